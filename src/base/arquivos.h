@@ -1,0 +1,43 @@
+// Files, read and written whole. Every failure raises ErroDeArquivo with the path and the system's reason.
+#pragma once
+
+#include "base/erro.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace velvora {
+
+class ErroDeArquivo : public Erro {
+public:
+    using Erro::Erro;
+};
+
+enum class Acesso {
+    Normal,
+    SomenteDono, ///< for files that hold a password or a key
+};
+
+QByteArray LerArquivo(const QString& caminho);
+/// The lines of a UTF-8 or Windows-1252 text file.
+QStringList LerLinhas(const QString& caminho);
+
+/// Replaces the file in one step: after a failure or a crash it holds either the old content or the new.
+/// The folder must exist.
+void GravarArquivo(const QString& caminho, QByteArrayView conteudo, Acesso acesso = Acesso::Normal);
+/// For logs and journals.
+void AcrescentarAoArquivo(const QString& caminho, QByteArrayView conteudo);
+/// A file that does not exist is no failure.
+void ApagarArquivo(const QString& caminho);
+/// With its parents. Gives the path back.
+QString CriarPasta(const QString& caminho);
+
+/// `nome` inside `pasta`; `nome` alone when the folder is empty or the name is absolute.
+QString JuntarCaminho(const QString& pasta, const QString& nome);
+/// The path of `nome` in `pasta`, matched without regard to case; empty when there is none.
+QString ProcurarArquivo(const QString& pasta, const QString& nome);
+/// A text from outside as one file or folder name: separators, control characters and a name of dots alone
+/// become "_".
+QString NomeSeguro(QString nome);
+
+} // namespace velvora

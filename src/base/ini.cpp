@@ -1,0 +1,154 @@
+#include "base/ini.h"
+
+#include "base/numeros.h"
+#include "base/texto.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace velvora {
+namespace {
+
+auto Chamado(const QString& nome)
+{
+    return [&nome](const auto& item) { return item.nome.compare(nome, Qt::CaseInsensitive) == 0; };
+}
+
+auto* Achar(auto& itens, const QString& nome)
+{
+    const auto item = std::ranges::find_if(itens, Chamado(nome));
+    return item == itens.end() ? nullptr : &*item;
+}
+
+QStringList Nomes(const auto& itens)
+{
+    QStringList nomes;
+    for (const auto& item : itens)
+        if (!item.nome.isEmpty())
+            nomes << item.nome;
+    return nomes;
+}
+
+} // namespace
+
+Ini Ini::Carregar(const QString& caminho)
+{
+    return QFile::exists(caminho) ? DeTexto(DecodificarDetectando(LerArquivo(caminho))) : Ini();
+}
+
+Ini Ini::DeTexto(QStringView texto)
+{
+    Ini ini;
+    Secao* secao = &ini.Garantir({});
+    for (const QString& original : SepararLinhas(texto)) {
+        const QString linha = original.trimmed();
+        const qsizetype igual = linha.indexOf('=');
+        if (linha.startsWith('[') && linha.endsWith(']'))
+            secao = &ini.Garantir(linha.mid(1, linha.size() - 2).trimmed());
+        else if (igual > 0 && !linha.startsWith(';'))
+            secao->linhas.push_back({linha.left(igual).trimmed(), linha.mid(igual + 1).trimmed()});
+        else if (!linha.isEmpty())
+            secao->linhas.push_back({{}, linha});
+    }
+    return ini;
+}
+
+QString Ini::Texto() const
+{
+    QString texto;
+    for (const Secao& secao : secoes_) {
+        if (!secao.nome.isEmpty())
+            texto += (texto.isEmpty() ? "[" : "\r\n[") + secao.nome + "]\r\n";
+        for (const Linha& linha : secao.linhas)
+            texto += (linha.nome.isEmpty() ? linha.valor : linha.nome + '=' + linha.valor) + "\r\n";
+    }
+    return texto;
+}
+
+void Ini::Gravar(const QString& caminho, Acesso acesso, PaginaDeCodigo pagina) const
+{
+    GravarArquivo(caminho, Codificar(Texto(), pagina), acesso);
+}
+
+QStringList Ini::Secoes() const
+{
+    return Nomes(secoes_);
+}
+
+QStringList Ini::Chaves(const QString& secao) const
+{
+    const Secao* achada = Achar(secoes_, secao);
+    return achada ? Nomes(achada->linhas) : QStringList();
+}
+
+bool Ini::TemSecao(const QString& secao) const
+{
+    return Achar(secoes_, secao) != nullptr;
+}
+
+std::optional<QString> Ini::Procurar(const QString& secao, const QString& chave) const
+{
+    const Secao* achada = Achar(secoes_, secao);
+    const Linha* linha = achada && !chave.isEmpty() ? Achar(achada->linhas, chave) : nullptr;
+    return linha ? std::optional(linha->valor) : std::nullopt;
+}
+
+QString Ini::Ler(const QString& secao, const QString& chave, const QString& padrao) const
+{
+    return Procurar(secao, chave).value_or(padrao);
+}
+
+qint64 Ini::LerInteiro(const QString& secao, const QString& chave, qint64 padrao) const
+{
+    return velvora::LerInteiro(Ler(secao, chave)).value_or(padrao);
+}
+
+double Ini::LerDouble(const QString& secao, const QString& chave, double padrao) const
+{
+    return velvora::LerDouble(Ler(secao, chave)).value_or(padrao);
+}
+
+bool Ini::LerBooleano(const QString& secao, const QString& chave, bool padrao) const
+{
+    return LerInteiro(secao, chave, padrao) != 0;
+}
+
+void Ini::Escrever(const QString& secao, const QString& chave, const QString& valor)
+{
+    const QString emUmaLinha = QString(valor).replace('\r', ' ').replace('\n', ' ');
+    std::vector<Linha>& linhas = Garantir(secao).linhas;
+    if (Linha* linha = Achar(linhas, chave))
+        linha->valor = emUmaLinha;
+    else
+        linhas.push_back({chave, emUmaLinha});
+}
+
+void Ini::EscreverInteiro(const QString& secao, const QString& chave, qint64 valor)
+{
+    Escrever(secao, chave, QString::number(valor));
+}
+
+void Ini::EscreverBooleano(const QString& secao, const QString& chave, bool valor)
+{
+    EscreverInteiro(secao, chave, valor);
+}
+
+void Ini::ApagarChave(const QString& secao, const QString& chave)
+{
+    if (Secao* achada = Achar(secoes_, secao))
+        std::erase_if(achada->linhas, Chamado(chave));
+}
+
+void Ini::ApagarSecao(const QString& secao)
+{
+    std::erase_if(secoes_, Chamado(secao));
+}
+
+Ini::Secao& Ini::Garantir(const QString& secao)
+{
+    if (Secao* achada = Achar(secoes_, secao))
+        return *achada;
+    return secoes_.emplace_back(Secao{secao, {}});
+}
+
+} // namespace velvora

@@ -1,0 +1,60 @@
+// An INI file in memory. Sections and keys keep their order and spelling and are found without regard to
+// case; values are taken as they stand, and comment lines survive a rewrite.
+#pragma once
+
+#include "base/arquivos.h"
+#include "base/pagina_de_codigo.h"
+
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace velvora {
+
+class Ini {
+public:
+    /// A file that does not exist is an empty one. UTF-8 and Windows-1252 are both understood.
+    static Ini Carregar(const QString& caminho);
+    static Ini DeTexto(QStringView texto);
+
+    /// With CR LF line ends.
+    QString Texto() const;
+    void Gravar(const QString& caminho, Acesso acesso = Acesso::Normal,
+                PaginaDeCodigo pagina = PaginaDeCodigo::Utf8) const;
+
+    QStringList Secoes() const;
+    QStringList Chaves(const QString& secao) const;
+    bool TemSecao(const QString& secao) const;
+
+    std::optional<QString> Procurar(const QString& secao, const QString& chave) const;
+    /// The default serves a missing key and, for the typed readers, a value that is not of the type.
+    QString Ler(const QString& secao, const QString& chave, const QString& padrao = {}) const;
+    qint64 LerInteiro(const QString& secao, const QString& chave, qint64 padrao = 0) const;
+    double LerDouble(const QString& secao, const QString& chave, double padrao = 0) const;
+    /// Any number but 0 is true.
+    bool LerBooleano(const QString& secao, const QString& chave, bool padrao = false) const;
+
+    /// Line breaks in the value become blanks, so that it cannot start another key.
+    void Escrever(const QString& secao, const QString& chave, const QString& valor);
+    void EscreverInteiro(const QString& secao, const QString& chave, qint64 valor);
+    void EscreverBooleano(const QString& secao, const QString& chave, bool valor);
+
+    void ApagarChave(const QString& secao, const QString& chave);
+    void ApagarSecao(const QString& secao);
+
+private:
+    struct Linha {
+        QString nome; ///< the key; empty for a comment, whose text is in `valor`
+        QString valor;
+    };
+    struct Secao {
+        QString nome; ///< empty for what comes before the first section
+        std::vector<Linha> linhas;
+    };
+
+    Secao& Garantir(const QString& secao);
+
+    std::vector<Secao> secoes_;
+};
+
+} // namespace velvora

@@ -1,0 +1,202 @@
+#include "base/numeros.h"
+
+#include "base/erro.h"
+#include "base/texto.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace velvora {
+namespace {
+
+void SepararMilhares(QString& texto, qsizetype fimDosInteiros)
+{
+    const qsizetype primeiroDigito = texto.startsWith('-') ? 1 : 0;
+    for (qsizetype posicao = fimDosInteiros - 3; posicao > primeiroDigito; posicao -= 3)
+        texto.insert(posicao, '.');
+}
+
+bool EhMarcador(QChar c)
+{
+    return c == '0' || c == '#' || c == '.' || c == ',';
+}
+
+/// One section of a picture, taken apart.
+struct Mascara {
+    explicit Mascara(QStringView secao)
+    {
+        const auto inicio = std::find_if(secao.begin(), secao.end(), EhMarcador);
+        const auto fim = std::find_if_not(inicio, secao.end(), EhMarcador);
+        prefixo = QStringView(secao.begin(), inicio).toString().remove('"').remove('\'');
+        sufixo = QStringView(fim, secao.end()).toString().remove('"').remove('\'');
+        temDigitos = inicio != fim;
+
+        QString marcadores = QStringView(inicio, fim).toString();
+        milhares = marcadores.contains(',');
+        marcadores.remove(',');
+        const QString inteiros = marcadores.section('.', 0, 0);
+        const QString decimais = marcadores.section('.', 1, 1);
+        inteirosFixos = inteiros.contains('0') ? inteiros.size() - inteiros.indexOf('0') : 0;
+        casasFixas = decimais.lastIndexOf('0') + 1;
+        casas = decimais.size();
+    }
+
+    QString SemSinal(Decimal valor) const
+    {
+        if (!temDigitos)
+            return prefixo;
+
+        const QString numero = FormatarDecimal(valor, casas).remove('-');
+        QString inteiros = numero.section(',', 0, 0);
+        QString decimais = numero.section(',', 1, 1);
+        inteiros = (inteiros == "0" ? QString() : inteiros).rightJustified(inteirosFixos, '0');
+        if (milhares)
+            SepararMilhares(inteiros, inteiros.size());
+        while (decimais.size() > casasFixas && decimais.endsWith('0'))
+            decimais.chop(1);
+        return prefixo + inteiros + (decimais.isEmpty() ? "" : ",") + decimais + sufixo;
+    }
+
+    QString prefixo, sufixo;
+    bool temDigitos, milhares;
+    int inteirosFixos, casasFixas, casas;
+};
+
+/// The text in the C notation, with no thousands separators.
+QString NotacaoC(QStringView texto)
+{
+    QString numero = texto.trimmed().toString();
+    const qsizetype virgula = numero.lastIndexOf(',');
+    const qsizetype ponto = numero.lastIndexOf('.');
+    if (virgula >= 0 && ponto >= 0)
+        numero.remove(virgula > ponto ? '.' : ',');
+    return numero.replace(',', '.');
+}
+
+template <typename Numero>
+Numero Exigir(std::optional<Numero> valor, QStringView texto, const char* especie)
+{
+    if (!valor)
+        throw ErroDeConversao(QString("\"%1\" não é um %2 válido.").arg(texto, QString(especie)));
+    return *valor;
+}
+
+} // namespace
+
+void AcrescentarDecimal(QByteArray& destino, Decimal valor, int casas, char separador)
+{
+    constexpr int maximoDeCasas = 30;
+    casas = std::clamp(casas, 0, maximoDeCasas);
+    const __int128 escalado = valor.Escalado(casas, Arredondamento::MeioFora);
+    unsigned __int128 resto = escalado < 0 ? -escalado : escalado;
+
+    char texto[48];
+    char* inicio = std::end(texto);
+    for (int digitos = 0; resto != 0 || digitos <= casas; ++digitos) {
+        if (digitos == casas && casas > 0)
+            *--inicio = separador;
+        *--inicio = char('0' + resto % 10);
+        resto /= 10;
+    }
+    if (escalado < 0)
+        *--inicio = '-';
+    destino.append(inicio, std::end(texto) - inicio);
+}
+
+QString FormatarDecimal(Decimal valor, int casas, char separador)
+{
+    QByteArray texto;
+    AcrescentarDecimal(texto, valor, casas, separador);
+    return QString::fromLatin1(texto);
+}
+
+QString FormatarMilhar(Decimal valor, int casas)
+{
+    QString texto = FormatarDecimal(valor, casas);
+    SepararMilhares(texto, casas > 0 ? texto.indexOf(',') : texto.size());
+    return texto;
+}
+
+QString FormatarNumero(QStringView mascara, Decimal valor)
+{
+    const QList<QStringView> secoes = (mascara.isEmpty() ? u"0.##########" : mascara).split(';');
+    const Mascara geral(secoes[0]);
+    const __int128 mostrado = valor.Escalado(geral.casas, Arredondamento::MeioFora);
+
+    const qsizetype propria = mostrado < 0 ? 1 : mostrado == 0 ? 2 : 0;
+    if (propria > 0 && !secoes.value(propria).isEmpty())
+        return Mascara(secoes[propria]).SemSinal(valor);
+    return (mostrado < 0 ? "-" : "") + geral.SemSinal(valor);
+}
+
+QString FormataValorDireita(int largura, int casas, Decimal valor)
+{
+    return FormatarDecimal(valor, casas).rightJustified(largura);
+}
+
+QString FormataEncerrante(Decimal valor)
+{
+    return FormatarNumero(u"00,000.000", valor);
+}
+
+std::optional<qint64> LerInteiro(QStringView texto)
+{
+    bool valido = false;
+    const qint64 valor = texto.trimmed().toLongLong(&valido);
+    return valido ? std::optional(valor) : std::nullopt;
+}
+
+std::optional<double> LerDouble(QStringView texto)
+{
+    bool valido = false;
+    const double valor = NotacaoC(texto).toDouble(&valido);
+    return valido && std::isfinite(valor) ? std::optional(valor) : std::nullopt;
+}
+
+std::optional<Currency> LerCurrency(QStringView texto)
+{
+    constexpr double limite = 9.2e14;
+    const std::optional<double> aproximado = LerDouble(texto);
+    if (!aproximado || std::abs(*aproximado) > limite)
+        return std::nullopt;
+
+    // Money holds up to 19 digits and a double only 15, so large values are read digit by digit.
+    constexpr double exatoEmDouble = 1e11;
+    if (std::abs(*aproximado) >= exatoEmDouble) {
+        const QString numero = NotacaoC(texto);
+        const QString decimais = AjustarDireita(numero.section('.', 1), Currency::casas, '0');
+        if (const auto bruto = LerInteiro(numero.section('.', 0, 0) + decimais);
+            bruto && !numero.contains('e', Qt::CaseInsensitive))
+            return Currency::DeBruto(*bruto);
+    }
+    return Currency(*aproximado);
+}
+
+qint64 ParaInteiro(QStringView texto)
+{
+    return Exigir(LerInteiro(texto), texto, "número inteiro");
+}
+
+double ParaDouble(QStringView texto)
+{
+    return Exigir(LerDouble(texto), texto, "número");
+}
+
+Currency ParaCurrency(QStringView texto)
+{
+    return Exigir(LerCurrency(texto), texto, "valor");
+}
+
+bool EhNumero(QStringView texto)
+{
+    const std::optional<qint64> valor = LerInteiro(texto);
+    return valor && std::in_range<qint32>(*valor);
+}
+
+int RetornaPrazoParcela(int parcela, const QString& prazos)
+{
+    const QStringList partes = prazos.split('/');
+    return int(ParaInteiro(partes.value(parcela - 1, partes.last())));
+}
+
+} // namespace velvora

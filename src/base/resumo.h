@@ -1,0 +1,15 @@
+// Message digests.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace velvora {
+
+/// The raw digest by OpenSSL's name of the algorithm ("MD5", "SHA1", "SHA256"). Raises for one that it lacks.
+QByteArray Resumo(const char* algoritmo, QByteArrayView dados);
+
+/// The digest in upper-case hexadecimal.
+QString ResumoHex(const char* algoritmo, QByteArrayView dados);
+
+} // namespace velvora

@@ -1,0 +1,108 @@
+#include "support/fixtures.h"
+
+#include "base/arquivos.h"
+#include "base/datas.h"
+#include "base/numeros.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+void PrintTo(const QString& texto, std::ostream* saida)
+{
+    *saida << '"' << texto << '"';
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* saida)
+{
+    *saida << testing::PrintToString(bytes.toStdString());
+}
+
+void PrintTo(QDate data, std::ostream* saida)
+{
+    PrintTo(velvora::FormatarData(data), saida);
+}
+
+void PrintTo(const QDateTime& momento, std::ostream* saida)
+{
+    PrintTo(velvora::FormatarDataHora(momento), saida);
+}
+
+std::ostream& operator<<(std::ostream& saida, const QString& texto)
+{
+    return saida << texto.toStdString();
+}
+
+void velvora::PrintTo(Currency valor, std::ostream* saida)
+{
+    *saida << FormatarDecimal(valor, Currency::casas, '.');
+}
+
+namespace velvora::test {
+namespace {
+
+template <typename Resposta>
+Resposta Proxima(std::deque<Resposta>& respostas, const QString& pergunta)
+{
+    if (respostas.empty()) {
+        ADD_FAILURE() << "no answer was scripted for: " << pergunta;
+        return {};
+    }
+    Resposta resposta = respostas.front();
+    respostas.pop_front();
+    return resposta;
+}
+
+} // namespace
+
+QString PastaTemporaria::Gravar(const QString& nome, const QByteArray& conteudo) const
+{
+    const QString caminho = Caminho(nome);
+    CriarPasta(QFileInfo(caminho).path());
+    GravarArquivo(caminho, conteudo);
+    return caminho;
+}
+
+void RelogioFixo::Dormir(std::chrono::milliseconds duracao)
+{
+    dormido += duracao;
+    agora = agora.addMSecs(duracao.count());
+}
+
+bool PromptsRoteirizados::PerguntaConfirmacao(const QString& pergunta)
+{
+    perguntas << pergunta;
+    return Proxima(confirmacoes, pergunta);
+}
+
+std::optional<QString> PromptsRoteirizados::PedirTexto(const QString&, const QString& rotulo, const QString&, Entrada)
+{
+    perguntas << rotulo;
+    return Proxima(textos, rotulo);
+}
+
+std::optional<QString> PromptsRoteirizados::EscolherCaminho(Escolha, const QString& titulo, const QString&,
+                                                            const QString&)
+{
+    perguntas << titulo;
+    return Proxima(textos, titulo);
+}
+
+Execucao Executar(const QString& programa, const QStringList& argumentos, const QByteArray& entrada)
+{
+    QProcess processo;
+    processo.start(programa, argumentos);
+    if (!processo.waitForStarted(-1))
+        return {-1, {}, processo.errorString().toUtf8()};
+    processo.write(entrada);
+    processo.closeWriteChannel();
+    processo.waitForFinished(-1);
+    const int codigo = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
+    return {codigo, processo.readAllStandardOutput(), processo.readAllStandardError()};
+}
+
+QString DadoCompartilhado(const QString& relativo)
+{
+    return QFileInfo(JuntarCaminho(VELVORA_SHARED_DIR, relativo)).canonicalFilePath();
+}
+
+} // namespace velvora::test
