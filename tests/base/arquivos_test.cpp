@@ -1,0 +1,57 @@
+#include "base/arquivos.h"
+
+#include "base/biblioteca.h"
+#include "base/ini.h"
+#include "base/resumo.h"
+#include "support/fixtures.h"
+
+namespace velvora {
+namespace {
+
+TEST(Arquivos, SecretsAreOwnerOnlyAndFailuresNameThePath)
+{
+    const test::PastaTemporaria pasta;
+    const QString caminho = pasta.Gravar("Config.INI", "antes");
+    GravarArquivo(caminho, "depois", Acesso::SomenteDono);
+
+    EXPECT_EQ(LerArquivo(ProcurarArquivo(pasta.Caminho(), "config.ini")), "depois");
+    EXPECT_EQ(test::Executar("stat", {"-c", "%a", caminho}).saida, "600\n");
+    EXPECT_THAT(test::MensagemLancada([&] { GravarArquivo(pasta.Caminho("nada/x"), ""); }), test::Contem("nada/x"));
+    EXPECT_THROW(LerArquivo(pasta.Caminho("nada")), ErroDeArquivo);
+}
+
+TEST(Arquivos, AnOutsideNameCannotChooseAFolder)
+{
+    EXPECT_EQ(NomeSeguro("../a\\b\n.xml"), ".._a_b_.xml");
+    EXPECT_EQ(NomeSeguro(".."), "__");
+}
+
+TEST(Ini, KeepsOrderCommentsAndValuesAsTheyStand)
+{
+    Ini ini = Ini::DeTexto(u"; nota\n[Dados]\nZ = a,b=c\nPath=C:\\x\n[Outra]\nn=x");
+    EXPECT_EQ(ini.Ler("DADOS", "z"), "a,b=c");
+    EXPECT_EQ(ini.LerInteiro("Outra", "n", 7), 7);
+    EXPECT_EQ(ini.Procurar("Dados", "n"), std::nullopt);
+
+    ini.Escrever("dados", "PATH", "y\n[Falsa]");
+    ini.EscreverBooleano("dados", "A", true);
+    ini.ApagarSecao("outra");
+    EXPECT_EQ(ini.Texto(), "; nota\r\n\r\n[Dados]\r\nZ=a,b=c\r\nPath=y [Falsa]\r\nA=1\r\n");
+}
+
+TEST(Resumo, GivesKnownDigestsAndNamesAMissingAlgorithm)
+{
+    EXPECT_EQ(ResumoHex("MD5", "abc"), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_THAT(test::MensagemLancada([] { Resumo("MD1", "abc"); }), test::Contem("MD1"));
+}
+
+TEST(Biblioteca, FindsTheLinuxFormOfAWindowsName)
+{
+    Biblioteca zlib("z.dll");
+    EXPECT_EQ(zlib.Funcao<const char*()>("zlibVersion")()[0], '1');
+    EXPECT_THROW(zlib.Funcao<void()>("NaoExiste"), ErroDeBiblioteca);
+    EXPECT_THROW(Biblioteca("NaoExiste.dll"), ErroDeBiblioteca);
+}
+
+} // namespace
+} // namespace velvora
