@@ -1,0 +1,99 @@
+#include "data/schema/ddl.h"
+
+#include "data/schema/schema.h"
+
+namespace velvora::schema {
+namespace {
+
+QString SqlType(const Column& column)
+{
+    switch (column.type) {
+    case ColumnType::Integer: return "integer";
+    case ColumnType::Float: return "double precision";
+    case ColumnType::Money: return "numeric(15,2)";
+    case ColumnType::Varchar: return QString("varchar(%1)").arg(column.size);
+    case ColumnType::Char: return QString("char(%1)").arg(column.size);
+    case ColumnType::Memo: return "blob sub_type text";
+    case ColumnType::Date: return "date";
+    case ColumnType::Time: return "time";
+    case ColumnType::Timestamp: return "timestamp";
+    }
+    Q_UNREACHABLE();
+}
+
+// Being required is a rule of the datasets: a plain insert may leave such a column out. Only keys
+// and links have no value to fall back on.
+QString DefaultOf(const Column& column)
+{
+    if (!column.defaultValue.isEmpty() || !column.required || column.key || column.link != Link::None)
+        return column.defaultValue;
+    return column.size > 0 ? "''" : "0";
+}
+
+QString ColumnDefinition(const Column& column)
+{
+    QString definition = column.name + " " + SqlType(column);
+    if (const QString fallback = DefaultOf(column); !fallback.isEmpty())
+        definition += " default " + fallback;
+    if (column.required)
+        definition += " not null";
+    return definition;
+}
+
+// Firebird 3 allows 31 characters in a name, too few for a table's and a column's together.
+QString ObjectName(const QString& prefix, const Table& table, qsizetype number)
+{
+    return QString("%1_%2_%3").arg(prefix, table.name).arg(number);
+}
+
+QString CreateTable(const Table& table)
+{
+    QStringList parts;
+    for (const Column& column : table.columns)
+        parts << ColumnDefinition(column);
+    parts << QString("constraint PK_%1 primary key (%2)").arg(table.name, table.KeyColumns().join(", "));
+    return QString("create table %1 (\n  %2)").arg(table.name, parts.join(",\n  "));
+}
+
+QString CreateIndex(const Table& table, const Index& index, qsizetype number)
+{
+    return QString("create %1 %2 on %3 (%4)")
+        .arg(index.unique ? "unique index" : "index", ObjectName("IX", table, number), table.name,
+             index.columns.join(", "));
+}
+
+QString CreateLink(const Table& table, const Column& column, qsizetype number)
+{
+    if (column.link == Link::KeptWith)
+        return QString("create trigger %1 for %2 after delete as begin delete from %3 where %4 = old.ID; end")
+            .arg(ObjectName("TD", table, number), column.linkedTable, table.name, column.name);
+
+    return QString("alter table %1 add constraint %2 foreign key (%3) references %4 (ID)%5")
+        .arg(table.name, ObjectName("FK", table, number), column.name, column.linkedTable,
+             column.link == Link::ChildOf ? " on delete cascade" : "");
+}
+
+QStringList LinksAndIndexes(const Table& table)
+{
+    QStringList statements;
+    for (const Column& column : table.columns)
+        if (column.link != Link::None)
+            statements << CreateLink(table, column, statements.size() + 1);
+    for (const Index& index : table.indexes)
+        statements << CreateIndex(table, index, statements.size() + 1);
+    return statements;
+}
+
+} // namespace
+
+QStringList CreateStatements()
+{
+    QStringList statements;
+    for (const QString& generator : Generators())
+        statements << "create generator " + generator;
+    for (const Table& table : Tables())
+        statements << CreateTable(table) << LinksAndIndexes(table);
+    return statements;
+}
+
+} // namespace velvora::schema

@@ -1,0 +1,273 @@
+// The company, its settings, its accountant and its agenda.
+#include "data/schema/tables/tables.h"
+
+namespace velvora::schema {
+namespace {
+
+Table Empresa()
+{
+    const std::vector<Column> columns{
+        Id(),
+        Text("RAZAO_SOCIAL", 50),
+        Text("ENDERECO", 30),
+        Text("NUMERO", 10),
+        Text("COMPLEMENTO", 20),
+        Text("BAIRRO", 20),
+        Text("CIDADE", 20),
+        Text("UF", 2),
+        Text("CEP", 10),
+        Text("CNPJ_CPF", 20),
+        Text("INSCRICAO_RG", 20),
+        Text("TELEFONE", 12),
+        Text("TELEFAX", 12),
+        Text("CONTATO", 50),
+        Text("EMAIL", 200),
+        Text("SITE", 200),
+        Text("INSC_MUNIC", 20),
+        Text("FANTASIA", 50),
+        Text("COD_MUNICIPIO", 8),
+        Integer("IDCONTADOR"),
+        Integer("CRT").Required(),
+        Text("COD_SUFRAMA", 9),
+        Text("CNAE", 9),
+        Text("NIRE", 20),
+        Text("PERFIL_PAFECF", 1).Required().Default("N"),
+        Integer("CRT_ISSQN"),
+        Flag("RATEIO_ISSQN"),
+        // Who answers for the fiscal files
+        Text("NOME_RESP", 40),
+        Text("CPF_RESP", 18),
+        Text("CEP_RESP", 10),
+        Text("END_RESP", 40),
+        Text("NUM_RESP", 10),
+        Text("COMPL_RESP", 20),
+        Text("BAIRRO_RESP", 20),
+        Text("FONE_RESP", 14),
+        Text("FAX_RESP", 14),
+        Text("EMAIL_RESP", 100),
+        Integer("COD_ASSIN").Required(),
+    };
+    return {"EMPRESA", columns};
+}
+
+Table Config()
+{
+    const std::vector<Column> columns{
+        Integer("ID_EMPRESA").Key().ChildOf("EMPRESA"),
+        // General behaviour
+        Integer("TIPO_EMPRESA"),
+        Integer("TIPO_BUSCA_CLIENTE"),
+        Integer("EXIBIR"),
+        Text("PATHLOGOMARCA", 200),
+        Integer("TELAVENDAPADRAO"),
+        Text("VERSAO_LAYOUT", 3),
+        Text("PERFIL_APRESENTA", 1),
+        Integer("INDICADOR_ATV"),
+        Text("COD_PAIS", 5),
+        Integer("DIAS_AGENDA"),
+        Text("COD_RECEITA", 4),
+        Text("IMPRESSORA", 30),
+        Flag("ABRE_POSTO_AUTO"),
+        // Orders and purchases
+        Integer("TIPODOC_PADRAO"),
+        Integer("CLIENTE_PADRAO"),
+        Integer("VENDEDOR_PADRAO"),
+        Integer("CLASSIFICA_PADRAO"),
+        Integer("FORMAPAG_PADRAO"),
+        Integer("GRUPO_PADRAO"),
+        Integer("CLASSIFICA_NFCE"),
+        Integer("ID_CLASS_COMPRA"),
+        Integer("ID_FP_COMPRA"),
+        Flag("CADASTRAR_CHEQUES"),
+        Flag("ESTOQUE_NEGATICO"),
+        Flag("PERMITIRVALORNEGATIVO"),
+        Flag("NUMPED_SEQ"),
+        Flag("CONF_LANC_CAIXA"),
+        Flag("ATUALIZAR_PRECO"),
+        Flag("CONTROLAR_ESTCOMP"),
+        Flag("PED_EDITAR_CLI"),
+        Integer("MODELO_PEDIDO"),
+        Flag("EXIBE_IMPOSTO"),
+        Flag("IMPOSTO_MENSAGEM"),
+        Float("DESC_MAXIMO"),
+        Flag("GRADE_PRODUTOS"),
+        Flag("CLONAR_PRODUTO"),
+        Flag("GRADE_MULTIPLA"),
+        Flag("VERIFICA_GTIN"),
+        Flag("GERAR_GTIN"),
+        // Prices and commission
+        Float("INDICE_TIJOLO"),
+        Float("INDICE_ISOPOR"),
+        Float("INDICE_OUTROS"),
+        Float("MARGEM_LUCRO"),
+        Integer("TIPO_CALC_PERC"),
+        Integer("TIPO_COMISSAO"),
+        Flag("COMISSAO_INTEGRAL_SEG").Required().Default("F"),
+        Flag("COMISSAO_INTEGRAL_TER").Required().Default("F"),
+        Flag("COMISSAO_INTEGRAL_QUA").Required().Default("F"),
+        Flag("COMISSAO_INTEGRAL_QUI").Required().Default("F"),
+        Flag("COMISSAO_INTEGRAL_SEX").Required().Default("F"),
+        Flag("COMISSAO_INTEGRAL_SAB").Required().Default("F"),
+        Flag("COMISSAO_INTEGRAL_DOM").Required().Default("F"),
+        // NF-e and NFC-e
+        Integer("NFE_FORMA_EMISS"),
+        Text("NFE_PATH_LOGOMARCA", 256),
+        Flag("NFE_SALVAR_ARQ"),
+        Text("NFE_PATH_CERTF", 256),
+        Text("NFE_SERIE_CERTF", 50),
+        Text("NFE_SENHA_CERTF", 50),
+        Text("NFE_WS_UF", 2),
+        Integer("NFE_WS_AMBIENTE"),
+        Text("NFE_WS_HOST", 50),
+        Text("NFE_WS_PORTA", 20),
+        Text("NFE_WS_USUARIO", 30),
+        Text("NFE_WS_SENHA", 30),
+        Flag("NFE_WS_VISUALIZAR"),
+        Text("NFE_EMAIL_HOST", 50),
+        Text("NFE_EMAIL_PORTA", 20),
+        Text("NFE_EMAIL_USUARIO", 30),
+        Text("NFE_EMAIL_SENHA", 30),
+        Text("NFE_PATH_ARQUIVO", 256),
+        Integer("NFE_VERSAODF").Required(),
+        Text("NFE_TOKEN", 100),
+        Text("NFE_IDTOKEN", 10),
+        Flag("NFE_DANFE_PREVIEW"),
+        Text("NFE_WS_UF_AUX", 2),
+        Flag("NFE_USAR_AUX_NFCE"),
+        Flag("GERENCIAL_NFCE"),
+        Flag("PREVIEW_NFE"),
+        Flag("EXIBIR_MSG_WS"),
+        // External report program
+        Text("ZQPATH_DB", 250),
+        Text("ZQUSUARIO", 20),
+        Text("ZQPASSWORD", 20),
+        Text("ZQIP_SRV", 30),
+        Text("ZQPATH_REL", 250),
+        Text("ZQPORTA", 10),
+        Text("ZQVERSAO_FB", 30),
+        Text("ZQPATH_QUILLET", 250),
+        // SAT device
+        Text("PATH_ARQ_LOG_SAT", 256),
+        Text("NOME_DLL_SAT", 256),
+        Text("COD_ATV_SAT", 30),
+        Text("COD_UF_SAT", 2),
+        Integer("AMBIENTE_SAT"),
+        Flag("SALVAR_CFES"),
+        Flag("SALVAR_CEF_CANC"),
+        Flag("SALVAR_ENVIO_SAT"),
+        Flag("SAT_UTF8"),
+        Flag("SAT_FORMAT_XML"),
+        Integer("SAT_PAG_CODIGO"),
+        Text("SAT_VERSAO", 20),
+        Flag("SAT_SEPARAR_CNPJ"),
+        Flag("SAT_SEPARAR_MES"),
+        Integer("SAT_MODELO"),
+        // SAT network
+        Integer("SAT_TIPO_REDE"),
+        Integer("SAT_PROTOCOLO_REDE"),
+        Text("SAT_WIFI_SSID", 20),
+        Integer("SAT_WIFI_SEG"),
+        Text("SAT_WIFI_SENHA", 20),
+        Text("SAT_PPPOE_USER", 20),
+        Text("SAT_PPPOE_LOGIN", 20),
+        Integer("SAT_REDE_PROXY"),
+        Text("SAT_REDE_IP", 15),
+        Integer("SAT_REDE_PORTA"),
+        Text("SAT_REDE_USER", 20),
+        Text("SAT_REDE_LOGIN", 20),
+        Text("IPFIX_IP", 15),
+        Text("IPFIX_MASK", 20),
+        Text("IPFIX_GATEWAY", 20),
+        Text("IPFIX_DNS1", 20),
+        Text("IPFIX_DNS2", 20),
+        // SAT extract
+        Integer("SAT_IMPRESSORA"),
+        Integer("SAT_IMP_LARGURA"),
+        Integer("SAT_IMP_TOPO"),
+        Integer("SAT_IMP_FUNDO"),
+        Integer("SAT_IMP_ESQUERDA"),
+        Integer("SAT_IMP_DIREITA"),
+        Flag("SAT_IMP_PREVIEW"),
+        Text("SAT_IMP_NOME", 100),
+        Integer("SAT_POS_MODELO"),
+        Integer("SAT_POS_PAGCODIGO"),
+        Text("SAT_POS_PORTA", 20),
+        Integer("SAT_POS_COLUNAS"),
+        Integer("SAT_POS_LINHAS"),
+        Integer("SAT_POS_ESPACO"),
+        Flag("SAT_QRCODE"),
+        Flag("SAT_IMPUMALINHA"),
+        Flag("SAT_EXT_RESUMIDO"),
+        // NFS-e
+        Float("ALIQ_ISS"),
+        Text("NFSE_SENHA", 20),
+        Text("NFSE_FRASE", 256),
+        // Bank slips
+        Text("PATH_REMESSA", 100),
+        Text("PATH_RETORNO", 100),
+        Text("PATH_LOGOTIPO", 100),
+        Text("PATH_GERARPDF", 100),
+        Text("MENSAGEM", 250),
+        Integer("DIAS_PROTESTO"),
+        Text("ESPECIE", 3),
+        Text("MOEDA", 3),
+        Text("ACEITE", 3),
+        Text("CARTEIRA", 3),
+        Text("LOCAL_PAGTO", 100),
+        Text("INSTRUCAO_1", 100),
+        Text("INSTRUCAO_2", 100),
+        Integer("CONT_REMESSA"),
+    };
+    return {"CONFIG", columns};
+}
+
+Table Contador()
+{
+    const std::vector<Column> columns{
+        Id(),
+        Text("CONTABILIDADE", 50),
+        Text("ENDERECO", 30),
+        Text("END_NUM", 10),
+        Text("END_COMPL", 20),
+        Text("BAIRRO", 20),
+        Text("CIDADE", 20),
+        Text("UF", 2),
+        Text("CEP", 10),
+        Text("COD_MUNICIPIO", 7),
+        Text("CNPJ", 20),
+        Text("REGISTRO", 4),
+        Text("CONTADOR", 50),
+        Text("FONE", 12),
+        Text("FAX", 12),
+        Text("CPF_CONTADOR", 20),
+        Text("CRC_CONTADOR", 15),
+        Text("EMAIL", 200),
+        Text("SITE", 200),
+    };
+    return {"CONTADOR", columns};
+}
+
+Table Agenda()
+{
+    const std::vector<Column> columns{
+        Id(),
+        Timestamp("DATA"),
+        Timestamp("HORA"),
+        Text("COMPROMISSO", 50),
+        Text("DETALHE", 50),
+        Integer("IDFUNC"),
+        Text("EXECUTOR", 20),
+        Memo("OBSERVACAO"),
+        Flag("CONCLUIDO").Default("N"),
+    };
+    return {"AGENDA", columns, {On({"DATA"})}};
+}
+
+} // namespace
+
+std::vector<Table> CompanyTables()
+{
+    return {Empresa(), Config(), Contador(), Agenda()};
+}
+
+} // namespace velvora::schema

@@ -1,0 +1,120 @@
+// Suppliers' invoices and their lines.
+#include "data/schema/tables/tables.h"
+
+namespace velvora::schema {
+namespace {
+
+Table Compras()
+{
+    const std::vector<Column> columns{
+        Id(),
+        Text("NOTA", 10),
+        Integer("IDFORNECEDOR").Required(),
+        Text("FORNECEDOR", 50),
+        Integer("IDEMPRESA").Required(),
+        Integer("ID_CLASSIFICACAO").Required(),
+        Integer("ID_FORMAPAG"),
+        Integer("TIPODOC"),
+        Text("NATOP", 250),
+        Flag("DEVOLUCAO").Default("N"),
+        Integer("IDPLANOCONTA"),
+        Integer("IDCENTROCUSTO"),
+        // Dates and state
+        Timestamp("DATA_COMPRA"),
+        Timestamp("HORA_COMPRA"),
+        Timestamp("DATA_EMISSAO"),
+        Timestamp("HORA_EMISSAO"),
+        Flag("CONFIRMADA").Default("N"),
+        Flag("CANCELADO").Default("N"),
+        // Amounts and taxes
+        Float("VALOR").Default(0),
+        Float("DESCONTO").Default(0),
+        Float("ACRESCIMO").Default(0),
+        Float("OUTRAS_DESPESAS").Default(0),
+        Float("VALOR_TOTAL").Default(0),
+        Float("VALOR_FRETE"),
+        Float("VALOR_SEGURO"),
+        Float("VALOR_OUTROS"),
+        Integer("TIPO_FRETE"),
+        Float("ALIQ_ICMS"),
+        Float("BASE_ICMS"),
+        Float("VALOR_ICMS"),
+        Float("ALIQ_ICMS_ST"),
+        Float("BASE_ICMS_ST"),
+        Float("VALOR_ICMS_ST"),
+        Float("VALOR_PIS"),
+        Float("VALOR_COFINS"),
+        Float("VALOR_IPI"),
+        // The supplier's NF-e
+        Text("CHAVE_NFE", 100),
+        Text("STATUS_NFE", 3),
+        Text("PROTOCOLO_NFE", 100),
+        Text("RECIBO_NFE", 100),
+        // Carrier
+        Text("TRANSP_CNPJ_CPF", 20),
+        Text("TRANSP_INSC_RG", 20),
+        Text("TRANSP_NOME", 50),
+        Text("TRANSP_ENDERECO", 30),
+        Text("TRANSP_NUM_END", 10),
+        Text("TRANSP_BAIRRO_END", 20),
+        Text("TRANSP_COMPLEMENTO", 20),
+        Text("TRANSP_CODCIDADE", 7),
+        Text("TRANSP_CIDADE_END", 20),
+        Text("TRANSP_UF_END", 2),
+        Text("TRANSP_CEP_END", 10),
+        Text("TRANSP_TELEFONE", 12),
+    };
+    return {"COMPRAS",
+            columns,
+            {On({"NOTA"}), On({"DATA_COMPRA"}), On({"DATA_EMISSAO"}), On({"IDFORNECEDOR"}), On({"CHAVE_NFE"})}};
+}
+
+Table ComprasItens()
+{
+    const std::vector<Column> columns{
+        Id(),
+        Integer("IDCOMPRA").Required().ChildOf("COMPRAS"),
+        Integer("IDPRODUTO").Required().Uses("PRODUTOS"),
+        Text("DESCRICAO", 50),
+        Text("UNIDADE", 3),
+        Float("QUANTIDADE"),
+        Float("VALOR"),
+        Float("DESCONTO").Default(0),
+        Float("ACRESCIMO").Default(0),
+        Float("VALOR_TOTAL"),
+        Flag("CANCELADO").Default("N"),
+        // Taxes
+        Text("CST", 3),
+        Text("CFOP", 4),
+        Float("ALIQ_ICMS"),
+        Float("BASE_ICMS"),
+        Float("VALOR_ICMS"),
+        Float("REDUCAO_BASE"),
+        Float("ALIQ_ICMS_ST"),
+        Float("BASE_ICMS_ST"),
+        Float("VALOR_ICMS_ST"),
+        Float("MVA"),
+        Text("CST_IPI", 2),
+        Text("CST_PIS", 2),
+        Text("CST_COFINS", 2),
+        Float("ALIQ_IPI"),
+        Float("BASE_IPI"),
+        Float("VALOR_IPI"),
+        Float("ALIQ_PIS"),
+        Float("BASE_PIS"),
+        Float("VALOR_PIS"),
+        Float("ALIQ_COFINS"),
+        Float("BASE_COFINS"),
+        Float("VALOR_COFINS"),
+    };
+    return {"COMPRAS_ITENS", columns};
+}
+
+} // namespace
+
+std::vector<Table> PurchaseTables()
+{
+    return {Compras(), ComprasItens()};
+}
+
+} // namespace velvora::schema

@@ -1,0 +1,72 @@
+// Service orders and the hours worked on them.
+#include "data/schema/tables/tables.h"
+
+namespace velvora::schema {
+namespace {
+
+Table OrdServico()
+{
+    const std::vector<Column> columns{
+        Id(),
+        Text("N_CONTROLE", 20),
+        Integer("ID_CONTATO").Required(),
+        Text("CONTATO", 50),
+        Text("ENDERECO", 30),
+        Text("NUMERO", 10),
+        Text("COMPLEMENTO", 20),
+        Text("BAIRRO", 20),
+        Text("CIDADE", 20),
+        Text("UF", 2),
+        Text("CEP", 10),
+        Text("TELEFONE", 12),
+        Text("CELULAR", 12),
+        Text("CNPJCPF", 20),
+        Text("INSCRICAORG", 20),
+        Timestamp("DATA_OS"),
+        Timestamp("HORA_OS"),
+        Memo("RECLAMADO"),
+        Memo("CONSTATADO"),
+        Memo("REALIZADO"),
+        Timestamp("DATA_INICIO"),
+        Timestamp("HORA_INICIO"),
+        Timestamp("DATA_FIM"),
+        Timestamp("HORA_FIM"),
+        Timestamp("TEMPO_GASTO"),
+        Float("VALOR_COBRADO"),
+        Float("DESCONTO"),
+        Float("ACRESCIMO"),
+        Float("OUTROS"),
+        Float("VALOR_PAGO"),
+        Integer("FORMAPAGTO"),
+        Integer("DOCUMENTO"),
+        Integer("STATUS").Default(0),
+        Integer("IDEMPRESA").Required(),
+        Text("CHAVE_NFSE", 50),
+    };
+    return {"ORD_SERVICO", columns, {On({"DATA_OS"})}};
+}
+
+Table OsHoras()
+{
+    const std::vector<Column> columns{
+        Id(),
+        Integer("ID_OS").Required().ChildOf("ORD_SERVICO"),
+        Integer("ID_FUNCIONARIO").Required(),
+        Timestamp("DATA_OS"),
+        Timestamp("DATA_TRAB"),
+        Timestamp("HORA_INICIO"),
+        Timestamp("HORA_FIM"),
+        Timestamp("TEMPO_GASTO"),
+        Memo("REALIZADO"),
+    };
+    return {"OS_HORAS", columns};
+}
+
+} // namespace
+
+std::vector<Table> ServiceTables()
+{
+    return {OrdServico(), OsHoras()};
+}
+
+} // namespace velvora::schema
