@@ -1,0 +1,91 @@
+#include "report/column_grid.h"
+
+namespace velvora::report {
+namespace {
+
+// A text column keeps this much even if its words are short, and no more for the sake of one long word.
+constexpr double kNarrowestText = 26;
+constexpr double kWidestWord = 40;
+// One endless remark must not starve the other text columns.
+constexpr double kWidestText = 110;
+
+} // namespace
+
+ColumnGrid::ColumnGrid(std::vector<Column> columns, double fontSize) : columns_(std::move(columns)), style_(fontSize)
+{
+    for (const Column& column : columns_)
+        needs_.push_back({WidestWord(column.title, style_.Bold()), WidestLine(column.title, style_.Bold())});
+}
+
+void ColumnGrid::Measure(const QStringList& cells, bool bold)
+{
+    const Style style = style_.Bold(bold);
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        double wanted = WidestLine(cells[i], style);
+        double least = wanted;
+        if (columns_[i].wraps && wanted > kNarrowestText) {
+            wanted = std::min(wanted, kWidestText);
+            least = std::clamp(WidestWord(cells[i], style), kNarrowestText, kWidestWord);
+        }
+        needs_[i] = {std::max(needs_[i].least, least), std::max(needs_[i].wanted, wanted)};
+    }
+}
+
+double ColumnGrid::Sum(double Need::*measure) const
+{
+    double sum = 0;
+    for (const Need& need : needs_)
+        sum += need.*measure;
+    return sum;
+}
+
+std::vector<double> ColumnGrid::Widths(double room) const
+{
+    const double least = Sum(&Need::least);
+    const double wanted = Sum(&Need::wanted);
+    const auto weight = [&](size_t i) { return (needs_[i].wanted + 1) * (columns_[i].wraps ? 2 : 1); };
+    double weights = 0;
+    for (size_t i = 0; i < needs_.size(); ++i)
+        weights += weight(i);
+
+    std::vector<double> widths;
+    for (size_t i = 0; i < needs_.size(); ++i) {
+        const Need& need = needs_[i];
+        if (room >= wanted)
+            widths.push_back(need.wanted + (room - wanted) * weight(i) / weights);
+        else if (room > least)
+            widths.push_back(need.least + (need.wanted - need.least) * (room - least) / (wanted - least));
+        else
+            widths.push_back(need.least * room / least);
+    }
+    return widths;
+}
+
+void ColumnGrid::Fit(double left, double width)
+{
+    const double room = width - 2 * kPadding * static_cast<double>(columns_.size());
+    if (const double least = Sum(&Need::least); least > room)
+        style_.size *= room / least;
+    edges_ = {left};
+    for (const double columnWidth : Widths(room))
+        edges_.push_back(edges_.back() + columnWidth + 2 * kPadding);
+}
+
+QStringList ColumnGrid::Titles() const
+{
+    QStringList titles;
+    for (const Column& column : columns_)
+        titles << column.title;
+    return titles;
+}
+
+void ColumnGrid::Draw(Band& band, double top, const QStringList& cells, const Style& style) const
+{
+    band.GrowTo(top + style.LineHeight());
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        const double width = edges_[i + 1] - edges_[i] - 2 * kPadding;
+        band.Paragraph({edges_[i] + kPadding, top}, width, cells[i], style.Aligned(columns_[i].align));
+    }
+}
+
+} // namespace velvora::report

@@ -1,0 +1,84 @@
+#include "report/labels.h"
+#include "report/paginator.h"
+#include "support/pdf/pdf.h"
+
+namespace velvora::report {
+namespace {
+
+using test::Contem;
+using test::Pdf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QString kKey = "35240311222333000181550010000001231000001234";
+
+TEST(WrapText, BreaksAtBlanksAndKeepsTheTextsOwnLayout)
+{
+    const Style mono(10, Family::Mono);
+    const double tenColumns = TextWidth(u"0123456789", mono);
+    EXPECT_THAT(WrapText("  um  dois tres\r\n\rquatro\n", tenColumns, mono),
+                ElementsAre("  um  dois", "tres", "", "quatro"));
+    EXPECT_THAT(WrapText("a 0123456789AB", tenColumns, mono), ElementsAre("a", "0123456789", "AB"));
+    EXPECT_THAT(WrapText("ab", 0, mono), ElementsAre("a", "b"));
+}
+
+TEST(Form, ShrinksTextsToTheirBoxesAndItsCodesScan)
+{
+    const QString slip = "00193373700000001000500940144816060680935031";
+    const QString address = "https://example.org/qr?p=" + kKey + "|2|1";
+    Paginator pages;
+    pages.background = [](Band& band, PageNumber) { band.RotatedText({6, 150}, -90, "Na margem", Style(7).Center()); };
+    Band band = pages.NewBand();
+    band.AppendFields(8, {{"NOME / RAZÃO SOCIAL", QString("Comércio de Combustíveis ").repeated(7) + "Fim"},
+                          {"VALOR TOTAL DA NOTA", "123.456.789,01", 16, Align::Right, true}});
+    for (const auto& [symbology, data, size] :
+         std::vector<std::tuple<Symbology, QString, QSizeF>>{{Symbology::Code128, kKey, {75, 12}},
+                                                             {Symbology::Interleaved2of5, slip, {103, 13}},
+                                                             {Symbology::Ean, "789100031550", {32, 15}},
+                                                             {Symbology::Ean, "96385074", {22, 15}},
+                                                             {Symbology::QrCode, address, {40, 28}}}) {
+        band.AppendGap(6);
+        band.AppendBarcode(size, symbology, data);
+    }
+    pages.Add(band);
+
+    const Pdf pdf(pages.Finish("Formulário"));
+    EXPECT_THAT(pdf.Codes(), testing::UnorderedElementsAre(kKey, slip, "7891000315507", "96385074", address));
+    EXPECT_THAT(pdf.Text(), testing::AllOf(Contem("123.456.789,01"), Contem("Fim"), Contem("Na margem")));
+    EXPECT_THAT(pdf.Collisions(), IsEmpty());
+    EXPECT_THROW(band.AppendBarcode({30, 10}, Symbology::Ean, "7891000315500"), Erro);
+}
+
+TEST(Paginator, RollIsAsLongAsItsContent)
+{
+    const Paper roll = Paper::Roll(80, {2, 2, 2, 4}, 30);
+    Band band(roll.ContentWidth());
+    band.AppendPair("TOTAL R$", "10,00");
+    Document document = SingleBand("Cupom", roll, band);
+    band.GrowTo(700);
+    document.Append(SingleBand("Outro", roll, band));
+
+    const Pdf pdf(document);
+    ASSERT_EQ(pdf.PageCount(), 2);
+    EXPECT_NEAR(pdf.PageSize(1).width(), 80, 0.5);
+    EXPECT_NEAR(pdf.PageSize(1).height(), 30, 0.5);
+    EXPECT_NEAR(pdf.PageSize(2).height(), 706, 0.5);
+    EXPECT_EQ(pdf.Text(), "TOTAL R$ 10,00\nTOTAL R$ 10,00");
+}
+
+TEST(Paginator, RefusesPagesWithNoRoomInsteadOfLoopingForEver)
+{
+    Paginator pages;
+    pages.header = [](Band& band, PageNumber) { band.GrowTo(290); };
+    EXPECT_THROW(pages.Add(pages.NewBand(10)), Erro);
+}
+
+TEST(Labels, FillRowsThenSheets)
+{
+    const Pdf pdf(Labels("Etiquetas", {}, 15, [](Band& label, int i) { label.AppendText(QString("E%1").arg(i)); }));
+    EXPECT_TRUE(pdf.Text(1).startsWith("E0 E1\nE2 E3"));
+    EXPECT_EQ(pdf.Text(2), "E14");
+}
+
+} // namespace
+} // namespace velvora::report
