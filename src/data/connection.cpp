@@ -1,0 +1,308 @@
+#include "data/connection.h"
+
+#include "data/firebird/lock_folder.h"
+#include "data/firebird/statement.h"
+#include "data/firebird/status.h"
+#include "data/transaction.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include <unordered_map>
+
+namespace velvora {
+
+using firebird::Statement;
+using firebird::Status;
+
+namespace {
+
+constexpr size_t mostCachedStatements = 500;
+constexpr int pageSize = 8192;
+constexpr char lockTimeoutSeconds = 30;
+
+// A read-only, read-committed transaction holds nothing back in the engine, so one can stay open for the whole run.
+constexpr char readerOptions[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
+constexpr char writerOptions[] = {isc_tpb_version3,
+                                  isc_tpb_write,
+                                  isc_tpb_read_committed,
+                                  isc_tpb_rec_version,
+                                  isc_tpb_wait,
+                                  isc_tpb_lock_timeout,
+                                  1,
+                                  lockTimeoutSeconds};
+
+// The parameter block of an attachment.
+struct AttachOptions {
+    explicit AttachOptions(const ConnectionSettings& settings)
+    {
+        Add(isc_dpb_user_name, settings.user.toUtf8());
+        Add(isc_dpb_password, settings.password.toUtf8());
+        Add(isc_dpb_lc_ctype, "UTF8");
+        Add(isc_dpb_utf8_filename, "");
+        Add(isc_dpb_sql_dialect, SQL_DIALECT_V6);
+        // Without this a file that cannot be opened is next tried on a local server, whose error would hide the cause.
+        if (!settings.IsRemote())
+            Add(isc_dpb_config, "Providers=Engine12");
+    }
+
+    void Add(char tag, const QByteArray& content)
+    {
+        if (content.size() > 255)
+            throw DatabaseError("O usuário ou a senha do banco de dados é longo demais.");
+        bytes.append(tag).append(static_cast<char>(content.size())).append(content);
+    }
+
+    void Add(char tag, qint32 number)
+    {
+        QByteArray content(sizeof number, 0);
+        qToLittleEndian(number, content.data());
+        Add(tag, content);
+    }
+
+    QByteArray bytes = QByteArray(1, isc_dpb_version1);
+};
+
+// What one Transaction guard has to put back in memory if it rolls back.
+using UndoList = std::vector<std::pair<const void*, Connection::Undo>>;
+
+bool Has(const UndoList& list, const void* owner)
+{
+    return std::ranges::any_of(list, [owner](const auto& entry) { return entry.first == owner; });
+}
+
+} // namespace
+
+bool ConnectionSettings::IsRemote() const
+{
+    // A single letter before the colon is a drive.
+    static const QRegularExpression host(R"(^[^/\\:][^\\:]+:)");
+    return host.match(path).hasMatch();
+}
+
+struct Connection::Impl {
+    ConnectionSettings settings;
+    isc_db_handle database = 0;
+    isc_tr_handle reader = 0;
+    isc_tr_handle writer = 0;
+    std::vector<UndoList> guards; // outermost first; each inner one is a savepoint
+    std::unordered_map<QString, std::unique_ptr<Statement>> statements;
+
+    ~Impl() { Detach(); }
+
+    void Attach(AttachOptions options, Mode mode)
+    {
+        if (!settings.IsRemote())
+            firebird::UsePrivateLockFolder();
+
+        Status status;
+        const QByteArray path = settings.path.toUtf8();
+        if (mode == Mode::CreateEmpty) {
+            options.Add(isc_dpb_page_size, pageSize);
+            options.Add(isc_dpb_set_db_charset, "UTF8");
+            options.Add(isc_dpb_force_write, 0);
+        }
+        const auto length = static_cast<short>(options.bytes.size());
+        if (mode == Mode::CreateEmpty)
+            isc_create_database(status, 0, path.constData(), &database, length, options.bytes.constData(), 0);
+        else
+            isc_attach_database(status, 0, path.constData(), &database, length, options.bytes.constData());
+        status.Check();
+        Start(reader, {readerOptions, sizeof readerOptions});
+    }
+
+    void Detach()
+    {
+        statements.clear();
+        if (writer)
+            isc_rollback_transaction(Status(), &writer);
+        if (reader)
+            isc_commit_transaction(Status(), &reader);
+        if (database)
+            isc_detach_database(Status(), &database);
+        writer = reader = database = 0;
+    }
+
+    void Start(isc_tr_handle& transaction, std::string_view options)
+    {
+        Status status;
+        isc_start_transaction(status, &transaction, 1, &database, static_cast<int>(options.size()), options.data());
+        status.Check();
+    }
+
+    firebird::Handles Handles() { return {&database, guards.empty() ? &reader : &writer}; }
+
+    Statement& Prepared(const QString& sql)
+    {
+        if (const auto cached = statements.find(sql); cached != statements.end())
+            return *cached->second;
+        if (statements.size() >= mostCachedStatements)
+            statements.clear();
+        auto statement = std::make_unique<Statement>(Handles(), firebird::NamedSql(sql));
+        return *statements.emplace(sql, std::move(statement)).first->second;
+    }
+
+    void RunDirect(const QString& sql)
+    {
+        Status status;
+        isc_dsql_execute_immediate(status, &database, &writer, 0, sql.toUtf8().constData(), SQL_DIALECT_V6, nullptr);
+        status.Check();
+    }
+
+    // A single statement is all or nothing already, so inside a transaction it needs no savepoint.
+    template <typename Work>
+    static auto Writing(Connection& db, Work work)
+    {
+        if (db.InTransaction())
+            return work();
+        Transaction transaction(db);
+        auto result = work();
+        transaction.Commit();
+        return result;
+    }
+
+    Query Run(Connection& db, Statement& statement, const Params& params, size_t mostRows)
+    {
+        const auto run = [&] { return statement.Run(Handles(), params, mostRows); };
+        return statement.IsSelect() ? run() : Writing(db, run);
+    }
+
+    static QString Savepoint(size_t depth) { return QString("savepoint guard_%1").arg(depth); }
+};
+
+Connection::Connection(ConnectionSettings settings, Mode mode) : impl_(std::make_unique<Impl>())
+{
+    impl_->settings = std::move(settings);
+    impl_->Attach(AttachOptions(impl_->settings), mode);
+}
+
+Connection::~Connection() = default;
+
+const ConnectionSettings& Connection::Settings() const
+{
+    return impl_->settings;
+}
+
+void Connection::Close()
+{
+    impl_->Detach();
+}
+
+void Connection::Open()
+{
+    Close();
+    impl_->Attach(AttachOptions(Settings()), Mode::OpenExisting);
+}
+
+void Connection::SetForcedWrites(bool forced)
+{
+    AttachOptions options(Settings());
+    options.Add(isc_dpb_force_write, forced ? 1 : 0);
+    Close();
+    impl_->Attach(options, Mode::OpenExisting);
+}
+
+Query Connection::Select(const QString& sql, const Params& params)
+{
+    return impl_->Run(*this, impl_->Prepared(sql), params, Statement::allRows);
+}
+
+Row Connection::SelectRow(const QString& sql, const Params& params)
+{
+    return impl_->Run(*this, impl_->Prepared(sql), params, 1).First();
+}
+
+int Connection::Execute(const QString& sql, const Params& params)
+{
+    Statement& statement = impl_->Prepared(sql);
+    return Impl::Writing(*this, [&] {
+        statement.Run(impl_->Handles(), params, Statement::allRows);
+        return statement.RowsAffected();
+    });
+}
+
+void Connection::ExecuteDirect(const QString& sql)
+{
+    // A prepared statement would keep the tables that it reads from being altered.
+    impl_->statements.clear();
+    Impl::Writing(*this, [&] {
+        impl_->RunDirect(sql);
+        return true;
+    });
+}
+
+bool Connection::InTransaction() const
+{
+    return !impl_->guards.empty();
+}
+
+void Connection::OnRollback(const void* owner, const std::function<Undo()>& capture)
+{
+    if (InTransaction() && !Has(impl_->guards.back(), owner))
+        impl_->guards.back().emplace_back(owner, capture());
+}
+
+void Connection::Forget(const void* owner)
+{
+    for (UndoList& list : impl_->guards)
+        std::erase_if(list, [owner](const auto& entry) { return entry.first == owner; });
+}
+
+void Connection::Begin()
+{
+    if (InTransaction())
+        impl_->RunDirect(Impl::Savepoint(impl_->guards.size()));
+    else
+        impl_->Start(impl_->writer, {writerOptions, sizeof writerOptions});
+    impl_->guards.emplace_back();
+}
+
+void Connection::Commit()
+{
+    std::vector<UndoList>& guards = impl_->guards;
+    if (guards.size() == 1) {
+        Status status;
+        isc_commit_transaction(status, &impl_->writer);
+        status.Check();
+    } else {
+        impl_->RunDirect("release " + Impl::Savepoint(guards.size() - 1));
+        UndoList& outer = guards[guards.size() - 2];
+        for (auto& entry : guards.back()) {
+            if (!Has(outer, entry.first))
+                outer.push_back(std::move(entry));
+        }
+    }
+    guards.pop_back();
+}
+
+void Connection::Rollback() noexcept
+{
+    const UndoList undoList = std::move(impl_->guards.back());
+    impl_->guards.pop_back();
+
+    bool undone = false;
+    if (InTransaction()) {
+        try {
+            impl_->RunDirect("rollback to " + Impl::Savepoint(impl_->guards.size()));
+            undone = true;
+        } catch (const DatabaseError&) {
+            // The whole transaction goes instead, so the outer guards fail rather than commit this one's work.
+        }
+    }
+    if (!undone) {
+        isc_rollback_transaction(Status(), &impl_->writer);
+        impl_->writer = 0;
+    }
+
+    for (const auto& [owner, undo] : undoList) {
+        try {
+            undo();
+        } catch (const std::exception& error) {
+            // The failure that caused the rollback is on its way to the user and must not be replaced.
+            qWarning("Falha ao desfazer alterações em memória: %s", error.what());
+        }
+    }
+}
+
+} // namespace velvora

@@ -1,0 +1,84 @@
+// A connection to a Firebird database. Statements take named parameters and are prepared only once.
+// Outside a Transaction, each write commits by itself and each read sees what is committed.
+#pragma once
+
+#include "data/database_error.h"
+#include "data/query.h"
+#include "data/sql.h"
+
+#include <functional>
+#include <memory>
+
+namespace velvora {
+
+struct ConnectionSettings {
+    QString path; // a file, for the embedded engine, or "host:path", for a server
+    QString user = "SYSDBA";
+    QString password = {};
+
+    bool IsRemote() const;
+};
+
+class Connection {
+public:
+    enum class Mode {
+        OpenExisting,
+        CreateEmpty, // with no forced writes, so that it fills quickly: see SetForcedWrites
+    };
+
+    explicit Connection(ConnectionSettings settings, Mode mode = Mode::OpenExisting);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const ConnectionSettings& Settings() const;
+    // The embedded engine keeps its file to itself: Close lets another program at it, Open takes it back.
+    void Close();
+    void Open();
+    // Whether a commit waits for the disk. The database remembers it.
+    void SetForcedWrites(bool forced);
+
+    // for (const Row& row : db.Select("select * from contato where uf_end = :uf", {{"uf", "SP"}}))
+    // A select that changes data (from a procedure) needs a Transaction around it.
+    Query Select(const QString& sql, const Params& params = {});
+    Query Select(const Sql& sql) { return Select(sql.text, sql.params); }
+    // The first row; a row of nulls that does not Exist when there is none.
+    Row SelectRow(const QString& sql, const Params& params = {});
+    // The first column of the first row; null when there is none.
+    Value Scalar(const QString& sql, const Params& params = {}) { return SelectRow(sql, params).At(0); }
+    bool Exists(const QString& sql, const Params& params = {}) { return SelectRow(sql, params).Exists(); }
+
+    // Answers how many rows were changed.
+    int Execute(const QString& sql, const Params& params = {});
+    // For DDL: the text goes as it is, with no parameters, and is not kept.
+    void ExecuteDirect(const QString& sql);
+
+    // The next value of the generator `<name>_ID`.
+    int ProximoID(const QString& name);
+
+    // Writes by column name. Unlike Execute, Insert and Update keep MD5REGISTRO true in the tables that have it.
+    // Insert draws the ID when the table has a generator and the values bring none, and answers the row's ID.
+    int Insert(const QString& table, Params values);
+    // `where` lists columns and the values that they must equal. Both answer how many rows matched.
+    int Update(const QString& table, const Params& where, const Params& values);
+    int Delete(const QString& table, const Params& where);
+
+    bool InTransaction() const;
+    // Has the function that `capture` returns called if the innermost Transaction rolls back, so that state kept
+    // in memory follows the database. Only an owner's first request counts; outside a Transaction, none does.
+    using Undo = std::function<void()>;
+    void OnRollback(const void* owner, const std::function<Undo()>& capture);
+    // For an owner that ends before the Transaction does.
+    void Forget(const void* owner);
+
+private:
+    friend class Transaction;
+    void Begin();
+    void Commit();
+    void Rollback() noexcept;
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace velvora

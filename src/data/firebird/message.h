@@ -1,0 +1,68 @@
+// The buffers through which a statement's parameters go in and its columns come out.
+#pragma once
+
+#include "data/field.h"
+
+#include <QList>
+
+#include <ibase.h>
+
+namespace velvora::firebird {
+
+// Blobs are read and written apart from their row, through these.
+struct Handles {
+    isc_db_handle* database;
+    isc_tr_handle* transaction;
+};
+
+// An XSQLDA that the client library has described.
+class Message {
+public:
+    using Describer = decltype(&isc_dsql_describe);
+
+    XSQLDA* Descriptor() { return reinterpret_cast<XSQLDA*>(descriptor_.data()); }
+    int Count() const { return static_cast<int>(fields_->size()); }
+    const std::shared_ptr<const FieldList>& Fields() const { return fields_; }
+
+protected:
+    Message(isc_stmt_handle* statement, Describer describe);
+
+    XSQLVAR& Variable(int index) { return *(Descriptor()->sqlvar + index); }
+
+    std::vector<short> nulls_;
+
+private:
+    void Reserve(short count);
+
+    std::vector<char> descriptor_;
+    std::shared_ptr<const FieldList> fields_;
+};
+
+class InputMessage : public Message {
+public:
+    explicit InputMessage(isc_stmt_handle* statement);
+
+    void Write(int index, const Value& value, Handles handles);
+
+private:
+    template <typename T>
+    void Put(int index, short sqlType, const T& data);
+    void PutBytes(int index, short sqlType, QByteArray bytes);
+    void PutMoment(int index, Timestamp moment);
+
+    std::vector<QByteArray> buffers_;
+};
+
+class OutputMessage : public Message {
+public:
+    explicit OutputMessage(isc_stmt_handle* statement);
+
+    QList<Value> ReadRow(Handles handles);
+
+private:
+    Value Read(int index, Handles handles);
+
+    std::vector<char> buffer_;
+};
+
+} // namespace velvora::firebird

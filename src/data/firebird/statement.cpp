@@ -1,0 +1,146 @@
+#include "data/firebird/statement.h"
+
+#include "data/database_error.h"
+#include "data/firebird/status.h"
+
+#include <QScopeGuard>
+
+namespace velvora::firebird {
+
+namespace {
+
+constexpr ISC_STATUS noMoreRows = 100;
+constexpr int infoHeader = 3; // an information item is a tag, a length of two bytes and the content
+
+QByteArray InfoContent(const QByteArray& item)
+{
+    return item.mid(infoHeader, isc_vax_integer(item.constData() + 1, 2));
+}
+
+int InfoNumber(const QByteArray& content)
+{
+    return isc_vax_integer(content.constData(), static_cast<short>(content.size()));
+}
+
+} // namespace
+
+Statement::Handle::Handle(Handles handles, const QString& sql)
+{
+    Status status;
+    isc_dsql_allocate_statement(status, handles.database, &id);
+    status.Check();
+    if (isc_dsql_prepare(status, handles.transaction, &id, 0, sql.toUtf8().constData(), SQL_DIALECT_V6, nullptr))
+        isc_dsql_free_statement(Status(), &id, DSQL_drop);
+    status.Check();
+}
+
+Statement::Handle::~Handle()
+{
+    isc_dsql_free_statement(Status(), &id, DSQL_drop);
+}
+
+Statement::Statement(Handles handles, NamedSql sql, const QList<int>& widened)
+    : sql_(std::move(sql)), handle_(handles, sql_.Positional(widened)), input_(&handle_.id), output_(&handle_.id)
+{
+    if (input_.Count() != sql_.names.size())
+        throw DatabaseError("Todo parâmetro precisa de um nome: " + sql_.Positional());
+    const int type = InfoNumber(Info(isc_info_sql_stmt_type));
+    isSelect_ = type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
+}
+
+Query Statement::Run(Handles handles, const Params& params, size_t mostRows)
+{
+    const QList<Value> values = InOrder(params);
+    // The engine sizes a parameter like the column that it is compared with and fails on a longer text, but a
+    // search for a long text, or for "%" + text + "%", should simply give its answer.
+    if (const QList<int> overlong = OverlongTexts(values); isSelect_ && !overlong.isEmpty())
+        return Statement(handles, sql_, overlong).Run(handles, values, mostRows);
+    return Run(handles, values, mostRows);
+}
+
+QList<Value> Statement::InOrder(const Params& params) const
+{
+    for (const Param& param : params) {
+        if (!sql_.names.contains(param.name, Qt::CaseInsensitive))
+            throw DatabaseError("Parâmetro desconhecido: " + param.name);
+    }
+
+    QList<Value> values;
+    for (const QString& name : sql_.names) {
+        const auto named = [&](const Param& param) { return name.compare(param.name, Qt::CaseInsensitive) == 0; };
+        const auto param = std::ranges::find_if(params, named);
+        if (param == params.end())
+            throw DatabaseError("Parâmetro sem valor: " + name);
+        values << param->value;
+    }
+    return values;
+}
+
+QList<int> Statement::OverlongTexts(const QList<Value>& values) const
+{
+    QList<int> overlong;
+    for (int i = 0; i < values.size(); ++i) {
+        const int size = (*input_.Fields())[i].size;
+        const auto* text = std::get_if<QString>(&values[i].Held());
+        if (text && size > 0 && text->size() > size)
+            overlong << i;
+    }
+    return overlong;
+}
+
+Query Statement::Run(Handles handles, const QList<Value>& values, size_t mostRows)
+{
+    for (int i = 0; i < values.size(); ++i)
+        input_.Write(i, values[i], handles);
+
+    const bool returnsOneRow = !isSelect_ && output_.Count() > 0;
+    Status status;
+    isc_dsql_execute2(status, handles.transaction, &handle_.id, SQLDA_VERSION1, input_.Descriptor(),
+                      returnsOneRow ? output_.Descriptor() : nullptr);
+    status.Check();
+
+    std::vector<Row> rows;
+    if (isSelect_)
+        rows = Fetch(handles, mostRows);
+    else if (returnsOneRow)
+        rows.emplace_back(output_.Fields(), output_.ReadRow(handles));
+    return {output_.Fields(), std::move(rows)};
+}
+
+std::vector<Row> Statement::Fetch(Handles handles, size_t mostRows)
+{
+    const auto closeCursor = qScopeGuard([this] { isc_dsql_free_statement(Status(), &handle_.id, DSQL_close); });
+    Status status;
+    std::vector<Row> rows;
+    while (rows.size() < mostRows) {
+        if (isc_dsql_fetch(status, &handle_.id, SQLDA_VERSION1, output_.Descriptor()) == noMoreRows)
+            break;
+        status.Check();
+        rows.emplace_back(output_.Fields(), output_.ReadRow(handles));
+    }
+    return rows;
+}
+
+int Statement::RowsAffected()
+{
+    int total = 0;
+    QByteArray counts = Info(isc_info_sql_records);
+    while (counts.size() > infoHeader) {
+        const QByteArray count = InfoContent(counts);
+        if (counts.front() != isc_info_req_select_count)
+            total += InfoNumber(count);
+        counts.remove(0, infoHeader + count.size());
+    }
+    return total;
+}
+
+QByteArray Statement::Info(char item)
+{
+    QByteArray answer(64, 0);
+    Status status;
+    isc_dsql_sql_info(status, &handle_.id, 1, &item, static_cast<short>(answer.size()), answer.data());
+    status.Check();
+    return InfoContent(answer);
+}
+
+} // namespace velvora::firebird

@@ -1,0 +1,46 @@
+// A prepared statement, run any number of times in any transaction.
+#pragma once
+
+#include "data/firebird/message.h"
+#include "data/firebird/named_sql.h"
+#include "data/query.h"
+#include "data/sql.h"
+
+#include <limits>
+
+namespace velvora::firebird {
+
+class Statement {
+public:
+    static constexpr size_t allRows = std::numeric_limits<size_t>::max();
+
+    Statement(Handles handles, NamedSql sql, const QList<int>& widened = {});
+
+    bool IsSelect() const { return isSelect_; }
+    Query Run(Handles handles, const Params& params, size_t mostRows);
+    int RowsAffected();
+
+private:
+    struct Handle {
+        Handle(Handles handles, const QString& sql);
+        ~Handle();
+        Handle(const Handle&) = delete;
+        Handle& operator=(const Handle&) = delete;
+
+        isc_stmt_handle id = 0;
+    };
+
+    QList<Value> InOrder(const Params& params) const;
+    QList<int> OverlongTexts(const QList<Value>& values) const;
+    Query Run(Handles handles, const QList<Value>& values, size_t mostRows);
+    std::vector<Row> Fetch(Handles handles, size_t mostRows);
+    QByteArray Info(char item);
+
+    NamedSql sql_;
+    Handle handle_;
+    InputMessage input_;
+    OutputMessage output_;
+    bool isSelect_ = false;
+};
+
+} // namespace velvora::firebird

@@ -1,0 +1,137 @@
+// The statements that write a table's rows, and the operations of Connection that are built on them.
+
+#include "data/connection.h"
+#include "data/digest.h"
+#include "data/table.h"
+#include "data/transaction.h"
+
+#include <QRegularExpression>
+
+namespace velvora {
+
+namespace {
+
+const QString& ColumnName(const Table& table, const Param& param)
+{
+    return (*table.fields)[FieldIndex(*table.fields, param.name)].name;
+}
+
+// Adds `"COLUMN" = :<prefix>COLUMN` for each value.
+void AddEqualities(Sql& sql, const Table& table, const Params& values, const QString& prefix, const QString& separator)
+{
+    QStringList equalities;
+    for (const Param& param : values) {
+        const QString& column = ColumnName(table, param);
+        equalities << QString("\"%1\" = :%2%1").arg(column, prefix);
+        sql.params.push_back({prefix + column, param.value});
+    }
+    sql.Add(equalities.join(separator));
+}
+
+Sql Where(Sql sql, const Table& table, const Params& where)
+{
+    AddEqualities(sql.Add("where"), table, where, "WHERE_", " and ");
+    return sql;
+}
+
+const Value* Find(const Params& values, const QString& name)
+{
+    const auto named = [&](const Param& param) { return param.name.compare(name, Qt::CaseInsensitive) == 0; };
+    const auto param = std::ranges::find_if(values, named);
+    return param == values.end() ? nullptr : &param->value;
+}
+
+// The conditions that find the same rows once `values` are written.
+Params After(Params where, const Params& values)
+{
+    for (Param& condition : where) {
+        if (const Value* written = Find(values, condition.name))
+            condition.value = *written;
+    }
+    return where;
+}
+
+} // namespace
+
+bool Table::HasDigest() const
+{
+    return FindField(*fields, digestColumn) >= 0;
+}
+
+Params Table::KeyOf(const Row& row) const
+{
+    Params values;
+    for (const QString& column : key)
+        values.push_back({column, row[column]});
+    return values;
+}
+
+Sql Table::SelectSql(const Params& where) const
+{
+    return Where(Sql("select * from " + name), *this, where);
+}
+
+Sql Table::InsertSql(const Params& values) const
+{
+    QStringList columns;
+    for (const Param& param : values)
+        columns << ColumnName(*this, param);
+    return Sql(QString("insert into %1 (\"%2\") values (:%3)").arg(name, columns.join("\", \""), columns.join(", :")),
+               values);
+}
+
+Sql Table::UpdateSql(const Params& where, const Params& values) const
+{
+    Sql sql(QString("update %1 set").arg(name));
+    AddEqualities(sql, *this, values, "SET_", ", ");
+    return Where(sql, *this, where);
+}
+
+Sql Table::DeleteSql(const Params& where) const
+{
+    return Where(Sql("delete from " + name), *this, where);
+}
+
+int Connection::ProximoID(const QString& name)
+{
+    static const QRegularExpression identifier(R"(\A[A-Za-z]\w*\z)");
+    if (!identifier.match(name).hasMatch())
+        throw DatabaseError("Gerador desconhecido: " + name);
+    return Scalar(QString("select gen_id(%1_ID, 1) from rdb$database").arg(name)).Int();
+}
+
+int Connection::Insert(const QString& tableName, Params values)
+{
+    const Table& table = Table::Named(tableName);
+    if (table.hasGenerator && !Find(values, "ID"))
+        values.push_back({"ID", ProximoID(table.name)});
+
+    Transaction transaction(*this);
+    const Sql insert = table.InsertSql(values);
+    Execute(insert.text, insert.params);
+    if (table.HasDigest())
+        RenewDigest(*this, table.name, After(table.KeyOf(Row(table.fields)), values));
+    transaction.Commit();
+
+    const Value* id = Find(values, "ID");
+    return id ? id->Int() : 0;
+}
+
+int Connection::Update(const QString& tableName, const Params& where, const Params& values)
+{
+    Transaction transaction(*this);
+    const Sql update = Table::Named(tableName).UpdateSql(where, values);
+    const int matched = Execute(update.text, update.params);
+    if (matched > 0)
+        RenewDigest(*this, tableName, After(where, values));
+    transaction.Commit();
+    return matched;
+}
+
+int Connection::Delete(const QString& tableName, const Params& where)
+{
+    const Sql erase = Table::Named(tableName).DeleteSql(where);
+    return Execute(erase.text, erase.params);
+}
+
+} // namespace velvora

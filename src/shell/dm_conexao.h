@@ -1,0 +1,21 @@
+// Opens the program's one database connection as "config.ini" says. The first start writes that file and creates
+// the database; a database anywhere but in the default place is never created.
+#pragma once
+
+#include "data/connection.h"
+#include "shell/instalacao.h"
+
+namespace velvora {
+
+class TDmConexao {
+public:
+    // Throws when the settings cannot be read or the database opened: show "Erro: " + message and end.
+    explicit TDmConexao(const Instalacao& instalacao);
+
+    Connection ConexaoDBX;
+};
+
+// A second connection, to the older database that products are imported from. Throws when it cannot be opened.
+Connection ConectaBancoTRUVEM(const Instalacao& instalacao);
+
+} // namespace velvora

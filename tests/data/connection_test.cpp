@@ -1,0 +1,115 @@
+#include "support/database/instalacao_de_teste.h"
+
+namespace velvora::test {
+namespace {
+
+struct ConnectionTest : TesteComBanco {
+    int Groups() { return db.Scalar("select count(*) from grupo").Int(); }
+    int AddGroup(const QString& name) { return db.Insert("grupo", {{"DESCRICAO", name}}); }
+};
+
+TEST_F(ConnectionTest, ValuesComeBackUnchangedAndIsqlReadsThem)
+{
+    const QString name = "D'Ávila \"Ção\"; -- :x €";
+    const QString notes = QString("linha ç\r\n").repeated(10'000);
+    const Params values{{"NOME", name},
+                        {"UF_END", "S"},
+                        {"LIMITE_CRED", 1234.56},
+                        {"DATA_NASC", QDate(2017, 10, 15)},
+                        {"DATA_CAD", QTime(14, 5, 9)},
+                        {"OBSERVACOES", notes},
+                        {"EMAIL", ""},
+                        {"SITE", Value()}};
+    const int id = db.Insert("contato", values);
+
+    const Row row = db.SelectRow("select * from contato where id = :id and nome = :NOME", {{"ID", id}, {"nome", name}});
+    for (const auto& [column, value] : values)
+        EXPECT_EQ(row[column], value) << column;
+    EXPECT_EQ(Isql("select nome, data_nasc, data_cad from contato;"),
+              "NOME " + name + "\nDATA_NASC 2017-10-15 00:00:00.0000\nDATA_CAD 1899-12-30 14:05:09.0000");
+}
+
+TEST_F(ConnectionTest, ReadsEveryTypeOfColumn)
+{
+    const Row row = db.SelectRow("select cast(:money as numeric(15,2)) m, cast(-3 as smallint) s, 5000000000 b,"
+                                 " cast(:day as date) d, cast(:hour as time) t, ':no' q from rdb$database -- :nor",
+                                 {{"money", Currency(19.99)}, {"day", QDate(2024, 2, 29)}, {"hour", QTime(23, 59)}});
+    EXPECT_EQ(row.Values(), (QList<Value>{19.99, -3, qint64{5'000'000'000}, QDate(2024, 2, 29), QTime(23, 59), ":no"}));
+    EXPECT_THROW(row["B"].Int(), ErroDeConversao);
+}
+
+TEST_F(ConnectionTest, AMissingRowReadsAsEmpty)
+{
+    const Row row = db.SelectRow("select * from contato where id = -1");
+    EXPECT_FALSE(row.Exists());
+    EXPECT_EQ(row["ID"].Int(), 0);
+    EXPECT_EQ(row["NOME"].Text(), "");
+    EXPECT_FALSE(row["DATA_CAD"].Date().isValid());
+    EXPECT_NE(row["ID"], 0);
+}
+
+TEST_F(ConnectionTest, UnknownNamesAreReported)
+{
+    const QString sql = "select id from grupo where id = :id";
+    EXPECT_THAT(MensagemLancada([&] { db.SelectRow(sql, {{"id", 1}})["SEM_CAMPO"]; }), Contem("SEM_CAMPO"));
+    EXPECT_THAT(MensagemLancada([&] { db.Select(sql, {{"id", 1}, {"sobra", 2}}); }), Contem("sobra"));
+    EXPECT_THAT(MensagemLancada([&] { db.Select(sql); }), Contem(": id"));
+    EXPECT_THAT(MensagemLancada([&] { db.Select("select sem_coluna from grupo"); }), Contem("SEM_COLUNA"));
+    EXPECT_THAT(MensagemLancada([&] { db.Insert("grupo", {{"x) --", 1}}); }), Contem("x) --"));
+    EXPECT_THROW(db.ProximoID("GRUPO_ID,1) from rdb$database --"), DatabaseError);
+}
+
+TEST_F(ConnectionTest, ASearchTextMayBeLongerThanItsColumn)
+{
+    const QString name(20, u'Ç');
+    AddGroup(name);
+    EXPECT_TRUE(db.Exists("select 1 from grupo where descricao like :p", {{"p", '%' + name + '%'}}));
+    EXPECT_FALSE(db.Exists("select 1 from grupo where descricao = :p", {{"p", name.repeated(9)}}));
+    EXPECT_THROW(AddGroup(name + 'X'), DatabaseError);
+}
+
+TEST_F(ConnectionTest, AStatementCanRunInsideALoopOverItself)
+{
+    const int first = AddGroup("A");
+    EXPECT_EQ(AddGroup("B"), first + 1);
+    const QString sql = "select id from grupo where id >= :id";
+    int pairs = 0;
+    for (const Row& row : db.Select(sql, {{"id", 0}}))
+        pairs += db.Select(sql, {{"id", row["ID"]}}).ContaRegistros();
+    EXPECT_EQ(pairs, 3);
+    EXPECT_EQ(db.Execute("update grupo set descricao = 'C'"), 2);
+}
+
+TEST_F(ConnectionTest, InnerGuardsJoinTheOuterOne)
+{
+    Connection other(db.Settings());
+    {
+        Transaction outer(db);
+        Transaction inner(db);
+        AddGroup("lost with the outer");
+        inner.Commit();
+        EXPECT_EQ(Groups(), 1);
+        EXPECT_FALSE(other.Exists("select 1 from grupo"));
+    }
+    EXPECT_EQ(Groups(), 0);
+
+    Transaction outer(db);
+    AddGroup("kept");
+    {
+        Transaction inner(db);
+        AddGroup("lost alone");
+    }
+    outer.Commit();
+    EXPECT_EQ(other.Scalar("select list(descricao) from grupo"), "kept");
+}
+
+TEST(ConnectionSettings, TellsAServerFromAFile)
+{
+    for (const char* remote : {"servidor:/dados/a.gdb", "10.0.0.1/3051:loja", "inet://servidor/loja", "srv:C:\\a.gdb"})
+        EXPECT_TRUE(ConnectionSettings{remote}.IsRemote()) << remote;
+    for (const char* local : {"/dados/a.gdb", "/dados/10:30/a.gdb", "C:\\Dados\\a.gdb", "Dados/a.gdb"})
+        EXPECT_FALSE(ConnectionSettings{local}.IsRemote()) << local;
+}
+
+} // namespace
+} // namespace velvora::test

@@ -1,0 +1,75 @@
+#include "support/database/instalacao_de_teste.h"
+
+#include "base/arquivos.h"
+
+#include <QCoreApplication>
+
+namespace velvora {
+
+void PrintTo(const Value& valor, std::ostream* saida)
+{
+    *saida << (valor.IsNull() ? "null" : '<' + valor.Text() + '>').toStdString();
+}
+
+} // namespace velvora
+
+namespace velvora::test {
+
+QString InstalacaoDeTeste::Instalar(const PastaTemporaria& pasta)
+{
+    const QString modelo = QCoreApplication::applicationDirPath() + "/template.fdb";
+    if (!QFile::copy(modelo, CriarPasta(pasta.Caminho("Dados")) + "/DADOS.GDB"))
+        throw Erro("Could not copy " + modelo);
+    return pasta.Caminho();
+}
+
+int InstalacaoDeTeste::CriarEmpresa(const Params& empresa, const Params& config)
+{
+    const Params padrao{
+        {"RAZAO_SOCIAL", "COMÉRCIO MODELO LTDA"},
+        {"FANTASIA", "LOJA MODELO"},
+        {"CNPJ_CPF", "11222333000181"},
+        {"INSCRICAO_RG", "110042490114"},
+        {"ENDERECO", "RUA DAS FLORES"},
+        {"NUMERO", "100"},
+        {"BAIRRO", "CENTRO"},
+        {"CIDADE", "SÃO PAULO"},
+        {"UF", "SP"},
+        {"CEP", "01001000"},
+        {"COD_MUNICIPIO", "3550308"},
+        {"TELEFONE", "1133334444"},
+        {"PERFIL_PAFECF", "N"},
+    };
+    const int id = ctx.IdEmpresaAtual = db.Insert("empresa", padrao);
+    if (!empresa.empty())
+        db.Update("empresa", {{"ID", id}}, empresa);
+    db.Insert("config", {{"ID_EMPRESA", id}, {"NUMPED_SEQ", "S"}});
+    Configurar(config);
+    return id;
+}
+
+void InstalacaoDeTeste::Configurar(const Params& config)
+{
+    if (!config.empty())
+        db.Update("config", {{"ID_EMPRESA", ctx.IdEmpresaAtual}}, config);
+    const Params atual{{"id", ctx.IdEmpresaAtual}};
+    ctx.config = {db.SelectRow("select * from empresa where id = :id", atual),
+                  db.SelectRow("select * from config where id_empresa = :id", atual)};
+}
+
+QString InstalacaoDeTeste::Isql(const QString& comandos)
+{
+    db.Close();
+    const Execucao isql = Executar("isql-fb", {"-q", "-b", "-ch", "UTF8", "-user", "SYSDBA", db.Settings().path},
+                                   ("set list on;\n" + comandos + "\ncommit;\n").toUtf8());
+    db.Open();
+    EXPECT_EQ(isql.codigo, 0) << isql.erros.toStdString();
+
+    QStringList linhas;
+    for (const QByteArray& linha : isql.saida.split('\n'))
+        linhas << QString::fromUtf8(linha).simplified();
+    linhas.removeAll(QString());
+    return linhas.join('\n');
+}
+
+} // namespace velvora::test
