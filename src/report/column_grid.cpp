@@ -8,6 +8,7 @@ constexpr double kNarrowestText = 26;
 constexpr double kWidestWord = 40;
 // One endless remark must not starve the other text columns.
 constexpr double kWidestText = 110;
+constexpr double kFigureWeight = 12;
 
 } // namespace
 
@@ -43,7 +44,8 @@ std::vector<double> ColumnGrid::Widths(double room) const
 {
     const double least = Sum(&Need::least);
     const double wanted = Sum(&Need::wanted);
-    const auto weight = [&](size_t i) { return (needs_[i].wanted + 1) * (columns_[i].wraps ? 2 : 1); };
+    // Spare width goes mostly to the texts, which keeps the figures close together.
+    const auto weight = [&](size_t i) { return columns_[i].wraps ? kWidestText + needs_[i].wanted : kFigureWeight; };
     double weights = 0;
     for (size_t i = 0; i < needs_.size(); ++i)
         weights += weight(i);
