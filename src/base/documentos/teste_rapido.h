@@ -1,0 +1,15 @@
+// The quick digit tests of the register windows. Unlike the validator they check nothing but the digits:
+// neither the length nor a number made of one repeated digit.
+#pragma once
+
+#include <QString>
+
+namespace velvora {
+
+/// Points, slashes and dashes are skipped; any other character that is no digit raises ErroDeConversao.
+bool ValidaCPF(const QString& texto);
+bool ValidaCNPJ(const QString& texto);
+
+bool ValidaEAN13(const QString& texto);
+
+} // namespace velvora
