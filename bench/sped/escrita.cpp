@@ -1,0 +1,148 @@
+// A large block C, filled and written in passes as a year of a busy shop would be.
+#include "base/arquivos.h"
+#include "base/numeros.h"
+#include "base/pagina_de_codigo.h"
+#include "goal.h"
+#include "sped/icms_ipi/sped_fiscal.h"
+
+#include <QTemporaryDir>
+#include <malloc.h>
+
+namespace velvora::sped::icms_ipi {
+namespace {
+
+constexpr int linhas = 1'000'000;
+constexpr int itensPorNota = 1000;
+
+const QString codigo = "7891000100103", descricao = "PÃO FRANCÊS", unidade = "KG", cst = "000", cfop = "5102";
+
+double Quantidade(int i)
+{
+    return 0.125 * (1 + i % 80);
+}
+
+Currency Total(int i)
+{
+    return Currency::DeCentavos(100 + i % 99'991);
+}
+
+Currency Icms(int i)
+{
+    return Currency::DeCentavos(18 + i % 17'989);
+}
+
+void Preencher(TRegistroC170& item, int i)
+{
+    item.COD_ITEM = codigo;
+    item.DESCR_COMPL = descricao;
+    item.QTD = Quantidade(i);
+    item.UNID = unidade;
+    item.VL_ITEM = item.VL_BC_ICMS = Total(i);
+    item.CST_ICMS = cst;
+    item.CFOP = cfop;
+    item.ALIQ_ICMS = 18;
+    item.VL_ICMS = Icms(i);
+}
+
+size_t MemoriaEmUso()
+{
+    const auto uso = mallinfo2();
+    return uso.uordblks + uso.hblkhd;
+}
+
+/// One note per pass. `aposPreencher` runs when a pass holds the most.
+void Gerar(
+    const QString& caminho, int itens, const std::function<void()>& aposPreencher = [] {})
+{
+    TVEVaSPEDFiscal sped(RelogioDoSistema());
+    sped.SetArquivo(caminho);
+    sped.SetDT_INI({2017, 1, 1});
+    sped.SetDT_FIN({2017, 1, 31});
+    sped.Bloco_C.New<TRegistroC001>().IND_MOV = TVEVaIndMov::imComDados;
+    sped.IniciaGeracao();
+    for (int i = 0; i < itens; i += itensPorNota) {
+        sped.Bloco_C.New<TRegistroC100>();
+        for (int item = i; item < i + itensPorNota; ++item)
+            Preencher(sped.Bloco_C.New<TRegistroC170>(), item);
+        aposPreencher();
+        sped.WriteBloco_C(false);
+    }
+    sped.SaveFileTXT();
+}
+
+/// The same C170 lines with no registers, no checks and no counts.
+void GerarDireto(const QString& caminho, int itens)
+{
+    QFile arquivo(caminho);
+    arquivo.open(QIODevice::WriteOnly);
+    QByteArray bytes;
+    const auto texto = [&](QStringView valor) {
+        AcrescentarCodificado(bytes, valor);
+        bytes += '|';
+    };
+    const auto numero = [&](Decimal valor, int casas) {
+        AcrescentarDecimal(bytes, valor, casas);
+        bytes += '|';
+    };
+    for (int i = 0; i < itens; ++i) {
+        bytes += "|C170||";
+        texto(codigo);
+        texto(descricao);
+        numero(Quantidade(i), 5);
+        texto(unidade);
+        for (Currency valor : {Total(i), Currency()})
+            numero(valor, 2);
+        bytes += "0|";
+        texto(cst);
+        texto(cfop);
+        bytes += '|';
+        for (Currency valor : {Total(i), Currency(18), Icms(i), Currency(), Currency(), Currency()})
+            numero(valor, 2);
+        bytes += "0|||";
+        for (Currency valor : {Currency(), Currency(), Currency()})
+            numero(valor, 2);
+        bytes += "|||||||||||||\r\n";
+        if ((i + 1) % itensPorNota == 0) {
+            arquivo.write(bytes);
+            bytes.resize(0);
+        }
+    }
+}
+
+void Escrever(benchmark::State& state)
+{
+    const QTemporaryDir pasta;
+    for (auto _ : state)
+        Gerar(pasta.filePath("efd.txt"), linhas);
+}
+
+void EscreverDireto(benchmark::State& state)
+{
+    const QTemporaryDir pasta;
+    const QString nosso = pasta.filePath("efd.txt"), direto = pasta.filePath("direto.txt");
+    Gerar(nosso, itensPorNota);
+    GerarDireto(direto, itensPorNota);
+    if (!LerArquivo(nosso).contains(LerArquivo(direto)))
+        state.SkipWithError("the plain loop does not write the same bytes");
+
+    for (auto _ : state)
+        GerarDireto(direto, linhas);
+}
+
+bench::Side PicoDeMemoria(int itens)
+{
+    return [itens](benchmark::State& state) {
+        const QTemporaryDir pasta;
+        const size_t antes = MemoriaEmUso();
+        size_t pico = antes;
+        for (auto _ : state)
+            Gerar(pasta.filePath("efd.txt"), itens, [&] { pico = std::max(pico, MemoriaEmUso()); });
+        state.counters["figure"] = double(pico - antes) / 1024;
+    };
+}
+
+const bench::Goal escrita{"sped.write", 3, Escrever, EscreverDireto};
+const bench::Goal memoria{"sped.memory", 1.5, PicoDeMemoria(linhas), PicoDeMemoria(linhas / 10)};
+
+} // namespace
+} // namespace velvora::sped::icms_ipi

@@ -1,0 +1,210 @@
+#include "sped/bloco.h"
+
+#include "base/pagina_de_codigo.h"
+#include "sped/arquivo_sped.h"
+
+namespace velvora::sped {
+
+/// One walk over the tree, turning the registers not yet written into lines.
+class TVEVaSPED::Passada {
+public:
+    Passada(const TVEVaSPED& bloco, Geracao& geracao, TVEVaEscritorTXT& escritor)
+        : bloco_(bloco), geracao_(geracao), escritor_(escritor), linha_(geracao)
+    {
+    }
+
+    void EscreverLista(Lista& lista, NoDoLeiaute& no, bool liberar)
+    {
+        const bool fica = lista.Unica() || lista.Tipo().permanente;
+        if (lista.Tipo().Vigente(geracao_)) {
+            bloco_.ConferirLista(lista, geracao_);
+            AcrescentarAvulsa(no.eventos.OnBeforeWrite);
+            EscreverPendentes(lista, no, liberar && fica);
+            AcrescentarAvulsa(no.eventos.OnAfterWrite);
+        }
+        if (liberar && !fica)
+            lista.Clear();
+    }
+
+    void EscreverEncerramento(NoDoLeiaute& no, int linhasDoBloco)
+    {
+        AcrescentarAvulsa(no.eventos.OnBeforeWrite);
+        IniciarLinha(no) << linhasDoBloco;
+        ConcluirLinha(no);
+        AcrescentarAvulsa(no.eventos.OnAfterWrite);
+    }
+
+private:
+    void EscreverPendentes(Lista& lista, NoDoLeiaute& no, bool liberar)
+    {
+        // The last register of the previous pass may have gained children since.
+        if (lista.escritos > 0 && Admitido(lista.Item(lista.escritos - 1), no))
+            EscreverFilhos(lista.Item(lista.escritos - 1), no, liberar);
+
+        for (const int quantidade = lista.Count(); lista.escritos < quantidade; ++lista.escritos) {
+            Registro& registro = lista.Item(lista.escritos);
+            if (!Admitido(registro, no))
+                continue;
+            registro.Conferir(geracao_);
+            registro.Escrever(IniciarLinha(no));
+            ConcluirLinha(no);
+            EscreverFilhos(registro, no, liberar);
+        }
+    }
+
+    void EscreverFilhos(const Registro& registro, const NoDoLeiaute& no, bool liberar)
+    {
+        if (!registro.TemDados())
+            return;
+        geracao_.Entrar(registro);
+        Lista* lista = registro.PrimeiraLista();
+        for (NoDoLeiaute* filho : no.filhos) {
+            EscreverLista(*lista, *filho, liberar);
+            lista = lista->Proxima();
+        }
+        geracao_.Sair();
+    }
+
+    bool Admitido(Registro& registro, const NoDoLeiaute& no) const
+    {
+        bool abortar = false;
+        if (no.eventos.OnCheck)
+            no.eventos.OnCheck(registro, abortar);
+        return !abortar && registro.Presente(geracao_);
+    }
+
+    Linha& IniciarLinha(const NoDoLeiaute& no)
+    {
+        linha_.Limpar();
+        return linha_ << no.texto;
+    }
+
+    void ConcluirLinha(NoDoLeiaute& no)
+    {
+        ++no.linhas;
+        if (!no.eventos.OnWrite) {
+            escritor_.AddCodificada(linha_.Bytes());
+            return;
+        }
+        QString texto = Decodificar(linha_.Bytes());
+        no.eventos.OnWrite(texto);
+        escritor_.Add(texto);
+    }
+
+    void AcrescentarAvulsa(const TWriteRegistroEvent& evento)
+    {
+        if (!evento)
+            return;
+        QString texto;
+        evento(texto);
+        escritor_.Add(texto);
+    }
+
+    const TVEVaSPED& bloco_;
+    Geracao& geracao_;
+    TVEVaEscritorTXT& escritor_;
+    Linha linha_;
+};
+
+TVEVaSPED::TVEVaSPED(ArquivoSped& arquivo, std::initializer_list<const TipoDeRegistro*> topo, Codigo encerramento,
+                     Escrita escrita)
+    : arquivo_(arquivo), encerramento_(encerramento), escrita_(escrita)
+{
+    for (const TipoDeRegistro* tipo : topo) {
+        Mapear(*tipo, nullptr, int(raiz_.listas.size()));
+        raiz_.listas.emplace_back(&raiz_, *tipo, Lista::Ocorrencia::Unica);
+    }
+    leiaute_[encerramento] = {encerramento, Texto(encerramento)};
+    arquivo.blocos_.push_back(this);
+}
+
+TVEVaSPED::~TVEVaSPED() = default;
+
+bool TVEVaSPED::TemDados() const
+{
+    return raiz_.listas.back().Item(0).TemDados();
+}
+
+/// Learns a type's children from a specimen of it, so that the tree is declared nowhere but in the registers.
+TVEVaSPED::NoDoLeiaute& TVEVaSPED::Mapear(const TipoDeRegistro& tipo, NoDoLeiaute* pai, int posicao)
+{
+    const auto [entrada, novo] =
+        leiaute_.emplace(tipo.codigo, NoDoLeiaute{tipo.codigo, Texto(tipo.codigo), pai, posicao});
+    if (!novo)
+        throw std::logic_error("register " + std::string(tipo.codigo) + " stands twice in its block");
+
+    NoDoLeiaute& no = entrada->second;
+    const std::unique_ptr<Registro> exemplar(tipo.Criar());
+    for (Lista* lista = exemplar->PrimeiraLista(); lista; lista = lista->Proxima())
+        no.filhos.push_back(&Mapear(lista->Tipo(), &no, int(no.filhos.size())));
+    return no;
+}
+
+const TVEVaSPED::NoDoLeiaute& TVEVaSPED::No(Codigo codigo) const
+{
+    const auto entrada = leiaute_.find(codigo);
+    if (entrada == leiaute_.end())
+        throw std::logic_error("register " + std::string(codigo) + " does not belong to this block");
+    return entrada->second;
+}
+
+TVEVaSPED::NoDoLeiaute& TVEVaSPED::No(Codigo codigo)
+{
+    return const_cast<NoDoLeiaute&>(std::as_const(*this).No(codigo));
+}
+
+/// The list of that type under the last register of each level above it; null when some level is empty.
+Lista* TVEVaSPED::UltimaLista(const NoDoLeiaute& no)
+{
+    const Registro* pai = &raiz_;
+    if (no.pai) {
+        const Lista* pais = UltimaLista(*no.pai);
+        if (!pais || pais->Count() == 0)
+            return nullptr;
+        pai = &pais->Item(pais->Count() - 1);
+    }
+
+    Lista* lista = pai->PrimeiraLista();
+    for (int i = 0; i < no.posicao; ++i)
+        lista = lista->Proxima();
+    return lista;
+}
+
+Registro& TVEVaSPED::New(Codigo codigo)
+{
+    const NoDoLeiaute& no = No(codigo);
+    Lista* lista = UltimaLista(no);
+    if (!lista)
+        arquivo_.Falhar(QString("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!")
+                            .arg(no.texto, no.pai->texto));
+    return lista->New();
+}
+
+void TVEVaSPED::Escrever(Geracao& geracao, TVEVaEscritorTXT& escritor)
+{
+    Passada passada(*this, geracao, escritor);
+    for (Lista& lista : raiz_.listas)
+        passada.EscreverLista(lista, No(lista.Tipo().codigo), escrita_ == Escrita::EmPassadas);
+}
+
+void TVEVaSPED::Encerrar(Geracao& geracao, TVEVaEscritorTXT& escritor, TBloco_9& bloco9)
+{
+    int linhasDoBloco = 1;
+    for (const auto& [codigo, no] : leiaute_)
+        linhasDoBloco += no.linhas;
+    Passada(*this, geracao, escritor).EscreverEncerramento(No(encerramento_), linhasDoBloco);
+
+    for (const auto& [codigo, no] : leiaute_)
+        if (no.linhas > 0 || (TemDados() && ListadoMesmoSemLinhas(codigo)))
+            bloco9.Anotar(no.texto, no.linhas);
+}
+
+void TVEVaSPED::LimpaRegistros()
+{
+    for (Lista& lista : raiz_.listas)
+        lista.Clear();
+    for (auto& [codigo, no] : leiaute_)
+        no.linhas = 0;
+}
+
+} // namespace velvora::sped

@@ -1,0 +1,104 @@
+// A block of a SPED-like file. It owns the tree of registers, hangs each new one under the last of its parents,
+// writes the tree with the hooks, counts the lines of each type and closes itself with its X990.
+#pragma once
+
+#include "sped/registro.h"
+
+#include <deque>
+#include <map>
+
+namespace velvora::sped {
+
+class ArquivoSped;
+class TBloco_9;
+
+/// Receives a line without its closing delimiter, and may change it.
+using TWriteRegistroEvent = std::function<void(QString& linha)>;
+using TCheckRegistroEvent = std::function<void(Registro& registro, bool& abortar)>;
+
+/// The hooks of one register type. The counts take no notice of them: a line that a hook adds is not counted, and
+/// one that it empties still is.
+struct EventosDoRegistro {
+    TWriteRegistroEvent OnBeforeWrite; ///< once per parent, even for an empty list; a text left in it becomes a line
+    TWriteRegistroEvent OnWrite;       ///< for each line
+    TWriteRegistroEvent OnAfterWrite;  ///< as OnBeforeWrite, after the list
+    TCheckRegistroEvent OnCheck;       ///< may leave one register, with its children, out of the file and the counts
+};
+
+class TVEVaSPED {
+public:
+    TVEVaSPED(const TVEVaSPED&) = delete;
+    TVEVaSPED& operator=(const TVEVaSPED&) = delete;
+
+    /// A new register under the last of its parent type, or the existing one where only one may occur.
+    /// Throws when there is no parent yet.
+    template <class T>
+    T& New()
+    {
+        return dynamic_cast<T&>(New(T::codigo));
+    }
+
+    EventosDoRegistro& Eventos(Codigo codigo) { return No(codigo).eventos; }
+    /// The lines of that register written to the current file.
+    int Count(Codigo codigo) const { return No(codigo).linhas; }
+    /// What the opening register says.
+    bool TemDados() const;
+    bool Gravado() const { return gravado_; }
+
+protected:
+    enum class Escrita {
+        DeUmaVez,
+        EmPassadas, ///< the block may be written while it is being filled; each pass frees what it wrote
+    };
+
+    /// Blocks enter the file in the order of their construction. `topo` is the opening register, preceded in
+    /// block 0 by 0000; all other types are found through their lists.
+    TVEVaSPED(ArquivoSped& arquivo, std::initializer_list<const TipoDeRegistro*> topo, Codigo encerramento,
+              Escrita escrita = Escrita::DeUmaVez);
+    virtual ~TVEVaSPED();
+
+private:
+    /// False leaves the whole block, opening and closing included, out of the file.
+    virtual bool Incluido(const Geracao&) const { return true; }
+    /// Runs once per parent, ahead of each of its lists, empty or not.
+    virtual void ConferirLista(const Lista&, const Geracao&) const {}
+    /// Whether block 9 lists the register even with a count of zero, when this block has data.
+    virtual bool ListadoMesmoSemLinhas(Codigo) const { return false; }
+
+    /// One register type's place in the tree.
+    struct NoDoLeiaute {
+        Codigo codigo;
+        QString texto;              ///< the code, ready for the line
+        NoDoLeiaute* pai = nullptr; ///< null at the top
+        int posicao = 0;            ///< of its list among the parent's lists
+        std::vector<NoDoLeiaute*> filhos;
+        EventosDoRegistro eventos;
+        int linhas = 0;
+    };
+    class Passada;
+
+    NoDoLeiaute& Mapear(const TipoDeRegistro& tipo, NoDoLeiaute* pai, int posicao);
+    NoDoLeiaute& No(Codigo codigo);
+    const NoDoLeiaute& No(Codigo codigo) const;
+    Lista* UltimaLista(const NoDoLeiaute& no);
+    Registro& New(Codigo codigo);
+
+    friend class ArquivoSped;
+    void Escrever(Geracao& geracao, TVEVaEscritorTXT& escritor);
+    void Encerrar(Geracao& geracao, TVEVaEscritorTXT& escritor, TBloco_9& bloco9);
+    void LimpaRegistros();
+
+    struct Raiz : Registro {
+        void Escrever(Linha&) const override {}
+        std::deque<Lista> listas;
+    };
+
+    ArquivoSped& arquivo_;
+    const Codigo encerramento_;
+    const Escrita escrita_;
+    Raiz raiz_;
+    std::map<Codigo, NoDoLeiaute> leiaute_; ///< in the order of the codes, which is that of block 9
+    bool gravado_ = false;
+};
+
+} // namespace velvora::sped

@@ -1,0 +1,95 @@
+#include "sped/escritor_txt.h"
+
+#include "base/arquivos.h"
+#include "base/pagina_de_codigo.h"
+#include "base/texto.h"
+
+namespace velvora::sped {
+
+namespace {
+
+constexpr auto fimDeLinha = "\r\n";
+
+QString Aparar(QStringView texto)
+{
+    while (!texto.isEmpty() && texto.front() <= u' ')
+        texto = texto.sliced(1);
+    return ApararDireita(texto);
+}
+
+} // namespace
+
+int TVEVaEscritorTXT::Add(const QString& linha, bool addDelimiter)
+{
+    return AddCodificada(Codificar(TrimString ? Aparar(linha) : linha), addDelimiter);
+}
+
+int TVEVaEscritorTXT::AddCodificada(QByteArrayView linha, bool addDelimiter)
+{
+    if (linha.isEmpty())
+        return -1;
+
+    conteudo_.append(linha);
+    if (addDelimiter)
+        AcrescentarCodificado(conteudo_, Delimitador);
+    conteudo_.append(fimDeLinha);
+
+    const int indice = linhas_++;
+    if (linhasBuffer_ > 0 && linhas_ >= linhasBuffer_)
+        WriteBuffer();
+    return indice;
+}
+
+QStringList TVEVaEscritorTXT::Conteudo() const
+{
+    return SepararLinhas(Decodificar(conteudo_));
+}
+
+void TVEVaEscritorTXT::LimparConteudo()
+{
+    conteudo_.resize(0); // keeps the capacity for the next chunk
+    linhas_ = 0;
+}
+
+void TVEVaEscritorTXT::WriteBuffer()
+{
+    if (NomeArquivo.isEmpty())
+        throw EVEVaTXTClassErro("\"NomeArquivo\" não especificado");
+    AcrescentarAoArquivo(NomeArquivo, conteudo_);
+    if (linhasBuffer_ > 0)
+        LimparConteudo();
+}
+
+void TVEVaEscritorTXT::LoadFromFile()
+{
+    if (NomeArquivo.isEmpty())
+        throw EVEVaTXTClassErro("\"Nome do Arquivo\" não especificado");
+
+    const QStringList linhas = SepararLinhas(Decodificar(LerArquivo(NomeArquivo)));
+    LimparConteudo();
+    for (const QString& linha : linhas)
+        conteudo_ += Codificar(linha) + fimDeLinha;
+    linhas_ = int(linhas.size());
+}
+
+void TVEVaEscritorTXT::Reset()
+{
+    LimparConteudo();
+    if (!NomeArquivo.isEmpty())
+        ApagarArquivo(NomeArquivo);
+}
+
+void TVEVaEscritorTXT::Check(bool condicao, const char* mensagem, std::initializer_list<QString> argumentos) const
+{
+    if (condicao || !OnError)
+        return;
+
+    QStringList trechos = QString(mensagem).split("%s");
+    QString texto = trechos.takeFirst();
+    const QStringList valores(argumentos);
+    for (qsizetype i = 0; i < trechos.size(); ++i)
+        texto += valores.value(i) + trechos[i];
+    OnError(texto);
+}
+
+} // namespace velvora::sped

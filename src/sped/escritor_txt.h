@@ -1,0 +1,56 @@
+// The line writer under every SPED-like file. It holds at most `LinhasBuffer` lines before appending them to the
+// file (Windows-1252, CR LF), and carries the settings by which fields are formed and problems are reported.
+#pragma once
+
+#include "base/erro.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <functional>
+
+namespace velvora::sped {
+
+class EVEVaTXTClassErro : public Erro {
+public:
+    using Erro::Erro;
+};
+
+using TErrorEvent = std::function<void(const QString& mensagem)>;
+
+class TVEVaEscritorTXT {
+public:
+    QString NomeArquivo;
+    QString Delimitador;
+    QString CurMascara;      ///< the picture of amounts; "#" or empty writes them without the comma
+    bool TrimString = false; ///< drop trailing blanks of fields, and those around a line given as text
+    TErrorEvent OnError;
+
+    /// With 0, lines stay in memory until WriteBuffer is called, and stay there after it too.
+    int LinhasBuffer() const { return linhasBuffer_; }
+    void SetLinhasBuffer(int linhas) { linhasBuffer_ = qMax(linhas, 0); }
+
+    /// Gives the line's index in the buffer, or -1 for an empty line, which is never added.
+    int Add(const QString& linha, bool addDelimiter = true);
+    /// The same for a line that is already encoded and trimmed.
+    int AddCodificada(QByteArrayView linha, bool addDelimiter = true);
+
+    QStringList Conteudo() const;
+    void LimparConteudo();
+
+    /// Appends the buffer to the file. After a failure the buffer keeps its lines.
+    void WriteBuffer();
+    void SaveToFile() { WriteBuffer(); }
+    void LoadFromFile();
+    /// Empties the buffer and deletes the file.
+    void Reset();
+
+    /// Tells OnError when the condition is false; each "%s" of the message takes the next argument. Never throws.
+    void Check(bool condicao, const char* mensagem, std::initializer_list<QString> argumentos = {}) const;
+
+private:
+    QByteArray conteudo_;
+    int linhas_ = 0;
+    int linhasBuffer_ = 0;
+};
+
+} // namespace velvora::sped

@@ -1,0 +1,44 @@
+#include "sped/icms_ipi/comum.h"
+
+#include "sped/icms_ipi/bloco_0.h"
+
+namespace velvora::sped::icms_ipi {
+
+TVEVaCodVer Versao(const Geracao& geracao)
+{
+    return geracao.Acima<TRegistro0000>().COD_VER;
+}
+
+TVEVaIndPerfil Perfil(const Geracao& geracao)
+{
+    return geracao.Acima<TRegistro0000>().IND_PERFIL;
+}
+
+bool ItemCadastrado(const Geracao& geracao, const QString& codItem)
+{
+    return geracao.Acima<TRegistro0001>().Registro0200.LocalizaRegistro(codItem);
+}
+
+bool Anulado(TVEVaCodSit situacao)
+{
+    using enum TVEVaCodSit;
+    return situacao == sdCancelado || situacao == sdCanceladoExtemp || situacao == sdDoctoDenegado ||
+           situacao == sdDoctoNumInutilizada;
+}
+
+const char* CodigoDoFrete(TVEVaIndFrt frete, const Geracao& geracao, QDate mudanca)
+{
+    using enum TVEVaIndFrt;
+    static constexpr Codificado<TVEVaIndFrt> antigos[] = {{tfPorContaTerceiros, "0"},
+                                                          {tfPorContaEmitente, "1"},
+                                                          {tfPorContaDestinatario, "2"},
+                                                          {tfSemCobrancaFrete, "9"}};
+    return geracao.DT_INI < mudanca ? CodigoDe(antigos, frete) : CodigoDe(Codigos(frete), frete);
+}
+
+const char* OrigemOuVazio(TVEVaOrigemProcesso origem)
+{
+    return origem == TVEVaOrigemProcesso::opNenhum ? "" : CodigoDe(Codigos(origem), origem);
+}
+
+} // namespace velvora::sped::icms_ipi

@@ -1,0 +1,171 @@
+// Forms the fields of one line. Texts, integers, amounts, dates and enumerations go in as they are; the functions
+// below say where a field differs:
+//
+//     linha << COD_ITEM << Zeros(CFOP, 4) << Casas(QTD, 3) << VL_ITEM << Opcional(VL_PIS) << DT_DOC;
+//
+// No value can shift the fields or split the line: a delimiter, CR or LF inside a text becomes a blank.
+#pragma once
+
+#include "base/arredondamento.h"
+#include "base/codigos.h"
+#include "sped/geracao.h"
+
+#include <optional>
+#include <span>
+
+namespace velvora::sped {
+
+template <class Enumeracao>
+using Tabela = std::span<const Codificado<Enumeracao>>;
+
+/// An amount or a quantity, which may be absent. An absent one is always an empty field.
+struct Numero {
+    Numero(Currency numero) : valor(numero), zero(numero == 0) {}
+    Numero(double numero) : valor(numero == 0 ? Decimal(0) : Decimal(numero)), zero(numero == 0) {}
+    template <class T>
+    Numero(const std::optional<T>& numero) : Numero(numero.value_or(T()))
+    {
+        ausente = !numero;
+    }
+
+    Decimal valor;
+    bool zero;
+    bool ausente = false;
+};
+
+/// `nulo` leaves a field empty when its value is zero or an empty text.
+struct CampoTexto {
+    QStringView valor;
+    int tamanho;
+    bool nulo = false;
+};
+struct CampoInteiro {
+    qint64 valor;
+    int tamanho;
+    bool nulo = false;
+};
+struct CampoValor {
+    Numero valor;
+    int casas;
+    int tamanho;
+    QStringView mascara;
+    bool nulo = false;
+};
+struct CampoCasas {
+    Numero valor;
+    int casas;
+    bool nulo = false;
+};
+
+/// Filled with "0" on the left; what is longer keeps its first characters.
+inline CampoTexto Zeros(QStringView texto, int tamanho)
+{
+    return {texto, tamanho};
+}
+
+inline CampoInteiro Zeros(std::integral auto numero, int tamanho)
+{
+    return {numero, tamanho};
+}
+
+/// By the file's picture, as a plain Currency is. `casas` and `tamanho` count only when that picture is "#".
+inline CampoValor Valor(Numero numero, int casas = 2, int tamanho = 0)
+{
+    return {numero, casas, tamanho};
+}
+
+inline CampoValor Aliquota(Numero numero)
+{
+    return Valor(numero, 2, 6);
+}
+
+/// By a picture of its own. As with the file's, the value is taken as money and halves go to the even digit.
+inline CampoValor ComMascara(Numero numero, QStringView mascara)
+{
+    return {numero, 2, 0, mascara};
+}
+
+/// Exactly `casas` decimals whatever the picture, halves away from zero.
+inline CampoCasas Casas(Numero numero, int casas)
+{
+    return {numero, casas};
+}
+
+/// Empty when zero (or an empty text), provided that `quando` holds.
+template <class Campo>
+requires requires(Campo campo)
+{
+    campo.nulo;
+}
+Campo Opcional(Campo campo, bool quando = true)
+{
+    campo.nulo = quando;
+    return campo;
+}
+
+inline CampoValor Opcional(Currency numero, bool quando = true)
+{
+    return Opcional(Valor(numero), quando);
+}
+
+inline CampoInteiro Opcional(std::integral auto numero, bool quando = true)
+{
+    return {numero, 0, quando};
+}
+
+class Linha {
+public:
+    explicit Linha(const Geracao& geracao);
+
+    const Geracao& geracao;
+
+    Linha& operator<<(const QString& texto) { return LFill(texto); }
+    Linha& operator<<(const char* texto);
+    Linha& operator<<(std::integral auto numero) { return *this << CampoInteiro{numero, 0}; }
+    Linha& operator<<(Currency numero) { return LFill(numero, 0, 2); }
+    /// "ddmmyyyy", or empty when there is no date.
+    Linha& operator<<(QDate data) { return LFill(data, u"ddmmyyyy"); }
+    Linha& operator<<(const CampoTexto& campo) { return LFill(campo.valor, campo.tamanho, campo.nulo); }
+    Linha& operator<<(const CampoInteiro& campo);
+    Linha& operator<<(const CampoValor& campo)
+    {
+        return LFill(campo.valor, campo.tamanho, campo.casas, campo.nulo, '0', campo.mascara);
+    }
+    Linha& operator<<(const CampoCasas& campo) { return DFill(campo.valor, campo.casas, campo.nulo); }
+
+    /// An enumeration's code is its position, unless its namespace has a function `Codigos` that gives its table.
+    template <class Enumeracao>
+    requires std::is_enum_v<Enumeracao> Linha& operator<<(Enumeracao valor)
+    {
+        if constexpr (requires { Codigos(valor); })
+            return *this << CodigoDe(Codigos(valor), valor);
+        else
+            return *this << static_cast<int>(valor);
+    }
+
+    // The fill operations behind the above, for the rare field that needs another filling or date mask.
+    Linha& RFill(QStringView texto, int tamanho, char caractere = ' ');
+    Linha& LFill(QStringView texto, int tamanho = 0, bool nulo = false, char caractere = '0');
+    /// `tamanho` is only a minimum here: cutting a number would change it.
+    Linha& LFill(const Numero& numero, int tamanho, int casas, bool nulo = false, char caractere = '0',
+                 QStringView mascara = {});
+    Linha& LFill(QDate data, QStringView mascara, bool nulo = true);
+    Linha& DFill(const Numero& numero, int casas, bool nulo = false);
+
+    /// The fields so far in Windows-1252, each preceded by the delimiter.
+    QByteArrayView Bytes() const { return bytes_; }
+    void Limpar() { bytes_.resize(0); }
+
+private:
+    qsizetype AbrirCampo();
+    qsizetype AcrescentarTexto(QStringView texto, int tamanhoMaximo);
+    void AcrescentarComMascara(Decimal valor, QStringView mascara);
+    void AcrescentarSemVirgula(Decimal valor, int casas, bool nulo);
+    void CompletarEsquerda(qsizetype inicio, int tamanho, char caractere);
+    void ApararCampo(qsizetype inicio);
+
+    const QByteArray delimitador_;
+    QByteArray bytes_;
+};
+
+} // namespace velvora::sped

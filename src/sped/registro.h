@@ -1,0 +1,167 @@
+// A register is a struct with its code, its fields, the lists of its children and one description of its line:
+//
+//     struct TRegistroH010 : Registro {
+//         static constexpr Codigo codigo{"H010"};
+//         QString COD_ITEM;
+//         double QTD = 0;
+//         Filhos<struct TRegistroH020> RegistroH020{this};
+//
+//         void Escrever(Linha& linha) const override { linha << COD_ITEM << Casas(QTD, 3); }
+//     };
+//
+// Children are written in the order in which their lists are declared. A register never moves, so a reference
+// to it stays valid until its list is emptied. The templates here only cast: the work is done once, in Lista.
+#pragma once
+
+#include "sped/linha.h"
+
+#include <memory>
+#include <string_view>
+
+namespace velvora::sped {
+
+/// A register's code, such as "C170". It always views a literal.
+using Codigo = std::string_view;
+
+inline QString Texto(Codigo codigo)
+{
+    return QString::fromLatin1(codigo.data(), codigo.size());
+}
+
+class Lista;
+
+class Registro {
+public:
+    Registro() = default;
+    Registro(const Registro&) = delete;
+    Registro& operator=(const Registro&) = delete;
+    virtual ~Registro() = default;
+
+    /// The fields after the code.
+    virtual void Escrever(Linha& linha) const = 0;
+    /// Runs just before the line is formed.
+    virtual void Conferir(const Geracao&) {}
+    /// False leaves this register and its children out of the file.
+    virtual bool Presente(const Geracao&) const { return true; }
+    /// False writes this register's line and none of its children.
+    virtual bool TemDados() const { return true; }
+
+    // A register may redeclare these two.
+    /// False when the file's period or layout version has no such register: its whole list is passed over.
+    static bool Vigente(const Geracao&) { return true; }
+    /// In a block written in passes, true keeps the register after a pass, so that more children can follow it.
+    static constexpr bool permanente = false;
+
+    Lista* PrimeiraLista() const { return primeira_; }
+
+private:
+    friend class Lista;
+    Lista* primeira_ = nullptr;
+    Lista* ultima_ = nullptr;
+};
+
+/// What the engine knows of a register type.
+struct TipoDeRegistro {
+    Codigo codigo;
+    Registro* (*Criar)();
+    bool (*Vigente)(const Geracao&);
+    bool permanente;
+};
+
+template <class T>
+inline constexpr TipoDeRegistro tipoDe{T::codigo, []() -> Registro* { return new T; }, &T::Vigente, T::permanente};
+
+/// The children of one type that a register owns.
+class Lista {
+public:
+    enum class Ocorrencia { Varias, Unica };
+
+    Lista(Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia);
+    Lista(const Lista&) = delete;
+    Lista& operator=(const Lista&) = delete;
+    ~Lista();
+
+    const TipoDeRegistro& Tipo() const { return tipo_; }
+    bool Unica() const { return unica_; }
+    /// The owner's next list.
+    Lista* Proxima() const { return proxima_; }
+
+    int Count() const { return quantidade_; }
+    /// Throws for a position outside the list.
+    Registro& Item(int posicao) const;
+    /// Appends a register; a list of a single one gives that one.
+    Registro& New();
+    void Clear();
+
+    /// How many registers earlier passes have written.
+    int escritos = 0;
+
+protected:
+    int Posicao(QString Registro::*campo, const QString& valor) const;
+
+private:
+    struct Itens;
+
+    int quantidade_ = 0;
+    bool unica_;
+    const TipoDeRegistro& tipo_;
+    Lista* proxima_ = nullptr;
+    std::unique_ptr<Itens> itens_; ///< null while empty, as most lists stay
+};
+
+template <class T>
+class Filhos : public Lista {
+public:
+    explicit Filhos(Registro* dono) : Lista(dono, tipoDe<T>, Ocorrencia::Varias) {}
+
+    T& New() { return static_cast<T&>(Lista::New()); }
+    T& operator[](int posicao) const { return static_cast<T&>(Item(posicao)); }
+
+    /// The position of the first register whose `campo` is exactly `valor`, or -1. The search is hashed: the
+    /// newest register's key may still be filled in, the keys of those before it must no longer change.
+    int Posicao(QString T::*campo, const QString& valor) const
+    {
+        return Lista::Posicao(static_cast<QString Registro::*>(campo), valor);
+    }
+    /// Searches by the field that the register names as its `chave`.
+    bool LocalizaRegistro(const QString& valor) const { return Posicao(T::chave, valor) >= 0; }
+};
+
+/// A child that exists exactly once, from the moment its parent does.
+template <class T>
+class Unico : public Lista {
+public:
+    explicit Unico(Registro* dono) : Lista(dono, tipoDe<T>, Ocorrencia::Unica) {}
+
+    T& operator*() const { return static_cast<T&>(Item(0)); }
+    T* operator->() const { return &**this; }
+};
+
+/// Participants (0150) are looked up by CNPJ, CPF or code, as the length of the value suggests.
+template <class T>
+struct Participantes : Filhos<T> {
+    using Filhos<T>::Filhos;
+
+    bool LocalizaRegistro(const QString& valor) const
+    {
+        const auto campo = valor.size() == 14 ? &T::CNPJ : valor.size() == 11 ? &T::CPF : &T::COD_PART;
+        return this->Posicao(campo, valor) >= 0;
+    }
+};
+
+/// The base of register 0000, whose period the file keeps filled in.
+struct RegistroInicial : Registro {
+    QDate DT_INI, DT_FIN;
+};
+
+enum class TVEVaIndMov { imComDados, imSemDados };
+
+/// The base of a block's opening register. The rest of the block is written only when it says that there is data.
+struct TOpenBlocos : Registro {
+    TVEVaIndMov IND_MOV = TVEVaIndMov::imSemDados;
+
+    bool TemDados() const override { return IND_MOV == TVEVaIndMov::imComDados; }
+    void Escrever(Linha& linha) const override { linha << IND_MOV; }
+};
+
+} // namespace velvora::sped

@@ -1,0 +1,113 @@
+#include "base/arquivos.h"
+#include "sped/linha.h"
+#include "sped/validadores.h"
+#include "support/fixtures.h"
+
+namespace velvora::sped {
+namespace {
+
+using test::MensagemLancada;
+
+class Escritor : public testing::Test {
+protected:
+    Escritor()
+    {
+        escritor.Delimitador = "|";
+        escritor.CurMascara = "#0.00";
+        escritor.TrimString = true;
+    }
+
+    QByteArray Campos(const auto&... campos)
+    {
+        Linha linha(geracao);
+        return (linha << ... << campos).Bytes().toByteArray();
+    }
+
+    test::PastaTemporaria pasta;
+    TVEVaEscritorTXT escritor;
+    Geracao geracao{escritor, {}, {}};
+};
+
+TEST_F(Escritor, TextsAreFilledCutAndTrimmed)
+{
+    EXPECT_EQ(Campos(Zeros(u"ABC", 2), Zeros(u"7", 3), Zeros(u"", 3), Opcional(Zeros(u"", 3))), "|AB|007|000|");
+    EXPECT_EQ(Campos(Zeros(7, 3), Zeros(4567, 3), 0, Opcional(0), -12), "|007|456|0||-12");
+    EXPECT_EQ(Campos("  AB \t", "Ação € 漢"), "|  AB|A\xE7\xE3o \x80 ?");
+    EXPECT_EQ(Linha(geracao).RFill(u"AB CD", 7, '?').RFill(u"AB", 5).Bytes(), "|AB?CD??|AB");
+    escritor.TrimString = false;
+    EXPECT_EQ(Campos("AB "), "|AB ");
+}
+
+TEST_F(Escritor, NoValueShiftsTheFieldsOrSplitsTheLine)
+{
+    EXPECT_EQ(Campos("A|B\r\nC|", Zeros(u"1|2", 4)), "|A B  C|01 2");
+    escritor.Delimitador = ";;";
+    EXPECT_EQ(Campos("A;;B;C|"), ";;A B;C|");
+}
+
+TEST_F(Escritor, PicturesRoundToEvenAndFixedDecimalsAwayFromZero)
+{
+    EXPECT_EQ(Campos(Currency(1234.5), Valor(1234.5, 3), Valor(0.125), Valor(0.135), Valor(-0.001)),
+              "|1234,50|1234,50|0,12|0,14|0,00");
+    EXPECT_EQ(Campos(Casas(0.125, 2), Casas(2.675, 2), Casas(2.5, 0), Casas(-1.0, 3)), "|0,13|2,68|3|-1,000");
+    EXPECT_EQ(Campos(ComMascara(1.234567, u"#0.00000"), ComMascara(1234.25, u"#,##0.0")), "|1,23460|1.234,2");
+}
+
+TEST_F(Escritor, OptionalAndAbsentValuesAreEmpty)
+{
+    const std::optional<Currency> ausente, zero = 0;
+    EXPECT_EQ(Campos(Opcional(Currency()), Opcional(Currency(), false), Opcional(Valor(0.001))), "||0,00|0,00");
+    EXPECT_EQ(Campos(Valor(ausente), Valor(zero), Casas(ausente, 4), Opcional(Casas(0.0, 2))), "||0,00||");
+    EXPECT_EQ(Campos(QDate(), QDate(2017, 2, 3)), "||03022017");
+}
+
+TEST_F(Escritor, WithoutAPictureTheCommaGoesAndNoDigitIsLost)
+{
+    escritor.CurMascara = "#";
+    EXPECT_EQ(Campos(Aliquota(12.5), Valor(0.05), Opcional(Valor(0.05)), Opcional(Aliquota(0.001)), Valor(1.5, 3),
+                     Valor(1234.5, 2, 2)),
+              "|001250|005|5||1500|123450");
+}
+
+TEST_F(Escritor, AFullBufferIsAppendedToTheFile)
+{
+    escritor.NomeArquivo = pasta.Gravar("sped.txt", "antigo");
+    escritor.Reset();
+    escritor.SetLinhasBuffer(3);
+
+    EXPECT_EQ(escritor.Add(" \t"), -1);
+    EXPECT_EQ(escritor.Add("|1"), 0);
+    EXPECT_EQ(escritor.Add(" |é "), 1);
+    EXPECT_FALSE(QFile::exists(escritor.NomeArquivo));
+    escritor.Add("|3");
+    escritor.Add("|4");
+    EXPECT_EQ(LerArquivo(escritor.NomeArquivo), "|1|\r\n|\xE9|\r\n|3|\r\n");
+    EXPECT_EQ(escritor.Conteudo(), QStringList{"|4|"});
+
+    escritor.WriteBuffer();
+    escritor.LoadFromFile();
+    EXPECT_EQ(escritor.Conteudo(), (QStringList{"|1|", "|é|", "|3|", "|4|"}));
+}
+
+TEST_F(Escritor, AFailedFlushKeepsTheLines)
+{
+    escritor.SetLinhasBuffer(10);
+    escritor.Add("|1");
+    EXPECT_EQ(MensagemLancada<EVEVaTXTClassErro>([&] { escritor.WriteBuffer(); }), "\"NomeArquivo\" não especificado");
+    escritor.NomeArquivo = "/dev/full";
+    EXPECT_THROW(escritor.WriteBuffer(), ErroDeArquivo);
+    EXPECT_EQ(escritor.Conteudo(), QStringList{"|1|"});
+}
+
+TEST(Validadores, AcceptOnlyWhatTheTablesHold)
+{
+    EXPECT_TRUE(SPEDCampoCNPJValido("") && SPEDCampoCPFValido("") && SPEDCampoUFValido("EX"));
+    EXPECT_FALSE(SPEDCampoUFValido("") || SPEDCampoIEValido("", "SP"));
+    EXPECT_TRUE(SPEDCodMunValido(5300108) && SPEDCodMunValido(9999999));
+    EXPECT_FALSE(SPEDCodMunValido(0) || SPEDCodGenValido("7"));
+    EXPECT_TRUE(SPEDCodConsValido("06", "08") && SPEDCodConsValido("29", "00") && SPEDCodConsValido("29", "97"));
+    EXPECT_FALSE(SPEDCodConsValido("06", "00") || SPEDCodConsValido("29", "08") || SPEDCodConsValido("21", "01"));
+}
+
+} // namespace
+} // namespace velvora::sped
