@@ -2,8 +2,8 @@
 #include "base/arquivos.h"
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
-#include "goal.h"
 #include "sped/icms_ipi/sped_fiscal.h"
+#include "support/goal.h"
 
 #include <QTemporaryDir>
 #include <malloc.h>

@@ -2,31 +2,6 @@
 
 namespace velvora::sped::icms_ipi {
 
-namespace {
-
-/// E113 and E240. Layout 004 dropped the note's key.
-template <class T>
-void EscreverDocumentoDoAjuste(Linha& linha, const T& documento)
-{
-    linha << documento.COD_PART << documento.COD_MOD << documento.SER << documento.SUB << documento.NUM_DOC
-          << documento.DT_DOC;
-    if (Versao(linha.geracao) < TVEVaCodVer::vlVersao103)
-        linha << documento.CHV_NFE;
-    linha << documento.COD_ITEM << documento.VL_AJ_ITEM;
-}
-
-/// E116 and E250. Layout 004 added the month of reference.
-template <class T>
-void EscreverObrigacao(Linha& linha, const T& obrigacao)
-{
-    linha << obrigacao.COD_OR << obrigacao.VL_OR << obrigacao.DT_VCTO << obrigacao.COD_REC << obrigacao.NUM_PROC
-          << OrigemOuVazio(obrigacao.IND_PROC) << obrigacao.PROC << obrigacao.TXT_COMPL;
-    if (Versao(linha.geracao) >= TVEVaCodVer::vlVersao103)
-        linha << obrigacao.MES_REF;
-}
-
-} // namespace
-
 TBloco_E::TBloco_E(ArquivoSped& arquivo) : TVEVaSPED(arquivo, {&tipoDe<TRegistroE001>}, "E990") {}
 
 bool TBloco_E::ListadoMesmoSemLinhas(Codigo codigo) const
@@ -34,24 +9,25 @@ bool TBloco_E::ListadoMesmoSemLinhas(Codigo codigo) const
     return codigo == TRegistroE100::codigo || codigo == TRegistroE110::codigo;
 }
 
-void TRegistroE113::Escrever(Linha& linha) const
+void DocumentoDoAjuste::Escrever(Linha& linha) const
 {
-    EscreverDocumentoDoAjuste(linha, *this);
+    linha << COD_PART << COD_MOD << SER << SUB << NUM_DOC << DT_DOC;
+    if (Versao(linha.geracao) < TVEVaCodVer::vlVersao103)
+        linha << CHV_NFE;
+    linha << COD_ITEM << VL_AJ_ITEM;
 }
 
-void TRegistroE116::Escrever(Linha& linha) const
+void ObrigacaoARecolher::Escrever(Linha& linha) const
 {
-    EscreverObrigacao(linha, *this);
-}
-
-void TRegistroE240::Escrever(Linha& linha) const
-{
-    EscreverDocumentoDoAjuste(linha, *this);
-}
-
-void TRegistroE250::Escrever(Linha& linha) const
-{
-    EscreverObrigacao(linha, *this);
+    linha << COD_OR << VL_OR << DT_VCTO << COD_REC << NUM_PROC;
+    // An unknown origin is left empty here, where the other registers write "9".
+    if (IND_PROC == TVEVaOrigemProcesso::opNenhum)
+        linha << "";
+    else
+        linha << IND_PROC;
+    linha << PROC << TXT_COMPL;
+    if (Versao(linha.geracao) >= TVEVaCodVer::vlVersao103)
+        linha << MES_REF;
 }
 
 void TRegistroE310::Escrever(Linha& linha) const

@@ -6,6 +6,43 @@
 
 namespace velvora::sped::icms_ipi {
 
+// The assessments of ICMS, ICMS-ST and the rate difference detail their amounts in the same four forms.
+
+struct AjusteDaApuracao : Registro {
+    QString COD_AJ_APUR, DESCR_COMPL_AJ;
+    Currency VL_AJ_APUR;
+
+    void Escrever(Linha& linha) const override { linha << COD_AJ_APUR << DESCR_COMPL_AJ << VL_AJ_APUR; }
+};
+
+struct ProcessoDoAjuste : Registro {
+    QString NUM_DA, NUM_PROC;
+    TVEVaOrigemProcesso IND_PROC{};
+    QString PROC, TXT_COMPL;
+
+    void Escrever(Linha& linha) const override { linha << NUM_DA << NUM_PROC << IND_PROC << PROC << TXT_COMPL; }
+};
+
+struct DocumentoDoAjuste : Registro {
+    QString COD_PART, COD_MOD, SER, SUB, NUM_DOC;
+    QDate DT_DOC;
+    QString CHV_NFE, COD_ITEM;
+    Currency VL_AJ_ITEM;
+
+    void Escrever(Linha& linha) const override;
+};
+
+struct ObrigacaoARecolher : Registro {
+    QString COD_OR;
+    Currency VL_OR;
+    QDate DT_VCTO;
+    QString COD_REC, NUM_PROC;
+    TVEVaOrigemProcesso IND_PROC{};
+    QString PROC, TXT_COMPL, MES_REF;
+
+    void Escrever(Linha& linha) const override;
+};
+
 struct TRegistroE001 : TOpenBlocos {
     static constexpr Codigo codigo{"E001"};
     Filhos<struct TRegistroE100> RegistroE100{this};
@@ -43,35 +80,20 @@ struct TRegistroE110 : Registro {
 };
 
 /// An adjustment to the assessment.
-struct TRegistroE111 : Registro {
+struct TRegistroE111 : AjusteDaApuracao {
     static constexpr Codigo codigo{"E111"};
-    QString COD_AJ_APUR, DESCR_COMPL_AJ;
-    Currency VL_AJ_APUR;
     Filhos<struct TRegistroE112> RegistroE112{this};
     Filhos<struct TRegistroE113> RegistroE113{this};
-
-    void Escrever(Linha& linha) const override { linha << COD_AJ_APUR << DESCR_COMPL_AJ << VL_AJ_APUR; }
 };
 
 /// The payment slip or process behind an adjustment.
-struct TRegistroE112 : Registro {
+struct TRegistroE112 : ProcessoDoAjuste {
     static constexpr Codigo codigo{"E112"};
-    QString NUM_DA, NUM_PROC;
-    TVEVaOrigemProcesso IND_PROC{};
-    QString PROC, TXT_COMPL;
-
-    void Escrever(Linha& linha) const override { linha << NUM_DA << NUM_PROC << IND_PROC << PROC << TXT_COMPL; }
 };
 
 /// The document behind an adjustment.
-struct TRegistroE113 : Registro {
+struct TRegistroE113 : DocumentoDoAjuste {
     static constexpr Codigo codigo{"E113"};
-    QString COD_PART, COD_MOD, SER, SUB, NUM_DOC;
-    QDate DT_DOC;
-    QString CHV_NFE, COD_ITEM;
-    Currency VL_AJ_ITEM;
-
-    void Escrever(Linha& linha) const override;
 };
 
 /// An amount declared for information only.
@@ -85,17 +107,10 @@ struct TRegistroE115 : Registro {
 };
 
 /// An amount of ICMS paid or to be paid.
-struct TRegistroE116 : Registro {
+struct TRegistroE116 : ObrigacaoARecolher {
     static constexpr Codigo codigo{"E116"};
-    QString COD_OR;
-    Currency VL_OR;
-    QDate DT_VCTO;
-    QString COD_REC, NUM_PROC;
-    TVEVaOrigemProcesso IND_PROC{};
-    QString PROC, TXT_COMPL, MES_REF;
 
     static bool Vigente(const Geracao& geracao) { return Versao(geracao) != TVEVaCodVer::vlVersao101; }
-    void Escrever(Linha& linha) const override;
 };
 
 /// A period of the ICMS-ST assessment for one state.
@@ -127,48 +142,25 @@ struct TRegistroE210 : Registro {
 };
 
 /// An adjustment to the ICMS-ST assessment.
-struct TRegistroE220 : Registro {
+struct TRegistroE220 : AjusteDaApuracao {
     static constexpr Codigo codigo{"E220"};
-    QString COD_AJ_APUR, DESCR_COMPL_AJ;
-    Currency VL_AJ_APUR;
     Filhos<struct TRegistroE230> RegistroE230{this};
     Filhos<struct TRegistroE240> RegistroE240{this};
-
-    void Escrever(Linha& linha) const override { linha << COD_AJ_APUR << DESCR_COMPL_AJ << VL_AJ_APUR; }
 };
 
 /// The payment slip or process behind an adjustment.
-struct TRegistroE230 : Registro {
+struct TRegistroE230 : ProcessoDoAjuste {
     static constexpr Codigo codigo{"E230"};
-    QString NUM_DA, NUM_PROC;
-    TVEVaOrigemProcesso IND_PROC{};
-    QString PROC, TXT_COMPL;
-
-    void Escrever(Linha& linha) const override { linha << NUM_DA << NUM_PROC << IND_PROC << PROC << TXT_COMPL; }
 };
 
 /// The document behind an adjustment.
-struct TRegistroE240 : Registro {
+struct TRegistroE240 : DocumentoDoAjuste {
     static constexpr Codigo codigo{"E240"};
-    QString COD_PART, COD_MOD, SER, SUB, NUM_DOC;
-    QDate DT_DOC;
-    QString CHV_NFE, COD_ITEM;
-    Currency VL_AJ_ITEM;
-
-    void Escrever(Linha& linha) const override;
 };
 
 /// An amount of ICMS-ST paid or to be paid.
-struct TRegistroE250 : Registro {
+struct TRegistroE250 : ObrigacaoARecolher {
     static constexpr Codigo codigo{"E250"};
-    QString COD_OR;
-    Currency VL_OR;
-    QDate DT_VCTO;
-    QString COD_REC, NUM_PROC;
-    TVEVaOrigemProcesso IND_PROC{};
-    QString PROC, TXT_COMPL, MES_REF;
-
-    void Escrever(Linha& linha) const override;
 };
 
 /// A period of the rate difference (DIFAL) and poverty fund (FCP) assessment for one state.
@@ -199,24 +191,15 @@ struct TRegistroE310 : Registro {
 };
 
 /// An adjustment to that assessment.
-struct TRegistroE311 : Registro {
+struct TRegistroE311 : AjusteDaApuracao {
     static constexpr Codigo codigo{"E311"};
-    QString COD_AJ_APUR, DESCR_COMPL_AJ;
-    Currency VL_AJ_APUR;
     Filhos<struct TRegistroE312> RegistroE312{this};
     Filhos<struct TRegistroE313> RegistroE313{this};
-
-    void Escrever(Linha& linha) const override { linha << COD_AJ_APUR << DESCR_COMPL_AJ << VL_AJ_APUR; }
 };
 
 /// The payment slip or process behind an adjustment.
-struct TRegistroE312 : Registro {
+struct TRegistroE312 : ProcessoDoAjuste {
     static constexpr Codigo codigo{"E312"};
-    QString NUM_DA, NUM_PROC;
-    TVEVaOrigemProcesso IND_PROC{};
-    QString PROC, TXT_COMPL;
-
-    void Escrever(Linha& linha) const override { linha << NUM_DA << NUM_PROC << IND_PROC << PROC << TXT_COMPL; }
 };
 
 /// The document behind an adjustment.
@@ -234,20 +217,8 @@ struct TRegistroE313 : Registro {
 };
 
 /// An amount of DIFAL or FCP paid or to be paid.
-struct TRegistroE316 : Registro {
+struct TRegistroE316 : ObrigacaoARecolher {
     static constexpr Codigo codigo{"E316"};
-    QString COD_OR;
-    Currency VL_OR;
-    QDate DT_VCTO;
-    QString COD_REC, NUM_PROC;
-    TVEVaOrigemProcesso IND_PROC{};
-    QString PROC, TXT_COMPL, MES_REF;
-
-    void Escrever(Linha& linha) const override
-    {
-        linha << COD_OR << VL_OR << DT_VCTO << COD_REC << NUM_PROC << OrigemOuVazio(IND_PROC) << PROC << TXT_COMPL
-              << MES_REF;
-    }
 };
 
 /// A period of the IPI assessment.

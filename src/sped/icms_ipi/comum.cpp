@@ -36,9 +36,4 @@ const char* CodigoDoFrete(TVEVaIndFrt frete, const Geracao& geracao, QDate mudan
     return geracao.DT_INI < mudanca ? CodigoDe(antigos, frete) : CodigoDe(Codigos(frete), frete);
 }
 
-const char* OrigemOuVazio(TVEVaOrigemProcesso origem)
-{
-    return origem == TVEVaOrigemProcesso::opNenhum ? "" : CodigoDe(Codigos(origem), origem);
-}
-
 } // namespace velvora::sped::icms_ipi

@@ -24,7 +24,4 @@ bool Anulado(TVEVaCodSit situacao);
 /// The freight codes were renumbered on `mudanca`, which is not the same day for every register.
 const char* CodigoDoFrete(TVEVaIndFrt frete, const Geracao& geracao, QDate mudanca);
 
-/// The registers of amounts due leave an unknown origin empty, where the others write "9".
-const char* OrigemOuVazio(TVEVaOrigemProcesso origem);
-
 } // namespace velvora::sped::icms_ipi
