@@ -4,9 +4,25 @@
 #include "base/uf.h"
 #include "data/schema/schema.h"
 #include "data/schema/tax_codes.h"
+#include "dfe/municipios/municipios.h"
 
 namespace velvora::schema {
 namespace {
+
+Seed Municipalities()
+{
+    QHash<QString, QString> stateNames;
+    for (const Uf& uf : Ufs())
+        stateNames.insert(uf.sigla, TirarAcentos(QString(uf.nome)).toUpper());
+
+    Seed seed{"COD_MUN_IBGE", {"COD_UF", "COD_MUNICIPIO", "UF", "MUNICIPIO", "UF_SIGLA"}, {}};
+    for (const municipios::Municipio& city : municipios::Municipios()) {
+        const QString code = QString::number(city.codigo);
+        const QString state = city.UF();
+        seed.rows.push_back({code.left(2), code.mid(2), stateNames.value(state), QString(city.nome).toUpper(), state});
+    }
+    return seed;
+}
 
 // A CST is the digit of the goods' origin followed by the two of their ICMS situation.
 Seed IcmsSituations()
@@ -38,6 +54,7 @@ std::vector<Seed> Seeds()
 {
     return {
         {"SCHEMA_VERSION", {"VERSION"}, {{QString::number(version)}}},
+        Municipalities(),
         IcmsSituations(),
         CodeList("CSOSN", {"CODIGO", "DESCRICAO"}, CsosnCodes()),
         CodeList("CST_PIS_COFINS", {"COD_CST_PIS_COFINS", "DESCRICAO"}, PisCofinsCodes()),

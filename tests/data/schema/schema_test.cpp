@@ -34,11 +34,13 @@ QString SeedScript()
 TEST(Schema, FirebirdAcceptsEveryTableAndSeed)
 {
     const auto run = RunOnNewDatabase(SeedScript() + R"(
+        select municipio || '/' || uf_sigla || '/' || uf as cidade from cod_mun_ibge
+            where cod_uf = '35' and cod_municipio = '50308'^
         select descricao from cst where codigo = '041'^
         select count(cfnome) - count(distinct cfnome) as repetidos from cfop^)");
 
     EXPECT_EQ(run.erros, "");
-    EXPECT_EQ(run.saida.simplified(), "DESCRICAO Não tributada REPETIDOS 0");
+    EXPECT_EQ(run.saida.simplified(), "CIDADE SAO PAULO/SP/SAO PAULO DESCRICAO Não tributada REPETIDOS 0");
 }
 
 TEST(Schema, DeletingARowTakesItsChildrenButNotAProductInUse)

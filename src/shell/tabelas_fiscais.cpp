@@ -1,0 +1,162 @@
+#include "shell/tabelas_fiscais.h"
+
+#include "data/digest.h"
+
+namespace velvora {
+namespace {
+
+Sql DoPeriodo(const char* tabela, const char* colunaDaData, QDate inicio, QDate fim)
+{
+    return Sql(QString("select * from %1 where %2 >= :inicio and %2 < :depois").arg(tabela, colunaDaData),
+               {{"inicio", inicio}, {"depois", fim.addDays(1)}});
+}
+
+Sql DoCaixa(Sql sql, const QString& caixa)
+{
+    if (!caixa.isEmpty())
+        sql.Add("and caixa = :caixa", {{"caixa", caixa}});
+    return sql.Add("order by id");
+}
+
+Sql ConsultaDoRegistro(RegistroFiscal tipo, int id, int idFilho)
+{
+    const auto linha = [&](const char* tabela) {
+        return Sql(QString("select * from %1 where id = :id").arg(tabela), {{"id", id}});
+    };
+    const auto filho = [&](const char* tabela, const char* colunaDoDono) {
+        return Sql(QString("select * from %1 where id = :id and %2 = :dono").arg(tabela, colunaDoDono),
+                   {{"id", idFilho}, {"dono", id}});
+    };
+    switch (tipo) {
+    case RegistroFiscal::Pedido: return linha("pedido");
+    case RegistroFiscal::ItemDoPedido: return filho("pedido_itens", "idpedido");
+    case RegistroFiscal::Produto: return linha("produtos");
+    case RegistroFiscal::DadosTecnicos: return Sql("select * from dados_tecnicos order by id");
+    case RegistroFiscal::Reducao: return linha("registro60m");
+    case RegistroFiscal::TotalizadorDaReducao: return filho("registro60a", "id_reg60m");
+    case RegistroFiscal::DocumentoEcf: return linha("controledocecf");
+    case RegistroFiscal::PagamentoDoPedido: return filho("pedido_formapag", "idpedido");
+    case RegistroFiscal::Abastecimento: return linha("abastecimentos");
+    case RegistroFiscal::MovimentoA2: return linha("paf_registro_a2");
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+TabelasFiscais::TabelasFiscais(Contexto& ctx)
+    : Cds60M(ctx.db, "registro60m"), Cds60A(ctx.db, "registro60a"), CdsControleDoc(ctx.db, "controledocecf"),
+      CdsReg61(ctx.db, "registro61"), CdsDadosTecnicos(ctx.db, "dados_tecnicos"), ctx_(ctx)
+{
+    Cds60M.OnNewRecord = [this] { NovaReducao(); };
+    Cds60M.BeforePost = [this] { Cds60M.Set("SINCRONIZADO", "N"); };
+    Cds60A.OnNewRecord = [this] { NovoTotalizador(); };
+    Cds60A.BeforePost = [this] { CopiarReducaoParaTotalizador(); };
+    CdsControleDoc.OnNewRecord = [this] { NovoDocumento(); };
+    CdsDadosTecnicos.OnNewRecord = [this] { CdsDadosTecnicos.SetNewKey(); };
+
+    const QString dinheiro = ctx.paf.gMascaraDec();
+    Cds60M.SetDisplayFormat({"VENDA_BRUTA", "GRANDE_TOTAL"}, dinheiro);
+    Cds60A.SetDisplayFormat({"TOTALIZADOR"}, dinheiro);
+    CdsReg61.SetDisplayFormat({"VALOR", "TOTAL", "BASE_ICMS", "VALOR_ICMS", "VALOR_PIS", "VALOR_COFINS"}, dinheiro);
+    CdsReg61.SetDisplayFormat({"QUANTIDADE"}, "###,###,###0.000");
+}
+
+bool TabelasFiscais::Dados_60M(int id)
+{
+    return Cds60M.Open("select * from registro60m where id = :id", {{"id", id}});
+}
+
+bool TabelasFiscais::Dados_60M(QDate inicio, QDate fim, const QString& caixa)
+{
+    return Cds60M.Open(DoCaixa(DoPeriodo("registro60m", "data_movimento", inicio, fim), caixa));
+}
+
+bool TabelasFiscais::Dados_60MPorContador(int crz, const QString& numSerie)
+{
+    return Cds60M.Open("select * from registro60m where contador_reducao = :crz and seriaecf = :serie",
+                       {{"crz", crz}, {"serie", numSerie}});
+}
+
+bool TabelasFiscais::Dados_60A(int idReducao)
+{
+    return Cds60A.Open("select * from registro60a where id_reg60m = :id order by id", {{"id", idReducao}});
+}
+
+bool TabelasFiscais::Dados_DocECF(int id)
+{
+    return CdsControleDoc.Open("select * from controledocecf where id = :id", {{"id", id}});
+}
+
+bool TabelasFiscais::Dados_DocECF(QDate inicio, QDate fim, const QString& caixa)
+{
+    return CdsControleDoc.Open(DoCaixa(DoPeriodo("controledocecf", "data", inicio, fim), caixa));
+}
+
+bool TabelasFiscais::Dados_61(QDate inicio, QDate fim)
+{
+    return CdsReg61.Open(DoPeriodo("registro61", "data_emissao", inicio, fim)
+                             .Add("and caixa = :caixa order by id", {{"caixa", ctx_.paf.gCaixa}}));
+}
+
+bool TabelasFiscais::Dados_DadosTecnicos()
+{
+    return CdsDadosTecnicos.Open("select * from dados_tecnicos order by id");
+}
+
+void TabelasFiscais::NovaReducao()
+{
+    Cds60M.SetNewKey();
+    Cds60M.Set({{"IDEMPRESA", ctx_.IdEmpresaAtual},
+                {"DATA_EMISSAO", ctx_.relogio.DataAtual()},
+                {"DATA_MOVIMENTO", ctx_.relogio.DataAtual()},
+                {"HORA_EMISSAO", ctx_.relogio.HoraAtual()},
+                {"CAIXA", ctx_.paf.gCaixa},
+                {"SERIAECF", ctx_.paf.gSerial},
+                {"VENDA_BRUTA", 0},
+                {"GRANDE_TOTAL", 0},
+                {"AUTOMATICA", "N"}});
+}
+
+// With no reduction the row gets no key, and so cannot be posted.
+void TabelasFiscais::NovoTotalizador()
+{
+    if (Cds60M.IsEmpty())
+        return;
+    Cds60A.SetNewKey();
+    Cds60A.Set({{"ID_REG60M", Cds60M["ID"]}, {"CAIXA", ctx_.paf.gCaixa}, {"TOTALIZADOR", 0}});
+}
+
+void TabelasFiscais::CopiarReducaoParaTotalizador()
+{
+    for (const char* coluna :
+         {"DATA_EMISSAO", "HORA_EMISSAO", "DATA_MOVIMENTO", "SERIAECF", "CONTADOR_REINICIO", "CONTADOR_REDUCAO"})
+        Cds60A.Set(coluna, Cds60M[coluna]);
+}
+
+void TabelasFiscais::NovoDocumento()
+{
+    const AjustesPAF& paf = ctx_.paf;
+    CdsControleDoc.SetNewKey();
+    CdsControleDoc.Set({{"IDEMPRESA", ctx_.IdEmpresaAtual},
+                        {"COO", paf.gCOO},
+                        {"GNF", paf.gGNF},
+                        {"GRG", paf.gGRG},
+                        {"CDC", paf.gCDC},
+                        {"CAIXA", paf.gCaixa}});
+}
+
+bool VerificaMD5Registro(Connection& db, RegistroFiscal tipo, int id, int idFilho)
+{
+    return DigestMatches(db.Select(ConsultaDoRegistro(tipo, id, idFilho)).First());
+}
+
+NumerosDeOrdem NumeroOrdemRegistro61(const Contexto& ctx, QDate dia)
+{
+    const Row faixa = ctx.db.SelectRow(
+        "select min(num_ordem), max(num_ordem) from registro61 where data_emissao = :dia and idempresa = :empresa",
+        {{"dia", dia}, {"empresa", ctx.IdEmpresaAtual}});
+    return {faixa.At(0).Text(), faixa.At(1).Text()};
+}
+
+} // namespace velvora

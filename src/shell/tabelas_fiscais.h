@@ -1,0 +1,66 @@
+// The tables that the PAF-ECF rules ask a store to keep beside its fiscal printer's memory, and the check that
+// tells whether a fiscal row was changed outside the program. Every row posted here is stamped with its digest.
+#pragma once
+
+#include "data/client_dataset.h"
+#include "shell/contexto.h"
+
+namespace velvora {
+
+class TabelasFiscais {
+public:
+    explicit TabelasFiscais(Contexto& ctx);
+
+    // Each opener answers whether there are rows. Periods are whole days; an empty `caixa` means every cash desk.
+    bool Dados_60M(int id);
+    bool Dados_60M(QDate inicio, QDate fim, const QString& caixa = {});
+    /// The reduction with that counter, of the printer that reports `numSerie`.
+    bool Dados_60MPorContador(int crz, const QString& numSerie);
+    bool Dados_60A(int idReducao);
+    bool Dados_DocECF(int id);
+    bool Dados_DocECF(QDate inicio, QDate fim, const QString& caixa = {});
+    /// Only this workstation's cash desk.
+    bool Dados_61(QDate inicio, QDate fim);
+    bool Dados_DadosTecnicos();
+
+    ClientDataSet Cds60M;           ///< one row per reduction Z
+    ClientDataSet Cds60A;           ///< the totalizers of Cds60M's current row
+    ClientDataSet CdsControleDoc;   ///< the printer's non-fiscal documents
+    ClientDataSet CdsReg61;         ///< one row per item of a note issued by hand
+    ClientDataSet CdsDadosTecnicos; ///< the one row that identifies the program and its developer
+
+private:
+    void NovaReducao();
+    void NovoTotalizador();
+    void CopiarReducaoParaTotalizador();
+    void NovoDocumento();
+
+    Contexto& ctx_;
+};
+
+enum class RegistroFiscal {
+    Pedido,
+    ItemDoPedido,
+    Produto,
+    DadosTecnicos,
+    Reducao,
+    TotalizadorDaReducao,
+    DocumentoEcf,
+    PagamentoDoPedido,
+    Abastecimento,
+    MovimentoA2,
+};
+
+/// Whether the stored row still matches its digest; false when there is no such row. An item, a totalizer and a
+/// payment are named by their owner's `id` and their own `idFilho`; the technical data needs neither.
+/// A row already read with all its columns is checked more cheaply by DigestMatches (data/digest.h).
+bool VerificaMD5Registro(Connection& db, RegistroFiscal tipo, int id = 0, int idFilho = 0);
+
+/// The first and last numbers of the current company's notes issued by hand on a day; empty when there is none.
+struct NumerosDeOrdem {
+    QString primeiro;
+    QString ultimo;
+};
+NumerosDeOrdem NumeroOrdemRegistro61(const Contexto& ctx, QDate dia);
+
+} // namespace velvora
