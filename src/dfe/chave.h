@@ -1,0 +1,61 @@
+// The 44-digit access key of a document, and the printed forms of keys and numbers.
+// The functions that read a key take it with or without its prefix ("NFe", "CTe").
+#pragma once
+
+#include "base/relogio.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace velvora::dfe {
+
+/// Values of DadosDaChave::Codigo that ask for a code instead of giving one.
+inline constexpr int kCodigoSorteado = 0;
+inline constexpr int kCodigoDoNumero = -1;
+inline constexpr int kCodigoZero = -2;
+
+struct DadosDaChave {
+    int cUF = 0;
+    QDate Emissao;
+    QString CNPJCPF;
+    int Modelo = 0;
+    int Serie = 0;
+    int Numero = 0;
+    int tpEmis = 1;
+    int Codigo = kCodigoSorteado;
+};
+
+/// The 44 digits, to which the caller adds its prefix; empty when the data make no key (a negative number).
+QString GerarChave(const DadosDaChave& dados, Sorteio& sorteio = SorteioDoSistema());
+
+/// The same for layouts before 2.00, whose key has no emission type and a code of nine digits.
+QString GerarChaveCTe(const DadosDaChave& dados, Sorteio& sorteio = SorteioDoSistema());
+
+/// The check digit of a text that holds exactly 43 digits.
+std::optional<int> GerarDigito(const QString& chave);
+
+/// An eight-digit code that depends on the document's number alone.
+int GerarCodigoNumerico(int numero);
+
+/// Check digit, state, month and CNPJ.
+bool ValidarChave(const QString& chave);
+
+int ExtrairCodigoChaveAcesso(const QString& chave, double versao = 2.0);
+int ExtrairDigitoChaveAcesso(const QString& chave);
+int ExtrairUFChaveAcesso(const QString& chave);
+/// Empty when the key is not valid.
+QString ExtrairModeloChaveAcesso(const QString& chave);
+
+/// In groups of four digits.
+QString FormatarChaveAcesso(const QString& chave);
+/// "000.000.123".
+QString FormatarNumeroDocumentoFiscal(const QString& numero);
+/// "2017.00000000123".
+QString FormatarNumeroDocumentoFiscalNFSe(const QString& numero);
+
+/// Zeros on the left, keeping the rightmost digits.
+QString IntToStrZero(qint64 valor, int largura);
+
+} // namespace velvora::dfe

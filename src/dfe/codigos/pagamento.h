@@ -1,0 +1,67 @@
+// The codes of payment means, and their printed names.
+#pragma once
+
+#include "dfe/codigos/conversao.h"
+
+namespace velvora::dfe {
+
+enum TdfeFormaPagamento {
+    fpDinheiro,
+    fpCheque,
+    fpCartaoCredito,
+    fpCartaoDebito,
+    fpCreditoLoja,
+    fpValeAlimentacao,
+    fpValeRefeicao,
+    fpValePresente,
+    fpValeCombustivel,
+    fpDuplicataMercantil,
+    fpOutro
+};
+constexpr auto Codigos(TdfeFormaPagamento)
+{
+    return EmOrdem<TdfeFormaPagamento>({"01", "02", "03", "04", "05", "10", "11", "12", "13", "14", "99"});
+}
+
+QString FormaPagamentoToDescricao(TdfeFormaPagamento forma);
+
+enum TdfeBandeiraCartao {
+    bcVisa,
+    bcMasterCard,
+    bcAmericanExpress,
+    bcSorocred,
+    bcDinersClub,
+    bcElo,
+    bcHipercard,
+    bcAura,
+    bcCabal,
+    bcOutros
+};
+constexpr auto Codigos(TdfeBandeiraCartao)
+{
+    return EmOrdem<TdfeBandeiraCartao>({"01", "02", "03", "04", "05", "06", "07", "08", "09", "99"});
+}
+
+QString BandeiraCartaoToDescStr(TdfeBandeiraCartao bandeira);
+
+/// The payment means of the CF-e.
+enum TdfeCodigoMP {
+    mpDinheiro,
+    mpCheque,
+    mpCartaodeCredito,
+    mpCartaodeDebito,
+    mpCreditoLoja,
+    mpValeAlimentacao,
+    mpValeRefeicao,
+    mpValePresente,
+    mpValeCombustivel,
+    mpOutros
+};
+constexpr auto Codigos(TdfeCodigoMP)
+{
+    return EmOrdem<TdfeCodigoMP>({"01", "02", "03", "04", "05", "10", "11", "12", "13", "99"});
+}
+
+QString CodigoMPToDescricao(TdfeCodigoMP meio);
+
+} // namespace velvora::dfe

@@ -1,0 +1,234 @@
+#include "dfe/seguranca/assinatura_xml.h"
+
+#include "dfe/erro.h"
+#include "dfe/seguranca/libxml.h"
+#include "dfe/xml/signature.h"
+
+#include <QScopeGuard>
+
+#include <openssl/err.h>
+
+// The other xmlsec headers need this one first.
+#include <xmlsec/xmlsec.h>
+//
+#include <xmlsec/errors.h>
+#include <xmlsec/openssl/app.h>
+#include <xmlsec/openssl/crypto.h>
+#include <xmlsec/openssl/evp.h>
+#include <xmlsec/xmldsig.h>
+#include <xmlsec/xmltree.h>
+
+namespace velvora::dfe {
+namespace {
+
+using libxml::ParaXml;
+using libxml::ProcurarElemento;
+using libxml::TextoDe;
+using Contexto = Dono<xmlSecDSigCtx, &xmlSecDSigCtxDestroy>;
+
+/// Tells the signature being made from those that the document already holds. It never reaches the result.
+constexpr const char* kMarcaDaNova = "velvora-nova";
+
+void IniciarXmlsec()
+{
+    static const bool iniciado = [] {
+        libxml::Iniciar();
+        const bool certo = xmlSecInit() >= 0 && xmlSecOpenSSLInit() >= 0;
+        xmlSecErrorsDefaultCallbackEnableOutput(0);
+        return certo;
+    }();
+    if (!iniciado)
+        throw EVEVaDFeErro("Não foi possível iniciar a biblioteca de assinatura (xmlsec).");
+}
+
+/// Takes the key over. References cannot leave the document, nor select part of an element.
+Contexto NovoContexto(EVP_PKEY* chave)
+{
+    xmlSecKeyDataPtr dados = chave ? xmlSecOpenSSLEvpKeyAdopt(chave) : nullptr;
+    if (!dados) {
+        EVP_PKEY_free(chave);
+        throw EVEVaDFeErro("A chave do Certificado Digital não pôde ser usada.");
+    }
+    Contexto contexto(xmlSecDSigCtxCreate(nullptr));
+    contexto->signKey = xmlSecKeyCreate();
+    xmlSecKeySetValue(contexto->signKey, dados);
+    contexto->flags |= XMLSEC_DSIG_FLAGS_IGNORE_MANIFESTS;
+    contexto->enabledReferenceUris = xmlSecTransformUriTypeEmpty | xmlSecTransformUriTypeSameDocument;
+    for (const auto permitida : {xmlSecTransformEnvelopedId, xmlSecTransformInclC14NId, xmlSecTransformExclC14NId,
+                                 xmlSecOpenSSLTransformSha1Id, xmlSecOpenSSLTransformSha256Id})
+        xmlSecDSigCtxEnableReferenceTransform(contexto.get(), permitida);
+    return contexto;
+}
+
+/// The URI that refers to the element, after making its Id known to the document; empty when it has none.
+QByteArray RegistrarId(xmlNode* elemento)
+{
+    for (xmlAttr* atributo = elemento ? elemento->properties : nullptr; atributo; atributo = atributo->next) {
+        if (xmlStrcasecmp(atributo->name, ParaXml("Id")) != 0)
+            continue;
+        const QByteArray id = TextoDe(reinterpret_cast<xmlNode*>(atributo));
+        // xmlsec would evaluate these as an XPointer expression, which may select some other element.
+        if (id.isEmpty() || id.contains('(') || id.contains('\''))
+            throw EVEVaDFeErro("Id inválido no elemento assinado: " + QString::fromUtf8(id));
+        if (!xmlAddID(nullptr, elemento->doc, ParaXml(id.constData()), atributo))
+            throw EVEVaDFeErro("Id repetido no documento: " + QString::fromUtf8(id));
+        return '#' + id;
+    }
+    return {};
+}
+
+xmlNode* Filho(xmlNode* pai, const xmlChar* nome)
+{
+    return pai ? xmlSecFindChild(pai, nome, xmlSecDSigNs) : nullptr;
+}
+
+xmlNode* ReferenciaDe(xmlNode* assinatura)
+{
+    return Filho(Filho(assinatura, xmlSecNodeSignedInfo), xmlSecNodeReference);
+}
+
+/// Signatures close their elements, so the search runs backwards.
+template <class Criterio>
+xmlNode* ProcurarAssinatura(xmlNode* no, Criterio aceita)
+{
+    if (xmlSecCheckNodeName(no, xmlSecNodeSignature, xmlSecDSigNs))
+        return aceita(no) ? no : nullptr;
+    for (xmlNode* filho = xmlLastElementChild(no); filho; filho = xmlPreviousElementSibling(filho)) {
+        if (xmlNode* achada = ProcurarAssinatura(filho, aceita))
+            return achada;
+    }
+    return nullptr;
+}
+
+/// The text before and after the place of the signature, without any signature that stood there.
+std::pair<QByteArrayView, QByteArrayView> CortarNoLugarDaAssinatura(const QByteArray& xml, const QByteArray& docElement)
+{
+    const QByteArray fechamento = "</" + docElement + '>';
+    const qsizetype lugar = xml.lastIndexOf(fechamento);
+    if (lugar < 0)
+        throw EVEVaDFeErro("Não encontrei final do elemento: " + QString::fromUtf8(fechamento));
+
+    QByteArrayView antes = QByteArrayView(xml).first(lugar);
+    const QByteArrayView ultimaTag = antes.sliced(antes.lastIndexOf('<') + 1).trimmed();
+    if (ultimaTag == "/Signature>" || (ultimaTag.startsWith('/') && ultimaTag.endsWith(":Signature>"))) {
+        const QByteArray abertura = '<' + ultimaTag.sliced(1).chopped(1).toByteArray();
+        const qsizetype inicio = std::max(antes.lastIndexOf(abertura + ' '), antes.lastIndexOf(abertura + '>'));
+        antes = inicio < 0 ? antes : antes.first(inicio);
+    }
+    return {antes, QByteArrayView(xml).sliced(lugar)};
+}
+
+QByteArray Juntar(QByteArrayView antes, const QByteArray& meio, QByteArrayView depois)
+{
+    QByteArray texto;
+    texto.reserve(antes.size() + meio.size() + depois.size());
+    return texto.append(antes).append(meio).append(depois);
+}
+
+QByteArray AtributoCompleto(const QByteArray& atributo)
+{
+    return atributo.trimmed() + (atributo.count('"') == 1 ? "\"" : "");
+}
+
+xmlNode* ElementoAssinado(xmlNode* assinatura, const QByteArray& infElement)
+{
+    if (infElement.isEmpty())
+        return nullptr;
+    const std::string_view nome(infElement.constData(), static_cast<size_t>(infElement.size()));
+    xmlNode* elemento = ProcurarElemento(assinatura->parent, nome);
+    if (!elemento)
+        elemento = ProcurarElemento(xmlDocGetRootElement(assinatura->doc), nome);
+    if (!elemento)
+        throw EVEVaDFeErro("Não encontrei o elemento a assinar: " + QString::fromUtf8(infElement));
+    return elemento;
+}
+
+QString Base64SemQuebras(xmlNode* no)
+{
+    return QString::fromLatin1(TextoDe(no).simplified().replace(' ', ""));
+}
+
+EVP_PKEY* ChavePublicaDe(xmlNode* assinatura)
+{
+    xmlNode* no = Filho(Filho(Filho(assinatura, xmlSecNodeKeyInfo), xmlSecNodeX509Data), xmlSecNodeX509Certificate);
+    const QByteArray der = no ? QByteArray::fromBase64(TextoDe(no)) : QByteArray();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
+    const Dono<X509, &X509_free> certificado(d2i_X509(nullptr, &bytes, der.size()));
+    if (!certificado)
+        throw EVEVaDFeErro("A assinatura não traz um certificado válido.");
+    return X509_get_pubkey(certificado.get());
+}
+
+void ExigirAssinaturaValida(const QByteArray& xml, const QByteArray& infElement)
+{
+    const libxml::Documento documento = libxml::Analisar(xml);
+    const libxml::ColetorDeErros silencio;
+    xmlNode* raiz = xmlDocGetRootElement(documento.get());
+    xmlNode* elemento = infElement.isEmpty() ? nullptr : ProcurarElemento(raiz, infElement.constData());
+    if (!elemento && !infElement.isEmpty())
+        throw EVEVaDFeErro("Não encontrei o elemento assinado: " + QString::fromUtf8(infElement));
+
+    // A signature says nothing of what it envelops itself, and one over another element says nothing of this one.
+    for (const xmlNode* acima = elemento; acima; acima = acima->parent) {
+        if (xmlStrEqual(acima->name, xmlSecNodeSignature))
+            throw EVEVaDFeErro("O elemento assinado está dentro da própria assinatura.");
+    }
+    const QByteArray uri = RegistrarId(elemento);
+    xmlNode* assinatura = ProcurarAssinatura(raiz, [&](xmlNode* candidata) {
+        xmlNode* referencia = ReferenciaDe(candidata);
+        return referencia && TextoDe(reinterpret_cast<xmlNode*>(xmlHasProp(referencia, xmlSecAttrURI))) == uri;
+    });
+    if (!assinatura)
+        throw EVEVaDFeErro("O documento não está assinado.");
+
+    const Contexto contexto = NovoContexto(ChavePublicaDe(assinatura));
+    if (xmlSecDSigCtxVerify(contexto.get(), assinatura) < 0)
+        throw EVEVaDFeErro("A assinatura está malformada ou usa um algoritmo não aceito.");
+    if (contexto->status != xmlSecDSigStatusSucceeded)
+        throw EVEVaDFeErro("A assinatura não confere: o documento foi alterado depois de assinado.");
+}
+
+} // namespace
+
+QByteArray AssinarXml(const QByteArray& xml, const AlvoDaAssinatura& alvo, const Certificado& certificado)
+{
+    IniciarXmlsec();
+    const auto limpeza = qScopeGuard([] { ERR_clear_error(); });
+    const auto [antes, depois] = CortarNoLugarDaAssinatura(xml, alvo.docElement);
+
+    TSignature valores;
+    const libxml::Documento documento =
+        libxml::Analisar(Juntar(antes, valores.GerarElemento({}, QByteArray(kMarcaDaNova) + "=\"\""), depois));
+    const libxml::ColetorDeErros silencio;
+    xmlNode* assinatura = ProcurarAssinatura(xmlDocGetRootElement(documento.get()),
+                                             [](xmlNode* no) { return xmlHasProp(no, ParaXml(kMarcaDaNova)); });
+    if (!assinatura)
+        throw EVEVaDFeErro("Não encontrei final do elemento: </" + QString::fromUtf8(alvo.docElement) + '>');
+
+    const QByteArray uri = RegistrarId(ElementoAssinado(assinatura, alvo.infElement));
+    xmlSetProp(ReferenciaDe(assinatura), xmlSecAttrURI, ParaXml(uri.constData()));
+
+    EVP_PKEY_up_ref(certificado.Chave());
+    const Contexto contexto = NovoContexto(certificado.Chave());
+    if (xmlSecDSigCtxSign(contexto.get(), assinatura) < 0)
+        throw EVEVaDFeErro("Erro ao assinar o XML: a chave do Certificado Digital deve ser RSA.");
+
+    valores.DigestValue = Base64SemQuebras(Filho(ReferenciaDe(assinatura), xmlSecNodeDigestValue));
+    valores.SignatureValue = Base64SemQuebras(Filho(assinatura, xmlSecNodeSignatureValue));
+    valores.X509Certificate = QString::fromLatin1(certificado.Der().toBase64());
+    return Juntar(antes, valores.GerarElemento(QString::fromUtf8(uri), AtributoCompleto(alvo.IdSignature)), depois);
+}
+
+Veredito VerificarAssinaturaXml(const QByteArray& xml, const QByteArray& infElement)
+{
+    IniciarXmlsec();
+    const auto limpeza = qScopeGuard([] { ERR_clear_error(); });
+    try {
+        ExigirAssinaturaValida(xml, infElement);
+        return {};
+    } catch (const EVEVaDFeErro& erro) {
+        return {erro.Mensagem()};
+    }
+}
+
+} // namespace velvora::dfe

@@ -1,0 +1,25 @@
+// Enveloped XML signatures (RSA-SHA1, inclusive canonicalisation), made and checked by xmlsec.
+#pragma once
+
+#include "dfe/seguranca/certificado.h"
+#include "dfe/seguranca/schemas.h"
+
+namespace velvora::dfe {
+
+struct AlvoDaAssinatura {
+    /// The signature becomes the last child of the last element of this name, in place of one already there.
+    QByteArray docElement;
+    /// The element whose Id the signature refers to. With none, or one that has no Id, it covers the whole text.
+    QByteArray infElement = {};
+    /// An attribute for the Signature element itself, such as Id="AssLote_1".
+    QByteArray IdSignature = {};
+};
+
+/// Gives `xml` with the signature spliced in: every other byte stays as it was. Throws on failure.
+QByteArray AssinarXml(const QByteArray& xml, const AlvoDaAssinatura& alvo, const Certificado& certificado);
+
+/// Whether the first `infElement` (with none, the whole text) is as the certificate inside its signature signed it.
+/// Who issued that certificate is not judged: the tax authority does that.
+Veredito VerificarAssinaturaXml(const QByteArray& xml, const QByteArray& infElement);
+
+} // namespace velvora::dfe

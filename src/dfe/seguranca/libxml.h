@@ -1,0 +1,58 @@
+// The one safe way in which this folder uses libxml2. Private to it.
+#pragma once
+
+#include "dfe/seguranca/dono.h"
+
+#include <QStringList>
+
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+#include <string_view>
+
+namespace velvora::dfe::libxml {
+
+using Documento = Dono<xmlDoc, &xmlFreeDoc>;
+
+/// The existing file that has this path, its name in any case; empty when there is none.
+QString LocalizarSemCaixa(const QString& caminho);
+
+/// Starts the library, with the network out of its reach. Safe to call again.
+void Iniciar();
+
+/// Gathers the library's error messages while it lives, in place of their going to the console.
+class ColetorDeErros {
+public:
+    ColetorDeErros();
+    ~ColetorDeErros();
+    Q_DISABLE_COPY_MOVE(ColetorDeErros)
+
+    QString Texto() const { return mensagens_.join("\r\n"); }
+
+private:
+    static void Receber(void* coletor, xmlErrorPtr erro);
+
+    QStringList mensagens_;
+};
+
+/// Throws for a text that is not well formed, and for one with a DOCTYPE: no fiscal document has one, and it is
+/// what lets a text bring in outside content.
+Documento Analisar(const QByteArray& xml);
+
+inline const xmlChar* ParaXml(const char* texto)
+{
+    return reinterpret_cast<const xmlChar*>(texto);
+}
+
+inline const char* DeXml(const xmlChar* texto)
+{
+    return reinterpret_cast<const char*>(texto);
+}
+
+/// The text inside an element or an attribute.
+QByteArray TextoDe(const xmlNode* no);
+
+/// The first element at or under `raiz` with that name, in any case and under any prefix.
+xmlNode* ProcurarElemento(xmlNode* raiz, std::string_view nome);
+
+} // namespace velvora::dfe::libxml

@@ -1,0 +1,241 @@
+#include "dfe/xml/documento_xml.h"
+
+#include "dfe/erro.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace velvora::dfe {
+namespace {
+
+constexpr size_t kAusente = std::string_view::npos;
+
+constexpr bool Branco(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+constexpr bool FimDeNome(char c)
+{
+    return Branco(c) || c == '>' || c == '/' || c == '<';
+}
+
+constexpr uint32_t Misturar(uint32_t chave, char c)
+{
+    constexpr unsigned kBitDeMinuscula = 0x20;
+    return chave * 33 + (static_cast<unsigned char>(c) | kBitDeMinuscula);
+}
+
+uint32_t ChaveDe(std::string_view tag)
+{
+    uint32_t chave = 0;
+    for (const char c : tag) {
+        if (Branco(c))
+            break;
+        chave = Misturar(chave, c);
+    }
+    return chave;
+}
+
+bool IguaisSemCaixa(std::string_view a, std::string_view b)
+{
+    return a == b || (a.size() == b.size() && qstrnicmp(a.data(), b.data(), a.size()) == 0);
+}
+
+} // namespace
+
+DocumentoXml::DocumentoXml(QByteArray texto) : texto_(std::move(texto))
+{
+    if (texto_.size() > std::numeric_limits<int32_t>::max())
+        throw EVEVaDFeErro("O documento XML é grande demais para ser lido.");
+    Indexar();
+}
+
+void DocumentoXml::Indexar()
+{
+    constexpr size_t kBytesPorTag = 10;
+    const std::string_view texto = Tudo().texto_;
+    marcas_.reserve(texto.size() / kBytesPorTag);
+    chaves_.reserve(marcas_.capacity());
+
+    for (size_t i = texto.find('<'); i != kAusente && i + 1 < texto.size(); i = texto.find('<', i)) {
+        const size_t inicio = i++;
+        if (texto[i] == '!' || texto[i] == '?') {
+            // Tags in a comment do not count. Those in a CDATA section do: providers wrap whole documents in one.
+            if (texto.substr(i).starts_with("!--"))
+                i = texto.find("-->", i);
+            continue;
+        }
+        const bool fechamento = texto[i] == '/';
+        uint32_t chave = 0;
+        for (i += fechamento; i < texto.size() && !FimDeNome(texto[i]); ++i) {
+            chave = Misturar(chave, texto[i]);
+            temPrefixos_ |= texto[i] == ':';
+        }
+        const size_t fimDoNome = i;
+        while (i < texto.size() && texto[i] != '>' && texto[i] != '<')
+            ++i;
+
+        // A stray "<" is no tag, and an element closed in itself holds nothing to read.
+        if (i == texto.size() || texto[i] == '<' || texto[i - 1] == '/')
+            continue;
+        const Forma abertura = i == fimDoNome ? Forma::Abertura : Forma::AberturaComAtributos;
+        marcas_.push_back(
+            {static_cast<uint32_t>(inicio), static_cast<uint32_t>(++i), fechamento ? Forma::Fechamento : abertura});
+        chaves_.push_back(chave);
+    }
+}
+
+Trecho DocumentoXml::Tudo() const&
+{
+    return {this, 0, static_cast<uint32_t>(marcas_.size()), Entre(0, static_cast<uint32_t>(texto_.size()))};
+}
+
+std::string_view DocumentoXml::Entre(uint32_t inicio, uint32_t fim) const
+{
+    return {texto_.constData() + inicio, fim - inicio};
+}
+
+/// The tag without "<", "</" and ">".
+std::string_view DocumentoXml::Miolo(uint32_t marca) const
+{
+    const Marca& m = marcas_[marca];
+    return Entre(m.inicio + (m.forma == Forma::Fechamento ? 2 : 1), m.fim - 1);
+}
+
+template <class Criterio>
+uint32_t DocumentoXml::Procurar(Faixa faixa, uint32_t chave, Criterio aceita) const
+{
+    const uint32_t* const chaves = chaves_.data();
+    for (uint32_t i = faixa.primeira; i < faixa.fim; ++i) {
+        if (chaves[i] == chave && aceita(marcas_[i].forma, Miolo(i)))
+            return i;
+    }
+    return faixa.fim;
+}
+
+uint32_t DocumentoXml::ProcurarSimples(Faixa faixa, std::string_view nome, Forma procurada) const
+{
+    return Procurar(faixa, ChaveDe(nome), [&](Forma forma, std::string_view miolo) {
+        return forma == procurada && IguaisSemCaixa(miolo, nome);
+    });
+}
+
+uint32_t DocumentoXml::ProcurarPrefixo(Faixa faixa, std::string_view prefixo, bool fechamento) const
+{
+    for (uint32_t i = faixa.primeira; temPrefixos_ && i < faixa.fim; ++i) {
+        const std::string_view miolo = Miolo(i);
+        if (miolo.size() > prefixo.size() && miolo[prefixo.size()] == ':' && miolo.starts_with(prefixo) &&
+            (marcas_[i].forma == Forma::Fechamento) == fechamento)
+            return i;
+    }
+    return faixa.fim;
+}
+
+/// "<tag>" is preferred to "<tag attributes>", and that to "<tag:name>", wherever they stand in the range.
+uint32_t DocumentoXml::ProcurarAbertura(Faixa faixa, std::string_view tag) const
+{
+    const uint32_t chave = ChaveDe(tag);
+    uint32_t achada = Procurar(
+        faixa, chave, [&](Forma forma, std::string_view miolo) { return forma != Forma::Fechamento && miolo == tag; });
+    if (achada == faixa.fim) {
+        achada = Procurar(faixa, chave, [&](Forma forma, std::string_view miolo) {
+            return forma != Forma::Fechamento && miolo.size() > tag.size() && miolo.starts_with(tag) &&
+                   Branco(miolo[tag.size()]);
+        });
+    }
+    return achada != faixa.fim ? achada : ProcurarPrefixo(faixa, tag, false);
+}
+
+uint32_t DocumentoXml::ProcurarFechamento(Faixa faixa, std::string_view nome) const
+{
+    const uint32_t achada = Procurar(faixa, ChaveDe(nome), [&](Forma forma, std::string_view miolo) {
+        return forma == Forma::Fechamento && Conteudo(miolo).Bytes() == nome;
+    });
+    return achada != faixa.fim ? achada : ProcurarPrefixo(faixa, nome, true);
+}
+
+Trecho::Trecho(const DocumentoXml* documento, uint32_t primeira, uint32_t fim, std::string_view texto)
+    : documento_(documento), primeira_(primeira), fim_(fim), texto_(texto)
+{
+}
+
+QByteArray Trecho::Xml() const
+{
+    return {texto_.data(), static_cast<qsizetype>(texto_.size())};
+}
+
+Conteudo Trecho::Interior() const
+{
+    if (fim_ - primeira_ < 2)
+        return {};
+    return Conteudo(documento_->Entre(documento_->marcas_[primeira_].fim, documento_->marcas_[fim_ - 1].inicio));
+}
+
+Trecho Trecho::Grupo(std::string_view tag, std::string_view tagFim) const
+{
+    if (!documento_)
+        return {};
+    const uint32_t fechamento = documento_->ProcurarFechamento({primeira_, fim_}, tagFim.empty() ? tag : tagFim);
+    if (fechamento == fim_)
+        return {};
+    const uint32_t abertura = documento_->ProcurarAbertura({primeira_, fechamento}, tag);
+    if (abertura == fechamento)
+        return {};
+    const auto& marcas = documento_->marcas_;
+    return {documento_, abertura, fechamento + 1, documento_->Entre(marcas[abertura].inicio, marcas[fechamento].fim)};
+}
+
+std::vector<Trecho> Trecho::Grupos(std::string_view tag) const
+{
+    std::vector<Trecho> grupos;
+    Trecho resto = *this;
+    while (const Trecho grupo = resto.Grupo(tag)) {
+        grupos.push_back(grupo);
+        resto.primeira_ = grupo.fim_;
+    }
+    return grupos;
+}
+
+Trecho Trecho::Depois(std::string_view tagFim) const
+{
+    const uint32_t fechamento = documento_ ? documento_->ProcurarFechamento({primeira_, fim_}, tagFim) : fim_;
+    if (fechamento == fim_)
+        return {};
+    const char* inicio = documento_->texto_.constData() + documento_->marcas_[fechamento].fim;
+    return {documento_, fechamento + 1, fim_, std::string_view(inicio, texto_.data() + texto_.size())};
+}
+
+Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const
+{
+    using Forma = DocumentoXml::Forma;
+    if (!documento_)
+        return {};
+    const uint32_t abertura = documento_->ProcurarSimples({primeira_, fim_}, tag, Forma::Abertura);
+    if (abertura == fim_)
+        return {};
+    if (!tagParada.empty() &&
+        documento_->ProcurarSimples({primeira_, abertura}, tagParada, Forma::Abertura) != abertura)
+        return {};
+    const uint32_t fechamento = documento_->ProcurarSimples({abertura + 1, fim_}, tag, Forma::Fechamento);
+    if (fechamento == fim_)
+        return {};
+    return Conteudo(documento_->Entre(documento_->marcas_[abertura].fim, documento_->marcas_[fechamento].inicio));
+}
+
+QString Trecho::CampoCNPJCPF(std::string_view tagParada) const
+{
+    const Conteudo cnpj = Campo("CNPJ", tagParada);
+    return (cnpj.Vazio() ? Campo("CPF", tagParada) : cnpj).Texto();
+}
+
+Conteudo Trecho::Atributo(std::string_view atributo, std::string_view tag) const
+{
+    const size_t desde = texto_.find(tag);
+    const size_t nome = texto_.find(atributo, desde == kAusente ? 0 : desde);
+    const size_t abre = nome == kAusente ? kAusente : texto_.find_first_of("\"'", nome + atributo.size());
+    const size_t fecha = abre == kAusente ? kAusente : texto_.find(texto_[abre], abre + 1);
+    return fecha == kAusente ? Conteudo() : Conteudo(texto_.substr(abre + 1, fecha - abre - 1));
+}
+
+} // namespace velvora::dfe

@@ -1,0 +1,142 @@
+// A tolerant view of XML text. One pass notes where the tags are; groups and fields are then views into the text.
+// Nothing need be well formed, so fragments and damaged answers can be read, and nothing outside the text is loaded.
+//
+//     const DocumentoXml documento(bytes);
+//     for (const Trecho item : documento.Tudo().Grupos("det"))
+//         total += item.Grupo("prod").Campo("vProd").Moeda();
+#pragma once
+
+#include "base/currency.h"
+#include "dfe/codigos/conversao.h"
+#include "dfe/xml/tipo_campo.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace velvora::dfe {
+
+/// The trimmed content of an element or attribute. An absent one gives the empty value of every kind.
+class Conteudo {
+public:
+    Conteudo() = default;
+    explicit Conteudo(std::string_view bytes);
+
+    bool Vazio() const { return bytes_.empty(); }
+    std::string_view Bytes() const { return bytes_; }
+
+    QString Texto() const;  ///< With character references resolved, once.
+    QString Bruto() const;  ///< As written.
+    int Inteiro() const;    ///< From the digits alone; 0 when they do not fit.
+    qint64 Longo() const;   ///< The same, for up to 18 digits.
+    double Real() const;    ///< With "." or ","; 0 when it is not a number.
+    Currency Moeda() const; ///< The same, rounded to four places.
+
+    /// By character position, ignoring any time-zone suffix. A text that is no date or time throws.
+    QDate Data(TdfeTipoCampo tipo = tcDat) const;
+    QTime Hora(TdfeTipoCampo tipo = tcHor) const;
+    QDateTime DataHora() const;
+
+    /// The first value of the code table when the code is not in it.
+    template <ComCodigo E>
+    E Codigo() const
+    {
+        return DoCodigo<E>(bytes_);
+    }
+
+private:
+    std::string_view bytes_;
+};
+
+class DocumentoXml;
+
+/// A run of a document's tags: one element from its start tag to its closing tag, the whole text, or nothing.
+/// Valid while its DocumentoXml lives. Every search finds the first match at any depth.
+class Trecho {
+public:
+    Trecho() = default;
+
+    explicit operator bool() const { return documento_ != nullptr; }
+
+    /// The text exactly as received, with the element's own tags or without them.
+    QByteArray Xml() const;
+    Conteudo Interior() const;
+
+    /// The element that ends at the first closing tag of `tagFim` (by default `tag`). Names match with their case;
+    /// `tag` may be followed by attribute text, or be a namespace prefix.
+    Trecho Grupo(std::string_view tag, std::string_view tagFim = {}) const;
+
+    /// Every such element, in order.
+    std::vector<Trecho> Grupos(std::string_view tag) const;
+
+    /// The element of that name, in any case and without attributes, unless `tagParada` comes before it.
+    Conteudo Campo(std::string_view tag, std::string_view tagParada = {}) const;
+
+    /// CNPJ or, when that is blank, CPF.
+    QString CampoCNPJCPF(std::string_view tagParada = {}) const;
+
+    /// The quoted value after the first `atributo` ("Id=", "xCampo"), searched from `tag` on when that occurs.
+    Conteudo Atributo(std::string_view atributo, std::string_view tag = {}) const;
+
+private:
+    friend class DocumentoXml;
+    friend class TLeitor;
+
+    Trecho(const DocumentoXml* documento, uint32_t primeira, uint32_t fim, std::string_view texto);
+
+    /// What follows the first closing tag of that name; nothing when there is none.
+    Trecho Depois(std::string_view tagFim) const;
+
+    const DocumentoXml* documento_ = nullptr;
+    uint32_t primeira_ = 0, fim_ = 0;
+    std::string_view texto_;
+};
+
+/// Owns a text, in UTF-8 or Windows-1252, and the index of its tags.
+class DocumentoXml {
+public:
+    explicit DocumentoXml(QByteArray texto);
+    Q_DISABLE_COPY_MOVE(DocumentoXml)
+
+    const QByteArray& Texto() const { return texto_; }
+    Trecho Tudo() const&;
+    Trecho Tudo() const&& = delete;
+
+private:
+    friend class Trecho;
+
+    enum class Forma : uint8_t { Abertura, AberturaComAtributos, Fechamento };
+
+    struct Marca {
+        uint32_t inicio; ///< At "<".
+        uint32_t fim;    ///< After ">".
+        Forma forma;
+    };
+
+    struct Faixa {
+        uint32_t primeira, fim;
+    };
+
+    void Indexar();
+    std::string_view Entre(uint32_t inicio, uint32_t fim) const;
+    std::string_view Miolo(uint32_t marca) const;
+
+    // Each search gives the number of the tag found, or the end of the range.
+    template <class Criterio>
+    uint32_t Procurar(Faixa faixa, uint32_t chave, Criterio aceita) const;
+    uint32_t ProcurarSimples(Faixa faixa, std::string_view nome, Forma forma) const;
+    uint32_t ProcurarPrefixo(Faixa faixa, std::string_view prefixo, bool fechamento) const;
+    uint32_t ProcurarAbertura(Faixa faixa, std::string_view tag) const;
+    uint32_t ProcurarFechamento(Faixa faixa, std::string_view nome) const;
+
+    QByteArray texto_;
+    std::vector<Marca> marcas_;
+    std::vector<uint32_t> chaves_; ///< A case-blind hash of each tag's name, kept apart so that scans stay in cache.
+    bool temPrefixos_ = false;
+};
+
+} // namespace velvora::dfe

@@ -1,0 +1,292 @@
+#include "dfe/xml/gerador.h"
+
+#include "base/texto.h"
+#include "dfe/validadores.h"
+
+#include <QByteArrayList>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace velvora::dfe {
+namespace {
+
+constexpr int kDigitosDoCpf = 11;
+constexpr int kDigitosDoCnpj = 14;
+
+std::string_view Vista(QByteArrayView bytes)
+{
+    return {bytes.data(), static_cast<size_t>(bytes.size())};
+}
+
+bool ComecaComAlgum(QByteArrayView texto, const QByteArray& lista)
+{
+    return !lista.isEmpty() && std::ranges::any_of(lista.split('|'), [&](const QByteArray& inicio) {
+        return !inicio.isEmpty() && texto.startsWith(inicio);
+    });
+}
+
+qsizetype Caracteres(const QByteArray& utf8)
+{
+    return std::ranges::count_if(utf8, [](char c) { return (c & 0xC0) != 0x80; });
+}
+
+/// True for nearly every value, which is then copied without leaving its bytes.
+bool DispensaFiltro(const QByteArray& texto)
+{
+    char anterior = 0;
+    for (const char c : texto) {
+        const bool especial = c == '&' || c == '<' || c == '>' || c == '"' || c == '\'';
+        if (c < ' ' || c > '~' || especial || (c == ' ' && anterior == ' '))
+            return false;
+        anterior = c;
+    }
+    return true;
+}
+
+void CompletarComZeros(QByteArray& numero, int tamanho)
+{
+    if (numero.size() < tamanho)
+        numero.insert(numero.startsWith('-') ? 1 : 0, tamanho - numero.size(), '0');
+}
+
+} // namespace
+
+void TGerador::wGrupo(QByteArrayView texto, QByteArrayView id, bool identar)
+{
+    const bool fecha = texto.startsWith('/');
+    const bool abre = !fecha && !texto.endsWith('/') && !texto.startsWith('?');
+    if (identar && fecha)
+        --nivel_;
+    IniciarLinha(Opcoes.IdentarXML && ComecaComAlgum(texto, IgnorarTagIdentacao) ? nivel_ - 1 : nivel_);
+    ArquivoFormatoXML.append('<').append(texto).append('>');
+    TerminarLinha();
+    if (identar && abre)
+        ++nivel_;
+
+    if (abre || fecha)
+        AnotarNoCaminho(texto);
+    gtNivel(id);
+    RegistrarAtributos(texto);
+}
+
+void TGerador::wAtributo(QByteArrayView nome, const Valor& valor)
+{
+    QByteArray texto;
+    valor.AcrescentarTexto(texto);
+    gtCampo(nome, texto);
+    if (!DispensaFiltro(texto))
+        texto = EscaparXml(ControlesParaEspacos(QString::fromUtf8(texto))).toUtf8();
+
+    const QByteArray atributo = ' ' + nome.toByteArray() + "=\"" + texto + '"';
+    ArquivoFormatoXML.insert(ArquivoFormatoXML.lastIndexOf('>'), atributo);
+    if (!gruposAbertos_.empty())
+        gruposAbertos_.back() += Vista(atributo);
+}
+
+void TGerador::wCampo(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag, int minimo, int maximo,
+                      Ocorrencia ocorrencia, const Valor& valor, QByteArrayView descricao, Filtragem filtragem,
+                      QByteArrayView atributo)
+{
+    const Rotulo rotulo{id, tag.trimmed(), descricao};
+    const int casas = CasasDecimais(tipo);
+    if (casas > 0 && !Opcoes.SuprimirDecimais) {
+        ++minimo;
+        ++maximo;
+    }
+    Formatar(tipo, minimo, ocorrencia, valor);
+
+    const bool presente = !texto_.isEmpty() || ocorrencia == Obrigatorio;
+    if (presente) {
+        if (tipo == tcEsp && !SoDigitos(QString::fromUtf8(texto_)))
+            wAlerta(rotulo, alerta::kInvalido);
+        const QString problema = ProblemaDeTamanho(minimo, maximo, ocorrencia);
+        if (!problema.isEmpty())
+            wAlerta(rotulo, problema);
+        else if (casas > 0 && valor.TemMaisCasasQue(casas))
+            wAlerta(rotulo, alerta::kCasasDemais + QString::number(casas));
+    }
+
+    if (Opcoes.SomenteValidar)
+        return;
+    gtCampo(rotulo.Tag, texto_);
+    if (presente)
+        EscreverElemento(rotulo.Tag, atributo.trimmed(), filtragem);
+}
+
+/// Leaves the text empty when the value counts as missing.
+void TGerador::Formatar(TdfeTipoCampo tipo, int minimo, Ocorrencia ocorrencia, const Valor& valor)
+{
+    texto_.resize(0);
+    int casas = CasasDecimais(tipo);
+    if (tipo == tcStr || tipo == tcEsp) {
+        valor.AcrescentarTexto(texto_);
+    } else if (tipo != tcInt && casas == 0) {
+        valor.AcrescentarDataOuHora(texto_, tipo);
+    } else if (ocorrencia == Obrigatorio || !valor.Zero()) {
+        if (Opcoes.SuprimirDecimais && !valor.TemMaisCasasQue(0))
+            casas = 0;
+        valor.AcrescentarNumero(texto_, casas, Opcoes.DecimalChar);
+        CompletarComZeros(texto_, minimo);
+    }
+}
+
+QString TGerador::ProblemaDeTamanho(int minimo, int maximo, Ocorrencia ocorrencia) const
+{
+    const qsizetype tamanho = Caracteres(texto_);
+    if (tamanho == 0)
+        return ocorrencia == Obrigatorio && minimo > 0 ? alerta::kVazio : QString();
+    if (tamanho > maximo)
+        return alerta::kMaior + (" [" + texto_ + ']');
+    if (tamanho < minimo && tamanho > 1)
+        return alerta::kMenor + (" [" + texto_ + ']');
+    return {};
+}
+
+void TGerador::EscreverElemento(QByteArrayView tag, QByteArrayView atributo, Filtragem filtragem)
+{
+    QByteArray& xml = ArquivoFormatoXML;
+    IniciarLinha(nivel_);
+    xml.append('<').append(tag);
+    if (!atributo.isEmpty())
+        xml.append(' ').append(atributo);
+
+    if (texto_.isEmpty() && Opcoes.TagVaziaNoFormatoResumido) {
+        xml.append("/>");
+    } else {
+        xml.append('>');
+        if (filtragem == Filtragem::Literal || DispensaFiltro(texto_))
+            xml.append(texto_);
+        else
+            EscreverTextoFiltrado();
+        xml.append("</").append(tag).append('>');
+    }
+    TerminarLinha();
+}
+
+void TGerador::EscreverTextoFiltrado()
+{
+    const FiltroDeTexto filtro{Opcoes.RetirarAcentos, Opcoes.RetirarEspacos};
+    ArquivoFormatoXML.append(FiltrarTextoXML(QString::fromUtf8(texto_), filtro).toUtf8());
+}
+
+void TGerador::wCampoCNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, const QString& numero, Ocorrencia ocorrencia,
+                             Zeros zeros)
+{
+    QString digitos = SomenteNumeros(numero);
+    const bool cpf = !digitos.isEmpty() && digitos.size() <= kDigitosDoCpf;
+    const int tamanho = cpf ? kDigitosDoCpf : kDigitosDoCnpj;
+    if (zeros == Zeros::Preencher && (!digitos.isEmpty() || ocorrencia == Obrigatorio))
+        digitos = ZerosEsquerda(digitos, tamanho);
+
+    const Rotulo rotulo = cpf ? Rotulo{idCPF, "CPF", "CPF"} : Rotulo{idCNPJ, "CNPJ", "CNPJ"};
+    wCampo(tcStr, rotulo.ID, rotulo.Tag, 0, tamanho, ocorrencia, digitos, rotulo.Descricao);
+    if (digitos.isEmpty())
+        return;
+    if (!(cpf ? CPFValido(digitos) : CNPJValido(digitos)))
+        wAlerta(rotulo, alerta::kInvalido);
+    if (digitos.size() != tamanho)
+        wAlerta({idCNPJ.toByteArray() + '-' + idCPF.toByteArray(), "CNPJ-CPF", "CNPJ/CPF"}, alerta::kInvalido);
+}
+
+void TGerador::wCampoCNPJ(QByteArrayView id, const QString& numero, int cPais, Ocorrencia ocorrencia)
+{
+    const Rotulo rotulo{id, "CNPJ", "CNPJ(MF)"};
+    if (cPais != kCodigoBrasil) {
+        wCampo(tcStr, id, rotulo.Tag, 0, 0, Obrigatorio, "", rotulo.Descricao);
+        return;
+    }
+    const QString digitos = SomenteNumeros(numero);
+    wCampo(tcEsp, id, rotulo.Tag, kDigitosDoCnpj, kDigitosDoCnpj, ocorrencia, digitos, rotulo.Descricao);
+    if (!digitos.isEmpty() && !CNPJValido(digitos))
+        wAlerta(rotulo, alerta::kInvalido);
+}
+
+void TGerador::wGrupoNFSe(QByteArrayView texto, QByteArrayView id, bool identar)
+{
+    wGrupo(texto.toByteArray().insert(texto.startsWith('/') ? 1 : 0, Prefixo), id, identar);
+}
+
+void TGerador::wCampoNFSe(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag, int minimo, int maximo,
+                          Ocorrencia ocorrencia, const Valor& valor, QByteArrayView descricao, Filtragem filtragem,
+                          QByteArrayView atributo)
+{
+    wCampo(tipo, id, Prefixo + tag.trimmed().toByteArray(), minimo, maximo, ocorrencia, valor, descricao, filtragem,
+           atributo);
+}
+
+void TGerador::wAlerta(const Rotulo& rotulo, const QString& mensagem)
+{
+    if (mensagem.trimmed().isEmpty())
+        return;
+    ListaDeAlertas << QString(Opcoes.FormatoAlerta)
+                          .replace("%TAGNIVEL%", CaminhoAberto())
+                          .replace("%TAG%", QString::fromUtf8(rotulo.Tag.trimmed()))
+                          .replace("%ID%", QString::fromUtf8(rotulo.ID.trimmed()))
+                          .replace("%DESCRICAO%", QString::fromUtf8(rotulo.Descricao.trimmed()))
+                          .replace("%MSG%", mensagem);
+}
+
+void TGerador::AnotarNoCaminho(QByteArrayView texto)
+{
+    if (!texto.startsWith('/')) {
+        gruposAbertos_.emplace_back(Vista(texto));
+        return;
+    }
+    const std::string_view nome = Vista(texto.sliced(1));
+    const auto aberto = std::find_if(gruposAbertos_.rbegin(), gruposAbertos_.rend(),
+                                     [&](std::string_view grupo) { return grupo.substr(0, grupo.find(' ')) == nome; });
+    if (aberto != gruposAbertos_.rend())
+        gruposAbertos_.erase(std::prev(aberto.base()), gruposAbertos_.end());
+}
+
+QString TGerador::CaminhoAberto() const
+{
+    QString caminho;
+    for (const std::string& grupo : gruposAbertos_) {
+        if (!ComecaComAlgum(grupo, IgnorarTagNivel))
+            caminho += '<' + QString::fromStdString(grupo) + '>';
+    }
+    return caminho;
+}
+
+void TGerador::IniciarLinha(int nivel)
+{
+    if (Opcoes.IdentarXML && nivel > 0)
+        ArquivoFormatoXML.append(qsizetype{nivel} * Opcoes.TamanhoIdentacao, ' ');
+}
+
+void TGerador::TerminarLinha()
+{
+    if (Opcoes.IdentarXML)
+        ArquivoFormatoXML.append("\r\n");
+}
+
+void TGerador::gtNivel(QByteArrayView id)
+{
+    IDNivel = Vista(id);
+    if (!LayoutArquivoTXT.Vazio())
+        LayoutArquivoTXT.AbrirRegistros(QString::fromUtf8(id));
+}
+
+void TGerador::gtCampo(QByteArrayView tag, QByteArrayView valor)
+{
+    if (!LayoutArquivoTXT.Vazio())
+        LayoutArquivoTXT.Preencher(QString::fromStdString(IDNivel), QString::fromUtf8(tag), QString::fromUtf8(valor));
+}
+
+void TGerador::RegistrarAtributos(QByteArrayView texto)
+{
+    if (LayoutArquivoTXT.Vazio())
+        return;
+    static const QRegularExpression atributo(R"re(([^\s=]+)="([^"]*)")re");
+    for (const auto& achado : atributo.globalMatch(QString::fromUtf8(texto)))
+        gtCampo(achado.captured(1).toUtf8(), ResolverReferencias(achado.captured(2)).toUtf8());
+}
+
+void TGerador::gtAjustarRegistros(const QString& idDoDocumento)
+{
+    ArquivoFormatoTXT = LayoutArquivoTXT.Concluir(idDoDocumento);
+}
+
+} // namespace velvora::dfe

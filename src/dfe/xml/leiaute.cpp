@@ -1,0 +1,45 @@
+#include "dfe/xml/leiaute.h"
+
+namespace velvora::dfe {
+
+void Leiaute::CNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, QString& membro, Ocorrencia ocorrencia,
+                      Zeros zeros) const
+{
+    if (gerador_)
+        gerador_->wCampoCNPJCPF(idCNPJ, idCPF, membro, ocorrencia, zeros);
+    else if (grupo_)
+        membro = grupo_->CampoCNPJCPF();
+}
+
+void Leiaute::Alerta(const Rotulo& rotulo, const QString& mensagem) const
+{
+    if (gerador_)
+        gerador_->wAlerta(rotulo, mensagem);
+}
+
+std::string Leiaute::Abrir(QByteArrayView tag, QByteArrayView id) const
+{
+    std::string idExterno = gerador_->IDNivel;
+    gerador_->wGrupo(tag, id);
+    return idExterno;
+}
+
+/// The fields after an inner group belong to the outer group's TXT record again.
+void Leiaute::Fechar(QByteArrayView tag, std::string idExterno) const
+{
+    gerador_->wGrupo(std::string("/").append(Vista(tag)));
+    gerador_->IDNivel = std::move(idExterno);
+}
+
+void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QString& membro)
+{
+    membro = tipo == tcEsp ? lido.Bruto() : lido.Texto();
+}
+
+void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QDateTime& membro)
+{
+    const bool soData = tipo == tcDat || tipo == tcDatCFe || tipo == tcDatVcto;
+    membro = soData ? lido.Data(tipo).startOfDay() : lido.DataHora();
+}
+
+} // namespace velvora::dfe

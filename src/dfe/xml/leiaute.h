@@ -1,0 +1,188 @@
+// One description of a group's fields that both writes and reads it:
+//
+//     void Descrever(const Leiaute& xml, Emitente& emit)
+//     {
+//         xml.CNPJCPF("C02", "C02a", emit.CNPJCPF);
+//         xml.Campo(tcStr, "C03", "xNome", 2, 60, Obrigatorio, emit.xNome, "Razão social");
+//         xml.Grupo("enderEmit", "C05", [&] {
+//             xml.Campo(tcInt, "C10", "cMun", 7, 7, Obrigatorio, emit.cMun, "Município").Exigir(ValidarMunicipio);
+//             xml.Campo(tcStr, "C16", "fone", 6, 14, Opcional, EscritoComo(emit.fone, SomenteNumeros), "Telefone");
+//         });
+//         xml.Se(!emit.IM.isEmpty()).Campo(tcStr, "C20", "CNAE", 7, 7, Opcional, emit.CNAE, "CNAE");
+//         xml.Lista("autXML", "G50", emit.autXML, [&](Autorizado& item) { Descrever(xml, item); }).NoMaximo(10);
+//     }
+//
+// Descrever(Leiaute(gerador), emit) writes and checks; Descrever(Leiaute(leitor), emit) fills from the reader's
+// current group. A plain `if` holds in both directions, and Se() only when writing. An absent field reads as the
+// empty value of its type; an absent group is left as it was.
+#pragma once
+
+#include "dfe/xml/gerador.h"
+#include "dfe/xml/leitor.h"
+
+#include <QScopedValueRollback>
+
+namespace velvora::dfe {
+
+/// A member that is read as it stands but written as something else: a value, or a function of the member.
+template <class T, class Forma>
+struct EscritoComo {
+    T& membro;
+    Forma forma;
+};
+
+template <class T, class Forma>
+EscritoComo(T&, Forma) -> EscritoComo<T, Forma>;
+
+/// What Campo and Lista give back, for adding checks within the same statement. They run only when writing.
+template <class T>
+class Conferencia {
+public:
+    Conferencia(TGerador* gerador, Rotulo rotulo, const T& valor) : gerador_(gerador), rotulo_(rotulo), valor_(valor) {}
+
+    const Conferencia& Exigir(std::same_as<bool> auto valido, const char* mensagem = alerta::kInvalido) const
+    {
+        if (gerador_ && !valido)
+            gerador_->wAlerta(rotulo_, mensagem);
+        return *this;
+    }
+
+    const Conferencia& Exigir(std::predicate<const T&> auto valida, const char* mensagem = alerta::kInvalido) const
+    {
+        return Exigir(!gerador_ || valida(valor_), mensagem);
+    }
+
+    /// For a list. Nothing is cut.
+    void NoMaximo(size_t limite, QByteArrayView descricao = {}) const
+    {
+        if (gerador_ && static_cast<size_t>(valor_.size()) > limite)
+            gerador_->wAlerta({rotulo_.ID, rotulo_.Tag, descricao},
+                              alerta::kOcorrenciasDemais + QString::number(limite));
+    }
+
+private:
+    TGerador* gerador_;
+    Rotulo rotulo_;
+    const T& valor_;
+};
+
+class Leiaute {
+public:
+    explicit Leiaute(TGerador& gerador) : gerador_(&gerador) {}
+    explicit Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo) {}
+
+    bool Escrevendo() const { return gerador_ != nullptr; }
+    bool Lendo() const { return grupo_ != nullptr; }
+
+    /// For what only one direction needs; ask Escrevendo() or Lendo() first.
+    TGerador& Gerador() const { return *gerador_; }
+    const Trecho& GrupoLido() const { return *grupo_; }
+
+    /// What follows is written only when the condition holds, and always read.
+    Leiaute Se(bool condicao) const { return {condicao ? gerador_ : nullptr, grupo_}; }
+
+    /// The member may be a text, a number, a date or time, or an enumeration with codes.
+    template <class T>
+    Conferencia<T> Campo(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag, int minimo, int maximo,
+                         Ocorrencia ocorrencia, T& membro, QByteArrayView descricao = {}) const
+    {
+        if (gerador_)
+            gerador_->wCampo(tipo, id, tag, minimo, maximo, ocorrencia, membro, descricao);
+        else if (grupo_)
+            Converter(grupo_->Campo(Vista(tag)), tipo, membro);
+        return {gerador_, {id, tag, descricao}, membro};
+    }
+
+    template <class T, class Forma>
+    Conferencia<T> Campo(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag, int minimo, int maximo,
+                         Ocorrencia ocorrencia, EscritoComo<T, Forma> campo, QByteArrayView descricao = {}) const
+    {
+        if (!gerador_)
+            return Campo(tipo, id, tag, minimo, maximo, ocorrencia, campo.membro, descricao);
+        if constexpr (std::invocable<Forma, T&>)
+            gerador_->wCampo(tipo, id, tag, minimo, maximo, ocorrencia, campo.forma(campo.membro), descricao);
+        else
+            gerador_->wCampo(tipo, id, tag, minimo, maximo, ocorrencia, campo.forma, descricao);
+        return {gerador_, {id, tag, descricao}, campo.membro};
+    }
+
+    void CNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, QString& membro, Ocorrencia ocorrencia = Obrigatorio,
+                 Zeros zeros = Zeros::Preencher) const;
+
+    /// An attribute of the enclosing group, to be described before the group's fields.
+    template <class T>
+    void Atributo(QByteArrayView nome, T& membro) const
+    {
+        if (gerador_)
+            gerador_->wAtributo(nome, membro);
+        else if (grupo_)
+            Converter(grupo_->Atributo(Vista(nome)), tcStr, membro);
+    }
+
+    /// Runs `campos` inside the group, and tells whether the group was written or found.
+    bool Grupo(QByteArrayView tag, QByteArrayView id, std::invocable auto campos) const
+    {
+        if (gerador_) {
+            std::string idExterno = Abrir(tag, id);
+            campos();
+            Fechar(tag, std::move(idExterno));
+            return true;
+        }
+        const Trecho achado = grupo_ ? grupo_->Grupo(Vista(tag)) : Trecho();
+        if (achado) {
+            const QScopedValueRollback dentro(*grupo_, achado);
+            campos();
+        }
+        return static_cast<bool>(achado);
+    }
+
+    /// One group for each item. Reading replaces the items.
+    template <class Itens>
+    Conferencia<Itens> Lista(QByteArrayView tag, QByteArrayView id, Itens& itens, auto campos) const
+    {
+        if (gerador_) {
+            for (auto& item : itens)
+                Grupo(tag, id, [&] { campos(item); });
+        } else if (grupo_) {
+            const std::vector<Trecho> achados = grupo_->Grupos(Vista(tag));
+            itens.clear();
+            if constexpr (requires { itens.reserve(1); })
+                itens.reserve(achados.size());
+            for (const Trecho& achado : achados) {
+                const QScopedValueRollback dentro(*grupo_, achado);
+                campos(itens.emplace_back());
+            }
+        }
+        return {gerador_, {id, tag, {}}, itens};
+    }
+
+    void Alerta(const Rotulo& rotulo, const QString& mensagem) const;
+
+private:
+    Leiaute(TGerador* gerador, Trecho* grupo) : gerador_(gerador), grupo_(grupo) {}
+
+    static std::string_view Vista(QByteArrayView nome) { return {nome.data(), static_cast<size_t>(nome.size())}; }
+
+    std::string Abrir(QByteArrayView tag, QByteArrayView id) const;
+    void Fechar(QByteArrayView tag, std::string idExterno) const;
+
+    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QString& membro);
+    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QDateTime& membro);
+    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QDate& membro) { membro = lido.Data(tipo); }
+    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QTime& membro) { membro = lido.Hora(tipo); }
+    static void Converter(Conteudo lido, TdfeTipoCampo, int& membro) { membro = lido.Inteiro(); }
+    static void Converter(Conteudo lido, TdfeTipoCampo, qint64& membro) { membro = lido.Longo(); }
+    static void Converter(Conteudo lido, TdfeTipoCampo, double& membro) { membro = lido.Real(); }
+    static void Converter(Conteudo lido, TdfeTipoCampo, Currency& membro) { membro = lido.Moeda(); }
+
+    template <ComCodigo E>
+    static void Converter(Conteudo lido, TdfeTipoCampo, E& membro)
+    {
+        membro = lido.Codigo<E>();
+    }
+
+    TGerador* gerador_ = nullptr;
+    Trecho* grupo_ = nullptr;
+};
+
+} // namespace velvora::dfe

@@ -1,0 +1,53 @@
+#include "dfe/xml/leitor.h"
+
+#include "base/arquivos.h"
+
+namespace velvora::dfe {
+
+TLeitor::TLeitor(QByteArray arquivo)
+{
+    DefinirArquivo(std::move(arquivo));
+}
+
+void TLeitor::DefinirArquivo(QByteArray arquivo)
+{
+    documento_ = std::make_shared<const DocumentoXml>(std::move(arquivo));
+    niveis_ = {};
+    niveis_[0].grupo = Grupo = Tudo();
+}
+
+void TLeitor::CarregarArquivo(const QString& caminho)
+{
+    DefinirArquivo(LerArquivo(caminho));
+}
+
+Trecho TLeitor::rExtrai(int nivel, std::string_view tagInicio, std::string_view tagFim, int item)
+{
+    if (tagFim.empty())
+        tagFim = tagInicio;
+    const auto posicao = static_cast<size_t>(nivel);
+    Grupo = APartirDoItem(niveis_.at(posicao - 1), tagFim, std::max(item, 1)).Grupo(tagInicio, tagFim);
+    if (Grupo)
+        niveis_.at(posicao) = {Grupo, {}};
+    return Grupo;
+}
+
+QString TLeitor::rAtributo(std::string_view atributo, std::string_view tag) const
+{
+    return Grupo.Atributo(atributo, tag).Texto();
+}
+
+Trecho TLeitor::APartirDoItem(Nivel& pai, std::string_view tagFim, int item)
+{
+    // A first item leaves the cursor alone, so that single groups can be read in the middle of a walk.
+    if (item == 1)
+        return pai.grupo;
+    Cursor& cursor = pai.cursor;
+    if (cursor.item == 0 || cursor.item > item || cursor.tagFim != tagFim)
+        cursor = {std::string(tagFim), 1, pai.grupo};
+    for (; cursor.item < item && cursor.resto; ++cursor.item)
+        cursor.resto = cursor.resto.Depois(tagFim);
+    return cursor.resto;
+}
+
+} // namespace velvora::dfe

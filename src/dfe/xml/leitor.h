@@ -1,0 +1,56 @@
+// Reads a document level by level, keeping the current group. It is a thin cursor over DocumentoXml, whose views
+// (Trecho) new code may well use directly.
+#pragma once
+
+#include "dfe/xml/documento_xml.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace velvora::dfe {
+
+class TLeitor {
+public:
+    explicit TLeitor(QByteArray arquivo = {});
+
+    /// Replaces the document and makes all of it the current group. Views of the former one die with it.
+    void DefinirArquivo(QByteArray arquivo);
+    void CarregarArquivo(const QString& caminho);
+
+    const QByteArray& Arquivo() const { return documento_->Texto(); }
+    Trecho Tudo() const { return documento_->Tudo(); }
+
+    /// Finds the `item`-th element in the group of level `nivel` - 1 (level 0 is the document) and makes it the
+    /// current group and the group of `nivel`. When there is none, the current group is empty and the level keeps
+    /// what it had. Asking for items 1, 2, 3... costs one pass in all.
+    Trecho rExtrai(int nivel, std::string_view tagInicio, std::string_view tagFim = {}, int item = 1);
+
+    Conteudo rCampo(std::string_view tag, std::string_view tagParada = {}) const { return Grupo.Campo(tag, tagParada); }
+    QString rCampoCNPJCPF(std::string_view tagParada = {}) const { return Grupo.CampoCNPJCPF(tagParada); }
+    QString rAtributo(std::string_view atributo, std::string_view tag = {}) const;
+
+    /// Where fields are looked for.
+    Trecho Grupo;
+
+private:
+    struct Cursor {
+        std::string tagFim;
+        int item = 0; ///< The item at which `resto` starts; 0 when there is no cursor.
+        Trecho resto;
+    };
+
+    struct Nivel {
+        Trecho grupo;
+        Cursor cursor; ///< The walk over this group's children.
+    };
+
+    static Trecho APartirDoItem(Nivel& pai, std::string_view tagFim, int item);
+
+    static constexpr size_t kUltimoNivel = 10;
+
+    std::shared_ptr<const DocumentoXml> documento_;
+    std::array<Nivel, kUltimoNivel + 1> niveis_;
+};
+
+} // namespace velvora::dfe

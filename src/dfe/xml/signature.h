@@ -1,0 +1,29 @@
+// The values of a document's signature, as its model keeps them.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace velvora::dfe {
+
+class Trecho;
+
+/// When a writer puts the Signature element in.
+enum TdfeTagAssinatura { taSempre, taNunca, taSomenteSeAssinada, taSomenteParaNaoAssinada };
+
+struct TSignature {
+    QString URI, DigestValue, SignatureValue, X509Certificate;
+
+    /// The first signature in the text.
+    static TSignature Ler(const Trecho& documento);
+
+    bool DeveSerGerada(TdfeTagAssinatura quando) const;
+
+    /// The Signature element, referring to "#" + `prefixoDoId` + URI.
+    QByteArray GerarXML(const QString& prefixoDoId = "NFe", bool identar = false) const;
+
+    /// The same with the reference as given, and any further attribute of the element.
+    QByteArray GerarElemento(const QString& referencia, const QByteArray& atributo = {}, bool identar = false) const;
+};
+
+} // namespace velvora::dfe

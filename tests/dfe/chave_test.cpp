@@ -1,0 +1,90 @@
+#include "dfe/chave.h"
+
+#include "dfe/codigos/documento.h"
+#include "dfe/codigos/eventos.h"
+#include "dfe/codigos/tributos.h"
+#include "dfe/fuso_horario.h"
+#include "dfe/validadores.h"
+#include "support/fixtures.h"
+
+namespace velvora::dfe {
+namespace {
+
+TEST(Chave, IsBuiltCheckedAndTakenApart)
+{
+    // The worked example of the tax authority's manual.
+    EXPECT_EQ(GerarDigito("5206043300991100250655012000000780026730161"), 5);
+
+    DadosDaChave dados{35, QDate(2017, 3, 9), "11.222.333/0001-81", 55, 1, 123, 1, 87654321};
+    const QString chave = GerarChave(dados);
+    EXPECT_EQ(chave.left(43), "3517031122233300018155001000000123187654321");
+    EXPECT_TRUE(ValidarChave("NFe" + chave));
+    EXPECT_FALSE(ValidarChave(QString(chave).replace(30, 1, '9')));
+    EXPECT_EQ(ExtrairCodigoChaveAcesso("NFe" + chave), 87654321);
+    EXPECT_EQ(ExtrairModeloChaveAcesso(chave), "55");
+    EXPECT_EQ(FormatarChaveAcesso(chave).left(10), "3517 0311 ");
+    EXPECT_EQ(ExtrairCodigoChaveAcesso(GerarChaveCTe(dados), 1.1), 87654321);
+
+    test::SorteioFixo sorteio;
+    dados.Codigo = kCodigoSorteado;
+    EXPECT_EQ(ExtrairCodigoChaveAcesso(GerarChave(dados, sorteio)), 2);
+    dados.Codigo = kCodigoZero;
+    dados.CNPJCPF = "529.982.247-25";
+    EXPECT_EQ(GerarChave(dados).mid(6, 37), "0005299822472555001000000123100000000");
+    dados.Numero = -1;
+    EXPECT_EQ(GerarChave(dados), "");
+}
+
+TEST(FusoHorario, FollowsTheStateAndTheDaylightSavingCalendar)
+{
+    const struct {
+        QString uf;
+        QDate dia;
+        QString fuso;
+    } casos[] = {
+        {"SP", {2017, 10, 14}, "-03:00"}, {"SP", {2017, 10, 15}, "-02:00"},
+        {"", {2017, 2, 18}, "-02:00"},    {"91", {2017, 2, 19}, "-03:00"},
+        {"MT", {2017, 1, 1}, "-03:00"},   {"AM", {2017, 1, 1}, "-04:00"},
+        {"AC", {2017, 1, 1}, "-05:00"},   {"BA", {2017, 1, 1}, "-03:00"},
+        {"SP", {2015, 2, 21}, "-02:00"}, // Carnival fell on the third Sunday.
+        {"SP", {2015, 2, 22}, "-03:00"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(GetUTC(caso.uf, {caso.dia, QTime(12, 0)}, {tzDFE}), caso.fuso) << &caso - casos;
+    EXPECT_EQ(DataHoraComFuso({{2017, 1, 2}, {3, 4, 5}}, "SP", {tzManual, "+01:00"}), "2017-01-02T03:04:05+01:00");
+}
+
+TEST(Validadores, AcceptPublicCodesAndRefuseTheirNeighbours)
+{
+    for (const int codigo : {3550308, 5300108, 4305871, kMunicipioExterior})
+        EXPECT_TRUE(ValidarMunicipio(codigo)) << codigo;
+    for (const int codigo : {3550309, 3500006, 355030, 0, -355030})
+        EXPECT_FALSE(ValidarMunicipio(codigo)) << codigo;
+    EXPECT_EQ(ValidarCodigoPais(2496), SituacaoDoPais::Listado);
+    EXPECT_EQ(ValidarCodigoPais(19), SituacaoDoPais::ForaDaLista);
+    EXPECT_EQ(ValidarCodigoPais(1059), SituacaoDoPais::DigitoErrado);
+    EXPECT_TRUE(ValidarListaServicos(1401));
+    EXPECT_FALSE(ValidarListaServicos(1499));
+    EXPECT_FALSE(ValidarAAMM("1713"));
+    EXPECT_TRUE(ValidaRECOPI("20170309101112000142"));
+    EXPECT_FALSE(ValidaRECOPI("20171309101112000142"));
+}
+
+TEST(Codigos, SharedCodesAndFallbacksReadAsTheDocumentsExpect)
+{
+    EXPECT_STREQ(ParaCodigo(cstPart90), "90");
+    EXPECT_STREQ(ParaCodigo(cst45), "");
+    EXPECT_STREQ(ParaCodigo(csosnVazio), "0");
+    EXPECT_STREQ(ParaCodigo(cof99), "99");
+    EXPECT_EQ(DoCodigo<TdfeCSTIcms>("90"), cst90);
+    EXPECT_EQ(DoCodigo<TdfeCSTIcms>("sn"), cstICMSSN);
+    EXPECT_EQ(DoCodigo<TdfeCSTIcms>(""), cst00);
+    EXPECT_EQ(DoCodigo<TdfeTipoImpressao>("4"), tiNFCeA4);
+    EXPECT_EQ(DoCodigo<TdfeIndicadorTotal>(""), itNaoSomaTotalNFe);
+    EXPECT_EQ(DoCodigo<TdfeRegTrib>("0"), RTRegimeNormal);
+    EXPECT_EQ(DoCodigo<TdfeTpEvento>("999999"), teCCe);
+    EXPECT_FALSE(ProcurarCodigo<TdfeTpEvento>("999999"));
+}
+
+} // namespace
+} // namespace velvora::dfe

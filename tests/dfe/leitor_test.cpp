@@ -1,0 +1,99 @@
+#include "dfe/xml/leitor.h"
+
+#include "dfe/erro.h"
+#include "dfe/xml/texto_xml.h"
+#include "support/fixtures.h"
+
+namespace velvora::dfe {
+namespace {
+
+TEST(Leitor, FindsGroupsTolerantly)
+{
+    const struct {
+        const char *texto, *inicio, *fim;
+        int item;
+        QByteArray achado;
+    } casos[] = {
+        {"<ICMSTot>1</ICMSTot><ICMS>2</ICMS>", "ICMS", "", 1, "<ICMS>2</ICMS>"},
+        {"<a n='1'>x</a><a\nn='2'>y</a>", "a", "", 2, "<a\nn='2'>y</a>"},
+        {"<a>x</a>", "a", "", 2, ""},
+        {"<a>x</a>", "a", "", 0, "<a>x</a>"},
+        {"<A>x</A>", "a", "", 1, ""},
+        {"<ns:a>x</ns:a>", "a", "", 1, ""},
+        {"<ns:a>x</ns:a>", "ns", "", 1, "<ns:a>x</ns:a>"},
+        {"<a Id='1'><a>x</a></a>", "a", "", 1, "<a>x</a>"},
+        {R"(<det nItem="1">x</det>)", R"(det nItem="1")", "det", 1, R"(<det nItem="1">x</det>)"},
+        {"sobra</b><a>1 < 2</a><c", "a", "", 1, "<a>1 < 2</a>"},
+        {"<a>cortado", "a", "", 1, ""},
+        {"<a/><!-- <a>velho</a> --><a>novo</a>", "a", "", 1, "<a>novo</a>"},
+        {"<r><![CDATA[<a>x</a>]]></r>", "a", "", 1, "<a>x</a>"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(TLeitor(caso.texto).rExtrai(1, caso.inicio, caso.fim, caso.item).Xml(), caso.achado) << caso.texto;
+}
+
+TEST(Leitor, AMissEmptiesTheGroupAndKeepsTheLevel)
+{
+    TLeitor leitor("<a><b><v>1</v></b></a><b><v>2</v></b>");
+    leitor.rExtrai(1, "a");
+    EXPECT_FALSE(leitor.rExtrai(1, "z"));
+    EXPECT_TRUE(leitor.rCampo("v").Vazio());
+    leitor.rExtrai(2, "b");
+    EXPECT_EQ(leitor.rCampo("v").Inteiro(), 1);
+    EXPECT_FALSE(leitor.rExtrai(2, "b", {}, 2));
+}
+
+// Starting over for each item would take many minutes at this size.
+TEST(Leitor, WalksRepeatedGroupsInOnePassAndCanGoBack)
+{
+    constexpr int kItens = 200'000;
+    QByteArray texto;
+    for (int i = 1; i <= kItens; ++i)
+        texto += "<i><n>" + QByteArray::number(i) + "</n></i>";
+    TLeitor leitor(texto);
+    int item = 1;
+    while (leitor.rExtrai(1, "i", {}, item) && leitor.rCampo("n").Inteiro() == item)
+        ++item;
+    EXPECT_EQ(item, kItens + 1);
+    EXPECT_EQ(leitor.rExtrai(1, "i", {}, 7).Campo("n").Inteiro(), 7);
+}
+
+TEST(Leitor, ReadsFieldsAndAttributes)
+{
+    const TLeitor leitor("<x v='1'/><inf v = \"2&amp;\"><XNOME> P&atilde;o &amp;lt; &#x41;&#66;&#39; &foo; </xnome>"
+                         "<a n='1'>oculto</a><cep>01.310-100</cep><nsu>000123456789012</nsu><ansi>\xE7\xE3o</ansi>"
+                         "<v1>10,5</v1><v2>abc</v2><v3>-3.12345678</v3><v4>nan</v4><CNPJ></CNPJ><CPF>191</CPF>"
+                         "<dh>2017-11-30T10:20:30-02:00</dh><ruim>2017-02-30</ruim><d>20171130</d></inf>");
+    EXPECT_EQ(leitor.rCampo("xNome").Texto(), "Pão &lt; AB' &foo;");
+    EXPECT_EQ(leitor.rCampo("ansi").Texto(), "ção");
+    EXPECT_TRUE(leitor.rCampo("a").Vazio());
+    EXPECT_TRUE(leitor.rCampo("CPF", "cep").Vazio());
+    EXPECT_EQ(leitor.rCampoCNPJCPF(), "191");
+    EXPECT_EQ(leitor.rCampo("cep").Inteiro(), 1310100);
+    EXPECT_EQ(leitor.rCampo("nsu").Longo(), 123456789012);
+    EXPECT_EQ(leitor.rCampo("v1").Moeda(), Currency(10.5));
+    EXPECT_EQ(leitor.rCampo("v1").Real(), 10.5);
+    EXPECT_EQ(leitor.rCampo("v2").Moeda(), 0);
+    EXPECT_EQ(leitor.rCampo("v3").Moeda(), Currency(-3.1235));
+    EXPECT_EQ(leitor.rCampo("v3").Real(), -3.12345678);
+    EXPECT_EQ(leitor.rCampo("v4").Real(), 0);
+    EXPECT_EQ(leitor.rCampo("dh").DataHora(), QDateTime({2017, 11, 30}, {10, 20, 30}));
+    EXPECT_EQ(leitor.rCampo("d").Data(tcDatCFe), QDate(2017, 11, 30));
+    EXPECT_FALSE(leitor.rCampo("ausente").DataHora().isValid());
+    EXPECT_THROW(leitor.rCampo("ruim").Data(), EVEVaDFeErro);
+    EXPECT_EQ(leitor.rAtributo("v="), "1");
+    EXPECT_EQ(leitor.rAtributo("v", "inf"), "2&");
+    EXPECT_EQ(leitor.rAtributo("Id="), "");
+}
+
+TEST(TextoXml, DeclaresUtf8ExactlyOnce)
+{
+    const QByteArray esperado = kDeclaracaoUtf8 + QByteArray("<a>ç</a>");
+    for (const QByteArray& texto : {QByteArray("<a>ç</a>"), esperado, "\xEF\xBB\xBF" + esperado,
+                                    QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE7</a>")})
+        EXPECT_EQ(ComDeclaracaoUtf8(texto), esperado);
+    EXPECT_EQ(RetirarDeclaracao(esperado), QByteArray("<a>ç</a>"));
+}
+
+} // namespace
+} // namespace velvora::dfe
