@@ -1,0 +1,101 @@
+#include "ui/dialogos.h"
+
+#include "base/erro.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace velvora::ui {
+namespace {
+
+QWidget* JanelaAtual()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : QApplication::activeWindow();
+}
+
+int Caixa(QMessageBox::Icon icone, const QString& titulo, const QString& texto,
+          QMessageBox::StandardButtons botoes = QMessageBox::Ok)
+{
+    QMessageBox caixa(icone, titulo, texto, botoes, JanelaAtual());
+    // Messages quote names and outside answers, which must never be taken for markup.
+    caixa.setTextFormat(Qt::PlainText);
+    caixa.setDefaultButton(botoes.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    return caixa.exec();
+}
+
+} // namespace
+
+void Dialogos::Informar(const QString& mensagem)
+{
+    Caixa(QMessageBox::Information, "Informação", mensagem);
+}
+
+void Dialogos::Avisar(const QString& mensagem)
+{
+    Caixa(QMessageBox::Warning, "Informação", mensagem);
+}
+
+void Dialogos::MostrarErro(const QString& mensagem)
+{
+    Caixa(QMessageBox::Critical, "Erro", mensagem);
+}
+
+bool Dialogos::PerguntaConfirmacao(const QString& pergunta)
+{
+    return Caixa(QMessageBox::Question, "Confirmação", pergunta, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+std::optional<QString> Dialogos::PedirTexto(const QString& titulo, const QString& rotulo, const QString& inicial,
+                                            Entrada entrada)
+{
+    QInputDialog dialogo(JanelaAtual());
+    dialogo.setWindowTitle(titulo);
+    dialogo.setLabelText(rotulo);
+    dialogo.setTextValue(inicial);
+    dialogo.setTextEchoMode(entrada == Entrada::Senha ? QLineEdit::Password : QLineEdit::Normal);
+    dialogo.resize(360, dialogo.sizeHint().height());
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialogo.textValue();
+}
+
+std::optional<QString> Dialogos::EscolherCaminho(Escolha escolha, const QString& titulo, const QString& filtro,
+                                                 const QString& inicial)
+{
+    const auto pergunta = [&] {
+        switch (escolha) {
+        case Escolha::AbrirArquivo: return QFileDialog::getOpenFileName(JanelaAtual(), titulo, inicial, filtro);
+        case Escolha::SalvarArquivo: return QFileDialog::getSaveFileName(JanelaAtual(), titulo, inicial, filtro);
+        case Escolha::Pasta: break;
+        }
+        return QFileDialog::getExistingDirectory(JanelaAtual(), titulo, inicial);
+    };
+    const QString caminho = pergunta();
+    return caminho.isEmpty() ? std::nullopt : std::optional(caminho);
+}
+
+bool Protegido(Prompts& prompts, const std::function<void()>& tarefa)
+{
+    // The dialog opens after the catch block, so that no event loop runs while an exception is being handled.
+    QString mensagem;
+    void (Prompts::*mostra)(const QString&) = &Prompts::MostrarErro;
+    try {
+        tarefa();
+        return true;
+    } catch (const Abortado&) {
+        return false;
+    } catch (const Recusa& recusa) {
+        mensagem = recusa.Mensagem();
+        mostra = &Prompts::Avisar;
+    } catch (const std::exception& erro) {
+        mensagem = MensagemDe(erro);
+    }
+    (prompts.*mostra)(mensagem);
+    return false;
+}
+
+} // namespace velvora::ui
