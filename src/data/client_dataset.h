@@ -66,6 +66,8 @@ public:
     std::function<void()> BeforePost;  // checks and completes the row; MD5REGISTRO is stamped after it
     std::function<void()> AfterScroll; // also after Open, Append, Delete and a cancelled insert
     std::function<void(const AppliedChange&)> AfterApply; // for each row, inside the save's transaction
+    // The commonest OnNewRecord: a new key and these constant values.
+    void NewRowsGet(const Params& defaults = {});
 
     // ---- Opening. Each drops unsaved changes and answers whether there are rows.
     bool Open(const QString& sql, const Params& params = {});
@@ -120,7 +122,8 @@ public:
     QString SortedBy() const; // empty when unsorted
 
     // ---- Editing.
-    void Append();
+    // Sets the values, if any, over the new row's defaults.
+    void Append(const Params& values = {});
     // Does nothing while editing; appends when there is no row.
     void Edit();
     // Only while editing. The value is converted to the field's type and a text is cut to the field's size.

@@ -33,7 +33,15 @@ void ClientDataSet::Impl::LeaveRow(ClientDataSet& dataset)
         dataset.Cancel();
 }
 
-void ClientDataSet::Append()
+void ClientDataSet::NewRowsGet(const Params& defaults)
+{
+    OnNewRecord = [this, defaults] {
+        SetNewKey();
+        Set(defaults);
+    };
+}
+
+void ClientDataSet::Append(const Params& values)
 {
     Impl::LeaveRow(*this);
     Impl::Content& content = impl_->Write();
@@ -52,6 +60,7 @@ void ClientDataSet::Append()
     content.modified = false;
     impl_->Notify(StateChanged);
     Impl::RunAfterScroll(*this);
+    Set(values);
 }
 
 void ClientDataSet::Edit()

@@ -22,9 +22,8 @@ Configuracao::Configuracao(Row linhaDaEmpresa, Row linhaDaConfiguracao)
     ModeloPedido = linha["MODELO_PEDIDO"].As<ModeloDePedido>();
     CodigoReceita = linha["COD_RECEITA"].Text();
 
-    constexpr std::array dias{"SEG", "TER", "QUA", "QUI", "SEX", "SAB", "DOM"};
-    for (size_t i = 0; i < dias.size(); ++i)
-        ComissaoIntegral[i] = linha[QString("COMISSAO_INTEGRAL_%1").arg(dias[i])] != "F";
+    for (size_t dia = 0; dia < ComissaoIntegral.size(); ++dia)
+        ComissaoIntegral[dia] = linha[colunasDeComissaoIntegral[dia]] != "F";
 
     AtualizarPreco = linha["ATUALIZAR_PRECO"].Flag();
     PedidoEditarCliente = linha["PED_EDITAR_CLI"].Flag();

@@ -14,6 +14,11 @@ enum class ModoDeComissao { DoFuncionario, DoProduto, PorFaixa };
 enum class CalculoDePreco { Multiplicacao, Divisao };
 enum class ModeloDePedido { Dav, Comum };
 
+inline constexpr std::array colunasDeComissaoIntegral{
+    "COMISSAO_INTEGRAL_SEG", "COMISSAO_INTEGRAL_TER", "COMISSAO_INTEGRAL_QUA", "COMISSAO_INTEGRAL_QUI",
+    "COMISSAO_INTEGRAL_SEX", "COMISSAO_INTEGRAL_SAB", "COMISSAO_INTEGRAL_DOM",
+};
+
 struct Configuracao {
     // As for a company with no configuration row.
     Configuracao();

@@ -1,0 +1,28 @@
+#include "commercial/dm_vidu_dad.h"
+
+#include "commercial/cadastros/cadastros.h"
+#include "commercial/cadastros/dm_clientes.h"
+#include "commercial/cadastros/empresas.h"
+#include "commercial/cadastros/pontos_de_venda.h"
+#include "commercial/venda_em_curso.h"
+#include "shell/contexto.h"
+
+namespace velvora {
+
+// One service to a line, so that additions merge cleanly.
+// clang-format off
+TDmViduDad::TDmViduDad(Contexto& contexto)
+    : ctx(contexto),
+      empresas(std::make_unique<Empresas>(ctx)),
+      cadastros(std::make_unique<Cadastros>(ctx)),
+      pontosDeVenda(std::make_unique<PontosDeVenda>(ctx)),
+      clientes(std::make_unique<TDmClientes>(ctx)),
+      vendaEmCurso(std::make_unique<VendaEmCurso>()),
+      CdsConsulta(std::make_unique<ClientDataSet>(ctx.db))
+{
+}
+// clang-format on
+
+TDmViduDad::~TDmViduDad() = default;
+
+} // namespace velvora

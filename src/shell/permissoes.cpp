@@ -1,0 +1,24 @@
+#include "shell/permissoes.h"
+
+#include "shell/contexto.h"
+
+namespace velvora {
+
+bool VerificaPermissao(Contexto& ctx, int idPerfil, const QString& itemDeMenu)
+{
+    const Value permite = ctx.db.Scalar(
+        "select permite from usuarios_permissoes where menuitem = :item and id_perfil = :perfil"
+        " and upper(nome_app) = :aplicativo",
+        {{"item", itemDeMenu}, {"perfil", idPerfil}, {"aplicativo", ctx.NomeAplicativo.toUpper()}});
+    if (permite == "S")
+        return true;
+    ctx.prompts.Avisar("Usuário não tem permissão nesse ponto do aplicativo. Verifique!!!");
+    return false;
+}
+
+bool PerfilTemPermissoes(Contexto& ctx, int idPerfil)
+{
+    return ctx.db.Exists("select id from usuarios_permissoes where id_perfil = :perfil", {{"perfil", idPerfil}});
+}
+
+} // namespace velvora

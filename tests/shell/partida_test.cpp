@@ -1,0 +1,68 @@
+#include "base/ini.h"
+#include "support/database/instalacao_de_teste.h"
+
+#include <QFileInfo>
+
+namespace velvora::test {
+namespace {
+
+TEST(Partida, TheFirstStartWritesTheSettingsAndCreatesTheDatabase)
+{
+    const PastaTemporaria pasta;
+    const Instalacao instalacao(CriarPasta(pasta.Caminho("Comércio São João")));
+    TDmConexao(instalacao).ConexaoDBX.Insert("grupo", {});
+
+    const QString arquivo = instalacao.Caminho("config.ini");
+    EXPECT_EQ(Ini::Carregar(arquivo).Ler("DADOS", "PATH"), instalacao.Pasta() + "/Dados/DADOS.GDB");
+    EXPECT_EQ(Ini::Carregar(arquivo).Ler("DADOS", "SENHA"), "plumtrova");
+    EXPECT_FALSE(QFileInfo(arquivo).permissions() & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_EQ(QDir(instalacao.Caminho("Dados")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"DADOS.GDB"});
+
+    TDmConexao segundaVez(instalacao);
+    EXPECT_TRUE(segundaVez.ConexaoDBX.Exists("select 1 from grupo"));
+    EXPECT_TRUE(segundaVez.ConexaoDBX.Exists("select 1 from cfop"));
+    EXPECT_EQ(segundaVez.ConexaoDBX.Scalar("select mon$forced_writes from mon$database"), 1);
+}
+
+TEST(Partida, AnyOtherPathMustAlreadyOpen)
+{
+    for (const char* caminho : {"outro.gdb", "localhost/1:/dados/loja.gdb"}) {
+        const PastaTemporaria pasta;
+        pasta.Gravar("config.ini", QByteArray("[DADOS]\nPATH=") + caminho);
+        const QString mensagem = MensagemLancada([&] { TDmConexao conexao{Instalacao(pasta.Caminho())}; });
+        EXPECT_TRUE(mensagem.contains("outro.gdb") || mensagem.contains("network")) << mensagem;
+        EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"config.ini"});
+    }
+}
+
+using Instalada = TesteComBanco;
+
+TEST_F(Instalada, TheOlderDatabaseHasItsOwnConnectionAndItsOwnCodePage)
+{
+    EXPECT_THROW(ConectaBancoTRUVEM(instalacao), DatabaseError);
+
+    const QByteArray comandos = "create database '" + pasta.Caminho("Dados/BASE.GDB").toUtf8()
+                                + "'; create table t (nome varchar(9)); insert into t values (x'41C7C34F'); commit;";
+    ASSERT_EQ(Executar("isql-fb", {"-q", "-b", "-user", "SYSDBA"}, comandos + '\n').codigo, 0);
+    EXPECT_EQ(ConectaBancoTRUVEM(instalacao).Scalar("select nome from t"), "AÇÃO");
+}
+
+TEST_F(Instalada, WorkstationSettingsComeFromTheFileOrElseTheDatabase)
+{
+    db.Insert("config_pdv", {{"NUMSERIE", "DO-BANCO"}, {"BAUDRATE", 115200}});
+    ctx.paf.LeArquivoINI(instalacao, db);
+    EXPECT_EQ(ctx.paf.gSerial, "DO-BANCO");
+    EXPECT_EQ(ctx.paf.gBaudRateECF, 115200);
+    EXPECT_TRUE(ctx.paf.gPosto);
+
+    pasta.Gravar("ArqVerifica.ini", "[GERAL]\nDECIMAIS=3\n[PAFECF]\nCAIXA=002\nSerial=DO-ARQUIVO\n");
+    ctx.paf.LeArquivoINI(instalacao, db);
+    EXPECT_EQ(ctx.paf.gSerial, "DO-ARQUIVO");
+    EXPECT_EQ(ctx.paf.gCaixa, "002");
+    EXPECT_TRUE(ctx.paf.gMascaraDec().endsWith("0.000"));
+    EXPECT_FALSE(ctx.paf.gPosto);
+}
+
+} // namespace
+} // namespace velvora::test

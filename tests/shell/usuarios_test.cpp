@@ -1,0 +1,81 @@
+#include "shell/usuarios.h"
+
+#include "shell/permissoes.h"
+#include "shell/senha.h"
+#include "support/database/instalacao_de_teste.h"
+
+namespace velvora::test {
+namespace {
+
+using enum ResultadoDoLogin;
+
+struct UsuariosTest : TesteComBanco {
+    UsuariosTest() { usuarios.PreparaAcesso(menu); }
+
+    const std::vector<ItemDeMenu> menu{
+        {"Cadastro1", "&Cadastro", {{"N1", "-"}, {"Geral1", "Geral", {{"Usurios1", "Usuários", {{"Fundo", "Fundo"}}}}}}},
+        {"Sair1", "Sair"},
+    };
+    Usuarios usuarios{ctx};
+};
+
+TEST_F(UsuariosTest, TheFirstStartCreatesTheAccessRowsOnce)
+{
+    usuarios.PreparaAcesso(menu);
+    EXPECT_EQ(db.Scalar("select list(nivel || nome || ':' || descricao) from usuarios_itens"),
+              "1Cadastro1:Cadastro,2Geral1:Geral,3Usurios1:Usuários,1Sair1:Sair");
+    EXPECT_EQ(db.Scalar("select list(permite) from usuarios_permissoes"), "S,S,S,S");
+    EXPECT_EQ(db.Scalar("select list(usuario || '/' || descricao) from usuarios, usuarios_perfil"),
+              "ADMIN/ADMINISTRADOR");
+}
+
+TEST_F(UsuariosTest, LoginChecksNamePasswordAndActiveFlag)
+{
+    EXPECT_EQ(usuarios.Login("ADMIN", "583", 7), UsuarioOuSenhaInvalidos);
+    EXPECT_EQ(usuarios.Login("' or 1=1 -- e muito mais longo", "", 7), UsuarioOuSenhaInvalidos);
+    EXPECT_EQ(usuarios.Login("ADMIN", db.Scalar("select senha from usuarios").Text(), 7), UsuarioOuSenhaInvalidos);
+    EXPECT_EQ(ctx.IdUsuarioAtual, 0);
+
+    EXPECT_EQ(usuarios.Login("admin", "582", 7), Aceito);
+    EXPECT_EQ(ctx.UsuarioAtual, "ADMIN");
+    EXPECT_EQ(ctx.IdEmpresaAtual, 7);
+
+    db.Execute("update usuarios set ativo = 'F'");
+    EXPECT_EQ(usuarios.Login("ADMIN", "582", 7), UsuarioDesativado);
+}
+
+TEST_F(UsuariosTest, APasswordChangesOnlyWhenANewOneIsGiven)
+{
+    usuarios.DefineSenha("Maçã");
+    GravaDados(usuarios.CdsUsuarios);
+    usuarios.CdsUsuarios.Edit();
+    usuarios.CdsUsuarios.Set("FUNCAO", "GERENTE");
+    GravaDados(usuarios.CdsUsuarios);
+
+    const QString gravada = db.Scalar("select senha from usuarios").Text();
+    EXPECT_TRUE(SenhaConfere("Maçã", gravada));
+    EXPECT_FALSE(SenhaConfere("MAÇÃ", gravada));
+    EXPECT_NE(HashDaSenha("Maçã"), gravada);
+    for (const char* estragada : {"", "Maçã", "scrypt$15$$", "scrypt$99$AA==$AA=="})
+        EXPECT_FALSE(SenhaConfere("Maçã", estragada)) << estragada;
+}
+
+TEST_F(UsuariosTest, OnlyAnUpperCaseSPermits)
+{
+    const int perfil = db.Insert("usuarios_perfil", {{"DESCRICAO", "CAIXA"}});
+    EXPECT_FALSE(PerfilTemPermissoes(ctx, perfil));
+    db.Execute("update usuarios set id_perfil = :perfil", {{"perfil", perfil}});
+    ASSERT_EQ(usuarios.Login("ADMIN", "582", 1), Aceito);
+    EXPECT_EQ(ctx.IdPerfilAtual, perfil);
+    db.Update("usuarios_permissoes", {{"ID_PERFIL", perfil}, {"MENUITEM", "Geral1"}}, {{"PERMITE", "s"}});
+
+    EXPECT_TRUE(VerificaPermissao(ctx, perfil, "Cadastro1"));
+    EXPECT_TRUE(VerificaPermissao(ctx, perfil - 1, "Geral1"));
+    EXPECT_TRUE(prompts.mensagens.isEmpty());
+    EXPECT_FALSE(VerificaPermissao(ctx, perfil, "Geral1"));
+    EXPECT_FALSE(VerificaPermissao(ctx, perfil, "SemLinha"));
+    EXPECT_EQ(prompts.mensagens, QStringList(2, "Usuário não tem permissão nesse ponto do aplicativo. Verifique!!!"));
+}
+
+} // namespace
+} // namespace velvora::test
