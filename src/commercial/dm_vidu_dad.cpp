@@ -6,6 +6,7 @@
 #include "commercial/cadastros/pontos_de_venda.h"
 #include "commercial/venda_em_curso.h"
 #include "shell/contexto.h"
+#include "shell/tabelas_fiscais.h"
 
 namespace velvora {
 
@@ -17,6 +18,7 @@ TDmViduDad::TDmViduDad(Contexto& contexto)
       cadastros(std::make_unique<Cadastros>(ctx)),
       pontosDeVenda(std::make_unique<PontosDeVenda>(ctx)),
       clientes(std::make_unique<TDmClientes>(ctx)),
+      fiscais(std::make_unique<TabelasFiscais>(ctx)),
       vendaEmCurso(std::make_unique<VendaEmCurso>()),
       CdsConsulta(std::make_unique<ClientDataSet>(ctx.db))
 {
