@@ -1,0 +1,79 @@
+#include "boleto/banco.h"
+
+#include "base/texto.h"
+#include "boleto/bancos/brasil.h"
+
+namespace velvora::boleto {
+namespace {
+
+template <typename Banco>
+std::unique_ptr<TVEVaBancoClass> Criar(const TVEVaBoleto& boleto)
+{
+    return std::make_unique<Banco>(boleto);
+}
+
+struct BancoConhecido {
+    TVEVaTipoCobranca tipo;
+    const char* nome;
+    std::unique_ptr<TVEVaBancoClass> (*criar)(const TVEVaBoleto&) = nullptr;
+};
+
+constexpr BancoConhecido bancos[] = {
+    {cobBancoDoBrasil, "Banco do Brasil", Criar<TVEVaBancoBrasil>},
+    {cobSantander, "Santander"},
+    {cobCaixaEconomica, "Caixa Econômica (SIGCB)"},
+    {cobCaixaSicob, "Caixa Econômica (SICOB)"},
+    {cobBradesco, "Bradesco"},
+    {cobItau, "Itaú"},
+    {cobBancoMercantil, "Mercantil"},
+    {cobSicred, "Sicredi"},
+    {cobBancoob, "SICOOB"},
+    {cobBanrisul, "Banrisul"},
+    {cobBanestes, "Banestes"},
+    {cobHSBC, "HSBC"},
+    {cobBancoDoNordeste, "Banco do Nordeste"},
+    {cobBRB, "BRB"},
+    {cobBicBanco, "BicBanco"},
+    {cobBradescoSICOOB, "Bradesco-SICOOB"},
+    {cobBancoSafra, "Safra"},
+    {cobSafraBradesco, "Safra-Bradesco"},
+    {cobBancoCECRED, "Cecred"},
+    {cobBancoDaAmazonia, "Banco da Amazônia"},
+};
+
+std::unique_ptr<TVEVaBancoClass> CriarClasse(TVEVaTipoCobranca tipo, const TVEVaBoleto& boleto)
+{
+    const auto* banco = std::ranges::find(bancos, tipo, &BancoConhecido::tipo);
+    if (banco == std::end(bancos))
+        return Criar<TVEVaBancoClass>(boleto);
+    if (!banco->criar)
+        throw ErroDeBoleto(QString("A cobrança %1 não está disponível nesta versão do sistema.").arg(banco->nome));
+    return banco->criar(boleto);
+}
+
+} // namespace
+
+TVEVaBanco::TVEVaBanco(const TVEVaBoleto& boleto) : boleto_(boleto), classe_(CriarClasse(cobNenhum, boleto)) {}
+
+void TVEVaBanco::SetTipoCobranca(TVEVaTipoCobranca tipo)
+{
+    if (tipo == tipo_)
+        return;
+    auto nova = CriarClasse(tipo, boleto_);
+    if (localPagamento_ == classe_->LocalPagamento())
+        localPagamento_.clear();
+    classe_ = std::move(nova);
+    tipo_ = tipo;
+}
+
+QString TVEVaBanco::LocalPagamento() const
+{
+    return localPagamento_.isEmpty() ? classe_->LocalPagamento() : localPagamento_;
+}
+
+void TVEVaBanco::SetLocalPagamento(const QString& local)
+{
+    localPagamento_ = ApararDireita(local);
+}
+
+} // namespace velvora::boleto

@@ -1,0 +1,36 @@
+// The chosen bank. Its layout's values and operations are reached through the arrow:
+//     boleto.Banco->MontarCodigoBarras(titulo)
+#pragma once
+
+#include "boleto/banco_class.h"
+
+#include <memory>
+
+namespace velvora::boleto {
+
+class TVEVaBanco {
+public:
+    explicit TVEVaBanco(const TVEVaBoleto& boleto);
+
+    /// Replaces the layout, and with it whatever was set on it. A bank whose layout does not exist
+    /// raises and changes nothing; a number that names no bank means none.
+    void SetTipoCobranca(TVEVaTipoCobranca tipo);
+    TVEVaTipoCobranca TipoCobranca() const { return tipo_; }
+
+    const TVEVaBancoClass* operator->() const { return classe_.get(); }
+
+    /// The bank's own text, until another is set.
+    QString LocalPagamento() const;
+    void SetLocalPagamento(const QString& local);
+
+    void SetTamanhoMaximoNossoNum(int tamanho) { classe_->TamanhoMaximoNossoNum = tamanho; }
+    void SetOrientacoesBanco(const QStringList& linhas) { classe_->OrientacoesBanco = linhas; }
+
+private:
+    const TVEVaBoleto& boleto_;
+    TVEVaTipoCobranca tipo_ = cobNenhum;
+    std::unique_ptr<TVEVaBancoClass> classe_;
+    QString localPagamento_;
+};
+
+} // namespace velvora::boleto

@@ -1,0 +1,190 @@
+#include "boleto/banco_class.h"
+
+#include "base/arquivos.h"
+#include "base/datas.h"
+#include "base/numeros.h"
+#include "base/texto.h"
+#include "boleto/boleto.h"
+#include "boleto/cnab/remessa.h"
+#include "boleto/codigo_de_barras.h"
+
+#include <QFileInfo>
+
+namespace velvora::boleto {
+
+TVEVaBancoClass::TVEVaBancoClass(const TVEVaBoleto& boleto, const PerfilDoBanco& perfil)
+    : PerfilDoBanco(perfil), boleto_(boleto)
+{
+}
+
+const TVEVaCedente& TVEVaBancoClass::Cedente() const
+{
+    return boleto_.Cedente;
+}
+
+QString TVEVaBancoClass::NumeroComTresDigitos() const
+{
+    return ZerosEsquerda(Numero, 3);
+}
+
+QString TVEVaBancoClass::LocalPagamento() const
+{
+    return "Pagar preferencialmente nas agencias do " + Nome;
+}
+
+int TVEVaBancoClass::CalcularTamMaximoNossoNumero(const QString&, const QString&) const
+{
+    return TamanhoMaximoNossoNum;
+}
+
+QString TVEVaBancoClass::CalcularDigitoVerificador(const TVEVaTitulo&) const
+{
+    return {};
+}
+
+qint64 TVEVaBancoClass::SequenciaDoTitulo(const TVEVaTitulo& titulo) const
+{
+    return LerInteiro(titulo.NossoNumero()).value_or(0);
+}
+
+QString TVEVaBancoClass::MontarCodigoBarras(const TVEVaTitulo& titulo) const
+{
+    if (Numero == 0)
+        return {};
+    return ComporCodigoBarras(Numero, titulo.Vencimento, titulo.ValorDocumento, MontarCampoLivre(titulo));
+}
+
+QString TVEVaBancoClass::MontarCampoLivre(const TVEVaTitulo&) const
+{
+    return {};
+}
+
+QString TVEVaBancoClass::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const
+{
+    return titulo.NossoNumero();
+}
+
+QString TVEVaBancoClass::MontarCampoCodigoCedente(const TVEVaTitulo&) const
+{
+    return {};
+}
+
+QString TVEVaBancoClass::MontarCampoCarteira(const TVEVaTitulo& titulo) const
+{
+    return titulo.Carteira();
+}
+
+const TabelasDeRetorno* TVEVaBancoClass::Tabelas(TVEVaLayoutRemessa) const
+{
+    return nullptr;
+}
+
+const Ocorrencia* TVEVaBancoClass::OcorrenciaDoTipo(TVEVaTipoOcorrencia tipo) const
+{
+    const TabelasDeRetorno* tabelas = Tabelas(boleto_.LayoutRemessa);
+    if (!tabelas)
+        return nullptr;
+    const auto linha = std::ranges::find(tabelas->ocorrencias, tipo, &Ocorrencia::tipo);
+    return linha == tabelas->ocorrencias.end() ? nullptr : &*linha;
+}
+
+TVEVaTipoOcorrencia TVEVaBancoClass::CodOcorrenciaToTipo(int codigo) const
+{
+    const TabelasDeRetorno* tabelas = Tabelas(boleto_.LayoutRemessa);
+    if (!tabelas)
+        return toRemessaRegistrar;
+    const auto linha = std::ranges::find(tabelas->ocorrencias, codigo, &Ocorrencia::codigo);
+    return linha == tabelas->ocorrencias.end() ? toRetornoOutrasOcorrencias : linha->tipo;
+}
+
+QString TVEVaBancoClass::TipoOCorrenciaToCod(TVEVaTipoOcorrencia tipo) const
+{
+    const Ocorrencia* ocorrencia = OcorrenciaDoTipo(tipo);
+    return ocorrencia ? ZerosEsquerda(ocorrencia->codigo, 2) : QString();
+}
+
+QString TVEVaBancoClass::TipoOcorrenciaToDescricao(TVEVaTipoOcorrencia tipo) const
+{
+    const Ocorrencia* ocorrencia = OcorrenciaDoTipo(tipo);
+    return ocorrencia ? ocorrencia->descricao : "";
+}
+
+QString TVEVaBancoClass::CodMotivoRejeicaoToDescricao(TVEVaTipoOcorrencia tipo, int motivo) const
+{
+    const TabelasDeRetorno* tabelas = Tabelas(boleto_.LayoutRemessa);
+    if (!tabelas)
+        return {};
+    for (const GrupoDeMotivos& grupo : tabelas->motivos) {
+        if (std::ranges::count(grupo.tipos, tipo) == 0)
+            continue;
+        const auto linha = std::ranges::find(grupo.motivos, motivo, &Motivo::codigo);
+        if (linha != grupo.motivos.end())
+            return linha->descricao;
+    }
+    return {};
+}
+
+QString TVEVaBancoClass::CodMotivoTextoToDescricao(TVEVaTipoOcorrencia, const QString&) const
+{
+    return {};
+}
+
+TVEVaTipoOcorrencia TVEVaBancoClass::CodOcorrenciaToTipoRemessa(int) const
+{
+    return toRemessaRegistrar;
+}
+
+void TVEVaBancoClass::GerarRegistroHeader400(Remessa&) const
+{
+    ErroFuncaoNaoImplementada("GerarRemessa400");
+}
+
+void TVEVaBancoClass::GerarRegistroTransacao400(const TVEVaTitulo&, Remessa&) const {}
+
+void TVEVaBancoClass::GerarRegistroTrailler400(Remessa& remessa) const
+{
+    remessa.AdicionarNumerado(Registro(400).Literal(1, "9"));
+}
+
+void TVEVaBancoClass::GerarRegistroHeader240(Remessa&) const
+{
+    ErroFuncaoNaoImplementada("GerarRemessa240");
+}
+
+void TVEVaBancoClass::GerarRegistroTransacao240(const TVEVaTitulo&, Remessa&) const {}
+
+void TVEVaBancoClass::GerarRegistroTrailler240(Remessa&) const {}
+
+QString TVEVaBancoClass::CalcularNomeArquivoRemessa() const
+{
+    const QString radical = "cb" + FormatarData(boleto_.Agora().date(), u"ddmm");
+    for (int contador = 1; contador <= 99; ++contador) {
+        const QString caminho = JuntarCaminho(boleto_.DirArqRemessa, radical + ZerosEsquerda(contador, 2) + ".rem");
+        if (!QFileInfo::exists(caminho))
+            return caminho;
+    }
+    throw ErroDeBoleto("Os 99 nomes de arquivo de remessa do dia já foram usados em " + boleto_.DirArqRemessa);
+}
+
+void TVEVaBancoClass::LerRetorno400(Retorno&) const
+{
+    ErroFuncaoNaoImplementada("LerRetorno400");
+}
+
+void TVEVaBancoClass::LerRetorno240(Retorno&) const
+{
+    ErroFuncaoNaoImplementada("LerRetorno240");
+}
+
+void TVEVaBancoClass::ErroFuncaoNaoImplementada(const QString& funcao) const
+{
+    throw ErroDeBoleto(QString("Função %1 não implementada  para o banco %2").arg(funcao, Nome));
+}
+
+QString NaLarguraDoBanco(const QString& texto, int largura)
+{
+    const bool positivo = EhNumero(texto) && ParaInteiro(texto) > 0;
+    return positivo ? AjustarZeros(ParaInteiro(texto), largura) : texto;
+}
+
+} // namespace velvora::boleto

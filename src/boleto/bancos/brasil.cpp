@@ -1,0 +1,134 @@
+// Banco do Brasil's nosso número and what the slip shows of it.
+#include "boleto/bancos/brasil.h"
+
+#include "base/documentos/digito.h"
+#include "base/numeros.h"
+#include "base/texto.h"
+#include "boleto/cedente.h"
+#include "boleto/titulo.h"
+
+namespace velvora::boleto {
+namespace {
+
+constexpr int tamanhoDoNumeroLivre = 17;
+
+} // namespace
+
+TVEVaBancoBrasil::TVEVaBancoBrasil(const TVEVaBoleto& boleto)
+    : TVEVaBancoClass(boleto, {.Numero = 1,
+                               .Digito = 9,
+                               .Nome = "Banco do Brasil",
+                               .TamanhoMaximoNossoNum = 0,
+                               .TamanhoConta = 12,
+                               .TamanhoCarteira = 2,
+                               .CodigosMoraAceitos = "123",
+                               .RequerConvenio = true})
+{
+}
+
+QString TVEVaBancoBrasil::Convenio() const
+{
+    return Cedente().Convenio.trimmed();
+}
+
+int TVEVaBancoBrasil::DigitosDaSequencia() const
+{
+    return Convenio().size() <= 4 ? 7 : 5;
+}
+
+int TVEVaBancoBrasil::CalcularTamMaximoNossoNumero(const QString& carteira, const QString& nossoNumero) const
+{
+    if (Convenio().isEmpty())
+        throw ErroDeBoleto("Banco do Brasil requer que o Convênio do Cedente seja informado.");
+    if (carteira.isEmpty())
+        throw ErroDeBoleto("Banco do Brasil requer que a carteira seja informada antes do Nosso Número.");
+
+    const qsizetype convenio = Convenio().size();
+    const auto naCarteira = [&](const QStringList& carteiras) { return carteiras.contains(carteira.trimmed()); };
+    const bool aceitaNumeroLivre = (convenio == 6 && naCarteira({"16", "18"})) || (convenio == 7 && naCarteira({"18"}));
+    if (aceitaNumeroLivre && nossoNumero.trimmed().size() > 10)
+        return tamanhoDoNumeroLivre;
+    if (convenio >= 7)
+        return 10;
+    if (convenio == 6 && !naCarteira({"12", "15", "17", "18"}))
+        return 11;
+    return DigitosDaSequencia();
+}
+
+bool TVEVaBancoBrasil::TemNumeroLivre(const TVEVaTitulo& titulo) const
+{
+    const int maximo = CalcularTamMaximoNossoNumero(titulo.Carteira(), titulo.NossoNumero());
+    return maximo == tamanhoDoNumeroLivre && Convenio().size() == 6;
+}
+
+bool TVEVaBancoBrasil::TemDigito(const TVEVaTitulo& titulo) const
+{
+    return !TemNumeroLivre(titulo) && Convenio().size() != 7;
+}
+
+QString TVEVaBancoBrasil::NossoNumeroComposto(const TVEVaTitulo& titulo) const
+{
+    const QString& numero = titulo.NossoNumero();
+    if (TemNumeroLivre(titulo))
+        return ZerosEsquerda(numero, tamanhoDoNumeroLivre);
+    if (Convenio().size() > 7)
+        return numero;
+    if (Convenio().size() == 7)
+        return Convenio() + ZerosEsquerda(numero, 10).right(10);
+
+    // The title may hold all 11 digits, but then only with the agreement itself in front.
+    const QString prefixo = ZerosEsquerda(Convenio(), 11 - DigitosDaSequencia());
+    const QString completo = ZerosEsquerda(numero, 11);
+    const QString frente = completo.chopped(DigitosDaSequencia());
+    if (frente != prefixo && frente.count('0') != frente.size()) {
+        throw ErroDeBoleto(QString("O Nosso Número %1 excede os %2 dígitos que o convênio %3 permite.")
+                               .arg(numero, QString::number(DigitosDaSequencia()), Convenio()));
+    }
+    return prefixo + completo.right(DigitosDaSequencia());
+}
+
+qint64 TVEVaBancoBrasil::SequenciaDoTitulo(const TVEVaTitulo& titulo) const
+{
+    QString numero = titulo.NossoNumero();
+    const bool compostoCurto = numero.size() == 11 && numero.startsWith(ZerosEsquerda(Convenio(), 6));
+    if (Convenio().size() == 7)
+        numero = numero.right(10);
+    else if (compostoCurto)
+        numero = numero.right(5);
+    return LerInteiro(numero).value_or(0);
+}
+
+QString TVEVaBancoBrasil::CalcularDigitoVerificador(const TVEVaTitulo& titulo) const
+{
+    constexpr TVEVaCalcDigito regra{.MultiplicadorInicial = 9, .MultiplicadorFinal = 2};
+    const int resto = regra.Calcular(NossoNumeroComposto(titulo)).ModuloFinal;
+    return resto == 10 ? "X" : QString::number(resto);
+}
+
+QString TVEVaBancoBrasil::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const
+{
+    const QString composto = NossoNumeroComposto(titulo);
+    return TemDigito(titulo) ? composto + "-" + CalcularDigitoVerificador(titulo) : composto;
+}
+
+QString TVEVaBancoBrasil::MontarCampoCodigoCedente(const TVEVaTitulo&) const
+{
+    const TVEVaCedente& cedente = Cedente();
+    const QString conta = QString::number(LerInteiro(cedente.Conta()).value_or(0));
+    return cedente.Agencia() + "-" + cedente.AgenciaDigito + "/" + conta + "-" + cedente.ContaDigito;
+}
+
+QString TVEVaBancoBrasil::MontarCampoLivre(const TVEVaTitulo& titulo) const
+{
+    const QString composto = NossoNumeroComposto(titulo);
+    if (TemNumeroLivre(titulo))
+        return Convenio() + composto + "21";
+    if (Convenio().size() >= 7)
+        return "000000" + composto + titulo.Carteira();
+
+    const QString agencia = ZerosEsquerda(SomenteNumeros(Cedente().Agencia()), 4);
+    const QString conta = ZerosEsquerda(LerInteiro(SomenteNumeros(Cedente().Conta())).value_or(0), 8);
+    return composto + agencia + conta + titulo.Carteira();
+}
+
+} // namespace velvora::boleto

@@ -1,0 +1,50 @@
+// Banco do Brasil (001): slip, CNAB 240 and CNAB 400. Nearly everything depends on the length of
+// the issuer's agreement number (convênio), which is the prefix of the full nosso número.
+#pragma once
+
+#include "boleto/banco_class.h"
+
+namespace velvora::boleto {
+
+class LinhaDeRetorno;
+class Registro;
+
+class TVEVaBancoBrasil final : public TVEVaBancoClass {
+public:
+    explicit TVEVaBancoBrasil(const TVEVaBoleto& boleto);
+
+    int CalcularTamMaximoNossoNumero(const QString& carteira, const QString& nossoNumero) const override;
+    QString CalcularDigitoVerificador(const TVEVaTitulo& titulo) const override;
+    qint64 SequenciaDoTitulo(const TVEVaTitulo& titulo) const override;
+    QString MontarCampoNossoNumero(const TVEVaTitulo& titulo) const override;
+    QString MontarCampoCodigoCedente(const TVEVaTitulo& titulo) const override;
+
+    void GerarRegistroHeader240(Remessa& remessa) const override;
+    void GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa& remessa) const override;
+    void GerarRegistroTrailler240(Remessa& remessa) const override;
+    void LerRetorno240(Retorno& retorno) const override;
+
+    void GerarRegistroHeader400(Remessa& remessa) const override;
+    void GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa& remessa) const override;
+    void LerRetorno400(Retorno& retorno) const override;
+
+private:
+    QString MontarCampoLivre(const TVEVaTitulo& titulo) const override;
+    const TabelasDeRetorno* Tabelas(TVEVaLayoutRemessa layout) const override;
+
+    QString Convenio() const;
+    /// How many of a composed number's 11 digits are the title's own, for agreements of up to six.
+    int DigitosDaSequencia() const;
+    /// Whether the title has 17 digits of the issuer's choice, with no prefix.
+    bool TemNumeroLivre(const TVEVaTitulo& titulo) const;
+    bool TemDigito(const TVEVaTitulo& titulo) const;
+    QString NossoNumeroComposto(const TVEVaTitulo& titulo) const;
+
+    QString NossoNumero240(const TVEVaTitulo& titulo) const;
+    void LerSegmentoT(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
+
+    Registro IdentificarTitulo400(const TVEVaTitulo& titulo) const;
+    void LerDetalhe400(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
+};
+
+} // namespace velvora::boleto

@@ -1,0 +1,172 @@
+#include "boleto/boleto.h"
+
+#include "base/arquivos.h"
+#include "base/datas.h"
+#include "boleto/cnab/remessa.h"
+#include "boleto/cnab/retorno.h"
+#include "boleto/motor_de_impressao.h"
+#include "dfe/net/mail.h"
+
+#include <QDir>
+
+namespace velvora::boleto {
+namespace {
+
+void GerarTransacao(const TVEVaBoleto& boleto, const TVEVaTitulo& titulo, Remessa& remessa)
+{
+    try {
+        if (boleto.LayoutRemessa == c240)
+            boleto.Banco->GerarRegistroTransacao240(titulo, remessa);
+        else
+            boleto.Banco->GerarRegistroTransacao400(titulo, remessa);
+    } catch (const ErroDeCampo& erro) {
+        throw ErroDeCampo(QString("Título %1 (nosso número %2): %3")
+                              .arg(titulo.NumeroDocumento, titulo.NossoNumero(), erro.Mensagem()));
+    }
+}
+
+QByteArray MontarRemessa(const TVEVaBoleto& boleto, int numero)
+{
+    const TVEVaBanco& banco = boleto.Banco;
+    const bool cnab240 = boleto.LayoutRemessa == c240;
+
+    Remessa remessa(boleto.LayoutRemessa, numero, boleto.Agora());
+    cnab240 ? banco->GerarRegistroHeader240(remessa) : banco->GerarRegistroHeader400(remessa);
+    for (const TVEVaTitulo& titulo : boleto.ListadeBoletos)
+        GerarTransacao(boleto, titulo, remessa);
+    cnab240 ? banco->GerarRegistroTrailler240(remessa) : banco->GerarRegistroTrailler400(remessa);
+    return remessa.Conteudo();
+}
+
+} // namespace
+
+TVEVaBoleto::~TVEVaBoleto()
+{
+    SetVEVaBoletoFC(nullptr);
+}
+
+void TVEVaBoleto::ChecarDadosObrigatorios() const
+{
+    const bool faltaConta = Cedente.Nome.isEmpty() || Cedente.Agencia().isEmpty() || Cedente.Conta().isEmpty();
+    const bool faltaDigito = Cedente.AgenciaDigito.isEmpty() || Cedente.ContaDigito.isEmpty();
+    if (faltaConta || (faltaDigito && Banco.TipoCobranca() != cobBanestes))
+        throw ErroDeBoleto("Informações do Cedente incompletas");
+}
+
+void TVEVaBoleto::SetVEVaBoletoFC(TVEVaBoletoFCClass* motor)
+{
+    if (motor_)
+        motor_->boleto_ = nullptr;
+    if (motor && motor->boleto_)
+        motor->boleto_->motor_ = nullptr;
+    motor_ = motor;
+    if (motor_)
+        motor_->boleto_ = this;
+}
+
+TVEVaBoletoFCClass& TVEVaBoleto::ExigirMotor() const
+{
+    if (!motor_)
+        throw ErroDeBoleto("Nenhum componente \"VEVaBoletoFC\" associado");
+    return *motor_;
+}
+
+void TVEVaBoleto::Imprimir()
+{
+    TVEVaBoletoFCClass& motor = ExigirMotor();
+    if (Banco->Numero == 0)
+        throw ErroDeBoleto("Banco não definido, impossivel listar boleto");
+    ChecarDadosObrigatorios();
+    motor.Imprimir();
+}
+
+void TVEVaBoleto::GerarPDF()
+{
+    TVEVaBoletoFCClass& motor = ExigirMotor();
+    ChecarDadosObrigatorios();
+    motor.GerarPDF();
+}
+
+void TVEVaBoleto::GerarHTML()
+{
+    TVEVaBoletoFCClass& motor = ExigirMotor();
+    ChecarDadosObrigatorios();
+    motor.GerarHTML();
+}
+
+void TVEVaBoleto::EnviarEmail(const QString& para, const QString& assunto, const QStringList& mensagem, bool enviaPDF,
+                              const QStringList& copias, const QStringList& anexos)
+{
+    if (!MAIL)
+        throw ErroDeBoleto("Componente VEVaMail não associado");
+
+    enviaPDF ? GerarPDF() : GerarHTML();
+    MAIL->Send({.Para = para,
+                .Assunto = assunto,
+                .Mensagem = mensagem,
+                .CC = copias,
+                .Anexos = {},
+                .ArquivosAnexos = QStringList{motor_->ArquivoDeSaida(enviaPDF ? fiPDF : fiHTML)} + anexos});
+}
+
+QString TVEVaBoleto::GerarRemessa(int numeroRemessa) const
+{
+    if (ListadeBoletos.empty())
+        throw ErroDeBoleto("Lista de Boletos está vazia");
+    ChecarDadosObrigatorios();
+    if (DirArqRemessa.isEmpty() || !QDir().mkpath(DirArqRemessa))
+        throw ErroDeBoleto("Diretório inválido:\n" + DirArqRemessa);
+
+    const QString caminho =
+        NomeArqRemessa.isEmpty() ? Banco->CalcularNomeArquivoRemessa() : JuntarCaminho(DirArqRemessa, NomeArqRemessa);
+    GravarArquivo(caminho, MontarRemessa(*this, numeroRemessa));
+    return caminho;
+}
+
+QString TVEVaBoleto::NomeDeRemessaLivre() const
+{
+    for (QDateTime momento = Agora();; momento = momento.addSecs(1)) {
+        const QString nome = FormatarDataHora(momento, u"ddmmyyyyhhnnss") + ".TXT";
+        if (!QFileInfo::exists(JuntarCaminho(DirArqRemessa, nome)))
+            return nome;
+    }
+}
+
+void TVEVaBoleto::LerRetorno()
+{
+    ListadeBoletos.clear();
+    if (NomeArqRetorno.isEmpty())
+        throw ErroDeBoleto("NomeArqRetorno deve ser informado.");
+    const QString caminho = JuntarCaminho(DirArqRetorno, NomeArqRetorno);
+    if (!QFileInfo(caminho).isFile())
+        throw ErroDeBoleto("Arquivo não encontrado:\n" + caminho);
+    LerRetorno(LerArquivo(caminho), caminho);
+}
+
+void TVEVaBoleto::LerRetorno(QByteArrayView conteudo)
+{
+    LerRetorno(conteudo, {});
+}
+
+void TVEVaBoleto::LerRetorno(QByteArrayView conteudo, const QString& caminho)
+{
+    ListadeBoletos.clear();
+    Retorno retorno(*this, conteudo, caminho);
+
+    const TVEVaCedente cedenteAnterior = Cedente;
+    const TVEVaLayoutRemessa layoutAnterior = std::exchange(LayoutRemessa, retorno.Layout());
+    try {
+        LayoutRemessa == c240 ? Banco->LerRetorno240(retorno) : Banco->LerRetorno400(retorno);
+    } catch (...) {
+        // Half a return must not be taken for a whole one.
+        ListadeBoletos.clear();
+        Cedente = cedenteAnterior;
+        LayoutRemessa = layoutAnterior;
+        throw;
+    }
+    NumeroArquivo = retorno.NumeroArquivo;
+    DataArquivo = retorno.DataArquivo;
+    DataCreditoLanc = retorno.DataCreditoLanc;
+}
+
+} // namespace velvora::boleto

@@ -1,0 +1,31 @@
+#include "boleto/cedente.h"
+
+#include "base/documentos/formatar.h"
+#include "base/documentos/validador.h"
+#include "boleto/banco.h"
+
+namespace velvora::boleto {
+
+void TVEVaCedente::SetCNPJCPF(const QString& numero)
+{
+    if (numero.trimmed().isEmpty() || numero == cnpjCpf_) {
+        cnpjCpf_ = numero;
+        return;
+    }
+    const QString erro = ValidarDocumento(TipoInscricao == pFisica ? docCPF : docCNPJ, numero);
+    if (!erro.isEmpty())
+        throw ErroDeBoleto(erro);
+    cnpjCpf_ = FormatarCNPJouCPF(numero);
+}
+
+void TVEVaCedente::SetAgencia(const QString& agencia)
+{
+    agencia_ = NaLarguraDoBanco(agencia, (*banco_)->TamanhoAgencia);
+}
+
+void TVEVaCedente::SetConta(const QString& conta)
+{
+    conta_ = NaLarguraDoBanco(conta, (*banco_)->TamanhoConta);
+}
+
+} // namespace velvora::boleto

@@ -1,0 +1,61 @@
+// One fixed-width record of a remittance, in Windows-1252. Fields are given in order by the
+// positions of the bank's manual (from 1, both ends included); what lies between them is blank.
+//
+//     Registro(400).Literal(1, "7").Digitos(4, 17, cedente.CNPJCPF()).Texto(235, 271, sacado.NomeSacado)
+//
+// No value can shift or split a record. Texts are cut; amounts and counts never are.
+#pragma once
+
+#include "base/arredondamento.h"
+#include "boleto/tipos.h"
+
+#include <QByteArray>
+#include <QDate>
+
+namespace velvora::boleto {
+
+/// A value that its field cannot carry.
+class ErroDeCampo : public ErroDeBoleto {
+public:
+    using ErroDeBoleto::ErroDeBoleto;
+};
+
+class Registro {
+public:
+    explicit Registro(int tamanho) : bytes_(tamanho, ' ') {}
+
+    /// A text of the layout itself, as long as it is.
+    Registro& Literal(int de, const QString& texto);
+    Registro& Zeros(int de, int ate);
+
+    /// These keep the first characters of a text that is too long.
+    Registro& Texto(int de, int ate, const QString& texto, char preenchimento = ' ');
+    Registro& ADireita(int de, int ate, const QString& texto, char preenchimento = ' ');
+    Registro& ComZeros(int de, int ate, const QString& texto) { return ADireita(de, ate, texto, '0'); }
+    /// ComZeros, of the text's digits alone.
+    Registro& Digitos(int de, int ate, const QString& texto);
+
+    /// These raise ErroDeCampo, naming `campo`, for a value that does not fit.
+    Registro& Exato(int de, int ate, const QString& texto, const char* campo);
+    Registro& Numero(int de, int ate, qint64 numero, const char* campo);
+    /// An amount or a percentage, in hundredths rounded half even.
+    Registro& Valor(int de, int ate, Decimal valor, const char* campo);
+
+    /// ddmmyy or ddmmyyyy, by the field's width. Data writes an absent date as day zero.
+    Registro& Data(int de, int ate, QDate data);
+    Registro& DataOuZeros(int de, int ate, QDate data);
+
+    /// Capitalises "a" to "z" in all that was written so far.
+    Registro& EmMaiusculas();
+
+    const QByteArray& Bytes() const { return bytes_; }
+
+private:
+    /// `campo` has exactly the width from `de` to `ate`.
+    Registro& Colocar(int de, int ate, const QByteArray& campo);
+
+    QByteArray bytes_;
+    int ultimaPosicao_ = 0;
+};
+
+} // namespace velvora::boleto

@@ -1,0 +1,155 @@
+#include "boleto/cnab/retorno.h"
+
+#include "base/numeros.h"
+#include "base/pagina_de_codigo.h"
+#include "base/texto.h"
+#include "boleto/boleto.h"
+
+namespace velvora::boleto {
+namespace {
+
+constexpr int posicaoDoTipo240 = 8;
+
+QStringList LinhasDe(QByteArrayView conteudo)
+{
+    QStringList linhas = SepararLinhas(Decodificar(conteudo, PaginaDeCodigo::Windows1252));
+    // Some banks close the file with an empty line or the DOS end-of-file mark.
+    if (!linhas.isEmpty() && linhas.last().endsWith('\x1a'))
+        linhas.last().chop(1);
+    while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
+TVEVaLayoutRemessa ReconhecerLayout(const QString& cabecalho, const QString& caminho)
+{
+    if (cabecalho.size() == 240) {
+        if (cabecalho.at(142) != '2')
+            throw ErroDeBoleto(caminho + "\nNão é um arquivo de Retorno de cobrança com layout CNAB240");
+        return c240;
+    }
+    if (cabecalho.size() == 400) {
+        if (!cabecalho.startsWith("02RETORNO"))
+            throw ErroDeBoleto(caminho + "\nNão é um arquivo de Retorno de cobrança com layout CNAB400");
+        return c400;
+    }
+    throw ErroDeBoleto(caminho + "\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
+}
+
+// A file cut short would lose payments without a word, and a record of another length shifts amounts.
+void ExigirArquivoInteiro(const QStringList& linhas, TVEVaLayoutRemessa layout, const QString& caminho)
+{
+    const QString aviso = caminho + "\nO arquivo de retorno está incompleto ou danificado: ";
+    const qsizetype tamanho = linhas.first().size();
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        if (linhas[i].size() != tamanho)
+            throw ErroDeBoleto(aviso + QString("a linha %1 não tem %2 caracteres.").arg(i + 1).arg(tamanho));
+    }
+    if (linhas.size() < 2 || LinhaDeRetorno(linhas.last()).Letra(layout == c240 ? posicaoDoTipo240 : 1) != '9')
+        throw ErroDeBoleto(aviso + "falta o registro final.");
+}
+
+// Leading zeros and punctuation do not count.
+bool MesmoNumero(const QString& a, const QString& b)
+{
+    constexpr int larguraFolgada = 20;
+    return ZerosEsquerda(SomenteNumeros(a), larguraFolgada) == ZerosEsquerda(SomenteNumeros(b), larguraFolgada);
+}
+
+} // namespace
+
+Retorno::Retorno(TVEVaBoleto& boleto, QByteArrayView conteudo, const QString& caminho) : boleto_(boleto)
+{
+    const QStringList linhas = LinhasDe(conteudo);
+    if (linhas.isEmpty())
+        throw ErroDeBoleto("O Arquivo de Retorno:\n" + caminho + "\nestá vazio.\n Não há dados para processar");
+    layout_ = ReconhecerLayout(linhas.first(), caminho);
+    ExigirArquivoInteiro(linhas, layout_, caminho);
+    linhas_ = std::vector<LinhaDeRetorno>(linhas.begin(), linhas.end());
+}
+
+void Retorno::ExigirBanco() const
+{
+    const qint64 numero = layout_ == c240 ? Cabecalho().Inteiro(1, 3) : Cabecalho().Inteiro(77, 79);
+    if (numero != boleto_.Banco->Numero)
+        throw ErroDeBoleto(boleto_.NomeArqRetorno + "não é um arquivo de retorno do " + boleto_.Banco->Nome);
+}
+
+void Retorno::ExigirInscricao(const QString& numero) const
+{
+    if (!MesmoNumero(numero, boleto_.Cedente.CNPJCPF()))
+        throw ErroDeBoleto("CNPJ\\CPF do arquivo inválido");
+}
+
+void Retorno::ExigirConta(const QString& agencia, const QString& conta) const
+{
+    if (!MesmoNumero(agencia, boleto_.Cedente.Agencia()) || !MesmoNumero(conta, boleto_.Cedente.Conta()))
+        throw ErroDeBoleto("Agencia\\Conta do arquivo inválido");
+}
+
+bool Retorno::CopiaCedente() const
+{
+    return boleto_.LeCedenteRetorno;
+}
+
+TVEVaCedente& Retorno::Cedente()
+{
+    return boleto_.Cedente;
+}
+
+void Retorno::CopiarInscricao(TVEVaPessoa tipo, const QString& numero)
+{
+    Cedente().TipoInscricao = tipo;
+    Cedente().SetCNPJCPF(SomenteNumeros(numero).right(tipo == pFisica ? 11 : 14));
+}
+
+std::span<const LinhaDeRetorno> Retorno::Corpo() const
+{
+    return std::span(linhas_).subspan(1, linhas_.size() - 2);
+}
+
+void Retorno::LerDetalhes(const QString& tipos, const Leitor& leitor)
+{
+    for (const LinhaDeRetorno& linha : Corpo()) {
+        if (tipos.contains(linha.Letra(1)))
+            leitor(linha, boleto_.CriarTituloNaLista());
+    }
+}
+
+void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU)
+{
+    TVEVaTitulo* titulo = nullptr;
+    for (const LinhaDeRetorno& linha : Corpo()) {
+        if (linha.Letra(posicaoDoTipo240) != '3')
+            continue;
+        const QChar segmento = linha.Letra(14);
+        if (segmento == 'T') {
+            titulo = &boleto_.CriarTituloNaLista();
+            segmentoT(linha, *titulo);
+        } else if (segmento == 'U' && titulo) {
+            segmentoU(linha, *titulo);
+        }
+    }
+}
+
+void Retorno::AnotarMotivo(TVEVaTitulo& titulo, const QString& codigo) const
+{
+    const int motivo = int(LerInteiro(codigo).value_or(0));
+    titulo.MotivoRejeicaoComando << codigo;
+    titulo.DescricaoMotivoRejeicaoComando
+        << boleto_.Banco->CodMotivoRejeicaoToDescricao(titulo.OcorrenciaOriginal.Tipo, motivo);
+}
+
+void LerSegmentoUPadrao(const LinhaDeRetorno& linha, TVEVaTitulo& titulo)
+{
+    static constexpr CampoDeRetorno campos[] = {
+        {18, 32, &TVEVaTitulo::ValorMoraJuros},        {33, 47, &TVEVaTitulo::ValorDesconto},
+        {48, 62, &TVEVaTitulo::ValorAbatimento},       {63, 77, &TVEVaTitulo::ValorIOF},
+        {78, 92, &TVEVaTitulo::ValorRecebido},         {108, 122, &TVEVaTitulo::ValorOutrasDespesas},
+        {123, 137, &TVEVaTitulo::ValorOutrosCreditos}, {138, 145, &TVEVaTitulo::DataOcorrencia},
+        {146, 153, &TVEVaTitulo::DataCredito},
+    };
+    linha.Preencher(titulo, campos);
+}
+
+} // namespace velvora::boleto

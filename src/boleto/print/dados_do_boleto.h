@@ -1,0 +1,28 @@
+// The texts of one slip that take the bank or a rule to form, worked out once for all its parts.
+#pragma once
+
+#include "boleto/titulo.h"
+
+#include <QImage>
+
+namespace velvora::boleto {
+
+struct DadosDoBoleto {
+    /// Raises when the bank cannot form the title's bar code.
+    DadosDoBoleto(const TVEVaBoleto& boleto, const TVEVaTitulo& titulo, const QImage& logo);
+
+    const TVEVaTitulo& titulo;
+    QImage logo;
+    QString banco; ///< "001-9"
+    QString codigoBarras, linhaDigitavel;
+    QString beneficiario; ///< name and tax number
+    QString enderecoDoBeneficiario;
+    QString codigoDoBeneficiario, nossoNumero, carteira;
+    QString vencimento, dataDoDocumento, processamento, hoje;
+    QString valor, aceite;
+    QString instrucoes, orientacoes;
+    QString enderecoDoPagador;
+    QString avalista; ///< name, tax number and address, or nothing
+};
+
+} // namespace velvora::boleto

@@ -1,0 +1,216 @@
+#include "support/boleto/cobranca.h"
+
+#include <QDir>
+
+namespace velvora::boleto {
+namespace {
+
+using namespace test;
+
+QByteArray Zeros(int quantos)
+{
+    return QByteArray(quantos, '0');
+}
+
+class RemessaDoBrasil : public TesteDeCobranca {
+protected:
+    QByteArrayList Gerar(TVEVaLayoutRemessa layout)
+    {
+        cobranca.LayoutRemessa = layout;
+        return LerCnab(cobranca.GerarRemessa(8), layout == c240 ? 240 : 400);
+    }
+
+    TVEVaTitulo& TituloComEncargos()
+    {
+        TVEVaTitulo& titulo = NovoTitulo("42");
+        titulo.SeuNumero = "pedido 7";
+        titulo.ValorMoraJuros = Currency(0.41);
+        titulo.ValorDesconto = 10;
+        titulo.ValorIOF = 3;
+        titulo.ValorAbatimento = 4;
+        titulo.PercentualMulta = 2.5;
+        titulo.DataProtesto = titulo.Vencimento.addDays(10);
+        titulo.Mensagem = {"Obrigado", "Volte sempre"};
+        return titulo;
+    }
+};
+
+TEST_F(RemessaDoBrasil, Cnab240HasEveryFieldInItsPlace)
+{
+    const TVEVaTitulo& titulo = TituloComEncargos();
+    NovoTitulo("43").OcorrenciaOriginal.Tipo = toRemessaBaixar;
+    const QByteArrayList registros = Gerar(c240);
+
+    ASSERT_EQ(registros.size(), 10);
+    EXPECT_EQ(registros[0], RegistroCnab(240, {{1, "00100000"},
+                                               {18, "211222333000181"},
+                                               {33, "001234567001417019"},
+                                               {53, "00345X0000000678901"},
+                                               {73, "POSTO SAO JOAO LTDA"},
+                                               {103, "BANCO DO BRASIL"},
+                                               {143, "115032024103000"},
+                                               {158, "00000803000000"},
+                                               {192, Zeros(20)},
+                                               {223, "CSP000"}}));
+    EXPECT_EQ(registros[1], RegistroCnab(240, {{1, "00100011R0100020"},
+                                               {18, "2011222333000181"},
+                                               {34, "001234567001417019"},
+                                               {54, "00345X0000000678901"},
+                                               {74, "Posto S\xe3o Jo\xe3o Ltda"},
+                                               {184, "000000081503202400000000"}}));
+    EXPECT_EQ(registros[2], RegistroCnab(240, {{1, "0010001300001P 01"},
+                                               {18, "00345X0000000678901"},
+                                               {38, "12345670000000042"},
+                                               {58, "71022nf42"},
+                                               {78, "10042024"},
+                                               {86, "000000000123456"},
+                                               {101, "00000"},
+                                               {107, "02N11032024"},
+                                               {118, "100000000"},
+                                               {127, "000000000000041"},
+                                               {142, "300000000"},
+                                               {151, "000000000001000"},
+                                               {166, "000000000000300"},
+                                               {181, "000000000000400"},
+                                               {196, "pedido 7"},
+                                               {221, "110000009"},
+                                               {230, Zeros(10)}}));
+    EXPECT_EQ(registros[3], RegistroCnab(240, {{1, "0010001300002Q 01"},
+                                               {18, "1000012345678909"},
+                                               {34, "Maria da Concei\xe7\xe3o"},
+                                               {74, "Rua das Flores 12"},
+                                               {114, "Centro"},
+                                               {129, "13010000Campinas"},
+                                               {152, "SP"},
+                                               {154, Zeros(16)},
+                                               {210, "000"}}));
+    EXPECT_EQ(
+        registros[4],
+        RegistroCnab(
+            240,
+            {{1, "0010001300003R 01"}, {18, Zeros(48)}, {66, "211042024"}, {75, "000000000000250"}, {200, Zeros(41)}}));
+    ConferirPosicoes(registros[5], {{9, "00004P 02"}, {118, "3" + Zeros(77)}, {221, "300"}});
+    EXPECT_EQ(registros[8], RegistroCnab(240, {{1, "00100015"}, {18, "000008"}, {24, Zeros(92)}}));
+    EXPECT_EQ(registros[9], RegistroCnab(240, {{1, "00199999"}, {18, "000001000010"}}));
+    EXPECT_EQ(titulo.EspecieDoc, "DM");
+}
+
+TEST_F(RemessaDoBrasil, Cnab400HasEveryFieldInItsPlace)
+{
+    TituloComEncargos();
+    const QByteArrayList registros = Gerar(c400);
+
+    ASSERT_EQ(registros.size(), 4);
+    EXPECT_EQ(registros[0], RegistroCnab(400, {{1, "01REMESSA01COBRANCA"},
+                                               {27, "0345X000678901000000"},
+                                               {47, "POSTO S\xe3O JO\xe3O LTDA"},
+                                               {77, "001BANCO DO BRASIL"},
+                                               {95, "1503240000008"},
+                                               {130, "1234567"},
+                                               {395, "000001"}}));
+    EXPECT_EQ(registros[1], RegistroCnab(400, {{1, "70211222333000181"},
+                                               {18, "0345X0006789011234567"},
+                                               {39, "PEDIDO 7"},
+                                               {64, "123456700000000420000"},
+                                               {92, "0190000000"},
+                                               {107, "1701NF42"},
+                                               {121, "1004240000000123456"},
+                                               {140, "0010000 01N110324"},
+                                               {157, "0600"},
+                                               {161, "0000000000041777777"},
+                                               {180, "0000000001000"},
+                                               {193, "0000000000300"},
+                                               {206, "0000000000400"},
+                                               {219, "0100012345678909"},
+                                               {235, "MARIA DA CONCEI\xe7\xe3O"},
+                                               {275, "RUA DAS FLORES, 12,"},
+                                               {315, "CENTRO"},
+                                               {327, "13010000CAMPINAS"},
+                                               {350, "SPOBRIGADO"},
+                                               {392, "10"},
+                                               {395, "000002"}}));
+    EXPECT_EQ(registros[2], RegistroCnab(400, {{1, "5992110424"}, {11, "000000000250"}, {395, "000003"}}));
+    EXPECT_EQ(registros[3], RegistroCnab(400, {{1, "9"}, {395, "000004"}}));
+}
+
+TEST_F(RemessaDoBrasil, AShortAgreementCarriesTheCheckDigitUnlessTheBankNumbers)
+{
+    cobranca.Cedente.Convenio = "1234";
+    NovoTitulo("2");
+    NovoTitulo("", "11");
+    QByteArrayList registros = Gerar(c400);
+    ConferirPosicoes(registros[0], {{41, "001234"}, {130, "       "}});
+    ConferirPosicoes(registros[1], {{1, "1"}, {32, "  1234"}, {63, "12340000002X0000       019" + Zeros(13)}});
+    ConferirPosicoes(registros[3], {{63, "00000000000 0000"}});
+
+    cobranca.Cedente.ResponEmissao = tbBancoEmite;
+    registros = Gerar(c240);
+    ConferirPosicoes(registros[2], {{38, "12340000002X        7"}, {61, "11"}});
+    ConferirPosicoes(registros[5], {{38, Zeros(20) + "1"}});
+}
+
+TEST_F(RemessaDoBrasil, ProtestAndInstructionsShareFourPositions)
+{
+    const struct {
+        int dias;
+        const char *instrucao1, *instrucoes400, *dias400, *protesto240;
+    } casos[] = {
+        {0, "9", "0722", "  ", "300"}, {4, "", "0422", "  ", "204"},   {4, "4", "0422", "  ", "204"},
+        {2, "", "0622", "02", "202"},  {30, "9", "0609", "30", "130"},
+    };
+    TVEVaTitulo& titulo = NovoTitulo("1");
+    titulo.Instrucao2 = "22";
+    for (const auto& caso : casos) {
+        titulo.DataProtesto = titulo.Vencimento.addDays(caso.dias);
+        titulo.Instrucao1 = caso.instrucao1;
+        ConferirPosicoes(Gerar(c400)[1], {{157, caso.instrucoes400}, {392, caso.dias400}});
+        ConferirPosicoes(Gerar(c240)[2], {{221, caso.protesto240}});
+        EXPECT_EQ(titulo.Instrucao1, caso.instrucao1);
+    }
+}
+
+TEST_F(RemessaDoBrasil, NoTextCanSplitOrShiftARecord)
+{
+    NovoTitulo("1").Sacado.NomeSacado = "Ana\r\n€ 🙂 " + QString(80, 'x');
+    ConferirPosicoes(Gerar(c240)[3], {{34, "Ana  \x80 ?"}, {73, "xRua"}});
+    ConferirPosicoes(Gerar(c400)[1], {{235, "ANA  \x80 ?"}, {271, "X   RUA"}});
+}
+
+TEST_F(RemessaDoBrasil, AValueThatDoesNotFitNamesTitleAndFieldAndWritesNothing)
+{
+    const std::pair<const char*, std::function<void(TVEVaTitulo&)>> casos[] = {
+        {"dias para protesto", [](auto& titulo) { titulo.DataProtesto = titulo.Vencimento.addDays(120); }},
+        {"valor do documento", [](auto& titulo) { titulo.ValorDocumento = 10'000'000'000'000; }},
+        {"abatimento", [](auto& titulo) { titulo.ValorAbatimento = -1; }},
+    };
+    for (const auto& [campo, estragar] : casos) {
+        cobranca.ListadeBoletos.clear();
+        NovoTitulo("1");
+        estragar(NovoTitulo("2"));
+        for (const auto layout : {c240, c400})
+            EXPECT_THAT(MensagemLancada([&] { Gerar(layout); }), testing::AllOf(Contem("Título nf2"), Contem(campo)));
+    }
+    cobranca.ListadeBoletos.clear();
+    EXPECT_EQ(MensagemLancada([&] { Gerar(c400); }), "Lista de Boletos está vazia");
+    NovoTitulo("1", "0");
+    for (const auto layout : {c240, c400})
+        EXPECT_THAT(MensagemLancada([&] { Gerar(layout); }), Contem("carteira"));
+    EXPECT_TRUE(QDir(cobranca.DirArqRemessa).isEmpty());
+}
+
+TEST_F(RemessaDoBrasil, NewNamesNeverHitAnExistingFile)
+{
+    NovoTitulo("1");
+    EXPECT_EQ(cobranca.GerarRemessa(1), pasta.Caminho("remessas/cb150301.rem"));
+    for (int numero = 2; numero <= 98; ++numero)
+        pasta.Gravar(QString("remessas/cb1503%1.rem").arg(numero, 2, 10, QChar('0')), "");
+    EXPECT_EQ(cobranca.GerarRemessa(2), pasta.Caminho("remessas/cb150399.rem"));
+    EXPECT_THAT(MensagemLancada([&] { cobranca.GerarRemessa(3); }), Contem("99 nomes"));
+
+    cobranca.NomeArqRemessa = cobranca.NomeDeRemessaLivre();
+    EXPECT_EQ(cobranca.GerarRemessa(3), pasta.Caminho("remessas/15032024103000.TXT"));
+    EXPECT_EQ(cobranca.NomeDeRemessaLivre(), "15032024103001.TXT");
+}
+
+} // namespace
+} // namespace velvora::boleto

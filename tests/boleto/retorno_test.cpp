@@ -1,0 +1,188 @@
+#include "support/boleto/cobranca.h"
+
+namespace velvora::boleto {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using RetornoDoBrasil = TesteDeCobranca;
+
+Posicoes operator+(Posicoes padrao, const Posicoes& mudancas)
+{
+    padrao.insert(padrao.end(), mudancas.begin(), mudancas.end());
+    return padrao;
+}
+
+QByteArray Retorno240(const std::vector<Posicoes>& detalhes, const Posicoes& cabecalho = {})
+{
+    const Posicoes padrao{{1, "00100000"},
+                          {18, "211222333000181001234567"},
+                          {53, "00345X0000000678901"},
+                          {73, "POSTO SAO JOAO"},
+                          {143, "212042024"},
+                          {158, "000031"}};
+    QByteArrayList registros{RegistroCnab(240, padrao + cabecalho), RegistroCnab(240, {{1, "00100011T"}})};
+    for (const Posicoes& detalhe : detalhes)
+        registros << RegistroCnab(240, Posicoes{{1, "00100013"}} + detalhe);
+    return ArquivoCnab(registros << RegistroCnab(240, {{1, "00100015"}}) << RegistroCnab(240, {{1, "00199999"}}));
+}
+
+QByteArray Retorno400(const std::vector<Posicoes>& detalhes, const Posicoes& cabecalho = {})
+{
+    const Posicoes padrao{{1, "02RETORNO01COBRANCA"}, {27, "0345X000678901"}, {47, "POSTO SAO JOAO"}, {77, "001"},
+                          {95, "1204240000031"},      {150, "1234567"}};
+    QByteArrayList registros{RegistroCnab(400, padrao + cabecalho)};
+    for (const Posicoes& detalhe : detalhes)
+        registros << RegistroCnab(400, detalhe);
+    return ArquivoCnab(registros << RegistroCnab(400, {{1, "9"}}));
+}
+
+TEST_F(RetornoDoBrasil, Cnab240TellsPaidRefusedAndUnknownApart)
+{
+    cobranca.NomeArqRetorno = pasta.Gravar(
+        "a.ret", Retorno240({
+                     {{14, "U"}, {78, "000000000099999"}},
+                     {{14, "T 06"},
+                      {38, "12345670000000042"},
+                      {58, "7NF42"},
+                      {74, "10042024000000000123456"},
+                      {199, "000000000000250"},
+                      {214, "04"}},
+                     {{14, "U"}, {18, "000000000000041"}, {78, "000000000123497"}, {138, "1104202412042024"}},
+                     {{14, "T 03"}, {38, "12345670000000043"}, {58, "7"}, {74, "00000000"}, {214, "48  52"}},
+                     {{14, "U"}, {78, "000000000000000"}, {138, "0000000000000000"}},
+                     {{14, "T 99"}, {38, "12345670000000044"}, {58, "7"}},
+                 }) + "\x1a");
+    cobranca.LerRetorno();
+
+    ASSERT_EQ(cobranca.ListadeBoletos.size(), 3);
+    EXPECT_EQ(cobranca.LayoutRemessa, c240);
+    EXPECT_EQ(cobranca.NumeroArquivo, 31);
+
+    const TVEVaTitulo& pago = cobranca.ListadeBoletos[0];
+    EXPECT_EQ(pago.Sequencia(), 42);
+    EXPECT_EQ(pago.Vencimento, QDate(2024, 4, 10));
+    EXPECT_EQ(pago.ValorRecebido, pago.ValorDocumento + pago.ValorMoraJuros);
+    EXPECT_EQ(pago.ValorRecebido, Currency(1234.97));
+    EXPECT_EQ(pago.ValorDespesaCobranca, Currency(2.5));
+    EXPECT_EQ(pago.DataDeQuitacao(), QDate(2024, 4, 11));
+    EXPECT_EQ(pago.OcorrenciaOriginal.Descricao(), "06 – Liquidação");
+    EXPECT_THAT(pago.DescricaoMotivoRejeicaoComando, ElementsAre("Compensacao eletronica"));
+
+    const TVEVaTitulo& recusado = cobranca.ListadeBoletos[1];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    EXPECT_EQ(recusado.ValorRecebido, 0);
+    EXPECT_EQ(recusado.NumeroDocumento, "0000000043");
+    EXPECT_EQ(recusado.DataDeQuitacao(), QDate(2024, 4, 12));
+    EXPECT_THAT(recusado.DescricaoMotivoRejeicaoComando, ElementsAre("CEP invalido", "Unidade da federacao invalida"));
+
+    const TVEVaOcorrencia& desconhecida = cobranca.ListadeBoletos[2].OcorrenciaOriginal;
+    EXPECT_EQ(desconhecida.Tipo, toRetornoOutrasOcorrencias);
+    EXPECT_EQ(desconhecida.CodigoBanco() + desconhecida.Descricao(), "");
+}
+
+TEST_F(RetornoDoBrasil, Cnab400TellsPaidRefusedAndWrittenOffApart)
+{
+    cobranca.LerRetorno(Retorno400({
+        {{1, "7"},
+         {39, "PEDIDO 7"},
+         {64, "12345670000000042"},
+         {87, "01"},
+         {107, "1706110424"},
+         {147, "1004240000000123456"},
+         {176, "1204240000250"},
+         {254, "00000001234970000000000041"}},
+        {{1, "5"}},
+        {{1, "7"}, {64, "12345670000000043"}, {87, "82"}, {107, "1703"}},
+        {{1, "7"}, {64, "12345670000000044"}, {87, "15"}, {107, "1709"}},
+    }));
+    ASSERT_EQ(cobranca.ListadeBoletos.size(), 3);
+
+    const TVEVaTitulo& pago = cobranca.ListadeBoletos[0];
+    EXPECT_EQ(pago.Sequencia(), 42);
+    EXPECT_EQ(pago.SeuNumero.trimmed(), "PEDIDO 7");
+    EXPECT_EQ(pago.ValorRecebido, Currency(1234.97));
+    EXPECT_EQ(pago.ValorRecebido, pago.ValorDocumento + pago.ValorMoraJuros);
+    EXPECT_EQ(pago.DataDeQuitacao(), QDate(2024, 4, 11));
+    EXPECT_EQ(pago.DataCredito, QDate(2024, 4, 12));
+    EXPECT_EQ(pago.CodigoLiquidacaoDescricao, "06-Liquidação Normal");
+
+    EXPECT_EQ(cobranca.ListadeBoletos[1].OcorrenciaOriginal.Descricao(), "03-Comando recusado");
+    EXPECT_THAT(cobranca.ListadeBoletos[1].DescricaoMotivoRejeicaoComando, ElementsAre("82-CEP do sacado inválido"));
+    EXPECT_EQ(cobranca.ListadeBoletos[2].OcorrenciaOriginal.CodigoBanco(), "09");
+    EXPECT_THAT(cobranca.ListadeBoletos[2].DescricaoMotivoRejeicaoComando, ElementsAre("15-Protestado"));
+}
+
+TEST_F(RetornoDoBrasil, ATitleComesBackWithTheNumberThatItLeftWith)
+{
+    const struct {
+        const char *convenio, *carteira, *numero;
+    } casos[] = {
+        {"1234", "17", "7654321"},       {"12345", "17", "54321"},  {"123456", "17", "54321"},
+        {"123456", "18", "54321"},       {"123456", "11", "54321"}, {"123456", "18", "98765432109876543"},
+        {"1234567", "17", "9876543210"}, {"1234567", "18", "42"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(QString("%1/%2").arg(caso.convenio, caso.carteira).toStdString());
+        cobranca.Cedente.Convenio = caso.convenio;
+        const QByteArray campo =
+            cobranca.Banco->MontarCampoNossoNumero(NovoTitulo(caso.numero, caso.carteira)).remove('-').toLatin1();
+        const bool convenioLongo = qstrlen(caso.convenio) == 7;
+
+        cobranca.LerRetorno(Retorno240({{{14, "T 06"}, {38, campo}, {58, "7"}}}));
+        EXPECT_EQ(QString::number(cobranca.ListadeBoletos.at(0).Sequencia()), caso.numero);
+
+        if (convenioLongo || campo.size() == 12) {
+            cobranca.LerRetorno(
+                Retorno400({{{1, "1"}, {convenioLongo ? 64 : 63, campo}, {107, caso.carteira}, {109, "06"}}}));
+            EXPECT_EQ(QString::number(cobranca.ListadeBoletos.at(0).Sequencia()), caso.numero);
+        }
+    }
+}
+
+TEST_F(RetornoDoBrasil, APersonsReturnIsAcceptedAndCanSupplyTheIssuer)
+{
+    const QByteArray arquivo = Retorno240({}, {{18, "100012345678909000004321"}});
+    cobranca.LeCedenteRetorno = true;
+    cobranca.LerRetorno(arquivo);
+    EXPECT_EQ(cobranca.Cedente.CNPJCPF(), "123.456.789-09");
+    EXPECT_EQ(cobranca.Cedente.Convenio, "4321");
+    EXPECT_EQ(cobranca.Cedente.Agencia(), "0345");
+
+    cobranca.LeCedenteRetorno = false;
+    EXPECT_NO_THROW(cobranca.LerRetorno(arquivo));
+}
+
+TEST_F(RetornoDoBrasil, ABadFileIsRefusedWholeWithItsReason)
+{
+    const QByteArray bom240 = Retorno240({{{14, "T 06"}, {38, "12345670000000042"}, {58, "7"}}});
+    const QByteArray bom400 = Retorno400({{{1, "7"}, {64, "12345670000000042"}, {107, "1706"}}});
+    const std::pair<QByteArray, const char*> casos[] = {
+        {"", "está vazio."},
+        {" " + bom240, "CNAB240 ou CNAB400"},
+        {Retorno240({}, {{143, "1"}}), "com layout CNAB240"},
+        {Retorno400({}, {{1, "01REMESSA"}}), "com layout CNAB400"},
+        {Retorno240({}, {{1, "237"}}), "não é um arquivo de retorno do Banco do Brasil"},
+        {Retorno400({}, {{77, "237"}}), "não é um arquivo de retorno do Banco do Brasil"},
+        {Retorno240({}, {{19, "99"}}), "CNPJ\\CPF do arquivo inválido"},
+        {Retorno400({}, {{39, "7"}}), "Agencia\\Conta do arquivo inválido"},
+        {bom240.chopped(242), "falta o registro final"},
+        {bom400.chopped(402), "falta o registro final"},
+        {bom400.left(402), "falta o registro final"},
+        {bom400.left(600), "a linha 2 não tem 400 caracteres"},
+    };
+    for (const auto& caso : casos) {
+        NovoTitulo("1");
+        EXPECT_THAT(MensagemLancada([&] { cobranca.LerRetorno(caso.first); }), Contem(caso.second));
+        EXPECT_TRUE(cobranca.ListadeBoletos.empty());
+        EXPECT_EQ(cobranca.LayoutRemessa, c400);
+        EXPECT_EQ(cobranca.NumeroArquivo, 0);
+    }
+
+    cobranca.Cedente.Convenio.clear(); // fails only after a title was created
+    EXPECT_THROW(cobranca.LerRetorno(Retorno400({{{1, "1"}, {107, "1706"}}})), ErroDeBoleto);
+    EXPECT_TRUE(cobranca.ListadeBoletos.empty());
+}
+
+} // namespace
+} // namespace velvora::boleto

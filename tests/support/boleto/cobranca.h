@@ -1,0 +1,46 @@
+// For tests of bank slips: a component ready to use, and a bank's own view of what it produces.
+// The readers and calculations here share no code with src/boleto.
+#pragma once
+
+#include "boleto/boleto.h"
+#include "support/fixtures.h"
+
+namespace velvora::test {
+
+/// Texts by their first position, counted from 1 as in a bank's manual.
+using Posicoes = std::vector<std::pair<int, QByteArray>>;
+
+/// A record with these fields and blanks elsewhere.
+QByteArray RegistroCnab(int tamanho, const Posicoes& campos);
+/// The records with CR LF after each.
+QByteArray ArquivoCnab(const QByteArrayList& registros);
+/// The records of a file. One of another length, or without its CR LF, fails the test.
+QByteArrayList LerCnab(const QString& caminho, int tamanho);
+/// Fails the test for each field that the record does not hold.
+void ConferirPosicoes(const QByteArray& registro, const Posicoes& campos);
+
+/// What a cashier's terminal makes of a bar code. A wrong general digit fails the test.
+struct BoletoLido {
+    explicit BoletoLido(const QString& codigoBarras);
+
+    QString banco;
+    int fator = 0;
+    qint64 centavos = 0;
+    QString campoLivre;
+    QString linhaDigitavel;
+};
+
+/// Banco do Brasil with a seven-digit agreement, on 15 March 2024.
+class TesteDeCobranca : public testing::Test {
+protected:
+    TesteDeCobranca();
+
+    /// R$ 1.234,56 due on 10 April 2024, with a payer.
+    boleto::TVEVaTitulo& NovoTitulo(const QString& nossoNumero, const QString& carteira = "17");
+
+    PastaTemporaria pasta;
+    RelogioFixo relogio;
+    boleto::TVEVaBoleto cobranca{relogio};
+};
+
+} // namespace velvora::test
