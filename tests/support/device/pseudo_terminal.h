@@ -1,0 +1,37 @@
+// A real serial line: the program opens Caminho() as it would a COM port, and a device model answers at the
+// other end, on a thread of its own. Use the system's clock with it.
+#pragma once
+
+#include "support/device/porta_roteirizada.h"
+
+#include <mutex>
+#include <thread>
+
+namespace velvora::test {
+
+class PseudoTerminal {
+public:
+    /// `aparelho` gets the bytes in whatever pieces the line delivers them.
+    explicit PseudoTerminal(Aparelho aparelho);
+    ~PseudoTerminal() { PuxarCabo(); }
+
+    const QString& Caminho() const { return caminho_; }
+    /// Bytes that the device sends unasked.
+    void Enviar(const QByteArray& bytes) const;
+    /// Hangs up for good. Afterwards the model's state may be read without a lock.
+    void PuxarCabo();
+    /// Holds the model still while the test reads or changes it.
+    [[nodiscard]] std::unique_lock<std::mutex> Travar() { return std::unique_lock(trava_); }
+
+private:
+    void Atender(const std::stop_token& parada);
+
+    Aparelho aparelho_;
+    int mestre_ = -1;
+    int escravo_ = -1; ///< held open so that the line stays up while the program closes and reopens its end
+    QString caminho_;
+    std::mutex trava_;
+    std::jthread atendente_;
+};
+
+} // namespace velvora::test
