@@ -25,17 +25,17 @@ void GerarTransacao(const TVEVaBoleto& boleto, const TVEVaTitulo& titulo, Remess
     }
 }
 
-QByteArray MontarRemessa(const TVEVaBoleto& boleto, int numero)
+void GravarRemessa(const TVEVaBoleto& boleto, int numero, const QString& caminho)
 {
     const TVEVaBanco& banco = boleto.Banco;
     const bool cnab240 = boleto.LayoutRemessa == c240;
 
-    Remessa remessa(boleto.LayoutRemessa, numero, boleto.Agora());
+    Remessa remessa(caminho, boleto.LayoutRemessa, numero, boleto.Agora());
     cnab240 ? banco->GerarRegistroHeader240(remessa) : banco->GerarRegistroHeader400(remessa);
     for (const TVEVaTitulo& titulo : boleto.ListadeBoletos)
         GerarTransacao(boleto, titulo, remessa);
     cnab240 ? banco->GerarRegistroTrailler240(remessa) : banco->GerarRegistroTrailler400(remessa);
-    return remessa.Conteudo();
+    remessa.Concluir();
 }
 
 } // namespace
@@ -119,7 +119,7 @@ QString TVEVaBoleto::GerarRemessa(int numeroRemessa) const
 
     const QString caminho =
         NomeArqRemessa.isEmpty() ? Banco->CalcularNomeArquivoRemessa() : JuntarCaminho(DirArqRemessa, NomeArqRemessa);
-    GravarArquivo(caminho, MontarRemessa(*this, numeroRemessa));
+    GravarRemessa(*this, numeroRemessa, caminho);
     return caminho;
 }
 

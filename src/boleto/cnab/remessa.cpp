@@ -1,12 +1,22 @@
 #include "boleto/cnab/remessa.h"
 
+#include "base/arquivos.h"
+
 namespace velvora::boleto {
+
+Remessa::Remessa(const QString& caminho, TVEVaLayoutRemessa layout, int numero, const QDateTime& geradaEm)
+    : Numero(numero), GeradaEm(geradaEm), arquivo_(caminho), tamanho_(layout == c240 ? 240 : 400)
+{
+    if (!arquivo_.open(QIODevice::WriteOnly))
+        FalhaDeGravacao();
+}
 
 void Remessa::Adicionar(const Registro& registro)
 {
     if (registro.Bytes().size() != tamanho_)
         throw std::logic_error("CNAB record of another layout's length");
-    conteudo_.append(registro.Bytes()).append("\r\n");
+    if (arquivo_.write(registro.Bytes() + "\r\n") != tamanho_ + 2)
+        FalhaDeGravacao();
     ++registros_;
 }
 
@@ -25,6 +35,18 @@ Registro Remessa::Segmento(const QString& banco, const char* letra, const QStrin
         .Numero(9, 13, registros_ - cabecalhos + 1, "sequencial do registro")
         .Literal(14, letra)
         .Literal(16, movimento);
+}
+
+void Remessa::Concluir()
+{
+    if (!arquivo_.commit())
+        FalhaDeGravacao();
+}
+
+void Remessa::FalhaDeGravacao() const
+{
+    throw ErroDeArquivo(
+        QString("Não foi possível gravar a remessa %1: %2").arg(arquivo_.fileName(), arquivo_.errorString()));
 }
 
 } // namespace velvora::boleto

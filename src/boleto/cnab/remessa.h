@@ -1,18 +1,17 @@
 // A remittance file in the making. It counts the records, so that no bank layout has to.
+// They go to a temporary file as they come, which takes the real name only in Concluir.
 #pragma once
 
 #include "boleto/cnab/registro.h"
 
 #include <QDateTime>
+#include <QSaveFile>
 
 namespace velvora::boleto {
 
 class Remessa {
 public:
-    Remessa(TVEVaLayoutRemessa layout, int numero, const QDateTime& geradaEm)
-        : Numero(numero), GeradaEm(geradaEm), tamanho_(layout == c240 ? 240 : 400)
-    {
-    }
+    Remessa(const QString& caminho, TVEVaLayoutRemessa layout, int numero, const QDateTime& geradaEm);
 
     const int Numero;
     const QDateTime GeradaEm;
@@ -27,13 +26,14 @@ public:
     /// CNAB 240, one batch to a file: a detail record filled up to its movement code (1-17).
     Registro Segmento(const QString& banco, const char* letra, const QString& movimento) const;
 
-    /// Each record ends with CR LF.
-    const QByteArray& Conteudo() const { return conteudo_; }
+    void Concluir();
 
 private:
+    [[noreturn]] void FalhaDeGravacao() const;
+
+    QSaveFile arquivo_;
     int tamanho_;
     int registros_ = 0;
-    QByteArray conteudo_;
 };
 
 } // namespace velvora::boleto
