@@ -1,0 +1,29 @@
+#include "app/frm_imforma.h"
+
+#include "shell/contexto.h"
+#include "ui/sistema.h"
+
+#include <QLabel>
+
+namespace velvora {
+
+TFrmImforma::TFrmImforma(Contexto& ctx) : TFrmPadrao(ctx.prompts, "QUORVANE 16 VELVORA")
+{
+    auto* estampa = new QLabel;
+    estampa->setPixmap(ui::Estampa({480, 190}));
+    Corpo().Inclui(estampa);
+
+    const Row suporte = ctx.db.SelectRow("select contato, telefone, email from dados_tecnicos order by id");
+    const auto informado = [&](const char* coluna) {
+        return suporte[coluna].IsBlank() ? QString("não informado") : suporte[coluna].Text();
+    };
+    ui::Painel& linhas = Corpo().Grupo();
+    linhas.Rotulo("Velvora " + ui::VersaoExecutavel() + " - Quorvane").Negrito();
+    linhas.Linha().Rotulo("Contato técnico: " + informado("CONTATO"));
+    linhas.Linha().Rotulo("Telefone: " + informado("TELEFONE"));
+    linhas.Linha().Rotulo("E-mail: " + informado("EMAIL"));
+
+    Rodape().Espaco().Botao(AcaoDeFechar("&Fechar"));
+}
+
+} // namespace velvora

@@ -1,0 +1,114 @@
+#include "app/configuracoes/frm_configuracoes.h"
+#include "commercial/dm_vidu_dad.h"
+#include "shell/tabelas_fiscais.h"
+#include "support/ui/teste_de_janela.h"
+
+#include <QLineEdit>
+
+namespace velvora::test {
+namespace {
+
+class Configuracoes : public TesteDeJanela {
+protected:
+    void Abre(EscolhaDeCliente escolheCliente = {})
+    {
+        db.Insert("dados_tecnicos", {});
+        operador.Abre<TFrmConfiguracoes>(dados, std::move(escolheCliente));
+    }
+    Value Empresa(const char* coluna) { return db.SelectRow("select * from empresa where id = 1")[coluna]; }
+    Value Config(const char* coluna) { return db.SelectRow("select * from config where id_empresa = 1")[coluna]; }
+
+    TDmViduDad dados{ctx};
+};
+
+TEST_F(Configuracoes, TheStateSetsTheProfileAndTheCityCodeIsCheckedOrLookedUp)
+{
+    Abre();
+    operador.Escolhe("UF", "BA");
+    operador.Escolhe("UF", "SE");
+    EXPECT_EQ(operador.Le("Perfil"), "Z");
+
+    operador.Preenche("Cód Municipio", "2899999");
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_EQ(operador.Ok(), "O código da cidade informado é inválido. Verifique!!!");
+
+    operador.Preenche("Cód Municipio", "");
+    operador.Tecla(Qt::Key_Return);
+    operador.Preenche("Cidade", "são cristóvão");
+    operador.Tecla(Qt::Key_Return);
+    operador.Tecla(Qt::Key_Return);
+    operador.Tecla(Qt::Key_F10);
+    EXPECT_THAT(operador.Ok(), Contem("confirmar ou cancelar"));
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_EQ(Empresa("COD_MUNICIPIO").Text(), "2806701");
+    EXPECT_EQ(Empresa("PERFIL_PAFECF").Text(), "Z");
+
+    operador.Tecla(Qt::Key_F10);
+    EXPECT_EQ(operador.Ok(), "O Aplicativo precisa ser reiniciado para atualizar as configurações!");
+    EXPECT_EQ(operador.Titulo(), "");
+}
+
+TEST_F(Configuracoes, TheConfigurationIsConfirmedApartFromTheCompany)
+{
+    Abre([] { return 42; });
+    operador.Aba("Config. Geral");
+    EXPECT_FALSE(operador.Habilitado("Confirmar"));
+    operador.Marca("Permite Estoque Negativo");
+    operador.Clica("Consultar");
+    operador.Preenche("Frase", "segredo");
+    for (const char* coluna : {"NFSE_SENHA", "NFSE_FRASE"})
+        EXPECT_EQ(operador.JanelaDoTopo()->findChild<QLineEdit*>(coluna)->echoMode(), QLineEdit::Password);
+
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_TRUE(Config("CLIENTE_PADRAO").IsNull());
+    operador.Clica("Confirmar");
+    EXPECT_EQ(Config("CLIENTE_PADRAO").Int(), 42);
+    EXPECT_EQ(Config("ESTOQUE_NEGATICO").Text(), "S");
+    EXPECT_EQ(Config("NFSE_FRASE").Text(), "segredo");
+
+    operador.Escolhe("Tipo de Empresa", "2 - Bar e Restaurante");
+    operador.Aba("Outras configurações");
+    operador.Escolhe("Tipo de Comissão", "2 - Por Faixa");
+    EXPECT_TRUE(operador.Visivel("Tijolo"));
+    EXPECT_FALSE(operador.Visivel("Domingo"));
+    operador.Clica("Cancelar");
+    EXPECT_FALSE(operador.Visivel("Tijolo"));
+    EXPECT_TRUE(operador.Visivel("Domingo"));
+}
+
+TEST_F(Configuracoes, ANewCompanyGetsItsConfigurationRowAndACancelledOneLeavesNothing)
+{
+    Abre();
+    operador.Tecla(Qt::Key_F2);
+    operador.Tecla(Qt::Key_F5);
+    operador.Sim();
+    EXPECT_EQ(ctx.IdEmpresaAtual, 1);
+
+    operador.Tecla(Qt::Key_F2);
+    operador.Digita("Filial");
+    operador.Marca("Grade de produtos");
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_EQ(db.Scalar("select count(*) from empresa e join config c on c.id_empresa = e.id").Int(), 2);
+    EXPECT_EQ(db.Scalar("select count(*) from empresa").Int(), 2);
+    EXPECT_FALSE(Config("GRADE_PRODUTOS").Flag());
+}
+
+TEST_F(Configuracoes, MissingTechnicalDataAreAskedForFirst)
+{
+    operador.Abre<TFrmConfiguracoes>(dados);
+    EXPECT_EQ(operador.AbaAtual(), "Dados Tecnicos");
+    operador.Clica("Confirmar");
+    EXPECT_EQ(operador.Sim(), "Confirma os dados técnicos?");
+    EXPECT_THAT(operador.Ok(), Contem("EMPRESA"));
+
+    for (const char* coluna : {"EMPRESA", "NR_LAUDO_TECNICO", "CNPJ", "INSCEST", "INSCMUN", "DENOMINACAO", "PAFECF",
+                               "VERSAO", "MD5", "VERSAO_ERPAFECF", "CONTATO", "ENDERECO", "TELEFONE"})
+        operador.Preenche(coluna, "1");
+    operador.Clica("Confirmar");
+    operador.Sim();
+    EXPECT_TRUE(VerificaMD5Registro(db, RegistroFiscal::DadosTecnicos));
+    EXPECT_TRUE(operador.Visivel("Razão Social"));
+}
+
+} // namespace
+} // namespace velvora::test
