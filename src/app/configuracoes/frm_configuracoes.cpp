@@ -52,7 +52,7 @@ void TFrmConfiguracoes::DescreveDadosTecnicos()
     empresa.Campo("Insc. Estadual", "INSCEST").Estica(20).Campo("Insc.Municipal", "INSCMUN").Estica(20);
     empresa.Linha().Campo("Endereço", "ENDERECO").Campo("Cidade", "CIDADE").Lista("UF", "UF", ui::OpcoesDeUf());
     empresa.Campo("CEP", "CEP");
-    empresa.Linha().Campo("Contato", "CONTATO").Campo("Telefone", "TELEFONE");
+    empresa.Linha().Campo("Contato", "CONTATO").Campo("Telefone", "TELEFONE").Campo("Email", "EMAIL");
 
     ui::Painel& programa = abaDosDadosTecnicos_.Grupo("Aplicativo");
     programa.Campo("Nome do Aplicativo", "DENOMINACAO").Campo("Nome do Executável", "PAFECF");

@@ -49,15 +49,14 @@ void DescreveTipos(ui::Painel& pagina)
     pagina.Radio(" Tipo de Empresa ", "TIPO_EMPRESA",
                  ui::PorIndice({"0 - Comercio Varejista", "1 - Fabrica de Laje", "2 - Bar e Restaurante",
                                 "3 - Posto de Combustivel"}));
-    pagina.Estica().Radio(
+    pagina.Radio(
         " Tipo de Documento Padrão ", "TIPODOC_PADRAO",
         ui::PorIndice({"0 - Dinheiro", "1 - Cheque", "2 - Cartao", "3 - NP", "4 - Carne", "5 - Boleto", "6 - Outros"}),
         2);
-    pagina.Estica().Radio(" Tipo de Busca de Cliente ", "TIPO_BUSCA_CLIENTE",
-                          ui::PorIndice({"0 - Código", "1 - Documento"}));
-    pagina.Estica().Radio(" Exibir na tela principal ", "EXIBIR",
-                          ui::PorIndice({"0 - Calendario", "1 - Plano de Fundo", "2 - Nenhum"}));
-    pagina.Estica().Radio("Modelo Pedido", "MODELO_PEDIDO", ui::PorIndice({"0 - DAV", "1 - Comum"})).Estica();
+    pagina.Radio(" Tipo de Busca de Cliente ", "TIPO_BUSCA_CLIENTE", ui::PorIndice({"0 - Código", "1 - Documento"}));
+    pagina.Radio(" Exibir na tela principal ", "EXIBIR",
+                 ui::PorIndice({"0 - Calendario", "1 - Plano de Fundo", "2 - Nenhum"}));
+    pagina.Radio("Modelo Pedido", "MODELO_PEDIDO", ui::PorIndice({"0 - DAV", "1 - Comum"}));
 }
 
 void DescreveOpcoes(ui::Painel& grupo)
@@ -121,12 +120,14 @@ void PaginaGeral::DescrevePadroes(ui::Painel& grupo)
 void PaginaGeral::DescreveOutras(ui::Painel& pagina)
 {
     pagina.Radio(" Tipo de Calculo Percentual ", "TIPO_CALC_PERC", ui::PorIndice({"0 - Multiplicação", "1 - Divisão"}));
+    pagina.Largura(28);
     ui::Painel& padroes = pagina.GrupoAoLado("Padrões");
     padroes.Numero("Margem de Lucro Padrão", "MARGEM_LUCRO", 2)
         .Lista(" Nº Dias Aviso Agenda", "DIAS_AGENDA", DiasDeAviso());
 
     pagina.Linha().Radio(" Tipo de Comissão ", "TIPO_COMISSAO",
                          ui::PorIndice({"0 - Do Funcionario", "1 - Do Produto", "2 - Por Faixa"}));
+    pagina.Largura(28);
     ui::Painel& dias = pagina.GrupoAoLado("Dias de Comissão Integral ");
     dias.VisivelSe([this] { return config_["TIPO_COMISSAO"].As<ModoDeComissao>() == ModoDeComissao::DoFuncionario; });
     for (const auto& [legenda, coluna] : diasDeComissao)

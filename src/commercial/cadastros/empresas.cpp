@@ -35,7 +35,8 @@ void Empresas::CarregaDadosEmpresa()
     config.sSwHAssinatura = ctx_.db.Scalar("select swh_assinatura from dados_tecnicos order by id").Text();
 
     config.sCNPJContador = ctx_.config.sCNPJContador;
-    if (const Row contador = ctx_.db.SelectRow("select cnpj, cpf_contador from contador order by id"); contador.Exists())
+    if (const Row contador = ctx_.db.SelectRow("select cnpj, cpf_contador from contador order by id");
+        contador.Exists())
         config.sCNPJContador = contador[contador["CNPJ"].IsBlank() ? "CPF_CONTADOR" : "CNPJ"].Text();
 
     ctx_.config = std::move(config);
@@ -78,6 +79,9 @@ void Empresas::NovaConfiguracao()
         {"CONTROLAR_ESTCOMP", "N"},
         {"PED_EDITAR_CLI", "S"},
         {"ATUALIZAR_PRECO", "S"},
+        // Both hold unless they say "N": left empty, their boxes would show the opposite of what the rules do.
+        {"ESTOQUE_NEGATICO", "S"},
+        {"PERMITIRVALORNEGATIVO", "S"},
     });
     for (const char* coluna : colunasDeComissaoIntegral)
         CdsConfig.Set(coluna, "F");

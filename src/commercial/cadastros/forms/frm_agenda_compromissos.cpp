@@ -27,10 +27,10 @@ TFrmAgendaCompromissos::TFrmAgendaCompromissos(TDmViduDad& dados)
 void TFrmAgendaCompromissos::DescrevePesquisa(ui::Painel& pagina)
 {
     pagina.Grupo(" Período ").Largura(0).Data("De", inicio_).Data("à", fim_);
-    pagina.Radio(" Tipo de Pesquisa ", tipoDePesquisa_, ui::PorIndice({"Geral", "Por Executor"}));
+    pagina.Radio(" Tipo de Pesquisa ", tipoDePesquisa_, ui::PorIndice({"Geral", "Por Executor"})).Largura(0);
     ui::Painel& executor = pagina.GrupoAoLado("Executor").HabilitadoSe([this] { return PorExecutor(); });
     executor.Lista("Funcionário", executor_, dados_.clientes->CdsFuncionarios, "ID", {"NOME", "ID"});
-    pagina.Radio(" Concluído ", concluido_, ui::OpcoesSimNao()).Inicial("N");
+    pagina.Radio(" Concluído ", concluido_, ui::OpcoesSimNao()).Inicial("N").Largura(0);
 
     ui::Acao& localizar = NovaAcao("Ctrl+F - Localizar", ui::icone::Pesquisar, [this] { Localiza(); });
     ui::Painel& botoes = pagina.Bloco().Largura(0);

@@ -44,6 +44,12 @@ void TFrmCadContabil::FormClose()
     DataWork.Close();
 }
 
+void TFrmCadContabil::ActCancelarExecute()
+{
+    if (Cancela())
+        ListaCidades();
+}
+
 void TFrmCadContabil::ListaCidades()
 {
     const Value uf = DataWork["UF"].IsBlank() ? dados_.ctx.config.empresa["UF"] : DataWork["UF"];

@@ -14,6 +14,7 @@ public:
 private:
     void FormShow() override;
     void FormClose() override;
+    void ActCancelarExecute() override;
     /// Those of the office's state, or of the company's while the office has none.
     void ListaCidades();
 
