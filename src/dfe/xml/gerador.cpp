@@ -74,6 +74,11 @@ void TGerador::wAtributo(QByteArrayView nome, const Valor& valor)
 {
     QByteArray texto;
     valor.AcrescentarTexto(texto);
+    wAtributoSemAparar(nome, texto);
+}
+
+void TGerador::wAtributoSemAparar(QByteArrayView nome, QByteArray texto)
+{
     gtCampo(nome, texto);
     if (!DispensaFiltro(texto))
         texto = EscaparXml(ControlesParaEspacos(QString::fromUtf8(texto))).toUtf8();

@@ -63,6 +63,8 @@ public:
 
     /// Adds an attribute, escaped, to the group just opened.
     void wAtributo(QByteArrayView nome, const Valor& valor);
+    /// The same for a UTF-8 text whose outer blanks count.
+    void wAtributoSemAparar(QByteArrayView nome, QByteArray texto);
 
     /// Sizes count characters, without the decimal separator.
     void wCampo(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag, int minimo, int maximo,

@@ -1,0 +1,72 @@
+#include "dfe/nfe/leiaute/leiaute_nfe.h"
+
+#include "base/numeros.h"
+#include "dfe/chave.h"
+
+namespace velvora::nfe {
+namespace {
+
+void DescreverItens(const LeiauteNFe& xml, std::vector<TDet>& itens)
+{
+    xml.Lista("det", "H01", itens, [&](TDet& item) {
+        if (xml.Escrevendo()) {
+            xml.Atributo("nItem", item.Prod.nItem);
+        } else {
+            // The attribute must be a number, but it is the position that numbers an item.
+            ParaInteiro(xml.GrupoLido().Atributo("nItem=").Texto());
+            item.Prod.nItem = int(itens.size());
+        }
+        xml.Grupo("prod", "I01", [&] { DescreverProduto(xml, item.Prod); });
+        DescreverImpostos(xml, item);
+        xml.Campo(tcStr, "V01", "infAdProd", 1, 500, Opcional, item.infAdProd, "Informações adicionais do produto");
+    });
+
+    constexpr size_t maximo = 990;
+    if (itens.size() > maximo)
+        xml.Alerta({"H02", "nItem", "Numero do item"}, alerta::kOcorrenciasDemais + QString::number(maximo));
+}
+
+} // namespace
+
+void DescreverInfNFe(const LeiauteNFe& xml, TNFe& nota)
+{
+    xml.Grupo("ide", "B01", [&] { DescreverIde(xml, nota.Ide); });
+    DescreverPartes(xml, nota);
+    DescreverItens(xml, nota.Det);
+    xml.Grupo("total", "W01", [&] { DescreverTotal(xml, nota.Total); });
+    xml.Grupo("transp", "X01", [&] { DescreverTransporte(xml, nota.Transp); });
+    DescreverPagamento(xml, nota);
+    DescreverAdicionais(xml, nota);
+}
+
+void LeiauteNFe::Dinheiro(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor,
+                          QByteArrayView rotulo) const
+{
+    Campo(tcDe2, id, tag, 1, 15, ocorrencia, valor, rotulo);
+}
+
+void LeiauteNFe::Aliquota(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor,
+                          QByteArrayView rotulo) const
+{
+    const bool quatroCasas = Versao() >= 3.1;
+    Campo(quatroCasas ? tcDe4 : tcDe2, id, tag, 1, quatroCasas ? 7 : 5, ocorrencia, valor, rotulo);
+}
+
+void LeiauteNFe::Data(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, QDate& data,
+                      QByteArrayView rotulo) const
+{
+    Campo(tcDat, id, tag, 10, 10, ocorrencia, data, rotulo);
+}
+
+void LeiauteNFe::UF(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, QString& uf,
+                    QByteArrayView rotulo) const
+{
+    Se(ocorrencia == Obrigatorio || Algum({uf})).Campo(tcStr, id, tag, 2, 2, ocorrencia, uf, rotulo).Exigir(ValidarUF);
+}
+
+void LeiauteNFe::Chave(QByteArrayView id, QByteArrayView tag, QString& chave, QByteArrayView rotulo) const
+{
+    Campo(tcEsp, id, tag, 44, 44, Obrigatorio, Digitos(chave), rotulo).Exigir(ValidarChave);
+}
+
+} // namespace velvora::nfe

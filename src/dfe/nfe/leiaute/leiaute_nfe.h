@@ -1,0 +1,86 @@
+// The one description of infNFe, which the writer and the reader both run (see dfe/xml/leiaute.h).
+// Each file of this folder describes a stretch of the layout.
+#pragma once
+
+#include "base/texto.h"
+#include "dfe/nfe/escritor.h"
+#include "dfe/xml/leiaute.h"
+
+namespace velvora::nfe {
+
+/// A Leiaute that knows which note it serves, with short forms for the commonest kinds of field.
+class LeiauteNFe : public Leiaute {
+public:
+    LeiauteNFe(const Leiaute& leiaute, const TNFe& nota, const OpcoesDoEscritor& opcoes)
+        : Leiaute(leiaute), Nota(nota), Opcoes(opcoes)
+    {
+    }
+
+    const TNFe& Nota;
+    const OpcoesDoEscritor& Opcoes;
+
+    double Versao() const { return Nota.infNFe.Versao; }
+    bool EhNFe() const { return Nota.Ide.modelo == kModeloNFe; }
+    bool EhNFCe() const { return Nota.Ide.modelo == kModeloNFCe; }
+    bool EmHomologacao() const { return Nota.Ide.tpAmb == taHomologacao; }
+
+    /// Like Se, these limit only what is written: the reader takes whatever it finds.
+    LeiauteNFe Se(bool condicao) const { return {Leiaute::Se(condicao), Nota, Opcoes}; }
+    LeiauteNFe Desde(double versao) const { return Se(Versao() >= versao); }
+    LeiauteNFe AntesDe(double versao) const { return Se(Versao() < versao); }
+
+    void Dinheiro(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor,
+                  QByteArrayView rotulo) const;
+    /// A percentage: two decimals, and four from layout 3.10.
+    void Aliquota(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor,
+                  QByteArrayView rotulo) const;
+    void Data(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, QDate& data, QByteArrayView rotulo) const;
+    /// A state's abbreviation, checked when it is written.
+    void UF(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, QString& uf,
+            QByteArrayView rotulo = "Sigla da UF") const;
+    void Chave(QByteArrayView id, QByteArrayView tag, QString& chave, QByteArrayView rotulo) const;
+
+    /// A mandatory enumeration whose codes have `tamanho` characters.
+    void Codigo(QByteArrayView id, QByteArrayView tag, ComCodigo auto& valor, QByteArrayView rotulo,
+                int tamanho = 1) const
+    {
+        Campo(tcStr, id, tag, tamanho, tamanho, Obrigatorio, valor, rotulo);
+    }
+};
+
+/// Read as it stands, written as its digits.
+inline auto Digitos(QString& membro)
+{
+    return EscritoComo(membro, SomenteNumeros);
+}
+
+/// A state registration is written as its digits, unless it says "ISENTO".
+inline QString InscricaoEstadual(const QString& inscricao)
+{
+    return inscricao.trimmed() == "ISENTO" ? "ISENTO" : SomenteNumeros(inscricao);
+}
+
+/// Whether any of the values is filled in: the test of most optional groups.
+inline bool Algum(std::initializer_list<Currency> valores)
+{
+    return std::ranges::any_of(valores, [](Currency valor) { return valor > 0; });
+}
+
+inline bool Algum(std::initializer_list<QStringView> textos)
+{
+    return std::ranges::any_of(textos, [](QStringView texto) { return !texto.trimmed().isEmpty(); });
+}
+
+void DescreverInfNFe(const LeiauteNFe& xml, TNFe& nota);
+
+void DescreverIde(const LeiauteNFe& xml, TIde& ide);
+void DescreverPartes(const LeiauteNFe& xml, TNFe& nota);
+void DescreverProduto(const LeiauteNFe& xml, TProd& produto);
+void DescreverImpostos(const LeiauteNFe& xml, TDet& item);
+void DescreverICMS(const LeiauteNFe& xml, TICMS& icms);
+void DescreverTotal(const LeiauteNFe& xml, TTotal& total);
+void DescreverTransporte(const LeiauteNFe& xml, TTransp& transporte);
+void DescreverPagamento(const LeiauteNFe& xml, TNFe& nota);
+void DescreverAdicionais(const LeiauteNFe& xml, TNFe& nota);
+
+} // namespace velvora::nfe

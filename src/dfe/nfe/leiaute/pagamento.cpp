@@ -1,0 +1,75 @@
+// The invoice with its instalments, and the payments.
+#include "dfe/nfe/leiaute/leiaute_nfe.h"
+
+namespace velvora::nfe {
+namespace {
+
+void DescreverCobranca(const LeiauteNFe& xml, TFat& fatura, std::vector<TDup>& duplicatas)
+{
+    const bool temFatura = Algum({fatura.nFat}) || Algum({fatura.vOrig, fatura.vDesc, fatura.vLiq});
+    const auto descreverDuplicata = [&](TDup& duplicata) {
+        xml.Campo(tcStr, "Y08", "nDup", 1, 60, Opcional, duplicata.nDup, "Número da duplicata");
+        xml.Data("Y09", "dVenc", Opcional, duplicata.dVenc, "Vencimento");
+        xml.Dinheiro("Y10", "vDup", Obrigatorio, duplicata.vDup, "Valor da duplicata");
+    };
+
+    xml.Se(temFatura || !duplicatas.empty()).Grupo("cobr", "Y01", [&] {
+        xml.Se(temFatura).Grupo("fat", "Y02", [&] {
+            xml.Campo(tcStr, "Y03", "nFat", 1, 60, Opcional, fatura.nFat, "Número da fatura");
+            xml.Dinheiro("Y04", "vOrig", Opcional, fatura.vOrig, "Valor original");
+            xml.Dinheiro("Y05", "vDesc", Opcional, fatura.vDesc, "Desconto");
+            xml.Dinheiro("Y06", "vLiq", Opcional, fatura.vLiq, "Valor líquido");
+        });
+        xml.Lista("dup", "Y07", duplicatas, descreverDuplicata).NoMaximo(120, "Numero do item");
+    });
+}
+
+void DescreverCartao(const LeiauteNFe& xml, Tpag& pagamento)
+{
+    xml.Campo(tcStr, "YA04a", "tpIntegra", 1, 1, Opcional, pagamento.tpIntegra, "Tipo de integração");
+    const LeiauteNFe credenciada = xml.Se(!pagamento.CNPJ.isEmpty());
+    credenciada.Campo(tcStr, "YA05", "CNPJ", 14, 14, Opcional, pagamento.CNPJ, "CNPJ da credenciadora");
+    credenciada.Codigo("YA06", "tBand", pagamento.tBand, "Bandeira", 2);
+    credenciada.Campo(tcStr, "YA07", "cAut", 1, 20, Opcional, pagamento.cAut, "Número da autorização");
+}
+
+void DescreverForma(const LeiauteNFe& xml, Tpag& pagamento)
+{
+    xml.Codigo("YA02", "tPag", pagamento.tPag, "Forma de pagamento", 2);
+    // Forms newer than our list (bank slip, PIX, no payment) must not pass for cash.
+    if (xml.Lendo() && !xml.GrupoLido().Campo("tPag").Vazio())
+        pagamento.tPag = ProcurarCodigo<TdfeFormaPagamento>(xml.GrupoLido().Campo("tPag").Bytes()).value_or(fpOutro);
+    xml.Dinheiro("YA03", "vPag", Obrigatorio, pagamento.vPag, "Valor do pagamento");
+
+    const bool cartao = pagamento.tPag == fpCartaoCredito || pagamento.tPag == fpCartaoDebito;
+    xml.Se(cartao && (!pagamento.CNPJ.isEmpty() || pagamento.tpIntegra != tiNaoInformado)).Grupo("card", "YA04", [&] {
+        DescreverCartao(xml, pagamento);
+    });
+    xml.Desde(4).Dinheiro("YA09", "vTroco", Obrigatorio, pagamento.vTroco, "Troco");
+}
+
+/// Layout 4.00 as it came into force has a single pag, with a detPag for each payment and one change after them.
+bool LerDetalhes(const LeiauteNFe& xml, std::vector<Tpag>& pagamentos)
+{
+    pagamentos.clear();
+    xml.Grupo("pag", "YA01", [&] {
+        xml.Lista("detPag", "YA01a", pagamentos, [&](Tpag& pagamento) { DescreverForma(xml, pagamento); });
+        if (!pagamentos.empty())
+            pagamentos.front().vTroco = xml.GrupoLido().Campo("vTroco").Moeda();
+    });
+    return !pagamentos.empty();
+}
+
+} // namespace
+
+void DescreverPagamento(const LeiauteNFe& xml, TNFe& nota)
+{
+    DescreverCobranca(xml, nota.Cobr.Fat, nota.Cobr.Dup);
+    if (xml.Versao() < 3 || (xml.Lendo() && LerDetalhes(xml, nota.pag)))
+        return;
+    xml.Se(!xml.EhNFe())
+        .Lista("pag", "YA01", nota.pag, [&](Tpag& pagamento) { DescreverForma(xml, pagamento); })
+        .NoMaximo(100);
+}
+
+} // namespace velvora::nfe

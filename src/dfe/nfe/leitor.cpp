@@ -1,0 +1,40 @@
+#include "dfe/nfe/leitor.h"
+
+#include "base/numeros.h"
+#include "dfe/erro.h"
+#include "dfe/nfe/leiaute/leiaute_nfe.h"
+
+namespace velvora::nfe {
+
+void TNFeR::LerXml(const QByteArray& xml)
+{
+    TLeitor leitor(xml);
+    const Trecho documento = leitor.Tudo();
+    LerIdentidade(documento);
+    // The start tag has attributes, so only the end tag looks like this.
+    if (xml.lastIndexOf("infNFe>") < 0)
+        throw EVEVaDFeErro("O XML da NF-e está incompleto.");
+
+    const OpcoesDoEscritor semUso;
+    DescreverInfNFe(LeiauteNFe(Leiaute(leitor), nota_, semUso), nota_);
+
+    nota_.signature = TSignature::Ler(documento);
+    if (const Trecho suplemento = documento.Grupo("infNFeSupl"))
+        nota_.infNFeSupl.qrCode = suplemento.Campo("qrCode").Texto().remove("<![CDATA[").remove("]]>");
+    if (const Trecho protocolo = documento.Grupo("protNFe"))
+        nota_.procNFe.Ler(protocolo);
+}
+
+void TNFeR::LerIdentidade(const Trecho& documento)
+{
+    nota_.infNFe.ID = documento.Atributo("Id=", "infNFe").Texto();
+    if (nota_.infNFe.Chave().isEmpty())
+        throw EVEVaDFeErro("Não encontrei o atributo: Id");
+
+    const std::optional<double> versao = LerDouble(documento.Atributo("versao=", "infNFe").Texto());
+    if (!versao)
+        throw EVEVaDFeErro("Não encontrei o atributo: versao");
+    nota_.infNFe.Versao = *versao > 0 ? *versao : TInfNFe().Versao;
+}
+
+} // namespace velvora::nfe
