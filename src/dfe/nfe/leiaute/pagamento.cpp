@@ -29,7 +29,9 @@ void DescreverCartao(const LeiauteNFe& xml, Tpag& pagamento)
     xml.Campo(tcStr, "YA04a", "tpIntegra", 1, 1, Opcional, pagamento.tpIntegra, "Tipo de integração");
     const LeiauteNFe credenciada = xml.Se(!pagamento.CNPJ.isEmpty());
     credenciada.Campo(tcStr, "YA05", "CNPJ", 14, 14, Opcional, pagamento.CNPJ, "CNPJ da credenciadora");
-    credenciada.Codigo("YA06", "tBand", pagamento.tBand, "Bandeira", 2);
+    // Before layout 4.00 the schema knows four brands and "others".
+    const TdfeBandeiraCartao bandeira = xml.Versao() < 4 && pagamento.tBand > bcSorocred ? bcOutros : pagamento.tBand;
+    credenciada.Campo(tcStr, "YA06", "tBand", 2, 2, Opcional, EscritoComo(pagamento.tBand, bandeira), "Bandeira");
     credenciada.Campo(tcStr, "YA07", "cAut", 1, 20, Opcional, pagamento.cAut, "Número da autorização");
 }
 

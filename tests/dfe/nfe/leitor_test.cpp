@@ -1,0 +1,128 @@
+#include "dfe/nfe/leitor.h"
+
+#include "base/arquivos.h"
+#include "base/numeros.h"
+#include "dfe/erro.h"
+#include "support/fixtures.h"
+
+namespace velvora::nfe {
+namespace {
+
+using test::Contem;
+
+TNFe Ler(const QByteArray& corpo)
+{
+    TNFe nota;
+    TNFeR(nota).LerXml(R"(<NFe><infNFe Id="NFe1" versao="4.00">)" + corpo + "</infNFe></NFe>");
+    return nota;
+}
+
+TEST(LeitorNFe, ReadsSupplierNotesAsXPathDoes)
+{
+    for (const char* nome : {"samples/nfe-3-itens.xml", "samples/nfe-16-itens.xml"}) {
+        const QString caminho = test::DadoCompartilhado(nome);
+        if (caminho.isEmpty())
+            GTEST_SKIP() << "the sample notes are not beside the repository";
+        const auto xpath = [&](QString expressao) {
+            expressao.replace(QRegularExpression(R"((?<=/)(\w+))"), R"(*[local-name()="\1"])");
+            return QString(test::Executar("xmllint", {"--xpath", expressao, caminho}).saida).trimmed();
+        };
+        const auto numero = [&](const QString& onde) { return LerCurrency(xpath("string(" + onde + ")")).value_or(0); };
+
+        TNFe nota;
+        TNFeR(nota).LerXml(LerArquivo(caminho));
+        EXPECT_EQ(nota.infNFe.ID, xpath("string(//infNFe/@Id)"));
+        EXPECT_EQ(nota.Emit.xNome, xpath("string(//emit/xNome)"));
+        EXPECT_EQ(nota.Dest.CNPJCPF, xpath("string(//dest/CNPJ)"));
+        EXPECT_EQ(nota.Total.ICMSTot.vNF, numero("//vNF"));
+        EXPECT_EQ(nota.procNFe.nProt, xpath("string(//nProt)"));
+        EXPECT_EQ(nota.Cobr.Dup.size(), xpath("count(//dup)").toUInt());
+        ASSERT_EQ(nota.Det.size(), xpath("count(//det)").toUInt());
+        for (const TDet& item : nota.Det) {
+            const QString det = QString("//det[%1]").arg(item.Prod.nItem);
+            EXPECT_EQ(item.Prod.xProd, xpath("string(" + det + "//xProd)"));
+            EXPECT_EQ(item.Prod.qCom, numero(det + "//qCom"));
+            EXPECT_EQ(item.Prod.vProd, numero(det + "//vProd"));
+            EXPECT_EQ(item.Imposto.ICMS.vICMS, numero(det + "//vICMS"));
+            EXPECT_EQ(item.Imposto.ICMS.vICMSST, numero(det + "//vICMSST"));
+            EXPECT_EQ(item.Imposto.PIS.vPIS, numero(det + "//vPIS"));
+        }
+    }
+}
+
+TEST(LeitorNFe, KeepsEveryPaymentOfTodaysLayout)
+{
+    const TNFe nota = Ler("<pag><detPag><tPag>01</tPag><vPag>10.00</vPag></detPag>"
+                          "<detPag><tPag>17</tPag><vPag>5.00</vPag></detPag><vTroco>2.00</vTroco></pag>");
+    ASSERT_EQ(nota.pag.size(), 2u);
+    EXPECT_EQ(nota.pag[0].vTroco, 2);
+    EXPECT_EQ(nota.pag[1].tPag, fpOutro);
+    EXPECT_EQ(nota.pag[1].vPag, 5);
+}
+
+TEST(LeitorNFe, ToleratesWhatOtherSoftwareWrites)
+{
+    const TNFe nota = Ler("<ide><tpNF>1</tpNF></ide><det nItem='7'><prod><xProd>&amp;lt;a&gt;</xProd><qCom>10,5</qCom>"
+                          "<comb><qMixGN>3</qMixGN></comb></prod><imposto><IPI></IPI></imposto></det>");
+    ASSERT_EQ(nota.Det.size(), 1u);
+    EXPECT_EQ(nota.Det[0].Prod.nItem, 1);
+    EXPECT_EQ(nota.Det[0].Prod.xProd, "&lt;a>");
+    EXPECT_EQ(nota.Det[0].Prod.qCom, Currency(10.5));
+    EXPECT_EQ(nota.Det[0].Prod.comb.pMixGN, 3);
+    EXPECT_EQ(nota.Det[0].Imposto.IPI.CST, ipi03);
+    EXPECT_EQ(nota.Dest.indIEDest, inNaoContribuinte);
+    EXPECT_EQ(nota.Ide.cNF, -2);
+}
+
+TEST(LeitorNFe, RefusesWhatIsNoWholeNote)
+{
+    const auto erro = [](const QByteArray& xml) {
+        TNFe nota;
+        return test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(nota).LerXml(xml); });
+    };
+    EXPECT_EQ(erro("<html>502</html>"), "Não encontrei o atributo: Id");
+    EXPECT_EQ(erro(R"(<infNFe Id="NFe1" versao=""></infNFe>)"), "Não encontrei o atributo: versao");
+    EXPECT_THAT(erro(R"(<infNFe Id="NFe1" versao="4.00"><ide></ide><det nItem="1"><pro)"), Contem("incompleto"));
+    EXPECT_THROW(Ler("<ide><dhEmi>ontem</dhEmi></ide>"), Erro);
+    EXPECT_THROW(Ler("<det nItem='x'></det>"), Erro);
+}
+
+class ProcNFe : public testing::Test {
+protected:
+    static QByteArray Protocolo(const QByteArray& chave, const QByteArray& numero)
+    {
+        return "<protNFe><infProt><chNFe>" + chave + "</chNFe><nProt>" + numero + "</nProt></infProt></protNFe>";
+    }
+
+    const QByteArray nota = R"(<NFe xmlns="x"><infNFe Id="NFe352"></infNFe></NFe>)";
+    test::PastaTemporaria pasta;
+    TProcNFe proc{.Versao = "3.10", .PathNFe = pasta.Gravar("nota.xml", nota)};
+};
+
+TEST_F(ProcNFe, TakesOnlyTheNotesOwnProtocolFromAReceipt)
+{
+    proc.nProt = "já preenchido";
+    proc.PathRetConsReciNFe = pasta.Gravar("recibo.xml", Protocolo("351", "1") + Protocolo("352", "2"));
+    EXPECT_THAT(proc.GerarXML().value(), Contem(nota + Protocolo("352", "2") + "</nfeProc>"));
+    EXPECT_EQ(proc.ObterNomeArquivo(tpnPublico), "2_v03.10-procNFe.xml");
+}
+
+TEST_F(ProcNFe, TakesACancelledNotesProtocolFromTheCancellation)
+{
+    proc.PathRetConsSitNFe =
+        pasta.Gravar("sit.xml", "<cStat>101</cStat>" + Protocolo("352", "2") + "<infCanc><nProt>9</nProt></infCanc>");
+    EXPECT_THAT(proc.GerarXML().value(), Contem(R"(<infProt Id="ID9">)"));
+}
+
+TEST_F(ProcNFe, EscapesItsOwnFieldsAndFailsWithHalfADocument)
+{
+    proc.xMotivo = "a<b";
+    EXPECT_THAT(proc.GerarXML().value(), Contem("<xMotivo>a&lt;b</xMotivo>"));
+
+    proc.XML_prot.clear();
+    EXPECT_EQ(proc.GerarXML(), std::nullopt);
+    EXPECT_FALSE(proc.ListaDeAlertas.isEmpty());
+}
+
+} // namespace
+} // namespace velvora::nfe
