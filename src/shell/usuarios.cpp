@@ -7,12 +7,6 @@
 
 namespace velvora {
 
-namespace {
-
-constexpr int niveisGravados = 3;
-
-} // namespace
-
 Usuarios::Usuarios(Contexto& ctx)
     : CdsUsuarios(ctx.db, "usuarios"), CdsUsuariosPerfil(ctx.db, "usuarios_perfil"),
       CdsUsuariosPermissoes(ctx.db, "usuarios_permissoes"), CdsUsuariosItens(ctx.db, "usuarios_itens"), ctx_(ctx)

@@ -18,6 +18,9 @@ enum class ResultadoDoLogin { Aceito, UsuarioDesativado, UsuarioOuSenhaInvalidos
 
 class Usuarios {
 public:
+    // Items deeper in the menu have no permission row.
+    static constexpr int niveisGravados = 3;
+
     explicit Usuarios(Contexto& ctx);
 
     // Creates whatever a login needs and the database still lacks: the menu's items, the first profile, its

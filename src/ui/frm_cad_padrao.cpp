@@ -2,6 +2,8 @@
 
 #include "data/transaction.h"
 
+#include <QScopeGuard>
+
 namespace velvora::ui {
 
 TFrmCadPadrao::TFrmCadPadrao(Prompts& prompts, const QString& titulo, ClientDataSet& dataset)
@@ -43,7 +45,7 @@ void TFrmCadPadrao::ActConfirmarExecute()
 
 void TFrmCadPadrao::FormClose()
 {
-    if (DataWork.IsEditing())
+    if (HaAlteracoes())
         throw Recusa("É necessário confirmar ou cancelar os dados no botão correspondente (Confirmar ou Cancelar) !!!");
 }
 
@@ -64,6 +66,11 @@ bool TFrmCadPadrao::Cancela()
     if (!prompts_.PerguntaConfirmacao("Confirma o cancelamento dos dados informados?"))
         return false;
     DataWork.Cancel();
+    // Rows that cannot be saved are given up too, or the window could never be closed.
+    const auto desiste = qScopeGuard([this] {
+        if (DataWork.IsOpen())
+            DataWork.CancelUpdates();
+    });
     GravaDados(DataWork);
     return true;
 }
@@ -91,6 +98,12 @@ void TFrmCadPadrao::BotoesVerticais(Painel& painel)
         painel.Linha().Botao(*acao, FormaDoBotao::Coluna);
 }
 
+// Moving to another row ends an edit without saving it.
+bool TFrmCadPadrao::HaAlteracoes() const
+{
+    return DataWork.IsEditing() || DataWork.ChangeCount() > 0;
+}
+
 // Only the buttons follow the dataset: the keys always work.
 void TFrmCadPadrao::HabilitaBotoesFrame()
 {
@@ -98,8 +111,8 @@ void TFrmCadPadrao::HabilitaBotoesFrame()
         return;
     ActIncluir.HabilitaBotoes(!DataWork.IsEditing());
     ActExcluir.HabilitaBotoes(!DataWork.IsEmpty());
-    ActConfirmar.HabilitaBotoes(DataWork.IsEditing());
-    ActCancelar.HabilitaBotoes(DataWork.IsEditing());
+    ActConfirmar.HabilitaBotoes(HaAlteracoes());
+    ActCancelar.HabilitaBotoes(HaAlteracoes());
 }
 
 } // namespace velvora::ui

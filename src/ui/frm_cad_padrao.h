@@ -44,6 +44,7 @@ protected:
     Acao& ActEncerrar;
 
 private:
+    bool HaAlteracoes() const;
     void HabilitaBotoesFrame();
 
     QString focoAoIncluir_;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -84,6 +83,18 @@ void AplicaTema()
 QIcon Icone(const QString& nome)
 {
     return nome.isEmpty() ? QIcon() : QIcon::fromTheme(nome);
+}
+
+QIcon IconeDeDestaque(const QString& nome, int lado)
+{
+    QPixmap figura = Icone(nome).pixmap(lado);
+    if (figura.isNull())
+        return {};
+    QPainter pintor(&figura);
+    pintor.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    pintor.fillRect(figura.rect(), cor::Destaque);
+    pintor.end();
+    return figura;
 }
 
 QIcon IconeDoPrograma()

@@ -42,6 +42,8 @@ inline constexpr QColor TituloOrdenado{119, 187, 255};
 } // namespace cor
 
 QIcon Icone(const QString& nome);
+/// A one-colour icon, drawn large in the program's colour.
+QIcon IconeDeDestaque(const QString& nome, int lado);
 QIcon IconeDoPrograma();
 
 // The picture of the splash, login and about windows: the program's mark and name.

@@ -199,6 +199,9 @@ TEST_F(Cadastro, TheGridSortsMovesTheRowAndEditsInPlace)
 
     operador.PreencheCelula("ANA", "Salário", "2500,5");
     operador.PreencheCelula("ZILDA", "Ativo", "N");
+    operador.ClicaLinha("ANA");
+    operador.Tecla(Qt::Key_F10);
+    EXPECT_THAT(operador.Ok(), Contem("É necessário confirmar ou cancelar"));
     operador.Tecla(Qt::Key_F4);
     EXPECT_EQ(operador.Coluna("Salário"), (QStringList{"2.500,50", "10,00"}));
     EXPECT_EQ(db.Scalar("select salario from funcionario where nome = 'ANA'"), 2500.5);

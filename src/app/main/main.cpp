@@ -1,10 +1,9 @@
+#include "app/aplicacao.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
-    QApplication aplicacao(argc, argv);
-    QMainWindow janela;
-    janela.show();
-    return QApplication::exec();
+    const QApplication qt(argc, argv);
+    return velvora::app::ExecutaNaAreaDeTrabalho(QApplication::applicationDirPath());
 }

@@ -1,4 +1,4 @@
-#include "app/frm_imforma.h"
+#include "app/forms/frm_imforma.h"
 
 #include "shell/contexto.h"
 #include "ui/sistema.h"

@@ -1,0 +1,11 @@
+// The program, on the installation in the current folder, up to its login window.
+#include "../primeira_pintura.h"
+
+#include "app/aplicacao.h"
+
+int main(int argc, char** argv)
+{
+    const QApplication qt(argc, argv);
+    const velvora::bench::SaiNaPrimeiraPintura fim("QUORVANE 16 VELVORA");
+    return velvora::app::ExecutaNaAreaDeTrabalho(QDir::currentPath());
+}

@@ -1,0 +1,87 @@
+#include "app/aplicacao.h"
+
+#include "app/areas/areas.h"
+#include "app/forms/frm_menu.h"
+#include "app/forms/frm_splash.h"
+#include "app/servicos.h"
+#include "base/erro.h"
+#include "report/output.h"
+#include "shell/contexto.h"
+#include "shell/dm_conexao.h"
+#include "ui/tema.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLockFile>
+#include <QScopedValueRollback>
+#include <QStandardPaths>
+
+namespace velvora::app {
+namespace {
+
+// Everything that lives for the whole run, in the order in which it is created.
+struct Sessao {
+    Sessao(const Instalacao& instalacao, Relogio& relogio, Prompts& prompts, report::Output& saida)
+        : conexao(instalacao), ctx(instalacao, conexao.ConexaoDBX, relogio, prompts), servicos(ctx, saida)
+    {
+        LigaAreas(comandos, servicos);
+    }
+
+    TDmConexao conexao;
+    Contexto ctx;
+    Servicos servicos;
+    Comandos comandos;
+};
+
+// A lock left by a copy that crashed is taken over; one that cannot be written must not keep the shop closed.
+bool OutraCopiaAberta(QLockFile& trava)
+{
+    trava.setStaleLockTime(0);
+    return !trava.tryLock(0) && trava.error() == QLockFile::LockFailedError;
+}
+
+} // namespace
+
+Aplicacao::Aplicacao(const QString& pasta, QString trava, Relogio& relogio, report::Output& saida)
+    : instalacao_(pasta), trava_(std::move(trava)), relogio_(relogio), saida_(saida)
+{
+}
+
+int Aplicacao::Executa()
+{
+    ui::AplicaTema();
+    QApplication::setQuitOnLastWindowClosed(false);
+    QLockFile trava(trava_);
+    if (OutraCopiaAberta(trava)) {
+        dialogos_.Avisar("O aplicativo já esta aberto!!!");
+        return EXIT_FAILURE;
+    }
+
+    std::optional<Sessao> sessao;
+    const bool abriu = ui::Protegido(dialogos_, [&] {
+        const TFrmSplash splash(instalacao_);
+        try {
+            sessao.emplace(instalacao_, relogio_, dialogos_, saida_);
+        } catch (const std::exception& erro) {
+            throw Recusa("Erro: " + MensagemDe(erro));
+        }
+    });
+    if (!abriu)
+        return EXIT_FAILURE;
+
+    const QScopedValueRollback emUso(servicos_, &sessao->servicos);
+    QEventLoop laco;
+    TFrmMenu menu(sessao->servicos, sessao->comandos, [&laco] { laco.quit(); });
+    menu.Abre();
+    return laco.exec();
+}
+
+int ExecutaNaAreaDeTrabalho(const QString& pasta)
+{
+    QApplication::setApplicationName(tituloDoAplicativo);
+    const QString trava = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/velvora.lock";
+    report::DesktopOutput saida;
+    return Aplicacao(pasta, trava, RelogioDoSistema(), saida).Executa();
+}
+
+} // namespace velvora::app

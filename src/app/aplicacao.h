@@ -1,0 +1,42 @@
+// One run of the program, from the single-copy test to the closing of the main window.
+#pragma once
+
+#include "shell/instalacao.h"
+#include "ui/dialogos.h"
+
+namespace velvora {
+class Relogio;
+}
+
+namespace velvora::report {
+class Output;
+}
+
+namespace velvora::app {
+
+class Servicos;
+
+class Aplicacao {
+public:
+    /// Whoever holds the lock file `trava` is the one running copy.
+    Aplicacao(const QString& pasta, QString trava, Relogio& relogio, report::Output& saida);
+
+    /// Returns, with the process's exit code, when the program has ended and closed its database.
+    int Executa();
+
+    /// Null but while the main window is up.
+    Servicos* ServicosEmUso() const { return servicos_; }
+
+private:
+    Instalacao instalacao_;
+    QString trava_;
+    Relogio& relogio_;
+    report::Output& saida_;
+    ui::Dialogos dialogos_;
+    Servicos* servicos_ = nullptr;
+};
+
+/// Runs the installation in `pasta` with the real clock and printers, as the user's only copy.
+int ExecutaNaAreaDeTrabalho(const QString& pasta);
+
+} // namespace velvora::app

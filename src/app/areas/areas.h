@@ -1,0 +1,19 @@
+// The wiring: one file for each area gives its menu entries their actions, and its windows the callbacks by which
+// they reach other areas.
+#pragma once
+
+#include "app/comandos.h"
+#include "app/servicos.h"
+
+namespace velvora::app {
+
+void LigaEmpresa(Comandos& comandos, Servicos& servicos);
+void LigaUtilitarios(Comandos& comandos, Servicos& servicos);
+
+inline void LigaAreas(Comandos& comandos, Servicos& servicos)
+{
+    LigaEmpresa(comandos, servicos);
+    LigaUtilitarios(comandos, servicos);
+}
+
+} // namespace velvora::app

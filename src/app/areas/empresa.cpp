@@ -1,0 +1,34 @@
+#include "app/areas/areas.h"
+
+#include "app/configuracoes/frm_configuracoes.h"
+#include "commercial/cadastros/forms/frm_agenda_compromissos.h"
+#include "commercial/cadastros/forms/frm_cad_ccusto.h"
+#include "commercial/cadastros/forms/frm_cad_contabil.h"
+#include "commercial/cadastros/forms/frm_cad_func.h"
+#include "commercial/cadastros/forms/frm_cad_pdv.h"
+#include "commercial/cadastros/forms/frm_cad_plano_conta.h"
+
+namespace velvora::app {
+namespace {
+
+void AbreConfiguracoes(Servicos& servicos)
+{
+    TFrmConfiguracoes janela(*servicos.dados);
+    janela.ShowModal();
+}
+
+} // namespace
+
+void LigaEmpresa(Comandos& comandos, Servicos& servicos)
+{
+    TDmViduDad& dados = *servicos.dados;
+    comandos.AbreConfiguracoes = [&] { AbreConfiguracoes(servicos); };
+    comandos.Liga("CadastrodeFuncionarios1", [&] { ui::AbreFormModal<TFrmCadFunc>(dados); });
+    comandos.Liga("CadastrodeContabilidade1", [&] { ui::AbreFormModal<TFrmCadContabil>(dados); });
+    comandos.Liga("CadastrodePontosdeVenda1", [&] { ui::AbreFormModal<TFrmCadPDV>(dados); });
+    comandos.Liga("CentrodeCusto1", [&] { ui::AbreFormModal<TFrmCadCCusto>(dados); });
+    comandos.Liga("PlanosdeContas1", [&] { ui::AbreFormModal<TFrmCadPlanoConta>(dados); });
+    comandos.Liga("AgendadeCompromisso1", [&] { ui::AbreFormModal<TFrmAgendaCompromissos>(dados); });
+}
+
+} // namespace velvora::app

@@ -1,0 +1,62 @@
+#include "app/forms/frm_login_usuario.h"
+
+#include "commercial/cadastros/empresas.h"
+#include "shell/usuarios.h"
+
+#include <QLabel>
+
+namespace velvora::app {
+namespace {
+
+constexpr int limiteDeTentativas = 3;
+constexpr QSize tamanhoDaFigura{461, 170};
+
+} // namespace
+
+TFrmLoginUsuario::TFrmLoginUsuario(Prompts& prompts, Usuarios& usuarios, Empresas& empresas)
+    : TFrmPadrao(prompts, "QUORVANE 16 VELVORA"), usuarios_(usuarios), empresas_(empresas)
+{
+    auto* figura = new QLabel;
+    figura->setPixmap(ui::Estampa(tamanhoDaFigura));
+    Corpo().Inclui(figura);
+
+    ui::Painel& dados = Corpo().Grupo();
+    dados.Campo("Usuário", usuario_).Maiusculas().Senha("Senha", senha_);
+    dados.Linha().Lista("Empresa", empresa_, empresas.CdsEmpresa, "ID", {"RAZAO_SOCIAL"});
+    dados.VisivelSe([this] { return sSelEmpresa; });
+
+    Rodape().Espaco().Botao("Confirmar", ui::icone::Confirmar, [this] { Confirma(); });
+    Rodape().Botao(AcaoDeFechar("Cancelar", ui::icone::Cancelar));
+}
+
+void TFrmLoginUsuario::FormShow()
+{
+    empresas_.Dados_Empresa();
+    empresa_->Define(sSelEmpresa ? empresas_.CdsEmpresa["ID"] : 1);
+    sOK = false;
+    tentativas_ = 0;
+    usuario_->Foca();
+}
+
+void TFrmLoginUsuario::Confirma()
+{
+    ++tentativas_;
+    switch (usuarios_.Login(usuario_->Texto(), senha_->Texto(), empresa_->Valor().Int())) {
+    case ResultadoDoLogin::Aceito:
+        sOK = true;
+        Close();
+        return;
+    case ResultadoDoLogin::UsuarioDesativado: prompts_.Avisar("Usuário Desativado. verifique!!!"); break;
+    case ResultadoDoLogin::UsuarioOuSenhaInvalidos:
+        prompts_.Avisar("Usuário ou senha inválidos. Verifique!!!");
+        if (tentativas_ >= limiteDeTentativas) {
+            Close();
+            return;
+        }
+        break;
+    }
+    senha_->Limpa();
+    usuario_->Foca();
+}
+
+} // namespace velvora::app

@@ -1,0 +1,177 @@
+// The main window's looks and entries. What leads up to the login is in frm_menu_sessao.cpp.
+#include "app/forms/frm_menu.h"
+
+#include "app/menu.h"
+#include "app/servicos.h"
+#include "base/datas.h"
+#include "shell/contexto.h"
+#include "shell/permissoes.h"
+#include "ui/dialogos.h"
+#include "ui/sistema.h"
+#include "ui/tema.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+namespace velvora::app {
+namespace {
+
+constexpr int ladoDoIcone = 44;
+constexpr QSize tamanhoDoBotao{100, 76};
+constexpr int tipoComConcentrador = 1;
+
+void PintaDeBranco(QWidget& widget)
+{
+    QPalette cores;
+    cores.setColor(QPalette::Window, Qt::white);
+    widget.setPalette(cores);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace
+
+TFrmMenu::TFrmMenu(Servicos& servicos, Comandos& comandos, ui::Tarefa encerra)
+    : servicos_(servicos), ctx_(servicos.ctx), comandos_(comandos), encerra_(std::move(encerra)), fundo_(new QLabel)
+{
+    setWindowTitle(
+        "QUORVANE 16 VELVORA 2016 FULL VERSION COM NFE + NFCE + CCE + TEF + SAT + CTE + CFA + COMANDA + ECNF");
+    setContextMenuPolicy(Qt::NoContextMenu);
+    fundo_->setStatusTip("Quorvane Velvora - Versão: 16.0.0.0");
+    fundo_->setScaledContents(true);
+    fundo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    PintaDeBranco(*fundo_);
+    setCentralWidget(fundo_);
+
+    comandos_.Liga("Sair1", encerra_);
+    comandos_.Liga("rocadeUsuarios1", [this] { IniciaSessao(); });
+    if (comandos_.AbreConfiguracoes)
+        comandos_.Liga("Configurao1", [this] { Configura(); });
+    MontaMenu(*menuBar(), MenuPrincipal());
+    MontaBarraDeFerramentas();
+    MontaBarraDeStatus();
+    CarregarConfiguracao();
+}
+
+void TFrmMenu::Abre()
+{
+    resize(screen()->availableSize());
+    showMaximized();
+    QMetaObject::invokeMethod(
+        this, [this] { IniciaSessao(); }, Qt::QueuedConnection);
+}
+
+bool TFrmMenu::event(QEvent* evento)
+{
+    if (evento->type() != QEvent::StatusTip)
+        return QMainWindow::event(evento);
+    dica_->setText(static_cast<QStatusTipEvent*>(evento)->tip());
+    return true;
+}
+
+void TFrmMenu::closeEvent(QCloseEvent*)
+{
+    ui::Protegido(ctx_.prompts, [this] { FechaConcentrador(); });
+    encerra_();
+}
+
+void TFrmMenu::MontaMenu(QWidget& menu, const std::vector<ItemDeMenu>& itens)
+{
+    for (const ItemDeMenu& item : itens) {
+        if (item.subitens.empty()) {
+            menu.addAction(NovaAcao(item.nome, item.legenda));
+            continue;
+        }
+        auto* submenu = new QMenu(item.legenda, this);
+        MontaMenu(*submenu, item.subitens);
+        menu.addAction(submenu->menuAction());
+    }
+}
+
+// A button and a key share their menu item's action, and with it the permission test.
+void TFrmMenu::MontaBarraDeFerramentas()
+{
+    QToolBar* barra = addToolBar("Atalhos");
+    barra->setMovable(false);
+    barra->setIconSize({ladoDoIcone, ladoDoIcone});
+    barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const Atalho& atalho : Atalhos()) {
+        auto* acao = findChild<QAction*>(atalho.item, Qt::FindDirectChildrenOnly);
+        if (!acao)
+            acao = NovaAcao(atalho.item, atalho.legenda);
+        acao->setShortcut(QKeySequence(atalho.tecla));
+        acao->setStatusTip(atalho.dica);
+        addAction(acao);
+        if (!atalho.icone)
+            continue;
+        acao->setIconText(atalho.legenda);
+        acao->setIcon(ui::IconeDeDestaque(atalho.icone, ladoDoIcone));
+        acao->setIconVisibleInMenu(false);
+        barra->addAction(acao);
+        barra->widgetForAction(acao)->setMinimumSize(tamanhoDoBotao);
+    }
+}
+
+void TFrmMenu::MontaBarraDeStatus()
+{
+    const auto painel = [this](const QString& texto, int largura, Qt::Alignment alinhamento, int estica = 0) {
+        auto* rotulo = new QLabel(texto);
+        rotulo->setTextFormat(Qt::PlainText);
+        rotulo->setMinimumWidth(largura);
+        rotulo->setContentsMargins(10, 0, 10, 0);
+        rotulo->setAlignment(alinhamento | Qt::AlignVCenter);
+        statusBar()->addWidget(rotulo, estica);
+        return rotulo;
+    };
+    statusBar()->setSizeGripEnabled(false);
+    painel(FormatarData(ctx_.relogio.DataAtual()), 80, Qt::AlignHCenter);
+    painel("IP: " + ui::IPLocal(), 80, Qt::AlignHCenter);
+    usuario_ = painel({}, 100, Qt::AlignHCenter);
+    empresa_ = painel({}, 200, Qt::AlignLeft);
+    dica_ = painel("Ordune - Sistema comercial", 400, Qt::AlignLeft, 1);
+}
+
+QAction* TFrmMenu::NovaAcao(const QString& item, const QString& legenda)
+{
+    auto* acao = new QAction(legenda, this);
+    acao->setObjectName(item);
+    acao->setSeparator(legenda == "-");
+    acao->setAutoRepeat(false);
+    acao->setEnabled(bool(comandos_.Procura(item)));
+    connect(acao, &QAction::triggered, this, [this, item] { Executa(item); });
+    return acao;
+}
+
+void TFrmMenu::Executa(const QString& item)
+{
+    if (!autenticado_)
+        return;
+    ui::Protegido(ctx_.prompts, [&] {
+        const auto permite = [this](const QString& nome) { return VerificaPermissao(ctx_, ctx_.IdPerfilAtual, nome); };
+        if (std::ranges::all_of(PermissoesExigidas(item), permite))
+            comandos_.Procura(item)();
+    });
+}
+
+void TFrmMenu::CarregarConfiguracao()
+{
+    if (const QString figura = ctx_.instalacao.Caminho("imagens/fundosys.jpg"); QFile::exists(figura))
+        fundo_->setPixmap(QPixmap::fromImage(QImage(figura)));
+}
+
+void TFrmMenu::FechaConcentrador()
+{
+    const Row posto = ctx_.db.SelectRow("select tipo_cbc, porta_cbc from config_posto");
+    if (!posto.Exists()) {
+        ctx_.prompts.Avisar("É necessário inserir as configurações de posto!!!");
+        return;
+    }
+    const ui::Tarefa& fecha = posto["PORTA_CBC"].Int() > 0 ? comandos_.FechaSerial : comandos_.FechaSocket;
+    if (posto["TIPO_CBC"].Int() == tipoComConcentrador && fecha)
+        fecha();
+}
+
+} // namespace velvora::app

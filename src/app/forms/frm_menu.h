@@ -1,0 +1,59 @@
+// The main window: menu, toolbar and status bar, and the sequence that leads from the start to a logged-in user.
+#pragma once
+
+#include "app/comandos.h"
+
+#include <QMainWindow>
+
+class QLabel;
+
+namespace velvora {
+struct Contexto;
+struct ItemDeMenu;
+} // namespace velvora
+
+namespace velvora::app {
+
+class Servicos;
+
+class TFrmMenu : public QMainWindow {
+public:
+    /// `encerra` ends the application.
+    TFrmMenu(Servicos& servicos, Comandos& comandos, ui::Tarefa encerra);
+
+    /// Shows the window; the login follows as soon as the event loop runs.
+    void Abre();
+
+protected:
+    bool event(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void MontaMenu(QWidget& menu, const std::vector<ItemDeMenu>& itens);
+    void MontaBarraDeFerramentas();
+    void MontaBarraDeStatus();
+    QAction* NovaAcao(const QString& item, const QString& legenda);
+    void Executa(const QString& item);
+
+    void IniciaSessao();
+    bool Autentica();
+    void CadastraPrimeiraEmpresa();
+    void CarregaEmpresa();
+    void AvisaCompromissos();
+    void Configura();
+    void CarregarConfiguracao();
+    void FechaConcentrador();
+
+    Servicos& servicos_;
+    Contexto& ctx_;
+    Comandos& comandos_;
+    ui::Tarefa encerra_;
+    bool autenticado_ = false;
+
+    QLabel* fundo_;
+    QLabel* usuario_ = nullptr;
+    QLabel* empresa_ = nullptr;
+    QLabel* dica_ = nullptr;
+};
+
+} // namespace velvora::app

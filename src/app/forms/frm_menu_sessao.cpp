@@ -1,0 +1,88 @@
+// The main window's way from the start, or from a change of user, to a logged-in user and a loaded company.
+#include "app/forms/frm_menu.h"
+
+#include "app/forms/frm_login_usuario.h"
+#include "app/menu.h"
+#include "app/servicos.h"
+#include "commercial/cadastros/dm_clientes.h"
+#include "commercial/cadastros/empresas.h"
+#include "commercial/dm_vidu_dad.h"
+#include "data/transaction.h"
+#include "shell/contexto.h"
+#include "shell/rotinas/expediente.h"
+#include "ui/dialogos.h"
+
+#include <QLabel>
+
+namespace velvora::app {
+
+void TFrmMenu::IniciaSessao()
+{
+    // Whatever stops the login, an error included, ends the program: the menu is never left open to nobody.
+    autenticado_ = false;
+    ui::Protegido(ctx_.prompts, [this] { autenticado_ = Autentica(); });
+    if (!autenticado_) {
+        encerra_();
+        return;
+    }
+    usuario_->setText(ctx_.UsuarioAtual);
+    ui::Protegido(ctx_.prompts, [this] {
+        CarregaEmpresa();
+        AvisaCompromissos();
+    });
+}
+
+bool TFrmMenu::Autentica()
+{
+    servicos_.usuarios->PreparaAcesso(MenuPrincipal());
+    if (TDmClientes& clientes = *servicos_.dados->clientes; !clientes.Dados_UF())
+        clientes.Gera_UF();
+    ctx_.IdEmpresaAtual = 1;
+
+    Empresas& empresas = *servicos_.dados->empresas;
+    if (!empresas.Dados_Empresa()) {
+        ui::Protegido(ctx_.prompts, [this] { CadastraPrimeiraEmpresa(); });
+        ctx_.prompts.Avisar("O aplicativo será reiniciado!!!");
+        return false;
+    }
+    TFrmLoginUsuario login(ctx_.prompts, *servicos_.usuarios, empresas);
+    login.ShowModal();
+    return login.sOK;
+}
+
+void TFrmMenu::CadastraPrimeiraEmpresa()
+{
+    Empresas& empresas = *servicos_.dados->empresas;
+    Transaction transacao(ctx_.db);
+    for (ClientDataSet* tabela : {&empresas.CdsEmpresa, &empresas.CdsConfig}) {
+        tabela->Append();
+        GravaDados(*tabela);
+    }
+    transacao.Commit();
+    comandos_.AbreConfiguracoes();
+}
+
+void TFrmMenu::CarregaEmpresa()
+{
+    Empresas& empresas = *servicos_.dados->empresas;
+    empresas.Dados_Empresa(ctx_.IdEmpresaAtual);
+    empresa_->setText(empresas.CdsEmpresa["RAZAO_SOCIAL"].Text());
+    empresas.CarregaDadosEmpresa();
+}
+
+void TFrmMenu::AvisaCompromissos()
+{
+    const int dias = ctx_.config.DiasAgenda;
+    if (const int compromissos = QuantidadeCompromissos(ctx_, dias); compromissos > 0)
+        ctx_.prompts.Informar(
+            QString("Há %1 compromissos agendados para os proximos %2 dias!").arg(compromissos).arg(dias));
+}
+
+void TFrmMenu::Configura()
+{
+    ui::Protegido(ctx_.prompts, comandos_.AbreConfiguracoes);
+    CarregarConfiguracao();
+    CarregaEmpresa();
+}
+
+} // namespace velvora::app

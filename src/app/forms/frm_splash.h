@@ -1,0 +1,19 @@
+// The picture that is on the screen, for as long as the object lives, while the database opens.
+#pragma once
+
+#include <QLabel>
+
+namespace velvora {
+class Instalacao;
+}
+
+namespace velvora::app {
+
+inline constexpr char tituloDoAplicativo[] = "Rorerove Davivorev";
+
+class TFrmSplash : public QLabel {
+public:
+    explicit TFrmSplash(const Instalacao& instalacao);
+};
+
+} // namespace velvora::app

@@ -1,0 +1,156 @@
+#include "app/menu.h"
+
+namespace velvora::app {
+namespace {
+
+constexpr Atalho atalhos[] = {
+    {"CadastrodeClientes1", "Clientes", "view-pim-contacts", "F2", "Cadastro de Clientes de dados adcionais"},
+    {"CadastrodeFuncionarios1", "Funcionários", "resource-group"},
+    {"CadastrodeProdutos2", "Produtos", "view-barcode", "F3", "Cadastro de Produtos e composição"},
+    {"actAjustePreco", "Ajuste de Preço", "tag"},
+    {"CadastrodeUsuarios1", "Usuarios", "object-locked"},
+    {"ContasaReceber1", "Contas a Receber", "view-financial-category-income", "F6",
+     "Lançamentos de contas a receber e Quitação"},
+    {"ContasaPagar1", "Contas a Pagar", "view-financial-category-expense", "F7",
+     "Lançamentos de contas a pagar e Quitação"},
+    {"PedidoseOramentos1", "Pedidos", "amarok_cart_view", "F4", "Lançamento de pedidos e orçamentos"},
+    {"MovimentodeCaixa1", "Caixa", "view-financial-account-cash", "F8", "Movimentação de caixa diário"},
+    {"Sair1", "Sair", "application-exit", "F10", "Encerrar o uso do aplicativo"},
+    {"AgendadeCompromisso1", "Agenda", nullptr, "F5", "Agenda de Compromissos"},
+    {"ActEntradas", "Entradas", nullptr, "F9", "Lançamento de compras de mercadorias"},
+};
+
+// From the menu bar down to the item; empty when the menu does not hold it.
+std::vector<const ItemDeMenu*> Caminho(const std::vector<ItemDeMenu>& itens, const QString& nome)
+{
+    for (const ItemDeMenu& item : itens) {
+        std::vector<const ItemDeMenu*> caminho = Caminho(item.subitens, nome);
+        if (item.nome == nome || !caminho.empty()) {
+            caminho.insert(caminho.begin(), &item);
+            return caminho;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+const std::vector<ItemDeMenu>& MenuPrincipal()
+{
+    // clang-format off
+    static const std::vector<ItemDeMenu> menu{
+        {"Cadastro1", "Cadastro", {
+            {"CadastrodeClientes1", "Cadastro de Clientes"},
+            {"CadastrodeProdutos1", "Cadastro de Produtos", {
+                {"CadastrodeProdutos2", "Cadastro de Produtos"},
+                {"GruposeSubGrupos1", "Grupos e SubGrupos"},
+                {"AtualizarTabeladePreos71", "Atualizar Tabela de Preços"},
+                {"FechamentodeEstoque1", "Fechamento de Estoque"},
+                {"GravaFechamentoInicial1", "Grava Fechamento Inicial"},
+                {"CadastrodeComposies1", "Produto Composto"},
+            }},
+            {"CadastrodeFuncionarios1", "Cadastro de Funcionarios"},
+            {"CadastrodeContabilidade1", "Cadastro de Contabilidade"},
+            {"CadastrodePontosdeVenda1", "Cadastro de Pontos de Venda"},
+            {"CentrodeCusto1", "Centro de Custo"},
+            {"PlanosdeContas1", "Planos de Contas"},
+            {"CadastrodeFornecedores1", "Cadastro de Fornecedores"},
+            {"PostodeCombustivel1", "Posto de Combustivel", {
+                {"CadastrodeTanque1", "Cadastro de Tanque"},
+                {"CadastrodeBomba1", "Cadastro de Bomba"},
+                {"CadastrodeCombustivel1", "Cadastro de Combustivel"},
+                {"OpesdePosto1", "Opções de Posto"},
+            }},
+            {"Cadastrodebancos1", "Cadastro de bancos"},
+        }},
+        {"Movimentao1", "Movimentação", {
+            {"Cadastro2", "Cadastro", {
+                {"CadastrarClassificaodeSada1", "Cadastrar Classificação"},
+                {"CadastrarFormasdePagamento1", "Cadastrar Formas de Pagamento"},
+            }},
+            {"PedidoseOramentos1", "Pedidos e Orçamentos"},
+            {"CompradeMercadorias1", "Compra de Mercadorias"},
+            {"EmissoSrieD11", "Emissão Série D1"},
+            {"Acompanhamentodevendas1", "Acompanhamento de vendas"},
+        }},
+        {"Servios1", "Serviços", {
+            {"OrdemdeServio1", "Ordem de Serviço"},
+        }},
+        {"Financeira1", "Financeira", {
+            {"ContasaPagar1", "Contas a Pagar"},
+            {"ContasaReceber1", "Contas a Receber"},
+            {"MovimentodeCaixa1", "Movimento de Caixa"},
+            {"ControledeCheques1", "Controle de Cheques"},
+            {"Emissodeboletos1", "Emissão de boletos"},
+        }},
+        {"Relatrios1", "Relatórios", {
+            {"RelatoriosemGeral1", "Relatorios em Geral"},
+            {"RelatoriodeVendaseComisses1", "Relatorio de Vendas e Comissões"},
+            {"Etiquetasdepostagem1", "Etiquetas de postagem"},
+            {"Produtos1", "Produtos", {
+                {"GirodeProdutos1", "Giro de Produtos"},
+                {"ListadeCompras1", "Lista de Compras"},
+                {"N1", "-"},
+                {"LivrodemovimentaodecombustvelLMC2", "Livro de movimentação de combustível - LMC"},
+            }},
+            {"Financeiro1", "Financeiro", {
+                {"Contaapagarereceber1", "Conta a pagar e receber"},
+                {"MovimentaodeCaixaDirio1", "Movimentação de Caixa Diário"},
+                {"ResultadoFinanceirodoPerodo1", "Resultado Financeiro do Período"},
+            }},
+            {"MovimentodeMercadorias1", "Movimento de Mercadorias", {
+                {"CurvaABC1", "Curva ABC"},
+                {"Movimentodeestoque1", "Movimento de estoque"},
+                {"RegistrodeEntrada1", "Registro de Entrada"},
+                {"RegistrodeSada1", "Registro de Saída"},
+                {"LivrodemovimentaodecombustvelLMC1", "Livro de movimentação de combustível (LMC)"},
+            }},
+            {"Quillet1", "Quillet"},
+        }},
+        {"Utilitarios1", "Utilitarios", {
+            {"Geral1", "Geral", {
+                {"Configurao1", "Configuração"},
+                {"AgendadeCompromisso1", "Agenda de Compromisso"},
+                {"Usurios1", "Usuários", {
+                    {"CadastrodeUsuarios1", "Cadastro de Usuarios"},
+                    {"rocadeUsuarios1", "Troca de Usuarios"},
+                }},
+            }},
+            {"GeradorSPEDFiscaleConstrinuies1", "Gerador SPED Fiscal e Constribuições"},
+            {"CadastrodeReduesZ1", "Cadastro de Reduções Z"},
+            {"Sintegra1", "Sintegra"},
+            {"SEF21", "SEF2"},
+            {"ImportardadosV151", "Importar dados R15"},
+        }},
+        {"SobreoAplicativo1", "Sobre o Aplicativo"},
+        {"Sair1", "Sair"},
+    };
+    // clang-format on
+    return menu;
+}
+
+std::span<const Atalho> Atalhos()
+{
+    return atalhos;
+}
+
+bool EhComando(const QString& item)
+{
+    const auto caminho = Caminho(MenuPrincipal(), item);
+    if (!caminho.empty())
+        return caminho.back()->subitens.empty();
+    return std::ranges::any_of(atalhos, [&](const Atalho& atalho) { return item == atalho.item; });
+}
+
+QStringList PermissoesExigidas(const QString& item)
+{
+    // Nobody may be locked in.
+    if (item == "rocadeUsuarios1" || item == "Sair1")
+        return {};
+    QStringList nomes;
+    for (const ItemDeMenu* nivel : Caminho(MenuPrincipal(), item))
+        nomes << nivel->nome;
+    return nomes.mid(0, Usuarios::niveisGravados);
+}
+
+} // namespace velvora::app

@@ -1,0 +1,31 @@
+// The one table behind the menu, the toolbar, the shortcuts and the permission rows.
+// The items' names are stored in every shop's database: never change one.
+#pragma once
+
+#include "shell/usuarios.h"
+
+#include <span>
+
+namespace velvora::app {
+
+const std::vector<ItemDeMenu>& MenuPrincipal();
+
+/// The other ways to an item: its toolbar button and its key.
+struct Atalho {
+    const char* item;
+    const char* legenda;
+    const char* icone; ///< null when it has no button
+    const char* tecla = "";
+    const char* dica = "";
+};
+
+/// In the toolbar's order.
+std::span<const Atalho> Atalhos();
+
+/// Whether the name is that of an entry that can be chosen: an item without sub-items, or a toolbar button.
+bool EhComando(const QString& item);
+
+/// The permission rows that must all allow a command: its own and those of the menus that hold it.
+QStringList PermissoesExigidas(const QString& item);
+
+} // namespace velvora::app

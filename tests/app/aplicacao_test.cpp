@@ -1,0 +1,170 @@
+#include "support/app/programa.h"
+
+#include "app/rotinas_do_menu.h"
+
+namespace velvora::app {
+namespace {
+
+using test::Contem;
+
+class Partida : public testing::Test, public test::ProgramaDeTeste {};
+
+TEST_F(Partida, ASecondCopyIsRefusedAndTheFirstGoesOn)
+{
+    Instala();
+    Inicia();
+    test::PastaTemporaria outraPasta;
+    operador.Executa([&] { Aplicacao(outraPasta.Caminho(), Trava(), relogio, saida).Executa(); });
+    EXPECT_EQ(operador.Ok(), "O aplicativo já esta aberto!!!");
+    EXPECT_TRUE(QDir(outraPasta.Caminho()).isEmpty());
+    Entra();
+    EXPECT_TRUE(operador.Exibe("ADMIN"));
+}
+
+TEST_F(Partida, ADatabaseThatCannotBeOpenedEndsTheProgram)
+{
+    pasta.Gravar("config.ini", "[DADOS]\nPATH=" + pasta.Caminho("nenhum.gdb").toUtf8());
+    Inicia();
+    EXPECT_TRUE(operador.Ok().startsWith("Erro: "));
+    EXPECT_EQ(operador.Titulo(), "");
+}
+
+TEST_F(Partida, AnErrorAheadOfTheLoginDoesNotLeaveTheMenuOpen)
+{
+    Instala([](test::InstalacaoDeTeste& loja) { loja.db.ExecuteDirect("alter table cod_uf_ibge add check (1 = 0)"); });
+    Inicia();
+    EXPECT_EQ(operador.Titulo(), "Erro");
+    operador.Ok();
+    EXPECT_FALSE(Rodando());
+}
+
+TEST_F(Partida, TheChosenCompanyIsLoadedAndItsAppointmentsAnnounced)
+{
+    Instala([](test::InstalacaoDeTeste& loja) {
+        loja.CriarEmpresa({{"RAZAO_SOCIAL", "FILIAL"}}, {{"DIAS_AGENDA", 7}});
+        for (const int dias : {0, 7, 8})
+            loja.db.Insert("agenda", {{"DATA", loja.relogio.DataAtual().addDays(dias)}, {"CONCLUIDO", "N"}});
+    });
+    Inicia();
+    operador.Escolhe("Empresa", "FILIAL");
+    Entra();
+    EXPECT_EQ(operador.Ok(), "Há 2 compromissos agendados para os proximos 7 dias!");
+    EXPECT_EQ(Ctx().IdEmpresaAtual, 2);
+    EXPECT_TRUE(operador.Exibe("FILIAL"));
+}
+
+using Programa = test::TesteDoPrograma;
+
+TEST_F(Programa, AnInactiveUserUsesUpAnAttempt)
+{
+    Db().Execute("update usuarios set ativo = 'F'");
+    operador.Menu("Troca de Usuarios");
+    Entra();
+    EXPECT_EQ(operador.Ok(), "Usuário Desativado. verifique!!!");
+    for (int i = 0; i < 2; ++i) {
+        Entra("NINGUEM");
+        operador.Ok();
+    }
+    EXPECT_FALSE(Rodando());
+}
+
+TEST_F(Programa, APasswordChangesOnlyWhenTypedTwice)
+{
+    const auto guardada = [this] { return Db().Scalar("select senha from usuarios").Text(); };
+    const QString inicial = guardada();
+    operador.Clica("Usuarios");
+    EXPECT_EQ(operador.Le("Senha"), "");
+    operador.Preenche("Usuário", "GERENTE");
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_EQ(guardada(), inicial);
+
+    operador.Preenche("Senha", "nova");
+    EXPECT_EQ(operador.Le("Senha"), "####");
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_EQ(operador.Ok(), "É necessário efetuar a confirmação da senha!!!");
+    operador.Digita("Nova");
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_EQ(operador.Ok(), "Senha não confere com a confirmação. Digite Novamente!!!");
+    EXPECT_EQ(guardada(), inicial);
+    operador.Digita("Nova");
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_EQ(operador.Le("Senha"), "");
+
+    operador.Tecla(Qt::Key_F2);
+    operador.Digita("SEM SENHA");
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_THAT(operador.Ok(), Contem("confirmação da senha"));
+    operador.Tecla(Qt::Key_F5);
+    operador.Sim();
+    operador.Tecla(Qt::Key_F10);
+    operador.Menu("Troca de Usuarios");
+    Entra("gerente", "Nova");
+    EXPECT_TRUE(operador.Exibe("GERENTE"));
+}
+
+TEST_F(Programa, DenyingAMenuDeniesItsItemsButNeverTheWayOut)
+{
+    Db().Execute("update usuarios_permissoes set permite = 'N' where menuitem in ('Utilitarios1', 'Sair1')");
+    operador.Menu("Cadastro de Usuarios");
+    EXPECT_THAT(operador.Ok(), Contem("não tem permissão"));
+    operador.Menu("Troca de Usuarios");
+    Entra();
+    EXPECT_THROW(operador.Menu("Curva ABC"), std::runtime_error);
+    operador.Clica("Sair");
+    EXPECT_FALSE(Rodando());
+}
+
+TEST_F(Programa, TheCloseBoxWarnsOfAMissingStationConfigurationAndEnds)
+{
+    operador.FechaJanela();
+    EXPECT_EQ(operador.Ok(), "É necessário inserir as configurações de posto!!!");
+    EXPECT_FALSE(Rodando());
+}
+
+TEST_F(Programa, TheReportProgramIsStartedFromItsConfiguredPath)
+{
+    operador.Menu("Quillet");
+    EXPECT_THAT(operador.Ok(), Contem("Não foi localizado o aplicativo"));
+
+    const QString programa = pasta.Gravar("meus relatorios", "#!/bin/sh\ntouch \"$0.aberto\"\n");
+    Db().Update("config", {{"ID_EMPRESA", 1}}, {{"ZQPATH_QUILLET", programa}});
+    operador.Menu("Quillet");
+    EXPECT_THAT(operador.Ok(), Contem("Erro ao abrir relatorios"));
+
+    QFile::setPermissions(programa, QFile::ReadOwner | QFile::ExeOwner);
+    operador.Menu("Quillet");
+    operador.AguardaAte([&] { return QFile::exists(programa + ".aberto"); });
+}
+
+TEST(RotinasDoMenu, TheInitialClosingTakesOnlyARealMonth)
+{
+    test::PromptsRoteirizados prompts;
+    QStringList gravados;
+    const auto pede = [&](bool jaEfetuado) {
+        PedeFechamentoInicial(prompts, jaEfetuado, [&](auto& mes, auto& ano) { gravados << mes << ano; });
+    };
+    EXPECT_EQ(test::MensagemLancada([&] { pede(true); }), "Fechamento inicial já efetuado!!!");
+    for (const char* resposta : {"1/2024", "13/2024", "00/2024", "01/20a4", "01/2024\n"}) {
+        prompts.textos = {resposta};
+        EXPECT_THAT(test::MensagemLancada([&] { pede(false); }), Contem("MM/AAAA")) << resposta;
+    }
+    prompts.textos = {std::nullopt, "01-2024"};
+    pede(false);
+    pede(false);
+    EXPECT_EQ(gravados, (QStringList{"01", "2024"}));
+    EXPECT_EQ(prompts.Recolher(), QStringList{"Fechamento inicial efetuado com sucesso!!!"});
+}
+
+TEST(RotinasDoMenu, AFailedImportIsNotReportedAsDone)
+{
+    test::PromptsRoteirizados prompts;
+    prompts.confirmacoes = {false, true, true};
+    PedeImportacaoR15(prompts, [] { FAIL(); });
+    EXPECT_THROW(PedeImportacaoR15(prompts, [] { throw Erro("2 produtos recusados"); }), Erro);
+    EXPECT_TRUE(prompts.mensagens.isEmpty());
+    PedeImportacaoR15(prompts, [] {});
+    EXPECT_EQ(prompts.Recolher(), QStringList{"Processo concluído com sucesso!"});
+}
+
+} // namespace
+} // namespace velvora::app

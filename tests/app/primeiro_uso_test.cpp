@@ -1,0 +1,111 @@
+#include "support/app/programa.h"
+
+#include <QMainWindow>
+
+namespace velvora::app {
+namespace {
+
+using test::Contem;
+
+constexpr auto semPermissao = "Usuário não tem permissão nesse ponto do aplicativo. Verifique!!!";
+
+// A new user's first hour, in an empty folder and through the real windows alone.
+class PrimeiroUso : public testing::Test, public test::ProgramaDeTeste {
+protected:
+    void CadastraEmpresa()
+    {
+        EXPECT_EQ(operador.Titulo(), "Cadastro de Empresa e Configurações");
+        operador.Preenche("Razão Social", "MERCADO DA ESQUINA LTDA");
+        operador.Escolhe("UF", "BA");
+        operador.Tecla(Qt::Key_F4);
+        operador.Tecla(Qt::Key_F10);
+        EXPECT_THAT(operador.Ok(), Contem("precisa ser reiniciado"));
+        EXPECT_EQ(operador.Ok(), "O aplicativo será reiniciado!!!");
+    }
+
+    void CadastraFuncionario()
+    {
+        operador.Clica("Funcionários");
+        operador.Tecla(Qt::Key_F2);
+        operador.Digita("Joana Dias");
+        operador.Tecla(Qt::Key_F4);
+        operador.Tecla(Qt::Key_F10);
+    }
+
+    void CadastraPerfilDeCaixa()
+    {
+        operador.Clica("Cadastro de Perfil");
+        operador.Tecla(Qt::Key_F2);
+        operador.Digita("caixa");
+        operador.Tecla(Qt::Key_F4);
+        operador.Tecla(Qt::Key_F8);
+        for (const char* item : {"Cadastro de Funcionarios", "Agenda de Compromisso", "Usuários"})
+            operador.PreencheCelula(item, "Permite", "N");
+        operador.Tecla(Qt::Key_F2);
+        operador.Tecla(Qt::Key_F10);
+    }
+
+    void CadastraUsuario()
+    {
+        operador.Menu("Cadastro de Usuarios");
+        CadastraPerfilDeCaixa();
+        operador.Tecla(Qt::Key_F2);
+        operador.Digita("Joana\nsegredo\nsegredo");
+        operador.Escolhe("Perfil", "CAIXA");
+        operador.Escolhe("Funcionário", "JOANA DIAS");
+        operador.Tecla(Qt::Key_F4);
+        operador.Tecla(Qt::Key_F10);
+    }
+
+    void EsperaRecusa()
+    {
+        EXPECT_EQ(operador.Ok(), semPermissao);
+        EXPECT_TRUE(qobject_cast<QMainWindow*>(operador.JanelaDoTopo()));
+    }
+};
+
+TEST_F(PrimeiroUso, FromAnEmptyFolderToARestrictedUser)
+{
+    Inicia();
+    CadastraEmpresa();
+    ASSERT_FALSE(Rodando());
+
+    Inicia();
+    EXPECT_EQ(operador.Le("Empresa"), "MERCADO DA ESQUINA LTDA");
+    Entra("admin");
+    EXPECT_TRUE(operador.Exibe("ADMIN"));
+    EXPECT_TRUE(operador.Exibe("MERCADO DA ESQUINA LTDA"));
+    EXPECT_EQ(Db().Scalar("select count(*) from cod_uf_ibge"), 27);
+    CadastraFuncionario();
+    CadastraUsuario();
+
+    operador.Menu("Troca de Usuarios");
+    Entra("joana", "segredo");
+    EXPECT_TRUE(operador.Exibe("Joana"));
+    for (const char* item : {"Cadastro de Funcionarios", "Agenda de Compromisso", "Cadastro de Usuarios"}) {
+        operador.Menu(item);
+        EsperaRecusa();
+    }
+    for (const char* botao : {"Funcionários", "Usuarios"}) {
+        operador.Clica(botao);
+        EsperaRecusa();
+    }
+    operador.Tecla(Qt::Key_F5);
+    EsperaRecusa();
+    operador.Menu("Cadastro de Pontos de Venda");
+    EXPECT_EQ(operador.Titulo(), "Cadastro de Ponto de Vendas");
+    operador.Tecla(Qt::Key_F10);
+    operador.Tecla(Qt::Key_F10);
+    ASSERT_FALSE(Rodando());
+
+    Inicia();
+    for (const char* senha : {"SEGREDO", "", "segredo "}) {
+        Entra("joana", senha);
+        EXPECT_EQ(operador.Ok(), "Usuário ou senha inválidos. Verifique!!!");
+    }
+    EXPECT_FALSE(Rodando());
+    EXPECT_EQ(operador.Titulo(), "");
+}
+
+} // namespace
+} // namespace velvora::app
