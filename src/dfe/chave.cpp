@@ -9,7 +9,6 @@ namespace velvora::dfe {
 namespace {
 
 constexpr int kTamanhoDaChave = 44;
-constexpr int kTamanhoDoCnpj = 14;
 
 qint64 CodigoNumerico(const DadosDaChave& dados, int digitos, Sorteio& sorteio)
 {
@@ -26,7 +25,7 @@ QString Montar(const DadosDaChave& dados, const QString& tpEmis, int digitosDoCo
     if (dados.Numero < 0)
         return {};
     const QString corpo = IntToStrZero(dados.cUF, 2) + FormatarData(OuDiaZero(dados.Emissao), u"yymm") +
-                          AjustarZeros(SomenteNumeros(dados.CNPJCPF), kTamanhoDoCnpj) + IntToStrZero(dados.Modelo, 2) +
+                          AjustarZeros(SomenteNumeros(dados.CNPJCPF), kDigitosDoCnpj) + IntToStrZero(dados.Modelo, 2) +
                           IntToStrZero(dados.Serie, 3) + IntToStrZero(dados.Numero, 9) + tpEmis +
                           IntToStrZero(CodigoNumerico(dados, digitosDoCodigo, sorteio), digitosDoCodigo);
     const std::optional<int> digito = GerarDigito(corpo);
@@ -70,7 +69,7 @@ bool ValidarChave(const QString& chave)
     const QString digitos = SomenteNumeros(chave);
     return digitos.size() == kTamanhoDaChave && GerarDigito(digitos.chopped(1)) == digitos.back().digitValue() &&
            ValidarCodigoUF(ExtrairUFChaveAcesso(digitos)) && ValidarAAMM(digitos.mid(2, 4)) &&
-           CNPJValido(digitos.mid(6, kTamanhoDoCnpj));
+           CNPJValido(digitos.mid(6, kDigitosDoCnpj));
 }
 
 int ExtrairCodigoChaveAcesso(const QString& chave, double versao)

@@ -5,6 +5,8 @@
 
 namespace velvora::dfe {
 
+inline constexpr int kDigitosDoCpf = 11;
+inline constexpr int kDigitosDoCnpj = 14;
 inline constexpr int kCodigoBrasil = 1058;
 inline constexpr int kMunicipioExterior = 9999999;
 

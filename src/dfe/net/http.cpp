@@ -43,6 +43,12 @@ QString RespostaHttp::Texto() const
     return DecodificarDetectando(Corpo);
 }
 
+QString RespostaHttp::Resumo() const
+{
+    constexpr int kTamanho = 500;
+    return RetirarTagsHtml(Texto().replace("<", " <")).simplified().left(kTamanho);
+}
+
 RespostaHttp HttpGet(const QString& url, const OpcoesDeConexao& opcoes, const QByteArrayList& cabecalhos)
 {
     Transferencia transferencia(url, kProtocolos, opcoes);
@@ -64,14 +70,11 @@ RespostaHttp HttpPost(const QString& url, const QByteArray& corpo, const QByteAr
 
 RespostaHttp ExigirSucesso(RespostaHttp resposta, const QString& url)
 {
-    constexpr int kSucesso = 200;
-    constexpr int kTamanhoDoResumo = 500;
-    if (resposta.Codigo == kSucesso)
+    if (resposta.Codigo == kHttpSucesso)
         return resposta;
     throw ErroDeRede(QString("Erro HTTP: %1\r\nURL: %2\r\n%3")
                          .arg(QString::number(resposta.Codigo),
-                              QUrl(url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo),
-                              RetirarTagsHtml(resposta.Texto()).simplified().left(kTamanhoDoResumo)),
+                              QUrl(url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo), resposta.Resumo()),
                      resposta.Codigo);
 }
 

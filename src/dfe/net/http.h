@@ -7,6 +7,8 @@
 
 namespace velvora::net {
 
+inline constexpr int kHttpSucesso = 200;
+
 struct RespostaHttp {
     int Codigo = 0;
     QByteArray TipoDoConteudo;
@@ -14,6 +16,8 @@ struct RespostaHttp {
 
     /// The body as text: UTF-8 when it is valid as such, else Windows-1252.
     QString Texto() const;
+    /// The start of its words, for an error message.
+    QString Resumo() const;
 };
 
 /// Follows redirects. `cabecalhos` are whole lines: "Accept: text/xml".

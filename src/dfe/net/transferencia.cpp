@@ -51,7 +51,7 @@ QByteArray AutoridadesDoSistema(CURL* curl)
 } // namespace
 
 Transferencia::Transferencia(const QString& url, const char* protocolos, const OpcoesDeConexao& opcoes)
-    : servidor_(QUrl(url).host()), curl_(NovaSessao(), &curl_easy_cleanup)
+    : servidor_(QUrl(url).host()), timeOut_(opcoes.TimeOut), curl_(NovaSessao(), &curl_easy_cleanup)
 {
     Opcao(CURLOPT_ERRORBUFFER, detalhe_.data());
     Opcao(CURLOPT_NOSIGNAL, 1L);
@@ -59,10 +59,10 @@ Transferencia::Transferencia(const QString& url, const char* protocolos, const O
     Opcao(CURLOPT_PROTOCOLS_STR, protocolos);
     Opcao(CURLOPT_REDIR_PROTOCOLS_STR, protocolos);
 
-    // A limit on silence and not on the whole transfer: a large table on a slow link must still arrive.
     Opcao(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(opcoes.TimeOut.count()));
-    Opcao(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    Opcao(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(opcoes.TimeOut).count()));
+    Opcao(CURLOPT_NOPROGRESS, 0L);
+    Opcao(CURLOPT_XFERINFOFUNCTION, &VigiarSilencio);
+    Opcao(CURLOPT_XFERINFODATA, this);
 
     ConfigurarTls(opcoes);
     ConfigurarProxy(opcoes.Proxy);
@@ -118,9 +118,25 @@ void Transferencia::ConfigurarProxy(const Proxy& proxy)
     }
 }
 
+/// The time-out limits silence and not the whole transfer: a large table on a slow link must still arrive.
+int Transferencia::VigiarSilencio(void* dados, curl_off_t, curl_off_t recebidos, curl_off_t, curl_off_t enviados)
+{
+    auto& transferencia = *static_cast<Transferencia*>(dados);
+    if (std::exchange(transferencia.bytesTrocados_, recebidos + enviados) != recebidos + enviados)
+        transferencia.silencio_.start();
+    return transferencia.silencio_.hasExpired(transferencia.timeOut_.count()) ? 1 : 0;
+}
+
 void Transferencia::Executar()
 {
-    Conferir(curl_easy_perform(Curl()));
+    silencio_.start();
+    const CURLcode codigo = curl_easy_perform(Curl());
+    if (codigo != CURLE_ABORTED_BY_CALLBACK) {
+        Conferir(codigo);
+        return;
+    }
+    detalhe_ = {};
+    Conferir(CURLE_OPERATION_TIMEDOUT);
 }
 
 void Transferencia::Conferir(CURLcode codigo) const

@@ -3,6 +3,7 @@
 
 #include "dfe/net/conexao.h"
 
+#include <QElapsedTimer>
 #include <curl/curl.h>
 
 #include <array>
@@ -36,7 +37,12 @@ private:
     void ConfigurarProxy(const Proxy& proxy);
     void Conferir(CURLcode codigo) const;
 
+    static int VigiarSilencio(void* dados, curl_off_t, curl_off_t recebidos, curl_off_t, curl_off_t enviados);
+
     QString servidor_;
+    std::chrono::milliseconds timeOut_;
+    QElapsedTimer silencio_;
+    curl_off_t bytesTrocados_ = 0;
     std::array<char, CURL_ERROR_SIZE> detalhe_{};
     std::vector<std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>> listas_;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl_;

@@ -4,6 +4,7 @@
 #include "base/texto.h"
 #include "dfe/erro.h"
 #include "dfe/seguranca/dono.h"
+#include "dfe/validadores.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -18,8 +19,6 @@
 
 namespace velvora::dfe {
 namespace {
-
-constexpr qsizetype kDigitosDoCnpj = 14;
 
 /// Most A1 files are still encrypted with RC2, which OpenSSL 3 keeps in a provider that it does not load by itself.
 void CarregarAlgoritmosAntigos()

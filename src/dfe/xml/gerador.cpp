@@ -11,9 +11,6 @@
 namespace velvora::dfe {
 namespace {
 
-constexpr int kDigitosDoCpf = 11;
-constexpr int kDigitosDoCnpj = 14;
-
 std::string_view Vista(QByteArrayView bytes)
 {
     return {bytes.data(), static_cast<size_t>(bytes.size())};

@@ -59,11 +59,6 @@ QString ServidorHttp::Url(const QString& caminho) const
     return QString("%1://127.0.0.1:%2").arg(tls_ ? "https" : "http").arg(Porta()) + caminho;
 }
 
-void ServidorHttp::Responder(const QByteArray& corpo)
-{
-    Responder(RespostaRoteirizada{corpo});
-}
-
 void ServidorHttp::Responder(RespostaRoteirizada resposta)
 {
     ResponderCom([resposta = std::move(resposta)](const PedidoHttp&) { return resposta; });

@@ -45,8 +45,8 @@ public:
     int Porta() const { return escuta_.Porta(); }
 
     /// Each call queues one answer. A function runs on the server's thread while the client waits.
-    void Responder(const QByteArray& corpo);
     void Responder(RespostaRoteirizada resposta);
+    void Responder(const std::convertible_to<QByteArray> auto& corpo) { Responder(RespostaRoteirizada{corpo}); }
     void ResponderCom(Atendente atendente);
 
     /// Answers whenever the queue is empty; without it the server then answers 404.

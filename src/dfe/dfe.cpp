@@ -1,0 +1,134 @@
+#include "dfe/dfe.h"
+
+#include "base/datas.h"
+#include "base/texto.h"
+
+#include <QDir>
+
+namespace velvora::dfe {
+namespace {
+
+/// Each library's resources lie in a folder named after it.
+QString ProcurarRecurso(const QString& nome)
+{
+    for (const QFileInfo& biblioteca : QDir(":/").entryInfoList(QDir::Dirs)) {
+        const QString caminho = biblioteca.filePath() + '/' + nome;
+        if (QFile::exists(caminho))
+            return caminho;
+    }
+    return {};
+}
+
+} // namespace
+
+TVEVaDFe::TVEVaDFe(Entorno entorno, ConfiguracoesComuns configuracoes)
+    : Externo(std::move(entorno)), Comuns(configuracoes), SSL(Comuns.Certificados, Comuns.WebServices, Externo)
+{
+}
+
+bool TVEVaDFe::FazerLog(const QString& Msg) const
+{
+    return OnGerarLog && !Msg.isEmpty() && OnGerarLog(Msg);
+}
+
+void TVEVaDFe::GerarException(const QString& Msg, const std::exception* causa) const
+{
+    const QString texto = causa ? Msg + "\r\n" + MensagemDe(*causa) : Msg;
+    if (!FazerLog("ERRO: " + texto))
+        throw EVEVaDFeErro(texto);
+}
+
+QString TVEVaDFe::Pasta(const QString& configurada, const QString& padrao) const
+{
+    const QString pasta = configurada.trimmed().isEmpty() ? padrao : configurada.trimmed();
+    return QDir::cleanPath(JuntarCaminho(Externo.pasta, pasta)) + '/';
+}
+
+QString TVEVaDFe::PathSalvar() const
+{
+    return Pasta(Comuns.Arquivos.PathSalvar, "Docs");
+}
+
+QString TVEVaDFe::PathSchemas() const
+{
+    return Pasta(Comuns.Arquivos.PathSchemas, "Schemas");
+}
+
+QString TVEVaDFe::GetPath(const QString& APath, const QString& ALiteral, const QString& CNPJ, QDate Data)
+{
+    const TArquivosConf& conf = Comuns.Arquivos;
+    QString pasta = Pasta(APath, PathSalvar()).chopped(1);
+    const auto descer = [&](const QString& nome) { pasta += nome.isEmpty() ? "" : '/' + nome; };
+
+    // Judged before the CNPJ is added, whose digits may happen to spell the month.
+    const QString mes = FormatarData(Data.isValid() ? Data : Externo.relogio.DataAtual(), u"yyyymm");
+    const bool jaTemOMes = pasta.contains(mes);
+
+    if (conf.SepararPorCNPJ)
+        descer(SomenteNumeros(CNPJ).isEmpty() ? SSL.GetCertCNPJ() : SomenteNumeros(CNPJ));
+    if (conf.SepararPorModelo)
+        descer(GetNomeModeloDFe());
+    if (conf.SepararPorMes && !jaTemOMes)
+        descer(mes);
+    if (conf.AdicionarLiteral && !pasta.endsWith(ALiteral))
+        descer(ALiteral);
+    return CriarPasta(pasta);
+}
+
+bool TVEVaDFe::Gravar(const QString& NomeArquivo, const QByteArray& ConteudoXML, const QString& aPath) const
+{
+    try {
+        const QString nome = QFileInfo(NomeArquivo).fileName();
+        if (nome.trimmed().isEmpty())
+            throw EVEVaDFeErro("Nome de arquivo não informado");
+        const QString pasta = nome != NomeArquivo ? QFileInfo(NomeArquivo).path() : Pasta(aPath, PathSalvar());
+        GravarArquivo(JuntarCaminho(CriarPasta(pasta), nome),
+                      ComDeclaracaoUtf8(QByteArray(ConteudoXML).replace("<-><->", "")));
+        return true;
+    } catch (const std::exception& erro) {
+        GerarException("Erro ao salvar.", &erro);
+        return false;
+    }
+}
+
+ArquivoSchema TVEVaDFe::AchaArquivoSchema(const QString& NomeSchema, double Versao) const
+{
+    return ProcurarSchema(PathSchemas(), NomeSchema, Versao);
+}
+
+QString TVEVaDFe::LerParamsIni() const
+{
+    const QString nome = Comuns.WebServices.ResourceName + ".ini";
+    const QString configurado = Comuns.Arquivos.IniServicos.trimmed();
+    const QString doOperador = JuntarCaminho(Externo.pasta, configurado.isEmpty() ? nome : configurado);
+    const QString caminho = QFile::exists(doOperador) ? doOperador : ProcurarRecurso(nome);
+    return caminho.isEmpty() ? QString() : DecodificarDetectando(LerArquivo(caminho));
+}
+
+EnderecoDeServico TVEVaDFe::LerServicoDeParams(const ConsultaDeServico& consulta)
+{
+    // The file is read at each call, so that an address the operator has just filled in counts at once.
+    const TWebServicesConf& conf = Comuns.WebServices;
+    const Ini tabela = Ini::DeTexto(conf.Params.isEmpty() ? LerParamsIni() : conf.Params);
+    EnderecoDeServico endereco = ProcurarServico(tabela, conf.ResourceName, consulta);
+
+    if (const QString schema = NomeServicoToNomeSchema(consulta.NomeServico); !schema.isEmpty()) {
+        if (const double versao = AchaArquivoSchema(schema, endereco.Versao).Versao; versao > 0)
+            endereco.Versao = versao;
+    }
+    return endereco;
+}
+
+QString TVEVaDFe::NomeServicoToNomeSchema(const QString&) const
+{
+    return {};
+}
+
+void TVEVaDFe::EnviarEmail(const net::Email& email)
+{
+    if (!MAIL)
+        throw EVEVaDFeErro("Componente VEVaMail não associado");
+    MAIL->Send(email);
+}
+
+} // namespace velvora::dfe

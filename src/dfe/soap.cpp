@@ -1,0 +1,71 @@
+#include "dfe/soap.h"
+
+#include "dfe/xml/documento_xml.h"
+#include "dfe/xml/texto_xml.h"
+
+#include <QRegularExpression>
+
+namespace velvora::dfe {
+namespace {
+
+/// Latin-1 keeps one character to a byte, so positions in the match are positions in the answer.
+QRegularExpressionMatch Procurar(const QString& padrao, const QByteArray& resposta)
+{
+    return QRegularExpression(padrao, QRegularExpression::CaseInsensitiveOption).match(QString::fromLatin1(resposta));
+}
+
+QRegularExpressionMatch ProcurarAbertura(const QByteArray& resposta, const QByteArray& elemento)
+{
+    const QString nome = QRegularExpression::escape(QString::fromLatin1(elemento.mid(elemento.indexOf(':') + 1)));
+    return Procurar(R"(<((?:[\w.-]+:)?)" + nome + R"()(?:\s[^<>]*)?(?<!/)>)", resposta);
+}
+
+qsizetype PosicaoDoFechamento(const QByteArray& resposta, const QRegularExpressionMatch& abertura)
+{
+    return resposta.indexOf("</" + abertura.captured(1).toLatin1() + '>', abertura.capturedEnd());
+}
+
+} // namespace
+
+QByteArray ExigirRespostaSoap(const net::RespostaHttp& resposta, const QString& url)
+{
+    const auto falhar = [&](const QString& motivo) { throw net::ErroDeRede(motivo, resposta.Codigo); };
+    const QByteArray& corpo = resposta.Corpo;
+    if (resposta.Codigo != net::kHttpSucesso) {
+        const QString falha = MotivoDaFalhaSoap(corpo);
+        net::ExigirSucesso(falha.isEmpty() ? resposta : net::RespostaHttp{resposta.Codigo, {}, falha.toUtf8()}, url);
+    }
+    if (corpo.trimmed().isEmpty())
+        falhar("O servidor enviou uma resposta vazia.");
+
+    const QRegularExpressionMatch envelope = ProcurarAbertura(corpo, "Envelope");
+    if (envelope.hasMatch() && PosicaoDoFechamento(corpo, envelope) < 0)
+        falhar("A resposta do servidor chegou incompleta.");
+    if (!envelope.hasMatch() && Procurar(R"(<(!doctype\s+html|html|body)[\s>])", corpo).hasMatch())
+        falhar("O servidor respondeu com uma página da web em vez de um XML:\r\n" + resposta.Resumo());
+    return corpo;
+}
+
+QByteArray SeparaDados(const QByteArray& resposta, const QByteArray& elemento)
+{
+    const QRegularExpressionMatch abertura = ProcurarAbertura(resposta, elemento);
+    const qsizetype fim = abertura.hasMatch() ? PosicaoDoFechamento(resposta, abertura) : -1;
+    return fim < 0 ? QByteArray() : resposta.mid(abertura.capturedEnd(), fim - abertura.capturedEnd());
+}
+
+QByteArray DocumentoDoResultado(const QByteArray& resultado)
+{
+    const QByteArray texto = resultado.trimmed();
+    if (texto.startsWith("<![CDATA["))
+        return RetornarConteudoEntre(texto, "<![CDATA[", "]]>");
+    return texto.contains('<') ? texto : DesescaparDocumento(texto);
+}
+
+QString MotivoDaFalhaSoap(const QByteArray& resposta)
+{
+    const QByteArray falha = SeparaDados(resposta, "Fault");
+    const QByteArray motivo = SeparaDados(falha, "Text") + SeparaDados(falha, "faultstring");
+    return Conteudo({motivo.constData(), static_cast<size_t>(motivo.size())}).Texto();
+}
+
+} // namespace velvora::dfe

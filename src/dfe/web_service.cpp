@@ -1,0 +1,224 @@
+#include "dfe/web_service.h"
+
+#include "base/datas.h"
+#include "base/texto.h"
+#include "dfe/soap.h"
+#include "dfe/versao.h"
+
+namespace velvora::dfe {
+namespace {
+
+QByteArray Elemento(const QByteArray& nome, const QByteArray& conteudo, const QByteArray& atributos = {})
+{
+    return '<' + (nome + ' ' + atributos).trimmed() + '>' + conteudo + "</" + nome + '>';
+}
+
+} // namespace
+
+TDFeWebService::TDFeWebService(TVEVaDFe& dono, const DescricaoDoServico& descricao)
+    : DFeOwner(dono), Descricao(descricao),
+      SoapEnvelopeAtributtes(R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
+                             R"(xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
+                             R"(xmlns:soap12="http://www.w3.org/2003/05/soap-envelope")")
+{
+}
+
+bool TDFeWebService::Executar()
+{
+    FazerLog(QString("Inicio ") + Descricao.Nome);
+    InicializarServico();
+
+    // Not a scope guard: FinalizarServico calls the program's status handler, which may throw.
+    bool sucesso = false;
+    try {
+        DefinirDadosMsg();
+        DefinirEnvelopeSoap();
+        SalvarEnvio();
+        sucesso = Trocar();
+    } catch (...) {
+        FinalizarServico();
+        throw;
+    }
+    FinalizarServico();
+    return sucesso;
+}
+
+bool TDFeWebService::Trocar()
+{
+    try {
+        EnviarDados();
+        SepararResultado();
+        const bool sucesso = TratarResposta();
+        FazerLog(GerarMsgLog(), Exibicao::TambemNaTela);
+        SalvarResposta();
+        return sucesso;
+    } catch (const std::exception& erro) {
+        Msg = MensagemDe(erro);
+        DFeOwner.GerarException(GerarMsgErro(), &erro);
+        return false;
+    }
+}
+
+void TDFeWebService::InicializarServico()
+{
+    const auto exigir = [&](const QString& valor, const char* mensagem) {
+        if (valor.isEmpty())
+            DFeOwner.GerarException(QString(mensagem) + Descricao.Nome);
+    };
+    Clear();
+    DefinirURL();
+    exigir(URL, "URL não definida para: ");
+    DefinirServicoEAction();
+    exigir(Servico, "Servico não definido para: ");
+    exigir(SoapAction, "SoapAction não definido para: ");
+    // How a service says that its action is empty on purpose.
+    if (SoapAction == "*")
+        SoapAction.clear();
+}
+
+void TDFeWebService::Clear()
+{
+    DadosMsg.clear();
+    RetornoWS.clear();
+    RetWS.clear();
+    Msg.clear();
+}
+
+void TDFeWebService::DefinirURLPelaTabela(const QString& modelo, const QString& uf, double versao)
+{
+    const EnderecoDeServico endereco =
+        DFeOwner.LerServicoDeParams({modelo, uf, DFeOwner.Comuns.WebServices.Ambiente, Descricao.NomeNaTabela, versao});
+    URL = endereco.URL;
+    VersaoServico = FormatarVersao(endereco.Versao);
+}
+
+QString TDFeWebService::GetUrlWsd() const
+{
+    return DFeOwner.GetNameSpaceURI() + "/wsdl/";
+}
+
+void TDFeWebService::DefinirServicoEAction()
+{
+    Servico = *Descricao.Servico ? GetUrlWsd() + Descricao.Servico : QString();
+    SoapAction = Servico + Descricao.Acao;
+}
+
+void TDFeWebService::AssinarXML(const QByteArray& xml, const AlvoDaAssinatura& alvo, const QString& msgErro)
+{
+    try {
+        DadosMsg = DFeOwner.SSL.Assinar(xml, alvo);
+    } catch (const std::exception& erro) {
+        DFeOwner.GerarException((msgErro.isEmpty() ? QString() : msgErro + "\r\n") + MensagemDe(erro));
+    }
+}
+
+void TDFeWebService::DefinirEnvelopeSoap()
+{
+    const QByteArray prefixo = SoapVersion + ':';
+    const QByteArray espacoDeNomes = "xmlns=\"" + EscaparXml(Servico).toUtf8() + '"';
+    QByteArray partes;
+    if (!HeaderElement.isEmpty())
+        partes = Elemento(prefixo + "Header", Elemento(HeaderElement, GerarCabecalhoSoap(), espacoDeNomes));
+    partes += Elemento(prefixo + "Body", Elemento(BodyElement, RetirarDeclaracao(DadosMsg), espacoDeNomes));
+    EnvelopeSoap = Elemento(prefixo + "Envelope", partes, SoapEnvelopeAtributtes);
+}
+
+QByteArray TDFeWebService::GerarCabecalhoSoap()
+{
+    return GerarUFSoap() + GerarVersaoDadosSoap();
+}
+
+QByteArray TDFeWebService::GerarUFSoap()
+{
+    return Elemento("cUF", QByteArray::number(DFeOwner.Comuns.WebServices.UFCodigo()));
+}
+
+QByteArray TDFeWebService::GerarVersaoDadosSoap()
+{
+    return Elemento("versaoDados", EscaparXml(VersaoServico).toUtf8());
+}
+
+void TDFeWebService::EnviarDados()
+{
+    RetWS.clear();
+    RetornoWS.clear();
+    if (!XmlEstaAssinado(EnvelopeSoap))
+        EnvelopeSoap = ComDeclaracaoUtf8(EnvelopeSoap);
+    DFeOwner.SSL.VerificarValidade();
+
+    for (ReacaoAFalha reacao = ReacaoAFalha::Retentar; reacao == ReacaoAFalha::Retentar;) {
+        try {
+            RetornoWS = DFeOwner.SSL.Enviar(EnvelopeSoap, URL, MimeType, SoapAction);
+            return;
+        } catch (const net::ErroDeRede& erro) {
+            reacao = DFeOwner.OnTransmitError ? DFeOwner.OnTransmitError({erro, URL, EnvelopeSoap, SoapAction})
+                                              : ReacaoAFalha::Lancar;
+            if (reacao == ReacaoAFalha::Lancar)
+                throw;
+        }
+    }
+}
+
+void TDFeWebService::SepararResultado()
+{
+    // There is no answer at all after a failure that OnTransmitError has handled.
+    if (!*Descricao.Resultado || RetornoWS.isEmpty())
+        return;
+    RetWS = SeparaDados(RetornoWS, Descricao.Resultado);
+    if (RetWS.isEmpty() && *Descricao.ResultadoAlternativo)
+        RetWS = SeparaDados(RetornoWS, Descricao.ResultadoAlternativo);
+    if (!RetWS.isEmpty())
+        return;
+
+    SalvarResposta();
+    throw EVEVaDFeErro(QString("A resposta do servidor não traz o elemento %1.\r\n%2")
+                           .arg(Descricao.Resultado, MotivoDaFalhaSoap(RetornoWS))
+                           .trimmed());
+}
+
+QByteArray TDFeWebService::Resposta() const
+{
+    return DocumentoDoResultado(RetWS);
+}
+
+void TDFeWebService::SalvarEnvio()
+{
+    SalvarPar(Descricao.ArqEnv, DadosMsg, EnvelopeSoap);
+}
+
+void TDFeWebService::SalvarResposta()
+{
+    SalvarPar(Descricao.ArqResp, RetWS, RetornoWS);
+}
+
+void TDFeWebService::SalvarPar(const QString& sufixo, const QByteArray& documento, const QByteArray& envelope)
+{
+    if (sufixo.isEmpty())
+        return;
+    // A prefix may be a key or a receipt number that came in an answer.
+    const QString nome = NomeSeguro(GerarPrefixoArquivo() + '-' + sufixo);
+    if (DFeOwner.Comuns.Geral.Salvar && !documento.isEmpty())
+        GravarCopia(nome + ".xml", documento);
+    if (DFeOwner.Comuns.WebServices.Salvar && !envelope.isEmpty())
+        GravarCopia(nome + "-soap.xml", envelope);
+}
+
+void TDFeWebService::GravarCopia(const QString& nome, const QByteArray& conteudo)
+{
+    DFeOwner.Gravar(nome, conteudo);
+}
+
+QString TDFeWebService::GerarPrefixoArquivo()
+{
+    return FormatarDataHora(DFeOwner.Externo.relogio.Agora(), u"yyyymmddhhnnss");
+}
+
+void TDFeWebService::FazerLog(const QString& texto, Exibicao exibicao) const
+{
+    if (texto.isEmpty() || DFeOwner.FazerLog(texto))
+        return;
+    if (exibicao == Exibicao::TambemNaTela && DFeOwner.Comuns.WebServices.Visualizar && DFeOwner.Externo.prompts)
+        DFeOwner.Externo.prompts->Informar(texto);
+}
+
+} // namespace velvora::dfe

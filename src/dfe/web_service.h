@@ -1,0 +1,102 @@
+// One call to a SOAP service, in fixed steps. A family's base says where its services are (DefinirURL); each
+// service is then a row and two functions:
+//
+//     constexpr DescricaoDoServico status{.Nome = "TNFeStatusServico", .NomeNaTabela = "NfeStatusServico",
+//         .Servico = "NfeStatusServico2", .Resultado = "nfeStatusServicoNF2Result", .ArqEnv = "ped-sta", .ArqResp =
+//         "sta"};
+//
+//     void DefinirDadosMsg() override { DadosMsg = ...; }
+//     bool TratarResposta() override { TLeitor leitor(Resposta()); ...; return cStat == 107; }
+#pragma once
+
+#include "dfe/dfe.h"
+
+namespace velvora::dfe {
+
+struct DescricaoDoServico {
+    const char* Nome = "";         ///< For the log and for errors.
+    const char* NomeNaTabela = ""; ///< Its key in the service table.
+    const char* Servico = "";      ///< Follows GetUrlWsd() in the service's namespace.
+    const char* Acao = "";         ///< Follows that namespace in the SOAP action.
+    /// The answer's element whose content becomes RetWS, and a second name to try. With none, TratarResposta sets it.
+    const char* Resultado = "";
+    const char* ResultadoAlternativo = "";
+    /// End the names of the saved copies; empty to save none.
+    const char* ArqEnv = "";
+    const char* ArqResp = "";
+    const char* MsgErro = ""; ///< Goes before the reason when the exchange fails.
+};
+
+class TDFeWebService {
+public:
+    virtual ~TDFeWebService() = default;
+    Q_DISABLE_COPY_MOVE(TDFeWebService)
+
+    /// False, with the reason in Msg, for a negative answer. A failure to send or to read the answer goes to the
+    /// component's GerarException.
+    virtual bool Executar();
+
+    // The last call, readable until the next.
+    QString URL, VersaoServico, Servico, SoapAction;
+    QByteArray DadosMsg;
+    QByteArray EnvelopeSoap;
+    QByteArray RetornoWS; ///< The whole answer.
+    QByteArray RetWS;     ///< The part of it that matters, as received.
+    QString Msg;
+
+protected:
+    TDFeWebService(TVEVaDFe& dono, const DescricaoDoServico& descricao);
+
+    // The steps, in their order.
+    virtual void InicializarServico();
+    virtual void Clear();
+    virtual void DefinirURL() = 0;
+    virtual void DefinirServicoEAction();
+    virtual void DefinirDadosMsg() = 0;
+    virtual void DefinirEnvelopeSoap();
+    virtual void SalvarEnvio();
+    virtual void EnviarDados();
+    virtual bool TratarResposta() = 0;
+    virtual void SalvarResposta();
+    /// Runs however the call ends, once InicializarServico has returned.
+    virtual void FinalizarServico() {}
+
+    virtual QByteArray GerarCabecalhoSoap();
+    virtual QByteArray GerarUFSoap();
+    virtual QByteArray GerarVersaoDadosSoap();
+    virtual QString GerarPrefixoArquivo();
+    virtual QString GerarMsgLog() { return {}; }
+    virtual QString GerarMsgErro() { return Descricao.MsgErro; }
+
+    /// Every saved copy passes here: the place to choose another folder or to mask a secret.
+    virtual void GravarCopia(const QString& nome, const QByteArray& conteudo);
+
+    /// Sets URL and VersaoServico from the table, for the row's service in the configured environment.
+    void DefinirURLPelaTabela(const QString& modelo, const QString& uf, double versao);
+
+    /// Signs into DadosMsg; a failure goes to GerarException after `msgErro`.
+    void AssinarXML(const QByteArray& xml, const AlvoDaAssinatura& alvo, const QString& msgErro);
+
+    /// RetWS ready to be read: unescaped when it came escaped.
+    QByteArray Resposta() const;
+    QString GetUrlWsd() const;
+
+    enum class Exibicao { SoNoLog, TambemNaTela };
+    void FazerLog(const QString& texto, Exibicao exibicao = Exibicao::SoNoLog) const;
+
+    TVEVaDFe& DFeOwner;
+    DescricaoDoServico Descricao; ///< A service with variants replaces it, or a part of it, before DefinirURL.
+
+    QByteArray SoapVersion = "soap12";
+    QByteArray SoapEnvelopeAtributtes;
+    QByteArray HeaderElement = "nfeCabecMsg"; ///< Empty for no header.
+    QByteArray BodyElement = "nfeDadosMsg";
+    QString MimeType;
+
+private:
+    bool Trocar();
+    void SepararResultado();
+    void SalvarPar(const QString& sufixo, const QByteArray& documento, const QByteArray& envelope);
+};
+
+} // namespace velvora::dfe

@@ -1,0 +1,191 @@
+#include "componente_de_teste.h"
+
+#include "dfe/xml/signature.h"
+
+namespace velvora::dfe {
+namespace {
+
+using namespace test;
+using Certificados = TesteDeComponente;
+using Schemas = TesteDeComponente;
+
+const AutoridadeDeTeste& Ac()
+{
+    return AutoridadeDeTeste::Padrao();
+}
+
+TEST_F(Certificados, OpensOldAndNewFilesAndExplainsTheOnesItCannot)
+{
+    EXPECT_THAT(MensagemLancada([&] { ssl.CarregarCertificado(); }), Contem("Nenhum Certificado"));
+    for (const bool antiga : {true, false}) {
+        conf.Certificados = {.ArquivoPFX =
+                                 pasta.Gravar("a.pfx", Ac().EmitirPfx({.Senha = "ação", .CifraAntiga = antiga})),
+                             .Senha = "errada"};
+        EXPECT_THAT(MensagemLancada([&] { ssl.CarregarCertificado(); }),
+                    Contem("senha do Certificado Digital está incorreta"));
+        conf.Certificados.Senha = "ação";
+        EXPECT_EQ(ssl.GetCertCNPJ(), "11222333000181");
+        EXPECT_EQ(ssl.CarregarCertificado().NumeroSerie(), "1A2B3C");
+        EXPECT_EQ(Certificado::Abrir(LerArquivo(pasta.Caminho("a.pfx")), "ação").RazaoSocial(), "POSTO EXEMPLO LTDA");
+    }
+    conf.Certificados.DadosPFX = "lixo";
+    EXPECT_THAT(MensagemLancada([&] { ssl.CarregarCertificado(); }), Contem("não é um PFX"));
+}
+
+TEST_F(Certificados, TheFolderIsSearchedBySerialNumberWithKeptOrTypedPasswords)
+{
+    pasta.Gravar("Certificados/a.pfx", Ac().EmitirPfx({.Senha = "digitada", .NumeroSerie = 0xAA}));
+    pasta.Gravar("Certificados/b.P12", Ac().EmitirPfx({.Senha = "guardada", .NumeroSerie = 0x0B0B}));
+    pasta.Gravar("Certificados/c.pfx", "danificado");
+    const QString senhas = pasta.Gravar("Certificados/senhas.ini", "[Senhas]\nb.p12=guardada\n");
+    conf.Certificados.NumeroSerie = "b:0b";
+
+    QFile::setPermissions(senhas, QFile::ReadOwner | QFile::ReadOther);
+    EXPECT_THAT(MensagemLancada([&] { ssl.CarregarCertificado(); }), Contem("chmod 600"));
+    QFile::setPermissions(senhas, QFile::ReadOwner);
+    EXPECT_EQ(ssl.CarregarCertificado().NumeroSerie(), "0B0B");
+
+    EXPECT_EQ(ssl.SelecionarCertificado([](const QStringList&) { return std::nullopt; }), "");
+    prompts.textos = {"digitada"};
+    EXPECT_EQ(ssl.SelecionarCertificado(
+                  [](const QStringList& lista) { return lista.indexOf("a.pfx (protegido por senha)"); }),
+              "AA");
+    EXPECT_EQ(ssl.CarregarCertificado().NumeroSerie(), "AA");
+
+    conf.Certificados.NumeroSerie = "CC";
+    prompts.textos = {std::nullopt};
+    EXPECT_THAT(MensagemLancada([&] { ssl.CarregarCertificado(); }), Contem("CC não foi encontrado"));
+}
+
+TEST_F(Certificados, ServeTheCompanyAndItsBranchesOnly)
+{
+    InstalarCertificado(componente);
+    for (const char* documento : {"11.222.333/0001-81", "11222333000262", "52998224725"})
+        EXPECT_NO_THROW(ssl.ValidarCNPJCertificado(documento)) << documento;
+    EXPECT_THAT(MensagemLancada([&] { ssl.ValidarCNPJCertificado("11222333000180"); }),
+                Contem("Erro CNPJ Documento: "));
+    EXPECT_THAT(MensagemLancada([&] { ssl.ValidarCNPJCertificado("11444777000161"); }), Contem("é diferente"));
+}
+
+struct Assinatura : TesteDeComponente {
+    Assinatura() { InstalarCertificado(componente); }
+
+    // Spellings that serialising again would change.
+    const QByteArray nota =
+        "<NFe xmlns='urn:nfe'><infNFe Id='NFe1'>\r\n<x>P&#227;o &amp; açúcar</x><y></y></infNFe></NFe>";
+    const AlvoDaAssinatura alvo{"NFe", "infNFe"};
+};
+
+TEST_F(Assinatura, IsSplicedInAndAcceptedByXmlsec)
+{
+    const QByteArray assinada = ssl.Assinar(nota, alvo);
+    EXPECT_TRUE(assinada.startsWith(nota.chopped(6) + "<Signature "));
+    EXPECT_TRUE(XmlsecAceita(assinada, "infNFe"));
+    EXPECT_TRUE(XmlsecAceita("<nfeProc xmlns='urn:nfe'>" + assinada + "</nfeProc>", "infNFe"));
+    EXPECT_TRUE(ssl.VerificarAssinatura(assinada, "infNFe"));
+    EXPECT_EQ(ssl.Assinar(assinada, alvo), assinada);
+    EXPECT_THAT(MensagemLancada([&] { ssl.Assinar(nota, {"CTe"}); }),
+                Contem("Não encontrei final do elemento: </CTe>"));
+}
+
+TEST_F(Assinatura, OfABatchKeepsThoseOfItsDocuments)
+{
+    const QByteArray lote = "<envio><lote Id='L1'>" + ssl.Assinar(nota, alvo) + "</lote></envio>";
+    const QByteArray porId = ssl.Assinar(lote, {"envio", "lote", R"( Id="AssLote_1)"});
+    EXPECT_THAT(porId, Contem(R"( Id="AssLote_1">)"));
+    EXPECT_TRUE(XmlsecAceita(porId, "lote"));
+    EXPECT_TRUE(ssl.VerificarAssinatura(porId, "infNFe"));
+
+    const QByteArray inteiro = ssl.Assinar(lote, {"envio"});
+    EXPECT_TRUE(XmlsecAceita(inteiro, "lote"));
+    EXPECT_TRUE(ssl.VerificarAssinatura(inteiro, ""));
+}
+
+TEST_F(Assinatura, MadeByXmlsecIsAcceptedUntilSomethingChanges)
+{
+    const QByteArray modelo = nota.chopped(6) + TSignature{"1"}.GerarXML() + "</NFe>";
+    const ParDeChaves par = Ac().EmitirParaEmpresa();
+    const QString chave = pasta.Gravar("k.pem", par.ChavePem()) + ',' + pasta.Gravar("c.pem", par.CertificadoPem());
+    const QByteArray assinada = RetirarDeclaracao(
+        Executar("xmlsec1", {"--sign", "--privkey-pem", chave, "--id-attr:Id", "infNFe", "-"}, modelo).saida);
+    ASSERT_EQ(ssl.VerificarAssinatura(assinada, "infNFe").MsgErro, "");
+
+    const auto com = [&](const char* de, const char* para) { return QByteArray(assinada).replace(de, para); };
+    const std::pair<QByteArray, const char*> casos[] = {
+        {com("car</x>", "cas</x>"), "não confere"},
+        {com("<SignedInfo>", "<SignedInfo> "), "não confere"},
+        {"<r><infNFe Id='NFe2'>falsa</infNFe>" + assinada + "</r>", "não está assinado"},
+        {"<r><infNFe Id='NFe1'>falsa</infNFe>" + assinada + "</r>", "não confere"},
+        {com("<X509Certificate>", "<X509Certificate>AAAA"), "certificado válido"},
+        {nota, "não está assinado"},
+        {assinada.chopped(20), "XML inválido"},
+    };
+    for (const auto& [xml, motivo] : casos)
+        EXPECT_THAT(ssl.VerificarAssinatura(xml, "infNFe").MsgErro, Contem(motivo));
+}
+
+TEST_F(Assinatura, OfAHashIsWhatOpensslGives)
+{
+    const QString chave = pasta.Gravar("k.pem", Ac().EmitirParaEmpresa().ChavePem());
+    EXPECT_EQ(ssl.CalcHash("abc", dgstSHA1, outBase64, TDFeSSL::Hash::Assinado),
+              Executar("openssl", {"dgst", "-sha1", "-sign", chave}, "abc").saida.toBase64());
+    EXPECT_EQ(ssl.CalcHash("abc", dgstMD5, outHexa), QByteArray("900150983CD24FB0D6963F7D28E17F72"));
+    EXPECT_EQ(MensagemLancada([&] { ssl.CalcHash("", dgstSHA1, outHexa); }), "Stream vazio");
+}
+
+QByteArray Xsd(const QByteArray& conteudo)
+{
+    return "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'>" + conteudo + "</xs:schema>";
+}
+
+TEST_F(Schemas, AreFoundInAnyCaseAndCompiledOnce)
+{
+    const QString tipos = pasta.Gravar("Esquemas ç/Tipos.xsd", Xsd("<xs:element name='n' type='xs:int'/>"));
+    pasta.Gravar("Esquemas ç/NFe_v3.10.XSD", Xsd("<xs:include schemaLocation='tipos.xsd'/>"));
+    conf.Arquivos.PathSchemas = "Esquemas ç";
+    const ArquivoSchema schema = componente.AchaArquivoSchema("nfe", 4.0);
+    EXPECT_EQ(schema.Versao, 3.1);
+    EXPECT_EQ(componente.AchaArquivoSchema("nfe", 2.0).Caminho, "");
+
+    EXPECT_EQ(ssl.Validar("<n>1</n>", componente.PathSchemas() + "nfe_v3.10.xsd").MsgErro, "");
+    ApagarArquivo(tipos);
+    EXPECT_THAT(ssl.Validar("<n>um</n>", schema.Caminho).MsgErro, Contem("'um'"));
+    EXPECT_THAT(ssl.Validar("<n>1", schema.Caminho).MsgErro, Contem("XML inválido"));
+    EXPECT_EQ(MensagemLancada([&] { ssl.Validar("<n/>", ""); }), "Arquivo de Schema não especificado");
+    EXPECT_EQ(MensagemLancada([&] { ssl.Validar("<n/>", "/x.xsd"); }), "Arquivo \r\n/x.xsd\r\nNão encontrado");
+}
+
+TEST_F(Schemas, ThePublishedOnesCompileAndJudge)
+{
+    conf.Arquivos.PathSchemas = DadoCompartilhado("schemas/nfe");
+    if (conf.Arquivos.PathSchemas.isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    const QByteArray pedido = "<consStatServ xmlns='http://www.portalfiscal.inf.br/nfe' versao='4.00'><tpAmb>2</tpAmb>"
+                              "<cUF>35</cUF><xServ>STATUS</xServ></consStatServ>";
+    EXPECT_TRUE(ssl.Validar(pedido, componente.AchaArquivoSchema("consStatServ", 4).Caminho));
+    EXPECT_FALSE(ssl.Validar(pedido, componente.AchaArquivoSchema("nfe", 3.1).Caminho));
+}
+
+TEST_F(Assinatura, NoParseLoadsAnEntityOrTouchesTheNetwork)
+{
+    const ServidorHttp servidor(ServidorHttp::Seguranca::Nenhuma);
+    const QByteArray url = servidor.Url("/x").toUtf8();
+    const QString schema = pasta.Gravar("n.xsd", Xsd("<xs:element name='NFe'/>"));
+    for (const QByteArray& origem : {url, "file://" + pasta.Gravar("segredo", "sigilo").toUtf8()}) {
+        const QByteArray hostil = "<!DOCTYPE NFe SYSTEM '" + origem + "' [<!ENTITY e SYSTEM '" + origem +
+                                  "'>]><NFe><infNFe Id='a'>&e;</infNFe></NFe>";
+        EXPECT_THAT(MensagemLancada([&] { ssl.Assinar(hostil, alvo); }), Contem("DOCTYPE"));
+        EXPECT_THAT(ssl.VerificarAssinatura(hostil, "infNFe").MsgErro, Contem("DOCTYPE"));
+        EXPECT_THAT(ssl.Validar(hostil, schema).MsgErro, Contem("DOCTYPE"));
+    }
+    const QByteArray referencia =
+        "</Reference><Reference URI='" + url +
+        "'><DigestMethod Algorithm='http://www.w3.org/2000/09/xmldsig#sha1'/><DigestValue/></Reference>";
+    EXPECT_FALSE(ssl.VerificarAssinatura(ssl.Assinar(nota, alvo).replace("</Reference>", referencia), "infNFe"));
+    EXPECT_THROW(ssl.Validar(nota, pasta.Gravar("r.xsd", Xsd("<xs:include schemaLocation='" + url + "'/>"))),
+                 EVEVaDFeErro);
+    EXPECT_TRUE(servidor.Pedidos().empty());
+}
+
+} // namespace
+} // namespace velvora::dfe

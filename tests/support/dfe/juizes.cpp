@@ -1,0 +1,36 @@
+#include "support/dfe/juizes.h"
+
+namespace velvora::test {
+namespace {
+
+testing::AssertionResult Julgar(const QString& programa, const QStringList& argumentos, const QByteArray& xml)
+{
+    const Execucao execucao = Executar(programa, argumentos + QStringList{"-"}, xml);
+    if (execucao.codigo == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << programa.toStdString() << ": " << execucao.erros.toStdString();
+}
+
+} // namespace
+
+void InstalarCertificado(dfe::TVEVaDFe& componente, const PedidoDeCertificado& pedido)
+{
+    componente.Comuns.Certificados.DadosPFX = AutoridadeDeTeste::Padrao().EmitirPfx(pedido);
+    componente.Comuns.Certificados.Senha = pedido.Senha;
+    componente.Comuns.WebServices.ArquivoCA = AutoridadeDeTeste::Padrao().ArquivoCA();
+}
+
+testing::AssertionResult XmlsecAceita(const QByteArray& xml, const QString& elementoComId)
+{
+    return Julgar("xmlsec1",
+                  {"--verify", "--trusted-pem", AutoridadeDeTeste::Padrao().ArquivoCA(), "--id-attr:Id", elementoComId,
+                   "--node-xpath", "(//*[local-name()='Signature'])[last()]"},
+                  xml);
+}
+
+testing::AssertionResult XmllintAceita(const QByteArray& xml, const QString& arqSchema)
+{
+    return Julgar("xmllint", {"--noout", "--nonet", "--schema", arqSchema}, xml);
+}
+
+} // namespace velvora::test

@@ -1,0 +1,21 @@
+// For tests of the document components: a component that the loopback server accepts, and the outside tools that
+// judge what it signs and writes.
+#pragma once
+
+#include "dfe/dfe.h"
+#include "support/fixtures.h"
+#include "support/net/servidor_http.h"
+
+namespace velvora::test {
+
+/// Gives the component a certificate of the default test authority, and has it trust that authority's servers.
+void InstalarCertificado(dfe::TVEVaDFe& componente, const PedidoDeCertificado& pedido = {});
+
+/// Runs `xmlsec1 --verify` on the last signature in the text, which must chain up to the default test authority.
+/// `elementoComId` is the signed element, such as "infNFe".
+testing::AssertionResult XmlsecAceita(const QByteArray& xml, const QString& elementoComId);
+
+/// Runs `xmllint --schema`.
+testing::AssertionResult XmllintAceita(const QByteArray& xml, const QString& arqSchema);
+
+} // namespace velvora::test
