@@ -2,6 +2,7 @@
 
 #include "commercial/cadastros/cadastros.h"
 #include "commercial/cadastros/dm_clientes.h"
+#include "commercial/cadastros/dm_produtos.h"
 #include "commercial/cadastros/empresas.h"
 #include "commercial/cadastros/pontos_de_venda.h"
 #include "commercial/venda_em_curso.h"
@@ -18,6 +19,7 @@ TDmViduDad::TDmViduDad(Contexto& contexto)
       cadastros(std::make_unique<Cadastros>(ctx)),
       pontosDeVenda(std::make_unique<PontosDeVenda>(ctx)),
       clientes(std::make_unique<TDmClientes>(ctx)),
+      produtos(std::make_unique<TDmProdutos>(ctx)),
       fiscais(std::make_unique<TabelasFiscais>(ctx)),
       vendaEmCurso(std::make_unique<VendaEmCurso>()),
       CdsConsulta(std::make_unique<ClientDataSet>(ctx.db))

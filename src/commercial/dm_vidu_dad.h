@@ -21,6 +21,7 @@ public:
     const std::unique_ptr<class Cadastros> cadastros;
     const std::unique_ptr<class PontosDeVenda> pontosDeVenda;
     const std::unique_ptr<class TDmClientes> clientes;
+    const std::unique_ptr<class TDmProdutos> produtos;
     const std::unique_ptr<class TabelasFiscais> fiscais;
     const std::unique_ptr<struct VendaEmCurso> vendaEmCurso;
 

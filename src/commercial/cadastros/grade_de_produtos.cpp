@@ -1,14 +1,12 @@
 #include "commercial/cadastros/grade_de_produtos.h"
 
-#include "base/texto.h"
+#include "commercial/cadastros/dm_produtos.h"
 #include "data/table.h"
 #include "data/transaction.h"
 
 namespace velvora {
 
 namespace {
-
-constexpr int digitosDoEan = 13;
 
 // The tables whose rows belong to a product, with the column that names it.
 constexpr std::pair<const char*, const char*> tabelasDoProduto[] = {
@@ -71,7 +69,7 @@ int ClonarProdutoCodTamanho(Connection& db, int idProduto, int idCor, int idTama
     db.Insert("produtos", CopiaDe(produto, {{"ID", id},
                                             {"ID_COR", idCor},
                                             {"ID_TAMANHO", idTamanho},
-                                            {"EAN13", ZerosEsquerda(id, digitosDoEan)},
+                                            {"EAN13", CodigoDeBarrasInterno(id)},
                                             {"DUN14", Value()},
                                             {"ESTOQUE", 0},
                                             {"SINCRONIZADO", "N"}}));
