@@ -4,18 +4,16 @@ namespace velvora::app {
 namespace {
 
 constexpr Atalho atalhos[] = {
-    {"CadastrodeClientes1", "Clientes", "view-pim-contacts", "F2", "Cadastro de Clientes de dados adcionais"},
-    {"CadastrodeFuncionarios1", "Funcionários", "resource-group"},
+    {"CadastrodeClientes1", "Clientes", "resource-group", "F2", "Cadastro de Clientes de dados adcionais"},
+    {"CadastrodeFuncionarios1", "Funcionários", "tag-people"},
     {"CadastrodeProdutos2", "Produtos", "view-barcode", "F3", "Cadastro de Produtos e composição"},
-    {"actAjustePreco", "Ajuste de Preço", "tag"},
+    {"actAjustePreco", "Ajuste de Preço", "tag-edit"},
     {"CadastrodeUsuarios1", "Usuarios", "object-locked"},
-    {"ContasaReceber1", "Contas a Receber", "view-financial-category-income", "F6",
-     "Lançamentos de contas a receber e Quitação"},
-    {"ContasaPagar1", "Contas a Pagar", "view-financial-category-expense", "F7",
-     "Lançamentos de contas a pagar e Quitação"},
+    {"ContasaReceber1", "Contas a Receber", "edit-download", "F6", "Lançamentos de contas a receber e Quitação"},
+    {"ContasaPagar1", "Contas a Pagar", "cloud-upload", "F7", "Lançamentos de contas a pagar e Quitação"},
     {"PedidoseOramentos1", "Pedidos", "amarok_cart_view", "F4", "Lançamento de pedidos e orçamentos"},
     {"MovimentodeCaixa1", "Caixa", "view-financial-account-cash", "F8", "Movimentação de caixa diário"},
-    {"Sair1", "Sair", "application-exit", "F10", "Encerrar o uso do aplicativo"},
+    {"Sair1", "Sair", "system-shutdown", "F10", "Encerrar o uso do aplicativo"},
     {"AgendadeCompromisso1", "Agenda", nullptr, "F5", "Agenda de Compromissos"},
     {"ActEntradas", "Entradas", nullptr, "F9", "Lançamento de compras de mercadorias"},
 };

@@ -47,6 +47,12 @@ Acao& Acao::SemValidar()
     return *this;
 }
 
+Acao& Acao::ForaDaTabulacao()
+{
+    naTabulacao_ = false;
+    return *this;
+}
+
 Acao& Acao::HabilitadaSe(Condicao condicao)
 {
     controlador_.AoAtualizar([this, condicao = std::move(condicao)] { Habilita(condicao()); });

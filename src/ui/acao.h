@@ -29,6 +29,8 @@ public:
     Acao& Dica(const QString& dica);
     // For cancelling, closing and searching: a half-typed or refused value does not stand in the way.
     Acao& SemValidar();
+    /// Tab and Enter pass its buttons by, so that one Enter too many cannot run it.
+    Acao& ForaDaTabulacao();
     Acao& HabilitadaSe(Condicao condicao);
     Acao& Habilita(bool habilitada);
     /// Greys the buttons alone: the key still works.
@@ -37,6 +39,7 @@ public:
 
     void Executa();
     bool BotoesHabilitados() const;
+    bool NaTabulacao() const { return naTabulacao_; }
     QAction& Nativa() const { return *acao_; }
 
 private:
@@ -44,6 +47,7 @@ private:
     QAction* acao_;
     Tarefa tarefa_;
     bool valida_ = true;
+    bool naTabulacao_ = true;
     bool botoesHabilitados_ = true;
 };
 

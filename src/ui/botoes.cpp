@@ -48,7 +48,7 @@ QAbstractButton* CriaBotao(Acao& acao, FormaDoBotao forma)
     QAbstractButton* botao = BotaoVazio(forma);
     QAction* nativa = &acao.Nativa();
     botao->setCursor(Qt::PointingHandCursor);
-    botao->setFocusPolicy(forma == FormaDoBotao::SoIcone ? Qt::NoFocus : Qt::TabFocus);
+    botao->setFocusPolicy(forma == FormaDoBotao::SoIcone || !acao.NaTabulacao() ? Qt::NoFocus : Qt::TabFocus);
     botao->setIcon(nativa->icon());
 
     const auto acompanha = [=, &acao] {

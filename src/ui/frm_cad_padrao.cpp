@@ -17,7 +17,7 @@ TFrmCadPadrao::TFrmCadPadrao(Prompts& prompts, const QString& titulo, ClientData
       ActEncerrar(NovaAcao("F10 - &Encerrar", icone::Fechar, [this] { ActEncerrarExecute(); }))
 {
     ActIncluir.Tecla(Qt::Key_F2).Dica("Incluir um novo registro no banco de dados");
-    ActExcluir.Tecla(Qt::Key_F3).Dica("Excluir um registro do banco de dados").SemValidar();
+    ActExcluir.Tecla(Qt::Key_F3).Dica("Excluir um registro do banco de dados").SemValidar().ForaDaTabulacao();
     ActConfirmar.Tecla(Qt::Key_F4).Dica("Confirmar o registro no banco de dados");
     ActCancelar.Tecla(Qt::Key_F5).Dica("Cancelar o registro no banco de dados").SemValidar();
     ActPesquisar.Tecla(Qt::Key_F6).Dica("Consultar dados no banco de dados").SemValidar();

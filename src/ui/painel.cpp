@@ -23,14 +23,15 @@ int Pixels(const QWidget& widget, int letras)
     return letras * widget.fontMetrics().horizontalAdvance('0') + bordasDaCaixa;
 }
 
-void AplicaLargura(QWidget& moldura, QWidget& conteudo, QHBoxLayout& linha, Controle::Largura largura)
+// A box scrolls its text, so its own idea of its width can give way to ours; nothing else may be cut.
+void AplicaLargura(QWidget& moldura, QWidget& conteudo, QHBoxLayout& linha, Controle::Largura largura, bool caixa)
 {
-    if (largura.letras > 0) {
-        // The widget's own idea of its width gives way to ours. An elastic one starts smaller and grows.
-        conteudo.setMinimumWidth(Pixels(conteudo, largura.elastica ? largura.letras * 6 / 10 : largura.letras));
-        if (&conteudo != &moldura)
-            conteudo.setSizePolicy(QSizePolicy::Ignored, conteudo.sizePolicy().verticalPolicy());
-    }
+    // An elastic cell starts smaller and grows.
+    const int pedida = Pixels(conteudo, largura.elastica ? largura.letras * 6 / 10 : largura.letras);
+    if (largura.letras > 0 && (caixa || pedida > conteudo.minimumSizeHint().width()))
+        conteudo.setMinimumWidth(pedida);
+    if (caixa)
+        conteudo.setSizePolicy(QSizePolicy::Ignored, conteudo.sizePolicy().verticalPolicy());
     moldura.setSizePolicy(largura.elastica ? QSizePolicy::Preferred : QSizePolicy::Fixed,
                           moldura.sizePolicy().verticalPolicy());
     if (largura.elastica)
@@ -203,7 +204,7 @@ void Painel::Arruma()
     for (const Celula& celula : celulas_) {
         const Controle::Largura natural = celula.controle ? celula.controle->LarguraNatural() : Controle::Largura{};
         QWidget& conteudo = celula.controle ? celula.controle->Widget() : *celula.widget;
-        AplicaLargura(*celula.widget, conteudo, *celula.linha, celula.largura.value_or(natural));
+        AplicaLargura(*celula.widget, conteudo, *celula.linha, celula.largura.value_or(natural), natural.letras > 0);
         // A tick box or a label sits level with the boxes and buttons beside it.
         if (celula.controle && conteudo.minimumHeight() == 0 && celula.linha->sizeHint().height() > alturaDeUmaCaixa)
             conteudo.setMinimumHeight(std::max(conteudo.minimumSizeHint().height(), alturaDeUmaCaixa));

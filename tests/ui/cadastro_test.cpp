@@ -180,6 +180,19 @@ TEST_F(Cadastro, ARefusedValueKeepsTheFocusButNeverBlocksCancelling)
     }
 }
 
+TEST_F(Cadastro, CorrectingAnAmountDoesNotTurnItsThousandsIntoDecimals)
+{
+    operador.Preenche("Salário", "1234,5\n");
+    operador.Clica("Salário");
+    for (const Qt::Key tecla : {Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Tab})
+        operador.Tecla(tecla);
+    EXPECT_EQ(funcionarios["SALARIO"], 123450);
+
+    operador.Clica("Observações");
+    operador.Tecla(Qt::Key_Tab);
+    EXPECT_EQ(operador.Foco(), "F4 - Confirmar");
+}
+
 TEST_F(Cadastro, ClosingIsNotLeavingABox)
 {
     operador.Clica("CEP");

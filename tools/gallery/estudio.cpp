@@ -25,6 +25,12 @@ void Estudio::Foto(const QString& detalhe)
         throw Erro(QString("%1 takes %2 by %3.").arg(janela->windowTitle()).arg(janela->width()).arg(janela->height()));
 }
 
+void Estudio::Foto(QWidget& janela) const
+{
+    if (!janela.grab().save(prefixo_ + ".png"))
+        throw Erro("Could not write " + prefixo_ + ".png");
+}
+
 void Estudio::SalvaRelatorios() const
 {
     for (size_t i = 0; i < saida.jobs.size(); ++i)

@@ -22,6 +22,8 @@ public:
     /// Saves the window on top, once for each of its pages. Throws for an error message, and for a window that
     /// a screen of 1366 by 768 cannot hold.
     void Foto(const QString& detalhe = {});
+    /// For a window that takes no input and so is never on top.
+    void Foto(QWidget& janela) const;
     void SalvaRelatorios() const;
 
 private:

@@ -91,7 +91,7 @@ void TFrmMenu::MontaMenu(QWidget& menu, const std::vector<ItemDeMenu>& itens)
     }
 }
 
-// A button and a key share their menu item's action, and with it the permission test.
+// A button and a key go by their menu item's name, and so through the same permission test.
 void TFrmMenu::MontaBarraDeFerramentas()
 {
     QToolBar* barra = addToolBar("Atalhos");
@@ -107,11 +107,12 @@ void TFrmMenu::MontaBarraDeFerramentas()
         addAction(acao);
         if (!atalho.icone)
             continue;
-        acao->setIconText(atalho.legenda);
-        acao->setIcon(ui::IconeDeDestaque(atalho.icone, ladoDoIcone));
-        acao->setIconVisibleInMenu(false);
-        barra->addAction(acao);
-        barra->widgetForAction(acao)->setMinimumSize(tamanhoDoBotao);
+        QAction* botao = NovaAcao(atalho.item, atalho.legenda);
+        botao->setIcon(ui::IconeDeDestaque(atalho.icone, ladoDoIcone));
+        botao->setStatusTip(atalho.dica);
+        botao->setToolTip(*atalho.tecla ? QString("%1 (%2)").arg(atalho.legenda, atalho.tecla) : QString());
+        barra->addAction(botao);
+        barra->widgetForAction(botao)->setMinimumSize(tamanhoDoBotao);
     }
 }
 

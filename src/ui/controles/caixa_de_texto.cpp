@@ -6,6 +6,7 @@
 #include "ui/tema.h"
 
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProxyStyle>
 
@@ -25,6 +26,12 @@ public:
         return dica == SH_LineEdit_PasswordCharacter ? '#' : QProxyStyle::styleHint(dica, opcao, widget, retorno);
     }
 };
+
+bool Edita(const QKeyEvent& tecla)
+{
+    return (!tecla.text().isEmpty() && tecla.text().front().isPrint()) || tecla.key() == Qt::Key_Backspace ||
+           tecla.key() == Qt::Key_Delete || tecla.matches(QKeySequence::Cut) || tecla.matches(QKeySequence::Paste);
+}
 
 } // namespace
 
@@ -100,6 +107,28 @@ void CaixaDeTexto::Bloqueia(bool bloqueado)
     if (bloqueado)
         cores.setColor(QPalette::Base, cores.color(QPalette::Window));
     caixa_.setPalette(cores);
+}
+
+bool CaixaDeTexto::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && Edita(*static_cast<QKeyEvent*>(evento)) && !caixa_.isReadOnly() &&
+        Definicao().IsNumber())
+        TiraPontosDeMilhar();
+    return Controle::eventFilter(alvo, evento);
+}
+
+// Once typing begins, a point can only be the user's decimal separator.
+void CaixaDeTexto::TiraPontosDeMilhar()
+{
+    const QString texto = caixa_.text();
+    if (!texto.contains('.'))
+        return;
+    const auto semPontos = [&](int posicao) { return posicao - int(texto.left(posicao).count('.')); };
+    const int inicio = semPontos(caixa_.hasSelectedText() ? caixa_.selectionStart() : caixa_.cursorPosition());
+    const int fim = caixa_.hasSelectedText() ? semPontos(caixa_.selectionEnd()) : inicio;
+    caixa_.setText(QString(texto).remove('.'));
+    caixa_.setCursorPosition(inicio);
+    caixa_.cursorForward(true, fim - inicio);
 }
 
 Field CaixaDeTexto::Definicao() const

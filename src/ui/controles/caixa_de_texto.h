@@ -31,12 +31,14 @@ protected:
     Value Le() const override;
     void Exibe(const Value& valor) override;
     void Bloqueia(bool bloqueado) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     Field Definicao() const;
     std::optional<Mascara> MascaraDe(const Field& campo) const;
     QString Filtra(const QString& digitado, bool noFim) const;
     void AoEditar(const QString& digitado);
+    void TiraPontosDeMilhar();
     void Prepara();
     void AbreCalendario();
 
