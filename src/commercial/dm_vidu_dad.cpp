@@ -5,6 +5,9 @@
 #include "commercial/cadastros/dm_produtos.h"
 #include "commercial/cadastros/empresas.h"
 #include "commercial/cadastros/pontos_de_venda.h"
+#include "commercial/financeiro/caixa.h"
+#include "commercial/financeiro/cheques.h"
+#include "commercial/financeiro/contas.h"
 #include "commercial/venda_em_curso.h"
 #include "shell/contexto.h"
 #include "shell/tabelas_fiscais.h"
@@ -20,6 +23,9 @@ TDmViduDad::TDmViduDad(Contexto& contexto)
       pontosDeVenda(std::make_unique<PontosDeVenda>(ctx)),
       clientes(std::make_unique<TDmClientes>(ctx)),
       produtos(std::make_unique<TDmProdutos>(ctx)),
+      caixa(std::make_unique<Caixa>(ctx)),
+      contas(std::make_unique<Contas>(ctx, *caixa)),
+      cheques(std::make_unique<Cheques>(ctx)),
       fiscais(std::make_unique<TabelasFiscais>(ctx)),
       vendaEmCurso(std::make_unique<VendaEmCurso>()),
       CdsConsulta(std::make_unique<ClientDataSet>(ctx.db))

@@ -22,6 +22,9 @@ public:
     const std::unique_ptr<class PontosDeVenda> pontosDeVenda;
     const std::unique_ptr<class TDmClientes> clientes;
     const std::unique_ptr<class TDmProdutos> produtos;
+    const std::unique_ptr<class Caixa> caixa;
+    const std::unique_ptr<class Contas> contas;
+    const std::unique_ptr<class Cheques> cheques;
     const std::unique_ptr<class TabelasFiscais> fiscais;
     const std::unique_ptr<struct VendaEmCurso> vendaEmCurso;
 

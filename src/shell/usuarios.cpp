@@ -46,6 +46,7 @@ ResultadoDoLogin Usuarios::Login(const QString& usuario, const QString& senha, i
     ctx_.IdEmpresaAtual = idEmpresa;
     ctx_.IdPerfilAtual = CdsUsuarios["ID_PERFIL"].Int();
     ctx_.IdUsuarioAtual = CdsUsuarios["ID"].Int();
+    ctx_.paf.gIDOperador = ctx_.IdUsuarioAtual;
     ctx_.TipoUsuarioAtual = CdsUsuarios["TIPO_USUARIO"].Int();
     ctx_.UsuarioAtual = CdsUsuarios["USUARIO"].Text();
     return ResultadoDoLogin::Aceito;

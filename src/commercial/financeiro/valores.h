@@ -1,0 +1,27 @@
+// Amounts as money changes hands: in whole cents, and within what can be right.
+#pragma once
+
+#include "base/arredondamento.h"
+#include "base/erro.h"
+
+namespace velvora {
+
+// Rounds as the screen does. Instalments are stored unrounded (100/3), and are owed as they are shown.
+inline Currency EmCentavos(Decimal valor)
+{
+    return Currency::DeCentavos(Escalar(valor, 2, Arredondamento::MeioFora));
+}
+
+inline void ExigeValorPositivo(Currency valor)
+{
+    if (valor <= 0)
+        throw Recusa("O valor precisa ser maior que zero!");
+}
+
+inline void ExigeValorNaoNegativo(Currency valor)
+{
+    if (valor < 0)
+        throw Recusa("O valor não pode ser negativo!");
+}
+
+} // namespace velvora
