@@ -5,9 +5,12 @@
 #include "commercial/cadastros/dm_produtos.h"
 #include "commercial/cadastros/empresas.h"
 #include "commercial/cadastros/pontos_de_venda.h"
+#include "commercial/compras/compras.h"
 #include "commercial/financeiro/caixa.h"
 #include "commercial/financeiro/cheques.h"
 #include "commercial/financeiro/contas.h"
+#include "commercial/pedidos/pedidos.h"
+#include "commercial/servicos/ordens_de_servico.h"
 #include "commercial/venda_em_curso.h"
 #include "shell/contexto.h"
 #include "shell/tabelas_fiscais.h"
@@ -28,8 +31,12 @@ TDmViduDad::TDmViduDad(Contexto& contexto)
       cheques(std::make_unique<Cheques>(ctx)),
       fiscais(std::make_unique<TabelasFiscais>(ctx)),
       vendaEmCurso(std::make_unique<VendaEmCurso>()),
+      pedidos(std::make_unique<Pedidos>(ctx)),
+      compras(std::make_unique<Compras>(ctx)),
+      ordensDeServico(std::make_unique<OrdensDeServico>(ctx)),
       CdsConsulta(std::make_unique<ClientDataSet>(ctx.db))
 {
+    cheques->PedidoEmCurso = [this] { return pedidos->CdsPedidos["ID"]; };
 }
 // clang-format on
 

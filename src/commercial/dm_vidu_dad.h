@@ -27,6 +27,9 @@ public:
     const std::unique_ptr<class Cheques> cheques;
     const std::unique_ptr<class TabelasFiscais> fiscais;
     const std::unique_ptr<struct VendaEmCurso> vendaEmCurso;
+    const std::unique_ptr<class Pedidos> pedidos;
+    const std::unique_ptr<class Compras> compras;
+    const std::unique_ptr<class OrdensDeServico> ordensDeServico;
 
     // A free query, whose statement each window sets for itself.
     const std::unique_ptr<class ClientDataSet> CdsConsulta;

@@ -41,6 +41,12 @@ QString BicoProduto(const Contexto& ctx, int produto)
     return ctx.db.Scalar(sql, {{"produto", produto}}).Text();
 }
 
+double RetornaCapacidadeTanque(const Contexto& ctx, int produto)
+{
+    const auto sql = "select capacidade from tanques_abastec where id_produto = :produto order by id";
+    return ctx.db.Scalar(sql, {{"produto", produto}}).Float();
+}
+
 double EstoqueTanqueBico(const Contexto& ctx, const QString& bico)
 {
     const auto sql = "select e.quantidade from bicos_abastec b join tanques_abastec t on t.id = b.id_tanque "

@@ -14,6 +14,8 @@ bool ExisteTanque(const Contexto& ctx, int numero);
 QString BicoProduto(const Contexto& ctx, int produto);
 /// The stock of what the nozzle's tank holds. Tanks belong to no company, so the first stock row counts.
 double EstoqueTanqueBico(const Contexto& ctx, const QString& bico);
+/// That of the first tank that holds the product; 0 when none does.
+double RetornaCapacidadeTanque(const Contexto& ctx, int produto);
 
 /// The column STATUS_ABASTEC.
 enum class StatusAbastecimento { Pendente = 1, Afericao, EmitidoNF, EmitidoCF };

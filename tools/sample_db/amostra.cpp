@@ -1,21 +1,7 @@
-#include "support/app/amostra.h"
+#include "sample_db/amostra.h"
 
-#include "data/connection.h"
-
-namespace velvora::test {
+namespace velvora::amostra {
 namespace {
-
-// Inserts a table of rows, each of which also gets the columns in `comuns`.
-void Insere(Connection& db, const QString& tabela, const QStringList& colunas,
-            const std::vector<std::vector<Value>>& linhas, const Params& comuns = {})
-{
-    for (const std::vector<Value>& linha : linhas) {
-        Params valores = comuns;
-        for (qsizetype i = 0; i < colunas.size(); ++i)
-            valores.push_back({colunas[i], linha.at(i)});
-        db.Insert(tabela, valores);
-    }
-}
 
 void CriaPessoas(Connection& db)
 {
@@ -87,6 +73,37 @@ void CriaCondicoes(Connection& db)
 
 } // namespace
 
+std::vector<int> Insere(Connection& db, const QString& tabela, const QStringList& colunas,
+                        const std::vector<std::vector<Value>>& linhas, const Params& comuns)
+{
+    std::vector<int> ids;
+    for (const std::vector<Value>& linha : linhas) {
+        Params valores = comuns;
+        for (qsizetype i = 0; i < colunas.size(); ++i)
+            valores.push_back({colunas[i], linha.at(i)});
+        ids.push_back(db.Insert(tabela, valores));
+    }
+    return ids;
+}
+
+int CriaEmpresa(Connection& db)
+{
+    const int id = db.Insert("empresa", {{"RAZAO_SOCIAL", "MERCEARIA BOA VISTA LTDA"},
+                                         {"FANTASIA", "MERCEARIA BOA VISTA"},
+                                         {"CNPJ_CPF", "11222333000181"},
+                                         {"INSCRICAO_RG", "110042490114"},
+                                         {"ENDERECO", "RUA DAS FLORES"},
+                                         {"NUMERO", "100"},
+                                         {"BAIRRO", "CENTRO"},
+                                         {"CIDADE", "SÃO PAULO"},
+                                         {"UF", "SP"},
+                                         {"CEP", "01001000"},
+                                         {"COD_MUNICIPIO", "3550308"},
+                                         {"TELEFONE", "1133334444"}});
+    db.Insert("config", {{"ID_EMPRESA", id}, {"PED_EDITAR_CLI", "S"}, {"TIPO_CALC_PERC", 1}, {"DIAS_AGENDA", 7}});
+    return id;
+}
+
 void CriaAmostra(Connection& db)
 {
     CriaPessoas(db);
@@ -94,4 +111,4 @@ void CriaAmostra(Connection& db)
     CriaCondicoes(db);
 }
 
-} // namespace velvora::test
+} // namespace velvora::amostra

@@ -1,0 +1,82 @@
+// Purchases: a supplier's invoice with its lines. Their taxes are the supplier's, typed or imported, and are not
+// computed on saving. Each Dados_ operation reopens its dataset and answers whether it has rows.
+//
+//     compras.Incluir();
+//     compras.DefineFornecedor(4);
+//     compras.IniciaItem();
+//     compras.DefineProdutoDoItem(12);
+//     compras.CdsComprasItens.Set("QUANTIDADE", 10);
+//     compras.CalculaTotalDoItem();
+//     compras.GravaItem();
+//     compras.Finalizar();
+#pragma once
+
+#include "commercial/documentos/documento_de_mercadorias.h"
+
+namespace velvora {
+
+// compras.TIPO_FRETE
+enum class TipoDeFrete { DoEmitente, DoDestinatario, DeTerceiros, SemFrete };
+
+class Compras : public DocumentoDeMercadorias {
+public:
+    explicit Compras(Contexto& ctx);
+
+    bool Dados_Compras(int id) { return AbreCabecalho(id); }
+    bool Dados_ComprasItens(int idCompra);
+    // `chave` is the 44 digits alone.
+    bool VerificaExisteNFeChave(const QString& chave) const;
+
+    // ---- The header.
+    // Throws Recusa for a missing required field.
+    void VerificaCamposCompra() const;
+    // Throws Recusa for an unknown contact.
+    void DefineFornecedor(int idContato);
+    void CalculaTotalCompra();
+
+    // ---- The line being edited. These two save the header and put a new or the current line in edit.
+    void IniciaItem();
+    void EditaItem();
+    // Its description and last price, and its taxes for the supplier's state. Throws Recusa for an unknown product.
+    void DefineProdutoDoItem(int idProduto);
+    // Throws Recusa for more fuel than its tank can take.
+    void ConfereCapacidadeDoTanque() const;
+    // The total, which also becomes every tax base.
+    void CalculaTotalDoItem();
+    // Every base but that of the substitution.
+    void AplicaReducaoDaBase();
+    // Of "ICMS", "ICMS_ST", "IPI", "PIS" or "COFINS". Without a rate the amount stays as it was typed.
+    void CalculaTributoDoItem(const QString& tributo);
+    // Each saves the line and the purchase's totals, or neither.
+    void GravaItem();
+    void ExcluiItem();
+
+    // The product's tax row for a state; empty codes and zero rates without one.
+    AliquotaDoProduto RetornaCSTCFOPItemCompra(const QString& uf, int idProduto) const;
+
+    // ---- The state.
+    void ExigeAberto() const override;
+    void ConfereFinalizacao() const override;
+    void ConfereReabertura() const override;
+    void ConfereCancelamento() const override;
+    void ConfereExclusao() const override;
+
+    ClientDataSet& CdsCompras = cabecalho_;
+    ClientDataSet& CdsComprasItens = itens_; // new rows belong to the current purchase
+
+    // For the fuel station, which settles its pending losses when fuel comes in. Runs inside the transaction.
+    std::function<void(const std::vector<Row>& itens)> AposEntradaNoEstoque;
+
+private:
+    void NovaCompra();
+    void NovaLinha();
+    void AntesDeGravarItem();
+    bool Importada() const { return !CdsCompras["CHAVE_NFE"].IsBlank(); }
+
+    bool AbreItens(int id) override { return Dados_ComprasItens(id); }
+    void Totaliza() override;
+    Efeitos EfeitosDoFechamento() const override;
+    void AposFinalizar(const Efeitos& efeitos) override;
+};
+
+} // namespace velvora

@@ -1,0 +1,177 @@
+// The order's lines: what is checked and computed when one is posted, and how they add up in the header.
+#include "commercial/pedidos/pedidos.h"
+
+#include "base/arredondamento.h"
+#include "base/erro.h"
+#include "commercial/pedidos/tributos_do_item.h"
+#include "shell/rotinas/estoque.h"
+#include "shell/rotinas/precos.h"
+
+#include <QScopedValueRollback>
+
+namespace velvora {
+namespace {
+
+Row Produto(Connection& db, const Value& id)
+{
+    const Row produto = db.SelectRow("select * from produtos where id = :id", {{"id", id}});
+    if (!produto.Exists())
+        throw Recusa("Produto não localizado. Verifique!!!");
+    return produto;
+}
+
+} // namespace
+
+void Pedidos::ConfereProduto(const Row& produto) const
+{
+    if (!produto["COMBUSTIVEL"].Flag())
+        return;
+    if (const TipoDePedido tipo = Tipo(); tipo != TipoDePedido::Pedido && tipo != TipoDePedido::Orcamento)
+        throw Recusa("Este produto não pode ser vendido desta forma");
+}
+
+void Pedidos::IncluiItem(const NovoItem& item)
+{
+    AlteraItens([&] {
+        const Row produto = Produto(ctx_.db, item.produto);
+        ConfereProduto(produto);
+        const double preco = Subtrai(produto["PRECO_VENDA"].Float(), item.descontoUnitario.ToDouble());
+        CdsPedidoItens.Append({{"IDPRODUTO", item.produto},
+                               {"DESCRICAO", item.descricao.isEmpty() ? produto["DESCRICAO"] : item.descricao},
+                               {"EAN13", produto["EAN13"]},
+                               {"UNIDADE", produto["UNIDADE"]},
+                               {"TIPOPROD", produto["TIPOPROD"]},
+                               {"QUANTIDADE", item.quantidade},
+                               {"VALOR", preco},
+                               {"VALOR_REAL", preco},
+                               {"ID_COR", item.cor},
+                               {"ID_TAMANHO", item.tamanho}});
+    });
+}
+
+void Pedidos::CancelaItem()
+{
+    AlteraItens([this] {
+        // A line that is withdrawn needs no stock, and must not set the product's price again.
+        const QScopedValueRollback semAsRegras(xAtMD5, true);
+        CdsPedidoItens.Edit();
+        CdsPedidoItens.Set("CANCELADO", "S");
+        CdsPedidoItens.Post();
+    });
+}
+
+void Pedidos::ExcluiItem()
+{
+    AlteraItens([this] {
+        ExcluiComposicaoItem(ctx_, Id(), CdsPedidoItens["ID"].Int());
+        CdsPedidoItens.Delete();
+    });
+}
+
+void Pedidos::Totaliza()
+{
+    CdsPedidos.Set({{"VALOR", Currency(SomaItensPedido(ctx_, Id()))}, {"VALOR_CARGA_TRIB", CargaTributaria()}});
+    CalculaTotalPedido();
+}
+
+double Pedidos::CargaTributaria() const
+{
+    const auto sql = "select i.valor_total, n.aliq_nacional from pedido_itens i "
+                     "left join produtos p on p.id = i.idproduto "
+                     "left join ncm n on n.codigo = p.codigo_ncm and n.excecao = coalesce(p.excecao_ncm, 0) "
+                     "where i.idpedido = :id and i.cancelado = 'N'";
+    double carga = 0;
+    for (const Row& item : ctx_.db.Select(sql, {{"id", Id()}}))
+        carga += Truncar(item["VALOR_TOTAL"].Float()) * item["ALIQ_NACIONAL"].Float() / 100;
+    return carga;
+}
+
+void Pedidos::NovaLinha()
+{
+    // Lines that are posted but not yet saved count too.
+    int ultimo = ctx_.db.Scalar("select max(num_item) from pedido_itens where idpedido = :id", {{"id", Id()}}).Int();
+    for (const Row& item : CdsPedidoItens.Rows()) {
+        if (item["IDPEDIDO"].Int() == Id())
+            ultimo = std::max(ultimo, item["NUM_ITEM"].Int());
+    }
+
+    CdsPedidoItens.SetNewKey();
+    CdsPedidoItens.Set({{"IDPEDIDO", Id()}, {"NUM_ITEM", ultimo + 1}, {"CANCELADO", "N"}});
+    for (const char* coluna :
+         {"VALOR", "VALOR_REAL", "DESCONTO", "ACRESCIMO", "VALOR_TOTAL", "VALOR_REENBOLSO", "VALOR_SUBSIDIO"})
+        CdsPedidoItens.Set(coluna, 0);
+}
+
+void Pedidos::AntesDeGravarItem()
+{
+    if (xAtMD5)
+        return;
+    ValidaItem();
+    const Row produto = Produto(ctx_.db, CdsPedidoItens["IDPRODUTO"]);
+    const Row tributacao = TributacaoDoItem();
+    const Currency preco = CdsPedidoItens["VALOR"].Money();
+    if (!ctx_.config.PermitirValorNegativo && produto["PRECO_COMPRA"].Money() > preco)
+        throw Recusa("O Preco de Venda não pode ser menor que preço de compra!!!");
+
+    CalculaItem(produto, tributacao);
+    AcompanhaPreco(produto["ID"].Int(), TipoDePreco::Venda, produto["PRECO_VENDA"].Money());
+    CopiaDadosDoCupom(CdsPedidoItens);
+}
+
+void Pedidos::ValidaItem() const
+{
+    const Row item = CdsPedidoItens.Current();
+    const int produto = item["IDPRODUTO"].Int();
+    const double quantidade = item["QUANTIDADE"].Float();
+    if (item["DESCONTO"].Float() < 0 || item["ACRESCIMO"].Float() < 0 || item["VALOR"].Float() <= 0 || quantidade <= 0)
+        throw Recusa("Não é permitido valores negativos!!!");
+    if (!ctx_.config.EstoqueNegativo && !xSolucaoPendentes && !EstoqueSuficiente(ctx_, produto, quantidade))
+        throw Recusa("O produto não pode fica com estoque negativo. Verifique!!!");
+    if (produto == 0)
+        throw Recusa("É necessário selecionar o produto!!!");
+}
+
+// An NF-e is taxed by the state of delivery, any other document as a sale inside the state.
+Row Pedidos::TributacaoDoItem() const
+{
+    const Value produto = CdsPedidoItens["IDPRODUTO"];
+    const bool nfe = CdsPedidos["TIPO_PEDIDO"].As<TipoDePedido>() == TipoDePedido::Pedido &&
+                     CdsPedidos["MODELO"].Text().trimmed() == u"55";
+    if (!nfe)
+        return ctx_.db.SelectRow("select cst_interno cst, csosn_interno csosn, cfop_interno cfop, reducao_base, "
+                                 "aliquota_icms aliquota from produtos where id = :produto",
+                                 {{"produto", produto}});
+
+    const Row doEstado = ctx_.db.SelectRow("select * from produto_aliquota where idproduto = :produto and uf = :uf",
+                                           {{"produto", produto}, {"uf", CdsPedidos["UF_END_ENTREGA"]}});
+    if (!doEstado.Exists())
+        throw Recusa("É necessário cadastrar a aliquota do produto para o estado do cliente!!!");
+    return doEstado;
+}
+
+void Pedidos::CalculaItem(const Row& produto, const Row& tributacao)
+{
+    const Row item = CdsPedidoItens.Current();
+    const double preco = item["VALOR"].Float();
+    const double margem = item["VALOR_REAL"].Money() == item["VALOR"].Money()
+                              ? produto["MARGEM_LUCRO"].Float()
+                              : Subtrai(preco, produto["PRECO_COMPRA"].Float()) / preco * 100;
+    const double total = TotalDoItem(item);
+    CdsPedidoItens.Set({{"MARGEM", TruncaDecimais(2, margem)},
+                        {"VALOR_TOTAL", total},
+                        {"CST_PIS", produto["CST_PIS"]},
+                        {"CST_COFINS", produto["CST_COFINS"]}});
+    for (const char* codigo : {"CST", "CSOSN", "CFOP"}) {
+        if (item[codigo].IsBlank())
+            CdsPedidoItens.Set(codigo, tributacao[codigo]);
+    }
+    CdsPedidoItens.Set(TributosDoItem(total, {.cst = tributacao["CST"].Text(),
+                                              .aliquotaIcms = tributacao["ALIQUOTA"].Float(),
+                                              .reducaoBase = tributacao["REDUCAO_BASE"].Float(),
+                                              .mva = produto["MVA"].Float(),
+                                              .aliquotaIpi = produto["ALIQUOTA_IPI"].Float(),
+                                              .aliquotaPis = produto["ALIQUOTA_PIS"].Float(),
+                                              .aliquotaCofins = produto["ALIQUOTA_COFINS"].Float()}));
+}
+
+} // namespace velvora

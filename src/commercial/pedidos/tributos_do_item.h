@@ -1,0 +1,23 @@
+// The taxes of one order line: ICMS, its substitution, IPI, PIS and COFINS. Amounts are truncated to cents.
+#pragma once
+
+#include "data/sql.h"
+
+namespace velvora {
+
+// Rates, the reduction and the added-value margin are percentages.
+struct AliquotasDoItem {
+    QString cst; // the origin's digit, then the two of the ICMS situation
+    double aliquotaIcms = 0;
+    double reducaoBase = 0;
+    double mva = 0;
+    double aliquotaIpi = 0;
+    double aliquotaPis = 0;
+    double aliquotaCofins = 0;
+};
+
+// The rate, base and amount columns of `pedido_itens` for a line of that total. They follow the CST whatever the
+// company's regime, and the substitution does not deduct the line's own ICMS.
+Params TributosDoItem(double total, const AliquotasDoItem& tributacao);
+
+} // namespace velvora

@@ -1,0 +1,66 @@
+// sample-db FOLDER [orders]: makes an installation with an invented company and a month of its business.
+#include "base/arquivos.h"
+#include "base/numeros.h"
+#include "sample_db/amostra.h"
+#include "sample_db/mes_de_negocios.h"
+#include "shell/contexto.h"
+#include "shell/dm_conexao.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+using namespace velvora;
+
+// Nobody is there to answer, and sound sample business asks nothing.
+class SemUsuario final : public Prompts {
+public:
+    void Informar(const QString&) override {}
+    void Avisar(const QString& mensagem) override { throw Erro(mensagem); }
+    void MostrarErro(const QString& mensagem) override { throw Erro(mensagem); }
+    bool PerguntaConfirmacao(const QString& pergunta) override { throw Erro(pergunta); }
+    std::optional<QString> PedirTexto(const QString&, const QString& rotulo, const QString&, Entrada) override
+    {
+        throw Erro(rotulo);
+    }
+    std::optional<QString> EscolherCaminho(Escolha, const QString& titulo, const QString&, const QString&) override
+    {
+        throw Erro(titulo);
+    }
+};
+
+void CriaInstalacao(const QString& pasta, int pedidos)
+{
+    const Instalacao instalacao(CriarPasta(pasta));
+    if (QFile::exists(instalacao.Caminho("config.ini")) || QFile::exists(instalacao.Caminho("Dados")))
+        throw Erro(pasta + " already holds an installation.");
+
+    TDmConexao conexao(instalacao);
+    Connection& db = conexao.ConexaoDBX;
+    SemUsuario prompts;
+    Contexto ctx(instalacao, db, RelogioDoSistema(), prompts);
+    ctx.IdEmpresaAtual = amostra::CriaEmpresa(db);
+    amostra::CriaMesDeNegocios(ctx, pedidos);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication aplicacao(argc, argv);
+    const QStringList argumentos = QCoreApplication::arguments().mid(1);
+    const QString pedidos = argumentos.value(1, QString::number(amostra::pedidosPorPadrao));
+    if (argumentos.isEmpty() || argumentos.size() > 2 || !EhNumero(pedidos) || pedidos.toInt() < 0) {
+        std::fputs("Usage: scripts/sample-db FOLDER [orders]\n", stderr);
+        return 2;
+    }
+    try {
+        CriaInstalacao(QDir(argumentos.first()).absolutePath(), pedidos.toInt());
+    } catch (const std::exception& erro) {
+        std::fprintf(stderr, "%s\n", erro.what());
+        return 1;
+    }
+    std::printf("Open it with: scripts/run %s\n", qUtf8Printable(argumentos.first()));
+}
