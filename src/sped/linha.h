@@ -113,6 +113,19 @@ inline CampoInteiro Opcional(std::integral auto numero, bool quando = true)
     return {numero, 0, quando};
 }
 
+template <class Campo>
+struct CampoCondicional {
+    bool preenchido;
+    Campo campo;
+};
+
+/// Empty unless `condicao` holds, whatever its value.
+template <class Campo>
+CampoCondicional<Campo> SoSe(bool condicao, Campo campo)
+{
+    return {condicao, std::move(campo)};
+}
+
 class Linha {
 public:
     explicit Linha(const Geracao& geracao);
@@ -132,6 +145,11 @@ public:
         return LFill(campo.valor, campo.tamanho, campo.casas, campo.nulo, '0', campo.mascara);
     }
     Linha& operator<<(const CampoCasas& campo) { return DFill(campo.valor, campo.casas, campo.nulo); }
+    template <class Campo>
+    Linha& operator<<(const CampoCondicional<Campo>& condicional)
+    {
+        return condicional.preenchido ? *this << condicional.campo : LFill(QStringView());
+    }
 
     /// An enumeration's code is its position, unless its namespace has a function `Codigos` that gives its table.
     template <class Enumeracao>

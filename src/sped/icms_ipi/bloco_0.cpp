@@ -59,12 +59,8 @@ void TRegistro0150::Conferir(const Geracao& geracao)
 
 void TRegistro0150::Escrever(Linha& linha) const
 {
-    linha << COD_PART << NOME << COD_PAIS << CNPJ << CPF << IE;
-    if (SPEDPaisEhBrasil(COD_PAIS))
-        linha << Zeros(COD_MUN, 7);
-    else
-        linha << "";
-    linha << SUFRAMA << ENDERECO << NUM << COMPL << BAIRRO;
+    linha << COD_PART << NOME << COD_PAIS << CNPJ << CPF << IE << SoSe(SPEDPaisEhBrasil(COD_PAIS), Zeros(COD_MUN, 7))
+          << SUFRAMA << ENDERECO << NUM << COMPL << BAIRRO;
 }
 
 void TRegistro0175::Conferir(const Geracao& geracao)

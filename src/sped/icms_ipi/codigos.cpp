@@ -19,24 +19,6 @@ Tabela<TVEVaCodVer> Codigos(TVEVaCodVer)
     return tabela;
 }
 
-Tabela<TVEVaTipoItem> Codigos(TVEVaTipoItem)
-{
-    using enum TVEVaTipoItem;
-    static constexpr Codificado<TVEVaTipoItem> tabela[] = {{tiMercadoriaRevenda, "00"},
-                                                           {tiMateriaPrima, "01"},
-                                                           {tiEmbalagem, "02"},
-                                                           {tiProdutoProcesso, "03"},
-                                                           {tiProdutoAcabado, "04"},
-                                                           {tiSubproduto, "05"},
-                                                           {tiProdutoIntermediario, "06"},
-                                                           {tiMaterialConsumo, "07"},
-                                                           {tiAtivoImobilizado, "08"},
-                                                           {tiServicos, "09"},
-                                                           {tiOutrosInsumos, "10"},
-                                                           {tiOutras, "99"}};
-    return tabela;
-}
-
 Tabela<TVEVaCodSit> Codigos(TVEVaCodSit)
 {
     using enum TVEVaCodSit;
@@ -44,17 +26,6 @@ Tabela<TVEVaCodSit> Codigos(TVEVaCodSit)
         {sdRegular, "00"},         {sdExtempRegular, "01"}, {sdCancelado, "02"},
         {sdCanceladoExtemp, "03"}, {sdDoctoDenegado, "04"}, {sdDoctoNumInutilizada, "05"},
         {sdFiscalCompl, "06"},     {sdExtempCompl, "07"},   {sdRegimeEspecNEsp, "08"}};
-    return tabela;
-}
-
-Tabela<TVEVaIndFrt> Codigos(TVEVaIndFrt)
-{
-    using enum TVEVaIndFrt;
-    static constexpr Codificado<TVEVaIndFrt> tabela[] = {{tfPorContaEmitente, "0"},
-                                                         {tfPorContaDestinatario, "1"},
-                                                         {tfPorContaTerceiros, "2"},
-                                                         {tfSemCobrancaFrete, "9"},
-                                                         {tfNenhum, ""}};
     return tabela;
 }
 

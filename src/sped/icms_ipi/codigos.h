@@ -8,9 +8,7 @@ namespace velvora::sped::icms_ipi {
 
 Tabela<TVEVaIndPerfil> Codigos(TVEVaIndPerfil);
 Tabela<TVEVaCodVer> Codigos(TVEVaCodVer);
-Tabela<TVEVaTipoItem> Codigos(TVEVaTipoItem);
 Tabela<TVEVaCodSit> Codigos(TVEVaCodSit);
-Tabela<TVEVaIndFrt> Codigos(TVEVaIndFrt);
 Tabela<TVEVaOrigemProcesso> Codigos(TVEVaOrigemProcesso);
 Tabela<TVEVaTipoTransporte> Codigos(TVEVaTipoTransporte);
 Tabela<TVEVaTipoTitulo> Codigos(TVEVaTipoTitulo);

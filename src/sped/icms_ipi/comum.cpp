@@ -26,14 +26,4 @@ bool Anulado(TVEVaCodSit situacao)
            situacao == sdDoctoNumInutilizada;
 }
 
-const char* CodigoDoFrete(TVEVaIndFrt frete, const Geracao& geracao, QDate mudanca)
-{
-    using enum TVEVaIndFrt;
-    static constexpr Codificado<TVEVaIndFrt> antigos[] = {{tfPorContaTerceiros, "0"},
-                                                          {tfPorContaEmitente, "1"},
-                                                          {tfPorContaDestinatario, "2"},
-                                                          {tfSemCobrancaFrete, "9"}};
-    return geracao.DT_INI < mudanca ? CodigoDe(antigos, frete) : CodigoDe(Codigos(frete), frete);
-}
-
 } // namespace velvora::sped::icms_ipi

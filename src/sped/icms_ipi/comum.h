@@ -21,7 +21,4 @@ bool ItemCadastrado(const Geracao& geracao, const QString& codItem);
 /// A cancelled or denied document, or a voided number: its zero amounts are left empty.
 bool Anulado(TVEVaCodSit situacao);
 
-/// The freight codes were renumbered on `mudanca`, which is not the same day for every register.
-const char* CodigoDoFrete(TVEVaIndFrt frete, const Geracao& geracao, QDate mudanca);
-
 } // namespace velvora::sped::icms_ipi

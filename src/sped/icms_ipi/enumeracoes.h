@@ -2,7 +2,12 @@
 // table for it, so the order here is part of the file format.
 #pragma once
 
+#include "sped/codigos_comuns.h"
+
 namespace velvora::sped::icms_ipi {
+
+using sped::TVEVaIndFrt;
+using sped::TVEVaTipoItem;
 
 // The file and its tables.
 enum class TVEVaIndPerfil { pfPerfilA, pfPerfilB, pfPerfilC };
@@ -21,20 +26,6 @@ enum class TVEVaCodVer {
     vlVersao110
 };
 enum class TVEVaCodFin { raOriginal, raSubstituto };
-enum class TVEVaTipoItem {
-    tiMercadoriaRevenda,
-    tiMateriaPrima,
-    tiEmbalagem,
-    tiProdutoProcesso,
-    tiProdutoAcabado,
-    tiSubproduto,
-    tiProdutoIntermediario,
-    tiMaterialConsumo,
-    tiAtivoImobilizado,
-    tiServicos,
-    tiOutrosInsumos,
-    tiOutras
-};
 
 // Documents of any kind.
 enum class TVEVaIndOper { tpEntradaAquisicao, tpSaidaPrestacao };
@@ -51,13 +42,6 @@ enum class TVEVaCodSit {
     sdRegimeEspecNEsp
 };
 enum class TVEVaIndPgto { tpVista, tpPrazo, tpOutros, tpSemPagamento, tpNenhum };
-enum class TVEVaIndFrt {
-    tfPorContaEmitente,
-    tfPorContaDestinatario,
-    tfPorContaTerceiros,
-    tfSemCobrancaFrete,
-    tfNenhum
-};
 enum class TVEVaOrigemProcesso { opSefaz, opJusticaFederal, opJusticaEstadual, opSecexRFB, opOutros, opNenhum };
 enum class TVEVaTipoTransporte {
     ttRodoviario,

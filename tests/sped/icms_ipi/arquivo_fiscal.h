@@ -4,18 +4,12 @@
 #include "sped/icms_ipi/sped_fiscal.h"
 #include "support/fixtures.h"
 #include "support/sped/arquivo_lido.h"
+#include "support/sped/atalhos.h"
 
 namespace velvora::sped::icms_ipi {
 
+using test::Abrir;
 using test::ArquivoSpedLido;
-
-template <class Abertura>
-Abertura& Abrir(TVEVaSPED& bloco)
-{
-    auto& abertura = bloco.New<Abertura>();
-    abertura.IND_MOV = TVEVaIndMov::imComDados;
-    return abertura;
-}
 
 class ArquivoFiscal : public testing::Test {
 protected:

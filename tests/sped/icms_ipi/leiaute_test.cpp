@@ -6,6 +6,7 @@ namespace velvora::sped::icms_ipi {
 namespace {
 
 using enum TVEVaCodVer;
+using test::CodigosAte;
 
 TEST_F(ArquivoFiscal, EveryRegisterMatchesTheLayout)
 {
@@ -77,18 +78,6 @@ TEST_F(ArquivoFiscal, LinesFollowThePeriodAndTheVersion)
         else
             EXPECT_THAT(linhas, testing::IsEmpty());
     }
-}
-
-template <class Enumeracao>
-QByteArray CodigosAte(Enumeracao ultimo)
-{
-    TVEVaEscritorTXT escritor;
-    escritor.Delimitador = "|";
-    const Geracao geracao(escritor, {}, {});
-    Linha linha(geracao);
-    for (int i = 0; i <= static_cast<int>(ultimo); ++i)
-        linha << static_cast<Enumeracao>(i);
-    return linha.Bytes().toByteArray();
 }
 
 TEST(Codigos, TablesWithGapsOrEmptyCodes)

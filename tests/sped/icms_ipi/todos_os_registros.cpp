@@ -4,13 +4,8 @@
 namespace velvora::sped::icms_ipi {
 namespace {
 
+using test::Com;
 using test::Numerar;
-
-template <class T>
-void Com(TVEVaSPED& bloco, void (*preencher)(T&))
-{
-    preencher(bloco.New<T>());
-}
 
 void PreencherBloco0(TVEVaSPEDFiscal& sped)
 {
