@@ -1,7 +1,7 @@
 // C500 to C890: utility bills and SAT coupons.
 #pragma once
 
-#include "sped/contribuicoes/comum.h"
+#include "sped/contribuicoes/detalhes.h"
 
 namespace velvora::sped::contribuicoes {
 
@@ -27,34 +27,12 @@ struct TRegistroC500 : Registro {
     }
 };
 
-/// The PIS credit on the bill.
-struct TRegistroC501 : Registro {
+struct TRegistroC501 : PisDeContaRecebida {
     static constexpr Codigo codigo{"C501"};
-    TVEVaCstPis CST_PIS{};
-    Currency VL_ITEM;
-    TVEVaNatBcCred NAT_BC_CRED{};
-    Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
-    QString COD_CTA;
-
-    void Escrever(Linha& linha) const override
-    {
-        linha << CST_PIS << VL_ITEM << NAT_BC_CRED << VL_BC_PIS << Casas(ALIQ_PIS, 4) << VL_PIS << COD_CTA;
-    }
 };
 
-/// The COFINS credit on the bill.
-struct TRegistroC505 : Registro {
+struct TRegistroC505 : CofinsDeContaRecebida {
     static constexpr Codigo codigo{"C505"};
-    TVEVaCstCofins CST_COFINS{};
-    Currency VL_ITEM;
-    TVEVaNatBcCred NAT_BC_CRED{};
-    Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA;
-
-    void Escrever(Linha& linha) const override
-    {
-        linha << CST_COFINS << VL_ITEM << NAT_BC_CRED << VL_BC_COFINS << Casas(ALIQ_COFINS, 4) << VL_COFINS << COD_CTA;
-    }
 };
 
 struct TRegistroC509 : Processo {
@@ -85,30 +63,12 @@ struct TRegistroC600 : Registro {
     }
 };
 
-/// The PIS on those bills.
-struct TRegistroC601 : Registro {
+struct TRegistroC601 : PisConsolidado {
     static constexpr Codigo codigo{"C601"};
-    TVEVaCstPis CST_PIS{};
-    Currency VL_ITEM, VL_BC_PIS, ALIQ_PIS, VL_PIS;
-    QString COD_CTA;
-
-    void Escrever(Linha& linha) const override
-    {
-        linha << CST_PIS << VL_ITEM << VL_BC_PIS << Casas(ALIQ_PIS, 4) << VL_PIS << COD_CTA;
-    }
 };
 
-/// The COFINS on those bills.
-struct TRegistroC605 : Registro {
+struct TRegistroC605 : CofinsConsolidada {
     static constexpr Codigo codigo{"C605"};
-    TVEVaCstCofins CST_COFINS{};
-    Currency VL_ITEM, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA;
-
-    void Escrever(Linha& linha) const override
-    {
-        linha << CST_COFINS << VL_ITEM << VL_BC_COFINS << Casas(ALIQ_COFINS, 4) << VL_COFINS << COD_CTA;
-    }
 };
 
 struct TRegistroC609 : Processo {

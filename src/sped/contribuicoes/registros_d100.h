@@ -1,7 +1,7 @@
 // D100 to D359: transport of goods and passengers.
 #pragma once
 
-#include "sped/contribuicoes/comum.h"
+#include "sped/contribuicoes/detalhes.h"
 
 namespace velvora::sped::contribuicoes {
 
@@ -88,30 +88,12 @@ struct TRegistroD200 : Registro {
     void Escrever(Linha& linha) const override;
 };
 
-/// The PIS on those documents.
-struct TRegistroD201 : Registro {
+struct TRegistroD201 : PisConsolidado {
     static constexpr Codigo codigo{"D201"};
-    TVEVaCstPis CST_PIS{};
-    Currency VL_ITEM, VL_BC_PIS, ALIQ_PIS, VL_PIS;
-    QString COD_CTA;
-
-    void Escrever(Linha& linha) const override
-    {
-        linha << CST_PIS << VL_ITEM << VL_BC_PIS << Casas(ALIQ_PIS, 4) << VL_PIS << COD_CTA;
-    }
 };
 
-/// The COFINS on those documents.
-struct TRegistroD205 : Registro {
+struct TRegistroD205 : CofinsConsolidada {
     static constexpr Codigo codigo{"D205"};
-    TVEVaCstCofins CST_COFINS{};
-    Currency VL_ITEM, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA;
-
-    void Escrever(Linha& linha) const override
-    {
-        linha << CST_COFINS << VL_ITEM << VL_BC_COFINS << Casas(ALIQ_COFINS, 4) << VL_COFINS << COD_CTA;
-    }
 };
 
 struct TRegistroD209 : Processo {

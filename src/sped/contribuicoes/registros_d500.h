@@ -1,7 +1,7 @@
 // D500 to D609: communication services.
 #pragma once
 
-#include "sped/contribuicoes/comum.h"
+#include "sped/contribuicoes/detalhes.h"
 
 namespace velvora::sped::contribuicoes {
 
@@ -26,34 +26,12 @@ struct TRegistroD500 : Registro {
     void Escrever(Linha& linha) const override;
 };
 
-/// The PIS credit on the document.
-struct TRegistroD501 : Registro {
+struct TRegistroD501 : PisDeContaRecebida {
     static constexpr Codigo codigo{"D501"};
-    TVEVaCstPis CST_PIS{};
-    Currency VL_ITEM;
-    TVEVaNatBcCred NAT_BC_CRED{};
-    Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
-    QString COD_CTA;
-
-    void Escrever(Linha& linha) const override
-    {
-        linha << CST_PIS << VL_ITEM << NAT_BC_CRED << VL_BC_PIS << Casas(ALIQ_PIS, 4) << VL_PIS << COD_CTA;
-    }
 };
 
-/// The COFINS credit on the document.
-struct TRegistroD505 : Registro {
+struct TRegistroD505 : CofinsDeContaRecebida {
     static constexpr Codigo codigo{"D505"};
-    TVEVaCstCofins CST_COFINS{};
-    Currency VL_ITEM;
-    TVEVaNatBcCred NAT_BC_CRED{};
-    Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA;
-
-    void Escrever(Linha& linha) const override
-    {
-        linha << CST_COFINS << VL_ITEM << NAT_BC_CRED << VL_BC_COFINS << Casas(ALIQ_COFINS, 4) << VL_COFINS << COD_CTA;
-    }
 };
 
 struct TRegistroD509 : Processo {

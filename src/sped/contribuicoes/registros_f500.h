@@ -5,10 +5,8 @@
 
 namespace velvora::sped::contribuicoes {
 
-/// Receipts on a cash basis, taxed on their value.
-struct TRegistroF500 : Registro {
-    static constexpr Codigo codigo{"F500"};
-    Currency VL_REC_CAIXA;
+/// What follows the amount in F500 and F550.
+struct ReceitaPorValor : Registro {
     TVEVaCstPis CST_PIS{};
     Currency VL_DESC_PIS, VL_BC_PIS, ALIQ_PIS, VL_PIS;
     TVEVaCstCofins CST_COFINS{};
@@ -16,15 +14,23 @@ struct TRegistroF500 : Registro {
     QString COD_MOD;
     int CFOP = 0;
     QString COD_CTA, INFO_COMPL;
-    Filhos<struct TRegistroF509> RegistroF509{this};
 
     static bool Vigente(const Geracao& geracao) { return geracao.DT_INI >= QDate(2012, 1, 1); }
     void Escrever(Linha& linha) const override
     {
-        linha << VL_REC_CAIXA << CST_PIS << VL_DESC_PIS << Casas(VL_BC_PIS, 2) << Casas(ALIQ_PIS, 4) << VL_PIS
-              << CST_COFINS << VL_DESC_COFINS << Casas(VL_BC_COFINS, 2) << Casas(ALIQ_COFINS, 4) << VL_COFINS << COD_MOD
+        linha << CST_PIS << VL_DESC_PIS << Casas(VL_BC_PIS, 2) << Casas(ALIQ_PIS, 4) << VL_PIS << CST_COFINS
+              << VL_DESC_COFINS << Casas(VL_BC_COFINS, 2) << Casas(ALIQ_COFINS, 4) << VL_COFINS << COD_MOD
               << Opcional(Zeros(CFOP, 4)) << COD_CTA << INFO_COMPL;
     }
+};
+
+/// Receipts on a cash basis, taxed on their value.
+struct TRegistroF500 : ReceitaPorValor {
+    static constexpr Codigo codigo{"F500"};
+    Currency VL_REC_CAIXA;
+    Filhos<struct TRegistroF509> RegistroF509{this};
+
+    void Escrever(Linha& linha) const override { ReceitaPorValor::Escrever(linha << VL_REC_CAIXA); }
 };
 
 struct TRegistroF509 : ProcessoSemLeiaute {
@@ -77,25 +83,12 @@ struct TRegistroF525 : Registro {
 };
 
 /// Revenue on an accrual basis, taxed on its value.
-struct TRegistroF550 : Registro {
+struct TRegistroF550 : ReceitaPorValor {
     static constexpr Codigo codigo{"F550"};
     Currency VL_REC_COMP;
-    TVEVaCstPis CST_PIS{};
-    Currency VL_DESC_PIS, VL_BC_PIS, ALIQ_PIS, VL_PIS;
-    TVEVaCstCofins CST_COFINS{};
-    Currency VL_DESC_COFINS, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_MOD;
-    int CFOP = 0;
-    QString COD_CTA, INFO_COMPL;
     Filhos<struct TRegistroF559> RegistroF559{this};
 
-    static bool Vigente(const Geracao& geracao) { return geracao.DT_INI >= QDate(2012, 1, 1); }
-    void Escrever(Linha& linha) const override
-    {
-        linha << VL_REC_COMP << CST_PIS << VL_DESC_PIS << Casas(VL_BC_PIS, 2) << Casas(ALIQ_PIS, 4) << VL_PIS
-              << CST_COFINS << VL_DESC_COFINS << Casas(VL_BC_COFINS, 2) << Casas(ALIQ_COFINS, 4) << VL_COFINS << COD_MOD
-              << Opcional(Zeros(CFOP, 4)) << COD_CTA << INFO_COMPL;
-    }
+    void Escrever(Linha& linha) const override { ReceitaPorValor::Escrever(linha << VL_REC_COMP); }
 };
 
 struct TRegistroF559 : ProcessoSemLeiaute {

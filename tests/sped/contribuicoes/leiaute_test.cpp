@@ -132,6 +132,16 @@ TEST_F(ArquivoDeContribuicoes, UnfilledFieldsAreEmptyOrZeroAsEachRegisterHasIt)
         EXPECT_TRUE(linhas.contains(esperada)) << esperada;
 }
 
+TEST_F(ArquivoDeContribuicoes, BlockIKeepsABlankForAMissingProcessOriginUnlessTrimmed)
+{
+    for (const bool aparar : {true, false}) {
+        sped.SetTrimString(aparar);
+        Abrir<TRegistroI001>(sped.Bloco_I).RegistroI010.New().RegistroI100.New();
+        sped.Bloco_I.New<TRegistroI199>().IND_PROC = TVEVaOrigemProcesso::opNenhum;
+        EXPECT_EQ(Salvar().Linhas("I199").join(""), aparar ? "|I199|||" : "|I199|| |");
+    }
+}
+
 TEST(Codigos, TablesWithGapsOrEmptyCodes)
 {
     const QByteArray cst =

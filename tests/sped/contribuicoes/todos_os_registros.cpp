@@ -62,6 +62,26 @@ void NumerarReceitaSemContribuicao(ReceitaSemContribuicao& r)
     Numerar(r.NAT_REC, r.VL_REC, r.COD_CTA, r.DESC_COMPL);
 }
 
+void NumerarPisDeContaRecebida(PisDeContaRecebida& r)
+{
+    Numerar(r.CST_PIS, r.VL_ITEM, r.NAT_BC_CRED, r.VL_BC_PIS, r.ALIQ_PIS, r.VL_PIS, r.COD_CTA);
+}
+
+void NumerarCofinsDeContaRecebida(CofinsDeContaRecebida& r)
+{
+    Numerar(r.CST_COFINS, r.VL_ITEM, r.NAT_BC_CRED, r.VL_BC_COFINS, r.ALIQ_COFINS, r.VL_COFINS, r.COD_CTA);
+}
+
+void NumerarPisConsolidado(PisConsolidado& r)
+{
+    Numerar(r.CST_PIS, r.VL_ITEM, r.VL_BC_PIS, r.ALIQ_PIS, r.VL_PIS, r.COD_CTA);
+}
+
+void NumerarCofinsConsolidada(CofinsConsolidada& r)
+{
+    Numerar(r.CST_COFINS, r.VL_ITEM, r.VL_BC_COFINS, r.ALIQ_COFINS, r.VL_COFINS, r.COD_CTA);
+}
+
 void NumerarProcesso(Processo& r)
 {
     Numerar(r.NUM_PROC, r.IND_PROC);
@@ -233,23 +253,16 @@ void PreencherBlocoC(TVEVaSPED& bloco)
         Numerar(r.COD_PART, r.COD_MOD, r.COD_SIT, r.SER, r.SUB, r.NUM_DOC, r.DT_DOC, r.DT_ENT, r.VL_DOC, r.VL_ICMS,
                 r.COD_INF, r.VL_PIS, r.VL_COFINS);
     });
-    Com<TRegistroC501>(bloco, [](auto& r) {
-        Numerar(r.CST_PIS, r.VL_ITEM, r.NAT_BC_CRED, r.VL_BC_PIS, r.ALIQ_PIS, r.VL_PIS, r.COD_CTA);
-    });
-    Com<TRegistroC505>(bloco, [](auto& r) {
-        Numerar(r.CST_COFINS, r.VL_ITEM, r.NAT_BC_CRED, r.VL_BC_COFINS, r.ALIQ_COFINS, r.VL_COFINS, r.COD_CTA);
-    });
+    NumerarPisDeContaRecebida(bloco.New<TRegistroC501>());
+    NumerarCofinsDeContaRecebida(bloco.New<TRegistroC505>());
     NumerarProcesso(bloco.New<TRegistroC509>());
     Com<TRegistroC600>(bloco, [](auto& r) {
         Numerar(r.COD_MOD, r.COD_MUN, r.SER, r.SUB, r.COD_CONS, r.QTD_CONS, r.QTD_CANC, r.DT_DOC, r.VL_DOC, r.VL_DESC,
                 r.CONS, r.VL_FORN, r.VL_SERV_NT, r.VL_TERC, r.VL_DA, r.VL_BC_ICMS, r.VL_ICMS, r.VL_BC_ICMS_ST,
                 r.VL_ICMS_ST, r.VL_PIS, r.VL_COFINS);
     });
-    Com<TRegistroC601>(bloco,
-                       [](auto& r) { Numerar(r.CST_PIS, r.VL_ITEM, r.VL_BC_PIS, r.ALIQ_PIS, r.VL_PIS, r.COD_CTA); });
-    Com<TRegistroC605>(bloco, [](auto& r) {
-        Numerar(r.CST_COFINS, r.VL_ITEM, r.VL_BC_COFINS, r.ALIQ_COFINS, r.VL_COFINS, r.COD_CTA);
-    });
+    NumerarPisConsolidado(bloco.New<TRegistroC601>());
+    NumerarCofinsConsolidada(bloco.New<TRegistroC605>());
     NumerarProcesso(bloco.New<TRegistroC609>());
     bloco.New<TRegistroC800>();
     bloco.New<TRegistroC810>();
@@ -288,11 +301,8 @@ void PreencherBlocoD(TVEVaSPED& bloco)
         Numerar(r.COD_MOD, r.COD_SIT, r.SER, r.SUB, r.NUM_DOC_INI, r.NUM_DOC_FIN, r.CFOP, r.DT_REF, r.VL_DOC,
                 r.VL_DESC);
     });
-    Com<TRegistroD201>(bloco,
-                       [](auto& r) { Numerar(r.CST_PIS, r.VL_ITEM, r.VL_BC_PIS, r.ALIQ_PIS, r.VL_PIS, r.COD_CTA); });
-    Com<TRegistroD205>(bloco, [](auto& r) {
-        Numerar(r.CST_COFINS, r.VL_ITEM, r.VL_BC_COFINS, r.ALIQ_COFINS, r.VL_COFINS, r.COD_CTA);
-    });
+    NumerarPisConsolidado(bloco.New<TRegistroD201>());
+    NumerarCofinsConsolidada(bloco.New<TRegistroD205>());
     NumerarProcesso(bloco.New<TRegistroD209>());
     Com<TRegistroD300>(bloco, [](auto& r) {
         Numerar(r.COD_MOD, r.SER, r.SUB, r.NUM_DOC_INI, r.NUM_DOC_FIN, r.CFOP, r.DT_REF, r.VL_DOC, r.VL_DESC, r.CST_PIS,
@@ -310,12 +320,8 @@ void PreencherBlocoD(TVEVaSPED& bloco)
                 r.VL_DOC, r.VL_DESC, r.VL_SERV, r.VL_SERV_NT, r.VL_TERC, r.VL_DA, r.VL_BC_ICMS, r.VL_ICMS, r.COD_INF,
                 r.VL_PIS, r.VL_COFINS);
     });
-    Com<TRegistroD501>(bloco, [](auto& r) {
-        Numerar(r.CST_PIS, r.VL_ITEM, r.NAT_BC_CRED, r.VL_BC_PIS, r.ALIQ_PIS, r.VL_PIS, r.COD_CTA);
-    });
-    Com<TRegistroD505>(bloco, [](auto& r) {
-        Numerar(r.CST_COFINS, r.VL_ITEM, r.NAT_BC_CRED, r.VL_BC_COFINS, r.ALIQ_COFINS, r.VL_COFINS, r.COD_CTA);
-    });
+    NumerarPisDeContaRecebida(bloco.New<TRegistroD501>());
+    NumerarCofinsDeContaRecebida(bloco.New<TRegistroD505>());
     NumerarProcesso(bloco.New<TRegistroD509>());
     Com<TRegistroD600>(bloco, [](auto& r) {
         Numerar(r.COD_MOD, r.COD_MUN, r.SER, r.SUB, r.IND_REC, r.QTD_CONS, r.DT_DOC_INI, r.DT_DOC_FIN, r.VL_DOC,
