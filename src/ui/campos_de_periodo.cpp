@@ -1,0 +1,28 @@
+#include "ui/campos_de_periodo.h"
+
+#include "base/erro.h"
+
+namespace velvora::ui {
+
+Painel& CamposDePeriodo::Descreve(Painel& painel, QDate dia, const QString& ate)
+{
+    return painel.Data("De", inicio_).Inicial(PrimeiroDiaMes(dia)).Data(ate, fim_).Inicial(UltimoDiaMes(dia));
+}
+
+void CamposDePeriodo::Define(const Periodo& periodo)
+{
+    inicio_->Define(periodo.inicio);
+    fim_->Define(periodo.fim);
+}
+
+Periodo CamposDePeriodo::Valor() const
+{
+    const Periodo periodo{inicio_->Valor().Date(), fim_->Valor().Date()};
+    if (!periodo.inicio.isValid() || !periodo.fim.isValid())
+        throw Recusa("É necessário informar as duas datas do período!!!");
+    if (periodo.fim < periodo.inicio)
+        throw Recusa("A data final é anterior à data inicial. Verifique!!!");
+    return periodo;
+}
+
+} // namespace velvora::ui
