@@ -25,6 +25,12 @@ Coluna& Coluna::Editavel()
     return *this;
 }
 
+Coluna& Coluna::Escolhas(const QStringList& textos)
+{
+    escolhas = textos;
+    return Editavel();
+}
+
 Coluna& Coluna::Marca(const Value& marcado, const Value& desmarcado)
 {
     marca = {marcado, desmarcado};

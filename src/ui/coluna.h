@@ -17,6 +17,8 @@ struct Coluna {
     Coluna& Formato(const QString& mascara);
     Coluna& Casas(int casas);
     Coluna& Editavel();
+    /// Edited by choosing one of these texts.
+    Coluna& Escolhas(const QStringList& textos);
     /// Shown as a tick box.
     Coluna& Marca(const Value& marcado = "S", const Value& desmarcado = "N");
     /// Shows a text made from the row in place of the value.
@@ -32,6 +34,7 @@ struct Coluna {
     int largura = 0;
     QString formato;
     bool editavel = false;
+    QStringList escolhas;
     std::optional<Estados> marca;
     std::function<QString(const Row&)> texto;
 };

@@ -1,6 +1,6 @@
 #include "ui/frm_cad_padrao.h"
 
-#include "data/transaction.h"
+#include "data/saving.h"
 
 #include <QScopeGuard>
 
@@ -53,11 +53,7 @@ bool TFrmCadPadrao::Exclui()
 {
     if (!prompts_.PerguntaConfirmacao("Confirma a exclusão deste registro?"))
         return false;
-    // The rollback puts back on the screen a row that the database will not let go.
-    Transaction transacao(DataWork.Db());
-    DataWork.Delete();
-    GravaDados(DataWork);
-    transacao.Commit();
+    ExcluiEGrava(DataWork);
     return true;
 }
 

@@ -74,6 +74,12 @@ Grade& Grade::CoresDaSelecao(const QColor& fundo, const QColor& texto)
     return *this;
 }
 
+Grade& Grade::SelecaoEmNegrito()
+{
+    tabela_.selecaoEmNegrito = true;
+    return *this;
+}
+
 Grade& Grade::Altura(int linhas)
 {
     tabela_.DefineAltura(linhas);

@@ -15,6 +15,9 @@ namespace velvora::ui {
 class ModeloDeGrade;
 class Tabela;
 
+/// For a label beside a grid that is edited in place and saved by Enter.
+inline constexpr char teclasDaGrade[] = "Insert inclui, Ctrl+Delete exclui e Enter grava.";
+
 class Grade : public Elemento {
 public:
     Grade(Controlador& controlador, ClientDataSet& dataset, Colunas colunas);
@@ -27,6 +30,7 @@ public:
     /// The colour of a row's text; an invalid colour keeps the usual one.
     Grade& CorDaLinha(std::function<QColor(const Row&)> cor);
     Grade& CoresDaSelecao(const QColor& fundo, const QColor& texto);
+    Grade& SelecaoEmNegrito();
     /// The least number of rows on view.
     Grade& Altura(int linhas);
     /// Insert, or the down arrow on the last row, appends a row; Ctrl+Delete deletes one after asking.

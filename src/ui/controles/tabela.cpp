@@ -3,6 +3,7 @@
 #include "ui/controles/modelo_de_grade.h"
 #include "ui/tema.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -35,14 +36,35 @@ int LetrasMinimas(const Field& campo)
 // Leaves Enter to the grid, which stores the cell at once rather than after the key has been handled.
 class Celulas : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit Celulas(Tabela* tabela) : QStyledItemDelegate(tabela), tabela_(*tabela) {}
+
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& celula) const override
+    {
+        const auto& modelo = static_cast<const ModeloDeGrade&>(*celula.model());
+        const QStringList& escolhas = modelo.ColunaEm(celula.column()).escolhas;
+        if (escolhas.isEmpty())
+            return QStyledItemDelegate::createEditor(pai, opcao, celula);
+        auto* lista = new QComboBox(pai);
+        lista->addItems(escolhas);
+        return lista;
+    }
 
 protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& celula) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, celula);
+        if (tabela_.selecaoEmNegrito && opcao->state.testFlag(QStyle::State_Selected))
+            opcao->font.setBold(true);
+    }
+
     bool eventFilter(QObject* editor, QEvent* evento) override
     {
         const int tecla = evento->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(evento)->key() : 0;
         return tecla != Qt::Key_Return && tecla != Qt::Key_Enter && QStyledItemDelegate::eventFilter(editor, evento);
     }
+
+private:
+    const Tabela& tabela_;
 };
 
 } // namespace

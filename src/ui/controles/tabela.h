@@ -11,6 +11,8 @@ class Tabela : public QTableView {
 public:
     Tabela();
 
+    bool selecaoEmNegrito = false;
+
     /// Measures the columns anew, unless the user has given them widths of their own.
     void MedeColunas();
     /// -1 for none.

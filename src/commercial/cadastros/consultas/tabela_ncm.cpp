@@ -1,0 +1,86 @@
+#include "commercial/cadastros/consultas/tabela_ncm.h"
+
+#include "base/numeros.h"
+#include "base/texto.h"
+#include "commercial/cadastros/consultas/servicos_web.h"
+#include "data/transaction.h"
+#include "dfe/ibpt/ibptax.h"
+#include "dfe/ibpt/ncms.h"
+#include "shell/contexto.h"
+
+#include <set>
+
+namespace velvora {
+
+namespace {
+
+constexpr int digitosDoNcm = 8;
+constexpr int maiorDescricao = 512;
+
+std::vector<TVEVaIBPTaxRegistro> LeTabela(const Contexto& ctx, const QString& arquivo)
+{
+    const ServicosWeb servicos(ctx.instalacao);
+    TVEVaIBPTax tabela;
+    tabela.URLServico = servicos.urlIbpt;
+    tabela.URLDownload = servicos.urlTabelaIbpt;
+    tabela.Conexao = servicos.conexao;
+    tabela.OnErroImportacao = [](const QString& linha, const QString& mensagem) {
+        if (!linha.trimmed().isEmpty())
+            throw Erro("A tabela NCM não foi importada.\n" + mensagem);
+    };
+    if (!tabela.AbrirTabela(arquivo))
+        throw Erro("A tabela NCM não foi importada: o arquivo não traz nenhum código.");
+    return tabela.Itens();
+}
+
+} // namespace
+
+bool TabelaNcmVazia(const Contexto& ctx)
+{
+    return !ctx.db.Exists("select first 1 codigo from ncm");
+}
+
+bool NcmAceito(const Contexto& ctx, const QString& codigo, int excecao)
+{
+    if (TabelaNcmVazia(ctx))
+        return codigo.size() == digitosDoNcm && SoDigitos(codigo);
+    return ctx.db.Exists("select codigo from ncm where codigo = :codigo and excecao = :excecao",
+                         {{"codigo", codigo}, {"excecao", excecao}});
+}
+
+bool NcmConstaNaReceita(const Contexto& ctx, const QString& codigo)
+{
+    const ServicosWeb servicos(ctx.instalacao);
+    TVEVaNCMs lista;
+    lista.UrlConsulta = servicos.urlNcm;
+    lista.Conexao = servicos.conexao;
+    return lista.Validar(codigo);
+}
+
+void ImportaDadosTabelaNCM(const Contexto& ctx, const QString& arquivo, const Progresso& progresso)
+{
+    if (!TabelaNcmVazia(ctx))
+        return;
+    const std::vector<TVEVaIBPTaxRegistro> itens = LeTabela(ctx, arquivo);
+
+    Transaction transacao(ctx.db);
+    std::set<std::pair<QString, qint64>> gravados;
+    for (const TVEVaIBPTaxRegistro& item : itens) {
+        const qint64 excecao = item.Excecao.trimmed().isEmpty() ? 0 : ParaInteiro(item.Excecao);
+        // The file may repeat a code; as in a search of the file, its first row counts.
+        if (!gravados.emplace(item.NCM.trimmed(), excecao).second)
+            continue;
+        ctx.db.Insert("ncm", {{"CODIGO", item.NCM.trimmed()},
+                              {"EXCECAO", excecao},
+                              {"TABELA", item.Tabela},
+                              {"ALIQ_NACIONAL", item.FederalNacional},
+                              {"ALIQ_IMPORTACAO", item.FederalImportado},
+                              {"ALIQ_ESTADUAL", item.Estadual},
+                              {"ALIQ_MUNICIPAL", item.Municipal},
+                              {"DESCRICAO", item.Descricao.left(maiorDescricao)}});
+        progresso("Gravando os códigos", std::ssize(gravados), std::ssize(itens));
+    }
+    transacao.Commit();
+}
+
+} // namespace velvora

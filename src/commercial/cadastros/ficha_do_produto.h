@@ -1,0 +1,48 @@
+// The rules by which the windows fill and check the product being edited. `produto` is a dataset of `produtos`.
+#pragma once
+
+#include "data/client_dataset.h"
+
+namespace velvora {
+
+struct Contexto;
+class TDmProdutos;
+
+// An item of a supplier's note.
+struct ProdutoDaNota {
+    QString xDESCRICAO;
+    QString xREFERENCIA;
+    QString xEAN13;
+    QString xUNIDADE;
+    QString xCODIGO_NCM;
+    QString xCODIGO_CEST;
+    QString xCST_INTERNO;
+    QString xCFOP_INTERNO;
+    QString xUF_Fornec;
+    double xALIQUOTA_ICMS = 0;
+    double xALIQUOTA_IPI = 0;
+    double xALIQUOTA_PIS = 0;
+    double xALIQUOTA_COFINS = 0;
+    double xREDUCAO_BASE = 0;
+    double xMVA = 0;
+    double xPRECO_COMPRA = 0;
+    double xQuantCompra = 0;
+};
+
+void CopiaDaNota(const ProdutoDaNota& nota, ClientDataSet& produto);
+
+// The lines of "Unid.txt", which is written with the usual units when it is missing.
+QStringList UnidadesDeVenda(const Contexto& ctx);
+
+void ExigePrecoDeCompra(const ClientDataSet& produto);
+// The cost marked up by the margin, then by the expenses, then by the Simples rate, whatever the configured
+// calculation. Not rounded. The percentages that are empty become 0.
+double PrecoComEncargos(ClientDataSet& produto);
+
+// Throws for a bar code that the configuration wants checked and that is no GTIN; fills an empty one when it says so.
+void ConfereEan(const Contexto& ctx, ClientDataSet& produto);
+
+// Applies "tributos.ini" to the current product, which stays in edit, and saves its rate rows. All or nothing.
+void IsentaTributos(const Contexto& ctx, TDmProdutos& produtos);
+
+} // namespace velvora

@@ -1,0 +1,95 @@
+#include "commercial/cadastros/forms/frm_cons_cadastro.h"
+
+#include "base/numeros.h"
+#include "base/relogio.h"
+#include "commercial/dm_vidu_dad.h"
+#include "data/saving.h"
+#include "report/listing.h"
+#include "shell/contexto.h"
+#include "ui/controles/caixa_de_texto.h"
+
+namespace velvora {
+
+namespace {
+
+enum class TipoDePesquisa { Codigo, Descricao };
+
+} // namespace
+
+TFrmConsCadastro::TFrmConsCadastro(TDmViduDad& dados, report::Output& saida, const QString& titulo)
+    : TFrmConsPadrao(dados.ctx.prompts, dados.ctx.db, titulo), dados_(dados), saida_(saida)
+{
+    GridDados.AoEscolher([this] { Escolhe(); });
+    // Searching for the same text again would take the selection from the row that the user has just clicked.
+    ActLocalizar.SemValidar();
+    EdtLocalizar->AoSair = [this] {
+        if (EdtLocalizar->Texto() != textoPesquisado_)
+            ActLocalizarExecute();
+    };
+}
+
+void TFrmConsCadastro::AjustaCaixaDePesquisa(int limite, bool maiusculas)
+{
+    auto& caixa = dynamic_cast<ui::CaixaDeTexto&>(*EdtLocalizar);
+    caixa.limite = limite;
+    caixa.maiusculas = maiusculas;
+}
+
+void TFrmConsCadastro::FormShow()
+{
+    EdtLocalizar->Define(textoInicial);
+    CbxTipoPesq->Define(TipoDePesquisa::Descricao);
+    ActLocalizarExecute();
+}
+
+void TFrmConsCadastro::ActLocalizarExecute()
+{
+    textoPesquisado_ = EdtLocalizar->Texto();
+    if (CbxTipoPesq->Valor().As<TipoDePesquisa>() == TipoDePesquisa::Codigo)
+        CdsConsulta.Open(PorCodigo(Value(ParaInteiro(textoPesquisado_)).Int()));
+    else
+        CdsConsulta.Open(PorDescricao(textoPesquisado_));
+    GridDados.Foca();
+}
+
+void TFrmConsCadastro::ActNovoExecute()
+{
+    AbreCadastro(0);
+    CdsConsulta.Refresh();
+}
+
+void TFrmConsCadastro::ActAlterarExecute()
+{
+    if (CdsConsulta.IsEmpty())
+        return;
+    AbreCadastro(CodigoAtual());
+    CdsConsulta.Refresh();
+}
+
+void TFrmConsCadastro::Escolhe()
+{
+    if (!sApenasConsulta)
+        return ActAlterarExecute();
+    Devolve(CdsConsulta.Current());
+    Close();
+}
+
+void TFrmConsCadastro::ExcluiDe(ClientDataSet& cadastro, const QString& pergunta)
+{
+    if (!cadastro.IsEmpty() && prompts_.PerguntaConfirmacao(pergunta))
+        ExcluiEGrava(cadastro);
+    CdsConsulta.Refresh();
+}
+
+report::Listing TFrmConsCadastro::NovaListagem(const QString& titulo) const
+{
+    const Contexto& ctx = dados_.ctx;
+    return report::Listing({.title = titulo, .company = ctx.config.RazaoSocialEmpresa, .issued = ctx.relogio.Agora()});
+}
+
+int TFrmConsCadastro::CodigoAtual() const
+{
+    return CdsConsulta["ID"].Int();
+}
+
+} // namespace velvora
