@@ -1,0 +1,52 @@
+#include "ecf/drivers/modelos.h"
+
+#include "ecf/driver.h"
+
+namespace velvora::ecf {
+namespace {
+
+template <typename Driver>
+std::unique_ptr<TVEVaECFClass> Criar(TVEVaECF& dono)
+{
+    return std::make_unique<Driver>(dono);
+}
+
+constexpr ModeloDeECF modelos[] = {
+    {ecfNenhum, "Nenhum", Criar<TVEVaECFClass>},
+    {ecfNaoFiscal, "Não Fiscal"},
+    {ecfBematech, "Bematech"},
+    {ecfSweda, "Sweda"},
+    {ecfDaruma, "Daruma"},
+    {ecfSchalter, "Schalter"},
+    {ecfMecaf, "Mecaf"},
+    {ecfYanco, "Yanco"},
+    {ecfDataRegis, "DataRegis"},
+    {ecfUrano, "Urano"},
+    {ecfICash, "ICash"},
+    {ecfQuattro, "Quattro"},
+    {ecfFiscNET, "FiscNET"},
+    {ecfEpson, "Epson"},
+    {ecfNCR, "NCR"},
+    {ecfSwedaSTX, "Sweda STX"},
+    {ecfEscECF, "ESC/ECF"},
+    {ecfECFVirtual, "ECF Virtual"},
+};
+
+} // namespace
+
+std::span<const ModeloDeECF> ModelosDeECF()
+{
+    return modelos;
+}
+
+std::unique_ptr<TVEVaECFClass> CriarDriver(TVEVaECFModelo modelo, TVEVaECF& dono)
+{
+    const auto linha = std::ranges::find(modelos, modelo, &ModeloDeECF::modelo);
+    if (linha == std::end(modelos))
+        throw EVEVaECFErro("Modelo de impressora fiscal desconhecido: " + QString::number(modelo));
+    if (!linha->criar)
+        throw EVEVaECFErro(QString("A impressora fiscal %1 não é suportada nesta versão.").arg(linha->nome));
+    return linha->criar(dono);
+}
+
+} // namespace velvora::ecf
