@@ -59,7 +59,7 @@ public:
         if (Rompido())
             return;
         serial_->readAll();
-        serial_->clear();
+        serial_->clear(QSerialPort::Input); // what was sent may still be on its way out
     }
 
     void Configurar(const ParametrosDaPorta& parametros) override
