@@ -25,7 +25,7 @@ void PedeFechamentoInicial(Prompts& prompts, bool jaEfetuado,
     prompts.Avisar("Fechamento inicial efetuado com sucesso!!!");
 }
 
-void PedeImportacaoR15(Prompts& prompts, const ui::Tarefa& importa)
+void PedeImportacaoR15(Prompts& prompts, const std::function<void(const Progresso&)>& importa)
 {
     if (!prompts.PerguntaConfirmacao("Confirma a importação dos dados R15?"))
         return;
@@ -33,7 +33,7 @@ void PedeImportacaoR15(Prompts& prompts, const ui::Tarefa& importa)
         ui::TFormMensagem espera("Aguarde... Importando os dados R15!",
                                  {.largura = 550, .altura = 150, .corFonte = Qt::white, .corPainel = Qt::lightGray});
         espera.mostrar();
-        importa();
+        importa(espera.Andamento());
     }
     prompts.Informar("Processo concluído com sucesso!");
 }

@@ -1,11 +1,10 @@
 // The menu entries that are a short conversation rather than a window.
 #pragma once
 
-#include "ui/acao.h"
+#include "base/prompts.h"
 
 namespace velvora {
 struct Contexto;
-class Prompts;
 } // namespace velvora
 
 namespace velvora::app {
@@ -15,7 +14,7 @@ void PedeFechamentoInicial(Prompts& prompts, bool jaEfetuado,
                            const std::function<void(const QString& mes, const QString& ano)>& grava);
 
 /// `importa` must throw unless the older database opened and every row was imported.
-void PedeImportacaoR15(Prompts& prompts, const ui::Tarefa& importa);
+void PedeImportacaoR15(Prompts& prompts, const std::function<void(const Progresso&)>& importa);
 
 /// Starts the external report program that the company's configuration names.
 void AbreGeradorDeRelatorios(Contexto& ctx);

@@ -159,10 +159,10 @@ TEST(RotinasDoMenu, AFailedImportIsNotReportedAsDone)
 {
     test::PromptsRoteirizados prompts;
     prompts.confirmacoes = {false, true, true};
-    PedeImportacaoR15(prompts, [] { FAIL(); });
-    EXPECT_THROW(PedeImportacaoR15(prompts, [] { throw Erro("2 produtos recusados"); }), Erro);
+    PedeImportacaoR15(prompts, [](const Progresso&) { FAIL(); });
+    EXPECT_THROW(PedeImportacaoR15(prompts, [](const Progresso&) { throw Erro("2 produtos recusados"); }), Erro);
     EXPECT_TRUE(prompts.mensagens.isEmpty());
-    PedeImportacaoR15(prompts, [] {});
+    PedeImportacaoR15(prompts, [](const Progresso&) {});
     EXPECT_EQ(prompts.Recolher(), QStringList{"Processo concluído com sucesso!"});
 }
 

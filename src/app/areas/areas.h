@@ -8,11 +8,13 @@
 namespace velvora::app {
 
 void LigaEmpresa(Comandos& comandos, Servicos& servicos);
+void LigaProdutos(Comandos& comandos, Servicos& servicos);
 void LigaUtilitarios(Comandos& comandos, Servicos& servicos);
 
 inline void LigaAreas(Comandos& comandos, Servicos& servicos)
 {
     LigaEmpresa(comandos, servicos);
+    LigaProdutos(comandos, servicos);
     LigaUtilitarios(comandos, servicos);
 }
 

@@ -7,13 +7,14 @@
 #include "commercial/cadastros/forms/frm_cad_func.h"
 #include "commercial/cadastros/forms/frm_cad_pdv.h"
 #include "commercial/cadastros/forms/frm_cad_plano_conta.h"
+#include "commercial/cadastros/forms/frm_clientes.h"
 
 namespace velvora::app {
 namespace {
 
 void AbreConfiguracoes(Servicos& servicos)
 {
-    TFrmConfiguracoes janela(*servicos.dados);
+    TFrmConfiguracoes janela(*servicos.dados, [&] { return EscolheCliente(*servicos.dados, servicos.saida); });
     janela.ShowModal();
 }
 

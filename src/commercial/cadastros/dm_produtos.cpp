@@ -24,11 +24,6 @@ void NovasLinhasRecebem(ClientDataSet& dataset, std::function<Params()> padroes)
     };
 }
 
-Params PadroesDoMovimento(const Contexto& ctx)
-{
-    return {{"IDEMPRESA", ctx.IdEmpresaAtual}, {"DATA", ctx.relogio.DataAtual()}, {"HORA", ctx.relogio.HoraAtual()}};
-}
-
 } // namespace
 
 QString CodigoDeBarrasInterno(int idProduto)
@@ -80,7 +75,10 @@ void TDmProdutos::DefineNovosRegistros()
 
     for (ClientDataSet* daEmpresa : {&CdsEstoque, &CdsFechamentoEst})
         NovasLinhasRecebem(*daEmpresa, [this] { return Params{{"IDEMPRESA", ctx_.IdEmpresaAtual}}; });
-    NovasLinhasRecebem(CdsMovimentoEst, [this] { return PadroesDoMovimento(ctx_); });
+    NovasLinhasRecebem(CdsMovimentoEst, [this] {
+        return Params{
+            {"IDEMPRESA", ctx_.IdEmpresaAtual}, {"DATA", ctx_.relogio.DataAtual()}, {"HORA", ctx_.relogio.HoraAtual()}};
+    });
 }
 
 void TDmProdutos::DefineFormatosCampos()
@@ -267,14 +265,6 @@ bool TDmProdutos::Dados_FechamentoEst(int idProduto)
 {
     return CdsFechamentoEst.Open("select * from fechamento_est where id_produto = :produto order by ano, mes",
                                  {{"produto", idProduto}});
-}
-
-void TDmProdutos::Grava_TabMovEst(SentidoDoEstoque sentido, int idProduto, double quantidade)
-{
-    Params movimento = PadroesDoMovimento(ctx_);
-    movimento.push_back({"IDPRODUTO", idProduto});
-    movimento.push_back({"QUANTIDADE", sentido == SentidoDoEstoque::Saida ? -quantidade : quantidade});
-    ctx_.db.Insert("movimento_est", movimento);
 }
 
 } // namespace velvora

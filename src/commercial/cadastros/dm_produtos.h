@@ -11,8 +11,6 @@ struct Contexto;
 // produtos.TRIBUTACAO
 enum class Tributacao { Isento, Substituicao, Tributado, NaoTributado, Servico };
 
-enum class SentidoDoEstoque { Saida, Entrada };
-
 // The bar code of a product that has none of its own.
 QString CodigoDeBarrasInterno(int idProduto);
 
@@ -49,9 +47,6 @@ public:
     bool Dados_Estoque(int idProduto, int idEmpresa);
     bool Dados_MovimentoEst(int idProduto);
     bool Dados_FechamentoEst(int idProduto);
-
-    // Logs a movement of the current company, negative for an exit. It does not change the stock itself.
-    void Grava_TabMovEst(SentidoDoEstoque sentido, int idProduto, double quantidade);
 
     ClientDataSet CdsProdutos;
     ClientDataSet CdsProdutos2;

@@ -32,24 +32,23 @@ void TFrmCadGrupo::DescreveSubGrupos(ui::Painel& pagina)
     ClientDataSet& subgrupos = produtos_.CdsSubGrupo;
     const auto grava = [&subgrupos] { GravaOQueFoiDigitado(subgrupos); };
 
-    pagina.AoSelecionar([this] {
-        if (!DataWork.IsEmpty())
-            produtos_.Dados_SubGrupo(DataWork["ID"].Int());
-    });
     pagina.Campo("Grupo", "DESCRICAO")
         .SomenteLeitura()
         .Estica()
         .Botao("Confirmar os Dados", ui::icone::Confirmar, grava);
 
     ui::Painel& lista = pagina.Linha().Bloco().Estica(50);
-    lista
-        .Grade(subgrupos, {ui::Coluna("Descricao", "DESCRICAO").Editavel(),
-                           ui::Coluna("Ativo", "ATIVO").Marca("T", "F").Editavel(),
-                           ui::Coluna("Tipo", "TIPO").Escolhas({"0", "1", "2", "3", "4", "5"})})
-        .PermiteIncluirEExcluir()
-        .HabilitadaSe([this] { return !DataWork.IsEmpty(); })
-        .AoTeclar(Qt::Key_Return, grava);
+    ui::Grade& grade = lista.Grade(subgrupos, {ui::Coluna("Descricao", "DESCRICAO").Editavel(),
+                                               ui::Coluna("Ativo", "ATIVO").Marca("T", "F").Editavel(),
+                                               ui::Coluna("Tipo", "TIPO").Escolhas({"0", "1", "2", "3", "4", "5"})});
+    grade.PermiteIncluirEExcluir().HabilitadaSe([this] { return !DataWork.IsEmpty(); }).AoTeclar(Qt::Key_Return, grava);
     lista.Rotulo(ui::teclasDaGrade);
+    pagina.AoSelecionar([this, &grade] {
+        if (DataWork.IsEmpty())
+            return;
+        produtos_.Dados_SubGrupo(DataWork["ID"].Int());
+        grade.Foca();
+    });
 
     ui::Painel& legenda = pagina.GrupoAoLado(" Tipos ").Largura(14);
     for (const char* tipo : {"0 - Marca", "1 - Modelo", "2 - Detalhe", "3 - Cor", "4 - Categoria"})

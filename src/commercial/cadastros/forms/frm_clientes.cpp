@@ -3,7 +3,7 @@
 #include "commercial/cadastros/dm_clientes.h"
 #include "commercial/cadastros/forms/frm_cadastro_cliente.h"
 #include "commercial/dm_vidu_dad.h"
-#include "report/listing.h"
+#include "commercial/relatorios/print/cabecalho.h"
 #include "report/output.h"
 
 namespace velvora {
@@ -69,7 +69,7 @@ void TFrmClientes::ActExcluirExecute()
 void TFrmClientes::ActImprimirExecute()
 {
     using report::Column;
-    report::Listing listagem = NovaListagem("Relatorio de Clientes");
+    report::Listing listagem(Cabecalho(dados_.ctx, "Relatorio de Clientes"));
     report::Table& tabela = listagem.AddTable({Column::Integer("Código"), Column::Text("Nome do Cliente"),
                                                Column::Code("Documento"), Column::Code("Telefone")});
     for (const Row& contato : CdsConsulta.Rows())

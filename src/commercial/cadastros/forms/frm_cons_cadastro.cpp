@@ -1,10 +1,8 @@
 #include "commercial/cadastros/forms/frm_cons_cadastro.h"
 
 #include "base/numeros.h"
-#include "base/relogio.h"
 #include "commercial/dm_vidu_dad.h"
 #include "data/saving.h"
-#include "report/listing.h"
 #include "shell/contexto.h"
 #include "ui/controles/caixa_de_texto.h"
 
@@ -79,12 +77,6 @@ void TFrmConsCadastro::ExcluiDe(ClientDataSet& cadastro, const QString& pergunta
     if (!cadastro.IsEmpty() && prompts_.PerguntaConfirmacao(pergunta))
         ExcluiEGrava(cadastro);
     CdsConsulta.Refresh();
-}
-
-report::Listing TFrmConsCadastro::NovaListagem(const QString& titulo) const
-{
-    const Contexto& ctx = dados_.ctx;
-    return report::Listing({.title = titulo, .company = ctx.config.RazaoSocialEmpresa, .issued = ctx.relogio.Agora()});
 }
 
 int TFrmConsCadastro::CodigoAtual() const

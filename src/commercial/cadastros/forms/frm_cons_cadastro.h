@@ -5,7 +5,6 @@
 #include "ui/frm_cons_padrao.h"
 
 namespace velvora::report {
-class Listing;
 class Output;
 } // namespace velvora::report
 
@@ -33,7 +32,6 @@ protected:
     void AjustaCaixaDePesquisa(int limite, bool maiusculas);
     /// Deletes the current row of `cadastro`, if the user agrees, and searches again.
     void ExcluiDe(ClientDataSet& cadastro, const QString& pergunta);
-    report::Listing NovaListagem(const QString& titulo) const;
     /// 0 when nothing is listed.
     int CodigoAtual() const;
 

@@ -8,7 +8,7 @@
 #include "commercial/cadastros/grade_de_produtos.h"
 #include "commercial/cadastros/pesquisa_de_produtos.h"
 #include "commercial/dm_vidu_dad.h"
-#include "report/listing.h"
+#include "commercial/relatorios/print/cabecalho.h"
 #include "report/output.h"
 #include "shell/contexto.h"
 
@@ -111,10 +111,10 @@ void TFrmProdutos::ActExcluirExecute()
 void TFrmProdutos::ActImprimirExecute()
 {
     using report::Column;
-    report::Listing listagem = NovaListagem("Relatorio de Produtos e Estoque");
-    report::Table& tabela = listagem.AddTable(
-        {Column::Integer("Código"), Column::Text("Descrição"), Column::Code("Und."), Column::Quantity("Estoque"),
-         Column::Money("ICMS"), Column::Code("CST"), Column::Number("Preço Venda", dados_.ctx.paf.gMascaraDec())});
+    report::Listing listagem(Cabecalho(dados_.ctx, "Relatorio de Produtos e Estoque"));
+    report::Table& tabela = listagem.AddTable({Column::Integer("Código"), Column::Text("Descrição"),
+                                               Column::Code("Und."), Column::Quantity("Estoque"), Column::Money("ICMS"),
+                                               Column::Code("CST"), ColunaDeValor(dados_.ctx, "Preço Venda")});
     for (const Row& produto : CdsConsulta.Rows())
         tabela.Row({produto["ID"].Int(), produto["DESCRICAO"].Text(), produto["UNIDADE"].Text(),
                     produto["QUANTIDADE"].Float(), produto["ALIQUOTA_ICMS"].Float(), produto["CST_INTERNO"].Text(),

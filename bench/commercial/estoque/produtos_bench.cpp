@@ -1,0 +1,94 @@
+#include "commercial/cadastros/forms/frm_produtos.h"
+#include "commercial/cadastros/pesquisa_de_produtos.h"
+#include "commercial/dm_vidu_dad.h"
+#include "commercial/estoque/fechamento.h"
+#include "report/output.h"
+#include "support/database/instalacao_de_teste.h"
+#include "support/goal.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace velvora::bench {
+namespace {
+
+constexpr int catalogo = 100'000;
+constexpr int lojaPequena = 2'000;
+constexpr char procurado[] = "Nº 7";
+
+struct Loja : test::InstalacaoDeTeste {
+    explicit Loja(int produtos)
+    {
+        CriarEmpresa();
+        Transaction transacao(db);
+        for (int id = 1; id <= produtos; ++id) {
+            db.Execute("insert into produtos (id, descricao, unidade, preco_venda) values (:id, :nome, 'UN', 12.9)",
+                       {{"id", id}, {"nome", QString("PRODUTO DE LIMPEZA Nº %1").arg(id)}});
+            db.Execute("insert into estoque (id, idempresa, idproduto, quantidade) values (:id, 1, :id, 40)",
+                       {{"id", id}});
+        }
+        transacao.Commit();
+    }
+
+    // January is closed, and in February each product was bought once and sold once.
+    void MovimentaFevereiro()
+    {
+        GravaFechamentoInicial(ctx, "01", "2024");
+        db.Insert("compras", {{"IDEMPRESA", 1}, {"CONFIRMADA", "S"}, {"DATA_COMPRA", QDate(2024, 2, 5)}});
+        db.Insert("pedido", {{"IDEMPRESA", 1}, {"CONFIRMADA", "S"}, {"DATA_PEDIDO", QDate(2024, 2, 6)}});
+        db.Execute("insert into compras_itens (id, idcompra, idproduto, quantidade) select id, 1, id, 9 from produtos");
+        db.Execute("insert into pedido_itens (id, idpedido, idproduto, quantidade) select id, 1, id, 4 from produtos");
+    }
+};
+
+Loja& LojaGrande()
+{
+    static Loja loja(catalogo);
+    return loja;
+}
+
+// From creating the window to its being painted with what was found.
+void PesquisaNaJanela(benchmark::State& state)
+{
+    TDmViduDad dados(LojaGrande().ctx);
+    report::DesktopOutput saida;
+    for (auto _ : state) {
+        TFrmProdutos janela(dados, saida);
+        janela.textoInicial = procurado;
+        QTimer::singleShot(0, &janela, [&] {
+            janela.grab();
+            janela.Close();
+        });
+        janela.ShowModal();
+    }
+}
+
+void PesquisaNoBanco(benchmark::State& state)
+{
+    Loja& loja = LojaGrande();
+    for (auto _ : state)
+        loja.db.Select(PesquisaDeProdutos(loja.ctx, {.descricao = procurado}));
+}
+
+template <int produtos>
+void FechaOMes(benchmark::State& state)
+{
+    static Loja loja(produtos);
+    if (!VerificaFechamentoInicial(loja.ctx))
+        loja.MovimentaFevereiro();
+    for (auto _ : state) {
+        FechamentoDeEstoque(loja.ctx, {.inicio = {2024, 2, 1}, .fim = {2024, 2, 29}, .gravarNoProduto = true})
+            .Executa();
+        state.PauseTiming();
+        loja.db.Delete("fechamento_est", {{"MES", "02"}});
+        // Reading the table clears away the deleted rows, which the next run would otherwise pay for.
+        loja.db.Scalar("select count(*) from fechamento_est");
+        state.ResumeTiming();
+    }
+}
+
+const Goal pesquisa{"products.search", 2, PesquisaNaJanela, PesquisaNoBanco};
+const Goal fechamento{"stock.close", 12, FechaOMes<10 * lojaPequena>, FechaOMes<lojaPequena>};
+
+} // namespace
+} // namespace velvora::bench

@@ -1,0 +1,14 @@
+// The one-off import of the products of an R15 database, which "config.ini" names as PATHV15.
+#pragma once
+
+#include "base/prompts.h"
+
+namespace velvora {
+
+struct Contexto;
+
+// Each product gets a new code, a stock row in the current company and a rate row for the company's state.
+// A product that cannot be stored is left out whole; the others are kept, and an error then names it.
+void ProcessaImportacaoProdutosTRUVEM(const Contexto& ctx, const Progresso& progresso = SemProgresso);
+
+} // namespace velvora
