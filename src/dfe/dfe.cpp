@@ -77,13 +77,17 @@ QString TVEVaDFe::GetPath(const QString& APath, const QString& ALiteral, const Q
 
 bool TVEVaDFe::Gravar(const QString& NomeArquivo, const QByteArray& ConteudoXML, const QString& aPath) const
 {
+    return GravarTexto(NomeArquivo, ComDeclaracaoUtf8(QByteArray(ConteudoXML).replace("<-><->", "")), aPath);
+}
+
+bool TVEVaDFe::GravarTexto(const QString& NomeArquivo, const QByteArray& conteudo, const QString& aPath) const
+{
     try {
         const QString nome = QFileInfo(NomeArquivo).fileName();
         if (nome.trimmed().isEmpty())
             throw EVEVaDFeErro("Nome de arquivo não informado");
         const QString pasta = nome != NomeArquivo ? QFileInfo(NomeArquivo).path() : Pasta(aPath, PathSalvar());
-        GravarArquivo(JuntarCaminho(CriarPasta(pasta), nome),
-                      ComDeclaracaoUtf8(QByteArray(ConteudoXML).replace("<-><->", "")));
+        GravarArquivo(JuntarCaminho(CriarPasta(pasta), nome), conteudo);
         return true;
     } catch (const std::exception& erro) {
         GerarException("Erro ao salvar.", &erro);

@@ -47,6 +47,8 @@ public:
     /// Writes an XML file in UTF-8, with its declaration, into the folder that `NomeArquivo` names, else `aPath`,
     /// else PathSalvar(). A failure goes to GerarException.
     bool Gravar(const QString& NomeArquivo, const QByteArray& ConteudoXML, const QString& aPath = {}) const;
+    /// The same for a file that is not XML: the bytes are written as they are.
+    bool GravarTexto(const QString& NomeArquivo, const QByteArray& conteudo, const QString& aPath = {}) const;
 
     ArquivoSchema AchaArquivoSchema(const QString& NomeSchema, double Versao) const;
 

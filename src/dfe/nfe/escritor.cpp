@@ -77,12 +77,8 @@ void TNFeW::GerarNFe()
     DescreverInfNFe(LeiauteNFe(Leiaute(Gerador), nota_, Opcoes), nota_);
     Gerador.wGrupo("/infNFe");
 
-    if (!nota_.infNFeSupl.qrCode.isEmpty()) {
-        Gerador.wGrupo("infNFeSupl");
-        Gerador.wCampo(tcStr, "ZX02", "qrCode", 100, 600, Obrigatorio, "<![CDATA[" + nota_.infNFeSupl.qrCode + "]]>",
-                       "Texto com o QR-Code impresso no DANFE NFC-e.", Filtragem::Literal);
-        Gerador.wGrupo("/infNFeSupl");
-    }
+    if (!nota_.infNFeSupl.qrCode.isEmpty())
+        GerarInfNFeSupl(Gerador, nota_.infNFeSupl);
 
     if (nota_.signature.DeveSerGerada(Opcoes.GerarTagAssinatura)) {
         nota_.signature.URI = nota_.infNFe.Chave();
@@ -99,6 +95,14 @@ void TNFeW::GerarProtocolo()
                              : QString();
     Gerador.wTexto(QByteArray("<protNFe " + nota_.infNFe.VersaoStr().toUtf8() + "><infProt>" +
                               protocolo.ElementosDoProtocolo(fuso) + "</infProt></protNFe>"));
+}
+
+void GerarInfNFeSupl(TGerador& gerador, const TinfNFeSupl& suplemento)
+{
+    gerador.wGrupo("infNFeSupl");
+    gerador.wCampo(tcStr, "ZX02", "qrCode", 100, 600, Obrigatorio, "<![CDATA[" + suplemento.qrCode + "]]>",
+                   "Texto com o QR-Code impresso no DANFE NFC-e.", Filtragem::Literal);
+    gerador.wGrupo("/infNFeSupl");
 }
 
 } // namespace velvora::nfe

@@ -41,4 +41,7 @@ private:
     Sorteio& sorteio_;
 };
 
+/// The group that follows infNFe in an NFC-e.
+void GerarInfNFeSupl(TGerador& gerador, const TinfNFeSupl& suplemento);
+
 } // namespace velvora::nfe
