@@ -8,8 +8,6 @@
 namespace velvora::dfe {
 namespace {
 
-constexpr int kTamanhoDaChave = 44;
-
 qint64 CodigoNumerico(const DadosDaChave& dados, int digitos, Sorteio& sorteio)
 {
     switch (dados.Codigo) {

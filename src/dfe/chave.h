@@ -11,6 +11,8 @@
 
 namespace velvora::dfe {
 
+inline constexpr int kTamanhoDaChave = 44;
+
 /// Values of DadosDaChave::Codigo that ask for a code instead of giving one.
 inline constexpr int kCodigoSorteado = 0;
 inline constexpr int kCodigoDoNumero = -1;

@@ -1,0 +1,68 @@
+// The national service that hands a taxpayer the documents and events that concern it, each under a sequence number
+// (NSU). What the documents say is for each family to read.
+#pragma once
+
+#include "dfe/codigos/eventos.h"
+#include "dfe/codigos/transporte.h"
+#include "dfe/mensagens/mensagem.h"
+
+namespace velvora::dfe {
+
+inline constexpr int kNenhumDocumentoLocalizado = 137;
+inline constexpr int kDocumentoLocalizado = 138;
+
+/// By the status of a document's protocol.
+TSituacaoDFe SituacaoDoProtocolo(int cStat);
+
+struct PedidoDeDistribuicao : Pedido {
+    int cUFAutor = 0; ///< May be left out.
+    QString CNPJCPF;
+    QString ultNSU; ///< Asks for what came after it.
+    QString NSU;    ///< Asks for that one alone.
+
+    static QString ObterNomeArquivo(const QDateTime& agora) { return NomeComCarimbo(agora, "-con-dist-dfe.xml"); }
+
+protected:
+    /// Asks by NSU, else by `chave`, else by ultNSU. The request brings the message's own outer element.
+    bool GerarXML(const Familia& familia, const QString& chave);
+};
+
+struct DocumentoDistribuido {
+    QString NSU;
+    QString NomeDoSchema; ///< "resNFe_v1.01.xsd"
+    QByteArray InfZip;    ///< Unpacked.
+};
+
+struct RetornoDaDistribuicao : Retorno {
+    QDateTime dhResp;
+    QString ultNSU, maxNSU; ///< There is more to ask for while they differ.
+    QByteArray XML;         ///< The whole answer.
+
+protected:
+    /// False for a text that is no such answer. A document that cannot be read throws, since asking on from ultNSU
+    /// would lose it.
+    bool LerXml(const QByteArray& xml, const std::function<void(const DocumentoDistribuido&)>& receber);
+};
+
+/// The CT-e that an event tells of, and its emitter.
+struct TDetEventoCTe {
+    QString chCTe;
+    TcteModal modal{};
+    QDateTime dhEmi;
+    QString nProt;
+    QDateTime dhRecbto;
+};
+
+struct TDetEventoEmit {
+    QString CNPJ, IE, xNome;
+};
+
+struct TprocEvento_DetEvento {
+    QString versao, descEvento, nProt, xJust, xCorrecao;
+    TDetEventoCTe CTe;
+    TDetEventoEmit emit;
+
+    void Ler(const Trecho& detEvento);
+};
+
+} // namespace velvora::dfe

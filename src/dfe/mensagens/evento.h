@@ -1,0 +1,66 @@
+// An event is a fact registered against an authorised document: a correction, a cancellation, the recipient's word.
+// This is what it and its registration hold in every family; each adds the key and the details.
+#pragma once
+
+#include "dfe/codigos/eventos.h"
+#include "dfe/erro.h"
+#include "dfe/mensagens/mensagem.h"
+
+namespace velvora::dfe {
+
+class EventoException : public EVEVaDFeErro {
+public:
+    using EVEVaDFeErro::EVEVaDFeErro;
+};
+
+inline constexpr int kLoteDeEventosProcessado = 128;
+
+/// "ID", the type's code, the key's digits and the sequence in at least two digits.
+QString IdDoEvento(TdfeTpEvento tipo, const QString& chave, int sequencia);
+
+struct DadosDoEvento {
+    QString id;
+    TdfeTipoAmbiente tpAmb{};
+    QString CNPJ;   ///< The author's CNPJ or CPF.
+    int cOrgao = 0; ///< The receiving authority; 0 stands for the state of the key.
+    QDateTime dhEvento;
+    TdfeTpEvento tpEvento = teCCe;
+    int nSeqEvento = 0;
+
+    /// The six-digit code.
+    QString TipoEvento() const;
+
+protected:
+    void Ler(const Trecho& infEvento);
+    /// Throws when neither cOrgao nor the key names one.
+    int OrgaoPara(const QString& chave) const;
+};
+
+/// The authority's answer to one event.
+struct RegistroDoEvento {
+    QString Id;
+    TdfeTipoAmbiente tpAmb{};
+    QString verAplic;
+    int cOrgao = 0, cStat = 0;
+    QString xMotivo;
+    TdfeTpEvento tpEvento = teCCe;
+    QString xEvento;
+    int nSeqEvento = 0;
+    QString CNPJDest, emailDest;
+    int cOrgaoAutor = 0;
+    QDateTime dhRegEvento;
+    QString nProt;
+
+    /// The infEvento as received. Sending replaces it by the event joined to its registration, or by nothing when
+    /// the event was refused, and says in NomeArquivo where that was stored.
+    QByteArray XML;
+    QString NomeArquivo;
+
+    /// Linked to the document, not linked, or a cancellation taken out of term.
+    bool Registrado() const { return cStat == 135 || cStat == 136 || cStat == 155; }
+
+protected:
+    void Ler(const Trecho& infEvento);
+};
+
+} // namespace velvora::dfe

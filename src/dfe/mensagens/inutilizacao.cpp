@@ -1,0 +1,71 @@
+#include "dfe/mensagens/inutilizacao.h"
+
+#include "base/texto.h"
+#include "dfe/validadores.h"
+
+namespace velvora::dfe {
+
+bool RetornoDaInutilizacao::LerXml(const QByteArray& xml, const Familia& familia,
+                                   const std::function<void(const Trecho&)>& numeros)
+{
+    return TentarLer(xml, [&](const Trecho& documento) {
+        Id = documento.Grupo(familia.Tag("inut")).Atributo("Id=").Texto();
+        const Trecho primeiro = documento.Grupo("infInut");
+        const Trecho resposta = documento.Grupo(familia.Tag("retInut"));
+        const Trecho grupo = resposta ? resposta : primeiro;
+        if (!grupo)
+            return false;
+
+        LerCabecalho(grupo);
+        ano = grupo.Campo("ano").Inteiro();
+        CNPJ = grupo.Campo("CNPJ").Texto();
+        Modelo = grupo.Campo("mod").Inteiro();
+        Serie = grupo.Campo("serie").Inteiro();
+        numeros(grupo);
+        dhRecbto = grupo.Campo("dhRecbto").DataHora();
+        nProt = grupo.Campo("nProt").Texto();
+        xJust = primeiro.Campo("xJust").Texto();
+        return true;
+    });
+}
+
+QString PedidoDeInutilizacao::ObterNomeArquivo() const
+{
+    return SomenteNumeros(ID) + "-ped-inu.xml";
+}
+
+void PedidoDeInutilizacao::EscreverFaixa(Numero inicial, Numero final)
+{
+    constexpr int kSeculo = 2000;
+    if (ano > kSeculo)
+        ano -= kSeculo;
+
+    EscreverAmbiente("DP05");
+    EscreverServico("DP06", "INUTILIZAR");
+    Gerador.wCampo(tcInt, "DP07", "cUF", 2, 2, Obrigatorio, cUF, kRotuloDaUF);
+    if (!ValidarCodigoUF(cUF))
+        Gerador.wAlerta({"DP07", "cUF", kRotuloDaUF}, alerta::kInvalido);
+    Gerador.wCampo(tcInt, "DP08", "ano", 2, 2, Obrigatorio, ano, "Ano");
+    EscreverCNPJ("DP09", CNPJ);
+    Gerador.wCampo(tcInt, "DP10", "mod", 2, 2, Obrigatorio, modelo, "Modelo");
+    Gerador.wCampo(tcInt, "DP11", "serie", 1, 3, Obrigatorio, serie, "Série do Documento Fiscal");
+    Gerador.wCampo(tcInt, "DP12", inicial.tag, 1, 9, Obrigatorio, inicial.valor, "Numero inicial");
+    Gerador.wCampo(tcInt, "DP13", final.tag, 1, 9, Obrigatorio, final.valor, "Numero final");
+    if (final.valor < inicial.valor)
+        Gerador.wAlerta({"DP13", final.tag, "Numero final"}, "O numero final não pode ser menor que o inicial");
+    Gerador.wCampo(tcStr, "CP14", "xJust", 15, 255, Obrigatorio, xJust, "Justificativa");
+}
+
+void PedidoDeInutilizacao::LerFaixa(const Trecho& infInut)
+{
+    ID = infInut.Atributo("Id=").Texto();
+    tpAmb = infInut.Campo("tpAmb").Codigo<TdfeTipoAmbiente>();
+    cUF = infInut.Campo("cUF").Inteiro();
+    ano = infInut.Campo("ano").Inteiro();
+    CNPJ = infInut.Campo("CNPJ").Texto();
+    modelo = infInut.Campo("mod").Inteiro();
+    serie = infInut.Campo("serie").Inteiro();
+    xJust = infInut.Campo("xJust").Texto();
+}
+
+} // namespace velvora::dfe

@@ -1,0 +1,120 @@
+#include "dfe/mensagens/mensagem.h"
+
+#include "base/datas.h"
+#include "base/erro.h"
+#include "base/texto.h"
+#include "dfe/chave.h"
+#include "dfe/validadores.h"
+
+namespace velvora::dfe {
+
+bool Pedido::Escrever(QByteArrayView raiz, const Familia& familia, const std::function<void()>& campos)
+{
+    Gerador.ArquivoFormatoXML.clear();
+    EscreverRaiz(raiz, familia, campos);
+    return Gerador.ListaDeAlertas.isEmpty();
+}
+
+void Pedido::EscreverRaiz(QByteArrayView raiz, const Familia& familia, const std::function<void()>& campos)
+{
+    EscreverGrupo(raiz, [&] {
+        Gerador.wAtributo("xmlns", familia.NameSpace);
+        Gerador.wAtributo("versao", Versao);
+        campos();
+    });
+}
+
+void Pedido::EscreverGrupo(QByteArrayView tag, const std::function<void()>& campos)
+{
+    Gerador.wGrupo(tag);
+    campos();
+    Gerador.wGrupo(tag.toByteArray().prepend('/'));
+}
+
+void Pedido::EscreverAmbiente(QByteArrayView id, TdfeTipoAmbiente ambiente)
+{
+    Gerador.wCampo(tcStr, id, "tpAmb", 1, 1, Obrigatorio, ambiente, "Identificação do Ambiente");
+}
+
+void Pedido::EscreverServico(QByteArrayView id, const char* xServ)
+{
+    const int tamanho = static_cast<int>(qstrlen(xServ));
+    Gerador.wCampo(tcStr, id, "xServ", tamanho, tamanho, Obrigatorio, xServ, "Descrição do serviço");
+}
+
+void Pedido::EscreverCNPJ(QByteArrayView id, const QString& numero)
+{
+    const QString digitos = SomenteNumeros(numero);
+    Gerador.wCampo(tcStr, id, "CNPJ", kDigitosDoCnpj, kDigitosDoCnpj, Obrigatorio, digitos, "CNPJ(MF)");
+    if (!CNPJValido(digitos))
+        Gerador.wAlerta({id, "CNPJ", "CNPJ(MF)"}, alerta::kInvalido);
+}
+
+void Pedido::EscreverCNPJOuCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, const QString& numero)
+{
+    const qsizetype digitos = SomenteNumeros(numero).size();
+    if (digitos == kDigitosDoCnpj)
+        EscreverCNPJ(idCNPJ, numero);
+    else if (digitos == kDigitosDoCpf)
+        Gerador.wCampoCNPJCPF(idCNPJ, idCPF, numero);
+}
+
+void Pedido::EscreverChave(QByteArrayView id, const Familia& familia, const QString& chave)
+{
+    const std::string tag = familia.Tag("ch");
+    Gerador.wCampo(tcStr, id, tag, kTamanhoDaChave, kTamanhoDaChave, Obrigatorio, chave, "Chave do DFe");
+    if (!ValidarChave(chave))
+        Gerador.wAlerta({id, tag, "Chave do DFe"}, QString("Chave de %1 inválida").arg(familia.Sigla));
+}
+
+void Retorno::LerCabecalho(const Trecho& grupo)
+{
+    versao = grupo.Atributo("versao").Texto();
+    tpAmb = grupo.Campo("tpAmb").Codigo<TdfeTipoAmbiente>();
+    verAplic = grupo.Campo("verAplic").Texto();
+    cStat = grupo.Campo("cStat").Inteiro();
+    xMotivo = grupo.Campo("xMotivo").Texto();
+    cUF = grupo.Campo("cUF").Inteiro();
+}
+
+bool Retorno::Ler(const QByteArray& xml, std::string_view raiz, const std::function<void(const Trecho&)>& campos)
+{
+    return TentarLer(xml, [&](const Trecho& documento) {
+        const Trecho grupo = documento.Grupo(raiz);
+        if (!grupo)
+            return false;
+        LerCabecalho(grupo);
+        campos(grupo);
+        return true;
+    });
+}
+
+bool TentarLer(const QByteArray& xml, const std::function<bool(const Trecho&)>& leitura)
+{
+    try {
+        const DocumentoXml documento(xml);
+        return leitura(documento.Tudo());
+    } catch (const Erro&) {
+        return false;
+    }
+}
+
+QString NomeComCarimbo(const QDateTime& momento, const QString& sufixo)
+{
+    return FormatarDataHora(momento, u"yyyymmddhhnnss") + sufixo;
+}
+
+QByteArray ElementoComVersao(const QByteArray& tag, const QString& versao, const QByteArray& conteudo,
+                             const QByteArray& nameSpace)
+{
+    const QByteArray xmlns = nameSpace.isEmpty() ? QByteArray() : " xmlns=\"" + nameSpace + '"';
+    return '<' + tag + " versao=\"" + EscaparXml(versao).toUtf8() + '"' + xmlns + '>' + conteudo + "</" + tag + '>';
+}
+
+QByteArray InteriorDe(const Trecho& elemento)
+{
+    const std::string_view bytes = elemento.Interior().Bytes();
+    return {bytes.data(), static_cast<qsizetype>(bytes.size())};
+}
+
+} // namespace velvora::dfe

@@ -1,0 +1,78 @@
+// What the requests and answers of every tax authority service have in common. A request writes itself into its
+// generator and never throws for bad content. An answer's LerXml is false for a text that is not that answer or
+// holds a value that cannot be read.
+#pragma once
+
+#include "dfe/codigos/documento.h"
+#include "dfe/xml/documento_xml.h"
+#include "dfe/xml/gerador.h"
+
+#include <functional>
+
+namespace velvora::dfe {
+
+/// The families' messages differ mostly in their namespace and in the letters that end a tag ("chNFe", "chCTe").
+struct Familia {
+    const char* Sigla;
+    const char* NameSpace;
+
+    std::string Tag(const char* radical) const { return std::string(radical) + Sigla; }
+};
+
+/// The registry consultation belongs to this family whoever asks.
+inline constexpr Familia kFamiliaNFe{"NFe", "http://www.portalfiscal.inf.br/nfe"};
+
+inline constexpr const char* kRotuloDaUF = "Código do UF (Unidade da Federação)";
+
+struct Pedido {
+    TGerador Gerador; ///< Holds the document, and the alerts of every run so far.
+    QString Versao;
+    TdfeTipoAmbiente tpAmb{};
+
+    const QByteArray& Xml() const { return Gerador.ArquivoFormatoXML; }
+
+protected:
+    /// Writes the document anew. True when there is no alert.
+    bool Escrever(QByteArrayView raiz, const Familia& familia, const std::function<void()>& campos);
+    /// A group with the namespace and the version.
+    void EscreverRaiz(QByteArrayView raiz, const Familia& familia, const std::function<void()>& campos);
+    void EscreverGrupo(QByteArrayView tag, const std::function<void()>& campos);
+
+    void EscreverAmbiente(QByteArrayView id) { EscreverAmbiente(id, tpAmb); }
+    void EscreverAmbiente(QByteArrayView id, TdfeTipoAmbiente ambiente);
+    void EscreverServico(QByteArrayView id, const char* xServ);
+    void EscreverCNPJ(QByteArrayView id, const QString& numero);
+    /// By the count of digits; with neither 14 nor 11, nothing.
+    void EscreverCNPJOuCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, const QString& numero);
+    void EscreverChave(QByteArrayView id, const Familia& familia, const QString& chave);
+};
+
+struct Retorno {
+    QString versao;
+    TdfeTipoAmbiente tpAmb{};
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    int cUF = 0; ///< In the answers that name a state.
+
+    void LerCabecalho(const Trecho& grupo);
+
+protected:
+    /// Finds the root, reads the fields above and hands it to `campos`.
+    bool Ler(const QByteArray& xml, std::string_view raiz, const std::function<void(const Trecho&)>& campos);
+};
+
+/// False when `leitura` says so or meets a value that it cannot read.
+bool TentarLer(const QByteArray& xml, const std::function<bool(const Trecho& documento)>& leitura);
+
+/// "20240315103000-ped-sta.xml".
+QString NomeComCarimbo(const QDateTime& momento, const QString& sufixo);
+
+/// The element around markup that is ready. An empty namespace is left out.
+QByteArray ElementoComVersao(const QByteArray& tag, const QString& versao, const QByteArray& conteudo,
+                             const QByteArray& nameSpace = {});
+
+/// What stands between an element's own tags, byte for byte but for the outer blanks.
+QByteArray InteriorDe(const Trecho& elemento);
+
+} // namespace velvora::dfe

@@ -1,0 +1,48 @@
+#include "dfe/mensagens/recibo.h"
+
+#include "base/texto.h"
+
+namespace velvora::dfe {
+
+bool RetornoDoEnvio::LerXml(const QByteArray& xml, const Familia& familia)
+{
+    return Ler(xml, familia.Tag("retEnvi"), [&](const Trecho& grupo) {
+        infRec.nRec = grupo.Campo("nRec").Texto();
+        infRec.dhRecbto = grupo.Campo("dhRecbto").DataHora();
+        infRec.tMed = grupo.Campo("tMed").Inteiro();
+    });
+}
+
+bool ConsultaDeRecibo::GerarXML(const Familia& familia)
+{
+    return Escrever(familia.Tag("consReci"), familia, [&] {
+        EscreverAmbiente("BP03");
+        Gerador.wCampo(tcEsp, "BP04", "nRec", 15, 15, Obrigatorio, nRec, "Numero do recibo");
+    });
+}
+
+QString ConsultaDeRecibo::ObterNomeArquivo() const
+{
+    return SomenteNumeros(nRec) + "-ped-rec.xml";
+}
+
+bool RetornoDoRecibo::LerXml(const QByteArray& xml, const Familia& familia,
+                             const std::function<void(const Trecho&)>& protocolo)
+{
+    return Ler(xml, familia.Tag("retConsReci"), [&](const Trecho& grupo) {
+        nRec = grupo.Campo("nRec").Texto();
+        cMsg = grupo.Campo("cMsg").Inteiro();
+        xMsg = grupo.Campo("xMsg").Texto();
+        if (cStat == kLoteProcessado)
+            std::ranges::for_each(grupo.Grupos(familia.Tag("prot")), protocolo);
+    });
+}
+
+void AguardarOLote(const TWebServicesConf& conf, Relogio& relogio, const std::function<bool()>& emProcessamento)
+{
+    relogio.Dormir(conf.AguardarConsultaRet);
+    for (int tentativa = 0; emProcessamento() && tentativa < conf.TentativasEfetivas(); ++tentativa)
+        relogio.Dormir(conf.IntervaloEfetivo());
+}
+
+} // namespace velvora::dfe

@@ -1,0 +1,49 @@
+// The receipt of a batch: the answer that gives it, the request that asks about it, and the wait for the result.
+#pragma once
+
+#include "base/relogio.h"
+#include "dfe/configuracoes.h"
+#include "dfe/mensagens/mensagem.h"
+
+namespace velvora::dfe {
+
+inline constexpr int kLoteRecebido = 103;
+inline constexpr int kLoteProcessado = 104;
+inline constexpr int kLoteEmProcessamento = 105;
+
+struct TInfREC {
+    QString nRec;
+    QDateTime dhRecbto;
+    int tMed = 0;
+};
+
+struct RetornoDoEnvio : Retorno {
+    TInfREC infRec;
+
+protected:
+    bool LerXml(const QByteArray& xml, const Familia& familia);
+};
+
+struct ConsultaDeRecibo : Pedido {
+    QString nRec;
+
+    QString ObterNomeArquivo() const;
+
+protected:
+    bool GerarXML(const Familia& familia);
+};
+
+struct RetornoDoRecibo : Retorno {
+    QString nRec;
+    int cMsg = 0; ///< With xMsg, a free notice from the authority.
+    QString xMsg;
+
+protected:
+    /// `protocolo` is given each protocol of a processed batch.
+    bool LerXml(const QByteArray& xml, const Familia& familia, const std::function<void(const Trecho&)>& protocolo);
+};
+
+/// Waits as configured and asks; asks again while `emProcessamento` is true and there are tries left.
+void AguardarOLote(const TWebServicesConf& conf, Relogio& relogio, const std::function<bool()>& emProcessamento);
+
+} // namespace velvora::dfe

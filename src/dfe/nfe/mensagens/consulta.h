@@ -1,0 +1,38 @@
+// Asking for the situation of one note by its key.
+#pragma once
+
+#include "dfe/nfe/mensagens/autorizacao.h"
+#include "dfe/nfe/mensagens/evento.h"
+
+namespace velvora::nfe {
+
+struct TConsSitNFe : Pedido {
+    QString chNFe;
+
+    bool GerarXML();
+    QString ObterNomeArquivo() const;
+};
+
+/// A cancellation from before cancellations were events.
+struct TRetCancNFe : Retorno {
+    QString chNFE;
+    QDateTime dhRecbto;
+    QString nProt;
+
+    bool LerXml(const QByteArray& xml);
+    void LerGrupo(const Trecho& infCanc);
+};
+
+struct TRetConsSitNFe : Retorno {
+    QString nRec;
+    QDateTime dhRecbto;
+    QString chNfe;
+    TProcNFe protNFe; ///< Filled only under a status that comes with a protocol.
+    TRetCancNFe retCancNFe;
+    std::vector<TRetEventoNFe> procEventoNFe;
+
+    /// The answer to a synchronous batch has the same fields under another root.
+    bool LerXml(const QByteArray& xml, std::string_view raiz = "retConsSitNFe");
+};
+
+} // namespace velvora::nfe

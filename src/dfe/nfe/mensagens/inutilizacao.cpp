@@ -1,0 +1,56 @@
+#include "dfe/nfe/mensagens/inutilizacao.h"
+
+#include "base/arquivos.h"
+#include "base/texto.h"
+
+namespace velvora::nfe {
+
+bool TRetInutNFe::LerXml(const QByteArray& xml)
+{
+    return RetornoDaInutilizacao::LerXml(xml, kFamiliaNFe, [&](const Trecho& grupo) {
+        nNFIni = grupo.Campo("nNFIni").Inteiro();
+        nNFFin = grupo.Campo("nNFFin").Inteiro();
+    });
+}
+
+bool TinutNFe::GerarXML()
+{
+    constexpr int kTamanhoDoId = 43;
+    ID = "ID" + AjustarZeros(cUF, 2) + AjustarZeros(ano, 4).right(2) + SomenteNumeros(CNPJ) + AjustarZeros(modelo, 2) +
+         AjustarZeros(serie, 3) + AjustarZeros(nNFIni, 9) + AjustarZeros(nNFFin, 9);
+
+    return Escrever("inutNFe", kFamiliaNFe, [&] {
+        EscreverGrupo("infInut", [&] {
+            Gerador.wAtributo("Id", ID);
+            if (ID.size() < kTamanhoDoId)
+                Gerador.wAlerta({"DP04", "ID", "Identificador"}, "ID de inutilização inválido");
+            EscreverFaixa({"nNFIni", nNFIni}, {"nNFFin", nNFFin});
+        });
+    });
+}
+
+bool TinutNFe::LerXML(const QString& CaminhoArquivo)
+{
+    return LerXMLFromString(LerArquivo(CaminhoArquivo));
+}
+
+bool TinutNFe::LerXMLFromString(const QByteArray& xml)
+{
+    const DocumentoXml documento(xml);
+    if (const Trecho infInut = documento.Tudo().Grupo("infInut")) {
+        LerFaixa(infInut);
+        Versao = documento.Tudo().Atributo("versao").Texto();
+        nNFIni = infInut.Campo("nNFIni").Inteiro();
+        nNFFin = infInut.Campo("nNFFin").Inteiro();
+    }
+
+    RetInutNFe = {};
+    const bool lido = RetInutNFe.LerXml(xml);
+    if (ID.isEmpty()) {
+        ID = RetInutNFe.Id;
+        tpAmb = RetInutNFe.tpAmb;
+    }
+    return lido;
+}
+
+} // namespace velvora::nfe
