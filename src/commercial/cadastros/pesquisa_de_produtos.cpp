@@ -24,7 +24,7 @@ Sql PesquisaDeProdutos(const Contexto& ctx, const FiltroDeProdutos& filtro)
     // Blind to case, since a description from a supplier's note keeps its lower-case letters.
     if (!filtro.descricao.isEmpty())
         sql.Add("and upper(p.descricao) like :descricao", {{"descricao", '%' + filtro.descricao.toUpper() + '%'}});
-    return sql.Add("order by p.descricao");
+    return sql.Add("order by p.descricao collate unicode");
 }
 
 } // namespace velvora

@@ -9,7 +9,7 @@ void InsereTabelasDosProdutos(Connection& db)
         db.Insert("produto_cores", {{"NOME", cor}});
     db.Insert("produto_tamanho", {{"NUMERO", 1}, {"METRAGEM", 2.5}});
     db.Insert("subgrupo", {{"IDGRUPO", 1}, {"DESCRICAO", "GRÃOS"}, {"TIPO", 4}});
-    db.Insert("produto_fornecedor", {{"IDPRODUTO", 1},
+    db.Insert("produto_fornecedor", {{"IDPRODUTO", 4},
                                      {"IDFORNECEDOR", 4},
                                      {"NOME_FORNECEDOR", "ATACADO CENTRAL"},
                                      {"VALOR_COMPRA", 18.4},

@@ -11,9 +11,11 @@ TFrmCadGrupo::TFrmCadGrupo(TDmViduDad& dados)
     : TFrmCadPadrao(dados.ctx.prompts, "Cadastro de Grupos/SubGrupos", dados.produtos->CdsGrupo),
       produtos_(*dados.produtos)
 {
-    DescreveGrupos(Corpo().Aba("&Grupos"));
+    // The buttons act on the group, so they stay off the subgroups' page.
+    ui::Painel& grupos = Corpo().Aba("&Grupos");
+    DescreveGrupos(grupos.Bloco());
+    BotoesVerticais(grupos.Bloco().Largura(0));
     DescreveSubGrupos(Corpo().Aba("&SubGrupo"));
-    BotoesVerticais();
     FocoAoIncluir("DESCRICAO");
     Tamanho(760, 440);
 }

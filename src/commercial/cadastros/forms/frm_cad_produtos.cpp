@@ -215,7 +215,9 @@ void TFrmCadProdutos::EscolheImagem()
 
 void TFrmCadProdutos::AbreComposicao()
 {
+    Transaction transacao(DataWork.Db());
     GravaProduto();
+    transacao.Commit();
     ui::AbreFormModal<TFrmProdComposto>(dados_, DataWork["ID"].Int());
     AssumeCustoDaComposicao();
 }

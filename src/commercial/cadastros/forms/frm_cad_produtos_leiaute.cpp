@@ -74,7 +74,7 @@ void TFrmCadProdutos::DescreveIdentificacao(ui::Painel& pagina)
 
 void TFrmCadProdutos::DescreveTributacao(ui::Painel& pagina)
 {
-    pagina.Radio(" Tipo de Produto ", "TIPOPROD", ui::PorIndice({" Normal", "Composto"}));
+    pagina.Radio(" Tipo de Produto ", "TIPOPROD", ui::PorIndice({" Normal", "Composto"})).Largura(0);
 
     ui::Painel& aliquotas = pagina.GrupoAoLado(" Tributação ").Largura(0);
     Percentual(aliquotas, "Aliq. ICMS", "ALIQUOTA_ICMS");

@@ -43,7 +43,8 @@ Sql TFrmClientes::PorCodigo(int codigo) const
 
 Sql TFrmClientes::PorDescricao(const QString& texto) const
 {
-    return Sql(contatos).Add("where coalesce(nome, '') like :inicio order by nome", {{"inicio", texto + '%'}});
+    return Sql(contatos).Add("where coalesce(nome, '') like :inicio order by nome collate unicode",
+                             {{"inicio", texto + '%'}});
 }
 
 void TFrmClientes::Devolve(const Row& escolhida)
