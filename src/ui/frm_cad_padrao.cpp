@@ -49,9 +49,14 @@ void TFrmCadPadrao::FormClose()
         throw Recusa("É necessário confirmar ou cancelar os dados no botão correspondente (Confirmar ou Cancelar) !!!");
 }
 
+bool TFrmCadPadrao::ConfirmaExclusao() const
+{
+    return prompts_.PerguntaConfirmacao("Confirma a exclusão deste registro?");
+}
+
 bool TFrmCadPadrao::Exclui()
 {
-    if (!prompts_.PerguntaConfirmacao("Confirma a exclusão deste registro?"))
+    if (!ConfirmaExclusao())
         return false;
     ExcluiEGrava(DataWork);
     return true;

@@ -22,6 +22,8 @@ protected:
     /// What F3 and F5 do. Each asks first, and answers whether the user agreed.
     bool Exclui();
     bool Cancela();
+    /// Only F3's question, for windows whose service does the deleting.
+    bool ConfirmaExclusao() const;
     /// For actions that would lose the edit in progress.
     void RecusaSeEditando() const;
 

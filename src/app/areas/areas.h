@@ -7,12 +7,14 @@
 
 namespace velvora::app {
 
+void LigaDocumentos(Comandos& comandos, Servicos& servicos);
 void LigaEmpresa(Comandos& comandos, Servicos& servicos);
 void LigaProdutos(Comandos& comandos, Servicos& servicos);
 void LigaUtilitarios(Comandos& comandos, Servicos& servicos);
 
 inline void LigaAreas(Comandos& comandos, Servicos& servicos)
 {
+    LigaDocumentos(comandos, servicos);
     LigaEmpresa(comandos, servicos);
     LigaProdutos(comandos, servicos);
     LigaUtilitarios(comandos, servicos);

@@ -12,7 +12,7 @@ Cadastros::Cadastros(Contexto& ctx)
       CdsCSOSN(ctx.db, "csosn"), CdsTabelaComissao(ctx.db, "tabela_comissao")
 {
     CdsBancos.NewRowsGet();
-    CdsPedidoClass.NewRowsGet({{"TIPO_MOVIMENTO", MovimentoDaClassificacao::Entrada}});
+    CdsPedidoClass.NewRowsGet({{"TIPO_MOVIMENTO", MovimentoDaClassificacao::Entrada}, {"APROPRIAR_ICMS_AP", "N"}});
     CdsFormaPag.NewRowsGet({{"ATIVO", "T"}});
     CdsContador.NewRowsGet();
     CdsCentroCusto.NewRowsGet({{"ATIVO", "T"}});
@@ -20,7 +20,8 @@ Cadastros::Cadastros(Contexto& ctx)
 
     CdsAgenda.OnNewRecord = [this, &relogio = ctx.relogio] {
         CdsAgenda.SetNewKey();
-        CdsAgenda.Set({{"IDFUNC", 0}, {"DATA", relogio.DataAtual()}, {"HORA", relogio.HoraAtual()}, {"CONCLUIDO", "N"}});
+        CdsAgenda.Set(
+            {{"IDFUNC", 0}, {"DATA", relogio.DataAtual()}, {"HORA", relogio.HoraAtual()}, {"CONCLUIDO", "N"}});
     };
 
     CdsTabelaComissao.OnNewRecord = [this] {

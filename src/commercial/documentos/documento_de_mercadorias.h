@@ -18,6 +18,8 @@ public:
     // Starts a new one in the place of whichever is open.
     void Incluir();
     void Fechar();
+    // Incluir does this too.
+    void RecusaInclusaoEmMesFechado() const;
 
     bool Finalizado() const { return cabecalho_["CONFIRMADA"].Flag(); }
     bool Cancelado() const { return cabecalho_["CANCELADO"].Flag(); }
@@ -49,7 +51,6 @@ protected:
 
     // A row of nulls when it is not registered.
     Row Classificacao() const;
-    void RecusaInclusaoEmMesFechado() const;
     void RecusaMesFechado(const char* colunaDaData) const;
     // The columns marked with "*": each must hold a key, and TIPODOC a kind.
     void ExigeCampos(std::initializer_list<const char*> chaves, bool demaisPreenchidos = true) const;

@@ -10,9 +10,10 @@ constexpr char horasDeOsFechada[] = "Não é permitido registrar horas para OS f
 
 } // namespace
 
-Sql OrdensDoPeriodo(QDate inicio, QDate fim, StatusOS status)
+Sql OrdensDoPeriodo(const Periodo& periodo, StatusOS status)
 {
-    Sql sql("select * from ord_servico where data_os between :inicio and :fim", {{"inicio", inicio}, {"fim", fim}});
+    Sql sql("select * from ord_servico where data_os between :inicio and :fim",
+            {{"inicio", periodo.inicio}, {"fim", periodo.fim}});
     if (status < StatusOS::Todas)
         sql.Add("and status = :status", {{"status", status}});
     return sql;
@@ -25,7 +26,7 @@ OrdensDeServico::OrdensDeServico(Contexto& ctx)
     CdsOS.BeforePost = [this] { AntesDeGravarOrdem(); };
     CdsOS.AfterScroll = [this] {
         // Reading the same order again must not drop the hours being typed.
-        if (!CdsOSHoras.IsEditing() || CdsOSHoras["ID_OS"].Int() != Id())
+        if (!HaHorasPorGravar() || CdsOSHoras["ID_OS"].Int() != Id())
             RecarregaDetalhes();
     };
     CdsOS.SetDisplayFormat({"VALOR_COBRADO", "DESCONTO", "ACRESCIMO", "OUTROS", "VALOR_PAGO"}, ctx.paf.gMascaraDec());
@@ -34,9 +35,9 @@ OrdensDeServico::OrdensDeServico(Contexto& ctx)
     CdsOSHoras.BeforePost = [this] { AntesDeGravarHoras(); };
 }
 
-bool OrdensDeServico::Dados_OS(QDate inicio, QDate fim, StatusOS status)
+bool OrdensDeServico::Dados_OS(const Periodo& periodo, StatusOS status)
 {
-    return CdsOS.Open(OrdensDoPeriodo(inicio, fim, status).Add("order by id"));
+    return CdsOS.Open(OrdensDoPeriodo(periodo, status).Add("order by id"));
 }
 
 bool OrdensDeServico::Dados_OSHoras(int idOS)
@@ -137,6 +138,7 @@ void OrdensDeServico::ExcluiHoras()
     CdsOSHoras.Cancel();
     SobTrava([&] {
         ConfereExclusaoDeHoras();
+        GravaDados(CdsOSHoras);
         ctx_.db.Delete("os_horas", {{"ID", horas}});
     });
 }

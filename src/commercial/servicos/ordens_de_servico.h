@@ -2,6 +2,7 @@
 // releasing it (Reabrir) deletes them. Each Dados_ operation reopens its dataset and answers whether it has rows.
 #pragma once
 
+#include "base/periodo.h"
 #include "commercial/documentos/documento.h"
 
 namespace velvora {
@@ -10,7 +11,7 @@ namespace velvora {
 enum class StatusOS { Lancada, AguardandoAprovacao, NaoAprovada, AguardandoPeca, EmExecucao, Concluida, Todas };
 
 // The service orders opened in a period, both ends included.
-Sql OrdensDoPeriodo(QDate inicio, QDate fim, StatusOS status);
+Sql OrdensDoPeriodo(const Periodo& periodo, StatusOS status);
 
 class OrdensDeServico : public Documento {
 public:
@@ -18,7 +19,7 @@ public:
 
     // CdsOSHoras follows the current service order by itself.
     bool Dados_OS(int id) { return AbreCabecalho(id); }
-    bool Dados_OS(QDate inicio, QDate fim, StatusOS status);
+    bool Dados_OS(const Periodo& periodo, StatusOS status);
     bool Dados_OSHoras(int idOS);
 
     // As it is stored: choosing "Concluída" in an edit does not close the order yet.
@@ -30,6 +31,7 @@ public:
     // Throws Recusa when hours may not be added or deleted.
     void ConfereInclusaoDeHoras() const;
     void ConfereExclusaoDeHoras() const;
+    bool HaHorasPorGravar() const { return CdsOSHoras.IsEditing() || CdsOSHoras.ChangeCount() > 0; }
     // Saves the hours being edited. The first ones give the order its start, which never moves afterwards.
     void GravaHoras();
     void ExcluiHoras();

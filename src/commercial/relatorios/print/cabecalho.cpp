@@ -1,26 +1,21 @@
 #include "commercial/relatorios/print/cabecalho.h"
 
 #include "base/documentos/formatar.h"
+#include "base/juntar.h"
 #include "shell/contexto.h"
 
 namespace velvora {
 
 namespace {
 
-QString Juntos(QStringList partes, const QString& separador)
-{
-    partes.removeAll(QString());
-    return partes.join(separador);
-}
-
 QString Identificacao(const Row& empresa)
 {
     const auto texto = [&](const char* coluna) { return empresa[coluna].Text().trimmed(); };
     const QString documento = texto("CNPJ_CPF").isEmpty() ? "" : "CNPJ/CPF: " + FormatarCNPJouCPF(texto("CNPJ_CPF"));
-    const QString detalhes = Juntos(
-        {Juntos({texto("ENDERECO"), texto("NUMERO")}, ", "), Juntos({texto("CIDADE"), texto("UF")}, "/"), documento},
+    const QString detalhes = Juntar(
+        {Juntar({texto("ENDERECO"), texto("NUMERO")}, ", "), Juntar({texto("CIDADE"), texto("UF")}, "/"), documento},
         " - ");
-    return Juntos({texto("RAZAO_SOCIAL"), detalhes}, "\n");
+    return Juntar({texto("RAZAO_SOCIAL"), detalhes}, "\n");
 }
 
 } // namespace
@@ -32,7 +27,7 @@ report::Heading Cabecalho(const Contexto& ctx, const QString& titulo, const QStr
 
 report::Heading Cabecalho(const Contexto& ctx, const QString& titulo, const Periodo& periodo, const QString& filtros)
 {
-    return Cabecalho(ctx, titulo, Juntos({report::Period(periodo.inicio, periodo.fim), filtros}, " - "));
+    return Cabecalho(ctx, titulo, Juntar({report::Period(periodo.inicio, periodo.fim), filtros}, " - "));
 }
 
 report::Column ColunaDeValor(const Contexto& ctx, const QString& titulo)

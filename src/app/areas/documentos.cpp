@@ -1,0 +1,22 @@
+#include "app/areas/areas.h"
+
+#include "commercial/compras/forms/frm_lanc_compras.h"
+#include "commercial/dm_vidu_dad.h"
+#include "commercial/documentos/forms/frm_cad_class_pedido.h"
+#include "commercial/documentos/forms/frm_cad_forma_pag.h"
+#include "commercial/pedidos/forms/frm_lanc_pedidos.h"
+#include "commercial/servicos/forms/frm_cad_os.h"
+
+namespace velvora::app {
+
+void LigaDocumentos(Comandos& comandos, Servicos& servicos)
+{
+    TDmViduDad& dados = *servicos.dados;
+    comandos.Liga("CadastrarClassificaodeSada1", [&] { ui::AbreFormModal<TFrmCadClassPedido>(dados); });
+    comandos.Liga("CadastrarFormasdePagamento1", [&] { ui::AbreFormModal<TFrmCadFormaPag>(dados); });
+    comandos.Liga("PedidoseOramentos1", [&] { ui::AbreFormModal<TFrmLancPedidos>(dados, servicos.saida); });
+    comandos.Liga("CompradeMercadorias1", [&] { ui::AbreFormModal<TFrmLancCompras>(dados, servicos.saida); });
+    comandos.Liga("OrdemdeServio1", [&] { ui::AbreFormModal<TFrmCadOS>(dados, servicos.saida); });
+}
+
+} // namespace velvora::app

@@ -1,0 +1,161 @@
+#include "commercial/compras/importacao/nota_do_fornecedor.h"
+
+#include "base/arquivos.h"
+#include "base/texto.h"
+#include "commercial/compras/compras.h"
+#include "data/transaction.h"
+#include "dfe/nfe/leitor.h"
+#include "dfe/nfe/texto_de_notas.h"
+
+namespace velvora {
+namespace {
+
+using namespace dfe;
+
+constexpr int digitosDaChave = 44;
+constexpr int digitosDaNota = 6;
+
+std::vector<nfe::TNFe> LerNotas(const QByteArray& xml)
+{
+    std::vector<nfe::TNFe> notas;
+    for (const QByteArray& texto : nfe::SepararNotas(xml)) {
+        nfe::TNFe& nota = notas.emplace_back();
+        nfe::TNFeR(nota).LerXml(texto);
+        if (nota.infNFe.Chave().size() != digitosDaChave || !nota.Ide.dEmi.isValid())
+            throw Erro("A nota não tem chave de acesso ou data de emissão.");
+    }
+    if (notas.empty())
+        throw Erro("O arquivo não contém uma NF-e completa.");
+    return notas;
+}
+
+Value TipoDeFreteDa(const nfe::TNFe& nota)
+{
+    switch (nota.Transp.modFrete) {
+    case mfContaEmitente: return TipoDeFrete::DoEmitente;
+    case mfContaDestinatario: return TipoDeFrete::DoDestinatario;
+    case mfContaTerceiros: return TipoDeFrete::DeTerceiros;
+    case mfSemFrete: return TipoDeFrete::SemFrete;
+    default: return {};
+    }
+}
+
+Params ColunasDoCabecalho(const nfe::TNFe& nota)
+{
+    const nfe::TIde& ide = nota.Ide;
+    const nfe::TICMSTot& total = nota.Total.ICMSTot;
+    const nfe::TTransporta& transportadora = nota.Transp.Transporta;
+    // The date columns hold bare dates, or a search would miss the last day of its period.
+    return {{"DATA_EMISSAO", ide.dEmi.date()},
+            {"HORA_EMISSAO", ide.dEmi.time()},
+            {"DATA_COMPRA", (ide.dSaiEnt.isValid() ? ide.dSaiEnt : ide.dEmi).date()},
+            {"NOTA", ZerosEsquerda(ide.nNF, digitosDaNota)},
+            {"CHAVE_NFE", nota.infNFe.Chave()},
+            {"STATUS_NFE", QString::number(nota.procNFe.cStat)},
+            {"NATOP", ide.natOp},
+            {"VALOR", total.vNF},
+            {"VALOR_TOTAL", total.vNF},
+            {"VALOR_FRETE", total.vFrete},
+            {"VALOR_PIS", total.vPIS},
+            {"VALOR_COFINS", total.vCOFINS},
+            {"VALOR_IPI", total.vIPI},
+            {"BASE_ICMS", total.vBC},
+            {"VALOR_ICMS", total.vICMS},
+            {"BASE_ICMS_ST", total.vBCST},
+            {"VALOR_ICMS_ST", total.vST},
+            {"DESCONTO", total.vDesc},
+            {"VALOR_OUTROS", total.vOutro},
+            {"TIPO_FRETE", TipoDeFreteDa(nota)},
+            {"TRANSP_CNPJ_CPF", transportadora.CNPJCPF},
+            {"TRANSP_INSC_RG", transportadora.IE},
+            {"TRANSP_NOME", transportadora.xNome},
+            {"TRANSP_ENDERECO", transportadora.xEnder},
+            {"TRANSP_NUM_END", SomenteNumeros(transportadora.xEnder)},
+            {"TRANSP_CIDADE_END", transportadora.xMun},
+            {"TRANSP_UF_END", transportadora.UF}};
+}
+
+Params ColunasDoItem(const nfe::TDet& item, int produto)
+{
+    const nfe::TProd& prod = item.Prod;
+    const nfe::TICMS& icms = item.Imposto.ICMS;
+    return {{"IDPRODUTO", produto},
+            {"DESCRICAO", prod.xProd},
+            {"UNIDADE", prod.uCom},
+            {"CST", CstDoItem(item)},
+            {"CFOP", prod.CFOP},
+            {"QUANTIDADE", prod.qCom},
+            {"VALOR", prod.vUnCom},
+            {"DESCONTO", prod.vDesc},
+            {"VALOR_TOTAL", Subtrai(prod.qCom.ToDouble() * prod.vUnCom, prod.vDesc.ToDouble())},
+            {"BASE_ICMS", icms.vBC},
+            {"ALIQ_ICMS", icms.pICMS},
+            {"VALOR_ICMS", icms.vICMS},
+            {"BASE_ICMS_ST", icms.vBCST},
+            {"ALIQ_ICMS_ST", icms.pICMSST},
+            {"VALOR_ICMS_ST", icms.vICMSST},
+            {"VALOR_PIS", item.Imposto.PIS.vPIS},
+            {"VALOR_COFINS", item.Imposto.COFINS.vCOFINS}};
+}
+
+} // namespace
+
+std::vector<nfe::TNFe> LerNotasDoFornecedor(const QString& caminho)
+{
+    try {
+        return LerNotas(LerArquivo(caminho));
+    } catch (const Erro& erro) {
+        throw Recusa("O arquivo selecionado é inválido. Verifique!!!\n" + erro.Mensagem());
+    }
+}
+
+int ContatoDoDocumento(Connection& db, const QString& cnpjOuCpf)
+{
+    const QString digitos = SomenteNumeros(cnpjOuCpf);
+    if (digitos.isEmpty())
+        return 0;
+    for (const Row& contato : db.Select("select id, cnpj_cpf from contato where cnpj_cpf <> '' order by id")) {
+        if (SomenteNumeros(contato["CNPJ_CPF"].Text()) == digitos)
+            return contato["ID"].Int();
+    }
+    return 0;
+}
+
+int ProdutoDoItem(Connection& db, const nfe::TDet& item)
+{
+    const QString codigo = CodigoDeBarrasDoItem(item);
+    if (codigo.isEmpty())
+        return 0;
+    return db.Scalar("select min(id) from produtos where ean13 = :codigo", {{"codigo", codigo}}).Int();
+}
+
+QString CodigoDeBarrasDoItem(const nfe::TDet& item)
+{
+    return SomenteNumeros(item.Prod.cEAN).isEmpty() ? QString() : item.Prod.cEAN;
+}
+
+QString CstDoItem(const nfe::TDet& item)
+{
+    const nfe::TICMS& icms = item.Imposto.ICMS;
+    if (icms.CSOSN != csosnVazio || icms.CST > cst90)
+        return {};
+    return QString("0") + (icms.CST == cst45 ? "45" : ParaCodigo(icms.CST));
+}
+
+void ImportaNota(Compras& compras, const nfe::TNFe& nota, int fornecedor, const std::vector<int>& produtos)
+{
+    Transaction transacao(compras.CdsCompras.Db());
+    compras.Incluir();
+    compras.DefineFornecedor(fornecedor);
+    compras.CdsCompras.Set(ColunasDoCabecalho(nota));
+    GravaDados(compras.CdsCompras);
+    for (size_t i = 0; i < nota.Det.size(); ++i) {
+        if (produtos.at(i) > 0)
+            compras.CdsComprasItens.Append(ColunasDoItem(nota.Det[i], produtos[i]));
+    }
+    GravaDados(compras.CdsComprasItens);
+    transacao.Commit();
+    compras.Abrir(compras.Id());
+}
+
+} // namespace velvora

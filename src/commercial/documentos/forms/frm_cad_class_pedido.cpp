@@ -1,0 +1,57 @@
+#include "commercial/documentos/forms/frm_cad_class_pedido.h"
+
+#include "commercial/cadastros/cadastros.h"
+#include "commercial/dm_vidu_dad.h"
+#include "shell/contexto.h"
+
+namespace velvora {
+
+TFrmCadClassPedido::TFrmCadClassPedido(TDmViduDad& dados)
+    : TFrmCadPadrao(dados.ctx.prompts, "Classificação", dados.cadastros->CdsPedidoClass), cadastros_(*dados.cadastros)
+{
+    ui::Painel& ficha = Corpo().Aba("Cadastro");
+    ficha.Campo("Código", "ID").SomenteLeitura().Campo("Descrição", "DESCRICAO").Maiusculas();
+    ficha.Linha().Radio(" Movimento de: ", "TIPO_MOVIMENTO", ui::PorIndice({"0 - Entrada", "1 - Saída"}));
+    ficha.Radio(" Tipo ", "TIPO",
+                ui::PorIndice({"0 - Pedido/Compra", "1 - Orçamento", "2 - Pre-Venda", "3 - DAV", "4 - Serviço"}), 2);
+    ficha.Linha().Lista("Modelo Fiscal", "MODELO", ui::PorTexto({"01", "1B", "02", "08", "2D", "55", "65"}));
+    ficha.Campo("Série", "SERIE").Lista("Natureza", "NATOP", cadastros_.CdsCFOP, "CFNOME", {"CFNOME"}).Estica();
+
+    ui::Painel& opcoes = ficha.Grupo("Opções");
+    opcoes.Marca("Gerar Movimento de Contas", "GERAR_MOVIMENTO").Linha().Marca("Movimenta Estoque", "BAIXAR_ESTOQUE");
+    opcoes.Linha().Marca("Devolução de mercadorias", "DEVOLUCAO");
+    opcoes.Linha().Marca("Apropriar ICMS de Apuração", "APROPRIAR_ICMS_AP");
+    opcoes.Linha().Marca("Exibir na lista", "EXIBE_LISTA");
+
+    lista_ = &Corpo()
+                  .Aba("Consultar")
+                  .Grade(DataWork, {{"Código", "ID"},
+                                    {"Descrição", "DESCRICAO"},
+                                    {"Est.", "BAIXAR_ESTOQUE"},
+                                    {"mov.", "GERAR_MOVIMENTO"}});
+    BotoesVerticais();
+    FocoAoIncluir("DESCRICAO");
+    Tamanho(820, 0);
+}
+
+void TFrmCadClassPedido::FormShow()
+{
+    cadastros_.Dados_PedidoClassificacao(MovimentoDaClassificacao::Todos);
+    cadastros_.Dados_CFOP();
+    lista_->Foca();
+}
+
+void TFrmCadClassPedido::FormClose()
+{
+    TFrmCadPadrao::FormClose();
+    DataWork.Close();
+}
+
+void TFrmCadClassPedido::ActConfirmarExecute()
+{
+    if (DataWork.IsEditing() && cadastros_.CdsCFOP.Locate("CFNOME", DataWork["NATOP"]))
+        DataWork.Set("CFOP", cadastros_.CdsCFOP["CFCOD"]);
+    TFrmCadPadrao::ActConfirmarExecute();
+}
+
+} // namespace velvora

@@ -1,0 +1,24 @@
+// The register of classifications, which give an order or a purchase its kind, fiscal model and effect on the stock.
+#pragma once
+
+#include "ui/frm_cad_padrao.h"
+
+namespace velvora {
+
+class Cadastros;
+class TDmViduDad;
+
+class TFrmCadClassPedido : public ui::TFrmCadPadrao {
+public:
+    explicit TFrmCadClassPedido(TDmViduDad& dados);
+
+private:
+    void FormShow() override;
+    void FormClose() override;
+    void ActConfirmarExecute() override;
+
+    Cadastros& cadastros_;
+    ui::Grade* lista_ = nullptr;
+};
+
+} // namespace velvora

@@ -1,0 +1,201 @@
+#include "base/arquivos.h"
+#include "base/texto.h"
+#include "commercial/compras/forms/frm_lanc_compras.h"
+#include "commercial/documentos/forms/janelas_de_documentos.h"
+
+namespace velvora::test {
+namespace {
+
+using testing::ElementsAre;
+
+// "a/b" as the path of elements of any namespace, anywhere in the file. `item` counts the det elements from 1.
+QString Xpath(const QString& arquivo, const QString& caminho, int item = 0)
+{
+    QString expressao = item > 0 ? QString("(//*[local-name()='det'])[%1]").arg(item) : QString();
+    for (const QString& passo : caminho.split('/'))
+        expressao += QString("//*[local-name()='%1']").arg(passo);
+    return QString::fromUtf8(Executar("xmllint", {"--xpath", "string(" + expressao + ")", arquivo}).saida).trimmed();
+}
+
+// One item for each ICMS group given; only the first has a bar code.
+QByteArray Nota(int numero, const QByteArrayList& icms)
+{
+    QByteArray itens;
+    for (const QByteArray& grupo : icms)
+        itens += "<det nItem=\"1\"><prod><cProd>A1</cProd><cEAN>" +
+                 QByteArray(itens.isEmpty() ? "7890000000017" : "SEM GTIN") +
+                 "</cEAN><xProd>FEIJÃO</xProd><NCM>07133399</NCM><CFOP>5102</CFOP><uCom>UN</uCom><qCom>2</qCom>"
+                 "<vUnCom>10.00</vUnCom><vDesc>1.00</vDesc></prod><imposto><ICMS>" +
+                 grupo + "</ICMS></imposto></det>";
+    return "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"NFe352403123456780001955500100" +
+           ZerosEsquerda(numero, 7).toLatin1() + "1000000010\"><ide><natOp>VENDA</natOp><mod>55</mod><nNF>" +
+           QByteArray::number(numero) +
+           "</nNF><dhEmi>2024-03-11T09:00:00-03:00</dhEmi></ide><emit>"
+           "<CNPJ>12345678000195</CNPJ><xNome>SAFRA</xNome><enderEmit><xLgr>RUA A</xLgr><nro>1</nro><xBairro>SE</xBairro>"
+           "<cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP</UF><CEP>01001000</CEP></enderEmit></emit>" +
+           itens +
+           "<total><ICMSTot><vDesc>3.00</vDesc><vNF>57.00</vNF></ICMSTot></total><transp><modFrete>3</modFrete></transp>"
+           "</infNFe></NFe>";
+}
+
+const QByteArray tributado = "<ICMS00><orig>0</orig><CST>00</CST></ICMS00>";
+const QByteArray simples = "<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>";
+
+class Importacao : public JanelasDeDocumentos {
+protected:
+    void SetUp() override { operador.Abre<TFrmLancCompras>(dados, saida); }
+
+    void Importa(const QString& arquivo)
+    {
+        operador.Menu("Importar arquivo XML NF-e");
+        operador.EscolheArquivo(arquivo);
+    }
+    void Importa(const QByteArray& xml) { Importa(pasta.Gravar("nota.xml", xml)); }
+
+    void EscolheOPrimeiroProduto()
+    {
+        operador.Sim();
+        operador.Preenche("Localizar", "ARROZ");
+        operador.Tecla(Qt::Key_Return);
+        operador.DuploClique("ARROZ AGULHINHA TIPO 1 5KG");
+    }
+
+    void ConfereComXmllint(const QString& arquivo, const Row& linha, int item,
+                           std::initializer_list<std::pair<const char*, const char*>> colunas)
+    {
+        for (const auto& [coluna, caminho] : colunas) {
+            const Field& campo = linha.Fields()[FieldIndex(linha.Fields(), coluna)];
+            const QString lido = Xpath(arquivo, caminho, item);
+            if (campo.IsNumber())
+                EXPECT_DOUBLE_EQ(linha[coluna].Float(), lido.toDouble()) << coluna << item;
+            else if (campo.IsMoment())
+                EXPECT_EQ(linha[coluna], QDate::fromString(lido.left(10), Qt::ISODate)) << coluna;
+            else
+                EXPECT_EQ(linha[coluna].Text(), lido.left(campo.size)) << coluna << item;
+        }
+    }
+};
+
+TEST_F(Importacao, BothSampleNotesImportAsXmllintReadsThem)
+{
+    for (const auto& [nome, quantos] : {std::pair{"samples/nfe-3-itens.xml", 3}, {"samples/nfe-16-itens.xml", 16}}) {
+        const QString arquivo = DadoCompartilhado(nome);
+        if (arquivo.isEmpty())
+            GTEST_SKIP() << nome << " is not beside the repository";
+        db.Update("contato", {{"ID", 4}}, {{"CNPJ_CPF", Xpath(arquivo, "emit/CNPJ").insert(12, '-').insert(2, '.')}});
+        Importa(arquivo);
+        if (operador.Mensagem().contains("registro aberto"))
+            operador.Ok();
+        for (int i = 0; i < quantos; ++i)
+            EscolheOPrimeiroProduto();
+
+        const Row compra = db.Select("select * from compras order by id").Last();
+        EXPECT_EQ(compra["IDFORNECEDOR"], 4);
+        EXPECT_EQ(compra["NOTA"], Xpath(arquivo, "nNF").rightJustified(6, '0'));
+        ConfereComXmllint(arquivo, compra, 0,
+                          {{"CHAVE_NFE", "chNFe"},
+                           {"STATUS_NFE", "cStat"},
+                           {"NATOP", "natOp"},
+                           {"DATA_EMISSAO", "dhEmi"},
+                           {"VALOR_TOTAL", "vNF"},
+                           {"DESCONTO", "ICMSTot/vDesc"},
+                           {"VALOR_FRETE", "ICMSTot/vFrete"},
+                           {"BASE_ICMS", "ICMSTot/vBC"},
+                           {"VALOR_ICMS", "ICMSTot/vICMS"},
+                           {"BASE_ICMS_ST", "ICMSTot/vBCST"},
+                           {"VALOR_ICMS_ST", "vST"},
+                           {"VALOR_IPI", "ICMSTot/vIPI"},
+                           {"VALOR_PIS", "ICMSTot/vPIS"},
+                           {"VALOR_COFINS", "ICMSTot/vCOFINS"},
+                           {"TRANSP_NOME", "transporta/xNome"}});
+        int item = 0;
+        for (const Row& linha :
+             db.Select("select * from compras_itens where idcompra = :id order by id", {{"id", compra["ID"]}})) {
+            ConfereComXmllint(arquivo, linha, ++item,
+                              {{"DESCRICAO", "xProd"},
+                               {"UNIDADE", "uCom"},
+                               {"CFOP", "CFOP"},
+                               {"QUANTIDADE", "qCom"},
+                               {"VALOR", "vUnCom"},
+                               {"DESCONTO", "vDesc"},
+                               {"BASE_ICMS", "ICMS/vBC"},
+                               {"ALIQ_ICMS", "pICMS"},
+                               {"VALOR_ICMS", "vICMS"},
+                               {"BASE_ICMS_ST", "vBCST"},
+                               {"VALOR_ICMS_ST", "vICMSST"},
+                               {"VALOR_PIS", "vPIS"},
+                               {"VALOR_COFINS", "vCOFINS"}});
+            const QString cst = Xpath(arquivo, "ICMS/CST", item);
+            EXPECT_EQ(linha["CST"].Text(), cst.isEmpty() ? cst : "0" + cst);
+        }
+        EXPECT_EQ(item, quantos);
+    }
+}
+
+TEST_F(Importacao, UnmatchedItemsAreSoughtOrSkippedAndTheTotalStaysTheNotes)
+{
+    db.Update("produtos", {{"ID", 3}}, {{"EAN13", "SEM GTIN"}});
+    Importa(Nota(1234567, {tributado, simples, tributado}));
+    operador.Sim();
+    operador.DuploClique("FEIJÃO CARIOCA 1KG");
+    operador.Nao();
+    operador.Nao();
+    EXPECT_EQ(operador.Ok(), "O produto de codigo SEM GTIN não foi lançado!");
+
+    EXPECT_THAT(Linhas(db, "select nota, data_compra, valor_total, tipo_frete, char_length(chave_nfe) from compras"),
+                ElementsAre("1234567 11/03/2024 57 null 44"));
+    EXPECT_THAT(Linhas(db, "select idproduto, cst, valor_total from compras_itens order by id"),
+                ElementsAre("1 000 19", "2  19"));
+
+    // The note's discount is in its total already.
+    operador.Preenche("Outras Despesas (+)", "5");
+    operador.Tecla(Qt::Key_F8);
+    Confirma();
+    EXPECT_EQ(db.Scalar("select sum(valor_conta) from contas").Money(), 62);
+}
+
+TEST_F(Importacao, AnUnknownSupplierAndProductAreRegisteredFromTheNote)
+{
+    db.Delete("contato", {{"ID", 4}});
+    const QByteArray nota = Nota(7, {tributado, tributado});
+    Importa(nota);
+    operador.Tecla(Qt::Key_F5);
+    EXPECT_EQ(Confirma(), "Operação Cancelada");
+    EXPECT_FALSE(db.Exists("select 1 from compras"));
+
+    Importa(nota);
+    operador.Tecla(Qt::Key_F4);
+    operador.Nao();
+    operador.Sim();
+    EXPECT_EQ(operador.Le("DESCRICAO"), "FEIJÃO");
+    operador.Tecla(Qt::Key_F5);
+    EXPECT_THAT(Confirma(), Contem("não foi lançado"));
+    EXPECT_EQ(SomenteNumeros(db.Scalar("select cep_end from contato c join compras on idfornecedor = c.id").Text()),
+              "01001000");
+    EXPECT_EQ(db.Scalar("select count(*) from compras_itens"), 1);
+}
+
+TEST_F(Importacao, BadFilesRepeatsAndFailuresLeaveNoHalfPurchase)
+{
+    const QByteArray nota = Nota(1, {tributado});
+    for (const QByteArray& ruim :
+         {QByteArray(), QByteArray("<html>não é nota</html>"), nota.left(nota.size() / 2),
+          QByteArray(nota + nota.left(300)), QByteArray("<nfeProc>" + nota + "<protNFe><inf")}) {
+        Importa(ruim);
+        EXPECT_THAT(operador.Ok(), Contem("O arquivo selecionado é inválido")) << ruim.right(30).constData();
+    }
+    db.ExecuteDirect("alter table compras_itens add constraint falha check (quantidade < 0)");
+    Importa(nota);
+    EXPECT_THAT(operador.Ok(), Contem("FALHA"));
+    EXPECT_FALSE(db.Exists("select 1 from compras"));
+    db.ExecuteDirect("alter table compras_itens drop constraint falha");
+
+    Importa(QByteArray("<enviNFe>" + nota + Nota(2, {tributado}) + "</enviNFe>"));
+    EXPECT_THAT(operador.Ok(), Contem("registro aberto"));
+    Importa(nota);
+    EXPECT_THAT(operador.Sim(), Contem("Existe uma NFe registrada"));
+    EXPECT_THAT(Linhas(db, "select nota from compras order by id"), ElementsAre("000001", "000002"));
+}
+
+} // namespace
+} // namespace velvora::test

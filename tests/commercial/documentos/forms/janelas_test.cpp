@@ -1,0 +1,281 @@
+#include "commercial/compras/forms/frm_lanc_compras.h"
+#include "commercial/documentos/forms/frm_cad_class_pedido.h"
+#include "commercial/documentos/forms/frm_cad_forma_pag.h"
+#include "commercial/documentos/forms/janelas_de_documentos.h"
+#include "commercial/pedidos/forms/frm_lanc_pedidos.h"
+#include "commercial/pedidos/forms/frm_pedidos_consulta.h"
+#include "commercial/servicos/forms/frm_cad_os.h"
+
+namespace velvora::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class Documentos : public JanelasDeDocumentos {
+protected:
+    QStringList Saldos()
+    {
+        return Linhas(db, "select quantidade from estoque where idproduto <= 2 order by idproduto");
+    }
+    QStringList Contas() { return Linhas(db, "select tipo, serie, data_venc, valor_conta from contas order by id"); }
+
+    void AbrePedido(int id)
+    {
+        operador.Tecla(Qt::Key_F6);
+        operador.Escolhe("Tipo de Consulta", "1 - Número do Pedido");
+        operador.Preenche("Localizar", QString::number(id));
+        operador.Tecla(Qt::Key_F2);
+        operador.Tecla(Qt::Key_Return);
+    }
+};
+
+TEST_F(Documentos, BuySellOnTermsReopenAndCancel)
+{
+    db.Execute("update produtos set aliquota_pis = 1.65, aliquota_cofins = 7.6");
+    db.Update("produtos", {{"ID", 2}}, {{"MVA", 40}, {"ALIQUOTA_IPI", 5}});
+    db.Update("produto_aliquota", {{"IDPRODUTO", 2}}, {{"CST", "010"}});
+
+    // 30 at 20.00, less 30.00.
+    operador.Abre<TFrmLancCompras>(dados, saida);
+    operador.Tecla(Qt::Key_F2);
+    Responde("881");
+    operador.Preenche("IDFORNECEDOR", "4");
+    operador.Preenche("Desconto (-)", "30");
+    operador.Tecla(Qt::Key_Insert);
+    for (const char* texto : {"1", "30", "20"})
+        Responde(texto);
+    operador.Preenche("Alíq. ICMS", "12");
+    operador.Tecla(Qt::Key_F2);
+    EXPECT_EQ(operador.Le("Valor Total (=)"), "570,00");
+    operador.Tecla(Qt::Key_F8);
+    EXPECT_EQ(Confirma(), "Lançamento fechado com sucesso!!!");
+    EXPECT_THAT(Linhas(db, "select valor_total, base_icms, valor_icms from compras_itens"), ElementsAre("600 600 72"));
+    EXPECT_THAT(Saldos(), ElementsAre("150", "200"));
+    const QStringList aPagar{"1 1 14/04/2024 190", "1 2 14/05/2024 190", "1 3 13/06/2024 190"};
+    EXPECT_EQ(Contas(), aPagar);
+    operador.Tecla(Qt::Key_F3);
+    EXPECT_THAT(operador.Ok(), Contem("já se encontra finalizado"));
+    operador.Tecla(Qt::Key_F2);
+    EXPECT_THAT(operador.Linhas(), IsEmpty());
+    operador.Tecla(Qt::Key_F5);
+    operador.Sim();
+    operador.Tecla(Qt::Key_F10);
+
+    // By keyboard alone: 3 at 25.90 and 10 at 8.49 - 0.49, less 7.70.
+    operador.Abre<TFrmLancPedidos>(dados, saida);
+    operador.Tecla(Qt::Key_F2);
+    for (const char* texto : {"1", "2", "1", "3"})
+        Responde(texto);
+    operador.Sim();
+    Responde("2");
+    operador.Tecla(Qt::SHIFT | Qt::Key_Backtab);
+    Responde("0,49");
+    Responde("10");
+    operador.Sim();
+    operador.Tecla(Qt::Key_F8);
+    EXPECT_EQ(operador.AbaAtual(), "Pagamento");
+    operador.Digita("7,70");
+    operador.Tecla(Qt::Key_F8);
+    EXPECT_EQ(Confirma(), "Pedido fechado com sucesso!!!");
+
+    // ICMS 13.98 + 14.40; ST 18% of 112; IPI 5% of 80; PIS 1.28 + 1.32; COFINS 5.90 + 6.08.
+    EXPECT_THAT(Linhas(db,
+                       "select id_vendedor, valor, valor_total, base_icms, valor_icms, base_icms_st, valor_icms_st, "
+                       "valor_ipi, valor_pis, valor_cofins from pedido"),
+                ElementsAre("2 157,7 150 157,7 28,38 112 20,16 4 2,6 11,98"));
+    EXPECT_THAT(Saldos(), ElementsAre("147", "190"));
+    EXPECT_EQ(Contas(), aPagar + QStringList({"0 1 14/04/2024 50", "0 2 14/05/2024 50", "0 3 13/06/2024 50"}));
+    EXPECT_EQ(operador.Le("Total + Comissao"), "152,25") << "half of 3% on a day without full commission";
+
+    operador.Menu("Cancelar Pedido");
+    EXPECT_THAT(operador.Ok(), Contem("Não pode cancelar pedido finalizado"));
+    operador.Clica("Alterar Pedido");
+    EXPECT_EQ(Confirma(), "Retirada do fechamento concluída com sucesso!!!");
+    operador.Menu("Cancelar Pedido");
+    EXPECT_EQ(Confirma(), "Pedido cancelado com sucesso!!!");
+    EXPECT_THAT(Saldos(), ElementsAre("150", "200"));
+    EXPECT_EQ(Contas(), aPagar);
+    operador.Tecla(Qt::Key_F10);
+
+    operador.Abre<TFrmLancCompras>(dados, saida);
+    operador.Tecla(Qt::Key_F6);
+    operador.Tecla(Qt::Key_F2);
+    operador.DuploClique("881");
+    operador.Menu("Retirar Confirmacao");
+    Confirma();
+    operador.Menu("Cancelar Compra");
+    EXPECT_EQ(Confirma(), "Lançamento cancelado com sucesso!!!");
+    EXPECT_THAT(Saldos(), ElementsAre("120", "200"));
+    EXPECT_THAT(Contas(), IsEmpty());
+}
+
+TEST_F(Documentos, AFailedFinalisingShowsTheErrorAndNoSuccess)
+{
+    const int id = LancaPedido(*dados.pedidos, {{.produto = 1}});
+    db.ExecuteDirect("alter table contas add constraint falha check (serie < 3)");
+    operador.Abre<TFrmLancPedidos>(dados, saida);
+    AbrePedido(id);
+    operador.Tecla(Qt::Key_F8);
+    operador.Tecla(Qt::Key_F8);
+    EXPECT_THAT(Confirma(), Contem("FALHA"));
+    EXPECT_EQ(operador.Le("Confirmado"), "Não");
+    EXPECT_THAT(Saldos(), ElementsAre("120", "200"));
+}
+
+TEST_F(Documentos, ItemEntryRefusesBadInputAndClonesColoursAndSizes)
+{
+    Configurar({{"GRADE_PRODUTOS", "S"}});
+    db.Update("produtos", {{"ID", 1}}, {{"DESCRICAO", "CAMISETA POLO MANGA CURTA ALGODAO"}});
+    db.Insert("produto_cores", {{"NOME", "AZUL MARINHO ESCURO"}});
+    db.Insert("produto_tamanho", {{"NUMERO", 7}, {"METRAGEM", 42}});
+    operador.Abre<TFrmLancPedidos>(dados, saida);
+    operador.Tecla(Qt::Key_F2);
+    Responde("99");
+    EXPECT_THAT(operador.Ok(), Contem("Cliente não encontrado"));
+    operador.Preenche("IDCLIENTE", "1");
+    operador.Preenche("Código do Produto", "7890000000017");
+    operador.Tecla(Qt::Key_Return);
+    EXPECT_THAT(operador.Ok(), Contem("Produto não localizado"));
+
+    operador.Preenche("Código do Produto", "1");
+    operador.Tecla(Qt::Key_Return);
+    operador.DuploClique("AZUL MARINHO ESCURO");
+    operador.DuploClique("7");
+    Responde("0");
+    EXPECT_THAT(operador.Ok(), Contem("valores negativos"));
+    operador.Preenche("Quantidade", "2");
+    operador.Tecla(Qt::Key_Return);
+    operador.Sim();
+    EXPECT_THAT(Linhas(db, "select idproduto, descricao from pedido_itens"),
+                ElementsAre("7 CAMISETA POLO MANGA CURTA ALG AZUL MARINHO ES 42"));
+
+    operador.ClicaLinha("7");
+    operador.Tecla(Qt::Key_Delete);
+    operador.Sim();
+    EXPECT_EQ(operador.Le("Valor Total (=)"), "0,00");
+    operador.Tecla(Qt::Key_F3);
+    operador.Sim();
+    operador.Sim();
+    EXPECT_FALSE(db.Exists("select 1 from pedido"));
+}
+
+TEST_F(Documentos, EachKindHasItsPrintAndOnlyAShownOneBarsReopening)
+{
+    struct SemImpressora final : report::Output {
+        void Print(const report::Document&, const report::PrintOptions&) override { throw Erro("Sem impressora"); }
+    } quebrada;
+    const int id = LancaPedido(*dados.pedidos, {{.produto = 1, .quantidade = 3}});
+    dados.pedidos->Finalizar();
+    operador.Abre<TFrmLancPedidos>(dados, quebrada);
+    AbrePedido(id);
+    operador.Tecla(Qt::Key_F7);
+    EXPECT_THAT(operador.Ok(), Contem("Sem impressora"));
+    EXPECT_EQ(db.Scalar("select dav_impresso from pedido"), 0);
+    operador.Tecla(Qt::Key_F10);
+
+    operador.Abre<TFrmLancPedidos>(dados, saida);
+    AbrePedido(id);
+    const auto imprime = [&] {
+        operador.Tecla(Qt::Key_F7);
+        EXPECT_THAT(saida.Last().Collisions(), IsEmpty());
+        return saida.Last().Text();
+    };
+    EXPECT_THAT(imprime(),
+                AllOf(Contem("NÃO É DOCUMENTO FISCAL"), Contem("3,000 25,90 0,00 77,70"), Contem("É vedada")));
+    Configurar({{"MODELO_PEDIDO", 1}});
+    EXPECT_THAT(imprime(), AllOf(Contem("30/60/90 DIAS"), Not(Contem("COO"))));
+    db.Update("classificacao", {{"ID", 1}}, {{"TIPO", TipoDePedido::Servico}});
+    EXPECT_THAT(imprime(), Contem("Ordem de Serviço"));
+    operador.Clica("Alterar Pedido");
+    EXPECT_THAT(operador.Ok(), Contem("DAV Impresso"));
+}
+
+TEST_F(Documentos, OrdersAreFoundByTheStartOfTheName)
+{
+    for (const char* cliente : {"MARIA", "Mario", "ANA MARIA"})
+        LancaPedido(*dados.pedidos, {{.produto = 1}}, {{"CLIENTE", cliente}});
+    dados.pedidos->Finalizar();
+    auto& consulta = operador.Abre<TFrmPedidosConsulta>(ctx);
+    operador.Digita("mar");
+    operador.Tecla(Qt::Key_F2);
+    EXPECT_THAT(operador.Coluna("Cliente"), ElementsAre("MARIA", "Mario"));
+
+    operador.Escolhe("Tipo de Consulta", "4 - Código do Vendedor");
+    operador.Tecla(Qt::Key_F2);
+    EXPECT_THAT(operador.Ok(), Contem("mar"));
+    operador.Preenche("Localizar", "1");
+    operador.Escolhe("Confirmados", "0 - Sim");
+    operador.Tecla(Qt::Key_F2);
+    operador.Tecla(Qt::Key_Return);
+    EXPECT_EQ(consulta.sIDPedido, 3);
+}
+
+TEST_F(Documentos, ClassificationsAndPaymentFormsAreRegistered)
+{
+    operador.Abre<TFrmCadClassPedido>(dados);
+    operador.Tecla(Qt::Key_F2);
+    operador.Digita("reposição");
+    operador.Escolhe("Natureza", "Compra para comercialização");
+    operador.Tecla(Qt::Key_F4);
+    operador.Tecla(Qt::Key_F10);
+    EXPECT_THAT(Linhas(db, "select descricao, cfop from classificacao where id = 4"), ElementsAre("REPOSIÇÃO 1102"));
+
+    operador.Abre<TFrmCadFormaPag>(dados);
+    operador.Tecla(Qt::Key_F2);
+    Responde("cartão");
+    Responde("30");
+    operador.Escolhe("Tipo de Documento", "2 - Cartão");
+    EXPECT_TRUE(operador.Visivel("CNPJ_OPERADORA"));
+    operador.Escolhe("Tipo de Documento", "0 - Dinheiro");
+    EXPECT_FALSE(operador.Visivel("CNPJ_OPERADORA"));
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_THAT(Linhas(db, "select descricao, forma_pagto from forma_pagto where id = 3"), ElementsAre("CARTÃO 30"));
+}
+
+TEST_F(Documentos, AServiceOrderIsWorkedClosedReportedAndReleased)
+{
+    operador.Abre<TFrmCadOS>(dados, saida);
+    operador.Tecla(Qt::Key_F2);
+    Responde("501");
+    Responde("2");
+    operador.Preenche("Valor da OS", "150");
+    operador.Escolhe("Forma de Pagto", "30/60/90 DIAS");
+    operador.Clica("Fechar OS");
+    EXPECT_THAT(operador.Ok(), Contem("cadastrar as horas"));
+
+    operador.Tecla(Qt::Key_F8);
+    for (const auto& [inicio, fim] : {std::pair{"0600", "2000"}, {"2200", "1030"}}) {
+        operador.Tecla(Qt::Key_Insert);
+        operador.Escolhe("Técnico", "JOÃO CARLOS MENDES");
+        operador.Preenche("Hora de Inicio", inicio);
+        operador.Preenche("Hora de Termino", fim);
+        operador.Clica("Grava Hora");
+    }
+    operador.FechaJanela();
+    operador.Clica("Fechar OS");
+    operador.Sim();
+    EXPECT_EQ(operador.Le("Hora Inicio"), "06:00");
+    EXPECT_EQ(operador.Le("Tempo Gasto"), "26:30");
+    EXPECT_FALSE(operador.Habilitado("Valor da OS"));
+    EXPECT_EQ(Contas().size(), 3);
+
+    operador.Tecla(Qt::Key_F7);
+    operador.Clica("Imprimir");
+    EXPECT_THAT(saida.Last().Text(), AllOf(Contem("501 15/03/2024 JOSÉ ANTÔNIO PEREIRA 150,00 15/03/2024"),
+                                           Contem("22:00 10:30 12:30 JOÃO CARLOS MENDES")));
+    operador.Escolhe("Status", "0 - Lançada");
+    operador.Clica("Imprimir");
+    EXPECT_THAT(operador.Ok(), Contem("Não foram encontrados dados"));
+    operador.FechaJanela();
+
+    operador.Clica("Liberar OS");
+    Confirma();
+    EXPECT_THAT(Contas(), IsEmpty());
+    EXPECT_EQ(operador.Le("Status da oS"), "4 - Em Execução");
+}
+
+} // namespace
+} // namespace velvora::test

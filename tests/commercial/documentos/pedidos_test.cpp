@@ -1,0 +1,165 @@
+#include "data/digest.h"
+#include "support/documentos/loja_de_teste.h"
+
+namespace velvora::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Pedido : public TesteComBanco {
+protected:
+    Pedido() { Configurar(PreparaLoja(db)); }
+
+    int Classificacao(TipoDePedido tipo)
+    {
+        return db.Insert("classificacao", {{"TIPO", tipo}, {"MODELO", "2D"}, {"BAIXAR_ESTOQUE", "S"}});
+    }
+    QString RecusaDe(const NovoItem& item)
+    {
+        return MensagemLancada<Recusa>([&] { pedidos.IncluiItem(item); });
+    }
+
+    Pedidos pedidos{ctx};
+};
+
+TEST_F(Pedido, TaxesFollowTheSituationAndAreTruncated)
+{
+    db.Update(
+        "produtos", {{"ID", 1}},
+        {{"PRECO_VENDA", 9.85}, {"MVA", 40}, {"ALIQUOTA_PIS", 1.65}, {"ALIQUOTA_COFINS", 7.6}, {"ALIQUOTA_IPI", 5}});
+    const struct {
+        const char* cst;
+        double reducao;
+        const char* esperado; // ICMS base and amount, the same for ST, then PIS, COFINS and IPI
+    } casos[] = {
+        {"000", 0, "29,55 5,31 0 0 0,48 2,24 1,47"},        {"020", 40, "17,73 3,19 0 0 0,29 1,34 0,88"},
+        {"110", 0, "29,55 5,31 41,37 7,44 0,48 2,24 1,47"}, {"060", 0, "0 0 41,37 7,44 0,48 2,24 1,47"},
+        {"070", 40, "0 0 24,822 4,46 0,29 1,34 0,88"},      {"040", 0, "0 0 0 0 0,48 2,24 1,47"},
+    };
+    for (const auto& [cst, reducao, esperado] : casos) {
+        db.Update("produto_aliquota", {{"IDPRODUTO", 1}}, {{"CST", cst}, {"REDUCAO_BASE", reducao}});
+        const QString id = QString::number(LancaPedido(pedidos, {{.produto = 1, .quantidade = 3}}));
+        for (const QString de : {"pedido_itens where idpedido = ", "pedido where id = "})
+            EXPECT_THAT(
+                Linhas(db, "select base_icms, valor_icms, base_icms_st, valor_icms_st, valor_pis, valor_cofins, "
+                           "valor_ipi from " +
+                               de + id),
+                ElementsAre(esperado))
+                << cst;
+    }
+}
+
+TEST_F(Pedido, ARefusedLineLeavesNothingBehind)
+{
+    Configurar({{"ESTOQUE_NEGATICO", "N"}, {"PERMITIRVALORNEGATIVO", "N"}, {"ATUALIZAR_PRECO", "S"}});
+    db.Delete("produto_aliquota", {{"IDPRODUTO", 2}});
+    LancaPedido(pedidos, {});
+
+    EXPECT_THAT(RecusaDe({.produto = 1, .quantidade = 0}), Contem("valores negativos"));
+    EXPECT_THAT(RecusaDe({.produto = 6, .quantidade = 5}), Contem("estoque negativo"));
+    EXPECT_THAT(RecusaDe({.produto = 1, .descontoUnitario = 8}), Contem("menor que preço de compra"));
+    EXPECT_THAT(RecusaDe({.produto = 2}), Contem("aliquota do produto para o estado"));
+    EXPECT_TRUE(pedidos.CdsPedidoItens.IsEmpty());
+
+    // Only an NF-e needs the state's rate; and a price follows the line's only beyond one cent.
+    db.Update("classificacao", {{"ID", 1}}, {{"MODELO", "65"}});
+    LancaPedido(pedidos, {{.produto = 2, .descontoUnitario = Currency(0.01)}, {.produto = 1, .descontoUnitario = -2}});
+    EXPECT_THAT(Linhas(db, "select preco_venda from produtos where id <= 2 order by id"), ElementsAre("27,9", "8,49"));
+}
+
+TEST_F(Pedido, TotalsAndNumbersFollowTheLinesThatRemain)
+{
+    db.Insert("ncm", {{"CODIGO", "10063021"}, {"EXCECAO", 0}, {"ALIQ_NACIONAL", 10}});
+    const int primeiro = LancaPedido(pedidos, {{.produto = 1, .quantidade = 10}, {.produto = 1}, {.produto = 2}},
+                                     {{"DESCONTO", 1}, {"ACRESCIMO", 3}});
+    LancaPedido(pedidos, {{.produto = 3}});
+    const auto totais = [&] {
+        return Linhas(db, "select valor, valor_total, valor_icms, valor_carga_trib from pedido where id = 1").front();
+    };
+    EXPECT_EQ(totais(), "293,39 295,39 52,8 28,49");
+
+    // Cancelling must work even when the stock has run out since.
+    Configurar({{"ESTOQUE_NEGATICO", "N"}});
+    db.Update("estoque", {{"IDPRODUTO", 1}}, {{"QUANTIDADE", 0}});
+    pedidos.Abrir(primeiro);
+    pedidos.CancelaItem();
+    EXPECT_EQ(totais(), "34,39 36,39 6,18 2,59");
+    pedidos.CdsPedidoItens.GoTo(1);
+    pedidos.ExcluiItem();
+    EXPECT_EQ(totais(), "8,49 10,49 1,52 0");
+
+    pedidos.IncluiItem({.produto = 4});
+    EXPECT_THAT(Linhas(db, "select num_item from pedido_itens where idpedido = 1 order by id"),
+                ElementsAre("1", "3", "4"));
+    for (const QString tabela : {"pedido", "pedido_itens"})
+        for (const Row& linha : db.Select("select * from " + tabela))
+            EXPECT_TRUE(DigestMatches(linha)) << tabela;
+}
+
+TEST_F(Pedido, PreSalesAndDavsAreNumberedAndMoveNothing)
+{
+    const int dav = Classificacao(TipoDePedido::Dav);
+    const auto numeros = [&] { return Linhas(db, "select dav, numdav, numpv from pedido order by id").back(); };
+    const auto reclassifica = [&](int id) {
+        pedidos.CdsPedidos.Edit();
+        pedidos.CdsPedidos.Set("ID_CLASSIFICACAO", id);
+    };
+
+    LancaPedido(pedidos, {{.produto = 1}}, {{"ID_CLASSIFICACAO", Classificacao(TipoDePedido::PreVenda)}});
+    EXPECT_EQ(numeros(), "N null 0000000001");
+    pedidos.Finalizar();
+
+    // Chosen on the payment page and not yet saved.
+    LancaPedido(pedidos, {{.produto = 1}});
+    reclassifica(dav);
+    pedidos.Finalizar();
+    EXPECT_EQ(numeros(), "S 0000000001 null");
+    EXPECT_FALSE(db.Exists("select 1 from movimento_est union all select 1 from contas"));
+
+    pedidos.Reabrir();
+    reclassifica(999);
+    GravaDados(pedidos.CdsPedidos);
+    EXPECT_EQ(numeros(), "S 0000000001 null") << "an unknown classification leaves the order's own kind";
+    EXPECT_EQ(pedidos.CdsPedidos["NATOP"], "VENDA DE MERCADORIAS");
+
+    reclassifica(2);
+    EXPECT_THAT(MensagemLancada([&] { pedidos.Finalizar(); }), Contem("Orçamentos"));
+    Configurar({{"CLIENTE_PADRAO", 1}});
+    reclassifica(dav);
+    EXPECT_THAT(MensagemLancada([&] { GravaDados(pedidos.CdsPedidos); }), Contem("DAV com cliente padrão"));
+}
+
+TEST_F(Pedido, ATypedNumberIsPaddedAndMustBeNew)
+{
+    Configurar({{"NUMPED_SEQ", "N"}});
+    prompts.textos = {"45", "045", "46", std::nullopt};
+    LancaPedido(pedidos, {});
+    LancaPedido(pedidos, {});
+    EXPECT_THAT(Linhas(db, "select pedido_num from pedido order by id"), ElementsAre("000045", "000046"));
+    EXPECT_THAT(prompts.Recolher(), ElementsAre(Contem("já cadastrado")));
+
+    EXPECT_THAT(MensagemLancada([&] { LancaPedido(pedidos, {}); }), Contem("obrigatórios"));
+    EXPECT_THAT(prompts.Recolher(), ElementsAre(Contem("Será necessário informar o número")));
+}
+
+TEST_F(Pedido, FiscalFilesSelectCouponsByIssueDate)
+{
+    const QDate dia(2024, 3, 10);
+    db.Update("classificacao", {{"ID", 1}}, {{"MODELO", "2D"}});
+    LancaPedido(pedidos, {{.produto = 1}}, {{"DATA_ENTREGA", dia}});
+    LancaPedido(pedidos, {{.produto = 2}}, {{"DATA_ENTREGA", dia}, {"COO", 77}, {"CAIXA", "001"}});
+    pedidos.Dados_PedidoFP(pedidos.Id());
+    pedidos.CdsPedidoFP.Append({{"ID_FORMAPAG_CUPOM", 1}});
+    GravaDados(pedidos.CdsPedidoFP);
+    EXPECT_THAT(Linhas(db, "select idpedido, coo from pedido_formapag"), ElementsAre("2 77"));
+
+    using enum PeriodoDePedidos::Selecao;
+    EXPECT_FALSE(pedidos.Dados_Pedido({dia, dia, "", CuponsConfirmados}));
+    EXPECT_FALSE(pedidos.Dados_Pedido({dia, dia, "002", Todos}));
+    ASSERT_TRUE(pedidos.Dados_PedidoItens({dia, dia, "001", Cupons}));
+    EXPECT_EQ(pedidos.CdsPedidoItens.RecordCount(), 1);
+    EXPECT_EQ(pedidos.CdsPedidoItens["COO_1"], 77);
+}
+
+} // namespace
+} // namespace velvora::test
