@@ -8,6 +8,7 @@
 
 namespace velvora {
 struct Contexto;
+class TDmVeVa;
 class TDmViduDad;
 class Usuarios;
 } // namespace velvora
@@ -28,6 +29,7 @@ public:
 
     std::unique_ptr<TDmViduDad> dados;
     std::unique_ptr<Usuarios> usuarios;
+    std::unique_ptr<TDmVeVa> veva;
 };
 
 } // namespace velvora::app

@@ -1,0 +1,38 @@
+#include "store/dm_veva.h"
+
+#include "dfe/nfe/componente.h"
+#include "dfe/nfe/danfe.h"
+#include "shell/contexto.h"
+#include "store/ajustes_nfe.h"
+
+namespace velvora {
+namespace {
+
+dfe::Entorno EntornoDe(Contexto& ctx)
+{
+    return {ctx.instalacao.Pasta(), ctx.relogio, &ctx.prompts};
+}
+
+} // namespace
+
+TDmVeVa::TDmVeVa(Contexto& contexto) : ctx(contexto), VEVaNFe1(std::make_unique<nfe::TVEVaNFe>(EntornoDe(ctx)))
+{
+    AplicaPadroesDaNFe(VEVaNFe1->Configuracoes);
+}
+
+TDmVeVa::~TDmVeVa() = default;
+
+void TDmVeVa::ConfiguraNFe(ModeloDeNota modelo)
+{
+    const bool nfce = modelo == ModeloDeNota::NFCe;
+    VEVaNFe1->Configuracoes.Geral.ModeloDF = nfce ? nfe::moNFCe : nfe::moNFe;
+    AjustaNFe(VEVaNFe1->Configuracoes, ctx.config);
+
+    VEVaNFe1->SetDANFE(nfce ? DANFCe.get() : DANFE.get());
+    if (nfe::TVEVaNFeDANFEClass* danfe = VEVaNFe1->DANFE()) {
+        danfe->TipoDANFE = nfce ? dfe::tiNFCe : dfe::tiRetrato;
+        AjustaDANFE(*danfe, ctx);
+    }
+}
+
+} // namespace velvora

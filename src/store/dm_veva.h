@@ -1,0 +1,34 @@
+// The owner of the fiscal components, which live for the whole run. It has no rules of its own beyond setting them
+// up for the current company.
+//
+// To add one, declare it here and construct it in the source file. Include the header of each one that you use.
+#pragma once
+
+#include <memory>
+
+namespace velvora::nfe {
+class TVEVaNFe;
+class TVEVaNFeDANFEClass;
+} // namespace velvora::nfe
+
+namespace velvora {
+
+struct Contexto;
+
+class TDmVeVa {
+public:
+    explicit TDmVeVa(Contexto& contexto);
+    ~TDmVeVa();
+
+    enum class ModeloDeNota { NFe, NFCe };
+    /// Sets the NF-e component, and links and sets the model's print layout, from the last company load.
+    void ConfiguraNFe(ModeloDeNota modelo = ModeloDeNota::NFe);
+
+    Contexto& ctx;
+
+    const std::unique_ptr<nfe::TVEVaNFe> VEVaNFe1;
+    /// The print layouts need a display, so app/ supplies them.
+    std::unique_ptr<nfe::TVEVaNFeDANFEClass> DANFE, DANFCe;
+};
+
+} // namespace velvora
