@@ -29,8 +29,11 @@ constexpr schema::TaxCode situacoesDoIpi[] = {
 ui::Opcoes Situacoes(std::span<const schema::TaxCode> codigos, const QString& prefixo = {})
 {
     ui::Opcoes opcoes;
-    for (const auto& [codigo, descricao] : codigos)
-        opcoes.push_back({prefixo + codigo + " - " + descricao, QString(prefixo + codigo)});
+    for (const auto& [codigo, descricao] : codigos) {
+        // The code tables abbreviate to fit their columns.
+        const QString porExtenso = QString(descricao).replace(" por ST", " por substituição tributária");
+        opcoes.push_back({prefixo + codigo + " - " + porExtenso, QString(prefixo + codigo)});
+    }
     return opcoes;
 }
 

@@ -12,10 +12,9 @@ QString Identificacao(const Row& empresa)
 {
     const auto texto = [&](const char* coluna) { return empresa[coluna].Text().trimmed(); };
     const QString documento = texto("CNPJ_CPF").isEmpty() ? "" : "CNPJ/CPF: " + FormatarCNPJouCPF(texto("CNPJ_CPF"));
-    const QString detalhes = Juntar(
-        {Juntar({texto("ENDERECO"), texto("NUMERO")}, ", "), Juntar({texto("CIDADE"), texto("UF")}, "/"), documento},
-        " - ");
-    return Juntar({texto("RAZAO_SOCIAL"), detalhes}, "\n");
+    const QString endereco = Juntar(
+        {Juntar({texto("ENDERECO"), texto("NUMERO")}, ", "), Juntar({texto("CIDADE"), texto("UF")}, "/")}, " - ");
+    return Juntar({texto("RAZAO_SOCIAL"), documento, endereco}, "\n");
 }
 
 } // namespace

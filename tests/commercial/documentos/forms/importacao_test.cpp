@@ -157,7 +157,7 @@ TEST_F(Importacao, UnmatchedItemsAreSoughtOrSkippedAndTheTotalStaysTheNotes)
 TEST_F(Importacao, AnUnknownSupplierAndProductAreRegisteredFromTheNote)
 {
     db.Delete("contato", {{"ID", 4}});
-    const QByteArray nota = Nota(7, {tributado, tributado});
+    const QByteArray nota = Nota(7, {tributado, tributado, tributado});
     Importa(nota);
     operador.Tecla(Qt::Key_F5);
     EXPECT_EQ(Confirma(), "Operação Cancelada");
@@ -167,12 +167,17 @@ TEST_F(Importacao, AnUnknownSupplierAndProductAreRegisteredFromTheNote)
     operador.Tecla(Qt::Key_F4);
     operador.Nao();
     operador.Sim();
-    EXPECT_EQ(operador.Le("DESCRICAO"), "FEIJÃO");
     operador.Tecla(Qt::Key_F5);
     EXPECT_THAT(Confirma(), Contem("não foi lançado"));
+    operador.Nao();
+    operador.Sim();
+    operador.Preenche("PRECO_VENDA", "15");
+    operador.Tecla(Qt::Key_F4);
     EXPECT_EQ(SomenteNumeros(db.Scalar("select cep_end from contato c join compras on idfornecedor = c.id").Text()),
               "01001000");
-    EXPECT_EQ(db.Scalar("select count(*) from compras_itens"), 1);
+    EXPECT_THAT(
+        Linhas(db, "select p.descricao from compras_itens i join produtos p on p.id = i.idproduto order by i.id"),
+        ElementsAre(Contem("ARROZ"), "FEIJÃO"));
 }
 
 TEST_F(Importacao, BadFilesRepeatsAndFailuresLeaveNoHalfPurchase)
