@@ -1,0 +1,137 @@
+#include "commercial/relatorios/print/vendas.h"
+
+#include "commercial/relatorios/print/cabecalho.h"
+#include "shell/rotinas/comissao.h"
+
+namespace velvora {
+
+using namespace report;
+
+namespace {
+
+Query PedidosDoPeriodo(const Contexto& ctx, const Periodo& periodo, const QString& condicao,
+                       DocumentosFiscais quais = DocumentosFiscais::Ambos)
+{
+    Sql sql("select pedido_num, cliente, data_pedido, data_entrega, valor_total, chave_nfe, coo, numero_doc, cancelado "
+            "from pedido where data_pedido between :inicio and :fim and " +
+                condicao,
+            {{"inicio", periodo.inicio}, {"fim", periodo.fim}});
+    if (quais != DocumentosFiscais::Ambos)
+        sql.Add("and cancelado = :cancelado", {{"cancelado", SimNao(quais == DocumentosFiscais::Cancelados)}});
+    return ctx.db.Select(sql.Add("order by cancelado, data_pedido, id"));
+}
+
+// Cancelled documents come last, with a total of their own.
+void SeparaCancelados(Table& tabela, const Query& pedidos, const Row& pedido)
+{
+    if (pedidos.Last()["CANCELADO"].Flag())
+        tabela.Group(pedido["CANCELADO"].Flag() ? "Cancelados" : "Não cancelados");
+}
+
+Query VendasDoVendedor(const Contexto& ctx, const FiltroDeComissoes& filtro)
+{
+    Sql sql("select p.id, p.pedido_num, p.data_pedido, p.cliente, p.valor_total from pedido p "
+            "left join classificacao c on c.id = p.id_classificacao "
+            "where p.data_pedido between :inicio and :fim and p.id_vendedor = :vendedor and p.confirmada = 'S' "
+            "and p.cancelado is distinct from 'S' and c.gerar_movimento = 'S' order by",
+            {{"inicio", filtro.periodo.inicio}, {"fim", filtro.periodo.fim}, {"vendedor", filtro.idVendedor}});
+    switch (filtro.ordem) {
+    case FiltroDeComissoes::Ordem::Data: sql.Add("p.data_pedido, p.id"); break;
+    case FiltroDeComissoes::Ordem::Cliente: sql.Add("p.cliente collate unicode, p.data_pedido, p.id"); break;
+    case FiltroDeComissoes::Ordem::Vendedor: sql.Add("p.id_vendedor, p.id"); break;
+    }
+    return ctx.db.Select(sql);
+}
+
+double PercentualDoItem(const Contexto& ctx, const Row& vendedor, const Row& pedido, const Row& item)
+{
+    switch (ctx.config.TipoComissao) {
+    case ModoDeComissao::DoProduto: return PercComissaoProduto(ctx, item["IDPRODUTO"].Int());
+    case ModoDeComissao::PorFaixa: return ComissaoPorFaixa(ctx, item["IDPRODUTO"].Int(), item["VALOR"].Money());
+    case ModoDeComissao::DoFuncionario: break;
+    }
+    return vendedor["PERC_COMISSAO"].Float() * (ctx.config.TemComissaoIntegral(pedido["DATA_PEDIDO"].Date()) ? 1 : 0.5);
+}
+
+void ImprimeItens(const Contexto& ctx, Table& tabela, const Row& vendedor, const Row& pedido)
+{
+    const auto itens = "select idproduto, descricao, quantidade, valor, valor_total from pedido_itens "
+                       "where idpedido = :id and cancelado = 'N' order by id";
+    for (const Row& item : ctx.db.Select(itens, {{"id", pedido["ID"]}})) {
+        const double percentual = PercentualDoItem(ctx, vendedor, pedido, item);
+        const double total = item["VALOR_TOTAL"].Float();
+        tabela.SubRow({item["DESCRICAO"].Text(), item["QUANTIDADE"].Float(), item["VALOR"].Float(), total, percentual,
+                       total * percentual / 100});
+    }
+}
+
+} // namespace
+
+Document ListaDePedidos(const Contexto& ctx, const Periodo& periodo, bool confirmados)
+{
+    const Query pedidos = PedidosDoPeriodo(ctx, periodo,
+                                           QString("coalesce(coo, 0) = 0 and coalesce(numero_doc, '') = '' and ") +
+                                               (confirmados ? "confirmada = 'S'" : "confirmada = 'N'"));
+    Listing relatorio(Cabecalho(ctx, "Pedidos e Orçamentos", periodo, confirmados ? "Confirmados" : "Não confirmados"));
+    Table& tabela = relatorio.AddTable({Column::Code("Pedido"), Column::Date("Data"), Column::Text("Cliente"),
+                                        Column::Date("Entrega"), ColunaDeValor(ctx, "Valor").Sum()});
+    for (const Row& pedido : pedidos) {
+        SeparaCancelados(tabela, pedidos, pedido);
+        tabela.Row({pedido["PEDIDO_NUM"].Text(), pedido["DATA_PEDIDO"].Date(), pedido["CLIENTE"].Text(),
+                    pedido["DATA_ENTREGA"].Date(), pedido["VALOR_TOTAL"].Money()});
+    }
+    return relatorio.Finish();
+}
+
+Document ListaDeCupons(const Contexto& ctx, const Periodo& periodo, DocumentosFiscais quais)
+{
+    const Query cupons = PedidosDoPeriodo(ctx, periodo, "coo > 0", quais);
+    Listing relatorio(Cabecalho(ctx, "Cupons Fiscais Emitidos", periodo));
+    Table& tabela = relatorio.AddTable({Column::Number("COO", "000000"), Column::Code("Pedido"), Column::Date("Data"),
+                                        Column::Text("Cliente"), ColunaDeValor(ctx, "Valor").Sum()});
+    for (const Row& cupom : cupons) {
+        SeparaCancelados(tabela, cupons, cupom);
+        tabela.Row({cupom["COO"].Int(), cupom["PEDIDO_NUM"].Text(), cupom["DATA_PEDIDO"].Date(),
+                    cupom["CLIENTE"].Text(), cupom["VALOR_TOTAL"].Money()});
+    }
+    return relatorio.Finish();
+}
+
+Document ListaDeNotas(const Contexto& ctx, const Periodo& periodo, DocumentosFiscais quais)
+{
+    const Query notas = PedidosDoPeriodo(ctx, periodo, "numero_doc <> ''", quais);
+    Listing relatorio(Cabecalho(ctx, "NFe/NFCe Emitidas", periodo), Paper::A4Landscape());
+    Table& tabela = relatorio.AddTable({Column::Code("Número"), Column::Code("Pedido"), Column::Date("Data"),
+                                        Column::Text("Cliente"), Column::Code("Chave de acesso"),
+                                        ColunaDeValor(ctx, "Valor").Sum()});
+    for (const Row& nota : notas) {
+        SeparaCancelados(tabela, notas, nota);
+        tabela.Row({nota["NUMERO_DOC"].Text(), nota["PEDIDO_NUM"].Text(), nota["DATA_PEDIDO"].Date(),
+                    nota["CLIENTE"].Text(), nota["CHAVE_NFE"].Text(), nota["VALOR_TOTAL"].Money()});
+    }
+    return relatorio.Finish();
+}
+
+Document RelatorioDeComissoes(const Contexto& ctx, const FiltroDeComissoes& filtro)
+{
+    const Row vendedor =
+        ctx.db.SelectRow("select nome, perc_comissao from funcionario where id = :id", {{"id", filtro.idVendedor}});
+    if (!vendedor.Exists())
+        throw Recusa("É necessário selecionar o vendedor!");
+
+    Listing relatorio(Cabecalho(ctx, "Vendas e Comissões", filtro.periodo, "Vendedor: " + vendedor["NOME"].Text()));
+    Table& tabela = relatorio.AddTable({Column::Date("Data"), Column::Code("Pedido"), Column::Text("Cliente"),
+                                        ColunaDeValor(ctx, "Valor").Sum(), ColunaDeValor(ctx, "Comissão").Sum()});
+    if (filtro.comItens)
+        tabela.SubColumns({Column::Text("Produto"), Column::Quantity("Quantidade"), ColunaDeValor(ctx, "Unitário"),
+                           ColunaDeValor(ctx, "Total"), Column::Money("%"), ColunaDeValor(ctx, "Comissão")});
+    for (const Row& pedido : VendasDoVendedor(ctx, filtro)) {
+        tabela.Row({pedido["DATA_PEDIDO"].Date(), pedido["PEDIDO_NUM"].Text(), pedido["CLIENTE"].Text(),
+                    pedido["VALOR_TOTAL"].Money(), CalculaComissaoPedido(ctx, pedido["ID"].Int())});
+        if (filtro.comItens)
+            ImprimeItens(ctx, tabela, vendedor, pedido);
+    }
+    return relatorio.Finish();
+}
+
+} // namespace velvora
