@@ -32,9 +32,11 @@ bool TDFeWebService::Executar()
     bool sucesso = false;
     try {
         DefinirDadosMsg();
-        DefinirEnvelopeSoap();
-        SalvarEnvio();
-        sucesso = Trocar();
+        if (!DadosMsg.isEmpty()) {
+            DefinirEnvelopeSoap();
+            SalvarEnvio();
+            sucesso = Trocar();
+        }
     } catch (...) {
         FinalizarServico();
         throw;
@@ -103,12 +105,16 @@ void TDFeWebService::DefinirServicoEAction()
     SoapAction = Servico + Descricao.Acao;
 }
 
-void TDFeWebService::AssinarXML(const QByteArray& xml, const AlvoDaAssinatura& alvo, const QString& msgErro)
+bool TDFeWebService::AssinarXML(const QByteArray& xml, const AlvoDaAssinatura& alvo, const QString& msgErro)
 {
     try {
-        DadosMsg = DFeOwner.SSL.Assinar(xml, alvo);
+        DadosMsg = RetirarDeclaracao(DFeOwner.SSL.Assinar(xml, alvo));
+        return true;
     } catch (const std::exception& erro) {
-        DFeOwner.GerarException((msgErro.isEmpty() ? QString() : msgErro + "\r\n") + MensagemDe(erro));
+        DadosMsg.clear();
+        Msg = (msgErro.isEmpty() ? QString() : msgErro + "\r\n") + MensagemDe(erro);
+        DFeOwner.GerarException(Msg);
+        return false;
     }
 }
 
@@ -130,7 +136,12 @@ QByteArray TDFeWebService::GerarCabecalhoSoap()
 
 QByteArray TDFeWebService::GerarUFSoap()
 {
-    return Elemento("cUF", QByteArray::number(DFeOwner.Comuns.WebServices.UFCodigo()));
+    return ElementoUF(DFeOwner.Comuns.WebServices.UFCodigo());
+}
+
+QByteArray TDFeWebService::ElementoUF(int codigo)
+{
+    return Elemento("cUF", QByteArray::number(codigo));
 }
 
 QByteArray TDFeWebService::GerarVersaoDadosSoap()

@@ -74,12 +74,14 @@ protected:
     /// Sets URL and VersaoServico from the table, for the row's service in the configured environment.
     void DefinirURLPelaTabela(const QString& modelo, const QString& uf, double versao);
 
-    /// Signs into DadosMsg; a failure goes to GerarException after `msgErro`.
-    void AssinarXML(const QByteArray& xml, const AlvoDaAssinatura& alvo, const QString& msgErro);
+    /// Signs into DadosMsg, without a declaration. A failure goes to GerarException after `msgErro`, and leaves
+    /// DadosMsg empty, so that nothing is sent.
+    bool AssinarXML(const QByteArray& xml, const AlvoDaAssinatura& alvo, const QString& msgErro);
 
     /// RetWS ready to be read: unescaped when it came escaped.
     QByteArray Resposta() const;
     QString GetUrlWsd() const;
+    static QByteArray ElementoUF(int codigo);
 
     enum class Exibicao { SoNoLog, TambemNaTela };
     void FazerLog(const QString& texto, Exibicao exibicao = Exibicao::SoNoLog) const;

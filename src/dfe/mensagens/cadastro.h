@@ -5,7 +5,7 @@
 
 namespace velvora::dfe {
 
-struct TConsCad : Pedido {
+struct TConsCad : PedidoDFe {
     QString UF;
     QString IE, CNPJ, CPF; ///< Only the first that is filled is sent.
 
@@ -25,7 +25,7 @@ struct TInfCad {
     int CEP = 0;
 };
 
-struct TRetConsCad : Retorno {
+struct TRetConsCad : RetornoDFe {
     QString UF, IE;
     QString CNPJ, CPF; ///< Those of the last entry, when there is any.
     QDateTime dhCons;

@@ -14,7 +14,7 @@ inline constexpr int kDocumentoLocalizado = 138;
 /// By the status of a document's protocol.
 TSituacaoDFe SituacaoDoProtocolo(int cStat);
 
-struct PedidoDeDistribuicao : Pedido {
+struct PedidoDeDistribuicao : PedidoDFe {
     int cUFAutor = 0; ///< May be left out.
     QString CNPJCPF;
     QString ultNSU; ///< Asks for what came after it.
@@ -33,7 +33,7 @@ struct DocumentoDistribuido {
     QByteArray InfZip;    ///< Unpacked.
 };
 
-struct RetornoDaDistribuicao : Retorno {
+struct RetornoDaDistribuicao : RetornoDFe {
     QDateTime dhResp;
     QString ultNSU, maxNSU; ///< There is more to ask for while they differ.
     QByteArray XML;         ///< The whole answer.

@@ -8,7 +8,7 @@ namespace velvora::dfe {
 inline constexpr int kInutilizacaoHomologada = 102;
 inline constexpr int kInutilizacaoJaPedida = 563;
 
-struct RetornoDaInutilizacao : Retorno {
+struct RetornoDaInutilizacao : RetornoDFe {
     QString Id, xJust; ///< The request's, when the text holds it too.
     int ano = 0;
     QString CNPJ;
@@ -21,7 +21,7 @@ protected:
     bool LerXml(const QByteArray& xml, const Familia& familia, const std::function<void(const Trecho&)>& numeros);
 };
 
-struct PedidoDeInutilizacao : Pedido {
+struct PedidoDeInutilizacao : PedidoDFe {
     QString ID; ///< Set by writing and by reading.
     int cUF = 0, ano = 0;
     QString CNPJ;

@@ -8,14 +8,14 @@
 
 namespace velvora::dfe {
 
-bool Pedido::Escrever(QByteArrayView raiz, const Familia& familia, const std::function<void()>& campos)
+bool PedidoDFe::Escrever(QByteArrayView raiz, const Familia& familia, const std::function<void()>& campos)
 {
     Gerador.ArquivoFormatoXML.clear();
     EscreverRaiz(raiz, familia, campos);
     return Gerador.ListaDeAlertas.isEmpty();
 }
 
-void Pedido::EscreverRaiz(QByteArrayView raiz, const Familia& familia, const std::function<void()>& campos)
+void PedidoDFe::EscreverRaiz(QByteArrayView raiz, const Familia& familia, const std::function<void()>& campos)
 {
     EscreverGrupo(raiz, [&] {
         Gerador.wAtributo("xmlns", familia.NameSpace);
@@ -24,25 +24,25 @@ void Pedido::EscreverRaiz(QByteArrayView raiz, const Familia& familia, const std
     });
 }
 
-void Pedido::EscreverGrupo(QByteArrayView tag, const std::function<void()>& campos)
+void PedidoDFe::EscreverGrupo(QByteArrayView tag, const std::function<void()>& campos)
 {
     Gerador.wGrupo(tag);
     campos();
     Gerador.wGrupo(tag.toByteArray().prepend('/'));
 }
 
-void Pedido::EscreverAmbiente(QByteArrayView id, TdfeTipoAmbiente ambiente)
+void PedidoDFe::EscreverAmbiente(QByteArrayView id, TdfeTipoAmbiente ambiente)
 {
     Gerador.wCampo(tcStr, id, "tpAmb", 1, 1, Obrigatorio, ambiente, "Identificação do Ambiente");
 }
 
-void Pedido::EscreverServico(QByteArrayView id, const char* xServ)
+void PedidoDFe::EscreverServico(QByteArrayView id, const char* xServ)
 {
     const int tamanho = static_cast<int>(qstrlen(xServ));
     Gerador.wCampo(tcStr, id, "xServ", tamanho, tamanho, Obrigatorio, xServ, "Descrição do serviço");
 }
 
-void Pedido::EscreverCNPJ(QByteArrayView id, const QString& numero)
+void PedidoDFe::EscreverCNPJ(QByteArrayView id, const QString& numero)
 {
     const QString digitos = SomenteNumeros(numero);
     Gerador.wCampo(tcStr, id, "CNPJ", kDigitosDoCnpj, kDigitosDoCnpj, Obrigatorio, digitos, "CNPJ(MF)");
@@ -50,7 +50,7 @@ void Pedido::EscreverCNPJ(QByteArrayView id, const QString& numero)
         Gerador.wAlerta({id, "CNPJ", "CNPJ(MF)"}, alerta::kInvalido);
 }
 
-void Pedido::EscreverCNPJOuCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, const QString& numero)
+void PedidoDFe::EscreverCNPJOuCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, const QString& numero)
 {
     const qsizetype digitos = SomenteNumeros(numero).size();
     if (digitos == kDigitosDoCnpj)
@@ -59,7 +59,7 @@ void Pedido::EscreverCNPJOuCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, cons
         Gerador.wCampoCNPJCPF(idCNPJ, idCPF, numero);
 }
 
-void Pedido::EscreverChave(QByteArrayView id, const Familia& familia, const QString& chave)
+void PedidoDFe::EscreverChave(QByteArrayView id, const Familia& familia, const QString& chave)
 {
     const std::string tag = familia.Tag("ch");
     Gerador.wCampo(tcStr, id, tag, kTamanhoDaChave, kTamanhoDaChave, Obrigatorio, chave, "Chave do DFe");
@@ -67,7 +67,7 @@ void Pedido::EscreverChave(QByteArrayView id, const Familia& familia, const QStr
         Gerador.wAlerta({id, tag, "Chave do DFe"}, QString("Chave de %1 inválida").arg(familia.Sigla));
 }
 
-void Retorno::LerCabecalho(const Trecho& grupo)
+void RetornoDFe::LerCabecalho(const Trecho& grupo)
 {
     versao = grupo.Atributo("versao").Texto();
     tpAmb = grupo.Campo("tpAmb").Codigo<TdfeTipoAmbiente>();
@@ -77,7 +77,7 @@ void Retorno::LerCabecalho(const Trecho& grupo)
     cUF = grupo.Campo("cUF").Inteiro();
 }
 
-bool Retorno::Ler(const QByteArray& xml, std::string_view raiz, const std::function<void(const Trecho&)>& campos)
+bool RetornoDFe::Ler(const QByteArray& xml, std::string_view raiz, const std::function<void(const Trecho&)>& campos)
 {
     return TentarLer(xml, [&](const Trecho& documento) {
         const Trecho grupo = documento.Grupo(raiz);

@@ -24,8 +24,8 @@ inline constexpr Familia kFamiliaNFe{"NFe", "http://www.portalfiscal.inf.br/nfe"
 
 inline constexpr const char* kRotuloDaUF = "Código do UF (Unidade da Federação)";
 
-struct Pedido {
-    TGerador Gerador; ///< Holds the document, and the alerts of every run so far.
+struct PedidoDFe {
+    TGerador Gerador = TGerador(); ///< Holds the document, and the alerts of every run so far.
     QString Versao;
     TdfeTipoAmbiente tpAmb{};
 
@@ -47,7 +47,7 @@ protected:
     void EscreverChave(QByteArrayView id, const Familia& familia, const QString& chave);
 };
 
-struct Retorno {
+struct RetornoDFe {
     QString versao;
     TdfeTipoAmbiente tpAmb{};
     QString verAplic;

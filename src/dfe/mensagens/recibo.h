@@ -17,14 +17,14 @@ struct TInfREC {
     int tMed = 0;
 };
 
-struct RetornoDoEnvio : Retorno {
+struct RetornoDoEnvio : RetornoDFe {
     TInfREC infRec;
 
 protected:
     bool LerXml(const QByteArray& xml, const Familia& familia);
 };
 
-struct ConsultaDeRecibo : Pedido {
+struct ConsultaDeRecibo : PedidoDFe {
     QString nRec;
 
     QString ObterNomeArquivo() const;
@@ -33,7 +33,7 @@ protected:
     bool GerarXML(const Familia& familia);
 };
 
-struct RetornoDoRecibo : Retorno {
+struct RetornoDoRecibo : RetornoDFe {
     QString nRec;
     int cMsg = 0; ///< With xMsg, a free notice from the authority.
     QString xMsg;

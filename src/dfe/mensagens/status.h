@@ -7,7 +7,7 @@ namespace velvora::dfe {
 
 inline constexpr int kServicoEmOperacao = 107;
 
-struct TRetConsStatServ : Retorno {
+struct TRetConsStatServ : RetornoDFe {
     QDateTime dhRecbto;
     int tMed = 0;        ///< The average time to process a batch, in seconds.
     QDateTime dhRetorno; ///< When a stopped service expects to be back.

@@ -110,13 +110,18 @@ ConsultaDeServico TVEVaNFe::ConsultaDe(TLayOut layout, const QString& uf) const
             VersaoDFToDbl(Configuracoes.Geral.VersaoDF)};
 }
 
-EnderecoDeServico TVEVaNFe::LerServicoDeParams(TLayOut layout)
+QString TVEVaNFe::ServidorDe(const QString& uf) const
 {
     switch (Configuracoes.Geral.FormaEmissao) {
-    case teSVCAN: return LerServicoDeParams(ConsultaDe(layout, "SVC-AN"));
-    case teSVCRS: return LerServicoDeParams(ConsultaDe(layout, "SVC-RS"));
-    default: return LerServicoDeParams(ConsultaDe(layout, Configuracoes.WebServices.UF));
+    case teSVCAN: return "SVC-AN";
+    case teSVCRS: return "SVC-RS";
+    default: return uf;
     }
+}
+
+EnderecoDeServico TVEVaNFe::LerServicoDeParams(TLayOut layout)
+{
+    return LerServicoDeParams(ConsultaDe(layout, ServidorDe(Configuracoes.WebServices.UF)));
 }
 
 QString TVEVaNFe::LerVersaoDeParams(TLayOut layout)

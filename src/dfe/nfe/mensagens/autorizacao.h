@@ -7,7 +7,7 @@
 
 namespace velvora::nfe {
 
-struct TConsStatServ : Pedido {
+struct TConsStatServ : PedidoDFe {
     int cUF = 0;
 
     bool GerarXML();

@@ -6,7 +6,7 @@
 
 namespace velvora::nfe {
 
-struct TConsSitNFe : Pedido {
+struct TConsSitNFe : PedidoDFe {
     QString chNFe;
 
     bool GerarXML();
@@ -14,7 +14,7 @@ struct TConsSitNFe : Pedido {
 };
 
 /// A cancellation from before cancellations were events.
-struct TRetCancNFe : Retorno {
+struct TRetCancNFe : RetornoDFe {
     QString chNFE;
     QDateTime dhRecbto;
     QString nProt;
@@ -23,7 +23,7 @@ struct TRetCancNFe : Retorno {
     void LerGrupo(const Trecho& infCanc);
 };
 
-struct TRetConsSitNFe : Retorno {
+struct TRetConsSitNFe : RetornoDFe {
     QString nRec;
     QDateTime dhRecbto;
     QString chNfe;

@@ -7,7 +7,7 @@
 
 namespace velvora::nfe {
 
-struct TAdmCSCNFCe : Pedido {
+struct TAdmCSCNFCe : PedidoDFe {
     TdfeIndOperacao indOP{};
     QString raizCNPJ; ///< Its first eight digits.
     int idCsc = 0;    ///< With codigoCsc, the code to revoke.
@@ -22,7 +22,7 @@ struct DadosCsc {
     QString codigoCsc;
 };
 
-struct TRetAdmCSCNFCe : Retorno {
+struct TRetAdmCSCNFCe : RetornoDFe {
     TdfeIndOperacao indOP{};
     std::vector<DadosCsc> dadosCsc; ///< One empty item when there is no code.
 

@@ -5,7 +5,7 @@
 
 namespace velvora::nfe {
 
-struct TConsNFeDest : Pedido {
+struct TConsNFeDest : PedidoDFe {
     QString CNPJ;
     TdfeIndicadorNFe indNFe{};
     TdfeIndicadorEmissor indEmi{};
@@ -38,7 +38,7 @@ struct ItemDestinado {
     TresCCe resCCe;
 };
 
-struct TRetConsNFeDest : Retorno {
+struct TRetConsNFeDest : RetornoDFe {
     QDateTime dhResp;
     TdfeIndicadorContinuacao indCont{};
     QString ultNSU;

@@ -6,7 +6,7 @@
 
 namespace velvora::nfe {
 
-struct TDownloadNFe : Pedido {
+struct TDownloadNFe : PedidoDFe {
     QString CNPJ;
     QStringList Chaves; ///< From one to ten.
 
@@ -23,7 +23,7 @@ struct NotaBaixada {
     QByteArray NFeZip, ProtNFeZip; ///< What came packed, unpacked.
 };
 
-struct TRetDownloadNFe : Retorno {
+struct TRetDownloadNFe : RetornoDFe {
     QDateTime dhResp;
     std::vector<NotaBaixada> retNFe;
     QByteArray XML; ///< The whole answer.

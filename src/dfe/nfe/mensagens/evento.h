@@ -65,7 +65,7 @@ struct TRetInfEvento : RegistroDoEvento {
 };
 
 /// Reads the answer to a batch, or one event with its registration.
-struct TRetEventoNFe : Retorno {
+struct TRetEventoNFe : RetornoDFe {
     int idLote = 0, cOrgao = 0;
     TInfEvento InfEvento;
     std::vector<TRetInfEvento> retEvento;
@@ -75,7 +75,7 @@ struct TRetEventoNFe : Retorno {
 };
 
 /// What the two writers of envEvento share. It is written unsigned: the service signs each event.
-struct LoteDeEventos : Pedido {
+struct LoteDeEventos : PedidoDFe {
     int idLote = 0;
 
 protected:

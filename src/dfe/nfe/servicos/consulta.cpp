@@ -1,0 +1,151 @@
+#include "dfe/nfe/servicos/consulta.h"
+
+#include "base/datas.h"
+#include "base/texto.h"
+#include "base/uf.h"
+#include "dfe/chave.h"
+#include "dfe/nfe/componente.h"
+#include "dfe/nfe/servicos/protocolo.h"
+#include "dfe/nfe/texto_de_notas.h"
+
+namespace velvora::nfe {
+
+void TNFeConsulta::SetNFeChave(const QString& chave)
+{
+    if (!ValidarChave(chave))
+        throw EVEVaNFeException(QString(R"(Chave "%1" inválida.)").arg(chave));
+    chave_ = SomenteNumeros(chave);
+}
+
+void TNFeConsulta::Clear()
+{
+    TNFeWebService::Clear();
+    Protocolo.clear();
+    DhRecbto = {};
+    protNFe = {};
+    retCancNFe = {};
+    procEventoNFe.clear();
+    RetNFeDFe.clear();
+}
+
+void TNFeConsulta::DefinirURL()
+{
+    cUF = ExtrairUFChaveAcesso(chave_);
+    Destino destino = DestinoConfigurado(Componente.ServidorDe(SiglaUF(cUF)));
+    destino.modelo = DoCodigo<TdfeModeloDF>(ExtrairModeloChaveAcesso(chave_));
+    if (!Componente.NotasFiscais.empty()) {
+        const TNFe& nota = Componente.NotasFiscais[0].NFe;
+        destino.ambiente = nota.Ide.tpAmb;
+        destino.versao = nota.infNFe.Versao;
+    }
+    Localizar(destino);
+}
+
+void TNFeConsulta::DefinirDadosMsg()
+{
+    TConsSitNFe pedido;
+    Preparar(pedido);
+    pedido.chNFe = chave_;
+    pedido.GerarXML();
+    DadosMsg = pedido.Xml();
+}
+
+QByteArray TNFeConsulta::GerarUFSoap()
+{
+    return ElementoUF(cUF);
+}
+
+bool TNFeConsulta::LerResposta()
+{
+    TRetConsSitNFe retorno;
+    const bool lido = retorno.LerXml(Resposta());
+    const bool encontrada = CstatProcessado(retorno.cStat) || CstatCancelada(retorno.cStat);
+    const auto deOutraNota = [&](const QString& chave) {
+        return chave.size() == kTamanhoDaChave && SoDigitos(chave) && chave != chave_;
+    };
+    if (encontrada && (deOutraNota(retorno.chNfe) || deOutraNota(retorno.protNFe.chNFe)))
+        RecusarResposta("A resposta do servidor é de outra nota.");
+
+    Anotar(lido, retorno);
+    if (deOutraNota(retorno.chNfe))
+        chave_ = retorno.chNfe;
+    protNFe = retorno.protNFe;
+    retCancNFe = retorno.retCancNFe;
+    procEventoNFe = retorno.procEventoNFe;
+    EscolherProtocolo();
+
+    if (NotaFiscal* nota = Componente.NotasFiscais.Procurar(chave_))
+        AtualizarNota(*nota, encontrada);
+    return encontrada;
+}
+
+/// Each step overrides the one before.
+void TNFeConsulta::EscolherProtocolo()
+{
+    const auto escolher = [&](const QString& numero, const QDateTime& momento, const QString& motivo) {
+        Protocolo = numero;
+        DhRecbto = momento;
+        Msg = motivo;
+    };
+    if (!protNFe.nProt.isEmpty())
+        escolher(protNFe.nProt, protNFe.dhRecbto, protNFe.xMotivo);
+    if (retCancNFe.cStat > 0)
+        escolher(retCancNFe.nProt, retCancNFe.dhRecbto, xMotivo);
+    for (const TRetEventoNFe& evento : procEventoNFe) {
+        for (const TRetInfEvento& registro : evento.retEvento) {
+            if (registro.tpEvento == teCancelamento)
+                escolher(registro.nProt, registro.dhRegEvento, registro.xMotivo);
+        }
+    }
+}
+
+void TNFeConsulta::AtualizarNota(NotaFiscal& nota, bool encontrada)
+{
+    const bool cancelada = CstatCancelada(cStat);
+    const bool reescrever = !protNFe.XML_prot.isEmpty() && (!cancelada || ConfiguracoesNFe.Geral.AtualizarXMLCancelado);
+    if (!nota.NFe.signature.DigestValue.isEmpty())
+        ConferirDigest(Componente, nota, protNFe.digVal, Qt::CaseInsensitive);
+
+    nota.NFe.procNFe.cStat = cStat;
+    if (reescrever) {
+        AnotarProtocolo(nota, {tpAmb, verAplic, chave_, DhRecbto, Protocolo, protNFe.digVal, cStat, xMotivo});
+        if (cancelada)
+            nota.GerarXML();
+        else
+            JuntarProtocolo(nota, protNFe.XML_prot, VersaoServico);
+    }
+    RetNFeDFe = NotaComEventos(nota);
+
+    if (!encontrada || !DeveSerGravada(Componente, nota))
+        return;
+    if (!RetNFeDFe.isEmpty())
+        Componente.Gravar(nota.CalcularNomeArquivoCompleto(chave_ + "-NFeDFe.xml"), RetNFeDFe);
+    if (reescrever)
+        GravarComProtocolo(Componente, nota);
+}
+
+QByteArray TNFeConsulta::NotaComEventos(const NotaFiscal& nota) const
+{
+    QByteArray eventos;
+    for (const TRetEventoNFe& evento : procEventoNFe)
+        eventos += evento.XML;
+    if (eventos.isEmpty())
+        return {};
+
+    // Both parts declare the namespace that the signed elements inside them may have inherited.
+    const DocumentoXml documento(nota.XMLOriginal());
+    const QByteArray comProtocolo = ElementoNFe(nota.XMLOriginal()) + documento.Tudo().Grupo("protNFe").Xml();
+    return kDeclaracaoUtf8 + ("<NFeDFe>" + ElementoComVersao("procNFe", versao, comProtocolo, kNameSpaceNFe) +
+                              ElementoComVersao("procEventoNFe", versao, eventos, kNameSpaceNFe) + "</NFeDFe>");
+}
+
+QString TNFeConsulta::GerarMsgLog()
+{
+    return Preencher("Versão Layout: %s \r\nIdentificador: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\n"
+                     "Status Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\nChave Acesso: %s \r\n"
+                     "Recebimento: %s \r\nProtocolo: %s \r\nDigest Value: %s \r\n",
+                     {versao, chave_, tpAmb, verAplic, cStat, xMotivo, CodigoParaUF(cUF), chave_,
+                      FormatarDataHora(DhRecbto), Protocolo, protNFe.digVal});
+}
+
+} // namespace velvora::nfe

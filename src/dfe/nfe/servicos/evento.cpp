@@ -1,0 +1,142 @@
+#include "dfe/nfe/servicos/evento.h"
+
+#include "base/datas.h"
+#include "base/texto.h"
+#include "base/uf.h"
+#include "dfe/chave.h"
+#include "dfe/nfe/componente.h"
+
+namespace velvora::nfe {
+namespace {
+
+/// Every other type goes to the national environment.
+bool EhEstadual(TdfeTpEvento tipo)
+{
+    constexpr std::array kEstaduais{teCCe,         teCancelamento,   tePedProrrog1,
+                                    tePedProrrog2, teCanPedProrrog1, teCanPedProrrog2};
+    return std::ranges::find(kEstaduais, tipo) != kEstaduais.end();
+}
+
+/// Each event's answer, or null. Some refusals leave the type and the sequence out, so an event with no exact match
+/// takes an answer of its key that is left over.
+std::vector<TRetInfEvento*> Emparelhar(const std::deque<TEventoDoLote>& eventos, std::vector<TRetInfEvento>& registros)
+{
+    std::vector<TRetInfEvento*> pares(eventos.size());
+    for (const bool exato : {true, false}) {
+        for (size_t i = 0; i < eventos.size(); ++i) {
+            const TInfEvento& evento = eventos[i].InfEvento;
+            const auto livre = std::ranges::find_if(registros, [&](const TRetInfEvento& registro) {
+                const bool mesmoEvento =
+                    registro.tpEvento == evento.tpEvento && registro.nSeqEvento == evento.nSeqEvento;
+                return registro.chNFe == evento.chNFe && (mesmoEvento || !exato) &&
+                       std::ranges::find(pares, &registro) == pares.end();
+            });
+            if (!pares[i] && livre != registros.end())
+                pares[i] = &*livre;
+        }
+    }
+    return pares;
+}
+
+} // namespace
+
+void TNFeEnvEvento::Clear()
+{
+    TNFeWebService::Clear();
+    EventoRetorno = {};
+    for (TEventoDoLote& evento : lote_.Evento)
+        evento.RetInfEvento = {};
+}
+
+void TNFeEnvEvento::DefinirURL()
+{
+    if (lote_.Evento.empty())
+        throw EVEVaNFeException("Nenhum Evento adicionado ao Lote");
+    const TInfEvento& primeiro = lote_.Evento.front().InfEvento;
+
+    Destino destino = DestinoConfigurado(Componente.ServidorDe(SiglaUF(ExtrairUFChaveAcesso(primeiro.chNFe))));
+    destino.modelo = DoCodigo<TdfeModeloDF>(ExtrairModeloChaveAcesso(primeiro.chNFe));
+    destino.ambiente = primeiro.tpAmb;
+    if (!EhEstadual(primeiro.tpEvento)) {
+        Adotar({Status(), LayNFeEventoAN, Descricao});
+        destino.uf = kAmbienteNacional;
+    }
+    Localizar(destino);
+}
+
+QByteArray TNFeEnvEvento::EscreverLote()
+{
+    Preparar(lote_);
+    lote_.idLote = idLote;
+    for (TEventoDoLote& evento : lote_.Evento)
+        evento.InfEvento.tpAmb = tpAmb;
+    lote_.GerarXML();
+    return lote_.Xml();
+}
+
+void TNFeEnvEvento::DefinirDadosMsg()
+{
+    const DocumentoXml escrito(EscreverLote());
+    QByteArray lote = escrito.Texto().left(escrito.Texto().indexOf("<evento "));
+    for (const Trecho& evento : escrito.Tudo().Grupos("evento")) {
+        if (!AssinarXML(evento.Xml(), {"evento", "infEvento"}, "Falha ao assinar o Envio de Evento "))
+            return;
+        lote += DadosMsg;
+    }
+    DadosMsg = lote + "</envEvento>";
+
+    // The batch goes whatever the verdict: the authority's refusal says more than the schema's.
+    Msg = Componente.SSL.Validar(DadosMsg, Componente.GerarNomeArqSchema(Layout(), VersaoServico.toDouble())).MsgErro;
+}
+
+bool TNFeEnvEvento::LerResposta()
+{
+    Anotar(EventoRetorno.LerXml(Resposta()), EventoRetorno);
+    if (cStat != kLoteDeEventosProcessado)
+        return false;
+
+    const DocumentoXml enviado(DadosMsg);
+    const std::vector<Trecho> assinados = enviado.Tudo().Grupos("evento");
+    const std::vector<TRetInfEvento*> registros = Emparelhar(lote_.Evento, EventoRetorno.retEvento);
+    for (size_t i = 0; i < registros.size(); ++i) {
+        if (registros[i])
+            Registrar(lote_.Evento[i], assinados.at(i), *registros[i]);
+    }
+    return true;
+}
+
+void TNFeEnvEvento::Registrar(TEventoDoLote& evento, const Trecho& assinado, TRetInfEvento& registro)
+{
+    const QByteArray partes = ElementoComVersao("evento", VersaoServico, InteriorDe(assinado)) +
+                              ElementoComVersao("retEvento", VersaoServico, registro.XML);
+    registro.XML.clear();
+    if (registro.Registrado()) {
+        registro.XML = ElementoComVersao("procEventoNFe", VersaoServico, partes, kNameSpaceNFe);
+        if (ConfiguracoesNFe.Arquivos.Salvar)
+            registro.NomeArquivo = JuntarCaminho(GerarPathEvento(evento.InfEvento.CNPJ),
+                                                 SomenteNumeros(evento.InfEvento.id) + "-procEventoNFe.xml");
+    }
+    evento.RetInfEvento = registro;
+    if (!registro.NomeArquivo.isEmpty())
+        Componente.Gravar(registro.NomeArquivo, registro.XML);
+}
+
+QString TNFeEnvEvento::GerarPathEvento(const QString& CNPJ)
+{
+    return Componente.GetPathEvento(lote_.Evento.front().InfEvento.tpEvento, CNPJ);
+}
+
+void TNFeEnvEvento::GravarCopia(const QString& nome, const QByteArray& conteudo)
+{
+    Componente.Gravar(nome, conteudo, GerarPathEvento(lote_.Evento.front().InfEvento.CNPJ));
+}
+
+QString TNFeEnvEvento::GerarMsgLog()
+{
+    if (EventoRetorno.retEvento.empty())
+        return LogDaSituacao();
+    return LogDaSituacao() +
+           Preencher("Recebimento: %s \r\n", {FormatarDataHora(EventoRetorno.retEvento.front().dhRegEvento)});
+}
+
+} // namespace velvora::nfe
