@@ -31,7 +31,7 @@ void DadosDoEvento::Ler(const Trecho& infEvento)
     cOrgao = infEvento.Campo("cOrgao").Inteiro();
     tpAmb = infEvento.Campo("tpAmb").Codigo<TdfeTipoAmbiente>();
     // The details further on may hold somebody else's number.
-    CNPJ = infEvento.CampoCNPJCPF("dhEvento");
+    CNPJ = infEvento.CampoCNPJCPF("tpEvento");
     dhEvento = infEvento.Campo("dhEvento").DataHora();
     tpEvento = infEvento.Campo("tpEvento").Codigo<TdfeTpEvento>();
     nSeqEvento = infEvento.Campo("nSeqEvento").Inteiro();

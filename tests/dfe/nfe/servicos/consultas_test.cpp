@@ -1,0 +1,186 @@
+#include "sefaz.h"
+
+namespace velvora::nfe {
+namespace {
+
+using namespace test;
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::Not;
+using Consultas = TesteComSefaz;
+
+TEST_F(Consultas, TheStatusGoesWhereTheSettingsSayAndSetsTheWait)
+{
+    conf.WebServices.AjustaAguardaConsultaRet = true;
+    const std::tuple<const char*, TdfeTipoEmissao, const char*, const char*> casos[] = {
+        {"SP", teFSDA, "/NFe_SP_H/NfeStatusServico", "NfeStatusServico2"},
+        {"BA", teNormal, "/NFe_BA_H/NfeStatusServico", "NfeStatusServico/NfeStatusServicoNF"},
+        {"BA", teSVCAN, "/NFe_SVC-AN_H/NfeStatusServico", "NfeStatusServico2"}};
+    for (const auto& [uf, emissao, destino, acao] : casos) {
+        conf.WebServices.UF = uf;
+        conf.Geral.FormaEmissao = emissao;
+        Responder("NfeStatusServicoNFResult", Retorno("retConsStatServ", 107, "<tMed>3</tMed><xObs>100%s</xObs>"));
+        EXPECT_TRUE(servicos.StatusServico.Executar());
+        EXPECT_EQ(UltimoDestino(), destino);
+        EXPECT_EQ(UltimaAcao(), acao);
+    }
+    EXPECT_EQ(conf.WebServices.AguardarConsultaRet, 3s);
+    EXPECT_EQ(servicos.StatusServico.Msg, "Motivo 107\r\n100%s");
+    EXPECT_TRUE(XmllintAceita(servicos.StatusServico.DadosMsg.replace("3.10", "4.00"), Schema("consStatServ_v4.00")));
+
+    EXPECT_THAT(MensagemLancada([&] { servicos.StatusServico.Executar(); }),
+                Contem("WebService Consulta Status serviço:"));
+    componente.OnTransmitError = [](const FalhaDeEnvio&) { return ReacaoAFalha::Tratado; };
+    EXPECT_FALSE(servicos.StatusServico.Executar());
+}
+
+TEST_F(Consultas, OnlyTheSharedServersSummerTimeIsTakenBack)
+{
+    const auto horaLida = [&](const QString& marca, const QString& hora) {
+        servicos.StatusServico.MarcaDoSVRS = marca;
+        Responder("nfeStatusServicoNF2Result", Retorno("retConsStatServ", 107, Tag("dhRecbto", "2024-03-15T" + hora)));
+        servicos.StatusServico.Executar();
+        return servicos.StatusServico.dhRecbto.time().toString();
+    };
+    EXPECT_EQ(horaLida("NFe_SP", "10:30:05"), "10:30:05");
+    EXPECT_EQ(horaLida("NFe_SP", "11:30:05"), "10:30:05");
+    EXPECT_EQ(horaLida("svrs", "11:30:05"), "11:30:05");
+}
+
+TEST_F(Consultas, AConsultationRecoversALostProtocol)
+{
+    NotaFiscal& nota = Adicionar();
+    const NotaFiscal& desconhecida = Adicionar(NotaDeExemplo(), 124);
+    nota.Assinar();
+    ResponderConsulta(nota, 100);
+    Responder("nfeConsultaNF2Result", Retorno("retConsSitNFe", 217, Tag("chNFe", "../../x")));
+
+    EXPECT_FALSE(componente.Consultar());
+    EXPECT_TRUE(nota.Confirmada());
+    EXPECT_THAT(Salvo(nota.NumID() + "-nfe.xml"), Contem(kProtocolo));
+    EXPECT_TRUE(XmlsecAceita(Salvo(nota.NumID() + "-nfe.xml"), "infNFe"));
+    EXPECT_THAT(Salvo(desconhecida.NumID() + "-sit.xml"), Contem("217"));
+
+    ResponderConsulta(nota, 100);
+    const QString outra = desconhecida.NumID();
+    EXPECT_THAT(MensagemLancada([&] { componente.Consultar(outra); }), Contem("de outra nota"));
+    EXPECT_TRUE(componente.NotasFiscais.empty());
+    EXPECT_EQ(MensagemLancada([&] { componente.Consultar("123"); }), R"(Chave "123" inválida.)");
+}
+
+TEST_F(Consultas, ACancelledNoteKeepsItsFileUnlessTheSettingsSayOtherwise)
+{
+    NotaFiscal& nota = Autorizada();
+    const QString chave = nota.NumID();
+    const QByteArray autorizada = Salvo(chave + "-nfe.xml");
+    ResponderConsulta(nota, 100);
+    ResponderEventos(RetEvento(chave, 135, "110111"));
+    componente.Cancelamento(kJustificativa);
+    const QByteArray evento = componente.EventoNFe.Evento[0].RetInfEvento.XML;
+
+    ResponderConsulta(nota, 101, evento);
+    EXPECT_TRUE(componente.Consultar());
+    EXPECT_TRUE(nota.Cancelada());
+    EXPECT_EQ(servicos.Consulta.Protocolo, kProtocoloDoEvento);
+    EXPECT_EQ(nota.NFe.procNFe.nProt, kProtocolo);
+    EXPECT_EQ(Salvo(chave + "-nfe.xml"), autorizada);
+    EXPECT_TRUE(XmlsecAceita(Salvo(chave + "-NFeDFe.xml"), "infEvento"));
+    EXPECT_TRUE(componente.SSL.VerificarAssinatura(Salvo(chave + "-NFeDFe.xml"), "infNFe"));
+
+    conf.Geral.AtualizarXMLCancelado = true;
+    ResponderConsulta(nota, 101, evento);
+    EXPECT_TRUE(componente.Consultar());
+    EXPECT_THAT(Salvo(chave + "-nfe.xml"), AllOf(Contem(kProtocoloDoEvento), Contem("<cStat>101</cStat>")));
+    EXPECT_TRUE(XmlsecAceita(Salvo(chave + "-nfe.xml"), "infNFe"));
+}
+
+TEST_F(Consultas, ARangeIsInutilisedAndItsProofReadsBack)
+{
+    conf.Arquivos.PathInu = pasta.Caminho("Inu");
+    const auto responder = [&](int cStat) {
+        Responder("nfeInutilizacaoNF2Result",
+                  R"(<retInutNFe versao="3.10">)" +
+                      Retorno("infInut", cStat, "<nNFIni>10</nNFIni>" + Tag("nProt", kProtocolo)) + "</retInutNFe>");
+    };
+    const auto inutilizar = [&](const QString& cnpj = "11.222.333/0001-81", const QString& motivo = kJustificativa) {
+        return componente.Inutilizar(cnpj, motivo, {.Ano = 2024, .Serie = 1, .NumeroInicial = 10, .NumeroFinal = 20});
+    };
+    responder(102);
+    ASSERT_TRUE(inutilizar());
+
+    const QString id = "35241122233300018155001000000010000000020";
+    const QString prova = pasta.Caminho("Inu/" + id + "-procInutNFe.xml");
+    EXPECT_TRUE(XmlsecAceita(LerArquivo(prova), "infInut"));
+    EXPECT_TRUE(XmlsecAceita(LerArquivo(pasta.Caminho("Inu/" + id + "-ped-inu.xml")), "infInut"));
+    EXPECT_TRUE(XmllintAceita(Salvo(id + "-ped-inu.xml").replace("3.10", "4.00"), Schema("inutNFe_v4.00")));
+    TinutNFe& lida = componente.InutNFe;
+    ASSERT_TRUE(lida.LerXML(prova));
+    EXPECT_EQ(lida.nNFFin, 20);
+    EXPECT_EQ(lida.RetInutNFe.Id, "ID" + id);
+    EXPECT_EQ(lida.RetInutNFe.xJust, "Erro na digitacao & nos <valores>");
+    EXPECT_EQ(lida.RetInutNFe.nProt, kProtocolo);
+
+    EXPECT_EQ(MensagemLancada([&] { inutilizar("11.222.333/0001-80"); }), "CNPJ: 11222333000180, inválido.");
+    EXPECT_THAT(MensagemLancada([&] { inutilizar(kCnpjDoEmitente, " Curta demais   "); }), Contem("minimo 15"));
+    TratarErros();
+    responder(563);
+    EXPECT_FALSE(inutilizar());
+    EXPECT_THAT(servicos.Inutilizacao.XML_ProcInutNFe, Contem("563"));
+    responder(241);
+    EXPECT_FALSE(inutilizar());
+    EXPECT_THAT(LerArquivo(prova), Not(Contem("<cStat>241")));
+}
+
+TEST_F(Consultas, TheRegistryIsAskedInTheTaxpayersState)
+{
+    TNFeConsultaCadastro& cadastro = servicos.ConsultaCadastro;
+    cadastro.UF = "BA";
+    cadastro.SetIE("12345678");
+    cadastro.SetCNPJ(kCnpjDoEmitente);
+    Responder("consultaCadastro2Result",
+              Retorno("infCons", 112,
+                      "<infCad><CNPJ>191</CNPJ><dIniAtiv>2001-02-03</dIniAtiv></infCad>"
+                      "<infCad><xNome>A &amp; B</xNome><ender><cMun>2927408</cMun></ender></infCad>"));
+    ASSERT_TRUE(cadastro.Executar());
+    EXPECT_THAT(UltimoPedido(),
+                AllOf(Contem("<cUF>29</cUF>"), Contem("<UF>BA</UF><CNPJ>11222333000181</CNPJ></infCons>")));
+    const std::vector<TInfCad>& achados = cadastro.RetConsCad.InfCad;
+    EXPECT_EQ(achados.at(0).CNPJ, "00000000000191");
+    EXPECT_EQ(achados.at(0).dIniAtiv, QDate(2001, 2, 3));
+    EXPECT_EQ(achados.at(1).xNome, "A & B");
+    EXPECT_EQ(achados.at(1).cMun, 2927408);
+}
+
+TEST_F(Consultas, NoSavedCopyHoldsASecurityCode)
+{
+    conf.WebServices.Salvar = true;
+    const QByteArray resposta = Retorno(
+        "retAdmCscNFCe", 150, "<dadosCsc><idCsc>000002</idCsc><codigoCsc>SEGREDO&amp;NOVO</codigoCsc></dadosCsc>");
+    for (const QByteArray& forma : {resposta, QString::fromUtf8(resposta).toHtmlEscaped().toUtf8()}) {
+        Responder("cscNFCeResult", forma);
+        ASSERT_TRUE(componente.AdministrarCSC("11222333", ioRevogaCSC, 1, "SEGREDO-ANTERIOR"));
+        EXPECT_THAT(UltimoPedido(), Contem("<idCsc>000001</idCsc><codigoCsc>SEGREDO-ANTERIOR</codigoCsc>"));
+        EXPECT_EQ(servicos.AdministrarCSCNFCe.retAdmCSCNFCe.dadosCsc.at(0).codigoCsc, "SEGREDO&NOVO");
+        EXPECT_EQ(Arquivos().size(), 4);
+        for (const QString& nome : Arquivos())
+            EXPECT_THAT(LerArquivo(pasta.Caminho(nome)),
+                        AllOf(Contem("***"), Contem("/dadosCsc"), Not(Contem("SEGREDO")), Not(Contem("NOVO"))));
+    }
+}
+
+TEST_F(Consultas, AFreeRequestGoesAsGivenAndLeavesNoFile)
+{
+    TNFeEnvioWebService& livre = servicos.EnvioWebService;
+    livre.XMLEnvio = R"(<pedido versao="9.90"/>)";
+    livre.URLEnvio = sefaz.Url("/livre");
+    livre.SoapActionEnvio = "urn:livre";
+    Responder("qualquer", "<ok/>");
+    EXPECT_TRUE(livre.Executar());
+    EXPECT_THAT(UltimoPedido(), AllOf(Contem("<versaoDados>9.90</versaoDados>"),
+                                      Contem(R"(<nfeDadosMsg xmlns="urn:livre"><pedido versao="9.90"/>)")));
+    EXPECT_THAT(livre.RetWS, AllOf(Contem("<ok/></qualquer>"), Not(Contem("Body"))));
+    EXPECT_TRUE(Arquivos().isEmpty());
+}
+
+} // namespace
+} // namespace velvora::nfe

@@ -1,0 +1,150 @@
+#include "sefaz.h"
+
+#include "dfe/soap.h"
+
+namespace velvora::nfe {
+namespace {
+
+using namespace test;
+using testing::AllOf;
+using testing::UnorderedElementsAre;
+
+constexpr const char* kChave = "35240311444777000161550010000000011000000010";
+
+struct Recebidas : TesteComSefaz {
+    Recebidas() { conf.Geral.Salvar = false; }
+};
+
+QByteArray NotaAntiga()
+{
+    return R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe versao="2.00" Id="NFe)" + QByteArray(kChave) +
+           R"("><ide><dEmi>2012-05-06</dEmi><tpNF>1</tpNF></ide><emit><CNPJ>11444777000161</CNPJ>)"
+           "<xNome>A &amp; B</xNome></emit><total><vNF>12.30</vNF></total></infNFe></NFe>";
+}
+
+QByteArray NfeProc(int cStat = 100)
+{
+    return "<nfeProc>" + NotaAntiga() + ProtNFe(kChave, cStat) + "</nfeProc>";
+}
+
+QByteArray DocZip(const QByteArray& schema, const QByteArray& base64)
+{
+    return R"(<docZip NSU="000000000000007" schema=")" + schema + R"(_v1.00.xsd">)" + base64 + "</docZip>";
+}
+
+TEST_F(Recebidas, DistributedDocumentsAreReadAndStoredInsideTheirFolder)
+{
+    conf.Arquivos.DownloadNFe.SepararPorNome = true;
+    const QByteArray resumo = "<resNFe>" + Tag("chNFe", "../../1") + Tag("xNome", "../../fora") + "</resNFe>";
+    const QByteArray novidade =
+        "<resEvento>" + Tag("chNFe", kChave) + "<tpEvento>610614</tpEvento><nSeqEvento>1</nSeqEvento></resEvento>";
+    const QByteArray evento = R"(<procEventoNFe><evento><infEvento Id="ID42"><detEvento><CTe><modal>02</modal></CTe>)"
+                              "<emit><xNome>Frete</xNome></emit></detEvento></infEvento></evento>" +
+                              RetEvento(kChave, 135, "610600") + "</procEventoNFe>";
+    Responder("nfeDistDFeInteresseResult",
+              Retorno("retDistDFeInt", 138,
+                      Tag("maxNSU", "000000000000009") + DocZip("procNFe", Compactado(NfeProc()).insert(40, "\r\n")) +
+                          DocZip("resNFe", Compactado(resumo)) + DocZip("resEvento", Compactado(novidade)) +
+                          DocZip("procEventoNFe", Compactado(evento)) + DocZip("outro", Compactado("<outro/>"))));
+
+    ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "98765432101"));
+    EXPECT_EQ(UltimoDestino(), "/NFe_AN_H/NFeDistribuicaoDFe");
+    EXPECT_FALSE(UltimoPedido().contains("Header"));
+    const QByteArray pedido = SeparaDados(SeparaDados(UltimoPedido(), "nfeDistDFeInteresse"), "nfeDadosMsg");
+    EXPECT_THAT(pedido, Contem("<ultNSU>000098765432101</ultNSU>"));
+    EXPECT_TRUE(XmllintAceita(pedido, Schema("distDFeInt_v1.01")));
+
+    EXPECT_THAT(Arquivos(), UnorderedElementsAre(QString("Docs/A & B/%1-nfe.xml").arg(kChave),
+                                                 "Docs/.._.._fora/1-resNFe.xml", "Docs/42-procEventoNFe.xml",
+                                                 QString("Docs/610614") + kChave + "01-resEventoNFe.xml"));
+    const std::vector<TdocZip>& documentos = servicos.DistribuicaoDFe.retDistDFeInt.docZip;
+    EXPECT_EQ(documentos.at(0).XML, kDeclaracaoUtf8 + NfeProc());
+    EXPECT_EQ(documentos.at(0).resNFe.dhEmi.date(), QDate(2012, 5, 6));
+    EXPECT_EQ(documentos.at(0).resNFe.vNF, Currency(12.3));
+    EXPECT_EQ(documentos.at(3).procEvento.detEvento.CTe.modal, mdAereo);
+    EXPECT_EQ(documentos.at(3).procEvento.RetinfEvento.nProt, kProtocoloDoEvento);
+}
+
+TEST(Distribuicao, AsksForOneThingAtATime)
+{
+    const auto pedido = [](const QString& NSU, const QString& chave, const QString& ultNSU) {
+        TDistDFeInt mensagem{{{}, 0, "52998224725", ultNSU, NSU}, chave};
+        mensagem.GerarXML();
+        return RetornarConteudoEntre(mensagem.Xml(), "</tpAmb><CPF>52998224725</CPF>", "</distDFeInt>");
+    };
+    EXPECT_EQ(pedido("42", kChave, "1"), "<consNSU><NSU>000000000000042</NSU></consNSU>");
+    EXPECT_EQ(pedido("", kChave, "1"), "<consChNFe>" + Tag("chNFe", kChave) + "</consChNFe>");
+    EXPECT_EQ(pedido("", "", "x1"), "<distNSU><ultNSU>000000000000000</ultNSU></distNSU>");
+}
+
+TEST(Distribuicao, AWholeNoteTellsItsSituation)
+{
+    for (const auto& [cStat, situacao] :
+         {std::pair{150, snAutorizado}, {110, snDenegado}, {302, snDenegado}, {101, snCancelado}, {155, snCancelado}}) {
+        TRetDistDFeInt retorno;
+        retorno.LerXml(Retorno("retDistDFeInt", 138, DocZip("procNFe", Compactado(NfeProc(cStat)))));
+        EXPECT_EQ(retorno.docZip.at(0).resNFe.cSitNFe, situacao) << cStat;
+    }
+}
+
+TEST(Distribuicao, ADamagedOrEnormousDocumentIsAnError)
+{
+    const QByteArray inteiro = QByteArray::fromBase64(Compactado(NfeProc()));
+    QByteArray adulterado = inteiro;
+    ++adulterado[adulterado.size() - 6];
+    for (const QByteArray& ruim : {inteiro.chopped(10).toBase64(), adulterado.toBase64(), NfeProc().toBase64(),
+                                   QByteArray(), Compactado(QByteArray(20 << 20, ' '))}) {
+        TRetDistDFeInt retorno;
+        const QByteArray xml =
+            Retorno("retDistDFeInt", 138, DocZip("procNFe", inteiro.toBase64()) + DocZip("procNFe", ruim));
+        EXPECT_THAT(MensagemLancada([&] { retorno.LerXml(xml); }), Contem("descompactar"));
+        EXPECT_EQ(retorno.docZip.size(), 1u);
+    }
+}
+
+TEST_F(Recebidas, ADownloadIsStoredInWhicheverFormItComes)
+{
+    conf.Arquivos.Salvar = false;
+    conf.Arquivos.SepararPorCNPJ = conf.Arquivos.SepararPorMes = conf.Arquivos.EmissaoPathNFe = true;
+    componente.DownloadNFe.Download.CNPJ = kCnpjDoEmitente;
+    componente.DownloadNFe.Download.Chaves = QStringList{kChave};
+    const QByteArray formas[] = {R"(<procNFe schema="procNFe_v2.00.xsd">)" + NfeProc() + "</procNFe>",
+                                 Tag("procNFeZip", Compactado(kDeclaracaoUtf8 + NfeProc())),
+                                 "<procNFeGrupoZip>" + Tag("NFeZip", Compactado(kDeclaracaoUtf8 + NotaAntiga())) +
+                                     Tag("protNFeZip", Compactado(ProtNFe(kChave, 100))) + "</procNFeGrupoZip>"};
+    for (const QByteArray& forma : formas) {
+        Responder("nfeDownloadNFResult",
+                  Retorno("retDownloadNFe", 139,
+                          "<retNFe><chNFe>2</chNFe><cStat>632</cStat></retNFe><retNFe>" +
+                              Tag("chNFe", QString("../") + kChave) + "<cStat>140</cStat>" + forma + "</retNFe>"));
+        ASSERT_TRUE(componente.Download());
+        const QString nome = QString("11444777000161/201205/%1-nfe.xml").arg(kChave);
+        ASSERT_THAT(Arquivos(), UnorderedElementsAre("Docs/" + nome));
+        EXPECT_THAT(Salvo(nome),
+                    AllOf(Contem("?><nfeProc"), Contem('>' + NotaAntiga() + ProtNFe(kChave, 100) + "</nfeProc>")));
+        EXPECT_EQ(Salvo(nome).count("<?xml"), 1);
+        ApagarArquivo(pasta.Caminho("Docs/" + nome));
+    }
+    EXPECT_THAT(UltimoPedido(), Contem("<CNPJ>11222333000181</CNPJ>" + Tag("chNFe", kChave)));
+}
+
+TEST_F(Recebidas, NotesIssuedToTheCompanyAreListed)
+{
+    Responder(
+        "nfeConsultaNFDestResult",
+        Retorno("retConsNFeDest", 138,
+                R"(<indCont>1</indCont><ret><resNFe NSU="8"><CPF>52998224725</CPF><cSitConf>4</cSitConf></resNFe>)"
+                R"(</ret><ret><resCCe NSU="9"><xCorrecao>Nova rua</xCorrecao></resCCe></ret>)"));
+    ASSERT_TRUE(componente.ConsultaNFeDest(kCnpjDoEmitente, inSemManifestacaoSemCiencia, ieTodos, ""));
+    EXPECT_THAT(UltimoPedido(), Contem("<indNFe>2</indNFe><indEmi>0</indEmi><ultNSU>0</ultNSU>"));
+    EXPECT_EQ(UltimaAcao(), "NfeConsultaDest/nfeConsultaNFDest");
+    const TRetConsNFeDest& retorno = servicos.ConsNFeDest.retConsNFeDest;
+    EXPECT_EQ(retorno.indCont, icPossuiMaisDocumentos);
+    EXPECT_EQ(retorno.ret.at(0).resNFe.CNPJCPF, "52998224725");
+    EXPECT_EQ(retorno.ret.at(0).resNFe.cSitConf, smdCiencia);
+    EXPECT_EQ(retorno.ret.at(1).resCCe.NSU, "9");
+    EXPECT_TRUE(retorno.ret.at(1).resNFe.NSU.isEmpty());
+}
+
+} // namespace
+} // namespace velvora::nfe
