@@ -10,6 +10,8 @@ namespace velvora::app {
 void LigaDocumentos(Comandos& comandos, Servicos& servicos);
 void LigaEmpresa(Comandos& comandos, Servicos& servicos);
 void LigaProdutos(Comandos& comandos, Servicos& servicos);
+void LigaFinanceiro(Comandos& comandos, Servicos& servicos);
+void LigaRelatorios(Comandos& comandos, Servicos& servicos);
 void LigaUtilitarios(Comandos& comandos, Servicos& servicos);
 
 inline void LigaAreas(Comandos& comandos, Servicos& servicos)
@@ -17,6 +19,8 @@ inline void LigaAreas(Comandos& comandos, Servicos& servicos)
     LigaDocumentos(comandos, servicos);
     LigaEmpresa(comandos, servicos);
     LigaProdutos(comandos, servicos);
+    LigaFinanceiro(comandos, servicos);
+    LigaRelatorios(comandos, servicos);
     LigaUtilitarios(comandos, servicos);
 }
 

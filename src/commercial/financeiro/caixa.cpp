@@ -9,7 +9,6 @@ namespace velvora {
 namespace {
 
 constexpr char origemAvulsa[] = "MOVIMENTO";
-constexpr char caixaJaFechado[] = "O caixa já foi fechado!!!";
 
 Params Colunas(const MovimentoDeCaixa& movimento)
 {
@@ -20,6 +19,14 @@ Params Colunas(const MovimentoDeCaixa& movimento)
 }
 
 } // namespace
+
+void ExigeDiaAberto(const Row& dia)
+{
+    if (!dia.Exists())
+        throw Recusa("Não há caixa aberto. Verifique!!!");
+    if (dia["FECHADO"].Flag())
+        throw Recusa("O caixa já foi fechado!!!");
+}
 
 Caixa::Caixa(Contexto& ctx) : CdsCaixa(ctx.db, "caixa"), CdsCaixaMov(ctx.db, "caixa_mov"), ctx_(ctx)
 {
@@ -69,6 +76,11 @@ bool Caixa::Dados_Caixa_Aberto()
 bool Caixa::Dados_CaixaMov(QDate dia)
 {
     return CdsCaixaMov.Open("select * from caixa_mov where data_mov = :dia order by id", {{"dia", dia}});
+}
+
+bool Caixa::ExisteDia(QDate abertura) const
+{
+    return ctx_.db.Exists("select 1 from caixa where data_abertura = :dia", {{"dia", abertura}});
 }
 
 std::optional<CaixaAberto> Caixa::VerificaCaixaAberto() const
@@ -134,7 +146,7 @@ ResumoDoCaixa Caixa::Resumo() const
 
 void Caixa::RecusaSeJaAberto() const
 {
-    if (ctx_.db.Exists("select 1 from caixa where data_abertura = :hoje", {{"hoje", ctx_.relogio.DataAtual()}}))
+    if (ExisteDia(ctx_.relogio.DataAtual()))
         throw Recusa("Já existe caixa aberto para o dia!!!");
 }
 
@@ -157,10 +169,8 @@ void Caixa::ExigeCaixaDeHoje()
     const QDate hoje = ctx_.relogio.DataAtual();
     if (!CdsCaixa.IsEmpty() && CdsCaixa["DATA_ABERTURA"].Date() != hoje)
         throw Recusa("Não é permitido efetuar lançamentos em data diferente da atual!!!");
-    if (!Dados_Caixa(hoje))
-        throw Recusa("Não há caixa aberto. Verifique!!!");
-    if (CdsCaixa["FECHADO"].Flag())
-        throw Recusa(caixaJaFechado);
+    Dados_Caixa(hoje);
+    ExigeDiaAberto(CdsCaixa.Current());
 }
 
 void Caixa::GravaLancamento()
@@ -210,11 +220,7 @@ void Caixa::Fecha(Currency valorContado)
 
 void Caixa::TravaDiaAberto()
 {
-    const Row dia = ctx_.db.SelectRow("select fechado from caixa where id = :id with lock", {{"id", CdsCaixa["ID"]}});
-    if (!dia.Exists())
-        throw Recusa("Não há caixa aberto. Verifique!!!");
-    if (dia["FECHADO"].Flag())
-        throw Recusa(caixaJaFechado);
+    ExigeDiaAberto(ctx_.db.SelectRow("select fechado from caixa where id = :id with lock", {{"id", CdsCaixa["ID"]}}));
 }
 
 void Caixa::GravaFechamento(const Params& valores)

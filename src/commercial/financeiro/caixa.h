@@ -40,6 +40,9 @@ struct ValoresPorMeio {
     Currency Dinheiro, Cartao, Cheque, Outros;
 };
 
+// Refuses a day that does not exist or is closed.
+void ExigeDiaAberto(const Row& dia);
+
 class Caixa {
 public:
     explicit Caixa(Contexto& ctx);
@@ -49,6 +52,7 @@ public:
     bool Dados_Caixa_Aberto();
     bool Dados_CaixaMov(QDate dia);
 
+    bool ExisteDia(QDate abertura) const;
     // The latest day that this desk has left open, which need not be today.
     std::optional<CaixaAberto> VerificaCaixaAberto() const;
     // Writes to this desk's open day dated today, whatever the datasets show. Without one, answers false.

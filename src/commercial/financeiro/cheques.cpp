@@ -40,7 +40,8 @@ Sql FiltroDeCheques::Consulta() const
     Sql sql("select id, id_pedido, data_cad, data_emissao, bom_para, emitente, agencia, cod_banco, num_cheque, "
             "num_conta, status, valor from cheques");
     sql.Add(porCadastro ? "where data_cad" : "where data_emissao");
-    sql.Add("between :inicio and :fim and status = :status", {{"inicio", inicio}, {"fim", fim}, {"status", status}});
+    sql.Add("between :inicio and :fim and status = :status",
+            {{"inicio", periodo.inicio}, {"fim", periodo.fim}, {"status", status}});
     // A cheque without the name must still be found by an empty search.
     sql.Add(busca == Busca::Cliente ? "and coalesce(cliente, '')" : "and coalesce(emitente, '')");
     return sql.Add("like :nome order by id", {{"nome", comecoDoNome + '%'}});

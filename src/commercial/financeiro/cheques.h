@@ -1,6 +1,7 @@
 // The cheques that the shop has received, and the list of banks that they are drawn on.
 #pragma once
 
+#include "base/periodo.h"
 #include "data/client_dataset.h"
 
 namespace velvora {
@@ -17,8 +18,7 @@ struct BancoDoCheque {
 struct FiltroDeCheques {
     enum class Busca { Cliente, Emitente };
 
-    QDate inicio;
-    QDate fim;
+    Periodo periodo;
     bool porCadastro = false; // otherwise the period is of the issue date
     StatusCheque status = StatusCheque::ADepositar;
     Busca busca = Busca::Cliente;

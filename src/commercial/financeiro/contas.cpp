@@ -32,12 +32,6 @@ Params Quitacao(QDate data, Currency valorPago)
     return {{"DATA_QUIT", data}, {"STATUS", StatusConta::Quitada}, {"VALOR_QUITATO", valorPago}};
 }
 
-void RecusaSeQuitada(const Row& conta)
-{
-    if (EstaQuitada(conta))
-        throw Recusa("Esta conta já se encontra quitada no sistema. Verifique!!!");
-}
-
 void ConferePagamento(const Row& conta, Currency valorPago)
 {
     for (const char* ajuste : ajustes)
@@ -64,6 +58,12 @@ bool EstaQuitada(const Row& conta)
 {
     return conta["STATUS"].As<StatusConta>() == StatusConta::Quitada || conta["DATA_QUIT"].Date().isValid() ||
            conta["VALOR_QUITATO"].Money() > 0;
+}
+
+void RecusaSeQuitada(const Row& conta)
+{
+    if (EstaQuitada(conta))
+        throw Recusa("Esta conta já se encontra quitada no sistema. Verifique!!!");
 }
 
 Contas::Contas(Contexto& ctx, Caixa& caixa) : CdsContas(ctx.db, "contas"), ctx_(ctx), caixa_(caixa)

@@ -13,6 +13,7 @@ class Caixa;
 Currency ValorDevido(const Row& conta);
 // By its status, its settlement date or a paid amount: any of them will do.
 bool EstaQuitada(const Row& conta);
+void RecusaSeQuitada(const Row& conta);
 
 class Contas {
 public:

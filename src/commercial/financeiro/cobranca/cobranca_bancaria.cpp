@@ -24,11 +24,12 @@ TVEVaPessoa PessoaDe(const QString& documento)
     return SomenteNumeros(documento).size() == digitosDoCnpj ? pJuridica : pFisica;
 }
 
-// The setting names a folder, or a file in it.
+// The setting up to its last separator; the whole of it when it names a folder that exists.
 QString PastaDasRemessas(const Contexto& ctx)
 {
-    const QString caminho = ctx.instalacao.Caminho(ctx.config["PATH_REMESSA"].Text().trimmed());
-    return QFileInfo(caminho).isDir() ? caminho : QFileInfo(caminho).path();
+    const QString ajuste = ctx.config["PATH_REMESSA"].Text().trimmed();
+    const bool ehPasta = QFileInfo(ctx.instalacao.Caminho(ajuste)).isDir();
+    return ctx.instalacao.Caminho(ehPasta ? ajuste : QFileInfo(ajuste).path());
 }
 
 TVEVaSacado SacadoDe(const Row& cobranca)

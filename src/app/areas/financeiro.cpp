@@ -1,0 +1,23 @@
+#include "app/areas/areas.h"
+
+#include "commercial/financeiro/forms/frm_cad_bancos.h"
+#include "commercial/financeiro/forms/frm_cad_cheques.h"
+#include "commercial/financeiro/forms/frm_caixa_diario.h"
+#include "commercial/financeiro/forms/frm_contas.h"
+#include "commercial/financeiro/forms/frm_gerar_faturas.h"
+
+namespace velvora::app {
+
+void LigaFinanceiro(Comandos& comandos, Servicos& servicos)
+{
+    TDmViduDad& dados = *servicos.dados;
+    report::Output& saida = servicos.saida;
+    comandos.Liga("Cadastrodebancos1", [&] { ui::AbreFormModal<TFrmCadBancos>(dados); });
+    comandos.Liga("ContasaPagar1", [&] { ui::AbreFormModal<TFrmContas>(dados, saida, TipoConta::Pagar); });
+    comandos.Liga("ContasaReceber1", [&] { ui::AbreFormModal<TFrmContas>(dados, saida, TipoConta::Receber); });
+    comandos.Liga("MovimentodeCaixa1", [&] { ui::AbreFormModal<TFrmCaixaDiario>(dados, saida); });
+    comandos.Liga("ControledeCheques1", [&] { ui::AbreFormModal<TFrmCadCheques>(dados, saida); });
+    comandos.Liga("Emissodeboletos1", [&] { ui::AbreFormModal<TFrmGerarFaturas>(dados, saida); });
+}
+
+} // namespace velvora::app

@@ -1,0 +1,90 @@
+#include "commercial/financeiro/forms/frm_cad_bancos.h"
+
+#include "commercial/cadastros/cadastros.h"
+#include "commercial/cadastros/pontos_de_venda.h"
+#include "commercial/dm_vidu_dad.h"
+#include "data/transaction.h"
+#include "shell/contexto.h"
+
+namespace velvora {
+namespace {
+
+// In the order of boleto::TVEVaTipoCobranca, whose number is what the register stores.
+QStringList TiposDeCobranca()
+{
+    return {"cobNenhum",   "cobBancoDoBrasil",  "cobSantander",      "cobCaixaEconomica",  "cobCaixaSicob",
+            "cobBradesco", "cobItau",           "cobBancoMercantil", "cobSicred",          "cobBancoob",
+            "cobBanrisul", "cobBanestes",       "cobHSBC",           "cobBancoDoNordeste", "cobBRB",
+            "cobBicBanco", "cobBradescoSICOOB", "cobBancoSafra",     "cobSafraBradesco",   "cobBancoCECRED"};
+}
+
+} // namespace
+
+TFrmCadBancos::TFrmCadBancos(TDmViduDad& dados)
+    : TFrmCadPadrao(dados.ctx.prompts, "Cadastro de Bancos", dados.cadastros->CdsBancos), dados_(dados)
+{
+    DescreveDados(Corpo().Aba("Dados Principais"));
+    ui::Painel& lista = Corpo().Aba("Selecionar Banco");
+    lista
+        .Grade(DataWork, {{"Nº do Banco", "NUMERO_BANCO"},
+                          {"Nome do Banco", "NOME_BANCO"},
+                          {"Agencia", "NOME_AGENCIA"},
+                          {"Nº Agencia", "NUMERO_AGENCIA"},
+                          {"Nº da Conta", "NUMERO_CONTA"},
+                          {"Dig.Conta", "DIGITO_CONTA"}})
+        .AoEscolher([this] { Campo("NUMERO_BANCO").Foca(); });
+
+    ActPesquisar.AoExecutar([this, &lista] {
+        RecusaSeEditando();
+        dados_.cadastros->Dados_Banco();
+        lista.Seleciona();
+    });
+    FocoAoIncluir("NUMERO_BANCO");
+    BotoesHorizontais();
+}
+
+void TFrmCadBancos::DescreveDados(ui::Painel& pagina)
+{
+    ui::Painel& banco = pagina.Grupo("Banco");
+    banco.Campo("ID", "ID").SomenteLeitura().Campo("Nº do banco", "NUMERO_BANCO").Campo("Dig.", "DIGITO_NUMERO_BANCO");
+    banco.Campo("Nome do banco", "NOME_BANCO");
+
+    ui::Painel& conta = pagina.Grupo("Agência e conta");
+    conta.Campo("Nome da agência", "NOME_AGENCIA").Campo("Cidade agência", "CIADE_AGENCIA");
+    conta.Lista("UF Ag.", "UF_AGENCIA", ui::OpcoesDeUf());
+    conta.Linha().Campo("Nº da agência", "NUMERO_AGENCIA").Campo("Dig.", "DIGITO_AGENCIA");
+    conta.Campo("Nº da conta", "NUMERO_CONTA").Largura(20).Campo("Dig.", "DIGITO_CONTA");
+
+    ui::Painel& cobranca = pagina.Grupo("Cobrança");
+    cobranca.Campo("Cedente", "CEDENTE").Campo("Cód. Cedente", "COD_CEDENTE");
+    cobranca.Linha().Campo("Nosso número", "NOSSO_NUMERO").Dica("O último número já usado neste banco");
+    cobranca.Lista("Tipo de cobrança", "TIPO_COBRANCA", ui::PorIndice(TiposDeCobranca()));
+    cobranca.Lista("Layout Remessa", "LAYOUT_REMESSA", ui::PorTexto({"c240", "c400"}));
+}
+
+void TFrmCadBancos::FormShow()
+{
+    dados_.cadastros->Dados_Banco();
+}
+
+void TFrmCadBancos::FormClose()
+{
+    TFrmCadPadrao::FormClose();
+    DataWork.Close();
+}
+
+void TFrmCadBancos::ActConfirmarExecute()
+{
+    const Value tipo = DataWork["TIPO_COBRANCA"];
+    if (tipo.IsNull() || tipo.Int() < 0 || tipo.Int() >= TiposDeCobranca().size())
+        throw Recusa("É necessário selecionar o tipo de cobrança!");
+    if (DataWork["NOSSO_NUMERO"].Int() < 0)
+        throw Recusa("O nosso número não pode ser negativo!");
+
+    Transaction transacao(DataWork.Db());
+    TFrmCadPadrao::ActConfirmarExecute();
+    dados_.pontosDeVenda->GravaPDVNaoSincronizado();
+    transacao.Commit();
+}
+
+} // namespace velvora

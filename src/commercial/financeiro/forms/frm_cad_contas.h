@@ -1,0 +1,41 @@
+// Enters, edits or settles one account. It opens editing, and closes by confirming or cancelling.
+#pragma once
+
+#include "report/output.h"
+#include "shell/rotinas/documentos.h"
+#include "ui/frm_cad_padrao.h"
+
+namespace velvora {
+
+class TDmViduDad;
+
+ui::Opcoes OpcoesDeStatusDaConta();
+
+class TFrmCadContas : public ui::TFrmCadPadrao {
+public:
+    enum class Uso { Cadastro, Quitacao };
+
+    // Account 0 is a new one.
+    TFrmCadContas(TDmViduDad& dados, report::Output& saida, TipoConta tipo, Uso uso, int idConta = 0);
+
+    // After closing, the account that was shown; 0 when a new one was given up.
+    int sIDConta;
+
+private:
+    void DescreveContato(ui::Painel& grupo);
+    void DescreveValores(ui::Painel& grupo);
+
+    void FormShow() override;
+    void FormClose() override;
+    void ActConfirmarExecute() override;
+    void ActCancelarExecute() override;
+    void DefineContato(int id);
+    bool Quitando() const { return uso_ == Uso::Quitacao; }
+
+    TDmViduDad& dados_;
+    report::Output& saida_;
+    TipoConta tipo_;
+    Uso uso_;
+};
+
+} // namespace velvora

@@ -1,0 +1,229 @@
+#include "commercial/financeiro/forms/frm_gerar_faturas.h"
+
+#include "base/numeros.h"
+#include "boleto/print/impressora_de_boletos.h"
+#include "commercial/cadastros/cadastros.h"
+#include "commercial/dm_vidu_dad.h"
+#include "commercial/financeiro/cobranca/cobranca_bancaria.h"
+#include "commercial/financeiro/contas.h"
+#include "commercial/financeiro/forms/dialogos_de_cobranca.h"
+#include "commercial/financeiro/valores.h"
+#include "commercial/relatorios/print/financeiros.h"
+#include "commercial/relatorios/print/recibo.h"
+
+namespace velvora {
+namespace {
+
+// The two kinds of user (usuarios.TIPO_USUARIO) that may not do everything here.
+constexpr int usuarioSemInclusao = 2;
+constexpr int usuarioDeConsulta = 3;
+
+constexpr int pendenciasNoAviso = 20;
+
+QColor CorDaCobranca(const Row& cobranca, const QDateTime& agora)
+{
+    if (EstaPaga(cobranca))
+        return Qt::darkGreen;
+    return cobranca["DATA_VENC"].DateTime() < agora ? Qt::red : Qt::black;
+}
+
+} // namespace
+
+TFrmGerarFaturas::TFrmGerarFaturas(TDmViduDad& dados, report::Output& saida)
+    : TFrmPadrao(dados.ctx.prompts, "Consulta e Geração de cobranças"), dados_(dados), saida_(saida),
+      cobrancas_(dados.ctx.db)
+{
+    DescrevePesquisa(Corpo().Grupo());
+    DescreveBanco(Corpo().GrupoAoLado().Largura(0));
+    DescreveLista();
+    DescreveBotoes();
+    Tamanho(1300, 640);
+}
+
+void TFrmGerarFaturas::DescrevePesquisa(ui::Painel& grupo)
+{
+    using Filtro = FiltroDeCobrancas;
+    const QDate hoje = dados_.ctx.relogio.DataAtual();
+    periodo_.Descreve(grupo, hoje);
+    periodo_.Define({hoje, hoje});
+    grupo.Campo("Nome do Cliente", nome_).AoEnter([this] { Localiza(); });
+    grupo.Botao("Localizar", ui::icone::Pesquisar, [this] { Localiza(); });
+
+    grupo.Linha().Radio(" Opção 1 ", pagamento_,
+                        ui::PorIndice({"0 - Apenas em aberto", "1 - Apenas quitadas", "2 - Todas"}));
+    grupo.Inicial(Filtro::Pagamento::Todas).AoMudar([this] { vencidas_->Define("N"); });
+    grupo.Radio(" Opção 2 ", andamento_,
+                ui::PorIndice({"0 - Com boleto impresso", "1 - Enviadas na remessa", "2 - Todas"}));
+    grupo.Inicial(Filtro::Andamento::Todas);
+
+    ui::Painel& marcas = grupo.Bloco();
+    marcas.Marca("Apenas faturas vencidas", vencidas_).HabilitadoSe([this] {
+        return pagamento_->Valor().As<Filtro::Pagamento>() == Filtro::Pagamento::EmAberto;
+    });
+    marcas.Linha().Marca("Usar data de vencimento", porVencimento_);
+}
+
+void TFrmGerarFaturas::DescreveBanco(ui::Painel& grupo)
+{
+    // Loading the bank at once tells of one that cannot be used before any work is done for it.
+    grupo.Lista("Selecione o Banco", banco_, dados_.cadastros->CdsBancos, "ID", {"NOME_BANCO"}).Largura(36);
+    grupo.AoMudar([this] { BancoEscolhido(); });
+    grupo.Linha().Lista("Layout Boleto", layout_, ui::PorIndice({"lPadrao", "lCarne", "lFatura", "lPadraoEntrega"}));
+    grupo.Largura(36);
+}
+
+void TFrmGerarFaturas::DescreveLista()
+{
+    lista_ = &Corpo().Grade(cobrancas_, {{"Data Lanc.", "DATA_LANC"},
+                                         {"Nº da conta", "NUMCONTA"},
+                                         {"Parc.", "SERIE"},
+                                         {"Vencimento", "DATA_VENC"},
+                                         ui::Coluna("Valor conta", "VALOR_CONTA").Casas(2),
+                                         {"Cliente", "CONTATO"},
+                                         {"Doc. Cliente", "DOC_CONTATO"},
+                                         {"Quitado em", "DATA_QUIT"},
+                                         ui::Coluna("Valor pago", "VALOR_QUITATO").Casas(2),
+                                         {"Nosso Número", "NOSSO_NUMERO"},
+                                         {"Impresso", "BOLETO_IMPRESSO"},
+                                         {"Enviado", "REMESSA_ENVIADA"},
+                                         {"Parcelas", "PARCELAS"}});
+    lista_->CorDaLinha([this](const Row& cobranca) { return CorDaCobranca(cobranca, dados_.ctx.relogio.Agora()); });
+    lista_->CoresDaSelecao(Qt::yellow, Qt::black);
+    lista_->AoTeclar(Qt::Key_Delete, [this] { ExcluiCobranca(); });
+}
+
+void TFrmGerarFaturas::DescreveBotoes()
+{
+    const int usuario = dados_.ctx.TipoUsuarioAtual;
+    const bool movimenta = usuario != usuarioDeConsulta;
+    const bool inclui = movimenta && usuario != usuarioSemInclusao;
+    const auto botao = [this](const char* legenda, const char* icone, bool permitido, ui::Tarefa tarefa) {
+        Rodape().Botao(NovaAcao(legenda, icone, std::move(tarefa)).Habilita(permitido), ui::FormaDoBotao::Grande);
+    };
+    botao("Adicionar Cobrança", ui::icone::Incluir, inclui, [this] { AdicionaCobranca(); });
+    botao("Imprimir Cobrança", ui::icone::Imprimir, true, [this] { ImprimeCobranca(); });
+    botao("Gerar Remessa", ui::icone::Exportar, movimenta, [this] { GeraRemessa(); });
+    botao("Processar Retorno", ui::icone::Importar, movimenta, [this] { ProcessaRetorno(); });
+    botao("Quitar Manual", ui::icone::Dinheiro, movimenta, [this] { QuitaManual(); });
+    botao("Quitar c/ Leitor", "view-barcode", true, [this] { ui::AbreFormModal<TFrmLeCodigo>(prompts_); });
+    botao("Imprimir Relatório", ui::icone::Imprimir, true, [this] { ImprimeRelatorio(); });
+    Rodape().Espaco().Botao(AcaoDeFechar(), ui::FormaDoBotao::Grande);
+}
+
+void TFrmGerarFaturas::FormShow()
+{
+    dados_.cadastros->Dados_Banco();
+    Localiza();
+}
+
+void TFrmGerarFaturas::FormClose()
+{
+    dados_.cadastros->CdsBancos.Close();
+}
+
+void TFrmGerarFaturas::Localiza()
+{
+    const FiltroDeCobrancas filtro{.periodo = periodo_.Valor(),
+                                   .porVencimento = porVencimento_->Valor().Flag(),
+                                   .comecoDoNome = nome_->Valor().Text(),
+                                   .pagamento = pagamento_->Valor().As<FiltroDeCobrancas::Pagamento>(),
+                                   .andamento = andamento_->Valor().As<FiltroDeCobrancas::Andamento>(),
+                                   .vencidasAte = vencidas_->Valor().Flag() ? dados_.ctx.relogio.DataAtual() : QDate()};
+    cobrancas_.Open(filtro.Consulta());
+    periodoListado_ = filtro.periodo;
+    lista_->Foca();
+}
+
+CobrancaBancaria TFrmGerarFaturas::BancoEscolhido() const
+{
+    return {dados_.ctx, banco_->Valor().Int()};
+}
+
+void TFrmGerarFaturas::AdicionaCobranca()
+{
+    const int digitos = BancoEscolhido().DigitosDoNossoNumero();
+    TFrmDadosCobranca dialogo(dados_, saida_);
+    dialogo.ShowModal();
+    if (dialogo.serie)
+        GeraParcelas(dados_.ctx, *dados_.contas, *dialogo.serie, banco_->Valor().Int(), digitos);
+}
+
+void TFrmGerarFaturas::ImprimeCobranca()
+{
+    CobrancaBancaria banco = BancoEscolhido();
+    if (cobrancas_.IsEmpty())
+        return;
+    const bool apenasUm = prompts_.PerguntaConfirmacao("Deseja imprimir apenas o boleto selecionado?");
+    boleto::ImpressoraDeBoletos impressora(saida_);
+    impressora.LayOut = layout_->Valor().As<boleto::TVEVaBolLayOut>();
+    banco.Imprime(apenasUm ? std::vector{cobrancas_.Current()} : cobrancas_.Rows(), impressora);
+}
+
+void TFrmGerarFaturas::GeraRemessa()
+{
+    CobrancaBancaria banco = BancoEscolhido();
+    if (!cobrancas_.IsEmpty() && prompts_.PerguntaConfirmacao("Confirma a geração da remessa dos documentos listados?"))
+        prompts_.Informar("Remessa gravada em:\n" + banco.GeraRemessa(cobrancas_.Rows()));
+}
+
+void TFrmGerarFaturas::ProcessaRetorno()
+{
+    CobrancaBancaria banco = BancoEscolhido();
+    if (cobrancas_.IsEmpty())
+        return;
+    const auto arquivo = prompts_.EscolherCaminho(Prompts::Escolha::AbrirArquivo, "Arquivo de retorno");
+    if (!arquivo)
+        return;
+    const QStringList pendencias = banco.ProcessaRetorno(*arquivo, *dados_.contas);
+    for (qsizetype inicio = 0; inicio < pendencias.size(); inicio += pendenciasNoAviso)
+        prompts_.Avisar("Pagamentos do retorno que não foram baixados:\n\n" +
+                        pendencias.mid(inicio, pendenciasNoAviso).join('\n'));
+}
+
+void TFrmGerarFaturas::RecusaSePaga() const
+{
+    if (EstaPaga(cobrancas_.Current()))
+        throw Recusa("O documento selecionado já esta quitado!!");
+}
+
+void TFrmGerarFaturas::QuitaManual()
+{
+    RecusaSePaga();
+    if (cobrancas_.IsEmpty())
+        return;
+    const std::optional<QString> texto = prompts_.PedirTexto("Quitação de documentos", "Valor pago");
+    if (!texto)
+        return;
+    const std::optional<Currency> informado = LerCurrency(*texto);
+    if (!informado)
+        throw Recusa("O Valor informádo é inválido!");
+    const Currency valor = EmCentavos(*informado);
+    ExigeValorPositivo(valor);
+
+    const Row conta = cobrancas_.Current();
+    if (!prompts_.PerguntaConfirmacao(
+            QString("Confirma a quitação do documento %1/%2 de \n%3?")
+                .arg(conta["NUMCONTA"].Text(), conta["SERIE"].Text(), conta["CONTATO"].Text())))
+        return;
+    dados_.contas->GravaQuitacaoDocumento(conta["ID"].Int(), valor);
+    // Before the receipt, so that the payment shows even when the printer fails.
+    cobrancas_.Refresh();
+    saida_.Print(ReciboDeQuitacao(dados_.ctx, conta, valor), {.preview = false});
+}
+
+void TFrmGerarFaturas::ExcluiCobranca()
+{
+    RecusaSePaga();
+    if (cobrancas_.IsEmpty() || !prompts_.PerguntaConfirmacao("Confirma a exclusão da cobrança selecionado?"))
+        return;
+    dados_.contas->Exclui(cobrancas_["ID"].Int());
+    cobrancas_.Refresh();
+}
+
+void TFrmGerarFaturas::ImprimeRelatorio()
+{
+    if (!cobrancas_.IsEmpty())
+        saida_.Preview(ListaDeCobrancas(dados_.ctx, cobrancas_.Rows(), periodoListado_));
+}
+
+} // namespace velvora

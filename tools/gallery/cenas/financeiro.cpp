@@ -1,0 +1,101 @@
+#include "gallery/galeria.h"
+#include "sample_db/mes_de_negocios.h"
+
+namespace velvora::galeria {
+namespace {
+
+void InsereBancoECheque(Connection& db)
+{
+    db.Execute("update config set carteira = '17', especie = 'DM'");
+    db.Insert("bancos", {{"NUMERO_BANCO", "001"},
+                         {"NOME_BANCO", "BANCO DO BRASIL"},
+                         {"NOME_AGENCIA", "CENTRO"},
+                         {"NUMERO_AGENCIA", "1234"},
+                         {"DIGITO_AGENCIA", "5"},
+                         {"NUMERO_CONTA", "67890"},
+                         {"DIGITO_CONTA", "1"},
+                         {"CEDENTE", "COMÉRCIO MODELO LTDA"},
+                         {"COD_CEDENTE", "1234567"},
+                         {"NOSSO_NUMERO", 41},
+                         {"TIPO_COBRANCA", 1},
+                         {"LAYOUT_REMESSA", "c240"}});
+    db.Insert("cheques", {{"COD_BANCO", "237"},
+                          {"AGENCIA", "0456"},
+                          {"NUM_CONTA", "11223-4"},
+                          {"NUM_CHEQUE", "000981"},
+                          {"EMITENTE", "JOSÉ ANTÔNIO PEREIRA"},
+                          {"VALOR", 1250.5},
+                          {"DATA_EMISSAO", QDate(2024, 3, 12)},
+                          {"DATA_CAD", QDate(2024, 3, 12)},
+                          {"BOM_PARA", QDate(2024, 4, 12)}});
+}
+
+void ContasECaixa(Estudio& estudio)
+{
+    test::Operador& operador = estudio.operador;
+    amostra::CriaMesDeNegocios(estudio.Ctx());
+    operador.Menu("ContasaReceber1");
+    estudio.Foto("contas");
+    operador.Clica("Imprimir");
+    operador.Clica("Quitar conta");
+    operador.Preenche("Valor Pago (=)", "10");
+    estudio.Foto("quitacao");
+    operador.Tecla(Qt::Key_F4);
+    operador.Clica("Fechar");
+
+    operador.Menu("MovimentodeCaixa1");
+    estudio.Foto("caixa");
+    operador.Tecla(Qt::Key_F5);
+    estudio.Foto("lancamento");
+}
+
+void AberturaDoCaixa(Estudio& estudio)
+{
+    estudio.operador.Menu("MovimentodeCaixa1");
+    estudio.operador.Tecla(Qt::Key_F2);
+    estudio.Foto();
+}
+
+void PesquisaDeCheques(Estudio& estudio)
+{
+    estudio.operador.Menu("Controle de Cheques");
+    estudio.operador.Tecla(Qt::Key_F6);
+    estudio.Foto();
+}
+
+void Cobrancas(Estudio& estudio)
+{
+    test::Operador& operador = estudio.operador;
+    operador.Menu("Emissão de boletos");
+    operador.Escolhe("Selecione o Banco", "BANCO DO BRASIL");
+    operador.Clica("Adicionar Cobrança");
+    operador.Clica("Selecionar o cliente");
+    operador.Preenche("Localizar", "PADARIA");
+    operador.Tecla(Qt::Key_Return);
+    operador.DuploClique("PADARIA PÃO DE OURO LTDA");
+    operador.Preenche("Valor Contrato", "1234,56");
+    operador.Preenche("Parcelas", "6");
+    estudio.Foto("dados");
+    operador.Clica("Confirmar");
+    operador.Clica("Localizar");
+
+    operador.Clica("Quitar Manual");
+    operador.Informa("1234,56");
+    operador.Sim();
+    operador.ClicaLinha("44");
+    operador.Clica("Imprimir Cobrança");
+    operador.Sim();
+    operador.Clica("Imprimir Relatório");
+    estudio.Foto("lista");
+    operador.Clica("Quitar c/ Leitor");
+    estudio.Foto("leitor");
+}
+
+const Amostra bancoECheque{InsereBancoECheque};
+const Cena contas{"financeiro", ContasECaixa};
+const Cena abertura{"financeiro-abertura", AberturaDoCaixa};
+const Cena cheques{"financeiro-cheques", PesquisaDeCheques};
+const Cena cobrancas{"financeiro-cobrancas", Cobrancas};
+
+} // namespace
+} // namespace velvora::galeria
