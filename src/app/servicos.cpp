@@ -2,6 +2,8 @@
 
 #include "commercial/cadastros/empresas.h"
 #include "commercial/dm_vidu_dad.h"
+#include "dfe/nfe/print/impressora_de_danfe.h"
+#include "dfe/nfe/print/impressora_de_nfce.h"
 #include "shell/usuarios.h"
 #include "store/dm_veva.h"
 
@@ -13,6 +15,8 @@ Servicos::Servicos(Contexto& contexto, report::Output& saidaDeRelatorios) : ctx(
     usuarios = std::make_unique<Usuarios>(ctx);
 
     veva = std::make_unique<TDmVeVa>(ctx);
+    veva->DANFE = std::make_unique<nfe::TVEVaNFeDANFEFR>(saida);
+    veva->DANFCe = std::make_unique<nfe::TVEVaNFeDANFCeFortes>(saida);
     dados->empresas->AoCarregarEmpresa.emplace_back([this](const Configuracao&) { veva->ConfiguraNFe(); });
 }
 

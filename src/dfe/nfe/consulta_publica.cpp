@@ -41,7 +41,8 @@ DadosDoQRCode DadosDoQRCode::De(const TNFe& nota)
     return {.cUF = nota.Ide.cUF,
             .TipoAmbiente = nota.Ide.tpAmb,
             .ChaveNFe = nota.infNFe.ID,
-            .Destinatario = nota.Dest.idEstrangeiro.isEmpty() ? nota.Dest.CNPJCPF : nota.Dest.idEstrangeiro,
+            .Destinatario =
+                nota.Dest.idEstrangeiro.isEmpty() ? SomenteNumeros(nota.Dest.CNPJCPF) : nota.Dest.idEstrangeiro,
             .DataHoraEmissao = nota.Ide.dEmi,
             .ValorTotalNF = nota.Total.ICMSTot.vNF,
             .ValorTotalICMS = nota.Total.ICMSTot.vICMS,

@@ -1,0 +1,53 @@
+#include "dfe/nfe/print/comum.h"
+
+#include "base/arquivos.h"
+#include "base/datas.h"
+#include "dfe/nfe/componente.h"
+#include "report/export.h"
+
+#include <QFileInfo>
+
+namespace velvora::nfe {
+
+QImage CarregarLogo(const OpcoesDoDANFE& opcoes)
+{
+    if (opcoes.Logo.isEmpty())
+        return {};
+    return QFileInfo(opcoes.Logo).isFile() ? QImage(opcoes.Logo) : QImage::fromData(opcoes.Logo.toLatin1());
+}
+
+void GravarPDF(const report::Document& documento, const QString& caminho)
+{
+    CriarPasta(QFileInfo(caminho).path());
+    report::SavePdf(documento, caminho);
+}
+
+QString Credito(const OpcoesDoDANFE& opcoes)
+{
+    return opcoes.Sistema.trimmed().isEmpty() ? "Velvora" : opcoes.Sistema;
+}
+
+QString TextoDoQRCode(const TNFe& nota, TVEVaNFe& componente)
+{
+    const QString proprio = nota.infNFeSupl.qrCode.trimmed();
+    return proprio.isEmpty() ? componente.GetURLQRCode(DadosDoQRCode::De(nota)) : proprio;
+}
+
+QString ProtocoloComData(const TNFe& nota)
+{
+    return QString(nota.procNFe.nProt + ' ' + FormatarDataHora(nota.procNFe.dhRecbto)).trimmed();
+}
+
+QString ComQuebras(QString texto)
+{
+    return texto.replace(';', '\n');
+}
+
+QString MensagemFiscal(const TNFe& nota)
+{
+    if (nota.Ide.tpAmb == taHomologacao)
+        return kHomologacaoSemValor;
+    return nota.Ide.tpEmis == teNormal ? "" : kEmContingencia;
+}
+
+} // namespace velvora::nfe

@@ -1,0 +1,34 @@
+// What every printed form of a note needs: the logo, the credit line, the QR code's text.
+#pragma once
+
+#include "dfe/nfe/danfe.h"
+#include "report/document.h"
+
+namespace velvora::nfe {
+
+/// From the file that Logo names, else from the bytes of Logo itself. Null when neither is a picture.
+QImage CarregarLogo(const OpcoesDoDANFE& opcoes);
+
+/// Creates the folder when it is missing.
+void GravarPDF(const report::Document& documento, const QString& caminho);
+
+/// The name of the system that printed.
+QString Credito(const OpcoesDoDANFE& opcoes);
+
+/// The note's own, or else made anew.
+QString TextoDoQRCode(const TNFe& nota, TVEVaNFe& componente);
+
+/// The number with the moment of its receipt.
+QString ProtocoloComData(const TNFe& nota);
+
+/// In a note's texts ";" stands for a line break.
+QString ComQuebras(QString texto);
+
+inline constexpr const char* kHomologacaoSemValor = "EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL";
+inline constexpr const char* kEmContingencia = "EMITIDA EM CONTINGÊNCIA";
+inline constexpr const char* kConsumidorNaoIdentificado = "CONSUMIDOR NÃO IDENTIFICADO";
+
+/// Why an NFC-e is not an ordinary one; empty when it is.
+QString MensagemFiscal(const TNFe& nota);
+
+} // namespace velvora::nfe
