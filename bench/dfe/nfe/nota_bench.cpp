@@ -1,8 +1,8 @@
 // The largest note that the layout allows, against what libxml2 and xmlsec alone need for the same bytes.
-#include "dfe/nfe/escritor.h"
-#include "dfe/nfe/leitor.h"
+#include "dfe/nfe/componente.h"
 #include "dfe/seguranca/assinatura_xml.h"
 #include "dfe/seguranca/dono.h"
+#include "support/dfe/juizes.h"
 #include "support/fixtures.h"
 #include "support/goal.h"
 #include "support/net/certificados_de_teste.h"
@@ -30,18 +30,13 @@ QString Schema()
     return test::DadoCompartilhado("schemas/nfe/nfe_v3.10.xsd");
 }
 
-QByteArray EscreverEAssinar(TNFe& nota)
-{
-    TNFeW escritor(nota);
-    escritor.GerarXml();
-    return AssinarXml(escritor.Gerador.ArquivoFormatoXML, {"NFe", "infNFe"}, CertificadoDaEmpresa());
-}
-
 const QByteArray& NotaAssinada()
 {
     static const QByteArray xml = [] {
         TNFe nota = test::NotaDeExemplo(kItens);
-        return EscreverEAssinar(nota);
+        TNFeW escritor(nota);
+        escritor.GerarXml();
+        return AssinarXml(escritor.Gerador.ArquivoFormatoXML, {"NFe", "infNFe"}, CertificadoDaEmpresa());
     }();
     return xml;
 }
@@ -54,10 +49,10 @@ Dono<xmlDoc, &xmlFreeDoc> Analisar(const QByteArray& xml)
 void Ler(benchmark::State& state)
 {
     const QByteArray& xml = NotaAssinada();
+    TVEVaNFe componente({});
     for (auto _ : state) {
-        TNFe nota;
-        TNFeR(nota).LerXml(xml);
-        benchmark::DoNotOptimize(nota);
+        componente.NotasFiscais.Clear();
+        componente.NotasFiscais.LoadFromString(xml);
     }
 }
 
@@ -72,12 +67,16 @@ void Emitir(benchmark::State& state)
 {
     if (Schema().isEmpty())
         return state.SkipWithError("the published schemas are not beside the repository");
-    TNFe nota = test::NotaDeExemplo(kItens);
-    ValidadorDeSchemas schemas;
-    schemas.Validar(NotaAssinada(), Schema());
+    TVEVaNFe componente({});
+    test::InstalarCertificado(componente);
+    componente.Configuracoes.Arquivos.PathSchemas = QFileInfo(Schema()).path();
+    componente.Configuracoes.Arquivos.Salvar = false;
+    NotaFiscal& nota = componente.NotasFiscais.Add();
+    nota.NFe = test::NotaDeExemplo(kItens);
+    nota.Validar();
     for (auto _ : state) {
-        if (!schemas.Validar(EscreverEAssinar(nota), Schema()))
-            return state.SkipWithError("the note is not valid");
+        nota.Assinar();
+        nota.Validar();
     }
 }
 
