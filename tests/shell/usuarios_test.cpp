@@ -38,6 +38,7 @@ TEST_F(UsuariosTest, LoginChecksNamePasswordAndActiveFlag)
 
     EXPECT_EQ(usuarios.Login("admin", "582", 7), Aceito);
     EXPECT_EQ(ctx.UsuarioAtual, "ADMIN");
+    EXPECT_EQ(ctx.paf.gIDOperador, db.Scalar("select id from usuarios").Int());
     EXPECT_EQ(ctx.IdEmpresaAtual, 7);
 
     db.Execute("update usuarios set ativo = 'F'");

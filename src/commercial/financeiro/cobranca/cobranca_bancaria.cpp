@@ -102,11 +102,12 @@ void CobrancaBancaria::CarregaTitulo(const Row& cobranca)
     titulo.DataDocumento = cobranca["DATA_LANC"].Date();
     titulo.DataProcessamento = ctx_.relogio.DataAtual();
     titulo.Vencimento = cobranca["DATA_VENC"].Date();
-    titulo.DataProtesto = titulo.Vencimento.addDays(config["DIAS_PROTESTO"].Int());
+    if (const int dias = config["DIAS_PROTESTO"].Int(); dias > 0)
+        titulo.DataProtesto = titulo.Vencimento.addDays(dias);
 
     titulo.EspecieDoc = config["ESPECIE"].Text();
     titulo.Aceite = config["ACEITE"].Text() == "SIM" ? atSim : atNao;
-    titulo.LocalPagamento = config["LOCAL_PAGTO"].Text();
+    titulo.LocalPagamento = config["LOCAL_PAGTO"].IsBlank() ? boleto_.Banco.LocalPagamento() : config["LOCAL_PAGTO"].Text();
     titulo.Mensagem = SepararLinhas(config["MENSAGEM"].Text());
     titulo.Instrucao1 = config["INSTRUCAO_1"].Text().trimmed();
     titulo.Instrucao2 = config["INSTRUCAO_2"].Text().trimmed();

@@ -20,7 +20,7 @@ TFrmDadosCobranca::TFrmDadosCobranca(TDmViduDad& dados, report::Output& saida)
     ui::Painel& cliente = Corpo().Grupo("Cliente");
     cliente.Campo("Nome do cliente", nome_).SomenteLeitura().Estica(40);
     cliente.Botao("Selecionar o cliente", ui::icone::Pesquisar, [this] { SelecionaCliente(); });
-    cliente.Linha().Campo("Endereço", endereco_).SomenteLeitura().Estica(50);
+    cliente.Linha().Campo("Endereço", endereco_).SomenteLeitura().Largura(52);
     cliente.Campo("CNPJ/CPF", cnpjCpf_).SomenteLeitura().Largura(20);
 
     ui::Painel& cobranca = Corpo().Grupo("Cobrança");

@@ -11,7 +11,7 @@ TFrmAbreCaixa::TFrmAbreCaixa(TDmViduDad& dados, ui::Tarefa abreMenuFiscal)
     : TFrmPadrao(dados.ctx.prompts, "Abre caixa"), dados_(dados)
 {
     ui::Painel& abertura = Corpo().Dados(dados.caixa->CdsCaixa).Grupo();
-    abertura.Lista("Funcionário", "IDFUNC", dados.clientes->CdsFuncionarios, "ID", {"NOME"});
+    abertura.Lista("Funcionário", "IDFUNC", dados.clientes->CdsFuncionarios, "ID", {"NOME"}).Largura(40);
     abertura.Moeda("Valor de Abertura", "VALOR_ABERTURA");
 
     NovaAcao("Menu Fiscal", ui::icone::Menu, std::move(abreMenuFiscal)).Tecla(Qt::CTRL | Qt::ALT | Qt::Key_M);

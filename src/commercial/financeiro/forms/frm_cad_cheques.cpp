@@ -58,10 +58,12 @@ void TFrmCadCheques::FormClose()
     dados_.clientes->CdsContatos.Close();
 }
 
-void TFrmCadCheques::ActIncluirExecute()
+void TFrmCadCheques::ActConfirmarExecute()
 {
-    TFrmCadPadrao::ActIncluirExecute();
-    CopiaBanco();
+    // The list always shows a bank, even when the user never touched it.
+    if (DataWork.State() == DataSetState::Insert)
+        CopiaBanco();
+    TFrmCadPadrao::ActConfirmarExecute();
 }
 
 void TFrmCadCheques::Pesquisa()

@@ -19,7 +19,7 @@ private:
 
     void FormShow() override;
     void FormClose() override;
-    void ActIncluirExecute() override;
+    void ActConfirmarExecute() override;
     void Pesquisa();
     void CopiaNomeDoCliente();
     void CopiaBanco();

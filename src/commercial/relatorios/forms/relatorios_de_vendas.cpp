@@ -64,7 +64,7 @@ TFrmRelComissao::TFrmRelComissao(TDmViduDad& dados, report::Output& saida)
     : TFrmDeRelatorio(dados, saida, "Relatorio de Vendas e Comissões")
 {
     DescrevePeriodo();
-    Corpo().Linha().Lista(" Vendedor ", vendedor_, dados.clientes->CdsFuncionarios, "ID", {"NOME"}).Estica(44);
+    Corpo().Linha().Lista(" Vendedor ", vendedor_, dados.clientes->CdsFuncionarios, "ID", {"NOME"}).Largura(48);
     Corpo().Linha().Radio(" Ordenar ", ordem_, ui::PorIndice({"Data", "Cliente", "Vendedor"}), 0);
     Corpo().Linha().Marca("Exibir por itens do pedido", porItens_).Inicial("S");
     BotoesImprimirEFechar();

@@ -3,6 +3,8 @@
 #include "commercial/relatorios/print/cabecalho.h"
 #include "shell/rotinas/comissao.h"
 
+#include <unordered_map>
+
 namespace velvora {
 
 using namespace report;
@@ -28,13 +30,32 @@ void SeparaCancelados(Table& tabela, const Query& pedidos, const Row& pedido)
         tabela.Group(pedido["CANCELADO"].Flag() ? "Cancelados" : "Não cancelados");
 }
 
+Sql DasVendas(const QString& consulta, const FiltroDeComissoes& filtro)
+{
+    return Sql(consulta + " where p.data_pedido between :inicio and :fim and p.id_vendedor = :vendedor "
+                          "and p.confirmada = 'S' and p.cancelado is distinct from 'S' and exists (select 1 from "
+                          "classificacao c where c.id = p.id_classificacao and c.gerar_movimento = 'S')",
+               {{"inicio", filtro.periodo.inicio}, {"fim", filtro.periodo.fim}, {"vendedor", filtro.idVendedor}});
+}
+
+using ItensPorPedido = std::unordered_map<int, std::vector<Row>>;
+
+// In one pass: asking order by order, in the report's sequence, jumps all over the table.
+ItensPorPedido ItensDasVendas(const Contexto& ctx, const FiltroDeComissoes& filtro)
+{
+    Sql sql = DasVendas("select i.idpedido, i.idproduto, i.descricao, i.quantidade, i.valor, i.valor_total "
+                        "from pedido p join pedido_itens i on i.idpedido = p.id and i.cancelado = 'N'",
+                        filtro);
+    ItensPorPedido itens;
+    for (const Row& item : ctx.db.Select(sql.Add("order by i.id")))
+        itens[item["IDPEDIDO"].Int()].push_back(item);
+    return itens;
+}
+
 Query VendasDoVendedor(const Contexto& ctx, const FiltroDeComissoes& filtro)
 {
-    Sql sql("select p.id, p.pedido_num, p.data_pedido, p.cliente, p.valor_total from pedido p "
-            "left join classificacao c on c.id = p.id_classificacao "
-            "where p.data_pedido between :inicio and :fim and p.id_vendedor = :vendedor and p.confirmada = 'S' "
-            "and p.cancelado is distinct from 'S' and c.gerar_movimento = 'S' order by",
-            {{"inicio", filtro.periodo.inicio}, {"fim", filtro.periodo.fim}, {"vendedor", filtro.idVendedor}});
+    Sql sql = DasVendas("select p.id, p.pedido_num, p.data_pedido, p.cliente, p.valor_total from pedido p", filtro);
+    sql.Add("order by");
     switch (filtro.ordem) {
     case FiltroDeComissoes::Ordem::Data: sql.Add("p.data_pedido, p.id"); break;
     case FiltroDeComissoes::Ordem::Cliente: sql.Add("p.cliente collate unicode, p.data_pedido, p.id"); break;
@@ -53,11 +74,9 @@ double PercentualDoItem(const Contexto& ctx, const Row& vendedor, const Row& ped
     return vendedor["PERC_COMISSAO"].Float() * (ctx.config.TemComissaoIntegral(pedido["DATA_PEDIDO"].Date()) ? 1 : 0.5);
 }
 
-void ImprimeItens(const Contexto& ctx, Table& tabela, const Row& vendedor, const Row& pedido)
+void ImprimeItens(const Contexto& ctx, Table& tabela, const Row& vendedor, const Row& pedido, const std::vector<Row>& itens)
 {
-    const auto itens = "select idproduto, descricao, quantidade, valor, valor_total from pedido_itens "
-                       "where idpedido = :id and cancelado = 'N' order by id";
-    for (const Row& item : ctx.db.Select(itens, {{"id", pedido["ID"]}})) {
+    for (const Row& item : itens) {
         const double percentual = PercentualDoItem(ctx, vendedor, pedido, item);
         const double total = item["VALOR_TOTAL"].Float();
         tabela.SubRow({item["DESCRICAO"].Text(), item["QUANTIDADE"].Float(), item["VALOR"].Float(), total, percentual,
@@ -125,11 +144,11 @@ Document RelatorioDeComissoes(const Contexto& ctx, const FiltroDeComissoes& filt
     if (filtro.comItens)
         tabela.SubColumns({Column::Text("Produto"), Column::Quantity("Quantidade"), ColunaDeValor(ctx, "Unitário"),
                            ColunaDeValor(ctx, "Total"), Column::Money("%"), ColunaDeValor(ctx, "Comissão")});
+    ItensPorPedido itens = filtro.comItens ? ItensDasVendas(ctx, filtro) : ItensPorPedido();
     for (const Row& pedido : VendasDoVendedor(ctx, filtro)) {
         tabela.Row({pedido["DATA_PEDIDO"].Date(), pedido["PEDIDO_NUM"].Text(), pedido["CLIENTE"].Text(),
                     pedido["VALOR_TOTAL"].Money(), CalculaComissaoPedido(ctx, pedido["ID"].Int())});
-        if (filtro.comItens)
-            ImprimeItens(ctx, tabela, vendedor, pedido);
+        ImprimeItens(ctx, tabela, vendedor, pedido, itens[pedido["ID"].Int()]);
     }
     return relatorio.Finish();
 }

@@ -141,6 +141,7 @@ TEST_F(Faturas, PrintedSlipsReadBackOnBothSidesOfFebruary2025)
         EXPECT_EQ(lido.campoLivre, "0000001234567" + ZerosEsquerda(41 + pagina, 10) + "17");
         EXPECT_THAT(pdf.Text(pagina), Contem(lido.linhaDigitavel));
     }
+    EXPECT_FALSE(pdf.Text().contains("Protestar")) << "no days to protest are configured";
     EXPECT_EQ(Contas("boleto_impresso = 'S' and remessa_enviada = 'N'"), 2);
 }
 
