@@ -3,9 +3,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_packages [LIST]: by default packages.txt.
 install_packages() {
     local package missing=() as_root=()
-    for package in $(grep -v '^#' "$root/scripts/packages.txt"); do
+    for package in $(grep -v '^#' "$root/scripts/${1:-packages.txt}"); do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

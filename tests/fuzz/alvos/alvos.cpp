@@ -1,0 +1,187 @@
+#include "fuzz/alvos/alvos.h"
+
+#include "base/ini.h"
+#include "base/texto.h"
+#include "dfe/ibpt/ibptax.h"
+#include "dfe/mensagens/cadastro.h"
+#include "dfe/mensagens/status.h"
+#include "dfe/nfe/componente.h"
+#include "dfe/nfe/escritor.h"
+#include "dfe/nfe/mensagens/autorizacao.h"
+#include "dfe/nfe/mensagens/consulta.h"
+#include "dfe/nfe/mensagens/csc.h"
+#include "dfe/nfe/mensagens/destinadas.h"
+#include "dfe/nfe/mensagens/distribuicao.h"
+#include "dfe/nfe/mensagens/download.h"
+#include "dfe/nfe/mensagens/inutilizacao.h"
+#include "ecf/balanca/balanca.h"
+#include "ecf/escpos/pos_printer.h"
+#include "support/boleto/retornos.h"
+#include "support/device/porta_roteirizada.h"
+#include "support/nfe/notas.h"
+
+namespace velvora::fuzz {
+namespace {
+
+/// Lets the first byte choose among `quantos` models.
+int Escolha(const QByteArray& entrada, int quantos)
+{
+    return entrada.isEmpty() ? 0 : quint8(entrada.front()) % quantos;
+}
+
+void LerNota(const QByteArray& entrada)
+{
+    test::SorteioFixo sorteio;
+    test::RelogioFixo relogio;
+    nfe::TVEVaNFe componente({"/nonexistent", relogio, nullptr, sorteio});
+    componente.NotasFiscais.LoadFromString(entrada, nfe::Regerar::Sim);
+    QString erros;
+    componente.NotasFiscais.ValidarRegrasdeNegocios(erros);
+}
+
+QByteArrayList Notas()
+{
+    QByteArrayList xmls;
+    for (nfe::TNFe nota : {test::NotaDeExemplo(2), test::NFCeDeExemplo()}) {
+        nfe::TNFeW escritor(nota);
+        escritor.GerarXml();
+        xmls << escritor.Gerador.ArquivoFormatoXML;
+    }
+    return xmls;
+}
+
+void LerResposta(const QByteArray& entrada)
+{
+    dfe::TRetConsStatServ().LerXml(entrada);
+    dfe::TRetConsCad().LerXML(entrada);
+    nfe::TretEnvNFe().LerXml(entrada);
+    nfe::TRetConsReciNFe().LerXML(entrada);
+    nfe::TRetConsSitNFe().LerXml(entrada);
+    nfe::TRetEventoNFe().LerXml(entrada);
+    nfe::TRetInutNFe().LerXml(entrada);
+    nfe::TRetAdmCSCNFCe().LerXml(entrada);
+    nfe::TRetConsNFeDest().LerXml(entrada);
+    nfe::TRetDownloadNFe().LerXml(entrada);
+    nfe::TRetDistDFeInt().LerXml(entrada);
+}
+
+QByteArrayList Respostas()
+{
+    const QByteArray campos =
+        "<tpAmb>2</tpAmb><cStat>100</cStat><xMotivo>a &amp; b</xMotivo><dhRecbto>2024-03-15T10:30:00</dhRecbto>";
+    const QByteArray miolo = campos + "<protNFe><infProt>" + campos + "</infProt></protNFe><retEvento><infEvento>" +
+                             campos + "</infEvento></retEvento><infInut>" + campos +
+                             "</infInut><infCons><infCad></infCad></infCons>";
+    QByteArrayList respostas{
+        R"(<retDistDFeInt><loteDistDFeInt><docZip NSU="1" schema="resNFe_v1.01.xsd">)"
+        "H4sIAAAAAAAAA7MpSi32c0u1s0nOAFGGNvoQhk2Zn5udoZ6BgY0+iGWjD1UHAO3yE9cwAAAA</docZip></loteDistDFeInt></retDistDFeInt>"};
+    for (const QByteArray raiz : {"retConsStatServ", "retConsCad", "retEnviNFe", "retConsReciNFe", "retConsSitNFe",
+                                  "retEnvEvento", "retInutNFe", "retAdmCscNFCe", "retConsNFeDest", "retDownloadNFe"})
+        respostas << '<' + raiz + " versao=\"3.10\">" + miolo + "</" + raiz + '>';
+    return respostas;
+}
+
+void LerRetorno(const QByteArray& entrada)
+{
+    test::RelogioFixo relogio;
+    boleto::TVEVaBoleto cobranca(relogio);
+    cobranca.Banco.SetTipoCobranca(boleto::cobBancoDoBrasil);
+    cobranca.Cedente.Convenio = "1234567";
+    cobranca.LeCedenteRetorno = true;
+    cobranca.LerRetorno(entrada);
+    for (const boleto::TVEVaTitulo& titulo : cobranca.ListadeBoletos)
+        titulo.Sequencia();
+}
+
+QByteArrayList Retornos()
+{
+    return {test::Retorno240({{{14, "T 06"}, {38, "12345670000000042"}, {58, "7"}, {74, "10042024"}, {214, "04"}},
+                              {{14, "U"}, {78, "000000000123497"}, {138, "1104202412042024"}}}),
+            test::Retorno400({{{1, "7"}, {64, "12345670000000042"}, {87, "01"}, {107, "1706110424"}}})};
+}
+
+void LerPeso(const QByteArray& entrada)
+{
+    test::RelogioFixo relogio;
+    test::PortaRoteirizada porta(relogio);
+    ecf::TVEVaBAL balanca(relogio);
+    balanca.SetModelo(ecf::TVEVaBALModelo(1 + Escolha(entrada, ecf::balLibratek)));
+    porta.Ligar(balanca.Device);
+    porta.Responder(entrada.mid(1));
+    balanca.LePeso(300);
+    balanca.InterpretarRepostaPeso(entrada.mid(1));
+}
+
+QByteArrayList Pesos()
+{
+    return {"a\x02"
+            "01250\x03",
+            "b\x02IIIII\x03", "cPESO:  1,250kg\r\n", "d+001.250\r"};
+}
+
+void LerTags(const QByteArray& entrada)
+{
+    test::RelogioFixo relogio;
+    test::PortaRoteirizada porta(relogio);
+    escpos::TVEVaPosPrinter impressora(relogio);
+    impressora.SetModelo(escpos::TVEVaPosPrinterModelo(Escolha(entrada, escpos::ppEscDiebold + 1)));
+    porta.Ligar(impressora.Device);
+    impressora.Ativar();
+    impressora.Imprimir(QString::fromUtf8(entrada.mid(1)));
+}
+
+QByteArrayList Tags()
+{
+    return {
+        "a</zera></ce><n>Ação</n><e><i>x</i></e></linha_dupla></lf><ean13>789123456789</ean13><code128>AB12</code128>"
+        "<qrcode_largura>4</qrcode_largura><qrcode>x</qrcode><barra_altura>9</barra_altura></logo></corte_total>"};
+}
+
+void LerIni(const QByteArray& entrada)
+{
+    const QString texto = Ini::DeTexto(DecodificarDetectando(entrada)).Texto();
+    if (Ini::DeTexto(texto).Texto() != texto)
+        throw std::logic_error("an INI file changed on being read and written again");
+}
+
+QByteArrayList Inis()
+{
+    return {"; nota\r\n[DADOS]\r\nPATH=Dados\\DADOS.GDB\r\n[Outra]\na = \xE7"};
+}
+
+void LerCsv(const QByteArray& entrada)
+{
+    TVEVaIBPTax().AbrirTabela(SepararLinhas(DecodificarDetectando(entrada)));
+}
+
+QByteArrayList Csvs()
+{
+    return {
+        "codigo;ex;tipo;descricao\n22021000;;0;\"Água \"\"x\"\"\";13.45;21,3;18;0;01/01/2024;31/12/2024;A1;24.1;IBPT\n"};
+}
+
+constexpr Alvo alvos[] = {
+    {"nota", LerNota, Notas},       {"resposta", LerResposta, Respostas},
+    {"cnab", LerRetorno, Retornos}, {"balanca", LerPeso, Pesos},
+    {"tags", LerTags, Tags},        {"ini", LerIni, Inis},
+    {"csv", LerCsv, Csvs},
+};
+
+} // namespace
+
+bool Alvo::Aceita(const QByteArray& entrada) const
+{
+    try {
+        ler(entrada);
+        return true;
+    } catch (const Erro&) {
+        return false;
+    }
+}
+
+std::span<const Alvo> Alvos()
+{
+    return alvos;
+}
+
+} // namespace velvora::fuzz
