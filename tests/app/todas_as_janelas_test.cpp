@@ -1,0 +1,88 @@
+// Walks the whole menu, on a new database and on a busy one. A window may warn and ask, but no entry and no
+// function key may end in an error, and every window must let the user out again.
+#include "app/menu.h"
+#include "sample_db/mes_de_negocios.h"
+#include "support/app/programa.h"
+
+#include <QAction>
+#include <QMessageBox>
+
+namespace velvora {
+namespace {
+
+enum class Banco { Novo, ComMovimento };
+
+class TodasAsJanelas : public test::TesteDoPrograma, public testing::WithParamInterface<Banco> {
+protected:
+    QList<QAction*> Entradas()
+    {
+        // The first two end the session, and the third starts an outside program.
+        const QStringList aParte{"Sair1", "rocadeUsuarios1", "Quillet1"};
+        QList<QAction*> entradas = principal->findChildren<QAction*>();
+        entradas.removeIf([&](const QAction* acao) {
+            return !acao->isEnabled() || !app::EhComando(acao->objectName()) || aParte.contains(acao->objectName());
+        });
+        return entradas;
+    }
+
+    /// Dismisses the messages on top, and tells whether there was any.
+    bool Responde(QMessageBox::StandardButton resposta)
+    {
+        bool houve = false;
+        while (const auto* caixa = qobject_cast<QMessageBox*>(operador.JanelaDoTopo())) {
+            houve = true;
+            EXPECT_NE(caixa->icon(), QMessageBox::Critical) << caixa->text();
+            if (!caixa->button(resposta))
+                operador.Ok();
+            else if (resposta == QMessageBox::Yes)
+                operador.Sim();
+            else
+                operador.Nao();
+        }
+        return houve;
+    }
+
+    void VoltaAoMenu()
+    {
+        for (int tentativa = 0; tentativa < 10 && operador.JanelaDoTopo() != principal; ++tentativa) {
+            const QWidget* janela = operador.JanelaDoTopo();
+            operador.FechaJanela();
+            if (Responde(QMessageBox::Yes) && operador.JanelaDoTopo() == janela) {
+                operador.Tecla(Qt::Key_F5);
+                Responde(QMessageBox::Yes);
+            }
+        }
+        ASSERT_EQ(operador.JanelaDoTopo(), principal) << "stuck in " << operador.Titulo();
+    }
+
+    QWidget* principal = nullptr;
+};
+
+TEST_P(TodasAsJanelas, OpenTakeEveryFunctionKeyAndClose)
+{
+    if (GetParam() == Banco::ComMovimento)
+        amostra::CriaMesDeNegocios(Ctx());
+    principal = operador.JanelaDoTopo();
+    ASSERT_FALSE(Entradas().isEmpty());
+
+    for (QAction* entrada : Entradas()) {
+        for (int tecla = Qt::Key_F2; tecla <= Qt::Key_F10; ++tecla) {
+            SCOPED_TRACE(entrada->objectName() + ", " + QKeySequence(tecla).toString());
+            operador.Executa([entrada] { entrada->trigger(); });
+            ASSERT_NE(operador.JanelaDoTopo(), principal) << "nothing opened";
+            Responde(QMessageBox::No);
+            if (operador.JanelaDoTopo() == principal)
+                break;
+
+            operador.Tecla(Qt::Key(tecla));
+            Responde(QMessageBox::No);
+            ASSERT_NO_FATAL_FAILURE(VoltaAoMenu());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TodasAsJanelas, testing::Values(Banco::Novo, Banco::ComMovimento),
+                         [](const auto& caso) { return caso.param == Banco::Novo ? "Novo" : "ComMovimento"; });
+
+} // namespace
+} // namespace velvora
