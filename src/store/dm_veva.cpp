@@ -2,8 +2,11 @@
 
 #include "dfe/nfe/componente.h"
 #include "dfe/nfe/danfe.h"
+#include "ecf/ecf.h"
+#include "ecf/paf/ead.h"
 #include "shell/contexto.h"
 #include "store/ajustes_nfe.h"
+#include "store/funcoes_paf.h"
 
 namespace velvora {
 namespace {
@@ -15,9 +18,13 @@ dfe::Entorno EntornoDe(Contexto& ctx)
 
 } // namespace
 
-TDmVeVa::TDmVeVa(Contexto& contexto) : ctx(contexto), VEVaNFe1(std::make_unique<nfe::TVEVaNFe>(EntornoDe(ctx)))
+TDmVeVa::TDmVeVa(Contexto& contexto)
+    : ctx(contexto), VEVaNFe1(std::make_unique<nfe::TVEVaNFe>(EntornoDe(ctx))),
+      VEVaECF1(std::make_unique<ecf::TVEVaECF>(ctx.relogio, ctx.prompts)),
+      PAFECF(std::make_unique<TFuncoesPAF>(ctx, *VEVaECF1)), VEVaEAD1(std::make_unique<ecf::TVEVaEAD>())
 {
     AplicaPadroesDaNFe(VEVaNFe1->Configuracoes);
+    VEVaEAD1->ArquivoChavePadrao = ctx.instalacao.Caminho("chave_ead.pem");
 }
 
 TDmVeVa::~TDmVeVa() = default;

@@ -6,6 +6,11 @@
 
 #include <memory>
 
+namespace velvora::ecf {
+class TVEVaEAD;
+class TVEVaECF;
+} // namespace velvora::ecf
+
 namespace velvora::nfe {
 class TVEVaNFe;
 class TVEVaNFeDANFEClass;
@@ -29,6 +34,12 @@ public:
     const std::unique_ptr<nfe::TVEVaNFe> VEVaNFe1;
     /// The print layouts need a display, so app/ supplies them.
     std::unique_ptr<nfe::TVEVaNFeDANFEClass> DANFE, DANFCe;
+
+    /// Reach the printer through PAFECF->Impressora(), which sets it up and activates it.
+    const std::unique_ptr<ecf::TVEVaECF> VEVaECF1;
+    const std::unique_ptr<class TFuncoesPAF> PAFECF;
+    /// Signs with the installation's key, "chave_ead.pem", which is made on first use.
+    const std::unique_ptr<ecf::TVEVaEAD> VEVaEAD1;
 };
 
 } // namespace velvora
