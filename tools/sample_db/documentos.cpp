@@ -18,20 +18,6 @@ constexpr int diasEntreCompras = 7;
 constexpr int diasEntreServicos = 5;
 constexpr int precoDeItemCaro = 100;
 
-int DiaDoPeriodo(const Loja& loja)
-{
-    return int(loja.primeiroDia.daysTo(loja.Hoje()));
-}
-
-// A well-formed access key of an invented NF-e.
-QString ChaveDeAcesso(const Value& uf, const Value& cnpj, QDate emissao, int numero)
-{
-    const QString chave = QString::number(CodigoUF(uf.Text())) + FormatarData(emissao, u"yymm") +
-                          ZerosEsquerda(SomenteNumeros(cnpj.Text()), 14) + "55001" + ZerosEsquerda(numero, 9) + "1" +
-                          ZerosEsquerda(numero + 10'000, 8);
-    return chave + Modulo11(chave);
-}
-
 // Expensive goods go one at a time.
 int Quantidade(Loja& loja, int produto, int maior)
 {
@@ -94,32 +80,36 @@ void LancaPedido(Loja& loja, int classificacao)
     }
 }
 
-void FaturaPedido(Loja& loja)
+// A well-formed access key of an invented NF-e or NFC-e.
+QString ChaveDeAcesso(const Value& uf, const Value& cnpj, QDate emissao, const QString& modelo, int numero)
 {
-    Pedidos& pedidos = *loja.dados.pedidos;
-    const Row& empresa = loja.ctx.config.empresa;
-    pedidos.CdsPedidos.Edit();
-    pedidos.CdsPedidos.Set({{"DATA_ENTREGA", loja.Hoje()},
-                            {"HORA_ENTREGA", loja.ctx.relogio.HoraAtual()},
-                            {"ENTREGUE", "S"},
-                            {"NUMERO_DOC", ZerosEsquerda(pedidos.Id(), 6)},
-                            {"CHAVE_NFE", ChaveDeAcesso(empresa["UF"], empresa["CNPJ_CPF"], loja.Hoje(), pedidos.Id())},
-                            {"STATUS_NFE", "100"}});
-    pedidos.Finalizar();
+    const QString chave = QString::number(CodigoUF(uf.Text())) + FormatarData(emissao, u"yymm") +
+                          ZerosEsquerda(SomenteNumeros(cnpj.Text()), 14) + modelo + "001" + ZerosEsquerda(numero, 9) +
+                          "1" + ZerosEsquerda(numero + 10'000, 8);
+    return chave + Modulo11(chave);
 }
 
 } // namespace
 
-// Once a week, topping every product up to well over what a week sells.
-void CompraMercadorias(Loja& loja)
+void FaturaPedido(Loja& loja)
 {
-    const int dia = DiaDoPeriodo(loja);
-    if (dia % diasEntreCompras != 0)
-        return;
-    const int idFornecedor = loja.fornecedores[dia / diasEntreCompras % loja.fornecedores.size()];
-    const Row fornecedor = loja.ctx.db.SelectRow("select * from contato where id = :id", {{"id", idFornecedor}});
-    const int nota = 4100 + dia;
+    Pedidos& pedidos = *loja.dados.pedidos;
+    const Row& empresa = loja.ctx.config.empresa;
+    const QString modelo = pedidos.CdsPedidos["MODELO"].Text();
+    pedidos.CdsPedidos.Edit();
+    pedidos.CdsPedidos.Set(
+        {{"DATA_ENTREGA", loja.Hoje()},
+         {"HORA_ENTREGA", loja.ctx.relogio.HoraAtual()},
+         {"ENTREGUE", "S"},
+         {"NUMERO_DOC", ZerosEsquerda(pedidos.Id(), 6)},
+         {"CHAVE_NFE", ChaveDeAcesso(empresa["UF"], empresa["CNPJ_CPF"], loja.Hoje(), modelo, pedidos.Id())},
+         {"STATUS_NFE", "100"}});
+    pedidos.Finalizar();
+}
 
+void LancaCompra(Loja& loja, int idFornecedor, int nota, const std::vector<Mercadoria>& mercadorias)
+{
+    const Row fornecedor = loja.ctx.db.SelectRow("select * from contato where id = :id", {{"id", idFornecedor}});
     Compras& compras = *loja.dados.compras;
     compras.Incluir();
     compras.DefineFornecedor(idFornecedor);
@@ -127,26 +117,37 @@ void CompraMercadorias(Loja& loja)
         {{"NOTA", ZerosEsquerda(nota, 6)},
          {"DATA_EMISSAO", loja.Hoje()},
          {"HORA_EMISSAO", QTime(7, 0)},
-         {"CHAVE_NFE", ChaveDeAcesso(fornecedor["UF_END"], fornecedor["CNPJ_CPF"], loja.Hoje(), nota)},
+         {"CHAVE_NFE", ChaveDeAcesso(fornecedor["UF_END"], fornecedor["CNPJ_CPF"], loja.Hoje(), "55", nota)},
          {"STATUS_NFE", "100"},
          {"NATOP", "Compra para comercialização"},
          {"TIPODOC", TipoDeDocumento::Boleto},
          {"TIPO_FRETE", TipoDeFrete::DoEmitente}});
+    for (const auto& [produto, quantidade] : mercadorias)
+        CompraItem(compras, produto, quantidade, fornecedor["UF_END"] != loja.ctx.config.empresa["UF"]);
+    CopiaTributosDosItens(compras);
+    compras.Finalizar();
+}
+
+// Once a week, topping every product up to well over what a week sells.
+void CompraMercadorias(Loja& loja)
+{
+    const int dia = loja.DiaDoPeriodo();
+    if (dia % diasEntreCompras != 0)
+        return;
+    std::vector<Mercadoria> mercadorias;
     for (const int produto : loja.produtos) {
         const bool caro = PrecoCompraProduto(loja.ctx, produto) > precoDeItemCaro;
         const double falta = (caro ? 6 + loja.pedidos / 10 : 20 + loja.pedidos / 2) - EstoqueEmpresa(loja.ctx, produto);
-        CompraItem(compras, produto, std::max<double>(falta, Quantidade(loja, produto, 24)),
-                   fornecedor["UF_END"] != loja.ctx.config.empresa["UF"]);
+        mercadorias.push_back({produto, std::max<double>(falta, Quantidade(loja, produto, 24))});
     }
-    CopiaTributosDosItens(compras);
-    compras.Finalizar();
+    LancaCompra(loja, loja.fornecedores[dia / diasEntreCompras % loja.fornecedores.size()], 4100 + dia, mercadorias);
 }
 
 void Vende(Loja& loja)
 {
     const qint64 dias = loja.primeiroDia.daysTo(loja.ultimoDia) + 1;
     const auto ateODia = [&](qint64 dia) { return int(dia * loja.pedidos / dias); };
-    for (int n = ateODia(DiaDoPeriodo(loja)); n < ateODia(DiaDoPeriodo(loja) + 1); ++n) {
+    for (int n = ateODia(loja.DiaDoPeriodo()); n < ateODia(loja.DiaDoPeriodo() + 1); ++n) {
         // Of every twenty, one stays a quote, one an open DAV, and one is cancelled.
         switch (n % 20) {
         case 6: LancaPedido(loja, classificacaoDeOrcamento); break;
@@ -163,7 +164,7 @@ void Vende(Loja& loja)
 // The latest is still being worked on.
 void PrestaServicos(Loja& loja)
 {
-    if (DiaDoPeriodo(loja) % diasEntreServicos != 0)
+    if (loja.DiaDoPeriodo() % diasEntreServicos != 0)
         return;
     OrdensDeServico& ordens = *loja.dados.ordensDeServico;
     ordens.Dados_OS(0);

@@ -8,15 +8,7 @@
 namespace velvora::amostra {
 namespace {
 
-using Etapa = void (*)(Loja&);
-
-constexpr Etapa preparacao[] = {
-    CompletaCadastros,
-};
-
-constexpr Etapa rotinaDoDia[] = {
-    AbreCaixa, CompraMercadorias, Vende, PrestaServicos, QuitaContasVencidas, FechaCaixa,
-};
+using Etapas = std::initializer_list<void (*)(Loja&)>;
 
 // Steps let time pass by sleeping on it.
 class RelogioDaLoja final : public Relogio {
@@ -40,9 +32,7 @@ void CarregaEmpresa(TDmViduDad& dados)
     dados.empresas->CarregaDadosEmpresa();
 }
 
-} // namespace
-
-void CriaMesDeNegocios(Contexto& ctx, int pedidos)
+void Negocia(Contexto& ctx, int pedidos, Etapas preparacao, Etapas rotinaDoDia)
 {
     RelogioDaLoja relogio;
     Contexto contexto(ctx.instalacao, ctx.db, relogio, ctx.prompts);
@@ -54,7 +44,7 @@ void CriaMesDeNegocios(Contexto& ctx, int pedidos)
     relogio.Amanhece(loja.primeiroDia);
     if (!ctx.db.Exists("select 1 from produtos"))
         CriaAmostra(ctx.db);
-    for (const Etapa etapa : preparacao) {
+    for (const auto etapa : preparacao) {
         etapa(loja);
         CarregaEmpresa(dados);
     }
@@ -62,11 +52,26 @@ void CriaMesDeNegocios(Contexto& ctx, int pedidos)
     for (QDate dia = loja.primeiroDia; dia <= hoje; dia = dia.addDays(1)) {
         relogio.Amanhece(dia);
         Transaction transacao(ctx.db);
-        for (const Etapa etapa : rotinaDoDia)
+        for (const auto etapa : rotinaDoDia)
             etapa(loja);
         transacao.Commit();
     }
     ctx.config = contexto.config;
+}
+
+} // namespace
+
+void CriaMesDeNegocios(Contexto& ctx, int pedidos)
+{
+    Negocia(ctx, pedidos, {CompletaCadastros},
+            {AbreCaixa, CompraMercadorias, Vende, PrestaServicos, QuitaContasVencidas, FechaCaixa});
+}
+
+void CriaMesFiscal(Contexto& ctx, int pedidos)
+{
+    Negocia(ctx, pedidos, {CompletaCadastros, InstalaFrenteDeLoja, InstalaPosto},
+            {AbreCaixa, CompraMercadorias, CompraCombustiveis, Vende, VendeNoBalcao, Abastece, PrestaServicos,
+             QuitaContasVencidas, FechaCaixa, EmiteReducoesZ});
 }
 
 } // namespace velvora::amostra

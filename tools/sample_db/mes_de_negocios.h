@@ -15,4 +15,10 @@ inline constexpr int pedidosPorPadrao = 90;
 // those of loja.h, and reloads the context's configuration.
 void CriaMesDeNegocios(Contexto& ctx, int pedidos = pedidosPorPadrao);
 
+// The same, with all that the fiscal files report and that nothing in the program issues. Cash desk "001" sells goods
+// and "002" fuel, two coupons a day each with the same COOs, and both have a reduction Z for every day but today.
+// There are also NFC-e, series D1 notes, printed DAVs, fuel purchases, gaugings, an intervention on a nozzle and
+// today's pending fuellings.
+void CriaMesFiscal(Contexto& ctx, int pedidos = pedidosPorPadrao);
+
 } // namespace velvora::amostra

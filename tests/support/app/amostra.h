@@ -8,5 +8,6 @@ namespace velvora::test {
 
 using amostra::CriaAmostra;
 using amostra::CriaMesDeNegocios;
+using amostra::CriaMesFiscal;
 
 } // namespace velvora::test

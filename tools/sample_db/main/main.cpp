@@ -42,7 +42,7 @@ void CriaInstalacao(const QString& pasta, int pedidos)
     SemUsuario prompts;
     Contexto ctx(instalacao, db, RelogioDoSistema(), prompts);
     ctx.IdEmpresaAtual = amostra::CriaEmpresa(db);
-    amostra::CriaMesDeNegocios(ctx, pedidos);
+    amostra::CriaMesFiscal(ctx, pedidos);
 }
 
 } // namespace

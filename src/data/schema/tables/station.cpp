@@ -25,6 +25,8 @@ Table TanquesAbastec()
         Integer("TANQUE_NUMERO"),
         Integer("ID_PRODUTO").Uses("PRODUTOS"),
         Float("CAPACIDADE"),
+        // The litres that it held before the first purchase or fuelling on record
+        Float("ESTOQUE_INICIAL").Default(0),
     };
     return {"TANQUES_ABASTEC", columns};
 }

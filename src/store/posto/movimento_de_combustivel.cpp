@@ -1,0 +1,228 @@
+#include "store/posto/movimento_de_combustivel.h"
+
+#include "base/arredondamento.h"
+#include "base/texto.h"
+#include "data/connection.h"
+#include "shell/rotinas/posto.h"
+
+#include <map>
+#include <set>
+
+namespace velvora::posto {
+namespace {
+
+constexpr char sqlCombustiveis[] = "select distinct id_produto from tanques_abastec where id_produto > 0 order by 1";
+
+constexpr char sqlTanques[] = "select * from tanques_abastec where id_produto = :produto order by tanque_numero, id";
+
+constexpr char sqlBicos[] = "select id, bico_concentrador from bicos_abastec where id_tanque = :tanque "
+                            "order by bico_concentrador";
+
+constexpr char sqlEntradasPorDia[] = R"(
+    select cast(c.data_compra as date) dia, sum(i.quantidade) litros
+    from compras_itens i join compras c on c.id = i.idcompra
+    where i.idproduto = :produto and i.cancelado = 'N' and c.data_compra < :depois
+      and c.idempresa = :empresa and c.confirmada = 'S' and c.cancelado = 'N'
+    group by 1)";
+
+constexpr char sqlVendasAnteriores[] = R"(
+    select sum(litros) from abastecimentos
+    where num_bico = :bico and data_abast < :inicio and status_abastec is distinct from :afericao)";
+
+constexpr char sqlEncerranteAnterior[] = R"(
+    select first 1 encerrante from abastecimentos
+    where num_bico = :bico and data_abast < :inicio
+    order by data_abast desc, hora_abastec desc, encerrante desc)";
+
+constexpr char sqlAbastecimentos[] = R"(
+    select data_abast, encerrante, litros, status_abastec from abastecimentos
+    where num_bico = :bico and data_abast >= :inicio and data_abast < :depois
+    order by data_abast, hora_abastec, encerrante)";
+
+constexpr char sqlIntervencoes[] = R"(
+    select * from placas_abastec where id_bico = :bico and data >= :inicio and data < :depois
+    order by data, hora, id)";
+
+// Sheds the binary residue of a sum.
+double Litros(double volume)
+{
+    return ArredondarMeioPar(volume, 3);
+}
+
+void Fecha(Volumes& volumes)
+{
+    volumes.EST_ABERTURA = Litros(volumes.EST_ABERTURA);
+    volumes.VOL_ENTRADA = Litros(volumes.VOL_ENTRADA);
+    volumes.VOL_SAIDA = Litros(volumes.VOL_SAIDA);
+    volumes.VOL_DISPONIVEL = Litros(volumes.EST_ABERTURA + volumes.VOL_ENTRADA);
+    volumes.EST_ESCRITURAL = Litros(volumes.VOL_DISPONIVEL - volumes.VOL_SAIDA);
+    volumes.FECH_FISICO = volumes.EST_ESCRITURAL;
+}
+
+struct Bico {
+    QString numero;
+    double encerrante = 0; // at the end of the last day written
+    std::map<QDate, MovimentoDoBico> dias = {};
+    std::map<QDate, Row> intervencoes = {};
+};
+
+struct Tanque {
+    int id = 0;
+    int numero = 0;
+    double capacidade = 0;
+    double estoque = 0; // at the end of the last day written
+    std::map<QDate, double> entradas = {};
+    std::vector<Bico> bicos = {};
+};
+
+// The book of one fuel: it starts at the eve of the period and is written day after day.
+class Livro {
+public:
+    Livro(Connection& db, int produto, Periodo periodo, int empresa)
+        : db_(db), produto_(produto), inicio_(periodo.inicio), depois_(periodo.fim.addDays(1))
+    {
+        for (const Row& linha : db.Select(sqlTanques, {{"produto", produto}}))
+            tanques_.push_back(LeTanque(linha));
+        for (const Row& entrada :
+             db.Select(sqlEntradasPorDia, {{"produto", produto}, {"depois", depois_}, {"empresa", empresa}}))
+            ReparteEntrada(entrada["DIA"].Date(), entrada["LITROS"].Float());
+    }
+
+    const std::set<QDate>& DiasComMovimento() const { return dias_; }
+
+    double Estoque() const
+    {
+        double estoque = 0;
+        for (const Tanque& tanque : tanques_)
+            estoque += tanque.estoque;
+        return Litros(estoque);
+    }
+
+    MovimentoDoCombustivel Escritura(QDate dia)
+    {
+        MovimentoDoCombustivel movimento;
+        movimento.ID_PRODUTO = produto_;
+        movimento.DATA_EMISSAO = dia;
+        for (Tanque& tanque : tanques_) {
+            const MovimentoDoTanque& doTanque = movimento.tanques.emplace_back(Escritura(tanque, dia));
+            movimento.EST_ABERTURA += doTanque.EST_ABERTURA;
+            movimento.VOL_ENTRADA += doTanque.VOL_ENTRADA;
+            movimento.VOL_SAIDA += doTanque.VOL_SAIDA;
+        }
+        Fecha(movimento);
+        return movimento;
+    }
+
+private:
+    Tanque LeTanque(const Row& linha)
+    {
+        Tanque tanque{linha["ID"].Int(), linha["TANQUE_NUMERO"].Int(), linha["CAPACIDADE"].Float(),
+                      linha["ESTOQUE_INICIAL"].Float()};
+        for (const Row& bico : db_.Select(sqlBicos, {{"tanque", tanque.id}})) {
+            const QString numero = bico["BICO_CONCENTRADOR"].Text();
+            const Params anteriores{{"bico", numero}, {"inicio", inicio_}, {"afericao", StatusAbastecimento::Afericao}};
+            tanque.estoque -= db_.Scalar(sqlVendasAnteriores, anteriores).Float();
+            tanque.bicos.push_back(LeBico(bico["ID"].Int(), numero));
+        }
+        return tanque;
+    }
+
+    Bico LeBico(int id, const QString& numero)
+    {
+        Bico bico{numero, db_.Scalar(sqlEncerranteAnterior, {{"bico", numero}, {"inicio", inicio_}}).Float()};
+        for (const Row& linha :
+             db_.Select(sqlAbastecimentos, {{"bico", numero}, {"inicio", inicio_}, {"depois", depois_}})) {
+            const QDate dia = linha["DATA_ABAST"].Date();
+            const double encerrante = linha["ENCERRANTE"].Float();
+            const double litros = linha["LITROS"].Float();
+            const bool afericao = linha["STATUS_ABASTEC"].As<StatusAbastecimento>() == StatusAbastecimento::Afericao;
+
+            const MovimentoDoBico abertura{.NUM_BICO = numero, .VAL_ABERT = Litros(encerrante - litros)};
+            MovimentoDoBico& movimento = bico.dias.try_emplace(dia, abertura).first->second;
+            movimento.VAL_FECHA = encerrante;
+            double& volume = afericao ? movimento.VOL_AFERI : movimento.VOL_VENDAS;
+            volume = Litros(volume + litros);
+            dias_.insert(dia);
+        }
+        for (const Row& linha : db_.Select(sqlIntervencoes, {{"bico", id}, {"inicio", inicio_}, {"depois", depois_}}))
+            bico.intervencoes.try_emplace(linha["DATA"].Date(), linha);
+        return bico;
+    }
+
+    // Each tank takes its share of what is left, so the shares add up to the whole.
+    void ReparteEntrada(QDate dia, double litros)
+    {
+        double capacidade = 0;
+        for (const Tanque& tanque : tanques_)
+            capacidade += tanque.capacidade;
+        for (Tanque& tanque : tanques_) {
+            const double parte =
+                tanque.capacidade < capacidade ? Litros(litros * tanque.capacidade / capacidade) : litros;
+            (dia < inicio_ ? tanque.estoque : tanque.entradas[dia]) += parte;
+            litros -= parte;
+            capacidade -= tanque.capacidade;
+        }
+        if (dia >= inicio_)
+            dias_.insert(dia);
+    }
+
+    static MovimentoDoTanque Escritura(Tanque& tanque, QDate dia)
+    {
+        MovimentoDoTanque movimento;
+        movimento.ID_TANQUE = tanque.id;
+        movimento.NUM_TANQUE = tanque.numero;
+        movimento.EST_ABERTURA = tanque.estoque;
+        movimento.VOL_ENTRADA = tanque.entradas[dia];
+        for (Bico& bico : tanque.bicos)
+            movimento.VOL_SAIDA += movimento.bicos.emplace_back(Escritura(bico, dia)).VOL_VENDAS;
+        Fecha(movimento);
+        tanque.estoque = movimento.EST_ESCRITURAL;
+        return movimento;
+    }
+
+    static MovimentoDoBico Escritura(Bico& bico, QDate dia)
+    {
+        const MovimentoDoBico parado{
+            .NUM_BICO = bico.numero, .VAL_FECHA = bico.encerrante, .VAL_ABERT = bico.encerrante};
+        MovimentoDoBico movimento = bico.dias.try_emplace(dia, parado).first->second;
+        bico.encerrante = movimento.VAL_FECHA;
+        if (const auto achada = bico.intervencoes.find(dia); achada != bico.intervencoes.end()) {
+            const Row& intervencao = achada->second;
+            movimento.NR_INTERV = intervencao["ID"].Text();
+            movimento.MOT_INTERV = intervencao["MOTIVO"].Text();
+            movimento.NOM_INTERV = intervencao["NOME"].Text();
+            movimento.CNPJ_INTERV = SomenteNumeros(intervencao["CNPJ"].Text());
+            movimento.CPF_INTERV = SomenteNumeros(intervencao["CPF"].Text());
+        }
+        return movimento;
+    }
+
+    Connection& db_;
+    int produto_;
+    QDate inicio_;
+    QDate depois_;
+    std::vector<Tanque> tanques_;
+    std::set<QDate> dias_;
+};
+
+} // namespace
+
+std::vector<MovimentoDoCombustivel> RetornaMovCombustivel(Connection& db, Periodo periodo, int empresa)
+{
+    std::vector<MovimentoDoCombustivel> movimentos;
+    for (const Row& combustivel : db.Select(sqlCombustiveis)) {
+        Livro livro(db, combustivel["ID_PRODUTO"].Int(), periodo, empresa);
+        for (const QDate dia : livro.DiasComMovimento())
+            movimentos.push_back(livro.Escritura(dia));
+    }
+    std::ranges::stable_sort(movimentos, {}, &MovimentoDoCombustivel::DATA_EMISSAO);
+    return movimentos;
+}
+
+double EstoqueEscritural(Connection& db, int produto, QDate dia, int empresa)
+{
+    // A book of no days, which opens the morning after.
+    return Livro(db, produto, {dia.addDays(1), dia}, empresa).Estoque();
+}
+
+} // namespace velvora::posto
