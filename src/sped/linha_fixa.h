@@ -1,0 +1,30 @@
+// Builds one line of a fixed-width file (Sintegra, PAF-ECF) in Windows-1252, so that widths are bytes.
+// No value can break the line: a CR or LF in it becomes a blank.
+#pragma once
+
+#include "base/arredondamento.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace velvora::sped {
+
+class LinhaFixa {
+public:
+    /// Neither filled nor cut.
+    LinhaFixa& ComoEsta(QStringView texto);
+    /// Cut to the width, or filled with blanks on the right.
+    LinhaFixa& Texto(QStringView texto, int largura);
+    /// Filled with zeros on the left. A longer text stays whole, for the caller's length check to find.
+    LinhaFixa& Zeros(QStringView texto, int largura);
+    /// The absolute value with `casas` implied decimals, rounded half away from zero, as Zeros.
+    LinhaFixa& Numero(Decimal valor, int largura, int casas = 0);
+    LinhaFixa& Brancos(int largura);
+
+    const QByteArray& Bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+};
+
+} // namespace velvora::sped

@@ -1,0 +1,77 @@
+// How a Sintegra record is described: a table of widths, forms and members, whose sum the compiler checks.
+#pragma once
+
+#include "sped/linha_fixa.h"
+
+#include <QDate>
+#include <array>
+#include <variant>
+
+namespace velvora::sped::sintegra {
+
+inline constexpr int kLarguraDoRegistro = 126;
+
+/// "Limpo" drops blanks and ( ) , - . / first. The forms of zeros never cut, unless their name says so.
+enum class Forma {
+    Texto,
+    Aparado, ///< trimmed, then Texto
+    TextoLimpo,
+    Zeros,
+    ZerosLimpo,
+    ZerosCortado, ///< keeps the first characters
+    ZerosLimpoCortado,
+    ZerosDoFim, ///< keeps the last characters
+    ComoEsta,
+    Centesimos,
+    Milesimos,
+    Data,
+};
+
+void Formar(LinhaFixa& linha, Forma forma, int largura, const QString& texto);
+void Formar(LinhaFixa& linha, Forma forma, int largura, qint64 numero);
+void Formar(LinhaFixa& linha, Forma forma, int largura, Currency valor);
+void Formar(LinhaFixa& linha, Forma forma, int largura, QDate data);
+
+template <class R>
+struct Campo {
+    int largura;
+    Forma forma = Forma::Texto;
+    /// A fixed text (by default blanks), a member, or a function of the record.
+    std::variant<const char*, QString R::*, int R::*, qint64 R::*, Currency R::*, QDate R::*, QString (R::*)() const>
+        origem = "";
+};
+
+template <class R, size_t N>
+struct Leiaute {
+    int largura;
+    std::array<Campo<R>, N> campos;
+
+    LinhaFixa Linha(const R& registro) const
+    {
+        LinhaFixa linha;
+        for (const Campo<R>& campo : campos) {
+            const auto formar = [&]<class Origem>(Origem origem) {
+                if constexpr (std::is_pointer_v<Origem>)
+                    Formar(linha, campo.forma, campo.largura, QString(origem));
+                else
+                    Formar(linha, campo.forma, campo.largura, std::invoke(origem, registro));
+            };
+            std::visit(formar, campo.origem);
+        }
+        return linha;
+    }
+};
+
+/// Does not compile unless the widths add up to `largura`.
+template <class R, size_t N>
+consteval Leiaute<R, N> Campos(const Campo<R> (&campos)[N], int largura = kLarguraDoRegistro)
+{
+    int soma = 0;
+    for (const Campo<R>& campo : campos)
+        soma += campo.largura;
+    if (soma != largura)
+        throw std::logic_error("the widths do not add up to the record's length");
+    return {largura, std::to_array(campos)};
+}
+
+} // namespace velvora::sped::sintegra
