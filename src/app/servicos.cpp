@@ -6,12 +6,14 @@
 #include "dfe/nfe/print/impressora_de_nfce.h"
 #include "shell/usuarios.h"
 #include "store/dm_veva.h"
+#include "store/posto/dm_posto.h"
 
 namespace velvora::app {
 
 Servicos::Servicos(Contexto& contexto, report::Output& saidaDeRelatorios) : ctx(contexto), saida(saidaDeRelatorios)
 {
     dados = std::make_unique<TDmViduDad>(ctx);
+    posto = std::make_unique<TDmPosto>(ctx);
     usuarios = std::make_unique<Usuarios>(ctx);
 
     veva = std::make_unique<TDmVeVa>(ctx);

@@ -8,6 +8,7 @@
 
 namespace velvora {
 struct Contexto;
+class TDmPosto;
 class TDmVeVa;
 class TDmViduDad;
 class Usuarios;
@@ -28,6 +29,7 @@ public:
     report::Output& saida;
 
     std::unique_ptr<TDmViduDad> dados;
+    std::unique_ptr<TDmPosto> posto;
     std::unique_ptr<Usuarios> usuarios;
     std::unique_ptr<TDmVeVa> veva;
 };

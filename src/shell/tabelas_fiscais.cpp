@@ -151,6 +151,12 @@ bool VerificaMD5Registro(Connection& db, RegistroFiscal tipo, int id, int idFilh
     return DigestMatches(db.Select(ConsultaDoRegistro(tipo, id, idFilho)).First());
 }
 
+QDate RetornaDataUltimaRedZ(const Contexto& ctx)
+{
+    const auto sql = "select max(data_movimento) from registro60m where caixa = :caixa and automatica = 'N'";
+    return ctx.db.Scalar(sql, {{"caixa", ctx.paf.gCaixa}}).Moment().date;
+}
+
 NumerosDeOrdem NumeroOrdemRegistro61(const Contexto& ctx, QDate dia)
 {
     const Row faixa = ctx.db.SelectRow(

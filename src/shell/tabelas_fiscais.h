@@ -56,6 +56,9 @@ enum class RegistroFiscal {
 /// A row already read with all its columns is checked more cheaply by DigestMatches (data/digest.h).
 bool VerificaMD5Registro(Connection& db, RegistroFiscal tipo, int id = 0, int idFilho = 0);
 
+/// The fiscal day of this cash desk's last reduction Z that was not automatic; day zero when there is none.
+QDate RetornaDataUltimaRedZ(const Contexto& ctx);
+
 /// The first and last numbers of the current company's notes issued by hand on a day; empty when there is none.
 struct NumerosDeOrdem {
     QString primeiro;

@@ -6,7 +6,7 @@
 #include "sample_db/loja.h"
 #include "shell/rotinas/estoque.h"
 #include "shell/rotinas/precos.h"
-#include "store/posto/movimento_de_combustivel.h"
+#include "store/posto/dm_posto.h"
 
 namespace velvora::amostra {
 namespace {
@@ -187,11 +187,9 @@ void Abastece(Loja& loja)
         NovoAbastecimento(loja, "02", Pendente);
     }
 
-    for (const int combustivel : loja.combustiveis) {
-        const double litros = posto::EstoqueEscritural(loja.ctx.db, combustivel, loja.Hoje(), loja.ctx.IdEmpresaAtual);
-        loja.ctx.db.Update("produtos", {{"ID", combustivel}}, {{"ESTOQUE", litros}});
-        AtualizaEstoque(loja.ctx, combustivel, litros);
-    }
+    TDmPosto posto(loja.ctx);
+    for (const int combustivel : loja.combustiveis)
+        posto.AtualizaEstoqueDoCombustivel(combustivel);
 }
 
 } // namespace velvora::amostra

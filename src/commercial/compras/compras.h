@@ -66,6 +66,8 @@ public:
 
     // For the fuel station, which settles its pending losses when fuel comes in. Runs inside the transaction.
     std::function<void(const std::vector<Row>& itens)> AposEntradaNoEstoque;
+    // For the fuel station too, which first takes the latest fuellings off the fuel's stock.
+    std::function<void(int produto)> AntesDeConferirOTanque;
 
 private:
     void NovaCompra();

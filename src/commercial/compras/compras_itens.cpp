@@ -81,6 +81,8 @@ void Compras::ConfereCapacidadeDoTanque() const
     const int produto = CdsComprasItens["IDPRODUTO"].Int();
     if (!ctx_.db.Scalar("select combustivel from produtos where id = :id", {{"id", produto}}).Flag())
         return;
+    if (AntesDeConferirOTanque)
+        AntesDeConferirOTanque(produto);
     const Currency volume(CdsComprasItens["QUANTIDADE"].Float() + EstoqueEmpresa(ctx_, produto));
     if (volume > Currency(RetornaCapacidadeTanque(ctx_, produto)))
         throw Recusa("A quantidade informada irá exceder a capacidade do tanque. Verifique!");

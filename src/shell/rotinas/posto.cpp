@@ -54,6 +54,17 @@ double EstoqueTanqueBico(const Contexto& ctx, const QString& bico)
     return ctx.db.Scalar(sql, {{"bico", bico}}).Float();
 }
 
+QString TextoDoStatus(StatusAbastecimento status)
+{
+    switch (status) {
+    case StatusAbastecimento::Pendente: return "PENDENTE";
+    case StatusAbastecimento::Afericao: return "AFERICAO";
+    case StatusAbastecimento::EmitidoNF: return "EMITIDO NF";
+    case StatusAbastecimento::EmitidoCF: return "EMITIDO CF";
+    }
+    return {};
+}
+
 double LitrosBicoDia(const Contexto& ctx, const FiltroDeAbastecimentos& filtro)
 {
     return ctx.db.Select(SomaDeLitros(filtro)).First().At(0).Float();

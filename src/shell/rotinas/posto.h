@@ -19,6 +19,8 @@ double RetornaCapacidadeTanque(const Contexto& ctx, int produto);
 
 /// The column STATUS_ABASTEC.
 enum class StatusAbastecimento { Pendente = 1, Afericao, EmitidoNF, EmitidoCF };
+/// As the PAF-ECF files write it; empty for an unknown status.
+QString TextoDoStatus(StatusAbastecimento status);
 
 struct FiltroDeAbastecimentos {
     enum class Dias { NoDia, DesdeODia };
