@@ -2,9 +2,8 @@
 // Each file of this folder describes a stretch of the layout.
 #pragma once
 
-#include "base/texto.h"
 #include "dfe/nfe/escritor.h"
-#include "dfe/xml/leiaute.h"
+#include "dfe/xml/atalhos.h"
 
 namespace velvora::nfe {
 
@@ -48,27 +47,10 @@ public:
     }
 };
 
-/// Read as it stands, written as its digits.
-inline auto Digitos(QString& membro)
-{
-    return EscritoComo(membro, SomenteNumeros);
-}
-
 /// A state registration is written as its digits, unless it says "ISENTO".
 inline QString InscricaoEstadual(const QString& inscricao)
 {
     return inscricao.trimmed() == "ISENTO" ? "ISENTO" : SomenteNumeros(inscricao);
-}
-
-/// Whether any of the values is filled in: the test of most optional groups.
-inline bool Algum(std::initializer_list<Currency> valores)
-{
-    return std::ranges::any_of(valores, [](Currency valor) { return valor > 0; });
-}
-
-inline bool Algum(std::initializer_list<QStringView> textos)
-{
-    return std::ranges::any_of(textos, [](QStringView texto) { return !texto.trimmed().isEmpty(); });
 }
 
 void DescreverInfNFe(const LeiauteNFe& xml, TNFe& nota);

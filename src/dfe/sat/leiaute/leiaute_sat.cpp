@@ -1,0 +1,66 @@
+#include "dfe/sat/leiaute/leiaute_sat.h"
+
+#include "dfe/validadores.h"
+
+namespace velvora::sat {
+
+LeiauteSAT LeiauteSAT::Se(bool condicao) const
+{
+    LeiauteSAT limitado = *this;
+    static_cast<Leiaute&>(limitado) = Leiaute::Se(condicao);
+    return limitado;
+}
+
+void LeiauteSAT::Numero(QByteArrayView id, Ocorrencia ocorrencia, QString& nro) const
+{
+    Campo(tcStr, id, "nro", 1, 60, ocorrencia, EscritoComo(nro, ExecutarAjusteTagNro(Opcoes.AjustarTagNro, nro)),
+          "Número");
+}
+
+QString LerChave(const LeiauteSAT& xml)
+{
+    return xml.GrupoLido().Atributo("Id=").Texto().toUpper().remove("CFE");
+}
+
+void DescreverNumeracao(const LeiauteSAT& xml, Identificacao& ide, Ocorrencia ocorrencia)
+{
+    xml.Campo(tcInt, "B02", "cUF", 2, 2, ocorrencia, ide.cUF, "Código do UF (Unidade da Federação)")
+        .Exigir(ValidarCodigoUF);
+    xml.Campo(tcInt, "B03", "cNF", 6, 6, ocorrencia, ide.cNF, "Código numérico");
+    xml.Campo(tcInt, "B04", "mod", 2, 2, ocorrencia, ide.modelo, "Modelo");
+    xml.Campo(tcInt, "B05", "nserieSAT", 9, 9, ocorrencia, ide.nserieSAT, "Número de série do SAT");
+    xml.Campo(tcInt, "B06", "nCFe", 6, 6, ocorrencia, ide.nCFe, "Número do CF-e");
+    xml.Campo(tcDatCFe, "B07", "dEmi", 8, 8, ocorrencia, ide.dEmi, "Data de emissão");
+    xml.Campo(tcHorCFe, "B08", "hEmi", 6, 6, Opcional, ide.hEmi, "Hora de emissão");
+    xml.Campo(tcInt, "B09", "cDV", 1, 1, ocorrencia, ide.cDV, "Dígito verificador");
+}
+
+void DescreverEndereco(const LeiauteSAT& xml, TenderEmit& endereco, Ocorrencia ocorrencia)
+{
+    xml.Grupo("enderEmit", "C05", [&] {
+        xml.Campo(tcStr, "C06", "xLgr", 2, 60, ocorrencia, endereco.xLgr, "Logradouro");
+        xml.Numero("C07", ocorrencia, endereco.nro);
+        xml.Campo(tcStr, "C08", "xCpl", 1, 60, Opcional, endereco.xCpl, "Complemento");
+        xml.Campo(tcStr, "C09", "xBairro", 2, 60, ocorrencia, endereco.xBairro, "Bairro");
+        xml.Campo(tcStr, "C10", "xMun", 2, 60, ocorrencia, endereco.xMun, "Município");
+        xml.Campo(tcInt, "C11", "CEP", 8, 8, ocorrencia, endereco.CEP, "CEP");
+    });
+}
+
+void DescreverObsFisco(const LeiauteSAT& xml, std::vector<ObsFisco>& observacoes, double versao)
+{
+    const bool novo = versao >= kLeiaute008;
+    const char* const idDoCampo = novo ? "ZA02" : "Z04";
+    if (observacoes.size() > 10)
+        xml.Alerta({novo ? "ZA01" : "Z03", "obsFisco", "Observações de interesse do fisco"},
+                   alerta::kOcorrenciasDemais + QString("10"));
+
+    xml.Acumula("obsFisco", idDoCampo, observacoes, [&](ObsFisco& obs) {
+        xml.Atributo("xCampo", obs.xCampo);
+        if (const qsizetype tamanho = obs.xCampo.trimmed().size(); tamanho == 0 || tamanho > 20)
+            xml.Alerta({idDoCampo, "xCampo", "Identificação do Campo"}, tamanho == 0 ? alerta::kVazio : alerta::kMaior);
+        xml.Campo(tcStr, novo ? "ZA03" : "Z05", "xTexto", 1, 60, Obrigatorio, obs.xTexto, "Conteúdo do Campo");
+    });
+}
+
+} // namespace velvora::sat

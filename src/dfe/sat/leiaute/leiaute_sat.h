@@ -1,0 +1,73 @@
+// The one description of the CF-e and of its cancellation, which both writes and reads them (see dfe/xml/leiaute.h).
+#pragma once
+
+#include "dfe/sat/escritor.h"
+#include "dfe/xml/atalhos.h"
+
+namespace velvora::sat {
+
+/// The layout that brought CEST, and new IDs for the tax authority's notes.
+inline constexpr double kLeiaute008 = 0.08;
+
+class LeiauteSAT : public Leiaute {
+public:
+    LeiauteSAT(TGerador& gerador, Forma forma, const OpcoesDoEscritor& opcoes)
+        : Leiaute(gerador), Opcoes(opcoes), Completo(forma == Forma::Completa)
+    {
+    }
+    explicit LeiauteSAT(TLeitor& leitor) : Leiaute(leitor) {}
+
+    OpcoesDoEscritor Opcoes;
+    bool Completo = true;
+
+    LeiauteSAT Se(bool condicao) const;
+    /// What the device fills in, and a request leaves out.
+    LeiauteSAT DoAparelho() const { return Se(Completo); }
+
+    /// False when reading and the field is missing or blank, so that the member keeps its value.
+    bool Consta(std::string_view tag) const { return !Lendo() || !GrupoLido().Campo(tag).Vazio(); }
+
+    void Dinheiro(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor,
+                  QByteArrayView rotulo) const
+    {
+        Campo(tcDe2, id, tag, 3, 15, ocorrencia, valor, rotulo);
+    }
+    /// A street number, padded as the options say.
+    void Numero(QByteArrayView id, Ocorrencia ocorrencia, QString& nro) const;
+
+    /// The sub-group that a tax situation chooses. Reading finds the fields under whichever name it has.
+    void Variante(QByteArrayView tag, QByteArrayView id, std::invocable auto campos) const
+    {
+        if (Lendo())
+            campos();
+        else
+            Grupo(tag, id, campos);
+    }
+
+    /// As Lista, but reading adds to the items that are there.
+    template <class Itens>
+    Conferencia<Itens> Acumula(QByteArrayView tag, QByteArrayView id, Itens& itens, auto campos) const
+    {
+        const Itens anteriores = Lendo() ? itens : Itens();
+        const Conferencia<Itens> conferencia = Lista(tag, id, itens, campos);
+        itens.insert(itens.begin(), anteriores.begin(), anteriores.end());
+        return conferencia;
+    }
+};
+
+/// Each describes infCFe.
+void DescreverCFe(const LeiauteSAT& xml, TCFe& cfe);
+void DescreverCancelamento(const LeiauteSAT& xml, TCFeCanc& cancelamento);
+
+void DescreverItem(const LeiauteSAT& xml, const TCFe& cfe, TDet& item);
+
+// Shared by the two documents. The cancellation demands some fields that are optional in the sale.
+
+/// The key in the attribute Id of the group being read, without its prefix.
+QString LerChave(const LeiauteSAT& xml);
+/// From cUF to cDV.
+void DescreverNumeracao(const LeiauteSAT& xml, Identificacao& ide, Ocorrencia ocorrencia);
+void DescreverEndereco(const LeiauteSAT& xml, TenderEmit& endereco, Ocorrencia ocorrencia);
+void DescreverObsFisco(const LeiauteSAT& xml, std::vector<ObsFisco>& observacoes, double versao);
+
+} // namespace velvora::sat
