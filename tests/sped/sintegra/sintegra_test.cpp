@@ -1,0 +1,150 @@
+#include "sped/sintegra/sintegra.h"
+
+#include "base/arquivos.h"
+#include "base/pagina_de_codigo.h"
+#include "support/fixtures.h"
+
+namespace velvora::sped::sintegra {
+namespace {
+
+using test::Contem;
+using testing::ElementsAre;
+
+const QString cnpj = "11.222.333/0001-81", cpf = "123.456.789-09", ie = "110.042.490";
+const QDate d1(2017, 3, 1), d2(2017, 3, 2), d3(2017, 3, 3), d4(2017, 3, 4), d5(2017, 3, 5);
+
+/// Fields are typed between "|"; one that ends in "~N" is filled with blanks to N.
+QString Digitada(const QString& campos)
+{
+    QString linha;
+    for (const QString& campo : campos.split('|'))
+        linha += campo.section('~', 0, 0).leftJustified(campo.section('~', 1).toInt());
+    return linha;
+}
+
+class Sintegra : public testing::Test {
+protected:
+    Sintegra()
+    {
+        s.FileName = pasta.Caminho("sintegra.txt");
+        s.Registro10 = {cnpj, ie, "Pão & Açúcar\r\nLtda", "São Paulo", "SP", "(11) 93333-4444", d1, d2, "3", "2", "1"};
+        s.Registro11 = {"Rua A", "12", "Fundos", "Centro", "01001-000", "João", "(11) 3333-4444"};
+    }
+
+    QStringList Gerar()
+    {
+        s.GeraArquivo();
+        QStringList linhas = Decodificar(LerArquivo(s.FileName)).split("\r\n");
+        EXPECT_EQ(linhas.takeLast(), "");
+        return linhas;
+    }
+
+    void PreencherTudo()
+    {
+        s.Informa88SME = s.Informa88SMS = s.Informa88EAN = s.Informa88C = s.InformaSapiMG = true;
+        s.Registros50 = {{cpf, "ISENTO", d1, "RJ", "1", "U", "1234567", "5.102", "P", Currency(1234.5), 2, 3, 4, -5,
+                          Currency(7.5), "N"}};
+        s.Registros51 = {{cnpj, ie, d1, "RJ", "U", "7", "5102", 1, 2, 3, 4, "N"}};
+        s.Registros53 = {{cnpj, ie, d1, "RJ", "1", " U", "7", "5403", "T", 1, 2, 3, "N", "4"}};
+        s.Registros54 = {{cnpj, "1", "U", "7", "5102", "010", 9, "P1", Currency(1.5), 2, 3, 4, 5, 6, 18},
+                         {cnpj, "1", "U", "7", "5102", "010", 991, "FRETE"}};
+        s.Registros55 = {{cnpj, ie, d1, "SP", "RJ", 1, 23, "G9", 4, d2, "32017", "CONV"}};
+        s.Registros56 = {{cnpj, "1", "U", "7", "5102", "010", 9, "P1", "2", cpf, 5, "9BW-1"}, {.Numero = "sem 54"}};
+        s.Registros60M = {{d1, " EC1 ", 1, "2D", 2, 3, 4, 5, 6, 7}};
+        s.Registros60A = {{d1, " EC1 ", "17,00", 1}};
+        s.Registros60D = {{d1, " EC1 ", "P1", 1, 2, 3, "F", 4}};
+        s.Registros60I = {{d1, " EC1 ", "2D", "8", 9, "P1", 1, 2, 3, "I", 4}};
+        s.Registros60R = {{"32017", "P1", 1, 2, 3, "N"}};
+        s.Registros61 = {{d1, "2", "D", "1", 1234567, 12, 1, 2, 3, 4, 5, 6}};
+        s.Registros61R = {{"032017", "P1", 1, 2, 3, 4}};
+        s.Registros70 = {{cnpj, ie, d1, "RJ", "8", "U", "2", "7", "1353", 1, 2, 3, 4, 5, "", "N"}};
+        s.Registros71 = {{cnpj, ie, d1, "RJ", "8", "U", "2", "7", "MG", cpf, "ISENTO", d2, "1", "3", "9", 4}};
+        s.Registros74.Add({d1, "P1", 1, 2, "1", "123", "IE", "SP"});
+        s.Registros75.Add({d1, d2, "P1", "21069010", "  Café  ", "UN", 1, 2, 3, 4});
+        s.Registros75.Add({.Codigo = "P1"});
+        s.Registros76 = {{cnpj, ie, 22, "U", "2", 123, "5307", trTerceiros, d1, "RJ", 1, 2, 3, 4, 5, 25, "N"}};
+        s.Registros77 = {{cnpj, 22, "U", "2", 123, "5307", trRessarcimento, 9, "S1", 1, 2, 3, 4, 25, cpf, 77}};
+        s.Registros85 = {{"12/3", d1, "1", "RE", d2, "BL", d3, "1", "249", d4, "7", d5, "55", "U"}};
+        s.Registros86 = {{"RE", d1, cnpj, ie, "RJ", "7", d2, "1", "U", "P1", 1, 2, 3, "0"}};
+        s.Registros88Ean.Add({eanIndefinido, 1234567, "Café", "UN", "96385074"});
+        s.Registro88EC = {"Ana", cpf, "CRC", "1133", "a@b", 1};
+        s.Registro88SF = {"Soft", cnpj, cpf, "1144", "c@d", 0};
+        s.Registros88C = {{cnpj, "1", "U", "7", "5403", 9, "P1", 1, 2, 3, 4, 5, 6}};
+        s.Registros88D = {{cnpj, ie, "RJ", "1", "U", "7", "P", d1, d2, "1", "MG", "2", "3", "ES", "4"}};
+        s.Registros88E = {{cnpj, ie, "P1", "S2"}};
+        s.Registros88T = {{cnpj, d1, "RJ", "1", "U", "7", "P", "2", cpf, "MG", "5", 3, "AAA1111", "SP", "BBB2222", "PR",
+                           "CCC3333", "SC"}};
+        s.Registros88SP02 = {{d1, "P1", "Café", "UN", 1, 2, 3, "1", cnpj, ie, "MG"}};
+        s.Registros88SP03 = {
+            {cnpj, ie, d1, "RJ", "1", "U", "7", "2102", "T", 1, 2, 3, 4, 5, 12, "N", "S", 18, d2, "M"}};
+        s.Registros88STES = {{cnpj, d1, "P1", Currency(12.5), 2, 3}};
+        s.Registros88STITNF = {{cnpj, "1", "U", "7", "2403", "010", 9, d1, "P1", 1, 2, 3, 4, 5, 12, 18, 6}};
+    }
+
+    test::PastaTemporaria pasta;
+    TVEVaSintegra s;
+};
+
+TEST_F(Sintegra, EveryRecordEqualsItsLayout)
+{
+    const QStringList esperado = LerLinhas(":/sped_sintegra_tests/completo.txt");
+    PreencherTudo();
+    const QStringList linhas = Gerar();
+    ASSERT_EQ(linhas.size(), esperado.size());
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        EXPECT_EQ(linhas[i], Digitada(esperado[i]));
+
+    PreencherTudo();
+    EXPECT_EQ(Gerar(), linhas);
+}
+
+TEST_F(Sintegra, TotalsCountWhatWasWritten)
+{
+    EXPECT_EQ(Gerar().mid(2), QStringList{Digitada("90|11222333000181|110042490~14|9900000003~95|1")});
+
+    s.Registros60R.resize(2);
+    s.Registros61R.resize(1);
+    s.Registros56.resize(1);
+    EXPECT_THAT(Gerar().mid(5), ElementsAre(Contem("     60000000026100000001   "), Contem("9900000007")));
+}
+
+TEST_F(Sintegra, PrinterDaysAreSortedAndKeepTheirOwnRecords)
+{
+    const auto ordem = [&](TVersaoValidador versao) {
+        s.VersaoValidador = versao;
+        s.Registros60M = {{d2, "B", 0, "2D"},
+                          {.Emissao = d1, .NumSerie = "A", .ModeloDoc = "2D", .CRZ = 2},
+                          {.Emissao = d1, .NumSerie = "C", .ModeloDoc = "2D", .CRZ = 1}};
+        s.Registros60A = {{d2, "B"}, {d1, "A"}};
+        QString siglas;
+        for (const QString& linha : Gerar().mid(2, 5))
+            siglas += QString(linha[2]) + linha[11] + ' ';
+        return siglas;
+    };
+    EXPECT_EQ(ordem(vv524), "MC MA AA MB AB ");
+    EXPECT_EQ(ordem(vv523), "MC MA MB AB AA ");
+}
+
+TEST_F(Sintegra, ABadRecordWritesNothingAndTheNextRunIsClean)
+{
+    s.Registros60A = {{d1, "EC1"}};
+    EXPECT_EQ(test::MensagemLancada([&] { Gerar(); }),
+              "Registro 60A sem registro 60M correspondente!\r01/03/2017 - EC1");
+    s.Registros50 = {{.CPFCNPJ = "112223330001810"}};
+    EXPECT_THAT(test::MensagemLancada([&] { Gerar(); }), Contem("\rpossui 127 posições."));
+    EXPECT_FALSE(QFile::exists(s.FileName));
+    EXPECT_EQ(Gerar().size(), 3);
+}
+
+TEST_F(Sintegra, AnUnusableNameKeepsTheRecords)
+{
+    s.Registros50.resize(1);
+    for (const QString& nome : {QString(" "), pasta.Caminho("nada/s.txt")}) {
+        s.FileName = nome;
+        EXPECT_THROW(s.GeraArquivo(), Erro);
+        EXPECT_EQ(s.Registros50.size(), 1u);
+    }
+}
+
+} // namespace
+} // namespace velvora::sped::sintegra
