@@ -2,6 +2,8 @@
 #include "ecf/ecf.h"
 #include "ecf/kit/tentativas.h"
 
+#include <QRegularExpression>
+
 namespace velvora::ecf {
 namespace {
 
@@ -38,10 +40,11 @@ constexpr std::pair<Totalizador, std::optional<Currency> Z::*> totais[] = {
     {Totalizador::TotalNaoTributadoISSQN, &Z::NaoTributadoISSQN},
 };
 
-/// Some printers list FF, II and NN among their rates.
+/// Some printers list FF, II and NN among their rates, or F1, IS1 and the like. Those have figures of their own.
 bool EhNaoTributada(const TVEVaECFAliquota& aliquota)
 {
-    return aliquota.Aliquota <= 0 && std::ranges::all_of(aliquota.Indice, [](QChar letra) { return letra.isLetter(); });
+    static const QRegularExpression indice(R"(^(\p{L}*|[FIN]S?\d)$)");
+    return aliquota.Aliquota <= 0 && aliquota.Indice.contains(indice);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "dfe/nfe/componente.h"
 #include "dfe/nfe/danfe.h"
+#include "ecf/drivers/virtual/ecf_virtual.h"
 #include "ecf/ecf.h"
 #include "ecf/paf/ead.h"
 #include "shell/contexto.h"
@@ -21,9 +22,12 @@ dfe::Entorno EntornoDe(Contexto& ctx)
 TDmVeVa::TDmVeVa(Contexto& contexto)
     : ctx(contexto), VEVaNFe1(std::make_unique<nfe::TVEVaNFe>(EntornoDe(ctx))),
       VEVaECF1(std::make_unique<ecf::TVEVaECF>(ctx.relogio, ctx.prompts)),
+      VEVaECFVirtual1(std::make_unique<ecf::TVEVaECFVirtual>(ctx.relogio)),
       PAFECF(std::make_unique<TFuncoesPAF>(ctx, *VEVaECF1)), VEVaEAD1(std::make_unique<ecf::TVEVaEAD>())
 {
     AplicaPadroesDaNFe(VEVaNFe1->Configuracoes);
+    VEVaECFVirtual1->Ajustes().NomeArqINI = ctx.instalacao.Caminho("vevaecf001.ini");
+    VEVaECFVirtual1->SetECF(VEVaECF1.get());
     VEVaEAD1->ArquivoChavePadrao = ctx.instalacao.Caminho("chave_ead.pem");
 }
 

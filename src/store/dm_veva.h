@@ -9,6 +9,7 @@
 namespace velvora::ecf {
 class TVEVaEAD;
 class TVEVaECF;
+class TVEVaECFVirtual;
 } // namespace velvora::ecf
 
 namespace velvora::nfe {
@@ -37,6 +38,8 @@ public:
 
     /// Reach the printer through PAFECF->Impressora(), which sets it up and activates it.
     const std::unique_ptr<ecf::TVEVaECF> VEVaECF1;
+    /// Serves the model ecfECFVirtual, with its memory in the installation's folder.
+    const std::unique_ptr<ecf::TVEVaECFVirtual> VEVaECFVirtual1;
     const std::unique_ptr<class TFuncoesPAF> PAFECF;
     /// Signs with the installation's key, "chave_ead.pem", which is made on first use.
     const std::unique_ptr<ecf::TVEVaEAD> VEVaEAD1;
