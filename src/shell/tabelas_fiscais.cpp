@@ -1,6 +1,7 @@
 #include "shell/tabelas_fiscais.h"
 
 #include "data/digest.h"
+#include "data/transaction.h"
 
 namespace velvora {
 namespace {
@@ -149,6 +150,18 @@ void TabelasFiscais::NovoDocumento()
 bool VerificaMD5Registro(Connection& db, RegistroFiscal tipo, int id, int idFilho)
 {
     return DigestMatches(db.Select(ConsultaDoRegistro(tipo, id, idFilho)).First());
+}
+
+void GravaRegistroA2(Connection& db, QDate dia, const QString& meioDePagamento, DocumentoDaVenda tipo, Currency valor)
+{
+    const Params chave{{"DATA_MOVIMENTO", dia}, {"DESCRICAO", meioDePagamento}, {"COD_TIPO", tipo}};
+    Transaction transacao(db);
+    const Row total = db.SelectRow("select id, valor from paf_registro_a2 where data_movimento = :data_movimento "
+                                   "and descricao = :descricao and cod_tipo = :cod_tipo with lock",
+                                   chave);
+    const Value id = total.Exists() ? total["ID"] : db.Insert("paf_registro_a2", chave);
+    db.Update("paf_registro_a2", {{"ID", id}}, {{"VALOR", total["VALOR"].Money() + valor}});
+    transacao.Commit();
 }
 
 QDate RetornaDataUltimaRedZ(const Contexto& ctx)

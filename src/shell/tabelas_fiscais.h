@@ -56,6 +56,11 @@ enum class RegistroFiscal {
 /// A row already read with all its columns is checked more cheaply by DigestMatches (data/digest.h).
 bool VerificaMD5Registro(Connection& db, RegistroFiscal tipo, int id = 0, int idFilho = 0);
 
+/// paf_registro_a2.COD_TIPO: what documents the sales.
+enum class DocumentoDaVenda { CupomFiscal = 1, ComprovanteNaoFiscal, NotaFiscal };
+/// Adds to the day's total for a means of payment, or takes a negative amount off it.
+void GravaRegistroA2(Connection& db, QDate dia, const QString& meioDePagamento, DocumentoDaVenda tipo, Currency valor);
+
 /// The fiscal day of this cash desk's last reduction Z that was not automatic; day zero when there is none.
 QDate RetornaDataUltimaRedZ(const Contexto& ctx);
 

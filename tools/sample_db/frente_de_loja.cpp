@@ -2,11 +2,11 @@
 #include "base/arredondamento.h"
 #include "base/texto.h"
 #include "commercial/pedidos/pedidos.h"
-#include "commercial/pedidos/tributos_do_item.h"
 #include "sample_db/amostra.h"
 #include "sample_db/loja.h"
 #include "shell/rotinas/estoque.h"
 #include "shell/tabelas_fiscais.h"
+#include "store/posto/notas_manuais.h"
 
 namespace velvora::amostra {
 namespace {
@@ -15,20 +15,6 @@ using namespace std::chrono_literals;
 
 constexpr int arroz = 1, cafe = 3;
 constexpr int cro = 2;
-
-// paf_registro_a2.COD_TIPO
-enum class DocumentoPago { Cupom = 1, NotaFiscal = 3 };
-
-void SomaAoDia(Loja& loja, const QString& meio, DocumentoPago documento, Currency valor)
-{
-    Connection& db = loja.ctx.db;
-    Params chave{{"DATA_MOVIMENTO", loja.Hoje()}, {"DESCRICAO", meio}, {"COD_TIPO", documento}};
-    const Row total = db.SelectRow("select id, valor from paf_registro_a2 where data_movimento = :data_movimento "
-                                   "and descricao = :descricao and cod_tipo = :cod_tipo",
-                                   chave);
-    const Value id = total.Exists() ? total["ID"] : db.Insert("paf_registro_a2", chave);
-    db.Update("paf_registro_a2", {{"ID", id}}, {{"VALOR", total["VALOR"].Money() + valor}});
-}
 
 void AbreVenda(Loja& loja, int classificacao, const Params& colunas = {})
 {
@@ -54,7 +40,7 @@ void VendeDoBalcao(Loja& loja, int itens)
 }
 
 // By card, or in cash with change for a round ten.
-void Paga(Loja& loja, DocumentoPago documento)
+void Paga(Loja& loja, DocumentoDaVenda documento)
 {
     Pedidos& pedidos = *loja.dados.pedidos;
     const Currency total = pedidos.CdsPedidos["VALOR_TOTAL"].Money();
@@ -70,7 +56,7 @@ void Paga(Loja& loja, DocumentoPago documento)
                                 {"CONFIRMADO", "S"}});
     GravaDados(pedidos.CdsPedidoFP);
     if (!pedidos.Cancelado())
-        SomaAoDia(loja, meio, documento, total);
+        GravaRegistroA2(loja.ctx.db, loja.Hoje(), meio, documento, total);
 }
 
 QString Totalizador(const Row& item)
@@ -245,7 +231,7 @@ void FechaCupom(Loja& loja, Impressora& impressora)
         impressora.totalizadores[Totalizador(itens.front())] -= desconto;
         impressora.totalizadores["DESC"] += desconto;
     }
-    Paga(loja, DocumentoPago::Cupom);
+    Paga(loja, DocumentoDaVenda::CupomFiscal);
     if (!pedidos.Cancelado())
         pedidos.Finalizar();
 }
@@ -254,31 +240,12 @@ QString EmiteNotaManual(Loja& loja, const std::vector<Mercadoria>& mercadorias)
 {
     const QString numero = ZerosEsquerda(++loja.notasManuais, 6);
     const int cliente = loja.UmDe({1, 2});
-    for (const auto& [id, quantidade] : mercadorias) {
-        const Row produto = loja.ctx.db.SelectRow("select * from produtos where id = :id", {{"id", id}});
-        const double total = Truncar(quantidade * produto["PRECO_VENDA"].Float());
-        Params nota = TributosDoItem(total, {.cst = produto["CST_INTERNO"].Text(),
-                                             .aliquotaIcms = produto["ALIQUOTA_ICMS"].Float(),
-                                             .aliquotaPis = produto["ALIQUOTA_PIS"].Float(),
-                                             .aliquotaCofins = produto["ALIQUOTA_COFINS"].Float()});
-        const QStringList daNota{"BASE_ICMS", "ALIQ_ICMS", "VALOR_ICMS", "VALOR_PIS", "VALOR_COFINS"};
-        std::erase_if(nota, [&](const auto& tributo) { return !daNota.contains(tributo.name); });
-        nota.insert(nota.end(), {{"DATA_EMISSAO", loja.Hoje()},
-                                 {"NUM_ORDEM", numero},
-                                 {"SERIE", "D1"},
-                                 {"MODELO", "02"},
-                                 {"CAIXA", loja.balcao.caixa},
-                                 {"IDEMPRESA", loja.ctx.IdEmpresaAtual},
-                                 {"ID_CLIENTE", cliente},
-                                 {"IDPRODUTO", id},
-                                 {"DESCRICAO", produto["DESCRICAO"]},
-                                 {"CST", produto["CST_INTERNO"]},
-                                 {"CFOP", produto["CFOP_INTERNO"]},
-                                 {"QUANTIDADE", quantidade},
-                                 {"VALOR", produto["PRECO_VENDA"]},
-                                 {"TOTAL", total}});
-        loja.ctx.db.Insert("registro61", nota);
-        SomaAoDia(loja, "DINHEIRO", DocumentoPago::NotaFiscal, Currency(total));
+    NotasManuais notas(loja.ctx);
+    notas.CdsReg61.OpenEmpty();
+    for (const auto& [produto, quantidade] : mercadorias) {
+        notas.CdsReg61.Append({{"NUM_ORDEM", numero}, {"ID_CLIENTE", cliente}, {"QUANTIDADE", quantidade}});
+        notas.DefineProduto(produto);
+        GravaDados(notas.CdsReg61);
     }
     return numero;
 }
@@ -293,7 +260,7 @@ void VendeNoBalcao(Loja& loja)
     case 5:
         AbreVenda(loja, loja.classificacaoDeNFCe);
         VendeDoBalcao(loja, 2);
-        Paga(loja, DocumentoPago::NotaFiscal);
+        Paga(loja, DocumentoDaVenda::NotaFiscal);
         FaturaPedido(loja);
         break;
     case 2:
@@ -310,7 +277,7 @@ void VendeNoBalcao(Loja& loja)
         AbreVenda(loja, loja.classificacaoDeCupom,
                   {{"NOTAMANUAL", "S"}, {"NUMERO_DOC", ZerosEsquerda(++loja.notasManuais, 6)}});
         VendeDoBalcao(loja, 2);
-        Paga(loja, DocumentoPago::NotaFiscal);
+        Paga(loja, DocumentoDaVenda::NotaFiscal);
         pedidos.Finalizar();
         break;
     }

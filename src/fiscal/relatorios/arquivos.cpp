@@ -6,6 +6,7 @@
 #include "base/pagina_de_codigo.h"
 #include "base/texto.h"
 #include "shell/rotinas/posto.h"
+#include "sped/linha_fixa.h"
 
 namespace velvora::fiscal {
 namespace {
@@ -25,27 +26,11 @@ constexpr char sqlAbastecimentos[] = "select a.*, t.tanque_numero, bo.bomba_nume
                                      "join bombas_abastec bo on bo.id = bi.id_bomba "
                                      "where a.data >= :inicio and a.data < :depois order by a.id";
 
-void GravaLinhas(const QString& arquivo, const QStringList& linhas)
-{
-    QByteArray conteudo;
-    for (const QString& linha : linhas)
-        conteudo += Codificar(ControlesParaEspacos(linha)) + "\r\n";
-    GravarArquivo(arquivo, conteudo);
-}
+constexpr char fimDeLinha[] = "\r\n";
 
-QString EntreBarras(const QStringList& campos)
+QByteArray EntreBarras(const QStringList& campos)
 {
-    return "|" + campos.join('|') + "|";
-}
-
-QString Texto(const Value& valor, int largura)
-{
-    return AjustarDireita(valor.Text(), largura);
-}
-
-QString Volume(double litros, int largura)
-{
-    return AjustarZeros(std::abs(Escalar(litros, casasDaQuantidade, Arredondamento::MeioFora)), largura);
+    return Codificar("|" + ControlesParaEspacos(campos.join('|')) + "|") + fimDeLinha;
 }
 
 QString Momento(const Value& data, const Value& hora)
@@ -53,64 +38,67 @@ QString Momento(const Value& data, const Value& hora)
     return FormatarData(data.Moment().date, u"yyyymmdd") + hora.Moment().time.toString("hhmmss");
 }
 
-QString RegistroC2(const QString& cnpj, const Row& abastecimento)
+sped::LinhaFixa Registro(QStringView tipo, const Row& empresa)
 {
+    return sped::LinhaFixa().ComoEsta(tipo).Zeros(SomenteNumeros(empresa["CNPJ_CPF"].Text()), 14);
+}
+
+QByteArray RegistroC2(const Row& empresa, const Row& abastecimento)
+{
+    const auto texto = [&](const char* coluna) { return abastecimento[coluna].Text(); };
     const auto status = abastecimento["STATUS_ABASTEC"].As<StatusAbastecimento>();
     const double encerrante = abastecimento["ENCERRANTE"].Float();
     const double litros = abastecimento["LITROS"].Float();
-    const QStringList campos{
-        "C2",
-        cnpj,
-        Texto(abastecimento["IDPRODUTO"], 15),
-        Texto(abastecimento["TANQUE_NUMERO"], 3),
-        Texto(abastecimento["BOMBA_NUMERO"], 3),
-        Texto(abastecimento["NUM_BICO"], 3),
-        Texto(abastecimento["DESCRICAO"].Text().left(19), 20),
-        Momento(abastecimento["DATA"], abastecimento["HORA"]),
-        Volume(encerrante - litros, 15),
-        Volume(encerrante, 15),
-        Texto(TextoDoStatus(status), 10),
-        Texto(abastecimento["NUMSERIEECF"], 10),
-        Momento(abastecimento["DATA_EMISSAO"], abastecimento["HORA_EMISSAO"]),
-        Texto(abastecimento["COO_CUPOM"], 6),
-        Texto(status == StatusAbastecimento::EmitidoNF ? abastecimento["NOTAFISCAL_NUM"] : "0", 6),
-        Volume(litros, 10),
-    };
-    return campos.join(QString());
+    return Registro(u"C2", empresa)
+        .Texto(texto("IDPRODUTO"), 15)
+        .Texto(texto("TANQUE_NUMERO"), 3)
+        .Texto(texto("BOMBA_NUMERO"), 3)
+        .Texto(texto("NUM_BICO"), 3)
+        .Texto(texto("DESCRICAO").left(19), 20)
+        .ComoEsta(Momento(abastecimento["DATA"], abastecimento["HORA"]))
+        .Numero(encerrante - litros, 15, casasDaQuantidade)
+        .Numero(encerrante, 15, casasDaQuantidade)
+        .Texto(TextoDoStatus(status), 10)
+        .Texto(texto("NUMSERIEECF"), 10)
+        .ComoEsta(Momento(abastecimento["DATA_EMISSAO"], abastecimento["HORA_EMISSAO"]))
+        .Texto(texto("COO_CUPOM"), 6)
+        .Texto(status == StatusAbastecimento::EmitidoNF ? texto("NOTAFISCAL_NUM") : "0", 6)
+        .Numero(litros, 10, casasDaQuantidade)
+        .Bytes();
 }
 
 } // namespace
 
 void GeraRelatorioEstoqueComposto(const Contexto& ctx, const QString& arquivo)
 {
-    QStringList linhas;
+    QByteArray conteudo;
     for (const Row& produto : ctx.db.Select(sqlCompostos)) {
-        linhas << EntreBarras({"001", produto["ID"].Text(), produto["DESCRICAO"].Text(), produto["UNIDADE"].Text()});
+        conteudo += EntreBarras({"001", produto["ID"].Text(), produto["DESCRICAO"].Text(), produto["UNIDADE"].Text()});
         for (const Row& item : ctx.db.Select(sqlComponentes, {{"id", produto["ID"]}, {"empresa", ctx.IdEmpresaAtual}}))
-            linhas << EntreBarras({"---", "002", item["ID_PRODUTO"].Text(), item["DESCRICAO"].Text(),
-                                   item["UNIDADE"].Text(),
-                                   FormatarDecimal(item["QUANTIDADE"].Float(), casasDaQuantidade),
-                                   FormatarDecimal(item["ESTOQUE"].Float(), casasDaQuantidade)});
+            conteudo +=
+                EntreBarras({"---", "002", item["ID_PRODUTO"].Text(), item["DESCRICAO"].Text(), item["UNIDADE"].Text(),
+                             FormatarDecimal(item["QUANTIDADE"].Float(), casasDaQuantidade),
+                             FormatarDecimal(item["ESTOQUE"].Float(), casasDaQuantidade)});
     }
-    GravaLinhas(arquivo, linhas);
+    GravarArquivo(arquivo, conteudo);
 }
 
 bool Encerrantes(const Contexto& ctx, Periodo periodo, const QString& arquivo)
 {
     const Row empresa = ctx.db.SelectRow("select * from empresa where id = :id", {{"id", ctx.IdEmpresaAtual}});
-    const QString cnpj = AjustarZeros(SomenteNumeros(empresa["CNPJ_CPF"].Text()), 14);
-    const QString inscricao = Texto(SomenteNumeros(empresa["INSCRICAO_RG"].Text()), 14);
+    const QString inscricao = SomenteNumeros(empresa["INSCRICAO_RG"].Text());
+    const QString razaoSocial = empresa["RAZAO_SOCIAL"].Text().trimmed();
 
-    QStringList linhas;
+    QByteArrayList linhas;
     for (const Row& abastecimento :
          ctx.db.Select(sqlAbastecimentos, {{"inicio", periodo.inicio}, {"depois", periodo.fim.addDays(1)}}))
-        linhas << RegistroC2(cnpj, abastecimento);
+        linhas << RegistroC2(empresa, abastecimento);
     if (linhas.isEmpty())
         return false;
 
-    linhas << "C9" + cnpj + inscricao + AjustarZeros(linhas.size(), 6);
-    linhas.prepend("C1" + cnpj + inscricao + Texto({}, 14) + Texto(empresa["RAZAO_SOCIAL"].Text().trimmed(), 50));
-    GravaLinhas(arquivo, linhas);
+    linhas << Registro(u"C9", empresa).Texto(inscricao, 14).Numero(linhas.size(), 6).Bytes();
+    linhas.prepend(Registro(u"C1", empresa).Texto(inscricao, 14).Brancos(14).Texto(razaoSocial, 50).Bytes());
+    GravarArquivo(arquivo, linhas.join(fimDeLinha) + fimDeLinha);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "store/posto/dm_posto.h"
 
 #include "base/arredondamento.h"
+#include "base/exige.h"
 #include "base/texto.h"
 #include "commercial/documentos/movimenta_estoque.h"
 #include "data/saving.h"
@@ -20,12 +21,6 @@ constexpr char sqlBicos[] = "select b.*, t.tanque_numero, bo.bomba_numero, p.des
                             "from bicos_abastec b left join tanques_abastec t on t.id = b.id_tanque "
                             "left join bombas_abastec bo on bo.id = b.id_bomba "
                             "left join produtos p on p.id = t.id_produto order by b.bico_concentrador";
-
-void Exige(bool condicao, const QString& recusa)
-{
-    if (!condicao)
-        throw Recusa(recusa);
-}
 
 bool Alterado(const ClientDataSet& dataset, const char* coluna)
 {
