@@ -22,12 +22,11 @@ struct Lista::Itens {
     std::vector<Indice> indices;
 };
 
-Lista::Lista(Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia)
-    : unica_(ocorrencia == Ocorrencia::Unica), tipo_(tipo)
+Lista::Lista(Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia) : ocorrencia_(ocorrencia), tipo_(tipo)
 {
     (dono->ultima_ ? dono->ultima_->proxima_ : dono->primeira_) = this;
     dono->ultima_ = this;
-    if (unica_)
+    if (Unica())
         New();
 }
 
@@ -43,7 +42,11 @@ Registro& Lista::Item(int posicao) const
 
 Registro& Lista::New()
 {
-    if (unica_ && itens_)
+    if (ocorrencia_ == Ocorrencia::UmaPorPeriodo && quantidade_ > 0)
+        throw EVEVaSPEDException(QString("Já existe o registro %1 para o periodo!").arg(Texto(tipo_.codigo)));
+    if (ocorrencia_ == Ocorrencia::Facultativa)
+        Clear();
+    if (Unica() && itens_)
         return Item(0);
     if (!itens_)
         itens_ = std::make_unique<Itens>();
@@ -55,7 +58,7 @@ void Lista::Clear()
 {
     itens_.reset();
     quantidade_ = escritos = 0;
-    if (unica_)
+    if (Unica())
         New();
 }
 

@@ -74,7 +74,7 @@ inline constexpr TipoDeRegistro tipoDe{T::codigo, []() -> Registro* { return new
 /// The children of one type that a register owns.
 class Lista {
 public:
-    enum class Ocorrencia { Varias, Unica };
+    enum class Ocorrencia { Varias, Unica, Facultativa, UmaPorPeriodo };
 
     Lista(Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia);
     Lista(const Lista&) = delete;
@@ -82,7 +82,7 @@ public:
     ~Lista();
 
     const TipoDeRegistro& Tipo() const { return tipo_; }
-    bool Unica() const { return unica_; }
+    bool Unica() const { return ocorrencia_ == Ocorrencia::Unica; }
     /// The owner's next list.
     Lista* Proxima() const { return proxima_; }
 
@@ -103,7 +103,7 @@ private:
     struct Itens;
 
     int quantidade_ = 0;
-    bool unica_;
+    Ocorrencia ocorrencia_;
     const TipoDeRegistro& tipo_;
     Lista* proxima_ = nullptr;
     std::unique_ptr<Itens> itens_; ///< null while empty, as most lists stay
@@ -135,6 +135,18 @@ public:
 
     T& operator*() const { return static_cast<T&>(Item(0)); }
     T* operator->() const { return &**this; }
+};
+
+/// A child that may be absent. A new one takes the place of the one before.
+template <class T>
+struct Facultativo : Lista {
+    explicit Facultativo(Registro* dono) : Lista(dono, tipoDe<T>, Ocorrencia::Facultativa) {}
+};
+
+/// A child that may be absent. A second one is refused.
+template <class T>
+struct UmPorPeriodo : Lista {
+    explicit UmPorPeriodo(Registro* dono) : Lista(dono, tipoDe<T>, Ocorrencia::UmaPorPeriodo) {}
 };
 
 /// Participants (0150) are looked up by CNPJ, CPF or code, as the length of the value suggests.
