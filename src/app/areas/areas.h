@@ -11,6 +11,7 @@ void LigaDocumentos(Comandos& comandos, Servicos& servicos);
 void LigaEmpresa(Comandos& comandos, Servicos& servicos);
 void LigaProdutos(Comandos& comandos, Servicos& servicos);
 void LigaFinanceiro(Comandos& comandos, Servicos& servicos);
+void LigaPosto(Comandos& comandos, Servicos& servicos);
 void LigaRelatorios(Comandos& comandos, Servicos& servicos);
 void LigaUtilitarios(Comandos& comandos, Servicos& servicos);
 
@@ -20,6 +21,7 @@ inline void LigaAreas(Comandos& comandos, Servicos& servicos)
     LigaEmpresa(comandos, servicos);
     LigaProdutos(comandos, servicos);
     LigaFinanceiro(comandos, servicos);
+    LigaPosto(comandos, servicos);
     LigaRelatorios(comandos, servicos);
     LigaUtilitarios(comandos, servicos);
 }
