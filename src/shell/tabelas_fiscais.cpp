@@ -170,11 +170,12 @@ QDate RetornaDataUltimaRedZ(const Contexto& ctx)
     return ctx.db.Scalar(sql, {{"caixa", ctx.paf.gCaixa}}).Moment().date;
 }
 
-NumerosDeOrdem NumeroOrdemRegistro61(const Contexto& ctx, QDate dia)
+NumerosDeOrdem NumeroOrdemRegistro61(Connection& db, int empresa, QDate dia)
 {
-    const Row faixa = ctx.db.SelectRow(
-        "select min(num_ordem), max(num_ordem) from registro61 where data_emissao = :dia and idempresa = :empresa",
-        {{"dia", dia}, {"empresa", ctx.IdEmpresaAtual}});
+    const Row faixa =
+        db.SelectRow("select min(num_ordem), max(num_ordem) from registro61 "
+                     "where data_emissao >= :dia and data_emissao < :diaSeguinte and idempresa = :empresa",
+                     {{"dia", dia}, {"diaSeguinte", dia.addDays(1)}, {"empresa", empresa}});
     return {faixa.At(0).Text(), faixa.At(1).Text()};
 }
 

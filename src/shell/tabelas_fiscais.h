@@ -64,11 +64,11 @@ void GravaRegistroA2(Connection& db, QDate dia, const QString& meioDePagamento, 
 /// The fiscal day of this cash desk's last reduction Z that was not automatic; day zero when there is none.
 QDate RetornaDataUltimaRedZ(const Contexto& ctx);
 
-/// The first and last numbers of the current company's notes issued by hand on a day; empty when there is none.
+/// The first and last numbers of a company's notes issued by hand on a day; empty when there is none.
 struct NumerosDeOrdem {
     QString primeiro;
     QString ultimo;
 };
-NumerosDeOrdem NumeroOrdemRegistro61(const Contexto& ctx, QDate dia);
+NumerosDeOrdem NumeroOrdemRegistro61(Connection& db, int empresa, QDate dia);
 
 } // namespace velvora

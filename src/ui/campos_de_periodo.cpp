@@ -1,6 +1,6 @@
 #include "ui/campos_de_periodo.h"
 
-#include "base/erro.h"
+#include "base/periodo_valido.h"
 
 namespace velvora::ui {
 
@@ -18,10 +18,7 @@ void CamposDePeriodo::Define(const Periodo& periodo)
 Periodo CamposDePeriodo::Valor() const
 {
     const Periodo periodo{inicio_->Valor().Date(), fim_->Valor().Date()};
-    if (!periodo.inicio.isValid() || !periodo.fim.isValid())
-        throw Recusa("É necessário informar as duas datas do período!!!");
-    if (periodo.fim < periodo.inicio)
-        throw Recusa("A data final é anterior à data inicial. Verifique!!!");
+    ExigePeriodoValido(periodo);
     return periodo;
 }
 

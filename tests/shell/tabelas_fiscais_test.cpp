@@ -84,8 +84,8 @@ TEST_F(TabelasFiscaisTest, NotesIssuedByHand)
                                  {"IDPRODUTO", produto},
                                  {"DATA_EMISSAO", hoje}});
 
-    EXPECT_THAT(NumeroOrdemRegistro61(ctx, hoje), testing::FieldsAre("0009", "0012"));
-    EXPECT_THAT(NumeroOrdemRegistro61(ctx, hoje.addDays(1)), testing::FieldsAre("", ""));
+    EXPECT_THAT(NumeroOrdemRegistro61(db, 1, hoje), testing::FieldsAre("0009", "0012"));
+    EXPECT_THAT(NumeroOrdemRegistro61(db, 1, hoje.addDays(1)), testing::FieldsAre("", ""));
     fiscais.Dados_61(hoje, hoje);
     EXPECT_EQ(fiscais.CdsReg61.RecordCount(), 1);
 }

@@ -1,0 +1,65 @@
+// Selecting, grouping and summing items in memory, as a query's "where", "group by" and "sum" would.
+#pragma once
+
+#include "fiscal/efd/movimento.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace velvora::fiscal {
+
+using Itens = std::vector<const Item*>;
+using FiltroDeDocumentos = std::function<bool(const Documento&)>;
+
+Itens ItensDe(const Documento& documento);
+Itens ItensDe(const Documentos& documentos, const FiltroDeDocumentos& filtro = {});
+
+/// The first item, with the quantities and amounts of the others added to it.
+Item Soma(const Itens& itens);
+
+/// The items that share a key, in the order of the keys. Within a group they keep their order.
+template <typename Chave>
+std::vector<Itens> Agrupa(const Itens& itens, Chave chave)
+{
+    std::map<decltype(chave(*itens.front())), Itens> porChave;
+    for (const Item* item : itens)
+        porChave[chave(*item)].push_back(item);
+
+    std::vector<Itens> grupos;
+    grupos.reserve(porChave.size());
+    for (auto& grupo : porChave)
+        grupos.push_back(std::move(grupo.second));
+    return grupos;
+}
+
+/// One Soma for each key.
+template <typename Chave>
+std::vector<Item> SomaPor(const Itens& itens, Chave chave)
+{
+    const std::vector<Itens> grupos = Agrupa(itens, chave);
+    std::vector<Item> somas;
+    somas.reserve(grupos.size());
+    for (const Itens& grupo : grupos)
+        somas.push_back(Soma(grupo));
+    return somas;
+}
+
+inline int PorProduto(const Item& item)
+{
+    return item.produto->id;
+}
+
+/// The key of the ICMS analytic lines.
+inline auto PorTributacao(const Item& item)
+{
+    return std::tie(item.icms.cst, item.cfop, item.icms.aliquota);
+}
+
+/// The key of a document's C170 lines: a product under one treatment of every tax.
+inline auto PorProdutoETributos(const Item& item)
+{
+    return std::tie(item.produto->id, item.icms.aliquota, item.st.aliquota, item.ipi.aliquota, item.pis.aliquota,
+                    item.cofins.aliquota, item.icms.cst, item.cfop, item.ipi.cst, item.pis.cst, item.cofins.cst);
+}
+
+} // namespace velvora::fiscal

@@ -1,0 +1,37 @@
+// The settings of both SPED files. The integers are positions in the lists of the settings pages.
+#pragma once
+
+#include <QString>
+
+namespace velvora::fiscal {
+
+struct AjustesSPED {
+    QString sPATH = {};
+    QString sBUF_LINHA = "1000";
+    QString sBUF_NOTA = "1000"; ///< kept and shown only
+    QString sNOTA = "10";       ///< kept and shown only
+    bool sExibeEFD = true;
+    bool sExibeCont = true;
+    int sCOD_FIN = 0; ///< serves both files
+
+    // EFD ICMS/IPI
+    int sCOD_VER = 0;
+    int sPERFIL = 0;
+    int sINDICADOR = 0;
+    QString sCodRec = {};
+    bool sTruncado = false;
+
+    // EFD-Contribuições
+    int sCOD_VERPC = 0;
+    int sSitEspecial = 0;
+    int sIndicadorPC = 0;
+    int sIncidencia = 0;
+    int sAproCred = 0;
+    int sContrApur = 0;
+    int sEscrApur = 0;
+    int sTpEscrituracao = 0; ///< kept and shown only, as are the next two
+    int sEscrituracao = 0;
+    int sNatureza = 0;
+};
+
+} // namespace velvora::fiscal

@@ -1,0 +1,77 @@
+// Block C, which only the detailed criterion fills, and its purchase and sale notes.
+#include "fiscal/efd/contribuicoes/sped_pc.h"
+
+#include "base/numeros.h"
+
+namespace velvora::fiscal::contribuicoes {
+namespace {
+
+TVEVaCstIcms SituacaoDoIcms(const QString& cst)
+{
+    switch (ParaInteiro(cst)) {
+    case 0: return TVEVaCstIcms::sticmsTributadaIntegralmente;
+    case 10: return TVEVaCstIcms::sticmsTributadaComCobracaPorST;
+    case 20: return TVEVaCstIcms::sticmsComReducao;
+    case 40: return TVEVaCstIcms::sticmsIsenta;
+    case 41: return TVEVaCstIcms::sticmsNaoTributada;
+    case 60: return TVEVaCstIcms::sticmsCobradoAnteriormentePorST;
+    case 70: return TVEVaCstIcms::sticmsComReducaoPorST;
+    default: return TVEVaCstIcms::sticmsNenhum;
+    }
+}
+
+} // namespace
+
+void TSPED_PC::DadosBlocoPC_C()
+{
+    if (!Detalhada())
+        return;
+    efd_.Bloco_C.New<TRegistroC001>().IND_MOV = TVEVaIndMov::imComDados;
+    auto& estabelecimento = efd_.Bloco_C.New<TRegistroC010>();
+    estabelecimento.CNPJ = cnpj_;
+    estabelecimento.IND_ESCRI = TVEVaIndEscrituracao::IndEscriConsolidado;
+
+    if (escrituracao_.opcoes.notasDeEntrada) {
+        escrituracao_.Percorre("Registros de Entrada", escrituracao_.compras, [this](const Documento& compra) {
+            if (compra.NotaDeMercadoria() && compra.Regular())
+                Nota(compra);
+        });
+    }
+    escrituracao_.Percorre("Registros de Saidas", escrituracao_.pedidos, [this](const Documento& pedido) {
+        if (pedido.NotaDeMercadoria() && pedido.Autorizado())
+            Nota(pedido);
+    });
+
+    ConsolidaSaidas();
+    if (escrituracao_.opcoes.notasDeEntrada)
+        ConsolidaEntradas();
+    ConsolidaCupons();
+}
+
+void TSPED_PC::Nota(const Documento& documento)
+{
+    auto& nota = efd_.Bloco_C.New<TRegistroC100>();
+    PreencheNota(nota, documento, escrituracao_.opcoes.verificaSTIPI);
+    nota.COD_PART = CodigoDoParticipante(documento);
+    nota.VL_MERC = documento.total;
+
+    const double indice = IndiceDeDespesas(documento, documento.total);
+    const SemSituacao padrao = documento.Entrada() ? SemSituacao::OutrasOperacoes : SemSituacao::OutrasSaidas;
+    int numero = 0;
+    for (const Item& item : SomaPor(ItensDe(documento), PorProdutoETributos)) {
+        auto& linha = nota.RegistroC170.New();
+        PreencheItemDaNota(linha, ++numero, item, indice);
+        linha.COD_ITEM = cadastros_.DeclaraItem(item);
+        linha.VL_ITEM = item.Liquido();
+        linha.CST_ICMS = SituacaoDoIcms(item.icms.cst);
+        linha.CST_IPI =
+            ValorDe(Codigos(TVEVaCstIpi{}), ZerosEsquerda(ParaInteiro(SituacaoDoIpi(item)), 2)).value_or(TVEVaCstIpi{});
+        DefineSituacao(linha.CST_PIS, item.pis.cst, padrao);
+        linha.ALIQ_PIS_PERC = item.pis.aliquota.ToDouble();
+        DefineSituacao(linha.CST_COFINS, item.cofins.cst, padrao);
+        linha.ALIQ_COFINS_PERC = item.cofins.aliquota.ToDouble();
+        linha.QUANT_BC_PIS = linha.ALIQ_PIS_R = linha.QUANT_BC_COFINS = linha.ALIQ_COFINS_R = 0.0;
+    }
+}
+
+} // namespace velvora::fiscal::contribuicoes

@@ -1,0 +1,44 @@
+#include "fiscal/efd/contribuicoes/sped_pc.h"
+
+#include "base/numeros.h"
+
+namespace velvora::fiscal {
+namespace contribuicoes {
+
+TSPED_PC::TSPED_PC(const Escrituracao& escrituracao)
+    : escrituracao_(escrituracao), periodo_(escrituracao_.opcoes.periodo),
+      criterio_(DaLista(escrituracao_.ajustes.sEscrApur, TVEVaIndRegCum::codRegimeCompetEscritDetalhada)),
+      cnpj_(SomenteNumeros(escrituracao_.empresa["CNPJ_CPF"].Text())), efd_(escrituracao_.relogio),
+      estabelecimento_(efd_.Bloco_0.New<TRegistro0140>()), cadastros_(estabelecimento_)
+{
+}
+
+QString TSPED_PC::Gera()
+{
+    // Blocks D and M stay without data: we issue no transport bills, and the authority's program works out M.
+    return escrituracao_.Gera(efd_, {{'0', [this] { DadosBlocoPC_0(); }},
+                                     {'A', [this] { DadosBlocoPC_A(); }},
+                                     {'C', [this] { DadosBlocoPC_C(); }},
+                                     {'D', [] {}},
+                                     {'F', [this] { DadosBlocoPC_F(); }},
+                                     {'M', [] {}},
+                                     {'1', [this] { DadosBlocoPC_1(); }}});
+}
+
+QString CodigoDaSituacao(const QString& gravada, SemSituacao padrao)
+{
+    const qint64 numero = gravada.isEmpty() ? 0 : ParaInteiro(gravada);
+    const QString codigo = CodigoDePisCofins(numero == 0 ? static_cast<int>(padrao) : numero);
+    return codigo.isEmpty() ? "01" : codigo;
+}
+
+} // namespace contribuicoes
+
+QString GeraEfdContribuicoes(Connection& db, const Relogio& relogio, const AjustesSPED& ajustes,
+                             const OpcoesDaEfd& opcoes, const AndamentoDaEfd& andamento)
+{
+    const Escrituracao escrituracao(db, relogio, ajustes, opcoes, andamento);
+    return contribuicoes::TSPED_PC(escrituracao).Gera();
+}
+
+} // namespace velvora::fiscal

@@ -1,0 +1,81 @@
+#include "fiscal/efd/escrituracao.h"
+
+#include "base/arquivos.h"
+#include "base/numeros.h"
+#include "base/periodo_valido.h"
+#include "fiscal/efd/dm_sped.h"
+#include "sped/arquivo_sped.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <filesystem>
+
+namespace velvora::fiscal {
+
+Escrituracao::Escrituracao(Connection& db, const Relogio& relogio, const AjustesSPED& ajustes,
+                           const OpcoesDaEfd& opcoes, const AndamentoDaEfd& andamento)
+    : db(db), relogio(relogio), ajustes(ajustes), opcoes(opcoes), andamento(andamento), empresa(ConfereOPedido()),
+      contador(Dados_Contador(db, empresa["IDCONTADOR"].Int())), movimento(db, opcoes.empresa),
+      compras(movimento.Compras(opcoes.periodo)), pedidos(movimento.Pedidos(opcoes.periodo))
+{
+}
+
+/// Answers the company's row.
+Row Escrituracao::ConfereOPedido() const
+{
+    const Row linha = Dados_Empresa(db, opcoes.empresa);
+    if (!linha.Exists())
+        throw Erro(empresaInvalida);
+    ExigePeriodoValido(opcoes.periodo);
+    if (!opcoes.Inclui('0') || !opcoes.Inclui('9'))
+        throw Recusa(blocosObrigatorios);
+
+    if (ajustes.sPATH.trimmed().isEmpty() && !QFileInfo(opcoes.arquivo).isAbsolute())
+        throw Erro("Pasta para gravação do arquivo: Campo não pode ser vazio!");
+    const QFileInfo pasta(QFileInfo(Destino()).path());
+    if (!pasta.isDir() || !pasta.isWritable())
+        throw ErroDeArquivo("Não é possível gravar na pasta \"" + pasta.filePath() + "\". Verifique as configurações.");
+    return linha;
+}
+
+QString Escrituracao::Destino() const
+{
+    const QString padrao = "SPED_" + FormatarDataHora(relogio.Agora(), u"ddmmyyyyhhnnss") + ".txt";
+    return JuntarCaminho(ajustes.sPATH.trimmed(), opcoes.arquivo.isEmpty() ? padrao : opcoes.arquivo);
+}
+
+QString Escrituracao::Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>& blocos) const
+{
+    const qint64 passos = std::ssize(blocos) + 1;
+    qint64 passo = 0;
+    for (const auto& [letra, preenche] : blocos) {
+        andamento.bloco(QString("Bloco ") + letra, ++passo, passos);
+        if (opcoes.Inclui(letra))
+            preenche();
+    }
+    andamento.bloco("Bloco 9", passos, passos);
+    const QString caminho = Destino();
+    Grava(arquivo, caminho);
+    return caminho;
+}
+
+void Escrituracao::Grava(sped::ArquivoSped& arquivo, const QString& caminho) const
+{
+    // The writer appends as it goes, so it works under a name that nobody would send in.
+    const QFileInfo parcial(caminho + ".parcial");
+    const QScopeGuard limpeza([&] { QFile::remove(parcial.filePath()); });
+
+    arquivo.SetLinhasBuffer(EhNumero(ajustes.sBUF_LINHA) ? static_cast<int>(ParaInteiro(ajustes.sBUF_LINHA)) : 0);
+    arquivo.SetDT_INI(opcoes.periodo.inicio);
+    arquivo.SetDT_FIN(opcoes.periodo.fim);
+    arquivo.SetArquivo(parcial.absoluteFilePath());
+    arquivo.SaveFileTXT();
+
+    std::error_code erro;
+    std::filesystem::rename(parcial.filesystemFilePath(), QFileInfo(caminho).filesystemFilePath(), erro);
+    if (erro)
+        throw ErroDeArquivo("Não foi possível gravar \"" + caminho + "\": " + QString::fromStdString(erro.message()));
+}
+
+} // namespace velvora::fiscal

@@ -1,0 +1,57 @@
+// One run of either file: what it was asked for, the rows that it works on, and the way to a whole file on disk.
+#pragma once
+
+#include "fiscal/efd/geracao.h"
+#include "fiscal/efd/movimento.h"
+
+namespace velvora::sped {
+class ArquivoSped;
+}
+
+namespace velvora::fiscal {
+
+class Escrituracao {
+public:
+    /// Refuses what cannot give a file before it reads any document.
+    Escrituracao(Connection& db, const Relogio& relogio, const AjustesSPED& ajustes, const OpcoesDaEfd& opcoes,
+                 const AndamentoDaEfd& andamento);
+
+    struct Bloco {
+        QChar letra;
+        std::function<void()> preenche;
+    };
+    /// Fills the chosen blocks in this order, then saves the file and answers its path.
+    QString Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>& blocos) const;
+
+    /// Calls `passo` for each element, reporting the progress under that name.
+    template <typename Elementos, typename Passo>
+    void Percorre(const QString& etapa, const Elementos& elementos, Passo passo) const
+    {
+        const qint64 total = std::ranges::distance(elementos);
+        qint64 feitos = 0;
+        andamento.etapa(etapa, feitos, total);
+        for (const auto& elemento : elementos) {
+            passo(elemento);
+            andamento.etapa(etapa, ++feitos, total);
+        }
+    }
+
+    Connection& db;
+    const Relogio& relogio;
+    const AjustesSPED& ajustes;
+    const OpcoesDaEfd& opcoes;
+    const AndamentoDaEfd& andamento;
+
+    const Row empresa;
+    const Row contador;
+    const Movimento movimento;
+    const Documentos compras; ///< read even when purchases are left out: block G still needs its assets
+    const Documentos pedidos;
+
+private:
+    Row ConfereOPedido() const;
+    QString Destino() const;
+    void Grava(sped::ArquivoSped& arquivo, const QString& caminho) const;
+};
+
+} // namespace velvora::fiscal

@@ -1,0 +1,91 @@
+// Block 0: the company, its accountant, and the participants, units and items of the period.
+#include "fiscal/efd/icms_ipi/sped_efd.h"
+
+namespace velvora::fiscal::icms_ipi {
+
+void TSPED_EFD::DadosBloco_0()
+{
+    Identificacao();
+    DeclaraParticipantes();
+    DeclaraItens();
+    if (escrituracao_.opcoes.Inclui('H'))
+        LevantaInventario();
+    if (escrituracao_.opcoes.Inclui('G'))
+        DeclaraBens();
+}
+
+void TSPED_EFD::Identificacao()
+{
+    const auto texto = [this](const char* coluna) { return escrituracao_.empresa[coluna].Text().trimmed(); };
+
+    auto& abertura = efd_.Bloco_0.New<TRegistro0000>();
+    abertura.COD_VER = DaLista(escrituracao_.ajustes.sCOD_VER, TVEVaCodVer::vlVersao109);
+    abertura.COD_FIN = DaLista(escrituracao_.ajustes.sCOD_FIN, TVEVaCodFin::raSubstituto);
+    abertura.NOME = texto("RAZAO_SOCIAL");
+    abertura.CNPJ = SomenteNumeros(texto("CNPJ_CPF"));
+    abertura.UF = texto("UF");
+    abertura.IE = SomenteNumeros(texto("INSCRICAO_RG"));
+    abertura.COD_MUN = escrituracao_.empresa["COD_MUNICIPIO"].Int();
+    abertura.IM = texto("INSC_MUNIC");
+    abertura.SUFRAMA = texto("COD_SUFRAMA");
+    abertura.IND_PERFIL = perfil_;
+    abertura.IND_ATIV = DaLista(escrituracao_.ajustes.sINDICADOR, TVEVaIndAtiv::atOutros);
+
+    efd_.Bloco_0.New<TRegistro0001>().IND_MOV = TVEVaIndMov::imComDados;
+
+    auto& complemento = efd_.Bloco_0.New<TRegistro0005>();
+    complemento.FANTASIA = texto("FANTASIA");
+    complemento.CEP = SomenteNumeros(texto("CEP"));
+    complemento.ENDERECO = texto("ENDERECO");
+    complemento.NUM = texto("NUMERO");
+    complemento.COMPL = texto("COMPLEMENTO");
+    complemento.BAIRRO = texto("BAIRRO");
+    complemento.FONE = SomenteNumeros(texto("TELEFONE"));
+    complemento.FAX = SomenteNumeros(texto("TELEFAX"));
+    complemento.EMAIL = texto("EMAIL");
+
+    PreencheContador(efd_.Bloco_0.New<TRegistro0100>(), escrituracao_.contador);
+}
+
+const QString& TSPED_EFD::CodigoDoParticipante(const Documento& documento)
+{
+    constexpr int tamanhoDoEndereco = 60;
+    return cadastros_.DeclaraParticipante(documento.participante, tamanhoDoEndereco);
+}
+
+void TSPED_EFD::DeclaraParticipantes()
+{
+    for (const Documento& pedido : escrituracao_.pedidos) {
+        if (pedido.Numerado() && pedido.Autorizado() && !pedido.NFCe())
+            CodigoDoParticipante(pedido);
+    }
+    for (const Documento& compra : escrituracao_.compras) {
+        if (escrituracao_.opcoes.notasDeEntrada && compra.Regular())
+            CodigoDoParticipante(compra);
+    }
+}
+
+/// The order matters: an item is described as the first of these sources has it.
+void TSPED_EFD::DeclaraItens()
+{
+    const auto declara = [this](const Itens& itens) {
+        for (const Item* item : itens)
+            cadastros_.DeclaraItem(*item);
+    };
+    if (escrituracao_.opcoes.notasDeEntrada)
+        declara(ItensDe(escrituracao_.compras, &Documento::Regular));
+    // A sale with an access key has no C170, so its items are not in the file.
+    declara(ItensDe(escrituracao_.pedidos, [](const Documento& pedido) {
+        return pedido.Numerado() && pedido.Autorizado() && pedido.chave.isEmpty();
+    }));
+    declara(
+        ItensDe(escrituracao_.pedidos, [](const Documento& pedido) { return EhNotaManual(pedido) && pedido.Cupom(); }));
+    declara(ItensDe(notasDeConsumidor_));
+
+    for (const Item* item : ItensDe(escrituracao_.pedidos, &Documento::Cupom)) {
+        if (item->icms.aliquota > 0)
+            cadastros_.DeclaraItemSemBarras(*item);
+    }
+}
+
+} // namespace velvora::fiscal::icms_ipi

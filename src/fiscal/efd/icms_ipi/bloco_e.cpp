@@ -1,0 +1,93 @@
+// Block E: the assessment of ICMS and of its substitution, from block C's totals, and of IPI.
+#include "fiscal/efd/icms_ipi/sped_efd.h"
+
+#include "base/arredondamento.h"
+
+namespace velvora::fiscal::icms_ipi {
+
+void TSPED_EFD::DadosBloco_E()
+{
+    efd_.Bloco_E.New<TRegistroE001>().IND_MOV = TVEVaIndMov::imComDados;
+    ApuracaoDoIcms();
+    ApuracaoDaSubstituicao();
+    if (efd_.Bloco_0.New<TRegistro0000>().IND_ATIV == TVEVaIndAtiv::atIndustrial)
+        ApuracaoDoIpi();
+}
+
+void TSPED_EFD::ApuracaoDoIcms()
+{
+    auto& periodo = efd_.Bloco_E.New<TRegistroE100>();
+    periodo.DT_INI = periodo_.inicio;
+    periodo.DT_FIN = periodo_.fim;
+
+    TRegistroE110& apuracao = *periodo.RegistroE110;
+    apuracao.VL_TOT_DEBITOS = Currency(debitos_);
+    apuracao.VL_TOT_CREDITOS = Currency(creditos_);
+    Currency saldo = apuracao.VL_TOT_DEBITOS - apuracao.VL_TOT_CREDITOS;
+    if (escrituracao_.ajustes.sTruncado)
+        saldo = TruncaDecimais(2, saldo);
+    if (saldo <= 0) {
+        apuracao.VL_SLD_CREDOR_TRANSPORTAR = -saldo;
+        return;
+    }
+    apuracao.VL_SLD_APURADO = apuracao.VL_ICMS_RECOLHER = saldo;
+
+    auto& obrigacao = apuracao.RegistroE116.New();
+    obrigacao.COD_OR = "000";
+    obrigacao.VL_OR = saldo;
+    obrigacao.DT_VCTO = periodo_.fim;
+    obrigacao.COD_REC = escrituracao_.ajustes.sCodRec;
+    obrigacao.IND_PROC = TVEVaOrigemProcesso::opNenhum;
+    obrigacao.MES_REF = FormatarData(periodo_.inicio, u"mmyyyy");
+}
+
+void TSPED_EFD::ApuracaoDaSubstituicao()
+{
+    for (const auto& [uf, saldo] : substituicaoPorUf_) {
+        auto& estado = efd_.Bloco_E.New<TRegistroE200>();
+        estado.UF = uf;
+        estado.DT_INI = periodo_.inicio;
+        estado.DT_FIN = periodo_.fim;
+
+        auto& apuracao = estado.RegistroE210.New();
+        apuracao.IND_MOV_ST = TVEVaMovimentoST::mstComOperacaoST;
+        apuracao.VL_OUT_CRED_ST = saldo.credito;
+        apuracao.VL_OUT_DEB_ST = saldo.debito;
+        const Currency diferenca = saldo.credito - saldo.debito;
+        (diferenca < 0 ? apuracao.VL_ICMS_RECOL_ST : apuracao.VL_SLD_CRED_ST_TRANSPORTAR) = Abs(diferenca);
+    }
+}
+
+void TSPED_EFD::ApuracaoDoIpi()
+{
+    auto& periodo = efd_.Bloco_E.New<TRegistroE500>();
+    periodo.IND_APUR = TVEVaApuracaoIPI::iaMensal;
+    periodo.DT_INI = periodo_.inicio;
+    periodo.DT_FIN = periodo_.fim;
+
+    auto& apuracao = periodo.RegistroE520.New();
+    apuracao.VL_CRED_IPI = ConsolidaIpi("Registros de E500 de apuração do IPI de entrada", escrituracao_.compras);
+    apuracao.VL_DEB_IPI = ConsolidaIpi("Registros de E500 de apuração do IPI de saida", escrituracao_.pedidos);
+    const Currency saldo = apuracao.VL_DEB_IPI - apuracao.VL_CRED_IPI;
+    (saldo < 0 ? apuracao.VL_SC_IPI : apuracao.VL_SD_IPI) = Abs(saldo);
+}
+
+/// Writes the E510 lines and answers their tax.
+Currency TSPED_EFD::ConsolidaIpi(const QString& etapa, const Documentos& documentos)
+{
+    const auto porSituacaoECfop = [](const Item& item) { return std::tie(item.ipi.cst, item.cfop); };
+    Currency total;
+    escrituracao_.Percorre(etapa, SomaPor(ItensDe(documentos, &Documento::NotaDeMercadoria), porSituacaoECfop),
+                           [&](const Item& soma) {
+                               auto& linha = efd_.Bloco_E.New<TRegistroE510>();
+                               linha.CFOP = soma.cfop;
+                               linha.CST_IPI = soma.ipi.cst;
+                               linha.VL_CONT_IPI = soma.bruto;
+                               linha.VL_BC_IPI = soma.ipi.base;
+                               linha.VL_IPI = soma.ipi.valor;
+                               total += soma.ipi.valor;
+                           });
+    return total;
+}
+
+} // namespace velvora::fiscal::icms_ipi

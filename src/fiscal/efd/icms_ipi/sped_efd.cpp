@@ -1,0 +1,38 @@
+#include "fiscal/efd/icms_ipi/sped_efd.h"
+
+namespace velvora::fiscal {
+namespace icms_ipi {
+
+TSPED_EFD::TSPED_EFD(const Escrituracao& escrituracao)
+    : escrituracao_(escrituracao), periodo_(escrituracao_.opcoes.periodo),
+      perfil_(DaLista(escrituracao_.ajustes.sPERFIL, TVEVaIndPerfil::pfPerfilC)),
+      notasDeConsumidor_(escrituracao_.movimento.NotasDeConsumidor(periodo_)), efd_(escrituracao_.relogio),
+      cadastros_(efd_.Bloco_0.New<TRegistro0001>())
+{
+}
+
+QString TSPED_EFD::Gera()
+{
+    // Left out or not, block H has its H005. Block D stays without data: we issue no transport or telephone bills.
+    efd_.Bloco_H.New<TRegistroH001>().IND_MOV = TVEVaIndMov::imComDados;
+    efd_.Bloco_H.New<TRegistroH005>().DT_INV = DataDoInventario();
+
+    return escrituracao_.Gera(efd_, {{'0', [this] { DadosBloco_0(); }},
+                                     {'C', [this] { DadosBloco_C(); }},
+                                     {'D', [] {}},
+                                     {'E', [this] { DadosBloco_E(); }},
+                                     {'G', [this] { DadosBloco_G(); }},
+                                     {'H', [this] { DadosBloco_H(); }},
+                                     {'1', [this] { DadosBloco_1(); }}});
+}
+
+} // namespace icms_ipi
+
+QString GeraEfdIcmsIpi(Connection& db, const Relogio& relogio, const AjustesSPED& ajustes, const OpcoesDaEfd& opcoes,
+                       const AndamentoDaEfd& andamento)
+{
+    const Escrituracao escrituracao(db, relogio, ajustes, opcoes, andamento);
+    return icms_ipi::TSPED_EFD(escrituracao).Gera();
+}
+
+} // namespace velvora::fiscal

@@ -1,0 +1,119 @@
+// A company's documents of a period, read by a few range queries and held in memory for the builders of both files.
+// Purchases, orders and consumer notes have one shape. Cancelled documents and withdrawn lines are not read.
+#pragma once
+
+#include "base/periodo.h"
+#include "data/connection.h"
+
+#include <map>
+
+namespace velvora::fiscal {
+
+struct Produto {
+    int id = 0;
+    QString codigo, descricao, unidade, ean13, ncm;
+    Currency aliquotaIcms;
+    double precoDeCompra = 0;
+    bool combustivel = false;
+    // As a fixed asset.
+    bool bemDeConsumo = false;
+    int produtoPrincipal = 0, vidaUtil = 0;
+    QString finalidade;
+};
+
+struct Participante {
+    QString codigo; ///< "C" or "F" and the contact's id
+    QString nome, cnpjCpf, inscricao, endereco, numero, bairro, uf;
+    Value municipio; ///< as stored: a bad code matters only if the contact is declared
+};
+
+struct Tributo {
+    QString cst;
+    Currency base, aliquota, valor;
+};
+
+struct Documento;
+
+/// One line of a document, or the sum of several.
+struct Item {
+    const Documento* documento = nullptr;
+    const Produto* produto = nullptr;
+    int id = 0;
+    QString descricao, ean13, unidade, cfop;
+    double quantidade = 0;
+    Currency bruto; ///< quantity times unit value
+    Currency desconto, total, reducaoDaBase;
+    Tributo icms, st, ipi, iss, pis, cofins;
+
+    Currency Liquido() const { return bruto - desconto; }
+};
+
+enum class Operacao { Entrada, Saida };
+
+struct Documento {
+    int id = 0;
+    Operacao operacao = Operacao::Saida;
+    QDate data;
+    Value numero; ///< null until the document has been issued as a note
+    QString modelo, serie, chave, status;
+    Participante participante;
+    bool devolucao = false;
+    bool ativoImobilizado = false; ///< its classification takes the fixed-asset credit
+    bool mercadoria = false;       ///< its classification does not; one without a classification is neither
+    Value planoDeContas;
+    Currency valor, desconto, acrescimo, frete, seguro, outros, total;
+    Tributo icms, st, ipi, iss, pis, cofins;
+    std::vector<Item> itens;
+
+    // Purchases only.
+    int centroDeCusto = 0;
+
+    // Orders only.
+    int coo = 0, ccf = 0;
+    QString caixa, cpfDoConsumidor, nomeDoConsumidor;
+    bool notaManual = false;
+    bool davDeServico = false;
+
+    bool Entrada() const { return operacao == Operacao::Entrada; }
+    bool Numerado() const { return !numero.IsNull(); }
+    bool Cupom() const { return coo > 0; }
+    bool Autorizado() const { return status == u"100"; }
+    /// Authorised, or never sent to the tax authority.
+    bool Regular() const { return status.isEmpty() || Autorizado(); }
+    bool NotaDeMercadoria() const { return Numerado() && mercadoria; }
+    /// The model inside the access key; "01" without one.
+    QString ModeloDaChave() const { return chave.isEmpty() ? QStringLiteral("01") : chave.mid(20, 2); }
+    bool NFCe() const { return ModeloDaChave() == u"65"; }
+};
+
+/// In the order of their ids. Items point back at their documents, so the list may be moved but not copied.
+using Documentos = std::vector<Documento>;
+
+class Movimento {
+public:
+    Movimento(Connection& db, int empresa);
+    Movimento(const Movimento&) = delete;
+
+    /// Only those with a note number.
+    Documentos Compras(const Periodo& periodo) const;
+    Documentos Pedidos(const Periodo& periodo) const;
+    /// The table keeps no headers, so each row comes as a document of one item.
+    Documentos NotasDeConsumidor(const Periodo& periodo) const;
+
+    const Produto& ProdutoDe(int id) const;
+
+private:
+    struct Origem;
+    Documentos Le(const Origem& origem, const Periodo& periodo) const;
+
+    Connection& db_;
+    int empresa_;
+    std::map<int, Produto> produtos_;
+};
+
+/// The condition that a timestamp column lies on one of the period's days, and the values for it and for ":empresa".
+QString NoPeriodo(const QString& coluna);
+Params ParametrosDe(const Periodo& periodo);
+Params ParametrosDe(int empresa, const Periodo& periodo);
+
+} // namespace velvora::fiscal

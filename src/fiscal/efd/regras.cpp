@@ -1,0 +1,72 @@
+#include "fiscal/efd/regras.h"
+
+#include "base/numeros.h"
+
+#include <algorithm>
+
+namespace velvora::fiscal {
+namespace {
+
+bool EhUmDe(QStringView texto, std::initializer_list<QStringView> codigos)
+{
+    return std::ranges::find(codigos, texto) != codigos.end();
+}
+
+/// The first digit of a situation only tells the goods' origin.
+QStringView SemOrigem(const QString& cst)
+{
+    return QStringView(cst).mid(1, 2);
+}
+
+} // namespace
+
+bool TemIcmsProprio(const QString& cst)
+{
+    return EhUmDe(SemOrigem(cst), {u"00", u"10", u"20", u"70"});
+}
+
+bool TemSubstituicao(const QString& cst)
+{
+    return EhUmDe(SemOrigem(cst), {u"10", u"30", u"60", u"70"});
+}
+
+bool TemST(const Documento& documento)
+{
+    return std::ranges::any_of(documento.itens, [](const Item& item) {
+        return item.st.base > 0 && EhUmDe(item.icms.cst, {u"010", u"060", u"070"});
+    });
+}
+
+bool TemIPI(const Documento& documento)
+{
+    return std::ranges::any_of(documento.itens, [](const Item& item) { return item.ipi.valor > 0; });
+}
+
+double IndiceDeDespesas(const Documento& documento, Currency divisor)
+{
+    return documento.outros > 0 && divisor != 0 ? documento.icms.base.ToDouble() / divisor.ToDouble() : 1;
+}
+
+QString CodigoDePisCofins(qint64 situacao)
+{
+    constexpr std::pair<int, int> faixas[] = {{1, 9}, {49, 56}, {60, 67}, {70, 75}, {98, 99}};
+    for (const auto& [primeira, ultima] : faixas) {
+        if (situacao >= primeira && situacao <= ultima)
+            return ZerosEsquerda(situacao, 2);
+    }
+    return {};
+}
+
+QString NumeroDaNota(const Documento& documento)
+{
+    return QString::number(documento.numero.Int64());
+}
+
+QString SituacaoDoIpi(const Item& item)
+{
+    if (!item.ipi.cst.isEmpty())
+        return item.ipi.cst;
+    return item.documento->Entrada() ? QStringLiteral("49") : QStringLiteral("99");
+}
+
+} // namespace velvora::fiscal
