@@ -13,6 +13,7 @@ void LigaProdutos(Comandos& comandos, Servicos& servicos);
 void LigaFinanceiro(Comandos& comandos, Servicos& servicos);
 void LigaPosto(Comandos& comandos, Servicos& servicos);
 void LigaRelatorios(Comandos& comandos, Servicos& servicos);
+void LigaSEF2(Comandos& comandos, Servicos& servicos);
 void LigaUtilitarios(Comandos& comandos, Servicos& servicos);
 
 inline void LigaAreas(Comandos& comandos, Servicos& servicos)
@@ -23,6 +24,7 @@ inline void LigaAreas(Comandos& comandos, Servicos& servicos)
     LigaFinanceiro(comandos, servicos);
     LigaPosto(comandos, servicos);
     LigaRelatorios(comandos, servicos);
+    LigaSEF2(comandos, servicos);
     LigaUtilitarios(comandos, servicos);
 }
 

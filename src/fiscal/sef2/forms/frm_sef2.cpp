@@ -1,0 +1,64 @@
+#include "fiscal/sef2/forms/frm_sef2.h"
+
+#include "fiscal/sef2/geracao.h"
+#include "shell/contexto.h"
+#include "ui/form_mensagem.h"
+
+namespace velvora::fiscal {
+namespace {
+
+using namespace sped::sef2;
+
+constexpr const char* kArquivoDoPerfil = "REG_030.ini";
+
+} // namespace
+
+TFrmSEF2::TFrmSEF2(Contexto& ctx)
+    : TFrmPadrao(ctx.prompts, "SEF 2 / eDOC"), ctx_(ctx), perfil_(ctx.instalacao.Caminho(kArquivoDoPerfil)),
+      respostas_(perfil_.indicadores.size())
+{
+    ui::Painel& geracao = Corpo().Aba("Geração do arquivo");
+    periodo_.Descreve(geracao.Grupo(" Período "), ctx.relogio.DataAtual());
+    geracao.Linha().Radio("Tabela Conteúdo do Arquivo-texto", conteudo_,
+                          ui::PorIndice({"20 -(SEF2)  Lançamentos de operações e resultados fiscais",
+                                         "91 -(eDOC)  Extrato de documentos fiscais"}));
+    geracao.Linha().Radio(" Finalidade ", finalidade_, ui::PorIndice({"Original", "Substituitiva"}));
+    geracao.Linha().Botao("Gerar o arquivo", ui::icone::Confirmar, [this] { GeraArquivo(); });
+
+    DescrevePerfil(Corpo().Aba("0030 Perfil"));
+    Rodape().Espaco().Botao(AcaoDeFechar());
+}
+
+void TFrmSEF2::DescrevePerfil(ui::Painel& pagina)
+{
+    for (size_t i = 0; i < respostas_.size(); ++i) {
+        const IndicadorDoPerfil& indicador = perfil_.indicadores[i];
+        if (i % 2 == 0)
+            pagina.Linha();
+        const QString legenda = indicador.chave.endsWith(':') ? indicador.chave : indicador.chave + ':';
+        pagina.Lista(legenda, respostas_[i], ui::PorIndice(indicador.opcoes)).Inicial(indicador.escolhida).Largura(86);
+    }
+    pagina.Botao("Salva as configurações", ui::icone::Confirmar, [this] { SalvaPerfil(); });
+}
+
+void TFrmSEF2::SalvaPerfil()
+{
+    for (size_t i = 0; i < respostas_.size(); ++i)
+        perfil_.indicadores[i].escolhida = respostas_[i]->Valor().Int();
+    perfil_.Grava(ctx_.instalacao.Caminho(kArquivoDoPerfil));
+}
+
+void TFrmSEF2::GeraArquivo()
+{
+    const PedidoDeSEF2 pedido{ctx_.IdEmpresaAtual, periodo_.Valor(), conteudo_->Valor().As<TVEVaSEF2Arquivo>(),
+                              finalidade_->Valor().As<TSEFIICodFinalidade>(), ctx_.instalacao.Caminho("sef2.txt")};
+    SalvaPerfil();
+    {
+        ui::TFormMensagem espera("Aguarde...");
+        espera.mostrar();
+        GeraSEF2(ctx_.db, ctx_.relogio, pedido, perfil_, espera.Andamento());
+    }
+    prompts_.Informar("Arquivo gerado com sucesso!\n" + pedido.arquivo);
+}
+
+} // namespace velvora::fiscal
