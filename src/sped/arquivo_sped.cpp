@@ -1,5 +1,6 @@
 #include "sped/arquivo_sped.h"
 
+#include "base/arquivos.h"
 #include "base/datas.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,10 @@ ArquivoSped::ArquivoSped(const Relogio& relogio)
     };
 }
 
-ArquivoSped::~ArquivoSped() = default;
+ArquivoSped::~ArquivoSped()
+{
+    DescartarRascunho();
+}
 
 void ArquivoSped::SetPath(const QString& pasta)
 {
@@ -71,7 +75,9 @@ void ArquivoSped::IniciaGeracao()
     if (arquivo_.trimmed().isEmpty() || path_.isEmpty())
         Falhar("Caminho ou nome do arquivo não informado!");
 
-    escritor_.NomeArquivo = path_ + arquivo_;
+    destino_ = path_ + arquivo_;
+    ApagarArquivo(destino_);
+    escritor_.NomeArquivo = destino_ + ".parcial";
     escritor_.Reset();
     for (TVEVaSPED* bloco : blocos_)
         bloco->gravado_ = false;
@@ -100,6 +106,7 @@ void ArquivoSped::CancelaGeracao()
     for (TVEVaSPED* bloco : blocos_)
         bloco->LimpaRegistros();
     escritor_.LimparConteudo();
+    DescartarRascunho();
     inicializado_ = false;
 }
 
@@ -109,7 +116,24 @@ void ArquivoSped::WriteBloco_9()
         return;
     WriteBloco(*blocos_.back());
     Gravar([this](Geracao& geracao) { bloco9_.Escrever(geracao, escritor_); });
+    Publicar();
     bloco9_.Gravado = true;
+}
+
+void ArquivoSped::Publicar()
+{
+    QFile rascunho(escritor_.NomeArquivo);
+    if (rascunho.rename(destino_))
+        return;
+    CancelaGeracao();
+    throw ErroDeArquivo(QString("Não foi possível gravar o arquivo \"%1\": %2").arg(destino_, rascunho.errorString()));
+}
+
+/// A draft that cannot be removed does no harm, and must not hide the failure that ended the generation.
+void ArquivoSped::DescartarRascunho() const
+{
+    if (inicializado_)
+        QFile::remove(escritor_.NomeArquivo);
 }
 
 void ArquivoSped::WriteBloco(TVEVaSPED& bloco, bool fechaBloco)

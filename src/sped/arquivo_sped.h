@@ -3,6 +3,7 @@
 //
 // Fill the registers, set the period and the file name, and call SaveFileTXT. Problems in the data go to OnError
 // and the writing goes on. Whatever throws ends the generation and empties the blocks, so the next one starts clean.
+// Lines go to "<name>.parcial", which takes the file's name only once block 9 is in it.
 #pragma once
 
 #include "base/relogio.h"
@@ -44,7 +45,7 @@ public:
     void IniciaGeracao();
     /// Writes whatever is not yet written, block 9 included, and empties the blocks whether it succeeds or not.
     void SaveFileTXT();
-    /// Empties the blocks and ends the generation, without touching the file.
+    /// Empties the blocks and ends the generation. An unfinished file is discarded.
     void CancelaGeracao();
     void WriteBloco_9();
 
@@ -72,12 +73,15 @@ private:
     RegistroInicial& Registro0000();
     void ConferirPeriodo() const;
     void Gravar(const std::function<void(Geracao&)>& escrever);
+    void Publicar();
+    void DescartarRascunho() const;
 
     const Relogio& relogio_;
     TVEVaEscritorTXT escritor_;
     std::vector<TVEVaSPED*> blocos_;
     TBloco_9 bloco9_;
     QString path_, arquivo_;
+    QString destino_; ///< of the generation under way
     QDate inicio_, fim_;
     bool inicializado_ = false;
 };

@@ -141,7 +141,7 @@ TEST_F(Motor, APassFreesTheDocumentsAndResumesUnderAPermanentRegister)
     NovaNota(1);
     arquivo.Passada();
     EXPECT_EQ(loja.notas.Count(), 0);
-    EXPECT_EQ(ArquivoSpedLido(caminho).Codigos("A"), "A001 A010 A100 A170");
+    EXPECT_EQ(ArquivoSpedLido(caminho + ".parcial").Codigos("A"), "A001 A010 A100 A170");
 
     NovaNota(2);
     AbrirLoja();
@@ -245,6 +245,24 @@ TEST_F(Motor, AfterADiskFailureTheNextGenerationStartsClean)
         arquivo.SaveFileTXT();
         EXPECT_EQ(LerArquivo(caminho), semDados);
     }
+}
+
+TEST_F(Motor, AnUnfinishedFileNeverHasTheFinalName)
+{
+    const auto arquivos = [this] { return QDir(pasta.Caminho()).entryList(QDir::Files); };
+    pasta.Gravar("sped.txt.parcial", "de uma geração interrompida");
+    arquivo.SaveFileTXT();
+    EXPECT_EQ(LerArquivo(caminho), semDados);
+
+    arquivo.IniciaGeracao();
+    AbrirLoja();
+    arquivo.Passada();
+    EXPECT_THAT(arquivos(), ElementsAre("sped.txt.parcial"));
+
+    NovaNota(1);
+    arquivo.a.Eventos("A170").OnWrite = [](QString&) { throw Erro("falha"); };
+    EXPECT_THROW(arquivo.SaveFileTXT(), Erro);
+    EXPECT_THAT(arquivos(), IsEmpty());
 }
 
 TEST_F(Motor, TheCheckerCatchesEveryWrongCount)
