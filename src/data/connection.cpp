@@ -19,7 +19,8 @@ using firebird::Status;
 namespace {
 
 constexpr size_t mostCachedStatements = 500;
-constexpr int pageSize = 8192;
+// One page of memory. The kernel copies a larger write in pieces, and a process killed between two leaves a torn page.
+constexpr int pageSize = 4096;
 constexpr char lockTimeoutSeconds = 30;
 
 // A read-only, read-committed transaction holds nothing back in the engine, so one can stay open for the whole run.

@@ -3,6 +3,7 @@
 #include "commercial/financeiro/valores.h"
 #include "data/transaction.h"
 #include "shell/rotinas/expediente.h"
+#include "shell/rotinas/vez.h"
 
 namespace velvora {
 
@@ -157,8 +158,7 @@ void Caixa::GravaAbertura()
     ExigeValorNaoNegativo(CdsCaixa["VALOR_ABERTURA"].Money());
 
     Transaction transacao(ctx_.db);
-    // A day that does not exist yet cannot be locked: workstations take turns on the companies' rows instead.
-    ctx_.db.Select("select id from empresa order by id with lock");
+    AguardaAVez(ctx_.db);
     RecusaSeJaAberto();
     GravaDados(CdsCaixa);
     transacao.Commit();

@@ -3,12 +3,29 @@
 
 #include "base/erro.h"
 #include "base/texto.h"
+#include "data/transaction.h"
+#include "shell/rotinas/vez.h"
 
 namespace velvora {
 namespace {
 
 constexpr char itensComOCupom[] = "select pedido_itens.*, pedido.coo, pedido.ccf from pedido_itens "
                                   "join pedido on pedido.id = pedido_itens.idpedido";
+
+constexpr char numeroJaUsado[] = "Pedido já cadastrado no aplicativo. verifique!!!";
+
+// A typed number was free when it was asked for, but another workstation may have saved it since.
+void RecusaNumeroTomado(const Contexto& ctx, const ClientDataSet& pedido)
+{
+    const Value numero = pedido["PEDIDO_NUM"];
+    if (ctx.config.NumPedidoSequencial || numero.IsBlank() || numero == pedido.OldValue("PEDIDO_NUM"))
+        return;
+    Transaction transacao(ctx.db);
+    AguardaAVez(ctx.db);
+    if (ExisteNumeroPedido(ctx, numero.Text()))
+        throw Recusa(numeroJaUsado);
+    transacao.Commit();
+}
 
 Sql DoPeriodo(Sql sql, const PeriodoDePedidos& periodo)
 {
@@ -126,7 +143,7 @@ bool Pedidos::InformaNumped()
         // Looked for as it would be stored.
         numero = ZerosEsquerda(*digitado, digitosDoNumeroInformado).left(CdsPedidos.FieldByName("PEDIDO_NUM").size);
         if (ExisteNumeroPedido(ctx_, numero)) {
-            ctx_.prompts.Avisar("Pedido já cadastrado no aplicativo. verifique!!!");
+            ctx_.prompts.Avisar(numeroJaUsado);
             continue;
         }
         try {
@@ -165,6 +182,7 @@ void Pedidos::AntesDeGravarPedido()
         throw Recusa("Não é permitido DAV com cliente padrão!!!");
     if (pedido["IDCLIENTE"].IsNull() || pedido["IDCLIENTE"].Int() < 0)
         throw Recusa("É necessário informar o cliente!!!");
+    RecusaNumeroTomado(ctx_, CdsPedidos);
 
     const Row tributos = RetornaValoresTributarios(Id());
     for (const Field& soma : tributos.Fields())

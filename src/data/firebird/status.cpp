@@ -17,28 +17,55 @@ QString DriverMessage(const ISC_STATUS* vector)
     return lines.join('\n');
 }
 
-// The failures that a user can cause and mend get a sentence ahead of the driver's English.
-QString Explanation(ISC_STATUS code)
+// The vector is a list of a kind and its value; only a counted text has two values.
+bool Mentions(const ISC_STATUS* vector, ISC_STATUS code)
 {
-    switch (code) {
+    for (; vector[0] != isc_arg_end; vector += vector[0] == isc_arg_cstring ? 3 : 2) {
+        if (vector[0] == isc_arg_gds && vector[1] == code)
+            return true;
+    }
+    return false;
+}
+
+// The failures that a user can cause and mend get a sentence ahead of the driver's English.
+QString Explanation(const ISC_STATUS* vector)
+{
+    if (Mentions(vector, isc_already_opened))
+        return "O banco de dados já está aberto em outro programa, ou o sistema já está em execução.\n\n";
+
+    switch (vector[1]) {
     case isc_foreign_key:
         return "O registro está em uso por outro cadastro ou se refere a um registro que não existe.\n\n";
     case isc_unique_key_violation:
     case isc_no_dup: return "Já existe um registro com esta identificação.\n\n";
-    case isc_deadlock:
-    case isc_lock_conflict:
-    case isc_lock_timeout:
-    case isc_update_conflict: return "O registro está sendo alterado em outra estação. Tente novamente.\n\n";
+    case isc_network_error:
+    case isc_net_read_err:
+    case isc_net_write_err:
+    case isc_lost_db_connection:
+    case isc_att_shutdown:
+    case isc_shutdown:
+        return "Não foi possível comunicar com o servidor do banco de dados. Verifique a rede, abra o programa "
+               "novamente e confira se a última operação foi gravada.\n\n";
+    case isc_login: return "O servidor do banco de dados recusou o usuário ou a senha. Verifique o config.ini.\n\n";
     default: return {};
     }
+}
+
+// Part of a day's work with several workstations, about which the driver has nothing of use to add.
+bool IsConflict(ISC_STATUS code)
+{
+    return code == isc_deadlock || code == isc_lock_conflict || code == isc_lock_timeout || code == isc_update_conflict;
 }
 
 } // namespace
 
 void Status::Check() const
 {
-    if (vector_[0] == isc_arg_gds && vector_[1] != 0)
-        throw DatabaseError(Explanation(vector_[1]) + DriverMessage(vector_));
+    if (vector_[0] != isc_arg_gds || vector_[1] == 0)
+        return;
+    if (IsConflict(vector_[1]))
+        throw DatabaseError("O registro está sendo alterado em outra estação. Tente novamente.");
+    throw DatabaseError(Explanation(vector_) + DriverMessage(vector_));
 }
 
 } // namespace velvora::firebird
