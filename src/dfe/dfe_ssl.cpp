@@ -120,7 +120,7 @@ QByteArray TDFeSSL::CalcHash(const QByteArray& dados, TSSLDgst Digest, TSSLHashO
 {
     if (dados.isEmpty())
         throw EVEVaDFeErro("Stream vazio");
-    const QByteArray bytes =
+    QByteArray bytes =
         hash == Hash::Assinado ? CarregarCertificado().Assinar(dados, Digest) : CalcularResumo(dados, Digest);
     switch (ModoSaida) {
     case outHexa: return bytes.toHex().toUpper();

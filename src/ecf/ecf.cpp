@@ -24,6 +24,7 @@ TVEVaECF::TVEVaECF(Relogio& relogio, Prompts& prompts)
     RegistrarTags();
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): unlinking refuses only an active printer
 TVEVaECF::~TVEVaECF()
 {
     Tentar([this] { Desativar(); });

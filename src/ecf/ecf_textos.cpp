@@ -34,7 +34,7 @@ QByteArray TVEVaECF::TraduzirTag(const QByteArray& tag)
 
 QByteArray TVEVaECF::TraduzirTagBloco(const QByteArray& tag, const QByteArray& conteudo)
 {
-    const QByteArray traduzido = driver_->TraduzirTagBloco(tag, conteudo);
+    QByteArray traduzido = driver_->TraduzirTagBloco(tag, conteudo);
     const bool alinhamento = std::ranges::count(TagsDeAlinhamento(), tag, &TVEVaTag::Nome) > 0;
     if (!alinhamento || (!traduzido.isEmpty() && traduzido != conteudo))
         return traduzido;

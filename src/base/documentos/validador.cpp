@@ -276,7 +276,7 @@ bool TVEVaValidador::Validar()
 
 QString TVEVaValidador::Formatar() const
 {
-    const QString limpo = DocumentoLimpo();
+    QString limpo = DocumentoLimpo();
     switch (TipoDocto) {
     case docCPF: return FormatarCPF(limpo);
     case docCNPJ: return FormatarCNPJ(limpo);

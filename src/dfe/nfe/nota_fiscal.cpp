@@ -207,7 +207,7 @@ QString NotaFiscal::CalcularPathArquivo() const
 
 QString NotaFiscal::CalcularNomeArquivoCompleto(const QString& NomeArquivo, const QString& PathArquivo) const
 {
-    const QString nome = NomeArquivo.isEmpty() ? CalcularNomeArquivo() : NomeArquivo;
+    QString nome = NomeArquivo.isEmpty() ? CalcularNomeArquivo() : NomeArquivo;
     if (QFileInfo(nome).fileName() != nome)
         return nome;
     return JuntarCaminho(PathArquivo.isEmpty() ? CalcularPathArquivo() : PathArquivo, nome);

@@ -94,7 +94,7 @@ QByteArray RetirarDeclaracao(const QByteArray& xml)
 
 QByteArray ComDeclaracaoUtf8(const QByteArray& xml)
 {
-    const QByteArray texto = xml.isValidUtf8() ? SemMarcaDeOrdem(xml) : Decodificar(SemMarcaDeOrdem(xml)).toUtf8();
+    QByteArray texto = xml.isValidUtf8() ? SemMarcaDeOrdem(xml) : Decodificar(SemMarcaDeOrdem(xml)).toUtf8();
     const qsizetype declaracao = TamanhoDaDeclaracao(texto);
     if (texto.startsWith('<') && texto.left(declaracao).toLower().contains("utf-8"))
         return texto;

@@ -13,7 +13,7 @@ bool EhFilaDeRede(const QString& fila, const QString& nome)
 
 QString AcharFila(const QString& porta)
 {
-    const QString nome = porta.startsWith("RAW:", Qt::CaseInsensitive) ? porta.mid(4) : porta;
+    QString nome = porta.startsWith("RAW:", Qt::CaseInsensitive) ? porta.mid(4) : porta;
     const QStringList filas = sistema::FilasDeImpressao();
     if (nome == "*") {
         if (const QString padrao = sistema::FilaPadrao(); !padrao.isEmpty())

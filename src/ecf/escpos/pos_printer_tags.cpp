@@ -155,7 +155,7 @@ QByteArray TVEVaPosPrinter::TraduzirTag(const QByteArray& tag)
     if (const auto comando = TraduzirTagDeEstado(tag))
         return *comando;
 
-    const QByteArray avanco = modelo_->ComandoPuloLinhas(LinhasEntreCupons);
+    QByteArray avanco = modelo_->ComandoPuloLinhas(LinhasEntreCupons);
     if (tag == "</corte_total>" || tag == "</corte_parcial>") {
         const QByteArray& corte = tag == "</corte_total>" ? modelo_->Cmd.CorteTotal : modelo_->Cmd.CorteParcial;
         return CortaPapel ? QByteArray(avanco + corte) : avanco;
