@@ -24,7 +24,7 @@ TVEVaECF::TVEVaECF(Relogio& relogio, Prompts& prompts)
     RegistrarTags();
 }
 
-// NOLINTNEXTLINE(bugprone-exception-escape): unlinking refuses only an active printer
+// NOLINTNEXTLINE(bugprone-exception-escape): a port or a driver fails with an Erro, which Tentar takes
 TVEVaECF::~TVEVaECF()
 {
     Tentar([this] { Desativar(); });
