@@ -9,8 +9,17 @@
 #include <QScopedValueRollback>
 
 namespace velvora::ecf {
+namespace {
 
 using std::chrono::seconds;
+
+/// The operator has already declined to try again.
+class EnvioAbandonado : public EVEVaECFSemResposta {
+public:
+    using EVEVaECFSemResposta::EVEVaECFSemResposta;
+};
+
+} // namespace
 
 void MotorDeComandos::SetTimeOut(int segundos)
 {
@@ -121,7 +130,7 @@ bool MotorDeComandos::TransmitirComando(const QByteArray& cmd)
     }
     if (!PerguntaRetentar("Comandos não estão sendo enviados para Impressora " + ModeloStr() + " ",
                           "TransmitirComando"))
-        throw EVEVaECFSemResposta("Erro ao enviar comandos para a Impressora " + ModeloStr() + " ");
+        throw EnvioAbandonado("Erro ao enviar comandos para a Impressora " + ModeloStr() + " ");
     return false;
 }
 
@@ -220,6 +229,8 @@ void MotorDeComandos::InsistirComOperador(const QString& situacao, const QString
     for (;;) {
         try {
             return passo();
+        } catch (const EnvioAbandonado&) {
+            throw;
         } catch (const EVEVaECFSemResposta& erro) {
             if (device_)
                 device_->Limpar();

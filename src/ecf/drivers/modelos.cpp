@@ -1,6 +1,7 @@
 #include "ecf/drivers/modelos.h"
 
 #include "ecf/driver.h"
+#include "ecf/drivers/epson/epson.h"
 
 namespace velvora::ecf {
 namespace {
@@ -25,7 +26,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfICash, "ICash"},
     {ecfQuattro, "Quattro"},
     {ecfFiscNET, "FiscNET"},
-    {ecfEpson, "Epson"},
+    {ecfEpson, "Epson", Criar<TVEVaECFEpson>},
     {ecfNCR, "NCR"},
     {ecfSwedaSTX, "Sweda STX"},
     {ecfEscECF, "ESC/ECF"},

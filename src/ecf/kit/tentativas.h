@@ -29,6 +29,18 @@ bool Tolerando(std::initializer_list<const char*> codigos, auto&& passo)
     }
 }
 
+/// Runs `desfecho` after the step, whatever happens. When both fail, it is the step's failure that goes on.
+void ComDesfecho(auto&& passo, auto&& desfecho)
+{
+    try {
+        passo();
+    } catch (...) {
+        Tentar(desfecho);
+        throw;
+    }
+    desfecho();
+}
+
 /// Runs the step up to `vezes` times while it raises `Falha`, and lets the last failure go on.
 template <typename Falha = EVEVaECFSemResposta>
 auto Repetir(int vezes, auto&& passo)

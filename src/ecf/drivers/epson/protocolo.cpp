@@ -1,0 +1,254 @@
+#include "ecf/drivers/epson/protocolo.h"
+
+#include "base/datas.h"
+#include "ecf/device/ascii.h"
+#include "ecf/drivers/epson/erros.h"
+#include "ecf/erros.h"
+
+namespace velvora::ecf {
+namespace {
+
+using namespace ascii;
+
+constexpr qsizetype tamanhoDoPrefixo = 2; // STX and the sequence byte
+constexpr qsizetype tamanhoDoChecksum = 4;
+constexpr qsizetype tamanhoDoCabecalhoDLL = 20;
+
+bool EhReservado(char byte)
+{
+    return byte == STX || byte == ETX || (byte >= 0x1A && byte <= 0x1F);
+}
+
+bool EhEscape(QByteArrayView bytes, qsizetype posicao)
+{
+    return bytes[posicao] == ESC && posicao + 1 < bytes.size() && EhReservado(bytes[posicao + 1]);
+}
+
+/// Where the byte first stands for itself and not as data; the size when it never does.
+qsizetype AcharDelimitador(QByteArrayView bytes, char delimitador, qsizetype posicao)
+{
+    while (posicao < bytes.size() && bytes[posicao] != delimitador)
+        posicao += EhEscape(bytes, posicao) ? 2 : 1;
+    return posicao;
+}
+
+QByteArrayList SepararCampos(QByteArrayView dados)
+{
+    QByteArrayList campos;
+    for (qsizetype inicio = 0; inicio < dados.size();) {
+        const qsizetype fim = AcharDelimitador(dados, FS, inicio);
+        campos << DecodificaParamEpson(dados.sliced(inicio, fim - inicio));
+        inicio = fim + 1;
+    }
+    return campos;
+}
+
+/// A separator at the very end starts no further field.
+QByteArrayList Separar(const QByteArray& texto, char separador)
+{
+    QByteArrayList campos = texto.split(separador);
+    if (campos.last().isEmpty())
+        campos.removeLast();
+    return campos;
+}
+
+QByteArray Hexadecimal(const QByteArray& bytes)
+{
+    return bytes.toHex().toUpper();
+}
+
+QByteArray DoisBytes(QByteArray texto, const QString& nome)
+{
+    if (texto.size() == 2)
+        return texto;
+    texto = texto.trimmed();
+    if (texto.size() != 4)
+        throw EVEVaECFErro(nome + " Epson deve ter 4 Caracteres em Hexadecimal");
+    QByteArray bytes;
+    for (const QByteArray& par : {texto.left(2), texto.right(2)}) {
+        bool valido = false;
+        const uint valor = par.toUInt(&valido, 16);
+        bytes += valido ? char(valor) : ' ';
+    }
+    return bytes;
+}
+
+quint32 LerStatus(const QByteArray& hexadecimal, const QString& nome)
+{
+    bool valido = false;
+    const quint32 status = hexadecimal.toUInt(&valido, 16);
+    if (!valido)
+        throw EVEVaECFErro("Resposta Inválida. Erro ao calcular " + nome + "\r\n\"" + QString::fromLatin1(hexadecimal) +
+                           "\" não é um número hexadecimal");
+    return status;
+}
+
+/// What both kinds of reply begin with, each in hexadecimal digits.
+TVEVaECFEpsonResposta ComCabecalho(const QByteArray& impressora, const QByteArray& fiscal, const QByteArray& retorno)
+{
+    if (retorno.isEmpty())
+        throw EVEVaECFErro("Resposta Incompleta");
+    return {.StatusPrinter = LerStatus(impressora, "Status da Impressora"),
+            .StatusFiscal = LerStatus(fiscal, "Status Fiscal"),
+            .Retorno = QString::fromLatin1(retorno.toUpper())};
+}
+
+} // namespace
+
+QByteArray ChecksumEpson(QByteArrayView bytes)
+{
+    return Hexadecimal(Montador().Binario(SomaDosBytes(bytes) % 0x10000, 2).Bytes());
+}
+
+QByteArray CodificaParamEpson(QByteArrayView bytes)
+{
+    QByteArray codificado;
+    for (const char byte : bytes) {
+        if (EhReservado(byte))
+            codificado += ESC;
+        codificado += byte;
+    }
+    return codificado;
+}
+
+QByteArray DecodificaParamEpson(QByteArrayView bytes)
+{
+    QByteArray decodificado;
+    for (qsizetype posicao = 0; posicao < bytes.size(); ++posicao) {
+        if (EhEscape(bytes, posicao))
+            ++posicao;
+        decodificado += bytes[posicao];
+    }
+    return decodificado;
+}
+
+qsizetype BlocoCompletoEpson(QByteArrayView bytes)
+{
+    const qsizetype tamanho = AcharDelimitador(bytes, ETX, tamanhoDoPrefixo) + 1 + tamanhoDoChecksum;
+    return bytes.startsWith(STX) && tamanho <= bytes.size() ? tamanho : 0;
+}
+
+TVEVaECFEpsonComando::TVEVaECFEpsonComando(const QByteArray& comando, const QByteArray& extensao)
+    : comando_(DoisBytes(comando, "Comando")), extensao_(DoisBytes(extensao, "Extensao de Comando"))
+{
+}
+
+TVEVaECFEpsonComando TVEVaECFEpsonComando::DeTexto(const QByteArray& texto)
+{
+    const QByteArrayList campos = Separar(texto, FS);
+    TVEVaECFEpsonComando comando(campos.value(0), campos.value(1, "0000"));
+    comando.params_ = campos.mid(2);
+    return comando;
+}
+
+TVEVaECFEpsonComando& TVEVaECFEpsonComando::AddParamString(const QByteArray& texto)
+{
+    params_ << texto;
+    return *this;
+}
+
+TVEVaECFEpsonComando& TVEVaECFEpsonComando::AddParamsVazios(int quantos)
+{
+    params_.resize(params_.size() + quantos);
+    return *this;
+}
+
+TVEVaECFEpsonComando& TVEVaECFEpsonComando::AddParamInteger(qint64 numero)
+{
+    return AddParamString(QByteArray::number(numero));
+}
+
+TVEVaECFEpsonComando& TVEVaECFEpsonComando::AddParamDouble(Decimal valor, int casas)
+{
+    return AddParamInteger(Escalar(valor, casas));
+}
+
+TVEVaECFEpsonComando& TVEVaECFEpsonComando::AddParamBool(bool sim)
+{
+    return AddParamString(sim ? "S" : "N");
+}
+
+TVEVaECFEpsonComando& TVEVaECFEpsonComando::AddParamDateTime(QDate data)
+{
+    return AddParamString(Montador().Data(data, u"ddmmyyyy").Bytes());
+}
+
+TVEVaECFEpsonComando& TVEVaECFEpsonComando::AddParamDateTime(QTime hora)
+{
+    return AddParamString(FormatarHora(hora, u"hhnnss").toLatin1());
+}
+
+QByteArray TVEVaECFEpsonComando::FrameEnvio(quint8 sequencia) const
+{
+    Montador quadro;
+    quadro.Byte(STX).Byte(sequencia).Literal(CodificaParamEpson(comando_));
+    quadro.Byte(FS).Literal(CodificaParamEpson(extensao_));
+    for (const QByteArray& param : params_)
+        quadro.Byte(FS).Literal(CodificaParamEpson(param));
+    quadro.Byte(ETX);
+    return quadro.Bytes() + ChecksumEpson(quadro.Bytes());
+}
+
+QByteArray TVEVaECFEpsonComando::FrameEnvioDLL() const
+{
+    QByteArrayList campos{Hexadecimal(comando_), Hexadecimal(extensao_)};
+    for (QByteArray param : params_)
+        campos << param.replace('|', '/');
+    return campos.join('|');
+}
+
+TVEVaECFEpsonResposta TVEVaECFEpsonResposta::DeQuadro(const QByteArray& quadro, bool verificaChecksum)
+{
+    const qsizetype fim = quadro.size() - tamanhoDoChecksum - 1;
+    if (!quadro.startsWith(STX))
+        throw EVEVaECFErro("Resposta inválida. Não inicia com STX (02)");
+    if (fim < 1 || quadro[fim] != ETX)
+        throw EVEVaECFErro("Resposta inválida. Não finaliza com ETX (03)");
+    if (verificaChecksum && quadro.right(tamanhoDoChecksum) != ChecksumEpson(quadro.first(fim + 1)))
+        throw EVEVaECFErro("Resposta inválida. CheckSum da Resposta não está correto.");
+    if (fim < tamanhoDoPrefixo)
+        throw EVEVaECFErro("Resposta inválida. Num.Sequencia inválido");
+
+    // The third field is reserved, and so is the fifth unless the printer put something in it.
+    const QByteArrayList campos = SepararCampos(quadro.sliced(tamanhoDoPrefixo, fim - tamanhoDoPrefixo));
+    auto resposta = ComCabecalho(campos.value(0).toHex(), campos.value(1).toHex(), campos.value(3).toHex());
+    resposta.Sequencia = quint8(quadro[1]);
+    resposta.Params = campos.mid(campos.value(4).isEmpty() ? 5 : 4);
+    return resposta;
+}
+
+TVEVaECFEpsonResposta TVEVaECFEpsonResposta::DaBiblioteca(const QByteArray& cabecalho, const QByteArray& dados)
+{
+    if (cabecalho.size() != tamanhoDoCabecalhoDLL)
+        throw EVEVaECFErro("Resposta Incompleta");
+    auto resposta = ComCabecalho(cabecalho.mid(8, 4), cabecalho.mid(12, 4), cabecalho.mid(16, 4));
+    resposta.Params = Separar(dados, '|');
+    return resposta;
+}
+
+QString TVEVaECFEpsonResposta::DescRetorno() const
+{
+    if (Retorno.isEmpty() || Sucesso())
+        return {};
+    const Resposta codigo(QByteArray::fromHex(Retorno.toLatin1()));
+    const QString texto = ErroFabricanteEpson(codigo.Byte(1), codigo.Byte(2));
+    return texto.isEmpty() ? "Erro desconhecido." : texto;
+}
+
+Resposta TVEVaECFEpsonResposta::Param(qsizetype indice) const
+{
+    if (indice < 0 || indice >= Params.size())
+        throw EVEVaECFErro(QString("Resposta Incompleta\r\nA impressora não enviou o campo %1").arg(indice + 1));
+    return Params[indice];
+}
+
+QDateTime TVEVaECFEpsonResposta::DataHora(qsizetype indice) const
+{
+    const Resposta texto(Param(indice).Bytes() + Param(indice + 1).Bytes());
+    const QDateTime momento = texto.DataHora(u"ddmmyyyyhhnnss");
+    if (!momento.isValid())
+        throw ErroDeConversao("A impressora informou uma data inválida: \"" + texto.Texto() + '"');
+    return momento;
+}
+
+} // namespace velvora::ecf

@@ -1,0 +1,162 @@
+// Rates, payment forms, voucher types and report types. A table is in place only once it has been read whole.
+#include "base/numeros.h"
+#include "ecf/drivers/epson/epson.h"
+#include "ecf/kit/tentativas.h"
+
+namespace velvora::ecf {
+namespace {
+
+constexpr int ultimaPosicao = 20;
+constexpr int tamanhoDaDescricao = 15;
+
+} // namespace
+
+void TVEVaECFEpson::CarregaAliquotas()
+{
+    aliquotas_.reset();
+    const RespostaEpson tabela = Enviar(Comando("0542"));
+    TVEVaECFAliquotas aliquotas;
+    for (qsizetype campo = 0; campo + 2 < tabela.Params.size(); campo += 3) {
+        const QString indice = tabela.Param(campo).Texto();
+        aliquotas.Add({.Indice = indice,
+                       .Aliquota = tabela.Param(campo + 1).Valor().ToDouble(),
+                       .Tipo = TributoDe(indice.isEmpty() ? QChar(' ') : indice.front()),
+                       .Total = tabela.Param(campo + 2).Valor()});
+    }
+    aliquotas_ = aliquotas;
+}
+
+void TVEVaECFEpson::ProgramaAliquota(double aliquota, Tributo tipo, const QString&)
+{
+    Alterar(Comando("0540", tipo == Tributo::ISSQN ? "0001" : "0000").AddParamDouble(aliquota));
+    CarregaAliquotas();
+}
+
+TVEVaECFAliquota* TVEVaECFEpson::AchaICMSAliquota(QString& aliquotaICMS)
+{
+    // The general search takes the first letter for a mark and drops it, but here it is part of the index.
+    const QString inicio = aliquotaICMS.left(2);
+    if (inicio == "SF" || inicio == "SN" || inicio == "SI")
+        aliquotaICMS = inicio.right(1) + 'S';
+    else if (inicio.startsWith('S', Qt::CaseInsensitive) || inicio.startsWith('T', Qt::CaseInsensitive))
+        aliquotaICMS = 'T' + aliquotaICMS.left(3);
+
+    TVEVaECFAliquota* aliquota = TVEVaECFClass::AchaICMSAliquota(aliquotaICMS);
+
+    // There is one non-taxed totalizer of each kind, and it has no number.
+    if (aliquotaICMS.startsWith('F') || aliquotaICMS.startsWith('I') || aliquotaICMS.startsWith('N'))
+        aliquotaICMS.truncate(aliquotaICMS.mid(1, 1) == "S" ? 2 : 1);
+    return aliquota;
+}
+
+int TVEVaECFEpson::QuantasFormasDePagamento()
+{
+    Resposta quantas;
+    Tentar([&] { quantas = Enviar(Comando("0901")).Param(0); });
+    return int(quantas.Inteiro(ultimaPosicao));
+}
+
+void TVEVaECFEpson::CarregaFormasPagamento()
+{
+    formasPagamento_.reset();
+    const int quantas = QuantasFormasDePagamento();
+    TVEVaECFFormasPagamento formas;
+    for (int posicao = 1; posicao <= ultimaPosicao && std::ssize(formas) < quantas; ++posicao) {
+        RespostaEpson forma;
+        if (Tolerando({"090C"}, [&] { forma = Enviar(Comando("050D").AddParamInteger(posicao)); }))
+            formas.push_back({.Indice = QString::number(posicao),
+                              .Descricao = DecodificarPaginaDeCodigoECF(forma.Param(0).Bytes()),
+                              .PermiteVinculado = forma.Sim(1)});
+    }
+    formasPagamento_ = formas;
+}
+
+void TVEVaECFEpson::LerTotaisFormaPagamento()
+{
+    for (TVEVaECFFormaPagamento& forma : FormasPagamento())
+        forma.Total = Enviar(Comando("0902").AddParamString(forma.Indice.toLatin1())).Param(1).Valor();
+}
+
+/// The first position belongs to cash, and is taken only when it is asked for.
+int TVEVaECFEpson::PosicaoParaFormaDePagamento(const QString& pedida)
+{
+    if (const qint64 posicao = LerInteiro(pedida).value_or(0); posicao >= 1 && posicao <= ultimaPosicao)
+        return int(posicao);
+    for (int posicao = 2; posicao <= ultimaPosicao; ++posicao)
+        if (!AchaFPGIndice(QString::number(posicao)))
+            return posicao;
+    throw EVEVaECFErro("Não há espaço para programar novas Formas de Pagamento");
+}
+
+void TVEVaECFEpson::ProgramaFormaPagamento(QString& descricao, bool permiteVinculado, const QString& posicao)
+{
+    const int escolhida = PosicaoParaFormaDePagamento(posicao);
+    const QByteArray nome = Campo(descricao, tamanhoDaDescricao);
+    Alterar(Comando("050C", permiteVinculado ? "0001" : "0000").AddParamInteger(escolhida).AddParamString(nome));
+    descricao = DecodificarPaginaDeCodigoECF(nome);
+    if (!formasPagamento_)
+        return;
+    const QString indice = QString::number(escolhida);
+    std::erase_if(*formasPagamento_, [&](const TVEVaECFFormaPagamento& forma) { return forma.Indice == indice; });
+    formasPagamento_->push_back({indice, descricao, permiteVinculado});
+}
+
+void TVEVaECFEpson::CarregaComprovantesNaoFiscais()
+{
+    comprovantesNaoFiscais_.reset();
+    TVEVaECFComprovantesNaoFiscais comprovantes;
+    for (int posicao = 1; posicao <= ultimaPosicao; ++posicao) {
+        RespostaEpson comprovante;
+        Tolerando({"0701"}, [&] { comprovante = Enviar(Comando("0902", "0001").AddParamInteger(posicao)); });
+        if (comprovante.Params.size() >= 3)
+            comprovantes.push_back({.Indice = QString::number(posicao),
+                                    .Descricao = DecodificarPaginaDeCodigoECF(comprovante.Param(0).Bytes()),
+                                    .Total = comprovante.Param(1).Valor(),
+                                    .Contador = int(comprovante.Param(2).Inteiro())});
+    }
+    comprovantesNaoFiscais_ = comprovantes;
+}
+
+void TVEVaECFEpson::ProgramaComprovanteNaoFiscal(QString& descricao, const QString&, const QString&)
+{
+    Alterar(Comando("0572").AddParamString(CodificarPaginaDeCodigoECF(descricao)));
+    CarregaComprovantesNaoFiscais();
+}
+
+QString TVEVaECFEpson::NomeDoComprovante(const QString& descricao)
+{
+    return descricao.trimmed().toUpper() == "SUPRIMENTO" ? "FUNDO DE TROCO" : descricao;
+}
+
+TVEVaECFComprovanteNaoFiscal* TVEVaECFEpson::AchaCNFDescricao(const QString& descricao, bool buscaExata,
+                                                              bool ignorarCase)
+{
+    return TVEVaECFClass::AchaCNFDescricao(NomeDoComprovante(descricao), buscaExata, ignorarCase);
+}
+
+void TVEVaECFEpson::CarregaRelatoriosGerenciais()
+{
+    relatoriosGerenciais_.reset();
+    const qint64 quantos = Enviar(Comando("0901", "0002")).Param(0).Inteiro();
+    TVEVaECFRelatoriosGerenciais relatorios;
+    for (int posicao = 1; posicao <= quantos; ++posicao) {
+        const RespostaEpson relatorio = Enviar(Comando("0902", "0002").AddParamInteger(posicao));
+        relatorios.push_back({.Indice = QString::number(posicao),
+                              .Descricao = DecodificarPaginaDeCodigoECF(relatorio.Param(0).Bytes()),
+                              .Contador = int(relatorio.Param(1).Inteiro())});
+    }
+    relatoriosGerenciais_ = relatorios;
+}
+
+void TVEVaECFEpson::ProgramaRelatorioGerencial(QString& descricao, const QString&)
+{
+    CarregaRelatoriosGerenciais();
+    const QByteArray nome = Campo(descricao.trimmed(), tamanhoDaDescricao);
+    descricao = DecodificarPaginaDeCodigoECF(nome);
+    if (AchaRGDescricao(descricao, true))
+        throw EVEVaECFErro("Relatório Gerencial (" + descricao + ") já existe.");
+    Enviar(Comando("0570").AddParamString(nome.leftJustified(tamanhoDaDescricao)));
+    CarregaRelatoriosGerenciais();
+}
+
+} // namespace velvora::ecf

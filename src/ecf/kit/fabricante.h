@@ -1,0 +1,48 @@
+// What the routes through a maker's library have in common: loading it, handing it the serial port for a while, and
+// judging the files that it leaves. Every failure is an EVEVaECFErro.
+#pragma once
+
+#include "base/biblioteca.h"
+#include "base/relogio.h"
+
+#include <functional>
+#include <optional>
+
+namespace velvora::ecf {
+
+class TVEVaECFClass;
+
+/// Loaded by the first function asked of it. The functions last as long as this object.
+class BibliotecaDoFabricante {
+public:
+    /// Without a folder, the system's search path serves.
+    BibliotecaDoFabricante(const QString& pasta, const QString& nome) : pasta_(pasta.trimmed()), nome_(nome) {}
+
+    template <typename Assinatura>
+    Assinatura* Funcao(const char* funcao)
+    {
+        return reinterpret_cast<Assinatura*>(Resolver(funcao));
+    }
+
+private:
+    QFunctionPointer Resolver(const char* funcao);
+
+    QString pasta_, nome_;
+    std::optional<Biblioteca> biblioteca_;
+};
+
+/// Deactivates the driver, so that the port is free during `uso`. A driver that was active is activated again
+/// whatever happens, with patience, for a printer takes a while to come back from a long reading.
+void CederPorta(TVEVaECFClass& driver, Relogio& relogio, const std::function<void()>& uso);
+
+[[noreturn]] void ErroAoExecutar(const QString& funcao, int codigo);
+
+enum class Aspas { Nao, Sim };
+/// A function that reports success and leaves no file has still failed.
+void ExigirArquivoGerado(const QString& funcao, const QString& arquivo, Aspas aspas = Aspas::Sim);
+/// Those whose names match the last step of the path, where "?" and "*" are wildcards.
+void ApagarArquivosDeTrabalho(const QString& mascara);
+/// Replaces `destino` whole or not at all.
+void CopiarArquivoGerado(const QString& origem, const QString& destino);
+
+} // namespace velvora::ecf

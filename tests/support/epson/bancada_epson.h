@@ -1,0 +1,54 @@
+// A component with the Epson driver, and the printer model behind a scripted port.
+#pragma once
+
+#include "ecf/drivers/epson/epson.h"
+#include "ecf/ecf.h"
+#include "support/device/porta_roteirizada.h"
+#include "support/epson/impressora_epson.h"
+
+namespace velvora::test {
+
+class BancadaEpson : public testing::Test {
+protected:
+    using Falha = ImpressoraEpson::Falha;
+    using Comandos = QByteArrayList;
+
+    BancadaEpson()
+    {
+        ecf.SetModelo(ecf::ecfEpson);
+        ecf.Ajustes().Retentar = false;
+        porta.Ligar(ecf.Device());
+        porta.aparelho = [this](const QByteArray& bytes) { return impressora.Receber(bytes); };
+    }
+
+    /// With the tables loaded, so that the commands which follow are the test's own.
+    void Ativar()
+    {
+        ecf.Ativar();
+        ecf.CarregaAliquotas();
+        ecf.CarregaFormasPagamento();
+        ecf.CarregaComprovantesNaoFiscais();
+        impressora.Recolher();
+    }
+
+    ecf::TVEVaECFClass& Driver() { return ecf.ECF(); }
+    ecf::TVEVaECFEpson& Epson() { return static_cast<ecf::TVEVaECFEpson&>(ecf.ECF()); }
+    void Recusar(const QByteArray& comando, int retorno) { impressora.Responder(comando, {.retorno = retorno}); }
+    void VenderPao() { ecf.VendeItem({.Codigo = "1", .Descricao = "Pao", .Aliquota = "18", .ValorUnitario = 2}); }
+
+    /// The commands that the printer gets during the action.
+    Comandos Enviados(auto&& acao)
+    {
+        impressora.Recolher();
+        acao();
+        return impressora.Recolher();
+    }
+
+    RelogioFixo relogio;
+    PromptsRoteirizados prompts;
+    ImpressoraEpson impressora;
+    PortaRoteirizada porta{relogio};
+    ecf::TVEVaECF ecf{relogio, prompts};
+};
+
+} // namespace velvora::test
