@@ -160,7 +160,7 @@ void InstalaPosto(Loja& loja)
                                            {{1, "B-2041", "DUPLA 2000", 1}, {2, "B-0977", "SIMPLES 90", 0}},
                                            {{"FABRICANTE", "BOMBAS EXEMPLO S.A."}});
     Insere(db, "bombas_lacres", {"ID_BOMBA", "NUM_LACRE"},
-           {{bombas[0], "L0001"}, {bombas[0], "L0002"}, {bombas[1], "L0003"}}, {{"DATA_APLIC", QDate(2024, 5, 20)}});
+           {{bombas[0], "L0001"}, {bombas[0], "L0002"}, {bombas[1], "L0003"}}, {{"DATA_APLIC", QDate(2022, 5, 20)}});
     Insere(db, "bicos_abastec", {"BICO_CONCENTRADOR", "ID_TANQUE", "ID_BOMBA"},
            {{"01", tanques[0], bombas[0]}, {"02", tanques[1], bombas[0]}, {"03", tanques[0], bombas[1]}});
 }

@@ -20,6 +20,7 @@ TFrmConfigPosto::TFrmConfigPosto(TDmPosto& posto) : TFrmPadrao(posto.ctx.prompts
 
     BotoesConfirmaCancela(NovaAcao("F4 - &Confirmar", ui::icone::Confirmar, [this] { Confirma(); }).Tecla(Qt::Key_F4),
                           AcaoDeFechar("F5 - C&ancelar", ui::icone::Cancelar).Tecla(Qt::Key_F5));
+    Tamanho(560, 0);
 }
 
 void TFrmConfigPosto::FormShow()
