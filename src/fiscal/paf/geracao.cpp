@@ -1,0 +1,33 @@
+#include "fiscal/paf/geracao.h"
+
+namespace velvora::fiscal::registros {
+
+Geracao::Geracao(Contexto& contexto, TFuncoesPAF& funcoes, Periodo dias)
+    : ctx(contexto), PAFECF(funcoes), periodo(dias),
+      empresa(ctx.db.SelectRow("select * from empresa where id = :id", {{"id", ctx.IdEmpresaAtual}})),
+      dadosTecnicos(ctx.db.SelectRow("select * from dados_tecnicos order by id"))
+{
+}
+
+Query Geracao::NoPeriodo(const QString& sql, Params parametros) const
+{
+    parametros.insert(parametros.end(), {{"inicio", periodo.inicio}, {"depois", periodo.fim.addDays(1)}});
+    return ctx.db.Select(sql, parametros);
+}
+
+Row Geracao::Produto(const Value& id) const
+{
+    return ctx.db.SelectRow("select * from produtos where id = :id", {{"id", id}});
+}
+
+Row Geracao::PontoDeVenda(const QString& caixa) const
+{
+    return ctx.db.SelectRow("select * from dados_pdv where caixa = :caixa", {{"caixa", caixa}});
+}
+
+Query Geracao::ItensDoPedido(const Row& pedido) const
+{
+    return ctx.db.Select("select * from pedido_itens where idpedido = :id order by id", {{"id", pedido["ID"]}});
+}
+
+} // namespace velvora::fiscal::registros
