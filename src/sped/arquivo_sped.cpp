@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <filesystem>
+
 namespace velvora::sped {
 
 ArquivoSped::ArquivoSped(const Relogio& relogio)
@@ -76,7 +78,6 @@ void ArquivoSped::IniciaGeracao()
         Falhar("Caminho ou nome do arquivo não informado!");
 
     destino_ = path_ + arquivo_;
-    ApagarArquivo(destino_);
     escritor_.NomeArquivo = destino_ + ".parcial";
     escritor_.Reset();
     for (TVEVaSPED* bloco : blocos_)
@@ -122,11 +123,14 @@ void ArquivoSped::WriteBloco_9()
 
 void ArquivoSped::Publicar()
 {
-    QFile rascunho(escritor_.NomeArquivo);
-    if (rascunho.rename(destino_))
+    // Unlike QFile's, this rename replaces an older file, and in one step.
+    std::error_code erro;
+    std::filesystem::rename(QFileInfo(escritor_.NomeArquivo).filesystemFilePath(),
+                            QFileInfo(destino_).filesystemFilePath(), erro);
+    if (!erro)
         return;
     CancelaGeracao();
-    throw ErroDeArquivo(QString("Não foi possível gravar o arquivo \"%1\": %2").arg(destino_, rascunho.errorString()));
+    throw ErroDeArquivo("Não foi possível gravar \"" + destino_ + "\": " + QString::fromStdString(erro.message()));
 }
 
 /// A draft that cannot be removed does no harm, and must not hide the failure that ended the generation.

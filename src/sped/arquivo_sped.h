@@ -41,7 +41,7 @@ public:
     void SetCurMascara(const QString& mascara);
     void SetTrimString(bool aparar) { escritor_.TrimString = aparar; }
 
-    /// Checks the settings and deletes an older file of that name. Does nothing while a generation is under way.
+    /// Checks the settings and starts an empty draft. Does nothing while a generation is under way.
     void IniciaGeracao();
     /// Writes whatever is not yet written, block 9 included, and empties the blocks whether it succeeds or not.
     void SaveFileTXT();

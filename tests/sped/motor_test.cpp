@@ -257,12 +257,13 @@ TEST_F(Motor, AnUnfinishedFileNeverHasTheFinalName)
     arquivo.IniciaGeracao();
     AbrirLoja();
     arquivo.Passada();
-    EXPECT_THAT(arquivos(), ElementsAre("sped.txt.parcial"));
+    EXPECT_THAT(arquivos(), ElementsAre("sped.txt", "sped.txt.parcial"));
 
     NovaNota(1);
     arquivo.a.Eventos("A170").OnWrite = [](QString&) { throw Erro("falha"); };
     EXPECT_THROW(arquivo.SaveFileTXT(), Erro);
-    EXPECT_THAT(arquivos(), IsEmpty());
+    EXPECT_THAT(arquivos(), ElementsAre("sped.txt"));
+    EXPECT_EQ(LerArquivo(caminho), semDados);
 }
 
 TEST_F(Motor, TheCheckerCatchesEveryWrongCount)

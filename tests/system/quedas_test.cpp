@@ -82,12 +82,7 @@ protected:
         feitos = gravados;
     }
 
-    void ConfereSped()
-    {
-        if (const QString sped = pasta.Caminho("sped.txt"); QFile::exists(sped)) {
-            EXPECT_THAT(ArquivoSpedLido(sped).Divergencias(), IsEmpty());
-        }
-    }
+    void ConfereSped() { EXPECT_THAT(ArquivoSpedLido(pasta.Caminho("sped.txt")).Divergencias(), IsEmpty()); }
 
     // Each file ends in its trailer, and no charge is marked as sent without being in one.
     void ConfereRemessas()

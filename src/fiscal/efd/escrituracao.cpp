@@ -7,9 +7,6 @@
 #include "sped/arquivo_sped.h"
 
 #include <QFileInfo>
-#include <QScopeGuard>
-
-#include <filesystem>
 
 namespace velvora::fiscal {
 
@@ -62,20 +59,11 @@ QString Escrituracao::Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>&
 
 void Escrituracao::Grava(sped::ArquivoSped& arquivo, const QString& caminho) const
 {
-    // The writer appends as it goes, so it works under a name that nobody would send in.
-    const QFileInfo parcial(caminho + ".parcial");
-    const QScopeGuard limpeza([&] { QFile::remove(parcial.filePath()); });
-
     arquivo.SetLinhasBuffer(EhNumero(ajustes.sBUF_LINHA) ? static_cast<int>(ParaInteiro(ajustes.sBUF_LINHA)) : 0);
     arquivo.SetDT_INI(opcoes.periodo.inicio);
     arquivo.SetDT_FIN(opcoes.periodo.fim);
-    arquivo.SetArquivo(parcial.absoluteFilePath());
+    arquivo.SetArquivo(QFileInfo(caminho).absoluteFilePath());
     arquivo.SaveFileTXT();
-
-    std::error_code erro;
-    std::filesystem::rename(parcial.filesystemFilePath(), QFileInfo(caminho).filesystemFilePath(), erro);
-    if (erro)
-        throw ErroDeArquivo("Não foi possível gravar \"" + caminho + "\": " + QString::fromStdString(erro.message()));
 }
 
 } // namespace velvora::fiscal
