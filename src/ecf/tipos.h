@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/arredondamento.h"
+#include "ecf/device/config_barras.h"
 
 #include <QDate>
 #include <QString>
@@ -78,13 +79,6 @@ enum TVEVaECFTipoDownloadMFD { tdmfdTotal, tdmfdData, tdmfdCOO };
 enum TVEVaECFCHQEstado { chqIdle, chqPosicione, chqImprimindo, chqFimImpressao, chqRetire, chqAutenticacao };
 enum TVEVaAlinhamento { alDireita, alEsquerda, alCentro };
 enum TVEVaFormMsgEstado { fmsNenhum, fmsProcessando, fmsConcluido, fmsAbortado };
-
-struct TVEVaECFConfigBarras {
-    bool MostrarCodigo = false;
-    int LarguraLinha = 0;
-    int Altura = 0;
-    int Margem = 0;
-};
 
 struct Periodo {
     QDate Inicial, Final;

@@ -14,10 +14,17 @@
 #include "dfe/nfe/mensagens/distribuicao.h"
 #include "dfe/nfe/mensagens/download.h"
 #include "dfe/nfe/mensagens/inutilizacao.h"
+#include "dfe/sat/cfe.h"
+#include "dfe/sat/cfe_canc.h"
+#include "dfe/sat/resposta.h"
 #include "ecf/balanca/balanca.h"
+#include "ecf/drivers/epson/protocolo.h"
+#include "ecf/ecf.h"
 #include "ecf/escpos/pos_printer.h"
+#include "ecf/kit/tentativas.h"
 #include "support/boleto/retornos.h"
 #include "support/device/porta_roteirizada.h"
+#include "support/epson/impressora_epson.h"
 #include "support/nfe/notas.h"
 
 namespace velvora::fuzz {
@@ -79,6 +86,65 @@ QByteArrayList Respostas()
                                   "retEnvEvento", "retInutNFe", "retAdmCscNFCe", "retConsNFeDest", "retDownloadNFe"})
         respostas << '<' + raiz + " versao=\"3.10\">" + miolo + "</" + raiz + '>';
     return respostas;
+}
+
+void LerDoSAT(const QByteArray& entrada)
+{
+    sat::TCFe venda;
+    venda.SetXMLString(entrada);
+    sat::TCFeCanc().SetXMLString(entrada);
+    sat::TRede rede;
+    rede.SetXMLString(entrada);
+
+    const sat::TVEVaSATResposta resposta(QString::fromUtf8(entrada));
+    sat::TVEVaSATStatus status;
+    if (resposta.codigoDeRetorno == sat::kStatusInformado)
+        sat::LerStatus(resposta, status, rede);
+}
+
+QByteArrayList DoSAT()
+{
+    return {
+        R"(<CFe><infCFe Id="CFe1" versao="0.07"><ide><dEmi>20240315</dEmi><hEmi>103000</hEmi></ide><det nItem="1"><prod>)"
+        "<qCom>1.0000</qCom></prod><imposto><ICMS><ICMS00><CST>00</CST></ICMS00></ICMS></imposto></det>"
+        "<pgto><MP><cMP>01</cMP><vMP>1.00</vMP></MP></pgto></infCFe></CFe>",
+        "1|10000|Resposta com sucesso|||900001|DHCP|010.000.000.002|00:01|255.255.255.000|010.000.000.001|8.8.8.8|8.8.4.4|"
+        "CONECTADO|ALTO|1 GB|1 MB|20240315103000|01.00|0.07|1|1|1|20240315103000|20240315103000|20240101|20290101|0"};
+}
+
+/// The input is first the printer's bytes as they come, then the fields of a well-framed reply to every command.
+void LerDaImpressora(const QByteArray& entrada)
+{
+    test::RelogioFixo relogio;
+    test::PromptsRoteirizados prompts;
+    test::ImpressoraEpson impressora;
+    test::PortaRoteirizada porta(relogio);
+    ecf::TVEVaECF ecf(relogio, prompts);
+    ecf.SetModelo(ecf::ecfEpson);
+    ecf.Ajustes().Retentar = false;
+    porta.Ligar(ecf.Device());
+    porta.aparelho = [&](const QByteArray& bytes) { return impressora.Receber(bytes); };
+    ecf.Ativar();
+
+    ecf::Tentar([&] { ecf::TVEVaECFEpsonResposta::DeQuadro(entrada, false); });
+    porta.Responder(entrada);
+    ecf::Tentar([&] { ecf.LeituraX(); });
+
+    for (auto& [comando, resultado] : impressora.tabela)
+        resultado.campos = entrada;
+    ecf::Tentar([&] { ecf.CarregaAliquotas(); });
+    ecf::Tentar([&] { ecf.CarregaFormasPagamento(); });
+    ecf::Tentar([&] { ecf.CarregaComprovantesNaoFiscais(); });
+    ecf::Tentar([&] { ecf.ECF().DataHora(); });
+    ecf::Tentar([&] { ecf.ECF().GrandeTotal(); });
+    ecf::Tentar([&] { ecf.ECF().LerTotaisAliquota(); });
+    ecf::Tentar([&] { ecf.ECF().LerTotaisFormaPagamento(); });
+}
+
+QByteArrayList DaImpressora()
+{
+    return {"15032024|103000|Ta|1800|12345|S", "\x06\x02\x81\x01\x01\x1C\xC0\x80\x1C\x1C\x01\x01\x1C\x1Cx\x03"
+                                               "0000"};
 }
 
 void LerRetorno(const QByteArray& entrada)
@@ -161,10 +227,15 @@ QByteArrayList Csvs()
 }
 
 constexpr Alvo alvos[] = {
-    {"nota", LerNota, Notas},       {"resposta", LerResposta, Respostas},
-    {"cnab", LerRetorno, Retornos}, {"balanca", LerPeso, Pesos},
-    {"tags", LerTags, Tags},        {"ini", LerIni, Inis},
+    {"nota", LerNota, Notas},
+    {"resposta", LerResposta, Respostas},
+    {"cnab", LerRetorno, Retornos},
+    {"balanca", LerPeso, Pesos},
+    {"tags", LerTags, Tags},
+    {"ini", LerIni, Inis},
     {"csv", LerCsv, Csvs},
+    {"sat", LerDoSAT, DoSAT},
+    {"ecf", LerDaImpressora, DaImpressora},
 };
 
 } // namespace
