@@ -4,6 +4,7 @@
 #include "commercial/dm_vidu_dad.h"
 #include "dfe/nfe/print/impressora_de_danfe.h"
 #include "dfe/nfe/print/impressora_de_nfce.h"
+#include "dfe/sat/print/extrato_em_pagina.h"
 #include "shell/usuarios.h"
 #include "store/dm_veva.h"
 #include "store/posto/dm_posto.h"
@@ -20,6 +21,8 @@ Servicos::Servicos(Contexto& contexto, report::Output& saidaDeRelatorios) : ctx(
     veva->DANFE = std::make_unique<nfe::TVEVaNFeDANFEFR>(saida);
     veva->DANFCe = std::make_unique<nfe::TVEVaNFeDANFCeFortes>(saida);
     dados->empresas->AoCarregarEmpresa.emplace_back([this](const Configuracao&) { veva->ConfiguraNFe(); });
+    veva->ExtratoEmPagina = std::make_unique<sat::TVEVaSATExtratoFortes>(saida);
+    dados->empresas->AoCarregarEmpresa.emplace_back([this](const Configuracao& config) { veva->ConfiguraSAT(config); });
 }
 
 Servicos::~Servicos() = default;

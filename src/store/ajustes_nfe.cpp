@@ -15,13 +15,12 @@ QString UFDoServico(const Configuracao& config, TdfeModeloDF modelo)
     return config["NFE_WS_UF"].IsBlank() ? config.empresa["UF"].Text() : config["NFE_WS_UF"].Text();
 }
 
-/// A company that has not chosen stays in the test environment, where nothing has fiscal value.
-TdfeTipoAmbiente Ambiente(const Value& escolha)
+} // namespace
+
+TdfeTipoAmbiente AmbienteEscolhido(const Value& escolha)
 {
     return !escolha.IsNull() && escolha.Int() == 0 ? taProducao : taHomologacao;
 }
-
-} // namespace
 
 void AplicaPadroesDaNFe(TConfiguracoesNFe& nfe)
 {
@@ -51,7 +50,7 @@ void AjustaNFe(TConfiguracoesNFe& nfe, const Configuracao& config)
 
     TWebServicesConf& servicos = nfe.WebServices;
     servicos.UF = UFDoServico(config, geral.ModeloDF);
-    servicos.Ambiente = Ambiente(config["NFE_WS_AMBIENTE"]);
+    servicos.Ambiente = AmbienteEscolhido(config["NFE_WS_AMBIENTE"]);
     servicos.Visualizar = config["NFE_WS_VISUALIZAR"].Flag();
     servicos.ProxyHost = config["NFE_WS_HOST"].Text();
     servicos.ProxyPort = config["NFE_WS_PORTA"].Text();

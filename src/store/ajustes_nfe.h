@@ -8,6 +8,10 @@ namespace velvora {
 
 struct Configuracao;
 struct Contexto;
+class Value;
+
+/// A company that has not chosen stays in the test environment, where nothing has fiscal value.
+dfe::TdfeTipoAmbiente AmbienteEscolhido(const Value& escolha);
 
 /// What holds until a company is loaded, and what no column changes.
 void AplicaPadroesDaNFe(nfe::TConfiguracoesNFe& nfe);

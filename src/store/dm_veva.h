@@ -17,8 +17,19 @@ class TVEVaNFe;
 class TVEVaNFeDANFEClass;
 } // namespace velvora::nfe
 
+namespace velvora::escpos {
+class TVEVaPosPrinter;
+}
+
+namespace velvora::sat {
+class TVEVaSAT;
+class TVEVaSATExtratoESCPOS;
+class TVEVaSATExtratoFortesClass;
+} // namespace velvora::sat
+
 namespace velvora {
 
+struct Configuracao;
 struct Contexto;
 
 class TDmVeVa {
@@ -29,6 +40,11 @@ public:
     enum class ModeloDeNota { NFe, NFCe };
     /// Sets the NF-e component, and links and sets the model's print layout, from the last company load.
     void ConfiguraNFe(ModeloDeNota modelo = ModeloDeNota::NFe);
+    /// Sets the SAT component, and links and sets the extract that the company chose. Nothing is loaded or opened.
+    void ConfiguraSAT(const Configuracao& config);
+    /// The same, and makes the folders of the SAT's files.
+    void AjustaVEVaSAT(const Configuracao& config);
+    void ConfiguraRedeSAT(const Configuracao& config);
 
     Contexto& ctx;
 
@@ -43,6 +59,11 @@ public:
     const std::unique_ptr<class TFuncoesPAF> PAFECF;
     /// Signs with the installation's key, "chave_ead.pem", which is made on first use.
     const std::unique_ptr<ecf::TVEVaEAD> VEVaEAD1;
+
+    const std::unique_ptr<sat::TVEVaSAT> VEVaSAT1;
+    const std::unique_ptr<escpos::TVEVaPosPrinter> VEVaPosPrinter1;
+    const std::unique_ptr<sat::TVEVaSATExtratoESCPOS> ExtratoESCPOS;
+    std::unique_ptr<sat::TVEVaSATExtratoFortesClass> ExtratoEmPagina; ///< Supplied by app/, like the DANFE.
 };
 
 } // namespace velvora

@@ -14,7 +14,9 @@ class PrimeiroUso : public testing::Test, public test::ProgramaDeTeste {
 protected:
     void CadastraEmpresa()
     {
+        EXPECT_THAT(operador.Ok(), Contem("arquivo de configuração de NFSe"));
         EXPECT_EQ(operador.Titulo(), "Cadastro de Empresa e Configurações");
+        operador.Aba("Dados da Empresa");
         operador.Preenche("Razão Social", "MERCADO DA ESQUINA LTDA");
         operador.Escolhe("UF", "BA");
         operador.Tecla(Qt::Key_F4);

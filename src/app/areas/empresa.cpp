@@ -1,6 +1,10 @@
 #include "app/areas/areas.h"
 
 #include "app/configuracoes/frm_configuracoes.h"
+#include "app/configuracoes/pagina_nfe.h"
+#include "app/configuracoes/pagina_nfse.h"
+#include "app/configuracoes/pagina_sat.h"
+#include "app/configuracoes/paginas_simples.h"
 #include "commercial/cadastros/forms/frm_agenda_compromissos.h"
 #include "commercial/cadastros/forms/frm_cad_ccusto.h"
 #include "commercial/cadastros/forms/frm_cad_contabil.h"
@@ -15,6 +19,11 @@ namespace {
 void AbreConfiguracoes(Servicos& servicos)
 {
     TFrmConfiguracoes janela(*servicos.dados, [&] { return EscolheCliente(*servicos.dados, servicos.saida); });
+    janela.Acrescenta(std::make_unique<PaginaNFe>(*servicos.veva));
+    janela.Acrescenta(std::make_unique<PaginaNFSe>(servicos.ctx));
+    janela.Acrescenta(std::make_unique<PaginaSAT>(*servicos.dados, *servicos.veva));
+    janela.Acrescenta(std::make_unique<PaginaDoBoleto>());
+    janela.Acrescenta(std::make_unique<PaginaDoGeradorDeRelatorios>());
     janela.ShowModal();
 }
 

@@ -29,7 +29,7 @@ bool Empresas::Dados_Config(int idEmpresa)
     return CdsConfig.Open("select * from config where id_empresa = :id", {{"id", idEmpresa}});
 }
 
-void Empresas::CarregaDadosEmpresa()
+Configuracao Empresas::ConfiguracaoAtual() const
 {
     Configuracao config(CdsEmpresa.Current(), CdsConfig.Current());
     config.sSwHAssinatura = ctx_.db.Scalar("select swh_assinatura from dados_tecnicos order by id").Text();
@@ -38,8 +38,12 @@ void Empresas::CarregaDadosEmpresa()
     if (const Row contador = ctx_.db.SelectRow("select cnpj, cpf_contador from contador order by id");
         contador.Exists())
         config.sCNPJContador = contador[contador["CNPJ"].IsBlank() ? "CPF_CONTADOR" : "CNPJ"].Text();
+    return config;
+}
 
-    ctx_.config = std::move(config);
+void Empresas::CarregaDadosEmpresa()
+{
+    ctx_.config = ConfiguracaoAtual();
     for (const auto& aplicar : AoCarregarEmpresa)
         aplicar(ctx_.config);
 }

@@ -17,7 +17,9 @@ public:
     bool Dados_Empresa(int id);
     bool Dados_Config(int idEmpresa);
 
-    // Copies the current rows of CdsEmpresa and CdsConfig into the context's `config`, then calls AoCarregarEmpresa.
+    // From the current rows of CdsEmpresa and CdsConfig, with any edit in progress.
+    Configuracao ConfiguracaoAtual() const;
+    // Makes that the context's `config`, then calls AoCarregarEmpresa.
     // Nothing else refreshes that copy.
     void CarregaDadosEmpresa();
     // Where app/ registers the fiscal components, to have their settings applied after each load.

@@ -16,6 +16,8 @@ void ProgramaDeTeste::Instala(const std::function<void(InstalacaoDeTeste&)>& pre
     modelo.db.Close();
     const QString banco = "Dados/DADOS.GDB";
     pasta.Gravar(banco, LerArquivo(modelo.pasta.Caminho(banco)));
+    // Without it the configuration window opens with a notice.
+    pasta.Gravar("Config_NFSe.ini", {});
 }
 
 void ProgramaDeTeste::Inicia()

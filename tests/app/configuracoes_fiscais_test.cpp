@@ -1,0 +1,150 @@
+// The fiscal pages of the configuration window, in the whole program.
+#include "base/ini.h"
+#include "dfe/nfe/componente.h"
+#include "dfe/sat/extrato_escpos.h"
+#include "ecf/escpos/pos_printer.h"
+#include "store/dm_veva.h"
+#include "support/app/programa.h"
+#include "support/net/certificados_de_teste.h"
+#include "support/sat/sat_de_teste.h"
+
+#include <QLineEdit>
+
+namespace velvora::test {
+namespace {
+
+class ConfiguracoesFiscais : public TesteDoPrograma {
+protected:
+    void SetUp() override
+    {
+        TesteDoPrograma::SetUp();
+        Db().Insert("dados_tecnicos", {{"CNPJ", "16716114000172"}, {"SWH_ASSINATURA", "assinatura"}});
+    }
+
+    void Abre()
+    {
+        operador.Menu("Configuração");
+        operador.Aba("Config. Geral");
+    }
+
+    void Fecha()
+    {
+        operador.Tecla(Qt::Key_F10);
+        EXPECT_THAT(operador.Ok(), Contem("precisa ser reiniciado"));
+    }
+
+    void PreencheAparelho()
+    {
+        operador.Preenche("NOME_DLL_SAT", AparelhoSat::Arquivo());
+        operador.Preenche("COD_ATV_SAT", BancadaDoSat::kCodigoDeAtivacao);
+        operador.Marca("SAT_UTF8");
+    }
+
+    AparelhoSat aparelho;
+};
+
+TEST_F(ConfiguracoesFiscais, ConfirmedSettingsSurviveARestartAndReachTheComponents)
+{
+    pasta.Gravar("Certificados/loja.pfx", AutoridadeDeTeste::Padrao().EmitirPfx({.Senha = ""}));
+    Abre();
+    PreencheAparelho();
+    operador.Escolhe("AMBIENTE_SAT", "Produção");
+    operador.Marca("SALVAR_CFES");
+    operador.Escolhe("SAT_IMPRESSORA", "1 - Impressora Termica POS");
+    operador.Escolhe("SAT_POS_MODELO", "ppEscDaruma");
+    EXPECT_THAT(operador.Opcoes("SAT_POS_PORTA"), testing::Contains(QString("USB_VOX_1")));
+    operador.Preenche("SAT_POS_PORTA", "/dev/ttyUSB0");
+    operador.Preenche("SAT_POS_COLUNAS", "42");
+    operador.Escolhe("NFE_FORMA_EMISS", "SVCAN");
+    operador.Preenche("NFE_TOKEN", "csc");
+    operador.Clica("Selecionar o certificado");
+    operador.Tecla(Qt::Key_Return);
+    for (const char* coluna : {"COD_ATV_SAT", "NFE_TOKEN", "NFE_SENHA_CERTF", "NFE_WS_SENHA", "NFE_EMAIL_SENHA",
+                               "ZQPASSWORD", "SAT_PPPOE_LOGIN", "SAT_WIFI_SENHA", "SAT_REDE_LOGIN"})
+        EXPECT_EQ(operador.JanelaDoTopo()->findChild<QLineEdit*>(coluna)->echoMode(), QLineEdit::Password) << coluna;
+    operador.Clica("Confirmar");
+    Fecha();
+    operador.Tecla(Qt::Key_F10);
+    ASSERT_FALSE(Rodando());
+
+    Inicia();
+    Entra();
+    const TDmVeVa& veva = *Servicos().veva;
+    const auto& nfe = veva.VEVaNFe1->Configuracoes;
+    EXPECT_EQ(nfe.Geral.FormaEmissao, dfe::teSVCAN);
+    EXPECT_EQ(nfe.Geral.CSC, "csc");
+    EXPECT_EQ(nfe.Certificados.NumeroSerie, "1A2B3C");
+    EXPECT_EQ(veva.VEVaPosPrinter1->Modelo(), escpos::ppEscDaruma);
+    EXPECT_EQ(veva.VEVaPosPrinter1->Device.Porta(), "/dev/ttyUSB0");
+    EXPECT_EQ(veva.VEVaPosPrinter1->ColunasFonteNormal, 42);
+
+    sat::TVEVaSAT& sat = *veva.VEVaSAT1;
+    EXPECT_EQ(sat.Extrato(), veva.ExtratoESCPOS.get());
+    EXPECT_EQ(sat.Config.ide_tpAmb, dfe::taProducao);
+    EXPECT_FALSE(sat.Inicializado());
+    sat.Inicializar();
+    PreencheVenda(sat);
+    sat.EnviarDadosVenda();
+    EXPECT_THAT(LerArquivo(pasta.Caminho(QString("SAT/CFeVenda/AD%1.xml").arg(kChaveDaVenda))),
+                Contem("<CNPJ>16716114000172</CNPJ><signAC>assinatura</signAC>"));
+}
+
+TEST_F(ConfiguracoesFiscais, TheButtonsDriveTheDeviceWithWhatTheWindowShows)
+{
+    Abre();
+    operador.Clica("Inicializar");
+    EXPECT_THAT(operador.Ok(), Contem("Arquivo não encontrado"));
+    PreencheAparelho();
+    operador.Clica("Inicializar");
+
+    operador.Preenche("COD_UF_SAT", "SP");
+    operador.Clica("Ativar o SAT");
+    EXPECT_THAT(operador.Ok(), Contem("SP"));
+    operador.Preenche("COD_UF_SAT", "35");
+    operador.Clica("Ativar o SAT");
+    EXPECT_EQ(aparelho->chamadas.at(0).last(), "35");
+    EXPECT_EQ(operador.Le("Resposta do SAT"), "4000 - Comando aceito");
+    operador.Clica("Associar Assintura");
+    EXPECT_TRUE(aparelho->chamadas.at(1)[3].startsWith("16716114000172"));
+    EXPECT_EQ(aparelho->chamadas.at(1)[4], "assinatura");
+
+    operador.Clica("Ler XML interface de Rede");
+    operador.EscolheArquivo(pasta.Gravar("rede.xml", "<config><tipoInter>wifi</tipoInter><SSID>Loja</SSID></config>"));
+    EXPECT_EQ(operador.Le("SAT_WIFI_SSID"), "Loja");
+    operador.Escolhe("SAT_WIFI_SEG", "WPA-Personal");
+    operador.Clica("Configurar Interface de Rede");
+    EXPECT_THAT(aparelho->chamadas.at(3)[3], Contem("<SSID>Loja</SSID>\r\n   <seg>WPAPERSONAL</seg>"));
+
+    operador.Clica("DesInicializar");
+    operador.Clica("Atualizar o Software");
+    EXPECT_THAT(operador.Ok(), Contem("não foi inicializado"));
+}
+
+TEST_F(ConfiguracoesFiscais, TheServiceInvoicesFileIsWrittenByItsButtonForItsOwnerOnly)
+{
+    const QString arquivo = pasta.Caminho("Config_NFSe.ini");
+    ApagarArquivo(arquivo);
+    operador.Menu("Configuração");
+    EXPECT_THAT(operador.Ok(), Contem("Não foi localizado"));
+    operador.Aba("Config. Geral");
+    operador.Aba("NFSe");
+    operador.Escolhe("Cidade", "ARIQUEMES/1100023/RO");
+    operador.Escolhe("Selecione o Ambiente de Destino", "Homologação");
+    operador.Preenche("Servidor SMTP", "smtp.exemplo.test");
+    operador.Clica("Salvar Configurações");
+
+    EXPECT_THAT(LerArquivo(arquivo), Contem("CodCidade=1100023\r\nCidade=ARIQUEMES\r\nUF=RO\r\n"));
+    const Ini ini = Ini::Carregar(arquivo);
+    EXPECT_EQ(ini.Ler("WebService", "Ambiente") + ini.Ler("Geral", "Salvar") + ini.Ler("Email", "TLS"), "110");
+    EXPECT_FALSE(QFile::permissions(arquivo) & (QFile::ReadGroup | QFile::ReadOther));
+
+    operador.Preenche("Servidor SMTP", "descartado");
+    Fecha();
+    Abre();
+    operador.Aba("NFSe");
+    EXPECT_EQ(operador.Le("Cidade"), "ARIQUEMES/1100023/RO");
+    EXPECT_EQ(operador.Le("Servidor SMTP"), "smtp.exemplo.test");
+}
+
+} // namespace
+} // namespace velvora::test

@@ -1,0 +1,200 @@
+#include "base/arquivos.h"
+#include "support/dfe/juizes.h"
+#include "support/net/servidor_smtp.h"
+#include "support/sat/sat_de_teste.h"
+
+namespace velvora::sat {
+namespace {
+
+using namespace test;
+
+class ComponenteSat : public testing::Test {
+protected:
+    ComponenteSat()
+    {
+        aparelho.Liga(sat);
+        sat.ArqLOG = "sat.log";
+        sat.ConfigArquivos = {true, true, true, true, true};
+        PreencheVenda(sat);
+    }
+
+    QByteArray Arquivo(const QString& nome) const { return LerArquivo(pasta.Caminho(nome)); }
+
+    PastaTemporaria pasta;
+    RelogioFixo relogio;
+    SorteioFixo sorteio;
+    AparelhoSat aparelho;
+    TVEVaSAT sat{{pasta.Caminho(), relogio, nullptr, sorteio}};
+};
+
+TEST_F(ComponenteSat, ASaleAndItsCancellationAreSavedAsTheDeviceSignedThem)
+{
+    const QString venda = kChaveDaVenda, mes = "/11222333000181/202403/";
+    sat.EnviarDadosVenda();
+    EXPECT_EQ(sat.Resposta.codigoDeRetorno, kVendaEmitida);
+    EXPECT_EQ(sat.CFe.infCFe.ID, venda);
+    EXPECT_EQ(sat.CFe.Total.vCFe, Currency(202.24));
+    EXPECT_EQ(sat.CFe.Pagto.vTroco, Currency(7.76));
+    EXPECT_EQ(sat.CFe.Det.size(), 3u);
+    EXPECT_EQ(sat.CFe.Emit.xFant, QString("Posto São João"));
+    EXPECT_EQ(sat.CFe.signature.URI, "#CFe" + venda);
+    EXPECT_EQ(Arquivo("Enviado" + mes + "AD20240315103000-000001-env.xml"), aparelho->chamadas[0][3]);
+    EXPECT_EQ(Arquivo("Vendas" + mes + "AD" + venda + ".xml"), aparelho->emitido);
+    EXPECT_TRUE(XmlsecAceita(aparelho->emitido, "infCFe"));
+
+    // As on another day's run: from the file.
+    const QString arquivo = sat.CFe.NomeArquivo;
+    sat.CFe.Clear();
+    sat.CFe.LoadFromFile(arquivo);
+    EXPECT_EQ(sat.CFe.AsXMLString(), aparelho->emitido);
+    sat.CancelarUltimaVenda();
+    EXPECT_EQ(sat.Resposta.codigoDeRetorno, kVendaCancelada);
+    EXPECT_EQ(sat.CFeCanc.infCFe.chCanc, "CFe" + venda);
+    EXPECT_EQ(sat.CFeCanc.infCFe.hEmi, QTime(10, 30));
+    EXPECT_EQ(sat.CFeCanc.ide.hEmi, QTime(10, 35));
+    EXPECT_EQ(Arquivo("Enviado" + mes + "ADC" + venda + "-env.xml"), aparelho->chamadas[1][4]);
+    EXPECT_EQ(Arquivo("Cancelamentos" + mes + "ADC" + kChaveDoCancelamento + ".xml"), aparelho->emitido);
+    EXPECT_TRUE(XmlsecAceita(aparelho->emitido, "infCFe"));
+
+    sat.CancelarUltimaVenda();
+    EXPECT_EQ(sat.Resposta.codigoDeErro, 1210);
+}
+
+TEST_F(ComponenteSat, ALostAnswerIsRecoveredByItsSessionAndMailed)
+{
+    sat.TesteFimAFim(sat.CFe.GerarXML(Forma::ApenasTagsAplicacao));
+    EXPECT_TRUE(sat.CFe.NomeArquivo.endsWith("-teste.xml"));
+    PreencheVenda(sat);
+    sat.EnviarDadosVenda();
+    sat.InicializaCFe();
+    sat.ConsultarNumeroSessao(sat.numeroSessao);
+
+    EXPECT_EQ(MensagemLancada([&] { sat.EnviarEmailComCFe({}); }), QString("Componente VEVaMail não associado"));
+    const ServidorSmtp servidor;
+    net::TVEVaMail mail;
+    mail.Host = servidor.Host();
+    mail.Port = servidor.Porta();
+    mail.From = "loja@exemplo.test";
+    sat.MAIL = &mail;
+    net::Email email;
+    email.Para = "maria@exemplo.test";
+    sat.EnviarEmailComCFe(email);
+    EXPECT_EQ(servidor.Recebidos().at(0).Parte("AD" + sat.CFe.infCFe.ID.toLatin1() + ".xml"), aparelho->emitido);
+}
+
+TEST_F(ComponenteSat, EachCommandPassesItsArgumentsAndNoSecretIsLogged)
+{
+    sat.AtivarSAT(1, "11.222.333/0001-81", 35);
+    sat.AssociarAssinatura("1.2/3", "assinatura");
+    sat.AtualizarSoftwareSAT();
+    sat.BloquearSAT();
+    sat.DesbloquearSAT();
+    sat.ComunicarCertificadoICPBRASIL("PEM");
+    sat.ConsultarSAT();
+    sat.TrocarCodigoDeAtivacao("", 1, "novo-secreto");
+    const QByteArray rede = "<config><codigo>a-secreto</codigo><SENHA>b-secreto</SENHA><proxy_senha>c\n-secreto";
+    sat.ConfigurarInterfaceDeRede(rede);
+
+    QByteArrayList chamadas;
+    for (const QByteArrayList& chamada : aparelho->chamadas)
+        chamadas << chamada.join(' ').replace(BancadaDoSat::kCodigoDeAtivacao, "#");
+    EXPECT_THAT(chamadas,
+                testing::ElementsAre("AtivarSAT 1 # 1 11222333000181 35", "AssociarAssinatura 2 # 123 assinatura",
+                                     "AtualizarSoftwareSAT 3 #", "BloquearSAT 4 #", "DesbloquearSAT 5 #",
+                                     "ComunicarCertificadoICPBRASIL 6 # PEM", "ConsultarSAT 7",
+                                     "TrocarCodigoDeAtivacao 8 # 1 novo-secreto novo-secreto",
+                                     QByteArray("ConfigurarInterfaceDeRede 9 # " + rede)));
+    EXPECT_THAT(Arquivo("sat.log"), Contem("15/03/24 10:30:00:000 - NumeroSessao: 7 - Resposta:7|08000|"));
+    EXPECT_THAT(Arquivo("sat.log"), Contem("<codigo>***</codigo>"));
+    EXPECT_FALSE(Arquivo("sat.log").contains("secreto"));
+}
+
+TEST_F(ComponenteSat, TheStatusIsReadWithOrWithoutTheEndOfTheList)
+{
+    const QString completa = sat.ConsultarStatusOperacional();
+    EXPECT_EQ(sat.Rede.tipoLan, lanIPFIX);
+    EXPECT_EQ(sat.Rede.lanDNS2, "8.8.4.4");
+    EXPECT_EQ(sat.Status.NIVEL_BATERIA, batMEDIO);
+    EXPECT_EQ(sat.Status.DH_ATUAL, QDateTime({2017, 11, 30}, {15, 30}));
+    EXPECT_FALSE(sat.Status.DH_ULTIMA.isValid());
+    EXPECT_EQ(sat.Status.LISTA_FINAL, "final");
+    EXPECT_EQ(sat.Status.ESTADO_OPERACAO, opBLOQUEIO_CONTRIBUINTE);
+
+    sat.OnConsultaStatusOperacional = [&] { return completa.chopped(1).remove("|final") + "bloqueio_sefaz"; };
+    sat.ConsultarStatusOperacional();
+    EXPECT_EQ(aparelho->chamadas.size(), 1);
+    EXPECT_EQ(sat.Status.LISTA_FINAL, "");
+    EXPECT_EQ(sat.Status.CERT_VENCIMENTO.date(), QDate(2022, 1, 1));
+    EXPECT_EQ(sat.Status.ESTADO_OPERACAO, opBLOQUEIO_SEFAZ);
+
+    sat.ExtrairLogs(pasta.Caminho("aparelho.log"));
+    aparelho->proximaResposta = "1|15000|sem o campo||";
+    sat.ExtrairLogs(pasta.Caminho("aparelho.log"));
+    EXPECT_EQ(Arquivo("aparelho.log"), "20240315|SAT|info|ligado\n");
+}
+
+TEST_F(ComponenteSat, AShortOrGarbledAnswerChangesNothing)
+{
+    const std::pair<QByteArray, std::function<void()>> casos[] = {
+        {"1|06000|0000|Emitido||", [&] { sat.EnviarDadosVenda(); }},
+        {"1|06000|0000|Emitido|||@@lixo@@", [&] { sat.EnviarDadosVenda(); }},
+        {"1|06000|0000|Emitido|||" + QByteArray("<CFe><infCFe><ide><nserieSAT>1").toBase64(),
+         [&] { sat.EnviarDadosVenda(); }},
+        {"1|07000|0000|Cancelado", [&] { sat.CancelarUltimaVenda(); }},
+        {"1|09000|Emitido||", [&] { sat.TesteFimAFim(" "); }},
+        {"1|10000|ok|||900|IPFIX|10.0.0.9", [&] { sat.ConsultarStatusOperacional(); }},
+    };
+    for (const auto& [resposta, comando] : casos) {
+        aparelho->proximaResposta = resposta;
+        EXPECT_THAT(MensagemLancada<EVEVaSATErro>(comando), Contem("Resposta incompleta"));
+        EXPECT_EQ(sat.CFe.Det.size(), 3u);
+        EXPECT_TRUE(sat.Rede == TRede() && sat.Status.NSERIE.isEmpty());
+    }
+
+    aparelho->proximaResposta = QByteArray();
+    EXPECT_EQ(sat.ConsultarSAT(), "");
+    aparelho->proximaResposta = "1|6099|0042|curta";
+    sat.EnviarDadosVenda();
+    EXPECT_EQ(sat.Resposta.codigoDeErro, 42);
+    EXPECT_EQ(sat.Resposta.mensagemRetorno, R"("1"|"6099"|"0042"|"curta")");
+}
+
+TEST_F(ComponenteSat, TextsFromOutsideChooseNoFolderAndKeepOneDeclaration)
+{
+    const QByteArray hostil = R"(<CFe><infCFe Id="../../x9"><ide><nserieSAT>1</nserieSAT></ide>)"
+                              "<emit><CNPJ>../5</CNPJ></emit></infCFe></CFe>";
+    aparelho->proximaResposta = "1|06000|0000|ok|7|Aten\xE7\xE3o|" + hostil.toBase64();
+    sat.Config.SetEhUTF8(false);
+    QString aviso;
+    sat.OnMensagemSEFAZ = [&](int, const QString& mensagem) { aviso = mensagem; };
+    sat.EnviarDadosVenda("<?xml version='1.0' encoding='ISO-8859-1'?><CFe>\xE7</CFe>");
+    EXPECT_EQ(aparelho->chamadas[0][3], R"(<?xml version="1.0" encoding="UTF-8"?><CFe>ç</CFe>)");
+    EXPECT_EQ(aviso, QString("Atenção"));
+    EXPECT_EQ(Arquivo("Vendas/5/202403/AD9.xml"), hostil);
+}
+
+TEST_F(ComponenteSat, EachMisuseHasItsMessage)
+{
+    const auto erro = [](auto acao) { return MensagemLancada<EVEVaSATErro>(acao); };
+    EXPECT_THAT(erro([&] { sat.EnviarDadosVenda("  "); }), Contem("\"dadosVenda\" não informado"));
+    EXPECT_THAT(erro([&] { sat.CancelarUltimaVenda(" ", "x"); }), Contem("\"chave\" não informado"));
+    EXPECT_THAT(erro([&] { sat.SetModelo(satNenhum); }), Contem("com o SAT Inicializado"));
+    EXPECT_THAT(erro([&] { sat.ImprimirExtrato(); }), Contem("\"VEVaSATExtrato\" associado"));
+
+    sat.DesInicializar();
+    const std::pair<QString, QString> bibliotecas[] = {
+        {"drivers/", "Arquivo não encontrado: " + pasta.Caminho("drivers/SAT.DLL")},
+        {pasta.Gravar("texto.so", "x"), "Erro ao carregar a função: AssociarAssinatura na Biblioteca: "},
+        {AparelhoSat::ArquivoSemExtrairLogs(), "Erro ao carregar a função: ExtrairLogs na Biblioteca: "},
+    };
+    for (const auto& [nome, mensagem] : bibliotecas) {
+        sat.SetNomeDLL(nome);
+        EXPECT_THAT(erro([&] { sat.Inicializar(); }), Contem(mensagem));
+        EXPECT_THAT(erro([&] { sat.ConsultarSAT(); }), Contem("não foi inicializado"));
+    }
+    aparelho.Liga(sat);
+    EXPECT_THAT(sat.ConsultarSAT(), Contem("08000"));
+}
+
+} // namespace
+} // namespace velvora::sat

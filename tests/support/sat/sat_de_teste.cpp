@@ -1,0 +1,80 @@
+#include "support/sat/sat_de_teste.h"
+
+#include "support/net/certificados_de_teste.h"
+
+namespace velvora::test {
+
+using namespace sat;
+
+namespace {
+
+TProd& NovoItem(TCFe& cfe, const QString& codigo, const QString& descricao, double quantidade, double preco)
+{
+    TDet& item = cfe.Det.emplace_back();
+    item.nItem = int(cfe.Det.size());
+    item.Imposto.ICMS.CSOSN = csosn102;
+    item.Imposto.PIS.CST = pis49;
+    item.Imposto.COFINS.CST = cof49;
+    item.Prod.cProd = codigo;
+    item.Prod.xProd = descricao;
+    item.Prod.CFOP = "5.102";
+    item.Prod.uCom = "UN";
+    item.Prod.qCom = Currency(quantidade);
+    item.Prod.vUnCom = preco;
+    return item.Prod;
+}
+
+} // namespace
+
+AparelhoSat::AparelhoSat() : biblioteca_(Arquivo()), bancada_(biblioteca_.Funcao<BancadaDoSat*()>("Bancada")())
+{
+    static const QByteArray pfx = AutoridadeDeTeste::Padrao().EmitirPfx();
+    *bancada_ = {};
+    bancada_->certificado = pasta_.Gravar("sat.pfx", pfx);
+    bancada_->senha = PedidoDeCertificado().Senha;
+}
+
+QString AparelhoSat::Arquivo()
+{
+    return BIBLIOTECA_DO_SAT;
+}
+
+QString AparelhoSat::ArquivoSemExtrairLogs()
+{
+    return BIBLIOTECA_INCOMPLETA;
+}
+
+void AparelhoSat::Liga(TVEVaSAT& componente) const
+{
+    componente.SetModelo(satDinamico_stdcall);
+    componente.SetNomeDLL(Arquivo());
+    componente.OnGetcodigoDeAtivacao = [] { return BancadaDoSat::kCodigoDeAtivacao; };
+    componente.OnGetsignAC = [] { return "assinatura-do-aplicativo"; };
+    componente.Config.SetEhUTF8(true);
+    componente.Config.ide_CNPJ = "16716114000172";
+    componente.Config.ide_numeroCaixa = 1;
+    componente.Config.emit_CNPJ = "11.222.333/0001-81";
+    componente.Config.emit_IE = "110.042.490.114";
+    componente.Inicializar();
+}
+
+void PreencheVenda(TVEVaSAT& componente)
+{
+    componente.InicializaCFe();
+    TCFe& cfe = componente.CFe;
+    cfe.Dest = {"12345678909", "Maria & Filhos"};
+    cfe.Entrega = {"Rua das Flores", "7", "", "Centro", "Santos", "SP"};
+
+    TProd& gasolina = NovoItem(cfe, "1", "GASOLINA COMUM", 25.5, 5.899);
+    gasolina.uCom = "L";
+    gasolina.EhCombustivel = true;
+    cfe.Det.back().Imposto.vItem12741 = Currency(40.61);
+    NovoItem(cfe, "204", "ÓLEO 20W50 1L", 1, 42.9).vDesc = Currency(2.9);
+    NovoItem(cfe, "77", "ÁGUA MINERAL", 3, 3.5).vOutro = Currency(1.32);
+
+    cfe.Total.vCFeLei12741 = Currency(40.61);
+    cfe.Pagto.MP = {{mpDinheiro, 150}, {mpCartaodeDebito, 60, 25}};
+    cfe.InfAdic.infCpl = "Placa  ABC1D23;Volte sempre";
+}
+
+} // namespace velvora::test
