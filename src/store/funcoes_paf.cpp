@@ -98,7 +98,7 @@ bool TFuncoesPAF::Comunicando(const auto& passo)
 {
     if (ecf::Tentar(passo))
         return true;
-    ctx_.prompts.MostrarErro("Erro ao comunicar com a impressora!!!");
+    ctx_.prompts.MostrarErro(semComunicacao);
     return false;
 }
 

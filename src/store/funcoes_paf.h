@@ -16,6 +16,8 @@ struct Contexto;
 
 class TFuncoesPAF {
 public:
+    static constexpr char semComunicacao[] = "Erro ao comunicar com a impressora!!!";
+
     TFuncoesPAF(Contexto& contexto, ecf::TVEVaECF& impressora) : ctx_(contexto), ecf_(impressora) {}
 
     /// The component, set up and activated if need be. Raises when the printer cannot be reached.

@@ -16,6 +16,9 @@ void LigaRelatorios(Comandos& comandos, Servicos& servicos);
 void LigaSEF2(Comandos& comandos, Servicos& servicos);
 void LigaUtilitarios(Comandos& comandos, Servicos& servicos);
 
+/// Has no entry of its own: the cash-opening window leads to it.
+void AbreMenuFiscal(Servicos& servicos);
+
 inline void LigaAreas(Comandos& comandos, Servicos& servicos)
 {
     LigaDocumentos(comandos, servicos);
