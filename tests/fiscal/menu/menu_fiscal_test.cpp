@@ -54,7 +54,7 @@ protected:
         const QString arquivo = pasta.Caminho("Menu/" + nome);
         EXPECT_EQ(operador.Ok(), "Arquivo gerado em: " + arquivo);
         const QByteArray conteudo = LerArquivo(arquivo);
-        const qsizetype ead = conteudo.lastIndexOf("EAD");
+        const qsizetype ead = conteudo.lastIndexOf("\nEAD") + 1;
         const QString assinatura = pasta.Gravar("assinatura", QByteArray::fromHex(conteudo.mid(ead + 3)));
         const QString chave = pasta.Gravar("publica.pem", Servicos().veva->VEVaEAD1->CalcularChavePublica());
         const Execucao conferencia =
@@ -197,6 +197,24 @@ TEST_F(MenuFiscal, TheRegistersFileListsAllTheStockOrTheProductsPicked)
     }
     operador.Clica("Confirmar");
     EXPECT_THAT(DoTipo(ArquivoAssinado(nome), "E2"), testing::ElementsAre(Contem(produto)));
+}
+
+TEST_F(MenuFiscal, OnlyAProductChangedOutsideTheProgramIsMarked)
+{
+    CriarMovimento();
+    Configurar({}, true);
+    Db().Close();
+    const Execucao isql = Executar("isql-fb", {"-q", "-b", "-user", "SYSDBA", Db().Settings().path},
+                                   "update produtos set preco_venda = 1 where id = 1; commit;\n");
+    ASSERT_EQ(isql.codigo, 0) << isql.erros.toStdString();
+    Db().Open();
+
+    AbrirMenu();
+    operador.Clica("Registros do PAF-ECF");
+    const QStringList marcados = ArquivoAssinado("001234NF15032410300001032024.TXT").filter("?");
+    EXPECT_EQ(DoTipo(marcados, "P2.*ARROZ").size(), 1);
+    EXPECT_EQ(DoTipo(marcados, "E2.*ARROZ").size(), 1);
+    EXPECT_EQ(marcados.size(), 2);
 }
 
 TEST_F(MenuFiscal, IdentifiedSalesAreThoseOfTheChosenMonthAndBuyer)
