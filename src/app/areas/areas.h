@@ -14,6 +14,7 @@ void LigaFinanceiro(Comandos& comandos, Servicos& servicos);
 void LigaPosto(Comandos& comandos, Servicos& servicos);
 void LigaRelatorios(Comandos& comandos, Servicos& servicos);
 void LigaSEF2(Comandos& comandos, Servicos& servicos);
+void LigaSped(Comandos& comandos, Servicos& servicos);
 void LigaUtilitarios(Comandos& comandos, Servicos& servicos);
 
 /// Has no entry of its own: the cash-opening window leads to it.
@@ -28,6 +29,7 @@ inline void LigaAreas(Comandos& comandos, Servicos& servicos)
     LigaPosto(comandos, servicos);
     LigaRelatorios(comandos, servicos);
     LigaSEF2(comandos, servicos);
+    LigaSped(comandos, servicos);
     LigaUtilitarios(comandos, servicos);
 }
 

@@ -5,6 +5,7 @@
 #include "app/configuracoes/pagina_nfse.h"
 #include "app/configuracoes/pagina_sat.h"
 #include "app/configuracoes/paginas_simples.h"
+#include "app/configuracoes/pagina_sped.h"
 #include "commercial/cadastros/forms/frm_agenda_compromissos.h"
 #include "commercial/cadastros/forms/frm_cad_ccusto.h"
 #include "commercial/cadastros/forms/frm_cad_contabil.h"
@@ -20,6 +21,7 @@ void AbreConfiguracoes(Servicos& servicos)
 {
     TFrmConfiguracoes janela(*servicos.dados, [&] { return EscolheCliente(*servicos.dados, servicos.saida); });
     janela.Acrescenta(std::make_unique<PaginaNFe>(*servicos.veva));
+    janela.Acrescenta(std::make_unique<PaginaSped>(servicos.ctx));
     janela.Acrescenta(std::make_unique<PaginaNFSe>(servicos.ctx));
     janela.Acrescenta(std::make_unique<PaginaSAT>(*servicos.dados, *servicos.veva));
     janela.Acrescenta(std::make_unique<PaginaDoBoleto>());

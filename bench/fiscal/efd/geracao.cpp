@@ -1,0 +1,116 @@
+// From the database to the EFD ICMS/IPI file, against only fetching the rows and against a tenth of them.
+#include "fiscal/efd/geracao.h"
+
+#include "support/database/instalacao_de_teste.h"
+#include "support/goal.h"
+
+namespace velvora {
+namespace {
+
+constexpr int itensDoMes = 100'000;
+constexpr int itensPorDocumento = 5;
+
+// A third each of purchases, NF-e sales and coupons, over 500 products and contacts.
+class Mes : public test::InstalacaoDeTeste {
+public:
+    explicit Mes(int itens)
+    {
+        CriarEmpresa();
+        Transaction transacao(db);
+        const int classificacao = db.Insert("classificacao", {});
+        for (int i = 1; i <= cadastrados; ++i) {
+            db.Insert("produtos", {{"DESCRICAO", "PRODUTO"}, {"UNIDADE", "UN"}, {"PRECO_COMPRA", 7.5}});
+            db.Insert("estoque", {{"IDEMPRESA", 1}, {"IDPRODUTO", i}, {"QUANTIDADE", 50}});
+            db.Insert("contato", {{"NOME", "CONTATO"}, {"CNPJ_CPF", "45723174000110"}, {"UF_END", "SP"}});
+        }
+        const int documentos = itens / itensPorDocumento;
+        for (int id = 1; id <= documentos; ++id)
+            Documento(id, classificacao, QDate(2024, 2, 1 + id % 29));
+        db.Insert("registro60m", {{"IDEMPRESA", 1},
+                                  {"CAIXA", "001"},
+                                  {"DATA_MOVIMENTO", QDate(2024, 2, 1)},
+                                  {"COO_INICIAL", 1},
+                                  {"COO_FINAL", documentos}});
+        for (int i = 0; i < itensPorDocumento; ++i) {
+            ItemEmCadaDocumento("compras", "idcompra", i);
+            ItemEmCadaDocumento("pedido", "idpedido", i);
+        }
+        transacao.Commit();
+    }
+
+private:
+    static constexpr int cadastrados = 500;
+
+    void Documento(int id, int classificacao, QDate dia)
+    {
+        Params colunas{{"ID", id}, {"IDEMPRESA", 1}, {"ID_CLASSIFICACAO", classificacao}, {"VALOR_TOTAL", 185.25}};
+        const int contato = 1 + id % cadastrados;
+        if (id % 3 == 0) {
+            colunas.insert(colunas.end(), {{"IDFORNECEDOR", contato}, {"NOTA", id}, {"DATA_COMPRA", dia}});
+            db.Insert("compras", colunas);
+            return;
+        }
+        colunas.insert(colunas.end(), {{"IDCLIENTE", contato}, {"ID_VENDEDOR", 1}, {"DATA_ENTREGA", dia}});
+        if (id % 3 == 1)
+            colunas.insert(colunas.end(), {{"NUMERO_DOC", id}, {"STATUS_NFE", "100"}, {"CHAVE_NFE", QString(44, '5')}});
+        else
+            colunas.insert(colunas.end(), {{"COO", id}, {"CCF", id}, {"CAIXA", "001"}, {"DESCONTO", 1}});
+        db.Insert("pedido", colunas);
+    }
+
+    void ItemEmCadaDocumento(const QString& tabela, const QString& chave, int posicao)
+    {
+        db.Execute(
+            QString("insert into %1_itens (id, %2, idproduto, descricao, unidade, quantidade, valor, valor_total, "
+                    "cst, cfop, aliq_icms, base_icms, valor_icms, cst_pis, aliq_pis, base_pis, valor_pis, "
+                    "cst_cofins, aliq_cofins, base_cofins, valor_cofins) "
+                    "select id * 10 + %3, id, 1 + mod(id * 7 + %3, %4), 'PRODUTO', 'UN', 3, 12.35, 37.05, '000', "
+                    "'5102', 18, 37.05, 6.67, '01', 1.65, 37.05, 0.61, '01', 7.6, 37.05, 2.82 from %1")
+                .arg(tabela, chave)
+                .arg(posicao)
+                .arg(cadastrados));
+    }
+};
+
+template <int itens>
+Mes& MesDe()
+{
+    static Mes mes(itens);
+    return mes;
+}
+
+template <int itens>
+void Gerar(benchmark::State& estado)
+{
+    Mes& mes = MesDe<itens>();
+    for (auto _ : estado)
+        fiscal::GeraEfdIcmsIpi(mes.db, mes.relogio, {.sPATH = mes.pasta.Caminho(), .sCOD_VER = 9},
+                               {.empresa = 1, .periodo = {{2024, 2, 1}, {2024, 2, 29}}});
+}
+
+// Only the columns that the file is made of.
+void SoBuscar(benchmark::State& estado)
+{
+    const QString documento =
+        "select id, chave_nfe, status_nfe, valor, desconto, acrescimo, valor_frete, valor_seguro, "
+        "valor_outros, valor_total, base_icms, valor_icms, base_icms_st, valor_icms_st, valor_ipi, "
+        "valor_pis, valor_cofins, ";
+    const QString item =
+        "select idproduto, descricao, unidade, cfop, quantidade, valor, desconto, valor_total, cst, "
+        "base_icms, aliq_icms, valor_icms, base_icms_st, aliq_icms_st, valor_icms_st, cst_ipi, base_ipi, "
+        "aliq_ipi, valor_ipi, cst_pis, base_pis, aliq_pis, valor_pis, cst_cofins, base_cofins, "
+        "aliq_cofins, valor_cofins, ";
+    Connection& db = MesDe<itensDoMes>().db;
+    for (auto _ : estado) {
+        db.Select(documento + "nota, idfornecedor, data_compra from compras");
+        db.Select(documento + "numero_doc, idcliente, data_entrega, coo, ccf, caixa from pedido");
+        db.Select(item + "idcompra from compras_itens");
+        db.Select(item + "idpedido from pedido_itens");
+    }
+}
+
+const bench::Goal gerar{"sped.generate", 3, Gerar<itensDoMes>, SoBuscar};
+const bench::Goal crescimento{"sped.growth", 12, Gerar<itensDoMes>, Gerar<itensDoMes / 10>};
+
+} // namespace
+} // namespace velvora

@@ -1,0 +1,226 @@
+#include "fiscal/efd/forms/frm_sped.h"
+
+#include "base/numeros.h"
+#include "fiscal/efd/forms/frm_senha.h"
+#include "ui/form_mensagem.h"
+
+#include <QGuiApplication>
+#include <QScopeGuard>
+
+namespace velvora::fiscal {
+namespace {
+
+constexpr char legendaDeGerar[] = "F2 - Gerar Arquivo SPED";
+constexpr char emRepouso[] = "Processo parado";
+constexpr int intervaloDePinturaMs = 50;
+
+constexpr char bloco0[] = "Bloco 0 - Abertura, Identificação e Referência";
+constexpr char blocoC[] = "Bloco C - Documentos Fiscais I - Mercadorias (ICMS/IPI)";
+constexpr char blocoD[] = "Bloco D - Documentos Fiscais II - Serviços (ICMS)";
+constexpr char bloco1[] = "Bloco 1 - Outras Informações";
+constexpr char bloco9[] = "Bloco 9 - Controle e encerramento do arquivo Digital";
+
+QChar LetraDoBloco(const QString& legenda)
+{
+    return legenda.section(' ', 1, 1).front();
+}
+
+} // namespace
+
+/// Answers the panel beside the blocks, for the file's own options.
+ui::Painel& TFrmSPED::PaginaDoArquivo::Descreve(ui::Painel& paginas, const QString& titulo, const QStringList& legendas)
+{
+    painel = &paginas.Aba(titulo);
+    ui::Painel& lista = painel->Grupo("Blocos");
+    for (const QString& legenda : legendas)
+        lista.Marca(legenda, blocos[LetraDoBloco(legenda)]).Inicial("S").Linha();
+    return painel->GrupoAoLado("Opções").Marca("Desconsiderar notas de entradas", semEntradas).Linha();
+}
+
+void TFrmSPED::Indicador::Descreve(ui::Painel& painel)
+{
+    painel.Linha().Rotulo(emRepouso).Guarda(rotulo).Estica().Linha().BarraDeProgresso({}, barra).Estica();
+}
+
+void TFrmSPED::Indicador::Mostra(const QString& texto, qint64 feito, qint64 total) const
+{
+    rotulo->Define(texto);
+    barra->Define(total > 0 ? feito * 100 / total : 0);
+}
+
+TFrmSPED::TFrmSPED(TDmSPED& sped, ui::Tarefa encerraAplicativo)
+    : TFrmPadrao(sped.ctx.prompts, "Gerador do SPED Fiscal - QUORVANE 16.0.0.0"), sped_(sped),
+      encerraAplicativo_(std::move(encerraAplicativo)), configuracao_(sped),
+      ActGerarSPED(NovaAcao(legendaDeGerar, "document-save",
+                            [this] { geracao_->Selecionada() ? GeraArquivo() : GravaConfiguracao(); })),
+      ActEncerrar(AcaoDeFechar("F10 - Encerrar"))
+{
+    geracao_ = &Corpo().Aba("&1 - Gerar Arquivo SPED");
+    geracao_->Grupo("Empresa").Campo("Cód.Empresa", EdtCodEmp).Largura(10).AoSair([this] { EdtCodEmpExit(); });
+    periodo_.Descreve(geracao_->GrupoAoLado("Período"), sped.ctx.relogio.DataAtual());
+    DescreveIcmsIpi(*geracao_);
+    DescreveContribuicoes(*geracao_);
+    etapa_.Descreve(*geracao_);
+    bloco_.Descreve(*geracao_);
+
+    configuracao_.Descreve(Corpo().Aba("&2 - Configurações").Aba("Geral"));
+
+    Rodape().Rotulo({}).Guarda(nomeDaEmpresa_).Negrito().Estica();
+    Rodape().Botao(ActGerarSPED.Tecla(Qt::Key_F2).ForaDaTabulacao()).Botao(ActEncerrar.Tecla(Qt::Key_F10));
+    AoAtualizar([this] { ActGerarSPED.Legenda(geracao_->Selecionada() ? legendaDeGerar : "F2 - Grava Configuração"); });
+}
+
+void TFrmSPED::DescreveIcmsIpi(ui::Painel& paginas)
+{
+    ui::Painel& opcoes = icmsIpi_.Descreve(paginas, "SPED ICMS/IPI (EFD)",
+                                           {bloco0, blocoC, blocoD, "Bloco E - Apuração do ICMS e do IPI",
+                                            "Bloco G - Credito de ICMS do Ativo Permanente CIAP",
+                                            "Bloco H - Inventário Físico", bloco1, bloco9});
+    opcoes.Marca("Não Apresentar ST e IPI da Nota quando não calculado no Item", ChSTIPI).Linha();
+    opcoes.Marca("Calcular indice para despesas acessórias", ChDespesasAcessorias);
+
+    ui::Painel& inventario = opcoes.Grupo("Dados Inventário").VisivelSe([this] { return icmsIpi_.Marcado('H'); });
+    inventario.Data("Data do inventário", DataInvent).Inicial(PrimeiroDiaMes(sped_.ctx.relogio.DataAtual()));
+    inventario.Marca("Adicinar Bens de Consumo", ChBensConsumo).Inicial("S");
+}
+
+void TFrmSPED::DescreveContribuicoes(ui::Painel& paginas)
+{
+    ui::Painel& opcoes =
+        contribuicoes_.Descreve(paginas, "SPED Pis/Cofins (Contribuição)",
+                                {bloco0, "Bloco A - Documentos Fiscais - Serviços (ISS)", blocoC, blocoD,
+                                 "Bloco F - Demais Documentos e Operações",
+                                 "Bloco M - Apuração Contrib. Crédito PIS/PASEP/COFINS", bloco1, bloco9});
+    opcoes.Campo("Num. Recibo Anterior", EdtNumRecAnterior).Largura(42);
+}
+
+void TFrmSPED::FormShow()
+{
+    configuracao_.Carrega();
+    ExigeSenha();
+    AplicaExibicao();
+    EdtCodEmp->Foca();
+}
+
+void TFrmSPED::ExigeSenha()
+{
+    TFrmSenha senha(sped_);
+    senha.ShowModal();
+    if (senha.sOK)
+        return;
+    encerraAplicativo_();
+    throw Abortado();
+}
+
+void TFrmSPED::AplicaExibicao()
+{
+    icmsIpi_.painel->Mostra(sped_.sExibeEFD);
+    contribuicoes_.painel->Mostra(sped_.sExibeCont);
+    configuracao_.AplicaExibicao();
+    ActGerarSPED.HabilitadaSe([this] { return sped_.sExibeEFD || sped_.sExibeCont || !geracao_->Selecionada(); });
+}
+
+void TFrmSPED::EdtCodEmpExit()
+{
+    if (!EdtCodEmp->Valor().IsBlank())
+        CarregaEmpresa();
+}
+
+/// The row of the typed code, which need not exist.
+Row TFrmSPED::CarregaEmpresa()
+{
+    if (!EhNumero(EdtCodEmp->Texto())) {
+        EdtCodEmp->Limpa();
+        throw Erro(empresaInvalida);
+    }
+    const Row empresa = Dados_Empresa(sped_.ctx.db, EdtCodEmp->Valor().Int());
+    nomeDaEmpresa_->Define(empresa["FANTASIA"]);
+    return empresa;
+}
+
+void TFrmSPED::GravaConfiguracao()
+{
+    configuracao_.Grava();
+    geracao_->Seleciona();
+    AplicaExibicao();
+}
+
+void TFrmSPED::GeraArquivo()
+{
+    if (EdtCodEmp->Valor().IsBlank()) {
+        prompts_.Informar("É necessário selecionar a empresa!");
+        return EdtCodEmp->Foca();
+    }
+    for (const PaginaDoArquivo* pagina : {&icmsIpi_, &contribuicoes_}) {
+        if (!pagina->Marcado('0') || !pagina->Marcado('9'))
+            throw Recusa(blocosObrigatorios);
+    }
+    const Row empresa = CarregaEmpresa();
+    if (!empresa.Exists())
+        throw Erro(empresaInvalida);
+    const OpcoesDaEfd opcoes = OpcoesDe(icmsIpi_.painel->Selecionada() ? icmsIpi_ : contribuicoes_);
+    if (!Dados_Contador(sped_.ctx.db, empresa["IDCONTADOR"].Int()).Exists() &&
+        !prompts_.PerguntaConfirmacao("É necessário cadastrar os dados do contador!\r\nDeseja prosseguir mesmo assim?"))
+        return;
+
+    Gera(opcoes);
+    prompts_.Informar("Arquivo gerado com sucesso!");
+}
+
+OpcoesDaEfd TFrmSPED::OpcoesDe(const PaginaDoArquivo& pagina) const
+{
+    OpcoesDaEfd opcoes{.empresa = EdtCodEmp->Valor().Int(),
+                       .periodo = periodo_.Valor(),
+                       .notasDeEntrada = !pagina.semEntradas->Valor().Flag(),
+                       .verificaSTIPI = ChSTIPI->Valor().Flag(),
+                       .indiceDeDespesas = ChDespesasAcessorias->Valor().Flag(),
+                       .dataDoInventario = DataInvent->Valor().Date(),
+                       .bensDeConsumo = ChBensConsumo->Valor().Flag(),
+                       .reciboAnterior = EdtNumRecAnterior->Texto()};
+    for (const auto& [letra, marca] : pagina.blocos) {
+        if (!marca->Valor().Flag())
+            opcoes.blocosOmitidos += letra;
+    }
+    return opcoes;
+}
+
+void TFrmSPED::Gera(const OpcoesDaEfd& opcoes)
+{
+    const bool icmsIpi = icmsIpi_.painel->Selecionada();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Rodape().Habilita(false);
+    const QScopeGuard restaura([&] {
+        QGuiApplication::restoreOverrideCursor();
+        Rodape().Habilita(true);
+        etapa_.Mostra(emRepouso);
+        bloco_.Mostra(emRepouso);
+        if (!icmsIpi)
+            EdtNumRecAnterior->Limpa();
+    });
+    etapa_.Mostra("Em processamento");
+    bloco_.Mostra("Em processamento");
+    ui::Repinta();
+
+    const auto gera = icmsIpi ? GeraEfdIcmsIpi : GeraEfdContribuicoes;
+    gera(sped_.ctx.db, sped_.ctx.relogio, sped_, opcoes, Andamento());
+}
+
+AndamentoDaEfd TFrmSPED::Andamento()
+{
+    desdeAPintura_.start();
+    const auto etapa = [this](const QString& texto, qint64 feito, qint64 total) {
+        // Every row reports, and painting them all would take longer than the work.
+        if (feito > 0 && feito < total && !desdeAPintura_.hasExpired(intervaloDePinturaMs))
+            return;
+        etapa_.Mostra(texto, feito, total);
+        ui::Repinta();
+        desdeAPintura_.start();
+    };
+    const auto bloco = [this](const QString& texto, qint64 feito, qint64 total) {
+        bloco_.Mostra(texto, feito, total);
+        ui::Repinta();
+    };
+    return {etapa, bloco};
+}
+
+} // namespace velvora::fiscal

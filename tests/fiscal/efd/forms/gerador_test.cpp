@@ -1,0 +1,199 @@
+// The generator as its user meets it: from the main window's menu, judged against sums taken by the database.
+#include "base/ini.h"
+#include "sample_db/mes_de_negocios.h"
+#include "support/app/programa.h"
+#include "support/efd/efd_lida.h"
+
+#include <QDir>
+
+namespace velvora::test {
+namespace {
+
+using testing::IsEmpty;
+
+const QString vendas = " from pedido d join pedido_itens i on i.idpedido = d.id where d.cancelado = 'N' and "
+                       "i.cancelado = 'N' and d.data_entrega between '2024-02-01' and '2024-02-29' ";
+const QString compras = " from compras d join compras_itens i on i.idcompra = d.id where d.cancelado = 'N' and "
+                        "d.nota is not null and d.data_compra between '2024-02-01' and '2024-02-29' ";
+const QString icmsProprio = " and i.cst in ('000', '010', '020', '070') ";
+const QString comRateio = "i.valor_total * (1 + (d.acrescimo - d.desconto) / d.valor)";
+
+class GeradorDoSped : public TesteDoPrograma {
+protected:
+    void Abre()
+    {
+        operador.Menu("GeradorSPEDFiscaleConstrinuies1");
+        operador.Preenche("Senha de Acesso", "582");
+        operador.Tecla(Qt::Key_Return);
+        Configura([&] { operador.Preenche("Pasta para gravação do arquivo", destino.Caminho()); });
+        operador.Preenche("Cód.Empresa", "1");
+        operador.Preenche("De", "01/02/2024");
+        operador.Preenche("à", "29/02/2024");
+    }
+    void Configura(const std::function<void()>& passos)
+    {
+        operador.Aba("2 - Configurações");
+        passos();
+        operador.Tecla(Qt::Key_F2);
+    }
+    QStringList Arquivos() const { return QDir(destino.Caminho()).entryList(QDir::Files); }
+
+    EfdLida Gera(const QString& pagina)
+    {
+        operador.Aba(pagina);
+        operador.Tecla(Qt::Key_F2);
+        EXPECT_EQ(operador.Ok(), "Arquivo gerado com sucesso!");
+        const QString caminho = destino.Caminho(Arquivos().value(0));
+        EfdLida efd(caminho);
+        EXPECT_THAT(efd.Problemas(), IsEmpty());
+        QFile::remove(caminho);
+        return efd;
+    }
+    /// Equal but for the rounding of each line.
+    void ConfereSoma(const EfdLida& efd, const QString& registro, int campo, const QString& sql)
+    {
+        const double esperado = Db().Scalar(sql).Float();
+        EXPECT_GT(esperado, 0) << qPrintable(sql);
+        EXPECT_NEAR(efd.Soma(registro, campo), esperado, 0.0051 * efd.Linhas(registro).size()) << qPrintable(sql);
+    }
+
+    PastaTemporaria destino;
+};
+
+TEST_F(GeradorDoSped, TheSampleMonthsIcmsFileAgreesWithTheDatabase)
+{
+    amostra::CriaMesFiscal(Ctx());
+    Abre();
+    Configura([&] { operador.Escolhe("Versão EFD", "vlVersao109"); });
+    operador.Preenche("Data do inventário", "29/02/2024");
+    const EfdLida efd = Gera("SPED ICMS/IPI (EFD)");
+
+    const double debitos =
+        Db().Scalar("select sum(i.valor_icms)" + vendas + icmsProprio +
+                    "and d.status_nfe = '100' and substring(d.chave_nfe from 21 for 2) = '55'")
+            .Float() +
+        Db().Scalar("select sum(" + comRateio + " * i.aliq_icms / 100)" + vendas + icmsProprio + "and d.ccf > 0")
+            .Float() +
+        Db().Scalar("select sum(valor_icms) from registro61 i where data_emissao < '2024-03-01'" + icmsProprio).Float();
+    EXPECT_NEAR(efd.Soma("E110", 2), debitos, 0.011);
+    ConfereSoma(efd, "E110", 6, "select sum(i.valor_icms)" + compras + icmsProprio);
+    ConfereSoma(
+        efd, "H005", 3,
+        "select sum(p.preco_compra * maxvalue(0, e.quantidade + coalesce((select sum(i.quantidade) from pedido d "
+        "join pedido_itens i on i.idpedido = d.id where i.idproduto = p.id and d.data_pedido >= '2024-03-01' and "
+        "d.cancelado = 'N' and i.cancelado = 'N'), 0) - coalesce((select sum(i.quantidade) from compras d "
+        "join compras_itens i on i.idcompra = d.id where i.idproduto = p.id and d.data_compra >= '2024-03-01' and "
+        "d.cancelado = 'N'), 0))) from estoque e join produtos p on p.id = e.idproduto");
+
+    // C470 lists the taxed items, so a coupon is their sum plus what was sold untaxed on it.
+    QString caixa, coo;
+    QHash<QString, double> sobra;
+    for (const QString& linha : efd.Linhas("C4")) {
+        if (linha.startsWith("|C400"))
+            caixa = EfdLida::Campo(linha, 5);
+        if (linha.startsWith("|C460"))
+            sobra[coo = caixa + '/' + QString::number(EfdLida::Numero(linha, 4))] = EfdLida::Numero(linha, 6);
+        if (linha.startsWith("|C470"))
+            sobra[coo] -= EfdLida::Numero(linha, 6);
+    }
+    const Query cupons = Db().Select("select d.caixa || '/' || d.coo, sum(iif(i.aliq_icms > 0, 0, " + comRateio + "))" +
+                                     vendas + "and d.ccf > 0 group by 1 having max(i.aliq_icms) > 0");
+    EXPECT_GT(cupons.ContaRegistros(), 20);
+    EXPECT_EQ(efd.Linhas("C460").size(), cupons.ContaRegistros());
+    for (const Row& cupom : cupons)
+        EXPECT_NEAR(sobra.value(cupom.At(0).Text(), -1), cupom.At(1).Float(), 0.001) << qPrintable(cupom.At(0).Text());
+
+    EXPECT_EQ(efd.Linhas("C400").size(), 2);
+    EXPECT_THAT(efd.Campos("1300", {3}), testing::Contains("28022024"));
+    for (const char* registro : {"C171", "C350", "E200", "1310", "1320", "1350", "1360", "1370"})
+        EXPECT_THAT(efd.Linhas(registro), testing::Not(IsEmpty())) << registro;
+
+    Configura([&] { operador.Escolhe("Perfil Apresenta", "B - Perfil B"); });
+    ConfereSoma(Gera("SPED ICMS/IPI (EFD)"), "C321", 5,
+                "select sum(total) from registro61 where data_emissao < '2024-03-01'");
+}
+
+TEST_F(GeradorDoSped, PisAndCofinsAgreeWithTheDatabaseUnderEachCriterion)
+{
+    amostra::CriaMesFiscal(Ctx());
+    Abre();
+    const auto gera = [&](const QString& criterio) {
+        Configura([&] { operador.Escolhe("Indicador do critério de escrituração e apuração", criterio); });
+        return Gera("SPED Pis/Cofins (Contribuição)");
+    };
+    const QString notas = vendas + "and d.numero_doc is not null";
+    for (const auto& [registro, numero] : {std::pair{"F500", 1}, {"F550", 2}}) {
+        const EfdLida efd = gera(QString("%1 - Escrituração consolidada (Registro %2);").arg(numero).arg(registro));
+        ConfereSoma(efd, registro, 7, "select sum(i.valor_pis)" + notas);
+        ConfereSoma(efd, registro, 12, "select sum(i.valor_cofins)" + notas);
+        ConfereSoma(efd, "1900", 7, "select sum(i.valor_total)" + notas);
+    }
+
+    const EfdLida efd = gera("9 - Escrituração detalhada, com base nos registros dos Blocos A, C, D e F");
+    ConfereSoma(efd, "C181", 10, "select sum(i.valor_pis)" + notas);
+    ConfereSoma(efd, "C185", 10, "select sum(i.valor_cofins)" + notas);
+    ConfereSoma(efd, "C191", 11, "select sum(i.valor_pis)" + compras);
+    ConfereSoma(efd, "C195", 11, "select sum(i.valor_cofins)" + compras);
+    ConfereSoma(efd, "C491", 10, "select sum(i.valor_pis)" + vendas + "and d.coo > 0");
+    ConfereSoma(efd, "C495", 10, "select sum(i.valor_cofins)" + vendas + "and d.coo > 0");
+}
+
+TEST_F(GeradorDoSped, BadInputGivesAMessageAndNoFile)
+{
+    Abre();
+    const auto recusa = [&](const QString& alvo, const QString& ruim, const QString& bom) {
+        operador.Preenche(alvo, ruim);
+        operador.Tecla(Qt::Key_F2);
+        const QString mensagem = operador.Ok();
+        operador.Preenche(alvo, bom);
+        return mensagem;
+    };
+    EXPECT_THAT(recusa("Cód.Empresa", "", "1"), Contem("selecionar a empresa"));
+    EXPECT_THAT(recusa("Cód.Empresa", "x", "1"), Contem("empresa informado é inválido"));
+    EXPECT_THAT(recusa("Cód.Empresa", "77", "1"), Contem("empresa informado é inválido"));
+    EXPECT_THAT(recusa("à", "31/01/2024", "29/02/2024"), Contem("anterior à data inicial"));
+
+    const QString bloco9 = "Bloco 9 - Controle e encerramento do arquivo Digital";
+    operador.Marca(bloco9, false);
+    operador.Tecla(Qt::Key_F2);
+    EXPECT_THAT(operador.Ok(), Contem("obrigatórios"));
+    operador.Marca(bloco9);
+
+    QDir().rmdir(destino.Caminho());
+    operador.Tecla(Qt::Key_F2);
+    EXPECT_THAT(operador.Sim(), Contem("dados do contador"));
+    EXPECT_THAT(operador.Ok(), Contem("Não é possível gravar na pasta"));
+
+    QDir().mkdir(destino.Caminho());
+    operador.Tecla(Qt::Key_F2);
+    operador.Sim();
+    EXPECT_THAT(operador.Ok(), Contem("sucesso"));
+    EXPECT_EQ(Arquivos().size(), 1);
+}
+
+TEST_F(GeradorDoSped, SettingsLastAndGivingUpOnThePasswordEndsTheProgram)
+{
+    Abre();
+    Configura([&] { operador.Marca("Exibir opções para SPED Contribuições", false); });
+    EXPECT_ANY_THROW(operador.Aba("SPED Pis/Cofins (Contribuição)"));
+    const Ini ini = Ini::Carregar(pasta.Caminho("config.ini"));
+    EXPECT_FALSE(ini.LerBooleano("SPED", "EXIBE_CONT", true));
+    EXPECT_THAT(ini.Ler("SENHA", "PASSWORD"), testing::AllOf(testing::SizeIs(3), testing::Ne("582")));
+    EXPECT_TRUE(ini.TemSecao("DADOS"));
+    operador.Tecla(Qt::Key_F10);
+
+    Abre();
+    EXPECT_ANY_THROW(operador.Aba("SPED Pis/Cofins (Contribuição)"));
+    operador.Tecla(Qt::Key_F10);
+
+    operador.Menu("GeradorSPEDFiscaleConstrinuies1");
+    operador.Preenche("Senha de Acesso", "583");
+    operador.Tecla(Qt::Key_Return);
+    EXPECT_THAT(operador.Ok(), Contem("Senha não confere"));
+    EXPECT_EQ(operador.Titulo(), "Acesso ao aplicativo");
+    operador.Tecla(Qt::Key_Escape);
+    EXPECT_FALSE(Rodando());
+}
+
+} // namespace
+} // namespace velvora::test

@@ -1,0 +1,178 @@
+#include "lancamentos.h"
+
+#include <QDir>
+
+namespace velvora::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class EfdIcmsIpi : public TesteDaEfd {
+protected:
+    void Reducao(const QString& caixa, const Params& totalizadores)
+    {
+        const int id = db.Insert("registro60m", {{"IDEMPRESA", 1},
+                                                 {"SERIAECF", "ECF" + caixa},
+                                                 {"CAIXA", caixa},
+                                                 {"DATA_MOVIMENTO", dia},
+                                                 {"COO_INICIAL", 1},
+                                                 {"COO_FINAL", 9}});
+        for (const auto& [codigo, total] : totalizadores)
+            db.Insert("registro60a", {{"ID_REG60M", id}, {"ALIQUOTA_TRIB", codigo}, {"TOTALIZADOR", total}});
+    }
+    void NotaDeConsumidor(const Params& colunas)
+    {
+        Insere("registro61",
+               {{"IDEMPRESA", 1},
+                {"DATA_EMISSAO", dia},
+                {"NUM_ORDEM", "12"},
+                {"SERIE", "D1"},
+                {"MODELO", "02"},
+                {"IDPRODUTO", arroz},
+                {"QUANTIDADE", 3},
+                {"VALOR", 10},
+                {"TOTAL", 30},
+                {"CST", "000"},
+                {"VALOR_ICMS", 5.4}},
+               colunas);
+    }
+};
+
+TEST_F(EfdIcmsIpi, NotesAreChosenByStatusAndWholeDaysAndOnlyTheirLiveLinesAreTaxed)
+{
+    Compra({{"NOTA", "1"}, {"IDFORNECEDOR", 1234567}}, {{{"CST_PIS", "67"}, {"CST_COFINS", "1"}}});
+    Compra({{"NOTA", "2"}, {"DEVOLUCAO", "S"}, {"CHAVE_NFE", Chave("55")}}, {{}});
+    Compra({{"STATUS_NFE", "101"}}, {{}});
+    NotaDeVenda({{"DATA_ENTREGA", QDateTime({2024, 2, 29}, {23, 59})}, {"VALOR_FRETE", 10}},
+                {{}, {{"CFOP", "5405"}, {"CST", "060"}}, {{"CANCELADO", "S"}}});
+    NotaDeVenda({{"CHAVE_NFE", Chave("65")}, {"IDCLIENTE", 7}, {"VALOR_ICMS", 1.8}}, {{}});
+    NotaDeVenda({{"STATUS_NFE", {}}}, {{}});
+    NotaDeVenda({{"DATA_ENTREGA", QDate(2024, 3, 1)}}, {{}});
+
+    const EfdLida efd = IcmsIpi();
+    EXPECT_EQ(efd.Codigos("C1"), "C100 C170 C190 C100 C190 C100 C170 C170 C190 C190 C100 C190");
+    EXPECT_THAT(efd.Campos("0150", {2}), ElementsAre("C00042", "F1234567", "F00042"));
+    EXPECT_THAT(efd.Campos("C100", {4, 5, 8}), ElementsAre("F1234567 01 1", "F00042 55 2", "C00042 01 7", " 65 7"));
+    EXPECT_THAT(efd.Campos("C170", {20, 25, 31}), ElementsAre("49 67 01", "99 49 49", "99 49 49"));
+    EXPECT_THAT(efd.Campos("C190", {5, 7}).mid(2), ElementsAre("20,00 1,80", "10,00 1,80", "10,00 0,00"));
+    EXPECT_THAT(efd.Campos("E110", {2, 6, 14}), ElementsAre("1,80 3,60 1,80"));
+
+    opcoes.notasDeEntrada = false;
+    EXPECT_THAT(IcmsIpi().Campos("E116", {3, 10}), ElementsAre("1,80 022024"));
+    opcoes.blocosOmitidos = "C";
+    EXPECT_THAT(IcmsIpi().Campos("E110", {2, 6}), ElementsAre("0,00 0,00"));
+}
+
+TEST_F(EfdIcmsIpi, TheExpenseIndexAndTheCheckOfStAndIpi)
+{
+    db.Insert("contato", {{"ID", 42}, {"NOME", "ATACADO"}, {"UF_END", "MG"}});
+    const Params impostos{
+        {"VALOR_TOTAL", 200}, {"BASE_ICMS", 100}, {"VALOR_OUTROS", 5}, {"VALOR_ICMS_ST", 7}, {"VALOR_IPI", 3}};
+    Compra(impostos, {{}});
+    Compra(impostos, {{{"CST", "010"}, {"BASE_ICMS_ST", 40}, {"VALOR_ICMS_ST", 7}, {"VALOR_IPI", 3}}});
+    NotaDeVenda({{"VALOR_OUTROS", 5}}, {{{"CST", "010"}, {"VALOR_ICMS_ST", 25}}});
+    opcoes.indiceDeDespesas = opcoes.verificaSTIPI = true;
+
+    const EfdLida efd = IcmsIpi();
+    EXPECT_THAT(efd.Campos("C100", {12, 24, 25}).mid(0, 2), ElementsAre("190,00 0,00 0,00", "197,00 7,00 3,00"));
+    EXPECT_THAT(efd.Campos("C170", {15}), ElementsAre("0,90", "0,90", "1,80"));
+    EXPECT_THAT(efd.Campos("E200", {2}), ElementsAre("MG"));
+    EXPECT_THAT(efd.Campos("E210", {6, 9, 13}), ElementsAre("7,00 25,00 18,00"));
+    EXPECT_THAT(efd.Campos("E520", {4, 7}), ElementsAre("3,00 3,00"));
+}
+
+TEST_F(EfdIcmsIpi, EachPrinterHasItsOwnCouponsWithTheDiscountSpread)
+{
+    Reducao("001", {{"F", 5}, {"II", 5}, {"N", 0}, {"T18,00", 29}, {"DESC", 1}});
+    Reducao("002", {{"1800", 10}});
+    Venda({{"CAIXA", "001"}, {"COO", 2}, {"CCF", 1}, {"DESCONTO", 1}}, {{}, {}, {}, {{"CANCELADO", "S"}}});
+    Venda({{"CAIXA", "001"}, {"COO", 3}, {"CCF", 2}}, {{{"IDPRODUTO", cafe}, {"CST", "060"}, {"ALIQ_ICMS", 0}}});
+    Venda({{"CAIXA", "002"}, {"COO", 2}, {"CCF", 1}}, {{}});
+    Venda({{"CAIXA", "002"}, {"COO", 2}, {"CCF", 1}, {"IDEMPRESA", 2}}, {{}});
+
+    const EfdLida perfilA = IcmsIpi();
+    EXPECT_THAT(perfilA.Campos("C420", {2}), ElementsAre("F1", "I2", "01T1800", "DT", "01T1800"));
+    EXPECT_THAT(perfilA.Campos("C470", {6}), ElementsAre("9,67", "9,67", "9,66", "10,00"));
+    EXPECT_THAT(perfilA.Campos("C490", {5, 7}), ElementsAre("29,00 5,22", "10,00 1,80"));
+    EXPECT_DOUBLE_EQ(perfilA.Soma("E110", 2), 7.02);
+
+    ajustes.sPERFIL = 1;
+    const EfdLida perfilB = IcmsIpi();
+    EXPECT_THAT(perfilB.Campos("C425", {2, 5}), ElementsAre("2 10,00", "1 30,00", "1 10,00"));
+    EXPECT_THAT(perfilB.Linhas("C460"), IsEmpty());
+}
+
+TEST_F(EfdIcmsIpi, ConsumerNotesOfOneNumberStayApartBySeriesDayAndCompany)
+{
+    NotaDeConsumidor({});
+    NotaDeConsumidor({{"IDPRODUTO", cafe}});
+    NotaDeConsumidor({{"SERIE", "D2"}});
+    NotaDeConsumidor({{"DATA_EMISSAO", dia.addDays(1)}});
+    NotaDeConsumidor({{"IDEMPRESA", 2}, {"NUM_ORDEM", "99"}});
+    Venda({{"NUMERO_DOC", "8"}, {"MODELO", "2D"}, {"NOTAMANUAL", "S"}, {"VALOR_TOTAL", 10}, {"CNPJCPF", "11111111111"}},
+          {{}});
+
+    const EfdLida perfilA = IcmsIpi();
+    EXPECT_THAT(perfilA.Campos("C350", {2, 6, 8}), ElementsAre("D1  60,00", "D1  30,00", "D2  30,00", "D  10,00"));
+    EXPECT_THAT(perfilA.Campos("C370", {6}), ElementsAre("30,00", "30,00", "30,00", "30,00", "10,00"));
+    EXPECT_DOUBLE_EQ(perfilA.Soma("E110", 2), 21.6);
+
+    ajustes.sPERFIL = 1;
+    const EfdLida perfilB = IcmsIpi();
+    EXPECT_THAT(perfilB.Campos("C300", {3, 8}), ElementsAre("D1 60,00", "D1 30,00", "D2 30,00"));
+    EXPECT_DOUBLE_EQ(perfilB.Soma("C300", 6), 3 * 12);
+    EXPECT_DOUBLE_EQ(perfilB.Soma("C321", 5), 120);
+}
+
+TEST_F(EfdIcmsIpi, TheInventoryIsTheStockAtTheEndOfItsDay)
+{
+    for (const int produto : {arroz, cafe})
+        db.Insert("estoque", {{"IDEMPRESA", 1}, {"IDPRODUTO", produto}, {"QUANTIDADE", 1}});
+    Venda({{"DATA_PEDIDO", QDateTime(dia, {15, 0})}}, {{{"QUANTIDADE", 100}}});
+    Venda({{"DATA_PEDIDO", dia.addDays(1)}}, {{{"QUANTIDADE", 3}}});
+    Compra({{"DATA_COMPRA", dia.addDays(1)}}, {{{"IDPRODUTO", cafe}}});
+    opcoes.dataDoInventario = dia;
+
+    const EfdLida efd = IcmsIpi();
+    EXPECT_THAT(efd.Campos("H005", {2, 3}), ElementsAre("10022024 10,00"));
+    EXPECT_THAT(efd.Campos("H010", {2, 4}), ElementsAre("1 4,000"));
+    opcoes.blocosOmitidos = "H";
+    EXPECT_THAT(IcmsIpi().Linhas("H0"), ElementsAre("|H001|0|", "|H005|10022024|0,00|01|"));
+}
+
+TEST_F(EfdIcmsIpi, FixedAssetsGoToBlockGAndGiveNoCreditInBlockE)
+{
+    const int ativo = db.Insert("classificacao", {{"APROPRIAR_ICMS_AP", "S"}});
+    db.Insert("planoconta", {{"CODIGO", "1.1"}, {"TIPO_CONTA", "X"}, {"IDCONTAMASTER", 5}});
+    Compra({{"ID_CLASSIFICACAO", ativo}, {"VALOR_ICMS", 3.6}, {"IDCENTROCUSTO", 1234}}, {{}, {{"IDPRODUTO", cafe}}});
+
+    const EfdLida efd = IcmsIpi();
+    EXPECT_EQ(efd.Codigos("G"), "G001 G110 G125 G130 G140 G140 G125 G130 G140 G140 G990");
+    EXPECT_THAT(efd.Campos("0300", {2}), ElementsAre("1", "2"));
+    EXPECT_THAT(efd.Campos("0500", {3, 4, 6}), testing::Contains("09 A 1.1"));
+    EXPECT_THAT(efd.Campos("0600", {3}), ElementsAre("1234"));
+    EXPECT_EQ(efd.Soma("E110", 6), 0);
+}
+
+TEST_F(EfdIcmsIpi, AFailedRunLeavesNothingOnDiskOrForTheNextRun)
+{
+    const auto arquivos = [&] { return QDir(destino.Caminho()).entryList(QDir::Files); };
+    Compra({}, {{}});
+    const int ruim = NotaDeVenda({{"NUMERO_DOC", "abc"}}, {{}});
+    EXPECT_THROW(IcmsIpi(), ErroDeConversao);
+    db.Delete("pedido", {{"ID", ruim}});
+
+    // This one fails at the very end, with the whole file written.
+    QDir(destino.Caminho()).mkpath("ocupado/pasta");
+    opcoes.arquivo = "ocupado";
+    EXPECT_THROW(IcmsIpi(), Erro);
+    EXPECT_THAT(arquivos(), IsEmpty());
+
+    opcoes.arquivo.clear();
+    EXPECT_EQ(IcmsIpi().Linhas("C100").size(), 1);
+    EXPECT_THAT(arquivos(), ElementsAre("SPED_15032024103000.txt"));
+}
+
+} // namespace
+} // namespace velvora::test

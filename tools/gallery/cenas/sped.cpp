@@ -1,0 +1,17 @@
+#include "gallery/galeria.h"
+
+namespace velvora::galeria {
+namespace {
+
+const Cena gerador{"sped-gerador", [](Estudio& estudio) {
+                       estudio.operador.Menu("GeradorSPEDFiscaleConstrinuies1");
+                       estudio.operador.Preenche("Senha de Acesso",
+                                                 estudio.Ctx().instalacao.Padrao("SPED", "SENHA_ACESSO"));
+                       estudio.operador.Tecla(Qt::Key_Return);
+                       estudio.operador.Preenche("Cód.Empresa", "1");
+                       estudio.operador.Tecla(Qt::Key_Tab);
+                       estudio.Foto();
+                   }};
+
+} // namespace
+} // namespace velvora::galeria
