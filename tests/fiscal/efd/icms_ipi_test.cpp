@@ -163,7 +163,7 @@ TEST_F(EfdIcmsIpi, AFailedRunLeavesNothingOnDiskOrForTheNextRun)
     EXPECT_THROW(IcmsIpi(), ErroDeConversao);
     db.Delete("pedido", {{"ID", ruim}});
 
-    // This one fails at the very end, with the whole file written.
+    // This one fails at the save, with every register filled.
     QDir(destino.Caminho()).mkpath("ocupado/pasta");
     opcoes.arquivo = "ocupado";
     EXPECT_THROW(IcmsIpi(), Erro);
