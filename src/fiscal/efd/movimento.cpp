@@ -3,8 +3,6 @@
 #include "base/erro.h"
 #include "base/texto.h"
 
-#include <QHash>
-
 namespace velvora::fiscal {
 namespace {
 
@@ -97,7 +95,7 @@ Documento LeDocumento(const Row& linha, Operacao operacao)
 
 // Items are by far the most numerous rows, so their columns are read in this order and not by name.
 constexpr char colunasDoItem[] =
-    "i.idproduto, i.id, i.descricao, i.unidade, i.cfop, i.quantidade, i.valor, i.desconto, i.valor_total, "
+    "i.descricao, i.unidade, i.cfop, i.quantidade, i.valor, i.desconto, i.valor_total, "
     "i.reducao_base, i.cst, i.base_icms, i.aliq_icms, i.valor_icms, i.base_icms_st, i.aliq_icms_st, i.valor_icms_st, "
     "i.cst_ipi, i.base_ipi, i.aliq_ipi, i.valor_ipi, i.cst_pis, i.base_pis, i.aliq_pis, i.valor_pis, "
     "i.cst_cofins, i.base_cofins, i.aliq_cofins, i.valor_cofins";
@@ -108,7 +106,6 @@ void LeItem(const Value* coluna, Item& item)
     const auto moeda = [&] { return coluna++->Money(); };
     const auto tributo = [&](QString cst) { return Tributo{std::move(cst), moeda(), moeda(), moeda()}; };
 
-    item.id = coluna++->Int();
     item.descricao = texto();
     item.unidade = texto();
     item.cfop = SomenteNumeros(texto());
@@ -130,6 +127,16 @@ void LeItem(const Value* coluna, Item& item)
     }
 }
 
+/// In the order of the first column. Sorting here spares the database a sort of these wide rows.
+std::vector<const Row*> PorId(const Query& linhas)
+{
+    std::vector<const Row*> ordenadas;
+    for (const Row& linha : linhas)
+        ordenadas.push_back(&linha);
+    std::ranges::sort(ordenadas, {}, [](const Row* linha) { return linha->Values().front().Int64(); });
+    return ordenadas;
+}
+
 } // namespace
 
 /// Where the tables of purchases and of orders differ.
@@ -137,6 +144,11 @@ struct Movimento::Origem {
     Operacao operacao;
     QString tabela, chaveDosItens, data, contato, condicao;
     QString colunas, colunasDoItem;
+
+    QString Filtro() const
+    {
+        return " where " + NoPeriodo(data) + " and d.idempresa = :empresa and d.cancelado = 'N'" + condicao;
+    }
 };
 
 Movimento::Movimento(Connection& db, int empresa) : db_(db), empresa_(empresa)
@@ -173,10 +185,6 @@ Documentos Movimento::Pedidos(const Periodo& periodo) const
 
 Documentos Movimento::Le(const Origem& origem, const Periodo& periodo) const
 {
-    const Params parametros = ParametrosDe(empresa_, periodo);
-    const QString filtro =
-        " where " + NoPeriodo(origem.data) + " and d.idempresa = :empresa and d.cancelado = 'N'" + origem.condicao;
-
     const QString cabecalhos =
         QString("select d.id, %1 as dia, %2 as contato, d.chave_nfe, d.status_nfe, d.devolucao, d.valor, d.desconto, "
                 "d.acrescimo, d.valor_frete, d.valor_seguro, d.valor_outros, d.valor_total, d.base_icms, d.valor_icms, "
@@ -184,33 +192,43 @@ Documentos Movimento::Le(const Origem& origem, const Periodo& periodo) const
                 "c.nome, c.cnpj_cpf, c.insc_rg, c.codcidade, c.endereco, c.num_end, c.bairro_end, c.uf_end, %3 "
                 "from %4 d left join classificacao x on x.id = d.id_classificacao left join contato c on c.id = %2")
             .arg(origem.data, origem.contato, origem.colunas, origem.tabela);
+    const Query linhas = db_.Select(cabecalhos + origem.Filtro(), ParametrosDe(empresa_, periodo));
     Documentos documentos;
-    for (const Row& linha : db_.Select(cabecalhos + filtro, parametros))
-        documentos.push_back(LeDocumento(linha, origem.operacao));
-    std::ranges::sort(documentos, {}, &Documento::id);
+    documentos.reserve(linhas.ContaRegistros());
+    for (const Row* linha : PorId(linhas))
+        documentos.push_back(LeDocumento(*linha, origem.operacao));
 
-    QHash<int, Documento*> porId;
+    // A day at a time, so that a month's raw rows are never all in memory.
+    std::map<QDate, QHash<int, Documento*>> porDia;
     for (Documento& documento : documentos)
-        porId.insert(documento.id, &documento);
+        porDia[documento.data].insert(documento.id, &documento);
+    for (const auto& [dia, doDia] : porDia)
+        LeItens(origem, dia, doDia);
+    return documentos;
+}
 
+void Movimento::LeItens(const Origem& origem, QDate dia, const QHash<int, Documento*>& documentos) const
+{
     // "d.id + 0" keeps the optimizer from walking every item ever sold.
-    const QString itens = QString("select d.id, %1%2 from %3 d join %3_itens i on %4 = d.id + 0")
-                              .arg(colunasDoItem, origem.colunasDoItem, origem.tabela, origem.chaveDosItens);
-    for (const Row& linha : db_.Select(itens + filtro + " and i.cancelado is distinct from 'S'", parametros)) {
-        // Another workstation may have entered a document between the two queries.
-        Documento* documento = porId.value(linha.At(0).Int());
+    const QString sql = QString("select i.id, d.id, i.idproduto, %1%2 from %3 d join %3_itens i on %4 = d.id + 0")
+                            .arg(colunasDoItem, origem.colunasDoItem, origem.tabela, origem.chaveDosItens);
+    const Query linhas =
+        db_.Select(sql + origem.Filtro() + " and i.cancelado is distinct from 'S'", ParametrosDe(empresa_, {dia, dia}));
+    QHash<int, int> quantos;
+    for (const Row& linha : linhas)
+        ++quantos[linha.At(1).Int()];
+
+    for (const Row* linha : PorId(linhas)) {
+        // Another workstation may have entered a document since the headers were read.
+        Documento* documento = documentos.value(linha->At(1).Int());
         if (!documento)
             continue;
+        documento->itens.reserve(quantos.value(documento->id));
         Item& item = documento->itens.emplace_back();
         item.documento = documento;
-        item.produto = &ProdutoDe(linha.At(1).Int());
-        LeItem(linha.Values().constData() + 2, item);
+        item.produto = &ProdutoDe(linha->At(2).Int());
+        LeItem(linha->Values().constData() + 3, item);
     }
-    for (Documento& documento : documentos) {
-        if (!std::ranges::is_sorted(documento.itens, {}, &Item::id))
-            std::ranges::sort(documento.itens, {}, &Item::id);
-    }
-    return documentos;
 }
 
 Documentos Movimento::NotasDeConsumidor(const Periodo& periodo) const

@@ -1,9 +1,11 @@
-// A company's documents of a period, read by a few range queries and held in memory for the builders of both files.
+// A company's documents of a period, read by range queries and held in memory for the builders of both files.
 // Purchases, orders and consumer notes have one shape. Cancelled documents and withdrawn lines are not read.
 #pragma once
 
 #include "base/periodo.h"
 #include "data/connection.h"
+
+#include <QHash>
 
 #include <map>
 
@@ -38,7 +40,6 @@ struct Documento;
 struct Item {
     const Documento* documento = nullptr;
     const Produto* produto = nullptr;
-    int id = 0;
     QString descricao, ean13, unidade, cfop;
     double quantidade = 0;
     Currency bruto; ///< quantity times unit value
@@ -105,6 +106,7 @@ public:
 private:
     struct Origem;
     Documentos Le(const Origem& origem, const Periodo& periodo) const;
+    void LeItens(const Origem& origem, QDate dia, const QHash<int, Documento*>& documentos) const;
 
     Connection& db_;
     int empresa_;

@@ -63,11 +63,13 @@ TFrmSPED::TFrmSPED(TDmSPED& sped, ui::Tarefa encerraAplicativo)
     etapa_.Descreve(*geracao_);
     bloco_.Descreve(*geracao_);
 
-    configuracao_.Descreve(Corpo().Aba("&2 - Configurações").Aba("Geral"));
+    ui::Painel& ajustes = Corpo().Aba("&2 - Configurações");
+    configuracao_.Descreve(ajustes.Aba("Geral"));
 
     Rodape().Rotulo({}).Guarda(nomeDaEmpresa_).Negrito().Estica();
     Rodape().Botao(ActGerarSPED.Tecla(Qt::Key_F2).ForaDaTabulacao()).Botao(ActEncerrar.Tecla(Qt::Key_F10));
-    AoAtualizar([this] { ActGerarSPED.Legenda(geracao_->Selecionada() ? legendaDeGerar : "F2 - Grava Configuração"); });
+    geracao_->AoSelecionar([this] { ActGerarSPED.Legenda(legendaDeGerar); });
+    ajustes.AoSelecionar([this] { ActGerarSPED.Legenda("F2 - Grava Configuração"); });
 }
 
 void TFrmSPED::DescreveIcmsIpi(ui::Painel& paginas)

@@ -34,14 +34,14 @@ protected:
     {
         operador.Aba("2 - Configurações");
         passos();
-        operador.Tecla(Qt::Key_F2);
+        operador.Clica("F2 - Grava Configuração");
     }
     QStringList Arquivos() const { return QDir(destino.Caminho()).entryList(QDir::Files); }
 
     EfdLida Gera(const QString& pagina)
     {
         operador.Aba(pagina);
-        operador.Tecla(Qt::Key_F2);
+        operador.Clica("F2 - Gerar Arquivo SPED");
         EXPECT_EQ(operador.Ok(), "Arquivo gerado com sucesso!");
         const QString caminho = destino.Caminho(Arquivos().value(0));
         EfdLida efd(caminho);
