@@ -10,7 +10,8 @@ namespace {
 constexpr int itensDoMes = 100'000;
 constexpr int itensPorDocumento = 5;
 
-// A third each of purchases, NF-e sales and coupons, over 500 products and contacts.
+// A third each of purchases, NF-e sales and coupons, over 500 products and contacts. As in a shop, they
+// are stored day after day, each with its items together.
 class Mes : public test::InstalacaoDeTeste {
 public:
     explicit Mes(int itens)
@@ -25,16 +26,14 @@ public:
         }
         const int documentos = itens / itensPorDocumento;
         for (int id = 1; id <= documentos; ++id)
-            Documento(id, classificacao, QDate(2024, 2, 1 + id % 29));
+            Documento(id, classificacao, QDate(2024, 2, 1 + (id - 1) * 29 / documentos));
         db.Insert("registro60m", {{"IDEMPRESA", 1},
                                   {"CAIXA", "001"},
                                   {"DATA_MOVIMENTO", QDate(2024, 2, 1)},
                                   {"COO_INICIAL", 1},
                                   {"COO_FINAL", documentos}});
-        for (int i = 0; i < itensPorDocumento; ++i) {
-            ItemEmCadaDocumento("compras", "idcompra", i);
-            ItemEmCadaDocumento("pedido", "idpedido", i);
-        }
+        ItensEmCadaDocumento("compras", "idcompra");
+        ItensEmCadaDocumento("pedido", "idpedido");
         transacao.Commit();
     }
 
@@ -58,17 +57,17 @@ private:
         db.Insert("pedido", colunas);
     }
 
-    void ItemEmCadaDocumento(const QString& tabela, const QString& chave, int posicao)
+    void ItensEmCadaDocumento(const QString& tabela, const QString& chave)
     {
-        db.Execute(
-            QString("insert into %1_itens (id, %2, idproduto, descricao, unidade, quantidade, valor, valor_total, "
-                    "cst, cfop, aliq_icms, base_icms, valor_icms, cst_pis, aliq_pis, base_pis, valor_pis, "
-                    "cst_cofins, aliq_cofins, base_cofins, valor_cofins) "
-                    "select id * 10 + %3, id, 1 + mod(id * 7 + %3, %4), 'PRODUTO', 'UN', 3, 12.35, 37.05, '000', "
-                    "'5102', 18, 37.05, 6.67, '01', 1.65, 37.05, 0.61, '01', 7.6, 37.05, 2.82 from %1")
-                .arg(tabela, chave)
-                .arg(posicao)
-                .arg(cadastrados));
+        db.Execute(QString("insert into %1_itens (id, %2, idproduto, descricao, unidade, quantidade, valor, "
+                           "valor_total, cst, cfop, aliq_icms, base_icms, valor_icms, cst_pis, aliq_pis, base_pis, "
+                           "valor_pis, cst_cofins, aliq_cofins, base_cofins, valor_cofins) "
+                           "select d.id * 10 + p.id, d.id, 1 + mod(d.id * 7 + p.id, %4), 'PRODUTO', 'UN', 3, 12.35, "
+                           "37.05, '000', '5102', 18, 37.05, 6.67, '01', 1.65, 37.05, 0.61, '01', 7.6, 37.05, 2.82 "
+                           "from %1 d join produtos p on p.id <= %3 order by d.id, p.id")
+                       .arg(tabela, chave)
+                       .arg(itensPorDocumento)
+                       .arg(cadastrados));
     }
 };
 
