@@ -14,6 +14,7 @@ void LigaFinanceiro(Comandos& comandos, Servicos& servicos);
 void LigaPosto(Comandos& comandos, Servicos& servicos);
 void LigaRelatorios(Comandos& comandos, Servicos& servicos);
 void LigaSEF2(Comandos& comandos, Servicos& servicos);
+void LigaSintegra(Comandos& comandos, Servicos& servicos);
 void LigaSped(Comandos& comandos, Servicos& servicos);
 void LigaUtilitarios(Comandos& comandos, Servicos& servicos);
 
@@ -29,6 +30,7 @@ inline void LigaAreas(Comandos& comandos, Servicos& servicos)
     LigaPosto(comandos, servicos);
     LigaRelatorios(comandos, servicos);
     LigaSEF2(comandos, servicos);
+    LigaSintegra(comandos, servicos);
     LigaSped(comandos, servicos);
     LigaUtilitarios(comandos, servicos);
 }

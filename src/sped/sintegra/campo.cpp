@@ -1,6 +1,8 @@
 #include "sped/sintegra/campo.h"
 
 #include "base/datas.h"
+#include "base/erro.h"
+#include "base/pagina_de_codigo.h"
 
 namespace velvora::sped::sintegra {
 namespace {
@@ -12,6 +14,14 @@ QString Limpo(QString texto)
 }
 
 } // namespace
+
+void ExigirLarguraDoRegistro(const LinhaFixa& linha)
+{
+    const QByteArray& bytes = linha.Bytes();
+    if (bytes.size() != kLarguraDoRegistro)
+        throw Erro("Registro inválido!\rDeve conter 126 posições. \rRegistro: " + Decodificar(bytes) +
+                   QString("\rpossui %1 posições.").arg(bytes.size()));
+}
 
 void Formar(LinhaFixa& linha, Forma forma, int largura, const QString& texto)
 {

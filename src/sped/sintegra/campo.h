@@ -11,6 +11,9 @@ namespace velvora::sped::sintegra {
 
 inline constexpr int kLarguraDoRegistro = 126;
 
+/// Throws, quoting the line, when a number too long for its field has stretched it.
+void ExigirLarguraDoRegistro(const LinhaFixa& linha);
+
 /// "Limpo" drops blanks and ( ) , - . / first. The forms of zeros never cut, unless their name says so.
 enum class Forma {
     Texto,

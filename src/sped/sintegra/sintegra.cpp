@@ -2,7 +2,6 @@
 
 #include "base/arquivos.h"
 #include "base/datas.h"
-#include "base/pagina_de_codigo.h"
 #include "base/texto.h"
 #include "sped/sintegra/leiautes.h"
 
@@ -189,9 +188,8 @@ private:
     void Acrescentar(const LinhaFixa& linha, bool conferir = true)
     {
         const QByteArray& bytes = linha.Bytes();
-        if (conferir && bytes.size() != kLarguraDoRegistro)
-            throw Erro("Registro inválido!\rDeve conter 126 posições. \rRegistro: " + Decodificar(bytes) +
-                       QString("\rpossui %1 posições.").arg(bytes.size()));
+        if (conferir)
+            ExigirLarguraDoRegistro(linha);
         bytes_.append(bytes).append("\r\n");
         ++totais_[bytes.first(2)];
         ++linhas_;

@@ -1,0 +1,302 @@
+#include "fiscal/sintegra/sintegra_do_menu.h"
+
+#include "base/texto.h"
+#include "shell/contexto.h"
+
+#include <QSet>
+
+namespace velvora::fiscal {
+namespace {
+
+using namespace sped::sintegra;
+
+/// A new record with the fields that identify a note in 50, 51, 53 and 70.
+template <typename Registro>
+Registro& NovaNota(std::vector<Registro>& registros, const Row& linha)
+{
+    Registro& nota = registros.emplace_back();
+    nota.CPFCNPJ = linha["CPFCNPJ"].Text();
+    nota.Inscricao = linha["INSCRICAO"].Text();
+    nota.DataDocumento = linha["DATADOCUMENTO"].Date();
+    nota.Serie = linha["SERIE"].Text();
+    nota.Numero = linha["NUMERO"].Text();
+    nota.Situacao = linha["SITUACAO"].Text();
+    return nota;
+}
+
+/// For 50 and 70.
+template <typename Registro>
+void PreencheIcms(Registro& nota, const Row& linha)
+{
+    nota.UF = linha["UF"].Text();
+    nota.Modelo = linha["MODELO"].Text();
+    nota.Cfop = linha["CFOP"].Text();
+    nota.ValorContabil = linha["VALORCONTABIL"].Money();
+    nota.BasedeCalculo = linha["BASEDECALCULO"].Money();
+    nota.Icms = linha["ICMS"].Money();
+    nota.Isentas = linha["ISENTAS"].Money();
+    nota.Outras = linha["OUTRAS"].Money();
+}
+
+/// A new 60D or 60I.
+template <typename Registro>
+Registro& NovoItemVendido(std::vector<Registro>& registros, const TRegistro60M& mestre, const Row& linha)
+{
+    Registro& item = registros.emplace_back();
+    item.Emissao = mestre.Emissao;
+    item.NumSerie = mestre.NumSerie;
+    item.Codigo = linha["CODIGO"].Text();
+    item.Quantidade = linha["QUANTIDADE"].Money();
+    item.Valor = linha["VALOR"].Money();
+    item.BaseDeCalculo = linha["BASEDECALCULO"].Money();
+    item.StAliquota = linha["STALIQUOTA"].Text();
+    item.ValorIcms = linha["VALORICMS"].Money();
+    return item;
+}
+
+} // namespace
+
+void GeraSintegraDoMenu(Contexto& ctx, const QString& arquivo, const Periodo& periodo)
+{
+    TVEVaSintegra sintegra;
+    sintegra.FileName = arquivo;
+    sintegra.VersaoValidador = vv524;
+
+    RegistrosDoSintegra registros(ctx.db, ctx.IdEmpresaAtual, periodo, sintegra);
+    registros.GerarRegistro10("3", "3", "1");
+    registros.GerarRegistro11();
+    registros.GerarRegistro50();
+    registros.GerarRegistro54();
+    registros.GerarRegistro60M({.registro60D = true, .registro60I = true, .registro60R = true});
+    registros.GerarRegistro61();
+    sintegra.GeraArquivo();
+}
+
+RegistrosDoSintegra::RegistrosDoSintegra(Connection& db, int empresa, const Periodo& periodo, TVEVaSintegra& sintegra)
+    : consultas_(db, empresa), empresa_(db.SelectRow("select * from empresa where id = :id", {{"id", empresa}})),
+      periodo_(periodo), sintegra_(sintegra)
+{
+}
+
+void RegistrosDoSintegra::GerarRegistro10(const QString& convenio, const QString& natureza, const QString& finalidade)
+{
+    sintegra_.Registro10 = {.CNPJ = SomenteNumeros(empresa_["CNPJ_CPF"].Text()),
+                            .Inscricao = SomenteNumeros(empresa_["INSCRICAO_RG"].Text()),
+                            .RazaoSocial = empresa_["RAZAO_SOCIAL"].Text(),
+                            .Cidade = empresa_["CIDADE"].Text(),
+                            .Estado = empresa_["UF"].Text(),
+                            .Telefone = empresa_["TELEFONE"].Text(),
+                            .DataInicial = periodo_.inicio,
+                            .DataFinal = periodo_.fim,
+                            .CodigoConvenio = convenio,
+                            .NaturezaInformacoes = natureza,
+                            .FinalidadeArquivo = finalidade};
+}
+
+void RegistrosDoSintegra::GerarRegistro11()
+{
+    TRegistro11& endereco = sintegra_.Registro11;
+    endereco.Endereco = empresa_["ENDERECO"].Text();
+    endereco.Numero = SomenteNumeros(empresa_["NUMERO"].Text());
+    endereco.Bairro = empresa_["BAIRRO"].Text();
+    endereco.Cep = empresa_["CEP"].Text();
+    endereco.Responsavel = empresa_["CONTATO"].Text();
+    endereco.Telefone = empresa_["TELEFONE"].Text();
+}
+
+void RegistrosDoSintegra::GerarRegistro50()
+{
+    for (const Row& linha : consultas_.AbreDadosRegistro50(periodo_)) {
+        TRegistro50& nota = NovaNota(sintegra_.Registros50, linha);
+        PreencheIcms(nota, linha);
+        if (linha["UF"].IsBlank())
+            nota.UF = empresa_["UF"].Text();
+        nota.EmissorDocumento = linha["EMISSORDOCUMENTO"].Text();
+        nota.Aliquota = linha["ALIQUOTA"].Money();
+    }
+}
+
+void RegistrosDoSintegra::GerarRegistro51()
+{
+    for (const Row& linha : consultas_.AbreDadosRegistro51(periodo_)) {
+        TRegistro51& nota = NovaNota(sintegra_.Registros51, linha);
+        nota.Estado = linha["UF"].Text();
+        nota.CFOP = linha["CFOP"].Text();
+        nota.ValorContabil = linha["VALORCONTABIL"].Money();
+        nota.ValorIpi = linha["VALORIPI"].Money();
+        nota.ValorIsentas = linha["ISENTAS"].Money();
+        nota.ValorOutras = linha["OUTRAS"].Money();
+    }
+}
+
+void RegistrosDoSintegra::GerarRegistro53()
+{
+    for (const Row& linha : consultas_.AbreDadosRegistro53(periodo_)) {
+        TRegistro53& nota = NovaNota(sintegra_.Registros53, linha);
+        nota.Estado = linha["UF"].Text();
+        nota.Modelo = linha["MODELO"].Text();
+        nota.CFOP = linha["CFOP"].Text();
+        nota.Emitente = linha["EMISSORDOCUMENTO"].Text();
+        nota.BaseST = linha["BASEDECALCULOST"].Money();
+        nota.IcmsRetido = linha["ICMSST"].Money();
+        nota.Despesas = linha["OUTRAS_DESP"].Money();
+    }
+}
+
+void RegistrosDoSintegra::GerarRegistro54()
+{
+    for (const Row& linha : consultas_.AbreDadosRegistro54(periodo_)) {
+        sintegra_.Registros54.push_back({.CPFCNPJ = linha["CPFCNPJ"].Text(),
+                                         .Modelo = linha["MODELO"].Text(),
+                                         .Serie = linha["SERIE"].Text(),
+                                         .Numero = linha["NUMERO"].Text(),
+                                         .CFOP = linha["CFOP"].Text(),
+                                         .CST = linha["CST"].Text(),
+                                         .NumeroItem = linha["NUMEROITEM"].Int(),
+                                         .Codigo = linha["CODIGO"].Text(),
+                                         .Quantidade = linha["QUANTIDADE"].Money(),
+                                         .Valor = linha["VALOR"].Money(),
+                                         .ValorDescontoDespesa = linha["VALORDESCONTO"].Money(),
+                                         .BasedeCalculo = linha["BASEDECALCULO"].Money(),
+                                         .BaseST = linha["BASEST"].Money(),
+                                         .ValorIpi = linha["VALORIPI"].Money(),
+                                         .Aliquota = linha["ALIQUOTA"].Money(),
+                                         .Descricao = linha["DESCRICAO"].Text()});
+        DeclaraProduto(linha, linha["ALIQUOTA"].Money());
+    }
+}
+
+void RegistrosDoSintegra::GerarRegistro60M(const ItensDoRegistro60& itens)
+{
+    QSet<QString> seriesResumidas;
+    for (const Row& linha : consultas_.AbreDadosRegistro60M(periodo_)) {
+        TRegistro60M& mestre = sintegra_.Registros60M.emplace_back();
+        mestre.Emissao = linha["EMISSAO"].Date();
+        mestre.NumSerie = linha["NUMSERIE"].Text();
+        mestre.NumOrdem = SomenteNumeros(linha["NUMORDEM"].Text()).toInt();
+        mestre.ModeloDoc = linha["MODELODOC"].Text();
+        mestre.CooInicial = linha["COOINICIAL"].Int();
+        mestre.CooFinal = linha["COOFINAL"].Int();
+        mestre.CRZ = linha["CRZ"].Int();
+        mestre.CRO = linha["CRO"].Int();
+        mestre.VendaBruta = linha["VENDABRUTA"].Money();
+        mestre.ValorGT = linha["VALORGT"].Money();
+
+        const int reducao = linha["CD_REGISTRO60M"].Int();
+        GerarRegistro60A(reducao, mestre);
+        if (itens.registro60D)
+            GerarRegistro60D(reducao, mestre);
+        if (itens.registro60I)
+            GerarRegistro60I(reducao, mestre);
+        // A printer's 60R covers the whole period, so only its first reduction brings it.
+        if (itens.registro60R && !seriesResumidas.contains(mestre.NumSerie)) {
+            seriesResumidas.insert(mestre.NumSerie);
+            GerarRegistro60R(mestre.NumSerie);
+        }
+    }
+}
+
+void RegistrosDoSintegra::GerarRegistro60A(int reducao, const TRegistro60M& mestre)
+{
+    for (const Row& linha : consultas_.AbreDadosRegistro60A(reducao))
+        sintegra_.Registros60A.push_back(
+            {mestre.Emissao, mestre.NumSerie, linha["STALIQUOTA"].Text(), linha["VALOR"].Money()});
+}
+
+void RegistrosDoSintegra::GerarRegistro60D(int reducao, const TRegistro60M& mestre)
+{
+    for (const Row& linha : consultas_.AbreDadosRegistro60D(reducao)) {
+        NovoItemVendido(sintegra_.Registros60D, mestre, linha);
+        DeclaraProduto(linha, linha["PERC_ICMS"].Money());
+    }
+}
+
+void RegistrosDoSintegra::GerarRegistro60I(int reducao, const TRegistro60M& mestre)
+{
+    for (const Row& linha : consultas_.AbreDadosRegistro60I(reducao)) {
+        TRegistro60I& item = NovoItemVendido(sintegra_.Registros60I, mestre, linha);
+        item.ModeloDoc = mestre.ModeloDoc;
+        item.Cupom = linha["CUPOM"].Text();
+        item.Item = linha["ITEM"].Int();
+    }
+}
+
+void RegistrosDoSintegra::GerarRegistro60R(const QString& numSerie)
+{
+    for (const Row& linha : consultas_.AbreDadosRegistro60R(periodo_, numSerie))
+        sintegra_.Registros60R.push_back({.MesAno = linha["MESANO"].Text(),
+                                          .Codigo = linha["CODIGO"].Text(),
+                                          .Qtd = linha["QUANTIDADE"].Money(),
+                                          .Valor = linha["VALOR"].Money(),
+                                          .BaseDeCalculo = linha["BASEDECALCULO"].Money(),
+                                          .Aliquota = linha["STALIQUOTA"].Text()});
+}
+
+void RegistrosDoSintegra::GerarRegistro61()
+{
+    for (const Row& linha : consultas_.AbreDadosRegistro61(periodo_))
+        sintegra_.Registros61.push_back({.Emissao = linha["EMISSAO"].Date(),
+                                         .Modelo = linha["MODELO"].Text(),
+                                         .Serie = linha["SERIE"].Text(),
+                                         .SubSerie = linha["SUBSERIE"].Text(),
+                                         .NumOrdemInicial = linha["NUMORDEMINICIAL"].Int(),
+                                         .NumOrdemFinal = linha["NUMORDEMFINAL"].Int(),
+                                         .Valor = linha["VALOR"].Money(),
+                                         .BaseDeCalculo = linha["BASEDECALCULO"].Money(),
+                                         .ValorIcms = linha["VALORICMS"].Money(),
+                                         .Isentas = linha["ISENTAS"].Money(),
+                                         .Outras = linha["OUTRAS"].Money(),
+                                         .Aliquota = linha["ALIQUOTA"].Money()});
+}
+
+void RegistrosDoSintegra::GerarRegistro61R()
+{
+    for (const Row& linha : consultas_.AbreDadosRegistro61R(periodo_))
+        sintegra_.Registros61R.push_back({.MesAno = linha["MESANO"].Text(),
+                                          .Codigo = linha["CODIGO"].Text(),
+                                          .Qtd = linha["QTD"].Money(),
+                                          .Valor = linha["VALOR"].Money(),
+                                          .BaseDeCalculo = linha["BASEDECALCULO"].Money(),
+                                          .Aliquota = linha["ALIQUOTA"].Money()});
+}
+
+void RegistrosDoSintegra::GerarRegistro70()
+{
+    for (const Row& linha : consultas_.AbreDadosRegistro70(periodo_)) {
+        TRegistro70& conhecimento = NovaNota(sintegra_.Registros70, linha);
+        PreencheIcms(conhecimento, linha);
+        conhecimento.SubSerie = linha["SUBSERIE"].Text();
+        conhecimento.CifFobOutros = linha["CIFFOBOUTROS"].Text();
+    }
+}
+
+void RegistrosDoSintegra::GerarRegistro74(QDate dataDoInventario)
+{
+    for (const Row& linha : consultas_.AbreDadosRegistro74(dataDoInventario)) {
+        if (linha["QUANTIDADE"].Money() <= 0)
+            continue;
+        sintegra_.Registros74.Add({.Data = linha["DATA"].Date(),
+                                   .Codigo = linha["CODIGO"].Text(),
+                                   .Quantidade = linha["QUANTIDADE"].Money(),
+                                   .ValorProduto = linha["VALORPRODUTO"].Money(),
+                                   .CodigoPosse = linha["CODIGOPOSSE"].Text(),
+                                   .CNPJPossuidor = linha["CNPJPOSSUIDOR"].Text(),
+                                   .InscricaoPossuidor = linha["INSCRICAOPOSSUIDOR"].Text(),
+                                   .UFPossuidor = linha["UFPOSSUIDOR"].Text()});
+        DeclaraProduto(linha, linha["ALIQUOTA"].Money());
+    }
+}
+
+void RegistrosDoSintegra::DeclaraProduto(const Row& linha, Currency aliquota)
+{
+    TRegistro75 produto;
+    produto.DataInicial = periodo_.inicio;
+    produto.DataFinal = periodo_.fim;
+    produto.Codigo = linha["CODIGO"].Text();
+    produto.Descricao = linha["DESCRICAO"].Text();
+    produto.Unidade = linha["UNIDADE"].Text();
+    produto.AliquotaICMS = aliquota;
+    sintegra_.Registros75.Add(produto);
+}
+
+} // namespace velvora::fiscal

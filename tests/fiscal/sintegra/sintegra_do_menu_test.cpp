@@ -1,0 +1,124 @@
+#include "fiscal/sintegra/sintegra_do_menu.h"
+#include "sample_db/mes_de_negocios.h"
+#include "sintegra_lido.h"
+#include "support/database/instalacao_de_teste.h"
+
+namespace velvora::fiscal {
+namespace {
+
+class SintegraDoMenu : public test::TesteComBanco {
+protected:
+    /// Over the standing documents of February.
+    Currency Soma(const QString& valor, const QString& de, const QString& data, const QString& condicao = "1 = 1")
+    {
+        const QString sql = "select sum(cast(%1 as numeric(15, 2))) from %2 where extract(month from %3) = 2 "
+                            "and d.confirmada = 'S' and d.cancelado = 'N' and %4";
+        return db.Scalar(sql.arg(valor, de, data, condicao)).Money();
+    }
+
+    Currency DosPedidos(const QString& valor, const QString& condicao)
+    {
+        const Currency soma = Soma(valor, "pedido d", "d.data_entrega", condicao);
+        EXPECT_GT(soma, 0) << valor << " where " << condicao;
+        return soma;
+    }
+
+    Currency DasNotas(const QString& valor)
+    {
+        return Soma(valor, "compras d", "d.data_compra") +
+               DosPedidos(valor, "d.modelo = '55' and d.status_nfe = '100'");
+    }
+
+    const Periodo fevereiro{{2024, 2, 1}, {2024, 2, 29}};
+    const QString arquivo = pasta.Caminho("sintegra.txt");
+};
+
+TEST_F(SintegraDoMenu, AgreesWithTheBooks)
+{
+    amostra::CriaMesFiscal(ctx);
+    db.Execute("update contato set uf_end = null");
+    GeraSintegraDoMenu(ctx, arquivo, fevereiro);
+    const test::SintegraLido lido(arquivo);
+
+    EXPECT_EQ(lido.Soma("50", 57, 13), DasNotas("d.valor_total"));
+    EXPECT_EQ(lido.Soma("50", 83, 13), DasNotas("d.valor_icms"));
+    EXPECT_EQ(lido.Soma("54", 87, 12), lido.Soma("50", 70, 13));
+    EXPECT_THAT(lido.Campos("50", 39, 2), testing::Each("SP"));
+
+    // Both printers sell every day, so a sale filed under both, or a 60R repeated for each reduction, would show.
+    const Currency cupons = DosPedidos("d.valor_total", "d.coo > 0");
+    EXPECT_EQ(lido.Linhas("60M").size(), 2 * 29);
+    EXPECT_EQ(lido.Soma("60A", 36, 12), lido.Soma("60M", 58, 16));
+    EXPECT_EQ(lido.Soma("60D", 59, 16), cupons);
+    EXPECT_EQ(lido.Soma("60I", 70, 13), cupons);
+    EXPECT_EQ(lido.Soma("60R022024", 37, 16), cupons);
+
+    const Currency aMao = db.Scalar("select sum(total) from registro61 where data_emissao < '2024-03-01'").Money();
+    EXPECT_EQ(lido.Soma("61", 58, 13), aMao + DosPedidos("d.valor_total", "(d.modelo = '65' or d.notamanual = 'S')"));
+
+    QStringList produtos = lido.Campos("54", 38, 14) + lido.Campos("60D", 32, 14);
+    produtos.removeDuplicates();
+    EXPECT_THAT(lido.Campos("75", 19, 14), testing::UnorderedElementsAreArray(produtos));
+
+    // A cancelled note stays in the file, marked and without items.
+    db.Execute("update pedido set cancelado = 'S' where modelo = '55'");
+    GeraSintegraDoMenu(ctx, arquivo, fevereiro);
+    const test::SintegraLido canceladas(arquivo);
+    EXPECT_EQ(canceladas.Campos("50", 126, 1).count("S"), lido.Campos("50", 56, 1).count("P"));
+    EXPECT_EQ(canceladas.Soma("54", 87, 12), Soma("d.base_icms", "compras d", "d.data_compra"));
+}
+
+TEST_F(SintegraDoMenu, TheOtherRecordsAgreeWithTheBooks)
+{
+    amostra::CriaMesFiscal(ctx);
+    const Row frete = db.SelectRow("select * from compras order by id");
+    db.Execute("update compras set chave_nfe = overlay(chave_nfe placing '57' from 21), transp_cnpj_cpf = '1' "
+               "where id = :id",
+               {{"id", frete["ID"]}});
+    const int produto = db.Scalar("select min(idproduto) from estoque").Int();
+    db.Execute("update estoque set quantidade = iif(idproduto = :id, 7, 0)", {{"id", produto}});
+
+    sped::sintegra::TVEVaSintegra sintegra;
+    sintegra.FileName = arquivo;
+    RegistrosDoSintegra registros(db, ctx.IdEmpresaAtual, fevereiro, sintegra);
+    registros.GerarRegistro10("3", "3", "1");
+    registros.GerarRegistro51();
+    registros.GerarRegistro53();
+    registros.GerarRegistro61();
+    registros.GerarRegistro61R();
+    registros.GerarRegistro70();
+    registros.GerarRegistro74(relogio.DataAtual());
+    sintegra.GeraArquivo();
+    const test::SintegraLido lido(arquivo);
+
+    EXPECT_EQ(lido.Soma("51", 67, 13), DasNotas("d.valor_ipi"));
+    EXPECT_EQ(lido.Soma("53", 70, 13), DasNotas("d.valor_icms_st"));
+    EXPECT_EQ(lido.Soma("61R", 37, 16), lido.Soma("61 ", 58, 13));
+    EXPECT_EQ(lido.Soma("70", 56, 13), frete["VALOR_TOTAL"].Money());
+    EXPECT_EQ(TDmAuxiliar(db, ctx.IdEmpresaAtual).AbreDadosRegistro71(fevereiro).ContaRegistros(), 1);
+    EXPECT_THAT(lido.Campos("74", 25, 13), testing::ElementsAre("0000000007000"));
+    EXPECT_EQ(lido.Campos("75", 19, 14), lido.Campos("74", 11, 14));
+}
+
+TEST_F(SintegraDoMenu, AFailedItemQueryWritesNothing)
+{
+    db.Insert("registro60m", {{"IDEMPRESA", ctx.IdEmpresaAtual}, {"DATA_MOVIMENTO", fevereiro.inicio}});
+    Isql("alter table pedido_itens alter num_item to outro_nome;");
+    EXPECT_THROW(GeraSintegraDoMenu(ctx, arquivo, fevereiro), Erro);
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+TEST_F(SintegraDoMenu, TheKeyOfAStoredXmlIsOnlyEverAValue)
+{
+    db.Insert("nfe_xml", {{"CHAVE_NFE", "NFe123"}, {"XML", "<NFe/>"}});
+    db.Insert("nfe_xml", {{"CHAVE_NFE", "456"}});
+    TDmAuxiliar auxiliar(db, ctx.IdEmpresaAtual);
+    auxiliar.Exclui_NFeXML("' or '' = '");
+    EXPECT_EQ(auxiliar.Dados_NFeXML("123")["XML"].Text(), "<NFe/>");
+    EXPECT_FALSE(auxiliar.Dados_NFeXML("456").Exists());
+    auxiliar.Exclui_NFeXML("123");
+    EXPECT_FALSE(auxiliar.Dados_NFeXML("123").Exists());
+}
+
+} // namespace
+} // namespace velvora::fiscal
