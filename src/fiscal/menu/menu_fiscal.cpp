@@ -12,6 +12,7 @@
 #include "fiscal/paf/vendas_identificadas.h"
 #include "fiscal/relatorios/arquivos.h"
 #include "fiscal/relatorios/gerenciais.h"
+#include "fiscal/sintegra/sintegra_do_menu.h"
 #include "store/dm_veva.h"
 #include "store/funcoes_paf.h"
 
@@ -132,15 +133,20 @@ QString MenuFiscal::RegistrosDoPafEcf(const Periodo& periodo, const std::vector<
 {
     const QString serie = SerieDaImpressora().trimmed().remove('/').remove('\\').right(letrasDaSerieNoNome);
     const QString nome = ZerosEsquerda(ctx.paf.gCodNacional, 6) + serie + FormatarData(periodo.inicio, u"ddmmyyyy");
-    return GeraAssinado(NomeSeguro(nome) + ".TXT", [&](const QString& arquivo) {
-        RegistrosECF(ctx, paf_, arquivo, periodo, produtosDoEstoque);
-    });
+    return GeraAssinado(NomeSeguro(nome) + ".TXT",
+                        [&](const QString& arquivo) { RegistrosECF(ctx, paf_, arquivo, periodo, produtosDoEstoque); });
 }
 
 QString MenuFiscal::VendasIdentificadas(int mes, int ano, const QString& cpfCnpj)
 {
     return GeraAssinado("Vendas_Identifidacadas.txt",
                         [&](const QString& arquivo) { fiscal::VendasIdentificadas(ctx, arquivo, cpfCnpj, mes, ano); });
+}
+
+QString MenuFiscal::VendasEmSintegra(const Periodo& periodo)
+{
+    return GeraAssinado(NomeDoPeriodo("SINTEGRA", periodo),
+                        [&](const QString& arquivo) { GeraSintegraDoMenu(ctx, arquivo, periodo); });
 }
 
 QString MenuFiscal::VendasEmEfd(const Periodo& periodo)

@@ -36,6 +36,7 @@ public:
     QString RegistrosDoPafEcf(const Periodo& periodo, const std::vector<int>& produtosDoEstoque);
     /// An empty `cpfCnpj` means every buyer.
     QString VendasIdentificadas(int mes, int ano, const QString& cpfCnpj);
+    QString VendasEmSintegra(const Periodo& periodo);
     /// The one file left unsigned, since the tax authority's program signs it.
     QString VendasEmEfd(const Periodo& periodo);
 

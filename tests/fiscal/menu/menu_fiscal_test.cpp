@@ -171,6 +171,13 @@ TEST_F(MenuFiscal, ThePeriodsSalesComeAsSintegraOrAsEfd)
     operador.Preenche("à", "29/02/2024");
 
     operador.Clica("Vendas do Período");
+    operador.Informa("s");
+    const QStringList sintegra = ArquivoAssinado("SINTEGRA_01022024_29022024.TXT");
+    EXPECT_THAT(sintegra, testing::Each(testing::SizeIs(126)));
+    EXPECT_FALSE(DoTipo(sintegra, "60M").isEmpty());
+
+    operador.Clica("Vendas do Período");
+    operador.Informa("E");
     const QString efd = pasta.Caminho("Menu/SPED_01022024_29022024.TXT");
     EXPECT_EQ(operador.Ok(), "Arquivo gerado em: " + efd);
     EXPECT_THAT(LerLinhas(efd).first(), Contem("|01022024|29022024|"));

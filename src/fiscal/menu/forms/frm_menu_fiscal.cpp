@@ -117,7 +117,17 @@ void TFrmMenuFiscal::RegistrosDoPafEcf()
 void TFrmMenuFiscal::VendasDoPeriodo()
 {
     const Periodo periodo = PeriodoEscolhido();
-    Gera("Aguarde... Gerando o arquivo da EFD!", [&] { return menu_.VendasEmEfd(periodo); });
+    const std::optional<QString> resposta =
+        prompts_.PedirTexto("Vendas do Período", "Digite S para Sintegra ou E para EFD (SPED Fiscal):", "S");
+    if (!resposta)
+        return;
+    const QString leiaute = resposta->trimmed().toUpper();
+    if (leiaute == "S")
+        Gera("Aguarde... Gerando o arquivo Sintegra!", [&] { return menu_.VendasEmSintegra(periodo); });
+    else if (leiaute == "E")
+        Gera("Aguarde... Gerando o arquivo da EFD!", [&] { return menu_.VendasEmEfd(periodo); });
+    else
+        throw Recusa("Responda S para Sintegra ou E para EFD.");
 }
 
 void TFrmMenuFiscal::VendasIdentificadas()
