@@ -16,8 +16,9 @@ class TodasAsJanelas : public test::TesteDoPrograma, public testing::WithParamIn
 protected:
     QList<QAction*> Entradas()
     {
-        // The first two end the session, and the third starts an outside program.
-        const QStringList aParte{"Sair1", "rocadeUsuarios1", "Quillet1"};
+        // The first two end the session, the third starts an outside program, and dismissing the fourth one's
+        // password prompt ends this one.
+        const QStringList aParte{"Sair1", "rocadeUsuarios1", "Quillet1", "GeradorSPEDFiscaleConstrinuies1"};
         QList<QAction*> entradas = principal->findChildren<QAction*>();
         entradas.removeIf([&](const QAction* acao) {
             return !acao->isEnabled() || !app::EhComando(acao->objectName()) || aParte.contains(acao->objectName());
