@@ -1,6 +1,7 @@
 #include "base/arquivos.h"
 #include "ecf/ecf.h"
 #include "ecf/paf/ead.h"
+#include "fiscal/sintegra/sintegra_lido.h"
 #include "store/dm_veva.h"
 #include "store/funcoes_paf.h"
 #include "support/app/amostra.h"
@@ -182,6 +183,50 @@ TEST_F(MenuFiscal, ThePeriodsSalesComeAsSintegraOrAsEfd)
     EXPECT_EQ(operador.Ok(), "Arquivo gerado em: " + efd);
     EXPECT_THAT(LerLinhas(efd).first(), Contem("|01022024|29022024|"));
     EXPECT_THAT(LerLinhas(efd).last(), Contem("|9999|"));
+}
+
+TEST_F(MenuFiscal, ATypedReductionAndNoteReachBothSintegraFiles)
+{
+    CriaAmostra(Db());
+    Configurar();
+    const auto incluir = [this](const QString& cadastro, const QList<std::pair<QString, QString>>& campos) {
+        operador.Menu(cadastro);
+        operador.Tecla(Qt::Key_F2);
+        for (const auto& [campo, texto] : campos)
+            operador.Preenche(campo, texto);
+    };
+    incluir("Cadastro de Reduções Z", {{"SERIAECF", "EC01"},
+                                       {"CRZ", "7"},
+                                       {"COO final", "19"},
+                                       {"Venda bruta", "150"},
+                                       {"Alíquota ou situação", "18"},
+                                       {"Valor", "150"}});
+    operador.Clica("Gravar");
+    operador.Tecla(Qt::Key_F4);
+    operador.FechaJanela();
+    incluir("Emissão Série D1", {{"Número", "12"}, {"Cód. Cliente", "2"}, {"Cód. Produto", "1"}, {"Quantidade", "2"}});
+    operador.Tecla(Qt::Key_F4);
+    operador.FechaJanela();
+
+    operador.Menu("Sintegra1");
+    operador.Marca("61 - Notas de venda a consumidor");
+    operador.Preenche("De", "01/03/2024");
+    operador.Preenche("à", "31/03/2024");
+    operador.Clica("Gerar o arquivo");
+    operador.Ok();
+    operador.FechaJanela();
+
+    AbrirMenu();
+    operador.Clica("Vendas do Período");
+    operador.Informa("S");
+    const QString semEAD = ArquivoAssinado("SINTEGRA_01032024_31032024.TXT").join("\r\n") + "\r\n";
+
+    for (const QString& arquivo : {pasta.Caminho("sintegra.txt"), pasta.Gravar("do_menu.txt", semEAD.toLatin1())}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        const SintegraLido lido(arquivo);
+        EXPECT_THAT(lido.Linhas("60A"), testing::ElementsAre(Contem("1800000000015000")));
+        EXPECT_THAT(lido.Linhas("61 "), testing::ElementsAre(Contem("0000120000120000000005180")));
+    }
 }
 
 TEST_F(MenuFiscal, TheRegistersFileListsAllTheStockOrTheProductsPicked)
