@@ -6,10 +6,10 @@ namespace velvora {
 
 bool VerificaPermissao(Contexto& ctx, int idPerfil, const QString& itemDeMenu)
 {
-    const Value permite = ctx.db.Scalar(
-        "select permite from usuarios_permissoes where menuitem = :item and id_perfil = :perfil"
-        " and upper(nome_app) = :aplicativo",
-        {{"item", itemDeMenu}, {"perfil", idPerfil}, {"aplicativo", ctx.NomeAplicativo.toUpper()}});
+    const Value permite =
+        ctx.db.Scalar("select permite from usuarios_permissoes where menuitem = :item and id_perfil = :perfil"
+                      " and upper(nome_app) = :aplicativo",
+                      {{"item", itemDeMenu}, {"perfil", idPerfil}, {"aplicativo", ctx.NomeAplicativo.toUpper()}});
     if (permite == "S")
         return true;
     ctx.prompts.Avisar("Usuário não tem permissão nesse ponto do aplicativo. Verifique!!!");

@@ -30,8 +30,7 @@ QByteArray Derivar(const QString& senha, QByteArray sal, int custo)
     const QByteArray segredo = senha.toUtf8();
     QByteArray hash(bytesDoHash, 0);
     if (EVP_PBE_scrypt(segredo.constData(), segredo.size(), Bytes(sal), sal.size(), uint64_t{1} << custo,
-                       tamanhoDoBloco, 1, limiteDeMemoria, Bytes(hash), hash.size())
-        != 1)
+                       tamanhoDoBloco, 1, limiteDeMemoria, Bytes(hash), hash.size()) != 1)
         throw Erro("Não foi possível processar a senha.");
     return hash;
 }

@@ -42,8 +42,8 @@ TEST_F(Instalada, TheOlderDatabaseHasItsOwnConnectionAndItsOwnCodePage)
 {
     EXPECT_THROW(ConectaBancoTRUVEM(instalacao), DatabaseError);
 
-    const QByteArray comandos = "create database '" + pasta.Caminho("Dados/BASE.GDB").toUtf8()
-                                + "'; create table t (nome varchar(9)); insert into t values (x'41C7C34F'); commit;";
+    const QByteArray comandos = "create database '" + pasta.Caminho("Dados/BASE.GDB").toUtf8() +
+                                "'; create table t (nome varchar(9)); insert into t values (x'41C7C34F'); commit;";
     ASSERT_EQ(Executar("isql-fb", {"-q", "-b", "-user", "SYSDBA"}, comandos + '\n').codigo, 0);
     EXPECT_EQ(ConectaBancoTRUVEM(instalacao).Scalar("select nome from t"), "AÇÃO");
 }

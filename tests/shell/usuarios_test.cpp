@@ -13,7 +13,9 @@ struct UsuariosTest : TesteComBanco {
     UsuariosTest() { usuarios.PreparaAcesso(menu); }
 
     const std::vector<ItemDeMenu> menu{
-        {"Cadastro1", "&Cadastro", {{"N1", "-"}, {"Geral1", "Geral", {{"Usurios1", "Usuários", {{"Fundo", "Fundo"}}}}}}},
+        {"Cadastro1",
+         "&Cadastro",
+         {{"N1", "-"}, {"Geral1", "Geral", {{"Usurios1", "Usuários", {{"Fundo", "Fundo"}}}}}}},
         {"Sair1", "Sair"},
     };
     Usuarios usuarios{ctx};

@@ -15,7 +15,8 @@ void LigaFinanceiro(Comandos& comandos, Servicos& servicos)
     comandos.Liga("Cadastrodebancos1", [&] { ui::AbreFormModal<TFrmCadBancos>(dados); });
     comandos.Liga("ContasaPagar1", [&] { ui::AbreFormModal<TFrmContas>(dados, saida, TipoConta::Pagar); });
     comandos.Liga("ContasaReceber1", [&] { ui::AbreFormModal<TFrmContas>(dados, saida, TipoConta::Receber); });
-    comandos.Liga("MovimentodeCaixa1", [&] { ui::AbreFormModal<TFrmCaixaDiario>(dados, saida, [&] { AbreMenuFiscal(servicos); }); });
+    comandos.Liga("MovimentodeCaixa1",
+                  [&] { ui::AbreFormModal<TFrmCaixaDiario>(dados, saida, [&] { AbreMenuFiscal(servicos); }); });
     comandos.Liga("ControledeCheques1", [&] { ui::AbreFormModal<TFrmCadCheques>(dados, saida); });
     comandos.Liga("Emissodeboletos1", [&] { ui::AbreFormModal<TFrmGerarFaturas>(dados, saida); });
 }

@@ -108,7 +108,8 @@ bool TDmClientes::Dados_Endereco(const QString& cep)
 
 bool TDmClientes::Dados_Endereco(const QString& cep, const QString& rua)
 {
-    return CdsEndereco.Open("select * from endereco where cep = :cep and endereco = :rua", {{"cep", cep}, {"rua", rua}});
+    return CdsEndereco.Open("select * from endereco where cep = :cep and endereco = :rua",
+                            {{"cep", cep}, {"rua", rua}});
 }
 
 bool TDmClientes::Dados_TipoEnd()

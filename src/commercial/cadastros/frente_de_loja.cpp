@@ -15,7 +15,8 @@ constexpr int servico = 4;
 
 int LocalizaIDMesa(Contexto& ctx, const QString& numeroDaMesa)
 {
-    return ctx.db.Scalar("select id from mesas_abertas where numero_mesa = :mesa and status = 0", {{"mesa", numeroDaMesa}})
+    return ctx.db
+        .Scalar("select id from mesas_abertas where numero_mesa = :mesa and status = 0", {{"mesa", numeroDaMesa}})
         .Int();
 }
 
@@ -46,12 +47,13 @@ QString RetornaParteTexto(const QString& texto, QChar separador, int posicao)
 
 void Grava_EstoqueDia(Contexto& ctx, int idProduto)
 {
-    ctx.db.Execute("update estoque set estoque_dia = coalesce(quantidade, 0), data_estoque = :data, hora_estoque = :hora"
-                   " where idproduto = :produto and idempresa = :empresa",
-                   {{"data", ctx.relogio.DataAtual()},
-                    {"hora", ctx.relogio.HoraAtual()},
-                    {"produto", idProduto},
-                    {"empresa", ctx.IdEmpresaAtual}});
+    ctx.db.Execute(
+        "update estoque set estoque_dia = coalesce(quantidade, 0), data_estoque = :data, hora_estoque = :hora"
+        " where idproduto = :produto and idempresa = :empresa",
+        {{"data", ctx.relogio.DataAtual()},
+         {"hora", ctx.relogio.HoraAtual()},
+         {"produto", idProduto},
+         {"empresa", ctx.IdEmpresaAtual}});
 }
 
 void AtualizaEstoquedoDia(Contexto& ctx, const QDateTime& ultimoDocumento)

@@ -58,8 +58,8 @@ bool PontosDeVenda::RetornaDadosImpressora(const QString& caixa)
 
 QString PontosDeVenda::RetornaModeloECF(const QString& numSerie) const
 {
-    const Value modelo
-        = ctx_.db.Scalar("select modelo_ecf from dados_pdv where serial_ecf = :serie", {{"serie", numSerie}});
+    const Value modelo =
+        ctx_.db.Scalar("select modelo_ecf from dados_pdv where serial_ecf = :serie", {{"serie", numSerie}});
     return modelo.IsBlank() ? ctx_.paf.pModeloECF : modelo.Text();
 }
 

@@ -61,7 +61,8 @@ TEST_F(CadastrosTest, OnlyActiveMasterAccountsAreOffered)
 
 TEST_F(CadastrosTest, AProductIsClonedOnceForEachColourAndSize)
 {
-    const int camisa = db.Insert("produtos", {{"DESCRICAO", "CAMISA"}, {"EAN13", "789"}, {"ESTOQUE", 5}, {"PRECO_VENDA", 50}});
+    const int camisa =
+        db.Insert("produtos", {{"DESCRICAO", "CAMISA"}, {"EAN13", "789"}, {"ESTOQUE", 5}, {"PRECO_VENDA", 50}});
     db.Insert("produto_aliquota", {{"IDPRODUTO", camisa}, {"UF", "RJ"}});
     db.Insert("produto_composto", {{"ID", camisa}, {"ID_PRODUTO", db.Insert("produtos", {{"DESCRICAO", "BOTÃO"}})}});
     cadastros.Dados_TabelaComissao(camisa);

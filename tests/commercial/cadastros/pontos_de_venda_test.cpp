@@ -14,7 +14,8 @@ struct PontosDeVendaTest : TesteComBanco {
 TEST_F(PontosDeVendaTest, ADesksPrinterIsLoadedIntoTheContext)
 {
     pontos.Dados_PDV();
-    pontos.CdsPDV.Append({{"CAIXA", "001"}, {"SERIAL_ECF", "S1"}, {"MODELO_ECF", "M1"}, {"DATA_SB", QDate(2016, 2, 1)}});
+    pontos.CdsPDV.Append(
+        {{"CAIXA", "001"}, {"SERIAL_ECF", "S1"}, {"MODELO_ECF", "M1"}, {"DATA_SB", QDate(2016, 2, 1)}});
     pontos.CdsPDV.Append({{"CAIXA", "002"}, {"MODELO_ECF", "M2"}, {"HORA_SB", QTime(8, 0)}});
     GravaDados(pontos.CdsPDV);
 
@@ -50,7 +51,8 @@ TEST_F(PontosDeVendaTest, AProductIsCheckedBeforeItIsSold)
         {{{"TRIBUTACAO", Value()}}, 2},
     };
     for (const auto& [produto, avisos] : casos) {
-        const Row linha = db.SelectRow("select * from produtos where id = :id", {{"id", db.Insert("produtos", produto)}});
+        const Row linha =
+            db.SelectRow("select * from produtos where id = :id", {{"id", db.Insert("produtos", produto)}});
         EXPECT_EQ(VerificaDadosProduto(ctx, linha), avisos == 0);
         EXPECT_EQ(prompts.Recolher().size(), avisos);
     }
@@ -59,7 +61,8 @@ TEST_F(PontosDeVendaTest, AProductIsCheckedBeforeItIsSold)
 TEST_F(PontosDeVendaTest, TheDaysStockCoversControlledProductsAndTheirComponents)
 {
     const auto produto = [&](const char* controlar, const char* combustivel, int tipo) {
-        const int id = db.Insert("produtos", {{"CONTROLAR_ESTOQUE", controlar}, {"COMBUSTIVEL", combustivel}, {"TIPOPROD", tipo}});
+        const int id =
+            db.Insert("produtos", {{"CONTROLAR_ESTOQUE", controlar}, {"COMBUSTIVEL", combustivel}, {"TIPOPROD", tipo}});
         db.Insert("estoque", {{"IDPRODUTO", id}, {"IDEMPRESA", ctx.IdEmpresaAtual}, {"QUANTIDADE", 7}});
         return id;
     };

@@ -107,7 +107,8 @@ void CobrancaBancaria::CarregaTitulo(const Row& cobranca)
 
     titulo.EspecieDoc = config["ESPECIE"].Text();
     titulo.Aceite = config["ACEITE"].Text() == "SIM" ? atSim : atNao;
-    titulo.LocalPagamento = config["LOCAL_PAGTO"].IsBlank() ? boleto_.Banco.LocalPagamento() : config["LOCAL_PAGTO"].Text();
+    titulo.LocalPagamento =
+        config["LOCAL_PAGTO"].IsBlank() ? boleto_.Banco.LocalPagamento() : config["LOCAL_PAGTO"].Text();
     titulo.Mensagem = SepararLinhas(config["MENSAGEM"].Text());
     titulo.Instrucao1 = config["INSTRUCAO_1"].Text().trimmed();
     titulo.Instrucao2 = config["INSTRUCAO_2"].Text().trimmed();

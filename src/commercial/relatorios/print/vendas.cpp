@@ -74,7 +74,8 @@ double PercentualDoItem(const Contexto& ctx, const Row& vendedor, const Row& ped
     return vendedor["PERC_COMISSAO"].Float() * (ctx.config.TemComissaoIntegral(pedido["DATA_PEDIDO"].Date()) ? 1 : 0.5);
 }
 
-void ImprimeItens(const Contexto& ctx, Table& tabela, const Row& vendedor, const Row& pedido, const std::vector<Row>& itens)
+void ImprimeItens(const Contexto& ctx, Table& tabela, const Row& vendedor, const Row& pedido,
+                  const std::vector<Row>& itens)
 {
     for (const Row& item : itens) {
         const double percentual = PercentualDoItem(ctx, vendedor, pedido, item);

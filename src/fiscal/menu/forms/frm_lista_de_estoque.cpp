@@ -11,7 +11,8 @@ TFrmListaDeEstoque::TFrmListaDeEstoque(Contexto& ctx, std::function<int()> escol
 {
     Corpo().Grade(CdsListaEstoque, {{"Código", "IDPRODUTO"}, {"Descrição", "DESCRICAO"}, {"Unidade", "UNIDADE"}});
 
-    ui::Acao& incluir = NovaAcao("Incluir", ui::icone::Incluir, [this, escolhe = std::move(escolheProduto)] { Inclui(escolhe()); });
+    ui::Acao& incluir =
+        NovaAcao("Incluir", ui::icone::Incluir, [this, escolhe = std::move(escolheProduto)] { Inclui(escolhe()); });
     ui::Acao& excluir = NovaAcao("Excluir", ui::icone::Excluir, [this] { CdsListaEstoque.Delete(); });
     excluir.HabilitadaSe([this] { return !CdsListaEstoque.IsEmpty(); });
     Rodape().Botao(incluir.Tecla(Qt::Key_F2)).Botao(excluir.Tecla(Qt::Key_F3));
