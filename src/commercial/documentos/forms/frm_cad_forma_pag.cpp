@@ -33,7 +33,7 @@ TFrmCadFormaPag::TFrmCadFormaPag(TDmViduDad& dados)
                                     {"Descrição", "DESCRICAO"},
                                     {"Conta", "GERAR_CONTA"},
                                     {"Caixa", "MOVIMENO_CAIXA"},
-                                    {"Ativo", "ATIVO"}});
+                                    ui::Coluna("Ativo", "ATIVO").Marca("T", "F")});
     BotoesVerticais();
     FocoAoIncluir("DESCRICAO");
     Tamanho(820, 450);

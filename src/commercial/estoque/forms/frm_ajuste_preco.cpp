@@ -30,15 +30,19 @@ TfrmAjustePreco::TfrmAjustePreco(TDmViduDad& dados, report::Output& saida)
 
 void TfrmAjustePreco::DescreveProduto(ui::Painel& grupo)
 {
+    // One width for every box, so that the rows form columns.
+    constexpr int coluna = 15;
     grupo.Dados(produtos_.CdsProdutos).Campo("Descrição", "DESCRICAO").Maiusculas();
-    grupo.Linha().Moeda("Preço de Compra", "PRECO_COMPRA").Campo("Margem", "MARGEM_LUCRO");
-    grupo.Moeda("Preço de Venda", "PRECO_VENDA").Negrito();
-    grupo.Linha().Campo("Frete", "FRETE").Campo("Custos Op.", "CUSTO_OPER").Campo("Outras desp.", "OUTRAS_DESP");
-    grupo.Campo("Aliq.S.Simples", "ALIQ_SSIMPLES");
-    grupo.Linha().Moeda("Preço Promocional", "PRECO_PROMOCAO");
-    grupo.Data("Inicio da Promoção", "DT_INI_PROMO").Data("Fim da Promoção", "DT_FIM_PROMO");
-    grupo.Linha().Dados(produtos_.CdsEstoque).Numero("Quantidade", "QUANTIDADE", 3).SomenteLeitura();
-    grupo.Numero("Entrada", entrada_, 3);
+    grupo.Linha().Moeda("Preço de Compra", "PRECO_COMPRA").Largura(coluna);
+    grupo.Campo("Margem", "MARGEM_LUCRO").Largura(coluna);
+    grupo.Moeda("Preço de Venda", "PRECO_VENDA").Negrito().Largura(coluna);
+    grupo.Linha().Campo("Frete", "FRETE").Largura(coluna).Campo("Custos Op.", "CUSTO_OPER").Largura(coluna);
+    grupo.Campo("Outras desp.", "OUTRAS_DESP").Largura(coluna).Campo("Aliq.S.Simples", "ALIQ_SSIMPLES").Largura(coluna);
+    grupo.Linha().Moeda("Preço Promocional", "PRECO_PROMOCAO").Largura(coluna);
+    grupo.Data("Inicio da Promoção", "DT_INI_PROMO").Largura(coluna);
+    grupo.Data("Fim da Promoção", "DT_FIM_PROMO").Largura(coluna);
+    grupo.Linha().Dados(produtos_.CdsEstoque).Numero("Quantidade", "QUANTIDADE", 3).SomenteLeitura().Largura(coluna);
+    grupo.Numero("Entrada", entrada_, 3).Largura(coluna);
 }
 
 void TfrmAjustePreco::FormShow()
