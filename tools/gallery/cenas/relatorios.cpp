@@ -12,6 +12,9 @@ void TodosOsRelatorios(Estudio& estudio)
         operador.FechaJanela();
     };
     amostra::CriaMesDeNegocios(estudio.Ctx());
+    // The sample sells by NF-e alone, and today's cash has only been opened.
+    estudio.Db().Execute("update pedido set numero_doc = null, coo = iif(mod(id, 3) = 1, id, 0) where mod(id, 3) > 0");
+    estudio.relogio.agora = estudio.relogio.agora.addDays(-1);
 
     operador.Menu("Relatorios em Geral");
     for (const QString& relatorio : operador.Opcoes("Tipo de Relatório")) {
