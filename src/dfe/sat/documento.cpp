@@ -25,14 +25,15 @@ QByteArray DocumentoSAT::AsXMLString()
 void DocumentoSAT::SetXMLString(const QByteArray& xml)
 {
     // The argument may be our own text, which reading forgets.
-    const QByteArray texto = xml;
+    const QByteArray texto = xml; // NOLINT(performance-unnecessary-copy-initialization)
     Ler(texto);
     xmlOriginal_ = texto;
 }
 
 void DocumentoSAT::LoadFromFile(const QString& arquivo)
 {
-    const QString nome = arquivo;
+    // Likewise, it may be our own NomeArquivo.
+    const QString nome = arquivo; // NOLINT(performance-unnecessary-copy-initialization)
     SetXMLString(LerArquivo(nome));
     NomeArquivo = nome;
 }

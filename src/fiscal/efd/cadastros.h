@@ -37,7 +37,7 @@ public:
         return participante.codigo;
     }
 
-    const QString& DeclaraUnidade(const QString& unidade)
+    QString DeclaraUnidade(const QString& unidade)
     {
         if (!unidade.isEmpty() && !dono_.Registro0190.LocalizaRegistro(unidade)) {
             auto& registro = dono_.Registro0190.New();

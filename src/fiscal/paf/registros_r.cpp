@@ -251,8 +251,8 @@ private:
     // A document does not record its printer: that of its coupon counts, or else the one that its desk has now.
     Value SerieDoDocumento(const Row& pdv, const Row& documento) const
     {
-        const Value doCupom = db_.Scalar(
-            sqlSerieDoCupom, {{"coo", documento["COO"]}, {"data", documento["DATA"]}, {"caixa", pdv["CAIXA"]}});
+        Value doCupom = db_.Scalar(sqlSerieDoCupom,
+                                   {{"coo", documento["COO"]}, {"data", documento["DATA"]}, {"caixa", pdv["CAIXA"]}});
         if (!doCupom.IsBlank())
             return doCupom;
         const AjustesPAF& paf = geracao_.ctx.paf;

@@ -14,7 +14,7 @@ constexpr int digitosDaAliquota = 4;
 // A rate is kept as four digits, two of them decimals.
 QString CodigoDoTotalizador(const QString& digitado)
 {
-    const QString situacao = digitado.trimmed().toUpper();
+    QString situacao = digitado.trimmed().toUpper();
     if (ReducoesZ::Situacoes().contains(situacao) || (SoDigitos(situacao) && situacao.size() == digitosDaAliquota))
         return situacao;
     const double aliquota = LerDouble(situacao).value_or(0);

@@ -28,7 +28,7 @@ QString SituacaoDaNota(const TNFe& nota, const OpcoesDoDANFE& opcoes)
     const bool cancelada = CstatCancelada(protocolo.cStat) || protocolo.cStat == kEventoRegistrado;
 
     if (nota.Ide.tpAmb == taHomologacao) {
-        const QString semValor = "NFe sem Valor Fiscal - HOMOLOGAÇÃO";
+        QString semValor = "NFe sem Valor Fiscal - HOMOLOGAÇÃO";
         if (emissao == teNormal || emissao == teOffLine)
             return semValor;
         return semValor + (cancelada ? "\nNFe em Contingência - CANCELADA" : "\nNFe em Contingência");
