@@ -1,5 +1,6 @@
 #include "data/connection.h"
 
+#include "data/firebird/file_names.h"
 #include "data/firebird/lock_folder.h"
 #include "data/firebird/statement.h"
 #include "data/firebird/status.h"
@@ -94,6 +95,7 @@ struct Connection::Impl {
 
     void Attach(AttachOptions options, Mode mode)
     {
+        firebird::UseUtf8FileNames();
         if (!settings.IsRemote())
             firebird::UsePrivateLockFolder();
 

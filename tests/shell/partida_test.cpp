@@ -3,11 +3,14 @@
 
 #include <QFileInfo>
 
+#include <clocale>
+
 namespace velvora::test {
 namespace {
 
 TEST(Partida, TheFirstStartWritesTheSettingsAndCreatesTheDatabase)
 {
+    std::setlocale(LC_CTYPE, "C"); // The accents in the folder's name must not depend on the locale.
     const PastaTemporaria pasta;
     const Instalacao instalacao(CriarPasta(pasta.Caminho("Comércio São João")));
     TDmConexao(instalacao).ConexaoDBX.Insert("grupo", {});
