@@ -70,11 +70,6 @@ void Ini::Gravar(const QString& caminho, Acesso acesso, PaginaDeCodigo pagina) c
     GravarArquivo(caminho, Codificar(Texto(), pagina), acesso);
 }
 
-QStringList Ini::Secoes() const
-{
-    return Nomes(secoes_);
-}
-
 QStringList Ini::Chaves(const QString& secao) const
 {
     const Secao* achada = Achar(secoes_, secao);
@@ -131,12 +126,6 @@ void Ini::EscreverInteiro(const QString& secao, const QString& chave, qint64 val
 void Ini::EscreverBooleano(const QString& secao, const QString& chave, bool valor)
 {
     EscreverInteiro(secao, chave, valor);
-}
-
-void Ini::ApagarChave(const QString& secao, const QString& chave)
-{
-    if (Secao* achada = Achar(secoes_, secao))
-        std::erase_if(achada->linhas, Chamado(chave));
 }
 
 void Ini::ApagarSecao(const QString& secao)

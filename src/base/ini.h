@@ -22,7 +22,6 @@ public:
     void Gravar(const QString& caminho, Acesso acesso = Acesso::Normal,
                 PaginaDeCodigo pagina = PaginaDeCodigo::Utf8) const;
 
-    QStringList Secoes() const;
     QStringList Chaves(const QString& secao) const;
     bool TemSecao(const QString& secao) const;
 
@@ -39,7 +38,6 @@ public:
     void EscreverInteiro(const QString& secao, const QString& chave, qint64 valor);
     void EscreverBooleano(const QString& secao, const QString& chave, bool valor);
 
-    void ApagarChave(const QString& secao, const QString& chave);
     void ApagarSecao(const QString& secao);
 
 private:

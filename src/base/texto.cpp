@@ -44,14 +44,6 @@ QString TirarAcentos(QStringView texto)
     return resultado;
 }
 
-QString MaiusculasAscii(QString texto)
-{
-    for (QChar& c : texto)
-        if (c.unicode() < 0x80)
-            c = c.toUpper();
-    return texto;
-}
-
 QString ApararDireita(QStringView texto)
 {
     while (!texto.isEmpty() && texto.back().unicode() <= ' ')

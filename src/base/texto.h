@@ -20,8 +20,6 @@ QString SomenteNumeros(QStringView texto);
 QString SomenteAlfanumericos(QStringView texto);
 /// "Ação" becomes "Acao". Characters that are not accented letters stay.
 QString TirarAcentos(QStringView texto);
-/// Upper-cases "a" to "z" only.
-QString MaiusculasAscii(QString texto);
 /// Drops trailing blanks and control characters.
 QString ApararDireita(QStringView texto);
 /// Turns every control character, line breaks included, into a blank.

@@ -34,9 +34,8 @@ private:
     QByteArray bytes_;
 };
 
-/// The usual check values.
+/// The usual check value.
 quint32 SomaDosBytes(QByteArrayView bytes);
-quint8 XorDosBytes(QByteArrayView bytes);
 
 /// QuebrarLinhas for a text that is already encoded.
 QByteArrayList QuebrarBytes(const QByteArray& texto, int colunas);
