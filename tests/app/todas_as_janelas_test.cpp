@@ -16,14 +16,22 @@ class TodasAsJanelas : public test::TesteDoPrograma, public testing::WithParamIn
 protected:
     QList<QAction*> Entradas()
     {
-        // The first two end the session, the third starts an outside program, and dismissing the fourth one's
-        // password prompt ends this one.
-        const QStringList aParte{"Sair1", "rocadeUsuarios1", "Quillet1", "GeradorSPEDFiscaleConstrinuies1"};
+        // The first two end the session and the third starts an outside program.
+        const QStringList aParte{"Sair1", "rocadeUsuarios1", "Quillet1"};
         QList<QAction*> entradas = principal->findChildren<QAction*>();
         entradas.removeIf([&](const QAction* acao) {
             return !acao->isEnabled() || !app::EhComando(acao->objectName()) || aParte.contains(acao->objectName());
         });
         return entradas;
+    }
+
+    /// The SPED generator guards itself with a password of its own; giving up on it would end the program.
+    void DigitaASenhaDoSped()
+    {
+        if (operador.Titulo() != "Acesso ao aplicativo")
+            return;
+        operador.Preenche("Senha de Acesso", "582");
+        operador.Tecla(Qt::Key_Return);
     }
 
     /// Dismisses the messages on top, and tells whether there was any.
@@ -71,6 +79,7 @@ TEST_P(TodasAsJanelas, OpenTakeEveryFunctionKeyAndClose)
             SCOPED_TRACE(entrada->objectName() + ", " + QKeySequence(tecla).toString());
             operador.Executa([entrada] { entrada->trigger(); });
             ASSERT_NE(operador.JanelaDoTopo(), principal) << "nothing opened";
+            DigitaASenhaDoSped();
             Responde(QMessageBox::No);
             if (operador.JanelaDoTopo() == principal)
                 break;
