@@ -51,12 +51,24 @@ QString ApararDireita(QStringView texto)
     return texto.toString();
 }
 
+QString Aparar(QStringView texto)
+{
+    while (!texto.isEmpty() && texto.front().unicode() <= ' ')
+        texto = texto.sliced(1);
+    return ApararDireita(texto);
+}
+
 QString ControlesParaEspacos(QString texto)
 {
     for (QChar& c : texto)
         if (c.unicode() < ' ' || c.unicode() == 0x7F)
             c = ' ';
     return texto;
+}
+
+QString EntreAspas(QString texto)
+{
+    return '"' + texto.replace('"', "\"\"") + '"';
 }
 
 QString RetiraAtalho(QString legenda)

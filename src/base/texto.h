@@ -22,8 +22,12 @@ QString SomenteAlfanumericos(QStringView texto);
 QString TirarAcentos(QStringView texto);
 /// Drops trailing blanks and control characters.
 QString ApararDireita(QStringView texto);
+/// Drops leading and trailing blanks and control characters.
+QString Aparar(QStringView texto);
 /// Turns every control character, line breaks included, into a blank.
 QString ControlesParaEspacos(QString texto);
+/// A field of a quoted text file: in double quotes, with the quotes inside it doubled.
+QString EntreAspas(QString texto);
 /// A menu caption without its "&" marks.
 QString RetiraAtalho(QString legenda);
 /// Escapes & < > " and ', for element content and attribute values alike.

@@ -2,6 +2,7 @@
 
 #include "base/arquivos.h"
 #include "base/resumo.h"
+#include "base/texto.h"
 #include "data/connection.h"
 #include "data/table.h"
 
@@ -9,22 +10,13 @@ namespace velvora {
 
 namespace {
 
-QStringView WithoutBlanksAndControls(QStringView text)
-{
-    while (!text.isEmpty() && text.front() <= u' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() <= u' ')
-        text.chop(1);
-    return text;
-}
-
 QString Contribution(const Field& field, const Value& value)
 {
     // COO_1 and CCF_1 are the order's numbers that the items' query brings along.
     if (field.name == digestColumn || field.name == u"COO_1" || field.name == u"CCF_1")
         return {};
     if (field.type == FieldType::Text)
-        return WithoutBlanksAndControls(value.Text()).toString();
+        return Aparar(value.Text());
     if (field.type == FieldType::Integer || field.type == FieldType::Float)
         return value.IsNull() ? "0" : value.Text();
     if (field.IsMoment()) {

@@ -10,13 +10,6 @@ namespace {
 
 constexpr auto fimDeLinha = "\r\n";
 
-QString Aparar(QStringView texto)
-{
-    while (!texto.isEmpty() && texto.front() <= u' ')
-        texto = texto.sliced(1);
-    return ApararDireita(texto);
-}
-
 } // namespace
 
 int TVEVaEscritorTXT::Add(const QString& linha, bool addDelimiter)

@@ -75,9 +75,9 @@ QString ComoEsta(const Coluna&, const QString& valor)
     return valor;
 }
 
-QString EntreAspas(const Coluna&, const QString& valor)
+QString Citado(const Coluna&, const QString& valor)
 {
-    return '"' + QString(valor).replace('"', "\"\"") + '"';
+    return EntreAspas(valor);
 }
 
 QString NaLargura(const Coluna& coluna, const QString& valor)
@@ -139,7 +139,7 @@ void TVEVaCNIEE::Exportar(const QString& arquivo, TVEVaCNIEEExporta tipo)
     switch (tipo) {
     case exTXT: return Gravar(arquivo, Linhas(CadastrosAbertos(), NaLargura, {}));
     case exCSV: return Exportar(arquivo, ",");
-    case exDSV: return Gravar(arquivo, Linhas(CadastrosAbertos(), EntreAspas, ","));
+    case exDSV: return Gravar(arquivo, Linhas(CadastrosAbertos(), Citado, ","));
     case exXML: return Gravar(arquivo, Xml(CadastrosAbertos()));
     case exHTML: return Gravar(arquivo, Html(CadastrosAbertos()));
     }

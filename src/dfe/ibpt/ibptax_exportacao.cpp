@@ -47,10 +47,10 @@ QStringList Campos(const TVEVaIBPTaxRegistro& item, QChar separadorDecimal = '.'
     return campos << item.Descricao;
 }
 
-QStringList EntreAspas(QStringList campos)
+QStringList Citados(QStringList campos)
 {
     for (QString& campo : campos)
-        campo = '"' + campo.replace('"', "\"\"") + '"';
+        campo = EntreAspas(campo);
     return campos;
 }
 
@@ -65,7 +65,7 @@ QString LinhaTxt(const TVEVaIBPTaxRegistro& item)
 
 QString LinhaDsv(const TVEVaIBPTaxRegistro& item)
 {
-    return EntreAspas(Campos(item)).join(',') + fimDeLinha;
+    return Citados(Campos(item)).join(',') + fimDeLinha;
 }
 
 QString LinhaXml(const TVEVaIBPTaxRegistro& item)
@@ -112,7 +112,7 @@ void TVEVaIBPTax::Exportar(const QString& arquivo, TVEVaIBPTaxExporta tipo) cons
 void TVEVaIBPTax::Exportar(const QString& arquivo, const QString& delimitador, bool entreAspas) const
 {
     Gravar(arquivo, ItensAbertos(), [&](const TVEVaIBPTaxRegistro& item) -> QString {
-        return (entreAspas ? EntreAspas(Campos(item)) : Campos(item)).join(delimitador) + delimitador + fimDeLinha;
+        return (entreAspas ? Citados(Campos(item)) : Campos(item)).join(delimitador) + delimitador + fimDeLinha;
     });
 }
 
