@@ -6,7 +6,8 @@
 
 namespace velvora {
 
-// Rounds as the screen does. Instalments are stored unrounded (100/3), and are owed as they are shown.
+// Rounds as the screen does. An amount typed in, or an older instalment of 100/3, may hold fractions of a cent,
+// and is owed as it is shown.
 inline Currency EmCentavos(Decimal valor)
 {
     return Currency::DeCentavos(Escalar(valor, 2, Arredondamento::MeioFora));
