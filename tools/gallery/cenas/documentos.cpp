@@ -21,19 +21,24 @@ void Pedidos(Estudio& estudio)
 {
     test::Operador& operador = estudio.operador;
     Negocia(estudio);
+    const auto primeiro = [&](const QString& condicao) {
+        return estudio.Db().Scalar("select first 1 p.id from pedido p where " + condicao).Text();
+    };
     // A finalised sale in three instalments, so that every page has something to show.
-    const QString pedido = estudio.Db()
-                               .Scalar("select first 1 p.id from pedido p where (select count(*) from contas c "
-                                       "where c.idpedido = p.id and c.tipo = 0) = 3 order by (select count(*) "
-                                       "from pedido_itens i where i.idpedido = p.id) desc, p.id")
-                               .Text();
+    const QString venda = primeiro("(select count(*) from contas c where c.idpedido = p.id and c.tipo = 0) = 3 "
+                                   "order by (select count(*) from pedido_itens i where i.idpedido = p.id) desc, p.id");
     operador.Menu("Pedidos e Orçamentos");
-    Localiza(estudio, "0 - Código do Pedido", pedido);
+    Localiza(estudio, "0 - Código do Pedido", venda);
     estudio.Foto("consulta");
     operador.Tecla(Qt::Key_Return);
     estudio.Foto();
-    operador.Tecla(Qt::Key_F7);
 
+    // The prints, of a DAV.
+    Localiza(estudio, "0 - Código do Pedido",
+             primeiro("exists (select 1 from classificacao c where c.id = p.id_classificacao and c.tipo = 3) "
+                      "order by p.id"));
+    operador.Tecla(Qt::Key_Return);
+    operador.Tecla(Qt::Key_F7);
     estudio.Ctx().config.ModeloPedido = ModeloDePedido::Comum;
     operador.Tecla(Qt::Key_F7);
     estudio.Db().Execute("update classificacao set tipo = 4 where tipo = 3");
