@@ -6,8 +6,7 @@
 
 namespace velvora {
 
-// Rounds as the screen does. An amount typed in, or an older instalment of 100/3, may hold fractions of a cent,
-// and is owed as it is shown.
+// Rounds as the screen does: an amount stored with fractions of a cent is owed as it is shown.
 inline Currency EmCentavos(Decimal valor)
 {
     return Currency::DeCentavos(Escalar(valor, 2, Arredondamento::MeioFora));
