@@ -1,5 +1,6 @@
 #include "commercial/documentos/gerar_contas.h"
 
+#include "base/arredondamento.h"
 #include "base/numeros.h"
 #include "base/texto.h"
 #include "data/transaction.h"
@@ -10,6 +11,15 @@ namespace {
 constexpr int digitosDaConta = 10;
 
 } // namespace
+
+std::vector<Currency> ValoresDasParcelas(double total, int parcelas)
+{
+    const qint64 centavos = Escalar(total, 2, Arredondamento::MeioFora);
+    const qint64 parcela = centavos / parcelas;
+    std::vector<Currency> valores(parcelas, Currency::DeCentavos(parcela));
+    valores.front() = Currency::DeCentavos(centavos - parcela * (parcelas - 1));
+    return valores;
+}
 
 void ConfereParcelamento(const Parcelamento& parcelamento)
 {
@@ -24,6 +34,7 @@ void Gerar_Contas(const Contexto& ctx, const Parcelamento& parcelamento)
         throw Recusa("É necessário informar a data da qual as parcelas são contadas. Verifique!!!");
     const OrigemDasContas& origem = parcelamento.origem;
 
+    const std::vector<Currency> valores = ValoresDasParcelas(parcelamento.total, parcelamento.parcelas);
     Transaction transacao(ctx.db);
     for (int parcela = 1; parcela <= parcelamento.parcelas; ++parcela) {
         const QDate vencimento = parcelamento.dataBase.addDays(RetornaPrazoParcela(parcela, parcelamento.prazos));
@@ -39,7 +50,7 @@ void Gerar_Contas(const Contexto& ctx, const Parcelamento& parcelamento)
                                  {"NUMCONTA", ZerosEsquerda(origem.documento, digitosDaConta)},
                                  {"SERIE", parcela},
                                  {"DATA_VENC", vencimento},
-                                 {"VALOR_CONTA", parcelamento.total / parcelamento.parcelas}});
+                                 {"VALOR_CONTA", valores[parcela - 1]}});
     }
     transacao.Commit();
 }

@@ -3,6 +3,8 @@
 
 #include "shell/rotinas/documentos.h"
 
+#include <vector>
+
 namespace velvora {
 
 // Whose accounts they are: an order's (receivable), a purchase's (payable) or a service order's.
@@ -25,7 +27,10 @@ struct Parcelamento {
 
 // Throws Recusa when there is not even one instalment.
 void ConfereParcelamento(const Parcelamento& parcelamento);
-// Equal instalments, not rounded; all of them or none.
+// The total in whole cents, shared out equally; the first instalment also takes the cents left over, so that
+// 1249,90 in 3 is 416,64 + 416,63 + 416,63. `parcelas` is at least one.
+std::vector<Currency> ValoresDasParcelas(double total, int parcelas);
+// One account for each instalment of ValoresDasParcelas; all of them or none.
 void Gerar_Contas(const Contexto& ctx, const Parcelamento& parcelamento);
 
 // Keeps other workstations from settling the accounts until the transaction under way ends.

@@ -6,7 +6,7 @@
 
 namespace velvora {
 
-// Rounds as the screen does. Instalments are stored unrounded (100/3), and are owed as they are shown.
+// Rounds as the screen does: an amount stored with fractions of a cent is owed as it is shown.
 inline Currency EmCentavos(Decimal valor)
 {
     return Currency::DeCentavos(Escalar(valor, 2, Arredondamento::MeioFora));

@@ -196,6 +196,38 @@ TEST_F(Fechamento, AServiceOrderSumsItsHoursAcrossMidnight)
     EXPECT_THAT(MensagemLancada([&] { ordens.Finalizar(); }), Contem("não aprovada"));
 }
 
+TEST_F(Fechamento, InstalmentsAreWholeCentsThatAddUpToTheTotal)
+{
+    struct Caso {
+        double total;
+        int parcelas;
+        std::vector<double> valores;
+    };
+    for (const Caso& caso : std::vector<Caso>{{1249.90, 3, {416.64, 416.63, 416.63}},
+                                              {100, 3, {33.34, 33.33, 33.33}},
+                                              {1000, 7, {142.90, 142.85, 142.85, 142.85, 142.85, 142.85, 142.85}},
+                                              {10, 4, {2.5, 2.5, 2.5, 2.5}},
+                                              {0.02, 3, {0.02, 0, 0}},
+                                              {99.995, 2, {50, 50}},
+                                              {1249.90, 1, {1249.90}}}) {
+        std::vector<double> valores;
+        for (const Currency valor : ValoresDasParcelas(caso.total, caso.parcelas))
+            valores.push_back(valor.ToDouble());
+        EXPECT_EQ(valores, caso.valores) << caso.total << " em " << caso.parcelas;
+    }
+
+    Gerar_Contas(ctx, {.origem = {.tipo = TipoConta::Pagar, .documento = 7},
+                       .idContato = 4,
+                       .contato = "FORNECEDOR",
+                       .dataBase = QDate(2024, 1, 10),
+                       .total = 1249.90,
+                       .parcelas = 3,
+                       .prazos = "30/60/90"});
+    EXPECT_THAT(Linhas(db, "select serie, data_venc, valor_conta from contas order by serie"),
+                ElementsAre("1 09/02/2024 416,64", "2 10/03/2024 416,63", "3 09/04/2024 416,63"));
+    EXPECT_EQ(db.Scalar("select sum(valor_conta) from contas").Money(), Currency::DeCentavos(124990));
+}
+
 TEST_F(Fechamento, APurchaseLineUpdatesPricesAndRespectsTheTank)
 {
     db.Insert("produto_fornecedor", {{"IDPRODUTO", 1}, {"IDFORNECEDOR", 4}});

@@ -68,7 +68,9 @@ void TFrmGerarFaturas::DescreveBanco(ui::Painel& grupo)
     // Loading the bank at once tells of one that cannot be used before any work is done for it.
     grupo.Lista("Selecione o Banco", banco_, dados_.cadastros->CdsBancos, "ID", {"NOME_BANCO"}).Largura(36);
     grupo.AoMudar([this] { BancoEscolhido(); });
-    grupo.Linha().Lista("Layout Boleto", layout_, ui::PorIndice({"lPadrao", "lCarne", "lFatura", "lPadraoEntrega"}));
+    // In the order of boleto::TVEVaBolLayOut.
+    grupo.Linha().Lista("Layout Boleto", layout_,
+                        ui::PorIndice({"Padrão", "Carnê", "Fatura", "Padrão com comprovante de entrega"}));
     grupo.Largura(36);
 }
 
