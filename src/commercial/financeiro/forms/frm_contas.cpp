@@ -26,15 +26,15 @@ TFrmContas::TFrmContas(TDmViduDad& dados, report::Output& saida, TipoConta tipo)
 
 void TFrmContas::DescreveLista()
 {
-    const QString moeda = dados_.ctx.paf.gMascaraDec();
+    constexpr char milesimos[] = "###,###,###0.000";
     GridDados.DefineColunas({{"Data de Emissão", "DATA_LANC"},
                              {"Nº da conta", "NUMCONTA"},
                              {"Série", "SERIE"},
                              {"Nome", "CONTATO"},
                              {"Data Vencimento", "DATA_VENC"},
-                             ui::Coluna("Valor da conta", "VALOR_CONTA").Formato(moeda),
+                             ui::Coluna("Valor da conta", "VALOR_CONTA").Formato(milesimos),
                              {"Data Quitação", "DATA_QUIT"},
-                             ui::Coluna("Valor Quitado", "VALOR_QUITATO").Formato(moeda)});
+                             ui::Coluna("Valor Quitado", "VALOR_QUITATO").Formato(milesimos)});
     GridDados.AoEscolher([this] { ActAlterarExecute(); });
 
     ui::Painel& totais = Corpo().Linha();

@@ -86,7 +86,7 @@ TEST_F(JanelasFinanceiras, ADayOfPartPaymentSettlementAndReversalAgreesToTheCent
     EXPECT_EQ(operador.Le("Valor Pago (=)"), "98,10");
     operador.Digita("60,33");
     operador.Tecla(Qt::Key_F4);
-    EXPECT_EQ(operador.Coluna("Valor da conta"), QStringList{"37,77"});
+    EXPECT_EQ(operador.Coluna("Valor da conta"), QStringList{"37,770"});
     Confere(37.77, 60.33);
 
     ListaContas("0 - Em Aberto");
@@ -98,11 +98,11 @@ TEST_F(JanelasFinanceiras, ADayOfPartPaymentSettlementAndReversalAgreesToTheCent
     ListaContas("1 - Quitado");
     operador.Clica("Imprimir");
     EXPECT_THAT(saida.Last().Text(), Contem("Total geral 137,87 98,10"));
-    operador.ClicaLinha("60,33");
+    operador.ClicaLinha("60,330");
     operador.Clica("Remover Quitação");
     operador.Sim();
     EXPECT_THAT(operador.Ok(), Contem("saldo restante desta conta já foi quitado"));
-    operador.ClicaLinha("37,77");
+    operador.ClicaLinha("37,770");
     operador.Clica("Remover Quitação");
     operador.Sim();
     Confere(37.77, 60.33);
