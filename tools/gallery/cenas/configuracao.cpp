@@ -112,7 +112,7 @@ void PreencheConfiguracao(Estudio& estudio)
                                             "RazaoSocial=COMÉRCIO MODELO LTDA\r\nFantasia=LOJA MODELO\r\n"
                                             "Fone=1133334444\r\nCEP=01001000\r\nLogradouro=RUA DAS FLORES\r\n"
                                             "Numero=100\r\nBairro=CENTRO\r\nCodCidade=3550308\r\n"
-                                            "Cidade=SÃO PAULO\r\nUF=SP\r\n"
+                                            "Cidade=SAO PAULO\r\nUF=SP\r\n"
                                             "[WebService]\r\nAmbiente=1\r\nUserWeb=lojamodelo\r\n"
                                             "[Email]\r\nHost=smtp.lojamodelo.example\r\nPort=587\r\n"
                                             "User=nfse@lojamodelo.example\r\nAssunto=Nota fiscal de serviço\r\n"
