@@ -65,7 +65,7 @@ void DescreveRede(ui::Painel& pagina)
     ui::Painel& semFio = pagina.Grupo("WiFi").Estica(45);
     semFio.Campo("SSID:", "SAT_WIFI_SSID").Estica(14).Senha("Senha", "SAT_WIFI_SENHA").Estica(14);
     semFio.Lista(" Seg: ", "SAT_WIFI_SEG",
-                 ui::Opcoes{{"NONE", sat::segNONE},
+                 ui::Opcoes{{"Nenhuma", sat::segNONE},
                             {"WEP", sat::segWEP},
                             {"WPA-Personal", sat::segWPA_PERSONAL},
                             {"WPA-Enterprise", sat::segWPA_ENTERPRISE}});

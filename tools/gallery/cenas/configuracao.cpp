@@ -107,6 +107,29 @@ void PreencheConfiguracao(Estudio& estudio)
                {"LOCAL_PAGTO", "PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"},
                {"MENSAGEM", "Após o vencimento, multa de 2% e juros de 1% ao mês."},
                {"INSTRUCAO_1", "Não receber após 30 dias do vencimento."}});
+    db.Insert("cnae", {{"SECAO", "G"},
+                       {"DIVISAO", "47"},
+                       {"GRUPO", "47.1"},
+                       {"CLASSE", "47.11-3"},
+                       {"SUBCLASSE", "4711-3/02"},
+                       {"DENOMINACAO", "Comércio varejista de mercadorias em geral, com predominância de produtos "
+                                       "alimentícios - supermercados"}});
+    db.Update("empresa", {{"ID", 1}},
+              {{"INSC_MUNIC", "12345678"},
+               {"CONTATO", "MÁRCIA DE ASSUNÇÃO"},
+               {"EMAIL", "contato@lojamodelo.example"},
+               {"SITE", "www.lojamodelo.example"},
+               {"CRT_ISSQN", 6},
+               {"CNAE", "4711-3/02"},
+               {"IDCONTADOR", db.Scalar("select min(id) from contador")},
+               {"NOME_RESP", "MÁRCIA DE ASSUNÇÃO"},
+               {"CPF_RESP", "16899535009"},
+               {"END_RESP", "RUA DAS FLORES"},
+               {"NUM_RESP", "100"},
+               {"BAIRRO_RESP", "CENTRO"},
+               {"CEP_RESP", "01001000"},
+               {"FONE_RESP", "1133334444"},
+               {"EMAIL_RESP", "marcia@lojamodelo.example"}});
     InsereDadosTecnicos(estudio);
     estudio.pasta.Gravar("Config_NFSe.ini", "[Emitente]\r\nCNPJ=11222333000181\r\nIM=12345678\r\n"
                                             "RazaoSocial=COMÉRCIO MODELO LTDA\r\nFantasia=LOJA MODELO\r\n"
