@@ -51,7 +51,7 @@ TEST_F(ConfiguracoesFiscais, ConfirmedSettingsSurviveARestartAndReachTheComponen
     operador.Escolhe("AMBIENTE_SAT", "Produção");
     operador.Marca("SALVAR_CFES");
     operador.Escolhe("SAT_IMPRESSORA", "1 - Impressora Termica POS");
-    operador.Escolhe("SAT_POS_MODELO", "ppEscDaruma");
+    operador.Escolhe("SAT_POS_MODELO", "Daruma");
     EXPECT_THAT(operador.Opcoes("SAT_POS_PORTA"), testing::Contains(QString("USB_VOX_1")));
     operador.Preenche("SAT_POS_PORTA", "/dev/ttyUSB0");
     operador.Preenche("SAT_POS_COLUNAS", "42");
@@ -144,6 +144,85 @@ TEST_F(ConfiguracoesFiscais, TheServiceInvoicesFileIsWrittenByItsButtonForItsOwn
     operador.Aba("NFSe");
     EXPECT_EQ(operador.Le("Cidade"), "ARIQUEMES/1100023/RO");
     EXPECT_EQ(operador.Le("Servidor SMTP"), "smtp.exemplo.test");
+}
+
+TEST_F(ConfiguracoesFiscais, TheSpedPageKeepsItsSettingsBesideTheConnectionForTheGeneratorToo)
+{
+    PastaTemporaria destino;
+    Abre();
+    operador.Aba("SPED");
+    EXPECT_EQ(operador.Le("Buffer Linhas"), "1000");
+    operador.Preenche("Buffer Linhas", "500");
+    operador.Preenche("Pasta para gravação do arquivo", destino.Caminho());
+    operador.Marca("Truncar valor do ICMS");
+    operador.Escolhe("Versão EFD", "010 - Versão 1.09");
+    operador.Preenche("Cód.Receita", "0462");
+    operador.Escolhe("Perfil Apresenta", "B - Perfil B");
+    operador.Escolhe("Código da finalidade do arquivo", "1 - Remessa do arquivo substituto.");
+    operador.Aba("SPED Pis/Cofins");
+    operador.Escolhe("Versão Pis/Cofins", "003 - Versão 2.01");
+    operador.Escolhe("Situação Especial", "Fusão");
+    operador.Escolhe("Indicador de Natureza", "Sociedade Cooperativa");
+    operador.Aba("Regime Apuração Contr.");
+    operador.Escolhe("Indicador do critério de escrituração e apuração",
+                     "9 - Escrituração detalhada, com base nos registros dos Blocos A, C, D e F");
+    operador.Aba("Outras");
+    operador.Marca("Exibir opções para SPED Contribuições", false);
+    operador.Clica("Gravar .INI do SPED");
+
+    const QString arquivo = pasta.Caminho("config.ini");
+    Ini ini = Ini::Carregar(arquivo);
+    const auto le = [&](const char* secao, const char* chave) { return ini.Ler(secao, chave); };
+    EXPECT_EQ(le("SPED", "PATH"), destino.Caminho());
+    EXPECT_EQ(le("SPED", "BUF_LINHA") + '/' + le("SPED", "CODREC"), "500/0462");
+    EXPECT_EQ(le("SPED", "COD_VER") + le("SPED", "PERFIL") + le("SPED", "COD_FIN"), "911");
+    EXPECT_EQ(le("SPEDPC", "COD_VERPC") + le("SPEDPC", "SITESPECIAL") + le("SPEDPC", "NATUREZA"), "321");
+    EXPECT_EQ(le("REGIME_APURACAO", "ESCRITURAAPUR"), "2");
+    EXPECT_TRUE(ini.LerBooleano("SPED", "TRUNCADO"));
+    EXPECT_FALSE(ini.LerBooleano("SPED", "EXIBE_CONT", true));
+    EXPECT_TRUE(ini.LerBooleano("SPED", "EXIBE_EFD"));
+    EXPECT_FALSE(le("DADOS", "PATH").isEmpty()) << "the connection is kept";
+    EXPECT_FALSE(QFile::permissions(arquivo) & (QFile::ReadGroup | QFile::ReadOther));
+
+    // What is not written is lost on closing; the program starts again on the same file.
+    operador.Aba("SPED ICMS/IPI");
+    operador.Preenche("Cód.Receita", "9999");
+    Fecha();
+    operador.Tecla(Qt::Key_F10);
+    ASSERT_FALSE(Rodando());
+    Inicia();
+    Entra();
+
+    Abre();
+    operador.Aba("SPED");
+    EXPECT_EQ(operador.Le("Buffer Linhas"), "500");
+    EXPECT_EQ(operador.Le("Cód.Receita"), "0462");
+    EXPECT_EQ(operador.Le("Versão EFD"), "010 - Versão 1.09");
+    EXPECT_EQ(operador.Le("Perfil Apresenta"), "B - Perfil B");
+    EXPECT_EQ(operador.Le("Truncar valor do ICMS"), "S");
+    EXPECT_EQ(operador.Le("Versão Pis/Cofins"), "003 - Versão 2.01");
+    EXPECT_EQ(operador.Le("Indicador de Natureza"), "Sociedade Cooperativa");
+    EXPECT_EQ(operador.Le("Exibir opções para SPED Contribuições"), "N");
+
+    // Confirming the configuration row writes the page as well.
+    operador.Aba("Geral");
+    operador.Marca("Permite Estoque Negativo");
+    operador.Aba("SPED");
+    operador.Preenche("Num.Notas", "25");
+    operador.Clica("Confirmar");
+    EXPECT_EQ(Db().Scalar("select estoque_negatico from config where id_empresa = 1").Text(), "S");
+    ini = Ini::Carregar(arquivo);
+    EXPECT_EQ(le("SPED", "NOTA") + '/' + le("SPED", "CODREC"), "25/0462");
+    Fecha();
+
+    operador.Menu("GeradorSPEDFiscaleConstrinuies1");
+    operador.Preenche("Senha de Acesso", "582");
+    operador.Tecla(Qt::Key_Return);
+    operador.Aba("2 - Configurações");
+    EXPECT_EQ(operador.Le("Versão EFD"), "010 - Versão 1.09");
+    EXPECT_EQ(operador.Le("Num.Notas"), "25");
+    EXPECT_EQ(operador.Le("Pasta para gravação do arquivo"), destino.Caminho());
+    operador.Tecla(Qt::Key_F10);
 }
 
 } // namespace

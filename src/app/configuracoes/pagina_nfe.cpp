@@ -21,7 +21,8 @@ void DescreveGeral(ui::Painel& pagina)
 {
     pagina.Arquivo(" Logo marca ", "NFE_PATH_LOGOMARCA").Linha().Pasta(" Path para arquivo ", "NFE_PATH_ARQUIVO");
     pagina.Linha().Radio(" Forma de Emissão ", "NFE_FORMA_EMISS", FormasDeEmissao(), 3);
-    pagina.Radio(" Versão NFe ", "NFE_VERSAODF", ui::PorIndice({"0 - ve200", "1 - ve300", "2 - ve310"}));
+    pagina.Radio(" Versão NFe ", "NFE_VERSAODF",
+                 ui::PorIndice({"0 - Versão 2.00", "1 - Versão 3.00", "2 - Versão 3.10"}));
     pagina.Linha().Marca("Salvar Arquivos de Envio e Resposta", "NFE_SALVAR_ARQ");
     pagina.Linha().Marca("Visualizar DANFE antes de imprimir", "NFE_DANFE_PREVIEW");
 }

@@ -21,12 +21,17 @@ namespace {
 
 using ui::PorIndice;
 
-ui::Opcoes PorNome(const auto& tabela)
+// The settings keep the ordinals; the user reads the maker and the code page.
+ui::Opcoes ModelosDeImpressora()
 {
-    ui::Opcoes opcoes;
-    for (const auto& [valor, nome] : tabela)
-        opcoes.push_back({nome, valor});
-    return opcoes;
+    return {{"Texto", escpos::ppTexto},          {"Epson (ESC/POS)", escpos::ppEscPosEpson},
+            {"Bematech", escpos::ppEscBematech}, {"Daruma", escpos::ppEscDaruma},
+            {"Elgin", escpos::ppEscElgin},       {"Diebold", escpos::ppEscDiebold}};
+}
+ui::Opcoes PaginasDeCodigo()
+{
+    return {{"Nenhuma", escpos::pcNone}, {"437", escpos::pc437},    {"850", escpos::pc850},  {"852", escpos::pc852},
+            {"860", escpos::pc860},      {"UTF-8", escpos::pcUTF8}, {"1252", escpos::pc1252}};
 }
 
 /// The machine's serial ports, then those of "Portas.txt", which the operator may edit.
@@ -60,7 +65,7 @@ void DescreveRede(ui::Painel& pagina)
     ui::Painel& semFio = pagina.Grupo("WiFi").Estica(45);
     semFio.Campo("SSID:", "SAT_WIFI_SSID").Estica(14).Senha("Senha", "SAT_WIFI_SENHA").Estica(14);
     semFio.Lista(" Seg: ", "SAT_WIFI_SEG",
-                 ui::Opcoes{{"NONE", sat::segNONE},
+                 ui::Opcoes{{"Nenhuma", sat::segNONE},
                             {"WEP", sat::segWEP},
                             {"WPA-Personal", sat::segWPA_PERSONAL},
                             {"WPA-Enterprise", sat::segWPA_ENTERPRISE}});
@@ -95,8 +100,8 @@ void PaginaSAT::DescreveDados(ui::Painel& pagina)
 
     pagina.Linha().Radio(" Ambiente ", "AMBIENTE_SAT", PorIndice({"Produção", "Homologação"}));
     pagina.Radio(" Modelo SAT ", "SAT_MODELO",
-                 PorIndice({"ecfNaoFiscal", "ecfBematech", "ecfSweda", "ecfDaruma", "ecfSchalter", "ecfMecaf",
-                            "ecfYanco", "ecfDataRegis", "ecfUrano", "ecfICash", "ecfQuattro"}),
+                 PorIndice({"Não fiscal", "Bematech", "Sweda", "Daruma", "Schalter", "Mecaf", "Yanco", "DataRegis",
+                            "Urano", "ICash", "Quattro"}),
                  6);
 
     ui::Painel& arquivos = pagina.Grupo("Arquivos");
@@ -146,11 +151,11 @@ void PaginaSAT::DescreveImpressao(ui::Painel& pagina)
     laser.Botao("Definir Impressora", ui::icone::Imprimir, [this] { DefineImpressora(); });
 
     ui::Painel& termica = pagina.Grupo("Termica/POS");
-    termica.Lista("Modelo", "SAT_POS_MODELO", PorNome(escpos::kNomesDosModelos));
+    termica.Lista("Modelo", "SAT_POS_MODELO", ModelosDeImpressora());
     termica.ListaEditavel("Porta", "SAT_POS_PORTA", {}).Estica(20).Guarda(portas_);
     termica.Campo("Colunas", "SAT_POS_COLUNAS").Campo("Espaços Linhas", "SAT_POS_LINHAS");
     termica.Campo("Linhas Pular", "SAT_POS_ESPACO");
-    termica.Lista("Pag.Codigo", "SAT_POS_PAGCODIGO", PorNome(escpos::kNomesDasPaginas));
+    termica.Lista("Pag.Codigo", "SAT_POS_PAGCODIGO", PaginasDeCodigo());
     termica.Linha().Marca("Imprimir Item em 1 Linha", "SAT_IMPUMALINHA").Marca("Imprimir o QR-Code", "SAT_QRCODE");
 }
 

@@ -1,5 +1,6 @@
 #include "app/forms/frm_imforma.h"
 
+#include "base/documentos/formatar.h"
 #include "shell/contexto.h"
 #include "ui/sistema.h"
 
@@ -20,7 +21,8 @@ TFrmImforma::TFrmImforma(Contexto& ctx) : TFrmPadrao(ctx.prompts, "QUORVANE 16 V
     ui::Painel& linhas = Corpo().Grupo();
     linhas.Rotulo("Velvora " + ui::VersaoExecutavel() + " - Quorvane").Negrito();
     linhas.Linha().Rotulo("Contato técnico: " + informado("CONTATO"));
-    linhas.Linha().Rotulo("Telefone: " + informado("TELEFONE"));
+    linhas.Linha().Rotulo("Telefone: " + (suporte["TELEFONE"].IsBlank() ? informado("TELEFONE")
+                                                                        : FormatarFone(suporte["TELEFONE"].Text())));
     linhas.Linha().Rotulo("E-mail: " + informado("EMAIL"));
 
     Rodape().Espaco().Botao(AcaoDeFechar("&Fechar"));

@@ -17,6 +17,12 @@ void MenuFiscal(Estudio& estudio)
 
     operador.Escolhe("Estoque", "Estoque Parcial");
     operador.Clica("Registros do PAF-ECF");
+    for (const QString produto : {"ARROZ AGULHINHA TIPO 1 5KG", "CAFÉ TORRADO E MOÍDO 500G"}) {
+        operador.Clica("Incluir");
+        operador.Preenche("Localizar", produto);
+        operador.Tecla(Qt::Key_Return);
+        operador.DuploClique(produto);
+    }
     estudio.Foto("lista-de-estoque");
 }
 

@@ -4,6 +4,18 @@ namespace velvora::fiscal {
 
 using ui::PorIndice;
 
+namespace {
+
+constexpr int larguraDaVersao = 20;
+
+/// The layout code that register 0000 writes, and the version of the guide that brought it.
+QString VersaoDoLeiaute(int codigo, const QString& versao)
+{
+    return QString("%1 - Versão %2").arg(codigo, 3, 10, QChar('0')).arg(versao);
+}
+
+} // namespace
+
 void CamposDoSped::Descreve(ui::Painel& painel)
 {
     painel.Campo("Buffer Linhas", espelho_(sped_.sBUF_LINHA)).Largura(10);
@@ -23,9 +35,9 @@ void CamposDoSped::Descreve(ui::Painel& painel)
 void CamposDoSped::DescreveIcmsIpi(ui::Painel& pagina)
 {
     QStringList versoes;
-    for (int versao = 100; versao <= 109; ++versao)
-        versoes << QString("vlVersao%1").arg(versao);
-    pagina.Lista("Versão EFD", espelho_(sped_.sCOD_VER), PorIndice(versoes));
+    for (int versao = 0; versao <= 9; ++versao)
+        versoes << VersaoDoLeiaute(versao + 1, QString("1.%1").arg(versao, 2, 10, QChar('0')));
+    pagina.Lista("Versão EFD", espelho_(sped_.sCOD_VER), PorIndice(versoes)).Largura(larguraDaVersao);
     pagina.Campo("Cód.Receita", espelho_(sped_.sCodRec)).Largura(14).Linha();
     pagina.Radio("Perfil Apresenta", espelho_(sped_.sPERFIL),
                  PorIndice({"A - Perfil A", "B - Perfil B", "C - Perfil C"}), 0);
@@ -37,8 +49,11 @@ void CamposDoSped::DescreveIcmsIpi(ui::Painel& pagina)
 
 void CamposDoSped::DescrevePisCofins(ui::Painel& pagina)
 {
-    pagina.Lista("Versão Pis/Cofins", espelho_(sped_.sCOD_VERPC),
-                 PorIndice({"vlVersao100", "vlVersao101", "vlVersao200", "vlVersao201"}));
+    pagina
+        .Lista("Versão Pis/Cofins", espelho_(sped_.sCOD_VERPC),
+               PorIndice({VersaoDoLeiaute(1, "1.00"), VersaoDoLeiaute(2, "1.01"), VersaoDoLeiaute(2, "2.00"),
+                          VersaoDoLeiaute(3, "2.01")}))
+        .Largura(larguraDaVersao);
     pagina.Lista("Situação Especial", espelho_(sped_.sSitEspecial),
                  PorIndice({"Abertura", "Cisão", "Fusão", "Incorporação", "Encerramento", "Vazio"}));
     pagina.Lista("Indicador Atividade", espelho_(sped_.sIndicadorPC),

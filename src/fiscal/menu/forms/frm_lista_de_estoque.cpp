@@ -15,7 +15,9 @@ TFrmListaDeEstoque::TFrmListaDeEstoque(Contexto& ctx, std::function<int()> escol
         NovaAcao("Incluir", ui::icone::Incluir, [this, escolhe = std::move(escolheProduto)] { Inclui(escolhe()); });
     ui::Acao& excluir = NovaAcao("Excluir", ui::icone::Excluir, [this] { CdsListaEstoque.Delete(); });
     excluir.HabilitadaSe([this] { return !CdsListaEstoque.IsEmpty(); });
-    Rodape().Botao(incluir.Tecla(Qt::Key_F2)).Botao(excluir.Tecla(Qt::Key_F3));
+    Rodape()
+        .Botao(incluir.Tecla(Qt::Key_F2), ui::FormaDoBotao::Grande)
+        .Botao(excluir.Tecla(Qt::Key_F3), ui::FormaDoBotao::Grande);
     BotoesConfirmaCancela(NovaAcao("Confirmar", ui::icone::Confirmar, [this] { Confirma(); }),
                           AcaoDeFechar("Cancelar", ui::icone::Cancelar));
     Tamanho(680, 420);

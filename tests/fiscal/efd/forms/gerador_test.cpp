@@ -64,7 +64,7 @@ TEST_F(GeradorDoSped, TheSampleMonthsIcmsFileAgreesWithTheDatabase)
 {
     amostra::CriaMesFiscal(Ctx());
     Abre();
-    Configura([&] { operador.Escolhe("Versão EFD", "vlVersao109"); });
+    Configura([&] { operador.Escolhe("Versão EFD", "010 - Versão 1.09"); });
     operador.Preenche("Data do inventário", "29/02/2024");
     const EfdLida efd = Gera("SPED ICMS/IPI (EFD)");
 
