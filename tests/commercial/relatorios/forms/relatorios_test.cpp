@@ -109,7 +109,7 @@ TEST_F(Relatorios, CommissionsWithAndWithoutItems)
     EXPECT_EQ(operador.Ok(), "É necessário selecionar o vendedor!");
 
     const auto total =
-        Contem("Total geral " + Somas("select sum(p.valor_total), sum(p.valor_total * f.perc_comissao / 100)" +
+        Contem("Total geral " + Somas("select sum(p.valor_total), sum(round(p.valor_total * f.perc_comissao / 100, 2))" +
                                       vendasDeMarco + "and p.confirmada = 'S' and f.id = 1"));
     operador.Escolhe("Vendedor", "ANA PAULA RIBEIRO");
     EXPECT_THAT(Imprime(), testing::AllOf(total, Contem("Quantidade")));
