@@ -9,7 +9,8 @@ namespace {
 
 void InsereBancoECheque(Connection& db)
 {
-    db.Execute("update config set carteira = '17', especie = 'DM'");
+    db.Execute("update config set carteira = '17', especie = 'DM', dias_protesto = 10, "
+               "mensagem = 'Após o vencimento, multa de 2% e juros de 1% ao mês.'");
     db.Insert("bancos", {{"NUMERO_BANCO", "001"},
                          {"NOME_BANCO", "BANCO DO BRASIL"},
                          {"NOME_AGENCIA", "CENTRO"},
