@@ -9,6 +9,8 @@ constexpr double kWidestWord = 40;
 // One endless remark must not starve the other text columns.
 constexpr double kWidestText = 110;
 constexpr double kFigureWeight = 12;
+// A figure set flush right would otherwise seem to run on into a text that starts at the next column's left.
+constexpr double kAfterFigure = 2.5;
 
 } // namespace
 
@@ -63,14 +65,24 @@ std::vector<double> ColumnGrid::Widths(double room) const
     return widths;
 }
 
+double ColumnGrid::Separation(size_t column) const
+{
+    const bool figureBeforeText = column + 1 < columns_.size() && columns_[column].align == Align::Right &&
+                                  columns_[column + 1].align != Align::Right;
+    return 2 * kPadding + (figureBeforeText ? kAfterFigure : 0);
+}
+
 void ColumnGrid::Fit(double left, double width)
 {
-    const double room = width - 2 * kPadding * static_cast<double>(columns_.size());
+    double room = width;
+    for (size_t i = 0; i < columns_.size(); ++i)
+        room -= Separation(i);
     if (const double least = Sum(&Need::least); least > room)
         style_.size *= room / least;
     edges_ = {left};
-    for (const double columnWidth : Widths(room))
-        edges_.push_back(edges_.back() + columnWidth + 2 * kPadding);
+    const std::vector<double> widths = Widths(room);
+    for (size_t i = 0; i < widths.size(); ++i)
+        edges_.push_back(edges_.back() + widths[i] + Separation(i));
 }
 
 QStringList ColumnGrid::Titles() const
@@ -85,7 +97,7 @@ void ColumnGrid::Draw(Band& band, double top, const QStringList& cells, const St
 {
     band.GrowTo(top + style.LineHeight());
     for (size_t i = 0; i < columns_.size(); ++i) {
-        const double width = edges_[i + 1] - edges_[i] - 2 * kPadding;
+        const double width = edges_[i + 1] - edges_[i] - Separation(i);
         band.Paragraph({edges_[i] + kPadding, top}, width, cells[i], style.Aligned(columns_[i].align));
     }
 }

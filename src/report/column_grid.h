@@ -29,6 +29,8 @@ private:
     };
 
     std::vector<double> Widths(double room) const;
+    // From the start of a column's text to the start of the next column's cell, beyond the text's width.
+    double Separation(size_t column) const;
     double Sum(double Need::*measure) const;
 
     std::vector<Column> columns_;

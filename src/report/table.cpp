@@ -1,5 +1,6 @@
 #include "report/table.h"
 
+#include "base/arredondamento.h"
 #include "base/datas.h"
 #include "base/numeros.h"
 #include "report/error.h"
@@ -17,6 +18,17 @@ QStringList Texts(const std::vector<Cell>& cells, const std::vector<Column>& col
     return texts;
 }
 
+// The decimals that a column's mask shows.
+int DecimalsShown(const QString& mask)
+{
+    const QString positive = mask.section(';', 0, 0);
+    const qsizetype point = positive.indexOf('.');
+    if (point < 0)
+        return 0;
+    return static_cast<int>(
+        std::ranges::count_if(positive.mid(point + 1), [](QChar c) { return c == '0' || c == '#'; }));
+}
+
 } // namespace
 
 Cell::Cell(QDate date) : value_(FormatarData(date)) {}
@@ -30,12 +42,13 @@ QString Cell::Text(const Column& column) const
     return std::get<QString>(value_).trimmed();
 }
 
-Currency Cell::Amount() const
+Currency Cell::Amount(const Column& column) const
 {
+    const int decimals = DecimalsShown(column.mask);
     if (const auto* number = std::get_if<double>(&value_))
-        return Currency(*number);
+        return Currency(Arredondar(*number, decimals, Arredondamento::MeioFora));
     const auto* money = std::get_if<Currency>(&value_);
-    return money ? *money : Currency();
+    return money ? Arredondar(*money, std::min(decimals, 4), Arredondamento::MeioFora) : Currency();
 }
 
 Table::Table(std::vector<Column> columns, const QString& caption)
@@ -64,7 +77,7 @@ void Table::Row(const std::vector<Cell>& cells)
     for (size_t i = 0; i < cells.size(); ++i) {
         if (!columns_[i].totalled)
             continue;
-        const Currency amount = cells[i].Amount();
+        const Currency amount = cells[i].Amount(columns_[i]);
         sums_[i] += amount;
         for (OpenGroup& group : groups_)
             group.sums[i] += amount;

@@ -48,7 +48,8 @@ public:
     Cell(std::integral auto number) : value_(Currency(number)) {}
 
     QString Text(const Column& column) const;
-    Currency Amount() const;
+    // The amount as the column prints it, so that a total adds up the rows that a reader sees.
+    Currency Amount(const Column& column) const;
 
 private:
     std::variant<QString, Currency, double> value_;

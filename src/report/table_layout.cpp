@@ -74,9 +74,14 @@ private:
     {
         if (i + 1 == lines_.size())
             return false;
+        const auto isDetail = [](const Table::Line& line) {
+            return line.kind == LineKind::SubRow || line.kind == LineKind::Note;
+        };
+        // A row and all its details stay on one page, as the details' titles are not repeated on the next.
+        const Table::Line& line = lines_[i];
         const Table::Line& next = lines_[i + 1];
-        const bool isDetail = next.kind == LineKind::SubRow || next.kind == LineKind::Note;
-        return lines_[i].kind == LineKind::GroupTitle || IsTotal(next) || (lines_[i].kind == LineKind::Row && isDetail);
+        return line.kind == LineKind::GroupTitle || IsTotal(next) ||
+               ((line.kind == LineKind::Row || isDetail(line)) && isDetail(next));
     }
 
     Band Draw(size_t i)
@@ -119,7 +124,12 @@ private:
 
     Band Continuation() const
     {
-        Band band = ColumnTitles();
+        Band band(width_);
+        if (!table_.caption().isEmpty()) {
+            band.AppendText(table_.caption() + " (continuação)", Style(9).Bold().Color(kAccent));
+            band.AppendGap(1);
+        }
+        band.Append(ColumnTitles());
         for (int level = 0; level < groups_.size(); ++level)
             band.Append(GroupTitle(groups_[level] + " (continuação)", level));
         return band;

@@ -57,6 +57,35 @@ TEST(Listing, NeverLeavesATitleOrATotalAloneAtThePageBreak)
     }
 }
 
+TEST(Listing, TotalsAddUpThePrintedRows)
+{
+    Listing listing({"Comissões"});
+    Table& table = listing.AddTable({Column::Text("Pedido"), Column::Money("Comissão").Sum()});
+    table.Row({"1", 1.845});
+    table.Row({"2", Currency(1.845)});
+    table.Row({"3", 0.004});
+    EXPECT_THAT(Pdf(listing.Finish()).Text(), Contem("1 1,85\n2 1,85\n3 0,00\nTotal geral 3,70"));
+}
+
+TEST(Listing, KeepsARowWithAllItsDetailsAndNamesTheTableOnTheNextPage)
+{
+    for (int days = 9; days < 14; ++days) {
+        Listing listing({"LMC"});
+        Table& table = listing.AddTable({Column::Date("Data"), Column::Quantity("Vendas").Sum()}, "GASOLINA COMUM");
+        table.SubColumns({Column::Code("Bico"), Column::Quantity("Vendas no bico")});
+        for (int day = 0; day < days; ++day) {
+            table.Row({kMarch.addDays(day), 30});
+            for (const char* bico : {"01", "02", "03", "04", "05", "06", "07", "08"})
+                table.SubRow({bico, 3.75});
+        }
+        const Pdf pdf(listing.Finish());
+        ASSERT_GE(pdf.PageCount(), 2) << days;
+        for (int page = 1; page <= pdf.PageCount(); ++page)
+            EXPECT_EQ(pdf.Text(page).count("Bico Vendas no bico") * 8, pdf.Text(page).count(" 3,750")) << days;
+        EXPECT_THAT(pdf.Text(2), Contem("GASOLINA COMUM (continuação)\nData Vendas\n")) << days;
+    }
+}
+
 TEST(Listing, WrapsTextsAndShrinksRatherThanCutAValue)
 {
     std::vector<Column> columns{Column::Text("Descrição")};

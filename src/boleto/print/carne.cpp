@@ -1,4 +1,5 @@
 // The booklet layout.
+#include "base/juntar.h"
 #include "base/texto.h"
 #include "boleto/print/pecas.h"
 #include "boleto/print/vias.h"
@@ -36,7 +37,7 @@ Band Canhoto(const DadosDoBoleto& dados)
     canhoto.AppendFields(linha, {{"Nosso Número", dados.nossoNumero, 0, Align::Right}});
 
     canhoto.Field({0, canhoto.height(), larguraDoCanhoto, 18}, "Pagador",
-                  titulo.Sacado.NomeSacado + "\n" + titulo.Sacado.CNPJCPF, Style(8).Middle());
+                  titulo.Sacado.NomeSacado + "\n" + dados.inscricaoDoPagador, Style(8).Middle());
     canhoto.AppendGap(1);
     canhoto.AppendText("Recibo do Pagador", Style(8).Bold().Center());
     canhoto.AppendText("Autenticar no Verso", Style(7).Center());
@@ -46,7 +47,7 @@ Band Canhoto(const DadosDoBoleto& dados)
 QString Pagador(const TVEVaSacado& sacado)
 {
     const QStringList rua{sacado.Logradouro, sacado.Numero, sacado.Complemento, sacado.Bairro};
-    const QStringList cidade{sacado.CEP, sacado.Cidade, sacado.UF};
+    const QStringList cidade{CepImpresso(sacado.CEP), sacado.Cidade, sacado.UF};
     return sacado.NomeSacado + "\n" + rua.join(' ').simplified() + "\n" + cidade.join(' ').simplified();
 }
 
@@ -57,7 +58,7 @@ Band Ficha(const DadosDoBoleto& dados)
     AcrescentarCabecalho(ficha, dados, dados.linhaDigitavel, 28, 10.5);
     ficha.AppendFields(linha,
                        {{"Local de Pagamento", titulo.LocalPagamento}, NaColuna("Vencimento", dados.vencimento, true)});
-    ficha.AppendFields(10, {{"Beneficiário", dados.beneficiario + "\n" + dados.enderecoDoBeneficiario},
+    ficha.AppendFields(10, {{"Beneficiário", Juntar({dados.beneficiario, dados.enderecoDoBeneficiario}, "\n")},
                             NaColuna("Agência / Código Beneficiário", dados.codigoDoBeneficiario)});
     ficha.AppendFields(linha, {{"Data do Documento", dados.dataDoDocumento, 24},
                                {"Número do Documento", titulo.NumeroDocumento},
@@ -76,7 +77,7 @@ Band Ficha(const DadosDoBoleto& dados)
                        {.legenda = "Pagador",
                         .texto = Pagador(titulo.Sacado),
                         .legendaDaInscricao = "CPF / CNPJ do Sacado",
-                        .inscricao = titulo.Sacado.CNPJCPF});
+                        .inscricao = dados.inscricaoDoPagador});
     AcrescentarCodigoDeBarras(ficha, dados, "Autenticação Mecânica\nFicha de Compensação");
     return ficha;
 }

@@ -1,6 +1,7 @@
 #include "boleto/print/dados_do_boleto.h"
 
 #include "base/datas.h"
+#include "base/documentos/formatar.h"
 #include "base/numeros.h"
 #include "boleto/boleto.h"
 #include "boleto/codigo_de_barras.h"
@@ -11,21 +12,27 @@ namespace {
 constexpr Codificado<TVEVaPessoa> rotulosDeInscricao[] = {
     {pFisica, "CPF: "}, {pJuridica, "CNPJ: "}, {pOutras, "DOC.: "}};
 
+bool SoDigitos(const QString& texto, std::initializer_list<qsizetype> tamanhos)
+{
+    return std::ranges::find(tamanhos, texto.size()) != tamanhos.end() &&
+           std::ranges::all_of(texto, [](QChar c) { return c.isDigit(); });
+}
+
 QString Identificar(const QString& nome, TVEVaPessoa pessoa, const QString& inscricao)
 {
-    return nome + " - " + CodigoDe(rotulosDeInscricao, pessoa) + inscricao;
+    return nome + " - " + CodigoDe(rotulosDeInscricao, pessoa) + DocumentoImpresso(inscricao);
 }
 
 QString Endereco(const Participante& quem)
 {
     const QString rua = QStringList{quem.Logradouro, quem.Numero, quem.Complemento}.join(' ').simplified();
-    return rua + " - " + quem.Bairro + ", " + quem.Cidade + " / " + quem.UF + " - " + quem.CEP;
+    return rua + " - " + quem.Bairro + ", " + quem.Cidade + " / " + quem.UF + " - " + CepImpresso(quem.CEP);
 }
 
 QString Endereco(const TVEVaCedente& cedente)
 {
-    const QStringList partes{cedente.Logradouro, cedente.NumeroRes, cedente.Complemento, cedente.Bairro,
-                             cedente.Cidade,     cedente.UF,        cedente.CEP};
+    const QStringList partes{cedente.Logradouro, cedente.NumeroRes, cedente.Complemento,     cedente.Bairro,
+                             cedente.Cidade,     cedente.UF,        CepImpresso(cedente.CEP)};
     return partes.join(' ').simplified();
 }
 
@@ -45,6 +52,16 @@ QString Instrucoes(const TVEVaBoleto& boleto, const TVEVaTitulo& titulo)
 
 } // namespace
 
+QString DocumentoImpresso(const QString& inscricao)
+{
+    return SoDigitos(inscricao, {11, 14}) ? FormatarCNPJouCPF(inscricao) : inscricao;
+}
+
+QString CepImpresso(const QString& cep)
+{
+    return SoDigitos(cep, {8}) ? FormatarCEP(cep) : cep;
+}
+
 DadosDoBoleto::DadosDoBoleto(const TVEVaBoleto& boleto, const TVEVaTitulo& titulo, const QImage& logo)
     : titulo(titulo), logo(logo)
 {
@@ -60,6 +77,7 @@ DadosDoBoleto::DadosDoBoleto(const TVEVaBoleto& boleto, const TVEVaTitulo& titul
     beneficiario = Identificar(boleto.Cedente.Nome, boleto.Cedente.TipoInscricao, boleto.Cedente.CNPJCPF());
     enderecoDoBeneficiario = Endereco(boleto.Cedente);
     enderecoDoPagador = Endereco(titulo.Sacado);
+    inscricaoDoPagador = DocumentoImpresso(titulo.Sacado.CNPJCPF);
     avalista = Avalista(titulo.Sacado.SacadoAvalista);
 
     hoje = FormatarData(boleto.Agora().date());

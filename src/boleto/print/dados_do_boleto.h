@@ -21,8 +21,12 @@ struct DadosDoBoleto {
     QString vencimento, dataDoDocumento, processamento, hoje;
     QString valor, aceite;
     QString instrucoes, orientacoes;
-    QString enderecoDoPagador;
+    QString enderecoDoPagador, inscricaoDoPagador;
     QString avalista; ///< name, tax number and address, or nothing
 };
+
+/// A CPF or CNPJ kept as bare digits, and a CEP of eight digits, in their printed forms; anything else as it is.
+QString DocumentoImpresso(const QString& inscricao);
+QString CepImpresso(const QString& cep);
 
 } // namespace velvora::boleto

@@ -1,4 +1,5 @@
 // The standard layout.
+#include "base/juntar.h"
 #include "boleto/print/pecas.h"
 #include "boleto/print/vias.h"
 
@@ -21,7 +22,7 @@ void AcrescentarQuadro(Band& via, const DadosDoBoleto& dados, const QString& leg
 
     via.AppendFields(linha,
                      {{"Local de Pagamento", titulo.LocalPagamento}, NaColuna("Vencimento", dados.vencimento, true)});
-    via.AppendFields(11, {{"Beneficiário", dados.beneficiario + "\n" + dados.enderecoDoBeneficiario},
+    via.AppendFields(11, {{"Beneficiário", Juntar({dados.beneficiario, dados.enderecoDoBeneficiario}, "\n")},
                           NaColuna("Agência / Código Beneficiário", dados.codigoDoBeneficiario)});
     via.AppendFields(linha, {{"Data do Documento", dados.dataDoDocumento, 32},
                              {"Numero do Documento", titulo.NumeroDocumento},
@@ -42,7 +43,7 @@ void AcrescentarQuadro(Band& via, const DadosDoBoleto& dados, const QString& leg
                        {.legenda = "Pagador:",
                         .texto = titulo.Sacado.NomeSacado + "\n" + dados.enderecoDoPagador,
                         .legendaDaInscricao = "CPF / CNPJ",
-                        .inscricao = titulo.Sacado.CNPJCPF,
+                        .inscricao = dados.inscricaoDoPagador,
                         .avalista = dados.avalista});
 }
 

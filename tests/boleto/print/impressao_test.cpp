@@ -4,6 +4,8 @@
 #include "support/net/servidor_smtp.h"
 #include "support/pdf/pdf.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 
 namespace velvora::boleto {
@@ -102,6 +104,44 @@ TEST_F(Impressao, TheBookletHasThreeReadableSlipsToAPage)
         valores.push_back(lido.centavos);
     }
     EXPECT_THAT(valores, testing::UnorderedElementsAre(100, 200, 300));
+}
+
+TEST_F(Impressao, TaxNumbersAndPostalCodesKeptAsDigitsPrintInTheirForms)
+{
+    for (const TVEVaBolLayOut layout : {lPadrao, lCarne}) {
+        impressora.LayOut = layout;
+        cobranca.ListadeBoletos.clear();
+        TVEVaSacado& sacado = NovoTitulo("42").Sacado;
+        sacado.CNPJCPF = "11444777000161";
+        sacado.CEP = "03104000";
+        cobranca.Imprimir();
+
+        const QString texto = saida.Last().Text();
+        EXPECT_THAT(texto, AllOf(Contem("11.444.777/0001-61"), Contem("03104-000"), Not(Contem("11444777000161"))))
+            << layout;
+    }
+}
+
+TEST_F(Impressao, AMissingOrUnreadableLogoLeavesTheBoxEmpty)
+{
+    const auto figuras = [&] {
+        return std::ranges::count_if(saida.jobs.back().document.pages[0].marks, [](const auto& marca) {
+            return std::holds_alternative<report::PictureMark>(marca);
+        });
+    };
+    impressora.SetDirLogo(pasta.Caminho("Logos"));
+    NovoTitulo("42");
+    cobranca.Imprimir();
+    EXPECT_EQ(figuras(), 0);
+
+    QDir().mkpath(pasta.Caminho("Logos"));
+    QFile arquivo(pasta.Caminho("Logos/001.bmp"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("BM não é uma figura");
+    arquivo.close();
+    cobranca.Imprimir();
+    EXPECT_EQ(figuras(), 0);
+    EXPECT_EQ(saida.Last().Codes().size(), 1);
 }
 
 TEST_F(Impressao, MailCarriesTheSlipsAsPdfOrHtml)

@@ -1,5 +1,6 @@
 #include "boleto/boleto.h"
 #include "boleto/print/impressora_de_boletos.h"
+#include "gallery/cenas/logo_de_exemplo.h"
 #include "gallery/galeria.h"
 
 namespace velvora::galeria {
@@ -16,6 +17,12 @@ void PreencheCedente(TVEVaCedente& cedente)
     cedente.SetConta("67890");
     cedente.ContaDigito = "1";
     cedente.Convenio = "1234567";
+    cedente.Logradouro = "Avenida das Bandeiras";
+    cedente.NumeroRes = "1500";
+    cedente.Bairro = "Centro";
+    cedente.Cidade = "Campinas";
+    cedente.UF = "SP";
+    cedente.CEP = "13010-100";
 }
 
 void PreencheParcela(TVEVaTitulo& titulo, int parcela, int parcelas)
@@ -47,6 +54,9 @@ std::function<void(Estudio&)> Imprime(TVEVaBolLayOut layout, int parcelas)
     return [=](Estudio& estudio) {
         ImpressoraDeBoletos impressora(estudio.saida);
         impressora.LayOut = layout;
+        const QString logos = estudio.pasta.Caminho("Logos");
+        SalvaLogoDeExemplo(logos, "001.bmp", {300, 60}, "Banco 001");
+        impressora.SetDirLogo(logos);
 
         TVEVaBoleto cobranca(estudio.relogio);
         cobranca.SetVEVaBoletoFC(&impressora);

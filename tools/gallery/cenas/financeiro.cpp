@@ -1,3 +1,6 @@
+#include "commercial/cadastros/empresas.h"
+#include "commercial/dm_vidu_dad.h"
+#include "gallery/cenas/logo_de_exemplo.h"
 #include "gallery/galeria.h"
 #include "sample_db/mes_de_negocios.h"
 
@@ -6,7 +9,8 @@ namespace {
 
 void InsereBancoECheque(Connection& db)
 {
-    db.Execute("update config set carteira = '17', especie = 'DM'");
+    db.Execute("update config set carteira = '17', especie = 'DM', dias_protesto = 10, "
+               "mensagem = 'Após o vencimento, multa de 2% e juros de 1% ao mês.'");
     db.Insert("bancos", {{"NUMERO_BANCO", "001"},
                          {"NOME_BANCO", "BANCO DO BRASIL"},
                          {"NOME_AGENCIA", "CENTRO"},
@@ -63,9 +67,21 @@ void PesquisaDeCheques(Estudio& estudio)
     estudio.Foto();
 }
 
+// The logo folder of the configuration, holding an invented logo of the bank.
+void ConfiguraLogos(Estudio& estudio)
+{
+    const QString logos = estudio.pasta.Caminho("Logos");
+    SalvaLogoDeExemplo(logos, "001.bmp", {300, 60}, "Banco 001");
+    estudio.Db().Execute("update config set path_logotipo = :pasta", {{"pasta", logos}});
+    Empresas& empresas = *estudio.Servicos().dados->empresas;
+    empresas.Dados_Empresa(estudio.Ctx().IdEmpresaAtual);
+    empresas.CarregaDadosEmpresa();
+}
+
 void Cobrancas(Estudio& estudio)
 {
     test::Operador& operador = estudio.operador;
+    ConfiguraLogos(estudio);
     operador.Menu("Emissão de boletos");
     operador.Escolhe("Selecione o Banco", "BANCO DO BRASIL");
     operador.Clica("Adicionar Cobrança");

@@ -1,9 +1,8 @@
 #include "dfe/nfe/print/impressora_de_danfe.h"
 #include "dfe/nfe/print/impressora_de_nfce.h"
+#include "gallery/cenas/logo_de_exemplo.h"
 #include "gallery/galeria.h"
 #include "support/nfe/impressos/exemplos.h"
-
-#include <QPainter>
 
 namespace velvora::galeria {
 namespace {
@@ -34,15 +33,7 @@ auto DoFornecedor(const QString& arquivo)
 
 QString Logo(const QString& pasta)
 {
-    QImage logo(160, 80, QImage::Format_RGB32);
-    logo.fill(QColor(20, 80, 150));
-    QPainter pintor(&logo);
-    pintor.setPen(Qt::white);
-    pintor.setFont(QFont("Liberation Sans", 22, QFont::Bold));
-    pintor.drawText(logo.rect(), Qt::AlignCenter, "Exemplo");
-    const QString arquivo = pasta + "/logo.png";
-    logo.save(arquivo);
-    return arquivo;
+    return SalvaLogoDeExemplo(pasta, "logo.png", {160, 80}, "Exemplo");
 }
 
 void CemItens(TVEVaNFe& componente)
@@ -80,7 +71,9 @@ void Inutilizacao(TVEVaNFe& componente)
 
 void Venda(TVEVaNFe& componente)
 {
-    componente.NotasFiscais.Add().NFe = test::NFCeCompleta();
+    TNFe& nota = componente.NotasFiscais.Add().NFe = test::NFCeCompleta();
+    // The customer hands over 15,00 in cash for the 10,00 left after the card, and takes 5,00 back.
+    nota.pag.front().vPag = 15;
     componente.DANFE()->Logo = Logo(componente.Externo.pasta);
     componente.DANFE()->vTroco = 5;
     componente.NotasFiscais.Imprimir();

@@ -75,7 +75,7 @@ void AcrescentaIdentificacao(Listing& folha, const ClientDataSet& pedido, Modelo
         {{"Endereço: ", Juntar({texto("END_ENTREGA"), texto("NUM_END_ENTREGA"), texto("COMPL_END_ENTREGA")}, ", ")},
          {"Bairro: ", texto("BAIRRO_END_ENTREGA"), 38},
          {"Cidade: ", Juntar({texto("CID_END_ENTREGA"), texto("UF_END_ENTREGA")}, "/"), 42},
-         {"CEP: ", texto("CEP_END_ENTREGA"), 22}});
+         {"CEP: ", pedido["CEP_END_ENTREGA"].IsBlank() ? QString() : FormatarCEP(texto("CEP_END_ENTREGA")), 22}});
     folha.Add(faixa);
 }
 

@@ -108,9 +108,9 @@ TEST_F(Relatorios, CommissionsWithAndWithoutItems)
     operador.Tecla(Qt::Key_F2);
     EXPECT_EQ(operador.Ok(), "É necessário selecionar o vendedor!");
 
-    const auto total =
-        Contem("Total geral " + Somas("select sum(p.valor_total), sum(p.valor_total * f.perc_comissao / 100)" +
-                                      vendasDeMarco + "and p.confirmada = 'S' and f.id = 1"));
+    const auto total = Contem("Total geral " +
+                              Somas("select sum(p.valor_total), sum(round(p.valor_total * f.perc_comissao / 100, 2))" +
+                                    vendasDeMarco + "and p.confirmada = 'S' and f.id = 1"));
     operador.Escolhe("Vendedor", "ANA PAULA RIBEIRO");
     EXPECT_THAT(Imprime(), testing::AllOf(total, Contem("Quantidade")));
     operador.Marca("Exibir por itens do pedido", false);
