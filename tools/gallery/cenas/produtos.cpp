@@ -14,6 +14,14 @@ void InsereTabelasDosProdutos(Connection& db)
                                      {"NOME_FORNECEDOR", "ATACADO CENTRAL"},
                                      {"VALOR_COMPRA", 18.4},
                                      {"DATA_ULTCOMPRA", QDate(2024, 2, 20)}});
+    for (const char* uf : {"MG", "RJ"})
+        db.Insert("produto_aliquota", {{"IDPRODUTO", 4},
+                                       {"UF", uf},
+                                       {"CST", "000"},
+                                       {"CFOP", "6102"},
+                                       {"ALIQUOTA", 12},
+                                       {"REDUCAO_BASE", 0},
+                                       {"CSOSN", "102"}});
     db.Insert("ncm", {{"CODIGO", "22011000"},
                       {"TABELA", 0},
                       {"ALIQ_NACIONAL", 13.45},
