@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QScreen>
 
 namespace velvora::ui {
 namespace {
@@ -59,6 +60,13 @@ TEST_F(Listas, WhereRoomCannotBeHadTheStartShowsAndTheWholeIsATipAndTheOpenListI
     caixa.showPopup();
     EXPECT_GE(caixa.view()->width(), caixa.fontMetrics().horizontalAdvance(maisLonga));
     caixa.hidePopup();
+
+    // The rightmost list opens within the screen.
+    QComboBox& ultima = janela->Caixa(5);
+    ultima.showPopup();
+    EXPECT_GE(ultima.view()->width(), ultima.fontMetrics().horizontalAdvance(maisLonga));
+    EXPECT_LE(ultima.view()->window()->geometry().right(), ultima.screen()->availableGeometry().right());
+    ultima.hidePopup();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStylePainter>
 #include <QWheelEvent>
 
@@ -91,6 +92,13 @@ protected:
     {
         view()->setMinimumWidth(LarguraPara(MaiorTexto()) + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         QComboBox::showPopup();
+        // Qt places the list by the box's width, so a wider one may run off the screen's right edge.
+        QWidget& aberta = *view()->window();
+        const QRect tela = screen()->availableGeometry();
+        QRect area = aberta.geometry();
+        area.moveRight(std::min(area.right(), tela.right()));
+        area.moveLeft(std::max(area.left(), tela.left()));
+        aberta.setGeometry(area);
     }
 
 private:
