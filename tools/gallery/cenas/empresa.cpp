@@ -34,6 +34,16 @@ void InsereCadastros(Connection& db)
                               {"TELEFONE", "1130304041"},
                               {"RAMAL", "21"},
                               {"EMAIL1", "compras@boasafra.com.br"}});
+    db.Insert("dados_pdv", {{"CAIXA", "009"},
+                            {"DESCRICAO", "CAIXA DO ESCRITÓRIO"},
+                            {"IDEMPRESA", 1},
+                            {"SERIAL_ECF", "EC010000000000000009"},
+                            {"MODELO_ECF", "EC-100"},
+                            {"TIPO_ECF", "ECF-IF"},
+                            {"MARCA_ECF", "EXEMPLO"},
+                            {"VERSAO_ECF", "01.00.02"},
+                            {"DATA_SB", QDate(2016, 3, 14)},
+                            {"HORA_SB", QTime(10, 0)}});
     // The natures of operation are the names of the classifications' CFOPs.
     db.Execute("update classificacao c set c.natop = (select n.cfnome from cfop n where n.cfcod = c.cfop)");
 }
