@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QScreen>
+#include <QTableView>
 
 namespace velvora::ui {
 namespace {
@@ -25,7 +26,7 @@ public:
     std::vector<Controle*> listas;
 };
 
-class Listas : public test::TesteDeJanela {
+class Larguras : public test::TesteDeJanela {
 protected:
     QComboBox& Abre(int quantas, const QString& escolha)
     {
@@ -38,14 +39,14 @@ protected:
     JanelaDeListas* janela = nullptr;
 };
 
-TEST_F(Listas, AClosedListHasTheRoomOfItsLongestChoiceWhereTheWindowCanGrow)
+TEST_F(Larguras, AClosedListHasTheRoomOfItsLongestChoiceWhereTheWindowCanGrow)
 {
     const QComboBox& caixa = Abre(1, maisLonga);
     EXPECT_GE(caixa.width(), caixa.fontMetrics().horizontalAdvance(maisLonga));
     EXPECT_EQ(caixa.toolTip(), "");
 }
 
-TEST_F(Listas, WhereRoomCannotBeHadTheStartShowsAndTheWholeIsATipAndTheOpenListIsWide)
+TEST_F(Larguras, WhereRoomCannotBeHadTheStartShowsAndTheWholeIsATipAndTheOpenListIsWide)
 {
     QComboBox& caixa = Abre(6, maisLonga);
     EXPECT_LE(janela->width(), 1340);
@@ -67,6 +68,33 @@ TEST_F(Listas, WhereRoomCannotBeHadTheStartShowsAndTheWholeIsATipAndTheOpenListI
     EXPECT_GE(ultima.view()->width(), ultima.fontMetrics().horizontalAdvance(maisLonga));
     EXPECT_LE(ultima.view()->window()->geometry().right(), ultima.screen()->availableGeometry().right());
     ultima.hidePopup();
+}
+
+// A state's rates: codes and numbers, and no text long enough to take the spare width alone.
+class JanelaDeAliquotas : public TFrmPadrao {
+public:
+    explicit JanelaDeAliquotas(Prompts& prompts) : TFrmPadrao(prompts, "Alíquotas")
+    {
+        aliquotas.Append({{"UF", "MG"}, {"CFOP", "6102"}, {"ALIQUOTA", 12}});
+        aliquotas.Post();
+        grade = &static_cast<QTableView&>(
+            Corpo()
+                .Grade(aliquotas, {{"UF", "UF"}, {"CFOP", "CFOP"}, Coluna("Aliquota", "ALIQUOTA").Casas(2)})
+                .Widget());
+        Tamanho(900, 300);
+    }
+
+    ClientDataSet aliquotas{
+        {{"UF", FieldType::Text, 2}, {"CFOP", FieldType::Text, 4}, {"ALIQUOTA", FieldType::Float, 0}}};
+    QTableView* grade = nullptr;
+};
+
+TEST_F(Larguras, AGridOfCodesSpreadsItsSpareWidth)
+{
+    const QTableView& grade = *operador.Abre<JanelaDeAliquotas>(prompts).grade;
+    const int espaco = grade.viewport()->width();
+    for (int coluna = 0; coluna < 3; ++coluna)
+        EXPECT_LT(grade.columnWidth(coluna), espaco / 2) << coluna;
 }
 
 } // namespace
