@@ -43,6 +43,8 @@ public:
     struct Largura {
         int letras = 0; ///< 0 leaves it to the widget
         bool elastica = false;
+        /// Where the window has room, it widens to its widget's size hint, which shows all it holds.
+        bool conformeConteudo = false;
     };
 
     Condicao somenteLeituraSe;

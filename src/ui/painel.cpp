@@ -23,16 +23,21 @@ int Pixels(const QWidget& widget, int letras)
     return letras * widget.fontMetrics().horizontalAdvance('0') + bordasDaCaixa;
 }
 
-// A box scrolls its text, so its own idea of its width can give way to ours; nothing else may be cut.
-void AplicaLargura(QWidget& moldura, QWidget& conteudo, QHBoxLayout& linha, Controle::Largura largura, bool caixa)
+// A box scrolls its text, so its own idea of its width can give way to ours; nothing else may be cut. A box that
+// shows all it holds only when wide enough (a list's choice) asks for that width and gives way only where the
+// window has no room for it.
+void AplicaLargura(QWidget& moldura, QWidget& conteudo, QHBoxLayout& linha, Controle::Largura largura,
+                   Controle::Largura natural)
 {
+    const bool caixa = natural.letras > 0;
     // An elastic cell starts smaller and grows.
     const int pedida = Pixels(conteudo, largura.elastica ? largura.letras * 6 / 10 : largura.letras);
     if (largura.letras > 0 && (caixa || pedida > conteudo.minimumSizeHint().width()))
         conteudo.setMinimumWidth(pedida);
     if (caixa)
-        conteudo.setSizePolicy(QSizePolicy::Ignored, conteudo.sizePolicy().verticalPolicy());
-    moldura.setSizePolicy(largura.elastica ? QSizePolicy::Preferred : QSizePolicy::Fixed,
+        conteudo.setSizePolicy(natural.conformeConteudo ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                               conteudo.sizePolicy().verticalPolicy());
+    moldura.setSizePolicy(largura.elastica || natural.conformeConteudo ? QSizePolicy::Preferred : QSizePolicy::Fixed,
                           moldura.sizePolicy().verticalPolicy());
     if (largura.elastica)
         linha.setStretchFactor(&moldura, largura.letras > 0 ? largura.letras : letrasDeUmPainel);
@@ -204,7 +209,7 @@ void Painel::Arruma()
     for (const Celula& celula : celulas_) {
         const Controle::Largura natural = celula.controle ? celula.controle->LarguraNatural() : Controle::Largura{};
         QWidget& conteudo = celula.controle ? celula.controle->Widget() : *celula.widget;
-        AplicaLargura(*celula.widget, conteudo, *celula.linha, celula.largura.value_or(natural), natural.letras > 0);
+        AplicaLargura(*celula.widget, conteudo, *celula.linha, celula.largura.value_or(natural), natural);
         // A tick box or a label sits level with the boxes and buttons beside it.
         if (celula.controle && conteudo.minimumHeight() == 0 && celula.linha->sizeHint().height() > alturaDeUmaCaixa)
             conteudo.setMinimumHeight(std::max(conteudo.minimumSizeHint().height(), alturaDeUmaCaixa));

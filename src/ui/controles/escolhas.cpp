@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 namespace velvora::ui {
@@ -19,6 +21,8 @@ namespace {
 constexpr int letrasDaSeta = 3;
 constexpr int maiorListaFixa = 12;
 constexpr int maiorLista = 45;
+// The widest a closed list asks to be, in the widths of a digit; a longer choice shows its start and a tip.
+constexpr int maiorListaPorExtenso = 70;
 
 // By text, since a column may hold as "1" what the option says as 1.
 bool Equivale(const Value& um, const Value& outro)
@@ -32,10 +36,104 @@ int Posicao(const Opcoes& opcoes, const Value& valor)
     return opcao == opcoes.end() ? -1 : int(opcao - opcoes.begin());
 }
 
-// Scrolling over a list must not change a record by accident.
+// A closed list shows its whole choice where the layout gives it the room its longest choice needs, and
+// otherwise the start of it, where the code leads, with the whole as a tip. The open list is always wide enough
+// for every choice. Scrolling over a list must not change a record by accident.
 class ListaSemRoda : public QComboBox {
+public:
+    ListaSemRoda()
+    {
+        connect(this, &QComboBox::currentTextChanged, this, [this] { AtualizaDica(); });
+    }
+
+    void OpcoesMudaram()
+    {
+        maiorTexto_ = -1;
+        updateGeometry();
+        AtualizaDica();
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize tamanho = QComboBox::sizeHint();
+        const int teto = maiorListaPorExtenso * fontMetrics().horizontalAdvance('0');
+        tamanho.setWidth(std::max(tamanho.width(), LarguraPara(std::min(MaiorTexto(), teto))));
+        return tamanho;
+    }
+
 protected:
     void wheelEvent(QWheelEvent* evento) override { evento->ignore(); }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter pintor(this);
+        pintor.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox opcao;
+        initStyleOption(&opcao);
+        pintor.drawComplexControl(QStyle::CC_ComboBox, opcao);
+        opcao.currentText = TextoVisivel();
+        pintor.drawControl(QStyle::CE_ComboBoxLabel, opcao);
+    }
+
+    void resizeEvent(QResizeEvent* evento) override
+    {
+        QComboBox::resizeEvent(evento);
+        AtualizaDica();
+    }
+
+    void changeEvent(QEvent* evento) override
+    {
+        QComboBox::changeEvent(evento);
+        if (evento->type() == QEvent::FontChange)
+            OpcoesMudaram();
+    }
+
+    void showPopup() override
+    {
+        view()->setMinimumWidth(LarguraPara(MaiorTexto()) + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        QComboBox::showPopup();
+        // Qt places the list by the box's width, so a wider one may run off the screen's right edge.
+        QWidget& aberta = *view()->window();
+        const QRect tela = screen()->availableGeometry();
+        QRect area = aberta.geometry();
+        area.moveRight(std::min(area.right(), tela.right()));
+        area.moveLeft(std::max(area.left(), tela.left()));
+        aberta.setGeometry(area);
+    }
+
+private:
+    int MaiorTexto() const
+    {
+        if (maiorTexto_ < 0) {
+            maiorTexto_ = 0;
+            for (int i = 0; i < count(); ++i)
+                maiorTexto_ = std::max(maiorTexto_, fontMetrics().horizontalAdvance(itemText(i)));
+        }
+        return maiorTexto_;
+    }
+
+    int LarguraPara(int texto) const
+    {
+        QStyleOptionComboBox opcao;
+        initStyleOption(&opcao);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &opcao, {texto, fontMetrics().height()}, this).width();
+    }
+
+    // A typed list's line edit shows its own text.
+    QString TextoVisivel() const
+    {
+        if (isEditable())
+            return currentText();
+        QStyleOptionComboBox opcao;
+        initStyleOption(&opcao);
+        const QRect campo = style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, this);
+        // The style draws the label a pixel in from either side.
+        return fontMetrics().elidedText(currentText(), Qt::ElideRight, campo.width() - 2);
+    }
+
+    void AtualizaDica() { setToolTip(TextoVisivel() == currentText() ? QString() : currentText()); }
+
+    mutable int maiorTexto_ = -1;
 };
 
 } // namespace
@@ -154,6 +252,7 @@ void ListaDeOpcoes::DefineOpcoes(Opcoes opcoes)
         legendas << opcao.legenda.trimmed();
     lista_.clear();
     lista_.addItems(legendas);
+    static_cast<ListaSemRoda&>(lista_).OpcoesMudaram();
     ListaDeOpcoes::Exibe(valor_);
 }
 
@@ -162,7 +261,8 @@ Controle::Largura ListaDeOpcoes::LarguraNatural() const
     qsizetype letras = lista_.isEditable() ? 8 : 3;
     for (const Opcao& opcao : opcoes_)
         letras = std::max(letras, opcao.legenda.trimmed().size());
-    return {int(std::min<qsizetype>(letras, maiorLista)) + letrasDaSeta, letras > maiorListaFixa};
+    // What is typed scrolls as in any box; a choice must show whole.
+    return {int(std::min<qsizetype>(letras, maiorLista)) + letrasDaSeta, letras > maiorListaFixa, !lista_.isEditable()};
 }
 
 void ListaDeOpcoes::AceitaDigitacao()
@@ -213,7 +313,7 @@ Controle::Largura ListaDeRegistros::LarguraNatural() const
 {
     const bool curta = exibidas_.size() == 1 && origem_.HasField(exibidas_.first()) &&
                        origem_.FieldByName(exibidas_.first()).size == 2;
-    return curta ? Largura{3 + letrasDaSeta} : Largura{30, true};
+    return curta ? Largura{3 + letrasDaSeta, false, true} : Largura{30, true, true};
 }
 
 void ListaDeRegistros::AoEscolher()

@@ -23,6 +23,8 @@ constexpr int linhasMedidas = 200;
 constexpr int maiorColuna = 420;
 constexpr int menorColunaElastica = 150;
 constexpr int maiorLarguraPedida = 1000;
+// A code (a state, a tax situation, a CFOP) reads badly stretched away from what follows it.
+constexpr int maiorCodigo = 4;
 
 int LetrasMinimas(const Field& campo)
 {
@@ -126,7 +128,7 @@ void Tabela::MedeColunas()
         larguras_.push_back(LarguraDoConteudo(coluna));
         const Field& campo = Modelo().CampoEm(coluna);
         const int capacidade = campo.size > 0 ? std::min(campo.size, 50) : 50;
-        const int peso = campo.IsText() ? capacidade * maiorColuna + larguras_.back() : 0;
+        const int peso = campo.IsText() && capacidade > maiorCodigo ? capacidade * maiorColuna + larguras_.back() : 0;
         if (peso > maiorTexto) {
             maiorTexto = peso;
             colunaElastica_ = coluna;

@@ -16,6 +16,8 @@ void InsereBancoECheque(Connection& db)
                          {"NOME_AGENCIA", "CENTRO"},
                          {"NUMERO_AGENCIA", "1234"},
                          {"DIGITO_AGENCIA", "5"},
+                         {"CIADE_AGENCIA", "SÃO PAULO"},
+                         {"UF_AGENCIA", "SP"},
                          {"NUMERO_CONTA", "67890"},
                          {"DIGITO_CONTA", "1"},
                          {"CEDENTE", "COMÉRCIO MODELO LTDA"},

@@ -8,12 +8,21 @@ void InsereTabelasDosProdutos(Connection& db)
     for (const char* cor : {"AZUL", "VERMELHO"})
         db.Insert("produto_cores", {{"NOME", cor}});
     db.Insert("produto_tamanho", {{"NUMERO", 1}, {"METRAGEM", 2.5}});
-    db.Insert("subgrupo", {{"IDGRUPO", 1}, {"DESCRICAO", "GRÃOS"}, {"TIPO", 4}});
+    const int graos = db.Insert("subgrupo", {{"IDGRUPO", 1}, {"DESCRICAO", "GRÃOS"}, {"TIPO", 4}});
+    db.Update("produtos", {{"ID", 4}}, {{"SUBGRUPO", graos}});
     db.Insert("produto_fornecedor", {{"IDPRODUTO", 4},
                                      {"IDFORNECEDOR", 4},
-                                     {"NOME_FORNECEDOR", "ATACADO CENTRAL"},
-                                     {"VALOR_COMPRA", 18.4},
+                                     {"NOME_FORNECEDOR", "DISTRIBUIDORA BOA SAFRA S.A."},
+                                     {"VALOR_COMPRA", 3.3},
                                      {"DATA_ULTCOMPRA", QDate(2024, 2, 20)}});
+    for (const char* uf : {"MG", "RJ"})
+        db.Insert("produto_aliquota", {{"IDPRODUTO", 4},
+                                       {"UF", uf},
+                                       {"CST", "000"},
+                                       {"CFOP", "6102"},
+                                       {"ALIQUOTA", 12},
+                                       {"REDUCAO_BASE", 0},
+                                       {"CSOSN", "102"}});
     db.Insert("ncm", {{"CODIGO", "22011000"},
                       {"TABELA", 0},
                       {"ALIQ_NACIONAL", 13.45},

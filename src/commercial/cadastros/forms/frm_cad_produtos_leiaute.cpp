@@ -16,7 +16,7 @@ namespace velvora {
 
 namespace {
 
-constexpr int letrasDeUmPercentual = 7;
+constexpr int letrasDeUmPercentual = 6;
 
 void Percentual(ui::Painel& painel, const QString& legenda, const char* coluna)
 {
@@ -67,6 +67,8 @@ void TFrmCadProdutos::DescreveIdentificacao(ui::Painel& pagina)
     pagina.Campo("Cód. NCM", "CODIGO_NCM").AoSair([this] { ConfereNcm(); });
     pagina.Campo("Exceção", "EXCECAO_NCM").SomenteLeitura().Largura(4);
     pagina.Lista("CEST", "COD_CEST", produtos_.CdsCest, "CEST", {"CEST", "DESCRICAO"}).Estica(22);
+    // A row of their own shows the common situations whole.
+    pagina.Linha();
     for (const auto& [legenda, coluna] : {std::pair{"CST Pis", "CST_PIS"}, {"CST Cofins", "CST_COFINS"}})
         pagina.Lista(legenda, coluna, produtos_.CdsCSTPisCofins, "COD_CST_PIS_COFINS",
                      {"COD_CST_PIS_COFINS", "DESCRICAO"});
@@ -84,9 +86,12 @@ void TFrmCadProdutos::DescreveTributacao(ui::Painel& pagina)
     Percentual(aliquotas, "MVA", "MVA");
     Percentual(aliquotas, "Red. Base", "REDUCAO_BASE");
 
-    pagina.Radio(
-        " Tipo de Tributação ", "TRIBUTACAO",
-        ui::PorIndice({"0 - Isento", "1 - Sub. Tributária", "2 - Tributado", "3 - Não Tributado", "4 - Serviço"}), 2);
+    pagina
+        .Radio(
+            " Tipo de Tributação ", "TRIBUTACAO",
+            ui::PorIndice({"0 - Isento", "1 - Sub. Tributária", "2 - Tributado", "3 - Não Tributado", "4 - Serviço"}),
+            2)
+        .Largura(0);
 
     Cadastros& tabelas = *dados_.cadastros;
     ui::Painel& interna = pagina.GrupoAoLado(" Tributação Interna ").Estica(40);
@@ -95,7 +100,7 @@ void TFrmCadProdutos::DescreveTributacao(ui::Painel& pagina)
     interna.Linha().Campo("CFOP", "CFOP_INTERNO").Largura(7);
     interna.Lista("CSOSN", "CSOSN_INTERNO", tabelas.CdsCSOSN, "CODIGO", {"CODIGO", "DESCRICAO"});
 
-    ui::Painel& grade = pagina.GrupoAoLado("Grade").Largura(24);
+    ui::Painel& grade = pagina.GrupoAoLado("Grade").Largura(0);
     grade.Lista(" Cor do produto ", "ID_COR", produtos_.CdsProdutoCor, "ID", {"NOME"}).Estica(12);
     grade.BotaoAoLado("Cadastrar Cores", ui::icone::Incluir, [this] {
         ui::AbreFormModal<TFrmProdutoCores>(dados_);
