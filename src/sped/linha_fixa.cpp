@@ -2,11 +2,19 @@
 
 #include "base/pagina_de_codigo.h"
 
+#include <charconv>
+#include <cstring>
+
 namespace velvora::sped {
 
 LinhaFixa& LinhaFixa::ComoEsta(QStringView texto)
 {
-    bytes_ += Codificar(texto).replace('\r', ' ').replace('\n', ' ');
+    const qsizetype inicio = bytes_.size();
+    AcrescentarCodificado(bytes_, texto);
+    char* const fim = bytes_.data() + bytes_.size();
+    for (char* c = bytes_.data() + inicio; c != fim; ++c)
+        if (*c == '\r' || *c == '\n')
+            *c = ' ';
     return *this;
 }
 
@@ -22,18 +30,37 @@ LinhaFixa& LinhaFixa::Zeros(QStringView texto, int largura)
 {
     const qsizetype inicio = bytes_.size();
     ComoEsta(texto);
-    bytes_.insert(inicio, std::max<qsizetype>(inicio + largura - bytes_.size(), 0), '0');
+    const qsizetype escrito = bytes_.size() - inicio;
+    const qsizetype zeros = std::max<qsizetype>(largura - escrito, 0);
+    if (zeros > 0) {
+        bytes_.resize(bytes_.size() + zeros);
+        char* const campo = bytes_.data() + inicio;
+        std::memmove(campo + zeros, campo, escrito);
+        std::memset(campo, '0', zeros);
+    }
     return *this;
 }
 
 LinhaFixa& LinhaFixa::Numero(Decimal valor, int largura, int casas)
 {
-    return Zeros(QString::number(std::abs(Escalar(valor, casas, Arredondamento::MeioFora))), largura);
+    char digitos[24];
+    const char* const fim =
+        std::to_chars(std::begin(digitos), std::end(digitos), std::abs(Escalar(valor, casas, Arredondamento::MeioFora)))
+            .ptr;
+    const qsizetype escritos = fim - digitos;
+    bytes_.append(std::max<qsizetype>(largura - escritos, 0), '0').append(digitos, escritos);
+    return *this;
 }
 
 LinhaFixa& LinhaFixa::Brancos(int largura)
 {
     return Texto({}, largura);
+}
+
+LinhaFixa& LinhaFixa::Limpar()
+{
+    bytes_.resize(0);
+    return *this;
 }
 
 } // namespace velvora::sped
