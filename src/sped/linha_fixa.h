@@ -26,6 +26,9 @@ public:
     const QByteArray& Bytes() const { return bytes_; }
 
 private:
+    /// Makes room for so many more bytes, and gives where they start.
+    char* Espaco(qsizetype tamanho);
+
     QByteArray bytes_;
 };
 

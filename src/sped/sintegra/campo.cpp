@@ -21,7 +21,7 @@ QStringView Limpo(QStringView texto, Trecho& limpo)
     return QStringView(limpo.constData(), limpo.size()).trimmed();
 }
 
-/// Digits and a sign are the same in every code page.
+/// ASCII, as the layouts' fixed texts and the digits of numbers are, as UTF-16.
 QStringView Alargado(std::string_view ascii, Trecho& texto)
 {
     for (char c : ascii)
