@@ -1,6 +1,7 @@
 #include "base/pagina_de_codigo.h"
 
 #include <QStringDecoder>
+#include <stdexcept>
 #include <string_view>
 
 namespace velvora {
@@ -60,6 +61,19 @@ std::optional<PaginaDeCodigo> PaginaDeNumero(int numero)
     return std::nullopt;
 }
 
+char* CodificarEm(char* destino, QStringView texto, PaginaDeCodigo pagina)
+{
+    if (pagina == PaginaDeCodigo::Utf8)
+        throw std::logic_error("UTF-8 takes more than a byte a character");
+    for (QChar c : texto) {
+        if (c.unicode() < primeiroAlto)
+            *destino++ = char(c.unicode());
+        else if (!c.isLowSurrogate())
+            *destino++ = CodificarAlto(c.unicode(), pagina);
+    }
+    return destino;
+}
+
 void AcrescentarCodificado(QByteArray& destino, QStringView texto, PaginaDeCodigo pagina)
 {
     if (pagina == PaginaDeCodigo::Utf8) {
@@ -69,14 +83,8 @@ void AcrescentarCodificado(QByteArray& destino, QStringView texto, PaginaDeCodig
 
     const qsizetype inicio = destino.size();
     destino.resize(inicio + texto.size());
-    char* saida = destino.data() + inicio;
-    for (QChar c : texto) {
-        if (c.unicode() < primeiroAlto)
-            *saida++ = char(c.unicode());
-        else if (!c.isLowSurrogate())
-            *saida++ = CodificarAlto(c.unicode(), pagina);
-    }
-    destino.truncate(saida - destino.constData());
+    const char* const fim = CodificarEm(destino.data() + inicio, texto, pagina);
+    destino.truncate(fim - destino.constData());
 }
 
 QByteArray Codificar(QStringView texto, PaginaDeCodigo pagina)

@@ -24,6 +24,8 @@ std::optional<PaginaDeCodigo> PaginaDeNumero(int numero);
 QByteArray Codificar(QStringView texto, PaginaDeCodigo pagina = PaginaDeCodigo::Windows1252);
 /// The same bytes added to a buffer.
 void AcrescentarCodificado(QByteArray& destino, QStringView texto, PaginaDeCodigo pagina = PaginaDeCodigo::Windows1252);
+/// The same bytes written where there is room for texto.size() of them; gives their end. Not for UTF-8.
+char* CodificarEm(char* destino, QStringView texto, PaginaDeCodigo pagina = PaginaDeCodigo::Windows1252);
 QString Decodificar(QByteArrayView bytes, PaginaDeCodigo pagina = PaginaDeCodigo::Windows1252);
 
 /// For files that people edit: UTF-8 (with or without its mark) when the bytes are valid as such, else Windows-1252.

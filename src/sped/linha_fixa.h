@@ -20,10 +20,15 @@ public:
     /// The absolute value with `casas` implied decimals, rounded half away from zero, as Zeros.
     LinhaFixa& Numero(Decimal valor, int largura, int casas = 0);
     LinhaFixa& Brancos(int largura);
+    /// Empty again, keeping the memory for the next line.
+    LinhaFixa& Limpar();
 
     const QByteArray& Bytes() const { return bytes_; }
 
 private:
+    /// Makes room for so many more bytes, and gives where they start.
+    char* Espaco(qsizetype tamanho);
+
     QByteArray bytes_;
 };
 

@@ -30,7 +30,8 @@ enum class Forma {
     Data,
 };
 
-void Formar(LinhaFixa& linha, Forma forma, int largura, const QString& texto);
+void Formar(LinhaFixa& linha, Forma forma, int largura, QStringView texto);
+void Formar(LinhaFixa& linha, Forma forma, int largura, const char* texto);
 void Formar(LinhaFixa& linha, Forma forma, int largura, qint64 numero);
 void Formar(LinhaFixa& linha, Forma forma, int largura, Currency valor);
 void Formar(LinhaFixa& linha, Forma forma, int largura, QDate data);
@@ -49,19 +50,18 @@ struct Leiaute {
     int largura;
     std::array<Campo<R>, N> campos;
 
-    LinhaFixa Linha(const R& registro) const
+    /// Adds the record's fields to the line.
+    void Formar(LinhaFixa& linha, const R& registro) const
     {
-        LinhaFixa linha;
         for (const Campo<R>& campo : campos) {
             const auto formar = [&]<class Origem>(Origem origem) {
                 if constexpr (std::is_pointer_v<Origem>)
-                    Formar(linha, campo.forma, campo.largura, QString(origem));
+                    sintegra::Formar(linha, campo.forma, campo.largura, origem);
                 else
-                    Formar(linha, campo.forma, campo.largura, std::invoke(origem, registro));
+                    sintegra::Formar(linha, campo.forma, campo.largura, std::invoke(origem, registro));
             };
             std::visit(formar, campo.origem);
         }
-        return linha;
     }
 };
 

@@ -5,7 +5,10 @@
 #include "base/texto.h"
 #include "sped/sintegra/leiautes.h"
 
+#include <QSaveFile>
 #include <map>
+#include <numeric>
+#include <span>
 
 namespace velvora::sped::sintegra {
 namespace {
@@ -21,12 +24,174 @@ std::vector<const R*> Ordenados(const std::vector<R>& registros, auto chave)
     return ordem;
 }
 
-/// Forms the lines of one file and counts them by type.
+/// The file as it is written: lines go to a temporary file a piece at a time, and it takes the file's name in
+/// Concluir. Until then the old file stays as it was, and the temporary one goes with this object.
+class Saida {
+public:
+    explicit Saida(const QString& caminho) : arquivo_(caminho)
+    {
+        if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            Falhar("criar");
+        pedaco_.reserve(tamanhoDoPedaco + 2 * kLarguraDoRegistro);
+    }
+
+    void Acrescentar(QByteArrayView linha)
+    {
+        pedaco_.append(linha).append("\r\n");
+        if (pedaco_.size() >= tamanhoDoPedaco)
+            Esvaziar();
+    }
+
+    void Concluir()
+    {
+        Esvaziar();
+        if (!arquivo_.commit())
+            Falhar("gravar");
+    }
+
+private:
+    static constexpr qsizetype tamanhoDoPedaco = 64 * 1024;
+
+    void Esvaziar()
+    {
+        if (arquivo_.write(pedaco_) != pedaco_.size())
+            Falhar("gravar");
+        pedaco_.resize(0);
+    }
+
+    [[noreturn]] void Falhar(const char* acao) const
+    {
+        throw ErroDeArquivo(
+            QString("Não foi possível %1 o arquivo \"%2\": %3").arg(acao, arquivo_.fileName(), arquivo_.errorString()));
+    }
+
+    QSaveFile arquivo_;
+    QByteArray pedaco_;
+};
+
+/// The vehicles of each item, in the order given, found with one look-up per item.
+class VeiculosDosItens {
+public:
+    explicit VeiculosDosItens(const std::vector<TRegistro56>& veiculos)
+        : veiculos_(veiculos), proximo_(veiculos.size(), nenhum)
+    {
+        faixas_.reserve(qsizetype(veiculos.size()));
+        for (size_t i = 0; i < veiculos.size(); ++i) {
+            const TRegistro56& veiculo = veiculos[i];
+            Faixa& faixa = faixas_[{veiculo.Numero, veiculo.Serie, veiculo.Modelo, veiculo.Cfop, veiculo.NumeroItem}];
+            if (faixa.primeiro == nenhum)
+                faixa.primeiro = i;
+            else
+                proximo_[faixa.ultimo] = i;
+            faixa.ultimo = i;
+        }
+    }
+
+    template <class Visitar>
+    void DoItem(const TRegistro54& item, Visitar visitar) const
+    {
+        const auto faixa = faixas_.constFind({item.Numero, item.Serie, item.Modelo, item.CFOP, item.NumeroItem});
+        if (faixa != faixas_.cend())
+            for (size_t i = faixa->primeiro; i != nenhum; i = proximo_[i])
+                visitar(veiculos_[i]);
+    }
+
+private:
+    static constexpr size_t nenhum = SIZE_MAX;
+
+    struct Chave {
+        QStringView numero, serie, modelo, cfop;
+        int item;
+
+        friend bool operator==(const Chave&, const Chave&) = default;
+        friend size_t qHash(const Chave& chave, size_t semente = 0)
+        {
+            return qHashMulti(semente, chave.numero, chave.serie, chave.modelo, chave.cfop, chave.item);
+        }
+    };
+    struct Faixa {
+        size_t primeiro = nenhum, ultimo = nenhum;
+    };
+
+    const std::vector<TRegistro56>& veiculos_;
+    std::vector<size_t> proximo_;
+    QHash<Chave, Faixa> faixas_;
+};
+
+/// The first 60M of each day and printer: the 60A, 60D and 60I of that day and printer are written after it.
+class DiasDasImpressoras {
+public:
+    explicit DiasDasImpressoras(const std::vector<TRegistro60M>& dias)
+    {
+        primeiros_.reserve(qsizetype(dias.size()));
+        for (size_t i = 0; i < dias.size(); ++i) {
+            const Chave chave{dias[i].Emissao.toJulianDay(), dias[i].NumSerie};
+            if (!primeiros_.contains(chave))
+                primeiros_.insert(chave, i);
+        }
+    }
+
+    /// The position of the day's 60M; a record of a day with none is refused.
+    template <class R>
+    size_t Do(const R& registro, const char* tipo) const
+    {
+        const auto dia = primeiros_.constFind({registro.Emissao.toJulianDay(), registro.NumSerie});
+        if (dia == primeiros_.cend())
+            throw Erro(QString("Registro %1 sem registro 60M correspondente!\r%2 - %3")
+                           .arg(tipo, FormatarData(OuDiaZero(registro.Emissao)), registro.NumSerie));
+        return *dia;
+    }
+
+private:
+    struct Chave {
+        qint64 dia;
+        QStringView serie;
+
+        friend bool operator==(const Chave&, const Chave&) = default;
+        friend size_t qHash(const Chave& chave, size_t semente = 0)
+        {
+            return qHashMulti(semente, chave.dia, chave.serie);
+        }
+    };
+
+    QHash<Chave, size_t> primeiros_;
+};
+
+/// Records of one type grouped by their 60M, each group in the order given.
+template <class R>
+class PorDia {
+public:
+    PorDia(const std::vector<R>& registros, const DiasDasImpressoras& dias, size_t quantosDias, const char* tipo)
+        : inicios_(quantosDias + 1, 0), registros_(registros.size())
+    {
+        std::vector<size_t> diaDe;
+        diaDe.reserve(registros.size());
+        for (const R& registro : registros) {
+            diaDe.push_back(dias.Do(registro, tipo));
+            ++inicios_[diaDe.back() + 1];
+        }
+        std::partial_sum(inicios_.begin(), inicios_.end(), inicios_.begin());
+        std::vector<size_t> livre(inicios_.begin(), inicios_.end() - 1);
+        for (size_t i = 0; i < registros.size(); ++i)
+            registros_[livre[diaDe[i]]++] = &registros[i];
+    }
+
+    std::span<const R* const> Do(size_t dia) const
+    {
+        return std::span(registros_).subspan(inicios_[dia], inicios_[dia + 1] - inicios_[dia]);
+    }
+
+private:
+    std::vector<size_t> inicios_;
+    std::vector<const R*> registros_;
+};
+
+/// Forms the lines of one file, hands them to the file as they come and counts them by type.
 class Escritor {
 public:
-    explicit Escritor(const TVEVaSintegra& dados) : dados_(dados) {}
+    Escritor(const TVEVaSintegra& dados, Saida& saida) : dados_(dados), saida_(saida) {}
 
-    QByteArray Arquivo()
+    void EscreverArquivo()
     {
         Escrever(dados_.Registro10);
         Escrever(dados_.Registro11);
@@ -36,7 +201,6 @@ public:
         DemaisRegistros();
         Registros88();
         Registro90();
-        return bytes_;
     }
 
 private:
@@ -46,15 +210,10 @@ private:
         Escrever(Ordenados(dados_.Registros51, &TRegistro51::DataDocumento));
         Escrever(dados_.Registros53);
 
-        std::map<std::tuple<QString, QString, QString, QString, int>, std::vector<const TRegistro56*>> veiculos;
-        for (const TRegistro56& veiculo : dados_.Registros56)
-            veiculos[{veiculo.Numero, veiculo.Serie, veiculo.Modelo, veiculo.Cfop, veiculo.NumeroItem}].push_back(
-                &veiculo);
+        const VeiculosDosItens veiculos(dados_.Registros56);
         for (const TRegistro54& item : dados_.Registros54) {
             Escrever(item);
-            const auto doItem = veiculos.find({item.Numero, item.Serie, item.Modelo, item.CFOP, item.NumeroItem});
-            if (doItem != veiculos.end())
-                Escrever(doItem->second);
+            veiculos.DoItem(item, [&](const TRegistro56& veiculo) { Escrever(veiculo); });
         }
         Escrever(dados_.Registros55);
     }
@@ -68,39 +227,25 @@ private:
             Escrever(dados_.Registros60D);
             Escrever(dados_.Registros60I);
         } else {
-            const std::vector<TRegistro60M> dias = DiasComSeusRegistros();
+            const std::vector<TRegistro60M>& dias = dados_.Registros60M;
+            const DiasDasImpressoras primeiros(dias);
+            const PorDia de60A(dados_.Registros60A, primeiros, dias.size(), "60A");
+            const PorDia de60D(dados_.Registros60D, primeiros, dias.size(), "60D");
+            const PorDia de60I(dados_.Registros60I, primeiros, dias.size(), "60I");
             for (const TRegistro60M* dia : Ordenados(dias, porData)) {
+                const size_t posicao = size_t(dia - dias.data());
                 Escrever(*dia);
                 Escrever(dia->Regs60A);
+                Escrever(de60A.Do(posicao));
                 Escrever(dia->Regs60D);
+                Escrever(de60D.Do(posicao));
                 Escrever(dia->Regs60I);
+                Escrever(de60I.Do(posicao));
             }
         }
         Escrever(dados_.Registros60R);
         Escrever(dados_.Registros61);
         Escrever(dados_.Registros61R);
-    }
-
-    std::vector<TRegistro60M> DiasComSeusRegistros() const
-    {
-        std::vector<TRegistro60M> dias = dados_.Registros60M;
-        std::map<std::pair<QDate, QString>, TRegistro60M*> primeiros;
-        for (TRegistro60M& dia : dias)
-            primeiros.try_emplace({dia.Emissao, dia.NumSerie}, &dia);
-
-        const auto distribuir = [&](const auto& registros, auto lista, const char* tipo) {
-            for (const auto& registro : registros) {
-                const auto dia = primeiros.find({registro.Emissao, registro.NumSerie});
-                if (dia == primeiros.end())
-                    throw Erro(QString("Registro %1 sem registro 60M correspondente!\r%2 - %3")
-                                   .arg(tipo, FormatarData(OuDiaZero(registro.Emissao)), registro.NumSerie));
-                (dia->second->*lista).push_back(registro);
-            }
-        };
-        distribuir(dados_.Registros60A, &TRegistro60M::Regs60A, "60A");
-        distribuir(dados_.Registros60D, &TRegistro60M::Regs60D, "60D");
-        distribuir(dados_.Registros60I, &TRegistro60M::Regs60I, "60I");
-        return dias;
     }
 
     void DemaisRegistros()
@@ -150,7 +295,7 @@ private:
         for (const auto& [tipo, quantos] : totais_) {
             if (posicao++ % totaisPorLinha == 0)
                 trechos.emplace_back();
-            trechos.last() += tipo + ZerosEsquerda(quantos, 8);
+            trechos.last() += QLatin1String(reinterpret_cast<const char*>(tipo.data()), 2) + ZerosEsquerda(quantos, 8);
         }
         trechos << "99" + ZerosEsquerda(linhas_ + trechos.size() + 1, 8);
 
@@ -169,16 +314,18 @@ private:
     }
 
     template <class R>
-    void Escrever(const R& registro)
+    requires(!std::ranges::range<R>) void Escrever(const R& registro)
     {
-        Acrescentar(leiaute<R>.Linha(registro), leiaute<R>.largura == kLarguraDoRegistro);
+        leiaute<R>.Formar(linha_.Limpar(), registro);
+        Acrescentar(linha_, leiaute<R>.largura == kLarguraDoRegistro);
     }
 
-    template <class R>
-    void Escrever(const std::vector<R>& registros)
+    /// Records, or pointers to them.
+    template <std::ranges::range Lista>
+    void Escrever(const Lista& registros)
     {
-        for (const R& registro : registros) {
-            if constexpr (std::is_pointer_v<R>)
+        for (const auto& registro : registros) {
+            if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(registro)>>)
                 Escrever(*registro);
             else
                 Escrever(registro);
@@ -190,14 +337,16 @@ private:
         const QByteArray& bytes = linha.Bytes();
         if (conferir)
             ExigirLarguraDoRegistro(linha);
-        bytes_.append(bytes).append("\r\n");
-        ++totais_[bytes.first(2)];
+        saida_.Acrescentar(bytes);
+        ++totais_[{uchar(bytes[0]), uchar(bytes[1])}];
         ++linhas_;
     }
 
     const TVEVaSintegra& dados_;
-    QByteArray bytes_;
-    std::map<QByteArray, int> totais_;
+    Saida& saida_;
+    LinhaFixa linha_;
+    /// By the first two bytes of the lines, in the order of their bytes.
+    std::map<std::array<uchar, 2>, int> totais_;
     int linhas_ = 0;
 };
 
@@ -214,14 +363,16 @@ void TVEVaSintegra::GeraArquivo()
     if (FileName.trimmed().isEmpty())
         throw Erro("Informe um nome de arquivo!");
 
-    QByteArray conteudo;
+    Saida saida(FileName);
     try {
-        conteudo = Escritor(*this).Arquivo();
+        Escritor(*this, saida).EscreverArquivo();
+    } catch (const ErroDeArquivo&) {
+        throw;
     } catch (const Erro&) {
         LimparRegistros();
         throw;
     }
-    GravarArquivo(FileName, conteudo);
+    saida.Concluir();
     LimparRegistros();
 }
 

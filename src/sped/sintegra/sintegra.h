@@ -20,9 +20,10 @@ public:
     /// The position of the record with that code, new or not.
     size_t Add(const R& registro)
     {
-        const size_t posicao = posicoes_.value(registro.Codigo, registros_.size());
-        if (posicao == registros_.size()) {
-            posicoes_.insert(registro.Codigo, posicao);
+        const qsizetype conhecidos = posicoes_.size();
+        size_t& posicao = posicoes_[registro.Codigo];
+        if (posicoes_.size() > conhecidos) {
+            posicao = registros_.size();
             registros_.push_back(registro);
         }
         return posicao;

@@ -4,6 +4,8 @@
 #include "base/pagina_de_codigo.h"
 #include "support/fixtures.h"
 
+#include <QDir>
+
 namespace velvora::sped::sintegra {
 namespace {
 
@@ -125,14 +127,33 @@ TEST_F(Sintegra, PrinterDaysAreSortedAndKeepTheirOwnRecords)
     EXPECT_EQ(ordem(vv523), "MC MA MB AB AA ");
 }
 
+TEST_F(Sintegra, EachItemIsFollowedByAllItsVehiclesInTheirOrder)
+{
+    s.Registros54 = {
+        {.Numero = "1", .NumeroItem = 1}, {.Numero = "1", .NumeroItem = 2}, {.Numero = "2", .NumeroItem = 1}};
+    s.Registros56 = {{.Numero = "2", .NumeroItem = 1, .Chassi = "C"},
+                     {.Numero = "1", .NumeroItem = 1, .Chassi = "A"},
+                     {.Numero = "1", .NumeroItem = 1, .Chassi = "B"},
+                     {.Serie = "U", .Numero = "1", .NumeroItem = 1, .Chassi = "sem 54"}};
+    QString ordem;
+    for (const QString& linha : Gerar().mid(2, 6))
+        ordem +=
+            linha.left(2) + (linha.startsWith("56") ? linha.mid(86, 1) : linha.mid(26, 1) + linha.mid(36, 1)) + ' ';
+    EXPECT_EQ(ordem, "5411 56A 56B 5412 5421 56C ");
+}
+
 TEST_F(Sintegra, ABadRecordWritesNothingAndTheNextRunIsClean)
 {
+    const QByteArray anterior = "o arquivo anterior\r\n";
+    pasta.Gravar("sintegra.txt", anterior);
+    s.Registros54.resize(5000); // lines enough to reach the disk before the bad record is found
     s.Registros60A = {{d1, "EC1"}};
     EXPECT_EQ(test::MensagemLancada([&] { Gerar(); }),
               "Registro 60A sem registro 60M correspondente!\r01/03/2017 - EC1");
     s.Registros50 = {{.CPFCNPJ = "112223330001810"}};
     EXPECT_THAT(test::MensagemLancada([&] { Gerar(); }), Contem("\rpossui 127 posições."));
-    EXPECT_FALSE(QFile::exists(s.FileName));
+    EXPECT_EQ(LerArquivo(s.FileName), anterior);
+    EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::Files), QStringList{"sintegra.txt"});
     EXPECT_EQ(Gerar().size(), 3);
 }
 
