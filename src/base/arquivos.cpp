@@ -50,6 +50,38 @@ void GravarArquivo(const QString& caminho, QByteArrayView conteudo, Acesso acess
         Falhar("gravar", arquivo);
 }
 
+namespace {
+constexpr qsizetype tamanhoDoPedaco = 64 * 1024;
+}
+
+ArquivoEmPartes::ArquivoEmPartes(const QString& caminho) : arquivo_(caminho)
+{
+    if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        Falhar("criar", arquivo_);
+    pedaco_.reserve(2 * tamanhoDoPedaco);
+}
+
+void ArquivoEmPartes::Acrescentar(QByteArrayView bytes)
+{
+    pedaco_.append(bytes);
+    if (pedaco_.size() >= tamanhoDoPedaco)
+        Esvaziar();
+}
+
+void ArquivoEmPartes::Concluir()
+{
+    Esvaziar();
+    if (!arquivo_.commit())
+        Falhar("gravar", arquivo_);
+}
+
+void ArquivoEmPartes::Esvaziar()
+{
+    if (!Escrever(arquivo_, pedaco_))
+        Falhar("gravar", arquivo_);
+    pedaco_.resize(0);
+}
+
 void AcrescentarAoArquivo(const QString& caminho, QByteArrayView conteudo)
 {
     QFile arquivo(caminho);

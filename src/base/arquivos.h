@@ -4,6 +4,7 @@
 #include "base/erro.h"
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QStringList>
 
 namespace velvora {
@@ -25,6 +26,22 @@ QStringList LerLinhas(const QString& caminho);
 /// Replaces the file in one step: after a failure or a crash it holds either the old content or the new.
 /// The folder must exist.
 void GravarArquivo(const QString& caminho, QByteArrayView conteudo, Acesso acesso = Acesso::Normal);
+/// A file too large to hold in memory, written a piece at a time. It takes its name only in Concluir: until
+/// then the old file stays as it was, and one that is given up, or a crash, leaves no trace.
+class ArquivoEmPartes {
+public:
+    explicit ArquivoEmPartes(const QString& caminho);
+
+    void Acrescentar(QByteArrayView bytes);
+    void Concluir();
+
+private:
+    void Esvaziar();
+
+    QSaveFile arquivo_;
+    QByteArray pedaco_;
+};
+
 /// For logs and journals.
 void AcrescentarAoArquivo(const QString& caminho, QByteArrayView conteudo);
 /// A file that does not exist is no failure.

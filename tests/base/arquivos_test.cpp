@@ -5,6 +5,8 @@
 #include "base/resumo.h"
 #include "support/fixtures.h"
 
+#include <QDir>
+
 namespace velvora {
 namespace {
 
@@ -18,6 +20,28 @@ TEST(Arquivos, SecretsAreOwnerOnlyAndFailuresNameThePath)
     EXPECT_EQ(test::Executar("stat", {"-c", "%a", caminho}).saida, "600\n");
     EXPECT_THAT(test::MensagemLancada([&] { GravarArquivo(pasta.Caminho("nada/x"), ""); }), test::Contem("nada/x"));
     EXPECT_THROW(LerArquivo(pasta.Caminho("nada")), ErroDeArquivo);
+}
+
+TEST(Arquivos, AFileInPartsReplacesTheOldOneOnlyWhenConcluded)
+{
+    const test::PastaTemporaria pasta;
+    const QString caminho = pasta.Gravar("remessa.txt", "antes");
+    const QByteArray linha = QByteArray(399, 'x') + '\n';
+    {
+        ArquivoEmPartes dado(caminho);
+        for (int i = 0; i < 500; ++i)
+            dado.Acrescentar(linha);
+        EXPECT_EQ(LerArquivo(caminho), "antes");
+    }
+    EXPECT_EQ(LerArquivo(caminho), "antes");
+    EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::Files), QStringList{"remessa.txt"});
+
+    ArquivoEmPartes novo(caminho);
+    for (int i = 0; i < 500; ++i)
+        novo.Acrescentar(linha);
+    novo.Concluir();
+    EXPECT_EQ(LerArquivo(caminho), linha.repeated(500));
+    EXPECT_THAT(test::MensagemLancada([&] { ArquivoEmPartes(pasta.Caminho("nada/x")); }), test::Contem("nada/x"));
 }
 
 TEST(Arquivos, AnOutsideNameCannotChooseAFolder)

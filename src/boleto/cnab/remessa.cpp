@@ -1,22 +1,18 @@
 #include "boleto/cnab/remessa.h"
 
-#include "base/arquivos.h"
-
 namespace velvora::boleto {
 
 Remessa::Remessa(const QString& caminho, TVEVaLayoutRemessa layout, int numero, const QDateTime& geradaEm)
     : Numero(numero), GeradaEm(geradaEm), arquivo_(caminho), tamanho_(layout == c240 ? 240 : 400)
 {
-    if (!arquivo_.open(QIODevice::WriteOnly))
-        FalhaDeGravacao();
 }
 
 void Remessa::Adicionar(const Registro& registro)
 {
     if (registro.Bytes().size() != tamanho_)
         throw std::logic_error("CNAB record of another layout's length");
-    if (arquivo_.write(registro.Bytes() + "\r\n") != tamanho_ + 2)
-        FalhaDeGravacao();
+    arquivo_.Acrescentar(registro.Bytes());
+    arquivo_.Acrescentar("\r\n");
     ++registros_;
 }
 
@@ -39,14 +35,7 @@ Registro Remessa::Segmento(const QString& banco, const char* letra, const QStrin
 
 void Remessa::Concluir()
 {
-    if (!arquivo_.commit())
-        FalhaDeGravacao();
-}
-
-void Remessa::FalhaDeGravacao() const
-{
-    throw ErroDeArquivo(
-        QString("Não foi possível gravar a remessa %1: %2").arg(arquivo_.fileName(), arquivo_.errorString()));
+    arquivo_.Concluir();
 }
 
 } // namespace velvora::boleto

@@ -4,8 +4,9 @@
 
 #include "boleto/cnab/registro.h"
 
+#include "base/arquivos.h"
+
 #include <QDateTime>
-#include <QSaveFile>
 
 namespace velvora::boleto {
 
@@ -29,9 +30,7 @@ public:
     void Concluir();
 
 private:
-    [[noreturn]] void FalhaDeGravacao() const;
-
-    QSaveFile arquivo_;
+    ArquivoEmPartes arquivo_;
     int tamanho_;
     int registros_ = 0;
 };

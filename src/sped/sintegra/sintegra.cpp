@@ -5,7 +5,6 @@
 #include "base/texto.h"
 #include "sped/sintegra/leiautes.h"
 
-#include <QSaveFile>
 #include <map>
 #include <numeric>
 #include <span>
@@ -23,51 +22,6 @@ std::vector<const R*> Ordenados(const std::vector<R>& registros, auto chave)
     std::ranges::stable_sort(ordem, {}, [&](const R* registro) { return std::invoke(chave, *registro); });
     return ordem;
 }
-
-/// The file as it is written: lines go to a temporary file a piece at a time, and it takes the file's name in
-/// Concluir. Until then the old file stays as it was, and the temporary one goes with this object.
-class Saida {
-public:
-    explicit Saida(const QString& caminho) : arquivo_(caminho)
-    {
-        if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            Falhar("criar");
-        pedaco_.reserve(tamanhoDoPedaco + 2 * kLarguraDoRegistro);
-    }
-
-    void Acrescentar(QByteArrayView linha)
-    {
-        pedaco_.append(linha).append("\r\n");
-        if (pedaco_.size() >= tamanhoDoPedaco)
-            Esvaziar();
-    }
-
-    void Concluir()
-    {
-        Esvaziar();
-        if (!arquivo_.commit())
-            Falhar("gravar");
-    }
-
-private:
-    static constexpr qsizetype tamanhoDoPedaco = 64 * 1024;
-
-    void Esvaziar()
-    {
-        if (arquivo_.write(pedaco_) != pedaco_.size())
-            Falhar("gravar");
-        pedaco_.resize(0);
-    }
-
-    [[noreturn]] void Falhar(const char* acao) const
-    {
-        throw ErroDeArquivo(
-            QString("Não foi possível %1 o arquivo \"%2\": %3").arg(acao, arquivo_.fileName(), arquivo_.errorString()));
-    }
-
-    QSaveFile arquivo_;
-    QByteArray pedaco_;
-};
 
 /// The vehicles of each item, in the order given, found with one look-up per item.
 class VeiculosDosItens {
@@ -189,7 +143,7 @@ private:
 /// Forms the lines of one file, hands them to the file as they come and counts them by type.
 class Escritor {
 public:
-    Escritor(const TVEVaSintegra& dados, Saida& saida) : dados_(dados), saida_(saida) {}
+    Escritor(const TVEVaSintegra& dados, ArquivoEmPartes& saida) : dados_(dados), saida_(saida) {}
 
     void EscreverArquivo()
     {
@@ -338,12 +292,13 @@ private:
         if (conferir)
             ExigirLarguraDoRegistro(linha);
         saida_.Acrescentar(bytes);
+        saida_.Acrescentar("\r\n");
         ++totais_[{uchar(bytes[0]), uchar(bytes[1])}];
         ++linhas_;
     }
 
     const TVEVaSintegra& dados_;
-    Saida& saida_;
+    ArquivoEmPartes& saida_;
     LinhaFixa linha_;
     /// By the first two bytes of the lines, in the order of their bytes.
     std::map<std::array<uchar, 2>, int> totais_;
@@ -363,7 +318,7 @@ void TVEVaSintegra::GeraArquivo()
     if (FileName.trimmed().isEmpty())
         throw Erro("Informe um nome de arquivo!");
 
-    Saida saida(FileName);
+    ArquivoEmPartes saida(FileName);
     try {
         Escritor(*this, saida).EscreverArquivo();
     } catch (const ErroDeArquivo&) {
