@@ -12,6 +12,9 @@ bool EstoqueSuficiente(const Contexto& ctx, int produto, double quantidade);
 
 /// Sets the quantity, and answers false when the product has no stock row in the company.
 bool AtualizaEstoque(const Contexto& ctx, int produto, double quantidade);
+/// Refuses a quantity that `AtualizaEstoque` had no row for.
+inline constexpr char semEstoqueNaFilial[] =
+    "O produto não possui estoque nesta filial. Use \"Gerar Dados do Estoque\" no cadastro do produto!";
 /// Sets the quantity, creating the stock row if need be.
 void GravaEstoque(const Contexto& ctx, int produto, double quantidade);
 

@@ -18,9 +18,9 @@ TEST_F(MesFiscal, ReductionsAgreeWithTheirCoupons)
     EXPECT_GT(db.Scalar("select count(*) from registro60m").Int(), 50);
     EXPECT_THAT(Linhas(db, R"(
         select m.id from registro60m m
-        where abs((select sum(totalizador) from registro60a
+        where abs((select coalesce(sum(totalizador), 0) from registro60a
                    where id_reg60m = m.id and aliquota_trib not in ('CANC', 'DESC')) -
-                  (select sum(valor_total) from pedido
+                  (select coalesce(sum(valor_total), 0) from pedido
                    where caixa = m.caixa and coo between m.coo_inicial and m.coo_final and cancelado = 'N')) > 0.001)"),
                 IsEmpty());
     EXPECT_THAT(Linhas(db, "select coo from pedido where coo > 0 group by coo having count(distinct caixa) <> 2"),

@@ -246,8 +246,9 @@ void TFrmCadProdutos::AcertaEstoque()
     const std::optional<double> quantidade = LerDouble(*digitado);
     if (!quantidade)
         throw Erro("Erro ao executar comando!!!");
-    if (*quantidade > 0)
-        AtualizaEstoque(dados_.ctx, produto, *quantidade);
+    // Without the company's stock row the update would touch nothing, and the window would show no sign of it.
+    if (*quantidade > 0 && !AtualizaEstoque(dados_.ctx, produto, *quantidade))
+        throw Recusa(semEstoqueNaFilial);
     produtos_.Dados_Estoque(produto, dados_.ctx.IdEmpresaAtual);
 }
 

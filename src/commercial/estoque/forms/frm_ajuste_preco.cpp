@@ -90,8 +90,9 @@ void TfrmAjustePreco::Salva()
     }
     // Added to the stock as it is now, since a sale may have changed what the window shows.
     const int id = produto["ID"].Int();
-    if (const double entrada = entrada_->Valor().Float(); entrada != 0)
-        AtualizaEstoque(ctx, id, EstoqueEmpresa(ctx, id) + entrada);
+    if (const double entrada = entrada_->Valor().Float();
+        entrada != 0 && !AtualizaEstoque(ctx, id, EstoqueEmpresa(ctx, id) + entrada))
+        throw Recusa(semEstoqueNaFilial);
     transacao.Commit();
     Recomeca();
 }

@@ -143,6 +143,10 @@ TEST_F(JanelasDeProdutos, SatelliteChangesAreSavedAtOnce)
         db.Insert("contato", {{"NOME", nome}, {"TIPO_CONTATO", "F"}});
     AbreCadastro(arroz);
 
+    // Before the company has a stock row, there is nothing for the quantity to go into.
+    operador.Tecla(Qt::CTRL | Qt::ALT | Qt::Key_G);
+    operador.Informa("5");
+    EXPECT_THAT(operador.Ok(), Contem("Gerar Dados do Estoque"));
     operador.Tecla(Qt::CTRL | Qt::ALT | Qt::Key_K);
     for (const char* quantidade : {"8,5", "-1"}) {
         operador.Tecla(Qt::CTRL | Qt::ALT | Qt::Key_G);

@@ -97,6 +97,21 @@ TEST_F(PrecosEVendas, AnAdjustmentRecomputesThePriceOnlyAfterAnEdit)
     EXPECT_EQ(operador.Foco(), "EAN");
 }
 
+TEST_F(PrecosEVendas, AnEntryWithNoStockRowInTheCompanyIsRefusedWithThePrice)
+{
+    const int arroz = Produto("ARROZ");
+    operador.Abre<TfrmAjustePreco>(dados, saida);
+    operador.Preenche("EAN", "1");
+    operador.Tecla(Qt::Key_Return);
+    operador.Preenche("Margem", "50");
+    operador.Preenche("Entrada", "5");
+    operador.Clica("Salvar");
+
+    EXPECT_THAT(operador.Ok(), Contem("Gerar Dados do Estoque"));
+    EXPECT_EQ(Preco(arroz), 20);
+    EXPECT_FALSE(db.Exists("select 1 from estoque"));
+}
+
 TEST_F(PrecosEVendas, TodaysSalesAddUpByCashDesk)
 {
     const int arroz = Produto("ARROZ");
