@@ -37,8 +37,11 @@ void AplicaLargura(QWidget& moldura, QWidget& conteudo, QHBoxLayout& linha, Cont
     if (caixa)
         conteudo.setSizePolicy(natural.conformeConteudo ? QSizePolicy::Preferred : QSizePolicy::Ignored,
                                conteudo.sizePolicy().verticalPolicy());
-    moldura.setSizePolicy(largura.elastica || natural.conformeConteudo ? QSizePolicy::Preferred : QSizePolicy::Fixed,
-                          moldura.sizePolicy().verticalPolicy());
+    // A list that gives way where room is short still grows no wider than its longest choice.
+    const QSizePolicy::Policy politica = largura.elastica           ? QSizePolicy::Preferred
+                                         : natural.conformeConteudo ? QSizePolicy::Maximum
+                                                                    : QSizePolicy::Fixed;
+    moldura.setSizePolicy(politica, moldura.sizePolicy().verticalPolicy());
     if (largura.elastica)
         linha.setStretchFactor(&moldura, largura.letras > 0 ? largura.letras : letrasDeUmPainel);
 }

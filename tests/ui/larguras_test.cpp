@@ -70,6 +70,33 @@ TEST_F(Larguras, WhereRoomCannotBeHadTheStartShowsAndTheWholeIsATipAndTheOpenLis
     ultima.hidePopup();
 }
 
+// A settings page made wide by another: its short lists keep to their choices.
+class JanelaLarga : public TFrmPadrao {
+public:
+    explicit JanelaLarga(Prompts& prompts) : TFrmPadrao(prompts, "Larga")
+    {
+        Painel& pagina = Corpo().Aba("Webservice");
+        pagina.Lista("UF", uf, OpcoesDeUf()).Lista("UF Alternativa", alternativa, OpcoesDeUf());
+        pagina.Marca("Usar a alternativa", usaAlternativa);
+        pagina.Linha().Radio(" Ambiente ", ambiente, PorIndice({"0 - Produção", "1 - Homologação"}), 0);
+        Corpo().Aba("Outra").Lista("Longa", longa_, PorTexto({longa})).Campo("Texto", texto).Estica();
+        Tamanho(900, 200);
+    }
+
+    Controle *uf = nullptr, *alternativa = nullptr, *usaAlternativa = nullptr, *ambiente = nullptr;
+    Controle *longa_ = nullptr, *texto = nullptr;
+};
+
+TEST_F(Larguras, AShortListGrowsNoWiderThanItsChoicesWhereTheRowHasRoomToSpare)
+{
+    const JanelaLarga& janela = operador.Abre<JanelaLarga>(prompts);
+    for (const Controle* lista : {janela.uf, janela.alternativa}) {
+        const auto& caixa = static_cast<const QComboBox&>(lista->Widget());
+        EXPECT_GE(caixa.width(), caixa.fontMetrics().horizontalAdvance("SP"));
+        EXPECT_LE(caixa.width(), caixa.fontMetrics().horizontalAdvance("UF Alternativa") + 20);
+    }
+}
+
 // A state's rates: codes and numbers, and no text long enough to take the spare width alone.
 class JanelaDeAliquotas : public TFrmPadrao {
 public:
