@@ -139,6 +139,12 @@ QString Espalhar(const QStringList& partes, int largura, QChar preenchimento)
     return AjustarDireita(linha, largura, preenchimento);
 }
 
+QString RetornaParteTexto(const QString& texto, QChar separador, int posicao)
+{
+    const QStringList partes = texto.split(separador);
+    return partes.value(posicao - 1, partes.last());
+}
+
 QStringList SepararLinhas(QStringView texto)
 {
     QStringList linhas = texto.toString().replace("\r\n", "\n").replace('\r', '\n').split('\n');

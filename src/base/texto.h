@@ -54,6 +54,9 @@ QString PreencheInterrogacao(const QString& texto, int largura);
 /// One line of exactly `largura` with the parts spread from edge to edge.
 QString Espalhar(const QStringList& partes, int largura, QChar preenchimento = ' ');
 
+/// The field at `posicao`, from 1; the last one when there is no such field.
+QString RetornaParteTexto(const QString& texto, QChar separador, int posicao);
+
 /// Splits at CR LF, LF or CR. A final line break does not start another line.
 QStringList SepararLinhas(QStringView texto);
 /// Wraps at blanks to at most `largura` columns, keeping the text's own line breaks; a longer word is split.

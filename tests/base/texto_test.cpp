@@ -30,6 +30,12 @@ TEST(Texto, IsCleanedAndWrapped)
               QStringList({"um dois", "tres", "", "inconst", "itucion", "al"}));
 }
 
+TEST(RetornaParteTexto, FallsBackOnTheLastField)
+{
+    for (const auto& [posicao, parte] : {std::pair{1, "A"}, {2, "B"}, {5, "C"}, {0, "C"}})
+        EXPECT_EQ(RetornaParteTexto("A|B|C", '|', posicao), parte);
+}
+
 TEST(PaginaDeCodigo, AgreesWithIconvAndMarksWhatIsMissing)
 {
     QByteArray altos;
