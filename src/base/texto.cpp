@@ -71,6 +71,11 @@ QString EntreAspas(QString texto)
     return '"' + texto.replace('"', "\"\"") + '"';
 }
 
+QString CampoDeLista(QString texto)
+{
+    return texto.replace('|', ' ').replace('\r', ' ').replace('\n', ' ');
+}
+
 QString RetiraAtalho(QString legenda)
 {
     return legenda.remove('&');

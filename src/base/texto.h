@@ -28,6 +28,9 @@ QString Aparar(QStringView texto);
 QString ControlesParaEspacos(QString texto);
 /// A field of a quoted text file: in double quotes, with the quotes inside it doubled.
 QString EntreAspas(QString texto);
+/// A field of a line whose fields are separated by "|": the separators and line breaks in it become blanks, so that
+/// it can neither shift the other fields nor start a false line.
+QString CampoDeLista(QString texto);
 /// A menu caption without its "&" marks.
 QString RetiraAtalho(QString legenda);
 /// Escapes & < > " and ', for element content and attribute values alike.
