@@ -12,4 +12,8 @@ QByteArray Resumo(const char* algoritmo, QByteArrayView dados);
 /// The digest in upper-case hexadecimal.
 QString ResumoHex(const char* algoritmo, QByteArrayView dados);
 
+/// Upper-case hexadecimal. Each character outside ASCII counts as "?".
+QString MD5Texto(const QString& texto);
+QString MD5Arquivo(const QString& caminho);
+
 } // namespace velvora
