@@ -108,6 +108,19 @@ QString JuntarCaminho(const QString& pasta, const QString& nome)
     return pasta.isEmpty() ? nome : QDir(pasta).filePath(nome);
 }
 
+bool TerminaEmSeparador(const QString& caminho)
+{
+    return caminho.endsWith('/') || caminho.endsWith('\\');
+}
+
+QString SemSeparadorFinal(const QString& caminho)
+{
+    QString pasta = caminho.trimmed();
+    while (pasta.size() > 1 && TerminaEmSeparador(pasta))
+        pasta.chop(1);
+    return pasta;
+}
+
 QString ProcurarArquivo(const QString& pasta, const QString& nome)
 {
     const QDir onde(pasta);

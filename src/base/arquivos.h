@@ -51,6 +51,10 @@ QString CriarPasta(const QString& caminho);
 
 /// `nome` inside `pasta`; `nome` alone when the folder is empty or the name is absolute.
 QString JuntarCaminho(const QString& pasta, const QString& nome);
+/// Whether the path ends in "/" or "\\", so that it names a folder and no file.
+bool TerminaEmSeparador(const QString& caminho);
+/// Trimmed, and without the separators at its end; a root keeps its one.
+QString SemSeparadorFinal(const QString& caminho);
 /// The path of `nome` in `pasta`, matched without regard to case; empty when there is none.
 QString ProcurarArquivo(const QString& pasta, const QString& nome);
 /// A text from outside as one file or folder name: separators, control characters and a name of dots alone

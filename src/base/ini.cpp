@@ -1,10 +1,10 @@
 #include "base/ini.h"
 
 #include "base/numeros.h"
+#include "base/primeiro.h"
 #include "base/texto.h"
 
 #include <QFile>
-#include <algorithm>
 
 namespace velvora {
 namespace {
@@ -16,8 +16,7 @@ auto Chamado(const QString& nome)
 
 auto* Achar(auto& itens, const QString& nome)
 {
-    const auto item = std::ranges::find_if(itens, Chamado(nome));
-    return item == itens.end() ? nullptr : &*item;
+    return Primeiro(itens, Chamado(nome));
 }
 
 QStringList Nomes(const auto& itens)

@@ -3,7 +3,6 @@
 #include "base/erro.h"
 #include "base/texto.h"
 
-#include <QStringList>
 #include <cmath>
 
 namespace velvora {
@@ -195,8 +194,7 @@ bool EhNumero(QStringView texto)
 
 int RetornaPrazoParcela(int parcela, const QString& prazos)
 {
-    const QStringList partes = prazos.split('/');
-    return int(ParaInteiro(partes.value(parcela - 1, partes.last())));
+    return int(ParaInteiro(RetornaParteTexto(prazos, '/', parcela)));
 }
 
 } // namespace velvora

@@ -1,5 +1,6 @@
 #include "base/resumo.h"
 
+#include "base/arquivos.h"
 #include "base/erro.h"
 
 #include <openssl/err.h>
@@ -21,6 +22,20 @@ QByteArray Resumo(const char* algoritmo, QByteArrayView dados)
 QString ResumoHex(const char* algoritmo, QByteArrayView dados)
 {
     return QString::fromLatin1(Resumo(algoritmo, dados).toHex().toUpper());
+}
+
+QString MD5Texto(const QString& texto)
+{
+    QByteArray bytes;
+    bytes.reserve(texto.size());
+    for (const QChar c : texto)
+        bytes += c.unicode() < 128 ? c.toLatin1() : '?';
+    return ResumoHex("MD5", bytes);
+}
+
+QString MD5Arquivo(const QString& caminho)
+{
+    return ResumoHex("MD5", LerArquivo(caminho));
 }
 
 } // namespace velvora

@@ -71,6 +71,11 @@ QString EntreAspas(QString texto)
     return '"' + texto.replace('"', "\"\"") + '"';
 }
 
+QString CampoDeLista(QString texto)
+{
+    return texto.replace('|', ' ').replace('\r', ' ').replace('\n', ' ');
+}
+
 QString RetiraAtalho(QString legenda)
 {
     return legenda.remove('&');
@@ -137,6 +142,12 @@ QString Espalhar(const QStringList& partes, int largura, QChar preenchimento)
         linha += QString(vao, preenchimento) + partes[i];
     }
     return AjustarDireita(linha, largura, preenchimento);
+}
+
+QString RetornaParteTexto(const QString& texto, QChar separador, int posicao)
+{
+    const QStringList partes = texto.split(separador);
+    return partes.value(posicao - 1, partes.last());
 }
 
 QStringList SepararLinhas(QStringView texto)

@@ -28,6 +28,9 @@ QString Aparar(QStringView texto);
 QString ControlesParaEspacos(QString texto);
 /// A field of a quoted text file: in double quotes, with the quotes inside it doubled.
 QString EntreAspas(QString texto);
+/// A field of a line whose fields are separated by "|": the separators and line breaks in it become blanks, so that
+/// it can neither shift the other fields nor start a false line.
+QString CampoDeLista(QString texto);
 /// A menu caption without its "&" marks.
 QString RetiraAtalho(QString legenda);
 /// Escapes & < > " and ', for element content and attribute values alike.
@@ -53,6 +56,9 @@ QString AjustarZeros(qint64 numero, int largura);
 QString PreencheInterrogacao(const QString& texto, int largura);
 /// One line of exactly `largura` with the parts spread from edge to edge.
 QString Espalhar(const QStringList& partes, int largura, QChar preenchimento = ' ');
+
+/// The field at `posicao`, from 1; the last one when there is no such field.
+QString RetornaParteTexto(const QString& texto, QChar separador, int posicao);
 
 /// Splits at CR LF, LF or CR. A final line break does not start another line.
 QStringList SepararLinhas(QStringView texto);

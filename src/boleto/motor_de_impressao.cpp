@@ -6,15 +6,6 @@
 #include <QCoreApplication>
 
 namespace velvora::boleto {
-namespace {
-
-bool TerminaEmPasta(const QString& caminho)
-{
-    return caminho.endsWith('/') || caminho.endsWith('\\');
-}
-
-} // namespace
-
 TVEVaBoletoFCClass::~TVEVaBoletoFCClass()
 {
     if (boleto_)
@@ -23,9 +14,7 @@ TVEVaBoletoFCClass::~TVEVaBoletoFCClass()
 
 void TVEVaBoletoFCClass::SetDirLogo(const QString& pasta)
 {
-    dirLogo_ = pasta.trimmed();
-    while (TerminaEmPasta(dirLogo_))
-        dirLogo_.chop(1);
+    dirLogo_ = SemSeparadorFinal(pasta);
 }
 
 QString TVEVaBoletoFCClass::DirLogo() const
@@ -41,7 +30,7 @@ QString TVEVaBoletoFCClass::ArquivoLogo() const
 QString TVEVaBoletoFCClass::ArquivoDeSaida(TVEVaBoletoFCFiltro filtro) const
 {
     QString nome = NomeArquivo.trimmed();
-    if (nome.isEmpty() || TerminaEmPasta(nome))
+    if (nome.isEmpty() || TerminaEmSeparador(nome))
         nome += filtro == fiHTML ? "boleto.html" : "boleto.pdf";
     return nome.contains('/') ? nome : JuntarCaminho(QCoreApplication::applicationDirPath(), nome);
 }

@@ -1,6 +1,5 @@
 #include "data/digest.h"
 
-#include "base/arquivos.h"
 #include "base/resumo.h"
 #include "base/texto.h"
 #include "data/connection.h"
@@ -58,20 +57,6 @@ void RenewDigest(Connection& db, const QString& tableName, const Params& where)
         const Sql update = table.UpdateSql(table.KeyOf(row), {{digestColumn, MD5Registro(row)}});
         db.Execute(update.text, update.params);
     }
-}
-
-QString MD5Texto(const QString& texto)
-{
-    QByteArray bytes;
-    bytes.reserve(texto.size());
-    for (const QChar c : texto)
-        bytes += c.unicode() < 128 ? c.toLatin1() : '?';
-    return ResumoHex("MD5", bytes);
-}
-
-QString MD5Arquivo(const QString& caminho)
-{
-    return ResumoHex("MD5", LerArquivo(caminho));
 }
 
 } // namespace velvora

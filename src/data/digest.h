@@ -20,8 +20,4 @@ bool DigestMatches(const Row& row);
 // Stores the true digest of the rows whose columns equal `where`. For use after changing them through Execute.
 void RenewDigest(Connection& db, const QString& table, const Params& where);
 
-// Upper-case hexadecimal. Each character outside ASCII counts as "?".
-QString MD5Texto(const QString& texto);
-QString MD5Arquivo(const QString& caminho);
-
 } // namespace velvora

@@ -4,16 +4,9 @@
 #include "base/texto.h"
 #include "dfe/soap.h"
 #include "dfe/versao.h"
+#include "dfe/xml/texto_xml.h"
 
 namespace velvora::dfe {
-namespace {
-
-QByteArray Elemento(const QByteArray& nome, const QByteArray& conteudo, const QByteArray& atributos = {})
-{
-    return '<' + (nome + ' ' + atributos).trimmed() + '>' + conteudo + "</" + nome + '>';
-}
-
-} // namespace
 
 TDFeWebService::TDFeWebService(TVEVaDFe& dono, const DescricaoDoServico& descricao)
     : DFeOwner(dono), Descricao(descricao),

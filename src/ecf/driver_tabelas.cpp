@@ -1,5 +1,6 @@
 // A driver's tables: loading on first use, and the searches.
 #include "base/numeros.h"
+#include "base/primeiro.h"
 #include "ecf/ecf.h"
 
 namespace velvora::ecf {
@@ -19,12 +20,6 @@ constexpr TotalizadorFixo totalizadoresFixos[] = {
     {"IS1", Tributo::ISSQN, Totalizador::TotalIsencaoISSQN},
     {"NS1", Tributo::ISSQN, Totalizador::TotalNaoTributadoISSQN},
 };
-
-auto* Primeiro(auto& lista, const auto& serve)
-{
-    const auto entrada = std::ranges::find_if(lista, serve);
-    return entrada == lista.end() ? nullptr : &*entrada;
-}
 
 auto* PorIndice(auto& lista, const QString& indice, Qt::CaseSensitivity caixa = Qt::CaseSensitive)
 {

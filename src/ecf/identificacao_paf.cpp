@@ -94,18 +94,4 @@ void TVEVaAACECF::SetLinhaDados(const QString& linha)
              momento.date() == DiaZero() ? QDateTime() : momento, int(LerInteiro(campos.value(4)).value_or(0))};
 }
 
-void TVEVaECFDAVs::Ordenar()
-{
-    std::ranges::stable_sort(
-        *this, {}, [](const TVEVaECFDAV& dav) { return std::pair(dav.DtEmissao.date(), dav.Numero.trimmed()); });
-}
-
-Currency TVEVaECFDAVs::ValorTotalAcumulado() const
-{
-    Currency soma;
-    for (const TVEVaECFDAV& dav : *this)
-        soma += dav.Valor;
-    return soma;
-}
-
 } // namespace velvora::ecf

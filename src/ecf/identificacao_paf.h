@@ -85,19 +85,4 @@ struct TVEVaAAC {
     TVEVaECFIdentificacaoPAF IdentPAF;
 };
 
-/// A pre-sale document.
-struct TVEVaECFDAV {
-    QString Titulo;
-    Currency Valor;
-    int COO_Cupom = 0, COO_Dav = 0;
-    QString Numero;
-    QDateTime DtEmissao;
-};
-
-struct TVEVaECFDAVs : std::vector<TVEVaECFDAV> {
-    /// By day, then by the number as a text.
-    void Ordenar();
-    Currency ValorTotalAcumulado() const;
-};
-
 } // namespace velvora::ecf

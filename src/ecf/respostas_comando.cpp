@@ -2,6 +2,7 @@
 
 #include "base/arquivos.h"
 #include "base/numeros.h"
+#include "base/primeiro.h"
 #include "ecf/erros.h"
 
 namespace velvora::ecf {
@@ -9,10 +10,9 @@ namespace {
 
 auto* Achar(auto& campos, const QString& nome)
 {
-    const auto campo = std::ranges::find_if(campos, [&](const CampoDeResposta& candidato) {
+    return Primeiro(campos, [&](const CampoDeResposta& candidato) {
         return candidato.Nome.compare(nome, Qt::CaseInsensitive) == 0;
     });
-    return campo == campos.end() ? nullptr : &*campo;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "shell/tabelas_fiscais.h"
 
-#include "data/digest.h"
 #include "data/transaction.h"
 
 namespace velvora {
@@ -17,30 +16,6 @@ Sql DoCaixa(Sql sql, const QString& caixa)
     if (!caixa.isEmpty())
         sql.Add("and caixa = :caixa", {{"caixa", caixa}});
     return sql.Add("order by id");
-}
-
-Sql ConsultaDoRegistro(RegistroFiscal tipo, int id, int idFilho)
-{
-    const auto linha = [&](const char* tabela) {
-        return Sql(QString("select * from %1 where id = :id").arg(tabela), {{"id", id}});
-    };
-    const auto filho = [&](const char* tabela, const char* colunaDoDono) {
-        return Sql(QString("select * from %1 where id = :id and %2 = :dono").arg(tabela, colunaDoDono),
-                   {{"id", idFilho}, {"dono", id}});
-    };
-    switch (tipo) {
-    case RegistroFiscal::Pedido: return linha("pedido");
-    case RegistroFiscal::ItemDoPedido: return filho("pedido_itens", "idpedido");
-    case RegistroFiscal::Produto: return linha("produtos");
-    case RegistroFiscal::DadosTecnicos: return Sql("select * from dados_tecnicos order by id");
-    case RegistroFiscal::Reducao: return linha("registro60m");
-    case RegistroFiscal::TotalizadorDaReducao: return filho("registro60a", "id_reg60m");
-    case RegistroFiscal::DocumentoEcf: return linha("controledocecf");
-    case RegistroFiscal::PagamentoDoPedido: return filho("pedido_formapag", "idpedido");
-    case RegistroFiscal::Abastecimento: return linha("abastecimentos");
-    case RegistroFiscal::MovimentoA2: return linha("paf_registro_a2");
-    }
-    Q_UNREACHABLE();
 }
 
 } // namespace
@@ -145,11 +120,6 @@ void TabelasFiscais::NovoDocumento()
                         {"GRG", paf.gGRG},
                         {"CDC", paf.gCDC},
                         {"CAIXA", paf.gCaixa}});
-}
-
-bool VerificaMD5Registro(Connection& db, RegistroFiscal tipo, int id, int idFilho)
-{
-    return DigestMatches(db.Select(ConsultaDoRegistro(tipo, id, idFilho)).First());
 }
 
 void GravaRegistroA2(Connection& db, QDate dia, const QString& meioDePagamento, DocumentoDaVenda tipo, Currency valor)

@@ -1,5 +1,5 @@
-// The tables that the PAF-ECF rules ask a store to keep beside its fiscal printer's memory, and the check that
-// tells whether a fiscal row was changed outside the program. Every row posted here is stamped with its digest.
+// The tables that the PAF-ECF rules ask a store to keep beside its fiscal printer's memory. Every row posted here is
+// stamped with its digest; shell/registro_fiscal.h tells whether one was changed outside the program since.
 #pragma once
 
 #include "data/client_dataset.h"
@@ -37,24 +37,6 @@ private:
 
     Contexto& ctx_;
 };
-
-enum class RegistroFiscal {
-    Pedido,
-    ItemDoPedido,
-    Produto,
-    DadosTecnicos,
-    Reducao,
-    TotalizadorDaReducao,
-    DocumentoEcf,
-    PagamentoDoPedido,
-    Abastecimento,
-    MovimentoA2,
-};
-
-/// Whether the stored row still matches its digest; false when there is no such row. An item, a totalizer and a
-/// payment are named by their owner's `id` and their own `idFilho`; the technical data needs neither.
-/// A row already read with all its columns is checked more cheaply by DigestMatches (data/digest.h).
-bool VerificaMD5Registro(Connection& db, RegistroFiscal tipo, int id = 0, int idFilho = 0);
 
 /// paf_registro_a2.COD_TIPO: what documents the sales.
 enum class DocumentoDaVenda { CupomFiscal = 1, ComprovanteNaoFiscal, NotaFiscal };

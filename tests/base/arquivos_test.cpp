@@ -50,6 +50,14 @@ TEST(Arquivos, AnOutsideNameCannotChooseAFolder)
     EXPECT_EQ(NomeSeguro(".."), "__");
 }
 
+TEST(Arquivos, AFolderLosesItsFinalSeparatorsButARootKeepsIt)
+{
+    EXPECT_EQ(SemSeparadorFinal(" RFD/\\/ "), "RFD");
+    EXPECT_EQ(SemSeparadorFinal("/"), "/");
+    EXPECT_TRUE(TerminaEmSeparador("C:\\"));
+    EXPECT_FALSE(TerminaEmSeparador("boleto.pdf"));
+}
+
 TEST(Ini, KeepsOrderCommentsAndValuesAsTheyStand)
 {
     Ini ini = Ini::DeTexto(u"; nota\n[Dados]\nZ = a,b=c\nPath=C:\\x\n[Outra]\nn=x");

@@ -25,9 +25,16 @@ TEST(Texto, IsCleanedAndWrapped)
     EXPECT_EQ(SomenteNumeros(u"-1.2a٣3"), "123");
     EXPECT_EQ(TirarAcentos(u"Ação nº1 ÜÊ"), "Acao nº1 UE");
     EXPECT_EQ(EscaparXml(u"<a b='c'>&\""), "&lt;a b=&#39;c&#39;&gt;&amp;&quot;");
+    EXPECT_EQ(CampoDeLista("a|b\r\nc"), "a b  c");
     EXPECT_EQ(Embaralha(Embaralha(u"senha ç", 0x5A), 0x5A), "senha ç");
     EXPECT_EQ(QuebrarLinhas(u"um dois tres\r\n\ninconstitucional\n", 7),
               QStringList({"um dois", "tres", "", "inconst", "itucion", "al"}));
+}
+
+TEST(RetornaParteTexto, FallsBackOnTheLastField)
+{
+    for (const auto& [posicao, parte] : {std::pair{1, "A"}, {2, "B"}, {5, "C"}, {0, "C"}})
+        EXPECT_EQ(RetornaParteTexto("A|B|C", '|', posicao), parte);
 }
 
 TEST(PaginaDeCodigo, AgreesWithIconvAndMarksWhatIsMissing)

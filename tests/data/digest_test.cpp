@@ -1,6 +1,7 @@
 #include "data/digest.h"
 
 #include "base/arquivos.h"
+#include "base/resumo.h"
 #include "data/linhas_ead.h"
 #include "support/database/instalacao_de_teste.h"
 

@@ -1,3 +1,4 @@
+#include "ecf/davs.h"
 #include "ecf/identificacao_paf.h"
 #include "ecf/kit/registradores.h"
 #include "ecf/kit/resposta.h"

@@ -1,11 +1,11 @@
 #include "base/datas.h"
+#include "shell/registro_fiscal.h"
 #include "shell/rotinas/comissao.h"
 #include "shell/rotinas/documentos.h"
 #include "shell/rotinas/estoque.h"
 #include "shell/rotinas/expediente.h"
 #include "shell/rotinas/posto.h"
 #include "shell/rotinas/precos.h"
-#include "shell/tabelas_fiscais.h"
 #include "support/database/instalacao_de_teste.h"
 
 namespace velvora::test {

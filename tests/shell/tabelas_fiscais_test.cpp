@@ -1,4 +1,6 @@
 #include "shell/tabelas_fiscais.h"
+
+#include "shell/registro_fiscal.h"
 #include "support/database/instalacao_de_teste.h"
 
 namespace velvora::test {

@@ -39,12 +39,6 @@ bool VerificaDadosProduto(Contexto& ctx, const Row& produto)
     return faltas.isEmpty();
 }
 
-QString RetornaParteTexto(const QString& texto, QChar separador, int posicao)
-{
-    const QStringList partes = texto.split(separador);
-    return partes.value(posicao - 1, partes.last());
-}
-
 void Grava_EstoqueDia(Contexto& ctx, int idProduto)
 {
     ctx.db.Execute(

@@ -13,9 +13,6 @@ int LocalizaIDMesa(Contexto& ctx, const QString& numeroDaMesa);
 // Whether a row of `produtos` can be sold; the user is told of everything that it lacks. True for no row.
 bool VerificaDadosProduto(Contexto& ctx, const Row& produto);
 
-// The field at `posicao`, from 1; the last one when there is no such field.
-QString RetornaParteTexto(const QString& texto, QChar separador, int posicao);
-
 // Freezes the current company's stock of a product as its stock of the day.
 void Grava_EstoqueDia(Contexto& ctx, int idProduto);
 // Does so for every stock-controlled product but the fuels, and for their components, and stamps the technical data

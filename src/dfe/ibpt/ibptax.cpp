@@ -5,6 +5,7 @@
 #include "base/datas.h"
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
+#include "base/primeiro.h"
 #include "base/texto.h"
 #include "dfe/net/http.h"
 
@@ -67,12 +68,6 @@ bool Iguais(const QString& um, const QString& outro)
 bool TemCodigo(const TVEVaIBPTaxRegistro& item, const QString& codigo, bool buscaParcial)
 {
     return buscaParcial ? item.NCM.contains(codigo.trimmed()) : Iguais(item.NCM, codigo);
-}
-
-const TVEVaIBPTaxRegistro* Primeiro(const std::vector<TVEVaIBPTaxRegistro>& itens, auto serve)
-{
-    const auto item = std::ranges::find_if(itens, serve);
-    return item == itens.end() ? nullptr : &*item;
 }
 
 } // namespace

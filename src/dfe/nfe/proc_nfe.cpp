@@ -5,6 +5,7 @@
 #include "dfe/validadores.h"
 #include "dfe/xml/documento_xml.h"
 #include "dfe/xml/gerador.h"
+#include "dfe/xml/texto_xml.h"
 
 #include <QFile>
 
@@ -12,11 +13,6 @@ namespace velvora::nfe {
 namespace {
 
 constexpr const char* kSemArquivo = "Arquivo não encontrado";
-
-QByteArray Elemento(const QByteArray& tag, const QByteArray& conteudo)
-{
-    return '<' + tag + '>' + conteudo + "</" + tag + '>';
-}
 
 QByteArray ElementoDeTexto(const QByteArray& tag, const QString& texto)
 {

@@ -14,19 +14,6 @@ constexpr Codificado<TVEVaSATModelo> kModelos[] = {{satNenhum, "Não Definido"},
                                                    {satDinamico_cdecl, "Emulador_SAT_Dinamico_cdecl"},
                                                    {satDinamico_stdcall, "Emulador_SAT_Dinamico"}};
 
-bool TerminaEmSeparador(const QString& caminho)
-{
-    return caminho.endsWith('/') || caminho.endsWith('\\');
-}
-
-QString SemSeparadorFinal(const QString& caminho)
-{
-    QString pasta = caminho.trimmed();
-    while (pasta.size() > 1 && TerminaEmSeparador(pasta))
-        pasta.chop(1);
-    return pasta;
-}
-
 } // namespace
 
 TVEVaSAT::~TVEVaSAT()

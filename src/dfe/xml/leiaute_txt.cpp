@@ -1,5 +1,7 @@
 #include "dfe/xml/leiaute_txt.h"
 
+#include "base/texto.h"
+
 #include <algorithm>
 
 namespace velvora::dfe {
@@ -13,12 +15,6 @@ QString NomeDoRegistro(QString nome)
     if (nome.size() >= 3 && nome != "NOTA FISCAL")
         nome.back() = nome.back().toLower();
     return nome;
-}
-
-/// A separator or a line break in a value would shift the fields or start a false record.
-QString SemSeparadores(QString valor)
-{
-    return valor.replace('|', ' ').replace('\r', ' ').replace('\n', ' ');
 }
 
 } // namespace
@@ -62,7 +58,7 @@ void LeiauteTxt::Preencher(const QString& id, const QString& tag, const QString&
             return campo.aberto && campo.texto.compare(tag, Qt::CaseInsensitive) == 0;
         });
         if (lugar != registro.campos.end()) {
-            *lugar = {SemSeparadores(valor), false};
+            *lugar = {CampoDeLista(valor), false};
             registro.usado = true;
         }
     }

@@ -101,6 +101,11 @@ QByteArray ComDeclaracaoUtf8(const QByteArray& xml)
     return kDeclaracaoUtf8 + texto.mid(declaracao);
 }
 
+QByteArray Elemento(const QByteArray& nome, const QByteArray& conteudo, const QByteArray& atributos)
+{
+    return '<' + (nome + ' ' + atributos).trimmed() + '>' + conteudo + "</" + nome + '>';
+}
+
 QByteArray RetornarConteudoEntre(const QByteArray& texto, QByteArrayView inicio, QByteArrayView fim)
 {
     const qsizetype marca = texto.indexOf(inicio);

@@ -28,6 +28,8 @@ QByteArray RetirarDeclaracao(const QByteArray& xml);
 /// In UTF-8 (from Windows-1252 when it is not valid as such) under a declaration that says so. Nothing else changes.
 QByteArray ComDeclaracaoUtf8(const QByteArray& xml);
 
+/// `<nome atributos>conteudo</nome>`, with the content as it is given: escaped, or a document of its own.
+QByteArray Elemento(const QByteArray& nome, const QByteArray& conteudo, const QByteArray& atributos = {});
 /// Between the first `inicio` and the next `fim`; empty when either is missing.
 QByteArray RetornarConteudoEntre(const QByteArray& texto, QByteArrayView inicio, QByteArrayView fim);
 

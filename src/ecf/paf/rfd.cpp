@@ -1,6 +1,7 @@
 // The RFD writer's folders, control file, activation and change of day.
 #include "ecf/paf/rfd.h"
 
+#include "base/arquivos.h"
 #include "base/datas.h"
 #include "base/ini.h"
 #include "ecf/ecf.h"
@@ -88,9 +89,7 @@ QString TVEVaRFD::DirRFD() const
 
 void TVEVaRFD::SetDirRFD(const QString& pasta)
 {
-    QString nova = pasta.trimmed();
-    while (nova.size() > 1 && (nova.endsWith('/') || nova.endsWith('\\')))
-        nova.chop(1);
+    const QString nova = SemSeparadorFinal(pasta);
     if (nova != dirRFD_ && ativo_)
         throw Erro("DirRFD não pode ser modificado com o VEVaRFD Ativo");
     dirRFD_ = nova;

@@ -1,7 +1,5 @@
 #include "fiscal/efd/dm_sped.h"
 
-#include "base/documentos/formatar.h"
-#include "base/documentos/validador.h"
 #include "base/ini_de_ajustes.h"
 #include "base/texto.h"
 #include "fiscal/efd/movimento.h"
@@ -108,11 +106,6 @@ Query Dados_Fornecedores(Connection& db, int empresa, const Periodo& periodo)
                         NoPeriodo("d.data_emissao") +
                         " and coalesce(d.status_nfe, '100') = '100' and d.nota is not null",
                     empresa, periodo);
-}
-
-bool Inscricao(const QString& inscricao, const QString& uf)
-{
-    return ValidarIE(FormatarIE(inscricao, uf), uf).isEmpty();
 }
 
 } // namespace velvora::fiscal

@@ -29,7 +29,5 @@ Row Dados_Contador(Connection& db, int contador);
 /// The contacts of the period's authorised sales, and of its purchases by their date of issue.
 Query Dados_Clientes(Connection& db, int empresa, const Periodo& periodo);
 Query Dados_Fornecedores(Connection& db, int empresa, const Periodo& periodo);
-/// Whether a state registration, punctuated or not, is valid in that state.
-bool Inscricao(const QString& inscricao, const QString& uf);
 
 } // namespace velvora::fiscal

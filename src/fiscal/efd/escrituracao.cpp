@@ -42,6 +42,20 @@ QString Escrituracao::Destino() const
     return JuntarCaminho(ajustes.sPATH.trimmed(), opcoes.arquivo.isEmpty() ? padrao : opcoes.arquivo);
 }
 
+void Escrituracao::PercorreNotas(const std::function<void(const Documento&)>& nota) const
+{
+    if (opcoes.notasDeEntrada) {
+        Percorre("Registros de Entrada", compras, [&](const Documento& compra) {
+            if (compra.NotaDeMercadoria() && compra.Regular())
+                nota(compra);
+        });
+    }
+    Percorre("Registros de Saidas", pedidos, [&](const Documento& pedido) {
+        if (pedido.NotaDeMercadoria() && pedido.Autorizado())
+            nota(pedido);
+    });
+}
+
 QString Escrituracao::Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>& blocos) const
 {
     const qint64 passos = std::ssize(blocos) + 1;

@@ -36,6 +36,10 @@ public:
         }
     }
 
+    /// The notes of goods that both files write, each given to `nota`: the regular purchases, when they are asked
+    /// for, then the authorised sales.
+    void PercorreNotas(const std::function<void(const Documento&)>& nota) const;
+
     Connection& db;
     const Relogio& relogio;
     const AjustesSPED& ajustes;

@@ -1,5 +1,6 @@
 #include "app/configuracoes/frm_configuracoes.h"
 #include "commercial/dm_vidu_dad.h"
+#include "shell/registro_fiscal.h"
 #include "shell/tabelas_fiscais.h"
 #include "support/ui/teste_de_janela.h"
 

@@ -79,11 +79,5 @@ TEST_F(PontosDeVendaTest, TheDaysStockCoversControlledProductsAndTheirComponents
     EXPECT_TRUE(DigestMatches(tecnicos));
 }
 
-TEST(RetornaParteTexto, FallsBackOnTheLastField)
-{
-    for (const auto& [posicao, parte] : {std::pair{1, "A"}, {2, "B"}, {5, "C"}, {0, "C"}})
-        EXPECT_EQ(RetornaParteTexto("A|B|C", '|', posicao), parte);
-}
-
 } // namespace
 } // namespace velvora::test

@@ -1,6 +1,7 @@
 #include "base/arquivos.h"
 #include "ecf/ecf.h"
-#include "fiscal/relatorios/arquivos.h"
+#include "fiscal/relatorios/encerrantes.h"
+#include "fiscal/relatorios/estoque_composto.h"
 #include "fiscal/relatorios/fechamento_de_caixa.h"
 #include "fiscal/relatorios/gerenciais.h"
 #include "sample_db/amostra.h"

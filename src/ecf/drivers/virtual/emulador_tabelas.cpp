@@ -1,7 +1,6 @@
 // The emulated printer's tables. Loading any of them reads the whole memory again.
 #include "base/texto.h"
 #include "ecf/drivers/virtual/emulador.h"
-#include "ecf/drivers/virtual/memoria_ini.h"
 
 namespace velvora::ecf {
 namespace {

@@ -170,11 +170,6 @@ Entrada DeLinha(const QString& linha, int posicao)
 
 } // namespace
 
-QString CampoDeLista(QString texto)
-{
-    return texto.replace('|', ' ').replace('\r', ' ').replace('\n', ' ');
-}
-
 QStringList ClasstoINI(const MemoriaDoEmulador& memoria)
 {
     Ini ini;

@@ -13,7 +13,4 @@ QStringList ClasstoINI(const MemoriaDoEmulador& memoria);
 /// entry, and a field that should be a number and is not raises ErroDeConversao.
 MemoriaDoEmulador INItoClass(const QStringList& conteudo, MemoriaDoEmulador atual);
 
-/// The text as a list's line can hold it: "|" and line breaks become blanks.
-QString CampoDeLista(QString texto);
-
 } // namespace velvora::ecf

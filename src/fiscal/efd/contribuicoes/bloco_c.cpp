@@ -31,16 +31,7 @@ void TSPED_PC::DadosBlocoPC_C()
     estabelecimento.CNPJ = cnpj_;
     estabelecimento.IND_ESCRI = TVEVaIndEscrituracao::IndEscriConsolidado;
 
-    if (escrituracao_.opcoes.notasDeEntrada) {
-        escrituracao_.Percorre("Registros de Entrada", escrituracao_.compras, [this](const Documento& compra) {
-            if (compra.NotaDeMercadoria() && compra.Regular())
-                Nota(compra);
-        });
-    }
-    escrituracao_.Percorre("Registros de Saidas", escrituracao_.pedidos, [this](const Documento& pedido) {
-        if (pedido.NotaDeMercadoria() && pedido.Autorizado())
-            Nota(pedido);
-    });
+    escrituracao_.PercorreNotas([this](const Documento& nota) { Nota(nota); });
 
     ConsolidaSaidas();
     if (escrituracao_.opcoes.notasDeEntrada)

@@ -29,16 +29,7 @@ void TSPED_EFD::DadosBloco_C()
          escrituracao_.db.Select("select id_produto, tanque_numero from tanques_abastec order by id desc"))
         tanqueDoProduto_[tanque["ID_PRODUTO"].Int()] = tanque["TANQUE_NUMERO"].Text();
 
-    if (escrituracao_.opcoes.notasDeEntrada) {
-        escrituracao_.Percorre("Registros de Entrada", escrituracao_.compras, [this](const Documento& compra) {
-            if (compra.NotaDeMercadoria() && compra.Regular())
-                Nota(compra);
-        });
-    }
-    escrituracao_.Percorre("Registros de Saidas", escrituracao_.pedidos, [this](const Documento& pedido) {
-        if (pedido.NotaDeMercadoria() && pedido.Autorizado())
-            Nota(pedido);
-    });
+    escrituracao_.PercorreNotas([this](const Documento& nota) { Nota(nota); });
 
     if (perfil_ == TVEVaIndPerfil::pfPerfilA) {
         NotasDeConsumidor();

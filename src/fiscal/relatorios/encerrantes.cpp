@@ -1,10 +1,9 @@
-#include "fiscal/relatorios/arquivos.h"
+#include "fiscal/relatorios/encerrantes.h"
 
 #include "base/arquivos.h"
 #include "base/datas.h"
-#include "base/numeros.h"
-#include "base/pagina_de_codigo.h"
 #include "base/texto.h"
+#include "shell/contexto.h"
 #include "shell/rotinas/posto.h"
 #include "sped/linha_fixa.h"
 
@@ -13,13 +12,6 @@ namespace {
 
 constexpr int casasDaQuantidade = 3;
 
-constexpr char sqlCompostos[] = "select id, descricao, unidade from produtos p "
-                                "where exists (select 1 from produto_composto c where c.id = p.id) order by id";
-
-constexpr char sqlComponentes[] = "select c.id_produto, c.descricao, c.unidade, c.quantidade, e.quantidade estoque "
-                                  "from produto_composto c join estoque e on e.idproduto = c.id_produto "
-                                  "where c.id = :id and e.idempresa = :empresa order by c.id_produto";
-
 constexpr char sqlAbastecimentos[] = "select a.*, t.tanque_numero, bo.bomba_numero from abastecimentos a "
                                      "join bicos_abastec bi on bi.bico_concentrador = a.num_bico "
                                      "join tanques_abastec t on t.id = bi.id_tanque "
@@ -27,11 +19,6 @@ constexpr char sqlAbastecimentos[] = "select a.*, t.tanque_numero, bo.bomba_nume
                                      "where a.data >= :inicio and a.data < :depois order by a.id";
 
 constexpr char fimDeLinha[] = "\r\n";
-
-QByteArray EntreBarras(const QStringList& campos)
-{
-    return Codificar("|" + ControlesParaEspacos(campos.join('|')) + "|") + fimDeLinha;
-}
 
 QString Momento(const Value& data, const Value& hora)
 {
@@ -68,20 +55,6 @@ QByteArray RegistroC2(const Row& empresa, const Row& abastecimento)
 }
 
 } // namespace
-
-void GeraRelatorioEstoqueComposto(const Contexto& ctx, const QString& arquivo)
-{
-    QByteArray conteudo;
-    for (const Row& produto : ctx.db.Select(sqlCompostos)) {
-        conteudo += EntreBarras({"001", produto["ID"].Text(), produto["DESCRICAO"].Text(), produto["UNIDADE"].Text()});
-        for (const Row& item : ctx.db.Select(sqlComponentes, {{"id", produto["ID"]}, {"empresa", ctx.IdEmpresaAtual}}))
-            conteudo +=
-                EntreBarras({"---", "002", item["ID_PRODUTO"].Text(), item["DESCRICAO"].Text(), item["UNIDADE"].Text(),
-                             FormatarDecimal(item["QUANTIDADE"].Float(), casasDaQuantidade),
-                             FormatarDecimal(item["ESTOQUE"].Float(), casasDaQuantidade)});
-    }
-    GravarArquivo(arquivo, conteudo);
-}
 
 bool Encerrantes(const Contexto& ctx, Periodo periodo, const QString& arquivo)
 {
