@@ -12,6 +12,8 @@ bench::Side Escrever(int itens)
     return [itens](benchmark::State& state) {
         const QTemporaryDir pasta;
         for (auto _ : state) {
+            // The records are the caller's: only their writing, and the clearing that follows it, is timed.
+            state.PauseTiming();
             TVEVaSintegra sintegra;
             sintegra.FileName = pasta.filePath("sintegra.txt");
             for (int i = 0; i < itens; ++i) {
@@ -24,6 +26,7 @@ bench::Side Escrever(int itens)
                 sintegra.Registros60I.push_back({.Emissao = dia, .NumSerie = "EC01", .Codigo = numero, .Valor = i});
                 sintegra.Registros75.Add({.Codigo = numero, .Descricao = "Pão de açúcar"});
             }
+            state.ResumeTiming();
             sintegra.GeraArquivo();
         }
     };
