@@ -79,9 +79,9 @@ Currency ImprimeClassificacoes(Listing& relatorio, const QString& titulo, const 
 Document ListaDeContas(const Contexto& ctx, const std::vector<Row>& contas, const Periodo& periodo)
 {
     Listing relatorio(Cabecalho(ctx, "Relatorio de Contas", periodo), cartaDeitada);
-    Table& tabela = relatorio.AddTable(
-        {Column::Code("Nº Documento"), Column::Date("Emissão"), Column::Date("Vencimento"), Column::Text("Nome"),
-         Column::Money("Valor conta"), Column::Date("Pagamento"), Column::Money("Valor Pago")});
+    Table& tabela = relatorio.AddTable({Column::Code("Nº Documento"), Column::Date("Emissão"),
+                                        Column::Date("Vencimento"), Column::Text("Nome"), Column::Money("Valor conta"),
+                                        Column::Date("Pagamento"), Column::Money("Valor Pago")});
     for (const Row& conta : contas)
         tabela.Row({Documento(conta), conta["DATA_LANC"].Date(), conta["DATA_VENC"].Date(), conta["CONTATO"].Text(),
                     Valor(conta, "VALOR_CONTA"), conta["DATA_QUIT"].Date(), Valor(conta, "VALOR_QUITATO")});
