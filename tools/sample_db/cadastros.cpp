@@ -1,6 +1,7 @@
 // The registers that a month of trade needs beyond the small shop's.
 #include "commercial/cadastros/dm_clientes.h"
 #include "sample_db/amostra.h"
+#include "sample_db/exemplos.h"
 #include "sample_db/loja.h"
 #include "shell/rotinas/estoque.h"
 #include "shell/rotinas/precos.h"
@@ -31,16 +32,7 @@ void CompletaEmpresa(Loja& loja)
                                                 {"COD_MUNICIPIO", "3550308"},
                                                 {"FONE", "1132321010"},
                                                 {"EMAIL", "helena@exata.example"}});
-    db.Update("empresa", {{"ID", loja.ctx.IdEmpresaAtual}},
-              {{"IDCONTADOR", contador},
-               {"CRT", 2},
-               {"NOME_RESP", "MÁRCIA DE ASSUNÇÃO"},
-               {"CPF_RESP", "16899535009"},
-               {"END_RESP", "RUA DAS FLORES"},
-               {"NUM_RESP", "100"},
-               {"BAIRRO_RESP", "CENTRO"},
-               {"CEP_RESP", "01001000"},
-               {"FONE_RESP", "1133334444"}});
+    db.Update("empresa", {{"ID", loja.ctx.IdEmpresaAtual}}, Responsavel({{"IDCONTADOR", contador}, {"CRT", 2}}));
     db.Update("config", {{"ID_EMPRESA", loja.ctx.IdEmpresaAtual}},
               {{"NUMPED_SEQ", "S"},
                {"ATUALIZAR_PRECO", "N"},

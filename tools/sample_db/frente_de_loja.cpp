@@ -3,6 +3,7 @@
 #include "base/texto.h"
 #include "commercial/pedidos/pedidos.h"
 #include "sample_db/amostra.h"
+#include "sample_db/exemplos.h"
 #include "sample_db/loja.h"
 #include "shell/rotinas/estoque.h"
 #include "shell/tabelas_fiscais.h"
@@ -144,22 +145,9 @@ void CadastraCaixas(Loja& loja)
             {"IDEMPRESA", loja.ctx.IdEmpresaAtual}});
     if (loja.ctx.db.Exists("select 1 from dados_tecnicos"))
         return;
-    loja.ctx.db.Insert("dados_tecnicos", {{"EMPRESA", "SISTEMAS EXEMPLO LTDA"},
-                                          {"NR_LAUDO_TECNICO", "EXE0012016"},
-                                          {"CNPJ", "34238864000168"},
-                                          {"INSCEST", "110042490114"},
-                                          {"INSCMUN", "12345678"},
-                                          {"DENOMINACAO", "VELVORA"},
-                                          {"PAFECF", "velvora"},
-                                          {"VERSAO", "1.0"},
-                                          {"MD5", "0123456789ABCDEF0123456789ABCDEF"},
-                                          {"VERSAO_ERPAFECF", "02.03"},
-                                          {"CONTATO", "SUPORTE"},
-                                          {"ENDERECO", "RUA DOS PINHEIROS, 10"},
-                                          {"TELEFONE", "1130305050"},
-                                          {"NUMSERFAB", loja.balcao.serie},
-                                          {"DATA_ESTOQUE", loja.ultimoDia},
-                                          {"HORA_ESTOQUE", QTime(8, 0)}});
+    loja.ctx.db.Insert("dados_tecnicos", DadosTecnicos({{"NUMSERFAB", loja.balcao.serie},
+                                                        {"DATA_ESTOQUE", loja.ultimoDia},
+                                                        {"HORA_ESTOQUE", QTime(8, 0)}}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "gallery/galeria.h"
+#include "sample_db/exemplos.h"
 
 namespace velvora::galeria {
 namespace {
@@ -10,23 +11,10 @@ Value Id(Estudio& estudio, const QString& tabela, const QString& descricao)
 
 void InsereDadosTecnicos(Estudio& estudio)
 {
-    estudio.Db().Insert("dados_tecnicos", {{"EMPRESA", "SISTEMAS EXEMPLO LTDA"},
-                                           {"NR_LAUDO_TECNICO", "EXE0012016"},
-                                           {"CNPJ", "34238864000168"},
-                                           {"INSCEST", "110042490114"},
-                                           {"INSCMUN", "12345678"},
-                                           {"DENOMINACAO", "VELVORA"},
-                                           {"PAFECF", "velvora"},
-                                           {"VERSAO", "1.0"},
-                                           {"MD5", "0123456789ABCDEF0123456789ABCDEF"},
-                                           {"VERSAO_ERPAFECF", "02.03"},
-                                           {"CONTATO", "SUPORTE"},
-                                           {"ENDERECO", "RUA DOS PINHEIROS, 10"},
-                                           {"CIDADE", "SÃO PAULO"},
-                                           {"UF", "SP"},
-                                           {"CEP", "05422000"},
-                                           {"TELEFONE", "1130305050"},
-                                           {"EMAIL", "suporte@sistemas.example"}});
+    estudio.Db().Insert(
+        "dados_tecnicos",
+        amostra::DadosTecnicos(
+            {{"CIDADE", "SÃO PAULO"}, {"UF", "SP"}, {"CEP", "05422000"}, {"EMAIL", "suporte@sistemas.example"}}));
 }
 
 /// A shop whose settings have all been filled in, as after its first weeks.
@@ -115,21 +103,14 @@ void PreencheConfiguracao(Estudio& estudio)
                        {"DENOMINACAO", "Comércio varejista de mercadorias em geral, com predominância de produtos "
                                        "alimentícios - supermercados"}});
     db.Update("empresa", {{"ID", 1}},
-              {{"INSC_MUNIC", "12345678"},
-               {"CONTATO", "MÁRCIA DE ASSUNÇÃO"},
-               {"EMAIL", "contato@lojamodelo.example"},
-               {"SITE", "www.lojamodelo.example"},
-               {"CRT_ISSQN", 6},
-               {"CNAE", "4711-3/02"},
-               {"IDCONTADOR", db.Scalar("select min(id) from contador")},
-               {"NOME_RESP", "MÁRCIA DE ASSUNÇÃO"},
-               {"CPF_RESP", "16899535009"},
-               {"END_RESP", "RUA DAS FLORES"},
-               {"NUM_RESP", "100"},
-               {"BAIRRO_RESP", "CENTRO"},
-               {"CEP_RESP", "01001000"},
-               {"FONE_RESP", "1133334444"},
-               {"EMAIL_RESP", "marcia@lojamodelo.example"}});
+              amostra::Responsavel({{"INSC_MUNIC", "12345678"},
+                                    {"CONTATO", "MÁRCIA DE ASSUNÇÃO"},
+                                    {"EMAIL", "contato@lojamodelo.example"},
+                                    {"SITE", "www.lojamodelo.example"},
+                                    {"CRT_ISSQN", 6},
+                                    {"CNAE", "4711-3/02"},
+                                    {"IDCONTADOR", db.Scalar("select min(id) from contador")},
+                                    {"EMAIL_RESP", "marcia@lojamodelo.example"}}));
     InsereDadosTecnicos(estudio);
     estudio.pasta.Gravar("Config_NFSe.ini", "[Emitente]\r\nCNPJ=11222333000181\r\nIM=12345678\r\n"
                                             "RazaoSocial=COMÉRCIO MODELO LTDA\r\nFantasia=LOJA MODELO\r\n"
