@@ -67,7 +67,12 @@ QString GetUTC(const QString& uf, const QDateTime& momento, const TTimeZoneConf&
 
 QString DataHoraComFuso(const QDateTime& momento, const QString& uf, const TTimeZoneConf& fuso)
 {
-    return momento.isValid() ? DateTimeTodh(momento) + GetUTC(uf, momento, fuso) : QString();
+    if (!momento.isValid())
+        return {};
+    // A moment read from a document keeps the offset it was written with, whatever the settings say.
+    const bool comFuso = momento.timeSpec() == Qt::OffsetFromUTC;
+    return DateTimeTodh(momento) +
+           (comFuso ? FormatarDeslocamento(momento.offsetFromUtc()) : GetUTC(uf, momento, fuso));
 }
 
 bool IsHorarioDeVerao(const QString& uf, QDate data)

@@ -16,11 +16,13 @@ enum TdfeFormaPagamento {
     fpValePresente,
     fpValeCombustivel,
     fpDuplicataMercantil,
-    fpOutro
+    fpOutro,
+    fpBoletoBancario, ///< from layout 4.00
+    fpSemPagamento,   ///< from layout 4.00; a note that nothing pays, such as a return
 };
 constexpr auto Codigos(TdfeFormaPagamento)
 {
-    return EmOrdem<TdfeFormaPagamento>({"01", "02", "03", "04", "05", "10", "11", "12", "13", "14", "99"});
+    return EmOrdem<TdfeFormaPagamento>({"01", "02", "03", "04", "05", "10", "11", "12", "13", "14", "99", "15", "90"});
 }
 
 QString FormaPagamentoToDescricao(TdfeFormaPagamento forma);

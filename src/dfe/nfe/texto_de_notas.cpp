@@ -3,6 +3,8 @@
 #include "dfe/nfe/codigos.h"
 #include "dfe/nfe/erro.h"
 
+#include <QRegularExpression>
+
 namespace velvora::nfe {
 namespace {
 
@@ -58,7 +60,27 @@ Faixa ComInvolucro(const QByteArray& texto, Faixa nota, Faixa limites)
     return nota;
 }
 
+/// The prefix of a note written as "<nfe:NFe>", or of its infNFe; empty when there is none.
+QByteArray PrefixoDaNota(const QByteArray& texto)
+{
+    static const QRegularExpression prefixado(R"(<([A-Za-z_][\w.-]*):(?:NFe|infNFe)[\s>])");
+    return prefixado.match(QString::fromLatin1(texto)).captured(1).toLatin1();
+}
+
 } // namespace
+
+void ConferirNotaLegivel(const QByteArray& texto)
+{
+    if (const QByteArray prefixo = PrefixoDaNota(texto); !prefixo.isEmpty() && Abertura(texto, "infNFe") == kAusente)
+        throw EVEVaNFeException(QString(R"(As tags da NF-e têm o prefixo de namespace "%1:", que não é lido. )"
+                                        "Peça ao emitente o XML sem prefixo, como a SEFAZ o autorizou.")
+                                    .arg(QString::fromLatin1(prefixo)));
+    if (Abertura(texto, "CFe") != kAusente || Abertura(texto, "infCFe") != kAusente)
+        throw EVEVaNFeException("O arquivo é um CF-e do SAT, não uma NF-e.");
+    const qsizetype nota = Abertura(texto, "NFe");
+    if (nota != kAusente && Fechamento(texto, "NFe", nota) == kAusente)
+        Cortado();
+}
 
 QByteArrayList SepararNotas(const QByteArray& texto)
 {
@@ -66,8 +88,6 @@ QByteArrayList SepararNotas(const QByteArray& texto)
     qsizetype lido = 0;
     for (qsizetype inicio = Abertura(texto, "NFe"); inicio != kAusente;) {
         const qsizetype fim = Fechamento(texto, "NFe", inicio);
-        if (fim == kAusente && notas.isEmpty())
-            break;
         const qsizetype proxima = Abertura(texto, "NFe", inicio + 1);
         const qsizetype limite = proxima == kAusente ? texto.size() : proxima;
         if (fim == kAusente || fim > limite)
@@ -78,6 +98,8 @@ QByteArrayList SepararNotas(const QByteArray& texto)
         lido = nota.fim;
         inicio = proxima;
     }
+    if (notas.isEmpty())
+        ConferirNotaLegivel(texto);
     return notas;
 }
 
