@@ -75,6 +75,7 @@ void TVEVaECFClass::Ativar()
                                      "\r\n         Device: " + device_->DeviceToString(false)));
         device_->Ativar();
     }
+    lembrados_.clear();
     estado_ = estDesconhecido;
     ativo_ = true;
 }
@@ -92,6 +93,21 @@ void TVEVaECFClass::ExigirPortaSerial() const
 {
     if (!device_ || !device_->IsSerialPort())
         throw EVEVaECFErro("A impressora: " + ModeloStr() + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
+}
+
+QString TVEVaECFClass::Lembrado(Dado dado, const std::function<QString()>& ler)
+{
+    if (const auto lembrado = lembrados_.find(dado); lembrado != lembrados_.end())
+        return lembrado->second;
+    const QString valor = ler();
+    Lembrar(dado, valor);
+    return valor;
+}
+
+void TVEVaECFClass::Lembrar(Dado dado, const QString& valor)
+{
+    if (!valor.isEmpty())
+        lembrados_[dado] = valor;
 }
 
 QString TVEVaECFClass::LerDado(Dado dado)

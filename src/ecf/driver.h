@@ -9,6 +9,8 @@
 #include "ecf/respostas_comando.h"
 #include "ecf/rodape.h"
 
+#include <map>
+
 namespace velvora::ecf {
 
 class TVEVaECF;
@@ -251,6 +253,11 @@ protected:
     void PreparaDadosReducaoZ();
     /// Raises unless the port is a serial one.
     void ExigirPortaSerial() const;
+    /// A value that stays the same while the printer is connected, such as its number, version, serial or submodel:
+    /// read once, and forgotten at the next activation. An empty value is read again.
+    QString Lembrado(Dado dado, const std::function<QString()>& ler);
+    /// For a reply that brings several such values at once.
+    void Lembrar(Dado dado, const QString& valor);
 
     bool ativo_ = false;
     TVEVaECFEstado estado_ = estNaoInicializada;
@@ -282,6 +289,7 @@ private:
     void ColetarTabelasDaReducaoZ();
 
     TVEVaECF* dono_ = nullptr;
+    std::map<Dado, QString> lembrados_;
 };
 
 } // namespace velvora::ecf

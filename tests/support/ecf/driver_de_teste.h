@@ -16,6 +16,9 @@ public:
     using TVEVaECFClass::DoOnErrorSemPapel;
     using TVEVaECFClass::DoOnMsgPoucoPapel;
     using TVEVaECFClass::ImprimirLinhaALinha;
+    using TVEVaECFClass::InsistirComOperador;
+    using TVEVaECFClass::Lembrado;
+    using TVEVaECFClass::Transmitir;
 
     /// The operations since the last call, as "Nome argumento argumento".
     QStringList Recolher() { return std::exchange(chamadas_, {}); }

@@ -5,8 +5,7 @@
 #include "ecf/driver.h"
 #include "ecf/drivers/epson/biblioteca_epson.h"
 #include "ecf/drivers/epson/tags.h"
-
-#include <map>
+#include "ecf/kit/respostas_guardadas.h"
 
 namespace velvora::ecf {
 
@@ -139,6 +138,8 @@ public:
 protected:
     /// Always gives an empty text: the reply is EpsonResposta.
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
+    /// The exchange of one command, over the line or through the library.
+    RespostaEpson Trocar(const Comando& comando);
     bool VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite) override;
 
 private:
@@ -188,7 +189,6 @@ private:
     std::optional<BibliotecaEpson> biblioteca_;
     bool usarDLL_ = false;
     SequenciaEpson sequencia_;
-    const Comando* aEnviar_ = nullptr; ///< on its way from Enviar, through the engine, to EnviaComando_ECF
     RespostaEpson resposta_;
     bool comecouSemACK_ = false; ///< the reply's STX was read in place of the acknowledgement
 
@@ -197,9 +197,8 @@ private:
     bool imprimeCheque_ = false;
     bool leituraCMC7_ = false;
 
-    std::map<QByteArray, RespostaEpson> consultas_;
-    std::optional<RespostaEpson> cadastro_; ///< the shop's data, kept until the next activation
-    QString subModeloECF_, numVersao_;
+    RespostasGuardadas<RespostaEpson> consultas_;
+    RespostasGuardadas<RespostaEpson> cadastro_; ///< the shop's data, kept until the next activation
 
     bool emPagamento_ = false; ///< the printer itself knows it only after the first payment
     QByteArray PAF1_, PAF2_;

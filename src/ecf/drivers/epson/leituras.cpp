@@ -91,8 +91,9 @@ QString TVEVaECFEpson::LerDado(Dado dado)
     switch (dado) {
     case Dado::NumSerie: return LeIdentificacaoECF(serie);
     case Dado::NumSerieMFD: return LeIdentificacaoECF(serieDaMFD);
-    case Dado::SubModeloECF: return subModeloECF_.isEmpty() ? LeIdentificacaoECF(subModelo) : subModeloECF_;
-    case Dado::NumVersao: return numVersao_.isEmpty() ? LeIdentificacaoECF(versao) : numVersao_;
+    case Dado::SubModeloECF:
+    case Dado::NumVersao:
+        return Lembrado(dado, [&] { return LeIdentificacaoECF(dado == Dado::NumVersao ? versao : subModelo); });
     case Dado::PAF: return DecodificarPaginaDeCodigoECF(Montador().Texto(PAF1_, 42).Byte('|').Texto(PAF2_, 42).Bytes());
     default: return TVEVaECFClass::LerDado(dado);
     }
@@ -100,9 +101,8 @@ QString TVEVaECFEpson::LerDado(Dado dado)
 
 QString TVEVaECFEpson::LerCadastro(Dado dado)
 {
-    const RespostaEpson resposta = cadastro_ ? *cadastro_ : Enviar(Comando("0507"));
+    const RespostaEpson resposta = cadastro_.Consultar("0507", [this] { return Enviar(Comando("0507")); });
     const QString texto = DecodificarPaginaDeCodigoECF(resposta.Param(*OrigemDe(cadastro, dado)).Bytes());
-    cadastro_ = resposta;
     if (dado == Dado::NumLoja)
         return SomenteNumeros(texto);
     return dado == Dado::NumECF ? texto : texto.trimmed();
@@ -112,8 +112,8 @@ QString TVEVaECFEpson::LerCadastro(Dado dado)
 QString TVEVaECFEpson::LeIdentificacaoECF(qsizetype indice)
 {
     const RespostaEpson resposta = Enviar(Comando("0402"));
-    subModeloECF_ = DecodificarPaginaDeCodigoECF(resposta.Params.value(subModelo));
-    numVersao_ = DecodificarPaginaDeCodigoECF(resposta.Params.value(versao));
+    Lembrar(Dado::SubModeloECF, DecodificarPaginaDeCodigoECF(resposta.Params.value(subModelo)));
+    Lembrar(Dado::NumVersao, DecodificarPaginaDeCodigoECF(resposta.Params.value(versao)));
     return DecodificarPaginaDeCodigoECF(resposta.Param(std::min(indice, resposta.Params.size() - 1)).Bytes());
 }
 
