@@ -110,25 +110,6 @@ void TVEVaECFClass::Lembrar(Dado dado, const QString& valor)
         lembrados_[dado] = valor;
 }
 
-QString TVEVaECFClass::LerDado(Dado dado)
-{
-    switch (dado) {
-    case Dado::NumECF:
-    case Dado::NumLoja:
-    case Dado::NumCRO: return "001";
-    case Dado::NumCRZ: return "00000";
-    case Dado::NumReducoesZRestantes: return ReducoesRestantesNaLeituraX();
-    default: return {};
-    }
-}
-
-Currency TVEVaECFClass::LerTotal(Totalizador totalizador)
-{
-    if (totalizador == Totalizador::TotalNaoFiscal && Tentar([this] { LerTotaisComprovanteNaoFiscal(); }))
-        return SomaDosTotais(ComprovantesNaoFiscais());
-    return {};
-}
-
 QString TVEVaECFClass::ReducoesRestantesNaLeituraX()
 {
     const QStringList linhas = LeituraXSerial().filter("REDUÇÕES RESTANTES:", Qt::CaseInsensitive);

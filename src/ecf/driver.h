@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ecf/dados_reducao_z.h"
+#include "ecf/kit/registradores.h"
 #include "ecf/leituras.h"
 #include "ecf/motor_de_comandos.h"
 #include "ecf/respostas_comando.h"
@@ -259,6 +260,17 @@ protected:
     /// For a reply that brings several such values at once.
     void Lembrar(Dado dado, const QString& valor);
 
+    /// The tables from which LerDado, LerTotal and DadosUltimaReducaoZ answer, before their own defaults.
+    Descritores descritores_;
+    /// The fields of the reply to a query that the tables name.
+    virtual QByteArrayList CamposDaConsulta(const QByteArray& consulta);
+    using CamposJaLidos = std::function<const QByteArrayList&(const QByteArray& consulta)>;
+    /// Adds to the last Z what its table cannot say, such as its rates or the day that it closed. `campos` gives the
+    /// replies to the table's queries without asking again.
+    virtual void CompletarUltimaReducaoZ(TVEVaECFDadosRZ& /*z*/, const CamposJaLidos& /*campos*/) {}
+    /// The field that `onde` names, as text. Raises when the reply lacks it.
+    QString TextoDe(const QByteArrayList& campos, const Onde& onde);
+
     bool ativo_ = false;
     TVEVaECFEstado estado_ = estNaoInicializada;
     int colunas_ = 48;
@@ -287,6 +299,7 @@ private:
     void ImprimirVias(const QString& documento, int vias, const std::function<void()>& imprimirVia);
     QString ReducoesRestantesNaLeituraX();
     void ColetarTabelasDaReducaoZ();
+    void Atribuir(auto& destino, const QByteArrayList& campos, const Onde& onde);
 
     TVEVaECF* dono_ = nullptr;
     std::map<Dado, QString> lembrados_;

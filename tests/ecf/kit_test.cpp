@@ -269,6 +269,60 @@ TEST_F(KitDoDriver, IdentityIsReadOnceForEachActivation)
     EXPECT_EQ(leituras, 2);
 }
 
+TEST_F(KitDoDriver, ReadingsAreFoundWhereTheDriversTablesSay)
+{
+    using enum Formato;
+    using Z = TVEVaECFDadosRZ;
+    // Yanco gives its serial and version at fixed places of one reply, and its subtotal in cents.
+    constexpr Registrador<Dado, Onde> dados[] = {
+        {Dado::NumSerie, {.consulta = "2D0", .posicao = 8, .tamanho = 10}},
+        {Dado::NumVersao, {.consulta = "2D0", .posicao = 18, .tamanho = 2}},
+        {Dado::Cliche, {.consulta = "CLICHE", .formato = Aparado}},
+        {Dado::NumCRO, {"2D0", 3}},
+    };
+    constexpr Registrador<Totalizador, Onde> totais[] = {{Totalizador::Subtotal, {"34072", 0, Valor}}};
+    // ESC/ECF's register 17: the reduction, its day, when it was printed, CRO, the first COO, COO, and gross sales.
+    constexpr CampoDaZ reducaoZ[] = {
+        {&Z::CRZ, {"17", 0, Inteiro}},
+        {&Z::DataDoMovimento, {"17", 1, Data}},
+        {&Z::DataHoraEmissao, {"17", 2, DataHora}},
+        {&Z::CRO, {"17", 3, Inteiro}},
+        {&Z::NumeroCOOInicial, {"17", 4}},
+        {&Z::ValorVendaBruta, {"17", 7, Valor}},
+    };
+    driver->descritores_ = {dados, totais, reducaoZ};
+    const std::map<QByteArray, QByteArray> respostas{
+        {"2D0", "YANCO00123456789021"},
+        {"34072", "000000012345"},
+        {"CLICHE", " PADARIA \xC9"
+                   "DEN "},
+        {"17", "12|14032024|14032024223015|3|000450|000987|0|0000150000"},
+    };
+    QByteArrayList perguntas;
+    porta.aparelho = [&](const QByteArray& comando) {
+        perguntas << comando;
+        return respostas.at(comando) + '\3';
+    };
+
+    EXPECT_EQ(ecf.NumSerie(), "1234567890");
+    EXPECT_EQ(ecf.NumVersao(), "21");
+    EXPECT_EQ(ecf.Cliche(), QString("PADARIA ÉDEN"));
+    EXPECT_EQ(ecf.Subtotal(), Currency(123.45));
+    EXPECT_EQ(MensagemLancada<EVEVaECFErro>([&] { ecf.NumCRO(); }),
+              "Resposta Incompleta\r\nA impressora não enviou o campo 4");
+
+    perguntas.clear();
+    EXPECT_THAT(ecf.DadosUltimaReducaoZ(), Contem("1234567890"));
+    const Z& z = driver->DadosReducaoZClass;
+    EXPECT_EQ(z.CRZ, 12);
+    EXPECT_EQ(z.DataDoMovimento, QDate(2024, 3, 14));
+    EXPECT_EQ(z.DataHoraEmissao, QDateTime(QDate(2024, 3, 14), QTime(22, 30, 15)));
+    EXPECT_EQ(z.CRO, 3);
+    EXPECT_EQ(z.NumeroCOOInicial, "000450");
+    EXPECT_EQ(z.ValorVendaBruta, Currency(1500));
+    EXPECT_EQ(perguntas.count("17"), 1);
+}
+
 TEST(Kit, AQueryIsAskedAgainOnlyAfterTheRepliesAreForgotten)
 {
     // Schalter keeps its X-reading block until an operation moves the totals; a one-byte answer code is a refusal.

@@ -32,6 +32,7 @@ TVEVaECFEpson::TVEVaECFEpson(TVEVaECF& dono) : TVEVaECFClass(dono)
     colunas_ = -1; // the printer tells
     mfd_ = termica_ = identificaConsumidorRodape_ = true;
     PaginaDeCodigo = 850;
+    descritores_ = Tabelas();
 }
 
 TVEVaECFEpson::~TVEVaECFEpson()

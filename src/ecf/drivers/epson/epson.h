@@ -106,7 +106,6 @@ public:
 
     void LeituraX() override;
     void ReducaoZ(const QDateTime& dataHora) override;
-    QString DadosUltimaReducaoZ() override;
     void CorrigeEstadoErro(bool reducao) override;
     void MudaHorarioVerao() override;
     void MudaHorarioVerao(bool horarioVerao) override;
@@ -141,6 +140,8 @@ protected:
     /// The exchange of one command, over the line or through the library.
     RespostaEpson Trocar(const Comando& comando);
     bool VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite) override;
+    QByteArrayList CamposDaConsulta(const QByteArray& consulta) override;
+    void CompletarUltimaReducaoZ(TVEVaECFDadosRZ& z, const CamposJaLidos& campos) override;
 
 private:
     /// Where, among the fields of a block of a reading, the printer says whether another follows.
@@ -162,7 +163,7 @@ private:
     void LeParametrosECF();
     BibliotecaEpson& CarregaFuncoesDLL();
 
-    QString LerCadastro(Dado dado);
+    static Descritores Tabelas();
     QString LeIdentificacaoECF(qsizetype indice);
     Currency LerSubtotal();
     TVEVaECFEstado EstadoDoDocumento(const RespostaEpson& status);
@@ -170,7 +171,7 @@ private:
     static QString NomeDoComprovante(const QString& descricao);
     int QuantasFormasDePagamento();
     int PosicaoParaFormaDePagamento(const QString& pedida);
-    void ColetarAliquotasDaZ(const RespostaEpson& reducao, Tributo tributo);
+    void ColetarAliquotasDaZ(const QByteArrayList& campos, Tributo tributo);
     void EmitirReducaoZ(const QDateTime& dataHora);
 
     void EnviaConsumidor(const QByteArray& extensao);

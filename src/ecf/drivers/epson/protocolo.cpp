@@ -192,11 +192,7 @@ Resposta TVEVaECFEpsonResposta::Param(qsizetype indice) const
 
 QDateTime TVEVaECFEpsonResposta::DataHora(qsizetype indice) const
 {
-    const Resposta texto(Param(indice).Bytes() + Param(indice + 1).Bytes());
-    const QDateTime momento = texto.DataHora(u"ddmmyyyyhhnnss");
-    if (!momento.isValid())
-        throw ErroDeConversao("A impressora informou uma data inválida: \"" + texto.Texto() + '"');
-    return momento;
+    return Resposta(Param(indice).Bytes() + Param(indice + 1).Bytes()).ExigirDataHora(u"ddmmyyyyhhnnss");
 }
 
 } // namespace velvora::ecf
