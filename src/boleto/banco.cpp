@@ -66,6 +66,14 @@ void TVEVaBanco::SetTipoCobranca(TVEVaTipoCobranca tipo)
     tipo_ = tipo;
 }
 
+void TVEVaBanco::SetClasse(std::unique_ptr<TVEVaBancoClass> classe)
+{
+    if (localPagamento_ == classe_->LocalPagamento())
+        localPagamento_.clear();
+    classe_ = std::move(classe);
+    tipo_ = cobNenhum;
+}
+
 QString TVEVaBanco::LocalPagamento() const
 {
     return localPagamento_.isEmpty() ? classe_->LocalPagamento() : localPagamento_;

@@ -16,6 +16,9 @@ public:
     /// raises and changes nothing; a number that names no bank means none.
     void SetTipoCobranca(TVEVaTipoCobranca tipo);
     TVEVaTipoCobranca TipoCobranca() const { return tipo_; }
+    /// A layout that the table of banks does not name, such as a bank being written; it is made for
+    /// this component. TipoCobranca becomes cobNenhum, as for any bank outside the table.
+    void SetClasse(std::unique_ptr<TVEVaBancoClass> classe);
 
     const TVEVaBancoClass* operator->() const { return classe_.get(); }
 

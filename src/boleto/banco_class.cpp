@@ -27,6 +27,11 @@ QString TVEVaBancoClass::NumeroComTresDigitos() const
     return ZerosEsquerda(Numero, 3);
 }
 
+QString TVEVaBancoClass::NumeroDosArquivosComTresDigitos() const
+{
+    return ZerosEsquerda(NumeroDosArquivos(), 3);
+}
+
 QString TVEVaBancoClass::LocalPagamento() const
 {
     return "Pagar preferencialmente nas agencias do " + Nome;

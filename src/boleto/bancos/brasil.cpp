@@ -15,14 +15,20 @@ constexpr int tamanhoDoNumeroLivre = 17;
 } // namespace
 
 TVEVaBancoBrasil::TVEVaBancoBrasil(const TVEVaBoleto& boleto)
-    : TVEVaBancoClass(boleto, {.Numero = 1,
-                               .Digito = 9,
-                               .Nome = "Banco do Brasil",
-                               .TamanhoMaximoNossoNum = 0,
-                               .TamanhoConta = 12,
-                               .TamanhoCarteira = 2,
-                               .CodigosMoraAceitos = "123",
-                               .RequerConvenio = true})
+    : TVEVaBancoBrasil(boleto, {.Numero = 1,
+                                .Digito = 9,
+                                .Nome = "Banco do Brasil",
+                                .TamanhoMaximoNossoNum = 0,
+                                .TamanhoConta = 12,
+                                .TamanhoCarteira = 2,
+                                .CodigosMoraAceitos = "123",
+                                .RequerConvenio = true,
+                                .NomeNosArquivos = "BANCO DO BRASIL"})
+{
+}
+
+TVEVaBancoBrasil::TVEVaBancoBrasil(const TVEVaBoleto& boleto, const PerfilDoBanco& perfil)
+    : TVEVaBancoClass(boleto, perfil)
 {
 }
 

@@ -100,11 +100,12 @@ Registro& Registro::EmMaiusculas()
 
 Registro& Registro::Colocar(int de, int ate, const QByteArray& campo)
 {
-    if (de <= ultimaPosicao_ || ate < de || ate > bytes_.size())
+    const bool dentro = de >= 1 && ate >= de && ate <= bytes_.size();
+    if (!dentro || std::any_of(escritas_.begin() + de - 1, escritas_.begin() + ate, std::identity()))
         throw std::logic_error(
-            qPrintable(QString("CNAB field %1-%2 is out of order or of the record").arg(de).arg(ate)));
+            qPrintable(QString("CNAB field %1-%2 is outside the record or written twice").arg(de).arg(ate)));
     std::ranges::copy(campo, bytes_.begin() + de - 1);
-    ultimaPosicao_ = ate;
+    std::fill(escritas_.begin() + de - 1, escritas_.begin() + ate, true);
     return *this;
 }
 

@@ -71,7 +71,7 @@ Retorno::Retorno(TVEVaBoleto& boleto, QByteArrayView conteudo, const QString& ca
 void Retorno::ExigirBanco() const
 {
     const qint64 numero = layout_ == c240 ? Cabecalho().Inteiro(1, 3) : Cabecalho().Inteiro(77, 79);
-    if (numero != boleto_.Banco->Numero)
+    if (numero != boleto_.Banco->NumeroDosArquivos())
         throw ErroDeBoleto(boleto_.NomeArqRetorno + "não é um arquivo de retorno do " + boleto_.Banco->Nome);
 }
 
