@@ -59,19 +59,15 @@ void TVEVaBanco::SetTipoCobranca(TVEVaTipoCobranca tipo)
 {
     if (tipo == tipo_)
         return;
-    auto nova = CriarClasse(tipo, boleto_);
-    if (localPagamento_ == classe_->LocalPagamento())
-        localPagamento_.clear();
-    classe_ = std::move(nova);
-    tipo_ = tipo;
+    Trocar(CriarClasse(tipo, boleto_), tipo);
 }
 
-void TVEVaBanco::SetClasse(std::unique_ptr<TVEVaBancoClass> classe)
+void TVEVaBanco::Trocar(std::unique_ptr<TVEVaBancoClass> classe, TVEVaTipoCobranca tipo)
 {
     if (localPagamento_ == classe_->LocalPagamento())
         localPagamento_.clear();
     classe_ = std::move(classe);
-    tipo_ = cobNenhum;
+    tipo_ = tipo;
 }
 
 QString TVEVaBanco::LocalPagamento() const

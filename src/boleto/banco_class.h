@@ -63,7 +63,8 @@ public:
     virtual QString MontarCampoCodigoCedente(const TVEVaTitulo& titulo) const;
     virtual QString MontarCampoCarteira(const TVEVaTitulo& titulo) const;
 
-    /// By default these read the bank's Tabelas for the component's current layout.
+    /// By default these read the bank's Tabelas for the component's current layout. The description of a
+    /// kind is that of its code.
     virtual TVEVaTipoOcorrencia CodOcorrenciaToTipo(int codigo) const;
     virtual QString TipoOCorrenciaToCod(TVEVaTipoOcorrencia tipo) const;
     virtual QString TipoOcorrenciaToDescricao(TVEVaTipoOcorrencia tipo) const;
@@ -95,7 +96,8 @@ protected:
     const TVEVaBoleto& Boleto() const { return boleto_; }
 
 private:
-    const Ocorrencia* OcorrenciaDoTipo(TVEVaTipoOcorrencia tipo) const;
+    template <typename Chave>
+    const Ocorrencia* Procurar(Chave chave, Chave Ocorrencia::*campo) const;
     [[noreturn]] void ErroFuncaoNaoImplementada(const QString& funcao) const;
 
     const TVEVaBoleto& boleto_;
