@@ -63,8 +63,11 @@ int TVEVaBancoBrasil::CalcularTamMaximoNossoNumero(const QString& carteira, cons
 
 bool TVEVaBancoBrasil::TemNumeroLivre(const TVEVaTitulo& titulo) const
 {
-    const int maximo = CalcularTamMaximoNossoNumero(titulo.Carteira(), titulo.NossoNumero());
-    return maximo == tamanhoDoNumeroLivre && Convenio().size() == 6;
+    // The length of the number as it was given decided, and a free number was stored in all its digits;
+    // a short one stored zero-filled to eleven is no free number.
+    const QString& numero = titulo.NossoNumero();
+    return Convenio().size() == 6 && numero.size() == tamanhoDoNumeroLivre &&
+           CalcularTamMaximoNossoNumero(titulo.Carteira(), numero) == tamanhoDoNumeroLivre;
 }
 
 bool TVEVaBancoBrasil::TemDigito(const TVEVaTitulo& titulo) const

@@ -5,6 +5,8 @@
 #include "base/pagina_de_codigo.h"
 #include "base/texto.h"
 
+#include <array>
+
 namespace velvora::boleto {
 namespace {
 
@@ -21,6 +23,22 @@ QByteArray EmBytes(const QString& texto)
 bool Cabe(qint64 numero, int largura)
 {
     return numero >= 0 && QByteArray::number(numero).size() <= largura;
+}
+
+// Each Windows-1252 byte to its capital in the same code page; a letter whose capital the code page
+// lacks, or that has no single capital (ß), stays as it is.
+std::array<char, 256> TabelaDeMaiusculas()
+{
+    std::array<char, 256> tabela{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const char original = char(byte);
+        const QString letra = Decodificar(QByteArrayView(&original, 1), PaginaDeCodigo::Windows1252);
+        const QString maiuscula = letra.toUpper();
+        const QByteArray codificada = Codificar(maiuscula, PaginaDeCodigo::Windows1252);
+        const bool volta = codificada.size() == 1 && Decodificar(codificada, PaginaDeCodigo::Windows1252) == maiuscula;
+        tabela[byte] = volta ? codificada[0] : original;
+    }
+    return tabela;
 }
 
 [[noreturn]] void NaoCabe(const QString& valor, const char* campo)
@@ -94,7 +112,9 @@ Registro& Registro::DataOuZeros(int de, int ate, QDate data)
 
 Registro& Registro::EmMaiusculas()
 {
-    bytes_ = bytes_.toUpper();
+    static const std::array<char, 256> maiusculas = TabelaDeMaiusculas();
+    for (char& byte : bytes_)
+        byte = maiusculas[static_cast<unsigned char>(byte)];
     return *this;
 }
 
