@@ -22,11 +22,15 @@ void TServicoDFe::Clear()
 
 void TServicoDFe::Localizar(const Destino& destino)
 {
-    const EnderecoDeServico endereco = DFeOwner.LerServicoDeParams(
-        {SecaoPorEstado(destino.modelo, destino.uf, destino.ambiente), NomeNaTabela(), destino.versao});
+    Localizar(SecaoPorEstado(destino.modelo, destino.uf, destino.ambiente), destino.ambiente, destino.versao);
+}
+
+void TServicoDFe::Localizar(const QString& secao, TdfeTipoAmbiente ambiente, double versao)
+{
+    const EnderecoDeServico endereco = DFeOwner.LerServicoDeParams({secao, NomeNaTabela(), versao});
     URL = endereco.URL;
     VersaoServico = FormatarVersao(endereco.Versao);
-    tpAmb = destino.ambiente;
+    tpAmb = ambiente;
 }
 
 void TServicoDFe::Preparar(PedidoDFe& pedido) const

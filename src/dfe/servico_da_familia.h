@@ -48,8 +48,10 @@ protected:
     /// Empties the answer, and gives the common fields the configured environment and state.
     void Clear() override;
 
-    /// Sets URL, VersaoServico and tpAmb.
+    /// Sets URL, VersaoServico and tpAmb, from the section for that state.
     void Localizar(const Destino& destino);
+    /// The same from a section that the family names.
+    void Localizar(const QString& secao, TdfeTipoAmbiente ambiente, double versao);
     /// Gives a request the settings' options and this call's version and environment.
     void Preparar(PedidoDFe& pedido) const;
     /// Takes an answer's common fields, and its reason as Msg. Throws when it could not be read.

@@ -34,6 +34,7 @@ protected:
     void DefinirServicoEAction() override;
 
     Destino DestinoConfigurado(const QString& uf) const;
+    using TServicoDaFamilia::Localizar;
     void Localizar(const Destino& destino);
 
     TVEVaNFe& Componente;
