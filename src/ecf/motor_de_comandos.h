@@ -72,6 +72,12 @@ protected:
     void InsistirComOperador(const QString& situacao, const QString& conselho, const std::function<void()>& passo);
     bool PerguntaRetentar(const QString& mensagem, const QString& situacao);
     Prazo NovoPrazo() const { return relogio_.Decorrido() + std::chrono::seconds(TimeOut()); }
+    /// A reply may take this many time-outs in all, however its bytes trickle in.
+    static constexpr int kTimeOutsPorResposta = 5;
+    Prazo PrazoDaResposta() const
+    {
+        return relogio_.Decorrido() + std::chrono::seconds(TimeOut()) * kTimeOutsPorResposta;
+    }
     void Pausar(int milissegundos) { relogio_.Dormir(std::chrono::milliseconds(milissegundos)); }
 
     void DoOnMsgPoucoPapel(const QString& texto = {});
@@ -96,7 +102,7 @@ private:
     bool UsaJanelaEspera() const;
     bool LerResposta();
     bool EsperarResposta();
-    void LerDaPorta(Prazo& tempoLimite);
+    void LerDaPorta(Prazo& tempoLimite, Prazo fimDaResposta);
     void PintarContagem(Prazo tempoLimite);
     void AtenderInterface();
     void BloquearEntrada(bool bloquear);
