@@ -1,19 +1,24 @@
-// Finds the notes in a text by their tags alone, so that each comes out byte for byte with its signature good.
+// The notes in a text, found by their tags alone.
 #pragma once
 
-#include <QByteArrayList>
+#include "dfe/mensagens/mensagem.h"
+#include "dfe/texto_de_documentos.h"
 
 namespace velvora::nfe {
 
-/// One text for each NFe element, with its wrapper and protocol when a wrapper encloses it. Gives none for a text
-/// that holds no note, and throws, saying why, for one that was cut, whose tags carry a namespace prefix, or that
-/// is a CF-e.
-QByteArrayList SepararNotas(const QByteArray& texto);
+inline QByteArrayList SepararNotas(const QByteArray& texto)
+{
+    return dfe::SepararDocumentos(texto, dfe::kFamiliaNFe);
+}
 
-/// Throws, saying why, when the text holds a note that cannot be read: cut, prefixed, or a CF-e in its place.
-void ConferirNotaLegivel(const QByteArray& texto);
+inline void ConferirNotaLegivel(const QByteArray& texto)
+{
+    dfe::ConferirDocumentoLegivel(texto, dfe::kFamiliaNFe);
+}
 
-/// The first NFe element, always with its namespace; empty when there is none.
-QByteArray ElementoNFe(const QByteArray& texto);
+inline QByteArray ElementoNFe(const QByteArray& texto)
+{
+    return dfe::ElementoDoDocumento(texto, dfe::kFamiliaNFe);
+}
 
 } // namespace velvora::nfe

@@ -1,0 +1,23 @@
+// Finds a family's documents in a text by their tags alone, so that each comes out byte for byte with its signature
+// good.
+#pragma once
+
+#include "dfe/familia.h"
+
+#include <QByteArrayList>
+
+namespace velvora::dfe {
+
+/// One text for each document element ("NFe"), with its wrapper ("nfeProc" or "procNFe") and protocol when a
+/// wrapper encloses it. Gives none for a text that holds no document, and throws, saying why, for one that was cut
+/// or that ConferirDocumentoLegivel refuses.
+QByteArrayList SepararDocumentos(const QByteArray& texto, const Familia& familia);
+
+/// Throws, saying why, when the text holds a document that cannot be read: cut, with its tags under a namespace
+/// prefix, or a CF-e in its place.
+void ConferirDocumentoLegivel(const QByteArray& texto, const Familia& familia);
+
+/// The first document element, always with its namespace; empty when there is none.
+QByteArray ElementoDoDocumento(const QByteArray& texto, const Familia& familia);
+
+} // namespace velvora::dfe
