@@ -90,9 +90,9 @@ void TNFeW::GerarNFe()
 void TNFeW::GerarProtocolo()
 {
     const TProcNFe& protocolo = nota_.procNFe;
-    const QString fuso = nota_.infNFe.Versao >= 3.1
-                             ? GetUTC(CodigoParaUF(nota_.Ide.cUF), protocolo.dhRecbto, Gerador.Opcoes.TimeZoneConf)
-                             : QString();
+    const QString fuso = nota_.infNFe.Versao >= 3.1 ? FusoDoMomento(CodigoParaUF(nota_.Ide.cUF), protocolo.dhRecbto,
+                                                                    Gerador.Opcoes.TimeZoneConf)
+                                                    : QString();
     Gerador.wTexto(QByteArray("<protNFe " + nota_.infNFe.VersaoStr().toUtf8() + "><infProt>" +
                               protocolo.ElementosDoProtocolo(fuso) + "</infProt></protNFe>"));
 }

@@ -5,6 +5,7 @@
 #include "base/pagina_de_codigo.h"
 #include "dfe/erro.h"
 #include "dfe/nfe/escritor.h"
+#include "dfe/xml/texto_xml.h"
 #include "support/fixtures.h"
 
 #include <QRegularExpression>
@@ -100,6 +101,10 @@ TEST(LeitorNFe, SupplierNotesReadTheSameHoweverTheirXmlIsWritten)
         TNFe simples;
         TNFeR(simples).LerXml(original);
         const QByteArray esperada = Reescrita(simples);
+        for (const QByteArray tag : {"dhEmi", "dhSaiEnt", "dhRecbto"}) {
+            const QByteArray momento = "<" + tag + ">" + RetornarConteudoEntre(original, "<" + tag + ">", "<") + "<";
+            EXPECT_THAT(esperada, Contem(momento));
+        }
 
         for (const QString forma : {"CDATA", "Latin-1", "-02:00"}) {
             SCOPED_TRACE((nome + (" " + forma)).toStdString());
