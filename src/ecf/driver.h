@@ -16,6 +16,15 @@ namespace velvora::ecf {
 
 class TVEVaECF;
 
+enum class FaseDoCupom { Fechado, Venda, Pagamento };
+
+/// The open coupon as the component saw it go. Few printers tell its phase before the first payment, and fewer what
+/// has been paid.
+struct CupomEmCurso {
+    FaseDoCupom fase = FaseDoCupom::Fechado;
+    Currency pago;
+};
+
 class TVEVaECFClass : public MotorDeComandos, public LeiturasECF {
 public:
     /// Takes the component's port and resets its line settings; a driver's constructor then applies its own.
@@ -53,6 +62,7 @@ public:
 
     // State, counters and totals
 
+    const CupomEmCurso& Cupom() const { return cupom_; }
     QString LerDado(Dado dado) override;
     Currency LerTotal(Totalizador totalizador) override;
     virtual TVEVaECFEstado Estado() { return estado_; }
@@ -303,6 +313,7 @@ private:
 
     TVEVaECF* dono_ = nullptr;
     std::map<Dado, QString> lembrados_;
+    CupomEmCurso cupom_; ///< kept by the component
 };
 
 } // namespace velvora::ecf

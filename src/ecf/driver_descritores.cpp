@@ -54,6 +54,8 @@ Currency TVEVaECFClass::LerTotal(Totalizador totalizador)
 {
     if (const Onde* onde = OrigemDe(descritores_.totais, totalizador))
         return CampoLido(CamposDaConsulta(onde->consulta), *onde).Valor(onde->casas);
+    if (totalizador == Totalizador::TotalPago)
+        return cupom_.pago;
     if (totalizador == Totalizador::TotalNaoFiscal && Tentar([this] { LerTotaisComprovanteNaoFiscal(); }))
         return SomaDosTotais(ComprovantesNaoFiscais());
     return {};

@@ -201,7 +201,6 @@ private:
     RespostasGuardadas<RespostaEpson> consultas_;
     RespostasGuardadas<RespostaEpson> cadastro_; ///< the shop's data, kept until the next activation
 
-    bool emPagamento_ = false; ///< the printer itself knows it only after the first payment
     QByteArray PAF1_, PAF2_;
     EstiloEpson estilo_;
 };
