@@ -270,6 +270,14 @@ protected:
     /// For a reply that brings several such values at once.
     void Lembrar(Dado dado, const QString& valor);
 
+    /// What a cash movement does without, for a printer that refuses it there: its subtotal and payment, on any
+    /// failure, or its closing message, on these codes.
+    struct RecusasDoNaoFiscal {
+        bool pagamento = false;
+        QStringList observacao;
+    };
+    RecusasDoNaoFiscal naoFiscalTolera_;
+
     /// The tables from which LerDado, LerTotal and DadosUltimaReducaoZ answer, before their own defaults.
     Descritores descritores_;
     /// The fields of the reply to a query that the tables name.

@@ -142,6 +142,16 @@ TEST_F(Componente, AWithdrawalIsAWholeVoucherOrACancelledOne)
     EXPECT_EQ(driver->Recolher().last(), "CancelaCupom");
     EXPECT_EQ(MensagemLancada([&] { ecf.Suprimento(20); }),
               "Não existe nenhum Comprovante Não Fiscal cadastrado como: \"SUPRIMENTO\" ");
+
+    // A printer that takes no payment in a cash movement, and refuses its closing message with a code.
+    driver->naoFiscalTolera_ = {.pagamento = true, .observacao = {"FechaCupom troco"}};
+    driver->recusadas = {"EfetuaPagamento", "FechaCupom troco"};
+    ecf.Sangria(20, "troco");
+    EXPECT_EQ(driver->Recolher(), (QStringList{"AbreNaoFiscal", "RegistraItemNaoFiscal 7", "SubtotalizaCupom",
+                                               "EfetuaPagamento 01", "FechaCupom troco", "FechaCupom"}));
+    driver->recusadas = {"FechaCupom"};
+    EXPECT_EQ(MensagemLancada([&] { ecf.Sangria(20, "troco"); }), "FechaCupom recusada");
+    EXPECT_EQ(driver->Recolher().last(), "CancelaCupom");
 }
 
 TEST_F(Componente, PrintsEachCopyOfAReportWithAPauseBetweenThem)

@@ -207,26 +207,6 @@ void TVEVaECFEpson::CancelaNaoFiscal()
     Alterar(Comando("0E18", "0008").AddParamInteger(1), CamposDoCancelamento());
 }
 
-/// A cash movement takes neither a payment nor a closing message, and the printer tells by refusing them.
-void TVEVaECFEpson::NaoFiscalCompleto(const QString& codCNF, Currency valor, const QString& codFormaPagto,
-                                      const QString& obs, int)
-{
-    TVEVaECF& ecf = Owner();
-    ecf.AbreNaoFiscal();
-    try {
-        ecf.RegistraItemNaoFiscal(codCNF, valor);
-        Tentar([&] {
-            ecf.SubtotalizaNaoFiscal();
-            ecf.EfetuaPagamentoNaoFiscal(codFormaPagto, valor);
-        });
-        if (!Tolerando({"0A27"}, [&] { ecf.FechaNaoFiscal(obs); }))
-            ecf.FechaNaoFiscal();
-    } catch (const Erro&) {
-        Tentar([&] { ecf.CancelaNaoFiscal(); });
-        throw;
-    }
-}
-
 void TVEVaECFEpson::Suprimento(Currency valor, const QString& obs, const QString& descricaoCNF,
                                const QString& descricaoFPG, int indiceBMP)
 {

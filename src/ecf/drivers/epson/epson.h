@@ -85,8 +85,6 @@ public:
                                   bool imprimeVinculado) override;
     void FechaNaoFiscal(const QByteArray& observacao, int indiceBMP) override;
     void CancelaNaoFiscal() override;
-    void NaoFiscalCompleto(const QString& codCNF, Currency valor, const QString& codFormaPagto, const QString& obs,
-                           int indiceBMP) override;
     void Suprimento(Currency valor, const QString& obs, const QString& descricaoCNF, const QString& descricaoFPG,
                     int indiceBMP) override;
 
