@@ -157,7 +157,7 @@ TVEVaECFEpsonResposta TVEVaECFEpson::Trocar(const Comando& comando)
     resposta_ = {};
     ComandoEnviado.clear();
     if (usarDLL_)
-        resposta_ = biblioteca_->Enviar(comando);
+        resposta_ = biblioteca_->Enviar(comando.FrameEnvioDLL());
     else
         TrocarPelaSerial(comando);
 
