@@ -278,7 +278,8 @@ protected:
     };
     RecusasDoNaoFiscal naoFiscalTolera_;
 
-    /// The tables from which LerDado, LerTotal and DadosUltimaReducaoZ answer, before their own defaults.
+    /// The tables from which LerDado, LerTotal and DadosUltimaReducaoZ answer, before their own defaults. The number,
+    /// store, serials, version and submodel that a row gives are read once for each activation.
     Descritores descritores_;
     /// The fields of the reply to a query that the tables name.
     virtual QByteArrayList CamposDaConsulta(const QByteArray& consulta);

@@ -344,6 +344,8 @@ TEST_F(KitDoDriver, ReadingsAreFoundWhereTheDriversTablesSay)
 
     EXPECT_EQ(ecf.NumSerie(), "1234567890");
     EXPECT_EQ(ecf.NumVersao(), "21");
+    ecf.NumSerie();
+    EXPECT_EQ(perguntas.count("2D0"), 2);
     EXPECT_EQ(ecf.Cliche(), QString("PADARIA ÉDEN"));
     EXPECT_EQ(ecf.Subtotal(), Currency(123.45));
     EXPECT_EQ(MensagemLancada<EVEVaECFErro>([&] { ecf.NumCRO(); }),
@@ -358,7 +360,7 @@ TEST_F(KitDoDriver, ReadingsAreFoundWhereTheDriversTablesSay)
     EXPECT_EQ(z.CRO, 3);
     EXPECT_EQ(z.NumeroCOOInicial, "000450");
     EXPECT_EQ(z.ValorVendaBruta, Currency(1500));
-    EXPECT_EQ(perguntas.count("17"), 1);
+    EXPECT_EQ(perguntas, QByteArrayList{"17"});
 }
 
 TEST(Kit, AQueryIsAskedAgainOnlyAfterTheRepliesAreForgotten)
