@@ -200,6 +200,7 @@ bool MotorDeComandos::EsperarResposta()
     const bool mostraContagem = emEspera_ && FormMsgControla;
     const Prazo inicioDaMensagem = relogio_.Decorrido() + seconds(TempoInicioMsg);
     Prazo tempoLimite = NovoPrazo();
+    Prazo fimDaResposta = PrazoDaResposta();
 
     for (bool completa = false; !completa || AguardaImpressao; AtenderInterface()) {
         if (mostraContagem && relogio_.Decorrido() >= inicioDaMensagem)
@@ -208,9 +209,10 @@ bool MotorDeComandos::EsperarResposta()
             if (!Retentar || !PerguntaRetentar("A impressora " + ModeloStr() + " não está repondendo.", "LerResposta"))
                 return false;
             tempoLimite = NovoPrazo();
+            fimDaResposta = PrazoDaResposta();
         }
         if (!completa) {
-            LerDaPorta(tempoLimite);
+            LerDaPorta(tempoLimite, fimDaResposta);
             completa = VerificaFimLeitura(RespostaComando, tempoLimite);
         } else if (VerificaFimImpressao(tempoLimite)) {
             break;
@@ -221,7 +223,9 @@ bool MotorDeComandos::EsperarResposta()
     return true;
 }
 
-void MotorDeComandos::LerDaPorta(Prazo& tempoLimite)
+/// Each byte gives the printer another time-out of silence, up to the reply's own deadline: a line that never stops
+/// talking must not hold the command for ever.
+void MotorDeComandos::LerDaPorta(Prazo& tempoLimite, Prazo fimDaResposta)
 {
     QByteArray bytes;
     try {
@@ -232,7 +236,7 @@ void MotorDeComandos::LerDaPorta(Prazo& tempoLimite)
     if (bytes.isEmpty())
         return Pausar(10);
     RespostaComando += bytes;
-    tempoLimite = NovoPrazo();
+    tempoLimite = std::min(NovoPrazo(), fimDaResposta);
 }
 
 void MotorDeComandos::InsistirComOperador(const QString& situacao, const QString& conselho,

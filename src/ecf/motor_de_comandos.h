@@ -85,6 +85,12 @@ protected:
                              int silenciosas = 0);
     bool PerguntaRetentar(const QString& mensagem, const QString& situacao);
     Prazo NovoPrazo() const { return relogio_.Decorrido() + std::chrono::seconds(TimeOut()); }
+    /// A reply may take this many time-outs in all, however its bytes trickle in.
+    static constexpr int kTimeOutsPorResposta = 5;
+    Prazo PrazoDaResposta() const
+    {
+        return relogio_.Decorrido() + std::chrono::seconds(TimeOut()) * kTimeOutsPorResposta;
+    }
     void Pausar(int milissegundos) { relogio_.Dormir(std::chrono::milliseconds(milissegundos)); }
 
     void DoOnMsgPoucoPapel(const QString& texto = {});
@@ -115,7 +121,7 @@ private:
     bool UsaJanelaEspera() const;
     bool LerResposta();
     bool EsperarResposta();
-    void LerDaPorta(Prazo& tempoLimite);
+    void LerDaPorta(Prazo& tempoLimite, Prazo fimDaResposta);
     void PintarContagem(Prazo tempoLimite);
     void AtenderInterface();
     void BloquearEntrada(bool bloquear);
