@@ -148,10 +148,12 @@ TEST_F(WebService, EachBadAnswerGivesItsReason)
     EXPECT_EQ(status.finalizacoes, std::ssize(casos));
 }
 
-TEST_F(WebService, ASilentServerTimesOut)
+TEST_F(WebService, ASilentOrATricklingServerTimesOut)
 {
     conf.WebServices.TimeOut = std::chrono::milliseconds(300);
     servidor.Responder({.Falha = FalhaHttp::Silencio});
+    EXPECT_THAT(Falha(), Contem("tempo de espera"));
+    servidor.Responder({.Corpo = QByteArray(600, ' '), .Falha = FalhaHttp::Gotejamento});
     EXPECT_THAT(Falha(), Contem("tempo de espera"));
 }
 
