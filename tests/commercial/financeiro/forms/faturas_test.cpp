@@ -174,6 +174,24 @@ TEST_F(Faturas, EachRemittanceCarriesOnlyNewChargesInAFileOfItsOwn)
     EXPECT_EQ(ContadorDeRemessas(), 9);
 }
 
+// The next remittance names the file of one that committed before a crash, and removes that of one that did not.
+TEST_F(Faturas, WhatACrashLeftIsSettledByTheNextRemittance)
+{
+    CriarPasta(pasta.Caminho("remessas"));
+    pasta.Gravar("remessas/14032024090000.TXT.1-7.parcial", "registrada");
+    pasta.Gravar("remessas/14032024090500.TXT.1-8.parcial", "nunca registrada");
+    pasta.Gravar("remessas/14032024091000.TXT.2-9.parcial", "de outra empresa");
+    Abre();
+    CriaParcelas("1");
+    EXPECT_THAT(GeraRemessa(), Contem("15032024103000.TXT"));
+
+    EXPECT_EQ(Remessas(), QStringList({"14032024090000.TXT", "14032024091000.TXT.2-9.parcial", "15032024103000.TXT"}));
+    EXPECT_EQ(LerArquivo(pasta.Caminho("remessas/14032024090000.TXT")), "registrada");
+    test::ConferirPosicoes(test::LerCnab(pasta.Caminho("remessas/15032024103000.TXT"), 400).first(),
+                           {{101, "0000008"}});
+    EXPECT_EQ(ContadorDeRemessas(), 8);
+}
+
 TEST_F(Faturas, AValueThatDoesNotFitMarksNothing)
 {
     Abre();
