@@ -1,5 +1,7 @@
 #include "dfe/nfse/respostas.h"
 
+#include <QRegularExpression>
+
 namespace velvora::nfse {
 namespace {
 
@@ -54,8 +56,12 @@ QByteArray RetirarPrefixosNFSe(QByteArray texto, TnfseProvedor provedor)
 
 QByteArray RetirarNameSpacesNFSe(QByteArray texto)
 {
+    // One provider's schema is declared under the host of each city that runs it.
+    static const QRegularExpression porCidade(R"( xmlns="https?://[^"/]+/Nfse/arquivos/nfse_3\.xsd")");
+
+    texto.replace(R"( xmlns="")", "");
+    texto = QString::fromUtf8(texto).remove(porCidade).toUtf8();
     constexpr const char* atributos[] = {
-        R"( xmlns="")",
         R"( xmlns="http://www.issnetonline.com.br/webserviceabrasf/vsd/servico_enviar_lote_rps_resposta.xsd")",
         R"( xmlns="http://www.issnetonline.com.br/webserviceabrasf/vsd/tipos_complexos.xsd")",
         R"( xmlns="http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd")",

@@ -40,6 +40,9 @@ TEST(RespostasNFSe, OnlyTheKnownDefaultNamespacesAreCut)
             R"(<R xmlns="http://www.issnetonline.com.br/webserviceabrasf/vsd/servico_enviar_lote_rps_resposta.xsd">)"
             R"(<T xmlns="http://www.issnetonline.com.br/webserviceabrasf/vsd/tipos_complexos.xsd"/></R>)"),
         "<R><T/></R>");
+    EXPECT_EQ(RetirarNameSpacesNFSe(R"(<A xmlns="http://cidade.example.invalid/Nfse/arquivos/nfse_3.xsd">)"
+                                    R"(<B xmlns="http://cidade.example.invalid/Nfse/arquivos/nfse_4.xsd"/></A>)"),
+              R"(<A><B xmlns="http://cidade.example.invalid/Nfse/arquivos/nfse_4.xsd"/></A>)");
     EXPECT_EQ(ContemTagCidade("<Tomador><Cidade>3550308</Cidade></Tomador>"), "1");
     EXPECT_EQ(ContemTagCidade("<Tomador><cidade>3550308</cidade></Tomador>"), "2");
 }
