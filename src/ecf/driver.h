@@ -4,10 +4,13 @@
 #pragma once
 
 #include "ecf/dados_reducao_z.h"
+#include "ecf/kit/registradores.h"
 #include "ecf/leituras.h"
 #include "ecf/motor_de_comandos.h"
 #include "ecf/respostas_comando.h"
 #include "ecf/rodape.h"
+
+#include <map>
 
 namespace velvora::ecf {
 
@@ -251,6 +254,22 @@ protected:
     void PreparaDadosReducaoZ();
     /// Raises unless the port is a serial one.
     void ExigirPortaSerial() const;
+    /// A value that stays the same while the printer is connected, such as its number, version, serial or submodel:
+    /// read once, and forgotten at the next activation. An empty value is read again.
+    QString Lembrado(Dado dado, const std::function<QString()>& ler);
+    /// For a reply that brings several such values at once.
+    void Lembrar(Dado dado, const QString& valor);
+
+    /// The tables from which LerDado, LerTotal and DadosUltimaReducaoZ answer, before their own defaults.
+    Descritores descritores_;
+    /// The fields of the reply to a query that the tables name.
+    virtual QByteArrayList CamposDaConsulta(const QByteArray& consulta);
+    using CamposJaLidos = std::function<const QByteArrayList&(const QByteArray& consulta)>;
+    /// Adds to the last Z what its table cannot say, such as its rates or the day that it closed. `campos` gives the
+    /// replies to the table's queries without asking again.
+    virtual void CompletarUltimaReducaoZ(TVEVaECFDadosRZ& /*z*/, const CamposJaLidos& /*campos*/) {}
+    /// The field that `onde` names, as text. Raises when the reply lacks it.
+    QString TextoDe(const QByteArrayList& campos, const Onde& onde);
 
     bool ativo_ = false;
     TVEVaECFEstado estado_ = estNaoInicializada;
@@ -280,8 +299,10 @@ private:
     void ImprimirVias(const QString& documento, int vias, const std::function<void()>& imprimirVia);
     QString ReducoesRestantesNaLeituraX();
     void ColetarTabelasDaReducaoZ();
+    void Atribuir(auto& destino, const QByteArrayList& campos, const Onde& onde);
 
     TVEVaECF* dono_ = nullptr;
+    std::map<Dado, QString> lembrados_;
 };
 
 } // namespace velvora::ecf

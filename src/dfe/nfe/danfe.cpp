@@ -78,9 +78,17 @@ void TVEVaNFeDANFEClass::SetVEVaNFe(TVEVaNFe* componente)
         componente_->SetDANFE(nullptr);
 }
 
+PastaDoPDF& PastaDoPDF::operator=(const QString& texto)
+{
+    const QString pasta = texto.trimmed();
+    if (!pasta.isEmpty())
+        pasta_ = TerminaEmSeparador(pasta) ? pasta : pasta + '/';
+    return *this;
+}
+
 QString TVEVaNFeDANFEClass::ArquivoPDF(const QString& id, const QString& sufixo) const
 {
-    QString pasta = PathPDF.trimmed();
+    QString pasta = PathPDF.Caminho();
     if (componente_)
         pasta = pasta.isEmpty() ? componente_->PathSalvar() : JuntarCaminho(componente_->Externo.pasta, pasta);
     return JuntarCaminho(pasta, SomenteNumeros(id) + sufixo);

@@ -20,9 +20,20 @@ struct TCasasDecimais {
     QString _Mask_vUnCom = ",0.00";
 };
 
+/// The folder of the PDF files. A blank text leaves it as it was, and a folder always reads with a trailing separator,
+/// so that a name can be put after it.
+class PastaDoPDF {
+public:
+    PastaDoPDF& operator=(const QString& texto);
+    const QString& Caminho() const { return pasta_; } ///< Empty for the component's PathSalvar().
+
+private:
+    QString pasta_;
+};
+
 struct OpcoesDoDANFE {
     QString Logo, Sistema, Usuario, Impressora;
-    QString PathPDF; ///< Empty for the component's PathSalvar().
+    PastaDoPDF PathPDF;
     bool MostrarPreview = true, MostrarStatus = true;
     TdfeTipoImpressao TipoDANFE = tiSemGeracao; ///< Also the print type of each new note.
     int NumCopias = 1;

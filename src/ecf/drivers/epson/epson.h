@@ -5,8 +5,7 @@
 #include "ecf/driver.h"
 #include "ecf/drivers/epson/biblioteca_epson.h"
 #include "ecf/drivers/epson/tags.h"
-
-#include <map>
+#include "ecf/kit/respostas_guardadas.h"
 
 namespace velvora::ecf {
 
@@ -107,7 +106,6 @@ public:
 
     void LeituraX() override;
     void ReducaoZ(const QDateTime& dataHora) override;
-    QString DadosUltimaReducaoZ() override;
     void CorrigeEstadoErro(bool reducao) override;
     void MudaHorarioVerao() override;
     void MudaHorarioVerao(bool horarioVerao) override;
@@ -139,7 +137,11 @@ public:
 protected:
     /// Always gives an empty text: the reply is EpsonResposta.
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
+    /// The exchange of one command, over the line or through the library.
+    RespostaEpson Trocar(const Comando& comando);
     bool VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite) override;
+    QByteArrayList CamposDaConsulta(const QByteArray& consulta) override;
+    void CompletarUltimaReducaoZ(TVEVaECFDadosRZ& z, const CamposJaLidos& campos) override;
 
 private:
     /// Where, among the fields of a block of a reading, the printer says whether another follows.
@@ -161,7 +163,7 @@ private:
     void LeParametrosECF();
     BibliotecaEpson& CarregaFuncoesDLL();
 
-    QString LerCadastro(Dado dado);
+    static Descritores Tabelas();
     QString LeIdentificacaoECF(qsizetype indice);
     Currency LerSubtotal();
     TVEVaECFEstado EstadoDoDocumento(const RespostaEpson& status);
@@ -169,7 +171,7 @@ private:
     static QString NomeDoComprovante(const QString& descricao);
     int QuantasFormasDePagamento();
     int PosicaoParaFormaDePagamento(const QString& pedida);
-    void ColetarAliquotasDaZ(const RespostaEpson& reducao, Tributo tributo);
+    void ColetarAliquotasDaZ(const QByteArrayList& campos, Tributo tributo);
     void EmitirReducaoZ(const QDateTime& dataHora);
 
     void EnviaConsumidor(const QByteArray& extensao);
@@ -188,7 +190,6 @@ private:
     std::optional<BibliotecaEpson> biblioteca_;
     bool usarDLL_ = false;
     SequenciaEpson sequencia_;
-    const Comando* aEnviar_ = nullptr; ///< on its way from Enviar, through the engine, to EnviaComando_ECF
     RespostaEpson resposta_;
     bool comecouSemACK_ = false; ///< the reply's STX was read in place of the acknowledgement
 
@@ -197,9 +198,8 @@ private:
     bool imprimeCheque_ = false;
     bool leituraCMC7_ = false;
 
-    std::map<QByteArray, RespostaEpson> consultas_;
-    std::optional<RespostaEpson> cadastro_; ///< the shop's data, kept until the next activation
-    QString subModeloECF_, numVersao_;
+    RespostasGuardadas<RespostaEpson> consultas_;
+    RespostasGuardadas<RespostaEpson> cadastro_; ///< the shop's data, kept until the next activation
 
     bool emPagamento_ = false; ///< the printer itself knows it only after the first payment
     QByteArray PAF1_, PAF2_;
