@@ -48,7 +48,7 @@ constexpr auto Codigos(TVersaoNFSe)
     return EmOrdem<TVersaoNFSe>({"1.00", "1.10", "2.00"});
 }
 
-struct Provedor {
+struct ProvedorNFSe {
     TnfseProvedor valor;
     const char* texto; ///< as the settings files name it
     TLayOutXML leiaute;
@@ -56,7 +56,7 @@ struct Provedor {
 };
 
 /// All 74, in the order of the enumeration.
-std::span<const Provedor> Provedores();
+std::span<const ProvedorNFSe> Provedores();
 
 /// Whole and without regard to case; "ISSFortaleza" is none (the city loader takes it for Ginfes).
 std::optional<TnfseProvedor> ProcurarProvedor(QAnyStringView texto);
