@@ -71,13 +71,15 @@ QString PrefixoDoDocumento(const QByteArray& texto, const Familia& familia)
 void ConferirDocumentoLegivel(const QByteArray& texto, const Familia& familia)
 {
     const QByteArray tag = familia.Sigla;
-    if (const QString prefixo = PrefixoDoDocumento(texto, familia);
-        !prefixo.isEmpty() && Abertura(texto, "inf" + tag) == kAusente)
-        throw EVEVaDFeErro(QString(R"(As tags da %1 têm o prefixo de namespace "%2:", que não é lido. )"
-                                   "Peça ao emitente o XML sem prefixo, como a SEFAZ o autorizou.")
-                               .arg(familia.Nome, prefixo));
-    if (tag != "CFe" && (Abertura(texto, "CFe") != kAusente || Abertura(texto, "infCFe") != kAusente))
-        throw EVEVaDFeErro(QString("O arquivo é um CF-e do SAT, não uma %1.").arg(familia.Nome));
+    // The prefix is looked for only where the plain element is missing, which is rare and may be slow.
+    if (Abertura(texto, "inf" + tag) == kAusente) {
+        if (const QString prefixo = PrefixoDoDocumento(texto, familia); !prefixo.isEmpty())
+            throw EVEVaDFeErro(QString(R"(As tags da %1 têm o prefixo de namespace "%2:", que não é lido. )"
+                                       "Peça ao emitente o XML sem prefixo, como a SEFAZ o autorizou.")
+                                   .arg(familia.Nome, prefixo));
+        if (tag != "CFe" && (Abertura(texto, "CFe") != kAusente || Abertura(texto, "infCFe") != kAusente))
+            throw EVEVaDFeErro(QString("O arquivo é um CF-e do SAT, não uma %1.").arg(familia.Nome));
+    }
     const qsizetype documento = Abertura(texto, tag);
     if (documento != kAusente && Fechamento(texto, tag, documento) == kAusente)
         Cortado(familia);
