@@ -163,9 +163,12 @@ QString Conteudo::Bruto() const
 
 QString Conteudo::Texto() const
 {
+    if (Vazio())
+        return {};
     if (TemCData())
         return SemCData(bytes_, true);
-    return bytes_.find('&') == std::string_view::npos ? Bruto() : ResolverReferencias(Bruto());
+    const QString bruto = Decodificado(bytes_);
+    return bytes_.find('&') == std::string_view::npos ? bruto : ResolverReferencias(bruto);
 }
 
 qint64 Conteudo::Longo() const
