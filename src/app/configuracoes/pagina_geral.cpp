@@ -132,7 +132,7 @@ void PaginaGeral::DescreveOutras(ui::Painel& pagina)
     pagina.Largura(28);
     ui::Painel& dias = pagina.GrupoAoLado("Dias de Comissão Integral ");
     dias.VisivelSe([this] { return config_["TIPO_COMISSAO"].As<ModoDeComissao>() == ModoDeComissao::DoFuncionario; });
-    for (const auto& [legenda, coluna] : diasDeComissao)
+    for (const auto& [legenda, coluna, _] : diasDeComissao)
         dias.Marca(legenda, coluna, "T", "F");
 
     ui::Painel& indices = pagina.Grupo(" Indice p/ Calculos ");
