@@ -148,6 +148,12 @@ TEST_F(Documentos, ItemEntryRefusesBadInputAndClonesColoursAndSizes)
     operador.DuploClique("7");
     Responde("0");
     EXPECT_THAT(operador.Ok(), Contem("valores negativos"));
+    // Letters are no quantity, and the item they were typed for stays on the screen.
+    operador.Preenche("Quantidade", "dois");
+    operador.Tecla(Qt::Key_Return);
+    EXPECT_EQ(operador.Ok(), "Quantidade inválida!!!");
+    EXPECT_EQ(operador.Foco(), "Quantidade");
+    EXPECT_EQ(operador.Le("Código do Produto"), "7");
     operador.Preenche("Quantidade", "2");
     operador.Tecla(Qt::Key_Return);
     operador.Sim();
