@@ -8,6 +8,7 @@
 #include "report/output.h"
 #include "shell/contexto.h"
 #include "shell/dm_conexao.h"
+#include "ui/sistema.h"
 #include "ui/tema.h"
 
 #include <QApplication>
@@ -57,6 +58,16 @@ int Aplicacao::Executa()
         return EXIT_FAILURE;
     }
 
+    // The first start registers the company and begins again, as with a company that was there from the start.
+    bool reinicia = true;
+    int codigo = EXIT_FAILURE;
+    while (std::exchange(reinicia, false))
+        codigo = ExecutaSessao(reinicia);
+    return codigo;
+}
+
+int Aplicacao::ExecutaSessao(bool& reinicia)
+{
     std::optional<Sessao> sessao;
     const bool abriu = ui::Protegido(dialogos_, [&] {
         const TFrmSplash splash(instalacao_);
@@ -73,12 +84,15 @@ int Aplicacao::Executa()
     QEventLoop laco;
     TFrmMenu menu(sessao->servicos, sessao->comandos, [&laco] { laco.quit(); });
     menu.Abre();
-    return laco.exec();
+    const int codigo = laco.exec();
+    reinicia = menu.reinicia;
+    return codigo;
 }
 
 int ExecutaNaAreaDeTrabalho(const QString& pasta)
 {
-    QApplication::setApplicationName(tituloDoAplicativo);
+    QApplication::setApplicationName(ui::nomeDoAplicativo);
+    QApplication::setApplicationVersion(ui::VersaoExecutavel());
     const QString trava = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/velvora.lock";
     report::DesktopOutput saida;
     return Aplicacao(pasta, trava, RelogioDoSistema(), saida).Executa();

@@ -28,6 +28,9 @@ public:
     Servicos* ServicosEmUso() const { return servicos_; }
 
 private:
+    /// From the database's opening to the main window's closing. `reinicia` says whether to run another.
+    int ExecutaSessao(bool& reinicia);
+
     Instalacao instalacao_;
     QString trava_;
     Relogio& relogio_;

@@ -39,15 +39,17 @@ Ini Ini::DeTexto(QStringView texto)
 {
     Ini ini;
     Secao* secao = &ini.Garantir({});
+    int numero = 0;
     for (const QString& original : SepararLinhas(texto)) {
+        ++numero;
         const QString linha = original.trimmed();
         const qsizetype igual = linha.indexOf('=');
         if (linha.startsWith('[') && linha.endsWith(']'))
             secao = &ini.Garantir(linha.mid(1, linha.size() - 2).trimmed());
         else if (igual > 0 && !linha.startsWith(';'))
-            secao->linhas.push_back({linha.left(igual).trimmed(), linha.mid(igual + 1).trimmed()});
+            secao->linhas.push_back({linha.left(igual).trimmed(), linha.mid(igual + 1).trimmed(), numero});
         else if (!linha.isEmpty())
-            secao->linhas.push_back({{}, linha});
+            secao->linhas.push_back({{}, linha, numero});
     }
     return ini;
 }
@@ -71,20 +73,27 @@ void Ini::Gravar(const QString& caminho, Acesso acesso, PaginaDeCodigo pagina) c
 
 QStringList Ini::Chaves(const QString& secao) const
 {
-    const Secao* achada = Achar(secoes_, secao);
+    const Secao* achada = AcharSecao(secao);
     return achada ? Nomes(achada->linhas) : QStringList();
 }
 
 bool Ini::TemSecao(const QString& secao) const
 {
-    return Achar(secoes_, secao) != nullptr;
+    return AcharSecao(secao) != nullptr;
 }
 
 std::optional<QString> Ini::Procurar(const QString& secao, const QString& chave) const
 {
-    const Secao* achada = Achar(secoes_, secao);
+    const Secao* achada = AcharSecao(secao);
     const Linha* linha = achada && !chave.isEmpty() ? Achar(achada->linhas, chave) : nullptr;
     return linha ? std::optional(linha->valor) : std::nullopt;
+}
+
+std::optional<int> Ini::NumeroDaLinha(const QString& secao, const QString& chave) const
+{
+    const Secao* achada = AcharSecao(secao);
+    const Linha* linha = achada && !chave.isEmpty() ? Achar(achada->linhas, chave) : nullptr;
+    return linha && linha->numero > 0 ? std::optional(linha->numero) : std::nullopt;
 }
 
 QString Ini::Ler(const QString& secao, const QString& chave, const QString& padrao) const
@@ -129,14 +138,28 @@ void Ini::EscreverBooleano(const QString& secao, const QString& chave, bool valo
 
 void Ini::ApagarSecao(const QString& secao)
 {
-    std::erase_if(secoes_, Chamado(secao));
+    const auto lugar = indice_.constFind(secao.toCaseFolded());
+    if (lugar == indice_.cend())
+        return;
+    secoes_.erase(secoes_.begin() + qsizetype(*lugar));
+    indice_.clear();
+    for (size_t i = 0; i < secoes_.size(); ++i)
+        indice_.insert(secoes_[i].nome.toCaseFolded(), i);
 }
 
 Ini::Secao& Ini::Garantir(const QString& secao)
 {
-    if (Secao* achada = Achar(secoes_, secao))
-        return *achada;
+    const QString chave = secao.toCaseFolded();
+    if (const auto lugar = indice_.constFind(chave); lugar != indice_.cend())
+        return secoes_[*lugar];
+    indice_.insert(chave, secoes_.size());
     return secoes_.emplace_back(Secao{secao, {}});
+}
+
+const Ini::Secao* Ini::AcharSecao(const QString& secao) const
+{
+    const auto lugar = indice_.constFind(secao.toCaseFolded());
+    return lugar == indice_.cend() ? nullptr : &secoes_[*lugar];
 }
 
 } // namespace velvora

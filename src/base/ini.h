@@ -5,6 +5,7 @@
 #include "base/arquivos.h"
 #include "base/pagina_de_codigo.h"
 
+#include <QHash>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     bool TemSecao(const QString& secao) const;
 
     std::optional<QString> Procurar(const QString& secao, const QString& chave) const;
+    /// Where the key stood in the text that was read, counting from 1; nullopt for a key that was not read.
+    std::optional<int> NumeroDaLinha(const QString& secao, const QString& chave) const;
     /// The default serves a missing key and, for the typed readers, a value that is not of the type.
     QString Ler(const QString& secao, const QString& chave, const QString& padrao = {}) const;
     qint64 LerInteiro(const QString& secao, const QString& chave, qint64 padrao = 0) const;
@@ -44,6 +47,7 @@ private:
     struct Linha {
         QString nome; ///< the key; empty for a comment, whose text is in `valor`
         QString valor;
+        int numero = 0; ///< in the text read; 0 for a line written since
     };
     struct Secao {
         QString nome; ///< empty for what comes before the first section
@@ -51,8 +55,11 @@ private:
     };
 
     Secao& Garantir(const QString& secao);
+    const Secao* AcharSecao(const QString& secao) const;
 
     std::vector<Secao> secoes_;
+    QHash<QString, size_t>
+        indice_; ///< each section's case-folded name to its place, so that a file reads in linear time
 };
 
 } // namespace velvora

@@ -59,10 +59,14 @@ void TVEVaBanco::SetTipoCobranca(TVEVaTipoCobranca tipo)
 {
     if (tipo == tipo_)
         return;
-    auto nova = CriarClasse(tipo, boleto_);
+    Trocar(CriarClasse(tipo, boleto_), tipo);
+}
+
+void TVEVaBanco::Trocar(std::unique_ptr<TVEVaBancoClass> classe, TVEVaTipoCobranca tipo)
+{
     if (localPagamento_ == classe_->LocalPagamento())
         localPagamento_.clear();
-    classe_ = std::move(nova);
+    classe_ = std::move(classe);
     tipo_ = tipo;
 }
 

@@ -73,8 +73,11 @@ QString DataHoraComFuso(const QDateTime& momento, const QString& uf, const TTime
 bool IsHorarioDeVerao(const QString& uf, QDate data)
 {
     static const QStringList estados{"MT", "MS", "GO", "MG", "ES", "RJ", "SP", "PR", "SC", "RS", "DF"};
-    return data.isValid() && estados.contains(uf) &&
-           (data >= TerceiroDomingo(data.year(), 10) || data < FimDoHorarioDeVerao(data.year()));
+    // Brazil abolished daylight saving time in 2019: the summer that ended that February was the last.
+    constexpr int kUltimoAnoDoHorarioDeVerao = 2018;
+    const bool noVerao = data.year() <= kUltimoAnoDoHorarioDeVerao && data >= TerceiroDomingo(data.year(), 10);
+    const bool aoFimDoVerao = data.year() <= kUltimoAnoDoHorarioDeVerao + 1 && data < FimDoHorarioDeVerao(data.year());
+    return data.isValid() && estados.contains(uf) && (noVerao || aoFimDoVerao);
 }
 
 } // namespace velvora::dfe

@@ -27,7 +27,7 @@ QString GetUTC(const QString& uf, const QDateTime& momento, const TTimeZoneConf&
 QString DataHoraComFuso(const QDateTime& momento, const QString& uf, const TTimeZoneConf& fuso);
 
 /// From the third Sunday of October to the third of February (the fourth, when the third is Carnival's), in the
-/// states of the South, Southeast and Centre-West.
+/// states of the South, Southeast and Centre-West; never after February 2019, when it was abolished.
 bool IsHorarioDeVerao(const QString& uf, QDate data);
 
 } // namespace velvora::dfe

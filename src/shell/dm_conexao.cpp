@@ -4,6 +4,7 @@
 #include "data/create_database.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace velvora {
 
@@ -36,14 +37,32 @@ ConnectionSettings LeConfig(const Instalacao& instalacao, const QString& chaveDo
     return banco;
 }
 
+/// A shop whose settings lost their way to the database must not go on, unawares, in a new and empty one.
+void ExigeBancoIndicado(const Instalacao& instalacao, const ConnectionSettings& banco)
+{
+    const QString arquivo = instalacao.Caminho(arquivoConfig);
+    const std::optional<int> linha = Ini::Carregar(arquivo).NumeroDaLinha(secao, "PATH");
+    if (!linha)
+        throw Erro(QString("O arquivo %1 não indica o banco de dados: falta a linha PATH= na seção [%2].")
+                       .arg(arquivo, secao));
+    if (!banco.IsRemote() && !QFileInfo(banco.path).isFile())
+        throw Erro(QString("O banco de dados \"%1\", indicado em %2 na linha %3, não foi encontrado.")
+                       .arg(banco.path, arquivo)
+                       .arg(*linha));
+}
+
 ConnectionSettings PreparaBanco(const Instalacao& instalacao)
 {
-    if (!QFile::exists(instalacao.Caminho(arquivoConfig)))
-        GravaConfigPadrao(instalacao);
-
-    ConnectionSettings banco = LeConfig(instalacao, "PATH", bancoPadrao);
-    if (banco.path == instalacao.Caminho(bancoPadrao) && !QFile::exists(banco.path))
+    if (QFile::exists(instalacao.Caminho(arquivoConfig))) {
+        ConnectionSettings banco = LeConfig(instalacao, "PATH", {});
+        ExigeBancoIndicado(instalacao, banco);
+        return banco;
+    }
+    // The first start. The database comes before the settings, so that settings never name one that was not made.
+    ConnectionSettings banco{instalacao.Caminho(bancoPadrao), usuarioPadrao, instalacao.Padrao(secao, "SENHA")};
+    if (!QFile::exists(banco.path))
         CreateDatabase(banco);
+    GravaConfigPadrao(instalacao);
     return banco;
 }
 

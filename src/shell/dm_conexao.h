@@ -1,5 +1,5 @@
-// Opens the program's one database connection as "config.ini" says. The first start writes that file and creates
-// the database; a database anywhere but in the default place is never created.
+// Opens the program's one database connection as "config.ini" says. The first start, with no such file, creates the
+// database and then writes the file; afterwards a database is never created, and settings that name none are refused.
 #pragma once
 
 #include "data/connection.h"

@@ -46,6 +46,11 @@ QString HashDaSenha(const QString& senha)
     return QString("scrypt$%1$%2$%3").arg(custoAtual).arg(sal.toBase64(), hash.toBase64());
 }
 
+bool EHashDeSenha(const QString& texto)
+{
+    return texto.startsWith(u"scrypt$");
+}
+
 bool SenhaConfere(const QString& senha, const QString& hash)
 {
     const QByteArrayList partes = hash.toLatin1().split('$');

@@ -71,6 +71,16 @@ TEST(Ini, KeepsOrderCommentsAndValuesAsTheyStand)
     EXPECT_EQ(ini.Texto(), "; nota\r\n\r\n[Dados]\r\nZ=a,b=c\r\nPath=y [Falsa]\r\nA=1\r\n");
 }
 
+TEST(Ini, ARepeatedSectionJoinsTheFirstAndARemovedOneLeavesTheOthersFound)
+{
+    Ini ini = Ini::DeTexto(u"[A]\nx=1\n[B]\nx=2\n[Ç]\nx=3\n[a]\ny=4");
+    EXPECT_EQ(ini.Ler("a", "y"), "4");
+    ini.ApagarSecao("b");
+    EXPECT_EQ(ini.Ler("ç", "x"), "3");
+    ini.Escrever("B", "z", "5");
+    EXPECT_EQ(ini.Texto(), "[A]\r\nx=1\r\ny=4\r\n\r\n[Ç]\r\nx=3\r\n\r\n[B]\r\nz=5\r\n");
+}
+
 TEST(Resumo, GivesKnownDigestsAndNamesAMissingAlgorithm)
 {
     EXPECT_EQ(ResumoHex("MD5", "abc"), "900150983CD24FB0D6963F7D28E17F72");

@@ -23,7 +23,7 @@ TEST(Chave, IsBuiltCheckedAndTakenApart)
     EXPECT_EQ(ExtrairCodigoChaveAcesso("NFe" + chave), 87654321);
     EXPECT_EQ(ExtrairModeloChaveAcesso(chave), "55");
     EXPECT_EQ(FormatarChaveAcesso(chave).left(10), "3517 0311 ");
-    EXPECT_EQ(ExtrairCodigoChaveAcesso(GerarChaveCTe(dados), 1.1), 87654321);
+    EXPECT_EQ(ExtrairCodigoChaveAcesso(GerarChaveSemFormaDeEmissao(dados), 1.1), 87654321);
 
     test::SorteioFixo sorteio;
     dados.Codigo = kCodigoSorteado;
@@ -46,8 +46,10 @@ TEST(FusoHorario, FollowsTheStateAndTheDaylightSavingCalendar)
         {"", {2017, 2, 18}, "-02:00"},    {"91", {2017, 2, 19}, "-03:00"},
         {"MT", {2017, 1, 1}, "-03:00"},   {"AM", {2017, 1, 1}, "-04:00"},
         {"AC", {2017, 1, 1}, "-05:00"},   {"BA", {2017, 1, 1}, "-03:00"},
-        {"SP", {2015, 2, 21}, "-02:00"}, // Carnival fell on the third Sunday.
-        {"SP", {2015, 2, 22}, "-03:00"},
+        {"SP", {2015, 2, 21}, "-02:00"},                                   // Carnival fell on the third Sunday.
+        {"SP", {2015, 2, 22}, "-03:00"},  {"SP", {2019, 2, 16}, "-02:00"}, // The last summer, then no more.
+        {"SP", {2019, 2, 17}, "-03:00"},  {"SP", {2019, 10, 20}, "-03:00"},
+        {"RS", {2020, 1, 10}, "-03:00"},  {"MS", {2025, 12, 1}, "-04:00"},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(GetUTC(caso.uf, {caso.dia, QTime(12, 0)}, {tzDFE}), caso.fuso) << &caso - casos;

@@ -61,6 +61,18 @@ TEST_F(Motor, TheDeadlineCountsSilenceAndNotTheWholeReply)
     EXPECT_EQ(driver->TimeOut(), 3);
 }
 
+TEST_F(Motor, APrinterThatNeverStopsTalkingTimesOutAllTheSame)
+{
+    porta.aparelho = [&](const QByteArray&) {
+        for (int byte = 0; byte < 1000; ++byte)
+            porta.Chegar("x", 100ms);
+        return QByteArray();
+    };
+    const auto inicio = relogio.dormido;
+    EXPECT_THROW(driver->EnviaComando("A"), EVEVaECFTimeOut);
+    EXPECT_LE(relogio.dormido - inicio, 5 * 3s + 3s + 200ms);
+}
+
 TEST_F(Motor, AYesWaitsOnWithoutSendingTheCommandAgain)
 {
     driver->Retentar = true;

@@ -28,13 +28,26 @@ TEST(Partida, TheFirstStartWritesTheSettingsAndCreatesTheDatabase)
     EXPECT_EQ(segundaVez.ConexaoDBX.Scalar("select mon$forced_writes from mon$database"), 1);
 }
 
+// Once settings exist, a database is never created: a shop must not go on in an empty one unawares.
 TEST(Partida, AnyOtherPathMustAlreadyOpen)
 {
-    for (const char* caminho : {"outro.gdb", "localhost/1:/dados/loja.gdb"}) {
+    const struct {
+        QByteArray config;
+        QString mensagem;
+    } casos[] = {
+        {"[DADOS]\nPATH=outro.gdb", "outro.gdb\", indicado em %1 na linha 2, não foi encontrado."},
+        {"; loja\n[DADOS]\n\nPATH=Dados/DADOS.GDB", "Dados/DADOS.GDB\", indicado em %1 na linha 4"},
+        {"[DADOS]\nPATH=", "indicado em %1 na linha 2"},
+        {"[DADOS]\nPAHT=Dados/DADOS.GDB",
+         "O arquivo %1 não indica o banco de dados: falta a linha PATH= na seção [DADOS]."},
+        {QByteArray("\xFF\xFE[\0D\0A\0D\0O\0S\0]\0\n\0P\0A\0T\0H\0=\0x\0", 28), "O arquivo %1 não indica o banco"},
+        {"[DADOS]\nPATH=localhost/1:/dados/loja.gdb", "network"},
+    };
+    for (const auto& caso : casos) {
         const PastaTemporaria pasta;
-        pasta.Gravar("config.ini", QByteArray("[DADOS]\nPATH=") + caminho);
+        pasta.Gravar("config.ini", caso.config);
         const QString mensagem = MensagemLancada([&] { TDmConexao conexao{Instalacao(pasta.Caminho())}; });
-        EXPECT_TRUE(mensagem.contains("outro.gdb") || mensagem.contains("network")) << mensagem;
+        EXPECT_THAT(mensagem, Contem(QString(caso.mensagem).replace("%1", pasta.Caminho("config.ini"))));
         EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"config.ini"});
     }
 }

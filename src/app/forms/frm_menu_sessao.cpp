@@ -50,6 +50,7 @@ bool TFrmMenu::Autentica()
     if (!empresas.Dados_Empresa()) {
         ui::Protegido(ctx_.prompts, [this] { CadastraPrimeiraEmpresa(); });
         ctx_.prompts.Avisar("O aplicativo será reiniciado!!!");
+        reinicia = empresas.Dados_Empresa();
         return false;
     }
     TFrmLoginUsuario login(ctx_.prompts, *servicos_.usuarios, empresas);
@@ -75,6 +76,7 @@ void TFrmMenu::CarregaEmpresa()
     empresas.Dados_Empresa(ctx_.IdEmpresaAtual);
     empresa_->setText(empresas.CdsEmpresa["RAZAO_SOCIAL"].Text());
     empresas.CarregaDadosEmpresa();
+    CarregarConfiguracao();
 }
 
 void TFrmMenu::AvisaCompromissos()

@@ -15,14 +15,20 @@ constexpr int tamanhoDoNumeroLivre = 17;
 } // namespace
 
 TVEVaBancoBrasil::TVEVaBancoBrasil(const TVEVaBoleto& boleto)
-    : TVEVaBancoClass(boleto, {.Numero = 1,
-                               .Digito = 9,
-                               .Nome = "Banco do Brasil",
-                               .TamanhoMaximoNossoNum = 0,
-                               .TamanhoConta = 12,
-                               .TamanhoCarteira = 2,
-                               .CodigosMoraAceitos = "123",
-                               .RequerConvenio = true})
+    : TVEVaBancoBrasil(boleto, {.Numero = 1,
+                                .Digito = 9,
+                                .Nome = "Banco do Brasil",
+                                .TamanhoMaximoNossoNum = 0,
+                                .TamanhoConta = 12,
+                                .TamanhoCarteira = 2,
+                                .CodigosMoraAceitos = "123",
+                                .RequerConvenio = true,
+                                .NomeNosArquivos = "BANCO DO BRASIL"})
+{
+}
+
+TVEVaBancoBrasil::TVEVaBancoBrasil(const TVEVaBoleto& boleto, const PerfilDoBanco& perfil)
+    : TVEVaBancoClass(boleto, perfil)
 {
 }
 
@@ -57,8 +63,11 @@ int TVEVaBancoBrasil::CalcularTamMaximoNossoNumero(const QString& carteira, cons
 
 bool TVEVaBancoBrasil::TemNumeroLivre(const TVEVaTitulo& titulo) const
 {
-    const int maximo = CalcularTamMaximoNossoNumero(titulo.Carteira(), titulo.NossoNumero());
-    return maximo == tamanhoDoNumeroLivre && Convenio().size() == 6;
+    // The length of the number as it was given decided, and a free number was stored in all its digits;
+    // a short one stored zero-filled to eleven is no free number.
+    const QString& numero = titulo.NossoNumero();
+    return Convenio().size() == 6 && numero.size() == tamanhoDoNumeroLivre &&
+           CalcularTamMaximoNossoNumero(titulo.Carteira(), numero) == tamanhoDoNumeroLivre;
 }
 
 bool TVEVaBancoBrasil::TemDigito(const TVEVaTitulo& titulo) const

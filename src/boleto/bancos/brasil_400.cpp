@@ -1,9 +1,11 @@
 // Banco do Brasil's CNAB 400: a detail and a fine record for each title. Agreements of seven digits
 // have a detail of their own (type 7), which differs from type 1 up to position 101.
+#include "base/datas.h"
 #include "base/numeros.h"
 #include "base/texto.h"
 #include "boleto/bancos/brasil.h"
 #include "boleto/cedente.h"
+#include "boleto/cnab/cnab400.h"
 #include "boleto/cnab/remessa.h"
 #include "boleto/cnab/retorno.h"
 
@@ -85,27 +87,20 @@ void EscreverInstrucoes(Registro& detalhe, const TVEVaTitulo& titulo)
     detalhe.Literal(157, primeira).ComZeros(159, 160, deslocada ? pedida : titulo.Instrucao2.trimmed());
 }
 
-void EscreverValores(Registro& detalhe, const TVEVaTitulo& titulo)
+QString DataDoDesconto(const TVEVaTitulo& titulo)
 {
-    detalhe.Valor(161, 173, titulo.ValorMoraJuros, "juros de mora");
     if (titulo.ValorDesconto <= 0)
-        detalhe.Zeros(174, 179);
-    else if (titulo.DataDesconto > QDate(2000, 1, 1))
-        detalhe.Data(174, 179, titulo.DataDesconto);
-    else
-        detalhe.Literal(174, "777777"); // a discount for each day of advance
-    detalhe.Valor(180, 192, titulo.ValorDesconto, "desconto")
-        .Valor(193, 205, titulo.ValorIOF, "IOF")
-        .Valor(206, 218, titulo.ValorAbatimento, "abatimento");
+        return "000000";
+    if (titulo.DataDesconto > QDate(2000, 1, 1))
+        return FormatarData(titulo.DataDesconto, u"ddmmyy");
+    return "777777"; // a discount for each day of advance
 }
 
 void EscreverSacado(Registro& detalhe, const TVEVaSacado& sacado)
 {
     const QStringList endereco{sacado.Logradouro.trimmed(), sacado.Numero.trimmed(), sacado.Complemento.trimmed()};
-    detalhe.Literal(219, CodigoDe(pessoas, sacado.Pessoa))
-        .Digitos(221, 234, sacado.CNPJCPF)
-        .Texto(235, 271, sacado.NomeSacado)
-        .Texto(275, 314, endereco.join(", "))
+    EscreverSacado400(detalhe, sacado,
+                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .larguraDoNome = 37, .endereco = endereco.join(", ")})
         .Texto(315, 326, sacado.Bairro.trimmed())
         .ADireita(327, 334, SomenteNumeros(sacado.CEP))
         .Texto(335, 349, sacado.Cidade.trimmed())
@@ -137,14 +132,10 @@ void CopiarCedente(const LinhaDeRetorno& cabecalho, const QString& convenio, TVE
 void TVEVaBancoBrasil::GerarRegistroHeader400(Remessa& remessa) const
 {
     const bool convenioLongo = Convenio().size() >= 7;
-    Registro registro(400);
-    registro.Literal(1, "01REMESSA01").Literal(12, "COBRANCA").Exato(27, 30, Cedente().Agencia().right(4), "agência");
+    Registro registro = CabecalhoDeRemessa400(*this, remessa);
+    registro.Exato(27, 30, Cedente().Agencia().right(4), "agência");
     IdentificarConta(registro, 31, Cedente());
     registro.ComZeros(41, 46, convenioLongo ? QString() : Convenio())
-        .Texto(47, 76, Cedente().Nome)
-        .Literal(77, "001")
-        .Literal(80, "BANCO DO BRASIL")
-        .Data(95, 100, remessa.GeradaEm.date())
         .Numero(101, 107, remessa.Numero, "número da remessa");
     if (convenioLongo)
         registro.Exato(130, 136, Convenio(), "convênio");
@@ -156,7 +147,9 @@ Registro TVEVaBancoBrasil::IdentificarTitulo400(const TVEVaTitulo& titulo) const
     const TVEVaCedente& cedente = Cedente();
     const bool convenioLongo = Convenio().size() >= 7;
     const bool doBanco = NumeradoPeloBanco(titulo, cedente);
-    const QString numero = doBanco ? QString(convenioLongo ? 17 : 11, '0') : NossoNumeroComposto(titulo);
+    const QString numero = !doBanco        ? NossoNumero400(titulo)
+                           : convenioLongo ? QString(17, '0')
+                                           : QString(11, '0') + ' ';
 
     Registro detalhe(400);
     detalhe.Literal(1, convenioLongo ? "7" : "1")
@@ -174,8 +167,7 @@ Registro TVEVaBancoBrasil::IdentificarTitulo400(const TVEVaTitulo& titulo) const
     }
     return detalhe.ADireita(32, 37, Convenio())
         .Texto(38, 62, titulo.SeuNumero)
-        .Exato(63, 73, numero, "nosso número")
-        .Texto(74, 74, doBanco ? QString() : CalcularDigitoVerificador(titulo))
+        .Exato(63, 74, numero, "nosso número")
         .Zeros(75, 78)
         .ComZeros(86, 88, cedente.Modalidade.trimmed())
         .Zeros(89, 101);
@@ -197,7 +189,7 @@ void TVEVaBancoBrasil::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
         .Literal(150, titulo.Aceite == atSim ? "A" : "N")
         .Data(151, 156, titulo.DataDocumento);
     EscreverInstrucoes(detalhe, titulo);
-    EscreverValores(detalhe, titulo);
+    EscreverValores400(detalhe, titulo, DataDoDesconto(titulo));
     EscreverSacado(detalhe, titulo.Sacado);
     detalhe.Texto(352, 391, titulo.Mensagem.value(0));
     if (ProtestoPedeDias(titulo.DiasAteOProtesto()))
@@ -207,13 +199,17 @@ void TVEVaBancoBrasil::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
     remessa.AdicionarNumerado(RegistroDeMulta(titulo));
 }
 
+QString TVEVaBancoBrasil::NossoNumero400(const TVEVaTitulo& titulo) const
+{
+    const QString composto = NossoNumeroComposto(titulo);
+    return Convenio().size() >= 7 ? composto : composto + CalcularDigitoVerificador(titulo);
+}
+
 void TVEVaBancoBrasil::LerRetorno400(Retorno& retorno) const
 {
     const bool convenioLongo = Convenio().size() >= 7;
     const LinhaDeRetorno& cabecalho = retorno.Cabecalho();
-    retorno.ExigirBanco();
-    retorno.DataArquivo = cabecalho.Data(95, 100);
-    retorno.NumeroArquivo = int(cabecalho.Inteiro(101, 107));
+    LerCabecalho400(retorno, 101, 107);
 
     if (retorno.CopiaCedente())
         CopiarCedente(cabecalho, convenioLongo ? cabecalho.Texto(150, 156) : cabecalho.Texto(41, 46),

@@ -25,7 +25,7 @@ QString SqlType(const Column& column)
 // and links have no value to fall back on.
 QString DefaultOf(const Column& column)
 {
-    if (!column.defaultValue.isEmpty() || !column.required || column.key || column.link != Link::None)
+    if (!column.defaultValue.isEmpty() || !column.required || column.key || InTheDatabase(column.link))
         return column.defaultValue;
     return column.size > 0 ? "''" : "0";
 }
@@ -77,7 +77,7 @@ QStringList LinksAndIndexes(const Table& table)
 {
     QStringList statements;
     for (const Column& column : table.columns)
-        if (column.link != Link::None)
+        if (InTheDatabase(column.link))
             statements << CreateLink(table, column, statements.size() + 1);
     for (const Index& index : table.indexes)
         statements << CreateIndex(table, index, statements.size() + 1);

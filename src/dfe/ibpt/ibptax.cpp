@@ -132,10 +132,19 @@ void TVEVaIBPTax::LerCabecalho(const QStringList& campos)
 void TVEVaIBPTax::LerLinha(int indice)
 {
     const QStringList campos = SepararCampos(arquivo_[indice]);
-    const auto aliquota = [&](Coluna coluna) { return LerDouble(campos[coluna]).value_or(0); };
     const auto recusar = [&](const QString& mensagem) {
         if (OnErroImportacao)
             OnErroImportacao(arquivo_[indice], mensagem);
+    };
+    const auto naColuna = [&](Coluna coluna, const QString& mensagem) {
+        recusar(QString("Linha %1, coluna %2: ").arg(indice + 1).arg(int(coluna) + 1) + mensagem);
+    };
+    // A rate that is no number counts as 0, but is reported: an importer may not take a 0 that was never written.
+    const auto aliquota = [&](Coluna coluna) {
+        const std::optional<double> valor = LerDouble(campos[coluna]);
+        if (!valor && !campos[coluna].trimmed().isEmpty())
+            naColuna(coluna, QString(R"(a alíquota "%1" não é um número.)").arg(campos[coluna].trimmed()));
+        return valor.value_or(0);
     };
 
     if (campos.value(colTabela).trimmed().isEmpty())
@@ -145,13 +154,18 @@ void TVEVaIBPTax::LerLinha(int indice)
                            .arg(indice)
                            .arg(campos.size())
                            .arg(totalDeColunas));
+    qint64 tipo = 0;
     try {
-        itens_.push_back({campos[colCodigo], campos[colExcecao], TVEVaIBPTaxTabela(ParaInteiro(campos[colTabela])),
-                          campos[colDescricao], aliquota(colNacional), aliquota(colImportado), aliquota(colEstadual),
-                          aliquota(colMunicipal)});
+        tipo = ParaInteiro(campos[colTabela]);
     } catch (const ErroDeConversao& erro) {
-        recusar(QString("Linha %1: ").arg(indice + 1) + erro.Mensagem());
+        return recusar(QString("Linha %1: ").arg(indice + 1) + erro.Mensagem());
     }
+    if (tipo < tabNCM || tipo > tabLST)
+        return naColuna(colTabela,
+                        QString(R"(o tipo de tabela "%1" não existe; os tipos são 0 (NCM), 1 (NBS) e 2 (LC 116).)")
+                            .arg(campos[colTabela].trimmed()));
+    itens_.push_back({campos[colCodigo], campos[colExcecao], TVEVaIBPTaxTabela(tipo), campos[colDescricao],
+                      aliquota(colNacional), aliquota(colImportado), aliquota(colEstadual), aliquota(colMunicipal)});
 }
 
 const std::vector<TVEVaIBPTaxRegistro>& TVEVaIBPTax::ItensAbertos() const

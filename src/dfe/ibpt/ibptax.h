@@ -65,7 +65,7 @@ public:
     QString CNPJEmpresa;
     net::OpcoesDeConexao Conexao;
 
-    /// Told of each line that gives no row; the load goes on with the next.
+    /// Told of each line that gives no row, and of a rate that is no number (the row keeps 0); the load goes on.
     std::function<void(const QString& linha, const QString& mensagem)> OnErroImportacao;
 
     // ---- Loading. Each answers whether there are rows.

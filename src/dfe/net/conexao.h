@@ -22,8 +22,11 @@ struct IdentidadeTls {
 
 /// The server's certificate is always verified, and TLS 1.2 is the lowest version spoken.
 struct OpcoesDeConexao {
-    std::chrono::milliseconds TimeOut{30'000}; ///< To connect, and then for the server to stay silent.
-    QString ArquivoCA;                         ///< PEM authorities trusted besides the system's.
+    /// To connect, and then for the server to stay silent. The whole exchange may last kTimeOutsPorPedido times as
+    /// long, so that a server that trickles its answer cannot hold the caller for ever.
+    std::chrono::milliseconds TimeOut{30'000};
+    static constexpr int kTimeOutsPorPedido = 5;
+    QString ArquivoCA; ///< PEM authorities trusted besides the system's.
     net::Proxy Proxy;
     IdentidadeTls Identidade;
 };

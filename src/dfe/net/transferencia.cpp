@@ -59,6 +59,7 @@ Transferencia::Transferencia(const QString& url, const char* protocolos, const O
     Opcao(CURLOPT_REDIR_PROTOCOLS_STR, protocolos);
 
     Opcao(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(opcoes.TimeOut.count()));
+    Opcao(CURLOPT_TIMEOUT_MS, static_cast<long>(opcoes.TimeOut.count() * OpcoesDeConexao::kTimeOutsPorPedido));
     Opcao(CURLOPT_NOPROGRESS, 0L);
     Opcao(CURLOPT_XFERINFOFUNCTION, &VigiarSilencio);
     Opcao(CURLOPT_XFERINFODATA, this);
@@ -117,7 +118,8 @@ void Transferencia::ConfigurarProxy(const Proxy& proxy)
     }
 }
 
-/// The time-out limits silence and not the whole transfer: a large table on a slow link must still arrive.
+/// The time-out limits silence, and the whole transfer only at a multiple of it: a large table on a slow link must
+/// still arrive.
 int Transferencia::VigiarSilencio(void* dados, curl_off_t, curl_off_t recebidos, curl_off_t, curl_off_t enviados)
 {
     auto& transferencia = *static_cast<Transferencia*>(dados);

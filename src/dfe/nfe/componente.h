@@ -41,7 +41,7 @@ struct OpcoesDeEnvio {
     bool Sincrono = false;
 };
 
-class TVEVaNFe : public TVEVaDFeCom<TConfiguracoesNFe> {
+class TVEVaNFe : public TVEVaDFeCom<TConfiguracoesNFe>, public ComStatus<TStatusVEVaNFe> {
 public:
     explicit TVEVaNFe(Entorno entorno);
     ~TVEVaNFe() override;
@@ -96,10 +96,6 @@ public:
     TVEVaNFeDANFEClass* DANFE() const { return danfe_; }
     void SetDANFE(TVEVaNFeDANFEClass* danfe);
 
-    TStatusVEVaNFe Status() const { return status_; }
-    /// Each change is told to OnStatusChange.
-    void SetStatus(TStatusVEVaNFe status);
-
     QString GetNomeModeloDFe() const override;
     QString GetNameSpaceURI() const override;
     void EnviarEmail(const net::Email& email) override;
@@ -133,7 +129,6 @@ private:
     QString EnderecoDaNFCe(const QString& chave, int cUF, TdfeTipoAmbiente ambiente);
 
     TVEVaNFeDANFEClass* danfe_ = nullptr;
-    TStatusVEVaNFe status_ = stIdle;
 };
 
 } // namespace velvora::nfe

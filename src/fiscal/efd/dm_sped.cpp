@@ -3,6 +3,7 @@
 #include "base/ini_de_ajustes.h"
 #include "base/texto.h"
 #include "fiscal/efd/movimento.h"
+#include "shell/senha.h"
 
 #include <QFileInfo>
 
@@ -10,8 +11,9 @@ namespace velvora::fiscal {
 namespace {
 
 constexpr char arquivoConfig[] = "config.ini";
-// Turns ASCII into printable Latin-1, which an INI file keeps intact.
-constexpr quint8 embaralhamentoDaSenha = 0x80;
+// Earlier versions kept the password scrambled with this key, which anyone could undo. Such a text is accepted
+// once, and the right password then replaces it with a hash.
+constexpr quint8 embaralhamentoAntigo = 0x80;
 
 void Descrever(const auto& ini, TDmSPED& sped)
 {
@@ -56,27 +58,38 @@ void TDmSPED::LeIni()
     static_cast<AjustesSPED&>(*this) = {.sPATH = QFileInfo("C:\\").isDir() ? "C:\\" : ctx.instalacao.Pasta()};
     sSenhaAcesso.clear();
     Descrever(LeitorDeAjustes{ini}, *this);
-    AssumeSenhaPadrao();
 }
 
 void TDmSPED::GravaIni()
 {
     const QString caminho = ctx.instalacao.Caminho(arquivoConfig);
     Ini ini = Ini::Carregar(caminho);
-    AssumeSenhaPadrao();
+    if (sSenhaAcesso.isEmpty() && !SenhaPadrao().isEmpty())
+        sSenhaAcesso = HashDaSenha(SenhaPadrao());
     Descrever(EscritorDeAjustes{ini}, *this);
     ini.Gravar(caminho, Acesso::SomenteDono);
 }
 
-bool TDmSPED::SenhaConfere(const QString& digitada) const
-{
-    return !sSenhaAcesso.isEmpty() && Embaralha(digitada, embaralhamentoDaSenha) == sSenhaAcesso;
-}
-
-void TDmSPED::AssumeSenhaPadrao()
+bool TDmSPED::SenhaConfere(const QString& digitada)
 {
     if (sSenhaAcesso.isEmpty())
-        sSenhaAcesso = Embaralha(ctx.instalacao.Padrao("SPED", "SENHA_ACESSO"), embaralhamentoDaSenha);
+        return !SenhaPadrao().isEmpty() && digitada == SenhaPadrao();
+    if (EHashDeSenha(sSenhaAcesso))
+        return velvora::SenhaConfere(digitada, sSenhaAcesso);
+    if (Embaralha(digitada, embaralhamentoAntigo) != sSenhaAcesso)
+        return false;
+
+    sSenhaAcesso = HashDaSenha(digitada);
+    const QString caminho = ctx.instalacao.Caminho(arquivoConfig);
+    Ini ini = Ini::Carregar(caminho);
+    ini.Escrever("SENHA", "PASSWORD", sSenhaAcesso);
+    ini.Gravar(caminho, Acesso::SomenteDono);
+    return true;
+}
+
+QString TDmSPED::SenhaPadrao() const
+{
+    return ctx.instalacao.Padrao("SPED", "SENHA_ACESSO");
 }
 
 Row Dados_Empresa(Connection& db, int empresa)

@@ -14,13 +14,15 @@ public:
     void LeIni();
     /// Leaves the file's other sections as they are.
     void GravaIni();
-    bool SenhaConfere(const QString& digitada) const;
+    /// Without a password of its own, the installation's default serves. A right password in the scrambled form
+    /// of earlier versions is replaced at once, in the file too, by its hash.
+    bool SenhaConfere(const QString& digitada);
 
     Contexto& ctx;
-    QString sSenhaAcesso; ///< scrambled
+    QString sSenhaAcesso; ///< a salted hash, as HashDaSenha makes; empty for the default
 
 private:
-    void AssumeSenhaPadrao();
+    QString SenhaPadrao() const;
 };
 
 /// Rows that do not Exist when there is no such company or accountant.

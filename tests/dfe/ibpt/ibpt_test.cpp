@@ -18,6 +18,7 @@ const QStringList linhas{
     "1;;0;doze colunas;1;2;3" + vigencia,
     "2;;N;tipo errado;1;2;3;4" + vigencia,
     "3;; ;sem tipo;1;2;3;4" + vigencia,
+    "4;;300;tipo desconhecido;1;2;3;4" + vigencia,
     "0107;;2;Suporte;13.45;15.45;0;3.9" + vigencia,
 };
 
@@ -34,11 +35,15 @@ TEST_F(Ibpt, BadLinesAreReportedAndGiveNoRow)
     tabela.OnErroImportacao = [&](const QString&, const QString& mensagem) { erros << mensagem; };
     ASSERT_TRUE(tabela.AbrirTabela(linhas));
 
-    ASSERT_EQ(erros.size(), 3);
-    EXPECT_EQ(erros[0], R"(Linha 3: Registro inválido, quantidade de colunas "12" diferente do esperado "13"!)");
-    EXPECT_THAT(erros[1], Contem("Linha 5: "));
-    EXPECT_EQ(erros[2], "Linha 5: Registro inválido, registro em branco!");
+    EXPECT_THAT(
+        erros,
+        testing::ElementsAre(
+            R"(Linha 3, coluna 6: a alíquota "x" não é um número.)",
+            R"(Linha 3: Registro inválido, quantidade de colunas "12" diferente do esperado "13"!)",
+            Contem("Linha 5: "), "Linha 5: Registro inválido, registro em branco!",
+            R"(Linha 7, coluna 3: o tipo de tabela "300" não existe; os tipos são 0 (NCM), 1 (NBS) e 2 (LC 116).)"));
     ASSERT_EQ(tabela.Itens().size(), 3u);
+    EXPECT_EQ(tabela.Itens()[1].FederalImportado, 0);
     EXPECT_EQ(tabela.Itens()[0].Descricao, R"(Água "com gás"; <doce>)");
     EXPECT_EQ(tabela.Itens()[0].FederalImportado, 21.3);
     EXPECT_EQ(tabela.VigenciaFim, QDate(2024, 6, 30));

@@ -159,7 +159,9 @@ TEST_F(ComponenteNFe, AMailCarriesTheXmlAndTheDanfe)
     ServidorSmtp servidor;
     net::TVEVaMail conta{.Host = servidor.Host(), .Port = servidor.Porta(), .From = "loja@example.com"};
     DanfeDeTeste danfe;
-    danfe.PathPDF = pasta.Caminho();
+    danfe.PathPDF = CriarPasta(pasta.Caminho("PDF"));
+    danfe.PathPDF = "  ";
+    EXPECT_EQ(danfe.PathPDF.Caminho(), pasta.Caminho("PDF") + '/');
     componente.SetDANFE(&danfe);
     componente.MAIL = &conta;
     std::vector<TStatusVEVaNFe> estados;
@@ -170,6 +172,7 @@ TEST_F(ComponenteNFe, AMailCarriesTheXmlAndTheDanfe)
     const EmailRecebido email = servidor.Recebidos().at(0);
     EXPECT_EQ(email.Parte("-nfe.xml"), nota.XMLOriginal());
     EXPECT_EQ(email.Parte("-nfe.pdf"), "%PDF");
+    EXPECT_TRUE(QFile::exists(pasta.Caminho("PDF/" + nota.NFe.infNFe.Chave() + "-nfe.pdf")));
     EXPECT_THROW(nota.EnviarEmail({.Para = "recusado@example.com"}), Erro);
     EXPECT_THAT(estados, ElementsAre(stNFeEmail, stIdle, stNFeEmail, stIdle));
 }

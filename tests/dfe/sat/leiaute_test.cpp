@@ -141,6 +141,15 @@ TEST(LeiauteDoCancelamento, TheRequestNamesTheConsumerOnlyInOldLayouts)
     EXPECT_THAT(cancelamento.GerarXML(kPedido),
                 Contem(R"(<CFeCanc><infCFe chCanc="CFe123"><ide><CNPJ>00000000000000</CNPJ><signAC/>)"
                        "<numeroCaixa>000</numeroCaixa></ide><emit></emit><dest></dest><total></total></infCFe>"));
+
+    cancelamento.infCFe.ID = "35240311111111111111591234567890001234567890";
+    const QByteArray completo = cancelamento.GerarXML(Forma::Completa);
+    EXPECT_THAT(completo, Contem(R"(<infCFe versao="0.07"  Id="35240311111111111111591234567890001234567890"  )"
+                                 R"(chCanc="CFe123">)"));
+    TCFeCanc lido;
+    lido.SetXMLString(completo);
+    EXPECT_EQ(lido.infCFe.ID, cancelamento.infCFe.ID);
+    EXPECT_EQ(lido.infCFe.chCanc, "CFe123");
 }
 
 TEST(Rede, OnlyTheChosenKindsAreWrittenAndCredentialsGoAsTyped)

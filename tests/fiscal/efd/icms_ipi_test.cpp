@@ -64,6 +64,17 @@ TEST_F(EfdIcmsIpi, NotesAreChosenByStatusAndWholeDaysAndOnlyTheirLiveLinesAreTax
     EXPECT_THAT(IcmsIpi().Campos("E110", {2, 6}), ElementsAre("0,00 0,00"));
 }
 
+TEST_F(EfdIcmsIpi, ACustomersAddressIsCutToTheRegisterAndASuppliersGoesWhole)
+{
+    // Our own columns hold less than a register does; a database widened on its server may hold more.
+    db.ExecuteDirect("alter table contato alter column endereco type varchar(100)");
+    const QString endereco = "RODOVIA DOS BANDEIRANTES, KM 72, PISTA SUL, GALPAO 4, CONDOMINIO LOGISTICO";
+    db.Insert("contato", {{"ID", 42}, {"NOME", "ATACADO"}, {"ENDERECO", endereco}});
+    Compra({}, {{}});
+    NotaDeVenda({}, {{}});
+    EXPECT_THAT(IcmsIpi().Campos("0150", {2, 10}), ElementsAre("C00042 " + endereco.left(60), "F00042 " + endereco));
+}
+
 TEST_F(EfdIcmsIpi, TheExpenseIndexAndTheCheckOfStAndIpi)
 {
     db.Insert("contato", {{"ID", 42}, {"NOME", "ATACADO"}, {"UF_END", "MG"}});

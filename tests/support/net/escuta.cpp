@@ -87,12 +87,11 @@ std::optional<QByteArray> Canal::Ler(qsizetype tamanho)
     return dados;
 }
 
-void Canal::Escrever(const QByteArray& dados)
+bool Canal::Escrever(const QByteArray& dados)
 {
     if (tls_)
-        SSL_write(tls_, dados.constData(), static_cast<int>(dados.size()));
-    else
-        send(soquete_, dados.constData(), static_cast<size_t>(dados.size()), 0);
+        return SSL_write(tls_, dados.constData(), static_cast<int>(dados.size())) == dados.size();
+    return send(soquete_, dados.constData(), static_cast<size_t>(dados.size()), 0) == dados.size();
 }
 
 void Canal::EsperarOFim()

@@ -28,7 +28,8 @@ public:
 
     std::optional<QByteArray> LerLinha();
     std::optional<QByteArray> Ler(qsizetype tamanho);
-    void Escrever(const QByteArray& dados);
+    /// False once the client has gone.
+    bool Escrever(const QByteArray& dados);
     void EsperarOFim();
 
 private:

@@ -32,8 +32,16 @@ void Enviar(Canal& canal, const RespostaRoteirizada& resposta)
                        "Content-Length: " + QByteArray::number(resposta.Corpo.size()), "Connection: close"} +
         resposta.Cabecalhos;
     const bool cortada = resposta.Falha == FalhaHttp::RespostaCortada;
-    canal.Escrever(cabecalhos.join("\r\n") + "\r\n\r\n" +
-                   (cortada ? resposta.Corpo.left(resposta.Corpo.size() / 2) : resposta.Corpo));
+    if (resposta.Falha != FalhaHttp::Gotejamento) {
+        canal.Escrever(cabecalhos.join("\r\n") + "\r\n\r\n" +
+                       (cortada ? resposta.Corpo.left(resposta.Corpo.size() / 2) : resposta.Corpo));
+        return;
+    }
+    bool escutando = canal.Escrever(cabecalhos.join("\r\n") + "\r\n\r\n");
+    for (qsizetype gota = 0; escutando && gota < resposta.Corpo.size(); ++gota) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        escutando = canal.Escrever(resposta.Corpo.mid(gota, 1));
+    }
 }
 
 } // namespace

@@ -20,7 +20,8 @@ struct PedidoHttp {
     QString Cliente; ///< The common name of the client's certificate.
 };
 
-enum class FalhaHttp { Nenhuma, RespostaCortada, Silencio, Desconexao };
+/// `Gotejamento` sends its headers and then the body a byte at a time, ten bytes a second, while the client listens.
+enum class FalhaHttp { Nenhuma, RespostaCortada, Silencio, Desconexao, Gotejamento };
 
 struct RespostaRoteirizada {
     QByteArray Corpo;

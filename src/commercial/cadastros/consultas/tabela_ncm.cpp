@@ -3,6 +3,7 @@
 #include "base/numeros.h"
 #include "base/texto.h"
 #include "commercial/cadastros/consultas/servicos_web.h"
+#include "data/schema/schema.h"
 #include "data/transaction.h"
 #include "dfe/ibpt/ibptax.h"
 #include "dfe/ibpt/ncms.h"
@@ -63,14 +64,22 @@ void ImportaDadosTabelaNCM(const Contexto& ctx, const QString& arquivo, const Pr
         return;
     const std::vector<TVEVaIBPTaxRegistro> itens = LeTabela(ctx, arquivo);
 
+    const int maiorCodigo = schema::FindTable("NCM")->FindColumn("CODIGO")->size;
     Transaction transacao(ctx.db);
     std::set<std::pair<QString, qint64>> gravados;
     for (const TVEVaIBPTaxRegistro& item : itens) {
+        const QString codigo = item.NCM.trimmed();
+        if (codigo.size() > maiorCodigo)
+            throw Erro(
+                QString("A tabela NCM não foi importada.\nO código \"%1\" tem %2 caracteres; a tabela aceita até %3.")
+                    .arg(codigo)
+                    .arg(codigo.size())
+                    .arg(maiorCodigo));
         const qint64 excecao = item.Excecao.trimmed().isEmpty() ? 0 : ParaInteiro(item.Excecao);
         // The file may repeat a code; as in a search of the file, its first row counts.
-        if (!gravados.emplace(item.NCM.trimmed(), excecao).second)
+        if (!gravados.emplace(codigo, excecao).second)
             continue;
-        ctx.db.Insert("ncm", {{"CODIGO", item.NCM.trimmed()},
+        ctx.db.Insert("ncm", {{"CODIGO", codigo},
                               {"EXCECAO", excecao},
                               {"TABELA", item.Tabela},
                               {"ALIQ_NACIONAL", item.FederalNacional},

@@ -8,14 +8,21 @@ namespace {
 /// From this layout on, a request no longer names the consumer.
 constexpr double kLeiaute007 = 0.07;
 
+/// The complete cancellation sets each of its first attributes apart from the next by two blanks.
+void AtributoAfastado(TGerador& gerador, QByteArrayView nome, const QString& valor)
+{
+    gerador.wAtributo(nome, valor);
+    gerador.ArquivoFormatoXML.insert(gerador.ArquivoFormatoXML.lastIndexOf('>'), ' ');
+}
+
 void DescreverAtributos(const LeiauteSAT& xml, TCFeCanc::TInfCFe& inf)
 {
     if (xml.Lendo()) {
         inf.ID = LerChave(xml);
         xml.Atributo("versao", inf.versao);
     } else if (xml.Completo) {
-        xml.Gerador().wAtributo("versao", FormatarVersao(inf.versao));
-        xml.Gerador().wAtributo("Id", inf.ID);
+        AtributoAfastado(xml.Gerador(), "versao", FormatarVersao(inf.versao));
+        AtributoAfastado(xml.Gerador(), "Id", inf.ID);
     }
     xml.Atributo("chCanc", inf.chCanc);
 }

@@ -4,7 +4,7 @@
 
 namespace velvora::fiscal {
 
-TFrmSenha::TFrmSenha(const TDmSPED& sped) : TFrmPadrao(sped.ctx.prompts, "Acesso ao aplicativo")
+TFrmSenha::TFrmSenha(TDmSPED& sped) : TFrmPadrao(sped.ctx.prompts, "Acesso ao aplicativo")
 {
     Corpo().Senha("Senha de Acesso", EdtSenha).Largura(32).AoEnter([this, &sped] {
         sOK = sped.SenhaConfere(EdtSenha->Valor().Text());

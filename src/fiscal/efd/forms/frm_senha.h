@@ -8,7 +8,7 @@ namespace velvora::fiscal {
 
 class TFrmSenha : public ui::TFrmPadrao {
 public:
-    explicit TFrmSenha(const TDmSPED& sped);
+    explicit TFrmSenha(TDmSPED& sped);
 
     bool sOK = false;
 

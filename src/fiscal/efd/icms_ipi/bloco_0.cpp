@@ -49,8 +49,10 @@ void TSPED_EFD::Identificacao()
 
 const QString& TSPED_EFD::CodigoDoParticipante(const Documento& documento)
 {
+    // A customer's address is cut to the register's width; a supplier's goes whole, as its own note gave it.
     constexpr int tamanhoDoEndereco = 60;
-    return cadastros_.DeclaraParticipante(documento.participante, tamanhoDoEndereco);
+    return cadastros_.DeclaraParticipante(
+        documento.participante, documento.Entrada() ? documento.participante.endereco.size() : tamanhoDoEndereco);
 }
 
 void TSPED_EFD::DeclaraParticipantes()

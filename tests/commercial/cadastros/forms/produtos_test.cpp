@@ -66,7 +66,7 @@ TEST_F(JanelasDeProdutos, AProductInUseIsNotDeleted)
     operador.Abre<TFrmProdutos>(dados, saida);
     operador.Clica("Excluir");
     operador.Sim();
-    EXPECT_NE(operador.Ok(), "");
+    EXPECT_EQ(operador.Ok(), "O registro não pode ser excluído, pois está em uso: movimentos de estoque (1).");
     operador.ClicaLinha("SAL");
     operador.Clica("Excluir");
     operador.Sim();
@@ -109,10 +109,18 @@ TEST_F(JanelasDeProdutos, AnEmptyNcmTableIsLoadedWholeOrNotAtAll)
     EXPECT_THAT(operador.Ok(), Contem("O código NCM"));
     SaiDoNcm("12345678");
 
-    SaiDoNcm("");
-    operador.EscolheArquivo(pasta.Gravar("ruim.csv", tabela + "1;;0;curta\n"));
-    EXPECT_THAT(operador.Ok(), Contem("Linha 3: Registro inválido"));
-    EXPECT_FALSE(db.Exists("select * from ncm"));
+    const std::pair<QByteArray, QString> ruins[] = {
+        {"1;;0;curta\n", "Linha 2: Registro inválido"},
+        {"22030000;;300;Cervejas;1;2;3;4;01/01/2024;30/06/2024;A;1;IBPT\n", "Linha 3, coluna 3: o tipo de tabela"},
+        {"22030000;;0;Cervejas;1;dois;3;4;01/01/2024;30/06/2024;A;1;IBPT\n", "Linha 3, coluna 6: a alíquota \"dois\""},
+        {"22030000123;;0;Cervejas;1;2;3;4;01/01/2024;30/06/2024;A;1;IBPT\n", "\"22030000123\" tem 11 caracteres"},
+    };
+    for (const auto& [linha, erro] : ruins) {
+        SaiDoNcm("");
+        operador.EscolheArquivo(pasta.Gravar("ruim.csv", tabela.trimmed() + '\n' + linha));
+        EXPECT_THAT(operador.Ok(), Contem(erro));
+        EXPECT_FALSE(db.Exists("select * from ncm"));
+    }
 
     const auto escolhe = [&] {
         operador.Preenche("Descrição NCM", "refri");

@@ -1,6 +1,8 @@
 // The generator as its user meets it: from the main window's menu, judged against sums taken by the database.
 #include "base/ini.h"
+#include "base/texto.h"
 #include "sample_db/mes_de_negocios.h"
+#include "shell/senha.h"
 #include "support/app/programa.h"
 #include "support/efd/efd_lida.h"
 
@@ -42,8 +44,8 @@ protected:
     {
         operador.Aba(pagina);
         operador.Clica("F2 - Gerar Arquivo SPED");
-        EXPECT_EQ(operador.Ok(), "Arquivo gerado com sucesso!");
         const QString caminho = destino.Caminho(Arquivos().value(0));
+        EXPECT_EQ(operador.Ok(), "Arquivo gerado com sucesso!\n\n" + caminho);
         EfdLida efd(caminho);
         EXPECT_THAT(efd.Problemas(), IsEmpty());
         QFile::remove(caminho);
@@ -178,12 +180,22 @@ TEST_F(GeradorDoSped, SettingsLastAndGivingUpOnThePasswordEndsTheProgram)
     EXPECT_ANY_THROW(operador.Aba("SPED Pis/Cofins (Contribuição)"));
     const Ini ini = Ini::Carregar(pasta.Caminho("config.ini"));
     EXPECT_FALSE(ini.LerBooleano("SPED", "EXIBE_CONT", true));
-    EXPECT_THAT(ini.Ler("SENHA", "PASSWORD"), testing::AllOf(testing::SizeIs(3), testing::Ne("582")));
+    EXPECT_TRUE(SenhaConfere("582", ini.Ler("SENHA", "PASSWORD")));
     EXPECT_TRUE(ini.TemSecao("DADOS"));
     operador.Tecla(Qt::Key_F10);
 
     Abre();
     EXPECT_ANY_THROW(operador.Aba("SPED Pis/Cofins (Contribuição)"));
+    operador.Tecla(Qt::Key_F10);
+
+    // The scrambled form of earlier versions opens once, and leaves a hash in its place.
+    Ini antigo = Ini::Carregar(pasta.Caminho("config.ini"));
+    antigo.Escrever("SENHA", "PASSWORD", Embaralha(u"4711", 0x80));
+    antigo.Gravar(pasta.Caminho("config.ini"));
+    operador.Menu("GeradorSPEDFiscaleConstrinuies1");
+    operador.Preenche("Senha de Acesso", "4711");
+    operador.Tecla(Qt::Key_Return);
+    EXPECT_TRUE(SenhaConfere("4711", Ini::Carregar(pasta.Caminho("config.ini")).Ler("SENHA", "PASSWORD")));
     operador.Tecla(Qt::Key_F10);
 
     operador.Menu("GeradorSPEDFiscaleConstrinuies1");
