@@ -54,8 +54,6 @@ TFrmMenu::TFrmMenu(Servicos& servicos, Comandos& comandos, ui::Tarefa encerra)
     comandos_.Liga("rocadeUsuarios1", [this] { IniciaSessao(); });
     if (comandos_.AbreConfiguracoes)
         comandos_.Liga("Configurao1", [this] { Configura(); });
-    MontaMenu(*menuBar(), MenuPrincipal());
-    MontaBarraDeFerramentas();
     MontaBarraDeStatus();
     CarregarConfiguracao();
 }
