@@ -57,6 +57,20 @@ void TServicoDFe::Anotar(bool lido, const RetornoDFe& retorno)
     Msg = xMotivo;
 }
 
+bool TServicoDFe::AssinarCadaUm(const QByteArray& lote, QByteArrayView raizDoLote, const AlvoDaAssinatura& alvo,
+                                const QString& msgErro)
+{
+    const DocumentoXml escrito(lote);
+    QByteArray assinado = lote.left(lote.indexOf('<' + alvo.docElement + ' '));
+    for (const Trecho& parte : escrito.Tudo().Grupos(alvo.docElement.toStdString())) {
+        if (!AssinarXML(parte.Xml(), alvo, msgErro))
+            return false;
+        assinado += DadosMsg;
+    }
+    DadosMsg = assinado + "</" + raizDoLote.toByteArray() + '>';
+    return true;
+}
+
 void TServicoDFe::RecusarResposta(const QString& motivo)
 {
     SalvarResposta();

@@ -56,6 +56,10 @@ protected:
     void Preparar(PedidoDFe& pedido) const;
     /// Takes an answer's common fields, and its reason as Msg. Throws when it could not be read.
     void Anotar(bool lido, const RetornoDFe& retorno);
+    /// Signs each `alvo.docElement` of a batch whose root is `raizDoLote` by itself, into DadosMsg. False, with
+    /// DadosMsg empty, when one fails.
+    bool AssinarCadaUm(const QByteArray& lote, QByteArrayView raizDoLote, const AlvoDaAssinatura& alvo,
+                       const QString& msgErro);
     /// Keeps a copy of an answer that must not be acted on, and throws.
     [[noreturn]] void RecusarResposta(const QString& motivo);
 

@@ -16,6 +16,15 @@ namespace velvora::ecf {
 
 class TVEVaECF;
 
+enum class FaseDoCupom { Fechado, Venda, Pagamento };
+
+/// The open coupon as the component saw it go. Few printers tell its phase before the first payment, and fewer what
+/// has been paid.
+struct CupomEmCurso {
+    FaseDoCupom fase = FaseDoCupom::Fechado;
+    Currency pago;
+};
+
 class TVEVaECFClass : public MotorDeComandos, public LeiturasECF {
 public:
     /// Takes the component's port and resets its line settings; a driver's constructor then applies its own.
@@ -53,6 +62,7 @@ public:
 
     // State, counters and totals
 
+    const CupomEmCurso& Cupom() const { return cupom_; }
     QString LerDado(Dado dado) override;
     Currency LerTotal(Totalizador totalizador) override;
     virtual TVEVaECFEstado Estado() { return estado_; }
@@ -260,7 +270,16 @@ protected:
     /// For a reply that brings several such values at once.
     void Lembrar(Dado dado, const QString& valor);
 
-    /// The tables from which LerDado, LerTotal and DadosUltimaReducaoZ answer, before their own defaults.
+    /// What a cash movement does without, for a printer that refuses it there: its subtotal and payment, on any
+    /// failure, or its closing message, on these codes.
+    struct RecusasDoNaoFiscal {
+        bool pagamento = false;
+        QStringList observacao;
+    };
+    RecusasDoNaoFiscal naoFiscalTolera_;
+
+    /// The tables from which LerDado, LerTotal and DadosUltimaReducaoZ answer, before their own defaults. The number,
+    /// store, serials, version and submodel that a row gives are read once for each activation.
     Descritores descritores_;
     /// The fields of the reply to a query that the tables name.
     virtual QByteArrayList CamposDaConsulta(const QByteArray& consulta);
@@ -303,6 +322,7 @@ private:
 
     TVEVaECF* dono_ = nullptr;
     std::map<Dado, QString> lembrados_;
+    CupomEmCurso cupom_; ///< kept by the component
 };
 
 } // namespace velvora::ecf

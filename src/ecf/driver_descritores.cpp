@@ -11,6 +11,20 @@ namespace {
 
 using Z = TVEVaECFDadosRZ;
 
+/// What stays the same while the printer is connected.
+bool EhIdentidade(Dado dado)
+{
+    switch (dado) {
+    case Dado::NumECF:
+    case Dado::NumLoja:
+    case Dado::NumSerie:
+    case Dado::NumSerieMFD:
+    case Dado::NumVersao:
+    case Dado::SubModeloECF: return true;
+    default: return false;
+    }
+}
+
 /// Raises when the reply lacks the field.
 Resposta CampoLido(const QByteArrayList& campos, const Onde& onde)
 {
@@ -38,8 +52,10 @@ QDateTime MomentoDe(const QByteArrayList& campos, const Onde& onde)
 
 QString TVEVaECFClass::LerDado(Dado dado)
 {
-    if (const Onde* onde = OrigemDe(descritores_.dados, dado))
-        return TextoDe(CamposDaConsulta(onde->consulta), *onde);
+    if (const Onde* onde = OrigemDe(descritores_.dados, dado)) {
+        const auto ler = [&] { return TextoDe(CamposDaConsulta(onde->consulta), *onde); };
+        return EhIdentidade(dado) ? Lembrado(dado, ler) : ler();
+    }
     switch (dado) {
     case Dado::NumECF:
     case Dado::NumLoja:
@@ -54,6 +70,8 @@ Currency TVEVaECFClass::LerTotal(Totalizador totalizador)
 {
     if (const Onde* onde = OrigemDe(descritores_.totais, totalizador))
         return CampoLido(CamposDaConsulta(onde->consulta), *onde).Valor(onde->casas);
+    if (totalizador == Totalizador::TotalPago)
+        return cupom_.pago;
     if (totalizador == Totalizador::TotalNaoFiscal && Tentar([this] { LerTotaisComprovanteNaoFiscal(); }))
         return SomaDosTotais(ComprovantesNaoFiscais());
     return {};

@@ -4,6 +4,7 @@
 #include "ecf/kit/campos.h"
 #include "ecf/kit/fabricante.h"
 #include "ecf/kit/montador.h"
+#include "ecf/kit/posicoes.h"
 #include "ecf/kit/quadros.h"
 #include "ecf/kit/recusas.h"
 #include "ecf/kit/resposta.h"
@@ -140,6 +141,43 @@ TEST(Kit, AReadingInBlocksAsksForTheNextWhileOneFollows)
                     return true;
                 });
     EXPECT_EQ(lidas, QByteArrayList{pecas[0]});
+}
+
+TEST(Kit, TablesAreLoadedPositionByPosition)
+{
+    // ESC/ECF's register 14 holds the payment forms in groups of three fields: index, description, linked voucher.
+    const QByteArrayList campos{"01", "DINHEIRO", "0", "02", "CARTAO", "1", "03"};
+    TVEVaECFFormasPagamento formas;
+    CarregarPorGrupos(formas, campos, 3, [](const QByteArrayList& grupo) {
+        return std::optional<TVEVaECFFormaPagamento>({QString(grupo[0]), QString(grupo[1]), grupo[2] == "1"});
+    });
+    ASSERT_EQ(formas.size(), 2u);
+    EXPECT_EQ(formas[1].Descricao, "CARTAO");
+    EXPECT_TRUE(formas[1].PermiteVinculado);
+
+    // One query for each position, where a refusal means an empty one, until the printer's count is reached.
+    QList<int> pedidas;
+    const auto ler = [&](int posicao) {
+        pedidas << posicao;
+        return SalvoRecusa({"090C"}, [&] {
+            if (posicao == 2)
+                throw EVEVaECFSemResposta("vazia", "090C");
+            return TVEVaECFFormaPagamento{QString::number(posicao), "forma"};
+        });
+    };
+    formas.clear();
+    CarregarPorPosicao(formas, 20, ler, 3);
+    EXPECT_EQ(pedidas, (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(formas.back().Indice, "4");
+    EXPECT_THROW(SalvoRecusa({"090C"}, []() -> int { throw EVEVaECFSemResposta("outra", "0102"); }),
+                 EVEVaECFSemResposta);
+
+    TVEVaECFAliquotas aliquotas;
+    CarregarPorGrupos(aliquotas, {"T", "1800", "S", "0500"}, 2, [](const QByteArrayList& grupo) {
+        return std::optional<TVEVaECFAliquota>(
+            {.Indice = QString(grupo[0]), .Aliquota = Resposta(grupo[1]).Valor().ToDouble()});
+    });
+    EXPECT_EQ(aliquotas.at(1).Sequencia, 2);
 }
 
 TEST(Kit, StatusBitsAreReadFromATable)
@@ -306,6 +344,8 @@ TEST_F(KitDoDriver, ReadingsAreFoundWhereTheDriversTablesSay)
 
     EXPECT_EQ(ecf.NumSerie(), "1234567890");
     EXPECT_EQ(ecf.NumVersao(), "21");
+    ecf.NumSerie();
+    EXPECT_EQ(perguntas.count("2D0"), 2);
     EXPECT_EQ(ecf.Cliche(), QString("PADARIA ÉDEN"));
     EXPECT_EQ(ecf.Subtotal(), Currency(123.45));
     EXPECT_EQ(MensagemLancada<EVEVaECFErro>([&] { ecf.NumCRO(); }),
@@ -320,7 +360,7 @@ TEST_F(KitDoDriver, ReadingsAreFoundWhereTheDriversTablesSay)
     EXPECT_EQ(z.CRO, 3);
     EXPECT_EQ(z.NumeroCOOInicial, "000450");
     EXPECT_EQ(z.ValorVendaBruta, Currency(1500));
-    EXPECT_EQ(perguntas.count("17"), 1);
+    EXPECT_EQ(perguntas, QByteArrayList{"17"});
 }
 
 TEST(Kit, AQueryIsAskedAgainOnlyAfterTheRepliesAreForgotten)

@@ -61,7 +61,7 @@ constexpr char contagem[] = R"(
 select count(*) from pedido where confirmada = 'S';
 select count(*) from compras where confirmada = 'S';
 select count(*) from caixa_mov;
-select count(*) / 3 from contas where nosso_numero <> '';
+select count(*) from contas where nosso_numero <> '';
 select cont_remessa from config;
 )";
 
@@ -123,15 +123,14 @@ void Feitos::Conta(const QString& comando)
     vendas -= comando == u"reabre";
     compras += comando == u"compra";
     movimentosDeCaixa += comando.startsWith("quita") || comando == u"estorna";
-    seriesDeCobrancas += comando == u"cobra";
+    cobrancas += comando == u"cobra" ? parcelasPorSerie : 0;
     remessas += comando == u"remete";
 }
 
 void PrintTo(const Feitos& feitos, std::ostream* saida)
 {
     *saida << feitos.vendas << " sales, " << feitos.compras << " purchases, " << feitos.movimentosDeCaixa
-           << " cash entries, " << feitos.seriesDeCobrancas << " series of charges, " << feitos.remessas
-           << " remittances";
+           << " cash entries, " << feitos.cobrancas << " charges, " << feitos.remessas << " remittances";
 }
 
 QStringList Expediente(unsigned semente, int comandos)

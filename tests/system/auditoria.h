@@ -28,7 +28,8 @@ struct Feitos {
     int vendas = 0; // finalised and not reopened
     int compras = 0;
     int movimentosDeCaixa = 0;
-    int seriesDeCobrancas = 0;
+    int cobrancas = 0; // a workstation's "cobra" makes parcelasPorSerie
+    static constexpr int parcelasPorSerie = 3;
     int remessas = 0;
 };
 

@@ -6,6 +6,9 @@
 #include "system/auditoria.h"
 #include "system/estacao.h"
 
+#include <QRegularExpression>
+
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -23,6 +26,8 @@ protected:
     Quedas()
     {
         PreparaLojaAuditavel(*this);
+        for (const Row& produto : db.Select("select id, preco_venda from produtos"))
+            precosIniciais.insert(produto["ID"].Int(), produto["PRECO_VENDA"].Money());
         db.Close();
         Estacao estacao(pasta.Caminho(), 0);
         // Later any of these may be refused, so each first shows that it can succeed.
@@ -84,24 +89,51 @@ protected:
 
     void ConfereSped() { EXPECT_THAT(ArquivoSpedLido(pasta.Caminho("sped.txt")).Divergencias(), IsEmpty()); }
 
-    // Each file ends in its trailer, and no charge is marked as sent without being in one.
+    // Each committed remittance has one file, which ends in its trailer, and no other remittance has one; no charge
+    // is marked as sent without being in one. A crash after the commit may leave the file under its provisional
+    // name, which the next remittance gives it; one that never committed has only a provisional file.
     void ConfereRemessas()
     {
         constexpr int bytesDoRegistro = 402;
+        static const QRegularExpression provisorio(R"(\.\d+-(\d+)\.parcial$)");
+        Connection leitura(banco);
+        const int registradas = leitura.Scalar("select cont_remessa from config").Int();
         QByteArray remetido;
-        for (const QFileInfo& arquivo : QDir(pasta.Caminho("remessas")).entryInfoList({"*.TXT"})) {
+        QList<int> numeros;
+        for (const QFileInfo& arquivo : QDir(pasta.Caminho("remessas")).entryInfoList(QDir::Files)) {
+            const QRegularExpressionMatch parcial = provisorio.match(arquivo.fileName());
+            const bool registrada =
+                arquivo.suffix() == u"TXT" || (parcial.hasMatch() && parcial.captured(1).toInt() <= registradas);
+            if (!registrada)
+                continue;
             const QByteArray remessa = LerArquivo(arquivo.filePath());
             EXPECT_EQ(remessa.size() % bytesDoRegistro, 0) << arquivo.fileName();
             EXPECT_TRUE(remessa.right(bytesDoRegistro).startsWith('9')) << arquivo.fileName();
+            numeros << remessa.mid(100, 7).toInt();
             remetido += remessa;
         }
-        Connection leitura(banco);
+        std::ranges::sort(numeros);
+        QList<int> esperados(registradas);
+        std::iota(esperados.begin(), esperados.end(), 1);
+        EXPECT_EQ(numeros, esperados) << "the remittance numbers of the files";
         for (const Row& conta : leitura.Select("select nosso_numero from contas where remessa_enviada = 'S'"))
             EXPECT_TRUE(remetido.contains("1234567" + conta.At(0).Text().rightJustified(10, '0').toLatin1()))
                 << conta.At(0).Text();
     }
 
+    // A price is the one it began with or one that a workstation set, never a part of a change.
+    void ConferePrecos()
+    {
+        for (const Row& produto : Connection(banco).Select("select id, preco_venda from produtos order by id")) {
+            const Currency preco = produto["PRECO_VENDA"].Money();
+            const bool posto = preco >= Currency(30) && preco <= Currency(39) && preco.Bruto() % Currency::escala == 0;
+            EXPECT_TRUE(posto || preco == precosIniciais.value(produto["ID"].Int()))
+                << "product " << produto["ID"].Int() << ": " << preco.ToDouble();
+        }
+    }
+
     const ConnectionSettings banco = db.Settings();
+    QHash<int, Currency> precosIniciais;
     Feitos feitos;
 };
 
@@ -116,6 +148,7 @@ TEST_F(Quedas, EachActionIsThereWholeOrNotAtAll)
         ConfereLivros(interrompido);
         ConfereSped();
         ConfereRemessas();
+        ConferePrecos();
     }
     RecordProperty("done", testing::PrintToString(feitos));
 }

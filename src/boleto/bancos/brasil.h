@@ -44,12 +44,14 @@ protected:
     virtual bool TemNumeroLivre(const TVEVaTitulo& titulo) const;
     /// The nosso número as slip and files carry it, before its check digit.
     virtual QString NossoNumeroComposto(const TVEVaTitulo& titulo) const;
-    /// CNAB 400, from position 63 for agreements of up to six digits (11) and from 64 for the longer (17).
+    /// The CNAB 400 detail's nosso número: from position 63, eleven digits and the check digit, for
+    /// agreements of up to six digits; from 64, seventeen digits, for the longer.
     virtual QString NossoNumero400(const TVEVaTitulo& titulo) const;
+    /// Segment P, 38 to 57: the printed nosso número without its hyphen, or zeros where the bank numbers.
+    virtual QString NossoNumero240(const TVEVaTitulo& titulo) const;
 
 private:
     bool TemDigito(const TVEVaTitulo& titulo) const;
-    QString NossoNumero240(const TVEVaTitulo& titulo) const;
     void LerSegmentoT(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
 
     Registro IdentificarTitulo400(const TVEVaTitulo& titulo) const;

@@ -147,7 +147,9 @@ Registro TVEVaBancoBrasil::IdentificarTitulo400(const TVEVaTitulo& titulo) const
     const TVEVaCedente& cedente = Cedente();
     const bool convenioLongo = Convenio().size() >= 7;
     const bool doBanco = NumeradoPeloBanco(titulo, cedente);
-    const QString numero = doBanco ? QString(convenioLongo ? 17 : 11, '0') : NossoNumero400(titulo);
+    const QString numero = !doBanco        ? NossoNumero400(titulo)
+                           : convenioLongo ? QString(17, '0')
+                                           : QString(11, '0') + ' ';
 
     Registro detalhe(400);
     detalhe.Literal(1, convenioLongo ? "7" : "1")
@@ -165,8 +167,7 @@ Registro TVEVaBancoBrasil::IdentificarTitulo400(const TVEVaTitulo& titulo) const
     }
     return detalhe.ADireita(32, 37, Convenio())
         .Texto(38, 62, titulo.SeuNumero)
-        .Exato(63, 73, numero, "nosso número")
-        .Texto(74, 74, doBanco ? QString() : CalcularDigitoVerificador(titulo))
+        .Exato(63, 74, numero, "nosso número")
         .Zeros(75, 78)
         .ComZeros(86, 88, cedente.Modalidade.trimmed())
         .Zeros(89, 101);
@@ -200,7 +201,8 @@ void TVEVaBancoBrasil::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
 
 QString TVEVaBancoBrasil::NossoNumero400(const TVEVaTitulo& titulo) const
 {
-    return NossoNumeroComposto(titulo);
+    const QString composto = NossoNumeroComposto(titulo);
+    return Convenio().size() >= 7 ? composto : composto + CalcularDigitoVerificador(titulo);
 }
 
 void TVEVaBancoBrasil::LerRetorno400(Retorno& retorno) const

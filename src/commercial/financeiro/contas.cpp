@@ -182,18 +182,28 @@ void Contas::Exclui(int id)
 
 void Contas::GravaQuitacaoConta(int id, QDate dataBaixa, Currency valorPago)
 {
-    valorPago = EmCentavos(valorPago);
-    ExigeValorPositivo(valorPago);
-
     Transaction transacao(ctx_.db);
-    RecusaSeQuitada(Trava(id));
-    ctx_.db.Update("contas", {{"ID", id}}, Quitacao(dataBaixa, valorPago));
+    const Row conta = GravaQuitacaoSemCaixa(id, dataBaixa, valorPago);
+    if (const Currency restante = ValorDevido(conta) - EmCentavos(valorPago); restante > 0)
+        GravaContaAdicionalPagtoParcial(conta, restante);
     transacao.Commit();
 }
 
 void Contas::GravaQuitacaoDocumento(int id, Currency valorPago)
 {
-    GravaQuitacaoConta(id, ctx_.relogio.DataAtual(), valorPago);
+    Transaction transacao(ctx_.db);
+    GravaQuitacaoSemCaixa(id, ctx_.relogio.DataAtual(), valorPago);
+    transacao.Commit();
+}
+
+Row Contas::GravaQuitacaoSemCaixa(int id, QDate dataBaixa, Currency valorPago)
+{
+    valorPago = EmCentavos(valorPago);
+    ExigeValorPositivo(valorPago);
+    const Row conta = Trava(id);
+    RecusaSeQuitada(conta);
+    ctx_.db.Update("contas", {{"ID", id}}, Quitacao(dataBaixa, valorPago));
+    return conta;
 }
 
 } // namespace velvora

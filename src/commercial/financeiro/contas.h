@@ -32,7 +32,8 @@ public:
     // Refuses a settled account.
     void Exclui(int id);
 
-    // Payments that do not pass through the cash and leave no remainder: by the bank, and by hand today.
+    // Payments that do not pass through the cash: by the bank, and by hand today. What the bank was paid short of
+    // the amount becomes a remainder account, as in Quita; a settlement by hand is taken as it was typed.
     void GravaQuitacaoConta(int id, QDate dataBaixa, Currency valorPago);
     void GravaQuitacaoDocumento(int id, Currency valorPago);
 
@@ -43,6 +44,8 @@ private:
     void NovaConta();
     Row Trava(int id);
     void GravaContaAdicionalPagtoParcial(const Row& conta, Currency restante);
+    // Answers the account as it was before.
+    Row GravaQuitacaoSemCaixa(int id, QDate dataBaixa, Currency valorPago);
     void ExcluiRestantes(int id);
 
     Contexto& ctx_;

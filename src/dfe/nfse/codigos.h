@@ -1,7 +1,7 @@
 // The coded fields of the NFS-e, with the texts that the layouts write. ParaCodigo gives a value's text (empty for a
 // value without one) and DoCodigo reads it back, whole and without regard to case, giving the table's first value
 // for a text that is not in it; ProcurarCodigo tells the two apart. A few fields are also described for the
-// printed note, by the functions ending in Descricao.
+// printed note, by the functions ending in Descricao. Each kind is held in one byte.
 #pragma once
 
 #include "dfe/codigos/conversao.h"
@@ -16,14 +16,14 @@ using dfe::ParaCodigo;
 using dfe::Pares;
 using dfe::ProcurarCodigo;
 
-enum TnfseStatusRPS { srNormal, srCancelado };
+enum TnfseStatusRPS : quint8 { srNormal, srCancelado };
 constexpr auto Codigos(TnfseStatusRPS)
 {
     return EmOrdem<TnfseStatusRPS>({"1", "2"});
 }
 
 // clang-format off
-enum TnfseNaturezaOperacao {
+enum TnfseNaturezaOperacao : quint8 {
     no1, no2, no3, no4, no5, no6, no7, no9, no11, no12, no14,
     no50, no51, no52, no53, no54, no55, no56, no57, no58, no59, no60, no61, no62, no63, no64, no65, no66, no67,
     no68, no69, no70, no71, no72, no78, no79, no101, no111, no121, no201, no301, no501, no511, no541, no551,
@@ -41,7 +41,7 @@ constexpr auto Codigos(TnfseNaturezaOperacao)
 // clang-format on
 QString NaturezaOperacaoDescricao(TnfseNaturezaOperacao valor);
 
-enum TnfseExigibilidadeISS {
+enum TnfseExigibilidadeISS : quint8 {
     exiExigivel,
     exiNaoIncidencia,
     exiIsencao,
@@ -57,7 +57,7 @@ constexpr auto Codigos(TnfseExigibilidadeISS)
 }
 QString ExigibilidadeISSDescricao(TnfseExigibilidadeISS valor);
 
-enum TnfseRegimeEspecialTributacao {
+enum TnfseRegimeEspecialTributacao : quint8 {
     retNenhum,
     retMicroempresaMunicipal,
     retEstimativa,
@@ -75,7 +75,7 @@ constexpr auto Codigos(TnfseRegimeEspecialTributacao)
 }
 QString RegimeEspecialTributacaoDescricao(TnfseRegimeEspecialTributacao valor);
 
-enum TnfseSimNao { snSim, snNao };
+enum TnfseSimNao : quint8 { snSim, snNao };
 constexpr auto Codigos(TnfseSimNao)
 {
     return EmOrdem<TnfseSimNao>({"1", "2"});
@@ -87,13 +87,13 @@ QString SimNaoInfiscToStr(TnfseSimNao valor);
 std::optional<TnfseSimNao> ProcurarSimNaoInfisc(QAnyStringView texto);
 TnfseSimNao StrToSimNaoInfisc(QAnyStringView texto);
 
-enum TnfseTipoRPS { trRPS, trNFConjugada, trCupom };
+enum TnfseTipoRPS : quint8 { trRPS, trNFConjugada, trCupom };
 constexpr auto Codigos(TnfseTipoRPS)
 {
     return EmOrdem<TnfseTipoRPS>({"1", "2", "3"});
 }
 
-enum TnfseCondicaoPagamento { cpAVista, cpNaApresentacao, cpAPrazo, cpCartaoCredito, cpCartaoDebito };
+enum TnfseCondicaoPagamento : quint8 { cpAVista, cpNaApresentacao, cpAPrazo, cpCartaoCredito, cpCartaoDebito };
 constexpr auto Codigos(TnfseCondicaoPagamento)
 {
     return Pares<TnfseCondicaoPagamento>({
@@ -106,7 +106,7 @@ constexpr auto Codigos(TnfseCondicaoPagamento)
 }
 
 /// Whether the ISS is withheld.
-enum TnfseSituacaoTributaria { stRetencao, stNormal, stSubstituicao };
+enum TnfseSituacaoTributaria : quint8 { stRetencao, stNormal, stSubstituicao };
 constexpr auto Codigos(TnfseSituacaoTributaria)
 {
     return EmOrdem<TnfseSituacaoTributaria>({"1", "2", "3"});
@@ -114,31 +114,31 @@ constexpr auto Codigos(TnfseSituacaoTributaria)
 QString SituacaoTributariaDescricao(TnfseSituacaoTributaria valor);
 
 /// Written "1" or "2"; an empty text reads as the provider.
-enum TnfseResponsavelRetencao { ptTomador, rtPrestador };
+enum TnfseResponsavelRetencao : quint8 { ptTomador, rtPrestador };
 constexpr auto Codigos(TnfseResponsavelRetencao)
 {
     return Pares<TnfseResponsavelRetencao>({{ptTomador, "1"}, {rtPrestador, "2"}, {rtPrestador, ""}});
 }
 
-enum TnfseTEmissao { teNormalNFSe, teContigenciaNFSe };
+enum TnfseTEmissao : quint8 { teNormalNFSe, teContigenciaNFSe };
 constexpr auto Codigos(TnfseTEmissao)
 {
     return EmOrdem<TnfseTEmissao>({"N", "C"});
 }
 
-enum TnfseTEmpreitadaGlobal { EgConstrucaoCivil, EgOutros };
+enum TnfseTEmpreitadaGlobal : quint8 { EgConstrucaoCivil, EgOutros };
 constexpr auto Codigos(TnfseTEmpreitadaGlobal)
 {
     return EmOrdem<TnfseTEmpreitadaGlobal>({"1", "2"});
 }
 
-enum TnfseFrete { tfPrestador, tfTomador };
+enum TnfseFrete : quint8 { tfPrestador, tfTomador };
 constexpr auto Codigos(TnfseFrete)
 {
     return EmOrdem<TnfseFrete>({"0", "1"});
 }
 
-enum TnfseTTributacaoRPS {
+enum TnfseTTributacaoRPS : quint8 {
     ttTribnoMun,
     ttTribforaMun,
     ttTribnoMunIsento,
@@ -155,14 +155,14 @@ constexpr auto Codigos(TnfseTTributacaoRPS)
 }
 
 /// Where the Infisc 1.1 note prints its receipt stub.
-enum TnfseCanhoto { tcNenhum, tcCabecalho, tcRodape };
+enum TnfseCanhoto : quint8 { tcNenhum, tcCabecalho, tcRodape };
 constexpr auto Codigos(TnfseCanhoto)
 {
     return EmOrdem<TnfseCanhoto>({"0", "1", "2"});
 }
 
 /// The Governa layout leaves the field out for the first value, whose text is empty.
-enum TnfseRegRec {
+enum TnfseRegRec : quint8 {
     regNenhum,
     regMovimento,
     regCancelado,
@@ -179,7 +179,7 @@ constexpr auto Codigos(TnfseRegRec)
     return EmOrdem<TnfseRegRec>({"", "00", "02", "03", "04", "07", "08", "09", "11", "12"});
 }
 
-enum TnfseFrmRec {
+enum TnfseFrmRec : quint8 {
     frmNenhum,
     frmNormal,
     frmRetidoNaFonte,
@@ -195,13 +195,19 @@ constexpr auto Codigos(TnfseFrmRec)
 }
 
 /// The ISSDSF layout's kind of operation and of taxation.
-enum TOperacao { toSemDeducao, toComDeducaoMateriais, toImuneIsenta, toDevolucaoSimplesRemessa, toIntermediacao };
+enum TOperacao : quint8 {
+    toSemDeducao,
+    toComDeducaoMateriais,
+    toImuneIsenta,
+    toDevolucaoSimplesRemessa,
+    toIntermediacao
+};
 constexpr auto Codigos(TOperacao)
 {
     return EmOrdem<TOperacao>({"A", "B", "C", "D", "J"});
 }
 
-enum TTributacao {
+enum TTributacao : quint8 {
     ttIsentaISS,
     ttNaoIncidencianoMunic,
     ttImune,
@@ -218,22 +224,22 @@ constexpr auto Codigos(TTributacao)
 }
 
 /// The situation of a batch, as a batch consult answers it.
-enum TnfseSituacaoLoteRps { slNaoRecebido, slNaoProcessado, slProcessadoComErro, slProcessadoComSucesso };
+enum TnfseSituacaoLoteRps : quint8 { slNaoRecebido, slNaoProcessado, slProcessadoComErro, slProcessadoComSucesso };
 constexpr auto Codigos(TnfseSituacaoLoteRps)
 {
     return EmOrdem<TnfseSituacaoLoteRps>({"1", "2", "3", "4"});
 }
 
 // Kinds without a text of their own.
-enum TnfseDeducaoPor { dpNenhum, dpPercentual, dpValor };
-enum TnfseTipoDeducao { tdNenhum, tdMateriais, tdSubEmpreitada };
+enum TnfseDeducaoPor : quint8 { dpNenhum, dpPercentual, dpValor };
+enum TnfseTipoDeducao : quint8 { tdNenhum, tdMateriais, tdSubEmpreitada };
 /// Whose address is the place of the service.
-enum TnfseLogradouroLocalPrestacaoServico { llpTomador, llpPrestador };
+enum TnfseLogradouroLocalPrestacaoServico : quint8 { llpTomador, llpPrestador };
 /// When a writer appends the signature block: the last two look at whether the document is signed already.
-enum TnfseTagAssinatura { taSempre, taNunca, taSomenteSeAssinada, taSomenteParaNaoAssinada };
-enum TTipoDANFSE { tpPadrao, tpIssDSF, tpFiorilli };
+enum TnfseTagAssinatura : quint8 { taSempre, taNunca, taSomenteSeAssinada, taSomenteParaNaoAssinada };
+enum TTipoDANFSE : quint8 { tpPadrao, tpIssDSF, tpFiorilli };
 /// What the NFS-e component is doing.
-enum TStatusVEVaNFSe {
+enum TStatusVEVaNFSe : quint8 {
     stNFSeIdle,
     stNFSeRecepcao,
     stNFSeConsulta,

@@ -5,7 +5,7 @@
 namespace velvora::nfse {
 namespace {
 
-constexpr Provedor tabela[] = {
+constexpr ProvedorNFSe tabela[] = {
     {proNenhum, "Nenhum", loNone, ve100},
     {proTiplan, "Tiplan", loABRASFv1, ve100},
     {proISSNET, "ISSNet", loABRASFv1, ve100},
@@ -89,7 +89,7 @@ static_assert([] {
     return true;
 }());
 
-const Provedor* NaTabela(TnfseProvedor provedor)
+const ProvedorNFSe* NaTabela(TnfseProvedor provedor)
 {
     const auto posicao = size_t(provedor);
     return posicao < std::size(tabela) ? &tabela[posicao] : nullptr;
@@ -97,14 +97,14 @@ const Provedor* NaTabela(TnfseProvedor provedor)
 
 } // namespace
 
-std::span<const Provedor> Provedores()
+std::span<const ProvedorNFSe> Provedores()
 {
     return tabela;
 }
 
 std::optional<TnfseProvedor> ProcurarProvedor(QAnyStringView texto)
 {
-    const auto* achado = std::ranges::find_if(tabela, [&](const Provedor& provedor) {
+    const auto* achado = std::ranges::find_if(tabela, [&](const ProvedorNFSe& provedor) {
         return QAnyStringView::compare(texto, QLatin1StringView(provedor.texto), Qt::CaseInsensitive) == 0;
     });
     return achado != std::end(tabela) ? std::optional(achado->valor) : std::nullopt;
@@ -117,13 +117,13 @@ TnfseProvedor StrToProvedor(QAnyStringView texto)
 
 TLayOutXML ProvedorToLayoutXML(TnfseProvedor provedor)
 {
-    const Provedor* linha = NaTabela(provedor);
+    const ProvedorNFSe* linha = NaTabela(provedor);
     return linha ? linha->leiaute : loNone;
 }
 
 TVersaoNFSe ProvedorToVersaoNFSe(TnfseProvedor provedor)
 {
-    const Provedor* linha = NaTabela(provedor);
+    const ProvedorNFSe* linha = NaTabela(provedor);
     return linha ? linha->versao : ve100;
 }
 

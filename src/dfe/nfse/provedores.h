@@ -14,7 +14,7 @@
 namespace velvora::nfse {
 
 // clang-format off
-enum TnfseProvedor {
+enum TnfseProvedor : quint8 {
     proNenhum, proTiplan, proISSNET, proWebISS, proGINFES, proIssDSF, proProdemge, proAbaco, proBetha, proEquiplano,
     proISSIntel, proProdam, proGovBR, proRecife, proSimplISS, proThema, proRJ, proPublica, profintelISS, proDigifred,
     proBetim, proSaatri, proFISSLEX, proGoiania, proIssCuritiba, proBHISS, proNatal, proISSDigital, proISSe, pro4R,
@@ -27,7 +27,7 @@ enum TnfseProvedor {
 // clang-format on
 
 /// The families of RPS and NFS-e layouts; loNone has no writer.
-enum TLayOutXML {
+enum TLayOutXML : quint8 {
     loNone,
     loABRASFv1,
     loABRASFv2,
@@ -42,13 +42,13 @@ enum TLayOutXML {
     loAgili,
 };
 
-enum TVersaoNFSe { ve100, ve110, ve200 };
+enum TVersaoNFSe : quint8 { ve100, ve110, ve200 };
 constexpr auto Codigos(TVersaoNFSe)
 {
     return EmOrdem<TVersaoNFSe>({"1.00", "1.10", "2.00"});
 }
 
-struct Provedor {
+struct ProvedorNFSe {
     TnfseProvedor valor;
     const char* texto; ///< as the settings files name it
     TLayOutXML leiaute;
@@ -56,7 +56,7 @@ struct Provedor {
 };
 
 /// All 74, in the order of the enumeration.
-std::span<const Provedor> Provedores();
+std::span<const ProvedorNFSe> Provedores();
 
 /// Whole and without regard to case; "ISSFortaleza" is none (the city loader takes it for Ginfes).
 std::optional<TnfseProvedor> ProcurarProvedor(QAnyStringView texto);

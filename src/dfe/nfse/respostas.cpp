@@ -1,5 +1,7 @@
 #include "dfe/nfse/respostas.h"
 
+#include <algorithm>
+
 namespace velvora::nfse {
 namespace {
 
@@ -29,6 +31,30 @@ qsizetype PrefixosNoInicio(QByteArrayView nome, TnfseProvedor provedor)
     return cortados;
 }
 
+/// The default namespaces that the readers do without.
+bool Retirado(QByteArrayView valor)
+{
+    constexpr QByteArrayView conhecidos[] = {
+        "",
+        "http://www.issnetonline.com.br/webserviceabrasf/vsd/servico_enviar_lote_rps_resposta.xsd",
+        "http://www.issnetonline.com.br/webserviceabrasf/vsd/tipos_complexos.xsd",
+        "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd",
+        "http://www.abrasf.org.br/nfse.xsd",
+        "FISS-LEX",
+    };
+    if (std::ranges::find(conhecidos, valor) != std::end(conhecidos))
+        return true;
+    // One provider's schema is declared under the host of each city that runs it.
+    for (const QByteArrayView esquema : {QByteArrayView("http://"), QByteArrayView("https://")}) {
+        if (valor.startsWith(esquema)) {
+            const QByteArrayView endereco = valor.sliced(esquema.size());
+            const qsizetype barra = endereco.indexOf('/');
+            return barra > 0 && endereco.sliced(barra) == "/Nfse/arquivos/nfse_3.xsd";
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QByteArray RetirarPrefixosNFSe(QByteArray texto, TnfseProvedor provedor)
@@ -52,19 +78,25 @@ QByteArray RetirarPrefixosNFSe(QByteArray texto, TnfseProvedor provedor)
     return limpo;
 }
 
-QByteArray RetirarNameSpacesNFSe(QByteArray texto)
+QByteArray RetirarNameSpacesNFSe(const QByteArray& texto)
 {
-    constexpr const char* atributos[] = {
-        R"( xmlns="")",
-        R"( xmlns="http://www.issnetonline.com.br/webserviceabrasf/vsd/servico_enviar_lote_rps_resposta.xsd")",
-        R"( xmlns="http://www.issnetonline.com.br/webserviceabrasf/vsd/tipos_complexos.xsd")",
-        R"( xmlns="http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd")",
-        R"( xmlns="http://www.abrasf.org.br/nfse.xsd")",
-        R"( xmlns="FISS-LEX")",
-    };
-    for (const char* atributo : atributos)
-        texto.replace(atributo, "");
-    return texto;
+    constexpr QByteArrayView abertura = R"( xmlns=")";
+    const QByteArrayView resto(texto);
+    QByteArray limpo;
+    limpo.reserve(texto.size());
+    qsizetype lido = 0;
+    for (qsizetype atributo = texto.indexOf(abertura); atributo >= 0; atributo = texto.indexOf(abertura, lido)) {
+        const qsizetype valor = atributo + abertura.size();
+        const qsizetype aspas = texto.indexOf('"', valor);
+        if (aspas < 0)
+            break;
+        limpo.append(resto.sliced(lido, atributo - lido));
+        if (!Retirado(resto.sliced(valor, aspas - valor)))
+            limpo.append(resto.sliced(atributo, aspas + 1 - atributo));
+        lido = aspas + 1;
+    }
+    limpo.append(resto.sliced(lido));
+    return limpo;
 }
 
 QString ContemTagCidade(const QByteArray& texto)

@@ -15,7 +15,7 @@ QByteArray RetirarPrefixosNFSe(QByteArray texto, TnfseProvedor provedor);
 
 /// Cuts the default-namespace attributes of the ABRASF model and of a few providers; an xmlns with any other value,
 /// and every declaration of a prefix, stay.
-QByteArray RetirarNameSpacesNFSe(QByteArray texto);
+QByteArray RetirarNameSpacesNFSe(const QByteArray& texto);
 
 /// "1" when the answer has a "<Cidade>" tag, else "2".
 QString ContemTagCidade(const QByteArray& texto);

@@ -6,14 +6,14 @@
 
 namespace velvora::nfse {
 
-enum TSchemaNFSe { schErro, schNFSe, schConsNFSe, schCancNFSe, schSubNFSe, schAbrirSessao, schFecharSessao };
+enum TSchemaNFSe : quint8 { schErro, schNFSe, schConsNFSe, schCancNFSe, schSubNFSe, schAbrirSessao, schFecharSessao };
 /// The schema's base name: "ConsNFSe" for schConsNFSe.
 constexpr auto Codigos(TSchemaNFSe)
 {
     return EmOrdem<TSchemaNFSe>({"Erro", "NFSe", "ConsNFSe", "CancNFSe", "SubNFSe", "AbrirSessao", "FecharSessao"});
 }
 
-enum TLayOutNFSe {
+enum TLayOutNFSe : quint8 {
     LayNfseRecepcaoLote,
     LayNfseConsultaLote,
     LayNfseConsultaNfseRps,

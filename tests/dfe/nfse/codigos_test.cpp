@@ -95,7 +95,7 @@ TEST(Provedores, EachProviderHasItsTextFamilyAndVersion)
 {
     ASSERT_EQ(Provedores().size(), 74u);
     int porFamilia[loAgili + 1] = {};
-    for (const Provedor& provedor : Provedores()) {
+    for (const ProvedorNFSe& provedor : Provedores()) {
         EXPECT_EQ(StrToProvedor(QLatin1StringView(provedor.texto)), provedor.valor) << provedor.texto;
         EXPECT_EQ(ProvedorToLayoutXML(provedor.valor), provedor.leiaute);
         ++porFamilia[provedor.leiaute];

@@ -40,6 +40,13 @@ TEST(RespostasNFSe, OnlyTheKnownDefaultNamespacesAreCut)
             R"(<R xmlns="http://www.issnetonline.com.br/webserviceabrasf/vsd/servico_enviar_lote_rps_resposta.xsd">)"
             R"(<T xmlns="http://www.issnetonline.com.br/webserviceabrasf/vsd/tipos_complexos.xsd"/></R>)"),
         "<R><T/></R>");
+    EXPECT_EQ(RetirarNameSpacesNFSe(R"(<A xmlns="http://cidade.example.invalid/Nfse/arquivos/nfse_3.xsd">)"
+                                    R"(<B xmlns="http://cidade.example.invalid/Nfse/arquivos/nfse_4.xsd"/></A>)"),
+              R"(<A><B xmlns="http://cidade.example.invalid/Nfse/arquivos/nfse_4.xsd"/></A>)");
+    // Bytes of another code page pass untouched.
+    EXPECT_EQ(RetirarNameSpacesNFSe("<A xmlns=\"FISS-LEX\">S\xE3o</A>"), "<A>S\xE3o</A>");
+    EXPECT_EQ(RetirarNameSpacesNFSe(R"(<A xmlns="http:///Nfse/arquivos/nfse_3.xsd" b=")"),
+              R"(<A xmlns="http:///Nfse/arquivos/nfse_3.xsd" b=")");
     EXPECT_EQ(ContemTagCidade("<Tomador><Cidade>3550308</Cidade></Tomador>"), "1");
     EXPECT_EQ(ContemTagCidade("<Tomador><cidade>3550308</cidade></Tomador>"), "2");
 }

@@ -19,12 +19,13 @@ public:
     using TVEVaECFClass::ImprimirLinhaALinha;
     using TVEVaECFClass::InsistirComOperador;
     using TVEVaECFClass::Lembrado;
+    using TVEVaECFClass::naoFiscalTolera_;
     using TVEVaECFClass::Transmitir;
 
     /// The operations since the last call, as "Nome argumento argumento".
     QStringList Recolher() { return std::exchange(chamadas_, {}); }
 
-    /// Operations and table loads of these names fail.
+    /// Operations and table loads of these names fail, or operations with that argument, with the name as the code.
     QStringList recusadas;
     std::map<ecf::Dado, QString> dados;
     std::map<ecf::Totalizador, Currency> totais;

@@ -1,5 +1,6 @@
 #include "commercial/financeiro/cobranca/cobranca_bancaria.h"
 
+#include "base/arquivos.h"
 #include "base/texto.h"
 #include "boleto/motor_de_impressao.h"
 #include "commercial/financeiro/cobranca/baixa_de_titulos.h"
@@ -7,8 +8,10 @@
 #include "data/transaction.h"
 #include "shell/contexto.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace velvora {
@@ -127,18 +130,23 @@ void CobrancaBancaria::Imprime(const std::vector<Row>& cobrancas, TVEVaBoletoFCC
     transacao.Commit();
 }
 
+// A file whose accounts were not marked would send them to the bank twice, so the file has its name only once the
+// remittance has committed. Until then it is "<name>.<company>-<number>.parcial", which tells what a crash left:
+// the file of a committed remittance, or of one that never was.
 QString CobrancaBancaria::GeraRemessa(const std::vector<Row>& cobrancas)
 {
     const Params empresa{{"empresa", ctx_.IdEmpresaAtual}};
     Transaction transacao(ctx_.db);
-    const int numero =
-        ctx_.db.Scalar("select cont_remessa from config where id_empresa = :empresa with lock", empresa).Int() + 1;
+    const int ultima =
+        ctx_.db.Scalar("select cont_remessa from config where id_empresa = :empresa with lock", empresa).Int();
+    ConcluiRemessasInterrompidas(ultima);
+    const int numero = ultima + 1;
     const std::vector<Row> novas = TravaNaoEnviadas(cobrancas);
     CarregaTitulos(novas);
 
-    // A file whose accounts could not be marked would send them to the bank twice.
     const QString arquivo = GravaArquivoDeRemessa(numero);
-    auto descarta = qScopeGuard([&] { QFile::remove(arquivo); });
+    const QString provisorio = boleto_.NomeArqRemessa;
+    auto descarta = qScopeGuard([&] { QFile::remove(JuntarCaminho(boleto_.DirArqRemessa, provisorio)); });
     for (const Row& cobranca : novas)
         GravaCobrancaRemessa(cobranca);
     GravaContadorRemessa(numero);
@@ -146,7 +154,38 @@ QString CobrancaBancaria::GeraRemessa(const std::vector<Row>& cobrancas)
     descarta.dismiss();
 
     ctx_.config.linha = ctx_.db.SelectRow("select * from config where id_empresa = :empresa", empresa);
+    if (!QFile::rename(JuntarCaminho(boleto_.DirArqRemessa, provisorio), arquivo) && !QFile::exists(arquivo))
+        throw Erro(QString("A remessa %1 foi registrada, mas seu arquivo não pôde receber o nome %2. "
+                           "Ele o receberá na próxima geração de remessa.")
+                       .arg(numero)
+                       .arg(arquivo));
     return arquivo;
+}
+
+QString CobrancaBancaria::NomeProvisorio(const QString& nome, int numero) const
+{
+    return QString("%1.%2-%3.parcial").arg(nome).arg(ctx_.IdEmpresaAtual).arg(numero);
+}
+
+// Runs with the counter locked, so that no other workstation is between its commit and its renaming.
+void CobrancaBancaria::ConcluiRemessasInterrompidas(int ultima)
+{
+    static const QRegularExpression provisorio(R"(^(.+)\.(\d+)-(\d+)\.parcial$)");
+    const QDir pasta(boleto_.DirArqRemessa);
+    for (const QString& nome : pasta.entryList({"*.parcial"}, QDir::Files)) {
+        const QRegularExpressionMatch partes = provisorio.match(nome);
+        if (!partes.hasMatch() || partes.captured(2).toInt() != ctx_.IdEmpresaAtual)
+            continue;
+        if (partes.captured(3).toInt() > ultima) {
+            QFile::remove(pasta.filePath(nome));
+            continue;
+        }
+        const QString final =
+            QFile::exists(pasta.filePath(partes.captured(1))) ? boleto_.NomeDeRemessaLivre() : partes.captured(1);
+        if (!QFile::rename(pasta.filePath(nome), pasta.filePath(final)))
+            throw Recusa("Erro ao gerar arquivo de remessa. Verifique!\n\nO arquivo " + pasta.filePath(nome) +
+                         " de uma remessa já registrada não pôde receber seu nome.");
+    }
 }
 
 // The database is asked, since the rows on the screen may be older than the last remittance.
@@ -163,8 +202,10 @@ std::vector<Row> CobrancaBancaria::TravaNaoEnviadas(const std::vector<Row>& cobr
 QString CobrancaBancaria::GravaArquivoDeRemessa(int numero)
 {
     try {
-        boleto_.NomeArqRemessa = boleto_.NomeDeRemessaLivre();
-        return boleto_.GerarRemessa(numero);
+        const QString nome = boleto_.NomeDeRemessaLivre();
+        boleto_.NomeArqRemessa = NomeProvisorio(nome, numero);
+        boleto_.GerarRemessa(numero);
+        return JuntarCaminho(boleto_.DirArqRemessa, nome);
     } catch (const Erro& erro) {
         throw Recusa("Erro ao gerar arquivo de remessa. Verifique!\n\n" + erro.Mensagem());
     }

@@ -20,7 +20,7 @@ public:
 
     // The rows are those of FiltroDeCobrancas.
     void Imprime(const std::vector<Row>& cobrancas, boleto::TVEVaBoletoFCClass& impressora);
-    // Of the charges not yet sent. Answers the file's path.
+    // Of the charges not yet sent. Answers the file's path, which the file has only once the accounts are marked.
     QString GeraRemessa(const std::vector<Row>& cobrancas);
     // Settles the accounts that the file reports as paid. Answers a line for each payment that settled none.
     QStringList ProcessaRetorno(const QString& arquivo, Contas& contas);
@@ -30,7 +30,11 @@ private:
     void CarregaTitulos(const std::vector<Row>& cobrancas);
     void CarregaTitulo(const Row& cobranca);
     std::vector<Row> TravaNaoEnviadas(const std::vector<Row>& cobrancas);
+    // Answers the file's final name; it is written under NomeProvisorio.
     QString GravaArquivoDeRemessa(int numero);
+    QString NomeProvisorio(const QString& nome, int numero) const;
+    // Names the files that a crash left of committed remittances, and removes those of remittances that never were.
+    void ConcluiRemessasInterrompidas(int ultima);
     void GravaCobrancaImpressa(const Row& cobranca);
     void GravaCobrancaRemessa(const Row& cobranca);
     void GravaContadorRemessa(int numero);

@@ -33,6 +33,8 @@ TVEVaECFEpson::TVEVaECFEpson(TVEVaECF& dono) : TVEVaECFClass(dono)
     mfd_ = termica_ = identificaConsumidorRodape_ = true;
     PaginaDeCodigo = 850;
     descritores_ = Tabelas();
+    // A cash movement takes neither a payment nor a closing message, and the printer tells by refusing them.
+    naoFiscalTolera_ = {.pagamento = true, .observacao = {"0A27"}};
 }
 
 TVEVaECFEpson::~TVEVaECFEpson()
@@ -155,7 +157,7 @@ TVEVaECFEpsonResposta TVEVaECFEpson::Trocar(const Comando& comando)
     resposta_ = {};
     ComandoEnviado.clear();
     if (usarDLL_)
-        resposta_ = biblioteca_->Enviar(comando);
+        resposta_ = biblioteca_->Enviar(comando.FrameEnvioDLL());
     else
         TrocarPelaSerial(comando);
 

@@ -85,8 +85,6 @@ public:
                                   bool imprimeVinculado) override;
     void FechaNaoFiscal(const QByteArray& observacao, int indiceBMP) override;
     void CancelaNaoFiscal() override;
-    void NaoFiscalCompleto(const QString& codCNF, Currency valor, const QString& codFormaPagto, const QString& obs,
-                           int indiceBMP) override;
     void Suprimento(Currency valor, const QString& obs, const QString& descricaoCNF, const QString& descricaoFPG,
                     int indiceBMP) override;
 
@@ -201,7 +199,6 @@ private:
     RespostasGuardadas<RespostaEpson> consultas_;
     RespostasGuardadas<RespostaEpson> cadastro_; ///< the shop's data, kept until the next activation
 
-    bool emPagamento_ = false; ///< the printer itself knows it only after the first payment
     QByteArray PAF1_, PAF2_;
     EstiloEpson estilo_;
 };

@@ -230,7 +230,9 @@ TVEVaECFEstado TVEVaECFEpson::EstadoDoDocumento(const RespostaEpson& status)
     switch (documento) {
     case DocumentoAberto::Cupom: {
         const RespostaEpson cupom = Enviar(Comando("0A0A"));
-        return !emPagamento_ && cupom.Param(10).Bytes() < "2" ? estVenda : estPagamento;
+        // The printer itself knows it only after the first payment.
+        const bool emPagamento = Cupom().fase == FaseDoCupom::Pagamento || cupom.Param(10).Bytes() >= "2";
+        return emPagamento ? estPagamento : estVenda;
     }
     case DocumentoAberto::NaoFiscal: return estNaoFiscal;
     case DocumentoAberto::Vinculado:

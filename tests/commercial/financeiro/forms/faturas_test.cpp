@@ -174,6 +174,24 @@ TEST_F(Faturas, EachRemittanceCarriesOnlyNewChargesInAFileOfItsOwn)
     EXPECT_EQ(ContadorDeRemessas(), 9);
 }
 
+// The next remittance names the file of one that committed before a crash, and removes that of one that did not.
+TEST_F(Faturas, WhatACrashLeftIsSettledByTheNextRemittance)
+{
+    CriarPasta(pasta.Caminho("remessas"));
+    pasta.Gravar("remessas/14032024090000.TXT.1-7.parcial", "registrada");
+    pasta.Gravar("remessas/14032024090500.TXT.1-8.parcial", "nunca registrada");
+    pasta.Gravar("remessas/14032024091000.TXT.2-9.parcial", "de outra empresa");
+    Abre();
+    CriaParcelas("1");
+    EXPECT_THAT(GeraRemessa(), Contem("15032024103000.TXT"));
+
+    EXPECT_EQ(Remessas(), QStringList({"14032024090000.TXT", "14032024091000.TXT.2-9.parcial", "15032024103000.TXT"}));
+    EXPECT_EQ(LerArquivo(pasta.Caminho("remessas/14032024090000.TXT")), "registrada");
+    test::ConferirPosicoes(test::LerCnab(pasta.Caminho("remessas/15032024103000.TXT"), 400).first(),
+                           {{101, "0000008"}});
+    EXPECT_EQ(ContadorDeRemessas(), 8);
+}
+
 TEST_F(Faturas, AValueThatDoesNotFitMarksNothing)
 {
     Abre();
@@ -194,7 +212,8 @@ TEST_F(Faturas, AReturnSettlesOnlyItsPaidAndKnownTitles)
 {
     Abre();
     CriaParcelas("2");
-    const QByteArrayList titulos{Titulo(42, "06", 124000), Titulo(43, "03", 0), Titulo(99, "06", 5000)};
+    const QByteArrayList titulos{Titulo(42, "06", 124000), Titulo(43, "03", 0), Titulo(99, "06", 5000),
+                                 Titulo(43, "06", 100000)};
     for (const QByteArray& ruim : {Retorno(titulos, "237"), Retorno(titulos).chopped(500)}) {
         Processa(ruim);
         operador.Ok();
@@ -203,15 +222,20 @@ TEST_F(Faturas, AReturnSettlesOnlyItsPaidAndKnownTitles)
 
     Processa(Retorno(titulos));
     EXPECT_THAT(operador.Ok(), Contem("Nosso número 99, R$ 50,00"));
-    EXPECT_EQ(Contas("status = 1 or valor_quitato > 0"), 1);
+    EXPECT_EQ(Contas("status = 1 or valor_quitato > 0"), 2);
     EXPECT_EQ(Contas("nosso_numero = '42' and status = 1 and valor_quitato = 1240 and data_quit = '2024-04-09'"), 1);
+    // A payment short of the amount leaves the rest open, as a part payment at the desk does.
+    EXPECT_EQ(Contas("nosso_numero = '43' and status = 1 and valor_quitato = 1000"), 1);
+    EXPECT_EQ(Contas("status = 0 and valor_conta = 234.56 and idctavinculada = "
+                     "(select id from contas where nosso_numero = '43')"),
+              1);
 
     // Read again after another bank has handed out the same number.
     const Params outroBanco{{"IDCONTATO", 1}, {"IDEMPRESA", 1}, {"NUMCONTA", "9"}, {"NOSSO_NUMERO", "0000042"}};
     db.Insert("contas", outroBanco);
     Processa(Retorno(titulos));
     EXPECT_THAT(operador.Ok(), Contem("já se encontra quitada"));
-    EXPECT_EQ(Contas("status = 1"), 1);
+    EXPECT_EQ(Contas("status = 1"), 2);
 }
 
 TEST_F(Faturas, AManualSettlementPrintsItsReceiptOnlyOnceRecorded)
