@@ -2,6 +2,7 @@
 
 #include "base/texto.h"
 #include "boleto/bancos/brasil.h"
+#include "boleto/bancos/mercantil.h"
 
 namespace velvora::boleto {
 namespace {
@@ -25,7 +26,7 @@ constexpr BancoConhecido bancos[] = {
     {cobCaixaSicob, "Caixa Econômica (SICOB)"},
     {cobBradesco, "Bradesco"},
     {cobItau, "Itaú"},
-    {cobBancoMercantil, "Mercantil"},
+    {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},
     {cobSicred, "Sicredi"},
     {cobBancoob, "SICOOB"},
     {cobBanrisul, "Banrisul"},
