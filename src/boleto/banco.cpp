@@ -1,6 +1,7 @@
 #include "boleto/banco.h"
 
 #include "base/texto.h"
+#include "boleto/bancos/bradesco.h"
 #include "boleto/bancos/brasil.h"
 #include "boleto/bancos/mercantil.h"
 
@@ -24,7 +25,7 @@ constexpr BancoConhecido bancos[] = {
     {cobSantander, "Santander"},
     {cobCaixaEconomica, "Caixa Econômica (SIGCB)"},
     {cobCaixaSicob, "Caixa Econômica (SICOB)"},
-    {cobBradesco, "Bradesco"},
+    {cobBradesco, "Bradesco", Criar<TVEVaBancoBradesco>},
     {cobItau, "Itaú"},
     {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},
     {cobSicred, "Sicredi"},
