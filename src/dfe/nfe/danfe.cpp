@@ -78,20 +78,9 @@ void TVEVaNFeDANFEClass::SetVEVaNFe(TVEVaNFe* componente)
         componente_->SetDANFE(nullptr);
 }
 
-PastaDoPDF& PastaDoPDF::operator=(const QString& texto)
-{
-    const QString pasta = texto.trimmed();
-    if (!pasta.isEmpty())
-        pasta_ = TerminaEmSeparador(pasta) ? pasta : pasta + '/';
-    return *this;
-}
-
 QString TVEVaNFeDANFEClass::ArquivoPDF(const QString& id, const QString& sufixo) const
 {
-    QString pasta = PathPDF.Caminho();
-    if (componente_)
-        pasta = pasta.isEmpty() ? componente_->PathSalvar() : JuntarCaminho(componente_->Externo.pasta, pasta);
-    return JuntarCaminho(pasta, SomenteNumeros(id) + sufixo);
+    return OpcoesDoImpresso::ArquivoPDF(componente_, id, sufixo);
 }
 
 QString TVEVaNFeDANFEClass::ArquivoPDFDaNota(const QString& id) const
@@ -102,11 +91,6 @@ QString TVEVaNFeDANFEClass::ArquivoPDFDaNota(const QString& id) const
 QString TVEVaNFeDANFEClass::ArquivoPDFDoEvento(const QString& id) const
 {
     return ArquivoPDF(id, "-procEventoNFe.pdf");
-}
-
-void TVEVaNFeDANFEClass::NaoImplementado(const QString& operacao) const
-{
-    throw EVEVaNFeException(operacao + " não implementado em: " + nome_);
 }
 
 void TVEVaNFeDANFEClass::ImprimirDANFE(const TNFe*)

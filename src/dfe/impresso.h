@@ -1,0 +1,45 @@
+// What the print layouts of every family share (DANFE, DACTE, DANFSe): the options that each form has, where its PDF
+// files go, and what a layout says of a form that it does not print. A family's base derives its options from
+// OpcoesDoImpresso and adds its own; nothing here draws, so that a document list prints without needing a display.
+#pragma once
+
+#include "dfe/codigos/impressao.h"
+
+#include <QString>
+
+namespace velvora::dfe {
+
+class TVEVaDFe;
+
+/// The folder of the PDF files. A blank text leaves it as it was, and a folder always reads with a trailing separator,
+/// so that a name can be put after it.
+class PastaDoPDF {
+public:
+    PastaDoPDF& operator=(const QString& texto);
+    const QString& Caminho() const { return pasta_; } ///< Empty for the component's PathSalvar().
+
+private:
+    QString pasta_;
+};
+
+struct OpcoesDoImpresso {
+    QString Logo, Sistema, Usuario, Impressora;
+    PastaDoPDF PathPDF;
+    bool MostrarPreview = true, MostrarStatus = true;
+    int NumCopias = 1;
+    QString Fax, Site, Email;
+    double MargemInferior = 0.8, MargemSuperior = 0.8, MargemEsquerda = 0.6, MargemDireita = 0.51; ///< cm
+    bool ExpandirLogoMarca = false;
+    bool ExibirResumoCanhoto = false;
+    TPosRecibo PosCanhoto = prCabecalho;
+    bool ImprimirDescPorc = false;
+
+    /// Named by the digits of `id` and the ending: in PathPDF, taken from the program's folder, or else in the
+    /// component's PathSalvar(). Without a component, in PathPDF as it stands.
+    QString ArquivoPDF(const TVEVaDFe* componente, const QString& id, const QString& sufixo) const;
+};
+
+/// Throws for a form that the layout `nome` does not print.
+[[noreturn]] void ImpressaoNaoImplementada(const QString& operacao, const char* nome);
+
+} // namespace velvora::dfe
