@@ -1,6 +1,7 @@
 #include "boleto/banco.h"
 
 #include "base/texto.h"
+#include "boleto/bancos/amazonia.h"
 #include "boleto/bancos/bradesco.h"
 #include "boleto/bancos/brasil.h"
 #include "boleto/bancos/mercantil.h"
@@ -40,7 +41,7 @@ constexpr BancoConhecido bancos[] = {
     {cobBancoSafra, "Safra"},
     {cobSafraBradesco, "Safra-Bradesco"},
     {cobBancoCECRED, "Cecred"},
-    {cobBancoDaAmazonia, "Banco da Amazônia"},
+    {cobBancoDaAmazonia, "Banco da Amazônia", Criar<TVEVaBancoAmazonia>},
 };
 
 std::unique_ptr<TVEVaBancoClass> CriarClasse(TVEVaTipoCobranca tipo, const TVEVaBoleto& boleto)

@@ -30,6 +30,11 @@ const Banco bancos[] = {
      "0067890"
      "0",
      "09/00000000042-9"},
+    {cobBancoDaAmazonia, "17", [](TVEVaCedente& cedente) { cedente.Convenio = "1234"; }, "42",
+     "34501234"
+     "0000000000000042"
+     "8",
+     "0000000000000042.0"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {
