@@ -145,7 +145,7 @@ void Retorno::LerDetalhes(const QString& tipos, const Leitor& leitor)
     }
 }
 
-void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU)
+void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU, const Leitor& segmentoW)
 {
     TVEVaTitulo* titulo = nullptr;
     for (const LinhaDeRetorno& linha : Corpo()) {
@@ -157,6 +157,8 @@ void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU)
             segmentoT(linha, *titulo);
         } else if (segmento == 'U' && titulo) {
             segmentoU(linha, *titulo);
+        } else if (segmento == 'W' && titulo && segmentoW) {
+            segmentoW(linha, *titulo);
         }
     }
 }
