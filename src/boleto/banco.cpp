@@ -4,6 +4,7 @@
 #include "boleto/bancos/amazonia.h"
 #include "boleto/bancos/bradesco.h"
 #include "boleto/bancos/brasil.h"
+#include "boleto/bancos/caixa.h"
 #include "boleto/bancos/mercantil.h"
 
 namespace velvora::boleto {
@@ -24,7 +25,7 @@ struct BancoConhecido {
 constexpr BancoConhecido bancos[] = {
     {cobBancoDoBrasil, "Banco do Brasil", Criar<TVEVaBancoBrasil>},
     {cobSantander, "Santander"},
-    {cobCaixaEconomica, "Caixa Econômica (SIGCB)"},
+    {cobCaixaEconomica, "Caixa Econômica (SIGCB)", Criar<TVEVaCaixaEconomica>},
     {cobCaixaSicob, "Caixa Econômica (SICOB)"},
     {cobBradesco, "Bradesco", Criar<TVEVaBancoBradesco>},
     {cobItau, "Itaú"},

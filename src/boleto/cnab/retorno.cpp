@@ -112,7 +112,12 @@ void Retorno::ExigirInscricao(const QString& numero) const
 
 void Retorno::ExigirConta(const QString& agencia, const QString& conta) const
 {
-    if (!MesmoNumero(agencia, boleto_.Cedente.Agencia()) || !MesmoNumero(conta, boleto_.Cedente.Conta()))
+    ExigirConta(agencia, conta, boleto_.Cedente.Conta());
+}
+
+void Retorno::ExigirConta(const QString& agencia, const QString& conta, const QString& doCedente) const
+{
+    if (!MesmoNumero(agencia, boleto_.Cedente.Agencia()) || !MesmoNumero(conta, doCedente))
         throw ErroDeBoleto("Agencia\\Conta do arquivo inválido");
 }
 

@@ -30,6 +30,8 @@ public:
     void ExigirBanco() const;
     void ExigirInscricao(const QString& numero) const;
     void ExigirConta(const QString& agencia, const QString& conta) const;
+    /// For a bank whose account in the file is another of the issuer's numbers, such as its code.
+    void ExigirConta(const QString& agencia, const QString& conta, const QString& doCedente) const;
 
     /// Whether the issuer is to be copied from the file rather than checked against it.
     bool CopiaCedente() const;

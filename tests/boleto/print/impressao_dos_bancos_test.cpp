@@ -35,6 +35,8 @@ const Banco bancos[] = {
      "0000000000000042"
      "8",
      "0000000000000042.0"},
+    {cobCaixaEconomica, "RG", [](TVEVaCedente& cedente) { cedente.CodigoCedente = "765432"; }, "42",
+     "7654324000100040000000422", "14000000000000042-1"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {
