@@ -20,10 +20,8 @@ enum TdfeFormaPagamento {
     fpBoletoBancario, ///< from layout 4.00
     fpSemPagamento,   ///< from layout 4.00; a note that nothing pays, such as a return
 };
-constexpr auto Codigos(TdfeFormaPagamento)
-{
-    return EmOrdem<TdfeFormaPagamento>({"01", "02", "03", "04", "05", "10", "11", "12", "13", "14", "99", "15", "90"});
-}
+CodigosEmOrdem<"01", "02", "03", "04", "05", "10", "11", "12", "13", "14", "99", "15", "90">
+    Codigos(TdfeFormaPagamento);
 
 QString FormaPagamentoToDescricao(TdfeFormaPagamento forma);
 
@@ -39,10 +37,7 @@ enum TdfeBandeiraCartao {
     bcCabal,
     bcOutros
 };
-constexpr auto Codigos(TdfeBandeiraCartao)
-{
-    return EmOrdem<TdfeBandeiraCartao>({"01", "02", "03", "04", "05", "06", "07", "08", "09", "99"});
-}
+CodigosEmOrdem<"01", "02", "03", "04", "05", "06", "07", "08", "09", "99"> Codigos(TdfeBandeiraCartao);
 
 QString BandeiraCartaoToDescStr(TdfeBandeiraCartao bandeira);
 
@@ -59,10 +54,7 @@ enum TdfeCodigoMP {
     mpValeCombustivel,
     mpOutros
 };
-constexpr auto Codigos(TdfeCodigoMP)
-{
-    return EmOrdem<TdfeCodigoMP>({"01", "02", "03", "04", "05", "10", "11", "12", "13", "99"});
-}
+CodigosEmOrdem<"01", "02", "03", "04", "05", "10", "11", "12", "13", "99"> Codigos(TdfeCodigoMP);
 
 QString CodigoMPToDescricao(TdfeCodigoMP meio);
 

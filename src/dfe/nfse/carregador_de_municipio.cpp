@@ -53,7 +53,7 @@ public:
     /// A number, decimal or after "0x": 0 is false and any other true; any other text takes the default.
     bool Flag(const QString& chave, bool padrao = false) const
     {
-        QString valor = Texto(chave).trimmed();
+        const QString valor = Texto(chave).trimmed();
         const bool hexadecimal = valor.startsWith("0x", Qt::CaseInsensitive);
         bool numero = false;
         const qint64 lido = (hexadecimal ? valor.mid(2) : valor).toLongLong(&numero, hexadecimal ? 16 : 10);
@@ -300,7 +300,8 @@ void TGeralConfNFSe::SetCodigoMunicipio(int codigo)
 
 QString TGeralConfNFSe::PastaPadrao() const
 {
-    return ComBarra(PastaDoPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : PastaDoPrograma);
+    const QString pasta = PastaDoPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : PastaDoPrograma;
+    return ComBarra(pasta.isEmpty() ? "." : pasta); // never the root, where a program without a folder would look
 }
 
 void TGeralConfNFSe::SetConfigMunicipio()

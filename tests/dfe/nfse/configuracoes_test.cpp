@@ -183,6 +183,20 @@ TEST_F(TesteDeArquivos, CodeZeroLoadsNothingUnlessAskedForAndFortalezaSpeaksGinf
     EXPECT_EQ(conf.ConfigSoapAction.Recepcionar, "Fortaleza");
 }
 
+TEST(ConfiguracoesNFSe, EmptyFoldersStandForTheProgramsOwn)
+{
+    test::PastaTemporaria pasta;
+    pasta.Gravar("Cidades.ini", "[100]\nProvedor=webiss\nNome=Cem\n");
+    pasta.Gravar("webiss.ini", "[Geral]\nVersaoSoap= 1.1 \n");
+    TGeralConfNFSe conf;
+    conf.PastaDoPrograma = pasta.Caminho();
+    conf.SetCodigoMunicipio(100);
+    EXPECT_EQ(conf.Provedor(), proWebISS);
+    EXPECT_EQ(conf.ConfigGeral.VersaoSoap, "1.1");
+    EXPECT_EQ(conf.PathIniCidades, pasta.Caminho() + "/");
+    EXPECT_EQ(conf.PathIniProvedor, "");
+}
+
 TEST_F(TesteDeArquivos, AbsentSectionsAndKeysTakeTheirDefaults)
 {
     Provedor("Ginfes.ini", "; nothing but a comment\n");
