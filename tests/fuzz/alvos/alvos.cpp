@@ -30,12 +30,6 @@
 namespace velvora::fuzz {
 namespace {
 
-/// Lets the first byte choose among `quantos` models.
-int Escolha(const QByteArray& entrada, int quantos)
-{
-    return entrada.isEmpty() ? 0 : quint8(entrada.front()) % quantos;
-}
-
 void LerNota(const QByteArray& entrada)
 {
     test::SorteioFixo sorteio;
@@ -45,6 +39,8 @@ void LerNota(const QByteArray& entrada)
     QString erros;
     componente.NotasFiscais.ValidarRegrasdeNegocios(erros);
 }
+
+} // namespace
 
 QByteArrayList Notas()
 {
@@ -56,6 +52,8 @@ QByteArrayList Notas()
     }
     return xmls;
 }
+
+namespace {
 
 void LerResposta(const QByteArray& entrada)
 {
@@ -122,6 +120,10 @@ void LerDaImpressora(const QByteArray& entrada)
     ecf::TVEVaECF ecf(relogio, prompts);
     ecf.SetModelo(ecf::ecfEpson);
     ecf.Ajustes().Retentar = false;
+    // A garbled reply is waited on until the time-out, in steps of a few milliseconds of the test's clock. Nothing
+    // needs the event loop at each step, and a shorter time-out takes fewer steps to the same paths.
+    ecf.Device().ProcessMessages = false;
+    ecf.Device().SetTimeOut(1);
     porta.Ligar(ecf.Device());
     porta.aparelho = [&](const QByteArray& bytes) { return impressora.Receber(bytes); };
     ecf.Ativar();
@@ -252,7 +254,12 @@ bool Alvo::Aceita(const QByteArray& entrada) const
 
 std::span<const Alvo> Alvos()
 {
-    return alvos;
+    static const std::vector<Alvo> todos = [] {
+        std::vector<Alvo> lista(std::begin(alvos), std::end(alvos));
+        std::ranges::copy(AlvosDeServicos(), std::back_inserter(lista));
+        return lista;
+    }();
+    return todos;
 }
 
 } // namespace velvora::fuzz
