@@ -4,6 +4,7 @@
 #include "app/forms/frm_menu.h"
 #include "app/forms/frm_splash.h"
 #include "app/servicos.h"
+#include "app/sinais_de_encerramento.h"
 #include "base/erro.h"
 #include "report/output.h"
 #include "shell/contexto.h"
@@ -57,6 +58,14 @@ int Aplicacao::Executa()
         return EXIT_FAILURE;
     }
 
+    // On a signal every loop ends, and the session then closes the database, rolling back what it had not committed.
+    int sinalRecebido = 0;
+    SinaisDeEncerramento sinais([&sinalRecebido](int sinal) {
+        sinalRecebido = sinal;
+        QCoreApplication::exit(128 + sinal);
+    });
+    const auto codigoDeSaida = [&](int codigo) { return sinalRecebido ? 128 + sinalRecebido : codigo; };
+
     std::optional<Sessao> sessao;
     const bool abriu = ui::Protegido(dialogos_, [&] {
         const TFrmSplash splash(instalacao_);
@@ -68,12 +77,13 @@ int Aplicacao::Executa()
     });
     if (!abriu)
         return EXIT_FAILURE;
+    sinais.PorEmPrimeiro();
 
     const QScopedValueRollback emUso(servicos_, &sessao->servicos);
     QEventLoop laco;
     TFrmMenu menu(sessao->servicos, sessao->comandos, [&laco] { laco.quit(); });
     menu.Abre();
-    return laco.exec();
+    return codigoDeSaida(laco.exec());
 }
 
 int ExecutaNaAreaDeTrabalho(const QString& pasta)
