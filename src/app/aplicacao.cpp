@@ -9,6 +9,7 @@
 #include "report/output.h"
 #include "shell/contexto.h"
 #include "shell/dm_conexao.h"
+#include "ui/sistema.h"
 #include "ui/tema.h"
 
 #include <QApplication>
@@ -64,8 +65,17 @@ int Aplicacao::Executa()
         sinalRecebido = sinal;
         QCoreApplication::exit(128 + sinal);
     });
-    const auto codigoDeSaida = [&](int codigo) { return sinalRecebido ? 128 + sinalRecebido : codigo; };
 
+    // The first start registers the company and begins again, as with a company that was there from the start.
+    bool reinicia = true;
+    int codigo = EXIT_FAILURE;
+    while (std::exchange(reinicia, false) && !sinalRecebido)
+        codigo = ExecutaSessao(sinais, reinicia);
+    return sinalRecebido ? 128 + sinalRecebido : codigo;
+}
+
+int Aplicacao::ExecutaSessao(SinaisDeEncerramento& sinais, bool& reinicia)
+{
     std::optional<Sessao> sessao;
     const bool abriu = ui::Protegido(dialogos_, [&] {
         const TFrmSplash splash(instalacao_);
@@ -83,12 +93,15 @@ int Aplicacao::Executa()
     QEventLoop laco;
     TFrmMenu menu(sessao->servicos, sessao->comandos, [&laco] { laco.quit(); });
     menu.Abre();
-    return codigoDeSaida(laco.exec());
+    const int codigo = laco.exec();
+    reinicia = menu.reinicia;
+    return codigo;
 }
 
 int ExecutaNaAreaDeTrabalho(const QString& pasta)
 {
-    QApplication::setApplicationName(tituloDoAplicativo);
+    QApplication::setApplicationName(ui::nomeDoAplicativo);
+    QApplication::setApplicationVersion(ui::VersaoExecutavel());
     const QString trava = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/velvora.lock";
     report::DesktopOutput saida;
     return Aplicacao(pasta, trava, RelogioDoSistema(), saida).Executa();

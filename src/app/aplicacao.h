@@ -15,6 +15,7 @@ class Output;
 namespace velvora::app {
 
 class Servicos;
+class SinaisDeEncerramento;
 
 class Aplicacao {
 public:
@@ -28,6 +29,9 @@ public:
     Servicos* ServicosEmUso() const { return servicos_; }
 
 private:
+    /// From the database's opening to the main window's closing. `reinicia` says whether to run another.
+    int ExecutaSessao(SinaisDeEncerramento& sinais, bool& reinicia);
+
     Instalacao instalacao_;
     QString trava_;
     Relogio& relogio_;

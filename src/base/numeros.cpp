@@ -186,6 +186,20 @@ Currency ParaCurrency(QStringView texto)
     return Exigir(LerCurrency(texto), texto, "valor");
 }
 
+double NumeroDoCampo(const QString& campo, QStringView texto)
+{
+    if (const std::optional<double> numero = LerDouble(texto))
+        return *numero;
+    throw Recusa(QString("%1: \"%2\" não é um número válido.").arg(campo, texto));
+}
+
+Currency ValorDoCampo(const QString& campo, QStringView texto)
+{
+    if (const std::optional<Currency> valor = LerCurrency(texto))
+        return *valor;
+    throw Recusa(QString("%1: \"%2\" não é um valor válido.").arg(campo, texto));
+}
+
 bool EhNumero(QStringView texto)
 {
     const std::optional<qint64> valor = LerInteiro(texto);

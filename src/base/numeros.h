@@ -36,6 +36,9 @@ std::optional<Currency> LerCurrency(QStringView texto);
 qint64 ParaInteiro(QStringView texto);
 double ParaDouble(QStringView texto);
 Currency ParaCurrency(QStringView texto);
+/// What the user typed into the box or question `campo`, raising Recusa with its name.
+double NumeroDoCampo(const QString& campo, QStringView texto);
+Currency ValorDoCampo(const QString& campo, QStringView texto);
 
 /// Whether the text is a 32-bit integer.
 bool EhNumero(QStringView texto);

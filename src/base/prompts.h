@@ -10,7 +10,8 @@ namespace velvora {
 
 class Prompts {
 public:
-    enum class Entrada { Texto, Senha };
+    /// A number is typed with digits, a comma and a sign only.
+    enum class Entrada { Texto, Senha, Numero };
     enum class Escolha { AbrirArquivo, SalvarArquivo, Pasta };
 
     virtual ~Prompts() = default;

@@ -1,7 +1,11 @@
 #include "boleto/banco.h"
 
 #include "base/texto.h"
+#include "boleto/bancos/amazonia.h"
+#include "boleto/bancos/bradesco.h"
 #include "boleto/bancos/brasil.h"
+#include "boleto/bancos/caixa.h"
+#include "boleto/bancos/mercantil.h"
 
 namespace velvora::boleto {
 namespace {
@@ -21,11 +25,11 @@ struct BancoConhecido {
 constexpr BancoConhecido bancos[] = {
     {cobBancoDoBrasil, "Banco do Brasil", Criar<TVEVaBancoBrasil>},
     {cobSantander, "Santander"},
-    {cobCaixaEconomica, "Caixa Econômica (SIGCB)"},
+    {cobCaixaEconomica, "Caixa Econômica (SIGCB)", Criar<TVEVaCaixaEconomica>},
     {cobCaixaSicob, "Caixa Econômica (SICOB)"},
-    {cobBradesco, "Bradesco"},
+    {cobBradesco, "Bradesco", Criar<TVEVaBancoBradesco>},
     {cobItau, "Itaú"},
-    {cobBancoMercantil, "Mercantil"},
+    {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},
     {cobSicred, "Sicredi"},
     {cobBancoob, "SICOOB"},
     {cobBanrisul, "Banrisul"},
@@ -38,7 +42,7 @@ constexpr BancoConhecido bancos[] = {
     {cobBancoSafra, "Safra"},
     {cobSafraBradesco, "Safra-Bradesco"},
     {cobBancoCECRED, "Cecred"},
-    {cobBancoDaAmazonia, "Banco da Amazônia"},
+    {cobBancoDaAmazonia, "Banco da Amazônia", Criar<TVEVaBancoAmazonia>},
 };
 
 std::unique_ptr<TVEVaBancoClass> CriarClasse(TVEVaTipoCobranca tipo, const TVEVaBoleto& boleto)
@@ -59,10 +63,14 @@ void TVEVaBanco::SetTipoCobranca(TVEVaTipoCobranca tipo)
 {
     if (tipo == tipo_)
         return;
-    auto nova = CriarClasse(tipo, boleto_);
+    Trocar(CriarClasse(tipo, boleto_), tipo);
+}
+
+void TVEVaBanco::Trocar(std::unique_ptr<TVEVaBancoClass> classe, TVEVaTipoCobranca tipo)
+{
     if (localPagamento_ == classe_->LocalPagamento())
         localPagamento_.clear();
-    classe_ = std::move(nova);
+    classe_ = std::move(classe);
     tipo_ = tipo;
 }
 

@@ -16,6 +16,13 @@ public:
     /// raises and changes nothing; a number that names no bank means none.
     void SetTipoCobranca(TVEVaTipoCobranca tipo);
     TVEVaTipoCobranca TipoCobranca() const { return tipo_; }
+    /// A layout that the table of banks does not name, such as a bank being written and tested.
+    /// TipoCobranca becomes cobNenhum, as for any bank outside the table.
+    template <typename Classe>
+    void SetClasse()
+    {
+        Trocar(std::make_unique<Classe>(boleto_), cobNenhum);
+    }
 
     const TVEVaBancoClass* operator->() const { return classe_.get(); }
 
@@ -27,6 +34,8 @@ public:
     void SetOrientacoesBanco(const QStringList& linhas) { classe_->OrientacoesBanco = linhas; }
 
 private:
+    void Trocar(std::unique_ptr<TVEVaBancoClass> classe, TVEVaTipoCobranca tipo);
+
     const TVEVaBoleto& boleto_;
     TVEVaTipoCobranca tipo_ = cobNenhum;
     std::unique_ptr<TVEVaBancoClass> classe_;

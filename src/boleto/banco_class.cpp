@@ -27,6 +27,11 @@ QString TVEVaBancoClass::NumeroComTresDigitos() const
     return ZerosEsquerda(Numero, 3);
 }
 
+QString TVEVaBancoClass::NumeroDosArquivosComTresDigitos() const
+{
+    return ZerosEsquerda(NumeroDosArquivos(), 3);
+}
+
 QString TVEVaBancoClass::LocalPagamento() const
 {
     return "Pagar preferencialmente nas agencias do " + Nome;
@@ -79,13 +84,18 @@ const TabelasDeRetorno* TVEVaBancoClass::Tabelas(TVEVaLayoutRemessa) const
     return nullptr;
 }
 
-const Ocorrencia* TVEVaBancoClass::OcorrenciaDoTipo(TVEVaTipoOcorrencia tipo) const
+template <typename Chave>
+const Ocorrencia* TVEVaBancoClass::Procurar(Chave chave, Chave Ocorrencia::*campo) const
 {
     const TabelasDeRetorno* tabelas = Tabelas(boleto_.LayoutRemessa);
     if (!tabelas)
         return nullptr;
-    const auto linha = std::ranges::find(tabelas->ocorrencias, tipo, &Ocorrencia::tipo);
-    return linha == tabelas->ocorrencias.end() ? nullptr : &*linha;
+    for (const std::span<const Ocorrencia> tabela : {tabelas->ocorrencias, tabelas->comuns}) {
+        const auto linha = std::ranges::find(tabela, chave, campo);
+        if (linha != tabela.end())
+            return &*linha;
+    }
+    return nullptr;
 }
 
 TVEVaTipoOcorrencia TVEVaBancoClass::CodOcorrenciaToTipo(int codigo) const
@@ -93,19 +103,23 @@ TVEVaTipoOcorrencia TVEVaBancoClass::CodOcorrenciaToTipo(int codigo) const
     const TabelasDeRetorno* tabelas = Tabelas(boleto_.LayoutRemessa);
     if (!tabelas)
         return toRemessaRegistrar;
-    const auto linha = std::ranges::find(tabelas->ocorrencias, codigo, &Ocorrencia::codigo);
-    return linha == tabelas->ocorrencias.end() ? toRetornoOutrasOcorrencias : linha->tipo;
+    const Ocorrencia* ocorrencia = Procurar(codigo, &Ocorrencia::codigo);
+    return ocorrencia ? ocorrencia->tipo : tabelas->tipoPadrao;
 }
 
 QString TVEVaBancoClass::TipoOCorrenciaToCod(TVEVaTipoOcorrencia tipo) const
 {
-    const Ocorrencia* ocorrencia = OcorrenciaDoTipo(tipo);
-    return ocorrencia ? ZerosEsquerda(ocorrencia->codigo, 2) : QString();
+    const TabelasDeRetorno* tabelas = Tabelas(boleto_.LayoutRemessa);
+    if (!tabelas)
+        return {};
+    const Ocorrencia* ocorrencia = Procurar(tipo, &Ocorrencia::tipo);
+    return ocorrencia ? ZerosEsquerda(ocorrencia->codigo, 2) : tabelas->codigoPadrao;
 }
 
 QString TVEVaBancoClass::TipoOcorrenciaToDescricao(TVEVaTipoOcorrencia tipo) const
 {
-    const Ocorrencia* ocorrencia = OcorrenciaDoTipo(tipo);
+    const std::optional<qint64> codigo = LerInteiro(TipoOCorrenciaToCod(tipo));
+    const Ocorrencia* ocorrencia = codigo ? Procurar(int(*codigo), &Ocorrencia::codigo) : nullptr;
     return ocorrencia ? ocorrencia->descricao : "";
 }
 
@@ -114,14 +128,21 @@ QString TVEVaBancoClass::CodMotivoRejeicaoToDescricao(TVEVaTipoOcorrencia tipo, 
     const TabelasDeRetorno* tabelas = Tabelas(boleto_.LayoutRemessa);
     if (!tabelas)
         return {};
+    bool listado = false;
+    bool nomeiaOsOutros = true;
     for (const GrupoDeMotivos& grupo : tabelas->motivos) {
-        if (std::ranges::count(grupo.tipos, tipo) == 0)
+        if (!grupo.tipos.empty() && std::ranges::count(grupo.tipos, tipo) == 0)
             continue;
+        listado = true;
+        nomeiaOsOutros = nomeiaOsOutros && grupo.nomeiaOsOutros;
         const auto linha = std::ranges::find(grupo.motivos, motivo, &Motivo::codigo);
         if (linha != grupo.motivos.end())
             return linha->descricao;
     }
-    return {};
+    const MotivoNaoListado& naoListado = tabelas->naoListado;
+    if (naoListado.largura == 0 || !nomeiaOsOutros || (naoListado.soDosTiposListados && !listado))
+        return {};
+    return OutrosMotivos(motivo, naoListado.largura);
 }
 
 QString TVEVaBancoClass::CodMotivoTextoToDescricao(TVEVaTipoOcorrencia, const QString&) const
@@ -179,6 +200,11 @@ void TVEVaBancoClass::LerRetorno240(Retorno&) const
 void TVEVaBancoClass::ErroFuncaoNaoImplementada(const QString& funcao) const
 {
     throw ErroDeBoleto(QString("Função %1 não implementada  para o banco %2").arg(funcao, Nome));
+}
+
+QString OutrosMotivos(int codigo, int largura)
+{
+    return AjustarZeros(codigo, largura) + " - Outros Motivos";
 }
 
 QString NaLarguraDoBanco(const QString& texto, int largura)

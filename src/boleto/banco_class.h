@@ -29,6 +29,10 @@ struct PerfilDoBanco {
     QString CodigosGeracaoAceitos = "0123456789";
     QStringList OrientacoesBanco = {}; ///< service lines printed on the slip
     bool RequerConvenio = false;       ///< no title is accepted until the issuer has a Convenio
+    /// The bank that files carry, and the name that their headers give it, where they differ from the
+    /// slip's: a bank that collects for another. 0 and empty stand for Numero and Nome.
+    int NumeroNosArquivos = 0;
+    QString NomeNosArquivos = {};
 };
 
 class TVEVaBancoClass : public PerfilDoBanco {
@@ -36,8 +40,15 @@ public:
     explicit TVEVaBancoClass(const TVEVaBoleto& boleto, const PerfilDoBanco& perfil = {});
     virtual ~TVEVaBancoClass() = default;
 
-    /// As files and bar codes want it: "001".
+    /// The component's issuer.
+    const TVEVaCedente& Cedente() const;
+
+    /// As the slip and its bar code want it: "001".
     QString NumeroComTresDigitos() const;
+    /// As remittance and return files carry it, in three digits: what ExigirBanco checks.
+    int NumeroDosArquivos() const { return NumeroNosArquivos ? NumeroNosArquivos : Numero; }
+    QString NumeroDosArquivosComTresDigitos() const;
+    QString NomeDosArquivos() const { return NomeNosArquivos.isEmpty() ? Nome : NomeNosArquivos; }
     virtual QString LocalPagamento() const;
 
     virtual int CalcularTamMaximoNossoNumero(const QString& carteira, const QString& nossoNumero) const;
@@ -52,7 +63,8 @@ public:
     virtual QString MontarCampoCodigoCedente(const TVEVaTitulo& titulo) const;
     virtual QString MontarCampoCarteira(const TVEVaTitulo& titulo) const;
 
-    /// By default these read the bank's Tabelas for the component's current layout.
+    /// By default these read the bank's Tabelas for the component's current layout. The description of a
+    /// kind is that of its code.
     virtual TVEVaTipoOcorrencia CodOcorrenciaToTipo(int codigo) const;
     virtual QString TipoOCorrenciaToCod(TVEVaTipoOcorrencia tipo) const;
     virtual QString TipoOcorrenciaToDescricao(TVEVaTipoOcorrencia tipo) const;
@@ -82,10 +94,10 @@ protected:
     virtual const TabelasDeRetorno* Tabelas(TVEVaLayoutRemessa layout) const;
 
     const TVEVaBoleto& Boleto() const { return boleto_; }
-    const TVEVaCedente& Cedente() const;
 
 private:
-    const Ocorrencia* OcorrenciaDoTipo(TVEVaTipoOcorrencia tipo) const;
+    template <typename Chave>
+    const Ocorrencia* Procurar(Chave chave, Chave Ocorrencia::*campo) const;
     [[noreturn]] void ErroFuncaoNaoImplementada(const QString& funcao) const;
 
     const TVEVaBoleto& boleto_;

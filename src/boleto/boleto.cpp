@@ -30,7 +30,7 @@ void GravarRemessa(const TVEVaBoleto& boleto, int numero, const QString& caminho
     const TVEVaBanco& banco = boleto.Banco;
     const bool cnab240 = boleto.LayoutRemessa == c240;
 
-    Remessa remessa(caminho, boleto.LayoutRemessa, numero, boleto.Agora());
+    Remessa remessa(caminho, boleto.LayoutRemessa, banco->NumeroDosArquivosComTresDigitos(), numero, boleto.Agora());
     cnab240 ? banco->GerarRegistroHeader240(remessa) : banco->GerarRegistroHeader400(remessa);
     for (const TVEVaTitulo& titulo : boleto.ListadeBoletos)
         GerarTransacao(boleto, titulo, remessa);

@@ -27,14 +27,37 @@ struct Motivo {
     const char* descricao;
 };
 
+/// The reasons of the occurrences of `tipos`; of every occurrence when `tipos` is empty.
 struct GrupoDeMotivos {
     std::vector<TVEVaTipoOcorrencia> tipos;
     std::span<const Motivo> motivos;
+    /// Whether a reason that the group lacks under its kinds is named as MotivoNaoListado says, or is an
+    /// empty text.
+    bool nomeiaOsOutros = true;
 };
 
+/// What a reason that no group lists is called: "07 - Outros Motivos", with the code in `largura`
+/// digits (a longer code keeps its first digits), or an empty text where `largura` is 0.
+struct MotivoNaoListado {
+    int largura = 0;
+    /// Under an occurrence that no group names, an empty text all the same.
+    bool soDosTiposListados = false;
+};
+
+/// The return tables of one layout. A code or kind is looked for in `ocorrencias`, then in `comuns`,
+/// which a bank shares between its layouts.
 struct TabelasDeRetorno {
     std::span<const Ocorrencia> ocorrencias;
     std::span<const GrupoDeMotivos> motivos; ///< searched in order, until one has both kind and reason
+    std::span<const Ocorrencia> comuns = {};
+    /// The code of a kind that neither table has; it has the description of its code.
+    const char* codigoPadrao = "";
+    MotivoNaoListado naoListado = {};
+    /// The kind of a code that neither table has.
+    TVEVaTipoOcorrencia tipoPadrao = toRetornoOutrasOcorrencias;
 };
+
+/// IntZeroFill(codigo, largura) and " - Outros Motivos".
+QString OutrosMotivos(int codigo, int largura);
 
 } // namespace velvora::boleto

@@ -61,6 +61,7 @@ public:
     int Insert(const QString& table, Params values);
     // `where` lists columns and the values that they must equal. Both answer how many rows matched.
     int Update(const QString& table, const Params& where, const Params& values);
+    // Delete refuses rows that other rows point at (schema::ReferrersOf), naming what points at them.
     int Delete(const QString& table, const Params& where);
 
     bool InTransaction() const;

@@ -2,6 +2,7 @@
 
 #include "data/connection.h"
 #include "data/digest.h"
+#include "data/schema/schema.h"
 #include "data/table.h"
 #include "data/transaction.h"
 
@@ -49,6 +50,31 @@ Params After(Params where, const Params& values)
             condition.value = *written;
     }
     return where;
+}
+
+// Deleting a row that others point at would leave them pointing at nothing: a customer's orders at no customer.
+void RefuseIfPointedAt(Connection& db, const Table& table, const Params& where)
+{
+    const std::vector<schema::Referrer>& referrers = schema::ReferrersOf(table.name);
+    if (referrers.empty())
+        return;
+    const Sql deleted = Where(Sql("select ID from " + table.name), table, where);
+    QStringList uses;
+    for (const schema::Referrer& referrer : referrers) {
+        QStringList pointing;
+        for (const schema::Column* column : referrer.columns)
+            pointing << QString("%1 in (%2)").arg(column->name, deleted.text);
+        const int rows =
+            db.Scalar(QString("select count(*) from %1 where %2").arg(referrer.table->name, pointing.join(" or ")),
+                      deleted.params)
+                .Int();
+        if (rows > 0)
+            uses << QString("%1 (%2)")
+                        .arg(referrer.table->rows.isEmpty() ? referrer.table->name.toLower() : referrer.table->rows)
+                        .arg(rows);
+    }
+    if (!uses.isEmpty())
+        throw Recusa("O registro não pode ser excluído, pois está em uso: " + uses.join(", ") + ".");
 }
 
 } // namespace
@@ -130,7 +156,9 @@ int Connection::Update(const QString& tableName, const Params& where, const Para
 
 int Connection::Delete(const QString& tableName, const Params& where)
 {
-    const Sql erase = Table::Named(tableName).DeleteSql(where);
+    const Table& table = Table::Named(tableName);
+    RefuseIfPointedAt(*this, table, where);
+    const Sql erase = table.DeleteSql(where);
     return Execute(erase.text, erase.params);
 }
 

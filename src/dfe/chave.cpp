@@ -37,7 +37,7 @@ QString GerarChave(const DadosDaChave& dados, Sorteio& sorteio)
     return Montar(dados, IntToStrZero(dados.tpEmis, 1), 8, sorteio);
 }
 
-QString GerarChaveCTe(const DadosDaChave& dados, Sorteio& sorteio)
+QString GerarChaveSemFormaDeEmissao(const DadosDaChave& dados, Sorteio& sorteio)
 {
     return Montar(dados, {}, 9, sorteio);
 }

@@ -32,8 +32,8 @@ struct DadosDaChave {
 /// The 44 digits, to which the caller adds its prefix; empty when the data make no key (a negative number).
 QString GerarChave(const DadosDaChave& dados, Sorteio& sorteio = SorteioDoSistema());
 
-/// The same for layouts before 2.00, whose key has no emission type and a code of nine digits.
-QString GerarChaveCTe(const DadosDaChave& dados, Sorteio& sorteio = SorteioDoSistema());
+/// The key of the layouts before 2.00 (of NF-e and CT-e alike), which has no emission type and a code of nine digits.
+QString GerarChaveSemFormaDeEmissao(const DadosDaChave& dados, Sorteio& sorteio = SorteioDoSistema());
 
 /// The check digit of a text that holds exactly 43 digits.
 std::optional<int> GerarDigito(const QString& chave);

@@ -79,6 +79,25 @@ private:
     QString LerParamsIni() const;
 };
 
+/// What a component is busy with, each change told to its OnStatusChange. The first value of `Situacao` is idle.
+template <class Situacao>
+class ComStatus {
+public:
+    Situacao Status() const { return status_; }
+    void SetStatus(Situacao status)
+    {
+        if (std::exchange(status_, status) != status && dono_.OnStatusChange)
+            dono_.OnStatusChange();
+    }
+
+protected:
+    explicit ComStatus(const TVEVaDFe& dono) : dono_(dono) {}
+
+private:
+    const TVEVaDFe& dono_;
+    Situacao status_{};
+};
+
 /// A base of its own, so that the settings exist before TVEVaDFe refers to them.
 template <class Conf>
 struct ComConfiguracoes {

@@ -14,13 +14,18 @@ EnderecoDeServico ProcurarNaSecao(const Ini& tabela, const QString& secao, const
 
 } // namespace
 
+QString SecaoPorEstado(const QString& modelo, const QString& uf, TdfeTipoAmbiente ambiente)
+{
+    if (modelo.isEmpty())
+        throw EVEVaDFeErro("ModeloDFe não pode ser vazio");
+    if (uf.isEmpty())
+        throw EVEVaDFeErro("UF não pode ser vazia");
+    return modelo + '_' + uf + (ambiente == taProducao ? "_P" : "_H");
+}
+
 EnderecoDeServico ProcurarServico(const Ini& tabela, const QString& nomeDaTabela, const ConsultaDeServico& consulta)
 {
-    if (consulta.ModeloDFe.isEmpty())
-        throw EVEVaDFeErro("ModeloDFe não pode ser vazio");
-    if (consulta.UF.isEmpty())
-        throw EVEVaDFeErro("UF não pode ser vazia");
-    const QString secao = consulta.ModeloDFe + '_' + consulta.UF + (consulta.TipoAmbiente == taProducao ? "_P" : "_H");
+    const QString& secao = consulta.Secao;
     if (!tabela.TemSecao(secao))
         throw EVEVaDFeErro(QString("Sessão \"%1\", não encontrada no arquivo \"%2\"").arg(secao, nomeDaTabela));
 

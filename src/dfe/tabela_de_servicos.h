@@ -1,4 +1,5 @@
-// The addresses of the web services, by model, state and environment:
+// The addresses of the web services, a section for each place that serves them. The states' families name a
+// section by model, state and environment (SecaoPorEstado); a family whose services lie elsewhere names its own.
 //
 //     [NFe_SP_H]
 //     NfeStatusServico_3.10=https://...
@@ -12,12 +13,14 @@
 namespace velvora::dfe {
 
 struct ConsultaDeServico {
-    QString ModeloDFe; ///< "NFe", "NFCe", "CTe".
-    QString UF;        ///< A state, or a shared server such as "AN" or "SVC-RS".
-    TdfeTipoAmbiente TipoAmbiente = taHomologacao;
+    QString Secao; ///< "NFe_SP_H".
     QString NomeServico;
     double VersaoBase = 0; ///< The highest version that will do.
 };
+
+/// "NFe_SP_H": `modelo` is "NFe", "NFCe", "CTe" and the rest; `uf` a state, or a shared server such as "AN" or
+/// "SVC-RS". Throws when either is empty.
+QString SecaoPorEstado(const QString& modelo, const QString& uf, TdfeTipoAmbiente ambiente);
 
 struct EnderecoDeServico {
     QString URL;       ///< Empty when the table has none.

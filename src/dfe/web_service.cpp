@@ -8,11 +8,12 @@
 
 namespace velvora::dfe {
 
-TDFeWebService::TDFeWebService(TVEVaDFe& dono, const DescricaoDoServico& descricao)
+TDFeWebService::TDFeWebService(TVEVaDFe& dono, const DescricaoDoServico& descricao, const ElementosSoap& elementos)
     : DFeOwner(dono), Descricao(descricao),
       SoapEnvelopeAtributtes(R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
                              R"(xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
-                             R"(xmlns:soap12="http://www.w3.org/2003/05/soap-envelope")")
+                             R"(xmlns:soap12="http://www.w3.org/2003/05/soap-envelope")"),
+      HeaderElement(elementos.Cabecalho), BodyElement(elementos.Corpo)
 {
 }
 
@@ -79,10 +80,9 @@ void TDFeWebService::Clear()
     Msg.clear();
 }
 
-void TDFeWebService::DefinirURLPelaTabela(const QString& modelo, const QString& uf, double versao)
+void TDFeWebService::DefinirURLPelaTabela(const QString& secao, double versao)
 {
-    const EnderecoDeServico endereco =
-        DFeOwner.LerServicoDeParams({modelo, uf, DFeOwner.Comuns.WebServices.Ambiente, Descricao.NomeNaTabela, versao});
+    const EnderecoDeServico endereco = DFeOwner.LerServicoDeParams({secao, Descricao.NomeNaTabela, versao});
     URL = endereco.URL;
     VersaoServico = FormatarVersao(endereco.Versao);
 }

@@ -27,6 +27,13 @@ struct DescricaoDoServico {
     const char* MsgErro = ""; ///< Goes before the reason when the exchange fails.
 };
 
+/// The elements that wrap a family's SOAP header and body, each with the service as its namespace. An empty header
+/// is left out.
+struct ElementosSoap {
+    const char* Cabecalho = ""; ///< "nfeCabecMsg", "cteCabecMsg".
+    const char* Corpo = "";     ///< "nfeDadosMsg", "cteDadosMsg".
+};
+
 class TDFeWebService {
 public:
     virtual ~TDFeWebService() = default;
@@ -45,7 +52,7 @@ public:
     QString Msg;
 
 protected:
-    TDFeWebService(TVEVaDFe& dono, const DescricaoDoServico& descricao);
+    TDFeWebService(TVEVaDFe& dono, const DescricaoDoServico& descricao, const ElementosSoap& elementos);
 
     // The steps, in their order.
     virtual void InicializarServico();
@@ -71,8 +78,8 @@ protected:
     /// Every saved copy passes here: the place to choose another folder or to mask a secret.
     virtual void GravarCopia(const QString& nome, const QByteArray& conteudo);
 
-    /// Sets URL and VersaoServico from the table, for the row's service in the configured environment.
-    void DefinirURLPelaTabela(const QString& modelo, const QString& uf, double versao);
+    /// Sets URL and VersaoServico from the table, for the row's service in that section.
+    void DefinirURLPelaTabela(const QString& secao, double versao);
 
     /// Signs into DadosMsg, without a declaration. A failure goes to GerarException after `msgErro`, and leaves
     /// DadosMsg empty, so that nothing is sent.
@@ -91,8 +98,8 @@ protected:
 
     QByteArray SoapVersion = "soap12";
     QByteArray SoapEnvelopeAtributtes;
-    QByteArray HeaderElement = "nfeCabecMsg"; ///< Empty for no header.
-    QByteArray BodyElement = "nfeDadosMsg";
+    QByteArray HeaderElement; ///< Empty for no header.
+    QByteArray BodyElement;
     QString MimeType;
 
 private:

@@ -75,6 +75,7 @@ void TVEVaECFClass::Ativar()
                                      "\r\n         Device: " + device_->DeviceToString(false)));
         device_->Ativar();
     }
+    lembrados_.clear();
     estado_ = estDesconhecido;
     ativo_ = true;
 }
@@ -94,23 +95,19 @@ void TVEVaECFClass::ExigirPortaSerial() const
         throw EVEVaECFErro("A impressora: " + ModeloStr() + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
 }
 
-QString TVEVaECFClass::LerDado(Dado dado)
+QString TVEVaECFClass::Lembrado(Dado dado, const std::function<QString()>& ler)
 {
-    switch (dado) {
-    case Dado::NumECF:
-    case Dado::NumLoja:
-    case Dado::NumCRO: return "001";
-    case Dado::NumCRZ: return "00000";
-    case Dado::NumReducoesZRestantes: return ReducoesRestantesNaLeituraX();
-    default: return {};
-    }
+    if (const auto lembrado = lembrados_.find(dado); lembrado != lembrados_.end())
+        return lembrado->second;
+    const QString valor = ler();
+    Lembrar(dado, valor);
+    return valor;
 }
 
-Currency TVEVaECFClass::LerTotal(Totalizador totalizador)
+void TVEVaECFClass::Lembrar(Dado dado, const QString& valor)
 {
-    if (totalizador == Totalizador::TotalNaoFiscal && Tentar([this] { LerTotaisComprovanteNaoFiscal(); }))
-        return SomaDosTotais(ComprovantesNaoFiscais());
-    return {};
+    if (!valor.isEmpty())
+        lembrados_[dado] = valor;
 }
 
 QString TVEVaECFClass::ReducoesRestantesNaLeituraX()

@@ -4,14 +4,26 @@
 #pragma once
 
 #include "ecf/dados_reducao_z.h"
+#include "ecf/kit/registradores.h"
 #include "ecf/leituras.h"
 #include "ecf/motor_de_comandos.h"
 #include "ecf/respostas_comando.h"
 #include "ecf/rodape.h"
 
+#include <map>
+
 namespace velvora::ecf {
 
 class TVEVaECF;
+
+enum class FaseDoCupom { Fechado, Venda, Pagamento };
+
+/// The open coupon as the component saw it go. Few printers tell its phase before the first payment, and fewer what
+/// has been paid.
+struct CupomEmCurso {
+    FaseDoCupom fase = FaseDoCupom::Fechado;
+    Currency pago;
+};
 
 class TVEVaECFClass : public MotorDeComandos, public LeiturasECF {
 public:
@@ -50,6 +62,7 @@ public:
 
     // State, counters and totals
 
+    const CupomEmCurso& Cupom() const { return cupom_; }
     QString LerDado(Dado dado) override;
     Currency LerTotal(Totalizador totalizador) override;
     virtual TVEVaECFEstado Estado() { return estado_; }
@@ -251,6 +264,31 @@ protected:
     void PreparaDadosReducaoZ();
     /// Raises unless the port is a serial one.
     void ExigirPortaSerial() const;
+    /// A value that stays the same while the printer is connected, such as its number, version, serial or submodel:
+    /// read once, and forgotten at the next activation. An empty value is read again.
+    QString Lembrado(Dado dado, const std::function<QString()>& ler);
+    /// For a reply that brings several such values at once.
+    void Lembrar(Dado dado, const QString& valor);
+
+    /// What a cash movement does without, for a printer that refuses it there: its subtotal and payment, on any
+    /// failure, or its closing message, on these codes.
+    struct RecusasDoNaoFiscal {
+        bool pagamento = false;
+        QStringList observacao;
+    };
+    RecusasDoNaoFiscal naoFiscalTolera_;
+
+    /// The tables from which LerDado, LerTotal and DadosUltimaReducaoZ answer, before their own defaults. The number,
+    /// store, serials, version and submodel that a row gives are read once for each activation.
+    Descritores descritores_;
+    /// The fields of the reply to a query that the tables name.
+    virtual QByteArrayList CamposDaConsulta(const QByteArray& consulta);
+    using CamposJaLidos = std::function<const QByteArrayList&(const QByteArray& consulta)>;
+    /// Adds to the last Z what its table cannot say, such as its rates or the day that it closed. `campos` gives the
+    /// replies to the table's queries without asking again.
+    virtual void CompletarUltimaReducaoZ(TVEVaECFDadosRZ& /*z*/, const CamposJaLidos& /*campos*/) {}
+    /// The field that `onde` names, as text. Raises when the reply lacks it.
+    QString TextoDe(const QByteArrayList& campos, const Onde& onde);
 
     bool ativo_ = false;
     TVEVaECFEstado estado_ = estNaoInicializada;
@@ -280,8 +318,11 @@ private:
     void ImprimirVias(const QString& documento, int vias, const std::function<void()>& imprimirVia);
     QString ReducoesRestantesNaLeituraX();
     void ColetarTabelasDaReducaoZ();
+    void Atribuir(auto& destino, const QByteArrayList& campos, const Onde& onde);
 
     TVEVaECF* dono_ = nullptr;
+    std::map<Dado, QString> lembrados_;
+    CupomEmCurso cupom_; ///< kept by the component
 };
 
 } // namespace velvora::ecf

@@ -86,12 +86,29 @@ void TVEVaECFClass::NaoFiscalCompleto(const QString& codCNF, Currency valor, con
                                       const QString& obs, int indiceBMP)
 {
     TVEVaECF& ecf = Owner();
+    const auto pagar = [&] {
+        ecf.SubtotalizaNaoFiscal();
+        ecf.EfetuaPagamentoNaoFiscal(codFormaPagto, valor);
+    };
+    const auto fecharComObservacao = [&] {
+        try {
+            ecf.FechaNaoFiscal(obs, indiceBMP);
+            return true;
+        } catch (const EVEVaECFErro& erro) {
+            if (!naoFiscalTolera_.observacao.contains(erro.Codigo()) || erro.Codigo().isEmpty())
+                throw;
+            return false;
+        }
+    };
     ecf.AbreNaoFiscal();
     try {
         ecf.RegistraItemNaoFiscal(codCNF, valor);
-        ecf.SubtotalizaNaoFiscal();
-        ecf.EfetuaPagamentoNaoFiscal(codFormaPagto, valor);
-        ecf.FechaNaoFiscal(obs, indiceBMP);
+        if (naoFiscalTolera_.pagamento)
+            Tentar(pagar);
+        else
+            pagar();
+        if (!fecharComObservacao())
+            ecf.FechaNaoFiscal({}, indiceBMP);
     } catch (const Erro&) {
         Tentar([&] { ecf.CancelaNaoFiscal(); });
         throw;

@@ -3,11 +3,6 @@
 
 namespace velvora::ecf {
 
-QString TVEVaECFClass::DadosUltimaReducaoZ()
-{
-    ErroNaoImplementado("DadosUltimaReducaoZ");
-}
-
 QByteArray TVEVaECFClass::RetornaInfoECF(const QString&)
 {
     ErroNaoImplementado("RetornaInfoECF");

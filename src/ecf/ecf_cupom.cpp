@@ -50,7 +50,10 @@ void TVEVaECF::AbreCupom(const QString& CPF_CNPJ, const QString& nome, const QSt
             throw;
         }
     });
-    if (aberto && RFDAtivo())
+    if (!aberto)
+        return;
+    driver_->cupom_ = {FaseDoCupom::Venda};
+    if (RFDAtivo())
         rfd_->AbreCupom();
 }
 
@@ -82,7 +85,10 @@ void TVEVaECF::VendeItem(ItemDeVenda item)
                                  FormatarDecimal(item.ValorUnitario, 3),
                                  FormatarDecimal(ValorDoAjuste(item)),
                                  item.Unidade};
-    if (Executar("VendeItem", argumentos, [&] { driver_->VendeItem(item); }) && RFDAtivo()) {
+    if (!Executar("VendeItem", argumentos, [&] { driver_->VendeItem(item); }))
+        return;
+    driver_->cupom_.fase = FaseDoCupom::Venda;
+    if (RFDAtivo()) {
         item.Aliquota = totalizador;
         rfd_->VendeItem(item, ValorDoAjuste(item));
     }
@@ -91,9 +97,10 @@ void TVEVaECF::VendeItem(ItemDeVenda item)
 void TVEVaECF::DescontoAcrescimoItemAnterior(AjusteDeItem ajuste, int numItem)
 {
     ConferirAjuste(ajuste);
-    Executar("DescontoAcrescimoItemAnterior",
-             {FormatarDecimal(ajuste.ValorDescontoAcrescimo), QString::number(numItem)},
-             [&] { driver_->DescontoAcrescimoItemAnterior(ajuste, numItem); });
+    if (Executar("DescontoAcrescimoItemAnterior",
+                 {FormatarDecimal(ajuste.ValorDescontoAcrescimo), QString::number(numItem)},
+                 [&] { driver_->DescontoAcrescimoItemAnterior(ajuste, numItem); }))
+        driver_->cupom_.fase = FaseDoCupom::Venda;
 }
 
 void TVEVaECF::CancelaItemVendido(int numItem)
@@ -107,6 +114,8 @@ void TVEVaECF::SubtotalizaCupom(Currency descontoAcrescimo, const QString& mensa
 {
     const Currency valor = ArredondarMeioPar(descontoAcrescimo);
     mensagemRodape_ = mensagemRodape;
+    // Beforehand, for a subtotal whose reply is lost may have been taken all the same.
+    driver_->cupom_.fase = FaseDoCupom::Pagamento;
     const bool feito = Executar("SubtotalizaCupom", {FormatarDecimal(valor), mensagemRodape},
                                 [&] { driver_->SubtotalizaCupom(valor, TextoDeRodape(mensagemRodape)); });
     if (feito && RFDAtivo())
@@ -139,6 +148,8 @@ void TVEVaECF::EfetuaPagamento(const QString& codFormaPagto, Currency valor, con
     Pagar("EfetuaPagamento", codFormaPagto, valor, observacao, imprimeVinculado,
           [&](const QString& codigo, Currency pago, const QByteArray& texto) {
               driver_->EfetuaPagamento(codigo, pago, texto, imprimeVinculado, codMeioPagamento);
+              driver_->cupom_.fase = FaseDoCupom::Pagamento;
+              driver_->cupom_.pago += pago;
           });
 }
 
@@ -154,6 +165,7 @@ void TVEVaECF::FechaCupom(const QString& observacao, int indiceBMP)
                   [&] { driver_->FechaCupom(TextoDeRodape(linhas.join('\n')), indiceBMP); }))
         return;
     const auto esquecer = qScopeGuard([this] { EsquecerDocumento(); });
+    driver_->cupom_ = {};
     InfoRodapeCupom().Clear();
     if (RFDAtivo())
         rfd_->FechaCupom();
@@ -163,6 +175,7 @@ void TVEVaECF::CancelaCupom(int numCOOCancelar)
 {
     // Read first: cancelling a closed coupon prints a document, which takes the next COO.
     const int cancelado = numCOOCancelar == 0 && RFDAtivo() ? LerContador(Dado::NumCupom) : numCOOCancelar;
+    driver_->cupom_ = {};
     if (Executar("CancelaCupom", {}, [&] { driver_->CancelaCupom(numCOOCancelar); }))
         RegistrarCancelamento(cancelado);
 }

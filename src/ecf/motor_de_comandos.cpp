@@ -40,9 +40,20 @@ void MotorDeComandos::SetAguardandoResposta(bool aguardando)
 
 QByteArray MotorDeComandos::EnviaComando(const QByteArray& cmd, int lTimeOut, int lTempoInicioMsg)
 {
+    QByteArray resposta;
+    Conduzir([&] { resposta = EnviaComando_ECF(cmd); }, lTimeOut, lTempoInicioMsg);
+    return resposta;
+}
+
+void MotorDeComandos::Conduzir(const std::function<void()>& troca, int lTimeOut, int lTempoInicioMsg)
+{
     const TimeOutMinimo timeOut(*this, lTimeOut);
     const QScopedValueRollback inicioDaMensagem(TempoInicioMsg, std::max(TempoInicioMsg, lTempoInicioMsg));
-    const auto esquecerDescricao = qScopeGuard([this] { ComandoLOG.clear(); });
+    const auto esquecerDescricao = qScopeGuard([this] {
+        ComandoLOG.clear();
+        if (!aguardandoResposta_) // a command refused while another is under way leaves it its length
+            BytesResp = bytesRespPadrao_;
+    });
     try {
         AbrirPorta();
         GravaLog({}, Codificar(ComandoLOG));
@@ -51,7 +62,7 @@ QByteArray MotorDeComandos::EnviaComando(const QByteArray& cmd, int lTimeOut, in
         if (aguardandoResposta_)
             throw EVEVaECFOcupado("Componente VEVaECF ocupado\r\nAguardando resposta do comando anterior");
         VerEmLinha(3);
-        return Conversar(cmd);
+        Conversar(troca);
     } catch (const std::exception& erro) {
         GravaLog("\r\n----------------- ERRO -----------------\r\n" + MensagemDe(erro) + "\r\n" + QString(40, '-') +
                  "\r\n");
@@ -67,19 +78,17 @@ void MotorDeComandos::AbrirPorta()
     device_->Ativar();
 }
 
-QByteArray MotorDeComandos::Conversar(const QByteArray& cmd)
+void MotorDeComandos::Conversar(const std::function<void()>& troca)
 {
-    QByteArray resposta;
     try {
         SetAguardandoResposta(true);
         RespostaComando.clear();
-        resposta = EnviaComando_ECF(cmd);
+        troca();
     } catch (...) {
         EncerrarComando();
         throw;
     }
     EncerrarComando();
-    return resposta;
 }
 
 void MotorDeComandos::EncerrarComando()
@@ -136,6 +145,9 @@ bool MotorDeComandos::TransmitirComando(const QByteArray& cmd)
 
 void MotorDeComandos::Transmitir(const QByteArray& quadro)
 {
+    std::optional<QScopedValueRollback<std::chrono::milliseconds>> limite;
+    if (device_)
+        limite.emplace(device_->LimiteDeEscrita, limiteDeEscrita);
     do {
         if (device_)
             device_->Limpar();
@@ -228,9 +240,9 @@ void MotorDeComandos::LerDaPorta(Prazo& tempoLimite, Prazo fimDaResposta)
 }
 
 void MotorDeComandos::InsistirComOperador(const QString& situacao, const QString& conselho,
-                                          const std::function<void()>& passo)
+                                          const std::function<void()>& passo, int silenciosas)
 {
-    for (;;) {
+    for (int falhas = 1;; ++falhas) {
         try {
             return passo();
         } catch (const EnvioAbandonado&) {
@@ -238,7 +250,9 @@ void MotorDeComandos::InsistirComOperador(const QString& situacao, const QString
         } catch (const EVEVaECFSemResposta& erro) {
             if (device_)
                 device_->Limpar();
-            if (!PerguntaRetentar(erro.Mensagem() + conselho, situacao))
+            if (falhas <= silenciosas)
+                Pausar(pausaAntesDeRepetir);
+            else if (!PerguntaRetentar(erro.Mensagem() + conselho, situacao))
                 throw;
         }
     }

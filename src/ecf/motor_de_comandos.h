@@ -31,6 +31,14 @@ public:
 
     /// The two times are minimums, for this command only.
     QByteArray EnviaComando(const QByteArray& cmd = {}, int lTimeOut = 0, int lTempoInicioMsg = 0);
+    /// The same path for a driver that keeps its commands as records: `trocar` does with the record what
+    /// EnviaComando_ECF does with a text, and its result is the reply.
+    auto EnviaRegistro(const auto& comando, auto&& trocar, int lTimeOut = 0, int lTempoInicioMsg = 0)
+    {
+        std::optional<decltype(trocar(comando))> resposta;
+        Conduzir([&] { resposta.emplace(trocar(comando)); }, lTimeOut, lTempoInicioMsg);
+        return *std::move(resposta);
+    }
     bool AguardandoResposta() const { return aguardandoResposta_; }
 
     void GravaLog(const QString& texto) const;
@@ -44,8 +52,11 @@ public:
 
     QByteArray ComandoEnviado;
     QByteArray RespostaComando;
-    QString ComandoLOG;               ///< what the next command is for
-    bool AguardaImpressao = false;    ///< the next reply is complete only when printing ends
+    QString ComandoLOG;            ///< what the next command is for
+    bool AguardaImpressao = false; ///< the next reply is complete only when printing ends
+    /// For a protocol whose replies do not tell their size: how many bytes the reply to the next command has, or
+    /// nothing for one that ends with its own mark. Back to `bytesRespPadrao_` after every command.
+    std::optional<qsizetype> BytesResp;
     bool IgnorarErroSemPapel = false; ///< for the next command
     bool FormMsgControla = true;      ///< a read may open the window and write its countdown there
 
@@ -63,13 +74,15 @@ protected:
     /// Fills RespostaComando, or raises EVEVaECFTimeOut.
     virtual void RecebeResposta();
 
-    /// Drops stale input, transmits until the frame is out, and keeps it in ComandoEnviado.
+    /// Drops stale input, transmits until the frame is out, and keeps it in ComandoEnviado. No write may hold the
+    /// line for longer than `limiteDeEscrita`.
     void Transmitir(const QByteArray& quadro);
     /// One byte, such as an acknowledgement; 0 on silence or a broken line.
     quint8 LerByteOuZero(int milissegundos);
-    /// Repeats the step for as long as it raises EVEVaECFSemResposta and the operator, shown its message and
-    /// `conselho`, wants to try again.
-    void InsistirComOperador(const QString& situacao, const QString& conselho, const std::function<void()>& passo);
+    /// Repeats the step for as long as it raises EVEVaECFSemResposta: the first `silenciosas` times after a pause,
+    /// and then for as long as the operator, shown its message and `conselho`, wants to try again.
+    void InsistirComOperador(const QString& situacao, const QString& conselho, const std::function<void()>& passo,
+                             int silenciosas = 0);
     bool PerguntaRetentar(const QString& mensagem, const QString& situacao);
     Prazo NovoPrazo() const { return relogio_.Decorrido() + std::chrono::seconds(TimeOut()); }
     /// A reply may take this many time-outs in all, however its bytes trickle in.
@@ -90,14 +103,20 @@ protected:
     [[noreturn]] void ErroNaoImplementado(const QString& operacao) const;
     void SetAguardandoResposta(bool aguardando);
 
+    static constexpr std::chrono::milliseconds limiteDeEscrita{2000};
+    static constexpr int pausaAntesDeRepetir = 100; ///< milliseconds, before a silent retry
+
     Relogio& relogio_;
     TVEVaDevice* const device_;
     Prompts* prompts_ = nullptr;
     QString modeloStr_ = "Não Definido";
+    std::optional<qsizetype> bytesRespPadrao_;
 
 private:
     void AbrirPorta();
-    QByteArray Conversar(const QByteArray& cmd);
+    /// Everything that EnviaComando does around the exchange itself.
+    void Conduzir(const std::function<void()>& troca, int lTimeOut, int lTempoInicioMsg);
+    void Conversar(const std::function<void()>& troca);
     void EncerrarComando();
     bool UsaJanelaEspera() const;
     bool LerResposta();

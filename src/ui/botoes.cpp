@@ -4,16 +4,29 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace velvora::ui {
 namespace {
 
-// Wide enough that buttons with short captions come out alike.
+// Wide enough that buttons with short captions come out alike, and framed while they have the focus, which the
+// style does not show on a tool button.
 class BotaoFolgado : public QToolButton {
 public:
     QSize sizeHint() const override { return (QToolButton::sizeHint() + QSize(4, 0)).expandedTo({92, 0}); }
+
+protected:
+    void paintEvent(QPaintEvent* evento) override
+    {
+        QToolButton::paintEvent(evento);
+        if (!hasFocus())
+            return;
+        QPainter pintor(this);
+        pintor.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        pintor.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
+    }
 };
 
 QAbstractButton* BotaoVazio(FormaDoBotao forma)

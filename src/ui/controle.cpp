@@ -132,8 +132,10 @@ void Controle::Recarrega()
 {
     const bool semDados = dataset_ && !dataset_->IsOpen();
     Bloqueia(somenteLeitura_ || semDados || (somenteLeituraSe && somenteLeituraSe()));
-    if (dataset_ && !digitando_)
-        Exibe(dataset_->IsOpen() ? (*dataset_)[coluna_] : Value());
+    if (!dataset_ || digitando_)
+        return;
+    const Value valor = dataset_->IsOpen() ? (*dataset_)[coluna_] : Value();
+    Exibe(valor.IsNull() && dataset_->IsOpen() ? naFalta : valor);
 }
 
 bool Controle::eventFilter(QObject* alvo, QEvent* evento)

@@ -48,6 +48,8 @@ public:
     };
 
     Condicao somenteLeituraSe;
+    /// What a bound control shows while its column is null: the value that the rules read in its place.
+    Value naFalta;
 
     void Liga(ClientDataSet& dataset, const QString& coluna);
     bool LigadoA(const ClientDataSet* dataset, const QString& coluna) const;

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpressionValidator>
 
 namespace velvora::ui {
 namespace {
@@ -57,6 +59,11 @@ std::optional<QString> Dialogos::PedirTexto(const QString& titulo, const QString
     dialogo.setLabelText(rotulo);
     dialogo.setTextValue(inicial);
     dialogo.setTextEchoMode(entrada == Entrada::Senha ? QLineEdit::Password : QLineEdit::Normal);
+    if (auto* caixa = dialogo.findChild<QLineEdit*>(); caixa && entrada == Entrada::Numero) {
+        static const QRegularExpression numero(R"(-?[\d.]*(,\d*)?)");
+        caixa->setValidator(new QRegularExpressionValidator(numero, caixa));
+        caixa->setAlignment(Qt::AlignRight);
+    }
     dialogo.resize(360, dialogo.sizeHint().height());
     if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;

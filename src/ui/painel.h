@@ -111,6 +111,8 @@ public:
     // ---- Settings of the control described last.
     Painel& Guarda(Controle*& controle);
     Painel& Inicial(const Value& valor);
+    /// What a bound tick box or radio group shows while its column is null, as the rules read it.
+    Painel& NaFalta(const Value& valor);
     Painel& SomenteLeitura();
     Painel& SomenteLeituraSe(Condicao condicao);
     Painel& Maiusculas();

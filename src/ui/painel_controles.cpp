@@ -226,6 +226,12 @@ Painel& Painel::Inicial(const Value& valor)
     return *this;
 }
 
+Painel& Painel::NaFalta(const Value& valor)
+{
+    UltimoControle().naFalta = valor;
+    return *this;
+}
+
 Painel& Painel::SomenteLeitura()
 {
     UltimoControle().SomenteLeitura(true);

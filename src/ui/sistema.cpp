@@ -10,6 +10,11 @@ QString VersaoExecutavel()
     return VELVORA_VERSAO;
 }
 
+QString NomeEVersao()
+{
+    return QString(nomeDoAplicativo) + ' ' + VersaoExecutavel();
+}
+
 QString IPLocal()
 {
     for (const QHostAddress& endereco : QNetworkInterface::allAddresses())

@@ -1,6 +1,11 @@
 #include "support/app/programa.h"
 
 #include "app/rotinas_do_menu.h"
+#include "ui/sistema.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QLabel>
 
 namespace velvora::app {
 namespace {
@@ -19,6 +24,17 @@ TEST_F(Partida, ASecondCopyIsRefusedAndTheFirstGoesOn)
     EXPECT_TRUE(QDir(outraPasta.Caminho()).isEmpty());
     Entra();
     EXPECT_TRUE(operador.Exibe("ADMIN"));
+}
+
+TEST_F(Partida, EnterAfterThePasswordLogsIn)
+{
+    Instala();
+    Inicia();
+    operador.Preenche("Usuário", "admin");
+    operador.Preenche("Senha", Ctx().instalacao.Padrao("USUARIOS", "SENHA_INICIAL"));
+    operador.Tecla(Qt::Key_Return);
+    EXPECT_TRUE(operador.Exibe("ADMIN"));
+    EXPECT_EQ(operador.Titulo(), ui::NomeEVersao());
 }
 
 TEST_F(Partida, ADatabaseThatCannotBeOpenedEndsTheProgram)
@@ -54,6 +70,37 @@ TEST_F(Partida, TheChosenCompanyIsLoadedAndItsAppointmentsAnnounced)
 }
 
 using Programa = test::TesteDoPrograma;
+
+// The work area shows what "Exibir na tela principal" says, and captions name the product once, with the build's
+// version.
+TEST_F(Programa, TheMainWindowNamesTheProductAndShowsTheChosenWorkArea)
+{
+    EXPECT_EQ(operador.Titulo(), ui::NomeEVersao());
+    EXPECT_TRUE(ui::NomeEVersao().startsWith("Velvora "));
+    auto* calendario = operador.JanelaDoTopo()->findChild<QCalendarWidget*>();
+    ASSERT_TRUE(calendario);
+    EXPECT_TRUE(calendario->isVisible());
+    EXPECT_EQ(calendario->selectedDate(), relogio.DataAtual());
+
+    const auto* separador = operador.JanelaDoTopo()->findChild<QAction*>("N1");
+    ASSERT_TRUE(separador);
+    EXPECT_TRUE(separador->isSeparator());
+    EXPECT_EQ(separador->text(), "");
+
+    operador.Menu("SobreoAplicativo1");
+    EXPECT_EQ(operador.Titulo(), "Sobre o Velvora");
+    EXPECT_TRUE(operador.Exibe(ui::NomeEVersao()));
+    operador.Clica("Fechar");
+
+    Db().Update("config", {{"ID_EMPRESA", 1}}, {{"EXIBIR", 1}});
+    operador.Menu("Troca de Usuarios");
+    EXPECT_EQ(operador.Titulo(), ui::NomeEVersao());
+    Entra();
+    EXPECT_FALSE(calendario->isVisible());
+    const auto figuras = operador.JanelaDoTopo()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(
+        figuras, [](const QLabel* figura) { return figura->isVisible() && !figura->pixmap().isNull(); }));
+}
 
 TEST_F(Programa, AnInactiveUserUsesUpAnAttempt)
 {

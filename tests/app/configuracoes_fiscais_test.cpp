@@ -206,11 +206,11 @@ TEST_F(ConfiguracoesFiscais, TheSpedPageKeepsItsSettingsBesideTheConnectionForTh
 
     // Confirming the configuration row writes the page as well.
     operador.Aba("Geral");
-    operador.Marca("Permite Estoque Negativo");
+    operador.Marca("Permite Estoque Negativo", false);
     operador.Aba("SPED");
     operador.Preenche("Num.Notas", "25");
     operador.Clica("Confirmar");
-    EXPECT_EQ(Db().Scalar("select estoque_negatico from config where id_empresa = 1").Text(), "S");
+    EXPECT_EQ(Db().Scalar("select estoque_negatico from config where id_empresa = 1").Text(), "N");
     ini = Ini::Carregar(arquivo);
     EXPECT_EQ(le("SPED", "NOTA") + '/' + le("SPED", "CODREC"), "25/0462");
     Fecha();

@@ -1,4 +1,5 @@
 #include "support/app/programa.h"
+#include "ui/sistema.h"
 
 #include <QMainWindow>
 
@@ -70,9 +71,9 @@ TEST_F(PrimeiroUso, FromAnEmptyFolderToARestrictedUser)
 {
     Inicia();
     CadastraEmpresa();
-    ASSERT_FALSE(Rodando());
-
-    Inicia();
+    // It begins again by itself, at the login.
+    ASSERT_TRUE(Rodando());
+    EXPECT_EQ(operador.Titulo(), ui::NomeEVersao());
     EXPECT_EQ(operador.Le("Empresa"), "MERCADO DA ESQUINA LTDA");
     Entra("admin");
     EXPECT_TRUE(operador.Exibe("ADMIN"));

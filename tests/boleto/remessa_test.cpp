@@ -103,7 +103,7 @@ TEST_F(RemessaDoBrasil, Cnab400HasEveryFieldInItsPlace)
     ASSERT_EQ(registros.size(), 4);
     EXPECT_EQ(registros[0], RegistroCnab(400, {{1, "01REMESSA01COBRANCA"},
                                                {27, "0345X000678901000000"},
-                                               {47, "POSTO S\xe3O JO\xe3O LTDA"},
+                                               {47, "POSTO S\xc3O JO\xc3O LTDA"},
                                                {77, "001BANCO DO BRASIL"},
                                                {95, "1503240000008"},
                                                {130, "1234567"},
@@ -122,7 +122,7 @@ TEST_F(RemessaDoBrasil, Cnab400HasEveryFieldInItsPlace)
                                                {193, "0000000000300"},
                                                {206, "0000000000400"},
                                                {219, "0100012345678909"},
-                                               {235, "MARIA DA CONCEI\xe7\xe3O"},
+                                               {235, "MARIA DA CONCEI\xc7\xc3O"},
                                                {275, "RUA DAS FLORES, 12,"},
                                                {315, "CENTRO"},
                                                {327, "13010000CAMPINAS"},
@@ -147,6 +147,17 @@ TEST_F(RemessaDoBrasil, AShortAgreementCarriesTheCheckDigitUnlessTheBankNumbers)
     registros = Gerar(c240);
     ConferirPosicoes(registros[2], {{38, "12340000002X        7"}, {61, "11"}});
     ConferirPosicoes(registros[5], {{38, Zeros(20) + "1"}});
+}
+
+TEST_F(RemessaDoBrasil, ASixDigitAgreementInPortfolio16WritesTheNumberAsItWasGiven)
+{
+    cobranca.Cedente.Convenio = "123456";
+    NovoTitulo("42", "16");
+    ConferirPosicoes(Gerar(c400)[1], {{1, "1"}, {32, "123456"}, {63, "123456000424"}, {107, "16"}});
+
+    // Seventeen free digits have no room in this layout's eleven.
+    NovoTitulo("12345678901", "16");
+    EXPECT_THAT(MensagemLancada([&] { Gerar(c400); }), testing::AllOf(Contem("nf8901"), Contem("nosso número")));
 }
 
 TEST_F(RemessaDoBrasil, ProtestAndInstructionsShareFourPositions)
@@ -174,6 +185,12 @@ TEST_F(RemessaDoBrasil, NoTextCanSplitOrShiftARecord)
     NovoTitulo("1").Sacado.NomeSacado = "Ana\r\n€ 🙂 " + QString(80, 'x');
     ConferirPosicoes(Gerar(c240)[3], {{34, "Ana  \x80 ?"}, {73, "xRua"}});
     ConferirPosicoes(Gerar(c400)[1], {{235, "ANA  \x80 ?"}, {271, "X   RUA"}});
+}
+
+TEST_F(RemessaDoBrasil, Cnab400CapitalisesAccentedLettersWithoutChangingTheirWidth)
+{
+    NovoTitulo("1").Sacado.NomeSacado = "Ângela Müller Ñoño ßµÿ";
+    ConferirPosicoes(Gerar(c400)[1], {{235, "\xc2NGELA M\xdcLLER \xd1O\xd1O \xdf\xb5\x9f "}});
 }
 
 TEST_F(RemessaDoBrasil, AValueThatDoesNotFitNamesTitleAndFieldAndWritesNothing)

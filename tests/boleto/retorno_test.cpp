@@ -154,5 +154,50 @@ TEST_F(RetornoDoBrasil, ABadFileIsRefusedWholeWithItsReason)
     EXPECT_TRUE(cobranca.ListadeBoletos.empty());
 }
 
+TEST_F(RetornoDoBrasil, LinesLostInTheMiddleDisagreeWithTheTrailersCounts)
+{
+    const auto semDuasLinhas = [](const QByteArray& arquivo, qsizetype primeira) {
+        QByteArrayList linhas = arquivo.split('\n');
+        linhas.remove(primeira, 2);
+        return linhas.join('\n');
+    };
+    const std::vector<Posicoes> segmentos{{{14, "T 06"}, {38, "12345670000000042"}, {58, "7"}},
+                                          {{14, "U"}},
+                                          {{14, "T 06"}, {38, "12345670000000043"}, {58, "7"}},
+                                          {{14, "U"}}};
+    const std::vector<Posicoes> detalhes{{{1, "7"}, {64, "12345670000000042"}, {107, "1706"}},
+                                         {{1, "7"}, {64, "12345670000000043"}, {107, "1706"}},
+                                         {{1, "7"}, {64, "12345670000000044"}, {107, "1706"}}};
+    const std::pair<QByteArray, const char*> casos[] = {
+        {semDuasLinhas(Retorno240(segmentos), 3), "o final do lote 0001 conta 6 registros, mas há 4."},
+        {semDuasLinhas(Retorno400(detalhes), 1), "o registro final conta 5 registros, mas há 3."},
+        {Retorno240(segmentos).replace(242 * 7 + 23, 6, "000009"), "o registro final conta 9 registros, mas há 8."},
+    };
+    for (const auto& [arquivo, mensagem] : casos) {
+        EXPECT_THAT(MensagemLancada([&] { cobranca.LerRetorno(arquivo); }), Contem(mensagem));
+        EXPECT_TRUE(cobranca.ListadeBoletos.empty());
+    }
+    EXPECT_NO_THROW(cobranca.LerRetorno(Retorno240(segmentos)));
+    EXPECT_EQ(cobranca.ListadeBoletos.size(), 2);
+}
+
+TEST_F(RetornoDoBrasil, AnAmountWithALetterOrASignRefusesTheFileNamingTheLine)
+{
+    const std::pair<QByteArray, const char*> casos[] = {
+        {Retorno240({{{14, "T 06"}, {38, "12345670000000042"}, {58, "7"}}, {{14, "U"}, {78, "00000000012345A"}}}),
+         "linha 4 do arquivo de retorno tem um valor inválido nas posições 78 a 92: \"00000000012345A\""},
+        {Retorno240({{{14, "T 06"}, {38, "12345670000000042"}, {58, "7"}, {82, "-00000000123456"}}}),
+         "linha 3 do arquivo de retorno tem um valor inválido nas posições 82 a 96"},
+        {Retorno400({{{1, "7"}, {64, "12345670000000042"}, {107, "1706"}, {254, "-000000123497"}}}),
+         "linha 2 do arquivo de retorno tem um valor inválido nas posições 254 a 266"},
+        {Retorno400({{{1, "7"}, {64, "12345670000000042"}, {107, "1706"}, {153, "0000001234 56"}}}),
+         "linha 2 do arquivo de retorno tem um valor inválido nas posições 153 a 165"},
+    };
+    for (const auto& [arquivo, mensagem] : casos) {
+        EXPECT_THAT(MensagemLancada([&] { cobranca.LerRetorno(arquivo); }), Contem(mensagem));
+        EXPECT_TRUE(cobranca.ListadeBoletos.empty());
+    }
+}
+
 } // namespace
 } // namespace velvora::boleto

@@ -23,7 +23,7 @@ TEST(Chave, IsBuiltCheckedAndTakenApart)
     EXPECT_EQ(ExtrairCodigoChaveAcesso("NFe" + chave), 87654321);
     EXPECT_EQ(ExtrairModeloChaveAcesso(chave), "55");
     EXPECT_EQ(FormatarChaveAcesso(chave).left(10), "3517 0311 ");
-    EXPECT_EQ(ExtrairCodigoChaveAcesso(GerarChaveCTe(dados), 1.1), 87654321);
+    EXPECT_EQ(ExtrairCodigoChaveAcesso(GerarChaveSemFormaDeEmissao(dados), 1.1), 87654321);
 
     test::SorteioFixo sorteio;
     dados.Codigo = kCodigoSorteado;

@@ -130,7 +130,7 @@ void Descrever(const Leiaute& xml, std::vector<Item>& itens)
                       xml.Se(item.CSOSN != csosnVazio).Campo(tcStr, "I05", "CSOSN", 3, 3, Obrigatorio, item.CSOSN);
                       xml.Campo(tcInt, "I06", "cMun", 7, 7, Obrigatorio, item.cMun).Exigir(ValidarMunicipio);
                   });
-                  xml.Campo(tcStr, "H02", "obs", 1, 60, Opcional, item.obs);
+                  xml.Campo(tcStr, "H02", Ou("obs", "xObs"), 1, 60, Opcional, item.obs);
               })
         .NoMaximo(1);
 }
@@ -160,6 +160,12 @@ TEST(Leiaute, OneDescriptionWritesChecksReadsAndFillsTheTxtForm)
     Descrever(Leiaute(leitor), lidos);
     itens[0].fone = "1122";
     EXPECT_TRUE(lidos == itens);
+
+    // The other tag is read too, and the first where both stand.
+    TLeitor outro("<det><xObs>antiga</xObs></det><det><xObs>b</xObs><obs>a</obs></det><det><obs></obs></det>");
+    Descrever(Leiaute(outro), lidos);
+    EXPECT_THAT(lidos, testing::ElementsAre(testing::Field(&Item::obs, "antiga"), testing::Field(&Item::obs, "a"),
+                                            testing::Field(&Item::obs, "")));
 }
 
 } // namespace

@@ -40,7 +40,8 @@ TEST_F(Componente, TheServiceTableGivesTheHighestVersionThatWillDo)
     pasta.Gravar("Servicos.ini", "[NFe_SP_P]\nS_2.00=u2\nS_3.10=u31\nS=u\nSx_3.00=outro\nEvento_3.10=e\nUsar=NFe_RS_P\n"
                                  "[NFe_RS_P]\nT_1.00=t\nUsar=NFe_AN_P\n[NFe_AN_P]\nV=v\n");
     const auto ler = [&](const QString& servico, double versao, TdfeTipoAmbiente ambiente = taProducao) {
-        const EnderecoDeServico achado = componente.LerServicoDeParams({"NFe", "SP", ambiente, servico, versao});
+        const EnderecoDeServico achado =
+            componente.LerServicoDeParams({SecaoPorEstado("NFe", "SP", ambiente), servico, versao});
         return achado.URL + '@' + QString::number(achado.Versao);
     };
     EXPECT_EQ(ler("S", 3.1), "u31@3.1");
@@ -60,14 +61,15 @@ class Status : public TDFeWebService {
 public:
     explicit Status(TVEVaDFe& dono)
         : TDFeWebService(
-              dono, {"TStatus", "Status", "Status2", "/acao", "resultado2", "resultado", "ped-sta", "sta", "Inativo."})
+              dono, {"TStatus", "Status", "Status2", "/acao", "resultado2", "resultado", "ped-sta", "sta", "Inativo."},
+              {"nfeCabecMsg", "nfeDadosMsg"})
     {
     }
 
     int finalizacoes = 0;
 
 private:
-    void DefinirURL() override { DefinirURLPelaTabela("NFe", "SP", 4); }
+    void DefinirURL() override { DefinirURLPelaTabela(SecaoPorEstado("NFe", "SP", taHomologacao), 4); }
     void DefinirDadosMsg() override { DadosMsg = kDeclaracaoUtf8 + QByteArray("<cons>é</cons>"); }
     void FinalizarServico() override { ++finalizacoes; }
     QString GerarMsgLog() override { return Msg; }

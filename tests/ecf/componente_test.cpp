@@ -51,6 +51,35 @@ TEST_F(Componente, AnEmulatorLendsItsDriverForAsLongAsItLives)
     EXPECT_EQ(ecf.ECFVirtual(), nullptr);
 }
 
+TEST_F(Componente, KeepsTheCouponsPhaseAndWhatHasBeenPaid)
+{
+    const auto fase = [&] { return driver->Cupom().fase; };
+    ecf.AbreCupom();
+    ecf.VendeItem({"1", "Pão", "18", 2, 5});
+    EXPECT_EQ(fase(), FaseDoCupom::Venda);
+
+    // A subtotal whose reply is lost may have been taken, so the coupon is in its payment all the same.
+    driver->recusadas = {"SubtotalizaCupom"};
+    EXPECT_THROW(ecf.SubtotalizaCupom(), EVEVaECFSemResposta);
+    EXPECT_EQ(fase(), FaseDoCupom::Pagamento);
+    ecf.EfetuaPagamento("01", 4);
+    ecf.EfetuaPagamento("02", Currency(6.5));
+    driver->recusadas = {"EfetuaPagamento"};
+    EXPECT_THROW(ecf.EfetuaPagamento("02", 1), EVEVaECFSemResposta);
+    EXPECT_EQ(driver->Cupom().pago, Currency(10.5));
+    EXPECT_EQ(ecf.TotalPago(), Currency(10.5));
+
+    ecf.FechaCupom();
+    EXPECT_EQ(fase(), FaseDoCupom::Fechado);
+    EXPECT_EQ(ecf.TotalPago(), 0);
+    ecf.AbreCupom();
+    driver->recusadas = {};
+    ecf.EfetuaPagamento("01", 1);
+    ecf.CancelaCupom();
+    EXPECT_EQ(fase(), FaseDoCupom::Fechado);
+    EXPECT_EQ(driver->Cupom().pago, 0);
+}
+
 TEST_F(Componente, TurnsARateTextIntoThePrintersIndex)
 {
     const std::pair<const char*, QString> aceitas[] = {{"18", "01"},  {"5s", "02"},  {"5,5T", "03"}, {"5.50", "03"},
@@ -113,6 +142,16 @@ TEST_F(Componente, AWithdrawalIsAWholeVoucherOrACancelledOne)
     EXPECT_EQ(driver->Recolher().last(), "CancelaCupom");
     EXPECT_EQ(MensagemLancada([&] { ecf.Suprimento(20); }),
               "Não existe nenhum Comprovante Não Fiscal cadastrado como: \"SUPRIMENTO\" ");
+
+    // A printer that takes no payment in a cash movement, and refuses its closing message with a code.
+    driver->naoFiscalTolera_ = {.pagamento = true, .observacao = {"FechaCupom troco"}};
+    driver->recusadas = {"EfetuaPagamento", "FechaCupom troco"};
+    ecf.Sangria(20, "troco");
+    EXPECT_EQ(driver->Recolher(), (QStringList{"AbreNaoFiscal", "RegistraItemNaoFiscal 7", "SubtotalizaCupom",
+                                               "EfetuaPagamento 01", "FechaCupom troco", "FechaCupom"}));
+    driver->recusadas = {"FechaCupom"};
+    EXPECT_EQ(MensagemLancada([&] { ecf.Sangria(20, "troco"); }), "FechaCupom recusada");
+    EXPECT_EQ(driver->Recolher().last(), "CancelaCupom");
 }
 
 TEST_F(Componente, PrintsEachCopyOfAReportWithAPauseBetweenThem)

@@ -180,6 +180,20 @@ TEST_F(Cadastro, ARefusedValueKeepsTheFocusButNeverBlocksCancelling)
     }
 }
 
+TEST_F(Cadastro, ARefusedValueNamesItsBoxAndADateTypedFromItsStartOverwritesIt)
+{
+    operador.Preenche("Nascimento", "31022020");
+    operador.Tecla(Qt::Key_Return);
+    EXPECT_EQ(operador.Ok(), "Nascimento: \"31/02/2020\" não é uma data válida.");
+    operador.Preenche("Nascimento", "01032020");
+    operador.Tecla(Qt::Key_Home);
+    operador.Digita("15");
+    EXPECT_EQ(operador.Le("Nascimento"), "15/03/2020");
+    operador.Tecla(Qt::Key_End);
+    operador.Digita("1");
+    EXPECT_EQ(operador.Le("Nascimento"), "15/03/2020");
+}
+
 TEST_F(Cadastro, CorrectingAnAmountDoesNotTurnItsThousandsIntoDecimals)
 {
     operador.Preenche("Salário", "1234,5\n");

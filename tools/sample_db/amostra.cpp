@@ -100,7 +100,25 @@ int CriaEmpresa(Connection& db)
                                          {"CEP", "01001000"},
                                          {"COD_MUNICIPIO", "3550308"},
                                          {"TELEFONE", "1133334444"}});
-    db.Insert("config", {{"ID_EMPRESA", id}, {"PED_EDITAR_CLI", "S"}, {"TIPO_CALC_PERC", 1}, {"DIAS_AGENDA", 7}});
+    // Every setting that a box or a group of the configuration shows is stored, so that none is read by a
+    // rule other than as it is shown.
+    Params configuracao{{"ID_EMPRESA", id},        {"TIPO_CALC_PERC", 1},          {"DIAS_AGENDA", 7},
+                        {"ESTOQUE_NEGATICO", "S"}, {"PERMITIRVALORNEGATIVO", "S"}, {"PED_EDITAR_CLI", "S"},
+                        {"ATUALIZAR_PRECO", "S"}};
+    for (const char* grupo :
+         {"TIPO_EMPRESA", "TIPODOC_PADRAO", "TIPO_BUSCA_CLIENTE", "EXIBIR", "MODELO_PEDIDO", "TIPO_COMISSAO",
+          "TELAVENDAPADRAO", "NFE_FORMA_EMISS", "NFE_WS_AMBIENTE", "NFE_VERSAODF", "AMBIENTE_SAT", "SAT_MODELO",
+          "SAT_TIPO_REDE", "SAT_PROTOCOLO_REDE", "SAT_REDE_PROXY", "SAT_IMPRESSORA"})
+        configuracao.push_back({grupo, 0});
+    for (const char* marca :
+         {"ABRE_POSTO_AUTO",   "CADASTRAR_CHEQUES", "NUMPED_SEQ",     "CONF_LANC_CAIXA",   "CONTROLAR_ESTCOMP",
+          "EXIBE_IMPOSTO",     "IMPOSTO_MENSAGEM",  "GRADE_PRODUTOS", "CLONAR_PRODUTO",    "GRADE_MULTIPLA",
+          "VERIFICA_GTIN",     "GERAR_GTIN",        "NFE_SALVAR_ARQ", "NFE_WS_VISUALIZAR", "NFE_DANFE_PREVIEW",
+          "NFE_USAR_AUX_NFCE", "GERENCIAL_NFCE",    "PREVIEW_NFE",    "EXIBIR_MSG_WS",     "SALVAR_CFES",
+          "SALVAR_CEF_CANC",   "SALVAR_ENVIO_SAT",  "SAT_UTF8",       "SAT_FORMAT_XML",    "SAT_SEPARAR_CNPJ",
+          "SAT_SEPARAR_MES",   "SAT_IMP_PREVIEW",   "SAT_QRCODE",     "SAT_IMPUMALINHA",   "SAT_EXT_RESUMIDO"})
+        configuracao.push_back({marca, "N"});
+    db.Insert("config", configuracao);
     return id;
 }
 

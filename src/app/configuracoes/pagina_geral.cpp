@@ -13,13 +13,15 @@ namespace {
 struct Marcacao {
     const char* legenda;
     const char* coluna;
+    /// The rule holds unless the column says "N", so an empty one shows ticked.
+    bool salvoSeNao = false;
 };
 
 constexpr Marcacao permissoes[]{
     {"Permitir Editar Nome do Cliente no Pedido", "PED_EDITAR_CLI"},
     {"Permitir cadastrar cheques na  venda", "CADASTRAR_CHEQUES"},
-    {"Permite Estoque Negativo", "ESTOQUE_NEGATICO"},
-    {"Permitir lançar itens c/ preço venda menor que preço compra", "PERMITIRVALORNEGATIVO"},
+    {"Permite Estoque Negativo", "ESTOQUE_NEGATICO", true},
+    {"Permitir lançar itens c/ preço venda menor que preço compra", "PERMITIRVALORNEGATIVO", true},
     {"Numedo de Pedido Sequêncial", "NUMPED_SEQ"},
 };
 
@@ -27,7 +29,7 @@ constexpr Marcacao opcoesDeProduto[]{
     {"Grade de produtos", "GRADE_PRODUTOS"},
     {"Seleção Múltipla de Produtos", "GRADE_MULTIPLA"},
     {"Clonar produtos no pedido", "CLONAR_PRODUTO"},
-    {"Controlar Estoque Prod.Composto", "CONTROLAR_ESTCOMP"},
+    {"Controlar Estoque Prod.Composto", "CONTROLAR_ESTCOMP", true},
     {"Atualizar Preços nos Lançamentos", "ATUALIZAR_PRECO"},
 };
 
@@ -63,8 +65,8 @@ void DescreveOpcoes(ui::Painel& grupo)
 {
     for (const auto& marcacoes : {std::span(permissoes), std::span(opcoesDeProduto), std::span(opcoesDeCaixa)}) {
         ui::Painel& bloco = grupo.Bloco();
-        for (const auto& [legenda, coluna] : marcacoes)
-            bloco.Linha().Marca(legenda, coluna);
+        for (const auto& [legenda, coluna, salvoSeNao] : marcacoes)
+            bloco.Linha().Marca(legenda, coluna).NaFalta(salvoSeNao ? "S" : "N");
     }
 }
 
@@ -130,7 +132,7 @@ void PaginaGeral::DescreveOutras(ui::Painel& pagina)
     pagina.Largura(28);
     ui::Painel& dias = pagina.GrupoAoLado("Dias de Comissão Integral ");
     dias.VisivelSe([this] { return config_["TIPO_COMISSAO"].As<ModoDeComissao>() == ModoDeComissao::DoFuncionario; });
-    for (const auto& [legenda, coluna] : diasDeComissao)
+    for (const auto& [legenda, coluna, _] : diasDeComissao)
         dias.Marca(legenda, coluna, "T", "F");
 
     ui::Painel& indices = pagina.Grupo(" Indice p/ Calculos ");

@@ -8,7 +8,7 @@
 
 namespace velvora {
 
-TFrmImforma::TFrmImforma(Contexto& ctx) : TFrmPadrao(ctx.prompts, "QUORVANE 16 VELVORA")
+TFrmImforma::TFrmImforma(Contexto& ctx) : TFrmPadrao(ctx.prompts, QString("Sobre o ") + ui::nomeDoAplicativo)
 {
     auto* estampa = new QLabel;
     estampa->setPixmap(ui::Estampa({480, 190}));
@@ -19,7 +19,7 @@ TFrmImforma::TFrmImforma(Contexto& ctx) : TFrmPadrao(ctx.prompts, "QUORVANE 16 V
         return suporte[coluna].IsBlank() ? QString("não informado") : suporte[coluna].Text();
     };
     ui::Painel& linhas = Corpo().Grupo();
-    linhas.Rotulo("Velvora " + ui::VersaoExecutavel() + " - Quorvane").Negrito();
+    linhas.Rotulo(ui::NomeEVersao()).Negrito();
     linhas.Linha().Rotulo("Contato técnico: " + informado("CONTATO"));
     linhas.Linha().Rotulo("Telefone: " + (suporte["TELEFONE"].IsBlank() ? informado("TELEFONE")
                                                                         : FormatarFone(suporte["TELEFONE"].Text())));

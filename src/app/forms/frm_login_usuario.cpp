@@ -2,6 +2,7 @@
 
 #include "commercial/cadastros/empresas.h"
 #include "shell/usuarios.h"
+#include "ui/sistema.h"
 
 #include <QLabel>
 
@@ -14,15 +15,18 @@ constexpr QSize tamanhoDaFigura{461, 170};
 } // namespace
 
 TFrmLoginUsuario::TFrmLoginUsuario(Prompts& prompts, Usuarios& usuarios, Empresas& empresas)
-    : TFrmPadrao(prompts, "QUORVANE 16 VELVORA"), usuarios_(usuarios), empresas_(empresas)
+    : TFrmPadrao(prompts, ui::NomeEVersao()), usuarios_(usuarios), empresas_(empresas)
 {
     auto* figura = new QLabel;
     figura->setPixmap(ui::Estampa(tamanhoDaFigura));
     Corpo().Inclui(figura);
 
     ui::Painel& dados = Corpo().Grupo();
-    dados.Campo("Usuário", usuario_).Maiusculas().Senha("Senha", senha_);
-    dados.Linha().Lista("Empresa", empresa_, empresas.CdsEmpresa, "ID", {"RAZAO_SOCIAL"});
+    // Enter after the password logs in, into the company shown, with no stop at the button on the way.
+    dados.Campo("Usuário", usuario_).Maiusculas().Senha("Senha", senha_).AoEnter([this] { Confirma(); });
+    dados.Linha().Lista("Empresa", empresa_, empresas.CdsEmpresa, "ID", {"RAZAO_SOCIAL"}).AoEnter([this] {
+        Confirma();
+    });
     dados.VisivelSe([this] { return sSelEmpresa; });
 
     Rodape().Espaco().Botao("Confirmar", ui::icone::Confirmar, [this] { Confirma(); });

@@ -10,6 +10,9 @@
 #include "ui/sistema.h"
 #include "ui/tema.h"
 
+#include <QCalendarWidget>
+#include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -24,34 +27,33 @@ constexpr int ladoDoIcone = 44;
 constexpr QSize tamanhoDoBotao{100, 76};
 constexpr int tipoComConcentrador = 1;
 
-void PintaDeBranco(QWidget& widget)
-{
-    QPalette cores;
-    cores.setColor(QPalette::Window, Qt::white);
-    widget.setPalette(cores);
-    widget.setAutoFillBackground(true);
-}
+// What the configuration's "Exibir na tela principal" puts in the work area.
+enum class Fundo { Calendario, PlanoDeFundo, Nenhum };
 
 } // namespace
 
 TFrmMenu::TFrmMenu(Servicos& servicos, Comandos& comandos, ui::Tarefa encerra)
-    : servicos_(servicos), ctx_(servicos.ctx), comandos_(comandos), encerra_(std::move(encerra)), fundo_(new QLabel)
+    : servicos_(servicos), ctx_(servicos.ctx), comandos_(comandos), encerra_(std::move(encerra)), fundo_(new QLabel),
+      calendario_(new QCalendarWidget)
 {
-    setWindowTitle(
-        "QUORVANE 16 VELVORA 2016 FULL VERSION COM NFE + NFCE + CCE + TEF + SAT + CTE + CFA + COMANDA + ECNF");
+    setWindowTitle(ui::NomeEVersao());
     setContextMenuPolicy(Qt::NoContextMenu);
-    fundo_->setStatusTip("Quorvane Velvora - Versão: 16.0.0.0");
-    fundo_->setScaledContents(true);
+    auto* area = new QWidget;
+    area->setStatusTip(QString(ui::nomeDoAplicativo) + " - Versão: " + ui::VersaoExecutavel());
+    auto* camadas = new QGridLayout(area);
+    fundo_->setAlignment(Qt::AlignCenter);
     fundo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    PintaDeBranco(*fundo_);
-    setCentralWidget(fundo_);
+    camadas->addWidget(fundo_, 0, 0);
+    calendario_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendario_->setFixedSize(calendario_->sizeHint() * 3 / 2);
+    calendario_->setFocusPolicy(Qt::NoFocus);
+    camadas->addWidget(calendario_, 0, 0, Qt::AlignCenter);
+    setCentralWidget(area);
 
     comandos_.Liga("Sair1", encerra_);
     comandos_.Liga("rocadeUsuarios1", [this] { IniciaSessao(); });
     if (comandos_.AbreConfiguracoes)
         comandos_.Liga("Configurao1", [this] { Configura(); });
-    MontaMenu(*menuBar(), MenuPrincipal());
-    MontaBarraDeFerramentas();
     MontaBarraDeStatus();
     CarregarConfiguracao();
 }
@@ -132,14 +134,16 @@ void TFrmMenu::MontaBarraDeStatus()
     painel("IP: " + ui::IPLocal(), 80, Qt::AlignHCenter);
     usuario_ = painel({}, 100, Qt::AlignHCenter);
     empresa_ = painel({}, 200, Qt::AlignLeft);
-    dica_ = painel("Ordune - Sistema comercial", 400, Qt::AlignLeft, 1);
+    dica_ = painel(QString(ui::nomeDoAplicativo) + " - Sistema comercial", 400, Qt::AlignLeft, 1);
 }
 
 QAction* TFrmMenu::NovaAcao(const QString& item, const QString& legenda)
 {
-    auto* acao = new QAction(legenda, this);
+    // The style would write a separator's text over its line.
+    const bool separador = legenda == "-";
+    auto* acao = new QAction(separador ? QString() : legenda, this);
     acao->setObjectName(item);
-    acao->setSeparator(legenda == "-");
+    acao->setSeparator(separador);
     acao->setAutoRepeat(false);
     acao->setEnabled(bool(comandos_.Procura(item)));
     connect(acao, &QAction::triggered, this, [this, item] { Executa(item); });
@@ -157,10 +161,19 @@ void TFrmMenu::Executa(const QString& item)
     });
 }
 
+// The shop's own picture, when it has one, or the product's.
 void TFrmMenu::CarregarConfiguracao()
 {
-    if (const QString figura = ctx_.instalacao.Caminho("imagens/fundosys.jpg"); QFile::exists(figura))
-        fundo_->setPixmap(QPixmap::fromImage(QImage(figura)));
+    const auto exibir = ctx_.config.linha["EXIBIR"].As<Fundo>();
+    calendario_->setVisible(exibir == Fundo::Calendario);
+    calendario_->setSelectedDate(ctx_.relogio.DataAtual());
+    fundo_->setVisible(exibir == Fundo::PlanoDeFundo);
+    if (exibir != Fundo::PlanoDeFundo)
+        return;
+    const QString figura = ctx_.instalacao.Caminho("imagens/fundosys.jpg");
+    const bool daLoja = QFile::exists(figura);
+    fundo_->setScaledContents(daLoja);
+    fundo_->setPixmap(daLoja ? QPixmap::fromImage(QImage(figura)) : ui::Estampa({480, 190}));
 }
 
 void TFrmMenu::FechaConcentrador()

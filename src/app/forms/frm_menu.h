@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+class QCalendarWidget;
 class QLabel;
 
 namespace velvora {
@@ -23,6 +24,8 @@ public:
 
     /// Shows the window; the login follows as soon as the event loop runs.
     void Abre();
+    /// Set when the window ended so that the program begins again: after the first company was registered.
+    bool reinicia = false;
 
 protected:
     bool event(QEvent* evento) override;
@@ -49,8 +52,10 @@ private:
     Comandos& comandos_;
     ui::Tarefa encerra_;
     bool autenticado_ = false;
+    bool menuMontado_ = false;
 
     QLabel* fundo_;
+    QCalendarWidget* calendario_;
     QLabel* usuario_ = nullptr;
     QLabel* empresa_ = nullptr;
     QLabel* dica_ = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/dialogos.h"
 
 #include <QLabel>
+#include <QMenuBar>
 
 namespace velvora::app {
 
@@ -24,6 +25,12 @@ void TFrmMenu::IniciaSessao()
     if (!autenticado_) {
         encerra_();
         return;
+    }
+    // Built once a user is in, so that the login window comes up sooner.
+    if (!menuMontado_) {
+        MontaMenu(*menuBar(), MenuPrincipal());
+        MontaBarraDeFerramentas();
+        menuMontado_ = true;
     }
     usuario_->setText(ctx_.UsuarioAtual);
     ui::Protegido(ctx_.prompts, [this] {
@@ -43,6 +50,7 @@ bool TFrmMenu::Autentica()
     if (!empresas.Dados_Empresa()) {
         ui::Protegido(ctx_.prompts, [this] { CadastraPrimeiraEmpresa(); });
         ctx_.prompts.Avisar("O aplicativo será reiniciado!!!");
+        reinicia = empresas.Dados_Empresa();
         return false;
     }
     TFrmLoginUsuario login(ctx_.prompts, *servicos_.usuarios, empresas);
@@ -68,6 +76,7 @@ void TFrmMenu::CarregaEmpresa()
     empresas.Dados_Empresa(ctx_.IdEmpresaAtual);
     empresa_->setText(empresas.CdsEmpresa["RAZAO_SOCIAL"].Text());
     empresas.CarregaDadosEmpresa();
+    CarregarConfiguracao();
 }
 
 void TFrmMenu::AvisaCompromissos()

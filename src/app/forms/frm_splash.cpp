@@ -2,6 +2,7 @@
 
 #include "shell/instalacao.h"
 #include "ui/form_mensagem.h"
+#include "ui/sistema.h"
 #include "ui/tema.h"
 
 #include <QFile>
@@ -10,7 +11,7 @@ namespace velvora::app {
 
 TFrmSplash::TFrmSplash(const Instalacao& instalacao) : QLabel(nullptr, Qt::SplashScreen)
 {
-    setWindowTitle(tituloDoAplicativo);
+    setWindowTitle(ui::nomeDoAplicativo);
     setFixedSize(546, 213);
     setScaledContents(true);
     const QString daLoja = instalacao.Caminho("imagens/LunbeckJPG.jpg");

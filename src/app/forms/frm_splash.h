@@ -9,8 +9,6 @@ class Instalacao;
 
 namespace velvora::app {
 
-inline constexpr char tituloDoAplicativo[] = "Rorerove Davivorev";
-
 class TFrmSplash : public QLabel {
 public:
     explicit TFrmSplash(const Instalacao& instalacao);

@@ -5,6 +5,7 @@
 #include "base/numeros.h"
 #include "base/texto.h"
 #include "boleto/cedente.h"
+#include "boleto/cnab/registro.h"
 #include "boleto/titulo.h"
 
 namespace velvora::boleto {
@@ -14,15 +15,37 @@ constexpr int tamanhoDoNumeroLivre = 17;
 
 } // namespace
 
+QString CarteiraDosArquivos(const QString& carteira)
+{
+    const std::optional<qint64> numero = LerInteiro(carteira);
+    if (!numero || *numero <= 0)
+        return carteira;
+    if (*numero > 99)
+        throw ErroDeCampo("A carteira " + carteira + " não cabe nos dois dígitos dos arquivos.");
+    return ZerosEsquerda(*numero, 2);
+}
+
+bool CarteiraNumeradaPeloBanco(const QString& carteira)
+{
+    constexpr int carteiras[] = {11, 12, 15, 17, 31, 51};
+    return std::ranges::count(carteiras, LerInteiro(carteira).value_or(0)) > 0;
+}
+
 TVEVaBancoBrasil::TVEVaBancoBrasil(const TVEVaBoleto& boleto)
-    : TVEVaBancoClass(boleto, {.Numero = 1,
-                               .Digito = 9,
-                               .Nome = "Banco do Brasil",
-                               .TamanhoMaximoNossoNum = 0,
-                               .TamanhoConta = 12,
-                               .TamanhoCarteira = 2,
-                               .CodigosMoraAceitos = "123",
-                               .RequerConvenio = true})
+    : TVEVaBancoBrasil(boleto, {.Numero = 1,
+                                .Digito = 9,
+                                .Nome = "Banco do Brasil",
+                                .TamanhoMaximoNossoNum = 0,
+                                .TamanhoConta = 12,
+                                .TamanhoCarteira = 2,
+                                .CodigosMoraAceitos = "123",
+                                .RequerConvenio = true,
+                                .NomeNosArquivos = "BANCO DO BRASIL"})
+{
+}
+
+TVEVaBancoBrasil::TVEVaBancoBrasil(const TVEVaBoleto& boleto, const PerfilDoBanco& perfil)
+    : TVEVaBancoClass(boleto, perfil)
 {
 }
 
@@ -57,8 +80,11 @@ int TVEVaBancoBrasil::CalcularTamMaximoNossoNumero(const QString& carteira, cons
 
 bool TVEVaBancoBrasil::TemNumeroLivre(const TVEVaTitulo& titulo) const
 {
-    const int maximo = CalcularTamMaximoNossoNumero(titulo.Carteira(), titulo.NossoNumero());
-    return maximo == tamanhoDoNumeroLivre && Convenio().size() == 6;
+    // The length of the number as it was given decided, and a free number was stored in all its digits;
+    // a short one stored zero-filled to eleven is no free number.
+    const QString& numero = titulo.NossoNumero();
+    return Convenio().size() == 6 && numero.size() == tamanhoDoNumeroLivre &&
+           CalcularTamMaximoNossoNumero(titulo.Carteira(), numero) == tamanhoDoNumeroLivre;
 }
 
 bool TVEVaBancoBrasil::TemDigito(const TVEVaTitulo& titulo) const

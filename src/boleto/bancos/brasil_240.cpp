@@ -4,13 +4,12 @@
 #include "base/texto.h"
 #include "boleto/bancos/brasil.h"
 #include "boleto/boleto.h"
+#include "boleto/cnab/cnab240.h"
 #include "boleto/cnab/remessa.h"
 #include "boleto/cnab/retorno.h"
 
 namespace velvora::boleto {
 namespace {
-
-constexpr const char* banco = "001";
 
 constexpr Comando movimentos[] = {
     {toRemessaBaixar, "02"},
@@ -60,7 +59,7 @@ void IdentificarConvenio(Registro& registro, int de, const TVEVaCedente& cedente
 {
     registro.ComZeros(de, de + 8, cedente.Convenio.trimmed())
         .Literal(de + 9, "0014")
-        .Exato(de + 13, de + 14, carteira, "carteira")
+        .Exato(de + 13, de + 14, CarteiraDosArquivos(carteira), "carteira")
         .ComZeros(de + 15, de + 17, cedente.Modalidade.trimmed())
         .Digitos(de + 20, de + 24, cedente.Agencia())
         .ComZeros(de + 25, de + 25, cedente.AgenciaDigito)
@@ -68,21 +67,11 @@ void IdentificarConvenio(Registro& registro, int de, const TVEVaCedente& cedente
         .ComZeros(de + 38, de + 38, cedente.ContaDigito);
 }
 
-const char* TipoDeInscricao(const TVEVaCedente& cedente)
+Registro CabecalhoDoArquivo(const TVEVaBancoClass& banco, const QString& carteira, const Remessa& remessa)
 {
-    return cedente.TipoInscricao == pFisica ? "1" : "2";
-}
-
-Registro CabecalhoDoArquivo(const TVEVaCedente& cedente, const QString& carteira, const Remessa& remessa)
-{
-    Registro registro(240);
-    registro.Literal(1, banco).Zeros(4, 8).Literal(18, TipoDeInscricao(cedente)).Digitos(19, 32, cedente.CNPJCPF());
-    IdentificarConvenio(registro, 33, cedente, carteira);
-    return registro.Texto(73, 102, NomeSimples(cedente.Nome))
-        .Literal(103, "BANCO DO BRASIL")
-        .Literal(143, "1")
-        .Data(144, 151, remessa.GeradaEm.date())
-        .Literal(152, FormatarHora(remessa.GeradaEm.time(), u"hhnnss"))
+    Registro registro = CabecalhoDeArquivo240(banco, remessa, NomeSimples(banco.Cedente().Nome));
+    IdentificarConvenio(registro, 33, banco.Cedente(), carteira);
+    return registro.Literal(152, FormatarHora(remessa.GeradaEm.time(), u"hhnnss"))
         .Numero(158, 163, remessa.Numero, "número da remessa")
         .Literal(164, "030")
         .Zeros(167, 171)
@@ -91,21 +80,11 @@ Registro CabecalhoDoArquivo(const TVEVaCedente& cedente, const QString& carteira
         .Zeros(226, 228);
 }
 
-Registro CabecalhoDoLote(const TVEVaCedente& cedente, const QString& carteira, const Remessa& remessa)
+Registro CabecalhoDoLote(const TVEVaBancoClass& banco, const QString& carteira, const Remessa& remessa)
 {
-    Registro registro(240);
-    registro.Literal(1, banco)
-        .Literal(4, "0001")
-        .Literal(8, "1R")
-        .Literal(10, "0100")
-        .Literal(14, "020")
-        .Literal(18, TipoDeInscricao(cedente))
-        .Digitos(19, 33, cedente.CNPJCPF());
-    IdentificarConvenio(registro, 34, cedente, carteira);
-    return registro.Texto(74, 103, cedente.Nome)
-        .Numero(184, 191, remessa.Numero, "número da remessa")
-        .Data(192, 199, remessa.GeradaEm.date())
-        .Zeros(200, 207);
+    Registro registro = CabecalhoDoLote240(banco, remessa);
+    IdentificarConvenio(registro.Literal(14, "020"), 34, banco.Cedente(), carteira);
+    return registro.Numero(184, 191, remessa.Numero, "número da remessa").Zeros(200, 207);
 }
 
 const char* CodigoDaCarteira(const TVEVaTitulo& titulo)
@@ -122,23 +101,11 @@ const char* CodigoDaCarteira(const TVEVaTitulo& titulo)
     return propria ? CodigoDe(caracteristicas, caracteristica) : "7";
 }
 
-void EscreverEncargos(Registro& segmentoP, const TVEVaTitulo& titulo)
+const char* CodigoDoDesconto(const TVEVaTitulo& titulo)
 {
-    if (titulo.ValorMoraJuros > 0) {
-        segmentoP.Literal(118, "1")
-            .DataOuZeros(119, 126, titulo.DataMoraJuros)
-            .Valor(127, 141, titulo.ValorMoraJuros, "juros de mora");
-    } else {
-        segmentoP.Literal(118, "3").Zeros(119, 141);
-    }
-    if (titulo.ValorDesconto > 0) {
-        segmentoP.Literal(142, titulo.DataDesconto.isValid() ? "1" : "3")
-            .DataOuZeros(143, 150, titulo.DataDesconto)
-            .Valor(151, 165, titulo.ValorDesconto, "desconto");
-    } else {
-        segmentoP.Zeros(142, 165);
-    }
-    segmentoP.Valor(166, 180, titulo.ValorIOF, "IOF").Valor(181, 195, titulo.ValorAbatimento, "abatimento");
+    if (titulo.ValorDesconto <= 0)
+        return "0";
+    return titulo.DataDesconto.isValid() ? "1" : "3";
 }
 
 // The bank counts up to five days as working days, and more as calendar days.
@@ -168,11 +135,12 @@ Registro SegmentoP(Registro registro, const TVEVaCedente& cedente, const TVEVaTi
         .Zeros(101, 105)
         .Texto(107, 108, especie.isEmpty() ? titulo.EspecieDoc : especie)
         .Literal(109, titulo.Aceite == atSim ? "A" : "N")
-        .Data(110, 117, titulo.DataDocumento);
-    EscreverEncargos(registro, titulo);
-    return registro.Texto(196, 220, titulo.SeuNumero)
-        .Literal(221, CodigoDoProtesto(titulo.DiasAteOProtesto()))
-        .Numero(222, 223, titulo.DiasAteOProtesto(), "dias para protesto")
+        .Data(110, 117, titulo.DataDocumento)
+        .Texto(196, 220, titulo.SeuNumero);
+    EscreverEncargos240(registro, titulo, {CodigoDeJuros240(titulo), titulo.DataMoraJuros},
+                        {CodigoDoDesconto(titulo), titulo.DataDesconto});
+    const int dias = titulo.DiasAteOProtesto();
+    return EscreverProtesto240(registro, CodigoDoProtesto(dias), dias)
         .Zeros(224, 227)
         .Literal(228, "09")
         .Zeros(230, 239);
@@ -185,23 +153,6 @@ const char* TipoDoAvalista(const TVEVaSacadoAvalista& avalista)
     return avalista.CNPJCPF.isEmpty() ? "0" : "1";
 }
 
-Registro SegmentoQ(Registro registro, const TVEVaSacado& sacado)
-{
-    const TVEVaSacadoAvalista& avalista = sacado.SacadoAvalista;
-    return registro.Literal(18, sacado.Pessoa == pJuridica ? "2" : "1")
-        .Digitos(19, 33, sacado.CNPJCPF)
-        .Texto(34, 73, sacado.NomeSacado)
-        .Texto(74, 113, sacado.Logradouro + " " + sacado.Numero + " " + sacado.Complemento)
-        .Texto(114, 128, sacado.Bairro)
-        .Digitos(129, 136, sacado.CEP)
-        .Texto(137, 151, sacado.Cidade)
-        .Texto(152, 153, sacado.UF)
-        .Literal(154, TipoDoAvalista(avalista))
-        .Digitos(155, 169, avalista.CNPJCPF)
-        .Texto(170, 209, avalista.NomeAvalista)
-        .Zeros(210, 212);
-}
-
 Registro SegmentoR(Registro registro, const TVEVaTitulo& titulo)
 {
     registro.Zeros(18, 65);
@@ -212,9 +163,8 @@ Registro SegmentoR(Registro registro, const TVEVaTitulo& titulo)
     return registro.Zeros(200, 240);
 }
 
-void CopiarCedente(const LinhaDeRetorno& cabecalho, TVEVaCedente& cedente)
+void CopiarConta(const LinhaDeRetorno& cabecalho, TVEVaCedente& cedente)
 {
-    cedente.Nome = cabecalho.Aparado(73, 102);
     cedente.Convenio = QString::number(cabecalho.Inteiro(33, 41));
     cedente.SetAgencia(cabecalho.Aparado(53, 57));
     cedente.AgenciaDigito = cabecalho.Letra(58);
@@ -227,13 +177,13 @@ void CopiarCedente(const LinhaDeRetorno& cabecalho, TVEVaCedente& cedente)
 void TVEVaBancoBrasil::GerarRegistroHeader240(Remessa& remessa) const
 {
     const QString& carteira = Boleto().ListadeBoletos.front().Carteira();
-    remessa.Adicionar(CabecalhoDoArquivo(Cedente(), carteira, remessa));
-    remessa.Adicionar(CabecalhoDoLote(Cedente(), carteira, remessa));
+    remessa.Adicionar(CabecalhoDoArquivo(*this, carteira, remessa));
+    remessa.Adicionar(CabecalhoDoLote(*this, carteira, remessa));
 }
 
 QString TVEVaBancoBrasil::NossoNumero240(const TVEVaTitulo& titulo) const
 {
-    const bool carteiraDoBanco = QStringList{"11", "12", "15", "17", "31", "51"}.contains(titulo.Carteira());
+    const bool carteiraDoBanco = CarteiraNumeradaPeloBanco(titulo.Carteira());
     const bool semNumero = titulo.NossoNumero().count('0') == titulo.NossoNumero().size();
     if (carteiraDoBanco && semNumero && Cedente().ResponEmissao != tbCliEmite)
         return QString(20, '0'); // the bank numbers the title
@@ -243,59 +193,43 @@ QString TVEVaBancoBrasil::NossoNumero240(const TVEVaTitulo& titulo) const
 void TVEVaBancoBrasil::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa& remessa) const
 {
     const QString movimento = CodigoDe(movimentos, titulo.OcorrenciaOriginal.Tipo, "01");
-    remessa.Adicionar(SegmentoP(remessa.Segmento(banco, "P", movimento), Cedente(), titulo, NossoNumero240(titulo)));
-    remessa.Adicionar(SegmentoQ(remessa.Segmento(banco, "Q", movimento), titulo.Sacado));
-    remessa.Adicionar(SegmentoR(remessa.Segmento(banco, "R", movimento), titulo));
+    const TVEVaSacado& sacado = titulo.Sacado;
+    const SacadoDoSegmentoQ formato{.tipoDoSacado = sacado.Pessoa == pJuridica ? "2" : "1",
+                                    .tipoDoAvalista = TipoDoAvalista(sacado.SacadoAvalista)};
+    remessa.Adicionar(SegmentoP(remessa.Segmento("P", movimento), Cedente(), titulo, NossoNumero240(titulo)));
+    remessa.Adicionar(SegmentoQ240(remessa.Segmento("Q", movimento), sacado, formato));
+    remessa.Adicionar(SegmentoR(remessa.Segmento("R", movimento), titulo));
 }
 
 void TVEVaBancoBrasil::GerarRegistroTrailler240(Remessa& remessa) const
 {
-    // The batch has all records so far but the file's header, and this trailer besides.
-    remessa.Adicionar(Registro(240)
-                          .Literal(1, banco)
-                          .Literal(4, "0001")
-                          .Literal(8, "5")
-                          .Numero(18, 23, remessa.Registros(), "registros do lote")
-                          .Zeros(24, 115));
-    remessa.Adicionar(Registro(240)
-                          .Literal(1, banco)
-                          .Literal(4, "9999")
-                          .Literal(8, "9")
-                          .Literal(18, "000001")
-                          .Numero(24, 29, remessa.Registros() + 1, "registros do arquivo"));
+    remessa.Adicionar(TrailerDoLote240(remessa).Zeros(24, 115));
+    remessa.Adicionar(TrailerDoArquivo240(remessa));
 }
 
 void TVEVaBancoBrasil::LerRetorno240(Retorno& retorno) const
 {
-    const LinhaDeRetorno& cabecalho = retorno.Cabecalho();
-    retorno.ExigirBanco();
-    retorno.DataArquivo = cabecalho.Data(144, 151);
-    retorno.NumeroArquivo = int(cabecalho.Inteiro(158, 163));
-
-    const TVEVaPessoa tipo = cabecalho.Letra(18) == '1' ? pFisica : pJuridica;
-    if (retorno.CopiaCedente()) {
-        retorno.CopiarInscricao(tipo, cabecalho.Texto(19, 32));
-        CopiarCedente(cabecalho, retorno.Cedente());
-    } else {
-        retorno.ExigirInscricao(cabecalho.Texto(19, 32));
-        retorno.Cedente().TipoInscricao = tipo;
-    }
+    LerCabecalho240(retorno, CopiarConta);
     retorno.LerSegmentos([&](const auto& linha, auto& titulo) { LerSegmentoT(retorno, linha, titulo); },
                          LerSegmentoUPadrao);
 }
 
-void TVEVaBancoBrasil::LerSegmentoT(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const
+// From position 38: 17 digits, or else 11 that end in the sequence, and their check digit.
+void TVEVaBancoBrasil::LerNossoNumero240(const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const
 {
-    linha.Preencher(titulo, camposDoSegmentoT);
-    titulo.SetCarteira(linha.Letra(58));
-
-    // From position 38: 17 digits, or else 11 that end in the sequence, and their check digit.
     if (Convenio().size() >= 7)
         titulo.SetNossoNumero(linha.Texto(45, 54));
     else if (SoDigitos(linha.Texto(38, 54)))
         titulo.SetNossoNumeroSemLimite(linha.Texto(38, 54));
     else
         titulo.SetNossoNumero(linha.Texto(38, 48).right(DigitosDaSequencia()));
+}
+
+void TVEVaBancoBrasil::LerSegmentoT(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const
+{
+    linha.Preencher(titulo, camposDoSegmentoT);
+    titulo.SetCarteira(linha.Letra(58));
+    LerNossoNumero240(linha, titulo);
 
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(linha.Inteiro(16, 17)));
     for (int de = 214; de <= 222; de += 2) {

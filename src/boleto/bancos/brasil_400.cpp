@@ -1,9 +1,11 @@
 // Banco do Brasil's CNAB 400: a detail and a fine record for each title. Agreements of seven digits
 // have a detail of their own (type 7), which differs from type 1 up to position 101.
+#include "base/datas.h"
 #include "base/numeros.h"
 #include "base/texto.h"
 #include "boleto/bancos/brasil.h"
 #include "boleto/cedente.h"
+#include "boleto/cnab/cnab400.h"
 #include "boleto/cnab/remessa.h"
 #include "boleto/cnab/retorno.h"
 
@@ -52,7 +54,7 @@ constexpr CampoDeRetorno camposDoDetalhe[] = {
 void IdentificarConta(Registro& registro, int de, const TVEVaCedente& cedente)
 {
     registro.Texto(de, de, cedente.AgenciaDigito)
-        .Exato(de + 1, de + 8, cedente.Conta().right(8), "conta")
+        .Exato(de + 1, de + 8, ZerosEsquerda(cedente.Conta(), 8).right(8), "conta")
         .Texto(de + 9, de + 9, cedente.ContaDigito);
 }
 
@@ -85,27 +87,20 @@ void EscreverInstrucoes(Registro& detalhe, const TVEVaTitulo& titulo)
     detalhe.Literal(157, primeira).ComZeros(159, 160, deslocada ? pedida : titulo.Instrucao2.trimmed());
 }
 
-void EscreverValores(Registro& detalhe, const TVEVaTitulo& titulo)
+QString DataDoDesconto(const TVEVaTitulo& titulo)
 {
-    detalhe.Valor(161, 173, titulo.ValorMoraJuros, "juros de mora");
     if (titulo.ValorDesconto <= 0)
-        detalhe.Zeros(174, 179);
-    else if (titulo.DataDesconto > QDate(2000, 1, 1))
-        detalhe.Data(174, 179, titulo.DataDesconto);
-    else
-        detalhe.Literal(174, "777777"); // a discount for each day of advance
-    detalhe.Valor(180, 192, titulo.ValorDesconto, "desconto")
-        .Valor(193, 205, titulo.ValorIOF, "IOF")
-        .Valor(206, 218, titulo.ValorAbatimento, "abatimento");
+        return "000000";
+    if (titulo.DataDesconto > QDate(2000, 1, 1))
+        return FormatarData(titulo.DataDesconto, u"ddmmyy");
+    return "777777"; // a discount for each day of advance
 }
 
 void EscreverSacado(Registro& detalhe, const TVEVaSacado& sacado)
 {
     const QStringList endereco{sacado.Logradouro.trimmed(), sacado.Numero.trimmed(), sacado.Complemento.trimmed()};
-    detalhe.Literal(219, CodigoDe(pessoas, sacado.Pessoa))
-        .Digitos(221, 234, sacado.CNPJCPF)
-        .Texto(235, 271, sacado.NomeSacado)
-        .Texto(275, 314, endereco.join(", "))
+    EscreverSacado400(detalhe, sacado,
+                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .larguraDoNome = 37, .endereco = endereco.join(", ")})
         .Texto(315, 326, sacado.Bairro.trimmed())
         .ADireita(327, 334, SomenteNumeros(sacado.CEP))
         .Texto(335, 349, sacado.Cidade.trimmed())
@@ -137,14 +132,10 @@ void CopiarCedente(const LinhaDeRetorno& cabecalho, const QString& convenio, TVE
 void TVEVaBancoBrasil::GerarRegistroHeader400(Remessa& remessa) const
 {
     const bool convenioLongo = Convenio().size() >= 7;
-    Registro registro(400);
-    registro.Literal(1, "01REMESSA01").Literal(12, "COBRANCA").Exato(27, 30, Cedente().Agencia().right(4), "agência");
+    Registro registro = CabecalhoDeRemessa400(*this, remessa);
+    registro.Exato(27, 30, ZerosEsquerda(Cedente().Agencia(), 4).right(4), "agência");
     IdentificarConta(registro, 31, Cedente());
     registro.ComZeros(41, 46, convenioLongo ? QString() : Convenio())
-        .Texto(47, 76, Cedente().Nome)
-        .Literal(77, "001")
-        .Literal(80, "BANCO DO BRASIL")
-        .Data(95, 100, remessa.GeradaEm.date())
         .Numero(101, 107, remessa.Numero, "número da remessa");
     if (convenioLongo)
         registro.Exato(130, 136, Convenio(), "convênio");
@@ -156,7 +147,9 @@ Registro TVEVaBancoBrasil::IdentificarTitulo400(const TVEVaTitulo& titulo) const
     const TVEVaCedente& cedente = Cedente();
     const bool convenioLongo = Convenio().size() >= 7;
     const bool doBanco = NumeradoPeloBanco(titulo, cedente);
-    const QString numero = doBanco ? QString(convenioLongo ? 17 : 11, '0') : NossoNumeroComposto(titulo);
+    const QString numero = !doBanco        ? NossoNumero400(titulo)
+                           : convenioLongo ? QString(17, '0')
+                                           : QString(11, '0') + ' ';
 
     Registro detalhe(400);
     detalhe.Literal(1, convenioLongo ? "7" : "1")
@@ -174,8 +167,7 @@ Registro TVEVaBancoBrasil::IdentificarTitulo400(const TVEVaTitulo& titulo) const
     }
     return detalhe.ADireita(32, 37, Convenio())
         .Texto(38, 62, titulo.SeuNumero)
-        .Exato(63, 73, numero, "nosso número")
-        .Texto(74, 74, doBanco ? QString() : CalcularDigitoVerificador(titulo))
+        .Exato(63, 74, numero, "nosso número")
         .Zeros(75, 78)
         .ComZeros(86, 88, cedente.Modalidade.trimmed())
         .Zeros(89, 101);
@@ -183,10 +175,11 @@ Registro TVEVaBancoBrasil::IdentificarTitulo400(const TVEVaTitulo& titulo) const
 
 void TVEVaBancoBrasil::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa& remessa) const
 {
-    const bool temTipoDeCobranca = titulo.Carteira() == "11" || titulo.Carteira() == "17";
+    const QString carteira = CarteiraDosArquivos(titulo.Carteira());
+    const bool temTipoDeCobranca = carteira == "11" || carteira == "17";
     Registro detalhe = IdentificarTitulo400(titulo);
     detalhe.Texto(102, 106, temTipoDeCobranca ? CodigoDe(tiposDeCobranca, Cedente().CaracTitulo) : "")
-        .Exato(107, 108, titulo.Carteira(), "carteira")
+        .Exato(107, 108, carteira, "carteira")
         .Literal(109, CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"))
         .Texto(111, 120, titulo.NumeroDocumento)
         .Data(121, 126, titulo.Vencimento)
@@ -197,7 +190,7 @@ void TVEVaBancoBrasil::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
         .Literal(150, titulo.Aceite == atSim ? "A" : "N")
         .Data(151, 156, titulo.DataDocumento);
     EscreverInstrucoes(detalhe, titulo);
-    EscreverValores(detalhe, titulo);
+    EscreverValores400(detalhe, titulo, DataDoDesconto(titulo));
     EscreverSacado(detalhe, titulo.Sacado);
     detalhe.Texto(352, 391, titulo.Mensagem.value(0));
     if (ProtestoPedeDias(titulo.DiasAteOProtesto()))
@@ -207,13 +200,17 @@ void TVEVaBancoBrasil::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
     remessa.AdicionarNumerado(RegistroDeMulta(titulo));
 }
 
+QString TVEVaBancoBrasil::NossoNumero400(const TVEVaTitulo& titulo) const
+{
+    const QString composto = NossoNumeroComposto(titulo);
+    return Convenio().size() >= 7 ? composto : composto + CalcularDigitoVerificador(titulo);
+}
+
 void TVEVaBancoBrasil::LerRetorno400(Retorno& retorno) const
 {
     const bool convenioLongo = Convenio().size() >= 7;
     const LinhaDeRetorno& cabecalho = retorno.Cabecalho();
-    retorno.ExigirBanco();
-    retorno.DataArquivo = cabecalho.Data(95, 100);
-    retorno.NumeroArquivo = int(cabecalho.Inteiro(101, 107));
+    LerCabecalho400(retorno, 101, 107);
 
     if (retorno.CopiaCedente())
         CopiarCedente(cabecalho, convenioLongo ? cabecalho.Texto(150, 156) : cabecalho.Texto(41, 46),
@@ -224,17 +221,21 @@ void TVEVaBancoBrasil::LerRetorno400(Retorno& retorno) const
                         [&](const auto& linha, auto& titulo) { LerDetalhe400(retorno, linha, titulo); });
 }
 
+void TVEVaBancoBrasil::LerNossoNumero400(const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const
+{
+    const QString numero = Convenio().size() >= 7 ? linha.Texto(71, 80) : linha.Texto(63, 73);
+    // Eleven digits are never a free number, so the maximum to ask for is the ordinary one.
+    const bool cabe = numero.size() <= CalcularTamMaximoNossoNumero(titulo.Carteira(), {});
+    titulo.SetNossoNumero(cabe ? numero : numero.right(DigitosDaSequencia()));
+}
+
 void TVEVaBancoBrasil::LerDetalhe400(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const
 {
     const bool convenioLongo = Convenio().size() >= 7;
     linha.Preencher(titulo, camposDoDetalhe);
     titulo.SeuNumero = convenioLongo ? linha.Texto(39, 63) : linha.Texto(38, 62);
     titulo.SetCarteira(linha.Texto(107, 108));
-
-    const QString numero = convenioLongo ? linha.Texto(71, 80) : linha.Texto(63, 73);
-    // Eleven digits are never a free number, so the maximum to ask for is the ordinary one.
-    const bool cabe = numero.size() <= CalcularTamMaximoNossoNumero(titulo.Carteira(), {});
-    titulo.SetNossoNumero(cabe ? numero : numero.right(DigitosDaSequencia()));
+    LerNossoNumero400(linha, titulo);
 
     const int ocorrencia = int(linha.Inteiro(109, 110));
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);

@@ -17,7 +17,8 @@ struct CampoDeRetorno {
 
 class LinhaDeRetorno {
 public:
-    explicit LinhaDeRetorno(const QString& texto) : texto_(texto) {}
+    /// `numero` is the line's in the file, from 1, for messages.
+    explicit LinhaDeRetorno(const QString& texto, qsizetype numero = 0) : texto_(texto), numero_(numero) {}
 
     QChar Letra(int posicao) const { return texto_.at(posicao - 1); }
     /// With its blanks.
@@ -25,7 +26,8 @@ public:
     QString Aparado(int de, int ate) const { return Texto(de, ate).trimmed(); }
     /// What is no number counts as 0.
     qint64 Inteiro(int de, int ate) const;
-    Currency Valor(int de, int ate) const { return Currency::DeCentavos(Inteiro(de, ate)); }
+    /// In hundredths: zero when blank, and refused, naming the line, when it holds anything but digits.
+    Currency Valor(int de, int ate) const;
     /// ddmmyy or ddmmyyyy, by the field's width; absent for zeros or anything else that is no date.
     QDate Data(int de, int ate) const;
 
@@ -33,6 +35,7 @@ public:
 
 private:
     QString texto_;
+    qsizetype numero_;
 };
 
 } // namespace velvora::boleto

@@ -5,6 +5,8 @@
 #include "base/pagina_de_codigo.h"
 #include "base/texto.h"
 
+#include <array>
+
 namespace velvora::boleto {
 namespace {
 
@@ -21,6 +23,22 @@ QByteArray EmBytes(const QString& texto)
 bool Cabe(qint64 numero, int largura)
 {
     return numero >= 0 && QByteArray::number(numero).size() <= largura;
+}
+
+// Each Windows-1252 byte to its capital in the same code page; a letter whose capital the code page
+// lacks, or that has no single capital (ß), stays as it is.
+std::array<char, 256> TabelaDeMaiusculas()
+{
+    std::array<char, 256> tabela{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const char original = char(byte);
+        const QString letra = Decodificar(QByteArrayView(&original, 1), PaginaDeCodigo::Windows1252);
+        const QString maiuscula = letra.toUpper();
+        const QByteArray codificada = Codificar(maiuscula, PaginaDeCodigo::Windows1252);
+        const bool volta = codificada.size() == 1 && Decodificar(codificada, PaginaDeCodigo::Windows1252) == maiuscula;
+        tabela[byte] = volta ? codificada[0] : original;
+    }
+    return tabela;
 }
 
 [[noreturn]] void NaoCabe(const QString& valor, const char* campo)
@@ -94,17 +112,20 @@ Registro& Registro::DataOuZeros(int de, int ate, QDate data)
 
 Registro& Registro::EmMaiusculas()
 {
-    bytes_ = bytes_.toUpper();
+    static const std::array<char, 256> maiusculas = TabelaDeMaiusculas();
+    for (char& byte : bytes_)
+        byte = maiusculas[static_cast<unsigned char>(byte)];
     return *this;
 }
 
 Registro& Registro::Colocar(int de, int ate, const QByteArray& campo)
 {
-    if (de <= ultimaPosicao_ || ate < de || ate > bytes_.size())
+    const bool dentro = de >= 1 && ate >= de && ate <= bytes_.size();
+    if (!dentro || std::any_of(escritas_.begin() + de - 1, escritas_.begin() + ate, std::identity()))
         throw std::logic_error(
-            qPrintable(QString("CNAB field %1-%2 is out of order or of the record").arg(de).arg(ate)));
+            qPrintable(QString("CNAB field %1-%2 is outside the record or written twice").arg(de).arg(ate)));
     std::ranges::copy(campo, bytes_.begin() + de - 1);
-    ultimaPosicao_ = ate;
+    std::fill(escritas_.begin() + de - 1, escritas_.begin() + ate, true);
     return *this;
 }
 

@@ -1,9 +1,11 @@
-// One fixed-width record of a remittance, in Windows-1252. Fields are given in order by the
-// positions of the bank's manual (from 1, both ends included); what lies between them is blank.
+// One fixed-width record of a remittance, in Windows-1252. Fields are given by the positions of the
+// bank's manual (from 1, both ends included); what no field covers is blank.
 //
 //     Registro(400).Literal(1, "7").Digitos(4, 17, cedente.CNPJCPF()).Texto(235, 271, sacado.NomeSacado)
 //
-// No value can shift or split a record. Texts are cut; amounts and counts never are.
+// A shared frame (cnab240.h, cnab400.h) writes its fields and the bank adds its own in any order; no
+// position is written twice. No value can shift or split a record. Texts are cut; amounts and counts
+// never are.
 #pragma once
 
 #include "base/arredondamento.h"
@@ -11,6 +13,8 @@
 
 #include <QByteArray>
 #include <QDate>
+
+#include <vector>
 
 namespace velvora::boleto {
 
@@ -22,7 +26,7 @@ public:
 
 class Registro {
 public:
-    explicit Registro(int tamanho) : bytes_(tamanho, ' ') {}
+    explicit Registro(int tamanho) : bytes_(tamanho, ' '), escritas_(tamanho, false) {}
 
     /// A text of the layout itself, as long as it is.
     Registro& Literal(int de, const QString& texto);
@@ -45,7 +49,7 @@ public:
     Registro& Data(int de, int ate, QDate data);
     Registro& DataOuZeros(int de, int ate, QDate data);
 
-    /// Capitalises "a" to "z" in all that was written so far.
+    /// Capitalises the letters of all that was written so far.
     Registro& EmMaiusculas();
 
     const QByteArray& Bytes() const { return bytes_; }
@@ -55,7 +59,7 @@ private:
     Registro& Colocar(int de, int ate, const QByteArray& campo);
 
     QByteArray bytes_;
-    int ultimaPosicao_ = 0;
+    std::vector<bool> escritas_;
 };
 
 } // namespace velvora::boleto

@@ -2,8 +2,9 @@
 
 namespace velvora::boleto {
 
-Remessa::Remessa(const QString& caminho, TVEVaLayoutRemessa layout, int numero, const QDateTime& geradaEm)
-    : Numero(numero), GeradaEm(geradaEm), arquivo_(caminho), tamanho_(layout == c240 ? 240 : 400)
+Remessa::Remessa(const QString& caminho, TVEVaLayoutRemessa layout, const QString& banco, int numero,
+                 const QDateTime& geradaEm)
+    : Banco(banco), Numero(numero), GeradaEm(geradaEm), arquivo_(caminho), tamanho_(layout == c240 ? 240 : 400)
 {
 }
 
@@ -21,11 +22,11 @@ void Remessa::AdicionarNumerado(Registro registro)
     Adicionar(registro.Numero(395, 400, registros_ + 1, "sequencial do registro"));
 }
 
-Registro Remessa::Segmento(const QString& banco, const char* letra, const QString& movimento) const
+Registro Remessa::Segmento(const char* letra, const QString& movimento) const
 {
     constexpr int cabecalhos = 2; // of the file and of the batch
     return Registro(240)
-        .Literal(1, banco)
+        .Literal(1, Banco)
         .Literal(4, "0001")
         .Literal(8, "3")
         .Numero(9, 13, registros_ - cabecalhos + 1, "sequencial do registro")

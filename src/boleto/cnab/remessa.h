@@ -12,8 +12,11 @@ namespace velvora::boleto {
 
 class Remessa {
 public:
-    Remessa(const QString& caminho, TVEVaLayoutRemessa layout, int numero, const QDateTime& geradaEm);
+    /// `banco` is the three digits that the file carries.
+    Remessa(const QString& caminho, TVEVaLayoutRemessa layout, const QString& banco, int numero,
+            const QDateTime& geradaEm);
 
+    const QString Banco;
     const int Numero;
     const QDateTime GeradaEm;
 
@@ -25,7 +28,7 @@ public:
     int Registros() const { return registros_; }
 
     /// CNAB 240, one batch to a file: a detail record filled up to its movement code (1-17).
-    Registro Segmento(const QString& banco, const char* letra, const QString& movimento) const;
+    Registro Segmento(const char* letra, const QString& movimento) const;
 
     void Concluir();
 

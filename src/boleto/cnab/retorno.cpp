@@ -49,6 +49,33 @@ void ExigirArquivoInteiro(const QStringList& linhas, TVEVaLayoutRemessa layout, 
         throw ErroDeBoleto(aviso + "falta o registro final.");
 }
 
+// Lines lost in the middle leave a file that looks whole; the trailers' counts tell. A count that the
+// bank left blank is not checked.
+void ExigirContagem(const QString& campo, qsizetype contados, const QString& aviso, const QString& registro)
+{
+    if (SoDigitos(campo) && campo.toLongLong() != contados)
+        throw ErroDeBoleto(
+            aviso + QString("%1 conta %2 registros, mas há %3.").arg(registro).arg(campo.toLongLong()).arg(contados));
+}
+
+void ExigirContagens(const QStringList& linhas, TVEVaLayoutRemessa layout, const QString& caminho)
+{
+    const QString aviso = caminho + "\nO arquivo de retorno está incompleto ou danificado: ";
+    if (layout == c400) {
+        ExigirContagem(LinhaDeRetorno(linhas.last()).Texto(395, 400), linhas.size(), aviso, "o registro final");
+        return;
+    }
+    qsizetype inicioDoLote = 0;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const LinhaDeRetorno linha(linhas[i]);
+        if (linha.Letra(posicaoDoTipo240) == '1')
+            inicioDoLote = i;
+        else if (linha.Letra(posicaoDoTipo240) == '5')
+            ExigirContagem(linha.Texto(18, 23), i - inicioDoLote + 1, aviso, "o final do lote " + linha.Texto(4, 7));
+    }
+    ExigirContagem(LinhaDeRetorno(linhas.last()).Texto(24, 29), linhas.size(), aviso, "o registro final");
+}
+
 // Leading zeros and punctuation do not count.
 bool MesmoNumero(const QString& a, const QString& b)
 {
@@ -65,13 +92,15 @@ Retorno::Retorno(TVEVaBoleto& boleto, QByteArrayView conteudo, const QString& ca
         throw ErroDeBoleto("O Arquivo de Retorno:\n" + caminho + "\nestá vazio.\n Não há dados para processar");
     layout_ = ReconhecerLayout(linhas.first(), caminho);
     ExigirArquivoInteiro(linhas, layout_, caminho);
-    linhas_ = std::vector<LinhaDeRetorno>(linhas.begin(), linhas.end());
+    ExigirContagens(linhas, layout_, caminho);
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        linhas_.emplace_back(linhas[i], i + 1);
 }
 
 void Retorno::ExigirBanco() const
 {
     const qint64 numero = layout_ == c240 ? Cabecalho().Inteiro(1, 3) : Cabecalho().Inteiro(77, 79);
-    if (numero != boleto_.Banco->Numero)
+    if (numero != boleto_.Banco->NumeroDosArquivos())
         throw ErroDeBoleto(boleto_.NomeArqRetorno + "não é um arquivo de retorno do " + boleto_.Banco->Nome);
 }
 
@@ -83,7 +112,12 @@ void Retorno::ExigirInscricao(const QString& numero) const
 
 void Retorno::ExigirConta(const QString& agencia, const QString& conta) const
 {
-    if (!MesmoNumero(agencia, boleto_.Cedente.Agencia()) || !MesmoNumero(conta, boleto_.Cedente.Conta()))
+    ExigirConta(agencia, conta, boleto_.Cedente.Conta());
+}
+
+void Retorno::ExigirConta(const QString& agencia, const QString& conta, const QString& doCedente) const
+{
+    if (!MesmoNumero(agencia, boleto_.Cedente.Agencia()) || !MesmoNumero(conta, doCedente))
         throw ErroDeBoleto("Agencia\\Conta do arquivo inválido");
 }
 
@@ -116,7 +150,7 @@ void Retorno::LerDetalhes(const QString& tipos, const Leitor& leitor)
     }
 }
 
-void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU)
+void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU, const Leitor& segmentoW)
 {
     TVEVaTitulo* titulo = nullptr;
     for (const LinhaDeRetorno& linha : Corpo()) {
@@ -128,6 +162,8 @@ void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU)
             segmentoT(linha, *titulo);
         } else if (segmento == 'U' && titulo) {
             segmentoU(linha, *titulo);
+        } else if (segmento == 'W' && titulo && segmentoW) {
+            segmentoW(linha, *titulo);
         }
     }
 }

@@ -25,7 +25,7 @@ QString SqlType(const Column& column)
 // and links have no value to fall back on.
 QString DefaultOf(const Column& column)
 {
-    if (!column.defaultValue.isEmpty() || !column.required || column.key || column.link != Link::None)
+    if (!column.defaultValue.isEmpty() || !column.required || column.key || InTheDatabase(column.link))
         return column.defaultValue;
     return column.size > 0 ? "''" : "0";
 }
@@ -57,9 +57,9 @@ QString CreateTable(const Table& table)
 
 QString CreateIndex(const Table& table, const Index& index, qsizetype number)
 {
-    return QString("create %1 %2 on %3 (%4)")
-        .arg(index.unique ? "unique index" : "index", ObjectName("IX", table, number), table.name,
-             index.columns.join(", "));
+    return QString("create %1%2 %3 on %4 (%5)")
+        .arg(index.descending ? "descending " : "", index.unique ? "unique index" : "index",
+             ObjectName("IX", table, number), table.name, index.columns.join(", "));
 }
 
 QString CreateLink(const Table& table, const Column& column, qsizetype number)
@@ -77,7 +77,7 @@ QStringList LinksAndIndexes(const Table& table)
 {
     QStringList statements;
     for (const Column& column : table.columns)
-        if (column.link != Link::None)
+        if (InTheDatabase(column.link))
             statements << CreateLink(table, column, statements.size() + 1);
     for (const Index& index : table.indexes)
         statements << CreateIndex(table, index, statements.size() + 1);

@@ -24,6 +24,21 @@ std::vector<Table> AllTables()
     return tables;
 }
 
+QHash<QString, std::vector<Referrer>> ReferrersByTable()
+{
+    QHash<QString, std::vector<Referrer>> byTable;
+    for (const Table& table : Tables())
+        for (const Column& column : table.columns) {
+            if (column.link != Link::Uses && column.link != Link::Refers)
+                continue;
+            std::vector<Referrer>& referrers = byTable[column.linkedTable];
+            if (referrers.empty() || referrers.back().table != &table)
+                referrers.push_back({&table, {}});
+            referrers.back().columns.push_back(&column);
+        }
+    return byTable;
+}
+
 QHash<QString, const Table*> TablesByName()
 {
     QHash<QString, const Table*> byName;
@@ -77,6 +92,11 @@ Column Column::KeptWith(const QString& table) const
     return Linked(*this, Link::KeptWith, table);
 }
 
+Column Column::Refers(const QString& table) const
+{
+    return Linked(*this, Link::Refers, table);
+}
+
 const Column* Table::FindColumn(const QString& column) const
 {
     const auto found = std::ranges::find(columns, column.toUpper(), &Column::name);
@@ -102,6 +122,14 @@ const Table* FindTable(const QString& name)
 {
     static const QHash<QString, const Table*> byName = TablesByName();
     return byName.value(name.toUpper());
+}
+
+const std::vector<Referrer>& ReferrersOf(const QString& table)
+{
+    static const QHash<QString, std::vector<Referrer>> byTable = ReferrersByTable();
+    static const std::vector<Referrer> none;
+    const auto found = byTable.constFind(table.toUpper());
+    return found == byTable.cend() ? none : *found;
 }
 
 QStringList Generators()

@@ -29,7 +29,14 @@ enum class Link {
     Uses,     // the row cannot be deleted while it is in use
     ChildOf,  // the row must exist, and deleting it deletes its children
     KeptWith, // deleted with the row, but may be saved while the row is still being typed
+    Refers,   // as Uses where 0 stands for none: the program, not the database, refuses the deletion
 };
+
+/// Whether the database itself keeps the link, with a constraint or a trigger.
+[[nodiscard]] constexpr bool InTheDatabase(Link link)
+{
+    return link != Link::None && link != Link::Refers;
+}
 
 struct Column {
     QString name;
@@ -49,25 +56,36 @@ struct Column {
     [[nodiscard]] Column Uses(const QString& table) const;
     [[nodiscard]] Column ChildOf(const QString& table) const;
     [[nodiscard]] Column KeptWith(const QString& table) const;
+    [[nodiscard]] Column Refers(const QString& table) const;
 };
 
 struct Index {
     QStringList columns;
     bool unique = false;
+    bool descending = false; // for "the latest before": the engine walks an index only in its own direction
 };
 
 struct Table {
     QString name;
     std::vector<Column> columns;  // in table order
     std::vector<Index> indexes{}; // besides those that keys and links bring
+    /// What its rows are called when they keep another row from being deleted: "pedidos".
+    QString rows{};
 
     /// Case-blind; null when the table has no such column.
     [[nodiscard]] const Column* FindColumn(const QString& column) const;
     [[nodiscard]] QStringList KeyColumns() const;
 };
 
-// Every table, each after those that it links to.
+// Every table, each after those that it links to in the database.
 const std::vector<Table>& Tables();
+
+// The columns whose rows keep a row of `table` from being deleted, by the table that holds them.
+struct Referrer {
+    const Table* table;
+    std::vector<const Column*> columns;
+};
+const std::vector<Referrer>& ReferrersOf(const QString& table);
 
 // Case-blind; null when there is no such table.
 const Table* FindTable(const QString& name);

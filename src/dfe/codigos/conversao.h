@@ -1,13 +1,16 @@
-// Enumerations that have a code in the documents. One gets its table from a function beside it, in any namespace:
+// Enumerations that have a code in the documents. One whose codes follow its values gets them from a declaration
+// beside it, in any namespace:
 //
 //     enum TdfeTipoAmbiente { taProducao, taHomologacao };
-//     constexpr auto Codigos(TdfeTipoAmbiente) { return EmOrdem<TdfeTipoAmbiente>({"1", "2"}); }
+//     CodigosEmOrdem<"1", "2"> Codigos(TdfeTipoAmbiente);
 //
-// and is then converted by ParaCodigo and DoCodigo, and written and read as a field with no more ado.
+// and any other from a function that gives its table (see Pares). It is then converted by ParaCodigo and DoCodigo,
+// and written and read as a field with no more ado.
 #pragma once
 
 #include "base/codigos.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -23,6 +26,24 @@ constexpr std::array<Codificado<E>, N> EmOrdem(const char* const (&codigos)[N])
     return tabela;
 }
 
+/// A code, as a template's argument.
+template <size_t N>
+struct CodigoFixo {
+    char texto[N];
+
+    constexpr CodigoFixo(const char (&codigo)[N]) { std::copy_n(codigo, N, texto); }
+};
+
+/// The codes of the values in their order, as the type that a Codigos declaration gives.
+template <CodigoFixo... codigos>
+struct CodigosEmOrdem {
+    template <class E>
+    static constexpr std::array<Codificado<E>, sizeof...(codigos)> Tabela()
+    {
+        return EmOrdem<E>({codigos.texto...});
+    }
+};
+
 /// Any other table. Where a value or a code stands twice, the first row wins.
 template <class E, size_t N>
 constexpr std::array<Codificado<E>, N> Pares(const Codificado<E> (&linhas)[N])
@@ -37,7 +58,17 @@ concept ComCodigo = std::is_enum_v<E> && requires(E valor)
 };
 
 template <ComCodigo E>
-inline constexpr auto kTabelaDe = Codigos(E{});
+constexpr auto TabelaDe()
+{
+    using Declarada = decltype(Codigos(E{}));
+    if constexpr (requires { Declarada::template Tabela<E>(); })
+        return Declarada::template Tabela<E>();
+    else
+        return Codigos(E{});
+}
+
+template <ComCodigo E>
+inline constexpr auto kTabelaDe = TabelaDe<E>();
 
 /// Empty for a value that has no code.
 template <ComCodigo E>

@@ -6,22 +6,13 @@
 namespace velvora::dfe {
 
 enum TdfeTipoAmbiente { taProducao, taHomologacao };
-constexpr auto Codigos(TdfeTipoAmbiente)
-{
-    return EmOrdem<TdfeTipoAmbiente>({"1", "2"});
-}
+CodigosEmOrdem<"1", "2"> Codigos(TdfeTipoAmbiente);
 
 enum TdfeTipoEmissao { teNormal, teContingencia, teSCAN, teDPEC, teFSDA, teSVCAN, teSVCRS, teSVCSP, teOffLine };
-constexpr auto Codigos(TdfeTipoEmissao)
-{
-    return EmOrdem<TdfeTipoEmissao>({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
-}
+CodigosEmOrdem<"1", "2", "3", "4", "5", "6", "7", "8", "9"> Codigos(TdfeTipoEmissao);
 
 enum TdfeIndicadorPagamento { ipVista, ipPrazo, ipOutras };
-constexpr auto Codigos(TdfeIndicadorPagamento)
-{
-    return EmOrdem<TdfeIndicadorPagamento>({"0", "1", "2"});
-}
+CodigosEmOrdem<"0", "1", "2"> Codigos(TdfeIndicadorPagamento);
 
 /// Both NFC-e forms are written as "4", which reads back as tiNFCeA4.
 enum TdfeTipoImpressao { tiSemGeracao, tiRetrato, tiPaisagem, tiSimplificado, tiNFCe, tiMsgEletronica, tiNFCeA4 };
@@ -42,22 +33,13 @@ enum TdfeProcessoEmissao {
     peAvulsaContribuinte,
     peContribuinteAplicativoFisco
 };
-constexpr auto Codigos(TdfeProcessoEmissao)
-{
-    return EmOrdem<TdfeProcessoEmissao>({"0", "1", "2", "3"});
-}
+CodigosEmOrdem<"0", "1", "2", "3"> Codigos(TdfeProcessoEmissao);
 
 enum TdfeDestinoOperacao { doInterna, doInterestadual, doExterior };
-constexpr auto Codigos(TdfeDestinoOperacao)
-{
-    return EmOrdem<TdfeDestinoOperacao>({"1", "2", "3"});
-}
+CodigosEmOrdem<"1", "2", "3"> Codigos(TdfeDestinoOperacao);
 
 enum TdfeConsumidorFinal { cfNao, cfConsumidorFinal };
-constexpr auto Codigos(TdfeConsumidorFinal)
-{
-    return EmOrdem<TdfeConsumidorFinal>({"0", "1"});
-}
+CodigosEmOrdem<"0", "1"> Codigos(TdfeConsumidorFinal);
 
 enum TdfePresencaComprador {
     pcNao,
@@ -68,22 +50,13 @@ enum TdfePresencaComprador {
     pcPresencialForaEstabelecimento,
     pcOutros
 };
-constexpr auto Codigos(TdfePresencaComprador)
-{
-    return EmOrdem<TdfePresencaComprador>({"0", "1", "2", "3", "4", "5", "9"});
-}
+CodigosEmOrdem<"0", "1", "2", "3", "4", "5", "9"> Codigos(TdfePresencaComprador);
 
 enum TdfeECFModRef { ECFModRefVazio, ECFModRef2B, ECFModRef2C, ECFModRef2D };
-constexpr auto Codigos(TdfeECFModRef)
-{
-    return EmOrdem<TdfeECFModRef>({"", "2B", "2C", "2D"});
-}
+CodigosEmOrdem<"", "2B", "2C", "2D"> Codigos(TdfeECFModRef);
 
 enum TdfeindIEDest { inContribuinte, inIsento, inNaoContribuinte };
-constexpr auto Codigos(TdfeindIEDest)
-{
-    return EmOrdem<TdfeindIEDest>({"1", "2", "9"});
-}
+CodigosEmOrdem<"1", "2", "9"> Codigos(TdfeindIEDest);
 
 enum TdfeIndicadorTotal { itSomaTotalNFe, itNaoSomaTotalNFe };
 constexpr auto Codigos(TdfeIndicadorTotal)
@@ -92,21 +65,12 @@ constexpr auto Codigos(TdfeIndicadorTotal)
 }
 
 enum TdfeTipoIntermedio { tiContaPropria, tiContaOrdem, tiEncomenda };
-constexpr auto Codigos(TdfeTipoIntermedio)
-{
-    return EmOrdem<TdfeTipoIntermedio>({"1", "2", "3"});
-}
+CodigosEmOrdem<"1", "2", "3"> Codigos(TdfeTipoIntermedio);
 
 enum TdfeIndicadorProcesso { ipSEFAZ, ipJusticaFederal, ipJusticaEstadual, ipSecexRFB, ipOutros };
-constexpr auto Codigos(TdfeIndicadorProcesso)
-{
-    return EmOrdem<TdfeIndicadorProcesso>({"0", "1", "2", "3", "9"});
-}
+CodigosEmOrdem<"0", "1", "2", "3", "9"> Codigos(TdfeIndicadorProcesso);
 
 enum TdfeindRegra { irArredondamento, irTruncamento };
-constexpr auto Codigos(TdfeindRegra)
-{
-    return EmOrdem<TdfeindRegra>({"A", "T"});
-}
+CodigosEmOrdem<"A", "T"> Codigos(TdfeindRegra);
 
 } // namespace velvora::dfe

@@ -83,39 +83,21 @@ constexpr auto Codigos(TdfeTpEvento)
 QString TpEventoToDescStr(TdfeTpEvento evento);
 
 enum TdfeTipoAutor { taEmpresaEmitente, taEmpresaDestinataria, taEmpresa, taFisco, taRFB, taOutros };
-constexpr auto Codigos(TdfeTipoAutor)
-{
-    return EmOrdem<TdfeTipoAutor>({"1", "2", "3", "5", "6", "9"});
-}
+CodigosEmOrdem<"1", "2", "3", "5", "6", "9"> Codigos(TdfeTipoAutor);
 
 enum TSituacaoDFe { snAutorizado, snDenegado, snCancelado, snEncerrado };
-constexpr auto Codigos(TSituacaoDFe)
-{
-    return EmOrdem<TSituacaoDFe>({"1", "2", "3", "4"});
-}
+CodigosEmOrdem<"1", "2", "3", "4"> Codigos(TSituacaoDFe);
 
 enum TdfeSituacaoManifDest { smdSemManifestacao, smdConfirmada, smdDesconhecida, smdOperacaoNaoRealizada, smdCiencia };
-constexpr auto Codigos(TdfeSituacaoManifDest)
-{
-    return EmOrdem<TdfeSituacaoManifDest>({"0", "1", "2", "3", "4"});
-}
+CodigosEmOrdem<"0", "1", "2", "3", "4"> Codigos(TdfeSituacaoManifDest);
 
 enum TdfeIndicadorEmissor { ieTodos, ieRaizCNPJDiferente };
-constexpr auto Codigos(TdfeIndicadorEmissor)
-{
-    return EmOrdem<TdfeIndicadorEmissor>({"0", "1"});
-}
+CodigosEmOrdem<"0", "1"> Codigos(TdfeIndicadorEmissor);
 
 enum TdfeIndicadorContinuacao { icNaoPossuiMaisDocumentos, icPossuiMaisDocumentos };
-constexpr auto Codigos(TdfeIndicadorContinuacao)
-{
-    return EmOrdem<TdfeIndicadorContinuacao>({"0", "1"});
-}
+CodigosEmOrdem<"0", "1"> Codigos(TdfeIndicadorContinuacao);
 
 enum TdfeIndOperacao { ioConsultaCSC, ioNovoCSC, ioRevogaCSC };
-constexpr auto Codigos(TdfeIndOperacao)
-{
-    return EmOrdem<TdfeIndOperacao>({"1", "2", "3"});
-}
+CodigosEmOrdem<"1", "2", "3"> Codigos(TdfeIndOperacao);
 
 } // namespace velvora::dfe

@@ -18,10 +18,7 @@ enum TdfeFormaPagamento {
     fpDuplicataMercantil,
     fpOutro
 };
-constexpr auto Codigos(TdfeFormaPagamento)
-{
-    return EmOrdem<TdfeFormaPagamento>({"01", "02", "03", "04", "05", "10", "11", "12", "13", "14", "99"});
-}
+CodigosEmOrdem<"01", "02", "03", "04", "05", "10", "11", "12", "13", "14", "99"> Codigos(TdfeFormaPagamento);
 
 QString FormaPagamentoToDescricao(TdfeFormaPagamento forma);
 
@@ -37,10 +34,7 @@ enum TdfeBandeiraCartao {
     bcCabal,
     bcOutros
 };
-constexpr auto Codigos(TdfeBandeiraCartao)
-{
-    return EmOrdem<TdfeBandeiraCartao>({"01", "02", "03", "04", "05", "06", "07", "08", "09", "99"});
-}
+CodigosEmOrdem<"01", "02", "03", "04", "05", "06", "07", "08", "09", "99"> Codigos(TdfeBandeiraCartao);
 
 QString BandeiraCartaoToDescStr(TdfeBandeiraCartao bandeira);
 
@@ -57,10 +51,7 @@ enum TdfeCodigoMP {
     mpValeCombustivel,
     mpOutros
 };
-constexpr auto Codigos(TdfeCodigoMP)
-{
-    return EmOrdem<TdfeCodigoMP>({"01", "02", "03", "04", "05", "10", "11", "12", "13", "99"});
-}
+CodigosEmOrdem<"01", "02", "03", "04", "05", "10", "11", "12", "13", "99"> Codigos(TdfeCodigoMP);
 
 QString CodigoMPToDescricao(TdfeCodigoMP meio);
 

@@ -13,10 +13,7 @@ enum TdfeModalidadeFrete {
     mfProprioDestinatario,
     mfSemFrete
 };
-constexpr auto Codigos(TdfeModalidadeFrete)
-{
-    return EmOrdem<TdfeModalidadeFrete>({"0", "1", "2", "3", "4", "9"});
-}
+CodigosEmOrdem<"0", "1", "2", "3", "4", "9"> Codigos(TdfeModalidadeFrete);
 
 /// As the DANFE prints it; empty for the two own-transport modalities.
 QString ModFreteToDesStr(TdfeModalidadeFrete modalidade);
@@ -35,63 +32,33 @@ enum TdfeTipoViaTransp {
     tvCourier,
     tvHandcarry
 };
-constexpr auto Codigos(TdfeTipoViaTransp)
-{
-    return EmOrdem<TdfeTipoViaTransp>({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
-}
+CodigosEmOrdem<"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"> Codigos(TdfeTipoViaTransp);
 
 enum TcteModal { mdRodoviario, mdAereo, mdAquaviario, mdFerroviario, mdDutoviario, mdMultimodal };
-constexpr auto Codigos(TcteModal)
-{
-    return EmOrdem<TcteModal>({"01", "02", "03", "04", "05", "06"});
-}
+CodigosEmOrdem<"01", "02", "03", "04", "05", "06"> Codigos(TcteModal);
 
 enum TcteModeloNF { moNF011AAvulsa, moNFProdutor };
-constexpr auto Codigos(TcteModeloNF)
-{
-    return EmOrdem<TcteModeloNF>({"01", "04"});
-}
+CodigosEmOrdem<"01", "04"> Codigos(TcteModeloNF);
 
 enum TcteTipoRodado { trNaoAplicavel, trTruck, trToco, trCavaloMecanico, trVAN, trUtilitario, trOutros };
-constexpr auto Codigos(TcteTipoRodado)
-{
-    return EmOrdem<TcteTipoRodado>({"00", "01", "02", "03", "04", "05", "06"});
-}
+CodigosEmOrdem<"00", "01", "02", "03", "04", "05", "06"> Codigos(TcteTipoRodado);
 
 enum TcteTipoCarroceria { tcNaoAplicavel, tcAberta, tcFechada, tcGraneleira, tcPortaContainer, tcSider };
-constexpr auto Codigos(TcteTipoCarroceria)
-{
-    return EmOrdem<TcteTipoCarroceria>({"00", "01", "02", "03", "04", "05"});
-}
+CodigosEmOrdem<"00", "01", "02", "03", "04", "05"> Codigos(TcteTipoCarroceria);
 
 enum TcteProp { tpTACAgregado, tpTACIndependente, tpOutros };
-constexpr auto Codigos(TcteProp)
-{
-    return EmOrdem<TcteProp>({"0", "1", "2"});
-}
+CodigosEmOrdem<"0", "1", "2"> Codigos(TcteProp);
 
 enum TTipoNavegacao { tnInterior, tnCabotagem };
-constexpr auto Codigos(TTipoNavegacao)
-{
-    return EmOrdem<TTipoNavegacao>({"0", "1"});
-}
+CodigosEmOrdem<"0", "1"> Codigos(TTipoNavegacao);
 
 enum TdfeUnidTransp { utRodoTracao, utRodoReboque, utNavio, utBalsa, utAeronave, utVagao, utOutros };
-constexpr auto Codigos(TdfeUnidTransp)
-{
-    return EmOrdem<TdfeUnidTransp>({"1", "2", "3", "4", "5", "6", "7"});
-}
+CodigosEmOrdem<"1", "2", "3", "4", "5", "6", "7"> Codigos(TdfeUnidTransp);
 
 enum TdfeUnidCarga { ucContainer, ucULD, ucPallet, ucOutros };
-constexpr auto Codigos(TdfeUnidCarga)
-{
-    return EmOrdem<TdfeUnidCarga>({"1", "2", "3", "4"});
-}
+CodigosEmOrdem<"1", "2", "3", "4"> Codigos(TdfeUnidCarga);
 
 enum TUnidMed { uM3, uKG, uTON, uUNIDADE, uLITROS, uMMBTU };
-constexpr auto Codigos(TUnidMed)
-{
-    return EmOrdem<TUnidMed>({"00", "01", "02", "03", "04", "05"});
-}
+CodigosEmOrdem<"00", "01", "02", "03", "04", "05"> Codigos(TUnidMed);
 
 } // namespace velvora::dfe

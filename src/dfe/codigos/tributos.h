@@ -6,10 +6,7 @@
 namespace velvora::dfe {
 
 enum TdfeCRT { crtSimplesNacional, crtSimplesExcessoReceita, crtRegimeNormal };
-constexpr auto Codigos(TdfeCRT)
-{
-    return EmOrdem<TdfeCRT>({"1", "2", "3"});
-}
+CodigosEmOrdem<"1", "2", "3"> Codigos(TdfeCRT);
 
 enum TdfeRegTrib { RTSimplesNacional, RTRegimeNormal };
 constexpr auto Codigos(TdfeRegTrib)
@@ -28,10 +25,7 @@ enum TdfeOrigemMercadoria {
     oeEstrangeiraAdquiridaBrasilSemSimilar,
     oeNacionalConteudoImportacaoSuperior70
 };
-constexpr auto Codigos(TdfeOrigemMercadoria)
-{
-    return EmOrdem<TdfeOrigemMercadoria>({"0", "1", "2", "3", "4", "5", "6", "7", "8"});
-}
+CodigosEmOrdem<"0", "1", "2", "3", "4", "5", "6", "7", "8"> Codigos(TdfeOrigemMercadoria);
 
 /// A variant shares the code of its plain situation, which is what that code reads as. cst45 and cstVazio have none.
 enum TdfeCSTIcms {
@@ -117,10 +111,7 @@ const char* CSOSNToStrID(TdfeCSOSNIcms csosn);
 const char* CSOSNToStrTagPos(TdfeCSOSNIcms csosn);
 
 enum TdfeDeterminacaoBaseIcms { dbiMargemValorAgregado, dbiPauta, dbiPrecoTabelado, dbiValorOperacao };
-constexpr auto Codigos(TdfeDeterminacaoBaseIcms)
-{
-    return EmOrdem<TdfeDeterminacaoBaseIcms>({"0", "1", "2", "3"});
-}
+CodigosEmOrdem<"0", "1", "2", "3"> Codigos(TdfeDeterminacaoBaseIcms);
 
 enum TdfeDeterminacaoBaseIcmsST {
     dbisPrecoTabelado,
@@ -130,10 +121,7 @@ enum TdfeDeterminacaoBaseIcmsST {
     dbisMargemValorAgregado,
     dbisPauta
 };
-constexpr auto Codigos(TdfeDeterminacaoBaseIcmsST)
-{
-    return EmOrdem<TdfeDeterminacaoBaseIcmsST>({"0", "1", "2", "3", "4", "5"});
-}
+CodigosEmOrdem<"0", "1", "2", "3", "4", "5"> Codigos(TdfeDeterminacaoBaseIcmsST);
 
 enum TdfeMotivoDesoneracaoICMS {
     mdiTaxi,
@@ -150,16 +138,10 @@ enum TdfeMotivoDesoneracaoICMS {
     mdiOrgaoFomento,
     mdiOlimpiadaRio2016
 };
-constexpr auto Codigos(TdfeMotivoDesoneracaoICMS)
-{
-    return EmOrdem<TdfeMotivoDesoneracaoICMS>({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "16"});
-}
+CodigosEmOrdem<"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "16"> Codigos(TdfeMotivoDesoneracaoICMS);
 
 enum TdfeCstIpi { ipi00, ipi49, ipi50, ipi99, ipi01, ipi02, ipi03, ipi04, ipi05, ipi51, ipi52, ipi53, ipi54, ipi55 };
-constexpr auto Codigos(TdfeCstIpi)
-{
-    return EmOrdem<TdfeCstIpi>({"00", "49", "50", "99", "01", "02", "03", "04", "05", "51", "52", "53", "54", "55"});
-}
+CodigosEmOrdem<"00", "49", "50", "99", "01", "02", "03", "04", "05", "51", "52", "53", "54", "55"> Codigos(TdfeCstIpi);
 
 /// PIS and COFINS have the same situations.
 inline constexpr const char* kSituacoesDePisECofins[] = {
@@ -253,16 +235,10 @@ enum TdfeISSQNcSitTrib {
     ISSQNcSitTribSUBSTITUTA,
     ISSQNcSitTribISENTA
 };
-constexpr auto Codigos(TdfeISSQNcSitTrib)
-{
-    return EmOrdem<TdfeISSQNcSitTrib>({"", "N", "R", "S", "I"});
-}
+CodigosEmOrdem<"", "N", "R", "S", "I"> Codigos(TdfeISSQNcSitTrib);
 
 enum TdfeindISSRet { iirSim, iirNao };
-constexpr auto Codigos(TdfeindISSRet)
-{
-    return EmOrdem<TdfeindISSRet>({"1", "2"});
-}
+CodigosEmOrdem<"1", "2"> Codigos(TdfeindISSRet);
 
 enum TdfeindISS {
     iiExigivel,
@@ -273,16 +249,10 @@ enum TdfeindISS {
     iiExigSuspDecisaoJudicial,
     iiExigSuspProcessoAdm
 };
-constexpr auto Codigos(TdfeindISS)
-{
-    return EmOrdem<TdfeindISS>({"1", "2", "3", "4", "5", "6", "7"});
-}
+CodigosEmOrdem<"1", "2", "3", "4", "5", "6", "7"> Codigos(TdfeindISS);
 
 enum TdfeindIncentivo { iiSim, iiNao };
-constexpr auto Codigos(TdfeindIncentivo)
-{
-    return EmOrdem<TdfeindIncentivo>({"1", "2"});
-}
+CodigosEmOrdem<"1", "2"> Codigos(TdfeindIncentivo);
 
 enum TdfeRegTribISSQN {
     RTISSMicroempresaMunicipal,
@@ -305,9 +275,6 @@ constexpr auto Codigos(TdfeRegTribISSQN)
 }
 
 enum TdfeindRatISSQN { irSim, irNao };
-constexpr auto Codigos(TdfeindRatISSQN)
-{
-    return EmOrdem<TdfeindRatISSQN>({"S", "N"});
-}
+CodigosEmOrdem<"S", "N"> Codigos(TdfeindRatISSQN);
 
 } // namespace velvora::dfe

@@ -1,6 +1,7 @@
 #include "dfe/mensagens/evento.h"
 
 #include "base/texto.h"
+#include "dfe/validadores.h"
 
 namespace velvora::dfe {
 
@@ -54,6 +55,62 @@ void RegistroDoEvento::Ler(const Trecho& infEvento)
     cOrgaoAutor = infEvento.Campo("cOrgaoAutor").Inteiro();
     dhRegEvento = infEvento.Campo("dhRegEvento").DataHora();
     nProt = infEvento.Campo("nProt").Texto();
+}
+
+bool LoteDeEventos::EscreverLote(const Familia& familia, const std::function<void()>& eventos)
+{
+    return Escrever("envEvento", familia, [&] {
+        Gerador.wCampo(tcInt, "HP03", "idLote", 1, 15, Obrigatorio, idLote, "Numero do Lote");
+        eventos();
+    });
+}
+
+void LoteDeEventos::EscreverEvento(QByteArrayView raiz, const Familia& familia, const DadosDoEvento& dados,
+                                   const Identificacao& evento, const std::function<void()>& detalhes)
+{
+    constexpr int kTamanhoDoId = 54;
+    const auto campos = [&] {
+        Gerador.wAtributo("Id", dados.id);
+        if (dados.id.size() < kTamanhoDoId)
+            Gerador.wAlerta({"HP07", "ID", "Identificador"}, evento.alertaDoId);
+        Gerador.wCampo(tcInt, "HP08", "cOrgao", 1, 2, Obrigatorio, evento.orgao, "Órgão de recepção");
+        EscreverAmbiente("HP09", dados.tpAmb);
+        EscreverCNPJOuCPF("HP10", "HP11", dados.CNPJ);
+        EscreverChave("HP12", familia, evento.chave);
+        EscreverMomento({"HP13", "dhEvento", "Data do evento"}, dados.dhEvento, evento.orgao);
+        Gerador.wCampo(tcInt, "HP14", "tpEvento", 6, 6, Obrigatorio, evento.tipo, "Tipo do evento");
+        Gerador.wCampo(tcInt, "HP15", "nSeqEvento", 1, 2, Obrigatorio, dados.nSeqEvento, "Sequência do evento");
+        Gerador.wCampo(tcStr, "HP16", "verEvento", 1, 4, Obrigatorio, evento.verEvento, "Versão do evento");
+        EscreverGrupo("detEvento", [&] {
+            Gerador.wAtributo("versao", Versao);
+            Gerador.wCampo(tcStr, "HP19", "descEvento", 5, 60, Obrigatorio, evento.descEvento, "Descrição do evento");
+            detalhes();
+        });
+    };
+    EscreverRaiz(raiz, familia, [&] { EscreverGrupo("infEvento", campos); });
+}
+
+void LoteDeEventos::EscreverCorrecao(const QString& xCorrecao, const QString& xCondUso)
+{
+    Gerador.wCampo(tcStr, "HP20", "xCorrecao", 15, 1000, Obrigatorio, xCorrecao, "Correção");
+    Gerador.wCampo(tcStr, "HP20a", "xCondUso", 1, 5000, Obrigatorio, xCondUso, "Condições de uso");
+}
+
+void LoteDeEventos::EscreverMomento(const Rotulo& rotulo, const QDateTime& momento, int codigoUF)
+{
+    const QString texto = DataHoraComFuso(momento, CodigoParaUF(codigoUF), Gerador.Opcoes.TimeZoneConf);
+    Gerador.wCampo(tcStr, rotulo.ID, rotulo.Tag, 1, 50, Obrigatorio, texto, rotulo.Descricao);
+}
+
+QByteArray EventoProcessado(const Familia& familia, const QString& versao, QByteArrayView raiz,
+                            const Trecho& eventoAssinado, const QByteArray& registro)
+{
+    // "evento" and "retEvento", "eventoCTe" and "retEventoCTe".
+    const QByteArray doEvento = raiz.toByteArray();
+    const QByteArray doRegistro = "ret" + doEvento.left(1).toUpper() + doEvento.mid(1);
+    const QByteArray partes = ElementoComVersao(doEvento, versao, InteriorDe(eventoAssinado)) +
+                              ElementoComVersao(doRegistro, versao, registro);
+    return ElementoComVersao("procEvento" + QByteArray(familia.Sigla), versao, partes, familia.NameSpace);
 }
 
 } // namespace velvora::dfe

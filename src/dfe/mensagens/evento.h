@@ -63,4 +63,31 @@ protected:
     void Ler(const Trecho& infEvento);
 };
 
+/// What the writers of a family's events share. They are written unsigned: the service signs each event.
+struct LoteDeEventos : PedidoDFe {
+    int idLote = 0;
+
+protected:
+    struct Identificacao {
+        QString chave;
+        int orgao, tipo;
+        QString verEvento, descEvento;
+        const char* alertaDoId;
+    };
+
+    /// The batch ("envEvento") with its number, around the events.
+    bool EscreverLote(const Familia& familia, const std::function<void()>& eventos);
+    /// One event under `raiz` ("evento", "eventoCTe"), with its Id, its key and the details that `detalhes` writes.
+    void EscreverEvento(QByteArrayView raiz, const Familia& familia, const DadosDoEvento& dados,
+                        const Identificacao& evento, const std::function<void()>& detalhes);
+    /// A correction letter's details; `xCondUso` is the family's text of the conditions.
+    void EscreverCorrecao(const QString& xCorrecao, const QString& xCondUso);
+    /// With the offset from UTC of that state.
+    void EscreverMomento(const Rotulo& rotulo, const QDateTime& momento, int codigoUF);
+};
+
+/// The signed event, whose root is `raiz`, joined to the content of its registration: "procEventoNFe".
+QByteArray EventoProcessado(const Familia& familia, const QString& versao, QByteArrayView raiz,
+                            const Trecho& eventoAssinado, const QByteArray& registro);
+
 } // namespace velvora::dfe

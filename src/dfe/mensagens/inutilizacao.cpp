@@ -34,6 +34,29 @@ QString PedidoDeInutilizacao::ObterNomeArquivo() const
     return SomenteNumeros(ID) + "-ped-inu.xml";
 }
 
+QString PedidoDeInutilizacao::Identificador(ComAno comAno, int inicial, int final) const
+{
+    const QString doAno = comAno == ComAno::Sim ? AjustarZeros(ano, 4).right(2) : QString();
+    return "ID" + AjustarZeros(cUF, 2) + doAno + SomenteNumeros(CNPJ) + AjustarZeros(modelo, 2) +
+           AjustarZeros(serie, 3) + AjustarZeros(inicial, 9) + AjustarZeros(final, 9);
+}
+
+bool PedidoDeInutilizacao::Escrever(QByteArrayView raiz, const Familia& familia, ComAno comAno, Numero inicial,
+                                    Numero final)
+{
+    // With a CNPJ: "ID", 2 digits of the state, 2 of the year, 14, 2, 3, 9 and 9.
+    const qsizetype tamanho = comAno == ComAno::Sim ? 43 : 41;
+    ID = Identificador(comAno, inicial.valor, final.valor);
+    return PedidoDFe::Escrever(raiz, familia, [&] {
+        EscreverGrupo("infInut", [&] {
+            Gerador.wAtributo("Id", ID);
+            if (ID.size() < tamanho)
+                Gerador.wAlerta({"DP04", "ID", "Identificador"}, "ID de inutilização inválido");
+            EscreverFaixa(inicial, final);
+        });
+    });
+}
+
 void PedidoDeInutilizacao::EscreverFaixa(Numero inicial, Numero final)
 {
     constexpr int kSeculo = 2000;

@@ -36,6 +36,14 @@ protected:
         int valor;
     };
 
+    /// Whether the family's identifier holds the year.
+    enum class ComAno { Nao, Sim };
+
+    /// "ID", the state, the year's last two digits when the family has them, the CNPJ's digits, the model, the
+    /// series and both numbers: the Id of infInut.
+    QString Identificador(ComAno comAno, int inicial, int final) const;
+    /// Sets ID and writes the request under `raiz` ("inutNFe"), with an alert for an identifier that is short.
+    bool Escrever(QByteArrayView raiz, const Familia& familia, ComAno comAno, Numero inicial, Numero final);
     /// The fields of infInut, after its Id.
     void EscreverFaixa(Numero inicial, Numero final);
     void LerFaixa(const Trecho& infInut);

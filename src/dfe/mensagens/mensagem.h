@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dfe/codigos/documento.h"
+#include "dfe/familia.h"
 #include "dfe/xml/documento_xml.h"
 #include "dfe/xml/gerador.h"
 
@@ -11,16 +12,8 @@
 
 namespace velvora::dfe {
 
-/// The families' messages differ mostly in their namespace and in the letters that end a tag ("chNFe", "chCTe").
-struct Familia {
-    const char* Sigla;
-    const char* NameSpace;
-
-    std::string Tag(const char* radical) const { return std::string(radical) + Sigla; }
-};
-
 /// The registry consultation belongs to this family whoever asks.
-inline constexpr Familia kFamiliaNFe{"NFe", "http://www.portalfiscal.inf.br/nfe"};
+inline constexpr Familia kFamiliaNFe{"NFe", "http://www.portalfiscal.inf.br/nfe", "NF-e"};
 
 inline constexpr const char* kRotuloDaUF = "Código do UF (Unidade da Federação)";
 

@@ -15,52 +15,28 @@ inline constexpr int kModeloNFe = 55;
 inline constexpr int kModeloNFCe = 65;
 
 enum TdfeTipoNFe { tnEntrada, tnSaida };
-constexpr auto Codigos(TdfeTipoNFe)
-{
-    return EmOrdem<TdfeTipoNFe>({"0", "1"});
-}
+CodigosEmOrdem<"0", "1"> Codigos(TdfeTipoNFe);
 
 enum TdfeFinalidadeNFe { fnNormal, fnComplementar, fnAjuste, fnDevolucao };
-constexpr auto Codigos(TdfeFinalidadeNFe)
-{
-    return EmOrdem<TdfeFinalidadeNFe>({"1", "2", "3", "4"});
-}
+CodigosEmOrdem<"1", "2", "3", "4"> Codigos(TdfeFinalidadeNFe);
 
 enum TdfeIndicadorNFe { inTodas, inSemManifestacaoComCiencia, inSemManifestacaoSemCiencia };
-constexpr auto Codigos(TdfeIndicadorNFe)
-{
-    return EmOrdem<TdfeIndicadorNFe>({"0", "1", "2"});
-}
+CodigosEmOrdem<"0", "1", "2"> Codigos(TdfeIndicadorNFe);
 
 enum TdfeTipoOperacao { toVendaConcessionaria, toFaturamentoDireto, toVendaDireta, toOutros };
-constexpr auto Codigos(TdfeTipoOperacao)
-{
-    return EmOrdem<TdfeTipoOperacao>({"1", "2", "3", "0"});
-}
+CodigosEmOrdem<"1", "2", "3", "0"> Codigos(TdfeTipoOperacao);
 
 enum TdfeCondicaoVeiculo { cvAcabado, cvInacabado, cvSemiAcabado };
-constexpr auto Codigos(TdfeCondicaoVeiculo)
-{
-    return EmOrdem<TdfeCondicaoVeiculo>({"1", "2", "3"});
-}
+CodigosEmOrdem<"1", "2", "3"> Codigos(TdfeCondicaoVeiculo);
 
 enum TdfeTipoArma { taUsoPermitido, taUsoRestrito };
-constexpr auto Codigos(TdfeTipoArma)
-{
-    return EmOrdem<TdfeTipoArma>({"0", "1"});
-}
+CodigosEmOrdem<"0", "1"> Codigos(TdfeTipoArma);
 
 enum TtpIntegra { tiNaoInformado, tiPagIntegrado, tiPagNaoIntegrado };
-constexpr auto Codigos(TtpIntegra)
-{
-    return EmOrdem<TtpIntegra>({"", "1", "2"});
-}
+CodigosEmOrdem<"", "1", "2"> Codigos(TtpIntegra);
 
 enum TdfeModeloDF { moNFe, moNFCe };
-constexpr auto Codigos(TdfeModeloDF)
-{
-    return EmOrdem<TdfeModeloDF>({"55", "65"});
-}
+CodigosEmOrdem<"55", "65"> Codigos(TdfeModeloDF);
 
 constexpr const char* ModeloDFToPrefixo(TdfeModeloDF modelo)
 {

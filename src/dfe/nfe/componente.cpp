@@ -59,32 +59,16 @@ TSchemaNFe IdentificaSchema(const QByteArray& xml)
     return schNfe;
 }
 
-TVEVaNFe::TVEVaNFe(Entorno entorno) : TVEVaDFeCom(std::move(entorno))
+TVEVaNFe::TVEVaNFe(Entorno entorno) : TVEVaDFeCom(std::move(entorno)), ComStatus(static_cast<TVEVaDFe&>(*this))
 {
     Configuracoes.WebServices.ResourceName = "VEVaNFeServicos";
 }
 
-TVEVaNFe::~TVEVaNFe()
-{
-    SetDANFE(nullptr);
-}
+TVEVaNFe::~TVEVaNFe() = default;
 
 void TVEVaNFe::SetDANFE(TVEVaNFeDANFEClass* danfe)
 {
-    if (danfe_)
-        danfe_->componente_ = nullptr;
-    danfe_ = danfe;
-    if (!danfe)
-        return;
-    if (danfe->componente_)
-        danfe->componente_->danfe_ = nullptr;
-    danfe->componente_ = this;
-}
-
-void TVEVaNFe::SetStatus(TStatusVEVaNFe status)
-{
-    if (std::exchange(status_, status) != status && OnStatusChange)
-        OnStatusChange();
+    Ligar(danfe);
 }
 
 QString TVEVaNFe::GetNomeModeloDFe() const
@@ -106,7 +90,7 @@ void TVEVaNFe::EnviarEmail(const net::Email& email)
 
 ConsultaDeServico TVEVaNFe::ConsultaDe(TLayOut layout, const QString& uf) const
 {
-    return {GetNomeModeloDFe(), uf, Configuracoes.WebServices.Ambiente, LayOutToServico(layout),
+    return {SecaoPorEstado(GetNomeModeloDFe(), uf, Configuracoes.WebServices.Ambiente), LayOutToServico(layout),
             VersaoDFToDbl(Configuracoes.Geral.VersaoDF)};
 }
 
@@ -143,7 +127,7 @@ QString TVEVaNFe::NomeServicoToNomeSchema(const QString& NomeServico) const
 
 QString TVEVaNFe::EnderecoDaNFCe(const QString& chave, int cUF, TdfeTipoAmbiente ambiente)
 {
-    return LerServicoDeParams({ModeloDFToPrefixo(moNFCe), SiglaUF(cUF), ambiente, chave}).URL;
+    return LerServicoDeParams({SecaoPorEstado(ModeloDFToPrefixo(moNFCe), SiglaUF(cUF), ambiente), chave}).URL;
 }
 
 QString TVEVaNFe::GetURLConsultaNFCe(int cUF, TdfeTipoAmbiente ambiente)

@@ -65,33 +65,16 @@ QString OpcoesDoDANFE::ManterValoresUnitarios(double vUnCom, double vUnTrib) con
     return DuasLinhas(FormatValorUnitario(vUnCom), vUnTrib > 0 ? FormatValorUnitario(vUnTrib) : QString());
 }
 
-TVEVaNFeDANFEClass::~TVEVaNFeDANFEClass()
-{
-    SetVEVaNFe(nullptr);
-}
+TVEVaNFeDANFEClass::~TVEVaNFeDANFEClass() = default;
 
 void TVEVaNFeDANFEClass::SetVEVaNFe(TVEVaNFe* componente)
 {
-    if (componente)
-        componente->SetDANFE(this);
-    else if (componente_)
-        componente_->SetDANFE(nullptr);
-}
-
-PastaDoPDF& PastaDoPDF::operator=(const QString& texto)
-{
-    const QString pasta = texto.trimmed();
-    if (!pasta.isEmpty())
-        pasta_ = TerminaEmSeparador(pasta) ? pasta : pasta + '/';
-    return *this;
+    Ligar(componente);
 }
 
 QString TVEVaNFeDANFEClass::ArquivoPDF(const QString& id, const QString& sufixo) const
 {
-    QString pasta = PathPDF.Caminho();
-    if (componente_)
-        pasta = pasta.isEmpty() ? componente_->PathSalvar() : JuntarCaminho(componente_->Externo.pasta, pasta);
-    return JuntarCaminho(pasta, SomenteNumeros(id) + sufixo);
+    return OpcoesDoImpresso::ArquivoPDF(VEVaNFe(), id, sufixo);
 }
 
 QString TVEVaNFeDANFEClass::ArquivoPDFDaNota(const QString& id) const
@@ -102,11 +85,6 @@ QString TVEVaNFeDANFEClass::ArquivoPDFDaNota(const QString& id) const
 QString TVEVaNFeDANFEClass::ArquivoPDFDoEvento(const QString& id) const
 {
     return ArquivoPDF(id, "-procEventoNFe.pdf");
-}
-
-void TVEVaNFeDANFEClass::NaoImplementado(const QString& operacao) const
-{
-    throw EVEVaNFeException(operacao + " não implementado em: " + nome_);
 }
 
 void TVEVaNFeDANFEClass::ImprimirDANFE(const TNFe*)

@@ -1,9 +1,9 @@
-// The base of the print layouts: their common options, the forms of an item's numbers, and the link to the NF-e
+// The base of the NF-e print layouts: their options, the forms of an item's numbers, and the link to the NF-e
 // component. It draws nothing itself, so the note list can print without depending on a display.
 #pragma once
 
 #include "base/currency.h"
-#include "dfe/codigos/impressao.h"
+#include "dfe/impresso.h"
 #include "dfe/nfe/codigos.h"
 
 namespace velvora::nfe {
@@ -20,34 +20,14 @@ struct TCasasDecimais {
     QString _Mask_vUnCom = ",0.00";
 };
 
-/// The folder of the PDF files. A blank text leaves it as it was, and a folder always reads with a trailing separator,
-/// so that a name can be put after it.
-class PastaDoPDF {
-public:
-    PastaDoPDF& operator=(const QString& texto);
-    const QString& Caminho() const { return pasta_; } ///< Empty for the component's PathSalvar().
-
-private:
-    QString pasta_;
-};
-
-struct OpcoesDoDANFE {
-    QString Logo, Sistema, Usuario, Impressora;
-    PastaDoPDF PathPDF;
-    bool MostrarPreview = true, MostrarStatus = true;
+struct OpcoesDoDANFE : OpcoesDoImpresso {
     TdfeTipoImpressao TipoDANFE = tiSemGeracao; ///< Also the print type of each new note.
-    int NumCopias = 1;
-    QString Fax, Site, Email;
     bool ImprimeNomeFantasia = false;
-    bool ImprimirDescPorc = false;
     bool ImprimirTotalLiquido = true;
     QString ProtocoloNFe;
-    double MargemInferior = 0.8, MargemSuperior = 0.8, MargemEsquerda = 0.6, MargemDireita = 0.51; ///< cm
     TCasasDecimais CasasDecimais;
-    bool ExibirResumoCanhoto = false;
     QString ExibirResumoCanhoto_Texto;
     bool FormularioContinuo = false;
-    bool ExpandirLogoMarca = false;
     int TamanhoFonte_DemaisCampos = 10;
     int ProdutosPorPagina = 0;
     bool ImprimirDetalhamentoEspecifico = true;
@@ -61,7 +41,6 @@ struct OpcoesDoDANFE {
     bool TributosSeparadamente = false;
     Currency vTribFed, vTribEst, vTribMun;
     QString FonteTributos, ChaveTributos;
-    TPosRecibo PosCanhoto = prCabecalho;
     bool ImprimeEmUmaLinha = true;
     bool ImprimeDescAcrescItem = true;
     bool UsaCodigoEanImpressao = false;
@@ -78,12 +57,12 @@ struct OpcoesDoDANFE {
     QString ManterValoresUnitarios(double vUnCom, double vUnTrib) const;
 };
 
-class TVEVaNFeDANFEClass : public OpcoesDoDANFE {
+class TVEVaNFeDANFEClass : public OpcoesDoDANFE, public Ligacao<TVEVaNFeDANFEClass, TVEVaNFe> {
 public:
     virtual ~TVEVaNFeDANFEClass();
     Q_DISABLE_COPY_MOVE(TVEVaNFeDANFEClass)
 
-    TVEVaNFe* VEVaNFe() const { return componente_; }
+    TVEVaNFe* VEVaNFe() const { return Ligado(); }
     /// The other end of TVEVaNFe::SetDANFE.
     void SetVEVaNFe(TVEVaNFe* componente);
 
@@ -109,12 +88,9 @@ protected:
     QString ArquivoPDF(const QString& id, const QString& sufixo) const;
 
 private:
-    friend class TVEVaNFe;
-
-    [[noreturn]] void NaoImplementado(const QString& operacao) const;
+    [[noreturn]] void NaoImplementado(const QString& operacao) const { ImpressaoNaoImplementada(operacao, nome_); }
 
     const char* nome_;
-    TVEVaNFe* componente_ = nullptr;
 };
 
 /// The component's layout. Throws EVEVaNFeException when it has none.

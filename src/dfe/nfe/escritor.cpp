@@ -56,7 +56,7 @@ void TNFeW::GerarChaveDeAcesso()
         .Codigo = ide.cNF,
     };
 
-    const QString chave = chaveAtual ? GerarChave(dados, sorteio_) : GerarChaveCTe(dados, sorteio_);
+    const QString chave = chaveAtual ? GerarChave(dados, sorteio_) : GerarChaveSemFormaDeEmissao(dados, sorteio_);
     if (chave.isEmpty()) {
         Gerador.wAlerta({"A01", "infNFe", "Chave do DFe"}, "Erro ao gerar a chave da NFe!");
         nota_.infNFe.ID.clear();

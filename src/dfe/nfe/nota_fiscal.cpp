@@ -51,7 +51,10 @@ QString PastaDe(const QString& caminho)
 
 } // namespace
 
-NotaFiscal::NotaFiscal(TVEVaNFe& componente) : NFe(NotaNova(componente)), componente_(&componente) {}
+NotaFiscal::NotaFiscal(TVEVaNFe& componente)
+    : DocumentoDFe(componente, kFamiliaNFe), NFe(NotaNova(componente)), componente_(&componente)
+{
+}
 
 bool NotaFiscal::Confirmada() const
 {
@@ -66,19 +69,6 @@ bool NotaFiscal::Processada() const
 bool NotaFiscal::Cancelada() const
 {
     return CstatCancelada(NFe.procNFe.cStat);
-}
-
-void NotaFiscal::SetXMLOriginal(const QByteArray& xml)
-{
-    xml_ = xml.isEmpty() ? xml : ComDeclaracaoUtf8(xml);
-    assinada_ = XmlEstaAssinado(xml_);
-}
-
-const QByteArray& NotaFiscal::XMLAssinado()
-{
-    if (!assinada_)
-        Assinar();
-    return xml_;
 }
 
 void NotaFiscal::LerXML(const QByteArray& xml)
@@ -119,11 +109,6 @@ QString NotaFiscal::GerarTXT()
     return Gerar(Forma::XmlETxt).ArquivoFormatoTXT;
 }
 
-const QByteArray& NotaFiscal::XMLOuGerado()
-{
-    return xml_.isEmpty() ? GerarXML() : xml_;
-}
-
 void NotaFiscal::Assinar()
 {
     componente_->SSL.ValidarCNPJCertificado(NFe.Emit.CNPJCPF);
@@ -132,16 +117,18 @@ void NotaFiscal::Assinar()
     NFe.signature = {};
     NFe.infNFeSupl = {};
     GerarXML();
-    assinada_ = false;
-    xml_ = componente_->SSL.Assinar(xml_, {"NFe", "infNFe"});
+    AssinarTexto();
 
     const DocumentoXml cauda(xml_.sliced(FimDeInfNFe(xml_)));
     NFe.signature = TSignature::Ler(cauda.Tudo());
 
     const TConfiguracoesNFe& conf = componente_->Configuracoes;
-    if (NFe.Ide.modelo == kModeloNFCe && conf.Geral.IncluirQRCodeXMLNFCe)
+    if (NFe.Ide.modelo == kModeloNFCe && conf.Geral.IncluirQRCodeXMLNFCe) {
+        // Without its QR code an NFC-e is not ready to be sent.
+        assinada_ = false;
         IncluirQRCode();
-    assinada_ = true;
+        assinada_ = true;
+    }
 
     if (conf.Arquivos.Salvar && !conf.Arquivos.SalvarApenasNFeProcessadas)
         componente_->Gravar(ArquivoDeGravacao(), xml_);
@@ -159,13 +146,12 @@ void NotaFiscal::IncluirQRCode()
 
 void NotaFiscal::Validar()
 {
-    const QByteArray elemento = ElementoNFe(XMLAssinado());
     const TdfeModeloDF modelo = NFe.Ide.modelo == kModeloNFCe ? moNFCe : moNFe;
     const bool autorizacao = EhAutorizacao(DblToVersaoDF(NFe.infNFe.Versao), modelo, NFe.Ide.cUF);
     const QString schema =
         componente_->GerarNomeArqSchema(autorizacao ? LayNfeAutorizacao : LayNfeRecepcao, NFe.infNFe.Versao);
 
-    const Veredito veredito = componente_->SSL.Validar(elemento, schema);
+    const Veredito veredito = ConferirSchema(schema);
     if (veredito)
         return;
     ErroValidacao = QString("Falha na validação dos dados da nota: %1\r\n").arg(NFe.Ide.nNF) + Alertas;
@@ -175,8 +161,7 @@ void NotaFiscal::Validar()
 
 bool NotaFiscal::VerificarAssinatura()
 {
-    const Veredito veredito =
-        assinada_ ? componente_->SSL.VerificarAssinatura(xml_, "infNFe") : Veredito{"A nota não está assinada."};
+    const Veredito veredito = ConferirAssinatura("A nota não está assinada.");
     if (!veredito)
         ErroValidacao = QString("Falha na validação da assinatura da nota: %1\r\n").arg(NFe.Ide.nNF) + veredito.MsgErro;
     return bool(veredito);
@@ -192,47 +177,10 @@ bool NotaFiscal::ValidarRegrasdeNegocios()
     return rejeicoes.isEmpty();
 }
 
-QString NotaFiscal::CalcularNomeArquivo() const
-{
-    if (NumID().isEmpty())
-        throw EVEVaNFeException("ID Inválido. Impossível Salvar XML");
-    return NumID() + "-nfe.xml";
-}
-
 QString NotaFiscal::CalcularPathArquivo() const
 {
     const QDate data = componente_->Configuracoes.Arquivos.EmissaoPathNFe ? NFe.Ide.dEmi.date() : QDate();
     return componente_->GetPathNFe(data, NFe.Emit.CNPJCPF, NFe.Ide.modelo);
-}
-
-QString NotaFiscal::CalcularNomeArquivoCompleto(const QString& NomeArquivo, const QString& PathArquivo) const
-{
-    QString nome = NomeArquivo.isEmpty() ? CalcularNomeArquivo() : NomeArquivo;
-    if (QFileInfo(nome).fileName() != nome)
-        return nome;
-    return JuntarCaminho(PathArquivo.isEmpty() ? CalcularPathArquivo() : PathArquivo, nome);
-}
-
-QString NotaFiscal::ForaDoArquivoCompartilhado(const QString& caminho) const
-{
-    const QFileInfo compartilhado(arquivoCompartilhado_);
-    if (!compartilhado.exists() || QFileInfo(caminho) != compartilhado)
-        return caminho;
-    // A file of several notes may well be named after its first.
-    const QString nome = CalcularNomeArquivo();
-    return JuntarCaminho(compartilhado.path(), nome == compartilhado.fileName() ? NumID() + "-1-nfe.xml" : nome);
-}
-
-QString NotaFiscal::ArquivoDeGravacao() const
-{
-    return ForaDoArquivoCompartilhado(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq);
-}
-
-bool NotaFiscal::GravarXML(const QString& NomeArquivo, const QString& PathArquivo)
-{
-    const QByteArray& xml = XMLOuGerado();
-    NomeArq = ForaDoArquivoCompartilhado(CalcularNomeArquivoCompleto(NomeArquivo, PathArquivo));
-    return componente_->Gravar(NomeArq, xml);
 }
 
 bool NotaFiscal::GravarTXT(const QString& NomeArquivo, const QString& PathArquivo)
@@ -251,23 +199,12 @@ QString NotaFiscal::GerarTXTOuFalhar()
     return txt;
 }
 
-bool NotaFiscal::GravarStream(QIODevice& destino)
+void NotaFiscal::AnexarImpresso(net::Email& email)
 {
-    const QByteArray& xml = XMLOuGerado();
-    return destino.write(xml) == xml.size();
-}
-
-void NotaFiscal::EnviarEmail(net::Email email, bool EnviaPDF)
-{
-    if (!componente_->MAIL)
-        throw EVEVaNFeException("Componente VEVaMail não associado");
-    const QByteArray& xml = XMLOuGerado();
-    email.Anexos.push_back({CalcularNomeArquivo(), xml});
-    if (TVEVaNFeDANFEClass* danfe = componente_->DANFE(); danfe && EnviaPDF) {
+    if (TVEVaNFeDANFEClass* danfe = componente_->DANFE()) {
         danfe->ImprimirDANFEPDF(&NFe);
         email.ArquivosAnexos << danfe->ArquivoPDFDaNota(NumID());
     }
-    componente_->EnviarEmail(email);
 }
 
 void NotaFiscal::Imprimir() const

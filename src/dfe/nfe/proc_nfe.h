@@ -4,20 +4,11 @@
 
 #include "dfe/fuso_horario.h"
 #include "dfe/nfe/codigos.h"
-
-#include <QStringList>
-
-namespace velvora::dfe {
-class TGerador;
-class Trecho;
-} // namespace velvora::dfe
+#include "dfe/processado.h"
 
 namespace velvora::nfe {
 
-enum TdfePadraoNomeProcNFe {
-    tpnPublico, ///< named after the protocol number and the version
-    tpnPrivado, ///< named after the access key
-};
+using TdfePadraoNomeProcNFe = TdfePadraoNomeProc;
 
 struct TProcNFe {
     TdfeTipoAmbiente tpAmb{};
@@ -46,12 +37,8 @@ struct TProcNFe {
     QString ObterNomeArquivo(TdfePadraoNomeProcNFe padrao = tpnPrivado) const;
 
 private:
-    void CarregarNota(TGerador& alertas);
-    QByteArray MontarProtocolo(TGerador& alertas);
-    QByteArray ProtocoloDoRecibo(TGerador& alertas);
-    QByteArray ProtocoloDaConsulta(TGerador& alertas) const;
+    CamposDoProtocolo Campos() const;
     QByteArray ProtocoloDosCampos() const;
-    QByteArray Protocolo(const QString& id, const QByteArray& elementos) const;
 };
 
 } // namespace velvora::nfe

@@ -1,15 +1,19 @@
-// Finds the notes in a text by their tags alone, so that each comes out byte for byte with its signature good.
+// The notes in a text, found by their tags alone.
 #pragma once
 
-#include <QByteArrayList>
+#include "dfe/mensagens/mensagem.h"
+#include "dfe/texto_de_documentos.h"
 
 namespace velvora::nfe {
 
-/// One text for each NFe element, with its wrapper and protocol when a wrapper encloses it. Gives none for a text
-/// in which no note ends, and throws for one that was cut after a note.
-QByteArrayList SepararNotas(const QByteArray& texto);
+inline QByteArrayList SepararNotas(const QByteArray& texto)
+{
+    return dfe::SepararDocumentos(texto, dfe::kFamiliaNFe);
+}
 
-/// The first NFe element, always with its namespace; empty when there is none.
-QByteArray ElementoNFe(const QByteArray& texto);
+inline QByteArray ElementoNFe(const QByteArray& texto)
+{
+    return dfe::ElementoDoDocumento(texto, dfe::kFamiliaNFe);
+}
 
 } // namespace velvora::nfe

@@ -17,6 +17,15 @@ void Leiaute::Alerta(const Rotulo& rotulo, const QString& mensagem) const
         gerador_->wAlerta(rotulo, mensagem);
 }
 
+Conteudo Leiaute::Ler(const Tags& tags) const
+{
+    for (const QByteArrayView tag : tags.Todas()) {
+        if (const Conteudo lido = grupo_->Campo(Vista(tag)); !lido.Vazio())
+            return lido;
+    }
+    return {};
+}
+
 std::string Leiaute::Abrir(QByteArrayView tag, QByteArrayView id) const
 {
     std::string idExterno = gerador_->IDNivel;

@@ -14,7 +14,10 @@
 //
 // Descrever(Leiaute(gerador), emit) writes and checks; Descrever(Leiaute(leitor), emit) fills from the reader's
 // current group. A plain `if` holds in both directions, and Se() only when writing. An absent field reads as the
-// empty value of its type; an absent group is left as it was.
+// empty value of its type; an absent group is left as it was. A field that readers also take under other tags names
+// them all, so that the one description still serves both ways:
+//
+//     xml.Campo(tcDe4, "L102a", Ou("pMixGN", "qMixGN"), 0, 6, Opcional, comb.pMixGN, "Percentual de gás natural");
 #pragma once
 
 #include "dfe/xml/gerador.h"
@@ -22,7 +25,37 @@
 
 #include <QScopedValueRollback>
 
+#include <array>
+#include <span>
+
 namespace velvora::dfe {
+
+/// A field's tag, and the others under which it is also read. It is written under the first, and read under the
+/// first that is filled.
+class Tags {
+public:
+    Tags(const char* tag) : Tags(QByteArrayView(tag)) {}
+    /// Which must outlive the call.
+    Tags(const QByteArray& tag) : Tags(QByteArrayView(tag)) {}
+    Tags(QByteArrayView tag) : nomes_{tag}, quantas_(1) {}
+
+    QByteArrayView Escrita() const { return nomes_[0]; }
+    std::span<const QByteArrayView> Todas() const { return std::span(nomes_).first(quantas_); }
+
+private:
+    friend Tags Ou(QByteArrayView, QByteArrayView, QByteArrayView);
+
+    std::array<QByteArrayView, 3> nomes_;
+    size_t quantas_;
+};
+
+inline Tags Ou(QByteArrayView tag, QByteArrayView outra, QByteArrayView terceira = {})
+{
+    Tags tags(tag);
+    tags.nomes_ = {tag, outra, terceira};
+    tags.quantas_ = terceira.isEmpty() ? 2 : 3;
+    return tags;
+}
 
 /// A member that is read as it stands but written as something else: a value, or a function of the member.
 template <class T, class Forma>
@@ -83,22 +116,24 @@ public:
 
     /// The member may be a text, a number, a date or time, or an enumeration with codes.
     template <class T>
-    Conferencia<T> Campo(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag, int minimo, int maximo,
+    Conferencia<T> Campo(TdfeTipoCampo tipo, QByteArrayView id, const Tags& tags, int minimo, int maximo,
                          Ocorrencia ocorrencia, T& membro, QByteArrayView descricao = {}) const
     {
+        const QByteArrayView tag = tags.Escrita();
         if (gerador_)
             gerador_->wCampo(tipo, id, tag, minimo, maximo, ocorrencia, membro, descricao);
         else if (grupo_)
-            Converter(grupo_->Campo(Vista(tag)), tipo, membro);
+            Converter(Ler(tags), tipo, membro);
         return {gerador_, {id, tag, descricao}, membro};
     }
 
     template <class T, class Forma>
-    Conferencia<T> Campo(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag, int minimo, int maximo,
+    Conferencia<T> Campo(TdfeTipoCampo tipo, QByteArrayView id, const Tags& tags, int minimo, int maximo,
                          Ocorrencia ocorrencia, EscritoComo<T, Forma> campo, QByteArrayView descricao = {}) const
     {
         if (!gerador_)
-            return Campo(tipo, id, tag, minimo, maximo, ocorrencia, campo.membro, descricao);
+            return Campo(tipo, id, tags, minimo, maximo, ocorrencia, campo.membro, descricao);
+        const QByteArrayView tag = tags.Escrita();
         if constexpr (std::invocable<Forma, T&>)
             gerador_->wCampo(tipo, id, tag, minimo, maximo, ocorrencia, campo.forma(campo.membro), descricao);
         else
@@ -163,6 +198,8 @@ private:
 
     static std::string_view Vista(QByteArrayView nome) { return {nome.data(), static_cast<size_t>(nome.size())}; }
 
+    /// The first of the tags that is filled.
+    Conteudo Ler(const Tags& tags) const;
     std::string Abrir(QByteArrayView tag, QByteArrayView id) const;
     void Fechar(QByteArrayView tag, std::string idExterno) const;
 

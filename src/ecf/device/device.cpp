@@ -168,12 +168,17 @@ milliseconds TVEVaDevice::Limite(int milissegundos) const
     return milissegundos != 0 ? milliseconds(milissegundos) : std::chrono::seconds(timeOut_);
 }
 
+milliseconds TVEVaDevice::LimiteParaEscrever() const
+{
+    return LimiteDeEscrita > milliseconds(0) ? LimiteDeEscrita : Limite();
+}
+
 void TVEVaDevice::EnviaString(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return;
     if (IsRawPort() || IsDLLPort())
-        Aberto().Escrever(bytes, Limite());
+        Aberto().Escrever(bytes, LimiteParaEscrever());
     else
         EnviarEmBlocos(bytes);
     Informar(EventoDaPorta::Escrita, bytes.size());
@@ -189,7 +194,7 @@ void TVEVaDevice::EnviarEmBlocos(const QByteArray& bytes)
 
     int falhas = 0;
     for (qsizetype enviados = 0; enviados < bytes.size();) {
-        const qsizetype aceitos = Aberto().Escrever(bytes.mid(enviados, bloco), Limite());
+        const qsizetype aceitos = Aberto().Escrever(bytes.mid(enviados, bloco), LimiteParaEscrever());
         enviados += aceitos;
         falhas = aceitos > 0 ? 0 : falhas + 1;
         if (falhas == maximoDeFalhas)

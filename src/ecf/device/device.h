@@ -79,6 +79,8 @@ public:
     void Eject();
 
     bool ProcessMessages = true;
+    /// How long a write may wait for the line, when it may not take the whole TimeOut.
+    std::chrono::milliseconds LimiteDeEscrita{0};
     /// The two ends of a "USB" or "DLL" port.
     std::function<void(const QByteArray& cmd)> HookEnviaString;
     std::function<QByteArray(int numBytes, int milissegundos)> HookLeString;
@@ -97,6 +99,7 @@ private:
 
     bool Bidirecional() const { return IsSerialPort() || IsTCPPort(); }
     std::chrono::milliseconds Limite(int milissegundos = 0) const;
+    std::chrono::milliseconds LimiteParaEscrever() const;
     std::unique_ptr<Canal> AbrirCanal();
     Canal& Aberto();
     void EnviarEmBlocos(const QByteArray& bytes);

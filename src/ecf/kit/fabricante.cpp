@@ -51,6 +51,30 @@ void CederPorta(TVEVaECFClass& driver, Relogio& relogio, const std::function<voi
     });
 }
 
+void ComPortaDaBiblioteca(TVEVaECFClass& driver, Relogio& relogio, const PortaDaBiblioteca& porta,
+                          const std::function<void()>& chamada)
+{
+    if (porta.jaAberta)
+        return chamada();
+    CederPorta(driver, relogio, [&] {
+        porta.abrir();
+        ComDesfecho(chamada, porta.fechar);
+    });
+}
+
+void GerarPelaBiblioteca(const ArquivoDaBiblioteca& arquivo, const QString& destino,
+                         const std::function<void()>& chamada)
+{
+    if (arquivo.trabalho.isEmpty())
+        ApagarArquivo(arquivo.gerado);
+    else
+        ApagarArquivosDeTrabalho(arquivo.trabalho);
+    chamada();
+    ExigirArquivoGerado(arquivo.funcao, arquivo.gerado, arquivo.aspas);
+    if (QFileInfo(arquivo.gerado).absoluteFilePath() != QFileInfo(destino).absoluteFilePath())
+        CopiarArquivoGerado(arquivo.gerado, destino);
+}
+
 void ErroAoExecutar(const QString& funcao, int codigo)
 {
     throw EVEVaECFErro("Erro ao executar " + funcao + ".\r\nCod.: " + QString::number(codigo));

@@ -80,6 +80,14 @@ quint32 SomaDosBytes(QByteArrayView bytes)
     return soma;
 }
 
+quint8 XorDosBytes(QByteArrayView bytes)
+{
+    quint8 resultado = 0;
+    for (const char byte : bytes)
+        resultado ^= quint8(byte);
+    return resultado;
+}
+
 QByteArrayList QuebrarBytes(const QByteArray& texto, int colunas)
 {
     QByteArrayList linhas;

@@ -36,6 +36,8 @@ private:
 
 /// The usual check value.
 quint32 SomaDosBytes(QByteArrayView bytes);
+/// The other one.
+quint8 XorDosBytes(QByteArrayView bytes);
 
 /// QuebrarLinhas for a text that is already encoded.
 QByteArrayList QuebrarBytes(const QByteArray& texto, int colunas);

@@ -4,10 +4,11 @@
 
 namespace velvora::ecf {
 
-void ExigirACK(const QString& modelo, quint8 byte)
+void ExigirACK(const QString& modelo, quint8 byte, quint8 positivo)
 {
+    if (byte == positivo)
+        return;
     switch (byte) {
-    case ascii::ACK: return;
     case 0: throw EVEVaECFSemResposta("Impressora " + modelo + " não responde (ACK = 0)");
     case ascii::NAK: throw EVEVaECFSemResposta("Impressora " + modelo + " não reconheceu o Comando\r\n (NACK)");
     default:

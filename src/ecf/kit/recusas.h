@@ -1,6 +1,7 @@
 // How a printer says no, in the words that all the protocol drivers use.
 #pragma once
 
+#include "ecf/device/ascii.h"
 #include "ecf/erros.h"
 
 namespace velvora::ecf {
@@ -10,8 +11,9 @@ constexpr const char* conselhoSemACK = "\r\n\r\nSe o problema persistir, verifiq
                                        "experimente desligar a impressora durante 5 seg,\r\n"
                                        "liga-la novamente, e repetir a operação...";
 
-/// Raises EVEVaECFSemResposta unless the byte is ACK. Silence is 0, as LerByteOuZero gives it.
-void ExigirACK(const QString& modelo, quint8 byte);
+/// Raises EVEVaECFSemResposta unless the byte is the protocol's positive acknowledgement, which is mostly ACK.
+/// Silence is 0, as LerByteOuZero gives it.
+void ExigirACK(const QString& modelo, quint8 byte, quint8 positivo = ascii::ACK);
 /// Whether the failure began with that silence, which is also how a wrong baud rate shows.
 bool FaltouACK(const Erro& erro);
 

@@ -1,6 +1,7 @@
 #include "ecf/kit/resposta.h"
 
 #include "base/datas.h"
+#include "base/erro.h"
 #include "base/numeros.h"
 
 namespace velvora::ecf {
@@ -52,6 +53,14 @@ QDate Resposta::Data(QStringView mascara) const
 QDateTime Resposta::DataHora(QStringView mascara) const
 {
     return LerDataHora(Texto(), mascara);
+}
+
+QDateTime Resposta::ExigirDataHora(QStringView mascara) const
+{
+    const QDateTime momento = DataHora(mascara);
+    if (!momento.isValid())
+        throw ErroDeConversao("A impressora informou uma data inválida: \"" + Texto() + '"');
+    return momento;
 }
 
 } // namespace velvora::ecf

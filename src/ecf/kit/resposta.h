@@ -36,6 +36,8 @@ public:
     /// Invalid when the text does not fit the mask.
     QDate Data(QStringView mascara) const;
     QDateTime DataHora(QStringView mascara) const;
+    /// Raises ErroDeConversao when the text does not fit the mask.
+    QDateTime ExigirDataHora(QStringView mascara) const;
 
 private:
     QByteArray bytes_;

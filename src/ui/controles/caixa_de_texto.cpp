@@ -80,7 +80,9 @@ Value CaixaDeTexto::Le() const
     try {
         return Definicao().Parse(soDigitos ? SomenteNumeros(caixa_.text()) : caixa_.text());
     } catch (const Erro& erro) {
-        throw Recusa(erro.Mensagem());
+        // A window may hold several number and date boxes: say which one refused.
+        const QString campo = widget_->accessibleName().isEmpty() ? widget_->objectName() : widget_->accessibleName();
+        throw Recusa(campo.isEmpty() ? erro.Mensagem() : QString("%1: %2").arg(campo, erro.Mensagem()));
     }
 }
 
@@ -176,8 +178,22 @@ QString CaixaDeTexto::Filtra(const QString& digitado, bool noFim) const
 
 void CaixaDeTexto::AoEditar(const QString& digitado)
 {
-    const qsizetype atrasDoCursor = digitado.size() - caixa_.cursorPosition();
-    ultimoTexto_ = Filtra(digitado, atrasDoCursor == 0);
+    QString texto = digitado;
+    int cursor = caixa_.cursorPosition();
+    // Within a full mask a digit takes the place of the next one, past any separator, as on a printed form.
+    const std::optional<Mascara> padrao = MascaraDe(Definicao());
+    if (padrao && cursor > 0 && cursor < texto.size() && texto.size() > padrao->padrao.size() &&
+        EhDigito(texto[cursor - 1])) {
+        qsizetype seguinte = cursor;
+        while (seguinte < texto.size() && !EhDigito(texto[seguinte]))
+            ++seguinte;
+        if (seguinte < texto.size())
+            texto.remove(seguinte, 1);
+        while (cursor < texto.size() && !EhDigito(texto[cursor]))
+            ++cursor;
+    }
+    const qsizetype atrasDoCursor = texto.size() - cursor;
+    ultimoTexto_ = Filtra(texto, atrasDoCursor == 0);
     if (ultimoTexto_ != digitado) {
         caixa_.setText(ultimoTexto_);
         caixa_.setCursorPosition(int(std::max<qsizetype>(ultimoTexto_.size() - atrasDoCursor, 0)));

@@ -213,7 +213,9 @@ Value GrupoDeRadio::Le() const
 
 void GrupoDeRadio::Exibe(const Value& valor)
 {
-    const int posicao = Posicao(opcoes_, valor);
+    // Rules read an empty number as 0, and the group shows what they do.
+    const bool numeroVazio = valor.IsNull() && Coluna() && Coluna()->IsNumber();
+    const int posicao = Posicao(opcoes_, numeroVazio ? Value(0) : valor);
     // An exclusive group would not let its last button be cleared.
     botoes_->setExclusive(false);
     for (QAbstractButton* botao : botoes_->buttons())

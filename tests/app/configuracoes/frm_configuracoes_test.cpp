@@ -54,7 +54,11 @@ TEST_F(Configuracoes, TheConfigurationIsConfirmedApartFromTheCompany)
     Abre([] { return 42; });
     operador.Aba("Config. Geral");
     EXPECT_FALSE(operador.Habilitado("Confirmar"));
-    operador.Marca("Permite Estoque Negativo");
+    // Left empty, the setting allows negative stock, and its box says so; so does a group of an empty number.
+    EXPECT_TRUE(Config("ESTOQUE_NEGATICO").IsNull());
+    EXPECT_EQ(operador.Le("Permite Estoque Negativo"), "S");
+    EXPECT_EQ(operador.Le("Modelo Pedido"), "0 - DAV");
+    operador.Marca("Permite Estoque Negativo", false);
     operador.Clica("Consultar");
     operador.Preenche("Frase", "segredo");
     for (const char* coluna : {"NFSE_SENHA", "NFSE_FRASE"})
@@ -64,7 +68,7 @@ TEST_F(Configuracoes, TheConfigurationIsConfirmedApartFromTheCompany)
     EXPECT_TRUE(Config("CLIENTE_PADRAO").IsNull());
     operador.Clica("Confirmar");
     EXPECT_EQ(Config("CLIENTE_PADRAO").Int(), 42);
-    EXPECT_EQ(Config("ESTOQUE_NEGATICO").Text(), "S");
+    EXPECT_EQ(Config("ESTOQUE_NEGATICO").Text(), "N");
     EXPECT_EQ(Config("NFSE_FRASE").Text(), "segredo");
 
     operador.Escolhe("Tipo de Empresa", "2 - Bar e Restaurante");

@@ -5,6 +5,7 @@
 #include "dfe/ibpt/ibptax.h"
 #include "dfe/mensagens/cadastro.h"
 #include "dfe/mensagens/status.h"
+#include "dfe/municipios/siafi.h"
 #include "dfe/nfe/componente.h"
 #include "dfe/nfe/escritor.h"
 #include "dfe/nfe/mensagens/autorizacao.h"
@@ -14,6 +15,7 @@
 #include "dfe/nfe/mensagens/distribuicao.h"
 #include "dfe/nfe/mensagens/download.h"
 #include "dfe/nfe/mensagens/inutilizacao.h"
+#include "dfe/nfse/respostas.h"
 #include "dfe/sat/cfe.h"
 #include "dfe/sat/cfe_canc.h"
 #include "dfe/sat/resposta.h"
@@ -228,6 +230,28 @@ QByteArrayList Csvs()
         "codigo;ex;tipo;descricao\n22021000;;0;\"Água \"\"x\"\"\";13.45;21,3;18;0;01/01/2024;31/12/2024;A1;24.1;IBPT\n"};
 }
 
+void LimparRespostaNFSe(const QByteArray& entrada)
+{
+    const auto provedor = nfse::TnfseProvedor(Escolha(entrada, int(nfse::Provedores().size())));
+    nfse::RetirarNameSpacesNFSe(nfse::RetirarPrefixosNFSe(entrada, provedor));
+}
+
+QByteArrayList RespostasNFSe()
+{
+    return {"<<soap:Envelope><soap:Body><ns2:R xmlns=\"\"><![CDATA[<a:B>R$ 1</a:B>]]></ns2:R></soap:Body>",
+            "<tcLoteRps></tsX></"};
+}
+
+void LerSiafi(const QByteArray& entrada)
+{
+    municipios::CodSiafiToCodIBGE(QString::fromUtf8(entrada));
+}
+
+QByteArrayList Siafis()
+{
+    return {"0001", "  +$25E5", "-0x7fffffffffffffff", "9223372036854775807"};
+}
+
 constexpr Alvo alvos[] = {
     {"nota", LerNota, Notas},
     {"resposta", LerResposta, Respostas},
@@ -238,6 +262,8 @@ constexpr Alvo alvos[] = {
     {"csv", LerCsv, Csvs},
     {"sat", LerDoSAT, DoSAT},
     {"ecf", LerDaImpressora, DaImpressora},
+    {"nfse", LimparRespostaNFSe, RespostasNFSe},
+    {"siafi", LerSiafi, Siafis},
 };
 
 } // namespace

@@ -73,9 +73,14 @@ BoletoLido::BoletoLido(const QString& codigoBarras)
                  ComDigitoDeCampo(campoLivre.right(10)), codigoBarras.mid(4, 1), codigoBarras.mid(5, 14));
 }
 
-TesteDeCobranca::TesteDeCobranca()
+void BancoDoBrasil(boleto::TVEVaBanco& banco)
 {
-    cobranca.Banco.SetTipoCobranca(boleto::cobBancoDoBrasil);
+    banco.SetTipoCobranca(boleto::cobBancoDoBrasil);
+}
+
+TesteDeCobranca::TesteDeCobranca(EscolhaDoBanco escolher)
+{
+    escolher(cobranca.Banco);
     cobranca.DirArqRemessa = pasta.Caminho("remessas");
 
     boleto::TVEVaCedente& cedente = cobranca.Cedente;

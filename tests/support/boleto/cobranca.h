@@ -30,10 +30,15 @@ struct BoletoLido {
     QString linhaDigitavel;
 };
 
-/// Banco do Brasil with a seven-digit agreement, on 15 March 2024.
+/// Sets a bank's layout on the component.
+using EscolhaDoBanco = void (*)(boleto::TVEVaBanco& banco);
+void BancoDoBrasil(boleto::TVEVaBanco& banco);
+
+/// A company's account with a seven-digit agreement, on 15 March 2024; at Banco do Brasil unless the
+/// fixture of a bank's tests chooses its own.
 class TesteDeCobranca : public testing::Test {
 protected:
-    TesteDeCobranca();
+    explicit TesteDeCobranca(EscolhaDoBanco escolher = BancoDoBrasil);
 
     /// R$ 1.234,56 due on 10 April 2024, with a payer.
     boleto::TVEVaTitulo& NovoTitulo(const QString& nossoNumero, const QString& carteira = "17");

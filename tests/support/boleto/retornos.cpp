@@ -9,30 +9,46 @@ Posicoes operator+(Posicoes padrao, const Posicoes& mudancas)
     return padrao;
 }
 
+QByteArray Contagem(qsizetype registros)
+{
+    return QByteArray::number(registros).rightJustified(6, '0');
+}
+
 } // namespace
+
+QByteArray RetornoCnab240(const QByteArray& banco, const std::vector<Posicoes>& detalhes, const Posicoes& cabecalho)
+{
+    const Posicoes padrao{
+        {1, banco + "00000"}, {18, "211222333000181"}, {73, "POSTO SAO JOAO"}, {143, "212042024"}, {158, "000031"}};
+    QByteArrayList registros{RegistroCnab(240, padrao + cabecalho), RegistroCnab(240, {{1, banco + "00011T"}})};
+    for (const Posicoes& detalhe : detalhes)
+        registros << RegistroCnab(240, Posicoes{{1, banco + "00013"}} + detalhe);
+    registros << RegistroCnab(240, {{1, banco + "00015"}, {18, Contagem(registros.size())}});
+    return ArquivoCnab(
+        registros << RegistroCnab(240, {{1, banco + "99999"}, {18, "000001"}, {24, Contagem(registros.size() + 1)}}));
+}
+
+QByteArray RetornoCnab400(const QByteArray& banco, const std::vector<Posicoes>& detalhes, const Posicoes& cabecalho)
+{
+    const Posicoes padrao{{1, "02RETORNO01COBRANCA"}, {47, "POSTO SAO JOAO"}, {77, banco}, {95, "120424"}};
+    QByteArrayList registros{RegistroCnab(400, padrao + cabecalho)};
+    for (const Posicoes& detalhe : detalhes)
+        registros << RegistroCnab(400, detalhe);
+    registros << RegistroCnab(400, {{1, "9"}});
+    for (qsizetype i = 0; i < registros.size(); ++i)
+        registros[i].replace(394, 6, Contagem(i + 1));
+    return ArquivoCnab(registros);
+}
 
 QByteArray Retorno240(const std::vector<Posicoes>& detalhes, const Posicoes& cabecalho)
 {
-    const Posicoes padrao{{1, "00100000"},
-                          {18, "211222333000181001234567"},
-                          {53, "00345X0000000678901"},
-                          {73, "POSTO SAO JOAO"},
-                          {143, "212042024"},
-                          {158, "000031"}};
-    QByteArrayList registros{RegistroCnab(240, padrao + cabecalho), RegistroCnab(240, {{1, "00100011T"}})};
-    for (const Posicoes& detalhe : detalhes)
-        registros << RegistroCnab(240, Posicoes{{1, "00100013"}} + detalhe);
-    return ArquivoCnab(registros << RegistroCnab(240, {{1, "00100015"}}) << RegistroCnab(240, {{1, "00199999"}}));
+    return RetornoCnab240("001", detalhes, Posicoes{{33, "001234567"}, {53, "00345X0000000678901"}} + cabecalho);
 }
 
 QByteArray Retorno400(const std::vector<Posicoes>& detalhes, const Posicoes& cabecalho)
 {
-    const Posicoes padrao{{1, "02RETORNO01COBRANCA"}, {27, "0345X000678901"}, {47, "POSTO SAO JOAO"}, {77, "001"},
-                          {95, "1204240000031"},      {150, "1234567"}};
-    QByteArrayList registros{RegistroCnab(400, padrao + cabecalho)};
-    for (const Posicoes& detalhe : detalhes)
-        registros << RegistroCnab(400, detalhe);
-    return ArquivoCnab(registros << RegistroCnab(400, {{1, "9"}}));
+    return RetornoCnab400("001", detalhes,
+                          Posicoes{{27, "0345X000678901"}, {101, "0000031"}, {150, "1234567"}} + cabecalho);
 }
 
 } // namespace velvora::test

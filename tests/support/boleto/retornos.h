@@ -1,11 +1,17 @@
-// Return files as Banco do Brasil sends them to the issuer of TesteDeCobranca.
+// Return files as a bank sends them to the issuer of TesteDeCobranca, file number 31 of 12 April 2024.
 #pragma once
 
 #include "support/boleto/cobranca.h"
 
 namespace velvora::test {
 
-/// `cabecalho` overrides positions of the header.
+/// Of the bank whose three digits are `banco`: its header has the issuer's number and name and the
+/// file's day and number; `cabecalho` adds the bank's own fields or overrides any. Each detail is a
+/// segment (from 14) or a record (from 1); the trailers count the records.
+QByteArray RetornoCnab240(const QByteArray& banco, const std::vector<Posicoes>& detalhes, const Posicoes& cabecalho);
+QByteArray RetornoCnab400(const QByteArray& banco, const std::vector<Posicoes>& detalhes, const Posicoes& cabecalho);
+
+/// Banco do Brasil's, with the agreement, agency and account in the header.
 QByteArray Retorno240(const std::vector<Posicoes>& detalhes, const Posicoes& cabecalho = {});
 QByteArray Retorno400(const std::vector<Posicoes>& detalhes, const Posicoes& cabecalho = {});
 

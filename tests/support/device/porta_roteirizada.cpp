@@ -9,9 +9,10 @@ class PortaRoteirizada::Ponta final : public ecf::Canal {
 public:
     explicit Ponta(PortaRoteirizada& porta) : porta_(porta) {}
 
-    qsizetype Escrever(const QByteArray& bytes, milliseconds) override
+    qsizetype Escrever(const QByteArray& bytes, milliseconds limite) override
     {
         porta_.ExigirCabo();
+        porta_.limitesDeEscrita.push_back(limite);
         const QByteArray aceitos = bytes.left(porta_.aceitaPorEscrita);
         porta_.escritas << aceitos;
         if (!porta_.respostas_.empty()) {

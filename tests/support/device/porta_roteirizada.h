@@ -30,6 +30,7 @@ public:
     qsizetype aceitaPorEscrita = std::numeric_limits<qsizetype>::max();
 
     QByteArrayList escritas;
+    std::vector<std::chrono::milliseconds> limitesDeEscrita; ///< how long each write was allowed to wait
     ecf::ParametrosDaPorta parametros;
     int aberturas = 0;
 

@@ -67,13 +67,15 @@ QByteArray DriverDeTeste::EnviaComando_ECF(const QByteArray& cmd)
 void DriverDeTeste::Conferir(const QString& operacao) const
 {
     if (recusadas.contains(operacao))
-        throw EVEVaECFSemResposta(operacao + " recusada");
+        throw EVEVaECFSemResposta(operacao + " recusada", operacao);
 }
 
 void DriverDeTeste::Anotar(const QString& operacao, const QString& argumento)
 {
-    chamadas_ << (argumento.isEmpty() ? operacao : operacao + ' ' + argumento);
+    const QString chamada = argumento.isEmpty() ? operacao : operacao + ' ' + argumento;
+    chamadas_ << chamada;
     Conferir(operacao);
+    Conferir(chamada);
 }
 
 void DriverDeTeste::Imprimir(const QString& operacao)

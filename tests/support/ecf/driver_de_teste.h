@@ -13,14 +13,19 @@ class DriverDeTeste : public ecf::TVEVaECFClass {
 public:
     explicit DriverDeTeste(ecf::TVEVaECF& dono);
 
+    using TVEVaECFClass::descritores_;
     using TVEVaECFClass::DoOnErrorSemPapel;
     using TVEVaECFClass::DoOnMsgPoucoPapel;
     using TVEVaECFClass::ImprimirLinhaALinha;
+    using TVEVaECFClass::InsistirComOperador;
+    using TVEVaECFClass::Lembrado;
+    using TVEVaECFClass::naoFiscalTolera_;
+    using TVEVaECFClass::Transmitir;
 
     /// The operations since the last call, as "Nome argumento argumento".
     QStringList Recolher() { return std::exchange(chamadas_, {}); }
 
-    /// Operations and table loads of these names fail.
+    /// Operations and table loads of these names fail, or operations with that argument, with the name as the code.
     QStringList recusadas;
     std::map<ecf::Dado, QString> dados;
     std::map<ecf::Totalizador, Currency> totais;
@@ -84,6 +89,8 @@ protected:
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
     bool VerificaFimLeitura(QByteArray& retorno, ecf::Prazo&) override { return retorno.endsWith('\3'); }
     bool VerificaFimImpressao(ecf::Prazo&) override { return esperasDeImpressao-- <= 0; }
+    /// Its queries are commands, and their replies fields divided by "|".
+    QByteArrayList CamposDaConsulta(const QByteArray& consulta) override { return EnviaComando(consulta).split('|'); }
 
 private:
     void Conferir(const QString& operacao) const;

@@ -1,7 +1,6 @@
 #include "support/epson/impressora_epson.h"
 
 #include <gtest/gtest.h>
-#include <numeric>
 
 namespace velvora::test {
 namespace {
@@ -51,34 +50,26 @@ QByteArray Numeros(std::initializer_list<qint64> numeros)
 
 } // namespace
 
-QByteArray CamposNumerados(int inicio, int quantos)
-{
-    QByteArrayList campos;
-    while (campos.size() < quantos)
-        campos << QByteArray::number(inicio + campos.size());
-    return campos.join('|');
-}
-
 ImpressoraEpson::ImpressoraEpson()
-    : tabela{{"0905", {"56"}},
-             {"0585", {"3|2"}},
-             {"090A", {"N|N|N|N|S|N|N|N|N|N|N|N|N|N|S"}},
-             {"0402", {"EP081010000000012345|MFD777|EPSON|TM-T81 FBIII|ECF-IF|01.00.04|||20052009"}},
-             {"0507", {"PADARIA S\xC7O JO\xC7O ||||| 11222333000181|110042490114 ||007|LJ 02||01"}},
-             {"0502", {"15032024|103000"}},
-             {"0810", {"1"}},
-             {"080A", {"15032024|080000|14032024|220000|95|0|0|3300"}},
-             {"0908", {"1"}},
-             {"0542", {"T01|1800|15000|T02|700|0|S01|500|2000"}},
-             {"0901|0000", {"2"}},
-             {"050D", Recusa(0x090C)},
-             {"050D|0000|1", {"Dinheiro|N"}},
-             {"050D|0000|3", {"Cart\xC6o|S"}},
-             {"0902|0001", Recusa(0x0701)},
-             {"0902|0001|1", {"Sangria|5000|2"}},
-             {"0902|0001|2", {"Fundo de Troco|10000|1"}},
-             {"0E16", {"100"}},
-             {"0E1A", {"0|0"}}}
+    : ModeloDeImpressora('|', {{"0905", {"56"}},
+                               {"0585", {"3|2"}},
+                               {"090A", {"N|N|N|N|S|N|N|N|N|N|N|N|N|N|S"}},
+                               {"0402", {"EP081010000000012345|MFD777|EPSON|TM-T81 FBIII|ECF-IF|01.00.04|||20052009"}},
+                               {"0507", {"PADARIA S\xC7O JO\xC7O ||||| 11222333000181|110042490114 ||007|LJ 02||01"}},
+                               {"0502", {"15032024|103000"}},
+                               {"0810", {"1"}},
+                               {"080A", {"15032024|080000|14032024|220000|95|0|0|3300"}},
+                               {"0908", {"1"}},
+                               {"0542", {"T01|1800|15000|T02|700|0|S01|500|2000"}},
+                               {"0901|0000", {"2"}},
+                               {"050D", Recusa(0x090C)},
+                               {"050D|0000|1", {"Dinheiro|N"}},
+                               {"050D|0000|3", {"Cart\xC6o|S"}},
+                               {"0902|0001", Recusa(0x0701)},
+                               {"0902|0001|1", {"Sangria|5000|2"}},
+                               {"0902|0001|2", {"Fundo de Troco|10000|1"}},
+                               {"0E16", {"100"}},
+                               {"0E1A", {"0|0"}}})
 {
 }
 
@@ -145,9 +136,7 @@ QByteArray ImpressoraEpson::AtenderQuadro()
         ADD_FAILURE() << "malformed frame: " << campos_.join('|').toHex().constData();
         return {1, NAK};
     }
-    const Falha falha = falhas.empty() ? Falha::Nenhuma : falhas.front();
-    if (!falhas.empty())
-        falhas.pop_front();
+    const Falha falha = ProximaFalha();
     if (falha == Falha::Surda)
         return {};
     if (falha == Falha::NAK || falha == Falha::Ruido)
@@ -183,13 +172,8 @@ QByteArray ImpressoraEpson::Quadro(quint8 sequencia, const Resultado& resultado)
 
 ImpressoraEpson::Resultado ImpressoraEpson::Executar(const QByteArray& comando)
 {
-    comandos_ << comando;
-    const auto avulsa = std::ranges::find_if(avulsas_, [&](const auto& par) { return comando.startsWith(par.first); });
-    if (avulsa != avulsas_.end()) {
-        const Resultado resultado = avulsa->second;
-        avulsas_.erase(avulsa);
-        return resultado;
-    }
+    if (const std::optional<Resultado> avulsa = Anotar(comando))
+        return *avulsa;
 
     const QByteArrayList campos = comando.split('|');
     const int codigo = campos[0].toInt(nullptr, 16);
@@ -206,9 +190,9 @@ ImpressoraEpson::Resultado ImpressoraEpson::Executar(const QByteArray& comando)
     case 0x0A07: return Ajustar(campos);
     case 0x0A18: return Cancelar(campos);
     case 0x0A03: return {Numeros({Subtotal()})};
-    case 0x0A05: return Pagar(campos[3].toLongLong());
-    case 0x0A0A: return {Numeros({0, 0, pago_, 0, 0, 0, 0, 0, 0, 0, pago_ > 0 ? 2 : 1})};
-    case 0x0A06: return pago_ < Subtotal() ? Recusa(0x0A09) : Fechar(Numeros({7, pago_, pago_ - Subtotal()}));
+    case 0x0A05: Pagar(campos[3].toLongLong()); return {Numeros({Falta(), Troco()})};
+    case 0x0A0A: return {Numeros({0, 0, pago, 0, 0, 0, 0, 0, 0, 0, pago > 0 ? 2 : 1})};
+    case 0x0A06: return pago < Subtotal() ? Recusa(0x0A09) : Fechar(Numeros({7, pago, Troco()}));
     case 0x0E06: return Fechar();
     case 0x0E18: return campos[1] == "0008" ? Fechar("0|0") : Resultado();
     case 0x0801: return documento != 0 ? Recusa(documentoErrado) : DaTabela(comando);
@@ -219,24 +203,15 @@ ImpressoraEpson::Resultado ImpressoraEpson::Executar(const QByteArray& comando)
     }
 }
 
-ImpressoraEpson::Resultado ImpressoraEpson::DaTabela(const QByteArray& comando) const
-{
-    for (QByteArrayList campos = comando.split('|'); !campos.isEmpty(); campos.removeLast())
-        if (const auto linha = tabela.find(campos.join('|')); linha != tabela.end())
-            return linha->second;
-    return {};
-}
-
 ImpressoraEpson::Resultado ImpressoraEpson::Abrir(int tipo)
 {
     if (documento != 0)
         return Recusa(documentoErrado);
     documento = tipo;
-    ++COO;
-    if (tipo == cupom) {
-        itens.clear();
-        ajusteDoSubtotal_ = pago_ = 0;
-    }
+    if (tipo == cupom)
+        AbrirCupom();
+    else
+        ++COO;
     return {};
 }
 
@@ -245,19 +220,12 @@ ImpressoraEpson::Resultado ImpressoraEpson::Fechar(const QByteArray& campos)
     return std::exchange(documento, 0) == 0 ? Recusa(documentoErrado) : Resultado{campos};
 }
 
-qint64 ImpressoraEpson::Subtotal() const
-{
-    return std::accumulate(itens.begin(), itens.end(), ajusteDoSubtotal_);
-}
-
 /// Quantities have three decimals and prices two.
 ImpressoraEpson::Resultado ImpressoraEpson::Vender(const QByteArrayList& campos)
 {
     if (campos.size() != (campos[0] == "0A12" ? 12 : 8))
         return Recusa(0x0204);
-    itens.push_back(campos[4].toLongLong() * campos[6].toLongLong() / 1000);
-    vendaBruta += itens.back();
-    return {Numeros({std::ssize(itens)})};
+    return {Numeros({LivrosDaVenda::Vender(campos[4].toLongLong() * campos[6].toLongLong() / 1000)})};
 }
 
 ImpressoraEpson::Resultado ImpressoraEpson::Ajustar(const QByteArrayList& campos)
@@ -269,8 +237,7 @@ ImpressoraEpson::Resultado ImpressoraEpson::Ajustar(const QByteArrayList& campos
     const bool percentual = extensao <= 1;
     const bool acrescimo = extensao % 2 == 1;
     const qint64 valor = percentual ? itens.back() * campos.last().toLongLong() / 10000 : campos.last().toLongLong();
-    (noSubtotal ? ajusteDoSubtotal_ : itens.back()) += acrescimo ? valor : -valor;
-    (acrescimo ? vendaBruta : descontos) += valor;
+    LivrosDaVenda::Ajustar(acrescimo ? valor : -valor, noSubtotal);
     return {Numeros({Subtotal()})};
 }
 
@@ -280,18 +247,10 @@ ImpressoraEpson::Resultado ImpressoraEpson::Cancelar(const QByteArrayList& campo
         if (documento > cupom)
             return Recusa(documentoErrado);
         documento = 0;
-        cancelamentos += Subtotal();
-        return {Numeros({0, Subtotal()})};
+        return {Numeros({0, CancelarCupom()})};
     }
-    const qint64 cancelado = campos[1] == "0004" ? std::exchange(itens.at(campos[2].toInt() - 1), 0) : 0;
-    cancelamentos += cancelado;
+    const qint64 cancelado = campos[1] == "0004" ? CancelarItem(campos[2].toInt()) : 0;
     return {Numeros({Subtotal(), cancelado})};
-}
-
-ImpressoraEpson::Resultado ImpressoraEpson::Pagar(qint64 valor)
-{
-    pago_ += valor;
-    return {Numeros({std::max<qint64>(Subtotal() - pago_, 0), std::max<qint64>(pago_ - Subtotal(), 0)})};
 }
 
 } // namespace velvora::test

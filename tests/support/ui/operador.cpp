@@ -254,7 +254,14 @@ QString Operador::Informa(const QString& resposta)
     auto* entrada = qobject_cast<QInputDialog*>(&Janela());
     if (!entrada)
         Falha("Nothing is being asked for.");
-    entrada->setTextValue(resposta);
+    // A box that takes only some characters is typed into, so that it refuses the others as it would the user's.
+    auto* caixa = entrada->findChild<QLineEdit*>();
+    if (caixa && caixa->validator()) {
+        caixa->clear();
+        QTest::keyClicks(caixa, resposta);
+    } else {
+        entrada->setTextValue(resposta);
+    }
     return Ok();
 }
 

@@ -240,14 +240,13 @@ void TFrmCadProdutos::AcertaEstoque()
     const int produto = ProdutoGravado();
     if (produto == 0)
         throw Recusa("É necessário selecionar um produto para atualizar os dados!");
-    const std::optional<QString> digitado = prompts_.PedirTexto("Acerto Manual de Estoque", "Estoque Atual", "0");
+    const std::optional<QString> digitado =
+        prompts_.PedirTexto("Acerto Manual de Estoque", "Estoque Atual", "0", Prompts::Entrada::Numero);
     if (!digitado)
         return;
-    const std::optional<double> quantidade = LerDouble(*digitado);
-    if (!quantidade)
-        throw Erro("Erro ao executar comando!!!");
+    const double quantidade = NumeroDoCampo("Estoque Atual", *digitado);
     // Without the company's stock row the update would touch nothing, and the window would show no sign of it.
-    if (*quantidade > 0 && !AtualizaEstoque(dados_.ctx, produto, *quantidade))
+    if (quantidade > 0 && !AtualizaEstoque(dados_.ctx, produto, quantidade))
         throw Recusa(semEstoqueNaFilial);
     produtos_.Dados_Estoque(produto, dados_.ctx.IdEmpresaAtual);
 }

@@ -7,13 +7,14 @@
 
 namespace velvora {
 
-TFrmMunicipio::TFrmMunicipio(Contexto& ctx, const QString& uf)
+TFrmMunicipio::TFrmMunicipio(Contexto& ctx, const QString& uf, const QString& cidade)
     : TFrmPadrao(ctx.prompts, "Localizar Código do Município"), municipios_(ctx.db, "cod_mun_ibge")
 {
     Corpo().Lista("UF", uf_, ui::OpcoesDeUf());
     if (!uf.isEmpty())
         uf_->Define(uf);
     Corpo().Campo("Cidade", cidade_).Maiusculas().Limite(50).AoSair([this] { Localiza(); });
+    cidade_->Define(cidade.toUpper());
 
     lista_ = &Corpo().Grade(municipios_, {{"Cod.UF", "COD_UF"},
                                           {"Cod.Munic.", "COD_MUNICIPIO"},
@@ -29,8 +30,11 @@ TFrmMunicipio::TFrmMunicipio(Contexto& ctx, const QString& uf)
 
 void TFrmMunicipio::FormShow()
 {
-    municipios_.OpenEmpty();
-    uf_->Foca();
+    if (cidade_->Texto().trimmed().isEmpty() || uf_->Valor().IsBlank()) {
+        municipios_.OpenEmpty();
+        return uf_->Foca();
+    }
+    Localiza();
 }
 
 void TFrmMunicipio::Localiza()
@@ -47,14 +51,14 @@ QString CodigoDoMunicipio(const Row& municipio)
     return municipio["COD_UF"].Text() + municipio["COD_MUNICIPIO"].Text();
 }
 
-void ConfereCodigoDaCidade(TDmViduDad& dados, ui::Controle& codigo, const QString& uf)
+void ConfereCodigoDaCidade(TDmViduDad& dados, ui::Controle& codigo, const QString& uf, const QString& cidade)
 {
     if (!codigo.Valor().IsBlank()) {
         if (!dados.clientes->Dados_CodCidade(codigo.Valor().Text(), true))
             throw Recusa("O código da cidade informado é inválido. Verifique!!!");
         return;
     }
-    TFrmMunicipio pesquisa(dados.ctx, uf);
+    TFrmMunicipio pesquisa(dados.ctx, uf, cidade);
     pesquisa.ShowModal();
     if (!pesquisa.sCodCidade.isEmpty())
         codigo.Define(pesquisa.sCodCidade);

@@ -10,8 +10,8 @@ class TDmViduDad;
 
 class TFrmMunicipio : public ui::TFrmPadrao {
 public:
-    /// The list of states starts on `uf`.
-    explicit TFrmMunicipio(Contexto& ctx, const QString& uf = {});
+    /// The list of states starts on `uf`; a `cidade` is sought at once.
+    explicit TFrmMunicipio(Contexto& ctx, const QString& uf = {}, const QString& cidade = {});
 
     /// Seven digits; empty when nothing was chosen.
     QString sCodCidade;
@@ -29,7 +29,8 @@ private:
 /// The seven digits of a row of `cod_mun_ibge`.
 QString CodigoDoMunicipio(const Row& municipio);
 
-/// What leaving a box for a city code does: an unknown code is refused, and an empty box opens the look-up.
-void ConfereCodigoDaCidade(TDmViduDad& dados, ui::Controle& codigo, const QString& uf);
+/// What leaving a box for a city code does: an unknown code is refused, and an empty box opens the look-up on the
+/// city already typed.
+void ConfereCodigoDaCidade(TDmViduDad& dados, ui::Controle& codigo, const QString& uf, const QString& cidade);
 
 } // namespace velvora

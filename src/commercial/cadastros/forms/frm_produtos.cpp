@@ -16,7 +16,6 @@ namespace velvora {
 
 namespace {
 
-constexpr QColor prata{192, 192, 192};
 constexpr QColor verdeDinheiro{192, 220, 192};
 // The description's size, less the two wildcards.
 constexpr int maiorTextoDePesquisa = 88;
@@ -51,8 +50,8 @@ void TFrmProdutos::DescreveGrade()
                              {"Cód.Interno", "ID"},
                              {"Referência", "REFERENCIA"}});
     GridDados.CoresDaSelecao(Qt::yellow, Qt::blue).SelecaoEmNegrito();
+    // The rows alternate with the money green; the rest of the grid stays as white as every other grid's.
     QPalette cores = GridDados.Widget().palette();
-    cores.setColor(QPalette::Base, prata);
     cores.setColor(QPalette::AlternateBase, verdeDinheiro);
     cores.setColor(QPalette::Text, Qt::black);
     GridDados.Widget().setPalette(cores);

@@ -105,11 +105,11 @@ void TFrmCaixaDiario::ExigeCaixaDeHoje()
 
 void TFrmCaixaDiario::ComValor(const QString& titulo, const QString& falha, const std::function<void(Currency)>& grava)
 {
-    if (const std::optional<QString> texto = prompts_.PedirTexto(titulo, "Informe o valor:")) {
+    if (const std::optional<QString> texto =
+            prompts_.PedirTexto(titulo, "Informe o valor:", {}, Prompts::Entrada::Numero)) {
+        const Currency valor = ValorDoCampo("Valor de " + titulo.toLower(), *texto);
         try {
-            grava(ParaCurrency(*texto));
-        } catch (const ErroDeConversao&) {
-            throw Recusa(falha);
+            grava(valor);
         } catch (const DatabaseError&) {
             throw Recusa(falha);
         }

@@ -193,13 +193,11 @@ void TFrmGerarFaturas::QuitaManual()
     RecusaSePaga();
     if (cobrancas_.IsEmpty())
         return;
-    const std::optional<QString> texto = prompts_.PedirTexto("Quitação de documentos", "Valor pago");
+    const std::optional<QString> texto =
+        prompts_.PedirTexto("Quitação de documentos", "Valor pago", {}, Prompts::Entrada::Numero);
     if (!texto)
         return;
-    const std::optional<Currency> informado = LerCurrency(*texto);
-    if (!informado)
-        throw Recusa("O Valor informádo é inválido!");
-    const Currency valor = EmCentavos(*informado);
+    const Currency valor = EmCentavos(ValorDoCampo("Valor pago", *texto));
     ExigeValorPositivo(valor);
 
     const Row conta = cobrancas_.Current();

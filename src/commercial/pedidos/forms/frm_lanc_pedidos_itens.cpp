@@ -105,7 +105,8 @@ void TFrmLancPedidos::SaiDoDesconto()
 
 void TFrmLancPedidos::LeQuantidade()
 {
-    if (SomenteNumeros(quantidade_->Texto()).isEmpty())
+    // An empty box gives the item up; letters are no quantity and must not pass for that.
+    if (quantidade_->Texto().trimmed().isEmpty())
         return LimpaItem();
 
     const std::optional<double> digitada = LerDouble(quantidade_->Texto());

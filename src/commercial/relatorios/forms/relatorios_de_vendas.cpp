@@ -47,7 +47,7 @@ TFrmRelatorios::TFrmRelatorios(TDmViduDad& dados, report::Output& saida)
 report::Document TFrmRelatorios::Gera()
 {
     if (relatorio_->Valor().IsNull())
-        throw Abortado();
+        throw Recusa("É necessário selecionar o tipo de relatório!!!");
     const auto documentos = documentos_->Valor().As<DocumentosFiscais>();
     switch (relatorio_->Valor().As<Relatorio>()) {
     case Relatorio::Contatos: return ListaDeContatos(ctx_, contatos_->Valor().Text());

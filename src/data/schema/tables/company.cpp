@@ -26,7 +26,7 @@ Table Empresa()
         Text("INSC_MUNIC", 20),
         Text("FANTASIA", 50),
         Text("COD_MUNICIPIO", 8),
-        Integer("IDCONTADOR"),
+        Integer("IDCONTADOR").Refers("CONTADOR"),
         Integer("CRT").Required(),
         Text("COD_SUFRAMA", 9),
         Text("CNAE", 9),
@@ -47,7 +47,7 @@ Table Empresa()
         Text("EMAIL_RESP", 100),
         Integer("COD_ASSIN").Required(),
     };
-    return {"EMPRESA", columns};
+    return {"EMPRESA", columns, {}, "empresas"};
 }
 
 Table Config()
@@ -70,14 +70,14 @@ Table Config()
         Flag("ABRE_POSTO_AUTO"),
         // Orders and purchases
         Integer("TIPODOC_PADRAO"),
-        Integer("CLIENTE_PADRAO"),
-        Integer("VENDEDOR_PADRAO"),
-        Integer("CLASSIFICA_PADRAO"),
-        Integer("FORMAPAG_PADRAO"),
-        Integer("GRUPO_PADRAO"),
-        Integer("CLASSIFICA_NFCE"),
-        Integer("ID_CLASS_COMPRA"),
-        Integer("ID_FP_COMPRA"),
+        Integer("CLIENTE_PADRAO").Refers("CONTATO"),
+        Integer("VENDEDOR_PADRAO").Refers("FUNCIONARIO"),
+        Integer("CLASSIFICA_PADRAO").Refers("CLASSIFICACAO"),
+        Integer("FORMAPAG_PADRAO").Refers("FORMA_PAGTO"),
+        Integer("GRUPO_PADRAO").Refers("GRUPO"),
+        Integer("CLASSIFICA_NFCE").Refers("CLASSIFICACAO"),
+        Integer("ID_CLASS_COMPRA").Refers("CLASSIFICACAO"),
+        Integer("ID_FP_COMPRA").Refers("FORMA_PAGTO"),
         Flag("CADASTRAR_CHEQUES"),
         Flag("ESTOQUE_NEGATICO"),
         Flag("PERMITIRVALORNEGATIVO"),
@@ -218,7 +218,7 @@ Table Config()
         Text("INSTRUCAO_2", 100),
         Integer("CONT_REMESSA"),
     };
-    return {"CONFIG", columns};
+    return {"CONFIG", columns, {}, "configurações"};
 }
 
 Table Contador()
@@ -255,12 +255,12 @@ Table Agenda()
         Timestamp("HORA"),
         Text("COMPROMISSO", 50),
         Text("DETALHE", 50),
-        Integer("IDFUNC"),
+        Integer("IDFUNC").Refers("FUNCIONARIO"),
         Text("EXECUTOR", 20),
         Memo("OBSERVACAO"),
         Flag("CONCLUIDO").Default("N"),
     };
-    return {"AGENDA", columns, {On({"DATA"})}};
+    return {"AGENDA", columns, {On({"DATA"})}, "compromissos"};
 }
 
 } // namespace

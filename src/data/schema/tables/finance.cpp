@@ -8,7 +8,7 @@ Table Contas()
 {
     const std::vector<Column> columns{
         Id(),
-        Integer("IDCONTATO").Required(),
+        Integer("IDCONTATO").Required().Refers("CONTATO"),
         Text("CONTATO", 50),
         Text("DOC_CONTATO", 20),
         Timestamp("DATA_LANC"),
@@ -29,7 +29,7 @@ Table Contas()
         Float("MULTA").Default(0),
         Float("VALOR_QUITATO").Default(0),
         Integer("STATUS").Default(0),
-        Integer("IDEMPRESA").Required(),
+        Integer("IDEMPRESA").Required().Refers("EMPRESA"),
         Integer("IDCTAVINCULADA"),
         Text("NOSSO_NUMERO", 30),
         FixedText("BOLETO_IMPRESSO", 3),
@@ -38,14 +38,15 @@ Table Contas()
     return {"CONTAS",
             columns,
             {On({"DATA_LANC"}), On({"DATA_VENC"}), On({"DATA_QUIT"}), On({"IDCONTATO"}), On({"IDPEDIDO"}), On({"IDOS"}),
-             On({"IDCTAVINCULADA"}), On({"NOSSO_NUMERO"})}};
+             On({"IDCTAVINCULADA"}), On({"NOSSO_NUMERO"})},
+            "contas a pagar ou a receber"};
 }
 
 Table Cheques()
 {
     const std::vector<Column> columns{
         Id(),
-        Integer("ID_CLIENTE"),
+        Integer("ID_CLIENTE").Refers("CONTATO"),
         Integer("ID_PEDIDO"),
         Text("CLIENTE", 50),
         Text("COD_BANCO", 10),
@@ -61,7 +62,7 @@ Table Cheques()
         Timestamp("DATA_CAD"),
         Integer("STATUS").Default(0),
     };
-    return {"CHEQUES", columns, {On({"DATA_CAD"}), On({"DATA_EMISSAO"})}};
+    return {"CHEQUES", columns, {On({"DATA_CAD"}), On({"DATA_EMISSAO"})}, "cheques"};
 }
 
 Table Caixa()
@@ -71,13 +72,13 @@ Table Caixa()
         Timestamp("DATA_ABERTURA"),
         Timestamp("HORA_ABERTURA"),
         Float("VALOR_ABERTURA").Default(0),
-        Integer("IDFUNC").Required(),
+        Integer("IDFUNC").Required().Refers("FUNCIONARIO"),
         Integer("IDOPERADOR").Required(),
         Timestamp("DATA_FECHAMENTO"),
         Timestamp("HORA_FECHAMENTO"),
         Float("VALOR_FECHAMENTO").Default(0),
         Flag("FECHADO").Default("N"),
-        Integer("IDEMPRESA").Required(),
+        Integer("IDEMPRESA").Required().Refers("EMPRESA"),
         Text("CAIXA", 3),
         Text("NUMSERIEFAB", 20),
         Float("VALOR_DINHEIRO"),
@@ -85,7 +86,7 @@ Table Caixa()
         Float("VALOR_CHEQUE"),
         Float("VALOR_OUTROS"),
     };
-    return {"CAIXA", columns, {On({"DATA_ABERTURA"}), On({"FECHADO"})}};
+    return {"CAIXA", columns, {On({"DATA_ABERTURA"}), On({"FECHADO"})}, "dias de caixa"};
 }
 
 Table CaixaMov()
@@ -98,10 +99,10 @@ Table CaixaMov()
         Text("ORIGEM", 20),
         Text("DC", 1),
         Float("VALOR"),
-        Integer("IDFUNC").Required(),
+        Integer("IDFUNC").Required().Refers("FUNCIONARIO"),
         Integer("IDPEDIDO").Default(0),
     };
-    return {"CAIXA_MOV", columns, {On({"DATA_MOV"})}};
+    return {"CAIXA_MOV", columns, {On({"DATA_MOV"})}, "lançamentos de caixa"};
 }
 
 Table Bancos()
@@ -121,6 +122,7 @@ Table Bancos()
         Integer("NOSSO_NUMERO"),
         Text("CEDENTE", 50),
         Text("COD_CEDENTE", 20),
+        Text("MODALIDADE", 3),
         Integer("TIPO_COBRANCA"),
         Text("LAYOUT_REMESSA", 5),
     };
@@ -149,10 +151,10 @@ Table Planoconta()
         Text("DESCRICAO", 100),
         Text("TIPO_CONTA", 1),
         Memo("OBS"),
-        Integer("IDCONTAMASTER"),
+        Integer("IDCONTAMASTER").Refers("PLANOCONTA"),
         Flag("ATIVO").Required().Default("T"),
     };
-    return {"PLANOCONTA", columns};
+    return {"PLANOCONTA", columns, {}, "contas do plano de contas"};
 }
 
 } // namespace

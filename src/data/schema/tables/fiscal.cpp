@@ -7,12 +7,21 @@ namespace {
 Table DadosPdv()
 {
     const std::vector<Column> columns{
-        Text("CAIXA", 3).Key(), Text("DESCRICAO", 50),  Text("SERIAL_ECF", 20), Flag("ATIVO").Required().Default("T"),
-        Synchronised(),         Text("LETRA_ADD", 1),   Text("MODELO_ECF", 20), Text("TIPO_ECF", 7),
-        Text("MARCA_ECF", 20),  Text("VERSAO_ECF", 10), Date("DATA_SB"),        Time("HORA_SB"),
-        Integer("IDEMPRESA"),
+        Text("CAIXA", 3).Key(),
+        Text("DESCRICAO", 50),
+        Text("SERIAL_ECF", 20),
+        Flag("ATIVO").Required().Default("T"),
+        Synchronised(),
+        Text("LETRA_ADD", 1),
+        Text("MODELO_ECF", 20),
+        Text("TIPO_ECF", 7),
+        Text("MARCA_ECF", 20),
+        Text("VERSAO_ECF", 10),
+        Date("DATA_SB"),
+        Time("HORA_SB"),
+        Integer("IDEMPRESA").Refers("EMPRESA"),
     };
-    return {"DADOS_PDV", columns};
+    return {"DADOS_PDV", columns, {}, "pontos de venda"};
 }
 
 Table ConfigPdv()
@@ -78,12 +87,12 @@ Table Registro60m()
         Float("VENDA_BRUTA"),
         Float("GRANDE_TOTAL"),
         Text("CAIXA", 3),
-        Integer("IDEMPRESA").Required(),
+        Integer("IDEMPRESA").Required().Refers("EMPRESA"),
         Digest(),
         Synchronised(),
         FixedText("AUTOMATICA", 1).Default("N"),
     };
-    return {"REGISTRO60M", columns, {On({"DATA_MOVIMENTO"}), On({"SERIAECF", "CONTADOR_REDUCAO"})}};
+    return {"REGISTRO60M", columns, {On({"DATA_MOVIMENTO"}), On({"SERIAECF", "CONTADOR_REDUCAO"})}, "reduções Z"};
 }
 
 Table Registro60a()
@@ -122,8 +131,8 @@ Table Registro61()
         Float("VALOR"),
         Float("TOTAL"),
         Text("CAIXA", 3),
-        Integer("IDEMPRESA").Required(),
-        Integer("ID_CLIENTE"),
+        Integer("IDEMPRESA").Required().Refers("EMPRESA"),
+        Integer("ID_CLIENTE").Refers("CONTATO"),
         Text("CST", 3),
         Text("CFOP", 4),
         Float("BASE_ICMS"),
@@ -133,7 +142,7 @@ Table Registro61()
         Float("VALOR_COFINS"),
         Integer("ID_BICO_PERDA"),
     };
-    return {"REGISTRO61", columns, {On({"DATA_EMISSAO"}), On({"NUM_ORDEM"})}};
+    return {"REGISTRO61", columns, {On({"DATA_EMISSAO"}), On({"NUM_ORDEM"})}, "notas de venda ao consumidor"};
 }
 
 Table Controledocecf()
@@ -148,10 +157,10 @@ Table Controledocecf()
         Timestamp("DATA"),
         Timestamp("HORA"),
         Text("CAIXA", 4),
-        Integer("IDEMPRESA").Required(),
+        Integer("IDEMPRESA").Required().Refers("EMPRESA"),
         Digest(),
     };
-    return {"CONTROLEDOCECF", columns, {On({"DATA"})}};
+    return {"CONTROLEDOCECF", columns, {On({"DATA"})}, "documentos do ECF"};
 }
 
 Table PafRegistroA2()

@@ -46,18 +46,18 @@ Table Pedido()
     const std::vector<Column> columns{
         Id(),
         Text("PEDIDO_NUM", 10),
-        Integer("IDEMPRESA").Required(),
-        Integer("ID_CLASSIFICACAO").Required(),
+        Integer("IDEMPRESA").Required().Refers("EMPRESA"),
+        Integer("ID_CLASSIFICACAO").Required().Refers("CLASSIFICACAO"),
         Integer("TIPO_PEDIDO"),
         Text("MODELO", 3),
         Text("NATOP", 250),
         Flag("DEVOLUCAO").Default("N"),
         Integer("TIPODOC"),
-        Integer("ID_FORMAPAG"),
-        Integer("IDPLANOCONTAS"),
-        Integer("IDCENTROCUSTO"),
+        Integer("ID_FORMAPAG").Refers("FORMA_PAGTO"),
+        Integer("IDPLANOCONTAS").Refers("PLANOCONTA"),
+        Integer("IDCENTROCUSTO").Refers("CENTROCUSTO"),
         // Customer and delivery
-        Integer("IDCLIENTE").Required(),
+        Integer("IDCLIENTE").Required().Refers("CONTATO"),
         Text("CLIENTE", 50),
         Text("CNPJCPF", 18),
         Text("INSCEST", 18),
@@ -68,7 +68,7 @@ Table Pedido()
         Text("CID_END_ENTREGA", 20),
         Text("UF_END_ENTREGA", 2),
         Text("CEP_END_ENTREGA", 10),
-        Integer("ID_VENDEDOR").Required(),
+        Integer("ID_VENDEDOR").Required().Refers("FUNCIONARIO"),
         // Dates and state
         Timestamp("DATA_PEDIDO"),
         Timestamp("HORA_PEDIDO"),
@@ -155,7 +155,8 @@ Table Pedido()
     };
     return {"PEDIDO",
             columns,
-            {On({"PEDIDO_NUM"}), On({"DATA_PEDIDO"}), On({"DATA_ENTREGA"}), On({"IDCLIENTE"}), On({"COO"})}};
+            {On({"PEDIDO_NUM"}), On({"DATA_PEDIDO"}), On({"DATA_ENTREGA"}), On({"IDCLIENTE"}), On({"COO"})},
+            "pedidos"};
 }
 
 Table PedidoItens()
@@ -205,7 +206,7 @@ Table PedidoItens()
         Float("BASE_ISS"),
         Float("VALOR_ISS"),
         // Seller and coupon
-        Integer("ID_VENDEDOR"),
+        Integer("ID_VENDEDOR").Refers("FUNCIONARIO"),
         Integer("COO"),
         Integer("CCF"),
         Integer("GNF"),
@@ -225,7 +226,7 @@ Table PedidoItens()
         Integer("ID_TAMANHO"),
         Digest(),
     };
-    return {"PEDIDO_ITENS", columns};
+    return {"PEDIDO_ITENS", columns, {}, "itens de pedidos"};
 }
 
 Table PedidoFormapag()

@@ -127,10 +127,10 @@ Table Usuarios()
         Text("NOME_USUAIO", 30),
         Integer("ID_PERFIL").Required().Uses("USUARIOS_PERFIL"),
         Integer("NUM_CHAVE"),
-        Integer("ID_FUNC"),
+        Integer("ID_FUNC").Refers("FUNCIONARIO"),
         Text("FUNCAO", 25),
     };
-    return {"USUARIOS", columns};
+    return {"USUARIOS", columns, {}, "usuários"};
 }
 
 Table UsuariosPermissoes()

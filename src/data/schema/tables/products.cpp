@@ -54,8 +54,8 @@ Table Produtos()
         Text("REFERENCIA", 20),
         Text("EAN13", 14),
         Text("DUN14", 14),
-        Integer("GRUPO"),
-        Integer("SUBGRUPO"),
+        Integer("GRUPO").Refers("GRUPO"),
+        Integer("SUBGRUPO").Refers("SUBGRUPO"),
         Text("UNIDADE", 3),
         Float("QUANT_CAIXA"),
         Float("ALIQUOTA_ICMS"),
@@ -121,7 +121,7 @@ Table Produtos()
         Text("CST_EXTERNO", 3),
         Text("CFOP_EXTERNO", 4),
     };
-    return {"PRODUTOS", columns, {On({"DESCRICAO"}), On({"EAN13"}), On({"REFERENCIA"}), On({"GRUPO"})}};
+    return {"PRODUTOS", columns, {On({"DESCRICAO"}), On({"EAN13"}), On({"REFERENCIA"}), On({"GRUPO"})}, "produtos"};
 }
 
 Table ProdutoAliquota()
@@ -144,12 +144,12 @@ Table ProdutoFornecedor()
     const std::vector<Column> columns{
         Id(),
         Integer("IDPRODUTO").Required().KeptWith("PRODUTOS"),
-        Integer("IDFORNECEDOR").Required(),
+        Integer("IDFORNECEDOR").Required().Refers("CONTATO"),
         Text("NOME_FORNECEDOR", 50),
         Float("VALOR_COMPRA"),
         Timestamp("DATA_ULTCOMPRA"),
     };
-    return {"PRODUTO_FORNECEDOR", columns, {On({"IDPRODUTO"}), On({"IDFORNECEDOR"})}};
+    return {"PRODUTO_FORNECEDOR", columns, {On({"IDPRODUTO"}), On({"IDFORNECEDOR"})}, "fornecimentos de produtos"};
 }
 
 Table ProdutoComposto()
@@ -162,7 +162,7 @@ Table ProdutoComposto()
         Text("UNIDADE", 3),
         Float("VALOR"),
     };
-    return {"PRODUTO_COMPOSTO", columns};
+    return {"PRODUTO_COMPOSTO", columns, {}, "composições de produtos"};
 }
 
 Table TabelaComissao()
@@ -181,7 +181,7 @@ Table Estoque()
 {
     const std::vector<Column> columns{
         Id(),
-        Integer("IDEMPRESA").Required(),
+        Integer("IDEMPRESA").Required().Refers("EMPRESA"),
         Integer("IDPRODUTO").Required().ChildOf("PRODUTOS"),
         Float("QUANTIDADE").Default(0),
         Digest(),
@@ -189,7 +189,7 @@ Table Estoque()
         Timestamp("DATA_ESTOQUE"),
         Timestamp("HORA_ESTOQUE"),
     };
-    return {"ESTOQUE", columns, {UniqueOn({"IDPRODUTO", "IDEMPRESA"})}};
+    return {"ESTOQUE", columns, {UniqueOn({"IDPRODUTO", "IDEMPRESA"})}, "saldos de estoque"};
 }
 
 Table MovimentoEst()
@@ -200,9 +200,9 @@ Table MovimentoEst()
         Float("QUANTIDADE"),
         Timestamp("DATA"),
         Timestamp("HORA"),
-        Integer("IDEMPRESA").Required(),
+        Integer("IDEMPRESA").Required().Refers("EMPRESA"),
     };
-    return {"MOVIMENTO_EST", columns};
+    return {"MOVIMENTO_EST", columns, {}, "movimentos de estoque"};
 }
 
 Table FechamentoEst()
@@ -213,9 +213,9 @@ Table FechamentoEst()
         Text("ANO", 4),
         Integer("ID_PRODUTO").Required().ChildOf("PRODUTOS"),
         Float("QUANTIDADE"),
-        Integer("IDEMPRESA").Required(),
+        Integer("IDEMPRESA").Required().Refers("EMPRESA"),
     };
-    return {"FECHAMENTO_EST", columns, {On({"IDEMPRESA", "ANO", "MES", "ID_PRODUTO"})}};
+    return {"FECHAMENTO_EST", columns, {On({"IDEMPRESA", "ANO", "MES", "ID_PRODUTO"})}, "fechamentos de estoque"};
 }
 
 } // namespace

@@ -9,16 +9,16 @@ Table Compras()
     const std::vector<Column> columns{
         Id(),
         Text("NOTA", 10),
-        Integer("IDFORNECEDOR").Required(),
+        Integer("IDFORNECEDOR").Required().Refers("CONTATO"),
         Text("FORNECEDOR", 50),
-        Integer("IDEMPRESA").Required(),
-        Integer("ID_CLASSIFICACAO").Required(),
-        Integer("ID_FORMAPAG"),
+        Integer("IDEMPRESA").Required().Refers("EMPRESA"),
+        Integer("ID_CLASSIFICACAO").Required().Refers("CLASSIFICACAO"),
+        Integer("ID_FORMAPAG").Refers("FORMA_PAGTO"),
         Integer("TIPODOC"),
         Text("NATOP", 250),
         Flag("DEVOLUCAO").Default("N"),
-        Integer("IDPLANOCONTA"),
-        Integer("IDCENTROCUSTO"),
+        Integer("IDPLANOCONTA").Refers("PLANOCONTA"),
+        Integer("IDCENTROCUSTO").Refers("CENTROCUSTO"),
         // Dates and state
         Timestamp("DATA_COMPRA"),
         Timestamp("HORA_COMPRA"),
@@ -66,7 +66,8 @@ Table Compras()
     };
     return {"COMPRAS",
             columns,
-            {On({"NOTA"}), On({"DATA_COMPRA"}), On({"DATA_EMISSAO"}), On({"IDFORNECEDOR"}), On({"CHAVE_NFE"})}};
+            {On({"NOTA"}), On({"DATA_COMPRA"}), On({"DATA_EMISSAO"}), On({"IDFORNECEDOR"}), On({"CHAVE_NFE"})},
+            "compras"};
 }
 
 Table ComprasItens()
@@ -107,7 +108,7 @@ Table ComprasItens()
         Float("BASE_COFINS"),
         Float("VALOR_COFINS"),
     };
-    return {"COMPRAS_ITENS", columns};
+    return {"COMPRAS_ITENS", columns, {}, "itens de compras"};
 }
 
 } // namespace

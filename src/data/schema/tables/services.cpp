@@ -9,7 +9,7 @@ Table OrdServico()
     const std::vector<Column> columns{
         Id(),
         Text("N_CONTROLE", 20),
-        Integer("ID_CONTATO").Required(),
+        Integer("ID_CONTATO").Required().Refers("CONTATO"),
         Text("CONTATO", 50),
         Text("ENDERECO", 30),
         Text("NUMERO", 10),
@@ -37,13 +37,13 @@ Table OrdServico()
         Float("ACRESCIMO"),
         Float("OUTROS"),
         Float("VALOR_PAGO"),
-        Integer("FORMAPAGTO"),
+        Integer("FORMAPAGTO").Refers("FORMA_PAGTO"),
         Integer("DOCUMENTO"),
         Integer("STATUS").Default(0),
-        Integer("IDEMPRESA").Required(),
+        Integer("IDEMPRESA").Required().Refers("EMPRESA"),
         Text("CHAVE_NFSE", 50),
     };
-    return {"ORD_SERVICO", columns, {On({"DATA_OS"})}};
+    return {"ORD_SERVICO", columns, {On({"DATA_OS"})}, "ordens de serviço"};
 }
 
 Table OsHoras()
@@ -51,7 +51,7 @@ Table OsHoras()
     const std::vector<Column> columns{
         Id(),
         Integer("ID_OS").Required().ChildOf("ORD_SERVICO"),
-        Integer("ID_FUNCIONARIO").Required(),
+        Integer("ID_FUNCIONARIO").Required().Refers("FUNCIONARIO"),
         Timestamp("DATA_OS"),
         Timestamp("DATA_TRAB"),
         Timestamp("HORA_INICIO"),
@@ -59,7 +59,7 @@ Table OsHoras()
         Timestamp("TEMPO_GASTO"),
         Memo("REALIZADO"),
     };
-    return {"OS_HORAS", columns};
+    return {"OS_HORAS", columns, {}, "horas de serviço"};
 }
 
 } // namespace

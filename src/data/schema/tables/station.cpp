@@ -28,7 +28,7 @@ Table TanquesAbastec()
         // The litres that it held before the first purchase or fuelling on record
         Float("ESTOQUE_INICIAL").Default(0),
     };
-    return {"TANQUES_ABASTEC", columns};
+    return {"TANQUES_ABASTEC", columns, {}, "tanques"};
 }
 
 Table BombasAbastec()
@@ -97,7 +97,7 @@ Table Abastecimentos()
         Integer("ID_BICO"),
         Integer("ID_BOMBA"),
         Integer("ID_TANQUE"),
-        Integer("IDPRODUTO"),
+        Integer("IDPRODUTO").Refers("PRODUTOS"),
         Text("DESCRICAO", 50),
         Timestamp("DATA"),
         Timestamp("HORA"),
@@ -119,7 +119,9 @@ Table Abastecimentos()
     };
     return {"ABASTECIMENTOS",
             columns,
-            {On({"NUM_BICO", "DATA_ABAST"}), On({"DATA_ABAST"}), On({"DATA"}), On({"STATUS_ABASTEC"})}};
+            {On({"NUM_BICO", "DATA_ABAST"}), DescendingOn({"NUM_BICO", "DATA_ABAST"}), On({"DATA_ABAST"}), On({"DATA"}),
+             On({"STATUS_ABASTEC"})},
+            "abastecimentos"};
 }
 
 Table MesasAbertas()
@@ -140,7 +142,7 @@ Table MesasItens()
         Float("QUANT"),
         Float("PRECO_UNIT"),
     };
-    return {"MESAS_ITENS", columns};
+    return {"MESAS_ITENS", columns, {}, "itens de mesas"};
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The words in which tables are described, and the areas that describe them. A column that holds 0
-// for "none" has no link. A Timestamp named HORA_* holds a time of day on day zero.
+// for "none" has no link in the database, only Refers. A Timestamp named HORA_* holds a time of day on day zero.
 #pragma once
 
 #include "data/schema/schema.h"
@@ -30,6 +30,7 @@ Column Synchronised();
 
 Index On(const QStringList& columns);
 Index UniqueOn(const QStringList& columns);
+Index DescendingOn(const QStringList& columns);
 
 std::vector<Table> CodeTables();
 std::vector<Table> CompanyTables();

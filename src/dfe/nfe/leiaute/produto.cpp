@@ -166,9 +166,8 @@ void DescreverCombustivel(const LeiauteNFe& xml, TComb& comb)
     desde400.Campo(tcDe4, "LA03b", "pGNn", 1, 7, Opcional, comb.pGNn, "Percentual de gás natural nacional");
     desde400.Campo(tcDe4, "LA03c", "pGNi", 1, 7, Opcional, comb.pGNi, "Percentual de gás natural importado");
     desde400.Dinheiro("LA03d", "vPart", Opcional, comb.vPart, "Valor de partida");
-    xml.AntesDe(4).Campo(tcDe4, "L102a", "pMixGN", 0, 6, Opcional, comb.pMixGN, "Percentual de gás natural");
-    if (xml.Lendo() && xml.GrupoLido().Campo("pMixGN").Vazio())
-        comb.pMixGN = xml.GrupoLido().Campo("qMixGN").Moeda();
+    xml.AntesDe(4).Campo(tcDe4, "L102a", Ou("pMixGN", "qMixGN"), 0, 6, Opcional, comb.pMixGN,
+                         "Percentual de gás natural");
     xml.Campo(tcEsp, "L103", "CODIF", 0, 21, Opcional, comb.CODIF, "Código de autorização CODIF");
     xml.Campo(tcDe4, "L104", "qTemp", 1, 16, Opcional, comb.qTemp, "Quantidade à temperatura ambiente");
 

@@ -2,15 +2,6 @@
 
 namespace velvora::nfe {
 
-bool TConsStatServ::GerarXML()
-{
-    return Escrever("consStatServ", kFamiliaNFe, [&] {
-        EscreverAmbiente("FP03");
-        Gerador.wCampo(tcInt, "FP04", "cUF", 2, 2, Obrigatorio, cUF, kRotuloDaUF);
-        EscreverServico("FP05", "STATUS");
-    });
-}
-
 TProcNFe LerProtocolo(const Trecho& protNFe)
 {
     TProcNFe protocolo;

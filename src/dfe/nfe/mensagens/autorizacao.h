@@ -7,11 +7,8 @@
 
 namespace velvora::nfe {
 
-struct TConsStatServ : PedidoDFe {
-    int cUF = 0;
-
-    bool GerarXML();
-    static QString ObterNomeArquivo(const QDateTime& agora) { return NomeComCarimbo(agora, "-ped-sta.xml"); }
+struct TConsStatServ : ConsultaDeStatus {
+    bool GerarXML() { return ConsultaDeStatus::GerarXML("consStatServ", kFamiliaNFe, ComUF::Sim); }
 };
 
 struct TretEnvNFe : RetornoDoEnvio {

@@ -20,17 +20,18 @@ TInfEvento CartaDeCorrecao::ComoEvento() const
 
 bool TCCeNFe::GerarXML()
 {
-    return EscreverLote([&] {
+    return EscreverLote(kFamiliaNFe, [&] {
         for (CartaDeCorrecao& carta : Evento) {
             carta.id = IdDoEvento(teCCe, carta.chNFe, carta.nSeqEvento);
-            EscreverEvento(carta.ComoEvento(),
-                           {.chave = carta.chNFe,
-                            .orgao = carta.cOrgao,
-                            .tipo = carta.tpEvento,
-                            .verEvento = carta.versaoEvento,
-                            .descEvento = carta.detEvento.descEvento,
-                            .alertaDoId = "ID de carta de correção inválido"},
-                           [&] { EscreverCorrecao(carta.detEvento.xCorrecao, carta.detEvento.xCondUso); });
+            EscreverEvento(
+                "evento", kFamiliaNFe, carta.ComoEvento(),
+                {.chave = carta.chNFe,
+                 .orgao = carta.cOrgao,
+                 .tipo = carta.tpEvento,
+                 .verEvento = carta.versaoEvento,
+                 .descEvento = carta.detEvento.descEvento,
+                 .alertaDoId = "ID de carta de correção inválido"},
+                [&] { EscreverCorrecao(carta.detEvento.xCorrecao, CondicaoDeUso(carta.detEvento.xCondUso)); });
         }
     });
 }

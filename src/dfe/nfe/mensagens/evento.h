@@ -74,24 +74,6 @@ struct TRetEventoNFe : RetornoDFe {
     bool LerXml(const QByteArray& xml);
 };
 
-/// What the two writers of envEvento share. It is written unsigned: the service signs each event.
-struct LoteDeEventos : PedidoDFe {
-    int idLote = 0;
-
-protected:
-    struct Identificacao {
-        QString chave;
-        int orgao, tipo;
-        QString verEvento, descEvento;
-        const char* alertaDoId;
-    };
-
-    bool EscreverLote(const std::function<void()>& eventos);
-    void EscreverEvento(const DadosDoEvento& dados, const Identificacao& evento, const std::function<void()>& detalhes);
-    void EscreverCorrecao(const QString& xCorrecao, const QString& xCondUso);
-    void EscreverMomento(const Rotulo& rotulo, const QDateTime& momento, int codigoUF);
-};
-
 struct TEventoDoLote {
     TInfEvento InfEvento;
     TRetInfEvento RetInfEvento; ///< Empty while there is no answer for it.

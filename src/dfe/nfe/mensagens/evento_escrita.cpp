@@ -5,58 +5,13 @@
 
 namespace velvora::nfe {
 
-bool LoteDeEventos::EscreverLote(const std::function<void()>& eventos)
-{
-    return Escrever("envEvento", kFamiliaNFe, [&] {
-        Gerador.wCampo(tcInt, "HP03", "idLote", 1, 15, Obrigatorio, idLote, "Numero do Lote");
-        eventos();
-    });
-}
-
-void LoteDeEventos::EscreverEvento(const DadosDoEvento& dados, const Identificacao& evento,
-                                   const std::function<void()>& detalhes)
-{
-    constexpr int kTamanhoDoId = 54;
-    const auto campos = [&] {
-        Gerador.wAtributo("Id", dados.id);
-        if (dados.id.size() < kTamanhoDoId)
-            Gerador.wAlerta({"HP07", "ID", "Identificador"}, evento.alertaDoId);
-        Gerador.wCampo(tcInt, "HP08", "cOrgao", 1, 2, Obrigatorio, evento.orgao, "Órgão de recepção");
-        EscreverAmbiente("HP09", dados.tpAmb);
-        EscreverCNPJOuCPF("HP10", "HP11", dados.CNPJ);
-        EscreverChave("HP12", kFamiliaNFe, evento.chave);
-        EscreverMomento({"HP13", "dhEvento", "Data do evento"}, dados.dhEvento, evento.orgao);
-        Gerador.wCampo(tcInt, "HP14", "tpEvento", 6, 6, Obrigatorio, evento.tipo, "Tipo do evento");
-        Gerador.wCampo(tcInt, "HP15", "nSeqEvento", 1, 2, Obrigatorio, dados.nSeqEvento, "Sequência do evento");
-        Gerador.wCampo(tcStr, "HP16", "verEvento", 1, 4, Obrigatorio, evento.verEvento, "Versão do evento");
-        EscreverGrupo("detEvento", [&] {
-            Gerador.wAtributo("versao", Versao);
-            Gerador.wCampo(tcStr, "HP19", "descEvento", 5, 60, Obrigatorio, evento.descEvento, "Descrição do evento");
-            detalhes();
-        });
-    };
-    EscreverRaiz("evento", kFamiliaNFe, [&] { EscreverGrupo("infEvento", campos); });
-}
-
-void LoteDeEventos::EscreverCorrecao(const QString& xCorrecao, const QString& xCondUso)
-{
-    Gerador.wCampo(tcStr, "HP20", "xCorrecao", 15, 1000, Obrigatorio, xCorrecao, "Correção");
-    Gerador.wCampo(tcStr, "HP20a", "xCondUso", 1, 5000, Obrigatorio, CondicaoDeUso(xCondUso), "Condições de uso");
-}
-
-void LoteDeEventos::EscreverMomento(const Rotulo& rotulo, const QDateTime& momento, int codigoUF)
-{
-    const QString texto = DataHoraComFuso(momento, CodigoParaUF(codigoUF), Gerador.Opcoes.TimeZoneConf);
-    Gerador.wCampo(tcStr, rotulo.ID, rotulo.Tag, 1, 50, Obrigatorio, texto, rotulo.Descricao);
-}
-
 bool TEventoNFe::GerarXML()
 {
-    return EscreverLote([&] {
+    return EscreverLote(kFamiliaNFe, [&] {
         for (TEventoDoLote& item : Evento) {
             TInfEvento& evento = item.InfEvento;
             evento.id = IdDoEvento(evento.tpEvento, evento.chNFe, evento.nSeqEvento);
-            EscreverEvento(evento,
+            EscreverEvento("evento", kFamiliaNFe, evento,
                            {.chave = evento.chNFe,
                             .orgao = evento.Orgao(),
                             .tipo = evento.TipoEvento().toInt(),
@@ -79,7 +34,7 @@ void TEventoNFe::EscreverDetalhes(const TInfEvento& evento)
     };
 
     switch (evento.tpEvento) {
-    case teCCe: EscreverCorrecao(detalhes.xCorrecao, detalhes.xCondUso); break;
+    case teCCe: EscreverCorrecao(detalhes.xCorrecao, CondicaoDeUso(detalhes.xCondUso)); break;
     case teCancelamento:
         protocolo("HP20");
         justificativa();

@@ -15,18 +15,7 @@ bool TRetInutNFe::LerXml(const QByteArray& xml)
 
 bool TinutNFe::GerarXML()
 {
-    constexpr int kTamanhoDoId = 43;
-    ID = "ID" + AjustarZeros(cUF, 2) + AjustarZeros(ano, 4).right(2) + SomenteNumeros(CNPJ) + AjustarZeros(modelo, 2) +
-         AjustarZeros(serie, 3) + AjustarZeros(nNFIni, 9) + AjustarZeros(nNFFin, 9);
-
-    return Escrever("inutNFe", kFamiliaNFe, [&] {
-        EscreverGrupo("infInut", [&] {
-            Gerador.wAtributo("Id", ID);
-            if (ID.size() < kTamanhoDoId)
-                Gerador.wAlerta({"DP04", "ID", "Identificador"}, "ID de inutilização inválido");
-            EscreverFaixa({"nNFIni", nNFIni}, {"nNFFin", nNFFin});
-        });
-    });
+    return Escrever("inutNFe", kFamiliaNFe, ComAno::Sim, {"nNFIni", nNFIni}, {"nNFFin", nNFFin});
 }
 
 bool TinutNFe::LerXML(const QString& CaminhoArquivo)

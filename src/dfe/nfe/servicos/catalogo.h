@@ -2,18 +2,13 @@
 #pragma once
 
 #include "dfe/nfe/codigos_de_servico.h"
-#include "dfe/web_service.h"
+#include "dfe/servico_da_familia.h"
 
 namespace velvora::nfe {
 
-struct LinhaDeServico {
-    TStatusVEVaNFe Status;
-    TLayOut Layout; ///< Names its key in the service table.
-    dfe::DescricaoDoServico Descricao;
-    /// Bahia's own server calls some services of layout 3.10 by other names.
-    const char* ServicoNaBahia = nullptr;
-    const char* AcaoNaBahia = "";
-};
+/// The layout names the key in the service table. The other name is that of Bahia's own server, for some services
+/// of layout 3.10.
+using LinhaDeServico = dfe::LinhaDeServico<TStatusVEVaNFe, TLayOut>;
 
 namespace catalogo {
 

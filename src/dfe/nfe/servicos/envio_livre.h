@@ -1,24 +1,13 @@
-// Posts a request that the caller wrote to an address that the caller gives. RetWS is the answer's whole body.
+// Posts a request that the caller wrote to an address that the caller gives.
 #pragma once
 
 #include "dfe/nfe/servicos/servico.h"
 
 namespace velvora::nfe {
 
-class TNFeEnvioWebService : public TNFeWebService {
+class TNFeEnvioWebService : public dfe::TEnvioLivre<TNFeWebService> {
 public:
-    explicit TNFeEnvioWebService(TVEVaNFe& dono) : TNFeWebService(dono, catalogo::kEnvioLivre) {}
-
-    QByteArray XMLEnvio; ///< Its first versao attribute goes into the header.
-    QString URLEnvio;
-    QString SoapActionEnvio; ///< Also the namespace of the header and of the body.
-
-private:
-    void DefinirURL() override { URL = URLEnvio; }
-    void DefinirServicoEAction() override { Servico = SoapAction = SoapActionEnvio; }
-    void DefinirDadosMsg() override;
-    bool LerResposta() override;
-    QString GerarMsgErro() override;
+    explicit TNFeEnvioWebService(TVEVaNFe& dono) : TEnvioLivre(dono, catalogo::kEnvioLivre) {}
 };
 
 } // namespace velvora::nfe

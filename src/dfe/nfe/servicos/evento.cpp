@@ -76,14 +76,8 @@ QByteArray TNFeEnvEvento::EscreverLote()
 
 void TNFeEnvEvento::DefinirDadosMsg()
 {
-    const DocumentoXml escrito(EscreverLote());
-    QByteArray lote = escrito.Texto().left(escrito.Texto().indexOf("<evento "));
-    for (const Trecho& evento : escrito.Tudo().Grupos("evento")) {
-        if (!AssinarXML(evento.Xml(), {"evento", "infEvento"}, "Falha ao assinar o Envio de Evento "))
-            return;
-        lote += DadosMsg;
-    }
-    DadosMsg = lote + "</envEvento>";
+    if (!AssinarCadaUm(EscreverLote(), "envEvento", {"evento", "infEvento"}, "Falha ao assinar o Envio de Evento "))
+        return;
 
     // The batch goes whatever the verdict: the authority's refusal says more than the schema's.
     Msg = Componente.SSL.Validar(DadosMsg, Componente.GerarNomeArqSchema(Layout(), VersaoServico.toDouble())).MsgErro;
@@ -107,11 +101,9 @@ bool TNFeEnvEvento::LerResposta()
 
 void TNFeEnvEvento::Registrar(TEventoDoLote& evento, const Trecho& assinado, TRetInfEvento& registro)
 {
-    const QByteArray partes = ElementoComVersao("evento", VersaoServico, InteriorDe(assinado)) +
-                              ElementoComVersao("retEvento", VersaoServico, registro.XML);
-    registro.XML.clear();
+    const QByteArray recebido = std::exchange(registro.XML, {});
     if (registro.Registrado()) {
-        registro.XML = ElementoComVersao("procEventoNFe", VersaoServico, partes, kNameSpaceNFe);
+        registro.XML = EventoProcessado(kFamiliaNFe, VersaoServico, "evento", assinado, recebido);
         if (ConfiguracoesNFe.Arquivos.Salvar)
             registro.NomeArquivo = JuntarCaminho(GerarPathEvento(evento.InfEvento.CNPJ),
                                                  SomenteNumeros(evento.InfEvento.id) + "-procEventoNFe.xml");

@@ -6,16 +6,9 @@
 namespace velvora::nfe {
 
 TWebServices::TWebServices(TVEVaNFe& dono)
-    : VEVaNFe(dono), EnvEvento(dono, dono.EventoNFe), DownloadNFe(dono, dono.DownloadNFe.Download)
+    : TWebServicesDFe(dono), VEVaNFe(dono), EnvEvento(dono, dono.EventoNFe),
+      DownloadNFe(dono, dono.DownloadNFe.Download)
 {
-}
-
-bool TWebServices::Exigir(TNFeWebService& servico)
-{
-    if (servico.Executar())
-        return true;
-    VEVaNFe.GerarException(servico.Msg);
-    return false;
 }
 
 bool TWebServices::Envia(const QString& lote, bool sincrono)

@@ -18,7 +18,7 @@ struct FaixaDeNumeros {
     int Ano = 0, Serie = 0, NumeroInicial = 0, NumeroFinal = 0;
 };
 
-class TWebServices {
+class TWebServices : public dfe::TWebServicesDFe {
 public:
     /// The component's event batch and download request must exist already.
     explicit TWebServices(TVEVaNFe& dono);
@@ -26,9 +26,6 @@ public:
     /// Sends the note list and, unless it is answered at once, waits for the result.
     bool Envia(const QString& lote, bool sincrono = false);
     bool Inutiliza(const QString& CNPJ, const QString& justificativa, int modelo, const FaixaDeNumeros& faixa);
-
-    /// Runs a service and hands a negative answer to the component's GerarException.
-    bool Exigir(TNFeWebService& servico);
 
     TVEVaNFe& VEVaNFe;
     TNFeStatusServico StatusServico{VEVaNFe};

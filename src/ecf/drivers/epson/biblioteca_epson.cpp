@@ -84,11 +84,11 @@ void BibliotecaEpson::FecharPorta()
         throw EVEVaECFErro(QString("Erro: %1 ao Fechar a Porta com:\r\nEPSON_Serial_Fechar_Porta").arg(erro));
 }
 
-TVEVaECFEpsonResposta BibliotecaEpson::Enviar(const TVEVaECFEpsonComando& comando)
+TVEVaECFEpsonResposta BibliotecaEpson::Enviar(const QByteArray& comando)
 {
     QByteArray cabecalho(21, '\0');
     QByteArray dados(4097, '\0');
-    driver_.ComandoEnviado = comando.FrameEnvioDLL();
+    driver_.ComandoEnviado = comando;
     driver_.GravaLog("   xEPSON_Send_From_FileEXX -> ", driver_.ComandoEnviado);
     const int resultado = enviar_.chamar(driver_.ComandoEnviado.constData(), cabecalho.data(), dados.data());
     driver_.GravaLog("      Ret = " + QString::number(resultado));

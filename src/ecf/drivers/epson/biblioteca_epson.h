@@ -34,8 +34,9 @@ public:
 
     void AbrirPorta();
     void FecharPorta();
-    /// Leaves the raw exchange in the driver.
-    TVEVaECFEpsonResposta Enviar(const TVEVaECFEpsonComando& comando);
+    /// Sends a command as the library takes it, such as "0A01|0000||" (see FrameEnvioDLL), which another protocol's
+    /// driver may also use. Leaves the raw exchange in the driver.
+    TVEVaECFEpsonResposta Enviar(const QByteArray& comando);
 
     /// Writes `prefixo` with "_ESP.txt" or "_CTP.txt" added.
     void ObterDados(const TrechoEpson& trecho, const ConteudoEpson& conteudo, const QString& prefixo);

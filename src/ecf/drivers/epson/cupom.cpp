@@ -78,7 +78,6 @@ void TVEVaECFEpson::AbreCupom()
         EnviaConsumidor("0001");
     Alterar(Comando("0A01").AddParamsVazios(2));
     Consumidor.SetEnviado(true);
-    emPagamento_ = false;
 }
 
 void TVEVaECFEpson::VendeItem(const ItemDeVenda& item)
@@ -99,7 +98,6 @@ void TVEVaECFEpson::VendeItem(const ItemDeVenda& item)
         ArredondaItemMFD = false; // the earlier models only truncate
 
     const RespostaEpson resposta = Alterar(venda);
-    emPagamento_ = false;
     if (!resposta.Params.isEmpty())
         RespostasComando.AddField("NumUltItem", resposta.Param(0).Texto());
     // An item refused for lack of paper must not leave its discount on the one before.
@@ -118,7 +116,6 @@ void TVEVaECFEpson::DescontoAcrescimoItemAnterior(const AjusteDeItem& ajuste, in
     const Resposta subtotal = Alterar(comando.AddParamDouble(ajuste.ValorDescontoAcrescimo)).Param(0);
     RespostasComando = anteriores;
     RespostasComando.AddField("SubTotal", subtotal.Texto());
-    emPagamento_ = false;
 }
 
 void TVEVaECFEpson::CancelaItemVendido(int numItem)
@@ -134,7 +131,6 @@ void TVEVaECFEpson::CancelaDescontoAcrescimoItem(int numItem, Variacao qual)
 
 void TVEVaECFEpson::SubtotalizaCupom(Currency descontoAcrescimo, const QByteArray&)
 {
-    emPagamento_ = true;
     AjustarSubtotal("0A04", descontoAcrescimo);
 }
 
@@ -151,12 +147,10 @@ void TVEVaECFEpson::FechaCupom(const QByteArray& observacao, int)
     EnviaRodape(observacao);
     EnviaIdentificacaoPAF();
     Alterar(Comando("0A06", "0001"), {"NumCCF", "TotalPago", "TotalTroco"});
-    emPagamento_ = false;
 }
 
 void TVEVaECFEpson::CancelaCupom(int)
 {
-    emPagamento_ = false;
     const auto cancelar = [this] { Alterar(Comando("0A18", "0008").AddParamInteger(1), CamposDoCancelamento()); };
     try {
         return cancelar();
@@ -211,26 +205,6 @@ void TVEVaECFEpson::FechaNaoFiscal(const QByteArray& observacao, int)
 void TVEVaECFEpson::CancelaNaoFiscal()
 {
     Alterar(Comando("0E18", "0008").AddParamInteger(1), CamposDoCancelamento());
-}
-
-/// A cash movement takes neither a payment nor a closing message, and the printer tells by refusing them.
-void TVEVaECFEpson::NaoFiscalCompleto(const QString& codCNF, Currency valor, const QString& codFormaPagto,
-                                      const QString& obs, int)
-{
-    TVEVaECF& ecf = Owner();
-    ecf.AbreNaoFiscal();
-    try {
-        ecf.RegistraItemNaoFiscal(codCNF, valor);
-        Tentar([&] {
-            ecf.SubtotalizaNaoFiscal();
-            ecf.EfetuaPagamentoNaoFiscal(codFormaPagto, valor);
-        });
-        if (!Tolerando({"0A27"}, [&] { ecf.FechaNaoFiscal(obs); }))
-            ecf.FechaNaoFiscal();
-    } catch (const Erro&) {
-        Tentar([&] { ecf.CancelaNaoFiscal(); });
-        throw;
-    }
 }
 
 void TVEVaECFEpson::Suprimento(Currency valor, const QString& obs, const QString& descricaoCNF,

@@ -2,6 +2,7 @@
 #include "ecf/drivers/epson/epson.h"
 
 #include "ecf/device/ascii.h"
+#include "ecf/kit/quadros.h"
 #include "ecf/kit/recusas.h"
 #include "ecf/kit/tentativas.h"
 
@@ -20,15 +21,6 @@ constexpr int baudRapido = 115200;
 constexpr QByteArrayView blocoIntermediario = "\x02\x80\x03"
                                               "0085";
 
-/// Takes out the first block, with any noise before it. Empty while no block is complete.
-QByteArray RetirarBloco(QByteArray& bytes)
-{
-    bytes.remove(0, std::max<qsizetype>(bytes.indexOf(STX), 0));
-    const QByteArray bloco = bytes.left(BlocoCompletoEpson(bytes));
-    bytes.remove(0, bloco.size());
-    return bloco;
-}
-
 } // namespace
 
 TVEVaECFEpson::TVEVaECFEpson(TVEVaECF& dono) : TVEVaECFClass(dono)
@@ -40,6 +32,9 @@ TVEVaECFEpson::TVEVaECFEpson(TVEVaECF& dono) : TVEVaECFClass(dono)
     colunas_ = -1; // the printer tells
     mfd_ = termica_ = identificaConsumidorRodape_ = true;
     PaginaDeCodigo = 850;
+    descritores_ = Tabelas();
+    // A cash movement takes neither a payment nor a closing message, and the printer tells by refusing them.
+    naoFiscalTolera_ = {.pagamento = true, .observacao = {"0A27"}};
 }
 
 TVEVaECFEpson::~TVEVaECFEpson()
@@ -62,9 +57,7 @@ void TVEVaECFEpson::Ativar()
     }
     TVEVaECFClass::Ativar();
 
-    cadastro_.reset();
-    subModeloECF_.clear();
-    numVersao_.clear();
+    cadastro_.Esquecer();
     LimpaCache();
     try {
         IdentificarImpressora();
@@ -123,9 +116,7 @@ void TVEVaECFEpson::LeParametrosECF()
 
 TVEVaECFEpsonResposta TVEVaECFEpson::Enviar(const Comando& comando)
 {
-    const QScopedValueRollback aEnviar(aEnviar_, &comando);
-    EnviaComando();
-    return resposta_;
+    return EnviaRegistro(comando, [this](const Comando& registro) { return Trocar(registro); });
 }
 
 TVEVaECFEpsonResposta TVEVaECFEpson::Alterar(const Comando& comando, const QStringList& campos)
@@ -140,17 +131,13 @@ TVEVaECFEpsonResposta TVEVaECFEpson::Alterar(const Comando& comando, const QStri
 
 TVEVaECFEpsonResposta TVEVaECFEpson::Consultar(const QByteArray& comando)
 {
-    if (const auto guardada = consultas_.find(comando); guardada != consultas_.end())
-        return guardada->second;
-    const RespostaEpson resposta = Enviar(Comando(comando));
-    if (resposta.Sucesso())
-        consultas_[comando] = resposta;
-    return resposta;
+    return consultas_.Consultar(
+        comando, [&] { return Enviar(Comando(comando)); }, &RespostaEpson::Sucesso);
 }
 
 void TVEVaECFEpson::LimpaCache()
 {
-    consultas_.clear();
+    consultas_.Esquecer();
     RespostasComando.Clear();
 }
 
@@ -161,11 +148,16 @@ QByteArray TVEVaECFEpson::Campo(const QString& texto, qsizetype maximo)
 
 QByteArray TVEVaECFEpson::EnviaComando_ECF(const QByteArray& cmd)
 {
-    const Comando comando = cmd.isEmpty() && aEnviar_ ? *aEnviar_ : Comando::DeTexto(cmd);
+    Trocar(Comando::DeTexto(cmd));
+    return {};
+}
+
+TVEVaECFEpsonResposta TVEVaECFEpson::Trocar(const Comando& comando)
+{
     resposta_ = {};
     ComandoEnviado.clear();
     if (usarDLL_)
-        resposta_ = biblioteca_->Enviar(comando);
+        resposta_ = biblioteca_->Enviar(comando.FrameEnvioDLL());
     else
         TrocarPelaSerial(comando);
 
@@ -174,7 +166,7 @@ QByteArray TVEVaECFEpson::EnviaComando_ECF(const QByteArray& cmd)
     else if (!resposta_.Sucesso())
         throw ErroDaImpressora(ModeloStr(), "Erro: " + resposta_.Retorno + " - " + resposta_.DescRetorno(),
                                resposta_.Retorno);
-    return {};
+    return resposta_;
 }
 
 void TVEVaECFEpson::TrocarPelaSerial(const Comando& comando)
@@ -207,7 +199,7 @@ bool TVEVaECFEpson::VerificaFimLeitura(QByteArray& retorno, Prazo&)
 {
     if (std::exchange(comecouSemACK_, false))
         retorno.prepend(STX);
-    for (QByteArray bloco; !(bloco = RetirarBloco(retorno)).isEmpty();) {
+    for (QByteArray bloco; !(bloco = RetirarQuadro(retorno, STX, BlocoCompletoEpson)).isEmpty();) {
         if (bloco == blocoIntermediario) {
             GravaLog(QString(16, ' ') + (BlocoCompletoEpson(retorno) > 0 ? "RI+" : "RI-"));
         } else if (AceitarBloco(bloco)) {

@@ -5,8 +5,7 @@
 #include "ecf/driver.h"
 #include "ecf/drivers/epson/biblioteca_epson.h"
 #include "ecf/drivers/epson/tags.h"
-
-#include <map>
+#include "ecf/kit/respostas_guardadas.h"
 
 namespace velvora::ecf {
 
@@ -86,8 +85,6 @@ public:
                                   bool imprimeVinculado) override;
     void FechaNaoFiscal(const QByteArray& observacao, int indiceBMP) override;
     void CancelaNaoFiscal() override;
-    void NaoFiscalCompleto(const QString& codCNF, Currency valor, const QString& codFormaPagto, const QString& obs,
-                           int indiceBMP) override;
     void Suprimento(Currency valor, const QString& obs, const QString& descricaoCNF, const QString& descricaoFPG,
                     int indiceBMP) override;
 
@@ -107,7 +104,6 @@ public:
 
     void LeituraX() override;
     void ReducaoZ(const QDateTime& dataHora) override;
-    QString DadosUltimaReducaoZ() override;
     void CorrigeEstadoErro(bool reducao) override;
     void MudaHorarioVerao() override;
     void MudaHorarioVerao(bool horarioVerao) override;
@@ -139,7 +135,11 @@ public:
 protected:
     /// Always gives an empty text: the reply is EpsonResposta.
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
+    /// The exchange of one command, over the line or through the library.
+    RespostaEpson Trocar(const Comando& comando);
     bool VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite) override;
+    QByteArrayList CamposDaConsulta(const QByteArray& consulta) override;
+    void CompletarUltimaReducaoZ(TVEVaECFDadosRZ& z, const CamposJaLidos& campos) override;
 
 private:
     /// Where, among the fields of a block of a reading, the printer says whether another follows.
@@ -161,7 +161,7 @@ private:
     void LeParametrosECF();
     BibliotecaEpson& CarregaFuncoesDLL();
 
-    QString LerCadastro(Dado dado);
+    static Descritores Tabelas();
     QString LeIdentificacaoECF(qsizetype indice);
     Currency LerSubtotal();
     TVEVaECFEstado EstadoDoDocumento(const RespostaEpson& status);
@@ -169,7 +169,7 @@ private:
     static QString NomeDoComprovante(const QString& descricao);
     int QuantasFormasDePagamento();
     int PosicaoParaFormaDePagamento(const QString& pedida);
-    void ColetarAliquotasDaZ(const RespostaEpson& reducao, Tributo tributo);
+    void ColetarAliquotasDaZ(const QByteArrayList& campos, Tributo tributo);
     void EmitirReducaoZ(const QDateTime& dataHora);
 
     void EnviaConsumidor(const QByteArray& extensao);
@@ -188,7 +188,6 @@ private:
     std::optional<BibliotecaEpson> biblioteca_;
     bool usarDLL_ = false;
     SequenciaEpson sequencia_;
-    const Comando* aEnviar_ = nullptr; ///< on its way from Enviar, through the engine, to EnviaComando_ECF
     RespostaEpson resposta_;
     bool comecouSemACK_ = false; ///< the reply's STX was read in place of the acknowledgement
 
@@ -197,11 +196,9 @@ private:
     bool imprimeCheque_ = false;
     bool leituraCMC7_ = false;
 
-    std::map<QByteArray, RespostaEpson> consultas_;
-    std::optional<RespostaEpson> cadastro_; ///< the shop's data, kept until the next activation
-    QString subModeloECF_, numVersao_;
+    RespostasGuardadas<RespostaEpson> consultas_;
+    RespostasGuardadas<RespostaEpson> cadastro_; ///< the shop's data, kept until the next activation
 
-    bool emPagamento_ = false; ///< the printer itself knows it only after the first payment
     QByteArray PAF1_, PAF2_;
     EstiloEpson estilo_;
 };

@@ -1,4 +1,4 @@
-// The fiscal day: its opening and closing, the figures of the last one closed, and who works in it.
+// The fiscal day: its opening and closing, and who works in it.
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/ecf.h"
 #include "ecf/kit/tentativas.h"
@@ -6,44 +6,9 @@
 namespace velvora::ecf {
 namespace {
 
-using Z = TVEVaECFDadosRZ;
-
 /// The most, in seconds, by which a Z may move the printer's clock.
 constexpr int acertoMaximo = 300;
 constexpr int tamanhoDaLinhaDoPAF = 42;
-
-constexpr std::pair<int, std::optional<int> Z::*> contadoresDaZ[] = {{0, &Z::CRZ}, {1, &Z::COO}, {2, &Z::CRO}};
-
-constexpr std::pair<int, std::optional<Currency> Z::*> totaisDaZ[] = {
-    {3, &Z::ValorVendaBruta},
-    {4, &Z::SubstituicaoTributariaICMS},
-    {5, &Z::IsentoICMS},
-    {6, &Z::NaoTributadoICMS},
-    {7, &Z::SubstituicaoTributariaISSQN},
-    {8, &Z::IsentoISSQN},
-    {9, &Z::NaoTributadoISSQN},
-    {10, &Z::CancelamentoICMS},
-    {11, &Z::CancelamentoISSQN},
-    {12, &Z::CancelamentoOPNF},
-    {13, &Z::DescontoICMS},
-    {14, &Z::DescontoISSQN},
-    {15, &Z::DescontoOPNF},
-    {16, &Z::AcrescimoICMS},
-    {17, &Z::AcrescimoISSQN},
-    {18, &Z::AcrescimoOPNF},
-    {21, &Z::TotalOperacaoNaoFiscal},
-};
-
-enum CampoDaZ { emissao = 22, grandeTotal = 24, primeiraAliquota = 25 };
-
-/// The printer tells only the date of its latest day. Once another has begun, the day that the Z closed is the one on
-/// which it was printed, unless the new one began on that same date: then the Z was left over from the eve.
-QDate DiaFechadoPelaZ(const QDateTime& impressaEm, const QDateTime& movimento, TVEVaECFEstado estado)
-{
-    if (estado == estBloqueada || estado == estRequerX || impressaEm >= movimento)
-        return movimento.date();
-    return impressaEm.date().addDays(impressaEm.date() == movimento.date() ? -1 : 0);
-}
 
 } // namespace
 
@@ -83,40 +48,6 @@ void TVEVaECFEpson::EmitirReducaoZ(const QDateTime& dataHora)
         reducao.AddParamsVazios(2);
     }
     Alterar(reducao);
-}
-
-QString TVEVaECFEpson::DadosUltimaReducaoZ()
-{
-    PreparaDadosReducaoZ();
-    Aliquotas();
-    const QDateTime movimento = Owner().DataMovimento();
-    const TVEVaECFEstado estado = Owner().Estado();
-    const QByteArray CRZ = Owner().NumCRZ().toLatin1();
-    const RespostaEpson reducao = Enviar(Comando("090D").AddParamString(CRZ));
-
-    Z& z = DadosReducaoZClass;
-    z.DataHoraEmissao = reducao.DataHora(emissao);
-    z.DataDoMovimento = DiaFechadoPelaZ(z.DataHoraEmissao, movimento, estado);
-    z.ValorGrandeTotal = reducao.Param(grandeTotal).GrandeTotal();
-    for (const auto& [campo, contador] : contadoresDaZ)
-        z.*contador = int(reducao.Param(campo).Inteiro());
-    for (const auto& [campo, total] : totaisDaZ)
-        z.*total = reducao.Param(campo).Valor();
-    ColetarAliquotasDaZ(reducao, Tributo::ICMS);
-    ColetarAliquotasDaZ(Enviar(Comando("090D", "0001").AddParamString(CRZ)), Tributo::ISSQN);
-    z.CalculaValoresVirtuais();
-    return z.MontaDadosReducaoZ();
-}
-
-void TVEVaECFEpson::ColetarAliquotasDaZ(const RespostaEpson& reducao, Tributo tributo)
-{
-    for (qsizetype campo = primeiraAliquota; campo < reducao.Params.size(); campo += 2) {
-        if (const TVEVaECFAliquota* programada = AchaICMSAliquota(reducao.Param(campo).Valor().ToDouble(), tributo)) {
-            TVEVaECFAliquota aliquota = *programada;
-            aliquota.Total = reducao.Param(campo + 1).Valor();
-            DadosReducaoZClass.AdicionaAliquota(aliquota);
-        }
-    }
 }
 
 void TVEVaECFEpson::CorrigeEstadoErro(bool reducao)

@@ -1,22 +1,26 @@
-// The printer's state, counters, totals and identity.
+// The printer's state, counters, totals and identity, and the figures of the last Z.
 #include "base/texto.h"
 #include "ecf/drivers/epson/epson.h"
-#include "ecf/kit/registradores.h"
+#include "ecf/ecf.h"
 #include "ecf/kit/tentativas.h"
 
 namespace velvora::ecf {
 namespace {
 
+using enum Formato;
+using Z = TVEVaECFDadosRZ;
+
 constexpr const char* totaisDoDia = "0906";
 constexpr const char* contadoresGerais = "0907";
 constexpr const char* dadosDaJornada = "080A";
+/// Kept until the next activation.
+constexpr const char* cadastroDaLoja = "0507";
+/// These two are asked with the number of the last Z.
+constexpr const char* ultimaZ = "090D";
+constexpr const char* ultimaZISSQN = "090D\x1C"
+                                     "0001";
 
-struct Consulta {
-    const char* comando;
-    int campo;
-};
-
-constexpr Registrador<Dado, Consulta> contadores[] = {
+constexpr Registrador<Dado, Onde> dados[] = {
     {Dado::NumCupom, {contadoresGerais, 0}},
     {Dado::NumCRZ, {contadoresGerais, 1}},
     {Dado::NumCRO, {contadoresGerais, 2}},
@@ -30,34 +34,71 @@ constexpr Registrador<Dado, Consulta> contadores[] = {
     {Dado::NumNCN, {contadoresGerais, 11}},
     {Dado::NumCOOInicial, {dadosDaJornada, 4}},
     {Dado::NumReducoesZRestantes, {dadosDaJornada, 7}},
+    {Dado::Cliche, {cadastroDaLoja, 0, Aparado}},
+    {Dado::CNPJ, {cadastroDaLoja, 5, Aparado}},
+    {Dado::IE, {cadastroDaLoja, 6, Aparado}},
+    {Dado::IM, {cadastroDaLoja, 7, Aparado}},
+    {Dado::NumECF, {cadastroDaLoja, 8, Texto}},
+    {Dado::NumLoja, {cadastroDaLoja, 9, Numeros}},
+    {Dado::UsuarioAtual, {cadastroDaLoja, 11, Aparado}},
 };
 
-/// Fields of the day's totals.
-constexpr Registrador<Totalizador, int> totais[] = {
-    {Totalizador::VendaBruta, 1},
-    {Totalizador::TotalCancelamentos, 2},
-    {Totalizador::TotalDescontos, 3},
-    {Totalizador::TotalCancelamentosISSQN, 5},
-    {Totalizador::TotalDescontosISSQN, 6},
-    {Totalizador::TotalAcrescimos, 8},
-    {Totalizador::TotalAcrescimosISSQN, 9},
-    {Totalizador::TotalCancelamentosOPNF, 11},
-    {Totalizador::TotalDescontosOPNF, 12},
-    {Totalizador::TotalAcrescimosOPNF, 13},
-    {Totalizador::TotalTroco, 14},
-    {Totalizador::TotalSubstituicaoTributaria, 15},
-    {Totalizador::TotalIsencao, 16},
-    {Totalizador::TotalNaoTributado, 17},
-    {Totalizador::TotalSubstituicaoTributariaISSQN, 18},
-    {Totalizador::TotalIsencaoISSQN, 19},
-    {Totalizador::TotalNaoTributadoISSQN, 20},
+constexpr Registrador<Totalizador, Onde> totais[] = {
+    {Totalizador::VendaBruta, {totaisDoDia, 1, Valor}},
+    {Totalizador::TotalCancelamentos, {totaisDoDia, 2, Valor}},
+    {Totalizador::TotalDescontos, {totaisDoDia, 3, Valor}},
+    {Totalizador::TotalCancelamentosISSQN, {totaisDoDia, 5, Valor}},
+    {Totalizador::TotalDescontosISSQN, {totaisDoDia, 6, Valor}},
+    {Totalizador::TotalAcrescimos, {totaisDoDia, 8, Valor}},
+    {Totalizador::TotalAcrescimosISSQN, {totaisDoDia, 9, Valor}},
+    {Totalizador::TotalCancelamentosOPNF, {totaisDoDia, 11, Valor}},
+    {Totalizador::TotalDescontosOPNF, {totaisDoDia, 12, Valor}},
+    {Totalizador::TotalAcrescimosOPNF, {totaisDoDia, 13, Valor}},
+    {Totalizador::TotalTroco, {totaisDoDia, 14, Valor}},
+    {Totalizador::TotalSubstituicaoTributaria, {totaisDoDia, 15, Valor}},
+    {Totalizador::TotalIsencao, {totaisDoDia, 16, Valor}},
+    {Totalizador::TotalNaoTributado, {totaisDoDia, 17, Valor}},
+    {Totalizador::TotalSubstituicaoTributariaISSQN, {totaisDoDia, 18, Valor}},
+    {Totalizador::TotalIsencaoISSQN, {totaisDoDia, 19, Valor}},
+    {Totalizador::TotalNaoTributadoISSQN, {totaisDoDia, 20, Valor}},
 };
 
-/// Fields of the shop's data.
-constexpr Registrador<Dado, int> cadastro[] = {
-    {Dado::Cliche, 0},  {Dado::CNPJ, 5},          {Dado::IE, 6}, {Dado::IM, 7}, {Dado::NumECF, 8},
-    {Dado::NumLoja, 9}, {Dado::UsuarioAtual, 11},
+constexpr CampoDaZ reducaoZ[] = {
+    {&Z::CRZ, {ultimaZ, 0, Inteiro}},
+    {&Z::COO, {ultimaZ, 1, Inteiro}},
+    {&Z::CRO, {ultimaZ, 2, Inteiro}},
+    {&Z::ValorVendaBruta, {ultimaZ, 3, Valor}},
+    {&Z::SubstituicaoTributariaICMS, {ultimaZ, 4, Valor}},
+    {&Z::IsentoICMS, {ultimaZ, 5, Valor}},
+    {&Z::NaoTributadoICMS, {ultimaZ, 6, Valor}},
+    {&Z::SubstituicaoTributariaISSQN, {ultimaZ, 7, Valor}},
+    {&Z::IsentoISSQN, {ultimaZ, 8, Valor}},
+    {&Z::NaoTributadoISSQN, {ultimaZ, 9, Valor}},
+    {&Z::CancelamentoICMS, {ultimaZ, 10, Valor}},
+    {&Z::CancelamentoISSQN, {ultimaZ, 11, Valor}},
+    {&Z::CancelamentoOPNF, {ultimaZ, 12, Valor}},
+    {&Z::DescontoICMS, {ultimaZ, 13, Valor}},
+    {&Z::DescontoISSQN, {ultimaZ, 14, Valor}},
+    {&Z::DescontoOPNF, {ultimaZ, 15, Valor}},
+    {&Z::AcrescimoICMS, {ultimaZ, 16, Valor}},
+    {&Z::AcrescimoISSQN, {ultimaZ, 17, Valor}},
+    {&Z::AcrescimoOPNF, {ultimaZ, 18, Valor}},
+    {&Z::TotalOperacaoNaoFiscal, {ultimaZ, 21, Valor}},
+    {&Z::DataHoraEmissao, {ultimaZ, 22, DataEHora}},
+    {&Z::ValorGrandeTotal, {ultimaZ, 24, GrandeTotal}},
 };
+
+/// Where the rates of a Z begin, in pairs of rate and total.
+constexpr qsizetype primeiraAliquotaDaZ = 25;
+
+/// The printer tells only the date of its latest day. Once another has begun, the day that the Z closed is the one on
+/// which it was printed, unless the new one began on that same date: then the Z was left over from the eve.
+QDate DiaFechadoPelaZ(const QDateTime& impressaEm, const QDateTime& movimento, TVEVaECFEstado estado)
+{
+    if (estado == estBloqueada || estado == estRequerX || impressaEm >= movimento)
+        return movimento.date();
+    return impressaEm.date().addDays(impressaEm.date() == movimento.date() ? -1 : 0);
+}
 
 enum CampoDeIdentificacao { serie = 0, serieDaMFD = 1, subModelo = 3, versao = 5, dataDoSoftware = 8 };
 
@@ -82,45 +123,44 @@ enum class DocumentoAberto { Nenhum = 0, Cupom = 1, Vinculado = 2, Estorno = 3, 
 
 } // namespace
 
+Descritores TVEVaECFEpson::Tabelas()
+{
+    return {dados, totais, reducaoZ};
+}
+
+QByteArrayList TVEVaECFEpson::CamposDaConsulta(const QByteArray& consulta)
+{
+    if (consulta == cadastroDaLoja)
+        return cadastro_.Consultar(consulta, [&] { return Enviar(Comando(consulta)); }).Params;
+    if (consulta.startsWith(ultimaZ))
+        return Enviar(Comando::DeTexto(consulta).AddParamString(Owner().NumCRZ().toLatin1())).Params;
+    return Consultar(consulta).Params;
+}
+
 QString TVEVaECFEpson::LerDado(Dado dado)
 {
-    if (const Consulta* consulta = OrigemDe(contadores, dado))
-        return Consultar(consulta->comando).Param(consulta->campo).Texto();
-    if (OrigemDe(cadastro, dado))
-        return LerCadastro(dado);
     switch (dado) {
     case Dado::NumSerie: return LeIdentificacaoECF(serie);
     case Dado::NumSerieMFD: return LeIdentificacaoECF(serieDaMFD);
-    case Dado::SubModeloECF: return subModeloECF_.isEmpty() ? LeIdentificacaoECF(subModelo) : subModeloECF_;
-    case Dado::NumVersao: return numVersao_.isEmpty() ? LeIdentificacaoECF(versao) : numVersao_;
+    case Dado::SubModeloECF:
+    case Dado::NumVersao:
+        return Lembrado(dado, [&] { return LeIdentificacaoECF(dado == Dado::NumVersao ? versao : subModelo); });
     case Dado::PAF: return DecodificarPaginaDeCodigoECF(Montador().Texto(PAF1_, 42).Byte('|').Texto(PAF2_, 42).Bytes());
     default: return TVEVaECFClass::LerDado(dado);
     }
-}
-
-QString TVEVaECFEpson::LerCadastro(Dado dado)
-{
-    const RespostaEpson resposta = cadastro_ ? *cadastro_ : Enviar(Comando("0507"));
-    const QString texto = DecodificarPaginaDeCodigoECF(resposta.Param(*OrigemDe(cadastro, dado)).Bytes());
-    cadastro_ = resposta;
-    if (dado == Dado::NumLoja)
-        return SomenteNumeros(texto);
-    return dado == Dado::NumECF ? texto : texto.trimmed();
 }
 
 /// The last field serves for those that an older firmware does not send.
 QString TVEVaECFEpson::LeIdentificacaoECF(qsizetype indice)
 {
     const RespostaEpson resposta = Enviar(Comando("0402"));
-    subModeloECF_ = DecodificarPaginaDeCodigoECF(resposta.Params.value(subModelo));
-    numVersao_ = DecodificarPaginaDeCodigoECF(resposta.Params.value(versao));
+    Lembrar(Dado::SubModeloECF, DecodificarPaginaDeCodigoECF(resposta.Params.value(subModelo)));
+    Lembrar(Dado::NumVersao, DecodificarPaginaDeCodigoECF(resposta.Params.value(versao)));
     return DecodificarPaginaDeCodigoECF(resposta.Param(std::min(indice, resposta.Params.size() - 1)).Bytes());
 }
 
 Currency TVEVaECFEpson::LerTotal(Totalizador totalizador)
 {
-    if (const int* campo = OrigemDe(totais, totalizador))
-        return Consultar(totaisDoDia).Param(*campo).Valor();
     if (totalizador == Totalizador::Subtotal)
         return LerSubtotal();
     if (totalizador != Totalizador::TotalPago)
@@ -154,6 +194,25 @@ int TVEVaECFEpson::NumUltItem()
     return int(numero.Inteiro());
 }
 
+void TVEVaECFEpson::CompletarUltimaReducaoZ(TVEVaECFDadosRZ& z, const CamposJaLidos& campos)
+{
+    z.DataDoMovimento = DiaFechadoPelaZ(z.DataHoraEmissao, Owner().DataMovimento(), Owner().Estado());
+    ColetarAliquotasDaZ(campos(ultimaZ), Tributo::ICMS);
+    ColetarAliquotasDaZ(campos(ultimaZISSQN), Tributo::ISSQN);
+}
+
+void TVEVaECFEpson::ColetarAliquotasDaZ(const QByteArrayList& campos, Tributo tributo)
+{
+    const RespostaEpson reducao{.Params = campos};
+    for (qsizetype campo = primeiraAliquotaDaZ; campo < reducao.Params.size(); campo += 2) {
+        if (const TVEVaECFAliquota* programada = AchaICMSAliquota(reducao.Param(campo).Valor().ToDouble(), tributo)) {
+            TVEVaECFAliquota aliquota = *programada;
+            aliquota.Total = reducao.Param(campo + 1).Valor();
+            DadosReducaoZClass.AdicionaAliquota(aliquota);
+        }
+    }
+}
+
 TVEVaECFEstado TVEVaECFEpson::Estado()
 {
     if (!ativo_)
@@ -171,7 +230,9 @@ TVEVaECFEstado TVEVaECFEpson::EstadoDoDocumento(const RespostaEpson& status)
     switch (documento) {
     case DocumentoAberto::Cupom: {
         const RespostaEpson cupom = Enviar(Comando("0A0A"));
-        return !emPagamento_ && cupom.Param(10).Bytes() < "2" ? estVenda : estPagamento;
+        // The printer itself knows it only after the first payment.
+        const bool emPagamento = Cupom().fase == FaseDoCupom::Pagamento || cupom.Param(10).Bytes() >= "2";
+        return emPagamento ? estPagamento : estVenda;
     }
     case DocumentoAberto::NaoFiscal: return estNaoFiscal;
     case DocumentoAberto::Vinculado:

@@ -2,6 +2,7 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "ecf/drivers/epson/epson.h"
+#include "ecf/kit/blocos.h"
 #include "ecf/kit/tentativas.h"
 
 #include <QDir>
@@ -58,34 +59,44 @@ QStringList TVEVaECFEpson::LeituraMemoriaFiscalSerial(const Intervalo& intervalo
                        AvisoDeContinuacao::NoUltimoCampo);
 }
 
+/// The printer ends a reading also by refusing the next block.
 QStringList TVEVaECFEpson::LerEmBlocos(const Comando& primeiro, const Comando& seguinte, AvisoDeContinuacao aviso)
 {
     const bool avisoNoFim = aviso == AvisoDeContinuacao::NoUltimoCampo;
-    RespostaEpson bloco = Enviar(primeiro);
-    Pausar(200);
+    const auto pedir = [&](int numero) -> std::optional<RespostaEpson> {
+        if (numero == 0) {
+            const RespostaEpson bloco = Enviar(primeiro);
+            Pausar(200);
+            return bloco;
+        }
+        RespostaEpson bloco;
+        return Tolerando({"080A"}, [&] { bloco = Enviar(seguinte); }) ? std::optional(bloco) : std::nullopt;
+    };
 
     QStringList linhas;
-    while (bloco.Params.size() > 1) {
-        const qsizetype ultimo = bloco.Params.size() - 1;
-        for (const QByteArray& linha : avisoNoFim ? bloco.Params.first(ultimo) : bloco.Params.mid(2))
+    RespostaEpson ultimo;
+    ecf::LerEmBlocos(pedir, [&](const RespostaEpson& bloco) {
+        ultimo = bloco;
+        if (bloco.Params.size() <= 1)
+            return false;
+        const qsizetype aviso = avisoNoFim ? bloco.Params.size() - 1 : 1;
+        for (const QByteArray& linha : avisoNoFim ? bloco.Params.first(aviso) : bloco.Params.mid(2))
             linhas << DecodificarPaginaDeCodigoECF(linha);
-        if (!bloco.Sim(avisoNoFim ? ultimo : 1) || !Tolerando({"080A"}, [&] { bloco = Enviar(seguinte); }))
-            break;
-    }
+        return bloco.Sim(aviso);
+    });
     // Only an end of paper that the program chose to handle gets here, and the reading is still cut short.
-    if (!bloco.Sucesso())
-        throw EVEVaECFSemPapel(bloco.DescRetorno(), bloco.Retorno);
+    if (!ultimo.Sucesso())
+        throw EVEVaECFSemPapel(ultimo.DescRetorno(), ultimo.Retorno);
     return linhas;
 }
 
 void TVEVaECFEpson::ComPortaDaBiblioteca(const std::function<void()>& chamada)
 {
-    if (usarDLL_ && ativo_)
-        return chamada();
-    CederPorta(*this, relogio_, [&] {
-        biblioteca_->AbrirPorta();
-        ComDesfecho(chamada, [this] { biblioteca_->FecharPorta(); });
-    });
+    ecf::ComPortaDaBiblioteca(*this, relogio_,
+                              {.abrir = [this] { biblioteca_->AbrirPorta(); },
+                               .fechar = [this] { biblioteca_->FecharPorta(); },
+                               .jaAberta = usarDLL_ && ativo_},
+                              chamada);
 }
 
 void TVEVaECFEpson::EspelhoMFD_DLL(const Intervalo& intervalo, const QString& nomeArquivo,
@@ -111,11 +122,12 @@ void TVEVaECFEpson::GerarArquivoDeTexto(const TrechoEpson& trecho, const Conteud
 {
     BibliotecaEpson& biblioteca = CarregaFuncoesDLL();
     const QString prefixo = AoLadoDe(nomeArquivo, "VEVa");
-    ApagarArquivosDeTrabalho(prefixo + "_???.txt");
-    ComPortaDaBiblioteca([&] { biblioteca.ObterDados(trecho, conteudo, prefixo); });
-    ExigirArquivoGerado("EPSON_Obter_Dados_MF_MFD", prefixo + sufixo,
-                        trecho.unidade == TrechoEpson::Datas ? Aspas::Nao : Aspas::Sim);
-    CopiarArquivoGerado(prefixo + sufixo, nomeArquivo);
+    const ArquivoDaBiblioteca arquivo{.funcao = "EPSON_Obter_Dados_MF_MFD",
+                                      .gerado = prefixo + sufixo,
+                                      .trabalho = prefixo + "_???.txt",
+                                      .aspas = trecho.unidade == TrechoEpson::Datas ? Aspas::Nao : Aspas::Sim};
+    GerarPelaBiblioteca(arquivo, nomeArquivo,
+                        [&] { ComPortaDaBiblioteca([&] { biblioteca.ObterDados(trecho, conteudo, prefixo); }); });
 }
 
 void TVEVaECFEpson::ArquivoMF_Binario_DLL(const QString& nomeArquivo)
@@ -141,9 +153,8 @@ void TVEVaECFEpson::GerarBinario(const QString& funcao, const QString& nomeArqui
                                  const std::function<void(BibliotecaEpson&)>& obter)
 {
     BibliotecaEpson& biblioteca = CarregaFuncoesDLL();
-    ApagarArquivo(nomeArquivo);
-    ComPortaDaBiblioteca([&] { obter(biblioteca); });
-    ExigirArquivoGerado(funcao, nomeArquivo);
+    GerarPelaBiblioteca({.funcao = funcao, .gerado = nomeArquivo}, nomeArquivo,
+                        [&] { ComPortaDaBiblioteca([&] { obter(biblioteca); }); });
 }
 
 } // namespace velvora::ecf

@@ -19,38 +19,8 @@ bool EhReservado(char byte)
     return byte == STX || byte == ETX || (byte >= 0x1A && byte <= 0x1F);
 }
 
-bool EhEscape(QByteArrayView bytes, qsizetype posicao)
-{
-    return bytes[posicao] == ESC && posicao + 1 < bytes.size() && EhReservado(bytes[posicao + 1]);
-}
-
-/// Where the byte first stands for itself and not as data; the size when it never does.
-qsizetype AcharDelimitador(QByteArrayView bytes, char delimitador, qsizetype posicao)
-{
-    while (posicao < bytes.size() && bytes[posicao] != delimitador)
-        posicao += EhEscape(bytes, posicao) ? 2 : 1;
-    return posicao;
-}
-
-QByteArrayList SepararCampos(QByteArrayView dados)
-{
-    QByteArrayList campos;
-    for (qsizetype inicio = 0; inicio < dados.size();) {
-        const qsizetype fim = AcharDelimitador(dados, FS, inicio);
-        campos << DecodificaParamEpson(dados.sliced(inicio, fim - inicio));
-        inicio = fim + 1;
-    }
-    return campos;
-}
-
-/// A separator at the very end starts no further field.
-QByteArrayList Separar(const QByteArray& texto, char separador)
-{
-    QByteArrayList campos = texto.split(separador);
-    if (campos.last().isEmpty())
-        campos.removeLast();
-    return campos;
-}
+/// A frame's fields, the command and its extension among them: ESC goes before each byte that has a meaning there.
+constexpr Separacao camposDoQuadro{.separador = FS, .escape = {ESC, EhReservado}};
 
 QByteArray Hexadecimal(const QByteArray& bytes)
 {
@@ -100,31 +70,10 @@ QByteArray ChecksumEpson(QByteArrayView bytes)
     return Hexadecimal(Montador().Binario(SomaDosBytes(bytes) % 0x10000, 2).Bytes());
 }
 
-QByteArray CodificaParamEpson(QByteArrayView bytes)
-{
-    QByteArray codificado;
-    for (const char byte : bytes) {
-        if (EhReservado(byte))
-            codificado += ESC;
-        codificado += byte;
-    }
-    return codificado;
-}
-
-QByteArray DecodificaParamEpson(QByteArrayView bytes)
-{
-    QByteArray decodificado;
-    for (qsizetype posicao = 0; posicao < bytes.size(); ++posicao) {
-        if (EhEscape(bytes, posicao))
-            ++posicao;
-        decodificado += bytes[posicao];
-    }
-    return decodificado;
-}
-
 qsizetype BlocoCompletoEpson(QByteArrayView bytes)
 {
-    const qsizetype tamanho = AcharDelimitador(bytes, ETX, tamanhoDoPrefixo) + 1 + tamanhoDoChecksum;
+    const qsizetype tamanho =
+        AcharDelimitador(bytes, ETX, tamanhoDoPrefixo, camposDoQuadro.escape) + 1 + tamanhoDoChecksum;
     return bytes.startsWith(STX) && tamanho <= bytes.size() ? tamanho : 0;
 }
 
@@ -135,7 +84,7 @@ TVEVaECFEpsonComando::TVEVaECFEpsonComando(const QByteArray& comando, const QByt
 
 TVEVaECFEpsonComando TVEVaECFEpsonComando::DeTexto(const QByteArray& texto)
 {
-    const QByteArrayList campos = Separar(texto, FS);
+    const QByteArrayList campos = SepararCampos(texto, {FS});
     TVEVaECFEpsonComando comando(campos.value(0), campos.value(1, "0000"));
     comando.params_ = campos.mid(2);
     return comando;
@@ -181,10 +130,8 @@ TVEVaECFEpsonComando& TVEVaECFEpsonComando::AddParamDateTime(QTime hora)
 QByteArray TVEVaECFEpsonComando::FrameEnvio(quint8 sequencia) const
 {
     Montador quadro;
-    quadro.Byte(STX).Byte(sequencia).Literal(CodificaParamEpson(comando_));
-    quadro.Byte(FS).Literal(CodificaParamEpson(extensao_));
-    for (const QByteArray& param : params_)
-        quadro.Byte(FS).Literal(CodificaParamEpson(param));
+    quadro.Byte(STX).Byte(sequencia).Literal(
+        JuntarCampos(QByteArrayList{comando_, extensao_} + params_, camposDoQuadro));
     quadro.Byte(ETX);
     return quadro.Bytes() + ChecksumEpson(quadro.Bytes());
 }
@@ -210,7 +157,8 @@ TVEVaECFEpsonResposta TVEVaECFEpsonResposta::DeQuadro(const QByteArray& quadro, 
         throw EVEVaECFErro("Resposta inválida. Num.Sequencia inválido");
 
     // The third field is reserved, and so is the fifth unless the printer put something in it.
-    const QByteArrayList campos = SepararCampos(quadro.sliced(tamanhoDoPrefixo, fim - tamanhoDoPrefixo));
+    const QByteArrayList campos =
+        SepararCampos(quadro.sliced(tamanhoDoPrefixo, fim - tamanhoDoPrefixo), camposDoQuadro);
     auto resposta = ComCabecalho(campos.value(0).toHex(), campos.value(1).toHex(), campos.value(3).toHex());
     resposta.Sequencia = quint8(quadro[1]);
     resposta.Params = campos.mid(campos.value(4).isEmpty() ? 5 : 4);
@@ -222,7 +170,7 @@ TVEVaECFEpsonResposta TVEVaECFEpsonResposta::DaBiblioteca(const QByteArray& cabe
     if (cabecalho.size() != tamanhoDoCabecalhoDLL)
         throw EVEVaECFErro("Resposta Incompleta");
     auto resposta = ComCabecalho(cabecalho.mid(8, 4), cabecalho.mid(12, 4), cabecalho.mid(16, 4));
-    resposta.Params = Separar(dados, '|');
+    resposta.Params = SepararCampos(dados, {'|'});
     return resposta;
 }
 
@@ -244,11 +192,7 @@ Resposta TVEVaECFEpsonResposta::Param(qsizetype indice) const
 
 QDateTime TVEVaECFEpsonResposta::DataHora(qsizetype indice) const
 {
-    const Resposta texto(Param(indice).Bytes() + Param(indice + 1).Bytes());
-    const QDateTime momento = texto.DataHora(u"ddmmyyyyhhnnss");
-    if (!momento.isValid())
-        throw ErroDeConversao("A impressora informou uma data inválida: \"" + texto.Texto() + '"');
-    return momento;
+    return Resposta(Param(indice).Bytes() + Param(indice + 1).Bytes()).ExigirDataHora(u"ddmmyyyyhhnnss");
 }
 
 } // namespace velvora::ecf

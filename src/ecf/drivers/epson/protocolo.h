@@ -2,26 +2,19 @@
 // A frame is STX, a sequence byte, fields separated by FS, ETX and a checksum of four hexadecimal digits.
 #pragma once
 
+#include "ecf/kit/campos.h"
 #include "ecf/kit/resposta.h"
+#include "ecf/kit/sequencia.h"
 
 namespace velvora::ecf {
 
 QByteArray ChecksumEpson(QByteArrayView bytes);
-/// Puts ESC before each byte that has a meaning in a frame.
-QByteArray CodificaParamEpson(QByteArrayView bytes);
-QByteArray DecodificaParamEpson(QByteArrayView bytes);
 /// The size of the frame with which the bytes begin, checksum included; 0 while it is incomplete.
 qsizetype BlocoCompletoEpson(QByteArrayView bytes);
 
 /// The bytes from 0x81 to 0xFF, round and round. A reply carries the byte of the command that it answers.
-class SequenciaEpson {
-public:
-    quint8 Atual() const { return atual_; }
-    quint8 Avancar() { return atual_ = atual_ == 0xFF ? primeira : atual_ + 1; }
-
-private:
-    static constexpr quint8 primeira = 0x81;
-    quint8 atual_ = primeira;
+struct SequenciaEpson : Sequencia {
+    SequenciaEpson() : Sequencia(0x81, 0xFF) {}
 };
 
 class TVEVaECFEpsonComando {

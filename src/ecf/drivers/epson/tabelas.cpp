@@ -1,6 +1,7 @@
 // Rates, payment forms, voucher types and report types. A table is in place only once it has been read whole.
 #include "base/numeros.h"
 #include "ecf/drivers/epson/epson.h"
+#include "ecf/kit/posicoes.h"
 #include "ecf/kit/tentativas.h"
 
 namespace velvora::ecf {
@@ -14,15 +15,14 @@ constexpr int tamanhoDaDescricao = 15;
 void TVEVaECFEpson::CarregaAliquotas()
 {
     aliquotas_.reset();
-    const RespostaEpson tabela = Enviar(Comando("0542"));
     TVEVaECFAliquotas aliquotas;
-    for (qsizetype campo = 0; campo + 2 < tabela.Params.size(); campo += 3) {
-        const QString indice = tabela.Param(campo).Texto();
-        aliquotas.Add({.Indice = indice,
-                       .Aliquota = tabela.Param(campo + 1).Valor().ToDouble(),
-                       .Tipo = TributoDe(indice.isEmpty() ? QChar(' ') : indice.front()),
-                       .Total = tabela.Param(campo + 2).Valor()});
-    }
+    CarregarPorGrupos(aliquotas, Enviar(Comando("0542")).Params, 3, [](const QByteArrayList& grupo) {
+        const QString indice = Resposta(grupo[0]).Texto();
+        return std::optional<TVEVaECFAliquota>({.Indice = indice,
+                                                .Aliquota = Resposta(grupo[1]).Valor().ToDouble(),
+                                                .Tipo = TributoDe(indice.isEmpty() ? QChar(' ') : indice.front()),
+                                                .Total = Resposta(grupo[2]).Valor()});
+    });
     aliquotas_ = aliquotas;
 }
 
@@ -61,13 +61,15 @@ void TVEVaECFEpson::CarregaFormasPagamento()
     formasPagamento_.reset();
     const int quantas = QuantasFormasDePagamento();
     TVEVaECFFormasPagamento formas;
-    for (int posicao = 1; posicao <= ultimaPosicao && std::ssize(formas) < quantas; ++posicao) {
-        RespostaEpson forma;
-        if (Tolerando({"090C"}, [&] { forma = Enviar(Comando("050D").AddParamInteger(posicao)); }))
-            formas.push_back({.Indice = QString::number(posicao),
-                              .Descricao = DecodificarPaginaDeCodigoECF(forma.Param(0).Bytes()),
-                              .PermiteVinculado = forma.Sim(1)});
-    }
+    const auto ler = [&](int posicao) -> std::optional<TVEVaECFFormaPagamento> {
+        const auto forma = SalvoRecusa({"090C"}, [&] { return Enviar(Comando("050D").AddParamInteger(posicao)); });
+        if (!forma)
+            return std::nullopt;
+        return TVEVaECFFormaPagamento{.Indice = QString::number(posicao),
+                                      .Descricao = DecodificarPaginaDeCodigoECF(forma->Param(0).Bytes()),
+                                      .PermiteVinculado = forma->Sim(1)};
+    };
+    CarregarPorPosicao(formas, ultimaPosicao, ler, quantas);
     formasPagamento_ = formas;
 }
 
@@ -105,15 +107,17 @@ void TVEVaECFEpson::CarregaComprovantesNaoFiscais()
 {
     comprovantesNaoFiscais_.reset();
     TVEVaECFComprovantesNaoFiscais comprovantes;
-    for (int posicao = 1; posicao <= ultimaPosicao; ++posicao) {
-        RespostaEpson comprovante;
-        Tolerando({"0701"}, [&] { comprovante = Enviar(Comando("0902", "0001").AddParamInteger(posicao)); });
-        if (comprovante.Params.size() >= 3)
-            comprovantes.push_back({.Indice = QString::number(posicao),
-                                    .Descricao = DecodificarPaginaDeCodigoECF(comprovante.Param(0).Bytes()),
-                                    .Total = comprovante.Param(1).Valor(),
-                                    .Contador = int(comprovante.Param(2).Inteiro())});
-    }
+    const auto ler = [&](int posicao) -> std::optional<TVEVaECFComprovanteNaoFiscal> {
+        const auto comprovante =
+            SalvoRecusa({"0701"}, [&] { return Enviar(Comando("0902", "0001").AddParamInteger(posicao)); });
+        if (!comprovante || comprovante->Params.size() < 3)
+            return std::nullopt;
+        return TVEVaECFComprovanteNaoFiscal{.Indice = QString::number(posicao),
+                                            .Descricao = DecodificarPaginaDeCodigoECF(comprovante->Param(0).Bytes()),
+                                            .Total = comprovante->Param(1).Valor(),
+                                            .Contador = int(comprovante->Param(2).Inteiro())};
+    };
+    CarregarPorPosicao(comprovantes, ultimaPosicao, ler);
     comprovantesNaoFiscais_ = comprovantes;
 }
 
@@ -137,14 +141,15 @@ TVEVaECFComprovanteNaoFiscal* TVEVaECFEpson::AchaCNFDescricao(const QString& des
 void TVEVaECFEpson::CarregaRelatoriosGerenciais()
 {
     relatoriosGerenciais_.reset();
-    const qint64 quantos = Enviar(Comando("0901", "0002")).Param(0).Inteiro();
+    const auto quantos = int(Enviar(Comando("0901", "0002")).Param(0).Inteiro());
     TVEVaECFRelatoriosGerenciais relatorios;
-    for (int posicao = 1; posicao <= quantos; ++posicao) {
+    CarregarPorPosicao(relatorios, quantos, [&](int posicao) {
         const RespostaEpson relatorio = Enviar(Comando("0902", "0002").AddParamInteger(posicao));
-        relatorios.push_back({.Indice = QString::number(posicao),
-                              .Descricao = DecodificarPaginaDeCodigoECF(relatorio.Param(0).Bytes()),
-                              .Contador = int(relatorio.Param(1).Inteiro())});
-    }
+        return std::optional<TVEVaECFRelatorioGerencial>(
+            {.Indice = QString::number(posicao),
+             .Descricao = DecodificarPaginaDeCodigoECF(relatorio.Param(0).Bytes()),
+             .Contador = int(relatorio.Param(1).Inteiro())});
+    });
     relatoriosGerenciais_ = relatorios;
 }
 

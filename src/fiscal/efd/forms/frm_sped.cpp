@@ -3,7 +3,9 @@
 #include "base/numeros.h"
 #include "fiscal/efd/forms/frm_senha.h"
 #include "ui/form_mensagem.h"
+#include "ui/sistema.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScopeGuard>
 
@@ -49,7 +51,7 @@ void TFrmSPED::Indicador::Mostra(const QString& texto, qint64 feito, qint64 tota
 }
 
 TFrmSPED::TFrmSPED(TDmSPED& sped, ui::Tarefa encerraAplicativo)
-    : TFrmPadrao(sped.ctx.prompts, "Gerador do SPED Fiscal - QUORVANE 16.0.0.0"), sped_(sped),
+    : TFrmPadrao(sped.ctx.prompts, "Gerador do SPED Fiscal - " + ui::NomeEVersao()), sped_(sped),
       encerraAplicativo_(std::move(encerraAplicativo)), configuracao_(sped),
       ActGerarSPED(NovaAcao(legendaDeGerar, "document-save",
                             [this] { geracao_->Selecionada() ? GeraArquivo() : GravaConfiguracao(); })),
@@ -165,8 +167,8 @@ void TFrmSPED::GeraArquivo()
         !prompts_.PerguntaConfirmacao("É necessário cadastrar os dados do contador!\r\nDeseja prosseguir mesmo assim?"))
         return;
 
-    Gera(opcoes);
-    prompts_.Informar("Arquivo gerado com sucesso!");
+    const QString arquivo = Gera(opcoes);
+    prompts_.Informar("Arquivo gerado com sucesso!\n\n" + QDir::toNativeSeparators(arquivo));
 }
 
 OpcoesDaEfd TFrmSPED::OpcoesDe(const PaginaDoArquivo& pagina) const
@@ -186,7 +188,7 @@ OpcoesDaEfd TFrmSPED::OpcoesDe(const PaginaDoArquivo& pagina) const
     return opcoes;
 }
 
-void TFrmSPED::Gera(const OpcoesDaEfd& opcoes)
+QString TFrmSPED::Gera(const OpcoesDaEfd& opcoes)
 {
     const bool icmsIpi = icmsIpi_.painel->Selecionada();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -204,7 +206,7 @@ void TFrmSPED::Gera(const OpcoesDaEfd& opcoes)
     ui::Repinta();
 
     const auto gera = icmsIpi ? GeraEfdIcmsIpi : GeraEfdContribuicoes;
-    gera(sped_.ctx.db, sped_.ctx.relogio, sped_, opcoes, Andamento());
+    return gera(sped_.ctx.db, sped_.ctx.relogio, sped_, opcoes, Andamento());
 }
 
 AndamentoDaEfd TFrmSPED::Andamento()

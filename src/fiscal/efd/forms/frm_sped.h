@@ -49,7 +49,8 @@ private:
     void GravaConfiguracao();
     void GeraArquivo();
     OpcoesDaEfd OpcoesDe(const PaginaDoArquivo& pagina) const;
-    void Gera(const OpcoesDaEfd& opcoes);
+    /// Answers the file's path.
+    QString Gera(const OpcoesDaEfd& opcoes);
     AndamentoDaEfd Andamento();
 
     TDmSPED& sped_;

@@ -72,6 +72,18 @@ TEST_F(JanelasDeClientes, DocumentCityAndPostalCodeAreChecked)
               (QList<Value>{"AV PAULISTA", "Rui"}));
 }
 
+TEST_F(JanelasDeClientes, TheMunicipalityLookUpSeeksTheCityAlreadyTyped)
+{
+    operador.Abre<TFrmCadastroCliente>(dados, saida);
+    operador.Preenche("CIDADE_END", "São Bernardo");
+    operador.Escolhe("UF_END", "SP");
+    Sai("Cod.IBGE", "");
+    EXPECT_EQ(operador.Titulo(), "Localizar Código do Município");
+    EXPECT_EQ(operador.Coluna("Município"), QStringList{"SAO BERNARDO DO CAMPO"});
+    operador.DuploClique("SAO BERNARDO DO CAMPO");
+    EXPECT_EQ(operador.Le("Cod.IBGE"), "3548708");
+}
+
 TEST_F(JanelasDeClientes, AStreetFoundOnTheWebKeepsItsHyphens)
 {
     Consultas("URL_LOGRADOURO=" + servidor.Url());

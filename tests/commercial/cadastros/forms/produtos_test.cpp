@@ -66,7 +66,7 @@ TEST_F(JanelasDeProdutos, AProductInUseIsNotDeleted)
     operador.Abre<TFrmProdutos>(dados, saida);
     operador.Clica("Excluir");
     operador.Sim();
-    EXPECT_NE(operador.Ok(), "");
+    EXPECT_EQ(operador.Ok(), "O registro não pode ser excluído, pois está em uso: movimentos de estoque (1).");
     operador.ClicaLinha("SAL");
     operador.Clica("Excluir");
     operador.Sim();

@@ -1,3 +1,5 @@
+#include "commercial/cadastros/forms/frm_cad_func.h"
+#include "commercial/cadastros/forms/frm_clientes.h"
 #include "commercial/compras/forms/frm_lanc_compras.h"
 #include "commercial/documentos/forms/frm_cad_class_pedido.h"
 #include "commercial/documentos/forms/frm_cad_forma_pag.h"
@@ -146,6 +148,12 @@ TEST_F(Documentos, ItemEntryRefusesBadInputAndClonesColoursAndSizes)
     operador.DuploClique("7");
     Responde("0");
     EXPECT_THAT(operador.Ok(), Contem("valores negativos"));
+    // Letters are no quantity, and the item they were typed for stays on the screen.
+    operador.Preenche("Quantidade", "dois");
+    operador.Tecla(Qt::Key_Return);
+    EXPECT_EQ(operador.Ok(), "Quantidade inválida!!!");
+    EXPECT_EQ(operador.Foco(), "Quantidade");
+    EXPECT_EQ(operador.Le("Código do Produto"), "7");
     operador.Preenche("Quantidade", "2");
     operador.Tecla(Qt::Key_Return);
     operador.Sim();
@@ -233,6 +241,57 @@ TEST_F(Documentos, ClassificationsAndPaymentFormsAreRegistered)
     EXPECT_FALSE(operador.Visivel("CNPJ_OPERADORA"));
     operador.Tecla(Qt::Key_F4);
     EXPECT_THAT(Linhas(db, "select descricao, forma_pagto from forma_pagto where id = 3"), ElementsAre("CARTÃO 30"));
+}
+
+// What an order and its receivable point at stays; what nothing points at goes.
+TEST_F(Documentos, ARegisterRowThatOthersPointAtIsNotDeleted)
+{
+    db.Insert("pedido",
+              {{"IDEMPRESA", 1}, {"ID_CLASSIFICACAO", 2}, {"ID_FORMAPAG", 1}, {"IDCLIENTE", 2}, {"ID_VENDEDOR", 2}});
+    db.Insert("contas", {{"IDCONTATO", 2}, {"IDEMPRESA", 1}, {"TIPO", 0}});
+    const auto exclui = [this](const QString& linha, const std::function<void()>& pede) {
+        operador.ClicaLinha(linha);
+        pede();
+        operador.Sim();
+    };
+    const auto f3 = [this] { operador.Tecla(Qt::Key_F3); };
+
+    operador.Abre<TFrmClientes>(dados, saida);
+    exclui("JOSÉ ANTÔNIO PEREIRA", [this] { operador.Clica("Excluir"); });
+    EXPECT_EQ(operador.Ok(),
+              "O registro não pode ser excluído, pois está em uso: pedidos (1), contas a pagar ou a receber (1).");
+    exclui("PADARIA PÃO DE OURO LTDA", [this] { operador.Clica("Excluir"); });
+    EXPECT_EQ(operador.Mensagem(), "");
+    operador.FechaJanela();
+
+    operador.Abre<TFrmCadClassPedido>(dados);
+    operador.Aba("Consultar");
+    exclui("ORÇAMENTO", f3);
+    EXPECT_EQ(operador.Ok(), "O registro não pode ser excluído, pois está em uso: pedidos (1).");
+    // The default of the orders counts as much as an order.
+    exclui("VENDA", f3);
+    EXPECT_THAT(operador.Ok(), Contem("configurações (1)"));
+    operador.Tecla(Qt::Key_F10);
+
+    operador.Abre<TFrmCadFormaPag>(dados);
+    operador.Aba("Consulta");
+    exclui("À VISTA", f3);
+    EXPECT_THAT(operador.Ok(), Contem("pedidos (1)"));
+    operador.Tecla(Qt::Key_F10);
+
+    operador.Abre<TFrmCadFunc>(dados);
+    operador.Tecla(Qt::Key_F6);
+    exclui("JOÃO CARLOS MENDES", f3);
+    EXPECT_THAT(operador.Ok(), Contem("pedidos (1)"));
+    exclui("MÁRCIA DE ASSUNÇÃO", f3);
+    EXPECT_EQ(operador.Mensagem(), "");
+    operador.Tecla(Qt::Key_F10);
+
+    EXPECT_THAT(Linhas(db, "select count(*) from contato"), ElementsAre("3"));
+    EXPECT_THAT(Linhas(db, "select count(*) from classificacao"), ElementsAre("3"));
+    EXPECT_THAT(Linhas(db, "select count(*) from forma_pagto"), ElementsAre("2"));
+    EXPECT_THAT(Linhas(db, "select nome from funcionario order by id"),
+                ElementsAre("ANA PAULA RIBEIRO", "JOÃO CARLOS MENDES"));
 }
 
 TEST_F(Documentos, AServiceOrderIsWorkedClosedReportedAndReleased)

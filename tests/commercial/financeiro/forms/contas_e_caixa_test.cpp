@@ -109,6 +109,11 @@ TEST_F(JanelasFinanceiras, ADayOfPartPaymentSettlementAndReversalAgreesToTheCent
     Confere(37.77, 60.33);
 
     operador.Abre<TFrmCaixaDiario>(dados, saida);
+    // Letters do not go into the value, and no value is no closing.
+    operador.Tecla(Qt::Key_F7);
+    operador.Sim();
+    operador.Informa("abc");
+    EXPECT_EQ(operador.Ok(), "Valor de fechamento: \"\" não é um valor válido.");
     operador.Tecla(Qt::Key_F7);
     EXPECT_EQ(operador.Sim(), "Confirma o fehamento do caixa do dia 15/03/2024");
     operador.Informa("260,33");
@@ -133,7 +138,8 @@ TEST_F(JanelasFinanceiras, TheCashDeskTakesOnlySoundMovementsOfToday)
     operador.Clica("Cancelar");
     AbreODia("100");
 
-    for (const auto& [valor, aviso] : {std::pair{"abc", "Erro ao lançar suprimento!!!"}, {"-5", "maior que zero"}}) {
+    for (const auto& [valor, aviso] :
+         {std::pair{"abc", "Valor de suprimento: \"\" não é um valor válido."}, {"-5", "maior que zero"}}) {
         operador.Tecla(Qt::Key_F3);
         operador.Informa(valor);
         EXPECT_THAT(operador.Ok(), Contem(aviso));

@@ -244,7 +244,7 @@ TEST_F(Faturas, AManualSettlementPrintsItsReceiptOnlyOnceRecorded)
     CriaParcelas("2");
     operador.Clica("Quitar Manual");
     operador.Informa("abc");
-    EXPECT_EQ(operador.Ok(), "O Valor informádo é inválido!");
+    EXPECT_EQ(operador.Ok(), "Valor pago: \"\" não é um valor válido.");
     operador.Clica("Quitar Manual");
     operador.Informa("1230,05");
     operador.Sim();

@@ -67,6 +67,7 @@ TEST_F(Relatorios, RegistersAndStock)
     db.Update("contato", {{"ID", 1}}, {{"TIPO_CONTATO", "A"}});
     operador.Abre<TFrmRelatorios>(dados, saida);
     operador.Tecla(Qt::Key_F2);
+    EXPECT_EQ(operador.Ok(), "É necessário selecionar o tipo de relatório!!!");
     EXPECT_TRUE(saida.jobs.empty());
 
     operador.Escolhe("Contatos", "1 - Fornecedores");

@@ -2,40 +2,16 @@
 
 #include "base/texto.h"
 
-#include <QDirIterator>
-
 namespace velvora::test {
 namespace {
 
 constexpr const char* kMomento = "2024-03-15T10:31:00-03:00";
 
-QString TabelaDeServicos(const ServidorHttp& sefaz)
-{
-    QString tabela;
-    for (const QString secao : {"NFe_SP_H", "NFCe_SP_H", "NFe_BA_H", "NFe_AN_H", "NFe_SVC-AN_H"}) {
-        tabela += '[' + secao + "]\nURL-QRCode=https://qrcode.invalid/consulta\n";
-        for (const QString chave :
-             {"NfeStatusServico_3.10", "NfeAutorizacao_3.10", "NfeRetAutorizacao_3.10", "NfeRecepcao_2.00",
-              "NfeRetRecepcao_2.00", "NfeConsultaProtocolo_3.10", "NfeInutilizacao_3.10", "NfeConsultaCadastro_2.00",
-              "RecepcaoEvento_1.00", "NfeConsultaDest_1.01", "NfeDownloadNF_1.00", "AdministrarCSCNFCe_1.00",
-              "NFeDistribuicaoDFe_1.01"})
-            tabela += chave + '=' + sefaz.Url('/' + secao + '/' + chave.section('_', 0, 0)) + '\n';
-    }
-    return tabela;
-}
-
 } // namespace
-
-QByteArray Tag(const QByteArray& nome, const QString& valor)
-{
-    return '<' + nome + '>' + EscaparXml(valor).toUtf8() + "</" + nome + '>';
-}
 
 QByteArray Retorno(const QByteArray& raiz, int cStat, const QByteArray& campos)
 {
-    return '<' + raiz + R"( xmlns="http://www.portalfiscal.inf.br/nfe" versao="3.10">)" +
-           "<tpAmb>2</tpAmb><verAplic>SP_1</verAplic>" + Tag("cStat", QString::number(cStat)) +
-           Tag("xMotivo", QString("Motivo %1").arg(cStat)) + "<cUF>35</cUF>" + campos + "</" + raiz + '>';
+    return RetornoDeAutoridade(nfe::kNameSpaceNFe, "3.10", raiz, cStat, campos);
 }
 
 QByteArray ProtNFe(const QString& chave, int cStat, const QString& digest)
@@ -54,29 +30,20 @@ QByteArray RetEvento(const QString& chave, int cStat, const QString& tipo, int s
            Tag("dhRegEvento", kMomento) + Tag("nProt", kProtocoloDoEvento) + "</infEvento></retEvento>";
 }
 
-QByteArray Compactado(const QByteArray& xml)
-{
-    return Executar("gzip", {"-c"}, xml).saida.toBase64();
-}
-
 void TesteComSefaz::SetUp()
 {
     conf.Arquivos.PathSchemas = DadoCompartilhado("schemas/nfe");
     if (conf.Arquivos.PathSchemas.isEmpty())
         GTEST_SKIP() << "the published NF-e schemas are not beside the repository";
     InstalarCertificado(componente);
-    conf.WebServices.Params = TabelaDeServicos(sefaz);
+    conf.WebServices.Params =
+        TabelaDeServicos({"NFe_SP_H", "NFCe_SP_H", "NFe_BA_H", "NFe_AN_H", "NFe_SVC-AN_H"},
+                         {"NfeStatusServico_3.10", "NfeAutorizacao_3.10", "NfeRetAutorizacao_3.10", "NfeRecepcao_2.00",
+                          "NfeRetRecepcao_2.00", "NfeConsultaProtocolo_3.10", "NfeInutilizacao_3.10",
+                          "NfeConsultaCadastro_2.00", "RecepcaoEvento_1.00", "NfeConsultaDest_1.01",
+                          "NfeDownloadNF_1.00", "AdministrarCSCNFCe_1.00", "NFeDistribuicaoDFe_1.01"},
+                         "URL-QRCode=https://qrcode.invalid/consulta\n");
     conf.WebServices.TimeZoneConf = {dfe::tzManual, "-03:00"};
-}
-
-void TesteComSefaz::Responder(const QByteArray& resultado, const QByteArray& documento)
-{
-    sefaz.Responder(RespostaSoap(resultado, documento));
-}
-
-void TesteComSefaz::ResponderDepois(const QByteArray& resultado, std::function<QByteArray()> documento)
-{
-    sefaz.ResponderCom([=](const PedidoHttp&) { return RespostaRoteirizada{RespostaSoap(resultado, documento())}; });
 }
 
 void TesteComSefaz::ReceberLote()
@@ -135,27 +102,6 @@ void TesteComSefaz::TratarErros()
             erros << texto;
         return true;
     };
-}
-
-QByteArray TesteComSefaz::UltimaAcao() const
-{
-    const PedidoHttp pedido = sefaz.Pedidos().back();
-    const QByteArray cabecalhos = pedido.Cabecalhos.value("soapaction") + '"' + pedido.Cabecalhos.value("content-type");
-    return dfe::RetornarConteudoEntre(cabecalhos, "/wsdl/", "\"");
-}
-
-QByteArray TesteComSefaz::Salvo(const QString& nome) const
-{
-    return LerArquivo(pasta.Caminho("Docs/" + nome));
-}
-
-QStringList TesteComSefaz::Arquivos() const
-{
-    QStringList nomes;
-    for (QDirIterator arquivo(pasta.Caminho(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-         arquivo.hasNext();)
-        nomes << QDir(pasta.Caminho()).relativeFilePath(arquivo.next());
-    return nomes;
 }
 
 } // namespace velvora::test

@@ -44,8 +44,8 @@ protected:
     {
         operador.Aba(pagina);
         operador.Clica("F2 - Gerar Arquivo SPED");
-        EXPECT_EQ(operador.Ok(), "Arquivo gerado com sucesso!");
         const QString caminho = destino.Caminho(Arquivos().value(0));
+        EXPECT_EQ(operador.Ok(), "Arquivo gerado com sucesso!\n\n" + caminho);
         EfdLida efd(caminho);
         EXPECT_THAT(efd.Problemas(), IsEmpty());
         QFile::remove(caminho);

@@ -1,9 +1,8 @@
-#include "dfe/nfe/texto_de_notas.h"
+#include "dfe/texto_de_documentos.h"
 
-#include "dfe/nfe/codigos.h"
-#include "dfe/nfe/erro.h"
+#include "dfe/erro.h"
 
-namespace velvora::nfe {
+namespace velvora::dfe {
 namespace {
 
 constexpr qsizetype kAusente = -1;
@@ -34,64 +33,66 @@ qsizetype Fechamento(QByteArrayView texto, const QByteArray& nome, qsizetype des
     return lugar < 0 ? kAusente : lugar + tag.size();
 }
 
-[[noreturn]] void Cortado()
+[[noreturn]] void Cortado(const Familia& familia)
 {
-    throw EVEVaNFeException("O XML da NF-e está incompleto.");
+    throw EVEVaDFeErro(QString("O XML da %1 está incompleto.").arg(familia.Nome));
 }
 
-/// Widens a note to the wrapper that opens and closes within `limites`, the text between its neighbours.
-Faixa ComInvolucro(const QByteArray& texto, Faixa nota, Faixa limites)
+/// Widens a document to the wrapper that opens and closes within `limites`, the text between its neighbours.
+Faixa ComInvolucro(const QByteArray& texto, Faixa documento, Faixa limites, const Familia& familia)
 {
-    const QByteArrayView antes = QByteArrayView(texto).first(nota.inicio);
-    for (const char* nome : {"nfeProc", "procNFe"}) {
+    const QByteArrayView antes = QByteArrayView(texto).first(documento.inicio);
+    for (const QByteArray& nome : {familia.Processado(), QByteArray("proc") + familia.Sigla}) {
         qsizetype inicio = Abertura(antes, nome, limites.inicio);
         while (inicio != kAusente && Fechamento(antes, nome, inicio) != kAusente)
             inicio = Abertura(antes, nome, inicio + 1);
         if (inicio == kAusente)
             continue;
-        const qsizetype fim = Fechamento(texto, nome, nota.fim);
+        const qsizetype fim = Fechamento(texto, nome, documento.fim);
         if (fim == kAusente)
-            Cortado();
+            Cortado(familia);
         if (fim <= limites.fim)
             return {inicio, fim};
     }
-    return nota;
+    return documento;
 }
 
 } // namespace
 
-QByteArrayList SepararNotas(const QByteArray& texto)
+QByteArrayList SepararDocumentos(const QByteArray& texto, const Familia& familia)
 {
-    QByteArrayList notas;
+    const QByteArray tag = familia.Sigla;
+    QByteArrayList documentos;
     qsizetype lido = 0;
-    for (qsizetype inicio = Abertura(texto, "NFe"); inicio != kAusente;) {
-        const qsizetype fim = Fechamento(texto, "NFe", inicio);
-        if (fim == kAusente && notas.isEmpty())
+    for (qsizetype inicio = Abertura(texto, tag); inicio != kAusente;) {
+        const qsizetype fim = Fechamento(texto, tag, inicio);
+        if (fim == kAusente && documentos.isEmpty())
             break;
-        const qsizetype proxima = Abertura(texto, "NFe", inicio + 1);
+        const qsizetype proxima = Abertura(texto, tag, inicio + 1);
         const qsizetype limite = proxima == kAusente ? texto.size() : proxima;
         if (fim == kAusente || fim > limite)
-            Cortado();
+            Cortado(familia);
 
-        const Faixa nota = ComInvolucro(texto, {inicio, fim}, {lido, limite});
-        notas << nota.De(texto);
-        lido = nota.fim;
+        const Faixa documento = ComInvolucro(texto, {inicio, fim}, {lido, limite}, familia);
+        documentos << documento.De(texto);
+        lido = documento.fim;
         inicio = proxima;
     }
-    return notas;
+    return documentos;
 }
 
-QByteArray ElementoNFe(const QByteArray& texto)
+QByteArray ElementoDoDocumento(const QByteArray& texto, const Familia& familia)
 {
-    const qsizetype inicio = Abertura(texto, "NFe");
-    const qsizetype fim = inicio == kAusente ? kAusente : Fechamento(texto, "NFe", inicio);
+    const QByteArray tag = familia.Sigla;
+    const qsizetype inicio = Abertura(texto, tag);
+    const qsizetype fim = inicio == kAusente ? kAusente : Fechamento(texto, tag, inicio);
     if (fim == kAusente)
         return {};
     QByteArray elemento = Faixa{inicio, fim}.De(texto);
     // The signature covers an inherited namespace just as it covers one declared here.
-    if (elemento.startsWith("<NFe>"))
-        elemento.insert(4, QByteArray(" xmlns=\"") + kNameSpaceNFe + '"');
+    if (elemento.startsWith('<' + tag + '>'))
+        elemento.insert(tag.size() + 1, QByteArray(" xmlns=\"") + familia.NameSpace + '"');
     return elemento;
 }
 
-} // namespace velvora::nfe
+} // namespace velvora::dfe

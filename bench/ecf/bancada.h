@@ -1,0 +1,49 @@
+// The one bench for any fiscal-printer driver: the component with the driver of a model, and that model's printer
+// behind a scripted port whose clock moves only when it is slept on, so that what is timed is the driver, the kit and
+// the component, and the model of the printer. A driver's goal is one line:
+//
+//     const bench::Goal cupom{"ecf.epson.coupon", 12, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
+//                             CupomDeVenda<ImpressoraEpson>(ecfEpson, 100)};
+//
+// The printer's model is an Aparelho with Receber, and keeps its log until Recolher.
+#pragma once
+
+#include "ecf/ecf.h"
+#include "support/device/porta_roteirizada.h"
+#include "support/goal.h"
+
+namespace velvora::bench {
+
+/// A coupon of that many items at one real each, paid in cash with the first payment form.
+template <typename Impressora>
+Side CupomDeVenda(ecf::TVEVaECFModelo modelo, int itens)
+{
+    return [modelo, itens](benchmark::State& state) {
+        test::RelogioFixo relogio;
+        test::PromptsRoteirizados prompts;
+        Impressora impressora;
+        test::PortaRoteirizada porta{relogio};
+        ecf::TVEVaECF ecf{relogio, prompts};
+        ecf.SetModelo(modelo);
+        ecf.Ajustes().Retentar = false;
+        porta.Ligar(ecf.Device());
+        porta.aparelho = [&](const QByteArray& bytes) { return impressora.Receber(bytes); };
+        ecf.Ativar();
+        const QString dinheiro = ecf.ECF().FormasPagamento().at(0).Indice;
+
+        for (auto _ : state) {
+            ecf.AbreCupom();
+            for (int item = 1; item <= itens; ++item)
+                ecf.VendeItem(
+                    {.Codigo = QString::number(item), .Descricao = "Pão", .Aliquota = "18", .ValorUnitario = 1});
+            ecf.SubtotalizaCupom();
+            ecf.EfetuaPagamento(dinheiro, itens);
+            ecf.FechaCupom();
+            impressora.Recolher();
+            porta.escritas.clear();
+            porta.limitesDeEscrita.clear();
+        }
+    };
+}
+
+} // namespace velvora::bench

@@ -1,0 +1,24 @@
+// What tells one family of documents from another in the texts that the core writes and reads for it.
+#pragma once
+
+#include <QByteArray>
+
+#include <string>
+
+namespace velvora::dfe {
+
+/// The families' documents and messages differ mostly in their namespace and in the letters that name the document
+/// and end a tag ("NFe" and "chNFe", "CTe" and "chCTe").
+struct Familia {
+    const char* Sigla; ///< The document's element.
+    const char* NameSpace;
+    const char* Nome = ""; ///< "NF-e", in messages.
+
+    std::string Tag(const char* radical) const { return std::string(radical) + Sigla; }
+    /// "nfeProc", "cteProc": the processed document.
+    QByteArray Processado() const { return QByteArray(Sigla).toLower() + "Proc"; }
+    /// "protNFe".
+    QByteArray Protocolo() const { return QByteArray("prot") + Sigla; }
+};
+
+} // namespace velvora::dfe

@@ -1,0 +1,30 @@
+#include "dfe/impresso.h"
+
+#include "base/arquivos.h"
+#include "base/texto.h"
+#include "dfe/dfe.h"
+
+namespace velvora::dfe {
+
+PastaDoPDF& PastaDoPDF::operator=(const QString& texto)
+{
+    const QString pasta = texto.trimmed();
+    if (!pasta.isEmpty())
+        pasta_ = TerminaEmSeparador(pasta) ? pasta : pasta + '/';
+    return *this;
+}
+
+QString OpcoesDoImpresso::ArquivoPDF(const TVEVaDFe* componente, const QString& id, const QString& sufixo) const
+{
+    QString pasta = PathPDF.Caminho();
+    if (componente)
+        pasta = pasta.isEmpty() ? componente->PathSalvar() : JuntarCaminho(componente->Externo.pasta, pasta);
+    return JuntarCaminho(pasta, SomenteNumeros(id) + sufixo);
+}
+
+void ImpressaoNaoImplementada(const QString& operacao, const char* nome)
+{
+    throw EVEVaDFeErro(operacao + " não implementado em: " + nome);
+}
+
+} // namespace velvora::dfe

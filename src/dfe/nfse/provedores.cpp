@@ -1,0 +1,140 @@
+#include "dfe/nfse/provedores.h"
+
+#include <algorithm>
+
+namespace velvora::nfse {
+namespace {
+
+constexpr ProvedorNFSe tabela[] = {
+    {proNenhum, "Nenhum", loNone, ve100},
+    {proTiplan, "Tiplan", loABRASFv1, ve100},
+    {proISSNET, "ISSNet", loABRASFv1, ve100},
+    {proWebISS, "WebISS", loABRASFv1, ve100},
+    {proGINFES, "Ginfes", loABRASFv1, ve100},
+    {proIssDSF, "IssDSF", loISSDSF, ve100},
+    {proProdemge, "Prodemge", loABRASFv1, ve100},
+    {proAbaco, "Abaco", loABRASFv1, ve100},
+    {proBetha, "Betha", loABRASFv1, ve100},
+    {proEquiplano, "Equiplano", loEquiplano, ve100},
+    {proISSIntel, "ISSIntel", loABRASFv1, ve100},
+    {proProdam, "Prodam", loNone, ve100},
+    {proGovBR, "GovBR", loABRASFv1, ve100},
+    {proRecife, "Recife", loABRASFv1, ve100},
+    {proSimplISS, "SimplISS", loABRASFv1, ve100},
+    {proThema, "Thema", loABRASFv1, ve100},
+    {proRJ, "RJ", loABRASFv1, ve100},
+    {proPublica, "Publica", loABRASFv1, ve100},
+    {profintelISS, "fintelISS", loABRASFv2, ve200},
+    {proDigifred, "Digifred", loABRASFv2, ve200},
+    {proBetim, "Betim", loNone, ve100},
+    {proSaatri, "Saatri", loABRASFv2, ve200},
+    {proFISSLEX, "FISSLEX", loABRASFv1, ve100},
+    {proGoiania, "Goiania", loABRASFv2, ve200},
+    {proIssCuritiba, "ISSCuritiba", loABRASFv1, ve100},
+    {proBHISS, "BHISS", loABRASFv1, ve100},
+    {proNatal, "Natal", loABRASFv1, ve100},
+    {proISSDigital, "ISSDigital", loABRASFv2, ve200},
+    {proISSe, "ISSe", loABRASFv2, ve200},
+    {pro4R, "4R", loABRASFv2, ve200},
+    {proGovDigital, "GovDigital", loABRASFv2, ve200},
+    {proFiorilli, "Fiorilli", loABRASFv2, ve200},
+    {proCoplan, "Coplan", loABRASFv2, ve200},
+    {proProdata, "Prodata", loABRASFv2, ve200},
+    {proAgili, "Agili", loAgili, ve100},
+    {proVirtual, "Virtual", loABRASFv2, ve200},
+    {proPVH, "PVH", loABRASFv2, ve200},
+    {proFreire, "Freire", loNone, ve100},
+    {proLink3, "Link3", loABRASFv2, ve200},
+    {proSpeedGov, "SpeedGov", loABRASFv1, ve100},
+    {proVitoria, "Vitoria", loABRASFv2, ve200},
+    {proMitra, "Mitra", loABRASFv2, ve200},
+    {ProTecnos, "Tecnos", loABRASFv2, ve200},
+    {proPronim, "Pronim", loABRASFv1, ve100},
+    {proActcon, "Actcon", loABRASFv1, ve100},
+    {proEL, "EL", loEL, ve100},
+    {proEgoverneISS, "EgoverneISS", loEGoverneISS, ve100},
+    {proSisPMJP, "SisPMJP", loABRASFv2, ve200},
+    {proSystemPro, "SystemPro", loABRASFv2, ve200},
+    {proInfisc, "Infisc", loInfisc, ve100},
+    {proSalvador, "Salvador", loABRASFv1, ve100},
+    {proDBSeller, "DBSeller", loABRASFv1, ve100},
+    {proLexsom, "Lexsom", loABRASFv1, ve100},
+    {proABRASFv1, "ABRASFv1", loABRASFv1, ve100},
+    {proABRASFv2, "ABRASFv2", loABRASFv2, ve200},
+    {proNFSeBrasil, "NFSeBrasil", loABRASFv1, ve200},
+    {proTinus, "Tinus", loABRASFv1, ve100},
+    {proSJP, "SJP", loABRASFv1, ve100},
+    {proCONAM, "CONAM", loCONAM, ve100},
+    {proEReceita, "EReceita", loABRASFv2, ve200},
+    {proGoverna, "Governa", loGoverna, ve100},
+    {proNEAInformatica, "NEAInformatica", loABRASFv2, ve200},
+    {proNotaInteligente, "NotaInteligente", loABRASFv2, ve200},
+    {proSP, "SP", loSP, ve100},
+    {proPronimv2, "Pronimv2", loABRASFv2, ve200},
+    {proABase, "ABase", loABRASFv2, ve200},
+    {proVersaTecnologia, "VersaTecnologia", loABRASFv2, ve200},
+    {proCIGA, "CIGA", loABRASFv1, ve100},
+    {proSiam, "Siam", loABRASFv2, ve200},
+    {proAgiliv2, "Agiliv2", loAgili, ve200},
+    {proBethav2, "Bethav2", loABRASFv2, ve200},
+    {proActconv2, "Actconv2", loABRASFv2, ve200},
+    {proInfiscv11, "Infisc-v11", loInfisc, ve110},
+    {proFriburgo, "Friburgo", loABRASFv2, ve200},
+};
+static_assert(std::size(tabela) == proFriburgo + 1);
+static_assert([] {
+    for (size_t i = 0; i < std::size(tabela); ++i)
+        if (tabela[i].valor != TnfseProvedor(i))
+            return false;
+    return true;
+}());
+
+const ProvedorNFSe* NaTabela(TnfseProvedor provedor)
+{
+    const auto posicao = size_t(provedor);
+    return posicao < std::size(tabela) ? &tabela[posicao] : nullptr;
+}
+
+} // namespace
+
+std::span<const ProvedorNFSe> Provedores()
+{
+    return tabela;
+}
+
+std::optional<TnfseProvedor> ProcurarProvedor(QAnyStringView texto)
+{
+    const auto* achado = std::ranges::find_if(tabela, [&](const ProvedorNFSe& provedor) {
+        return QAnyStringView::compare(texto, QLatin1StringView(provedor.texto), Qt::CaseInsensitive) == 0;
+    });
+    return achado != std::end(tabela) ? std::optional(achado->valor) : std::nullopt;
+}
+
+TnfseProvedor StrToProvedor(QAnyStringView texto)
+{
+    return ProcurarProvedor(texto).value_or(proNenhum);
+}
+
+TLayOutXML ProvedorToLayoutXML(TnfseProvedor provedor)
+{
+    const ProvedorNFSe* linha = NaTabela(provedor);
+    return linha ? linha->leiaute : loNone;
+}
+
+TVersaoNFSe ProvedorToVersaoNFSe(TnfseProvedor provedor)
+{
+    const ProvedorNFSe* linha = NaTabela(provedor);
+    return linha ? linha->versao : ve100;
+}
+
+double VersaoNFSeToDbl(TVersaoNFSe versao)
+{
+    switch (versao) {
+    case ve100: return 1.0;
+    case ve110: return 1.1;
+    case ve200: return 2.0;
+    }
+    return 0;
+}
+
+} // namespace velvora::nfse

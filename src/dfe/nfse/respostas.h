@@ -1,0 +1,23 @@
+// The cleaning that a provider's answer goes through before it is read: namespace prefixes and default namespaces
+// come out of the markup, so that the readers find the groups by their plain names. Values stay as received.
+#pragma once
+
+#include "dfe/nfse/provedores.h"
+
+#include <QByteArray>
+
+namespace velvora::nfse {
+
+/// Cuts the prefixes that the providers put before their tag names ("ns2:", "soap:", Governa's "tc" and "ts") and
+/// the CDATA markers, whose content then reads as plain markup. Only the start of a tag name is touched: text in
+/// values and attributes, "R$" included, is left alone.
+QByteArray RetirarPrefixosNFSe(QByteArray texto, TnfseProvedor provedor);
+
+/// Cuts the default-namespace attributes of the ABRASF model and of a few providers; an xmlns with any other value,
+/// and every declaration of a prefix, stay.
+QByteArray RetirarNameSpacesNFSe(const QByteArray& texto);
+
+/// "1" when the answer has a "<Cidade>" tag, else "2".
+QString ContemTagCidade(const QByteArray& texto);
+
+} // namespace velvora::nfse

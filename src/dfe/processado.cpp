@@ -1,0 +1,152 @@
+#include "dfe/processado.h"
+
+#include "base/arquivos.h"
+#include "base/texto.h"
+#include "dfe/validadores.h"
+#include "dfe/xml/documento_xml.h"
+#include "dfe/xml/gerador.h"
+#include "dfe/xml/texto_xml.h"
+
+#include <QFile>
+
+namespace velvora::dfe {
+namespace {
+
+constexpr const char* kSemArquivo = "Arquivo não encontrado";
+
+QByteArray ElementoDeTexto(const QByteArray& tag, const QString& texto)
+{
+    return Elemento(tag, EscaparXml(texto).toUtf8());
+}
+
+QByteArray ConteudoDe(const QByteArray& xml, const QByteArray& tag)
+{
+    return RetornarConteudoEntre(xml, QByteArray('<' + tag + '>'), QByteArray("</" + tag + '>'));
+}
+
+QByteArray Copiar(const QByteArray& xml, std::initializer_list<QByteArray> tags)
+{
+    QByteArray copia;
+    for (const QByteArray& tag : tags)
+        copia += Elemento(tag, ConteudoDe(xml, tag));
+    return copia;
+}
+
+} // namespace
+
+CamposDoProtocolo ProcessadoDe::Ler(const Trecho& infProt) const
+{
+    return {infProt.Campo("tpAmb").Codigo<TdfeTipoAmbiente>(),
+            infProt.Campo("verAplic").Texto(),
+            infProt.Campo(familia_.Tag("ch")).Texto(),
+            infProt.Campo("dhRecbto").DataHora(),
+            infProt.Campo("nProt").Texto(),
+            infProt.Campo("digVal").Texto(),
+            infProt.Campo("cStat").Inteiro(),
+            infProt.Campo("xMotivo").Texto()};
+}
+
+QByteArray ProcessadoDe::Elementos(const CamposDoProtocolo& campos, const QString& fuso) const
+{
+    return Elemento("tpAmb", ParaCodigo(campos.tpAmb)) + ElementoDeTexto("verAplic", campos.verAplic) +
+           ElementoDeTexto(QByteArray::fromStdString(familia_.Tag("ch")), campos.chave) +
+           ElementoDeTexto("dhRecbto", DateTimeTodh(campos.dhRecbto) + fuso) + ElementoDeTexto("nProt", campos.nProt) +
+           ElementoDeTexto("digVal", campos.digVal) + Elemento("cStat", QByteArray::number(campos.cStat)) +
+           ElementoDeTexto("xMotivo", campos.xMotivo);
+}
+
+QByteArray ProcessadoDe::Protocolo(const QString& id, const QByteArray& elementos) const
+{
+    const QByteArray abertura =
+        '<' + familia_.Protocolo() +
+        QString(R"( versao="%1"><infProt Id="%2">)").arg(EscaparXml(versao_), EscaparXml(id)).toUtf8();
+    return abertura + elementos + "</infProt></" + familia_.Protocolo() + '>';
+}
+
+ProcessadoDe::Metades ProcessadoDe::Carregar(const ArquivosDoProcessado& arquivos, CamposDoProtocolo& campos,
+                                             const std::function<bool(int cStat)>& cancelada,
+                                             const std::function<QByteArray()>& dosCampos, TGerador& alertas) const
+{
+    const QByteArray sigla = familia_.Sigla;
+    Metades metades;
+    if (QFile::exists(arquivos.Documento))
+        metades.Documento = LerArquivo(arquivos.Documento);
+    else
+        alertas.wAlerta({"XR04", sigla.toUpper(), sigla.toUpper()}, kSemArquivo);
+
+    campos.chave = QString::fromUtf8(RetornarConteudoEntre(metades.Documento, "Id=\"" + sigla, "\""));
+    if (campos.chave.trimmed().isEmpty())
+        alertas.wAlerta({"XR01", "ID/" + sigla.toUpper(), "Numero da chave da " + sigla}, alerta::kVazio);
+
+    if (!arquivos.RetConsReci.isEmpty())
+        metades.Protocolo =
+            arquivos.RetConsSit.isEmpty() ? ProtocoloDoRecibo(arquivos.RetConsReci, campos, alertas) : QByteArray();
+    else if (!arquivos.RetConsSit.isEmpty())
+        metades.Protocolo = ProtocoloDaConsulta(arquivos.RetConsSit, cancelada, alertas);
+    else if (!campos.chave.isEmpty() || !campos.nProt.isEmpty())
+        metades.Protocolo = dosCampos();
+    else
+        alertas.wAlerta({"XR06", "RECIBO/SITUAÇÃO", "RECIBO/SITUAÇÃO"}, kSemArquivo);
+    return metades;
+}
+
+QByteArray ProcessadoDe::ProtocoloDoRecibo(const QString& caminho, CamposDoProtocolo& campos, TGerador& alertas) const
+{
+    if (!QFile::exists(caminho)) {
+        alertas.wAlerta({"XR06", "PROTOCOLO", "PROTOCOLO"}, kSemArquivo);
+        return {};
+    }
+
+    const DocumentoXml recibo(LerArquivo(caminho));
+    const std::string chave = familia_.Tag("ch");
+    for (const Trecho& protocolo : recibo.Tudo().Grupos(familia_.Protocolo().toStdString())) {
+        if (protocolo.Campo(chave).Texto() == campos.chave && !protocolo.Campo("nProt").Vazio()) {
+            campos.nProt = protocolo.Campo("nProt").Texto();
+            return protocolo.Xml();
+        }
+    }
+    return {};
+}
+
+QByteArray ProcessadoDe::ProtocoloDaConsulta(const QString& caminho, const std::function<bool(int)>& cancelada,
+                                             TGerador& alertas) const
+{
+    if (!QFile::exists(caminho)) {
+        alertas.wAlerta({"XR06", "SITUAÇÃO", "SITUAÇÃO"}, kSemArquivo);
+        return {};
+    }
+
+    const QByteArray consulta = LerArquivo(caminho);
+    const QByteArray protocolo = cancelada(ConteudoDe(consulta, "cStat").toInt())
+                                     ? RetornarConteudoEntre(consulta, "<infCanc", "</infCanc>")
+                                     : RetornarConteudoEntre(consulta, "<infProt", "</infProt>");
+    const QByteArray chave = QByteArray::fromStdString(familia_.Tag("ch"));
+    return Protocolo("ID" + ConteudoDe(protocolo, "nProt"), Copiar(consulta, {"tpAmb", "verAplic", chave}) +
+                                                                Copiar(protocolo, {"dhRecbto", "nProt"}) +
+                                                                Copiar(consulta, {"digVal", "cStat", "xMotivo"}));
+}
+
+std::optional<QByteArray> ProcessadoDe::Juntar(const Metades& metades, TGerador& alertas) const
+{
+    const QByteArray sigla = familia_.Sigla;
+    const QByteArray documento = RetornarConteudoEntre(metades.Documento, '<' + sigla + " xmlns", "</" + sigla + '>');
+    if (alertas.ListaDeAlertas.isEmpty() && documento.isEmpty())
+        alertas.wAlerta({"XR01", sigla.toUpper(), sigla.toUpper()}, alerta::kVazio);
+    if (alertas.ListaDeAlertas.isEmpty() && metades.Protocolo.isEmpty())
+        alertas.wAlerta({"XR01", "PROTOCOLO/" + sigla, "Numero do protocolo"}, alerta::kVazio);
+    if (!alertas.ListaDeAlertas.isEmpty())
+        return std::nullopt;
+
+    const QString abertura =
+        QString(R"(<%1 versao="%2" xmlns="%3">)").arg(familia_.Processado(), EscaparXml(versao_), familia_.NameSpace);
+    return kDeclaracaoUtf8 + abertura.toUtf8() + '<' + sigla + " xmlns" + documento + "</" + sigla + '>' +
+           metades.Protocolo + "</" + familia_.Processado() + '>';
+}
+
+QString ProcessadoDe::NomeDoArquivo(TdfePadraoNomeProc padrao, const QString& chave, const QString& nProt) const
+{
+    const QString nome = padrao == tpnPrivado ? chave : nProt + "_v" + ("00" + versao_).right(5);
+    return NomeSeguro(nome + "-proc" + familia_.Sigla + ".xml");
+}
+
+} // namespace velvora::dfe
