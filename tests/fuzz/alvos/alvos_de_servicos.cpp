@@ -11,6 +11,8 @@
 #include "dfe/soap.h"
 #include "ecf/escpos/pos_printer.h"
 #include "ecf/paf/ead.h"
+#include "store/posto/concentrador.h"
+#include "support/concentrador/pista.h"
 #include "support/device/porta_roteirizada.h"
 #include "support/net/certificados_de_teste.h"
 #include "support/net/servidor_http.h"
@@ -237,6 +239,22 @@ QByteArrayList AssinaturasPaf()
     return {arquivo + "EAD" + ead.CalcularEAD(arquivo) + "\r\n", ead.GerarXMLeECFc("Loja")};
 }
 
+/// What the pump concentrator's library answers for a nozzle's totalizer.
+void LerDoConcentrador(const QByteArray& entrada)
+{
+    static const test::PastaTemporaria pasta;
+    static const test::ConcentradorDeTeste biblioteca(pasta);
+    static posto::Concentrador concentrador;
+    concentrador.Configura({.biblioteca = pasta.Caminho(test::ConcentradorDeTeste::biblioteca), .portaSerial = 1});
+    biblioteca.DefineLeituras("01 " + entrada);
+    concentrador.LeEncerrante("01");
+}
+
+QByteArrayList DoConcentrador()
+{
+    return {"123456", "FALHA", "00012345678"};
+}
+
 constexpr Alvo alvos[] = {
     {"soap", LerSoap, Soaps},
     {"status_pos", LerStatusDaImpressora, StatusDaImpressora},
@@ -247,6 +265,7 @@ constexpr Alvo alvos[] = {
     {"cniee", LerTabelaCniee, TabelasCniee},
     {"certificado", LerCertificado, Certificados},
     {"ead", LerAssinaturaPaf, AssinaturasPaf},
+    {"concentrador", LerDoConcentrador, DoConcentrador},
 };
 
 } // namespace
