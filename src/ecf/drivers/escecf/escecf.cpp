@@ -70,13 +70,19 @@ void TVEVaECFEscECF::Ativar()
     numMaxLinhasRodape_ = 8;
     PaginaDeCodigo = 1252;
 
-    if (!device_->IsSerialPort())
-        throw EVEVaECFErro("A impressora: " + ModeloStr() + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
-    TVEVaECFClass::Ativar();
-    if (!EmLinha(TimeOut())) {
-        device_->SetHandShake(hsDTR_DSR);
-        if (!EmLinha(TimeOut()))
-            device_->SetHandShake(hsNenhum);
+    usarDLL_ = device_->IsDLLPort();
+    if (usarDLL_) {
+        PaginaDeCodigo = 852;
+        (biblioteca_ ? *biblioteca_ : biblioteca_.emplace(*this)).AbrirPorta();
+        TVEVaECFClass::Ativar();
+    } else {
+        ExigirPortaSerial();
+        TVEVaECFClass::Ativar();
+        if (!EmLinha(TimeOut())) {
+            device_->SetHandShake(hsDTR_DSR);
+            if (!EmLinha(TimeOut()))
+                device_->SetHandShake(hsNenhum);
+        }
     }
     sincronizado_ = reenviandoAposErro_ = false;
     RespostasComando.Clear();
@@ -118,6 +124,14 @@ void TVEVaECFEscECF::Ativar()
         Desativar();
         throw;
     }
+}
+
+void TVEVaECFEscECF::Desativar()
+{
+    const bool fecharBiblioteca = std::exchange(usarDLL_, false) && ativo_;
+    TVEVaECFClass::Desativar();
+    if (fecharBiblioteca)
+        biblioteca_->FecharPorta();
 }
 
 QByteArray TVEVaECFEscECF::RetornaInfoECF(const QString& registrador)
@@ -201,6 +215,10 @@ void TVEVaECFEscECF::Sincronizar()
 
 TVEVaECFEscECFResposta TVEVaECFEscECF::Trocar(const Comando& comando)
 {
+    if (usarDLL_) {
+        resposta_ = biblioteca_->Enviar(comando);
+        return Julgar(comando);
+    }
     Sincronizar();
     const QByteArray quadro = comando.Comando(sequencia_);
     sequenciaEnviada_ = sequencia_;
@@ -221,13 +239,19 @@ TVEVaECFEscECFResposta TVEVaECFEscECF::Trocar(const Comando& comando)
                  .arg(resposta_.CAT)
                  .arg(resposta_.TBR));
     ++sequencia_;
+    return Julgar(comando);
+}
+
+/// Raises the printer's refusal. Over the line, a control byte that it did not understand means that the line is out
+/// of step: the driver synchronises and sends the command again, once.
+TVEVaECFEscECFResposta TVEVaECFEscECF::Julgar(const Comando& comando)
+{
     if (resposta_.CAT == 0) {
         Pausar(IntervaloAposComando);
         return resposta_;
     }
 
-    // A control byte that the printer did not understand: the line is out of step.
-    if (resposta_.CAT == 15 && resposta_.RET.ECF == 1 && !reenviandoAposErro_) {
+    if (!usarDLL_ && resposta_.CAT == 15 && resposta_.RET.ECF == 1 && !reenviandoAposErro_) {
         GravaLog("    Falha SYN - RX <- ", resposta_.Resposta);
         sincronizado_ = false;
         const QScopedValueRollback reenviando(reenviandoAposErro_, true);

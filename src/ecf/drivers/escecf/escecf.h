@@ -7,6 +7,7 @@
 
 #include "ecf/driver.h"
 #include "ecf/drivers/epson/tags.h"
+#include "ecf/drivers/escecf/biblioteca_escecf.h"
 #include "ecf/drivers/escecf/erros.h"
 #include "ecf/drivers/escecf/protocolo.h"
 
@@ -26,6 +27,7 @@ public:
     // The link (escecf.cpp)
 
     void Ativar() override;
+    void Desativar() override;
     QString ModeloStr() const override;
     FabricanteEscECF Fabricante() const { return fabricante_; }
     bool EhBematech() const { return fabricante_ == FabricanteEscECF::Bematech; }
@@ -150,6 +152,7 @@ protected:
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
     /// The exchange of one command over the line.
     RespostaEscECF Trocar(const Comando& comando);
+    RespostaEscECF Julgar(const Comando& comando);
     bool VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite) override;
     QByteArrayList CamposDaConsulta(const QByteArray& consulta) override;
     void CompletarUltimaReducaoZ(TVEVaECFDadosRZ& z, const CamposJaLidos& campos) override;
@@ -176,6 +179,8 @@ private:
     static Descritores Tabelas();
     QStringList LinhasDe(const RespostaEscECF& resposta) const;
 
+    std::optional<BibliotecaEscECF> biblioteca_;
+    bool usarDLL_ = false; ///< the maker's library carries the commands
     RespostaEscECF resposta_;
     quint8 sequencia_ = 0;
     bool sincronizado_ = false;
