@@ -196,8 +196,24 @@ ImpressoraEscECF::Resultado ImpressoraEscECF::Executar(const QByteArray& comando
         if (documento_ != Documento::Nenhum)
             return documentoAberto;
         documento_ = Documento::Vinculado;
+        vinculados.insert(++COO);
+        return {Cabecalho() + "EP0123456789|" + Numeros({campo(1), 1, 0})};
+    case 13:
+        if (documento_ != Documento::Nenhum)
+            return documentoAberto;
+        if (!vinculados.erase(int(campo(1))))
+            return {.categoria = 7, .motivo = 6};
+        documento_ = Documento::Vinculado;
         ++COO;
-        return {Cabecalho() + Numeros({campo(1), 1, 0})};
+        return {Cabecalho() + "EP0123456789|1|1|"};
+    case 7:
+        if (documento_ != Documento::Nenhum)
+            return documentoAberto;
+        if (vinculados.upper_bound(int(campo(1))) != vinculados.end())
+            return {.categoria = 5, .motivo = 10};
+        cancelados.push_back(int(campo(1)));
+        ++COO;
+        return {};
     case 12: return Abrir(Documento::Relatorio);
     case 16: return Abrir(Documento::NaoFiscal);
     case 17: Vender(campo(2)); return {Numeros({qint64(itens.size()), Subtotal()})};
