@@ -1,6 +1,10 @@
 #include "dfe/documentos.h"
 
+#include "dfe/processado.h"
+#include "dfe/xml/gerador.h"
 #include "dfe/xml/texto_xml.h"
+
+#include <QFile>
 
 namespace velvora::dfe {
 
@@ -94,6 +98,23 @@ void DocumentoDFe::EnviarEmail(net::Email email, bool EnviaPDF)
     if (EnviaPDF)
         AnexarImpresso(email);
     dono_->EnviarEmail(email);
+}
+
+void DocumentoDFe::JuntarProtocolo(const QByteArray& protocolo, const QString& versao)
+{
+    TGerador alertas;
+    const ProcessadoDe processado(*familia_, versao);
+    if (const auto junto = processado.Juntar({ElementoDoDocumento(xml_, *familia_), protocolo}, alertas))
+        SetXMLOriginal(*junto);
+}
+
+void DocumentoDFe::GravarComProtocolo()
+{
+    const QString origem = QFile::exists(NomeArq) ? ArquivoDeGravacao() : QString();
+    if (!origem.isEmpty())
+        dono_->Gravar(origem, xml_);
+    if (CalcularNomeArquivoCompleto() != origem)
+        GravarXML();
 }
 
 } // namespace velvora::dfe

@@ -60,6 +60,12 @@ public:
     /// Adds the XML to the message's attachments and, when asked for, the printed form.
     void EnviarEmail(net::Email email, bool EnviaPDF = true);
 
+    /// Makes the text the processed document, with the protocol as received. A document that has no text yet, or
+    /// no protocol, is left alone.
+    void JuntarProtocolo(const QByteArray& protocolo, const QString& versao);
+    /// Over the file that it came from, and in the documents' folder when that is another place.
+    void GravarComProtocolo();
+
 protected:
     DocumentoDFe(TVEVaDFe& componente, const Familia& familia) : dono_(&componente), familia_(&familia) {}
     DocumentoDFe(const DocumentoDFe&) = default;

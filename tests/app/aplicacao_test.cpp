@@ -3,6 +3,7 @@
 #include "app/rotinas_do_menu.h"
 #include "ui/sistema.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QLabel>
 
@@ -80,6 +81,11 @@ TEST_F(Programa, TheMainWindowNamesTheProductAndShowsTheChosenWorkArea)
     ASSERT_TRUE(calendario);
     EXPECT_TRUE(calendario->isVisible());
     EXPECT_EQ(calendario->selectedDate(), relogio.DataAtual());
+
+    const auto* separador = operador.JanelaDoTopo()->findChild<QAction*>("N1");
+    ASSERT_TRUE(separador);
+    EXPECT_TRUE(separador->isSeparator());
+    EXPECT_EQ(separador->text(), "");
 
     operador.Menu("SobreoAplicativo1");
     EXPECT_EQ(operador.Titulo(), "Sobre o Velvora");

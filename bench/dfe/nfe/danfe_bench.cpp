@@ -20,7 +20,7 @@ bench::Side DanfeDe(int itens)
     };
 }
 
-const bench::Goal linear{"danfe.pdf", 12, DanfeDe(990), DanfeDe(99)};
+const bench::Goal linear{"danfe.pdf", 11, DanfeDe(990), DanfeDe(99)};
 
 } // namespace
 } // namespace velvora::nfe

@@ -1,6 +1,7 @@
 #include "commercial/compras/importacao/nota_do_fornecedor.h"
 
 #include "base/arquivos.h"
+#include "base/documentos/formatar.h"
 #include "base/texto.h"
 #include "commercial/compras/compras.h"
 #include "data/transaction.h"
@@ -114,6 +115,14 @@ int ContatoDoDocumento(Connection& db, const QString& cnpjOuCpf)
     const QString digitos = SomenteNumeros(cnpjOuCpf);
     if (digitos.isEmpty())
         return 0;
+    // The document as the register writes it, bare or in its mask, is found through the index; any other way of
+    // typing it only by reading every contact.
+    const QString formatado = FormatarCNPJouCPF(digitos);
+    const QString mascarado = SomenteNumeros(formatado) == digitos ? formatado : digitos;
+    const Value tipico = db.Scalar("select min(id + 0) from contato where cnpj_cpf in (:digitos, :mascarado)",
+                                   {{"digitos", digitos}, {"mascarado", mascarado}});
+    if (!tipico.IsNull())
+        return tipico.Int();
     for (const Row& contato : db.Select("select id, cnpj_cpf from contato where cnpj_cpf <> '' order by id")) {
         if (SomenteNumeros(contato["CNPJ_CPF"].Text()) == digitos)
             return contato["ID"].Int();
@@ -126,7 +135,8 @@ int ProdutoDoItem(Connection& db, const nfe::TDet& item)
     const QString codigo = CodigoDeBarrasDoItem(item);
     if (codigo.isEmpty())
         return 0;
-    return db.Scalar("select min(id) from produtos where ean13 = :codigo", {{"codigo", codigo}}).Int();
+    // "id + 0": min(id) alone would walk the whole primary key in search of the first match.
+    return db.Scalar("select min(id + 0) from produtos where ean13 = :codigo", {{"codigo", codigo}}).Int();
 }
 
 QString CodigoDeBarrasDoItem(const nfe::TDet& item)

@@ -69,6 +69,7 @@ void CobrancaBancaria::CarregaCedente(const Row& banco)
     TVEVaCedente& cedente = boleto_.Cedente;
     cedente.Nome = banco["CEDENTE"].Text();
     cedente.CodigoCedente = banco["COD_CEDENTE"].Text();
+    cedente.Modalidade = banco["MODALIDADE"].Text().trimmed();
     if (boleto_.Banco->RequerConvenio)
         cedente.Convenio = cedente.CodigoCedente;
     cedente.SetAgencia(banco["NUMERO_AGENCIA"].Text());
