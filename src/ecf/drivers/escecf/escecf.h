@@ -42,6 +42,7 @@ public:
     // State, counters and totals (leituras.cpp)
 
     QString LerDado(Dado dado) override;
+    QString DadosUltimaReducaoZ() override;
     Currency LerTotal(Totalizador totalizador) override;
     TVEVaECFEstado Estado() override;
     TotalGeral GrandeTotal() override;
@@ -177,6 +178,11 @@ private:
     void PeloFabricante(const QString& operacao, const std::function<void(TVEVaECFClass&)>& rota);
 
     static Descritores Tabelas();
+    /// Raises when the printer does not tell it.
+    int CRZAtual();
+    QByteArrayList RegistroDaUltimaZ(int crz);
+    void CompletarPeloRegistroEpson(TVEVaECFDadosRZ& z, int crz);
+    void DadosUltimaReducaoZLMF(int crz);
     QStringList LinhasDe(const RespostaEscECF& resposta) const;
 
     std::optional<BibliotecaEscECF> biblioteca_;

@@ -90,9 +90,9 @@ Descritores TVEVaECFEscECF::Tabelas()
 
 QByteArrayList TVEVaECFEscECF::CamposDaConsulta(const QByteArray& consulta)
 {
-    // The last Z is asked by its number.
-    const QString registrador = consulta == ultimaZ ? ultimaZ + Owner().NumCRZ().trimmed() : QString(consulta);
-    RetornaInfoECF(registrador);
+    if (consulta == ultimaZ)
+        return RegistroDaUltimaZ(CRZAtual());
+    RetornaInfoECF(QString(consulta));
     return resposta_.Params;
 }
 
@@ -254,50 +254,6 @@ TVEVaECFEstado TVEVaECFEscECF::Estado()
         }
     }
     return estado_ = estado;
-}
-
-void TVEVaECFEscECF::CompletarUltimaReducaoZ(TVEVaECFDadosRZ& z, const CamposJaLidos& campos)
-{
-    const QByteArrayList& p = campos(ultimaZ);
-    // The rate's total follows its type and rate; a rate written with a comma has its decimals in it.
-    const auto valorDoTotalizador = [&](const QByteArray& codigo, double aliquota) -> std::optional<Currency> {
-        for (qsizetype i = 0; i + 2 < p.size(); ++i) {
-            if (p[i] != codigo)
-                continue;
-            if (aliquota == 0 && EhDaruma())
-                return Resposta(p[i + 1]).Valor();
-            const QByteArray campo = p[i + 1];
-            const double lida = campo.contains('.') || campo.contains(',')
-                                    ? QByteArray(campo).replace(',', '.').toDouble()
-                                    : campo.toDouble() / 100;
-            if (qFuzzyCompare(1 + lida, 1 + aliquota))
-                return Resposta(p[i + 2]).Valor();
-        }
-        return std::nullopt;
-    };
-    for (const TVEVaECFAliquota& aliquota : Aliquotas()) {
-        TVEVaECFAliquota copia = aliquota;
-        if (const auto total = valorDoTotalizador(QByteArray(1, char(aliquota.Tipo)), aliquota.Aliquota))
-            copia.Total = *total;
-        z.AdicionaAliquota(copia);
-    }
-    struct Grupo {
-        const char* prefixo;
-        std::optional<Currency> Z::*campo;
-    };
-    for (const Grupo& grupo : {Grupo{"F", &Z::SubstituicaoTributariaICMS}, Grupo{"N", &Z::NaoTributadoICMS},
-                               Grupo{"I", &Z::IsentoICMS}, Grupo{"FS", &Z::SubstituicaoTributariaISSQN},
-                               Grupo{"NS", &Z::NaoTributadoISSQN}, Grupo{"IS", &Z::IsentoISSQN}}) {
-        for (int n = 1; n <= 3; ++n) {
-            const auto total = valorDoTotalizador(grupo.prefixo + QByteArray::number(n), 0);
-            if (!total)
-                continue;
-            std::optional<Currency>& campo = z.*grupo.campo;
-            campo = (n == 1 || !campo || *campo < Currency() ? Currency() : *campo) + *total;
-        }
-    }
-    RetornaInfoECF(movimento);
-    z.ValorGrandeTotal = Resposta(resposta_.Params.value(3)).GrandeTotal();
 }
 
 } // namespace velvora::ecf
