@@ -38,7 +38,7 @@ TVEVaECFEscECFResposta RespostaDaBibliotecaEscECF(const QByteArray& texto)
     return resposta;
 }
 
-BibliotecaEscECF::BibliotecaEscECF(TVEVaECFClass& driver)
+TVEVaECFEscECFProtocoloEpsonDLL::TVEVaECFEscECFProtocoloEpsonDLL(TVEVaECFClass& driver)
     : driver_(driver), biblioteca_(driver.PathDLL, nome),
       abrirPorta_(biblioteca_.Funcao<int(int, int)>("EPSON_Serial_Abrir_Porta")),
       fecharPorta_(biblioteca_.Funcao<int()>("EPSON_Serial_Fechar_Porta")),
@@ -46,7 +46,7 @@ BibliotecaEscECF::BibliotecaEscECF(TVEVaECFClass& driver)
 {
 }
 
-void BibliotecaEscECF::AbrirPorta()
+void TVEVaECFEscECFProtocoloEpsonDLL::AbrirPorta()
 {
     driver_.GravaLog("   xEPSON_Serial_Abrir_Porta( 115200, 0 )");
     if (const int erro = abrirPorta_(velocidade, 0))
@@ -54,7 +54,7 @@ void BibliotecaEscECF::AbrirPorta()
             QString("Erro: %1 ao abrir a Porta: %2, usando: %3").arg(erro).arg(driver_.Device()->Porta(), nome));
 }
 
-void BibliotecaEscECF::FecharPorta()
+void TVEVaECFEscECFProtocoloEpsonDLL::FecharPorta()
 {
     driver_.GravaLog("   xEPSON_Serial_Fechar_Porta");
     if (const int erro = fecharPorta_())
@@ -62,7 +62,7 @@ void BibliotecaEscECF::FecharPorta()
             QString("Erro: %1 ao Fechar a PortaPorta: %2, usando: %3").arg(erro).arg(driver_.Device()->Porta(), nome));
 }
 
-TVEVaECFEscECFResposta BibliotecaEscECF::Enviar(const TVEVaECFEscECFComando& comando)
+TVEVaECFEscECFResposta TVEVaECFEscECFProtocoloEpsonDLL::Enviar(const TVEVaECFEscECFComando& comando)
 {
     const QByteArray texto = comando.ComandoDLL();
     std::vector<char> saida(tamanhoDaResposta, '\0');

@@ -12,12 +12,12 @@ class TVEVaECFClass;
 /// Raises EVEVaECFCMDInvalido for fewer than five.
 TVEVaECFEscECFResposta RespostaDaBibliotecaEscECF(const QByteArray& texto);
 
-class BibliotecaEscECF {
+class TVEVaECFEscECFProtocoloEpsonDLL {
 public:
     static constexpr const char* nome = "InterfaceEpson.dll";
 
     /// Finds its three functions, or raises. `driver` lends its log and its port's name.
-    explicit BibliotecaEscECF(TVEVaECFClass& driver);
+    explicit TVEVaECFEscECFProtocoloEpsonDLL(TVEVaECFClass& driver);
 
     void AbrirPorta();
     void FecharPorta();

@@ -84,7 +84,7 @@ void TVEVaECFEscECF::Ativar()
                 device_->SetHandShake(hsNenhum);
         }
     }
-    sincronizado_ = reenviandoAposErro_ = false;
+    linha_.sincronizado = linha_.reenviandoAposErro = false;
     RespostasComando.Clear();
 
     try {
@@ -196,15 +196,15 @@ QByteArray TVEVaECFEscECF::EnviaComando_ECF(const QByteArray& cmd)
 
 void TVEVaECFEscECF::Sincronizar()
 {
-    for (int falha = 0; !sincronizado_ && falha < tentativasDeSincronismo; ++falha) {
+    for (int falha = 0; !linha_.sincronizado && falha < tentativasDeSincronismo; ++falha) {
         GravaLog("    Sincronismo TX -> ", QByteArray(1, SYN));
         device_->EnviaByte(SYN);
         QByteArray resposta;
         Tentar([&] { resposta = device_->LeString(2000, 2); });
         GravaLog("    Sincronismo RX <- ", resposta);
         if (resposta.size() == 2 && resposta[0] == SYN) {
-            sequencia_ = quint8(resposta[1]) + 1;
-            sincronizado_ = true;
+            linha_.sequencia = quint8(resposta[1]) + 1;
+            linha_.sincronizado = true;
         } else {
             GravaLog(QString("     Falha SYN: %1").arg(falha + 1));
             device_->Limpar();
@@ -220,13 +220,13 @@ TVEVaECFEscECFResposta TVEVaECFEscECF::Trocar(const Comando& comando)
         return Julgar(comando);
     }
     Sincronizar();
-    const QByteArray quadro = comando.Comando(sequencia_);
-    sequenciaEnviada_ = sequencia_;
+    const QByteArray quadro = comando.Comando(linha_.sequencia);
+    linha_.sequenciaEnviada = linha_.sequencia;
     resposta_ = {};
-    comandoEmCurso_ = comando.CMD;
-    ack_ = false;
-    falhas_ = ocupada_ = bloco_ = 0;
-    prazoDoStatus_.reset();
+    linha_.comando = comando.CMD;
+    linha_.ack = false;
+    linha_.falhas = linha_.ocupada = linha_.bloco = 0;
+    linha_.prazoDoStatus.reset();
     {
         const TimeOutMinimo timeOut(*this, comando.TimeOut);
         Transmitir(quadro);
@@ -238,7 +238,7 @@ TVEVaECFEscECFResposta TVEVaECFEscECF::Trocar(const Comando& comando)
                  .arg(resposta_.EXT)
                  .arg(resposta_.CAT)
                  .arg(resposta_.TBR));
-    ++sequencia_;
+    ++linha_.sequencia;
     return Julgar(comando);
 }
 
@@ -251,10 +251,10 @@ TVEVaECFEscECFResposta TVEVaECFEscECF::Julgar(const Comando& comando)
         return resposta_;
     }
 
-    if (!usarDLL_ && resposta_.CAT == 15 && resposta_.RET.ECF == 1 && !reenviandoAposErro_) {
+    if (!usarDLL_ && resposta_.CAT == 15 && resposta_.RET.ECF == 1 && !linha_.reenviandoAposErro) {
         GravaLog("    Falha SYN - RX <- ", resposta_.Resposta);
-        sincronizado_ = false;
-        const QScopedValueRollback reenviando(reenviandoAposErro_, true);
+        linha_.sincronizado = false;
+        const QScopedValueRollback reenviando(linha_.reenviandoAposErro, true);
         return Trocar(comando);
     }
     if (resposta_.CAT == 12) {
@@ -266,10 +266,10 @@ TVEVaECFEscECFResposta TVEVaECFEscECF::Julgar(const Comando& comando)
 
 void TVEVaECFEscECF::PedeStatus(Prazo& tempoLimite)
 {
-    const QByteArray pedido = QByteArray(1, ENQ) + char(bloco_);
+    const QByteArray pedido = QByteArray(1, ENQ) + char(linha_.bloco);
     GravaLog("         Status TX -> ", pedido);
     device_->EnviaString(pedido);
-    prazoDoStatus_ = relogio_.Decorrido() + prazoDoStatus;
+    linha_.prazoDoStatus = relogio_.Decorrido() + prazoDoStatus;
     tempoLimite = NovoPrazo();
 }
 
@@ -287,8 +287,8 @@ bool TVEVaECFEscECF::VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite)
         if (inicio == ACK) {
             GravaLog("                RX <- ", retorno.left(1));
             retorno.remove(0, 1);
-            ack_ = true;
-            bloco_ = 0;
+            linha_.ack = true;
+            linha_.bloco = 0;
             PedeStatus(tempoLimite);
             continue;
         }
@@ -306,15 +306,15 @@ bool TVEVaECFEscECF::VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite)
     }
 
     // A status request that nobody answered: ask again, or send the whole frame again.
-    if (prazoDoStatus_ && relogio_.Decorrido() > *prazoDoStatus_ && falhas_ < falhasPorResposta) {
-        GravaLog(QString("         Falha: %1").arg(++falhas_));
+    if (linha_.prazoDoStatus && relogio_.Decorrido() > *linha_.prazoDoStatus && linha_.falhas < falhasPorResposta) {
+        GravaLog(QString("         Falha: %1").arg(++linha_.falhas));
         device_->Limpar();
         Pausar(50);
-        if (falhas_ == 1 && comandoEmCurso_ == infoECF) {
+        if (linha_.falhas == 1 && linha_.comando == infoECF) {
             PedeStatus(tempoLimite);
         } else {
             Reenviar(tempoLimite);
-            prazoDoStatus_ = relogio_.Decorrido() + prazoDoStatus;
+            linha_.prazoDoStatus = relogio_.Decorrido() + prazoDoStatus;
         }
     }
     return false;
@@ -324,35 +324,36 @@ bool TVEVaECFEscECF::VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite)
 bool TVEVaECFEscECF::AceitarBloco(const QByteArray& bloco, Prazo& tempoLimite)
 {
     const RespostaEscECF parte = RespostaEscECF::DeBloco(bloco); // a damaged block ends the command
-    if (!parte.Curta() && parte.SEQ != sequenciaEnviada_) {
+    if (!parte.Curta() && parte.SEQ != linha_.sequenciaEnviada) {
         GravaLog(
             QString("              Erro <- Sequencia de Resposta (%1)diferente da enviada (%2). Bloco Desprezado - ")
                 .arg(parte.SEQ)
-                .arg(sequenciaEnviada_),
+                .arg(linha_.sequenciaEnviada),
             bloco);
-        GravaLog(QString("         Falha: %1").arg(++falhas_));
-        if (falhas_ <= falhasPorResposta) {
+        GravaLog(QString("         Falha: %1").arg(++linha_.falhas));
+        if (linha_.falhas <= falhasPorResposta) {
             device_->Limpar();
             PedeStatus(tempoLimite);
         }
         return false;
     }
     if (bloco[0] == WAK) {
-        if (!ack_) {
+        if (!linha_.ack) {
             // Busy before it took the frame: the frame goes again.
             Pausar(100);
             Reenviar(tempoLimite);
             return false;
         }
-        if (ocupada_ > 0 && (comandoEmCurso_ == infoECF || comandoEmCurso_ == leituraDaMemoriaFiscal) && EhBematech() &&
-            ocupada_ * 50 >= TimeOut() * 1000) {
+        if (linha_.ocupada > 0 && (linha_.comando == infoECF || linha_.comando == leituraDaMemoriaFiscal) &&
+            EhBematech() && linha_.ocupada * 50 >= TimeOut() * 1000) {
             GravaLog(QString("*** Bematech em possível loop: %1 respostas de Ocupada. Reenviando o último comando")
-                         .arg(ocupada_));
-            ocupada_ = 0;
+                         .arg(linha_.ocupada));
+            linha_.ocupada = 0;
             Reenviar(tempoLimite);
             return false;
         }
-        GravaLog(QString("                RX <- %1 (%2)").arg(QString::fromLatin1(bloco.toHex())).arg(++ocupada_));
+        GravaLog(
+            QString("                RX <- %1 (%2)").arg(QString::fromLatin1(bloco.toHex())).arg(++linha_.ocupada));
         Pausar(50);
         PedeStatus(tempoLimite);
         return false;
@@ -360,7 +361,7 @@ bool TVEVaECFEscECF::AceitarBloco(const QByteArray& bloco, Prazo& tempoLimite)
     resposta_.Acrescentar(parte);
     if (parte.Parcial()) {
         GravaLog(QString("     %1 bytes RX <- ").arg(parte.TBR, 4, 10, QChar('0')), bloco);
-        ++bloco_;
+        ++linha_.bloco;
         PedeStatus(tempoLimite);
         return false;
     }

@@ -13,6 +13,22 @@
 
 namespace velvora::ecf {
 
+/// Where the serial link stands: in step with the printer or not, and how the exchange in course goes.
+struct TVEVaECFEscECFProtocolo {
+    quint8 sequencia = 0; ///< of the next frame
+    bool sincronizado = false;
+    bool reenviandoAposErro = false; ///< the one resend after a protocol error
+
+    // The exchange in course
+    quint8 comando = 0;
+    quint8 sequenciaEnviada = 0;
+    bool ack = false;
+    int falhas = 0;
+    int ocupada = 0;  ///< busy answers after the acknowledgement
+    quint8 bloco = 0; ///< the block that the next status request asks for
+    std::optional<Prazo> prazoDoStatus;
+};
+
 class TVEVaECFEscECF : public TVEVaECFClass {
 public:
     using Comando = TVEVaECFEscECFComando;
@@ -185,20 +201,10 @@ private:
     void DadosUltimaReducaoZLMF(int crz);
     QStringList LinhasDe(const RespostaEscECF& resposta) const;
 
-    std::optional<BibliotecaEscECF> biblioteca_;
+    std::optional<TVEVaECFEscECFProtocoloEpsonDLL> biblioteca_;
     bool usarDLL_ = false; ///< the maker's library carries the commands
     RespostaEscECF resposta_;
-    quint8 sequencia_ = 0;
-    bool sincronizado_ = false;
-    bool reenviandoAposErro_ = false;
-    // One exchange
-    quint8 comandoEmCurso_ = 0;
-    quint8 sequenciaEnviada_ = 0;
-    bool ack_ = false;
-    int falhas_ = 0;
-    int ocupada_ = 0;
-    quint8 bloco_ = 0;
-    std::optional<Prazo> prazoDoStatus_;
+    TVEVaECFEscECFProtocolo linha_;
 
     FabricanteEscECF fabricante_ = FabricanteEscECF::Outro;
     QString marca_, modelo_, numECF_, numVersao_, versaoEscECF_, paf_;
