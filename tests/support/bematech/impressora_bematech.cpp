@@ -21,7 +21,7 @@ ImpressoraBematech::ImpressoraBematech(bool mfd)
                                                        {0, Texto("OLD0123456789", 15)},
                                                        {1, Bcd(310, 2)},
                                                        {2, Texto("11.222.333/0001-81110.042.490.11", 33)},
-          {3, Bcd(0, 9)},
+                                                       {3, Bcd(0, 9)},
                                                        {4, Bcd(0, 7)},
                                                        {5, Bcd(0, 7)},
                                                        {9, Bcd(12, 2)},

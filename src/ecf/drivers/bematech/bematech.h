@@ -45,6 +45,26 @@ public:
     bool Arredonda() override;
     bool ParamDescontoISSQN() override;
 
+    // Tables (tabelas.cpp)
+
+    using TVEVaECFClass::AchaICMSAliquota;
+    void CarregaAliquotas() override;
+    void LerTotaisAliquota() override;
+    void ProgramaAliquota(double aliquota, Tributo tipo, const QString& posicao) override;
+    /// "T1" is "T01"; the non-taxed totalizers become the printer's "FF", "II", "NN", "SF", "SI" and "SN".
+    TVEVaECFAliquota* AchaICMSAliquota(QString& aliquotaICMS) override;
+    void CarregaFormasPagamento() override;
+    void LerTotaisFormaPagamento() override;
+    TVEVaECFFormaPagamento* AchaFPGDescricao(const QString& descricao, bool buscaExata, bool ignorarCase,
+                                             bool ignorarAcentos) override;
+    void ProgramaFormaPagamento(QString& descricao, bool permiteVinculado, const QString& posicao) override;
+    void CarregaRelatoriosGerenciais() override;
+    void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
+    void ProgramaRelatorioGerencial(QString& descricao, const QString& posicao) override;
+    void CarregaComprovantesNaoFiscais() override;
+    void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
+    void ProgramaComprovanteNaoFiscal(QString& descricao, const QString& tipo, const QString& posicao) override;
+
 protected:
     /// The data of the reply, without its status bytes.
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
