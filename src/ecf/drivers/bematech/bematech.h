@@ -65,6 +65,50 @@ public:
     void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
     void ProgramaComprovanteNaoFiscal(QString& descricao, const QString& tipo, const QString& posicao) override;
 
+    // The fiscal coupon (cupom.cpp)
+
+    void AbreCupom() override;
+    void VendeItem(const ItemDeVenda& item) override;
+    void DescontoAcrescimoItemAnterior(const AjusteDeItem& ajuste, int numItem) override;
+    void CancelaItemVendido(int numItem) override;
+    void CancelaDescontoAcrescimoItem(int numItem, Variacao qual) override;
+    void SubtotalizaCupom(Currency descontoAcrescimo, const QByteArray& mensagemRodape) override;
+    void EfetuaPagamento(const QString& codFormaPagto, Currency valor, const QByteArray& observacao,
+                         bool imprimeVinculado, int codMeioPagamento) override;
+    void FechaCupom(const QByteArray& observacao, int indiceBMP) override;
+    void CancelaCupom(int numCOOCancelar = 0) override;
+
+    // Reports, linked and non-fiscal vouchers (relatorios.cpp)
+
+    void AbreRelatorioGerencial(int indice) override;
+    void LinhaRelatorioGerencial(const QByteArray& linha, int indiceBMP) override;
+    void AbreCupomVinculado(const QString& COO, const QString& codFormaPagto, const QString& codComprovanteNaoFiscal,
+                            Currency valor) override;
+    void LinhaCupomVinculado(const QByteArray& linha) override;
+    void FechaRelatorio() override;
+    void AbreNaoFiscal(const QString& CPF_CNPJ, const QString& nome, const QString& endereco) override;
+    void RegistraItemNaoFiscal(const QString& codCNF, Currency valor, const QByteArray& obs) override;
+    void SubtotalizaNaoFiscal(Currency descontoAcrescimo, const QByteArray& mensagemRodape) override;
+    void EfetuaPagamentoNaoFiscal(const QString& codFormaPagto, Currency valor, const QByteArray& observacao,
+                                  bool imprimeVinculado) override;
+    void FechaNaoFiscal(const QByteArray& observacao, int indiceBMP) override;
+    void CancelaNaoFiscal() override;
+    void NaoFiscalCompleto(const QString& codCNF, Currency valor, const QString& codFormaPagto, const QString& obs,
+                           int indiceBMP) override;
+
+    // The day and the settings (jornada.cpp)
+
+    void LeituraX() override;
+    QStringList LeituraXSerial() override;
+    void ReducaoZ(const QDateTime& dataHora) override;
+    void AbreGaveta() override;
+    void MudaHorarioVerao() override;
+    void MudaHorarioVerao(bool horarioVerao) override;
+    void MudaArredondamento(bool arredondar) override;
+    void IdentificaPAF(const QString& nomeVersao, const QString& MD5) override;
+    void CortaPapel(bool corteParcial) override;
+    void CorrigeEstadoErro(bool reducao) override;
+
 protected:
     /// The data of the reply, without its status bytes.
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
@@ -85,6 +129,13 @@ private:
     QByteArray RegistroOuVazio(int registrador);
     quint8 Flags();
 
+    int VersaoInteira();
+    void VenderComArredondamento(const ItemDeVenda& item, const QByteArray& descricao, const QByteArray& unidade);
+    void VenderCompleto(const ItemDeVenda& item, const QByteArray& descricao, const QByteArray& unidade);
+    void VenderSimples(const ItemDeVenda& item, const QByteArray& descricao, const QByteArray& unidade);
+    void ImprimirEmBlocos(const QByteArray& linha, char prefixo, bool pularQuebraDoCorte);
+    void EsquecerNaoFiscal();
+
     static Descritores Tabelas();
     static std::span<const CampoDaZ> TabelaDaZ(bool comMFD);
     /// The reply to "W" (or to 0x1B), spelled out, until the totals move.
@@ -101,6 +152,12 @@ private:
     std::optional<bool> arredonda_; ///< unread until asked
     std::optional<QByteArray> parciais_;
     QString COOInicial_;
+    QByteArray PAF_; ///< the identification last sent
+    /// On the older printers, the non-fiscal voucher being gathered.
+    struct NaoFiscalReunido {
+        QString codCNF, codFPG;
+        Currency valor;
+    } naoFiscal_;
 };
 
 } // namespace velvora::ecf
