@@ -6,6 +6,7 @@
 #include "ecf/driver.h"
 #include "ecf/drivers/bematech/protocolo.h"
 #include "ecf/drivers/bematech/tags.h"
+#include "ecf/kit/modelos_cheque.h"
 
 namespace velvora::ecf {
 
@@ -13,6 +14,9 @@ class TVEVaECFBematech : public TVEVaECFClass {
 public:
     explicit TVEVaECFBematech(TVEVaECF& dono);
     ~TVEVaECFBematech() override;
+
+    /// The cheque layouts, read at each cheque.
+    QString ArquivoModelosCheque = "modeloscheque.dat";
 
     // The link (bematech.cpp)
 
@@ -109,6 +113,16 @@ public:
     void CortaPapel(bool corteParcial) override;
     void CorrigeEstadoErro(bool reducao) override;
 
+    // The memories, cheques and needles (memorias.cpp)
+
+    void LeituraMemoriaFiscal(const Intervalo& intervalo, bool simplificada) override;
+    QStringList LeituraMemoriaFiscalSerial(const Intervalo& intervalo, bool simplificada) override;
+    QStringList LeituraMFDSerial(const Intervalo& intervalo, const TVEVaECFTipoDocumentoSet& documentos) override;
+    void ImprimeCheque(const Cheque& cheque) override;
+    void CancelaImpressaoCheque() override;
+    bool ChequePronto() override;
+    void ImpactoAgulhas(int nivelForca) override;
+
 protected:
     /// The data of the reply, without its status bytes.
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
@@ -152,6 +166,7 @@ private:
     std::optional<bool> arredonda_; ///< unread until asked
     std::optional<QByteArray> parciais_;
     QString COOInicial_;
+    TVEVaCHQModelos modelosCheque_;
     QByteArray PAF_; ///< the identification last sent
     /// On the older printers, the non-fiscal voucher being gathered.
     struct NaoFiscalReunido {

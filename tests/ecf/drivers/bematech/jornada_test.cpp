@@ -2,17 +2,12 @@
 #include "support/bematech/bancada_bematech.h"
 #include "support/device/pseudo_terminal.h"
 
+#include <QTemporaryDir>
+
 namespace velvora::test {
 namespace {
 
 using namespace ecf;
-
-/// Without the status requests that a wait for printing sends.
-QByteArrayList SemStatus(QByteArrayList comandos)
-{
-    comandos.removeIf([](const QByteArray& comando) { return comando == "\x13"; });
-    return comandos;
-}
 
 QByteArray Aliquotas1800()
 {
@@ -155,6 +150,63 @@ TEST_F(DocumentosBematech, ReportTextGoesInChunksCutAfterALine)
     ASSERT_EQ(enviados.size(), 3);
     EXPECT_EQ(enviados[1].size(), 1 + 12 * 48);
     EXPECT_EQ(enviados[2].size(), 1 + 9 * 48 - 1); // the last line needs no break
+}
+
+} // namespace
+} // namespace velvora::test
+
+namespace velvora::test {
+namespace {
+
+using namespace ecf;
+
+using MemoriasBematech = BancadaBematech;
+
+TEST_F(MemoriasBematech, ReadingsChequesAndNeedles)
+{
+    ecf.Ativar();
+    impressora.Recolher();
+    impressora.Responder("\x08", {});
+    ecf.ECF().LeituraMemoriaFiscal(Faixa{1, 30}, false);
+    EXPECT_EQ(SemStatus(impressora.Recolher()), QByteArrayList{"\x08"
+                                                               "000001000030I"});
+
+    TVEVaECFBematech& bematech = Bematech();
+    QTemporaryDir pasta;
+    bematech.ArquivoModelosCheque = pasta.filePath("modeloscheque.dat");
+    const Cheque cheque{.Banco = "1",
+                        .Valor = Currency(12.5),
+                        .Favorecido = "Fulano",
+                        .Cidade = "Curitiba",
+                        .Data = QDate(2024, 3, 15)};
+    EXPECT_EQ(MensagemLancada<EVEVaECFErro>([&] { bematech.ImprimeCheque(cheque); }),
+              "Modelo de cheque do Banco: 001 não encontrado");
+    EXPECT_EQ(impressora.Recolher(), QByteArrayList());
+
+    QFile arquivo(bematech.ArquivoModelosCheque);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("001=1,2,3,4,5,6,7,8,9,10,11,12,13\n");
+    arquivo.close();
+    bematech.ImprimeCheque(cheque);
+    EXPECT_EQ(impressora.Recolher(),
+              QByteArrayList{"9" + QByteArray("00000000001250") + QByteArray("Fulano").leftJustified(45) +
+                             QByteArray(19, ' ') + "Curitiba" + "15032024" +
+                             QByteArray::fromHex("0102030405060708090A0B0C0D")});
+
+    EXPECT_EQ(MensagemLancada<EVEVaECFErro>([&] { bematech.ImpactoAgulhas(2); }),
+              "Comando para aumentar o impacto das agulhas não disponível neste modelo de ECF.");
+}
+
+TEST_F(MemoriasBematech, TheNeedlesOfAnOlderPrinter)
+{
+    ImpressoraBematech antiga(false);
+    porta.aparelho = [&](const QByteArray& bytes) { return antiga.Receber(bytes); };
+    ecf.Device().SetTimeOut(1);
+    ecf.Ativar();
+    antiga.Recolher();
+    for (const int nivel : {0, 2, 7})
+        Bematech().ImpactoAgulhas(nivel);
+    EXPECT_EQ(antiga.Recolher(), (QByteArrayList{"|1", "|2", "|3"}));
 }
 
 } // namespace
