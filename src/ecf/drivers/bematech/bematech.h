@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ecf/driver.h"
+#include "ecf/drivers/bematech/biblioteca_bematech.h"
 #include "ecf/drivers/bematech/protocolo.h"
 #include "ecf/drivers/bematech/tags.h"
 #include "ecf/kit/modelos_cheque.h"
@@ -17,6 +18,8 @@ public:
 
     /// The cheque layouts, read at each cheque.
     QString ArquivoModelosCheque = "modeloscheque.dat";
+    /// The two keys with which the library signs the memory files. They are the shop's to set, and never logged.
+    QString ChaveArquivoMFD1, ChaveArquivoMFD2;
 
     // The link (bematech.cpp)
 
@@ -123,6 +126,18 @@ public:
     bool ChequePronto() override;
     void ImpactoAgulhas(int nivelForca) override;
 
+    // The maker's library (rotas_da_biblioteca.cpp)
+
+    void EspelhoMFD_DLL(const Intervalo& intervalo, const QString& nomeArquivo,
+                        const TVEVaECFTipoDocumentoSet& documentos) override;
+    void ArquivoMFD_DLL(const Intervalo& intervalo, const QString& nomeArquivo,
+                        const TVEVaECFTipoDocumentoSet& documentos, TVEVaECFFinalizaArqMFD finalidade,
+                        TVEVaECFTipoContador tipoContador) override;
+    void ArquivoMFD_Binario_DLL(TVEVaECFTipoDownloadMFD tipo, const QString& nomeArquivo, const QString& inicial,
+                                const QString& final) override;
+    void ArquivoMF_Binario_DLL(const QString& nomeArquivo) override;
+    void PafMF_GerarCAT52(const Periodo& periodo, const QString& dirArquivos, const QString& numeroSerie) override;
+
 protected:
     /// The data of the reply, without its status bytes.
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
@@ -150,6 +165,13 @@ private:
     void ImprimirEmBlocos(const QByteArray& linha, char prefixo, bool pularQuebraDoCorte);
     void EsquecerNaoFiscal();
 
+    QString ArquivoIniDaBiblioteca() const;
+    void ConfiguraINIDLL(const QString& porta, const QString& pasta);
+    void AbrePortaDLL(const QString& porta, const QString& pasta);
+    void FechaPortaDLL();
+    /// Lends the port to the library for the call, which finds the user in usuarioDaBiblioteca_.
+    void PelaBiblioteca(const QString& pasta, const std::function<void(BibliotecaBematech&)>& chamada);
+
     static Descritores Tabelas();
     static std::span<const CampoDaZ> TabelaDaZ(bool comMFD);
     /// The reply to "W" (or to 0x1B), spelled out, until the totals move.
@@ -167,6 +189,8 @@ private:
     std::optional<QByteArray> parciais_;
     QString COOInicial_;
     TVEVaCHQModelos modelosCheque_;
+    std::optional<BibliotecaBematech> biblioteca_;
+    QByteArray usuarioDaBiblioteca_;
     QByteArray PAF_; ///< the identification last sent
     /// On the older printers, the non-fiscal voucher being gathered.
     struct NaoFiscalReunido {
