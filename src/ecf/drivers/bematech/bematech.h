@@ -76,6 +76,7 @@ public:
 
     void AbreCupom() override;
     void VendeItem(const ItemDeVenda& item) override;
+    void VendeItemEx(const ItemDeVenda& item, const TributacaoDoItem& tributacao) override;
     void DescontoAcrescimoItemAnterior(const AjusteDeItem& ajuste, int numItem) override;
     void CancelaItemVendido(int numItem) override;
     void CancelaDescontoAcrescimoItem(int numItem, Variacao qual) override;

@@ -10,6 +10,8 @@ namespace {
 constexpr char abrirCupom = 0x00;
 constexpr char venderItem = 0x09, venderItemTresCasas = 0x38, venderItemCompleto = '?';
 constexpr QByteArrayView venderItemMFD = ">I", unidadeDoItem = ">3", descricaoGrande = ">4";
+constexpr char venderItemComTributos = 0x0A;
+constexpr QByteArrayView cestDoItem = ">_C";
 constexpr char ajustarItem = ']', cancelarAjusteDoItem = 'r', cancelarItem = 0x1F;
 constexpr char subtotalizar = ' ', pagar = 'H', fecharCupom = '"', cancelarCupom = 0x0E;
 constexpr char fecharComprovanteVinculado = 'f';
@@ -146,6 +148,50 @@ void TVEVaECFBematech::VenderSimples(const ItemDeVenda& item, const QByteArray& 
     inteira ? comando.Numero(item.Qtd, 4) : comando.Numero(item.Qtd, 7, 3);
     comando.Numero(item.ValorUnitario, 8, duasCasas ? 2 : 3).Literal(ValorDoAjuste(item.Ajuste, 8));
     EnviaComando(comando.Bytes());
+}
+
+/// The item with what an electronic document wants to know of it, in 45 fields of fixed width.
+void TVEVaECFBematech::VendeItemEx(const ItemDeVenda& item, const TributacaoDoItem& t)
+{
+    if (item.Qtd > maiorQuantidade)
+        throw EVEVaECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+    const auto texto = [this](const QString& valor, int largura) {
+        return Preenchido(CodificarPaginaDeCodigoECF(valor), largura);
+    };
+    const AjusteDeItem& ajuste = item.Ajuste;
+    Montador c;
+    c.Byte(venderItemComTributos);
+    c.Literal(texto(item.Codigo, 14)).Literal(texto(t.EAN13, 13)).Literal(texto(item.Descricao, 120));
+    c.Literal(texto(item.Aliquota, 2)).Literal(texto(item.Unidade, 2));
+    c.Numero(item.Qtd, 7, t.CasasDecimaisQtde).Numero(item.ValorUnitario, 8, t.CasasDecimaisValor);
+    c.Byte(t.ArredondaTrunca).Literal(ajuste.TipoDescontoAcrescimo == TipoDeAjuste::Percentual ? "%" : "$");
+    c.Numero(ajuste.ValorDescontoAcrescimo, 8, 2);
+    c.Literal(texto(t.NCM, 8)).Literal(texto(t.CFOP, 4)).Literal(texto(t.CST_ICMS, 2));
+    c.Literal(QByteArray::number(t.OrigemProduto)).Literal(texto(t.CSOSN, 3));
+    c.Numero(t.ValorBaseCalculoSN, 8, 2).Numero(t.ValorICMSRetidoSN, 8, 2);
+    c.Literal(texto(t.InformacaoAdicional, 80)).Byte(Tipo(ajuste.DescontoAcrescimo));
+    c.Literal(CodificarPaginaDeCodigoECF(t.CodigoIBGE.trimmed()).rightJustified(7, '0'));
+    c.Literal(QByteArray::number(t.ModalidadeBCICMS)).Numero(t.PercentualReducaoBCICMS, 4, 2);
+    c.Literal(QByteArray::number(t.ModalidadeBCICMSST)).Numero(t.PercentualMargemICMSST, 4, 2);
+    c.Numero(t.PercentualReducaoBCICMSST, 4, 2).Numero(t.ValorReducaoBCICMSST, 15, 2);
+    c.Numero(t.AliquotaICMSST, 4, 2).Numero(t.ValorICMSST, 15, 2).Numero(t.ValorICMSDesonerado, 15, 2);
+    c.Numero(t.MotivoDesoneracaoICMS, 2).Numero(t.AliquotaCalculoCreditoSN, 4, 2);
+    c.Numero(t.ValorCreditoICMSSN, 15, 2).Numero(t.TotalDosTributos, 8, 2);
+    c.Literal(texto(t.CST_PIS, 2)).Numero(t.BaseCalculoPIS, 15, 2).Numero(t.AliquotaPIS, 4, 2);
+    c.Numero(t.ValorPIS, 15, 2).Numero(t.QuantidadeVendidaPIS, 15, 2).Numero(t.ValorAliquotaPIS, 15, 2);
+    c.Literal(texto(t.CST_COFINS, 2)).Numero(t.BaseCalculoCOFINS, 15, 2).Numero(t.AliquotaCOFINS, 4, 2);
+    c.Numero(t.ValorCOFINS, 15, 2).Numero(t.QuantidadeVendidaCOFINS, 15, 2).Numero(t.ValorAliquotaCOFINS, 15, 2);
+    parciais_.reset();
+    EnviaComando(c.Bytes());
+
+    QByteArray cest = t.CEST.toLatin1();
+    cest.removeIf([](char caractere) { return caractere < '0' || caractere > '9'; });
+    if (!cest.isEmpty())
+        EnviaComando(Montador()
+                         .Literal(cestDoItem)
+                         .Numero(NumUltItem(), 3)
+                         .Literal(cest.left(7).rightJustified(7, '0'))
+                         .Bytes());
 }
 
 void TVEVaECFBematech::DescontoAcrescimoItemAnterior(const AjusteDeItem& ajuste, int numItem)

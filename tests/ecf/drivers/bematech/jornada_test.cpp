@@ -211,3 +211,37 @@ TEST_F(MemoriasBematech, TheNeedlesOfAnOlderPrinter)
 
 } // namespace
 } // namespace velvora::test
+
+namespace velvora::test {
+namespace {
+
+using namespace ecf;
+
+TEST_F(DocumentosBematech, AnItemWithItsTaxesAndItsCEST)
+{
+    ecf.Ativar();
+    impressora.Recolher();
+    impressora.Responder("\x0A", {});
+    impressora.Responder(">_C", {});
+    const ItemDeVenda item{
+        .Codigo = "7", .Descricao = "Pão", .Aliquota = "01", .Qtd = 2, .ValorUnitario = 1.5, .Unidade = "UN"};
+    const TributacaoDoItem tributos{.CasasDecimaisQtde = 3,
+                                    .CasasDecimaisValor = 2,
+                                    .NCM = "19052090",
+                                    .CodigoIBGE = "4106902",
+                                    .CEST = "17.062.00"};
+    Bematech().VendeItemEx(item, tributos);
+    const QByteArrayList enviados = impressora.Recolher();
+    ASSERT_EQ(enviados.size(), 3); // the item, the last item's number, and its CEST
+    const QByteArray& comando = enviados[0];
+    EXPECT_EQ(comando.mid(1, 14), QByteArray("7").leftJustified(14));
+    EXPECT_EQ(comando.mid(1 + 14 + 13 + 120, 4), "01UN");
+    EXPECT_EQ(comando.mid(152, 15), "0002000" + QByteArray("00000150"));
+    EXPECT_EQ(comando.size(), 1 + 14 + 13 + 120 + 2 + 2 + 7 + 8 + 1 + 1 + 8 + 8 + 4 + 2 + 1 + 3 + 8 + 8 + 80 + 1 + 7 +
+                                  1 + 4 + 1 + 4 + 4 + 15 + 4 + 15 + 15 + 2 + 4 + 15 + 8 + 2 + 15 + 4 + 15 + 15 + 15 +
+                                  2 + 15 + 4 + 15 + 15 + 15);
+    EXPECT_EQ(enviados[2], ">_C" + QByteArray("000") + "1706200");
+}
+
+} // namespace
+} // namespace velvora::test
