@@ -16,7 +16,7 @@ bench::Side ComSecoes(int secoes)
     };
 }
 
-const bench::Goal leitura{"ini.read", 12, ComSecoes(32'000), ComSecoes(3'200)};
+const bench::Goal leitura{"ini.read", 11, ComSecoes(32'000), ComSecoes(3'200)};
 
 } // namespace
 } // namespace velvora

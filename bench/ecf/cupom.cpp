@@ -8,7 +8,7 @@ namespace {
 using ecf::ecfEpson;
 using test::ImpressoraEpson;
 
-const Goal cupomEpson{"ecf.epson.coupon", 12, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
+const Goal cupomEpson{"ecf.epson.coupon", 11, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
                       CupomDeVenda<ImpressoraEpson>(ecfEpson, 100)};
 
 } // namespace
