@@ -163,6 +163,16 @@ TEST_F(EnlaceEscECF, TheStoreAndTheCROAreReadOnceForEachActivation)
     EXPECT_EQ(ecf.TotalPago(), 0);
 }
 
+TEST_F(EnlaceEscECF, TheProgramMaySendACommandOfItsOwn)
+{
+    Ativar();
+    Driver().EnviaComando(QByteArray("\x1A\x00"
+                                     "15|4|0",
+                                     8));
+    EXPECT_EQ(EscECF().EscECFResposta().Params.value(0), "EP0123456789");
+    EXPECT_THAT(MensagemLancada([&] { Driver().EnviaComando("\x1A"); }), Contem("Comando EscECF inválido"));
+}
+
 TEST(EscECFNaSerial, AFiscalDayOverARealLine)
 {
     QTemporaryDir pasta;
