@@ -102,9 +102,6 @@ void TVEVaECFEscECF::Ativar()
         const int casasQtd = campo(12).toInt(&numerico);
         decimaisQtd_ = std::min(numerico ? casasQtd : 3, 3);
         fabricante_ = FabricanteDoNome(marca_);
-        Lembrar(Dado::NumECF, numECF_);
-        Lembrar(Dado::NumVersao, numVersao_);
-        Lembrar(Dado::SubModeloECF, modelo_);
 
         arqMemoria_ = !NomeArqMemoria.isEmpty()
                           ? NomeArqMemoria

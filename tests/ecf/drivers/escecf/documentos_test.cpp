@@ -108,6 +108,8 @@ TEST_F(DocumentosEscECF, TheCouponsFiguresSurviveARestartOfTheProgram)
     ecf.Ativar();
     EXPECT_EQ(ecf.Subtotal(), 6);
     EXPECT_EQ(ecf.TotalPago(), 4);
+    Driver().RespostasComando.AddField("SubTotal", "2500000000");
+    EXPECT_EQ(ecf.Subtotal(), Currency(25'000'000));
 
     // A file from another day is not this coupon's.
     ecf.Desativar();
@@ -155,9 +157,15 @@ TEST_F(DocumentosEscECF, TablesAreReadFromTheirRegistersAndProgrammedAfterTheLas
     EXPECT_EQ(indice, "T01");
     EXPECT_EQ(Enviados([&] { Driver().ProgramaAliquota(12, Tributo::ICMS, {}); }), Comandos{"81|4|T|1200"});
 
-    impressora.tabela["26|7"] = {"01|1234|02|500|"};
+    // The printer's "1" is the list's "01", and totals go beyond 32 bits of cents.
+    impressora.tabela["26|7"] = {"1|1234|2|3000000000|"};
     Driver().LerTotaisFormaPagamento();
     EXPECT_EQ(Driver().FormasPagamento()[0].Total, Currency(12.34));
+    EXPECT_EQ(Driver().FormasPagamento()[1].Total, Currency(30'000'000));
+    impressora.tabela["26|5"] = {"01|T|18,00|2150000001|"};
+    Driver().CarregaAliquotas();
+    EXPECT_EQ(Driver().Aliquotas()[0].Total, Currency(21'500'000.01));
+    EXPECT_EQ(Driver().Aliquotas()[0].Aliquota, 18);
     QString descricao = "Cartão de Crédito Parcelado";
     EXPECT_EQ(Enviados([&] { Driver().ProgramaFormaPagamento(descricao, true, {}); }),
               Comandos{"84|3|Cartao de Credi|1"});
