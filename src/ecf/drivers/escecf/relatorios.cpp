@@ -29,8 +29,8 @@ enum : quint8 {
     identificarOperador = 154,
 };
 
-const QStringList abertura = {"COO", "DataHora", "VendaBruta", "NumSerie"};
-const QStringList fechamento = {"COO", "DataHora", "VendaBruta"};
+const QStringList& abertura = camposDeAberturaEscECF;
+const QStringList& fechamento = camposDeFechamentoEscECF;
 constexpr int linhasDaNota = 8;
 /// Stand-ins for the escaped line breaks of a tag, so that fitting the lines leaves them whole.
 constexpr char crEscapado = char(0xD5), lfEscapado = char(0xD2);
@@ -110,10 +110,7 @@ void TVEVaECFEscECF::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& nome,
     Comando comando(abrirNaoFiscal);
     ComConsumidor(comando);
     Consumidor.Zera();
-    const RespostaEscECF resposta = Enviar(comando);
-    RespostasComando.Clear();
-    for (qsizetype i = 0; i < abertura.size(); ++i)
-        RespostasComando.AddField(abertura[i], QString::fromLatin1(resposta.Params.value(i)));
+    Alterar(comando, abertura, Memoria::Reiniciar);
     emPagamento_ = false;
 }
 
@@ -134,36 +131,29 @@ void TVEVaECFEscECF::FechaNaoFiscal(const QByteArray& observacao, int)
     emPagamento_ = false;
 }
 
+void TVEVaECFEscECF::MovimentoDeCaixa(int tipo, Currency valor, const QString& obs)
+{
+    Alterar(Comando(movimentoDeCaixa)
+                .AddParamInteger(tipo)
+                .AddParamDouble(valor, 2)
+                .AddParamString(AjustaNota(CodificarPaginaDeCodigoECF(obs))),
+            abertura, Memoria::Reiniciar);
+    GravaArqMemoria();
+}
+
 void TVEVaECFEscECF::Sangria(Currency valor, const QString& obs, const QString&, const QString&, int)
 {
-    const RespostaEscECF resposta = Enviar(Comando(movimentoDeCaixa)
-                                               .AddParamInteger(2)
-                                               .AddParamDouble(valor, 2)
-                                               .AddParamString(AjustaNota(CodificarPaginaDeCodigoECF(obs))));
-    RespostasComando.Clear();
-    for (qsizetype i = 0; i < abertura.size(); ++i)
-        RespostasComando.AddField(abertura[i], QString::fromLatin1(resposta.Params.value(i)));
-    GravaArqMemoria();
+    MovimentoDeCaixa(2, valor, obs);
 }
 
 void TVEVaECFEscECF::Suprimento(Currency valor, const QString& obs, const QString&, const QString&, int)
 {
-    const RespostaEscECF resposta = Enviar(Comando(movimentoDeCaixa)
-                                               .AddParamInteger(1)
-                                               .AddParamDouble(valor, 2)
-                                               .AddParamString(AjustaNota(CodificarPaginaDeCodigoECF(obs))));
-    RespostasComando.Clear();
-    for (qsizetype i = 0; i < abertura.size(); ++i)
-        RespostasComando.AddField(abertura[i], QString::fromLatin1(resposta.Params.value(i)));
-    GravaArqMemoria();
+    MovimentoDeCaixa(1, valor, obs);
 }
 
 void TVEVaECFEscECF::AbreRelatorioGerencial(int indice)
 {
-    const RespostaEscECF resposta = Enviar(Comando(abrirRelatorio).AddParamInteger(std::max(indice, 1)));
-    RespostasComando.Clear();
-    for (qsizetype i = 0; i < abertura.size(); ++i)
-        RespostasComando.AddField(abertura[i], QString::fromLatin1(resposta.Params.value(i)));
+    Alterar(Comando(abrirRelatorio).AddParamInteger(std::max(indice, 1)), abertura, Memoria::Reiniciar);
     GravaArqMemoria();
 }
 
