@@ -126,6 +126,12 @@ TEST_F(DocumentosEscECF, TheReductionGoesWithoutTheTimeWhenTheClockIsRefused)
     Recusar("21", 13, 3);
     Recusar("21", 13, 3);
     EXPECT_THAT(MensagemLancada([&] { ecf.ReducaoZ(agora); }), Contem("Relógio"));
+
+    // A coupon left open is cancelled first.
+    ecf.AbreCupom();
+    ecf.VendeItem({"1", "Pao", "T01", 1, 2});
+    EXPECT_EQ(Enviados([&] { Driver().ReducaoZ({}); }), (Comandos{"21|||0", "31", "21|||0"}));
+    EXPECT_EQ(impressora.CRZ, 2);
 }
 
 TEST_F(DocumentosEscECF, AReportLeavesInPiecesThatFitAFrame)
@@ -141,6 +147,13 @@ TEST_F(DocumentosEscECF, AReportLeavesInPiecesThatFitAFrame)
     EXPECT_EQ(pecas[0], "9|" + (QByteArray(48, 'a') + "\r\n").repeated(10));
     EXPECT_EQ(pecas[1], pecas[0]);
     EXPECT_EQ(pecas[2], "9|" + QByteArray(40, 'a') + QByteArray(8, ' ') + '\0');
+
+    // A tag's bytes stay whole, and a Bematech printer takes its ESC LF as LF.
+    EscECF().LinhaRelatorioGerencial("ab\x1B\ncd", 0);
+    EXPECT_EQ(impressora.Recolher(), Comandos{"9|ab\ncd" + QByteArray(42, ' ') + '\0'});
+    QByteArray tag = QByteArray(47, 'x') + "<b>y";
+    EscECF().AjustaLinhasTexto(tag, 0);
+    EXPECT_EQ(tag, QByteArray(47, 'x') + "<b>\ny" + QByteArray(47, ' ') + '\0');
 
     QByteArray nota = "linha\r\nfim";
     EscECF().AjustaQuebrasLinha(nota);
