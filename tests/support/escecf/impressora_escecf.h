@@ -6,6 +6,8 @@
 
 #include "support/ecf/modelo_de_impressora.h"
 
+#include <set>
+
 namespace velvora::test {
 
 struct ResultadoEscECF {
@@ -35,6 +37,8 @@ public:
     int ocupada = 0;          ///< busy answers before the next reply
     std::vector<qint64> pagamentos;
     QByteArrayList linhasImpressas;
+    std::set<int> vinculados; ///< the COOs of the linked vouchers not reversed
+    std::vector<int> cancelados;
     int ACKs = 0;
 
 private:
