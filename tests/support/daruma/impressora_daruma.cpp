@@ -6,6 +6,8 @@ namespace velvora::test {
 namespace {
 
 constexpr char FS = 0x1C, GS = 0x1D, ESC = 0x1B, CR = 0x0D, FIM = char(0xFF);
+/// The printer is busy: the command was not carried out.
+constexpr int ocupada = 35;
 constexpr int cupom = 1, naoFiscal = 2, vinculado = 3, relatorio = 4;
 
 // Extended errors.
@@ -159,7 +161,7 @@ QByteArray ImpressoraDaruma::Atender(const QByteArray& comando, QByteArrayView q
     switch (ProximaFalha()) {
     case Falha::Surda: return {};
     case Falha::ChecksumErrado: return Resposta(comando, Recusa(verificadorErrado));
-    case Falha::Trabalhando: return Resposta(comando, {.aviso = 40});
+    case Falha::Trabalhando: return Resposta(comando, {.erro = ocupada});
     case Falha::Muda: Executar(comando); return {};
     case Falha::Ruido: return "\x11\x13" + Resposta(comando, Executar(comando));
     default: return Resposta(comando, Executar(comando));
