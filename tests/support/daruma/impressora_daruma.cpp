@@ -158,6 +158,8 @@ QByteArray ImpressoraDaruma::Atender(const QByteArray& comando, QByteArrayView q
             return Resposta(comando, Recusa(verificadorErrado));
         }
     }
+    if (comando.startsWith(FS) && !comFS)
+        return {};
     switch (ProximaFalha()) {
     case Falha::Surda: return {};
     case Falha::ChecksumErrado: return Resposta(comando, Recusa(verificadorErrado));

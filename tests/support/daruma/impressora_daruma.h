@@ -36,6 +36,8 @@ public:
     quint64 grandeTotal = 2'150'000'000ULL + 12345; ///< in cents: above 21.5 million
     int CRZ = 40, CRO = 2, GNF = 7, CCF = 50, CDC = 0, GRG = 0;
     bool semPapel = false;
+    /// False for the older models, which know no FS command and keep silent at one.
+    bool comFS = true;
 
     /// The sale's figures of the open day, by rate (1-16) and non-taxed totalizer (17-28), in cents.
     std::map<int, qint64> porTotalizador;
