@@ -28,9 +28,9 @@ constexpr Forma formas[] = {
     {'F', '\xE7', 0, 1},  {'F', '\xE2', 0, 1},  {'F', '\xE8', 0, 0},  {'F', '\xE6', 2, 0},  {'F', '\xEB', 1, 0},
     {'F', '\xEA', 12, 0}, {'F', '\xDB', 0, 3},  {'F', '\xDC', 25, 0}, {'F', '\xDD', 3, 0},  {'F', '\xDF', 13, 0},
     {'F', '\xE1', 14, 1}, {'F', '\xE5', 0, 0},  {'F', '\xE3', 11, 1}, {'F', '\xEC', 11, 1}, {'F', '\xD8', 0, 0},
-    {'F', '\xD9', 0, 0},  {'F', '\xF4', 1, 1},  {'C', '\xD1', 20, 0}, {'C', '\xCB', 17, 0}, {'C', '\xCC', 17, 0},
-    {'C', '\xCD', 17, 0}, {'C', '\xE2', 1, 0},  {'C', '\xD7', 1, 0},  {'C', '\xDB', 1, 0},  {'C', '\xC8', 1, 0},
-    {'N', '\xCA', 1, 0},
+    {'F', '\xD9', 0, 0},  {'F', '\xF4', 1, 1},  {'F', '\xE9', 13, 0}, {'C', '\xD1', 20, 0}, {'C', '\xCB', 17, 0},
+    {'C', '\xCC', 17, 0}, {'C', '\xCD', 17, 0}, {'C', '\xE2', 1, 0},  {'C', '\xD7', 1, 0},  {'C', '\xDB', 1, 0},
+    {'C', '\xC8', 1, 0},  {'N', '\xCA', 1, 0},
 };
 
 char Xor(QByteArrayView bytes)
@@ -131,7 +131,11 @@ qsizetype ImpressoraDaruma::TamanhoDoComando() const
         std::ranges::find_if(formas, [&](const Forma& f) { return f.grupo == e[1] && f.comando == e[2]; });
     if (forma == std::end(formas))
         return -1;
-    qsizetype fim = 3 + forma->fixos;
+    // The detail memory's reading shares its command with the totals of a payment form.
+    const bool leituraDaMFD = e.startsWith("\x1C\x52\xC9") && e.size() >= 6 && e.mid(3, 3) == "024";
+    if (e.startsWith("\x1C\x52\xC9") && e.size() < 6)
+        return 0;
+    qsizetype fim = 3 + (leituraDaMFD ? 48 : forma->fixos);
     for (int texto = 0; texto < forma->textos; ++texto) {
         const qsizetype fecho = e.indexOf(FIM, fim);
         if (fecho < 0)
@@ -173,7 +177,7 @@ QByteArray ImpressoraDaruma::Atender(const QByteArray& comando, QByteArrayView q
 QByteArray ImpressoraDaruma::Resposta(const QByteArray& comando, const Resultado& resultado) const
 {
     if (comando.startsWith("\x1C\x52"))
-        return ':' + comando.mid(3).leftJustified(4, ' ') + resultado.dados + CR;
+        return ':' + comando.mid(3, 4).leftJustified(4, ' ') + resultado.dados + CR;
     if (!comando.startsWith(FS))
         return resultado.erro ? ":E" + Digitos(resultado.erro, 2) + CR : ':' + resultado.dados + CR;
     return ':' + Digitos(resultado.erro, 2) + Digitos(resultado.estendido, 3) + Digitos(resultado.aviso, 2) + ' ' +
@@ -197,6 +201,8 @@ ImpressoraDaruma::Resultado ImpressoraDaruma::Executar(const QByteArray& comando
             return Registro(campos.toInt());
         const int indice = campos.mid(3, 2).toInt();
         const int qual = campos.left(3).toInt();
+        if (qual == 24)
+            return {leituraDaMFD};
         if (qual == 9)
             return {Digitos(porForma[indice], 13)};
         return {Digitos(0, 13)};
@@ -276,6 +282,7 @@ ImpressoraDaruma::Resultado ImpressoraDaruma::Executar(const QByteArray& comando
         return campos == "1" ? Resultado{"LEITURA X\n\x1B\x57\x31TOTAL\x1B\x57\x30\n" + QByteArray(1, FIM)}
                              : Resultado();
     case 0xEA: return Reduzir();
+    case 0xE9: return campos.startsWith('0') || campos.startsWith('1') ? Resultado{leituraDaMF} : Resultado();
     default: return DaTabela(comando);
     }
 }

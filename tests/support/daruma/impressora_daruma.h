@@ -44,6 +44,8 @@ public:
     std::map<int, qint64> porForma;
     qint64 troco = 0, sangrias = 0, suprimentos = 0;
     QByteArray ultimaZ; ///< register 140
+    /// What the readings taken as text answer, 0xFF CR included.
+    QByteArray leituraDaMF = "MF\r\nZ 0001\xFF\r", leituraDaMFD = "MFD\xFF\r";
 
 private:
     QByteArray ReceberByte(char byte);

@@ -138,6 +138,12 @@ public:
     void LinhaCupomVinculado(const QByteArray& linha) override { LinhaRelatorioGerencial(linha, 0); }
     void FechaRelatorio() override;
 
+    // The memories (memorias.cpp)
+
+    void LeituraMemoriaFiscal(const Intervalo& intervalo, bool simplificada) override;
+    QStringList LeituraMemoriaFiscalSerial(const Intervalo& intervalo, bool simplificada) override;
+    QStringList LeituraMFDSerial(const Intervalo& intervalo, const TVEVaECFTipoDocumentoSet& documentos) override;
+
     // Settings and the drawer (perifericos.cpp)
 
     void AbreGaveta() override;
@@ -188,6 +194,8 @@ private:
     void MovimentoDeCaixa(char comando, Currency valor, const QString& obs, int indiceBMP);
     void EmitirReducaoZ(const QByteArray& dataHora, bool cancelouCupom);
     QByteArray SemComandosDeImpressao(QByteArray texto) const;
+    /// A reading taken as text, which ends with 0xFF CR, as lines without the printer's formatting.
+    QStringList LinhasDaLeitura(const QByteArray& comando, int segundos);
     void MudarConfiguracao(int posicao, char valor);
 
     QString numVersao_;

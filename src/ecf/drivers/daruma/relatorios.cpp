@@ -76,12 +76,11 @@ QStringList TVEVaECFDaruma::LeituraXSerial()
     numCupom_.clear();
     if (!mfd_)
         return {};
-    esperaFFCR_ = true;
-    const QByteArray leitura = SemComandosDeImpressao(EnviaComando("\x1C\x46\xEB"
-                                                                   "1",
-                                                                   10));
+    const QStringList linhas = LinhasDaLeitura("\x1C\x46\xEB"
+                                               "1",
+                                               10);
     ret244_.clear();
-    return DecodificarPaginaDeCodigoECF(leitura).split('\n');
+    return linhas;
 }
 
 void TVEVaECFDaruma::ReducaoZ(const QDateTime& dataHora)
