@@ -9,6 +9,8 @@
 
 namespace velvora::ecf {
 
+class BibliotecaDaruma;
+
 /// In this order, which the operations compare: a model below fs600 has no detail memory.
 enum class ModeloDaruma {
     fs315,
@@ -144,6 +146,20 @@ public:
     QStringList LeituraMemoriaFiscalSerial(const Intervalo& intervalo, bool simplificada) override;
     QStringList LeituraMFDSerial(const Intervalo& intervalo, const TVEVaECFTipoDocumentoSet& documentos) override;
 
+    // The maker's library (arquivos.cpp)
+
+    void EspelhoMFD_DLL(const Intervalo& intervalo, const QString& nomeArquivo,
+                        const TVEVaECFTipoDocumentoSet& documentos) override;
+    void ArquivoMFD_DLL(const Intervalo& intervalo, const QString& nomeArquivo,
+                        const TVEVaECFTipoDocumentoSet& documentos, TVEVaECFFinalizaArqMFD finalidade,
+                        TVEVaECFTipoContador tipoContador) override;
+    void ArquivoMF_Binario_DLL(const QString& nomeArquivo) override;
+    void ArquivoMFD_Binario_DLL(TVEVaECFTipoDownloadMFD tipo, const QString& nomeArquivo, const QString& inicial,
+                                const QString& final) override;
+    void ProgramarBitmapPromocional(int indice, const QString& arquivo, TVEVaAlinhamento alinhamento) override;
+    void IdentificaPAF(const QString& nomeVersao, const QString& MD5) override;
+    void PafMF_GerarCAT52(const Periodo& periodo, const QString& dirArquivos, const QString& numeroSerie) override;
+
     // Settings and the drawer (perifericos.cpp)
 
     void AbreGaveta() override;
@@ -194,6 +210,8 @@ private:
     void MovimentoDeCaixa(char comando, Currency valor, const QString& obs, int indiceBMP);
     void EmitirReducaoZ(const QByteArray& dataHora, bool cancelouCupom);
     QByteArray SemComandosDeImpressao(QByteArray texto) const;
+    /// Loads and sets up the library, lends it the port for the call, and lets it go whatever happens.
+    void PelaBiblioteca(const QString& pasta, const std::function<void(BibliotecaDaruma&)>& chamada);
     /// A reading taken as text, which ends with 0xFF CR, as lines without the printer's formatting.
     QStringList LinhasDaLeitura(const QByteArray& comando, int segundos);
     void MudarConfiguracao(int posicao, char valor);
