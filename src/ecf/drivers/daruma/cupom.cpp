@@ -108,7 +108,8 @@ void TVEVaECFDaruma::VendeItem(const ItemDeVenda& item)
     const bool percentual = item.Ajuste.TipoDescontoAcrescimo == TipoDeAjuste::Percentual;
 
     if (mfd_) {
-        const bool novaForma = modelo_ > ModeloDaruma::fs700L || (modelo_ == ModeloDaruma::fs700L && Versao() > 10000);
+        const bool novaForma =
+            modelo_ > TVEVaModelosDaruma::fs700L || (modelo_ == TVEVaModelosDaruma::fs700L && Versao() > 10000);
         // Every field is built before anything is sent: a number too long for its field sends nothing.
         const QByteArray campos = Montador()
                                       .Literal(aliquota)

@@ -23,25 +23,25 @@ constexpr int primeiroRegistrador = 1, ultimoRegistrador = 578;
 
 struct ModeloReconhecido {
     const char* resposta;
-    ModeloDaruma modelo;
+    TVEVaModelosDaruma modelo;
     const char* nome;
     const char* versao = nullptr; ///< for the older models, which tell no other
 };
 
 /// The answer to register 082.
 constexpr ModeloReconhecido modelosMFD[] = {
-    {"010053", ModeloDaruma::fs600, "FS-600"},        {"010054", ModeloDaruma::fs2100T, "FS-2100T"},
-    {"010058", ModeloDaruma::fs600USB, "FS-600 USB"}, {"010059", ModeloDaruma::fs700L, "FS-700L"},
-    {"010060", ModeloDaruma::fs700H, "FS-700H"},      {"010061", ModeloDaruma::fs700M, "FS-700M"},
-    {"010063", ModeloDaruma::fsMACH1, "MACH1"},       {"010064", ModeloDaruma::fsMACH2, "MACH2"},
-    {"010062", ModeloDaruma::fsMACH3, "MACH3"},
+    {"010053", TVEVaModelosDaruma::fs600, "FS-600"},        {"010054", TVEVaModelosDaruma::fs2100T, "FS-2100T"},
+    {"010058", TVEVaModelosDaruma::fs600USB, "FS-600 USB"}, {"010059", TVEVaModelosDaruma::fs700L, "FS-700L"},
+    {"010060", TVEVaModelosDaruma::fs700H, "FS-700H"},      {"010061", TVEVaModelosDaruma::fs700M, "FS-700M"},
+    {"010063", TVEVaModelosDaruma::fsMACH1, "MACH1"},       {"010064", TVEVaModelosDaruma::fsMACH2, "MACH2"},
+    {"010062", TVEVaModelosDaruma::fsMACH3, "MACH3"},
 };
 
 /// The first six characters of the answer to ESC 0xC3.
 constexpr ModeloReconhecido modelosAntigos[] = {
-    {":10043", ModeloDaruma::fs345, "FS-345", "345"},
-    {":10033", ModeloDaruma::fs315, "FS-315", "315"},
-    {":10004", ModeloDaruma::fs2000, "FS-2000", "2000"},
+    {":10043", TVEVaModelosDaruma::fs345, "FS-345", "345"},
+    {":10033", TVEVaModelosDaruma::fs315, "FS-315", "315"},
+    {":10004", TVEVaModelosDaruma::fs2000, "FS-2000", "2000"},
 };
 
 const ModeloReconhecido* Reconhecer(std::span<const ModeloReconhecido> modelos, const QByteArray& resposta)
@@ -85,7 +85,7 @@ void TVEVaECFDaruma::Ativar()
     numUltimoItem_ = 0;
     mfd_ = termica_ = esperaFFCR_ = false;
     descritores_ = {};
-    modelo_ = ModeloDaruma::fsIndefinido;
+    modelo_ = TVEVaModelosDaruma::fsIndefinido;
     subModelo_.clear();
     try {
         Estado();
@@ -152,7 +152,7 @@ void TVEVaECFDaruma::DetectarModelo()
         numVersao_ = modelo->versao;
     } else {
         numVersao_ = QString::fromLatin1(resposta.mid(1, 4));
-        modelo_ = ModeloDaruma::fsIndefinido;
+        modelo_ = TVEVaModelosDaruma::fsIndefinido;
         subModelo_.clear();
     }
 }
@@ -305,7 +305,7 @@ void TVEVaECFDaruma::ReiniciaDocumento()
 
 bool TVEVaECFDaruma::UsaPreVenda() const
 {
-    return ModoPreVenda && modelo_ > ModeloDaruma::fs700M;
+    return ModoPreVenda && modelo_ > TVEVaModelosDaruma::fs700M;
 }
 
 void TVEVaECFDaruma::VerificaIndiceBMP(int& indiceBMP, const QByteArray& texto)

@@ -12,7 +12,7 @@ namespace velvora::ecf {
 class BibliotecaDaruma;
 
 /// In this order, which the operations compare: a model below fs600 has no detail memory.
-enum class ModeloDaruma {
+enum class TVEVaModelosDaruma {
     fs315,
     fs345,
     fs2000,
@@ -36,7 +36,7 @@ public:
     // The link (daruma.cpp)
 
     void Ativar() override;
-    ModeloDaruma Modelo() const { return modelo_; }
+    TVEVaModelosDaruma Modelo() const { return modelo_; }
     /// Empty on a printer without registers. Raises for a number outside 1 to 578.
     QByteArray RetornaInfoECF(const QString& registrador) override;
     void ComutaOnLine();
@@ -227,7 +227,7 @@ private:
     std::optional<TVEVaECFComprovantesNaoFiscais> cnfVinculados_;
     char tipoRel_ = ' ';
     bool esperaFFCR_ = false;
-    ModeloDaruma modelo_ = ModeloDaruma::fsIndefinido;
+    TVEVaModelosDaruma modelo_ = TVEVaModelosDaruma::fsIndefinido;
     QString subModelo_;
     QByteArray ret244_;
     CodigosDaruma codigos_;

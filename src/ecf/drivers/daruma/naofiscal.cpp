@@ -153,10 +153,10 @@ void TVEVaECFDaruma::IdentificaOperador(const QString& nome)
 
 void TVEVaECFDaruma::CortaPapel(bool corteParcial)
 {
-    if (!mfd_ || modelo_ == ModeloDaruma::fs700L || RetornaInfoECF("113") < "1")
+    if (!mfd_ || modelo_ == TVEVaModelosDaruma::fs700L || RetornaInfoECF("113") < "1")
         return TVEVaECFClass::CortaPapel(false);
     QByteArray comando = "\x1C\x4E\xCA";
-    if (modelo_ > ModeloDaruma::fs700L)
+    if (modelo_ > TVEVaModelosDaruma::fs700L)
         comando += corteParcial ? '\0' : '\x01';
     EnviaComando(comando);
     Pausar(100);
@@ -171,8 +171,9 @@ bool TVEVaECFDaruma::DecodificaTexto(char operacao, const QString& texto, QStrin
     if (!numero)
         versao = -1;
     const bool permitido =
-        ((modelo_ == ModeloDaruma::fs600 || modelo_ == ModeloDaruma::fs600USB) && versao > 10400) ||
-        ((modelo_ == ModeloDaruma::fs700L || modelo_ == ModeloDaruma::fs700H || modelo_ == ModeloDaruma::fs700M) &&
+        ((modelo_ == TVEVaModelosDaruma::fs600 || modelo_ == TVEVaModelosDaruma::fs600USB) && versao > 10400) ||
+        ((modelo_ == TVEVaModelosDaruma::fs700L || modelo_ == TVEVaModelosDaruma::fs700H ||
+          modelo_ == TVEVaModelosDaruma::fs700M) &&
          versao > 10000);
     if (!permitido)
         throw EVEVaECFErro("Versão do Firmeware da Impressora não suporta este comando ! ");

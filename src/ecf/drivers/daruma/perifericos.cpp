@@ -37,7 +37,7 @@ void TVEVaECFDaruma::MudaHorarioVerao()
 void TVEVaECFDaruma::MudaHorarioVerao(bool horarioVerao)
 {
     const char flag = horarioVerao ? '1' : '0';
-    if (modelo_ < ModeloDaruma::fs600)
+    if (modelo_ < TVEVaModelosDaruma::fs600)
         MudarConfiguracao(posicaoDoHorarioDeVerao, flag);
     else
         EnviaComando(QByteArray("\x1C\x43\xC8") + flag);

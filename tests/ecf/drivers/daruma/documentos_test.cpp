@@ -36,7 +36,7 @@ protected:
 TEST_F(DocumentosDaruma, AnOlderPrinterSellsInTheFormOfItsVersion)
 {
     AtivarAntiga("10043");
-    ASSERT_EQ(Daruma().Modelo(), ModeloDaruma::fs345);
+    ASSERT_EQ(Daruma().Modelo(), TVEVaModelosDaruma::fs345);
     EXPECT_EQ(Vendido(Item(1.5, 2)), "\x1B\xE1TA7            000"
                                      "00000000002000"
                                      "0001,5UNPao\xFF");

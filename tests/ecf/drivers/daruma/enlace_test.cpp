@@ -14,7 +14,7 @@ TEST_F(EnlaceDaruma, ActivationTellsTheModelAndItsDecimals)
 {
     ecf.Ativar();
     EXPECT_TRUE(Daruma().MFD());
-    EXPECT_EQ(Daruma().Modelo(), ModeloDaruma::fs700H);
+    EXPECT_EQ(Daruma().Modelo(), TVEVaModelosDaruma::fs700H);
     EXPECT_EQ(ecf.SubModeloECF(), "FS-700H");
     EXPECT_EQ(ecf.NumVersao(), "010500");
     EXPECT_EQ(Daruma().DecimaisQtd(), 3);
@@ -44,7 +44,7 @@ TEST_F(EnlaceDaruma, AnOlderPrinterIsKnownByItsVersionAnswer)
     porta.Responder(":10043\r"); // ESC 0xC3
     ecf.Ativar();
     EXPECT_FALSE(Daruma().MFD());
-    EXPECT_EQ(Daruma().Modelo(), ModeloDaruma::fs345);
+    EXPECT_EQ(Daruma().Modelo(), TVEVaModelosDaruma::fs345);
     EXPECT_EQ(ecf.NumVersao(), "345");
     EXPECT_EQ(porta.escritas.at(2), QByteArray("\x1C\x52\xC8"
                                                "082") +
