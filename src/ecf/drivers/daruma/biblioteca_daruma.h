@@ -36,15 +36,7 @@ public:
 private:
     using Texto = const char*;
     template <typename Assinatura>
-    struct Entrada {
-        Entrada(BibliotecaDoFabricante& biblioteca, const char* nome)
-            : nome(nome), chamar(biblioteca.Funcao<Assinatura>(nome))
-        {
-        }
-
-        const char* nome;
-        Assinatura* chamar;
-    };
+    using Entrada = FuncaoDaBiblioteca<Assinatura>;
 
     void Exigir(int resultado, const QString& rotulo);
 
