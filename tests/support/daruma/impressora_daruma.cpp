@@ -352,6 +352,7 @@ ImpressoraDaruma::Resultado ImpressoraDaruma::Vender(const QByteArray& campos)
         return Recusa(93);
     const qint64 total = quantidade * preco / 1000;
     const qsizetype numero = LivrosDaVenda::Vender(total);
+    grandeTotal += quint64(total); // all that was ever sold, cancelled or not
     aliquotaDoItem_.push_back(aliquota);
     porTotalizador[aliquota] += total;
     return {Digitos(numero, 3) + ' ' + Digitos(total, 11)};
@@ -369,6 +370,8 @@ ImpressoraDaruma::Resultado ImpressoraDaruma::AjustarItem(const QByteArray& camp
         tipo == '0' || tipo == '2' ? itens.back() * Numero(campos, 4, 4) / 10000 : Numero(campos, 4, 11);
     const qint64 ajuste = tipo == '0' || tipo == '1' ? -valor : valor;
     LivrosDaVenda::Ajustar(ajuste, false);
+    if (ajuste > 0)
+        grandeTotal += quint64(ajuste);
     porTotalizador[aliquotaDoItem_.back()] += ajuste;
     return {Digitos(itens.back(), 12)};
 }
@@ -394,7 +397,6 @@ ImpressoraDaruma::Resultado ImpressoraDaruma::Fechar()
     // The discount on the subtotal falls on the items' totalizers: here, on the first one sold.
     if (ajusteDoSubtotal != 0 && !aliquotaDoItem_.empty())
         porTotalizador[aliquotaDoItem_.front()] += ajusteDoSubtotal;
-    grandeTotal += quint64(Subtotal());
     troco += Troco();
     porForma[1] -= Troco();
     documento = fase = 0;
@@ -406,10 +408,8 @@ ImpressoraDaruma::Resultado ImpressoraDaruma::CancelarCupom()
 {
     if (documento != cupom && ultimoCupom_ != COO)
         return Recusa(naoPodeCancelar);
-    if (documento != cupom) {
-        grandeTotal -= quint64(Subtotal());
+    if (documento != cupom)
         ++COO;
-    }
     const qint64 cancelado = LivrosDaVenda::CancelarCupom();
     for (qsizetype item = 0; item < std::ssize(itens); ++item)
         porTotalizador[aliquotaDoItem_[item]] -= itens[item];

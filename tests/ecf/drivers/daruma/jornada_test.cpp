@@ -46,8 +46,9 @@ TEST(DarumaNaSerial, AFiscalDayComesOutTheSameOnBothSides)
         EXPECT_EQ(impressora.Troco(), 900);
         EXPECT_EQ(impressora.sangrias, 5000);
     }
-    EXPECT_EQ(ecf.VendaBruta(), Currency(21));
-    EXPECT_EQ(ecf.GrandeTotal().Centavos() - inicioDoDia.Centavos(), 2100U);
+    EXPECT_EQ(ecf.VendaBruta(), Currency(21) + ecf.TotalDescontos() + ecf.TotalCancelamentos());
+    EXPECT_EQ(ecf.VendaBruta(), Currency(36.5));
+    EXPECT_EQ(ecf.GrandeTotal().Centavos() - inicioDoDia.Centavos(), 3650U);
     EXPECT_EQ(ecf.TotalTroco(), Currency(9));
     EXPECT_EQ(ecf.TotalCancelamentos(), Currency(12));
     EXPECT_EQ(ecf.TotalDescontos(), Currency(3.5));
@@ -64,7 +65,7 @@ TEST(DarumaNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     const QString z = ecf.DadosUltimaReducaoZ();
     const TVEVaECFDadosRZ& dados = ecf.ECF().DadosReducaoZClass;
     EXPECT_EQ(dados.CRZ, 41);
-    EXPECT_EQ(dados.ValorVendaBruta, Currency(21));
+    EXPECT_EQ(dados.ValorVendaBruta, Currency(36.5));
     EXPECT_GT(dados.ValorGrandeTotal->Centavos(), 2'150'000'000ULL);
     EXPECT_EQ(dados.SubstituicaoTributariaICMS, Currency(4.5));
     EXPECT_EQ(dados.CancelamentoICMS, Currency(12));
