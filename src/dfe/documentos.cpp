@@ -29,7 +29,7 @@ const QByteArray& DocumentoDFe::XMLOuGerado()
 void DocumentoDFe::AssinarTexto()
 {
     assinada_ = false;
-    xml_ = dono_->SSL.Assinar(xml_, {familia_->Sigla, QByteArray::fromStdString(familia_->Tag("inf"))});
+    xml_ = dono_->SSL.Assinar(xml_, {familia_->Sigla, familia_->ElementoAssinado()});
     assinada_ = true;
 }
 
@@ -37,7 +37,7 @@ Veredito DocumentoDFe::ConferirAssinatura(const QString& semAssinatura) const
 {
     if (!assinada_)
         return {semAssinatura};
-    return dono_->SSL.VerificarAssinatura(xml_, QByteArray::fromStdString(familia_->Tag("inf")));
+    return dono_->SSL.VerificarAssinatura(xml_, familia_->ElementoAssinado());
 }
 
 Veredito DocumentoDFe::ConferirSchema(const QString& arquivoDoSchema)

@@ -73,7 +73,7 @@ protected:
     DocumentoDFe& operator=(const DocumentoDFe&) = default;
     DocumentoDFe& operator=(DocumentoDFe&&) = default;
 
-    /// Signs the text as it stands, over the family's element ("infNFe").
+    /// Signs the text as it stands, over the family's signed element ("infNFe").
     void AssinarTexto();
     /// Whether the signature still covers the text; `semAssinatura` is the reason when there is none.
     Veredito ConferirAssinatura(const QString& semAssinatura) const;
