@@ -45,7 +45,7 @@ bench::Side NosDoisLayouts(int titulos)
     };
 }
 
-const bench::Goal remessa{"cnab.remittance", 12, NosDoisLayouts(10'000), NosDoisLayouts(1'000)};
+const bench::Goal remessa{"cnab.remittance", 11, NosDoisLayouts(10'000), NosDoisLayouts(1'000)};
 
 } // namespace
 } // namespace velvora::boleto

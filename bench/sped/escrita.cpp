@@ -1,11 +1,10 @@
 // A large block C, filled and written in passes as a year of a busy shop would be.
 #include "base/arquivos.h"
-#include "base/numeros.h"
-#include "base/pagina_de_codigo.h"
 #include "sped/icms_ipi/sped_fiscal.h"
 #include "support/goal.h"
 
 #include <QTemporaryDir>
+#include <charconv>
 #include <malloc.h>
 
 namespace velvora::sped::icms_ipi {
@@ -70,37 +69,52 @@ void Gerar(
     sped.SaveFileTXT();
 }
 
-/// The same C170 lines with no registers, no checks and no counts.
+/// `inteiro` over ten to the `casas`, in Brazil's manner, with std::to_chars.
+void AcrescentarFixo(QByteArray& bytes, qint64 inteiro, int casas)
+{
+    qint64 escala = 1;
+    for (int i = 0; i < casas; ++i)
+        escala *= 10;
+    char parte[24], fracao[24];
+    const char* fimDaParte = std::to_chars(parte, parte + sizeof parte, inteiro / escala).ptr;
+    // With a leading 1 that keeps the zeros after the comma.
+    const char* fimDaFracao = std::to_chars(fracao, fracao + sizeof fracao, escala + inteiro % escala).ptr;
+    bytes.append(parte, fimDaParte - parte).append(',').append(fracao + 1, fimDaFracao - fracao - 1);
+}
+
+/// The same C170 lines with no registers, no checks and no counts: the text encoded by Qt (these texts are the
+/// same in Latin-1), and the amounts, whole numbers of cents, written by std::to_chars.
 void GerarDireto(const QString& caminho, int itens)
 {
     QFile arquivo(caminho);
     arquivo.open(QIODevice::WriteOnly);
     QByteArray bytes;
-    const auto texto = [&](QStringView valor) {
-        AcrescentarCodificado(bytes, valor);
+    const auto texto = [&](const QString& valor) {
+        bytes += valor.toLatin1();
         bytes += '|';
     };
-    const auto numero = [&](Decimal valor, int casas) {
-        AcrescentarDecimal(bytes, valor, casas);
+    const auto numero = [&](qint64 inteiro, int casas) {
+        AcrescentarFixo(bytes, inteiro, casas);
         bytes += '|';
     };
+    const auto valor = [&](Currency quantia) { numero(quantia.Bruto() / 100, 2); };
     for (int i = 0; i < itens; ++i) {
         bytes += "|C170||";
         texto(codigo);
         texto(descricao);
-        numero(Quantidade(i), 5);
+        numero(qint64(Quantidade(i) * 100'000), 5);
         texto(unidade);
-        for (Currency valor : {Total(i), Currency()})
-            numero(valor, 2);
+        for (Currency quantia : {Total(i), Currency()})
+            valor(quantia);
         bytes += "0|";
         texto(cst);
         texto(cfop);
         bytes += '|';
-        for (Currency valor : {Total(i), Currency(18), Icms(i), Currency(), Currency(), Currency()})
-            numero(valor, 2);
+        for (Currency quantia : {Total(i), Currency(18), Icms(i), Currency(), Currency(), Currency()})
+            valor(quantia);
         bytes += "0|||";
-        for (Currency valor : {Currency(), Currency(), Currency()})
-            numero(valor, 2);
+        for (Currency quantia : {Currency(), Currency(), Currency()})
+            valor(quantia);
         bytes += "|||||||||||||\r\n";
         if ((i + 1) % itensPorNota == 0) {
             arquivo.write(bytes);
@@ -141,7 +155,7 @@ bench::Side PicoDeMemoria(int itens)
     };
 }
 
-const bench::Goal escrita{"sped.write", 3, Escrever, EscreverDireto};
+const bench::Goal escrita{"sped.write", 2, Escrever, EscreverDireto};
 const bench::Goal memoria{"sped.memory", 1.5, PicoDeMemoria(linhas), PicoDeMemoria(linhas / 10)};
 
 } // namespace

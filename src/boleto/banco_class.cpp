@@ -100,10 +100,11 @@ const Ocorrencia* TVEVaBancoClass::Procurar(Chave chave, Chave Ocorrencia::*camp
 
 TVEVaTipoOcorrencia TVEVaBancoClass::CodOcorrenciaToTipo(int codigo) const
 {
-    if (!Tabelas(boleto_.LayoutRemessa))
+    const TabelasDeRetorno* tabelas = Tabelas(boleto_.LayoutRemessa);
+    if (!tabelas)
         return toRemessaRegistrar;
     const Ocorrencia* ocorrencia = Procurar(codigo, &Ocorrencia::codigo);
-    return ocorrencia ? ocorrencia->tipo : toRetornoOutrasOcorrencias;
+    return ocorrencia ? ocorrencia->tipo : tabelas->tipoPadrao;
 }
 
 QString TVEVaBancoClass::TipoOCorrenciaToCod(TVEVaTipoOcorrencia tipo) const
@@ -128,16 +129,18 @@ QString TVEVaBancoClass::CodMotivoRejeicaoToDescricao(TVEVaTipoOcorrencia tipo, 
     if (!tabelas)
         return {};
     bool listado = false;
+    bool nomeiaOsOutros = true;
     for (const GrupoDeMotivos& grupo : tabelas->motivos) {
         if (!grupo.tipos.empty() && std::ranges::count(grupo.tipos, tipo) == 0)
             continue;
         listado = true;
+        nomeiaOsOutros = nomeiaOsOutros && grupo.nomeiaOsOutros;
         const auto linha = std::ranges::find(grupo.motivos, motivo, &Motivo::codigo);
         if (linha != grupo.motivos.end())
             return linha->descricao;
     }
     const MotivoNaoListado& naoListado = tabelas->naoListado;
-    if (naoListado.largura == 0 || (naoListado.soDosTiposListados && !listado))
+    if (naoListado.largura == 0 || !nomeiaOsOutros || (naoListado.soDosTiposListados && !listado))
         return {};
     return OutrosMotivos(motivo, naoListado.largura);
 }

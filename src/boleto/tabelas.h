@@ -31,6 +31,9 @@ struct Motivo {
 struct GrupoDeMotivos {
     std::vector<TVEVaTipoOcorrencia> tipos;
     std::span<const Motivo> motivos;
+    /// Whether a reason that the group lacks under its kinds is named as MotivoNaoListado says, or is an
+    /// empty text.
+    bool nomeiaOsOutros = true;
 };
 
 /// What a reason that no group lists is called: "07 - Outros Motivos", with the code in `largura`
@@ -50,6 +53,8 @@ struct TabelasDeRetorno {
     /// The code of a kind that neither table has; it has the description of its code.
     const char* codigoPadrao = "";
     MotivoNaoListado naoListado = {};
+    /// The kind of a code that neither table has.
+    TVEVaTipoOcorrencia tipoPadrao = toRetornoOutrasOcorrencias;
 };
 
 /// IntZeroFill(codigo, largura) and " - Outros Motivos".

@@ -26,6 +26,14 @@ public:
     Value At(int index) const { return values_.value(index); }
     const QList<Value>& Values() const { return values_; }
 
+    // The same row with one value changed. Throws for a name that the row does not have.
+    Row With(QAnyStringView name, Value value) const
+    {
+        Row changed = *this;
+        changed.values_[FieldIndex(*fields_, name)] = std::move(value);
+        return changed;
+    }
+
 private:
     std::shared_ptr<const FieldList> fields_;
     QList<Value> values_;

@@ -13,8 +13,12 @@ struct Familia {
     const char* Sigla; ///< The document's element.
     const char* NameSpace;
     const char* Nome = ""; ///< "NF-e", in messages.
+    /// The element that the document's signature covers, where it is not "inf" and the letters ("infCte").
+    const char* Assinado = nullptr;
 
     std::string Tag(const char* radical) const { return std::string(radical) + Sigla; }
+    /// "infNFe", "infCte".
+    QByteArray ElementoAssinado() const { return Assinado ? QByteArray(Assinado) : "inf" + QByteArray(Sigla); }
     /// "nfeProc", "cteProc": the processed document.
     QByteArray Processado() const { return QByteArray(Sigla).toLower() + "Proc"; }
     /// "protNFe".

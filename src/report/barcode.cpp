@@ -1,5 +1,6 @@
 #include "report/barcode.h"
 
+#include "base/biblioteca.h"
 #include "report/error.h"
 
 #include <zint.h>
@@ -24,11 +25,37 @@ int ZintSymbology(Symbology symbology, const QString& data)
     return BARCODE_QRCODE;
 }
 
+// zint is loaded with the first bar code rather than with the program, whose start would otherwise pay for it.
+struct Zint {
+    Zint()
+        : library(VELVORA_ZINT), create(library.Funcao<decltype(ZBarcode_Create)>("ZBarcode_Create")),
+          remove(library.Funcao<decltype(ZBarcode_Delete)>("ZBarcode_Delete")),
+          encode(library.Funcao<decltype(ZBarcode_Encode_and_Buffer_Vector)>("ZBarcode_Encode_and_Buffer_Vector"))
+    {
+    }
+
+    static const Zint& Loaded()
+    {
+        try {
+            static const Zint zint;
+            return zint;
+        } catch (const ErroDeBiblioteca& error) {
+            throw ReportError(error.Mensagem());
+        }
+    }
+
+    Biblioteca library;
+    decltype(&ZBarcode_Create) create;
+    decltype(&ZBarcode_Delete) remove;
+    decltype(&ZBarcode_Encode_and_Buffer_Vector) encode;
+};
+
 } // namespace
 
 QList<QRectF> EncodeBars(Symbology symbology, const QString& data)
 {
-    const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(), ZBarcode_Delete);
+    const Zint& zint = Zint::Loaded();
+    const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(zint.create(), zint.remove);
     symbol->symbology = ZintSymbology(symbology, data);
     symbol->show_hrt = 0;
     symbol->guard_descent = 0;
@@ -40,7 +67,7 @@ QList<QRectF> EncodeBars(Symbology symbology, const QString& data)
 
     const QByteArray bytes = data.toUtf8();
     const auto* source = reinterpret_cast<const unsigned char*>(bytes.constData());
-    if (ZBarcode_Encode_and_Buffer_Vector(symbol.get(), source, static_cast<int>(bytes.size()), 0) >= ZINT_ERROR)
+    if (zint.encode(symbol.get(), source, static_cast<int>(bytes.size()), 0) >= ZINT_ERROR)
         throw ReportError(QString("Não foi possível gerar o código de barras \"%1\" (%2)").arg(data, symbol->errtxt));
 
     const double width = symbol->vector->width;

@@ -97,6 +97,7 @@ constexpr Motivo quaisquer[] = {{1, "001-Qualquer ocorrência"}};
 struct {
     std::vector<GrupoDeMotivos> motivos;
     MotivoNaoListado naoListado;
+    TVEVaTipoOcorrencia tipoPadrao = toRetornoOutrasOcorrencias;
 } motivosDoTeste;
 
 class BancoDeTabelas final : public TVEVaBancoClass {
@@ -110,7 +111,8 @@ private:
                     .motivos = motivosDoTeste.motivos,
                     .comuns = comuns,
                     .codigoPadrao = "02",
-                    .naoListado = motivosDoTeste.naoListado};
+                    .naoListado = motivosDoTeste.naoListado,
+                    .tipoPadrao = motivosDoTeste.tipoPadrao};
         return &tabelas_;
     }
 
@@ -143,6 +145,8 @@ TEST_F(Tabelas, TheLayoutsTableComesBeforeTheCommonOne)
         cobranca.LayoutRemessa = caso.layout;
         EXPECT_EQ(cobranca.Banco->CodOcorrenciaToTipo(caso.codigo), caso.tipo) << caso.codigo;
     }
+    motivosDoTeste.tipoPadrao = toTipoOcorrenciaNenhum;
+    EXPECT_EQ(cobranca.Banco->CodOcorrenciaToTipo(25), toTipoOcorrenciaNenhum);
 
     const struct {
         TVEVaLayoutRemessa layout;
@@ -189,6 +193,12 @@ TEST_F(Tabelas, AnUnlistedReasonIsOtherReasonsInTheBanksWidth)
     motivosDoTeste.motivos.push_back({{}, quaisquer});
     motivosDoTeste.naoListado = {3, true};
     EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(toRetornoBaixado, 1), "001-Qualquer ocorrência");
+    EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(toRetornoBaixado, 2), "002 - Outros Motivos");
+
+    // A group that names no other reasons silences them for its kinds alone.
+    motivosDoTeste.motivos.insert(motivosDoTeste.motivos.begin(), {{toRetornoRegistroRecusado}, recusas, false});
+    EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 7), "07-Agência inválida");
+    EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 2), "");
     EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(toRetornoBaixado, 2), "002 - Outros Motivos");
 }
 

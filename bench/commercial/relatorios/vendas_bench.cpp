@@ -1,6 +1,7 @@
 #include "commercial/relatorios/print/vendas.h"
 #include "report/export.h"
 #include "sample_db/amostra.h"
+#include "support/bare_statement.h"
 #include "support/database/instalacao_de_teste.h"
 #include "support/goal.h"
 
@@ -33,20 +34,56 @@ void CriaVendas(Connection& db, int pedidos)
     transacao.Commit();
 }
 
-// From the database to the PDF: the sales and commissions report with its items.
-bench::Side RelatorioDe(int pedidos)
+struct Loja : test::InstalacaoDeTeste {
+    explicit Loja(int pedidos)
+    {
+        CriarEmpresa();
+        CriaVendas(db, pedidos);
+    }
+};
+
+template <int pedidos>
+Loja& LojaCom()
 {
-    return [pedidos](benchmark::State& state) {
-        test::InstalacaoDeTeste loja;
-        loja.CriarEmpresa();
-        CriaVendas(loja.db, pedidos);
-        for (auto _ : state)
-            benchmark::DoNotOptimize(
-                report::ToPdf(RelatorioDeComissoes(loja.ctx, {.periodo = marco, .idVendedor = 1})));
-    };
+    static Loja loja(pedidos);
+    return loja;
 }
 
-const bench::Goal linear{"report.sales", 12, RelatorioDe(5'000), RelatorioDe(500)};
+// From the database to the PDF: the sales and commissions report with its items.
+template <int pedidos>
+void Relatorio(benchmark::State& state)
+{
+    Loja& loja = LojaCom<pedidos>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(report::ToPdf(RelatorioDeComissoes(loja.ctx, {.periodo = marco, .idVendedor = 1})));
+}
+
+// The floor: through the client library alone, the seller, the month's sales and their items.
+template <int pedidos>
+void SoBuscar(benchmark::State& state)
+{
+    const QString banco = LojaCom<pedidos>().db.Settings().path;
+    bench::BareStatement vendedor(banco, "select nome, perc_comissao from funcionario where id = 1");
+    const char filtro[] =
+        " where p.data_pedido between '2024-03-01' and '2024-03-31' and p.id_vendedor = 1 and "
+        "p.confirmada = 'S' and p.cancelado is distinct from 'S' and exists (select 1 from classificacao c "
+        "where c.id = p.id_classificacao and c.gerar_movimento = 'S')";
+    const QByteArray sqlDasVendas = QByteArray("select p.id, p.pedido_num, p.data_pedido, p.cliente, "
+                                               "p.valor_total from pedido p") +
+                                    filtro + " order by p.data_pedido, p.id";
+    const QByteArray sqlDosItens = QByteArray("select i.idpedido, i.idproduto, i.descricao, i.quantidade, i.valor, "
+                                              "i.valor_total from pedido p join pedido_itens i on i.idpedido = p.id") +
+                                   filtro + " and i.cancelado = 'N' order by i.id";
+    bench::BareStatement vendas(vendedor, sqlDasVendas.constData());
+    bench::BareStatement itens(vendedor, sqlDosItens.constData());
+    for (auto _ : state) {
+        for (bench::BareStatement* consulta : {&vendedor, &vendas, &itens})
+            consulta->Run();
+    }
+}
+
+const bench::Goal linear{"report.sales", 11, Relatorio<5'000>, Relatorio<500>};
+const bench::Goal consultas{"report.rows", 4, Relatorio<5'000>, SoBuscar<5'000>};
 
 } // namespace
 } // namespace velvora

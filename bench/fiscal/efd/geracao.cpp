@@ -1,6 +1,7 @@
 // From the database to the EFD ICMS/IPI file, against only fetching the rows and against a tenth of them.
 #include "fiscal/efd/geracao.h"
 
+#include "support/bare_statement.h"
 #include "support/database/instalacao_de_teste.h"
 #include "support/goal.h"
 
@@ -78,16 +79,41 @@ Mes& MesDe()
     return mes;
 }
 
+void Escritura(Mes& mes)
+{
+    fiscal::GeraEfdIcmsIpi(mes.db, mes.relogio, {.sPATH = mes.pasta.Caminho(), .sCOD_VER = 9},
+                           {.empresa = 1, .periodo = {{2024, 2, 1}, {2024, 2, 29}}});
+}
+
 template <int itens>
 void Gerar(benchmark::State& estado)
 {
     Mes& mes = MesDe<itens>();
     for (auto _ : estado)
-        fiscal::GeraEfdIcmsIpi(mes.db, mes.relogio, {.sPATH = mes.pasta.Caminho(), .sCOD_VER = 9},
-                               {.empresa = 1, .periodo = {{2024, 2, 1}, {2024, 2, 29}}});
+        Escritura(mes);
 }
 
-// Only the columns that the file is made of.
+// In kB, from the kernel's account of the process: a line of /proc/self/status.
+qint64 MemoriaDoProcesso(const char* linha)
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& texto : status.readAll().split('\n')) {
+        if (texto.startsWith(linha))
+            return texto.mid(texto.indexOf(':') + 1).trimmed().split(' ').front().toLongLong();
+    }
+    return 0;
+}
+
+// From here on the peak ("VmHWM") is the memory in use now.
+void EsquecePico()
+{
+    QFile pedido("/proc/self/clear_refs");
+    pedido.open(QIODevice::WriteOnly);
+    pedido.write("5");
+}
+
+// Only the columns that the file is made of, fetched through the client library alone.
 void SoBuscar(benchmark::State& estado)
 {
     const QString documento =
@@ -99,17 +125,37 @@ void SoBuscar(benchmark::State& estado)
         "base_icms, aliq_icms, valor_icms, base_icms_st, aliq_icms_st, valor_icms_st, cst_ipi, base_ipi, "
         "aliq_ipi, valor_ipi, cst_pis, base_pis, aliq_pis, valor_pis, cst_cofins, base_cofins, "
         "aliq_cofins, valor_cofins, ";
-    Connection& db = MesDe<itensDoMes>().db;
+    const QString banco = MesDe<itensDoMes>().db.Settings().path;
+    std::vector<std::unique_ptr<bench::BareStatement>> consultas;
+    for (const QString& sql : {documento + "nota, idfornecedor, data_compra from compras",
+                               documento + "numero_doc, idcliente, data_entrega, coo, ccf, caixa from pedido",
+                               item + "idcompra from compras_itens", item + "idpedido from pedido_itens"}) {
+        consultas.push_back(std::make_unique<bench::BareStatement>(banco, sql.toUtf8().constData()));
+    }
     for (auto _ : estado) {
-        db.Select(documento + "nota, idfornecedor, data_compra from compras");
-        db.Select(documento + "numero_doc, idcliente, data_entrega, coo, ccf, caixa from pedido");
-        db.Select(item + "idcompra from compras_itens");
-        db.Select(item + "idpedido from pedido_itens");
+        for (const auto& consulta : consultas)
+            consulta->Run();
     }
 }
 
-const bench::Goal gerar{"sped.generate", 3, Gerar<itensDoMes>, SoBuscar};
-const bench::Goal crescimento{"sped.growth", 12, Gerar<itensDoMes>, Gerar<itensDoMes / 10>};
+// The most that the process held at once while it wrote the file, beyond what it held before.
+template <int itens>
+void PicoDeMemoria(benchmark::State& estado)
+{
+    Mes& mes = MesDe<itens>();
+    double pico = 0;
+    for (auto _ : estado) {
+        const qint64 antes = MemoriaDoProcesso("VmRSS");
+        EsquecePico();
+        Escritura(mes);
+        pico = std::max(pico, double(MemoriaDoProcesso("VmHWM") - antes));
+    }
+    estado.counters["figure"] = pico;
+}
+
+const bench::Goal gerar{"sped.generate", 2, Gerar<itensDoMes>, SoBuscar};
+const bench::Goal crescimento{"sped.growth", 11, Gerar<itensDoMes>, Gerar<itensDoMes / 10>};
+const bench::Goal memoria{"efd.memory", 1.5, PicoDeMemoria<10 * itensDoMes>, PicoDeMemoria<itensDoMes>};
 
 } // namespace
 } // namespace velvora

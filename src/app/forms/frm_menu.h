@@ -52,6 +52,7 @@ private:
     Comandos& comandos_;
     ui::Tarefa encerra_;
     bool autenticado_ = false;
+    bool menuMontado_ = false;
 
     QLabel* fundo_;
     QCalendarWidget* calendario_;

@@ -13,6 +13,7 @@
 #include "ui/dialogos.h"
 
 #include <QLabel>
+#include <QMenuBar>
 
 namespace velvora::app {
 
@@ -24,6 +25,12 @@ void TFrmMenu::IniciaSessao()
     if (!autenticado_) {
         encerra_();
         return;
+    }
+    // Built once a user is in, so that the login window comes up sooner.
+    if (!menuMontado_) {
+        MontaMenu(*menuBar(), MenuPrincipal());
+        MontaBarraDeFerramentas();
+        menuMontado_ = true;
     }
     usuario_->setText(ctx_.UsuarioAtual);
     ui::Protegido(ctx_.prompts, [this] {

@@ -3,6 +3,7 @@
 #include "base/datas.h"
 #include "base/erro.h"
 #include "base/relogio.h"
+#include "data/digest.h"
 #include "data/transaction.h"
 #include "shell/contexto.h"
 #include "shell/rotinas/estoque.h"
@@ -82,11 +83,14 @@ void GravaFechamentoInicial(const Contexto& ctx, const QString& mes, const QStri
 void GravaFechamentoProd(const Contexto& ctx, int idProduto, const QString& mes, const QString& ano, double quantidade)
 {
     try {
-        ctx.db.Insert("fechamento_est", {{"IDEMPRESA", ctx.IdEmpresaAtual},
-                                         {"ID_PRODUTO", idProduto},
-                                         {"MES", mes},
-                                         {"ANO", ano},
-                                         {"QUANTIDADE", quantidade}});
+        // One statement, which draws the key itself: a closing writes one of these for every product.
+        ctx.db.Execute("insert into fechamento_est (id, idempresa, id_produto, mes, ano, quantidade) "
+                       "values (gen_id(fechamento_est_id, 1), :empresa, :produto, :mes, :ano, :quantidade)",
+                       {{"empresa", ctx.IdEmpresaAtual},
+                        {"produto", idProduto},
+                        {"mes", mes},
+                        {"ano", ano},
+                        {"quantidade", quantidade}});
     } catch (const Erro& causa) {
         throw Erro(QString("Erro ao gravar fechamento do produto: %1\n").arg(idProduto) + causa.Mensagem());
     }
@@ -144,6 +148,8 @@ void FechamentoDeEstoque::Executa(const Progresso& progresso) const
     const QuantidadePorProduto entradas = PorProduto(ctx_.db.Select(entradasDoPeriodo, periodo));
     const QuantidadePorProduto saidas = PorProduto(ctx_.db.Select(saidasDoPeriodo, periodo));
 
+    const QHash<int, Row> estoques = pedido_.gravarNoProduto ? EstoquesDaEmpresa() : QHash<int, Row>();
+
     const QString mes = Mes(pedido_.inicio);
     const QString ano = Ano(pedido_.inicio);
     int feitos = 0;
@@ -152,10 +158,31 @@ void FechamentoDeEstoque::Executa(const Progresso& progresso) const
         if (pedido_.gravarFechamento)
             GravaFechamentoProd(ctx_, produto, mes, ano, quantidade);
         if (pedido_.gravarNoProduto)
-            GravaEstoque(ctx_, produto, quantidade);
+            GravaNoEstoque(estoques.value(produto, Row(nullptr)), produto, quantidade);
         progresso(etapa, ++feitos, std::ssize(produtos_));
     }
     transacao.Commit();
+}
+
+QHash<int, Row> FechamentoDeEstoque::EstoquesDaEmpresa() const
+{
+    QHash<int, Row> estoques;
+    for (const Row& estoque :
+         ctx_.db.Select("select * from estoque where idempresa = :empresa", {{"empresa", ctx_.IdEmpresaAtual}}))
+        estoques.insert(estoque["IDPRODUTO"].Int(), estoque);
+    return estoques;
+}
+
+// The stock and its digest in one statement, from the row read beforehand.
+void FechamentoDeEstoque::GravaNoEstoque(const Row& estoque, int produto, double quantidade) const
+{
+    if (!estoque.Exists()) {
+        GravaEstoque(ctx_, produto, quantidade);
+        return;
+    }
+    const Row gravado = estoque.With("QUANTIDADE", quantidade);
+    ctx_.db.Execute("update estoque set quantidade = :quantidade, md5registro = :resumo where id = :id",
+                    {{"quantidade", quantidade}, {"resumo", MD5Registro(gravado)}, {"id", estoque["ID"]}});
 }
 
 } // namespace velvora

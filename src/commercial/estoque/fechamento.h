@@ -3,8 +3,10 @@
 #pragma once
 
 #include "base/prompts.h"
+#include "data/row.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <vector>
 
@@ -46,6 +48,8 @@ public:
 private:
     void ConferePeriodo() const;
     void EscolheProdutos();
+    QHash<int, Row> EstoquesDaEmpresa() const;
+    void GravaNoEstoque(const Row& estoque, int produto, double quantidade) const;
 
     const Contexto& ctx_;
     PedidoDeFechamento pedido_;

@@ -57,9 +57,9 @@ QString CreateTable(const Table& table)
 
 QString CreateIndex(const Table& table, const Index& index, qsizetype number)
 {
-    return QString("create %1 %2 on %3 (%4)")
-        .arg(index.unique ? "unique index" : "index", ObjectName("IX", table, number), table.name,
-             index.columns.join(", "));
+    return QString("create %1%2 %3 on %4 (%5)")
+        .arg(index.descending ? "descending " : "", index.unique ? "unique index" : "index",
+             ObjectName("IX", table, number), table.name, index.columns.join(", "));
 }
 
 QString CreateLink(const Table& table, const Column& column, qsizetype number)

@@ -62,6 +62,7 @@ struct Column {
 struct Index {
     QStringList columns;
     bool unique = false;
+    bool descending = false; // for "the latest before": the engine walks an index only in its own direction
 };
 
 struct Table {

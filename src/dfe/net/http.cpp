@@ -29,8 +29,8 @@ RespostaHttp Receber(Transferencia& transferencia, const QByteArrayList& cabecal
 
     long codigo = 0;
     char* tipo = nullptr;
-    curl_easy_getinfo(transferencia.Curl(), CURLINFO_RESPONSE_CODE, &codigo);
-    curl_easy_getinfo(transferencia.Curl(), CURLINFO_CONTENT_TYPE, &tipo);
+    Libcurl::Carregada().easy_getinfo(transferencia.Curl(), CURLINFO_RESPONSE_CODE, &codigo);
+    Libcurl::Carregada().easy_getinfo(transferencia.Curl(), CURLINFO_CONTENT_TYPE, &tipo);
     resposta.Codigo = static_cast<int>(codigo);
     resposta.TipoDoConteudo = tipo;
     return resposta;

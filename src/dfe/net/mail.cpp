@@ -54,10 +54,10 @@ QByteArray TextoDeCabecalho(const QString& texto)
 
 curl_mimepart* AdicionarParte(curl_mime* mime, const QByteArray& conteudo, const char* tipo)
 {
-    curl_mimepart* parte = curl_mime_addpart(mime);
-    curl_mime_data(parte, conteudo.constData(), static_cast<size_t>(conteudo.size()));
-    curl_mime_type(parte, tipo);
-    curl_mime_encoder(parte, "base64");
+    curl_mimepart* parte = Libcurl::Carregada().mime_addpart(mime);
+    Libcurl::Carregada().mime_data(parte, conteudo.constData(), static_cast<size_t>(conteudo.size()));
+    Libcurl::Carregada().mime_type(parte, tipo);
+    Libcurl::Carregada().mime_encoder(parte, "base64");
     return parte;
 }
 
@@ -68,24 +68,24 @@ void AdicionarCorpo(CURL* curl, curl_mime* mime, const QString& corpo)
         AdicionarParte(mime, corpo.toUtf8(), "text/plain; charset=utf-8");
         return;
     }
-    curl_mime* alternativas = curl_mime_init(curl);
+    curl_mime* alternativas = Libcurl::Carregada().mime_init(curl);
     AdicionarParte(alternativas, simples.toUtf8(), "text/plain; charset=utf-8");
     AdicionarParte(alternativas, corpo.toUtf8(), "text/html; charset=utf-8");
-    curl_mimepart* parte = curl_mime_addpart(mime);
-    curl_mime_subparts(parte, alternativas);
-    curl_mime_type(parte, "multipart/alternative");
+    curl_mimepart* parte = Libcurl::Carregada().mime_addpart(mime);
+    Libcurl::Carregada().mime_subparts(parte, alternativas);
+    Libcurl::Carregada().mime_type(parte, "multipart/alternative");
 }
 
 void Anexar(curl_mime* mime, const Anexo& anexo)
 {
     const QString tipo = QMimeDatabase().mimeTypeForFile(anexo.Nome, QMimeDatabase::MatchExtension).name();
     curl_mimepart* parte = AdicionarParte(mime, anexo.Conteudo, tipo.toLatin1().constData());
-    curl_mime_filename(parte, anexo.Nome.simplified().toUtf8().constData());
+    Libcurl::Carregada().mime_filename(parte, anexo.Nome.simplified().toUtf8().constData());
 }
 
 Mime MontarConteudo(CURL* curl, const Email& email)
 {
-    Mime mime(curl_mime_init(curl), &curl_mime_free);
+    Mime mime(Libcurl::Carregada().mime_init(curl), Libcurl::Carregada().mime_free);
     AdicionarCorpo(curl, mime.get(), email.Mensagem.join("\r\n"));
     for (const Anexo& anexo : email.Anexos)
         Anexar(mime.get(), anexo);

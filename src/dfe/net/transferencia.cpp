@@ -11,8 +11,7 @@ namespace {
 
 CURL* NovaSessao()
 {
-    static const CURLcode inicio = curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURL* curl = inicio == CURLE_OK ? curl_easy_init() : nullptr;
+    CURL* curl = Libcurl::Carregada().easy_init();
     if (!curl)
         throw ErroDeRede("Não foi possível iniciar a biblioteca de comunicação.");
     return curl;
@@ -42,7 +41,7 @@ QString Motivo(CURLcode codigo)
 QByteArray AutoridadesDoSistema(CURL* curl)
 {
     char* caminho = nullptr;
-    if (curl_easy_getinfo(curl, CURLINFO_CAINFO, &caminho) != CURLE_OK || !caminho)
+    if (Libcurl::Carregada().easy_getinfo(curl, CURLINFO_CAINFO, &caminho) != CURLE_OK || !caminho)
         return {};
     QFile arquivo(QFile::decodeName(caminho));
     return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
@@ -51,7 +50,7 @@ QByteArray AutoridadesDoSistema(CURL* curl)
 } // namespace
 
 Transferencia::Transferencia(const QString& url, const char* protocolos, const OpcoesDeConexao& opcoes)
-    : servidor_(QUrl(url).host()), timeOut_(opcoes.TimeOut), curl_(NovaSessao(), &curl_easy_cleanup)
+    : servidor_(QUrl(url).host()), timeOut_(opcoes.TimeOut), curl_(NovaSessao(), Libcurl::Carregada().easy_cleanup)
 {
     Opcao(CURLOPT_ERRORBUFFER, detalhe_.data());
     Opcao(CURLOPT_NOSIGNAL, 1L);
@@ -79,9 +78,9 @@ void Transferencia::OpcaoLista(CURLoption opcao, const QByteArrayList& linhas)
     curl_slist* lista = nullptr;
     for (QByteArray linha : linhas) {
         // A line break in a value would start a header or a command of its own.
-        lista = curl_slist_append(lista, linha.replace('\r', ' ').replace('\n', ' ').constData());
+        lista = Libcurl::Carregada().slist_append(lista, linha.replace('\r', ' ').replace('\n', ' ').constData());
     }
-    listas_.emplace_back(lista, &curl_slist_free_all);
+    listas_.emplace_back(lista, Libcurl::Carregada().slist_free_all);
     Opcao(opcao, lista);
 }
 
@@ -132,7 +131,7 @@ int Transferencia::VigiarSilencio(void* dados, curl_off_t, curl_off_t recebidos,
 void Transferencia::Executar()
 {
     silencio_.start();
-    const CURLcode codigo = curl_easy_perform(Curl());
+    const CURLcode codigo = Libcurl::Carregada().easy_perform(Curl());
     if (codigo != CURLE_ABORTED_BY_CALLBACK) {
         Conferir(codigo);
         return;
@@ -146,9 +145,10 @@ void Transferencia::Conferir(CURLcode codigo) const
     if (codigo == CURLE_OK)
         return;
     long resposta = 0;
-    curl_easy_getinfo(Curl(), CURLINFO_RESPONSE_CODE, &resposta);
+    Libcurl::Carregada().easy_getinfo(Curl(), CURLINFO_RESPONSE_CODE, &resposta);
     // Only the host is named: the rest of an address may carry an access token.
-    const QString detalhe = QString::fromUtf8(detalhe_[0] ? detalhe_.data() : curl_easy_strerror(codigo));
+    const QString detalhe =
+        QString::fromUtf8(detalhe_[0] ? detalhe_.data() : Libcurl::Carregada().easy_strerror(codigo));
     throw ErroDeRede(QString("Falha na comunicação com %1: %2.\r\n%3")
                          .arg(servidor_.isEmpty() ? "o servidor" : servidor_, Motivo(codigo), detalhe),
                      static_cast<int>(resposta), codigo);

@@ -3,8 +3,9 @@
 
 #include "dfe/net/conexao.h"
 
+#include "dfe/net/libcurl.h"
+
 #include <QElapsedTimer>
-#include <curl/curl.h>
 
 #include <array>
 #include <memory>
@@ -21,7 +22,7 @@ public:
     template <class T>
     void Opcao(CURLoption opcao, T valor)
     {
-        Conferir(curl_easy_setopt(curl_.get(), opcao, valor));
+        Conferir(Libcurl::Carregada().easy_setopt(curl_.get(), opcao, valor));
     }
     void OpcaoTexto(CURLoption opcao, const QString& texto);
     void OpcaoLista(CURLoption opcao, const QByteArrayList& linhas);

@@ -1,10 +1,15 @@
 #include "dfe/seguranca/assinatura_xml.h"
 
+#include "base/biblioteca.h"
 #include "dfe/erro.h"
 #include "dfe/seguranca/libxml.h"
 #include "dfe/xml/signature.h"
 
 #include <QScopeGuard>
+
+#include <array>
+#include <memory>
+#include <optional>
 
 #include <openssl/err.h>
 
@@ -24,39 +29,106 @@ namespace {
 using libxml::ParaXml;
 using libxml::ProcurarElemento;
 using libxml::TextoDe;
-using Contexto = Dono<xmlSecDSigCtx, &xmlSecDSigCtxDestroy>;
+using Contexto = std::unique_ptr<xmlSecDSigCtx, decltype(&xmlSecDSigCtxDestroy)>;
 
 /// Tells the signature being made from those that the document already holds. It never reaches the result.
 constexpr const char* kMarcaDaNova = "velvora-nova";
 
-void IniciarXmlsec()
-{
-    static const bool iniciado = [] {
+// The names of XML-DSig.
+const xmlChar* const kNamespace = ParaXml("http://www.w3.org/2000/09/xmldsig#");
+const xmlChar* const kSignature = ParaXml("Signature");
+const xmlChar* const kSignedInfo = ParaXml("SignedInfo");
+const xmlChar* const kReference = ParaXml("Reference");
+const xmlChar* const kKeyInfo = ParaXml("KeyInfo");
+const xmlChar* const kX509Data = ParaXml("X509Data");
+const xmlChar* const kX509Certificate = ParaXml("X509Certificate");
+const xmlChar* const kDigestValue = ParaXml("DigestValue");
+const xmlChar* const kSignatureValue = ParaXml("SignatureValue");
+const xmlChar* const kURI = ParaXml("URI");
+
+/// xmlsec and its OpenSSL part, loaded with the first signature rather than with the program, whose start would
+/// otherwise pay for them.
+class Xmlsec {
+    // First, so that the functions below can be looked up in it.
+    std::shared_ptr<Biblioteca> biblioteca_ = std::make_shared<Biblioteca>(VELVORA_XMLSEC);
+
+public:
+    /// Throws ErroDeBiblioteca. Iniciada() is the way in.
+    Xmlsec() = default;
+
+    /// Loads and starts them once, or throws EVEVaDFeErro.
+    static const Xmlsec& Iniciada()
+    {
+        static const std::optional<Xmlsec> xmlsec = Carregar();
+        if (!xmlsec)
+            throw EVEVaDFeErro("Não foi possível iniciar a biblioteca de assinatura (xmlsec).");
+        return *xmlsec;
+    }
+
+    decltype(&xmlSecOpenSSLEvpKeyAdopt) EvpKeyAdopt = Funcao(EvpKeyAdopt, "xmlSecOpenSSLEvpKeyAdopt");
+    decltype(&xmlSecDSigCtxCreate) DSigCtxCreate = Funcao(DSigCtxCreate, "xmlSecDSigCtxCreate");
+    decltype(&xmlSecDSigCtxDestroy) DSigCtxDestroy = Funcao(DSigCtxDestroy, "xmlSecDSigCtxDestroy");
+    decltype(&xmlSecKeyCreate) KeyCreate = Funcao(KeyCreate, "xmlSecKeyCreate");
+    decltype(&xmlSecKeySetValue) KeySetValue = Funcao(KeySetValue, "xmlSecKeySetValue");
+    decltype(&xmlSecDSigCtxEnableReferenceTransform) DSigCtxEnableReferenceTransform =
+        Funcao(DSigCtxEnableReferenceTransform, "xmlSecDSigCtxEnableReferenceTransform");
+    decltype(&xmlSecFindChild) FindChild = Funcao(FindChild, "xmlSecFindChild");
+    decltype(&xmlSecCheckNodeName) CheckNodeName = Funcao(CheckNodeName, "xmlSecCheckNodeName");
+    decltype(&xmlSecDSigCtxVerify) DSigCtxVerify = Funcao(DSigCtxVerify, "xmlSecDSigCtxVerify");
+    decltype(&xmlSecDSigCtxSign) DSigCtxSign = Funcao(DSigCtxSign, "xmlSecDSigCtxSign");
+    /// Those that a reference may use.
+    std::array<xmlSecTransformId, 5> transformacoes{
+        Funcao<xmlSecTransformId()>("xmlSecTransformEnvelopedGetKlass")(),
+        Funcao<xmlSecTransformId()>("xmlSecTransformInclC14NGetKlass")(),
+        Funcao<xmlSecTransformId()>("xmlSecTransformExclC14NGetKlass")(),
+        Funcao<xmlSecTransformId()>("xmlSecOpenSSLTransformSha1GetKlass")(),
+        Funcao<xmlSecTransformId()>("xmlSecOpenSSLTransformSha256GetKlass")()};
+
+private:
+    static std::optional<Xmlsec> Carregar()
+    {
         libxml::Iniciar();
-        const bool certo = xmlSecInit() >= 0 && xmlSecOpenSSLInit() >= 0;
-        xmlSecErrorsDefaultCallbackEnableOutput(0);
-        return certo;
-    }();
-    if (!iniciado)
-        throw EVEVaDFeErro("Não foi possível iniciar a biblioteca de assinatura (xmlsec).");
-}
+        try {
+            std::optional<Xmlsec> xmlsec(std::in_place);
+            const bool certo = xmlsec->Funcao<decltype(xmlSecInit)>("xmlSecInit")() >= 0 &&
+                               xmlsec->Funcao<decltype(xmlSecOpenSSLInit)>("xmlSecOpenSSLInit")() >= 0;
+            xmlsec->Funcao<decltype(xmlSecErrorsDefaultCallbackEnableOutput)>(
+                "xmlSecErrorsDefaultCallbackEnableOutput")(0);
+            return certo ? std::move(xmlsec) : std::nullopt;
+        } catch (const ErroDeBiblioteca&) {
+            return std::nullopt;
+        }
+    }
+
+    template <typename Assinatura>
+    Assinatura* Funcao(const char* nome)
+    {
+        return biblioteca_->Funcao<Assinatura>(nome);
+    }
+
+    template <typename Ponteiro>
+    Ponteiro Funcao(Ponteiro, const char* nome)
+    {
+        return Funcao<std::remove_pointer_t<Ponteiro>>(nome);
+    }
+};
 
 /// Takes the key over. References cannot leave the document, nor select part of an element.
 Contexto NovoContexto(EVP_PKEY* chave)
 {
-    xmlSecKeyDataPtr dados = chave ? xmlSecOpenSSLEvpKeyAdopt(chave) : nullptr;
+    const Xmlsec& xmlsec = Xmlsec::Iniciada();
+    xmlSecKeyDataPtr dados = chave ? xmlsec.EvpKeyAdopt(chave) : nullptr;
     if (!dados) {
         EVP_PKEY_free(chave);
         throw EVEVaDFeErro("A chave do Certificado Digital não pôde ser usada.");
     }
-    Contexto contexto(xmlSecDSigCtxCreate(nullptr));
-    contexto->signKey = xmlSecKeyCreate();
-    xmlSecKeySetValue(contexto->signKey, dados);
+    Contexto contexto(xmlsec.DSigCtxCreate(nullptr), xmlsec.DSigCtxDestroy);
+    contexto->signKey = xmlsec.KeyCreate();
+    xmlsec.KeySetValue(contexto->signKey, dados);
     contexto->flags |= XMLSEC_DSIG_FLAGS_IGNORE_MANIFESTS;
     contexto->enabledReferenceUris = xmlSecTransformUriTypeEmpty | xmlSecTransformUriTypeSameDocument;
-    for (const auto permitida : {xmlSecTransformEnvelopedId, xmlSecTransformInclC14NId, xmlSecTransformExclC14NId,
-                                 xmlSecOpenSSLTransformSha1Id, xmlSecOpenSSLTransformSha256Id})
-        xmlSecDSigCtxEnableReferenceTransform(contexto.get(), permitida);
+    for (const xmlSecTransformId permitida : xmlsec.transformacoes)
+        xmlsec.DSigCtxEnableReferenceTransform(contexto.get(), permitida);
     return contexto;
 }
 
@@ -79,19 +151,19 @@ QByteArray RegistrarId(xmlNode* elemento)
 
 xmlNode* Filho(xmlNode* pai, const xmlChar* nome)
 {
-    return pai ? xmlSecFindChild(pai, nome, xmlSecDSigNs) : nullptr;
+    return pai ? Xmlsec::Iniciada().FindChild(pai, nome, kNamespace) : nullptr;
 }
 
 xmlNode* ReferenciaDe(xmlNode* assinatura)
 {
-    return Filho(Filho(assinatura, xmlSecNodeSignedInfo), xmlSecNodeReference);
+    return Filho(Filho(assinatura, kSignedInfo), kReference);
 }
 
 /// Signatures close their elements, so the search runs backwards.
 template <class Criterio>
 xmlNode* ProcurarAssinatura(xmlNode* no, Criterio aceita)
 {
-    if (xmlSecCheckNodeName(no, xmlSecNodeSignature, xmlSecDSigNs))
+    if (Xmlsec::Iniciada().CheckNodeName(no, kSignature, kNamespace))
         return aceita(no) ? no : nullptr;
     for (xmlNode* filho = xmlLastElementChild(no); filho; filho = xmlPreviousElementSibling(filho)) {
         if (xmlNode* achada = ProcurarAssinatura(filho, aceita))
@@ -150,7 +222,7 @@ QString Base64SemQuebras(xmlNode* no)
 
 EVP_PKEY* ChavePublicaDe(xmlNode* assinatura)
 {
-    xmlNode* no = Filho(Filho(Filho(assinatura, xmlSecNodeKeyInfo), xmlSecNodeX509Data), xmlSecNodeX509Certificate);
+    xmlNode* no = Filho(Filho(Filho(assinatura, kKeyInfo), kX509Data), kX509Certificate);
     const QByteArray der = no ? QByteArray::fromBase64(TextoDe(no)) : QByteArray();
     const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
     const Dono<X509, &X509_free> certificado(d2i_X509(nullptr, &bytes, der.size()));
@@ -170,19 +242,19 @@ void ExigirAssinaturaValida(const QByteArray& xml, const QByteArray& infElement)
 
     // A signature says nothing of what it envelops itself, and one over another element says nothing of this one.
     for (const xmlNode* acima = elemento; acima; acima = acima->parent) {
-        if (xmlStrEqual(acima->name, xmlSecNodeSignature))
+        if (xmlStrEqual(acima->name, kSignature))
             throw EVEVaDFeErro("O elemento assinado está dentro da própria assinatura.");
     }
     const QByteArray uri = RegistrarId(elemento);
     xmlNode* assinatura = ProcurarAssinatura(raiz, [&](xmlNode* candidata) {
         xmlNode* referencia = ReferenciaDe(candidata);
-        return referencia && TextoDe(reinterpret_cast<xmlNode*>(xmlHasProp(referencia, xmlSecAttrURI))) == uri;
+        return referencia && TextoDe(reinterpret_cast<xmlNode*>(xmlHasProp(referencia, kURI))) == uri;
     });
     if (!assinatura)
         throw EVEVaDFeErro("O documento não está assinado.");
 
     const Contexto contexto = NovoContexto(ChavePublicaDe(assinatura));
-    if (xmlSecDSigCtxVerify(contexto.get(), assinatura) < 0)
+    if (Xmlsec::Iniciada().DSigCtxVerify(contexto.get(), assinatura) < 0)
         throw EVEVaDFeErro("A assinatura está malformada ou usa um algoritmo não aceito.");
     if (contexto->status != xmlSecDSigStatusSucceeded)
         throw EVEVaDFeErro("A assinatura não confere: o documento foi alterado depois de assinado.");
@@ -192,7 +264,7 @@ void ExigirAssinaturaValida(const QByteArray& xml, const QByteArray& infElement)
 
 QByteArray AssinarXml(const QByteArray& xml, const AlvoDaAssinatura& alvo, const Certificado& certificado)
 {
-    IniciarXmlsec();
+    Xmlsec::Iniciada();
     const auto limpeza = qScopeGuard([] { ERR_clear_error(); });
     const auto [antes, depois] = CortarNoLugarDaAssinatura(xml, alvo.docElement);
 
@@ -206,22 +278,22 @@ QByteArray AssinarXml(const QByteArray& xml, const AlvoDaAssinatura& alvo, const
         throw EVEVaDFeErro("Não encontrei final do elemento: </" + QString::fromUtf8(alvo.docElement) + '>');
 
     const QByteArray uri = RegistrarId(ElementoAssinado(assinatura, alvo.infElement));
-    xmlSetProp(ReferenciaDe(assinatura), xmlSecAttrURI, ParaXml(uri.constData()));
+    xmlSetProp(ReferenciaDe(assinatura), kURI, ParaXml(uri.constData()));
 
     EVP_PKEY_up_ref(certificado.Chave());
     const Contexto contexto = NovoContexto(certificado.Chave());
-    if (xmlSecDSigCtxSign(contexto.get(), assinatura) < 0)
+    if (Xmlsec::Iniciada().DSigCtxSign(contexto.get(), assinatura) < 0)
         throw EVEVaDFeErro("Erro ao assinar o XML: a chave do Certificado Digital deve ser RSA.");
 
-    valores.DigestValue = Base64SemQuebras(Filho(ReferenciaDe(assinatura), xmlSecNodeDigestValue));
-    valores.SignatureValue = Base64SemQuebras(Filho(assinatura, xmlSecNodeSignatureValue));
+    valores.DigestValue = Base64SemQuebras(Filho(ReferenciaDe(assinatura), kDigestValue));
+    valores.SignatureValue = Base64SemQuebras(Filho(assinatura, kSignatureValue));
     valores.X509Certificate = QString::fromLatin1(certificado.Der().toBase64());
     return Juntar(antes, valores.GerarElemento(QString::fromUtf8(uri), AtributoCompleto(alvo.IdSignature)), depois);
 }
 
 Veredito VerificarAssinaturaXml(const QByteArray& xml, const QByteArray& infElement)
 {
-    IniciarXmlsec();
+    Xmlsec::Iniciada();
     const auto limpeza = qScopeGuard([] { ERR_clear_error(); });
     try {
         ExigirAssinaturaValida(xml, infElement);

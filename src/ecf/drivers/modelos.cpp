@@ -3,6 +3,7 @@
 #include "ecf/driver.h"
 #include "ecf/drivers/daruma/daruma.h"
 #include "ecf/drivers/epson/epson.h"
+#include "ecf/drivers/escecf/escecf.h"
 
 namespace velvora::ecf {
 namespace {
@@ -30,7 +31,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfEpson, "Epson", Criar<TVEVaECFEpson>},
     {ecfNCR, "NCR"},
     {ecfSwedaSTX, "Sweda STX"},
-    {ecfEscECF, "ESC/ECF"},
+    {ecfEscECF, "ESC/ECF", Criar<TVEVaECFEscECF>},
     {ecfECFVirtual, "ECF Virtual"},
 };
 

@@ -29,10 +29,17 @@ constexpr char sqlVendasAnteriores[] = R"(
     select sum(litros) from abastecimentos
     where num_bico = :bico and data_abast < :inicio and status_abastec is distinct from :afericao)";
 
-constexpr char sqlEncerranteAnterior[] = R"(
-    select first 1 encerrante from abastecimentos
+// The last day on which the nozzle worked before the period, by walking the descending index from the period's start:
+// a station's every earlier fuelling would otherwise be read and sorted.
+constexpr char sqlUltimoDiaAnterior[] = R"(
+    select first 1 data_abast from abastecimentos
     where num_bico = :bico and data_abast < :inicio
-    order by data_abast desc, hora_abastec desc, encerrante desc)";
+    order by num_bico desc, data_abast desc)";
+
+constexpr char sqlEncerranteDoDia[] = R"(
+    select first 1 encerrante from abastecimentos
+    where num_bico = :bico and data_abast = :dia
+    order by hora_abastec desc, encerrante desc)";
 
 constexpr char sqlAbastecimentos[] = R"(
     select data_abast, encerrante, litros, status_abastec from abastecimentos
@@ -129,7 +136,7 @@ private:
 
     Bico LeBico(int id, const QString& numero)
     {
-        Bico bico{numero, db_.Scalar(sqlEncerranteAnterior, {{"bico", numero}, {"inicio", inicio_}}).Float()};
+        Bico bico{numero, EncerranteAnterior(numero)};
         for (const Row& linha :
              db_.Select(sqlAbastecimentos, {{"bico", numero}, {"inicio", inicio_}, {"depois", depois_}})) {
             const QDate dia = linha["DATA_ABAST"].Date();
@@ -147,6 +154,15 @@ private:
         for (const Row& linha : db_.Select(sqlIntervencoes, {{"bico", id}, {"inicio", inicio_}, {"depois", depois_}}))
             bico.intervencoes.try_emplace(linha["DATA"].Date(), linha);
         return bico;
+    }
+
+    // The totalizer at the end of the last fuelling before the period; 0 for a nozzle that never worked.
+    double EncerranteAnterior(const QString& numero) const
+    {
+        const Value dia = db_.Scalar(sqlUltimoDiaAnterior, {{"bico", numero}, {"inicio", inicio_}});
+        if (dia.IsNull())
+            return 0;
+        return db_.Scalar(sqlEncerranteDoDia, {{"bico", numero}, {"dia", dia}}).Float();
     }
 
     // Each tank takes its share of what is left, so the shares add up to the whole.

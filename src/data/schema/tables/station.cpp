@@ -119,7 +119,8 @@ Table Abastecimentos()
     };
     return {"ABASTECIMENTOS",
             columns,
-            {On({"NUM_BICO", "DATA_ABAST"}), On({"DATA_ABAST"}), On({"DATA"}), On({"STATUS_ABASTEC"})},
+            {On({"NUM_BICO", "DATA_ABAST"}), DescendingOn({"NUM_BICO", "DATA_ABAST"}), On({"DATA_ABAST"}), On({"DATA"}),
+             On({"STATUS_ABASTEC"})},
             "abastecimentos"};
 }
 

@@ -79,4 +79,9 @@ Index UniqueOn(const QStringList& columns)
     return {columns, true};
 }
 
+Index DescendingOn(const QStringList& columns)
+{
+    return {columns, false, true};
+}
+
 } // namespace velvora::schema

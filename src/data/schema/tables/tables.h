@@ -30,6 +30,7 @@ Column Synchronised();
 
 Index On(const QStringList& columns);
 Index UniqueOn(const QStringList& columns);
+Index DescendingOn(const QStringList& columns);
 
 std::vector<Table> CodeTables();
 std::vector<Table> CompanyTables();

@@ -1,0 +1,95 @@
+#include "bare_statement.h"
+
+#include <QtGlobal>
+
+#include <span>
+
+namespace velvora::bench {
+namespace {
+
+constexpr char attach[] = "\x01\x1C\x06SYSDBA\x30\x04UTF8";
+constexpr char readCommitted[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                  isc_tpb_wait};
+
+XSQLVAR Describe(BareStatement::Input& input)
+{
+    if (auto* number = std::get_if<int>(&input))
+        return {.sqltype = SQL_LONG, .sqllen = sizeof(int), .sqldata = reinterpret_cast<char*>(number)};
+    if (auto* real = std::get_if<double>(&input))
+        return {.sqltype = SQL_DOUBLE, .sqllen = sizeof(double), .sqldata = reinterpret_cast<char*>(real)};
+    auto& text = std::get<QByteArray>(input);
+    return {.sqltype = SQL_TEXT, .sqllen = short(text.size()), .sqldata = text.data()};
+}
+
+} // namespace
+
+BareStatement::BareStatement(const QString& database, const char* sql) : own_(Link{}), link_(*own_)
+{
+    const QByteArray path = database.toUtf8();
+    Check(isc_attach_database(status_, 0, path.constData(), &link_.database, sizeof attach - 1, attach));
+    Begin();
+    Prepare(sql);
+}
+
+BareStatement::BareStatement(BareStatement& same, const char* sql) : link_(same.link_)
+{
+    Prepare(sql);
+}
+
+BareStatement::~BareStatement()
+{
+    isc_dsql_free_statement(status_, &statement_, DSQL_drop);
+    if (own_) {
+        isc_commit_transaction(status_, &link_.transaction);
+        isc_detach_database(status_, &link_.database);
+    }
+}
+
+void BareStatement::Prepare(const char* sql)
+{
+    Check(isc_dsql_allocate_statement(status_, &link_.database, &statement_));
+    Output()->version = SQLDA_VERSION1;
+    Output()->sqln = mostColumns;
+    Check(isc_dsql_prepare(status_, &link_.transaction, &statement_, 0, sql, SQL_DIALECT_V6, Output()));
+    for (XSQLVAR& column : std::span(Output()->sqlvar, Output()->sqld)) {
+        column.sqldata = buffers_.emplace_back(column.sqllen + sizeof(short)).data();
+        column.sqlind = &null_;
+    }
+}
+
+void BareStatement::Run(std::vector<Input> inputs)
+{
+    std::vector<char> space(XSQLDA_LENGTH(std::max<size_t>(inputs.size(), 1)));
+    auto* described = reinterpret_cast<XSQLDA*>(space.data());
+    *described = {.version = SQLDA_VERSION1, .sqln = short(inputs.size()), .sqld = short(inputs.size())};
+    for (size_t i = 0; i < inputs.size(); ++i)
+        described->sqlvar[i] = Describe(inputs[i]);
+    Check(isc_dsql_execute(status_, &link_.transaction, &statement_, SQLDA_VERSION1,
+                           inputs.empty() ? nullptr : described));
+    fetched_ = 0;
+    if (Output()->sqld == 0)
+        return;
+    while (isc_dsql_fetch(status_, &statement_, SQLDA_VERSION1, Output()) == 0)
+        ++fetched_;
+    Check(isc_dsql_free_statement(status_, &statement_, DSQL_close));
+}
+
+void BareStatement::Commit()
+{
+    Check(isc_commit_transaction(status_, &link_.transaction));
+    Begin();
+}
+
+void BareStatement::Begin()
+{
+    Check(isc_start_transaction(status_, &link_.transaction, 1, &link_.database, int{sizeof readCommitted},
+                                readCommitted));
+}
+
+void BareStatement::Check(ISC_STATUS result)
+{
+    if (result != 0)
+        qFatal("the client library failed with %ld", static_cast<long>(result));
+}
+
+} // namespace velvora::bench

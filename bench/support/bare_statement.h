@@ -1,0 +1,56 @@
+// The floor of the database's goals: a statement prepared once through the client library alone, on an attachment
+// and a transaction of its own. Its rows are fetched and not even looked at.
+#pragma once
+
+#include <QString>
+
+#include <ibase.h>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace velvora::bench {
+
+class BareStatement {
+public:
+    /// A parameter, in the order of the statement's question marks.
+    using Input = std::variant<int, double, QByteArray>;
+
+    /// `database` is the path that the embedded client attaches to.
+    BareStatement(const QString& database, const char* sql);
+    /// Another statement in the same transaction, which `Commit` ends for both.
+    BareStatement(BareStatement& same, const char* sql);
+    BareStatement(const BareStatement&) = delete;
+    ~BareStatement();
+
+    /// Runs the statement and fetches every row it answers.
+    void Run(std::vector<Input> inputs = {});
+    /// The number of rows that the last `Run` fetched.
+    int Fetched() const { return fetched_; }
+    /// Commits what the statements wrote and goes on in a new transaction.
+    void Commit();
+
+private:
+    struct Link {
+        isc_db_handle database = 0;
+        isc_tr_handle transaction = 0;
+    };
+
+    void Begin();
+    void Prepare(const char* sql);
+    void Check(ISC_STATUS result);
+    XSQLDA* Output() { return reinterpret_cast<XSQLDA*>(output_.data()); }
+
+    static constexpr short mostColumns = 128;
+
+    ISC_STATUS_ARRAY status_{};
+    std::optional<Link> own_;
+    Link& link_;
+    isc_stmt_handle statement_ = 0;
+    std::vector<char> output_ = std::vector<char>(XSQLDA_LENGTH(mostColumns));
+    std::vector<std::vector<char>> buffers_;
+    short null_ = 0;
+    int fetched_ = 0;
+};
+
+} // namespace velvora::bench
