@@ -350,6 +350,8 @@ ImpressoraDaruma::Resultado ImpressoraDaruma::Vender(const QByteArray& campos)
     EXPECT_EQ(campos.mid(17, 12), "000000000000");
     if (aliquota < 1 || aliquota > 28 || quantidade == 0 || preco == 0)
         return Recusa(93);
+    if (std::ssize(itens) >= 999)
+        return Recusa(32); // the limit of items
     const qint64 total = quantidade * preco / 1000;
     const qsizetype numero = LivrosDaVenda::Vender(total);
     grandeTotal += quint64(total); // all that was ever sold, cancelled or not
