@@ -2,6 +2,8 @@
 
 #include "base/texto.h"
 #include "dfe/erro.h"
+#include "dfe/nfse/escritores/abrasf_v1.h"
+#include "dfe/nfse/escritores/escrita.h"
 
 namespace velvora::nfse {
 
@@ -53,6 +55,20 @@ void TNFSeWClass::AnexarAssinatura()
     Gerador.wTexto(assinatura.GerarXMLNFSe(Gerador.Opcoes.IdentarXML).xml);
 }
 
+void TNFSeWClass::DeclararNameSpace()
+{
+    if (!URL.endsWith('/') && !DefTipos.isEmpty())
+        DefTipos.prepend('/');
+    QString nome = "xmlns";
+    if (!Prefixo4.trimmed().isEmpty()) {
+        QString prefixo = Prefixo4;
+        if (const qsizetype doisPontos = prefixo.indexOf(':'); doisPontos >= 0)
+            prefixo.remove(doisPontos, 1);
+        nome += ':' + prefixo;
+    }
+    Atributo = AtributoXml(nome, URL + DefTipos);
+}
+
 QString TNFSeWClass::NomePeloId() const
 {
     return SomenteNumeros(Nota().InfID.ID) + ".xml";
@@ -63,6 +79,7 @@ namespace {
 std::unique_ptr<TNFSeWClass> EscritorDaFamilia(TLayOutXML leiaute, TNFSeW& front)
 {
     switch (leiaute) {
+    case loABRASFv1: return std::make_unique<TNFSeW_ABRASFv1>(front);
     default: return std::make_unique<TNFSeWClass>(front);
     }
 }

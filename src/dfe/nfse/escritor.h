@@ -69,6 +69,9 @@ protected:
     /// The signature block, appended at the current place when GerarTagAssinatura asks for it, naming the RPS by
     /// NFSe->InfID.ID.
     void AnexarAssinatura();
+    /// The namespace declaration of the root in Atributo: xmlns, or xmlns and Prefixo4 without its colon, naming
+    /// URL and DefTipos, which gains a "/" where URL lacks one.
+    void DeclararNameSpace();
     /// Digits of the RPS identifier, and ".xml".
     QString NomePeloId() const;
 

@@ -30,6 +30,35 @@ TEST(EscritorNFSe, ANewFrontHasTheBaseWriterWhichWritesNothing)
     EXPECT_EQ(escritor.NFSeWClass().Prefixo4, "ns4:");
 }
 
+TEST(EscritorNFSe, ChangingTheFamilyMakesAFreshWriterAndTheSameFamilyKeepsIt)
+{
+    TNFSe nota;
+    TNFSeW escritor(nota);
+    escritor.SetLayOutXML(loABRASFv1);
+    TNFSeWClass* primeiro = &escritor.NFSeWClass();
+    EXPECT_STREQ(primeiro->NomeDaClasse(), "TNFSeW_ABRASFv1");
+    EXPECT_EQ(primeiro->NFSe, &nota);
+    primeiro->QuebradeLinha = "|";
+    primeiro->Prefixo4 = "ns4:";
+    escritor.SetLayOutXML(loABRASFv1);
+    EXPECT_EQ(&escritor.NFSeWClass(), primeiro);
+    EXPECT_EQ(escritor.NFSeWClass().QuebradeLinha, "|");
+
+    // A new note reaches the writer only with the next change of family.
+    TNFSe outra;
+    escritor.NFSe = &outra;
+    EXPECT_EQ(escritor.NFSeWClass().NFSe, &nota);
+    escritor.SetLayOutXML(loSP);
+    escritor.SetLayOutXML(loABRASFv1);
+    EXPECT_EQ(escritor.NFSeWClass().NFSe, &outra);
+    EXPECT_EQ(escritor.NFSeWClass().QuebradeLinha, ";");
+    EXPECT_TRUE(escritor.NFSeWClass().Prefixo4.isEmpty());
+
+    escritor.Clear();
+    EXPECT_EQ(escritor.LayOutXML(), loNone);
+    EXPECT_STREQ(escritor.NFSeWClass().NomeDaClasse(), "TNFSeWClass");
+}
+
 TEST(EscritorNFSe, AWriterStartsWithTheParametersDefaults)
 {
     TNFSe nota;

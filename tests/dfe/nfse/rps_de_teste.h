@@ -4,6 +4,10 @@
 #include "dfe/nfse/nfse.h"
 #include "support/fixtures.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace velvora::nfse::test {
 
 /// A note with every part that the writers look at filled, with markup in its texts: the taker "A & B Ltda", the
@@ -90,6 +94,27 @@ inline testing::AssertionResult BemFormado(const QByteArray& xml, const QStringL
     for (const QString& prefixo : prefixos)
         raiz += " xmlns:" + QString(prefixo).remove(':').toUtf8() + "=\"urn:" + prefixo.toUtf8() + '"';
     const auto xmllint = velvora::test::Executar("xmllint", {"--noout", "-"}, raiz + '>' + xml + "</raiz>");
+    if (xmllint.codigo == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << xmllint.erros.toStdString() << "\n" << xml.toStdString();
+}
+
+/// A file of this folder, written by hand one element to a line, as one line.
+inline QByteArray Esperado(const QString& nome)
+{
+    QFile arquivo(QFileInfo(__FILE__).dir().absoluteFilePath("esperados/" + nome));
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
+    QByteArray xml;
+    for (const QByteArray& linha : arquivo.readAll().split('\n'))
+        xml += linha.trimmed();
+    return xml;
+}
+
+/// Runs `xmllint --schema` with a schema of this folder, written from the layout's element order.
+inline testing::AssertionResult ValidoPeloEsquema(const QByteArray& xml, const QString& esquema)
+{
+    const QString caminho = QFileInfo(__FILE__).dir().absoluteFilePath("esquemas/" + esquema);
+    const auto xmllint = velvora::test::Executar("xmllint", {"--noout", "--schema", caminho, "-"}, xml);
     if (xmllint.codigo == 0)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << xmllint.erros.toStdString() << "\n" << xml.toStdString();
