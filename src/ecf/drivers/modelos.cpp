@@ -1,6 +1,7 @@
 #include "ecf/drivers/modelos.h"
 
 #include "ecf/driver.h"
+#include "ecf/drivers/daruma/daruma.h"
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
 
@@ -18,7 +19,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfNaoFiscal, "Não Fiscal"},
     {ecfBematech, "Bematech"},
     {ecfSweda, "Sweda"},
-    {ecfDaruma, "Daruma"},
+    {ecfDaruma, "Daruma", Criar<TVEVaECFDaruma>},
     {ecfSchalter, "Schalter"},
     {ecfMecaf, "Mecaf"},
     {ecfYanco, "Yanco"},

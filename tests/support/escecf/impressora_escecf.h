@@ -60,6 +60,7 @@ private:
     Resultado resultado_;
     QByteArray respostaAnterior_;
     Falha falhaDaResposta_ = Falha::Nenhuma;
+    bool checksumErrado_ = false;
     Documento documento_ = Documento::Nenhum;
     std::vector<qint64> diaZ_;
 };

@@ -1,6 +1,7 @@
 // The fiscal coupon: opening, items, discounts, payments, closing, the linked vouchers and the cancellations. What
 // the printer answers goes to the coupon's memory, which answers the subtotal and what has been paid.
 #include "base/arredondamento.h"
+#include "base/numeros.h"
 #include "base/texto.h"
 #include "ecf/drivers/escecf/escecf.h"
 #include "ecf/ecf.h"
@@ -30,13 +31,6 @@ enum : quint8 {
 
 const QStringList abertura = {"COO", "DataHora", "VendaBruta", "NumSerie"};
 const QStringList fechamento = {"COO", "DataHora", "VendaBruta"};
-
-qint64 Numero(const QString& texto, qint64 padrao = 0)
-{
-    bool valido = false;
-    const qint64 numero = texto.trimmed().toLongLong(&valido);
-    return valido ? numero : padrao;
-}
 
 } // namespace
 
@@ -266,8 +260,8 @@ int TVEVaECFEscECF::EstornaCCD(int numCupomFiscal, bool adiante, std::optional<i
 
 int TVEVaECFEscECF::EstornaCCD(bool todos)
 {
-    const int estornados =
-        EstornaCCD(int(Numero(Owner().NumCupom())), false, todos ? std::nullopt : std::optional<int>(1));
+    const int estornados = EstornaCCD(int(LerInteiro(Owner().NumCupom()).value_or(0)), false,
+                                      todos ? std::nullopt : std::optional<int>(1));
     Consumidor.SetEnviado(true);
     emPagamento_ = false;
     return estornados;
@@ -293,7 +287,7 @@ void TVEVaECFEscECF::CancelaCupom(int numCOOCancelar)
             break;
         case estRelatorio: FechaRelatorio(); break;
         default: {
-            int coo = int(Numero(Owner().NumCupom()));
+            int coo = int(LerInteiro(Owner().NumCupom()).value_or(0));
             if (numCOOCancelar == 0 || numCOOCancelar == coo) {
                 if (Owner().TipoUltimoDocumento() == docCCD) {
                     estornados = EstornaCCD(coo, false);

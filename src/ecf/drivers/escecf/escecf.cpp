@@ -228,6 +228,9 @@ TVEVaECFEscECFResposta TVEVaECFEscECF::Trocar(const Comando& comando)
     linha_.falhas = linha_.ocupada = linha_.bloco = 0;
     linha_.prazoDoStatus.reset();
     {
+        // The next frame is a new command, even when this one fails: with the same sequence the printer would take it
+        // for this one again.
+        const auto avancar = qScopeGuard([this] { ++linha_.sequencia; });
         const TimeOutMinimo timeOut(*this, comando.TimeOut);
         Transmitir(quadro);
         RecebeResposta();
@@ -238,7 +241,6 @@ TVEVaECFEscECFResposta TVEVaECFEscECF::Trocar(const Comando& comando)
                  .arg(resposta_.EXT)
                  .arg(resposta_.CAT)
                  .arg(resposta_.TBR));
-    ++linha_.sequencia;
     return Julgar(comando);
 }
 

@@ -1,6 +1,7 @@
 // Each bank's account driven through the invoice window: its slips, its remittance and a return of it.
 #include "base/texto.h"
 #include "commercial/dm_vidu_dad.h"
+#include "commercial/financeiro/forms/frm_cad_bancos.h"
 #include "commercial/financeiro/forms/frm_gerar_faturas.h"
 #include "sample_db/amostra.h"
 #include "support/boleto/retornos.h"
@@ -169,6 +170,26 @@ TEST_P(CobrancaDosBancos, PrintsSendsAndSettlesOnlyThePaidTitleOfItsReturn)
         1);
 
     EXPECT_EQ(Imprime(), codigos) << "a return changes no slip";
+}
+
+class CadastroDeBancos : public test::TesteDeJanela {
+protected:
+    CadastroDeBancos() { amostra::CriaAmostra(db); }
+
+    TDmViduDad dados{ctx};
+};
+
+TEST_F(CadastroDeBancos, TakesBancoDaAmazoniaAndTheIssuersModality)
+{
+    operador.Abre<TFrmCadBancos>(dados);
+    operador.Tecla(Qt::Key_F2);
+    operador.Preenche("Nome do banco", "AMAZONIA");
+    operador.Escolhe("Tipo de cobrança", "cobBancoDaAmazonia");
+    operador.Preenche("Modalidade", "19");
+    operador.Tecla(Qt::Key_F4);
+    const Row banco = db.SelectRow("select tipo_cobranca, modalidade from bancos where nome_banco = 'AMAZONIA'");
+    EXPECT_EQ(banco["TIPO_COBRANCA"].Int(), boleto::cobBancoDaAmazonia);
+    EXPECT_EQ(banco["MODALIDADE"].Text(), "19");
 }
 
 INSTANTIATE_TEST_SUITE_P(, CobrancaDosBancos, testing::ValuesIn(bancos),
