@@ -295,6 +295,7 @@ TEST(EscritorDoCTe, AProtocolAndASignatureAreWrittenOnce)
     EXPECT_TRUE(xml.startsWith(R"(<cteProc versao="3.00" xmlns="http://www.portalfiscal.inf.br/cte"><CTe xmlns=)"));
     EXPECT_EQ(xml.count("<Signature "), 1);
     EXPECT_THAT(xml, Contem("</infCte><Signature "));
+    EXPECT_THAT(xml, Contem(R"(<ObsCont xCampo="Pedido &quot;A&quot; &amp; B"><xTexto>4521</xTexto></ObsCont>)"));
     EXPECT_THAT(xml, Contem("<Reference URI=\"#CTe35240311222333000181570010000001231123456785\">"));
     EXPECT_THAT(xml,
                 Contem("</CTe><protCTe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP &amp; CTe</verAplic>"));

@@ -78,6 +78,11 @@ TEST(ProcessadoDoCTe, AReceiptGivesOnlyTheProtocolOfTheDocumentsKey)
     GravarArquivo(recibo, "<retConsReciCTe>" + outro + "</retConsReciCTe>");
     TProcCTe semProtocolo{.PathCTe = documento, .PathRetConsReciCTe = recibo};
     EXPECT_EQ(semProtocolo.GerarXML(), std::nullopt);
+
+    GravarArquivo(documento, "<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"></CTe>");
+    TProcCTe semChave{.PathCTe = documento, .PathRetConsReciCTe = recibo};
+    EXPECT_EQ(semChave.GerarXML(), std::nullopt);
+    EXPECT_THAT(semChave.ListaDeAlertas.join('\n'), Contem("Numero da chave do CTe"));
 }
 
 TEST(ProcessadoDoCTe, ACancelledDocumentTakesItsCancellation)
