@@ -70,19 +70,23 @@ void DescreverParte(const LeiauteCTe& xml, QByteArrayView tag, QByteArrayView ta
     });
 }
 
-/// The payer of a CT-e OS.
-void DescreverToma(const LeiauteCTe& xml, TParte& toma)
+/// A payer that is none of the parties: "toma4", or "toma" of a CT-e OS, which tells its registration's kind.
+void DescreverPagador(const LeiauteCTe& xml, const IdsDaParte& ids, TParte& toma)
 {
-    const IdsDaParte ids{.grupo = 63, .cnpj = 64, .cpf = 65};
     SuporBrasil(xml, toma.ender);
+    const bool doCTeOS = ids.grupo == 63;
+    if (!doCTeOS)
+        xml.Codigo(IdDoCampo(ids.grupo + 1), "toma", toma.toma, "Tomador do Serviço");
     DescreverDocumento(xml, ids, toma);
-    xml.Codigo("#066", "indIEToma", toma.indIEToma, "Indicador de I.E. do tomador");
-    DescreverInscricao(xml, 67, toma.IE, toma.ender.UF, Inscricao::SeHouver);
-    xml.Texto("#068", "xNome", 2, 60, Obrigatorio, toma.xNome, "Razão Social ou Nome");
-    xml.Texto("#069", "xFant", 2, 60, Opcional, toma.xFant, "Nome de Fantasia");
-    DescreverFone(xml, 70, toma.fone);
-    xml.Grupo("enderToma", "#071", [&] { DescreverEndereco(xml, 72, toma.ender, TipoDeEndereco::Parte); });
-    DescreverEmail(xml, 82, toma.email);
+    if (doCTeOS)
+        xml.Codigo(IdDoCampo(ids.cpf + 1), "indIEToma", toma.indIEToma, "Indicador de I.E. do tomador");
+    DescreverInscricao(xml, ids.ie, toma.IE, toma.ender.UF, Inscricao::SeHouver);
+    xml.Texto(IdDoCampo(ids.nome), "xNome", 2, 60, Obrigatorio, toma.xNome, "Razão Social ou Nome");
+    xml.Texto(IdDoCampo(ids.fantasia), "xFant", 2, 60, Opcional, toma.xFant, "Nome de Fantasia");
+    DescreverFone(xml, ids.fone, toma.fone);
+    xml.Grupo("enderToma", IdDoCampo(ids.endereco),
+              [&] { DescreverEndereco(xml, ids.endereco + 1, toma.ender, TipoDeEndereco::Parte); });
+    DescreverEmail(xml, ids.email, toma.email);
 }
 
 void DescreverEmit(const LeiauteCTe& xml, TEmit& emit)
@@ -94,16 +98,7 @@ void DescreverEmit(const LeiauteCTe& xml, TEmit& emit)
 
 void DescreverToma4(const LeiauteCTe& xml, TParte& toma4)
 {
-    const IdsDaParte ids{.grupo = 37, .cnpj = 39, .cpf = 40};
-    SuporBrasil(xml, toma4.ender);
-    xml.Codigo("#038", "toma", toma4.toma, "Tomador do Serviço");
-    DescreverDocumento(xml, ids, toma4);
-    DescreverInscricao(xml, 41, toma4.IE, toma4.ender.UF, Inscricao::SeHouver);
-    xml.Texto("#042", "xNome", 2, 60, Obrigatorio, toma4.xNome, "Razão Social ou Nome");
-    xml.Texto("#043", "xFant", 2, 60, Opcional, toma4.xFant, "Nome de Fantasia");
-    DescreverFone(xml, 44, toma4.fone);
-    xml.Grupo("enderToma", "#045", [&] { DescreverEndereco(xml, 46, toma4.ender, TipoDeEndereco::Parte); });
-    DescreverEmail(xml, 56, toma4.email);
+    DescreverPagador(xml, {37, 39, 40, 41, 42, 43, 44, 0, 45, 56}, toma4);
 }
 
 void DescreverPartes(const LeiauteCTe& xml, TCTe& cte)
@@ -123,7 +118,9 @@ void DescreverPartes(const LeiauteCTe& xml, TCTe& cte)
     });
 
     const LeiauteCTe doCTeOS = xml.SoCTeOS();
-    doCTeOS.Se(Algum({cte.toma.IE, cte.toma.xNome})).Grupo("toma", "#063", [&] { DescreverToma(xml, cte.toma); });
+    doCTeOS.Se(Algum({cte.toma.IE, cte.toma.xNome})).Grupo("toma", "#063", [&] {
+        DescreverPagador(xml, {63, 64, 65, 67, 68, 69, 70, 0, 71, 82}, cte.toma);
+    });
     if (xml.Escrevendo() && xml.EhCTeOS())
         return;
 
