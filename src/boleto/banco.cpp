@@ -1,7 +1,11 @@
 #include "boleto/banco.h"
 
 #include "base/texto.h"
+#include "boleto/bancos/amazonia.h"
+#include "boleto/bancos/bradesco.h"
 #include "boleto/bancos/brasil.h"
+#include "boleto/bancos/caixa.h"
+#include "boleto/bancos/mercantil.h"
 
 namespace velvora::boleto {
 namespace {
@@ -21,11 +25,11 @@ struct BancoConhecido {
 constexpr BancoConhecido bancos[] = {
     {cobBancoDoBrasil, "Banco do Brasil", Criar<TVEVaBancoBrasil>},
     {cobSantander, "Santander"},
-    {cobCaixaEconomica, "Caixa Econômica (SIGCB)"},
+    {cobCaixaEconomica, "Caixa Econômica (SIGCB)", Criar<TVEVaCaixaEconomica>},
     {cobCaixaSicob, "Caixa Econômica (SICOB)"},
-    {cobBradesco, "Bradesco"},
+    {cobBradesco, "Bradesco", Criar<TVEVaBancoBradesco>},
     {cobItau, "Itaú"},
-    {cobBancoMercantil, "Mercantil"},
+    {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},
     {cobSicred, "Sicredi"},
     {cobBancoob, "SICOOB"},
     {cobBanrisul, "Banrisul"},
@@ -38,7 +42,7 @@ constexpr BancoConhecido bancos[] = {
     {cobBancoSafra, "Safra"},
     {cobSafraBradesco, "Safra-Bradesco"},
     {cobBancoCECRED, "Cecred"},
-    {cobBancoDaAmazonia, "Banco da Amazônia"},
+    {cobBancoDaAmazonia, "Banco da Amazônia", Criar<TVEVaBancoAmazonia>},
 };
 
 std::unique_ptr<TVEVaBancoClass> CriarClasse(TVEVaTipoCobranca tipo, const TVEVaBoleto& boleto)

@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <deque>
+
 namespace velvora::boleto {
 
 TVEVaBancoClass::TVEVaBancoClass(const TVEVaBoleto& boleto, const PerfilDoBanco& perfil)
@@ -100,10 +102,11 @@ const Ocorrencia* TVEVaBancoClass::Procurar(Chave chave, Chave Ocorrencia::*camp
 
 TVEVaTipoOcorrencia TVEVaBancoClass::CodOcorrenciaToTipo(int codigo) const
 {
-    if (!Tabelas(boleto_.LayoutRemessa))
+    const TabelasDeRetorno* tabelas = Tabelas(boleto_.LayoutRemessa);
+    if (!tabelas)
         return toRemessaRegistrar;
     const Ocorrencia* ocorrencia = Procurar(codigo, &Ocorrencia::codigo);
-    return ocorrencia ? ocorrencia->tipo : toRetornoOutrasOcorrencias;
+    return ocorrencia ? ocorrencia->tipo : tabelas->tipoPadrao;
 }
 
 QString TVEVaBancoClass::TipoOCorrenciaToCod(TVEVaTipoOcorrencia tipo) const
@@ -128,16 +131,18 @@ QString TVEVaBancoClass::CodMotivoRejeicaoToDescricao(TVEVaTipoOcorrencia tipo, 
     if (!tabelas)
         return {};
     bool listado = false;
+    bool nomeiaOsOutros = true;
     for (const GrupoDeMotivos& grupo : tabelas->motivos) {
         if (!grupo.tipos.empty() && std::ranges::count(grupo.tipos, tipo) == 0)
             continue;
         listado = true;
+        nomeiaOsOutros = nomeiaOsOutros && grupo.nomeiaOsOutros;
         const auto linha = std::ranges::find(grupo.motivos, motivo, &Motivo::codigo);
         if (linha != grupo.motivos.end())
             return linha->descricao;
     }
     const MotivoNaoListado& naoListado = tabelas->naoListado;
-    if (naoListado.largura == 0 || (naoListado.soDosTiposListados && !listado))
+    if (naoListado.largura == 0 || !nomeiaOsOutros || (naoListado.soDosTiposListados && !listado))
         return {};
     return OutrosMotivos(motivo, naoListado.largura);
 }
@@ -202,6 +207,26 @@ void TVEVaBancoClass::ErroFuncaoNaoImplementada(const QString& funcao) const
 QString OutrosMotivos(int codigo, int largura)
 {
     return AjustarZeros(codigo, largura) + " - Outros Motivos";
+}
+
+std::span<const Motivo> MotivosComAssunto(std::span<const Motivo> conhecidos,
+                                          std::initializer_list<std::pair<int, int>> faixas, const QString& assunto)
+{
+    static std::deque<QByteArray> textos;
+    static std::deque<std::vector<Motivo>> grupos;
+    std::vector<Motivo>& grupo = grupos.emplace_back();
+    for (const auto& [de, ate] : faixas) {
+        for (int codigo = de; codigo <= ate; ++codigo) {
+            const auto conhecido = std::ranges::find(conhecidos, codigo, &Motivo::codigo);
+            if (conhecido != conhecidos.end()) {
+                grupo.push_back(*conhecido);
+                continue;
+            }
+            grupo.push_back(
+                {codigo, textos.emplace_back((ZerosEsquerda(codigo, 2) + "-" + assunto).toUtf8()).constData()});
+        }
+    }
+    return grupo;
 }
 
 QString NaLarguraDoBanco(const QString& texto, int largura)

@@ -4,7 +4,9 @@
 #include "base/codigos.h"
 #include "boleto/tipo_ocorrencia.h"
 
+#include <initializer_list>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace velvora::boleto {
@@ -31,6 +33,9 @@ struct Motivo {
 struct GrupoDeMotivos {
     std::vector<TVEVaTipoOcorrencia> tipos;
     std::span<const Motivo> motivos;
+    /// Whether a reason that the group lacks under its kinds is named as MotivoNaoListado says, or is an
+    /// empty text.
+    bool nomeiaOsOutros = true;
 };
 
 /// What a reason that no group lists is called: "07 - Outros Motivos", with the code in `largura`
@@ -50,7 +55,15 @@ struct TabelasDeRetorno {
     /// The code of a kind that neither table has; it has the description of its code.
     const char* codigoPadrao = "";
     MotivoNaoListado naoListado = {};
+    /// The kind of a code that neither table has.
+    TVEVaTipoOcorrencia tipoPadrao = toRetornoOutrasOcorrencias;
 };
+
+/// The reasons of the codes in `faixas` (each from and to, both included): those of `conhecidos` as they are,
+/// and any other as its code in two digits, "-" and what the group is about ("05-Motivo de rejeição"), for a
+/// manual that lists codes without their texts. The span lives as long as the program.
+std::span<const Motivo> MotivosComAssunto(std::span<const Motivo> conhecidos,
+                                          std::initializer_list<std::pair<int, int>> faixas, const QString& assunto);
 
 /// IntZeroFill(codigo, largura) and " - Outros Motivos".
 QString OutrosMotivos(int codigo, int largura);

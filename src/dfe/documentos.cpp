@@ -1,6 +1,10 @@
 #include "dfe/documentos.h"
 
+#include "dfe/processado.h"
+#include "dfe/xml/gerador.h"
 #include "dfe/xml/texto_xml.h"
+
+#include <QFile>
 
 namespace velvora::dfe {
 
@@ -25,7 +29,7 @@ const QByteArray& DocumentoDFe::XMLOuGerado()
 void DocumentoDFe::AssinarTexto()
 {
     assinada_ = false;
-    xml_ = dono_->SSL.Assinar(xml_, {familia_->Sigla, QByteArray::fromStdString(familia_->Tag("inf"))});
+    xml_ = dono_->SSL.Assinar(xml_, {familia_->Sigla, familia_->ElementoAssinado()});
     assinada_ = true;
 }
 
@@ -33,7 +37,7 @@ Veredito DocumentoDFe::ConferirAssinatura(const QString& semAssinatura) const
 {
     if (!assinada_)
         return {semAssinatura};
-    return dono_->SSL.VerificarAssinatura(xml_, QByteArray::fromStdString(familia_->Tag("inf")));
+    return dono_->SSL.VerificarAssinatura(xml_, familia_->ElementoAssinado());
 }
 
 Veredito DocumentoDFe::ConferirSchema(const QString& arquivoDoSchema)
@@ -94,6 +98,23 @@ void DocumentoDFe::EnviarEmail(net::Email email, bool EnviaPDF)
     if (EnviaPDF)
         AnexarImpresso(email);
     dono_->EnviarEmail(email);
+}
+
+void DocumentoDFe::JuntarProtocolo(const QByteArray& protocolo, const QString& versao)
+{
+    TGerador alertas;
+    const ProcessadoDe processado(*familia_, versao);
+    if (const auto junto = processado.Juntar({ElementoDoDocumento(xml_, *familia_), protocolo}, alertas))
+        SetXMLOriginal(*junto);
+}
+
+void DocumentoDFe::GravarComProtocolo()
+{
+    const QString origem = QFile::exists(NomeArq) ? ArquivoDeGravacao() : QString();
+    if (!origem.isEmpty())
+        dono_->Gravar(origem, xml_);
+    if (CalcularNomeArquivoCompleto() != origem)
+        GravarXML();
 }
 
 } // namespace velvora::dfe

@@ -60,6 +60,12 @@ public:
     /// Adds the XML to the message's attachments and, when asked for, the printed form.
     void EnviarEmail(net::Email email, bool EnviaPDF = true);
 
+    /// Makes the text the processed document, with the protocol as received. A document that has no text yet, or
+    /// no protocol, is left alone.
+    void JuntarProtocolo(const QByteArray& protocolo, const QString& versao);
+    /// Over the file that it came from, and in the documents' folder when that is another place.
+    void GravarComProtocolo();
+
 protected:
     DocumentoDFe(TVEVaDFe& componente, const Familia& familia) : dono_(&componente), familia_(&familia) {}
     DocumentoDFe(const DocumentoDFe&) = default;
@@ -67,7 +73,7 @@ protected:
     DocumentoDFe& operator=(const DocumentoDFe&) = default;
     DocumentoDFe& operator=(DocumentoDFe&&) = default;
 
-    /// Signs the text as it stands, over the family's element ("infNFe").
+    /// Signs the text as it stands, over the family's signed element ("infNFe").
     void AssinarTexto();
     /// Whether the signature still covers the text; `semAssinatura` is the reason when there is none.
     Veredito ConferirAssinatura(const QString& semAssinatura) const;

@@ -12,9 +12,14 @@ namespace velvora::dfe {
 struct Familia {
     const char* Sigla; ///< The document's element.
     const char* NameSpace;
-    const char* Nome = ""; ///< "NF-e", in messages.
+    const char* Nome = "";    ///< "NF-e", in messages.
+    const char* Artigo = "a"; ///< "a NFe", "o CTe", in messages.
+    /// The element that the document's signature covers, where it is not "inf" and the letters ("infCte").
+    const char* Assinado = nullptr;
 
     std::string Tag(const char* radical) const { return std::string(radical) + Sigla; }
+    /// "infNFe", "infCte".
+    QByteArray ElementoAssinado() const { return Assinado ? QByteArray(Assinado) : "inf" + QByteArray(Sigla); }
     /// "nfeProc", "cteProc": the processed document.
     QByteArray Processado() const { return QByteArray(Sigla).toLower() + "Proc"; }
     /// "protNFe".

@@ -65,9 +65,16 @@ QString GetUTC(const QString& uf, const QDateTime& momento, const TTimeZoneConf&
     return FormatarDeslocamento(QDateTime(momento.date(), momento.time()).offsetFromUtc());
 }
 
+QString FusoDoMomento(const QString& uf, const QDateTime& momento, const TTimeZoneConf& fuso)
+{
+    // A moment read from a document keeps the offset it was written with, whatever the settings say.
+    return momento.timeSpec() == Qt::OffsetFromUTC ? FormatarDeslocamento(momento.offsetFromUtc())
+                                                   : GetUTC(uf, momento, fuso);
+}
+
 QString DataHoraComFuso(const QDateTime& momento, const QString& uf, const TTimeZoneConf& fuso)
 {
-    return momento.isValid() ? DateTimeTodh(momento) + GetUTC(uf, momento, fuso) : QString();
+    return momento.isValid() ? DateTimeTodh(momento) + FusoDoMomento(uf, momento, fuso) : QString();
 }
 
 bool IsHorarioDeVerao(const QString& uf, QDate data)

@@ -23,7 +23,10 @@ QString DateTimeTodh(const QDateTime& momento);
 /// "-03:00". An empty state, "90" and "91" count as DF.
 QString GetUTC(const QString& uf, const QDateTime& momento, const TTimeZoneConf& fuso);
 
-/// DateTimeTodh followed by GetUTC; empty for an absent moment.
+/// The moment's own offset when it has one, as a moment read from a document has; else GetUTC.
+QString FusoDoMomento(const QString& uf, const QDateTime& momento, const TTimeZoneConf& fuso);
+
+/// DateTimeTodh followed by FusoDoMomento; empty for an absent moment.
 QString DataHoraComFuso(const QDateTime& momento, const QString& uf, const TTimeZoneConf& fuso);
 
 /// From the third Sunday of October to the third of February (the fourth, when the third is Carnival's), in the

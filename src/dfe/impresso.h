@@ -39,6 +39,53 @@ struct OpcoesDoImpresso {
     QString ArquivoPDF(const TVEVaDFe* componente, const QString& id, const QString& sufixo) const;
 };
 
+/// One end of the two-way link between a component and its print layout: the component derives from
+/// Ligacao<Componente, Layout> and the layout from Ligacao<Layout, Componente>. Linking breaks the links that either
+/// side had, and either side's end breaks its own; neither owns the other.
+template <class Eu, class Outro>
+class Ligacao {
+public:
+    Ligacao(const Ligacao&) = delete;
+    Ligacao& operator=(const Ligacao&) = delete;
+
+protected:
+    Ligacao() = default;
+    ~Ligacao() { Desligar(); }
+
+    Outro* Ligado() const { return outro_; }
+
+    /// Where both sides are complete types.
+    void Ligar(Outro* outro)
+    {
+        Desligar();
+        if (!outro)
+            return;
+        Ligacao<Outro, Eu>& ponta = *outro;
+        ponta.Desligar();
+        ponta.outro_ = static_cast<Eu*>(this);
+        ponta.ponta_ = this;
+        outro_ = outro;
+        ponta_ = &ponta;
+    }
+
+private:
+    template <class, class>
+    friend class Ligacao;
+
+    void Desligar()
+    {
+        if (ponta_) {
+            ponta_->outro_ = nullptr;
+            ponta_->ponta_ = nullptr;
+        }
+        outro_ = nullptr;
+        ponta_ = nullptr;
+    }
+
+    Outro* outro_ = nullptr;
+    Ligacao<Outro, Eu>* ponta_ = nullptr; ///< The same object as outro_, seen as its end of the link.
+};
+
 /// Throws for a form that the layout `nome` does not print.
 [[noreturn]] void ImpressaoNaoImplementada(const QString& operacao, const char* nome);
 

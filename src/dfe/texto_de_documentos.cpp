@@ -2,6 +2,8 @@
 
 #include "dfe/erro.h"
 
+#include <QRegularExpression>
+
 namespace velvora::dfe {
 namespace {
 
@@ -57,7 +59,31 @@ Faixa ComInvolucro(const QByteArray& texto, Faixa documento, Faixa limites, cons
     return documento;
 }
 
+/// The prefix of a document written as "<nfe:NFe>", or of its infNFe; empty when there is none.
+QString PrefixoDoDocumento(const QByteArray& texto, const Familia& familia)
+{
+    const QRegularExpression prefixado(QString(R"(<([A-Za-z_][\w.-]*):(?:inf)?%1[\s>])").arg(familia.Sigla));
+    return prefixado.match(QString::fromLatin1(texto)).captured(1);
+}
+
 } // namespace
+
+void ConferirDocumentoLegivel(const QByteArray& texto, const Familia& familia)
+{
+    const QByteArray tag = familia.Sigla;
+    // The prefix is looked for only where the plain element is missing, which is rare and may be slow.
+    if (Abertura(texto, "inf" + tag) == kAusente) {
+        if (const QString prefixo = PrefixoDoDocumento(texto, familia); !prefixo.isEmpty())
+            throw EVEVaDFeErro(QString(R"(As tags da %1 têm o prefixo de namespace "%2:", que não é lido. )"
+                                       "Peça ao emitente o XML sem prefixo, como a SEFAZ o autorizou.")
+                                   .arg(familia.Nome, prefixo));
+        if (tag != "CFe" && (Abertura(texto, "CFe") != kAusente || Abertura(texto, "infCFe") != kAusente))
+            throw EVEVaDFeErro(QString("O arquivo é um CF-e do SAT, não uma %1.").arg(familia.Nome));
+    }
+    const qsizetype documento = Abertura(texto, tag);
+    if (documento != kAusente && Fechamento(texto, tag, documento) == kAusente)
+        Cortado(familia);
+}
 
 QByteArrayList SepararDocumentos(const QByteArray& texto, const Familia& familia)
 {
@@ -66,8 +92,6 @@ QByteArrayList SepararDocumentos(const QByteArray& texto, const Familia& familia
     qsizetype lido = 0;
     for (qsizetype inicio = Abertura(texto, tag); inicio != kAusente;) {
         const qsizetype fim = Fechamento(texto, tag, inicio);
-        if (fim == kAusente && documentos.isEmpty())
-            break;
         const qsizetype proxima = Abertura(texto, tag, inicio + 1);
         const qsizetype limite = proxima == kAusente ? texto.size() : proxima;
         if (fim == kAusente || fim > limite)
@@ -78,6 +102,8 @@ QByteArrayList SepararDocumentos(const QByteArray& texto, const Familia& familia
         lido = documento.fim;
         inicio = proxima;
     }
+    if (documentos.isEmpty())
+        ConferirDocumentoLegivel(texto, familia);
     return documentos;
 }
 

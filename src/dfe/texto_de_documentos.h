@@ -9,9 +9,13 @@
 namespace velvora::dfe {
 
 /// One text for each document element ("NFe"), with its wrapper ("nfeProc" or "procNFe") and protocol when a
-/// wrapper encloses it. Gives none for a text in which no document ends, and throws for one that was cut after a
-/// document.
+/// wrapper encloses it. Gives none for a text that holds no document, and throws, saying why, for one that was cut
+/// or that ConferirDocumentoLegivel refuses.
 QByteArrayList SepararDocumentos(const QByteArray& texto, const Familia& familia);
+
+/// Throws, saying why, when the text holds a document that cannot be read: cut, with its tags under a namespace
+/// prefix, or a CF-e in its place.
+void ConferirDocumentoLegivel(const QByteArray& texto, const Familia& familia);
 
 /// The first document element, always with its namespace; empty when there is none.
 QByteArray ElementoDoDocumento(const QByteArray& texto, const Familia& familia);

@@ -3,8 +3,11 @@
 #include "app/rotinas_do_menu.h"
 #include "ui/sistema.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QMainWindow>
 
 namespace velvora::app {
 namespace {
@@ -29,6 +32,13 @@ TEST_F(Partida, EnterAfterThePasswordLogsIn)
 {
     Instala();
     Inicia();
+    // Tab goes round the login's own boxes and buttons, never into the main window behind it.
+    for (int vez = 0; vez < 8; ++vez) {
+        operador.Tecla(Qt::Key_Tab);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_FALSE(qobject_cast<QMainWindow*>(QApplication::focusWidget()->window()))
+            << operador.Foco().toStdString();
+    }
     operador.Preenche("Usuário", "admin");
     operador.Preenche("Senha", Ctx().instalacao.Padrao("USUARIOS", "SENHA_INICIAL"));
     operador.Tecla(Qt::Key_Return);
@@ -80,6 +90,11 @@ TEST_F(Programa, TheMainWindowNamesTheProductAndShowsTheChosenWorkArea)
     ASSERT_TRUE(calendario);
     EXPECT_TRUE(calendario->isVisible());
     EXPECT_EQ(calendario->selectedDate(), relogio.DataAtual());
+
+    const auto* separador = operador.JanelaDoTopo()->findChild<QAction*>("N1");
+    ASSERT_TRUE(separador);
+    EXPECT_TRUE(separador->isSeparator());
+    EXPECT_EQ(separador->text(), "");
 
     operador.Menu("SobreoAplicativo1");
     EXPECT_EQ(operador.Titulo(), "Sobre o Velvora");

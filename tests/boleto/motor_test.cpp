@@ -97,6 +97,7 @@ constexpr Motivo quaisquer[] = {{1, "001-Qualquer ocorrência"}};
 struct {
     std::vector<GrupoDeMotivos> motivos;
     MotivoNaoListado naoListado;
+    TVEVaTipoOcorrencia tipoPadrao = toRetornoOutrasOcorrencias;
 } motivosDoTeste;
 
 class BancoDeTabelas final : public TVEVaBancoClass {
@@ -110,7 +111,8 @@ private:
                     .motivos = motivosDoTeste.motivos,
                     .comuns = comuns,
                     .codigoPadrao = "02",
-                    .naoListado = motivosDoTeste.naoListado};
+                    .naoListado = motivosDoTeste.naoListado,
+                    .tipoPadrao = motivosDoTeste.tipoPadrao};
         return &tabelas_;
     }
 
@@ -143,6 +145,8 @@ TEST_F(Tabelas, TheLayoutsTableComesBeforeTheCommonOne)
         cobranca.LayoutRemessa = caso.layout;
         EXPECT_EQ(cobranca.Banco->CodOcorrenciaToTipo(caso.codigo), caso.tipo) << caso.codigo;
     }
+    motivosDoTeste.tipoPadrao = toTipoOcorrenciaNenhum;
+    EXPECT_EQ(cobranca.Banco->CodOcorrenciaToTipo(25), toTipoOcorrenciaNenhum);
 
     const struct {
         TVEVaLayoutRemessa layout;
@@ -190,6 +194,22 @@ TEST_F(Tabelas, AnUnlistedReasonIsOtherReasonsInTheBanksWidth)
     motivosDoTeste.naoListado = {3, true};
     EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(toRetornoBaixado, 1), "001-Qualquer ocorrência");
     EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(toRetornoBaixado, 2), "002 - Outros Motivos");
+
+    // A group that names no other reasons silences them for its kinds alone.
+    motivosDoTeste.motivos.insert(motivosDoTeste.motivos.begin(), {{toRetornoRegistroRecusado}, recusas, false});
+    EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 7), "07-Agência inválida");
+    EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 2), "");
+    EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(toRetornoBaixado, 2), "002 - Outros Motivos");
+}
+
+TEST_F(Tabelas, ACodeListedWithoutItsTextIsNamedByItsSubject)
+{
+    const std::span<const Motivo> motivos = MotivosComAssunto(recusas, {{6, 8}, {116, 116}}, "Motivo de rejeição");
+    ASSERT_EQ(motivos.size(), 4);
+    EXPECT_STREQ(motivos[0].descricao, "06-Motivo de rejeição");
+    EXPECT_STREQ(motivos[1].descricao, "07-Agência inválida");
+    EXPECT_EQ(motivos[2].codigo, 8);
+    EXPECT_STREQ(motivos[3].descricao, "116-Sacado aceita");
 }
 
 TEST_F(Tabelas, TheBradescoStyleReasonsReadAsTheBankWritesThem)

@@ -2,6 +2,8 @@
 // which it looks up by city. Whatever it does not write itself comes from the shared code.
 #include "base/arquivos.h"
 #include "dfe/documentos.h"
+#include "dfe/mensagens/evento.h"
+#include "dfe/mensagens/inutilizacao.h"
 #include "dfe/mensagens/status.h"
 #include "dfe/processado.h"
 #include "dfe/servico_da_familia.h"
@@ -78,6 +80,31 @@ private:
     QString GerarMsgLog() override { return LogDaSituacao(); }
 };
 
+/// Its identifier has no year, as the CT-e's.
+struct TinutDoc : PedidoDeInutilizacao {
+    int nDocIni = 0, nDocFin = 0;
+
+    bool GerarXML()
+    {
+        return Escrever("inutDoc", kFamiliaDoc, ComAno::Nao, {"nDocIni", nDocIni}, {"nDocFin", nDocFin});
+    }
+};
+
+/// One event a request, as the CT-e sends them.
+struct TEventoDoc : LoteDeEventos {
+    DadosDoEvento Dados;
+    QString chave;
+
+    void GerarXML()
+    {
+        Gerador.ArquivoFormatoXML.clear();
+        Dados.id = IdDoEvento(Dados.tpEvento, chave, Dados.nSeqEvento);
+        EscreverEvento("eventoDoc", kFamiliaDoc, Dados,
+                       {chave, 35, Dados.TipoEvento().toInt(), "1.00", "Carta de Correcao", "ID de Evento inválido"},
+                       [&] { EscreverCorrecao("Onde se lê um, leia-se dois", "Condições da família"); });
+    }
+};
+
 /// A document of one field, under its key.
 class Doc : public DocumentoDFe {
 public:
@@ -134,6 +161,7 @@ public:
     }
 };
 
+constexpr const char* kCnpj = "11222333000181";
 constexpr const char* kChave = "35240311222333000181990010000001231000000017";
 constexpr const char* kOutraChave = "35240311222333000181990010000001241000000028";
 
@@ -232,6 +260,51 @@ TEST_F(SegundaFamilia, TheListSignsStoresLoadsAndMailsItsDocuments)
     componente.MAIL = &conta;
     lidos[0].EnviarEmail({.Para = "cliente@example.com"});
     EXPECT_EQ(servidor.Recebidos().at(0).Parte(QByteArray(kChave) + "-doc.xml"), lidos[0].XMLOriginal());
+}
+
+TEST_F(SegundaFamilia, WritesItsInutilisationAndItsEventsInItsOwnTerms)
+{
+    TinutDoc inutilizacao;
+    inutilizacao.Versao = "1.00";
+    inutilizacao.tpAmb = taHomologacao;
+    inutilizacao.cUF = 35;
+    inutilizacao.ano = 2024;
+    inutilizacao.CNPJ = "11.222.333/0001-81";
+    inutilizacao.modelo = 99;
+    inutilizacao.serie = 1;
+    inutilizacao.nDocIni = 5;
+    inutilizacao.nDocFin = 7;
+    inutilizacao.xJust = "Números pulados na emissão";
+    EXPECT_TRUE(inutilizacao.GerarXML()) << inutilizacao.Gerador.ListaDeAlertas.join('\n').toStdString();
+    EXPECT_EQ(inutilizacao.ID, "ID351122233300018199001000000005000000007");
+    EXPECT_THAT(inutilizacao.Xml(), Contem(R"(<inutDoc xmlns="urn:velvora:doc" versao="1.00"><infInut Id="ID35112)"));
+    EXPECT_THAT(inutilizacao.Xml(), Contem("<nDocIni>5</nDocIni><nDocFin>7</nDocFin>"));
+    inutilizacao.CNPJ = "123";
+    EXPECT_FALSE(inutilizacao.GerarXML());
+    EXPECT_THAT(inutilizacao.Gerador.ListaDeAlertas, testing::Contains(Contem("ID de inutilização inválido")));
+
+    TEventoDoc evento;
+    evento.Versao = "1.00";
+    evento.chave = kChave;
+    evento.Dados.tpAmb = taHomologacao;
+    evento.Dados.CNPJ = kCnpj;
+    evento.Dados.dhEvento = relogio.Agora();
+    evento.Dados.nSeqEvento = 1;
+    evento.GerarXML();
+    EXPECT_THAT(evento.Xml(),
+                Contem(QByteArray(R"(<eventoDoc xmlns="urn:velvora:doc" versao="1.00"><infEvento Id="ID110110)") +
+                       kChave + "01\"><cOrgao>35</cOrgao>"));
+    EXPECT_THAT(evento.Xml(), Contem(QByteArray("<chDoc>") + kChave + "</chDoc>"));
+    EXPECT_THAT(evento.Xml(), Contem("<xCondUso>Condicoes da familia</xCondUso>"));
+
+    const DocumentoXml assinado(componente.SSL.Assinar(evento.Xml(), {"eventoDoc", "infEvento"}));
+    const QByteArray processado =
+        EventoProcessado(kFamiliaDoc, "1.00", "eventoDoc", assinado.Tudo().Grupo("eventoDoc"), "<infEvento/>");
+    EXPECT_THAT(processado,
+                Contem(R"(<procEventoDoc versao="1.00" xmlns="urn:velvora:doc"><eventoDoc versao="1.00">)"));
+    EXPECT_THAT(processado,
+                Contem(R"(</eventoDoc><retEventoDoc versao="1.00"><infEvento/></retEventoDoc></procEventoDoc>)"));
+    EXPECT_TRUE(XmlsecAceita(processado, "infEvento"));
 }
 
 } // namespace

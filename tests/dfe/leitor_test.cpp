@@ -66,7 +66,7 @@ TEST(Leitor, ReadsFieldsAndAttributes)
                          "<dh>2017-11-30T10:20:30-02:00</dh><ruim>2017-02-30</ruim><d>20171130</d></inf>");
     EXPECT_EQ(leitor.rCampo("xNome").Texto(), "Pão &lt; AB' &foo;");
     EXPECT_EQ(leitor.rCampo("ansi").Texto(), "ção");
-    EXPECT_TRUE(leitor.rCampo("a").Vazio());
+    EXPECT_EQ(leitor.rCampo("a").Texto(), "oculto");
     EXPECT_TRUE(leitor.rCampo("CPF", "cep").Vazio());
     EXPECT_EQ(leitor.rCampoCNPJCPF(), "191");
     EXPECT_EQ(leitor.rCampo("cep").Inteiro(), 1310100);
@@ -77,7 +77,7 @@ TEST(Leitor, ReadsFieldsAndAttributes)
     EXPECT_EQ(leitor.rCampo("v3").Moeda(), Currency(-3.1235));
     EXPECT_EQ(leitor.rCampo("v3").Real(), -3.12345678);
     EXPECT_EQ(leitor.rCampo("v4").Real(), 0);
-    EXPECT_EQ(leitor.rCampo("dh").DataHora(), QDateTime({2017, 11, 30}, {10, 20, 30}));
+    EXPECT_EQ(leitor.rCampo("dh").DataHora(), QDateTime({2017, 11, 30}, {10, 20, 30}, Qt::OffsetFromUTC, -7200));
     EXPECT_EQ(leitor.rCampo("d").Data(tcDatCFe), QDate(2017, 11, 30));
     EXPECT_FALSE(leitor.rCampo("ausente").DataHora().isValid());
     EXPECT_THROW(leitor.rCampo("ruim").Data(), EVEVaDFeErro);

@@ -139,9 +139,11 @@ void TFrmMenu::MontaBarraDeStatus()
 
 QAction* TFrmMenu::NovaAcao(const QString& item, const QString& legenda)
 {
-    auto* acao = new QAction(legenda, this);
+    // The style would write a separator's text over its line.
+    const bool separador = legenda == "-";
+    auto* acao = new QAction(separador ? QString() : legenda, this);
     acao->setObjectName(item);
-    acao->setSeparator(legenda == "-");
+    acao->setSeparator(separador);
     acao->setAutoRepeat(false);
     acao->setEnabled(bool(comandos_.Procura(item)));
     connect(acao, &QAction::triggered, this, [this, item] { Executa(item); });

@@ -5,6 +5,7 @@
 #include "base/numeros.h"
 #include "base/texto.h"
 #include "boleto/cedente.h"
+#include "boleto/cnab/registro.h"
 #include "boleto/titulo.h"
 
 namespace velvora::boleto {
@@ -13,6 +14,22 @@ namespace {
 constexpr int tamanhoDoNumeroLivre = 17;
 
 } // namespace
+
+QString CarteiraDosArquivos(const QString& carteira)
+{
+    const std::optional<qint64> numero = LerInteiro(carteira);
+    if (!numero || *numero <= 0)
+        return carteira;
+    if (*numero > 99)
+        throw ErroDeCampo("A carteira " + carteira + " não cabe nos dois dígitos dos arquivos.");
+    return ZerosEsquerda(*numero, 2);
+}
+
+bool CarteiraNumeradaPeloBanco(const QString& carteira)
+{
+    constexpr int carteiras[] = {11, 12, 15, 17, 31, 51};
+    return std::ranges::count(carteiras, LerInteiro(carteira).value_or(0)) > 0;
+}
 
 TVEVaBancoBrasil::TVEVaBancoBrasil(const TVEVaBoleto& boleto)
     : TVEVaBancoBrasil(boleto, {.Numero = 1,

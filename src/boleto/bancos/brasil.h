@@ -12,6 +12,18 @@ namespace velvora::boleto {
 class LinhaDeRetorno;
 class Registro;
 
+/// Banco do Brasil's return tables, which a bank that writes its files may group under its own occurrences.
+struct TabelasDoBrasil {
+    std::span<const Ocorrencia> ocorrencias240, ocorrencias400;
+    std::span<const Motivo> baixas, baixas240, recusas400, tarifas240, liquidacoes400, entradas, transferencias400;
+};
+const TabelasDoBrasil& TabelasDoBancoDoBrasil();
+
+/// A positive numeric portfolio as the two digits that the files carry, raising when it has more; any other text as it is.
+QString CarteiraDosArquivos(const QString& carteira);
+/// The portfolios whose titles the bank numbers itself.
+bool CarteiraNumeradaPeloBanco(const QString& carteira);
+
 class TVEVaBancoBrasil : public TVEVaBancoClass {
 public:
     explicit TVEVaBancoBrasil(const TVEVaBoleto& boleto);
@@ -49,6 +61,9 @@ protected:
     virtual QString NossoNumero400(const TVEVaTitulo& titulo) const;
     /// Segment P, 38 to 57: the printed nosso número without its hyphen, or zeros where the bank numbers.
     virtual QString NossoNumero240(const TVEVaTitulo& titulo) const;
+    /// Where each layout's return has the number that the remittance wrote.
+    virtual void LerNossoNumero240(const LinhaDeRetorno& segmentoT, TVEVaTitulo& titulo) const;
+    virtual void LerNossoNumero400(const LinhaDeRetorno& detalhe, TVEVaTitulo& titulo) const;
 
 private:
     bool TemDigito(const TVEVaTitulo& titulo) const;

@@ -59,7 +59,7 @@ void IdentificarConvenio(Registro& registro, int de, const TVEVaCedente& cedente
 {
     registro.ComZeros(de, de + 8, cedente.Convenio.trimmed())
         .Literal(de + 9, "0014")
-        .Exato(de + 13, de + 14, carteira, "carteira")
+        .Exato(de + 13, de + 14, CarteiraDosArquivos(carteira), "carteira")
         .ComZeros(de + 15, de + 17, cedente.Modalidade.trimmed())
         .Digitos(de + 20, de + 24, cedente.Agencia())
         .ComZeros(de + 25, de + 25, cedente.AgenciaDigito)
@@ -183,7 +183,7 @@ void TVEVaBancoBrasil::GerarRegistroHeader240(Remessa& remessa) const
 
 QString TVEVaBancoBrasil::NossoNumero240(const TVEVaTitulo& titulo) const
 {
-    const bool carteiraDoBanco = QStringList{"11", "12", "15", "17", "31", "51"}.contains(titulo.Carteira());
+    const bool carteiraDoBanco = CarteiraNumeradaPeloBanco(titulo.Carteira());
     const bool semNumero = titulo.NossoNumero().count('0') == titulo.NossoNumero().size();
     if (carteiraDoBanco && semNumero && Cedente().ResponEmissao != tbCliEmite)
         return QString(20, '0'); // the bank numbers the title
@@ -214,18 +214,22 @@ void TVEVaBancoBrasil::LerRetorno240(Retorno& retorno) const
                          LerSegmentoUPadrao);
 }
 
-void TVEVaBancoBrasil::LerSegmentoT(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const
+// From position 38: 17 digits, or else 11 that end in the sequence, and their check digit.
+void TVEVaBancoBrasil::LerNossoNumero240(const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const
 {
-    linha.Preencher(titulo, camposDoSegmentoT);
-    titulo.SetCarteira(linha.Letra(58));
-
-    // From position 38: 17 digits, or else 11 that end in the sequence, and their check digit.
     if (Convenio().size() >= 7)
         titulo.SetNossoNumero(linha.Texto(45, 54));
     else if (SoDigitos(linha.Texto(38, 54)))
         titulo.SetNossoNumeroSemLimite(linha.Texto(38, 54));
     else
         titulo.SetNossoNumero(linha.Texto(38, 48).right(DigitosDaSequencia()));
+}
+
+void TVEVaBancoBrasil::LerSegmentoT(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const
+{
+    linha.Preencher(titulo, camposDoSegmentoT);
+    titulo.SetCarteira(linha.Letra(58));
+    LerNossoNumero240(linha, titulo);
 
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(linha.Inteiro(16, 17)));
     for (int de = 214; de <= 222; de += 2) {

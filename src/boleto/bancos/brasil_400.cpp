@@ -54,7 +54,7 @@ constexpr CampoDeRetorno camposDoDetalhe[] = {
 void IdentificarConta(Registro& registro, int de, const TVEVaCedente& cedente)
 {
     registro.Texto(de, de, cedente.AgenciaDigito)
-        .Exato(de + 1, de + 8, cedente.Conta().right(8), "conta")
+        .Exato(de + 1, de + 8, ZerosEsquerda(cedente.Conta(), 8).right(8), "conta")
         .Texto(de + 9, de + 9, cedente.ContaDigito);
 }
 
@@ -133,7 +133,7 @@ void TVEVaBancoBrasil::GerarRegistroHeader400(Remessa& remessa) const
 {
     const bool convenioLongo = Convenio().size() >= 7;
     Registro registro = CabecalhoDeRemessa400(*this, remessa);
-    registro.Exato(27, 30, Cedente().Agencia().right(4), "agência");
+    registro.Exato(27, 30, ZerosEsquerda(Cedente().Agencia(), 4).right(4), "agência");
     IdentificarConta(registro, 31, Cedente());
     registro.ComZeros(41, 46, convenioLongo ? QString() : Convenio())
         .Numero(101, 107, remessa.Numero, "número da remessa");
@@ -175,10 +175,11 @@ Registro TVEVaBancoBrasil::IdentificarTitulo400(const TVEVaTitulo& titulo) const
 
 void TVEVaBancoBrasil::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa& remessa) const
 {
-    const bool temTipoDeCobranca = titulo.Carteira() == "11" || titulo.Carteira() == "17";
+    const QString carteira = CarteiraDosArquivos(titulo.Carteira());
+    const bool temTipoDeCobranca = carteira == "11" || carteira == "17";
     Registro detalhe = IdentificarTitulo400(titulo);
     detalhe.Texto(102, 106, temTipoDeCobranca ? CodigoDe(tiposDeCobranca, Cedente().CaracTitulo) : "")
-        .Exato(107, 108, titulo.Carteira(), "carteira")
+        .Exato(107, 108, carteira, "carteira")
         .Literal(109, CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"))
         .Texto(111, 120, titulo.NumeroDocumento)
         .Data(121, 126, titulo.Vencimento)
@@ -220,17 +221,21 @@ void TVEVaBancoBrasil::LerRetorno400(Retorno& retorno) const
                         [&](const auto& linha, auto& titulo) { LerDetalhe400(retorno, linha, titulo); });
 }
 
+void TVEVaBancoBrasil::LerNossoNumero400(const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const
+{
+    const QString numero = Convenio().size() >= 7 ? linha.Texto(71, 80) : linha.Texto(63, 73);
+    // Eleven digits are never a free number, so the maximum to ask for is the ordinary one.
+    const bool cabe = numero.size() <= CalcularTamMaximoNossoNumero(titulo.Carteira(), {});
+    titulo.SetNossoNumero(cabe ? numero : numero.right(DigitosDaSequencia()));
+}
+
 void TVEVaBancoBrasil::LerDetalhe400(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const
 {
     const bool convenioLongo = Convenio().size() >= 7;
     linha.Preencher(titulo, camposDoDetalhe);
     titulo.SeuNumero = convenioLongo ? linha.Texto(39, 63) : linha.Texto(38, 62);
     titulo.SetCarteira(linha.Texto(107, 108));
-
-    const QString numero = convenioLongo ? linha.Texto(71, 80) : linha.Texto(63, 73);
-    // Eleven digits are never a free number, so the maximum to ask for is the ordinary one.
-    const bool cabe = numero.size() <= CalcularTamMaximoNossoNumero(titulo.Carteira(), {});
-    titulo.SetNossoNumero(cabe ? numero : numero.right(DigitosDaSequencia()));
+    LerNossoNumero400(linha, titulo);
 
     const int ocorrencia = int(linha.Inteiro(109, 110));
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);

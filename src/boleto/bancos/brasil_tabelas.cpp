@@ -314,6 +314,20 @@ constexpr Motivo entradas[] = {
 
 } // namespace
 
+const TabelasDoBrasil& TabelasDoBancoDoBrasil()
+{
+    static const TabelasDoBrasil tabelas{.ocorrencias240 = ocorrencias240,
+                                         .ocorrencias400 = ocorrencias400,
+                                         .baixas = baixas,
+                                         .baixas240 = baixas240,
+                                         .recusas400 = recusas400,
+                                         .tarifas240 = tarifas240,
+                                         .liquidacoes400 = liquidacoes400,
+                                         .entradas = entradas,
+                                         .transferencias400 = transferencias400};
+    return tabelas;
+}
+
 const TabelasDeRetorno* TVEVaBancoBrasil::Tabelas(TVEVaLayoutRemessa layout) const
 {
     static const std::vector<GrupoDeMotivos> motivos240{

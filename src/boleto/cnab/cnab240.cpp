@@ -90,6 +90,8 @@ Registro SegmentoQ240(Registro segmento, const TVEVaSacado& sacado, const Sacado
 {
     const TVEVaSacadoAvalista& avalista = sacado.SacadoAvalista;
     const int nome = formato.larguraDosNomes;
+    if (formato.bancoCorrespondente)
+        segmento.Zeros(210, 212);
     return segmento.Literal(18, formato.tipoDoSacado)
         .Digitos(19, 33, sacado.CNPJCPF)
         .Texto(34, 33 + nome, sacado.NomeSacado)
@@ -100,8 +102,7 @@ Registro SegmentoQ240(Registro segmento, const TVEVaSacado& sacado, const Sacado
         .Texto(152, 153, sacado.UF)
         .Literal(154, formato.tipoDoAvalista)
         .Digitos(155, 169, avalista.CNPJCPF)
-        .Texto(170, 169 + nome, avalista.NomeAvalista)
-        .Zeros(210, 212);
+        .Texto(170, 169 + nome, avalista.NomeAvalista);
 }
 
 Registro TrailerDoLote240(const Remessa& remessa)

@@ -57,11 +57,13 @@ const char* TipoDePessoa240(TVEVaPessoa pessoa);
 const char* TipoDoAvalista240(const TVEVaSacadoAvalista& avalista);
 
 /// What segment Q carries of a payer, 18 to 212. Payer and guarantor names are `larguraDosNomes`
-/// wide, from 34 and from 170; the address is street, number and complement; 210-212 are zeros.
+/// wide, from 34 and from 170; the address is street, number and complement; 210-212, the correspondent
+/// bank, are zeros unless the bank leaves them blank.
 struct SacadoDoSegmentoQ {
     const char* tipoDoSacado;
     const char* tipoDoAvalista;
     int larguraDosNomes = 40;
+    bool bancoCorrespondente = true;
 };
 Registro SegmentoQ240(Registro segmento, const TVEVaSacado& sacado, const SacadoDoSegmentoQ& formato);
 

@@ -112,7 +112,12 @@ void Retorno::ExigirInscricao(const QString& numero) const
 
 void Retorno::ExigirConta(const QString& agencia, const QString& conta) const
 {
-    if (!MesmoNumero(agencia, boleto_.Cedente.Agencia()) || !MesmoNumero(conta, boleto_.Cedente.Conta()))
+    ExigirConta(agencia, conta, boleto_.Cedente.Conta());
+}
+
+void Retorno::ExigirConta(const QString& agencia, const QString& conta, const QString& doCedente) const
+{
+    if (!MesmoNumero(agencia, boleto_.Cedente.Agencia()) || !MesmoNumero(conta, doCedente))
         throw ErroDeBoleto("Agencia\\Conta do arquivo inválido");
 }
 
@@ -145,7 +150,7 @@ void Retorno::LerDetalhes(const QString& tipos, const Leitor& leitor)
     }
 }
 
-void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU)
+void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU, const Leitor& segmentoW)
 {
     TVEVaTitulo* titulo = nullptr;
     for (const LinhaDeRetorno& linha : Corpo()) {
@@ -157,6 +162,8 @@ void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU)
             segmentoT(linha, *titulo);
         } else if (segmento == 'U' && titulo) {
             segmentoU(linha, *titulo);
+        } else if (segmento == 'W' && titulo && segmentoW) {
+            segmentoW(linha, *titulo);
         }
     }
 }

@@ -30,6 +30,8 @@ public:
     void ExigirBanco() const;
     void ExigirInscricao(const QString& numero) const;
     void ExigirConta(const QString& agencia, const QString& conta) const;
+    /// For a bank whose account in the file is another of the issuer's numbers, such as its code.
+    void ExigirConta(const QString& agencia, const QString& conta, const QString& doCedente) const;
 
     /// Whether the issuer is to be copied from the file rather than checked against it.
     bool CopiaCedente() const;
@@ -39,8 +41,9 @@ public:
 
     /// CNAB 400: one title for each record whose type is one of the characters of `tipos`.
     void LerDetalhes(const QString& tipos, const Leitor& leitor);
-    /// CNAB 240: one title for each segment T, completed by the segment U after it.
-    void LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU);
+    /// CNAB 240: one title for each segment T, completed by the segment U after it and, where the bank sends
+    /// them, by its segments W.
+    void LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU, const Leitor& segmentoW = {});
 
     /// Adds a reason and the bank's text for it, which depends on the title's occurrence.
     void AnotarMotivo(TVEVaTitulo& titulo, const QString& codigo) const;

@@ -31,9 +31,10 @@ const char* CSOSNToStrTagPos(TdfeCSOSNIcms csosn)
 
 QString FormaPagamentoToDescricao(TdfeFormaPagamento forma)
 {
-    static constexpr auto nomes = EmOrdem<TdfeFormaPagamento>(
-        {"Dinheiro", "Cheque", "Cartão de Crédito", "Cartão de Débito", "Crédito Loja", "Vale Alimentação",
-         "Vale Refeição", "Vale Presente", "Vale Combustível", "Duplicata Mercantil", "Outro"});
+    static constexpr auto nomes =
+        EmOrdem<TdfeFormaPagamento>({"Dinheiro", "Cheque", "Cartão de Crédito", "Cartão de Débito", "Crédito Loja",
+                                     "Vale Alimentação", "Vale Refeição", "Vale Presente", "Vale Combustível",
+                                     "Duplicata Mercantil", "Outro", "Boleto Bancário", "Sem Pagamento"});
     return CodigoDe(nomes, forma);
 }
 

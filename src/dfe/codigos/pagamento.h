@@ -16,9 +16,12 @@ enum TdfeFormaPagamento {
     fpValePresente,
     fpValeCombustivel,
     fpDuplicataMercantil,
-    fpOutro
+    fpOutro,
+    fpBoletoBancario, ///< from layout 4.00
+    fpSemPagamento,   ///< from layout 4.00; a note that nothing pays, such as a return
 };
-CodigosEmOrdem<"01", "02", "03", "04", "05", "10", "11", "12", "13", "14", "99"> Codigos(TdfeFormaPagamento);
+CodigosEmOrdem<"01", "02", "03", "04", "05", "10", "11", "12", "13", "14", "99", "15", "90">
+    Codigos(TdfeFormaPagamento);
 
 QString FormaPagamentoToDescricao(TdfeFormaPagamento forma);
 

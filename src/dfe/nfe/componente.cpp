@@ -64,21 +64,11 @@ TVEVaNFe::TVEVaNFe(Entorno entorno) : TVEVaDFeCom(std::move(entorno)), ComStatus
     Configuracoes.WebServices.ResourceName = "VEVaNFeServicos";
 }
 
-TVEVaNFe::~TVEVaNFe()
-{
-    SetDANFE(nullptr);
-}
+TVEVaNFe::~TVEVaNFe() = default;
 
 void TVEVaNFe::SetDANFE(TVEVaNFeDANFEClass* danfe)
 {
-    if (danfe_)
-        danfe_->componente_ = nullptr;
-    danfe_ = danfe;
-    if (!danfe)
-        return;
-    if (danfe->componente_)
-        danfe->componente_->danfe_ = nullptr;
-    danfe->componente_ = this;
+    Ligar(danfe);
 }
 
 QString TVEVaNFe::GetNomeModeloDFe() const

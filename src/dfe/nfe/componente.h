@@ -4,6 +4,7 @@
 
 #include "dfe/codigos/eventos.h"
 #include "dfe/dfe.h"
+#include "dfe/impresso.h"
 #include "dfe/nfe/codigos_de_servico.h"
 #include "dfe/nfe/configuracoes.h"
 #include "dfe/nfe/consulta_publica.h"
@@ -41,7 +42,9 @@ struct OpcoesDeEnvio {
     bool Sincrono = false;
 };
 
-class TVEVaNFe : public TVEVaDFeCom<TConfiguracoesNFe>, public ComStatus<TStatusVEVaNFe> {
+class TVEVaNFe : public TVEVaDFeCom<TConfiguracoesNFe>,
+                 public ComStatus<TStatusVEVaNFe>,
+                 public Ligacao<TVEVaNFe, TVEVaNFeDANFEClass> {
 public:
     explicit TVEVaNFe(Entorno entorno);
     ~TVEVaNFe() override;
@@ -93,7 +96,7 @@ public:
     void EnviarEmailEvento(net::Email email);
 
     /// Not owned. The link is two-way, and either side's end breaks it.
-    TVEVaNFeDANFEClass* DANFE() const { return danfe_; }
+    TVEVaNFeDANFEClass* DANFE() const { return Ligado(); }
     void SetDANFE(TVEVaNFeDANFEClass* danfe);
 
     QString GetNomeModeloDFe() const override;
@@ -127,8 +130,6 @@ public:
 private:
     ConsultaDeServico ConsultaDe(TLayOut layout, const QString& uf) const;
     QString EnderecoDaNFCe(const QString& chave, int cUF, TdfeTipoAmbiente ambiente);
-
-    TVEVaNFeDANFEClass* danfe_ = nullptr;
 };
 
 } // namespace velvora::nfe

@@ -65,22 +65,16 @@ QString OpcoesDoDANFE::ManterValoresUnitarios(double vUnCom, double vUnTrib) con
     return DuasLinhas(FormatValorUnitario(vUnCom), vUnTrib > 0 ? FormatValorUnitario(vUnTrib) : QString());
 }
 
-TVEVaNFeDANFEClass::~TVEVaNFeDANFEClass()
-{
-    SetVEVaNFe(nullptr);
-}
+TVEVaNFeDANFEClass::~TVEVaNFeDANFEClass() = default;
 
 void TVEVaNFeDANFEClass::SetVEVaNFe(TVEVaNFe* componente)
 {
-    if (componente)
-        componente->SetDANFE(this);
-    else if (componente_)
-        componente_->SetDANFE(nullptr);
+    Ligar(componente);
 }
 
 QString TVEVaNFeDANFEClass::ArquivoPDF(const QString& id, const QString& sufixo) const
 {
-    return OpcoesDoImpresso::ArquivoPDF(componente_, id, sufixo);
+    return OpcoesDoImpresso::ArquivoPDF(VEVaNFe(), id, sufixo);
 }
 
 QString TVEVaNFeDANFEClass::ArquivoPDFDaNota(const QString& id) const

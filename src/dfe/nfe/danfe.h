@@ -57,12 +57,12 @@ struct OpcoesDoDANFE : OpcoesDoImpresso {
     QString ManterValoresUnitarios(double vUnCom, double vUnTrib) const;
 };
 
-class TVEVaNFeDANFEClass : public OpcoesDoDANFE {
+class TVEVaNFeDANFEClass : public OpcoesDoDANFE, public Ligacao<TVEVaNFeDANFEClass, TVEVaNFe> {
 public:
     virtual ~TVEVaNFeDANFEClass();
     Q_DISABLE_COPY_MOVE(TVEVaNFeDANFEClass)
 
-    TVEVaNFe* VEVaNFe() const { return componente_; }
+    TVEVaNFe* VEVaNFe() const { return Ligado(); }
     /// The other end of TVEVaNFe::SetDANFE.
     void SetVEVaNFe(TVEVaNFe* componente);
 
@@ -88,12 +88,9 @@ protected:
     QString ArquivoPDF(const QString& id, const QString& sufixo) const;
 
 private:
-    friend class TVEVaNFe;
-
     [[noreturn]] void NaoImplementado(const QString& operacao) const { ImpressaoNaoImplementada(operacao, nome_); }
 
     const char* nome_;
-    TVEVaNFe* componente_ = nullptr;
 };
 
 /// The component's layout. Throws EVEVaNFeException when it has none.

@@ -78,7 +78,7 @@ void TNFeW::GerarNFe()
     Gerador.wGrupo("/infNFe");
 
     if (!nota_.infNFeSupl.qrCode.isEmpty())
-        GerarInfNFeSupl(Gerador, nota_.infNFeSupl);
+        GerarInfNFeSupl(Gerador, nota_.infNFeSupl, nota_.infNFe.Versao);
 
     if (nota_.signature.DeveSerGerada(Opcoes.GerarTagAssinatura)) {
         nota_.signature.URI = nota_.infNFe.Chave();
@@ -90,18 +90,21 @@ void TNFeW::GerarNFe()
 void TNFeW::GerarProtocolo()
 {
     const TProcNFe& protocolo = nota_.procNFe;
-    const QString fuso = nota_.infNFe.Versao >= 3.1
-                             ? GetUTC(CodigoParaUF(nota_.Ide.cUF), protocolo.dhRecbto, Gerador.Opcoes.TimeZoneConf)
-                             : QString();
+    const QString fuso = nota_.infNFe.Versao >= 3.1 ? FusoDoMomento(CodigoParaUF(nota_.Ide.cUF), protocolo.dhRecbto,
+                                                                    Gerador.Opcoes.TimeZoneConf)
+                                                    : QString();
     Gerador.wTexto(QByteArray("<protNFe " + nota_.infNFe.VersaoStr().toUtf8() + "><infProt>" +
                               protocolo.ElementosDoProtocolo(fuso) + "</infProt></protNFe>"));
 }
 
-void GerarInfNFeSupl(TGerador& gerador, const TinfNFeSupl& suplemento)
+void GerarInfNFeSupl(TGerador& gerador, const TinfNFeSupl& suplemento, double versao)
 {
     gerador.wGrupo("infNFeSupl");
     gerador.wCampo(tcStr, "ZX02", "qrCode", 100, 600, Obrigatorio, "<![CDATA[" + suplemento.qrCode + "]]>",
                    "Texto com o QR-Code impresso no DANFE NFC-e.", Filtragem::Literal);
+    if (versao >= 4)
+        gerador.wCampo(tcStr, "ZX03", "urlChave", 21, 85, Obrigatorio, suplemento.urlChave,
+                       "URL de consulta por chave de acesso");
     gerador.wGrupo("/infNFeSupl");
 }
 

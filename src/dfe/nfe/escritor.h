@@ -41,7 +41,7 @@ private:
     Sorteio& sorteio_;
 };
 
-/// The group that follows infNFe in an NFC-e.
-void GerarInfNFeSupl(TGerador& gerador, const TinfNFeSupl& suplemento);
+/// The group that follows infNFe in an NFC-e; from layout 4.00 it names the address for consulting by the key.
+void GerarInfNFeSupl(TGerador& gerador, const TinfNFeSupl& suplemento, double versao);
 
 } // namespace velvora::nfe

@@ -3,11 +3,13 @@
 #include "base/numeros.h"
 #include "dfe/erro.h"
 #include "dfe/nfe/leiaute/leiaute_nfe.h"
+#include "dfe/nfe/texto_de_notas.h"
 
 namespace velvora::nfe {
 
 void TNFeR::LerXml(const QByteArray& xml)
 {
+    ConferirNotaLegivel(xml);
     TLeitor leitor(xml);
     const Trecho documento = leitor.Tudo();
     LerIdentidade(documento);
@@ -19,8 +21,10 @@ void TNFeR::LerXml(const QByteArray& xml)
     DescreverInfNFe(LeiauteNFe(Leiaute(leitor), nota_, semUso), nota_);
 
     nota_.signature = TSignature::Ler(documento);
-    if (const Trecho suplemento = documento.Grupo("infNFeSupl"))
-        nota_.infNFeSupl.qrCode = suplemento.Campo("qrCode").Texto().remove("<![CDATA[").remove("]]>");
+    if (const Trecho suplemento = documento.Grupo("infNFeSupl")) {
+        nota_.infNFeSupl.qrCode = suplemento.Campo("qrCode").Texto();
+        nota_.infNFeSupl.urlChave = suplemento.Campo("urlChave").Texto();
+    }
     if (const Trecho protocolo = documento.Grupo("protNFe"))
         nota_.procNFe.Ler(protocolo);
 }

@@ -138,8 +138,10 @@ void NotaFiscal::Assinar()
 void NotaFiscal::IncluirQRCode()
 {
     NFe.infNFeSupl.qrCode = componente_->GetURLQRCode(DadosDoQRCode::De(NFe));
+    if (NFe.infNFe.Versao >= 4)
+        NFe.infNFeSupl.urlChave = componente_->GetURLConsultaNFCe(NFe.Ide.cUF, NFe.Ide.tpAmb);
     TGerador suplemento(componente_->Comuns.OpcoesDoGerador());
-    GerarInfNFeSupl(suplemento, NFe.infNFeSupl);
+    GerarInfNFeSupl(suplemento, NFe.infNFeSupl, NFe.infNFe.Versao);
     xml_.insert(FimDeInfNFe(xml_), suplemento.ArquivoFormatoXML);
     Alertas += EmLinhas(suplemento.ListaDeAlertas);
 }

@@ -61,7 +61,7 @@ QByteArray TProcNFe::ProtocoloDosCampos() const
 {
     const bool deContingencia = verAplic.startsWith("SV");
     const QString uf = deContingencia ? "SV" : CodigoParaUF(chNFe.left(2).toInt());
-    const QString fuso = Versao >= "3.10" ? GetUTC(uf, dhRecbto, TimeZoneConf) : QString();
+    const QString fuso = Versao >= "3.10" ? FusoDoMomento(uf, dhRecbto, TimeZoneConf) : QString();
     return ProcessadoDe(kFamiliaNFe, Versao)
         .Protocolo(nProt.contains("ID") ? nProt : "ID" + nProt, ElementosDoProtocolo(fuso));
 }

@@ -11,6 +11,11 @@ inline QByteArrayList SepararNotas(const QByteArray& texto)
     return dfe::SepararDocumentos(texto, dfe::kFamiliaNFe);
 }
 
+inline void ConferirNotaLegivel(const QByteArray& texto)
+{
+    dfe::ConferirDocumentoLegivel(texto, dfe::kFamiliaNFe);
+}
+
 inline QByteArray ElementoNFe(const QByteArray& texto)
 {
     return dfe::ElementoDoDocumento(texto, dfe::kFamiliaNFe);

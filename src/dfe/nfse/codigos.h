@@ -10,17 +10,14 @@
 
 namespace velvora::nfse {
 
+using dfe::CodigosEmOrdem;
 using dfe::DoCodigo;
-using dfe::EmOrdem;
 using dfe::ParaCodigo;
 using dfe::Pares;
 using dfe::ProcurarCodigo;
 
 enum TnfseStatusRPS : quint8 { srNormal, srCancelado };
-constexpr auto Codigos(TnfseStatusRPS)
-{
-    return EmOrdem<TnfseStatusRPS>({"1", "2"});
-}
+CodigosEmOrdem<"1", "2"> Codigos(TnfseStatusRPS);
 
 // clang-format off
 enum TnfseNaturezaOperacao : quint8 {
@@ -29,16 +26,11 @@ enum TnfseNaturezaOperacao : quint8 {
     no68, no69, no70, no71, no72, no78, no79, no101, no111, no121, no201, no301, no501, no511, no541, no551,
     no601, no701,
 };
-constexpr auto Codigos(TnfseNaturezaOperacao)
-{
-    return EmOrdem<TnfseNaturezaOperacao>({
-        "1", "2", "3", "4", "5", "6", "7", "9", "11", "12", "14",
-        "50", "51", "52", "53", "54", "55", "56", "57", "58", "59", "60", "61", "62", "63", "64", "65", "66", "67",
-        "68", "69", "70", "71", "72", "78", "79", "101", "111", "121", "201", "301", "501", "511", "541", "551",
-        "601", "701",
-    });
-}
 // clang-format on
+CodigosEmOrdem<"1", "2", "3", "4", "5", "6", "7", "9", "11", "12", "14", "50", "51", "52", "53", "54", "55", "56", "57",
+               "58", "59", "60", "61", "62", "63", "64", "65", "66", "67", "68", "69", "70", "71", "72", "78", "79",
+               "101", "111", "121", "201", "301", "501", "511", "541", "551", "601", "701">
+    Codigos(TnfseNaturezaOperacao);
 QString NaturezaOperacaoDescricao(TnfseNaturezaOperacao valor);
 
 enum TnfseExigibilidadeISS : quint8 {
@@ -51,10 +43,7 @@ enum TnfseExigibilidadeISS : quint8 {
     exiSuspensaProcessoAdministrativo,
     exiISSFixo,
 };
-constexpr auto Codigos(TnfseExigibilidadeISS)
-{
-    return EmOrdem<TnfseExigibilidadeISS>({"1", "2", "3", "4", "5", "6", "7", "8"});
-}
+CodigosEmOrdem<"1", "2", "3", "4", "5", "6", "7", "8"> Codigos(TnfseExigibilidadeISS);
 QString ExigibilidadeISSDescricao(TnfseExigibilidadeISS valor);
 
 enum TnfseRegimeEspecialTributacao : quint8 {
@@ -69,17 +58,11 @@ enum TnfseRegimeEspecialTributacao : quint8 {
     retLucroPresumido,
     retSimplesNacional,
 };
-constexpr auto Codigos(TnfseRegimeEspecialTributacao)
-{
-    return EmOrdem<TnfseRegimeEspecialTributacao>({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
-}
+CodigosEmOrdem<"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"> Codigos(TnfseRegimeEspecialTributacao);
 QString RegimeEspecialTributacaoDescricao(TnfseRegimeEspecialTributacao valor);
 
 enum TnfseSimNao : quint8 { snSim, snNao };
-constexpr auto Codigos(TnfseSimNao)
-{
-    return EmOrdem<TnfseSimNao>({"1", "2"});
-}
+CodigosEmOrdem<"1", "2"> Codigos(TnfseSimNao);
 QString SimNaoDescricao(TnfseSimNao valor);
 
 /// The Infisc layouts write the same flag as a letter, and read an unknown letter as snNao.
@@ -88,10 +71,7 @@ std::optional<TnfseSimNao> ProcurarSimNaoInfisc(QAnyStringView texto);
 TnfseSimNao StrToSimNaoInfisc(QAnyStringView texto);
 
 enum TnfseTipoRPS : quint8 { trRPS, trNFConjugada, trCupom };
-constexpr auto Codigos(TnfseTipoRPS)
-{
-    return EmOrdem<TnfseTipoRPS>({"1", "2", "3"});
-}
+CodigosEmOrdem<"1", "2", "3"> Codigos(TnfseTipoRPS);
 
 enum TnfseCondicaoPagamento : quint8 { cpAVista, cpNaApresentacao, cpAPrazo, cpCartaoCredito, cpCartaoDebito };
 constexpr auto Codigos(TnfseCondicaoPagamento)
@@ -107,10 +87,7 @@ constexpr auto Codigos(TnfseCondicaoPagamento)
 
 /// Whether the ISS is withheld.
 enum TnfseSituacaoTributaria : quint8 { stRetencao, stNormal, stSubstituicao };
-constexpr auto Codigos(TnfseSituacaoTributaria)
-{
-    return EmOrdem<TnfseSituacaoTributaria>({"1", "2", "3"});
-}
+CodigosEmOrdem<"1", "2", "3"> Codigos(TnfseSituacaoTributaria);
 QString SituacaoTributariaDescricao(TnfseSituacaoTributaria valor);
 
 /// Written "1" or "2"; an empty text reads as the provider.
@@ -121,22 +98,13 @@ constexpr auto Codigos(TnfseResponsavelRetencao)
 }
 
 enum TnfseTEmissao : quint8 { teNormalNFSe, teContigenciaNFSe };
-constexpr auto Codigos(TnfseTEmissao)
-{
-    return EmOrdem<TnfseTEmissao>({"N", "C"});
-}
+CodigosEmOrdem<"N", "C"> Codigos(TnfseTEmissao);
 
 enum TnfseTEmpreitadaGlobal : quint8 { EgConstrucaoCivil, EgOutros };
-constexpr auto Codigos(TnfseTEmpreitadaGlobal)
-{
-    return EmOrdem<TnfseTEmpreitadaGlobal>({"1", "2"});
-}
+CodigosEmOrdem<"1", "2"> Codigos(TnfseTEmpreitadaGlobal);
 
 enum TnfseFrete : quint8 { tfPrestador, tfTomador };
-constexpr auto Codigos(TnfseFrete)
-{
-    return EmOrdem<TnfseFrete>({"0", "1"});
-}
+CodigosEmOrdem<"0", "1"> Codigos(TnfseFrete);
 
 enum TnfseTTributacaoRPS : quint8 {
     ttTribnoMun,
@@ -149,17 +117,11 @@ enum TnfseTTributacaoRPS : quint8 {
     ttTribforaMunSuspensa,
     ttExpServicos,
 };
-constexpr auto Codigos(TnfseTTributacaoRPS)
-{
-    return EmOrdem<TnfseTTributacaoRPS>({"T", "F", "A", "B", "M", "N", "X", "V", "P"});
-}
+CodigosEmOrdem<"T", "F", "A", "B", "M", "N", "X", "V", "P"> Codigos(TnfseTTributacaoRPS);
 
 /// Where the Infisc 1.1 note prints its receipt stub.
 enum TnfseCanhoto : quint8 { tcNenhum, tcCabecalho, tcRodape };
-constexpr auto Codigos(TnfseCanhoto)
-{
-    return EmOrdem<TnfseCanhoto>({"0", "1", "2"});
-}
+CodigosEmOrdem<"0", "1", "2"> Codigos(TnfseCanhoto);
 
 /// The Governa layout leaves the field out for the first value, whose text is empty.
 enum TnfseRegRec : quint8 {
@@ -174,10 +136,7 @@ enum TnfseRegRec : quint8 {
     regSimplesNacional,
     regMEI,
 };
-constexpr auto Codigos(TnfseRegRec)
-{
-    return EmOrdem<TnfseRegRec>({"", "00", "02", "03", "04", "07", "08", "09", "11", "12"});
-}
+CodigosEmOrdem<"", "00", "02", "03", "04", "07", "08", "09", "11", "12"> Codigos(TnfseRegRec);
 
 enum TnfseFrmRec : quint8 {
     frmNenhum,
@@ -189,10 +148,7 @@ enum TnfseFrmRec : quint8 {
     frmDevidoOutroMunicipio,
     frmFixoMensal,
 };
-constexpr auto Codigos(TnfseFrmRec)
-{
-    return EmOrdem<TnfseFrmRec>({"", "00", "01", "03", "04", "05", "06", "07"});
-}
+CodigosEmOrdem<"", "00", "01", "03", "04", "05", "06", "07"> Codigos(TnfseFrmRec);
 
 /// The ISSDSF layout's kind of operation and of taxation.
 enum TOperacao : quint8 {
@@ -202,10 +158,7 @@ enum TOperacao : quint8 {
     toDevolucaoSimplesRemessa,
     toIntermediacao
 };
-constexpr auto Codigos(TOperacao)
-{
-    return EmOrdem<TOperacao>({"A", "B", "C", "D", "J"});
-}
+CodigosEmOrdem<"A", "B", "C", "D", "J"> Codigos(TOperacao);
 
 enum TTributacao : quint8 {
     ttIsentaISS,
@@ -218,17 +171,11 @@ enum TTributacao : quint8 {
     ttTributavelSN,
     ttMEI,
 };
-constexpr auto Codigos(TTributacao)
-{
-    return EmOrdem<TTributacao>({"C", "E", "F", "K", "N", "T", "G", "H", "M"});
-}
+CodigosEmOrdem<"C", "E", "F", "K", "N", "T", "G", "H", "M"> Codigos(TTributacao);
 
 /// The situation of a batch, as a batch consult answers it.
 enum TnfseSituacaoLoteRps : quint8 { slNaoRecebido, slNaoProcessado, slProcessadoComErro, slProcessadoComSucesso };
-constexpr auto Codigos(TnfseSituacaoLoteRps)
-{
-    return EmOrdem<TnfseSituacaoLoteRps>({"1", "2", "3", "4"});
-}
+CodigosEmOrdem<"1", "2", "3", "4"> Codigos(TnfseSituacaoLoteRps);
 
 // Kinds without a text of their own.
 enum TnfseDeducaoPor : quint8 { dpNenhum, dpPercentual, dpValor };

@@ -43,10 +43,7 @@ enum TLayOutXML : quint8 {
 };
 
 enum TVersaoNFSe : quint8 { ve100, ve110, ve200 };
-constexpr auto Codigos(TVersaoNFSe)
-{
-    return EmOrdem<TVersaoNFSe>({"1.00", "1.10", "2.00"});
-}
+CodigosEmOrdem<"1.00", "1.10", "2.00"> Codigos(TVersaoNFSe);
 
 struct ProvedorNFSe {
     TnfseProvedor valor;

@@ -8,10 +8,7 @@ namespace velvora::nfse {
 
 enum TSchemaNFSe : quint8 { schErro, schNFSe, schConsNFSe, schCancNFSe, schSubNFSe, schAbrirSessao, schFecharSessao };
 /// The schema's base name: "ConsNFSe" for schConsNFSe.
-constexpr auto Codigos(TSchemaNFSe)
-{
-    return EmOrdem<TSchemaNFSe>({"Erro", "NFSe", "ConsNFSe", "CancNFSe", "SubNFSe", "AbrirSessao", "FecharSessao"});
-}
+CodigosEmOrdem<"Erro", "NFSe", "ConsNFSe", "CancNFSe", "SubNFSe", "AbrirSessao", "FecharSessao"> Codigos(TSchemaNFSe);
 
 enum TLayOutNFSe : quint8 {
     LayNfseRecepcaoLote,
@@ -27,13 +24,10 @@ enum TLayOutNFSe : quint8 {
     LayNfseFecharSessao,
 };
 /// The service's name: "NfseGerar" for LayNfseGerar.
-constexpr auto Codigos(TLayOutNFSe)
-{
-    return EmOrdem<TLayOutNFSe>({"NfseRecepcaoLote", "NfseConsultaLote", "NfseConsultaNfseRps",
-                                 "NfseConsultaSitLoteRps", "NfseConsultaNfse", "NfseCancelaNfse", "NfseGerar",
-                                 "NfseRecepcaoLoteSincrono", "NfseSubstituiNfse", "NfseAbrirSessao",
-                                 "NfseFecharSessao"});
-}
+CodigosEmOrdem<"NfseRecepcaoLote", "NfseConsultaLote", "NfseConsultaNfseRps", "NfseConsultaSitLoteRps",
+               "NfseConsultaNfse", "NfseCancelaNfse", "NfseGerar", "NfseRecepcaoLoteSincrono", "NfseSubstituiNfse",
+               "NfseAbrirSessao", "NfseFecharSessao">
+    Codigos(TLayOutNFSe);
 
 /// schErro for a value outside the table.
 TSchemaNFSe LayOutToSchema(TLayOutNFSe servico);

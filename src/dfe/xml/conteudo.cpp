@@ -5,6 +5,7 @@
 #include "dfe/xml/documento_xml.h"
 #include "dfe/xml/texto_xml.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -65,6 +66,70 @@ QDate DataPor(const Conteudo& conteudo, std::string_view mascara)
     return data;
 }
 
+[[noreturn]] void GrandeDemais(const Conteudo& conteudo)
+{
+    throw EVEVaDFeErro(QString("O número \"%1\" é grande demais para o seu campo.").arg(conteudo.Bruto()));
+}
+
+/// Digits with at most one separator and a sign: a number in any writing, whatever its size.
+bool EscritoComoNumero(std::string_view texto)
+{
+    if (texto.starts_with('-'))
+        texto.remove_prefix(1);
+    const size_t separador = texto.find_first_of(".,");
+    const auto soDigitos = [](std::string_view parte) { return std::ranges::all_of(parte, Digito); };
+    if (separador == std::string_view::npos)
+        return !texto.empty() && soDigitos(texto);
+    return separador > 0 && soDigitos(texto.substr(0, separador)) && soDigitos(texto.substr(separador + 1));
+}
+
+QString Decodificado(std::string_view bytes)
+{
+    const QByteArrayView vista(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const bool ascii = std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? QString::fromLatin1(vista) : DecodificarDetectando(vista);
+}
+
+/// The content with each CDATA section as the text that it holds; references are resolved outside them only.
+QString SemCData(std::string_view bytes, bool resolver)
+{
+    constexpr std::string_view abre = "<![CDATA[", fecha = "]]>";
+    QString texto;
+    while (!bytes.empty()) {
+        const size_t inicio = bytes.find(abre);
+        const QString fora = Decodificado(bytes.substr(0, inicio));
+        texto += resolver && fora.contains('&') ? ResolverReferencias(fora) : fora;
+        if (inicio == std::string_view::npos)
+            break;
+        bytes.remove_prefix(inicio + abre.size());
+        const size_t fim = bytes.find(fecha);
+        texto += Decodificado(bytes.substr(0, fim));
+        bytes.remove_prefix(fim == std::string_view::npos ? bytes.size() : fim + fecha.size());
+    }
+    return texto.trimmed();
+}
+
+/// "Z", "-03:00" or "+0530" after the seconds and any fraction of them; nullopt when there is none.
+std::optional<int> SegundosDoFuso(std::string_view texto)
+{
+    constexpr size_t kDepoisDosSegundos = 19;
+    if (texto.size() <= kDepoisDosSegundos)
+        return std::nullopt;
+    texto.remove_prefix(kDepoisDosSegundos);
+    if (texto.starts_with('.'))
+        texto.remove_prefix(std::min(texto.find_first_not_of("0123456789", 1), texto.size()));
+    if (texto == "Z")
+        return 0;
+    if (texto.size() < 5 || (texto[0] != '+' && texto[0] != '-'))
+        return std::nullopt;
+    const std::string_view horas = texto.substr(1, 2), minutos = texto.substr(texto[3] == ':' ? 4 : 3, 2);
+    if (!std::ranges::all_of(horas, Digito) || minutos.size() != 2 || !std::ranges::all_of(minutos, Digito))
+        return std::nullopt;
+    const int segundos =
+        ((horas[0] - '0') * 10 + (horas[1] - '0')) * 3600 + ((minutos[0] - '0') * 10 + (minutos[1] - '0')) * 60;
+    return texto[0] == '-' ? -segundos : segundos;
+}
+
 QTime HoraPor(const Conteudo& conteudo, std::string_view mascara)
 {
     const std::string_view texto = conteudo.Bytes();
@@ -84,18 +149,26 @@ Conteudo::Conteudo(std::string_view bytes) : bytes_(bytes)
         bytes_.remove_suffix(1);
 }
 
+bool Conteudo::TemCData() const
+{
+    return bytes_.find("<![CDATA[") != std::string_view::npos;
+}
+
 QString Conteudo::Bruto() const
 {
     if (Vazio())
         return {};
-    const QByteArrayView bytes(bytes_.data(), static_cast<qsizetype>(bytes_.size()));
-    const bool ascii = std::ranges::all_of(bytes_, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return ascii ? QString::fromLatin1(bytes) : DecodificarDetectando(bytes);
+    return TemCData() ? SemCData(bytes_, false) : Decodificado(bytes_);
 }
 
 QString Conteudo::Texto() const
 {
-    return bytes_.find('&') == std::string_view::npos ? Bruto() : ResolverReferencias(Bruto());
+    if (Vazio())
+        return {};
+    if (TemCData())
+        return SemCData(bytes_, true);
+    const QString bruto = Decodificado(bytes_);
+    return bytes_.find('&') == std::string_view::npos ? bruto : ResolverReferencias(bruto);
 }
 
 qint64 Conteudo::Longo() const
@@ -104,7 +177,7 @@ qint64 Conteudo::Longo() const
     for (const char c : bytes_) {
         if (Digito(c) &&
             (__builtin_mul_overflow(numero, 10, &numero) || __builtin_add_overflow(numero, c - '0', &numero)))
-            return 0;
+            GrandeDemais(*this);
     }
     return numero;
 }
@@ -112,7 +185,9 @@ qint64 Conteudo::Longo() const
 int Conteudo::Inteiro() const
 {
     const qint64 numero = Longo();
-    return numero <= std::numeric_limits<int>::max() ? static_cast<int>(numero) : 0;
+    if (numero > std::numeric_limits<int>::max())
+        GrandeDemais(*this);
+    return static_cast<int>(numero);
 }
 
 double Conteudo::Real() const
@@ -121,14 +196,20 @@ double Conteudo::Real() const
     const char* fim = bytes_.data() + bytes_.size();
     if (Vazio() || (std::from_chars(bytes_.data(), fim, numero).ptr == fim && std::isfinite(numero)))
         return numero;
-    return LerDouble(Bruto()).value_or(0);
+    const std::optional<double> lido = LerDouble(Bruto());
+    if (!lido && EscritoComoNumero(bytes_))
+        GrandeDemais(*this);
+    return lido.value_or(0);
 }
 
 Currency Conteudo::Moeda() const
 {
     if (const auto simples = MoedaSimples(bytes_))
         return *simples;
-    return LerCurrency(Bruto()).value_or(0);
+    const std::optional<Currency> lida = LerCurrency(Bruto());
+    if (!lida && EscritoComoNumero(bytes_))
+        GrandeDemais(*this);
+    return lida.value_or(0);
 }
 
 QDate Conteudo::Data(TdfeTipoCampo tipo) const
@@ -146,7 +227,12 @@ QTime Conteudo::Hora(TdfeTipoCampo tipo) const
 
 QDateTime Conteudo::DataHora() const
 {
-    return Vazio() ? QDateTime() : QDateTime(Data(), HoraPor(*this, "yyyy-mm-ddThh:nn:ss"));
+    if (Vazio())
+        return {};
+    const QDate data = Data();
+    const QTime hora = HoraPor(*this, "yyyy-mm-ddThh:nn:ss");
+    const std::optional<int> fuso = SegundosDoFuso(bytes_);
+    return fuso ? QDateTime(data, hora, Qt::OffsetFromUTC, *fuso) : QDateTime(data, hora);
 }
 
 } // namespace velvora::dfe

@@ -3,6 +3,7 @@
 #include "dfe/erro.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 namespace velvora::dfe {
@@ -121,6 +122,16 @@ uint32_t DocumentoXml::ProcurarSimples(Faixa faixa, std::string_view nome, Forma
     });
 }
 
+/// A field's start tag, with attributes or without them.
+uint32_t DocumentoXml::ProcurarCampo(Faixa faixa, std::string_view nome) const
+{
+    return Procurar(faixa, ChaveDe(nome), [&](Forma forma, std::string_view miolo) {
+        if (forma == Forma::AberturaComAtributos)
+            miolo = miolo.substr(0, std::ranges::find_if(miolo, Branco) - miolo.begin());
+        return forma != Forma::Fechamento && IguaisSemCaixa(miolo, nome);
+    });
+}
+
 uint32_t DocumentoXml::ProcurarPrefixo(Faixa faixa, std::string_view prefixo, bool fechamento) const
 {
     for (uint32_t i = faixa.primeira; temPrefixos_ && i < faixa.fim; ++i) {
@@ -211,11 +222,10 @@ Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const
     using Forma = DocumentoXml::Forma;
     if (!documento_)
         return {};
-    const uint32_t abertura = documento_->ProcurarSimples({primeira_, fim_}, tag, Forma::Abertura);
+    const uint32_t abertura = documento_->ProcurarCampo({primeira_, fim_}, tag);
     if (abertura == fim_)
         return {};
-    if (!tagParada.empty() &&
-        documento_->ProcurarSimples({primeira_, abertura}, tagParada, Forma::Abertura) != abertura)
+    if (!tagParada.empty() && documento_->ProcurarCampo({primeira_, abertura}, tagParada) != abertura)
         return {};
     const uint32_t fechamento = documento_->ProcurarSimples({abertura + 1, fim_}, tag, Forma::Fechamento);
     if (fechamento == fim_)
@@ -229,13 +239,38 @@ QString Trecho::CampoCNPJCPF(std::string_view tagParada) const
     return (cnpj.Vazio() ? Campo("CPF", tagParada) : cnpj).Texto();
 }
 
+/// A name given with its "=" may have blanks around that sign, as XML allows. A bare name takes the next quoted value.
 Conteudo Trecho::Atributo(std::string_view atributo, std::string_view tag) const
 {
     const size_t desde = texto_.find(tag);
-    const size_t nome = texto_.find(atributo, desde == kAusente ? 0 : desde);
-    const size_t abre = nome == kAusente ? kAusente : texto_.find_first_of("\"'", nome + atributo.size());
-    const size_t fecha = abre == kAusente ? kAusente : texto_.find(texto_[abre], abre + 1);
-    return fecha == kAusente ? Conteudo() : Conteudo(texto_.substr(abre + 1, fecha - abre - 1));
+    const size_t inicio = desde == kAusente ? 0 : desde;
+    const auto entreAspas = [&](size_t abre) {
+        const size_t fecha = abre == kAusente ? kAusente : texto_.find(texto_[abre], abre + 1);
+        return fecha == kAusente ? Conteudo() : Conteudo(texto_.substr(abre + 1, fecha - abre - 1));
+    };
+    if (!atributo.ends_with('=')) {
+        const size_t nome = texto_.find(atributo, inicio);
+        return entreAspas(nome == kAusente ? kAusente : texto_.find_first_of("\"'", nome + atributo.size()));
+    }
+
+    atributo.remove_suffix(1);
+    const auto depoisDosBrancos = [&](size_t lugar) {
+        while (lugar < texto_.size() && Branco(texto_[lugar]))
+            ++lugar;
+        return lugar;
+    };
+    for (size_t nome = texto_.find(atributo, inicio); nome != kAusente; nome = texto_.find(atributo, nome + 1)) {
+        // "Id=" is not the end of "xId=".
+        if (nome > 0 && (std::isalnum(static_cast<unsigned char>(texto_[nome - 1])) || texto_[nome - 1] == '_'))
+            continue;
+        const size_t igual = depoisDosBrancos(nome + atributo.size());
+        if (igual >= texto_.size() || texto_[igual] != '=')
+            continue;
+        const size_t abre = depoisDosBrancos(igual + 1);
+        if (abre < texto_.size() && (texto_[abre] == '"' || texto_[abre] == '\''))
+            return entreAspas(abre);
+    }
+    return {};
 }
 
 } // namespace velvora::dfe

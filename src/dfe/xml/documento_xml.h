@@ -29,14 +29,17 @@ public:
     bool Vazio() const { return bytes_.empty(); }
     std::string_view Bytes() const { return bytes_; }
 
+    /// A CDATA section counts as the text that it holds.
     QString Texto() const;  ///< With character references resolved, once.
     QString Bruto() const;  ///< As written.
-    int Inteiro() const;    ///< From the digits alone; 0 when they do not fit.
+    int Inteiro() const;    ///< From the digits alone.
     qint64 Longo() const;   ///< The same, for up to 18 digits.
     double Real() const;    ///< With "." or ","; 0 when it is not a number.
     Currency Moeda() const; ///< The same, rounded to four places.
+    // A number too big for its kind throws, rather than pass for another.
 
-    /// By character position, ignoring any time-zone suffix. A text that is no date or time throws.
+    /// By character position. A moment keeps the offset from UTC that it was written with. A text that is no date or
+    /// time throws.
     QDate Data(TdfeTipoCampo tipo = tcDat) const;
     QTime Hora(TdfeTipoCampo tipo = tcHor) const;
     QDateTime DataHora() const;
@@ -49,6 +52,8 @@ public:
     }
 
 private:
+    bool TemCData() const;
+
     std::string_view bytes_;
 };
 
@@ -73,7 +78,7 @@ public:
     /// Every such element, in order.
     std::vector<Trecho> Grupos(std::string_view tag) const;
 
-    /// The element of that name, in any case and without attributes, unless `tagParada` comes before it.
+    /// The element of that name, in any case and with any attributes, unless `tagParada` comes before it.
     Conteudo Campo(std::string_view tag, std::string_view tagParada = {}) const;
 
     /// CNPJ or, when that is blank, CPF.
@@ -129,6 +134,7 @@ private:
     template <class Criterio>
     uint32_t Procurar(Faixa faixa, uint32_t chave, Criterio aceita) const;
     uint32_t ProcurarSimples(Faixa faixa, std::string_view nome, Forma forma) const;
+    uint32_t ProcurarCampo(Faixa faixa, std::string_view nome) const;
     uint32_t ProcurarPrefixo(Faixa faixa, std::string_view prefixo, bool fechamento) const;
     uint32_t ProcurarAbertura(Faixa faixa, std::string_view tag) const;
     uint32_t ProcurarFechamento(Faixa faixa, std::string_view nome) const;

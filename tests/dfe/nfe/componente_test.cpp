@@ -119,9 +119,9 @@ TEST_F(ComponenteNFe, EveryNoteOfATextIsAnEntryWithItsOwnProtocol)
     EXPECT_EQ(notas[1].XMLOriginal(), kDeclaracaoUtf8 + Processada(Texto(2)));
 
     EXPECT_FALSE(notas.LoadFromString("<CTe></CTe>"));
-    EXPECT_FALSE(notas.LoadFromString(Texto(4).chopped(20)));
-    for (const QByteArray& cortado : {Texto(4).chopped(20) + Texto(5), Texto(4) + Texto(5).chopped(20),
-                                      Processada(Texto(4)).chopped(25), QByteArray("<NFe></NFe>")})
+    for (const QByteArray& cortado :
+         {Texto(4).chopped(20), Texto(4).chopped(20) + Texto(5), Texto(4) + Texto(5).chopped(20),
+          Processada(Texto(4)).chopped(25), QByteArray("<NFe></NFe>")})
         EXPECT_THROW(notas.LoadFromString(cortado), EVEVaDFeErro);
     EXPECT_EQ(notas.size(), 3u);
 }

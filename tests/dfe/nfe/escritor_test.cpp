@@ -237,7 +237,10 @@ TEST(EscritorNFe, EachLayoutHasItsOwnFields)
         {3.1,
          {"<dhEmi>2024-03-15T10:30:00", "</xJust><NFref>", "<pICMS>18.0000<", "<indPag>", "<pMixGN>"},
          {"<rastro>", "<vFCP>"}},
-        {4.0, {"<rastro>", "<cProdANVISA>", "<pGLP>60.0000<", "<vFCP>"}, {"<indPag>", "<pMixGN>"}},
+        {4.0,
+         {"<rastro>", "<cProdANVISA>", "<pGLP>60.0000<", "<vFCP>",
+          "<pag><detPag><tPag>90</tPag><vPag>0.00</vPag></detPag></pag>"},
+         {"<indPag>", "<pMixGN>"}},
     };
     for (const auto& caso : casos) {
         TNFe nota = NotaComTodosOsGrupos();
@@ -248,6 +251,37 @@ TEST(EscritorNFe, EachLayoutHasItsOwnFields)
             EXPECT_TRUE(xml.contains(trecho)) << caso.versao << trecho.toStdString();
         for (const QByteArray& trecho : caso.naoTem)
             EXPECT_FALSE(xml.contains(trecho)) << caso.versao << trecho.toStdString();
+    }
+}
+
+TEST(EscritorNFe, Layout400WritesEachSetOfICMSFieldsWholeAndInItsPlace)
+{
+    const struct {
+        TdfeCSTIcms cst;
+        TICMS valores;
+        QByteArray trecho;
+    } casos[] = {
+        {cst00, {.pFCP = 2}, "<vICMS>0.00</vICMS><pFCP>2.0000</pFCP><vFCP>0.00</vFCP></ICMS00>"},
+        {cst10, {.vFCP = 1}, "<vICMS>0.00</vICMS><vBCFCP>0.00</vBCFCP><pFCP>0.0000</pFCP><vFCP>1.00</vFCP><modBCST>"},
+        {cst70, {.vBCFCP = 1}, "<vBCFCP>1.00</vBCFCP><pFCP>0.0000</pFCP><vFCP>0.00</vFCP><modBCST>"},
+        {cst60,
+         {.vBCSTRet = 3, .vICMSSTRet = 1, .pST = 18},
+         "<ICMS60><orig>0</orig><CST>60</CST><vBCSTRet>3.00</vBCSTRet><pST>18.0000</pST><vICMSSTRet>1.00</vICMSSTRet>"
+         "</ICMS60>"},
+        {cst60, {.vBCSTDest = 2}, "<ICMSST><orig>0</orig><CST>60</CST><vBCSTRet>0.00</vBCSTRet>"},
+        {cst90, {.vBCFCPST = 1}, "<ICMS90><orig>0</orig><CST>90</CST></ICMS90>"},
+    };
+    for (const auto& caso : casos) {
+        TNFe nota = test::NotaDeExemplo();
+        nota.infNFe.Versao = 4.0;
+        TICMS& icms = nota.Det[0].Imposto.ICMS = caso.valores;
+        icms.CST = caso.cst;
+        const QByteArray xml = Escrever(nota);
+        EXPECT_THAT(xml, Contem(caso.trecho));
+
+        TNFe lida;
+        TNFeR(lida).LerXml(xml);
+        EXPECT_EQ(Escrever(lida), xml);
     }
 }
 

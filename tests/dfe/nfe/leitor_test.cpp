@@ -2,8 +2,13 @@
 
 #include "base/arquivos.h"
 #include "base/numeros.h"
+#include "base/pagina_de_codigo.h"
 #include "dfe/erro.h"
+#include "dfe/nfe/escritor.h"
+#include "dfe/xml/texto_xml.h"
 #include "support/fixtures.h"
+
+#include <QRegularExpression>
 
 namespace velvora::nfe {
 namespace {
@@ -50,6 +55,101 @@ TEST(LeitorNFe, ReadsSupplierNotesAsXPathDoes)
     }
 }
 
+QByteArray Reescrita(TNFe nota)
+{
+    TNFeW escritor(nota);
+    escritor.GerarXml();
+    return escritor.Gerador.ArquivoFormatoXML;
+}
+
+/// The sample with a change that other writers may make within XML and the layout; empty when it is absent.
+QByteArray Variante(const QByteArray& original, const QString& forma)
+{
+    QString texto = QString::fromUtf8(original);
+    if (forma == "CDATA") {
+        static const QRegularExpression textos("<(xNome|xProd|infCpl|xLgr)>([^<]*)</");
+        QString resultado;
+        qsizetype lido = 0;
+        for (const auto& achado : textos.globalMatch(texto)) {
+            const QString conteudo = QString(achado.captured(2))
+                                         .replace("&lt;", "<")
+                                         .replace("&gt;", ">")
+                                         .replace("&quot;", "\"")
+                                         .replace("&apos;", "'")
+                                         .replace("&amp;", "&");
+            resultado += texto.mid(lido, achado.capturedStart(2) - lido) + "<![CDATA[" + conteudo + "]]>";
+            lido = achado.capturedEnd(2);
+        }
+        return (resultado + texto.mid(lido)).toUtf8();
+    }
+    if (forma == "Latin-1")
+        return Codificar(texto.replace(R"(encoding="utf-8")", R"(encoding="ISO-8859-1")"), PaginaDeCodigo::Latin1);
+    if (forma == "prefixo") {
+        texto.replace(QRegularExpression("<(/?)(?!\\?)(\\w+)"), "<\\1nfe:\\2");
+        return texto.replace(R"(xmlns="http)", R"(xmlns:nfe="http)").toUtf8();
+    }
+    return texto.replace("-03:00<", "-02:00<").toUtf8();
+}
+
+TEST(LeitorNFe, SupplierNotesReadTheSameHoweverTheirXmlIsWritten)
+{
+    for (const char* nome : {"samples/nfe-3-itens.xml", "samples/nfe-16-itens.xml"}) {
+        const QString caminho = test::DadoCompartilhado(nome);
+        if (caminho.isEmpty())
+            GTEST_SKIP() << "the sample notes are not beside the repository";
+        const QByteArray original = LerArquivo(caminho);
+        TNFe simples;
+        TNFeR(simples).LerXml(original);
+        const QByteArray esperada = Reescrita(simples);
+        for (const QByteArray tag : {"dhEmi", "dhSaiEnt", "dhRecbto"}) {
+            const QByteArray momento = "<" + tag + ">" + RetornarConteudoEntre(original, "<" + tag + ">", "<") + "<";
+            EXPECT_THAT(esperada, Contem(momento));
+        }
+
+        for (const QString forma : {"CDATA", "Latin-1", "-02:00"}) {
+            SCOPED_TRACE((nome + (" " + forma)).toStdString());
+            TNFe nota;
+            TNFeR(nota).LerXml(Variante(original, forma));
+            const QByteArray reescrita = Reescrita(nota);
+            EXPECT_EQ(reescrita, forma == "-02:00" ? QByteArray(esperada).replace("-03:00<", "-02:00<") : esperada);
+            EXPECT_EQ(nota.Emit.xNome, simples.Emit.xNome);
+        }
+        TNFe prefixada;
+        EXPECT_THAT(
+            test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(prefixada).LerXml(Variante(original, "prefixo")); }),
+            Contem(R"(prefixo de namespace "nfe:")"));
+    }
+}
+
+TEST(LeitorNFe, TakesWhatXmlAllowsAndRefusesWhatItCannotHold)
+{
+    const TNFe nota = Ler("<ide><dhEmi>2017-11-30T10:20:30-02:00</dhEmi></ide><det nItem=\"1\"><prod>"
+                          "<xProd><![CDATA[Parafuso <M6> & porca]]></xProd><uCom xml:lang=\"pt\">CX</uCom></prod></det>"
+                          "<infAdic><infCpl>a &amp; <![CDATA[b &amp; c]]></infCpl></infAdic>");
+    EXPECT_EQ(nota.Det.at(0).Prod.xProd, "Parafuso <M6> & porca");
+    EXPECT_EQ(nota.Det[0].Prod.uCom, "CX");
+    EXPECT_EQ(nota.InfAdic.infCpl, "a & b &amp; c");
+    EXPECT_EQ(nota.Ide.dEmi.toString(Qt::ISODate), "2017-11-30T10:20:30-02:00");
+
+    TNFe espacado;
+    TNFeR(espacado).LerXml(R"(<NFe><infNFe versao = '4.00' Id = "NFe35"></infNFe></NFe>)");
+    EXPECT_EQ(espacado.infNFe.ID, "NFe35");
+
+    const auto erro = [](const QByteArray& xml) {
+        TNFe lida;
+        return test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(lida).LerXml(xml); });
+    };
+    EXPECT_THAT(erro(R"(<NFe><infNFe Id="NFe1" versao="4.00"><ide><nNF>99999999999</nNF></ide></infNFe></NFe>)"),
+                Contem(R"("99999999999" é grande demais)"));
+    EXPECT_THAT(
+        erro(
+            R"(<NFe><infNFe Id="NFe1" versao="4.00"><total><ICMSTot><vNF>1234567890123456789.00</vNF></ICMSTot></total></infNFe></NFe>)"),
+        Contem("grande demais"));
+    EXPECT_THAT(erro(R"(<CFe><infCFe Id="CFe35170111111111111159900000001" versao="0.07"><ide><cUF>35</cUF>)"),
+                Contem("CF-e"));
+    EXPECT_THAT(erro(R"(<NFe xmlns="x"><infNFe Id="NFe1" versao="4.00"><ide><cUF>35</cUF>)"), Contem("incompleto"));
+}
+
 TEST(LeitorNFe, KeepsEveryPaymentOfTodaysLayout)
 {
     const TNFe nota = Ler("<pag><detPag><tPag>01</tPag><vPag>10.00</vPag></detPag>"
@@ -58,6 +158,12 @@ TEST(LeitorNFe, KeepsEveryPaymentOfTodaysLayout)
     EXPECT_EQ(nota.pag[0].vTroco, 2);
     EXPECT_EQ(nota.pag[1].tPag, fpOutro);
     EXPECT_EQ(nota.pag[1].vPag, 5);
+
+    const TNFe semPagamento =
+        Ler("<pag><detPag><tPag>90</tPag><vPag>0.00</vPag></detPag><detPag><tPag>15</tPag></detPag></pag>");
+    ASSERT_EQ(semPagamento.pag.size(), 2u);
+    EXPECT_EQ(semPagamento.pag[0].tPag, fpSemPagamento);
+    EXPECT_EQ(semPagamento.pag[1].tPag, fpBoletoBancario);
 }
 
 TEST(LeitorNFe, ToleratesWhatOtherSoftwareWrites)

@@ -90,6 +90,8 @@ TEST_F(JanelaSEF2, TheProfileReachesTheFileAndOutlivesTheWindow)
     const QString iss = "Indicador de exigibilidade da escrituração do ISS:";
     const QString integral = "2- Sim, com regime integral de escrituração e apuração do imposto";
     operador.Menu("SEF2");
+    // One indicator to a row keeps the window as narrow as its longest caption.
+    EXPECT_LT(operador.JanelaDoTopo()->width(), 800);
     operador.Escolhe(iss, integral);
     operador.Clica("Salva as configurações");
     operador.FechaJanela();

@@ -31,6 +31,14 @@ public:
     }
 };
 
+// The month ends yesterday, so that today's cash day, and the fiscal menu of its opening, are left to the user.
+class Ontem final : public Relogio {
+public:
+    QDateTime Agora() const override { return RelogioDoSistema().Agora().addDays(-1); }
+    std::chrono::milliseconds Decorrido() const override { return RelogioDoSistema().Decorrido(); }
+    void Dormir(std::chrono::milliseconds duracao) override { RelogioDoSistema().Dormir(duracao); }
+};
+
 void CriaInstalacao(const QString& pasta, int pedidos)
 {
     const Instalacao instalacao(CriarPasta(pasta));
@@ -40,7 +48,8 @@ void CriaInstalacao(const QString& pasta, int pedidos)
     TDmConexao conexao(instalacao);
     Connection& db = conexao.ConexaoDBX;
     SemUsuario prompts;
-    Contexto ctx(instalacao, db, RelogioDoSistema(), prompts);
+    Ontem ontem;
+    Contexto ctx(instalacao, db, ontem, prompts);
     ctx.IdEmpresaAtual = amostra::CriaEmpresa(db);
     amostra::CriaMesFiscal(ctx, pedidos);
 }

@@ -70,7 +70,12 @@ public:
         std::vector<int> produtos;
         for (const nfe::TDet& item : nota.Det)
             produtos.push_back(ResolveProduto(nota, item));
-        ImportaNota(compras_, nota, fornecedor, produtos);
+        const QStringList encurtadas = ImportaNota(compras_, nota, fornecedor, produtos);
+        if (!encurtadas.isEmpty())
+            prompts_.Informar(QString("A descrição destes itens passa dos %1 caracteres que a compra guarda e foi "
+                                      "encurtada:\n")
+                                  .arg(compras_.CdsComprasItens.FieldByName("DESCRICAO").size) +
+                              encurtadas.join('\n'));
     }
 
 private:

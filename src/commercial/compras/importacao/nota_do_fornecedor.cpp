@@ -2,6 +2,7 @@
 
 #include "base/arquivos.h"
 #include "base/documentos/formatar.h"
+#include "base/numeros.h"
 #include "base/texto.h"
 #include "commercial/compras/compras.h"
 #include "data/transaction.h"
@@ -16,6 +17,21 @@ using namespace dfe;
 constexpr int digitosDaChave = 44;
 constexpr int digitosDaNota = 6;
 
+/// What a purchase cannot be made of: a note with no one who sold, or an item of nothing.
+void ConferirCompra(const nfe::TNFe& nota)
+{
+    if (SomenteNumeros(nota.Emit.CNPJCPF).isEmpty())
+        throw Erro(QString("A nota %1 não tem emitente (CNPJ ou CPF).").arg(nota.Ide.nNF));
+    for (const nfe::TDet& item : nota.Det) {
+        if (item.Prod.qCom <= 0)
+            throw Erro(QString("O item %1 (%2) da nota %3 tem quantidade %4; um item comprado precisa de quantidade.")
+                           .arg(item.Prod.nItem)
+                           .arg(item.Prod.xProd.trimmed())
+                           .arg(nota.Ide.nNF)
+                           .arg(FormatarDecimal(item.Prod.qCom, 4, ',')));
+    }
+}
+
 std::vector<nfe::TNFe> LerNotas(const QByteArray& xml)
 {
     std::vector<nfe::TNFe> notas;
@@ -24,6 +40,7 @@ std::vector<nfe::TNFe> LerNotas(const QByteArray& xml)
         nfe::TNFeR(nota).LerXml(texto);
         if (nota.infNFe.Chave().size() != digitosDaChave || !nota.Ide.dEmi.isValid())
             throw Erro("A nota não tem chave de acesso ou data de emissão.");
+        ConferirCompra(nota);
     }
     if (notas.empty())
         throw Erro("O arquivo não contém uma NF-e completa.");
@@ -88,7 +105,8 @@ Params ColunasDoItem(const nfe::TDet& item, int produto)
             {"QUANTIDADE", prod.qCom},
             {"VALOR", prod.vUnCom},
             {"DESCONTO", prod.vDesc},
-            {"VALOR_TOTAL", Subtrai(prod.qCom.ToDouble() * prod.vUnCom, prod.vDesc.ToDouble())},
+            // The note's own total of the line: the product of a rounded unit value and a quantity may miss it.
+            {"VALOR_TOTAL", prod.vProd - prod.vDesc},
             {"BASE_ICMS", icms.vBC},
             {"ALIQ_ICMS", icms.pICMS},
             {"VALOR_ICMS", icms.vICMS},
@@ -152,7 +170,19 @@ QString CstDoItem(const nfe::TDet& item)
     return QString("0") + (icms.CST == cst45 ? "45" : ParaCodigo(icms.CST));
 }
 
-void ImportaNota(Compras& compras, const nfe::TNFe& nota, int fornecedor, const std::vector<int>& produtos)
+QStringList DescricoesEncurtadas(const Compras& compras, const nfe::TNFe& nota, const std::vector<int>& produtos)
+{
+    const int tamanho = compras.CdsComprasItens.FieldByName("DESCRICAO").size;
+    QStringList encurtadas;
+    for (size_t i = 0; i < nota.Det.size(); ++i) {
+        const QString descricao = nota.Det[i].Prod.xProd.trimmed();
+        if (produtos.at(i) > 0 && tamanho > 0 && descricao.size() > tamanho)
+            encurtadas << QString("%1 - %2").arg(nota.Det[i].Prod.nItem).arg(descricao);
+    }
+    return encurtadas;
+}
+
+QStringList ImportaNota(Compras& compras, const nfe::TNFe& nota, int fornecedor, const std::vector<int>& produtos)
 {
     Transaction transacao(compras.CdsCompras.Db());
     compras.Incluir();
@@ -166,6 +196,7 @@ void ImportaNota(Compras& compras, const nfe::TNFe& nota, int fornecedor, const 
     GravaDados(compras.CdsComprasItens);
     transacao.Commit();
     compras.Abrir(compras.Id());
+    return DescricoesEncurtadas(compras, nota, produtos);
 }
 
 } // namespace velvora

@@ -9,7 +9,8 @@ namespace velvora {
 class Compras;
 class Connection;
 
-// Every note of the file, in order. Throws Recusa unless the file is whole and holds at least one.
+// Every note of the file, in order. Throws Recusa unless the file is whole and holds at least one, and each note
+// names its emitter and gives each item a quantity above zero.
 std::vector<nfe::TNFe> LerNotasDoFornecedor(const QString& caminho);
 
 // Each answers 0 for none. Documents are compared by their digits, however they were typed.
@@ -22,7 +23,8 @@ QString CodigoDeBarrasDoItem(const nfe::TDet& item);
 QString CstDoItem(const nfe::TDet& item);
 
 // One transaction, after which the purchase is the current one. `produtos` holds the product of each of the note's
-// items, or 0 to leave it out; the totals are the note's either way.
-void ImportaNota(Compras& compras, const nfe::TNFe& nota, int fornecedor, const std::vector<int>& produtos);
+// items, or 0 to leave it out; the totals are the note's either way, and so is each line's (vProd less vDesc).
+// Answers the items, "number - description", whose description was longer than the purchase's column holds.
+QStringList ImportaNota(Compras& compras, const nfe::TNFe& nota, int fornecedor, const std::vector<int>& produtos);
 
 } // namespace velvora

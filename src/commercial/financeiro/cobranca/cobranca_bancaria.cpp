@@ -69,6 +69,7 @@ void CobrancaBancaria::CarregaCedente(const Row& banco)
     TVEVaCedente& cedente = boleto_.Cedente;
     cedente.Nome = banco["CEDENTE"].Text();
     cedente.CodigoCedente = banco["COD_CEDENTE"].Text();
+    cedente.Modalidade = banco["MODALIDADE"].Text().trimmed();
     if (boleto_.Banco->RequerConvenio)
         cedente.Convenio = cedente.CodigoCedente;
     cedente.SetAgencia(banco["NUMERO_AGENCIA"].Text());
@@ -180,9 +181,9 @@ void CobrancaBancaria::ConcluiRemessasInterrompidas(int ultima)
             QFile::remove(pasta.filePath(nome));
             continue;
         }
-        const QString final =
+        const QString nomeFinal =
             QFile::exists(pasta.filePath(partes.captured(1))) ? boleto_.NomeDeRemessaLivre() : partes.captured(1);
-        if (!QFile::rename(pasta.filePath(nome), pasta.filePath(final)))
+        if (!QFile::rename(pasta.filePath(nome), pasta.filePath(nomeFinal)))
             throw Recusa("Erro ao gerar arquivo de remessa. Verifique!\n\nO arquivo " + pasta.filePath(nome) +
                          " de uma remessa já registrada não pôde receber seu nome.");
     }

@@ -12,10 +12,11 @@ namespace {
 // In the order of boleto::TVEVaTipoCobranca, whose number is what the register stores.
 QStringList TiposDeCobranca()
 {
-    return {"cobNenhum",   "cobBancoDoBrasil",  "cobSantander",      "cobCaixaEconomica",  "cobCaixaSicob",
-            "cobBradesco", "cobItau",           "cobBancoMercantil", "cobSicred",          "cobBancoob",
-            "cobBanrisul", "cobBanestes",       "cobHSBC",           "cobBancoDoNordeste", "cobBRB",
-            "cobBicBanco", "cobBradescoSICOOB", "cobBancoSafra",     "cobSafraBradesco",   "cobBancoCECRED"};
+    return {"cobNenhum",         "cobBancoDoBrasil",  "cobSantander",      "cobCaixaEconomica",  "cobCaixaSicob",
+            "cobBradesco",       "cobItau",           "cobBancoMercantil", "cobSicred",          "cobBancoob",
+            "cobBanrisul",       "cobBanestes",       "cobHSBC",           "cobBancoDoNordeste", "cobBRB",
+            "cobBicBanco",       "cobBradescoSICOOB", "cobBancoSafra",     "cobSafraBradesco",   "cobBancoCECRED",
+            "cobBancoDaAmazonia"};
 }
 
 } // namespace
@@ -57,6 +58,7 @@ void TFrmCadBancos::DescreveDados(ui::Painel& pagina)
 
     ui::Painel& cobranca = pagina.Grupo("Cobrança");
     cobranca.Campo("Cedente", "CEDENTE").Campo("Cód. Cedente", "COD_CEDENTE");
+    cobranca.Campo("Modalidade", "MODALIDADE").Dica("A modalidade de cobrança do cedente, onde o banco a pede");
     cobranca.Linha().Campo("Nosso número", "NOSSO_NUMERO").Dica("O último número já usado neste banco");
     cobranca.Lista("Tipo de cobrança", "TIPO_COBRANCA", ui::PorIndice(TiposDeCobranca()));
     cobranca.Lista("Layout Remessa", "LAYOUT_REMESSA", ui::PorTexto({"c240", "c400"}));

@@ -122,6 +122,7 @@ Table Bancos()
         Integer("NOSSO_NUMERO"),
         Text("CEDENTE", 50),
         Text("COD_CEDENTE", 20),
+        Text("MODALIDADE", 3),
         Integer("TIPO_COBRANCA"),
         Text("LAYOUT_REMESSA", 5),
     };

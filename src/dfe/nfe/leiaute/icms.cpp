@@ -77,8 +77,11 @@ public:
                   pFCP,      vFCP,   pMVAST,  pRedBCST,    vBCST,      pICMSST,    vICMSST,     vBCFCPST,
                   pFCPST,    vFCPST, pBCOp,   vBCSTRet,    vICMSSTRet, vICMSDeson, vBCFCPSTRet, pFCPSTRet,
                   vFCPSTRet, pST,    pCredSN, vCredICMSSN, vBCSTDest,  vICMSSTDest});
-        AjustarCSTICMS(!icms_.UFST.isEmpty(),
-                       Algum({icms_.vBCSTRet, icms_.vICMSSTRet, icms_.vBCSTDest, icms_.vICMSSTDest}));
+        // The group of passed-on tax bears the CST of the plain group, 41 or 60.
+        const bool repasse = static_cast<bool>(xml_.GrupoLido().Grupo("ICMSST"));
+        AjustarCSTICMS(!icms_.UFST.isEmpty(), repasse);
+        if (icms_.CST == cst60 && repasse)
+            icms_.CST = cstRep60;
     }
 
     void EscreverRegimeNormal()
@@ -86,7 +89,8 @@ public:
         const bool repasse =
             icms_.vBCSTRet != 0 || icms_.vICMSSTRet != 0 || icms_.vBCSTDest != 0 || icms_.vICMSSTDest != 0;
         AjustarCSTICMS(!icms_.UFST.isEmpty() || icms_.pBCOp != 0, repasse);
-        if (icms_.CST == cst60 && repasse && xml_.Versao() > 4)
+        // ICMS60 has a place for the tax withheld before, so only the destination's share makes it ICMSST.
+        if (icms_.CST == cst60 && Algum({icms_.vBCSTDest, icms_.vICMSSTDest}) && xml_.Versao() >= 4)
             icms_.CST = cstRep60;
 
         xml_.Grupo(QByteArray("ICMS") + SufixoGrupoICMS(), QByteArray("N") + CSTICMSToStrTagPos(icms_.CST), [&] {
@@ -142,11 +146,12 @@ private:
             break;
         case cst10:
             ProprioIntegral();
+            Desde400({vBCFCP, pFCP, vFCP});
             Substituicao();
             break;
         case cstPart10:
             ProprioComReducaoOpcional(ComDuasCasas(pRedBC));
-            Substituicao();
+            Substituicao(pMVAST, SemFCP);
             Partilha();
             break;
         case cst20:
@@ -165,6 +170,7 @@ private:
         case cst60: xml_.Versao() < 2 ? Sempre({vBCST, vICMSST}) : Retido(); break;
         case cst70:
             ProprioReduzido();
+            Desde400({vBCFCP, pFCP, vFCP});
             Substituicao();
             Desoneracao(3.0);
             break;
@@ -173,7 +179,8 @@ private:
             Desoneracao();
             break;
         case cstPart90:
-            Outros();
+            ProprioComReducaoOpcional(pRedBC);
+            Substituicao(ComDuasCasas(pMVAST), SemFCP);
             Partilha();
             break;
         case cstRep41:
@@ -197,7 +204,7 @@ private:
             if (Algum({icms_.vBC, icms_.vICMS}))
                 ProprioComReducaoOpcional(pRedBC);
             SubstituicaoSeHouver(pMVAST);
-            if (icms_.pCredSN > 0)
+            if (Algum({icms_.pCredSN, icms_.vCredICMSSN}))
                 Sempre({pCredSN, vCredICMSSN});
             break;
         default: break;
@@ -226,20 +233,22 @@ private:
         Sempre({pICMS, vICMS});
     }
 
-    void Substituicao(const CampoICMS& margem = pMVAST)
+    enum ComFCP { ComFCPST, SemFCP };
+
+    void Substituicao(const CampoICMS& margem = pMVAST, ComFCP fcp = ComFCPST)
     {
         ModalidadeST();
         SeHouver({margem, pRedBCST});
         Sempre({vBCST, pICMSST, vICMSST});
-        Desde400({vBCFCPST, pFCPST, vFCPST});
+        if (fcp == ComFCPST)
+            Desde400({vBCFCPST, pFCPST, vFCPST});
     }
 
+    /// The FCP of the substitution has no place of its own outside the substitution.
     void SubstituicaoSeHouver(const CampoICMS& margem)
     {
         if (Algum({icms_.vBCST, icms_.vICMSST}))
             Substituicao(margem);
-        else
-            Desde400({vBCFCPST, pFCPST, vFCPST});
     }
 
     void Isento()
@@ -264,18 +273,25 @@ private:
         Desde400({vBCFCP, pFCP, vFCP});
     }
 
+    /// From layout 4.00 the rate that the consumer bore stands between the base and the tax withheld.
     void Retido()
     {
-        if (Algum({icms_.vBCSTRet, icms_.vICMSSTRet}))
-            Sempre({vBCSTRet, vICMSSTRet});
-        Desde400({vBCFCPSTRet, pFCPSTRet, vFCPSTRet, pST});
+        if (xml_.Versao() < 4) {
+            if (Algum({icms_.vBCSTRet, icms_.vICMSSTRet}))
+                Sempre({vBCSTRet, vICMSSTRet});
+            return;
+        }
+        Conjunto({vBCSTRet, pST, vICMSSTRet});
+        Conjunto({vBCFCPSTRet, pFCPSTRet, vFCPSTRet});
     }
 
+    /// The FCP of the operation belongs to the operation's own ICMS.
     void Outros()
     {
-        if (Algum({icms_.vBC, icms_.vICMS}))
+        if (Algum({icms_.vBC, icms_.vICMS})) {
             ProprioComReducaoOpcional(pRedBC);
-        Desde400({vBCFCP, pFCP, vFCP});
+            Desde400({vBCFCP, pFCP, vFCP});
+        }
         SubstituicaoSeHouver(ComDuasCasas(pMVAST));
     }
 
@@ -310,10 +326,19 @@ private:
 
     void Sempre(Campos campos) { Descrever(campos, Obrigatorio); }
     void SeHouver(Campos campos) { Descrever(campos, Opcional); }
+    /// A set of fields that the schema takes whole or not at all, such as a base, a rate and a value of FCP.
+    void Conjunto(Campos campos)
+    {
+        const bool algum =
+            std::ranges::any_of(campos, [&](const CampoICMS& campo) { return icms_.*campo.membro != 0; });
+        if (algum)
+            Sempre(campos);
+    }
+
     void Desde400(Campos campos)
     {
         if (xml_.Versao() >= 4)
-            SeHouver(campos);
+            Conjunto(campos);
     }
 
     void Descrever(Campos campos, Ocorrencia ocorrencia)

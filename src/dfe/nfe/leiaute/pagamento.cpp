@@ -38,7 +38,7 @@ void DescreverCartao(const LeiauteNFe& xml, Tpag& pagamento)
 void DescreverForma(const LeiauteNFe& xml, Tpag& pagamento)
 {
     xml.Codigo("YA02", "tPag", pagamento.tPag, "Forma de pagamento", 2);
-    // Forms newer than our list (bank slip, PIX, no payment) must not pass for cash.
+    // Forms newer than our list (PIX, transfers) must not pass for cash.
     if (xml.Lendo() && !xml.GrupoLido().Campo("tPag").Vazio())
         pagamento.tPag = ProcurarCodigo<TdfeFormaPagamento>(xml.GrupoLido().Campo("tPag").Bytes()).value_or(fpOutro);
     xml.Dinheiro("YA03", "vPag", Obrigatorio, pagamento.vPag, "Valor do pagamento");
@@ -47,19 +47,26 @@ void DescreverForma(const LeiauteNFe& xml, Tpag& pagamento)
     xml.Se(cartao && (!pagamento.CNPJ.isEmpty() || pagamento.tpIntegra != tiNaoInformado)).Grupo("card", "YA04", [&] {
         DescreverCartao(xml, pagamento);
     });
-    xml.Desde(4).Dinheiro("YA09", "vTroco", Obrigatorio, pagamento.vTroco, "Troco");
 }
 
-/// Layout 4.00 as it came into force has a single pag, with a detPag for each payment and one change after them.
-bool LerDetalhes(const LeiauteNFe& xml, std::vector<Tpag>& pagamentos)
+/// From layout 4.00 a single pag holds a detPag for each payment and then the change of them all. A note that
+/// nothing pays still says so, with "sem pagamento".
+void DescreverDetalhes(const LeiauteNFe& xml, std::vector<Tpag>& pagamentos)
 {
-    pagamentos.clear();
+    std::vector<Tpag> semPagamento{{.tPag = fpSemPagamento}};
+    Currency troco;
+    for (const Tpag& pagamento : pagamentos)
+        troco += pagamento.vTroco;
+
     xml.Grupo("pag", "YA01", [&] {
-        xml.Lista("detPag", "YA01a", pagamentos, [&](Tpag& pagamento) { DescreverForma(xml, pagamento); });
-        if (!pagamentos.empty())
-            pagamentos.front().vTroco = xml.GrupoLido().Campo("vTroco").Moeda();
+        const bool nenhum = xml.Escrevendo() && pagamentos.empty();
+        xml.Lista("detPag", "YA01a", nenhum ? semPagamento : pagamentos,
+                  [&](Tpag& pagamento) { DescreverForma(xml, pagamento); })
+            .NoMaximo(100);
+        xml.Dinheiro("YA09", "vTroco", Opcional, troco, "Troco");
+        if (xml.Lendo() && !pagamentos.empty())
+            pagamentos.front().vTroco = troco;
     });
-    return !pagamentos.empty();
 }
 
 } // namespace
@@ -67,8 +74,14 @@ bool LerDetalhes(const LeiauteNFe& xml, std::vector<Tpag>& pagamentos)
 void DescreverPagamento(const LeiauteNFe& xml, TNFe& nota)
 {
     DescreverCobranca(xml, nota.Cobr.Fat, nota.Cobr.Dup);
-    if (xml.Versao() < 3 || (xml.Lendo() && LerDetalhes(xml, nota.pag)))
+    if (xml.Versao() < 3)
         return;
+    // A note of today's layout read by an older one keeps its payments, and the other way round.
+    const bool detalhado = xml.Lendo() ? static_cast<bool>(xml.GrupoLido().Grupo("detPag")) : xml.Versao() >= 4;
+    if (detalhado) {
+        DescreverDetalhes(xml, nota.pag);
+        return;
+    }
     xml.Se(!xml.EhNFe())
         .Lista("pag", "YA01", nota.pag, [&](Tpag& pagamento) { DescreverForma(xml, pagamento); })
         .NoMaximo(100);

@@ -81,16 +81,16 @@ void DescreverVeiculo(const LeiauteNFe& xml, TveicProd& veiculo)
     const bool antigo = xml.Versao() < 2;
     xml.Codigo("J02", "tpOp", veiculo.tpOP, "Tipo da operação");
     xml.Campo(tcStr, "J03", "chassi", 17, 17, Obrigatorio, veiculo.chassi, "Chassi");
-    xml.Campo(tcStr, "J04", "cCor", 4, 4, Obrigatorio, veiculo.cCor, "Código da cor");
+    xml.Campo(tcStr, "J04", "cCor", 1, 4, Obrigatorio, veiculo.cCor, "Código da cor");
     xml.Campo(tcStr, "J05", "xCor", 1, 40, Obrigatorio, veiculo.xCor, "Descrição da cor");
-    xml.Campo(tcStr, "J06", "pot", 4, 4, Obrigatorio, veiculo.pot, "Potência");
-    xml.Campo(tcStr, "J07", antigo ? "CM3" : "cilin", 4, 4, Obrigatorio, veiculo.Cilin, "Cilindradas");
+    xml.Campo(tcStr, "J06", "pot", 1, 4, Obrigatorio, veiculo.pot, "Potência");
+    xml.Campo(tcStr, "J07", antigo ? "CM3" : "cilin", 1, 4, Obrigatorio, veiculo.Cilin, "Cilindradas");
     xml.Campo(tcStr, "J08", "pesoL", 0, 9, Obrigatorio, veiculo.pesoL, "Peso líquido");
     xml.Campo(tcStr, "J09", "pesoB", 0, 9, Obrigatorio, veiculo.pesoB, "Peso bruto");
     xml.Campo(tcStr, "J10", "nSerie", 0, 9, Obrigatorio, veiculo.nSerie, "Número de série");
-    xml.Campo(tcStr, "J11", "tpComb", 2, 2, Obrigatorio, veiculo.tpComb, "Tipo de combustível");
+    xml.Campo(tcStr, "J11", "tpComb", 1, 2, Obrigatorio, veiculo.tpComb, "Tipo de combustível");
     xml.Campo(tcStr, "J12", "nMotor", 0, 21, Obrigatorio, veiculo.nMotor, "Número do motor");
-    xml.Campo(tcStr, "J13", antigo ? "CMKG" : "CMT", 9, 9, Obrigatorio, veiculo.CMT, "Capacidade máxima de tração");
+    xml.Campo(tcStr, "J13", antigo ? "CMKG" : "CMT", 1, 9, Obrigatorio, veiculo.CMT, "Capacidade máxima de tração");
     xml.Campo(tcStr, "J14", "dist", 0, 4, Obrigatorio, veiculo.dist, "Distância entre eixos");
     xml.Campo(tcInt, "J16", "anoMod", 0, 4, Obrigatorio, veiculo.anoMod, "Ano do modelo");
     xml.Campo(tcInt, "J17", "anoFab", 0, 4, Obrigatorio, veiculo.anoFab, "Ano de fabricação");
@@ -225,7 +225,7 @@ void DescreverProduto(const LeiauteNFe& xml, TProd& prod)
     xml.Lista("detExport", "I50", prod.detExport, [&](TdetExport& detalhe) { DescreverExportacao(xml, detalhe); })
         .NoMaximo(500, "Detalhes da exportação");
     xml.Campo(tcStr, "I30", "xPed", 1, 15, Opcional, prod.xPed, "Pedido de compra");
-    xml.Campo(tcStr, "I31", "nItemPed", 6, 6, Opcional, Digitos(prod.nItemPed), "Item do pedido de compra");
+    xml.Campo(tcStr, "I31", "nItemPed", 1, 6, Opcional, Digitos(prod.nItemPed), "Item do pedido de compra");
     xml.Campo(tcStr, "I70", "nFCI", 36, 36, Opcional, prod.nFCI, "Número de controle da FCI");
 
     const auto descreverRastro = [&](Trastro& lote) { DescreverLote(xml, {"I81", "I82", "I83", "I84"}, lote); };

@@ -138,8 +138,9 @@ struct TCana {
     Currency vFor, vTotDed, vLiqFor;
 };
 
+/// What follows infNFe in an NFC-e: the QR code and, from layout 4.00, the address for consulting by the key.
 struct TinfNFeSupl {
-    QString qrCode;
+    QString qrCode, urlChave;
 };
 
 } // namespace velvora::nfe

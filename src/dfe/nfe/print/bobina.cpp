@@ -69,9 +69,7 @@ void Identificacao(Band& cupom, const DadosDoDANFE& dados, TVEVaNFe& componente)
     cupom.AppendText(dados.Parametros.Mensagem0, kCentro.Bold());
     cupom.AppendText("Número " + ide.NNF + " - Série " + ide.Serie, kCentro);
     cupom.AppendText("Emissão " + ide.DEmi + " - " + dados.Parametros.DescricaoViaEstabelec, kCentro);
-    cupom.AppendText("Consulte pela Chave de Acesso em " +
-                         componente.GetURLConsultaNFCe(dados.nota.Ide.cUF, dados.nota.Ide.tpAmb),
-                     kCentro);
+    cupom.AppendText("Consulte pela Chave de Acesso em " + EnderecoDeConsulta(dados.nota, componente), kCentro);
     cupom.AppendText(ide.Chave, kCentro.Bold());
     cupom.AppendRule();
 }

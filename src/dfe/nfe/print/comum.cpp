@@ -33,6 +33,20 @@ QString TextoDoQRCode(const TNFe& nota, TVEVaNFe& componente)
     return proprio.isEmpty() ? componente.GetURLQRCode(DadosDoQRCode::De(nota)) : proprio;
 }
 
+QString EnderecoDeConsulta(const TNFe& nota, TVEVaNFe& componente)
+{
+    const QString propria = nota.infNFeSupl.urlChave.trimmed();
+    return propria.isEmpty() ? componente.GetURLConsultaNFCe(nota.Ide.cUF, nota.Ide.tpAmb) : propria;
+}
+
+Currency Troco(const TNFe& nota, Currency informado)
+{
+    Currency daNota;
+    for (const Tpag& pagamento : nota.pag)
+        daNota += pagamento.vTroco;
+    return daNota > 0 ? daNota : informado;
+}
+
 QString ProtocoloComData(const TNFe& nota)
 {
     return QString(nota.procNFe.nProt + ' ' + FormatarDataHora(nota.procNFe.dhRecbto)).trimmed();

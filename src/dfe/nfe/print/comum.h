@@ -18,6 +18,13 @@ QString Credito(const OpcoesDoDANFE& opcoes);
 /// The note's own, or else made anew.
 QString TextoDoQRCode(const TNFe& nota, TVEVaNFe& componente);
 
+/// Where the consumer consults the note by its key: the address that the note names, else the state's one from the
+/// service table.
+QString EnderecoDeConsulta(const TNFe& nota, TVEVaNFe& componente);
+
+/// The change that the note's payments state, or the one that the print was given for a note that states none.
+Currency Troco(const TNFe& nota, Currency informado);
+
 /// The number with the moment of its receipt.
 QString ProtocoloComData(const TNFe& nota);
 

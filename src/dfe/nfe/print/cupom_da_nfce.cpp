@@ -116,8 +116,8 @@ void CupomDaNFCe::Totais(Band& cupom) const
     cupom.AppendPair("FORMA DE PAGAMENTO", "Valor Pago", negrito);
     for (const Tpag& pagamento : nota_.pag)
         cupom.AppendPair(FormaPagamentoToDescricao(pagamento.tPag), FormatarMilhar(pagamento.vPag), kTexto);
-    if (opcoes_.vTroco > 0)
-        cupom.AppendPair("Troco R$", FormatarMilhar(opcoes_.vTroco), kTexto);
+    if (const Currency troco = Troco(nota_, opcoes_.vTroco); troco > 0)
+        cupom.AppendPair("Troco R$", FormatarMilhar(troco), kTexto);
 }
 
 void CupomDaNFCe::NumeroEEmissao(Band& cupom) const
@@ -131,8 +131,7 @@ void CupomDaNFCe::NumeroEEmissao(Band& cupom) const
 
 void CupomDaNFCe::Consulta(Band& cupom) const
 {
-    cupom.AppendText(
-        "Consulte pela Chave de Acesso em " + componente_.GetURLConsultaNFCe(nota_.Ide.cUF, nota_.Ide.tpAmb), kCentro);
+    cupom.AppendText("Consulte pela Chave de Acesso em " + EnderecoDeConsulta(nota_, componente_), kCentro);
 }
 
 void CupomDaNFCe::ChaveDeAcesso(Band& cupom, bool naoEnviada) const

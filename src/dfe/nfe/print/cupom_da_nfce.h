@@ -3,15 +3,17 @@
 
 #include "dfe/nfe/danfe.h"
 #include "dfe/nfe/nfe.h"
+#include "dfe/nfe/print/textos_do_leiaute.h"
 #include "report/band.h"
 
 namespace velvora::nfe {
 
 class CupomDaNFCe {
 public:
-    /// The component gives the state's addresses.
+    /// The component gives the state's addresses. The receipt keeps a copy of the note with its texts cut to the
+    /// layout's lengths.
     CupomDaNFCe(const TNFe& nota, const OpcoesDoDANFE& opcoes, TVEVaNFe& componente)
-        : nota_(nota), opcoes_(opcoes), componente_(componente)
+        : nota_(ComTextosDoLeiaute(nota)), opcoes_(opcoes), componente_(componente)
     {
     }
 
@@ -35,7 +37,7 @@ private:
     void Fim(report::Band& cupom) const;
     QString Protocolo() const;
 
-    const TNFe& nota_;
+    const TNFe nota_;
     const OpcoesDoDANFE& opcoes_;
     TVEVaNFe& componente_;
 };

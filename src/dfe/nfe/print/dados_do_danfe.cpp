@@ -8,6 +8,7 @@
 #include "dfe/chave.h"
 #include "dfe/nfe/componente.h"
 #include "dfe/nfe/print/comum.h"
+#include "dfe/nfe/print/textos_do_leiaute.h"
 
 namespace velvora::nfe {
 namespace {
@@ -162,13 +163,13 @@ double CalculaPercentualTributos(const TICMSTot& total, const OpcoesDoRetrato& o
     return Percentual(total.vTotTrib, (opcoes.TributosPercentual == ptValorNF ? total.vNF : total.vProd).ToDouble());
 }
 
-CalculoDoImposto CarregaCalculoImposto(const TICMSTot& total, const Impressao& opcoes)
+CalculoDoImposto CarregaCalculoImposto(const TICMSTot& total, const Impressao& opcoes, Currency troco)
 {
     const QString& fonte = opcoes.retrato.TributosFonte;
     return {.VTribPerc = CalculaPercentualTributos(total, opcoes.retrato),
             .VTribFonte = fonte.isEmpty() ? QString() : "(Fonte: " + fonte + ')',
             .ValorApagar = total.vProd - total.vDesc + total.vOutro,
-            .vTotPago = total.vNF + opcoes.comuns.vTroco};
+            .vTotPago = total.vNF + troco};
 }
 
 std::vector<PagamentoDoDANFE> CarregaPagamento(const TNFe& nota, Currency troco)
@@ -222,11 +223,12 @@ QString MaiusculoSemAcento(const QString& nome)
     return impresso;
 }
 
-DadosDoDANFE::DadosDoDANFE(const TNFe& nota, const Impressao& opcoes)
-    : nota(nota), opcoes(opcoes), Parametros(CarregaParametros(nota, opcoes)),
+DadosDoDANFE::DadosDoDANFE(const TNFe& original, const Impressao& opcoes)
+    : nota(ComTextosDoLeiaute(original)), opcoes(opcoes), Parametros(CarregaParametros(nota, opcoes)),
       Identificacao(CarregaIdentificacao(nota)), Emitente(CarregaEmitente(nota.Emit, opcoes.comuns)),
-      Destinatario(CarregaDestinatario(nota)), CalculoImposto(CarregaCalculoImposto(nota.Total.ICMSTot, opcoes)),
-      Pagamento(CarregaPagamento(nota, opcoes.comuns.vTroco)), OBS(CarregaInformacoesAdicionais(nota))
+      Destinatario(CarregaDestinatario(nota)),
+      CalculoImposto(CarregaCalculoImposto(nota.Total.ICMSTot, opcoes, Troco(nota, opcoes.comuns.vTroco))),
+      Pagamento(CarregaPagamento(nota, Troco(nota, opcoes.comuns.vTroco))), OBS(CarregaInformacoesAdicionais(nota))
 {
     if (nota.Ide.modelo != kModeloNFCe || opcoes.retrato.Detalhado) {
         for (const TDet& item : nota.Det)

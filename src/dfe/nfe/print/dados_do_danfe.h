@@ -44,9 +44,9 @@ struct PagamentoDoDANFE {
 };
 
 struct DadosDoDANFE {
-    DadosDoDANFE(const TNFe& nota, const Impressao& opcoes);
+    DadosDoDANFE(const TNFe& original, const Impressao& opcoes);
 
-    const TNFe& nota;
+    const TNFe nota; ///< with its texts cut to the layout's lengths
     Impressao opcoes;
 
     ParametrosDoDANFE Parametros;

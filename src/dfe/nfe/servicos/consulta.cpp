@@ -112,7 +112,7 @@ void TNFeConsulta::AtualizarNota(NotaFiscal& nota, bool encontrada)
         if (cancelada)
             nota.GerarXML();
         else
-            JuntarProtocolo(nota, protNFe.XML_prot, VersaoServico);
+            nota.JuntarProtocolo(protNFe.XML_prot, VersaoServico);
     }
     RetNFeDFe = NotaComEventos(nota);
 
@@ -121,7 +121,7 @@ void TNFeConsulta::AtualizarNota(NotaFiscal& nota, bool encontrada)
     if (!RetNFeDFe.isEmpty())
         Componente.Gravar(nota.CalcularNomeArquivoCompleto(chave_ + "-NFeDFe.xml"), RetNFeDFe);
     if (reescrever)
-        GravarComProtocolo(Componente, nota);
+        nota.GravarComProtocolo();
 }
 
 QByteArray TNFeConsulta::NotaComEventos(const NotaFiscal& nota) const

@@ -22,29 +22,10 @@ void AnotarProtocolo(NotaFiscal& nota, const TProcNFe& protocolo)
     nota.NFe.procNFe.XML_prot.clear();
 }
 
-void JuntarProtocolo(NotaFiscal& nota, const QByteArray& protNFe, const QString& versao)
-{
-    TProcNFe documento;
-    documento.Versao = versao;
-    documento.XML_NFe = ElementoNFe(nota.XMLOriginal());
-    documento.XML_prot = protNFe;
-    if (const std::optional<QByteArray> nfeProc = documento.GerarXML())
-        nota.SetXMLOriginal(*nfeProc);
-}
-
 bool DeveSerGravada(const TVEVaNFe& componente, const NotaFiscal& nota)
 {
     const TArquivosConfNFe& arquivos = componente.Configuracoes.Arquivos;
     return arquivos.Salvar && (!arquivos.SalvarApenasNFeProcessadas || nota.Processada());
-}
-
-void GravarComProtocolo(const TVEVaNFe& componente, NotaFiscal& nota)
-{
-    const QString origem = QFile::exists(nota.NomeArq) ? nota.ArquivoDeGravacao() : QString();
-    if (!origem.isEmpty())
-        componente.Gravar(origem, nota.XMLOriginal());
-    if (nota.CalcularNomeArquivoCompleto() != origem)
-        nota.GravarXML();
 }
 
 bool AplicarProtocolo(TVEVaNFe& componente, const TProcNFe& protocolo, const QString& versao)
@@ -60,9 +41,9 @@ bool AplicarProtocolo(TVEVaNFe& componente, const TProcNFe& protocolo, const QSt
         nota->Assinar();
     AnotarProtocolo(*nota, protocolo);
     if (nota->Processada()) {
-        JuntarProtocolo(*nota, protocolo.XML_prot, versao);
+        nota->JuntarProtocolo(protocolo.XML_prot, versao);
         if (DeveSerGravada(componente, *nota))
-            GravarComProtocolo(componente, *nota);
+            nota->GravarComProtocolo();
     }
     return true;
 }

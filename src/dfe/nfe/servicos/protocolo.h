@@ -11,12 +11,7 @@ void ConferirDigest(const TVEVaNFe& componente, const NotaFiscal& nota, const QS
 
 /// Copies the protocol's fields into the model.
 void AnotarProtocolo(NotaFiscal& nota, const TProcNFe& protocolo);
-/// Makes the note's text an nfeProc. A note that has no text yet is left alone.
-void JuntarProtocolo(NotaFiscal& nota, const QByteArray& protNFe, const QString& versao);
-
 bool DeveSerGravada(const TVEVaNFe& componente, const NotaFiscal& nota);
-/// Over the file that it came from, and in the notes' folder when that is another place.
-void GravarComProtocolo(const TVEVaNFe& componente, NotaFiscal& nota);
 
 /// All of the above for a protocol of a batch. False when the list has no note of its key.
 bool AplicarProtocolo(TVEVaNFe& componente, const TProcNFe& protocolo, const QString& versao);

@@ -25,20 +25,28 @@ TFrmSEF2::TFrmSEF2(Contexto& ctx)
     geracao.Linha().Radio(" Finalidade ", finalidade_, ui::PorIndice({"Original", "Substituitiva"}));
     geracao.Linha().Botao("Gerar o arquivo", ui::icone::Confirmar, [this] { GeraArquivo(); });
 
-    DescrevePerfil(Corpo().Aba("0030 Perfil"));
+    DescrevePerfil();
+    Rodape().Botao("Salva as configurações", ui::icone::Confirmar, [this] { SalvaPerfil(); });
     Rodape().Espaco().Botao(AcaoDeFechar());
 }
 
-void TFrmSEF2::DescrevePerfil(ui::Painel& pagina)
+// One indicator to a row, for their long captions, over as many pages as it takes to keep the window low.
+void TFrmSEF2::DescrevePerfil()
 {
+    constexpr size_t indicadoresPorPagina = 10;
+    const size_t paginas = std::max<size_t>((respostas_.size() + indicadoresPorPagina - 1) / indicadoresPorPagina, 1);
+    ui::Painel* pagina = nullptr;
     for (size_t i = 0; i < respostas_.size(); ++i) {
+        if (i % indicadoresPorPagina == 0)
+            pagina = &Corpo().Aba(paginas == 1 ? QString("0030 Perfil")
+                                               : QString("0030 Perfil (%1)").arg(i / indicadoresPorPagina + 1));
         const IndicadorDoPerfil& indicador = perfil_.indicadores[i];
-        if (i % 2 == 0)
-            pagina.Linha();
         const QString legenda = indicador.chave.endsWith(':') ? indicador.chave : indicador.chave + ':';
-        pagina.Lista(legenda, respostas_[i], ui::PorIndice(indicador.opcoes)).Inicial(indicador.escolhida).Largura(86);
+        pagina->Linha()
+            .Lista(legenda, respostas_[i], ui::PorIndice(indicador.opcoes))
+            .Inicial(indicador.escolhida)
+            .Estica();
     }
-    pagina.Botao("Salva as configurações", ui::icone::Confirmar, [this] { SalvaPerfil(); });
 }
 
 void TFrmSEF2::SalvaPerfil()

@@ -16,7 +16,7 @@ public:
     explicit TFrmSEF2(Contexto& ctx);
 
 private:
-    void DescrevePerfil(ui::Painel& pagina);
+    void DescrevePerfil();
     void SalvaPerfil();
     void GeraArquivo();
 

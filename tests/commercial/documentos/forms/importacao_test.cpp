@@ -6,6 +6,7 @@
 namespace velvora::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 
 // "a/b" as the path of elements of any namespace, anywhere in the file. `item` counts the det elements from 1.
@@ -25,7 +26,7 @@ QByteArray Nota(int numero, const QByteArrayList& icms)
         itens += "<det nItem=\"1\"><prod><cProd>A1</cProd><cEAN>" +
                  QByteArray(itens.isEmpty() ? "7890000000017" : "SEM GTIN") +
                  "</cEAN><xProd>FEIJÃO</xProd><NCM>07133399</NCM><CFOP>5102</CFOP><uCom>UN</uCom><qCom>2</qCom>"
-                 "<vUnCom>10.00</vUnCom><vDesc>1.00</vDesc></prod><imposto><ICMS>" +
+                 "<vUnCom>10.00</vUnCom><vProd>20.00</vProd><vDesc>1.00</vDesc></prod><imposto><ICMS>" +
                  grupo + "</ICMS></imposto></det>";
     return "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"NFe352403123456780001955500100" +
            ZerosEsquerda(numero, 7).toLatin1() + "1000000010\"><ide><natOp>VENDA</natOp><mod>55</mod><nNF>" +
@@ -88,6 +89,10 @@ TEST_F(Importacao, BothSampleNotesImportAsXmllintReadsThem)
             operador.Ok();
         for (int i = 0; i < quantos; ++i)
             EscolheOPrimeiroProduto();
+        // The three descriptions of the smaller note are longer than a purchase's line holds.
+        if (quantos == 3) {
+            EXPECT_THAT(operador.Ok(), AllOf(Contem("50 caracteres"), Contem("3 - CIMENTO ACRÍLICO G 40G")));
+        }
 
         const Row compra = db.Select("select * from compras order by id").Last();
         EXPECT_EQ(compra["IDFORNECEDOR"], 4);
@@ -125,6 +130,9 @@ TEST_F(Importacao, BothSampleNotesImportAsXmllintReadsThem)
                                {"VALOR_ICMS_ST", "vICMSST"},
                                {"VALOR_PIS", "vPIS"},
                                {"VALOR_COFINS", "vCOFINS"}});
+            const double liquido =
+                Xpath(arquivo, "prod/vProd", item).toDouble() - Xpath(arquivo, "prod/vDesc", item).toDouble();
+            EXPECT_NEAR(linha["VALOR_TOTAL"].Float(), liquido, 1e-9) << item;
             const QString cst = Xpath(arquivo, "ICMS/CST", item);
             EXPECT_EQ(linha["CST"].Text(), cst.isEmpty() ? cst : "0" + cst);
         }
@@ -152,6 +160,35 @@ TEST_F(Importacao, UnmatchedItemsAreSoughtOrSkippedAndTheTotalStaysTheNotes)
     operador.Tecla(Qt::Key_F8);
     Confirma();
     EXPECT_EQ(db.Scalar("select sum(valor_conta) from contas").Money(), 62);
+}
+
+TEST_F(Importacao, EachLineIsTheNotesOwnTotalLessItsDiscount)
+{
+    // A unit value rounded to ten places, times the quantity, is not the line's total.
+    QByteArray nota = Nota(8, {tributado});
+    nota.replace("<qCom>2</qCom><vUnCom>10.00</vUnCom><vProd>20.00</vProd><vDesc>1.00</vDesc>",
+                 "<qCom>3</qCom><vUnCom>781.8912345678</vUnCom><vProd>2345.67</vProd><vDesc>0.50</vDesc>");
+    nota.replace("<xProd>FEIJÃO</xProd>", "<xProd>" + QByteArray("FEIJÃO CARIOCA TIPO 1 ").repeated(5) + "</xProd>");
+    Importa(nota);
+    EXPECT_THAT(operador.Ok(), AllOf(Contem("50 caracteres"), Contem("1 - FEIJÃO CARIOCA TIPO 1 FEIJÃO")));
+    EXPECT_THAT(Linhas(db, "select valor_total, char_length(descricao) from compras_itens"), ElementsAre("2345,17 50"));
+}
+
+TEST_F(Importacao, ANoteWithoutEmitterOrWithAnItemOfNothingIsRefused)
+{
+    const QByteArray nota = Nota(9, {tributado, tributado});
+    const struct {
+        QByteArray de, para, mensagem;
+    } casos[] = {
+        {"<CNPJ>12345678000195</CNPJ>", "", "não tem emitente"},
+        {"<qCom>2</qCom>", "<qCom>0</qCom>", "O item 1 (FEIJÃO) da nota 9 tem quantidade 0,0000"},
+        {"<qCom>2</qCom>", "<qCom>-1</qCom>", "quantidade -1,0000"},
+    };
+    for (const auto& caso : casos) {
+        Importa(QByteArray(nota).replace(caso.de, caso.para));
+        EXPECT_THAT(operador.Ok(), AllOf(Contem("O arquivo selecionado é inválido"), Contem(caso.mensagem)));
+    }
+    EXPECT_FALSE(db.Exists("select 1 from compras"));
 }
 
 TEST_F(Importacao, AnUnknownSupplierAndProductAreRegisteredFromTheNote)

@@ -74,17 +74,20 @@ TEST_F(Danfe, SuppliersNotesShowEveryItemTotalAndInstalment)
 
 TEST_F(Danfe, ContinuationPagesRepeatTheHeadAndLoseNothing)
 {
+    // As much as the layout lets a note say.
+    constexpr int kObservacoes = 150, kDetalhes = 35;
     TNFe nota = NotaCompleta(100);
-    for (int linha = 1; linha <= 150; ++linha) {
+    for (int linha = 1; linha <= kObservacoes; ++linha)
         nota.InfAdic.infCpl += QString(";Observação %1.").arg(linha);
+    for (int linha = 1; linha <= kDetalhes; ++linha)
         nota.Det[50].infAdProd += QString(";Detalhe %1.").arg(linha);
-    }
     const Pdf pdf = Impressa(nota);
     ConferirItensETotais(pdf, nota);
     const QString texto = pdf.Text();
-    for (int linha = 1; linha <= 150; ++linha)
-        ASSERT_THAT(texto,
-                    AllOf(Contem(QString("Observação %1.").arg(linha)), Contem(QString("Detalhe %1.").arg(linha))));
+    for (int linha = 1; linha <= kObservacoes; ++linha)
+        ASSERT_THAT(texto, Contem(QString("Observação %1.").arg(linha)));
+    for (int linha = 1; linha <= kDetalhes; ++linha)
+        ASSERT_THAT(texto, Contem(QString("Detalhe %1.").arg(linha)));
 
     const int folhas = pdf.PageCount();
     EXPECT_THAT(pdf.Text(folhas), AllOf(Contem(QString("FOLHA %1/%1").arg(folhas)), Not(Contem("RECEBEMOS DE"))));
@@ -218,6 +221,11 @@ TEST_F(Danfe, AnNFCeIsPaidByItsTotalPlusTheChange)
     const Pdf pdf = Impressa(nota);
     EXPECT_THAT(pdf.Text(), AllOf(Contem("TOTAL PAGO R$ 32,00"), Contem("Troco R$ 5,00"), Contem("CPF: 123.456.789-09"),
                                   Contem("Produto de exemplo 3")));
+
+    nota.pag.front().vTroco = 2;
+    nota.infNFeSupl.urlChave = "https://nfce.exemplo.gov.br/chave";
+    EXPECT_THAT(Impressa(nota).Text().simplified(), AllOf(Contem("TOTAL PAGO R$ 29,00"), Contem("Troco R$ 2,00"),
+                                                          Contem("https://nfce.exemplo.gov.br/chave")));
     EXPECT_THAT(pdf.Codes(), ElementsAre(componente.GetURLQRCode(DadosDoQRCode::De(nota))));
     leiaute.ImprimirDANFEResumido(&nota);
     EXPECT_THAT(saida.Last().Text(), Not(Contem("Produto de exemplo")));
@@ -241,6 +249,40 @@ TEST_F(DanfeDaNFCe, TheReceiptHoldsTheSaleAndAQRCodeThatScans)
     EXPECT_THAT(pdf.Collisions(), IsEmpty());
     EXPECT_NEAR(pdf.PageSize().width(), 74, 0.5);
     EXPECT_NEAR(pdf.PageSize().height(), 300, 0.5);
+}
+
+/// A note whose texts are far longer than its layout allows; each ends in a word that must not be printed.
+TNFe ComTextosEnormes(TNFe nota)
+{
+    const QString nome = QString("Nome ").repeated(200'000) + "SOBRA";
+    nota.Emit.xNome = nota.Dest.xNome = nome;
+    nota.Det[0].Prod.xProd = nome;
+    nota.Det[0].infAdProd = nome;
+    nota.InfAdic.infCpl = QString("Observação ").repeated(5'000'000) + "SOBRA";
+    return nota;
+}
+
+TEST_F(Danfe, TextsLongerThanTheLayoutAllowsAreCutBeforeTheyAreLaidOut)
+{
+    const Pdf pdf = Impressa(ComTextosEnormes(NotaCompleta(2)));
+    EXPECT_THAT(pdf.Text(), AllOf(Contem("Nome Nome"), Contem("Observação Observação"), Not(Contem("SOBRA"))));
+    EXPECT_LE(pdf.PageCount(), 2);
+}
+
+TEST_F(DanfeDaNFCe, TextsLongerThanTheLayoutAllowsAreCutBeforeTheyAreLaidOut)
+{
+    const Pdf pdf = Impressa(ComTextosEnormes(NFCeCompleta()));
+    EXPECT_THAT(pdf.Text(), AllOf(Contem("Nome Nome"), Contem("Observação Observação"), Not(Contem("SOBRA"))));
+}
+
+TEST_F(DanfeDaNFCe, TheChangeAndTheConsultingAddressAreTheNotesOwnWhenItHasThem)
+{
+    TNFe nota = NFCeCompleta();
+    nota.pag.back().vTroco = 3;
+    nota.infNFeSupl.urlChave = "https://nfce.exemplo.gov.br/chave";
+    const QString texto = Impressa(nota).Text().simplified();
+    EXPECT_THAT(texto, AllOf(Contem("Troco R$ 3,00"), Contem("https://nfce.exemplo.gov.br/chave"),
+                             Not(Contem("sefaz.example/consulta"))));
 }
 
 TEST_F(DanfeDaNFCe, SummarisedUnsentAndCancelledReceipts)

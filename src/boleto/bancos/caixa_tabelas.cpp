@@ -1,0 +1,162 @@
+// Caixa's return occurrences and reasons, one table for each layout.
+//
+// Where the bank's manual gives a reason's code without its text, the reason is named by its code and what
+// its group is about, so that no text says more than the bank does.
+#include "boleto/bancos/caixa.h"
+
+namespace velvora::boleto {
+namespace {
+
+constexpr Ocorrencia ocorrencias240[] = {
+    {1, toRetornoSolicitacaoImpressaoTituloConfirmada, "01-Solicitação de Impressão de Títulos Confirmada"},
+    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {4, toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira/Entrada"},
+    {5, toRetornoTransferenciaCarteiraBaixa, "05-Transferência de Carteira/Baixa"},
+    {6, toRetornoLiquidado, "06-Liquidação"},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto, "07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, toRetornoBaixado, "09-Baixa"},
+    {12, toRetornoRecebimentoInstrucaoConcederAbatimento, "12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, toRetornoRecebimentoInstrucaoCancelarAbatimento,
+     "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, toRetornoRecebimentoInstrucaoAlterarVencimento,
+     "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação Recebimento Instrução de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {25, toRetornoBaixaPorProtesto, ""},
+    {26, toRetornoInstrucaoRejeitada, "26-Instrução Rejeitada"},
+    {27, toRetornoAlteracaoUsoCedente, "27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas"},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Dados Rejeitada"},
+    {35, toRetornoConfirmacaoInclusaoBancoSacado, "35-Confirmação de Inclusão Banco de Sacado"},
+    {36, toRetornoConfirmacaoAlteracaoBancoSacado, "36-Confirmação de Alteração Banco de Sacado"},
+    {37, toRetornoConfirmacaoExclusaoBancoSacado, "37-Confirmação de Exclusão Banco de Sacado"},
+    {38, toRetornoEmissaoBloquetoBancoSacado, "38-Emissão de Bloquetos de Banco de Sacado"},
+    {39, toRetornoManutencaoSacadoRejeitada, "39-Manutenção de Sacado Rejeitada"},
+    {40, toRetornoEntradaTituloBancoSacadoRejeitada, "40-Entrada de Título via Banco de Sacado Rejeitada"},
+    {41, toRetornoManutencaoBancoSacadoRejeitada, "41-Manutenção de Banco de Sacado Rejeitada"},
+    {44, toRetornoBaixaOuLiquidacaoEstornada, "44-Estorno de Baixa / Liquidação"},
+    {45, toRetornoRecebimentoInstrucaoAlterarDados, "45-Alteração de Dados"},
+};
+
+constexpr Ocorrencia ocorrencias400[] = {
+    {1, toRetornoRegistroConfirmado, "01-Entrada Confirmada"},
+    {2, toRetornoBaixaManualConfirmada, "02-Baixa Manual Confirmada"},
+    {3, toRetornoAbatimentoConcedido, "03-Abatimento Concedido"},
+    {4, toRetornoAbatimentoCancelado, "04-Abatimento Cancelado"},
+    {5, toRetornoVencimentoAlterado, "05-Vencimento Alterado"},
+    {6, toRetornoAlteracaoUsoCedente, "06-Uso da Empresa Alterado"},
+    {7, toRetornoPrazoProtestoAlterado, "07-Prazo de Protesto Alterado"},
+    {8, toRetornoPrazoDevolucaoAlterado, "08-Prazo de Devolução Alterado"},
+    {9, toRetornoDadosAlterados, "09-Alteração Confirmada"},
+    {10, toRetornoAlteracaoReemissaoBloquetoConfirmada, "10-Alteração com Reemissão de Bloqueto Confirmada"},
+    {11, toRetornoAlteracaoOpcaoProtestoParaDevolucaoConfirmada,
+     "11-Alteração da Opção de Protesto para Devolução Confirmada"},
+    {12, toRetornoAlteracaoOpcaoDevolucaoParaProtestoConfirmada,
+     "12-Alteração da Opção de Devolução para Protesto Confirmada"},
+    {20, toRetornoTituloEmSer, "20-Em Ser"},
+    {21, toRetornoLiquidado, "21-Liquidação"},
+    {22, toRetornoLiquidadoEmCartorio, "22-Liquidação em Cartório"},
+    {23, toRetornoBaixadoPorDevolucao, "23-Baixa por Devolução"},
+    {25, toRetornoBaixaPorProtesto, "25-Baixa por Protesto"},
+    {26, toRetornoEncaminhadoACartorio, "26-Título Enviado para Cartório"},
+    {27, toRetornoProtestoSustado, "27-Sustação de Protesto"},
+    {28, toRetornoEstornoProtesto, "28-Estorno de Protesto"},
+    {29, toRetornoProtestoOuSustacaoEstornado, "29-Estorno de Sustação de Protesto"},
+    {30, toRetornoRecebimentoInstrucaoAlterarDados, "30-Alteração de Título"},
+    {31, toRetornoTarifaDeManutencaoDeTitulosVencidos, "31-Tarifa sobre Título Vencido"},
+    {32, toRetornoOutrasTarifasAlteracao, "32-Outras Tarifas de Alteração"},
+    {33, toRetornoEstornoBaixaLiquidacao, "33-Estorno de Baixa / Liquidação"},
+    {34, toRetornoDebitoTarifas, "34-Tarifas Diversas"},
+    {99, toRetornoRegistroRecusado, "99-Rejeição do Título"},
+};
+
+constexpr Motivo recusas240[] = {
+    {1, "01-Código do Banco Inválido"},
+    {9, "09-Nosso Número Duplicado"},
+    {19, "19-Título a Cargo de Bco Correspondentes c/ Vencto Inferior a XX Dias"},
+    {72, "72-Lote de serviço inválido"},
+    {81, "81-Literal REMESSA-TESTE - Válido só p/ fase testes"},
+    {99, "99-Código de DDD inválido"},
+};
+
+constexpr Motivo liquidacoes240[] = {
+    {2, "02-Casa Lotérica"},
+    {3, "03-Agências CAIXA"},
+    {4, "04-Compensação Eletrônica"},
+    {5, "05-Compensação Convencional"},
+    {6, "06-Internet Banking"},
+    {7, "07-Correspondente Bancário"},
+    {8, "08-Em Cartório"},
+    {9, "09-Comandada Banco"},
+    {10, "10-Comandada Cliente via Arquivo"},
+    {11, "11-Comandada Cliente On-line"},
+    {12, "12-Decurso Prazo - Cliente"},
+    {13, "13-Decurso Prazo - Banco"},
+    {14, "14-Protestado"},
+};
+
+constexpr Motivo tarifas240[] = {
+    {1, "01-Tarifa de Extrato de Posição"},
+    {45, "45-Emissão de 2ª via de Bloqueto Cobrança Registrada"},
+};
+
+constexpr Motivo liquidacoes400[] = {
+    {2, "02-Unidade Lotérica"},
+    {3, "03-Agências CAIXA"},
+    {4, "04-Compensação Eletrônica"},
+    {6, "06-Internet Banking"},
+    {7, "07-Correspondente CAIXAqui"},
+    {8, "08-Em Cartório"},
+    {9, "09-Comandada Banco"},
+    {10, "10-Comandada Cliente via Arquivo"},
+    {11, "11-Comandada Cliente On-line"},
+};
+
+constexpr Motivo recusas400[] = {
+    {1, "Remessa sem registro tipo 0"},
+    {24, "Nosso Número inválido para Cobrança Registrada emissão Beneficiário (14)"},
+    {54, "Remessa sem registro tipo 9"},
+    {71, "Reenvio de SMS diferente de SMS ou SMS e postagem inválido"},
+};
+
+constexpr Motivo tarifasDeVencidos400[] = {
+    {1, "01-Entrada de Título"},
+    {12, "12-Alteração da opção de Devolução para Protesto"},
+};
+
+} // namespace
+
+// A code that the layout lacks has no kind. Under CNAB 400 only write-offs and settlements name the reasons that
+// their group lacks.
+const TabelasDeRetorno* TVEVaCaixaEconomica::Tabelas(TVEVaLayoutRemessa layout) const
+{
+    static const std::vector<GrupoDeMotivos> motivos240{
+        {{toRetornoAlteracaoOutrosDadosRejeitada, toRetornoInstrucaoRejeitada, toRetornoRegistroConfirmado,
+          toRetornoRegistroRecusado},
+         MotivosComAssunto(recusas240, {{1, 99}}, "Motivo de rejeição")},
+        {{toRetornoBaixado, toRetornoLiquidado}, liquidacoes240},
+        {{toRetornoDebitoTarifas}, MotivosComAssunto(tarifas240, {{1, 21}, {31, 31}, {42, 42}, {45, 45}}, "Tarifa")},
+    };
+    static const std::vector<GrupoDeMotivos> motivos400{
+        {{toRetornoBaixado, toRetornoLiquidado}, liquidacoes400},
+        {{toRetornoRegistroRecusado}, MotivosComAssunto(recusas400, {{1, 71}}, "Motivo de rejeição"), false},
+        {{toRetornoTarifaDeManutencaoDeTitulosVencidos},
+         MotivosComAssunto(tarifasDeVencidos400, {{1, 12}}, "Tarifa sobre Título Vencido"),
+         false},
+    };
+    constexpr MotivoNaoListado outros{.largura = 2, .soDosTiposListados = true};
+    static const TabelasDeRetorno cnab240{.ocorrencias = ocorrencias240,
+                                          .motivos = motivos240,
+                                          .naoListado = outros,
+                                          .tipoPadrao = toTipoOcorrenciaNenhum};
+    static const TabelasDeRetorno cnab400{.ocorrencias = ocorrencias400,
+                                          .motivos = motivos400,
+                                          .naoListado = outros,
+                                          .tipoPadrao = toTipoOcorrenciaNenhum};
+    return layout == c240 ? &cnab240 : &cnab400;
+}
+
+} // namespace velvora::boleto

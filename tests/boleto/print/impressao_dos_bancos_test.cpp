@@ -1,0 +1,78 @@
+// The slips of each bank, printed and read back by a scanner, after the due-date factor's turn.
+#include "boleto/print/impressora_de_boletos.h"
+#include "support/boleto/cobranca.h"
+#include "support/pdf/pdf.h"
+
+namespace velvora::boleto {
+namespace {
+
+using namespace test;
+using testing::AllOf;
+
+struct Banco {
+    TVEVaTipoCobranca tipo;
+    const char* carteira;
+    void (*preparar)(TVEVaCedente& cedente);
+    const char *numero, *campoLivre, *nossoNumero;
+};
+
+// The free fields were worked out by hand from each bank's manual.
+const Banco bancos[] = {
+    {cobBancoMercantil, "17", [](TVEVaCedente& cedente) { cedente.CodigoCedente = "1234567"; }, "42",
+     "034519170000425"
+     "001234567"
+     "0",
+     "19170000425"},
+    {cobBradesco, "09", [](TVEVaCedente&) {}, "42",
+     "0345"
+     "09"
+     "00000000042"
+     "0067890"
+     "0",
+     "09/00000000042-9"},
+    {cobBancoDaAmazonia, "17", [](TVEVaCedente& cedente) { cedente.Convenio = "1234"; }, "42",
+     "34501234"
+     "0000000000000042"
+     "8",
+     "0000000000000042.0"},
+    {cobCaixaEconomica, "RG", [](TVEVaCedente& cedente) { cedente.CodigoCedente = "765432"; }, "42",
+     "7654324000100040000000422", "14000000000000042-1"},
+};
+
+class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {
+protected:
+    ImpressaoDosBancos() : TesteDeCobranca([](TVEVaBanco& banco) { banco.SetTipoCobranca(GetParam().tipo); })
+    {
+        cobranca.SetVEVaBoletoFC(&impressora);
+        cobranca.Cedente.SetAgencia("345");
+        cobranca.Cedente.SetConta("67890");
+        GetParam().preparar(cobranca.Cedente);
+    }
+
+    CapturedOutput saida;
+    ImpressoraDeBoletos impressora{saida};
+};
+
+TEST_P(ImpressaoDosBancos, AScannerReadsTheBarCodeThatThePageTypes)
+{
+    const Banco& banco = GetParam();
+    NovoTitulo(banco.numero, banco.carteira).Vencimento = QDate(2025, 3, 10);
+    cobranca.Imprimir();
+
+    const Pdf pdf = saida.Last();
+    const QString codigo = pdf.Codes().value(0);
+    const BoletoLido lido(codigo);
+    EXPECT_EQ(codigo, cobranca.Banco->MontarCodigoBarras(cobranca.ListadeBoletos[0]));
+    EXPECT_EQ(lido.banco, cobranca.Banco->NumeroComTresDigitos());
+    EXPECT_EQ(lido.fator, 1000 + QDate(2025, 2, 22).daysTo({2025, 3, 10}));
+    EXPECT_EQ(lido.centavos, 123456);
+    EXPECT_EQ(lido.campoLivre, banco.campoLivre);
+    EXPECT_THAT(pdf.Text(), AllOf(Contem(lido.linhaDigitavel), Contem("1.234,56"), Contem("10/03/2025"),
+                                  Contem(banco.nossoNumero)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ImpressaoDosBancos, testing::ValuesIn(bancos),
+                         [](const auto& info) { return QString::number(info.param.tipo).toStdString(); });
+
+} // namespace
+} // namespace velvora::boleto

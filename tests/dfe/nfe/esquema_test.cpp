@@ -1,0 +1,310 @@
+// Notes of today's layout, one for each kind of content, judged by the published 4.00 schema and read back.
+#include "dfe/nfe/componente.h"
+
+#include "dfe/nfe/escritor.h"
+#include "dfe/nfe/leitor.h"
+#include "dfe/nfe/texto_de_notas.h"
+#include "support/dfe/juizes.h"
+#include "support/nfe/notas.h"
+
+#include <functional>
+
+namespace velvora::nfe {
+namespace {
+
+using namespace test;
+
+/// Every number an ICMS group may carry, so that each situation writes all of its fields.
+TICMS ICMSCheio()
+{
+    return {.modBC = dbiValorOperacao,
+            .pRedBC = 10,
+            .vBC = 9,
+            .pICMS = 18,
+            .vICMS = 2,
+            .modBCST = dbisMargemValorAgregado,
+            .pMVAST = 40,
+            .pRedBCST = 5,
+            .vBCST = 14,
+            .pICMSST = 17,
+            .vICMSST = 1,
+            .vBCSTRet = 3,
+            .vICMSSTRet = Currency(0.5),
+            .motDesICMS = mdiOutros,
+            .pCredSN = 2,
+            .vCredICMSSN = Currency(0.2),
+            .vICMSDeson = 4,
+            .vICMSOp = 5,
+            .pDif = 33,
+            .vICMSDif = Currency(1.65),
+            .vBCFCP = 9,
+            .pFCP = 2,
+            .vFCP = Currency(0.18),
+            .vBCFCPST = 14,
+            .pFCPST = 1,
+            .vFCPST = Currency(0.14),
+            .vBCFCPSTRet = 3,
+            .pFCPSTRet = 1,
+            .vFCPSTRet = Currency(0.03),
+            .pST = 18};
+}
+
+void Situacao(TNFe& nota, TdfeCSTIcms cst)
+{
+    TICMS& icms = nota.Det[0].Imposto.ICMS = ICMSCheio();
+    icms.CST = cst;
+    if (cst == cstPart10 || cst == cstPart90)
+        std::tie(icms.UFST, icms.pBCOp) = std::pair("RJ", 50);
+    if (cst == cstRep41 || cst == cstRep60)
+        std::tie(icms.vBCSTDest, icms.vICMSSTDest) = std::pair(Currency(2), Currency(0.3));
+}
+
+void Simples(TNFe& nota, TdfeCSOSNIcms csosn)
+{
+    nota.Emit.CRT = crtSimplesNacional;
+    TICMS& icms = nota.Det[0].Imposto.ICMS = ICMSCheio();
+    icms.CSOSN = csosn;
+}
+
+void Importacao(TNFe& nota)
+{
+    const QDate dia(2024, 3, 1);
+    TDet& item = nota.Det[0];
+    item.Prod.CFOP = "3102";
+    item.Prod.NVE = {{"AA0001"}};
+    item.Prod.DI = {{.nDi = "2412345678",
+                     .dDi = dia,
+                     .xLocDesemb = "Santos",
+                     .UFDesemb = "SP",
+                     .dDesemb = dia,
+                     .tpViaTransp = tvMaritima,
+                     .vAFRMM = 3,
+                     .tpIntermedio = tiContaOrdem,
+                     .CNPJ = "11444777000161",
+                     .UFTerceiro = "RJ",
+                     .cExportador = "EXP",
+                     .adi = {{1, 1, "Fabricante", 1, {}}}}};
+    item.Imposto.II = {.vBc = 10, .vDespAdu = 1, .vII = 2, .vIOF = Currency(0.5)};
+    nota.Ide.idDest = doExterior;
+}
+
+void ComIPI(TNFe& nota)
+{
+    nota.Det[0].Imposto.IPI = {.cEnq = "999", .CST = ipi50, .vBC = 10, .pIPI = 5, .vIPI = Currency(0.5)};
+    nota.Det.push_back(nota.Det[0]);
+    nota.Det[1].Prod.nItem = 2;
+    nota.Det[1].Imposto.IPI = {.cEnq = "999", .CST = ipi53};
+}
+
+void Servico(TNFe& nota)
+{
+    TDet& item = nota.Det[0];
+    item.Imposto.ICMS = {};
+    item.Imposto.ISSQN = {.vBC = 10,
+                          .vAliq = 5,
+                          .vISSQN = Currency(0.5),
+                          .cMunFG = 3550308,
+                          .cListServ = "14.01",
+                          .indISS = iiExigivel,
+                          .indIncentivo = iiNao};
+    nota.Total.ISSQNtot = {.vServ = 10, .vBC = 10, .vISS = Currency(0.5), .dCompet = {2024, 3, 15}};
+}
+
+void Combustivel(TNFe& nota)
+{
+    nota.Det[0].Prod.comb = {.cProdANP = 320102001,
+                             .descANP = "GASOLINA C COMUM",
+                             .pGLP = 60,
+                             .pGNn = 20,
+                             .pGNi = 20,
+                             .vPart = 3,
+                             .CODIF = "123",
+                             .qTemp = 2,
+                             .UFcons = "SP",
+                             .CIDE = {2, 1, 2},
+                             .encerrante = {1, 2, 3, 100, 102}};
+}
+
+void Veiculo(TNFe& nota)
+{
+    nota.Det[0].Prod.veicProd = {.tpOP = toVendaDireta,
+                                 .chassi = "9BWZZZ377VT004251",
+                                 .cCor = "1",
+                                 .xCor = "Azul",
+                                 .pot = "75",
+                                 .Cilin = "1600",
+                                 .pesoL = "900",
+                                 .pesoB = "950",
+                                 .nSerie = "123",
+                                 .tpComb = "16",
+                                 .nMotor = "M1",
+                                 .CMT = "1000",
+                                 .dist = "2500",
+                                 .anoMod = 2024,
+                                 .anoFab = 2023,
+                                 .tpPint = "S",
+                                 .tpVeic = 6,
+                                 .espVeic = 1,
+                                 .VIN = "N",
+                                 .condVeic = cvAcabado,
+                                 .cMod = "123456",
+                                 .cCorDENATRAN = "2",
+                                 .lota = 5,
+                                 .tpRest = 0};
+    nota.Det[0].Prod.xPed = "PED-1";
+    nota.Det[0].Prod.nItemPed = "7";
+}
+
+void Medicamento(TNFe& nota)
+{
+    const QDate dia(2024, 1, 2);
+    nota.Det[0].Prod.rastro = {{"L1", 10, dia, dia.addYears(1)}, {"L2", 2, dia, dia.addYears(2)}};
+    nota.Det[0].Prod.med = {{.cProdANVISA = "1234567890123", .vPMC = 20}};
+}
+
+void Arma(TNFe& nota)
+{
+    nota.Det[0].Prod.arma = {{taUsoRestrito, "S1", "C1", "Pistola de uso restrito"}};
+}
+
+/// The access key of another note, as a note of export through a trading company cites it.
+QString ChaveDeOutraNota()
+{
+    TNFe outra = NotaDeExemplo();
+    TNFeW(outra).GerarXml();
+    return outra.infNFe.Chave();
+}
+
+void Exportacao(TNFe& nota)
+{
+    nota.Det[0].Prod.CFOP = "7102";
+    nota.Det[0].Prod.detExport = {
+        {.nDraw = "20240000001", .nRE = "241234567001", .chNFe = ChaveDeOutraNota(), .qExport = 2}};
+    nota.Dest.EnderDest.cPais = 639;
+    nota.Dest.EnderDest.xPais = "ARGENTINA";
+    nota.Dest.CNPJCPF.clear();
+    nota.Dest.idEstrangeiro = "AR-30712345";
+    nota.Dest.IE.clear();
+    nota.Dest.indIEDest = inNaoContribuinte;
+    nota.Ide.idDest = doExterior;
+    nota.exporta = {.UFSaidaPais = "SP", .xLocExporta = "Porto de Santos", .xLocDespacho = "Armazém 3"};
+}
+
+void Pagamentos(TNFe& nota)
+{
+    const Currency total = nota.Total.ICMSTot.vNF;
+    nota.pag = {{.tPag = fpDinheiro, .vPag = total - 2},
+                {.tPag = fpCartaoCredito,
+                 .vPag = 5,
+                 .tpIntegra = tiPagIntegrado,
+                 .CNPJ = "11444777000161",
+                 .tBand = bcElo,
+                 .cAut = "A1"},
+                {.tPag = fpBoletoBancario, .vPag = 1}};
+    nota.pag.front().vTroco = 4;
+    nota.Cobr = {{"1", total, 0, total}, {{"001", {2024, 4, 15}, total}}};
+}
+
+struct Caso {
+    const char* nome;
+    std::function<void(TNFe&)> preparar;
+    bool consumidor = false;
+};
+
+std::vector<Caso> Casos()
+{
+    std::vector<Caso> casos;
+    const std::pair<const char*, TdfeCSTIcms> situacoes[] = {
+        {"ICMS00", cst00},         {"ICMS10", cst10},      {"ICMS20", cst20},     {"ICMS30", cst30},
+        {"ICMS40", cst40},         {"ICMS41", cst41},      {"ICMS50", cst50},     {"ICMS51", cst51},
+        {"ICMS60", cst60},         {"ICMS70", cst70},      {"ICMS90", cst90},     {"ICMSPart10", cstPart10},
+        {"ICMSPart90", cstPart90}, {"ICMSST41", cstRep41}, {"ICMSST60", cstRep60}};
+    for (const auto& [nome, cst] : situacoes)
+        casos.push_back({nome, [cst](TNFe& nota) { Situacao(nota, cst); }});
+    const std::pair<const char*, TdfeCSOSNIcms> simples[] = {
+        {"SN101", csosn101}, {"SN102", csosn102}, {"SN103", csosn103}, {"SN201", csosn201}, {"SN202", csosn202},
+        {"SN203", csosn203}, {"SN300", csosn300}, {"SN400", csosn400}, {"SN500", csosn500}, {"SN900", csosn900}};
+    for (const auto& [nome, csosn] : simples)
+        casos.push_back({nome, [csosn](TNFe& nota) { Simples(nota, csosn); }});
+    casos.push_back({"IPI", ComIPI});
+    casos.push_back({"II", Importacao});
+    casos.push_back({"ISSQN", Servico});
+    casos.push_back({"combustivel", Combustivel});
+    casos.push_back({"veiculo", Veiculo});
+    casos.push_back({"medicamento", Medicamento});
+    casos.push_back({"arma", Arma});
+    casos.push_back({"exportacao", Exportacao});
+    casos.push_back({"pagamentos", Pagamentos});
+    casos.push_back({"NFC-e", Pagamentos, true});
+    return casos;
+}
+
+class Esquema400 : public testing::Test {
+protected:
+    Esquema400()
+    {
+        InstalarCertificado(componente);
+        conf.WebServices.TimeZoneConf = {tzManual, "-03:00"};
+        conf.WebServices.Params = "[NFCe_SP_H]\nURL-QRCode=https://nfce.exemplo.sp.gov.br/qrcode\n"
+                                  "URL-ConsultaNFCe=https://nfce.exemplo.sp.gov.br/consulta\n";
+        conf.Geral.IdCSC = "000001";
+        conf.Geral.CSC = "0123456789ABCDEF";
+        conf.Arquivos.Salvar = false;
+        conf.Arquivos.PathSchemas = DadoCompartilhado("schemas/nfe");
+    }
+
+    static TNFe Montar(const Caso& caso)
+    {
+        TNFe nota = caso.consumidor ? NFCeDeExemplo() : NotaDeExemplo();
+        nota.infNFe.Versao = 4.0;
+        caso.preparar(nota);
+        Totalizar(nota);
+        if (caso.consumidor)
+            nota.pag.front().vPag = nota.Total.ICMSTot.vNF + 4 - 6;
+        return nota;
+    }
+
+    static QByteArray Reescrito(TNFe nota)
+    {
+        TNFeW escritor(nota);
+        escritor.Gerador.Opcoes.TimeZoneConf = {tzManual, "-03:00"};
+        escritor.GerarXml();
+        return escritor.Gerador.ArquivoFormatoXML;
+    }
+
+    PastaTemporaria pasta;
+    RelogioFixo relogio;
+    TVEVaNFe componente{{pasta.Caminho(), relogio}};
+    TConfiguracoesNFe& conf = componente.Configuracoes;
+};
+
+TEST_F(Esquema400, EveryKindOfNoteIsSignedAcceptedByTheSchemaAndReadBackAsWritten)
+{
+    const QString schema = DadoCompartilhado("schemas/nfe/nfe_v4.00.xsd");
+    if (schema.isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    for (const Caso& caso : Casos()) {
+        SCOPED_TRACE(caso.nome);
+        NotaFiscal& nota = componente.NotasFiscais.Add();
+        nota.NFe = Montar(caso);
+        nota.Assinar();
+        EXPECT_EQ(nota.Alertas, "");
+        const QByteArray xml = nota.XMLAssinado();
+        EXPECT_TRUE(XmllintAceita(ElementoNFe(xml), schema));
+        EXPECT_TRUE(XmlsecAceita(xml, "infNFe"));
+        EXPECT_NO_THROW(nota.Validar());
+
+        TNFe lida;
+        TNFeR(lida).LerXml(xml);
+        EXPECT_EQ(Reescrito(lida), Reescrito(nota.NFe));
+        EXPECT_EQ(lida.Ide.dEmi.toString(Qt::ISODate), "2024-03-15T10:30:00-03:00");
+        EXPECT_EQ(lida.Det.size(), nota.NFe.Det.size());
+        EXPECT_EQ(lida.Total.ICMSTot.vNF, nota.NFe.Total.ICMSTot.vNF);
+        EXPECT_EQ(lida.infNFeSupl.qrCode, nota.NFe.infNFeSupl.qrCode);
+        EXPECT_EQ(lida.infNFeSupl.urlChave, nota.NFe.infNFeSupl.urlChave);
+        EXPECT_EQ(lida.signature.DigestValue, nota.NFe.signature.DigestValue);
+    }
+}
+
+} // namespace
+} // namespace velvora::nfe
