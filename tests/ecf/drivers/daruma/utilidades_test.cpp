@@ -111,5 +111,39 @@ TEST_F(UtilidadesDaruma, AChequeStopsWhereTheOperatorSays)
     EXPECT_EQ(parado.last(), "\x1B\x6D\x45");
 }
 
+TEST_F(UtilidadesDaruma, SettingsChangeOnlyTheirOwnPlaceOfTheForty)
+{
+    impressora.registros[108] = "1";
+    ecf.Ativar();
+    EXPECT_EQ(Enviados([&] { Daruma().MudaHorarioVerao(); }), (Comandos{"\x1C\x52\xC8"
+                                                                        "108",
+                                                                        "\x1C\x43\xC8"
+                                                                        "0"}));
+    EXPECT_EQ(Enviados([&] { Daruma().ImpactoAgulhas(3); }), Comandos());
+    EXPECT_EQ(Enviados([&] { Daruma().MudaArredondamento(true); }),
+              Comandos{"\x1B\xE4" + QByteArray("XXXX1") + QByteArray(35, 'X')});
+    EXPECT_FALSE(Daruma().Arredonda());
+}
+
+TEST_F(UtilidadesDaruma, AnOlderPrinterTellsItsStateFromTwoReplies)
+{
+    impressora.comFS = false;
+    impressora.tabela["\x1B\xC3"] = {"10043"};
+    ecf.Ativar();
+    impressora.Responder("\x1B\xEF", {"\x1B\xEF"
+                                      "00001"});
+    EXPECT_EQ(ecf.Estado(), estVenda);
+    impressora.Responder("\x1B\xEF", {"\x1B\xEF"
+                                      "00002"});
+    impressora.Responder("\x1D\xFF", {"00000200"}); // bit 1 of the sixth digit
+    EXPECT_EQ(ecf.Estado(), estBloqueada);
+    impressora.Responder("\x1D\xFF", {"00000400"});
+    EXPECT_EQ(ecf.Estado(), estLivre);
+    EXPECT_EQ(Enviados([&] { Daruma().ImpactoAgulhas(2); }),
+              Comandos{"\x1B\xE4" + QByteArray(13, 'X') + '0' + QByteArray(26, 'X')});
+    impressora.Responder("\x1D\xFF", {"80000000"});
+    EXPECT_TRUE(Daruma().GavetaAberta());
+}
+
 } // namespace
 } // namespace velvora::test
