@@ -71,6 +71,7 @@ inline TNFSe RpsCompleto()
     nota.Prestador.Cnpj = "11.222.333/0001-81";
     nota.Prestador.InscricaoMunicipal = "12345";
     nota.Prestador.cUF = 35;
+    nota.Prestador.ChaveAcesso = "c0ffee-42";
     nota.PrestadorServico.RazaoSocial = "Oficina Velvora Ltda";
     nota.PrestadorServico.NomeFantasia = "Velvora";
     nota.PrestadorServico.Endereco = {"Rua", "Rua das Flores", "100",       "Sala 2", "",      "Centro", "3550308",
