@@ -4,6 +4,7 @@
 #include "app/forms/frm_menu.h"
 #include "app/forms/frm_splash.h"
 #include "app/servicos.h"
+#include "app/sinais_de_encerramento.h"
 #include "base/erro.h"
 #include "report/output.h"
 #include "shell/contexto.h"
@@ -58,15 +59,22 @@ int Aplicacao::Executa()
         return EXIT_FAILURE;
     }
 
+    // On a signal every loop ends, and the session then closes the database, rolling back what it had not committed.
+    int sinalRecebido = 0;
+    SinaisDeEncerramento sinais([&sinalRecebido](int sinal) {
+        sinalRecebido = sinal;
+        QCoreApplication::exit(128 + sinal);
+    });
+
     // The first start registers the company and begins again, as with a company that was there from the start.
     bool reinicia = true;
     int codigo = EXIT_FAILURE;
-    while (std::exchange(reinicia, false))
-        codigo = ExecutaSessao(reinicia);
-    return codigo;
+    while (std::exchange(reinicia, false) && !sinalRecebido)
+        codigo = ExecutaSessao(sinais, reinicia);
+    return sinalRecebido ? 128 + sinalRecebido : codigo;
 }
 
-int Aplicacao::ExecutaSessao(bool& reinicia)
+int Aplicacao::ExecutaSessao(SinaisDeEncerramento& sinais, bool& reinicia)
 {
     std::optional<Sessao> sessao;
     const bool abriu = ui::Protegido(dialogos_, [&] {
@@ -79,6 +87,7 @@ int Aplicacao::ExecutaSessao(bool& reinicia)
     });
     if (!abriu)
         return EXIT_FAILURE;
+    sinais.PorEmPrimeiro();
 
     const QScopedValueRollback emUso(servicos_, &sessao->servicos);
     QEventLoop laco;

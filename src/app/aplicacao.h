@@ -15,6 +15,7 @@ class Output;
 namespace velvora::app {
 
 class Servicos;
+class SinaisDeEncerramento;
 
 class Aplicacao {
 public:
@@ -29,7 +30,7 @@ public:
 
 private:
     /// From the database's opening to the main window's closing. `reinicia` says whether to run another.
-    int ExecutaSessao(bool& reinicia);
+    int ExecutaSessao(SinaisDeEncerramento& sinais, bool& reinicia);
 
     Instalacao instalacao_;
     QString trava_;

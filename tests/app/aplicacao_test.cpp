@@ -4,8 +4,10 @@
 #include "ui/sistema.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QMainWindow>
 
 namespace velvora::app {
 namespace {
@@ -30,6 +32,13 @@ TEST_F(Partida, EnterAfterThePasswordLogsIn)
 {
     Instala();
     Inicia();
+    // Tab goes round the login's own boxes and buttons, never into the main window behind it.
+    for (int vez = 0; vez < 8; ++vez) {
+        operador.Tecla(Qt::Key_Tab);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_FALSE(qobject_cast<QMainWindow*>(QApplication::focusWidget()->window()))
+            << operador.Foco().toStdString();
+    }
     operador.Preenche("Usuário", "admin");
     operador.Preenche("Senha", Ctx().instalacao.Padrao("USUARIOS", "SENHA_INICIAL"));
     operador.Tecla(Qt::Key_Return);

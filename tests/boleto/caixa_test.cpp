@@ -105,9 +105,16 @@ TEST_F(Caixa, ARemittanceOfThreeTitlesHasEveryFieldInItsPlace)
                                              QByteArray(46, '0')}});
     ConferirPosicoes(registros[12], {{1, "10499999         000001000013"}});
 
+    // A short issuer code is the same number in headers and segments.
+    cobranca.Cedente.CodigoCedente = "5432";
+    const QByteArrayList curto = LerCnab(cobranca.GerarRemessa(9), 240);
+    ConferirPosicoes(curto[0], {{59, "005432"}});
+    ConferirPosicoes(curto[1], {{34, "005432"}, {60, "005432"}});
+    ConferirPosicoes(curto[2], {{24, "005432"}});
+
     cobranca.ListadeBoletos.erase(cobranca.ListadeBoletos.begin());
-    ConferirPosicoes(LerCnab(cobranca.GerarRemessa(9), 240)[8], {{24, "000002"
-                                                                      "00000000000246912"}});
+    ConferirPosicoes(LerCnab(cobranca.GerarRemessa(10), 240)[8], {{24, "000002"
+                                                                       "00000000000246912"}});
 }
 
 TEST_F(Caixa, ACnab240ReturnSettlesItsPaidTitleWithItsChannelAndNotesTheRefusals)

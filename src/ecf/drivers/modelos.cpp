@@ -1,7 +1,9 @@
 #include "ecf/drivers/modelos.h"
 
 #include "ecf/driver.h"
+#include "ecf/drivers/daruma/daruma.h"
 #include "ecf/drivers/epson/epson.h"
+#include "ecf/drivers/escecf/escecf.h"
 
 namespace velvora::ecf {
 namespace {
@@ -17,7 +19,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfNaoFiscal, "Não Fiscal"},
     {ecfBematech, "Bematech"},
     {ecfSweda, "Sweda"},
-    {ecfDaruma, "Daruma"},
+    {ecfDaruma, "Daruma", Criar<TVEVaECFDaruma>},
     {ecfSchalter, "Schalter"},
     {ecfMecaf, "Mecaf"},
     {ecfYanco, "Yanco"},
@@ -29,7 +31,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfEpson, "Epson", Criar<TVEVaECFEpson>},
     {ecfNCR, "NCR"},
     {ecfSwedaSTX, "Sweda STX"},
-    {ecfEscECF, "ESC/ECF"},
+    {ecfEscECF, "ESC/ECF", Criar<TVEVaECFEscECF>},
     {ecfECFVirtual, "ECF Virtual"},
 };
 

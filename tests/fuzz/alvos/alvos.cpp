@@ -32,12 +32,6 @@
 namespace velvora::fuzz {
 namespace {
 
-/// Lets the first byte choose among `quantos` models.
-int Escolha(const QByteArray& entrada, int quantos)
-{
-    return entrada.isEmpty() ? 0 : quint8(entrada.front()) % quantos;
-}
-
 void LerNota(const QByteArray& entrada)
 {
     test::SorteioFixo sorteio;
@@ -47,6 +41,8 @@ void LerNota(const QByteArray& entrada)
     QString erros;
     componente.NotasFiscais.ValidarRegrasdeNegocios(erros);
 }
+
+} // namespace
 
 QByteArrayList Notas()
 {
@@ -58,6 +54,8 @@ QByteArrayList Notas()
     }
     return xmls;
 }
+
+namespace {
 
 void LerResposta(const QByteArray& entrada)
 {
@@ -114,7 +112,8 @@ QByteArrayList DoSAT()
         "CONECTADO|ALTO|1 GB|1 MB|20240315103000|01.00|0.07|1|1|1|20240315103000|20240315103000|20240101|20290101|0"};
 }
 
-/// The input is first the printer's bytes as they come, then the fields of a well-framed reply to every command.
+/// The first byte chooses one exchange, so that each run costs one command and not all of them: the printer's bytes
+/// as they come, to a reading, or the fields of a well-framed reply to one of the commands that read its tables.
 void LerDaImpressora(const QByteArray& entrada)
 {
     test::RelogioFixo relogio;
@@ -124,29 +123,44 @@ void LerDaImpressora(const QByteArray& entrada)
     ecf::TVEVaECF ecf(relogio, prompts);
     ecf.SetModelo(ecf::ecfEpson);
     ecf.Ajustes().Retentar = false;
+    // A garbled reply is waited on until the time-out, in steps of a few milliseconds of the test's clock. Nothing
+    // needs the event loop at each step, and a shorter time-out takes fewer steps to the same paths.
+    ecf.Device().ProcessMessages = false;
+    ecf.Device().SetTimeOut(1);
     porta.Ligar(ecf.Device());
     porta.aparelho = [&](const QByteArray& bytes) { return impressora.Receber(bytes); };
     ecf.Ativar();
 
-    ecf::Tentar([&] { ecf::TVEVaECFEpsonResposta::DeQuadro(entrada, false); });
-    porta.Responder(entrada);
-    ecf::Tentar([&] { ecf.LeituraX(); });
-
+    const QByteArray resto = entrada.mid(1);
+    ecf::Tentar([&] { ecf::TVEVaECFEpsonResposta::DeQuadro(resto, false); });
+    const std::function<void()> leituras[] = {
+        [&] { ecf.CarregaAliquotas(); },
+        [&] { ecf.CarregaFormasPagamento(); },
+        [&] { ecf.CarregaComprovantesNaoFiscais(); },
+        [&] { ecf.ECF().DataHora(); },
+        [&] { ecf.ECF().GrandeTotal(); },
+        [&] { ecf.ECF().LerTotaisAliquota(); },
+        [&] { ecf.ECF().LerTotaisFormaPagamento(); },
+    };
+    const int quantas = int(std::size(leituras));
+    const int escolhida = Escolha(entrada, quantas + 1);
+    if (escolhida == quantas) {
+        porta.Responder(resto);
+        ecf::Tentar([&] { ecf.LeituraX(); });
+        return;
+    }
     for (auto& [comando, resultado] : impressora.tabela)
-        resultado.campos = entrada;
-    ecf::Tentar([&] { ecf.CarregaAliquotas(); });
-    ecf::Tentar([&] { ecf.CarregaFormasPagamento(); });
-    ecf::Tentar([&] { ecf.CarregaComprovantesNaoFiscais(); });
-    ecf::Tentar([&] { ecf.ECF().DataHora(); });
-    ecf::Tentar([&] { ecf.ECF().GrandeTotal(); });
-    ecf::Tentar([&] { ecf.ECF().LerTotaisAliquota(); });
-    ecf::Tentar([&] { ecf.ECF().LerTotaisFormaPagamento(); });
+        resultado.campos = resto;
+    ecf::Tentar(leituras[escolhida]);
 }
 
 QByteArrayList DaImpressora()
 {
-    return {"15032024|103000|Ta|1800|12345|S", "\x06\x02\x81\x01\x01\x1C\xC0\x80\x1C\x1C\x01\x01\x1C\x1Cx\x03"
-                                               "0000"};
+    QByteArrayList sementes;
+    for (char leitura = 0; leitura < 7; ++leitura)
+        sementes << leitura + QByteArray("15032024|103000|Ta|1800|12345|S");
+    return sementes << "\x07\x06\x02\x81\x01\x01\x1C\xC0\x80\x1C\x1C\x01\x01\x1C\x1Cx\x03"
+                       "0000";
 }
 
 void LerRetorno(const QByteArray& entrada)
@@ -278,7 +292,12 @@ bool Alvo::Aceita(const QByteArray& entrada) const
 
 std::span<const Alvo> Alvos()
 {
-    return alvos;
+    static const std::vector<Alvo> todos = [] {
+        std::vector<Alvo> lista(std::begin(alvos), std::end(alvos));
+        std::ranges::copy(AlvosDeServicos(), std::back_inserter(lista));
+        return lista;
+    }();
+    return todos;
 }
 
 } // namespace velvora::fuzz

@@ -4,6 +4,7 @@
 
 #include <QByteArrayList>
 #include <span>
+#include <vector>
 
 namespace velvora::fuzz {
 
@@ -17,5 +18,16 @@ struct Alvo {
 };
 
 std::span<const Alvo> Alvos();
+/// Those of alvos_de_servicos.cpp, which Alvos() includes.
+std::span<const Alvo> AlvosDeServicos();
+
+/// Lets the first byte choose among `quantos` models.
+inline int Escolha(const QByteArray& entrada, int quantos)
+{
+    return entrada.isEmpty() ? 0 : quint8(entrada.front()) % quantos;
+}
+
+/// Two notes as our writer makes them, as seeds for the readers of notes.
+QByteArrayList Notas();
 
 } // namespace velvora::fuzz

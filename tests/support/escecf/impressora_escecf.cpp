@@ -38,14 +38,14 @@ const ImpressoraEscECF::Resultado semDocumento{.categoria = 5, .motivo = 6};
 ImpressoraEscECF::ImpressoraEscECF(QByteArray nomeDaMarca)
     : ModeloDeImpressora('|',
                          {{"26|15|0", {"EPSON|TM-T800F|ECF-IF|2|001|x|x|x|x|x|x|2|3|01.06.01|x|x|x|x|x|01.00.00|"}},
-                          {"26|15|4", {"15|4|EP0123456789|"}},
-                          {"26|15|8", {"15|8|11222333000181|"}},
+                          {"26|15|4", {"EP0123456789|"}},
+                          {"26|15|8", {"11222333000181|"}},
                           {"26|5", {"01|T|1800|0|02|T|700|0|03|S|500|0|"}},
                           {"26|6|0", {"F1|0|I1|0|N1|0|FS1|0|"}},
                           {"26|14", {"01|Dinheiro|0|02|Cartao|1|"}},
                           {"26|12", {"01|Sangria|02|Suprimento|"}},
                           {"26|13", {"01|Geral|"}},
-                          {"26|9", {"9|15032024103000|"}}}),
+                          {"26|9", {"15032024103000|"}}}),
       marca(std::move(nomeDaMarca))
 {
     tabela["26|15|0"].campos.replace("EPSON", marca);
@@ -64,7 +64,7 @@ QByteArray ImpressoraEscECF::ReceberByte(char byte)
     switch (lendo_) {
     case Lendo::Nada:
         if (byte == SYN)
-            return QByteArray(1, SYN) + char(ultimaSequencia_);
+            return respondeSYN ? QByteArray(1, SYN) + char(ultimaSequencia_) : QByteArray(1, SYN);
         if (byte == ENQ) {
             lendo_ = Lendo::Status;
             return {};
@@ -126,15 +126,24 @@ QByteArray ImpressoraEscECF::Bloco(int numero) const
     case Falha::SoACK: return {};
     case Falha::RespostaAtrasada: self->falhaDaResposta_ = Falha::Nenhuma; return respostaAnterior_;
     case Falha::Trabalhando: self->ocupada = 1; return Curta(WAK, 0, 0);
+    case Falha::ChecksumErrado: self->checksumErrado_ = true; break;
     default: break;
     }
+    // A block holds whole fields, as many as fit.
     const bool sucesso = resultado_.categoria == 0;
-    const QByteArray corpo = sucesso ? resultado_.campos.mid(numero * tamanhoDoBloco, tamanhoDoBloco) : "";
-    const bool ultimo = !sucesso || (numero + 1) * tamanhoDoBloco >= resultado_.campos.size();
+    QByteArrayList blocos{""};
+    for (const QByteArray& campo : resultado_.campos.split('|').mid(0, resultado_.campos.count('|'))) {
+        if (!blocos.last().isEmpty() && blocos.last().size() + campo.size() + 1 > tamanhoDoBloco)
+            blocos << "";
+        blocos.last() += campo + '|';
+    }
+    const QByteArray corpo = sucesso ? blocos.value(numero) : "";
+    const bool ultimo = !sucesso || numero + 1 >= blocos.size();
     QByteArray bloco = QByteArray(1, char(ultimaSequencia_)) + char(comando_) + '\0' + char(resultado_.categoria) +
                        char(sucesso ? (ultimo ? 1 : 0) : resultado_.motivo) + QByteArray(3, '\0') +
                        char(corpo.size() & 0xFF) + char(corpo.size() >> 8) + corpo;
-    return SOH + bloco + char(Soma(bloco));
+    const quint8 soma = Soma(bloco) + (std::exchange(self->checksumErrado_, false) ? 1 : 0);
+    return SOH + bloco + char(soma);
 }
 
 ImpressoraEscECF::Resultado ImpressoraEscECF::Executar(const QByteArray& comando)
@@ -189,8 +198,24 @@ ImpressoraEscECF::Resultado ImpressoraEscECF::Executar(const QByteArray& comando
         if (documento_ != Documento::Nenhum)
             return documentoAberto;
         documento_ = Documento::Vinculado;
+        vinculados.insert(++COO);
+        return {Cabecalho() + "EP0123456789|" + Numeros({campo(1), 1, 0})};
+    case 13:
+        if (documento_ != Documento::Nenhum)
+            return documentoAberto;
+        if (!vinculados.erase(int(campo(1))))
+            return {.categoria = 7, .motivo = 6};
+        documento_ = Documento::Vinculado;
         ++COO;
-        return {Cabecalho() + Numeros({campo(1), 1, 0})};
+        return {Cabecalho() + "EP0123456789|1|1|"};
+    case 7:
+        if (documento_ != Documento::Nenhum)
+            return documentoAberto;
+        if (vinculados.upper_bound(int(campo(1))) != vinculados.end())
+            return {.categoria = 5, .motivo = 10};
+        cancelados.push_back(int(campo(1)));
+        ++COO;
+        return {};
     case 12: return Abrir(Documento::Relatorio);
     case 16: return Abrir(Documento::NaoFiscal);
     case 17: Vender(campo(2)); return {Numeros({qint64(itens.size()), Subtotal()})};
@@ -228,7 +253,13 @@ ImpressoraEscECF::Resultado ImpressoraEscECF::Executar(const QByteArray& comando
 
 ImpressoraEscECF::Resultado ImpressoraEscECF::Registrador(const QByteArray& nome)
 {
-    const auto valor = [&](qint64 numero) { return Resultado{nome + '|' + QByteArray::number(numero) + '|'}; };
+    // What the test set comes first.
+    if (const auto linha = tabela.find("26|" + nome); linha != tabela.end())
+        return linha->second;
+    // A counter or a total comes after the echo of its number.
+    const auto valor = [&](qint64 numero) {
+        return Resultado{nome.split('|').value(1) + '|' + QByteArray::number(numero) + '|'};
+    };
     if (nome == "1|1")
         return valor(COO);
     if (nome == "1|4")
@@ -253,7 +284,8 @@ ImpressoraEscECF::Resultado ImpressoraEscECF::Registrador(const QByteArray& nome
     if (nome.startsWith("17|") && !diaZ_.empty()) {
         // The last Z: number, day, time, CRO, first and last COO, sales, discounts, surcharges, cancellations, ISSQN.
         return {Numeros({diaZ_[0]}) + "15032024|15032024235900|1|101|" + Numeros({diaZ_[1], diaZ_[1]}) +
-                Numeros({diaZ_[2], diaZ_[3], 0, diaZ_[4], 0, 0, 0}) + "T|1800|" + Numeros({diaZ_[2]})};
+                Numeros({diaZ_[2], diaZ_[3], 0, diaZ_[4], 0, 0, 0}) + "T|1800|" +
+                Numeros({diaZ_[2] - diaZ_[3] - diaZ_[4]})};
     }
     return DaTabela("26|" + nome);
 }

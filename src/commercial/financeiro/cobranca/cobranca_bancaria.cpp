@@ -181,9 +181,9 @@ void CobrancaBancaria::ConcluiRemessasInterrompidas(int ultima)
             QFile::remove(pasta.filePath(nome));
             continue;
         }
-        const QString final =
+        const QString nomeFinal =
             QFile::exists(pasta.filePath(partes.captured(1))) ? boleto_.NomeDeRemessaLivre() : partes.captured(1);
-        if (!QFile::rename(pasta.filePath(nome), pasta.filePath(final)))
+        if (!QFile::rename(pasta.filePath(nome), pasta.filePath(nomeFinal)))
             throw Recusa("Erro ao gerar arquivo de remessa. Verifique!\n\nO arquivo " + pasta.filePath(nome) +
                          " de uma remessa já registrada não pôde receber seu nome.");
     }

@@ -1,5 +1,6 @@
 #include "ecf/drivers/escecf/erros.h"
 
+#include "ecf/drivers/daruma/erros.h"
 #include "ecf/drivers/epson/erros.h"
 
 #include <span>
@@ -167,7 +168,7 @@ QString MotivoDoFabricante(const TVEVaECFEscECFResposta& resposta, FabricanteEsc
 {
     switch (fabricante) {
     case FabricanteEscECF::Epson: return ErroFabricanteEpson(resposta.RET.SPR, resposta.RET.ECF);
-    // The Daruma table joins the kit with its own driver; until then the code stands alone.
+    case FabricanteEscECF::Daruma: return ErroFabricanteDaruma(0, resposta.RET.ECF);
     default: return {};
     }
 }

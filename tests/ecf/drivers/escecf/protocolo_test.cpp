@@ -122,6 +122,8 @@ TEST(ProtocoloEscECF, DescribesEachCategoryAndItsReason)
     EXPECT_EQ(descrever(16, 2, 1), "Categoria: 16-Erro específico do Fabricante\r\nMotivo: 2");
     EXPECT_EQ(descrever(16, 2, 1, FabricanteEscECF::Epson),
               "Categoria: 16-Erro específico do Fabricante\r\nMotivo: 2-Comando inválido para documento atual.");
+    EXPECT_THAT(descrever(16, 15, 0, FabricanteEscECF::Daruma), test::Contem("16.Dados da MT inconsistentes"));
+    EXPECT_THAT(descrever(16, 207, 0, FabricanteEscECF::Daruma), test::Contem("Motivo: 207-Erro não catalogado!"));
     EXPECT_EQ(FabricanteDoNome("Bematech S.A."), FabricanteEscECF::Bematech);
 }
 

@@ -59,6 +59,13 @@ int EPSON_Send_From_FileEXX(const char* comando, char* cabecalho, char* dados)
     return registro.erros["Send_From_FileEXX"];
 }
 
+/// The ESC/ECF commands, which the library carries to the printer in its own form.
+int EPSON_Send_From_FileEX(const char* comando, char* resposta)
+{
+    std::strcpy(resposta, registro.escECF(comando).c_str());
+    return registro.erros["Send_From_FileEX"];
+}
+
 int EPSON_Obter_Dados_MF_MFD(const char* inicio, const char* fim, int unidade, int documentos, int finalidade,
                              int complemento, const char* prefixo)
 {

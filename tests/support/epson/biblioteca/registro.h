@@ -16,6 +16,8 @@ struct RegistroDaBibliotecaEpson {
     std::function<void()> aoAbrirPorta;
     /// Gives the header and the data of the reply.
     std::function<std::pair<std::string, std::string>(const std::string& comando)> impressora;
+    /// Gives the whole reply to an ESC/ECF command.
+    std::function<std::string(const std::string& comando)> escECF;
 };
 
 } // namespace velvora::test

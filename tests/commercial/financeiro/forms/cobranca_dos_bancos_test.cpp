@@ -1,0 +1,199 @@
+// Each bank's account driven through the invoice window: its slips, its remittance and a return of it.
+#include "base/texto.h"
+#include "commercial/dm_vidu_dad.h"
+#include "commercial/financeiro/forms/frm_cad_bancos.h"
+#include "commercial/financeiro/forms/frm_gerar_faturas.h"
+#include "sample_db/amostra.h"
+#include "support/boleto/retornos.h"
+#include "support/pdf/pdf.h"
+#include "support/ui/teste_de_janela.h"
+
+#include <QDir>
+
+namespace velvora {
+namespace {
+
+using test::Contem;
+using test::Posicoes;
+
+// A return of the three titles that the account's remittance sent: 42 paid, 43 refused and 44 with a code
+// that the bank does not have.
+using Retorno = QByteArray (*)();
+
+QByteArray Numero(int sequencia, int largura)
+{
+    return ZerosEsquerda(sequencia, largura).toLatin1();
+}
+
+QByteArray RetornoBradesco()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{{1, "10211222333000181"},
+                        {21, "00090034500678901"},
+                        {71, Numero(sequencia, 11)},
+                        {109, ocorrencia + "090425"},
+                        {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "237",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "98", "0000000000000")},
+        {{27, Numero(4567, 20)}, {109, "00031"}});
+}
+
+QByteArray RetornoAmazonia()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{
+            {1, "1"}, {63, Numero(sequencia, 11) + "0"}, {107, "17" + ocorrencia + "090425"}, {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "003",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "77", "0000000000000")},
+        {{27, "0345X000678901"}, {101, "0000031"}});
+}
+
+QByteArray RetornoCaixa()
+{
+    const auto titulo = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return std::vector<Posicoes>{{{14, "T " + ocorrencia}, {40, "RG" + Numero(sequencia, 15)}},
+                                     {{14, "U " + ocorrencia}, {93, recebido}, {138, "09042025"}}};
+    };
+    std::vector<Posicoes> detalhes;
+    for (auto&& segmentos : {titulo(42, "06", "000000000123456"), titulo(43, "03", "000000000000000"),
+                             titulo(44, "98", "000000000000000")})
+        detalhes.insert(detalhes.end(), segmentos.begin(), segmentos.end());
+    return test::RetornoCnab240("104", detalhes, {{53, "00345"}, {59, "765432"}});
+}
+
+struct Banco {
+    boleto::TVEVaTipoCobranca tipo;
+    const char *nome, *numero, *carteira, *codigoCedente, *layout;
+    int tamanhoDoRegistro, registrosPorTitulo;
+    Retorno retorno; ///< null for a bank that sends none
+};
+
+const Banco bancos[] = {
+    {boleto::cobBancoMercantil, "MERCANTIL", "389", "17", "1234567", "c400", 400, 1, nullptr},
+    {boleto::cobBradesco, "BRADESCO", "237", "09", "4567", "c400", 400, 1, RetornoBradesco},
+    {boleto::cobBancoDaAmazonia, "AMAZONIA", "003", "17", "1234", "c400", 400, 2, RetornoAmazonia},
+    {boleto::cobCaixaEconomica, "CAIXA", "104", "RG", "765432", "c240", 240, 3, RetornoCaixa},
+};
+
+class CobrancaDosBancos : public test::TesteDeJanela, public testing::WithParamInterface<Banco> {
+protected:
+    CobrancaDosBancos()
+    {
+        const Banco& banco = GetParam();
+        amostra::CriaAmostra(db);
+        relogio.agora.setDate({2025, 3, 1});
+        Configurar({{"CARTEIRA", banco.carteira},
+                    {"ESPECIE", "DM"},
+                    {"CONT_REMESSA", 7},
+                    {"PATH_REMESSA", pasta.Caminho("remessas/")}});
+        db.Insert("bancos", {{"NOME_BANCO", banco.nome},
+                             {"NUMERO_AGENCIA", "345"},
+                             {"DIGITO_AGENCIA", "X"},
+                             {"NUMERO_CONTA", "67890"},
+                             {"DIGITO_CONTA", "1"},
+                             {"CEDENTE", "COMERCIO MODELO LTDA"},
+                             {"COD_CEDENTE", banco.codigoCedente},
+                             {"MODALIDADE", "19"},
+                             {"NOSSO_NUMERO", 41},
+                             {"TIPO_COBRANCA", banco.tipo},
+                             {"LAYOUT_REMESSA", banco.layout}});
+        operador.Abre<TFrmGerarFaturas>(dados, saida);
+        operador.Escolhe("Selecione o Banco", banco.nome);
+        operador.Clica("Adicionar Cobrança");
+        operador.Clica("Selecionar o cliente");
+        operador.Preenche("Localizar", "PADARIA");
+        operador.Tecla(Qt::Key_Return);
+        operador.DuploClique("PADARIA PÃO DE OURO LTDA");
+        operador.Preenche("Dia. Venc.", "10");
+        operador.Preenche("Valor Contrato", "1234,56");
+        operador.Preenche("Parcelas", "3");
+        operador.Clica("Confirmar");
+        operador.Clica("Localizar");
+    }
+
+    // The bar codes of the printed slips, each read and checked by the scanner's own rules.
+    QStringList Imprime()
+    {
+        operador.Clica("Imprimir Cobrança");
+        operador.Nao();
+        const test::Pdf pdf = saida.Last();
+        QStringList codigos;
+        for (int pagina = 1; pagina <= pdf.PageCount(); ++pagina) {
+            const test::BoletoLido lido(pdf.Codes(pagina).value(0));
+            EXPECT_EQ(lido.banco, GetParam().numero);
+            EXPECT_GT(lido.fator, 1000) << "due after the factor's turn";
+            EXPECT_EQ(lido.centavos, 123456);
+            EXPECT_THAT(pdf.Text(pagina), Contem(lido.linhaDigitavel));
+            codigos << pdf.Codes(pagina).value(0);
+        }
+        return codigos;
+    }
+
+    int Contas(const QString& condicao) { return db.Scalar("select count(*) from contas where " + condicao).Int(); }
+
+    test::CapturedOutput saida;
+    TDmViduDad dados{ctx};
+};
+
+TEST_P(CobrancaDosBancos, PrintsSendsAndSettlesOnlyThePaidTitleOfItsReturn)
+{
+    const Banco& banco = GetParam();
+    const QStringList codigos = Imprime();
+    ASSERT_EQ(codigos.size(), 3);
+
+    operador.Clica("Gerar Remessa");
+    operador.Sim();
+    EXPECT_THAT(operador.Ok(), Contem(".TXT"));
+    const QStringList remessas = QDir(pasta.Caminho("remessas")).entryList(QDir::Files);
+    ASSERT_EQ(remessas.size(), 1);
+    const QByteArrayList registros = test::LerCnab(pasta.Caminho("remessas/" + remessas[0]), banco.tamanhoDoRegistro);
+    const int envoltorio = banco.tamanhoDoRegistro == 240 ? 4 : 2;
+    EXPECT_EQ(registros.size(), envoltorio + 3 * banco.registrosPorTitulo);
+    EXPECT_EQ(Contas("remessa_enviada = 'S'"), 3);
+
+    operador.Clica("Processar Retorno");
+    if (!banco.retorno) {
+        operador.EscolheArquivo(pasta.Gravar("retorno.ret", test::RetornoCnab400("389", {}, {})));
+        EXPECT_THAT(operador.Ok(), Contem("LerRetorno400"));
+        EXPECT_EQ(Contas("status = 1"), 0);
+        return;
+    }
+    operador.EscolheArquivo(pasta.Gravar("retorno.ret", banco.retorno()));
+    EXPECT_EQ(Contas("status = 1 or valor_quitato > 0"), 1);
+    EXPECT_EQ(
+        Contas(
+            "cast(nosso_numero as bigint) = 42 and status = 1 and valor_quitato = 1234.56 and data_quit = '2025-04-09'"),
+        1);
+
+    EXPECT_EQ(Imprime(), codigos) << "a return changes no slip";
+}
+
+class CadastroDeBancos : public test::TesteDeJanela {
+protected:
+    CadastroDeBancos() { amostra::CriaAmostra(db); }
+
+    TDmViduDad dados{ctx};
+};
+
+TEST_F(CadastroDeBancos, TakesBancoDaAmazoniaAndTheIssuersModality)
+{
+    operador.Abre<TFrmCadBancos>(dados);
+    operador.Tecla(Qt::Key_F2);
+    operador.Preenche("Nome do banco", "AMAZONIA");
+    operador.Escolhe("Tipo de cobrança", "cobBancoDaAmazonia");
+    operador.Preenche("Modalidade", "19");
+    operador.Tecla(Qt::Key_F4);
+    const Row banco = db.SelectRow("select tipo_cobranca, modalidade from bancos where nome_banco = 'AMAZONIA'");
+    EXPECT_EQ(banco["TIPO_COBRANCA"].Int(), boleto::cobBancoDaAmazonia);
+    EXPECT_EQ(banco["MODALIDADE"].Text(), "19");
+}
+
+INSTANTIATE_TEST_SUITE_P(, CobrancaDosBancos, testing::ValuesIn(bancos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
+} // namespace velvora
