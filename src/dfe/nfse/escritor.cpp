@@ -3,6 +3,9 @@
 #include "base/texto.h"
 #include "dfe/erro.h"
 #include "dfe/nfse/escritores/abrasf_v1.h"
+#include "dfe/nfse/escritores/abrasf_v2.h"
+#include "dfe/nfse/escritores/egoverneiss.h"
+#include "dfe/nfse/escritores/el.h"
 #include "dfe/nfse/escritores/escrita.h"
 
 namespace velvora::nfse {
@@ -80,6 +83,9 @@ std::unique_ptr<TNFSeWClass> EscritorDaFamilia(TLayOutXML leiaute, TNFSeW& front
 {
     switch (leiaute) {
     case loABRASFv1: return std::make_unique<TNFSeW_ABRASFv1>(front);
+    case loABRASFv2: return std::make_unique<TNFSeW_ABRASFv2>(front);
+    case loEGoverneISS: return std::make_unique<TNFSeW_EGoverneISS>(front);
+    case loEL: return std::make_unique<TNFSeW_EL>(front);
     default: return std::make_unique<TNFSeWClass>(front);
     }
 }

@@ -9,28 +9,18 @@ using test::BemFormado;
 using testing::Not;
 using velvora::test::Contem;
 
-struct Escrito {
-    QByteArray xml;
-    QStringList alertas;
-    QString id, arquivo;
-};
+using test::Escrito;
 
-Escrito Escrever(TNFSe nota, TnfseProvedor provedor, const std::function<void(TNFSeWClass&)>& ajustar = {})
+Escrito Escrever(const TNFSe& nota, TnfseProvedor provedor, const std::function<void(TNFSeWClass&)>& ajustar = {})
 {
-    TNFSeW front(nota);
-    front.SetLayOutXML(loABRASFv1);
-    TNFSeWClass& escritor = front.NFSeWClass();
-    escritor.Provedor = provedor;
-    escritor.Prefixo4 = "ns4:";
-    escritor.Identificador = "Id";
-    escritor.URL = "http://nfse.example.invalid";
-    escritor.DefTipos = "tipos_v03.xsd";
-    if (ajustar)
-        ajustar(escritor);
-    const bool ok = front.GerarXml();
-    EXPECT_EQ(ok, escritor.Gerador.ListaDeAlertas.isEmpty());
-    return {escritor.Gerador.ArquivoFormatoXML, escritor.Gerador.ListaDeAlertas, nota.InfID.ID,
-            escritor.ObterNomeArquivo()};
+    return test::Escrever(nota, loABRASFv1, provedor, [&](TNFSeWClass& escritor) {
+        escritor.Prefixo4 = "ns4:";
+        escritor.Identificador = "Id";
+        escritor.URL = "http://nfse.example.invalid";
+        escritor.DefTipos = "tipos_v03.xsd";
+        if (ajustar)
+            ajustar(escritor);
+    });
 }
 
 TEST(ABRASFv1, TheFullRpsIsWrittenAsTheLayoutSays)
