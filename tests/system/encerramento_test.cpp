@@ -14,8 +14,6 @@
 namespace velvora::test {
 namespace {
 
-using Encerramento = TesteComBanco;
-
 // Whether the process holds the file open, which the engine does from the first connection on.
 bool Abriu(qint64 processo, const QString& arquivo)
 {
@@ -27,31 +25,37 @@ bool Abriu(qint64 processo, const QString& arquivo)
     });
 }
 
-TEST_F(Encerramento, SigtermAndSigintEndTheProgramAndCloseItsDatabase)
+// Each signal gets an installation of its own: after a second process has used a database, embedded engines that
+// shared it, in this test's process and in the program's, can stall each other on its shared memory.
+TEST(Encerramento, SigtermAndSigintEndTheProgramAndCloseItsDatabase)
 {
     const PastaTemporaria execucao;
-    pasta.Gravar("Config_NFSe.ini", {}); // without it the program starts with a notice
-    db.Close();
     for (const int sinal : {SIGTERM, SIGINT}) {
+        InstalacaoDeTeste loja;
+        loja.CriarEmpresa();
+        loja.pasta.Gravar("Config_NFSe.ini", {}); // without it the program starts with a notice
+        loja.db.Close();
+
         QProcess programa;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert("QT_QPA_PLATFORM", "offscreen");
         ambiente.insert("XDG_RUNTIME_DIR", execucao.Caminho());
         programa.setProcessEnvironment(ambiente);
-        IniciaFilho(programa, QCoreApplication::applicationDirPath() + "/programa_na_pasta", {pasta.Caminho()});
+        IniciaFilho(programa, QCoreApplication::applicationDirPath() + "/programa_na_pasta", {loja.pasta.Caminho()});
 
+        const QString banco = loja.db.Settings().path;
         constexpr int tentativas = 300, intervalo = 100;
-        for (int tentativa = 0; tentativa < tentativas && !Abriu(programa.processId(), db.Settings().path); ++tentativa)
+        for (int tentativa = 0; tentativa < tentativas && !Abriu(programa.processId(), banco); ++tentativa)
             QThread::msleep(intervalo);
-        ASSERT_TRUE(Abriu(programa.processId(), db.Settings().path)) << "the program never opened its database";
+        ASSERT_TRUE(Abriu(programa.processId(), banco)) << "the program never opened its database";
 
         // The program may still be starting; it must hear the signal all the same.
         kill(pid_t(programa.processId()), sinal);
         ASSERT_TRUE(programa.waitForFinished(tentativas * intervalo)) << "signal " << sinal << " was ignored";
         EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit) << sinal;
         EXPECT_EQ(programa.exitCode(), 128 + sinal);
+        EXPECT_NO_THROW(loja.db.Open());
     }
-    EXPECT_NO_THROW(db.Open());
 }
 
 } // namespace

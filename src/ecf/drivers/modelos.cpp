@@ -2,6 +2,7 @@
 
 #include "ecf/driver.h"
 #include "ecf/drivers/bematech/bematech.h"
+#include "ecf/drivers/daruma/daruma.h"
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
 
@@ -19,7 +20,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfNaoFiscal, "Não Fiscal"},
     {ecfBematech, "Bematech", Criar<TVEVaECFBematech>},
     {ecfSweda, "Sweda"},
-    {ecfDaruma, "Daruma"},
+    {ecfDaruma, "Daruma", Criar<TVEVaECFDaruma>},
     {ecfSchalter, "Schalter"},
     {ecfMecaf, "Mecaf"},
     {ecfYanco, "Yanco"},

@@ -33,6 +33,18 @@ private:
     std::optional<Biblioteca> biblioteca_;
 };
 
+/// One function of the library, found when the object that holds it is built, with the name that its errors give.
+template <typename Assinatura>
+struct FuncaoDaBiblioteca {
+    FuncaoDaBiblioteca(BibliotecaDoFabricante& biblioteca, const char* nome)
+        : nome(nome), chamar(biblioteca.Funcao<Assinatura>(nome))
+    {
+    }
+
+    const char* nome;
+    Assinatura* chamar;
+};
+
 /// Deactivates the driver, so that the port is free during `uso`. A driver that was active is activated again
 /// whatever happens, with patience, for a printer takes a while to come back from a long reading.
 void CederPorta(TVEVaECFClass& driver, Relogio& relogio, const std::function<void()>& uso);

@@ -26,6 +26,12 @@ QByteArray Texto(const QByteArray& texto, int tamanho)
     return texto.leftJustified(tamanho, ' ', true);
 }
 
+/// 18% at the first position, and nothing at the other fifteen.
+QByteArray Aliquotas()
+{
+    return QByteArray(1, 0) + QByteArray::fromHex("1800") + QByteArray(30, 0);
+}
+
 /// "Dinheiro" and a card that takes linked vouchers.
 QByteArray FormasDePagamento()
 {
@@ -38,7 +44,7 @@ QByteArray FormasDePagamento()
 } // namespace
 
 ImpressoraBematech::ImpressoraBematech(bool mfd)
-    : ModeloDeImpressora('\xFF', {}), comMFD(mfd), registros{
+    : ModeloDeImpressora('\xFF', {{QByteArray(1, 0x1A), {Aliquotas()}}}), comMFD(mfd), registros{
                                                        {0, Texto("OLD0123456789", 15)},
                                                        {1, Bcd(310, 2)},
                                                        {2, Texto("11.222.333/0001-81110.042.490.11", 33)},

@@ -1,6 +1,7 @@
 // A Bematech fiscal printer at the far end of a line. It shares no code with the driver: it takes the bytes one by one,
 // checks each frame's length, prefix and sum, and fails the test for a frame that is wrong. A printer of the older
-// generation ignores frames that begin with FS. Registers answer from a table of raw bytes that the test may change.
+// generation ignores frames that begin with FS. It keeps the books of a sale, rates 18% at its first position, and
+// answers registers from its books or from a table of raw bytes that the test may change.
 #pragma once
 
 #include "support/ecf/modelo_de_impressora.h"

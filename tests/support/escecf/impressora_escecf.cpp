@@ -64,7 +64,7 @@ QByteArray ImpressoraEscECF::ReceberByte(char byte)
     switch (lendo_) {
     case Lendo::Nada:
         if (byte == SYN)
-            return QByteArray(1, SYN) + char(ultimaSequencia_);
+            return respondeSYN ? QByteArray(1, SYN) + char(ultimaSequencia_) : QByteArray(1, SYN);
         if (byte == ENQ) {
             lendo_ = Lendo::Status;
             return {};
@@ -126,6 +126,7 @@ QByteArray ImpressoraEscECF::Bloco(int numero) const
     case Falha::SoACK: return {};
     case Falha::RespostaAtrasada: self->falhaDaResposta_ = Falha::Nenhuma; return respostaAnterior_;
     case Falha::Trabalhando: self->ocupada = 1; return Curta(WAK, 0, 0);
+    case Falha::ChecksumErrado: self->checksumErrado_ = true; break;
     default: break;
     }
     // A block holds whole fields, as many as fit.
@@ -141,7 +142,8 @@ QByteArray ImpressoraEscECF::Bloco(int numero) const
     QByteArray bloco = QByteArray(1, char(ultimaSequencia_)) + char(comando_) + '\0' + char(resultado_.categoria) +
                        char(sucesso ? (ultimo ? 1 : 0) : resultado_.motivo) + QByteArray(3, '\0') +
                        char(corpo.size() & 0xFF) + char(corpo.size() >> 8) + corpo;
-    return SOH + bloco + char(Soma(bloco));
+    const quint8 soma = Soma(bloco) + (std::exchange(self->checksumErrado_, false) ? 1 : 0);
+    return SOH + bloco + char(soma);
 }
 
 ImpressoraEscECF::Resultado ImpressoraEscECF::Executar(const QByteArray& comando)
@@ -251,6 +253,9 @@ ImpressoraEscECF::Resultado ImpressoraEscECF::Executar(const QByteArray& comando
 
 ImpressoraEscECF::Resultado ImpressoraEscECF::Registrador(const QByteArray& nome)
 {
+    // What the test set comes first.
+    if (const auto linha = tabela.find("26|" + nome); linha != tabela.end())
+        return linha->second;
     // A counter or a total comes after the echo of its number.
     const auto valor = [&](qint64 numero) {
         return Resultado{nome.split('|').value(1) + '|' + QByteArray::number(numero) + '|'};

@@ -2,6 +2,7 @@
 // Each file of this folder describes a stretch of the layout.
 #pragma once
 
+#include "dfe/localidade.h"
 #include "dfe/nfe/escritor.h"
 #include "dfe/xml/atalhos.h"
 
@@ -46,12 +47,6 @@ public:
         Campo(tcStr, id, tag, tamanho, tamanho, Obrigatorio, valor, rotulo);
     }
 };
-
-/// A state registration is written as its digits, unless it says "ISENTO".
-inline QString InscricaoEstadual(const QString& inscricao)
-{
-    return inscricao.trimmed() == "ISENTO" ? "ISENTO" : SomenteNumeros(inscricao);
-}
 
 void DescreverInfNFe(const LeiauteNFe& xml, TNFe& nota);
 

@@ -1,42 +1,13 @@
 // The emitter, the recipient, the pickup and delivery places, and who may download the XML.
-#include "base/arquivos.h"
-#include "base/uf.h"
+#include "dfe/localidade.h"
 #include "dfe/nfe/leiaute/leiaute_nfe.h"
-
-#include <QFile>
 
 namespace velvora::nfe {
 namespace {
 
-struct Localidade {
-    int cMun;
-    QString xMun, UF;
-};
-
-bool NoExterior(int cPais)
-{
-    return cPais != 0 && cPais != kCodigoBrasil;
-}
-
-QString BuscarNomeMunicipio(const QString& prefixo, const Localidade& local)
-{
-    const QString arquivo = prefixo + QString("MunIBGE-UF%1.txt").arg(CodigoUF(local.UF));
-    const QString codigo = QString::number(local.cMun);
-    for (QString linha : QFile::exists(arquivo) ? LerLinhas(arquivo) : QStringList()) {
-        const qsizetype posicao = linha.indexOf(codigo);
-        if (posicao >= 0 && Algum({linha.remove(posicao, codigo.size())}))
-            return linha.trimmed();
-    }
-    return local.xMun;
-}
-
 Localidade DefinirLocalidade(const OpcoesDoEscritor& opcoes, Localidade local, int cPais)
 {
-    if (NoExterior(cPais))
-        return {kMunicipioExterior, "EXTERIOR", "EX"};
-    if (opcoes.NormatizarMunicipios && local.cMun != kMunicipioExterior)
-        local.xMun = BuscarNomeMunicipio(opcoes.PathArquivoMunicipios, local);
-    return local;
+    return dfe::DefinirLocalidade(std::move(local), cPais, opcoes.NormatizarMunicipios, opcoes.PathArquivoMunicipios);
 }
 
 /// The seven fields that all four addresses share. Their IDs run on from `letra` and `primeiro` (C06, C07...).

@@ -46,15 +46,7 @@ public:
 
 private:
     template <typename Assinatura>
-    struct Entrada {
-        Entrada(BibliotecaDoFabricante& biblioteca, const char* nome)
-            : nome(nome), chamar(biblioteca.Funcao<Assinatura>(nome))
-        {
-        }
-
-        const char* nome;
-        Assinatura* chamar;
-    };
+    using Entrada = FuncaoDaBiblioteca<Assinatura>;
     using Texto = const char*;
 
     template <typename Assinatura>

@@ -1,6 +1,7 @@
 // The fiscal coupon: opening, items, discounts, payments, closing, the linked vouchers and the cancellations. What
 // the printer answers goes to the coupon's memory, which answers the subtotal and what has been paid.
 #include "base/arredondamento.h"
+#include "base/numeros.h"
 #include "base/texto.h"
 #include "ecf/drivers/escecf/escecf.h"
 #include "ecf/ecf.h"
@@ -28,15 +29,8 @@ enum : quint8 {
     cancelarParteDoItem = 151,
 };
 
-const QStringList abertura = {"COO", "DataHora", "VendaBruta", "NumSerie"};
-const QStringList fechamento = {"COO", "DataHora", "VendaBruta"};
-
-qint64 Numero(const QString& texto, qint64 padrao = 0)
-{
-    bool valido = false;
-    const qint64 numero = texto.trimmed().toLongLong(&valido);
-    return valido ? numero : padrao;
-}
+const QStringList& abertura = camposDeAberturaEscECF;
+const QStringList& fechamento = camposDeFechamentoEscECF;
 
 } // namespace
 
@@ -59,10 +53,7 @@ void TVEVaECFEscECF::AbreCupom()
 {
     Comando comando(abrirCupom);
     ComConsumidor(comando);
-    const RespostaEscECF resposta = Enviar(comando);
-    RespostasComando.Clear();
-    for (qsizetype i = 0; i < abertura.size(); ++i)
-        RespostasComando.AddField(abertura[i], QString::fromLatin1(resposta.Params.value(i)));
+    Alterar(comando, abertura, Memoria::Reiniciar);
     Consumidor.SetEnviado(true);
     emPagamento_ = false;
     GravaArqMemoria();
@@ -208,15 +199,12 @@ void TVEVaECFEscECF::AbreCupomVinculado(const QString&, const QString& codFormaP
                 break;
             pagamento = campo->AsString;
             const QString codigo = pagamento.section('|', 0, 0);
-            if (codigo == codFormaPagto) {
-                const Currency deste =
-                    valor > Currency() ? Currency(pagamento.section('|', 1, 1).toDouble()) : Currency();
-                if (valor == deste) {
-                    pagamento.prepend('*');
-                    break;
-                }
-                continue;
+            const Currency deste = valor > Currency() ? Currency(pagamento.section('|', 1, 1).toDouble()) : Currency();
+            if (codigo == codFormaPagto && valor == deste) {
+                pagamento.prepend('*');
+                break;
             }
+            // A payment passed over still has its place in the sequence, when its form takes vouchers.
             if (!EhEpson()) {
                 ++sequencia;
             } else {
@@ -230,13 +218,9 @@ void TVEVaECFEscECF::AbreCupomVinculado(const QString&, const QString& codFormaP
     }
     Comando comando(abrirVinculado);
     comando.AddParamInteger(sequencia).AddParamString(codFormaPagto.toLatin1()).AddParamInteger(1).AddParamInteger(1);
-    const RespostaEscECF resposta = Enviar(ComConsumidor(comando));
+    Alterar(ComConsumidor(comando), abertura + QStringList{"SeqPagto", "NumParcela", "NumParcelaFalta"});
     if (numero <= quantos || quantos <= 1)
         RespostasComando.AddField("Pagto" + QString::number(numero), pagamento);
-    const QStringList campos = {"COO",      "DataHora",   "VendaBruta",     "NumSerie",
-                                "SeqPagto", "NumParcela", "NumParcelaFalta"};
-    for (qsizetype i = 0; i < campos.size(); ++i)
-        RespostasComando.AddField(campos[i], QString::fromLatin1(resposta.Params.value(i)));
     Consumidor.SetEnviado(true);
     emPagamento_ = false;
 }
@@ -248,11 +232,7 @@ int TVEVaECFEscECF::EstornaCCD(int numCupomFiscal, bool adiante, std::optional<i
         try {
             Comando comando(estornarVinculado);
             comando.AddParamInteger(coo);
-            const RespostaEscECF resposta = Enviar(ComConsumidor(comando));
-            RespostasComando.Clear();
-            const QStringList campos = {"COO", "DataHora", "VendaBruta", "NumSerie", "SeqPagto", "NumParcela"};
-            for (qsizetype i = 0; i < campos.size(); ++i)
-                RespostasComando.AddField(campos[i], QString::fromLatin1(resposta.Params.value(i)));
+            Alterar(ComConsumidor(comando), abertura + QStringList{"SeqPagto", "NumParcela"}, Memoria::Reiniciar);
             FechaRelatorio();
             ++estornados;
         } catch (const Erro&) {
@@ -266,8 +246,8 @@ int TVEVaECFEscECF::EstornaCCD(int numCupomFiscal, bool adiante, std::optional<i
 
 int TVEVaECFEscECF::EstornaCCD(bool todos)
 {
-    const int estornados =
-        EstornaCCD(int(Numero(Owner().NumCupom())), false, todos ? std::nullopt : std::optional<int>(1));
+    const int estornados = EstornaCCD(int(LerInteiro(Owner().NumCupom()).value_or(0)), false,
+                                      todos ? std::nullopt : std::optional<int>(1));
     Consumidor.SetEnviado(true);
     emPagamento_ = false;
     return estornados;
@@ -293,7 +273,7 @@ void TVEVaECFEscECF::CancelaCupom(int numCOOCancelar)
             break;
         case estRelatorio: FechaRelatorio(); break;
         default: {
-            int coo = int(Numero(Owner().NumCupom()));
+            int coo = int(LerInteiro(Owner().NumCupom()).value_or(0));
             if (numCOOCancelar == 0 || numCOOCancelar == coo) {
                 if (Owner().TipoUltimoDocumento() == docCCD) {
                     estornados = EstornaCCD(coo, false);

@@ -168,7 +168,7 @@ QString MotivoDoFabricante(const TVEVaECFEscECFResposta& resposta, FabricanteEsc
 {
     switch (fabricante) {
     case FabricanteEscECF::Epson: return ErroFabricanteEpson(resposta.RET.SPR, resposta.RET.ECF);
-    case FabricanteEscECF::Daruma: return ErroFabricanteDaruma(resposta.RET.ECF);
+    case FabricanteEscECF::Daruma: return ErroFabricanteDaruma(0, resposta.RET.ECF);
     default: return {};
     }
 }

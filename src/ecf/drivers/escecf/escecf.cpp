@@ -102,9 +102,6 @@ void TVEVaECFEscECF::Ativar()
         const int casasQtd = campo(12).toInt(&numerico);
         decimaisQtd_ = std::min(numerico ? casasQtd : 3, 3);
         fabricante_ = FabricanteDoNome(marca_);
-        Lembrar(Dado::NumECF, numECF_);
-        Lembrar(Dado::NumVersao, numVersao_);
-        Lembrar(Dado::SubModeloECF, modelo_);
 
         arqMemoria_ = !NomeArqMemoria.isEmpty()
                           ? NomeArqMemoria
@@ -150,9 +147,11 @@ TVEVaECFEscECFResposta TVEVaECFEscECF::Enviar(const Comando& comando)
     return EnviaRegistro(comando, [this](const Comando& registro) { return Trocar(registro); });
 }
 
-TVEVaECFEscECFResposta TVEVaECFEscECF::Alterar(const Comando& comando, const QStringList& campos)
+TVEVaECFEscECFResposta TVEVaECFEscECF::Alterar(const Comando& comando, const QStringList& campos, Memoria memoria)
 {
     const RespostaEscECF resposta = Enviar(comando);
+    if (memoria == Memoria::Reiniciar)
+        RespostasComando.Clear();
     for (qsizetype indice = 0; indice < campos.size(); ++indice)
         RespostasComando.AddField(campos[indice], QString::fromLatin1(resposta.Params.value(indice)));
     return resposta;
@@ -191,7 +190,8 @@ void TVEVaECFEscECF::LeArqMemoria()
 QByteArray TVEVaECFEscECF::EnviaComando_ECF(const QByteArray& cmd)
 {
     Trocar(Comando::DeTexto(cmd));
-    return {};
+    // The library's reply is text the program may read; the line's is in EscECFResposta.
+    return usarDLL_ ? RespostaComando : QByteArray();
 }
 
 void TVEVaECFEscECF::Sincronizar()
@@ -228,6 +228,9 @@ TVEVaECFEscECFResposta TVEVaECFEscECF::Trocar(const Comando& comando)
     linha_.falhas = linha_.ocupada = linha_.bloco = 0;
     linha_.prazoDoStatus.reset();
     {
+        // The next frame is a new command, even when this one fails: with the same sequence the printer would take it
+        // for this one again.
+        const auto avancar = qScopeGuard([this] { ++linha_.sequencia; });
         const TimeOutMinimo timeOut(*this, comando.TimeOut);
         Transmitir(quadro);
         RecebeResposta();
@@ -238,7 +241,6 @@ TVEVaECFEscECFResposta TVEVaECFEscECF::Trocar(const Comando& comando)
                  .arg(resposta_.EXT)
                  .arg(resposta_.CAT)
                  .arg(resposta_.TBR));
-    ++linha_.sequencia;
     return Julgar(comando);
 }
 

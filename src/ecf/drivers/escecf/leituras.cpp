@@ -74,13 +74,6 @@ constexpr std::pair<int, TVEVaECFTipoDocumento> documentos[] = {
     {29, docRG},
 };
 
-qint64 Numero(const QByteArray& texto, qint64 padrao = 0)
-{
-    bool valido = false;
-    const qint64 numero = texto.trimmed().toLongLong(&valido);
-    return valido ? numero : padrao;
-}
-
 } // namespace
 
 Descritores TVEVaECFEscECF::Tabelas()
@@ -163,7 +156,7 @@ int TVEVaECFEscECF::NumUltItem()
 {
     if (EhEpson()) {
         RetornaInfoECF("99|03");
-        return int(Numero(resposta_.Params.value(0)));
+        return int(Resposta(resposta_.Params.value(0)).Inteiro());
     }
     const CampoDeResposta* campo = RespostasComando.FindFieldByName("NumUltItem");
     return campo ? int(campo->AsInteger()) : 0;
@@ -194,7 +187,7 @@ TVEVaECFTipoDocumento TVEVaECFEscECF::TipoUltimoDocumento()
     if (!EhEpson())
         return docNenhum;
     RetornaInfoECF("99|09");
-    const qint64 tipo = Numero(resposta_.Params.value(0));
+    const qint64 tipo = Resposta(resposta_.Params.value(0)).Inteiro();
     for (const auto& [codigo, documento] : documentos)
         if (codigo == tipo)
             return documento;
@@ -216,7 +209,7 @@ TVEVaECFEstado TVEVaECFEscECF::Estado()
     if (!ativo_)
         return estado_ = estNaoInicializada;
     TVEVaECFEstado estado = estDesconhecido;
-    switch (Numero(RetornaInfoECF("16|5"), -1)) {
+    switch (Resposta(RetornaInfoECF("16|5")).Inteiro(-1)) {
     case 0: estado = estLivre; break;
     case 10: estado = estVenda; break;
     case 11:
@@ -233,16 +226,16 @@ TVEVaECFEstado TVEVaECFEscECF::Estado()
     }
     if (estado == estVenda && emPagamento_)
         estado = estPagamento;
-    if ((estado == estDesconhecido || estado == estLivre) && Numero(RetornaInfoECF("16|4")) == 3)
+    if ((estado == estDesconhecido || estado == estLivre) && Resposta(RetornaInfoECF("16|4")).Inteiro() == 3)
         estado = estBloqueada;
     if (estado == estLivre || estado == estBloqueada) {
         RetornaInfoECF(movimento);
-        const qint64 z = Numero(resposta_.Params.value(1));
+        const qint64 z = Resposta(resposta_.Params.value(1)).Inteiro();
         if (z == 2) {
             estado = estRequerZ;
             if (EhBematech()) {
                 RetornaInfoECF("99|10");
-                if (Numero(resposta_.Params.value(0)) & 8)
+                if (Resposta(resposta_.Params.value(0)).Inteiro() & 8)
                     estado = estBloqueada;
             }
         } else if (estado == estBloqueada && z == 0 && EhEpson()) {

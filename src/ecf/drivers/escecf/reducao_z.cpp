@@ -1,6 +1,6 @@
 // The figures of the last Z: from its register, with the counters and non-taxed totals of an Epson printer from
 // another, or, on a Bematech printer whose register tells of another Z, from a fiscal-memory reading.
-#include "base/texto.h"
+#include "base/numeros.h"
 #include "ecf/drivers/escecf/escecf.h"
 #include "ecf/ecf.h"
 #include "ecf/kit/resposta.h"
@@ -11,13 +11,6 @@ namespace {
 using Z = TVEVaECFDadosRZ;
 
 constexpr const char* movimento = "8";
-
-qint64 Inteiro(const QByteArray& texto, qint64 padrao = 0)
-{
-    bool valido = false;
-    const qint64 numero = texto.trimmed().toLongLong(&valido);
-    return valido ? numero : padrao;
-}
 
 /// Cents, whatever the field's separators.
 Currency ValorDaZ(const QByteArray& texto)
@@ -53,7 +46,7 @@ const QByteArray& Em(const QByteArrayList& campos, qsizetype indice)
 
 int TVEVaECFEscECF::CRZAtual()
 {
-    const qint64 crz = Inteiro(Owner().NumCRZ().toLatin1(), -1);
+    const qint64 crz = LerInteiro(Owner().NumCRZ()).value_or(-1);
     if (crz < 0)
         throw EVEVaECFErro("Erro ao obter CRZ atual");
     return int(crz);
@@ -72,7 +65,7 @@ QString TVEVaECFEscECF::DadosUltimaReducaoZ()
 {
     if (EhBematech()) {
         const int crz = CRZAtual();
-        if (Inteiro(RegistroDaUltimaZ(crz).value(0)) != crz) {
+        if (Resposta(RegistroDaUltimaZ(crz).value(0)).Inteiro() != crz) {
             PreparaDadosReducaoZ();
             Aliquotas();
             DadosUltimaReducaoZLMF(crz);
@@ -98,7 +91,7 @@ void TVEVaECFEscECF::CompletarUltimaReducaoZ(TVEVaECFDadosRZ& z, const CamposJaL
             const QByteArray& campo = p[i + 1];
             const double lida = campo.contains('.') || campo.contains(',')
                                     ? QByteArray(campo).replace(',', '.').toDouble()
-                                    : double(Inteiro(campo)) / 100;
+                                    : double(Resposta(campo).Inteiro()) / 100;
             if (std::abs(lida - aliquota) < 0.005) {
                 bool numero = false;
                 p[i + 2].trimmed().toLongLong(&numero);
@@ -131,7 +124,7 @@ void TVEVaECFEscECF::CompletarPeloRegistroEpson(TVEVaECFDadosRZ& z, int crz)
 {
     RetornaInfoECF("99|30&" + QString::number(crz));
     const QByteArrayList r = resposta_.Params;
-    const auto numero = [&](qsizetype q) { return Inteiro(Em(r, q)); };
+    const auto numero = [&](qsizetype q) { return Resposta(Em(r, q)).Inteiro(); };
     qsizetype q = 3 * numero(4) + 5;
     q = 3 * numero(q) + q + 2;
     q = 3 * numero(q) + q + 2;
@@ -177,7 +170,7 @@ void TVEVaECFEscECF::DadosUltimaReducaoZLMF(int crz)
     if (l + 1 >= linhas.size())
         return;
     Z& z = DadosReducaoZClass;
-    const auto inteiro = [](const QString& texto) { return int(Inteiro(texto.toLatin1(), -1)); };
+    const auto inteiro = [](const QString& texto) { return int(LerInteiro(texto).value_or(-1)); };
     const auto valor = [](QString texto) -> std::optional<Currency> {
         texto = texto.trimmed().remove('.').replace(',', '.');
         bool numero = false;

@@ -1,4 +1,5 @@
 // Rates, non-taxed totalizers, payment forms, reports and voucher types, each read from one register.
+#include "base/numeros.h"
 #include "base/texto.h"
 #include "ecf/drivers/escecf/escecf.h"
 #include "ecf/kit/posicoes.h"
@@ -22,20 +23,13 @@ QString AjustaDescricao(const QString& descricao)
     return texto.left(tamanhoDaDescricao);
 }
 
-qint64 Numero(const QString& texto, qint64 padrao = 0)
-{
-    bool valido = false;
-    const qint64 numero = texto.trimmed().toLongLong(&valido);
-    return valido ? numero : padrao;
-}
-
 /// After the last one, unless the caller names the place.
 int Posicao(const auto& lista, const QString& posicao)
 {
     int proxima = 1;
     if (!lista.empty())
-        proxima = int(Numero(lista.back().Indice, qint64(lista.size()))) + 1;
-    return posicao.trimmed().isEmpty() ? proxima : int(Numero(posicao, proxima));
+        proxima = int(LerInteiro(lista.back().Indice).value_or(qint64(lista.size()))) + 1;
+    return posicao.trimmed().isEmpty() ? proxima : int(LerInteiro(posicao).value_or(proxima));
 }
 
 QString Texto(const QByteArray& campo)
@@ -58,10 +52,11 @@ void TVEVaECFEscECF::CarregaAliquotas()
     CarregarPorGrupos(aliquotas, resposta_.Params, 4, [](const QByteArrayList& grupo) {
         const QString tipo = Texto(grupo[1]);
         const Tributo tributo = TributoDe(tipo.isEmpty() ? QChar(' ') : tipo.front());
-        return std::optional<TVEVaECFAliquota>({.Indice = QChar(char(tributo)) + Texto(grupo[0]),
-                                                .Aliquota = Numero(SomenteNumeros(Texto(grupo[2]))) / 100.0,
-                                                .Tipo = tributo,
-                                                .Total = Resposta(grupo[3]).Valor()});
+        return std::optional<TVEVaECFAliquota>(
+            {.Indice = QChar(char(tributo)) + Texto(grupo[0]),
+             .Aliquota = LerInteiro(SomenteNumeros(Texto(grupo[2]))).value_or(0) / 100.0,
+             .Tipo = tributo,
+             .Total = Resposta(grupo[3]).Valor()});
     });
     aliquotas_ = aliquotas;
 }
@@ -120,9 +115,9 @@ void TVEVaECFEscECF::LerTotaisFormaPagamento()
     TVEVaECFFormasPagamento& formas = FormasPagamento();
     RetornaInfoECF("7");
     for (qsizetype i = 0; i + 1 < resposta_.Params.size(); i += 2) {
-        const qint64 indice = Numero(Texto(resposta_.Params[i]));
+        const qint64 indice = LerInteiro(Texto(resposta_.Params[i])).value_or(0);
         for (TVEVaECFFormaPagamento& forma : formas)
-            if (Numero(forma.Indice, -1) == indice)
+            if (LerInteiro(forma.Indice).value_or(-1) == indice)
                 forma.Total = Resposta(resposta_.Params[i + 1]).Valor();
     }
 }
@@ -162,7 +157,7 @@ void TVEVaECFEscECF::LerTotaisRelatoriosGerenciais()
     RetornaInfoECF("2");
     for (qsizetype i = 0; i + 1 < resposta_.Params.size(); i += 2)
         if (TVEVaECFRelatorioGerencial* relatorio = AchaRGIndice(Texto(resposta_.Params[i])))
-            relatorio->Contador = int(Numero(Texto(resposta_.Params[i + 1])));
+            relatorio->Contador = int(LerInteiro(Texto(resposta_.Params[i + 1])).value_or(0));
 }
 
 void TVEVaECFEscECF::ProgramaRelatorioGerencial(QString& descricao, const QString& posicao)
@@ -196,7 +191,7 @@ void TVEVaECFEscECF::LerTotaisComprovanteNaoFiscal()
     RetornaInfoECF("3");
     for (qsizetype i = 0; i + 2 < resposta_.Params.size(); i += 3) {
         if (TVEVaECFComprovanteNaoFiscal* comprovante = AchaCNFIndice(Texto(resposta_.Params[i]))) {
-            comprovante->Contador = int(Numero(Texto(resposta_.Params[i + 1])));
+            comprovante->Contador = int(LerInteiro(Texto(resposta_.Params[i + 1])).value_or(0));
             comprovante->Total = Resposta(resposta_.Params[i + 2]).Valor();
         }
     }

@@ -74,9 +74,18 @@ TEST_F(EnlaceEscECF, ABadLineCostsNoSaleTwice)
     EXPECT_EQ(impressora.itens.size(), 5u);
 }
 
-TEST_F(EnlaceEscECF, SilenceAndPaperEndGiveTheirErrors)
+TEST_F(EnlaceEscECF, SilenceADamagedReplyAndPaperEndGiveTheirErrors)
 {
     Ativar();
+    ecf.AbreCupom();
+    impressora.falhas = {Falha::ChecksumErrado};
+    EXPECT_THAT(MensagemLancada<EVEVaECFSemResposta>([&] {
+                    ecf.VendeItem({"1", "Pao", "T01", 1, 2});
+                }),
+                Contem("Erro CHK Resposta. Calculado:"));
+    EXPECT_EQ(impressora.itens.size(), 1u);
+    // The next frame is no repetition of the damaged one.
+    ecf.CancelaCupom();
     impressora.falhas = {Falha::Surda};
     EXPECT_THROW(ecf.AbreCupom(), EVEVaECFTimeOut);
     ecf.AbreCupom();
@@ -90,6 +99,7 @@ TEST_F(EnlaceEscECF, SilenceAndPaperEndGiveTheirErrors)
               "quantidade máxima de itens em um Cupom Fiscal foi ultrapassada.");
     ecf.VendeItem({"1", "Pao", "T01", 1, 2});
     EXPECT_EQ(impressora.itens.size(), 1u);
+    EXPECT_EQ(ecf.Subtotal(), 2);
 }
 
 TEST_F(EnlaceEscECF, ACallersBarOrEscapeNeverChangesAFrame)
@@ -100,6 +110,90 @@ TEST_F(EnlaceEscECF, ACallersBarOrEscapeNeverChangesAFrame)
                   ecf.VendeItem({"1", "A|B\\x7C", "T01", 1, 2});
               }),
               (Comandos{"2|001|A/B\\x7C|T01||1000|3|200|2|T"}));
+}
+
+TEST_F(EnlaceEscECF, TheStateComesFromTheDocumentTheBlockAndThePendingZ)
+{
+    const struct {
+        const char* marca;
+        const char* documento;
+        const char* bloqueio;
+        const char* z;
+        TVEVaECFEstado estado;
+    } casos[] = {
+        {"DARUMA", "0", "3", "0", estLivre},        {"EPSON", "0", "3", "0", estBloqueada},
+        {"EPSON", "20", "0", "0", estNaoFiscal},    {"ELGIN", "31", "0", "0", estRelatorio},
+        {"BEMATECH", "0", "0", "2", estBloqueada},  {"ELGIN", "0", "0", "2", estRequerZ},
+        {"ELGIN", "99", "0", "0", estDesconhecido},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.marca) + " " + caso.documento);
+        impressora.tabela["26|15|0"].campos = QByteArray(caso.marca) + "|M|x|x|001|x|x|x|x|x|x|2|3|01.00.00|";
+        impressora.tabela["26|16|5"] = {QByteArray(caso.documento) + "|"};
+        impressora.tabela["26|16|4"] = {QByteArray(caso.bloqueio) + "|"};
+        impressora.tabela["26|8|0"] = {"15032024|" + QByteArray(caso.z) + "|101|0|"};
+        impressora.tabela["26|99|21"] = {"0|0|0|0|0|0|0|0|0|0|0|N|"};
+        impressora.tabela["26|99|10"] = {"8|"};
+        ecf.Desativar();
+        ecf.Ativar();
+        EXPECT_EQ(ecf.Estado(), caso.estado);
+    }
+    impressora.tabela["26|16|5"] = {"10|"};
+    ecf.SubtotalizaCupom();
+    EXPECT_EQ(ecf.Estado(), estPagamento);
+}
+
+TEST_F(EnlaceEscECF, TheStoreAndTheCROAreReadOnceForEachActivation)
+{
+    impressora.tabela["26|99|15"] = {"0|1|2|3|4|5|6|7|8|0042|"};
+    impressora.tabela["26|1|3"] = {"3|2|"};
+    Ativar();
+    EXPECT_EQ(Enviados(
+                  [&] {
+                      for (int vez = 0; vez < 4; ++vez) {
+                          ecf.NumLoja();
+                          ecf.NumCRO();
+                      }
+                  },
+                  true),
+              (Comandos{"26|99|15", "26|1|3"}));
+    EXPECT_EQ(ecf.NumLoja(), "0042");
+    impressora.tabela["26|16|2"] = {"00|"};
+    EXPECT_TRUE(Driver().PoucoPapel());
+    EXPECT_EQ(ecf.TotalPago(), 0);
+}
+
+TEST_F(EnlaceEscECF, WithoutSynchronisationTheFrameGoesWithTheSequenceItHas)
+{
+    impressora.respondeSYN = false;
+    ecf.Ativar();
+    EXPECT_EQ(porta.escritas.mid(0, 7), QByteArrayList(6, "\x16") << porta.escritas.value(6));
+    EXPECT_EQ(porta.escritas.value(6).left(2), QByteArray("\x01\x00", 2));
+    EXPECT_EQ(ecf.NumSerie(), "EP0123456789");
+}
+
+TEST_F(EnlaceEscECF, ABematechBusyForTheWholeTimeOutGetsItsCommandAgain)
+{
+    impressora.tabela["26|15|0"].campos.replace("EPSON", "BEMATECH");
+    Ativar();
+    const auto frames = [&] {
+        return std::ranges::count_if(porta.escritas,
+                                     [](const QByteArray& escrita) { return escrita.startsWith('\x01'); });
+    };
+    const qsizetype antes = frames();
+    impressora.ocupada = ecf.Device().TimeOut() * 1000 / 50 + 2;
+    EXPECT_EQ(ecf.NumSerie(), "EP0123456789");
+    EXPECT_EQ(frames() - antes, 2);
+}
+
+TEST_F(EnlaceEscECF, TheProgramMaySendACommandOfItsOwn)
+{
+    Ativar();
+    Driver().EnviaComando(QByteArray("\x1A\x00"
+                                     "15|4|0",
+                                     8));
+    EXPECT_EQ(EscECF().EscECFResposta().Params.value(0), "EP0123456789");
+    EXPECT_THAT(MensagemLancada([&] { Driver().EnviaComando("\x1A"); }), Contem("Comando EscECF inválido"));
 }
 
 TEST(EscECFNaSerial, AFiscalDayOverARealLine)
@@ -125,6 +219,7 @@ TEST(EscECFNaSerial, AFiscalDayOverARealLine)
     ecf.CancelaItemVendido(2);
     ecf.SubtotalizaCupom(Currency(-1));
     EXPECT_EQ(ecf.Estado(), estPagamento);
+    EXPECT_EQ(ecf.Subtotal(), 20);
     ecf.EfetuaPagamento("02", 10);
     ecf.EfetuaPagamento("01", 20);
     EXPECT_EQ(ecf.TotalPago(), 30);
@@ -132,6 +227,9 @@ TEST(EscECFNaSerial, AFiscalDayOverARealLine)
     ecf.CupomVinculado(ecf.NumCupom(), "02", "", 10, {"Via do cliente"});
     ecf.Sangria(50);
     ecf.LeituraX();
+    EXPECT_EQ(ecf.VendaBruta(), Currency(26.5));
+    EXPECT_EQ(ecf.TotalDescontos(), 2);
+    EXPECT_EQ(ecf.TotalCancelamentos(), Currency(4.5));
     ecf.ReducaoZ();
     const QString z = ecf.DadosUltimaReducaoZ();
     ecf.LeituraX();

@@ -1,0 +1,183 @@
+// The transport-mode groups of infModal: road (of the CT-e and of the CT-e OS), air, water, rail, pipeline and
+// multimodal. The document holds all of them; ide.modal says which is written.
+#pragma once
+
+#include "dfe/cte/modelo/identificacao.h"
+
+namespace velvora::cte {
+
+/// The issuer of a collection order.
+struct TEmiOCC {
+    QString CNPJ, cInt, IE, UF, fone;
+};
+
+/// A collection order.
+struct TOcc {
+    QString serie;
+    int nOcc = 0;
+    QDate dEmi;
+    TEmiOCC emiOcc;
+};
+
+/// A toll voucher.
+struct TValePed {
+    QString CNPJForn, nCompra, CNPJPg;
+    Currency vValePed;
+};
+
+/// A vehicle's owner, when the carrier is not.
+struct TProp {
+    QString CNPJCPF, RNTRC, xNome, IE, UF;
+    TcteProp tpProp{};
+};
+
+struct TVeic {
+    QString cInt, RENAVAM, placa;
+    int tara = 0, capKG = 0, capM3 = 0;
+    TcteTipoPropriedade tpProp{};
+    TcteTipoVeiculo tpVeic{};
+    TcteTipoRodado tpRod{};
+    TcteTipoCarroceria tpCar{};
+    QString UF;
+    TProp Prop;
+};
+
+/// A seal.
+struct TLacre {
+    QString nLacre;
+};
+
+/// A driver.
+struct TMoto {
+    QString xNome, CPF;
+};
+
+/// Road, of model 57. Before layout 3.00 it also carries the vehicles, seals and drivers.
+struct TRodo {
+    QString RNTRC;
+    QDate dPrev;
+    TcteLotacao lota{};
+    QString CIOT;
+    std::vector<TOcc> occ;
+    std::vector<TValePed> valePed;
+    std::vector<TVeic> veic;
+    std::vector<TLacre> lacRodo;
+    std::vector<TMoto> moto;
+};
+
+/// The owner of a CT-e OS's vehicle: its own TAF, or else its state registration number.
+struct TPropOS {
+    QString CNPJCPF, TAF, NroRegEstadual, xNome, IE, UF;
+    TcteProp tpProp{};
+};
+
+struct TVeicOS {
+    QString placa, RENAVAM;
+    TPropOS prop;
+    QString UF;
+};
+
+/// Road, of the CT-e OS.
+struct TRodoOS {
+    QString TAF, NroRegEstadual;
+    TVeicOS veic;
+};
+
+struct TTarifa {
+    QString CL, cTar;
+    Currency vTar;
+};
+
+struct TNatCarga {
+    QString xDime;
+    int cinfManu = 0;
+    QString cIMP;
+};
+
+struct TAereo {
+    int nMinu = 0;
+    QString nOCA;
+    QDate dPrevAereo;
+    QString xLAgEmi, IdT;
+    TTarifa tarifa;
+    TNatCarga natCarga;
+};
+
+struct TBalsa {
+    QString xBalsa;
+};
+
+/// A paper invoice carried in a container.
+struct TInfNFAquav {
+    QString serie, nDoc;
+    double unidRat = 0;
+};
+
+/// An NF-e carried in a container.
+struct TInfNFeAquav {
+    QString chave;
+    double unidRat = 0;
+};
+
+struct TInfDocAquav {
+    std::vector<TInfNFAquav> infNF;
+    std::vector<TInfNFeAquav> infNFe;
+};
+
+/// A container.
+struct TdetCont {
+    QString nCont;
+    std::vector<TLacre> Lacre;
+    TInfDocAquav infDoc;
+};
+
+struct TAquav {
+    Currency vPrest, vAFRMM; ///< the service's value, the base of the AFRMM, and the AFRMM
+    QString nBooking, nCtrl, xNavio;
+    std::vector<TBalsa> balsa;
+    QString nViag;
+    TcteDirecao direc{};
+    QString prtEmb, prtTrans, prtDest;
+    TTipoNavegacao tpNav{};
+    QString irin;
+    std::vector<TdetCont> detCont;
+};
+
+struct TTrafMut {
+    TcteTrafegoMutuo respFat{}, ferrEmi{};
+};
+
+/// A railway involved in the transport; its address is always in Brazil.
+struct TFerroEnv {
+    QString CNPJ, cInt, IE, xNome;
+    TEndereco enderFerro;
+};
+
+/// A wagon; capacities and weights in tonnes.
+struct TDetVag {
+    int nVag = 0;
+    Currency cap;
+    QString tpVag;
+    Currency pesoR, pesoBC;
+};
+
+struct TFerrov {
+    TcteTipoTrafego tpTraf{};
+    TTrafMut trafMut;
+    QString fluxo, idTrem;
+    Currency vFrete;
+    std::vector<TFerroEnv> ferroEnv;
+    std::vector<TDetVag> detVag;
+};
+
+struct TDuto {
+    Currency vTar; ///< six decimals
+    QDate dIni, dFim;
+};
+
+struct TMultimodal {
+    QString COTM;
+    TdfeindNegociavel indNegociavel{};
+};
+
+} // namespace velvora::cte

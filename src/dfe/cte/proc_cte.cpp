@@ -1,0 +1,90 @@
+#include "dfe/cte/proc_cte.h"
+
+#include "base/arquivos.h"
+#include "base/texto.h"
+#include "dfe/xml/documento_xml.h"
+#include "dfe/xml/gerador.h"
+#include "dfe/xml/texto_xml.h"
+
+namespace velvora::cte {
+namespace {
+
+/// The CT-e OS has its own wrapper, around the same protocol element.
+std::optional<QByteArray> JuntarCTeOS(const ProcessadoDe::Metades& metades, const QString& versao, TGerador& alertas)
+{
+    const QByteArray documento = RetornarConteudoEntre(metades.Documento, "<CTeOS", "</CTeOS>");
+    if (metades.Protocolo.isEmpty())
+        alertas.wAlerta({"XR01", "PROTOCOLO/CTe", "Numero do protocolo"}, alerta::kVazio);
+    if (!alertas.ListaDeAlertas.isEmpty())
+        return std::nullopt;
+    const QString abertura = QString(R"(<cteOSProc versao="%1" xmlns="%2">)").arg(EscaparXml(versao), kNameSpaceCTe);
+    return kDeclaracaoUtf8 + abertura.toUtf8() + "<CTeOS" + documento + "</CTeOS>" + metades.Protocolo + "</cteOSProc>";
+}
+
+} // namespace
+
+bool CstatCanceladoCTe(int cStat)
+{
+    return cStat == 101 || cStat == 151 || cStat == 155;
+}
+
+CamposDoProtocolo TProcCTe::Campos() const
+{
+    return {tpAmb, verAplic, chCTe, dhRecbto, nProt, digVal, cStat, xMotivo};
+}
+
+void TProcCTe::Ler(const Trecho& protCTe)
+{
+    const CamposDoProtocolo lidos = ProcessadoDe(kFamiliaCTe, Versao).Ler(protCTe);
+    tpAmb = lidos.tpAmb;
+    verAplic = lidos.verAplic;
+    chCTe = lidos.chave;
+    dhRecbto = lidos.dhRecbto;
+    nProt = lidos.nProt;
+    digVal = lidos.digVal;
+    cStat = lidos.cStat;
+    xMotivo = lidos.xMotivo;
+    Id = protCTe.Atributo("Id=", "infProt").Texto();
+}
+
+QByteArray TProcCTe::Protocolo(const QString& versaoStr) const
+{
+    const QByteArray elementos = ProcessadoDe(kFamiliaCTe, Versao).Elementos(Campos(), {});
+    const QByteArray id = Id.isEmpty() ? QByteArray() : " Id=\"" + EscaparXml(Id).toUtf8() + '"';
+    return "<protCTe " + versaoStr.toUtf8() + "><infProt" + id + '>' + elementos + "</infProt></protCTe>";
+}
+
+std::optional<QByteArray> TProcCTe::GerarXML()
+{
+    const ProcessadoDe processado(kFamiliaCTe, Versao);
+    TGerador alertas;
+    ProcessadoDe::Metades metades{XML_CTe, XML_prot};
+    if (XML_CTe.isEmpty() && XML_prot.isEmpty()) {
+        CamposDoProtocolo campos = Campos();
+        const auto dosCampos = [&]() -> QByteArray {
+            chCTe = campos.chave;
+            return Protocolo("versao=\"" + EscaparXml(Versao) + '"');
+        };
+        metades = processado.Carregar({PathCTe, PathRetConsReciCTe, PathRetConsSitCTe}, campos, &CstatCanceladoCTe,
+                                      dosCampos, alertas);
+        chCTe = campos.chave;
+        nProt = campos.nProt;
+        XML_CTe = metades.Documento;
+        XML_prot = metades.Protocolo;
+    }
+    const bool ehCTeOS = !metades.Documento.contains("<CTe xmlns") && metades.Documento.contains("<CTeOS");
+    std::optional<QByteArray> cteProc =
+        ehCTeOS ? JuntarCTeOS(metades, Versao, alertas) : processado.Juntar(metades, alertas);
+    ListaDeAlertas = alertas.ListaDeAlertas;
+    return cteProc;
+}
+
+QString TProcCTe::ObterNomeArquivo(TdfePadraoNomeProcCTe padrao) const
+{
+    // The CT-e names its version as it stands: "3.00".
+    if (padrao == tpnPublico)
+        return NomeSeguro(nProt + "_v" + Versao + "-procCTe.xml");
+    return ProcessadoDe(kFamiliaCTe, Versao).NomeDoArquivo(padrao, chCTe, nProt);
+}
+
+} // namespace velvora::cte

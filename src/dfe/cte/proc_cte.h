@@ -1,0 +1,48 @@
+// A CT-e's authorisation protocol, and the cteProc document that joins it to the signed CT-e (cteOSProc for a
+// CT-e OS). The document and a protocol received from the authority are copied byte for byte, so their signatures
+// stay good.
+#pragma once
+
+#include "dfe/cte/codigos.h"
+#include "dfe/processado.h"
+
+#include <optional>
+
+namespace velvora::cte {
+
+using TdfePadraoNomeProcCTe = TdfePadraoNomeProc;
+
+struct TProcCTe {
+    TdfeTipoAmbiente tpAmb{};
+    QString verAplic, chCTe;
+    QDateTime dhRecbto; ///< written without an offset
+    QString nProt, digVal;
+    int cStat = 0; ///< 0 when the document came without a protocol
+    QString xMotivo;
+    QString Id; ///< of infProt
+
+    /// Takes the fields above from a protCTe group.
+    void Ler(const Trecho& protCTe);
+    /// The protCTe element from the fields above, for the writer and for GerarXML.
+    QByteArray Protocolo(const QString& versaoStr) const;
+
+    QString Versao = "3.00";
+    /// The two halves to join. With both empty, GerarXML first takes the CT-e from PathCTe, and the protocol from
+    /// the one answer file that is named or else from the fields above.
+    QByteArray XML_CTe, XML_prot;
+    QString PathCTe, PathRetConsReciCTe, PathRetConsSitCTe;
+
+    /// The processed document; nothing when it could not be composed, and ListaDeAlertas then says why.
+    std::optional<QByteArray> GerarXML();
+    QStringList ListaDeAlertas;
+
+    QString ObterNomeArquivo(TdfePadraoNomeProcCTe padrao = tpnPrivado) const;
+
+private:
+    CamposDoProtocolo Campos() const;
+};
+
+/// A cancellation's status, whose consultation answer carries infCanc in place of infProt.
+bool CstatCanceladoCTe(int cStat);
+
+} // namespace velvora::cte
