@@ -18,9 +18,7 @@ constexpr quint8 leituraDaMemoriaFiscal = 22, xmlDoCupom = 150;
 
 enum class Destino { Impressa = 0, PelaLinha = 1 };
 
-} // namespace
-
-static TVEVaECFEscECF::Comando LeituraMF(Destino destino, const Intervalo& intervalo, bool simplificada)
+TVEVaECFEscECF::Comando LeituraMF(Destino destino, const Intervalo& intervalo, bool simplificada)
 {
     TVEVaECFEscECF::Comando comando(leituraDaMemoriaFiscal);
     comando.AddParamInteger(int(destino)).AddParamInteger(simplificada ? 2 : 1);
@@ -34,6 +32,8 @@ static TVEVaECFEscECF::Comando LeituraMF(Destino destino, const Intervalo& inter
     }
     return comando;
 }
+
+} // namespace
 
 void TVEVaECFEscECF::LeituraMemoriaFiscal(const Intervalo& intervalo, bool simplificada)
 {
