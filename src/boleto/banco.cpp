@@ -2,6 +2,7 @@
 
 #include "base/texto.h"
 #include "boleto/bancos/amazonia.h"
+#include "boleto/bancos/banestes.h"
 #include "boleto/bancos/bradesco.h"
 #include "boleto/bancos/brasil.h"
 #include "boleto/bancos/caixa.h"
@@ -33,7 +34,7 @@ constexpr BancoConhecido bancos[] = {
     {cobSicred, "Sicredi"},
     {cobBancoob, "SICOOB"},
     {cobBanrisul, "Banrisul"},
-    {cobBanestes, "Banestes"},
+    {cobBanestes, "Banestes", Criar<TVEVaBancoBanestes>},
     {cobHSBC, "HSBC"},
     {cobBancoDoNordeste, "Banco do Nordeste"},
     {cobBRB, "BRB"},

@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <deque>
+
 namespace velvora::boleto {
 
 TVEVaBancoClass::TVEVaBancoClass(const TVEVaBoleto& boleto, const PerfilDoBanco& perfil)
@@ -205,6 +207,26 @@ void TVEVaBancoClass::ErroFuncaoNaoImplementada(const QString& funcao) const
 QString OutrosMotivos(int codigo, int largura)
 {
     return AjustarZeros(codigo, largura) + " - Outros Motivos";
+}
+
+std::span<const Motivo> MotivosComAssunto(std::span<const Motivo> conhecidos,
+                                          std::initializer_list<std::pair<int, int>> faixas, const QString& assunto)
+{
+    static std::deque<QByteArray> textos;
+    static std::deque<std::vector<Motivo>> grupos;
+    std::vector<Motivo>& grupo = grupos.emplace_back();
+    for (const auto& [de, ate] : faixas) {
+        for (int codigo = de; codigo <= ate; ++codigo) {
+            const auto conhecido = std::ranges::find(conhecidos, codigo, &Motivo::codigo);
+            if (conhecido != conhecidos.end()) {
+                grupo.push_back(*conhecido);
+                continue;
+            }
+            grupo.push_back(
+                {codigo, textos.emplace_back((ZerosEsquerda(codigo, 2) + "-" + assunto).toUtf8()).constData()});
+        }
+    }
+    return grupo;
 }
 
 QString NaLarguraDoBanco(const QString& texto, int largura)

@@ -4,7 +4,9 @@
 #include "base/codigos.h"
 #include "boleto/tipo_ocorrencia.h"
 
+#include <initializer_list>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace velvora::boleto {
@@ -56,6 +58,12 @@ struct TabelasDeRetorno {
     /// The kind of a code that neither table has.
     TVEVaTipoOcorrencia tipoPadrao = toRetornoOutrasOcorrencias;
 };
+
+/// The reasons of the codes in `faixas` (each from and to, both included): those of `conhecidos` as they are,
+/// and any other as its code in two digits, "-" and what the group is about ("05-Motivo de rejeição"), for a
+/// manual that lists codes without their texts. The span lives as long as the program.
+std::span<const Motivo> MotivosComAssunto(std::span<const Motivo> conhecidos,
+                                          std::initializer_list<std::pair<int, int>> faixas, const QString& assunto);
 
 /// IntZeroFill(codigo, largura) and " - Outros Motivos".
 QString OutrosMotivos(int codigo, int largura);

@@ -202,6 +202,16 @@ TEST_F(Tabelas, AnUnlistedReasonIsOtherReasonsInTheBanksWidth)
     EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(toRetornoBaixado, 2), "002 - Outros Motivos");
 }
 
+TEST_F(Tabelas, ACodeListedWithoutItsTextIsNamedByItsSubject)
+{
+    const std::span<const Motivo> motivos = MotivosComAssunto(recusas, {{6, 8}, {116, 116}}, "Motivo de rejeição");
+    ASSERT_EQ(motivos.size(), 4);
+    EXPECT_STREQ(motivos[0].descricao, "06-Motivo de rejeição");
+    EXPECT_STREQ(motivos[1].descricao, "07-Agência inválida");
+    EXPECT_EQ(motivos[2].codigo, 8);
+    EXPECT_STREQ(motivos[3].descricao, "116-Sacado aceita");
+}
+
 TEST_F(Tabelas, TheBradescoStyleReasonsReadAsTheBankWritesThem)
 {
     motivosDoTeste.motivos.assign(MotivosDoEstiloBradesco().begin(), MotivosDoEstiloBradesco().end());

@@ -2,10 +2,7 @@
 //
 // Where the bank's manual gives a reason's code without its text, the reason is named by its code and what
 // its group is about, so that no text says more than the bank does.
-#include "base/texto.h"
 #include "boleto/bancos/caixa.h"
-
-#include <deque>
 
 namespace velvora::boleto {
 namespace {
@@ -130,27 +127,6 @@ constexpr Motivo tarifasDeVencidos400[] = {
     {12, "12-Alteração da opção de Devolução para Protesto"},
 };
 
-// The codes of a group, with the texts that the manual gives and, for the others, the code and the subject.
-std::span<const Motivo> Completar(std::span<const Motivo> conhecidos, std::initializer_list<std::pair<int, int>> faixas,
-                                  const QString& assunto)
-{
-    static std::deque<QByteArray> textos;
-    static std::deque<std::vector<Motivo>> grupos;
-    std::vector<Motivo>& grupo = grupos.emplace_back();
-    for (const auto& [de, ate] : faixas) {
-        for (int codigo = de; codigo <= ate; ++codigo) {
-            const auto conhecido = std::ranges::find(conhecidos, codigo, &Motivo::codigo);
-            if (conhecido != conhecidos.end()) {
-                grupo.push_back(*conhecido);
-                continue;
-            }
-            grupo.push_back(
-                {codigo, textos.emplace_back((ZerosEsquerda(codigo, 2) + "-" + assunto).toUtf8()).constData()});
-        }
-    }
-    return grupo;
-}
-
 } // namespace
 
 // A code that the layout lacks has no kind. Under CNAB 400 only write-offs and settlements name the reasons that
@@ -160,15 +136,15 @@ const TabelasDeRetorno* TVEVaCaixaEconomica::Tabelas(TVEVaLayoutRemessa layout) 
     static const std::vector<GrupoDeMotivos> motivos240{
         {{toRetornoAlteracaoOutrosDadosRejeitada, toRetornoInstrucaoRejeitada, toRetornoRegistroConfirmado,
           toRetornoRegistroRecusado},
-         Completar(recusas240, {{1, 99}}, "Motivo de rejeição")},
+         MotivosComAssunto(recusas240, {{1, 99}}, "Motivo de rejeição")},
         {{toRetornoBaixado, toRetornoLiquidado}, liquidacoes240},
-        {{toRetornoDebitoTarifas}, Completar(tarifas240, {{1, 21}, {31, 31}, {42, 42}, {45, 45}}, "Tarifa")},
+        {{toRetornoDebitoTarifas}, MotivosComAssunto(tarifas240, {{1, 21}, {31, 31}, {42, 42}, {45, 45}}, "Tarifa")},
     };
     static const std::vector<GrupoDeMotivos> motivos400{
         {{toRetornoBaixado, toRetornoLiquidado}, liquidacoes400},
-        {{toRetornoRegistroRecusado}, Completar(recusas400, {{1, 71}}, "Motivo de rejeição"), false},
+        {{toRetornoRegistroRecusado}, MotivosComAssunto(recusas400, {{1, 71}}, "Motivo de rejeição"), false},
         {{toRetornoTarifaDeManutencaoDeTitulosVencidos},
-         Completar(tarifasDeVencidos400, {{1, 12}}, "Tarifa sobre Título Vencido"),
+         MotivosComAssunto(tarifasDeVencidos400, {{1, 12}}, "Tarifa sobre Título Vencido"),
          false},
     };
     constexpr MotivoNaoListado outros{.largura = 2, .soDosTiposListados = true};

@@ -37,6 +37,13 @@ const Banco bancos[] = {
      "0000000000000042.0"},
     {cobCaixaEconomica, "RG", [](TVEVaCedente& cedente) { cedente.CodigoCedente = "765432"; }, "42",
      "7654324000100040000000422", "14000000000000042-1"},
+    {cobBanestes, "02", [](TVEVaCedente& cedente) { cedente.Modalidade.clear(); }, "42",
+     "00000042"
+     "00000067890"
+     "4"
+     "021"
+     "60",
+     "00000042-60"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {

@@ -65,11 +65,24 @@ QByteArray RetornoCaixa()
     return test::RetornoCnab240("104", detalhes, {{53, "00345"}, {59, "765432"}});
 }
 
+QByteArray RetornoBanestes()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{
+            {1, "10211222333000181"}, {63, Numero(sequencia, 8)}, {108, "1" + ocorrencia + "090425"}, {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "021",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "77", "0000000000000")},
+        {{27, "00000067890"}});
+}
+
 struct Banco {
     boleto::TVEVaTipoCobranca tipo;
     const char *nome, *numero, *carteira, *codigoCedente, *layout;
     int tamanhoDoRegistro, registrosPorTitulo;
     Retorno retorno; ///< null for a bank that sends none
+    const char* modalidade = "19";
 };
 
 const Banco bancos[] = {
@@ -77,6 +90,7 @@ const Banco bancos[] = {
     {boleto::cobBradesco, "BRADESCO", "237", "09", "4567", "c400", 400, 1, RetornoBradesco},
     {boleto::cobBancoDaAmazonia, "AMAZONIA", "003", "17", "1234", "c400", 400, 2, RetornoAmazonia},
     {boleto::cobCaixaEconomica, "CAIXA", "104", "RG", "765432", "c240", 240, 3, RetornoCaixa},
+    {boleto::cobBanestes, "BANESTES", "021", "17", "", "c400", 400, 1, RetornoBanestes, "4"},
 };
 
 class CobrancaDosBancos : public test::TesteDeJanela, public testing::WithParamInterface<Banco> {
@@ -97,7 +111,7 @@ protected:
                              {"DIGITO_CONTA", "1"},
                              {"CEDENTE", "COMERCIO MODELO LTDA"},
                              {"COD_CEDENTE", banco.codigoCedente},
-                             {"MODALIDADE", "19"},
+                             {"MODALIDADE", banco.modalidade},
                              {"NOSSO_NUMERO", 41},
                              {"TIPO_COBRANCA", banco.tipo},
                              {"LAYOUT_REMESSA", banco.layout}});
