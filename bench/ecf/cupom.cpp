@@ -1,20 +1,26 @@
 // A coupon must take time in proportion to its items, whatever the driver.
 #include "bancada.h"
+#include "support/daruma/impressora_daruma.h"
 #include "support/epson/impressora_epson.h"
 #include "support/escecf/impressora_escecf.h"
 
 namespace velvora::bench {
 namespace {
 
+using ecf::ecfDaruma;
 using ecf::ecfEpson;
 using ecf::ecfEscECF;
+using test::ImpressoraDaruma;
 using test::ImpressoraEpson;
 using test::ImpressoraEscECF;
 
-const Goal cupomEpson{"ecf.epson.coupon", 12, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
+const Goal cupomEpson{"ecf.epson.coupon", 11, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
                       CupomDeVenda<ImpressoraEpson>(ecfEpson, 100)};
 const Goal cupomEscECF{"ecf.escecf.coupon", 12, CupomDeVenda<ImpressoraEscECF>(ecfEscECF, 1'000),
                        CupomDeVenda<ImpressoraEscECF>(ecfEscECF, 100)};
+// A Daruma coupon holds 999 items.
+const Goal cupomDaruma{"ecf.daruma.coupon", 12, CupomDeVenda<ImpressoraDaruma>(ecfDaruma, 900),
+                       CupomDeVenda<ImpressoraDaruma>(ecfDaruma, 90)};
 
 } // namespace
 } // namespace velvora::bench

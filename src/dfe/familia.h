@@ -12,7 +12,8 @@ namespace velvora::dfe {
 struct Familia {
     const char* Sigla; ///< The document's element.
     const char* NameSpace;
-    const char* Nome = ""; ///< "NF-e", in messages.
+    const char* Nome = "";    ///< "NF-e", in messages.
+    const char* Artigo = "a"; ///< "a NFe", "o CTe", in messages.
     /// The element that the document's signature covers, where it is not "inf" and the letters ("infCte").
     const char* Assinado = nullptr;
 

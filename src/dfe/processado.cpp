@@ -76,7 +76,9 @@ ProcessadoDe::Metades ProcessadoDe::Carregar(const ArquivosDoProcessado& arquivo
 
     campos.chave = QString::fromUtf8(RetornarConteudoEntre(metades.Documento, "Id=\"" + sigla, "\""));
     if (campos.chave.trimmed().isEmpty())
-        alertas.wAlerta({"XR01", "ID/" + sigla.toUpper(), "Numero da chave da " + sigla}, alerta::kVazio);
+        alertas.wAlerta(
+            {"XR01", "ID/" + sigla.toUpper(), "Numero da chave d" + QByteArray(familia_.Artigo) + ' ' + sigla},
+            alerta::kVazio);
 
     if (!arquivos.RetConsReci.isEmpty())
         metades.Protocolo =

@@ -1,5 +1,6 @@
 // The kit's pieces, each tried on the frames of a protocol other than the one whose driver it was taken from.
 #include "base/arquivos.h"
+#include "ecf/kit/ajuste_temporario.h"
 #include "ecf/kit/blocos.h"
 #include "ecf/kit/campos.h"
 #include "ecf/kit/fabricante.h"
@@ -259,6 +260,22 @@ TEST_F(KitDoDriver, AFrameMayHoldTheLineForTwoSecondsAtMost)
 
     ecf.Device().EnviaString("solto");
     EXPECT_EQ(porta.limitesDeEscrita.back(), std::chrono::seconds(ecf.Device().TimeOut()));
+}
+
+TEST_F(KitDoDriver, AProbeChangesTheTimeOutAndTheQuestionOnlyForItsScope)
+{
+    ecf.Device().SetTimeOut(7);
+    driver->Retentar = true;
+    EXPECT_THROW(
+        {
+            const AjusteTemporario sonda(*driver, 1, false);
+            EXPECT_EQ(driver->TimeOut(), 1);
+            EXPECT_FALSE(driver->Retentar);
+            throw EVEVaECFSemResposta("sem resposta");
+        },
+        EVEVaECFSemResposta);
+    EXPECT_EQ(driver->TimeOut(), 7);
+    EXPECT_TRUE(driver->Retentar);
 }
 
 TEST_F(KitDoDriver, ACommandRecordTakesTheSamePathAsAText)

@@ -11,7 +11,7 @@ namespace velvora::cte {
 
 using namespace dfe;
 
-inline constexpr Familia kFamiliaCTe{"CTe", "http://www.portalfiscal.inf.br/cte", "CT-e"};
+inline constexpr Familia kFamiliaCTe{"CTe", "http://www.portalfiscal.inf.br/cte", "CT-e", "o"};
 inline constexpr const char* kNameSpaceCTe = "http://www.portalfiscal.inf.br/cte";
 inline constexpr int kModeloCTe = 57;
 inline constexpr int kModeloCTeOS = 67;

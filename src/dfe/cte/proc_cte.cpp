@@ -1,5 +1,6 @@
 #include "dfe/cte/proc_cte.h"
 
+#include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/xml/documento_xml.h"
 #include "dfe/xml/gerador.h"
@@ -80,6 +81,9 @@ std::optional<QByteArray> TProcCTe::GerarXML()
 
 QString TProcCTe::ObterNomeArquivo(TdfePadraoNomeProcCTe padrao) const
 {
+    // The CT-e names its version as it stands: "3.00".
+    if (padrao == tpnPublico)
+        return NomeSeguro(nProt + "_v" + Versao + "-procCTe.xml");
     return ProcessadoDe(kFamiliaCTe, Versao).NomeDoArquivo(padrao, chCTe, nProt);
 }
 

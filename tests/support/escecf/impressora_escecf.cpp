@@ -64,7 +64,7 @@ QByteArray ImpressoraEscECF::ReceberByte(char byte)
     switch (lendo_) {
     case Lendo::Nada:
         if (byte == SYN)
-            return QByteArray(1, SYN) + char(ultimaSequencia_);
+            return respondeSYN ? QByteArray(1, SYN) + char(ultimaSequencia_) : QByteArray(1, SYN);
         if (byte == ENQ) {
             lendo_ = Lendo::Status;
             return {};

@@ -35,6 +35,7 @@ public:
     bool ZPendente = false;
     int tamanhoDoBloco = 256; ///< of a reply's body; the rest comes in further blocks
     int ocupada = 0;          ///< busy answers before the next reply
+    bool respondeSYN = true;
     std::vector<qint64> pagamentos;
     QByteArrayList linhasImpressas;
     std::set<int> vinculados; ///< the COOs of the linked vouchers not reversed

@@ -29,8 +29,8 @@ enum : quint8 {
     cancelarParteDoItem = 151,
 };
 
-const QStringList abertura = {"COO", "DataHora", "VendaBruta", "NumSerie"};
-const QStringList fechamento = {"COO", "DataHora", "VendaBruta"};
+const QStringList& abertura = camposDeAberturaEscECF;
+const QStringList& fechamento = camposDeFechamentoEscECF;
 
 } // namespace
 
@@ -53,10 +53,7 @@ void TVEVaECFEscECF::AbreCupom()
 {
     Comando comando(abrirCupom);
     ComConsumidor(comando);
-    const RespostaEscECF resposta = Enviar(comando);
-    RespostasComando.Clear();
-    for (qsizetype i = 0; i < abertura.size(); ++i)
-        RespostasComando.AddField(abertura[i], QString::fromLatin1(resposta.Params.value(i)));
+    Alterar(comando, abertura, Memoria::Reiniciar);
     Consumidor.SetEnviado(true);
     emPagamento_ = false;
     GravaArqMemoria();
@@ -202,15 +199,12 @@ void TVEVaECFEscECF::AbreCupomVinculado(const QString&, const QString& codFormaP
                 break;
             pagamento = campo->AsString;
             const QString codigo = pagamento.section('|', 0, 0);
-            if (codigo == codFormaPagto) {
-                const Currency deste =
-                    valor > Currency() ? Currency(pagamento.section('|', 1, 1).toDouble()) : Currency();
-                if (valor == deste) {
-                    pagamento.prepend('*');
-                    break;
-                }
-                continue;
+            const Currency deste = valor > Currency() ? Currency(pagamento.section('|', 1, 1).toDouble()) : Currency();
+            if (codigo == codFormaPagto && valor == deste) {
+                pagamento.prepend('*');
+                break;
             }
+            // A payment passed over still has its place in the sequence, when its form takes vouchers.
             if (!EhEpson()) {
                 ++sequencia;
             } else {
@@ -224,13 +218,9 @@ void TVEVaECFEscECF::AbreCupomVinculado(const QString&, const QString& codFormaP
     }
     Comando comando(abrirVinculado);
     comando.AddParamInteger(sequencia).AddParamString(codFormaPagto.toLatin1()).AddParamInteger(1).AddParamInteger(1);
-    const RespostaEscECF resposta = Enviar(ComConsumidor(comando));
+    Alterar(ComConsumidor(comando), abertura + QStringList{"SeqPagto", "NumParcela", "NumParcelaFalta"});
     if (numero <= quantos || quantos <= 1)
         RespostasComando.AddField("Pagto" + QString::number(numero), pagamento);
-    const QStringList campos = {"COO",      "DataHora",   "VendaBruta",     "NumSerie",
-                                "SeqPagto", "NumParcela", "NumParcelaFalta"};
-    for (qsizetype i = 0; i < campos.size(); ++i)
-        RespostasComando.AddField(campos[i], QString::fromLatin1(resposta.Params.value(i)));
     Consumidor.SetEnviado(true);
     emPagamento_ = false;
 }
@@ -242,11 +232,7 @@ int TVEVaECFEscECF::EstornaCCD(int numCupomFiscal, bool adiante, std::optional<i
         try {
             Comando comando(estornarVinculado);
             comando.AddParamInteger(coo);
-            const RespostaEscECF resposta = Enviar(ComConsumidor(comando));
-            RespostasComando.Clear();
-            const QStringList campos = {"COO", "DataHora", "VendaBruta", "NumSerie", "SeqPagto", "NumParcela"};
-            for (qsizetype i = 0; i < campos.size(); ++i)
-                RespostasComando.AddField(campos[i], QString::fromLatin1(resposta.Params.value(i)));
+            Alterar(ComConsumidor(comando), abertura + QStringList{"SeqPagto", "NumParcela"}, Memoria::Reiniciar);
             FechaRelatorio();
             ++estornados;
         } catch (const Erro&) {

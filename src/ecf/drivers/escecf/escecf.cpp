@@ -102,9 +102,6 @@ void TVEVaECFEscECF::Ativar()
         const int casasQtd = campo(12).toInt(&numerico);
         decimaisQtd_ = std::min(numerico ? casasQtd : 3, 3);
         fabricante_ = FabricanteDoNome(marca_);
-        Lembrar(Dado::NumECF, numECF_);
-        Lembrar(Dado::NumVersao, numVersao_);
-        Lembrar(Dado::SubModeloECF, modelo_);
 
         arqMemoria_ = !NomeArqMemoria.isEmpty()
                           ? NomeArqMemoria
@@ -150,9 +147,11 @@ TVEVaECFEscECFResposta TVEVaECFEscECF::Enviar(const Comando& comando)
     return EnviaRegistro(comando, [this](const Comando& registro) { return Trocar(registro); });
 }
 
-TVEVaECFEscECFResposta TVEVaECFEscECF::Alterar(const Comando& comando, const QStringList& campos)
+TVEVaECFEscECFResposta TVEVaECFEscECF::Alterar(const Comando& comando, const QStringList& campos, Memoria memoria)
 {
     const RespostaEscECF resposta = Enviar(comando);
+    if (memoria == Memoria::Reiniciar)
+        RespostasComando.Clear();
     for (qsizetype indice = 0; indice < campos.size(); ++indice)
         RespostasComando.AddField(campos[indice], QString::fromLatin1(resposta.Params.value(indice)));
     return resposta;
@@ -191,7 +190,8 @@ void TVEVaECFEscECF::LeArqMemoria()
 QByteArray TVEVaECFEscECF::EnviaComando_ECF(const QByteArray& cmd)
 {
     Trocar(Comando::DeTexto(cmd));
-    return {};
+    // The library's reply is text the program may read; the line's is in EscECFResposta.
+    return usarDLL_ ? RespostaComando : QByteArray();
 }
 
 void TVEVaECFEscECF::Sincronizar()

@@ -29,6 +29,10 @@ struct TVEVaECFEscECFProtocolo {
     std::optional<Prazo> prazoDoStatus;
 };
 
+/// What the printer answers when a document opens, and when it closes.
+inline const QStringList camposDeAberturaEscECF = {"COO", "DataHora", "VendaBruta", "NumSerie"};
+inline const QStringList camposDeFechamentoEscECF = {"COO", "DataHora", "VendaBruta"};
+
 class TVEVaECFEscECF : public TVEVaECFClass {
 public:
     using Comando = TVEVaECFEscECFComando;
@@ -176,8 +180,11 @@ protected:
 
 private:
     RespostaEscECF Enviar(const Comando& comando);
+    /// A new document starts the coupon's memory anew; anything else adds to it.
+    enum class Memoria { Acrescentar, Reiniciar };
     /// Sends, and keeps the reply's fields under those names in the coupon's memory.
-    RespostaEscECF Alterar(const Comando& comando, const QStringList& campos);
+    RespostaEscECF Alterar(const Comando& comando, const QStringList& campos, Memoria memoria = Memoria::Acrescentar);
+    void MovimentoDeCaixa(int tipo, Currency valor, const QString& obs);
     void GravaArqMemoria(bool forcaVendaBruta = false);
     void LeArqMemoria();
     QByteArray Campo(const QString& texto, qsizetype maximo);

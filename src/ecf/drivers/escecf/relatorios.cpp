@@ -24,13 +24,14 @@ enum : quint8 {
     leituraX = 20,
     reducaoZ = 21,
     movimentoDeCaixa = 23,
+    cancelarDocumento = 31,
     identificarPAF = 24,
     horarioDeVerao = 80,
     identificarOperador = 154,
 };
 
-const QStringList abertura = {"COO", "DataHora", "VendaBruta", "NumSerie"};
-const QStringList fechamento = {"COO", "DataHora", "VendaBruta"};
+const QStringList& abertura = camposDeAberturaEscECF;
+const QStringList& fechamento = camposDeFechamentoEscECF;
 constexpr int linhasDaNota = 8;
 /// Stand-ins for the escaped line breaks of a tag, so that fitting the lines leaves them whole.
 constexpr char crEscapado = char(0xD5), lfEscapado = char(0xD2);
@@ -44,9 +45,11 @@ void TVEVaECFEscECF::AjustaLinhasTexto(QByteArray& texto, int maximo) const
     entrada.replace("\r\n", "\n");
     QByteArrayList linhas;
     QByteArray linha;
+    qsizetype limite = colunas;
     const auto fechar = [&] {
         linhas << linha;
         linha.clear();
+        limite = colunas;
     };
     for (qsizetype i = 0; i < entrada.size(); ++i) {
         const char byte = entrada[i];
@@ -55,9 +58,10 @@ void TVEVaECFEscECF::AjustaLinhasTexto(QByteArray& texto, int maximo) const
             continue;
         }
         linha += byte;
-        // A tag's "<" or "</" is never left at the end of a line.
-        const bool cortaTag = linha.endsWith('<') || linha.endsWith("</");
-        if (linha.size() >= colunas && !(cortaTag && linha.size() < colunas + 2)) {
+        // A tag's "<" or "</" is never left at the end of a line: the cut comes two characters later.
+        if (linha.size() == colunas && (linha.endsWith('<') || linha.endsWith("</")))
+            limite = colunas + 2;
+        if (linha.size() >= limite) {
             fechar();
             if (i + 1 < entrada.size() && entrada[i + 1] == LF)
                 ++i;
@@ -69,8 +73,8 @@ void TVEVaECFEscECF::AjustaLinhasTexto(QByteArray& texto, int maximo) const
         linhas = linhas.mid(0, maximo);
     QByteArray saida;
     for (QByteArray& umaLinha : linhas) {
-        if (EhBematech())
-            umaLinha = umaLinha.leftJustified(colunas, ' ', true);
+        if (EhBematech()) // a line that a tag made longer keeps its end
+            umaLinha = umaLinha.leftJustified(colunas, ' ');
         saida += umaLinha + LF;
     }
     if (saida.endsWith(LF))
@@ -110,10 +114,7 @@ void TVEVaECFEscECF::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& nome,
     Comando comando(abrirNaoFiscal);
     ComConsumidor(comando);
     Consumidor.Zera();
-    const RespostaEscECF resposta = Enviar(comando);
-    RespostasComando.Clear();
-    for (qsizetype i = 0; i < abertura.size(); ++i)
-        RespostasComando.AddField(abertura[i], QString::fromLatin1(resposta.Params.value(i)));
+    Alterar(comando, abertura, Memoria::Reiniciar);
     emPagamento_ = false;
 }
 
@@ -134,36 +135,29 @@ void TVEVaECFEscECF::FechaNaoFiscal(const QByteArray& observacao, int)
     emPagamento_ = false;
 }
 
+void TVEVaECFEscECF::MovimentoDeCaixa(int tipo, Currency valor, const QString& obs)
+{
+    Alterar(Comando(movimentoDeCaixa)
+                .AddParamInteger(tipo)
+                .AddParamDouble(valor, 2)
+                .AddParamString(AjustaNota(CodificarPaginaDeCodigoECF(obs))),
+            abertura, Memoria::Reiniciar);
+    GravaArqMemoria();
+}
+
 void TVEVaECFEscECF::Sangria(Currency valor, const QString& obs, const QString&, const QString&, int)
 {
-    const RespostaEscECF resposta = Enviar(Comando(movimentoDeCaixa)
-                                               .AddParamInteger(2)
-                                               .AddParamDouble(valor, 2)
-                                               .AddParamString(AjustaNota(CodificarPaginaDeCodigoECF(obs))));
-    RespostasComando.Clear();
-    for (qsizetype i = 0; i < abertura.size(); ++i)
-        RespostasComando.AddField(abertura[i], QString::fromLatin1(resposta.Params.value(i)));
-    GravaArqMemoria();
+    MovimentoDeCaixa(2, valor, obs);
 }
 
 void TVEVaECFEscECF::Suprimento(Currency valor, const QString& obs, const QString&, const QString&, int)
 {
-    const RespostaEscECF resposta = Enviar(Comando(movimentoDeCaixa)
-                                               .AddParamInteger(1)
-                                               .AddParamDouble(valor, 2)
-                                               .AddParamString(AjustaNota(CodificarPaginaDeCodigoECF(obs))));
-    RespostasComando.Clear();
-    for (qsizetype i = 0; i < abertura.size(); ++i)
-        RespostasComando.AddField(abertura[i], QString::fromLatin1(resposta.Params.value(i)));
-    GravaArqMemoria();
+    MovimentoDeCaixa(1, valor, obs);
 }
 
 void TVEVaECFEscECF::AbreRelatorioGerencial(int indice)
 {
-    const RespostaEscECF resposta = Enviar(Comando(abrirRelatorio).AddParamInteger(std::max(indice, 1)));
-    RespostasComando.Clear();
-    for (qsizetype i = 0; i < abertura.size(); ++i)
-        RespostasComando.AddField(abertura[i], QString::fromLatin1(resposta.Params.value(i)));
+    Alterar(Comando(abrirRelatorio).AddParamInteger(std::max(indice, 1)), abertura, Memoria::Reiniciar);
     GravaArqMemoria();
 }
 
@@ -241,24 +235,30 @@ QStringList TVEVaECFEscECF::LinhasDe(const RespostaEscECF& resposta) const
     return texto.split('\n');
 }
 
-/// A printer that will not set its clock takes the Z without the time, once.
+/// A printer that will not set its clock takes the Z without the time; one with a document open has it cancelled
+/// first. Each only once.
 void TVEVaECFEscECF::ReducaoZ(const QDateTime& dataHora)
 {
-    const auto reduzir = [this](const QDateTime& momento) {
+    QDateTime momento = dataHora;
+    bool cancelou = false;
+    for (;;) {
         Comando comando(reducaoZ);
         if (momento.isValid())
             comando.AddParamDateTime(momento, 'D').AddParamDateTime(momento, 'H');
         else
             comando.AddParamString({}).AddParamString({});
-        Enviar(comando.AddParamInteger(0));
-    };
-    try {
-        reduzir(dataHora);
-    } catch (const EVEVaECFErro& erro) {
-        const bool relogioRecusado = erro.Codigo() == "13/03" || erro.Codigo() == "16/03";
-        if (!dataHora.isValid() || !relogioRecusado)
-            throw;
-        reduzir({});
+        try {
+            Enviar(comando.AddParamInteger(0));
+            break;
+        } catch (const EVEVaECFErro& erro) {
+            const bool relogioRecusado = erro.Codigo() == "13/03" || erro.Codigo() == "16/03";
+            if (erro.Codigo() == "05/01" && !std::exchange(cancelou, true))
+                Enviar(Comando(cancelarDocumento));
+            else if (momento.isValid() && relogioRecusado)
+                momento = {};
+            else
+                throw;
+        }
     }
     Pausar(800);
     RespostasComando.Clear();

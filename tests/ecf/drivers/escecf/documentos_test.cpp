@@ -53,6 +53,10 @@ TEST_F(DocumentosEscECF, EachLinkedVoucherFindsItsOwnPayment)
     EXPECT_EQ(abrir(10), "8|1|0");
     EXPECT_EQ(abrir(10), "8|2|0");
     EXPECT_EQ(abrir(0), "8|3|0");
+
+    // Another payment of the same form keeps its place.
+    CupomPago({{"02", 5}, {"02", 25}});
+    EXPECT_EQ(abrir(25), "8|2|0");
 }
 
 TEST_F(DocumentosEscECF, ReversingOneVoucherStopsAtTheFirst)
@@ -108,6 +112,8 @@ TEST_F(DocumentosEscECF, TheCouponsFiguresSurviveARestartOfTheProgram)
     ecf.Ativar();
     EXPECT_EQ(ecf.Subtotal(), 6);
     EXPECT_EQ(ecf.TotalPago(), 4);
+    Driver().RespostasComando.AddField("SubTotal", "2500000000");
+    EXPECT_EQ(ecf.Subtotal(), Currency(25'000'000));
 
     // A file from another day is not this coupon's.
     ecf.Desativar();
@@ -124,6 +130,12 @@ TEST_F(DocumentosEscECF, TheReductionGoesWithoutTheTimeWhenTheClockIsRefused)
     Recusar("21", 13, 3);
     Recusar("21", 13, 3);
     EXPECT_THAT(MensagemLancada([&] { ecf.ReducaoZ(agora); }), Contem("Relógio"));
+
+    // A coupon left open is cancelled first.
+    ecf.AbreCupom();
+    ecf.VendeItem({"1", "Pao", "T01", 1, 2});
+    EXPECT_EQ(Enviados([&] { Driver().ReducaoZ({}); }), (Comandos{"21|||0", "31", "21|||0"}));
+    EXPECT_EQ(impressora.CRZ, 2);
 }
 
 TEST_F(DocumentosEscECF, AReportLeavesInPiecesThatFitAFrame)
@@ -140,6 +152,13 @@ TEST_F(DocumentosEscECF, AReportLeavesInPiecesThatFitAFrame)
     EXPECT_EQ(pecas[1], pecas[0]);
     EXPECT_EQ(pecas[2], "9|" + QByteArray(40, 'a') + QByteArray(8, ' ') + '\0');
 
+    // A tag's bytes stay whole, and a Bematech printer takes its ESC LF as LF.
+    EscECF().LinhaRelatorioGerencial("ab\x1B\ncd", 0);
+    EXPECT_EQ(impressora.Recolher(), Comandos{"9|ab\ncd" + QByteArray(42, ' ') + '\0'});
+    QByteArray tag = QByteArray(47, 'x') + "<b>y";
+    EscECF().AjustaLinhasTexto(tag, 0);
+    EXPECT_EQ(tag, QByteArray(47, 'x') + "<b>\ny" + QByteArray(47, ' ') + '\0');
+
     QByteArray nota = "linha\r\nfim";
     EscECF().AjustaQuebrasLinha(nota);
     EXPECT_EQ(nota, "linha\r\r\nfim");
@@ -155,9 +174,15 @@ TEST_F(DocumentosEscECF, TablesAreReadFromTheirRegistersAndProgrammedAfterTheLas
     EXPECT_EQ(indice, "T01");
     EXPECT_EQ(Enviados([&] { Driver().ProgramaAliquota(12, Tributo::ICMS, {}); }), Comandos{"81|4|T|1200"});
 
-    impressora.tabela["26|7"] = {"01|1234|02|500|"};
+    // The printer's "1" is the list's "01", and totals go beyond 32 bits of cents.
+    impressora.tabela["26|7"] = {"1|1234|2|3000000000|"};
     Driver().LerTotaisFormaPagamento();
     EXPECT_EQ(Driver().FormasPagamento()[0].Total, Currency(12.34));
+    EXPECT_EQ(Driver().FormasPagamento()[1].Total, Currency(30'000'000));
+    impressora.tabela["26|5"] = {"01|T|18,00|2150000001|"};
+    Driver().CarregaAliquotas();
+    EXPECT_EQ(Driver().Aliquotas()[0].Total, Currency(21'500'000.01));
+    EXPECT_EQ(Driver().Aliquotas()[0].Aliquota, 18);
     QString descricao = "Cartão de Crédito Parcelado";
     EXPECT_EQ(Enviados([&] { Driver().ProgramaFormaPagamento(descricao, true, {}); }),
               Comandos{"84|3|Cartao de Credi|1"});

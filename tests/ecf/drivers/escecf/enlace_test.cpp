@@ -163,6 +163,29 @@ TEST_F(EnlaceEscECF, TheStoreAndTheCROAreReadOnceForEachActivation)
     EXPECT_EQ(ecf.TotalPago(), 0);
 }
 
+TEST_F(EnlaceEscECF, WithoutSynchronisationTheFrameGoesWithTheSequenceItHas)
+{
+    impressora.respondeSYN = false;
+    ecf.Ativar();
+    EXPECT_EQ(porta.escritas.mid(0, 7), QByteArrayList(6, "\x16") << porta.escritas.value(6));
+    EXPECT_EQ(porta.escritas.value(6).left(2), QByteArray("\x01\x00", 2));
+    EXPECT_EQ(ecf.NumSerie(), "EP0123456789");
+}
+
+TEST_F(EnlaceEscECF, ABematechBusyForTheWholeTimeOutGetsItsCommandAgain)
+{
+    impressora.tabela["26|15|0"].campos.replace("EPSON", "BEMATECH");
+    Ativar();
+    const auto frames = [&] {
+        return std::ranges::count_if(porta.escritas,
+                                     [](const QByteArray& escrita) { return escrita.startsWith('\x01'); });
+    };
+    const qsizetype antes = frames();
+    impressora.ocupada = ecf.Device().TimeOut() * 1000 / 50 + 2;
+    EXPECT_EQ(ecf.NumSerie(), "EP0123456789");
+    EXPECT_EQ(frames() - antes, 2);
+}
+
 TEST_F(EnlaceEscECF, TheProgramMaySendACommandOfItsOwn)
 {
     Ativar();
@@ -196,6 +219,7 @@ TEST(EscECFNaSerial, AFiscalDayOverARealLine)
     ecf.CancelaItemVendido(2);
     ecf.SubtotalizaCupom(Currency(-1));
     EXPECT_EQ(ecf.Estado(), estPagamento);
+    EXPECT_EQ(ecf.Subtotal(), 20);
     ecf.EfetuaPagamento("02", 10);
     ecf.EfetuaPagamento("01", 20);
     EXPECT_EQ(ecf.TotalPago(), 30);
@@ -203,6 +227,9 @@ TEST(EscECFNaSerial, AFiscalDayOverARealLine)
     ecf.CupomVinculado(ecf.NumCupom(), "02", "", 10, {"Via do cliente"});
     ecf.Sangria(50);
     ecf.LeituraX();
+    EXPECT_EQ(ecf.VendaBruta(), Currency(26.5));
+    EXPECT_EQ(ecf.TotalDescontos(), 2);
+    EXPECT_EQ(ecf.TotalCancelamentos(), Currency(4.5));
     ecf.ReducaoZ();
     const QString z = ecf.DadosUltimaReducaoZ();
     ecf.LeituraX();

@@ -1,0 +1,94 @@
+#include "dfe/cte/leiaute/leiaute_cte.h"
+
+#include "dfe/chave.h"
+#include "dfe/fuso_horario.h"
+#include "dfe/xml/texto_xml.h"
+
+namespace velvora::cte {
+
+QByteArray IdDoCampo(int numero, int largura)
+{
+    return '#' + QByteArray::number(numero).rightJustified(largura, '0');
+}
+
+void LeiauteCTe::Hora(QByteArrayView id, QByteArrayView tag, QTime& hora, QByteArrayView rotulo) const
+{
+    if (Escrevendo())
+        Campo(tcStr, id, tag, 8, 8, Obrigatorio, EscritoComo(hora, hora.isValid() ? hora.toString("HH:mm:ss") : ""),
+              rotulo);
+    else
+        Campo(tcHor, id, tag, 8, 8, Obrigatorio, hora, rotulo);
+}
+
+void LeiauteCTe::Momento(QByteArrayView id, QByteArrayView tag, QDateTime& momento, QByteArrayView rotulo) const
+{
+    const auto comFuso = [&](const QDateTime& valor) {
+        return DataHoraComFuso(valor, CodigoParaUF(CTe.ide.cUF), Gerador().Opcoes.TimeZoneConf);
+    };
+    if (Versao() >= 3)
+        Campo(tcStr, id, tag, 25, 25, Obrigatorio, EscritoComo(momento, comFuso), rotulo);
+    else
+        Campo(tcDatHor, id, tag, 19, 19, Obrigatorio, momento, rotulo);
+}
+
+void LeiauteCTe::UF(QByteArrayView id, QByteArrayView tag, QString& uf, QByteArrayView rotulo) const
+{
+    Campo(tcStr, id, tag, 2, 2, Obrigatorio, uf, rotulo).Exigir(ValidarUF);
+}
+
+void LeiauteCTe::Chave(QByteArrayView id, const Tags& tag, QString& chave, QByteArrayView rotulo,
+                       QByteArrayView rotuloDaConferencia, TdfeTipoCampo tipo) const
+{
+    Campo(tipo, id, tag, 44, 44, Obrigatorio, Digitos(chave), rotulo);
+    const QString digitos = SomenteNumeros(chave);
+    if (Escrevendo() && !digitos.isEmpty() && !ValidarChave(digitos))
+        Alerta({id, tag.Escrita(), rotuloDaConferencia}, alerta::kInvalido);
+}
+
+void LeiauteCTe::Maximo(QByteArrayView id, QByteArrayView tag, size_t itens, size_t limite, QByteArrayView rotulo,
+                        const QString& maximo) const
+{
+    if (itens > limite)
+        Alerta({id, tag, rotulo}, alerta::kOcorrenciasDemais + (maximo.isEmpty() ? QString::number(limite) : maximo));
+}
+
+void DescreverEndereco(const LeiauteCTe& xml, int primeiro, TEndereco& endereco, TipoDeEndereco tipo, int largura)
+{
+    const int pais = tipo == TipoDeEndereco::Parte ? endereco.cPais : kCodigoBrasil;
+    const OpcoesDoEscritor& opcoes = xml.Opcoes;
+    const Localidade local = DefinirLocalidade({endereco.cMun, endereco.xMun, endereco.UF}, pais,
+                                               opcoes.NormatizarMunicipios, opcoes.PathArquivoMunicipios);
+    const auto id = [&](int passo) { return IdDoCampo(primeiro + passo, largura); };
+    const Ocorrencia naFerroviaOpcional = ObrigatorioSe(tipo != TipoDeEndereco::Ferrovia);
+
+    xml.Texto(id(0), "xLgr", 2, tipo == TipoDeEndereco::Emitente ? 60 : 255, Obrigatorio, endereco.xLgr, "Logradouro");
+    xml.Campo(tcStr, id(1), "nro", 1, 60, naFerroviaOpcional,
+              EscritoComo(endereco.nro, ExecutarAjusteTagNro(opcoes.AjustarTagNro, endereco.nro)), "Número");
+    xml.Texto(id(2), "xCpl", 1, 60, Opcional, endereco.xCpl, "Complemento (Endereço)");
+    xml.Texto(id(3), "xBairro", 2, 60, naFerroviaOpcional, endereco.xBairro, "Bairro");
+    // The code the document holds is checked, not the one written for abroad.
+    xml.Campo(tcInt, id(4), "cMun", 7, 7, Obrigatorio, EscritoComo(endereco.cMun, local.cMun), "Código do Município")
+        .Exigir(ValidarMunicipio(endereco.cMun));
+    xml.Campo(tcStr, id(5), "xMun", 2, 60, Obrigatorio, EscritoComo(endereco.xMun, local.xMun), "Nome do Município");
+    xml.Campo(tcInt, id(6), "CEP", 8, 8, Opcional, endereco.CEP, "CEP");
+    xml.Campo(tcStr, id(7), "UF", 2, 2, Obrigatorio, EscritoComo(endereco.UF, local.UF), "Sigla da UF")
+        .Exigir(ValidarUF(local.UF));
+    if (tipo == TipoDeEndereco::Parte) {
+        xml.Campo(tcInt, id(8), "cPais", 4, 4, Opcional, endereco.cPais, "Código do País");
+        xml.Texto(id(9), "xPais", 2, 60, Opcional, endereco.xPais, "Nome do País");
+    } else if (tipo == TipoDeEndereco::Emitente) {
+        xml.Campo(tcStr, id(8), "fone", 7, 12, Opcional, Digitos(endereco.fone), "Telefone");
+    }
+}
+
+void DescreverInfCte(const LeiauteCTe& xml, TCTe& cte)
+{
+    xml.Grupo("ide", "#004", [&] { DescreverIde(xml, cte.ide); });
+    xml.Grupo("compl", "#059", [&] { DescreverCompl(xml, cte.Compl); });
+    DescreverPartes(xml, cte);
+    DescreverValores(xml, cte);
+    DescreverNormal(xml, cte);
+    DescreverAnexos(xml, cte);
+}
+
+} // namespace velvora::cte

@@ -1,0 +1,95 @@
+// The one description of infCte, which the writer and the reader both run (see dfe/xml/leiaute.h).
+// Each file of this folder describes a stretch of the layout.
+#pragma once
+
+#include "dfe/cte/escritor.h"
+#include "dfe/localidade.h"
+#include "dfe/validadores.h"
+#include "dfe/xml/atalhos.h"
+
+namespace velvora::cte {
+
+/// "#046", and "#02" in the groups whose numbering starts again.
+QByteArray IdDoCampo(int numero, int largura = 3);
+
+/// A Leiaute that knows which document it serves, with short forms for the commonest kinds of field.
+class LeiauteCTe : public Leiaute {
+public:
+    LeiauteCTe(const Leiaute& leiaute, const TCTe& cte, const OpcoesDoEscritor& opcoes)
+        : Leiaute(leiaute), CTe(cte), Opcoes(opcoes)
+    {
+    }
+
+    const TCTe& CTe;
+    const OpcoesDoEscritor& Opcoes;
+
+    double Versao() const { return CTe.infCTe.versao; }
+    bool EhCTe() const { return CTe.ide.modelo == kModeloCTe; }
+    bool EhCTeOS() const { return CTe.ide.modelo == kModeloCTeOS; }
+    bool EmHomologacao() const { return CTe.ide.tpAmb == taHomologacao; }
+
+    /// Like Se, these limit only what is written: the reader takes whatever it finds.
+    LeiauteCTe Se(bool condicao) const { return {Leiaute::Se(condicao), CTe, Opcoes}; }
+    LeiauteCTe Desde300() const { return Se(Versao() >= 3); }
+    LeiauteCTe AntesDe300() const { return Se(Versao() < 3); }
+    LeiauteCTe Em200() const { return Se(Versao() == 2); }
+    LeiauteCTe SoCTe() const { return Se(EhCTe()); }
+    LeiauteCTe SoCTeOS() const { return Se(EhCTeOS()); }
+
+    Conferencia<QString> Texto(QByteArrayView id, const Tags& tag, int minimo, int maximo, Ocorrencia ocorrencia,
+                               QString& valor, QByteArrayView rotulo) const
+    {
+        return Campo(tcStr, id, tag, minimo, maximo, ocorrencia, valor, rotulo);
+    }
+    void Dinheiro(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor, QByteArrayView rotulo,
+                  int maximo = 15) const
+    {
+        Campo(tcDe2, id, tag, 1, maximo, ocorrencia, valor, rotulo);
+    }
+    void Data(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, QDate& data, QByteArrayView rotulo) const
+    {
+        Campo(tcDat, id, tag, 10, 10, ocorrencia, data, rotulo);
+    }
+    /// Two digits each for hours, minutes and seconds, midnight included.
+    void Hora(QByteArrayView id, QByteArrayView tag, QTime& hora, QByteArrayView rotulo) const;
+    /// A date-time with the offset of the issuer's state from layout 3.00, without one before.
+    void Momento(QByteArrayView id, QByteArrayView tag, QDateTime& momento, QByteArrayView rotulo) const;
+    /// A state's abbreviation, checked when it is written.
+    void UF(QByteArrayView id, QByteArrayView tag, QString& uf, QByteArrayView rotulo = "Sigla da UF") const;
+    /// 44 digits, whose check digit is tested when there are any.
+    void Chave(QByteArrayView id, const Tags& tag, QString& chave, QByteArrayView rotulo,
+               QByteArrayView rotuloDaConferencia = "Chave de acesso das NF-e referenciadas",
+               TdfeTipoCampo tipo = tcEsp) const;
+
+    /// A mandatory enumeration whose codes have `tamanho` characters.
+    void Codigo(QByteArrayView id, QByteArrayView tag, ComCodigo auto& valor, QByteArrayView rotulo,
+                int tamanho = 1) const
+    {
+        Campo(tcStr, id, tag, tamanho, tamanho, Obrigatorio, valor, rotulo);
+    }
+
+    /// A list's alert when it has more items than the layout allows; `maximo` as the layout writes it ("02").
+    void Maximo(QByteArrayView id, QByteArrayView tag, size_t itens, size_t limite, QByteArrayView rotulo,
+                const QString& maximo = {}) const;
+};
+
+enum class TipoDeEndereco { Parte, Emitente, Ferrovia };
+
+/// The fields of an address, whose IDs run on from `primeiro`.
+void DescreverEndereco(const LeiauteCTe& xml, int primeiro, TEndereco& endereco, TipoDeEndereco tipo, int largura = 3);
+
+void DescreverInfCte(const LeiauteCTe& xml, TCTe& cte);
+
+void DescreverIde(const LeiauteCTe& xml, TIde& ide);
+void DescreverCompl(const LeiauteCTe& xml, TCompl& compl_);
+void DescreverPartes(const LeiauteCTe& xml, TCTe& cte);
+void DescreverToma4(const LeiauteCTe& xml, TParte& toma4);
+void DescreverIndicador(const LeiauteCTe& xml, QByteArrayView id, QByteArrayView tag, TIndicador& indicador,
+                        QByteArrayView rotulo);
+void DescreverValores(const LeiauteCTe& xml, TCTe& cte);
+void DescreverNormal(const LeiauteCTe& xml, TCTe& cte);
+void DescreverDocumentos(const LeiauteCTe& xml, TInfDoc& infDoc);
+void DescreverModal(const LeiauteCTe& xml, TInfCTeNorm& normal);
+void DescreverAnexos(const LeiauteCTe& xml, TCTe& cte);
+
+} // namespace velvora::cte

@@ -1,0 +1,139 @@
+// The issuer, the payer and the four parties of the freight.
+#include "dfe/cte/leiaute/leiaute_cte.h"
+
+namespace velvora::cte {
+namespace {
+
+constexpr const char* kNomeEmHomologacao = "CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL";
+
+/// The IDs of a party's group: the group, its CNPJ and CPF, and each field named by the layout.
+struct IdsDaParte {
+    int grupo, cnpj, cpf, ie, nome, fantasia, fone, isuf, endereco, email;
+};
+
+enum class Inscricao { Sempre, SeHouver };
+
+/// Brazil for a country of 0, which the document then holds.
+void SuporBrasil(const LeiauteCTe& xml, TEndereco& endereco)
+{
+    if (xml.Escrevendo() && endereco.cPais == 0)
+        endereco.cPais = kCodigoBrasil;
+}
+
+void DescreverDocumento(const LeiauteCTe& xml, const IdsDaParte& ids, TParte& parte)
+{
+    if (xml.Escrevendo() && NoExterior(parte.ender.cPais))
+        xml.Campo(tcStr, IdDoCampo(ids.cnpj), "CNPJ", 0, 14, Obrigatorio,
+                  EscritoComo(parte.CNPJCPF, QString("00000000000000")), "CNPJ(MF)");
+    else
+        xml.CNPJCPF(IdDoCampo(ids.cnpj), IdDoCampo(ids.cpf), parte.CNPJCPF);
+}
+
+void DescreverInscricao(const LeiauteCTe& xml, int id, QString& ie, const QString& uf, Inscricao quando)
+{
+    const bool escrita = quando == Inscricao::Sempre || !ie.trimmed().isEmpty();
+    xml.Se(escrita)
+        .Campo(tcStr, IdDoCampo(id), "IE", 0, 14, Obrigatorio, EscritoComo(ie, InscricaoEstadual), "Inscrição Estadual")
+        .Exigir(!xml.Opcoes.ValidarInscricoes || IEValida(ie, uf));
+}
+
+void DescreverFone(const LeiauteCTe& xml, int id, QString& fone)
+{
+    xml.Campo(tcStr, IdDoCampo(id), "fone", 7, 12, Opcional, Digitos(fone), "Telefone");
+}
+
+void DescreverEmail(const LeiauteCTe& xml, int id, QString& email)
+{
+    xml.Texto(IdDoCampo(id), "email", 1, 60, Opcional, email, "Endereço de Email");
+}
+
+/// Sender, shipper, receiver or addressee; left out without a CNPJ/CPF and a name.
+void DescreverParte(const LeiauteCTe& xml, QByteArrayView tag, QByteArrayView tagDoEndereco, const IdsDaParte& ids,
+                    Inscricao inscricao, TParte& parte)
+{
+    xml.Se(Algum({parte.CNPJCPF, parte.xNome})).Grupo(tag, IdDoCampo(ids.grupo), [&] {
+        SuporBrasil(xml, parte.ender);
+        DescreverDocumento(xml, ids, parte);
+        DescreverInscricao(xml, ids.ie, parte.IE, parte.ender.UF, inscricao);
+        const QString nome = xml.EmHomologacao() ? kNomeEmHomologacao : parte.xNome;
+        xml.Campo(tcStr, IdDoCampo(ids.nome), "xNome", 2, 60, Obrigatorio, EscritoComo(parte.xNome, nome),
+                  "Razão Social ou Nome");
+        if (ids.fantasia)
+            xml.Texto(IdDoCampo(ids.fantasia), "xFant", 2, 60, Opcional, parte.xFant, "Nome de Fantasia");
+        DescreverFone(xml, ids.fone, parte.fone);
+        if (ids.isuf)
+            xml.Texto(IdDoCampo(ids.isuf), "ISUF", 8, 9, Opcional, parte.ISUF, "Inscrição na SUFRAMA")
+                .Exigir(!xml.Opcoes.ValidarInscricoes || parte.ISUF.trimmed().isEmpty() || ValidarISUF(parte.ISUF));
+        xml.Grupo(tagDoEndereco, IdDoCampo(ids.endereco),
+                  [&] { DescreverEndereco(xml, ids.endereco + 1, parte.ender, TipoDeEndereco::Parte); });
+        DescreverEmail(xml, ids.email, parte.email);
+    });
+}
+
+/// A payer that is none of the parties: "toma4", or "toma" of a CT-e OS, which tells its registration's kind.
+void DescreverPagador(const LeiauteCTe& xml, const IdsDaParte& ids, TParte& toma)
+{
+    SuporBrasil(xml, toma.ender);
+    const bool doCTeOS = ids.grupo == 63;
+    if (!doCTeOS)
+        xml.Codigo(IdDoCampo(ids.grupo + 1), "toma", toma.toma, "Tomador do Serviço");
+    DescreverDocumento(xml, ids, toma);
+    if (doCTeOS)
+        xml.Codigo(IdDoCampo(ids.cpf + 1), "indIEToma", toma.indIEToma, "Indicador de I.E. do tomador");
+    DescreverInscricao(xml, ids.ie, toma.IE, toma.ender.UF, Inscricao::SeHouver);
+    xml.Texto(IdDoCampo(ids.nome), "xNome", 2, 60, Obrigatorio, toma.xNome, "Razão Social ou Nome");
+    xml.Texto(IdDoCampo(ids.fantasia), "xFant", 2, 60, Opcional, toma.xFant, "Nome de Fantasia");
+    DescreverFone(xml, ids.fone, toma.fone);
+    xml.Grupo("enderToma", IdDoCampo(ids.endereco),
+              [&] { DescreverEndereco(xml, ids.endereco + 1, toma.ender, TipoDeEndereco::Parte); });
+    DescreverEmail(xml, ids.email, toma.email);
+}
+
+void DescreverEmit(const LeiauteCTe& xml, TEmit& emit)
+{
+    xml.Gerador().wCampoCNPJ("#098", emit.CNPJ, kCodigoBrasil);
+}
+
+} // namespace
+
+void DescreverToma4(const LeiauteCTe& xml, TParte& toma4)
+{
+    DescreverPagador(xml, {37, 39, 40, 41, 42, 43, 44, 0, 45, 56}, toma4);
+}
+
+void DescreverPartes(const LeiauteCTe& xml, TCTe& cte)
+{
+    xml.Grupo("emit", "#097", [&] {
+        TEmit& emit = cte.emit;
+        if (xml.Escrevendo())
+            DescreverEmit(xml, emit);
+        else
+            xml.Campo(tcStr, "#098", "CNPJ", 14, 14, Obrigatorio, emit.CNPJ, "CNPJ(MF)");
+        // Exempt or not, the issuer's registration is its digits.
+        xml.Campo(tcStr, "#099", "IE", 2, 14, Obrigatorio, Digitos(emit.IE), "Inscrição Estadual")
+            .Exigir(!xml.Opcoes.ValidarInscricoes || IEValida(emit.IE, emit.enderEmit.UF));
+        xml.Texto("#100", "xNome", 2, 60, Obrigatorio, emit.xNome, "Razão Social ou Nome");
+        xml.Texto("#101", "xFant", 2, 60, Opcional, emit.xFant, "Nome de Fantasia");
+        xml.Grupo("enderEmit", "#102", [&] { DescreverEndereco(xml, 103, emit.enderEmit, TipoDeEndereco::Emitente); });
+    });
+
+    // A CT-e OS has its payer where the CT-e has the four parties; "toma" of a CT-e stands inside toma3.
+    if (xml.EhCTeOS()) {
+        xml.Se(Algum({cte.toma.IE, cte.toma.xNome})).Grupo("toma", "#063", [&] {
+            DescreverPagador(xml, {63, 64, 65, 67, 68, 69, 70, 0, 71, 82}, cte.toma);
+        });
+        return;
+    }
+
+    const LeiauteCTe doCTe = xml.SoCTe();
+    DescreverParte(doCTe, "rem", "enderReme", {112, 113, 114, 115, 116, 117, 118, 0, 119, 130}, Inscricao::Sempre,
+                   cte.rem);
+    DescreverParte(doCTe, "exped", "enderExped", {142, 143, 144, 145, 146, 0, 147, 0, 148, 159}, Inscricao::Sempre,
+                   cte.exped);
+    DescreverParte(doCTe, "receb", "enderReceb", {160, 161, 162, 163, 164, 0, 165, 0, 166, 177}, Inscricao::Sempre,
+                   cte.receb);
+    DescreverParte(doCTe, "dest", "enderDest", {178, 179, 180, 181, 182, 0, 183, 184, 185, 196}, Inscricao::SeHouver,
+                   cte.dest);
+}
+
+} // namespace velvora::cte

@@ -1,0 +1,44 @@
+// A Bematech fiscal printer at the far end of a line. It shares no code with the driver: it takes the bytes one by one,
+// checks each frame's length, prefix and sum, and fails the test for a frame that is wrong. A printer of the older
+// generation ignores frames that begin with FS. Registers answer from a table of raw bytes that the test may change.
+#pragma once
+
+#include "support/ecf/modelo_de_impressora.h"
+
+namespace velvora::test {
+
+struct ResultadoBematech {
+    QByteArray dados;
+    int st1 = 0, st2 = 0, st3 = 0;
+};
+
+class ImpressoraBematech : public ModeloDeImpressora<ResultadoBematech>, public LivrosDaVenda {
+public:
+    using Resultado = ResultadoBematech;
+    using Falha = FalhaDaLinha;
+    /// A refusal with the extended code on the newer printers, and "Comando não executado" on the older ones. The
+    /// reply still carries as many bytes of data as the command's reply has.
+    Resultado Recusa(int st3, int bytes = 0) const;
+
+    explicit ImpressoraBematech(bool comMFD = true);
+
+    /// The serial side: an Aparelho.
+    QByteArray Receber(const QByteArray& bytes);
+
+    /// Packed digits, two to a byte, with zeros on the left.
+    static QByteArray Bcd(qint64 valor, int bytes);
+
+    bool comMFD;
+    int st1 = 0; ///< added to every reply, such as 0x40 for low paper
+    int framesRecebidos = 0;
+    std::map<int, QByteArray> registros;
+
+private:
+    QByteArray AtenderQuadro(const QByteArray& corpo);
+    Resultado Executar(const QByteArray& comando);
+    QByteArray Resposta(const Resultado& resultado) const;
+
+    QByteArray recebido_;
+};
+
+} // namespace velvora::test

@@ -1,0 +1,151 @@
+#include "support/cte/ctes.h"
+
+#include "dfe/chave.h"
+
+namespace velvora::test {
+namespace {
+
+using namespace cte;
+
+const QDate kDia(2024, 3, 15);
+
+TEndereco Endereco(const QString& rua, int cMun, const QString& xMun)
+{
+    return {.xLgr = rua, .nro = "100", .xBairro = "CENTRO", .cMun = cMun, .xMun = xMun, .CEP = 1310100, .UF = "SP"};
+}
+
+void Identificar(TCTe& cte)
+{
+    TIde& ide = cte.ide;
+    cte.infCTe.versao = 3.0;
+    ide.cUF = 35;
+    ide.cCT = 12345678;
+    ide.CFOP = 5353;
+    ide.natOp = "PRESTACAO DE SERVICO DE TRANSPORTE";
+    ide.serie = 1;
+    ide.nCT = 123;
+    ide.dhEmi = QDateTime(kDia, QTime(10, 30));
+    ide.tpImp = tiRetrato;
+    ide.tpEmis = teNormal;
+    ide.tpAmb = taHomologacao;
+    ide.procEmi = peAplicativoContribuinte;
+    ide.verProc = "Velvora 1.0";
+    std::tie(ide.cMunEnv, ide.xMunEnv, ide.UFEnv) = std::tuple(3550308, "SAO PAULO", "SP");
+    std::tie(ide.cMunIni, ide.xMunIni, ide.UFIni) = std::tuple(3550308, "SAO PAULO", "SP");
+    std::tie(ide.cMunFim, ide.xMunFim, ide.UFFim) = std::tuple(3509502, "CAMPINAS", "SP");
+    ide.retira = rtNao;
+    ide.indIEToma = inContribuinte;
+    ide.toma03.Toma = tmRemetente;
+
+    cte.Compl.xObs = "Carga frágil & empilhável até 3 <caixas>";
+    cte.Compl.ObsCont = {{"Pedido \"A\" & B", "4521"}};
+
+    cte.emit = {.CNPJ = kCnpjDaTransportadora,
+                .IE = "111.222.333.444",
+                .xNome = "TRANSPORTES EXEMPLO LTDA",
+                .xFant = "EXEMPLO",
+                .enderEmit = Endereco("RUA DAS FLORES", 3550308, "SAO PAULO")};
+    cte.emit.enderEmit.fone = "(11) 3333-4444";
+
+    cte.vPrest = {.vTPrest = 150, .vRec = 150, .Comp = {{"FRETE PESO", 120}, {"PEDAGIO", 30}}};
+    TICMS& icms = cte.imp.ICMS;
+    icms.SituTrib = cst00;
+    icms.ICMS00 = {.vBC = 150, .pICMS = 12, .vICMS = 18};
+    cte.imp.vTotTrib = Currency(25.5);
+}
+
+} // namespace
+
+QString ChaveDeNFe(int numero)
+{
+    return dfe::GerarChave({.cUF = 35,
+                            .Emissao = kDia,
+                            .CNPJCPF = "99888777000100",
+                            .Modelo = 55,
+                            .Serie = 1,
+                            .Numero = numero,
+                            .Codigo = 87654321});
+}
+
+TCTe CTeDeExemplo(TcteModal modal)
+{
+    TCTe cte;
+    Identificar(cte);
+    cte.ide.modal = modal;
+
+    cte.rem = {.CNPJCPF = "99.888.777/0001-00",
+               .IE = "ISENTO",
+               .xNome = "INDUSTRIA REMETENTE SA",
+               .fone = "1144445555",
+               .ender = Endereco("AV INDUSTRIAL", 3550308, "SAO PAULO")};
+    cte.dest = {.CNPJCPF = "123.456.789-09",
+                .xNome = "JOSE DESTINATARIO",
+                .ender = Endereco("RUA DO COMERCIO", 3509502, "CAMPINAS")};
+
+    TInfCTeNorm& normal = cte.infCTeNorm;
+    normal.infCarga = {.vCarga = 5000, .proPred = "ELETRONICOS", .infQ = {{uKG, "PESO BRUTO", Currency(120.5)}}};
+    normal.infDoc.infNFe = {{}};
+    normal.infDoc.infNFe[0].chave = ChaveDeNFe();
+
+    switch (modal) {
+    case mdRodoviario:
+        normal.rodo.RNTRC = "12.345.678";
+        normal.rodo.occ = {
+            {.nOcc = 55, .dEmi = kDia, .emiOcc = {.CNPJ = "99888777000100", .IE = "111222333444", .UF = "SP"}}};
+        break;
+    case mdAereo:
+        normal.aereo = {.nMinu = 123,
+                        .dPrevAereo = kDia.addDays(2),
+                        .tarifa = {.CL = "G", .cTar = "0001", .vTar = 150},
+                        .natCarga = {.xDime = "1X2X3", .cinfManu = 1}};
+        break;
+    case mdAquaviario:
+        normal.aquav = {.vPrest = 150, .vAFRMM = 15, .xNavio = "NAVIO EXEMPLO", .direc = drNorte, .irin = "PS1234"};
+        normal.aquav.detCont = {{.nCont = "ABCU1234567", .Lacre = {{"L1"}}}};
+        normal.aquav.detCont[0].infDoc.infNFe = {{ChaveDeNFe(), 1}};
+        break;
+    case mdFerroviario:
+        normal.ferrov = {.tpTraf = ttProprio, .fluxo = "F1234", .vFrete = 150};
+        normal.ferrov.detVag = {{.nVag = 1234, .cap = 60, .tpVag = "GDT", .pesoR = 50, .pesoBC = 50}};
+        break;
+    case mdDutoviario: normal.duto = {.vTar = Currency(1.5), .dIni = kDia, .dFim = kDia.addDays(1)}; break;
+    case mdMultimodal: normal.multimodal = {.COTM = "COTM123", .indNegociavel = inNegociavel}; break;
+    }
+    return cte;
+}
+
+TCTe CTeOSDeExemplo()
+{
+    TCTe cte;
+    Identificar(cte);
+    TIde& ide = cte.ide;
+    ide.modelo = kModeloCTeOS;
+    ide.CFOP = 5357;
+    ide.tpServ = tsTranspPessoas;
+    ide.modal = mdRodoviario;
+    cte.toma = {.CNPJCPF = "99888777000100",
+                .indIEToma = inContribuinte,
+                .IE = "111222333444",
+                .xNome = "EMPRESA CONTRATANTE SA",
+                .ender = {.xLgr = "AV PAULISTA",
+                          .nro = "1000",
+                          .xBairro = "BELA VISTA",
+                          .cMun = 3550308,
+                          .xMun = "SAO PAULO",
+                          .CEP = 1310100,
+                          .UF = "SP"}};
+    cte.infCTeNorm.infServico = {.xDescServ = "FRETAMENTO DE ONIBUS", .qCarga = 40};
+    cte.infCTeNorm.seg = {{.respSeg = rsEmitenteCTe, .xSeg = "SEGURADORA EXEMPLO", .nApol = "123"}};
+    TRodoOS& rodo = cte.infCTeNorm.rodoOS;
+    rodo.TAF = "123456789012";
+    rodo.veic = {.placa = "ABC1D23", .RENAVAM = "123456789", .UF = "SP"};
+    rodo.veic.prop = {.CNPJCPF = "12345678909",
+                      .NroRegEstadual = "1234567890123456789012345",
+                      .xNome = "DONO DO ONIBUS",
+                      .IE = "111222333444",
+                      .UF = "SP",
+                      .tpProp = tpOutros};
+    return cte;
+}
+
+} // namespace velvora::test
