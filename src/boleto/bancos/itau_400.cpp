@@ -78,17 +78,6 @@ QString DataSeHouverValor(Currency valor, QDate data)
     return valor > 0 && data.isValid() ? FormatarData(data, u"ddmmyy") : "000000";
 }
 
-// Without accents, and with a blank for anything that is not printable ASCII.
-QString Limpo(const QString& texto)
-{
-    QString limpo = TirarAcentos(texto);
-    for (QChar& letra : limpo) {
-        if (letra.unicode() < 32 || letra.unicode() > 126)
-            letra = ' ';
-    }
-    return limpo;
-}
-
 QString EspecieLida(const LinhaDeRetorno& linha)
 {
     if (linha.Aparado(174, 175).isEmpty())
@@ -138,7 +127,7 @@ void TVEVaBancoItau::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
             .Texto(186, 200, sacado.Cidade)
             .Texto(201, 202, sacado.UF)
             .Texto(203, 232, sacado.SacadoAvalista.NomeAvalista)
-            .Texto(237, 291, Limpo(titulo.LocalPagamento))
+            .Texto(237, 291, TextoLimpo(titulo.LocalPagamento))
             .Literal(347, "01")
             .Digitos(349, 363, sacado.SacadoAvalista.CNPJCPF);
         remessa.AdicionarNumerado(detalhe.EmMaiusculas());
