@@ -6,6 +6,7 @@
 #include "boleto/bancos/bradesco.h"
 #include "boleto/bancos/brasil.h"
 #include "boleto/bancos/caixa.h"
+#include "boleto/bancos/itau.h"
 #include "boleto/bancos/mercantil.h"
 
 namespace velvora::boleto {
@@ -29,7 +30,7 @@ constexpr BancoConhecido bancos[] = {
     {cobCaixaEconomica, "Caixa Econômica (SIGCB)", Criar<TVEVaCaixaEconomica>},
     {cobCaixaSicob, "Caixa Econômica (SICOB)"},
     {cobBradesco, "Bradesco", Criar<TVEVaBancoBradesco>},
-    {cobItau, "Itaú"},
+    {cobItau, "Itaú", Criar<TVEVaBancoItau>},
     {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},
     {cobSicred, "Sicredi"},
     {cobBancoob, "SICOOB"},

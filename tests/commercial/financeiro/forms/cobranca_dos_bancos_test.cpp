@@ -77,6 +77,34 @@ QByteArray RetornoBanestes()
         {{27, "00000067890"}});
 }
 
+QByteArray RetornoItau()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{{1, "10211222333000181"},
+                        {63, Numero(sequencia, 8)},
+                        {84, "109"},
+                        {109, ocorrencia + "090425"},
+                        {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "341",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "95", "0000000000000")},
+        {{27, "034500678901"}});
+}
+
+QByteArray RetornoItau240()
+{
+    const auto titulo = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return std::vector<Posicoes>{{{14, "T " + ocorrencia}, {38, "109" + Numero(sequencia, 8)}},
+                                     {{14, "U " + ocorrencia}, {78, recebido}, {138, "09042025"}}};
+    };
+    std::vector<Posicoes> detalhes;
+    for (auto&& segmentos : {titulo(42, "06", "000000000123456"), titulo(43, "03", "000000000000000"),
+                             titulo(44, "95", "000000000000000")})
+        detalhes.insert(detalhes.end(), segmentos.begin(), segmentos.end());
+    return test::RetornoCnab240("341", detalhes, {});
+}
+
 struct Banco {
     boleto::TVEVaTipoCobranca tipo;
     const char *nome, *numero, *carteira, *codigoCedente, *layout;
@@ -90,6 +118,8 @@ const Banco bancos[] = {
     {boleto::cobBradesco, "BRADESCO", "237", "09", "4567", "c400", 400, 1, RetornoBradesco},
     {boleto::cobBancoDaAmazonia, "AMAZONIA", "003", "17", "1234", "c400", 400, 2, RetornoAmazonia},
     {boleto::cobCaixaEconomica, "CAIXA", "104", "RG", "765432", "c240", 240, 3, RetornoCaixa},
+    {boleto::cobItau, "ITAU", "341", "109", "", "c400", 400, 1, RetornoItau},
+    {boleto::cobItau, "ITAU240", "341", "109", "", "c240", 240, 2, RetornoItau240},
     {boleto::cobBanestes, "BANESTES", "021", "17", "", "c400", 400, 1, RetornoBanestes, "4"},
 };
 
