@@ -8,6 +8,7 @@
 #include "boleto/bancos/caixa.h"
 #include "boleto/bancos/itau.h"
 #include "boleto/bancos/mercantil.h"
+#include "boleto/bancos/sicredi.h"
 
 namespace velvora::boleto {
 namespace {
@@ -32,7 +33,7 @@ constexpr BancoConhecido bancos[] = {
     {cobBradesco, "Bradesco", Criar<TVEVaBancoBradesco>},
     {cobItau, "Itaú", Criar<TVEVaBancoItau>},
     {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},
-    {cobSicred, "Sicredi"},
+    {cobSicred, "Sicredi", Criar<TVEVaBancoSicredi>},
     {cobBancoob, "SICOOB"},
     {cobBanrisul, "Banrisul"},
     {cobBanestes, "Banestes", Criar<TVEVaBancoBanestes>},

@@ -46,6 +46,21 @@ const Banco bancos[] = {
      "1"
      "000",
      "109/00000042-2"},
+    {cobSicred, "1",
+     [](TVEVaCedente& cedente) {
+         cedente.AgenciaDigito = "07";
+         cedente.CodigoCedente = "12345";
+         cedente.Modalidade.clear();
+     },
+     "42",
+     "11"
+     "242000421"
+     "0345"
+     "07"
+     "12345"
+     "10"
+     "3",
+     "24/200042-1"},
     {cobBanestes, "02", [](TVEVaCedente& cedente) { cedente.Modalidade.clear(); }, "42",
      "00000042"
      "00000067890"
