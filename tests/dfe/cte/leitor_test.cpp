@@ -85,6 +85,52 @@ TEST(LeitorDoCTe, TheKeyOfA300ComplementStandsInChCTe)
     EXPECT_EQ(Ler(xml).infCteComp.chave, ChaveDeNFe(9));
 }
 
+/// Elements of the same name stand in nested groups; each is read as its own group's.
+TEST(LeitorDoCTe, NestedGroupsKeepTheirOwnElements)
+{
+    TCTe os = CTeOSDeExemplo();
+    TRodoOS& rodo = os.infCTeNorm.rodoOS;
+    rodo.TAF.clear();
+    rodo.NroRegEstadual = "1234567890123456789012345";
+    rodo.veic.prop.TAF = "123456789012";
+    rodo.veic.prop.UF = "RJ";
+    rodo.veic.UF = "SP";
+    const TRodoOS lido = Ler(Escrever(os)).infCTeNorm.rodoOS;
+    EXPECT_EQ(lido.TAF, "");
+    EXPECT_EQ(lido.NroRegEstadual, "1234567890123456789012345");
+    EXPECT_EQ(lido.veic.prop.TAF, "123456789012");
+    EXPECT_EQ(lido.veic.prop.UF, "RJ");
+    EXPECT_EQ(lido.veic.UF, "SP");
+
+    TCTe carga = CTeDeExemplo();
+    TInfNFe& nota = carga.infCTeNorm.infDoc.infNFe.at(0);
+    nota.infUnidTransp = {{.tpUnidTransp = utRodoReboque,
+                           .idUnidTransp = "ABC1234",
+                           .infUnidCarga = {{.tpUnidCarga = ucPallet, .idUnidCarga = "P1", .qtdRat = 1.5}},
+                           .qtdRat = 4.5}};
+    nota.infUnidCarga = {{.tpUnidCarga = ucContainer, .idUnidCarga = "C1"}};
+    QByteArray xml = Escrever(carga);
+    ASSERT_THAT(xml, Contem("<qtdRat>4.50</qtdRat>"));
+    xml.replace("<qtdRat>4.50</qtdRat>", "<qtdRat>4,50</qtdRat>");
+    const TInfNFe lida = Ler(xml).infCTeNorm.infDoc.infNFe.at(0);
+    ASSERT_EQ(lida.infUnidTransp.size(), 1U);
+    EXPECT_EQ(lida.infUnidTransp[0].qtdRat, 4.5);
+    ASSERT_EQ(lida.infUnidTransp[0].infUnidCarga.size(), 1U);
+    EXPECT_EQ(lida.infUnidTransp[0].infUnidCarga[0].idUnidCarga, "P1");
+    ASSERT_EQ(lida.infUnidCarga.size(), 1U);
+    EXPECT_EQ(lida.infUnidCarga[0].idUnidCarga, "C1");
+
+    // A container's invoices are not the CT-e's own.
+    QByteArray aquaviario = Escrever(CTeDeExemplo(mdAquaviario));
+    const qsizetype proprio = aquaviario.indexOf("<infDoc>");
+    ASSERT_LT(proprio, aquaviario.indexOf("<infModal"));
+    aquaviario.remove(proprio, aquaviario.indexOf("</infDoc>", proprio) + 9 - proprio);
+    const TCTe semDocumentos = Ler(aquaviario);
+    EXPECT_TRUE(semDocumentos.infCTeNorm.infDoc.infNFe.empty());
+    ASSERT_EQ(semDocumentos.infCTeNorm.aquav.detCont.size(), 1U);
+    EXPECT_EQ(semDocumentos.infCTeNorm.aquav.detCont[0].infDoc.infNFe.size(), 1U);
+}
+
 TEST(LeitorDoCTe, BadTextIsRefusedSayingWhy)
 {
     const QByteArray bom = CTeEscritoAMao();
