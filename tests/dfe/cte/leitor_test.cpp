@@ -30,37 +30,7 @@ TCTe Ler(const QByteArray& xml)
     return cte;
 }
 
-const QByteArray kChave = "35240311222333000181570010000001231123456780";
-
-/// A CT-e as a carrier's system writes it today, by hand: layout 4.00, with fields and groups that the model lacks.
-QByteArray CTe400(const QByteArray& versao = "4.00")
-{
-    return R"(<?xml version="1.0" encoding="UTF-8"?>
-<cteProc versao=")" +
-           versao +
-           R"(" xmlns="http://www.portalfiscal.inf.br/cte"><CTe xmlns="http://www.portalfiscal.inf.br/cte">
-  <infCte versao=")" +
-           versao + R"(" Id="CTe)" + kChave + R"(">
-    <ide><cUF>35</cUF><cCT>12345678</cCT><CFOP>5353</CFOP><natOp>PRESTAÇÃO DE SERVIÇO</natOp><mod>57</mod>
-      <serie>1</serie><nCT>123</nCT><dhEmi>2024-03-15T10:30:00-03:00</dhEmi><tpImp>1</tpImp><tpEmis>1</tpEmis>
-      <cDV>0</cDV><tpAmb>2</tpAmb><tpCTe>0</tpCTe><procEmi>0</procEmi><verProc>TMS 9</verProc>
-      <cMunEnv>3550308</cMunEnv><xMunEnv>SAO PAULO</xMunEnv><UFEnv>SP</UFEnv><modal>01</modal><tpServ>0</tpServ>
-      <cMunIni>3550308</cMunIni><xMunIni>SAO PAULO</xMunIni><UFIni>SP</UFIni><cMunFim>3509502</cMunFim>
-      <xMunFim>CAMPINAS</xMunFim><UFFim>SP</UFFim><retira>1</retira><indIEToma>1</indIEToma>
-      <toma3><toma>0</toma></toma3><novoCampo>ignorado</novoCampo></ide>
-    <compl><ObsCont  xCampo = 'Pedido &amp;lt;A&amp;gt;'><xTexto>&lt;xNome&gt;Outro&lt;/xNome&gt;</xTexto></ObsCont></compl>
-    <emit><CNPJ>11222333000181</CNPJ><IE>111222333444</IE><xNome>TRANSPORTES IRMÃOS &amp; CIA</xNome>
-      <enderEmit><xLgr>RUA A</xLgr><nro>100</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun>
-      <xMun>SAO PAULO</xMun><UF>SP</UF></enderEmit><CRT>3</CRT></emit>
-    <rem><CNPJ>44555666000199</CNPJ><xNome>INDUSTRIA REMETENTE SA</xNome></rem>
-    <vPrest><vTPrest>1234.56</vTPrest><vRec>1234.56</vRec></vPrest>
-    <imp><ICMS><ICMS00><CST>00</CST><vBC>1234.56</vBC><pICMS>12.00</pICMS><vICMS>148.15</vICMS></ICMS00></ICMS></imp>
-  </infCte></CTe>
-<protCTe versao=")" +
-           versao + R"("><infProt><tpAmb>2</tpAmb><verAplic>SP-CTe</verAplic><chCTe>)" + kChave +
-           R"(</chCTe><dhRecbto>2024-03-15T10:31:05-03:00</dhRecbto><nProt>135240000012345</nProt>
-  <digVal>ZGlnZXN0</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>)";
-}
+const QByteArray kChave = kChaveDoCTe400;
 
 /// The description that writes a document reads it back, signature included, so that it is written the same.
 TEST(LeitorDoCTe, WritingReadingAndWritingAgainGivesTheSameBytes)
@@ -83,7 +53,7 @@ TEST(LeitorDoCTe, WritingReadingAndWritingAgainGivesTheSameBytes)
 
 TEST(LeitorDoCTe, ALayout400CTeIsReadWithItsProtocolDecodedOnceAndOffsetsIgnored)
 {
-    const TCTe cte = Ler(CTe400());
+    const TCTe cte = Ler(CTeEscritoAMao());
     EXPECT_EQ(cte.infCTe.versao, 4.0);
     EXPECT_EQ(cte.infCTe.Chave(), kChave);
     EXPECT_EQ(cte.ide.natOp, "PRESTAÇÃO DE SERVIÇO");
@@ -115,9 +85,55 @@ TEST(LeitorDoCTe, TheKeyOfA300ComplementStandsInChCTe)
     EXPECT_EQ(Ler(xml).infCteComp.chave, ChaveDeNFe(9));
 }
 
+/// Elements of the same name stand in nested groups; each is read as its own group's.
+TEST(LeitorDoCTe, NestedGroupsKeepTheirOwnElements)
+{
+    TCTe os = CTeOSDeExemplo();
+    TRodoOS& rodo = os.infCTeNorm.rodoOS;
+    rodo.TAF.clear();
+    rodo.NroRegEstadual = "1234567890123456789012345";
+    rodo.veic.prop.TAF = "123456789012";
+    rodo.veic.prop.UF = "RJ";
+    rodo.veic.UF = "SP";
+    const TRodoOS lido = Ler(Escrever(os)).infCTeNorm.rodoOS;
+    EXPECT_EQ(lido.TAF, "");
+    EXPECT_EQ(lido.NroRegEstadual, "1234567890123456789012345");
+    EXPECT_EQ(lido.veic.prop.TAF, "123456789012");
+    EXPECT_EQ(lido.veic.prop.UF, "RJ");
+    EXPECT_EQ(lido.veic.UF, "SP");
+
+    TCTe carga = CTeDeExemplo();
+    TInfNFe& nota = carga.infCTeNorm.infDoc.infNFe.at(0);
+    nota.infUnidTransp = {{.tpUnidTransp = utRodoReboque,
+                           .idUnidTransp = "ABC1234",
+                           .infUnidCarga = {{.tpUnidCarga = ucPallet, .idUnidCarga = "P1", .qtdRat = 1.5}},
+                           .qtdRat = 4.5}};
+    nota.infUnidCarga = {{.tpUnidCarga = ucContainer, .idUnidCarga = "C1"}};
+    QByteArray xml = Escrever(carga);
+    ASSERT_THAT(xml, Contem("<qtdRat>4.50</qtdRat>"));
+    xml.replace("<qtdRat>4.50</qtdRat>", "<qtdRat>4,50</qtdRat>");
+    const TInfNFe lida = Ler(xml).infCTeNorm.infDoc.infNFe.at(0);
+    ASSERT_EQ(lida.infUnidTransp.size(), 1U);
+    EXPECT_EQ(lida.infUnidTransp[0].qtdRat, 4.5);
+    ASSERT_EQ(lida.infUnidTransp[0].infUnidCarga.size(), 1U);
+    EXPECT_EQ(lida.infUnidTransp[0].infUnidCarga[0].idUnidCarga, "P1");
+    ASSERT_EQ(lida.infUnidCarga.size(), 1U);
+    EXPECT_EQ(lida.infUnidCarga[0].idUnidCarga, "C1");
+
+    // A container's invoices are not the CT-e's own.
+    QByteArray aquaviario = Escrever(CTeDeExemplo(mdAquaviario));
+    const qsizetype proprio = aquaviario.indexOf("<infDoc>");
+    ASSERT_LT(proprio, aquaviario.indexOf("<infModal"));
+    aquaviario.remove(proprio, aquaviario.indexOf("</infDoc>", proprio) + 9 - proprio);
+    const TCTe semDocumentos = Ler(aquaviario);
+    EXPECT_TRUE(semDocumentos.infCTeNorm.infDoc.infNFe.empty());
+    ASSERT_EQ(semDocumentos.infCTeNorm.aquav.detCont.size(), 1U);
+    EXPECT_EQ(semDocumentos.infCTeNorm.aquav.detCont[0].infDoc.infNFe.size(), 1U);
+}
+
 TEST(LeitorDoCTe, BadTextIsRefusedSayingWhy)
 {
-    const QByteArray bom = CTe400();
+    const QByteArray bom = CTeEscritoAMao();
     QByteArray latin1 = bom;
     latin1.replace("IRMÃOS", "IRM\xC3O");
     QByteArray semIde = bom;
