@@ -16,8 +16,8 @@ struct FormaDoComando {
 };
 
 constexpr FormaDoComando formas[] = {
-    {'\xDF', 3, 8},  {'\xE0', 3, 73}, {'\xE4', 3, 53}, {'\xE5', 3, 268}, {'\x12', 2, 748},
-    {'\xE8', 3, 73}, {'\xE1', 3, 42}, {'\xE2', 3, 48}, {'\xE3', 3, 124},
+    {'\xDF', 3, 8},  {'\xE0', 3, 73}, {'\xE4', 3, 53},  {'\xE5', 3, 268}, {'\x12', 2, 748}, {'\xE8', 3, 73},
+    {'\xE1', 3, 42}, {'\xE2', 3, 48}, {'\xE3', 3, 124}, {'"', 8, 0},      {'$', 23, 0},     {'#', 50, 0},
 };
 
 const FormaDoComando* FormaDe(char comando)
@@ -166,6 +166,16 @@ ImpressoraSchalter::Resultado ImpressoraSchalter::Executar(const QByteArray& com
         const Comprovante& c = comprovante->second;
         return {'S' + c.descricao.leftJustified(20, ' ') + QByteArray(5, ' ') + (c.vinculado ? 'S' : 'N') + c.forma +
                 ' ' + QByteArray::number(c.contador).rightJustified(6, '0') + QByteArray(8, ' ') + Valor(c.total, 18)};
+    }
+    case '"':
+        aliquotas[comando.mid(1, 2).toInt()] = {comando[3], comando.mid(4, 2) + ',' + comando.mid(6, 2)};
+        return {};
+    case '$': formas[comando.mid(1, 2).toInt()] = {comando.mid(3, 20).trimmed()}; return {};
+    case '#': {
+        const QByteArray marcas = comando.mid(43, 5);
+        EXPECT_EQ(comando.mid(23, 20), QByteArray(20, ' '));
+        comprovantes[comando.mid(1, 2).toInt()] = {comando.mid(3, 20).trimmed(), marcas[4] == 'S', comando.mid(48, 2)};
+        return {};
     }
     default: return Codigo(comandoInexistente);
     }

@@ -41,6 +41,10 @@ public:
     void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
     void CarregaComprovantesNaoFiscais() override;
     void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
+    void ProgramaAliquota(double aliquota, Tributo tipo, const QString& posicao) override;
+    void ProgramaFormaPagamento(QString& descricao, bool permiteVinculado, const QString& posicao) override;
+    /// Linking a voucher to a payment form needs the operator's consent.
+    void ProgramaComprovanteNaoFiscal(QString& descricao, const QString& tipo, const QString& posicao) override;
 
 protected:
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;

@@ -139,5 +139,72 @@ TEST_F(LeiturasSchalter, LaterFirmwareReadsItsPaymentFormsAndPlacesTheFixedTotal
     EXPECT_EQ(indice, "01");
 }
 
+TEST_F(LeiturasSchalter, ProgramsARateAtTheFirstFreePlaceUntilAllSixteenAreTaken)
+{
+    ecf.ECF().ProgramaAliquota(12, Tributo::ICMS, "");
+    EXPECT_EQ(impressora.Recolher().last(), QByteArray("\"02T1200"));
+    EXPECT_EQ(ecf.ECF().AchaICMSIndice("02")->Aliquota, 12);
+    ecf.ECF().ProgramaAliquota(2.5, Tributo::ISSQN, "07");
+    EXPECT_EQ(impressora.Recolher().last(), QByteArray("\"07S0250"));
+
+    for (int i = 0; i < 16; ++i)
+        impressora.aliquotas[i] = {'T', "17,00"};
+    impressora.Recolher();
+    EXPECT_EQ(MensagemLancada<EVEVaECFErro>([&] { ecf.ECF().ProgramaAliquota(7, Tributo::ICMS, ""); }),
+              QString("Não há espaço para programar novas Aliquotas"));
+    EXPECT_EQ(impressora.Recolher().size(), 16); // only the entries were read
+}
+
+TEST_F(LeiturasSchalter, AVoucherLinkedToAPaymentFormNeedsTheOperatorsConsent)
+{
+    ecf.Desativar();
+    impressora.versao = "4.10";
+    ecf.Ativar();
+    ecf.CarregaFormasPagamento();
+    impressora.Recolher();
+
+    QString descricao = "Cheque pre";
+    prompts.confirmacoes = {true};
+    ecf.ECF().ProgramaComprovanteNaoFiscal(descricao, "V01", "");
+    EXPECT_EQ(descricao, "Cheque pre          ");
+    EXPECT_EQ(impressora.Recolher().last(), "#02Cheque pre          " + QByteArray(20, ' ') + "NNNNS01");
+    ASSERT_EQ(prompts.perguntas.size(), 1);
+    EXPECT_THAT(prompts.perguntas[0], Contem("Forma de Pagamento: Cartao e o \r\nComprovante não Fiscal: Cheque pre"));
+    EXPECT_THAT(prompts.perguntas[0], Contem("(Consulte o manual da Schalter)"));
+
+    descricao = "Outro";
+    prompts.confirmacoes = {false};
+    EXPECT_EQ(MensagemLancada<EVEVaECFErro>([&] { ecf.ECF().ProgramaComprovanteNaoFiscal(descricao, "v01", ""); }),
+              QString("Programaçao de Comprovante não Fiscal cancelada"));
+    EXPECT_EQ(impressora.comprovantes.size(), 3u);
+
+    // Without a type it is a plain voucher, and nobody is asked.
+    prompts.perguntas.clear();
+    descricao = "Fundo";
+    ecf.ECF().ProgramaComprovanteNaoFiscal(descricao, "", "");
+    EXPECT_EQ(impressora.Recolher().last(), "#03Fundo               " + QByteArray(20, ' ') + "SSSNN-1");
+    EXPECT_TRUE(prompts.perguntas.isEmpty());
+
+    EXPECT_THAT(MensagemLancada<EVEVaECFErro>([&] { ecf.ECF().ProgramaComprovanteNaoFiscal(descricao, "VXX", ""); }),
+                Contem("o valor \"V01\" onde 01 é o indice"));
+    EXPECT_EQ(MensagemLancada<EVEVaECFErro>([&] { ecf.ECF().ProgramaComprovanteNaoFiscal(descricao, "V07", ""); }),
+              QString("Forma de Pagamento: 07 não encontrada."));
+}
+
+TEST_F(LeiturasSchalter, AFormThatAllowsALinkedVoucherProgramsOneOfTheSameName)
+{
+    ecf.Desativar();
+    impressora.versao = "4.10";
+    ecf.Ativar();
+    QString descricao = "Debito";
+    prompts.confirmacoes = {true};
+    ecf.ECF().ProgramaFormaPagamento(descricao, true, "");
+    const QByteArrayList comandos = impressora.Recolher();
+    EXPECT_TRUE(comandos.contains("$02Debito              "));
+    EXPECT_EQ(comandos.last(), "#02Debito              " + QByteArray(20, ' ') + "NNNNS02");
+    EXPECT_TRUE(ecf.ECF().AchaFPGIndice("02")->PermiteVinculado);
+    EXPECT_EQ(impressora.comprovantes[2].forma, "02");
+}
+
 } // namespace
 } // namespace velvora::test
