@@ -9,19 +9,20 @@ constexpr char ESC = 0x1B, CR = 0x0D;
 constexpr int checksumErrado = 79, comandoInexistente = 107;
 
 /// The bytes of each command that the printer knows, by its first byte.
-struct Forma {
+struct FormaDoComando {
     char comando;
     qsizetype bytes;
     qsizetype resposta; ///< the size of the block that answers it; 0 for an answer code
 };
 
-constexpr Forma formas[] = {
-    {'\xDF', 3, 8}, {'\xE0', 3, 73}, {'\xE4', 3, 53}, {'\xE5', 3, 268}, {'\x12', 2, 748}, {'\xE8', 3, 73},
+constexpr FormaDoComando formas[] = {
+    {'\xDF', 3, 8},  {'\xE0', 3, 73}, {'\xE4', 3, 53},  {'\xE5', 3, 268}, {'\x12', 2, 748}, {'\xE8', 3, 73},
+    {'\xE1', 3, 42}, {'\xE2', 3, 48}, {'\xE3', 3, 124}, {'"', 8, 0},      {'$', 23, 0},     {'#', 50, 0},
 };
 
-const Forma* FormaDe(char comando)
+const FormaDoComando* FormaDe(char comando)
 {
-    for (const Forma& forma : formas)
+    for (const FormaDoComando& forma : formas)
         if (forma.comando == comando)
             return &forma;
     return nullptr;
@@ -78,7 +79,7 @@ qsizetype ImpressoraSchalter::TamanhoDoQuadro() const
         return entrada_.indexOf(CR) + 1;
     if (entrada_[1] != 'f')
         return -1;
-    const Forma* forma = FormaDe(entrada_[2]);
+    const FormaDoComando* forma = FormaDe(entrada_[2]);
     if (!forma)
         return -1;
     const qsizetype tamanho = 2 + forma->bytes + 1;
@@ -138,6 +139,43 @@ ImpressoraSchalter::Resultado ImpressoraSchalter::Executar(const QByteArray& com
             return Codigo(comandoInexistente);
         return {QByteArray(147, ' ') + loja + QByteArray(6, ' ') + CNPJ.leftJustified(18, ' ') + ' ' +
                 IE.leftJustified(15, ' ')};
+    }
+    case 0x12:
+        return {QByteArray::number(CRZ + 1).rightJustified(4, '0') + movimento.toString("dd/MM/yy").toLatin1() +
+                QByteArray::number(CRO).rightJustified(4, '0') + QByteArray::number(COOInicial).rightJustified(6, '0') +
+                QByteArray(12, ' ') + Valor(cancelamentos, 21) + Valor(descontos, 21) + Valor(acrescimos, 21) +
+                Valor(vendaBruta, 21) + Valor(substituicao, 18) + Valor(isencao, 18) + Valor(naoTributado, 18)};
+    case 0xE8: return {"01" + QByteArray::number(ultimoItem).rightJustified(3, '0')};
+    case 0xE1: {
+        const auto aliquota = aliquotas.find(comando.mid(1).toInt());
+        if (aliquota == aliquotas.end())
+            return {QByteArray(1, ' ') + " 0,00"};
+        return {aliquota->second.tipo + aliquota->second.percentual + ' ' + Valor(aliquota->second.total, 16)};
+    }
+    case 0xE2: {
+        const auto forma = formas.find(comando.mid(1).toInt());
+        if (forma == formas.end())
+            return {"N"};
+        return {QByteArray("S") + (forma->second.vinculado ? 'S' : 'N') +
+                forma->second.descricao.leftJustified(20, ' ') + ' ' + Valor(forma->second.total, 20)};
+    }
+    case 0xE3: {
+        const auto comprovante = comprovantes.find(comando.mid(1).toInt());
+        if (comprovante == comprovantes.end())
+            return {"N"};
+        const Comprovante& c = comprovante->second;
+        return {'S' + c.descricao.leftJustified(20, ' ') + QByteArray(5, ' ') + (c.vinculado ? 'S' : 'N') + c.forma +
+                ' ' + QByteArray::number(c.contador).rightJustified(6, '0') + QByteArray(8, ' ') + Valor(c.total, 18)};
+    }
+    case '"':
+        aliquotas[comando.mid(1, 2).toInt()] = {comando[3], comando.mid(4, 2) + ',' + comando.mid(6, 2)};
+        return {};
+    case '$': formas[comando.mid(1, 2).toInt()] = {comando.mid(3, 20).trimmed()}; return {};
+    case '#': {
+        const QByteArray marcas = comando.mid(43, 5);
+        EXPECT_EQ(comando.mid(23, 20), QByteArray(20, ' '));
+        comprovantes[comando.mid(1, 2).toInt()] = {comando.mid(3, 20).trimmed(), marcas[4] == 'S', comando.mid(48, 2)};
+        return {};
     }
     default: return Codigo(comandoInexistente);
     }

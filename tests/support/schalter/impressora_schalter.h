@@ -39,6 +39,36 @@ public:
     bool poucoPapel = false, gavetaAberta = false;
     qint64 subtotal = 0, grandeTotal = 2'150'000'000LL + 12345; ///< in cents
 
+    struct Aliquota {
+        char tipo; ///< "S" for the service tax
+        QByteArray percentual;
+        qint64 total = 0;
+    };
+    struct Forma {
+        QByteArray descricao;
+        bool vinculado = false;
+        qint64 total = 0;
+    };
+    struct Comprovante {
+        QByteArray descricao;
+        bool vinculado = false;
+        QByteArray forma = "  ";
+        int contador = 0;
+        qint64 total = 0;
+    };
+    /// By index; a missing one is not programmed.
+    std::map<int, Aliquota> aliquotas{{0, {'T', "18,00", 12345}}, {1, {'S', " 5,00", 500}}};
+    std::map<int, Forma> formas{{0, {"Dinheiro", false, 100000}}, {1, {"Cartao", true, 2550}}};
+    std::map<int, Comprovante> comprovantes{{0, {"Sangria", false, "  ", 4, 3000}},
+                                            {1, {"Cartao TEF", true, "01", 12, 2550}}};
+
+    /// The X reading's figures.
+    int CRZ = 40, CRO = 2, COOInicial = 90;
+    QDate movimento{2024, 3, 15};
+    qint64 cancelamentos = 150, descontos = 225, acrescimos = 0, vendaBruta = 123'456'789, substituicao = 1000,
+           isencao = 2000, naoTributado = 3000;
+    int ultimoItem = 0;
+
 private:
     /// The size of the frame at the start of `entrada_`; 0 while it is incomplete, -1 when it is none.
     qsizetype TamanhoDoQuadro() const;

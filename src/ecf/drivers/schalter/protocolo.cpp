@@ -1,5 +1,6 @@
 #include "ecf/drivers/schalter/protocolo.h"
 
+#include "base/numeros.h"
 #include "ecf/kit/montador.h"
 
 namespace velvora::ecf {
@@ -104,6 +105,16 @@ int CodigoDaRespostaSchalter(QByteArrayView resposta, bool tamanhoConhecido)
     if (resposta.isEmpty() || (!tamanhoConhecido && resposta.size() != 1))
         return 0;
     return quint8(resposta.front());
+}
+
+QString TextoDoValorSchalter(const QByteArray& campo)
+{
+    return QString::fromLatin1(campo).remove('.').trimmed();
+}
+
+Currency ValorSchalter(const QByteArray& campo)
+{
+    return LerCurrency(TextoDoValorSchalter(campo)).value_or(Currency());
 }
 
 QString TextoDoErroSchalter(int codigo, const QString& modelo)

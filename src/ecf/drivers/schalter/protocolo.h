@@ -5,6 +5,8 @@
 // its ESC.
 #pragma once
 
+#include "base/currency.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -30,6 +32,10 @@ bool BlocoSchalterValido(QByteArrayView bloco);
 /// The answer code of a reply: its first byte, or, for a reply of unknown length (`tamanhoConhecido` false), that
 /// byte only when it stands alone, since a long reply of that kind is never an error. An empty reply is success.
 int CodigoDaRespostaSchalter(QByteArrayView resposta, bool tamanhoConhecido);
+/// An amount in a data block: "." only separates thousands, and "," or "." the decimals.
+QString TextoDoValorSchalter(const QByteArray& campo);
+/// 0 when empty or unreadable.
+Currency ValorSchalter(const QByteArray& campo);
 /// What an answer code other than success and a data block means; the printer's name goes into the text of a code
 /// that has none of its own.
 QString TextoDoErroSchalter(int codigo, const QString& modelo);

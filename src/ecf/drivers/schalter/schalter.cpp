@@ -45,9 +45,11 @@ void TVEVaECFSchalter::Ativar()
     device_->SetHandShake(hsRTS_CTS);
     device_->SetParity(pEven);
     TVEVaECFClass::Ativar();
+    numECF_.clear();
     dadosUsuario_.clear();
     dadosLeituraX_.clear();
     emPagamento_ = false;
+    totalPago_ = {};
     BytesResp = codigoAvulso;
     try {
         if (LerDado(Dado::NumSerie).trimmed().isEmpty())

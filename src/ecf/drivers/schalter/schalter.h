@@ -20,7 +20,31 @@ public:
     // State and identity (leituras.cpp)
 
     QString LerDado(Dado dado) override;
+    Currency LerTotal(Totalizador totalizador) override;
     TVEVaECFEstado Estado() override;
+    TotalGeral GrandeTotal() override;
+    QDateTime DataHora() override;
+    QDateTime DataMovimento() override;
+    int NumUltItem() override;
+    bool GavetaAberta() override;
+    bool PoucoPapel() override;
+    bool HorarioVerao() override { return false; }
+    bool Arredonda() override { return true; }
+
+    // Tables (tabelas.cpp)
+
+    using TVEVaECFClass::AchaICMSAliquota;
+    TVEVaECFAliquota* AchaICMSAliquota(QString& aliquotaICMS) override;
+    void CarregaAliquotas() override;
+    void LerTotaisAliquota() override { CarregaAliquotas(); }
+    void CarregaFormasPagamento() override;
+    void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
+    void CarregaComprovantesNaoFiscais() override;
+    void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
+    void ProgramaAliquota(double aliquota, Tributo tipo, const QString& posicao) override;
+    void ProgramaFormaPagamento(QString& descricao, bool permiteVinculado, const QString& posicao) override;
+    /// Linking a voucher to a payment form needs the operator's consent.
+    void ProgramaComprovanteNaoFiscal(QString& descricao, const QString& tipo, const QString& posicao) override;
 
 protected:
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
@@ -37,10 +61,19 @@ private:
     QByteArray Bloco(const QByteArray& comando);
     QByteArray DadosUsuario();
     QString NumVersao();
+    QString NumCupom();
+    /// The X-reading block, kept until the totals move.
+    QByteArray DadosLeituraX();
+    /// The number of the firmware's version, 2 for "2.04".
+    int Versao();
+    /// The entry of a table, for indices from 00.
+    QByteArray Entrada(char tabela, int indice, qsizetype bytes);
 
+    QString numECF_;
     QByteArray dadosUsuario_;
     QByteArray dadosLeituraX_;
     bool emPagamento_ = false;
+    Currency totalPago_;
 };
 
 } // namespace velvora::ecf
