@@ -1,5 +1,6 @@
 // A coupon must take time in proportion to its items, whatever the driver.
 #include "bancada.h"
+#include "support/bematech/impressora_bematech.h"
 #include "support/daruma/impressora_daruma.h"
 #include "support/epson/impressora_epson.h"
 #include "support/escecf/impressora_escecf.h"
@@ -7,9 +8,11 @@
 namespace velvora::bench {
 namespace {
 
+using ecf::ecfBematech;
 using ecf::ecfDaruma;
 using ecf::ecfEpson;
 using ecf::ecfEscECF;
+using test::ImpressoraBematech;
 using test::ImpressoraDaruma;
 using test::ImpressoraEpson;
 using test::ImpressoraEscECF;
@@ -21,6 +24,9 @@ const Goal cupomEscECF{"ecf.escecf.coupon", 11, CupomDeVenda<ImpressoraEscECF>(e
 // A Daruma coupon holds 999 items.
 const Goal cupomDaruma{"ecf.daruma.coupon", 11, CupomDeVenda<ImpressoraDaruma>(ecfDaruma, 900),
                        CupomDeVenda<ImpressoraDaruma>(ecfDaruma, 90)};
+
+const Goal cupomBematech{"ecf.bematech.coupon", 12, CupomDeVenda<ImpressoraBematech>(ecfBematech, 1'000),
+                         CupomDeVenda<ImpressoraBematech>(ecfBematech, 100)};
 
 } // namespace
 } // namespace velvora::bench

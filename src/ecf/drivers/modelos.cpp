@@ -1,6 +1,7 @@
 #include "ecf/drivers/modelos.h"
 
 #include "ecf/driver.h"
+#include "ecf/drivers/bematech/bematech.h"
 #include "ecf/drivers/daruma/daruma.h"
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
@@ -17,7 +18,7 @@ std::unique_ptr<TVEVaECFClass> Criar(TVEVaECF& dono)
 constexpr ModeloDeECF modelos[] = {
     {ecfNenhum, "Nenhum", Criar<TVEVaECFClass>},
     {ecfNaoFiscal, "Não Fiscal"},
-    {ecfBematech, "Bematech"},
+    {ecfBematech, "Bematech", Criar<TVEVaECFBematech>},
     {ecfSweda, "Sweda"},
     {ecfDaruma, "Daruma", Criar<TVEVaECFDaruma>},
     {ecfSchalter, "Schalter"},
