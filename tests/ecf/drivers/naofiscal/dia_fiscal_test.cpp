@@ -209,5 +209,133 @@ TEST_F(DiaNaoFiscal, AFailedWriteOfTheMemoryLeavesItAsItWasAndTellsTheCaller)
     EXPECT_EQ(Driver().Memoria().Aliquotas.size(), 4u);
 }
 
+TEST_F(DiaNaoFiscal, RefusalsComeBeforeAnyChange)
+{
+    ecf.Ativar();
+    TVEVaECFClass& driver = ecf.ECF();
+    driver.ProgramaAliquota(18);
+    const auto item = [](QString aliquota, double qtd = 1, AjusteDeItem ajuste = {}) {
+        return ItemDeVenda{
+            .Codigo = "1", .Descricao = "Pão", .Aliquota = aliquota, .Qtd = qtd, .ValorUnitario = 10, .Ajuste = ajuste};
+    };
+    EXPECT_EQ(MensagemLancada([&] { driver.VendeItem(item("04")); }),
+              "O Estado da Impressora nao é \"VENDA\" Cupom não Aberto");
+    driver.AbreCupom();
+    const std::pair<std::function<void()>, QString> casos[] = {
+        {[&] { driver.VendeItem(item("9")); }, "Aliquota 9 Inválida"},
+        {[&] { driver.VendeItem(item("x")); }, "Aliquota x Inválida"},
+        {[&] { driver.VendeItem(item("04", 0)); }, "Erro. Parâmetros inválidos."},
+        {[&] {
+             driver.VendeItem(item("04", 1, {Currency(10), TipoDeAjuste::Valor, Variacao::Desconto}));
+         },
+         "DESCONTO maior do que 99,99%"},
+        {[&] { driver.CancelaItemVendido(1); }, "Nenhum Item foi vendido ainda"},
+        {[&] { driver.SubtotalizaCupom(); }, "Nenhum Item foi vendido ainda"},
+        {[&] { driver.EfetuaPagamento("01", Currency(1)); }, "O Estado da Impressora nao é \"PAGAMENTO\""},
+        {[&] { driver.FechaCupom(); }, "O Estado da Impressora nao é \"PAGAMENTO\"Não houve SubTotal"},
+        {[&] { driver.RegistraItemNaoFiscal("05", Currency(1)); }, "Comprovante Não Fiscal não foi aberto"},
+        {[&] { driver.AbreRelatorioGerencial(); }, "O Estado da Impressora não é \"LIVRE\""},
+    };
+    for (const auto& [acao, mensagem] : casos)
+        EXPECT_EQ(MensagemLancada(acao), mensagem);
+    EXPECT_TRUE(Driver().Memoria().Itens.empty());
+
+    driver.VendeItem(item("04", 2));
+    EXPECT_EQ(MensagemLancada([&] { driver.CancelaItemVendido(0); }), "Item (000) fora da Faixa.");
+    driver.CancelaItemVendido(1);
+    EXPECT_EQ(MensagemLancada([&] { driver.CancelaItemVendido(1); }), "Item (001) já foi cancelado.");
+    driver.VendeItem(item("04"));
+    driver.SubtotalizaCupom();
+    driver.EfetuaPagamento("01", Currency(4));
+    EXPECT_EQ(MensagemLancada([&] { driver.EfetuaPagamento("07", Currency(1)); }), "Forma de Pagamento 07 Inválida");
+    EXPECT_EQ(MensagemLancada([&] { driver.FechaCupom(); }), "Total Pago é inferior ao Total do Cupom");
+    driver.EfetuaPagamento("01", Currency(6));
+    EXPECT_EQ(MensagemLancada([&] { driver.EfetuaPagamento("01", Currency(1)); }),
+              "Total pago já foi atingido Cupom deve ser encerrado");
+    driver.FechaCupom();
+
+    EXPECT_EQ(MensagemLancada([&] { driver.AbreCupomVinculado("", "01", "", Currency(1)); }), "COO inválido");
+    EXPECT_EQ(MensagemLancada([&] { driver.AbreCupomVinculado("1", "03", "", Currency(1)); }),
+              "Posição de Pagamento: 03 inválida");
+    QString cartao = "CARTAO";
+    driver.ProgramaFormaPagamento(cartao);
+    EXPECT_EQ(MensagemLancada([&] { driver.AbreCupomVinculado("1", "02", "", Currency(1)); }),
+              "Forma de Pagamento: CARTAO               não foi utilizada no Cupom anterior");
+    driver.AbreCupomVinculado("123", "01", "", Currency(1));
+    EXPECT_EQ(Papel().filter(QRegularExpression("COO do documento de compra: +000123$")).size(), 1);
+    driver.FechaRelatorio();
+    EXPECT_EQ(MensagemLancada([&] { driver.AbreCupomVinculado("1", "01", "", Currency(1)); }),
+              "Ultimo Documento não é Cupom");
+    driver.FechaRelatorio(); // with none open, nothing happens
+}
+
+TEST_F(DiaNaoFiscal, TheDayTurnsByTheClock)
+{
+    ecf.Ativar();
+    ecf.AbreCupom();
+    ecf.CancelaCupom();
+    relogio.agora = relogio.agora.addDays(1);
+    EXPECT_EQ(ecf.Estado(), estRequerZ);
+    EXPECT_EQ(Ini::Carregar(Memoria()).LerInteiro("Variaveis", "Estado"), estRequerZ);
+    EXPECT_THROW(ecf.LeituraX(), EVEVaECFErro);
+    ecf.ReducaoZ();
+    EXPECT_EQ(ecf.Estado(), estLivre) << "the reduction of an earlier day leaves the new one open";
+
+    relogio.agora = relogio.agora.addDays(-2);
+    EXPECT_EQ(MensagemLancada([&] { ecf.ECF().AbreCupom(); }),
+              "Erro ! A Data da Impressora: 29/12/2026‚ maior do que a Data atual: 27/12/2026");
+}
+
+TEST_F(DiaNaoFiscal, ACancellationAfterTheCouponClosedIsADocumentOfItsOwn)
+{
+    ecf.Ativar();
+    ecf.AbreCupom();
+    ecf.VendeItem({.Codigo = "1", .Descricao = "Pão", .Aliquota = "FF", .Qtd = 1, .ValorUnitario = 10});
+    ecf.SubtotalizaCupom();
+    ecf.EfetuaPagamento("01", Currency(20));
+    ecf.FechaCupom();
+    ecf.CancelaCupom();
+    const QStringList papel = Papel();
+    EXPECT_EQ(papel.filter(QRegularExpression("COO do Cupom Cancelado: +000001$")).size(), 1);
+    EXPECT_EQ(Impresso(papel, "Valor da Operacao"), Currency(10));
+    EXPECT_EQ(papel.filter("COO:000002").size(), 1);
+    const MemoriaNaoFiscal& memoria = Driver().Memoria();
+    EXPECT_EQ(memoria.Aliquotas[0].TotalDia, Currency());
+    EXPECT_EQ(memoria.FormasPagamento[0].TotalDia, Currency()) << "the change goes back too";
+    EXPECT_EQ(memoria.CuponsCancelados, 1);
+    EXPECT_EQ(MensagemLancada([&] { ecf.ECF().CancelaCupom(); }), "Último Documento não é Cupom");
+}
+
+TEST_F(DiaNaoFiscal, TablesGrowOnlyByWhatTheyLack)
+{
+    ecf.Ativar();
+    TVEVaECFClass& driver = ecf.ECF();
+    QString cartao = "CARTAO";
+    driver.ProgramaFormaPagamento(cartao);
+    QString repetido = "  cartao ";
+    driver.ProgramaFormaPagamento(repetido);
+    QString longa = "Cartão de crédito parcelado";
+    driver.ProgramaFormaPagamento(longa);
+    longa = "Cartão de crédito parcelado";
+    driver.ProgramaFormaPagamento(longa);
+    ASSERT_EQ(Driver().Memoria().FormasPagamento.size(), 3u);
+    EXPECT_EQ(Driver().Memoria().FormasPagamento[1].Indice, "02");
+    EXPECT_EQ(Driver().Memoria().FormasPagamento[2].Descricao, "Cartão de crédito pa");
+
+    driver.ProgramaAliquota(5, Tributo::ISSQN);
+    driver.ProgramaAliquota(5, Tributo::ISSQN);
+    driver.ProgramaAliquota(5, Tributo::ICMS);
+    EXPECT_EQ(Driver().Memoria().Aliquotas.size(), 5u);
+    QString codigo = "FF";
+    EXPECT_EQ(driver.AchaICMSAliquota(codigo), nullptr);
+    EXPECT_EQ(codigo, "01");
+
+    const TVEVaECFComprovanteNaoFiscal* tipo = driver.AchaCNFDescricao("SUPRIMENTO");
+    ASSERT_NE(tipo, nullptr);
+    EXPECT_EQ(tipo->Indice, "01");
+    Reiniciar();
+    EXPECT_EQ(Driver().Memoria().ComprovantesNaoFiscais.size(), 1u);
+}
+
 } // namespace
 } // namespace velvora::ecf
