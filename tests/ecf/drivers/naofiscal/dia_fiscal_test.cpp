@@ -3,6 +3,8 @@
 #include "base/numeros.h"
 #include "ecf/drivers/naofiscal/naofiscal.h"
 #include "ecf/ecf.h"
+#include "support/device/porta_roteirizada.h"
+#include "support/device/pseudo_terminal.h"
 #include "support/fixtures.h"
 
 #include <QDir>
@@ -335,6 +337,63 @@ TEST_F(DiaNaoFiscal, TablesGrowOnlyByWhatTheyLack)
     EXPECT_EQ(tipo->Indice, "01");
     Reiniciar();
     EXPECT_EQ(Driver().Memoria().ComprovantesNaoFiscais.size(), 1u);
+}
+
+TEST_F(DiaNaoFiscal, APrinterThatStaysOffLineIsAskedAboutAndTheItemIsSoldOnce)
+{
+    PortaRoteirizada porta(relogio);
+    ecf.Device().SetPorta("COM1");
+    porta.Ligar(ecf.Device());
+    ecf.Ativar();
+    ecf.AbreCupom();
+    porta.emLinha = false;
+    prompts.confirmacoes = {true, false};
+    const ItemDeVenda pao{.Codigo = "1", .Descricao = "Pão", .Aliquota = "FF", .Qtd = 1, .ValorUnitario = 10};
+    EXPECT_EQ(MensagemLancada<EVEVaECFSemResposta>([&] { ecf.VendeItem(pao); }),
+              "Impressora NaoFiscal não está em linha");
+    EXPECT_EQ(prompts.perguntas.size(), 2);
+    EXPECT_TRUE(Driver().Memoria().Itens.empty());
+    porta.emLinha = true;
+    ecf.VendeItem(pao);
+    EXPECT_EQ(Driver().Memoria().Itens.size(), 1u);
+    EXPECT_EQ(ecf.Subtotal(), Currency(10));
+}
+
+TEST(NaoFiscalNaSerial, AFiscalDayOverARealLine)
+{
+    PastaTemporaria pasta;
+    QByteArray papel;
+    PseudoTerminal linha([&](const QByteArray& bytes) {
+        papel += bytes;
+        return QByteArray();
+    });
+    RelogioFixo relogio{{QDate(2026, 12, 28), QTime(9, 0)}};
+    PromptsRoteirizados prompts;
+    TVEVaECF ecf(relogio, prompts);
+    ecf.SetModelo(ecfNaoFiscal);
+    auto& driver = dynamic_cast<TVEVaECFNaoFiscal&>(ecf.ECF());
+    driver.SetNomeArqINI(pasta.Caminho("VEVaECF001.INI"));
+    driver.OnAvisoLegal = [](const QString&) { return true; };
+    ecf.Device().SetPorta(linha.Caminho());
+    ecf.Device().SetHandShake(hsNenhum);
+    ecf.Ativar();
+    ecf.ECF().ProgramaAliquota(18);
+
+    ecf.AbreCupom();
+    ecf.VendeItem({.Codigo = "1", .Descricao = "Pão", .Aliquota = "18", .Qtd = 2, .ValorUnitario = 5});
+    ecf.VendeItem({.Codigo = "2", .Descricao = "Leite", .Aliquota = "18", .Qtd = 1, .ValorUnitario = 4.5});
+    ecf.CancelaItemVendido(2);
+    ecf.SubtotalizaCupom();
+    ecf.EfetuaPagamento("01", Currency(20));
+    ecf.FechaCupom();
+    ecf.LeituraX();
+    ecf.ReducaoZ();
+    ecf.Desativar();
+    linha.PuxarCabo();
+
+    EXPECT_TRUE(papel.contains("CANCELADO ITEM: 002"));
+    EXPECT_EQ(papel.count("** N A O   E   C U P O M   F I S C A L **"), 3);
+    EXPECT_TRUE(papel.contains("REDUCAO Z"));
 }
 
 } // namespace
