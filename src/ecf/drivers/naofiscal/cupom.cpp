@@ -291,12 +291,7 @@ void NaoFiscal::CancelaCupom(int)
     LimparDocumento(nova);
     nova.Estado = estLivre;
 
-    ZeraBuffer();
-    buffer_ = linhas;
-    GravaBuffer();
-    Gravar(nova);
-    memoria_ = std::move(nova);
-    ImprimeBuffer();
+    GuardaEImprime(nova, linhas);
 }
 
 void NaoFiscal::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& nome, const QString& endereco)

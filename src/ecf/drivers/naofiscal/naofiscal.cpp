@@ -243,6 +243,11 @@ void NaoFiscal::IniciaDocumento(MemoriaNaoFiscal& memoria, bool novoDia, const Q
         memoria.COOInicial = memoria.NumCupom;
     }
     ImprimeLista(Cabecalho(memoria));
+    GuardaEImprime(memoria, linhas);
+}
+
+void NaoFiscal::GuardaEImprime(MemoriaNaoFiscal& memoria, const QByteArrayList& linhas)
+{
     ZeraBuffer();
     buffer_ = linhas;
     GravaBuffer();

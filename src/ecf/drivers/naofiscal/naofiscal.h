@@ -109,6 +109,9 @@ private:
     /// Opens a document: checks the day and the printer, counts the COO, prints the header, and saves the memory
     /// with the lines in the journal before they are printed.
     void IniciaDocumento(MemoriaNaoFiscal& memoria, bool novoDia, const QByteArrayList& linhas);
+    /// The lines into the journal, then the memory into its file and into use, then the lines on paper. Lines that a
+    /// stop keeps from the paper stay in the journal for the next activation.
+    void GuardaEImprime(MemoriaNaoFiscal& memoria, const QByteArrayList& linhas);
     QByteArrayList Cabecalho(const MemoriaNaoFiscal& memoria);
     QByteArrayList Rodape();
     void ChecarProntidao();
