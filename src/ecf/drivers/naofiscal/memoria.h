@@ -3,6 +3,7 @@
 // driver changed. Positions count from 0 in the memory's tables.
 #pragma once
 
+#include "base/arredondamento.h"
 #include "ecf/tipos.h"
 #include "ecf/total_geral.h"
 
@@ -15,6 +16,12 @@ class Ini;
 }
 
 namespace velvora::ecf {
+
+/// To the cent, a half to the even cent.
+inline Currency Round2(Currency valor)
+{
+    return ArredondarMeioPar(valor, 2);
+}
 
 struct TVEVaECFNaoFiscalAliquota {
     double Aliquota = 0; ///< in percent; 0 for the three fixed ones
