@@ -5,6 +5,7 @@
 #include "ecf/drivers/daruma/daruma.h"
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
+#include "ecf/drivers/naofiscal/naofiscal.h"
 
 namespace velvora::ecf {
 namespace {
@@ -17,7 +18,7 @@ std::unique_ptr<TVEVaECFClass> Criar(TVEVaECF& dono)
 
 constexpr ModeloDeECF modelos[] = {
     {ecfNenhum, "Nenhum", Criar<TVEVaECFClass>},
-    {ecfNaoFiscal, "Não Fiscal"},
+    {ecfNaoFiscal, "Não Fiscal", Criar<TVEVaECFNaoFiscal>},
     {ecfBematech, "Bematech", Criar<TVEVaECFBematech>},
     {ecfSweda, "Sweda"},
     {ecfDaruma, "Daruma", Criar<TVEVaECFDaruma>},
