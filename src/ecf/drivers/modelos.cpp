@@ -4,6 +4,7 @@
 #include "ecf/drivers/daruma/daruma.h"
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
+#include "ecf/drivers/schalter/schalter.h"
 
 namespace velvora::ecf {
 namespace {
@@ -20,7 +21,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfBematech, "Bematech"},
     {ecfSweda, "Sweda"},
     {ecfDaruma, "Daruma", Criar<TVEVaECFDaruma>},
-    {ecfSchalter, "Schalter"},
+    {ecfSchalter, "Schalter", Criar<TVEVaECFSchalter>},
     {ecfMecaf, "Mecaf"},
     {ecfYanco, "Yanco"},
     {ecfDataRegis, "DataRegis"},

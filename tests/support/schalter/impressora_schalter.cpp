@@ -147,7 +147,7 @@ ImpressoraSchalter::Resultado ImpressoraSchalter::Executar(const QByteArray& com
         return {QByteArray(1, char(usuario)) + ' ' + estado + flags};
     }
     case 0xE0:
-        return {numeroECF + documento + QByteArray::number(COO).rightJustified(6, '0') + "  " +
+        return {numeroECF + documento + QByteArray::number(ContadorDoDocumento()).rightJustified(6, '0') + "  " +
                 agora.toString("hhmmss").toLatin1() + agora.toString("dd/MM/yy").toLatin1() +
                 Valor(aberto_ == Documento::Cupom ? Subtotal() : subtotal, 21) + "   " + Valor(grandeTotal, 18)};
     case 0xE4: return {QByteArray(27, ' ') + versao + ' ' + numeroSerie.leftJustified(10, ' ')};
@@ -212,7 +212,8 @@ ImpressoraSchalter::Resultado ImpressoraSchalter::Executar(const QByteArray& com
     case 0xD5:
         if (aberto_ != Documento::Cupom && aberto_ != Documento::NaoFiscal)
             return Codigo(69);
-        Pagar(comando.right(10).toLongLong());
+        if (aberto_ == Documento::Cupom)
+            Pagar(comando.right(10).toLongLong());
         estado = '|';
         return {};
     case 0xD4:
@@ -296,6 +297,12 @@ ImpressoraSchalter::Resultado ImpressoraSchalter::Vender(const QByteArray& coman
     const double preco = comando.mid(101, 9).toDouble() / std::pow(10, casas);
     LivrosDaVenda::Vender(std::llround(quantidade * preco * 100));
     return {};
+}
+
+int ImpressoraSchalter::ContadorDoDocumento() const
+{
+    // Out of a sale, the counter after a coupon is already the next one's.
+    return documento == '2' && estado != 'A' && estado != 'Z' ? COO + 1 : COO;
 }
 
 void ImpressoraSchalter::Fechar()

@@ -78,6 +78,7 @@ private:
     static QByteArray Preenchido(QByteArray dados, qsizetype tamanho);
 
     Resultado Vender(const QByteArray& comando);
+    int ContadorDoDocumento() const;
     /// Closes the open document, the coupon's figures going into the grand total.
     void Fechar();
 

@@ -102,6 +102,27 @@ TEST_F(CupomSchalter, ItemFieldsFollowThePrintersLayout)
               QString("ECF Schalter não permite Acréscimo por Item"));
 }
 
+TEST_F(CupomSchalter, ABadLineSellsTheItemOnceAndTheNextCommandWorks)
+{
+    ecf.AbreCupom();
+    const auto vender = [&](const QString& descricao) {
+        ecf.VendeItem({.Codigo = "1", .Descricao = descricao, .Aliquota = "T00", .ValorUnitario = 2});
+    };
+    impressora.falhas = {Falha::Surda};
+    EXPECT_EQ(MensagemLancada<EVEVaECFTimeOut>([&] { vender("Pao"); }),
+              QString("Impressora Schalter não está respondendo"));
+    EXPECT_TRUE(impressora.itens.empty());
+
+    porta.byteAByte = true;
+    vender("Pao\x1B"
+           "f\r");
+    porta.byteAByte = false;
+    impressora.falhas = {Falha::Muda};
+    EXPECT_THROW(vender("Pao"), EVEVaECFTimeOut); // carried out, and the answer is lost
+    vender("Leite");
+    EXPECT_EQ(impressora.itens, (std::vector<qint64>{200, 200, 200}));
+}
+
 TEST_F(CupomSchalter, TheConsumerGoesInTheFieldOfItsDocument)
 {
     ecf.Consumidor().AtribuiConsumidor("12345678901");
