@@ -6,6 +6,7 @@
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
 #include "ecf/drivers/naofiscal/naofiscal.h"
+#include "ecf/drivers/schalter/schalter.h"
 
 namespace velvora::ecf {
 namespace {
@@ -22,7 +23,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfBematech, "Bematech", Criar<TVEVaECFBematech>},
     {ecfSweda, "Sweda"},
     {ecfDaruma, "Daruma", Criar<TVEVaECFDaruma>},
-    {ecfSchalter, "Schalter"},
+    {ecfSchalter, "Schalter", Criar<TVEVaECFSchalter>},
     {ecfMecaf, "Mecaf"},
     {ecfYanco, "Yanco"},
     {ecfDataRegis, "DataRegis"},

@@ -1,5 +1,6 @@
 #include "support/schalter/impressora_schalter.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace velvora::test {
@@ -12,12 +13,18 @@ constexpr int checksumErrado = 79, comandoInexistente = 107;
 struct FormaDoComando {
     char comando;
     qsizetype bytes;
-    qsizetype resposta; ///< the size of the block that answers it; 0 for an answer code
+    qsizetype resposta = 0; ///< the size of the block that answers it; 0 for an answer code
+    bool ouMais = false;    ///< a field of free length ends it, and the frame ends where its sum closes
 };
 
 constexpr FormaDoComando formas[] = {
-    {'\xDF', 3, 8},  {'\xE0', 3, 73}, {'\xE4', 3, 53},  {'\xE5', 3, 268}, {'\x12', 2, 748}, {'\xE8', 3, 73},
-    {'\xE1', 3, 42}, {'\xE2', 3, 48}, {'\xE3', 3, 124}, {'"', 8, 0},      {'$', 23, 0},     {'#', 50, 0},
+    {'\xDF', 3, 8},        {'\xE0', 3, 73},       {'\xE4', 3, 53}, {'\xE5', 3, 268}, {'\x12', 2, 748},
+    {'\xE8', 3, 73},       {'\xE1', 3, 42},       {'\xE2', 3, 48}, {'\xE3', 3, 124}, {'"', 8, 0},
+    {'$', 23, 0},          {'#', 50, 0},          {'\x01', 2},     {'\x05', 32},     {'\xD0', 112, 0, true},
+    {'\xD6', 89, 0, true}, {'\xD3', 78},          {'\xD1', 2},     {'\xD9', 38},     {'\xD5', 26, 0, true},
+    {'\x06', 11},          {'\x07', 15},          {'\xC7', 11},    {'\xD4', 35},     {'\xDD', 2},
+    {'\x10', 9},           {'\xDE', 18, 0, true}, {'\xEC', 4},     {'\x14', 9},      {'\x13', 9},
+    {'\xE7', 3, 67},       {'\x15', 22},          {'\xFA', 3},     {'\x16', 14},
 };
 
 const FormaDoComando* FormaDe(char comando)
@@ -50,7 +57,12 @@ QByteArray Valor(qint64 centavos, qsizetype largura)
 
 } // namespace
 
-ImpressoraSchalter::ImpressoraSchalter() : ModeloDeImpressora('\0', {}) {}
+ImpressoraSchalter::ImpressoraSchalter() : ModeloDeImpressora('\0', {})
+{
+    vendaBruta = 123'456'789;
+    cancelamentos = 150;
+    descontos = 225;
+}
 
 QByteArray ImpressoraSchalter::Receber(const QByteArray& bytes)
 {
@@ -83,7 +95,12 @@ qsizetype ImpressoraSchalter::TamanhoDoQuadro() const
     if (!forma)
         return -1;
     const qsizetype tamanho = 2 + forma->bytes + 1;
-    return entrada_.size() >= tamanho ? tamanho : 0;
+    if (!forma->ouMais)
+        return entrada_.size() >= tamanho ? tamanho : 0;
+    for (qsizetype fim = tamanho; fim <= entrada_.size(); ++fim)
+        if (Soma(entrada_.left(fim)) == 0)
+            return fim;
+    return 0;
 }
 
 QByteArray ImpressoraSchalter::Atender(const QByteArray& quadro)
@@ -130,9 +147,9 @@ ImpressoraSchalter::Resultado ImpressoraSchalter::Executar(const QByteArray& com
         return {QByteArray(1, char(usuario)) + ' ' + estado + flags};
     }
     case 0xE0:
-        return {numeroECF + documento + QByteArray::number(COO).rightJustified(6, '0') + "  " +
-                agora.toString("hhmmss").toLatin1() + agora.toString("dd/MM/yy").toLatin1() + Valor(subtotal, 21) +
-                "   " + Valor(grandeTotal, 18)};
+        return {numeroECF + documento + QByteArray::number(ContadorDoDocumento()).rightJustified(6, '0') + "  " +
+                agora.toString("hhmmss").toLatin1() + agora.toString("dd/MM/yy").toLatin1() +
+                Valor(aberto_ == Documento::Cupom ? Subtotal() : subtotal, 21) + "   " + Valor(grandeTotal, 18)};
     case 0xE4: return {QByteArray(27, ' ') + versao + ' ' + numeroSerie.leftJustified(10, ' ')};
     case 0xE5: {
         if (comando.mid(1).toInt() != usuario)
@@ -177,8 +194,125 @@ ImpressoraSchalter::Resultado ImpressoraSchalter::Executar(const QByteArray& com
         comprovantes[comando.mid(1, 2).toInt()] = {comando.mid(3, 20).trimmed(), marcas[4] == 'S', comando.mid(48, 2)};
         return {};
     }
+    case 0x01: aberto_ = Documento::Aberto; return {};
+    case 0x05: return aberto_ == Documento::Nenhum ? Codigo(69) : Resultado{};
+    case 0xD0:
+    case 0xD6: return Vender(comando);
+    case 0xD3:
+        if (aberto_ != Documento::Cupom || itens.empty())
+            return Codigo(69);
+        Ajustar(-comando.mid(69, 9).toLongLong(), false);
+        return {};
+    case 0xD1:
+        if (aberto_ != Documento::Cupom)
+            return Codigo(69);
+        estado = '{';
+        return {};
+    case 0xD9: Ajustar((comando[1] == 0 ? -1 : 1) * comando.mid(28, 10).toLongLong(), true); return {};
+    case 0xD5:
+        if (aberto_ != Documento::Cupom && aberto_ != Documento::NaoFiscal)
+            return Codigo(69);
+        if (aberto_ == Documento::Cupom)
+            Pagar(comando.right(10).toLongLong());
+        estado = '|';
+        return {};
+    case 0xD4:
+        if (aberto_ != Documento::Cupom)
+            return Codigo(88);
+        CancelarItem(comando.mid(1, 4).toInt());
+        return {};
+    case 0x06: Fechar(); return {};
+    case 0x07:
+        if (aberto_ != Documento::Cupom)
+            return Codigo(88);
+        CancelarCupom();
+        aberto_ = Documento::Nenhum;
+        estado = 'L';
+        return {};
+    case 0xC7:
+        if (documento != '2')
+            return Codigo(91);
+        cancelamentos += ultimoCupom_;
+        ++COO;
+        return {};
+    case 0xDD:
+        aberto_ = Documento::NaoFiscal;
+        ++COO;
+        naoFiscal_ = 0;
+        estado = 'Z';
+        documento = '0';
+        return {};
+    case 0xDE:
+        if (aberto_ != Documento::Aberto)
+            return Codigo(126);
+        aberto_ = Documento::Relatorio;
+        ++COO;
+        estado = 'z';
+        return {};
+    case 0x10:
+        aberto_ = Documento::Relatorio;
+        ++COO;
+        estado = 'z';
+        return {};
+    case 0x14: ++COO; return {};
+    case 0x13:
+        ++COO;
+        ++CRZ;
+        vendaBruta = descontos = cancelamentos = sangrias = 0;
+        COOInicial = COO + 1;
+        estado = 'L';
+        return {};
+    case 0xE7: return {"N"};
+    case 0xEC:
+    case 0xFA:
+    case 0x15:
+    case 0x16: return {};
     default: return Codigo(comandoInexistente);
     }
+}
+
+ImpressoraSchalter::Resultado ImpressoraSchalter::Vender(const QByteArray& comando)
+{
+    if (aberto_ == Documento::NaoFiscal) {
+        const qint64 valor = comando.mid(79, 9).toLongLong();
+        naoFiscal_ += valor;
+        if (comando.mid(88) == "00")
+            sangrias += valor;
+        return {};
+    }
+    if (aberto_ == Documento::Aberto) {
+        AbrirCupom();
+        aberto_ = Documento::Cupom;
+        estado = 'A';
+        documento = '2';
+    }
+    if (aberto_ != Documento::Cupom)
+        return Codigo(69);
+    if (quint8(comando[0]) == 0xD6) {
+        LivrosDaVenda::Vender(comando.mid(78, 10).toLongLong());
+        return {};
+    }
+    const double quantidade = QString::fromLatin1(comando.mid(81, 7)).replace(',', '.').toDouble();
+    const int casas = comando[100] - '0';
+    const double preco = comando.mid(101, 9).toDouble() / std::pow(10, casas);
+    LivrosDaVenda::Vender(std::llround(quantidade * preco * 100));
+    return {};
+}
+
+int ImpressoraSchalter::ContadorDoDocumento() const
+{
+    // Out of a sale, the counter after a coupon is already the next one's.
+    return documento == '2' && estado != 'A' && estado != 'Z' ? COO + 1 : COO;
+}
+
+void ImpressoraSchalter::Fechar()
+{
+    if (aberto_ == Documento::Cupom) {
+        grandeTotal += Subtotal();
+        ultimoCupom_ = Subtotal();
+    }
+    aberto_ = Documento::Nenhum;
+    estado = 'L';
 }
 
 } // namespace velvora::test

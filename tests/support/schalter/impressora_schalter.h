@@ -1,7 +1,8 @@
 // A Schalter fiscal printer at the far end of a line. It shares no code with the driver: it takes the bytes one by
 // one, knows where each command ends by its first byte, checks the frame's sum, fails the test for a frame that is
 // wrong and answers it with the printer's own checksum error. It answers the status, document, identity and user
-// blocks from its fields, framed and summed as the printer frames them.
+// blocks from its fields, framed and summed as the printer frames them, and keeps the books of a coupon and of the
+// day from the commands that it carries out.
 #pragma once
 
 #include "support/ecf/modelo_de_impressora.h"
@@ -16,7 +17,7 @@ struct ResultadoSchalter {
     int codigo = 0;
 };
 
-class ImpressoraSchalter : public ModeloDeImpressora<ResultadoSchalter> {
+class ImpressoraSchalter : public ModeloDeImpressora<ResultadoSchalter>, public LivrosDaVenda {
 public:
     using Resultado = ResultadoSchalter;
     using Falha = FalhaDaLinha;
@@ -35,7 +36,6 @@ public:
     int usuario = 1;
     char estado = 'L';    ///< the state letter of the status block
     char documento = '1'; ///< the document mark: "0" a non-fiscal voucher, "2" a coupon
-    int COO = 100;
     bool poucoPapel = false, gavetaAberta = false;
     qint64 subtotal = 0, grandeTotal = 2'150'000'000LL + 12345; ///< in cents
 
@@ -65,8 +65,8 @@ public:
     /// The X reading's figures.
     int CRZ = 40, CRO = 2, COOInicial = 90;
     QDate movimento{2024, 3, 15};
-    qint64 cancelamentos = 150, descontos = 225, acrescimos = 0, vendaBruta = 123'456'789, substituicao = 1000,
-           isencao = 2000, naoTributado = 3000;
+    qint64 acrescimos = 0, substituicao = 1000, isencao = 2000, naoTributado = 3000;
+    qint64 sangrias = 0;
     int ultimoItem = 0;
 
 private:
@@ -77,7 +77,15 @@ private:
     /// The block's data, padded to its size.
     static QByteArray Preenchido(QByteArray dados, qsizetype tamanho);
 
+    Resultado Vender(const QByteArray& comando);
+    int ContadorDoDocumento() const;
+    /// Closes the open document, the coupon's figures going into the grand total.
+    void Fechar();
+
     QByteArray entrada_;
+    enum class Documento { Nenhum, Aberto, Cupom, NaoFiscal, Relatorio } aberto_ = Documento::Nenhum;
+    qint64 naoFiscal_ = 0;
+    qint64 ultimoCupom_ = 0;
 };
 
 } // namespace velvora::test

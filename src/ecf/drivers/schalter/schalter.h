@@ -46,6 +46,37 @@ public:
     /// Linking a voucher to a payment form needs the operator's consent.
     void ProgramaComprovanteNaoFiscal(QString& descricao, const QString& tipo, const QString& posicao) override;
 
+    // The documents that print (cupom.cpp)
+
+    void AbreCupom() override;
+    void VendeItem(const ItemDeVenda& item) override;
+    void SubtotalizaCupom(Currency descontoAcrescimo, const QByteArray& mensagemRodape) override;
+    void EfetuaPagamento(const QString& codFormaPagto, Currency valor, const QByteArray& observacao,
+                         bool imprimeVinculado, int codMeioPagamento) override;
+    void FechaCupom(const QByteArray& observacao, int indiceBMP) override;
+    void CancelaCupom(int numCOOCancelar = 0) override;
+    void CancelaItemVendido(int numItem) override;
+    void AbreNaoFiscal(const QString& CPF_CNPJ, const QString& nome, const QString& endereco) override;
+    void RegistraItemNaoFiscal(const QString& codCNF, Currency valor, const QByteArray& obs) override;
+    void SubtotalizaNaoFiscal(Currency, const QByteArray&) override {}
+    void AbreRelatorioGerencial(int indice) override;
+    void LinhaRelatorioGerencial(const QByteArray& linha, int indiceBMP) override;
+    void AbreCupomVinculado(const QString& COO, const QString& codFormaPagto, const QString& codComprovanteNaoFiscal,
+                            Currency valor) override;
+    void LinhaCupomVinculado(const QByteArray& linha) override { LinhaRelatorioGerencial(linha, 0); }
+    void FechaRelatorio() override;
+    void PulaLinhas(int numLinhas = 0) override;
+    void LeituraX() override;
+    QStringList LeituraXSerial() override;
+    void ReducaoZ(const QDateTime& dataHora) override;
+    void LeituraMemoriaFiscal(const Intervalo& intervalo, bool simplificada) override;
+    QStringList LeituraMemoriaFiscalSerial(const Intervalo& intervalo, bool simplificada) override;
+    void AbreGaveta() override;
+    void MudaHorarioVerao() override { MudaHorarioVerao(true); }
+    /// Sets the printer's clock to the computer's.
+    void MudaHorarioVerao(bool horarioVerao) override;
+    void CorrigeEstadoErro(bool reducao = true) override;
+
 protected:
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
     bool VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite) override;
@@ -68,6 +99,16 @@ private:
     int Versao();
     /// The entry of a table, for indices from 00.
     QByteArray Entrada(char tabela, int indice, qsizetype bytes);
+
+    QByteArray Imprimir(const QByteArray& comando, int timeOut = 0);
+    /// The operator's name in eight characters.
+    QByteArray OP();
+    QByteArray Texto(const QString& texto, int largura);
+    double VersaoDecimal();
+    QByteArray ComandoDeIdentificacao(const QString& documento);
+    /// After a failed identification: until the printer answers its coupon and state, or until `limite`.
+    void EsperarPelaImpressora(Prazo limite);
+    void CancelaVinculadosPendentes();
 
     QString numECF_;
     QByteArray dadosUsuario_;

@@ -50,10 +50,10 @@ TEST_F(LeiturasSchalter, TheDocumentBlockGivesTheClockTheCouponAndTheGrandTotal)
     impressora.subtotal = 123456;
     EXPECT_EQ(ecf.Subtotal(), Currency::DeCentavos(123456));
 
-    // "2" marks the coupon: out of a sale, the last one is the one before the counter.
+    // "2" marks the coupon: out of a sale, the counter already holds the next one.
     impressora.documento = '2';
     impressora.COO = 124;
-    EXPECT_EQ(ecf.NumCupom(), "000123");
+    EXPECT_EQ(ecf.NumCupom(), "000124");
     impressora.estado = 'A';
     EXPECT_EQ(ecf.NumCupom(), "000124");
     impressora.ultimoItem = 3;
