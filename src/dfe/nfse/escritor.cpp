@@ -10,6 +10,7 @@
 #include "dfe/nfse/escritores/equiplano.h"
 #include "dfe/nfse/escritores/escrita.h"
 #include "dfe/nfse/escritores/governa.h"
+#include "dfe/nfse/escritores/issdsf.h"
 #include "dfe/nfse/escritores/sp.h"
 
 namespace velvora::nfse {
@@ -94,6 +95,7 @@ std::unique_ptr<TNFSeWClass> EscritorDaFamilia(TLayOutXML leiaute, TNFSeW& front
     case loGoverna: return std::make_unique<TNFSeW_Governa>(front);
     case loCONAM: return std::make_unique<TNFSeW_CONAM>(front);
     case loSP: return std::make_unique<TNFSeW_SP>(front);
+    case loISSDSF: return std::make_unique<TNFSeW_ISSDSF>(front);
     default: return std::make_unique<TNFSeWClass>(front);
     }
 }
