@@ -4,6 +4,7 @@
 #include "dfe/erro.h"
 #include "dfe/nfse/escritores/abrasf_v1.h"
 #include "dfe/nfse/escritores/abrasf_v2.h"
+#include "dfe/nfse/escritores/agili.h"
 #include "dfe/nfse/escritores/conam.h"
 #include "dfe/nfse/escritores/egoverneiss.h"
 #include "dfe/nfse/escritores/el.h"
@@ -96,6 +97,7 @@ std::unique_ptr<TNFSeWClass> EscritorDaFamilia(TLayOutXML leiaute, TNFSeW& front
     case loCONAM: return std::make_unique<TNFSeW_CONAM>(front);
     case loSP: return std::make_unique<TNFSeW_SP>(front);
     case loISSDSF: return std::make_unique<TNFSeW_ISSDSF>(front);
+    case loAgili: return std::make_unique<TNFSeW_Agili>(front);
     default: return std::make_unique<TNFSeWClass>(front);
     }
 }
