@@ -66,7 +66,8 @@ void TNFSeWClass::AnexarAssinatura()
 
 void TNFSeWClass::DeclararNameSpace()
 {
-    if (!URL.endsWith('/') && !DefTipos.isEmpty())
+    // Once: a second writing without new parameters names the same schema.
+    if (!URL.endsWith('/') && !DefTipos.isEmpty() && !DefTipos.startsWith('/'))
         DefTipos.prepend('/');
     QString nome = "xmlns";
     if (!Prefixo4.trimmed().isEmpty()) {

@@ -8,6 +8,13 @@
 
 namespace velvora::test {
 
+/// Without the status requests that a wait for printing sends.
+inline QByteArrayList SemStatus(QByteArrayList comandos)
+{
+    comandos.removeIf([](const QByteArray& comando) { return comando == "\x13"; });
+    return comandos;
+}
+
 class BancadaBematech : public testing::Test {
 protected:
     using Falha = ImpressoraBematech::Falha;

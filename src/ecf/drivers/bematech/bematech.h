@@ -4,8 +4,10 @@
 #pragma once
 
 #include "ecf/driver.h"
+#include "ecf/drivers/bematech/biblioteca_bematech.h"
 #include "ecf/drivers/bematech/protocolo.h"
 #include "ecf/drivers/bematech/tags.h"
+#include "ecf/kit/modelos_cheque.h"
 
 namespace velvora::ecf {
 
@@ -13,6 +15,11 @@ class TVEVaECFBematech : public TVEVaECFClass {
 public:
     explicit TVEVaECFBematech(TVEVaECF& dono);
     ~TVEVaECFBematech() override;
+
+    /// The cheque layouts, read at each cheque.
+    QString ArquivoModelosCheque = "modeloscheque.dat";
+    /// The two keys with which the library signs the memory files. They are the shop's to set, and never logged.
+    QString ChaveArquivoMFD1, ChaveArquivoMFD2;
 
     // The link (bematech.cpp)
 
@@ -65,6 +72,73 @@ public:
     void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
     void ProgramaComprovanteNaoFiscal(QString& descricao, const QString& tipo, const QString& posicao) override;
 
+    // The fiscal coupon (cupom.cpp)
+
+    void AbreCupom() override;
+    void VendeItem(const ItemDeVenda& item) override;
+    void VendeItemEx(const ItemDeVenda& item, const TributacaoDoItem& tributacao) override;
+    void DescontoAcrescimoItemAnterior(const AjusteDeItem& ajuste, int numItem) override;
+    void CancelaItemVendido(int numItem) override;
+    void CancelaDescontoAcrescimoItem(int numItem, Variacao qual) override;
+    void SubtotalizaCupom(Currency descontoAcrescimo, const QByteArray& mensagemRodape) override;
+    void EfetuaPagamento(const QString& codFormaPagto, Currency valor, const QByteArray& observacao,
+                         bool imprimeVinculado, int codMeioPagamento) override;
+    void FechaCupom(const QByteArray& observacao, int indiceBMP) override;
+    void CancelaCupom(int numCOOCancelar = 0) override;
+
+    // Reports, linked and non-fiscal vouchers (relatorios.cpp)
+
+    void AbreRelatorioGerencial(int indice) override;
+    void LinhaRelatorioGerencial(const QByteArray& linha, int indiceBMP) override;
+    void AbreCupomVinculado(const QString& COO, const QString& codFormaPagto, const QString& codComprovanteNaoFiscal,
+                            Currency valor) override;
+    void LinhaCupomVinculado(const QByteArray& linha) override;
+    void FechaRelatorio() override;
+    void AbreNaoFiscal(const QString& CPF_CNPJ, const QString& nome, const QString& endereco) override;
+    void RegistraItemNaoFiscal(const QString& codCNF, Currency valor, const QByteArray& obs) override;
+    void SubtotalizaNaoFiscal(Currency descontoAcrescimo, const QByteArray& mensagemRodape) override;
+    void EfetuaPagamentoNaoFiscal(const QString& codFormaPagto, Currency valor, const QByteArray& observacao,
+                                  bool imprimeVinculado) override;
+    void FechaNaoFiscal(const QByteArray& observacao, int indiceBMP) override;
+    void CancelaNaoFiscal() override;
+    void NaoFiscalCompleto(const QString& codCNF, Currency valor, const QString& codFormaPagto, const QString& obs,
+                           int indiceBMP) override;
+
+    // The day and the settings (jornada.cpp)
+
+    void LeituraX() override;
+    QStringList LeituraXSerial() override;
+    void ReducaoZ(const QDateTime& dataHora) override;
+    void AbreGaveta() override;
+    void MudaHorarioVerao() override;
+    void MudaHorarioVerao(bool horarioVerao) override;
+    void MudaArredondamento(bool arredondar) override;
+    void IdentificaPAF(const QString& nomeVersao, const QString& MD5) override;
+    void CortaPapel(bool corteParcial) override;
+    void CorrigeEstadoErro(bool reducao) override;
+
+    // The memories, cheques and needles (memorias.cpp)
+
+    void LeituraMemoriaFiscal(const Intervalo& intervalo, bool simplificada) override;
+    QStringList LeituraMemoriaFiscalSerial(const Intervalo& intervalo, bool simplificada) override;
+    QStringList LeituraMFDSerial(const Intervalo& intervalo, const TVEVaECFTipoDocumentoSet& documentos) override;
+    void ImprimeCheque(const Cheque& cheque) override;
+    void CancelaImpressaoCheque() override;
+    bool ChequePronto() override;
+    void ImpactoAgulhas(int nivelForca) override;
+
+    // The maker's library (rotas_da_biblioteca.cpp)
+
+    void EspelhoMFD_DLL(const Intervalo& intervalo, const QString& nomeArquivo,
+                        const TVEVaECFTipoDocumentoSet& documentos) override;
+    void ArquivoMFD_DLL(const Intervalo& intervalo, const QString& nomeArquivo,
+                        const TVEVaECFTipoDocumentoSet& documentos, TVEVaECFFinalizaArqMFD finalidade,
+                        TVEVaECFTipoContador tipoContador) override;
+    void ArquivoMFD_Binario_DLL(TVEVaECFTipoDownloadMFD tipo, const QString& nomeArquivo, const QString& inicial,
+                                const QString& final) override;
+    void ArquivoMF_Binario_DLL(const QString& nomeArquivo) override;
+    void PafMF_GerarCAT52(const Periodo& periodo, const QString& dirArquivos, const QString& numeroSerie) override;
+
 protected:
     /// The data of the reply, without its status bytes.
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
@@ -85,6 +159,20 @@ private:
     QByteArray RegistroOuVazio(int registrador);
     quint8 Flags();
 
+    int VersaoInteira();
+    void VenderComArredondamento(const ItemDeVenda& item, const QByteArray& descricao, const QByteArray& unidade);
+    void VenderCompleto(const ItemDeVenda& item, const QByteArray& descricao, const QByteArray& unidade);
+    void VenderSimples(const ItemDeVenda& item, const QByteArray& descricao, const QByteArray& unidade);
+    void ImprimirEmBlocos(const QByteArray& linha, char prefixo, bool pularQuebraDoCorte);
+    void EsquecerNaoFiscal();
+
+    QString ArquivoIniDaBiblioteca() const;
+    void ConfiguraINIDLL(const QString& porta, const QString& pasta);
+    void AbrePortaDLL(const QString& porta, const QString& pasta);
+    void FechaPortaDLL();
+    /// Lends the port to the library for the call, which finds the user in usuarioDaBiblioteca_.
+    void PelaBiblioteca(const QString& pasta, const std::function<void(BibliotecaBematech&)>& chamada);
+
     static Descritores Tabelas();
     static std::span<const CampoDaZ> TabelaDaZ(bool comMFD);
     /// The reply to "W" (or to 0x1B), spelled out, until the totals move.
@@ -101,6 +189,15 @@ private:
     std::optional<bool> arredonda_; ///< unread until asked
     std::optional<QByteArray> parciais_;
     QString COOInicial_;
+    TVEVaCHQModelos modelosCheque_;
+    std::optional<BibliotecaBematech> biblioteca_;
+    QByteArray usuarioDaBiblioteca_;
+    QByteArray PAF_; ///< the identification last sent
+    /// On the older printers, the non-fiscal voucher being gathered.
+    struct NaoFiscalReunido {
+        QString codCNF, codFPG;
+        Currency valor;
+    } naoFiscal_;
 };
 
 } // namespace velvora::ecf
