@@ -16,10 +16,10 @@ using test::ImpressoraEscECF;
 
 const Goal cupomEpson{"ecf.epson.coupon", 11, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
                       CupomDeVenda<ImpressoraEpson>(ecfEpson, 100)};
-const Goal cupomEscECF{"ecf.escecf.coupon", 12, CupomDeVenda<ImpressoraEscECF>(ecfEscECF, 1'000),
+const Goal cupomEscECF{"ecf.escecf.coupon", 11, CupomDeVenda<ImpressoraEscECF>(ecfEscECF, 1'000),
                        CupomDeVenda<ImpressoraEscECF>(ecfEscECF, 100)};
 // A Daruma coupon holds 999 items.
-const Goal cupomDaruma{"ecf.daruma.coupon", 12, CupomDeVenda<ImpressoraDaruma>(ecfDaruma, 900),
+const Goal cupomDaruma{"ecf.daruma.coupon", 11, CupomDeVenda<ImpressoraDaruma>(ecfDaruma, 900),
                        CupomDeVenda<ImpressoraDaruma>(ecfDaruma, 90)};
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "dfe/texto_de_documentos.h"
 
 #include "dfe/erro.h"
+#include "dfe/seguranca/libxml.h"
 
 #include <QRegularExpression>
 
@@ -119,6 +120,11 @@ QByteArray ElementoDoDocumento(const QByteArray& texto, const Familia& familia)
     if (elemento.startsWith('<' + tag + '>'))
         elemento.insert(tag.size() + 1, QByteArray(" xmlns=\"") + familia.NameSpace + '"');
     return elemento;
+}
+
+void ConferirXmlBemFormado(const QByteArray& texto)
+{
+    libxml::Analisar(texto);
 }
 
 } // namespace velvora::dfe

@@ -17,6 +17,10 @@ QByteArrayList SepararDocumentos(const QByteArray& texto, const Familia& familia
 /// prefix, or a CF-e in its place.
 void ConferirDocumentoLegivel(const QByteArray& texto, const Familia& familia);
 
+/// Throws, saying why, for a text that libxml2 does not take as well-formed XML in the encoding that it declares, or
+/// that has a DOCTYPE, through which a text could bring in outside content or expand entities without end.
+void ConferirXmlBemFormado(const QByteArray& texto);
+
 /// The first document element, always with its namespace; empty when there is none.
 QByteArray ElementoDoDocumento(const QByteArray& texto, const Familia& familia);
 

@@ -1,5 +1,7 @@
 #include "dfe/xml/leitor.h"
 
+#include "dfe/xml/documento_xml.h"
+
 #include "dfe/erro.h"
 #include "dfe/xml/texto_xml.h"
 #include "support/fixtures.h"
@@ -84,6 +86,26 @@ TEST(Leitor, ReadsFieldsAndAttributes)
     EXPECT_EQ(leitor.rAtributo("v="), "1");
     EXPECT_EQ(leitor.rAtributo("v", "inf"), "2&");
     EXPECT_EQ(leitor.rAtributo("Id="), "");
+}
+
+TEST(Leitor, DirectChildrenPassOverNestedElementsOfTheSameName)
+{
+    const DocumentoXml documento(
+        "<veic><prop><UF>RJ</UF><doc><x/></doc></prop><uf> SP </uf><prop><UF>MG</UF></prop></veic><UF>PR</UF>");
+    const Trecho veiculo = documento.Tudo().Grupo("veic");
+    EXPECT_EQ(veiculo.Campo("UF").Texto(), "RJ");
+    EXPECT_EQ(veiculo.CampoFilho("UF").Texto(), "SP");
+    EXPECT_EQ(veiculo.Filhos("prop").size(), 2U);
+    EXPECT_EQ(veiculo.Filho("prop").Xml(), "<prop><UF>RJ</UF><doc><x/></doc></prop>");
+    EXPECT_FALSE(veiculo.Filho("doc"));
+    EXPECT_EQ(documento.Tudo().CampoFilho("UF").Texto(), "PR");
+    const DocumentoXml lista("<n><t><tp>2</tp><c><q>1.50</q></c><q>4,50</q></t><c><q>1</q></c></n>");
+    const Trecho unidade = lista.Tudo().Grupo("n").Filhos("t").at(0);
+    EXPECT_EQ(unidade.CampoFilho("q").Texto(), "4,50");
+    // A cut text gives what stands before the cut.
+    const DocumentoXml cortado("<a><b>1</b><c><b>2</b>");
+    EXPECT_EQ(cortado.Tudo().Grupo("a").CampoFilho("b").Texto(), "");
+    EXPECT_EQ(cortado.Tudo().Filhos("a").size(), 0U);
 }
 
 TEST(TextoXml, DeclaresUtf8ExactlyOnce)

@@ -6,6 +6,7 @@
 #include "dfe/nfse/escritores/abrasf_v2.h"
 #include "dfe/nfse/escritores/egoverneiss.h"
 #include "dfe/nfse/escritores/el.h"
+#include "dfe/nfse/escritores/equiplano.h"
 #include "dfe/nfse/escritores/escrita.h"
 
 namespace velvora::nfse {
@@ -60,7 +61,8 @@ void TNFSeWClass::AnexarAssinatura()
 
 void TNFSeWClass::DeclararNameSpace()
 {
-    if (!URL.endsWith('/') && !DefTipos.isEmpty())
+    // Once: a second writing without new parameters names the same schema.
+    if (!URL.endsWith('/') && !DefTipos.isEmpty() && !DefTipos.startsWith('/'))
         DefTipos.prepend('/');
     QString nome = "xmlns";
     if (!Prefixo4.trimmed().isEmpty()) {
@@ -86,6 +88,7 @@ std::unique_ptr<TNFSeWClass> EscritorDaFamilia(TLayOutXML leiaute, TNFSeW& front
     case loABRASFv2: return std::make_unique<TNFSeW_ABRASFv2>(front);
     case loEGoverneISS: return std::make_unique<TNFSeW_EGoverneISS>(front);
     case loEL: return std::make_unique<TNFSeW_EL>(front);
+    case loEquiplano: return std::make_unique<TNFSeW_Equiplano>(front);
     default: return std::make_unique<TNFSeWClass>(front);
     }
 }

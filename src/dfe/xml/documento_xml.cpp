@@ -166,8 +166,8 @@ uint32_t DocumentoXml::ProcurarFechamento(Faixa faixa, std::string_view nome) co
     return achada != faixa.fim ? achada : ProcurarPrefixo(faixa, nome, true);
 }
 
-Trecho::Trecho(const DocumentoXml* documento, uint32_t primeira, uint32_t fim, std::string_view texto)
-    : documento_(documento), primeira_(primeira), fim_(fim), texto_(texto)
+Trecho::Trecho(const DocumentoXml* documento, uint32_t primeira, uint32_t fim, std::string_view texto, bool elemento)
+    : documento_(documento), primeira_(primeira), fim_(fim), texto_(texto), elemento_(elemento)
 {
 }
 
@@ -194,7 +194,8 @@ Trecho Trecho::Grupo(std::string_view tag, std::string_view tagFim) const
     if (abertura == fechamento)
         return {};
     const auto& marcas = documento_->marcas_;
-    return {documento_, abertura, fechamento + 1, documento_->Entre(marcas[abertura].inicio, marcas[fechamento].fim)};
+    return {documento_, abertura, fechamento + 1, documento_->Entre(marcas[abertura].inicio, marcas[fechamento].fim),
+            true};
 }
 
 std::vector<Trecho> Trecho::Grupos(std::string_view tag) const
@@ -204,6 +205,7 @@ std::vector<Trecho> Trecho::Grupos(std::string_view tag) const
     while (const Trecho grupo = resto.Grupo(tag)) {
         grupos.push_back(grupo);
         resto.primeira_ = grupo.fim_;
+        resto.elemento_ = false;
     }
     return grupos;
 }
@@ -215,6 +217,65 @@ Trecho Trecho::Depois(std::string_view tagFim) const
         return {};
     const char* inicio = documento_->texto_.constData() + documento_->marcas_[fechamento].fim;
     return {documento_, fechamento + 1, fim_, std::string_view(inicio, texto_.data() + texto_.size())};
+}
+
+template <class Criterio>
+std::vector<std::pair<uint32_t, uint32_t>> Trecho::Criancas(Criterio aceita, bool soAPrimeira) const
+{
+    using Forma = DocumentoXml::Forma;
+    std::vector<std::pair<uint32_t, uint32_t>> achadas;
+    if (!documento_ || primeira_ == fim_)
+        return achadas;
+    const auto& marcas = documento_->marcas_;
+    // A group's own start and closing tags are no children of it.
+    const uint32_t ultima = elemento_ ? fim_ - 1 : fim_;
+    for (uint32_t i = primeira_ + (elemento_ ? 1 : 0); i < ultima;) {
+        if (marcas[i].forma == Forma::Fechamento)
+            return achadas; // a stray closing tag: the text is not well formed
+        uint32_t fim = i + 1;
+        for (int profundidade = 1; fim < ultima; ++fim) {
+            profundidade += marcas[fim].forma == Forma::Fechamento ? -1 : 1;
+            if (profundidade == 0)
+                break;
+        }
+        if (fim == ultima)
+            return achadas; // cut
+        std::string_view nome = documento_->Miolo(i);
+        nome = nome.substr(0, std::ranges::find_if(nome, Branco) - nome.begin());
+        if (aceita(nome)) {
+            achadas.emplace_back(i, fim);
+            if (soAPrimeira)
+                return achadas;
+        }
+        i = fim + 1;
+    }
+    return achadas;
+}
+
+Trecho Trecho::Filho(std::string_view tag) const
+{
+    const std::vector<Trecho> achados = Filhos(tag);
+    return achados.empty() ? Trecho() : achados.front();
+}
+
+std::vector<Trecho> Trecho::Filhos(std::string_view tag) const
+{
+    std::vector<Trecho> filhos;
+    for (const auto& [abertura, fechamento] : Criancas([&](std::string_view nome) { return nome == tag; }, false)) {
+        const auto& marcas = documento_->marcas_;
+        filhos.push_back({documento_, abertura, fechamento + 1,
+                          documento_->Entre(marcas[abertura].inicio, marcas[fechamento].fim), true});
+    }
+    return filhos;
+}
+
+Conteudo Trecho::CampoFilho(std::string_view tag) const
+{
+    const auto achadas = Criancas([&](std::string_view nome) { return IguaisSemCaixa(nome, tag); }, true);
+    if (achadas.empty())
+        return {};
+    const auto& marcas = documento_->marcas_;
+    return Conteudo(documento_->Entre(marcas[achadas[0].first].fim, marcas[achadas[0].second].inicio));
 }
 
 Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const

@@ -81,6 +81,12 @@ public:
     /// The element of that name, in any case and with any attributes, unless `tagParada` comes before it.
     Conteudo Campo(std::string_view tag, std::string_view tagParada = {}) const;
 
+    /// Like Grupo, Grupos and Campo, among the element's direct children only, so that a nested group's element of
+    /// the same name is never taken for the element's own.
+    Trecho Filho(std::string_view tag) const;
+    std::vector<Trecho> Filhos(std::string_view tag) const;
+    Conteudo CampoFilho(std::string_view tag) const;
+
     /// CNPJ or, when that is blank, CPF.
     QString CampoCNPJCPF(std::string_view tagParada = {}) const;
 
@@ -91,7 +97,12 @@ private:
     friend class DocumentoXml;
     friend class TLeitor;
 
-    Trecho(const DocumentoXml* documento, uint32_t primeira, uint32_t fim, std::string_view texto);
+    Trecho(const DocumentoXml* documento, uint32_t primeira, uint32_t fim, std::string_view texto,
+           bool elemento = false);
+
+    /// The direct children whose name `aceita`, each as the numbers of its start and closing tags.
+    template <class Criterio>
+    std::vector<std::pair<uint32_t, uint32_t>> Criancas(Criterio aceita, bool soAPrimeira) const;
 
     /// What follows the first closing tag of that name; nothing when there is none.
     Trecho Depois(std::string_view tagFim) const;
@@ -99,6 +110,7 @@ private:
     const DocumentoXml* documento_ = nullptr;
     uint32_t primeira_ = 0, fim_ = 0;
     std::string_view texto_;
+    bool elemento_ = false; ///< from its own start tag to its own closing tag, and not a stretch of text
 };
 
 /// Owns a text, in UTF-8 or Windows-1252, and the index of its tags.

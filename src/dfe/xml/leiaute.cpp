@@ -20,7 +20,8 @@ void Leiaute::Alerta(const Rotulo& rotulo, const QString& mensagem) const
 Conteudo Leiaute::Ler(const Tags& tags) const
 {
     for (const QByteArrayView tag : tags.Todas()) {
-        if (const Conteudo lido = grupo_->Campo(Vista(tag)); !lido.Vazio())
+        const Conteudo lido = filhos_ ? grupo_->CampoFilho(Vista(tag)) : grupo_->Campo(Vista(tag));
+        if (!lido.Vazio())
             return lido;
     }
     return {};

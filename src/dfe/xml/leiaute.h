@@ -112,7 +112,11 @@ public:
     const Trecho& GrupoLido() const { return *grupo_; }
 
     /// What follows is written only when the condition holds, and always read.
-    Leiaute Se(bool condicao) const { return {condicao ? gerador_ : nullptr, grupo_}; }
+    Leiaute Se(bool condicao) const { return {condicao ? gerador_ : nullptr, grupo_, filhos_}; }
+
+    /// What follows is read only among the current group's direct children, where a nested group has an element
+    /// of the same name. It is written the same.
+    Leiaute SoFilhos() const { return {gerador_, grupo_, true}; }
 
     /// The member may be a text, a number, a date or time, or an enumeration with codes.
     template <class T>
@@ -163,7 +167,7 @@ public:
             Fechar(tag, std::move(idExterno));
             return true;
         }
-        const Trecho achado = grupo_ ? grupo_->Grupo(Vista(tag)) : Trecho();
+        const Trecho achado = !grupo_ ? Trecho() : filhos_ ? grupo_->Filho(Vista(tag)) : grupo_->Grupo(Vista(tag));
         if (achado) {
             const QScopedValueRollback dentro(*grupo_, achado);
             campos();
@@ -179,7 +183,7 @@ public:
             for (auto& item : itens)
                 Grupo(tag, id, [&] { campos(item); });
         } else if (grupo_) {
-            const std::vector<Trecho> achados = grupo_->Grupos(Vista(tag));
+            const std::vector<Trecho> achados = filhos_ ? grupo_->Filhos(Vista(tag)) : grupo_->Grupos(Vista(tag));
             itens.clear();
             if constexpr (requires { itens.reserve(1); })
                 itens.reserve(achados.size());
@@ -194,7 +198,7 @@ public:
     void Alerta(const Rotulo& rotulo, const QString& mensagem) const;
 
 private:
-    Leiaute(TGerador* gerador, Trecho* grupo) : gerador_(gerador), grupo_(grupo) {}
+    Leiaute(TGerador* gerador, Trecho* grupo, bool filhos) : gerador_(gerador), grupo_(grupo), filhos_(filhos) {}
 
     static std::string_view Vista(QByteArrayView nome) { return {nome.data(), static_cast<size_t>(nome.size())}; }
 
@@ -220,6 +224,7 @@ private:
 
     TGerador* gerador_ = nullptr;
     Trecho* grupo_ = nullptr;
+    bool filhos_ = false;
 };
 
 } // namespace velvora::dfe

@@ -145,6 +145,16 @@ TEST(ABRASFv1, TheIdentifierAndTheNamespaceFollowTheProvider)
         escritor.URL = "http://nfse.example.invalid/";
     });
     EXPECT_TRUE(bhiss.xml.startsWith(R"(<Rps xmlns:ns4="http://nfse.example.invalid/servico_enviar.xsd">)"));
+    // Written twice with the same parameters, the RPS names the same schema.
+    TNFSe outra = nota;
+    TNFSeW front(outra);
+    front.SetLayOutXML(loABRASFv1);
+    front.NFSeWClass().URL = "urn:x";
+    front.NFSeWClass().DefTipos = "tipos.xsd";
+    front.GerarXml();
+    front.GerarXml();
+    EXPECT_TRUE(front.NFSeWClass().Gerador.ArquivoFormatoXML.startsWith(R"(<Rps xmlns="urn:x/tipos.xsd">)"));
+
     const Escrito webiss = Escrever(nota, proWebISS, [](TNFSeWClass& escritor) { escritor.Prefixo4.clear(); });
     EXPECT_TRUE(webiss.xml.startsWith(R"(<Rps xmlns="http://nfse.example.invalid"><InfRps Id="00123A">)"));
 

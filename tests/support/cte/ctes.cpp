@@ -148,4 +148,33 @@ TCTe CTeOSDeExemplo()
     return cte;
 }
 
+QByteArray CTeEscritoAMao(const QByteArray& versao)
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<cteProc versao=")" +
+           versao +
+           R"(" xmlns="http://www.portalfiscal.inf.br/cte"><CTe xmlns="http://www.portalfiscal.inf.br/cte">
+  <infCte versao=")" +
+           versao + R"(" Id="CTe)" + QByteArray(kChaveDoCTe400) + R"(">
+    <ide><cUF>35</cUF><cCT>12345678</cCT><CFOP>5353</CFOP><natOp>PRESTAÇÃO DE SERVIÇO</natOp><mod>57</mod>
+      <serie>1</serie><nCT>123</nCT><dhEmi>2024-03-15T10:30:00-03:00</dhEmi><tpImp>1</tpImp><tpEmis>1</tpEmis>
+      <cDV>0</cDV><tpAmb>2</tpAmb><tpCTe>0</tpCTe><procEmi>0</procEmi><verProc>TMS 9</verProc>
+      <cMunEnv>3550308</cMunEnv><xMunEnv>SAO PAULO</xMunEnv><UFEnv>SP</UFEnv><modal>01</modal><tpServ>0</tpServ>
+      <cMunIni>3550308</cMunIni><xMunIni>SAO PAULO</xMunIni><UFIni>SP</UFIni><cMunFim>3509502</cMunFim>
+      <xMunFim>CAMPINAS</xMunFim><UFFim>SP</UFFim><retira>1</retira><indIEToma>1</indIEToma>
+      <toma3><toma>0</toma></toma3><novoCampo>ignorado</novoCampo></ide>
+    <compl><ObsCont  xCampo = 'Pedido &amp;lt;A&amp;gt;'><xTexto>&lt;xNome&gt;Outro&lt;/xNome&gt;</xTexto></ObsCont></compl>
+    <emit><CNPJ>11222333000181</CNPJ><IE>111222333444</IE><xNome>TRANSPORTES IRMÃOS &amp; CIA</xNome>
+      <enderEmit><xLgr>RUA A</xLgr><nro>100</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun>
+      <xMun>SAO PAULO</xMun><UF>SP</UF></enderEmit><CRT>3</CRT></emit>
+    <rem><CNPJ>44555666000199</CNPJ><xNome>INDUSTRIA REMETENTE SA</xNome></rem>
+    <vPrest><vTPrest>1234.56</vTPrest><vRec>1234.56</vRec></vPrest>
+    <imp><ICMS><ICMS00><CST>00</CST><vBC>1234.56</vBC><pICMS>12.00</pICMS><vICMS>148.15</vICMS></ICMS00></ICMS></imp>
+  </infCte></CTe>
+<protCTe versao=")" +
+           versao + R"("><infProt><tpAmb>2</tpAmb><verAplic>SP-CTe</verAplic><chCTe>)" + kChaveDoCTe400 +
+           R"(</chCTe><dhRecbto>2024-03-15T10:31:05-03:00</dhRecbto><nProt>135240000012345</nProt>
+  <digVal>ZGlnZXN0</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>)";
+}
+
 } // namespace velvora::test

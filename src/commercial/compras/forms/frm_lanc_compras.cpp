@@ -5,6 +5,7 @@
 #include "commercial/compras/compras.h"
 #include "commercial/compras/forms/frm_compras_consulta.h"
 #include "commercial/compras/forms/frm_lanc_itens_compra.h"
+#include "commercial/compras/forms/importacao_de_cte.h"
 #include "commercial/compras/forms/importacao_de_nfe.h"
 #include "commercial/dm_vidu_dad.h"
 
@@ -68,6 +69,7 @@ void TFrmLancCompras::DescreveItens(Painel& pagina)
         &NovaAcao("Cancelar Compra", icone::Cancelar, [this] { CancelaDocumento(); }),
         nullptr,
         &NovaAcao("Importar arquivo XML NF-e", icone::Importar, [this] { ImportaArquivoDeNFe(dados_, saida_); }),
+        &NovaAcao("Importar arquivo XML CT-e", icone::Importar, [this] { ImportaArquivoDeCTe(dados_, saida_); }),
     };
     MenuDaJanela(menu);
 

@@ -30,6 +30,7 @@ public:
 
     /// Like Se, these limit only what is written: the reader takes whatever it finds.
     LeiauteCTe Se(bool condicao) const { return {Leiaute::Se(condicao), CTe, Opcoes}; }
+    LeiauteCTe SoFilhos() const { return {Leiaute::SoFilhos(), CTe, Opcoes}; }
     LeiauteCTe Desde300() const { return Se(Versao() >= 3); }
     LeiauteCTe AntesDe300() const { return Se(Versao() < 3); }
     LeiauteCTe Em200() const { return Se(Versao() == 2); }

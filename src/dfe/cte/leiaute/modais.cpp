@@ -114,10 +114,12 @@ void DescreverRodo(const LeiauteCTe& xml, TRodo& rodo)
 }
 
 /// The chartering authorisation when there is one, else the state registration number.
+/// Read from the group's own children: the vehicle's owner has its own.
 void DescreverAutorizacao(const LeiauteCTe& xml, int id, bool temTAF, QString& taf, QString& registro)
 {
-    xml.Se(temTAF).Texto(Id(id), "TAF", 12, 12, Obrigatorio, taf, "Termo de Autorização de Fretamento");
-    xml.Se(!temTAF).Texto(Id(id + 1), "NroRegEstadual", 25, 25, Obrigatorio, registro, "Número do Registro Estadual");
+    xml.SoFilhos().Se(temTAF).Texto(Id(id), "TAF", 12, 12, Obrigatorio, taf, "Termo de Autorização de Fretamento");
+    xml.SoFilhos().Se(!temTAF).Texto(Id(id + 1), "NroRegEstadual", 25, 25, Obrigatorio, registro,
+                                     "Número do Registro Estadual");
 }
 
 void DescreverRodoOS(const LeiauteCTe& xml, TRodoOS& rodo)
@@ -137,7 +139,8 @@ void DescreverRodoOS(const LeiauteCTe& xml, TRodoOS& rodo)
             DescreverUFDaEstrada(xml, 14, dono.UF);
             xml.Codigo(Id(15), "tpProp", dono.tpProp, "Tipo de Proprietário");
         });
-        xml.Texto(Id(16), "UF", 2, 2, Obrigatorio, veiculo.UF, kCodigoDaUF);
+        // Not the owner's, which comes first.
+        xml.SoFilhos().Texto(Id(16), "UF", 2, 2, Obrigatorio, veiculo.UF, kCodigoDaUF);
     });
 }
 

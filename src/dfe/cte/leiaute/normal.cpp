@@ -59,17 +59,19 @@ void DescreverUnidadeDeCarga(const LeiauteCTe& xml, int id, TinfUnidCarga& unida
 /// The transport units of a carried document (IDs from `t`), then its own cargo units (from `c`).
 void DescreverUnidades(const LeiauteCTe& xml, int t, int c, TUnidades& unidades)
 {
-    xml.Lista("infUnidTransp", IdDoCampo(t), unidades.infUnidTransp, [&](TinfUnidTransp& transporte) {
+    // A transport unit holds cargo units of its own, which are not the document's.
+    const LeiauteCTe proprias = xml.SoFilhos();
+    proprias.Lista("infUnidTransp", IdDoCampo(t), unidades.infUnidTransp, [&](TinfUnidTransp& transporte) {
         xml.Codigo(IdDoCampo(t + 1), "tpUnidTransp", transporte.tpUnidTransp, "Tipo de Unidade de Transporte");
         xml.Texto(IdDoCampo(t + 2), "idUnidTransp", 1, 20, Obrigatorio, transporte.idUnidTransp,
                   "Identificação da Unidade de Transporte");
         DescreverLacres(xml, "lacUnidTransp", t + 3, transporte.lacUnidTransp);
         xml.Lista("infUnidCarga", IdDoCampo(t + 5), transporte.infUnidCarga,
                   [&](TinfUnidCarga& carga) { DescreverUnidadeDeCarga(xml, t + 5, carga); });
-        xml.Campo(tcDe2, IdDoCampo(t + 11), "qtdRat", 1, 5, Opcional, transporte.qtdRat, kQuantidadeRateada);
+        proprias.Campo(tcDe2, IdDoCampo(t + 11), "qtdRat", 1, 5, Opcional, transporte.qtdRat, kQuantidadeRateada);
     });
-    xml.Lista("infUnidCarga", IdDoCampo(c), unidades.infUnidCarga,
-              [&](TinfUnidCarga& carga) { DescreverUnidadeDeCarga(xml, c, carga); });
+    proprias.Lista("infUnidCarga", IdDoCampo(c), unidades.infUnidCarga,
+                   [&](TinfUnidCarga& carga) { DescreverUnidadeDeCarga(xml, c, carga); });
 }
 
 void DescreverSuframa(const LeiauteCTe& xml, QByteArrayView id, QString& pin)
@@ -259,7 +261,8 @@ void DescreverNormalDoCTe(const LeiauteCTe& xml, TCTe& cte)
     const LeiauteCTe daCarga = xml.Se(!peloCTeOS);
     daCarga.Grupo("infCarga", "#253", [&] { DescreverCarga(xml, normal.infCarga); });
     const bool semDocumentos = cte.ide.tpServ == tsIntermediario || cte.ide.tpServ == tsMultimodal;
-    daCarga.Se(!semDocumentos).Grupo("infDoc", "#261", [&] { DescreverDocumentos(xml, normal.infDoc); });
+    // The containers of the water mode carry documents of their own, which are not the CT-e's.
+    daCarga.Se(!semDocumentos).SoFilhos().Grupo("infDoc", "#261", [&] { DescreverDocumentos(xml, normal.infDoc); });
     daCarga.Se(!normal.docAnt.emiDocAnt.empty()).Grupo("docAnt", "#344", [&] {
         xml.Lista("emiDocAnt", "#345", normal.docAnt.emiDocAnt,
                   [&](TEmiDocAnt& emissor) { DescreverEmissorAnterior(xml, emissor); });

@@ -1,0 +1,56 @@
+#include "dfe/cte/leitor.h"
+
+#include "base/numeros.h"
+#include "dfe/cte/leiaute/leiaute_cte.h"
+#include "dfe/erro.h"
+#include "dfe/texto_de_documentos.h"
+
+namespace velvora::cte {
+namespace {
+
+/// The groups without which no CT-e or CT-e OS is whole.
+constexpr std::array kGruposObrigatorios{"ide", "emit", "vPrest"};
+
+bool TemDigito(const QString& texto)
+{
+    return std::ranges::any_of(texto, [](QChar letra) { return letra.isDigit(); });
+}
+
+} // namespace
+
+bool TCTeR::LerXml()
+{
+    const QByteArray& xml = Leitor.Arquivo();
+    ConferirXmlBemFormado(xml);
+    ConferirDocumentoLegivel(xml, kFamiliaCTe);
+
+    const Trecho documento = Leitor.Tudo();
+    const Trecho infCte = documento.Grupo("infCte");
+    // The attributes of infCte's own start tag, not those of a protocol or signature further on.
+    const QByteArray elemento = infCte.Xml();
+    const DocumentoXml abertura(elemento.first(elemento.indexOf('>') + 1));
+    CTe.infCTe.Id = abertura.Tudo().Atributo("Id=").Texto();
+    if (!TemDigito(CTe.infCTe.Id))
+        throw EVEVaDFeErro("Não encontrei o atributo: Id");
+    // Numbers are compared, so a layout newer than any that is written is read as the latest.
+    const std::optional<double> versao = LerDouble(abertura.Tudo().Atributo("versao=").Texto());
+    if (!versao)
+        throw EVEVaDFeErro("Não encontrei o atributo: versao");
+    CTe.infCTe.versao = *versao;
+
+    for (const char* grupo : kGruposObrigatorios) {
+        if (!infCte.Grupo(grupo))
+            throw EVEVaDFeErro(QString("O XML do CT-e não tem o grupo obrigatório %1.").arg(grupo));
+    }
+
+    Leitor.Grupo = infCte;
+    const OpcoesDoEscritor semUso;
+    DescreverInfCte(LeiauteCTe(Leiaute(Leitor), CTe, semUso), CTe);
+
+    CTe.signature = TSignature::Ler(documento);
+    if (const Trecho protocolo = documento.Grupo("protCTe"))
+        CTe.procCTe.Ler(protocolo);
+    return true;
+}
+
+} // namespace velvora::cte

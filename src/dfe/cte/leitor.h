@@ -1,0 +1,25 @@
+// Fills a CT-e or CT-e OS from its XML, bare or inside cteProc, in layout 2.00, 3.00 or the 4.00 that carriers send
+// today. libxml2 first holds the text to be well-formed XML with nothing from outside it; the one description in
+// leiaute/ then reads every group that the text holds, whatever its model says.
+#pragma once
+
+#include "dfe/cte/cte.h"
+#include "dfe/xml/leitor.h"
+
+namespace velvora::cte {
+
+class TCTeR {
+public:
+    explicit TCTeR(TCTe& cte) : CTe(cte) {}
+
+    /// Where the caller puts the text to read.
+    TLeitor Leitor;
+    TCTe& CTe;
+
+    /// Reads `Leitor.Arquivo()` into a freshly made model and returns true. Raises EVEVaDFeErro for a text that is
+    /// no well-formed XML, one without the document's Id ("Não encontrei o atributo: Id") or version ("Não encontrei
+    /// o atributo: versao"), one that lacks a group that every CT-e has, and a date or number that cannot be read.
+    bool LerXml();
+};
+
+} // namespace velvora::cte

@@ -1,0 +1,145 @@
+// A carrier's CT-e imported into purchases: what is stored, and what is refused without storing anything.
+#include "base/pagina_de_codigo.h"
+#include "commercial/compras/compras.h"
+#include "commercial/compras/importacao/conhecimento_do_transportador.h"
+#include "dfe/cte/escritor.h"
+#include "dfe/seguranca/assinatura_xml.h"
+#include "support/cte/ctes.h"
+#include "support/database/instalacao_de_teste.h"
+#include "support/dfe/juizes.h"
+#include "support/net/certificados_de_teste.h"
+
+namespace velvora {
+namespace {
+
+using test::Contem;
+
+class ImportacaoDeCTe : public test::TesteComBanco {
+protected:
+    /// Reads the file and imports each CT-e, as the purchase window does.
+    void Importar(const QByteArray& xml)
+    {
+        const int fornecedor =
+            db.Insert("contato", {{"NOME", "TRANSPORTES"}, {"CNPJ_CPF", test::kCnpjDaTransportadora}});
+        for (const cte::TCTe& cte : LerConhecimentosDoTransportador(pasta.Gravar("cte.xml", xml)))
+            ImportaConhecimento(compras, cte, fornecedor);
+    }
+
+    Row Compra() { return db.SelectRow("select * from compras"); }
+    int Lancadas() { return db.Scalar("select count(*) from compras").Int(); }
+
+    /// A signed cteProc as the authority gives it back, with accents and an ampersand in the carrier's name.
+    static QByteArray Processado()
+    {
+        cte::TCTe cte = test::CTeDeExemplo();
+        cte.emit.xNome = "TRANSPORTES IRMÃOS & CIA";
+        cte::TCTeW escritor(cte);
+        escritor.Gerador.Opcoes.TimeZoneConf = {dfe::tzManual, "-03:00"};
+        escritor.Gerador.Opcoes.RetirarAcentos = false; // as other carriers' systems write
+        escritor.GerarXml();
+        const dfe::Certificado certificado =
+            dfe::Certificado::Abrir(test::AutoridadeDeTeste::Padrao().EmitirPfx(), test::PedidoDeCertificado().Senha);
+        cte::TProcCTe protocolo{.tpAmb = dfe::taHomologacao,
+                                .verAplic = "SP-CTe-2024",
+                                .chCTe = cte.infCTe.Chave(),
+                                .dhRecbto = QDateTime(QDate(2024, 3, 15), QTime(10, 31, 5)),
+                                .nProt = "135240000012345",
+                                .digVal = "ZGlnZXN0",
+                                .cStat = 100,
+                                .xMotivo = "Autorizado o uso do CT-e"};
+        protocolo.XML_CTe = dfe::AssinarXml(escritor.Gerador.ArquivoFormatoXML, {"CTe", "infCte"}, certificado);
+        protocolo.XML_prot = protocolo.Protocolo(cte.infCTe.VersaoStr());
+        return protocolo.GerarXML().value_or(QByteArray());
+    }
+
+    velvora::Compras compras{ctx};
+};
+
+TEST_F(ImportacaoDeCTe, ASignedProcessedCTeBecomesAPurchaseOfItsCarrierWithEverythingStored)
+{
+    const QByteArray xml = Processado();
+    ASSERT_THAT(xml, Contem("<xNome>TRANSPORTES IRMÃOS &amp; CIA</xNome>"));
+    ASSERT_TRUE(test::XmlsecAceita(xml, "infCte"));
+    const int transportadora = db.Insert("contato", {{"NOME", "TRANSPORTES"}, {"CNPJ_CPF", "11.222.333/0001-81"}});
+    const std::vector<cte::TCTe> lidos = LerConhecimentosDoTransportador(pasta.Gravar("cte.xml", xml));
+    ASSERT_EQ(lidos.size(), 1U);
+    ImportaConhecimento(compras, lidos[0], transportadora);
+
+    const Row compra = Compra();
+    EXPECT_EQ(compra["IDFORNECEDOR"].Int(), transportadora);
+    EXPECT_EQ(compra["CHAVE_NFE"].Text(), lidos[0].infCTe.Chave());
+    EXPECT_EQ(compra["NOTA"].Text(), "000123");
+    EXPECT_EQ(compra["STATUS_NFE"].Text(), "100");
+    EXPECT_EQ(compra["VALOR"].Float(), 150);
+    EXPECT_EQ(compra["VALOR_FRETE"].Float(), 150);
+    EXPECT_EQ(compra["VALOR_TOTAL"].Float(), 150);
+    EXPECT_EQ(compra["TRANSP_NOME"].Text(), "TRANSPORTES IRMÃOS & CIA");
+    EXPECT_EQ(compra["TRANSP_CNPJ_CPF"].Text(), test::kCnpjDaTransportadora);
+    EXPECT_EQ(compra["TRANSP_CODCIDADE"].Text(), "3550308");
+    EXPECT_EQ(compra["DATA_EMISSAO"].Date(), QDate(2024, 3, 15));
+    // What was read was not changed on the way: the file still verifies.
+    EXPECT_TRUE(test::XmlsecAceita(LerArquivo(pasta.Caminho("cte.xml")), "infCte"));
+
+    EXPECT_THAT(test::MensagemLancada<Recusa>([&] { Importar(xml); }), Contem("Existe uma CTe registrada"));
+    EXPECT_EQ(Lancadas(), 1);
+}
+
+TEST_F(ImportacaoDeCTe, ALayout400CTeImportsAndACTeOSIsRefused)
+{
+    Importar(test::CTeEscritoAMao());
+    const Row compra = Compra();
+    EXPECT_EQ(compra["CHAVE_NFE"].Text(), test::kChaveDoCTe400);
+    EXPECT_EQ(compra["VALOR_TOTAL"].Float(), 1234.56);
+    EXPECT_EQ(compra["TRANSP_NOME"].Text(), "TRANSPORTES IRMÃOS & CIA");
+
+    QByteArray os = test::CTeEscritoAMao();
+    os.replace("<CTe ", "<CTeOS ").replace("</CTe>", "</CTeOS>").replace("cteProc", "cteOSProc");
+    EXPECT_THAT(test::MensagemLancada<Recusa>([&] { Importar(os); }), Contem("CT-e OS"));
+    EXPECT_EQ(Lancadas(), 1);
+}
+
+TEST_F(ImportacaoDeCTe, BadFilesAreRefusedAndNothingIsStored)
+{
+    const QByteArray bom = test::CTeEscritoAMao();
+    QByteArray latin1 = bom;
+    latin1.replace("IRMÃOS", "IRM\xC3O");
+    QByteArray semEmitente = bom;
+    semEmitente.remove(bom.indexOf("<emit>"), bom.indexOf("</emit>") + 7 - bom.indexOf("<emit>"));
+    QByteArray grande = bom;
+    grande.replace("<nCT>123</nCT>", "<nCT>123456789012345678901234567890</nCT>");
+    const QByteArray corpo = bom.sliced(bom.indexOf("<cteProc"));
+    const QByteArray declaracao = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+    const QByteArray bomba = declaracao +
+                             R"(<!DOCTYPE cteProc [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;">]>)" +
+                             QByteArray(corpo).replace("RUA A", "&b;");
+    const QByteArray externa = declaracao + R"(<!DOCTYPE cteProc [<!ENTITY x SYSTEM "file:///etc/passwd">]>)" +
+                               QByteArray(corpo).replace("RUA A", "&x;");
+
+    for (const auto& [caso, xml] : std::initializer_list<std::pair<const char*, QByteArray>>{
+             {"cut", bom.first(bom.indexOf("</infCte>"))},
+             {"Latin-1 under UTF-8", latin1},
+             {"no issuer", semEmitente},
+             {"entity bomb", bomba},
+             {"external entity", externa},
+             {"30-digit number", grande},
+         }) {
+        SCOPED_TRACE(caso);
+        EXPECT_THAT(test::MensagemLancada<Recusa>([&] { Importar(xml); }),
+                    Contem("O arquivo selecionado é inválido. Verifique!!!"));
+    }
+    EXPECT_EQ(Lancadas(), 0);
+}
+
+TEST_F(ImportacaoDeCTe, AFileWithoutDeclarationIsReadInItsOwnEncoding)
+{
+    QByteArray utf8 = test::CTeEscritoAMao();
+    utf8.remove(0, utf8.indexOf("<cteProc"));
+    const QByteArray windows1252 = Codificar(QString::fromUtf8(utf8));
+    ASSERT_THAT(windows1252, Contem("IRM\xC3OS"));
+    Importar(windows1252);
+    EXPECT_EQ(Compra()["TRANSP_NOME"].Text(), "TRANSPORTES IRMÃOS & CIA");
+    EXPECT_EQ(Compra()["NATOP"].Text(), "PRESTAÇÃO DE SERVIÇO");
+}
+
+} // namespace
+} // namespace velvora

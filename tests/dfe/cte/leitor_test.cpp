@@ -1,0 +1,184 @@
+#include "dfe/cte/leitor.h"
+
+#include "dfe/cte/escritor.h"
+#include "dfe/erro.h"
+#include "dfe/seguranca/assinatura_xml.h"
+#include "support/cte/ctes.h"
+#include "support/dfe/juizes.h"
+#include "support/fixtures.h"
+#include "support/net/certificados_de_teste.h"
+
+namespace velvora::cte {
+namespace {
+
+using namespace test;
+
+QByteArray Escrever(TCTe cte)
+{
+    TCTeW escritor(cte);
+    escritor.Gerador.Opcoes.TimeZoneConf = {tzManual, "-03:00"};
+    escritor.GerarXml();
+    return escritor.Gerador.ArquivoFormatoXML;
+}
+
+TCTe Ler(const QByteArray& xml)
+{
+    TCTe cte;
+    TCTeR leitor(cte);
+    leitor.Leitor.DefinirArquivo(xml);
+    EXPECT_TRUE(leitor.LerXml());
+    return cte;
+}
+
+const QByteArray kChave = kChaveDoCTe400;
+
+/// The description that writes a document reads it back, signature included, so that it is written the same.
+TEST(LeitorDoCTe, WritingReadingAndWritingAgainGivesTheSameBytes)
+{
+    const dfe::Certificado certificado =
+        dfe::Certificado::Abrir(AutoridadeDeTeste::Padrao().EmitirPfx(), PedidoDeCertificado().Senha);
+    std::vector<TCTe> documentos;
+    for (TcteModal modal : {mdRodoviario, mdAereo, mdAquaviario, mdFerroviario, mdDutoviario, mdMultimodal})
+        documentos.push_back(CTeDeExemplo(modal));
+    documentos.push_back(CTeOSDeExemplo());
+    for (const TCTe& cte : documentos) {
+        const QByteArray xml = Escrever(cte);
+        SCOPED_TRACE(xml.toStdString());
+        EXPECT_EQ(Escrever(Ler(xml)), xml);
+
+        const QByteArray assinado = dfe::AssinarXml(xml, {cte.EhCTeOS() ? "CTeOS" : "CTe", "infCte"}, certificado);
+        EXPECT_EQ(Escrever(Ler(assinado)), assinado);
+    }
+}
+
+TEST(LeitorDoCTe, ALayout400CTeIsReadWithItsProtocolDecodedOnceAndOffsetsIgnored)
+{
+    const TCTe cte = Ler(CTeEscritoAMao());
+    EXPECT_EQ(cte.infCTe.versao, 4.0);
+    EXPECT_EQ(cte.infCTe.Chave(), kChave);
+    EXPECT_EQ(cte.ide.natOp, "PRESTAÇÃO DE SERVIÇO");
+    EXPECT_EQ(cte.ide.nCT, 123);
+    EXPECT_EQ(cte.ide.dhEmi.toString("yyyy-MM-dd HH:mm:ss"), "2024-03-15 10:30:00");
+    EXPECT_EQ(cte.emit.xNome, "TRANSPORTES IRMÃOS & CIA");
+    EXPECT_EQ(cte.emit.enderEmit.cMun, 3550308);
+    EXPECT_EQ(cte.rem.CNPJCPF, "44555666000199");
+    EXPECT_EQ(cte.vPrest.vTPrest, Currency(1234.56));
+    EXPECT_EQ(cte.procCTe.cStat, 100);
+    EXPECT_EQ(cte.procCTe.nProt, "135240000012345");
+    EXPECT_EQ(cte.procCTe.chCTe, kChave);
+
+    // A remark's attribute comes from its own element, whatever its spacing and quotes, and escaped text stays text.
+    ASSERT_EQ(cte.Compl.ObsCont.size(), 1U);
+    EXPECT_EQ(cte.Compl.ObsCont[0].xCampo, "Pedido &lt;A&gt;");
+    EXPECT_EQ(cte.Compl.ObsCont[0].xTexto, "<xNome>Outro</xNome>");
+    EXPECT_EQ(cte.ide.indGlobalizado, tiNao);
+    EXPECT_EQ(cte.infCTeNorm.infCteSub.indAlteraToma, tiNao);
+}
+
+TEST(LeitorDoCTe, TheKeyOfA300ComplementStandsInChCTe)
+{
+    TCTe complemento = CTeDeExemplo();
+    complemento.ide.tpCTe = tcComplemento;
+    complemento.infCteComp.chave = ChaveDeNFe(9);
+    const QByteArray xml = Escrever(complemento);
+    ASSERT_THAT(xml, Contem("<chCTe>" + ChaveDeNFe(9).toUtf8() + "</chCTe>"));
+    EXPECT_EQ(Ler(xml).infCteComp.chave, ChaveDeNFe(9));
+}
+
+/// Elements of the same name stand in nested groups; each is read as its own group's.
+TEST(LeitorDoCTe, NestedGroupsKeepTheirOwnElements)
+{
+    TCTe os = CTeOSDeExemplo();
+    TRodoOS& rodo = os.infCTeNorm.rodoOS;
+    rodo.TAF.clear();
+    rodo.NroRegEstadual = "1234567890123456789012345";
+    rodo.veic.prop.TAF = "123456789012";
+    rodo.veic.prop.UF = "RJ";
+    rodo.veic.UF = "SP";
+    const TRodoOS lido = Ler(Escrever(os)).infCTeNorm.rodoOS;
+    EXPECT_EQ(lido.TAF, "");
+    EXPECT_EQ(lido.NroRegEstadual, "1234567890123456789012345");
+    EXPECT_EQ(lido.veic.prop.TAF, "123456789012");
+    EXPECT_EQ(lido.veic.prop.UF, "RJ");
+    EXPECT_EQ(lido.veic.UF, "SP");
+
+    TCTe carga = CTeDeExemplo();
+    TInfNFe& nota = carga.infCTeNorm.infDoc.infNFe.at(0);
+    nota.infUnidTransp = {{.tpUnidTransp = utRodoReboque,
+                           .idUnidTransp = "ABC1234",
+                           .infUnidCarga = {{.tpUnidCarga = ucPallet, .idUnidCarga = "P1", .qtdRat = 1.5}},
+                           .qtdRat = 4.5}};
+    nota.infUnidCarga = {{.tpUnidCarga = ucContainer, .idUnidCarga = "C1"}};
+    QByteArray xml = Escrever(carga);
+    ASSERT_THAT(xml, Contem("<qtdRat>4.50</qtdRat>"));
+    xml.replace("<qtdRat>4.50</qtdRat>", "<qtdRat>4,50</qtdRat>");
+    const TInfNFe lida = Ler(xml).infCTeNorm.infDoc.infNFe.at(0);
+    ASSERT_EQ(lida.infUnidTransp.size(), 1U);
+    EXPECT_EQ(lida.infUnidTransp[0].qtdRat, 4.5);
+    ASSERT_EQ(lida.infUnidTransp[0].infUnidCarga.size(), 1U);
+    EXPECT_EQ(lida.infUnidTransp[0].infUnidCarga[0].idUnidCarga, "P1");
+    ASSERT_EQ(lida.infUnidCarga.size(), 1U);
+    EXPECT_EQ(lida.infUnidCarga[0].idUnidCarga, "C1");
+
+    // A container's invoices are not the CT-e's own.
+    QByteArray aquaviario = Escrever(CTeDeExemplo(mdAquaviario));
+    const qsizetype proprio = aquaviario.indexOf("<infDoc>");
+    ASSERT_LT(proprio, aquaviario.indexOf("<infModal"));
+    aquaviario.remove(proprio, aquaviario.indexOf("</infDoc>", proprio) + 9 - proprio);
+    const TCTe semDocumentos = Ler(aquaviario);
+    EXPECT_TRUE(semDocumentos.infCTeNorm.infDoc.infNFe.empty());
+    ASSERT_EQ(semDocumentos.infCTeNorm.aquav.detCont.size(), 1U);
+    EXPECT_EQ(semDocumentos.infCTeNorm.aquav.detCont[0].infDoc.infNFe.size(), 1U);
+}
+
+TEST(LeitorDoCTe, BadTextIsRefusedSayingWhy)
+{
+    const QByteArray bom = CTeEscritoAMao();
+    QByteArray latin1 = bom;
+    latin1.replace("IRMÃOS", "IRM\xC3O");
+    QByteArray semIde = bom;
+    semIde.remove(semIde.indexOf("<ide>"), semIde.indexOf("</ide>") + 6 - semIde.indexOf("<ide>"));
+    QByteArray grande = bom;
+    grande.replace("<nCT>123</nCT>", "<nCT>123456789012345678901234567890</nCT>");
+    const QByteArray declaracao = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+    const QByteArray bomba = declaracao +
+                             R"(<!DOCTYPE CTe [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">)"
+                             R"(<!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;">]>)" +
+                             QByteArray(bom).remove(0, bom.indexOf("<cteProc")).replace("RUA A", "&c;");
+    const QByteArray externa = declaracao + R"(<!DOCTYPE CTe [<!ENTITY x SYSTEM "file:///etc/passwd">]>)" +
+                               QByteArray(bom).remove(0, bom.indexOf("<cteProc")).replace("RUA A", "&x;");
+    QByteArray semId = bom;
+    semId.replace("Id=\"CTe" + kChave + '"', "Id=\"CTe\"");
+    QByteArray semVersao = bom;
+    semVersao.replace(R"(<infCte versao="4.00")", "<infCte");
+
+    const struct {
+        const char* caso;
+        QByteArray xml;
+        const char* mensagem;
+    } casos[] = {
+        {"cut", bom.first(bom.indexOf("<vPrest>")), "XML inválido"},
+        {"Latin-1 under UTF-8", latin1, "XML inválido"},
+        {"no ide", semIde, "grupo obrigatório ide"},
+        {"entity bomb", bomba, "DOCTYPE"},
+        {"external entity", externa, "DOCTYPE"},
+        {"30-digit number", grande, "grande demais"},
+        {"no Id", semId, "Não encontrei o atributo: Id"},
+        {"no version", semVersao, "Não encontrei o atributo: versao"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        TCTe cte;
+        TCTeR leitor(cte);
+        leitor.Leitor.DefinirArquivo(caso.xml);
+        try {
+            leitor.LerXml();
+            ADD_FAILURE() << "read";
+        } catch (const dfe::EVEVaDFeErro& erro) {
+            EXPECT_THAT(erro.what(), testing::HasSubstr(caso.mensagem));
+        }
+    }
+}
+
+} // namespace
+} // namespace velvora::cte
