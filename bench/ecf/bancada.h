@@ -2,7 +2,7 @@
 // behind a scripted port whose clock moves only when it is slept on, so that what is timed is the driver, the kit and
 // the component, and the model of the printer. A driver's goal is one line:
 //
-//     const bench::Goal cupom{"ecf.epson.coupon", 12, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
+//     const bench::Goal cupom{"ecf.epson.coupon", 11, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
 //                             CupomDeVenda<ImpressoraEpson>(ecfEpson, 100)};
 //
 // The printer's model is an Aparelho with Receber, and keeps its log until Recolher.

@@ -1,5 +1,6 @@
 // A coupon must take time in proportion to its items, whatever the driver.
 #include "bancada.h"
+#include "support/bematech/impressora_bematech.h"
 #include "support/daruma/impressora_daruma.h"
 #include "support/epson/impressora_epson.h"
 #include "support/escecf/impressora_escecf.h"
@@ -7,20 +8,25 @@
 namespace velvora::bench {
 namespace {
 
+using ecf::ecfBematech;
 using ecf::ecfDaruma;
 using ecf::ecfEpson;
 using ecf::ecfEscECF;
+using test::ImpressoraBematech;
 using test::ImpressoraDaruma;
 using test::ImpressoraEpson;
 using test::ImpressoraEscECF;
 
-const Goal cupomEpson{"ecf.epson.coupon", 12, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
+const Goal cupomEpson{"ecf.epson.coupon", 11, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
                       CupomDeVenda<ImpressoraEpson>(ecfEpson, 100)};
-const Goal cupomEscECF{"ecf.escecf.coupon", 12, CupomDeVenda<ImpressoraEscECF>(ecfEscECF, 1'000),
+const Goal cupomEscECF{"ecf.escecf.coupon", 11, CupomDeVenda<ImpressoraEscECF>(ecfEscECF, 1'000),
                        CupomDeVenda<ImpressoraEscECF>(ecfEscECF, 100)};
 // A Daruma coupon holds 999 items.
-const Goal cupomDaruma{"ecf.daruma.coupon", 12, CupomDeVenda<ImpressoraDaruma>(ecfDaruma, 900),
+const Goal cupomDaruma{"ecf.daruma.coupon", 11, CupomDeVenda<ImpressoraDaruma>(ecfDaruma, 900),
                        CupomDeVenda<ImpressoraDaruma>(ecfDaruma, 90)};
+
+const Goal cupomBematech{"ecf.bematech.coupon", 12, CupomDeVenda<ImpressoraBematech>(ecfBematech, 1'000),
+                         CupomDeVenda<ImpressoraBematech>(ecfBematech, 100)};
 
 } // namespace
 } // namespace velvora::bench

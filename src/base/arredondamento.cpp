@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace velvora {
 namespace {
@@ -81,7 +82,10 @@ __int128 Dividir(__int128 dividendo, __int128 divisor, Arredondamento modo)
     dividendo = dividendo < 0 ? -dividendo : dividendo;
     divisor = divisor < 0 ? -divisor : divisor;
 
-    __int128 quociente = dividendo / divisor;
+    // A division of 128 bits costs many times one of 64, and amounts almost always fit in 64.
+    constexpr __int128 maior64 = std::numeric_limits<quint64>::max();
+    const bool estreito = dividendo <= maior64 && divisor <= maior64;
+    __int128 quociente = estreito ? quint64(dividendo) / quint64(divisor) : dividendo / divisor;
     if (AfastaDeZero(quociente, dividendo - quociente * divisor, divisor, modo))
         ++quociente;
     return negativo ? -quociente : quociente;

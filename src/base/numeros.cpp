@@ -4,6 +4,7 @@
 #include "base/texto.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velvora {
 namespace {
@@ -91,12 +92,19 @@ void AcrescentarDecimal(QByteArray& destino, Decimal valor, int casas, char sepa
 
     char texto[48];
     char* inicio = std::end(texto);
-    for (int digitos = 0; resto != 0 || digitos <= casas; ++digitos) {
-        if (digitos == casas && casas > 0)
-            *--inicio = separador;
-        *--inicio = char('0' + resto % 10);
-        resto /= 10;
-    }
+    const auto digitos = [&](auto numero) {
+        for (int feitos = 0; numero != 0 || feitos <= casas; ++feitos) {
+            if (feitos == casas && casas > 0)
+                *--inicio = separador;
+            *--inicio = char('0' + numero % 10);
+            numero /= 10;
+        }
+    };
+    // A division of 128 bits costs many times one of 64, and amounts almost always fit in 64.
+    if (resto <= std::numeric_limits<quint64>::max())
+        digitos(quint64(resto));
+    else
+        digitos(resto);
     if (escalado < 0)
         *--inicio = '-';
     destino.append(inicio, std::end(texto) - inicio);

@@ -2,10 +2,13 @@
 
 #include "base/texto.h"
 #include "boleto/bancos/amazonia.h"
+#include "boleto/bancos/banestes.h"
 #include "boleto/bancos/bradesco.h"
 #include "boleto/bancos/brasil.h"
 #include "boleto/bancos/caixa.h"
+#include "boleto/bancos/itau.h"
 #include "boleto/bancos/mercantil.h"
+#include "boleto/bancos/sicredi.h"
 
 namespace velvora::boleto {
 namespace {
@@ -28,12 +31,12 @@ constexpr BancoConhecido bancos[] = {
     {cobCaixaEconomica, "Caixa Econômica (SIGCB)", Criar<TVEVaCaixaEconomica>},
     {cobCaixaSicob, "Caixa Econômica (SICOB)"},
     {cobBradesco, "Bradesco", Criar<TVEVaBancoBradesco>},
-    {cobItau, "Itaú"},
+    {cobItau, "Itaú", Criar<TVEVaBancoItau>},
     {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},
-    {cobSicred, "Sicredi"},
+    {cobSicred, "Sicredi", Criar<TVEVaBancoSicredi>},
     {cobBancoob, "SICOOB"},
     {cobBanrisul, "Banrisul"},
-    {cobBanestes, "Banestes"},
+    {cobBanestes, "Banestes", Criar<TVEVaBancoBanestes>},
     {cobHSBC, "HSBC"},
     {cobBancoDoNordeste, "Banco do Nordeste"},
     {cobBRB, "BRB"},

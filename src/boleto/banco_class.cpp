@@ -210,7 +210,7 @@ QString OutrosMotivos(int codigo, int largura)
 }
 
 std::span<const Motivo> MotivosComAssunto(std::span<const Motivo> conhecidos,
-                                          std::initializer_list<std::pair<int, int>> faixas, const QString& assunto)
+                                          const std::vector<std::pair<int, int>>& faixas, const QString& assunto)
 {
     static std::deque<QByteArray> textos;
     static std::deque<std::vector<Motivo>> grupos;

@@ -4,7 +4,6 @@
 #include "base/codigos.h"
 #include "boleto/tipo_ocorrencia.h"
 
-#include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
@@ -63,7 +62,7 @@ struct TabelasDeRetorno {
 /// and any other as its code in two digits, "-" and what the group is about ("05-Motivo de rejeição"), for a
 /// manual that lists codes without their texts. The span lives as long as the program.
 std::span<const Motivo> MotivosComAssunto(std::span<const Motivo> conhecidos,
-                                          std::initializer_list<std::pair<int, int>> faixas, const QString& assunto);
+                                          const std::vector<std::pair<int, int>>& faixas, const QString& assunto);
 
 /// IntZeroFill(codigo, largura) and " - Outros Motivos".
 QString OutrosMotivos(int codigo, int largura);

@@ -4,6 +4,8 @@
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
 
+#include <cstring>
+
 namespace velvora::sped {
 
 namespace {
@@ -144,8 +146,15 @@ void Linha::AcrescentarSemVirgula(Decimal valor, int casas, bool nulo)
 
 void Linha::CompletarEsquerda(qsizetype inicio, int tamanho, char caractere)
 {
-    if (const qsizetype faltam = inicio + tamanho - bytes_.size(); faltam > 0)
-        bytes_.insert(inicio, faltam, caractere);
+    const qsizetype faltam = inicio + tamanho - bytes_.size();
+    if (faltam <= 0)
+        return;
+    // In place: QByteArray::insert builds the filling apart and copies the whole line again.
+    const qsizetype campo = bytes_.size() - inicio;
+    bytes_.resize(bytes_.size() + faltam);
+    char* dados = bytes_.data() + inicio;
+    std::memmove(dados + faltam, dados, size_t(campo));
+    std::memset(dados, caractere, size_t(faltam));
 }
 
 void Linha::ApararCampo(qsizetype inicio)

@@ -1,3 +1,4 @@
+#include "boleto/cnab/registro.h"
 #include "support/boleto/cobranca.h"
 
 #include <QDir>
@@ -227,6 +228,11 @@ TEST_F(RemessaDoBrasil, NewNamesNeverHitAnExistingFile)
     cobranca.NomeArqRemessa = cobranca.NomeDeRemessaLivre();
     EXPECT_EQ(cobranca.GerarRemessa(3), pasta.Caminho("remessas/15032024103000.TXT"));
     EXPECT_EQ(cobranca.NomeDeRemessaLivre(), "15032024103001.TXT");
+}
+
+TEST(TextosLimpos, DropAccentsAndBlanksWhatIsNotPrintable)
+{
+    EXPECT_EQ(TextoLimpo("Pagável em São João\tÀ vista ©"), "Pagavel em Sao Joao A vista  ");
 }
 
 } // namespace

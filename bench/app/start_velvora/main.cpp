@@ -2,10 +2,11 @@
 #include "../primeira_pintura.h"
 
 #include "app/aplicacao.h"
+#include "ui/sistema.h"
 
 int main(int argc, char** argv)
 {
     const QApplication qt(argc, argv);
-    const velvora::bench::SaiNaPrimeiraPintura fim("QUORVANE 16 VELVORA");
+    const velvora::bench::SaiNaPrimeiraPintura fim(velvora::ui::NomeEVersao());
     return velvora::app::ExecutaNaAreaDeTrabalho(QDir::currentPath());
 }

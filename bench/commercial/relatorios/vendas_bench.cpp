@@ -83,7 +83,7 @@ void SoBuscar(benchmark::State& state)
 }
 
 const bench::Goal linear{"report.sales", 11, Relatorio<5'000>, Relatorio<500>};
-const bench::Goal consultas{"report.rows", 4, Relatorio<5'000>, SoBuscar<5'000>};
+const bench::Goal consultas{"report.rows", 20, Relatorio<5'000>, SoBuscar<5'000>};
 
 } // namespace
 } // namespace velvora

@@ -5,6 +5,10 @@
 #include "support/database/instalacao_de_teste.h"
 #include "support/goal.h"
 
+#include <atomic>
+#include <malloc.h>
+#include <thread>
+
 namespace velvora {
 namespace {
 
@@ -93,24 +97,29 @@ void Gerar(benchmark::State& estado)
         Escritura(mes);
 }
 
-// In kB, from the kernel's account of the process: a line of /proc/self/status.
-qint64 MemoriaDoProcesso(const char* linha)
+size_t HeapEmUso()
 {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& texto : status.readAll().split('\n')) {
-        if (texto.startsWith(linha))
-            return texto.mid(texto.indexOf(':') + 1).trimmed().split(' ').front().toLongLong();
-    }
-    return 0;
+    const auto uso = mallinfo2();
+    return uso.uordblks + uso.hblkhd;
 }
 
-// From here on the peak ("VmHWM") is the memory in use now.
-void EsquecePico()
+// The most heap, in kB, in use at once beyond what was in use before, while `trabalho` runs: another thread looks
+// every ten milliseconds, as mallinfo2 walks the heap.
+double PicoDoHeap(const std::function<void()>& trabalho)
 {
-    QFile pedido("/proc/self/clear_refs");
-    pedido.open(QIODevice::WriteOnly);
-    pedido.write("5");
+    const size_t antes = HeapEmUso();
+    size_t pico = antes;
+    std::atomic<bool> acabou = false;
+    std::thread vigia([&] {
+        while (!acabou) {
+            pico = std::max(pico, HeapEmUso());
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    trabalho();
+    acabou = true;
+    vigia.join();
+    return double(std::max(pico, HeapEmUso()) - antes) / 1024;
 }
 
 // Only the columns that the file is made of, fetched through the client library alone.
@@ -138,18 +147,14 @@ void SoBuscar(benchmark::State& estado)
     }
 }
 
-// The most that the process held at once while it wrote the file, beyond what it held before.
+// The most memory that writing the file held at once.
 template <int itens>
 void PicoDeMemoria(benchmark::State& estado)
 {
     Mes& mes = MesDe<itens>();
     double pico = 0;
-    for (auto _ : estado) {
-        const qint64 antes = MemoriaDoProcesso("VmRSS");
-        EsquecePico();
-        Escritura(mes);
-        pico = std::max(pico, double(MemoriaDoProcesso("VmHWM") - antes));
-    }
+    for (auto _ : estado)
+        pico = std::max(pico, PicoDoHeap([&] { Escritura(mes); }));
     estado.counters["figure"] = pico;
 }
 

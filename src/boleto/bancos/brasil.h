@@ -19,7 +19,8 @@ struct TabelasDoBrasil {
 };
 const TabelasDoBrasil& TabelasDoBancoDoBrasil();
 
-/// A positive numeric portfolio as the two digits that the files carry, raising when it has more; any other text as it is.
+/// A positive numeric portfolio as the two digits that the files carry, raising when it has more; any other text as it
+/// is.
 QString CarteiraDosArquivos(const QString& carteira);
 /// The portfolios whose titles the bank numbers itself.
 bool CarteiraNumeradaPeloBanco(const QString& carteira);

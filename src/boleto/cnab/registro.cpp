@@ -48,6 +48,16 @@ std::array<char, 256> TabelaDeMaiusculas()
 
 } // namespace
 
+QString TextoLimpo(const QString& texto)
+{
+    QString limpo = TirarAcentos(texto);
+    for (QChar& letra : limpo) {
+        if (letra.unicode() < 32 || letra.unicode() > 126)
+            letra = ' ';
+    }
+    return limpo;
+}
+
 Registro& Registro::Literal(int de, const QString& texto)
 {
     const QByteArray bytes = EmBytes(texto);

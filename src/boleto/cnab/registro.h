@@ -24,6 +24,10 @@ public:
     using ErroDeBoleto::ErroDeBoleto;
 };
 
+/// For a field that the bank wants in plain ASCII: accents dropped, and a blank for any other character that
+/// is not printable.
+QString TextoLimpo(const QString& texto);
+
 class Registro {
 public:
     explicit Registro(int tamanho) : bytes_(tamanho, ' '), escritas_(tamanho, false) {}

@@ -150,14 +150,17 @@ void Retorno::LerDetalhes(const QString& tipos, const Leitor& leitor)
     }
 }
 
-void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU, const Leitor& segmentoW)
+void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU, const Leitor& segmentoW,
+                           const std::function<bool(const LinhaDeRetorno&)>& ehTitulo)
 {
     TVEVaTitulo* titulo = nullptr;
     for (const LinhaDeRetorno& linha : Corpo()) {
         if (linha.Letra(posicaoDoTipo240) != '3')
             continue;
         const QChar segmento = linha.Letra(14);
-        if (segmento == 'T') {
+        if (segmento == 'T' && ehTitulo && !ehTitulo(linha)) {
+            titulo = nullptr;
+        } else if (segmento == 'T') {
             titulo = &boleto_.CriarTituloNaLista();
             segmentoT(linha, *titulo);
         } else if (segmento == 'U' && titulo) {

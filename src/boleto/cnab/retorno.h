@@ -42,8 +42,9 @@ public:
     /// CNAB 400: one title for each record whose type is one of the characters of `tipos`.
     void LerDetalhes(const QString& tipos, const Leitor& leitor);
     /// CNAB 240: one title for each segment T, completed by the segment U after it and, where the bank sends
-    /// them, by its segments W.
-    void LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU, const Leitor& segmentoW = {});
+    /// them, by its segments W. A segment T that `ehTitulo` refuses is passed over with the segments after it.
+    void LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU, const Leitor& segmentoW = {},
+                      const std::function<bool(const LinhaDeRetorno&)>& ehTitulo = {});
 
     /// Adds a reason and the bank's text for it, which depends on the title's occurrence.
     void AnotarMotivo(TVEVaTitulo& titulo, const QString& codigo) const;

@@ -3,7 +3,16 @@
 #include "base/texto.h"
 #include "dfe/erro.h"
 #include "dfe/nfse/escritores/abrasf_v1.h"
+#include "dfe/nfse/escritores/abrasf_v2.h"
+#include "dfe/nfse/escritores/agili.h"
+#include "dfe/nfse/escritores/conam.h"
+#include "dfe/nfse/escritores/egoverneiss.h"
+#include "dfe/nfse/escritores/el.h"
+#include "dfe/nfse/escritores/equiplano.h"
 #include "dfe/nfse/escritores/escrita.h"
+#include "dfe/nfse/escritores/governa.h"
+#include "dfe/nfse/escritores/issdsf.h"
+#include "dfe/nfse/escritores/sp.h"
 
 namespace velvora::nfse {
 
@@ -57,7 +66,8 @@ void TNFSeWClass::AnexarAssinatura()
 
 void TNFSeWClass::DeclararNameSpace()
 {
-    if (!URL.endsWith('/') && !DefTipos.isEmpty())
+    // Once: a second writing without new parameters names the same schema.
+    if (!URL.endsWith('/') && !DefTipos.isEmpty() && !DefTipos.startsWith('/'))
         DefTipos.prepend('/');
     QString nome = "xmlns";
     if (!Prefixo4.trimmed().isEmpty()) {
@@ -80,6 +90,15 @@ std::unique_ptr<TNFSeWClass> EscritorDaFamilia(TLayOutXML leiaute, TNFSeW& front
 {
     switch (leiaute) {
     case loABRASFv1: return std::make_unique<TNFSeW_ABRASFv1>(front);
+    case loABRASFv2: return std::make_unique<TNFSeW_ABRASFv2>(front);
+    case loEGoverneISS: return std::make_unique<TNFSeW_EGoverneISS>(front);
+    case loEL: return std::make_unique<TNFSeW_EL>(front);
+    case loEquiplano: return std::make_unique<TNFSeW_Equiplano>(front);
+    case loGoverna: return std::make_unique<TNFSeW_Governa>(front);
+    case loCONAM: return std::make_unique<TNFSeW_CONAM>(front);
+    case loSP: return std::make_unique<TNFSeW_SP>(front);
+    case loISSDSF: return std::make_unique<TNFSeW_ISSDSF>(front);
+    case loAgili: return std::make_unique<TNFSeW_Agili>(front);
     default: return std::make_unique<TNFSeWClass>(front);
     }
 }

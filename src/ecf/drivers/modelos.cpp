@@ -1,9 +1,12 @@
 #include "ecf/drivers/modelos.h"
 
 #include "ecf/driver.h"
+#include "ecf/drivers/bematech/bematech.h"
 #include "ecf/drivers/daruma/daruma.h"
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
+#include "ecf/drivers/naofiscal/naofiscal.h"
+#include "ecf/drivers/schalter/schalter.h"
 
 namespace velvora::ecf {
 namespace {
@@ -16,11 +19,11 @@ std::unique_ptr<TVEVaECFClass> Criar(TVEVaECF& dono)
 
 constexpr ModeloDeECF modelos[] = {
     {ecfNenhum, "Nenhum", Criar<TVEVaECFClass>},
-    {ecfNaoFiscal, "Não Fiscal"},
-    {ecfBematech, "Bematech"},
+    {ecfNaoFiscal, "Não Fiscal", Criar<TVEVaECFNaoFiscal>},
+    {ecfBematech, "Bematech", Criar<TVEVaECFBematech>},
     {ecfSweda, "Sweda"},
     {ecfDaruma, "Daruma", Criar<TVEVaECFDaruma>},
-    {ecfSchalter, "Schalter"},
+    {ecfSchalter, "Schalter", Criar<TVEVaECFSchalter>},
     {ecfMecaf, "Mecaf"},
     {ecfYanco, "Yanco"},
     {ecfDataRegis, "DataRegis"},

@@ -25,9 +25,11 @@ constexpr char sqlEntradasPorDia[] = R"(
       and c.idempresa = :empresa and c.confirmada = 'S' and c.cancelado = 'N'
     group by 1)";
 
+// "data_abast + 0" reads the nozzle's rows by its index alone: the engine would also walk the index on the day, which
+// holds every nozzle's history, and cross the two.
 constexpr char sqlVendasAnteriores[] = R"(
     select sum(litros) from abastecimentos
-    where num_bico = :bico and data_abast < :inicio and status_abastec is distinct from :afericao)";
+    where num_bico = :bico and data_abast + 0 < :inicio and status_abastec is distinct from :afericao)";
 
 // The last day on which the nozzle worked before the period, by walking the descending index from the period's start:
 // a station's every earlier fuelling would otherwise be read and sorted.

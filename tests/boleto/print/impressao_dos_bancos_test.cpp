@@ -37,6 +37,37 @@ const Banco bancos[] = {
      "0000000000000042.0"},
     {cobCaixaEconomica, "RG", [](TVEVaCedente& cedente) { cedente.CodigoCedente = "765432"; }, "42",
      "7654324000100040000000422", "14000000000000042-1"},
+    {cobItau, "109", [](TVEVaCedente&) {}, "42",
+     "109"
+     "00000042"
+     "2"
+     "0345"
+     "67890"
+     "1"
+     "000",
+     "109/00000042-2"},
+    {cobSicred, "1",
+     [](TVEVaCedente& cedente) {
+         cedente.AgenciaDigito = "07";
+         cedente.CodigoCedente = "12345";
+         cedente.Modalidade.clear();
+     },
+     "42",
+     "11"
+     "242000421"
+     "0345"
+     "07"
+     "12345"
+     "10"
+     "3",
+     "24/200042-1"},
+    {cobBanestes, "02", [](TVEVaCedente& cedente) { cedente.Modalidade.clear(); }, "42",
+     "00000042"
+     "00000067890"
+     "4"
+     "021"
+     "60",
+     "00000042-60"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {

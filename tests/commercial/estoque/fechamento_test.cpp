@@ -1,4 +1,5 @@
 #include "commercial/estoque/fechamento.h"
+#include "data/digest.h"
 #include "shell/rotinas/estoque.h"
 #include "support/database/instalacao_de_teste.h"
 
@@ -76,6 +77,23 @@ TEST_F(Fechamento, OnlyWhatMovedStockInTheMonthCounts)
     FechamentoDeEstoque(ctx, fevereiro).Executa();
     EXPECT_EQ(Fechado(arroz), 3);
     EXPECT_EQ(EstoqueEmpresa(ctx, arroz), 3);
+}
+
+// The stock row that exists is rewritten, and one that does not is made, each with a true digest.
+TEST_F(Fechamento, TheClosingBecomesTheStockWithItsDigest)
+{
+    const int arroz = Produto(1, 10);
+    const int feijao = Produto(1, 7);
+    db.Insert("estoque", {{"IDEMPRESA", 1}, {"IDPRODUTO", arroz}, {"QUANTIDADE", 99}, {"ESTOQUE_DIA", 4}});
+    GravaFechamentoInicial(ctx, "01", "2024");
+    Compra(arroz, 2.5);
+
+    fevereiro.gravarNoProduto = true;
+    FechamentoDeEstoque(ctx, fevereiro).Executa();
+    EXPECT_EQ(EstoqueEmpresa(ctx, arroz), 12.5);
+    EXPECT_EQ(EstoqueEmpresa(ctx, feijao), 7);
+    for (const Row& estoque : db.Select("select * from estoque"))
+        EXPECT_TRUE(DigestMatches(estoque)) << estoque["IDPRODUTO"].Int();
 }
 
 TEST_F(Fechamento, ClosingOneGroupLeavesTheOthersToBeClosed)

@@ -1,5 +1,6 @@
 #include "dfe/cte/escritor.h"
 
+#include "base/arquivos.h"
 #include "dfe/chave.h"
 #include "dfe/validadores.h"
 #include "support/cte/ctes.h"
@@ -154,6 +155,20 @@ TEST(EscritorDoCTe, PartiesFollowTheirCountryRegistrationAndEnvironment)
 
     cte.exped = {};
     EXPECT_THAT(Xml(cte), Not(Contem("<exped>")));
+}
+
+TEST(EscritorDoCTe, CityNamesMayComeFromTheMunicipalityFilesAndRegistrationsBeChecked)
+{
+    test::PastaTemporaria pasta;
+    GravarArquivo(pasta.Caminho() + "/MunIBGE-UF35.txt", "3509502 CAMPINAS DO NORTE\n3550308 SÃO PAULO\n");
+    TCTe cte = test::CTeDeExemplo();
+    cte.rem.IE = "123";
+    OpcoesDoEscritor opcoes{.NormatizarMunicipios = true, .PathArquivoMunicipios = pasta.Caminho() + '/'};
+    opcoes.ValidarInscricoes = true;
+    const Escrito escrito = Escrever(cte, opcoes);
+    EXPECT_THAT(Elemento(escrito.xml, "enderEmit"), Contem("<xMun>SAO PAULO</xMun>"));
+    EXPECT_THAT(Elemento(escrito.xml, "enderDest"), Contem("<xMun>CAMPINAS DO NORTE</xMun>"));
+    EXPECT_THAT(escrito.alertas.join('\n'), Contem("ID:#115/IE(Inscrição Estadual) - Conteúdo inválido."));
 }
 
 TEST(EscritorDoCTe, DeliveryTimesHaveTwoDigitsEachWhateverTheLocale)

@@ -9,28 +9,18 @@ using test::BemFormado;
 using testing::Not;
 using velvora::test::Contem;
 
-struct Escrito {
-    QByteArray xml;
-    QStringList alertas;
-    QString id, arquivo;
-};
+using test::Escrito;
 
-Escrito Escrever(TNFSe nota, TnfseProvedor provedor, const std::function<void(TNFSeWClass&)>& ajustar = {})
+Escrito Escrever(const TNFSe& nota, TnfseProvedor provedor, const std::function<void(TNFSeWClass&)>& ajustar = {})
 {
-    TNFSeW front(nota);
-    front.SetLayOutXML(loABRASFv1);
-    TNFSeWClass& escritor = front.NFSeWClass();
-    escritor.Provedor = provedor;
-    escritor.Prefixo4 = "ns4:";
-    escritor.Identificador = "Id";
-    escritor.URL = "http://nfse.example.invalid";
-    escritor.DefTipos = "tipos_v03.xsd";
-    if (ajustar)
-        ajustar(escritor);
-    const bool ok = front.GerarXml();
-    EXPECT_EQ(ok, escritor.Gerador.ListaDeAlertas.isEmpty());
-    return {escritor.Gerador.ArquivoFormatoXML, escritor.Gerador.ListaDeAlertas, nota.InfID.ID,
-            escritor.ObterNomeArquivo()};
+    return test::Escrever(nota, loABRASFv1, provedor, [&](TNFSeWClass& escritor) {
+        escritor.Prefixo4 = "ns4:";
+        escritor.Identificador = "Id";
+        escritor.URL = "http://nfse.example.invalid";
+        escritor.DefTipos = "tipos_v03.xsd";
+        if (ajustar)
+            ajustar(escritor);
+    });
 }
 
 TEST(ABRASFv1, TheFullRpsIsWrittenAsTheLayoutSays)
@@ -155,6 +145,16 @@ TEST(ABRASFv1, TheIdentifierAndTheNamespaceFollowTheProvider)
         escritor.URL = "http://nfse.example.invalid/";
     });
     EXPECT_TRUE(bhiss.xml.startsWith(R"(<Rps xmlns:ns4="http://nfse.example.invalid/servico_enviar.xsd">)"));
+    // Written twice with the same parameters, the RPS names the same schema.
+    TNFSe outra = nota;
+    TNFSeW front(outra);
+    front.SetLayOutXML(loABRASFv1);
+    front.NFSeWClass().URL = "urn:x";
+    front.NFSeWClass().DefTipos = "tipos.xsd";
+    front.GerarXml();
+    front.GerarXml();
+    EXPECT_TRUE(front.NFSeWClass().Gerador.ArquivoFormatoXML.startsWith(R"(<Rps xmlns="urn:x/tipos.xsd">)"));
+
     const Escrito webiss = Escrever(nota, proWebISS, [](TNFSeWClass& escritor) { escritor.Prefixo4.clear(); });
     EXPECT_TRUE(webiss.xml.startsWith(R"(<Rps xmlns="http://nfse.example.invalid"><InfRps Id="00123A">)"));
 

@@ -1,7 +1,7 @@
 // A full RPS for the writers' tests, and the outside judge of what they write.
 #pragma once
 
-#include "dfe/nfse/nfse.h"
+#include "dfe/nfse/escritor.h"
 #include "support/fixtures.h"
 
 #include <QDir>
@@ -71,6 +71,7 @@ inline TNFSe RpsCompleto()
     nota.Prestador.Cnpj = "11.222.333/0001-81";
     nota.Prestador.InscricaoMunicipal = "12345";
     nota.Prestador.cUF = 35;
+    nota.Prestador.ChaveAcesso = "c0ffee-42";
     nota.PrestadorServico.RazaoSocial = "Oficina Velvora Ltda";
     nota.PrestadorServico.NomeFantasia = "Velvora";
     nota.PrestadorServico.Endereco = {"Rua", "Rua das Flores", "100",       "Sala 2", "",      "Centro", "3550308",
@@ -85,6 +86,30 @@ inline TNFSe RpsCompleto()
                         "SP", "01310-100",          "Sao Paulo", 1058,      "Brasil"};
     tomador.Contato = {"(11) 98765-4321", "compras@example.invalid"};
     return nota;
+}
+
+/// What a writer made of a note.
+struct Escrito {
+    QByteArray xml;
+    QStringList alertas;
+    QString id, arquivo; ///< the identifier that it gave the note, and the file name
+    bool ok = false;
+};
+
+/// Writes the note with the family's writer, its parameters set by `ajustar`.
+inline Escrito Escrever(TNFSe nota, TLayOutXML leiaute, TnfseProvedor provedor,
+                        const std::function<void(TNFSeWClass&)>& ajustar = {})
+{
+    TNFSeW front(nota);
+    front.SetLayOutXML(leiaute);
+    TNFSeWClass& escritor = front.NFSeWClass();
+    escritor.Provedor = provedor;
+    if (ajustar)
+        ajustar(escritor);
+    const bool ok = front.GerarXml();
+    EXPECT_EQ(ok, escritor.Gerador.ListaDeAlertas.isEmpty());
+    return {escritor.Gerador.ArquivoFormatoXML, escritor.Gerador.ListaDeAlertas, nota.InfID.ID,
+            escritor.ObterNomeArquivo(), ok};
 }
 
 /// The RPS inside a root that declares the prefixes it may use, judged by xmllint.

@@ -21,12 +21,14 @@
 #include "dfe/sat/resposta.h"
 #include "ecf/balanca/balanca.h"
 #include "ecf/drivers/epson/protocolo.h"
+#include "ecf/drivers/escecf/escecf.h"
 #include "ecf/ecf.h"
 #include "ecf/escpos/pos_printer.h"
 #include "ecf/kit/tentativas.h"
 #include "support/boleto/retornos.h"
 #include "support/device/porta_roteirizada.h"
 #include "support/epson/impressora_epson.h"
+#include "support/escecf/impressora_escecf.h"
 #include "support/nfe/notas.h"
 
 namespace velvora::fuzz {
@@ -163,6 +165,49 @@ QByteArrayList DaImpressora()
                        "0000";
 }
 
+/// An ESC/ECF reply block or library reply as it comes, and the same bytes as the fields of a register that a reading
+/// asks for; the first byte chooses the reading.
+void LerDaImpressoraEscECF(const QByteArray& entrada)
+{
+    const QByteArray resto = entrada.mid(1);
+    ecf::Tentar([&] { ecf::TVEVaECFEscECFResposta::DeBloco(resto); });
+    ecf::Tentar([&] { ecf::RespostaDaBibliotecaEscECF(resto); });
+
+    test::RelogioFixo relogio;
+    test::PromptsRoteirizados prompts;
+    test::ImpressoraEscECF impressora;
+    test::PortaRoteirizada porta(relogio);
+    ecf::TVEVaECF ecf(relogio, prompts);
+    ecf.SetModelo(ecf::ecfEscECF);
+    static_cast<ecf::TVEVaECFEscECF&>(ecf.ECF()).NomeArqMemoria = "/nonexistent/memoria.txt";
+    ecf.Ajustes().Retentar = false;
+    ecf.Device().ProcessMessages = false;
+    ecf.Device().SetTimeOut(1);
+    porta.Ligar(ecf.Device());
+    porta.aparelho = [&](const QByteArray& bytes) { return impressora.Receber(bytes); };
+    ecf.Ativar();
+
+    const std::function<void()> leituras[] = {
+        [&] { ecf.CarregaAliquotas(); },    [&] { ecf.CarregaFormasPagamento(); },
+        [&] { ecf.ECF().DataHora(); },      [&] { ecf.ECF().GrandeTotal(); },
+        [&] { ecf.ECF().Estado(); },        [&] { ecf.ECF().LerTotaisFormaPagamento(); },
+        [&] { ecf.DadosUltimaReducaoZ(); },
+    };
+    for (auto& [comando, resultado] : impressora.tabela)
+        if (comando != "26|15|0")
+            resultado.campos = resto;
+    impressora.tabela["26|17"] = impressora.tabela["26|99|30&0"] = impressora.tabela["26|7"] = {resto};
+    ecf::Tentar(leituras[Escolha(entrada, int(std::size(leituras)))]);
+}
+
+QByteArrayList DaImpressoraEscECF()
+{
+    QByteArrayList sementes;
+    for (char leitura = 0; leitura < 7; ++leitura)
+        sementes << leitura + QByteArray("01|T|1800|12345|15032024103000|");
+    return sementes << QByteArray("\x00\x01\x05\x1A\x00\x00\x01\x00\x00\x00\x02\x00A|", 14) + char(0xDF);
+}
+
 void LerRetorno(const QByteArray& entrada)
 {
     test::RelogioFixo relogio;
@@ -274,6 +319,7 @@ constexpr Alvo alvos[] = {
     {"csv", LerCsv, Csvs},
     {"sat", LerDoSAT, DoSAT},
     {"ecf", LerDaImpressora, DaImpressora},
+    {"escecf", LerDaImpressoraEscECF, DaImpressoraEscECF},
     {"nfse", LimparRespostaNFSe, RespostasNFSe},
     {"siafi", LerSiafi, Siafis},
 };

@@ -135,7 +135,10 @@ qsizetype ImpressoraDaruma::TamanhoDoComando() const
     const bool leituraDaMFD = e.startsWith("\x1C\x52\xC9") && e.size() >= 6 && e.mid(3, 3) == "024";
     if (e.startsWith("\x1C\x52\xC9") && e.size() < 6)
         return 0;
-    qsizetype fim = 3 + (leituraDaMFD ? 48 : forma->fixos);
+    // The first models cut without saying how.
+    const bool corteSemTipo =
+        e.startsWith("\x1C\x4E\xCA") && QByteArrayList{"010053", "010054", "010058"}.contains(registros.at(82));
+    qsizetype fim = 3 + (leituraDaMFD ? 48 : corteSemTipo ? 0 : forma->fixos);
     for (int texto = 0; texto < forma->textos; ++texto) {
         const qsizetype fecho = e.indexOf(FIM, fim);
         if (fecho < 0)

@@ -53,7 +53,10 @@ void TFrmCadBancos::DescreveDados(ui::Painel& pagina)
     ui::Painel& conta = pagina.Grupo("Agência e conta");
     conta.Campo("Nome da agência", "NOME_AGENCIA").Campo("Cidade agência", "CIADE_AGENCIA");
     conta.Lista("UF Ag.", "UF_AGENCIA", ui::OpcoesDeUf());
-    conta.Linha().Campo("Nº da agência", "NUMERO_AGENCIA").Campo("Dig.", "DIGITO_AGENCIA");
+    conta.Linha()
+        .Campo("Nº da agência", "NUMERO_AGENCIA")
+        .Campo("Dig.", "DIGITO_AGENCIA")
+        .Dica("O dígito da agência; no Sicredi, os dois dígitos do posto");
     conta.Campo("Nº da conta", "NUMERO_CONTA").Largura(20).Campo("Dig.", "DIGITO_CONTA");
 
     ui::Painel& cobranca = pagina.Grupo("Cobrança");

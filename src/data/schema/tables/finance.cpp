@@ -114,7 +114,7 @@ Table Bancos()
         Text("NOME_BANCO", 50),
         Text("NOME_AGENCIA", 50),
         Text("NUMERO_AGENCIA", 10),
-        Text("DIGITO_AGENCIA", 1),
+        Text("DIGITO_AGENCIA", 2), // two at Sicredi, whose posts have a two-digit number
         Text("NUMERO_CONTA", 20),
         Text("DIGITO_CONTA", 1),
         Text("CIADE_AGENCIA", 20),

@@ -117,12 +117,13 @@ void DescreverPartes(const LeiauteCTe& xml, TCTe& cte)
         xml.Grupo("enderEmit", "#102", [&] { DescreverEndereco(xml, 103, emit.enderEmit, TipoDeEndereco::Emitente); });
     });
 
-    const LeiauteCTe doCTeOS = xml.SoCTeOS();
-    doCTeOS.Se(Algum({cte.toma.IE, cte.toma.xNome})).Grupo("toma", "#063", [&] {
-        DescreverPagador(xml, {63, 64, 65, 67, 68, 69, 70, 0, 71, 82}, cte.toma);
-    });
-    if (xml.Escrevendo() && xml.EhCTeOS())
+    // A CT-e OS has its payer where the CT-e has the four parties; "toma" of a CT-e stands inside toma3.
+    if (xml.EhCTeOS()) {
+        xml.Se(Algum({cte.toma.IE, cte.toma.xNome})).Grupo("toma", "#063", [&] {
+            DescreverPagador(xml, {63, 64, 65, 67, 68, 69, 70, 0, 71, 82}, cte.toma);
+        });
         return;
+    }
 
     const LeiauteCTe doCTe = xml.SoCTe();
     DescreverParte(doCTe, "rem", "enderReme", {112, 113, 114, 115, 116, 117, 118, 0, 119, 130}, Inscricao::Sempre,

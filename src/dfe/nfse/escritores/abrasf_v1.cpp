@@ -1,6 +1,6 @@
 #include "dfe/nfse/escritores/abrasf_v1.h"
 
-#include "dfe/nfse/escritores/escrita.h"
+#include "dfe/nfse/escritores/abrasf.h"
 
 namespace velvora::nfse {
 namespace {
@@ -27,9 +27,7 @@ private:
     void GerarItensServico() const;
     void GerarPrestador() const;
     void GerarTomador() const;
-    void GerarEnderecoDoTomador() const;
     void GerarIntermediario() const;
-    void GerarConstrucaoCivil() const;
     void GerarCondicaoPagamento() const;
 
     const Escrita& xml;
@@ -68,7 +66,7 @@ void EscritaABRASFv1::GerarInfRps(const QString& id) const
         GerarPrestador();
         GerarTomador();
         GerarIntermediario();
-        GerarConstrucaoCivil();
+        ConstrucaoCivil(xml, nota.ConstrucaoCivil);
         if (provedor == proBetha)
             GerarCondicaoPagamento();
     });
@@ -216,34 +214,16 @@ void EscritaABRASFv1::GerarTomador() const
                               "Inscrição Estadual");
             });
         xml.Campo(tcStr, "#38", "RazaoSocial", 1, 115, Opcional, tomador.RazaoSocial, "Razão Social ou Nome");
-        GerarEnderecoDoTomador();
+        EnderecoDoTomador(
+            xml, tomador.Endereco,
+            {.CidadeEEstado = provedor == proISSNET, .Complemento = ObrigatorioSe(provedor == proNFSeBrasil)});
         const TContato& contato = tomador.Contato;
         if (provedor == proNFSeBrasil) {
             xml.Campo(tcStr, "#47", "Email", 1, 80, Obrigatorio, contato.Email, "Endereço de Email");
             xml.Campo(tcStr, "#46", "Telefone", 1, 11, Obrigatorio, SomenteNumeros(contato.Telefone), "Telefone");
-        } else if (!contato.Telefone.isEmpty() || !contato.Email.isEmpty()) {
-            xml.Grupo("Contato", [&] {
-                xml.Campo(tcStr, "#46", "Telefone", 1, 11, Opcional, SomenteNumeros(contato.Telefone), "Telefone");
-                xml.Campo(tcStr, "#47", "Email", 1, 80, Opcional, contato.Email, "Endereço de Email");
-            });
+        } else {
+            ContatoDoTomador(xml, contato);
         }
-    });
-}
-
-void EscritaABRASFv1::GerarEnderecoDoTomador() const
-{
-    const TEndereco& endereco = nota.Tomador.Endereco;
-    xml.Grupo("Endereco", [&] {
-        xml.Campo(tcStr, "#39", "Endereco", 1, 125, Opcional, endereco.Endereco, "Logradouro");
-        xml.Campo(tcStr, "#40", "Numero", 1, 10, Opcional, endereco.Numero, "Número");
-        xml.Campo(tcStr, "#41", "Complemento", 1, 60, ObrigatorioSe(provedor == proNFSeBrasil), endereco.Complemento,
-                  "Complemento (Endereço)");
-        xml.Campo(tcStr, "#42", "Bairro", 1, 60, Opcional, endereco.Bairro, "Bairro");
-        const bool issnet = provedor == proISSNET;
-        xml.Campo(tcStr, "#43", issnet ? "Cidade" : "CodigoMunicipio", 7, 7, Opcional,
-                  SomenteNumeros(endereco.CodigoMunicipio), "Código do Município");
-        xml.Campo(tcStr, "#44", issnet ? "Estado" : "Uf", 2, 2, Opcional, endereco.UF, "Sigla da UF");
-        xml.Campo(tcStr, "#45", "Cep", 8, 8, Opcional, SomenteNumeros(endereco.CEP), "CEP");
     });
 }
 
@@ -257,17 +237,6 @@ void EscritaABRASFv1::GerarIntermediario() const
         xml.CpfCnpj("#49", intermediario.CpfCnpj);
         xml.Campo(tcStr, "#50", "InscricaoMunicipal", 1, 15, Opcional, intermediario.InscricaoMunicipal,
                   "Inscrição Municipal");
-    });
-}
-
-void EscritaABRASFv1::GerarConstrucaoCivil() const
-{
-    const TDadosConstrucaoCivil& obra = nota.ConstrucaoCivil;
-    if (obra.CodigoObra.isEmpty())
-        return;
-    xml.Grupo("ConstrucaoCivil", [&] {
-        xml.Campo(tcStr, "#51", "CodigoObra", 1, 15, Obrigatorio, obra.CodigoObra, "Código da Obra");
-        xml.Campo(tcStr, "#52", "Art", 1, 15, Obrigatorio, obra.Art, "Arte");
     });
 }
 

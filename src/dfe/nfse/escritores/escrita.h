@@ -31,6 +31,9 @@ using dfe::tcStr;
 using dfe::TdfeTipoCampo;
 using dfe::Valor;
 
+/// The maximum of an element whose size no layout checks.
+constexpr int SemMaximo = 1'000'000;
+
 /// One attribute, its value escaped, with the blank that sets it off: ` Id="1&amp;2"`.
 QString AtributoXml(QStringView nome, QStringView valor);
 

@@ -24,6 +24,18 @@ QByteArray MontaFrameBematech(QByteArrayView comando, GeracaoBematech geracao)
         .Bytes();
 }
 
+QByteArray BcdBematech(QByteArrayView bytes)
+{
+    QByteArray digitos;
+    for (const char byte : bytes) {
+        const int alto = quint8(byte) >> 4;
+        const int baixo = quint8(byte) & 0x0F;
+        digitos += alto > 9 ? QByteArray::number(alto) : QByteArray(1, char('0' + alto));
+        digitos += char('0' + baixo);
+    }
+    return digitos;
+}
+
 TVEVaECFBematechResposta TVEVaECFBematechResposta::DeRetorno(const QByteArray& retorno, int bytesResp,
                                                              GeracaoBematech geracao)
 {

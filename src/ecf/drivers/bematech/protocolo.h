@@ -17,8 +17,17 @@ enum class GeracaoBematech {
 /// The status request: the only command that may be sent while a coupon is open without "Cupom aberto" counting.
 constexpr char pedidoDeStatusBematech = 0x13;
 
+// The commands whose replies the reading tables name.
+constexpr char consultaUltimaZBematech[] = "X";      ///< the last Z, on the printers with a detail memory
+constexpr char consultaTotaisDoDiaBematech[] = ">7"; ///< gross sale, the first COO, and the older printers' Z
+constexpr char consultaParciaisBematech[] = "W";     ///< the partial totalizers; 0x1B on the older printers
+
 /// Empty for an empty command. A command that already begins with ESC or FS keeps that prefix.
 QByteArray MontaFrameBematech(QByteArrayView comando, GeracaoBematech geracao);
+
+/// Packed digits, two to a byte, high half first. A half above 9 is written as its value: 0x30 plus it in the low
+/// half, and its two decimal digits in the high half.
+QByteArray BcdBematech(QByteArrayView bytes);
 
 /// A reply split into its data and its status bytes.
 struct TVEVaECFBematechResposta {

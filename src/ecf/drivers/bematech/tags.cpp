@@ -11,6 +11,8 @@ namespace {
 
 using namespace ascii;
 
+constexpr char SO = 0x0E, DC2 = 0x12, DC4 = 0x14;
+
 struct TagDeEstilo {
     const char* tag;
     QByteArrayView bytes;
@@ -111,6 +113,24 @@ QByteArray ComandoCodBarrasBematech(quint8 simbologia, const QByteArray& codigo,
         .Byte(dados.size() & 0xFF)
         .Literal(dados)
         .Bytes();
+}
+
+qsizetype TamanhoDaTagBematech(QByteArrayView texto)
+{
+    if (texto.isEmpty())
+        return 0;
+    const char primeiro = texto.front();
+    if (primeiro == SO || primeiro == DC4 || primeiro == DC2)
+        return 1;
+    if (primeiro == ESC)
+        return std::min<qsizetype>(texto.size(), texto.size() > 1 && texto[1] == '-' ? 3 : 2);
+    if (primeiro != GS || texto.size() < 3)
+        return 0;
+    if (texto[1] != 'k')
+        return 3;
+    if (quint8(texto[2]) == 0x84)
+        return std::min<qsizetype>(texto.size(), 5);
+    return std::min<qsizetype>(texto.size(), 4 + (texto.size() > 3 ? quint8(texto[3]) : 0));
 }
 
 QByteArray AjustaCode39(const QByteArray& codigo)

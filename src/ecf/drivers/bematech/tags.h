@@ -22,6 +22,9 @@ QByteArray TraduzirTagCodBarrasBematech(const QByteArray& tag, const QByteArray&
 /// A fixed length above 0 pads the code with zeros on the left, or cuts it.
 QByteArray ComandoCodBarrasBematech(quint8 simbologia, const QByteArray& codigo, int tamanhoFixo,
                                     const TVEVaECFConfigBarras& config);
+/// The size of the translated tag with which the text begins; 0 when it begins with something to print.
+qsizetype TamanhoDaTagBematech(QByteArrayView texto);
+
 /// Between asterisks.
 QByteArray AjustaCode39(const QByteArray& codigo);
 

@@ -247,7 +247,7 @@ bool TVEVaECFDaruma::VerificaFimLeitura(QByteArray& retorno, Prazo&)
         return false;
     if (esperaFFCR_)
         return retorno.right(5).contains("\xFF\r");
-    return !ExtraiRespostaDaruma(retorno).isEmpty();
+    return RespostaCompletaDaruma(retorno);
 }
 
 bool TVEVaECFDaruma::VerificaFimImpressao(Prazo& tempoLimite)

@@ -474,7 +474,7 @@ QString TVEVaECFDaruma::DadosUltimaReducaoZ()
 {
     if (!mfd_)
         return {};
-    CarregaComprovantesNaoFiscais();
+    ComprovantesNaoFiscais();
     RelatoriosGerenciais();
     return TVEVaECFClass::DadosUltimaReducaoZ();
 }

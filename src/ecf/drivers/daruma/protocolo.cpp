@@ -18,6 +18,17 @@ int InteiroEm(const QByteArray& resposta, qsizetype posicao, qsizetype tamanho)
     return int(Resposta(resposta).Trecho(posicao, tamanho).Inteiro());
 }
 
+/// Where the reply begins, or -1 while it is incomplete.
+qsizetype InicioDaResposta(QByteArrayView recebido)
+{
+    qsizetype inicio = recebido.indexOf(':');
+    if (inicio < 0)
+        return -1;
+    while (inicio + 1 < recebido.size() && recebido[inicio + 1] == ':')
+        ++inicio;
+    return recebido.lastIndexOf('\r') > inicio ? inicio : -1;
+}
+
 } // namespace
 
 QByteArray SemFimDeTexto(QByteArray texto)
@@ -42,14 +53,13 @@ QByteArray MontaFrameDaruma(QByteArrayView cmd)
 
 QByteArray ExtraiRespostaDaruma(const QByteArray& recebido)
 {
-    qsizetype inicio = recebido.indexOf(':');
-    if (inicio < 0)
-        return {};
-    while (inicio + 1 < recebido.size() && recebido[inicio + 1] == ':')
-        ++inicio;
-    if (recebido.lastIndexOf('\r') <= inicio)
-        return {};
-    return recebido.mid(inicio);
+    const qsizetype inicio = InicioDaResposta(recebido);
+    return inicio < 0 ? QByteArray() : recebido.mid(inicio);
+}
+
+bool RespostaCompletaDaruma(QByteArrayView recebido)
+{
+    return InicioDaResposta(recebido) >= 0;
 }
 
 CodigosDaruma CodigosDaRespostaDaruma(QByteArrayView quadro, const QByteArray& resposta, bool fs2000)

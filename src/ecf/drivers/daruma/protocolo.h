@@ -22,6 +22,8 @@ QByteArray MontaFrameDaruma(QByteArrayView cmd);
 /// Empty while the reply is incomplete. Looks for the last CR from the end, so a long reading is not scanned again
 /// as it grows.
 QByteArray ExtraiRespostaDaruma(const QByteArray& recebido);
+/// Whether ExtraiRespostaDaruma would give a reply, without copying it.
+bool RespostaCompletaDaruma(QByteArrayView recebido);
 
 /// What a reply says of the command. The FS header is read only from a reply to an FS command other than a register
 /// read, and never from one that begins ":E", whose code stands on its own.

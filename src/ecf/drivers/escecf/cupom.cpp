@@ -199,15 +199,12 @@ void TVEVaECFEscECF::AbreCupomVinculado(const QString&, const QString& codFormaP
                 break;
             pagamento = campo->AsString;
             const QString codigo = pagamento.section('|', 0, 0);
-            if (codigo == codFormaPagto) {
-                const Currency deste =
-                    valor > Currency() ? Currency(pagamento.section('|', 1, 1).toDouble()) : Currency();
-                if (valor == deste) {
-                    pagamento.prepend('*');
-                    break;
-                }
-                continue;
+            const Currency deste = valor > Currency() ? Currency(pagamento.section('|', 1, 1).toDouble()) : Currency();
+            if (codigo == codFormaPagto && valor == deste) {
+                pagamento.prepend('*');
+                break;
             }
+            // A payment passed over still has its place in the sequence, when its form takes vouchers.
             if (!EhEpson()) {
                 ++sequencia;
             } else {

@@ -206,7 +206,7 @@ private:
     QByteArrayList RegistroDaUltimaZ(int crz);
     void CompletarPeloRegistroEpson(TVEVaECFDadosRZ& z, int crz);
     void DadosUltimaReducaoZLMF(int crz);
-    QStringList LinhasDe(const RespostaEscECF& resposta) const;
+    QStringList LinhasDe(const RespostaEscECF& resposta);
 
     std::optional<TVEVaECFEscECFProtocoloEpsonDLL> biblioteca_;
     bool usarDLL_ = false; ///< the maker's library carries the commands

@@ -1,6 +1,10 @@
 // The fiscal-memory readings, which the printer gives itself; the memory files, which only the maker's library makes,
 // through a driver of that maker that borrows the port; and the formatting tags, in the maker's bytes.
 #include "ecf/device/ascii.h"
+#include "ecf/drivers/bematech/bematech.h"
+#include "ecf/drivers/bematech/tags.h"
+#include "ecf/drivers/daruma/daruma.h"
+#include "ecf/drivers/daruma/tags.h"
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/epson/tags.h"
 #include "ecf/drivers/escecf/escecf.h"
@@ -18,9 +22,7 @@ constexpr quint8 leituraDaMemoriaFiscal = 22, xmlDoCupom = 150;
 
 enum class Destino { Impressa = 0, PelaLinha = 1 };
 
-} // namespace
-
-static TVEVaECFEscECF::Comando LeituraMF(Destino destino, const Intervalo& intervalo, bool simplificada)
+TVEVaECFEscECF::Comando LeituraMF(Destino destino, const Intervalo& intervalo, bool simplificada)
 {
     TVEVaECFEscECF::Comando comando(leituraDaMemoriaFiscal);
     comando.AddParamInteger(int(destino)).AddParamInteger(simplificada ? 2 : 1);
@@ -34,6 +36,8 @@ static TVEVaECFEscECF::Comando LeituraMF(Destino destino, const Intervalo& inter
     }
     return comando;
 }
+
+} // namespace
 
 void TVEVaECFEscECF::LeituraMemoriaFiscal(const Intervalo& intervalo, bool simplificada)
 {
@@ -56,16 +60,30 @@ QByteArray TVEVaECFEscECF::CapturaXMLCupom(const QString& inicial, const QString
 
 QByteArray TVEVaECFEscECF::TraduzirTag(const QByteArray& tag)
 {
-    if (EhEpson())
-        return TraduzirTagEpson(tag, estiloEpson_, device_->IsDLLPort());
-    return TVEVaECFClass::TraduzirTag(tag);
+    switch (fabricante_) {
+    case FabricanteEscECF::Bematech: return TraduzirTagBematech(tag);
+    case FabricanteEscECF::Epson: return TraduzirTagEpson(tag, estiloEpson_, device_->IsDLLPort());
+    case FabricanteEscECF::Daruma: return TraduzirTagDaruma(tag);
+    default: return TVEVaECFClass::TraduzirTag(tag);
+    }
 }
 
 /// The control bytes of a bar code are escaped, so that fitting the lines leaves them whole.
 QByteArray TVEVaECFEscECF::TraduzirTagBloco(const QByteArray& tag, const QByteArray& conteudo)
 {
-    QByteArray codigo = EhEpson() ? TraduzirTagCodBarrasEpson(tag, conteudo, ConfigBarras(), ProtocoloEpson::EscECF)
-                                  : TVEVaECFClass::TraduzirTagBloco(tag, conteudo);
+    QByteArray codigo;
+    switch (fabricante_) {
+    case FabricanteEscECF::Bematech:
+        codigo = TraduzirTagCodBarrasBematech(tag, conteudo, ConfigBarras(), FirmwareBematech::EscECF);
+        break;
+    case FabricanteEscECF::Epson:
+        codigo = TraduzirTagCodBarrasEpson(tag, conteudo, ConfigBarras(), ProtocoloEpson::EscECF);
+        break;
+    case FabricanteEscECF::Daruma:
+        codigo = TraduzirTagCodBarrasDaruma(tag, conteudo, ConfigBarras(), ProtocoloDaruma::EscECF);
+        break;
+    default: codigo = TVEVaECFClass::TraduzirTagBloco(tag, conteudo);
+    }
     if (EhDaruma())
         return codigo;
     QByteArray escapado;
@@ -83,7 +101,7 @@ QByteArray TVEVaECFEscECF::TraduzirTagBloco(const QByteArray& tag, const QByteAr
 /// port's name and line settings are put back afterwards, and this driver activated again, whatever happens.
 void TVEVaECFEscECF::PeloFabricante(const QString& operacao, const std::function<void(TVEVaECFClass&)>& rota)
 {
-    if (!EhEpson())
+    if (fabricante_ == FabricanteEscECF::Outro)
         ErroNaoImplementado(operacao);
     const QString porta = device_->Porta();
     const ParametrosDaPorta parametros = device_->Parametros();
@@ -95,14 +113,25 @@ void TVEVaECFEscECF::PeloFabricante(const QString& operacao, const std::function
         device_->SetPorta(porta);
         device_->SetParametros(parametros);
     });
-    {
-        TVEVaECFEpson fabricante(Owner());
-        fabricante.PathDLL = pasta;
-        fabricante.ArqLOG = log;
+
+    // Each maker's driver gives the port its own settings; the library wants these.
+    constexpr int velocidadeDaBiblioteca = 115200;
+    std::unique_ptr<TVEVaECFClass> fabricante;
+    switch (fabricante_) {
+    case FabricanteEscECF::Bematech: fabricante = std::make_unique<TVEVaECFBematech>(Owner()); break;
+    case FabricanteEscECF::Daruma:
+        fabricante = std::make_unique<TVEVaECFDaruma>(Owner());
+        device_->SetBaud(velocidadeDaBiblioteca);
+        break;
+    default:
+        fabricante = std::make_unique<TVEVaECFEpson>(Owner());
         device_->SetPorta("USB");
-        device_->SetBaud(115200);
-        rota(fabricante);
+        device_->SetBaud(velocidadeDaBiblioteca);
+        break;
     }
+    fabricante->PathDLL = pasta;
+    fabricante->ArqLOG = log;
+    rota(*fabricante);
 }
 
 void TVEVaECFEscECF::EspelhoMFD_DLL(const Intervalo& intervalo, const QString& nomeArquivo,
@@ -136,7 +165,7 @@ void TVEVaECFEscECF::ArquivoMFD_Binario_DLL(TVEVaECFTipoDownloadMFD tipo, const 
 void TVEVaECFEscECF::PafMF_GerarCAT52(const Periodo& periodo, const QString& dirArquivos, const QString& numeroSerie)
 {
     const QString serie = numeroSerie.isEmpty() ? NumSerie() : numeroSerie;
-    if (!EhEpson())
+    if (fabricante_ == FabricanteEscECF::Outro)
         return TVEVaECFClass::PafMF_GerarCAT52(periodo, dirArquivos, serie);
     ComFabricante("PafMF_GerarCAT52",
                   [&](TVEVaECFClass& driver) { driver.PafMF_GerarCAT52(periodo, dirArquivos, serie); });

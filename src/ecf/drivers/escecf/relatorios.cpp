@@ -228,9 +228,9 @@ QStringList TVEVaECFEscECF::LeituraXSerial()
     return LinhasDe(Enviar(Comando(leituraX).AddParamInteger(1)));
 }
 
-QStringList TVEVaECFEscECF::LinhasDe(const RespostaEscECF& resposta) const
+QStringList TVEVaECFEscECF::LinhasDe(const RespostaEscECF& resposta)
 {
-    QString texto = const_cast<TVEVaECFEscECF*>(this)->DecodificarPaginaDeCodigoECF(resposta.Texto());
+    QString texto = DecodificarPaginaDeCodigoECF(resposta.Texto());
     texto.replace("\r\n", "\n");
     return texto.split('\n');
 }

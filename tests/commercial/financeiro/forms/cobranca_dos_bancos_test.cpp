@@ -65,11 +65,79 @@ QByteArray RetornoCaixa()
     return test::RetornoCnab240("104", detalhes, {{53, "00345"}, {59, "765432"}});
 }
 
+QByteArray RetornoBanestes()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{
+            {1, "10211222333000181"}, {63, Numero(sequencia, 8)}, {108, "1" + ocorrencia + "090425"}, {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "021",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "77", "0000000000000")},
+        {{27, "00000067890"}});
+}
+
+QByteArray RetornoItau()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{{1, "10211222333000181"},
+                        {63, Numero(sequencia, 8)},
+                        {84, "109"},
+                        {109, ocorrencia + "090425"},
+                        {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "341",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "95", "0000000000000")},
+        {{27, "034500678901"}});
+}
+
+QByteArray RetornoItau240()
+{
+    const auto titulo = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return std::vector<Posicoes>{{{14, "T " + ocorrencia}, {38, "109" + Numero(sequencia, 8)}},
+                                     {{14, "U " + ocorrencia}, {78, recebido}, {138, "09042025"}}};
+    };
+    std::vector<Posicoes> detalhes;
+    for (auto&& segmentos : {titulo(42, "06", "000000000123456"), titulo(43, "03", "000000000000000"),
+                             titulo(44, "95", "000000000000000")})
+        detalhes.insert(detalhes.end(), segmentos.begin(), segmentos.end());
+    return test::RetornoCnab240("341", detalhes, {});
+}
+
+QByteArray RetornoSicredi()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{
+            {1, "1"},        {14, "A"},  {48, "252" + Numero(sequencia, 5) + "0"}, {109, ocorrencia + "090425"},
+            {254, recebido}, {319, "00"}};
+    };
+    return test::RetornoCnab400(
+        "748",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "88", "0000000000000")},
+        {{27, "12345"}, {95, "20250412"}});
+}
+
+QByteArray RetornoSicredi240()
+{
+    const auto titulo = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return std::vector<Posicoes>{{{14, "T " + ocorrencia}, {38, "252" + Numero(sequencia, 5)}, {58, "1"}},
+                                     {{14, "U " + ocorrencia}, {93, recebido}, {138, "09042025"}}};
+    };
+    std::vector<Posicoes> detalhes;
+    for (auto&& segmentos : {titulo(42, "06", "000000000123456"), titulo(43, "03", "000000000000000"),
+                             titulo(44, "88", "000000000000000")})
+        detalhes.insert(detalhes.end(), segmentos.begin(), segmentos.end());
+    return test::RetornoCnab240("748", detalhes, {{33, "12345"}, {54, "0345"}});
+}
+
 struct Banco {
     boleto::TVEVaTipoCobranca tipo;
     const char *nome, *numero, *carteira, *codigoCedente, *layout;
     int tamanhoDoRegistro, registrosPorTitulo;
     Retorno retorno; ///< null for a bank that sends none
+    const char* modalidade = "19";
+    const char* digitoDaAgencia = "X";
 };
 
 const Banco bancos[] = {
@@ -77,6 +145,11 @@ const Banco bancos[] = {
     {boleto::cobBradesco, "BRADESCO", "237", "09", "4567", "c400", 400, 1, RetornoBradesco},
     {boleto::cobBancoDaAmazonia, "AMAZONIA", "003", "17", "1234", "c400", 400, 2, RetornoAmazonia},
     {boleto::cobCaixaEconomica, "CAIXA", "104", "RG", "765432", "c240", 240, 3, RetornoCaixa},
+    {boleto::cobItau, "ITAU", "341", "109", "", "c400", 400, 1, RetornoItau},
+    {boleto::cobItau, "ITAU240", "341", "109", "", "c240", 240, 2, RetornoItau240},
+    {boleto::cobSicred, "SICREDI", "748", "1", "12345", "c400", 400, 1, RetornoSicredi, "1", "07"},
+    {boleto::cobSicred, "SICREDI240", "748", "1", "12345", "c240", 240, 2, RetornoSicredi240, "1", "07"},
+    {boleto::cobBanestes, "BANESTES", "021", "17", "", "c400", 400, 1, RetornoBanestes, "4"},
 };
 
 class CobrancaDosBancos : public test::TesteDeJanela, public testing::WithParamInterface<Banco> {
@@ -92,12 +165,12 @@ protected:
                     {"PATH_REMESSA", pasta.Caminho("remessas/")}});
         db.Insert("bancos", {{"NOME_BANCO", banco.nome},
                              {"NUMERO_AGENCIA", "345"},
-                             {"DIGITO_AGENCIA", "X"},
+                             {"DIGITO_AGENCIA", banco.digitoDaAgencia},
                              {"NUMERO_CONTA", "67890"},
                              {"DIGITO_CONTA", "1"},
                              {"CEDENTE", "COMERCIO MODELO LTDA"},
                              {"COD_CEDENTE", banco.codigoCedente},
-                             {"MODALIDADE", "19"},
+                             {"MODALIDADE", banco.modalidade},
                              {"NOSSO_NUMERO", 41},
                              {"TIPO_COBRANCA", banco.tipo},
                              {"LAYOUT_REMESSA", banco.layout}});

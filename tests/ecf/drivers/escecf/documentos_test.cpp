@@ -53,6 +53,10 @@ TEST_F(DocumentosEscECF, EachLinkedVoucherFindsItsOwnPayment)
     EXPECT_EQ(abrir(10), "8|1|0");
     EXPECT_EQ(abrir(10), "8|2|0");
     EXPECT_EQ(abrir(0), "8|3|0");
+
+    // Another payment of the same form keeps its place.
+    CupomPago({{"02", 5}, {"02", 25}});
+    EXPECT_EQ(abrir(25), "8|2|0");
 }
 
 TEST_F(DocumentosEscECF, ReversingOneVoucherStopsAtTheFirst)

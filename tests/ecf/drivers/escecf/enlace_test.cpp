@@ -219,6 +219,7 @@ TEST(EscECFNaSerial, AFiscalDayOverARealLine)
     ecf.CancelaItemVendido(2);
     ecf.SubtotalizaCupom(Currency(-1));
     EXPECT_EQ(ecf.Estado(), estPagamento);
+    EXPECT_EQ(ecf.Subtotal(), 20);
     ecf.EfetuaPagamento("02", 10);
     ecf.EfetuaPagamento("01", 20);
     EXPECT_EQ(ecf.TotalPago(), 30);
@@ -226,6 +227,9 @@ TEST(EscECFNaSerial, AFiscalDayOverARealLine)
     ecf.CupomVinculado(ecf.NumCupom(), "02", "", 10, {"Via do cliente"});
     ecf.Sangria(50);
     ecf.LeituraX();
+    EXPECT_EQ(ecf.VendaBruta(), Currency(26.5));
+    EXPECT_EQ(ecf.TotalDescontos(), 2);
+    EXPECT_EQ(ecf.TotalCancelamentos(), Currency(4.5));
     ecf.ReducaoZ();
     const QString z = ecf.DadosUltimaReducaoZ();
     ecf.LeituraX();

@@ -52,7 +52,19 @@ TEST_F(MemoriasEscECF, BarCodesKeepTheirControlBytesEscapedButOnDaruma)
     impressora.tabela["26|15|0"].campos.replace("EPSON", "DARUMA");
     ecf.Desativar();
     Ativar();
-    EXPECT_EQ(Driver().TraduzirTagBloco("<code128>", "X"), "X");
+    EXPECT_EQ(Driver().TraduzirTagBloco("<ean8>", "1234567"),
+              QByteArray::fromHex("1B62 02 05 63 00") + "1234567" + QByteArray::fromHex("00 16 12"));
+    EXPECT_EQ(Driver().TraduzirTag("<n>"), QByteArray::fromHex("1B4701"));
+
+    impressora.tabela["26|15|0"].campos.replace("DARUMA", "BEMATECH");
+    ecf.Desativar();
+    Ativar();
+    ecf.ConfigBarras = {};
+    // Under ESC/ECF a Code 39 goes as it is, and the NUL of the margin is escaped.
+    EXPECT_EQ(Driver().TraduzirTagBloco("<code39>", "ABC"),
+              QByteArray::fromHex("1D7702 1D6832 1D6B84 1B00 1B00 1D48 1B00 1D6B4503") + "ABC");
+    EXPECT_EQ(Driver().TraduzirTag("<i>"), "\x1B"
+                                           "4");
 }
 
 } // namespace
