@@ -206,9 +206,23 @@ TEST_F(DiaNaoFiscal, AFailedWriteOfTheMemoryLeavesItAsItWasAndTellsTheCaller)
     ASSERT_TRUE(QDir().mkdir(Memoria()));
     EXPECT_THROW(ecf.VendeItem({.Codigo = "2", .Descricao = "Leite", .Aliquota = "18", .ValorUnitario = 4}), Erro);
     EXPECT_THROW(ecf.ECF().ProgramaAliquota(7), Erro);
+    EXPECT_THROW(ecf.ECF().CancelaItemVendido(1), Erro);
     EXPECT_EQ(ecf.Subtotal(), Currency(10));
     EXPECT_EQ(Driver().Memoria().Itens.size(), 1u);
     EXPECT_EQ(Driver().Memoria().Aliquotas.size(), 4u);
+    EXPECT_EQ(Driver().Memoria().Itens[0].Qtd, 1);
+
+    // The voucher's entries are part of the memory like the rest.
+    ASSERT_TRUE(QDir().rmdir(Memoria()));
+    ecf.CancelaCupom();
+    ecf.ECF().AchaCNFDescricao("SUPRIMENTO");
+    ecf.AbreNaoFiscal();
+    ecf.RegistraItemNaoFiscal("01", Currency(5));
+    QFile::remove(Memoria());
+    ASSERT_TRUE(QDir().mkdir(Memoria()));
+    EXPECT_THROW(ecf.RegistraItemNaoFiscal("01", Currency(7)), Erro);
+    EXPECT_EQ(Driver().Memoria().CNFs.size(), 1u);
+    EXPECT_EQ(Driver().Memoria().ComprovantesNaoFiscais[0].TotalDia, Currency(5));
 }
 
 TEST_F(DiaNaoFiscal, RefusalsComeBeforeAnyChange)
@@ -229,6 +243,10 @@ TEST_F(DiaNaoFiscal, RefusalsComeBeforeAnyChange)
         {[&] { driver.VendeItem(item("04", 0)); }, "Erro. Parâmetros inválidos."},
         {[&] {
              driver.VendeItem(item("04", 1, {Currency(10), TipoDeAjuste::Valor, Variacao::Desconto}));
+         },
+         "DESCONTO maior do que 99,99%"},
+        {[&] {
+             driver.VendeItem(item("04", 0.0001, {Currency(1), TipoDeAjuste::Valor, Variacao::Acrescimo}));
          },
          "DESCONTO maior do que 99,99%"},
         {[&] { driver.CancelaItemVendido(1); }, "Nenhum Item foi vendido ainda"},
