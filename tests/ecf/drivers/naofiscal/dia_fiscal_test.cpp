@@ -414,5 +414,34 @@ TEST(NaoFiscalNaSerial, AFiscalDayOverARealLine)
     EXPECT_TRUE(papel.contains("REDUCAO Z"));
 }
 
+TEST_F(DiaNaoFiscal, TheDrawerTheCutAndFreeTextUseThePrintersOwnCommands)
+{
+    ecf.Ativar();
+    ecf.Desativar();
+    Ini ini = Ini::Carregar(Memoria());
+    ini.Escrever("Impressora", "Comando_Abrir_Gaveta", "#27,p,#0,#50");
+    ini.Escrever("Impressora", "Comando_Corta_Papel_Parcial", "#29,V,#1");
+    ini.Escrever("Impressora", "Comando_Expandido_uma_Linha", "");
+    ini.Gravar(Memoria());
+    ecf.Ativar();
+
+    const QByteArray antes = LerArquivo(pasta.Caminho("papel.txt"));
+    ecf.ECF().AbreGaveta();
+    ecf.ECF().CortaPapel(true);
+    ecf.ECF().CortaPapel(false);
+    // A new memory file holds the full cut empty, and so it sends nothing until it is filled in.
+    EXPECT_EQ(LerArquivo(pasta.Caminho("papel.txt")).mid(antes.size()), QByteArray("\x1Bp\0\x32\x1DV\x01", 7));
+
+    ecf.ECF().MudaHorarioVerao(true);
+    EXPECT_TRUE(Ini::Carregar(Memoria()).LerBooleano("Variaveis", "HorarioVerao"));
+    ecf.ECF().EnviaComando(QByteArray(60, 'x'));
+    EXPECT_EQ(ecf.ECF().ComandoEnviado, QByteArray(48, 'x') + '\n' + QByteArray(12, 'x') + '\n');
+    ecf.LeituraX();
+    const QStringList papel = Papel();
+    EXPECT_EQ(papel.filter(QRegularExpression("^28/12/2026 09:00:\\d\\dV +COO:000001")).size(), 1);
+    EXPECT_EQ(papel.filter(QRegularExpression("^ +LEITURA X +$")).value(0).size(), 48)
+        << "without an expansion command the line takes the whole width";
+}
+
 } // namespace
 } // namespace velvora::ecf
