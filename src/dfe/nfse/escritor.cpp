@@ -11,6 +11,7 @@
 #include "dfe/nfse/escritores/equiplano.h"
 #include "dfe/nfse/escritores/escrita.h"
 #include "dfe/nfse/escritores/governa.h"
+#include "dfe/nfse/escritores/infisc.h"
 #include "dfe/nfse/escritores/issdsf.h"
 #include "dfe/nfse/escritores/sp.h"
 
@@ -99,6 +100,7 @@ std::unique_ptr<TNFSeWClass> EscritorDaFamilia(TLayOutXML leiaute, TNFSeW& front
     case loSP: return std::make_unique<TNFSeW_SP>(front);
     case loISSDSF: return std::make_unique<TNFSeW_ISSDSF>(front);
     case loAgili: return std::make_unique<TNFSeW_Agili>(front);
+    case loInfisc: return std::make_unique<TNFSeW_Infisc>(front);
     default: return std::make_unique<TNFSeWClass>(front);
     }
 }
