@@ -10,7 +10,7 @@ constexpr int comandoInexistente = 2;
 
 } // namespace
 
-ImpressoraMecaf::ImpressoraMecaf() : ModeloDeImpressora('\0', {}) {}
+ImpressoraMecaf::ImpressoraMecaf() : ModeloDeImpressora('\0', {{"32", {"00000000000000"}}}) {}
 
 QByteArray ImpressoraMecaf::Receber(const QByteArray& bytes)
 {

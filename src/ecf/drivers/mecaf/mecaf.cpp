@@ -2,21 +2,14 @@
 #include "ecf/drivers/mecaf/mecaf.h"
 
 #include "ecf/kit/recusas.h"
-#include "ecf/kit/registradores.h"
 
 namespace velvora::ecf {
 namespace {
 
 using namespace mecaf;
-using enum Formato;
 
 constexpr int pausaAntesDaResposta = 20;
 constexpr int colunasDaRecente = 48, colunasDa302 = 40;
-
-constexpr Registrador<Dado, Onde> dados[] = {
-    {Dado::NumVersao, {"34M47", 0, Bruto, 2, 6, 7}},
-    {Dado::NumSerie, {"34M49", 0, Bruto, 2, 6, 10}},
-};
 
 } // namespace
 
@@ -34,11 +27,6 @@ TVEVaECFMecaf::~TVEVaECFMecaf()
         TVEVaECFClass::Desativar();
 }
 
-Descritores TVEVaECFMecaf::Tabelas()
-{
-    return {dados, {}, {}};
-}
-
 void TVEVaECFMecaf::Ativar()
 {
     if (ativo_)
@@ -46,6 +34,10 @@ void TVEVaECFMecaf::Ativar()
     ExigirPortaSerial();
     device_->SetHandShake(hsRTS_CTS);
     TVEVaECFClass::Ativar();
+    numECF_.clear();
+    numCRO_.clear();
+    CNPJ_.clear();
+    IE_.clear();
     try {
         if (NumVersao().isEmpty())
             throw EVEVaECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
@@ -64,11 +56,6 @@ bool TVEVaECFMecaf::VersaoNova()
     const QString versao = NumVersao();
     return std::ranges::any_of(std::initializer_list<const char*>{"201", "301", "400", "302"},
                                [&](const char* recente) { return versao.contains(recente); });
-}
-
-QByteArrayList TVEVaECFMecaf::CamposDaConsulta(const QByteArray& consulta)
-{
-    return {EnviaComando(consulta)};
 }
 
 QByteArray TVEVaECFMecaf::EnviaComando_ECF(const QByteArray& cmd)

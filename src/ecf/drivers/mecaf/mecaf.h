@@ -5,6 +5,7 @@
 
 #include "ecf/driver.h"
 #include "ecf/drivers/mecaf/protocolo.h"
+#include "ecf/kit/resposta.h"
 
 namespace velvora::ecf {
 
@@ -17,6 +18,16 @@ public:
     /// Firmware 201, 301, 302 or 400.
     bool VersaoNova();
 
+    // Counters, totals and identity (leituras.cpp)
+
+    QString LerDado(Dado dado) override;
+    Currency LerTotal(Totalizador totalizador) override;
+    TotalGeral GrandeTotal() override;
+    TVEVaECFEstado Estado() override;
+    bool GavetaAberta() override;
+    bool PoucoPapel() override;
+    bool HorarioVerao() override;
+
 protected:
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
     bool VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite) override;
@@ -24,6 +35,13 @@ protected:
 
 private:
     static Descritores Tabelas();
+    /// The reply to a query when the printer accepted it; else nothing.
+    Resposta Registro(const QByteArray& consulta);
+
+    /// The status byte at that place of the reply to "32".
+    int ByteDeStatus(int posicao);
+
+    QString numECF_, numCRO_, CNPJ_, IE_;
 };
 
 } // namespace velvora::ecf
