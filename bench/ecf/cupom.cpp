@@ -4,6 +4,7 @@
 #include "support/daruma/impressora_daruma.h"
 #include "support/epson/impressora_epson.h"
 #include "support/escecf/impressora_escecf.h"
+#include "support/schalter/impressora_schalter.h"
 
 namespace velvora::bench {
 namespace {
@@ -12,10 +13,12 @@ using ecf::ecfBematech;
 using ecf::ecfDaruma;
 using ecf::ecfEpson;
 using ecf::ecfEscECF;
+using ecf::ecfSchalter;
 using test::ImpressoraBematech;
 using test::ImpressoraDaruma;
 using test::ImpressoraEpson;
 using test::ImpressoraEscECF;
+using test::ImpressoraSchalter;
 
 const Goal cupomEpson{"ecf.epson.coupon", 11, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
                       CupomDeVenda<ImpressoraEpson>(ecfEpson, 100)};
@@ -27,6 +30,9 @@ const Goal cupomDaruma{"ecf.daruma.coupon", 11, CupomDeVenda<ImpressoraDaruma>(e
 
 const Goal cupomBematech{"ecf.bematech.coupon", 12, CupomDeVenda<ImpressoraBematech>(ecfBematech, 1'000),
                          CupomDeVenda<ImpressoraBematech>(ecfBematech, 100)};
+
+const Goal cupomSchalter{"ecf.schalter.coupon", 11, CupomDeVenda<ImpressoraSchalter>(ecfSchalter, 1'000),
+                         CupomDeVenda<ImpressoraSchalter>(ecfSchalter, 100)};
 
 } // namespace
 } // namespace velvora::bench

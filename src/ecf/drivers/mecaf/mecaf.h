@@ -1,0 +1,47 @@
+// The driver of Mecaf fiscal printers: short text commands on a serial line, each answered by a text that says whether
+// it was accepted. Activation reads the firmware's version, which tells the recent firmware from the older and how
+// wide the paper is.
+#pragma once
+
+#include "ecf/driver.h"
+#include "ecf/drivers/mecaf/protocolo.h"
+#include "ecf/kit/resposta.h"
+
+namespace velvora::ecf {
+
+class TVEVaECFMecaf : public TVEVaECFClass {
+public:
+    explicit TVEVaECFMecaf(TVEVaECF& dono);
+    ~TVEVaECFMecaf() override;
+
+    void Ativar() override;
+    /// Firmware 201, 301, 302 or 400.
+    bool VersaoNova();
+
+    // Counters, totals and identity (leituras.cpp)
+
+    QString LerDado(Dado dado) override;
+    Currency LerTotal(Totalizador totalizador) override;
+    TotalGeral GrandeTotal() override;
+    TVEVaECFEstado Estado() override;
+    bool GavetaAberta() override;
+    bool PoucoPapel() override;
+    bool HorarioVerao() override;
+
+protected:
+    QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
+    bool VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite) override;
+    QByteArrayList CamposDaConsulta(const QByteArray& consulta) override;
+
+private:
+    static Descritores Tabelas();
+    /// The reply to a query when the printer accepted it; else nothing.
+    Resposta Registro(const QByteArray& consulta);
+
+    /// The status byte at that place of the reply to "32".
+    int ByteDeStatus(int posicao);
+
+    QString numECF_, numCRO_, CNPJ_, IE_;
+};
+
+} // namespace velvora::ecf

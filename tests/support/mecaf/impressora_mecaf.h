@@ -1,0 +1,57 @@
+// A Mecaf fiscal printer at the far end of a line. It shares no code with the driver: it takes the bytes one by one,
+// fails the test for a frame that does not begin STX ESC "$", and answers each command framed in STX and ETX, with
+// "+" and its data or "-" and a refusal's code. It answers its registers from a table that the test may change.
+#pragma once
+
+#include "support/ecf/modelo_de_impressora.h"
+
+namespace velvora::test {
+
+/// A refusal's code, or the data of an accepted reply when the code is 0.
+struct ResultadoMecaf {
+    QByteArray dados;
+    int recusa = 0;
+};
+
+class ImpressoraMecaf : public ModeloDeImpressora<ResultadoMecaf> {
+public:
+    using Resultado = ResultadoMecaf;
+    static Resultado Recusa(int codigo) { return {.recusa = codigo}; }
+
+    ImpressoraMecaf();
+
+    /// The serial side: an Aparelho.
+    QByteArray Receber(const QByteArray& bytes);
+
+    /// By number.
+    std::map<int, QByteArray> registros{
+        {32, "000000000002000"},
+        {33, "000000000003000"},
+        {34, "000000000001000"},
+        {36, "000000000000225"},
+        {37, "000000000000000"},
+        {38, "000000000000150"},
+        {39, "0000000002150012345"},
+        {40, "0000000000123456789"},
+        {41, "000123"},
+        {42, "0040"},
+        {43, "2"},
+        {47, "0301"},
+        {48, "7"},
+        {49, "MC01234567"},
+        {82, "000050000090"},
+        {87, "000000000000100000000000000200000000000000300"},
+        {88, "11.222.333/0001-81110.042.490.114"},
+        {96, "000000000002100"},
+        {97, "000000000000900-"},
+        {83, "15/03/24"},
+        {84, "00"},
+    };
+
+private:
+    QByteArray Atender(const QByteArray& comando);
+
+    QByteArray entrada_;
+};
+
+} // namespace velvora::test
