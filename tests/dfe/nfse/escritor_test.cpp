@@ -231,3 +231,33 @@ TEST(EscritaNFSe, TheDescriptionBreaksItsLinesAsTheProviderDoes)
 
 } // namespace
 } // namespace velvora::nfse
+
+namespace velvora::nfse {
+namespace {
+
+TEST(EscritorNFSe, EveryProviderWritesTheFullRpsWellFormed)
+{
+    for (const ProvedorNFSe& provedor : Provedores()) {
+        if (provedor.leiaute == loNone)
+            continue;
+        TNFSe nota = test::RpsCompleto();
+        nota.Numero = "456";
+        TNFSeW front(nota);
+        front.SetLayOutXML(provedor.leiaute);
+        TNFSeWClass& escritor = front.NFSeWClass();
+        escritor.Provedor = provedor.valor;
+        escritor.VersaoNFSe = provedor.versao;
+        escritor.Prefixo4 = "p4:";
+        escritor.Prefixo3 = "p3:";
+        escritor.Identificador = "Id";
+        escritor.URL = "http://example.invalid/nfse";
+        front.GerarXml();
+        EXPECT_STRNE(escritor.NomeDaClasse(), "TNFSeWClass") << provedor.texto;
+        const QByteArray& xml = escritor.Gerador.ArquivoFormatoXML;
+        EXPECT_THAT(xml, velvora::test::Contem("A &amp; B Ltda")) << provedor.texto;
+        EXPECT_TRUE(test::BemFormado(xml, {"p3:", "p4:", "rgm:", "rgm1:", "rgm2:"})) << provedor.texto;
+    }
+}
+
+} // namespace
+} // namespace velvora::nfse
