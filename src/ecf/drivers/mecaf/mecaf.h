@@ -39,6 +39,10 @@ public:
     void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
     void CarregaComprovantesNaoFiscais() override;
     void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
+    void ProgramaAliquota(double aliquota, Tributo tipo, const QString& posicao) override;
+    /// Whether the form allows a linked voucher is not the printer's to keep.
+    void ProgramaFormaPagamento(QString& descricao, bool permiteVinculado, const QString& posicao) override;
+    void ProgramaComprovanteNaoFiscal(QString& descricao, const QString& tipo, const QString& posicao) override;
 
 protected:
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;

@@ -27,7 +27,56 @@ int HexadecimalOuZero(const Resposta& campo)
     return campo.Bytes().toInt(nullptr, 16);
 }
 
+/// `posicao` when it is a number from `primeira` to `ultima`, else the first from `livreDesde` that `ocupado` leaves.
+int Posicao(const QString& posicao, int primeira, int ultima, int livreDesde, auto&& ocupado)
+{
+    const qint64 pedida = LerInteiro(posicao).value_or(0);
+    if (pedida >= primeira && pedida <= ultima)
+        return int(pedida);
+    int livre = livreDesde;
+    while (livre < 100 && ocupado(livre))
+        ++livre;
+    return livre;
+}
+
 } // namespace
+
+void TVEVaECFMecaf::ProgramaAliquota(double aliquota, Tributo tipo, const QString& posicao)
+{
+    CarregaAliquotas();
+    const int indice =
+        Posicao(posicao, 1, aliquotas - 1, 1, [this](int i) { return AchaICMSIndice('T' + Indice(i)) != nullptr; });
+    if (indice >= aliquotas)
+        throw EVEVaECFErro("Não há espaço para programar novas Aliquotas");
+    EnviaComando("46" + Indice(indice).toLatin1() +
+                 QByteArray::number(qRound64(aliquota * 100)).rightJustified(4, '0') +
+                 (tipo == Tributo::ISSQN ? "001" : "000"));
+    Aliquotas().Add({.Indice = 'T' + Indice(indice), .Aliquota = aliquota, .Tipo = tipo});
+}
+
+void TVEVaECFMecaf::ProgramaFormaPagamento(QString& descricao, bool, const QString& posicao)
+{
+    descricao = descricao.left(16).leftJustified(16, ' ');
+    CarregaFormasPagamento();
+    const int indice = Posicao(posicao, 1, primeiroComprovante - 1, primeiraForma,
+                               [this](int i) { return AchaFPGIndice(Indice(i)) != nullptr; });
+    if (indice >= primeiroComprovante)
+        throw EVEVaECFErro("Não há espaço para programar novas Formas de Pagamento");
+    EnviaComando("29" + Indice(indice).toLatin1() + CodificarPaginaDeCodigoECF(descricao));
+    FormasPagamento().push_back({.Indice = Indice(indice), .Descricao = descricao});
+}
+
+void TVEVaECFMecaf::ProgramaComprovanteNaoFiscal(QString& descricao, const QString&, const QString& posicao)
+{
+    descricao = descricao.left(16).leftJustified(16, ' ');
+    CarregaComprovantesNaoFiscais();
+    const int indice = Posicao(posicao, primeiroComprovante, ultimoComprovante, primeiroComprovante,
+                               [this](int i) { return AchaCNFIndice(Indice(i)) != nullptr; });
+    if (indice > ultimoComprovante)
+        throw EVEVaECFErro("Não há espaço para programar novos Comprovantes não Fiscais");
+    EnviaComando("29" + Indice(indice).toLatin1() + CodificarPaginaDeCodigoECF(descricao));
+    ComprovantesNaoFiscais().push_back({.Indice = Indice(indice), .Descricao = descricao});
+}
 
 void TVEVaECFMecaf::CarregaAliquotas()
 {

@@ -121,5 +121,24 @@ TEST_F(LeiturasMecaf, LoadsTheRatesWithTheirServiceTaxBitsAndTheFormsAndVouchers
     EXPECT_TRUE(ecf.ECF().Arredonda()); // read once
 }
 
+TEST_F(LeiturasMecaf, ProgramsAtTheFirstFreePlaceOfEachTable)
+{
+    ecf.ECF().ProgramaAliquota(12, Tributo::ICMS, "00");
+    EXPECT_EQ(impressora.Recolher().last(), "46021200000");
+    ecf.ECF().ProgramaAliquota(2.5, Tributo::ISSQN, "07");
+    EXPECT_EQ(impressora.Recolher().last(), "46070250001");
+
+    QString descricao = "Vale";
+    ecf.ECF().ProgramaFormaPagamento(descricao, true, "");
+    EXPECT_EQ(descricao, "Vale            ");
+    EXPECT_EQ(impressora.Recolher().last(), "2902Vale            ");
+    ecf.ECF().ProgramaComprovanteNaoFiscal(descricao, "", "3");
+    EXPECT_EQ(impressora.Recolher().last(), "2917Vale            ");
+
+    impressora.tabela["30"] = {QByteArray("1800").repeated(16)};
+    EXPECT_EQ(MensagemLancada<EVEVaECFErro>([&] { ecf.ECF().ProgramaAliquota(7, Tributo::ICMS, ""); }),
+              QString("Não há espaço para programar novas Aliquotas"));
+}
+
 } // namespace
 } // namespace velvora::test
