@@ -6,6 +6,7 @@
 #include "boleto/bancos/bradesco.h"
 #include "boleto/bancos/brasil.h"
 #include "boleto/bancos/caixa.h"
+#include "boleto/bancos/hsbc.h"
 #include "boleto/bancos/itau.h"
 #include "boleto/bancos/mercantil.h"
 #include "boleto/bancos/sicredi.h"
@@ -37,7 +38,7 @@ constexpr BancoConhecido bancos[] = {
     {cobBancoob, "SICOOB"},
     {cobBanrisul, "Banrisul"},
     {cobBanestes, "Banestes", Criar<TVEVaBancoBanestes>},
-    {cobHSBC, "HSBC"},
+    {cobHSBC, "HSBC", Criar<TVEVaBancoHSBC>},
     {cobBancoDoNordeste, "Banco do Nordeste"},
     {cobBRB, "BRB"},
     {cobBicBanco, "BicBanco"},

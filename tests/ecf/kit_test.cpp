@@ -4,6 +4,7 @@
 #include "ecf/kit/blocos.h"
 #include "ecf/kit/campos.h"
 #include "ecf/kit/fabricante.h"
+#include "ecf/kit/modelos_cheque.h"
 #include "ecf/kit/montador.h"
 #include "ecf/kit/posicoes.h"
 #include "ecf/kit/quadros.h"
@@ -276,6 +277,24 @@ TEST_F(KitDoDriver, AProbeChangesTheTimeOutAndTheQuestionOnlyForItsScope)
         EVEVaECFSemResposta);
     EXPECT_EQ(driver->TimeOut(), 7);
     EXPECT_TRUE(driver->Retentar);
+}
+
+TEST(Kit, ChequeLayoutsComeOnlyFromTheShopsFile)
+{
+    PastaTemporaria pasta;
+    TVEVaCHQModelos modelos;
+    modelos.Carregar(pasta.Caminho("nenhum.dat"));
+    EXPECT_EQ(modelos.AchaModeloBanco("1"), nullptr);
+
+    modelos.Carregar(pasta.Gravar("cheques.dat", "; banco=colunas e linhas\n237=1,2,3,4,5,6,7,8,9,10,11,12,13\n"));
+    const TVEVaCHQModelo* bradesco = modelos.AchaModeloBanco("237");
+    ASSERT_NE(bradesco, nullptr);
+    EXPECT_EQ(bradesco->ColunaValor, 1);
+    EXPECT_EQ(bradesco->LinhaLocal, 13);
+    EXPECT_EQ(modelos.AchaModeloBanco("001"), nullptr);
+
+    EXPECT_THROW(modelos.Carregar(pasta.Gravar("errado.dat", "001=1,2,3\n")), EVEVaECFErro);
+    EXPECT_TRUE(modelos.modelos.empty());
 }
 
 TEST_F(KitDoDriver, ACommandRecordTakesTheSamePathAsAText)

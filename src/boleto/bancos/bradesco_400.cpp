@@ -4,6 +4,7 @@
 #include "base/numeros.h"
 #include "base/texto.h"
 #include "boleto/bancos/bradesco.h"
+#include "boleto/bancos/motivos_bradesco.h"
 #include "boleto/boleto.h"
 #include "boleto/cnab/cnab400.h"
 #include "boleto/cnab/remessa.h"
@@ -67,8 +68,6 @@ constexpr CampoDeRetorno camposDoDetalhe[] = {
 };
 
 // Occurrences whose first reason is noted even when it is zero.
-constexpr int comMotivoSempre[] = {2, 6, 9, 10, 15, 17};
-constexpr int confirmacaoDeProtesto = 19;
 
 // Portfolio, agency, account and its digit: the detail and the message record both identify the account so.
 Registro& IdentificarConta(Registro& registro, int de, const TVEVaCedente& cedente, const TVEVaTitulo& titulo)
@@ -218,23 +217,7 @@ void TVEVaBancoBradesco::LerDetalhe400(const Retorno& retorno, const LinhaDeReto
     const int ocorrencia = int(linha.Inteiro(109, 110));
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
 
-    if (ocorrencia == confirmacaoDeProtesto) {
-        const QChar resposta = linha.Letra(295);
-        titulo.MotivoRejeicaoComando << resposta;
-        titulo.DescricaoMotivoRejeicaoComando << (resposta == 'A' ? "A - Aceito" : "D - Desprezado");
-        return;
-    }
-    // A blank or damaged pair counts as zero.
-    for (int de = 319; de <= 327; de += 2) {
-        const QString par = linha.Texto(de, de + 1);
-        const bool zero = LerInteiro(par).value_or(0) == 0;
-        if (de == 319 && zero && std::ranges::count(comMotivoSempre, ocorrencia) == 0) {
-            titulo.MotivoRejeicaoComando << "00";
-            titulo.DescricaoMotivoRejeicaoComando << "Sem Motivo";
-        } else if (!zero || de == 319) {
-            retorno.AnotarMotivo(titulo, zero ? "00" : par);
-        }
-    }
+    LerMotivosDoEstiloBradesco(retorno, linha, titulo, ocorrencia);
 }
 
 } // namespace velvora::boleto

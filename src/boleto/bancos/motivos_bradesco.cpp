@@ -2,6 +2,11 @@
 // banks that follow its return write them.
 #include "boleto/bancos/motivos_bradesco.h"
 
+#include "base/numeros.h"
+#include "boleto/cnab/retorno.h"
+
+#include <algorithm>
+
 namespace velvora::boleto {
 namespace {
 
@@ -335,6 +340,30 @@ std::span<const GrupoDeMotivos> MotivosDoEstiloBradesco()
         {{toRetornoRegistroRecusado}, registroRecusado},
     };
     return grupos;
+}
+
+void LerMotivosDoEstiloBradesco(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo,
+                                int ocorrencia)
+{
+    // Under these the first pair is a reason even when it is zero.
+    constexpr int comMotivoSempre[] = {2, 6, 9, 10, 15, 17};
+    constexpr int confirmacaoDeProtesto = 19;
+    if (ocorrencia == confirmacaoDeProtesto) {
+        const QChar resposta = linha.Letra(295);
+        titulo.MotivoRejeicaoComando << resposta;
+        titulo.DescricaoMotivoRejeicaoComando << (resposta == 'A' ? "A - Aceito" : "D - Desprezado");
+        return;
+    }
+    for (int de = 319; de <= 327; de += 2) {
+        const QString par = linha.Texto(de, de + 1);
+        const bool zero = LerInteiro(par).value_or(0) == 0;
+        if (de == 319 && zero && std::ranges::count(comMotivoSempre, ocorrencia) == 0) {
+            titulo.MotivoRejeicaoComando << "00";
+            titulo.DescricaoMotivoRejeicaoComando << "Sem Motivo";
+        } else if (!zero || de == 319) {
+            retorno.AnotarMotivo(titulo, zero ? "00" : par);
+        }
+    }
 }
 
 } // namespace velvora::boleto

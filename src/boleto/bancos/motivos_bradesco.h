@@ -10,7 +10,16 @@
 
 namespace velvora::boleto {
 
+class LinhaDeRetorno;
+class Retorno;
+class TVEVaTitulo;
+
 std::span<const GrupoDeMotivos> MotivosDoEstiloBradesco();
 inline constexpr MotivoNaoListado motivoNaoListadoDoEstiloBradesco{.largura = 2};
+
+/// The reasons of a CNAB 400 detail: five pairs of digits at 319-328, or, for a confirmed protest
+/// instruction (19), whether it was accepted ("A" at 295). A blank or damaged pair counts as zero.
+void LerMotivosDoEstiloBradesco(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo,
+                                int ocorrencia);
 
 } // namespace velvora::boleto

@@ -39,7 +39,7 @@ bool TCTeR::LerXml()
     CTe.infCTe.versao = *versao;
 
     for (const char* grupo : kGruposObrigatorios) {
-        if (!infCte.Grupo(grupo))
+        if (!infCte.Filho(grupo))
             throw EVEVaDFeErro(QString("O XML do CT-e não tem o grupo obrigatório %1.").arg(grupo));
     }
 

@@ -4,10 +4,16 @@
 #include "dfe/erro.h"
 #include "dfe/nfse/escritores/abrasf_v1.h"
 #include "dfe/nfse/escritores/abrasf_v2.h"
+#include "dfe/nfse/escritores/agili.h"
+#include "dfe/nfse/escritores/conam.h"
 #include "dfe/nfse/escritores/egoverneiss.h"
 #include "dfe/nfse/escritores/el.h"
 #include "dfe/nfse/escritores/equiplano.h"
 #include "dfe/nfse/escritores/escrita.h"
+#include "dfe/nfse/escritores/governa.h"
+#include "dfe/nfse/escritores/infisc.h"
+#include "dfe/nfse/escritores/issdsf.h"
+#include "dfe/nfse/escritores/sp.h"
 
 namespace velvora::nfse {
 
@@ -89,6 +95,12 @@ std::unique_ptr<TNFSeWClass> EscritorDaFamilia(TLayOutXML leiaute, TNFSeW& front
     case loEGoverneISS: return std::make_unique<TNFSeW_EGoverneISS>(front);
     case loEL: return std::make_unique<TNFSeW_EL>(front);
     case loEquiplano: return std::make_unique<TNFSeW_Equiplano>(front);
+    case loGoverna: return std::make_unique<TNFSeW_Governa>(front);
+    case loCONAM: return std::make_unique<TNFSeW_CONAM>(front);
+    case loSP: return std::make_unique<TNFSeW_SP>(front);
+    case loISSDSF: return std::make_unique<TNFSeW_ISSDSF>(front);
+    case loAgili: return std::make_unique<TNFSeW_Agili>(front);
+    case loInfisc: return std::make_unique<TNFSeW_Infisc>(front);
     default: return std::make_unique<TNFSeWClass>(front);
     }
 }

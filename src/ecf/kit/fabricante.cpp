@@ -27,6 +27,17 @@ void Reativar(TVEVaECFClass& driver, Relogio& relogio)
 
 } // namespace
 
+bool VersaoMenor(const QString& versao, const QString& minima)
+{
+    const QStringList a = versao.split('.'), b = minima.split('.');
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const int x = a.value(i).toInt(), y = b.value(i).toInt();
+        if (x != y)
+            return x < y;
+    }
+    return false;
+}
+
 QFunctionPointer BibliotecaDoFabricante::Resolver(const char* funcao)
 {
     try {

@@ -45,6 +45,9 @@ struct FuncaoDaBiblioteca {
     Assinatura* chamar;
 };
 
+/// "01.00.02", "6.1.1.6" and the like, number by number.
+bool VersaoMenor(const QString& versao, const QString& minima);
+
 /// Deactivates the driver, so that the port is free during `uso`. A driver that was active is activated again
 /// whatever happens, with patience, for a printer takes a while to come back from a long reading.
 void CederPorta(TVEVaECFClass& driver, Relogio& relogio, const std::function<void()>& uso);

@@ -68,6 +68,19 @@ const Banco bancos[] = {
      "021"
      "60",
      "00000042-60"},
+    {cobHSBC, "CSB",
+     [](TVEVaCedente& cedente) {
+         cedente.Convenio = "456";
+         cedente.CodigoCedente = "678901";
+     },
+     "42",
+     "00456000428"
+     "0345"
+     "67890"
+     "01"
+     "00"
+     "1",
+     "00456000428"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {

@@ -5,7 +5,7 @@
 namespace velvora::test {
 namespace {
 
-constexpr char STX = 0x02, ACK = 0x06, NAK = 0x15, ESC = 0x1B, FS = 0x1C;
+constexpr char STX = 0x02, ETX = 0x03, ACK = 0x06, NAK = 0x15, ESC = 0x1B, FS = 0x1C;
 constexpr int naoExecutado = 0x01;
 constexpr int comandoInvalido = 1, cupomAberto = 7, cupomFechado = 8, naoTotalizado = 23, semItem = 17;
 constexpr int naoFiscalFechado = 30, relatorioNaoPermitido = 42;
@@ -44,34 +44,35 @@ QByteArray FormasDePagamento()
 } // namespace
 
 ImpressoraBematech::ImpressoraBematech(bool mfd)
-    : ModeloDeImpressora('\xFF', {{QByteArray(1, 0x1A), {Aliquotas()}}}), comMFD(mfd), registros{
-                                                       {0, Texto("OLD0123456789", 15)},
-                                                       {1, Bcd(310, 2)},
-                                                       {2, Texto("11.222.333/0001-81110.042.490.11", 33)},
+    : ModeloDeImpressora('\xFF', {{QByteArray(1, 0x1A), {Aliquotas()}}}),
+      comMFD(mfd), registros{
+                       {0, Texto("OLD0123456789", 15)},
+                       {1, Bcd(310, 2)},
+                       {2, Texto("11.222.333/0001-81110.042.490.11", 33)},
 
-                                                       {10, Bcd(3, 2)},
-                                                       {11, Bcd(1, 2)},
+                       {10, Bcd(3, 2)},
+                       {11, Bcd(1, 2)},
 
-                                                       {14, Bcd(7, 2)},
-                                                       {15, Bcd(2, 2)},
+                       {14, Bcd(7, 2)},
+                       {15, Bcd(2, 2)},
 
-                                                       {23, Bcd(150324103000, 6)},
-                                                       {26, Bcd(140324220000, 6)},
-                                                       {27, Bcd(150324, 3)},
-                                                       {28, QByteArray(1, '\1')},
-                                                       {30, Bcd(0, 7)},
-                                                       {40, Texto("BE091010100011200001", 20)},
-                                                       {41, Bcd(10200, 3)},
-                                                       {42, Texto("11.222.333/0001-81", 20)},
-                                                       {43, Texto("110.042.490.114", 20)},
-                                                       {44, Texto("", 20)},
-                                                       {58, Texto("MFD000123", 20)},
-                                                       {60, Texto("BEMATECH       MP-4000 TH FI", 42)},
-                                                       {29, QByteArray(2, '\0')},
-                                                       {33, QByteArray(1550, '\0')},
-                                                       {47, Bcd(0, 60)},
-                                                       {49, FormasDePagamento()},
-                                                   }
+                       {23, Bcd(150324103000, 6)},
+                       {26, Bcd(140324220000, 6)},
+                       {27, Bcd(150324, 3)},
+                       {28, QByteArray(1, '\1')},
+                       {30, Bcd(0, 7)},
+                       {40, Texto("BE091010100011200001", 20)},
+                       {41, Bcd(10200, 3)},
+                       {42, Texto("11.222.333/0001-81", 20)},
+                       {43, Texto("110.042.490.114", 20)},
+                       {44, Texto("", 20)},
+                       {58, Texto("MFD000123", 20)},
+                       {60, Texto("BEMATECH       MP-4000 TH FI", 42)},
+                       {29, QByteArray(2, '\0')},
+                       {33, QByteArray(1550, '\0')},
+                       {47, Bcd(0, 60)},
+                       {49, FormasDePagamento()},
+                   }
 {
     // Only the printers with a detail memory have these.
     if (!comMFD)
@@ -130,7 +131,8 @@ QByteArray ImpressoraBematech::AtenderQuadro(const QByteArray& quadro)
         return {1, falha == Falha::NAK ? NAK : '?'};
     EXPECT_EQ(corpo[0], comMFD ? FS : ESC) << "the prefix of the other generation";
 
-    const QByteArray resposta = Resposta(Executar(corpo.mid(1)));
+    const QByteArray comando = corpo.mid(1);
+    const QByteArray resposta = Resposta(Executar(comando), TamanhoVariavel(comando));
     switch (falha) {
     case Falha::Muda:
     case Falha::SoACK: return {1, ACK};
@@ -138,12 +140,20 @@ QByteArray ImpressoraBematech::AtenderQuadro(const QByteArray& quadro)
     }
 }
 
-QByteArray ImpressoraBematech::Resposta(const Resultado& resultado) const
+/// A reply of any size has the status first, and ends with ETX.
+QByteArray ImpressoraBematech::Resposta(const Resultado& resultado, bool variavel) const
 {
-    QByteArray resposta = resultado.dados + char(resultado.st1 | st1) + char(resultado.st2);
+    QByteArray status = QByteArray(1, char(resultado.st1 | st1)) + char(resultado.st2);
     if (comMFD)
-        resposta += QByteArray(1, char(resultado.st3 & 0xFF)) + char(resultado.st3 >> 8);
-    return resposta;
+        status += QByteArray(1, char(resultado.st3 & 0xFF)) + char(resultado.st3 >> 8);
+    return variavel ? status + resultado.dados + ETX : resultado.dados + status;
+}
+
+/// The readings that come as text.
+bool ImpressoraBematech::TamanhoVariavel(const QByteArray& comando)
+{
+    const bool memoriaFiscal = comando.startsWith('\x08') && (comando.endsWith('r') || comando.endsWith('R'));
+    return comando == "E" || comando.startsWith(">E") || memoriaFiscal;
 }
 
 ImpressoraBematech::Resultado ImpressoraBematech::Executar(const QByteArray& comando)

@@ -54,7 +54,8 @@ private:
     QByteArray Parciais() const;
     QByteArray AtenderQuadro(const QByteArray& corpo);
     Resultado Executar(const QByteArray& comando);
-    QByteArray Resposta(const Resultado& resultado) const;
+    QByteArray Resposta(const Resultado& resultado, bool variavel) const;
+    static bool TamanhoVariavel(const QByteArray& comando);
 
     QByteArray recebido_;
 };

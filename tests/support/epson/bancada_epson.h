@@ -51,4 +51,19 @@ protected:
     ecf::TVEVaECF ecf{relogio, prompts};
 };
 
+/// The last Z as the Epson driver reads it from the model.
+inline QString UltimaReducaoZDaEpson(ImpressoraEpson& impressora)
+{
+    RelogioFixo relogio;
+    PromptsRoteirizados prompts;
+    PortaRoteirizada porta{relogio};
+    ecf::TVEVaECF ecf{relogio, prompts};
+    ecf.SetModelo(ecf::ecfEpson);
+    ecf.Ajustes().Retentar = false;
+    porta.Ligar(ecf.Device());
+    porta.aparelho = [&](const QByteArray& bytes) { return impressora.Receber(bytes); };
+    ecf.Ativar();
+    return ecf.DadosUltimaReducaoZ();
+}
+
 } // namespace velvora::test

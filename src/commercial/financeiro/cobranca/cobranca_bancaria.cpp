@@ -70,7 +70,8 @@ void CobrancaBancaria::CarregaCedente(const Row& banco)
     cedente.Nome = banco["CEDENTE"].Text();
     cedente.CodigoCedente = banco["COD_CEDENTE"].Text();
     cedente.Modalidade = banco["MODALIDADE"].Text().trimmed();
-    if (boleto_.Banco->RequerConvenio)
+    cedente.Convenio = banco["CONVENIO"].Text().trimmed();
+    if (boleto_.Banco->RequerConvenio && cedente.Convenio.isEmpty())
         cedente.Convenio = cedente.CodigoCedente;
     cedente.SetAgencia(banco["NUMERO_AGENCIA"].Text());
     cedente.AgenciaDigito = banco["DIGITO_AGENCIA"].Text();

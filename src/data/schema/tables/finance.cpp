@@ -123,6 +123,7 @@ Table Bancos()
         Text("CEDENTE", 50),
         Text("COD_CEDENTE", 20),
         Text("MODALIDADE", 3),
+        Text("CONVENIO", 20),
         Integer("TIPO_COBRANCA"),
         Text("LAYOUT_REMESSA", 5),
     };

@@ -32,18 +32,6 @@ constexpr Codificado<int> retornos[] = {
     {0, "Erro de Comunicação !"},
 };
 
-/// Part by part, as numbers.
-bool Anterior(const QString& versao, const QString& minima)
-{
-    const QStringList partes = versao.split('.'), minimas = minima.split('.');
-    for (qsizetype parte = 0; parte < std::max(partes.size(), minimas.size()); ++parte) {
-        const int lida = partes.value(parte).toInt(), exigida = minimas.value(parte).toInt();
-        if (lida != exigida)
-            return lida < exigida;
-    }
-    return false;
-}
-
 } // namespace
 
 QString AnalisaRetornoBematech(int codigo)
@@ -60,7 +48,7 @@ bool BibliotecaBematech::ConferirVersao(BibliotecaDoFabricante& biblioteca)
     if (biblioteca.Funcao<int(char*)>("Bematech_FI_VersaoDll")(buffer) != 1)
         return true;
     const QString versao = QString::fromLatin1(buffer).trimmed().replace(',', '.');
-    if (Anterior(versao, versaoMinima))
+    if (VersaoMenor(versao, versaoMinima))
         throw EVEVaECFErro("A versão de Bemafi32.dll é: " + versao +
                            "\r\nVocê deve atualizar para no mímimo: " + versaoMinima);
     return true;

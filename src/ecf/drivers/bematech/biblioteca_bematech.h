@@ -17,17 +17,6 @@ public:
     using Texto = const char*;
     using Largo = const char16_t*;
 
-    template <typename Assinatura>
-    struct Entrada {
-        Entrada(BibliotecaDoFabricante& biblioteca, const char* nome)
-            : nome(nome), chamar(biblioteca.Funcao<Assinatura>(nome))
-        {
-        }
-
-        const char* nome;
-        Assinatura* chamar;
-    };
-
 private:
     static bool ConferirVersao(BibliotecaDoFabricante& biblioteca);
 
@@ -35,19 +24,21 @@ private:
     bool versaoConferida_ = ConferirVersao(biblioteca_); ///< before the other functions are looked for
 
 public:
-    Entrada<int()> reloadINIFile{biblioteca_, "Bematech_FI_ReloadINIFile"};
-    Entrada<int()> abrePortaSerial{biblioteca_, "Bematech_FI_AbrePortaSerial"};
-    Entrada<int()> fechaPortaSerial{biblioteca_, "Bematech_FI_FechaPortaSerial"};
-    Entrada<int(int, Texto, Texto, Texto, Texto, Texto, int, Texto, Texto, int)> arquivoMFDPath{
+    FuncaoDaBiblioteca<int()> reloadINIFile{biblioteca_, "Bematech_FI_ReloadINIFile"};
+    FuncaoDaBiblioteca<int()> abrePortaSerial{biblioteca_, "Bematech_FI_AbrePortaSerial"};
+    FuncaoDaBiblioteca<int()> fechaPortaSerial{biblioteca_, "Bematech_FI_FechaPortaSerial"};
+    FuncaoDaBiblioteca<int(int, Texto, Texto, Texto, Texto, Texto, int, Texto, Texto, int)> arquivoMFDPath{
         biblioteca_, "Bematech_FI_ArquivoMFDPath"};
-    Entrada<int(Texto, Texto, Texto, Texto, Texto, Texto, Texto)> espelhoMFD{biblioteca_, "Bematech_FI_EspelhoMFD"};
-    Entrada<int(Texto, Texto)> geraRegistrosCAT52MFD{biblioteca_, "Bematech_FI_GeraRegistrosCAT52MFD"};
-    Entrada<int(Texto, Texto, Texto, Texto, Texto)> downloadMFD{biblioteca_, "Bematech_FI_DownloadMFD"};
-    Entrada<int(Texto)> downloadMF{biblioteca_, "Bematech_FI_DownloadMF"};
-    Entrada<int(int, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo)>
+    FuncaoDaBiblioteca<int(Texto, Texto, Texto, Texto, Texto, Texto, Texto)> espelhoMFD{biblioteca_,
+                                                                                        "Bematech_FI_EspelhoMFD"};
+    FuncaoDaBiblioteca<int(Texto, Texto)> geraRegistrosCAT52MFD{biblioteca_, "Bematech_FI_GeraRegistrosCAT52MFD"};
+    FuncaoDaBiblioteca<int(Texto, Texto, Texto, Texto, Texto)> downloadMFD{biblioteca_, "Bematech_FI_DownloadMFD"};
+    FuncaoDaBiblioteca<int(Texto)> downloadMF{biblioteca_, "Bematech_FI_DownloadMF"};
+    FuncaoDaBiblioteca<int(int, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo,
+                           Largo)>
         relatorioSintegraMFD{biblioteca_, "Bematech_FI_RelatorioSintegraMFD"};
-    Entrada<int(int, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo)> geraRegistrosSpedCompleto{
-        biblioteca_, "Bematech_FI_GeraRegistrosSpedCompleto"};
+    FuncaoDaBiblioteca<int(int, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo, Largo)>
+        geraRegistrosSpedCompleto{biblioteca_, "Bematech_FI_GeraRegistrosSpedCompleto"};
 };
 
 } // namespace velvora::ecf

@@ -24,18 +24,6 @@ constexpr auto prazoDoStatus = 1000ms;
 constexpr quint8 infoECF = 26;
 constexpr quint8 leituraDaMemoriaFiscal = 22;
 
-/// "01.00.02" and the like, number by number.
-bool VersaoMenor(const QString& versao, const QString& minima)
-{
-    const QStringList a = versao.split('.'), b = minima.split('.');
-    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const int x = a.value(i).toInt(), y = b.value(i).toInt();
-        if (x != y)
-            return x < y;
-    }
-    return false;
-}
-
 } // namespace
 
 TVEVaECFEscECF::TVEVaECFEscECF(TVEVaECF& dono) : TVEVaECFClass(dono)

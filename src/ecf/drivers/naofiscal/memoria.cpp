@@ -201,8 +201,8 @@ void GravarMemoria(Ini& ini, const MemoriaNaoFiscal& memoria, bool arquivoNovo)
     Listas(memoria, [&](const QString& secao, int digitos, const auto& entradas, const auto& campos) {
         int posicao = 0;
         for (const auto& entrada : entradas) {
+            // Every key is written over, so the section need not be erased first: erasing renumbers the file.
             const QString nome = secao + ZerosEsquerda(posicao++, digitos);
-            ini.ApagarSecao(nome);
             campos(entrada, [&](const char* chave, const auto& valor) { ini.Escrever(nome, chave, ParaTexto(valor)); });
         }
         while (ini.TemSecao(secao + ZerosEsquerda(posicao, digitos)))

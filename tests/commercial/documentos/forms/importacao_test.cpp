@@ -2,6 +2,7 @@
 #include "base/texto.h"
 #include "commercial/compras/forms/frm_lanc_compras.h"
 #include "commercial/documentos/forms/janelas_de_documentos.h"
+#include "support/cte/ctes.h"
 
 namespace velvora::test {
 namespace {
@@ -237,6 +238,36 @@ TEST_F(Importacao, BadFilesRepeatsAndFailuresLeaveNoHalfPurchase)
     Importa(nota);
     EXPECT_THAT(operador.Sim(), Contem("Existe uma NFe registrada"));
     EXPECT_THAT(Linhas(db, "select nota from compras order by id"), ElementsAre("000001", "000002"));
+}
+
+TEST_F(Importacao, ACarriersCTeBecomesAPurchaseOnceAndACTeOSOrABadFileNever)
+{
+    const QByteArray cte = CTeEscritoAMao();
+    const auto importa = [&](const QByteArray& xml) {
+        operador.Menu("Importar arquivo XML CT-e");
+        operador.EscolheArquivo(pasta.Gravar("cte.xml", xml));
+    };
+    QByteArray os = cte;
+    os.replace("<CTe ", "<CTeOS ").replace("</CTe>", "</CTeOS>").replace("cteProc", "cteOSProc");
+    for (const auto& [ruim, motivo] : {std::pair{cte.left(cte.size() / 2), "inválido"}, {os, "CT-e OS"}}) {
+        importa(ruim);
+        EXPECT_THAT(operador.Ok(), AllOf(Contem("O arquivo selecionado é inválido"), Contem(motivo)));
+    }
+    EXPECT_FALSE(db.Exists("select 1 from compras"));
+
+    db.Update("contato", {{"ID", 4}}, {{"CNPJ_CPF", "11.222.333/0001-81"}});
+    importa(cte);
+    const Row compra = db.Select("select * from compras").Last();
+    EXPECT_EQ(compra["IDFORNECEDOR"], 4);
+    EXPECT_EQ(compra["CHAVE_NFE"], kChaveDoCTe400);
+    EXPECT_EQ(compra["NOTA"], "000123");
+    EXPECT_EQ(compra["STATUS_NFE"], "100");
+    EXPECT_DOUBLE_EQ(compra["VALOR_TOTAL"].Float(), 1234.56);
+    EXPECT_EQ(compra["TRANSP_NOME"], "TRANSPORTES IRMÃOS & CIA");
+
+    importa(cte);
+    EXPECT_THAT(operador.Ok(), Contem("Existe uma CTe registrada com a chave selecionada"));
+    EXPECT_EQ(db.Scalar("select count(*) from compras").Int(), 1);
 }
 
 } // namespace

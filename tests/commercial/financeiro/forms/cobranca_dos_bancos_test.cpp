@@ -131,6 +131,20 @@ QByteArray RetornoSicredi240()
     return test::RetornoCnab240("748", detalhes, {{33, "12345"}, {54, "0345"}});
 }
 
+QByteArray RetornoHSBC()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{{1, "10211222333000181"},
+                        {108, "1" + ocorrencia + "090425"},
+                        {127, "00456" + Numero(sequencia, 5) + "0"},
+                        {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "399",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "77", "0000000000000")},
+        {{28, "0345"}, {38, "67890"}, {43, "1"}, {109, "00000678901"}});
+}
+
 struct Banco {
     boleto::TVEVaTipoCobranca tipo;
     const char *nome, *numero, *carteira, *codigoCedente, *layout;
@@ -138,6 +152,7 @@ struct Banco {
     Retorno retorno; ///< null for a bank that sends none
     const char* modalidade = "19";
     const char* digitoDaAgencia = "X";
+    const char* convenio = "";
 };
 
 const Banco bancos[] = {
@@ -150,6 +165,7 @@ const Banco bancos[] = {
     {boleto::cobSicred, "SICREDI", "748", "1", "12345", "c400", 400, 1, RetornoSicredi, "1", "07"},
     {boleto::cobSicred, "SICREDI240", "748", "1", "12345", "c240", 240, 2, RetornoSicredi240, "1", "07"},
     {boleto::cobBanestes, "BANESTES", "021", "17", "", "c400", 400, 1, RetornoBanestes, "4"},
+    {boleto::cobHSBC, "HSBC", "399", "CSB", "678901", "c400", 400, 1, RetornoHSBC, "", "X", "456"},
 };
 
 class CobrancaDosBancos : public test::TesteDeJanela, public testing::WithParamInterface<Banco> {
@@ -171,6 +187,7 @@ protected:
                              {"CEDENTE", "COMERCIO MODELO LTDA"},
                              {"COD_CEDENTE", banco.codigoCedente},
                              {"MODALIDADE", banco.modalidade},
+                             {"CONVENIO", banco.convenio},
                              {"NOSSO_NUMERO", 41},
                              {"TIPO_COBRANCA", banco.tipo},
                              {"LAYOUT_REMESSA", banco.layout}});

@@ -197,6 +197,23 @@ TEST_F(MemoriasBematech, ReadingsChequesAndNeedles)
               "Comando para aumentar o impacto das agulhas não disponível neste modelo de ECF.");
 }
 
+TEST_F(MemoriasBematech, TextReadingsEndWhereThePrinterFallsSilentAfterETX)
+{
+    ecf.Ativar();
+    impressora.tabela["E"] = {"LEITURA X\nCOO: 000101"};
+    EXPECT_EQ(ecf.ECF().LeituraXSerial(), (QStringList{"LEITURA X", "COO: 000101"}));
+
+    impressora.Responder("\x08", {.dados = "MEMORIA FISCAL"});
+    EXPECT_EQ(ecf.ECF().LeituraMemoriaFiscalSerial(Periodo{{2024, 3, 1}, {2024, 3, 11}}, true),
+              QStringList{"MEMORIA FISCAL"});
+    EXPECT_EQ(impressora.Recolher().constLast(), "\x08"
+                                                 "010324110324r");
+
+    impressora.Responder(">EC", {.dados = "MFD"});
+    EXPECT_EQ(ecf.ECF().LeituraMFDSerial(Faixa{5, 9}), QStringList{"MFD"});
+    EXPECT_EQ(impressora.Recolher().constLast(), ">EC0000050000091");
+}
+
 TEST_F(MemoriasBematech, TheNeedlesOfAnOlderPrinter)
 {
     ImpressoraBematech antiga(false);

@@ -1,5 +1,6 @@
-// Registers, state, totals, tables and the last Z, read from the printer model.
+// Registers, state, totals, tables and the last Z, read from the printer model and set beside the Epson driver's.
 #include "support/bematech/bancada_bematech.h"
+#include "support/epson/bancada_epson.h"
 
 namespace velvora::test {
 namespace {
@@ -28,6 +29,18 @@ protected:
 
     void Registro(int numero, const QByteArray& bytes) { impressora.registros[numero] = bytes; }
     void Comando(const QByteArray& comando, const QByteArray& dados) { impressora.tabela[comando] = {dados}; }
+
+    /// The lists that the last Z reads: 18% at the first position, one voucher and one report, nothing in them yet.
+    void ListasDaZ()
+    {
+        Registro(33,
+                 (ImpressoraBematech::Bcd(0, 12) + QByteArray("RECEBIMENTO").leftJustified(19)).leftJustified(1550));
+        Registro(51, (ImpressoraBematech::Bcd(0, 2) + QByteArray("GERAL").leftJustified(17)).leftJustified(570));
+        Registro(47, Digitos(60).Bytes());
+        Comando("W", Digitos(436).Bytes());
+        Registro(29, QByteArray(2, '\0'));
+        Comando("\x1A", QByteArray(1, 0) + Digitos(32).Em(1, "1800").Bytes());
+    }
 };
 
 TEST_F(LeiturasBematech, ARegisterIsReadWithItsNumberAndItsSize)
@@ -158,12 +171,7 @@ TEST_F(LeiturasBematech, ReportsAreProgrammedOnlyWithADetailMemory)
 
 TEST_F(LeiturasBematech, TheLastZCountsItsBlocksFromTheIndices)
 {
-    Registro(33, (ImpressoraBematech::Bcd(0, 12) + QByteArray("RECEBIMENTO").leftJustified(19)).leftJustified(1550));
-    Registro(51, (ImpressoraBematech::Bcd(0, 2) + QByteArray("GERAL").leftJustified(17)).leftJustified(570));
-    Registro(47, Digitos(60).Bytes());
-    Comando("W", Digitos(436).Bytes());
-    Registro(29, QByteArray(2, '\0'));
-    Comando("\x1A", QByteArray(1, 0) + Digitos(32).Em(1, "1800").Bytes());
+    ListasDaZ();
     Digitos z(621);
     z.Em(3, "0003").Em(7, "0012").Em(11, "000456").Valor(301, 2150012345678, 18).Valor(319, 9900);
     z.Valor(627, 150).Valor(683, 200).Em(1237, "150324");
@@ -192,6 +200,44 @@ TEST_F(LeiturasBematech, TheLastZCountsItsBlocksFromTheIndices)
     EXPECT_EQ(lida.TotalizadoresNaoFiscais[2].Contador, 7);
     ASSERT_EQ(lida.RelatorioGerencial.size(), 1u);
     EXPECT_EQ(lida.RelatorioGerencial[0].Contador, 9);
+}
+
+/// The same day as the Epson printer tells it: CRZ 7, COO 250, CRO 2, a grand total above 21.5 million, 20.00 at 18%,
+/// and a different figure in every other total, so that no two positions can be taken for each other.
+TEST_F(LeiturasBematech, TheLastZGivesTheSameValuesAsEpsons)
+{
+    ListasDaZ();
+    Registro(26, QByteArray::fromHex("150324235900"));
+    Digitos z(621);
+    z.Em(3, "0002").Em(7, "0007").Em(11, "000250").Valor(301, 2150002000, 18).Valor(319, 2000);
+    z.Valor(543, 300).Valor(557, 100).Valor(571, 250).Valor(585, 80).Valor(599, 40).Valor(613, 120);
+    z.Valor(627, 200).Valor(641, 10).Valor(655, 50).Valor(669, 20).Valor(683, 450).Valor(697, 30);
+    z.Valor(1131, 60).Valor(1145, 70).Valor(1159, 90).Em(1237, "150324");
+    Comando("X", z.Bytes());
+    const QString deBematech = ecf.DadosUltimaReducaoZ();
+
+    ImpressoraEpson epson;
+    epson.tabela["0907"] = {"250|7|2"};
+    epson.tabela["0542"] = {"T01|1800|0"};
+    epson.tabela["090D"] = {
+        "7|250|2|3580|250|300|100|120|80|40|450|30|90|200|10|60|50|20|70|0|0|0|15032024|235900|2150002000|1800|2000"};
+    const QString deEpson = UltimaReducaoZDaEpson(epson);
+
+    int comuns = 0;
+    for (const QString& linha : deBematech.split("\r\n")) {
+        const QString chave = linha.section(" = ", 0, 0);
+        if (!linha.contains(" = ") || QStringList{"NumSerie", "NumSerieMFD", "NumECF", "NumLoja"}.contains(chave))
+            continue; // the two printers' own identities
+        for (const QString& outra : deEpson.split("\r\n")) {
+            if (outra.section(" = ", 0, 0) == chave) {
+                EXPECT_EQ(linha, outra);
+                ++comuns;
+            }
+        }
+    }
+    EXPECT_GE(comuns, 27);
+    EXPECT_THAT(deBematech, Contem("GrandeTotal = 21500020,00"));
+    EXPECT_THAT(deBematech, Contem("01T1800 = 20,00"));
 }
 
 } // namespace

@@ -206,9 +206,23 @@ TEST_F(DiaNaoFiscal, AFailedWriteOfTheMemoryLeavesItAsItWasAndTellsTheCaller)
     ASSERT_TRUE(QDir().mkdir(Memoria()));
     EXPECT_THROW(ecf.VendeItem({.Codigo = "2", .Descricao = "Leite", .Aliquota = "18", .ValorUnitario = 4}), Erro);
     EXPECT_THROW(ecf.ECF().ProgramaAliquota(7), Erro);
+    EXPECT_THROW(ecf.ECF().CancelaItemVendido(1), Erro);
     EXPECT_EQ(ecf.Subtotal(), Currency(10));
     EXPECT_EQ(Driver().Memoria().Itens.size(), 1u);
     EXPECT_EQ(Driver().Memoria().Aliquotas.size(), 4u);
+    EXPECT_EQ(Driver().Memoria().Itens[0].Qtd, 1);
+
+    // The voucher's entries are part of the memory like the rest.
+    ASSERT_TRUE(QDir().rmdir(Memoria()));
+    ecf.CancelaCupom();
+    ecf.ECF().AchaCNFDescricao("SUPRIMENTO");
+    ecf.AbreNaoFiscal();
+    ecf.RegistraItemNaoFiscal("01", Currency(5));
+    QFile::remove(Memoria());
+    ASSERT_TRUE(QDir().mkdir(Memoria()));
+    EXPECT_THROW(ecf.RegistraItemNaoFiscal("01", Currency(7)), Erro);
+    EXPECT_EQ(Driver().Memoria().CNFs.size(), 1u);
+    EXPECT_EQ(Driver().Memoria().ComprovantesNaoFiscais[0].TotalDia, Currency(5));
 }
 
 TEST_F(DiaNaoFiscal, RefusalsComeBeforeAnyChange)
@@ -229,6 +243,10 @@ TEST_F(DiaNaoFiscal, RefusalsComeBeforeAnyChange)
         {[&] { driver.VendeItem(item("04", 0)); }, "Erro. Parâmetros inválidos."},
         {[&] {
              driver.VendeItem(item("04", 1, {Currency(10), TipoDeAjuste::Valor, Variacao::Desconto}));
+         },
+         "DESCONTO maior do que 99,99%"},
+        {[&] {
+             driver.VendeItem(item("04", 0.0001, {Currency(1), TipoDeAjuste::Valor, Variacao::Acrescimo}));
          },
          "DESCONTO maior do que 99,99%"},
         {[&] { driver.CancelaItemVendido(1); }, "Nenhum Item foi vendido ainda"},
@@ -394,6 +412,35 @@ TEST(NaoFiscalNaSerial, AFiscalDayOverARealLine)
     EXPECT_TRUE(papel.contains("CANCELADO ITEM: 002"));
     EXPECT_EQ(papel.count("** N A O   E   C U P O M   F I S C A L **"), 3);
     EXPECT_TRUE(papel.contains("REDUCAO Z"));
+}
+
+TEST_F(DiaNaoFiscal, TheDrawerTheCutAndFreeTextUseThePrintersOwnCommands)
+{
+    ecf.Ativar();
+    ecf.Desativar();
+    Ini ini = Ini::Carregar(Memoria());
+    ini.Escrever("Impressora", "Comando_Abrir_Gaveta", "#27,p,#0,#50");
+    ini.Escrever("Impressora", "Comando_Corta_Papel_Parcial", "#29,V,#1");
+    ini.Escrever("Impressora", "Comando_Expandido_uma_Linha", "");
+    ini.Gravar(Memoria());
+    ecf.Ativar();
+
+    const QByteArray antes = LerArquivo(pasta.Caminho("papel.txt"));
+    ecf.ECF().AbreGaveta();
+    ecf.ECF().CortaPapel(true);
+    ecf.ECF().CortaPapel(false);
+    // A new memory file holds the full cut empty, and so it sends nothing until it is filled in.
+    EXPECT_EQ(LerArquivo(pasta.Caminho("papel.txt")).mid(antes.size()), QByteArray("\x1Bp\0\x32\x1DV\x01", 7));
+
+    ecf.ECF().MudaHorarioVerao(true);
+    EXPECT_TRUE(Ini::Carregar(Memoria()).LerBooleano("Variaveis", "HorarioVerao"));
+    ecf.ECF().EnviaComando(QByteArray(60, 'x'));
+    EXPECT_EQ(ecf.ECF().ComandoEnviado, QByteArray(48, 'x') + '\n' + QByteArray(12, 'x') + '\n');
+    ecf.LeituraX();
+    const QStringList papel = Papel();
+    EXPECT_EQ(papel.filter(QRegularExpression("^28/12/2026 09:00:\\d\\dV +COO:000001")).size(), 1);
+    EXPECT_EQ(papel.filter(QRegularExpression("^ +LEITURA X +$")).value(0).size(), 48)
+        << "without an expansion command the line takes the whole width";
 }
 
 } // namespace
