@@ -10,7 +10,10 @@ constexpr int comandoInexistente = 2;
 
 } // namespace
 
-ImpressoraMecaf::ImpressoraMecaf() : ModeloDeImpressora('\0', {{"32", {"00000000000000"}}}) {}
+ImpressoraMecaf::ImpressoraMecaf()
+    : ModeloDeImpressora('\0', {{"32", {"00000000000000"}}, {"30", {"18000500" + QByteArray(56, '0')}}})
+{
+}
 
 QByteArray ImpressoraMecaf::Receber(const QByteArray& bytes)
 {
@@ -40,6 +43,8 @@ QByteArray ImpressoraMecaf::Atender(const QByteArray& comando)
         resultado = linha->second;
     else if (comando.startsWith("34M") && registros.contains(comando.mid(3).toInt()))
         resultado = {registros.at(comando.mid(3).toInt())};
+    else if (comando.startsWith("34M") && comando.mid(3).toInt() >= 50 && comando.mid(3).toInt() <= 81)
+        resultado = {QByteArray(31, ' ')}; // an entry never programmed
     else if (comando.startsWith("34M"))
         resultado = Recusa(comandoInexistente);
     if (falha == FalhaDaLinha::Surda || falha == FalhaDaLinha::Muda)

@@ -38,6 +38,7 @@ void TVEVaECFMecaf::Ativar()
     numCRO_.clear();
     CNPJ_.clear();
     IE_.clear();
+    arredonda_ = ' ';
     try {
         if (NumVersao().isEmpty())
             throw EVEVaECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());

@@ -27,6 +27,22 @@ public:
     bool GavetaAberta() override;
     bool PoucoPapel() override;
     bool HorarioVerao() override;
+    bool Arredonda() override;
+
+    // Tables (tabelas.cpp)
+
+    void CarregaAliquotas() override;
+    void LerTotaisAliquota() override;
+    using TVEVaECFClass::AchaICMSAliquota;
+    TVEVaECFAliquota* AchaICMSAliquota(QString& aliquotaICMS) override;
+    void CarregaFormasPagamento() override;
+    void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
+    void CarregaComprovantesNaoFiscais() override;
+    void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
+    void ProgramaAliquota(double aliquota, Tributo tipo, const QString& posicao) override;
+    /// Whether the form allows a linked voucher is not the printer's to keep.
+    void ProgramaFormaPagamento(QString& descricao, bool permiteVinculado, const QString& posicao) override;
+    void ProgramaComprovanteNaoFiscal(QString& descricao, const QString& tipo, const QString& posicao) override;
 
 protected:
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
@@ -38,10 +54,13 @@ private:
     /// The reply to a query when the printer accepted it; else nothing.
     Resposta Registro(const QByteArray& consulta);
 
+    /// Payment forms or voucher types, each from its register; the list stays empty when a read fails.
+    void CarregarEntradas(auto& lista, int primeira, int ultima);
     /// The status byte at that place of the reply to "32".
     int ByteDeStatus(int posicao);
 
     QString numECF_, numCRO_, CNPJ_, IE_;
+    char arredonda_ = ' '; ///< "S" when the printer rounds, "N" when it truncates, blank until read
 };
 
 } // namespace velvora::ecf

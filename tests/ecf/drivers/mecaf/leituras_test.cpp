@@ -83,5 +83,62 @@ TEST_F(LeiturasMecaf, TheStatusBitsGiveTheState)
     EXPECT_THROW(ecf.Estado(), ErroDeConversao);
 }
 
+TEST_F(LeiturasMecaf, LoadsTheRatesWithTheirServiceTaxBitsAndTheFormsAndVouchersFromTheirRegisters)
+{
+    ecf.CarregaAliquotas();
+    ecf.LerTotaisAliquota();
+    const TVEVaECFAliquotas& aliquotas = ecf.ECF().Aliquotas();
+    ASSERT_EQ(aliquotas.size(), 2u);
+    EXPECT_EQ(aliquotas[0].Indice, "T00");
+    EXPECT_EQ(aliquotas[0].Aliquota, 18);
+    EXPECT_EQ(aliquotas[0].Tipo, Tributo::ISSQN);
+    EXPECT_EQ(aliquotas[0].Total, Currency::DeCentavos(12345));
+    EXPECT_EQ(aliquotas[1].Tipo, Tributo::ICMS);
+    EXPECT_EQ(aliquotas[1].Total, Currency(5));
+
+    for (const char* texto : {"T1", "TT01"}) {
+        QString indice = texto;
+        ASSERT_NE(ecf.ECF().AchaICMSAliquota(indice), nullptr) << texto;
+        EXPECT_EQ(ecf.ECF().AchaICMSAliquota(indice)->Aliquota, 5);
+    }
+    QString substituicao = "F";
+    EXPECT_EQ(ecf.ECF().AchaICMSAliquota(substituicao), nullptr);
+    EXPECT_EQ(substituicao, "F00");
+
+    ecf.CarregaFormasPagamento();
+    ASSERT_EQ(ecf.ECF().FormasPagamento().size(), 2u);
+    EXPECT_EQ(ecf.ECF().FormasPagamento()[1].Indice, "01");
+    EXPECT_EQ(ecf.ECF().FormasPagamento()[1].Descricao, "Cartao");
+    EXPECT_EQ(ecf.ECF().FormasPagamento()[1].Total, Currency::DeCentavos(2550));
+    ecf.CarregaComprovantesNaoFiscais();
+    ASSERT_EQ(ecf.ECF().ComprovantesNaoFiscais().size(), 1u);
+    EXPECT_EQ(ecf.ECF().ComprovantesNaoFiscais()[0].Indice, "16");
+    EXPECT_EQ(ecf.ECF().ComprovantesNaoFiscais()[0].Total, Currency(30));
+
+    impressora.registros[84] = "40";
+    EXPECT_TRUE(ecf.ECF().Arredonda());
+    impressora.registros[84] = "00";
+    EXPECT_TRUE(ecf.ECF().Arredonda()); // read once
+}
+
+TEST_F(LeiturasMecaf, ProgramsAtTheFirstFreePlaceOfEachTable)
+{
+    ecf.ECF().ProgramaAliquota(12, Tributo::ICMS, "00");
+    EXPECT_EQ(impressora.Recolher().last(), "46021200000");
+    ecf.ECF().ProgramaAliquota(2.5, Tributo::ISSQN, "07");
+    EXPECT_EQ(impressora.Recolher().last(), "46070250001");
+
+    QString descricao = "Vale";
+    ecf.ECF().ProgramaFormaPagamento(descricao, true, "");
+    EXPECT_EQ(descricao, "Vale            ");
+    EXPECT_EQ(impressora.Recolher().last(), "2902Vale            ");
+    ecf.ECF().ProgramaComprovanteNaoFiscal(descricao, "", "3");
+    EXPECT_EQ(impressora.Recolher().last(), "2917Vale            ");
+
+    impressora.tabela["30"] = {QByteArray("1800").repeated(16)};
+    EXPECT_EQ(MensagemLancada<EVEVaECFErro>([&] { ecf.ECF().ProgramaAliquota(7, Tributo::ICMS, ""); }),
+              QString("Não há espaço para programar novas Aliquotas"));
+}
+
 } // namespace
 } // namespace velvora::test
