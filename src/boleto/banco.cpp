@@ -9,6 +9,7 @@
 #include "boleto/bancos/hsbc.h"
 #include "boleto/bancos/itau.h"
 #include "boleto/bancos/mercantil.h"
+#include "boleto/bancos/nordeste.h"
 #include "boleto/bancos/sicredi.h"
 
 namespace velvora::boleto {
@@ -39,7 +40,7 @@ constexpr BancoConhecido bancos[] = {
     {cobBanrisul, "Banrisul"},
     {cobBanestes, "Banestes", Criar<TVEVaBancoBanestes>},
     {cobHSBC, "HSBC", Criar<TVEVaBancoHSBC>},
-    {cobBancoDoNordeste, "Banco do Nordeste"},
+    {cobBancoDoNordeste, "Banco do Nordeste", Criar<TVEVaBancoNordeste>},
     {cobBRB, "BRB"},
     {cobBicBanco, "BicBanco"},
     {cobBradescoSICOOB, "Bradesco-SICOOB"},

@@ -13,18 +13,6 @@
 namespace velvora::boleto {
 namespace {
 
-constexpr Comando comandos[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
-    {toRemessaCancelarInstrucaoProtesto, "19"},
-    {toRemessaOutrasOcorrencias, "31"},
-};
-
 constexpr Comando ocorrenciasDeRemessa[] = {
     {toRemessaBaixar, "02"},
     {toRemessaProtestoFinsFalimentares, "03"},
@@ -135,7 +123,7 @@ void TVEVaBancoBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
     const QString numero = bancoEmite ? QString(TamanhoMaximoNossoNum, '0') : titulo.NossoNumero();
     const bool semDigito = bancoEmite || (cedente.ResponEmissao != tbCliEmite && titulo.NossoNumero().isEmpty());
     const QString digito = semDigito ? "0" : CalcularDigitoVerificador(titulo);
-    const QString ocorrencia = CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01");
+    const QString ocorrencia = CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01");
     const QString especie = CodigoDe(especies, titulo.EspecieDoc.trimmed());
 
     Registro detalhe(400);

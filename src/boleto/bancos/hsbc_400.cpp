@@ -12,18 +12,6 @@
 namespace velvora::boleto {
 namespace {
 
-constexpr Comando comandos[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
-    {toRemessaCancelarInstrucaoProtesto, "19"},
-    {toRemessaOutrasOcorrencias, "31"},
-};
-
 constexpr Especie especies[] = {{u"DP", "01"}, {u"NP", "02"}, {u"NS", "03"}, {u"RC", "05"},
                                 {u"DS", "10"}, {u"SD", "08"}, {u"CE", "09"}, {u"PD", "98"}};
 
@@ -114,7 +102,7 @@ void TVEVaBancoHSBC::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
                               .arg(titulo.Carteira()));
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
-    const QString movimento = CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01");
+    const QString movimento = CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01");
     const QString desconto = DataDoDesconto(titulo);
     Registro detalhe(400);
     detalhe.Literal(1, "102").Digitos(4, 17, cedente.CNPJCPF());

@@ -15,6 +15,21 @@ class Retorno;
 class TVEVaTitulo;
 
 std::span<const GrupoDeMotivos> MotivosDoEstiloBradesco();
+/// The commands of a CNAB 400 remittance of Bradesco, HSBC and Banco do Nordeste; any other is an entry, "01".
+inline constexpr Comando comandosDoEstiloBradesco[] = {
+    {toRemessaBaixar, "02"},
+    {toRemessaConcederAbatimento, "04"},
+    {toRemessaCancelarAbatimento, "05"},
+    {toRemessaAlterarVencimento, "06"},
+    {toRemessaAlterarNumeroControle, "08"},
+    {toRemessaProtestar, "09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
+    {toRemessaCancelarInstrucaoProtesto, "19"},
+    {toRemessaOutrasOcorrencias, "31"},
+};
+
+/// The occurrences that HSBC and Banco do Nordeste share; each bank adds its own codes before them.
+std::span<const Ocorrencia> OcorrenciasDoEstiloBradesco();
 inline constexpr MotivoNaoListado motivoNaoListadoDoEstiloBradesco{.largura = 2};
 
 /// The reasons of a CNAB 400 detail: five pairs of digits at 319-328, or, for a confirmed protest

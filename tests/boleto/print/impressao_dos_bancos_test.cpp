@@ -68,6 +68,15 @@ const Banco bancos[] = {
      "021"
      "60",
      "00000042-60"},
+    {cobBancoDoNordeste, "1", [](TVEVaCedente&) {}, "42",
+     "0345"
+     "0067890"
+     "1"
+     "0000042"
+     "6"
+     "21"
+     "000",
+     "0000042-6"},
     {cobHSBC, "CSB",
      [](TVEVaCedente& cedente) {
          cedente.Convenio = "456";

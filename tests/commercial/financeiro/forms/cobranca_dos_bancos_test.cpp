@@ -145,6 +145,18 @@ QByteArray RetornoHSBC()
         {{28, "0345"}, {38, "67890"}, {43, "1"}, {109, "00000678901"}});
 }
 
+QByteArray RetornoNordeste()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{
+            {1, "10211222333000181"}, {63, Numero(sequencia, 7)}, {108, "1" + ocorrencia + "090425"}, {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "004",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "77", "0000000000000")},
+        {{27, "0345000067890"}, {40, "1"}});
+}
+
 struct Banco {
     boleto::TVEVaTipoCobranca tipo;
     const char *nome, *numero, *carteira, *codigoCedente, *layout;
@@ -165,6 +177,7 @@ const Banco bancos[] = {
     {boleto::cobSicred, "SICREDI", "748", "1", "12345", "c400", 400, 1, RetornoSicredi, "1", "07"},
     {boleto::cobSicred, "SICREDI240", "748", "1", "12345", "c240", 240, 2, RetornoSicredi240, "1", "07"},
     {boleto::cobBanestes, "BANESTES", "021", "17", "", "c400", 400, 1, RetornoBanestes, "4"},
+    {boleto::cobBancoDoNordeste, "NORDESTE", "004", "1", "", "c400", 400, 1, RetornoNordeste},
     {boleto::cobHSBC, "HSBC", "399", "CSB", "678901", "c400", 400, 1, RetornoHSBC, "", "X", "456"},
 };
 
