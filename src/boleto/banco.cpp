@@ -3,6 +3,7 @@
 #include "base/texto.h"
 #include "boleto/bancos/amazonia.h"
 #include "boleto/bancos/banestes.h"
+#include "boleto/bancos/banrisul.h"
 #include "boleto/bancos/bradesco.h"
 #include "boleto/bancos/brasil.h"
 #include "boleto/bancos/caixa.h"
@@ -34,7 +35,7 @@ constexpr BancoConhecido bancos[] = {
     {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},
     {cobSicred, "Sicredi"},
     {cobBancoob, "SICOOB"},
-    {cobBanrisul, "Banrisul"},
+    {cobBanrisul, "Banrisul", Criar<TVEVaBanrisul>},
     {cobBanestes, "Banestes", Criar<TVEVaBancoBanestes>},
     {cobHSBC, "HSBC"},
     {cobBancoDoNordeste, "Banco do Nordeste"},

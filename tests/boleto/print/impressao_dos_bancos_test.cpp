@@ -53,6 +53,14 @@ const Banco bancos[] = {
      "021"
      "60",
      "00000042-60"},
+    {cobBanrisul, "1", [](TVEVaCedente& cedente) { cedente.CodigoCedente = "123456789"; }, "42",
+     "21"
+     "0345"
+     "1234567"
+     "00000042"
+     "40"
+     "28",
+     "00000042.27"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {
