@@ -129,8 +129,6 @@ TEST_F(Banrisul, ARemittanceOfThreeTitlesHasEveryFieldInItsPlace)
     // The total of a second remittance starts again from zero.
     cobranca.Cedente.ResponEmissao = tbBancoEmite;
     ConferirPosicoes(LerCnab(cobranca.GerarRemessa(9), 400)[4], {{28, "0000000370368"}});
-    cobranca.LayoutRemessa = c240;
-    EXPECT_THAT(MensagemLancada([&] { cobranca.GerarRemessa(10); }), Contem("GerarRemessa240"));
 }
 
 TEST_F(Banrisul, AReturnGivesEachTitleItsOccurrenceAndReasons)
@@ -190,6 +188,111 @@ TEST_F(Banrisul, AReturnOfAnotherIssuerOrBankIsRefused)
     EXPECT_EQ(cobranca.Cedente.Agencia(), "0999");
     EXPECT_EQ(cobranca.Cedente.Nome, "OUTRO POSTO");
     EXPECT_EQ(cobranca.ListadeBoletos.size(), 1);
+}
+
+// A CNAB 240 return to this issuer: its batch header names agency and account.
+QByteArray Retorno240(const std::vector<Posicoes>& segmentos, const Posicoes& lote = {})
+{
+    QByteArrayList registros{
+        RegistroCnab(
+            240,
+            {{1, "04100000"}, {18, "211222333000181"}, {73, "POSTO SAO JOAO"}, {143, "212042024"}, {158, "000031"}}),
+        RegistroCnab(240, Posicoes{{1, "04100011R01"}, {54, "00345X000000067890"}, {200, "15042024"}})};
+    for (const auto& [posicao, texto] : lote)
+        registros.last().replace(posicao - 1, texto.size(), texto);
+    for (const Posicoes& segmento : segmentos)
+        registros << RegistroCnab(240, segmento);
+    const auto contagem = [&](qsizetype n) { return QByteArray::number(n).rightJustified(6, '0'); };
+    registros << RegistroCnab(240, {{1, "04100015"}, {18, contagem(registros.size())}});
+    registros << RegistroCnab(240, {{1, "04199999"}, {18, "000001"}, {24, contagem(registros.size() + 1)}});
+    return ArquivoCnab(registros);
+}
+
+std::vector<Posicoes> Segmentos(const QByteArray& numero, const QByteArray& ocorrencia, const Posicoes& t = {})
+{
+    Posicoes segmentoT{{1, "0410001300001T "},
+                       {16, ocorrencia},
+                       {38, numero},
+                       {58, "1NF42"},
+                       {74, "10042024"},
+                       {82, "000000000123456"},
+                       {133, "1000012345678909MARIA DA CONCEICAO"}};
+    segmentoT.insert(segmentoT.end(), t.begin(), t.end());
+    return {segmentoT, {{1, "0410001300002U "}, {16, ocorrencia}, {93, "000000000124000"}, {138, "0904202411042024"}}};
+}
+
+TEST_F(Banrisul, ACnab240RemittanceNumbersAllSegmentsAndAFineAddsOne)
+{
+    TVEVaTitulo& multa = Titulo("42");
+    multa.PercentualMulta = 2;
+    multa.DataMoraJuros = multa.Vencimento.addDays(1);
+    multa.ValorMoraJuros = Currency::DeCentavos(50);
+    TVEVaTitulo& protesto = Titulo("43");
+    protesto.DataProtesto = protesto.Vencimento.addDays(5);
+    protesto.OcorrenciaOriginal.Tipo = toRemessaCancelarInstrucaoProtesto;
+    Titulo("44").Sacado.Pessoa = pOutras;
+    cobranca.Cedente.TipoInscricao = pFisica;
+    cobranca.Cedente.SetCNPJCPF("12345678909");
+    cobranca.Cedente.Convenio = "7654321";
+
+    cobranca.LayoutRemessa = c240;
+    const QByteArrayList registros = LerCnab(cobranca.GerarRemessa(8), 240);
+    ASSERT_EQ(registros.size(), 11);
+    ConferirPosicoes(registros[0], {{1, "04100000" + QByteArray(9, ' ') + "100012345678909" + "0000007654321"},
+                                    {46, QByteArray(7, ' ') + "00345X0000000678901 POSTO S\xc3O JO\xc3O LTDA"},
+                                    {103, "BANRISUL"},
+                                    {143, "115032024"},
+                                    {158, "00000804000000"}});
+    ConferirPosicoes(registros[1], {{1, "04100011R0100020 1000012345678909" + QByteArray("0000007654321")},
+                                    {54, "00345X0000000678901 "},
+                                    {74, QByteArray(11, ' ') + "POSTO S\xc3O JO\xc3O LTDA"},
+                                    {184, "00000008"},
+                                    {192, "1503202400000000"}});
+    ConferirPosicoes(registros[2], {{1, "0410001300001P 01"},
+                                    {38, "0000004227          11020"},
+                                    {63, "NF42           10042024000000000123456" + QByteArray("00000002N")},
+                                    {118, "111042024000000000000050"},
+                                    {142, QByteArray(39, '0')},
+                                    {196, "NF42"},
+                                    {221, "0001000090000000000 "}});
+    ConferirPosicoes(registros[3], {{1, "0410001300002Q 011000012345678909MARIA DA CONCEI\xc7\xc3O"},
+                                    {129, "13010000CAMPINAS       SP" + QByteArray(16, '0')},
+                                    {210, "000"}});
+    ConferirPosicoes(registros[4], {{1, "0410001300003R 01" + QByteArray(48, '0') + "110042024000000000002469"},
+                                    {180, QByteArray(28, '0')}});
+    ConferirPosicoes(registros[5], {{1, "0410001300004P 19"}, {118, QByteArray(24, '0')}, {221, "105"}});
+    ConferirPosicoes(registros[8], {{1, "0410001300007Q 01"}, {18, "9"}});
+    ConferirPosicoes(
+        registros[9],
+        {{1, "04100015"}, {18, "000009000003" + QByteArray("00000000000370368")}, {47, QByteArray(77, '0')}});
+    ConferirPosicoes(registros[10], {{1, "04199999"}, {18, "000001000011000000"}});
+}
+
+TEST_F(Banrisul, ACnab240ReturnReadsSegmentsTAndUAndFailsAsAWhole)
+{
+    cobranca.Cedente.SetConta("67890");
+    std::vector<Posicoes> segmentos;
+    for (auto&& titulo : {Segmentos("0000004227", "06"), Segmentos("0000004308", "03", {{214, "0848  "}}),
+                          Segmentos("0000004480", "77")})
+        segmentos.insert(segmentos.end(), titulo.begin(), titulo.end());
+    cobranca.LerRetorno(Retorno240(segmentos));
+    ASSERT_EQ(cobranca.ListadeBoletos.size(), 3);
+    const TVEVaTitulo& pago = cobranca.ListadeBoletos[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Descricao(), "06–Liquidação");
+    EXPECT_EQ(pago.Sequencia(), 42);
+    EXPECT_EQ(pago.NumeroDocumento, "NF42");
+    EXPECT_EQ(pago.ValorRecebido, Currency(1240));
+    EXPECT_EQ(pago.DataOcorrencia, QDate(2024, 4, 9));
+    EXPECT_EQ(pago.Sacado.NomeSacado, "MARIA DA CONCEICAO");
+    EXPECT_EQ(cobranca.DataCreditoLanc, QDate(2024, 4, 15));
+    EXPECT_EQ(cobranca.ListadeBoletos[1].DescricaoMotivoRejeicaoComando,
+              QStringList({"08-Nosso Número inválido", "48-CEP inválido ou alteração de CEP não permitida"}));
+    EXPECT_EQ(cobranca.ListadeBoletos[2].OcorrenciaOriginal.Tipo, toRetornoOutrasOcorrencias);
+
+    cobranca.NomeArqRetorno = "ret.ret";
+    const QString falha = "Não foi possível realizar a leitura do arquivo de retorno \"ret.ret\" do(a) BANRISUL";
+    EXPECT_EQ(MensagemLancada([&] { cobranca.LerRetorno(Retorno240(segmentos, {{60, "000000067891"}})); }), falha);
+    EXPECT_EQ(MensagemLancada([&] { cobranca.LerRetorno(Retorno240(Segmentos("12345678901", "06"))); }), falha);
 }
 
 TEST_F(Banrisul, EachLayoutHasItsOwnCodesAndReasonsAreReadByTheirText)

@@ -1,4 +1,4 @@
-// Banrisul (041): the slip, with the ASBACE key as its free field, and the CNAB 400 files.
+// Banrisul (041): the slip, with the ASBACE key as its free field, and the CNAB 400 and CNAB 240 files.
 #pragma once
 
 #include "boleto/banco_class.h"
@@ -22,6 +22,10 @@ public:
     void GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa& remessa) const override;
     void GerarRegistroTrailler400(Remessa& remessa) const override;
     void LerRetorno400(Retorno& retorno) const override;
+    void GerarRegistroHeader240(Remessa& remessa) const override;
+    void GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa& remessa) const override;
+    void GerarRegistroTrailler240(Remessa& remessa) const override;
+    void LerRetorno240(Retorno& retorno) const override;
 
 protected:
     QString MontarCampoLivre(const TVEVaTitulo& titulo) const override;
@@ -29,6 +33,7 @@ protected:
 
 private:
     void LerDetalhe400(const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
+    void LerSegmentoT(const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
 
     /// The titles' amounts of the CNAB 400 remittance being written, for its trailer.
     mutable Currency total_ = 0;
