@@ -1,6 +1,7 @@
 #include "base/texto.h"
 #include "boleto/asbace.h"
 #include "support/boleto/retornos.h"
+#include <QDir>
 
 namespace velvora::boleto {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(Banrisul, ARemittanceOfThreeTitlesHasEveryFieldInItsPlace)
     multa.ValorMoraJuros = Currency::DeCentavos(50);
     multa.DataMoraJuros = multa.Vencimento.addDays(1);
     TVEVaTitulo& protesto = Titulo("43");
-    protesto.DataProtesto = protesto.Vencimento.addDays(120);
+    protesto.DataProtesto = protesto.Vencimento.addDays(12);
     protesto.Aceite = atSim;
     protesto.DataDesconto = QDate(2024, 4, 5);
     protesto.ValorDesconto = 10;
@@ -129,6 +130,9 @@ TEST_F(Banrisul, ARemittanceOfThreeTitlesHasEveryFieldInItsPlace)
     // The total of a second remittance starts again from zero.
     cobranca.Cedente.ResponEmissao = tbBancoEmite;
     ConferirPosicoes(LerCnab(cobranca.GerarRemessa(9), 400)[4], {{28, "0000000370368"}});
+    protesto.DataProtesto = protesto.Vencimento.addDays(120);
+    EXPECT_THAT(MensagemLancada([&] { cobranca.GerarRemessa(10); }), Contem("nf43: os 120 dias de protesto"));
+    EXPECT_EQ(QDir(cobranca.DirArqRemessa).entryList(QDir::Files).size(), 2) << "no file for a refused remittance";
 }
 
 TEST_F(Banrisul, AReturnGivesEachTitleItsOccurrenceAndReasons)
@@ -197,7 +201,9 @@ QByteArray Retorno240(const std::vector<Posicoes>& segmentos, const Posicoes& lo
         RegistroCnab(
             240,
             {{1, "04100000"}, {18, "211222333000181"}, {73, "POSTO SAO JOAO"}, {143, "212042024"}, {158, "000031"}}),
-        RegistroCnab(240, Posicoes{{1, "04100011R01"}, {54, "00345X000000067890"}, {200, "15042024"}})};
+        RegistroCnab(
+            240,
+            Posicoes{{1, "04100011R01"}, {18, "2011222333000181"}, {54, "00345X000000067890"}, {200, "15042024"}})};
     for (const auto& [posicao, texto] : lote)
         registros.last().replace(posicao - 1, texto.size(), texto);
     for (const Posicoes& segmento : segmentos)

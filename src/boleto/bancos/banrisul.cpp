@@ -5,6 +5,7 @@
 #include "base/texto.h"
 #include "boleto/asbace.h"
 #include "boleto/cedente.h"
+#include "boleto/cnab/registro.h"
 #include "boleto/titulo.h"
 
 namespace velvora::boleto {
@@ -38,6 +39,19 @@ qint64 TVEVaBanrisul::SequenciaDoTitulo(const TVEVaTitulo& titulo) const
 {
     const QString& numero = titulo.NossoNumero();
     return LerInteiro(numero.size() > digitosDoNumero ? numero.chopped(2) : numero).value_or(0);
+}
+
+QString TVEVaBanrisul::DiasAposVencimento(const TVEVaTitulo& titulo, QDate data, const char* campo)
+{
+    if (!data.isValid() || data <= titulo.Vencimento)
+        return "00";
+    const qint64 dias = titulo.Vencimento.daysTo(data);
+    if (dias > 99)
+        throw ErroDeCampo(QString("Título %1: os %2 dias de %3 não cabem nos dois dígitos do Banrisul.")
+                              .arg(titulo.NumeroDocumento)
+                              .arg(dias)
+                              .arg(campo));
+    return ZerosEsquerda(dias, 2);
 }
 
 QString TVEVaBanrisul::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const

@@ -34,6 +34,9 @@ protected:
 private:
     void LerDetalhe400(const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
     void LerSegmentoT(const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
+    /// The days from the due date to a later `data`, in two digits; "00" without one. A count that does not fit
+    /// stops the remittance.
+    static QString DiasAposVencimento(const TVEVaTitulo& titulo, QDate data, const char* campo);
 
     /// The titles' amounts of the CNAB 400 remittance being written, for its trailer.
     mutable Currency total_ = 0;

@@ -47,15 +47,6 @@ const char* TipoDoCedente(const TVEVaCedente& cedente)
     return cedente.TipoInscricao == pFisica ? "1" : cedente.TipoInscricao == pJuridica ? "2" : "9";
 }
 
-// Days to the protest, when there is one after the due date: "1" and the days, a count of three digits keeping
-// its first two.
-QString Protesto(const TVEVaTitulo& titulo)
-{
-    if (!titulo.DataProtesto.isValid() || titulo.DataProtesto <= titulo.Vencimento)
-        return "000";
-    return "1" + ZerosEsquerda(QString::number(titulo.Vencimento.daysTo(titulo.DataProtesto)).left(2), 2);
-}
-
 } // namespace
 
 void TVEVaBanrisul::GerarRegistroHeader240(Remessa& remessa) const
@@ -93,6 +84,7 @@ void TVEVaBanrisul::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa
 {
     const QString movimento = CodigoDe(movimentos, titulo.OcorrenciaOriginal.Tipo, "01");
     const bool juros = titulo.DataMoraJuros.isValid();
+    const QString protesto = DiasAposVencimento(titulo, titulo.DataProtesto, "protesto");
     const QString baixa = titulo.Instrucao1.trimmed().isEmpty() ? "1" : titulo.Instrucao1;
     remessa.Adicionar(remessa.Segmento("P", movimento)
                           .ComZeros(38, 47, SomenteNumeros(MontarCampoNossoNumero(titulo)))
@@ -109,7 +101,7 @@ void TVEVaBanrisul::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa
                           .Valor(127, 141, juros ? titulo.ValorMoraJuros : Currency(), "juros de mora")
                           .Zeros(142, 180)
                           .Texto(196, 210, titulo.NumeroDocumento)
-                          .Literal(221, Protesto(titulo))
+                          .Literal(221, protesto == "00" ? "000" : "1" + protesto)
                           .Texto(224, 224, baixa)
                           .ComZeros(225, 227, titulo.Instrucao2.trimmed())
                           .Literal(228, "09")
@@ -122,7 +114,7 @@ void TVEVaBanrisul::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa
                           .Texto(34, 73, sacado.NomeSacado)
                           .Texto(74, 113, sacado.Logradouro)
                           .Texto(114, 128, sacado.Bairro)
-                          .Texto(129, 136, QString(sacado.CEP).remove('-'))
+                          .Digitos(129, 136, sacado.CEP)
                           .Texto(137, 151, sacado.Cidade)
                           .Texto(152, 153, sacado.UF)
                           .Zeros(154, 169)
@@ -161,9 +153,15 @@ void TVEVaBanrisul::LerRetorno240(Retorno& retorno) const
             cedente.SetConta(lote.Aparado(60, 71));
             cedente.ContaDigito = lote.Aparado(72, 72);
         });
-        retorno.DataCreditoLanc = lote.Data(200, 207);
-        if (!retorno.CopiaCedente())
+        // The batch header names the issuer again, in 19-33.
+        const TVEVaPessoa tipo = lote.Letra(18) == '1' ? pFisica : pJuridica;
+        if (retorno.CopiaCedente()) {
+            retorno.CopiarInscricao(tipo, lote.Texto(19, 33));
+        } else {
+            retorno.ExigirInscricao(lote.Texto(19, 33));
             retorno.ExigirConta(lote.Texto(54, 58), lote.Texto(60, 71));
+        }
+        retorno.DataCreditoLanc = lote.Data(200, 207);
         retorno.LerSegmentos([&](const auto& linha, auto& titulo) { LerSegmentoT(linha, titulo); },
                              [](const auto& linha, auto& titulo) { linha.Preencher(titulo, camposDoSegmentoU); });
     } catch (const ErroDeBoleto&) {

@@ -50,14 +50,6 @@ QString Beneficiario(const TVEVaCedente& cedente)
     return ZerosEsquerda(cedente.Agencia().trimmed().left(4) + SomenteNumeros(cedente.CodigoCedente), 13);
 }
 
-// The days from the due date to a later date; a count of three digits keeps its first two, as the bank reads it.
-QString DiasApos(QDate vencimento, QDate data)
-{
-    if (!data.isValid() || data <= vencimento)
-        return "00";
-    return ZerosEsquerda(QString::number(vencimento.daysTo(data)).left(2), 2);
-}
-
 // A protest date after the due date asks for protest; without one, the title is not to be protested.
 QString Instrucao1(const TVEVaTitulo& titulo)
 {
@@ -127,13 +119,13 @@ void TVEVaBanrisul::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
         .Texto(235, 269, sacado.NomeSacado)
         .Texto(275, 314, sacado.Logradouro + " " + sacado.Numero + " " + sacado.Complemento)
         .Numero(322, 324, Escalar(titulo.PercentualMulta, 1), "percentual de multa")
-        .Literal(325, DiasApos(titulo.Vencimento, titulo.DataMoraJuros))
+        .Literal(325, DiasAposVencimento(titulo, titulo.DataMoraJuros, "juros"))
         .Texto(327, 334, SomenteNumeros(sacado.CEP), '0')
         .Texto(335, 349, sacado.Cidade)
         .Texto(350, 351, sacado.UF)
         .Literal(352, "0000")
         .Literal(357, "0000000000000")
-        .Literal(370, DiasApos(titulo.Vencimento, titulo.DataProtesto));
+        .Literal(370, DiasAposVencimento(titulo, titulo.DataProtesto, "protesto"));
     remessa.AdicionarNumerado(detalhe.EmMaiusculas());
     total_ += titulo.ValorDocumento;
 }
