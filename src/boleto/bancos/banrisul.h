@@ -33,6 +33,7 @@ protected:
 
 private:
     void LerDetalhe400(const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
+    void LerMotivos(const LinhaDeRetorno& linha, int de, TVEVaTitulo& titulo) const;
     void LerSegmentoT(const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
     /// The days from the due date to a later `data`, in two digits; "00" without one. A count that does not fit
     /// stops the remittance.

@@ -187,13 +187,7 @@ void TVEVaBanrisul::LerSegmentoT(const LinhaDeRetorno& linha, TVEVaTitulo& titul
     titulo.SetNossoNumeroSemLimite(numero);
     const int ocorrencia = int(linha.Inteiro(16, 17));
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
-    for (int de = 214; de <= 222; de += 2) {
-        const QString codigo = linha.Texto(de, de + 1);
-        if (codigo == "  ")
-            continue;
-        titulo.MotivoRejeicaoComando << codigo;
-        titulo.DescricaoMotivoRejeicaoComando << CodMotivoTextoToDescricao(titulo.OcorrenciaOriginal.Tipo, codigo);
-    }
+    LerMotivos(linha, 214, titulo);
 }
 
 } // namespace velvora::boleto

@@ -168,7 +168,13 @@ void TVEVaBanrisul::LerDetalhe400(const LinhaDeRetorno& linha, TVEVaTitulo& titu
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
     if (std::ranges::count(comMotivos, ocorrencia) == 0)
         return;
-    for (int de = 383; de <= 391; de += 2) {
+    LerMotivos(linha, 383, titulo);
+}
+
+// Five codes of two characters; two blanks are none.
+void TVEVaBanrisul::LerMotivos(const LinhaDeRetorno& linha, int de, TVEVaTitulo& titulo) const
+{
+    for (const int ate = de + 9; de < ate; de += 2) {
         const QString codigo = linha.Texto(de, de + 1);
         if (codigo == "  ")
             continue;
