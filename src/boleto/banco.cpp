@@ -3,6 +3,7 @@
 #include "base/texto.h"
 #include "boleto/bancos/amazonia.h"
 #include "boleto/bancos/banestes.h"
+#include "boleto/bancos/banrisul.h"
 #include "boleto/bancos/bradesco.h"
 #include "boleto/bancos/brasil.h"
 #include "boleto/bancos/caixa.h"
@@ -37,7 +38,7 @@ constexpr BancoConhecido bancos[] = {
     {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},
     {cobSicred, "Sicredi", Criar<TVEVaBancoSicredi>},
     {cobBancoob, "SICOOB"},
-    {cobBanrisul, "Banrisul"},
+    {cobBanrisul, "Banrisul", Criar<TVEVaBanrisul>},
     {cobBanestes, "Banestes", Criar<TVEVaBancoBanestes>},
     {cobHSBC, "HSBC", Criar<TVEVaBancoHSBC>},
     {cobBancoDoNordeste, "Banco do Nordeste", Criar<TVEVaBancoNordeste>},

@@ -3,6 +3,7 @@
 
 #include "base/documentos/digito.h"
 #include "base/texto.h"
+#include "boleto/asbace.h"
 #include "boleto/cedente.h"
 #include "boleto/titulo.h"
 
@@ -15,12 +16,6 @@ constexpr int digitosDaConta = 11;
 int DigitoDoNumero(const QString& documento)
 {
     return TVEVaCalcDigito{.MultiplicadorFinal = 13}.Calcular(documento).DigitoFinal;
-}
-
-// Weights 7 to 2 from the left, over the key's first 24 digits.
-int RestoDaChave(const QString& documento)
-{
-    return TVEVaCalcDigito{.MultiplicadorFinal = 7}.Calcular(documento).ModuloFinal;
 }
 
 } // namespace
@@ -65,15 +60,7 @@ QString TVEVaBancoBanestes::CalcularCampoASBACE(const TVEVaTitulo& titulo) const
                                    "precisos os %3 dígitos da conta e um dígito de modalidade.")
                                .arg(Cedente().Conta(), modalidade)
                                .arg(digitosDaConta));
-
-    int primeiro = Modulo10(base).toInt();
-    int resto = RestoDaChave(base + QString::number(primeiro));
-    // A remainder of 1 moves the first digit on; of its ten values, one at most gives 1 again.
-    while (resto == 1) {
-        primeiro = (primeiro + 1) % 10;
-        resto = RestoDaChave(base + QString::number(primeiro));
-    }
-    return base + QString::number(primeiro) + QString::number(resto == 0 ? 0 : 11 - resto);
+    return base + CalculaDigitosChaveASBACE(base);
 }
 
 QString TVEVaBancoBanestes::ASBACE() const

@@ -90,6 +90,14 @@ const Banco bancos[] = {
      "00"
      "1",
      "00456000428"},
+    {cobBanrisul, "1", [](TVEVaCedente& cedente) { cedente.CodigoCedente = "123456789"; }, "42",
+     "21"
+     "0345"
+     "1234567"
+     "00000042"
+     "40"
+     "28",
+     "00000042.27"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {

@@ -77,6 +77,19 @@ QByteArray RetornoBanestes()
         {{27, "00000067890"}});
 }
 
+// Banrisul's nosso número carries the two digits of its ASBACE key.
+QByteArray RetornoBanrisul()
+{
+    const auto detalhe = [](const QByteArray& numero, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{{1, "1"}, {63, numero}, {109, ocorrencia + "090425"}, {254, recebido}};
+    };
+    return test::RetornoCnab400("041",
+                                {detalhe("0000004227", "06", "0000000123456"),
+                                 detalhe("0000004308", "03", "0000000000000"),
+                                 detalhe("0000004480", "77", "0000000000000")},
+                                {{27, "0345123456789"}});
+}
+
 QByteArray RetornoItau()
 {
     const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
@@ -179,6 +192,7 @@ const Banco bancos[] = {
     {boleto::cobBanestes, "BANESTES", "021", "17", "", "c400", 400, 1, RetornoBanestes, "4"},
     {boleto::cobBancoDoNordeste, "NORDESTE", "004", "1", "", "c400", 400, 1, RetornoNordeste},
     {boleto::cobHSBC, "HSBC", "399", "CSB", "678901", "c400", 400, 1, RetornoHSBC, "", "X", "456"},
+    {boleto::cobBanrisul, "BANRISUL", "041", "1", "123456789", "c400", 400, 1, RetornoBanrisul},
 };
 
 class CobrancaDosBancos : public test::TesteDeJanela, public testing::WithParamInterface<Banco> {
