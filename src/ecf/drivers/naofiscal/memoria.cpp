@@ -5,9 +5,13 @@
 #include "base/numeros.h"
 #include "base/texto.h"
 #include "ecf/drivers/naofiscal/leiaute.h"
+#include "ecf/kit/valor_em_texto.h"
 
 namespace velvora::ecf {
 namespace {
+
+/// The fraction that the file keeps for money and quantities.
+constexpr QStringView decimais = u"0.##########";
 
 constexpr auto variaveis = "Variaveis";
 constexpr auto impressora = "Impressora";
@@ -93,52 +97,10 @@ void Listas(auto& memoria, const auto& lista)
 }
 
 template <typename Valor>
-QString ParaTexto(const Valor& valor)
-{
-    if constexpr (std::same_as<Valor, QString>)
-        return valor;
-    else if constexpr (std::same_as<Valor, QDateTime>)
-        return FormatarData(valor.date());
-    else if constexpr (std::same_as<Valor, TotalGeral>)
-        return valor.Texto();
-    else if constexpr (std::same_as<Valor, double> || std::same_as<Valor, Currency>)
-        return FormatarNumero(u"0.##########", valor);
-    else if constexpr (std::same_as<Valor, bool>)
-        return valor ? "1" : "0";
-    else
-        return QString::number(int(valor));
-}
-
-/// Nothing for a text that is not of the type, so that the value in memory stays.
-template <typename Valor>
-std::optional<Valor> DeTexto(const QString& texto)
-{
-    if constexpr (std::same_as<Valor, QString>) {
-        return texto;
-    } else if constexpr (std::same_as<Valor, QDateTime>) {
-        const QDate dia = LerData(texto);
-        return dia.isValid() ? std::optional(dia.startOfDay()) : std::nullopt;
-    } else if constexpr (std::same_as<Valor, TotalGeral>) {
-        return TotalGeral::DeTexto(texto);
-    } else if constexpr (std::same_as<Valor, double>) {
-        return LerDouble(texto);
-    } else if constexpr (std::same_as<Valor, Currency>) {
-        return LerCurrency(texto);
-    } else if constexpr (std::same_as<Valor, bool>) {
-        const std::optional<qint64> numero = LerInteiro(texto);
-        return numero ? std::optional(*numero != 0) : std::nullopt;
-    } else {
-        const std::optional<qint64> numero = LerInteiro(texto);
-        const bool foraDoEnum = std::is_enum_v<Valor> && (numero < estNaoInicializada || numero > estNaoFiscal);
-        return numero && !foraDoEnum ? std::optional(Valor(*numero)) : std::nullopt;
-    }
-}
-
-template <typename Valor>
 void Ler(const Ini& ini, const QString& secao, const QString& chave, Valor& valor)
 {
     if (const std::optional<QString> texto = ini.Procurar(secao, chave))
-        valor = DeTexto<Valor>(*texto).value_or(valor);
+        valor = ValorDeTexto<Valor>(*texto).value_or(valor);
 }
 
 void GravarLinhas(Ini& ini, const QString& secao, const QStringList& linhas)
@@ -185,7 +147,7 @@ void GravarMemoria(Ini& ini, const MemoriaNaoFiscal& memoria, bool arquivoNovo)
 {
     const QString aviso = ini.Ler(variaveis, "Aviso_Legal", "SIM");
     Variaveis(memoria, [&](const char* chave, const auto& valor) {
-        ini.Escrever(variaveis, chave, ParaTexto(valor));
+        ini.Escrever(variaveis, chave, ValorEmTexto(valor, decimais));
         if (QStringView(u"Estado") == QLatin1StringView(chave))
             ini.Escrever(variaveis, "Aviso_Legal", aviso);
     });
@@ -203,7 +165,9 @@ void GravarMemoria(Ini& ini, const MemoriaNaoFiscal& memoria, bool arquivoNovo)
         for (const auto& entrada : entradas) {
             // Every key is written over, so the section need not be erased first: erasing renumbers the file.
             const QString nome = secao + ZerosEsquerda(posicao++, digitos);
-            campos(entrada, [&](const char* chave, const auto& valor) { ini.Escrever(nome, chave, ParaTexto(valor)); });
+            campos(entrada, [&](const char* chave, const auto& valor) {
+                ini.Escrever(nome, chave, ValorEmTexto(valor, decimais));
+            });
         }
         while (ini.TemSecao(secao + ZerosEsquerda(posicao, digitos)))
             ini.ApagarSecao(secao + ZerosEsquerda(posicao++, digitos));

@@ -4,9 +4,13 @@
 #include "base/ini.h"
 #include "base/numeros.h"
 #include "base/texto.h"
+#include "ecf/kit/valor_em_texto.h"
 
 namespace velvora::ecf {
 namespace {
+
+/// The fraction that the file keeps for money and quantities.
+constexpr QStringView decimais = u"0.########";
 
 using Cupom = TVEVaECFVirtualClassCupom;
 
@@ -78,48 +82,10 @@ auto Campos(Cupom::Aliquota& aliquota)
     return std::tie(aliquota.AliqPos, aliquota.AliqValor, aliquota.Total, aliquota.Rateio);
 }
 
-// Values
-
-template <typename Valor>
-QString ParaTexto(const Valor& valor)
-{
-    if constexpr (std::same_as<Valor, QString>)
-        return valor;
-    else if constexpr (std::same_as<Valor, QDateTime>)
-        return FormatarData(valor.date());
-    else if constexpr (std::same_as<Valor, TotalGeral>)
-        return valor.Texto();
-    else if constexpr (std::same_as<Valor, double> || std::same_as<Valor, Currency>)
-        return FormatarNumero(u"0.########", valor);
-    else
-        return QString::number(int(valor));
-}
-
-template <typename Valor>
-std::optional<Valor> DeTexto(const QString& texto)
-{
-    if constexpr (std::same_as<Valor, QString>) {
-        return texto;
-    } else if constexpr (std::same_as<Valor, QDateTime>) {
-        const QDate dia = LerData(texto);
-        return dia.isValid() ? std::optional(dia.startOfDay()) : std::nullopt;
-    } else if constexpr (std::same_as<Valor, TotalGeral>) {
-        return TotalGeral::DeTexto(texto);
-    } else if constexpr (std::same_as<Valor, double>) {
-        return LerDouble(texto);
-    } else if constexpr (std::same_as<Valor, Currency>) {
-        return LerCurrency(texto);
-    } else {
-        const std::optional<qint64> numero = LerInteiro(texto);
-        const bool semSentido = std::is_enum_v<Valor> && (numero < estNaoInicializada || numero > estNaoFiscal);
-        return numero && !semSentido ? std::optional(Valor(*numero)) : std::nullopt;
-    }
-}
-
 template <typename Valor>
 void LerCampo(const QString& texto, Valor& campo)
 {
-    const std::optional<Valor> lido = DeTexto<Valor>(texto);
+    const std::optional<Valor> lido = ValorDeTexto<Valor>(texto);
     if (!lido)
         throw ErroDeConversao("Número inválido na memória do ECF Virtual: \"" + texto + '"');
     campo = *lido;
@@ -142,7 +108,7 @@ QString ParaLinha(Entrada entrada)
         return entrada.AsString();
     } else {
         QString linha;
-        std::apply([&](const auto&... campo) { ((linha += CampoDeLista(ParaTexto(campo)) + '|'), ...); },
+        std::apply([&](const auto&... campo) { ((linha += CampoDeLista(ValorEmTexto(campo, decimais)) + '|'), ...); },
                    Campos(entrada));
         return linha;
     }
@@ -173,12 +139,13 @@ Entrada DeLinha(const QString& linha, int posicao)
 QStringList ClasstoINI(const MemoriaDoEmulador& memoria)
 {
     Ini ini;
-    Variaveis(memoria,
-              [&](const char* chave, const auto& valor) { ini.Escrever("Variaveis", chave, ParaTexto(valor)); });
-    ini.Escrever("Cupom", "DescontoAcrescimo", ParaTexto(memoria.Cupom.DescAcresSubtotal));
+    Variaveis(memoria, [&](const char* chave, const auto& valor) {
+        ini.Escrever("Variaveis", chave, ValorEmTexto(valor, decimais));
+    });
+    ini.Escrever("Cupom", "DescontoAcrescimo", ValorEmTexto(memoria.Cupom.DescAcresSubtotal, decimais));
     // These two are only for whoever reads the file.
-    ini.Escrever("Cupom", "Subtotal", ParaTexto(memoria.Cupom.SubTotal()));
-    ini.Escrever("Cupom", "TotalPago", ParaTexto(memoria.Cupom.TotalPago()));
+    ini.Escrever("Cupom", "Subtotal", ValorEmTexto(memoria.Cupom.SubTotal(), decimais));
+    ini.Escrever("Cupom", "TotalPago", ValorEmTexto(memoria.Cupom.TotalPago(), decimais));
     Listas(memoria, [&](const QString& secao, int digitos, const auto& entradas) {
         for (int posicao = 0; const auto& entrada : entradas)
             ini.Escrever(secao, ZerosEsquerda(posicao++, digitos), ParaLinha(entrada));
@@ -191,7 +158,7 @@ MemoriaDoEmulador INItoClass(const QStringList& conteudo, MemoriaDoEmulador atua
     const Ini ini = Ini::DeTexto(conteudo.join('\n'));
     Variaveis(atual, [&]<typename Valor>(const char* chave, Valor& valor) {
         if (const std::optional<QString> texto = ini.Procurar("Variaveis", chave))
-            valor = DeTexto<Valor>(*texto).value_or(valor);
+            valor = ValorDeTexto<Valor>(*texto).value_or(valor);
     });
     atual.Cupom.DescAcresSubtotal = LerCurrency(ini.Ler("Cupom", "DescontoAcrescimo")).value_or(0);
     Listas(atual, [&]<typename Lista>(const QString& secao, int digitos, Lista& entradas) {
