@@ -68,6 +68,19 @@ const Banco bancos[] = {
      "021"
      "60",
      "00000042-60"},
+    {cobBancoob, "1",
+     [](TVEVaCedente& cedente) {
+         cedente.CodigoCedente = "12345";
+         cedente.Modalidade = "01";
+     },
+     "42",
+     "1"
+     "0345"
+     "01"
+     "0012345"
+     "00000420"
+     "001",
+     "0000042-0"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {
