@@ -2,6 +2,7 @@
 
 #include "base/texto.h"
 #include "boleto/bancos/amazonia.h"
+#include "boleto/bancos/bancoob.h"
 #include "boleto/bancos/banestes.h"
 #include "boleto/bancos/banrisul.h"
 #include "boleto/bancos/bradesco.h"
@@ -37,7 +38,7 @@ constexpr BancoConhecido bancos[] = {
     {cobItau, "Itaú", Criar<TVEVaBancoItau>},
     {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},
     {cobSicred, "Sicredi", Criar<TVEVaBancoSicredi>},
-    {cobBancoob, "SICOOB"},
+    {cobBancoob, "SICOOB", Criar<TVEVaBancoob>},
     {cobBanrisul, "Banrisul", Criar<TVEVaBanrisul>},
     {cobBanestes, "Banestes", Criar<TVEVaBancoBanestes>},
     {cobHSBC, "HSBC", Criar<TVEVaBancoHSBC>},

@@ -98,6 +98,19 @@ const Banco bancos[] = {
      "40"
      "28",
      "00000042.27"},
+    {cobBancoob, "1",
+     [](TVEVaCedente& cedente) {
+         cedente.CodigoCedente = "12345";
+         cedente.Modalidade = "01";
+     },
+     "42",
+     "1"
+     "0345"
+     "01"
+     "0012345"
+     "00000420"
+     "001",
+     "0000042-0"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {

@@ -170,6 +170,33 @@ QByteArray RetornoNordeste()
         {{27, "0345000067890"}, {40, "1"}});
 }
 
+QByteArray RetornoBancoob()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{
+            {1, "1"}, {63, Numero(sequencia, 11)}, {86, "1"}, {109, ocorrencia + "090425"}, {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "756",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "77", "0000000000000")},
+        {});
+}
+
+QByteArray RetornoBancoob240()
+{
+    const auto titulo = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return std::vector<Posicoes>{{{14, "T " + ocorrencia}, {40, Numero(sequencia, 7)}, {58, "1"}},
+                                     {{14, "U " + ocorrencia}, {93, recebido}, {138, "09042025"}}};
+    };
+    std::vector<Posicoes> detalhes;
+    for (auto&& segmentos : {titulo(42, "06", "000000000123456"), titulo(43, "03", "000000000000000"),
+                             titulo(44, "77", "000000000000000")})
+        detalhes.insert(detalhes.end(), segmentos.begin(), segmentos.end());
+    QByteArray arquivo = test::RetornoCnab240("756", detalhes, {{53, "00345"}, {63, "00067890"}, {71, "1"}});
+    // The batch header carries the issuer's number.
+    return arquivo.replace(240 + 2 + 18, 15, "011222333000181");
+}
+
 struct Banco {
     boleto::TVEVaTipoCobranca tipo;
     const char *nome, *numero, *carteira, *codigoCedente, *layout;
@@ -193,6 +220,8 @@ const Banco bancos[] = {
     {boleto::cobBancoDoNordeste, "NORDESTE", "004", "1", "", "c400", 400, 1, RetornoNordeste},
     {boleto::cobHSBC, "HSBC", "399", "CSB", "678901", "c400", 400, 1, RetornoHSBC, "", "X", "456"},
     {boleto::cobBanrisul, "BANRISUL", "041", "1", "123456789", "c400", 400, 1, RetornoBanrisul},
+    {boleto::cobBancoob, "SICOOB", "756", "1", "12345", "c400", 400, 1, RetornoBancoob, "01"},
+    {boleto::cobBancoob, "SICOOB240", "756", "1", "12345", "c240", 240, 4, RetornoBancoob240, "01"},
 };
 
 class CobrancaDosBancos : public test::TesteDeJanela, public testing::WithParamInterface<Banco> {
