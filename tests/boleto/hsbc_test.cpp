@@ -256,7 +256,7 @@ TEST_F(HSBC, ACnab240ReturnReadsSegmentsTAndU)
     const Posicoes cabecalho{{53, "00345 0000000678901"}};
     cobranca.LerRetorno(RetornoCnab240(
         "399",
-        {{{14, "T 06"}, {38, "0045600042800"}, {58, "1NF42"}, {74, "10042024000000000123456000"}, {214, "00"}},
+        {{{14, "T 06"}, {38, "0000456000428"}, {58, "1NF42"}, {74, "10042024000000000123456000"}, {214, "00"}},
          {{14, "U 06"}, {78, "000000000124000000000000123900"}, {138, "0904202411042024"}},
          {{14, "T 03"}, {38, "0045600043600"}, {58, "1000000000000000"}, {214, "0848"}},
          {{14, "U 03"}},
@@ -266,6 +266,7 @@ TEST_F(HSBC, ACnab240ReturnReadsSegmentsTAndU)
     ASSERT_EQ(cobranca.ListadeBoletos.size(), 3);
     const TVEVaTitulo& pago = cobranca.ListadeBoletos[0];
     EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(pago.Sequencia(), 42);
     EXPECT_EQ(pago.NumeroDocumento.trimmed(), "NF42");
     EXPECT_EQ(pago.Vencimento, QDate(2024, 4, 10));
     EXPECT_EQ(pago.ValorDocumento, Currency::DeCentavos(123456));

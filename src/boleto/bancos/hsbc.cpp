@@ -93,8 +93,8 @@ QString TVEVaBancoHSBC::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const
 qint64 TVEVaBancoHSBC::SequenciaDoTitulo(const TVEVaTitulo& titulo) const
 {
     const QString& numero = titulo.NossoNumero();
-    if (CobrancaRegistradaHSBC(titulo.Carteira()) && numero.size() == 11)
-        return LerInteiro(numero.mid(5, digitosRegistrados)).value_or(0);
+    if (CobrancaRegistradaHSBC(titulo.Carteira()) && numero.size() > digitosRegistrados)
+        return LerInteiro(ZerosEsquerda(numero, 11).right(11).mid(5, digitosRegistrados)).value_or(0);
     return TVEVaBancoClass::SequenciaDoTitulo(titulo);
 }
 

@@ -19,7 +19,8 @@ public:
     QString CalcularDigitoVerificador(const TVEVaTitulo& titulo) const override;
     QString MontarCampoNossoNumero(const TVEVaTitulo& titulo) const override;
     QString MontarCampoCodigoCedente(const TVEVaTitulo& titulo) const override;
-    /// A registered title comes back as the convênio's five digits, its own five and the check digit.
+    /// A registered title comes back as the convênio's five digits, its own five and the check digit, in a field
+    /// of 11 or 13.
     qint64 SequenciaDoTitulo(const TVEVaTitulo& titulo) const override;
 
     void GerarRegistroHeader400(Remessa& remessa) const override;
