@@ -3,6 +3,7 @@
 #include "ecf/ecf.h"
 #include "support/daruma/impressora_daruma.h"
 #include "support/device/pseudo_terminal.h"
+#include "support/ecf/jornada.h"
 #include "support/fixtures.h"
 
 namespace velvora::test {
@@ -24,20 +25,8 @@ TEST(DarumaNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     ecf.Ativar();
     const TotalGeral inicioDoDia = ecf.GrandeTotal();
 
-    ecf.AbreCupom();
-    ecf.VendeItem({"789", "Pão francês", "18", 2.5, 8, "kg", {10}}); // 20.00, less 10%
-    ecf.VendeItem({"2", "Leite", "FF", 1, 4.5, "UN"});
-    ecf.VendeItem({"3", "Café", "7", 1, 12, "UN"});
-    ecf.CancelaItemVendido(3);
-    ecf.SubtotalizaCupom(Currency(-1.5));
-    EXPECT_EQ(ecf.Subtotal(), Currency(21));
-    ecf.EfetuaPagamento("02", 10, "NSU 1");
-    ecf.EfetuaPagamento("01", 20);
-    ecf.FechaCupom("Obrigado\nVolte sempre");
-    const QString COO = ecf.NumCupom();
+    const QString COO = VenderCupomDaJornada(ecf, {"7", "02", "01"});
     EXPECT_EQ(COO, "000101");
-    ecf.CupomVinculado(COO, "02", "", 10, {"Via do cliente"});
-    ecf.Sangria(50, "Cofre");
 
     {
         const auto trava = linha.Travar();

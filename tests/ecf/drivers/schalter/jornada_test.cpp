@@ -1,6 +1,7 @@
 // A whole fiscal day through the component, over a pseudo-terminal, against the printer model.
 #include "ecf/ecf.h"
 #include "support/device/pseudo_terminal.h"
+#include "support/ecf/jornada.h"
 #include "support/fixtures.h"
 #include "support/schalter/impressora_schalter.h"
 
@@ -26,20 +27,8 @@ TEST(SchalterNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     ecf.Ativar();
     const TotalGeral inicioDoDia = ecf.GrandeTotal();
 
-    ecf.AbreCupom();
-    ecf.VendeItem({"789", "Pão francês", "18", 2.5, 8, "kg", {10}}); // 20.00, less 10%
-    ecf.VendeItem({"2", "Leite", "FF", 1, 4.5, "UN"});
-    ecf.VendeItem({"3", "Café", "18", 1, 12, "UN"});
-    ecf.CancelaItemVendido(3);
-    ecf.SubtotalizaCupom(Currency(-1.5));
-    EXPECT_EQ(ecf.Subtotal(), Currency(21));
-    ecf.EfetuaPagamento("01", 10, "NSU 1");
-    ecf.EfetuaPagamento("00", 20);
-    ecf.FechaCupom("Obrigado\nVolte sempre");
-    const QString COO = ecf.NumCupom();
+    const QString COO = VenderCupomDaJornada(ecf, {"18", "01", "00"});
     EXPECT_EQ(COO, "000101");
-    ecf.CupomVinculado(COO, "01", "", 10, {"Via do cliente"});
-    ecf.Sangria(50, "Cofre");
 
     {
         const auto trava = linha.Travar();

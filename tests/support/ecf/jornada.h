@@ -1,0 +1,19 @@
+// The sale of the fiscal day that the drivers' tests on a real line run through the component: two items, one with a
+// discount, a third one cancelled, a subtotal discount, a card and cash paying with change, a linked voucher on the
+// card and a withdrawal. Each printer gives its own codes; the test then checks its model's books and the readings.
+#pragma once
+
+#include "ecf/ecf.h"
+
+namespace velvora::test {
+
+struct CodigosDaJornada {
+    QString aliquotaDoCafe; ///< the rate of the cancelled item
+    QString cartao;         ///< the payment form of the first payment and of the linked voucher
+    QString dinheiro;       ///< the payment form that gives change
+};
+
+/// Sells the day's coupon, 21.00 paid with 10.00 by card and 20.00 in cash, and gives its number.
+QString VenderCupomDaJornada(ecf::TVEVaECF& ecf, const CodigosDaJornada& codigos);
+
+} // namespace velvora::test
