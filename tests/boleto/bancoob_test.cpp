@@ -332,11 +332,7 @@ TEST_F(Bancoob, CodesAreReadOneWayAndWrittenAnother)
               QString("98-DESPESAS DE CUSTAS ANTECIPADAS"));
     EXPECT_EQ(cobranca.Banco->TipoOcorrenciaToDescricao(toRetornoProtestado), QString("02-CONFIRMAÇÃO ENTRADA TÍTULO"));
 
-    const struct {
-        TVEVaTipoOcorrencia tipo;
-        int motivo;
-        const char* descricao;
-    } motivos[] = {
+    const MotivoEsperado motivos[] = {
         {toRetornoBaixado, 14, "PROTESTADO"},
         {toRetornoBaixado, 16, "16 - Outros Motivos"},
         {toRetornoLiquidado, 6, "POR MEIO ELETRÔNICO"},
@@ -344,9 +340,7 @@ TEST_F(Bancoob, CodesAreReadOneWayAndWrittenAnother)
         {toRetornoEntradaRejeitadaCarne, 7, "07 - Outros Motivos"},
         {toRetornoBaixaSimples, 9, ""},
     };
-    for (const auto& caso : motivos)
-        EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(caso.tipo, caso.motivo), QString(caso.descricao))
-            << caso.motivo;
+    ConferirMotivos(cobranca.Banco, motivos);
 }
 
 } // namespace

@@ -203,11 +203,7 @@ TEST_F(Banestes, FourCodesAreOfCnab240AloneAndAKindWithoutACodeHasNone)
     EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(toRetornoOutrasOcorrencias), "");
     EXPECT_EQ(cobranca.Banco->TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), "");
 
-    const struct {
-        TVEVaTipoOcorrencia tipo;
-        int motivo;
-        const char* descricao;
-    } motivos[] = {
+    const MotivoEsperado motivos[] = {
         {toRetornoBaixado, 9, "COMANDADA BANCO"},
         {toRetornoBaixado, 16, "16 - Outros Motivos"},
         {toRetornoEntradaRejeitadaCarne, 6, "TIPO/NUMERO DE INCRIÇÃO DO CEDENTE INVALIDO"},
@@ -217,9 +213,7 @@ TEST_F(Banestes, FourCodesAreOfCnab240AloneAndAKindWithoutACodeHasNone)
         {toRetornoTarifaOcorrencias, 2, "TAFIFA DE MANUTENÇÃO DE TITULO VENCIDA"},
         {toRetornoLiquidadoEmCartorio, 1, ""},
     };
-    for (const auto& caso : motivos)
-        EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(caso.tipo, caso.motivo), QString(caso.descricao))
-            << caso.motivo;
+    ConferirMotivos(cobranca.Banco, motivos);
 }
 
 } // namespace

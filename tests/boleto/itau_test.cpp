@@ -251,11 +251,7 @@ TEST_F(Itau, SomeCodesBelongToOneLayoutAndAKindWithoutACodeHasNone)
     EXPECT_EQ(cobranca.Banco->CodOcorrenciaToTipoRemessa(18), toRemessaCancelarInstrucaoProtestoBaixa);
     EXPECT_EQ(cobranca.Banco->CodOcorrenciaToTipoRemessa(1), toRemessaRegistrar);
 
-    const struct {
-        TVEVaTipoOcorrencia tipo;
-        int motivo;
-        const char* descricao;
-    } motivos[] = {
+    const MotivoEsperado motivos[] = {
         {toRetornoAlegacaoDoSacado, 5, "05 - Outros Motivos"},
         {toRetornoAlegacaoDoSacado, 1999, "19 - Outros Motivos"},
         {toRetornoAlegacaoDoSacado, 1321, "1321-ALEGAÇÃO DO PAGADOR"},
@@ -266,9 +262,7 @@ TEST_F(Itau, SomeCodesBelongToOneLayoutAndAKindWithoutACodeHasNone)
         {toRetornoEntradaRejeitadaCarne, 7, "VALOR DO TÍTULO -VALOR DO TÍTULO MAIOR QUE 10.000.000,00"},
         {toRetornoLiquidado, 3, "03 - Outros Motivos"},
     };
-    for (const auto& caso : motivos)
-        EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(caso.tipo, caso.motivo), QString(caso.descricao))
-            << caso.motivo;
+    ConferirMotivos(cobranca.Banco, motivos);
 }
 
 } // namespace

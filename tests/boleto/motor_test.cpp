@@ -216,11 +216,7 @@ TEST_F(Tabelas, TheBradescoStyleReasonsReadAsTheBankWritesThem)
 {
     motivosDoTeste.motivos.assign(MotivosDoEstiloBradesco().begin(), MotivosDoEstiloBradesco().end());
     motivosDoTeste.naoListado = motivoNaoListadoDoEstiloBradesco;
-    const struct {
-        TVEVaTipoOcorrencia tipo;
-        int motivo;
-        const char* descricao;
-    } casos[] = {
+    const MotivoEsperado motivos[] = {
         {toRetornoBaixaRejeitada, 77, "70-Transferencia para desconto nao permitido para a carteira"},
         {toRetornoBaixaRejeitada, 70, "70 - Outros Motivos"},
         {toRetornoBaixaRejeitada, 7, "07-Agencia\\Conta\\Digito invalidos"},
@@ -238,8 +234,7 @@ TEST_F(Tabelas, TheBradescoStyleReasonsReadAsTheBankWritesThem)
         {toRetornoComandoRecusado, 0, "00 - Outros Motivos"},
         {toRetornoBaixado, 5, "05 - Outros Motivos"},
     };
-    for (const auto& caso : casos)
-        EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(caso.tipo, caso.motivo), caso.descricao);
+    ConferirMotivos(cobranca.Banco, motivos);
 
     int contagem = 0;
     for (const GrupoDeMotivos& grupo : MotivosDoEstiloBradesco())

@@ -116,4 +116,11 @@ boleto::TVEVaTitulo& TesteDeCobranca::NovoTitulo(const QString& nossoNumero, con
     return titulo;
 }
 
+void ConferirMotivos(const boleto::TVEVaBanco& banco, std::span<const MotivoEsperado> casos)
+{
+    for (const MotivoEsperado& caso : casos)
+        EXPECT_EQ(banco->CodMotivoRejeicaoToDescricao(caso.tipo, caso.motivo), caso.descricao)
+            << "kind " << int(caso.tipo) << ", reason " << caso.motivo;
+}
+
 } // namespace velvora::test

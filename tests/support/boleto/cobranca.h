@@ -5,6 +5,8 @@
 #include "boleto/boleto.h"
 #include "support/fixtures.h"
 
+#include <span>
+
 namespace velvora::test {
 
 /// Texts by their first position, counted from 1 as in a bank's manual.
@@ -47,5 +49,15 @@ protected:
     RelogioFixo relogio;
     boleto::TVEVaBoleto cobranca{relogio};
 };
+
+/// The text that a bank's tables give a reason under an occurrence kind.
+struct MotivoEsperado {
+    boleto::TVEVaTipoOcorrencia tipo;
+    int motivo;
+    QString descricao;
+};
+
+/// Checks the text of each reason, naming the kind and the code of one that differs.
+void ConferirMotivos(const boleto::TVEVaBanco& banco, std::span<const MotivoEsperado> casos);
 
 } // namespace velvora::test
