@@ -1,8 +1,8 @@
 // The kit's pieces, each tried on the frames of a protocol other than the one whose driver it was taken from.
 #include "base/arquivos.h"
-#include "ecf/kit/ajuste_temporario.h"
 #include "ecf/kit/blocos.h"
 #include "ecf/kit/campos.h"
+#include "ecf/kit/espera_temporaria.h"
 #include "ecf/kit/fabricante.h"
 #include "ecf/kit/modelos_cheque.h"
 #include "ecf/kit/montador.h"
@@ -269,7 +269,7 @@ TEST_F(KitDoDriver, AProbeChangesTheTimeOutAndTheQuestionOnlyForItsScope)
     driver->Retentar = true;
     EXPECT_THROW(
         {
-            const AjusteTemporario sonda(*driver, 1, false);
+            const EsperaTemporaria sonda(*driver, 1, false);
             EXPECT_EQ(driver->TimeOut(), 1);
             EXPECT_FALSE(driver->Retentar);
             throw EVEVaECFSemResposta("sem resposta");

@@ -4,7 +4,7 @@
 #include "base/datas.h"
 #include "ecf/device/ascii.h"
 #include "ecf/drivers/bematech/erros.h"
-#include "ecf/kit/ajuste_temporario.h"
+#include "ecf/kit/espera_temporaria.h"
 #include "ecf/kit/recusas.h"
 #include "ecf/kit/tentativas.h"
 

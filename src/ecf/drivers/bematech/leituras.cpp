@@ -3,7 +3,7 @@
 #include "base/texto.h"
 #include "ecf/drivers/bematech/bematech.h"
 #include "ecf/drivers/bematech/erros.h"
-#include "ecf/kit/ajuste_temporario.h"
+#include "ecf/kit/espera_temporaria.h"
 #include "ecf/kit/status.h"
 #include "ecf/kit/tentativas.h"
 
@@ -246,7 +246,7 @@ QString TVEVaECFBematech::LerDado(Dado dado)
 QString TVEVaECFBematech::LerVersao()
 {
     try {
-        const AjusteTemporario sonda(*this, 1, false);
+        const EsperaTemporaria sonda(*this, 1, false);
         const QString versao = QString(RetornaInfoECF("41")).trimmed();
         geracao_ = GeracaoBematech::MFD;
         Tentar([this] {

@@ -3,7 +3,7 @@
 #include "ecf/drivers/schalter/schalter.h"
 
 #include "base/numeros.h"
-#include "ecf/kit/ajuste_temporario.h"
+#include "ecf/kit/espera_temporaria.h"
 #include "ecf/kit/montador.h"
 #include "ecf/kit/resposta.h"
 #include "ecf/kit/tentativas.h"
@@ -74,7 +74,7 @@ void TVEVaECFSchalter::AbreCupom()
     const double versao = VersaoDecimal();
     if (versao > 3) {
         const Prazo limite = NovoPrazo();
-        const AjusteTemporario umSegundo(*this, 1, Retentar);
+        const EsperaTemporaria umSegundo(*this, 1, Retentar);
         if (!documento.isEmpty() && !Tentar([&] { Imprimir(ComandoDeIdentificacao(documento)); }))
             EsperarPelaImpressora(limite);
         Consumidor.SetEnviado(!documento.isEmpty() && Consumidor.Nome().trimmed().isEmpty() &&
