@@ -7,6 +7,7 @@
 #include "ecf/drivers/escecf/escecf.h"
 #include "ecf/drivers/naofiscal/naofiscal.h"
 #include "ecf/drivers/schalter/schalter.h"
+#include "ecf/drivers/sweda/sweda.h"
 
 namespace velvora::ecf {
 namespace {
@@ -21,7 +22,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfNenhum, "Nenhum", Criar<TVEVaECFClass>},
     {ecfNaoFiscal, "Não Fiscal", Criar<TVEVaECFNaoFiscal>},
     {ecfBematech, "Bematech", Criar<TVEVaECFBematech>},
-    {ecfSweda, "Sweda"},
+    {ecfSweda, "Sweda", Criar<TVEVaECFSweda>},
     {ecfDaruma, "Daruma", Criar<TVEVaECFDaruma>},
     {ecfSchalter, "Schalter", Criar<TVEVaECFSchalter>},
     {ecfMecaf, "Mecaf"},
