@@ -128,6 +128,7 @@ QByteArray ImpressoraSweda::Executar(const QByteArray& comando)
         if (!livre)
             return Recusa("0011", "CUPOM ABERTO");
         AbrirCupom();
+        cupomCancelavel_ = false;
         pagosNoCupom_.clear();
         documento_ = Documento::Cupom;
         pagando_ = false;
@@ -175,6 +176,10 @@ QByteArray ImpressoraSweda::Executar(const QByteArray& comando)
             CancelarCupom();
             documento_ = Documento::Nenhum;
             itens.clear();
+            return Sucesso();
+        }
+        if (livre && std::exchange(cupomCancelavel_, false)) { // the coupon just closed
+            grandeTotal -= CancelarCupom();
             return Sucesso();
         }
         return Recusa("0041", "CUPOM NAO PODE SER CANCELADO");
@@ -339,6 +344,7 @@ QByteArray ImpressoraSweda::Fechar(QByteArray texto)
             return Recusa("0025", "PAGAMENTO NAO EFETUADO");
         grandeTotal += Subtotal();
         troco += Troco();
+        cupomCancelavel_ = true;
         ++CCF;
         rodape.clear();
         // The head's letters, then lines of "0" and 40 characters.

@@ -24,16 +24,16 @@ public:
     QByteArray Receber(const QByteArray& bytes);
 
     char letra;
-    QByteArray versao; ///< as "27G" tells it, "1.1"
-    QByteArray versaoST = "01.00.05";
-    bool arredonda = false; ///< item totals rounded rather than cut
-    char papel = '0';       ///< the third status character: "5" at the paper's end
-    char cheque = '9';      ///< the second: "0" while a cheque is in place
-    int ocupado = 0;        ///< how many status queries still find it printing
+    QByteArray versao;                 ///< as "27G" tells it, "1.1"
+    QByteArray versaoST = " 01.00.05"; ///< as "27H" tells it, after the serial number
+    bool arredonda = false;            ///< item totals rounded rather than cut
+    char papel = '0';                  ///< the third status character: "5" at the paper's end
+    char cheque = '9';                 ///< the second: "0" while a cheque is in place
+    int ocupado = 0;                   ///< how many status queries still find it printing
     int framesRecebidos = 0;
 
     QDateTime agora{QDate(2024, 3, 15), QTime(10, 30)};
-    QByteArray numeroSerie = "SW0123456789012345678", numeroECF = "007";
+    QByteArray numeroSerie = "SW012345678901234567", numeroECF = "007";
     int CRZ = 40, CRO = 2, GNF = 10, CCF = 20, GRG = 3, CDC = 1, primeiroCOO = 90;
     qint64 grandeTotal = 2'150'000'000LL + 12345; ///< in cents
     qint64 acrescimos = 0, isencao = 0, naoTributado = 0, substituicao = 0, troco = 0, sangrias = 0;
@@ -82,6 +82,7 @@ private:
     QByteArray ultimaSequencia_ = "0000";
     Documento documento_ = Documento::Nenhum;
     bool pagando_ = false;
+    bool cupomCancelavel_ = false;
     qint64 naoFiscal_ = 0, pagoNaoFiscal_ = 0;
     int ultimoItem_ = 0;
     std::map<int, qint64> pagosNoCupom_; ///< by payment form

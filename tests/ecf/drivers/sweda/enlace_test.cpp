@@ -15,7 +15,7 @@ TEST_F(EnlaceSweda, ActivationTellsTheGenerationFromTheLetterAndTheVersion)
     ecf.Ativar();
     EXPECT_EQ(ecf.ECF().ModeloStr(), "Sweda ST200 (ST)");
     EXPECT_EQ(Sweda().VersaoSweda(), TVEVaECFSwedaVersao::swdST);
-    EXPECT_EQ(ecf.NumVersao(), "01.00.05    ");
+    EXPECT_EQ(ecf.NumVersao(), " 01.00.05   ");
     EXPECT_TRUE(ecf.ECF().MFD());
     EXPECT_EQ(impressora.Recolher(), (QByteArrayList{"271", "27G", "27H"}));
     EXPECT_EQ(porta.escritas.first(), "\x1B.271}");
