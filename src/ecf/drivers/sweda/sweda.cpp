@@ -2,6 +2,7 @@
 #include "ecf/drivers/sweda/sweda.h"
 
 #include "ecf/drivers/sweda/biblioteca_sweda.h"
+#include "ecf/drivers/sweda/familia.h"
 
 #include "ecf/ecf.h"
 #include "ecf/kit/recusas.h"
@@ -20,9 +21,6 @@ using std::chrono::seconds;
 
 constexpr int colunasSweda = 40;
 constexpr int esperaMaxima = 10, timeOutSemEspera = 5;
-constexpr int timeOutDaRespostaLonga = 10;
-/// A long answer of more parts than this is a printer that never ends it.
-constexpr int partesDaRespostaLonga = 5000;
 /// Rounds of draining the line, for one that never falls silent.
 constexpr int rodadasDaLimpeza = 50;
 constexpr int silenciosDoStatus = 5;
@@ -258,30 +256,7 @@ void TVEVaECFSweda::AguardaEstado(std::initializer_list<TVEVaECFEstado> estados,
 
 QByteArrayList TVEVaECFSweda::LeRespostaLonga(const QByteArray& cmd)
 {
-    const QScopedValueRollback retentar(Retentar, false);
-    const QScopedValueRollback inicioMsg(TempoInicioMsg, timeOutDaRespostaLonga);
-    const auto abandonar = [this] { EnviaComando("41"); };
-    QByteArray texto;
-    try {
-        texto = EnviaComando(cmd, timeOutDaRespostaLonga);
-        int partes = 0;
-        while (!texto.contains(".]}")) {
-            if (++partes > partesDaRespostaLonga) {
-                Tentar(abandonar);
-                break;
-            }
-            try {
-                texto += EnviaComando("++", timeOutDaRespostaLonga);
-            } catch (const EVEVaECFErro&) {
-                Tentar(abandonar);
-                break;
-            }
-        }
-        return LinhasDaRespostaLonga(texto);
-    } catch (...) {
-        Tentar(abandonar);
-        throw;
-    }
+    return sweda::LerRespostaLonga(*this, cmd);
 }
 
 QByteArray TVEVaECFSweda::Texto(const QString& texto)

@@ -2,6 +2,8 @@
 // table groups, their totals from the information groups, and their programming.
 #include "ecf/drivers/sweda/sweda.h"
 
+#include "ecf/drivers/sweda/familia.h"
+
 #include "ecf/kit/resposta.h"
 
 namespace velvora::ecf {
@@ -42,27 +44,8 @@ void TVEVaECFSweda::CarregaAliquotas()
     TVEVaECFClass::CarregaAliquotas();
     try {
         const bool curtos = VersaoSweda() >= swdB;
-        const qsizetype tamanho = curtos ? 7 : 16;
-        QByteArray registros;
-        if (const QByteArray r = EnviaComando("293"); r.startsWith(".+T")) {
-            registros += curtos ? Entre(r, 49, 76) : Entre(r, 49, 112);
-            if (const QByteArray r4 = EnviaComando("294"); r4.startsWith(".+T")) {
-                registros += curtos ? Entre(r4, 8, 56) : Entre(r4, 8, 119);
-                if (const QByteArray r5 = EnviaComando("295"); r5.startsWith(".+T"))
-                    registros += curtos ? Entre(r5, 8, 35) : Entre(r5, 8, 71);
-            }
-        }
-        for (int i = 0; i < aliquotasDaTabela; ++i) {
-            const Resposta registro(registros.mid(i * tamanho, tamanho));
-            const char tipo = char(registro.Byte(1));
-            const int numero = NumeroOuZero(registro.Trecho(2, 2).Texto());
-            if (numero <= 0 || (tipo != 'T' && tipo != 'S'))
-                continue;
-            const int centesimos = NumeroOuZero(registro.Trecho(curtos ? 4 : 9, 4).Texto());
-            aliquotas_->Add({.Indice = registro.Trecho(1, 3).Texto(),
-                             .Aliquota = centesimos / 100.0,
-                             .Tipo = tipo == 'S' ? Tributo::ISSQN : Tributo::ICMS});
-        }
+        sweda::AdicionarAliquotas(*aliquotas_, sweda::RegistrosDasAliquotas(*this, curtos), curtos ? 7 : 16,
+                                  curtos ? 4 : 9);
     } catch (...) {
         aliquotas_.reset();
         throw;
