@@ -6,6 +6,7 @@
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
 #include "ecf/drivers/naofiscal/naofiscal.h"
+#include "ecf/drivers/quattro/quattro.h"
 #include "ecf/drivers/schalter/schalter.h"
 #include "ecf/drivers/sweda/sweda.h"
 
@@ -30,7 +31,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfDataRegis, "DataRegis"},
     {ecfUrano, "Urano"},
     {ecfICash, "ICash"},
-    {ecfQuattro, "Quattro"},
+    {ecfQuattro, "Quattro", Criar<TVEVaECFQuattro>},
     {ecfFiscNET, "FiscNET"},
     {ecfEpson, "Epson", Criar<TVEVaECFEpson>},
     {ecfNCR, "NCR"},

@@ -2,6 +2,8 @@
 // every amount, price or quantity too long for its field is refused before anything is sent.
 #include "ecf/drivers/sweda/sweda.h"
 
+#include "ecf/drivers/sweda/familia.h"
+
 #include "ecf/kit/montador.h"
 #include "ecf/kit/tentativas.h"
 
@@ -33,12 +35,7 @@ QByteArray Formatado(Currency valor)
 
 QByteArray TVEVaECFSweda::Z(Decimal valor, int largura, int casas)
 {
-    const qint64 escalado = Escalar(valor, casas);
-    const QByteArray digitos = QByteArray::number(escalado);
-    if (escalado < 0 || digitos.size() > largura)
-        throw EVEVaECFCMDInvalido("O valor " + QString::fromLatin1(digitos) + " não cabe no campo de " +
-                                  QString::number(largura) + " dígitos do comando da impressora");
-    return digitos.rightJustified(largura, '0');
+    return sweda::Digitos(valor, largura, casas);
 }
 
 QByteArray TVEVaECFSweda::Imprimir(const QByteArray& cmd, int timeOut)

@@ -19,6 +19,16 @@ QByteArray Entre(const QByteArray& resposta, qsizetype inicio, qsizetype fim)
 
 } // namespace
 
+QByteArray Digitos(Decimal valor, int largura, int casas)
+{
+    const qint64 escalado = Escalar(valor, casas);
+    const QByteArray digitos = QByteArray::number(escalado);
+    if (escalado < 0 || digitos.size() > largura)
+        throw EVEVaECFCMDInvalido("O valor " + QString::fromLatin1(digitos) + " não cabe no campo de " +
+                                  QString::number(largura) + " dígitos do comando da impressora");
+    return digitos.rightJustified(largura, '0');
+}
+
 QByteArrayList LerRespostaLonga(MotorDeComandos& driver, const QByteArray& comando)
 {
     const QScopedValueRollback retentar(driver.Retentar, false);

@@ -2,6 +2,7 @@
 // time with "++", and the records of the tax-rate table.
 #pragma once
 
+#include "base/arredondamento.h"
 #include "ecf/motor_de_comandos.h"
 #include "ecf/tabelas.h"
 
@@ -9,6 +10,10 @@ namespace velvora::ecf::sweda {
 
 /// A long answer of more parts than this is a printer that never ends it.
 constexpr int partesDaRespostaLonga = 5000;
+
+/// Decimal digits with zeros on the left; a number too long for its field raises EVEVaECFCMDInvalido before anything
+/// is sent, for the printer would keep only its first digits.
+QByteArray Digitos(Decimal valor, int largura, int casas = 0);
 
 /// Sends the command, asks for the parts that follow until the end mark, and gives the lines. A refused question ends
 /// the answer with what came; the printer is told to give up the rest with "41".
