@@ -5,6 +5,7 @@
 #include "ecf/drivers/daruma/daruma.h"
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
+#include "ecf/drivers/mecaf/mecaf.h"
 #include "ecf/drivers/naofiscal/naofiscal.h"
 #include "ecf/drivers/schalter/schalter.h"
 
@@ -24,7 +25,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfSweda, "Sweda"},
     {ecfDaruma, "Daruma", Criar<TVEVaECFDaruma>},
     {ecfSchalter, "Schalter", Criar<TVEVaECFSchalter>},
-    {ecfMecaf, "Mecaf"},
+    {ecfMecaf, "Mecaf", Criar<TVEVaECFMecaf>},
     {ecfYanco, "Yanco"},
     {ecfDataRegis, "DataRegis"},
     {ecfUrano, "Urano"},
