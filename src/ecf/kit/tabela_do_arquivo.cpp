@@ -17,7 +17,7 @@ void CarregarTabelaDoArquivo(QStringList& linhas, const QString& arquivo, std::s
         return;
     }
     for (const char* linha : padrao)
-        linhas << QString::fromLatin1(linha);
+        linhas << QString::fromUtf8(linha);
     if (escolhido)
         throw EVEVaECFErro("Arquivo " + arquivo + " não encontrado. " + "Valores padrões serão utilizados.");
 }
