@@ -64,6 +64,20 @@ TEST_F(CupomDataRegis, WhatDoesNotFitItsFieldIsRefusedBeforeAnythingIsSent)
     EXPECT_EQ(Comandos().value(0).right(4), "0000");
 }
 
+TEST_F(CupomDataRegis, AnItemWhoseAnswerIsLostIsSoldOnceAndTheProtocolsBytesInItsTextChangeNoFrame)
+{
+    impressora.falhas = {FalhaDaLinha::Muda};
+    EXPECT_THROW(Driver().VendeItem(Item(1, 3)), EVEVaECFTimeOut);
+    EXPECT_EQ(impressora.itens, std::vector<qint64>{300});
+
+    ItemDeVenda item = Item(1, 2);
+    item.Descricao = "A\r\xFE\x1A"
+                     "B";
+    Driver().VendeItem(item);
+    EXPECT_EQ(impressora.itens, (std::vector<qint64>{300, 200}));
+    EXPECT_EQ(ecf.Estado(), estVenda);
+}
+
 TEST_F(CupomDataRegis, AnItemIsCancelledBySendingItsRecordAgain)
 {
     Driver().VendeItem(Item(1, 3));
