@@ -3,6 +3,7 @@
 #include "ecf/driver.h"
 #include "ecf/drivers/bematech/bematech.h"
 #include "ecf/drivers/daruma/daruma.h"
+#include "ecf/drivers/dataregis/dataregis.h"
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
 #include "ecf/drivers/mecaf/mecaf.h"
@@ -27,7 +28,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfSchalter, "Schalter", Criar<TVEVaECFSchalter>},
     {ecfMecaf, "Mecaf", Criar<TVEVaECFMecaf>},
     {ecfYanco, "Yanco"},
-    {ecfDataRegis, "DataRegis"},
+    {ecfDataRegis, "DataRegis", Criar<TVEVaECFDataRegis>},
     {ecfUrano, "Urano"},
     {ecfICash, "ICash"},
     {ecfQuattro, "Quattro"},
