@@ -5,6 +5,7 @@
 #include "ecf/drivers/daruma/daruma.h"
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
+#include "ecf/drivers/fiscnet/fiscnet.h"
 #include "ecf/drivers/naofiscal/naofiscal.h"
 #include "ecf/drivers/schalter/schalter.h"
 
@@ -30,7 +31,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfUrano, "Urano"},
     {ecfICash, "ICash"},
     {ecfQuattro, "Quattro"},
-    {ecfFiscNET, "FiscNET"},
+    {ecfFiscNET, "FiscNET", Criar<TVEVaECFFiscNET>},
     {ecfEpson, "Epson", Criar<TVEVaECFEpson>},
     {ecfNCR, "NCR"},
     {ecfSwedaSTX, "Sweda STX"},

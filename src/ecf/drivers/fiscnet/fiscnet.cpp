@@ -49,9 +49,6 @@ void TVEVaECFFiscNET::Ativar()
     ExigirPortaSerial();
     TVEVaECFClass::Ativar();
 
-    numVersao_.clear();
-    numECF_.clear();
-    numLoja_.clear();
     comandoVendeItem_.clear();
     marca_.clear();
     modelo_.clear();

@@ -162,7 +162,7 @@ private:
         QByteArray nome;
     } recusa_;
     RespostaFiscNET resposta_;
-    QString numVersao_, numECF_, numLoja_, PAF_;
+    QString PAF_;
     QString marca_, modelo_;
     int arredonda_ = -1;
     int baseTotalDiaMeioPagamento_ = 99;

@@ -188,7 +188,7 @@ int TVEVaECFFiscNET::NumUltItem()
 
 bool TVEVaECFFiscNET::FirmwareAntigo()
 {
-    return numVersao_ == "01.00.01";
+    return LerDado(Dado::NumVersao) == "01.00.01";
 }
 
 QDateTime TVEVaECFFiscNET::LeData(const QByteArray& registrador)
