@@ -6,6 +6,7 @@
 #include "ecf/drivers/dataregis/dataregis.h"
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
+#include "ecf/drivers/fiscnet/fiscnet.h"
 #include "ecf/drivers/mecaf/mecaf.h"
 #include "ecf/drivers/naofiscal/naofiscal.h"
 #include "ecf/drivers/schalter/schalter.h"
@@ -32,7 +33,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfUrano, "Urano"},
     {ecfICash, "ICash"},
     {ecfQuattro, "Quattro"},
-    {ecfFiscNET, "FiscNET"},
+    {ecfFiscNET, "FiscNET", Criar<TVEVaECFFiscNET>},
     {ecfEpson, "Epson", Criar<TVEVaECFEpson>},
     {ecfNCR, "NCR"},
     {ecfSwedaSTX, "Sweda STX"},
