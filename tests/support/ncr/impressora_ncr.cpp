@@ -156,6 +156,8 @@ ImpressoraNCR::Resultado ImpressoraNCR::Executar(const QByteArray& comando)
 {
     if (const std::optional<Resultado> avulsa = Anotar(comando))
         return *avulsa;
+    if (const auto linha = tabela.find(comando); linha != tabela.end())
+        return linha->second;
     const QByteArrayList campos = comando.split('|');
     const QByteArray p1 = campos.value(1);
     const auto forma = [&](const QByteArray& indice) { return formas.find(indice.toInt()); };
@@ -285,7 +287,7 @@ ImpressoraNCR::Resultado ImpressoraNCR::Executar(const QByteArray& comando)
         CancelarItem(p1.toInt());
         return {};
     case 36:
-        if (aberto != Documento::Cupom)
+        if (aberto != Documento::Cupom && aberto != Documento::NaoFiscal)
             return Recusa(12, 15);
         totalizado = true;
         return {};

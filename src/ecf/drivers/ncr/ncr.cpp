@@ -32,6 +32,7 @@ TVEVaECFNCR::TVEVaECFNCR(TVEVaECF& dono) : TVEVaECFClass(dono)
     device_->SetStop(s1);
     device_->SetData(8);
     device_->SetHandShake(hsNenhum);
+    PaginaDeCodigo = 1252; // the system's single-byte code page
     decimaisQtd_ = 3;
     decimaisPreco_ = 2;
     modeloStr_ = "NCR 7167/7197";
