@@ -7,6 +7,7 @@
 #include "boleto/bancos/banrisul.h"
 #include "boleto/bancos/bradesco.h"
 #include "boleto/bancos/brasil.h"
+#include "boleto/bancos/brb.h"
 #include "boleto/bancos/caixa.h"
 #include "boleto/bancos/hsbc.h"
 #include "boleto/bancos/itau.h"
@@ -43,7 +44,7 @@ constexpr BancoConhecido bancos[] = {
     {cobBanestes, "Banestes", Criar<TVEVaBancoBanestes>},
     {cobHSBC, "HSBC", Criar<TVEVaBancoHSBC>},
     {cobBancoDoNordeste, "Banco do Nordeste", Criar<TVEVaBancoNordeste>},
-    {cobBRB, "BRB"},
+    {cobBRB, "BRB", Criar<TVEVaBancoBRB>},
     {cobBicBanco, "BicBanco"},
     {cobBradescoSICOOB, "Bradesco-SICOOB"},
     {cobBancoSafra, "Safra"},

@@ -111,6 +111,16 @@ const Banco bancos[] = {
      "00000420"
      "001",
      "0000042-0"},
+    {cobBRB, "1", [](TVEVaCedente& cedente) { cedente.Modalidade = "1"; }, "42",
+     "000"
+     "345"
+     "067890"
+     "1"
+     "1"
+     "000042"
+     "070"
+     "67",
+     "100004207067"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {
