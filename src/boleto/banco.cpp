@@ -5,6 +5,7 @@
 #include "boleto/bancos/bancoob.h"
 #include "boleto/bancos/banestes.h"
 #include "boleto/bancos/banrisul.h"
+#include "boleto/bancos/bic.h"
 #include "boleto/bancos/bradesco.h"
 #include "boleto/bancos/brasil.h"
 #include "boleto/bancos/brb.h"
@@ -45,7 +46,7 @@ constexpr BancoConhecido bancos[] = {
     {cobHSBC, "HSBC", Criar<TVEVaBancoHSBC>},
     {cobBancoDoNordeste, "Banco do Nordeste", Criar<TVEVaBancoNordeste>},
     {cobBRB, "BRB", Criar<TVEVaBancoBRB>},
-    {cobBicBanco, "BicBanco"},
+    {cobBicBanco, "BicBanco", Criar<TVEVaBancoBic>},
     {cobBradescoSICOOB, "Bradesco-SICOOB"},
     {cobBancoSafra, "Safra"},
     {cobSafraBradesco, "Safra-Bradesco"},

@@ -121,6 +121,15 @@ const Banco bancos[] = {
      "070"
      "67",
      "100004207067"},
+    {cobBicBanco, "09", [](TVEVaCedente& cedente) { cedente.CodigoCedente = "123"; }, "42",
+     "0345"
+     "09"
+     "19"
+     "123"
+     "000042"
+     "0067890"
+     "0",
+     "09/19123000042-8"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {
