@@ -75,8 +75,9 @@ protected:
     DocumentoDFe& operator=(const DocumentoDFe&) = default;
     DocumentoDFe& operator=(DocumentoDFe&&) = default;
 
-    /// Signs the text as it stands, over the family's signed element ("infNFe").
-    void AssinarTexto();
+    /// Signs the text as it stands, over the family's signed element ("infNFe"), in the family's document element
+    /// or the one named.
+    void AssinarTexto(const QByteArray& elemento = {});
     /// Whether the signature still covers the text; `semAssinatura` is the reason when there is none.
     Veredito ConferirAssinatura(const QString& semAssinatura) const;
     /// Holds the signed document element to its schema.
