@@ -202,8 +202,7 @@ TSchemaCTe TVEVaCTe::IdentificaSchema(const QByteArray& xml) const
 
 QString TVEVaCTe::GerarNomeArqSchema(TLayOutCTe layout, double versao) const
 {
-    const QString schema = NomeServicoToNomeSchema(LayOutCTeToServico(layout));
-    return schema.isEmpty() ? QString() : AchaArquivoSchema(schema, versao).Caminho;
+    return ArquivoSchemaDoServico(LayOutCTeToServico(layout), versao);
 }
 
 QString TVEVaCTe::GerarNomeArqSchemaModal(const QByteArray& xml, double versao) const
@@ -259,8 +258,7 @@ QString TVEVaCTe::GetPathInu(const QString& CNPJ)
 
 QString TVEVaCTe::GetPathEvento(TdfeTpEvento tipo, const QString& CNPJ, QDate data)
 {
-    const QString pasta = GetPath(Configuracoes.Arquivos.PathEvento, "Evento", CNPJ, data);
-    return Configuracoes.Arquivos.AdicionarLiteral ? CriarPasta(JuntarCaminho(pasta, TpEventoToDescStr(tipo))) : pasta;
+    return GetPathDoEvento(Configuracoes.Arquivos.PathEvento, tipo, CNPJ, data);
 }
 
 QString TVEVaCTe::GetPathDownload(const QString& xNome, const QString& CNPJ, QDate data)
