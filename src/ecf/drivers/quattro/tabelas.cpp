@@ -5,9 +5,9 @@
 #include "base/arquivos.h"
 #include "ecf/drivers/sweda/familia.h"
 #include "ecf/kit/resposta.h"
+#include "ecf/kit/tabela_do_arquivo.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace velvora::ecf {
 namespace {
@@ -211,21 +211,12 @@ void TVEVaECFQuattro::SetArqFormato_ChequeTXT(const QString& arquivo)
 
 void TVEVaECFQuattro::CarregaModelosCheque()
 {
-    if (!arqFormatoCheque_.isEmpty() && !QFile::exists(arqFormatoCheque_))
-        throw EVEVaECFErro("Arquivo " + arqFormatoCheque_ + " não encontrado. Valores padrões serão utilizados.");
-    const QString arquivo = arqFormatoCheque_.isEmpty()
-                                ? JuntarCaminho(QCoreApplication::applicationDirPath(), arquivoDeCheques)
-                                : arqFormatoCheque_;
-    modelosCheque_.clear();
-    if (QFile::exists(arquivo)) {
-        modelosCheque_ = QString::fromLatin1(LerArquivo(arquivo)).split('\n');
-        for (QString& linha : modelosCheque_)
-            if (linha.endsWith('\r'))
-                linha.chop(1);
-        return;
-    }
-    for (const char* modelo : modelosDeCheque)
-        modelosCheque_ << modelo;
+    // A chosen file that is missing leaves the built-in rows in use, and says so.
+    const bool escolhido = !arqFormatoCheque_.isEmpty();
+    CarregarTabelaDoArquivo(modelosCheque_,
+                            escolhido ? arqFormatoCheque_
+                                      : JuntarCaminho(QCoreApplication::applicationDirPath(), arquivoDeCheques),
+                            modelosDeCheque, escolhido);
 }
 
 const QStringList& TVEVaECFQuattro::ModelosCheque()

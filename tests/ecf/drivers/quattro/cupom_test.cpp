@@ -111,6 +111,7 @@ TEST_F(CupomQuattro, AChequeTakesItsBanksModel)
     EXPECT_EQ(Quattro().AchaModeloBanco("356"), "08110506061005");
     EXPECT_EQ(Quattro().AchaModeloBanco("999"), "");
     EXPECT_THROW(Quattro().SetArqFormato_ChequeTXT("/nao/existe.txt"), EVEVaECFErro);
+    EXPECT_EQ(Quattro().ModelosCheque().size(), 63); // the built-in rows serve
     EXPECT_THROW(ecf.ECF().CancelaImpressaoCheque(), EVEVaECFErro);
 }
 
