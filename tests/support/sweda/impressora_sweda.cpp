@@ -130,6 +130,7 @@ QByteArray ImpressoraSweda::Executar(const QByteArray& comando)
         AbrirCupom();
         cupomCancelavel_ = false;
         pagosNoCupom_.clear();
+        aliquotaDoItem_.clear();
         documento_ = Documento::Cupom;
         pagando_ = false;
         ultimoItem_ = 0;
@@ -140,14 +141,21 @@ QByteArray ImpressoraSweda::Executar(const QByteArray& comando)
     if (codigo == "02") {
         if (documento_ != Documento::Cupom || itens.empty())
             return naoPermitido;
-        Ajustar(-Numero(comando.right(12)), false);
+        const qint64 desconto = Numero(comando.right(12));
+        Ajustar(-desconto, false);
+        for (Aliquota& a : aliquotas)
+            if (QByteArray(1, a.tipo) + Z(a.numero, 2) == aliquotaDoItem_.back())
+                a.total -= desconto;
         return Sucesso();
     }
     if (codigo == "04") {
         const int item = int(Numero(resto));
         if (documento_ != Documento::Cupom || item < 1 || item > std::ssize(itens) || itens[item - 1] == 0)
             return Recusa("0031", "ITEM INEXISTENTE");
-        CancelarItem(item);
+        const qint64 cancelado = CancelarItem(item);
+        for (Aliquota& a : aliquotas)
+            if (QByteArray(1, a.tipo) + Z(a.numero, 2) == aliquotaDoItem_[item - 1])
+                a.total -= cancelado;
         return Sucesso();
     }
     if (codigo == "03") {
@@ -308,7 +316,11 @@ QByteArray ImpressoraSweda::Vender(const QByteArray& campos)
         aliquota == "NS1";
     if (!conhecida)
         return Recusa("0021", "ALIQUOTA NAO PROGRAMADA");
+    for (Aliquota& a : aliquotas)
+        if (QByteArray(1, a.tipo) + Z(a.numero, 2) == aliquota)
+            a.total += total;
     ultimoItem_ = int(LivrosDaVenda::Vender(total));
+    aliquotaDoItem_.push_back(aliquota);
     return Sucesso();
 }
 

@@ -86,8 +86,9 @@ private:
     qint64 naoFiscal_ = 0, pagoNaoFiscal_ = 0;
     int ultimoItem_ = 0;
     std::map<int, qint64> pagosNoCupom_; ///< by payment form
-    qint64 vinculado_ = 0;               ///< what the open linked voucher is of
-    QByteArrayList pendentes_;           ///< of the long answer under way
+    QByteArrayList aliquotaDoItem_;
+    qint64 vinculado_ = 0;     ///< what the open linked voucher is of
+    QByteArrayList pendentes_; ///< of the long answer under way
 };
 
 } // namespace velvora::test

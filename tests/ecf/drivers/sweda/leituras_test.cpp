@@ -108,7 +108,6 @@ TEST_F(LeiturasSweda, TheTablesAndTheirTotals)
     ecf.EfetuaPagamento("02", 14);
     ecf.FechaCupom();
     ecf.Sangria(5, "Cofre");
-    impressora.aliquotas[0].total = 1000; // the model books items, not rates
 
     ecf.ECF().LerTotaisAliquota();
     const TVEVaECFAliquotas& aliquotas = ecf.ECF().Aliquotas();
