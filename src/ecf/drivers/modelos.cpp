@@ -8,6 +8,7 @@
 #include "ecf/drivers/mecaf/mecaf.h"
 #include "ecf/drivers/naofiscal/naofiscal.h"
 #include "ecf/drivers/schalter/schalter.h"
+#include "ecf/drivers/swedastx/swedastx.h"
 
 namespace velvora::ecf {
 namespace {
@@ -34,7 +35,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfFiscNET, "FiscNET"},
     {ecfEpson, "Epson", Criar<TVEVaECFEpson>},
     {ecfNCR, "NCR"},
-    {ecfSwedaSTX, "Sweda STX"},
+    {ecfSwedaSTX, "Sweda STX", Criar<TVEVaECFSwedaSTX>},
     {ecfEscECF, "ESC/ECF", Criar<TVEVaECFEscECF>},
     {ecfECFVirtual, "ECF Virtual"},
 };

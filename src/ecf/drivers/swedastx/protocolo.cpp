@@ -115,4 +115,27 @@ QString FormataValorSwedaSTX(int casas, double valor)
     return escalado < 0 ? '-' + digitos : digitos;
 }
 
+QByteArray SemSeparadores(QByteArray texto)
+{
+    for (char& byte : texto)
+        if (byte == '|' || byte == STX || byte == ETX)
+            byte = ' ';
+    return texto;
+}
+
+qsizetype TamanhoDoComandoSwedaSTX(QByteArrayView texto)
+{
+    constexpr char estilo = 0x16;
+    if (texto.startsWith(STX)) {
+        const qsizetype fim = texto.indexOf(ETX);
+        return fim < 0 ? texto.size() : fim + 1;
+    }
+    return texto.startsWith(estilo) ? std::min<qsizetype>(2, texto.size()) : 0;
+}
+
+QByteArray Quantia(Currency valor)
+{
+    return FormataValorSwedaSTX(2, valor.ToDouble()).toLatin1();
+}
+
 } // namespace velvora::ecf

@@ -6,6 +6,8 @@
 // a count.
 #pragma once
 
+#include "base/currency.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -51,6 +53,13 @@ QByteArray ExtraiTextoBlocos(const QByteArray& resposta);
 QByteArray CortaNoETX(QByteArray dados);
 /// As the printer takes a number: a comma, `casas` decimals and no separator of thousands.
 QString FormataValorSwedaSTX(int casas, double valor);
+
+/// The bytes that divide the parameters of a command or frame it, as blanks.
+QByteArray SemSeparadores(QByteArray texto);
+/// The size of the command with which a text to print begins: a style, or a block of its own such as a bar code.
+qsizetype TamanhoDoComandoSwedaSTX(QByteArrayView texto);
+/// A number with two decimals, as amounts go.
+QByteArray Quantia(Currency valor);
 
 /// The text of a return code; empty for 0.
 QString DescricaoErroSwedaSTX(int codigo);

@@ -61,6 +61,60 @@ public:
     void CarregaComprovantesNaoFiscais() override;
     void LerTotaisComprovanteNaoFiscal() override;
 
+    // The documents that print (cupom.cpp)
+
+    void AbreCupom() override;
+    void VendeItem(const ItemDeVenda& item) override;
+    void DescontoAcrescimoItemAnterior(const AjusteDeItem& ajuste, int numItem = 0) override;
+    void CancelaDescontoAcrescimoItem(int numItem, Variacao qual) override;
+    void CancelaItemVendido(int numItem) override;
+    void SubtotalizaCupom(Currency descontoAcrescimo, const QByteArray& mensagemRodape) override;
+    void EfetuaPagamento(const QString& codFormaPagto, Currency valor, const QByteArray& observacao,
+                         bool imprimeVinculado, int codMeioPagamento) override;
+    /// Identifies the consumer first, when the opening could not.
+    void FechaCupom(const QByteArray& observacao, int indiceBMP) override;
+    /// Cancels the pending linked vouchers first.
+    void CancelaCupom(int numCOOCancelar = 0) override;
+    void AbreNaoFiscal(const QString& CPF_CNPJ, const QString& nome, const QString& endereco) override;
+    void RegistraItemNaoFiscal(const QString& codCNF, Currency valor, const QByteArray& obs) override;
+    void CancelaNaoFiscal() override { CancelaCupom(0); }
+    /// Cancelled as a whole when any step after its opening fails.
+    void NaoFiscalCompleto(const QString& codCNF, Currency valor, const QString& codFormaPagto, const QString& obs,
+                           int indiceBMP) override;
+    void LeituraX() override;
+    QStringList LeituraXSerial() override;
+    /// A coupon left open is cancelled, and the reduction tried once more.
+    void ReducaoZ(const QDateTime& dataHora) override;
+    void AbreRelatorioGerencial(int indice) override;
+    void LinhaRelatorioGerencial(const QByteArray& linha, int indiceBMP) override;
+    void AbreCupomVinculado(const QString& COO, const QString& codFormaPagto, const QString& codComprovanteNaoFiscal,
+                            Currency valor) override;
+    void LinhaCupomVinculado(const QByteArray& linha) override { LinhaRelatorioGerencial(linha, 0); }
+    void FechaRelatorio() override;
+    void CortaPapel(bool corteParcial = false) override;
+
+    // The memories, the peripherals and the settings (perifericos.cpp)
+
+    void LeituraMemoriaFiscal(const Intervalo& intervalo, bool simplificada = false) override;
+    QStringList LeituraMemoriaFiscalSerial(const Intervalo& intervalo, bool simplificada = false) override;
+    QStringList LeituraMFDSerial(const Intervalo& intervalo, const TVEVaECFTipoDocumentoSet& documentos) override;
+    void AbreGaveta() override;
+    void MudaHorarioVerao() override { MudaHorarioVerao(!HorarioVerao()); }
+    void MudaHorarioVerao(bool horarioVerao) override;
+    void IdentificaOperador(const QString& nome) override;
+    void IdentificaPAF(const QString& nomeVersao, const QString& MD5) override;
+    void ImprimeCheque(const Cheque& cheque) override;
+    void CancelaImpressaoCheque() override;
+    QByteArray LeituraCMC7() override;
+    void ProgramaAliquota(double aliquota, Tributo tipo, const QString& posicao) override;
+    void ProgramaFormaPagamento(QString& descricao, bool permiteVinculado, const QString& posicao) override;
+    void ProgramaRelatorioGerencial(QString& descricao, const QString& posicao) override;
+    void ProgramaComprovanteNaoFiscal(QString& descricao, const QString& tipo, const QString& posicao) override;
+    /// After the usual recovery, an X reading, and the clock set when the printer finds it too far ahead.
+    void CorrigeEstadoErro(bool reducao = true) override;
+    QByteArray TraduzirTag(const QByteArray& tag) override;
+    QByteArray TraduzirTagBloco(const QByteArray& tag, const QByteArray& conteudo) override;
+
 protected:
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
     bool VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite) override;
@@ -82,6 +136,13 @@ private:
     QByteArray Registro(const QString& registrador);
     /// A date and time at those positions of the register, day, month, year, hour, minute and second.
     QDateTime Momento(const QString& registrador, std::initializer_list<int> posicoes);
+    /// A caller's text in the printer's code page, without the bytes that divide or frame a command.
+    QByteArray Texto(const QString& texto);
+    /// The protocol is later than that version.
+    bool ProtocoloApos(QStringView versao) const { return verProtocolo_ > versao; }
+    /// The lines of the text of the reply's data blocks.
+    QStringList LinhasDosBlocos(const QByteArray& resposta);
+    void Identificar(char momento);
     /// An amount of the last Z, by its key in the text of the reading.
     Currency BuscaValorRZ(const QByteArray& R, const QByteArray& chave) const;
 
