@@ -12,6 +12,7 @@
 #include "ecf/drivers/quattro/quattro.h"
 #include "ecf/drivers/schalter/schalter.h"
 #include "ecf/drivers/sweda/sweda.h"
+#include "ecf/drivers/swedastx/swedastx.h"
 
 namespace velvora::ecf {
 namespace {
@@ -38,7 +39,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfFiscNET, "FiscNET", Criar<TVEVaECFFiscNET>},
     {ecfEpson, "Epson", Criar<TVEVaECFEpson>},
     {ecfNCR, "NCR"},
-    {ecfSwedaSTX, "Sweda STX"},
+    {ecfSwedaSTX, "Sweda STX", Criar<TVEVaECFSwedaSTX>},
     {ecfEscECF, "ESC/ECF", Criar<TVEVaECFEscECF>},
     {ecfECFVirtual, "ECF Virtual"},
 };
