@@ -8,6 +8,7 @@
 #include "ecf/drivers/escecf/escecf.h"
 #include "ecf/drivers/naofiscal/naofiscal.h"
 #include "ecf/drivers/schalter/schalter.h"
+#include "ecf/drivers/urano/urano.h"
 
 namespace velvora::ecf {
 namespace {
@@ -28,7 +29,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfMecaf, "Mecaf"},
     {ecfYanco, "Yanco"},
     {ecfDataRegis, "DataRegis", Criar<TVEVaECFDataRegis>},
-    {ecfUrano, "Urano"},
+    {ecfUrano, "Urano", Criar<TVEVaECFUrano>},
     {ecfICash, "ICash"},
     {ecfQuattro, "Quattro"},
     {ecfFiscNET, "FiscNET"},
