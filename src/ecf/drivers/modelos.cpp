@@ -9,6 +9,7 @@
 #include "ecf/drivers/naofiscal/naofiscal.h"
 #include "ecf/drivers/schalter/schalter.h"
 #include "ecf/drivers/urano/urano.h"
+#include "ecf/drivers/yanco/yanco.h"
 
 namespace velvora::ecf {
 namespace {
@@ -27,7 +28,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfDaruma, "Daruma", Criar<TVEVaECFDaruma>},
     {ecfSchalter, "Schalter", Criar<TVEVaECFSchalter>},
     {ecfMecaf, "Mecaf"},
-    {ecfYanco, "Yanco"},
+    {ecfYanco, "Yanco", Criar<TVEVaECFYanco>},
     {ecfDataRegis, "DataRegis", Criar<TVEVaECFDataRegis>},
     {ecfUrano, "Urano", Criar<TVEVaECFUrano>},
     {ecfICash, "ICash"},
