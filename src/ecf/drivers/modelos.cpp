@@ -13,6 +13,8 @@
 #include "ecf/drivers/schalter/schalter.h"
 #include "ecf/drivers/sweda/sweda.h"
 #include "ecf/drivers/swedastx/swedastx.h"
+#include "ecf/drivers/urano/urano.h"
+#include "ecf/drivers/yanco/yanco.h"
 
 namespace velvora::ecf {
 namespace {
@@ -31,9 +33,9 @@ constexpr ModeloDeECF modelos[] = {
     {ecfDaruma, "Daruma", Criar<TVEVaECFDaruma>},
     {ecfSchalter, "Schalter", Criar<TVEVaECFSchalter>},
     {ecfMecaf, "Mecaf", Criar<TVEVaECFMecaf>},
-    {ecfYanco, "Yanco"},
+    {ecfYanco, "Yanco", Criar<TVEVaECFYanco>},
     {ecfDataRegis, "DataRegis", Criar<TVEVaECFDataRegis>},
-    {ecfUrano, "Urano"},
+    {ecfUrano, "Urano", Criar<TVEVaECFUrano>},
     {ecfICash, "ICash"},
     {ecfQuattro, "Quattro", Criar<TVEVaECFQuattro>},
     {ecfFiscNET, "FiscNET", Criar<TVEVaECFFiscNET>},
