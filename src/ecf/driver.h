@@ -271,10 +271,11 @@ protected:
     void Lembrar(Dado dado, const QString& valor);
 
     /// What a cash movement does without, for a printer that refuses it there: its subtotal and payment, on any
-    /// failure, or its closing message, on these codes.
+    /// failure, or its closing message, on these codes or on any failure.
     struct RecusasDoNaoFiscal {
         bool pagamento = false;
         QStringList observacao;
+        bool qualquerObservacao = false;
     };
     RecusasDoNaoFiscal naoFiscalTolera_;
 
