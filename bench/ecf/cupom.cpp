@@ -5,6 +5,7 @@
 #include "support/epson/impressora_epson.h"
 #include "support/escecf/impressora_escecf.h"
 #include "support/fiscnet/impressora_fiscnet.h"
+#include "support/mecaf/impressora_mecaf.h"
 #include "support/schalter/impressora_schalter.h"
 
 namespace velvora::bench {
@@ -15,12 +16,14 @@ using ecf::ecfDaruma;
 using ecf::ecfEpson;
 using ecf::ecfEscECF;
 using ecf::ecfFiscNET;
+using ecf::ecfMecaf;
 using ecf::ecfSchalter;
 using test::ImpressoraBematech;
 using test::ImpressoraDaruma;
 using test::ImpressoraEpson;
 using test::ImpressoraEscECF;
 using test::ImpressoraFiscNET;
+using test::ImpressoraMecaf;
 using test::ImpressoraSchalter;
 
 const Goal cupomEpson{"ecf.epson.coupon", 11, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
@@ -39,6 +42,9 @@ const Goal cupomSchalter{"ecf.schalter.coupon", 11, CupomDeVenda<ImpressoraSchal
 
 const Goal cupomFiscNET{"ecf.fiscnet.coupon", 11, CupomDeVenda<ImpressoraFiscNET>(ecfFiscNET, 1'000),
                         CupomDeVenda<ImpressoraFiscNET>(ecfFiscNET, 100)};
+// A Mecaf item is cancelled by a number of three digits.
+const Goal cupomMecaf{"ecf.mecaf.coupon", 11, CupomDeVenda<ImpressoraMecaf>(ecfMecaf, 900),
+                      CupomDeVenda<ImpressoraMecaf>(ecfMecaf, 90)};
 
 } // namespace
 } // namespace velvora::bench
