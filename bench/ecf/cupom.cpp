@@ -4,6 +4,7 @@
 #include "support/daruma/impressora_daruma.h"
 #include "support/epson/impressora_epson.h"
 #include "support/escecf/impressora_escecf.h"
+#include "support/fiscnet/impressora_fiscnet.h"
 #include "support/mecaf/impressora_mecaf.h"
 #include "support/schalter/impressora_schalter.h"
 
@@ -14,12 +15,14 @@ using ecf::ecfBematech;
 using ecf::ecfDaruma;
 using ecf::ecfEpson;
 using ecf::ecfEscECF;
+using ecf::ecfFiscNET;
 using ecf::ecfMecaf;
 using ecf::ecfSchalter;
 using test::ImpressoraBematech;
 using test::ImpressoraDaruma;
 using test::ImpressoraEpson;
 using test::ImpressoraEscECF;
+using test::ImpressoraFiscNET;
 using test::ImpressoraMecaf;
 using test::ImpressoraSchalter;
 
@@ -37,6 +40,8 @@ const Goal cupomBematech{"ecf.bematech.coupon", 12, CupomDeVenda<ImpressoraBemat
 const Goal cupomSchalter{"ecf.schalter.coupon", 11, CupomDeVenda<ImpressoraSchalter>(ecfSchalter, 1'000),
                          CupomDeVenda<ImpressoraSchalter>(ecfSchalter, 100)};
 
+const Goal cupomFiscNET{"ecf.fiscnet.coupon", 11, CupomDeVenda<ImpressoraFiscNET>(ecfFiscNET, 1'000),
+                        CupomDeVenda<ImpressoraFiscNET>(ecfFiscNET, 100)};
 // A Mecaf item is cancelled by a number of three digits.
 const Goal cupomMecaf{"ecf.mecaf.coupon", 11, CupomDeVenda<ImpressoraMecaf>(ecfMecaf, 900),
                       CupomDeVenda<ImpressoraMecaf>(ecfMecaf, 90)};
