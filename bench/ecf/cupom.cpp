@@ -4,6 +4,7 @@
 #include "support/daruma/impressora_daruma.h"
 #include "support/epson/impressora_epson.h"
 #include "support/escecf/impressora_escecf.h"
+#include "support/ncr/impressora_ncr.h"
 #include "support/schalter/impressora_schalter.h"
 
 namespace velvora::bench {
@@ -13,11 +14,13 @@ using ecf::ecfBematech;
 using ecf::ecfDaruma;
 using ecf::ecfEpson;
 using ecf::ecfEscECF;
+using ecf::ecfNCR;
 using ecf::ecfSchalter;
 using test::ImpressoraBematech;
 using test::ImpressoraDaruma;
 using test::ImpressoraEpson;
 using test::ImpressoraEscECF;
+using test::ImpressoraNCR;
 using test::ImpressoraSchalter;
 
 const Goal cupomEpson{"ecf.epson.coupon", 11, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
@@ -33,6 +36,9 @@ const Goal cupomBematech{"ecf.bematech.coupon", 12, CupomDeVenda<ImpressoraBemat
 
 const Goal cupomSchalter{"ecf.schalter.coupon", 11, CupomDeVenda<ImpressoraSchalter>(ecfSchalter, 1'000),
                          CupomDeVenda<ImpressoraSchalter>(ecfSchalter, 100)};
+
+const Goal cupomNCR{"ecf.ncr.coupon", 11, CupomDeVenda<ImpressoraNCR>(ecfNCR, 1'000),
+                    CupomDeVenda<ImpressoraNCR>(ecfNCR, 100)};
 
 } // namespace
 } // namespace velvora::bench

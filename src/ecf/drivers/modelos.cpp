@@ -6,6 +6,7 @@
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
 #include "ecf/drivers/naofiscal/naofiscal.h"
+#include "ecf/drivers/ncr/ncr.h"
 #include "ecf/drivers/schalter/schalter.h"
 
 namespace velvora::ecf {
@@ -32,7 +33,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfQuattro, "Quattro"},
     {ecfFiscNET, "FiscNET"},
     {ecfEpson, "Epson", Criar<TVEVaECFEpson>},
-    {ecfNCR, "NCR"},
+    {ecfNCR, "NCR", Criar<TVEVaECFNCR>},
     {ecfSwedaSTX, "Sweda STX"},
     {ecfEscECF, "ESC/ECF", Criar<TVEVaECFEscECF>},
     {ecfECFVirtual, "ECF Virtual"},
