@@ -69,8 +69,8 @@ QString TVEVaECFICash::LerDado(Dado dado)
 
 Currency TVEVaECFICash::SomaDosRegistradores(int primeiro)
 {
-    return Resposta(Registrador(primeiro)).Trecho(8, 13).Valor() +
-           Resposta(Registrador(primeiro + 1)).Trecho(8, 13).Valor();
+    const Currency primeiroTotal = Resposta(Registrador(primeiro)).Trecho(8, 13).Valor();
+    return primeiroTotal + Resposta(Registrador(primeiro + 1)).Trecho(8, 13).Valor();
 }
 
 Currency TVEVaECFICash::LerTotal(Totalizador totalizador)
