@@ -4,6 +4,7 @@
 #include "support/daruma/impressora_daruma.h"
 #include "support/epson/impressora_epson.h"
 #include "support/escecf/impressora_escecf.h"
+#include "support/icash/impressora_icash.h"
 #include "support/ncr/impressora_ncr.h"
 #include "support/schalter/impressora_schalter.h"
 
@@ -14,12 +15,14 @@ using ecf::ecfBematech;
 using ecf::ecfDaruma;
 using ecf::ecfEpson;
 using ecf::ecfEscECF;
+using ecf::ecfICash;
 using ecf::ecfNCR;
 using ecf::ecfSchalter;
 using test::ImpressoraBematech;
 using test::ImpressoraDaruma;
 using test::ImpressoraEpson;
 using test::ImpressoraEscECF;
+using test::ImpressoraICash;
 using test::ImpressoraNCR;
 using test::ImpressoraSchalter;
 
@@ -39,6 +42,9 @@ const Goal cupomSchalter{"ecf.schalter.coupon", 11, CupomDeVenda<ImpressoraSchal
 
 const Goal cupomNCR{"ecf.ncr.coupon", 11, CupomDeVenda<ImpressoraNCR>(ecfNCR, 1'000),
                     CupomDeVenda<ImpressoraNCR>(ecfNCR, 100)};
+
+const Goal cupomICash{"ecf.icash.coupon", 11, CupomDeVenda<ImpressoraICash>(ecfICash, 1'000),
+                      CupomDeVenda<ImpressoraICash>(ecfICash, 100)};
 
 } // namespace
 } // namespace velvora::bench

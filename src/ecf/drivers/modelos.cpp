@@ -5,6 +5,7 @@
 #include "ecf/drivers/daruma/daruma.h"
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
+#include "ecf/drivers/icash/icash.h"
 #include "ecf/drivers/naofiscal/naofiscal.h"
 #include "ecf/drivers/ncr/ncr.h"
 #include "ecf/drivers/schalter/schalter.h"
@@ -29,7 +30,7 @@ constexpr ModeloDeECF modelos[] = {
     {ecfYanco, "Yanco"},
     {ecfDataRegis, "DataRegis"},
     {ecfUrano, "Urano"},
-    {ecfICash, "ICash"},
+    {ecfICash, "ICash", Criar<TVEVaECFICash>},
     {ecfQuattro, "Quattro"},
     {ecfFiscNET, "FiscNET"},
     {ecfEpson, "Epson", Criar<TVEVaECFEpson>},

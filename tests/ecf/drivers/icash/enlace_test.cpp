@@ -128,6 +128,19 @@ TEST_F(EnlaceICash, ADamagedAnswerIsRefusedAndItsRepetitionTaken)
     ConferirVendidos(1);
 }
 
+TEST_F(EnlaceICash, TwoBytesAreAWholeAnswerOnlyWhenNothingFollows)
+{
+    using namespace std::chrono_literals;
+    Ativar();
+    porta.aparelho = [this](const QByteArray& bytes) {
+        const QByteArray resposta = impressora.Receber(bytes);
+        porta.Chegar(resposta.left(3));
+        porta.Chegar(resposta.mid(3), 50ms);
+        return QByteArray();
+    };
+    EXPECT_EQ(ecf.NumCupom(), "000100");
+}
+
 TEST_F(EnlaceICash, SilenceAfterTheAcknowledgementIsATimeOut)
 {
     Ativar();
