@@ -12,6 +12,7 @@
 #include "boleto/bancos/itau.h"
 #include "boleto/bancos/mercantil.h"
 #include "boleto/bancos/nordeste.h"
+#include "boleto/bancos/santander.h"
 #include "boleto/bancos/sicredi.h"
 
 namespace velvora::boleto {
@@ -31,7 +32,7 @@ struct BancoConhecido {
 
 constexpr BancoConhecido bancos[] = {
     {cobBancoDoBrasil, "Banco do Brasil", Criar<TVEVaBancoBrasil>},
-    {cobSantander, "Santander"},
+    {cobSantander, "Santander", Criar<TVEVaBancoSantander>},
     {cobCaixaEconomica, "Caixa Econômica (SIGCB)", Criar<TVEVaCaixaEconomica>},
     {cobCaixaSicob, "Caixa Econômica (SICOB)"},
     {cobBradesco, "Bradesco", Criar<TVEVaBancoBradesco>},

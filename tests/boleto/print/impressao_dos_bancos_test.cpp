@@ -111,6 +111,18 @@ const Banco bancos[] = {
      "00000420"
      "001",
      "0000042-0"},
+    {cobSantander, "101",
+     [](TVEVaCedente& cedente) {
+         cedente.CodigoCedente = "1234567";
+         cedente.Modalidade = "101";
+     },
+     "42",
+     "9"
+     "1234567"
+     "0000000000426"
+     "0"
+     "101",
+     "000000000042 6"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {

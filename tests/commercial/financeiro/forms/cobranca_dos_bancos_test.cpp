@@ -197,6 +197,41 @@ QByteArray RetornoBancoob240()
     return arquivo.replace(240 + 2 + 18, 15, "011222333000181");
 }
 
+// Santander's number comes back with its digit: 42, 43 and 44 are 426, 434 and 442.
+QByteArray NumeroSantander(int sequencia, int largura)
+{
+    constexpr char digitos[] = {'6', '4', '2'};
+    return Numero(sequencia, largura - 1) + digitos[sequencia - 42];
+}
+
+QByteArray RetornoSantander()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{{1, "10211222333000181034500006789"},
+                        {63, NumeroSantander(sequencia, 8)},
+                        {108, "5" + ocorrencia + "090425"},
+                        {254, recebido},
+                        {384, "01"}};
+    };
+    return test::RetornoCnab400(
+        "033",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "77", "0000000000000")},
+        {});
+}
+
+QByteArray RetornoSantander240()
+{
+    const auto titulo = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return std::vector<Posicoes>{{{14, "T " + ocorrencia}, {41, NumeroSantander(sequencia, 13) + "5"}},
+                                     {{14, "U " + ocorrencia}, {78, recebido}, {138, "09042025"}}};
+    };
+    std::vector<Posicoes> detalhes;
+    for (auto&& segmentos : {titulo(42, "06", "000000000123456"), titulo(43, "03", "000000000000000"),
+                             titulo(44, "77", "000000000000000")})
+        detalhes.insert(detalhes.end(), segmentos.begin(), segmentos.end());
+    return test::RetornoCnab240("033", detalhes, {{17, "2011222333000181"}, {33, "0345X000067890"}, {47, "1"}});
+}
+
 struct Banco {
     boleto::TVEVaTipoCobranca tipo;
     const char *nome, *numero, *carteira, *codigoCedente, *layout;
@@ -205,6 +240,7 @@ struct Banco {
     const char* modalidade = "19";
     const char* digitoDaAgencia = "X";
     const char* convenio = "";
+    const char* codigoTransmissao = "";
 };
 
 const Banco bancos[] = {
@@ -222,6 +258,10 @@ const Banco bancos[] = {
     {boleto::cobBanrisul, "BANRISUL", "041", "1", "123456789", "c400", 400, 1, RetornoBanrisul},
     {boleto::cobBancoob, "SICOOB", "756", "1", "12345", "c400", 400, 1, RetornoBancoob, "01"},
     {boleto::cobBancoob, "SICOOB240", "756", "1", "12345", "c240", 240, 4, RetornoBancoob240, "01"},
+    {boleto::cobSantander, "SANTANDER", "033", "101", "1234567", "c400", 400, 1, RetornoSantander, "101", "X", "",
+     "3456789012345"},
+    {boleto::cobSantander, "SANTANDER240", "033", "101", "1234567", "c240", 240, 4, RetornoSantander240, "101", "X", "",
+     "3456789012345"},
 };
 
 class CobrancaDosBancos : public test::TesteDeJanela, public testing::WithParamInterface<Banco> {
@@ -244,6 +284,7 @@ protected:
                              {"COD_CEDENTE", banco.codigoCedente},
                              {"MODALIDADE", banco.modalidade},
                              {"CONVENIO", banco.convenio},
+                             {"COD_TRANSMISSAO", banco.codigoTransmissao},
                              {"NOSSO_NUMERO", 41},
                              {"TIPO_COBRANCA", banco.tipo},
                              {"LAYOUT_REMESSA", banco.layout}});
@@ -336,6 +377,17 @@ TEST_F(CadastroDeBancos, TakesBancoDaAmazoniaAndTheIssuersModality)
     const Row banco = db.SelectRow("select tipo_cobranca, modalidade from bancos where nome_banco = 'AMAZONIA'");
     EXPECT_EQ(banco["TIPO_COBRANCA"].Int(), boleto::cobBancoDaAmazonia);
     EXPECT_EQ(banco["MODALIDADE"].Text(), "19");
+}
+
+TEST_F(CadastroDeBancos, TakesSantandersTransmissionCode)
+{
+    operador.Abre<TFrmCadBancos>(dados);
+    operador.Tecla(Qt::Key_F2);
+    operador.Preenche("Nome do banco", "SANTANDER");
+    operador.Escolhe("Tipo de cobrança", "cobSantander");
+    operador.Preenche("Cód. Transmissão", "3456789012345");
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_EQ(db.Scalar("select cod_transmissao from bancos where nome_banco = 'SANTANDER'").Text(), "3456789012345");
 }
 
 INSTANTIATE_TEST_SUITE_P(, CobrancaDosBancos, testing::ValuesIn(bancos),
