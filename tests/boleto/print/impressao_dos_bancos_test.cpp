@@ -123,6 +123,16 @@ const Banco bancos[] = {
      "0"
      "101",
      "000000000042 6"},
+    {cobCaixaSicob, "SR",
+     [](TVEVaCedente& cedente) {
+         cedente.CodigoCedente = "87000067890";
+         cedente.Convenio = "";
+     },
+     "42",
+     "8200000042"
+     "0345"
+     "87000067890",
+     "8200000042-0"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {
