@@ -65,7 +65,7 @@ void TFrmCadBancos::DescreveDados(ui::Painel& pagina)
     cobranca.Campo("Convênio", "CONVENIO")
         .Dica("O convênio do cedente, onde o banco o pede à parte do código do cedente");
     cobranca.Campo("Cód. Transmissão", "COD_TRANSMISSAO")
-        .Dica("O código de transmissão que o banco dá ao cedente para os arquivos de remessa, como no Santander");
+        .Dica("O código de transmissão das remessas, onde o banco o dá ao cedente");
     cobranca.Linha().Campo("Nosso número", "NOSSO_NUMERO").Dica("O último número já usado neste banco");
     cobranca.Lista("Tipo de cobrança", "TIPO_COBRANCA", ui::PorIndice(TiposDeCobranca()));
     cobranca.Lista("Layout Remessa", "LAYOUT_REMESSA", ui::PorTexto({"c240", "c400"}));
