@@ -10,10 +10,12 @@
 #include "boleto/bancos/brasil.h"
 #include "boleto/bancos/brb.h"
 #include "boleto/bancos/caixa.h"
+#include "boleto/bancos/caixa_sicob.h"
 #include "boleto/bancos/hsbc.h"
 #include "boleto/bancos/itau.h"
 #include "boleto/bancos/mercantil.h"
 #include "boleto/bancos/nordeste.h"
+#include "boleto/bancos/santander.h"
 #include "boleto/bancos/sicredi.h"
 
 namespace velvora::boleto {
@@ -33,9 +35,9 @@ struct BancoConhecido {
 
 constexpr BancoConhecido bancos[] = {
     {cobBancoDoBrasil, "Banco do Brasil", Criar<TVEVaBancoBrasil>},
-    {cobSantander, "Santander"},
+    {cobSantander, "Santander", Criar<TVEVaBancoSantander>},
     {cobCaixaEconomica, "Caixa Econômica (SIGCB)", Criar<TVEVaCaixaEconomica>},
-    {cobCaixaSicob, "Caixa Econômica (SICOB)"},
+    {cobCaixaSicob, "Caixa Econômica (SICOB)", Criar<TVEVaCaixaEconomicaSICOB>},
     {cobBradesco, "Bradesco", Criar<TVEVaBancoBradesco>},
     {cobItau, "Itaú", Criar<TVEVaBancoItau>},
     {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},

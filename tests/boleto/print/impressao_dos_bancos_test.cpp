@@ -130,6 +130,28 @@ const Banco bancos[] = {
      "0067890"
      "0",
      "09/19123000042-8"},
+    {cobSantander, "101",
+     [](TVEVaCedente& cedente) {
+         cedente.CodigoCedente = "1234567";
+         cedente.Modalidade = "101";
+     },
+     "42",
+     "9"
+     "1234567"
+     "0000000000426"
+     "0"
+     "101",
+     "000000000042 6"},
+    {cobCaixaSicob, "SR",
+     [](TVEVaCedente& cedente) {
+         cedente.CodigoCedente = "87000067890";
+         cedente.Convenio = "";
+     },
+     "42",
+     "8200000042"
+     "0345"
+     "87000067890",
+     "8200000042-0"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {
