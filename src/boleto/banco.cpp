@@ -7,6 +7,7 @@
 #include "boleto/bancos/banrisul.h"
 #include "boleto/bancos/bic.h"
 #include "boleto/bancos/bradesco.h"
+#include "boleto/bancos/bradesco_sicoob.h"
 #include "boleto/bancos/brasil.h"
 #include "boleto/bancos/brb.h"
 #include "boleto/bancos/caixa.h"
@@ -47,7 +48,7 @@ constexpr BancoConhecido bancos[] = {
     {cobBancoDoNordeste, "Banco do Nordeste", Criar<TVEVaBancoNordeste>},
     {cobBRB, "BRB", Criar<TVEVaBancoBRB>},
     {cobBicBanco, "BicBanco", Criar<TVEVaBancoBic>},
-    {cobBradescoSICOOB, "Bradesco-SICOOB"},
+    {cobBradescoSICOOB, "Bradesco-SICOOB", Criar<TVEVaBancoBradescoSICOOB>},
     {cobBancoSafra, "Safra"},
     {cobSafraBradesco, "Safra-Bradesco"},
     {cobBancoCECRED, "Cecred"},

@@ -92,10 +92,12 @@ const Ocorrencia* TVEVaBancoClass::Procurar(Chave chave, Chave Ocorrencia::*camp
     const TabelasDeRetorno* tabelas = Tabelas(boleto_.LayoutRemessa);
     if (!tabelas)
         return nullptr;
-    for (const std::span<const Ocorrencia> tabela : {tabelas->ocorrencias, tabelas->comuns}) {
-        const auto linha = std::ranges::find(tabela, chave, campo);
-        if (linha != tabela.end())
-            return &*linha;
+    const auto linha = std::ranges::find(tabelas->ocorrencias, chave, campo);
+    if (linha != tabelas->ocorrencias.end())
+        return &*linha;
+    for (const Ocorrencia& comum : tabelas->comuns) {
+        if (comum.*campo == chave && std::ranges::count(tabelas->semOsComuns, comum.codigo) == 0)
+            return &comum;
     }
     return nullptr;
 }
@@ -227,6 +229,11 @@ std::span<const Motivo> MotivosComAssunto(std::span<const Motivo> conhecidos,
         }
     }
     return grupo;
+}
+
+QString AgenciaEContaComDigitos(const TVEVaCedente& cedente)
+{
+    return cedente.Agencia() + "-" + cedente.AgenciaDigito + "/" + cedente.Conta() + "-" + cedente.ContaDigito;
 }
 
 QString NaLarguraDoBanco(const QString& texto, int largura)

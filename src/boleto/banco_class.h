@@ -103,6 +103,9 @@ private:
     const TVEVaBoleto& boleto_;
 };
 
+/// "0345-X/0067890-1": the issuer's agency and account with their digits, the issuer's field of several banks.
+QString AgenciaEContaComDigitos(const TVEVaCedente& cedente);
+
 /// An agency, account or portfolio that is a positive number, zero-filled or cut to `largura`;
 /// any other text as it is.
 QString NaLarguraDoBanco(const QString& texto, int largura);

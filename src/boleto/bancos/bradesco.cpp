@@ -34,8 +34,7 @@ QString TVEVaBancoBradesco::MontarCampoNossoNumero(const TVEVaTitulo& titulo) co
 
 QString TVEVaBancoBradesco::MontarCampoCodigoCedente(const TVEVaTitulo&) const
 {
-    const TVEVaCedente& cedente = Cedente();
-    return cedente.Agencia() + "-" + cedente.AgenciaDigito + "/" + cedente.Conta() + "-" + cedente.ContaDigito;
+    return AgenciaEContaComDigitos(Cedente());
 }
 
 QString TVEVaBancoBradesco::MontarCampoLivre(const TVEVaTitulo& titulo) const

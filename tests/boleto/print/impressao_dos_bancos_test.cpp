@@ -130,6 +130,13 @@ const Banco bancos[] = {
      "0067890"
      "0",
      "09/19123000042-8"},
+    {cobBradescoSICOOB, "09", [](TVEVaCedente& cedente) { cedente.Convenio = "456"; }, "42",
+     "0345"
+     "09"
+     "24456000042"
+     "0067890"
+     "0",
+     "244560000420"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {

@@ -210,6 +210,18 @@ QByteArray RetornoBRB()
                                 {{95, "12042025"}});
 }
 
+QByteArray RetornoBradescoSICOOB()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{
+            {1, "10211222333000181"}, {76, Numero(sequencia, 6)}, {108, "9" + ocorrencia + "090425"}, {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "756",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "29", "0000000000000")},
+        {{101, "0345X00678901"}});
+}
+
 struct Banco {
     boleto::TVEVaTipoCobranca tipo;
     const char *nome, *numero, *carteira, *codigoCedente, *layout;
@@ -238,6 +250,8 @@ const Banco bancos[] = {
     {boleto::cobBancoob, "SICOOB", "756", "1", "12345", "c400", 400, 1, RetornoBancoob, "01"},
     {boleto::cobBRB, "BRB", "070", "1", "", "c400", 400, 1, RetornoBRB, "1", "X", "", "", 39},
     {boleto::cobBicBanco, "BIC", "237", "09", "123", "c400", 400, 2, nullptr, "019", "X", "", "12345"},
+    {boleto::cobBradescoSICOOB, "BRADESCOSICOOB", "237", "09", "98765", "c400", 400, 1, RetornoBradescoSICOOB, "", "X",
+     "456"},
     {boleto::cobBancoob, "SICOOB240", "756", "1", "12345", "c240", 240, 4, RetornoBancoob240, "01"},
 };
 
