@@ -15,6 +15,7 @@
 #include "boleto/bancos/itau.h"
 #include "boleto/bancos/mercantil.h"
 #include "boleto/bancos/nordeste.h"
+#include "boleto/bancos/safra.h"
 #include "boleto/bancos/sicredi.h"
 
 namespace velvora::boleto {
@@ -49,7 +50,7 @@ constexpr BancoConhecido bancos[] = {
     {cobBRB, "BRB", Criar<TVEVaBancoBRB>},
     {cobBicBanco, "BicBanco", Criar<TVEVaBancoBic>},
     {cobBradescoSICOOB, "Bradesco-SICOOB", Criar<TVEVaBancoBradescoSICOOB>},
-    {cobBancoSafra, "Safra"},
+    {cobBancoSafra, "Safra", Criar<TVEVaBancoSafra>},
     {cobSafraBradesco, "Safra-Bradesco"},
     {cobBancoCECRED, "Cecred"},
     {cobBancoDaAmazonia, "Banco da Amazônia", Criar<TVEVaBancoAmazonia>},

@@ -137,6 +137,15 @@ const Banco bancos[] = {
      "0067890"
      "0",
      "244560000420"},
+    {cobBancoSafra, "1", [](TVEVaCedente& cedente) { cedente.AgenciaDigito = "0"; }, "42",
+     "7"
+     "0345"
+     "0"
+     "00067890"
+     "1"
+     "000000042"
+     "2",
+     "000000042-6"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {

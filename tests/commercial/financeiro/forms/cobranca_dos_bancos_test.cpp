@@ -222,6 +222,20 @@ QByteArray RetornoBradescoSICOOB()
         {{101, "0345X00678901"}});
 }
 
+QByteArray RetornoSafra()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{{1, "1021122233300018103450000678901"},
+                        {63, Numero(sequencia, 8)},
+                        {108, "1" + ocorrencia + "090425"},
+                        {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "422",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "98", "0000000000000")},
+        {{27, "00000000123456"}});
+}
+
 struct Banco {
     boleto::TVEVaTipoCobranca tipo;
     const char *nome, *numero, *carteira, *codigoCedente, *layout;
@@ -252,6 +266,7 @@ const Banco bancos[] = {
     {boleto::cobBicBanco, "BIC", "237", "09", "123", "c400", 400, 2, nullptr, "019", "X", "", "12345"},
     {boleto::cobBradescoSICOOB, "BRADESCOSICOOB", "237", "09", "98765", "c400", 400, 1, RetornoBradescoSICOOB, "", "X",
      "456"},
+    {boleto::cobBancoSafra, "SAFRA", "422", "1", "123456", "c400", 400, 1, RetornoSafra, "", "0"},
     {boleto::cobBancoob, "SICOOB240", "756", "1", "12345", "c240", 240, 4, RetornoBancoob240, "01"},
 };
 
