@@ -16,6 +16,7 @@
 #include "boleto/bancos/mercantil.h"
 #include "boleto/bancos/nordeste.h"
 #include "boleto/bancos/safra.h"
+#include "boleto/bancos/safra_bradesco.h"
 #include "boleto/bancos/sicredi.h"
 
 namespace velvora::boleto {
@@ -51,7 +52,7 @@ constexpr BancoConhecido bancos[] = {
     {cobBicBanco, "BicBanco", Criar<TVEVaBancoBic>},
     {cobBradescoSICOOB, "Bradesco-SICOOB", Criar<TVEVaBancoBradescoSICOOB>},
     {cobBancoSafra, "Safra", Criar<TVEVaBancoSafra>},
-    {cobSafraBradesco, "Safra-Bradesco"},
+    {cobSafraBradesco, "Safra-Bradesco", Criar<TVEVaBancoSafraBradesco>},
     {cobBancoCECRED, "Cecred"},
     {cobBancoDaAmazonia, "Banco da Amazônia", Criar<TVEVaBancoAmazonia>},
 };

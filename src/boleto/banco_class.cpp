@@ -5,6 +5,7 @@
 #include "base/numeros.h"
 #include "base/texto.h"
 #include "boleto/boleto.h"
+#include "boleto/cnab/registro.h"
 #include "boleto/cnab/remessa.h"
 #include "boleto/codigo_de_barras.h"
 
@@ -229,6 +230,17 @@ std::span<const Motivo> MotivosComAssunto(std::span<const Motivo> conhecidos,
         }
     }
     return grupo;
+}
+
+QString UltimosDigitosDoNossoNumero(const TVEVaTitulo& titulo, int digitos)
+{
+    const QString& numero = titulo.NossoNumero();
+    const QString ultimos = ZerosEsquerda(numero, digitos).right(digitos);
+    if (LerInteiro(ultimos).value_or(0) != LerInteiro(numero).value_or(0))
+        throw ErroDeCampo(QString("o nosso número %1 tem mais de %2 dígitos, que é o que a remessa comporta.")
+                              .arg(numero)
+                              .arg(digitos));
+    return ultimos;
 }
 
 QString AgenciaEContaComDigitos(const TVEVaCedente& cedente)

@@ -67,12 +67,6 @@ void TVEVaBancoSafra::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remes
 {
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
-    const QString& numero = titulo.NossoNumero();
-    if (LerInteiro(numero).value_or(0) >= 100'000'000)
-        throw ErroDeCampo(QString("o nosso número %1 tem mais de %2 dígitos, que é o que a remessa do %3 comporta.")
-                              .arg(numero)
-                              .arg(digitosNoArquivo)
-                              .arg(Nome));
     const int instrucao3 = int(LerInteiro(titulo.Instrucao3.trimmed()).value_or(0));
     const QString desconto = titulo.DataDesconto.isValid() ? FormatarData(titulo.DataDesconto, u"ddmmyy") : "000000";
     Registro detalhe(400);
@@ -81,7 +75,7 @@ void TVEVaBancoSafra::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remes
         .Digitos(4, 17, cedente.CNPJCPF())
         .Literal(18, AjustarZeros(cedente.Agencia(), 4) + AjustarZeros(cedente.AgenciaDigito, 1) +
                          AjustarZeros(cedente.Conta(), 8) + AjustarZeros(cedente.ContaDigito, 1))
-        .Literal(63, numero.right(digitosNoArquivo) + CalcularDigitoVerificador(titulo))
+        .Literal(63, UltimosDigitosDoNossoNumero(titulo, digitosNoArquivo) + CalcularDigitoVerificador(titulo))
         .Literal(102, "000")
         .Numero(106, 107, instrucao3, "terceira instrução")
         .Texto(108, 108, titulo.Carteira())

@@ -146,6 +146,13 @@ const Banco bancos[] = {
      "000000042"
      "2",
      "000000042-6"},
+    {cobSafraBradesco, "09", [](TVEVaCedente&) {}, "42",
+     "0345"
+     "09"
+     "00000000042"
+     "0067890"
+     "0",
+     "09/00000000042-9"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {

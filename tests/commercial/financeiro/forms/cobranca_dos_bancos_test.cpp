@@ -236,6 +236,17 @@ QByteArray RetornoSafra()
         {{27, "00000000123456"}});
 }
 
+QByteArray RetornoSafraBradesco()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{{1, "102"}, {63, Numero(sequencia, 9)}, {108, "9" + ocorrencia + "090425"}, {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "422",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "98", "0000000000000")},
+        {{27, "34500000678901"}});
+}
+
 struct Banco {
     boleto::TVEVaTipoCobranca tipo;
     const char *nome, *numero, *carteira, *codigoCedente, *layout;
@@ -267,6 +278,7 @@ const Banco bancos[] = {
     {boleto::cobBradescoSICOOB, "BRADESCOSICOOB", "237", "09", "98765", "c400", 400, 1, RetornoBradescoSICOOB, "", "X",
      "456"},
     {boleto::cobBancoSafra, "SAFRA", "422", "1", "123456", "c400", 400, 1, RetornoSafra, "", "0"},
+    {boleto::cobSafraBradesco, "SAFRABRADESCO", "237", "09", "34500000678901", "c400", 400, 1, RetornoSafraBradesco},
     {boleto::cobBancoob, "SICOOB240", "756", "1", "12345", "c240", 240, 4, RetornoBancoob240, "01"},
 };
 
