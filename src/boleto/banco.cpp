@@ -11,6 +11,7 @@
 #include "boleto/bancos/brasil.h"
 #include "boleto/bancos/brb.h"
 #include "boleto/bancos/caixa.h"
+#include "boleto/bancos/cecred.h"
 #include "boleto/bancos/hsbc.h"
 #include "boleto/bancos/itau.h"
 #include "boleto/bancos/mercantil.h"
@@ -53,7 +54,7 @@ constexpr BancoConhecido bancos[] = {
     {cobBradescoSICOOB, "Bradesco-SICOOB", Criar<TVEVaBancoBradescoSICOOB>},
     {cobBancoSafra, "Safra", Criar<TVEVaBancoSafra>},
     {cobSafraBradesco, "Safra-Bradesco", Criar<TVEVaBancoSafraBradesco>},
-    {cobBancoCECRED, "Cecred"},
+    {cobBancoCECRED, "Cecred", Criar<TVEVaBancoCecred>},
     {cobBancoDaAmazonia, "Banco da Amazônia", Criar<TVEVaBancoAmazonia>},
 };
 

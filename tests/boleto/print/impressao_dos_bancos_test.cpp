@@ -153,6 +153,12 @@ const Banco bancos[] = {
      "0067890"
      "0",
      "09/00000000042-9"},
+    {cobBancoCECRED, "1", [](TVEVaCedente& cedente) { cedente.Convenio = "4567"; }, "42",
+     "004567"
+     "00678901"
+     "000000042"
+     "01",
+     "00678901000000042"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {

@@ -247,6 +247,19 @@ QByteArray RetornoSafraBradesco()
         {{27, "34500000678901"}});
 }
 
+// Cecred's details are records "7", whose nosso número starts with the account and its digit.
+QByteArray RetornoCecred()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{
+            {1, "7"}, {64, "00678901" + Numero(sequencia, 9)}, {107, "01" + ocorrencia + "090425"}, {306, recebido}};
+    };
+    return test::RetornoCnab400(
+        "085",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "77", "0000000000000")},
+        {{27, "0345X000678901000031"}});
+}
+
 struct Banco {
     boleto::TVEVaTipoCobranca tipo;
     const char *nome, *numero, *carteira, *codigoCedente, *layout;
@@ -279,6 +292,7 @@ const Banco bancos[] = {
      "456"},
     {boleto::cobBancoSafra, "SAFRA", "422", "1", "123456", "c400", 400, 1, RetornoSafra, "", "0"},
     {boleto::cobSafraBradesco, "SAFRABRADESCO", "237", "09", "34500000678901", "c400", 400, 1, RetornoSafraBradesco},
+    {boleto::cobBancoCECRED, "CECRED", "085", "1", "", "c400", 400, 2, RetornoCecred, "1", "X", "4567"},
     {boleto::cobBancoob, "SICOOB240", "756", "1", "12345", "c240", 240, 4, RetornoBancoob240, "01"},
 };
 
