@@ -152,6 +152,31 @@ const Banco bancos[] = {
      "0345"
      "87000067890",
      "8200000042-0"},
+    {cobBradescoSICOOB, "09", [](TVEVaCedente& cedente) { cedente.Convenio = "456"; }, "42",
+     "09"
+     "24456000042"
+     "0067890"
+     "0",
+     "244560000420"},
+    {cobBancoSafra, "1", [](TVEVaCedente& cedente) { cedente.AgenciaDigito = "0"; }, "42",
+     "7"
+     "00067890"
+     "1"
+     "000000042"
+     "2",
+     "000000042-6"},
+    {cobSafraBradesco, "09", [](TVEVaCedente&) {}, "42",
+     "09"
+     "00000000042"
+     "0067890"
+     "0",
+     "09/00000000042-9"},
+    {cobBancoCECRED, "1", [](TVEVaCedente& cedente) { cedente.Convenio = "4567"; }, "42",
+     "004567"
+     "00678901"
+     "000000042"
+     "01",
+     "00678901000000042"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {
