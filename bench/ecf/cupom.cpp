@@ -4,6 +4,7 @@
 #include "support/daruma/impressora_daruma.h"
 #include "support/epson/impressora_epson.h"
 #include "support/escecf/impressora_escecf.h"
+#include "support/mecaf/impressora_mecaf.h"
 #include "support/schalter/impressora_schalter.h"
 
 namespace velvora::bench {
@@ -13,11 +14,13 @@ using ecf::ecfBematech;
 using ecf::ecfDaruma;
 using ecf::ecfEpson;
 using ecf::ecfEscECF;
+using ecf::ecfMecaf;
 using ecf::ecfSchalter;
 using test::ImpressoraBematech;
 using test::ImpressoraDaruma;
 using test::ImpressoraEpson;
 using test::ImpressoraEscECF;
+using test::ImpressoraMecaf;
 using test::ImpressoraSchalter;
 
 const Goal cupomEpson{"ecf.epson.coupon", 11, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
@@ -33,6 +36,10 @@ const Goal cupomBematech{"ecf.bematech.coupon", 12, CupomDeVenda<ImpressoraBemat
 
 const Goal cupomSchalter{"ecf.schalter.coupon", 11, CupomDeVenda<ImpressoraSchalter>(ecfSchalter, 1'000),
                          CupomDeVenda<ImpressoraSchalter>(ecfSchalter, 100)};
+
+// A Mecaf item is cancelled by a number of three digits.
+const Goal cupomMecaf{"ecf.mecaf.coupon", 11, CupomDeVenda<ImpressoraMecaf>(ecfMecaf, 900),
+                      CupomDeVenda<ImpressoraMecaf>(ecfMecaf, 90)};
 
 } // namespace
 } // namespace velvora::bench

@@ -5,8 +5,10 @@
 #include "boleto/bancos/bancoob.h"
 #include "boleto/bancos/banestes.h"
 #include "boleto/bancos/banrisul.h"
+#include "boleto/bancos/bic.h"
 #include "boleto/bancos/bradesco.h"
 #include "boleto/bancos/brasil.h"
+#include "boleto/bancos/brb.h"
 #include "boleto/bancos/caixa.h"
 #include "boleto/bancos/hsbc.h"
 #include "boleto/bancos/itau.h"
@@ -43,8 +45,8 @@ constexpr BancoConhecido bancos[] = {
     {cobBanestes, "Banestes", Criar<TVEVaBancoBanestes>},
     {cobHSBC, "HSBC", Criar<TVEVaBancoHSBC>},
     {cobBancoDoNordeste, "Banco do Nordeste", Criar<TVEVaBancoNordeste>},
-    {cobBRB, "BRB"},
-    {cobBicBanco, "BicBanco"},
+    {cobBRB, "BRB", Criar<TVEVaBancoBRB>},
+    {cobBicBanco, "BicBanco", Criar<TVEVaBancoBic>},
     {cobBradescoSICOOB, "Bradesco-SICOOB"},
     {cobBancoSafra, "Safra"},
     {cobSafraBradesco, "Safra-Bradesco"},

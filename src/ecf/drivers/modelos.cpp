@@ -3,8 +3,11 @@
 #include "ecf/driver.h"
 #include "ecf/drivers/bematech/bematech.h"
 #include "ecf/drivers/daruma/daruma.h"
+#include "ecf/drivers/dataregis/dataregis.h"
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
+#include "ecf/drivers/fiscnet/fiscnet.h"
+#include "ecf/drivers/mecaf/mecaf.h"
 #include "ecf/drivers/naofiscal/naofiscal.h"
 #include "ecf/drivers/schalter/schalter.h"
 
@@ -24,13 +27,13 @@ constexpr ModeloDeECF modelos[] = {
     {ecfSweda, "Sweda"},
     {ecfDaruma, "Daruma", Criar<TVEVaECFDaruma>},
     {ecfSchalter, "Schalter", Criar<TVEVaECFSchalter>},
-    {ecfMecaf, "Mecaf"},
+    {ecfMecaf, "Mecaf", Criar<TVEVaECFMecaf>},
     {ecfYanco, "Yanco"},
-    {ecfDataRegis, "DataRegis"},
+    {ecfDataRegis, "DataRegis", Criar<TVEVaECFDataRegis>},
     {ecfUrano, "Urano"},
     {ecfICash, "ICash"},
     {ecfQuattro, "Quattro"},
-    {ecfFiscNET, "FiscNET"},
+    {ecfFiscNET, "FiscNET", Criar<TVEVaECFFiscNET>},
     {ecfEpson, "Epson", Criar<TVEVaECFEpson>},
     {ecfNCR, "NCR"},
     {ecfSwedaSTX, "Sweda STX"},

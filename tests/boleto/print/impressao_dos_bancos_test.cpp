@@ -111,6 +111,25 @@ const Banco bancos[] = {
      "00000420"
      "001",
      "0000042-0"},
+    {cobBRB, "1", [](TVEVaCedente& cedente) { cedente.Modalidade = "1"; }, "42",
+     "000"
+     "345"
+     "067890"
+     "1"
+     "1"
+     "000042"
+     "070"
+     "67",
+     "100004207067"},
+    {cobBicBanco, "09", [](TVEVaCedente& cedente) { cedente.CodigoCedente = "123"; }, "42",
+     "0345"
+     "09"
+     "19"
+     "123"
+     "000042"
+     "0067890"
+     "0",
+     "09/19123000042-8"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {

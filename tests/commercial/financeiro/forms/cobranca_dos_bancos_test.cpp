@@ -197,6 +197,19 @@ QByteArray RetornoBancoob240()
     return arquivo.replace(240 + 2 + 18, 15, "011222333000181");
 }
 
+// BRB returns the nosso número as the slip prints it, with the digits of its ASBACE key.
+QByteArray RetornoBRB()
+{
+    const auto detalhe = [](const QByteArray& numero, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{{1, "1"}, {71, numero}, {109, ocorrencia + "09042025"}, {258, recebido}};
+    };
+    return test::RetornoCnab400("070",
+                                {detalhe("100004207067", "06", "0000000123456"),
+                                 detalhe("100004307053", "03", "0000000000000"),
+                                 detalhe("100004407058", "77", "0000000000000")},
+                                {{95, "12042025"}});
+}
+
 struct Banco {
     boleto::TVEVaTipoCobranca tipo;
     const char *nome, *numero, *carteira, *codigoCedente, *layout;
@@ -205,6 +218,8 @@ struct Banco {
     const char* modalidade = "19";
     const char* digitoDaAgencia = "X";
     const char* convenio = "";
+    const char* transmissao = "";
+    int larguraDoCabecalho = 0; ///< of a bank whose short header is its file's only frame
 };
 
 const Banco bancos[] = {
@@ -221,6 +236,8 @@ const Banco bancos[] = {
     {boleto::cobHSBC, "HSBC", "399", "CSB", "678901", "c400", 400, 1, RetornoHSBC, "", "X", "456"},
     {boleto::cobBanrisul, "BANRISUL", "041", "1", "123456789", "c400", 400, 1, RetornoBanrisul},
     {boleto::cobBancoob, "SICOOB", "756", "1", "12345", "c400", 400, 1, RetornoBancoob, "01"},
+    {boleto::cobBRB, "BRB", "070", "1", "", "c400", 400, 1, RetornoBRB, "1", "X", "", "", 39},
+    {boleto::cobBicBanco, "BIC", "237", "09", "123", "c400", 400, 2, nullptr, "019", "X", "", "12345"},
     {boleto::cobBancoob, "SICOOB240", "756", "1", "12345", "c240", 240, 4, RetornoBancoob240, "01"},
 };
 
@@ -244,6 +261,7 @@ protected:
                              {"COD_CEDENTE", banco.codigoCedente},
                              {"MODALIDADE", banco.modalidade},
                              {"CONVENIO", banco.convenio},
+                             {"COD_TRANSMISSAO", banco.transmissao},
                              {"NOSSO_NUMERO", 41},
                              {"TIPO_COBRANCA", banco.tipo},
                              {"LAYOUT_REMESSA", banco.layout}});
@@ -296,14 +314,16 @@ TEST_P(CobrancaDosBancos, PrintsSendsAndSettlesOnlyThePaidTitleOfItsReturn)
     EXPECT_THAT(operador.Ok(), Contem(".TXT"));
     const QStringList remessas = QDir(pasta.Caminho("remessas")).entryList(QDir::Files);
     ASSERT_EQ(remessas.size(), 1);
-    const QByteArrayList registros = test::LerCnab(pasta.Caminho("remessas/" + remessas[0]), banco.tamanhoDoRegistro);
-    const int envoltorio = banco.tamanhoDoRegistro == 240 ? 4 : 2;
+    const QByteArrayList registros =
+        test::LerCnab(pasta.Caminho("remessas/" + remessas[0]), banco.tamanhoDoRegistro, banco.larguraDoCabecalho);
+    const int envoltorio = banco.tamanhoDoRegistro == 240 ? 4 : banco.larguraDoCabecalho ? 1 : 2;
     EXPECT_EQ(registros.size(), envoltorio + 3 * banco.registrosPorTitulo);
     EXPECT_EQ(Contas("remessa_enviada = 'S'"), 3);
+    EXPECT_THAT(registros.value(0).toStdString(), testing::HasSubstr(banco.transmissao));
 
     operador.Clica("Processar Retorno");
     if (!banco.retorno) {
-        operador.EscolheArquivo(pasta.Gravar("retorno.ret", test::RetornoCnab400("389", {}, {})));
+        operador.EscolheArquivo(pasta.Gravar("retorno.ret", test::RetornoCnab400(banco.numero, {}, {})));
         EXPECT_THAT(operador.Ok(), Contem("LerRetorno400"));
         EXPECT_EQ(Contas("status = 1"), 0);
         return;
@@ -336,6 +356,19 @@ TEST_F(CadastroDeBancos, TakesBancoDaAmazoniaAndTheIssuersModality)
     const Row banco = db.SelectRow("select tipo_cobranca, modalidade from bancos where nome_banco = 'AMAZONIA'");
     EXPECT_EQ(banco["TIPO_COBRANCA"].Int(), boleto::cobBancoDaAmazonia);
     EXPECT_EQ(banco["MODALIDADE"].Text(), "19");
+}
+
+TEST_F(CadastroDeBancos, TakesTheTransmissionCodeOfBic)
+{
+    operador.Abre<TFrmCadBancos>(dados);
+    operador.Tecla(Qt::Key_F2);
+    operador.Preenche("Nome do banco", "BIC");
+    operador.Escolhe("Tipo de cobrança", "cobBicBanco");
+    operador.Preenche("Cód. Transmissão", "0001234567");
+    operador.Tecla(Qt::Key_F4);
+    const Row banco = db.SelectRow("select tipo_cobranca, cod_transmissao from bancos where nome_banco = 'BIC'");
+    EXPECT_EQ(banco["TIPO_COBRANCA"].Int(), boleto::cobBicBanco);
+    EXPECT_EQ(banco["COD_TRANSMISSAO"].Text(), "0001234567");
 }
 
 INSTANTIATE_TEST_SUITE_P(, CobrancaDosBancos, testing::ValuesIn(bancos),
