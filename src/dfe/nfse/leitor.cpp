@@ -141,7 +141,16 @@ bool TNFSeR::LerRPS()
     switch (LayoutXML) {
     case loABRASFv1: return LerRPS_ABRASFv1();
     case loABRASFv2: return LerRPS_ABRASFv2();
-    default: break;
+    case loEL: return LerRPS_EL();
+    case loEquiplano: return LerRPS_Equiplano();
+    case loISSDSF: return LerRPS_ISSDSF();
+    case loGoverna: return LerRPS_Governa();
+    case loSP: return LerRPS_SP();
+    case loAgili: return LerRPS_Agili();
+    case loNone:
+    case loEGoverneISS:
+    case loInfisc:
+    case loCONAM: break;
     }
     return false;
 }

@@ -63,9 +63,22 @@ private:
 
     bool LerRPS_ABRASFv1();
     bool LerRPS_ABRASFv2();
+    bool LerRPS_EL();
+    bool LerRPS_Equiplano();
+    bool LerRPS_ISSDSF();
+    bool LerRPS_Governa();
+    bool LerRPS_SP();
+    bool LerRPS_Agili();
 
     bool LerNFSe_ABRASFv1();
     bool LerNFSe_ABRASFv2();
+    bool LerNFSe_Agili();
+    bool LerNFSe_Infisc();
+    bool LerNFSe_ISSDSF();
+    bool LerNFSe_SP();
+    bool LerNFSe_Equiplano();
+    bool LerNFSe_Governa();
+    bool LerNFSe_CONAM();
 
     // The fields of InfNfse that every family keeps, and the level at which it was found (0 for none).
     void LerInfNfse();
@@ -78,6 +91,17 @@ private:
     void LerPrestadorServicoABRASF(int nivel, bool comPais);
     void LerTomadorNfseABRASF(int nivel, bool numeroSemGrupo);
     void LerIdentificacaoRpsNfse(int nivel);
+    void LerTomadorAgili(int nivel, bool ibge);
+    // The fields that the ISSDSF RPS and note share, from the current group, and their lines and deductions.
+    void LerCamposISSDSF();
+    void LerItensEDeducoesISSDSF(bool deducoes);
 };
+
+// The Agili layouts' codes. Letter case is ignored; a text outside the list gives the first value, with `ok` false.
+TnfseSimNao StrToSimNaoAgili(bool& ok, const QString& texto);
+TnfseResponsavelRetencao StrToResponsavelRetencaoAgili(bool& ok, const QString& texto);
+TnfseRegimeEspecialTributacao StrToRegimeEspecialTributacaoAgili(bool& ok, const QString& texto);
+TnfseExigibilidadeISS StrToExigibilidadeISSAgili(bool& ok, const QString& texto);
+TnfseTipoRPS StrToTipoRPSAgili(bool& ok, const QString& texto);
 
 } // namespace velvora::nfse

@@ -1,5 +1,6 @@
 #include "dfe/nfse/leitores/leitura.h"
 
+#include "base/erro.h"
 #include "base/texto.h"
 #include "dfe/municipios/municipios.h"
 #include "dfe/nfse/lista_de_servicos.h"
@@ -10,6 +11,27 @@ QDateTime Dia(const Conteudo& conteudo, dfe::TdfeTipoCampo tipo)
 {
     const QDate data = conteudo.Data(tipo);
     return data.isValid() ? QDateTime(data, QTime(0, 0)) : QDateTime();
+}
+
+QDateTime Hoje()
+{
+    return QDateTime(QDate::currentDate(), QTime(0, 0));
+}
+
+QDate DataDiaPrimeiro(const QString& texto)
+{
+    if (texto.isEmpty())
+        return {};
+    const QDate data = QDate::fromString(texto, u"dd/MM/yyyy");
+    if (!data.isValid())
+        throw ErroDeConversao("'" + texto + "' is not a valid date");
+    return data;
+}
+
+bool Igual(const Conteudo& conteudo, std::string_view codigo)
+{
+    return conteudo.Texto().compare(QLatin1StringView(codigo.data(), qsizetype(codigo.size())), Qt::CaseInsensitive) ==
+           0;
 }
 
 QString CpfOuCnpj(const Trecho& grupo)

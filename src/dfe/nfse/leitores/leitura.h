@@ -67,6 +67,11 @@ void EmDia(const Conteudo& conteudo, ClasseDe<membro>& destino)
     destino.*membro = Dia(conteudo);
 }
 
+/// Today at midnight.
+QDateTime Hoje();
+/// A date written day first ("05/03/2017"); not set for an empty text, and ErroDeConversao for any other.
+QDate DataDiaPrimeiro(const QString& texto);
+
 /// A due date, written day first.
 template <auto membro>
 void EmDiaDeVencimento(const Conteudo& conteudo, ClasseDe<membro>& destino)
@@ -99,6 +104,9 @@ inline QString Texto(const Trecho& grupo, std::string_view tag)
 {
     return grupo.Campo(tag).Texto();
 }
+
+/// Whether the element's text is `codigo`, without regard to case.
+bool Igual(const Conteudo& conteudo, std::string_view codigo);
 
 /// `Cpf` when it is not empty, else `Cnpj`.
 QString CpfOuCnpj(const Trecho& grupo);

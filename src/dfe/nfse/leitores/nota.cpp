@@ -101,7 +101,16 @@ bool TNFSeR::LerNFSe()
     switch (LayoutXML) {
     case loABRASFv1: lido = LerNFSe_ABRASFv1(); break;
     case loABRASFv2: lido = LerNFSe_ABRASFv2(); break;
-    default: break;
+    case loAgili: lido = LerNFSe_Agili(); break;
+    case loInfisc: lido = LerNFSe_Infisc(); break;
+    case loISSDSF: lido = LerNFSe_ISSDSF(); break;
+    case loSP: lido = LerNFSe_SP(); break;
+    case loEquiplano: lido = LerNFSe_Equiplano(); break;
+    case loGoverna: lido = LerNFSe_Governa(); break;
+    case loCONAM: lido = LerNFSe_CONAM(); break;
+    case loNone:
+    case loEGoverneISS:
+    case loEL: break;
     }
 
     if (Leitor.rExtrai(1, "NfseCancelamento")) {
