@@ -11,6 +11,7 @@
 #include "boleto/bancos/brasil.h"
 #include "boleto/bancos/brb.h"
 #include "boleto/bancos/caixa.h"
+#include "boleto/bancos/caixa_sicob.h"
 #include "boleto/bancos/cecred.h"
 #include "boleto/bancos/hsbc.h"
 #include "boleto/bancos/itau.h"
@@ -18,6 +19,7 @@
 #include "boleto/bancos/nordeste.h"
 #include "boleto/bancos/safra.h"
 #include "boleto/bancos/safra_bradesco.h"
+#include "boleto/bancos/santander.h"
 #include "boleto/bancos/sicredi.h"
 
 namespace velvora::boleto {
@@ -37,9 +39,9 @@ struct BancoConhecido {
 
 constexpr BancoConhecido bancos[] = {
     {cobBancoDoBrasil, "Banco do Brasil", Criar<TVEVaBancoBrasil>},
-    {cobSantander, "Santander"},
+    {cobSantander, "Santander", Criar<TVEVaBancoSantander>},
     {cobCaixaEconomica, "Caixa Econômica (SIGCB)", Criar<TVEVaCaixaEconomica>},
-    {cobCaixaSicob, "Caixa Econômica (SICOB)"},
+    {cobCaixaSicob, "Caixa Econômica (SICOB)", Criar<TVEVaCaixaEconomicaSICOB>},
     {cobBradesco, "Bradesco", Criar<TVEVaBancoBradesco>},
     {cobItau, "Itaú", Criar<TVEVaBancoItau>},
     {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},

@@ -10,7 +10,7 @@ namespace {
 
 [[noreturn]] void NaoCabe(const QString& valor)
 {
-    throw EVEVaECFErro("O valor " + valor + " não cabe no campo do comando da impressora");
+    throw EVEVaECFCMDInvalido("O valor " + valor + " não cabe no campo do comando da impressora");
 }
 
 } // namespace
@@ -70,6 +70,15 @@ Montador& Montador::DataHora(const QDateTime& momento, QStringView mascara)
     if (!momento.isValid())
         throw EVEVaECFErro("Data não informada para o comando da impressora");
     return Literal(FormatarDataHora(momento, mascara).toLatin1());
+}
+
+QByteArray CampoNumerico(Decimal valor, int largura, int casas)
+{
+    try {
+        return Montador().Numero(valor, largura, casas).Bytes();
+    } catch (const EVEVaECFErro& erro) {
+        throw EVEVaECFCMDInvalido(erro.Mensagem());
+    }
 }
 
 quint32 SomaDosBytes(QByteArrayView bytes)

@@ -2,7 +2,8 @@
 //
 //     Montador().Byte(ESC).Literal("F").Texto(descricao, 29).Numero(item.Qtd, 7, 3).Bytes()
 //
-// A text too long for its field is cut. A number that does not fit raises, for the printer would register another.
+// A text too long for its field is cut. A number that does not fit raises EVEVaECFCMDInvalido, for the printer would
+// register another.
 #pragma once
 
 #include "base/arredondamento.h"
@@ -33,6 +34,10 @@ public:
 private:
     QByteArray bytes_;
 };
+
+/// The digits of a number for a field of the command, as Montador::Numero writes them. One that does not fit raises
+/// EVEVaECFCMDInvalido before anything is sent: the printer would keep its first digits and register another amount.
+QByteArray CampoNumerico(Decimal valor, int largura, int casas = 0);
 
 /// The usual check value.
 quint32 SomaDosBytes(QByteArrayView bytes);
