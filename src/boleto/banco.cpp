@@ -33,31 +33,30 @@ std::unique_ptr<TVEVaBancoClass> Criar(const TVEVaBoleto& boleto)
 
 struct BancoConhecido {
     TVEVaTipoCobranca tipo;
-    const char* nome;
-    std::unique_ptr<TVEVaBancoClass> (*criar)(const TVEVaBoleto&) = nullptr;
+    std::unique_ptr<TVEVaBancoClass> (*criar)(const TVEVaBoleto&);
 };
 
 constexpr BancoConhecido bancos[] = {
-    {cobBancoDoBrasil, "Banco do Brasil", Criar<TVEVaBancoBrasil>},
-    {cobSantander, "Santander", Criar<TVEVaBancoSantander>},
-    {cobCaixaEconomica, "Caixa Econômica (SIGCB)", Criar<TVEVaCaixaEconomica>},
-    {cobCaixaSicob, "Caixa Econômica (SICOB)", Criar<TVEVaCaixaEconomicaSICOB>},
-    {cobBradesco, "Bradesco", Criar<TVEVaBancoBradesco>},
-    {cobItau, "Itaú", Criar<TVEVaBancoItau>},
-    {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},
-    {cobSicred, "Sicredi", Criar<TVEVaBancoSicredi>},
-    {cobBancoob, "SICOOB", Criar<TVEVaBancoob>},
-    {cobBanrisul, "Banrisul", Criar<TVEVaBanrisul>},
-    {cobBanestes, "Banestes", Criar<TVEVaBancoBanestes>},
-    {cobHSBC, "HSBC", Criar<TVEVaBancoHSBC>},
-    {cobBancoDoNordeste, "Banco do Nordeste", Criar<TVEVaBancoNordeste>},
-    {cobBRB, "BRB", Criar<TVEVaBancoBRB>},
-    {cobBicBanco, "BicBanco", Criar<TVEVaBancoBic>},
-    {cobBradescoSICOOB, "Bradesco-SICOOB", Criar<TVEVaBancoBradescoSICOOB>},
-    {cobBancoSafra, "Safra", Criar<TVEVaBancoSafra>},
-    {cobSafraBradesco, "Safra-Bradesco", Criar<TVEVaBancoSafraBradesco>},
-    {cobBancoCECRED, "Cecred", Criar<TVEVaBancoCecred>},
-    {cobBancoDaAmazonia, "Banco da Amazônia", Criar<TVEVaBancoAmazonia>},
+    {cobBancoDoBrasil, Criar<TVEVaBancoBrasil>},
+    {cobSantander, Criar<TVEVaBancoSantander>},
+    {cobCaixaEconomica, Criar<TVEVaCaixaEconomica>},
+    {cobCaixaSicob, Criar<TVEVaCaixaEconomicaSICOB>},
+    {cobBradesco, Criar<TVEVaBancoBradesco>},
+    {cobItau, Criar<TVEVaBancoItau>},
+    {cobBancoMercantil, Criar<TVEVaBancoMercantil>},
+    {cobSicred, Criar<TVEVaBancoSicredi>},
+    {cobBancoob, Criar<TVEVaBancoob>},
+    {cobBanrisul, Criar<TVEVaBanrisul>},
+    {cobBanestes, Criar<TVEVaBancoBanestes>},
+    {cobHSBC, Criar<TVEVaBancoHSBC>},
+    {cobBancoDoNordeste, Criar<TVEVaBancoNordeste>},
+    {cobBRB, Criar<TVEVaBancoBRB>},
+    {cobBicBanco, Criar<TVEVaBancoBic>},
+    {cobBradescoSICOOB, Criar<TVEVaBancoBradescoSICOOB>},
+    {cobBancoSafra, Criar<TVEVaBancoSafra>},
+    {cobSafraBradesco, Criar<TVEVaBancoSafraBradesco>},
+    {cobBancoCECRED, Criar<TVEVaBancoCecred>},
+    {cobBancoDaAmazonia, Criar<TVEVaBancoAmazonia>},
 };
 
 std::unique_ptr<TVEVaBancoClass> CriarClasse(TVEVaTipoCobranca tipo, const TVEVaBoleto& boleto)
@@ -65,8 +64,6 @@ std::unique_ptr<TVEVaBancoClass> CriarClasse(TVEVaTipoCobranca tipo, const TVEVa
     const auto* banco = std::ranges::find(bancos, tipo, &BancoConhecido::tipo);
     if (banco == std::end(bancos))
         return Criar<TVEVaBancoClass>(boleto);
-    if (!banco->criar)
-        throw ErroDeBoleto(QString("A cobrança %1 não está disponível nesta versão do sistema.").arg(banco->nome));
     return banco->criar(boleto);
 }
 

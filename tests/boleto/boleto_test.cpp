@@ -135,10 +135,14 @@ TEST_F(Boleto, ThePlaceOfPaymentFollowsTheBankUntilItIsTyped)
     EXPECT_EQ(cobranca.Banco.LocalPagamento(), "Em qualquer banco");
 }
 
-TEST_F(Boleto, ABankWithoutLayoutIsRefusedByName)
+TEST_F(Boleto, EveryKindOfCollectionHasItsBank)
 {
-    EXPECT_THAT(MensagemLancada([&] { cobranca.Banco.SetTipoCobranca(cobSantander); }), Contem("Santander"));
-    EXPECT_EQ(cobranca.Banco->Numero, 1);
+    for (int tipo = cobBancoDoBrasil; tipo <= cobBancoDaAmazonia; ++tipo) {
+        cobranca.Banco.SetTipoCobranca(TVEVaTipoCobranca(tipo));
+        EXPECT_GT(cobranca.Banco->Numero, 0) << tipo;
+    }
+    cobranca.Banco.SetTipoCobranca(cobNenhum);
+    EXPECT_EQ(cobranca.Banco->Numero, 0);
 }
 
 TEST_F(Boleto, StandardMessagesFollowTheTitlesTerms)
