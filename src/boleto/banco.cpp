@@ -33,30 +33,31 @@ std::unique_ptr<TVEVaBancoClass> Criar(const TVEVaBoleto& boleto)
 
 struct BancoConhecido {
     TVEVaTipoCobranca tipo;
+    const char* nome;
     std::unique_ptr<TVEVaBancoClass> (*criar)(const TVEVaBoleto&);
 };
 
 constexpr BancoConhecido bancos[] = {
-    {cobBancoDoBrasil, Criar<TVEVaBancoBrasil>},
-    {cobSantander, Criar<TVEVaBancoSantander>},
-    {cobCaixaEconomica, Criar<TVEVaCaixaEconomica>},
-    {cobCaixaSicob, Criar<TVEVaCaixaEconomicaSICOB>},
-    {cobBradesco, Criar<TVEVaBancoBradesco>},
-    {cobItau, Criar<TVEVaBancoItau>},
-    {cobBancoMercantil, Criar<TVEVaBancoMercantil>},
-    {cobSicred, Criar<TVEVaBancoSicredi>},
-    {cobBancoob, Criar<TVEVaBancoob>},
-    {cobBanrisul, Criar<TVEVaBanrisul>},
-    {cobBanestes, Criar<TVEVaBancoBanestes>},
-    {cobHSBC, Criar<TVEVaBancoHSBC>},
-    {cobBancoDoNordeste, Criar<TVEVaBancoNordeste>},
-    {cobBRB, Criar<TVEVaBancoBRB>},
-    {cobBicBanco, Criar<TVEVaBancoBic>},
-    {cobBradescoSICOOB, Criar<TVEVaBancoBradescoSICOOB>},
-    {cobBancoSafra, Criar<TVEVaBancoSafra>},
-    {cobSafraBradesco, Criar<TVEVaBancoSafraBradesco>},
-    {cobBancoCECRED, Criar<TVEVaBancoCecred>},
-    {cobBancoDaAmazonia, Criar<TVEVaBancoAmazonia>},
+    {cobBancoDoBrasil, "Banco do Brasil", Criar<TVEVaBancoBrasil>},
+    {cobSantander, "Santander", Criar<TVEVaBancoSantander>},
+    {cobCaixaEconomica, "Caixa Econômica (SIGCB)", Criar<TVEVaCaixaEconomica>},
+    {cobCaixaSicob, "Caixa Econômica (SICOB)", Criar<TVEVaCaixaEconomicaSICOB>},
+    {cobBradesco, "Bradesco", Criar<TVEVaBancoBradesco>},
+    {cobItau, "Itaú", Criar<TVEVaBancoItau>},
+    {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},
+    {cobSicred, "Sicredi", Criar<TVEVaBancoSicredi>},
+    {cobBancoob, "SICOOB", Criar<TVEVaBancoob>},
+    {cobBanrisul, "Banrisul", Criar<TVEVaBanrisul>},
+    {cobBanestes, "Banestes", Criar<TVEVaBancoBanestes>},
+    {cobHSBC, "HSBC", Criar<TVEVaBancoHSBC>},
+    {cobBancoDoNordeste, "Banco do Nordeste", Criar<TVEVaBancoNordeste>},
+    {cobBRB, "BRB", Criar<TVEVaBancoBRB>},
+    {cobBicBanco, "BicBanco", Criar<TVEVaBancoBic>},
+    {cobBradescoSICOOB, "Bradesco-SICOOB", Criar<TVEVaBancoBradescoSICOOB>},
+    {cobBancoSafra, "Safra", Criar<TVEVaBancoSafra>},
+    {cobSafraBradesco, "Safra-Bradesco", Criar<TVEVaBancoSafraBradesco>},
+    {cobBancoCECRED, "Cecred", Criar<TVEVaBancoCecred>},
+    {cobBancoDaAmazonia, "Banco da Amazônia", Criar<TVEVaBancoAmazonia>},
 };
 
 std::unique_ptr<TVEVaBancoClass> CriarClasse(TVEVaTipoCobranca tipo, const TVEVaBoleto& boleto)

@@ -210,56 +210,6 @@ QByteArray RetornoBRB()
                                 {{95, "12042025"}});
 }
 
-QByteArray RetornoBradescoSICOOB()
-{
-    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
-        return Posicoes{
-            {1, "10211222333000181"}, {76, Numero(sequencia, 6)}, {108, "9" + ocorrencia + "090425"}, {254, recebido}};
-    };
-    return test::RetornoCnab400(
-        "756",
-        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "29", "0000000000000")},
-        {{101, "0345X00678901"}});
-}
-
-QByteArray RetornoSafra()
-{
-    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
-        return Posicoes{{1, "1021122233300018103450000678901"},
-                        {63, Numero(sequencia, 8)},
-                        {108, "1" + ocorrencia + "090425"},
-                        {254, recebido}};
-    };
-    return test::RetornoCnab400(
-        "422",
-        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "98", "0000000000000")},
-        {{27, "00000000123456"}});
-}
-
-QByteArray RetornoSafraBradesco()
-{
-    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
-        return Posicoes{{1, "102"}, {63, Numero(sequencia, 9)}, {108, "9" + ocorrencia + "090425"}, {254, recebido}};
-    };
-    return test::RetornoCnab400(
-        "422",
-        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "98", "0000000000000")},
-        {{27, "34500000678901"}});
-}
-
-// Cecred's details are records "7", whose nosso número starts with the account and its digit.
-QByteArray RetornoCecred()
-{
-    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
-        return Posicoes{
-            {1, "7"}, {64, "00678901" + Numero(sequencia, 9)}, {107, "01" + ocorrencia + "090425"}, {306, recebido}};
-    };
-    return test::RetornoCnab400(
-        "085",
-        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "77", "0000000000000")},
-        {{27, "0345X000678901000031"}});
-}
-
 // Santander's number comes back with its digit: 42, 43 and 44 are 426, 434 and 442.
 QByteArray NumeroSantander(int sequencia, int largura)
 {
@@ -320,6 +270,56 @@ QByteArray RetornoCaixaSicob240()
     QByteArray arquivo = test::RetornoCnab240("104", detalhes, {{53, "00345"}, {63, "00067890"}, {72, "1"}});
     // The batch header carries the issuer's number.
     return arquivo.replace(240 + 2 + 17, 16, "2011222333000181");
+}
+
+QByteArray RetornoBradescoSICOOB()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{
+            {1, "10211222333000181"}, {76, Numero(sequencia, 6)}, {108, "9" + ocorrencia + "090425"}, {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "756",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "29", "0000000000000")},
+        {{101, "0345X00678901"}});
+}
+
+QByteArray RetornoSafra()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{{1, "1021122233300018103450000678901"},
+                        {63, Numero(sequencia, 8)},
+                        {108, "1" + ocorrencia + "090425"},
+                        {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "422",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "98", "0000000000000")},
+        {{27, "00000000123456"}});
+}
+
+QByteArray RetornoSafraBradesco()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{{1, "102"}, {63, Numero(sequencia, 9)}, {108, "9" + ocorrencia + "090425"}, {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "422",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "98", "0000000000000")},
+        {{27, "34500000678901"}});
+}
+
+// Cecred's details are records "7", whose nosso número starts with the account and its digit.
+QByteArray RetornoCecred()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{
+            {1, "7"}, {64, "00678901" + Numero(sequencia, 9)}, {107, "01" + ocorrencia + "090425"}, {306, recebido}};
+    };
+    return test::RetornoCnab400(
+        "085",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "77", "0000000000000")},
+        {{27, "0345X000678901000031"}});
 }
 
 struct Banco {

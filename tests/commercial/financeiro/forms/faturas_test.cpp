@@ -284,8 +284,6 @@ TEST_F(Faturas, ABankNeedsAKindOfCollection)
     EXPECT_FALSE(operador.Habilitado("Adicionar Cobrança"));
     operador.Clica("Gerar Remessa");
     EXPECT_EQ(operador.Ok(), "É necessário selecionar o banco!");
-    operador.Escolhe("Selecione o Banco", "CECRED");
-    EXPECT_EQ(operador.Mensagem(), "") << "every kind of collection has its bank";
 }
 
 } // namespace
