@@ -5,7 +5,9 @@
 #include "support/epson/impressora_epson.h"
 #include "support/escecf/impressora_escecf.h"
 #include "support/mecaf/impressora_mecaf.h"
+#include "support/quattro/impressora_quattro.h"
 #include "support/schalter/impressora_schalter.h"
+#include "support/sweda/impressora_sweda.h"
 
 namespace velvora::bench {
 namespace {
@@ -15,13 +17,17 @@ using ecf::ecfDaruma;
 using ecf::ecfEpson;
 using ecf::ecfEscECF;
 using ecf::ecfMecaf;
+using ecf::ecfQuattro;
 using ecf::ecfSchalter;
+using ecf::ecfSweda;
 using test::ImpressoraBematech;
 using test::ImpressoraDaruma;
 using test::ImpressoraEpson;
 using test::ImpressoraEscECF;
 using test::ImpressoraMecaf;
+using test::ImpressoraQuattro;
 using test::ImpressoraSchalter;
+using test::ImpressoraSweda;
 
 const Goal cupomEpson{"ecf.epson.coupon", 11, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
                       CupomDeVenda<ImpressoraEpson>(ecfEpson, 100)};
@@ -40,6 +46,13 @@ const Goal cupomSchalter{"ecf.schalter.coupon", 11, CupomDeVenda<ImpressoraSchal
 // A Mecaf item is cancelled by a number of three digits.
 const Goal cupomMecaf{"ecf.mecaf.coupon", 11, CupomDeVenda<ImpressoraMecaf>(ecfMecaf, 900),
                       CupomDeVenda<ImpressoraMecaf>(ecfMecaf, 90)};
+
+// A Sweda item is cancelled by a number of three digits.
+const Goal cupomSweda{"ecf.sweda.coupon", 11, CupomDeVenda<ImpressoraSweda>(ecfSweda, 900),
+                      CupomDeVenda<ImpressoraSweda>(ecfSweda, 90)};
+
+const Goal cupomQuattro{"ecf.quattro.coupon", 11, CupomDeVenda<ImpressoraQuattro>(ecfQuattro, 1'000),
+                        CupomDeVenda<ImpressoraQuattro>(ecfQuattro, 100)};
 
 } // namespace
 } // namespace velvora::bench
