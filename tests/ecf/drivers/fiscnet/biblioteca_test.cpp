@@ -65,6 +65,7 @@ TEST_F(BibliotecaFiscNET, TheElginMirrorOpensAndClosesTheLibrarysPort)
               "Erro ao executar Elgin_FormatoDadosMFD.\r\nCod.: -3");
     EXPECT_EQ(Chamadas().back(), "Elgin_FechaPortaSerial()");
     EXPECT_TRUE(ecf.Device().Ativo());
+    EXPECT_EQ(porta.parametros.Baud, 115200);
 }
 
 TEST_F(BibliotecaFiscNET, TellsTheElginLibraryWhereThePortIs)
