@@ -114,6 +114,13 @@ TEST_F(ListaDeCTe, ASignedCTeKeepsItsBytesAndKeyAndStillVerifiesWhenStoredAgain)
     EXPECT_THAT(lista[0].Alertas, Contem("natOp"));
     EXPECT_TRUE(lista[0].VerificarAssinatura());
 
+    // A CT-e OS is signed inside its own document element.
+    Conhecimento& os = lista.Add();
+    os.CTe = CTeOSDeExemplo();
+    os.Assinar();
+    EXPECT_TRUE(os.XMLAssinado().contains("</Signature></CTeOS>"));
+    EXPECT_TRUE(XmlsecAceita(os.XMLAssinado(), "infCte"));
+
     // Once changed, it no longer verifies.
     lista[0].SetXMLOriginal(QByteArray(lista[0].XMLOriginal()).replace("<nCT>123<", "<nCT>124<"));
     QString erros;
