@@ -6,6 +6,7 @@
 #include "support/escecf/impressora_escecf.h"
 #include "support/mecaf/impressora_mecaf.h"
 #include "support/schalter/impressora_schalter.h"
+#include "support/swedastx/impressora_swedastx.h"
 
 namespace velvora::bench {
 namespace {
@@ -16,12 +17,14 @@ using ecf::ecfEpson;
 using ecf::ecfEscECF;
 using ecf::ecfMecaf;
 using ecf::ecfSchalter;
+using ecf::ecfSwedaSTX;
 using test::ImpressoraBematech;
 using test::ImpressoraDaruma;
 using test::ImpressoraEpson;
 using test::ImpressoraEscECF;
 using test::ImpressoraMecaf;
 using test::ImpressoraSchalter;
+using test::ImpressoraSwedaSTX;
 
 const Goal cupomEpson{"ecf.epson.coupon", 11, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
                       CupomDeVenda<ImpressoraEpson>(ecfEpson, 100)};
@@ -40,6 +43,9 @@ const Goal cupomSchalter{"ecf.schalter.coupon", 11, CupomDeVenda<ImpressoraSchal
 // A Mecaf item is cancelled by a number of three digits.
 const Goal cupomMecaf{"ecf.mecaf.coupon", 11, CupomDeVenda<ImpressoraMecaf>(ecfMecaf, 900),
                       CupomDeVenda<ImpressoraMecaf>(ecfMecaf, 90)};
+
+const Goal cupomSwedaSTX{"ecf.swedastx.coupon", 11, CupomDeVenda<ImpressoraSwedaSTX>(ecfSwedaSTX, 1'000),
+                         CupomDeVenda<ImpressoraSwedaSTX>(ecfSwedaSTX, 100)};
 
 } // namespace
 } // namespace velvora::bench
