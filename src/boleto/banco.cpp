@@ -34,7 +34,7 @@ std::unique_ptr<TVEVaBancoClass> Criar(const TVEVaBoleto& boleto)
 struct BancoConhecido {
     TVEVaTipoCobranca tipo;
     const char* nome;
-    std::unique_ptr<TVEVaBancoClass> (*criar)(const TVEVaBoleto&) = nullptr;
+    std::unique_ptr<TVEVaBancoClass> (*criar)(const TVEVaBoleto&);
 };
 
 constexpr BancoConhecido bancos[] = {
@@ -65,8 +65,6 @@ std::unique_ptr<TVEVaBancoClass> CriarClasse(TVEVaTipoCobranca tipo, const TVEVa
     const auto* banco = std::ranges::find(bancos, tipo, &BancoConhecido::tipo);
     if (banco == std::end(bancos))
         return Criar<TVEVaBancoClass>(boleto);
-    if (!banco->criar)
-        throw ErroDeBoleto(QString("A cobrança %1 não está disponível nesta versão do sistema.").arg(banco->nome));
     return banco->criar(boleto);
 }
 

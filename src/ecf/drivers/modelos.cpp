@@ -1,6 +1,6 @@
+#include "ecf/drivers/modelos.h"
 
 #include "ecf/driver.h"
-
 #include "ecf/drivers/bematech/bematech.h"
 #include "ecf/drivers/daruma/daruma.h"
 #include "ecf/drivers/dataregis/dataregis.h"
@@ -17,6 +17,7 @@
 #include "ecf/drivers/swedastx/swedastx.h"
 #include "ecf/drivers/urano/urano.h"
 #include "ecf/drivers/yanco/yanco.h"
+
 namespace velvora::ecf {
 namespace {
 

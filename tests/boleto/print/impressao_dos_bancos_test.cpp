@@ -153,6 +153,7 @@ const Banco bancos[] = {
      "87000067890",
      "8200000042-0"},
     {cobBradescoSICOOB, "09", [](TVEVaCedente& cedente) { cedente.Convenio = "456"; }, "42",
+     "0345"
      "09"
      "24456000042"
      "0067890"
@@ -160,12 +161,15 @@ const Banco bancos[] = {
      "244560000420"},
     {cobBancoSafra, "1", [](TVEVaCedente& cedente) { cedente.AgenciaDigito = "0"; }, "42",
      "7"
+     "0345"
+     "0"
      "00067890"
      "1"
      "000000042"
      "2",
      "000000042-6"},
     {cobSafraBradesco, "09", [](TVEVaCedente&) {}, "42",
+     "0345"
      "09"
      "00000000042"
      "0067890"
