@@ -129,9 +129,8 @@ void TVEVaECFSwedaSTX::ArquivoMFD_DLL(const Intervalo& intervalo, const QString&
                 baixarImagem("Erro ao executar xECFDownloadMF\r\nCod.: ");
                 memoriaFiscal = Nome(imagem);
             }
-            Exigir(
-                biblioteca.ReproduzirMemoriaFiscalMFD.chamar(tipo, inicial, final, Nome(nomeArquivo), memoriaFiscal),
-                "Erro ao executar xECF_ReproduzirMemoriaFiscalMFD.\r\n");
+            Exigir(biblioteca.ReproduzirMemoriaFiscalMFD.chamar(tipo, inicial, final, Nome(nomeArquivo), memoriaFiscal),
+                   "Erro ao executar xECF_ReproduzirMemoriaFiscalMFD.\r\n");
             return;
         }
         const Periodo& periodo = std::get<Periodo>(intervalo);
