@@ -11,6 +11,7 @@
 #include "support/quattro/impressora_quattro.h"
 #include "support/schalter/impressora_schalter.h"
 #include "support/sweda/impressora_sweda.h"
+#include "support/swedastx/impressora_swedastx.h"
 
 namespace velvora::bench {
 namespace {
@@ -26,6 +27,7 @@ using ecf::ecfNCR;
 using ecf::ecfQuattro;
 using ecf::ecfSchalter;
 using ecf::ecfSweda;
+using ecf::ecfSwedaSTX;
 using test::ImpressoraBematech;
 using test::ImpressoraDaruma;
 using test::ImpressoraEpson;
@@ -37,6 +39,7 @@ using test::ImpressoraNCR;
 using test::ImpressoraQuattro;
 using test::ImpressoraSchalter;
 using test::ImpressoraSweda;
+using test::ImpressoraSwedaSTX;
 
 const Goal cupomEpson{"ecf.epson.coupon", 11, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
                       CupomDeVenda<ImpressoraEpson>(ecfEpson, 100)};
@@ -69,6 +72,8 @@ const Goal cupomSweda{"ecf.sweda.coupon", 11, CupomDeVenda<ImpressoraSweda>(ecfS
 
 const Goal cupomQuattro{"ecf.quattro.coupon", 11, CupomDeVenda<ImpressoraQuattro>(ecfQuattro, 1'000),
                         CupomDeVenda<ImpressoraQuattro>(ecfQuattro, 100)};
+const Goal cupomSwedaSTX{"ecf.swedastx.coupon", 11, CupomDeVenda<ImpressoraSwedaSTX>(ecfSwedaSTX, 1'000),
+                         CupomDeVenda<ImpressoraSwedaSTX>(ecfSwedaSTX, 100)};
 
 } // namespace
 } // namespace velvora::bench
