@@ -5,6 +5,10 @@
 #include "support/dataregis/impressora_dataregis.h"
 #include "support/epson/impressora_epson.h"
 #include "support/escecf/impressora_escecf.h"
+#include "support/fiscnet/impressora_fiscnet.h"
+#include "support/icash/impressora_icash.h"
+#include "support/mecaf/impressora_mecaf.h"
+#include "support/ncr/impressora_ncr.h"
 #include "support/schalter/impressora_schalter.h"
 #include "support/urano/impressora_urano.h"
 #include "support/yanco/impressora_yanco.h"
@@ -17,6 +21,10 @@ using ecf::ecfDaruma;
 using ecf::ecfDataRegis;
 using ecf::ecfEpson;
 using ecf::ecfEscECF;
+using ecf::ecfFiscNET;
+using ecf::ecfICash;
+using ecf::ecfMecaf;
+using ecf::ecfNCR;
 using ecf::ecfSchalter;
 using ecf::ecfUrano;
 using ecf::ecfYanco;
@@ -25,6 +33,10 @@ using test::ImpressoraDaruma;
 using test::ImpressoraDataRegis;
 using test::ImpressoraEpson;
 using test::ImpressoraEscECF;
+using test::ImpressoraFiscNET;
+using test::ImpressoraICash;
+using test::ImpressoraMecaf;
+using test::ImpressoraNCR;
 using test::ImpressoraSchalter;
 using test::ImpressoraUrano;
 using test::ImpressoraYanco;
@@ -52,6 +64,17 @@ const Goal cupomUrano{"ecf.urano.coupon", 11, CupomDeVenda<ImpressoraUrano>(ecfU
 
 const Goal cupomYanco{"ecf.yanco.coupon", 11, CupomDeVenda<ImpressoraYanco>(ecfYanco, 1'000),
                       CupomDeVenda<ImpressoraYanco>(ecfYanco, 100)};
+
+const Goal cupomFiscNET{"ecf.fiscnet.coupon", 11, CupomDeVenda<ImpressoraFiscNET>(ecfFiscNET, 1'000),
+                        CupomDeVenda<ImpressoraFiscNET>(ecfFiscNET, 100)};
+// A Mecaf item is cancelled by a number of three digits.
+const Goal cupomMecaf{"ecf.mecaf.coupon", 11, CupomDeVenda<ImpressoraMecaf>(ecfMecaf, 900),
+                      CupomDeVenda<ImpressoraMecaf>(ecfMecaf, 90)};
+const Goal cupomNCR{"ecf.ncr.coupon", 11, CupomDeVenda<ImpressoraNCR>(ecfNCR, 1'000),
+                    CupomDeVenda<ImpressoraNCR>(ecfNCR, 100)};
+
+const Goal cupomICash{"ecf.icash.coupon", 11, CupomDeVenda<ImpressoraICash>(ecfICash, 1'000),
+                      CupomDeVenda<ImpressoraICash>(ecfICash, 100)};
 
 } // namespace
 } // namespace velvora::bench

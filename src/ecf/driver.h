@@ -273,10 +273,11 @@ protected:
     void Esquecer(Dado dado) { lembrados_.erase(dado); }
 
     /// What a cash movement does without, for a printer that refuses it there: its subtotal and payment, on any
-    /// failure, or its closing message, on these codes.
+    /// failure, or its closing message, on these codes or on any failure.
     struct RecusasDoNaoFiscal {
         bool pagamento = false;
         QStringList observacao;
+        bool qualquerObservacao = false;
     };
     RecusasDoNaoFiscal naoFiscalTolera_;
 

@@ -10,7 +10,7 @@ namespace {
 
 [[noreturn]] void NaoCabe(const QString& valor)
 {
-    throw EVEVaECFErro("O valor " + valor + " não cabe no campo do comando da impressora");
+    throw EVEVaECFCMDInvalido("O valor " + valor + " não cabe no campo do comando da impressora");
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 //
 //     Montador().Byte(ESC).Literal("F").Texto(descricao, 29).Numero(item.Qtd, 7, 3).Bytes()
 //
-// A text too long for its field is cut. A number that does not fit raises, for the printer would register another.
+// A text too long for its field is cut. A number that does not fit raises EVEVaECFCMDInvalido, for the printer would
+// register another.
 #pragma once
 
 #include "base/arredondamento.h"
