@@ -5,13 +5,21 @@
 #include "boleto/bancos/bancoob.h"
 #include "boleto/bancos/banestes.h"
 #include "boleto/bancos/banrisul.h"
+#include "boleto/bancos/bic.h"
 #include "boleto/bancos/bradesco.h"
+#include "boleto/bancos/bradesco_sicoob.h"
 #include "boleto/bancos/brasil.h"
+#include "boleto/bancos/brb.h"
 #include "boleto/bancos/caixa.h"
+#include "boleto/bancos/caixa_sicob.h"
+#include "boleto/bancos/cecred.h"
 #include "boleto/bancos/hsbc.h"
 #include "boleto/bancos/itau.h"
 #include "boleto/bancos/mercantil.h"
 #include "boleto/bancos/nordeste.h"
+#include "boleto/bancos/safra.h"
+#include "boleto/bancos/safra_bradesco.h"
+#include "boleto/bancos/santander.h"
 #include "boleto/bancos/sicredi.h"
 
 namespace velvora::boleto {
@@ -26,14 +34,14 @@ std::unique_ptr<TVEVaBancoClass> Criar(const TVEVaBoleto& boleto)
 struct BancoConhecido {
     TVEVaTipoCobranca tipo;
     const char* nome;
-    std::unique_ptr<TVEVaBancoClass> (*criar)(const TVEVaBoleto&) = nullptr;
+    std::unique_ptr<TVEVaBancoClass> (*criar)(const TVEVaBoleto&);
 };
 
 constexpr BancoConhecido bancos[] = {
     {cobBancoDoBrasil, "Banco do Brasil", Criar<TVEVaBancoBrasil>},
-    {cobSantander, "Santander"},
+    {cobSantander, "Santander", Criar<TVEVaBancoSantander>},
     {cobCaixaEconomica, "Caixa Econômica (SIGCB)", Criar<TVEVaCaixaEconomica>},
-    {cobCaixaSicob, "Caixa Econômica (SICOB)"},
+    {cobCaixaSicob, "Caixa Econômica (SICOB)", Criar<TVEVaCaixaEconomicaSICOB>},
     {cobBradesco, "Bradesco", Criar<TVEVaBancoBradesco>},
     {cobItau, "Itaú", Criar<TVEVaBancoItau>},
     {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},
@@ -43,12 +51,12 @@ constexpr BancoConhecido bancos[] = {
     {cobBanestes, "Banestes", Criar<TVEVaBancoBanestes>},
     {cobHSBC, "HSBC", Criar<TVEVaBancoHSBC>},
     {cobBancoDoNordeste, "Banco do Nordeste", Criar<TVEVaBancoNordeste>},
-    {cobBRB, "BRB"},
-    {cobBicBanco, "BicBanco"},
-    {cobBradescoSICOOB, "Bradesco-SICOOB"},
-    {cobBancoSafra, "Safra"},
-    {cobSafraBradesco, "Safra-Bradesco"},
-    {cobBancoCECRED, "Cecred"},
+    {cobBRB, "BRB", Criar<TVEVaBancoBRB>},
+    {cobBicBanco, "BicBanco", Criar<TVEVaBancoBic>},
+    {cobBradescoSICOOB, "Bradesco-SICOOB", Criar<TVEVaBancoBradescoSICOOB>},
+    {cobBancoSafra, "Safra", Criar<TVEVaBancoSafra>},
+    {cobSafraBradesco, "Safra-Bradesco", Criar<TVEVaBancoSafraBradesco>},
+    {cobBancoCECRED, "Cecred", Criar<TVEVaBancoCecred>},
     {cobBancoDaAmazonia, "Banco da Amazônia", Criar<TVEVaBancoAmazonia>},
 };
 
@@ -57,8 +65,6 @@ std::unique_ptr<TVEVaBancoClass> CriarClasse(TVEVaTipoCobranca tipo, const TVEVa
     const auto* banco = std::ranges::find(bancos, tipo, &BancoConhecido::tipo);
     if (banco == std::end(bancos))
         return Criar<TVEVaBancoClass>(boleto);
-    if (!banco->criar)
-        throw ErroDeBoleto(QString("A cobrança %1 não está disponível nesta versão do sistema.").arg(banco->nome));
     return banco->criar(boleto);
 }
 

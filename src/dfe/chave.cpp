@@ -115,4 +115,11 @@ QString IntToStrZero(qint64 valor, int largura)
     return ZerosEsquerda(valor, largura).right(largura);
 }
 
+QString ComDigitoDeContingencia(const QString& chave)
+{
+    constexpr int kDigitos = 35;
+    const bool completa = chave.size() == kDigitos && SoDigitos(chave);
+    return chave + (completa ? Modulo11(chave) : QString("0"));
+}
+
 } // namespace velvora::dfe

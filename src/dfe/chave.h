@@ -60,4 +60,7 @@ QString FormatarNumeroDocumentoFiscalNFSe(const QString& numero);
 /// Zeros on the left, keeping the rightmost digits.
 QString IntToStrZero(qint64 valor, int largura);
 
+/// The 35 digits of a contingency key and its check digit, which is 0 when they are not 35 digits.
+QString ComDigitoDeContingencia(const QString& chave);
+
 } // namespace velvora::dfe

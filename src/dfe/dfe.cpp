@@ -1,5 +1,6 @@
 #include "dfe/dfe.h"
 
+#include "base/arquivos.h"
 #include "base/datas.h"
 #include "base/texto.h"
 
@@ -98,6 +99,18 @@ bool TVEVaDFe::GravarTexto(const QString& NomeArquivo, const QByteArray& conteud
 ArquivoSchema TVEVaDFe::AchaArquivoSchema(const QString& NomeSchema, double Versao) const
 {
     return ProcurarSchema(PathSchemas(), NomeSchema, Versao);
+}
+
+QString TVEVaDFe::ArquivoSchemaDoServico(const QString& NomeServico, double Versao) const
+{
+    const QString schema = NomeServicoToNomeSchema(NomeServico);
+    return schema.isEmpty() ? QString() : AchaArquivoSchema(schema, Versao).Caminho;
+}
+
+QString TVEVaDFe::GetPathDoEvento(const QString& APath, TdfeTpEvento tipo, const QString& CNPJ, QDate Data)
+{
+    const QString pasta = GetPath(APath, "Evento", CNPJ, Data);
+    return Comuns.Arquivos.AdicionarLiteral ? CriarPasta(JuntarCaminho(pasta, TpEventoToDescStr(tipo))) : pasta;
 }
 
 QString TVEVaDFe::LerParamsIni() const

@@ -4,6 +4,7 @@
 //     class TVEVaNFe : public TVEVaDFeCom<TConfiguracoesNFe> { ... };
 #pragma once
 
+#include "dfe/codigos/eventos.h"
 #include "dfe/dfe_ssl.h"
 #include "dfe/erro.h"
 #include "dfe/net/mail.h"
@@ -51,6 +52,11 @@ public:
     bool GravarTexto(const QString& NomeArquivo, const QByteArray& conteudo, const QString& aPath = {}) const;
 
     ArquivoSchema AchaArquivoSchema(const QString& NomeSchema, double Versao) const;
+    /// The path of the schema of a service's request, by NomeServicoToNomeSchema; empty when it has none.
+    QString ArquivoSchemaDoServico(const QString& NomeServico, double Versao) const;
+
+    /// The events' folder under `APath`, with one for the kind of event when AdicionarLiteral is set.
+    QString GetPathDoEvento(const QString& APath, TdfeTpEvento tipo, const QString& CNPJ = {}, QDate Data = {});
 
     /// From WebServices.Params, else the file Arquivos.IniServicos, else the table that comes with the program.
     /// The version is that of the service's schema file, when it has one.

@@ -26,10 +26,11 @@ const QByteArray& DocumentoDFe::XMLOuGerado()
     return xml_.isEmpty() ? GerarXML() : xml_;
 }
 
-void DocumentoDFe::AssinarTexto()
+void DocumentoDFe::AssinarTexto(const QByteArray& elemento)
 {
     assinada_ = false;
-    xml_ = dono_->SSL.Assinar(xml_, {familia_->Sigla, familia_->ElementoAssinado()});
+    xml_ = dono_->SSL.Assinar(
+        xml_, {elemento.isEmpty() ? QByteArray(familia_->Sigla) : elemento, familia_->ElementoAssinado()});
     assinada_ = true;
 }
 

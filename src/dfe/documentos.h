@@ -37,6 +37,8 @@ public:
     virtual QString NumID() const = 0;
     /// Writes the text anew from the model.
     virtual const QByteArray& GerarXML() = 0;
+    /// What loading with regeneration does to a document just read: by default, GerarXML.
+    virtual void Regenerar() { GerarXML(); }
     virtual void Assinar() = 0;
 
     /// The last text generated or received, in UTF-8 under its declaration.
@@ -73,8 +75,9 @@ protected:
     DocumentoDFe& operator=(const DocumentoDFe&) = default;
     DocumentoDFe& operator=(DocumentoDFe&&) = default;
 
-    /// Signs the text as it stands, over the family's signed element ("infNFe").
-    void AssinarTexto();
+    /// Signs the text as it stands, over the family's signed element ("infNFe"), in the family's document element
+    /// or the one named.
+    void AssinarTexto(const QByteArray& elemento = {});
     /// Whether the signature still covers the text; `semAssinatura` is the reason when there is none.
     Veredito ConferirAssinatura(const QString& semAssinatura) const;
     /// Holds the signed document element to its schema.
@@ -110,6 +113,9 @@ template <class Documento, class Componente>
 class ListaDeDocumentos {
 public:
     ListaDeDocumentos(Componente& componente, const Familia& familia) : componente_(componente), familia_(familia) {}
+    virtual ~ListaDeDocumentos() = default;
+    ListaDeDocumentos(const ListaDeDocumentos&) = delete;
+    ListaDeDocumentos& operator=(const ListaDeDocumentos&) = delete;
 
     /// References to the other entries stay good.
     Documento& Add() { return documentos_.emplace_back(componente_); }
@@ -166,6 +172,9 @@ public:
     }
 
 protected:
+    /// What the documents are looked for in: by default the bytes as they came.
+    virtual QByteArray TextoLido(const QByteArray& recebido) const { return recebido; }
+
     /// Runs a check on every document and gathers the texts of those that fail.
     bool ConferirTodos(bool (Documento::*conferir)(), QString Documento::*erro, QString& erros)
     {
@@ -182,12 +191,12 @@ protected:
 private:
     bool Carregar(const QByteArray& xml, Regerar regerar, const QString& arquivo)
     {
-        const QByteArrayList textos = SepararDocumentos(xml, familia_);
+        const QByteArrayList textos = SepararDocumentos(TextoLido(xml), familia_);
         for (const QByteArray& texto : textos) {
             Documento documento(componente_);
             documento.LerXML(texto);
             if (regerar == Regerar::Sim)
-                documento.GerarXML();
+                documento.Regenerar();
             documento.NomeArq = arquivo;
             if (textos.size() > 1)
                 documento.arquivoCompartilhado_ = arquivo;

@@ -1,6 +1,7 @@
 #include "store/dm_veva.h"
 
 #include "base/arquivos.h"
+#include "dfe/cte/componente.h"
 #include "dfe/nfe/componente.h"
 #include "dfe/nfe/danfe.h"
 #include "dfe/sat/extrato_escpos.h"
@@ -20,6 +21,15 @@ dfe::Entorno EntornoDe(Contexto& ctx)
     return {ctx.instalacao.Pasta(), ctx.relogio, &ctx.prompts};
 }
 
+/// What the CT-e holds for the whole run; the rest of its settings are the component's defaults.
+void AplicaPadroesDoCTe(cte::TConfiguracoesCTe& cte)
+{
+    cte.Geral.FormatoAlerta = dfe::alerta::kFormatoPadrao;
+    cte.WebServices.UF = "SP";
+    cte.WebServices.AguardarConsultaRet = std::chrono::milliseconds(0);
+    cte.WebServices.QuebradeLinha = "|";
+}
+
 } // namespace
 
 TDmVeVa::TDmVeVa(Contexto& contexto)
@@ -27,11 +37,13 @@ TDmVeVa::TDmVeVa(Contexto& contexto)
       VEVaECF1(std::make_unique<ecf::TVEVaECF>(ctx.relogio, ctx.prompts)),
       VEVaECFVirtual1(std::make_unique<ecf::TVEVaECFVirtual>(ctx.relogio)),
       PAFECF(std::make_unique<TFuncoesPAF>(ctx, *VEVaECF1)), VEVaEAD1(std::make_unique<ecf::TVEVaEAD>()),
+      VEVaCTe1(std::make_unique<cte::TVEVaCTe>(EntornoDe(ctx))),
       VEVaSAT1(std::make_unique<sat::TVEVaSAT>(EntornoDe(ctx))),
       VEVaPosPrinter1(std::make_unique<escpos::TVEVaPosPrinter>(ctx.relogio)),
       ExtratoESCPOS(std::make_unique<sat::TVEVaSATExtratoESCPOS>())
 {
     AplicaPadroesDaNFe(VEVaNFe1->Configuracoes);
+    AplicaPadroesDoCTe(VEVaCTe1->Configuracoes);
     VEVaECFVirtual1->Ajustes().NomeArqINI = ctx.instalacao.Caminho("vevaecf001.ini");
     VEVaECFVirtual1->SetECF(VEVaECF1.get());
     VEVaEAD1->ArquivoChavePadrao = ctx.instalacao.Caminho("chave_ead.pem");

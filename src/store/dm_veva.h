@@ -12,6 +12,10 @@ class TVEVaECF;
 class TVEVaECFVirtual;
 } // namespace velvora::ecf
 
+namespace velvora::cte {
+class TVEVaCTe;
+}
+
 namespace velvora::nfe {
 class TVEVaNFe;
 class TVEVaNFeDANFEClass;
@@ -59,6 +63,9 @@ public:
     const std::unique_ptr<class TFuncoesPAF> PAFECF;
     /// Signs with the installation's key, "chave_ead.pem", which is made on first use.
     const std::unique_ptr<ecf::TVEVaEAD> VEVaEAD1;
+
+    /// Reads the CT-e that carriers send. No print layout or mail is linked to it.
+    const std::unique_ptr<cte::TVEVaCTe> VEVaCTe1;
 
     const std::unique_ptr<sat::TVEVaSAT> VEVaSAT1;
     const std::unique_ptr<escpos::TVEVaPosPrinter> VEVaPosPrinter1;

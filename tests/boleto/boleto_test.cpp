@@ -135,12 +135,6 @@ TEST_F(Boleto, ThePlaceOfPaymentFollowsTheBankUntilItIsTyped)
     EXPECT_EQ(cobranca.Banco.LocalPagamento(), "Em qualquer banco");
 }
 
-TEST_F(Boleto, ABankWithoutLayoutIsRefusedByName)
-{
-    EXPECT_THAT(MensagemLancada([&] { cobranca.Banco.SetTipoCobranca(cobBancoSafra); }), Contem("Safra"));
-    EXPECT_EQ(cobranca.Banco->Numero, 1);
-}
-
 TEST_F(Boleto, StandardMessagesFollowTheTitlesTerms)
 {
     TVEVaTitulo& titulo = NovoTitulo("1");

@@ -117,5 +117,22 @@ TEST(TextoXml, DeclaresUtf8ExactlyOnce)
     EXPECT_EQ(RetirarDeclaracao(esperado), QByteArray("<a>ç</a>"));
 }
 
+TEST(TextoXml, AReceivedTextIsReadInTheEncodingThatItNames)
+{
+    const QByteArray esperado = kDeclaracaoUtf8 + QByteArray("<a>ç</a>");
+    const QString utf16 = R"(<?xml version="1.0" encoding="UTF-16"?><a>ç</a>)";
+    const QByteArray utf16le = "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
+    for (const QByteArray& texto :
+         {QByteArray("<a>ç</a>"), QByteArray("<a>\xE7</a>"), esperado, "\xEF\xBB\xBF" + esperado, utf16le,
+          QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?>\r\n<a>\xE7</a>"),
+          QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\xE7</a>")})
+        EXPECT_EQ(TextoRecebido(texto), esperado) << texto.toHex().toStdString();
+
+    EXPECT_THAT(test::MensagemLancada([] { TextoRecebido("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xE7</a>"); }),
+                test::Contem(R"(declara a codificação "utf-8")"));
+    EXPECT_THAT(test::MensagemLancada([] { TextoRecebido(R"(<?xml version="1.0" encoding="EBCDIC-X"?><a/>)"); }),
+                test::Contem("ebcdic-x"));
+}
+
 } // namespace
 } // namespace velvora::dfe

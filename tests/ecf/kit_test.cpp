@@ -13,6 +13,7 @@
 #include "ecf/kit/respostas_guardadas.h"
 #include "ecf/kit/sequencia.h"
 #include "ecf/kit/status.h"
+#include "ecf/kit/tabela_do_arquivo.h"
 #include "support/ecf/driver_de_teste.h"
 
 namespace velvora::ecf {
@@ -317,6 +318,35 @@ TEST(Kit, ChequeLayoutsComeOnlyFromTheShopsFile)
 
     EXPECT_THROW(modelos.Carregar(pasta.Gravar("errado.dat", "001=1,2,3\n")), EVEVaECFErro);
     EXPECT_TRUE(modelos.modelos.empty());
+}
+
+TEST(Kit, ABuiltInTableServesWhenTheShopsFileIsMissingAndTheOperatorIsTold)
+{
+    PastaTemporaria pasta;
+    constexpr const char* padrao[] = {"001 padrão", "002 padrão"};
+    QStringList linhas{"antiga"};
+    CarregarTabelaDoArquivo(linhas, pasta.Caminho("prgbco.txt"), padrao, false);
+    EXPECT_EQ(linhas, (QStringList{"001 padrão", "002 padrão"}));
+
+    const QString escolhido = pasta.Caminho("bancos.txt");
+    linhas.clear();
+    EXPECT_EQ(MensagemLancada<EVEVaECFErro>([&] { CarregarTabelaDoArquivo(linhas, escolhido, padrao, true); }),
+              "Arquivo " + escolhido + " não encontrado. Valores padrões serão utilizados.");
+    EXPECT_EQ(linhas.size(), 2);
+
+    CarregarTabelaDoArquivo(linhas, pasta.Gravar("bancos.txt", "237 da loja\n\n341 da loja"), padrao, true);
+    EXPECT_EQ(linhas, (QStringList{"237 da loja", "", "341 da loja"}));
+}
+
+TEST(Kit, ANumberTooWideForItsFieldIsAnInvalidCommandAndSomePrintersEndTheirRefusalsWithLF)
+{
+    EXPECT_EQ(CampoNumerico(Currency(99.99), 4, 2), "9999");
+    EXPECT_THROW(CampoNumerico(100, 4, 2), EVEVaECFCMDInvalido);
+    EXPECT_THROW(CampoNumerico(-1, 4), EVEVaECFCMDInvalido);
+    const EVEVaECFSemResposta erro = ErroDaImpressora("Yanco", "Fim de Papel", "10", quebraLF);
+    EXPECT_EQ(erro.Mensagem(), "Erro retornado pela Impressora: Yanco\n\nFim de Papel");
+    EXPECT_EQ(erro.Codigo(), "10");
+    EXPECT_EQ(ErroDaImpressora("Epson", "x").Mensagem(), "Erro retornado pela Impressora: Epson\r\n\r\nx");
 }
 
 TEST_F(KitDoDriver, ACommandRecordTakesTheSamePathAsAText)

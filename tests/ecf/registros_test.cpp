@@ -74,9 +74,9 @@ TEST(Kit, TheBuilderCutsTextsButRefusesNumbersThatDoNotFit)
               "\x1B"
               "abd 01005\x12\x34"
               "BA");
-    EXPECT_THROW(Montador().Numero(99.995, 4, 2), EVEVaECFErro);
-    EXPECT_THROW(Montador().Numero(-1, 4), EVEVaECFErro);
-    EXPECT_THROW(Montador().Binario(256, 1), EVEVaECFErro);
+    EXPECT_THROW(Montador().Numero(99.995, 4, 2), EVEVaECFCMDInvalido);
+    EXPECT_THROW(Montador().Numero(-1, 4), EVEVaECFCMDInvalido);
+    EXPECT_THROW(Montador().Binario(256, 1), EVEVaECFCMDInvalido);
     EXPECT_THROW(Montador().Data({}, u"ddmmyy"), EVEVaECFErro);
 }
 

@@ -1,5 +1,6 @@
 #include "store/dm_veva.h"
 
+#include "dfe/cte/componente.h"
 #include "dfe/nfe/componente.h"
 #include "support/database/instalacao_de_teste.h"
 
@@ -35,6 +36,29 @@ TEST_F(ComponentesFiscais, TheNFeFollowsTheCompanyAndOnlyTheNFCeUsesTheAlternati
 
     veva.ConfiguraNFe();
     EXPECT_EQ(conf.WebServices.UF, "SC");
+}
+
+TEST_F(ComponentesFiscais, TheCTeHoldsItsSettingsForTheWholeRunAndReadsACarriersFile)
+{
+    TDmVeVa veva(ctx);
+    cte::TVEVaCTe& componente = *veva.VEVaCTe1;
+    const cte::TConfiguracoesCTe& conf = componente.Configuracoes;
+    EXPECT_EQ(std::tuple(conf.WebServices.UF, conf.WebServices.QuebradeLinha, conf.WebServices.AguardarConsultaRet),
+              std::tuple(QString("SP"), QString("|"), std::chrono::milliseconds(0)));
+    EXPECT_EQ(conf.Geral.FormatoAlerta, "TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.");
+    EXPECT_FALSE(componente.DACTE() || componente.MAIL);
+    EXPECT_EQ(componente.PathSalvar(), pasta.Caminho("Docs/"));
+
+    const QString arquivo = pasta.Gravar(
+        "cte.xml",
+        R"(<CTe xmlns="http://www.portalfiscal.inf.br/cte">)"
+        R"(<infCte versao="3.00" Id="CTe35240311222333000181570010000001231123456780">)"
+        "<ide><nCT>123</nCT><mod>57</mod></ide><emit><xNome>X</xNome></emit><vPrest><vTPrest>1</vTPrest></vPrest></infCte></CTe>");
+    componente.Conhecimentos.Clear();
+    ASSERT_TRUE(componente.Conhecimentos.LoadFromFile(arquivo, dfe::Regerar::Sim));
+    const cte::Conhecimento& lido = componente.Conhecimentos[0];
+    EXPECT_EQ(std::pair(lido.CTe.ide.nCT, lido.NomeArq), std::pair(123, arquivo));
+    EXPECT_TRUE(lido.Alertas.contains("<ide> ID:#008/natOp")) << lido.Alertas.toStdString();
 }
 
 } // namespace

@@ -12,6 +12,18 @@ void Remessa::Adicionar(const Registro& registro)
 {
     if (registro.Bytes().size() != tamanho_)
         throw std::logic_error("CNAB record of another layout's length");
+    Gravar(registro);
+}
+
+void Remessa::AdicionarCurto(const Registro& registro)
+{
+    if (registro.Bytes().size() >= tamanho_)
+        throw std::logic_error("CNAB record that is not shorter than its layout's");
+    Gravar(registro);
+}
+
+void Remessa::Gravar(const Registro& registro)
+{
     arquivo_.Acrescentar(registro.Bytes());
     arquivo_.Acrescentar("\r\n");
     ++registros_;

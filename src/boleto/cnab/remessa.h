@@ -21,6 +21,8 @@ public:
     const QDateTime GeradaEm;
 
     void Adicionar(const Registro& registro);
+    /// A record narrower than the layout's, for a bank whose manual lays one out so.
+    void AdicionarCurto(const Registro& registro);
     /// CNAB 400: ends the record with its number in the file, at 395-400.
     void AdicionarNumerado(Registro registro);
 
@@ -33,6 +35,8 @@ public:
     void Concluir();
 
 private:
+    void Gravar(const Registro& registro);
+
     ArquivoEmPartes arquivo_;
     int tamanho_;
     int registros_ = 0;

@@ -13,6 +13,8 @@ using namespace dfe;
 
 inline constexpr Familia kFamiliaCTe{"CTe", "http://www.portalfiscal.inf.br/cte", "CT-e", "o"};
 inline constexpr const char* kNameSpaceCTe = "http://www.portalfiscal.inf.br/cte";
+/// The CT-e OS's document element, in the texts that are looked through for one.
+inline constexpr Familia kFamiliaCTeOS{"CTeOS", kNameSpaceCTe, "CT-e OS", "o", "infCte"};
 inline constexpr int kModeloCTe = 57;
 inline constexpr int kModeloCTeOS = 67;
 

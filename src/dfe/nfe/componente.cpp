@@ -115,8 +115,7 @@ QString TVEVaNFe::LerVersaoDeParams(TLayOut layout)
 
 QString TVEVaNFe::GerarNomeArqSchema(TLayOut layout, double versao) const
 {
-    const QString schema = NomeServicoToNomeSchema(LayOutToServico(layout));
-    return schema.isEmpty() ? QString() : AchaArquivoSchema(schema, versao).Caminho;
+    return ArquivoSchemaDoServico(LayOutToServico(layout), versao);
 }
 
 QString TVEVaNFe::NomeServicoToNomeSchema(const QString& NomeServico) const
@@ -152,8 +151,7 @@ QString TVEVaNFe::GetPathNFe(QDate data, const QString& CNPJ, int modelo)
 
 QString TVEVaNFe::GetPathEvento(TdfeTpEvento tipo, const QString& CNPJ, QDate data)
 {
-    const QString pasta = GetPath(Configuracoes.Arquivos.PathEvento, "Evento", CNPJ, data);
-    return Configuracoes.Arquivos.AdicionarLiteral ? CriarPasta(JuntarCaminho(pasta, TpEventoToDescStr(tipo))) : pasta;
+    return GetPathDoEvento(Configuracoes.Arquivos.PathEvento, tipo, CNPJ, data);
 }
 
 QString TVEVaNFe::GetPathInu(const QString& CNPJ)

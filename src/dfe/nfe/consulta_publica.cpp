@@ -1,6 +1,5 @@
 #include "dfe/nfe/consulta_publica.h"
 
-#include "base/documentos/digito.h"
 #include "base/numeros.h"
 #include "base/resumo.h"
 #include "base/texto.h"
@@ -82,8 +81,7 @@ QString GerarChaveContingencia(const TNFe& nota)
                           AjustarZeros(exterior ? QString() : nota.Dest.CNPJCPF, kDigitosDoCnpj) +
                           IntToStrZero(total.vNF.Centavos(), 14) + Destaque(total.vICMS) + Destaque(total.vST) +
                           IntToStrZero(nota.Ide.dEmi.date().day(), 2);
-    const bool completa = chave.size() == 35 && SoDigitos(chave);
-    return chave + (completa ? Modulo11(chave) : QString("0"));
+    return ComDigitoDeContingencia(chave);
 }
 
 } // namespace velvora::nfe

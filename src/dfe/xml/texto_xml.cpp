@@ -3,8 +3,10 @@
 #include "base/codigos.h"
 #include "base/pagina_de_codigo.h"
 #include "base/texto.h"
+#include "dfe/erro.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 namespace velvora::dfe {
 namespace {
@@ -48,6 +50,35 @@ qsizetype TamanhoDaDeclaracao(const QByteArray& xml)
         return 0;
     const qsizetype fim = xml.indexOf("?>");
     return fim < 0 ? 0 : fim + 2;
+}
+
+/// The encoding named by the declaration, in lower case; empty when the text declares none.
+QByteArray CodificacaoDeclarada(const QByteArray& xml)
+{
+    static const QRegularExpression codificacao(R"(^\s*<\?xml\s[^?]*?encoding\s*=\s*["']([^"']*)["'])");
+    const qsizetype fim = xml.indexOf("?>");
+    return codificacao.match(QString::fromLatin1(xml.first(fim < 0 ? 0 : fim)))
+        .captured(1)
+        .trimmed()
+        .toLower()
+        .toLatin1();
+}
+
+/// The text in the 8-bit encoding or the Unicode form that its declaration names.
+QString DecodificarDeclarado(const QByteArray& xml, const QByteArray& codificacao)
+{
+    if (codificacao == "iso-8859-1" || codificacao == "latin1" || codificacao == "iso_8859-1")
+        return Decodificar(xml, PaginaDeCodigo::Latin1);
+    if (codificacao == "windows-1252" || codificacao == "cp1252")
+        return Decodificar(xml, PaginaDeCodigo::Windows1252);
+    if (codificacao == "utf-8" || codificacao == "utf8" || codificacao == "us-ascii") {
+        if (!xml.isValidUtf8())
+            throw EVEVaDFeErro(QString(R"(O XML declara a codificação "%1", mas tem bytes que não são dela.)")
+                                   .arg(QString::fromLatin1(codificacao)));
+        return QString::fromUtf8(xml);
+    }
+    throw EVEVaDFeErro(
+        QString(R"(A codificação "%1" que o XML declara não é lida.)").arg(QString::fromLatin1(codificacao)));
 }
 
 } // namespace
@@ -123,6 +154,22 @@ QString ExecutarAjusteTagNro(bool ajustar, const QString& nro)
 {
     const QString aparado = nro.trimmed();
     return ajustar && SoDigitos(aparado) ? ZerosEsquerda(aparado, 3) : aparado;
+}
+
+QByteArray TextoRecebido(const QByteArray& bytes)
+{
+    QString texto;
+    if (const auto marcada = QStringConverter::encodingForData(bytes, u'<')) {
+        QStringDecoder decodificador(*marcada);
+        texto = decodificador(bytes);
+        if (decodificador.hasError())
+            throw EVEVaDFeErro("O XML tem bytes que não são da codificação que a sua marca de ordem indica.");
+    } else if (const QByteArray declarada = CodificacaoDeclarada(bytes); !declarada.isEmpty()) {
+        texto = DecodificarDeclarado(bytes, declarada);
+    } else {
+        texto = DecodificarDetectando(bytes);
+    }
+    return kDeclaracaoUtf8 + RetirarDeclaracao(texto.toUtf8());
 }
 
 } // namespace velvora::dfe

@@ -72,6 +72,15 @@ Montador& Montador::DataHora(const QDateTime& momento, QStringView mascara)
     return Literal(FormatarDataHora(momento, mascara).toLatin1());
 }
 
+QByteArray CampoNumerico(Decimal valor, int largura, int casas)
+{
+    try {
+        return Montador().Numero(valor, largura, casas).Bytes();
+    } catch (const EVEVaECFErro& erro) {
+        throw EVEVaECFCMDInvalido(erro.Mensagem());
+    }
+}
+
 quint32 SomaDosBytes(QByteArrayView bytes)
 {
     quint32 soma = 0;

@@ -35,6 +35,10 @@ private:
     QByteArray bytes_;
 };
 
+/// The digits of a number for a field of the command, as Montador::Numero writes them. One that does not fit raises
+/// EVEVaECFCMDInvalido before anything is sent: the printer would keep its first digits and register another amount.
+QByteArray CampoNumerico(Decimal valor, int largura, int casas = 0);
+
 /// The usual check value.
 quint32 SomaDosBytes(QByteArrayView bytes);
 /// The other one.

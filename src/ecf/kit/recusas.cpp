@@ -22,9 +22,11 @@ bool FaltouACK(const Erro& erro)
     return erro.Mensagem().contains("(ACK = 0)");
 }
 
-EVEVaECFSemResposta ErroDaImpressora(const QString& modelo, const QString& motivo, const QString& codigo)
+EVEVaECFSemResposta ErroDaImpressora(const QString& modelo, const QString& motivo, const QString& codigo,
+                                     const char* quebra)
 {
-    return EVEVaECFSemResposta("Erro retornado pela Impressora: " + modelo + "\r\n\r\n" + motivo, codigo);
+    const QString linhas = QString(quebra) + quebra;
+    return EVEVaECFSemResposta("Erro retornado pela Impressora: " + modelo + linhas + motivo, codigo);
 }
 
 } // namespace velvora::ecf

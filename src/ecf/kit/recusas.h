@@ -17,7 +17,12 @@ void ExigirACK(const QString& modelo, quint8 byte, quint8 positivo = ascii::ACK)
 /// Whether the failure began with that silence, which is also how a wrong baud rate shows.
 bool FaltouACK(const Erro& erro);
 
+/// The line ends between the printer's name and the reason: CR LF for most protocols, LF for a few.
+inline constexpr const char* quebraCRLF = "\r\n";
+inline constexpr const char* quebraLF = "\n";
+
 /// A command that the printer understood and refused.
-EVEVaECFSemResposta ErroDaImpressora(const QString& modelo, const QString& motivo, const QString& codigo = {});
+EVEVaECFSemResposta ErroDaImpressora(const QString& modelo, const QString& motivo, const QString& codigo = {},
+                                     const char* quebra = quebraCRLF);
 
 } // namespace velvora::ecf

@@ -31,15 +31,16 @@ QByteArray ArquivoCnab(const QByteArrayList& registros)
     return registros.join("\r\n") + "\r\n";
 }
 
-QByteArrayList LerCnab(const QString& caminho, int tamanho)
+QByteArrayList LerCnab(const QString& caminho, int tamanho, int larguraDoCabecalho)
 {
     QFile arquivo(caminho);
     EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
     QByteArrayList registros;
     while (!arquivo.atEnd()) {
         const QByteArray linha = arquivo.readLine();
-        EXPECT_EQ(linha.mid(tamanho), "\r\n") << "record " << registros.size() + 1;
-        registros << linha.left(tamanho);
+        const int largura = registros.isEmpty() && larguraDoCabecalho ? larguraDoCabecalho : tamanho;
+        EXPECT_EQ(linha.mid(largura), "\r\n") << "record " << registros.size() + 1;
+        registros << linha.left(largura);
     }
     return registros;
 }

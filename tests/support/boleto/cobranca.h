@@ -16,8 +16,9 @@ using Posicoes = std::vector<std::pair<int, QByteArray>>;
 QByteArray RegistroCnab(int tamanho, const Posicoes& campos);
 /// The records with CR LF after each.
 QByteArray ArquivoCnab(const QByteArrayList& registros);
-/// The records of a file. One of another length, or without its CR LF, fails the test.
-QByteArrayList LerCnab(const QString& caminho, int tamanho);
+/// The records of a file. One of another length, or without its CR LF, fails the test. A bank whose header is
+/// shorter than its records gives that header's width.
+QByteArrayList LerCnab(const QString& caminho, int tamanho, int larguraDoCabecalho = 0);
 /// Fails the test for each field that the record does not hold.
 void ConferirPosicoes(const QByteArray& registro, const Posicoes& campos);
 

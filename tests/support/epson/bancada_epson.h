@@ -66,4 +66,23 @@ inline QString UltimaReducaoZDaEpson(ImpressoraEpson& impressora)
     return ecf.DadosUltimaReducaoZ();
 }
 
+/// How many keys another driver's reading of a day's figures shares with the Epson driver's, each of which must have
+/// the same value there. The printers' own identities are left out.
+inline int ChavesIguaisAsDaEpson(const QString& leitura, const QString& deEpson)
+{
+    int comuns = 0;
+    for (const QString& linha : leitura.split("\r\n")) {
+        const QString chave = linha.section(" = ", 0, 0);
+        if (!linha.contains(" = ") || QStringList{"NumSerie", "NumSerieMFD", "NumECF", "NumLoja"}.contains(chave))
+            continue;
+        for (const QString& outra : deEpson.split("\r\n")) {
+            if (outra.section(" = ", 0, 0) == chave) {
+                EXPECT_EQ(linha, outra);
+                ++comuns;
+            }
+        }
+    }
+    return comuns;
+}
+
 } // namespace velvora::test

@@ -3,7 +3,9 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Windows are drawn offscreen unless a run asks for a real display (see tests/app/CMakeLists.txt).
+    if (!qEnvironmentVariableIsSet("VELVORA_TEST_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleMock(&argc, argv);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();

@@ -15,20 +15,9 @@ constexpr int digitosDaChave = 44;
 constexpr int digitosDaNota = 6;
 constexpr int digitosDoCep = 8;
 
-/// A text that declares nothing is taken as UTF-8 when it is valid as such, else as Windows-1252; one that declares
-/// its encoding, or starts with a byte-order mark, is left for the parser to hold to it.
-QByteArray ComoRecebido(const QByteArray& bytes)
-{
-    const QByteArray inicio = bytes.first(std::min<qsizetype>(bytes.size(), 5));
-    if (inicio.startsWith("<?xml") || inicio.startsWith("\xEF\xBB\xBF") || inicio.startsWith("\xFF\xFE") ||
-        inicio.startsWith("\xFE\xFF"))
-        return bytes;
-    return dfe::ComDeclaracaoUtf8(bytes);
-}
-
 std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo)
 {
-    const QByteArray xml = ComoRecebido(arquivo);
+    const QByteArray xml = dfe::TextoRecebido(arquivo);
     dfe::ConferirXmlBemFormado(xml);
     std::vector<cte::TCTe> conhecimentos;
     for (const QByteArray& texto : dfe::SepararDocumentos(xml, cte::kFamiliaCTe)) {

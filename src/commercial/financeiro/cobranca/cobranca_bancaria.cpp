@@ -71,6 +71,7 @@ void CobrancaBancaria::CarregaCedente(const Row& banco)
     cedente.CodigoCedente = banco["COD_CEDENTE"].Text();
     cedente.Modalidade = banco["MODALIDADE"].Text().trimmed();
     cedente.Convenio = banco["CONVENIO"].Text().trimmed();
+    cedente.CodigoTransmissao = banco["COD_TRANSMISSAO"].Text().trimmed();
     if (boleto_.Banco->RequerConvenio && cedente.Convenio.isEmpty())
         cedente.Convenio = cedente.CodigoCedente;
     cedente.SetAgencia(banco["NUMERO_AGENCIA"].Text());

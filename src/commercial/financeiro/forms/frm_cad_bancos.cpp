@@ -64,6 +64,8 @@ void TFrmCadBancos::DescreveDados(ui::Painel& pagina)
     cobranca.Campo("Modalidade", "MODALIDADE").Dica("A modalidade de cobrança do cedente, onde o banco a pede");
     cobranca.Campo("Convênio", "CONVENIO")
         .Dica("O convênio do cedente, onde o banco o pede à parte do código do cedente");
+    cobranca.Campo("Cód. Transmissão", "COD_TRANSMISSAO")
+        .Dica("O código de transmissão das remessas, onde o banco o dá ao cedente");
     cobranca.Linha().Campo("Nosso número", "NOSSO_NUMERO").Dica("O último número já usado neste banco");
     cobranca.Lista("Tipo de cobrança", "TIPO_COBRANCA", ui::PorIndice(TiposDeCobranca()));
     cobranca.Lista("Layout Remessa", "LAYOUT_REMESSA", ui::PorTexto({"c240", "c400"}));

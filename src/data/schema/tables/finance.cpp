@@ -124,6 +124,7 @@ Table Bancos()
         Text("COD_CEDENTE", 20),
         Text("MODALIDADE", 3),
         Text("CONVENIO", 20),
+        Text("COD_TRANSMISSAO", 20),
         Integer("TIPO_COBRANCA"),
         Text("LAYOUT_REMESSA", 5),
     };

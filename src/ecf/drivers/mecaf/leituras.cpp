@@ -139,8 +139,33 @@ TVEVaECFEstado TVEVaECFMecaf::Estado()
     else if (Bit(A, 0))
         estado_ = Bit(C, 1) || Bit(C, 4) || Bit(C, 5) ? estPagamento : estVenda;
     else
-        estado_ = (Hexadecimal(Resposta(EnviaComando("34M84")).Trecho(6, 2)) & 0x07) ? estRelatorio : estLivre;
+        estado_ = RelatorioAberto() ? estRelatorio : estLivre;
     return estado_;
+}
+
+bool TVEVaECFMecaf::RelatorioAberto()
+{
+    return Hexadecimal(Resposta(EnviaComando("34M84")).Trecho(6, 2)) & 0x07;
+}
+
+bool TVEVaECFMecaf::ChequePronto()
+{
+    return Bit(ByteDeStatus(12), 2);
+}
+
+QDateTime TVEVaECFMecaf::DataHora()
+{
+    const Resposta agora = EnviaComando("33");
+    const QDate dia = agora.Trecho(6, 8).Data(u"dd/mm/yy");
+    const QTime hora(int(agora.Trecho(15, 2).Inteiro()), int(agora.Trecho(18, 2).Inteiro()),
+                     int(agora.Trecho(21, 2).Inteiro()));
+    return QDateTime(dia, hora);
+}
+
+QDateTime TVEVaECFMecaf::DataMovimento()
+{
+    const Resposta registro = EnviaComando("34M83");
+    return registro.Trecho(6, 6).Data(u"ddmmyy").startOfDay();
 }
 
 bool TVEVaECFMecaf::GavetaAberta()

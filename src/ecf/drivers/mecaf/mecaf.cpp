@@ -18,6 +18,7 @@ TVEVaECFMecaf::TVEVaECFMecaf(TVEVaECF& dono) : TVEVaECFClass(dono)
     device_->SetHandShake(hsRTS_CTS);
     modeloStr_ = "Mecaf";
     colunas_ = 40;
+    PaginaDeCodigo = 1252;
     descritores_ = Tabelas();
 }
 

@@ -28,6 +28,9 @@ public:
     bool PoucoPapel() override;
     bool HorarioVerao() override;
     bool Arredonda() override;
+    bool ChequePronto() override;
+    QDateTime DataHora() override;
+    QDateTime DataMovimento() override;
 
     // Tables (tabelas.cpp)
 
@@ -44,6 +47,44 @@ public:
     void ProgramaFormaPagamento(QString& descricao, bool permiteVinculado, const QString& posicao) override;
     void ProgramaComprovanteNaoFiscal(QString& descricao, const QString& tipo, const QString& posicao) override;
 
+    // The documents that print (cupom.cpp)
+
+    void AbreCupom() override;
+    void VendeItem(const ItemDeVenda& item) override;
+    /// Only a surcharge is marked; a discount goes as its amount.
+    void SubtotalizaCupom(Currency descontoAcrescimo, const QByteArray& mensagemRodape) override;
+    /// One payment of a coupon may ask for a linked voucher.
+    void EfetuaPagamento(const QString& codFormaPagto, Currency valor, const QByteArray& observacao,
+                         bool imprimeVinculado, int codMeioPagamento) override;
+    void FechaCupom(const QByteArray& observacao, int indiceBMP) override;
+    void CancelaCupom(int numCOOCancelar = 0) override;
+    void CancelaItemVendido(int numItem) override;
+    void AbreNaoFiscal(const QString& CPF_CNPJ, const QString& nome, const QString& endereco) override;
+    void RegistraItemNaoFiscal(const QString& codCNF, Currency valor, const QByteArray& obs) override;
+    void SubtotalizaNaoFiscal(Currency, const QByteArray&) override {}
+    void FechaNaoFiscal(const QByteArray& observacao, int indiceBMP) override;
+    void CancelaNaoFiscal() override;
+    void AbreRelatorioGerencial(int indice) override;
+    void LinhaRelatorioGerencial(const QByteArray& linha, int indiceBMP) override;
+    /// The printer takes the voucher from the payment that asked for it.
+    void AbreCupomVinculado(const QString& COO, const QString& codFormaPagto, const QString& codComprovanteNaoFiscal,
+                            Currency valor) override;
+    void LinhaCupomVinculado(const QByteArray& linha) override { LinhaRelatorioGerencial(linha, 0); }
+    void FechaRelatorio() override;
+    void LeituraX() override;
+    void ReducaoZ(const QDateTime& dataHora) override;
+
+    // The memories, the clock and the peripherals (perifericos.cpp)
+
+    void LeituraMemoriaFiscal(const Intervalo& intervalo, bool simplificada) override;
+    QStringList LeituraMemoriaFiscalSerial(const Intervalo& intervalo, bool simplificada) override;
+    void AbreGaveta() override;
+    void MudaHorarioVerao() override;
+    void MudaHorarioVerao(bool horarioVerao) override;
+    void MudaArredondamento(bool arredondar) override;
+    void ImprimeCheque(const Cheque& cheque) override;
+    void CancelaImpressaoCheque() override;
+
 protected:
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
     bool VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite) override;
@@ -58,6 +99,12 @@ private:
     void CarregarEntradas(auto& lista, int primeira, int ultima);
     /// The status byte at that place of the reply to "32".
     int ByteDeStatus(int posicao);
+    /// The open report, non-fiscal document or linked voucher that register 84 tells.
+    bool RelatorioAberto();
+    /// A caller's text in the printer's code page, with only what it prints.
+    QByteArray Texto(const QString& texto);
+
+    bool vinculado_ = false; ///< a payment of the open coupon has asked for its linked voucher
 
     QString numECF_, numCRO_, CNPJ_, IE_;
     char arredonda_ = ' '; ///< "S" when the printer rounds, "N" when it truncates, blank until read

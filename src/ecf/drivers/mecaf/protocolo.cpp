@@ -59,6 +59,18 @@ static_assert(std::ranges::is_sorted(recusas, {}, &Codificado<int>::valor));
 /// The commands whose accepted reply brings data: the status, the registers and the readings.
 constexpr const char* comandosComDados[] = {"30", "31", "32", "33", "34M", "36", "37"};
 
+/// The unaccented letter of each Windows-1252 byte from 0xC0, or 0 where there is none. The lower case follows 0x20 on.
+constexpr char semAcento[] = "AAAAA\0\0CEEEEIIII\0NOOOOO\0\0UUUU";
+
+char LetraSemAcento(quint8 byte)
+{
+    const quint8 maiuscula = byte >= 0xE0 ? byte - 0x20 : byte;
+    if (maiuscula < 0xC0 || maiuscula > 0xDC)
+        return 0;
+    const char letra = semAcento[maiuscula - 0xC0];
+    return letra && byte >= 0xE0 ? char(letra + ('a' - 'A')) : letra;
+}
+
 } // namespace
 
 QByteArray MontaFrameMecaf(QByteArrayView cmd)
@@ -87,6 +99,18 @@ QString TextoDoErroMecaf(int codigo)
 {
     const char* texto = CodigoDe(recusas, codigo, nullptr);
     return texto ? QString::fromUtf8(texto) : "Erro retornado pelo ECF: " + QString::number(codigo);
+}
+
+QByteArray ImprimivelMecaf(QByteArray texto)
+{
+    for (char& byte : texto) {
+        const quint8 valor = quint8(byte);
+        if (const char letra = LetraSemAcento(valor))
+            byte = letra;
+        else if (valor != '\b' && valor != '\n' && valor != '\r' && (valor < 0x20 || valor > 0x7E))
+            byte = ' ';
+    }
+    return texto;
 }
 
 QByteArray TrocaNulos(QByteArray texto)

@@ -27,6 +27,9 @@ int CodigoDaRespostaMecaf(const QByteArray& texto);
 /// Whether the command's accepted reply carries data, whose first characters are no code.
 bool ComandoComDadosMecaf(QByteArrayView cmd);
 QString TextoDoErroMecaf(int codigo);
+/// Windows-1252 bytes as the printer prints them: accented letters without their accents, and every other byte but
+/// backspace, LF, CR and the printable ASCII ones as a blank. No control byte of the link survives.
+QByteArray ImprimivelMecaf(QByteArray texto);
 /// NUL bytes as blanks, as a memory reading may hold them.
 QByteArray TrocaNulos(QByteArray texto);
 

@@ -197,6 +197,131 @@ QByteArray RetornoBancoob240()
     return arquivo.replace(240 + 2 + 18, 15, "011222333000181");
 }
 
+// BRB returns the nosso número as the slip prints it, with the digits of its ASBACE key.
+QByteArray RetornoBRB()
+{
+    const auto detalhe = [](const QByteArray& numero, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{{1, "1"}, {71, numero}, {109, ocorrencia + "09042025"}, {258, recebido}};
+    };
+    return test::RetornoCnab400("070",
+                                {detalhe("100004207067", "06", "0000000123456"),
+                                 detalhe("100004307053", "03", "0000000000000"),
+                                 detalhe("100004407058", "77", "0000000000000")},
+                                {{95, "12042025"}});
+}
+
+// Santander's number comes back with its digit: 42, 43 and 44 are 426, 434 and 442.
+QByteArray NumeroSantander(int sequencia, int largura)
+{
+    constexpr char digitos[] = {'6', '4', '2'};
+    return Numero(sequencia, largura - 1) + digitos[sequencia - 42];
+}
+
+QByteArray RetornoSantander()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{{1, "10211222333000181034500006789"},
+                        {63, NumeroSantander(sequencia, 8)},
+                        {108, "5" + ocorrencia + "090425"},
+                        {254, recebido},
+                        {384, "01"}};
+    };
+    return test::RetornoCnab400(
+        "033",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "77", "0000000000000")},
+        {});
+}
+
+QByteArray RetornoSantander240()
+{
+    const auto titulo = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return std::vector<Posicoes>{{{14, "T " + ocorrencia}, {41, NumeroSantander(sequencia, 13) + "5"}},
+                                     {{14, "U " + ocorrencia}, {78, recebido}, {138, "09042025"}}};
+    };
+    std::vector<Posicoes> detalhes;
+    for (auto&& segmentos : {titulo(42, "06", "000000000123456"), titulo(43, "03", "000000000000000"),
+                             titulo(44, "77", "000000000000000")})
+        detalhes.insert(detalhes.end(), segmentos.begin(), segmentos.end());
+    return test::RetornoCnab240("033", detalhes, {{17, "2011222333000181"}, {33, "0345X000067890"}, {47, "1"}});
+}
+
+QByteArray RetornoCaixaSicob()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{
+            {1, "1"}, {63, "82" + Numero(sequencia, 8) + "0"}, {107, "14" + ocorrencia + "090425"}, {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "104",
+        {detalhe(42, "21", "0000000123456"), detalhe(43, "99", "0000000000000"), detalhe(44, "77", "0000000000000")},
+        {{27, "0345X000678901"}});
+}
+
+QByteArray RetornoCaixaSicob240()
+{
+    const auto titulo = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return std::vector<Posicoes>{{{14, "T " + ocorrencia}, {47, "82" + Numero(sequencia, 8)}},
+                                     {{14, "U " + ocorrencia}, {78, recebido}, {138, "09042025"}}};
+    };
+    std::vector<Posicoes> detalhes;
+    for (auto&& segmentos : {titulo(42, "06", "000000000123456"), titulo(43, "03", "000000000000000"),
+                             titulo(44, "77", "000000000000000")})
+        detalhes.insert(detalhes.end(), segmentos.begin(), segmentos.end());
+    QByteArray arquivo = test::RetornoCnab240("104", detalhes, {{53, "00345"}, {63, "00067890"}, {72, "1"}});
+    // The batch header carries the issuer's number.
+    return arquivo.replace(240 + 2 + 17, 16, "2011222333000181");
+}
+
+QByteArray RetornoBradescoSICOOB()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{
+            {1, "10211222333000181"}, {76, Numero(sequencia, 6)}, {108, "9" + ocorrencia + "090425"}, {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "756",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "29", "0000000000000")},
+        {{101, "0345X00678901"}});
+}
+
+QByteArray RetornoSafra()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{{1, "1021122233300018103450000678901"},
+                        {63, Numero(sequencia, 8)},
+                        {108, "1" + ocorrencia + "090425"},
+                        {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "422",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "98", "0000000000000")},
+        {{27, "00000000123456"}});
+}
+
+QByteArray RetornoSafraBradesco()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{{1, "102"}, {63, Numero(sequencia, 9)}, {108, "9" + ocorrencia + "090425"}, {254, recebido}};
+    };
+    return test::RetornoCnab400(
+        "422",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "98", "0000000000000")},
+        {{27, "34500000678901"}});
+}
+
+// Cecred's details are records "7", whose nosso número starts with the account and its digit.
+QByteArray RetornoCecred()
+{
+    const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
+        return Posicoes{
+            {1, "7"}, {64, "00678901" + Numero(sequencia, 9)}, {107, "01" + ocorrencia + "090425"}, {306, recebido}};
+    };
+    return test::RetornoCnab400(
+        "085",
+        {detalhe(42, "06", "0000000123456"), detalhe(43, "03", "0000000000000"), detalhe(44, "77", "0000000000000")},
+        {{27, "0345X000678901000031"}});
+}
+
 struct Banco {
     boleto::TVEVaTipoCobranca tipo;
     const char *nome, *numero, *carteira, *codigoCedente, *layout;
@@ -205,6 +330,8 @@ struct Banco {
     const char* modalidade = "19";
     const char* digitoDaAgencia = "X";
     const char* convenio = "";
+    const char* transmissao = "";
+    int larguraDoCabecalho = 0; ///< of a bank whose short header is its file's only frame
 };
 
 const Banco bancos[] = {
@@ -221,7 +348,20 @@ const Banco bancos[] = {
     {boleto::cobHSBC, "HSBC", "399", "CSB", "678901", "c400", 400, 1, RetornoHSBC, "", "X", "456"},
     {boleto::cobBanrisul, "BANRISUL", "041", "1", "123456789", "c400", 400, 1, RetornoBanrisul},
     {boleto::cobBancoob, "SICOOB", "756", "1", "12345", "c400", 400, 1, RetornoBancoob, "01"},
+    {boleto::cobBRB, "BRB", "070", "1", "", "c400", 400, 1, RetornoBRB, "1", "X", "", "", 39},
+    {boleto::cobBicBanco, "BIC", "237", "09", "123", "c400", 400, 2, nullptr, "019", "X", "", "12345"},
+    {boleto::cobBradescoSICOOB, "BRADESCOSICOOB", "237", "09", "98765", "c400", 400, 1, RetornoBradescoSICOOB, "", "X",
+     "456"},
+    {boleto::cobBancoSafra, "SAFRA", "422", "1", "123456", "c400", 400, 1, RetornoSafra, "", "0"},
+    {boleto::cobSafraBradesco, "SAFRABRADESCO", "237", "09", "34500000678901", "c400", 400, 1, RetornoSafraBradesco},
+    {boleto::cobBancoCECRED, "CECRED", "085", "1", "", "c400", 400, 2, RetornoCecred, "1", "X", "4567"},
     {boleto::cobBancoob, "SICOOB240", "756", "1", "12345", "c240", 240, 4, RetornoBancoob240, "01"},
+    {boleto::cobSantander, "SANTANDER", "033", "101", "1234567", "c400", 400, 1, RetornoSantander, "101", "X", "",
+     "3456789012345"},
+    {boleto::cobSantander, "SANTANDER240", "033", "101", "1234567", "c240", 240, 4, RetornoSantander240, "101", "X", "",
+     "3456789012345"},
+    {boleto::cobCaixaSicob, "SICOB", "104", "SR", "87000067890", "c400", 400, 1, RetornoCaixaSicob},
+    {boleto::cobCaixaSicob, "SICOB240", "104", "SR", "87000067890", "c240", 240, 3, RetornoCaixaSicob240},
 };
 
 class CobrancaDosBancos : public test::TesteDeJanela, public testing::WithParamInterface<Banco> {
@@ -244,6 +384,7 @@ protected:
                              {"COD_CEDENTE", banco.codigoCedente},
                              {"MODALIDADE", banco.modalidade},
                              {"CONVENIO", banco.convenio},
+                             {"COD_TRANSMISSAO", banco.transmissao},
                              {"NOSSO_NUMERO", 41},
                              {"TIPO_COBRANCA", banco.tipo},
                              {"LAYOUT_REMESSA", banco.layout}});
@@ -296,14 +437,16 @@ TEST_P(CobrancaDosBancos, PrintsSendsAndSettlesOnlyThePaidTitleOfItsReturn)
     EXPECT_THAT(operador.Ok(), Contem(".TXT"));
     const QStringList remessas = QDir(pasta.Caminho("remessas")).entryList(QDir::Files);
     ASSERT_EQ(remessas.size(), 1);
-    const QByteArrayList registros = test::LerCnab(pasta.Caminho("remessas/" + remessas[0]), banco.tamanhoDoRegistro);
-    const int envoltorio = banco.tamanhoDoRegistro == 240 ? 4 : 2;
+    const QByteArrayList registros =
+        test::LerCnab(pasta.Caminho("remessas/" + remessas[0]), banco.tamanhoDoRegistro, banco.larguraDoCabecalho);
+    const int envoltorio = banco.tamanhoDoRegistro == 240 ? 4 : banco.larguraDoCabecalho ? 1 : 2;
     EXPECT_EQ(registros.size(), envoltorio + 3 * banco.registrosPorTitulo);
     EXPECT_EQ(Contas("remessa_enviada = 'S'"), 3);
+    EXPECT_THAT(registros.value(0).toStdString(), testing::HasSubstr(banco.transmissao));
 
     operador.Clica("Processar Retorno");
     if (!banco.retorno) {
-        operador.EscolheArquivo(pasta.Gravar("retorno.ret", test::RetornoCnab400("389", {}, {})));
+        operador.EscolheArquivo(pasta.Gravar("retorno.ret", test::RetornoCnab400(banco.numero, {}, {})));
         EXPECT_THAT(operador.Ok(), Contem("LerRetorno400"));
         EXPECT_EQ(Contas("status = 1"), 0);
         return;
@@ -336,6 +479,19 @@ TEST_F(CadastroDeBancos, TakesBancoDaAmazoniaAndTheIssuersModality)
     const Row banco = db.SelectRow("select tipo_cobranca, modalidade from bancos where nome_banco = 'AMAZONIA'");
     EXPECT_EQ(banco["TIPO_COBRANCA"].Int(), boleto::cobBancoDaAmazonia);
     EXPECT_EQ(banco["MODALIDADE"].Text(), "19");
+}
+
+TEST_F(CadastroDeBancos, TakesTheTransmissionCodeOfBic)
+{
+    operador.Abre<TFrmCadBancos>(dados);
+    operador.Tecla(Qt::Key_F2);
+    operador.Preenche("Nome do banco", "BIC");
+    operador.Escolhe("Tipo de cobrança", "cobBicBanco");
+    operador.Preenche("Cód. Transmissão", "0001234567");
+    operador.Tecla(Qt::Key_F4);
+    const Row banco = db.SelectRow("select tipo_cobranca, cod_transmissao from bancos where nome_banco = 'BIC'");
+    EXPECT_EQ(banco["TIPO_COBRANCA"].Int(), boleto::cobBicBanco);
+    EXPECT_EQ(banco["COD_TRANSMISSAO"].Text(), "0001234567");
 }
 
 INSTANTIATE_TEST_SUITE_P(, CobrancaDosBancos, testing::ValuesIn(bancos),

@@ -267,7 +267,7 @@ TEST_F(Faturas, AManualSettlementPrintsItsReceiptOnlyOnceRecorded)
     EXPECT_EQ(saida.jobs.size(), 2u);
 }
 
-TEST_F(Faturas, ABankNeedsAKindOfCollectionAndALayoutThatExists)
+TEST_F(Faturas, ABankNeedsAKindOfCollection)
 {
     operador.Abre<TFrmCadBancos>(dados);
     operador.Tecla(Qt::Key_F2);
@@ -284,8 +284,6 @@ TEST_F(Faturas, ABankNeedsAKindOfCollectionAndALayoutThatExists)
     EXPECT_FALSE(operador.Habilitado("Adicionar Cobrança"));
     operador.Clica("Gerar Remessa");
     EXPECT_EQ(operador.Ok(), "É necessário selecionar o banco!");
-    operador.Escolhe("Selecione o Banco", "CECRED");
-    EXPECT_THAT(operador.Ok().toUpper(), Contem("CECRED"));
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+// BRB's return occurrences: their kinds, which its manual gives without texts.
+#include "boleto/bancos/brb.h"
+
+namespace velvora::boleto {
+namespace {
+
+constexpr Ocorrencia ocorrencias[] = {
+    {0, toRetornoBaixadoPorDevolucao, ""}, {2, toRetornoRegistroConfirmado, ""}, {5, toRetornoLiquidadoSemRegistro, ""},
+    {6, toRetornoLiquidado, ""},           {9, toRetornoLiquidado, ""},
+};
+
+} // namespace
+
+const TabelasDeRetorno* TVEVaBancoBRB::Tabelas(TVEVaLayoutRemessa) const
+{
+    static const TabelasDeRetorno tabelas{.ocorrencias = ocorrencias};
+    return &tabelas;
+}
+
+} // namespace velvora::boleto

@@ -1,0 +1,82 @@
+// The one object through which the program works with CT-e and CT-e OS: settings, the CT-e list, the link to a print
+// layout, and where the services, schemas and folders are. The web services stand on what it answers: the model's
+// name, the service's address and version, the schema of a text, and which statuses mean authorised.
+#pragma once
+
+#include "dfe/codigos/eventos.h"
+#include "dfe/cte/codigos_de_servico.h"
+#include "dfe/cte/configuracoes.h"
+#include "dfe/cte/conhecimentos.h"
+#include "dfe/cte/erro.h"
+#include "dfe/dfe.h"
+#include "dfe/impresso.h"
+
+namespace velvora::cte {
+
+class TVEVaCTeDACTEClass;
+
+/// Authorised: 100 and 150.
+bool cStatConfirmado(int cStat);
+/// Ruled on by the authority: authorised or denied.
+bool cStatProcessado(int cStat);
+bool cStatCancelado(int cStat);
+
+/// The transport mode's schema, told by the group inside infModal; schErro when it has none.
+TSchemaCTe IdentificaSchemaModal(const QByteArray& xml);
+/// Events have no schema of their own here: schErro.
+TSchemaCTe IdentificaSchemaEvento(const QByteArray& xml);
+/// The transport mode's group on its own, in the namespace that it inherits, under a declaration.
+QByteArray ElementoDoModal(const QByteArray& xml);
+
+/// The 36 digits that stand for a CT-e issued in contingency; the last is 0 when the others are not 35 digits.
+QString GerarChaveContingencia(const TCTe& cte);
+
+class TVEVaCTe : public TVEVaDFeCom<TConfiguracoesCTe>,
+                 public ComStatus<TStatusVEVaCTe>,
+                 public Ligacao<TVEVaCTe, TVEVaCTeDACTEClass> {
+public:
+    explicit TVEVaCTe(Entorno entorno);
+    ~TVEVaCTe() override;
+
+    TConhecimentos Conhecimentos{*this};
+
+    /// Not owned. The link is two-way, and either side's end breaks it.
+    TVEVaCTeDACTEClass* DACTE() const { return Ligado(); }
+    void SetDACTE(TVEVaCTeDACTEClass* dacte);
+
+    static QString GetAbout();
+    QString GetNomeModeloDFe() const override;
+    QString GetNameSpaceURI() const override;
+    void EnviarEmail(const net::Email& email) override;
+    QString NomeServicoToNomeSchema(const QString& NomeServico) const override;
+
+    /// The schema that a CT-e, an inutilisation or an event is held to; schErro for another text.
+    TSchemaCTe IdentificaSchema(const QByteArray& xml) const;
+
+    /// The path of the service's schema file, found whatever the case of its name; empty when there is none.
+    QString GerarNomeArqSchema(TLayOutCTe layout, double versao) const;
+    /// "cteModalRodoviario_v3.00.xsd" in the schemas' folder, whatever the case of the file's name; empty for
+    /// version 0.
+    QString GerarNomeArqSchemaModal(const QByteArray& xml, double versao) const;
+    QString GerarNomeArqSchemaEvento(TSchemaCTe schemaDoEvento, double versao) const;
+
+    /// The state or, in contingency, the shared server that stands in for it.
+    QString ServidorDaEmissao() const;
+    /// The address for the configured model, server and environment, in the configured layout or the highest below.
+    EnderecoDeServico LerServicoDeParams(TLayOutCTe layout);
+    using TVEVaDFe::LerServicoDeParams;
+    /// "3.00", always by the configured state.
+    QString LerVersaoDeParams(TLayOutCTe layout);
+
+    // The folders, created when missing. An absent date stands for today, an empty CNPJ for the certificate's.
+    QString GetPathCTe(QDate data = {}, const QString& CNPJ = {});
+    QString GetPathInu(const QString& CNPJ = {});
+    QString GetPathEvento(TdfeTpEvento tipo, const QString& CNPJ = {}, QDate data = {});
+    /// `xNome` may come from outside: it never names more than one folder, and that inside the download folder.
+    QString GetPathDownload(const QString& xNome = {}, const QString& CNPJ = {}, QDate data = {});
+
+private:
+    ConsultaDeServico ConsultaDe(TLayOutCTe layout, const QString& servidor) const;
+};
+
+} // namespace velvora::cte

@@ -1,0 +1,219 @@
+// The CT-e component: what a new CT-e starts with, the services' sections and schemas, the folders, the contingency
+// key, and the link to a print layout with the mail that carries its PDF.
+#include "dfe/cte/componente.h"
+
+#include "base/arquivos.h"
+#include "dfe/cte/dacte.h"
+#include "support/cte/ctes.h"
+#include "support/dfe/juizes.h"
+#include "support/net/servidor_smtp.h"
+
+namespace velvora::cte {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+
+struct DacteDeTeste : TVEVaCTeDACTEClass {
+    DacteDeTeste() : TVEVaCTeDACTEClass("DacteDeTeste") {}
+    void ImprimirDACTEPDF(const TCTe* cte) override { GravarArquivo(ArquivoPDFDoConhecimento(cte->infCTe.Id), "%PDF"); }
+};
+
+class ComponenteCTe : public testing::Test {
+protected:
+    ComponenteCTe() { conf.WebServices.TimeZoneConf = {tzManual, "-03:00"}; }
+
+    PastaTemporaria pasta;
+    RelogioFixo relogio;
+    TVEVaCTe componente{{pasta.Caminho(), relogio}};
+    TConfiguracoesCTe& conf = componente.Configuracoes;
+};
+
+TEST_F(ComponenteCTe, ANewCTeStartsFromTheSettingsAndThePrintLayout)
+{
+    EXPECT_EQ(conf.WebServices.ResourceName, "VEVaCTeServicos");
+    EXPECT_THAT(TVEVaCTe::GetAbout(), Contem("VEVaCTe Ver: "));
+    const TCTe& padrao = componente.Conhecimentos.Add().CTe;
+    EXPECT_EQ(std::tuple(padrao.ide.modelo, padrao.infCTe.versao, padrao.ide.tpAmb, padrao.ide.tpEmis),
+              std::tuple(57, 2.0, taHomologacao, teNormal));
+
+    DacteDeTeste dacte;
+    dacte.TipoDACTE = tiPaisagem;
+    componente.SetDACTE(&dacte);
+    conf.Geral.ModeloDF = moCTeOS;
+    conf.Geral.VersaoDF = ve300;
+    conf.Geral.FormaEmissao = teFSDA;
+    conf.WebServices.Ambiente = taProducao;
+    const TCTe& cte = componente.Conhecimentos.Add().CTe;
+    EXPECT_EQ(std::tuple(cte.ide.modelo, cte.infCTe.versao, cte.ide.tpAmb, cte.ide.tpEmis, cte.ide.tpImp),
+              std::tuple(67, 3.0, taProducao, teFSDA, tiPaisagem));
+    EXPECT_EQ(std::tuple(cte.ide.tpCTe, cte.ide.verProc), std::tuple(tcNormal, QString("VEVaCTe")));
+    EXPECT_EQ(componente.GetNomeModeloDFe(), "CTeOS");
+    EXPECT_EQ(conf.Geral.ModeloDFCodigo(), 67);
+}
+
+TEST_F(ComponenteCTe, TheServiceSectionFollowsTheEmissionForm)
+{
+    pasta.Gravar("Schemas/cte_v3.00.xsd", "");
+    pasta.Gravar("Schemas/cteOS_v3.00.xsd", "");
+    conf.WebServices.Params = "[CTe_SP_P]\nCTeRecepcao_3.00=https://sp\n"
+                              "[CTe_SVC-RS_P]\nCTeRecepcao_3.00=https://svc-rs\n"
+                              "[CTe_SVC-SP_P]\nCTeRecepcao_3.00=https://svc-sp\n"
+                              "[CTeOS_MG_P]\nCTeRecepcaoOS_3.00=https://os-mg\n";
+    conf.Geral.VersaoDF = ve300;
+    conf.WebServices.Ambiente = taProducao;
+    const struct {
+        TdfeTipoEmissao forma;
+        const char* uf;
+        const char* endereco;
+    } casos[] = {
+        {teNormal, "SP", "https://sp"},   {teContingencia, "SP", "https://sp"}, {teDPEC, "SP", "https://svc-rs"},
+        {teDPEC, "MG", "https://svc-sp"}, {teSVCRS, "MG", "https://svc-rs"},    {teSVCSP, "SP", "https://svc-sp"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.uf) + ParaCodigo(caso.forma));
+        conf.Geral.FormaEmissao = caso.forma;
+        conf.WebServices.UF = caso.uf;
+        const EnderecoDeServico endereco = componente.LerServicoDeParams(LayCTeRecepcao);
+        EXPECT_EQ(std::pair(endereco.URL, endereco.Versao), std::pair(QString(caso.endereco), 3.0));
+    }
+    conf.Geral.FormaEmissao = teNormal;
+    conf.Geral.ModeloDF = moCTeOS;
+    conf.WebServices.UF = "MG";
+    EXPECT_EQ(componente.LerServicoDeParams(LayCTeRecepcaoOS).URL, "https://os-mg");
+    EXPECT_EQ(componente.LerVersaoDeParams(LayCTeRecepcaoOS), "3.00");
+}
+
+TEST_F(ComponenteCTe, SchemasAreFoundByServiceAndByTransportModeWhateverTheCaseOfTheirNames)
+{
+    EXPECT_EQ(componente.NomeServicoToNomeSchema("ctestatusservico"), "consStatServ");
+    EXPECT_EQ(componente.NomeServicoToNomeSchema("CTeRecepcao"), "CTe");
+    EXPECT_EQ(componente.NomeServicoToNomeSchema("Desconhecido"), "");
+
+    const QString rodoviario = pasta.Gravar("Schemas/CTEMODALRODOVIARIO_V3.00.XSD", "");
+    const QByteArray rodo = R"(<infModal versaoModal="3.00"><rodo><RNTRC>1</RNTRC></rodo></infModal>)";
+    EXPECT_EQ(componente.GerarNomeArqSchemaModal(rodo, 3.0), rodoviario);
+    EXPECT_EQ(componente.GerarNomeArqSchemaModal(rodo, 0), "");
+    EXPECT_EQ(componente.GerarNomeArqSchemaEvento(schevCancCTe, 3.0), pasta.Caminho("Schemas/evCancCTe_v3.00.xsd"));
+    EXPECT_EQ(ElementoDoModal(rodo),
+              kDeclaracaoUtf8 +
+                  QByteArray(R"(<rodo xmlns="http://www.portalfiscal.inf.br/cte"><RNTRC>1</RNTRC></rodo>)"));
+
+    const struct {
+        const char* xml;
+        TSchemaCTe schema;
+    } casos[] = {
+        {R"(<infModal><rodoOS><TAF>1</TAF></rodoOS></infModal>)", schcteModalRodoviarioOS},
+        {R"(<infModal><ferrov/></infModal>)", schErro},
+        {R"(<infModal><ferrov></ferrov></infModal><rodo>)", schcteModalFerroviario},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(IdentificaSchemaModal(caso.xml), caso.schema) << caso.xml;
+
+    EXPECT_EQ(componente.IdentificaSchema(R"(<CTe><infCte Id="CTe1">)"), schCTe);
+    EXPECT_EQ(componente.IdentificaSchema("<inutCTe><infInut>"), schInutCTe);
+    EXPECT_EQ(componente.IdentificaSchema("<infEvento><tpEvento> 110111 </tpEvento>"), schEventoCTe);
+    EXPECT_EQ(componente.IdentificaSchema("<infEvento><tpEvento>999999</tpEvento>"), schEventoCTe);
+    EXPECT_EQ(componente.IdentificaSchema("<infEvento><tpEvento>210200</tpEvento>"), schErro);
+    EXPECT_EQ(componente.IdentificaSchema("<retConsStatServCte/>"), schErro);
+    conf.Geral.ModeloDF = moCTeOS;
+    EXPECT_EQ(componente.IdentificaSchema(R"(<CTeOS><infCte Id="CTe1">)"), schCTeOS);
+}
+
+TEST_F(ComponenteCTe, TheStatusesTheAuthorityGives)
+{
+    const std::vector<int> codigos{100, 101, 110, 135, 150, 151, 155, 301, 302};
+    std::vector<int> confirmados, processados, cancelados;
+    for (int codigo : codigos) {
+        if (cStatConfirmado(codigo))
+            confirmados.push_back(codigo);
+        if (cStatProcessado(codigo))
+            processados.push_back(codigo);
+        if (cStatCancelado(codigo))
+            cancelados.push_back(codigo);
+    }
+    EXPECT_THAT(confirmados, ElementsAre(100, 150));
+    EXPECT_THAT(processados, ElementsAre(100, 110, 150, 301, 302));
+    EXPECT_THAT(cancelados, ElementsAre(101, 151, 155));
+}
+
+TEST_F(ComponenteCTe, TheContingencyKeyNamesThePayerTheValueAndTheDay)
+{
+    TCTe cte = CTeDeExemplo();
+    cte.ide.tpEmis = teContingencia;
+    EXPECT_EQ(GerarChaveContingencia(cte), "352998887770001000000000001500012153");
+
+    cte.ide.tpEmis = teNormal;
+    cte.rem.ender.UF = "EX";
+    EXPECT_EQ(GerarChaveContingencia(cte), "990000000000000000000000001500012157");
+
+    // A payer of its own rules over the parties; without either, the key is not whole and its digit is 0.
+    cte.ide.toma4 = {.CNPJCPF = "11222333000181", .ender = {.cMun = 3106200, .UF = "MG"}};
+    EXPECT_TRUE(GerarChaveContingencia(cte).startsWith("31011222333000181"));
+    cte.ide.toma4 = {};
+    cte.ide.toma03.Toma = tmOutros;
+    EXPECT_EQ(GerarChaveContingencia(cte), "0000000000000000000000001500012150");
+}
+
+TEST_F(ComponenteCTe, TheIssuersNameNamesOneFolderInsideTheDownloadFolder)
+{
+    conf.Arquivos.DownloadCTe = {.PathDownload = pasta.Caminho("Baixados"), .SepararPorNome = true};
+    const struct {
+        const char* nome;
+        const char* pasta;
+    } casos[] = {
+        {"Transportes Irmãos", "Baixados/Transportes Irmaos"},
+        {"../X S/A", "Baixados/.. X S A"},
+        {"..\\..\\C:\\Windows", "Baixados/.. .. C  Windows"},
+        {" . . ", "Baixados"},
+        {"..", "Baixados"},
+        {"", "Baixados"},
+    };
+    for (const auto& caso : casos) {
+        const QString obtida = componente.GetPathDownload(caso.nome);
+        EXPECT_EQ(SemSeparadorFinal(obtida), pasta.Caminho(caso.pasta)) << caso.nome;
+        EXPECT_TRUE(QDir(obtida).exists()) << caso.nome;
+    }
+    conf.Arquivos.DownloadCTe.SepararPorNome = false;
+    EXPECT_EQ(SemSeparadorFinal(componente.GetPathDownload("Outro")), pasta.Caminho("Baixados"));
+
+    conf.Arquivos.AdicionarLiteral = true;
+    EXPECT_EQ(SemSeparadorFinal(componente.GetPathCTe()), pasta.Caminho("Docs/CTe"));
+    EXPECT_EQ(SemSeparadorFinal(componente.GetPathInu()), pasta.Caminho("Docs/Inu"));
+}
+
+TEST_F(ComponenteCTe, TheLinkToALayoutNeverDanglesAndAMailCarriesTheXmlAndThePdf)
+{
+    Conhecimento& cte = componente.Conhecimentos.Add();
+    cte.CTe = CTeDeExemplo();
+    EXPECT_EQ(MensagemLancada([&] { cte.Imprimir(); }), "Componente DACTE não associado.");
+    EXPECT_EQ(MensagemLancada([&] { cte.EnviarEmail({.Para = "cliente@example.com"}); }),
+              "Componente VEVaMail não associado");
+
+    DacteDeTeste dacte;
+    {
+        TVEVaCTe outro({});
+        dacte.SetVEVaCTE(&outro);
+        EXPECT_EQ(outro.DACTE(), &dacte);
+    }
+    EXPECT_EQ(dacte.VEVaCTE(), nullptr);
+    EXPECT_THAT(MensagemLancada([&] { dacte.ImprimirDACTE(); }), Contem("Imprimir"));
+
+    ServidorSmtp servidor;
+    net::TVEVaMail conta{.Host = servidor.Host(), .Port = servidor.Porta(), .From = "transportes@example.com"};
+    dacte.PathPDF = CriarPasta(pasta.Caminho("PDF"));
+    componente.SetDACTE(&dacte);
+    componente.MAIL = &conta;
+    std::vector<TStatusVEVaCTe> estados;
+    componente.OnStatusChange = [&] { estados.push_back(componente.Status()); };
+
+    cte.EnviarEmail({.Para = "cliente@example.com", .Assunto = "CT-e"});
+    const EmailRecebido email = servidor.Recebidos().at(0);
+    EXPECT_EQ(email.Parte("-cte.xml"), cte.XMLOriginal());
+    EXPECT_EQ(email.Parte("-cte.pdf"), "%PDF");
+    EXPECT_TRUE(QFile::exists(pasta.Caminho("PDF/" + cte.NumID() + "-cte.pdf")));
+    EXPECT_THAT(estados, ElementsAre(stCTeEmail, stCTeIdle));
+}
+
+} // namespace
+} // namespace velvora::cte

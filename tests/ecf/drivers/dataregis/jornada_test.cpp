@@ -1,0 +1,58 @@
+// A whole fiscal day through the component, over a pseudo-terminal, against the printer model.
+#include "ecf/drivers/dataregis/dataregis.h"
+#include "ecf/ecf.h"
+#include "support/dataregis/impressora_dataregis.h"
+#include "support/device/pseudo_terminal.h"
+#include "support/ecf/jornada.h"
+#include "support/fixtures.h"
+
+namespace velvora::test {
+namespace {
+
+using namespace ecf;
+
+TEST(DataRegisNaSerial, AFiscalDayComesOutTheSameOnBothSides)
+{
+    ImpressoraDataRegis impressora;
+    impressora.vendaBruta = impressora.descontos = impressora.cancelamentos = 0;
+    PseudoTerminal linha([&](const QByteArray& bytes) { return impressora.Receber(bytes); });
+    PastaTemporaria pasta;
+
+    PromptsRoteirizados prompts;
+    TVEVaECF ecf(RelogioDoSistema(), prompts);
+    ecf.SetModelo(ecfDataRegis);
+    dynamic_cast<TVEVaECFDataRegis&>(ecf.ECF()).NomeArqINI = pasta.Caminho("estado.ini");
+    ecf.Device().SetPorta(linha.Caminho());
+    ecf.Device().SetTimeOut(10);
+    ecf.Ajustes().IntervaloAposComando = 0;
+    ecf.Ativar();
+    const TotalGeral inicioDoDia = ecf.GrandeTotal();
+
+    const QString COO = VenderCupomDaJornada(ecf, {"7", "01", "00"});
+    EXPECT_EQ(COO, "000101");
+
+    {
+        const auto trava = linha.Travar();
+        EXPECT_EQ(impressora.itens, (std::vector<qint64>{1800, 450, 0}));
+        EXPECT_EQ(impressora.Subtotal(), 2100);
+        EXPECT_EQ(impressora.Troco(), 900);
+        EXPECT_EQ(impressora.sangrias, 5000);
+        EXPECT_TRUE(impressora.impressos.contains(QByteArray("Via do cliente").leftJustified(40)));
+        EXPECT_EQ(impressora.aliquotas[2].total, 1000 + 450); // the milk, in the substitution totalizer
+    }
+    EXPECT_EQ(ecf.VendaBruta(), Currency(21) + ecf.TotalDescontos() + ecf.TotalCancelamentos());
+    EXPECT_EQ(ecf.GrandeTotal().Centavos() - inicioDoDia.Centavos(), 2100U);
+    EXPECT_EQ(ecf.TotalCancelamentos(), Currency(12));
+    EXPECT_EQ(ecf.TotalDescontos(), Currency(3.5));
+    EXPECT_EQ(ecf.TotalSubstituicaoTributaria(), Currency(14.5));
+
+    ecf.LeituraX();
+    ecf.ReducaoZ();
+    ecf.LeituraX();
+    EXPECT_EQ(ecf.Estado(), estLivre);
+    EXPECT_EQ(ecf.NumCRZ(), "0041");
+    EXPECT_GT(ecf.GrandeTotal().Centavos(), 2'150'000'000ULL);
+}
+
+} // namespace
+} // namespace velvora::test
