@@ -173,8 +173,8 @@ TEST_F(LeiturasNCR, ProgrammingTakesTheFirstFreePositionComparedAsANumber)
     EXPECT_EQ(ecf.ComprovantesNaoFiscais().back().Descricao, "TROCO");
 }
 
-/// The same day as the Epson printer tells it in its last Z: CRZ 7, COO 250, CRO 2, a grand total above 21.5 million,
-/// 20.00 at 18%, and a different figure in every other total, so that no two can be taken for each other.
+/// The same day as the Epson printer tells it in its last Z, with a different figure in every total, so that no two
+/// can be taken for each other.
 TEST_F(LeiturasNCR, TheDaysFiguresAreTheSameAsEpsons)
 {
     impressora.COO = 250;
@@ -191,12 +191,7 @@ TEST_F(LeiturasNCR, TheDaysFiguresAreTheSameAsEpsons)
     impressora.comprovantes = {{1, {"SANGRIA", 1, 3000}}};
     const QString deNCR = ecf.DadosReducaoZ();
 
-    ImpressoraEpson epson;
-    epson.tabela["0907"] = {"250|7|2"};
-    epson.tabela["0542"] = {"T01|1800|0"};
-    epson.tabela["090D"] = {
-        "7|250|2|3580|250|300|100|0|0|0|450|0|0|200|0|0|50|0|0|0|0|3000|15032024|235900|2150002000|1800|2000"};
-    EXPECT_GE(ChavesIguaisAsDaEpson(deNCR, UltimaReducaoZDaEpson(epson)), 26);
+    EXPECT_GE(ChavesIguaisAsDaEpson(deNCR, UltimaReducaoZDaEpsonSemISSQN()), 26);
     EXPECT_THAT(deNCR, Contem("GrandeTotal = 21500020,00"));
     EXPECT_THAT(deNCR, Contem("01T1800 = 20,00"));
 }
