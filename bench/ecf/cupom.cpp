@@ -8,7 +8,9 @@
 #include "support/icash/impressora_icash.h"
 #include "support/mecaf/impressora_mecaf.h"
 #include "support/ncr/impressora_ncr.h"
+#include "support/quattro/impressora_quattro.h"
 #include "support/schalter/impressora_schalter.h"
+#include "support/sweda/impressora_sweda.h"
 #include "support/swedastx/impressora_swedastx.h"
 
 namespace velvora::bench {
@@ -22,7 +24,9 @@ using ecf::ecfFiscNET;
 using ecf::ecfICash;
 using ecf::ecfMecaf;
 using ecf::ecfNCR;
+using ecf::ecfQuattro;
 using ecf::ecfSchalter;
+using ecf::ecfSweda;
 using ecf::ecfSwedaSTX;
 using test::ImpressoraBematech;
 using test::ImpressoraDaruma;
@@ -32,7 +36,9 @@ using test::ImpressoraFiscNET;
 using test::ImpressoraICash;
 using test::ImpressoraMecaf;
 using test::ImpressoraNCR;
+using test::ImpressoraQuattro;
 using test::ImpressoraSchalter;
+using test::ImpressoraSweda;
 using test::ImpressoraSwedaSTX;
 
 const Goal cupomEpson{"ecf.epson.coupon", 11, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
@@ -60,6 +66,12 @@ const Goal cupomNCR{"ecf.ncr.coupon", 11, CupomDeVenda<ImpressoraNCR>(ecfNCR, 1'
 const Goal cupomICash{"ecf.icash.coupon", 11, CupomDeVenda<ImpressoraICash>(ecfICash, 1'000),
                       CupomDeVenda<ImpressoraICash>(ecfICash, 100)};
 
+// A Sweda item is cancelled by a number of three digits.
+const Goal cupomSweda{"ecf.sweda.coupon", 11, CupomDeVenda<ImpressoraSweda>(ecfSweda, 900),
+                      CupomDeVenda<ImpressoraSweda>(ecfSweda, 90)};
+
+const Goal cupomQuattro{"ecf.quattro.coupon", 11, CupomDeVenda<ImpressoraQuattro>(ecfQuattro, 1'000),
+                        CupomDeVenda<ImpressoraQuattro>(ecfQuattro, 100)};
 const Goal cupomSwedaSTX{"ecf.swedastx.coupon", 11, CupomDeVenda<ImpressoraSwedaSTX>(ecfSwedaSTX, 1'000),
                          CupomDeVenda<ImpressoraSwedaSTX>(ecfSwedaSTX, 100)};
 
