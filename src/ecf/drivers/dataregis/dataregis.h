@@ -122,7 +122,7 @@ private:
 
     // The open coupon and its file (dataregis.cpp)
     void GravaArqINI();
-    /// After one more item: only its row and the running total.
+    /// After one more item: only its row.
     void GravaItemNoArqINI();
     void LeArqINI();
     void Zerar();
