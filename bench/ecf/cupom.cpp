@@ -9,7 +9,10 @@
 #include "support/icash/impressora_icash.h"
 #include "support/mecaf/impressora_mecaf.h"
 #include "support/ncr/impressora_ncr.h"
+#include "support/quattro/impressora_quattro.h"
 #include "support/schalter/impressora_schalter.h"
+#include "support/sweda/impressora_sweda.h"
+#include "support/swedastx/impressora_swedastx.h"
 #include "support/urano/impressora_urano.h"
 #include "support/yanco/impressora_yanco.h"
 
@@ -25,7 +28,10 @@ using ecf::ecfFiscNET;
 using ecf::ecfICash;
 using ecf::ecfMecaf;
 using ecf::ecfNCR;
+using ecf::ecfQuattro;
 using ecf::ecfSchalter;
+using ecf::ecfSweda;
+using ecf::ecfSwedaSTX;
 using ecf::ecfUrano;
 using ecf::ecfYanco;
 using test::ImpressoraBematech;
@@ -37,7 +43,10 @@ using test::ImpressoraFiscNET;
 using test::ImpressoraICash;
 using test::ImpressoraMecaf;
 using test::ImpressoraNCR;
+using test::ImpressoraQuattro;
 using test::ImpressoraSchalter;
+using test::ImpressoraSweda;
+using test::ImpressoraSwedaSTX;
 using test::ImpressoraUrano;
 using test::ImpressoraYanco;
 
@@ -75,6 +84,15 @@ const Goal cupomNCR{"ecf.ncr.coupon", 11, CupomDeVenda<ImpressoraNCR>(ecfNCR, 1'
 
 const Goal cupomICash{"ecf.icash.coupon", 11, CupomDeVenda<ImpressoraICash>(ecfICash, 1'000),
                       CupomDeVenda<ImpressoraICash>(ecfICash, 100)};
+
+// A Sweda item is cancelled by a number of three digits.
+const Goal cupomSweda{"ecf.sweda.coupon", 11, CupomDeVenda<ImpressoraSweda>(ecfSweda, 900),
+                      CupomDeVenda<ImpressoraSweda>(ecfSweda, 90)};
+
+const Goal cupomQuattro{"ecf.quattro.coupon", 11, CupomDeVenda<ImpressoraQuattro>(ecfQuattro, 1'000),
+                        CupomDeVenda<ImpressoraQuattro>(ecfQuattro, 100)};
+const Goal cupomSwedaSTX{"ecf.swedastx.coupon", 11, CupomDeVenda<ImpressoraSwedaSTX>(ecfSwedaSTX, 1'000),
+                         CupomDeVenda<ImpressoraSwedaSTX>(ecfSwedaSTX, 100)};
 
 } // namespace
 } // namespace velvora::bench

@@ -141,8 +141,10 @@ QString TVEVaBancoClass::CodMotivoRejeicaoToDescricao(TVEVaTipoOcorrencia tipo, 
         listado = true;
         nomeiaOsOutros = nomeiaOsOutros && grupo.nomeiaOsOutros;
         const auto linha = std::ranges::find(grupo.motivos, motivo, &Motivo::codigo);
-        if (linha != grupo.motivos.end())
+        if (linha != grupo.motivos.end() && linha->descricao)
             return linha->descricao;
+        if (linha != grupo.motivos.end() || grupo.substitui)
+            break;
     }
     const MotivoNaoListado& naoListado = tabelas->naoListado;
     if (naoListado.largura == 0 || !nomeiaOsOutros || (naoListado.soDosTiposListados && !listado))

@@ -23,9 +23,11 @@ struct Ocorrencia {
     const char* descricao;
 };
 
+/// A row without text stands for a reason that the bank lacks under its group's kinds, though a later group, which
+/// it shares with other banks, has it.
 struct Motivo {
     int codigo;
-    const char* descricao;
+    const char* descricao = nullptr;
 };
 
 /// The reasons of the occurrences of `tipos`; of every occurrence when `tipos` is empty.
@@ -35,6 +37,9 @@ struct GrupoDeMotivos {
     /// Whether a reason that the group lacks under its kinds is named as MotivoNaoListado says, or is an
     /// empty text.
     bool nomeiaOsOutros = true;
+    /// Whether the group is the bank's whole list for its kinds, so that a reason that it lacks is not looked for in
+    /// later groups.
+    bool substitui = false;
 };
 
 /// What a reason that no group lists is called: "07 - Outros Motivos", with the code in `largura`

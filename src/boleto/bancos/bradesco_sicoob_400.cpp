@@ -18,23 +18,6 @@ constexpr Especie especies[] = {{u"DM", "01"}, {u"NP", "02"}, {u"NS", "03"}, {u"
 
 constexpr Codificado<TVEVaPessoa> pessoas[] = {{pFisica, "01"}, {pJuridica, "02"}};
 
-constexpr CampoDeRetorno camposDoDetalhe[] = {
-    {38, 62, &TVEVaTitulo::SeuNumero},
-    {111, 116, &TVEVaTitulo::DataOcorrencia},
-    {117, 126, &TVEVaTitulo::NumeroDocumento},
-    {147, 152, &TVEVaTitulo::Vencimento},
-    {153, 165, &TVEVaTitulo::ValorDocumento},
-    {176, 188, &TVEVaTitulo::ValorDespesaCobranca},
-    {189, 201, &TVEVaTitulo::ValorOutrasDespesas},
-    {215, 227, &TVEVaTitulo::ValorIOF},
-    {228, 240, &TVEVaTitulo::ValorAbatimento},
-    {241, 253, &TVEVaTitulo::ValorDesconto},
-    {254, 266, &TVEVaTitulo::ValorRecebido},
-    {267, 279, &TVEVaTitulo::ValorMoraJuros},
-    {280, 292, &TVEVaTitulo::ValorOutrosCreditos},
-    {296, 301, &TVEVaTitulo::DataCredito},
-};
-
 constexpr int linhasDaMensagem = 80;
 
 QString AgenciaComDigito(const TVEVaCedente& cedente, int largura)
@@ -163,7 +146,7 @@ void TVEVaBancoBradescoSICOOB::LerRetorno400(Retorno& retorno) const
 void TVEVaBancoBradescoSICOOB::LerDetalhe400(const Retorno& retorno, const LinhaDeRetorno& linha,
                                              TVEVaTitulo& titulo) const
 {
-    linha.Preencher(titulo, camposDoDetalhe);
+    linha.Preencher(titulo, camposDoDetalheDoEstiloBradesco);
     const int ocorrencia = int(linha.Inteiro(109, 110));
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
     titulo.SetCarteira(linha.Texto(108, 108));

@@ -2,6 +2,7 @@
 #include "base/datas.h"
 #include "base/numeros.h"
 #include "base/texto.h"
+#include "boleto/bancos/motivos_bradesco.h"
 #include "boleto/bancos/safra_bradesco.h"
 #include "boleto/boleto.h"
 #include "boleto/cnab/cnab400.h"
@@ -28,23 +29,6 @@ constexpr Comando comandos[] = {
 constexpr Especie especies[] = {{u"DM", "01"}, {u"NP", "02"}, {u"NS", "03"}, {u"RC", "05"}, {u"DS", "09"}};
 
 constexpr Codificado<TVEVaPessoa> pessoas[] = {{pFisica, "01"}, {pJuridica, "02"}};
-
-constexpr CampoDeRetorno camposDoDetalhe[] = {
-    {38, 62, &TVEVaTitulo::SeuNumero},
-    {111, 116, &TVEVaTitulo::DataOcorrencia},
-    {117, 126, &TVEVaTitulo::NumeroDocumento},
-    {147, 152, &TVEVaTitulo::Vencimento},
-    {153, 165, &TVEVaTitulo::ValorDocumento},
-    {176, 188, &TVEVaTitulo::ValorDespesaCobranca},
-    {189, 201, &TVEVaTitulo::ValorOutrasDespesas},
-    {215, 227, &TVEVaTitulo::ValorIOF},
-    {228, 240, &TVEVaTitulo::ValorAbatimento},
-    {241, 253, &TVEVaTitulo::ValorDesconto},
-    {254, 266, &TVEVaTitulo::ValorRecebido},
-    {267, 279, &TVEVaTitulo::ValorMoraJuros},
-    {280, 292, &TVEVaTitulo::ValorOutrosCreditos},
-    {296, 301, &TVEVaTitulo::DataCredito},
-};
 
 // As the return reads it back.
 constexpr int digitosNoArquivo = 9;
@@ -164,7 +148,7 @@ void TVEVaBancoSafraBradesco::LerRetorno400(Retorno& retorno) const
 void TVEVaBancoSafraBradesco::LerDetalhe400(const Retorno& retorno, const LinhaDeRetorno& linha,
                                             TVEVaTitulo& titulo) const
 {
-    linha.Preencher(titulo, camposDoDetalhe);
+    linha.Preencher(titulo, camposDoDetalheDoEstiloBradesco);
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(linha.Inteiro(109, 110)));
     titulo.SetCarteira(linha.Texto(108, 108));
     titulo.SetNossoNumero(linha.Texto(63, 71));
