@@ -179,7 +179,10 @@ void TVEVaCTe::EnviarEmail(const net::Email& email)
 QString TVEVaCTe::NomeServicoToNomeSchema(const QString& NomeServico) const
 {
     const std::optional<TLayOutCTe> layout = ServicoToLayOutCTe(NomeServico);
-    return layout ? SchemaCTeToStr(LayOutCTeToSchema(*layout)) : QString();
+    if (!layout)
+        return {};
+    // The status request's schema names the family, unlike the others.
+    return *layout == LayCTeStatusServico ? QString("consStatServCTe") : SchemaCTeToStr(LayOutCTeToSchema(*layout));
 }
 
 TSchemaCTe TVEVaCTe::IdentificaSchema(const QByteArray& xml) const

@@ -8,6 +8,8 @@
 #include "dfe/cte/configuracoes.h"
 #include "dfe/cte/conhecimentos.h"
 #include "dfe/cte/erro.h"
+#include "dfe/cte/mensagens/inutilizacao.h"
+#include "dfe/cte/servicos/web_services.h"
 #include "dfe/dfe.h"
 #include "dfe/impresso.h"
 
@@ -39,6 +41,18 @@ public:
     ~TVEVaCTe() override;
 
     TConhecimentos Conhecimentos{*this};
+    TinutCTe InutCTe; ///< The inutilisation to print.
+    TWebServices WebServices{*this};
+
+    /// Signs, validates and sends the list, and waits for the result. True when some CT-e is authorised: ask each
+    /// its procCTe.cStat.
+    bool Enviar(const QString& lote, bool imprimir = true);
+    bool Enviar(int lote, bool imprimir = true) { return Enviar(QString::number(lote), imprimir); }
+    /// With a key, that CT-e alone, and the list is emptied first; else each CT-e of the list. True only when every
+    /// consultation found its CT-e ruled on.
+    bool Consultar(const QString& chave = {});
+    /// Always of model 57.
+    bool Inutilizar(const QString& CNPJ, const QString& justificativa, const FaixaDeNumeros& faixa);
 
     /// Not owned. The link is two-way, and either side's end breaks it.
     TVEVaCTeDACTEClass* DACTE() const { return Ligado(); }
