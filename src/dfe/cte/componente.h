@@ -8,6 +8,7 @@
 #include "dfe/cte/configuracoes.h"
 #include "dfe/cte/conhecimentos.h"
 #include "dfe/cte/erro.h"
+#include "dfe/cte/mensagens/evento.h"
 #include "dfe/cte/mensagens/inutilizacao.h"
 #include "dfe/cte/servicos/web_services.h"
 #include "dfe/dfe.h"
@@ -41,7 +42,8 @@ public:
     ~TVEVaCTe() override;
 
     TConhecimentos Conhecimentos{*this};
-    TinutCTe InutCTe; ///< The inutilisation to print.
+    TEventoCTe EventoCTe; ///< The events to send or to print.
+    TinutCTe InutCTe;     ///< The inutilisation to print.
     TWebServices WebServices{*this};
 
     /// Signs, validates and sends the list, and waits for the result. True when some CT-e is authorised: ask each
@@ -51,6 +53,10 @@ public:
     /// With a key, that CT-e alone, and the list is emptied first; else each CT-e of the list. True only when every
     /// consultation found its CT-e ruled on.
     bool Consultar(const QString& chave = {});
+    /// Consults each CT-e of the list for its protocol and cancels it by an event. Throws the reason of a failure.
+    bool Cancelamento(const QString& justificativa, int lote = 0);
+    /// Completes each event from its CT-e in the list and sends them in order. True when all were registered.
+    bool EnviarEvento(int idLote);
     /// Always of model 57.
     bool Inutilizar(const QString& CNPJ, const QString& justificativa, const FaixaDeNumeros& faixa);
 

@@ -1,17 +1,72 @@
 // The component's operations that tie its CT-e and events to the services.
 
+#include "base/texto.h"
+#include "dfe/chave.h"
 #include "dfe/cte/componente.h"
+#include "dfe/validadores.h"
 
 namespace velvora::cte {
 namespace {
 
 constexpr size_t kMaximoDeConhecimentos = 50;
+constexpr size_t kMaximoDeEventos = 20;
 
 /// For `return Falhar(...)`: it comes back only when the log handler has taken the error.
 bool Falhar(const TVEVaCTe& componente, const QString& mensagem)
 {
     componente.GerarException(mensagem);
     return false;
+}
+
+std::optional<QString> ConsultarProtocolo(TWebServices& servicos, const QString& chave)
+{
+    servicos.Consulta.SetCTeChave(chave);
+    if (!servicos.Exigir(servicos.Consulta))
+        return std::nullopt;
+    return servicos.Consulta.Protocolo;
+}
+
+/// Fills what the event lacks from its CT-e in the list.
+bool CompletarPeloConhecimento(TVEVaCTe& componente, TInfEvento& evento)
+{
+    const QString chave = SomenteNumeros(evento.chCTe);
+    const Conhecimento* conhecimento =
+        chave.isEmpty() ? &componente.Conhecimentos[0] : componente.Conhecimentos.Procurar(chave);
+    if (!conhecimento)
+        return Falhar(componente, "Não existe CTe com a chave [" + chave + "] carregado");
+
+    if (evento.CNPJ.trimmed().isEmpty())
+        evento.CNPJ = conhecimento->CTe.emit.CNPJ;
+    if (chave.isEmpty())
+        evento.chCTe = conhecimento->NumID();
+    if (evento.tpEvento != teCancelamento || !evento.detEvento.nProt.trimmed().isEmpty())
+        return true;
+
+    std::optional<QString> protocolo = conhecimento->CTe.procCTe.nProt;
+    if (protocolo->trimmed().isEmpty())
+        protocolo = ConsultarProtocolo(componente.WebServices, evento.chCTe);
+    evento.detEvento.nProt = protocolo.value_or(QString());
+    return protocolo.has_value();
+}
+
+void Cancelar(TVEVaCTe& componente, const QString& chave, const QString& justificativa, int lote)
+{
+    TCTeConsulta& consulta = componente.WebServices.Consulta;
+    consulta.SetCTeChave(chave);
+    if (!consulta.Executar())
+        throw EVEVaCTeException(consulta.Msg);
+
+    componente.EventoCTe.Evento.clear();
+    auto& [evento, registro] = componente.EventoCTe.Evento.emplace_back();
+    evento.CNPJ = chave.mid(6, kDigitosDoCnpj);
+    evento.cOrgao = chave.left(2).toInt();
+    evento.dhEvento = componente.Externo.relogio.Agora();
+    evento.tpEvento = teCancelamento;
+    evento.chCTe = chave;
+    evento.detEvento.nProt = consulta.Protocolo;
+    evento.detEvento.xJust = justificativa;
+    if (!componente.EnviarEvento(lote) || !registro.Registrado())
+        throw EVEVaCTeException(registro.xMotivo.isEmpty() ? componente.WebServices.EnvEvento.Msg : registro.xMotivo);
 }
 
 } // namespace
@@ -54,6 +109,38 @@ bool TVEVaCTe::Consultar(const QString& chave)
         todos &= consulta.Executar();
     }
     return todos;
+}
+
+bool TVEVaCTe::Cancelamento(const QString& justificativa, int lote)
+{
+    if (Conhecimentos.empty())
+        return Falhar(*this, "ERRO: Nenhum CT-e Informado!");
+    QStringList chaves;
+    for (const Conhecimento& conhecimento : Conhecimentos)
+        chaves << conhecimento.NumID();
+    for (const QString& chave : chaves)
+        Cancelar(*this, chave, justificativa, lote);
+    return true;
+}
+
+bool TVEVaCTe::EnviarEvento(int idLote)
+{
+    if (EventoCTe.Evento.empty())
+        return Falhar(*this, "ERRO: Nenhum Evento adicionado ao Lote");
+    if (EventoCTe.Evento.size() > kMaximoDeEventos)
+        return Falhar(*this, "ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: " +
+                                 QString::number(EventoCTe.Evento.size()));
+
+    WebServices.EnvEvento.idLote = idLote;
+    for (TEventoDoLote& item : EventoCTe.Evento) {
+        TInfEvento& evento = item.InfEvento;
+        if (evento.nSeqEvento == 0)
+            evento.nSeqEvento = 1;
+        evento.tpAmb = Configuracoes.WebServices.Ambiente;
+        if (!Conhecimentos.empty() && !CompletarPeloConhecimento(*this, evento))
+            return false;
+    }
+    return WebServices.Exigir(WebServices.EnvEvento);
 }
 
 bool TVEVaCTe::Inutilizar(const QString& CNPJ, const QString& justificativa, const FaixaDeNumeros& faixa)

@@ -6,7 +6,7 @@
 
 namespace velvora::cte {
 
-TWebServices::TWebServices(TVEVaCTe& dono) : TWebServicesDFe(dono), VEVaCTe(dono) {}
+TWebServices::TWebServices(TVEVaCTe& dono) : TWebServicesDFe(dono), VEVaCTe(dono), EnvEvento(dono, dono.EventoCTe) {}
 
 bool TWebServices::Envia(const QString& lote)
 {

@@ -5,6 +5,7 @@
 #include "dfe/cte/servicos/consulta.h"
 #include "dfe/cte/servicos/consulta_cadastro.h"
 #include "dfe/cte/servicos/envio_livre.h"
+#include "dfe/cte/servicos/evento.h"
 #include "dfe/cte/servicos/inutilizacao.h"
 #include "dfe/cte/servicos/status_servico.h"
 
@@ -17,6 +18,7 @@ struct FaixaDeNumeros {
 
 class TWebServices : public dfe::TWebServicesDFe {
 public:
+    /// The component's event list must exist already.
     explicit TWebServices(TVEVaCTe& dono);
 
     /// Sends the CT-e list and waits for the result.
@@ -32,6 +34,7 @@ public:
     TCTeConsulta Consulta{VEVaCTe};
     TCTeInutilizacao Inutilizacao{VEVaCTe};
     TCTeConsultaCadastro ConsultaCadastro{VEVaCTe};
+    TCTeEnvEvento EnvEvento;
     TCTeEnvioWebService EnvioWebService{VEVaCTe};
 };
 
