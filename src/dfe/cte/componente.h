@@ -8,6 +8,7 @@
 #include "dfe/cte/configuracoes.h"
 #include "dfe/cte/conhecimentos.h"
 #include "dfe/cte/erro.h"
+#include "dfe/cte/mensagens/distribuicao.h"
 #include "dfe/cte/mensagens/evento.h"
 #include "dfe/cte/mensagens/inutilizacao.h"
 #include "dfe/cte/servicos/web_services.h"
@@ -42,8 +43,9 @@ public:
     ~TVEVaCTe() override;
 
     TConhecimentos Conhecimentos{*this};
-    TEventoCTe EventoCTe; ///< The events to send or to print.
-    TinutCTe InutCTe;     ///< The inutilisation to print.
+    TEventoCTe EventoCTe;         ///< The events to send or to print.
+    TinutCTe InutCTe;             ///< The inutilisation to print.
+    TRetDistDFeInt RetDistDFeInt; ///< The last distribution's answer.
     TWebServices WebServices{*this};
 
     /// Signs, validates and sends the list, and waits for the result. True when some CT-e is authorised: ask each
@@ -57,6 +59,9 @@ public:
     bool Cancelamento(const QString& justificativa, int lote = 0);
     /// Completes each event from its CT-e in the list and sends them in order. True when all were registered.
     bool EnviarEvento(int idLote);
+    /// What the national service holds for the party after `ultNSU`, or under `NSU` alone.
+    bool DistribuicaoDFePorUltNSU(int cUFAutor, const QString& CNPJCPF, const QString& ultNSU);
+    bool DistribuicaoDFePorNSU(int cUFAutor, const QString& CNPJCPF, const QString& NSU);
     /// Always of model 57.
     bool Inutilizar(const QString& CNPJ, const QString& justificativa, const FaixaDeNumeros& faixa);
 

@@ -69,6 +69,18 @@ void Cancelar(TVEVaCTe& componente, const QString& chave, const QString& justifi
         throw EVEVaCTeException(registro.xMotivo.isEmpty() ? componente.WebServices.EnvEvento.Msg : registro.xMotivo);
 }
 
+bool Distribuir(TVEVaCTe& componente, int cUFAutor, const QString& CNPJCPF, const QString& ultNSU, const QString& NSU)
+{
+    TDistribuicaoDFe& servico = componente.WebServices.DistribuicaoDFe;
+    servico.cUFAutor = cUFAutor;
+    servico.CNPJCPF = CNPJCPF;
+    servico.ultNSU = ultNSU;
+    servico.NSU = NSU;
+    const bool atendido = componente.WebServices.Exigir(servico);
+    componente.RetDistDFeInt = servico.retDistDFeInt;
+    return atendido;
+}
+
 } // namespace
 
 bool TVEVaCTe::Enviar(const QString& lote, bool imprimir)
@@ -141,6 +153,16 @@ bool TVEVaCTe::EnviarEvento(int idLote)
             return false;
     }
     return WebServices.Exigir(WebServices.EnvEvento);
+}
+
+bool TVEVaCTe::DistribuicaoDFePorUltNSU(int cUFAutor, const QString& CNPJCPF, const QString& ultNSU)
+{
+    return Distribuir(*this, cUFAutor, CNPJCPF, ultNSU, {});
+}
+
+bool TVEVaCTe::DistribuicaoDFePorNSU(int cUFAutor, const QString& CNPJCPF, const QString& NSU)
+{
+    return Distribuir(*this, cUFAutor, CNPJCPF, {}, NSU);
 }
 
 bool TVEVaCTe::Inutilizar(const QString& CNPJ, const QString& justificativa, const FaixaDeNumeros& faixa)

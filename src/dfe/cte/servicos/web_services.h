@@ -4,6 +4,7 @@
 #include "dfe/cte/servicos/autorizacao.h"
 #include "dfe/cte/servicos/consulta.h"
 #include "dfe/cte/servicos/consulta_cadastro.h"
+#include "dfe/cte/servicos/distribuicao.h"
 #include "dfe/cte/servicos/envio_livre.h"
 #include "dfe/cte/servicos/evento.h"
 #include "dfe/cte/servicos/inutilizacao.h"
@@ -35,6 +36,7 @@ public:
     TCTeInutilizacao Inutilizacao{VEVaCTe};
     TCTeConsultaCadastro ConsultaCadastro{VEVaCTe};
     TCTeEnvEvento EnvEvento;
+    TDistribuicaoDFe DistribuicaoDFe{VEVaCTe};
     TCTeEnvioWebService EnvioWebService{VEVaCTe};
 };
 
