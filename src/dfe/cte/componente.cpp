@@ -4,6 +4,7 @@
 #include "base/texto.h"
 #include "dfe/chave.h"
 #include "dfe/cte/dacte.h"
+#include "dfe/cte/servicos/tabela.h"
 #include "dfe/versao.h"
 #include "dfe/xml/texto_xml.h"
 
@@ -247,6 +248,11 @@ EnderecoDeServico TVEVaCTe::LerServicoDeParams(TLayOutCTe layout)
 QString TVEVaCTe::LerVersaoDeParams(TLayOutCTe layout)
 {
     return FormatarVersao(LerServicoDeParams(ConsultaDe(layout, Configuracoes.WebServices.UF)).Versao);
+}
+
+QString TVEVaCTe::TabelaDoPrograma() const
+{
+    return TabelaDeServicosCTe(Ini::DeTexto(LerArquivoDoPrograma("VEVaCTeServidores.ini")));
 }
 
 QString TVEVaCTe::GetPathCTe(QDate data, const QString& CNPJ)

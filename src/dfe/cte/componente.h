@@ -100,6 +100,10 @@ public:
     /// `xNome` may come from outside: it never names more than one folder, and that inside the download folder.
     QString GetPathDownload(const QString& xNome = {}, const QString& CNPJ = {}, QDate data = {});
 
+protected:
+    /// Made from the paths of the services and the hosts of VEVaCTeServidores.ini.
+    QString TabelaDoPrograma() const override;
+
 private:
     ConsultaDeServico ConsultaDe(TLayOutCTe layout, const QString& servidor) const;
 };
