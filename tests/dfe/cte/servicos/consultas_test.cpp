@@ -137,6 +137,23 @@ TEST_F(Consultas, ARangeGivenUpBeforeKeepsItsProofAndIsNoSuccess)
     EXPECT_THAT(erros, Contains(Contem("deve ter no minimo 15 caracteres")));
 }
 
+TEST_F(Consultas, AFreeRequestFindsTheBodyUnderAnyPrefixAndFailsWithoutOne)
+{
+    TCTeEnvioWebService& livre = servicos.EnvioWebService;
+    livre.XMLEnvio = R"(<pedido versao="3.00"/>)";
+    livre.URLEnvio = sefaz.Url("/livre");
+    livre.SoapActionEnvio = "urn:livre";
+    sefaz.Responder(R"(<env:Envelope xmlns:env="http://www.w3.org/2003/05/soap-envelope"><env:Body><ok/></env:Body>)"
+                    "</env:Envelope>");
+    EXPECT_TRUE(livre.Executar());
+    EXPECT_EQ(livre.RetWS, "<ok/>");
+    EXPECT_THAT(UltimoPedido(), Contem(R"(<cteDadosMsg xmlns="urn:livre"><pedido versao="3.00"/>)"));
+
+    sefaz.Responder(R"(<env:Envelope xmlns:env="http://www.w3.org/2003/05/soap-envelope"></env:Envelope>)");
+    EXPECT_FALSE(livre.Executar());
+    EXPECT_TRUE(Arquivos().isEmpty());
+}
+
 TEST_F(Consultas, TheRegistryIsAskedOfTheNFesService)
 {
     Responder("consultaCadastro2Result",
