@@ -62,6 +62,13 @@ public:
     /// What the national service holds for the party after `ultNSU`, or under `NSU` alone.
     bool DistribuicaoDFePorUltNSU(int cUFAutor, const QString& CNPJCPF, const QString& ultNSU);
     bool DistribuicaoDFePorNSU(int cUFAutor, const QString& CNPJCPF, const QString& NSU);
+    /// The first event's PDF, attached with the files that the message names already.
+    void EnviarEmailEvento(net::Email email);
+    // By the print layout, of every event or of the inutilisation. Throw EVEVaCTeException without a layout.
+    void ImprimirEvento() const;
+    void ImprimirEventoPDF() const;
+    void ImprimirInutilizacao() const;
+    void ImprimirInutilizacaoPDF() const;
     /// Always of model 57.
     bool Inutilizar(const QString& CNPJ, const QString& justificativa, const FaixaDeNumeros& faixa);
 

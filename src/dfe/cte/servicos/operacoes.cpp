@@ -3,6 +3,7 @@
 #include "base/texto.h"
 #include "dfe/chave.h"
 #include "dfe/cte/componente.h"
+#include "dfe/cte/dacte.h"
 #include "dfe/validadores.h"
 
 namespace velvora::cte {
@@ -168,6 +169,42 @@ bool TVEVaCTe::DistribuicaoDFePorNSU(int cUFAutor, const QString& CNPJCPF, const
 bool TVEVaCTe::Inutilizar(const QString& CNPJ, const QString& justificativa, const FaixaDeNumeros& faixa)
 {
     return WebServices.Inutiliza(CNPJ, justificativa, kModeloCTe, faixa);
+}
+
+} // namespace velvora::cte
+
+namespace velvora::cte {
+
+void TVEVaCTe::ImprimirEvento() const
+{
+    ExigirDACTE(*this).ImprimirEVENTO();
+}
+
+void TVEVaCTe::ImprimirEventoPDF() const
+{
+    ExigirDACTE(*this).ImprimirEVENTOPDF();
+}
+
+void TVEVaCTe::ImprimirInutilizacao() const
+{
+    ExigirDACTE(*this).ImprimirINUTILIZACAO();
+}
+
+void TVEVaCTe::ImprimirInutilizacaoPDF() const
+{
+    ExigirDACTE(*this).ImprimirINUTILIZACAOPDF();
+}
+
+void TVEVaCTe::EnviarEmailEvento(net::Email email)
+{
+    if (EventoCTe.Evento.empty()) {
+        GerarException("ERRO: Nenhum Evento adicionado ao Lote");
+        return;
+    }
+    TVEVaCTeDACTEClass& dacte = ExigirDACTE(*this);
+    dacte.ImprimirEVENTOPDF();
+    email.ArquivosAnexos << dacte.ArquivoPDFDoEvento(EventoCTe.Evento.front().InfEvento.id);
+    EnviarEmail(email);
 }
 
 } // namespace velvora::cte

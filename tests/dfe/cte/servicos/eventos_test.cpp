@@ -3,7 +3,9 @@
 #include "sefaz.h"
 
 #include "base/arquivos.h"
+#include "dfe/cte/dacte.h"
 #include "dfe/xml/texto_xml.h"
+#include "support/net/servidor_smtp.h"
 
 namespace velvora::cte {
 namespace {
@@ -124,6 +126,31 @@ TEST_F(EventosComConhecimento, TheEventLimitsAreReportedAndASequenceStartsAtOne)
                 ElementsAre("ERRO: Nenhum Evento adicionado ao Lote",
                             "ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: 21"));
     EXPECT_TRUE(sefaz.Pedidos().empty());
+}
+
+struct DacteDeEventos : TVEVaCTeDACTEClass {
+    DacteDeEventos() : TVEVaCTeDACTEClass("DacteDeEventos") {}
+    void ImprimirEVENTOPDF(const TCTe*) override
+    {
+        for (const TEventoDoLote& evento : VEVaCTE()->EventoCTe.Evento)
+            GravarArquivo(ArquivoPDFDoEvento(evento.InfEvento.id), "%PDF evento");
+    }
+};
+
+TEST_F(EventosComConhecimento, AnEventsPDFGoesByMailAndPrintingNeedsALayout)
+{
+    EXPECT_THAT(MensagemLancada([&] { componente.ImprimirEvento(); }), Contem("Componente DACTE não associado."));
+    componente.EventoCTe.Evento.emplace_back().InfEvento.id = "ID110111" + chave + "01";
+
+    DacteDeEventos dacte;
+    dacte.PathPDF = CriarPasta(pasta.Caminho("PDF"));
+    componente.SetDACTE(&dacte);
+    EXPECT_THAT(MensagemLancada([&] { componente.ImprimirInutilizacao(); }), Contem("Imprimir"));
+    ServidorSmtp servidor;
+    net::TVEVaMail conta{.Host = servidor.Host(), .Port = servidor.Porta(), .From = "transportes@example.com"};
+    componente.MAIL = &conta;
+    componente.EnviarEmailEvento({.Para = "cliente@example.com", .Assunto = "Cancelamento"});
+    EXPECT_EQ(servidor.Recebidos().at(0).Parte("01-procEventoCTe.pdf"), "%PDF evento");
 }
 
 TEST(EventosCTe, TheDetailsOfADisagreementAndOfAGuideAreWrittenAndReadBack)
