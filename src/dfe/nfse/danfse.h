@@ -27,6 +27,9 @@ public:
 
     /// The provider whose layout the note was read in; set before each print of one note.
     TnfseProvedor Provedor = proNenhum;
+    QString PrestLogo;  ///< the provider's logo, beside the city's
+    QString Prefeitura; ///< the city hall's name in the heading
+    TTipoDANFSE TipoDANFSE = tpPadrao;
 };
 
 } // namespace velvora::nfse
