@@ -1,5 +1,7 @@
 #include "dfe/nfse/componente.h"
 
+#include "dfe/net/mail.h"
+
 #include "base/arquivos.h"
 #include "dfe/nfse/erro.h"
 #include "dfe/xml/texto_xml.h"
@@ -43,6 +45,13 @@ Texto1=<username>%Usuario%</username><password>%Senha%</password>
 Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
 Texto2=<soapenv:Body><ws:gerarNfse>%DadosMsg%%SenhaMsg%</ws:gerarNfse></soapenv:Body></soapenv:Envelope>
 )";
+
+/// Keeps the messages that it is asked to send.
+struct NFSeComCorreio : TVEVaNFSe {
+    using TVEVaNFSe::TVEVaNFSe;
+    void EnviarEmail(const net::Email& email) override { enviados.push_back(email); }
+    std::vector<net::Email> enviados;
+};
 
 struct DanfseDeTeste : TVEVaNFSeDANFSeClass {
     void ImprimirDANFSe(const TNFSe* nota) override { impressas << (nota ? nota->Numero : "todas"); }
@@ -243,6 +252,72 @@ TEST_F(ComponenteNFSe, PrintingAndMailingGoThroughTheLinkedDanfse)
 
     danfse.SetVEVaNFSe(nullptr);
     EXPECT_EQ(componente.DANFSE(), nullptr);
+}
+
+TEST_F(ComponenteNFSe, EscapedDataReachTheProviderEscapedOnceAndTheAnswerIsUnescapedOnce)
+{
+    QString secoes = kProvedorV2;
+    secoes.replace("[Gerar]\n", "[Gerar]\nDadosStr=1\n");
+    UsarProvedor("Fiorilli", secoes);
+    Nova();
+    sefaz.Responder(RespostaSoap("gerarNfseResponse",
+                                 "<return>&lt;GerarNfseResposta&gt;&lt;Nome&gt;A &amp;amp; B&lt;/Nome&gt;"
+                                 "&lt;/GerarNfseResposta&gt;</return>"));
+    componente.OnGerarLog = [](const QString& texto) { return texto.startsWith("ERRO: "); };
+    componente.Gerar(15);
+
+    const QByteArray dados = dfe::RetornarConteudoEntre(CorpoDoUltimoPedido(), "<ws:gerarNfse>", "<username>");
+    EXPECT_THAT(dados.toStdString(), HasSubstr("A &amp;amp; B Ltda"));
+    EXPECT_FALSE(dados.contains('<'));
+    EXPECT_TRUE(XmlsecAceita(dfe::DesescaparDocumento(dados), "InfDeclaracaoPrestacaoServico"));
+    EXPECT_EQ(componente.WebServices.GerarNFSe.RetWS, "<GerarNfseResposta><Nome>A &amp; B</Nome></GerarNfseResposta>");
+}
+
+TEST_F(ComponenteNFSe, TheFreeSendPostsTheCallersDocument)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    TNFSeEnvioWebService& envio = componente.WebServices.EnvioWebService;
+    envio.URLEnvio = sefaz.Url("/livre");
+    envio.SoapActionEnvio = "urn:%NomeURL_HP%/consultar";
+    envio.XMLEnvio = R"(<ConsultarNfseEnvio versao="2.02"><Numero>7</Numero></ConsultarNfseEnvio>)";
+    sefaz.Responder(QByteArray(R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/">)"
+                               "<soap:Body><Resposta>ok</Resposta></soap:Body></soap:Envelope>"));
+    ASSERT_TRUE(envio.Executar());
+    EXPECT_EQ(sefaz.Pedidos().back().Cabecalhos.value("soapaction"), "\"urn:hom/consultar\"");
+    EXPECT_EQ(envio.Servico, "urn:%NomeURL_HP%/consultar");
+    EXPECT_THAT(UltimoPedido().toStdString(), HasSubstr("<soap:Body><ConsultarNfseEnvio versao=\"2.02\">"));
+    EXPECT_EQ(envio.RetWS, "<Resposta>ok</Resposta>");
+}
+
+TEST(NotaFiscalNFSe, MailCarriesTheNFSeAndThePdfThatTheDanfseWrote)
+{
+    PastaTemporaria pasta;
+    RelogioFixo relogio;
+    NFSeComCorreio componente({pasta.Caminho(), relogio});
+    net::TVEVaMail correio;
+    componente.MAIL = &correio;
+    DanfseDeTeste danfse;
+    danfse.pasta = pasta.Caminho();
+    componente.SetDANFSE(&danfse);
+
+    NotaFiscal& nota = componente.NotasFiscais.Add();
+    nota.NFSe = RpsCompleto();
+    nota.NFSe.Numero = "77";
+    nota.XMLNFSe = "<CompNfse><Numero>77</Numero></CompNfse>";
+    nota.EnviarEmail({.Para = "cliente@example.invalid"});
+    ASSERT_EQ(componente.enviados.size(), 1u);
+    const net::Email& email = componente.enviados[0];
+    ASSERT_EQ(email.Anexos.size(), 1u);
+    EXPECT_EQ(email.Anexos[0].Nome, "77A-nfse.xml");
+    EXPECT_EQ(email.Anexos[0].Conteudo, nota.XMLNFSe);
+    EXPECT_EQ(email.ArquivosAnexos, QStringList({pasta.Caminho("77-nfse.pdf")}));
+
+    nota.XMLNFSe.clear();
+    nota.SetXMLOriginal("<Rps/>");
+    nota.EnviarEmail({}, false);
+    EXPECT_EQ(componente.enviados[1].Anexos[0].Nome, "77A-rps.xml");
+    EXPECT_EQ(componente.enviados[1].Anexos[0].Conteudo, "<Rps/>");
+    EXPECT_TRUE(componente.enviados[1].ArquivosAnexos.isEmpty());
 }
 
 TEST_F(ComponenteNFSe, LinksStatusCodesAndSchemas)
