@@ -149,6 +149,36 @@ TEST_F(ComponenteNFSe, GerarPostsTheSignedRpsToTheProvider)
     EXPECT_EQ(componente.Status(), stNFSeIdle);
 }
 
+TEST_F(ComponenteNFSe, TheRequestIsSignedAsAWholeAndCheckedAgainstItsSchemaWhenTheProviderSaysSo)
+{
+    QString secoes = kProvedorV2;
+    secoes.replace("RpsGerar=1", "RpsGerar=1\nLoteGerar=1").replace("Validar=0", "Validar=1");
+    UsarProvedor("Fiorilli", secoes);
+    conf.Arquivos.PathSchemas = pasta.Caminho("schemas");
+    pasta.Gravar("schemas/nfse.xsd", R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"
+        targetNamespace="http://www.abrasf.org.br/nfse.xsd" elementFormDefault="qualified">
+      <xs:element name="GerarNfseEnvio"><xs:complexType><xs:sequence>
+        <xs:any processContents="skip" maxOccurs="unbounded"/>
+      </xs:sequence></xs:complexType></xs:element></xs:schema>)");
+    Nova();
+    componente.OnGerarLog = [](const QString& texto) { return texto.startsWith("ERRO: "); };
+    componente.Gerar(15);
+    const QByteArray dados = dfe::RetornarConteudoEntre(CorpoDoUltimoPedido(), "<ws:gerarNfse>", "<username>");
+    EXPECT_EQ(dados.count("</Signature>"), 2);
+    EXPECT_TRUE(XmlsecAceita(dados, "InfDeclaracaoPrestacaoServico"));
+    EXPECT_EQ(componente.NotasFiscais.XMLLoteAssinado, dfe::kDeclaracaoUtf8 + dados);
+
+    // A request that its schema refuses is not sent.
+    pasta.Gravar("schemas/outro.xsd", R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"
+        targetNamespace="http://www.abrasf.org.br/nfse.xsd"><xs:element name="Outro"/></xs:schema>)");
+    conf.Geral.ConfigSchemas.ServicoGerar = "outro.xsd";
+    componente.NotasFiscais.NumeroLote = "9";
+    conf.Geral.ExibirErroSchema = false;
+    componente.OnGerarLog = {};
+    EXPECT_EQ(Falha([&] { componente.Gerar(16); }), "Falha na validação dos dados do lote: 9\r\n");
+    EXPECT_EQ(sefaz.Pedidos().size(), 1u);
+}
+
 TEST_F(ComponenteNFSe, AProviderWithoutGenerationIsRefusedBeforeAnythingIsSent)
 {
     for (const char* provedor : {"Ginfes", "Fiorilli"}) {
