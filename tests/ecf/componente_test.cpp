@@ -154,6 +154,14 @@ TEST_F(Componente, AWithdrawalIsAWholeVoucherOrACancelledOne)
     EXPECT_EQ(driver->Recolher().last(), "CancelaCupom");
 }
 
+TEST_F(Componente, AWithdrawalMayCloseWithoutItsMessageOnAnyFailure)
+{
+    driver->naoFiscalTolera_ = {.qualquerObservacao = true};
+    driver->recusadas = {"FechaCupom troco"};
+    ecf.Sangria(20, "troco");
+    EXPECT_EQ(driver->Recolher().mid(4), (QStringList{"FechaCupom troco", "FechaCupom"}));
+}
+
 TEST_F(Componente, PrintsEachCopyOfAReportWithAPauseBetweenThem)
 {
     QStringList mensagens;

@@ -521,10 +521,7 @@ ImpressoraFiscNET::Resultado ImpressoraFiscNET::Executar(const QByteArray& nome,
         ++COO;
         tipoUltimoDocumento_ = 1;
         if (valor("Destino") == "S")
-            leitura = {"\x1B"
-                       "E1LEITURA X\x1B"
-                       "E0\n" +
-                           QByteArray(48, '-') + '\n',
+            leitura = {"\033E1LEITURA X\033E0\n" + QByteArray(48, '-') + '\n',
                        "COO: " + QByteArray::number(COO) + '\n'};
         return {};
     }

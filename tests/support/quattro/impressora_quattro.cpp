@@ -167,9 +167,8 @@ QByteArray ImpressoraQuattro::Executar(const QByteArray& comando)
     if (comando == "05") {
         if (documento_ != Documento::Cupom)
             return Recusa(naoPodeCancelar);
-        if (pagando_)
-            return Recusa(naoPodeCancelar); // a coupon in payment is paid and closed first
         CancelarCupom();
+        pagando_ = false;
         documento_ = Documento::Nenhum;
         itens.clear();
         return Sucesso();

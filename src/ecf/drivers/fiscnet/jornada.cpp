@@ -16,24 +16,8 @@ constexpr int limiteDeBlocos = 20000;
 
 /// The formatting codes that a reading read back carries, which the text to keep has no use for.
 const QByteArray comandosImpressao[] = {
-    "\x1B"
-    "E1",
-    "\x1B"
-    "E0",
-    "\x1B"
-    "E",
-    "\x1B"
-    "F",
-    "\x1B"
-    "!(",
-    QByteArray("\x1B!\x01", 3),
-    QByteArray("\x1B!\x02", 3),
-    "\x1B"
-    "W1",
-    "\x1B"
-    "W0",
-    "\x1E",
-    "\x0C",
+    "\033E1", "\033E0", "\033E", "\033F", "\033!(", QByteArray("\033!\001", 3), QByteArray("\033!\002", 3),
+    "\033W1", "\033W0", "\036",  "\014",
 };
 
 struct NumeroDoDocumento {

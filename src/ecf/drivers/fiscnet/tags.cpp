@@ -22,16 +22,10 @@ struct Estilo {
 };
 
 const Estilo estilos[] = {
-    {"<e>", QByteArrayView("\x1B!\x20", 3), QByteArrayView("\x0E", 1)},
-    {"</e>", QByteArrayView("\x1B!\x00", 3), {}},
-    {"<n>", QByteArrayView("\x1B!\x08", 3),
-     QByteArrayView("\x1B"
-                    "E",
-                    2)},
-    {"</n>", QByteArrayView("\x1B!\x00", 3),
-     QByteArrayView("\x1B"
-                    "F",
-                    2)},
+    {"<e>", QByteArrayView("\033!\040", 3), "\016"},
+    {"</e>", QByteArrayView("\033!\000", 3), {}},
+    {"<n>", QByteArrayView("\033!\010", 3), "\033E"},
+    {"</n>", QByteArrayView("\033!\000", 3), "\033F"},
 };
 
 struct CodigoDeBarras {

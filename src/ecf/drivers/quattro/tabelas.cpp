@@ -192,7 +192,7 @@ void TVEVaECFQuattro::LerTotaisComprovanteNaoFiscal()
 
 void TVEVaECFQuattro::ProgramaComprovanteNaoFiscal(QString& descricao, const QString& tipo, const QString&)
 {
-    const QString sinal = tipo.isEmpty() ? QString("+") : tipo;
+    const QString sinal = tipo.trimmed().isEmpty() ? QString("+") : tipo;
     if (sinal != "&" && sinal != "+" && sinal != "-")
         throw EVEVaECFErro("Os Tipos válidos para Quattro são:\r\n&  Criaçao de um novo Grupo (Titulo)\r\n"
                            "+  Entrada de Recursos\r\n-  Saida de Recursos");

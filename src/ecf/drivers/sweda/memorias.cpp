@@ -101,11 +101,19 @@ void TVEVaECFSweda::ArquivoMFD_DLL(const Intervalo& intervalo, const QString& no
 void TVEVaECFSweda::ArquivoMF_Binario_DLL(const QString& nomeArquivo)
 {
     const QByteArray arquivo = QFile::encodeName(QFileInfo(nomeArquivo).fileName());
-    PelaBiblioteca([&] {
-        GravaLog("   xECF_DownloadMF");
-        if (const int resultado = biblioteca_->downloadMF.chamar(arquivo); resultado != sucesso)
-            ErroAoExecutar("ECF_DownloadMF", resultado);
-    });
+    bool gerou = false;
+    try {
+        PelaBiblioteca([&] {
+            GravaLog("   xECF_DownloadMF");
+            if (const int resultado = biblioteca_->downloadMF.chamar(arquivo); resultado != sucesso)
+                ErroAoExecutar("ECF_DownloadMF", resultado);
+            gerou = true;
+        });
+    } catch (const EVEVaECFErro&) {
+        // The file is what was asked for: a printer slow to take the port back is no failure of it.
+        if (!gerou)
+            throw;
+    }
     ExigirArquivoGerado("ECF_DownloadMF", nomeArquivo);
 }
 

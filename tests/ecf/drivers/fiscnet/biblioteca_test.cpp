@@ -65,6 +65,7 @@ TEST_F(BibliotecaFiscNET, TheElginMirrorOpensAndClosesTheLibrarysPort)
               "Erro ao executar Elgin_FormatoDadosMFD.\r\nCod.: -3");
     EXPECT_EQ(Chamadas().back(), "Elgin_FechaPortaSerial()");
     EXPECT_TRUE(ecf.Device().Ativo());
+    EXPECT_EQ(porta.parametros.Baud, 115200);
 }
 
 TEST_F(BibliotecaFiscNET, TellsTheElginLibraryWhereThePortIs)
@@ -133,6 +134,12 @@ TEST_F(BibliotecaFiscNET, OtherMakersGiveTheirFilesThroughTwoLibraries)
     registro.resultados["DLLReadLeMemorias"] = -20;
     EXPECT_TRUE(MensagemLancada<EVEVaECFErro>([&] { Driver().ArquivoMF_Binario_DLL(binario); }).endsWith("-20 - "));
     EXPECT_TRUE(ecf.Device().Ativo());
+
+    // A copy that fails says so, and names the target.
+    registro.resultados.clear();
+    registro.aoChamar = [&] { QDir().mkpath(binario); };
+    EXPECT_THAT(MensagemLancada<EVEVaECFErro>([&] { Driver().ArquivoMF_Binario_DLL(binario); }),
+                Contem("para\r\n" + binario));
 }
 
 TEST_F(BibliotecaFiscNET, TheOtherMakersMirrorIsTheSerialReading)

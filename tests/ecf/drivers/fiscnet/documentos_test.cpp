@@ -210,8 +210,7 @@ TEST_F(DocumentosFiscNET, SendsThePaperDrawerAndClockCommands)
 TEST(TextosFiscNET, TranslatesTheTagsByModelAndBuildsTheBarCodes)
 {
     EXPECT_EQ(TraduzirTagFiscNET("<n>", "X5"), QByteArray("\x1B!\x08", 3));
-    EXPECT_EQ(TraduzirTagFiscNET("<n>", "MP-2100"), "\x1B"
-                                                    "E");
+    EXPECT_EQ(TraduzirTagFiscNET("<n>", "MP-2100"), "\033E");
     EXPECT_EQ(TraduzirTagFiscNET("</e>", "ELGIN FIT"), QByteArray("\x1B!\x00", 3));
     EXPECT_EQ(TraduzirTagFiscNET("</e>", ""), "");
     EXPECT_EQ(TraduzirTagFiscNET("<e>", ""), "\x0E");

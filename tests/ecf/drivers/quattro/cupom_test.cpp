@@ -52,6 +52,15 @@ TEST_F(CupomQuattro, ThePaymentIsUnderWayFromTheSubtotalToTheClosing)
     EXPECT_EQ(ecf.Estado(), estLivre);
     EXPECT_EQ(impressora.rodape, QByteArrayList{QByteArray("Obrigado").leftJustified(40)});
 
+    // Nor does a coupon cancelled while it was being paid.
+    ecf.ECF().AbreCupom();
+    ecf.ECF().VendeItem({.Codigo = "1", .Descricao = "Pao", .Aliquota = "T01", .ValorUnitario = 5});
+    ecf.ECF().SubtotalizaCupom({}, {});
+    ecf.ECF().EfetuaPagamento("01", 2, {}, false, 0);
+    ecf.ECF().CancelaCupom(0);
+    EXPECT_EQ(ecf.Estado(), estLivre);
+    EXPECT_EQ(impressora.cancelamentos, 500);
+
     // A cash movement leaves no payment under way.
     ecf.Sangria(1, "Cofre");
     EXPECT_EQ(ecf.Estado(), estLivre);

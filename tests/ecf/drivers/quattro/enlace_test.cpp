@@ -111,5 +111,15 @@ TEST_F(EnlaceQuattro, LongAnswersShareTheSwedaWay)
     EXPECT_TRUE(impressora.Recolher().contains("1500010012|"));
 }
 
+TEST_F(EnlaceQuattro, AReplyCutIntoSingleBytesIsReadWhole)
+{
+    ecf.Ativar();
+    ecf.AbreCupom();
+    porta.byteAByte = true;
+    ecf.ECF().VendeItem({.Codigo = "1", .Descricao = "Pao", .Aliquota = "T01", .Qtd = 2, .ValorUnitario = 1.5});
+    EXPECT_EQ(ecf.Subtotal(), 3);
+    EXPECT_EQ(impressora.itens, std::vector<qint64>{300});
+}
+
 } // namespace
 } // namespace velvora::test

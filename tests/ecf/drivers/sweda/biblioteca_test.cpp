@@ -85,6 +85,18 @@ TEST_F(BibliotecaDaSweda, TheBinaryMemoryIsWrittenByItsNameAlone)
     QDir::setCurrent(antes);
     EXPECT_EQ(Chamadas(), (QStringList{"AbrePortaSerial()", "DownloadMF(saida.txt)", "FechaPortaSerial()"}));
     EXPECT_TRUE(QFile::exists(arquivo));
+
+    // The file is made even when the printer does not come back afterwards; other routes say so.
+    registro.aoAbrirPorta = [this] { impressora.tabela["271"] = ImpressoraSweda::Recusa("0001", "OCUPADA"); };
+    QDir::setCurrent(pasta.Caminho());
+    Sweda().ArquivoMF_Binario_DLL(arquivo);
+    QDir::setCurrent(antes);
+    EXPECT_FALSE(ecf.ECF().Ativo());
+    impressora.tabela.erase("271");
+    ecf.ECF().Ativar();
+    registro.aoAbrirPorta = [this] { impressora.tabela["271"] = ImpressoraSweda::Recusa("0001", "OCUPADA"); };
+    EXPECT_THROW(Sweda().EspelhoMFD_DLL(maio, arquivo, {}), EVEVaECFErro);
+    impressora.tabela.erase("271");
 }
 
 TEST_F(BibliotecaDaSweda, FailuresLeaveThePortWithTheDriver)

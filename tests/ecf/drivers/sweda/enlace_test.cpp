@@ -136,5 +136,34 @@ TEST_F(EnlaceSweda, LongAnswersComeInPartsAndAnEndlessOneIsCut)
     EXPECT_EQ(impressora.Recolher().constLast(), "41");
 }
 
+TEST_F(EnlaceSweda, AReplyCutIntoSingleBytesIsReadWhole)
+{
+    ecf.Ativar();
+    ecf.AbreCupom();
+    porta.byteAByte = true;
+    ecf.ECF().VendeItem({.Codigo = "1", .Descricao = "Pao", .Aliquota = "T01", .Qtd = 2, .ValorUnitario = 1.5});
+    EXPECT_EQ(ecf.Subtotal(), 3);
+    EXPECT_EQ(impressora.itens, std::vector<qint64>{300});
+}
+
+TEST_F(EnlaceSweda, APrinterWithoutADetailMemoryIsLeftToPrintAWhileBeforeItIsAsked)
+{
+    ImpressoraSweda antiga('C', "1.2");
+    Trocar(antiga);
+    // The wait is a share of the time-out of the command that prints.
+    const auto leitura = [&](int timeOut) {
+        ecf.Device().SetTimeOut(timeOut);
+        const auto inicio = relogio.dormido;
+        ecf.ECF().AguardaImpressao = true;
+        ecf.ECF().EnviaComando("13N");
+        return relogio.dormido - inicio;
+    };
+    using namespace std::chrono_literals;
+    const auto semEspera = leitura(5);
+    EXPECT_LT(semEspera, 1s);
+    EXPECT_GE(leitura(6) - semEspera, 900ms);
+    EXPECT_GE(leitura(300) - semEspera, 9900ms);
+}
+
 } // namespace
 } // namespace velvora::test
