@@ -141,8 +141,10 @@ QString TVEVaBancoClass::CodMotivoRejeicaoToDescricao(TVEVaTipoOcorrencia tipo, 
         listado = true;
         nomeiaOsOutros = nomeiaOsOutros && grupo.nomeiaOsOutros;
         const auto linha = std::ranges::find(grupo.motivos, motivo, &Motivo::codigo);
-        if (linha != grupo.motivos.end())
+        if (linha != grupo.motivos.end() && linha->descricao)
             return linha->descricao;
+        if (linha != grupo.motivos.end() || grupo.substitui)
+            break;
     }
     const MotivoNaoListado& naoListado = tabelas->naoListado;
     if (naoListado.largura == 0 || !nomeiaOsOutros || (naoListado.soDosTiposListados && !listado))
@@ -205,6 +207,12 @@ void TVEVaBancoClass::LerRetorno240(Retorno&) const
 void TVEVaBancoClass::ErroFuncaoNaoImplementada(const QString& funcao) const
 {
     throw ErroDeBoleto(QString("Função %1 não implementada  para o banco %2").arg(funcao, Nome));
+}
+
+QString CodigoDaEspecie(std::span<const Especie> especies, const QString& especie)
+{
+    const char* codigo = CodigoDe(especies, especie.trimmed());
+    return *codigo ? QString(codigo) : especie;
 }
 
 QString OutrosMotivos(int codigo, int largura)

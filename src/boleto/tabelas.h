@@ -23,9 +23,11 @@ struct Ocorrencia {
     const char* descricao;
 };
 
+/// A row without text stands for a reason that the bank lacks under its group's kinds, though a later group, which
+/// it shares with other banks, has it.
 struct Motivo {
     int codigo;
-    const char* descricao;
+    const char* descricao = nullptr;
 };
 
 /// The reasons of the occurrences of `tipos`; of every occurrence when `tipos` is empty.
@@ -35,6 +37,9 @@ struct GrupoDeMotivos {
     /// Whether a reason that the group lacks under its kinds is named as MotivoNaoListado says, or is an
     /// empty text.
     bool nomeiaOsOutros = true;
+    /// Whether the group is the bank's whole list for its kinds, so that a reason that it lacks is not looked for in
+    /// later groups.
+    bool substitui = false;
 };
 
 /// What a reason that no group lists is called: "07 - Outros Motivos", with the code in `largura`
@@ -65,6 +70,10 @@ struct TabelasDeRetorno {
 /// manual that lists codes without their texts. The span lives as long as the program.
 std::span<const Motivo> MotivosComAssunto(std::span<const Motivo> conhecidos,
                                           const std::vector<std::pair<int, int>>& faixas, const QString& assunto);
+
+/// The bank's code of a species, compared trimmed; a species that the table lacks goes as it is, for its field to
+/// fill or cut.
+QString CodigoDaEspecie(std::span<const Especie> especies, const QString& especie);
 
 /// IntZeroFill(codigo, largura) and " - Outros Motivos".
 QString OutrosMotivos(int codigo, int largura);

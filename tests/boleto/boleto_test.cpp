@@ -135,6 +135,16 @@ TEST_F(Boleto, ThePlaceOfPaymentFollowsTheBankUntilItIsTyped)
     EXPECT_EQ(cobranca.Banco.LocalPagamento(), "Em qualquer banco");
 }
 
+TEST_F(Boleto, EveryKindOfCollectionHasItsBank)
+{
+    for (int tipo = cobBancoDoBrasil; tipo <= cobBancoDaAmazonia; ++tipo) {
+        cobranca.Banco.SetTipoCobranca(TVEVaTipoCobranca(tipo));
+        EXPECT_GT(cobranca.Banco->Numero, 0) << tipo;
+    }
+    cobranca.Banco.SetTipoCobranca(cobNenhum);
+    EXPECT_EQ(cobranca.Banco->Numero, 0);
+}
+
 TEST_F(Boleto, StandardMessagesFollowTheTitlesTerms)
 {
     TVEVaTitulo& titulo = NovoTitulo("1");

@@ -176,6 +176,19 @@ TEST_F(Tabelas, ACommonCodeThatTheBankLacksIsFoundNeitherWay)
     EXPECT_EQ(cobranca.Banco->CodOcorrenciaToTipo(3), toRetornoRegistroRecusado);
 }
 
+// A bank takes a shared group but for a reason it lacks, or leaves a shared group out.
+TEST_F(Tabelas, ABanksOwnGroupComesBeforeASharedOne)
+{
+    constexpr Motivo semOSete[] = {{7}};
+    motivosDoTeste = {{{{toRetornoRegistroRecusado}, semOSete}, {{toRetornoRegistroRecusado}, recusas}},
+                      {.largura = 2}};
+    EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 7), "07 - Outros Motivos");
+    EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 116), "116-Sacado aceita");
+
+    motivosDoTeste.motivos.insert(motivosDoTeste.motivos.begin(), {{toRetornoRegistroRecusado}, {}, true, true});
+    EXPECT_EQ(cobranca.Banco->CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 116), "11 - Outros Motivos");
+}
+
 TEST_F(Tabelas, AnUnlistedReasonIsOtherReasonsInTheBanksWidth)
 {
     const struct {

@@ -393,6 +393,10 @@ TEST_F(KitDoDriver, IdentityIsReadOnceForEachActivation)
     ecf.Ativar();
     driver->Lembrado(Dado::NumSerie, lerSerie);
     EXPECT_EQ(leituras, 2);
+    // A counter kept until the operation that moves it.
+    driver->Esquecer(Dado::NumSerie);
+    driver->Lembrado(Dado::NumSerie, lerSerie);
+    EXPECT_EQ(leituras, 3);
 }
 
 TEST_F(KitDoDriver, ReadingsAreFoundWhereTheDriversTablesSay)

@@ -38,23 +38,6 @@ constexpr Especie especies[] = {
 
 constexpr Codificado<TVEVaPessoa> pessoas[] = {{pFisica, "01"}, {pJuridica, "02"}, {pOutras, "99"}};
 
-constexpr CampoDeRetorno camposDoDetalhe[] = {
-    {38, 62, &TVEVaTitulo::SeuNumero},
-    {111, 116, &TVEVaTitulo::DataOcorrencia},
-    {117, 126, &TVEVaTitulo::NumeroDocumento},
-    {147, 152, &TVEVaTitulo::Vencimento},
-    {153, 165, &TVEVaTitulo::ValorDocumento},
-    {176, 188, &TVEVaTitulo::ValorDespesaCobranca},
-    {189, 201, &TVEVaTitulo::ValorOutrasDespesas},
-    {215, 227, &TVEVaTitulo::ValorIOF},
-    {228, 240, &TVEVaTitulo::ValorAbatimento},
-    {241, 253, &TVEVaTitulo::ValorDesconto},
-    {254, 266, &TVEVaTitulo::ValorRecebido},
-    {267, 279, &TVEVaTitulo::ValorMoraJuros},
-    {280, 292, &TVEVaTitulo::ValorOutrosCreditos},
-    {296, 301, &TVEVaTitulo::DataCredito},
-};
-
 // Occurrences whose first reason is noted even when it is zero.
 
 // Portfolio, agency, account and its digit: the detail and the message record both identify the account so.
@@ -199,7 +182,7 @@ void TVEVaBancoBradesco::LerRetorno400(Retorno& retorno) const
 
 void TVEVaBancoBradesco::LerDetalhe400(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const
 {
-    linha.Preencher(titulo, camposDoDetalhe);
+    linha.Preencher(titulo, camposDoDetalheDoEstiloBradesco);
     titulo.SetCarteira(linha.Texto(22, 24));
     titulo.SetNossoNumero(linha.Texto(71, 81));
     const int ocorrencia = int(linha.Inteiro(109, 110));

@@ -18,34 +18,11 @@ constexpr Especie especies[] = {{u"DM", "01"}, {u"NP", "02"}, {u"NS", "03"}, {u"
 
 constexpr Codificado<TVEVaPessoa> pessoas[] = {{pFisica, "01"}, {pJuridica, "02"}};
 
-constexpr CampoDeRetorno camposDoDetalhe[] = {
-    {38, 62, &TVEVaTitulo::SeuNumero},
-    {111, 116, &TVEVaTitulo::DataOcorrencia},
-    {117, 126, &TVEVaTitulo::NumeroDocumento},
-    {147, 152, &TVEVaTitulo::Vencimento},
-    {153, 165, &TVEVaTitulo::ValorDocumento},
-    {176, 188, &TVEVaTitulo::ValorDespesaCobranca},
-    {189, 201, &TVEVaTitulo::ValorOutrasDespesas},
-    {215, 227, &TVEVaTitulo::ValorIOF},
-    {228, 240, &TVEVaTitulo::ValorAbatimento},
-    {241, 253, &TVEVaTitulo::ValorDesconto},
-    {254, 266, &TVEVaTitulo::ValorRecebido},
-    {267, 279, &TVEVaTitulo::ValorMoraJuros},
-    {280, 292, &TVEVaTitulo::ValorOutrosCreditos},
-    {296, 301, &TVEVaTitulo::DataCredito},
-};
-
 constexpr int linhasDaMensagem = 80;
 
 QString AgenciaComDigito(const TVEVaCedente& cedente, int largura)
 {
     return AjustarZeros(cedente.Agencia() + cedente.AgenciaDigito, largura);
-}
-
-QString CodigoDaEspecie(const QString& especie)
-{
-    const char* codigo = CodigoDe(especies, especie.trimmed());
-    return *codigo ? QString(codigo) : especie;
 }
 
 QString Instrucao(const TVEVaTitulo& titulo, const QString& movimento)
@@ -110,7 +87,7 @@ void TVEVaBancoBradescoSICOOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Zeros(140, 147)
-        .Texto(148, 149, CodigoDaEspecie(titulo.EspecieDoc))
+        .Texto(148, 149, CodigoDaEspecie(especies, titulo.EspecieDoc))
         .Literal(150, "N")
         .Data(151, 156, titulo.DataDocumento)
         .Literal(157, instrucao)
@@ -163,7 +140,7 @@ void TVEVaBancoBradescoSICOOB::LerRetorno400(Retorno& retorno) const
 void TVEVaBancoBradescoSICOOB::LerDetalhe400(const Retorno& retorno, const LinhaDeRetorno& linha,
                                              TVEVaTitulo& titulo) const
 {
-    linha.Preencher(titulo, camposDoDetalhe);
+    linha.Preencher(titulo, camposDoDetalheDoEstiloBradesco);
     const int ocorrencia = int(linha.Inteiro(109, 110));
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
     titulo.SetCarteira(linha.Texto(108, 108));

@@ -6,6 +6,7 @@
 //                                           motivoNaoListadoDoEstiloBradesco};
 #pragma once
 
+#include "boleto/cnab/linha_de_retorno.h"
 #include "boleto/tabelas.h"
 
 namespace velvora::boleto {
@@ -26,6 +27,24 @@ inline constexpr Comando comandosDoEstiloBradesco[] = {
     {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
     {toRemessaCancelarInstrucaoProtesto, "19"},
     {toRemessaOutrasOcorrencias, "31"},
+};
+
+/// The fields of a CNAB 400 return's detail of Bradesco, Bradesco-SICOOB and Safra-Bradesco.
+inline constexpr CampoDeRetorno camposDoDetalheDoEstiloBradesco[] = {
+    {38, 62, &TVEVaTitulo::SeuNumero},
+    {111, 116, &TVEVaTitulo::DataOcorrencia},
+    {117, 126, &TVEVaTitulo::NumeroDocumento},
+    {147, 152, &TVEVaTitulo::Vencimento},
+    {153, 165, &TVEVaTitulo::ValorDocumento},
+    {176, 188, &TVEVaTitulo::ValorDespesaCobranca},
+    {189, 201, &TVEVaTitulo::ValorOutrasDespesas},
+    {215, 227, &TVEVaTitulo::ValorIOF},
+    {228, 240, &TVEVaTitulo::ValorAbatimento},
+    {241, 253, &TVEVaTitulo::ValorDesconto},
+    {254, 266, &TVEVaTitulo::ValorRecebido},
+    {267, 279, &TVEVaTitulo::ValorMoraJuros},
+    {280, 292, &TVEVaTitulo::ValorOutrosCreditos},
+    {296, 301, &TVEVaTitulo::DataCredito},
 };
 
 /// The occurrences that HSBC and Banco do Nordeste share; each bank adds its own codes before them.

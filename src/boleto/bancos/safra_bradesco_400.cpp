@@ -2,6 +2,7 @@
 #include "base/datas.h"
 #include "base/numeros.h"
 #include "base/texto.h"
+#include "boleto/bancos/motivos_bradesco.h"
 #include "boleto/bancos/safra_bradesco.h"
 #include "boleto/boleto.h"
 #include "boleto/cnab/cnab400.h"
@@ -29,31 +30,8 @@ constexpr Especie especies[] = {{u"DM", "01"}, {u"NP", "02"}, {u"NS", "03"}, {u"
 
 constexpr Codificado<TVEVaPessoa> pessoas[] = {{pFisica, "01"}, {pJuridica, "02"}};
 
-constexpr CampoDeRetorno camposDoDetalhe[] = {
-    {38, 62, &TVEVaTitulo::SeuNumero},
-    {111, 116, &TVEVaTitulo::DataOcorrencia},
-    {117, 126, &TVEVaTitulo::NumeroDocumento},
-    {147, 152, &TVEVaTitulo::Vencimento},
-    {153, 165, &TVEVaTitulo::ValorDocumento},
-    {176, 188, &TVEVaTitulo::ValorDespesaCobranca},
-    {189, 201, &TVEVaTitulo::ValorOutrasDespesas},
-    {215, 227, &TVEVaTitulo::ValorIOF},
-    {228, 240, &TVEVaTitulo::ValorAbatimento},
-    {241, 253, &TVEVaTitulo::ValorDesconto},
-    {254, 266, &TVEVaTitulo::ValorRecebido},
-    {267, 279, &TVEVaTitulo::ValorMoraJuros},
-    {280, 292, &TVEVaTitulo::ValorOutrosCreditos},
-    {296, 301, &TVEVaTitulo::DataCredito},
-};
-
 // As the return reads it back.
 constexpr int digitosNoArquivo = 9;
-
-QString CodigoDaEspecie(const QString& especie)
-{
-    const char* codigo = CodigoDe(especies, especie.trimmed().toUpper());
-    return *codigo ? QString(codigo) : especie;
-}
 
 QString NumeroDaRemessa(const Remessa& remessa)
 {
@@ -109,7 +87,7 @@ void TVEVaBancoSafraBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titul
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Literal(140, NumeroDosArquivosComTresDigitos() + "00000")
-        .Texto(148, 149, CodigoDaEspecie(titulo.EspecieDoc))
+        .Texto(148, 149, CodigoDaEspecie(especies, titulo.EspecieDoc.toUpper()))
         .Literal(150, titulo.Aceite == atSim ? "A" : "N")
         .Data(151, 156, titulo.DataDocumento)
         .Literal(157, AjustarZeros(titulo.Instrucao1, 2) + AjustarZeros(titulo.Instrucao2, 2))
@@ -164,7 +142,7 @@ void TVEVaBancoSafraBradesco::LerRetorno400(Retorno& retorno) const
 void TVEVaBancoSafraBradesco::LerDetalhe400(const Retorno& retorno, const LinhaDeRetorno& linha,
                                             TVEVaTitulo& titulo) const
 {
-    linha.Preencher(titulo, camposDoDetalhe);
+    linha.Preencher(titulo, camposDoDetalheDoEstiloBradesco);
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(linha.Inteiro(109, 110)));
     titulo.SetCarteira(linha.Texto(108, 108));
     titulo.SetNossoNumero(linha.Texto(63, 71));

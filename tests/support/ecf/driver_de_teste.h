@@ -16,6 +16,7 @@ public:
     using TVEVaECFClass::descritores_;
     using TVEVaECFClass::DoOnErrorSemPapel;
     using TVEVaECFClass::DoOnMsgPoucoPapel;
+    using TVEVaECFClass::Esquecer;
     using TVEVaECFClass::ImprimirLinhaALinha;
     using TVEVaECFClass::InsistirComOperador;
     using TVEVaECFClass::Lembrado;

@@ -4,6 +4,15 @@
 
 namespace velvora::test {
 
+ComponenteNaSerial::ComponenteNaSerial(ecf::TVEVaECFModelo modelo, Aparelho aparelho, int timeOut)
+    : linha(std::move(aparelho)), ecf(RelogioDoSistema(), prompts)
+{
+    ecf.SetModelo(modelo);
+    ecf.Device().SetPorta(linha.Caminho());
+    ecf.Device().SetTimeOut(timeOut);
+    ecf.Ajustes().IntervaloAposComando = 0;
+}
+
 QString VenderCupomDaJornada(ecf::TVEVaECF& ecf, const CodigosDaJornada& codigos)
 {
     ecf.AbreCupom();
@@ -20,6 +29,20 @@ QString VenderCupomDaJornada(ecf::TVEVaECF& ecf, const CodigosDaJornada& codigos
     ecf.CupomVinculado(coo, codigos.cartao, "", 10, {"Via do cliente"});
     ecf.Sangria(50, "Cofre");
     return coo;
+}
+
+void ConferirLivrosDaJornada(const LivrosDaVenda& livros)
+{
+    EXPECT_EQ(livros.itens, (std::vector<qint64>{1800, 450, 0}));
+    EXPECT_EQ(livros.Subtotal(), 2100);
+    EXPECT_EQ(livros.Troco(), 900);
+}
+
+void ConferirTotaisDaJornada(ecf::TVEVaECF& ecf)
+{
+    EXPECT_EQ(ecf.TotalCancelamentos(), Currency(12));
+    EXPECT_EQ(ecf.TotalDescontos(), Currency(3.5));
+    EXPECT_EQ(ecf.VendaBruta(), Currency(21) + ecf.TotalDescontos() + ecf.TotalCancelamentos());
 }
 
 } // namespace velvora::test

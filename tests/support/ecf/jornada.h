@@ -4,8 +4,21 @@
 #pragma once
 
 #include "ecf/ecf.h"
+#include "support/device/pseudo_terminal.h"
+#include "support/ecf/modelo_de_impressora.h"
+#include "support/fixtures.h"
 
 namespace velvora::test {
+
+/// The component with the model's driver, on a pseudo-terminal whose far end is the printer's model, not yet active.
+/// Read or change the model only under `linha.Travar()`.
+struct ComponenteNaSerial {
+    ComponenteNaSerial(ecf::TVEVaECFModelo modelo, Aparelho aparelho, int timeOut = 10);
+
+    PseudoTerminal linha;
+    PromptsRoteirizados prompts;
+    ecf::TVEVaECF ecf;
+};
 
 struct CodigosDaJornada {
     QString aliquotaDoCafe; ///< the rate of the cancelled item
@@ -15,5 +28,9 @@ struct CodigosDaJornada {
 
 /// Sells the day's coupon, 21.00 paid with 10.00 by card and 20.00 in cash, and gives its number.
 QString VenderCupomDaJornada(ecf::TVEVaECF& ecf, const CodigosDaJornada& codigos);
+/// What the model's books must hold after that sale.
+void ConferirLivrosDaJornada(const LivrosDaVenda& livros);
+/// What the printer must answer after it, on a day that began without discounts and cancellations.
+void ConferirTotaisDaJornada(ecf::TVEVaECF& ecf);
 
 } // namespace velvora::test

@@ -66,6 +66,19 @@ inline QString UltimaReducaoZDaEpson(ImpressoraEpson& impressora)
     return ecf.DadosUltimaReducaoZ();
 }
 
+/// The last Z of a day without ISSQN as the Epson driver reads it: CRZ 7, COO 250, CRO 2, a gross sale of 35.80, tax
+/// substitution 2.50, exempt 3.00, non-taxed 1.00, cancellations 4.50, discounts 2.00, increases 0.50, non-fiscal
+/// operations 30.00, a grand total of 21,500,020.00 and 20.00 at 18%.
+inline QString UltimaReducaoZDaEpsonSemISSQN()
+{
+    ImpressoraEpson epson;
+    epson.tabela["0907"] = {"250|7|2"};
+    epson.tabela["0542"] = {"T01|1800|0"};
+    epson.tabela["090D"] = {
+        "7|250|2|3580|250|300|100|0|0|0|450|0|0|200|0|0|50|0|0|0|0|3000|15032024|235900|2150002000|1800|2000"};
+    return UltimaReducaoZDaEpson(epson);
+}
+
 /// How many keys another driver's reading of a day's figures shares with the Epson driver's, each of which must have
 /// the same value there. The printers' own identities are left out.
 inline int ChavesIguaisAsDaEpson(const QString& leitura, const QString& deEpson)

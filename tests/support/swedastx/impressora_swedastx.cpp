@@ -201,6 +201,9 @@ QByteArray ImpressoraSwedaSTX::Atender(const QByteArray& quadro)
         blocos << Bloco(sequencia, tarefa, '>', 0, QByteArray::number(i % 10) + Comprimido(resultado.blocosDeDados[i]));
     blocos << Bloco(sequencia, tarefa, resultado.codigo == 0 ? '+' : '-', resultado.codigo,
                     Comprimido(resultado.dados));
+    constexpr int leituraDoCheque = 110;
+    if (!resultado.leituraDoCheque.isEmpty())
+        blocos << Bloco(sequencia, tarefa, '!', leituraDoCheque, resultado.leituraDoCheque);
     if (falha == FalhaDaLinha::Muda || falha == FalhaDaLinha::SoACK)
         return QByteArray(1, ACK);
     ultimaResposta_ = blocos;
@@ -408,7 +411,7 @@ std::optional<ImpressoraSwedaSTX::Resultado> ImpressoraSwedaSTX::Documento(const
         return Resultado{};
     }
     for (const char* aceito :
-         {"17", "18", "44", "45", "14", "47", "62", "56", "39", "23", "69", "32", "36", "37", "42"})
+         {"17", "18", "44", "45", "14", "47", "24", "62", "56", "39", "23", "69", "32", "36", "37", "42"})
         if (codigo == aceito)
             return Resultado{};
     return std::nullopt;

@@ -16,6 +16,7 @@ struct ResultadoSwedaSTX {
     int codigo = 0;
     QByteArrayList blocosDeDados;  ///< ">" blocks before the final one
     QList<int> alteracoesDeEstado; ///< "!" blocks before the final one
+    QByteArray leituraDoCheque;    ///< the reader's result, in a "!" block that comes after the final one
 };
 
 class ImpressoraSwedaSTX : public ModeloDeImpressora<ResultadoSwedaSTX>, public LivrosDaVenda {

@@ -47,16 +47,6 @@ QByteArray QuantidadeAntiga(double quantidade, int largura, const QByteArray& ma
 
 } // namespace
 
-QByteArray TVEVaECFDaruma::Digitos(Decimal valor, int largura, int casas)
-{
-    try {
-        return Montador().Numero(valor, largura, casas).Bytes();
-    } catch (const EVEVaECFErro& erro) {
-        // The printer would keep only the first digits, and register another amount.
-        throw EVEVaECFCMDInvalido(erro.Mensagem());
-    }
-}
-
 QByteArray TVEVaECFDaruma::DadosDoConsumidor()
 {
     return Texto(Consumidor.Documento(), 20) + fimDeTexto + Texto(Consumidor.Nome(), 30) + fimDeTexto +
@@ -113,8 +103,8 @@ void TVEVaECFDaruma::VendeItem(const ItemDeVenda& item)
         // Every field is built before anything is sent: a number too long for its field sends nothing.
         const QByteArray campos = Montador()
                                       .Literal(aliquota)
-                                      .Literal(Digitos(Decimal(item.Qtd), 7, decimaisQtd_))
-                                      .Literal(Digitos(Decimal(item.ValorUnitario), 8, decimaisPreco_))
+                                      .Literal(CampoNumerico(Decimal(item.Qtd), 7, decimaisQtd_))
+                                      .Literal(CampoNumerico(Decimal(item.ValorUnitario), 8, decimaisPreco_))
                                       .Literal("000000000000")
                                       .Literal(DescricaoGrande ? "00" : "18")
                                       .Texto(codigo, 14)
@@ -135,15 +125,15 @@ void TVEVaECFDaruma::VendeItem(const ItemDeVenda& item)
         ArredondaItemMFD = false;
         QByteArray campoDoAjuste = "0000000000";
         if (ajuste > 0)
-            campoDoAjuste = percentual ? (desconto ? "0" : "2") + QByteArray("00000") + Digitos(ajuste, 4, 2)
-                                       : (desconto ? "1" : "3") + Digitos(ajuste, 9, 2);
+            campoDoAjuste = percentual ? (desconto ? "0" : "2") + QByteArray("00000") + CampoNumerico(ajuste, 4, 2)
+                                       : (desconto ? "1" : "3") + CampoNumerico(ajuste, 9, 2);
         EnviaComando(Montador()
                          .Literal("\x1B\xCA")
                          .Literal(aliquota)
                          .Texto(codigo, 18)
                          .Literal(campoDoAjuste)
-                         .Literal(Digitos(Decimal(item.ValorUnitario), 10, 3))
-                         .Literal(Digitos(Decimal(item.Qtd), 8, 3))
+                         .Literal(CampoNumerico(Decimal(item.ValorUnitario), 10, 3))
+                         .Literal(CampoNumerico(Decimal(item.Qtd), 8, 3))
                          .Texto(unidade, 2)
                          .Literal(TextoLivre(descricao, 200))
                          .Bytes());
@@ -157,21 +147,24 @@ void TVEVaECFDaruma::VendeItem(const ItemDeVenda& item)
         const double bruto = item.ValorUnitario * item.Qtd;
         const Decimal percentualDoAjuste =
             percentual ? Decimal(ajuste) : Decimal(bruto == 0 ? 0.0 : ajuste.ToDouble() / bruto * 100);
-        const QByteArray campoDoAjuste = (desconto ? "0" : "1") + Digitos(percentualDoAjuste, 4, 2);
+        const QByteArray campoDoAjuste = (desconto ? "0" : "1") + CampoNumerico(percentualDoAjuste, 4, 2);
         Montador comando;
         comando.Byte(ESC);
         const bool duasCasas = Escalar(Decimal(item.Qtd), 2) * 10 == Escalar(Decimal(item.Qtd), 3);
         if (versao < 345) {
             comando.Byte(0xD7).Literal(aliquota).Texto(codigo, 13).Literal("000").Literal(campoDoAjuste);
-            comando.Literal(Digitos(Decimal(item.ValorUnitario), 9, 2)).Literal(QuantidadeAntiga(item.Qtd, 5, ""));
+            comando.Literal(CampoNumerico(Decimal(item.ValorUnitario), 9, 2))
+                .Literal(QuantidadeAntiga(item.Qtd, 5, ""));
             comando.Texto(unidade, 2).Texto(descricao, 30);
         } else if (duasCasas) {
             comando.Byte(0xE1).Literal(aliquota).Texto(codigo, 13).Literal("000").Literal(campoDoAjuste);
-            comando.Literal(Digitos(Decimal(item.ValorUnitario), 9, 3)).Literal(QuantidadeAntiga(item.Qtd, 6, ","));
+            comando.Literal(CampoNumerico(Decimal(item.ValorUnitario), 9, 3))
+                .Literal(QuantidadeAntiga(item.Qtd, 6, ","));
             comando.Texto(unidade, 2).Literal(TextoLivre(descricao, 174));
         } else {
             comando.Byte(0xDF).Literal(aliquota).Texto(codigo, 13).Literal(campoDoAjuste);
-            comando.Literal(Digitos(Decimal(item.ValorUnitario), 10, 3)).Literal(Digitos(Decimal(item.Qtd), 8, 3));
+            comando.Literal(CampoNumerico(Decimal(item.ValorUnitario), 10, 3))
+                .Literal(CampoNumerico(Decimal(item.Qtd), 8, 3));
             comando.Texto(unidade, 2).Literal(TextoLivre(descricao, 174));
         }
         EnviaComando(comando.Bytes());
@@ -184,15 +177,16 @@ void TVEVaECFDaruma::DescontoAcrescimoItemAnterior(const AjusteDeItem& ajuste, i
     if (!mfd_)
         return;
     const bool desconto = ajuste.DescontoAcrescimo == Variacao::Desconto;
-    const QByteArray dados = ajuste.TipoDescontoAcrescimo == TipoDeAjuste::Percentual
-                                 ? (desconto ? "0" : "2") + Digitos(ajuste.ValorDescontoAcrescimo, 4, 2) + "0000000"
-                                 : (desconto ? "1" : "3") + Digitos(ajuste.ValorDescontoAcrescimo, 11, 2);
-    EnviaComando("\x1C\x46\xCA" + Digitos(numItem, 3, 0) + dados);
+    const QByteArray dados =
+        ajuste.TipoDescontoAcrescimo == TipoDeAjuste::Percentual
+            ? (desconto ? "0" : "2") + CampoNumerico(ajuste.ValorDescontoAcrescimo, 4, 2) + "0000000"
+            : (desconto ? "1" : "3") + CampoNumerico(ajuste.ValorDescontoAcrescimo, 11, 2);
+    EnviaComando("\x1C\x46\xCA" + CampoNumerico(numItem, 3, 0) + dados);
 }
 
 void TVEVaECFDaruma::CancelaItemVendido(int numItem)
 {
-    const QByteArray item = Digitos(numItem, 3, 0);
+    const QByteArray item = CampoNumerico(numItem, 3, 0);
     if (mfd_) {
         const Resposta resposta(EnviaComando("\x1C\x46\xCB" + item));
         RespostasComando.Clear();
@@ -206,20 +200,20 @@ void TVEVaECFDaruma::CancelaItemVendidoParcial(int numItem, double quantidade)
 {
     if (!mfd_)
         return;
-    const Resposta resposta(
-        EnviaComando("\x1C\x46\xCC" + Digitos(numItem, 3, 0) + Digitos(Decimal(quantidade), 7, decimaisQtd_)));
+    const Resposta resposta(EnviaComando("\x1C\x46\xCC" + CampoNumerico(numItem, 3, 0) +
+                                         CampoNumerico(Decimal(quantidade), 7, decimaisQtd_)));
     RespostasComando.AddField("ValorCancelado", resposta.Trecho(10, 11).Texto());
 }
 
 void TVEVaECFDaruma::CancelaDescontoAcrescimoItem(int numItem, Variacao)
 {
     if (mfd_)
-        EnviaComando("\x1C\x46\xCD" + Digitos(numItem, 3, 0));
+        EnviaComando("\x1C\x46\xCD" + CampoNumerico(numItem, 3, 0));
 }
 
 void TVEVaECFDaruma::SubtotalizaCupom(Currency descontoAcrescimo, const QByteArray&)
 {
-    const QByteArray dados = (descontoAcrescimo <= 0 ? "1" : "3") + Digitos(Abs(descontoAcrescimo), 12, 2);
+    const QByteArray dados = (descontoAcrescimo <= 0 ? "1" : "3") + CampoNumerico(Abs(descontoAcrescimo), 12, 2);
     if (mfd_) {
         const Resposta resposta(EnviaComando("\x1C\x46\xCE" + dados, 5));
         RespostasComando.AddField("SubTotal", resposta.Trecho(10, 12).Texto());
@@ -244,7 +238,7 @@ void TVEVaECFDaruma::CancelaDescontoAcrescimoSubTotal(Variacao qual)
 void TVEVaECFDaruma::EfetuaPagamento(const QString& codFormaPagto, Currency valor, const QByteArray& observacao, bool,
                                      int)
 {
-    const QByteArray dados = codFormaPagto.toLatin1() + Digitos(valor, 12, 2);
+    const QByteArray dados = codFormaPagto.toLatin1() + CampoNumerico(valor, 12, 2);
     if (mfd_) {
         const Resposta resposta(EnviaComando("\x1C\x46\xD1" + dados + TextoLivre(observacao, 84), 2));
         const Currency saldo = resposta.Trecho(11, 12).Valor();
@@ -266,7 +260,7 @@ void TVEVaECFDaruma::EstornaPagamento(const QString& codFormaPagtoEstornar, cons
 {
     if (mfd_)
         EnviaComando("\x1C\x46\xE4" + codFormaPagtoEstornar.toLatin1() + codFormaPagtoEfetivar.toLatin1() +
-                     Digitos(valor, 12, 2) + SemFimDeTexto(observacao).left(619) + fimDeTexto);
+                     CampoNumerico(valor, 12, 2) + SemFimDeTexto(observacao).left(619) + fimDeTexto);
 }
 
 void TVEVaECFDaruma::FechaCupom(const QByteArray& observacao, int indiceBMP)
@@ -336,7 +330,7 @@ void TVEVaECFDaruma::CancelaCupom(int)
                                            .Inteiro();
             for (qint64 documento = LerDado(Dado::NumCupom).toLongLong(); ultimoCupom < documento; --documento) {
                 EnviaComando("\x1C\x46\xD6", 15);
-                EnviaComando("\x1C\x46\xDA" + Digitos(documento, 6, 0) + "\xFF\xFF\xFF", 15);
+                EnviaComando("\x1C\x46\xDA" + CampoNumerico(documento, 6, 0) + "\xFF\xFF\xFF", 15);
                 EnviaComando("\x1C\x46\xD6", 15);
             }
         });
@@ -365,11 +359,11 @@ void TVEVaECFDaruma::ImprimeCheque(const Cheque& cheque)
     const QByteArray favorecido = Texto(cheque.Favorecido.trimmed(), 65);
     const QByteArray cidade = Texto(cheque.Cidade.trimmed(), 25);
     const QByteArray mensagem = Texto(cheque.Observacao.trimmed(), 80);
-    const QByteArray valor = Digitos(Abs(cheque.Valor), 12, 2);
+    const QByteArray valor = CampoNumerico(Abs(cheque.Valor), 12, 2);
 
     EnviaComando("\x1B\xBE"
                  "20");
-    EnviaComando("\x1B\x62" + Digitos(banco, 3, 0));
+    EnviaComando("\x1B\x62" + CampoNumerico(banco, 3, 0));
     EnviaComando("\x1B\x63" + cidade + fimDeTexto);
     EnviaComando("\x1B\x64" + cheque.Data.toString("ddMMyyyy").toLatin1());
     EnviaComando("\x1B\x66" + favorecido + fimDeTexto);

@@ -200,9 +200,6 @@ private:
     void VerificaIndiceBMP(int& indiceBMP, const QByteArray& texto);
     /// Encoded, without the byte that closes a field, and cut when a size is given.
     QByteArray Texto(const QString& texto, qsizetype maximo = -1);
-    /// Decimal digits; a number too long for its field raises EVEVaECFCMDInvalido, for the printer would keep only
-    /// its first digits.
-    static QByteArray Digitos(Decimal valor, int largura, int casas);
     QByteArray DadosDoConsumidor();
     QString UsuarioDoFS345();
     void Pagar(QByteArrayView comando, const QString& codFormaPagto, Currency valor, const QByteArray& observacao,

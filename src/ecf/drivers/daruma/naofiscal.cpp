@@ -32,23 +32,23 @@ void TVEVaECFDaruma::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& nome,
 void TVEVaECFDaruma::RegistraItemNaoFiscal(const QString& codCNF, Currency valor, const QByteArray& obs)
 {
     if (mfd_)
-        EnviaComando("\x1C\x46\xDC" + codCNF.toLatin1() + Digitos(valor, 11, 2) + QByteArray(12, '0'));
+        EnviaComando("\x1C\x46\xDC" + codCNF.toLatin1() + CampoNumerico(valor, 11, 2) + QByteArray(12, '0'));
     else
-        EnviaComando("\x1B\xD9" + codCNF.toLatin1() + QByteArray(13, '0') + Digitos(valor, 12, 2) +
+        EnviaComando("\x1B\xD9" + codCNF.toLatin1() + QByteArray(13, '0') + CampoNumerico(valor, 12, 2) +
                      SemFimDeTexto(obs).left(40) + fimDeTexto);
     ret244_.clear();
 }
 
 void TVEVaECFDaruma::CancelaItemNaoFiscal(int numItem)
 {
-    EnviaComando("\x1C\x46\xDD" + Digitos(numItem, 3, 0));
+    EnviaComando("\x1C\x46\xDD" + CampoNumerico(numItem, 3, 0));
 }
 
 void TVEVaECFDaruma::SubtotalizaNaoFiscal(Currency descontoAcrescimo, const QByteArray&)
 {
     if (mfd_)
         EnviaComando("\x1C\x46\xDF" + QByteArray(descontoAcrescimo <= 0 ? "1" : "3") +
-                     Digitos(Abs(descontoAcrescimo), 12, 2));
+                     CampoNumerico(Abs(descontoAcrescimo), 12, 2));
     ret244_.clear();
 }
 
@@ -56,7 +56,7 @@ void TVEVaECFDaruma::EfetuaPagamentoNaoFiscal(const QString& codFormaPagto, Curr
                                               const QByteArray& observacao, bool imprimeVinculado)
 {
     if (mfd_)
-        EnviaComando("\x1C\x46\xE1" + codFormaPagto.toLatin1() + Digitos(valor, 12, 2) +
+        EnviaComando("\x1C\x46\xE1" + codFormaPagto.toLatin1() + CampoNumerico(valor, 12, 2) +
                      SemFimDeTexto(observacao).left(84) + fimDeTexto);
     else
         EfetuaPagamento(codFormaPagto, valor, observacao, imprimeVinculado, 0);
@@ -107,7 +107,7 @@ void TVEVaECFDaruma::NaoFiscalCompleto(const QString& codCNF, Currency valor, co
 
 void TVEVaECFDaruma::MovimentoDeCaixa(char comando, Currency valor, const QString& obs, int indiceBMP)
 {
-    EnviaComando(QByteArray("\x1C\x46") + comando + Digitos(valor, 11, 2) +
+    EnviaComando(QByteArray("\x1C\x46") + comando + CampoNumerico(valor, 11, 2) +
                  (PrefixoDoBitmap(indiceBMP) + Texto(obs)).left(maximoDoTexto) + fimDeTexto);
 }
 

@@ -171,7 +171,7 @@ void TVEVaECFDaruma::AbreCupomVinculado(const QString& COO, const QString& codFo
 {
     numCupom_.clear();
     const QByteArray coo = COO.trimmed().rightJustified(6, '0').toLatin1();
-    const QByteArray quanto = Digitos(valor, 12, 2);
+    const QByteArray quanto = CampoNumerico(valor, 12, 2);
     AguardaImpressao = true;
     if (mfd_) {
         QString forma = codFormaPagto.trimmed();

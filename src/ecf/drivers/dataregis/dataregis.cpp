@@ -206,10 +206,13 @@ void TVEVaECFDataRegis::GravaArqINI()
 
 void TVEVaECFDataRegis::GravaItemNoArqINI()
 {
-    Ini ini = Ini::Carregar(arqINI_);
-    ini.Escrever(variaveis, "TotalAcumulado", TextoDoValor(totalAcumulado_));
-    ini.Escrever(itens, ChaveDoItem(itens_.size() - 1), QString::fromLatin1(itens_.back()));
-    ini.Gravar(arqINI_);
+    // The items are the file's last section, so a new one goes at its end and a long coupon costs no more per item
+    // than a short one. The running total waits for the next whole write: activation takes it from the printer.
+    QString linha = ChaveDoItem(itens_.size() - 1) + '=' + QString::fromLatin1(itens_.back());
+    for (QChar& letra : linha)
+        if (letra.unicode() < 0x20)
+            letra = ' ';
+    AcrescentarAoArquivo(arqINI_, (linha + "\r\n").toUtf8());
 }
 
 void TVEVaECFDataRegis::LeArqINI()

@@ -105,6 +105,8 @@ protected:
     bool VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite) override;
     bool VerificaFimImpressao(Prazo& tempoLimite) override;
     QByteArrayList CamposDaConsulta(const QByteArray& consulta) override;
+    /// The printer lists its substitution, exempt and non-taxed totalizers among the rates, by index.
+    bool NaoTributada(const TVEVaECFAliquota& aliquota) const override;
 
 private:
     QByteArray MontaFrame(const QByteArray& cmd);
@@ -122,7 +124,7 @@ private:
 
     // The open coupon and its file (dataregis.cpp)
     void GravaArqINI();
-    /// After one more item: only its row and the running total.
+    /// After one more item: only its row.
     void GravaItemNoArqINI();
     void LeArqINI();
     void Zerar();

@@ -109,6 +109,7 @@ QByteArray TVEVaECFSwedaSTX::LeituraCMC7()
     {
         const TimeOutMinimo prazo(*this, prazoDoLeitorDeCheque);
         GravaLog("         Aguardando Resposta CMC7");
+        lidos_ = 0; // a reply of its own
         RecebeResposta();
     }
     RespostaComando = RemoveBlocosEstado(respostas_);

@@ -2,11 +2,13 @@
 #include "ecf/drivers/swedastx/swedastx.h"
 
 #include "ecf/device/ascii.h"
+#include "ecf/drivers/swedastx/biblioteca_swedastx.h"
 #include "ecf/ecf.h"
 #include "ecf/kit/recusas.h"
 #include "ecf/kit/resposta.h"
 #include "ecf/kit/tentativas.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <cctype>
 
@@ -45,6 +47,7 @@ TVEVaECFSwedaSTX::TVEVaECFSwedaSTX(TVEVaECF& dono) : TVEVaECFClass(dono)
     modeloStr_ = "SwedaSTX";
     rfdid_ = "SW";
     identificaConsumidorRodape_ = true;
+    pastaDoPrograma_ = QCoreApplication::applicationDirPath() + '/';
     descritores_ = Tabelas();
 }
 
@@ -68,6 +71,7 @@ void TVEVaECFSwedaSTX::Ativar()
     ExigirPortaSerial();
     TVEVaECFClass::Ativar();
     verProtocolo_.clear();
+    pastaDoPrograma_ = QCoreApplication::applicationDirPath() + '/';
     cache_.clear();
     respostas_.clear();
     falhasRX_ = 0;
@@ -172,8 +176,11 @@ bool TVEVaECFSwedaSTX::LerBlocos(const QByteArray& bytes, qsizetype& cursor, Pra
         tempoLimite = relogio_.Decorrido() + std::chrono::seconds(TimeOut());
         GravaLog("                TimeOut estendido");
 
+        QString nota;
         const bool estado = bloco->tipo == AlteracaoDeEstado;
         bool aceito = estado || bloco->sequencia == sequencia_.Atual();
+        if (!aceito)
+            nota = "Sequencia diferente da enviada (" + QString::number(sequencia_.Atual()) + ")";
         if (estado) {
             aceito = !AlteracaoDeEstadoIgnorada(bloco->codigo);
             poucoPapel_ = poucoPapel_ || bloco->codigo == poucoPapelNaFita;
@@ -188,16 +195,27 @@ bool TVEVaECFSwedaSTX::LerBlocos(const QByteArray& bytes, qsizetype& cursor, Pra
             ++falhasRX_;
             resposta = ascii::NAK;
             aceito = false;
+            nota = "Erro no CheckSum, NACK retornado";
         }
         device_->EnviaByte(resposta);
         GravaLog("   " + Agora(relogio_) + " RX <- (Bloco) = ", texto);
         GravaLog("                TX -> ACK = " + QString::number(resposta) + " Falha: " + QString::number(falhasRX_));
+        const bool final = aceito && (bloco->tipo == Positivo || bloco->tipo == Negativo || estado);
+        if (aceito && estado)
+            nota = "Bloco \"!\" considerado";
+        else if (!final && (bloco->tipo == Positivo || bloco->tipo == Negativo))
+            nota += " - Bloco removido:";
+        if (!nota.isEmpty())
+            GravaLog("         VerificaFimLeitura, " + nota + " Seq:" + QString::number(bloco->sequencia) +
+                         " Tipo:" + QChar(bloco->tipo) + " Tarefa:" + QString::fromLatin1(bloco->tarefa) +
+                         " Erro:" + QString::number(bloco->codigo) + " - Bloco:",
+                     texto);
         if (!aceito)
             continue;
         respostas_ += texto;
         if (bloco->tipo == Negativo)
             AguardaImpressao = false;
-        if (bloco->tipo == Positivo || bloco->tipo == Negativo || estado) {
+        if (final) {
             final_ = texto;
             return true;
         }

@@ -10,8 +10,11 @@
 #include "ecf/kit/sequencia.h"
 
 #include <map>
+#include <memory>
 
 namespace velvora::ecf {
+
+struct BibliotecaSwedaSTX;
 
 class TVEVaECFSwedaSTX : public TVEVaECFClass {
 public:
@@ -93,6 +96,19 @@ public:
     void FechaRelatorio() override;
     void CortaPapel(bool corteParcial = false) override;
 
+    // The memory files, through the maker's library (memorias.cpp)
+
+    void EspelhoMFD_DLL(const Intervalo& intervalo, const QString& nomeArquivo,
+                        const TVEVaECFTipoDocumentoSet& documentos) override;
+    void ArquivoMFD_DLL(const Intervalo& intervalo, const QString& nomeArquivo,
+                        const TVEVaECFTipoDocumentoSet& documentos, TVEVaECFFinalizaArqMFD finalidade,
+                        TVEVaECFTipoContador tipoContador) override;
+    void ArquivoMF_Binario_DLL(const QString& nomeArquivo) override;
+    void ArquivoMFD_Binario_DLL(TVEVaECFTipoDownloadMFD tipo, const QString& nomeArquivo, const QString& inicial,
+                                const QString& final) override;
+    /// One file for each day, which the library leaves in its own folder.
+    void PafMF_GerarCAT52(const Periodo& periodo, const QString& dirArquivos, const QString& numeroSerie) override;
+
     // The memories, the peripherals and the settings (perifericos.cpp)
 
     void LeituraMemoriaFiscal(const Intervalo& intervalo, bool simplificada = false) override;
@@ -143,11 +159,16 @@ private:
     /// The lines of the text of the reply's data blocks.
     QStringList LinhasDosBlocos(const QByteArray& resposta);
     void Identificar(char momento);
+    BibliotecaSwedaSTX& Biblioteca();
+    /// Lends the port to the library for the calls, having told it the port and its speed in its settings file.
+    void PelaBiblioteca(const std::function<void()>& chamadas);
     /// An amount of the last Z, by its key in the text of the reading.
     Currency BuscaValorRZ(const QByteArray& R, const QByteArray& chave) const;
 
     Sequencia sequencia_{swedastx::primeiraSequencia, swedastx::ultimaSequencia, swedastx::sequenciaInicial};
     QString verProtocolo_;
+    QString pastaDoPrograma_; ///< where the library keeps its settings and its copies, with a final "/"
+    std::unique_ptr<BibliotecaSwedaSTX> biblioteca_;
     std::map<QString, QByteArray> cache_;
     QByteArray respostas_;                ///< the blocks accepted for the command under way
     QByteArray final_;                    ///< the block that ended its reply

@@ -30,7 +30,6 @@ constexpr int registroDoCRO = 23;
 constexpr int primeiroTotalDeAliquota = 6, primeiraAliquota = 34, aliquotas = 7;
 constexpr int primeiraForma = 42, primeiroTotalDeForma = 52, formas = 10;
 constexpr int primeiroComprovante = 62, comprovantes = 15;
-constexpr qsizetype bytesDaDescricao = 22;
 
 QString Z2(int numero)
 {
@@ -145,14 +144,7 @@ void TVEVaECFUrano::LerTotaisAliquota()
 void TVEVaECFUrano::CarregaFormasPagamento()
 {
     formasPagamento_.reset();
-    TVEVaECFFormasPagamento lista;
-    for (int slot = 0; slot < formas; ++slot) {
-        const QByteArray dados = Registro(primeiraForma + slot);
-        const QString descricao = DecodificarPaginaDeCodigoECF(dados.left(bytesDaDescricao)).trimmed();
-        if (!descricao.isEmpty())
-            lista.push_back({.Indice = Z2(slot), .Descricao = descricao});
-    }
-    formasPagamento_ = lista;
+    formasPagamento_ = PorDescricao<TVEVaECFFormasPagamento>(primeiraForma, formas);
 }
 
 void TVEVaECFUrano::LerTotaisFormaPagamento()
@@ -164,14 +156,7 @@ void TVEVaECFUrano::LerTotaisFormaPagamento()
 void TVEVaECFUrano::CarregaComprovantesNaoFiscais()
 {
     comprovantesNaoFiscais_.reset();
-    TVEVaECFComprovantesNaoFiscais lista;
-    for (int slot = 0; slot < comprovantes; ++slot) {
-        const QByteArray dados = Registro(primeiroComprovante + slot);
-        const QString descricao = DecodificarPaginaDeCodigoECF(dados.left(bytesDaDescricao)).trimmed();
-        if (!descricao.isEmpty())
-            lista.push_back({.Indice = Z2(slot), .Descricao = descricao});
-    }
-    comprovantesNaoFiscais_ = lista;
+    comprovantesNaoFiscais_ = PorDescricao<TVEVaECFComprovantesNaoFiscais>(primeiroComprovante, comprovantes);
 }
 
 } // namespace velvora::ecf

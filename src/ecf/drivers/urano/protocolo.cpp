@@ -83,7 +83,8 @@ QByteArray MontaFrameUrano(QByteArrayView cmd)
 {
     if (cmd.isEmpty())
         return {};
-    return QByteArray(1, ESC) + 'f' + cmd.toByteArray();
+    // An escape in a text would start another frame.
+    return QByteArray(1, ESC) + 'f' + cmd.toByteArray().replace(ESC, ' ');
 }
 
 bool ComandoBrutoUrano(QByteArrayView cmd)

@@ -17,6 +17,7 @@ constexpr qsizetype bytesDoRegistro = 21;
 
 } // namespace urano
 
+/// An ESC in the text goes as a blank.
 QByteArray MontaFrameUrano(QByteArrayView cmd);
 /// The state and the paper are asked without a status byte before the answer.
 bool ComandoBrutoUrano(QByteArrayView cmd);

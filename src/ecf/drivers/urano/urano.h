@@ -80,6 +80,20 @@ private:
     /// The register's 21 bytes as they come.
     QByteArray Registro(int registrador);
     Currency ValorDoRegistro(int registrador);
+    /// The entries of a table whose slots are registers from `primeiro` on: each slot that has a description.
+    template <typename Lista>
+    Lista PorDescricao(int primeiro, int slots)
+    {
+        constexpr qsizetype bytesDaDescricao = 22;
+        Lista lista;
+        for (int slot = 0; slot < slots; ++slot) {
+            const QString descricao = DecodificarPaginaDeCodigoECF(Registro(primeiro + slot).left(bytesDaDescricao));
+            if (!descricao.trimmed().isEmpty())
+                lista.push_back(
+                    {.Indice = QString::number(slot).rightJustified(2, '0'), .Descricao = descricao.trimmed()});
+        }
+        return lista;
+    }
     /// The text of a command, and its closing mark.
     QByteArray Comando(const QByteArray& texto) const;
     QByteArray Texto(const QString& texto, int largura);

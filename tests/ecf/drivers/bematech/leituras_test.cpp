@@ -223,19 +223,7 @@ TEST_F(LeiturasBematech, TheLastZGivesTheSameValuesAsEpsons)
         "7|250|2|3580|250|300|100|120|80|40|450|30|90|200|10|60|50|20|70|0|0|0|15032024|235900|2150002000|1800|2000"};
     const QString deEpson = UltimaReducaoZDaEpson(epson);
 
-    int comuns = 0;
-    for (const QString& linha : deBematech.split("\r\n")) {
-        const QString chave = linha.section(" = ", 0, 0);
-        if (!linha.contains(" = ") || QStringList{"NumSerie", "NumSerieMFD", "NumECF", "NumLoja"}.contains(chave))
-            continue; // the two printers' own identities
-        for (const QString& outra : deEpson.split("\r\n")) {
-            if (outra.section(" = ", 0, 0) == chave) {
-                EXPECT_EQ(linha, outra);
-                ++comuns;
-            }
-        }
-    }
-    EXPECT_GE(comuns, 27);
+    EXPECT_GE(ChavesIguaisAsDaEpson(deBematech, deEpson), 27);
     EXPECT_THAT(deBematech, Contem("GrandeTotal = 21500020,00"));
     EXPECT_THAT(deBematech, Contem("01T1800 = 20,00"));
 }

@@ -2,9 +2,7 @@
 #include "ecf/drivers/daruma/daruma.h"
 #include "ecf/ecf.h"
 #include "support/daruma/impressora_daruma.h"
-#include "support/device/pseudo_terminal.h"
 #include "support/ecf/jornada.h"
-#include "support/fixtures.h"
 
 namespace velvora::test {
 namespace {
@@ -14,14 +12,8 @@ using namespace ecf;
 TEST(DarumaNaSerial, AFiscalDayComesOutTheSameOnBothSides)
 {
     ImpressoraDaruma impressora;
-    PseudoTerminal linha([&](const QByteArray& bytes) { return impressora.Receber(bytes); });
-
-    PromptsRoteirizados prompts;
-    TVEVaECF ecf(RelogioDoSistema(), prompts);
-    ecf.SetModelo(ecfDaruma);
-    ecf.Device().SetPorta(linha.Caminho());
-    ecf.Device().SetTimeOut(10);
-    ecf.Ajustes().IntervaloAposComando = 0;
+    ComponenteNaSerial componente(ecfDaruma, [&](const QByteArray& bytes) { return impressora.Receber(bytes); });
+    auto& [linha, prompts, ecf] = componente;
     ecf.Ativar();
     const TotalGeral inicioDoDia = ecf.GrandeTotal();
 
@@ -30,17 +22,13 @@ TEST(DarumaNaSerial, AFiscalDayComesOutTheSameOnBothSides)
 
     {
         const auto trava = linha.Travar();
-        EXPECT_EQ(impressora.itens, (std::vector<qint64>{1800, 450, 0}));
-        EXPECT_EQ(impressora.Subtotal(), 2100);
-        EXPECT_EQ(impressora.Troco(), 900);
+        ConferirLivrosDaJornada(impressora);
         EXPECT_EQ(impressora.sangrias, 5000);
     }
-    EXPECT_EQ(ecf.VendaBruta(), Currency(21) + ecf.TotalDescontos() + ecf.TotalCancelamentos());
+    ConferirTotaisDaJornada(ecf);
     EXPECT_EQ(ecf.VendaBruta(), Currency(36.5));
     EXPECT_EQ(ecf.GrandeTotal().Centavos() - inicioDoDia.Centavos(), 3650U);
     EXPECT_EQ(ecf.TotalTroco(), Currency(9));
-    EXPECT_EQ(ecf.TotalCancelamentos(), Currency(12));
-    EXPECT_EQ(ecf.TotalDescontos(), Currency(3.5));
     EXPECT_EQ(ecf.TotalSubstituicaoTributaria(), Currency(4.5));
     ecf.LerTotaisAliquota();
     EXPECT_EQ(ecf.ECF().AchaICMSIndice("01")->Total, Currency(16.5));

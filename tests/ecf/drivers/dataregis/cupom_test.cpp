@@ -131,7 +131,9 @@ TEST_F(CupomDataRegis, TheStateFileKeepsTheOpenCouponForThisPrinterOnly)
 {
     Driver().VendeItem(Item(1, 3));
     Driver().VendeItem(Item(2, 1.5));
-    Ini ini = Ini::Carregar(Driver().ArqINI());
+    EXPECT_EQ(Ini::Carregar(Driver().ArqINI()).Chaves("Itens"), (QStringList{"000", "001"}));
+    Driver().SubtotalizaCupom({}, {});
+    const Ini ini = Ini::Carregar(Driver().ArqINI());
     EXPECT_EQ(ini.Ler("ECF", "NumSerie"), "DR12345");
     EXPECT_EQ(ini.Ler("Variaveis", "TotalAcumulado"), "6");
     EXPECT_EQ(ini.Chaves("Itens"), (QStringList{"000", "001"}));

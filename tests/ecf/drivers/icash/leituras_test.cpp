@@ -1,4 +1,5 @@
 // Registers, tables and the tax field of an item, read from the printer model.
+#include "support/epson/bancada_epson.h"
 #include "support/icash/bancada_icash.h"
 
 namespace velvora::test {
@@ -143,6 +144,29 @@ TEST_F(LeiturasICash, ProgrammingTakesTheLowestFreePositionAndReloads)
 
     EXPECT_EQ(MensagemLancada<EVEVaECFErro>([&] { ecf.ECF().ProgramaAliquota(12); }),
               QString("ECF ICash só permite programação de Aliquotas em Estado de Intervenção técnica."));
+}
+
+/// The same day as the Epson printer tells it in its last Z, with a different figure in every total, so that no two
+/// can be taken for each other.
+TEST_F(LeiturasICash, TheDaysFiguresAreTheSameAsEpsons)
+{
+    impressora.COO = 250;
+    impressora.CRZ = 7;
+    impressora.vendaBruta = 3580;
+    impressora.grandeTotalDoDia = 2'150'002'000 - 3580;
+    impressora.substituicao = 250;
+    impressora.isencao = 300;
+    impressora.naoTributado = 100;
+    impressora.cancelamentos = 450;
+    impressora.descontos = 200;
+    impressora.acrescimos = 50;
+    impressora.aliquotas = {{0, {'T', "18,00", 2000}}};
+    impressora.comprovantes = {{0, {"SANGRIA", 1, 3000}}};
+    const QString deICash = ecf.DadosReducaoZ();
+
+    EXPECT_GE(ChavesIguaisAsDaEpson(deICash, UltimaReducaoZDaEpsonSemISSQN()), 26);
+    EXPECT_THAT(deICash, Contem("GrandeTotal = 21500020,00"));
+    EXPECT_THAT(deICash, Contem("01T1800 = 20,00"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Counters, totals, identity, the clock and the tables, read from the printer model.
+#include "support/epson/bancada_epson.h"
 #include "support/ncr/bancada_ncr.h"
 
 namespace velvora::test {
@@ -170,6 +171,29 @@ TEST_F(LeiturasNCR, ProgrammingTakesTheFirstFreePositionComparedAsANumber)
               (Comandos{"163", "164", "165", "162|01", "165", "162|02", "104|3|TROCO", "163", "164", "165", "162|01",
                         "165", "162|02", "165", "162|03"}));
     EXPECT_EQ(ecf.ComprovantesNaoFiscais().back().Descricao, "TROCO");
+}
+
+/// The same day as the Epson printer tells it in its last Z, with a different figure in every total, so that no two
+/// can be taken for each other.
+TEST_F(LeiturasNCR, TheDaysFiguresAreTheSameAsEpsons)
+{
+    impressora.COO = 250;
+    impressora.CRZ = 7;
+    impressora.vendaBruta = 3580;
+    impressora.grandeTotalDoDia = 2'150'002'000 - 3580;
+    impressora.substituicao = 250;
+    impressora.isencao = 300;
+    impressora.naoTributado = 100;
+    impressora.cancelamentos = 450;
+    impressora.descontos = 200;
+    impressora.acrescimos = 50;
+    impressora.aliquotas = {{1800, true, 2000}};
+    impressora.comprovantes = {{1, {"SANGRIA", 1, 3000}}};
+    const QString deNCR = ecf.DadosReducaoZ();
+
+    EXPECT_GE(ChavesIguaisAsDaEpson(deNCR, UltimaReducaoZDaEpsonSemISSQN()), 26);
+    EXPECT_THAT(deNCR, Contem("GrandeTotal = 21500020,00"));
+    EXPECT_THAT(deNCR, Contem("01T1800 = 20,00"));
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 // A whole fiscal day through the component, over a pseudo-terminal, against the printer model.
 #include "ecf/ecf.h"
-#include "support/device/pseudo_terminal.h"
 #include "support/ecf/jornada.h"
-#include "support/fixtures.h"
 #include "support/schalter/impressora_schalter.h"
 
 namespace velvora::test {
@@ -15,14 +13,8 @@ TEST(SchalterNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     ImpressoraSchalter impressora;
     impressora.versao = "4.10";
     impressora.vendaBruta = impressora.descontos = impressora.cancelamentos = 0;
-    PseudoTerminal linha([&](const QByteArray& bytes) { return impressora.Receber(bytes); });
-
-    PromptsRoteirizados prompts;
-    TVEVaECF ecf(RelogioDoSistema(), prompts);
-    ecf.SetModelo(ecfSchalter);
-    ecf.Device().SetPorta(linha.Caminho());
-    ecf.Device().SetTimeOut(10);
-    ecf.Ajustes().IntervaloAposComando = 0;
+    ComponenteNaSerial componente(ecfSchalter, [&](const QByteArray& bytes) { return impressora.Receber(bytes); });
+    auto& [linha, prompts, ecf] = componente;
     ecf.Ajustes().Operador = "Ana";
     ecf.Ativar();
     const TotalGeral inicioDoDia = ecf.GrandeTotal();
@@ -32,15 +24,11 @@ TEST(SchalterNaSerial, AFiscalDayComesOutTheSameOnBothSides)
 
     {
         const auto trava = linha.Travar();
-        EXPECT_EQ(impressora.itens, (std::vector<qint64>{1800, 450, 0}));
-        EXPECT_EQ(impressora.Subtotal(), 2100);
-        EXPECT_EQ(impressora.Troco(), 900);
+        ConferirLivrosDaJornada(impressora);
         EXPECT_EQ(impressora.sangrias, 5000);
     }
-    EXPECT_EQ(ecf.VendaBruta(), Currency(21) + ecf.TotalDescontos() + ecf.TotalCancelamentos());
+    ConferirTotaisDaJornada(ecf);
     EXPECT_EQ(ecf.GrandeTotal().Centavos() - inicioDoDia.Centavos(), 2100U);
-    EXPECT_EQ(ecf.TotalCancelamentos(), Currency(12));
-    EXPECT_EQ(ecf.TotalDescontos(), Currency(3.5));
 
     ecf.LeituraX();
     ecf.ReducaoZ();

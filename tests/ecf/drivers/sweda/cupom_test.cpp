@@ -223,5 +223,28 @@ TEST_F(CupomSweda, OlderGenerationsProgramTheirFormsAsTheyAre)
     EXPECT_EQ(b.Recolher().constLast(), "39" + QByteArray("Cheque").leftJustified(15));
 }
 
+TEST_F(CupomSweda, AChequeIsPrintedOnlyInPlaceAndWaitsToBeTakenOut)
+{
+    ecf.Ativar();
+    const Cheque cheque{.Banco = "341",
+                        .Valor = Currency(12.5),
+                        .Favorecido = "Fulano}",
+                        .Cidade = "Curitiba",
+                        .Data = {2024, 3, 15},
+                        .Observacao = "Aluguel"};
+    EXPECT_EQ(MensagemLancada<EVEVaECFErro>([&] { ecf.ECF().ImprimeCheque(cheque); }), "Cheque não está posicionado");
+
+    impressora.cheque = '0';
+    impressora.Recolher();
+    prompts.confirmacoes = {false};
+    ecf.ECF().ImprimeCheque(cheque);
+    const QByteArrayList enviados = impressora.Recolher();
+    ASSERT_EQ(enviados.size(), 2);
+    EXPECT_EQ(enviados[0], "44" + QByteArray("Fulano").leftJustified(80) + QByteArray("Curitiba").leftJustified(30) +
+                               QByteArray("Real").leftJustified(20) + QByteArray("Reais").leftJustified(20));
+    EXPECT_EQ(enviados[1], "24341000000001250 " + QByteArray("Aluguel").leftJustified(120) + "415032024");
+    EXPECT_EQ(prompts.perguntas, QStringList{"Favor remover o cheque e pressionar OK"});
+}
+
 } // namespace
 } // namespace velvora::test

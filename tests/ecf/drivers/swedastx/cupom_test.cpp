@@ -253,6 +253,12 @@ TEST_F(CupomSwedaSTX, TheDrawerTheClockTheChequeTheTablesAndTheTags)
     EXPECT_EQ(Driver().TraduzirTagBloco("<outra>", "ABC"), "ABC");
 }
 
+TEST_F(CupomSwedaSTX, TheChequeReaderTellsItsCodeInASecondReply)
+{
+    impressora.Responder("24", {.leituraDoCheque = "0000000<00100011<0000000000>000000000001x"});
+    EXPECT_EQ(Driver().LeituraCMC7(), "<00100011<0000000000>000000000001");
+}
+
 TEST_F(CupomSwedaSTX, TheRecoverySetsTheClockWhenThePrinterFindsItTooFarAhead)
 {
     impressora.estado = 'X';

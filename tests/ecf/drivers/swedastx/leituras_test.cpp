@@ -57,6 +57,8 @@ TEST_F(LeiturasSwedaSTX, EachFigureComesFromItsRegister)
     EXPECT_EQ(ecf.ECF().DataHoraSB(), QDateTime(QDate(2020, 2, 1), QTime(8, 0)));
     EXPECT_FALSE(ecf.ECF().HorarioVerao());
     EXPECT_TRUE(ecf.ECF().ParamDescontoISSQN());
+    impressora.tabela["65|0000"] = {QByteArray(216, ' ') + "000090"};
+    EXPECT_EQ(ecf.NumCOOInicial(), "000090");
 
     impressora.registros["A4"].replace(32, 6, "ABCDEF");
     impressora.registros["I8"] = "31/02/2024 10:30:15";

@@ -13,6 +13,13 @@ TEST(ProtocoloUrano, FramesATextAndSaysWhatEachStatusMeans)
     EXPECT_EQ(MontaFrameUrano("19XXXXX"), "\x1B"
                                           "f19XXXXX");
     EXPECT_TRUE(MontaFrameUrano({}).isEmpty());
+    // The padding of a report block stays.
+    EXPECT_EQ(MontaFrameUrano(QByteArray("06A\x1B"
+                                         "B\0XXXXX",
+                                         11)),
+              QByteArray("\x1B"
+                         "f06A B\0XXXXX",
+                         13));
     EXPECT_TRUE(ComandoBrutoUrano("23XXXXX"));
     EXPECT_TRUE(ComandoBrutoUrano("271XXXXX"));
     EXPECT_FALSE(ComandoBrutoUrano("2300XXXXX"));
