@@ -278,7 +278,7 @@ TEST_F(ComponenteNFSe, PrintingAndMailingGoThroughTheLinkedDanfse)
     nota.Imprimir();
     componente.NotasFiscais.Imprimir();
     EXPECT_EQ(danfse.impressas, QStringList({"77", "todas"}));
-    EXPECT_EQ(danfse.Provedor, proFiorilli);
+    EXPECT_EQ(danfse.Provedor, proNenhum); // the note was never read
 
     danfse.SetVEVaNFSe(nullptr);
     EXPECT_EQ(componente.DANFSE(), nullptr);
@@ -348,6 +348,69 @@ TEST(NotaFiscalNFSe, MailCarriesTheNFSeAndThePdfThatTheDanfseWrote)
     EXPECT_EQ(componente.enviados[1].Anexos[0].Nome, "77A-rps.xml");
     EXPECT_EQ(componente.enviados[1].Anexos[0].Conteudo, "<Rps/>");
     EXPECT_TRUE(componente.enviados[1].ArquivosAnexos.isEmpty());
+}
+
+TEST_F(ComponenteNFSe, AnRpsSavedLoadsBackThroughItsReader)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    NotaFiscal& nota = Nova();
+    nota.Assinar(true);
+    TNotasFiscais& notas = componente.NotasFiscais;
+    const QString arquivo = nota.NomeArqRps;
+    notas.Clear();
+
+    ASSERT_TRUE(notas.LoadFromFile(arquivo));
+    ASSERT_EQ(notas.size(), 1u);
+    const TNFSe& lida = notas[0].NFSe;
+    EXPECT_EQ(lida.IdentificacaoRps.Numero, "123");
+    EXPECT_EQ(lida.Tomador.RazaoSocial, "A & B Ltda");
+    EXPECT_EQ(lida.Servico.Discriminacao, "Placa: ABC R$ 10");
+    EXPECT_FALSE(lida.signature.SignatureValue.isEmpty());
+    EXPECT_EQ(notas[0].NomeArqRps, arquivo);
+    EXPECT_TRUE(notas[0].NomeArq.isEmpty());
+    EXPECT_TRUE(notas[0].XMLOriginal().contains("A &amp; B Ltda"));
+
+    // A load adds notes or fails: those already in the list do not count.
+    EXPECT_FALSE(notas.LoadFromString("<Outro/>"));
+    EXPECT_FALSE(notas[0].LerXML("<Outro/>"));
+    const QString nfse =
+        pasta.Gravar("x-RPS.xml", "<CompNfse><Nfse><InfNfse><Numero>5</Numero></InfNfse></Nfse></CompNfse>");
+    ASSERT_TRUE(notas.LoadFromFile(nfse, true));
+    EXPECT_EQ(notas[1].NomeArq, nfse);
+    EXPECT_TRUE(notas[1].NomeArqRps.isEmpty());
+}
+
+TEST_F(ComponenteNFSe, ATextIsCutIntoItsDocuments)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    TNotasFiscais& notas = componente.NotasFiscais;
+    const auto textos = [&](const QByteArray& texto) {
+        notas.Clear();
+        notas.LoadFromString(texto);
+        QByteArrayList lidos;
+        for (const NotaFiscal& nota : notas)
+            lidos << nota.XMLOriginal();
+        return lidos;
+    };
+    using Lista = QByteArrayList;
+    EXPECT_EQ(textos("<Lista><CompNfse>1</CompNfse> <CompNfse>2</CompNfse></Lista>"),
+              Lista({"<Lista><CompNfse>1</CompNfse>", "<CompNfse>2</CompNfse>"}));
+    EXPECT_EQ(textos("<CompNfse><NFS-e>1</NFS-e></CompNfse>").value(0), "<CompNfse><NFS-e>1</NFS-e>");
+    // Each RPS ends where its own element does, whatever the case of its name and whatever it holds.
+    EXPECT_EQ(textos("<Rps><Inf><Rps>1</Rps></Inf></Rps><Rps><Inf><Rps>2</Rps></Inf></Rps>"),
+              Lista({"<Rps><Inf><Rps>1</Rps></Inf></Rps>", "<Rps><Inf><Rps>2</Rps></Inf></Rps>"}));
+    EXPECT_EQ(textos("<RPS>1</RPS><RPS>2</RPS>"), Lista({"<RPS>1</RPS>", "<RPS>2</RPS>"}));
+    EXPECT_EQ(textos("<rps>1</rps><rps>2</rps>"), Lista({"<rps>1</rps>", "<rps>2</rps>"}));
+    EXPECT_EQ(textos("<LoteRps><Um/></LoteRps>"), Lista({"<LoteRps><Um/></LoteRps>"}));
+    EXPECT_EQ(textos("<Rps><RpsSubstituido/></Rps>"), Lista({"<Rps><RpsSubstituido/></Rps>"}));
+    // Escaped documents in an answer are read; a plain one keeps the escapes of its values.
+    EXPECT_EQ(textos("<return>&lt;Rps&gt;1&lt;/Rps&gt;</return>"), Lista({"<return><Rps>1</Rps>"}));
+    EXPECT_EQ(textos("<Rps><Nome>&lt;b&gt;</Nome></Rps>"), Lista({"<Rps><Nome>&lt;b&gt;</Nome></Rps>"}));
+    EXPECT_TRUE(textos("<Rps>sem fim").isEmpty());
+
+    UsarProvedor("SimplISS", kProvedorV2);
+    EXPECT_EQ(textos("<Nfse>1</Nfse><NfseCancelamento>c</NfseCancelamento><Nfse>2</Nfse>"),
+              Lista({"<Nfse>1</Nfse><NfseCancelamento>c</NfseCancelamento>", "<Nfse>2</Nfse>"}));
 }
 
 TEST_F(ComponenteNFSe, LinksStatusCodesAndSchemas)
