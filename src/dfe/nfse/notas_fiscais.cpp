@@ -43,16 +43,6 @@ QByteArray ElementoAssinado(const TGeralConfNFSe& geral)
     return prefixo + "InfRps";
 }
 
-/// The NFS-e end tags, the first found deciding; "</Nota>" stands in for "</Nfse>".
-qsizetype FimDaNFSe(const QByteArray& texto)
-{
-    for (const char* fim : {"</NFS-e>", "</CompNfse>", "</Nfse>", "</Nota>", "</NFe>"}) {
-        if (const qsizetype posicao = texto.indexOf(fim); posicao >= 0)
-            return posicao + qstrlen(fim);
-    }
-    return -1;
-}
-
 /// Past the element that closes the first RPS, whose tag is written "Rps", "RPS" or "rps", counting the elements of
 /// the same name inside it; else past the first "</LoteRps>".
 qsizetype FimDoRps(const QByteArray& texto)
@@ -91,6 +81,16 @@ qsizetype FimDoRps(const QByteArray& texto)
 }
 
 } // namespace
+
+qsizetype FimDaNFSe(const QByteArray& texto)
+{
+    // "</Nota>" stands in for "</Nfse>".
+    for (const char* fim : {"</NFS-e>", "</CompNfse>", "</Nfse>", "</Nota>", "</NFe>"}) {
+        if (const qsizetype posicao = texto.indexOf(fim); posicao >= 0)
+            return posicao + qstrlen(fim);
+    }
+    return -1;
+}
 
 NotaFiscal::NotaFiscal(TVEVaNFSe& componente) : componente_(componente) {}
 

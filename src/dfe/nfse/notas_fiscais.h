@@ -72,6 +72,9 @@ private:
     QByteArray xmlOriginal_;
 };
 
+/// Past the first NFS-e of a text, by the first of its end tags that the text holds; -1 when it holds none.
+qsizetype FimDaNFSe(const QByteArray& texto);
+
 /// What the services sign a whole request with.
 struct AssinaturaDoLote {
     QByteArray docElemento, infElemento;

@@ -3,6 +3,7 @@
 #include "dfe/net/mail.h"
 
 #include "base/arquivos.h"
+#include "base/texto.h"
 #include "dfe/nfse/erro.h"
 #include "dfe/xml/texto_xml.h"
 #include "rps_de_teste.h"
@@ -52,6 +53,20 @@ struct NFSeComCorreio : TVEVaNFSe {
     void EnviarEmail(const net::Email& email) override { enviados.push_back(email); }
     std::vector<net::Email> enviados;
 };
+
+/// The generation's answer with the NFS-e of the reader's example, issued for RPS 123 A, as `numero`.
+QByteArray RespostaComNFSe(const QByteArray& numero = "77")
+{
+    QByteArray nfse = LerArquivo(QFileInfo(__FILE__).dir().absoluteFilePath("notas/abrasf_v2.xml"));
+    nfse = dfe::RetirarDeclaracao(nfse)
+               .replace("Transportes Rapidos SA", "A &amp; B Ltda")
+               .replace("<Discriminacao>Troca de placa", "<Discriminacao>Placa: ABC R$ 10")
+               .replace("<Numero>77</Numero>", "<Numero>" + numero + "</Numero>");
+    const QByteArray resposta = R"(<GerarNfseResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><ListaNfse>)" + nfse +
+                                "</ListaNfse></GerarNfseResposta>";
+    return RespostaSoap("gerarNfseResponse",
+                        "<return>" + EscaparXml(QString::fromUtf8(resposta)).toUtf8() + "</return>");
+}
 
 struct DanfseDeTeste : TVEVaNFSeDANFSeClass {
     void ImprimirDANFSe(const TNFSe* nota) override { impressas << (nota ? nota->Numero : "todas"); }
@@ -116,14 +131,14 @@ TEST_F(ComponenteNFSe, GerarPostsTheSignedRpsToTheProvider)
     UsarProvedor("Fiorilli", kProvedorV2);
     conf.WebServices.Salvar = true;
     Nova();
-    sefaz.Responder(RespostaSoap("gerarNfseResponse", "<return>&lt;GerarNfseResposta/&gt;</return>"));
+    sefaz.Responder(RespostaComNFSe());
 
     QStringList log;
     componente.OnGerarLog = [&](const QString& texto) {
         log << texto;
         return texto.startsWith("ERRO: ");
     };
-    EXPECT_FALSE(componente.Gerar(15));
+    EXPECT_TRUE(componente.Gerar(15));
 
     ASSERT_EQ(sefaz.Pedidos().size(), 1u);
     EXPECT_EQ(sefaz.Pedidos().back().Caminho, "/GerarNFSe");
@@ -143,10 +158,64 @@ TEST_F(ComponenteNFSe, GerarPostsTheSignedRpsToTheProvider)
     EXPECT_TRUE(Arquivos().contains("Docs/15-ger-nfse.xml"));
     EXPECT_TRUE(Arquivos().contains("Docs/15-lista-nfse.xml"));
 
-    // The NFS-e list of the answer is not read, so no note is taken as issued.
-    EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
-    EXPECT_THAT(log.join('\n').toStdString(), HasSubstr("leitor de listas de NFS-e"));
+    // The NFS-e came back: the note holds it, and so does its file, values escaped as they came.
+    const NotaFiscal& nota = componente.NotasFiscais[0];
+    ASSERT_EQ(componente.NotasFiscais.size(), 1u);
+    EXPECT_TRUE(nota.Confirmada);
+    EXPECT_EQ(std::tuple(nota.NFSe.Numero, nota.NFSe.CodigoVerificacao), std::tuple(QString("77"), QString("XYZ9")));
+    EXPECT_TRUE(nota.NomeArq.endsWith("/77A-nfse.xml")) << nota.NomeArq.toStdString();
+    EXPECT_EQ(LerArquivo(nota.NomeArq), dfe::kDeclaracaoUtf8 + nota.XMLNFSe);
+    EXPECT_THAT(nota.XMLNFSe.toStdString(), HasSubstr("<RazaoSocial>A &amp; B Ltda</RazaoSocial>"));
+    EXPECT_THAT(nota.XMLNFSe.toStdString(), HasSubstr("Placa: ABC R$ 10"));
+    EXPECT_TRUE(log.filter("ERRO").isEmpty()) << log.join('\n').toStdString();
     EXPECT_EQ(componente.Status(), stNFSeIdle);
+}
+
+TEST_F(ComponenteNFSe, ARefusalOrABadAnswerIssuesNoNote)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    Nova();
+    const QByteArray recusa = "&lt;GerarNfseResposta&gt;&lt;ListaMensagemRetorno&gt;&lt;MensagemRetorno&gt;"
+                              "&lt;Codigo&gt;E10&lt;/Codigo&gt;&lt;Mensagem&gt;RPS &amp;amp; lote&lt;/Mensagem&gt;"
+                              "&lt;Correcao&gt;Corrija&lt;/Correcao&gt;&lt;/MensagemRetorno&gt;"
+                              "&lt;/ListaMensagemRetorno&gt;&lt;/GerarNfseResposta&gt;";
+    sefaz.Responder(RespostaSoap("gerarNfseResponse", "<return>" + recusa + "</return>"));
+    EXPECT_EQ(Falha([&] { componente.Gerar(15); }), "RPS & lote\r\nCorrija\r\n");
+    EXPECT_THAT(componente.WebServices.GerarNFSe.aMsg.toStdString(), HasSubstr("Código Erro : E10"));
+
+    const std::pair<QByteArray, const char*> falhas[] = {
+        {R"(<soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope"><soap:Body><soap:Fault>)"
+         "<soap:Reason><soap:Text>Servidor parado</soap:Text></soap:Reason></soap:Fault></soap:Body></soap:Envelope>",
+         "Servidor parado"},
+        {"<html><body>Manutencao</body></html>", "Manutencao"},
+        {"", "vazia"},
+    };
+    for (const auto& [resposta, motivo] : falhas) {
+        sefaz.Responder(resposta);
+        EXPECT_THAT(Falha([&] { componente.Gerar(15); }), HasSubstr(motivo)) << resposta.toStdString();
+    }
+    EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+    EXPECT_EQ(componente.NotasFiscais.size(), 1u);
+    for (const QString& nome : Arquivos())
+        EXPECT_FALSE(nome.endsWith("A-nfse.xml")) << nome.toStdString();
+}
+
+TEST_F(ComponenteNFSe, AnNFSeForAnotherRpsIsAddedWholeAndItsFileStaysInItsFolder)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    Nova().NFSe.IdentificacaoRps.Numero = "999";
+    sefaz.Responder(RespostaComNFSe("../x"));
+    ASSERT_TRUE(componente.Gerar(15));
+    TNotasFiscais& notas = componente.NotasFiscais;
+    ASSERT_EQ(notas.size(), 2u);
+    EXPECT_FALSE(notas[0].Confirmada);
+    EXPECT_TRUE(notas[1].Confirmada);
+    EXPECT_EQ(notas[1].NFSe.IdentificacaoRps.Numero, "123");
+    EXPECT_EQ(notas[1].NFSe.Tomador.RazaoSocial, "A & B Ltda");
+    EXPECT_EQ(notas[1].NFSe.Servico.Discriminacao, "Placa: ABC R$ 10");
+    EXPECT_TRUE(notas[1].NomeArq.endsWith("/.._xA-nfse.xml")) << notas[1].NomeArq.toStdString();
+    EXPECT_TRUE(notas[1].NomeArq.startsWith(pasta.Caminho()));
+    EXPECT_TRUE(QFile::exists(notas[1].NomeArq));
 }
 
 TEST_F(ComponenteNFSe, TheRequestIsSignedAsAWholeAndCheckedAgainstItsSchemaWhenTheProviderSaysSo)
