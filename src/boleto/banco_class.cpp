@@ -209,6 +209,12 @@ void TVEVaBancoClass::ErroFuncaoNaoImplementada(const QString& funcao) const
     throw ErroDeBoleto(QString("Função %1 não implementada  para o banco %2").arg(funcao, Nome));
 }
 
+QString CodigoDaEspecie(std::span<const Especie> especies, const QString& especie)
+{
+    const char* codigo = CodigoDe(especies, especie.trimmed());
+    return *codigo ? QString(codigo) : especie;
+}
+
 QString OutrosMotivos(int codigo, int largura)
 {
     return AjustarZeros(codigo, largura) + " - Outros Motivos";

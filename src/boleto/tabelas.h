@@ -71,6 +71,10 @@ struct TabelasDeRetorno {
 std::span<const Motivo> MotivosComAssunto(std::span<const Motivo> conhecidos,
                                           const std::vector<std::pair<int, int>>& faixas, const QString& assunto);
 
+/// The bank's code of a species, compared trimmed; a species that the table lacks goes as it is, for its field to
+/// fill or cut.
+QString CodigoDaEspecie(std::span<const Especie> especies, const QString& especie);
+
 /// IntZeroFill(codigo, largura) and " - Outros Motivos".
 QString OutrosMotivos(int codigo, int largura);
 

@@ -22,13 +22,6 @@ QString CodigoDeTransmissao(const TVEVaCedente& cedente)
     return AjustarZeros(cedente.CodigoTransmissao, 10);
 }
 
-// Another species goes as it is, in the field's two characters.
-QString CodigoDaEspecie(const QString& especie)
-{
-    const char* codigo = CodigoDe(especies, especie.trimmed());
-    return *codigo ? QString(codigo) : especie;
-}
-
 // Positions 1 to 70, the same in both records of a title.
 Registro RegistroDoTitulo(const char* tipo, const TVEVaCedente& cedente, const QString& numero)
 {
@@ -81,7 +74,7 @@ void TVEVaBancoBic::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Literal(140, "32000900")
-        .Texto(148, 149, CodigoDaEspecie(titulo.EspecieDoc))
+        .Texto(148, 149, CodigoDaEspecie(especies, titulo.EspecieDoc))
         .Literal(150, "N")
         .Data(151, 156, titulo.DataDocumento)
         .Literal(219, CodigoDe(pessoas, sacado.Pessoa, "99"))

@@ -25,12 +25,6 @@ QString AgenciaComDigito(const TVEVaCedente& cedente, int largura)
     return AjustarZeros(cedente.Agencia() + cedente.AgenciaDigito, largura);
 }
 
-QString CodigoDaEspecie(const QString& especie)
-{
-    const char* codigo = CodigoDe(especies, especie.trimmed());
-    return *codigo ? QString(codigo) : especie;
-}
-
 QString Instrucao(const TVEVaTitulo& titulo, const QString& movimento)
 {
     if (titulo.DataProtesto.isValid() && titulo.DataProtesto > titulo.Vencimento)
@@ -93,7 +87,7 @@ void TVEVaBancoBradescoSICOOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Zeros(140, 147)
-        .Texto(148, 149, CodigoDaEspecie(titulo.EspecieDoc))
+        .Texto(148, 149, CodigoDaEspecie(especies, titulo.EspecieDoc))
         .Literal(150, "N")
         .Data(151, 156, titulo.DataDocumento)
         .Literal(157, instrucao)

@@ -33,12 +33,6 @@ constexpr Codificado<TVEVaPessoa> pessoas[] = {{pFisica, "01"}, {pJuridica, "02"
 // As the return reads it back.
 constexpr int digitosNoArquivo = 9;
 
-QString CodigoDaEspecie(const QString& especie)
-{
-    const char* codigo = CodigoDe(especies, especie.trimmed().toUpper());
-    return *codigo ? QString(codigo) : especie;
-}
-
 QString NumeroDaRemessa(const Remessa& remessa)
 {
     return ZerosEsquerda(remessa.Numero, 3).right(3);
@@ -93,7 +87,7 @@ void TVEVaBancoSafraBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titul
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Literal(140, NumeroDosArquivosComTresDigitos() + "00000")
-        .Texto(148, 149, CodigoDaEspecie(titulo.EspecieDoc))
+        .Texto(148, 149, CodigoDaEspecie(especies, titulo.EspecieDoc.toUpper()))
         .Literal(150, titulo.Aceite == atSim ? "A" : "N")
         .Data(151, 156, titulo.DataDocumento)
         .Literal(157, AjustarZeros(titulo.Instrucao1, 2) + AjustarZeros(titulo.Instrucao2, 2))
