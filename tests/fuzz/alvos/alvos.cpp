@@ -374,6 +374,7 @@ std::span<const Alvo> Alvos()
     static const std::vector<Alvo> todos = [] {
         std::vector<Alvo> lista(std::begin(alvos), std::end(alvos));
         std::ranges::copy(AlvosDeServicos(), std::back_inserter(lista));
+        std::ranges::copy(AlvosGuardados(), std::back_inserter(lista));
         return lista;
     }();
     return todos;
