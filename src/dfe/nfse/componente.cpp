@@ -1,0 +1,160 @@
+#include "dfe/nfse/componente.h"
+
+#include "base/arquivos.h"
+#include "base/texto.h"
+#include "dfe/nfse/chaves.h"
+#include "dfe/nfse/erro.h"
+#include "dfe/versao.h"
+
+namespace velvora::nfse {
+
+using dfe::taHomologacao;
+using dfe::taProducao;
+namespace {
+
+/// The address of a service in the provider's record, in test (first) and in production.
+std::pair<const QString*, const QString*> EnderecosDe(const TConfigURL& url, TLayOutNFSe servico)
+{
+    switch (servico) {
+    case LayNfseRecepcaoLote: return {&url.HomRecepcaoLoteRPS, &url.ProRecepcaoLoteRPS};
+    case LayNfseConsultaLote: return {&url.HomConsultaLoteRPS, &url.ProConsultaLoteRPS};
+    case LayNfseConsultaNfseRps: return {&url.HomConsultaNFSeRPS, &url.ProConsultaNFSeRPS};
+    case LayNfseConsultaSitLoteRps: return {&url.HomConsultaSitLoteRPS, &url.ProConsultaSitLoteRPS};
+    case LayNfseConsultaNfse: return {&url.HomConsultaNFSe, &url.ProConsultaNFSe};
+    case LayNfseCancelaNfse: return {&url.HomCancelaNFSe, &url.ProCancelaNFSe};
+    case LayNfseGerar: return {&url.HomGerarNFSe, &url.ProGerarNFSe};
+    case LayNfseRecepcaoLoteSincrono: return {&url.HomRecepcaoSincrono, &url.ProRecepcaoSincrono};
+    case LayNfseSubstituiNfse: return {&url.HomSubstituiNFSe, &url.ProSubstituiNFSe};
+    case LayNfseAbrirSessao: return {&url.HomAbrirSessao, &url.ProAbrirSessao};
+    case LayNfseFecharSessao: return {&url.HomFecharSessao, &url.ProFecharSessao};
+    }
+    return {nullptr, nullptr};
+}
+
+} // namespace
+
+void TVEVaNFSeDANFSeClass::SetVEVaNFSe(TVEVaNFSe* componente)
+{
+    if (componente)
+        componente->SetDANFSE(this);
+    else if (VEVaNFSe())
+        VEVaNFSe()->SetDANFSE(nullptr);
+}
+
+TVEVaNFSe::TVEVaNFSe(dfe::Entorno entorno)
+    : TVEVaDFeNFSe(std::move(entorno)), ComStatus(static_cast<dfe::TVEVaDFe&>(*this))
+{
+}
+
+TVEVaNFSe::~TVEVaNFSe() = default;
+
+bool TVEVaNFSe::Gerar(int ARps, int ALote, bool Imprimir)
+{
+    const qsizetype quantidade = qsizetype(NotasFiscais.size());
+    const qsizetype maximo = Entre(Configuracoes.Geral.Provedor(), {proWebISS, proBHISS}) ? 3 : 1;
+    if (quantidade == 0)
+        GerarException("ERRO: Nenhum RPS adicionado ao componente");
+    if (quantidade > maximo)
+        GerarException(QString("ERRO: Conjunto de RPS transmitidos (máximo de %1 RPS) excedido. Quantidade atual: %2")
+                           .arg(maximo)
+                           .arg(quantidade));
+
+    NotasFiscais.Assinar(Configuracoes.Geral.ConfigAssinar.RpsGerar);
+    const bool gerado = WebServices.Gera(ARps, ALote);
+    ImprimirConfirmadas(Imprimir);
+    return gerado;
+}
+
+void TVEVaNFSe::ImprimirConfirmadas(bool Imprimir)
+{
+    if (!DANFSE())
+        return;
+    if (Imprimir) {
+        for (const NotaFiscal& nota : NotasFiscais)
+            if (nota.Confirmada)
+                nota.Imprimir();
+    }
+    SetStatus(stNFSeIdle);
+}
+
+QString TVEVaNFSe::LinkNFSe(qint64 ANumeroNFSe, const QString& ACodVerificacao, const QString& AChaveAcesso) const
+{
+    const TGeralConfNFSe& geral = Configuracoes.Geral;
+    const bool producao = Configuracoes.WebServices.Ambiente == taProducao;
+    QString link = producao ? geral.ConfigGeral.ProLinkNFSe : geral.ConfigGeral.HomLinkNFSe;
+    return link.replace("%CodVerif%", ACodVerificacao)
+        .replace("%NumeroNFSe%", QString::number(ANumeroNFSe))
+        .replace("%NomeMunicipio%", producao ? geral.Municipio().xNomeURL_P : geral.Municipio().xNomeURL_H)
+        .replace("%InscMunic%", geral.Emitente.InscMun)
+        .replace("%ChaveAcesso%", AChaveAcesso);
+}
+
+QString TVEVaNFSe::GetNumID(const TNFSe& ANFSe) const
+{
+    const QString numero = ANFSe.Numero.isEmpty() ? ANFSe.IdentificacaoRps.Numero : ANFSe.Numero;
+    const QString& cnpj = ANFSe.PrestadorServico.IdentificacaoPrestador.Cnpj.isEmpty()
+                              ? ANFSe.Prestador.Cnpj
+                              : ANFSe.PrestadorServico.IdentificacaoPrestador.Cnpj;
+    if (Configuracoes.Arquivos.NomeLongoNFSe)
+        return GerarNomeLongoNFSe(Configuracoes.WebServices.UFCodigo(), ANFSe.DataEmissao.date(), SomenteNumeros(cnpj),
+                                  numero.toLongLong(), 56);
+    // The number and the series may come from the provider's answer, and they name a file.
+    const QString id = numero + ANFSe.IdentificacaoRps.Serie;
+    return id.isEmpty() ? id : NomeSeguro(id).replace(':', '_');
+}
+
+bool TVEVaNFSe::cStatConfirmada(int AValue)
+{
+    return AValue == 100 || AValue == 150;
+}
+
+bool TVEVaNFSe::cStatProcessado(int AValue)
+{
+    return AValue == 100 || AValue == 110 || AValue == 150 || AValue == 301 || AValue == 302;
+}
+
+TSchemaNFSe TVEVaNFSe::IdentificaSchema(const QByteArray& AXML)
+{
+    return !AXML.contains("<infNFSe") && AXML.contains("<infCanc") ? schCancNFSe : schNFSe;
+}
+
+QString TVEVaNFSe::GerarNomeArqSchema(TLayOutNFSe ALayOut, double VersaoServico) const
+{
+    return ArquivoSchemaDoServico(QString(ParaCodigo(ALayOut)), VersaoServico);
+}
+
+QString TVEVaNFSe::NomeServicoToNomeSchema(const QString& NomeServico) const
+{
+    return nfse::NomeServicoToNomeSchema(NomeServico);
+}
+
+void TVEVaNFSe::LerServicoDeParams(TLayOutNFSe LayOutServico, double& Versao, QString& URL) const
+{
+    Q_UNUSED(Versao)
+    const auto [homologacao, producao] = EnderecosDe(Configuracoes.Geral.ConfigURL, LayOutServico);
+    if (!homologacao)
+        return;
+    URL = Configuracoes.WebServices.Ambiente == taHomologacao ? *homologacao : *producao;
+}
+
+QString TVEVaNFSe::LerVersaoDeParams(TLayOutNFSe LayOutServico)
+{
+    const dfe::ConsultaDeServico consulta{
+        dfe::SecaoPorEstado(GetNomeModeloDFe(), Configuracoes.WebServices.UF, Configuracoes.WebServices.Ambiente),
+        QString(ParaCodigo(LayOutServico)), VersaoNFSeToDbl(ve100)};
+    return dfe::FormatarVersao(TVEVaDFe::LerServicoDeParams(consulta).Versao);
+}
+
+void TVEVaNFSe::EnviarEmail(const net::Email& email)
+{
+    SetStatus(stNFSeEmail);
+    try {
+        TVEVaDFe::EnviarEmail(email);
+    } catch (...) {
+        SetStatus(stNFSeIdle);
+        throw;
+    }
+    SetStatus(stNFSeIdle);
+}
+
+} // namespace velvora::nfse

@@ -1,0 +1,65 @@
+// The one object through which the program issues municipal service invoices: the settings of the city and its
+// provider, the note list, the services, and the link to a DANFSe layout.
+//
+//     TVEVaNFSe nfse(entorno);
+//     nfse.Configuracoes.Geral.SetCodigoMunicipio(3503208);
+//     TNFSe& rps = nfse.NotasFiscais.Add().NFSe;   // fill it
+//     nfse.Gerar(15);                               // signs, sends, keeps and prints what came back
+#pragma once
+
+#include "dfe/dfe.h"
+#include "dfe/nfse/danfse.h"
+#include "dfe/nfse/notas_fiscais.h"
+#include "dfe/nfse/servicos.h"
+#include "dfe/nfse/web_services.h"
+
+namespace velvora::nfse {
+
+class TVEVaNFSe : public TVEVaDFeNFSe,
+                  public dfe::ComStatus<TStatusVEVaNFSe>,
+                  public dfe::Ligacao<TVEVaNFSe, TVEVaNFSeDANFSeClass> {
+public:
+    explicit TVEVaNFSe(dfe::Entorno entorno);
+    ~TVEVaNFSe() override;
+
+    TNotasFiscais NotasFiscais{*this};
+    TWebServices WebServices{*this};
+
+    /// Sends the RPS of the list to the provider's generation service, and prints each note that came back
+    /// confirmed when `Imprimir` is set and a DANFSe is linked. A failure goes to GerarException; false when the
+    /// log handler takes it.
+    bool Gerar(int ARps, int ALote = 1, bool Imprimir = true);
+
+    /// The note's page at the portal, from the provider's template for the configured environment.
+    QString LinkNFSe(qint64 ANumeroNFSe, const QString& ACodVerificacao, const QString& AChaveAcesso = {}) const;
+    /// What names a note's files: the NFS-e number (else the RPS number) and the series, or the long name. Safe as
+    /// a file name whatever the provider answered.
+    QString GetNumID(const TNFSe& ANFSe) const;
+
+    static bool cStatConfirmada(int AValue);
+    static bool cStatProcessado(int AValue);
+    /// schCancNFSe for a cancellation that is no note, else schNFSe.
+    static TSchemaNFSe IdentificaSchema(const QByteArray& AXML);
+
+    /// The schema file of a service, or empty.
+    QString GerarNomeArqSchema(TLayOutNFSe ALayOut, double VersaoServico) const;
+    QString NomeServicoToNomeSchema(const QString& NomeServico) const override;
+
+    /// The service's address for the configured environment, from the provider's file. `Versao` is not changed.
+    void LerServicoDeParams(TLayOutNFSe LayOutServico, double& Versao, QString& URL) const;
+    /// "1.00": the version that the service table gives for the configured state and environment.
+    QString LerVersaoDeParams(TLayOutNFSe LayOutServico);
+
+    QString GetNomeModeloDFe() const override { return "NFSe"; }
+    QString GetNameSpaceURI() const override { return {}; }
+    void EnviarEmail(const net::Email& email) override;
+
+    /// Not owned. The link is two-way, and either side's end breaks it.
+    TVEVaNFSeDANFSeClass* DANFSE() const { return Ligado(); }
+    void SetDANFSE(TVEVaNFSeDANFSeClass* danfse) { Ligar(danfse); }
+
+private:
+    void ImprimirConfirmadas(bool Imprimir);
+};
+
+} // namespace velvora::nfse

@@ -1,0 +1,388 @@
+#include "dfe/nfse/web_service.h"
+
+#include "base/texto.h"
+#include "dfe/nfse/componente.h"
+#include "dfe/nfse/gerador.h"
+#include "dfe/soap.h"
+#include "dfe/versao.h"
+#include "dfe/xml/texto_xml.h"
+
+namespace velvora::nfse {
+
+using dfe::taHomologacao;
+using dfe::taProducao;
+namespace {
+
+constexpr char Q = '"';
+
+/// `&`, `<` and `>` as references, once: what a provider reads back as the text it was given.
+QByteArray EscaparMarcacao(QByteArray texto)
+{
+    return texto.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
+}
+
+QByteArray Entre(const QByteArray& x, const QByteArray& inicio, const QByteArray& fim)
+{
+    return dfe::RetornarConteudoEntre(x, inicio, fim);
+}
+
+/// "xmlns:ns3=\"" for "ns3:", "xmlns=\"" for none.
+QByteArray AberturaDeNameSpace(const QString& prefixo)
+{
+    if (prefixo.isEmpty())
+        return "xmlns=\"";
+    QString semDoisPontos = prefixo;
+    semDoisPontos.remove(semDoisPontos.indexOf(':'), semDoisPontos.contains(':') ? 1 : 0);
+    return "xmlns:" + semDoisPontos.toUtf8() + "=\"";
+}
+
+} // namespace
+
+TNFSeWebService::TNFSeWebService(TVEVaNFSe& dono, const Linha& linha)
+    : TServicoDaFamilia(dono, linha, {}), Componente(dono), ConfiguracoesNFSe(dono.Configuracoes)
+{
+}
+
+void TNFSeWebService::InicializarServico()
+{
+    TServicoDaFamilia::InicializarServico();
+    const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    Provedor = geral.Provedor();
+    const QString& versaoSoap = geral.ConfigGeral.VersaoSoap;
+    MimeType = versaoSoap.isEmpty() ? "application/xml" : versaoSoap == "1.2" ? "application/soap+xml" : "text/xml";
+    Componente.SSL.UseCertificateHTTP = geral.ConfigGeral.UseCertificateHTTP;
+}
+
+void TNFSeWebService::DefinirURL()
+{
+    VersaoServico.clear();
+    URL.clear();
+    double versao = 0;
+    Componente.LerServicoDeParams(Layout(), versao, URL);
+    VersaoServico = dfe::FormatarVersao(versao);
+}
+
+QByteArray TNFSeWebService::GerarVersaoDadosSoap()
+{
+    if (VersaoServico.isEmpty())
+        VersaoServico = Componente.LerVersaoDeParams(Layout());
+    return dfe::Elemento("versaoDados", VersaoServico.toUtf8());
+}
+
+QString TNFSeWebService::ComNomeURL(QString texto) const
+{
+    const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    const bool teste = ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao;
+    return texto.replace("%NomeURL_HP%", teste ? geral.Municipio().xNomeURL_H : geral.Municipio().xNomeURL_P);
+}
+
+void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
+{
+    const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    const TnfseProvedor provedor = geral.Provedor();
+    vNotas.clear();
+    URI.clear();
+    URISig.clear();
+    URIRef.clear();
+
+    NameSpace = geral.ConfigXML.NameSpace;
+    if (NameSpace.contains("%NomeURL_HP%")) {
+        NameSpace = ComNomeURL(NameSpace);
+        if (ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao && provedor == proActcon)
+            NameSpace.replace("/nfseserv/", "/homologacao/");
+    }
+    VersaoXML = geral.ConfigXML.VersaoXML;
+    VersaoNFSe = DoCodigo<TVersaoNFSe>(VersaoXML);
+    DefTipos = provedor == proGINFES && Layout() == LayNfseCancelaNfse ? "tipos_v02.xsd" : geral.ConfigSchemas.DefTipos;
+    Cabecalho = geral.ConfigSchemas.Cabecalho;
+    Prefixo2 = geral.ConfigGeral.Prefixo2;
+    Prefixo3 = geral.ConfigGeral.Prefixo3;
+    Prefixo4 = geral.ConfigGeral.Prefixo4;
+    CabMsg = geral.ConfigEnvelope.CabecalhoMsg.toUtf8();
+
+    const QByteArray x2 = AberturaDeNameSpace(Prefixo2), x3 = AberturaDeNameSpace(Prefixo3),
+                     x4 = AberturaDeNameSpace(Prefixo4);
+    if (IncluiEncodingCab)
+        CabMsg = dfe::kDeclaracaoUtf8 + CabMsg;
+    Separador = NameSpace.endsWith('/') ? "" : "/";
+    const QByteArray ns = NameSpace.toUtf8(), separador = Separador.toUtf8();
+    NameSpaceCab = Cabecalho.isEmpty() ? QByteArray(">") : ' ' + x2 + ns + separador + Cabecalho.toUtf8() + Q + '>';
+
+    NameSpaceDad.clear();
+    if (!xsdServico.isEmpty()) {
+        if (Entre(provedor, {proWebISS, proInfisc, proInfiscv11}) || !Separador.isEmpty())
+            NameSpaceDad = x3 + ns + Q;
+        else
+            NameSpaceDad = x3 + ns + xsdServico.toUtf8() + Q;
+    }
+    if (!DefTipos.isEmpty())
+        NameSpaceDad += ' ' + x4 + ns + separador + DefTipos.toUtf8() + Q;
+    if (!NameSpaceDad.isEmpty())
+        NameSpaceDad.prepend(' ');
+
+    // Both go into markup, and a provider's check fails on a password that breaks it.
+    QString senha = geral.ConfigGeral.DadosSenha;
+    senha.replace("%Municipio%", QString::number(geral.CodigoMunicipio()))
+        .replace("%Usuario%", EscaparXml(geral.UserWeb))
+        .replace("%Senha%", EscaparXml(geral.SenhaWeb));
+    DadosSenha = senha.toUtf8();
+}
+
+void TNFSeWebService::IncluirRps(const QByteArray& XMLOriginal)
+{
+    const QByteArray& x = XMLOriginal;
+    const QByteArray p4 = Prefixo4.toUtf8();
+    const auto envolver = [&](const QByteArray& externo, const QByteArray& interno) {
+        const QByteArray corpo = Entre(x, '<' + p4 + interno, "</" + p4 + interno + '>');
+        return corpo.isEmpty() ? QByteArray()
+                               : '<' + p4 + externo + "><" + p4 + interno + corpo + "</" + p4 + interno + "></" + p4 +
+                                     externo + '>';
+    };
+    QByteArray rps;
+    if (VersaoNFSe == ve200 && Provedor == ProTecnos)
+        rps = envolver("Rps", "tcDeclaracaoPrestacaoServico");
+    else if (VersaoNFSe == ve200 && Provedor == proCONAM)
+        rps = x;
+    else if ((VersaoNFSe == ve200 && Provedor == proAgiliv2) || (VersaoNFSe != ve200 && Provedor == proAgili)) {
+        const QByteArray corpo =
+            Entre(x, '<' + p4 + "InfDeclaracaoPrestacaoServico", "</" + p4 + "InfDeclaracaoPrestacaoServico>");
+        rps = corpo.isEmpty()
+                  ? QByteArray()
+                  : '<' + p4 + "DeclaracaoPrestacaoServico" + corpo + "</" + p4 + "DeclaracaoPrestacaoServico>";
+    } else if (VersaoNFSe == ve200)
+        rps = envolver("Rps", "InfDeclaracaoPrestacaoServico");
+    else if (Entre(Provedor, {proIssDSF, proEquiplano}))
+        rps = QByteArray(x).replace(dfe::kDeclaracaoUtf8, "");
+    else if (Entre(Provedor, {proEL, proGoverna}))
+        rps = x;
+    else if (Provedor == proEgoverneISS) {
+        const QByteArray corpo = Entre(x, "<rgm:NotaFiscal>", "</rgm:NotaFiscal>");
+        rps = corpo.isEmpty() ? QByteArray() : "<rgm:NotaFiscal>" + corpo + "</rgm:NotaFiscal>";
+    } else if (Entre(Provedor, {proInfisc, proInfiscv11})) {
+        const QByteArray corpo = Entre(x, "<NFS-e", "</NFS-e>");
+        rps = corpo.isEmpty() ? QByteArray() : "<NFS-e" + corpo + "</NFS-e>";
+    } else if (Provedor == proNFSeBrasil)
+        rps = "<Rps>" + QByteArray(x).replace("</Rps>", "").replace("<Rps>", "").replace("<InfRps>", "") + "</Rps>";
+    else if (Provedor == proSP) {
+        const QByteArray corpo = Entre(x, "<RPS", "</RPS>");
+        rps = corpo.isEmpty() ? QByteArray() : R"(<RPS xmlns="")" + corpo + "</RPS>";
+    } else {
+        const QByteArray corpo = Entre(x, '<' + p4 + "InfRps", "</Rps>");
+        rps = corpo.isEmpty() ? QByteArray() : '<' + p4 + "Rps><" + p4 + "InfRps" + corpo + "</" + p4 + "Rps>";
+    }
+    if (rps.isEmpty())
+        Componente.GerarException("O RPS não está na forma que o provedor espera: " +
+                                  ConfiguracoesNFSe.Geral.Municipio().xProvedor);
+    vNotas += rps;
+}
+
+void TNFSeWebService::IncluirRpsAssinado(const QByteArray& XMLAssinado)
+{
+    if (!XMLAssinado.contains("</Signature>")) {
+        IncluirRps(XMLAssinado);
+        return;
+    }
+    const QByteArray& x = XMLAssinado;
+    const QByteArray p4 = Prefixo4.toUtf8();
+    const auto assinado = [&](const QByteArray& abertura) {
+        const QByteArray corpo = Entre(x, abertura, "</Signature>");
+        return corpo.isEmpty() ? QByteArray() : abertura + corpo + "</Signature>";
+    };
+    QByteArray rps;
+    if (VersaoNFSe == ve200 && Provedor == ProTecnos)
+        rps = assinado('<' + p4 + "tcDeclaracaoPrestacaoServico");
+    else if (VersaoNFSe == ve200 && Provedor == proFriburgo) {
+        const QByteArray corpo = assinado('<' + p4 + "InfDeclaracaoPrestacaoServico");
+        if (!corpo.isEmpty())
+            rps = '<' + p4 + "InfDeclaracaoPrestacaoServico Id=\"" + Entre(x, "<Numero>", "</Numero>") + Q +
+                  corpo.sliced(p4.size() + 30);
+    } else if (VersaoNFSe == ve200)
+        rps = assinado('<' + p4 + "InfDeclaracaoPrestacaoServico");
+    else if (Provedor == proEgoverneISS) {
+        rps = assinado("<rgm:NotaFiscal");
+        if (!rps.isEmpty())
+            vNotas += rps + "</rgm:NotaFiscal>";
+    } else
+        rps = assinado('<' + p4 + "InfRps");
+
+    if (rps.isEmpty())
+        Componente.GerarException("O RPS assinado não está na forma que o provedor espera: " +
+                                  ConfiguracoesNFSe.Geral.Municipio().xProvedor);
+    else if (Provedor != proEgoverneISS || VersaoNFSe == ve200)
+        vNotas += '<' + p4 + "Rps>" + rps + "</" + p4 + "Rps>";
+}
+
+void TNFSeWebService::DefinirTagsDadosMsg()
+{
+    const QByteArray grupo = TagGrupo.toUtf8();
+    const QByteArray p3 = Prefixo3.toUtf8();
+    const QByteArray plain = '<' + grupo + '>', padrao = '<' + grupo + NameSpaceDad + '>', fecha = "</" + grupo + '>';
+    switch (Layout()) {
+    case LayNfseGerar:
+        TagI = Entre(Provedor, {proSimplISS, proEgoverneISS}) ? plain : padrao;
+        TagF = fecha;
+        break;
+    case LayNfseRecepcaoLoteSincrono:
+        TagI = '<' + p3 + "EnviarLoteRpsSincronoEnvio" + NameSpaceDad + '>';
+        TagF = "</" + p3 + "EnviarLoteRpsSincronoEnvio>";
+        break;
+    case LayNfseAbrirSessao:
+    case LayNfseFecharSessao:
+        TagI.clear();
+        TagF.clear();
+        break;
+    default: TagI = padrao; TagF = fecha;
+    }
+}
+
+void TNFSeWebService::DefinirAssinaturaLote(const QString& Sufixo)
+{
+    QString elemento;
+    if (Layout() == LayNfseGerar)
+        elemento = Provedor == proSimplISS      ? "GerarNovaNfseEnvio"
+                   : Provedor == proEgoverneISS ? "request"
+                   : Provedor == proSP          ? "PedidoEnvioRPS"
+                                                : "GerarNfseEnvio";
+    else
+        elemento = Provedor == proIssDSF                        ? "ReqEnvioLoteRPS"
+                   : Provedor == proEquiplano                   ? "enviarLoteRps" + Sufixo + "Envio"
+                   : Entre(Provedor, {proInfisc, proInfiscv11}) ? "envioLote"
+                   : Provedor == proTinus                       ? "Arg"
+                   : Provedor == proSP                          ? "PedidoEnvioLoteRPS"
+                                                                : "EnviarLoteRps" + Sufixo + "Envio";
+    xSignatureNode.clear();
+    xDSIGNSLote.clear();
+    xIdSignature.clear();
+
+    const TConfigAssinar& assinar = ConfiguracoesNFSe.Geral.ConfigAssinar;
+    if (!assinar.RPS && !(assinar.RpsGerar && Layout() == LayNfseGerar))
+        return;
+    const QByteArray identificador = ConfiguracoesNFSe.Geral.ConfigGeral.Identificador.toUtf8();
+    if (!URI.isEmpty()) {
+        if (Entre(Provedor, {proAbaco, proBetha, proRecife, proRJ, proPublica, proFISSLEX, proIssCuritiba}))
+            return;
+        xSignatureNode = ".//ds:Signature[@" + identificador + "=\"AssLote_" + URI.toUtf8() + "\"]";
+        xIdSignature = ' ' + identificador + "=\"AssLote_" + URI.toUtf8();
+        return;
+    }
+    const QByteArray prefixo = Prefixo3.isEmpty() ? "ds1:" : Prefixo3.toUtf8();
+    const QByteArray declaracao = ' ' + AberturaDeNameSpace(Prefixo3);
+    xSignatureNode = ".//" + prefixo + elemento.toUtf8() + "/ds:Signature";
+    const qsizetype inicio = DadosMsg.indexOf(elemento.toUtf8() + declaracao);
+    const qsizetype fim = DadosMsg.indexOf("\">");
+    if (inicio < 0 || fim < 0)
+        return;
+    const qsizetype aspas = inicio + elemento.size() + declaracao.size() - 1;
+    xDSIGNSLote = AberturaDeNameSpace(prefixo).chopped(1) + DadosMsg.mid(aspas, fim + 1 - aspas);
+}
+
+void TNFSeWebService::ConfigurarGeradorDadosMsg(TNFSeG& gerador)
+{
+    const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    gerador.Provedor = Provedor;
+    gerador.VersaoNFSe = VersaoNFSe;
+    gerador.Prefixo3 = Prefixo3;
+    gerador.Prefixo4 = Prefixo4;
+    gerador.NameSpaceDad = QString::fromUtf8(NameSpaceDad);
+    gerador.VersaoXML = VersaoXML;
+    gerador.CodMunicipio = geral.CodigoMunicipio();
+    gerador.Identificador = geral.ConfigGeral.Identificador;
+    gerador.VersaoDados = geral.ConfigXML.VersaoDados;
+    gerador.UserWeb = geral.UserWeb;
+    gerador.SenhaWeb = geral.SenhaWeb;
+    gerador.SetCNPJPrefeitura(geral.CNPJPrefeitura);
+    gerador.SetCNPJ(geral.Emitente.CNPJ);
+
+    if (gerador.CNPJ().isEmpty())
+        Componente.GerarException("O CNPJ não informado em: Configuracoes.Geral.Emitente.CNPJ");
+    gerador.IM = geral.Emitente.InscMun;
+    if (gerador.IM.isEmpty() && !(Provedor == proBetha && ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao))
+        Componente.GerarException("A I.M. não informada em: Configuracoes.Geral.Emitente.InscMun");
+    gerador.RazaoSocial = geral.Emitente.RazSocial;
+    if (gerador.RazaoSocial.isEmpty())
+        Componente.GerarException("A Razão Social não informada em: Configuracoes.Geral.Emitente.RazSocial");
+    gerador.Senha = geral.Emitente.WebSenha;
+    gerador.FraseSecreta = geral.Emitente.WebFraseSecr;
+    gerador.ChaveAcessoPrefeitura = geral.Emitente.WebChaveAcesso;
+}
+
+void TNFSeWebService::DefinirEnvelopeSoap()
+{
+    const bool producao = ConfiguracoesNFSe.WebServices.Ambiente == taProducao;
+    const TConfigNameSpace& nameSpace = ConfiguracoesNFSe.Geral.ConfigNameSpace;
+    const QByteArray cabecalho = CabecalhoStr ? EscaparMarcacao(CabMsg) : CabMsg;
+    QByteArray dados = DadosStr ? EscaparMarcacao(DadosMsg) : DadosMsg;
+    if (Provedor == proPronim)
+        dados.replace(R"( xmlns="http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd")", "");
+    else if (Provedor == proPronimv2)
+        dados.replace(R"( xmlns="http://www.abrasf.org.br/nfse.xsd")", "");
+
+    // The data last, so that nothing in them is taken for a placeholder.
+    QByteArray envelope = DadosEnvelope.toUtf8();
+    envelope.replace("%SenhaMsg%", DadosSenha)
+        .replace("%NameSpace%", (producao ? nameSpace.Producao : nameSpace.Homologacao).toUtf8())
+        .replace("%CabMsg%", cabecalho)
+        .replace("%DadosMsg%", dados);
+    EnvelopeSoap = envelope;
+}
+
+void TNFSeWebService::GravarCopia(const QString& nome, const QByteArray& conteudo)
+{
+    const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    QByteArray copia = conteudo;
+    for (const QString& segredo :
+         {geral.SenhaWeb, geral.Emitente.WebSenha, geral.Emitente.WebFraseSecr, geral.Emitente.WebChaveAcesso}) {
+        if (segredo.isEmpty())
+            continue;
+        const QByteArray escapado = EscaparXml(segredo).toUtf8();
+        copia.replace(EscaparMarcacao(escapado), "********").replace(escapado, "********");
+        copia.replace(segredo.toUtf8(), "********");
+    }
+    TServicoDaFamilia::GravarCopia(nome, copia);
+}
+
+void TNFSeWebService::RecusarServicoAusente(const QString& servico)
+{
+    Componente.GerarException("A funcionalidade [" + servico + "] não foi disponibilizada pelo provedor: " +
+                              ConfiguracoesNFSe.Geral.Municipio().xProvedor);
+}
+
+QByteArray TNFSeWebService::ExtrairRetornoWS(const QString& GrupoMsg)
+{
+    for (const char* ruido : {"&#xD;", "&#xd;", "#9#9#9#9", "\n", "\r"})
+        RetornoWS.replace(ruido, "");
+    QByteArray resultado;
+    if (!GrupoMsg.isEmpty())
+        resultado = dfe::SeparaDados(RetornoWS, GrupoMsg.toUtf8());
+    else
+        for (const char* elemento : {"return", "outputXML", "RetornoXML", "Body"}) {
+            resultado = dfe::SeparaDados(RetornoWS, elemento);
+            if (!resultado.isEmpty())
+                break;
+        }
+    if (resultado.isEmpty())
+        resultado = RetornoWS;
+    // A document that came as escaped text is undone one level at a time; one that came as markup keeps its
+    // values as they were escaped.
+    for (QByteArray desescapado = dfe::DocumentoDoResultado(resultado); desescapado != resultado;
+         desescapado = dfe::DocumentoDoResultado(resultado))
+        resultado = desescapado;
+    return dfe::RetirarDeclaracao(resultado.trimmed());
+}
+
+QByteArray TNFSeWebService::ExtrairGrupoResposta(const QString& Grupo) const
+{
+    if (Grupo.isEmpty())
+        return RetWS;
+    const QByteArray conteudo = dfe::SeparaDados(RetWS, Grupo.toUtf8());
+    return conteudo.isEmpty() ? RetWS : conteudo;
+}
+
+QByteArray TNFSeWebService::MontarXMLNFSe(const QByteArray& DadosNFSe) const
+{
+    QString modelo = ConfiguracoesNFSe.Geral.ConfigGeral.RetornoNFSe;
+    modelo.replace("%NomeURL_P%", ConfiguracoesNFSe.Geral.Municipio().xNomeURL_P);
+    return modelo.toUtf8().replace("%DadosNFSe%", DadosNFSe);
+}
+
+} // namespace velvora::nfse

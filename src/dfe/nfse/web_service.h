@@ -1,0 +1,93 @@
+// The base of the NFS-e services. Each provider's file says where a service is, what its envelope looks like and
+// which namespaces and prefixes its request takes; the base prepares all of that for the service's own
+// DefinirDadosMsg, which strings the shared steps together:
+//
+//     PrepararDadosMsg(envelope.IncluiEncodingCab);
+//     TNFSeG gerador;
+//     TagGrupo = Prefixo3 + "GerarNfseEnvio";
+//     for (NotaFiscal& nota : notas) IncluirRpsAssinado(nota.XMLAssinado);
+//     DefinirTagsDadosMsg();
+//     ConfigurarGeradorDadosMsg(gerador);
+//     DadosMsg = TagI + gerador.Gera_DadosMsgGerarNFSe() + TagF;
+#pragma once
+
+#include "dfe/nfse/configuracoes.h"
+#include "dfe/nfse/servicos.h"
+#include "dfe/servico_da_familia.h"
+
+namespace velvora::nfse {
+
+class TVEVaNFSe;
+class TNotasFiscais;
+class TNFSeG;
+
+using LinhaNFSe = dfe::LinhaDeServico<TStatusVEVaNFSe, TLayOutNFSe>;
+
+class TNFSeWebService : public dfe::TServicoDaFamilia<TVEVaNFSe, LinhaNFSe> {
+public:
+    QString Protocolo;
+    QDateTime DataRecebimento;
+    QString aMsg; ///< The answer's summary, for the log.
+    QString HashIdent;
+
+protected:
+    TNFSeWebService(TVEVaNFSe& dono, const Linha& linha);
+
+    void InicializarServico() override;
+    /// The service's address for the configured environment, from the provider's file.
+    void DefinirURL() override;
+    /// The provider's template of the service, filled.
+    void DefinirEnvelopeSoap() override;
+    QByteArray GerarCabecalhoSoap() override { return CabMsg; }
+    QByteArray GerarVersaoDadosSoap() override;
+    /// The copies never keep the issuer's web password, secret phrase or access key.
+    void GravarCopia(const QString& nome, const QByteArray& conteudo) override;
+
+    /// Namespaces, prefixes, the header and the credentials of this call.
+    void PrepararDadosMsg(bool IncluiEncodingCab);
+    /// Adds a note's RPS to vNotas in the provider's wrapping; one without a signature as IncluirRps does.
+    void IncluirRpsAssinado(const QByteArray& XMLAssinado);
+    void IncluirRps(const QByteArray& XMLOriginal);
+    /// TagI and TagF around the generator's output, by the service and the provider.
+    void DefinirTagsDadosMsg();
+    /// The settings into the generator. The issuer's CNPJ, municipal registration and name must be set.
+    void ConfigurarGeradorDadosMsg(TNFSeG& gerador);
+    /// Where the signature of a whole request goes.
+    void DefinirAssinaturaLote(const QString& Sufixo);
+
+    /// The provider's answer document out of its SOAP wrapping, with one level of escaping undone where an element
+    /// carries a whole document as text.
+    QByteArray ExtrairRetornoWS(const QString& GrupoMsg);
+    /// The content of `Grupo` in RetWS, or RetWS itself.
+    QByteArray ExtrairGrupoResposta(const QString& Grupo) const;
+    /// The NFS-e as the provider's template stores it.
+    QByteArray MontarXMLNFSe(const QByteArray& DadosNFSe) const;
+
+    /// "%NomeURL_HP%" as the configured environment's word.
+    QString ComNomeURL(QString texto) const;
+    /// The refusal of a service that the provider does not offer.
+    void RecusarServicoAusente(const QString& servico);
+
+    TVEVaNFSe& Componente;
+    TConfiguracoesNFSe& ConfiguracoesNFSe;
+
+    TnfseProvedor Provedor = proNenhum;
+    QByteArray NameSpaceDad, NameSpaceCab;
+    QString URI, URISig, URIRef;
+    QByteArray TagI, TagF;
+    QByteArray DadosSenha;
+    QString DadosEnvelope;
+    QByteArray CabMsg;
+    QString Separador;
+    QString Prefixo2, Prefixo3, Prefixo4;
+    QString NameSpace;
+    QString DefTipos, Cabecalho, xsdServico;
+    QString VersaoXML;
+    TVersaoNFSe VersaoNFSe = ve100;
+    QByteArray xSignatureNode, xDSIGNSLote, xIdSignature;
+    QString TagGrupo;
+    bool CabecalhoStr = false, DadosStr = false;
+    QByteArray vNotas;
+};
+
+} // namespace velvora::nfse

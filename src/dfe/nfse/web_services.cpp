@@ -1,0 +1,181 @@
+#include "dfe/nfse/web_services.h"
+
+#include "dfe/nfse/componente.h"
+#include "dfe/nfse/erro.h"
+#include "dfe/nfse/gerador.h"
+#include "dfe/xml/texto_xml.h"
+
+namespace velvora::nfse {
+
+using dfe::taHomologacao;
+using dfe::taProducao;
+namespace {
+
+const LinhaNFSe kGerarNFSe{
+    stNFSeRecepcao, LayNfseGerar, {.Nome = "TNFSeGerarNFSe", .ArqEnv = "ger-nfse", .ArqResp = "lista-nfse"}};
+const LinhaNFSe kEnvioWebService{
+    stNFSeEnvioWebService, LayNfseRecepcaoLote, {.Nome = "TNFSeEnvioWebService", .MsgErro = ""}};
+
+QByteArray SemDeclaracoes(QByteArray xml)
+{
+    return xml.replace(dfe::kDeclaracaoUtf8, "");
+}
+
+} // namespace
+
+TNFSeGerarNFSe::TNFSeGerarNFSe(TVEVaNFSe& dono, TNotasFiscais& notas) : TNFSeWebService(dono, kGerarNFSe), notas_(notas)
+{
+}
+
+void TNFSeGerarNFSe::Clear()
+{
+    TNFSeWebService::Clear();
+    Protocolo.clear();
+    Situacao.clear();
+    DataRecebimento = {};
+    aMsg.clear();
+}
+
+void TNFSeGerarNFSe::DefinirServicoEAction()
+{
+    Servico = "NFSeGerarNFSe";
+    SoapAction = ComNomeURL(ConfiguracoesNFSe.Geral.ConfigSoapAction.Gerar);
+}
+
+void TNFSeGerarNFSe::DefinirDadosMsg()
+{
+    const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    const qsizetype quantidade = qsizetype(notas_.size());
+    const qsizetype maximo = Entre(Provedor, {proWebISS, proBHISS}) ? 3 : 1;
+    if (quantidade == 0)
+        Componente.GerarException("ERRO: Nenhum RPS adicionado ao componente");
+    if (quantidade > maximo)
+        Componente.GerarException(
+            QString("ERRO: Conjunto de RPS transmitidos (máximo de %1 RPS) excedido. Quantidade atual: %2")
+                .arg(maximo)
+                .arg(quantidade));
+
+    const TEnvelopeDoServico& envelope = geral.ConfigEnvelope.Gerar;
+    CabecalhoStr = envelope.CabecalhoStr;
+    DadosStr = envelope.DadosStr;
+    xsdServico = geral.ConfigSchemas.ServicoGerar;
+    PrepararDadosMsg(envelope.IncluiEncodingCab);
+
+    TNFSeG gerador;
+    TagGrupo = Prefixo3 + (Provedor == proSimplISS      ? "GerarNovaNfseEnvio"
+                           : Provedor == proEgoverneISS ? "request"
+                           : Provedor == proSP          ? "PedidoEnvioRPS"
+                                                        : "GerarNfseEnvio");
+    QString elementoRps = Provedor == proBHISS         ? "LoteRps"
+                          : Provedor == proEgoverneISS ? "rgm:NotaFiscal"
+                          : Provedor == proSP          ? ""
+                                                       : "Rps";
+    if (Provedor != proEgoverneISS)
+        elementoRps.prepend(Prefixo3);
+
+    const bool assinados = geral.ConfigAssinar.RPS || geral.ConfigAssinar.RpsGerar;
+    for (NotaFiscal& nota : notas_) {
+        if (assinados)
+            IncluirRpsAssinado(nota.XMLAssinado);
+        else
+            IncluirRps(nota.XMLOriginal());
+    }
+    DefinirTagsDadosMsg();
+    ConfigurarGeradorDadosMsg(gerador);
+    gerador.NumeroRps = NumeroRps;
+    gerador.NumeroLote = NumeroLote;
+    gerador.QtdeNotas = int(quantidade);
+    gerador.Notas = vNotas;
+
+    // Whether the provider offers the service is told by the generator's own output, before the tags go round it.
+    const QByteArray mensagem = gerador.Gera_DadosMsgGerarNFSe();
+    DadosEnvelope = geral.ConfigEnvelope.Gerar.Envelope;
+    if (mensagem.isEmpty() || DadosEnvelope.isEmpty()) {
+        DadosMsg.clear();
+        RecusarServicoAusente("Gerar NFSe");
+        return;
+    }
+    DadosMsg = TagI + mensagem + TagF;
+
+    DefinirAssinaturaLote({});
+    if (Provedor == proPublica)
+        TagGrupo = Prefixo3 + "Rps></GerarNfseEnvio";
+    DadosMsg = notas_.AssinarLote(DadosMsg,
+                                  {TagGrupo.toUtf8(), elementoRps.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
+                                  geral.ConfigAssinar.LoteGerar);
+    if (geral.ConfigSchemas.Validar)
+        notas_.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoGerar);
+
+    DadosMsg = SemDeclaracoes(DadosMsg);
+    if (envelope.IncluiEncodingDados)
+        DadosMsg.prepend(dfe::kDeclaracaoUtf8);
+}
+
+bool TNFSeGerarNFSe::LerResposta()
+{
+    Msg.clear();
+    aMsg.clear();
+    const TConfigGrupoMsgRet& grupos = ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet;
+    RetWS = ExtrairRetornoWS(grupos.GrupoMsg);
+    RetWS = ExtrairGrupoResposta(grupos.Gerar);
+    // The notes of the answer are read by the reader of NFS-e lists, which the system does not have yet: the
+    // answer is kept for the user, and no note is taken as issued.
+    SalvarResposta();
+    throw EVEVaNFSeException("A lista de NFS-e da resposta não pôde ser lida: o leitor de listas de NFS-e não "
+                             "está disponível. A resposta foi guardada como " +
+                             NumeroRps + "-lista-nfse.xml.");
+}
+
+TNFSeEnvioWebService::TNFSeEnvioWebService(TVEVaNFSe& dono) : TNFSeWebService(dono, kEnvioWebService) {}
+
+void TNFSeEnvioWebService::Clear()
+{
+    TNFSeWebService::Clear();
+    Versao.clear();
+}
+
+void TNFSeEnvioWebService::DefinirServicoEAction()
+{
+    Servico = SoapActionEnvio;
+    SoapAction = ComNomeURL(SoapActionEnvio);
+}
+
+void TNFSeEnvioWebService::DefinirDadosMsg()
+{
+    CabecalhoStr = ConfiguracoesNFSe.Geral.ConfigXML.CabecalhoStr;
+    DadosStr = ConfiguracoesNFSe.Geral.ConfigXML.DadosStr;
+    Versao = dfe::VersaoDoPedido(XMLEnvio);
+    DadosMsg = XMLEnvio;
+}
+
+void TNFSeEnvioWebService::DefinirEnvelopeSoap()
+{
+    DadosEnvelope = R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/">)"
+                    "<soap:Body>%DadosMsg%</soap:Body></soap:Envelope>";
+    TNFSeWebService::DefinirEnvelopeSoap();
+}
+
+bool TNFSeEnvioWebService::LerResposta()
+{
+    RetWS = dfe::CorpoDaResposta(RetornoWS);
+    return true;
+}
+
+QString TNFSeEnvioWebService::GerarMsgErro()
+{
+    return "WebService: " + Servico + "\r\n- Inativo ou Inoperante tente novamente.";
+}
+
+TWebServices::TWebServices(TVEVaNFSe& dono)
+    : TWebServicesDFe(dono), GerarNFSe(dono, dono.NotasFiscais), EnvioWebService(dono)
+{
+}
+
+bool TWebServices::Gera(int ARps, int ALote)
+{
+    GerarNFSe.NumeroRps = QString::number(ARps);
+    GerarNFSe.NumeroLote = QString::number(ALote);
+    return Exigir(GerarNFSe);
+}
+
+} // namespace velvora::nfse
