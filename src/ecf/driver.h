@@ -290,6 +290,8 @@ protected:
     /// Adds to the last Z what its table cannot say, such as its rates or the day that it closed. `campos` gives the
     /// replies to the table's queries without asking again.
     virtual void CompletarUltimaReducaoZ(TVEVaECFDadosRZ& /*z*/, const CamposJaLidos& /*campos*/) {}
+    /// Whether an entry of the rates' list is a non-taxed totalizer, whose figures a Z keeps apart from the rates'.
+    virtual bool NaoTributada(const TVEVaECFAliquota& aliquota) const;
     /// The field that `onde` names, as text. Raises when the reply lacks it.
     QString TextoDe(const QByteArrayList& campos, const Onde& onde);
 

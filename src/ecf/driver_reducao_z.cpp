@@ -40,14 +40,14 @@ constexpr std::pair<Totalizador, std::optional<Currency> Z::*> totais[] = {
     {Totalizador::TotalNaoTributadoISSQN, &Z::NaoTributadoISSQN},
 };
 
+} // namespace
+
 /// Some printers list FF, II and NN among their rates, or F1, IS1 and the like. Those have figures of their own.
-bool EhNaoTributada(const TVEVaECFAliquota& aliquota)
+bool TVEVaECFClass::NaoTributada(const TVEVaECFAliquota& aliquota) const
 {
     static const QRegularExpression indice(R"(^(\p{L}*|[FIN]S?\d)$)");
     return aliquota.Aliquota <= 0 && aliquota.Indice.contains(indice);
 }
-
-} // namespace
 
 void TVEVaECFClass::PreparaDadosReducaoZ()
 {
@@ -85,7 +85,7 @@ void TVEVaECFClass::ColetarTabelasDaReducaoZ()
         ecf.CarregaAliquotas();
         ecf.LerTotaisAliquota();
         for (const TVEVaECFAliquota& aliquota : Aliquotas())
-            if (!EhNaoTributada(aliquota))
+            if (!NaoTributada(aliquota))
                 z.AdicionaAliquota(aliquota);
     });
     Tentar([&] {

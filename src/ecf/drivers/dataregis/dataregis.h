@@ -105,6 +105,8 @@ protected:
     bool VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite) override;
     bool VerificaFimImpressao(Prazo& tempoLimite) override;
     QByteArrayList CamposDaConsulta(const QByteArray& consulta) override;
+    /// The printer lists its substitution, exempt and non-taxed totalizers among the rates, by index.
+    bool NaoTributada(const TVEVaECFAliquota& aliquota) const override;
 
 private:
     QByteArray MontaFrame(const QByteArray& cmd);

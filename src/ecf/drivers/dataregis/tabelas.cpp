@@ -146,6 +146,12 @@ void TVEVaECFDataRegis::LerTotaisAliquota()
     }
 }
 
+bool TVEVaECFDataRegis::NaoTributada(const TVEVaECFAliquota& aliquota) const
+{
+    const QString& indice = aliquota.Indice;
+    return indice == indFF_ || indice == indII_ || indice == indNN_ || TVEVaECFClass::NaoTributada(aliquota);
+}
+
 TVEVaECFAliquota* TVEVaECFDataRegis::AchaICMSAliquota(QString& aliquotaICMS)
 {
     const QChar letra = aliquotaICMS.isEmpty() ? QChar() : aliquotaICMS.front().toUpper();

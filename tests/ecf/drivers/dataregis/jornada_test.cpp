@@ -46,6 +46,15 @@ TEST(DataRegisNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     EXPECT_EQ(ecf.TotalDescontos(), Currency(3.5));
     EXPECT_EQ(ecf.TotalSubstituicaoTributaria(), Currency(14.5));
 
+    // The open day's figures, from the same readings.
+    const QString dia = ecf.ECF().DadosReducaoZ();
+    EXPECT_THAT(dia, Contem("GrandeTotal = " + ecf.GrandeTotal().Texto()));
+    EXPECT_THAT(dia, Contem("NumCRZ = 000040"));
+    EXPECT_THAT(dia, Contem("VendaLiquida = 21,00"));
+    // The substitution, exempt and non-taxed totalizers are not rates.
+    EXPECT_THAT(dia, Contem("TotalICMS = 153,45"));
+    EXPECT_THAT(dia, Contem("TotalSubstituicaoTributaria = 14,50"));
+
     ecf.LeituraX();
     ecf.ReducaoZ();
     ecf.LeituraX();

@@ -43,6 +43,10 @@ TEST(UranoNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     EXPECT_EQ(ecf.TotalCancelamentos(), Currency(12));
     EXPECT_EQ(ecf.TotalDescontos(), Currency(3.5));
 
+    const QString dia = ecf.ECF().DadosReducaoZ();
+    EXPECT_THAT(dia, Contem("GrandeTotal = " + ecf.GrandeTotal().Texto()));
+    EXPECT_THAT(dia, Contem("NumCRZ = 000040"));
+
     ecf.LeituraX();
     ecf.ReducaoZ();
     ecf.LeituraX();
