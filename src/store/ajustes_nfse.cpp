@@ -1,6 +1,8 @@
 #include "store/ajustes_nfse.h"
 
 #include "base/ini_de_ajustes.h"
+#include "base/texto.h"
+#include "dfe/nfse/componente.h"
 #include "shell/contexto.h"
 
 #include <QFile>
@@ -67,6 +69,82 @@ AjustesNFSe LerConfiguracaoNFSe(Contexto& ctx)
     AjustesNFSe ajustes;
     Descrever(LeitorDeAjustes{Ini::Carregar(caminho)}, ajustes);
     return ajustes;
+}
+
+void ConfiguraComponenteNFSe(nfse::TVEVaNFSe& nfse, const AjustesNFSe& ajustes, const Contexto& ctx,
+                             net::TVEVaMail& mail)
+{
+    nfse::TConfiguracoesNFSe& conf = nfse.Configuracoes;
+    conf.Certificados.NumeroSerie = ajustes.Certificado.NumSerie;
+    conf.Certificados.ArquivoPFX =
+        ajustes.Certificado.Caminho.isEmpty() ? QString() : ctx.instalacao.Caminho(ajustes.Certificado.Caminho);
+    conf.Certificados.Senha = ajustes.Certificado.Senha;
+    conf.Certificados.VerificarValidade = true;
+
+    nfse::TArquivosConfNFSe& arquivos = conf.Arquivos;
+    arquivos.AdicionarLiteral = true;
+    arquivos.EmissaoPathNFSe = true;
+    arquivos.SepararPorMes = true;
+    arquivos.SepararPorCNPJ = false;
+    arquivos.PathGer = ajustes.Geral.PathSalvar;
+    arquivos.PathSchemas = ajustes.Geral.Schemas;
+    const QString geral = nfse::GetPathGer(nfse);
+    arquivos.PathCan = geral;
+    arquivos.PathSalvar = geral;
+    arquivos.Salvar = true;
+
+    nfse::TGeralConfNFSe& conf_geral = conf.Geral;
+    conf_geral.Salvar = ajustes.Geral.Salvar;
+    conf_geral.PathIniCidades = ajustes.Geral.PathINI;
+    conf_geral.PathIniProvedor = ajustes.Geral.PathINI;
+    conf_geral.SenhaWeb = ajustes.WebService.SenhaWeb;
+    conf_geral.UserWeb = ajustes.WebService.UserWeb;
+    conf_geral.Emitente.CNPJ = ajustes.Emitente.CNPJ;
+    conf_geral.Emitente.InscMun = ajustes.Emitente.IM;
+    conf_geral.Emitente.RazSocial = ajustes.Emitente.RazaoSocial;
+    conf_geral.Emitente.WebUser = ajustes.WebService.UserWeb;
+    conf_geral.Emitente.WebSenha = ajustes.WebService.SenhaWeb;
+    conf_geral.Emitente.WebFraseSecr.clear();
+
+    dfe::TWebServicesConf& servicos = conf.WebServices;
+    servicos.Salvar = ajustes.WebService.SalvarSoap;
+    servicos.Ambiente = ajustes.WebService.Ambiente == 0 ? dfe::taProducao : dfe::taHomologacao;
+    servicos.Visualizar = ajustes.WebService.Visualizar;
+    servicos.ProxyHost = ajustes.Proxy.Host;
+    servicos.ProxyPort = ajustes.Proxy.Porta;
+    servicos.ProxyUser = ajustes.Proxy.User;
+    servicos.ProxyPass = ajustes.Proxy.Pass;
+
+    // The city last: it loads the provider's file from the folder set above. A code of no digits keeps the city.
+    const QString cidade = SomenteNumeros(ajustes.Emitente.CodCidade);
+    if (cidade.isEmpty()) {
+        if (conf_geral.CodigoMunicipio() != 0)
+            conf_geral.SetConfigMunicipio();
+    } else
+        conf_geral.SetCodigoMunicipio(cidade.toInt());
+
+    if (nfse::TVEVaNFSeDANFSeClass* danfse = nfse.DANFSE()) {
+        danfse->Logo = ajustes.Geral.LogoMarca;
+        danfse->PrestLogo = ajustes.Geral.PrestLogo;
+        danfse->Prefeitura = ajustes.Geral.Prefeitura;
+        danfse->PathPDF = geral;
+        danfse->TipoDANFSE = nfse::tpPadrao;
+    }
+
+    const AjustesNFSe::DadosDoEmail& email = ajustes.Email;
+    if (email.Host.trimmed().isEmpty() || email.Port.trimmed().isEmpty() || email.User.trimmed().isEmpty() ||
+        email.Pass.trimmed().isEmpty())
+        return;
+    mail.Host = email.Host;
+    mail.Port = email.Port;
+    mail.Username = email.User;
+    mail.Password = email.Pass;
+    mail.From = email.Remetente;
+    mail.FromName = ajustes.Emitente.RazaoSocial;
+    mail.SetTLS = email.TLS;
+    mail.SetSSL = email.SSL;
+    mail.ReadingConfirmation = false;
+    nfse.MAIL = &mail;
 }
 
 void GravaConfigNFSe(const Contexto& ctx, const AjustesNFSe& ajustes)

@@ -5,6 +5,13 @@
 
 namespace velvora {
 
+namespace net {
+class TVEVaMail;
+}
+namespace nfse {
+class TVEVaNFSe;
+}
+
 struct Contexto;
 
 inline constexpr auto arquivoDaNFSe = "Config_NFSe.ini";
@@ -36,7 +43,7 @@ struct AjustesNFSe {
         QString Host, Porta, User, Pass;
     } Proxy;
 
-    struct {
+    struct DadosDoEmail {
         QString Host, Port, User, Pass, Assunto;
         bool SSL = false;
         bool TLS = false;
@@ -46,6 +53,11 @@ struct AjustesNFSe {
 
 /// Tells the user when there is no file, and gives the defaults.
 AjustesNFSe LerConfiguracaoNFSe(Contexto& ctx);
+/// Sets the component, its DANFSe and, when the file names a whole SMTP account, `mail` as its mail. The
+/// certificate is the PKCS#12 file of the settings, with their password, or else the one of their serial number.
+void ConfiguraComponenteNFSe(nfse::TVEVaNFSe& nfse, const AjustesNFSe& ajustes, const Contexto& ctx,
+                             net::TVEVaMail& mail);
+
 /// Readable by its owner only, since it holds passwords.
 void GravaConfigNFSe(const Contexto& ctx, const AjustesNFSe& ajustes);
 

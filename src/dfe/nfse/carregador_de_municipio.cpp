@@ -275,9 +275,20 @@ void LerRetorno(const Ini& ini, const TMunicipioNFSe& municipio, TConfigProvedor
         *grupo = grupos.Texto(chave);
 }
 
-TMunicipioNFSe LerMunicipio(const Ini& cidades, int codigo)
+QString PastaDoProgramaOu(const QString& pasta)
 {
-    const QString secao = QString::number(codigo);
+    const QString escolhida = pasta.isEmpty() ? QCoreApplication::applicationDirPath() : pasta;
+    return ComBarra(escolhida.isEmpty() ? "."
+                                        : escolhida); // never the root, where a program without a folder would look
+}
+
+Ini LerCidades(const QString& pasta)
+{
+    return Ini::Carregar(ArquivoExistente(ComBarra(pasta) + "Cidades.ini"));
+}
+
+TMunicipioNFSe LerMunicipio(const Ini& cidades, const QString& secao)
+{
     TMunicipioNFSe municipio;
     municipio.xProvedor = cidades.Ler(secao, "Provedor");
     // Fortaleza's provider speaks Ginfes's layout, with a settings file of its own.
@@ -300,16 +311,20 @@ void TGeralConfNFSe::SetCodigoMunicipio(int codigo)
 
 QString TGeralConfNFSe::PastaPadrao() const
 {
-    const QString pasta = PastaDoPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : PastaDoPrograma;
-    return ComBarra(pasta.isEmpty() ? "." : pasta); // never the root, where a program without a folder would look
+    return PastaDoProgramaOu(PastaDoPrograma);
+}
+
+TnfseProvedor ProvedorDaCidade(const QString& pastaIniCidades, const QString& cidade)
+{
+    return LerMunicipio(LerCidades(pastaIniCidades.isEmpty() ? PastaDoProgramaOu({}) : pastaIniCidades), cidade)
+        .Provedor;
 }
 
 void TGeralConfNFSe::SetConfigMunicipio()
 {
     if (PathIniCidades.isEmpty())
         PathIniCidades = PastaPadrao();
-    const Ini cidades = Ini::Carregar(ArquivoExistente(ComBarra(PathIniCidades) + "Cidades.ini"));
-    const TMunicipioNFSe municipio = LerMunicipio(cidades, codigoMunicipio_);
+    const TMunicipioNFSe municipio = LerMunicipio(LerCidades(PathIniCidades), QString::number(codigoMunicipio_));
 
     // From here on the city is the new one: a failure must not leave the previous provider's addresses to it.
     const auto semProvedor = [&](const QString& mensagem) {

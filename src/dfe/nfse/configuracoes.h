@@ -147,6 +147,10 @@ private:
     TMunicipioNFSe municipio_;
 };
 
+/// The provider that Cidades.ini in `pastaIniCidades` (empty for the program's folder) names for the city of
+/// that section; proNenhum when the city or its provider is unknown. Throws Erro when the file is missing.
+TnfseProvedor ProvedorDaCidade(const QString& pastaIniCidades, const QString& cidade);
+
 struct TArquivosConfNFSe : dfe::TArquivosConf {
     bool EmissaoPathNFSe = false;             ///< a note's month folder goes by its emission date, not today's
     bool SalvarApenasNFSeProcessadas = false; ///< keep processed notes only, not the signed RPS

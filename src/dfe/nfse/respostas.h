@@ -13,6 +13,10 @@ namespace velvora::nfse {
 /// values and attributes, "R$" included, is left alone.
 QByteArray RetirarPrefixosNFSe(QByteArray texto, TnfseProvedor provedor);
 
+/// Every start and closing tag by its local name: whatever stands before the last colon of the name goes, so that
+/// an RPS written under any prefix of the provider's settings reads as a plain one. Values and attributes stay.
+QByteArray NomesLocais(const QByteArray& texto);
+
 /// Cuts the default-namespace attributes of the ABRASF model and of a few providers; an xmlns with any other value,
 /// and every declaration of a prefix, stay.
 QByteArray RetirarNameSpacesNFSe(const QByteArray& texto);

@@ -12,6 +12,11 @@ TLeitor::TLeitor(QByteArray arquivo)
 void TLeitor::DefinirArquivo(QByteArray arquivo)
 {
     documento_ = std::make_shared<const DocumentoXml>(std::move(arquivo));
+    Reiniciar();
+}
+
+void TLeitor::Reiniciar()
+{
     niveis_ = {};
     niveis_[0].grupo = Grupo = Tudo();
 }

@@ -17,6 +17,8 @@ public:
     /// Replaces the document and makes all of it the current group. Views of the former one die with it.
     void DefinirArquivo(QByteArray arquivo);
     void CarregarArquivo(const QString& caminho);
+    /// Empties every level, as a new document does, so that a second reading sees nothing of the first.
+    void Reiniciar();
 
     const QByteArray& Arquivo() const { return documento_->Texto(); }
     Trecho Tudo() const { return documento_->Tudo(); }

@@ -1,0 +1,281 @@
+// The NFS-e of the ABRASF layouts. Version 1 keeps the RPS's groups in InfNfse; version 2 repeats the whole RPS
+// declaration there, beside the city's own groups.
+#include "dfe/nfse/leitor.h"
+#include "dfe/nfse/leitores/leitura.h"
+
+namespace velvora::nfse {
+
+using namespace leitura;
+
+namespace {
+
+constexpr Linha<TIdentificacaoRps> kIdentificacao[] = {
+    {"Numero", Em<&TIdentificacaoRps::Numero>},
+    {"Serie", Em<&TIdentificacaoRps::Serie>},
+    {"Tipo", Em<&TIdentificacaoRps::Tipo>},
+};
+
+constexpr Linha<TDadosServico> kServicoV1[] = {
+    {"CodigoCnae", Em<&TDadosServico::CodigoCnae>},
+    {"CodigoTributacaoMunicipio", Em<&TDadosServico::CodigoTributacaoMunicipio>},
+    {"Discriminacao", Em<&TDadosServico::Discriminacao>},
+};
+
+constexpr Linha<TValores> kValores[] = {
+    {"ValorServicos", Em<&TValores::ValorServicos>},
+    {"ValorDeducoes", Em<&TValores::ValorDeducoes>},
+    {"ValorPis", Em<&TValores::ValorPis>},
+    {"ValorCofins", Em<&TValores::ValorCofins>},
+    {"ValorInss", Em<&TValores::ValorInss>},
+    {"ValorIr", Em<&TValores::ValorIr>},
+    {"ValorCsll", Em<&TValores::ValorCsll>},
+    {"ValorIss", Em<&TValores::ValorIss>},
+    {"OutrasRetencoes", Em<&TValores::OutrasRetencoes>},
+    {"Aliquota", Em<&TValores::Aliquota>},
+    {"DescontoCondicionado", Em<&TValores::DescontoCondicionado>},
+    {"DescontoIncondicionado", Em<&TValores::DescontoIncondicionado>},
+};
+
+/// What version 1 reads besides.
+constexpr Linha<TValores> kValoresV1[] = {
+    {"IssRetido", Em<&TValores::IssRetido>},
+    {"BaseCalculo", Em<&TValores::BaseCalculo>},
+    {"ValorLiquidoNfse", Em<&TValores::ValorLiquidoNfse>},
+    {"ValorIssRetido", Em<&TValores::ValorIssRetido>},
+};
+
+constexpr Linha<TItemServicoCollectionItem> kItemSimplISS[] = {
+    {"Descricao", Em<&TItemServicoCollectionItem::Descricao>},
+    {"Quantidade", Em<&TItemServicoCollectionItem::Quantidade>},
+    {"ValorUnitario", Em<&TItemServicoCollectionItem::ValorUnitario>},
+};
+
+constexpr Linha<TValoresNfse> kValoresNfse[] = {
+    {"BaseCalculo", Em<&TValoresNfse::BaseCalculo>},
+    {"Aliquota", Em<&TValoresNfse::Aliquota>},
+    {"ValorIss", Em<&TValoresNfse::ValorIss>},
+    {"ValorLiquidoNfse", Em<&TValoresNfse::ValorLiquidoNfse>},
+};
+
+constexpr Linha<TParcelasCollectionItem> kParcela[] = {
+    {"Parcela", Em<&TParcelasCollectionItem::Parcela>},
+    {"DataVencimento", EmDiaDeVencimento<&TParcelasCollectionItem::DataVencimento>},
+    {"Valor", Em<&TParcelasCollectionItem::Valor>},
+};
+
+constexpr Linha<TDadosServico> kServicoV2[] = {
+    {"ResponsavelRetencao", Em<&TDadosServico::ResponsavelRetencao>},
+    {"CodigoCnae", Em<&TDadosServico::CodigoCnae>},
+    {"CodigoTributacaoMunicipio", Em<&TDadosServico::CodigoTributacaoMunicipio>},
+    {"Discriminacao", Em<&TDadosServico::Discriminacao>},
+    {"CodigoMunicipio", Em<&TDadosServico::CodigoMunicipio>},
+    {"CodigoPais", Em<&TDadosServico::CodigoPais>},
+    {"MunicipioIncidencia", Em<&TDadosServico::MunicipioIncidencia>},
+};
+
+constexpr Linha<TNFSe> kDeclaracao[] = {
+    {"RegimeEspecialTributacao", Em<&TNFSe::RegimeEspecialTributacao>},
+    {"OptanteSimplesNacional", Em<&TNFSe::OptanteSimplesNacional>},
+    {"IncentivoFiscal", Em<&TNFSe::IncentivadorCultural>},
+};
+
+} // namespace
+
+void TNFSeR::LerPrestadorServicoABRASF(int nivel, bool comPais)
+{
+    TDadosPrestador& prestador = Nota().PrestadorServico;
+    prestador.RazaoSocial = Texto(Leitor.Grupo, "RazaoSocial");
+    prestador.NomeFantasia = Texto(Leitor.Grupo, "NomeFantasia");
+    LerEndereco(Leitor.Grupo, prestador.Endereco, true, comPais);
+    FecharEndereco(prestador.Endereco);
+    if (Leitor.rExtrai(nivel + 1, "IdentificacaoPrestador")) {
+        prestador.IdentificacaoPrestador.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
+        prestador.IdentificacaoPrestador.Cnpj = Texto(Leitor.Grupo, "Cnpj");
+        if (prestador.IdentificacaoPrestador.Cnpj.isEmpty() && Leitor.rExtrai(nivel + 2, "CpfCnpj"))
+            prestador.IdentificacaoPrestador.Cnpj = CpfOuCnpj(Leitor.Grupo);
+    }
+    if (Leitor.rExtrai(nivel + 1, "Contato")) {
+        prestador.Contato.Telefone = Texto(Leitor.Grupo, "Telefone");
+        prestador.Contato.Email = Texto(Leitor.Grupo, "Email");
+    }
+}
+
+void TNFSeR::LerTomadorNfseABRASF(int nivel, bool numeroSemGrupo)
+{
+    TDadosTomador& tomador = Nota().Tomador;
+    tomador.RazaoSocial = Texto(Leitor.Grupo, "RazaoSocial");
+    LerEndereco(Leitor.Grupo, tomador.Endereco, true, false);
+    FecharEndereco(tomador.Endereco, Nota().PrestadorServico.Endereco.UF);
+    if (Leitor.rExtrai(nivel + 1, "IdentificacaoTomador")) {
+        tomador.IdentificacaoTomador.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
+        if (Leitor.rExtrai(nivel + 2, "CpfCnpj")) {
+            tomador.IdentificacaoTomador.CpfCnpj = CpfOuCnpj(Leitor.Grupo);
+            if (numeroSemGrupo && tomador.IdentificacaoTomador.CpfCnpj.isEmpty())
+                tomador.IdentificacaoTomador.CpfCnpj = Leitor.Grupo.Interior().Texto();
+        }
+    }
+    if (Leitor.rExtrai(nivel + 1, "Contato")) {
+        tomador.Contato.Telefone = Texto(Leitor.Grupo, "Telefone");
+        tomador.Contato.Email = Texto(Leitor.Grupo, "Email");
+    }
+}
+
+void TNFSeR::LerIdentificacaoRpsNfse(int nivel)
+{
+    TNFSe& nota = Nota();
+    if (Leitor.rExtrai(nivel, "IdentificacaoRps")) {
+        Ler(Leitor.Grupo, kIdentificacao, nota.IdentificacaoRps);
+        if (nota.InfID.ID.isEmpty())
+            nota.InfID.ID = IdDoRps(nota.IdentificacaoRps);
+    }
+}
+
+bool TNFSeR::LerNFSe_ABRASFv1()
+{
+    TNFSe& nota = Nota();
+    const int nivel = std::max(nivelInfNfse_, 1) + 1;
+    if (Provedor == proNFSeBrasil) {
+        nota.IdentificacaoRps.Numero = Texto(infNfse_, "NumeroRps");
+        if (nota.InfID.ID.isEmpty())
+            nota.InfID.ID = IdDoRps(nota.IdentificacaoRps);
+    } else {
+        LerIdentificacaoRpsNfse(nivel);
+    }
+
+    if (Leitor.rExtrai(nivel, "Servico")) {
+        TDadosServico& servico = nota.Servico;
+        LerItemListaServico();
+        Ler(Leitor.Grupo, kServicoV1, servico);
+        servico.Descricao.clear();
+        servico.CodigoMunicipio =
+            Texto(Leitor.Grupo, Provedor == proISSNET ? "MunicipioPrestacaoServico" : "CodigoMunicipio");
+        if (Leitor.rExtrai(nivel + 1, "Valores")) {
+            Ler(Leitor.Grupo, kValores, servico.Valores);
+            Ler(Leitor.Grupo, kValoresV1, servico.Valores);
+        }
+        CompletarTotais(servico.Valores);
+        if (Provedor == proSimplISS)
+            for (int i = 1; Leitor.rExtrai(nivel + 1, "ItensServico", "ItensServico", i); ++i)
+                Ler(Leitor.Grupo, kItemSimplISS, servico.ItemServico.emplace_back());
+    }
+
+    if (Leitor.rExtrai(nivel, "PrestadorServico"))
+        LerPrestadorServicoABRASF(nivel, false);
+    if (Leitor.rExtrai(nivel, "Tomador") || Leitor.rExtrai(nivel, "TomadorServico"))
+        LerTomadorNfseABRASF(nivel, true);
+
+    if (Leitor.rExtrai(nivel, "IntermediarioServico")) {
+        TIdentificacaoIntermediarioServico& intermediario = nota.IntermediarioServico;
+        intermediario.RazaoSocial = Texto(Leitor.Grupo, "RazaoSocial");
+        intermediario.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
+        if (Leitor.rExtrai(nivel + 1, "CpfCnpj"))
+            intermediario.CpfCnpj = CpfOuCnpj(Leitor.Grupo);
+    }
+    if (Leitor.rExtrai(nivel, "OrgaoGerador")) {
+        nota.OrgaoGerador.CodigoMunicipio = Texto(Leitor.Grupo, "CodigoMunicipio");
+        nota.OrgaoGerador.Uf = Texto(Leitor.Grupo, "Uf");
+    }
+    if (Leitor.rExtrai(nivel, "ConstrucaoCivil")) {
+        nota.ConstrucaoCivil.CodigoObra = Texto(Leitor.Grupo, "CodigoObra");
+        nota.ConstrucaoCivil.Art = Texto(Leitor.Grupo, "Art");
+    }
+    if (Provedor == proBetha && Leitor.rExtrai(nivel, "CondicaoPagamento")) {
+        TCondicaoPagamento& condicao = nota.CondicaoPagamento;
+        condicao.Condicao = Leitor.rCampo("Condicao").Codigo<TnfseCondicaoPagamento>();
+        condicao.QtdParcela = Leitor.rCampo("QtdParcela").Inteiro();
+        for (int i = 1; i <= 9999 && Leitor.rExtrai(nivel + 1, "Parcelas", "Parcelas", i); ++i)
+            Ler(Leitor.Grupo, kParcela, condicao.Parcelas.emplace_back());
+    }
+    return true;
+}
+
+bool TNFSeR::LerNFSe_ABRASFv2()
+{
+    TNFSe& nota = Nota();
+    const int nivel = std::max(nivelInfNfse_, 1) + 1;
+    TValores& valores = nota.Servico.Valores;
+
+    if (Leitor.rExtrai(nivel, "ValoresNfse")) {
+        Ler(Leitor.Grupo, kValoresNfse, nota.ValoresNfse);
+        if (Provedor == proCoplan) {
+            valores.BaseCalculo = nota.ValoresNfse.BaseCalculo;
+            valores.Aliquota = nota.ValoresNfse.Aliquota;
+            valores.ValorIss = nota.ValoresNfse.ValorIss;
+            valores.ValorLiquidoNfse = nota.ValoresNfse.ValorLiquidoNfse;
+        }
+    }
+    if (Leitor.rExtrai(nivel, "PrestadorServico"))
+        LerPrestadorServicoABRASF(nivel, true);
+    if (Leitor.rExtrai(nivel, "EnderecoPrestadorServico")) {
+        LerEndereco(Leitor.Grupo, nota.PrestadorServico.Endereco, true, true);
+        FecharEndereco(nota.PrestadorServico.Endereco);
+    }
+    if (Leitor.rExtrai(nivel, "OrgaoGerador")) {
+        nota.OrgaoGerador.CodigoMunicipio = Texto(Leitor.Grupo, "CodigoMunicipio");
+        nota.OrgaoGerador.Uf = Texto(Leitor.Grupo, "Uf");
+    }
+
+    // What the declaration does not hold keeps what InfNfse gave.
+    const bool declaracao =
+        Leitor.rExtrai(nivel, "InfDeclaracaoPrestacaoServico") || Leitor.rExtrai(nivel, "DeclaracaoPrestacaoServico");
+    const int n = declaracao ? nivel + 1 : nivel;
+    if (declaracao) {
+        nota.Competencia = LerCompetencia();
+        Ler(Leitor.Grupo, kDeclaracao, nota);
+    }
+
+    const bool rps = bool(Leitor.rExtrai(n, "Rps"));
+    if (rps) {
+        nota.DataEmissaoRps = Dia(Leitor.rCampo("DataEmissao"));
+        nota.Status = Leitor.rCampo("Status").Codigo<TnfseStatusRPS>();
+    }
+    const int nivelRps = rps ? n + 1 : n;
+    LerIdentificacaoRpsNfse(nivelRps);
+    if (Leitor.rExtrai(nivelRps, "RpsSubstituido"))
+        Ler(Leitor.Grupo, kIdentificacao, nota.RpsSubstituido);
+
+    if (Leitor.rExtrai(n, "Servico")) {
+        TDadosServico& servico = nota.Servico;
+        servico.Valores.IssRetido = Leitor.rCampo("IssRetido").Codigo<TnfseSituacaoTributaria>();
+        LerItemListaServico();
+        Ler(Leitor.Grupo, kServicoV2, servico);
+        servico.Descricao.clear();
+        servico.ExigibilidadeISS =
+            Leitor.rCampo(Provedor == proABase ? "Exigibilidade" : "ExigibilidadeISS").Codigo<TnfseExigibilidadeISS>();
+        if (servico.MunicipioIncidencia == 0)
+            servico.MunicipioIncidencia = Leitor.rCampo("CodigoMunicipio").Inteiro();
+        if (Leitor.rExtrai(n + 1, "Valores")) {
+            Ler(Leitor.Grupo, kValores, valores);
+            if (!Entre(Provedor, {proISSe, proFiorilli, proNEAInformatica, proVersaTecnologia}))
+                valores.ValorIssRetido = Leitor.rCampo("ValorIssRetido").Moeda();
+            else
+                valores.ValorIssRetido = valores.IssRetido == stRetencao ? valores.ValorIss : Currency();
+            CompletarTotais(valores);
+        }
+    }
+
+    if (Leitor.rExtrai(n, "Prestador")) {
+        nota.Prestador.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
+        if (VersaoNFSe == ve100 ||
+            Entre(Provedor, {proDigifred, proGoiania, proFiorilli, proVirtual, ProTecnos, proNEAInformatica})) {
+            TIdentificacaoPrestador& identificacao = nota.PrestadorServico.IdentificacaoPrestador;
+            identificacao.InscricaoMunicipal = nota.Prestador.InscricaoMunicipal;
+            if (Provedor == ProTecnos)
+                nota.PrestadorServico.RazaoSocial = Texto(Leitor.Grupo, "RazaoSocial");
+            if (Leitor.rExtrai(n + 1, "CpfCnpj"))
+                identificacao.Cnpj = CpfOuCnpj(Leitor.Grupo);
+            nota.Prestador.Cnpj = identificacao.Cnpj;
+        } else {
+            // An issuer may be a person, identified by its CPF.
+            nota.Prestador.Cnpj = Texto(Leitor.Grupo, "Cnpj");
+            if (nota.Prestador.Cnpj.isEmpty())
+                nota.Prestador.Cnpj = Texto(Leitor.Grupo, "Cpf");
+        }
+    }
+
+    if (Leitor.rExtrai(n, "TomadorServico") || Leitor.rExtrai(n, "Tomador"))
+        LerTomadorNfseABRASF(n, false);
+    return true;
+}
+
+} // namespace velvora::nfse

@@ -1,0 +1,123 @@
+#include "dfe/nfse/leitores/leitura.h"
+
+#include "base/erro.h"
+#include "base/texto.h"
+#include "dfe/municipios/municipios.h"
+#include "dfe/nfse/lista_de_servicos.h"
+
+namespace velvora::nfse::leitura {
+
+QDateTime Dia(const Conteudo& conteudo, dfe::TdfeTipoCampo tipo)
+{
+    const QDate data = conteudo.Data(tipo);
+    return data.isValid() ? QDateTime(data, QTime(0, 0)) : QDateTime();
+}
+
+QDateTime Hoje()
+{
+    return QDateTime(QDate::currentDate(), QTime(0, 0));
+}
+
+QDate DataDiaPrimeiro(const QString& texto)
+{
+    if (texto.isEmpty())
+        return {};
+    const QDate data = QDate::fromString(texto, u"dd/MM/yyyy");
+    if (!data.isValid())
+        throw ErroDeConversao("'" + texto + "' is not a valid date");
+    return data;
+}
+
+bool Igual(const Conteudo& conteudo, std::string_view codigo)
+{
+    return conteudo.Texto().compare(QLatin1StringView(codigo.data(), qsizetype(codigo.size())), Qt::CaseInsensitive) ==
+           0;
+}
+
+QString CpfOuCnpj(const Trecho& grupo)
+{
+    const QString cpf = Texto(grupo, "Cpf");
+    return cpf.isEmpty() ? Texto(grupo, "Cnpj") : cpf;
+}
+
+QString CompletarMunicipio(const QString& codigo)
+{
+    if (codigo.size() >= 7)
+        return codigo;
+    bool numero = false;
+    const int resto = codigo.mid(2, 5).toInt(&numero);
+    return codigo.left(2) + ZerosEsquerda(numero ? resto : 0, 5);
+}
+
+QString NomeDoMunicipio(const QString& codigo)
+{
+    return municipios::CodIBGEToNomeMunicipio(codigo.toInt());
+}
+
+QString RuaDoEndereco(const QString& lido)
+{
+    constexpr QStringView kAbertura = u"<Endereco>";
+    return lido.startsWith(kAbertura) ? lido.mid(kAbertura.size(), 125) : lido;
+}
+
+void LerEndereco(const Trecho& grupo, TEndereco& endereco, bool descricao, bool pais)
+{
+    endereco.Endereco = descricao ? Texto(grupo, "EnderecoDescricao") : QString();
+    if (endereco.Endereco.isEmpty())
+        endereco.Endereco = RuaDoEndereco(Texto(grupo, "Endereco"));
+    endereco.Numero = Texto(grupo, "Numero");
+    endereco.Complemento = Texto(grupo, "Complemento");
+    endereco.Bairro = Texto(grupo, "Bairro");
+    endereco.CodigoMunicipio = Texto(grupo, "CodigoMunicipio");
+    if (endereco.CodigoMunicipio.isEmpty())
+        endereco.CodigoMunicipio = Texto(grupo, "Cidade");
+    endereco.UF = Texto(grupo, "Uf");
+    if (endereco.UF.isEmpty())
+        endereco.UF = Texto(grupo, "Estado");
+    if (pais)
+        endereco.CodigoPais = grupo.Campo("CodigoPais").Inteiro();
+    endereco.CEP = Texto(grupo, "Cep");
+}
+
+void FecharEndereco(TEndereco& endereco, const QString& ufPadrao)
+{
+    endereco.CodigoMunicipio = CompletarMunicipio(endereco.CodigoMunicipio);
+    if (endereco.UF.isEmpty())
+        endereco.UF = ufPadrao;
+    endereco.xMunicipio = NomeDoMunicipio(endereco.CodigoMunicipio);
+}
+
+void CompletarTotais(TValores& valores)
+{
+    if (valores.ValorLiquidoNfse == Currency())
+        valores.ValorLiquidoNfse = valores.ValorServicos - valores.DescontoIncondicionado -
+                                   valores.DescontoCondicionado - valores.ValorPis - valores.ValorCofins -
+                                   valores.ValorIr - valores.ValorInss - valores.ValorCsll - valores.OutrasRetencoes -
+                                   valores.ValorIssRetido;
+    if (valores.BaseCalculo == Currency())
+        valores.BaseCalculo = valores.ValorServicos - valores.ValorDeducoes - valores.DescontoIncondicionado;
+}
+
+Currency AliquotaDoRps(TnfseProvedor provedor, Currency lida)
+{
+    if (Entre(provedor, {proGINFES, proRJ, proPublica, proSP, proEL}))
+        return lida * Currency(100);
+    if (provedor == proNFSeBrasil)
+        return lida / Currency(100);
+    return lida;
+}
+
+QString ItemDaLista(const QString& lido, bool comPonto)
+{
+    QString codigo = CodigoDoItemDaLista(lido);
+    if (codigo.isEmpty())
+        codigo = "0001";
+    return comPonto ? codigo.left(2) + '.' + codigo.mid(2, 2) : codigo;
+}
+
+QString IdDoRps(const TIdentificacaoRps& rps)
+{
+    return SomenteNumeros(rps.Numero) + rps.Serie;
+}
+
+} // namespace velvora::nfse::leitura

@@ -1,0 +1,143 @@
+// What the NFS-e family readers share: tables of tag to member, read from one group of the tolerant scanner, and
+// the rules that several layouts apply to what they read.
+//
+//     constexpr Linha<TValores> kValores[] = {
+//         {"ValorServicos", Em<&TValores::ValorServicos>},
+//         {"IssRetido", Em<&TValores::IssRetido>},  // a code, by the member's table
+//     };
+//     Ler(Leitor.Grupo, kValores, nota.Servico.Valores);
+#pragma once
+
+#include "dfe/nfse/nfse.h"
+#include "dfe/nfse/provedores.h"
+#include "dfe/xml/documento_xml.h"
+
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+namespace velvora::nfse::leitura {
+
+using dfe::Conteudo;
+using dfe::Trecho;
+
+template <class>
+struct Membro;
+template <class S, class T>
+struct Membro<T S::*> {
+    using Classe = S;
+    using Tipo = T;
+};
+template <auto membro>
+using ClasseDe = typename Membro<decltype(membro)>::Classe;
+
+/// An element's text as a member of kind T: text with its references resolved, money, a whole number, a moment,
+/// or a code through the enumeration's table (the table's first value for an absent or unknown code).
+template <class T>
+T Valor(const Conteudo& conteudo)
+{
+    if constexpr (std::is_same_v<T, QString>)
+        return conteudo.Texto();
+    else if constexpr (std::is_same_v<T, Currency>)
+        return conteudo.Moeda();
+    else if constexpr (std::is_same_v<T, int>)
+        return conteudo.Inteiro();
+    else if constexpr (std::is_same_v<T, QDateTime>)
+        return conteudo.DataHora();
+    else
+        return conteudo.template Codigo<T>();
+}
+
+/// How a competence read as a moment is kept as text.
+inline constexpr QStringView kFormatoDataHora = u"dd/MM/yyyy HH:mm:ss";
+
+/// The day of a date or of a moment, at midnight; not set when the element is absent.
+QDateTime Dia(const Conteudo& conteudo, dfe::TdfeTipoCampo tipo = dfe::tcDat);
+
+template <auto membro>
+void Em(const Conteudo& conteudo, ClasseDe<membro>& destino)
+{
+    destino.*membro = Valor<typename Membro<decltype(membro)>::Tipo>(conteudo);
+}
+
+/// A date without its time, into a moment.
+template <auto membro>
+void EmDia(const Conteudo& conteudo, ClasseDe<membro>& destino)
+{
+    destino.*membro = Dia(conteudo);
+}
+
+/// Today at midnight.
+QDateTime Hoje();
+/// A date written day first ("05/03/2017"); not set for an empty text, and ErroDeConversao for any other.
+QDate DataDiaPrimeiro(const QString& texto);
+
+/// A due date, written day first.
+template <auto membro>
+void EmDiaDeVencimento(const Conteudo& conteudo, ClasseDe<membro>& destino)
+{
+    destino.*membro = Dia(conteudo, dfe::tcDatVcto);
+}
+
+/// One row of a table: the element and what reading it does to the destination.
+template <class S>
+struct Linha {
+    std::string_view tag;
+    void (*ler)(const Conteudo&, S&);
+};
+
+/// Every row, each element found anywhere in the group; an absent one gives the empty value of its member.
+template <class S>
+void Ler(const Trecho& grupo, std::span<const Linha<S>> linhas, S& destino)
+{
+    for (const Linha<S>& linha : linhas)
+        linha.ler(grupo.Campo(linha.tag), destino);
+}
+template <class S, size_t N>
+void Ler(const Trecho& grupo, const Linha<S> (&linhas)[N], S& destino)
+{
+    Ler(grupo, std::span<const Linha<S>>(linhas), destino);
+}
+
+/// The element's text.
+inline QString Texto(const Trecho& grupo, std::string_view tag)
+{
+    return grupo.Campo(tag).Texto();
+}
+
+/// Whether the element's text is `codigo`, without regard to case.
+bool Igual(const Conteudo& conteudo, std::string_view codigo);
+
+/// `Cpf` when it is not empty, else `Cnpj`.
+QString CpfOuCnpj(const Trecho& grupo);
+
+/// A city code shorter than seven characters becomes its first two and the number of the rest in five digits
+/// (an empty code becomes "00000").
+QString CompletarMunicipio(const QString& codigo);
+/// The name of the city by its IBGE code; empty for a code that is none.
+QString NomeDoMunicipio(const QString& codigo);
+
+/// The street of an address group whose street element shares its name: the scanner then gives the inner start
+/// tag with the street, which is dropped, and the street is cut to 125 characters.
+QString RuaDoEndereco(const QString& lido);
+
+/// The address of the group: `EnderecoDescricao` when `descricao` and present, else `Endereco`; the city from
+/// `CodigoMunicipio` or `Cidade`, the state from `Uf` or `Estado`, the country when `pais`.
+void LerEndereco(const Trecho& grupo, TEndereco& endereco, bool descricao, bool pais);
+/// The city code completed, the state taken from `ufPadrao` when the address has none, and the city's name.
+void FecharEndereco(TEndereco& endereco, const QString& ufPadrao = {});
+
+/// The net value and the base of the tax, when the document left them at zero.
+void CompletarTotais(TValores& valores);
+
+/// The rate as the RPS writer of the provider scaled it, back as the model holds it (5 for 5%).
+Currency AliquotaDoRps(TnfseProvedor provedor, Currency lida);
+
+/// The sub-item of the federal list as the model keeps it, "14.01" (or "1401" without `comPonto`): a bare item
+/// is its first sub-item ("7" is "07.01"), and a text without digits, or with too many, is "00.01".
+QString ItemDaLista(const QString& lido, bool comPonto = true);
+
+/// The digits of the RPS number followed by its series, the identifier that the writers give an RPS.
+QString IdDoRps(const TIdentificacaoRps& rps);
+
+} // namespace velvora::nfse::leitura
