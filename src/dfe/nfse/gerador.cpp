@@ -156,10 +156,399 @@ QByteArray TNFSeG::Gera_DadosMsgGerarNFSe()
     return mensagem;
 }
 
-QByteArray TNFSeG::Gera_DadosMsgCancelarNFSe()
+void TNFSeG::Iniciar()
 {
     PrepararAtributos();
     Gerador.ArquivoFormatoXML.clear();
+}
+
+void TNFSeG::Emissor(const QString& documento, std::initializer_list<TnfseProvedor> comGrupo)
+{
+    const Escrita xml(Gerador);
+    if (VersaoNFSe != ve100 || Entre(Provedor, comGrupo))
+        xml.CpfCnpj("#2", documento);
+    else
+        xml.Campo(tcStr, "#2", "Cnpj", 14, 14, Obrigatorio, documento);
+}
+
+void TNFSeG::PrestadorEquiplano()
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo.clear();
+    xml.Grupo("prestador", [&] {
+        xml.Campo(tcStr, "#1", "nrInscricaoMunicipal", 1, 15, Obrigatorio, IM);
+        xml.Campo(tcStr, "#1", "cnpj", 14, 14, Obrigatorio, cnpj_);
+        xml.Campo(tcStr, "#1", "idEntidade", 1, 3, Obrigatorio, CodIBGEToIdEntidade(CodMunicipio));
+    });
+}
+
+void TNFSeG::PrestadorABRASF(bool completo, bool razaoSocial, std::initializer_list<TnfseProvedor> comGrupo)
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo = Prefixo3.toUtf8();
+    Gerador.wGrupoNFSe("Prestador" + aNameSpace);
+    Gerador.Prefixo = Prefixo4.toUtf8();
+    Emissor(cnpj_, comGrupo);
+    if (razaoSocial && Provedor == ProTecnos)
+        xml.Campo(tcStr, "#3", "RazaoSocial", 1, 115, Obrigatorio, RazaoSocial);
+    xml.Campo(tcStr, completo ? "#4" : "#3", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+    if (completo && Provedor == proISSDigital) {
+        xml.Campo(tcStr, "#5", "Senha", 6, 10, Obrigatorio, Senha);
+        xml.Campo(tcStr, "#6", "FraseSecreta", 6, 20, Obrigatorio, FraseSecreta);
+    }
+    Gerador.Prefixo = Prefixo3.toUtf8();
+    Gerador.wGrupoNFSe("/Prestador");
+}
+
+void TNFSeG::ProtocoloABRASF()
+{
+    Gerador.wCampoNFSe(tcStr, "#4", "Protocolo", 1, 50, Obrigatorio, Protocolo, {}, dfe::Filtragem::Filtrar,
+                       aNameSpace);
+}
+
+void TNFSeG::ElementoCONAM(const QString& tag, QStringView valor)
+{
+    // Written as plain elements, each value escaped: the login and the reason are the user's own text.
+    Gerador.wTexto(('<' + tag + '>' + EscaparXml(valor) + "</" + tag + '>').toUtf8());
+}
+
+void TNFSeG::LoginCONAM()
+{
+    Gerador.wGrupoNFSe("Login");
+    ElementoCONAM("CodigoUsuario", UserWeb);
+    ElementoCONAM("CodigoContribuinte", SenhaWeb);
+    Gerador.wGrupoNFSe("/Login");
+}
+
+void TNFSeG::CabecalhoSP()
+{
+    Gerador.wGrupoNFSe("Cabecalho" + aVersao + R"( xmlns="")");
+    Gerador.wGrupoNFSe("CPFCNPJRemetente");
+    Gerador.wCampoCNPJCPF("", "", cnpj_);
+    Gerador.wGrupoNFSe("/CPFCNPJRemetente");
+}
+
+QByteArray TNFSeG::Gera_DadosMsgConsSitLote()
+{
+    Iniciar();
+    ConsultaDeLote(true);
+    QByteArray mensagem = Terminar();
+    if (Entre(Provedor,
+              {proNenhum,   profintelISS, proSaatri,    proGoiania,  proISSDigital, proISSe, pro4R,      proGovDigital,
+               proFiorilli, proCoplan,    proProdata,   proAgili,    proVirtual,    proPVH,  proFreire,  proVitoria,
+               ProTecnos,   proSisPMJP,   proSystemPro, proABRASFv1, proABRASFv2,   proSiam, proFriburgo}))
+        mensagem.clear();
+    return mensagem;
+}
+
+QByteArray TNFSeG::Gera_DadosMsgConsLote()
+{
+    Iniciar();
+    ConsultaDeLote(false);
+    QByteArray mensagem = Terminar();
+    if (Entre(Provedor, {proNenhum, proABRASFv1, proABRASFv2}))
+        mensagem.clear();
+    return mensagem;
+}
+
+void TNFSeG::ConsultaDeLote(bool situacao)
+{
+    const Escrita xml(Gerador);
+    switch (Provedor) {
+    case proIssDSF:
+        if (situacao)
+            break;
+        Gerador.Prefixo.clear();
+        xml.Grupo("Cabecalho", [&] {
+            xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
+            xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+            xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
+            xml.Campo(tcStr, "#1", "NumeroLote", 1, 14, Obrigatorio, NumeroLote);
+        });
+        break;
+    case proEquiplano:
+        PrestadorEquiplano();
+        xml.Campo(tcStr, "#1", "nrLoteRps", 1, 14, Obrigatorio, NumeroLote);
+        break;
+    case proEL:
+        Gerador.Prefixo.clear();
+        xml.Campo(tcStr, "#1", "identificacaoPrestador", 11, 14, Obrigatorio, cnpj_);
+        xml.Campo(tcStr, "#2", "numeroProtocolo", 1, 50, Obrigatorio, Protocolo);
+        break;
+    case proInfisc:
+    case proInfiscv11:
+        if (!situacao)
+            break;
+        Gerador.Prefixo.clear();
+        xml.Campo(tcStr, "#1", "CNPJ", 14, 14, Obrigatorio, cnpj_);
+        xml.Campo(tcStr, "#1", "cLote", 1, 15, Obrigatorio, Protocolo);
+        break;
+    case proNFSeBrasil: Gerador.wTexto(Protocolo.toUtf8()); break;
+    case proCONAM: {
+        const QByteArray grupo = situacao ? "Sdt_consultaprotocoloin" : "Sdt_consultanotasprotocoloin";
+        Gerador.Prefixo.clear();
+        Gerador.wGrupoNFSe(grupo + R"( xmlns="NFe")");
+        ElementoCONAM("Protocolo", Protocolo);
+        LoginCONAM();
+        Gerador.wGrupoNFSe('/' + grupo);
+        break;
+    }
+    case proSP:
+        CabecalhoSP();
+        xml.Campo(tcStr, "#3", "NumeroLote", 1, 14, Obrigatorio, NumeroLote);
+        if (situacao)
+            xml.Campo(tcStr, "#4", "InscricaoPrestador", 1, 15, Obrigatorio, IM);
+        Gerador.wGrupoNFSe("/Cabecalho");
+        break;
+    case proAgili:
+    case proAgiliv2:
+        if (!situacao) {
+            xml.Grupo("IdentificacaoPrestador", [&] {
+                xml.Campo(tcStr, "", "ChaveDigital", 1, 32, Obrigatorio, ChaveAcessoPrefeitura);
+                xml.CpfCnpj("#2", cnpj_);
+                xml.Campo(tcStr, "#4", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+            });
+            ProtocoloABRASF();
+            if (VersaoNFSe == ve100)
+                xml.Campo(tcStr, "", "Versao", 4, 4, Obrigatorio, "1.00");
+            break;
+        }
+        [[fallthrough]];
+    default: PrestadorABRASF(!situacao, !situacao, {proISSNET, proActcon}); ProtocoloABRASF();
+    }
+}
+
+QByteArray TNFSeG::Gera_DadosMsgConsNFSeRPS()
+{
+    Iniciar();
+    ConsultaPorRps();
+    QByteArray mensagem = Terminar();
+    if (Entre(Provedor, {proNenhum, proABRASFv1, proABRASFv2, proSiam}))
+        mensagem.clear();
+    return mensagem;
+}
+
+void TNFSeG::ConsultaPorRps()
+{
+    const Escrita xml(Gerador);
+    const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
+    switch (Provedor) {
+    case proIssDSF:
+        Gerador.Prefixo.clear();
+        xml.Grupo("Cabecalho", [&] {
+            xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
+            xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+            xml.Campo(tcStr, "#1", "transacao", 1, 14, Obrigatorio, VerdadeiroOuFalso(Transacao));
+            xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
+        });
+        Gerador.wTexto("<Lote" + aIdentificador + '>' + Notas + "</Lote>");
+        break;
+    case proEquiplano:
+        Gerador.Prefixo.clear();
+        xml.Grupo("rps", [&] {
+            xml.Campo(tcStr, "#1", "nrRps", 1, 15, Obrigatorio, NumeroRps);
+            xml.Campo(tcStr, "#1", "nrEmissorRps", 1, 1, Obrigatorio, "1");
+        });
+        PrestadorEquiplano();
+        break;
+    case proEL:
+        Gerador.Prefixo.clear();
+        xml.Campo(tcStr, "#1", "identificacaoPrestador", 11, 14, Obrigatorio, cnpj_);
+        xml.Campo(tcStr, "#2", "identificacaoRps", 1, 15, Obrigatorio, NumeroRps);
+        break;
+    case proInfisc:
+    case proInfiscv11:
+    case proNFSeBrasil: break;
+    case proAgili:
+    case proAgiliv2: {
+        // Agili numbers the kinds of RPS on its own.
+        const QString tipo = TipoRps == "2" ? "-4" : TipoRps == "3" ? "-5" : "-2";
+        if (VersaoNFSe == ve100)
+            xml.Campo(tcStr, "#1", "UnidadeGestora", 14, 14, Obrigatorio, cnpjPrefeitura_);
+        Gerador.Prefixo = p3;
+        xml.Grupo("IdentificacaoRps", QString::fromUtf8(aNameSpace), [&] {
+            xml.ComPrefixo(p4, [&] {
+                xml.Campo(tcStr, "#1", "Numero", 1, 15, Obrigatorio, NumeroRps);
+                xml.Campo(tcStr, "#2", "Serie", 1, 5, Obrigatorio, SerieRps);
+                xml.Campo(tcStr, "#3", "Tipo", 1, 1, Obrigatorio, tipo);
+            });
+        });
+        xml.Grupo("IdentificacaoPrestador", [&] {
+            xml.Campo(tcStr, "", "ChaveDigital", 1, 32, Obrigatorio, ChaveAcessoPrefeitura);
+            xml.ComPrefixo(p4, [&] {
+                xml.CpfCnpj("#2", cnpj_);
+                xml.Campo(tcStr, "#4", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+            });
+        });
+        if (VersaoNFSe == ve100)
+            xml.Campo(tcStr, "#5", "Versao", 4, 4, Obrigatorio, "1.00");
+        break;
+    }
+    case proGoverna:
+        Gerador.Prefixo = p4;
+        xml.Grupo("ConsultaRps", [&] {
+            xml.ComPrefixo(p3, [&] {
+                xml.Campo(tcStr, "", "CodCadBic", 1, 10, Obrigatorio, IM);
+                if (CodMunicipio == 3104007)
+                    xml.Campo(tcStr, "", "VrsArq", 1, 1, Obrigatorio, "4");
+                else
+                    xml.Campo(tcStr, "", "VrsArq", 1, 10, Obrigatorio, "1");
+                xml.Campo(tcStr, "", "ChvAcs", 1, 30, Obrigatorio, ChaveAcessoPrefeitura);
+            });
+            xml.Grupo("InfConsultaRPS", [&] {
+                xml.ComPrefixo(p3, [&] {
+                    xml.Campo(tcStr, "", "NumRPS", 1, 10, Obrigatorio, NumeroRps);
+                    xml.Campo(tcStr, "", "CodVer", 1, 10, Obrigatorio, CodVerificacaoRPS);
+                });
+            });
+        });
+        break;
+    case proSP:
+        CabecalhoSP();
+        Gerador.wGrupoNFSe("/Cabecalho");
+        xml.Grupo("Detalhe", [&] {
+            xml.Grupo("ChaveRPS", [&] {
+                xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
+                xml.Campo(tcStr, "", "SerieRPS", 1, 2, Obrigatorio, SerieRps);
+                xml.Campo(tcStr, "", "NumeroRPS", 1, 12, Obrigatorio, NumeroRps);
+            });
+        });
+        break;
+    default:
+        Gerador.Prefixo = p3;
+        xml.Grupo("IdentificacaoRps", QString::fromUtf8(aNameSpace), [&] {
+            xml.ComPrefixo(p4, [&] {
+                xml.Campo(tcStr, "#1", "Numero", 1, 15, Obrigatorio, NumeroRps);
+                xml.Campo(tcStr, "#2", "Serie", 1, 5, Obrigatorio, SerieRps);
+                xml.Campo(tcStr, "#3", "Tipo", 1, 1, Obrigatorio, TipoRps);
+            });
+        });
+        PrestadorABRASF(true, true, {proISSNET, pro4R, proActcon});
+    }
+}
+
+QByteArray TNFSeG::Gera_DadosMsgConsNFSe()
+{
+    Iniciar();
+    ConsultaDeNFSe();
+    QByteArray mensagem = Terminar();
+    if (Entre(Provedor, {proNenhum, proABRASFv1, proABRASFv2, proSiam}))
+        mensagem.clear();
+    return mensagem;
+}
+
+void TNFSeG::ConsultaDeNFSe()
+{
+    const Escrita xml(Gerador);
+    const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
+    switch (Provedor) {
+    case proIssDSF:
+        Gerador.Prefixo.clear();
+        xml.Grupo("Cabecalho", [&] {
+            xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
+            xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+            xml.Campo(tcStr, "#1", "InscricaoMunicipalPrestador", 1, 15, Obrigatorio, IM);
+            xml.Campo(tcDat, "#1", "dtInicio", 10, 10, Obrigatorio, DataInicial);
+            xml.Campo(tcDat, "#1", "dtFim", 10, 10, Obrigatorio, DataFinal);
+            xml.Campo(tcStr, "#1", "NotaInicial", 1, 15, Obrigatorio, NumeroNFSe);
+            xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
+        });
+        break;
+    case proEquiplano: break;
+    case proAgili:
+    case proAgiliv2:
+        Gerador.Prefixo.clear();
+        if (VersaoNFSe == ve100)
+            xml.Campo(tcStr, "", "UnidadeGestora", 14, 14, Obrigatorio, cnpjPrefeitura_);
+        xml.Grupo("IdentificacaoPrestador", [&] {
+            xml.Campo(tcStr, "", "ChaveDigital", 1, 32, Obrigatorio, ChaveAcessoPrefeitura);
+            xml.CpfCnpj("#2", cnpj_);
+            xml.Campo(tcStr, "#1", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+        });
+        xml.Campo(tcStr, "#1", "NumeroNfseInicial", 1, 15, Obrigatorio, NumeroNFSe);
+        xml.Campo(tcStr, "#1", "NumeroNfseFinal", 1, 15, Obrigatorio, NumeroNFSe);
+        if (VersaoNFSe == ve100)
+            xml.Campo(tcStr, "#1", "Versao", 4, 4, Obrigatorio, "1.00");
+        break;
+    case proEL:
+        Gerador.Prefixo.clear();
+        xml.Campo(tcStr, "#1", "identificacaoPrestador", 11, 14, Obrigatorio, cnpj_);
+        xml.Campo(tcStr, "#2", "numeroNfse", 1, 15, Obrigatorio, NumeroNFSe);
+        xml.Campo(tcDat, "#3", "dataInicial", 10, 10, Obrigatorio, DataInicial);
+        xml.Campo(tcDat, "#4", "dataFinal", 10, 10, Obrigatorio, DataFinal);
+        xml.Campo(tcStr, "#5", "identificacaoTomador", 11, 14, Obrigatorio, CNPJTomador);
+        xml.Campo(tcStr, "#6", "identificacaoItermediarioServico", 11, 14, Obrigatorio, CNPJInter);
+        break;
+    case proInfisc:
+    case proInfiscv11:
+        Gerador.Prefixo.clear();
+        xml.Campo(tcStr, "#1", "CNPJ", 14, 14, Obrigatorio, cnpj_);
+        xml.Campo(tcStr, "#1", "notaInicial", 1, 15, Obrigatorio, NumeroNFSe);
+        xml.Campo(tcStr, "#1", "notaFinal", 1, 15, Obrigatorio, NumeroNFSe);
+        xml.Campo(tcDat, "#1", "emissaoInicial", 1, 15, Obrigatorio, DataInicial);
+        xml.Campo(tcDat, "#1", "emissaoFinal", 1, 15, Obrigatorio, DataFinal);
+        xml.Campo(tcStr, "#1", "serieNotaFiscal", 1, 15, Obrigatorio, SerieNFSe);
+        break;
+    case proGoverna:
+        // The consult's caller passes Governa's four values in these four fields.
+        Gerador.Prefixo = p3;
+        xml.Campo(tcStr, "#1", "CodCadBic", 1, 15, Obrigatorio, IMTomador);
+        xml.Campo(tcStr, "#1", "ChvAcs", 1, 15, Obrigatorio, SerieNFSe);
+        xml.Campo(tcStr, "#1", "NumNot", 1, 15, Obrigatorio, NumeroNFSe);
+        xml.Campo(tcStr, "#1", "CodVer", 1, 15, Obrigatorio, NomeInter);
+        break;
+    case proSP:
+        CabecalhoSP();
+        Gerador.wGrupoNFSe("/Cabecalho");
+        xml.Grupo("Detalhe", [&] {
+            xml.Grupo("ChaveNFe", [&] {
+                xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
+                xml.Campo(tcStr, "", "Numero", 1, 12, Obrigatorio, NumeroNFSe);
+            });
+        });
+        break;
+    default:
+        PrestadorABRASF(true, false, {proISSNET, proActcon});
+        Gerador.Prefixo = p3;
+        if (!NumeroNFSe.isEmpty()) {
+            if (Entre(Provedor, {proPublica, proPVH, ProTecnos, proSisPMJP, proSystemPro}))
+                xml.Grupo("Faixa", [&] {
+                    xml.Campo(tcStr, "#5", "NumeroNfseInicial", 1, 15, Obrigatorio, NumeroNFSe);
+                    xml.Campo(tcStr, "#6", "NumeroNfseFinal", 1, 15, Obrigatorio, NumeroNFSe);
+                });
+            else
+                Gerador.wCampoNFSe(tcStr, "#5", "NumeroNfse", 1, 15, Obrigatorio, NumeroNFSe, {},
+                                   dfe::Filtragem::Filtrar, aNameSpace);
+        }
+        if (DataInicial.isValid() && DataFinal.isValid() && Provedor != proPVH)
+            xml.Grupo("PeriodoEmissao", QString::fromUtf8(aNameSpace), [&] {
+                xml.Campo(tcDat, "#5", "DataInicial", 10, 10, Obrigatorio, DataInicial);
+                xml.Campo(tcDat, "#6", "DataFinal", 10, 10, Obrigatorio, DataFinal);
+            });
+        if (!CNPJTomador.isEmpty() || !IMTomador.isEmpty())
+            xml.Grupo("Tomador", QString::fromUtf8(aNameSpace), [&] {
+                xml.ComPrefixo(p4, [&] {
+                    xml.CpfCnpj("#2", CNPJTomador);
+                    xml.Campo(tcStr, "#4", "InscricaoMunicipal", 1, 15, Obrigatorio, IMTomador);
+                });
+            });
+        if (!NomeInter.isEmpty() && !CNPJInter.isEmpty())
+            xml.Grupo("IntermediarioServico", QString::fromUtf8(aNameSpace), [&] {
+                xml.ComPrefixo(p4, [&] {
+                    xml.Campo(tcStr, "#4", "RazaoSocial", 1, 115, Obrigatorio, NomeInter);
+                    Emissor(SomenteNumeros(CNPJInter), {proISSNET, proActcon});
+                    xml.Campo(tcStr, "#4", "InscricaoMunicipal", 1, 15, Obrigatorio, IMInter);
+                });
+            });
+        if (Entre(Provedor,
+                  {profintelISS, proDigifred, proFiorilli, proPVH, ProTecnos, proSisPMJP, proSystemPro, proPronimv2}))
+            xml.Campo(tcInt, "#4", "Pagina", 1, 6, Obrigatorio, Pagina);
+    }
+}
+
+QByteArray TNFSeG::Gera_DadosMsgCancelarNFSe()
+{
+    Iniciar();
     CorpoDoCancelamento();
     QByteArray mensagem = Terminar();
     if (Entre(Provedor, {proNenhum, proABRASFv1, proABRASFv2, proSiam}))
@@ -171,12 +560,6 @@ void TNFSeG::CorpoDoCancelamento()
 {
     const Escrita xml(Gerador);
     const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
-    const auto cnpjDoPrestador = [&](QByteArrayView id) {
-        if (VersaoNFSe != ve100 || Entre(Provedor, {pro4R, proActcon}))
-            xml.CpfCnpj(id, cnpj_);
-        else
-            xml.Campo(tcStr, id, "Cnpj", 14, 14, Obrigatorio, cnpj_);
-    };
 
     switch (Provedor) {
     case proAgili:
@@ -210,12 +593,7 @@ void TNFSeG::CorpoDoCancelamento()
         xml.Campo(tcStr, "#1", "NumeroNota", 1, 15, Obrigatorio, NumeroNFSe);
         break;
     case proEquiplano:
-        Gerador.Prefixo.clear();
-        xml.Grupo("prestador", [&] {
-            xml.Campo(tcStr, "#1", "nrInscricaoMunicipal", 1, 15, Obrigatorio, IM);
-            xml.Campo(tcStr, "#1", "cnpj", 14, 14, Obrigatorio, cnpj_);
-            xml.Campo(tcStr, "#1", "idEntidade", 1, 3, Obrigatorio, CodIBGEToIdEntidade(CodMunicipio));
-        });
+        PrestadorEquiplano();
         xml.Campo(tcStr, "#1", "nrNfse", 1, 15, Obrigatorio, NumeroNFSe);
         xml.Campo(tcStr, "#1", "dsMotivoCancelamento", 1, 255, Obrigatorio, MotivoCanc);
         break;
@@ -268,7 +646,7 @@ void TNFSeG::CorpoDoCancelamento()
         Gerador.Prefixo = p4;
         xml.Grupo("IdentificacaoNfse", [&] {
             xml.Campo(tcStr, "#3", "Numero", 1, 15, Obrigatorio, NumeroNFSe);
-            cnpjDoPrestador("#2");
+            Emissor(cnpj_, {pro4R, proActcon});
             xml.Campo(tcStr, "#2", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
             xml.Campo(tcInt, "#2", "CodigoMunicipio", 1, 7, Obrigatorio, CodMunicipio);
         });
@@ -281,24 +659,17 @@ void TNFSeG::CorpoDoCancelamento()
 
 void TNFSeG::CancelamentoCONAM()
 {
-    // Written as plain elements, each value escaped: the login and the reason are the user's own text.
-    const auto elemento = [this](const QString& tag, QStringView valor) {
-        Gerador.wTexto(('<' + tag + '>' + EscaparXml(valor) + "</" + tag + '>').toUtf8());
-    };
     Gerador.Prefixo.clear();
     Gerador.wGrupoNFSe(R"(Sdt_cancelanfe xmlns="NFe")");
-    Gerador.wGrupoNFSe("Login");
-    elemento("CodigoUsuario", UserWeb);
-    elemento("CodigoContribuinte", SenhaWeb);
-    Gerador.wGrupoNFSe("/Login");
+    LoginCONAM();
     Gerador.wGrupoNFSe("Nota");
-    elemento("SerieNota", SerieNFSe);
-    elemento("NumeroNota", NumeroNFSe);
-    elemento("SerieRPS", SerieRps);
-    elemento("NumeroRps", NumeroRps);
-    elemento("ValorNota", DecimalCurto(ValorNota));
-    elemento("MotivoCancelamento", MotivoCanc);
-    elemento("PodeCancelarGuia", u"S");
+    ElementoCONAM("SerieNota", SerieNFSe);
+    ElementoCONAM("NumeroNota", NumeroNFSe);
+    ElementoCONAM("SerieRPS", SerieRps);
+    ElementoCONAM("NumeroRps", NumeroRps);
+    ElementoCONAM("ValorNota", DecimalCurto(ValorNota));
+    ElementoCONAM("MotivoCancelamento", MotivoCanc);
+    ElementoCONAM("PodeCancelarGuia", u"S");
     Gerador.wGrupoNFSe("/Nota");
     Gerador.wGrupoNFSe("/Sdt_cancelanfe");
 }
@@ -319,10 +690,7 @@ void TNFSeG::CancelamentoISSDSF()
 void TNFSeG::CancelamentoSP()
 {
     const Escrita xml(Gerador);
-    Gerador.wGrupoNFSe("Cabecalho" + aVersao + R"( xmlns="")");
-    Gerador.wGrupoNFSe("CPFCNPJRemetente");
-    Gerador.wCampoCNPJCPF("", "", cnpj_);
-    Gerador.wGrupoNFSe("/CPFCNPJRemetente");
+    CabecalhoSP();
     xml.Campo(tcStr, "#3", "transacao", 1, 5, Opcional, VerdadeiroOuFalso(Transacao));
     Gerador.wGrupoNFSe("/Cabecalho");
     xml.Grupo("Detalhe", R"( xmlns="")", [&] {
@@ -348,8 +716,7 @@ QByteArray TNFSeG::Gera_DadosMsgSubstituirNFSe()
 
 QByteArray TNFSeG::Gera_DadosMsgAbrirSessao()
 {
-    PrepararAtributos();
-    Gerador.ArquivoFormatoXML.clear();
+    Iniciar();
     if (Provedor == proEL) {
         const Escrita xml(Gerador);
         Gerador.Prefixo = Prefixo3.toUtf8();
@@ -365,8 +732,7 @@ QByteArray TNFSeG::Gera_DadosMsgAbrirSessao()
 
 QByteArray TNFSeG::Gera_DadosMsgFecharSessao()
 {
-    PrepararAtributos();
-    Gerador.ArquivoFormatoXML.clear();
+    Iniciar();
     if (Provedor == proEL) {
         const Escrita xml(Gerador);
         Gerador.Prefixo = Prefixo3.toUtf8();

@@ -7,6 +7,8 @@
 #include "dfe/nfse/provedores.h"
 #include "dfe/xml/gerador.h"
 
+#include <QDate>
+
 namespace velvora::nfse {
 
 class TNFSeG {
@@ -36,6 +38,12 @@ public:
     bool Transacao = true;
     QString HashIdent; ///< the identifier of an open session
 
+    QString Protocolo;
+    QString TipoRps, CodVerificacaoRPS;
+    QDate DataInicial, DataFinal;
+    int Pagina = 0;
+    QString CNPJTomador, IMTomador, CNPJInter, IMInter, NomeInter;
+
     /// Only the digits are kept.
     void SetCNPJ(const QString& valor);
     const QString& CNPJ() const { return cnpj_; }
@@ -45,6 +53,10 @@ public:
     /// The request of the provider's generation service.
     QByteArray Gera_DadosMsgGerarNFSe();
     /// The body of a cancellation. In the common model it closes the InfPedidoCancelamento that the service opened.
+    QByteArray Gera_DadosMsgConsSitLote();
+    QByteArray Gera_DadosMsgConsLote();
+    QByteArray Gera_DadosMsgConsNFSeRPS();
+    QByteArray Gera_DadosMsgConsNFSe();
     QByteArray Gera_DadosMsgCancelarNFSe();
     /// The cancellation, the closing tag of the request that the service opened, and the substitute RPS.
     QByteArray Gera_DadosMsgSubstituirNFSe();
@@ -56,7 +68,22 @@ public:
 private:
     void PrepararAtributos();
     QByteArray Terminar();
+    void Iniciar();
     void CorpoDoCancelamento();
+    void ConsultaDeLote(bool situacao);
+    void ConsultaPorRps();
+    void ConsultaDeNFSe();
+    /// The CpfCnpj group, or a bare Cnpj for the first layout version save the providers listed.
+    void Emissor(const QString& documento, std::initializer_list<TnfseProvedor> comGrupo);
+    void PrestadorEquiplano();
+    /// The common model's Prestador: `completo` numbers the registration "#4" and adds ISSDigital's password and
+    /// phrase, `razaoSocial` adds Tecnos's name.
+    void PrestadorABRASF(bool completo, bool razaoSocial, std::initializer_list<TnfseProvedor> comGrupo);
+    void ProtocoloABRASF();
+    void LoginCONAM();
+    void CabecalhoSP();
+    /// An element of CONAM's, its value escaped.
+    void ElementoCONAM(const QString& tag, QStringView valor);
     void CancelamentoCONAM();
     void CancelamentoISSDSF();
     void CancelamentoSP();

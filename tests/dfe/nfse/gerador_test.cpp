@@ -178,5 +178,175 @@ TEST(GeradorNFSe, OnlyELHasSessions)
     }
 }
 
+TEST(GeradorNFSe, BatchConsultsAskByProtocolOrBatchInEachFamilysForm)
+{
+    const auto consulta = [](TnfseProvedor provedor, bool situacao, auto ajuste) {
+        TNFSeG g = Gerador(provedor);
+        g.Protocolo = "P&1";
+        g.NumeroLote = "45";
+        g.VersaoXML = "1";
+        g.UserWeb = "u<1";
+        g.SenhaWeb = "s>2";
+        ajuste(g);
+        QByteArray corpo = situacao ? g.Gera_DadosMsgConsSitLote() : g.Gera_DadosMsgConsLote();
+        EXPECT_TRUE(corpo.isEmpty() || BemFormado(corpo)) << corpo.constData();
+        return corpo;
+    };
+    const auto nada = [](TNFSeG&) {};
+
+    EXPECT_EQ(
+        consulta(proGINFES, true, nada),
+        "<ns3:Prestador><ns4:Cnpj>12345678000195</ns4:Cnpj><ns4:InscricaoMunicipal>123456</ns4:InscricaoMunicipal>"
+        "</ns3:Prestador><ns3:Protocolo>P&amp;1</ns3:Protocolo>");
+    EXPECT_EQ(consulta(proSimplISS, false, [](TNFSeG& g) { g.NameSpaceDad = R"(xmlns="urn:s")"; }),
+              R"(<ns3:Prestador xmlns="urn:s"><ns4:Cnpj>12345678000195</ns4:Cnpj>)"
+              "<ns4:InscricaoMunicipal>123456</ns4:InscricaoMunicipal></ns3:Prestador>"
+              R"(<ns3:Protocolo xmlns="urn:s">P&amp;1</ns3:Protocolo>)");
+    EXPECT_TRUE(consulta(ProTecnos, false, [](TNFSeG& g) {
+                    g.RazaoSocial = "Loja";
+                }).contains("<ns4:RazaoSocial>Loja</ns4:RazaoSocial><ns4:InscricaoMunicipal>"));
+    EXPECT_TRUE(consulta(proISSDigital, false, [](TNFSeG& g) {
+                    g.Senha = "segredo1";
+                    g.FraseSecreta = "frase secreta";
+                }).contains("<ns4:Senha>segredo1</ns4:Senha><ns4:FraseSecreta>frase secreta</ns4:FraseSecreta>"));
+    EXPECT_EQ(consulta(proCONAM, true, nada),
+              R"(<Sdt_consultaprotocoloin xmlns="NFe"><Protocolo>P&amp;1</Protocolo><Login>)"
+              "<CodigoUsuario>u&lt;1</CodigoUsuario><CodigoContribuinte>s&gt;2</CodigoContribuinte></Login>"
+              "</Sdt_consultaprotocoloin>");
+    EXPECT_TRUE(consulta(proCONAM, false, nada).startsWith(R"(<Sdt_consultanotasprotocoloin xmlns="NFe">)"));
+    EXPECT_EQ(consulta(proEL, true, nada), "<identificacaoPrestador>12345678000195</identificacaoPrestador>"
+                                           "<numeroProtocolo>P&amp;1</numeroProtocolo>");
+    EXPECT_TRUE(consulta(proEquiplano, false, nada).endsWith("</prestador><nrLoteRps>45</nrLoteRps>"));
+    EXPECT_EQ(consulta(proInfisc, true, nada), "<CNPJ>12345678000195</CNPJ><cLote>P&amp;1</cLote>");
+    EXPECT_EQ(consulta(proIssDSF, false, nada), "<Cabecalho><CodCidade>7107</CodCidade><CPFCNPJRemetente>"
+                                                "12345678000195</CPFCNPJRemetente><Versao>1</Versao>"
+                                                "<NumeroLote>45</NumeroLote></Cabecalho>");
+    EXPECT_TRUE(
+        consulta(proSP, true, nada)
+            .endsWith("<NumeroLote>45</NumeroLote><InscricaoPrestador>123456</InscricaoPrestador></Cabecalho>"));
+    EXPECT_TRUE(consulta(proSP, false, nada).endsWith("<NumeroLote>45</NumeroLote></Cabecalho>"));
+    EXPECT_EQ(consulta(proAgiliv2, false, nada),
+              "<IdentificacaoPrestador><ChaveDigital/><CpfCnpj><Cnpj>12345678000195</Cnpj></CpfCnpj>"
+              "<InscricaoMunicipal>123456</InscricaoMunicipal></IdentificacaoPrestador><Protocolo>P&amp;1</Protocolo>"
+              "<Versao>1.00</Versao>");
+    const auto protocoloSimples = [](TNFSeG& g) { g.Protocolo = "2026123"; };
+    EXPECT_EQ(consulta(proNFSeBrasil, true, protocoloSimples), "2026123");
+    EXPECT_EQ(consulta(proNFSeBrasil, false, protocoloSimples), "2026123");
+
+    // Consults a provider does not offer.
+    EXPECT_EQ(consulta(proIssDSF, true, nada), "");
+    EXPECT_EQ(consulta(proInfisc, false, nada), "");
+    for (const TnfseProvedor sem : {proNenhum, proFiorilli, proAgili, ProTecnos, proSiam, proABRASFv2})
+        EXPECT_EQ(consulta(sem, true, nada), "") << int(sem);
+}
+
+TEST(GeradorNFSe, TheRpsConsultNamesTheRpsAndTheIssuer)
+{
+    TNFSeG abrasf = Gerador(proGINFES);
+    abrasf.NumeroRps = "9";
+    abrasf.SerieRps = "A";
+    abrasf.TipoRps = "2";
+    EXPECT_EQ(abrasf.Gera_DadosMsgConsNFSeRPS(),
+              "<ns3:IdentificacaoRps><ns4:Numero>9</ns4:Numero><ns4:Serie>A</ns4:Serie><ns4:Tipo>2</ns4:Tipo>"
+              "</ns3:IdentificacaoRps><ns3:Prestador><ns4:Cnpj>12345678000195</ns4:Cnpj>"
+              "<ns4:InscricaoMunicipal>123456</ns4:InscricaoMunicipal></ns3:Prestador>");
+
+    for (const auto& [tipo, agili] : {std::pair{"1", "-2"}, {"2", "-4"}, {"3", "-5"}, {"x", "-2"}}) {
+        TNFSeG g = Gerador(proAgili);
+        g.TipoRps = tipo;
+        g.SetCNPJPrefeitura("98.765.432/0001-98");
+        const QByteArray corpo = g.Gera_DadosMsgConsNFSeRPS();
+        EXPECT_TRUE(corpo.startsWith("<UnidadeGestora>98765432000198</UnidadeGestora>")) << corpo.constData();
+        EXPECT_TRUE(corpo.contains("<ns4:Tipo>" + QByteArray(agili) + "</ns4:Tipo>")) << tipo;
+        EXPECT_TRUE(corpo.contains("<ns3:IdentificacaoPrestador><ns3:ChaveDigital/><ns4:CpfCnpj>"));
+        EXPECT_TRUE(corpo.endsWith("<ns3:Versao>1.00</ns3:Versao>"));
+        EXPECT_TRUE(BemFormado(corpo));
+    }
+
+    for (const auto& [cidade, versao] : {std::pair{3104007, "4"}, {3550308, "1"}}) {
+        TNFSeG governa = Gerador(proGoverna);
+        governa.CodMunicipio = cidade;
+        governa.NumeroRps = "9";
+        governa.CodVerificacaoRPS = "X1";
+        const QByteArray corpo = governa.Gera_DadosMsgConsNFSeRPS();
+        EXPECT_TRUE(corpo.contains("<ns3:VrsArq>" + QByteArray(versao) + "</ns3:VrsArq>"));
+        EXPECT_TRUE(corpo.endsWith("<ns4:InfConsultaRPS><ns3:NumRPS>9</ns3:NumRPS><ns3:CodVer>X1</ns3:CodVer>"
+                                   "</ns4:InfConsultaRPS></ns4:ConsultaRps>"))
+            << corpo.constData();
+    }
+
+    TNFSeG sp = Gerador(proSP);
+    sp.NumeroRps = "9";
+    sp.SerieRps = "A";
+    EXPECT_TRUE(sp.Gera_DadosMsgConsNFSeRPS().endsWith(
+        "</Cabecalho><Detalhe><ChaveRPS><InscricaoPrestador>123456</InscricaoPrestador><SerieRPS>A</SerieRPS>"
+        "<NumeroRPS>9</NumeroRPS></ChaveRPS></Detalhe>"));
+    EXPECT_EQ(Gerador(proNFSeBrasil).Gera_DadosMsgConsNFSeRPS(), "");
+    EXPECT_EQ(Gerador(proSiam).Gera_DadosMsgConsNFSeRPS(), "");
+}
+
+TEST(GeradorNFSe, TheNFSeConsultWritesOnlyTheFiltersGiven)
+{
+    TNFSeG vazio = Gerador(proGINFES);
+    vazio.NumeroNFSe.clear();
+    EXPECT_EQ(vazio.Gera_DadosMsgConsNFSe(),
+              "<ns3:Prestador><ns4:Cnpj>12345678000195</ns4:Cnpj><ns4:InscricaoMunicipal>123456"
+              "</ns4:InscricaoMunicipal></ns3:Prestador>");
+
+    TNFSeG tudo = Gerador(proGINFES);
+    tudo.DataInicial = QDate(2026, 12, 1);
+    tudo.DataFinal = QDate(2026, 12, 31);
+    tudo.IMTomador = "777";
+    tudo.NomeInter = "Corretora & Cia";
+    tudo.CNPJInter = "11.222.333/0001-81";
+    const QByteArray corpo = tudo.Gera_DadosMsgConsNFSe();
+    EXPECT_TRUE(BemFormado(corpo)) << corpo.constData();
+    EXPECT_TRUE(corpo.contains("</ns3:Prestador><ns3:NumeroNfse>2024000000123</ns3:NumeroNfse><ns3:PeriodoEmissao>"
+                               "<ns3:DataInicial>2026-12-01</ns3:DataInicial><ns3:DataFinal>2026-12-31"))
+        << corpo.constData();
+    // A taker known only by its registration still gets its (empty) document group, with an alert.
+    EXPECT_TRUE(corpo.contains("<ns3:Tomador><ns4:CpfCnpj><ns4:Cpf/></ns4:CpfCnpj><ns4:InscricaoMunicipal>777<"));
+    EXPECT_TRUE(tudo.PossuiAlertas);
+    EXPECT_TRUE(corpo.contains("<ns3:IntermediarioServico><ns4:RazaoSocial>Corretora &amp; Cia</ns4:RazaoSocial>"
+                               "<ns4:Cnpj>11222333000181</ns4:Cnpj>"));
+
+    TNFSeG semNome = Gerador(proGINFES);
+    semNome.CNPJInter = "11222333000181";
+    EXPECT_FALSE(semNome.Gera_DadosMsgConsNFSe().contains("IntermediarioServico"));
+
+    TNFSeG pvh = Gerador(proPVH);
+    pvh.DataInicial = QDate(2026, 12, 1);
+    pvh.DataFinal = QDate(2026, 12, 31);
+    pvh.Pagina = 2;
+    const QByteArray faixa = pvh.Gera_DadosMsgConsNFSe();
+    EXPECT_FALSE(faixa.contains("PeriodoEmissao"));
+    EXPECT_TRUE(faixa.contains("<ns3:Faixa><ns3:NumeroNfseInicial>2024000000123</ns3:NumeroNfseInicial>"));
+    EXPECT_TRUE(faixa.endsWith("</ns3:Faixa><ns3:Pagina>2</ns3:Pagina>")) << faixa.constData();
+
+    TNFSeG el = Gerador(proEL);
+    el.DataInicial = QDate(2026, 12, 1);
+    el.CNPJTomador = "11222333000181";
+    const QByteArray corpoEL = el.Gera_DadosMsgConsNFSe();
+    EXPECT_TRUE(corpoEL.contains("<dataInicial>2026-12-01</dataInicial><dataFinal/>")) << corpoEL.constData();
+    EXPECT_TRUE(corpoEL.contains("<identificacaoTomador>11222333000181</identificacaoTomador>"));
+
+    TNFSeG governa = Gerador(proGoverna);
+    governa.IMTomador = "1";
+    governa.SerieNFSe = "chave";
+    governa.NomeInter = "V9";
+    EXPECT_EQ(governa.Gera_DadosMsgConsNFSe(), "<ns3:CodCadBic>1</ns3:CodCadBic><ns3:ChvAcs>chave</ns3:ChvAcs>"
+                                               "<ns3:NumNot>2024000000123</ns3:NumNot><ns3:CodVer>V9</ns3:CodVer>");
+
+    TNFSeG agili = Gerador(proAgiliv2, ve200);
+    EXPECT_TRUE(agili.Gera_DadosMsgConsNFSe().endsWith(
+        "</IdentificacaoPrestador><NumeroNfseInicial>2024000000123</NumeroNfseInicial>"
+        "<NumeroNfseFinal>2024000000123</NumeroNfseFinal>"));
+    EXPECT_EQ(Gerador(proEquiplano).Gera_DadosMsgConsNFSe(), "");
+    EXPECT_TRUE(Gerador(proInfisc).Gera_DadosMsgConsNFSe().contains("<notaInicial>2024000000123</notaInicial>"));
+    EXPECT_TRUE(Gerador(proSP).Gera_DadosMsgConsNFSe().endsWith(
+        "<Detalhe><ChaveNFe><InscricaoPrestador>123456</InscricaoPrestador><Numero>2024000000123</Numero>"
+        "</ChaveNFe></Detalhe>"));
+}
+
 } // namespace
 } // namespace velvora::nfse
