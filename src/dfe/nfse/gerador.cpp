@@ -1,5 +1,7 @@
 #include "dfe/nfse/gerador.h"
 
+#include "base/datas.h"
+#include "base/numeros.h"
 #include "base/texto.h"
 #include "dfe/municipios/siafi.h"
 #include "dfe/nfse/escritores/escrita.h"
@@ -226,6 +228,228 @@ void TNFSeG::CabecalhoSP()
     Gerador.wGrupoNFSe("CPFCNPJRemetente");
     Gerador.wCampoCNPJCPF("", "", cnpj_);
     Gerador.wGrupoNFSe("/CPFCNPJRemetente");
+}
+
+QByteArray TNFSeG::Gera_DadosMsgEnviarLote()
+{
+    Iniciar();
+    CorpoDoLote();
+    QByteArray mensagem = Terminar();
+    if (Provedor == proNenhum)
+        mensagem.clear();
+    return mensagem;
+}
+
+QByteArray TNFSeG::Gera_DadosMsgEnviarSincrono()
+{
+    QByteArray mensagem = Gera_DadosMsgEnviarLote();
+    if (Entre(Provedor,
+              {proNenhum,      proTiplan,    proISSNET,    proWebISS,     proGINFES,  proProdemge, proAbaco,
+               proBetha,       proEquiplano, proISSIntel,  proGovBR,      proRecife,  proSimplISS, proThema,
+               proRJ,          proPublica,   profintelISS, proBetim,      proSaatri,  proFISSLEX,  proGoiania,
+               proIssCuritiba, proBHISS,     proNatal,     proISSDigital, proProdata, proAgili,    proFreire,
+               proSpeedGov,    proPronim,    proSalvador,  proDBSeller,   proLexsom,  proABRASFv1, proABRASFv2,
+               proNFSeBrasil,  proTinus}))
+        mensagem.clear();
+    return mensagem;
+}
+
+void TNFSeG::CorpoDoLote()
+{
+    const Escrita xml(Gerador);
+    const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
+    const QByteArray listaRps = '<' + p4 + "ListaRps>" + Notas + "</" + p4 + "ListaRps>";
+    switch (Provedor) {
+    case proIssDSF:
+        Gerador.Prefixo.clear();
+        xml.Grupo("Cabecalho", [&] {
+            xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
+            xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+            xml.Campo(tcStr, "#1", "RazaoSocialRemetente", 1, 14, Obrigatorio, RazaoSocial);
+            xml.Campo(tcStr, "#1", "transacao", 1, 14, Obrigatorio, VerdadeiroOuFalso(Transacao));
+            xml.Campo(tcDat, "#1", "dtInicio", 1, 10, Obrigatorio, DataInicial);
+            xml.Campo(tcDat, "#1", "dtFim", 1, 10, Obrigatorio, DataFinal);
+            xml.Campo(tcInt, "#1", "QtdRPS", 1, 14, Obrigatorio, QtdeNotas);
+            xml.Campo(tcDe2, "#1", "ValorTotalServicos", 1, 14, Obrigatorio, ValorTotalServicos);
+            xml.Campo(tcDe2, "#1", "ValorTotalDeducoes", 1, 14, Obrigatorio, ValorTotalDeducoes);
+            xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
+            xml.Campo(tcStr, "#1", "MetodoEnvio", 1, 2, Obrigatorio, "WS");
+        });
+        Gerador.wTexto("<Lote" + aIdentificador + '>' + Notas + "</Lote>");
+        break;
+    case proEquiplano:
+        Gerador.Prefixo.clear();
+        xml.Grupo("lote", [&] {
+            xml.Campo(tcStr, "#1", "nrLote", 1, 15, Obrigatorio, NumeroLote);
+            xml.Campo(tcInt, "#1", "qtRps", 1, 14, Obrigatorio, QtdeNotas);
+            xml.Campo(tcStr, "#1", "nrVersaoXml", 1, 5, Obrigatorio, VersaoXML);
+            xml.Grupo("prestador", [&] {
+                xml.Campo(tcStr, "#1", "nrCnpj", 14, 14, Obrigatorio, cnpj_);
+                xml.Campo(tcStr, "#1", "nrInscricaoMunicipal", 1, 15, Obrigatorio, IM);
+                xml.Campo(tcStr, "#1", "isOptanteSimplesNacional", 1, 14, Obrigatorio, OptanteSimples);
+                xml.Campo(tcStr, "#1", "idEntidade", 1, 3, Obrigatorio, CodIBGEToIdEntidade(CodMunicipio));
+            });
+            Gerador.wTexto("<listaRps>" + Notas + "</listaRps>");
+        });
+        break;
+    case proAgili:
+    case proAgiliv2:
+        if (VersaoNFSe == ve100)
+            xml.Campo(tcStr, "#1", "UnidadeGestora", 14, 14, Obrigatorio, cnpjPrefeitura_);
+        Gerador.Prefixo = p3;
+        Gerador.wGrupoNFSe("LoteRps");
+        Gerador.Prefixo = p4;
+        xml.Campo(tcStr, "#1", "NumeroLote", 1, 15, Obrigatorio, NumeroLote);
+        if (VersaoNFSe == ve100) {
+            xml.Grupo("IdentificacaoPrestador", [&] {
+                xml.Campo(tcStr, "", "ChaveDigital", 1, 32, Obrigatorio, ChaveAcessoPrefeitura);
+                xml.CpfCnpj("#2", cnpj_);
+                xml.Campo(tcStr, "#3", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+            });
+        } else {
+            xml.CpfCnpj("#2", cnpj_);
+            xml.Campo(tcStr, "#3", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+        }
+        xml.Campo(tcInt, "#4", "QuantidadeRps", 1, 2, Obrigatorio, QtdeNotas);
+        Gerador.wTexto(listaRps);
+        Gerador.Prefixo = p3;
+        Gerador.wGrupoNFSe("/LoteRps");
+        if (VersaoNFSe == ve100)
+            xml.Campo(tcStr, "#5", "Versao", 4, 4, Obrigatorio, "1.00");
+        break;
+    case proEL:
+        Gerador.Prefixo.clear();
+        xml.Grupo("LoteRps", QString::fromUtf8(aNameSpace), [&] {
+            xml.Campo(tcStr, "#1", "Id", 13, 32, Obrigatorio, IdLote);
+            xml.Campo(tcStr, "#1", "NumeroLote", 1, 14, Obrigatorio, NumeroLote);
+            xml.Campo(tcInt, "#1", "QuantidadeRps", 1, 2, Obrigatorio, QtdeNotas);
+            xml.Grupo("IdentificacaoPrestador", [&] {
+                xml.Campo(tcStr, "#1", "CpfCnpj", 11, 14, Obrigatorio, cnpj_);
+                xml.Campo(tcStr, "#1", "IndicacaoCpfCnpj", 1, 1, Obrigatorio, cnpj_.size() == 14 ? "2" : "1");
+                xml.Campo(tcStr, "#1", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+            });
+            Gerador.wTexto("<ListaRps>" + Notas + "</ListaRps>");
+        });
+        break;
+    case proInfisc:
+    case proInfiscv11:
+        Gerador.Prefixo.clear();
+        xml.Grupo("envioLote", R"( versao="1.0")", [&] {
+            xml.Campo(tcStr, "", "CNPJ", 1, 14, Obrigatorio, cnpj_);
+            xml.Campo(tcStr, "", "dhTrans", 1, 19, Obrigatorio,
+                      QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"));
+            Gerador.wTexto(Notas);
+        });
+        break;
+    case proNFSeBrasil:
+        Gerador.Prefixo = p3;
+        Gerador.wGrupoNFSe("LoteRps" + AtributoXml(u"codMunicipio", QString::number(CodMunicipio)).toUtf8() + aVersao +
+                           aIdentificador);
+        Gerador.Prefixo = p4;
+        xml.Campo(tcStr, "#1", "NumeroLote", 1, 15, Obrigatorio, NumeroLote);
+        xml.Campo(tcStr, "#2", "Cnpj", 14, 14, Obrigatorio, cnpj_);
+        xml.Campo(tcStr, "#3", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+        xml.Campo(tcInt, "#4", "QuantidadeRps", 1, 2, Obrigatorio, QtdeNotas);
+        Gerador.wTexto(listaRps);
+        Gerador.Prefixo = p3;
+        Gerador.wGrupoNFSe("/LoteRps");
+        break;
+    case proCONAM: LoteCONAM(); break;
+    case proGoverna:
+        Gerador.Prefixo = p4;
+        xml.Grupo("LoteRps", [&] {
+            xml.ComPrefixo(p3, [&] {
+                xml.Campo(tcStr, "", "CodCadBic", 1, 15, Obrigatorio, IM);
+                xml.Campo(tcStr, "", "VrsArq", 1, 1, Obrigatorio, CodMunicipio == 3104007 ? "4" : "1");
+                xml.Campo(tcStr, "", "ChvAcs", 30, 30, Obrigatorio, ChaveAcessoPrefeitura);
+                Gerador.wTexto(Notas);
+            });
+        });
+        break;
+    case proSP: LoteSP(); break;
+    default:
+        Gerador.Prefixo = p3;
+        Gerador.wGrupoNFSe(Provedor == proCoplan ? "LoteRps" + aVersao + aIdentificador
+                                                 : "LoteRps" + aIdentificador + aVersao + aNameSpace);
+        Gerador.Prefixo = p4;
+        xml.Campo(tcStr, "#1", "NumeroLote", 1, 15, Obrigatorio, NumeroLote);
+        Emissor(cnpj_, {proISSNET, proActcon});
+        xml.Campo(tcStr, "#3", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+        xml.Campo(tcInt, "#4", "QuantidadeRps", 1, 2, Obrigatorio, QtdeNotas);
+        Gerador.wTexto(listaRps);
+        Gerador.Prefixo = p3;
+        Gerador.wGrupoNFSe("/LoteRps");
+    }
+}
+
+void TNFSeG::LoteCONAM()
+{
+    const Escrita xml(Gerador);
+    const auto campo = [&](QByteArrayView tag, int maximo, Ocorrencia ocorrencia, const QString& valor) {
+        xml.Campo(tcStr, "", tag, 1, maximo, ocorrencia, valor);
+    };
+    const auto valor = [](Currency v) { return FormatarDecimal(v, 2); };
+    // The kind of taxation of the batch: Simples, else by the first RPS's exigibility; none for a fixed ISS.
+    int tipoTributacao = 0;
+    if (OptanteSimples == snSim)
+        tipoTributacao = 4;
+    else
+        switch (ExigibilidadeISS) {
+        case exiExigivel: tipoTributacao = 1; break;
+        case exiNaoIncidencia:
+        case exiIsencao:
+        case exiImunidade: tipoTributacao = 2; break;
+        case exiSuspensaDecisaoJudicial:
+        case exiSuspensaProcessoAdministrativo: tipoTributacao = 3; break;
+        case exiExportacao: tipoTributacao = 5; break;
+        case exiISSFixo: break;
+        }
+
+    Gerador.Prefixo.clear();
+    Gerador.wGrupoNFSe(R"(Sdt_processarpsin xmlns="NFe")");
+    LoginCONAM();
+    Gerador.wGrupoNFSe("SDTRPS");
+    campo("Ano", 4, Opcional, FormatarData(DataInicial, u"yyyy"));
+    campo("Mes", 2, Opcional, FormatarData(DataInicial, u"mm"));
+    campo("CPFCNPJ", 14, Opcional, cnpj_);
+    campo("DTIni", 10, Opcional, FormatarData(DataInicial));
+    campo("DTFin", 10, Opcional, FormatarData(DataFinal));
+    xml.Campo(tcInt, "", "TipoTrib", 1, 1, Opcional, tipoTributacao);
+    if (OptanteSimples == snSim) {
+        campo("DtAdeSN", 10, Opcional, FormatarData(DataOptanteSimples));
+        campo("AlqIssSN_IP", 6, Opcional, valor(AliquotaIss));
+    }
+    campo("Versao", 4, Opcional, "2.00");
+    Gerador.wGrupoNFSe("Reg20");
+    Gerador.wTexto(Notas);
+    Gerador.wGrupoNFSe("/Reg20");
+    Gerador.wGrupoNFSe("Reg90");
+    campo("QtdRegNormal", 5, Obrigatorio, QString::number(QtdeNotas));
+    campo("ValorNFS", 16, Opcional, valor(ValorTotalServicos));
+    campo("ValorISS", 16, Opcional, valor(ValorIss));
+    campo("ValorDed", 16, Opcional, valor(ValorTotalDeducoes));
+    campo("ValorIssRetTom", 16, Opcional, valor(ValorIssRetido));
+    campo("ValorTributos", 16, Opcional, valor(ValorTotalTributos));
+    campo("QtdReg30", 5, Obrigatorio, QString::number(QtdTributos));
+    Gerador.wGrupoNFSe("/Reg90");
+    Gerador.wGrupoNFSe("/SDTRPS");
+    Gerador.wGrupoNFSe("/Sdt_processarpsin");
+}
+
+void TNFSeG::LoteSP()
+{
+    const Escrita xml(Gerador);
+    Gerador.Opcoes.SuprimirDecimais = true;
+    CabecalhoSP();
+    xml.Campo(tcStr, "#1", "transacao", 1, 5, Opcional, VerdadeiroOuFalso(Transacao));
+    xml.Campo(tcDat, "#1", "dtInicio", 1, 10, Obrigatorio, DataInicial);
+    xml.Campo(tcDat, "#1", "dtFim", 1, 10, Obrigatorio, DataFinal);
+    xml.Campo(tcInt, "#1", "QtdRPS", 1, 14, Obrigatorio, QtdeNotas);
+    xml.Campo(tcDe2, "#1", "ValorTotalServicos", 1, 15, Obrigatorio, ValorTotalServicos);
+    xml.Campo(tcDe2, "#1", "ValorTotalDeducoes", 1, 15, Obrigatorio, ValorTotalDeducoes);
+    Gerador.wGrupoNFSe("/Cabecalho");
+    Gerador.wTexto(Notas);
+    Gerador.Opcoes.SuprimirDecimais = false;
 }
 
 QByteArray TNFSeG::Gera_DadosMsgConsSitLote()
@@ -476,8 +700,8 @@ void TNFSeG::ConsultaDeNFSe()
         xml.Campo(tcStr, "#2", "numeroNfse", 1, 15, Obrigatorio, NumeroNFSe);
         xml.Campo(tcDat, "#3", "dataInicial", 10, 10, Obrigatorio, DataInicial);
         xml.Campo(tcDat, "#4", "dataFinal", 10, 10, Obrigatorio, DataFinal);
-        xml.Campo(tcStr, "#5", "identificacaoTomador", 11, 14, Obrigatorio, CNPJTomador);
-        xml.Campo(tcStr, "#6", "identificacaoItermediarioServico", 11, 14, Obrigatorio, CNPJInter);
+        xml.Campo(tcStr, "#5", "identificacaoTomador", 11, 14, Obrigatorio, SomenteNumeros(CNPJTomador));
+        xml.Campo(tcStr, "#6", "identificacaoItermediarioServico", 11, 14, Obrigatorio, SomenteNumeros(CNPJInter));
         break;
     case proInfisc:
     case proInfiscv11:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/currency.h"
+#include "dfe/nfse/codigos.h"
 #include "dfe/nfse/provedores.h"
 #include "dfe/xml/gerador.h"
 
@@ -28,6 +29,12 @@ public:
 
     QString NumeroLote;
     QString NumeroRps, SerieRps;
+    Currency ValorTotalServicos, ValorTotalDeducoes;
+    TnfseSimNao OptanteSimples = snNao;
+    QDate DataOptanteSimples;
+    TnfseExigibilidadeISS ExigibilidadeISS = exiExigivel; ///< of the batch's first RPS
+    Currency AliquotaIss, ValorIss, ValorIssRetido, ValorTotalTributos;
+    int QtdTributos = 0;
     int QtdeNotas = 0;
     QByteArray Notas; ///< the RPS of the request, joined, inserted as they stand; the cancellation items of some
 
@@ -42,7 +49,7 @@ public:
     QString TipoRps, CodVerificacaoRPS;
     QDate DataInicial, DataFinal;
     int Pagina = 0;
-    QString CNPJTomador, IMTomador, CNPJInter, IMInter, NomeInter;
+    QString CNPJTomador, IMTomador, CNPJInter, IMInter, NomeInter; ///< the documents are written as digits only
 
     /// Only the digits are kept.
     void SetCNPJ(const QString& valor);
@@ -50,6 +57,9 @@ public:
     void SetCNPJPrefeitura(const QString& valor);
     const QString& CNPJPrefeitura() const { return cnpjPrefeitura_; }
 
+    /// The batch of RPS, and the same for the providers that answer it at once (empty for the others).
+    QByteArray Gera_DadosMsgEnviarLote();
+    QByteArray Gera_DadosMsgEnviarSincrono();
     /// The request of the provider's generation service.
     QByteArray Gera_DadosMsgGerarNFSe();
     /// The body of a cancellation. In the common model it closes the InfPedidoCancelamento that the service opened.
@@ -69,6 +79,9 @@ private:
     void PrepararAtributos();
     QByteArray Terminar();
     void Iniciar();
+    void CorpoDoLote();
+    void LoteCONAM();
+    void LoteSP();
     void CorpoDoCancelamento();
     void ConsultaDeLote(bool situacao);
     void ConsultaPorRps();

@@ -32,6 +32,155 @@ bool BemFormado(const QByteArray& corpo)
     return !leitor.hasError();
 }
 
+TNFSeG Lote(TnfseProvedor provedor, TVersaoNFSe versao = ve100)
+{
+    TNFSeG g = Gerador(provedor, versao);
+    g.NumeroLote = "45";
+    g.QtdeNotas = 2;
+    g.Notas = "<Rps>1</Rps><Rps>2</Rps>";
+    g.Identificador = "Id";
+    g.VersaoDados = "2.01";
+    g.VersaoXML = "1";
+    return g;
+}
+
+TEST(GeradorNFSe, TheCommonBatchCarriesTheIdentifierVersionAndIssuerOfItsLayout)
+{
+    TNFSeG ginfes = Lote(proGINFES);
+    EXPECT_EQ(ginfes.Gera_DadosMsgEnviarLote(),
+              R"(<ns3:LoteRps Id="45"><ns4:NumeroLote>45</ns4:NumeroLote><ns4:Cnpj>12345678000195</ns4:Cnpj>)"
+              "<ns4:InscricaoMunicipal>123456</ns4:InscricaoMunicipal><ns4:QuantidadeRps>2</ns4:QuantidadeRps>"
+              "<ns4:ListaRps><Rps>1</Rps><Rps>2</Rps></ns4:ListaRps></ns3:LoteRps>");
+    EXPECT_FALSE(ginfes.PossuiAlertas);
+    EXPECT_EQ(ginfes.Gera_DadosMsgEnviarSincrono(), "");
+
+    // An identifier from the user's batch number is escaped, never able to close the attribute.
+    TNFSeG v2 = Lote(proPublica, ve200);
+    v2.NumeroLote = R"(4"5&)";
+    v2.SetCNPJ("123.456.789-09");
+    const QByteArray publica = v2.Gera_DadosMsgEnviarLote();
+    EXPECT_TRUE(publica.startsWith(R"(<ns3:LoteRps Id="4&quot;5&amp;" versao="2.01">)")) << publica.constData();
+    EXPECT_TRUE(publica.contains("<ns4:CpfCnpj><ns4:Cpf>12345678909</ns4:Cpf></ns4:CpfCnpj>"));
+    EXPECT_TRUE(BemFormado(publica));
+
+    TNFSeG betha = Lote(proBetha);
+    const QByteArray semPrefixo = betha.Gera_DadosMsgEnviarLote();
+    EXPECT_TRUE(semPrefixo.startsWith(R"(<LoteRps Id="45"><ns4:NumeroLote>)")) << semPrefixo.constData();
+    EXPECT_TRUE(semPrefixo.endsWith("</ns4:ListaRps></LoteRps>"));
+
+    for (const TnfseProvedor semIdentificador : {proGovBR, proPronim})
+        EXPECT_TRUE(Lote(semIdentificador).Gera_DadosMsgEnviarLote().startsWith("<ns3:LoteRps><ns4:NumeroLote>"));
+    TNFSeG semNome = Lote(proWebISS);
+    semNome.Identificador.clear();
+    EXPECT_TRUE(semNome.Gera_DadosMsgEnviarLote().startsWith("<ns3:LoteRps><ns4:NumeroLote>"));
+    TNFSeG webiss = Lote(proWebISS);
+    EXPECT_TRUE(webiss.Gera_DadosMsgEnviarLote().startsWith(R"(<ns3:LoteRps Id="Lote1234567800019512345645">)"));
+
+    TNFSeG coplan = Lote(proCoplan);
+    EXPECT_TRUE(coplan.Gera_DadosMsgEnviarLote().startsWith(R"(<ns3:LoteRps versao="2.01" Id="45">)"));
+    TNFSeG tecnos = Lote(ProTecnos);
+    tecnos.NumeroLote = "abc";
+    const QString ano = QString::number(QDate::currentDate().year());
+    EXPECT_TRUE(tecnos.Gera_DadosMsgEnviarLote().startsWith(
+        (R"(<ns3:LoteRps Id="1)" + ano + "12345678000195" + "0000000000000001\"").toUtf8()));
+    EXPECT_FALSE(Lote(ProTecnos).Gera_DadosMsgEnviarSincrono().isEmpty());
+    EXPECT_EQ(Lote(proNenhum).Gera_DadosMsgEnviarLote(), "");
+}
+
+TEST(GeradorNFSe, EachFamilySendsItsBatchInItsOwnForm)
+{
+    TNFSeG el = Lote(proEL);
+    el.NumeroRps = "12-34";
+    el.SerieRps = "A";
+    el.NameSpaceDad = R"(xmlns="urn:el")";
+    EXPECT_EQ(el.Gera_DadosMsgEnviarLote(),
+              R"(<LoteRps xmlns="urn:el"><Id>00000000001234A</Id><NumeroLote>45</NumeroLote>)"
+              "<QuantidadeRps>2</QuantidadeRps><IdentificacaoPrestador><CpfCnpj>12345678000195</CpfCnpj>"
+              "<IndicacaoCpfCnpj>2</IndicacaoCpfCnpj><InscricaoMunicipal>123456</InscricaoMunicipal>"
+              "</IdentificacaoPrestador><ListaRps><Rps>1</Rps><Rps>2</Rps></ListaRps></LoteRps>");
+
+    TNFSeG sp = Lote(proSP);
+    sp.DataInicial = QDate(2026, 12, 1);
+    sp.DataFinal = QDate(2026, 12, 2);
+    for (const auto& [valor, texto] : {std::pair{1500.0, "1500"}, {1500.5, "1500.50"}}) {
+        sp.ValorTotalServicos = Currency(valor);
+        const QByteArray corpo = sp.Gera_DadosMsgEnviarLote();
+        EXPECT_TRUE(corpo.startsWith(R"(<Cabecalho Versao="2.01" xmlns=""><CPFCNPJRemetente><CNPJ>)"));
+        EXPECT_TRUE(corpo.contains("<ValorTotalServicos>" + QByteArray(texto) + "</ValorTotalServicos>"))
+            << corpo.constData();
+        EXPECT_TRUE(corpo.endsWith("</Cabecalho><Rps>1</Rps><Rps>2</Rps>"));
+        EXPECT_FALSE(sp.Gerador.Opcoes.SuprimirDecimais);
+    }
+    EXPECT_FALSE(sp.Gera_DadosMsgEnviarSincrono().isEmpty());
+
+    TNFSeG equiplano = Lote(proEquiplano);
+    equiplano.OptanteSimples = snSim;
+    equiplano.CodMunicipio = 4102307;
+    EXPECT_TRUE(equiplano.Gera_DadosMsgEnviarLote().contains(
+        "<isOptanteSimplesNacional>1</isOptanteSimplesNacional><idEntidade>23</idEntidade></prestador>"
+        "<listaRps><Rps>1</Rps><Rps>2</Rps></listaRps></lote>"));
+
+    TNFSeG dsf = Lote(proIssDSF);
+    dsf.ValorTotalServicos = Currency(10.5);
+    const QByteArray corpoDSF = dsf.Gera_DadosMsgEnviarLote();
+    EXPECT_TRUE(corpoDSF.contains("<ValorTotalServicos>10.50</ValorTotalServicos>"));
+    EXPECT_TRUE(corpoDSF.endsWith(R"(<MetodoEnvio>WS</MetodoEnvio></Cabecalho><Lote Id="45"><Rps>1</Rps>)"
+                                  "<Rps>2</Rps></Lote>"));
+
+    TNFSeG brasil = Lote(proNFSeBrasil);
+    EXPECT_TRUE(brasil.Gera_DadosMsgEnviarLote().startsWith(
+        R"(<ns3:LoteRps codMunicipio="3550308" versao="2.01" Id="45"><ns4:NumeroLote>45<)"));
+
+    TNFSeG agili = Lote(proAgili);
+    agili.SetCNPJPrefeitura("98765432000198");
+    const QByteArray corpoAgili = agili.Gera_DadosMsgEnviarLote();
+    EXPECT_TRUE(corpoAgili.startsWith("<UnidadeGestora>98765432000198</UnidadeGestora><ns3:LoteRps><ns4:NumeroLote>"));
+    EXPECT_TRUE(corpoAgili.endsWith("</ns3:LoteRps><ns3:Versao>1.00</ns3:Versao>")) << corpoAgili.constData();
+
+    TNFSeG infisc = Lote(proInfisc);
+    const QByteArray corpoInfisc = infisc.Gera_DadosMsgEnviarLote();
+    EXPECT_TRUE(corpoInfisc.startsWith(R"(<envioLote versao="1.0"><CNPJ>12345678000195</CNPJ><dhTrans>)"));
+    EXPECT_TRUE(corpoInfisc.endsWith("</dhTrans><Rps>1</Rps><Rps>2</Rps></envioLote>"));
+
+    for (const QByteArray& corpo : {corpoDSF, corpoAgili, corpoInfisc, brasil.Gera_DadosMsgEnviarLote()})
+        EXPECT_TRUE(BemFormado(corpo)) << corpo.constData();
+}
+
+TEST(GeradorNFSe, TheCONAMBatchEscapesTheLoginAndSumsUpInReg90)
+{
+    TNFSeG g = Lote(proCONAM);
+    g.UserWeb = "u&1";
+    g.SenhaWeb = "<s>";
+    g.DataInicial = QDate(2026, 3, 5);
+    g.DataFinal = QDate(2026, 3, 31);
+    g.ValorTotalServicos = Currency(1234.5);
+    g.QtdTributos = 3;
+    g.ExigibilidadeISS = exiISSFixo;
+    const QByteArray corpo = g.Gera_DadosMsgEnviarLote();
+    EXPECT_TRUE(BemFormado(corpo)) << corpo.constData();
+    EXPECT_TRUE(corpo.startsWith(R"(<Sdt_processarpsin xmlns="NFe"><Login><CodigoUsuario>u&amp;1</CodigoUsuario>)"
+                                 "<CodigoContribuinte>&lt;s&gt;</CodigoContribuinte></Login><SDTRPS><Ano>2026</Ano>"
+                                 "<Mes>03</Mes><CPFCNPJ>12345678000195</CPFCNPJ><DTIni>05/03/2026</DTIni>"
+                                 "<DTFin>31/03/2026</DTFin><Versao>2.00</Versao><Reg20><Rps>1</Rps>"));
+    EXPECT_TRUE(corpo.endsWith("<Reg90><QtdRegNormal>2</QtdRegNormal><ValorNFS>1234,50</ValorNFS>"
+                               "<ValorISS>0,00</ValorISS><ValorDed>0,00</ValorDed><ValorIssRetTom>0,00</ValorIssRetTom>"
+                               "<ValorTributos>0,00</ValorTributos><QtdReg30>3</QtdReg30></Reg90></SDTRPS>"
+                               "</Sdt_processarpsin>"))
+        << corpo.constData();
+
+    g.OptanteSimples = snSim;
+    g.DataOptanteSimples = QDate(2020, 1, 2);
+    g.AliquotaIss = Currency(2.5);
+    EXPECT_TRUE(g.Gera_DadosMsgEnviarLote().contains(
+        "<TipoTrib>4</TipoTrib><DtAdeSN>02/01/2020</DtAdeSN><AlqIssSN_IP>2,50</AlqIssSN_IP>"));
+    g.OptanteSimples = snNao;
+    for (const auto& [exigibilidade, tipo] :
+         {std::pair{exiExigivel, 1}, {exiImunidade, 2}, {exiSuspensaProcessoAdministrativo, 3}, {exiExportacao, 5}}) {
+        g.ExigibilidadeISS = exigibilidade;
+        EXPECT_TRUE(g.Gera_DadosMsgEnviarLote().contains("<TipoTrib>" + QByteArray::number(tipo) + "</TipoTrib>"));
+    }
+}
+
 TEST(GeradorNFSe, TheCommonCancellationClosesTheGroupTheServiceOpened)
 {
     TNFSeG g = Gerador(proWebISS);
