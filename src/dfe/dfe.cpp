@@ -115,9 +115,21 @@ QString TVEVaDFe::GetPathDoEvento(const QString& APath, TdfeTpEvento tipo, const
 
 QString TVEVaDFe::LerParamsIni() const
 {
-    const QString nome = Comuns.WebServices.ResourceName + ".ini";
     const QString configurado = Comuns.Arquivos.IniServicos.trimmed();
-    const QString doOperador = JuntarCaminho(Externo.pasta, configurado.isEmpty() ? nome : configurado);
+    const QString doOperador =
+        JuntarCaminho(Externo.pasta, configurado.isEmpty() ? Comuns.WebServices.ResourceName + ".ini" : configurado);
+    return QFile::exists(doOperador) ? DecodificarDetectando(LerArquivo(doOperador)) : TabelaDoPrograma();
+}
+
+QString TVEVaDFe::TabelaDoPrograma() const
+{
+    const QString caminho = ProcurarRecurso(Comuns.WebServices.ResourceName + ".ini");
+    return caminho.isEmpty() ? QString() : DecodificarDetectando(LerArquivo(caminho));
+}
+
+QString TVEVaDFe::LerArquivoDoPrograma(const QString& nome) const
+{
+    const QString doOperador = JuntarCaminho(Externo.pasta, nome);
     const QString caminho = QFile::exists(doOperador) ? doOperador : ProcurarRecurso(nome);
     return caminho.isEmpty() ? QString() : DecodificarDetectando(LerArquivo(caminho));
 }

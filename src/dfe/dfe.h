@@ -79,6 +79,11 @@ protected:
 
     /// Empty for a service that has no schema.
     virtual QString NomeServicoToNomeSchema(const QString& NomeServico) const;
+    /// The service table that comes with the program, when the operator has put none in its folder: by default
+    /// the resource `<ResourceName>.ini`. A family may compose it instead.
+    virtual QString TabelaDoPrograma() const;
+    /// A file that the operator put in the program's folder, else the resource of that name; empty when neither is.
+    QString LerArquivoDoPrograma(const QString& nome) const;
 
 private:
     QString Pasta(const QString& configurada, const QString& padrao) const;

@@ -141,11 +141,12 @@ private:
 
 /// The first versao attribute of a request.
 QString VersaoDoPedido(const QByteArray& xml);
-/// The body of a SOAP answer, as received.
+/// The body of a SOAP answer, as received, under any prefix; empty when there is none.
 QByteArray CorpoDaResposta(const QByteArray& envelope);
 
-/// Posts a request that the caller wrote to an address that the caller gives. RetWS is the answer's whole body.
-/// `Base` is the family's TServicoDaFamilia, and the row its own for this service.
+/// Posts a request that the caller wrote to an address that the caller gives. RetWS is the answer's whole body,
+/// whatever the prefix of its element; an answer without one is false. `Base` is the family's TServicoDaFamilia,
+/// and the row its own for this service.
 template <class Base>
 class TEnvioLivre : public Base {
 public:
@@ -167,7 +168,9 @@ private:
     bool LerResposta() override
     {
         this->RetWS = CorpoDaResposta(this->RetornoWS);
-        return true;
+        if (this->RetWS.trimmed().isEmpty())
+            this->Msg = "A resposta do servidor não traz o corpo SOAP.";
+        return !this->RetWS.trimmed().isEmpty();
     }
     QString GerarMsgErro() override
     {

@@ -4,6 +4,7 @@
 #include "base/texto.h"
 #include "dfe/chave.h"
 #include "dfe/cte/dacte.h"
+#include "dfe/cte/servicos/tabela.h"
 #include "dfe/versao.h"
 #include "dfe/xml/texto_xml.h"
 
@@ -179,7 +180,10 @@ void TVEVaCTe::EnviarEmail(const net::Email& email)
 QString TVEVaCTe::NomeServicoToNomeSchema(const QString& NomeServico) const
 {
     const std::optional<TLayOutCTe> layout = ServicoToLayOutCTe(NomeServico);
-    return layout ? SchemaCTeToStr(LayOutCTeToSchema(*layout)) : QString();
+    if (!layout)
+        return {};
+    // The status request's schema names the family, unlike the others.
+    return *layout == LayCTeStatusServico ? QString("consStatServCTe") : SchemaCTeToStr(LayOutCTeToSchema(*layout));
 }
 
 TSchemaCTe TVEVaCTe::IdentificaSchema(const QByteArray& xml) const
@@ -244,6 +248,11 @@ EnderecoDeServico TVEVaCTe::LerServicoDeParams(TLayOutCTe layout)
 QString TVEVaCTe::LerVersaoDeParams(TLayOutCTe layout)
 {
     return FormatarVersao(LerServicoDeParams(ConsultaDe(layout, Configuracoes.WebServices.UF)).Versao);
+}
+
+QString TVEVaCTe::TabelaDoPrograma() const
+{
+    return TabelaDeServicosCTe(Ini::DeTexto(LerArquivoDoPrograma("VEVaCTeServidores.ini")));
 }
 
 QString TVEVaCTe::GetPathCTe(QDate data, const QString& CNPJ)

@@ -8,6 +8,10 @@
 #include "dfe/cte/configuracoes.h"
 #include "dfe/cte/conhecimentos.h"
 #include "dfe/cte/erro.h"
+#include "dfe/cte/mensagens/distribuicao.h"
+#include "dfe/cte/mensagens/evento.h"
+#include "dfe/cte/mensagens/inutilizacao.h"
+#include "dfe/cte/servicos/web_services.h"
 #include "dfe/dfe.h"
 #include "dfe/impresso.h"
 
@@ -39,6 +43,34 @@ public:
     ~TVEVaCTe() override;
 
     TConhecimentos Conhecimentos{*this};
+    TEventoCTe EventoCTe;         ///< The events to send or to print.
+    TinutCTe InutCTe;             ///< The inutilisation to print.
+    TRetDistDFeInt RetDistDFeInt; ///< The last distribution's answer.
+    TWebServices WebServices{*this};
+
+    /// Signs, validates and sends the list, and waits for the result. True when some CT-e is authorised: ask each
+    /// its procCTe.cStat.
+    bool Enviar(const QString& lote, bool imprimir = true);
+    bool Enviar(int lote, bool imprimir = true) { return Enviar(QString::number(lote), imprimir); }
+    /// With a key, that CT-e alone, and the list is emptied first; else each CT-e of the list. True only when every
+    /// consultation found its CT-e ruled on.
+    bool Consultar(const QString& chave = {});
+    /// Consults each CT-e of the list for its protocol and cancels it by an event. Throws the reason of a failure.
+    bool Cancelamento(const QString& justificativa, int lote = 0);
+    /// Completes each event from its CT-e in the list and sends them in order. True when all were registered.
+    bool EnviarEvento(int idLote);
+    /// What the national service holds for the party after `ultNSU`, or under `NSU` alone.
+    bool DistribuicaoDFePorUltNSU(int cUFAutor, const QString& CNPJCPF, const QString& ultNSU);
+    bool DistribuicaoDFePorNSU(int cUFAutor, const QString& CNPJCPF, const QString& NSU);
+    /// The first event's PDF, attached with the files that the message names already.
+    void EnviarEmailEvento(net::Email email);
+    // By the print layout, of every event or of the inutilisation. Throw EVEVaCTeException without a layout.
+    void ImprimirEvento() const;
+    void ImprimirEventoPDF() const;
+    void ImprimirInutilizacao() const;
+    void ImprimirInutilizacaoPDF() const;
+    /// Always of model 57.
+    bool Inutilizar(const QString& CNPJ, const QString& justificativa, const FaixaDeNumeros& faixa);
 
     /// Not owned. The link is two-way, and either side's end breaks it.
     TVEVaCTeDACTEClass* DACTE() const { return Ligado(); }
@@ -74,6 +106,10 @@ public:
     QString GetPathEvento(TdfeTpEvento tipo, const QString& CNPJ = {}, QDate data = {});
     /// `xNome` may come from outside: it never names more than one folder, and that inside the download folder.
     QString GetPathDownload(const QString& xNome = {}, const QString& CNPJ = {}, QDate data = {});
+
+protected:
+    /// Made from the paths of the services and the hosts of VEVaCTeServidores.ini.
+    QString TabelaDoPrograma() const override;
 
 private:
     ConsultaDeServico ConsultaDe(TLayOutCTe layout, const QString& servidor) const;

@@ -16,6 +16,11 @@ QString TVEVaCTeDACTEClass::ArquivoPDFDoConhecimento(const QString& id) const
     return ArquivoPDF(VEVaCTE(), id, "-cte.pdf");
 }
 
+QString TVEVaCTeDACTEClass::ArquivoPDFDoEvento(const QString& id) const
+{
+    return ArquivoPDF(VEVaCTE(), id, "-procEventoCTe.pdf");
+}
+
 void TVEVaCTeDACTEClass::ImprimirDACTE(const TCTe*)
 {
     NaoImplementado("Imprimir");

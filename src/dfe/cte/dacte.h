@@ -32,6 +32,8 @@ public:
 
     /// Where the PDF of a CT-e is written. Only the digits of `id` count.
     QString ArquivoPDFDoConhecimento(const QString& id) const;
+    /// Where the PDF of an event is written. Only the digits of `id` count.
+    QString ArquivoPDFDoEvento(const QString& id) const;
 
     // With no CT-e, every CT-e of the component's list. What a layout does not print throws.
     virtual void ImprimirDACTE(const TCTe* cte = nullptr);

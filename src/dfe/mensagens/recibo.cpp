@@ -4,9 +4,9 @@
 
 namespace velvora::dfe {
 
-bool RetornoDoEnvio::LerXml(const QByteArray& xml, const Familia& familia)
+bool RetornoDoEnvio::LerXml(const QByteArray& xml, std::string_view raiz)
 {
-    return Ler(xml, familia.Tag("retEnvi"), [&](const Trecho& grupo) {
+    return Ler(xml, raiz, [&](const Trecho& grupo) {
         infRec.nRec = grupo.Campo("nRec").Texto();
         infRec.dhRecbto = grupo.Campo("dhRecbto").DataHora();
         infRec.tMed = grupo.Campo("tMed").Inteiro();

@@ -21,7 +21,8 @@ struct RetornoDoEnvio : RetornoDFe {
     TInfREC infRec;
 
 protected:
-    bool LerXml(const QByteArray& xml, const Familia& familia);
+    /// `raiz` is the family's: "retEnviNFe", "retEnviCte".
+    bool LerXml(const QByteArray& xml, std::string_view raiz);
 };
 
 struct ConsultaDeRecibo : PedidoDFe {

@@ -3,6 +3,8 @@
 #include "base/erro.h"
 #include "base/texto.h"
 
+#include <QSet>
+
 namespace velvora::fiscal {
 namespace {
 
@@ -12,6 +14,20 @@ QString Aparado(const Value& valor)
 {
     return valor.Text().trimmed();
 }
+
+} // namespace
+
+/// Each distinct text of one read, kept once: a month's items repeat a few descriptions, units and codes, and each
+/// copy would otherwise hold its own characters.
+class Movimento::Textos {
+public:
+    QString operator()(QString texto) { return *vistos_.insert(std::move(texto)); }
+
+private:
+    QSet<QString> vistos_;
+};
+
+namespace {
 
 Produto LeProduto(const Row& linha)
 {
@@ -30,16 +46,17 @@ Produto LeProduto(const Row& linha)
             .finalidade = linha["PROD_FINALIDADE"].Text()};
 }
 
-Participante LeParticipante(const Row& linha, Operacao operacao)
+Participante LeParticipante(const Row& linha, Operacao operacao, Movimento::Textos& comum)
 {
-    return {.codigo = (operacao == Operacao::Entrada ? 'F' : 'C') + ZerosEsquerda(linha["CONTATO"].Int(), 5),
-            .nome = Aparado(linha["NOME"]),
-            .cnpjCpf = Aparado(linha["CNPJ_CPF"]),
-            .inscricao = Aparado(linha["INSC_RG"]),
-            .endereco = Aparado(linha["ENDERECO"]),
-            .numero = Aparado(linha["NUM_END"]),
-            .bairro = Aparado(linha["BAIRRO_END"]),
-            .uf = linha["UF_END"].Text(),
+    const auto aparado = [&](const char* coluna) { return comum(Aparado(linha[coluna])); };
+    return {.codigo = comum((operacao == Operacao::Entrada ? 'F' : 'C') + ZerosEsquerda(linha["CONTATO"].Int(), 5)),
+            .nome = aparado("NOME"),
+            .cnpjCpf = aparado("CNPJ_CPF"),
+            .inscricao = aparado("INSC_RG"),
+            .endereco = aparado("ENDERECO"),
+            .numero = aparado("NUM_END"),
+            .bairro = aparado("BAIRRO_END"),
+            .uf = comum(linha["UF_END"].Text()),
             .municipio = linha["CODCIDADE"]};
 }
 
@@ -58,7 +75,7 @@ void LeDadosDoPedido(const Row& linha, Documento& pedido)
     pedido.cofins.base = linha["BASE_COFINS"].Money();
 }
 
-Documento LeDocumento(const Row& linha, Operacao operacao)
+Documento LeDocumento(const Row& linha, Operacao operacao, Movimento::Textos& comum)
 {
     Documento documento;
     documento.id = linha["ID"].Int();
@@ -66,8 +83,8 @@ Documento LeDocumento(const Row& linha, Operacao operacao)
     documento.data = linha["DIA"].Date();
     documento.numero = linha["NUMERO"];
     documento.chave = linha["CHAVE_NFE"].Text();
-    documento.status = Aparado(linha["STATUS_NFE"]);
-    documento.participante = LeParticipante(linha, operacao);
+    documento.status = comum(Aparado(linha["STATUS_NFE"]));
+    documento.participante = LeParticipante(linha, operacao, comum);
     documento.devolucao = linha["DEVOLUCAO"].Text() != u"N";
     documento.ativoImobilizado = linha["APROPRIAR_ICMS_AP"].Text() == u"S";
     documento.mercadoria = linha["APROPRIAR_ICMS_AP"].Text() == u"N";
@@ -100,15 +117,15 @@ constexpr char colunasDoItem[] =
     "i.cst_ipi, i.base_ipi, i.aliq_ipi, i.valor_ipi, i.cst_pis, i.base_pis, i.aliq_pis, i.valor_pis, "
     "i.cst_cofins, i.base_cofins, i.aliq_cofins, i.valor_cofins";
 
-void LeItem(const Value* coluna, Item& item)
+void LeItem(const Value* coluna, Item& item, Movimento::Textos& comum)
 {
-    const auto texto = [&] { return Aparado(*coluna++); };
+    const auto texto = [&] { return comum(Aparado(*coluna++)); };
     const auto moeda = [&] { return coluna++->Money(); };
     const auto tributo = [&](QString cst) { return Tributo{std::move(cst), moeda(), moeda(), moeda()}; };
 
     item.descricao = texto();
     item.unidade = texto();
-    item.cfop = SomenteNumeros(texto());
+    item.cfop = comum(SomenteNumeros(texto()));
     item.quantidade = coluna++->Float();
     item.bruto = Currency(item.quantidade * coluna++->Float());
     item.desconto = moeda();
@@ -193,21 +210,22 @@ Documentos Movimento::Le(const Origem& origem, const Periodo& periodo) const
                 "from %4 d left join classificacao x on x.id = d.id_classificacao left join contato c on c.id = %2")
             .arg(origem.data, origem.contato, origem.colunas, origem.tabela);
     const Query linhas = db_.Select(cabecalhos + origem.Filtro(), ParametrosDe(empresa_, periodo));
+    Textos comum;
     Documentos documentos;
     documentos.reserve(linhas.ContaRegistros());
     for (const Row* linha : PorId(linhas))
-        documentos.push_back(LeDocumento(*linha, origem.operacao));
+        documentos.push_back(LeDocumento(*linha, origem.operacao, comum));
 
     // A day at a time, so that a month's raw rows are never all in memory.
     std::map<QDate, QHash<int, Documento*>> porDia;
     for (Documento& documento : documentos)
         porDia[documento.data].insert(documento.id, &documento);
     for (const auto& [dia, doDia] : porDia)
-        LeItens(origem, dia, doDia);
+        LeItens(origem, dia, doDia, comum);
     return documentos;
 }
 
-void Movimento::LeItens(const Origem& origem, QDate dia, const QHash<int, Documento*>& documentos) const
+void Movimento::LeItens(const Origem& origem, QDate dia, const QHash<int, Documento*>& documentos, Textos& comum) const
 {
     // "d.id + 0" keeps the optimizer from walking every item ever sold.
     const QString sql = QString("select i.id, d.id, i.idproduto, %1%2 from %3 d join %3_itens i on %4 = d.id + 0")
@@ -227,7 +245,7 @@ void Movimento::LeItens(const Origem& origem, QDate dia, const QHash<int, Docume
         Item& item = documento->itens.emplace_back();
         item.documento = documento;
         item.produto = &ProdutoDe(linha->At(2).Int());
-        LeItem(linha->Values().constData() + 3, item);
+        LeItem(linha->Values().constData() + 3, item, comum);
     }
 }
 

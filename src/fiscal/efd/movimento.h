@@ -103,10 +103,12 @@ public:
 
     const Produto& ProdutoDe(int id) const;
 
+    class Textos;
+
 private:
     struct Origem;
     Documentos Le(const Origem& origem, const Periodo& periodo) const;
-    void LeItens(const Origem& origem, QDate dia, const QHash<int, Documento*>& documentos) const;
+    void LeItens(const Origem& origem, QDate dia, const QHash<int, Documento*>& documentos, Textos& comum) const;
 
     Connection& db_;
     int empresa_;

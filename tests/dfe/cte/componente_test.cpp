@@ -86,7 +86,8 @@ TEST_F(ComponenteCTe, TheServiceSectionFollowsTheEmissionForm)
 
 TEST_F(ComponenteCTe, SchemasAreFoundByServiceAndByTransportModeWhateverTheCaseOfTheirNames)
 {
-    EXPECT_EQ(componente.NomeServicoToNomeSchema("ctestatusservico"), "consStatServ");
+    // The published status schema names the family: consStatServCTe_v3.00.xsd.
+    EXPECT_EQ(componente.NomeServicoToNomeSchema("ctestatusservico"), "consStatServCTe");
     EXPECT_EQ(componente.NomeServicoToNomeSchema("CTeRecepcao"), "CTe");
     EXPECT_EQ(componente.NomeServicoToNomeSchema("Desconhecido"), "");
 

@@ -12,7 +12,7 @@ struct TConsStatServ : ConsultaDeStatus {
 };
 
 struct TretEnvNFe : RetornoDoEnvio {
-    bool LerXml(const QByteArray& xml) { return RetornoDoEnvio::LerXml(xml, kFamiliaNFe); }
+    bool LerXml(const QByteArray& xml) { return RetornoDoEnvio::LerXml(xml, "retEnviNFe"); }
 };
 
 struct TConsReciNFe : ConsultaDeRecibo {

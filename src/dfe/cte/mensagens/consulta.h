@@ -1,0 +1,37 @@
+// Asking for the situation of one CT-e by its key, and the answers that tell of a cancellation.
+#pragma once
+
+#include "dfe/cte/mensagens/autorizacao.h"
+
+namespace velvora::cte {
+
+struct TConsSitCTe : PedidoDFe {
+    QString chCTe;
+
+    bool GerarXML();
+    QString ObterNomeArquivo() const;
+};
+
+/// A cancellation from before cancellations were events, by itself or inside a situation's answer.
+struct TRetCancCTe : RetornoDFe {
+    QString Id, chCTe;
+    QDateTime dhRecbto;
+    QString nProt;
+
+    bool LerXml(const QByteArray& xml);
+    void LerGrupo(const Trecho& infCanc);
+};
+
+/// The statuses whose answer carries the CT-e's protocol: authorised, denied or cancelled, in any of their forms.
+bool SituacaoComProtocolo(int cStat);
+
+struct TRetConsSitCTe : RetornoDFe {
+    QString chCTe;
+    TProcCTe protCTe; ///< Filled only under a status that comes with a protocol; XML_prot as received.
+    TRetCancCTe retCancCTe;
+    std::vector<QByteArray> procEventoCTe; ///< Each processed event, as received.
+
+    bool LerXml(const QByteArray& xml);
+};
+
+} // namespace velvora::cte

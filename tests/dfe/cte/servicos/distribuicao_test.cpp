@@ -1,0 +1,106 @@
+// The distribution of the documents in which a party takes part, against the loopback authority.
+#include "sefaz.h"
+
+#include "base/arquivos.h"
+#include "dfe/xml/texto_xml.h"
+
+namespace velvora::cte {
+namespace {
+
+using namespace test;
+using testing::AllOf;
+using testing::Contains;
+using testing::Not;
+using Distribuicao = TesteComSefazCTe;
+
+QByteArray DocZip(const QByteArray& nsu, const QByteArray& schema, const QByteArray& documento)
+{
+    return "<docZip NSU=\"" + nsu + "\" schema=\"" + schema + "\">" + Compactado(documento) + "</docZip>";
+}
+
+/// A processed CT-e of another carrier, under `xNome`, with its protocol of status `cStat`.
+QByteArray ConhecimentoDeOutro(const QString& chave, const QString& xNome, int cStat = 100)
+{
+    return R"(<cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><CTe><infCte Id="CTe)" +
+           chave.toUtf8() + R"(" versao="3.00"><ide><dhEmi>2024-03-10T08:00:00-03:00</dhEmi></ide><emit>)" +
+           Tag("CNPJ", "11222333000181") + Tag("xNome", xNome) + "</emit></infCte></CTe>" + ProtCTe(chave, cStat) +
+           "</cteProc>";
+}
+
+QByteArray Distribuidos(const QByteArray& documentos)
+{
+    return RetornoCTe("retDistDFeInt", 138,
+                      "<dhResp>2024-03-15T10:31:00-03:00</dhResp><ultNSU>000000000000002</ultNSU>"
+                      "<maxNSU>000000000000002</maxNSU><loteDistDFeInt>" +
+                          documentos + "</loteDistDFeInt>");
+}
+
+TEST_F(Distribuicao, TheDocumentsOfAPartyAreStoredInsideTheDownloadFolder)
+{
+    conf.Arquivos.DownloadCTe.SepararPorNome = true;
+    const QString chave = "35240311222333000181570010000001231123456785";
+    const QByteArray evento =
+        R"(<procEventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><eventoCTe versao="3.00">)"
+        R"(<infEvento Id="ID110111)" +
+        chave.toUtf8() + R"(01"><cOrgao>35</cOrgao><tpAmb>2</tpAmb>)" + Tag("chCTe", chave) +
+        "<tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento></infEvento></eventoCTe></procEventoCTe>";
+    Responder("cteDistDFeInteresseResult",
+              Distribuidos(DocZip("000000000000001", "procCTe_v3.00.xsd", ConhecimentoDeOutro(chave, "../X S/A")) +
+                           DocZip("000000000000002", "procEventoCTe_v3.00.xsd", evento)));
+    ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, "11222333000181", "4294967296"));
+    EXPECT_EQ(UltimaAcao(), "CTeDistribuicaoDFe/cteDistDFeInteresse");
+    EXPECT_EQ(UltimoDestino(), "/CTe_AN_H/CTeDistribuicaoDFe");
+    EXPECT_THAT(UltimoPedido(), AllOf(Contem("<cteDistDFeInteresse "), Not(Contem("Header"))));
+    const QByteArray pedido = servicos.DistribuicaoDFe.DadosMsg;
+    EXPECT_THAT(pedido, Contem("<ultNSU>000004294967296</ultNSU>"));
+    const DocumentoXml lido(pedido);
+    EXPECT_TRUE(XmllintAceita(InteriorDe(lido.Tudo().Grupo("cteDadosMsg")), Schema("distDFeInt_v1.00")));
+
+    ASSERT_EQ(componente.RetDistDFeInt.docZip.size(), 2u);
+    const TdocZip& conhecimento = componente.RetDistDFeInt.docZip[0];
+    EXPECT_EQ(std::tuple(conhecimento.schema, conhecimento.resCTe.chCTe, conhecimento.resCTe.xNome),
+              std::tuple(schprocCTe, chave, QString("../X S/A")));
+    const QStringList arquivos = Arquivos();
+    EXPECT_THAT(arquivos, Contains(AllOf(Contem(".. X S A/"), Contem(chave + "-cte.xml"))));
+    EXPECT_THAT(arquivos, Contains(Contem("110111" + chave + "01-procEventoCTe.xml")));
+    for (const QString& nome : arquivos)
+        EXPECT_FALSE(nome.startsWith("..") || nome.contains("/../")) << nome.toStdString();
+}
+
+TEST_F(Distribuicao, AKeyThatIsNotDigitsNamesNoFileAndADamagedDocumentThrows)
+{
+    const QString estranha = "../../../../../../../tmp/x" + QString(18, '1');
+    Responder("cteDistDFeInteresseResult",
+              Distribuidos(DocZip("1", "procCTe_v3.00.xsd", ConhecimentoDeOutro(estranha, "Outra"))));
+    ASSERT_TRUE(componente.DistribuicaoDFePorNSU(35, "11222333000181", "1"));
+    EXPECT_FALSE(componente.RetDistDFeInt.docZip.at(0).XML.isEmpty());
+    EXPECT_THAT(Arquivos(), Not(Contains(Contem("-cte.xml"))));
+    EXPECT_THAT(servicos.DistribuicaoDFe.DadosMsg, Contem("<consNSU><NSU>000000000000001</NSU></consNSU>"));
+
+    QByteArray pacote = QByteArray::fromBase64(Compactado(ConhecimentoDeOutro(estranha, "Outra")));
+    pacote[pacote.size() - 6] = pacote[pacote.size() - 6] ^ 0x55; // inside the CRC
+    Responder("cteDistDFeInteresseResult",
+              Distribuidos("<docZip NSU=\"1\" schema=\"procCTe_v3.00.xsd\">" + pacote.toBase64() + "</docZip>"));
+    EXPECT_THROW(componente.DistribuicaoDFePorNSU(35, "11222333000181", "1"), EVEVaDFeErro);
+}
+
+TEST(DistribuicaoCTe, ADeniedOrCancelledCTeIsNotSummarisedAsAuthorised)
+{
+    for (const auto& [cStat, situacao] :
+         {std::pair(100, snAutorizado), std::pair(301, snDenegado), std::pair(302, snDenegado),
+          std::pair(101, snCancelado), std::pair(151, snCancelado), std::pair(155, snCancelado)}) {
+        TRetDistDFeInt retorno;
+        ASSERT_TRUE(retorno.LerXml(
+            Distribuidos(DocZip("1", "procCTe_v3.00.xsd",
+                                ConhecimentoDeOutro("35240311222333000181570010000001231123456785", "A", cStat)))));
+        EXPECT_EQ(retorno.docZip.at(0).resCTe.cSitCTe, situacao) << cStat;
+    }
+    TDistDFeInt pedido;
+    pedido.CNPJCPF = "123456789";
+    pedido.ultNSU = "12a";
+    pedido.GerarXML();
+    EXPECT_THAT(pedido.Xml(), AllOf(Contem("<CPF>00123456789</CPF>"), Contem("<ultNSU>000000000000000</ultNSU>")));
+}
+
+} // namespace
+} // namespace velvora::cte

@@ -1,0 +1,92 @@
+#include "sefaz.h"
+
+#include "base/arquivos.h"
+
+namespace velvora::test {
+namespace {
+
+constexpr const char* kMomento = "2024-03-15T10:31:00-03:00";
+
+} // namespace
+
+QByteArray RetornoCTe(const QByteArray& raiz, int cStat, const QByteArray& campos)
+{
+    return RetornoDeAutoridade(cte::kNameSpaceCTe, "3.00", raiz, cStat, campos);
+}
+
+QByteArray ProtCTe(const QString& chave, int cStat, const QString& digest)
+{
+    return R"(<protCTe versao="3.00"><infProt Id="CTe)" + QByteArray(kProtocoloCTe) +
+           R"("><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>)" + Tag("chCTe", chave) + Tag("dhRecbto", kMomento) +
+           Tag("nProt", kProtocoloCTe) + Tag("digVal", digest) + Tag("cStat", QString::number(cStat)) +
+           Tag("xMotivo", QString("Uso <%1> & tal").arg(cStat)) + "</infProt></protCTe>";
+}
+
+void TesteComSefazCTe::SetUp()
+{
+    conf.Arquivos.PathSchemas = DadoCompartilhado("schemas/cte");
+    if (conf.Arquivos.PathSchemas.isEmpty())
+        GTEST_SKIP() << "the published CT-e schemas are not beside the repository";
+    InstalarCertificado(componente);
+    conf.Geral.VersaoDF = cte::ve300;
+    conf.WebServices.UF = "SP";
+    conf.WebServices.TimeZoneConf = {dfe::tzManual, "-03:00"};
+    conf.WebServices.Params =
+        TabelaDeServicos({"CTe_SP_H", "CTeOS_SP_H", "CTe_MT_H", "CTe_AN_H"},
+                         {"CTeStatusServico_3.00", "CTeRecepcao_3.00", "CTeRetRecepcao_3.00",
+                          "CTeConsultaProtocolo_3.00", "CTeInutilizacao_3.00", "CTeConsultaCadastro_2.00",
+                          "RecepcaoEvento_3.00", "RecepcaoEventoAN_3.00", "CTeDistribuicaoDFe_1.00"});
+}
+
+void TesteComSefazCTe::ReceberLote(const QString& recibo)
+{
+    Responder("cteRecepcaoLoteResult",
+              RetornoCTe("retEnviCte", 103, "<infRec>" + Tag("nRec", recibo) + "<tMed>1</tMed></infRec>"));
+}
+
+void TesteComSefazCTe::ProcessarLote(std::vector<int> situacoes)
+{
+    ResponderDepois("cteRetRecepcaoResult", [=, this] {
+        QByteArray protocolos;
+        for (size_t i = 0; i < situacoes.size(); ++i) {
+            const cte::Conhecimento& conhecimento = componente.Conhecimentos[i];
+            protocolos.prepend(ProtCTe(conhecimento.NumID(), situacoes[i], conhecimento.CTe.signature.DigestValue));
+        }
+        return RetornoCTe("retConsReciCTe", 104, Tag("nRec", kReciboCTe) + protocolos);
+    });
+}
+
+void TesteComSefazCTe::ResponderConsulta(const QString& chave, int cStat, const QByteArray& campos)
+{
+    Responder("cteConsultaCTResult", RetornoCTe("retConsSitCTe", cStat, Tag("chCTe", chave) + campos));
+}
+
+cte::Conhecimento& TesteComSefazCTe::Adicionar(cte::TCTe modelo, int numero)
+{
+    cte::Conhecimento& conhecimento = componente.Conhecimentos.Add();
+    conhecimento.CTe = std::move(modelo);
+    conhecimento.CTe.ide.nCT = numero;
+    conhecimento.GerarXML();
+    return conhecimento;
+}
+
+void TesteComSefazCTe::TratarErros()
+{
+    componente.OnGerarLog = [this](const QString& texto) {
+        // The log puts its own mark before the component's.
+        if (texto.startsWith("ERRO: "))
+            erros << texto.sliced(6);
+        return true;
+    };
+}
+
+QByteArray TesteComSefazCTe::Achado(const QString& nome) const
+{
+    for (const QString& arquivo : Arquivos()) {
+        if (arquivo.endsWith('/' + nome) || arquivo == nome)
+            return LerArquivo(pasta.Caminho(arquivo));
+    }
+    return {};
+}
+
+} // namespace velvora::test
