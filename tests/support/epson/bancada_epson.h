@@ -102,6 +102,20 @@ inline int ChavesIguaisAsDaEpson(const QString& leitura, const QString& deEpson)
     return comuns;
 }
 
+/// The coupon of the day that another driver compares with the Epson's last Z: bread at 18% less 10%, milk under tax
+/// substitution and a coffee at 7% that is cancelled, 20.00 paid with the payment form `pagamento`.
+inline void VenderCupomDaComparacao(ecf::TVEVaECF& ecf, const QString& pagamento)
+{
+    ecf.AbreCupom();
+    ecf.VendeItem({"1", "Pao", "18", 2, 5, "UN", {10}});
+    ecf.VendeItem({"2", "Leite", "FF", 1, 4.5, "UN"});
+    ecf.VendeItem({"3", "Cafe", "7", 1, 12, "UN"});
+    ecf.CancelaItemVendido(3);
+    ecf.SubtotalizaCupom();
+    ecf.EfetuaPagamento(pagamento, 20);
+    ecf.FechaCupom();
+}
+
 /// The last Z of the day that another driver read into `z`, as the Epson driver reads it from its printer, which
 /// closes the same day and tells it in its own fields: 18% and 7% on the first page of its rates, 5% on the second.
 inline QString UltimaReducaoZDaEpsonDoDia(const ecf::TVEVaECFDadosRZ& z)
