@@ -1,0 +1,83 @@
+// The readers of the providers' answers to the requests of the NFS-e services, and what they share: the answer
+// cleaned of its prefixes and namespaces, and the messages it carries, gathered by a table of where each family
+// puts them.
+//
+//     TretSubsNFSe retorno;
+//     retorno.Leitor.DefinirArquivo(RetWS);
+//     retorno.Provedor = Provedor;
+//     retorno.LerXml();
+//     for (const TMsgRetorno& msg : retorno.MsgRetorno) ...
+#pragma once
+
+#include "dfe/nfse/provedores.h"
+#include "dfe/xml/leitor.h"
+
+#include <span>
+#include <vector>
+
+namespace velvora::nfse {
+
+/// A message of a provider's answer: its code, its text and the correction it suggests (empty where none).
+struct TMsgRetorno {
+    QString Codigo, Mensagem, Correcao;
+    bool operator==(const TMsgRetorno&) const = default;
+};
+
+/// Where a family puts each message: the element of one message and the elements of its three fields (an empty
+/// tag reads as an empty field).
+struct FormaDeMensagem {
+    std::string_view item, codigo, mensagem, correcao;
+};
+
+inline constexpr FormaDeMensagem kMensagemRetorno{"MensagemRetorno", "Codigo", "Mensagem", "Correcao"};
+inline constexpr FormaDeMensagem kFalhaSoap{"Fault", "faultcode", "faultstring", ""};
+
+/// Appends a message for each `forma.item` inside `grupo`, in document order.
+void ColetarMensagens(const dfe::Trecho& grupo, const FormaDeMensagem& forma, std::vector<TMsgRetorno>& mensagens);
+
+/// The answer as the readers take it: for IssCuritiba only its default namespaces go, for every other provider its
+/// prefixes first.
+QByteArray LimparRespostaNFSe(QByteArray resposta, TnfseProvedor provedor);
+
+/// The answer to the substitution of an NFS-e.
+struct TNotaSubstituidora {
+    QString NumeroNota, CodigoVerficacao, InscricaoMunicipalPrestador;
+};
+
+class TretSubsNFSe {
+public:
+    /// Cleans the answer and reads it by the provider's family. False for a family that has no substitution, and
+    /// for an answer that could not be read; the messages read until then stay.
+    bool LerXml();
+
+    dfe::TLeitor Leitor;
+    TnfseProvedor Provedor = proNenhum;
+    std::vector<TMsgRetorno> MsgRetorno;
+    std::vector<TNotaSubstituidora> NotaSubstituidora; ///< the providers' answers name none that is read
+    /// The answer holds the substitution's own answer group: without it, no message means no answer at all.
+    bool Respondida = false;
+
+private:
+    bool LerXml_ABRASF();
+};
+
+/// The answer to the opening of a session.
+struct TInfAbrirSessao {
+    QString HashIdent; ///< the session's identifier, which the later requests of the session carry
+    std::vector<TMsgRetorno> MsgRetorno;
+};
+
+class TretAbrirSessao {
+public:
+    /// Only EL has sessions: False for every other provider.
+    bool LerXml();
+
+    dfe::TLeitor Leitor;
+    TnfseProvedor Provedor = proNenhum;
+    TInfAbrirSessao InfAbrirSessao;
+
+private:
+    bool LerXML_proEL();
+};
+
+} // namespace velvora::nfse
