@@ -9,6 +9,7 @@
 //     for (const TMsgRetorno& msg : retorno.MsgRetorno) ...
 #pragma once
 
+#include "dfe/nfse/partes.h"
 #include "dfe/nfse/provedores.h"
 #include "dfe/xml/leitor.h"
 
@@ -17,23 +18,38 @@
 
 namespace velvora::nfse {
 
-/// A message of a provider's answer: its code, its text and the correction it suggests (empty where none).
+/// A message of a provider's answer: its code, its text and the correction it suggests (empty where none), with
+/// the RPS or note it concerns where the family names one.
 struct TMsgRetorno {
     QString Codigo, Mensagem, Correcao;
-    bool operator==(const TMsgRetorno&) const = default;
+    TMsgRetornoIdentificacaoRps IdentificacaoRps;
+    TChaveNFeRPS ChaveNFeRPS;
+    QString chvAcessoNFSe, sit; ///< the note's access key and situation, as Infisc gives them
 };
 
 /// Where a family puts each message: the element of one message and the elements of its three fields (an empty
-/// tag reads as an empty field).
+/// tag reads as an empty field), and whether the message names its RPS.
 struct FormaDeMensagem {
+    enum Chave : quint8 { Nenhuma, RpsABRASF, ChavesSP };
     std::string_view item, codigo, mensagem, correcao;
+    Chave chave = Nenhuma;
 };
 
-inline constexpr FormaDeMensagem kMensagemRetorno{"MensagemRetorno", "Codigo", "Mensagem", "Correcao"};
+inline constexpr FormaDeMensagem kMensagemRetorno{"MensagemRetorno", "Codigo", "Mensagem", "Correcao",
+                                                  FormaDeMensagem::RpsABRASF};
 inline constexpr FormaDeMensagem kFalhaSoap{"Fault", "faultcode", "faultstring", ""};
+inline constexpr FormaDeMensagem kErroEquiplano{"erro", "cdMensagem", "dsMensagem", "dsCorrecao"};
+inline constexpr FormaDeMensagem kAlertaEquiplano{"alerta", "cdMensagem", "dsMensagem", "dsCorrecao"};
+inline constexpr FormaDeMensagem kAlertaSP{"Alerta", "Codigo", "Descricao", "", FormaDeMensagem::ChavesSP};
+inline constexpr FormaDeMensagem kErroSP{"Erro", "Codigo", "Descricao", "", FormaDeMensagem::ChavesSP};
+inline constexpr FormaDeMensagem kMensagemCONAM{"Message", "Id", "Description", ""};
 
 /// Appends a message for each `forma.item` inside `grupo`, in document order.
 void ColetarMensagens(const dfe::Trecho& grupo, const FormaDeMensagem& forma, std::vector<TMsgRetorno>& mensagens);
+
+/// EL's messages, each "CCCC - text": a code of four characters, a separator of three and the text. The walk ends
+/// at the first one without a text.
+void ColetarMensagensEL(const dfe::Trecho& grupo, std::vector<TMsgRetorno>& mensagens);
 
 /// The answer as the readers take it: for IssCuritiba only its default namespaces go, for every other provider its
 /// prefixes first.
@@ -79,5 +95,35 @@ public:
 private:
     bool LerXML_proEL();
 };
+
+/// The situation of a batch, from the answer to its consult. Situacao keeps the provider's code, except for the
+/// codes the readers set: "Erro" when the common model's answer carries an error or a SOAP fault.
+struct TInfSit {
+    QString NumeroLote, Situacao, Sucesso;
+    std::vector<TMsgRetorno> MsgRetorno;
+    TInformacoesLote InformacoesLote; ///< SP's only
+};
+
+class TretSitLote {
+public:
+    /// False for ISSDSF and NFSeBrasil, whose answers are not read, for an SP answer without its group, and for
+    /// an answer that could not be read; what was read until then stays.
+    bool LerXml();
+
+    dfe::TLeitor Leitor;
+    TnfseProvedor Provedor = proNenhum;
+    TInfSit InfSit;
+
+private:
+    bool LerXml_ABRASF();
+    bool LerXML_proEquiplano();
+    bool LerXML_proEL();
+    bool LerXML_proInfisc();
+    bool LerXml_proCONAM();
+    bool LerXml_proSP();
+};
+
+/// SP's batch information, from its InformacoesLote group.
+TInformacoesLote LerInformacoesLoteSP(const dfe::Trecho& informacoes);
 
 } // namespace velvora::nfse

@@ -5,6 +5,15 @@
 namespace velvora::nfse {
 namespace {
 
+/// Code, text and correction of each message.
+std::vector<QStringList> Textos(const std::vector<TMsgRetorno>& mensagens)
+{
+    std::vector<QStringList> textos;
+    for (const TMsgRetorno& msg : mensagens)
+        textos.push_back({msg.Codigo, msg.Mensagem, msg.Correcao});
+    return textos;
+}
+
 TretSubsNFSe Substituicao(TnfseProvedor provedor, const QByteArray& resposta)
 {
     TretSubsNFSe retorno;
@@ -28,8 +37,8 @@ TEST(RetornosNFSe, TheSubstitutionAnswerGivesItsListThenItsFaults)
                    "<faultstring>Falhou</faultstring></soap:Fault></soap:Body></soap:Envelope>");
     EXPECT_TRUE(retorno.LerXml());
     EXPECT_TRUE(retorno.Respondida);
-    EXPECT_EQ(retorno.MsgRetorno,
-              (std::vector<TMsgRetorno>{{"E1", "Um", "Corrija"}, {"E2", "Dois", ""}, {"F", "Falhou", ""}}));
+    EXPECT_EQ(Textos(retorno.MsgRetorno),
+              (std::vector<QStringList>{{"E1", "Um", "Corrija"}, {"E2", "Dois", ""}, {"F", "Falhou", ""}}));
     EXPECT_TRUE(retorno.NotaSubstituidora.empty());
 
     TretSubsNFSe aceita =
@@ -48,12 +57,12 @@ TEST(RetornosNFSe, ASubstitutionAnswerThatIsNoneIsToldApart)
                    "</MensagemRetorno></ListaMensagemRetorno></Resposta>");
     EXPECT_TRUE(recusa.LerXml());
     EXPECT_FALSE(recusa.Respondida);
-    EXPECT_EQ(recusa.MsgRetorno, (std::vector<TMsgRetorno>{{"L1", "Recusado", ""}}));
+    EXPECT_EQ(Textos(recusa.MsgRetorno), (std::vector<QStringList>{{"L1", "Recusado", ""}}));
 
     TretSubsNFSe falha = Substituicao(proWebISS, kFalha);
     EXPECT_TRUE(falha.LerXml());
     EXPECT_FALSE(falha.Respondida);
-    EXPECT_EQ(falha.MsgRetorno, (std::vector<TMsgRetorno>{{"soap:Server", "Falha & erro", ""}}));
+    EXPECT_EQ(Textos(falha.MsgRetorno), (std::vector<QStringList>{{"soap:Server", "Falha & erro", ""}}));
 
     for (const QByteArray& nada : {QByteArray(), QByteArray("<html><body>502 Bad Gateway</body></html>")}) {
         TretSubsNFSe retorno = Substituicao(proWebISS, nada);
@@ -95,11 +104,128 @@ TEST(RetornosNFSe, TheELSessionGivesItsIdentifierAndMessages)
                                          "<mensagens>E004 - Nao lida</mensagens></retorno>");
     EXPECT_TRUE(lido);
     EXPECT_EQ(info.HashIdent, "");
-    EXPECT_EQ(info.MsgRetorno, (std::vector<TMsgRetorno>{{"E001", "Senha invalida", ""}, {"E002", "Bloqueado", ""}}));
+    EXPECT_EQ(Textos(info.MsgRetorno),
+              (std::vector<QStringList>{{"E001", "Senha invalida", ""}, {"E002", "Bloqueado", ""}}));
 
     std::tie(lido, info) = sessao(proGINFES, aberta);
     EXPECT_FALSE(lido);
     EXPECT_EQ(info.HashIdent, "");
+}
+
+TInfSit Situacao(TnfseProvedor provedor, const QByteArray& resposta, bool lido = true)
+{
+    TretSitLote retorno;
+    retorno.Provedor = provedor;
+    retorno.Leitor.DefinirArquivo(resposta);
+    EXPECT_EQ(retorno.LerXml(), lido) << resposta.constData();
+    return retorno.InfSit;
+}
+
+QByteArray SituacaoABRASF(const QByteArray& codigos)
+{
+    QByteArray mensagens;
+    for (const QByteArray& codigo : codigos.split(','))
+        mensagens += "<MensagemRetorno><Codigo>" + codigo +
+                     "</Codigo><Mensagem>m</Mensagem><IdentificacaoRps>"
+                     "<Numero>7</Numero><Serie>A</Serie><Tipo>2</Tipo></IdentificacaoRps></MensagemRetorno>";
+    return "<ns2:ConsultarSituacaoLoteRpsResposta xmlns:ns2=\"urn:x\"><ns2:NumeroLote>45</ns2:NumeroLote>"
+           "<ns2:Situacao>4</ns2:Situacao><ListaMensagemRetorno>" +
+           mensagens + "</ListaMensagemRetorno></ns2:ConsultarSituacaoLoteRpsResposta>";
+}
+
+TEST(RetornosNFSe, TheCommonBatchSituationIsDecidedByTheLastCodedMessage)
+{
+    const TInfSit processado = Situacao(proGINFES, "<ConsultarSituacaoLoteRpsResposta><NumeroLote>45</NumeroLote>"
+                                                   "<Situacao>4</Situacao></ConsultarSituacaoLoteRpsResposta>");
+    EXPECT_EQ(processado.NumeroLote, "45");
+    EXPECT_EQ(processado.Situacao, "4");
+    EXPECT_TRUE(processado.MsgRetorno.empty());
+
+    for (const auto& [codigos, situacao] :
+         {std::pair{"E92", "2"}, {"E92,E10", "Erro"}, {"E10,E92", "2"}, {" ", "4"}, {"E10, ", "Erro"}}) {
+        const TInfSit sit = Situacao(proWebISS, SituacaoABRASF(codigos));
+        EXPECT_EQ(sit.Situacao, situacao) << codigos;
+        EXPECT_EQ(sit.MsgRetorno.front().IdentificacaoRps.Numero, "7");
+        EXPECT_EQ(sit.MsgRetorno.front().IdentificacaoRps.Tipo, trNFConjugada);
+    }
+
+    const TInfSit falha = Situacao(proGoverna, kFalha);
+    EXPECT_EQ(falha.Situacao, "Erro");
+    EXPECT_EQ(falha.NumeroLote, "");
+    EXPECT_EQ(Textos(falha.MsgRetorno), (std::vector<QStringList>{{"soap:Server", "Falha & erro", ""}}));
+
+    EXPECT_EQ(
+        Situacao(proFriburgo, "<ConsultarLoteRpsResposta><Situacao>3</Situacao></ConsultarLoteRpsResposta>").Situacao,
+        "3");
+    EXPECT_EQ(Situacao(proIssDSF, SituacaoABRASF("E1"), false).Situacao, "");
+    EXPECT_EQ(Situacao(proNFSeBrasil, SituacaoABRASF("E1"), false).Situacao, "");
+}
+
+TEST(RetornosNFSe, EachFamilyGivesItsBatchSituation)
+{
+    const TInfSit equiplano =
+        Situacao(proEquiplano, "<retorno><nrLoteRps>8</nrLoteRps><stLote>3</stLote><mensagemRetorno><listaErros>"
+                               "<erro><cdMensagem>1</cdMensagem><dsMensagem>a</dsMensagem><dsCorrecao>c</dsCorrecao>"
+                               "</erro><erro><cdMensagem>2</cdMensagem><dsMensagem>b</dsMensagem></erro></listaErros>"
+                               "<listaAlertas><alerta><cdMensagem>3</cdMensagem><dsMensagem>d</dsMensagem></alerta>"
+                               "</listaAlertas></mensagemRetorno></retorno>");
+    EXPECT_EQ(equiplano.NumeroLote, "8");
+    EXPECT_EQ(equiplano.Situacao, "3");
+    EXPECT_EQ(Textos(equiplano.MsgRetorno),
+              (std::vector<QStringList>{{"1", "a", "c"}, {"2", "b", ""}, {"3", "d", ""}}));
+
+    const TInfSit el = Situacao(proEL, "<r><numeroLote>9</numeroLote><situacaoLoteRps>4</situacaoLoteRps>"
+                                       "<mensagens>A001 - Aviso</mensagens></r>");
+    EXPECT_EQ(el.Situacao, "4");
+    EXPECT_EQ(Textos(el.MsgRetorno), (std::vector<QStringList>{{"A001", "Aviso", ""}}));
+
+    const TInfSit infisc = Situacao(
+        proInfisc, "<confirmaLote><cLote>77</cLote><NFSe><chvAcessoNFSe>K1</chvAcessoNFSe><sit>200</sit><motivos>"
+                   "<mot>345 Error: valor</mot><mot>Sem codigo</mot></motivos></NFSe><NFSe><sit>100</sit></NFSe>"
+                   "<NFSe><sit>217</sit></NFSe></confirmaLote>");
+    EXPECT_EQ(infisc.NumeroLote, "77");
+    EXPECT_EQ(infisc.Situacao, "1");
+    ASSERT_EQ(infisc.MsgRetorno.size(), 2u);
+    EXPECT_EQ(Textos(infisc.MsgRetorno),
+              (std::vector<QStringList>{{"345", "345 Error: valor", ""}, {"", "Sem codigo", ""}}));
+    EXPECT_EQ(infisc.MsgRetorno[1].chvAcessoNFSe, "K1");
+    EXPECT_EQ(infisc.MsgRetorno[1].sit, "200");
+
+    const QByteArray conam = "<Sdt_consultaprotocoloout><Protocolo>P1</Protocolo><PrtXSts>%1</PrtXSts><Id>Arquivo "
+                             "Aceito</Id><Messages><Message><Id>9</Id><Description>Falta</Description></Message>"
+                             "</Messages></Sdt_consultaprotocoloout>";
+    const TInfSit aceito = Situacao(proCONAM, QByteArray(conam).replace("%1", "5"));
+    EXPECT_EQ(aceito.NumeroLote, "P1");
+    EXPECT_EQ(aceito.Situacao, "5");
+    EXPECT_EQ(aceito.Sucesso, "Arquivo Aceito");
+    EXPECT_TRUE(aceito.MsgRetorno.empty());
+    EXPECT_EQ(Textos(Situacao(proCONAM, QByteArray(conam).replace("%1", "3")).MsgRetorno),
+              (std::vector<QStringList>{{"9", "Falta", ""}}));
+    EXPECT_EQ(Situacao(proCONAM, "<outro/>").Situacao, "");
+
+    const QByteArray sp = "<RetornoInformacoesLote>%1<Alerta><Codigo>A</Codigo><Descricao>Aviso</Descricao><ChaveRPS>"
+                          "<InscricaoPrestador>1</InscricaoPrestador><SerieRPS>S</SerieRPS><NumeroRPS>5</NumeroRPS>"
+                          "</ChaveRPS></Alerta><Erro><Codigo>E</Codigo><Descricao>Erro</Descricao><ChaveNFe><Numero>"
+                          "12</Numero><CodigoVerificacao>V</CodigoVerificacao></ChaveNFe></Erro>"
+                          "</RetornoInformacoesLote>";
+    const TInfSit spAceito = Situacao(
+        proSP, QByteArray(sp).replace("%1", "<Cabecalho><Sucesso>true</Sucesso><InformacoesLote><NumeroLote>3"
+                                            "</NumeroLote><CNPJ></CNPJ><CPF>12345678909</CPF><ValorTotalServicos>"
+                                            "10.5</ValorTotalServicos></InformacoesLote></Cabecalho>"));
+    EXPECT_EQ(spAceito.Situacao, "4");
+    EXPECT_EQ(spAceito.NumeroLote, "");
+    EXPECT_EQ(spAceito.InformacoesLote.NumeroLote, "3");
+    EXPECT_EQ(spAceito.InformacoesLote.CPFCNPJRemetente, "12345678909");
+    EXPECT_EQ(spAceito.InformacoesLote.ValorTotalServico, Currency(10.5));
+    ASSERT_EQ(spAceito.MsgRetorno.size(), 2u);
+    EXPECT_EQ(spAceito.MsgRetorno[0].ChaveNFeRPS.NumeroRPS, "5");
+    EXPECT_EQ(spAceito.MsgRetorno[1].ChaveNFeRPS.CodigoVerificacao, "V");
+    EXPECT_EQ(Situacao(proSP, QByteArray(sp).replace("%1", "<Cabecalho><Sucesso>false</Sucesso></Cabecalho>")).Situacao,
+              "2");
+    const TInfSit semCabecalho = Situacao(proSP, QByteArray(sp).replace("%1", ""));
+    EXPECT_EQ(semCabecalho.Situacao, "");
+    EXPECT_EQ(semCabecalho.MsgRetorno.size(), 2u);
+    Situacao(proSP, "<Outro/>", false);
 }
 
 } // namespace
