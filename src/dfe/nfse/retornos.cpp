@@ -263,4 +263,243 @@ bool TretSitLote::LerXml_proSP()
     return true;
 }
 
+namespace {
+
+bool SemCaixa(const QString& texto, QStringView valor)
+{
+    return texto.compare(valor, Qt::CaseInsensitive) == 0;
+}
+
+QDateTime Agora()
+{
+    return QDateTime::currentDateTime();
+}
+
+/// A moment, not set for an absent or empty element.
+QDateTime Momento(const dfe::Conteudo& conteudo)
+{
+    return conteudo.Vazio() ? QDateTime() : conteudo.DataHora();
+}
+
+/// Infisc's code: the digits before the first blank of a text that speaks of an error.
+QString CodigoInfisc(const QString& motivo)
+{
+    static const QRegularExpression naoDigitos("[^0-9]");
+    const qsizetype branco = motivo.indexOf(' ');
+    return motivo.contains("Error") && branco >= 0 ? motivo.left(branco + 1).remove(naoDigitos) : QString();
+}
+
+} // namespace
+
+bool TretCancNFSe::LerXml()
+{
+    return LerLimpo(Leitor, Provedor, [this] {
+        switch (Provedor) {
+        case proIssDSF: return LerXml_proISSDSF();
+        case proEquiplano: return LerXML_proEquiplano();
+        case proEL:
+        case proNFSeBrasil: return false;
+        case proEgoverneISS: return LerXML_proEGoverneISS();
+        case proInfisc:
+        case proInfiscv11: return LerXml_proInfisc();
+        case proCONAM: return LerXml_proCONAM();
+        case proGoverna: return LerXml_proGoverna();
+        case proSP: return LerXml_proSP();
+        default: return LerXml_ABRASF();
+        }
+    });
+}
+
+bool TretCancNFSe::LerXml_GINFES(const dfe::Trecho& tudo)
+{
+    const dfe::Trecho resposta = tudo.Grupo("CancelarNfseResposta");
+    if (!resposta)
+        return false;
+    const dfe::Conteudo sucesso = resposta.Campo("Sucesso");
+    if (sucesso.Texto().toLower() == "true") {
+        InfCanc.DataHora = Momento(resposta.Campo("DataHora"));
+        InfCanc.Sucesso = sucesso.Texto();
+        InfCanc.MsgCanc = resposta.Campo("Mensagem").Texto();
+    } else {
+        InfCanc.DataHora = {};
+    }
+    InfCanc.Pedido.InfID.ID.clear();
+    InfCanc.Pedido.CodigoCancelamento.clear();
+    if (const dfe::Trecho mensagem = tudo.Grupo("MensagemRetorno");
+        mensagem && !mensagem.Campo("Mensagem").Texto().toLower().contains("cancelada com sucesso")) {
+        TMsgRetorno& msg = InfCanc.MsgRetorno.emplace_back();
+        msg.Codigo = mensagem.Campo("Codigo").Texto();
+        msg.Mensagem = mensagem.Campo("Mensagem").Texto();
+        msg.Correcao = mensagem.Campo("Correcao").Texto();
+    }
+    return true;
+}
+
+bool TretCancNFSe::LerXml_ABRASF()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    if (Provedor == proGINFES) {
+        LerXml_GINFES(tudo);
+    } else {
+        dfe::Trecho resposta;
+        for (const std::string_view grupo :
+             {"CancelarNfseResposta", "Cancelarnfseresposta", "CancelarNfseReposta", "CancelarNfseResult"})
+            if ((resposta = tudo.Grupo(grupo)))
+                break;
+        if (resposta) {
+            InfCanc.DataHora = Momento(resposta.Campo("DataHora"));
+            if (!InfCanc.DataHora.isValid())
+                InfCanc.DataHora = Momento(resposta.Campo("DataHoraCancelamento"));
+            InfCanc.Confirmacao = resposta.Atributo("Id=", "Confirmacao").Texto();
+            InfCanc.Sucesso = resposta.Campo("Sucesso").Texto();
+            TPedidoCancelamento& pedido = InfCanc.Pedido;
+            pedido.InfID.ID = resposta.Atributo("Id=", "InfPedidoCancelamento").Texto();
+            if (pedido.InfID.ID.isEmpty())
+                pedido.InfID.ID = resposta.Atributo("id=", "InfPedidoCancelamento").Texto();
+            pedido.CodigoCancelamento = resposta.Campo("CodigoCancelamento").Texto();
+            if (Provedor == proSimplISS)
+                InfCanc.Sucesso = pedido.CodigoCancelamento;
+            if (const dfe::Trecho nfse = resposta.Grupo("IdentificacaoNfse")) {
+                pedido.IdentificacaoNfse = {nfse.Campo("Numero").Texto(), nfse.Campo("Cnpj").Texto(),
+                                            nfse.Campo("InscricaoMunicipal").Texto(),
+                                            nfse.Campo("CodigoMunicipio").Texto()};
+            }
+            pedido.signature.URI = tudo.Atributo("URI=", "Reference").Texto();
+            pedido.signature.DigestValue = tudo.Campo("DigestValue").Texto();
+            pedido.signature.SignatureValue = tudo.Campo("SignatureValue").Texto();
+            pedido.signature.X509Certificate = tudo.Campo("X509Certificate").Texto();
+            const dfe::Trecho lista = resposta.Grupo("ListaMensagemRetorno");
+            if (lista)
+                ColetarMensagens(lista, kMensagemRetorno, InfCanc.MsgRetorno);
+            else if (tudo.Grupo("ListaMensagemRetorno"))
+                ColetarMensagens(tudo, {"ListaMensagemRetorno", "Codigo", "Mensagem", "Correcao"}, InfCanc.MsgRetorno);
+        }
+    }
+    ColetarMensagens(tudo, kFalhaSoap, InfCanc.MsgRetorno);
+    return true;
+}
+
+bool TretCancNFSe::LerXml_proISSDSF()
+{
+    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoCancelamentoNFSe");
+    if (!retorno)
+        return false;
+    if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho"))
+        InfCanc.Sucesso = cabecalho.Campo("Sucesso").Texto();
+    if (retorno.Grupo("NotasCanceladas"))
+        for (const dfe::Trecho& nota : retorno.Grupos("Nota"))
+            InfCanc.NotasCanceladas.push_back({nota.Campo("NumeroNota").Texto(),
+                                               nota.Campo("CodigoVerificacao").Texto(),
+                                               nota.Campo("InscricaoMunicipalPrestador").Texto()});
+    if (const dfe::Trecho alertas = retorno.Grupo("Alertas"))
+        ColetarMensagens(alertas, {"Alerta", "Codigo", "Descricao", ""}, InfCanc.MsgRetorno);
+    if (const dfe::Trecho erros = retorno.Grupo("Erros"))
+        ColetarMensagens(erros, {"Erro", "Codigo", "Descricao", ""}, InfCanc.MsgRetorno);
+    // ISSDSF gives no time of its own: a success that lists a cancelled note is the confirmation.
+    if (SemCaixa(InfCanc.Sucesso, u"true") && !InfCanc.NotasCanceladas.empty())
+        InfCanc.DataHora = Agora();
+    return true;
+}
+
+bool TretCancNFSe::LerXML_proEquiplano()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfCanc.DataHora = Momento(tudo.Campo("dtCancelamento"));
+    InfCanc.Sucesso = tudo.Campo("Sucesso").Texto();
+    if (const dfe::Trecho retorno = tudo.Grupo("mensagemRetorno")) {
+        if (const dfe::Trecho erros = retorno.Grupo("listaErros"))
+            ColetarMensagens(erros, kErroEquiplano, InfCanc.MsgRetorno);
+        if (const dfe::Trecho alertas = retorno.Grupo("listaAlertas"))
+            ColetarMensagens(alertas, kAlertaEquiplano, InfCanc.MsgRetorno);
+    }
+    return true;
+}
+
+bool TretCancNFSe::LerXML_proEGoverneISS()
+{
+    const dfe::Trecho resposta = Leitor.Tudo().Grupo("CancelarResponse");
+    if (!resposta)
+        return false;
+    if (resposta.Campo("Erro").Texto() == "false") {
+        InfCanc.Sucesso = "true";
+        // EgoverneISS gives no time of its own: its success is the confirmation.
+        InfCanc.DataHora = Agora();
+        return true;
+    }
+    TMsgRetorno& msg = InfCanc.MsgRetorno.emplace_back();
+    msg.Codigo = "Erro";
+    msg.Mensagem = resposta.Campo("MensagemErro").Texto();
+    return false;
+}
+
+bool TretCancNFSe::LerXml_proInfisc()
+{
+    const dfe::Trecho resposta = Leitor.Tudo().Grupo("resCancelaNFSe");
+    if (!resposta)
+        return false;
+    InfCanc.Sucesso = resposta.Campo("sit").Texto();
+    if (InfCanc.Sucesso == "100") {
+        InfCanc.DataHora = Momento(resposta.Campo("dhRecbto"));
+        InfCanc.Pedido.IdentificacaoNfse.Cnpj = resposta.Campo("CNPJ").Texto();
+        InfCanc.Pedido.IdentificacaoNfse.Numero = resposta.Campo("chvAcessoNFS-e").Texto();
+    } else if (InfCanc.Sucesso == "200") {
+        const QString motivo = resposta.Campo("mot").Texto();
+        TMsgRetorno& msg = InfCanc.MsgRetorno.emplace_back();
+        msg.Codigo = CodigoInfisc(motivo);
+        msg.Mensagem =
+            motivo + " CNPJ " + resposta.Campo("CNPJ").Texto() + " DATA " + resposta.Campo("dhRecbto").Bruto();
+    }
+    return true;
+}
+
+bool TretCancNFSe::LerXml_proCONAM()
+{
+    const dfe::Trecho resposta = Leitor.Tudo().Grupo("Sdt_retornocancelanfe");
+    if (!resposta)
+        return true;
+    InfCanc.Sucesso = resposta.Campo("Retorno").Texto();
+    // CONAM gives no time of its own; a refusal says so in its Retorno.
+    if (!SemCaixa(InfCanc.Sucesso, u"false"))
+        InfCanc.DataHora = Agora();
+    if (const dfe::Trecho mensagens = resposta.Grupo("Messages"))
+        ColetarMensagens(mensagens, kMensagemCONAM, InfCanc.MsgRetorno);
+    return true;
+}
+
+bool TretCancNFSe::LerXml_proGoverna()
+{
+    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoLoteCancelamento");
+    for (const dfe::Trecho& nota : (retorno ? retorno : Leitor.Tudo()).Grupos("InfRetNotCan")) {
+        InfCanc.Sucesso = nota.Campo("FlgRet").Texto();
+        if (InfCanc.Sucesso == "V")
+            InfCanc.DataHora = Agora();
+        for (const dfe::Trecho& ocorrencia : nota.Grupos("DesOco")) {
+            const QString texto = ocorrencia.Interior().Texto();
+            if (texto.contains("ja cancelada"))
+                InfCanc.DataHora = Agora();
+            else if (texto.contains("OK!") || texto.contains("cancelada"))
+                continue;
+            InfCanc.MsgRetorno.emplace_back().Mensagem = texto;
+        }
+    }
+    return true;
+}
+
+bool TretCancNFSe::LerXml_proSP()
+{
+    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoCancelamentoNFe");
+    if (!retorno)
+        return false;
+    if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho")) {
+        InfCanc.Sucesso = cabecalho.Campo("Sucesso").Texto();
+        if (InfCanc.Sucesso == "true")
+            InfCanc.DataHora = Agora();
+        if (const dfe::Trecho informacoes = cabecalho.Grupo("InformacoesLote"))
+            InfCanc.InformacoesLote = LerInformacoesLoteSP(informacoes);
+    }
+    ColetarMensagens(retorno, kAlertaSP, InfCanc.MsgRetorno);
+    ColetarMensagens(retorno, kErroSP, InfCanc.MsgRetorno);
+    return true;
+}
+
 } // namespace velvora::nfse

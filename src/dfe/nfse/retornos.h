@@ -123,6 +123,44 @@ private:
     bool LerXml_proSP();
 };
 
+/// The answer to the cancellation of an NFS-e. The cancellation took effect when DataHora is set; for the
+/// providers that give no time of their own, it is the moment the confirmation was read.
+struct TNotaCancelada {
+    QString NumeroNota, CodigoVerficacao, InscricaoMunicipalPrestador;
+};
+
+struct TInfCanc {
+    TPedidoCancelamento Pedido; ///< as the provider echoes it
+    QDateTime DataHora;
+    QString Confirmacao, Sucesso, MsgCanc;
+    std::vector<TMsgRetorno> MsgRetorno;
+    std::vector<TNotaCancelada> NotasCanceladas; ///< ISSDSF's
+    TInformacoesLote InformacoesLote;            ///< SP's
+};
+
+class TretCancNFSe {
+public:
+    /// False for EL and NFSeBrasil, whose answers are not read, for an ISSDSF, Infisc or SP answer without its
+    /// group, and for an answer that could not be read; what was read until then stays.
+    bool LerXml();
+
+    dfe::TLeitor Leitor;
+    TnfseProvedor Provedor = proNenhum;
+    QString VersaoXML;
+    TInfCanc InfCanc;
+
+private:
+    bool LerXml_ABRASF();
+    bool LerXml_GINFES(const dfe::Trecho& tudo);
+    bool LerXml_proISSDSF();
+    bool LerXML_proEquiplano();
+    bool LerXML_proEGoverneISS();
+    bool LerXml_proInfisc();
+    bool LerXml_proCONAM();
+    bool LerXml_proGoverna();
+    bool LerXml_proSP();
+};
+
 /// SP's batch information, from its InformacoesLote group.
 TInformacoesLote LerInformacoesLoteSP(const dfe::Trecho& informacoes);
 

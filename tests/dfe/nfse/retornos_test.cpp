@@ -228,5 +228,144 @@ TEST(RetornosNFSe, EachFamilyGivesItsBatchSituation)
     Situacao(proSP, "<Outro/>", false);
 }
 
+TInfCanc Cancelamento(TnfseProvedor provedor, const QByteArray& resposta, bool lido = true)
+{
+    TretCancNFSe retorno;
+    retorno.Provedor = provedor;
+    retorno.Leitor.DefinirArquivo(resposta);
+    EXPECT_EQ(retorno.LerXml(), lido) << resposta.constData();
+    return retorno.InfCanc;
+}
+
+TEST(RetornosNFSe, TheCommonCancellationAnswerGivesTheMomentAndTheEchoedRequest)
+{
+    const TInfCanc confirmado = Cancelamento(
+        proWebISS,
+        R"(<ns2:CancelarNfseResposta xmlns:ns2="urn:x"><ns2:Cancelamento><ns2:Confirmacao Id="C1"><ns2:Pedido>)"
+        R"(<ns2:InfPedidoCancelamento id="P9"><ns2:IdentificacaoNfse><ns2:Numero>15</ns2:Numero><ns2:Cnpj>1</ns2:Cnpj>)"
+        "<ns2:InscricaoMunicipal>2</ns2:InscricaoMunicipal><ns2:CodigoMunicipio>3</ns2:CodigoMunicipio>"
+        "</ns2:IdentificacaoNfse><ns2:CodigoCancelamento>1</ns2:CodigoCancelamento></ns2:InfPedidoCancelamento>"
+        "</ns2:Pedido><ns2:DataHoraCancelamento>2026-12-28T10:11:12</ns2:DataHoraCancelamento></ns2:Confirmacao>"
+        "</ns2:Cancelamento></ns2:CancelarNfseResposta>"
+        R"(<Signature><Reference URI="#P9"/><DigestValue>D</DigestValue><SignatureValue>S</SignatureValue></Signature>)");
+    EXPECT_EQ(confirmado.DataHora, QDateTime(QDate(2026, 12, 28), QTime(10, 11, 12)));
+    EXPECT_EQ(confirmado.Confirmacao, "C1");
+    EXPECT_EQ(confirmado.Pedido.InfID.ID, "P9");
+    EXPECT_EQ(confirmado.Pedido.IdentificacaoNfse.Numero, "15");
+    EXPECT_EQ(confirmado.Pedido.IdentificacaoNfse.CodigoMunicipio, "3");
+    EXPECT_EQ(confirmado.Pedido.signature.URI, "#P9");
+    EXPECT_EQ(confirmado.Pedido.signature.DigestValue, "D");
+
+    const TInfCanc simpliss =
+        Cancelamento(proSimplISS, "<CancelarNfseReposta><CodigoCancelamento>2</CodigoCancelamento>"
+                                  "<DataHora>2026-12-28T10:00:00</DataHora></CancelarNfseReposta>");
+    EXPECT_EQ(simpliss.Sucesso, "2");
+    EXPECT_TRUE(simpliss.DataHora.isValid());
+
+    // A refusal, a fault or a page that is no answer leave the moment unset.
+    const TInfCanc recusa = Cancelamento(
+        proWebISS, "<CancelarNfseResposta><ListaMensagemRetorno><MensagemRetorno><Codigo>E79</Codigo><Mensagem>Ja "
+                   "cancelada</Mensagem></MensagemRetorno></ListaMensagemRetorno></CancelarNfseResposta>");
+    EXPECT_FALSE(recusa.DataHora.isValid());
+    EXPECT_EQ(Textos(recusa.MsgRetorno), (std::vector<QStringList>{{"E79", "Ja cancelada", ""}}));
+    const TInfCanc falha = Cancelamento(proWebISS, kFalha);
+    EXPECT_FALSE(falha.DataHora.isValid());
+    EXPECT_EQ(falha.MsgRetorno.size(), 1u);
+    EXPECT_FALSE(Cancelamento(proWebISS, "<html><body>Erro 500</body></html>").DataHora.isValid());
+
+    EXPECT_FALSE(
+        Cancelamento(proWebISS, "<CancelarNfseResposta><DataHora>ontem</DataHora></CancelarNfseResposta>", false)
+            .DataHora.isValid());
+    EXPECT_FALSE(Cancelamento(proEL, "<x/>", false).DataHora.isValid());
+    EXPECT_FALSE(Cancelamento(proNFSeBrasil, "<x/>", false).DataHora.isValid());
+}
+
+TEST(RetornosNFSe, GINFESConfirmsByItsSuccessInAnyCase)
+{
+    const QByteArray resposta = "<CancelarNfseResposta><Sucesso>%1</Sucesso><DataHora>2026-12-28T09:00:00</DataHora>"
+                                "<MensagemRetorno><Codigo>A1</Codigo><Mensagem>%2</Mensagem></MensagemRetorno>"
+                                "</CancelarNfseResposta>";
+    const TInfCanc aceito = Cancelamento(
+        proGINFES, QByteArray(resposta).replace("%1", "True").replace("%2", "NFS-e CANCELADA com Sucesso"));
+    EXPECT_TRUE(aceito.DataHora.isValid());
+    EXPECT_EQ(aceito.Sucesso, "True");
+    EXPECT_EQ(aceito.MsgCanc, "NFS-e CANCELADA com Sucesso");
+    EXPECT_TRUE(aceito.MsgRetorno.empty());
+
+    const TInfCanc recusado = Cancelamento(proGINFES, QByteArray(resposta).replace("%1", "false").replace("%2", "Nao"));
+    EXPECT_FALSE(recusado.DataHora.isValid());
+    EXPECT_EQ(recusado.Sucesso, "");
+    EXPECT_EQ(Textos(recusado.MsgRetorno), (std::vector<QStringList>{{"A1", "Nao", ""}}));
+}
+
+TEST(RetornosNFSe, TheFamiliesWithoutATimeOfTheirOwnConfirmOnlyWhatTheyAccept)
+{
+    const QByteArray conam = "<Sdt_retornocancelanfe><Retorno>%1</Retorno><Messages><Message><Id>1</Id><Description>"
+                             "Nota inexistente</Description></Message></Messages></Sdt_retornocancelanfe>";
+    for (const auto& [retorno, confirmado] : {std::pair{"true", true}, {"false", false}, {"FALSE", false}}) {
+        const TInfCanc canc = Cancelamento(proCONAM, QByteArray(conam).replace("%1", retorno));
+        EXPECT_EQ(canc.DataHora.isValid(), confirmado) << retorno;
+        EXPECT_EQ(canc.MsgRetorno.size(), 1u);
+    }
+
+    const QByteArray dsf = "<RetornoCancelamentoNFSe><Cabecalho><Sucesso>%1</Sucesso></Cabecalho>%2<Alertas><Alerta>"
+                           "<Codigo>A</Codigo><Descricao>a</Descricao></Alerta></Alertas><Erros><Erro><Codigo>E"
+                           "</Codigo><Descricao>e</Descricao></Erro></Erros></RetornoCancelamentoNFSe>";
+    const QByteArray notas =
+        "<NotasCanceladas><Nota><NumeroNota>1</NumeroNota><CodigoVerificacao>V1</CodigoVerificacao>"
+        "</Nota><Nota><NumeroNota>2</NumeroNota></Nota></NotasCanceladas>";
+    const TInfCanc dsfAceito = Cancelamento(proIssDSF, QByteArray(dsf).replace("%1", "true").replace("%2", notas));
+    EXPECT_TRUE(dsfAceito.DataHora.isValid());
+    ASSERT_EQ(dsfAceito.NotasCanceladas.size(), 2u);
+    EXPECT_EQ(dsfAceito.NotasCanceladas[0].CodigoVerficacao, "V1");
+    EXPECT_EQ(dsfAceito.NotasCanceladas[1].NumeroNota, "2");
+    EXPECT_EQ(Textos(dsfAceito.MsgRetorno), (std::vector<QStringList>{{"A", "a", ""}, {"E", "e", ""}}));
+    EXPECT_FALSE(Cancelamento(proIssDSF, QByteArray(dsf).replace("%1", "true").replace("%2", "")).DataHora.isValid());
+    EXPECT_FALSE(
+        Cancelamento(proIssDSF, QByteArray(dsf).replace("%1", "false").replace("%2", notas)).DataHora.isValid());
+    Cancelamento(proIssDSF, "<Outro/>", false);
+
+    const TInfCanc egoverne = Cancelamento(proEgoverneISS, "<CancelarResponse><Erro>false</Erro></CancelarResponse>");
+    EXPECT_EQ(egoverne.Sucesso, "true");
+    EXPECT_TRUE(egoverne.DataHora.isValid());
+    EXPECT_TRUE(egoverne.MsgRetorno.empty());
+    const TInfCanc egoverneRecusa = Cancelamento(
+        proEgoverneISS, "<CancelarResponse><MensagemErro>Nota paga</MensagemErro></CancelarResponse>", false);
+    EXPECT_FALSE(egoverneRecusa.DataHora.isValid());
+    EXPECT_EQ(Textos(egoverneRecusa.MsgRetorno), (std::vector<QStringList>{{"Erro", "Nota paga", ""}}));
+
+    const QByteArray sp =
+        "<RetornoCancelamentoNFe><Cabecalho><Sucesso>%1</Sucesso></Cabecalho></RetornoCancelamentoNFe>";
+    EXPECT_TRUE(Cancelamento(proSP, QByteArray(sp).replace("%1", "true")).DataHora.isValid());
+    EXPECT_FALSE(Cancelamento(proSP, QByteArray(sp).replace("%1", "false")).DataHora.isValid());
+
+    const TInfCanc governa = Cancelamento(
+        proGoverna, "<RetornoLoteCancelamento><InfRetNotCan><FlgRet>F</FlgRet><DesOco>OK!</DesOco><DesOco>Nota ja "
+                    "cancelada</DesOco></InfRetNotCan><InfRetNotCan><FlgRet>F</FlgRet><DesOco>Chave invalida</DesOco>"
+                    "</InfRetNotCan></RetornoLoteCancelamento>");
+    EXPECT_TRUE(governa.DataHora.isValid());
+    EXPECT_EQ(Textos(governa.MsgRetorno),
+              (std::vector<QStringList>{{"", "Nota ja cancelada", ""}, {"", "Chave invalida", ""}}));
+    EXPECT_FALSE(Cancelamento(proGoverna, "<RetornoLoteCancelamento><InfRetNotCan><FlgRet>F</FlgRet><DesOco>Erro"
+                                          "</DesOco></InfRetNotCan></RetornoLoteCancelamento>")
+                     .DataHora.isValid());
+
+    const TInfCanc infisc = Cancelamento(proInfisc, "<resCancelaNFSe><sit>100</sit><CNPJ>123</CNPJ><chvAcessoNFS-e>K"
+                                                    "</chvAcessoNFS-e><dhRecbto>2026-12-28T08:00:00</dhRecbto>"
+                                                    "</resCancelaNFSe>");
+    EXPECT_TRUE(infisc.DataHora.isValid());
+    EXPECT_EQ(infisc.Pedido.IdentificacaoNfse.Numero, "K");
+    const TInfCanc infiscRecusa = Cancelamento(
+        proInfisc, "<resCancelaNFSe><sit>200</sit><mot>12 Error: prazo</mot><CNPJ>123</CNPJ><dhRecbto>hoje</dhRecbto>"
+                   "</resCancelaNFSe>");
+    EXPECT_FALSE(infiscRecusa.DataHora.isValid());
+    EXPECT_EQ(Textos(infiscRecusa.MsgRetorno),
+              (std::vector<QStringList>{{"12", "12 Error: prazo CNPJ 123 DATA hoje", ""}}));
+
+    const TInfCanc equiplano = Cancelamento(
+        proEquiplano, "<r><dtCancelamento>2026-12-28T07:00:00</dtCancelamento><Sucesso>true</Sucesso></r>");
+    EXPECT_EQ(equiplano.DataHora, QDateTime(QDate(2026, 12, 28), QTime(7, 0)));
+}
+
 } // namespace
 } // namespace velvora::nfse
