@@ -22,6 +22,17 @@ TretSubsNFSe Substituicao(TnfseProvedor provedor, const QByteArray& resposta)
     return retorno;
 }
 
+/// What a reader made of the answer, which it read with the result `lido`.
+template <class Retorno>
+Retorno Lido(TnfseProvedor provedor, const QByteArray& resposta, bool lido)
+{
+    Retorno retorno;
+    retorno.Provedor = provedor;
+    retorno.Leitor.DefinirArquivo(resposta);
+    EXPECT_EQ(retorno.LerXml(), lido) << resposta.constData();
+    return retorno;
+}
+
 const QByteArray kFalha =
     R"(<soap:Envelope xmlns:soap="urn:s"><soap:Body><soap:Fault><faultcode>soap:Server</faultcode>)"
     "<faultstring>Falha &amp; erro</faultstring></soap:Fault></soap:Body></soap:Envelope>";
@@ -114,11 +125,7 @@ TEST(RetornosNFSe, TheELSessionGivesItsIdentifierAndMessages)
 
 TInfRec Recibo(TnfseProvedor provedor, const QByteArray& resposta, bool lido = true)
 {
-    TretEnvLote retorno;
-    retorno.Provedor = provedor;
-    retorno.Leitor.DefinirArquivo(resposta);
-    EXPECT_EQ(retorno.LerXml(), lido) << resposta.constData();
-    return retorno.InfRec;
+    return Lido<TretEnvLote>(provedor, resposta, lido).InfRec;
 }
 
 TEST(RetornosNFSe, TheCommonBatchReceiptGivesTheProtocolTheMomentAndEveryMessage)
@@ -232,11 +239,7 @@ TEST(RetornosNFSe, EachFamilyGivesItsBatchReceipt)
 
 TInfSit Situacao(TnfseProvedor provedor, const QByteArray& resposta, bool lido = true)
 {
-    TretSitLote retorno;
-    retorno.Provedor = provedor;
-    retorno.Leitor.DefinirArquivo(resposta);
-    EXPECT_EQ(retorno.LerXml(), lido) << resposta.constData();
-    return retorno.InfSit;
+    return Lido<TretSitLote>(provedor, resposta, lido).InfSit;
 }
 
 QByteArray SituacaoABRASF(const QByteArray& codigos)
@@ -348,11 +351,7 @@ TEST(RetornosNFSe, EachFamilyGivesItsBatchSituation)
 
 TInfCanc Cancelamento(TnfseProvedor provedor, const QByteArray& resposta, bool lido = true)
 {
-    TretCancNFSe retorno;
-    retorno.Provedor = provedor;
-    retorno.Leitor.DefinirArquivo(resposta);
-    EXPECT_EQ(retorno.LerXml(), lido) << resposta.constData();
-    return retorno.InfCanc;
+    return Lido<TretCancNFSe>(provedor, resposta, lido).InfCanc;
 }
 
 TEST(RetornosNFSe, TheCommonCancellationAnswerGivesTheMomentAndTheEchoedRequest)
