@@ -16,10 +16,15 @@ PastaDoPDF& PastaDoPDF::operator=(const QString& texto)
 
 QString OpcoesDoImpresso::ArquivoPDF(const TVEVaDFe* componente, const QString& id, const QString& sufixo) const
 {
-    QString pasta = PathPDF.Caminho();
-    if (componente)
-        pasta = pasta.isEmpty() ? componente->PathSalvar() : JuntarCaminho(componente->Externo.pasta, pasta);
-    return JuntarCaminho(pasta, SomenteNumeros(id) + sufixo);
+    return JuntarCaminho(PastaPDF(componente), SomenteNumeros(id) + sufixo);
+}
+
+QString OpcoesDoImpresso::PastaPDF(const TVEVaDFe* componente) const
+{
+    const QString& pasta = PathPDF.Caminho();
+    if (!componente)
+        return pasta;
+    return pasta.isEmpty() ? componente->PathSalvar() : JuntarCaminho(componente->Externo.pasta, pasta);
 }
 
 void ImpressaoNaoImplementada(const QString& operacao, const char* nome)

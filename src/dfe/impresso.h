@@ -34,9 +34,11 @@ struct OpcoesDoImpresso {
     TPosRecibo PosCanhoto = prCabecalho;
     bool ImprimirDescPorc = false;
 
-    /// Named by the digits of `id` and the ending: in PathPDF, taken from the program's folder, or else in the
-    /// component's PathSalvar(). Without a component, in PathPDF as it stands.
+    /// Named by the digits of `id` and the ending, in PastaPDF.
     QString ArquivoPDF(const TVEVaDFe* componente, const QString& id, const QString& sufixo) const;
+    /// PathPDF, taken from the program's folder, or else the component's PathSalvar(). Without a component, PathPDF
+    /// as it stands.
+    QString PastaPDF(const TVEVaDFe* componente) const;
 };
 
 /// One end of the two-way link between a component and its print layout: the component derives from

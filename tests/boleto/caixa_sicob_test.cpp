@@ -308,10 +308,7 @@ TEST_F(CaixaSicob, ACnab400ReturnReadsItsReasonsOnlyForTheCodesThatHaveThem)
     EXPECT_EQ(cobranca.NumeroArquivo, 31);
     EXPECT_EQ(cobranca.Cedente.CodigoCedente, "87000067890") << "the issuer is only checked";
 
-    const struct {
-        QByteArray arquivo;
-        const char* mensagem;
-    } recusas[] = {
+    const RetornoRecusado recusas[] = {
         {RetornoCnab400("237", {Detalhe400("1", "8200000042", "21")}, {}),
          "não é um arquivo de retorno do Caixa Economica Federal"},
         {Retorno400({Detalhe400("1", "8200000042", "21")}, {{27, "0346"}}), "Agencia\\Conta do arquivo inválido"},
@@ -319,10 +316,7 @@ TEST_F(CaixaSicob, ACnab400ReturnReadsItsReasonsOnlyForTheCodesThatHaveThem)
         {Retorno400({Detalhe400("1", "8200000042", "2X")}), "2X"},
         {Retorno400({Detalhe400("1", "8200000042", "02", {{87, "  "}})}), "motivo"},
     };
-    for (const auto& recusa : recusas) {
-        EXPECT_THAT(MensagemLancada([&] { cobranca.LerRetorno(recusa.arquivo); }), Contem(recusa.mensagem));
-        EXPECT_TRUE(cobranca.ListadeBoletos.empty()) << recusa.mensagem;
-    }
+    ConferirRetornosRecusados(cobranca, recusas);
 
     cobranca.LeCedenteRetorno = true;
     cobranca.LerRetorno(Retorno400({Detalhe400("1", "8200000042", "21")}, {{27, "09995000123452"}}));
@@ -353,19 +347,13 @@ TEST_F(CaixaSicob, ACnab240ReturnMatchesTheNumberOfSegmentT)
     EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando, QStringList{"48-CEP inválido."});
     EXPECT_EQ(cobranca.ListadeBoletos[2].OcorrenciaOriginal.Tipo, toTipoOcorrenciaNenhum);
 
-    const struct {
-        QByteArray arquivo;
-        const char* mensagem;
-    } recusas[] = {
+    const RetornoRecusado recusas[] = {
         {RetornoCnab240("237", detalhes, {}), "não é um arquivo de retorno do Caixa Economica Federal"},
         {Retorno240(detalhes, {}, "2011222333000262"), "CNPJ\\CPF do arquivo inválido"},
         {Retorno240(detalhes, {{53, "00346"}}), "Agencia\\Conta do arquivo inválido"},
         {Retorno240(detalhes, {{63, "00067891"}}), "Agencia\\Conta do arquivo inválido"},
     };
-    for (const auto& recusa : recusas) {
-        EXPECT_THAT(MensagemLancada([&] { cobranca.LerRetorno(recusa.arquivo); }), Contem(recusa.mensagem));
-        EXPECT_TRUE(cobranca.ListadeBoletos.empty()) << recusa.mensagem;
-    }
+    ConferirRetornosRecusados(cobranca, recusas);
 
     cobranca.LeCedenteRetorno = true;
     cobranca.LerRetorno(Retorno240(detalhes, {{73, QByteArray("OUTRO POSTO").leftJustified(30)}}, "1000012345678909"));
@@ -376,12 +364,7 @@ TEST_F(CaixaSicob, ACnab240ReturnMatchesTheNumberOfSegmentT)
 
 TEST_F(CaixaSicob, EachLayoutHasItsOwnCodesAndTheReasonsFollowTheKind)
 {
-    const struct {
-        TVEVaLayoutRemessa layout;
-        int codigo;
-        TVEVaTipoOcorrencia tipo;
-        const char *devolvido, *descricao;
-    } casos[] = {
+    const OcorrenciaEsperada casos[] = {
         {c240, 6, toRetornoLiquidado, "06", "06-Liquidação"},
         {c400, 21, toRetornoLiquidado, "21", "21-Liquidação"},
         {c240, 9, toRetornoBaixado, "09", "09-Baixa"},
@@ -390,12 +373,7 @@ TEST_F(CaixaSicob, EachLayoutHasItsOwnCodesAndTheReasonsFollowTheKind)
         {c400, 99, toRetornoRegistroRecusado, "99", "99-Rejeição do Título"},
         {c400, 77, toTipoOcorrenciaNenhum, "", ""},
     };
-    for (const auto& caso : casos) {
-        cobranca.LayoutRemessa = caso.layout;
-        EXPECT_EQ(cobranca.Banco->CodOcorrenciaToTipo(caso.codigo), caso.tipo) << caso.codigo;
-        EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(caso.tipo), QString(caso.devolvido)) << caso.codigo;
-        EXPECT_EQ(cobranca.Banco->TipoOcorrenciaToDescricao(caso.tipo), QString(caso.descricao)) << caso.codigo;
-    }
+    ConferirOcorrencias(cobranca, casos);
     cobranca.LayoutRemessa = c400;
     EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(toRetornoInstrucaoRejeitada), "") << "a CNAB 240 kind";
 

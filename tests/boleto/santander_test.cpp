@@ -315,20 +315,14 @@ TEST_F(Santander, ACnab400ReturnReadsTheNumberWithItsDigitAndTheReasons)
     cobranca.LerRetorno(Retorno400({Detalhe400("00000426", "06")}, "353"));
     EXPECT_EQ(cobranca.ListadeBoletos.size(), 1u) << "the bank's former number";
 
-    const struct {
-        QByteArray arquivo;
-        const char* mensagem;
-    } recusas[] = {
+    const RetornoRecusado recusas[] = {
         {Retorno400({Detalhe400("00000426", "06")}, "237"), "não é um arquivo de retorno do Santander"},
         {Retorno400({Detalhe400("00000426", "06", {{4, "11222333000262"}})}), "CNPJ\\CPF do arquivo inválido"},
         {Retorno400({Detalhe400("00000426", "06", {{18, "0346"}})}), "Agencia\\Conta do arquivo inválido"},
         {Retorno400({Detalhe400("00000426", "06", {{384, "9"}})}), "Agencia\\Conta do arquivo inválido"},
         {Retorno400({Detalhe400("00000426", "06", {{254, "00000001234x6"}})}), "254"},
     };
-    for (const auto& recusa : recusas) {
-        EXPECT_THAT(MensagemLancada([&] { cobranca.LerRetorno(recusa.arquivo); }), Contem(recusa.mensagem));
-        EXPECT_TRUE(cobranca.ListadeBoletos.empty()) << recusa.mensagem;
-    }
+    ConferirRetornosRecusados(cobranca, recusas);
 
     // An issuer copied from a person's file keeps the CPF's own eleven digits.
     cobranca.LeCedenteRetorno = true;
@@ -372,19 +366,13 @@ TEST_F(Santander, ACnab240ReturnSettlesByTheNumberAndLeavesUnknownCodesAsTheyWer
 
     EXPECT_THAT(MensagemLancada([&] { Titulo("1234567890123"); }), Contem("é: 12")) << "the limit is ours again";
 
-    const struct {
-        QByteArray arquivo;
-        const char* mensagem;
-    } recusas[] = {
+    const RetornoRecusado recusas[] = {
         {RetornoCnab240("341", detalhes, {}), "não é um arquivo de retorno do banco\r\nSantander"},
         {Retorno240(detalhes, {{18, "011222333000262"}}), "CNPJ\\CPF do arquivo inválido"},
         {Retorno240(detalhes, {{33, "0346"}}), "Agencia\\Conta do arquivo inválido"},
         {Retorno240(detalhes, {{38, "000067891"}}), "Agencia\\Conta do arquivo inválido"},
     };
-    for (const auto& recusa : recusas) {
-        EXPECT_THAT(MensagemLancada([&] { cobranca.LerRetorno(recusa.arquivo); }), Contem(recusa.mensagem));
-        EXPECT_TRUE(cobranca.ListadeBoletos.empty()) << recusa.mensagem;
-    }
+    ConferirRetornosRecusados(cobranca, recusas);
 
     cobranca.LeCedenteRetorno = true;
     cobranca.LerRetorno(Retorno240(detalhes, {{17, "1000012345678909"}}));
@@ -395,12 +383,7 @@ TEST_F(Santander, ACnab240ReturnSettlesByTheNumberAndLeavesUnknownCodesAsTheyWer
 
 TEST_F(Santander, EachLayoutReadsItsOwnCodesBeforeTheSharedOnes)
 {
-    const struct {
-        TVEVaLayoutRemessa layout;
-        int codigo;
-        TVEVaTipoOcorrencia tipo;
-        const char *devolvido, *descricao;
-    } casos[] = {
+    const OcorrenciaEsperada casos[] = {
         {c240, 25, toRetornoProtestado, "25", "25-Protestado e Baixado"},
         {c400, 15, toRetornoProtestado, "15", "15-Confirmação de Protesto"},
         {c400, 25, toRetornoRecebimentoInstrucaoProtestar, "25", "25-Protestar Título"},
@@ -411,12 +394,7 @@ TEST_F(Santander, EachLayoutReadsItsOwnCodesBeforeTheSharedOnes)
         {c240, 6, toRetornoLiquidado, "06", "06-Liquidação"},
         {c240, 77, toRetornoOutrasOcorrencias, "02", "02-Entrada Tít.Confirmada"},
     };
-    for (const auto& caso : casos) {
-        cobranca.LayoutRemessa = caso.layout;
-        EXPECT_EQ(cobranca.Banco->CodOcorrenciaToTipo(caso.codigo), caso.tipo) << caso.codigo;
-        EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(caso.tipo), QString(caso.devolvido)) << caso.codigo;
-        EXPECT_EQ(cobranca.Banco->TipoOcorrenciaToDescricao(caso.tipo), QString(caso.descricao)) << caso.codigo;
-    }
+    ConferirOcorrencias(cobranca, casos);
     cobranca.LayoutRemessa = c240;
     EXPECT_EQ(cobranca.Banco->CodOcorrenciaToTipo(51), toRetornoOutrasOcorrencias) << "51 is CNAB 400's";
 

@@ -92,7 +92,9 @@ int InsereProdutoImportado(const Contexto& ctx, const Row& antigo, const Aliquot
     return ctx.db.Insert("produtos", produto);
 }
 
-void ImportaProduto(const Contexto& ctx, const Row& antigo)
+} // namespace
+
+void ImportaProdutoTRUVEM(const Contexto& ctx, const Row& antigo)
 {
     const AliquotaDoProduto aliquota{.uf = ctx.config.empresa["UF"].Text(),
                                      .cst = antigo["CST"].Text(),
@@ -106,8 +108,6 @@ void ImportaProduto(const Contexto& ctx, const Row& antigo)
     transacao.Commit();
 }
 
-} // namespace
-
 void ProcessaImportacaoProdutosTRUVEM(const Contexto& ctx, const Progresso& progresso)
 {
     const Query antigos = LeProdutosAntigos(ctx);
@@ -117,7 +117,7 @@ void ProcessaImportacaoProdutosTRUVEM(const Contexto& ctx, const Progresso& prog
     Transaction transacao(ctx.db);
     for (const Row& antigo : antigos) {
         try {
-            ImportaProduto(ctx, antigo);
+            ImportaProdutoTRUVEM(ctx, antigo);
         } catch (const Erro& falha) {
             falhas << QString("Produto %1: %2").arg(antigo["CODIGO"].Text(), falha.Mensagem().simplified());
         }

@@ -91,7 +91,11 @@ private:
     void LerPrestadorServicoABRASF(int nivel, bool comPais);
     void LerTomadorNfseABRASF(int nivel, bool numeroSemGrupo);
     void LerIdentificacaoRpsNfse(int nivel);
+    /// The taker's identification and contact, in the taker's group of level `nivel`.
+    void LerIdentificacaoDoTomador(int nivel, bool numeroSemGrupo);
     void LerTomadorAgili(int nivel, bool ibge);
+    /// The first Agili layout's coded groups; whether it names the city where the tax is due.
+    bool LerCodigosAgili(std::string_view exigibilidade);
     // The fields that the ISSDSF RPS and note share, from the current group, and their lines and deductions.
     void LerCamposISSDSF();
     void LerItensEDeducoesISSDSF(bool deducoes);

@@ -5,6 +5,7 @@
 #include "dfe/nfse/componente.h"
 #include "dfe/nfse/erro.h"
 #include "dfe/nfse/escritores/sp.h"
+#include "dfe/nfse/respostas.h"
 #include "dfe/xml/texto_xml.h"
 
 #include <QBuffer>
@@ -42,7 +43,54 @@ QByteArray ElementoAssinado(const TGeralConfNFSe& geral)
     return prefixo + "InfRps";
 }
 
+/// Past the element that closes the first RPS, whose tag is written "Rps", "RPS" or "rps", counting the elements of
+/// the same name inside it; else past the first "</LoteRps>".
+qsizetype FimDoRps(const QByteArray& texto)
+{
+    for (const char* nome : {"Rps", "RPS", "rps"}) {
+        const QByteArray abre = QByteArray("<") + nome, fecha = QByteArray("</") + nome + '>';
+        const auto abertura = [&](qsizetype de) {
+            for (qsizetype p = texto.indexOf(abre, de); p >= 0; p = texto.indexOf(abre, p + 1)) {
+                const char seguinte = p + abre.size() < texto.size() ? texto[p + abre.size()] : '\0';
+                if (seguinte == '>' || seguinte == ' ' || seguinte == '/' || seguinte == '\t')
+                    return p;
+            }
+            return qsizetype(-1);
+        };
+        const qsizetype inicio = abertura(0);
+        if (inicio < 0)
+            continue;
+        int nivel = 0;
+        for (qsizetype p = inicio; p >= 0;) {
+            const qsizetype proximaAbertura = abertura(p);
+            const qsizetype proximoFim = texto.indexOf(fecha, p);
+            if (proximoFim < 0)
+                break;
+            if (proximaAbertura >= 0 && proximaAbertura < proximoFim) {
+                ++nivel;
+                p = proximaAbertura + abre.size();
+            } else if (--nivel == 0) {
+                return proximoFim + fecha.size();
+            } else {
+                p = proximoFim + fecha.size();
+            }
+        }
+    }
+    const qsizetype lote = texto.indexOf("</LoteRps>");
+    return lote < 0 ? -1 : lote + qstrlen("</LoteRps>");
+}
+
 } // namespace
+
+qsizetype FimDaNFSe(const QByteArray& texto)
+{
+    // "</Nota>" stands in for "</Nfse>".
+    for (const char* fim : {"</NFS-e>", "</CompNfse>", "</Nfse>", "</Nota>", "</NFe>"}) {
+        if (const qsizetype posicao = texto.indexOf(fim); posicao >= 0)
+            return posicao + qstrlen(fim);
+    }
+    return -1;
+}
 
 NotaFiscal::NotaFiscal(TVEVaNFSe& componente) : componente_(componente) {}
 
@@ -50,6 +98,20 @@ void NotaFiscal::SetXMLOriginal(const QByteArray& xml)
 {
     xmlOriginal_ = xml;
     XMLAssinado = xml.toLower().contains("<signature") ? xml : QByteArray();
+}
+
+bool NotaFiscal::LerXML(const QByteArray& AXML)
+{
+    const TConfiguracoesNFSe& configuracoes = componente_.Configuracoes;
+    NFSeR.Leitor.DefinirArquivo(AXML);
+    NFSeR.Provedor = NFSeR.ProvedorConf = configuracoes.Geral.Provedor();
+    NFSeR.PathIniCidades = configuracoes.Geral.PathIniCidades;
+    NFSeR.PastaDoPrograma = configuracoes.Geral.PastaDoPrograma;
+    NFSeR.TabServicosExt = configuracoes.Arquivos.TabServicosExt;
+    NFSeR.VersaoXML = configuracoes.Geral.ConfigXML.VersaoXML;
+    const bool lido = NFSeR.LerXml();
+    xmlOriginal_ = AXML;
+    return lido;
 }
 
 const QByteArray& NotaFiscal::GerarXML()
@@ -145,14 +207,14 @@ TVEVaNFSeDANFSeClass& NotaFiscal::DANFSe() const
 void NotaFiscal::Imprimir() const
 {
     TVEVaNFSeDANFSeClass& danfse = DANFSe();
-    danfse.Provedor = componente_.Configuracoes.Geral.Provedor();
+    danfse.Provedor = NFSeR.Provedor;
     danfse.ImprimirDANFSe(&NFSe);
 }
 
 QString NotaFiscal::ImprimirPDF() const
 {
     TVEVaNFSeDANFSeClass& danfse = DANFSe();
-    danfse.Provedor = componente_.Configuracoes.Geral.Provedor();
+    danfse.Provedor = NFSeR.Provedor;
     return danfse.ImprimirDANFSePDF(&NFSe);
 }
 
@@ -232,6 +294,67 @@ QString TNotasFiscais::ImprimirPDF() const
     if (!danfse)
         throw EVEVaNFSeException("Componente DANFSE não associado.");
     return danfse->ImprimirDANFSePDF();
+}
+
+bool TNotasFiscais::LoadFromString(const QByteArray& AXMLString, bool AGerarNFSe)
+{
+    const TnfseProvedor provedor = componente_.Configuracoes.Geral.Provedor();
+    QByteArray texto = AXMLString;
+    // An answer may carry its documents as escaped text; a plain document keeps the escapes of its values.
+    if (FimDaNFSe(texto) < 0 && FimDoRps(texto) < 0)
+        texto.replace("&lt;", "<").replace("&gt;", ">");
+    if (provedor != proIssCuritiba)
+        texto = RetirarPrefixosNFSe(texto, provedor);
+
+    const size_t antes = size();
+    const auto adicionar = [&](const QByteArray& documento) -> NotaFiscal& {
+        NotaFiscal& nota = Add();
+        nota.LerXML(documento);
+        return nota;
+    };
+    if (FimDaNFSe(texto) >= 0) {
+        for (qsizetype fim = FimDaNFSe(texto); fim >= 0; fim = FimDaNFSe(texto)) {
+            QByteArray documento = texto.left(fim);
+            texto = texto.sliced(fim).trimmed();
+            const qsizetype cancelamento = texto.indexOf("</NfseCancelamento>");
+            if (provedor == proSimplISS && cancelamento >= 0) {
+                const qsizetype corte = cancelamento + qstrlen("</NfseCancelamento>");
+                documento += texto.left(corte);
+                texto = texto.sliced(corte).trimmed();
+            }
+            adicionar(documento);
+        }
+    } else {
+        for (qsizetype fim = FimDoRps(texto); fim >= 0; fim = FimDoRps(texto)) {
+            NotaFiscal& nota = adicionar(texto.left(fim));
+            texto = texto.sliced(fim).trimmed();
+            if (AGerarNFSe)
+                nota.GerarXML();
+        }
+    }
+    return size() > antes;
+}
+
+bool TNotasFiscais::LoadFromStream(QIODevice& AStream, bool AGerarNFSe)
+{
+    if (!AStream.isSequential())
+        AStream.reset();
+    return LoadFromString(AStream.readAll(), AGerarNFSe);
+}
+
+bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFSe)
+{
+    const size_t antes = size();
+    if (!LoadFromString(LerArquivo(CaminhoArquivo), AGerarNFSe))
+        return false;
+    const QString caminho = QFileInfo(CaminhoArquivo).absoluteFilePath();
+    for (size_t i = antes; i < size(); ++i) {
+        if (CaminhoArquivo.contains("-rps.xml"))
+            notas_[i].NomeArqRps = caminho;
+        else
+            notas_[i].NomeArq = caminho;
+    }
+    return true;
 }
 
 bool TNotasFiscais::GravarXML(const QString& PathNomeArquivo)

@@ -5,6 +5,7 @@
 
 #include "dfe/net/mail.h"
 #include "dfe/nfse/escritor.h"
+#include "dfe/nfse/leitor.h"
 
 #include <QIODevice>
 
@@ -22,6 +23,7 @@ public:
 
     TNFSe NFSe;
     TNFSeW NFSeW{NFSe};
+    TNFSeR NFSeR{NFSe};
 
     QByteArray XMLNFSe;     ///< The NFS-e that the provider gave for this RPS.
     QByteArray XMLAssinado; ///< The RPS as signed, or as generated when it is not signed.
@@ -36,6 +38,9 @@ public:
     /// A signed text is its own signed form; any other leaves XMLAssinado empty.
     void SetXMLOriginal(const QByteArray& xml);
 
+    /// Reads an RPS or an NFS-e into NFSe, which keeps what the document does not say, and keeps the text. False
+    /// when the document was not read.
+    bool LerXML(const QByteArray& AXML);
     /// Writes the RPS anew in the provider's layout; XMLAssinado is emptied.
     const QByteArray& GerarXML();
     /// Generates the RPS with no signature of an earlier signing, signs it when `Assina` is set, takes the signature's
@@ -66,6 +71,9 @@ private:
     TVEVaNFSe& componente_;
     QByteArray xmlOriginal_;
 };
+
+/// Past the first NFS-e of a text, by the first of its end tags that the text holds; -1 when it holds none.
+qsizetype FimDaNFSe(const QByteArray& texto);
 
 /// What the services sign a whole request with.
 struct AssinaturaDoLote {
@@ -108,6 +116,13 @@ public:
     /// Every note of the list, by the linked DANFSe.
     void Imprimir() const;
     QString ImprimirPDF() const;
+
+    /// Each adds a note for every RPS or NFS-e in the text, and is true when it added any. With `AGerarNFSe` each RPS
+    /// read is written anew. A file's path becomes the new notes' NomeArqRps when it names an RPS file, else their
+    /// NomeArq.
+    bool LoadFromString(const QByteArray& AXMLString, bool AGerarNFSe = false);
+    bool LoadFromStream(QIODevice& AStream, bool AGerarNFSe = false);
+    bool LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFSe = false);
 
     /// A file name counts only for a single note: several go into its folder under their own names.
     bool GravarXML(const QString& PathNomeArquivo = {});

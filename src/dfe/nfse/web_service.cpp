@@ -1,8 +1,10 @@
 #include "dfe/nfse/web_service.h"
 
+#include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/nfse/componente.h"
 #include "dfe/nfse/gerador.h"
+#include "dfe/nfse/leitor.h"
 #include "dfe/soap.h"
 #include "dfe/versao.h"
 #include "dfe/xml/texto_xml.h"
@@ -378,9 +380,196 @@ QByteArray TNFSeWebService::ExtrairGrupoResposta(const QString& Grupo) const
     return conteudo.isEmpty() ? RetWS : conteudo;
 }
 
+namespace {
+
+struct MensagemRetorno {
+    QString Codigo, Mensagem, Correcao;
+};
+
+std::vector<MensagemRetorno> MensagensDe(const QByteArray& resposta)
+{
+    std::vector<MensagemRetorno> mensagens;
+    dfe::TLeitor leitor(resposta);
+    for (int item = 1; leitor.rExtrai(1, "MensagemRetorno", {}, item); ++item)
+        mensagens.push_back(
+            {leitor.rCampo("Codigo").Texto(), leitor.rCampo("Mensagem").Texto(), leitor.rCampo("Correcao").Texto()});
+    return mensagens;
+}
+
+bool MesmoRps(const TIdentificacaoRps& a, const TIdentificacaoRps& b)
+{
+    return a.Numero.toLongLong() == b.Numero.toLongLong() && a.Serie == b.Serie && a.Tipo == b.Tipo;
+}
+
+/// A number of digits alone, and an identifier that is not empty, tell one note from another.
+bool Identifica(const TNFSe& nota)
+{
+    bool numero = false;
+    nota.IdentificacaoRps.Numero.toLongLong(&numero);
+    return numero || !nota.InfID.ID.isEmpty();
+}
+
+/// What an NFS-e read gives the note that it answers.
+void CopiarDaNFSe(TNFSe& nota, const TNFSe& lida, TLayOutNFSe servico, TnfseProvedor provedor)
+{
+    nota.XML = lida.XML;
+    nota.InfID = lida.InfID;
+    if ((servico == LayNfseGerar || servico == LayNfseRecepcaoLoteSincrono) &&
+        !(provedor == ProTecnos && lida.NumeroLote == "0")) {
+        nota.NumeroLote = lida.NumeroLote;
+        nota.dhRecebimento = lida.dhRecebimento;
+        nota.Protocolo = lida.Protocolo;
+    }
+    if ((servico == LayNfseConsultaLote || servico == LayNfseGerar))
+        nota.Situacao = lida.Situacao;
+    nota.CodigoVerificacao = lida.CodigoVerificacao;
+    nota.Numero = lida.Numero;
+    nota.Competencia = lida.Competencia;
+    nota.NfseSubstituida = lida.NfseSubstituida;
+    nota.OutrasInformacoes = lida.OutrasInformacoes;
+    nota.DataEmissao = lida.DataEmissao;
+    nota.ValoresNfse = lida.ValoresNfse;
+    nota.Servico.xItemListaServico = lida.Servico.xItemListaServico;
+    TDadosPrestador& prestador = nota.PrestadorServico;
+    prestador.RazaoSocial = lida.PrestadorServico.RazaoSocial;
+    prestador.NomeFantasia = lida.PrestadorServico.NomeFantasia;
+    prestador.IdentificacaoPrestador.Cnpj = lida.PrestadorServico.IdentificacaoPrestador.Cnpj;
+    prestador.IdentificacaoPrestador.InscricaoMunicipal =
+        lida.PrestadorServico.IdentificacaoPrestador.InscricaoMunicipal;
+    nota.IdentificacaoRps = lida.IdentificacaoRps;
+    const TEndereco& endereco = lida.PrestadorServico.Endereco;
+    prestador.Endereco.Endereco = endereco.Endereco;
+    prestador.Endereco.Numero = endereco.Numero;
+    prestador.Endereco.Complemento = endereco.Complemento;
+    prestador.Endereco.Bairro = endereco.Bairro;
+    prestador.Endereco.CodigoMunicipio = endereco.CodigoMunicipio;
+    prestador.Endereco.UF = endereco.UF;
+    prestador.Endereco.CEP = endereco.CEP;
+    prestador.Endereco.xMunicipio = endereco.xMunicipio;
+    prestador.Contato = lida.PrestadorServico.Contato;
+    nota.Tomador.Endereco.xMunicipio = lida.Tomador.Endereco.xMunicipio;
+    nota.Tomador.Endereco.CodigoMunicipio = lida.Tomador.Endereco.CodigoMunicipio;
+    nota.NfseCancelamento.DataHora = lida.NfseCancelamento.DataHora;
+    nota.NfseCancelamento.Pedido.CodigoCancelamento = lida.NfseCancelamento.Pedido.CodigoCancelamento;
+    nota.Cancelada = lida.Cancelada;
+    nota.Status = lida.Status;
+    nota.NfseSubstituidora = lida.NfseSubstituidora;
+}
+
+} // namespace
+
+bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
+{
+    const TConfiguracoesNFSe& conf = ConfiguracoesNFSe;
+    const TnfseProvedor provedor = Provedor;
+    const std::vector<MensagemRetorno> mensagens = MensagensDe(RetWS);
+
+    // Each NFS-e of the answer, read as the note list reads one.
+    std::vector<TNFSe> lidas;
+    QByteArray resto = RetWS;
+    for (qsizetype fim = FimDaNFSe(resto); fim >= 0; fim = FimDaNFSe(resto)) {
+        const QByteArray documento = resto.left(fim);
+        resto = resto.sliced(fim).trimmed();
+        TNFSe lida;
+        TNFSeR leitor(lida);
+        leitor.Leitor.DefinirArquivo(documento);
+        leitor.Provedor = leitor.ProvedorConf = provedor;
+        leitor.PathIniCidades = conf.Geral.PathIniCidades;
+        leitor.PastaDoPrograma = conf.Geral.PastaDoPrograma;
+        leitor.TabServicosExt = conf.Arquivos.TabServicosExt;
+        leitor.VersaoXML = conf.Geral.ConfigXML.VersaoXML;
+        if (leitor.LerNFSe()) {
+            lida.XML = documento;
+            lidas.push_back(std::move(lida));
+        }
+    }
+
+    if (provedor == proEgoverneISS) {
+        if (!lidas.empty() && !notas.empty()) {
+            TNFSe& nota = notas[0].NFSe;
+            nota.Autenticador = lidas[0].Autenticador;
+            nota.Link = lidas[0].Link;
+            nota.Numero = lidas[0].Numero;
+        }
+    } else {
+        // Values that identify nothing match only a single note answered by a single NFS-e.
+        const bool unica = notas.size() == 1 && lidas.size() == 1;
+        for (const TNFSe& lida : lidas) {
+            NotaFiscal* nota = nullptr;
+            for (NotaFiscal& candidata : notas) {
+                TNFSe& rps = candidata.NFSe;
+                if (provedor == proGoiania && conf.WebServices.Ambiente == taHomologacao)
+                    rps.IdentificacaoRps = {"14", "UNICA", rps.IdentificacaoRps.Tipo};
+                const bool identificam = unica || (Identifica(rps) && Identifica(lida));
+                const bool porRps = provedor == proNFSeBrasil ? rps.IdentificacaoRps.Numero.toLongLong() ==
+                                                                    lida.IdentificacaoRps.Numero.toLongLong()
+                                                              : MesmoRps(rps.IdentificacaoRps, lida.IdentificacaoRps);
+                if (identificam && (porRps || rps.InfID.ID == lida.InfID.ID)) {
+                    nota = &candidata;
+                    break;
+                }
+            }
+            if (nota)
+                CopiarDaNFSe(nota->NFSe, lida, Layout(), provedor);
+            else {
+                nota = &notas.Add();
+                nota->NFSe = lida;
+            }
+            nota->Confirmada = true;
+            if ((Layout() == LayNfseGerar || Layout() == LayNfseRecepcaoLoteSincrono))
+                Protocolo = lida.Protocolo;
+
+            const QByteArray documento = MontarXMLNFSe(lida.XML);
+            const QDate data =
+                conf.Arquivos.EmissaoPathNFSe ? lida.DataEmissao.date() : Componente.Externo.relogio.Agora().date();
+            const QString cnpj = SomenteNumeros(lida.PrestadorServico.IdentificacaoPrestador.Cnpj);
+            const QString nome = Componente.GetNumID(lida) + "-nfse.xml";
+            nota->NomeArq = JuntarCaminho(GetPathNFSe(Componente, cnpj, data), nome);
+            nota->XMLNFSe = documento;
+            if (conf.Arquivos.Salvar)
+                Componente.Gravar(nota->NomeArq, documento);
+        }
+    }
+
+    DataRecebimento = {};
+    if (!lidas.empty())
+        DataRecebimento = lidas[0].dhRecebimento.isValid() ? lidas[0].dhRecebimento : lidas[0].DataEmissao;
+    if (!lidas.empty() &&
+        Entre(provedor, {proGovDigital, ProTecnos, proInfisc, proNFSeBrasil, proVersaTecnologia, proInfiscv11}))
+        Protocolo = lidas[0].Protocolo;
+
+    Msg.clear();
+    aMsg.clear();
+    const QString metodo = Layout() == LayNfseGerar ? QString("Gerar") : LayOutNFSeToDescricao(Layout());
+    const QString recebimento = DataRecebimento.isValid() ? DataRecebimento.toString("dd/MM/yyyy HH:mm:ss") : "";
+    const QString& xProvedor = conf.Geral.Municipio().xProvedor;
+    if (mensagens.empty()) {
+        aMsg = "Método........ : " + metodo + "\r\n";
+        if (!lidas.empty())
+            aMsg += "Situação...... : " + lidas[0].Situacao + "\r\n";
+        aMsg += "Recebimento... : " + recebimento + "\r\n" + "Protocolo..... : " + Protocolo + "\r\n" +
+                "Provedor...... : " + xProvedor + "\r\n";
+    }
+    for (const MensagemRetorno& mensagem : mensagens) {
+        if (mensagem.Codigo == "L000" || mensagem.Codigo == "A0000")
+            continue;
+        Msg += mensagem.Mensagem + "\r\n" + mensagem.Correcao + "\r\n";
+        aMsg += "Método..... : " + metodo + "\r\n" + "Código Erro : " + mensagem.Codigo + "\r\n" +
+                "Mensagem... : " + mensagem.Mensagem + "\r\n" + "Correção... : " + mensagem.Correcao + "\r\n" +
+                "Provedor... : " + xProvedor + "\r\n";
+    }
+    // An issuing answer of EGoverneISS carries the note's number but no date.
+    if (provedor == proEgoverneISS)
+        return !lidas.empty() && !lidas[0].Numero.isEmpty() && Msg.isEmpty();
+    return DataRecebimento.isValid();
+}
+
 QByteArray TNFSeWebService::MontarXMLNFSe(const QByteArray& DadosNFSe) const
 {
     QString modelo = ConfiguracoesNFSe.Geral.ConfigGeral.RetornoNFSe;
+    // A provider's file without a template keeps the NFS-e as it came.
+    if (modelo.isEmpty())
+        return DadosNFSe;
     modelo.replace("%NomeURL_P%", ConfiguracoesNFSe.Geral.Municipio().xNomeURL_P);
     return modelo.toUtf8().replace("%DadosNFSe%", DadosNFSe);
 }

@@ -60,6 +60,9 @@ protected:
     QByteArray ExtrairRetornoWS(const QString& GrupoMsg);
     /// The content of `Grupo` in RetWS, or RetWS itself.
     QByteArray ExtrairGrupoResposta(const QString& Grupo) const;
+    /// Brings each NFS-e of RetWS into its note, or into a new one, confirms it and keeps its file; gathers the
+    /// provider's messages into Msg and the summary into aMsg. True when the answer gave a reception date.
+    bool ProcessarListaNFSe(TNotasFiscais& notas);
     /// The NFS-e as the provider's template stores it.
     QByteArray MontarXMLNFSe(const QByteArray& DadosNFSe) const;
 

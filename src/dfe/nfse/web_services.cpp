@@ -3,6 +3,7 @@
 #include "dfe/nfse/componente.h"
 #include "dfe/nfse/erro.h"
 #include "dfe/nfse/gerador.h"
+#include "dfe/soap.h"
 #include "dfe/xml/texto_xml.h"
 
 namespace velvora::nfse {
@@ -118,12 +119,11 @@ bool TNFSeGerarNFSe::LerResposta()
     const TConfigGrupoMsgRet& grupos = ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet;
     RetWS = ExtrairRetornoWS(grupos.GrupoMsg);
     RetWS = ExtrairGrupoResposta(grupos.Gerar);
-    // The notes of the answer are read by the reader of NFS-e lists, which the system does not have yet: the
-    // answer is kept for the user, and no note is taken as issued.
-    SalvarResposta();
-    throw EVEVaNFSeException("A lista de NFS-e da resposta não pôde ser lida: o leitor de listas de NFS-e não "
-                             "está disponível. A resposta foi guardada como " +
-                             NumeroRps + "-lista-nfse.xml.");
+    const bool gerada = ProcessarListaNFSe(notas_);
+    // A failure always says why: the SOAP fault's reason, or else what the answer held.
+    if (!gerada && Msg.isEmpty())
+        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? aMsg : dfe::MotivoDaFalhaSoap(RetornoWS);
+    return gerada;
 }
 
 TNFSeEnvioWebService::TNFSeEnvioWebService(TVEVaNFSe& dono) : TNFSeWebService(dono, kEnvioWebService) {}

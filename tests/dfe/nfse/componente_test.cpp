@@ -3,6 +3,7 @@
 #include "dfe/net/mail.h"
 
 #include "base/arquivos.h"
+#include "base/texto.h"
 #include "dfe/nfse/erro.h"
 #include "dfe/xml/texto_xml.h"
 #include "rps_de_teste.h"
@@ -52,6 +53,20 @@ struct NFSeComCorreio : TVEVaNFSe {
     void EnviarEmail(const net::Email& email) override { enviados.push_back(email); }
     std::vector<net::Email> enviados;
 };
+
+/// The generation's answer with the NFS-e of the reader's example, issued for RPS 123 A, as `numero`.
+QByteArray RespostaComNFSe(const QByteArray& numero = "77")
+{
+    QByteArray nfse = LerArquivo(QFileInfo(__FILE__).dir().absoluteFilePath("notas/abrasf_v2.xml"));
+    nfse = dfe::RetirarDeclaracao(nfse)
+               .replace("Transportes Rapidos SA", "A &amp; B Ltda")
+               .replace("<Discriminacao>Troca de placa", "<Discriminacao>Placa: ABC R$ 10")
+               .replace("<Numero>77</Numero>", "<Numero>" + numero + "</Numero>");
+    const QByteArray resposta = R"(<GerarNfseResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><ListaNfse>)" + nfse +
+                                "</ListaNfse></GerarNfseResposta>";
+    return RespostaSoap("gerarNfseResponse",
+                        "<return>" + EscaparXml(QString::fromUtf8(resposta)).toUtf8() + "</return>");
+}
 
 struct DanfseDeTeste : TVEVaNFSeDANFSeClass {
     void ImprimirDANFSe(const TNFSe* nota) override { impressas << (nota ? nota->Numero : "todas"); }
@@ -116,14 +131,14 @@ TEST_F(ComponenteNFSe, GerarPostsTheSignedRpsToTheProvider)
     UsarProvedor("Fiorilli", kProvedorV2);
     conf.WebServices.Salvar = true;
     Nova();
-    sefaz.Responder(RespostaSoap("gerarNfseResponse", "<return>&lt;GerarNfseResposta/&gt;</return>"));
+    sefaz.Responder(RespostaComNFSe());
 
     QStringList log;
     componente.OnGerarLog = [&](const QString& texto) {
         log << texto;
         return texto.startsWith("ERRO: ");
     };
-    EXPECT_FALSE(componente.Gerar(15));
+    EXPECT_TRUE(componente.Gerar(15));
 
     ASSERT_EQ(sefaz.Pedidos().size(), 1u);
     EXPECT_EQ(sefaz.Pedidos().back().Caminho, "/GerarNFSe");
@@ -143,10 +158,64 @@ TEST_F(ComponenteNFSe, GerarPostsTheSignedRpsToTheProvider)
     EXPECT_TRUE(Arquivos().contains("Docs/15-ger-nfse.xml"));
     EXPECT_TRUE(Arquivos().contains("Docs/15-lista-nfse.xml"));
 
-    // The NFS-e list of the answer is not read, so no note is taken as issued.
-    EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
-    EXPECT_THAT(log.join('\n').toStdString(), HasSubstr("leitor de listas de NFS-e"));
+    // The NFS-e came back: the note holds it, and so does its file, values escaped as they came.
+    const NotaFiscal& nota = componente.NotasFiscais[0];
+    ASSERT_EQ(componente.NotasFiscais.size(), 1u);
+    EXPECT_TRUE(nota.Confirmada);
+    EXPECT_EQ(std::tuple(nota.NFSe.Numero, nota.NFSe.CodigoVerificacao), std::tuple(QString("77"), QString("XYZ9")));
+    EXPECT_TRUE(nota.NomeArq.endsWith("/77A-nfse.xml")) << nota.NomeArq.toStdString();
+    EXPECT_EQ(LerArquivo(nota.NomeArq), dfe::kDeclaracaoUtf8 + nota.XMLNFSe);
+    EXPECT_THAT(nota.XMLNFSe.toStdString(), HasSubstr("<RazaoSocial>A &amp; B Ltda</RazaoSocial>"));
+    EXPECT_THAT(nota.XMLNFSe.toStdString(), HasSubstr("Placa: ABC R$ 10"));
+    EXPECT_TRUE(log.filter("ERRO").isEmpty()) << log.join('\n').toStdString();
     EXPECT_EQ(componente.Status(), stNFSeIdle);
+}
+
+TEST_F(ComponenteNFSe, ARefusalOrABadAnswerIssuesNoNote)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    Nova();
+    const QByteArray recusa = "&lt;GerarNfseResposta&gt;&lt;ListaMensagemRetorno&gt;&lt;MensagemRetorno&gt;"
+                              "&lt;Codigo&gt;E10&lt;/Codigo&gt;&lt;Mensagem&gt;RPS &amp;amp; lote&lt;/Mensagem&gt;"
+                              "&lt;Correcao&gt;Corrija&lt;/Correcao&gt;&lt;/MensagemRetorno&gt;"
+                              "&lt;/ListaMensagemRetorno&gt;&lt;/GerarNfseResposta&gt;";
+    sefaz.Responder(RespostaSoap("gerarNfseResponse", "<return>" + recusa + "</return>"));
+    EXPECT_EQ(Falha([&] { componente.Gerar(15); }), "RPS & lote\r\nCorrija\r\n");
+    EXPECT_THAT(componente.WebServices.GerarNFSe.aMsg.toStdString(), HasSubstr("Código Erro : E10"));
+
+    const std::pair<QByteArray, const char*> falhas[] = {
+        {R"(<soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope"><soap:Body><soap:Fault>)"
+         "<soap:Reason><soap:Text>Servidor parado</soap:Text></soap:Reason></soap:Fault></soap:Body></soap:Envelope>",
+         "Servidor parado"},
+        {"<html><body>Manutencao</body></html>", "Manutencao"},
+        {"", "vazia"},
+    };
+    for (const auto& [resposta, motivo] : falhas) {
+        sefaz.Responder(resposta);
+        EXPECT_THAT(Falha([&] { componente.Gerar(15); }), HasSubstr(motivo)) << resposta.toStdString();
+    }
+    EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+    EXPECT_EQ(componente.NotasFiscais.size(), 1u);
+    for (const QString& nome : Arquivos())
+        EXPECT_FALSE(nome.endsWith("A-nfse.xml")) << nome.toStdString();
+}
+
+TEST_F(ComponenteNFSe, AnNFSeForAnotherRpsIsAddedWholeAndItsFileStaysInItsFolder)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    Nova().NFSe.IdentificacaoRps.Numero = "999";
+    sefaz.Responder(RespostaComNFSe("../x"));
+    ASSERT_TRUE(componente.Gerar(15));
+    TNotasFiscais& notas = componente.NotasFiscais;
+    ASSERT_EQ(notas.size(), 2u);
+    EXPECT_FALSE(notas[0].Confirmada);
+    EXPECT_TRUE(notas[1].Confirmada);
+    EXPECT_EQ(notas[1].NFSe.IdentificacaoRps.Numero, "123");
+    EXPECT_EQ(notas[1].NFSe.Tomador.RazaoSocial, "A & B Ltda");
+    EXPECT_EQ(notas[1].NFSe.Servico.Discriminacao, "Placa: ABC R$ 10");
+    EXPECT_TRUE(notas[1].NomeArq.endsWith("/.._xA-nfse.xml")) << notas[1].NomeArq.toStdString();
+    EXPECT_TRUE(notas[1].NomeArq.startsWith(pasta.Caminho()));
+    EXPECT_TRUE(QFile::exists(notas[1].NomeArq));
 }
 
 TEST_F(ComponenteNFSe, TheRequestIsSignedAsAWholeAndCheckedAgainstItsSchemaWhenTheProviderSaysSo)
@@ -278,7 +347,7 @@ TEST_F(ComponenteNFSe, PrintingAndMailingGoThroughTheLinkedDanfse)
     nota.Imprimir();
     componente.NotasFiscais.Imprimir();
     EXPECT_EQ(danfse.impressas, QStringList({"77", "todas"}));
-    EXPECT_EQ(danfse.Provedor, proFiorilli);
+    EXPECT_EQ(danfse.Provedor, proNenhum); // the note was never read
 
     danfse.SetVEVaNFSe(nullptr);
     EXPECT_EQ(componente.DANFSE(), nullptr);
@@ -348,6 +417,69 @@ TEST(NotaFiscalNFSe, MailCarriesTheNFSeAndThePdfThatTheDanfseWrote)
     EXPECT_EQ(componente.enviados[1].Anexos[0].Nome, "77A-rps.xml");
     EXPECT_EQ(componente.enviados[1].Anexos[0].Conteudo, "<Rps/>");
     EXPECT_TRUE(componente.enviados[1].ArquivosAnexos.isEmpty());
+}
+
+TEST_F(ComponenteNFSe, AnRpsSavedLoadsBackThroughItsReader)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    NotaFiscal& nota = Nova();
+    nota.Assinar(true);
+    TNotasFiscais& notas = componente.NotasFiscais;
+    const QString arquivo = nota.NomeArqRps;
+    notas.Clear();
+
+    ASSERT_TRUE(notas.LoadFromFile(arquivo));
+    ASSERT_EQ(notas.size(), 1u);
+    const TNFSe& lida = notas[0].NFSe;
+    EXPECT_EQ(lida.IdentificacaoRps.Numero, "123");
+    EXPECT_EQ(lida.Tomador.RazaoSocial, "A & B Ltda");
+    EXPECT_EQ(lida.Servico.Discriminacao, "Placa: ABC R$ 10");
+    EXPECT_FALSE(lida.signature.SignatureValue.isEmpty());
+    EXPECT_EQ(notas[0].NomeArqRps, arquivo);
+    EXPECT_TRUE(notas[0].NomeArq.isEmpty());
+    EXPECT_TRUE(notas[0].XMLOriginal().contains("A &amp; B Ltda"));
+
+    // A load adds notes or fails: those already in the list do not count.
+    EXPECT_FALSE(notas.LoadFromString("<Outro/>"));
+    EXPECT_FALSE(notas[0].LerXML("<Outro/>"));
+    const QString nfse =
+        pasta.Gravar("x-RPS.xml", "<CompNfse><Nfse><InfNfse><Numero>5</Numero></InfNfse></Nfse></CompNfse>");
+    ASSERT_TRUE(notas.LoadFromFile(nfse, true));
+    EXPECT_EQ(notas[1].NomeArq, nfse);
+    EXPECT_TRUE(notas[1].NomeArqRps.isEmpty());
+}
+
+TEST_F(ComponenteNFSe, ATextIsCutIntoItsDocuments)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    TNotasFiscais& notas = componente.NotasFiscais;
+    const auto textos = [&](const QByteArray& texto) {
+        notas.Clear();
+        notas.LoadFromString(texto);
+        QByteArrayList lidos;
+        for (const NotaFiscal& nota : notas)
+            lidos << nota.XMLOriginal();
+        return lidos;
+    };
+    using Lista = QByteArrayList;
+    EXPECT_EQ(textos("<Lista><CompNfse>1</CompNfse> <CompNfse>2</CompNfse></Lista>"),
+              Lista({"<Lista><CompNfse>1</CompNfse>", "<CompNfse>2</CompNfse>"}));
+    EXPECT_EQ(textos("<CompNfse><NFS-e>1</NFS-e></CompNfse>").value(0), "<CompNfse><NFS-e>1</NFS-e>");
+    // Each RPS ends where its own element does, whatever the case of its name and whatever it holds.
+    EXPECT_EQ(textos("<Rps><Inf><Rps>1</Rps></Inf></Rps><Rps><Inf><Rps>2</Rps></Inf></Rps>"),
+              Lista({"<Rps><Inf><Rps>1</Rps></Inf></Rps>", "<Rps><Inf><Rps>2</Rps></Inf></Rps>"}));
+    EXPECT_EQ(textos("<RPS>1</RPS><RPS>2</RPS>"), Lista({"<RPS>1</RPS>", "<RPS>2</RPS>"}));
+    EXPECT_EQ(textos("<rps>1</rps><rps>2</rps>"), Lista({"<rps>1</rps>", "<rps>2</rps>"}));
+    EXPECT_EQ(textos("<LoteRps><Um/></LoteRps>"), Lista({"<LoteRps><Um/></LoteRps>"}));
+    EXPECT_EQ(textos("<Rps><RpsSubstituido/></Rps>"), Lista({"<Rps><RpsSubstituido/></Rps>"}));
+    // Escaped documents in an answer are read; a plain one keeps the escapes of its values.
+    EXPECT_EQ(textos("<return>&lt;Rps&gt;1&lt;/Rps&gt;</return>"), Lista({"<return><Rps>1</Rps>"}));
+    EXPECT_EQ(textos("<Rps><Nome>&lt;b&gt;</Nome></Rps>"), Lista({"<Rps><Nome>&lt;b&gt;</Nome></Rps>"}));
+    EXPECT_TRUE(textos("<Rps>sem fim").isEmpty());
+
+    UsarProvedor("SimplISS", kProvedorV2);
+    EXPECT_EQ(textos("<Nfse>1</Nfse><NfseCancelamento>c</NfseCancelamento><Nfse>2</Nfse>"),
+              Lista({"<Nfse>1</Nfse><NfseCancelamento>c</NfseCancelamento>", "<Nfse>2</Nfse>"}));
 }
 
 TEST_F(ComponenteNFSe, LinksStatusCodesAndSchemas)

@@ -15,6 +15,7 @@
 #include "dfe/nfe/mensagens/distribuicao.h"
 #include "dfe/nfe/mensagens/download.h"
 #include "dfe/nfe/mensagens/inutilizacao.h"
+#include "dfe/nfse/leitor.h"
 #include "dfe/nfse/respostas.h"
 #include "dfe/sat/cfe.h"
 #include "dfe/sat/cfe_canc.h"
@@ -299,6 +300,37 @@ QByteArrayList RespostasNFSe()
             "<tcLoteRps></tsX></"};
 }
 
+/// The first byte chooses the provider, and so the family whose reader reads the rest, twice with one reader.
+void LerDocumentoNFSe(const QByteArray& entrada)
+{
+    nfse::TNFSe nota;
+    nfse::TNFSeR leitor(nota);
+    leitor.Provedor = nfse::TnfseProvedor(Escolha(entrada, int(nfse::Provedores().size())));
+    leitor.PathIniCidades = "/nonexistent";
+    leitor.Leitor.DefinirArquivo(entrada.mid(1));
+    leitor.LerXml();
+    leitor.LerXml();
+}
+
+QByteArrayList DocumentosNFSe()
+{
+    // A provider of each family, in the order of the enumeration: ABRASF v1, ABRASF v2, Infisc, ISSDSF.
+    return {
+        "\x10<Rps><ns4:InfRps Id=\"1\"><IdentificacaoRps><Numero>7</Numero></IdentificacaoRps><DataEmissao>"
+        "2026-03-09T14:30:05</DataEmissao><Servico><Valores><Aliquota>0.05</Aliquota></Valores><ItemListaServico>"
+        "14.01</ItemListaServico></Servico><Tomador><Endereco><Endereco>R</Endereco></Endereco></Tomador></ns4:InfRps>"
+        "</Rps>",
+        "\x36<Rps><InfDeclaracaoPrestacaoServico><Rps><IdentificacaoRps><Numero>1</Numero></IdentificacaoRps>"
+        "<DataEmissao>2026-03-09</DataEmissao></Rps><ListaServicos><Servico><Discriminacao>a</Discriminacao>"
+        "<Valores><ValorServicos>1</ValorServicos></Valores></Servico></ListaServicos><Prestador><CpfCnpj><Cpf>1</Cpf>"
+        "</CpfCnpj></Prestador></InfDeclaracaoPrestacaoServico></Rps>",
+        "\x31<NFS-e><infNFSe><Id><nNFS-e>1</nNFS-e><dEmi>2017-11-30</dEmi><hEmi>14:05</hEmi><anulada>S</anulada></Id>"
+        "<det><serv><vServ>1</vServ></serv></det><faturas><fat><nFat>1</nFat></fat></faturas></infNFSe></NFS-e>",
+        "\x05<Notas><Nota><NumeroNota>1</NumeroNota><CidadeTomador>7107</CidadeTomador><Itens><Item><ValorTotal>1"
+        "</ValorTotal></Item></Itens></Nota></Notas>",
+    };
+}
+
 void LerSiafi(const QByteArray& entrada)
 {
     municipios::CodSiafiToCodIBGE(QString::fromUtf8(entrada));
@@ -322,6 +354,7 @@ constexpr Alvo alvos[] = {
     {"escecf", LerDaImpressoraEscECF, DaImpressoraEscECF},
     {"nfse", LimparRespostaNFSe, RespostasNFSe},
     {"siafi", LerSiafi, Siafis},
+    {"nfse_documento", LerDocumentoNFSe, DocumentosNFSe},
 };
 
 } // namespace
@@ -341,6 +374,7 @@ std::span<const Alvo> Alvos()
     static const std::vector<Alvo> todos = [] {
         std::vector<Alvo> lista(std::begin(alvos), std::end(alvos));
         std::ranges::copy(AlvosDeServicos(), std::back_inserter(lista));
+        std::ranges::copy(AlvosGuardados(), std::back_inserter(lista));
         return lista;
     }();
     return todos;

@@ -20,6 +20,8 @@ struct Alvo {
 std::span<const Alvo> Alvos();
 /// Those of alvos_de_servicos.cpp, which Alvos() includes.
 std::span<const Alvo> AlvosDeServicos();
+/// Those of alvos_guardados.cpp, which Alvos() includes.
+std::span<const Alvo> AlvosGuardados();
 
 /// Lets the first byte choose among `quantos` models.
 inline int Escolha(const QByteArray& entrada, int quantos)

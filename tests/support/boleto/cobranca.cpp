@@ -124,4 +124,22 @@ void ConferirMotivos(const boleto::TVEVaBanco& banco, std::span<const MotivoEspe
             << "kind " << int(caso.tipo) << ", reason " << caso.motivo;
 }
 
+void ConferirOcorrencias(boleto::TVEVaBoleto& cobranca, std::span<const OcorrenciaEsperada> casos)
+{
+    for (const OcorrenciaEsperada& caso : casos) {
+        cobranca.LayoutRemessa = caso.layout;
+        EXPECT_EQ(cobranca.Banco->CodOcorrenciaToTipo(caso.codigo), caso.tipo) << caso.codigo;
+        EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(caso.tipo), QString(caso.devolvido)) << caso.codigo;
+        EXPECT_EQ(cobranca.Banco->TipoOcorrenciaToDescricao(caso.tipo), QString(caso.descricao)) << caso.codigo;
+    }
+}
+
+void ConferirRetornosRecusados(boleto::TVEVaBoleto& cobranca, std::span<const RetornoRecusado> casos)
+{
+    for (const RetornoRecusado& recusa : casos) {
+        EXPECT_THAT(MensagemLancada([&] { cobranca.LerRetorno(recusa.arquivo); }), Contem(recusa.mensagem));
+        EXPECT_TRUE(cobranca.ListadeBoletos.empty()) << recusa.mensagem;
+    }
+}
+
 } // namespace velvora::test

@@ -61,4 +61,25 @@ struct MotivoEsperado {
 /// Checks the text of each reason, naming the kind and the code of one that differs.
 void ConferirMotivos(const boleto::TVEVaBanco& banco, std::span<const MotivoEsperado> casos);
 
+/// What a bank's tables make of an occurrence code in a layout: its kind, and the code and the text of that kind.
+struct OcorrenciaEsperada {
+    boleto::TVEVaLayoutRemessa layout;
+    int codigo;
+    boleto::TVEVaTipoOcorrencia tipo;
+    const char *devolvido, *descricao;
+};
+
+/// Checks each code on the component's bank in the case's layout, naming the code of one that differs. The last
+/// case's layout stays set.
+void ConferirOcorrencias(boleto::TVEVaBoleto& cobranca, std::span<const OcorrenciaEsperada> casos);
+
+/// A return file that the component refuses, with a part of the message it refuses it with.
+struct RetornoRecusado {
+    QByteArray arquivo;
+    const char* mensagem;
+};
+
+/// Reads each file, which must be refused with its message and leave no slip behind.
+void ConferirRetornosRecusados(boleto::TVEVaBoleto& cobranca, std::span<const RetornoRecusado> casos);
+
 } // namespace velvora::test

@@ -13,6 +13,7 @@ template <typename Driver, typename Impressora, ecf::TVEVaECFModelo modelo>
 class Bancada : public testing::Test {
 protected:
     using Falha = FalhaDaLinha;
+    using Comandos = QByteArrayList;
 
     Bancada()
     {
@@ -21,6 +22,14 @@ protected:
         ecf.Ajustes().IntervaloAposComando = 0;
         porta.Ligar(ecf.Device());
         porta.aparelho = [this](const QByteArray& bytes) { return impressora.Receber(bytes); };
+    }
+
+    /// The commands that the printer gets during the action.
+    Comandos Enviados(auto&& acao)
+    {
+        impressora.Recolher();
+        acao();
+        return impressora.Recolher();
     }
 
     RelogioFixo relogio;

@@ -6,6 +6,10 @@
 #include "support/device/porta_roteirizada.h"
 #include "support/epson/impressora_epson.h"
 
+#include <QRegularExpression>
+
+#include <map>
+
 namespace velvora::test {
 
 class BancadaEpson : public testing::Test {
@@ -93,6 +97,73 @@ inline int ChavesIguaisAsDaEpson(const QString& leitura, const QString& deEpson)
                 EXPECT_EQ(linha, outra);
                 ++comuns;
             }
+        }
+    }
+    return comuns;
+}
+
+/// The last Z of the day that another driver read into `z`, as the Epson driver reads it from its printer, which
+/// closes the same day and tells it in its own fields: 18% and 7% on the first page of its rates, 5% on the second.
+inline QString UltimaReducaoZDaEpsonDoDia(const ecf::TVEVaECFDadosRZ& z)
+{
+    const auto centavos = [](const std::optional<Currency>& valor) {
+        return QByteArray::number(valor.value_or(0).Centavos());
+    };
+    const auto total = [&](int i) { return centavos(z.TodasAliquotas.at(i).Total); };
+    const QByteArrayList campos{QByteArray::number(*z.CRZ),
+                                QByteArray::number(*z.COO),
+                                QByteArray::number(*z.CRO),
+                                centavos(z.ValorVendaBruta),
+                                centavos(z.SubstituicaoTributariaICMS),
+                                centavos(z.IsentoICMS),
+                                centavos(z.NaoTributadoICMS),
+                                centavos(z.SubstituicaoTributariaISSQN),
+                                centavos(z.IsentoISSQN),
+                                centavos(z.NaoTributadoISSQN),
+                                centavos(z.CancelamentoICMS),
+                                centavos(z.CancelamentoISSQN),
+                                centavos(z.CancelamentoOPNF),
+                                centavos(z.DescontoICMS),
+                                centavos(z.DescontoISSQN),
+                                centavos(z.DescontoOPNF),
+                                centavos(z.AcrescimoICMS),
+                                centavos(z.AcrescimoISSQN),
+                                centavos(z.AcrescimoOPNF),
+                                "0",
+                                "0",
+                                centavos(z.TotalOperacaoNaoFiscal),
+                                "15032024",
+                                "103000",
+                                QByteArray::number(z.ValorGrandeTotal->Centavos())};
+    ImpressoraEpson epson;
+    epson.tabela["090D|0000|1"] = {campos.join('|') + "|1800|" + total(0) + "|700|" + total(1)};
+    epson.tabela["090D|0001|1"] = {campos.join('|') + "|500|" + total(2)};
+    return UltimaReducaoZDaEpson(epson);
+}
+
+/// The figures of a reading's totals, by key.
+inline std::map<QString, QString> TotaisDaLeitura(const QString& texto)
+{
+    std::map<QString, QString> totais;
+    bool nosTotais = false;
+    for (const QString& linha : texto.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts)) {
+        if (linha.startsWith('['))
+            nosTotais = linha == "[Totalizadores]" || linha == "[OutrasICMS]" || linha == "[Aliquotas]";
+        else if (nosTotais && linha.contains('='))
+            totais[linha.section(" = ", 0, 0)] = linha.section(" = ", 1);
+    }
+    return totais;
+}
+
+/// How many of another driver's totals of a day the Epson driver's totals share, each of which must have the same
+/// value there.
+inline int TotaisIguaisAosDaEpson(const std::map<QString, QString>& totais, const std::map<QString, QString>& deEpson)
+{
+    int comuns = 0;
+    for (const auto& [chave, valor] : totais) {
+        if (const auto outra = deEpson.find(chave); outra != deEpson.end()) {
+            EXPECT_EQ(valor, outra->second) << chave.toStdString();
+            ++comuns;
         }
     }
     return comuns;

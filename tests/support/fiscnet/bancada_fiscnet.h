@@ -9,8 +9,6 @@ namespace velvora::test {
 
 class BancadaFiscNET : public Bancada<ecf::TVEVaECFFiscNET, ImpressoraFiscNET, ecf::ecfFiscNET> {
 protected:
-    using Comandos = QByteArrayList;
-
     /// With the tables loaded, so that the commands which follow are the test's own.
     void Ativar()
     {
@@ -25,14 +23,6 @@ protected:
     void Recusar(const QByteArray& comando, int codigo, const QByteArray& nome)
     {
         impressora.Responder(comando, ImpressoraFiscNET::Erro(codigo, nome, "no teste"));
-    }
-
-    /// The commands that the printer gets during the action.
-    Comandos Enviados(auto&& acao)
-    {
-        impressora.Recolher();
-        acao();
-        return impressora.Recolher();
     }
 };
 

@@ -1,39 +1,17 @@
 #include "support/quattro/impressora_quattro.h"
 
+#include "support/ecf/campos_de_resposta.h"
+
 #include <gtest/gtest.h>
 
 namespace velvora::test {
 namespace {
 
+using namespace campos;
+
 constexpr char ESC = 0x1B;
 constexpr int comandoIndefinido = 77, cupomAberto = 17, cupomFechado = 28, naoPermitido = 19, itemInexistente = 83;
 constexpr int tributacaoNaoProgramada = 10, modalidadeInativa = 55, naoPodeCancelar = 60;
-
-QByteArray Z(qint64 valor, int digitos)
-{
-    return QByteArray::number(valor).rightJustified(digitos, '0', true);
-}
-
-QByteArray P(const QByteArray& texto, int largura)
-{
-    return texto.leftJustified(largura, ' ', true);
-}
-
-qint64 Numero(const QByteArray& campo)
-{
-    bool ok = !campo.isEmpty();
-    for (const char digito : campo)
-        ok = ok && digito >= '0' && digito <= '9';
-    EXPECT_TRUE(ok) << "not digits: " << campo.constData();
-    return campo.toLongLong();
-}
-
-void Por(QByteArray& resposta, int posicao, const QByteArray& valor)
-{
-    if (resposta.size() < posicao - 1 + valor.size())
-        resposta = resposta.leftJustified(posicao - 1 + valor.size(), ' ');
-    resposta.replace(posicao - 1, valor.size(), valor);
-}
 
 } // namespace
 
@@ -78,7 +56,7 @@ QByteArray ImpressoraQuattro::Atender(const QByteArray& comando)
 
 QByteArray ImpressoraQuattro::Sucesso(const QByteArray& dados)
 {
-    ultimaSequencia_ = Z(++sequencia_ % 10000, 4);
+    ultimaSequencia_ = ComZeros(++sequencia_ % 10000, 4);
     return ".+" + ultimaSequencia_ + dados;
 }
 
@@ -184,7 +162,7 @@ QByteArray ImpressoraQuattro::Executar(const QByteArray& comando)
     if (codigo == "19") {
         if (!livre || !resto.startsWith("00"))
             return Recusa(naoPermitido);
-        EXPECT_EQ(resto.mid(2, 4), Z(COO, 4)) << "the linked voucher names another coupon";
+        EXPECT_EQ(resto.mid(2, 4), ComZeros(COO, 4)) << "the linked voucher names another coupon";
         documento_ = Documento::Vinculado;
         return Sucesso();
     }
@@ -282,13 +260,13 @@ QByteArray ImpressoraQuattro::Vender(const QByteArray& campos)
     const qint64 total = arredonda ? (decimos + 5000) / 10000 : decimos / 10000;
     const QByteArray aliquota = campos.mid(65, 3);
     const bool conhecida =
-        std::ranges::any_of(aliquotas,
-                            [&](const Aliquota& a) { return QByteArray(1, a.tipo) + Z(a.numero, 2) == aliquota; }) ||
+        std::ranges::any_of(
+            aliquotas, [&](const Aliquota& a) { return QByteArray(1, a.tipo) + ComZeros(a.numero, 2) == aliquota; }) ||
         aliquota == "F  " || aliquota == "I  " || aliquota == "N  ";
     if (!conhecida)
         return Recusa(tributacaoNaoProgramada);
     for (Aliquota& a : aliquotas)
-        if (QByteArray(1, a.tipo) + Z(a.numero, 2) == aliquota)
+        if (QByteArray(1, a.tipo) + ComZeros(a.numero, 2) == aliquota)
             a.total += total;
     ultimoItem_ = int(LivrosDaVenda::Vender(total));
     return Sucesso();
@@ -326,12 +304,12 @@ QByteArray ImpressoraQuattro::Situacao() const
                             : documento_ == Documento::Cupom   ? Subtotal()
                                                                : 0;
     const qint64 jaPago = documento_ == Documento::NaoFiscal ? pagoNaoFiscal_ : pago;
-    QByteArray r = ".+" + Z(ultimoItem_, 4);
+    QByteArray r = ".+" + ComZeros(ultimoItem_, 4);
     Por(r, 18, " ");
-    Por(r, 19, Z(subtotal, 12));
+    Por(r, 19, ComZeros(subtotal, 12));
     Por(r, 54, "N");
     Por(r, 60, "!" + agora.toString("ddMMyyhhmm").toLatin1());
-    Por(r, 100, Z(std::max<qint64>(subtotal - jaPago, 0), 12));
+    Por(r, 100, ComZeros(std::max<qint64>(subtotal - jaPago, 0), 12));
     Por(r, 124, " ");
     return r;
 }
@@ -341,8 +319,8 @@ QByteArray ImpressoraQuattro::Estado(const QByteArray& pedido) const
     const auto sn = [](bool sim) { return QByteArray(sim ? "S" : "N"); };
     QByteArray dados;
     switch (pedido.toInt()) {
-    case 1: dados = Z(CRZ, 4); break;
-    case 2: dados = Z(CRO, 4); break;
+    case 1: dados = ComZeros(CRZ, 4); break;
+    case 2: dados = ComZeros(CRO, 4); break;
     case 3: dados = numeroSerie; break;
     case 4: dados = versao; break;
     case 5: dados = sn(documento_ == Documento::Relatorio); break;
@@ -353,7 +331,7 @@ QByteArray ImpressoraQuattro::Estado(const QByteArray& pedido) const
         break;
     }
     case 8: dados = sn(pagando_) + "N"; break;
-    case 9: dados = Z(COO, 4); break;
+    case 9: dados = ComZeros(COO, 4); break;
     case 10: dados = sn(arredonda); break;
     default: return Recusa(comandoIndefinido);
     }
@@ -362,14 +340,15 @@ QByteArray ImpressoraQuattro::Estado(const QByteArray& pedido) const
 
 QByteArray ImpressoraQuattro::Informacao(const QByteArray& grupo) const
 {
-    QByteArray r = ".+C" + Z(sequencia_ % 1000, 3) + grupo;
-    const auto registro = [](qint64 contador, qint64 total) { return Z(contador, 4) + Z(total, 12); };
+    QByteArray r = ".+C" + ComZeros(sequencia_ % 1000, 3) + grupo;
+    const auto registro = [](qint64 contador, qint64 total) { return ComZeros(contador, 4) + ComZeros(total, 12); };
     // The records of one table run on from one query to the next.
     QByteArray aliquotasSeguidas, formasSeguidas, comprovantesSeguidos;
     for (int i = 0; i < 15; ++i)
-        aliquotasSeguidas += i < std::ssize(aliquotas) ? QByteArray(1, aliquotas[i].tipo) + Z(aliquotas[i].numero, 2) +
-                                                             Z(aliquotas[i].total, 12)
-                                                       : QByteArray("   ") + Z(0, 12);
+        aliquotasSeguidas +=
+            i < std::ssize(aliquotas)
+                ? QByteArray(1, aliquotas[i].tipo) + ComZeros(aliquotas[i].numero, 2) + ComZeros(aliquotas[i].total, 12)
+                : QByteArray("   ") + ComZeros(0, 12);
     for (int i = 0; i < 10; ++i)
         formasSeguidas += registro(0, i < std::ssize(formas) ? formas[i].total : 0);
     for (int i = 0; i < 20; ++i)
@@ -382,15 +361,15 @@ QByteArray ImpressoraQuattro::Informacao(const QByteArray& grupo) const
         Por(r, 4, numeroECF);
     } else if (grupo == "1") {
         Por(r, 8, agora.toString("ddMMyy").toLatin1());
-        Por(r, 14, Z(primeiroCOO, 4));
-        Por(r, 20, Z(grandeTotal, 17));
-        Por(r, 45, Z(vendaBruta, 12));
-        Por(r, 61, Z(cancelamentos, 12));
-        Por(r, 77, Z(0, 12));
-        Por(r, 93, Z(descontos, 12));
-        Por(r, 121, Z(CCF, 4));
+        Por(r, 14, ComZeros(primeiroCOO, 4));
+        Por(r, 20, ComZeros(grandeTotal, 17));
+        Por(r, 45, ComZeros(vendaBruta, 12));
+        Por(r, 61, ComZeros(cancelamentos, 12));
+        Por(r, 77, ComZeros(0, 12));
+        Por(r, 93, ComZeros(descontos, 12));
+        Por(r, 121, ComZeros(CCF, 4));
     } else if (grupo == "2") {
-        Por(r, 19, Z(isencao, 12) + Z(naoTributado, 12) + Z(substituicao, 12));
+        Por(r, 19, ComZeros(isencao, 12) + ComZeros(naoTributado, 12) + ComZeros(substituicao, 12));
         Por(r, 95, aliquotasSeguidas.left(15));
     } else if (grupo == "3" || grupo == "4") {
         Por(r, 8, aliquotasSeguidas.mid(15 + 115 * (grupo.toInt() - 3), 115));
@@ -403,7 +382,7 @@ QByteArray ImpressoraQuattro::Informacao(const QByteArray& grupo) const
         Por(r, 8, comprovantesSeguidos.mid(64 + 112 * (grupo.toInt() - 7), 112));
     } else if (grupo == "9") {
         Por(r, 8, comprovantesSeguidos.mid(64 + 224, 60));
-        Por(r, 76, Z(acrescimos, 12));
+        Por(r, 76, ComZeros(acrescimos, 12));
     } else {
         return Recusa(comandoIndefinido);
     }
@@ -412,15 +391,15 @@ QByteArray ImpressoraQuattro::Informacao(const QByteArray& grupo) const
 
 QByteArray ImpressoraQuattro::Tabela(char grupo) const
 {
-    QByteArray r = ".+T" + Z(sequencia_ % 1000, 3) + grupo;
+    QByteArray r = ".+T" + ComZeros(sequencia_ % 1000, 3) + grupo;
     const auto aliquota = [&](int i) {
-        return i < std::ssize(aliquotas) ? QByteArray(1, aliquotas[i].tipo) + Z(aliquotas[i].numero, 2) + "     " +
-                                               Z(aliquotas[i].centesimos, 4) + "    "
+        return i < std::ssize(aliquotas) ? QByteArray(1, aliquotas[i].tipo) + ComZeros(aliquotas[i].numero, 2) +
+                                               "     " + ComZeros(aliquotas[i].centesimos, 4) + "    "
                                          : QByteArray(16, ' ');
     };
-    const auto forma = [&](int i) { return P(i < std::ssize(formas) ? formas[i].nome : QByteArray(), 15); };
+    const auto forma = [&](int i) { return ComBrancos(i < std::ssize(formas) ? formas[i].nome : QByteArray(), 15); };
     const auto comprovante = [&](int i) {
-        return P(i < std::ssize(comprovantes) ? comprovantes[i].nome : QByteArray(15, '-'), 15);
+        return ComBrancos(i < std::ssize(comprovantes) ? comprovantes[i].nome : QByteArray(15, '-'), 15);
     };
     switch (grupo) {
     case '3':
@@ -451,7 +430,7 @@ QByteArray ImpressoraQuattro::Tabela(char grupo) const
             Por(r, 8 + 15 * i, comprovante(16 + i));
         break;
     case 'A':
-        Por(r, 8, P("11.222.333/0001-81", 22) + P("110.042.490.114", 21));
+        Por(r, 8, ComBrancos("11.222.333/0001-81", 22) + ComBrancos("110.042.490.114", 21));
         Por(r, 61, QByteArray(22, '-') + QByteArray(21, '-'));
         break;
     case 'B':

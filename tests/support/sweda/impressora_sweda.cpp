@@ -1,38 +1,15 @@
 #include "support/sweda/impressora_sweda.h"
 
+#include "support/ecf/campos_de_resposta.h"
+
 #include <gtest/gtest.h>
 
 namespace velvora::test {
 namespace {
 
+using namespace campos;
+
 constexpr char ESC = 0x1B;
-
-QByteArray Z(qint64 valor, int digitos)
-{
-    return QByteArray::number(valor).rightJustified(digitos, '0', true);
-}
-
-QByteArray P(const QByteArray& texto, int largura)
-{
-    return texto.leftJustified(largura, ' ', true);
-}
-
-qint64 Numero(const QByteArray& campo)
-{
-    bool ok = !campo.isEmpty();
-    for (const char digito : campo)
-        ok = ok && digito >= '0' && digito <= '9';
-    EXPECT_TRUE(ok) << "not digits: " << campo.constData();
-    return campo.toLongLong();
-}
-
-/// Writes the value at the 1-based position, with blanks before it where the reply is still shorter.
-void Por(QByteArray& resposta, int posicao, const QByteArray& valor)
-{
-    if (resposta.size() < posicao - 1 + valor.size())
-        resposta = resposta.leftJustified(posicao - 1 + valor.size(), ' ');
-    resposta.replace(posicao - 1, valor.size(), valor);
-}
 
 } // namespace
 
@@ -83,7 +60,7 @@ QByteArray ImpressoraSweda::Atender(const QByteArray& comando)
 
 QByteArray ImpressoraSweda::Sucesso(const QByteArray& dados)
 {
-    ultimaSequencia_ = Z(++sequencia_ % 10000, 4);
+    ultimaSequencia_ = ComZeros(++sequencia_ % 10000, 4);
     return ".+" + ultimaSequencia_ + dados;
 }
 
@@ -144,7 +121,7 @@ QByteArray ImpressoraSweda::Executar(const QByteArray& comando)
         const qint64 desconto = Numero(comando.right(12));
         Ajustar(-desconto, false);
         for (Aliquota& a : aliquotas)
-            if (QByteArray(1, a.tipo) + Z(a.numero, 2) == aliquotaDoItem_.back())
+            if (QByteArray(1, a.tipo) + ComZeros(a.numero, 2) == aliquotaDoItem_.back())
                 a.total -= desconto;
         return Sucesso();
     }
@@ -154,7 +131,7 @@ QByteArray ImpressoraSweda::Executar(const QByteArray& comando)
             return Recusa("0031", "ITEM INEXISTENTE");
         const qint64 cancelado = CancelarItem(item);
         for (Aliquota& a : aliquotas)
-            if (QByteArray(1, a.tipo) + Z(a.numero, 2) == aliquotaDoItem_[item - 1])
+            if (QByteArray(1, a.tipo) + ComZeros(a.numero, 2) == aliquotaDoItem_[item - 1])
                 a.total -= cancelado;
         return Sucesso();
     }
@@ -196,7 +173,7 @@ QByteArray ImpressoraSweda::Executar(const QByteArray& comando)
         if (!livre)
             return naoPermitido;
         if (resto.startsWith("00")) {
-            EXPECT_EQ(resto.mid(2, 4), Z(COO, 4)) << "the linked voucher names another coupon";
+            EXPECT_EQ(resto.mid(2, 4), ComZeros(COO, 4)) << "the linked voucher names another coupon";
             documento_ = Documento::Vinculado;
             vinculado_ = pagosNoCupom_[int(Numero(resto.mid(6, 2)))];
             return Sucesso();
@@ -310,14 +287,14 @@ QByteArray ImpressoraSweda::Vender(const QByteArray& campos)
     EXPECT_EQ(total, esperado) << "the item's total";
     const QByteArray aliquota = campos.mid(65, 3);
     const bool conhecida =
-        std::ranges::any_of(aliquotas,
-                            [&](const Aliquota& a) { return QByteArray(1, a.tipo) + Z(a.numero, 2) == aliquota; }) ||
+        std::ranges::any_of(
+            aliquotas, [&](const Aliquota& a) { return QByteArray(1, a.tipo) + ComZeros(a.numero, 2) == aliquota; }) ||
         aliquota == "F  " || aliquota == "I  " || aliquota == "N  " || aliquota == "FS1" || aliquota == "IS1" ||
         aliquota == "NS1";
     if (!conhecida)
         return Recusa("0021", "ALIQUOTA NAO PROGRAMADA");
     for (Aliquota& a : aliquotas)
-        if (QByteArray(1, a.tipo) + Z(a.numero, 2) == aliquota)
+        if (QByteArray(1, a.tipo) + ComZeros(a.numero, 2) == aliquota)
             a.total += total;
     ultimoItem_ = int(LivrosDaVenda::Vender(total));
     aliquotaDoItem_.push_back(aliquota);
@@ -411,25 +388,26 @@ QByteArray ImpressoraSweda::Situacao() const
         letraDoStatus = 'P';
     const qint64 subtotal = naoFiscal ? naoFiscal_ : documento_ == Documento::Cupom ? Subtotal() : 0;
     const qint64 falta = std::max<qint64>(subtotal - (naoFiscal ? pagoNaoFiscal_ : pago), 0);
-    QByteArray resposta = ".+" + Z(sequencia_ % 10000, 4) + Z(ultimoItem_, 3) + letraDoStatus + P(tipo, 8) + "00";
-    Por(resposta, 21, Z(subtotal, 12));
+    QByteArray resposta =
+        ".+" + ComZeros(sequencia_ % 10000, 4) + ComZeros(ultimoItem_, 3) + letraDoStatus + ComBrancos(tipo, 8) + "00";
+    Por(resposta, 21, ComZeros(subtotal, 12));
     Por(resposta, 45, "!");
     Por(resposta, 46, agora.toString("ddMMyyhhmm").toLatin1());
     Por(resposta, 56, "N");
-    Por(resposta, 97, Z(falta, 12));
-    Por(resposta, 109, Z(naoFiscal ? naoFiscal_ : documento_ == Documento::Vinculado ? vinculado_ : 0, 12));
+    Por(resposta, 97, ComZeros(falta, 12));
+    Por(resposta, 109, ComZeros(naoFiscal ? naoFiscal_ : documento_ == Documento::Vinculado ? vinculado_ : 0, 12));
     Por(resposta, 121, "  ");
     return resposta;
 }
 
 QByteArray ImpressoraSweda::Informacao(char grupo) const
 {
-    QByteArray r = ".+C" + Z(sequencia_ % 1000, 3) + grupo;
-    const auto registro = [](qint64 contador, qint64 total) { return Z(contador, 4) + Z(total, 12); };
+    QByteArray r = ".+C" + ComZeros(sequencia_ % 1000, 3) + grupo;
+    const auto registro = [](qint64 contador, qint64 total) { return ComZeros(contador, 4) + ComZeros(total, 12); };
     const auto totalDaAliquota = [&](int i) {
-        return i < std::ssize(aliquotas)
-                   ? QByteArray(1, aliquotas[i].tipo) + Z(aliquotas[i].numero, 2) + Z(aliquotas[i].total, 12)
-                   : QByteArray("   ") + Z(0, 12);
+        return i < std::ssize(aliquotas) ? QByteArray(1, aliquotas[i].tipo) + ComZeros(aliquotas[i].numero, 2) +
+                                               ComZeros(aliquotas[i].total, 12)
+                                         : QByteArray("   ") + ComZeros(0, 12);
     };
     const auto totalDaForma = [&](int i) { return registro(0, i < std::ssize(formas) ? formas[i].total : 0); };
     const auto totalDoComprovante = [&](int i) {
@@ -439,24 +417,24 @@ QByteArray ImpressoraSweda::Informacao(char grupo) const
     switch (grupo) {
     case '1':
         Por(r, 8, agora.toString("ddMMyy").toLatin1());
-        Por(r, 14, Z(COO, 4));
-        Por(r, 20, Z(grandeTotal, 17));
-        Por(r, 41, Z(CRZ, 4));
-        Por(r, 45, Z(vendaBruta, 12));
-        Por(r, 61, Z(cancelamentos, 12));
-        Por(r, 77, Z(0, 12));
-        Por(r, 93, Z(descontos, 12));
-        Por(r, 117, Z(GNF, 4));
-        Por(r, 121, Z(CCF, 4));
+        Por(r, 14, ComZeros(COO, 4));
+        Por(r, 20, ComZeros(grandeTotal, 17));
+        Por(r, 41, ComZeros(CRZ, 4));
+        Por(r, 45, ComZeros(vendaBruta, 12));
+        Por(r, 61, ComZeros(cancelamentos, 12));
+        Por(r, 77, ComZeros(0, 12));
+        Por(r, 93, ComZeros(descontos, 12));
+        Por(r, 117, ComZeros(GNF, 4));
+        Por(r, 121, ComZeros(CCF, 4));
         Por(r, 125, QByteArray(1, letra));
         break;
     case '2':
         Por(r, 8, numeroSerie.left(11));
-        Por(r, 28, Z(0, 12) + "    " + Z(0, 12));
+        Por(r, 28, ComZeros(0, 12) + "    " + ComZeros(0, 12));
         break;
     case '3':
         Por(r, 13, numeroSerie.left(9));
-        Por(r, 22, Z(isencao, 12) + Z(naoTributado, 12) + Z(substituicao, 12));
+        Por(r, 22, ComZeros(isencao, 12) + ComZeros(naoTributado, 12) + ComZeros(substituicao, 12));
         Por(r, 94, totalDaAliquota(0));
         break;
     case '4':
@@ -471,34 +449,35 @@ QByteArray ImpressoraSweda::Informacao(char grupo) const
     case '7':
         for (int i = 0; i < 3; ++i)
             Por(r, 8 + 16 * i, totalDaForma(7 + i));
-        Por(r, 56, Z(troco, 12));
+        Por(r, 56, ComZeros(troco, 12));
         for (int i = 0; i < 2; ++i)
             Por(r, 88 + 16 * i, totalDoComprovante(i));
         break;
     case 'F':
         Por(r, 4, numeroECF);
-        Por(r, 12, Z(acrescimos, 12));
-        Por(r, 44, Z(0, 12));
+        Por(r, 12, ComZeros(acrescimos, 12));
+        Por(r, 44, ComZeros(0, 12));
         break;
     case 'G':
-        Por(r, 8, Z(primeiroCOO, 4));
-        Por(r, 16, Z(CRO, 4));
+        Por(r, 8, ComZeros(primeiroCOO, 4));
+        Por(r, 16, ComZeros(CRO, 4));
         Por(r, 28, versao.left(3));
         break;
     case 'H':
-        Por(r, 8, P(numeroSerie, 21));
-        Por(r, 28, P(versaoST, 12));
-        Por(r, 49, Z(GNF, 6) + Z(GRG, 6) + Z(CCF, 6) + "000000" + Z(COO, 6) + Z(CDC, 4));
+        Por(r, 8, ComBrancos(numeroSerie, 21));
+        Por(r, 28, ComBrancos(versaoST, 12));
+        Por(r, 49,
+            ComZeros(GNF, 6) + ComZeros(GRG, 6) + ComZeros(CCF, 6) + "000000" + ComZeros(COO, 6) + ComZeros(CDC, 4));
         break;
-    case 'J': Por(r, 8, Z(0, 12).repeated(10)); break;
+    case 'J': Por(r, 8, ComZeros(0, 12).repeated(10)); break;
     case 'K':
         for (int i = 0; i < std::ssize(relatorios); ++i)
-            Por(r, 8 + 4 * i, Z(i == 0 ? GRG : 0, 4));
+            Por(r, 8 + 4 * i, ComZeros(i == 0 ? GRG : 0, 4));
         Por(r, 127, " ");
         break;
     case 'L':
         for (int i = 0; i < 10; ++i)
-            Por(r, 8 + 12 * i, Z(10 + i < std::ssize(formas) ? formas[10 + i].total : 0, 12));
+            Por(r, 8 + 12 * i, ComZeros(10 + i < std::ssize(formas) ? formas[10 + i].total : 0, 12));
         break;
     default:
         if (grupo >= '8' && grupo <= 'E') {
@@ -514,20 +493,20 @@ QByteArray ImpressoraSweda::Informacao(char grupo) const
 
 QByteArray ImpressoraSweda::Tabela(char grupo) const
 {
-    QByteArray r = ".+T" + Z(sequencia_ % 1000, 3) + grupo;
+    QByteArray r = ".+T" + ComZeros(sequencia_ % 1000, 3) + grupo;
     const auto aliquota = [&](int i) {
-        return i < std::ssize(aliquotas)
-                   ? QByteArray(1, aliquotas[i].tipo) + Z(aliquotas[i].numero, 2) + Z(aliquotas[i].centesimos, 4)
-                   : QByteArray(7, ' ');
+        return i < std::ssize(aliquotas) ? QByteArray(1, aliquotas[i].tipo) + ComZeros(aliquotas[i].numero, 2) +
+                                               ComZeros(aliquotas[i].centesimos, 4)
+                                         : QByteArray(7, ' ');
     };
     const auto forma = [&](int i) {
-        return i < std::ssize(formas) ? QByteArray(formas[i].vinculado ? "S" : "N") + P(formas[i].nome, 15)
+        return i < std::ssize(formas) ? QByteArray(formas[i].vinculado ? "S" : "N") + ComBrancos(formas[i].nome, 15)
                                       : QByteArray(16, ' ');
     };
     const auto nomes = [&](const QByteArrayList& lista, int inicio, int quantos) {
         QByteArray texto;
         for (int i = inicio; i < inicio + quantos; ++i)
-            texto += P(lista.value(i), 15);
+            texto += ComBrancos(lista.value(i), 15);
         return texto;
     };
     QByteArrayList vouchers{"VINCULADO", "VENDA A PRAZO"};
@@ -537,12 +516,12 @@ QByteArray ImpressoraSweda::Tabela(char grupo) const
     const bool tabelaNova = letra >= 'F';
     switch (grupo) {
     case '1':
-        Por(r, 12, P("LOJA MODELO", 40));
-        Por(r, 53, P("RUA DAS FLORES, 1", 40));
+        Por(r, 12, ComBrancos("LOJA MODELO", 40));
+        Por(r, 53, ComBrancos("RUA DAS FLORES, 1", 40));
         break;
-    case '2': Por(r, 9, P("CENTRO", 40) + " " + P("CURITIBA PR", 40)); break;
+    case '2': Por(r, 9, ComBrancos("CENTRO", 40) + " " + ComBrancos("CURITIBA PR", 40)); break;
     case '3':
-        Por(r, 9, P("CNPJ 11.222.333/0001-81", 40));
+        Por(r, 9, ComBrancos("CNPJ 11.222.333/0001-81", 40));
         for (int i = 0; i < 4; ++i)
             Por(r, 49 + 7 * i, aliquota(i));
         break;
@@ -583,7 +562,7 @@ QByteArray ImpressoraSweda::Tabela(char grupo) const
         break;
     case 'D': Por(r, 8, nomes(vouchers, 48, 4)); break;
     case 'H':
-        Por(r, 8, P("11.222.333/0001-81", 22) + P("110.042.490.114", 21) + P("", 16));
+        Por(r, 8, ComBrancos("11.222.333/0001-81", 22) + ComBrancos("110.042.490.114", 21) + ComBrancos("", 16));
         Por(r, 71, "0103241200");
         break;
     case 'I':

@@ -5,13 +5,13 @@
 #include "base/texto.h"
 #include "dfe/chave.h"
 #include "dfe/nfe/print/comum.h"
-#include "dfe/nfe/print/formulario.h"
 #include "dfe/nfe/print/leiautes.h"
+#include "dfe/print/formulario.h"
 
 namespace velvora::nfe {
 
 using namespace report;
-using namespace formulario;
+using namespace dfe::formulario;
 
 namespace {
 

@@ -1,25 +1,14 @@
 #include "dfe/nfe/print/comum.h"
 
-#include "base/arquivos.h"
 #include "base/datas.h"
 #include "dfe/nfe/componente.h"
-#include "report/export.h"
-
-#include <QFileInfo>
+#include "dfe/print/formulario.h"
 
 namespace velvora::nfe {
 
 QImage CarregarLogo(const OpcoesDoDANFE& opcoes)
 {
-    if (opcoes.Logo.isEmpty())
-        return {};
-    return QFileInfo(opcoes.Logo).isFile() ? QImage(opcoes.Logo) : QImage::fromData(opcoes.Logo.toLatin1());
-}
-
-void GravarPDF(const report::Document& documento, const QString& caminho)
-{
-    CriarPasta(QFileInfo(caminho).path());
-    report::SavePdf(documento, caminho);
+    return dfe::formulario::CarregarImagem(opcoes.Logo);
 }
 
 QString Credito(const OpcoesDoDANFE& opcoes)

@@ -2,15 +2,14 @@
 #pragma once
 
 #include "dfe/nfe/danfe.h"
-#include "report/document.h"
+#include "dfe/print/formulario.h"
 
 namespace velvora::nfe {
 
+using dfe::formulario::GravarPDF;
+
 /// From the file that Logo names, else from the bytes of Logo itself. Null when neither is a picture.
 QImage CarregarLogo(const OpcoesDoDANFE& opcoes);
-
-/// Creates the folder when it is missing.
-void GravarPDF(const report::Document& documento, const QString& caminho);
 
 /// The name of the system that printed.
 QString Credito(const OpcoesDoDANFE& opcoes);

@@ -4,12 +4,12 @@
 #include "base/documentos/formatar.h"
 #include "base/juntar.h"
 #include "base/numeros.h"
-#include "dfe/nfe/print/formulario.h"
+#include "dfe/print/formulario.h"
 
 namespace velvora::nfe {
 
 using namespace report;
-using namespace formulario;
+using namespace dfe::formulario;
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The portrait DANFE: its table of products, its additional data, and how they run over the pages.
 #include "dfe/nfe/erro.h"
-#include "dfe/nfe/print/formulario.h"
 #include "dfe/nfe/print/leiautes.h"
 #include "dfe/nfe/print/quadros.h"
+#include "dfe/print/formulario.h"
 
 namespace velvora::nfe {
 
 using namespace report;
-using namespace formulario;
+using namespace dfe::formulario;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The NFS-e of the ABRASF layouts. Version 1 keeps the RPS's groups in InfNfse; version 2 repeats the whole RPS
 // declaration there, beside the city's own groups.
 #include "dfe/nfse/leitor.h"
-#include "dfe/nfse/leitores/leitura.h"
+#include "dfe/nfse/leitores/abrasf.h"
 
 namespace velvora::nfse {
 
@@ -9,47 +9,7 @@ using namespace leitura;
 
 namespace {
 
-constexpr Linha<TIdentificacaoRps> kIdentificacao[] = {
-    {"Numero", Em<&TIdentificacaoRps::Numero>},
-    {"Serie", Em<&TIdentificacaoRps::Serie>},
-    {"Tipo", Em<&TIdentificacaoRps::Tipo>},
-};
-
-constexpr Linha<TDadosServico> kServicoV1[] = {
-    {"CodigoCnae", Em<&TDadosServico::CodigoCnae>},
-    {"CodigoTributacaoMunicipio", Em<&TDadosServico::CodigoTributacaoMunicipio>},
-    {"Discriminacao", Em<&TDadosServico::Discriminacao>},
-};
-
-constexpr Linha<TValores> kValores[] = {
-    {"ValorServicos", Em<&TValores::ValorServicos>},
-    {"ValorDeducoes", Em<&TValores::ValorDeducoes>},
-    {"ValorPis", Em<&TValores::ValorPis>},
-    {"ValorCofins", Em<&TValores::ValorCofins>},
-    {"ValorInss", Em<&TValores::ValorInss>},
-    {"ValorIr", Em<&TValores::ValorIr>},
-    {"ValorCsll", Em<&TValores::ValorCsll>},
-    {"ValorIss", Em<&TValores::ValorIss>},
-    {"OutrasRetencoes", Em<&TValores::OutrasRetencoes>},
-    {"Aliquota", Em<&TValores::Aliquota>},
-    {"DescontoCondicionado", Em<&TValores::DescontoCondicionado>},
-    {"DescontoIncondicionado", Em<&TValores::DescontoIncondicionado>},
-};
-
 /// What version 1 reads besides.
-constexpr Linha<TValores> kValoresV1[] = {
-    {"IssRetido", Em<&TValores::IssRetido>},
-    {"BaseCalculo", Em<&TValores::BaseCalculo>},
-    {"ValorLiquidoNfse", Em<&TValores::ValorLiquidoNfse>},
-    {"ValorIssRetido", Em<&TValores::ValorIssRetido>},
-};
-
-constexpr Linha<TItemServicoCollectionItem> kItemSimplISS[] = {
-    {"Descricao", Em<&TItemServicoCollectionItem::Descricao>},
-    {"Quantidade", Em<&TItemServicoCollectionItem::Quantidade>},
-    {"ValorUnitario", Em<&TItemServicoCollectionItem::ValorUnitario>},
-};
-
 constexpr Linha<TValoresNfse> kValoresNfse[] = {
     {"BaseCalculo", Em<&TValoresNfse::BaseCalculo>},
     {"Aliquota", Em<&TValoresNfse::Aliquota>},
@@ -106,18 +66,7 @@ void TNFSeR::LerTomadorNfseABRASF(int nivel, bool numeroSemGrupo)
     tomador.RazaoSocial = Texto(Leitor.Grupo, "RazaoSocial");
     LerEndereco(Leitor.Grupo, tomador.Endereco, true, false);
     FecharEndereco(tomador.Endereco, Nota().PrestadorServico.Endereco.UF);
-    if (Leitor.rExtrai(nivel + 1, "IdentificacaoTomador")) {
-        tomador.IdentificacaoTomador.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
-        if (Leitor.rExtrai(nivel + 2, "CpfCnpj")) {
-            tomador.IdentificacaoTomador.CpfCnpj = CpfOuCnpj(Leitor.Grupo);
-            if (numeroSemGrupo && tomador.IdentificacaoTomador.CpfCnpj.isEmpty())
-                tomador.IdentificacaoTomador.CpfCnpj = Leitor.Grupo.Interior().Texto();
-        }
-    }
-    if (Leitor.rExtrai(nivel + 1, "Contato")) {
-        tomador.Contato.Telefone = Texto(Leitor.Grupo, "Telefone");
-        tomador.Contato.Email = Texto(Leitor.Grupo, "Email");
-    }
+    LerIdentificacaoDoTomador(nivel, numeroSemGrupo);
 }
 
 void TNFSeR::LerIdentificacaoRpsNfse(int nivel)
@@ -150,7 +99,6 @@ bool TNFSeR::LerNFSe_ABRASFv1()
         servico.CodigoMunicipio =
             Texto(Leitor.Grupo, Provedor == proISSNET ? "MunicipioPrestacaoServico" : "CodigoMunicipio");
         if (Leitor.rExtrai(nivel + 1, "Valores")) {
-            Ler(Leitor.Grupo, kValores, servico.Valores);
             Ler(Leitor.Grupo, kValoresV1, servico.Valores);
         }
         CompletarTotais(servico.Valores);
@@ -245,7 +193,7 @@ bool TNFSeR::LerNFSe_ABRASFv2()
         if (servico.MunicipioIncidencia == 0)
             servico.MunicipioIncidencia = Leitor.rCampo("CodigoMunicipio").Inteiro();
         if (Leitor.rExtrai(n + 1, "Valores")) {
-            Ler(Leitor.Grupo, kValores, valores);
+            Ler(Leitor.Grupo, kValoresV2, valores);
             if (!Entre(Provedor, {proISSe, proFiorilli, proNEAInformatica, proVersaTecnologia}))
                 valores.ValorIssRetido = Leitor.rCampo("ValorIssRetido").Moeda();
             else

@@ -1,19 +1,13 @@
 // The RPS of the ABRASF layouts, versions 1 and 2. The groups of an RPS lie one level below its wrapper (InfRps, or
 // the declaration of version 2), or right under Rps when there is none.
 #include "dfe/nfse/leitor.h"
-#include "dfe/nfse/leitores/leitura.h"
+#include "dfe/nfse/leitores/abrasf.h"
 
 namespace velvora::nfse {
 
 using namespace leitura;
 
 namespace {
-
-constexpr Linha<TIdentificacaoRps> kIdentificacao[] = {
-    {"Numero", Em<&TIdentificacaoRps::Numero>},
-    {"Serie", Em<&TIdentificacaoRps::Serie>},
-    {"Tipo", Em<&TIdentificacaoRps::Tipo>},
-};
 
 constexpr Linha<TNFSe> kRpsV1[] = {
     {"NaturezaOperacao", Em<&TNFSe::NaturezaOperacao>},
@@ -22,37 +16,6 @@ constexpr Linha<TNFSe> kRpsV1[] = {
     {"IncentivadorCultural", Em<&TNFSe::IncentivadorCultural>},
     {"Status", Em<&TNFSe::Status>},
     {"OutrasInformacoes", Em<&TNFSe::OutrasInformacoes>},
-};
-
-constexpr Linha<TDadosServico> kServicoV1[] = {
-    {"CodigoCnae", Em<&TDadosServico::CodigoCnae>},
-    {"CodigoTributacaoMunicipio", Em<&TDadosServico::CodigoTributacaoMunicipio>},
-    {"Discriminacao", Em<&TDadosServico::Discriminacao>},
-};
-
-constexpr Linha<TValores> kValoresV1[] = {
-    {"ValorServicos", Em<&TValores::ValorServicos>},
-    {"ValorDeducoes", Em<&TValores::ValorDeducoes>},
-    {"ValorPis", Em<&TValores::ValorPis>},
-    {"ValorCofins", Em<&TValores::ValorCofins>},
-    {"ValorInss", Em<&TValores::ValorInss>},
-    {"ValorIr", Em<&TValores::ValorIr>},
-    {"ValorCsll", Em<&TValores::ValorCsll>},
-    {"IssRetido", Em<&TValores::IssRetido>},
-    {"ValorIss", Em<&TValores::ValorIss>},
-    {"OutrasRetencoes", Em<&TValores::OutrasRetencoes>},
-    {"BaseCalculo", Em<&TValores::BaseCalculo>},
-    {"Aliquota", Em<&TValores::Aliquota>},
-    {"ValorLiquidoNfse", Em<&TValores::ValorLiquidoNfse>},
-    {"ValorIssRetido", Em<&TValores::ValorIssRetido>},
-    {"DescontoCondicionado", Em<&TValores::DescontoCondicionado>},
-    {"DescontoIncondicionado", Em<&TValores::DescontoIncondicionado>},
-};
-
-constexpr Linha<TItemServicoCollectionItem> kItemSimplISS[] = {
-    {"Descricao", Em<&TItemServicoCollectionItem::Descricao>},
-    {"Quantidade", Em<&TItemServicoCollectionItem::Quantidade>},
-    {"ValorUnitario", Em<&TItemServicoCollectionItem::ValorUnitario>},
 };
 
 constexpr Linha<TNFSe> kDeclaracao[] = {
@@ -88,21 +51,6 @@ constexpr Linha<TDadosServico> kServicoV2[] = {
     {"CodigoTributacaoMunicipio", Em<&TDadosServico::CodigoTributacaoMunicipio>},
 };
 
-constexpr Linha<TValores> kValoresV2[] = {
-    {"ValorServicos", Em<&TValores::ValorServicos>},
-    {"ValorDeducoes", Em<&TValores::ValorDeducoes>},
-    {"ValorPis", Em<&TValores::ValorPis>},
-    {"ValorIss", Em<&TValores::ValorIss>},
-    {"Aliquota", Em<&TValores::Aliquota>},
-    {"OutrasRetencoes", Em<&TValores::OutrasRetencoes>},
-    {"ValorCofins", Em<&TValores::ValorCofins>},
-    {"ValorInss", Em<&TValores::ValorInss>},
-    {"ValorIr", Em<&TValores::ValorIr>},
-    {"ValorCsll", Em<&TValores::ValorCsll>},
-    {"DescontoIncondicionado", Em<&TValores::DescontoIncondicionado>},
-    {"DescontoCondicionado", Em<&TValores::DescontoCondicionado>},
-};
-
 /// The providers whose withheld ISS is the ISS itself when it is withheld.
 constexpr bool IssRetidoPeloValorDoIss(TnfseProvedor provedor)
 {
@@ -123,10 +71,20 @@ void TNFSeR::LerTomadorABRASF(int nivel, bool v2)
         tomador.Endereco.CodigoMunicipio = Texto(grupo, "CodigoMunicipioIBGE");
     FecharEndereco(tomador.Endereco, Nota().PrestadorServico.Endereco.UF);
 
+    LerIdentificacaoDoTomador(nivel, false);
+}
+
+void TNFSeR::LerIdentificacaoDoTomador(int nivel, bool numeroSemGrupo)
+{
+    TDadosTomador& tomador = Nota().Tomador;
     if (Leitor.rExtrai(nivel + 1, "IdentificacaoTomador")) {
         tomador.IdentificacaoTomador.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
-        if (Leitor.rExtrai(nivel + 2, "CpfCnpj"))
+        if (Leitor.rExtrai(nivel + 2, "CpfCnpj")) {
             tomador.IdentificacaoTomador.CpfCnpj = CpfOuCnpj(Leitor.Grupo);
+            // A number written right in the group.
+            if (numeroSemGrupo && tomador.IdentificacaoTomador.CpfCnpj.isEmpty())
+                tomador.IdentificacaoTomador.CpfCnpj = Leitor.Grupo.Interior().Texto();
+        }
     }
     if (Leitor.rExtrai(nivel + 1, "Contato")) {
         tomador.Contato.Telefone = Texto(Leitor.Grupo, "Telefone");

@@ -96,15 +96,24 @@ void TNFSeR::LerTomadorAgili(int nivel, bool ibge)
     endereco.UF = Texto(grupo, "Uf");
     endereco.CEP = Texto(grupo, "Cep");
     FecharEndereco(endereco, Nota().PrestadorServico.Endereco.UF);
-    if (Leitor.rExtrai(nivel + 1, "IdentificacaoTomador")) {
-        tomador.IdentificacaoTomador.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
-        if (Leitor.rExtrai(nivel + 2, "CpfCnpj"))
-            tomador.IdentificacaoTomador.CpfCnpj = CpfOuCnpj(Leitor.Grupo);
-    }
-    if (Leitor.rExtrai(nivel + 1, "Contato")) {
-        tomador.Contato.Telefone = Texto(Leitor.Grupo, "Telefone");
-        tomador.Contato.Email = Texto(Leitor.Grupo, "Email");
-    }
+    LerIdentificacaoDoTomador(nivel, false);
+}
+
+bool TNFSeR::LerCodigosAgili(std::string_view exigibilidade)
+{
+    TNFSe& nota = Nota();
+    TDadosServico& servico = nota.Servico;
+    if (Leitor.rExtrai(1, "ResponsavelISSQN"))
+        servico.ResponsavelRetencao = Agili<StrToResponsavelRetencaoAgili>(Leitor.rCampo("Codigo"));
+    if (Leitor.rExtrai(1, "RegimeEspecialTributacao"))
+        nota.RegimeEspecialTributacao = Agili<StrToRegimeEspecialTributacaoAgili>(Leitor.rCampo("Codigo"));
+    if (Leitor.rExtrai(1, exigibilidade))
+        servico.ExigibilidadeISS = Agili<StrToExigibilidadeISSAgili>(Leitor.rCampo("Codigo"));
+    if (!Leitor.rExtrai(1, "MunicipioIncidencia"))
+        return false;
+    servico.MunicipioIncidencia = Leitor.rCampo("CodigoMunicipioIBGE").Inteiro();
+    servico.CodigoMunicipio = QString::number(servico.MunicipioIncidencia);
+    return true;
 }
 
 bool TNFSeR::LerRPS_Agili()
@@ -125,19 +134,8 @@ bool TNFSeR::LerRPS_Agili()
                 item = linha.CodLCServ;
         }
     }
-    if (v1) {
-        if (Leitor.rExtrai(1, "ResponsavelISSQN"))
-            servico.ResponsavelRetencao = Agili<StrToResponsavelRetencaoAgili>(Leitor.rCampo("Codigo"));
-        if (Leitor.rExtrai(1, "RegimeEspecialTributacao"))
-            nota.RegimeEspecialTributacao = Agili<StrToRegimeEspecialTributacaoAgili>(Leitor.rCampo("Codigo"));
-        if (Leitor.rExtrai(1, "ExigibilidadeISSQN"))
-            servico.ExigibilidadeISS = Agili<StrToExigibilidadeISSAgili>(Leitor.rCampo("Codigo"));
-        if (Leitor.rExtrai(1, "MunicipioIncidencia")) {
-            servico.MunicipioIncidencia = Leitor.rCampo("CodigoMunicipioIBGE").Inteiro();
-            servico.CodigoMunicipio = QString::number(servico.MunicipioIncidencia);
-            servico.CodigoPais = 1058;
-        }
-    }
+    if (v1 && LerCodigosAgili("ExigibilidadeISSQN"))
+        servico.CodigoPais = 1058;
 
     const int declaracao = Leitor.rExtrai(2, "InfDeclaracaoPrestacaoServico")   ? 2
                            : Leitor.rExtrai(1, "InfDeclaracaoPrestacaoServico") ? 1
@@ -275,18 +273,8 @@ bool TNFSeR::LerNFSe_Agili()
             identificacao.Cnpj = CpfOuCnpj(Leitor.Grupo);
     }
     nota.Prestador = identificacao;
-    if (v1) {
-        if (Leitor.rExtrai(1, "RegimeEspecialTributacao"))
-            nota.RegimeEspecialTributacao = Agili<StrToRegimeEspecialTributacaoAgili>(Leitor.rCampo("Codigo"));
-        if (Leitor.rExtrai(1, "ResponsavelISSQN"))
-            servico.ResponsavelRetencao = Agili<StrToResponsavelRetencaoAgili>(Leitor.rCampo("Codigo"));
-        if (Leitor.rExtrai(1, "ExigililidadeISSQN"))
-            servico.ExigibilidadeISS = Agili<StrToExigibilidadeISSAgili>(Leitor.rCampo("Codigo"));
-        if (Leitor.rExtrai(1, "MunicipioIncidencia")) {
-            servico.MunicipioIncidencia = Leitor.rCampo("CodigoMunicipioIBGE").Inteiro();
-            servico.CodigoMunicipio = QString::number(servico.MunicipioIncidencia);
-        }
-    }
+    if (v1)
+        LerCodigosAgili("ExigililidadeISSQN"); // so spelled in the notes
 
     if (Leitor.rExtrai(1, "InfDeclaracaoPrestacaoServico") || Leitor.rExtrai(1, "DeclaracaoPrestacaoServico")) {
         const Trecho grupo = Leitor.Grupo;

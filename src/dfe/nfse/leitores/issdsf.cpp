@@ -33,20 +33,6 @@ constexpr Linha<TDadosTomador> kTomador[] = {
     {"EmailTomador", [](const Conteudo& c, TDadosTomador& t) { t.Contato.Email = c.Texto(); }},
 };
 
-constexpr Linha<TValores> kImpostos[] = {
-    {"AliquotaAtividade", Em<&TValores::Aliquota>},
-    {"ValorPIS", Em<&TValores::ValorPis>},
-    {"ValorCOFINS", Em<&TValores::ValorCofins>},
-    {"ValorINSS", Em<&TValores::ValorInss>},
-    {"ValorIR", Em<&TValores::ValorIr>},
-    {"ValorCSLL", Em<&TValores::ValorCsll>},
-    {"AliquotaPIS", Em<&TValores::AliquotaPis>},
-    {"AliquotaCOFINS", Em<&TValores::AliquotaCofins>},
-    {"AliquotaINSS", Em<&TValores::AliquotaInss>},
-    {"AliquotaIR", Em<&TValores::AliquotaIr>},
-    {"AliquotaCSLL", Em<&TValores::AliquotaCsll>},
-};
-
 constexpr Linha<TItemServicoCollectionItem> kItem[] = {
     {"DiscriminacaoServico", Em<&TItemServicoCollectionItem::Descricao>},
     {"Quantidade", Em<&TItemServicoCollectionItem::Quantidade>},
@@ -130,7 +116,8 @@ void TNFSeR::LerCamposISSDSF()
     nota.PrestadorServico.Contato.Telefone = Telefone(grupo, "DDDPrestador", "TelefonePrestador");
     nota.Servico.CodigoCnae = Texto(grupo, "CodigoAtividade");
     nota.Servico.Valores.IssRetido = Igual(grupo.Campo("TipoRecolhimento"), "R") ? stRetencao : stNormal;
-    Ler(grupo, kImpostos, nota.Servico.Valores);
+    nota.Servico.Valores.Aliquota = grupo.Campo("AliquotaAtividade").Moeda();
+    Ler(grupo, kRetencoesFederais, nota.Servico.Valores);
 }
 
 void TNFSeR::LerItensEDeducoesISSDSF(bool deducoes)

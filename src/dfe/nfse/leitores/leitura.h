@@ -86,6 +86,20 @@ struct Linha {
     void (*ler)(const Conteudo&, S&);
 };
 
+/// The federal taxes withheld and their rates, as the ISSDSF and SP layouts name them.
+inline constexpr Linha<TValores> kRetencoesFederais[] = {
+    {"ValorPIS", Em<&TValores::ValorPis>},
+    {"ValorCOFINS", Em<&TValores::ValorCofins>},
+    {"ValorINSS", Em<&TValores::ValorInss>},
+    {"ValorIR", Em<&TValores::ValorIr>},
+    {"ValorCSLL", Em<&TValores::ValorCsll>},
+    {"AliquotaPIS", Em<&TValores::AliquotaPis>},
+    {"AliquotaCOFINS", Em<&TValores::AliquotaCofins>},
+    {"AliquotaINSS", Em<&TValores::AliquotaInss>},
+    {"AliquotaIR", Em<&TValores::AliquotaIr>},
+    {"AliquotaCSLL", Em<&TValores::AliquotaCsll>},
+};
+
 /// Every row, each element found anywhere in the group; an absent one gives the empty value of its member.
 template <class S>
 void Ler(const Trecho& grupo, std::span<const Linha<S>> linhas, S& destino)

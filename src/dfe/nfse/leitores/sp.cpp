@@ -26,16 +26,6 @@ constexpr Linha<TValores> kValores[] = {
     {"ValorDeducoes", Em<&TValores::ValorDeducoes>},
     {"AliquotaServicos", Em<&TValores::Aliquota>},
     {"ISSRetido", [](const Conteudo& c, TValores& v) { v.IssRetido = Igual(c, "true") ? stRetencao : stNormal; }},
-    {"ValorPIS", Em<&TValores::ValorPis>},
-    {"ValorCOFINS", Em<&TValores::ValorCofins>},
-    {"ValorINSS", Em<&TValores::ValorInss>},
-    {"ValorIR", Em<&TValores::ValorIr>},
-    {"ValorCSLL", Em<&TValores::ValorCsll>},
-    {"AliquotaPIS", Em<&TValores::AliquotaPis>},
-    {"AliquotaCOFINS", Em<&TValores::AliquotaCofins>},
-    {"AliquotaINSS", Em<&TValores::AliquotaInss>},
-    {"AliquotaIR", Em<&TValores::AliquotaIr>},
-    {"AliquotaCSLL", Em<&TValores::AliquotaCsll>},
 };
 
 constexpr Linha<TEndereco> kEndereco[] = {
@@ -72,6 +62,7 @@ bool TNFSeR::LerRPS_SP()
     if (Leitor.rExtrai(1, "RPS")) {
         Ler(Leitor.Grupo, kRps, nota);
         Ler(Leitor.Grupo, kValores, nota.Servico.Valores);
+        Ler(Leitor.Grupo, kRetencoesFederais, nota.Servico.Valores);
         nota.Servico.Valores.Aliquota = AliquotaDoRps(Provedor, nota.Servico.Valores.Aliquota);
         nota.Servico.CodigoTributacaoMunicipio = Texto(Leitor.Grupo, "CodigoServico");
         nota.Servico.Discriminacao = nota.OutrasInformacoes;

@@ -137,6 +137,29 @@ TEST_F(Autorizacao, ACTeOSGoesWholeIntoItsBatch)
     EXPECT_TRUE(XmlsecAceita(os.XMLOriginal(), "infCte"));
 }
 
+TEST_F(Autorizacao, TheReceiptIsAskedAgainAtMostAsOftenAsTheSettingsSay)
+{
+    conf.WebServices.Tentativas = 2;
+    conf.WebServices.IntervaloTentativas = 200ms;
+    Adicionar();
+    TratarErros();
+    ReceberLote();
+    for (int i = 0; i < 3; ++i)
+        Responder("cteRetRecepcaoResult", RetornoCTe("retConsReciCTe", 105));
+    EXPECT_FALSE(componente.Enviar(1, false));
+    EXPECT_EQ(sefaz.Pedidos().size(), 4u);
+    EXPECT_EQ(relogio.dormido, 2s);
+    EXPECT_EQ(componente.Status(), stCTeIdle);
+}
+
+TEST_F(Autorizacao, ACTeOfAnotherEnvironmentIsNotSent)
+{
+    Adicionar();
+    conf.WebServices.Ambiente = taProducao;
+    EXPECT_THROW(servicos.Envia(1), EVEVaDFeErro);
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+}
+
 TEST_F(Autorizacao, TheBatchLimitsAreReported)
 {
     TratarErros();

@@ -116,6 +116,27 @@ TEST_F(EventosComConhecimento, EachEventGoesByItselfAndTheFirstRefusalStopsTheRe
     EXPECT_THAT(erros, ElementsAre("Evento 573 & cia"));
 }
 
+TEST_F(EventosComConhecimento, AnEPECGoesToTheNationalServiceAndMatoGrossoHasItsPrefix)
+{
+    TInfEvento& evento = componente.EventoCTe.Evento.emplace_back().InfEvento;
+    evento.tpEvento = teEPEC;
+    evento.dhEvento = relogio.Agora();
+    evento.detEvento = {.xJust = "Servidor do estado fora do ar",
+                        .UF = "SP",
+                        .CNPJCPF = kCnpjDaTransportadora,
+                        .UFIni = "SP",
+                        .UFFim = "SP",
+                        .dhEmi = relogio.Agora()};
+    conf.WebServices.UF = "MT";
+    ResponderEvento(136, "110113");
+    ASSERT_TRUE(componente.EnviarEvento(3));
+    EXPECT_EQ(UltimoDestino(), "/CTe_SP_H/RecepcaoEventoAN");
+    EXPECT_THAT(UltimoPedido(),
+                AllOf(Contem("<soap:Envelope "), Contem("xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\""),
+                      Contem("<cOrgao>43</cOrgao>"), Not(Contem("soap12"))));
+    EXPECT_TRUE(XmllintAceita(servicos.EnvEvento.DadosMsg, Schema("eventoCTe_v3.00")));
+}
+
 TEST_F(EventosComConhecimento, TheEventLimitsAreReportedAndASequenceStartsAtOne)
 {
     TratarErros();

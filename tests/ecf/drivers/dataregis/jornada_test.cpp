@@ -15,16 +15,10 @@ TEST(DataRegisNaSerial, AFiscalDayComesOutTheSameOnBothSides)
 {
     ImpressoraDataRegis impressora;
     impressora.vendaBruta = impressora.descontos = impressora.cancelamentos = 0;
-    PseudoTerminal linha([&](const QByteArray& bytes) { return impressora.Receber(bytes); });
     PastaTemporaria pasta;
-
-    PromptsRoteirizados prompts;
-    TVEVaECF ecf(RelogioDoSistema(), prompts);
-    ecf.SetModelo(ecfDataRegis);
+    ComponenteNaSerial componente(ecfDataRegis, [&](const QByteArray& bytes) { return impressora.Receber(bytes); });
+    auto& [linha, prompts, ecf] = componente;
     dynamic_cast<TVEVaECFDataRegis&>(ecf.ECF()).NomeArqINI = pasta.Caminho("estado.ini");
-    ecf.Device().SetPorta(linha.Caminho());
-    ecf.Device().SetTimeOut(10);
-    ecf.Ajustes().IntervaloAposComando = 0;
     ecf.Ativar();
     const TotalGeral inicioDoDia = ecf.GrandeTotal();
 
@@ -33,17 +27,13 @@ TEST(DataRegisNaSerial, AFiscalDayComesOutTheSameOnBothSides)
 
     {
         const auto trava = linha.Travar();
-        EXPECT_EQ(impressora.itens, (std::vector<qint64>{1800, 450, 0}));
-        EXPECT_EQ(impressora.Subtotal(), 2100);
-        EXPECT_EQ(impressora.Troco(), 900);
+        ConferirLivrosDaJornada(impressora);
         EXPECT_EQ(impressora.sangrias, 5000);
         EXPECT_TRUE(impressora.impressos.contains(QByteArray("Via do cliente").leftJustified(40)));
         EXPECT_EQ(impressora.aliquotas[2].total, 1000 + 450); // the milk, in the substitution totalizer
     }
-    EXPECT_EQ(ecf.VendaBruta(), Currency(21) + ecf.TotalDescontos() + ecf.TotalCancelamentos());
+    ConferirTotaisDaJornada(ecf);
     EXPECT_EQ(ecf.GrandeTotal().Centavos() - inicioDoDia.Centavos(), 2100U);
-    EXPECT_EQ(ecf.TotalCancelamentos(), Currency(12));
-    EXPECT_EQ(ecf.TotalDescontos(), Currency(3.5));
     EXPECT_EQ(ecf.TotalSubstituicaoTributaria(), Currency(14.5));
 
     // The open day's figures, from the same readings.

@@ -6,8 +6,6 @@
 #include "support/epson/bancada_epson.h"
 #include "support/fiscnet/bancada_fiscnet.h"
 
-#include <QRegularExpression>
-
 namespace velvora::test {
 namespace {
 
@@ -63,25 +61,6 @@ TEST(FiscNETNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     EXPECT_EQ(z.TotalOperacaoNaoFiscal, Currency(50));
 }
 
-/// The figures of a reading's totals, by key.
-std::map<QString, QString> Totais(const QString& texto)
-{
-    std::map<QString, QString> totais;
-    bool nosTotais = false;
-    for (const QString& linha : texto.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts)) {
-        if (linha.startsWith('['))
-            nosTotais = linha == "[Totalizadores]" || linha == "[OutrasICMS]" || linha == "[Aliquotas]";
-        else if (nosTotais && linha.contains('='))
-            totais[linha.section(" = ", 0, 0)] = linha.section(" = ", 1);
-    }
-    return totais;
-}
-
-QByteArray Centavos(const std::optional<Currency>& valor)
-{
-    return QByteArray::number(valor.value_or(0).Centavos());
-}
-
 using ZDaFiscNETEDaEpson = BancadaFiscNET;
 
 TEST_F(ZDaFiscNETEDaEpson, TheSameDayGivesTheSameFiguresAsEpsons)
@@ -101,46 +80,10 @@ TEST_F(ZDaFiscNETEDaEpson, TheSameDayGivesTheSameFiguresAsEpsons)
     const TVEVaECFDadosRZ z = ecf.ECF().DadosReducaoZClass;
     ASSERT_GT(z.ValorGrandeTotal->Centavos(), 2'150'000'000ULL);
 
-    ImpressoraEpson epson;
-    const auto total = [&](int i) { return Centavos(z.TodasAliquotas.at(i).Total); };
-    const QByteArrayList campos{QByteArray::number(*z.CRZ),
-                                QByteArray::number(*z.COO),
-                                QByteArray::number(*z.CRO),
-                                Centavos(z.ValorVendaBruta),
-                                Centavos(z.SubstituicaoTributariaICMS),
-                                Centavos(z.IsentoICMS),
-                                Centavos(z.NaoTributadoICMS),
-                                Centavos(z.SubstituicaoTributariaISSQN),
-                                Centavos(z.IsentoISSQN),
-                                Centavos(z.NaoTributadoISSQN),
-                                Centavos(z.CancelamentoICMS),
-                                Centavos(z.CancelamentoISSQN),
-                                Centavos(z.CancelamentoOPNF),
-                                Centavos(z.DescontoICMS),
-                                Centavos(z.DescontoISSQN),
-                                Centavos(z.DescontoOPNF),
-                                Centavos(z.AcrescimoICMS),
-                                Centavos(z.AcrescimoISSQN),
-                                Centavos(z.AcrescimoOPNF),
-                                "0",
-                                "0",
-                                Centavos(z.TotalOperacaoNaoFiscal),
-                                "15032024",
-                                "103000",
-                                QByteArray::number(z.ValorGrandeTotal->Centavos())};
-    epson.tabela["090D|0000|1"] = {campos.join('|') + "|1800|" + total(0) + "|700|" + total(1)};
-    epson.tabela["090D|0001|1"] = {campos.join('|') + "|500|" + total(2)};
-    const std::map<QString, QString> deEpson = Totais(UltimaReducaoZDaEpson(epson));
+    const std::map<QString, QString> deEpson = TotaisDaLeitura(UltimaReducaoZDaEpsonDoDia(z));
 
-    const std::map<QString, QString> deFiscNET = Totais(fiscNET);
-    int comuns = 0;
-    for (const auto& [chave, valor] : deFiscNET) {
-        if (const auto outra = deEpson.find(chave); outra != deEpson.end()) {
-            EXPECT_EQ(valor, outra->second) << chave.toStdString();
-            ++comuns;
-        }
-    }
-    EXPECT_GE(comuns, 12);
+    const std::map<QString, QString> deFiscNET = TotaisDaLeitura(fiscNET);
+    EXPECT_GE(TotaisIguaisAosDaEpson(deFiscNET, deEpson), 12);
     EXPECT_EQ(deFiscNET.at("GrandeTotal"), deEpson.at("GrandeTotal"));
     EXPECT_EQ(deFiscNET.at("01T1800"), deEpson.at("01T1800"));
     EXPECT_EQ(deFiscNET.at("VendaBruta"), "26,50");

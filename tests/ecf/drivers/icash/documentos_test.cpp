@@ -5,7 +5,6 @@ namespace velvora::test {
 namespace {
 
 using namespace ecf;
-using Comandos = QByteArrayList;
 
 class DocumentosICash : public BancadaICash {
 protected:
@@ -16,12 +15,6 @@ protected:
         ecf.CarregaFormasPagamento();
         ecf.CarregaComprovantesNaoFiscais();
         impressora.Recolher();
-    }
-    Comandos Enviados(auto&& acao)
-    {
-        impressora.Recolher();
-        acao();
-        return impressora.Recolher();
     }
     static QByteArray Linha(const QByteArray& texto) { return texto.leftJustified(48, ' '); }
     static QByteArray Bloco(const QByteArrayList& linhas)

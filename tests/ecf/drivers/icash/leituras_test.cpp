@@ -6,7 +6,6 @@ namespace velvora::test {
 namespace {
 
 using namespace ecf;
-using Comandos = QByteArrayList;
 
 class LeiturasICash : public BancadaICash {
 protected:
@@ -14,12 +13,6 @@ protected:
     {
         ecf.Ativar();
         impressora.Recolher();
-    }
-    Comandos Enviados(auto&& acao)
-    {
-        impressora.Recolher();
-        acao();
-        return impressora.Recolher();
     }
 };
 

@@ -17,14 +17,8 @@ TEST(MecafNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     impressora.vendaBruta = impressora.descontos = impressora.cancelamentos = 0;
     // The day closes yesterday's movement, so that the printer is free again for the next day's reading.
     impressora.hoje = QDate::currentDate().addDays(-1);
-    PseudoTerminal linha([&](const QByteArray& bytes) { return impressora.Receber(bytes); });
-
-    PromptsRoteirizados prompts;
-    TVEVaECF ecf(RelogioDoSistema(), prompts);
-    ecf.SetModelo(ecfMecaf);
-    ecf.Device().SetPorta(linha.Caminho());
-    ecf.Device().SetTimeOut(10);
-    ecf.Ajustes().IntervaloAposComando = 0;
+    ComponenteNaSerial componente(ecfMecaf, [&](const QByteArray& bytes) { return impressora.Receber(bytes); });
+    auto& [linha, prompts, ecf] = componente;
     ecf.Ativar();
     const TotalGeral inicioDoDia = ecf.GrandeTotal();
 
@@ -33,16 +27,12 @@ TEST(MecafNaSerial, AFiscalDayComesOutTheSameOnBothSides)
 
     {
         const auto trava = linha.Travar();
-        EXPECT_EQ(impressora.itens, (std::vector<qint64>{1800, 450, 0}));
-        EXPECT_EQ(impressora.Subtotal(), 2100);
-        EXPECT_EQ(impressora.Troco(), 900);
+        ConferirLivrosDaJornada(impressora);
         EXPECT_EQ(impressora.registros[66].mid(16).toLongLong(), 3000 + 5000); // the withdrawal
         EXPECT_TRUE(impressora.linhas.contains(QByteArray("Via do cliente").leftJustified(48)));
     }
-    EXPECT_EQ(ecf.VendaBruta(), Currency(21) + ecf.TotalDescontos() + ecf.TotalCancelamentos());
+    ConferirTotaisDaJornada(ecf);
     EXPECT_EQ(ecf.GrandeTotal().Centavos() - inicioDoDia.Centavos(), 2100U);
-    EXPECT_EQ(ecf.TotalCancelamentos(), Currency(12));
-    EXPECT_EQ(ecf.TotalDescontos(), Currency(3.5));
 
     ecf.LeituraX();
     ecf.ReducaoZ();

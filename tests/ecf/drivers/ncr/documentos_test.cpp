@@ -5,7 +5,6 @@ namespace velvora::test {
 namespace {
 
 using namespace ecf;
-using Comandos = QByteArrayList;
 
 class DocumentosNCR : public BancadaNCR {
 protected:
@@ -16,12 +15,6 @@ protected:
         ecf.CarregaFormasPagamento();
         ecf.CarregaComprovantesNaoFiscais();
         impressora.Recolher();
-    }
-    Comandos Enviados(auto&& acao)
-    {
-        impressora.Recolher();
-        acao();
-        return impressora.Recolher();
     }
     TVEVaECFNCR& NCR() { return static_cast<TVEVaECFNCR&>(ecf.ECF()); }
 };

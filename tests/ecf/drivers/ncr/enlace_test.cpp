@@ -6,7 +6,6 @@ namespace {
 
 using namespace ecf;
 using namespace std::chrono_literals;
-using Comandos = QByteArrayList;
 
 const QString modelo = "NCR 7167/7197";
 const QString erroDaImpressora = "Erro retornado pela Impressora: " + modelo + "\n\n";
@@ -23,12 +22,6 @@ protected:
         impressora.Recolher();
     }
     void VenderPao() { ecf.VendeItem({.Codigo = "1", .Descricao = "Pao", .Aliquota = "18", .ValorUnitario = 2}); }
-    Comandos Enviados(auto&& acao)
-    {
-        impressora.Recolher();
-        acao();
-        return impressora.Recolher();
-    }
     void ConferirVendidos(qsizetype quantos)
     {
         EXPECT_EQ(std::ssize(impressora.itens), quantos);

@@ -13,14 +13,8 @@ using namespace ecf;
 TEST(QuattroNaSerial, AFiscalDayComesOutTheSameOnBothSides)
 {
     ImpressoraQuattro impressora;
-    PseudoTerminal linha([&](const QByteArray& bytes) { return impressora.Receber(bytes); });
-
-    PromptsRoteirizados prompts;
-    TVEVaECF ecf(RelogioDoSistema(), prompts);
-    ecf.SetModelo(ecfQuattro);
-    ecf.Device().SetPorta(linha.Caminho());
-    ecf.Device().SetTimeOut(10);
-    ecf.Ajustes().IntervaloAposComando = 0;
+    ComponenteNaSerial componente(ecfQuattro, [&](const QByteArray& bytes) { return impressora.Receber(bytes); });
+    auto& [linha, prompts, ecf] = componente;
     ecf.Ativar();
     const TotalGeral inicioDoDia = ecf.GrandeTotal();
 
@@ -28,17 +22,13 @@ TEST(QuattroNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     EXPECT_EQ(COO, "000101");
     {
         const auto trava = linha.Travar();
-        EXPECT_EQ(impressora.itens, (std::vector<qint64>{1800, 450, 0}));
-        EXPECT_EQ(impressora.Subtotal(), 2100);
-        EXPECT_EQ(impressora.Troco(), 900);
+        ConferirLivrosDaJornada(impressora);
         EXPECT_EQ(impressora.sangrias, 5000);
         EXPECT_EQ(impressora.linhas.value(0).trimmed(), "Via do cliente");
         EXPECT_EQ(impressora.rodape.value(1).trimmed(), "Volte sempre");
     }
-    EXPECT_EQ(ecf.VendaBruta(), Currency(21) + ecf.TotalDescontos() + ecf.TotalCancelamentos());
+    ConferirTotaisDaJornada(ecf);
     EXPECT_EQ(ecf.GrandeTotal().Centavos() - inicioDoDia.Centavos(), 2100U);
-    EXPECT_EQ(ecf.TotalCancelamentos(), Currency(12));
-    EXPECT_EQ(ecf.TotalDescontos(), Currency(3.5));
 
     ecf.LeituraX();
     ecf.ReducaoZ();

@@ -14,14 +14,8 @@ TEST(SwedaSTXNaSerial, AFiscalDayComesOutTheSameOnBothSides)
 {
     ImpressoraSwedaSTX impressora;
     impressora.vendaBruta = impressora.descontos = impressora.cancelamentos = impressora.acrescimos = 0;
-    PseudoTerminal linha([&](const QByteArray& bytes) { return impressora.Receber(bytes); });
-
-    PromptsRoteirizados prompts;
-    TVEVaECF ecf(RelogioDoSistema(), prompts);
-    ecf.SetModelo(ecfSwedaSTX);
-    ecf.Device().SetPorta(linha.Caminho());
-    ecf.Device().SetTimeOut(10);
-    ecf.Ajustes().IntervaloAposComando = 0;
+    ComponenteNaSerial componente(ecfSwedaSTX, [&](const QByteArray& bytes) { return impressora.Receber(bytes); });
+    auto& [linha, prompts, ecf] = componente;
     ecf.Ativar();
     const TotalGeral inicioDoDia = ecf.GrandeTotal();
 
@@ -30,16 +24,12 @@ TEST(SwedaSTXNaSerial, AFiscalDayComesOutTheSameOnBothSides)
 
     {
         const auto trava = linha.Travar();
-        EXPECT_EQ(impressora.itens, (std::vector<qint64>{1800, 450, 0}));
-        EXPECT_EQ(impressora.Subtotal(), 2100);
-        EXPECT_EQ(impressora.Troco(), 900);
+        ConferirLivrosDaJornada(impressora);
         EXPECT_EQ(impressora.totaisDosComprovantes[0], 3000 + 5000); // the withdrawal
         EXPECT_TRUE(impressora.linhas.contains("Via do cliente"));
     }
-    EXPECT_EQ(ecf.VendaBruta(), Currency(21) + ecf.TotalDescontos() + ecf.TotalCancelamentos());
+    ConferirTotaisDaJornada(ecf);
     EXPECT_EQ(ecf.GrandeTotal().Centavos() - inicioDoDia.Centavos(), 2100U);
-    EXPECT_EQ(ecf.TotalCancelamentos(), Currency(12));
-    EXPECT_EQ(ecf.TotalDescontos(), Currency(3.5));
 
     ecf.LeituraX();
     ecf.ReducaoZ();

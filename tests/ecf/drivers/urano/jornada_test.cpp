@@ -16,14 +16,8 @@ TEST(UranoNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     impressora.vendaBruta = impressora.descontos = impressora.cancelamentos = 0;
     impressora.inicioDoDia = impressora.grandeTotal;
     impressora.formas[1] = {"CARTAO"};
-    PseudoTerminal linha([&](const QByteArray& bytes) { return impressora.Receber(bytes); });
-
-    PromptsRoteirizados prompts;
-    TVEVaECF ecf(RelogioDoSistema(), prompts);
-    ecf.SetModelo(ecfUrano);
-    ecf.Device().SetPorta(linha.Caminho());
-    ecf.Device().SetTimeOut(10);
-    ecf.Ajustes().IntervaloAposComando = 0;
+    ComponenteNaSerial componente(ecfUrano, [&](const QByteArray& bytes) { return impressora.Receber(bytes); });
+    auto& [linha, prompts, ecf] = componente;
     ecf.Ativar();
     const TotalGeral inicioDoDia = ecf.GrandeTotal();
 
@@ -31,17 +25,13 @@ TEST(UranoNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     EXPECT_EQ(COO, "000101");
     {
         const auto trava = linha.Travar();
-        EXPECT_EQ(impressora.itens, (std::vector<qint64>{1800, 450, 0}));
-        EXPECT_EQ(impressora.Subtotal(), 2100);
-        EXPECT_EQ(impressora.Troco(), 900);
+        ConferirLivrosDaJornada(impressora);
         EXPECT_EQ(impressora.sangrias, 5000);
         EXPECT_TRUE(impressora.impressos.contains(QByteArray("Via do cliente").leftJustified(48)));
     }
     // The grand total counts the gross sale.
-    EXPECT_EQ(ecf.VendaBruta(), Currency(21) + ecf.TotalDescontos() + ecf.TotalCancelamentos());
+    ConferirTotaisDaJornada(ecf);
     EXPECT_EQ(ecf.GrandeTotal().Centavos() - inicioDoDia.Centavos(), 3650U);
-    EXPECT_EQ(ecf.TotalCancelamentos(), Currency(12));
-    EXPECT_EQ(ecf.TotalDescontos(), Currency(3.5));
 
     const QString dia = ecf.ECF().DadosReducaoZ();
     EXPECT_THAT(dia, Contem("GrandeTotal = " + ecf.GrandeTotal().Texto()));

@@ -3,6 +3,7 @@
 #include "ecf/drivers/yanco/yanco.h"
 #include "ecf/ecf.h"
 #include "support/device/pseudo_terminal.h"
+#include "support/ecf/jornada.h"
 #include "support/fixtures.h"
 #include "support/yanco/impressora_yanco.h"
 
@@ -15,16 +16,10 @@ TEST(YancoNaSerial, AFiscalDayComesOutTheSameOnBothSides)
 {
     ImpressoraYanco impressora;
     impressora.vendaBruta = impressora.descontos = impressora.cancelamentos = 0;
-    PseudoTerminal linha([&](const QByteArray& bytes) { return impressora.Receber(bytes); });
     PastaTemporaria pasta;
-
-    PromptsRoteirizados prompts;
-    TVEVaECF ecf(RelogioDoSistema(), prompts);
-    ecf.SetModelo(ecfYanco);
+    ComponenteNaSerial componente(ecfYanco, [&](const QByteArray& bytes) { return impressora.Receber(bytes); });
+    auto& [linha, prompts, ecf] = componente;
     dynamic_cast<TVEVaECFYanco&>(ecf.ECF()).SetArqINI(pasta.Caminho("VEVaECFYanco.ini"));
-    ecf.Device().SetPorta(linha.Caminho());
-    ecf.Device().SetTimeOut(10);
-    ecf.Ajustes().IntervaloAposComando = 0;
     ecf.Ativar();
     const TotalGeral inicioDoDia = ecf.GrandeTotal();
 
@@ -44,15 +39,11 @@ TEST(YancoNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     ecf.CupomVinculado(COO, "04", "", 10, {"Via do cliente"});
     {
         const auto trava = linha.Travar();
-        EXPECT_EQ(impressora.itens, (std::vector<qint64>{1800, 450, 0}));
-        EXPECT_EQ(impressora.Subtotal(), 2100);
-        EXPECT_EQ(impressora.Troco(), 900);
+        ConferirLivrosDaJornada(impressora);
         EXPECT_TRUE(impressora.impressos.contains(QByteArray("Via do cliente").leftJustified(46)));
     }
-    EXPECT_EQ(ecf.VendaBruta(), Currency(21) + ecf.TotalDescontos() + ecf.TotalCancelamentos());
+    ConferirTotaisDaJornada(ecf);
     EXPECT_EQ(ecf.GrandeTotal().Centavos() - inicioDoDia.Centavos(), 2100U);
-    EXPECT_EQ(ecf.TotalCancelamentos(), Currency(12));
-    EXPECT_EQ(ecf.TotalDescontos(), Currency(3.5));
 
     const QString dia = ecf.ECF().DadosReducaoZ();
     EXPECT_THAT(dia, Contem("GrandeTotal = " + ecf.GrandeTotal().Texto()));

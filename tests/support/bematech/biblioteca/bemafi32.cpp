@@ -1,8 +1,6 @@
 #include "registro.h"
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -15,23 +13,6 @@ std::string Largo(const char16_t* texto)
     for (; *texto; ++texto)
         estreito += *texto < 0x80 ? char(*texto) : '?';
     return estreito;
-}
-
-int Anotar(const std::string& funcao, const auto&... argumentos)
-{
-    std::ostringstream chamada;
-    [[maybe_unused]] const char* separador = "";
-    ((chamada << separador << argumentos, separador = ", "), ...);
-    registro.chamadas.push_back(funcao + '(' + chamada.str() + ')');
-    const auto retorno = registro.retornos.find(funcao);
-    return retorno == registro.retornos.end() ? 1 : retorno->second;
-}
-
-int Gravar(const std::string& arquivo, int resultado)
-{
-    if (resultado == 1 && registro.gravaArquivos)
-        std::ofstream(arquivo) << registro.chamadas.back();
-    return resultado;
 }
 
 } // namespace
@@ -47,53 +28,53 @@ velvora::test::RegistroDaBibliotecaBematech* Registro()
 int Bematech_FI_VersaoDll(char* versao)
 {
     std::strncpy(versao, registro.versao.c_str(), 10);
-    return Anotar("VersaoDll");
+    return registro.Anotar("VersaoDll");
 }
 
 int Bematech_FI_ReloadINIFile()
 {
-    return Anotar("ReloadINIFile");
+    return registro.Anotar("ReloadINIFile");
 }
 
 int Bematech_FI_AbrePortaSerial()
 {
     if (registro.aoAbrirPorta)
         registro.aoAbrirPorta();
-    return Anotar("AbrePortaSerial");
+    return registro.Anotar("AbrePortaSerial");
 }
 
 int Bematech_FI_FechaPortaSerial()
 {
-    return Anotar("FechaPortaSerial");
+    return registro.Anotar("FechaPortaSerial");
 }
 
 int Bematech_FI_EspelhoMFD(const char* arquivo, const char* inicio, const char* fim, const char* tipo,
                            const char* usuario, const char* chave1, const char* chave2)
 {
-    return Gravar(arquivo, Anotar("EspelhoMFD", arquivo, inicio, fim, tipo, usuario, chave1, chave2));
+    return registro.Gravar(arquivo, registro.Anotar("EspelhoMFD", arquivo, inicio, fim, tipo, usuario, chave1, chave2));
 }
 
 int Bematech_FI_ArquivoMFDPath(int origem, const char* arquivo, const char* inicio, const char* fim, const char* tipo,
                                const char* usuario, int codigo, const char* chave1, const char* chave2, int assinar)
 {
-    return Gravar(arquivo, Anotar("ArquivoMFDPath", origem, arquivo, inicio, fim, tipo, usuario, codigo, chave1, chave2,
-                                  assinar));
+    return registro.Gravar(arquivo, registro.Anotar("ArquivoMFDPath", origem, arquivo, inicio, fim, tipo, usuario,
+                                                    codigo, chave1, chave2, assinar));
 }
 
 int Bematech_FI_DownloadMFD(const char* arquivo, const char* tipo, const char* inicio, const char* fim,
                             const char* usuario)
 {
-    return Gravar(arquivo, Anotar("DownloadMFD", arquivo, tipo, inicio, fim, usuario));
+    return registro.Gravar(arquivo, registro.Anotar("DownloadMFD", arquivo, tipo, inicio, fim, usuario));
 }
 
 int Bematech_FI_DownloadMF(const char* arquivo)
 {
-    return Gravar(arquivo, Anotar("DownloadMF", arquivo));
+    return registro.Gravar(arquivo, registro.Anotar("DownloadMF", arquivo));
 }
 
 int Bematech_FI_GeraRegistrosCAT52MFD(const char* arquivo, const char* data)
 {
-    return Anotar("GeraRegistrosCAT52MFD", arquivo, data);
+    return registro.Anotar("GeraRegistrosCAT52MFD", arquivo, data);
 }
 
 int Bematech_FI_RelatorioSintegraMFD(int registros, const char16_t* arquivo, const char16_t* mes, const char16_t* ano,
@@ -101,16 +82,16 @@ int Bematech_FI_RelatorioSintegraMFD(int registros, const char16_t* arquivo, con
                                      const char16_t*, const char16_t*, const char16_t*, const char16_t*,
                                      const char16_t*, const char16_t* contato)
 {
-    return Gravar(Largo(arquivo), Anotar("RelatorioSintegraMFD", registros, Largo(arquivo), Largo(mes), Largo(ano),
-                                         Largo(razao), Largo(contato)));
+    return registro.Gravar(Largo(arquivo), registro.Anotar("RelatorioSintegraMFD", registros, Largo(arquivo),
+                                                           Largo(mes), Largo(ano), Largo(razao), Largo(contato)));
 }
 
 int Bematech_FI_GeraRegistrosSpedCompleto(int origem, const char16_t* arquivo, const char16_t* inicio,
                                           const char16_t* fim, const char16_t*, const char16_t* cfop, const char16_t*,
                                           const char16_t*, const char16_t*, const char16_t*, const char16_t* codigo)
 {
-    return Gravar(Largo(arquivo), Anotar("GeraRegistrosSpedCompleto", origem, Largo(arquivo), Largo(inicio), Largo(fim),
-                                         Largo(cfop), Largo(codigo)));
+    return registro.Gravar(Largo(arquivo), registro.Anotar("GeraRegistrosSpedCompleto", origem, Largo(arquivo),
+                                                           Largo(inicio), Largo(fim), Largo(cfop), Largo(codigo)));
 }
 
 } // extern "C"

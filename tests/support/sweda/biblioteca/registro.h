@@ -2,18 +2,11 @@
 // instance from its function "Registro".
 #pragma once
 
-#include <functional>
-#include <map>
-#include <string>
-#include <vector>
+#include "support/ecf/biblioteca_anotada.h"
 
 namespace velvora::test {
 
-struct RegistroDaBibliotecaSweda {
-    std::vector<std::string> chamadas;   ///< as "DownloadMFD(~/saida.txt, 1, 01/03/24, 31/03/24, 0)"
-    std::map<std::string, int> retornos; ///< by the function's name in that form; 1 when not given
-    bool gravaArquivos = true;           ///< each file holds the call that made it
-    std::function<void()> aoAbrirPorta;
-};
+/// Its calls as "DownloadMFD(~/saida.txt, 1, 01/03/24, 31/03/24, 0)".
+using RegistroDaBibliotecaSweda = RegistroDeBiblioteca;
 
 } // namespace velvora::test

@@ -2,18 +2,11 @@
 // one instance from its function "Registro".
 #pragma once
 
-#include <functional>
-#include <map>
-#include <string>
-#include <vector>
+#include "support/ecf/biblioteca_anotada.h"
 
 namespace velvora::test {
 
-struct RegistroDaBibliotecaSwedaSTX {
-    std::vector<std::string> chamadas;   ///< as "ECF_DownloadMFD(~/saida.txt, 2, 000015, 000120, 0)"
-    std::map<std::string, int> retornos; ///< by the function's name; 1 when not given
-    bool gravaArquivos = true;           ///< each file holds the call that made it
-    std::function<void()> aoAbrirPorta;
-};
+/// Its calls as "ECF_DownloadMFD(~/saida.txt, 2, 000015, 000120, 0)", and its answers by the function's whole name.
+using RegistroDaBibliotecaSwedaSTX = RegistroDeBiblioteca;
 
 } // namespace velvora::test

@@ -1,18 +1,19 @@
-// The look that the full-page forms share: captioned boxes in a serif face, under the titles of their sections.
+// The look that the full-page forms of every family share (DANFE, DANFSe): captioned boxes in a serif face, under the
+// titles of their sections, and what they do with their pictures and PDF files.
 #pragma once
 
 #include "base/arredondamento.h"
-#include "dfe/nfe/danfe.h"
+#include "dfe/impresso.h"
 #include "report/paginator.h"
 
-namespace velvora::nfe::formulario {
+namespace velvora::dfe::formulario {
 
 inline constexpr double kAlturaDaLinha = 7;
 
 report::Style Letra(double pontos);
 
 /// A4 with the configured margins.
-report::Paper Folha(const OpcoesDoDANFE& opcoes);
+report::Paper Folha(const OpcoesDoImpresso& opcoes);
 
 /// An empty band, and one that opens with a section's title.
 report::Band Quadro(double largura);
@@ -35,4 +36,10 @@ void Assinatura(report::Band& rodape, const QString& texto);
 /// Light and slanted, across the middle of the paper.
 void MarcaDagua(report::Band& papel, const QString& texto);
 
-} // namespace velvora::nfe::formulario
+/// The picture of the file that `arquivoOuBytes` names, else of its own bytes. Null when neither is a picture.
+QImage CarregarImagem(const QString& arquivoOuBytes);
+
+/// Creates the folder when it is missing.
+void GravarPDF(const report::Document& documento, const QString& caminho);
+
+} // namespace velvora::dfe::formulario

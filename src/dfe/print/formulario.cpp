@@ -1,10 +1,14 @@
-#include "dfe/nfe/print/formulario.h"
+#include "dfe/print/formulario.h"
 
+#include "base/arquivos.h"
 #include "base/numeros.h"
+#include "report/export.h"
+
+#include <QFileInfo>
 
 #include <QTransform>
 
-namespace velvora::nfe::formulario {
+namespace velvora::dfe::formulario {
 
 using namespace report;
 
@@ -13,7 +17,7 @@ Style Letra(double pontos)
     return Style(pontos, Family::Serif);
 }
 
-Paper Folha(const OpcoesDoDANFE& opcoes)
+Paper Folha(const OpcoesDoImpresso& opcoes)
 {
     const auto margem = [](double centimetros) { return centimetros > 0 ? centimetros * 10 : 5; };
     return Paper::A4({margem(opcoes.MargemEsquerda), margem(opcoes.MargemSuperior), margem(opcoes.MargemDireita),
@@ -88,4 +92,17 @@ void MarcaDagua(Band& papel, const QString& texto)
     }
 }
 
-} // namespace velvora::nfe::formulario
+QImage CarregarImagem(const QString& arquivoOuBytes)
+{
+    if (arquivoOuBytes.isEmpty())
+        return {};
+    return QFileInfo(arquivoOuBytes).isFile() ? QImage(arquivoOuBytes) : QImage::fromData(arquivoOuBytes.toLatin1());
+}
+
+void GravarPDF(const report::Document& documento, const QString& caminho)
+{
+    CriarPasta(QFileInfo(caminho).path());
+    report::SavePdf(documento, caminho);
+}
+
+} // namespace velvora::dfe::formulario
