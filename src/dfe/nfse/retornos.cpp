@@ -1,0 +1,942 @@
+#include "dfe/nfse/retornos.h"
+
+#include "dfe/nfse/codigos.h"
+#include "dfe/nfse/leitor.h"
+#include "dfe/nfse/respostas.h"
+
+#include <QRegularExpression>
+
+namespace velvora::nfse {
+
+void ColetarMensagens(const dfe::Trecho& grupo, const FormaDeMensagem& forma, std::vector<TMsgRetorno>& mensagens)
+{
+    const auto campo = [](const dfe::Trecho& item, std::string_view tag) {
+        return tag.empty() ? QString() : item.Campo(tag).Texto();
+    };
+    for (const dfe::Trecho& item : grupo.Grupos(forma.item)) {
+        TMsgRetorno& msg = mensagens.emplace_back();
+        msg.Codigo = campo(item, forma.codigo);
+        msg.Mensagem = campo(item, forma.mensagem);
+        msg.Correcao = campo(item, forma.correcao);
+        switch (forma.chave) {
+        case FormaDeMensagem::Nenhuma: break;
+        case FormaDeMensagem::RpsABRASF:
+            msg.IdentificacaoRps.Numero = item.Campo("Numero").Texto();
+            msg.IdentificacaoRps.Serie = item.Campo("Serie").Texto();
+            msg.IdentificacaoRps.Tipo = item.Campo("Tipo").Codigo<TnfseTipoRPS>();
+            break;
+        case FormaDeMensagem::RpsDSF:
+            if (const dfe::Trecho rps = item.Grupo("ChaveRPS")) {
+                msg.ChaveNFeRPS.InscricaoPrestador = rps.Campo("InscricaoPrestador").Texto();
+                msg.ChaveNFeRPS.SerieRPS = rps.Campo("SerieRPS").Texto();
+                msg.ChaveNFeRPS.NumeroRPS = rps.Campo("NumeroRPS").Texto();
+            }
+            break;
+        case FormaDeMensagem::ChavesSP:
+            if (const dfe::Trecho nota = item.Grupo("ChaveNFe")) {
+                msg.ChaveNFeRPS.InscricaoPrestador = nota.Campo("InscricaoPrestador").Texto();
+                msg.ChaveNFeRPS.Numero = nota.Campo("Numero").Texto();
+                msg.ChaveNFeRPS.CodigoVerificacao = nota.Campo("CodigoVerificacao").Texto();
+            }
+            if (const dfe::Trecho rps = item.Grupo("ChaveRPS")) {
+                msg.ChaveNFeRPS.InscricaoPrestador = rps.Campo("InscricaoPrestador").Texto();
+                msg.ChaveNFeRPS.SerieRPS = rps.Campo("SerieRPS").Texto();
+                msg.ChaveNFeRPS.NumeroRPS = rps.Campo("NumeroRPS").Texto();
+            }
+            break;
+        }
+    }
+}
+
+void ColetarMensagensEL(const dfe::Trecho& grupo, std::vector<TMsgRetorno>& mensagens)
+{
+    for (const dfe::Trecho& mensagem : grupo.Grupos("mensagens")) {
+        const QString linha = mensagem.Interior().Texto();
+        const QString texto = linha.mid(7);
+        if (texto.trimmed().isEmpty())
+            break;
+        TMsgRetorno& msg = mensagens.emplace_back();
+        msg.Codigo = linha.left(4);
+        msg.Mensagem = texto;
+    }
+}
+
+namespace {
+
+/// Equiplano's errors, then its alerts.
+void MensagensEquiplano(const dfe::Trecho& tudo, std::vector<TMsgRetorno>& mensagens)
+{
+    if (const dfe::Trecho retorno = tudo.Grupo("mensagemRetorno")) {
+        if (const dfe::Trecho erros = retorno.Grupo("listaErros"))
+            ColetarMensagens(erros, kErroEquiplano, mensagens);
+        if (const dfe::Trecho alertas = retorno.Grupo("listaAlertas"))
+            ColetarMensagens(alertas, kAlertaEquiplano, mensagens);
+    }
+}
+
+/// The note and the RPS of one of SP's keys.
+TChaveNFeRPS ChaveSP(const dfe::Trecho& grupo)
+{
+    TChaveNFeRPS chave;
+    if (const dfe::Trecho nota = grupo.Grupo("ChaveNFe")) {
+        chave.InscricaoPrestador = nota.Campo("InscricaoPrestador").Texto();
+        chave.Numero = nota.Campo("NumeroNFe").Texto();
+        chave.CodigoVerificacao = nota.Campo("CodigoVerificacao").Texto();
+    }
+    if (const dfe::Trecho rps = grupo.Grupo("ChaveRPS")) {
+        chave.InscricaoPrestador = rps.Campo("InscricaoPrestador").Texto();
+        chave.SerieRPS = rps.Campo("SerieRPS").Texto();
+        chave.NumeroRPS = rps.Campo("NumeroRPS").Texto();
+    }
+    return chave;
+}
+
+} // namespace
+
+TInformacoesLote LerInformacoesLoteSP(const dfe::Trecho& informacoes)
+{
+    TInformacoesLote lote;
+    lote.NumeroLote = informacoes.Campo("NumeroLote").Texto();
+    lote.InscricaoPrestador = informacoes.Campo("InscricaoPrestador").Texto();
+    lote.CPFCNPJRemetente = informacoes.Campo("CNPJ").Texto();
+    if (lote.CPFCNPJRemetente.isEmpty())
+        lote.CPFCNPJRemetente = informacoes.Campo("CPF").Texto();
+    if (const dfe::Conteudo envio = informacoes.Campo("DataEnvioLote"); !envio.Vazio())
+        lote.DataEnvioLote = envio.DataHora();
+    lote.QtdNotasProcessadas = informacoes.Campo("QtdeNotasProcessadas").Inteiro();
+    lote.TempoProcessamento = informacoes.Campo("TempoProcessamento").Inteiro();
+    lote.ValorTotalServico = informacoes.Campo("ValorTotalServicos").Moeda();
+    return lote;
+}
+
+QByteArray LimparRespostaNFSe(QByteArray resposta, TnfseProvedor provedor)
+{
+    if (provedor != proIssCuritiba)
+        resposta = RetirarPrefixosNFSe(std::move(resposta), provedor);
+    return RetirarNameSpacesNFSe(resposta);
+}
+
+namespace {
+
+/// Infisc's code: the digits before the first blank of a text that speaks of an error.
+QString CodigoInfisc(const QString& motivo)
+{
+    static const QRegularExpression naoDigitos("[^0-9]");
+    const qsizetype branco = motivo.indexOf(' ');
+    return motivo.contains("Error") && branco >= 0 ? motivo.left(branco + 1).remove(naoDigitos) : QString();
+}
+
+/// Cleans the reader's answer in place and runs the family's reading, which lets no error out.
+template <class Ler>
+bool LerLimpo(dfe::TLeitor& leitor, TnfseProvedor provedor, Ler ler)
+{
+    try {
+        leitor.DefinirArquivo(LimparRespostaNFSe(leitor.Arquivo(), provedor));
+        return ler();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool TretSubsNFSe::LerXml()
+{
+    return LerLimpo(Leitor, Provedor, [this] {
+        if (Entre(Provedor, {proIssDSF, proEquiplano, proEL, proInfisc, proInfiscv11, proNFSeBrasil}))
+            return false;
+        return LerXml_ABRASF();
+    });
+}
+
+bool TretSubsNFSe::LerXml_ABRASF()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    const dfe::Trecho resposta = tudo.Grupo("SubstituirNfseResposta");
+    Respondida = bool(resposta);
+    if (resposta) {
+        if (const dfe::Trecho lista = resposta.Grupo("ListaMensagemRetorno"))
+            ColetarMensagens(lista, kMensagemRetorno, MsgRetorno);
+    }
+    // A list of messages outside the substitution's answer, as some providers send with a refusal.
+    const dfe::Trecho lista = tudo.Grupo("ListaMensagemRetorno");
+    if (lista && !(resposta && resposta.Grupo("ListaMensagemRetorno")))
+        MsgRetorno.push_back(
+            {lista.Campo("Codigo").Texto(), lista.Campo("Mensagem").Texto(), lista.Campo("Correcao").Texto()});
+    ColetarMensagens(tudo, kFalhaSoap, MsgRetorno);
+    return true;
+}
+
+bool TretAbrirSessao::LerXml()
+{
+    return LerLimpo(Leitor, Provedor, [this] { return Provedor == proEL && LerXML_proEL(); });
+}
+
+bool TretAbrirSessao::LerXML_proEL()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    const dfe::Conteudo retorno = tudo.Campo("return");
+    const QString texto = QString::fromUtf8(Leitor.Arquivo()).trimmed();
+    // An answer already cut down to the text of its "return" is the identifier itself.
+    InfAbrirSessao.HashIdent = !retorno.Vazio() || texto.contains('<') ? retorno.Texto() : texto;
+
+    ColetarMensagensEL(tudo, InfAbrirSessao.MsgRetorno);
+    return true;
+}
+
+bool TretSitLote::LerXml()
+{
+    return LerLimpo(Leitor, Provedor, [this] {
+        switch (Provedor) {
+        case proIssDSF:
+        case proNFSeBrasil: return false;
+        case proEquiplano: return LerXML_proEquiplano();
+        case proEL: return LerXML_proEL();
+        case proInfisc:
+        case proInfiscv11: return LerXML_proInfisc();
+        case proCONAM: return LerXml_proCONAM();
+        case proSP: return LerXml_proSP();
+        default: return LerXml_ABRASF();
+        }
+    });
+}
+
+bool TretSitLote::LerXml_ABRASF()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    dfe::Trecho resposta;
+    for (const std::string_view grupo : {"ConsultarSituacaoLoteRpsResposta", "Consultarsituacaoloterpsresposta",
+                                         "ConsultarLoteRpsResposta", "ConsultarSituacaoLoteRpsResult"})
+        if ((resposta = tudo.Grupo(grupo)))
+            break;
+    if (resposta) {
+        InfSit.NumeroLote = resposta.Campo("NumeroLote").Texto();
+        InfSit.Situacao = resposta.Campo("Situacao").Texto();
+        if (const dfe::Trecho lista = resposta.Grupo("ListaMensagemRetorno")) {
+            const size_t primeira = InfSit.MsgRetorno.size();
+            ColetarMensagens(lista, kMensagemRetorno, InfSit.MsgRetorno);
+            // The last message with a code decides: E92 is a batch not yet processed, any other an error.
+            for (size_t i = primeira; i < InfSit.MsgRetorno.size(); ++i) {
+                const QString codigo = InfSit.MsgRetorno[i].Codigo.trimmed();
+                if (!codigo.isEmpty())
+                    InfSit.Situacao = codigo == "E92" ? "2" : "Erro";
+            }
+        }
+    }
+    const size_t antes = InfSit.MsgRetorno.size();
+    ColetarMensagens(tudo, kFalhaSoap, InfSit.MsgRetorno);
+    if (InfSit.MsgRetorno.size() > antes)
+        InfSit.Situacao = "Erro";
+    return true;
+}
+
+bool TretSitLote::LerXML_proEquiplano()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfSit.NumeroLote = tudo.Campo("nrLoteRps").Texto();
+    InfSit.Situacao = tudo.Campo("stLote").Texto();
+    MensagensEquiplano(tudo, InfSit.MsgRetorno);
+    return true;
+}
+
+bool TretSitLote::LerXML_proEL()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfSit.NumeroLote = tudo.Campo("numeroLote").Texto();
+    InfSit.Situacao = tudo.Campo("situacaoLoteRps").Texto();
+    ColetarMensagensEL(tudo, InfSit.MsgRetorno);
+    return true;
+}
+
+bool TretSitLote::LerXML_proInfisc()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfSit.NumeroLote = tudo.Campo("cLote").Texto();
+    for (const dfe::Trecho& nota : tudo.Grupos("NFSe")) {
+        const QString chave = nota.Campo("chvAcessoNFSe").Texto();
+        const QString sit = nota.Campo("sit").Texto();
+        InfSit.Situacao = sit == "100" ? "4" : sit == "217" ? "1" : sit == "200" ? "3" : sit;
+        if (sit != "200")
+            continue;
+        for (const dfe::Trecho& motivo : nota.Grupo("motivos").Grupos("mot")) {
+            TMsgRetorno& msg = InfSit.MsgRetorno.emplace_back();
+            msg.Mensagem = motivo.Interior().Texto();
+            msg.Codigo = CodigoInfisc(msg.Mensagem);
+            msg.chvAcessoNFSe = chave;
+            msg.sit = sit;
+        }
+    }
+    return true;
+}
+
+bool TretSitLote::LerXml_proCONAM()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    dfe::Trecho resposta = tudo.Grupo("Sdt_consultaprotocoloout");
+    if (!resposta)
+        resposta = tudo.Grupo("Sdt_consultanotasprotocoloout");
+    if (!resposta)
+        return true;
+    InfSit.NumeroLote = resposta.Campo("Protocolo").Texto();
+    InfSit.Situacao = resposta.Campo("PrtXSts").Texto();
+    InfSit.Sucesso = resposta.Campo("Id").Texto();
+    if (InfSit.Situacao != "5")
+        if (const dfe::Trecho mensagens = resposta.Grupo("Messages"))
+            ColetarMensagens(mensagens, kMensagemCONAM, InfSit.MsgRetorno);
+    return true;
+}
+
+bool TretSitLote::LerXml_proSP()
+{
+    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoInformacoesLote");
+    if (!retorno)
+        return false;
+    if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho")) {
+        InfSit.Sucesso = cabecalho.Campo("Sucesso").Texto();
+        InfSit.Situacao = InfSit.Sucesso == "false" ? "2" : "4";
+        if (const dfe::Trecho informacoes = cabecalho.Grupo("InformacoesLote"))
+            InfSit.InformacoesLote = LerInformacoesLoteSP(informacoes);
+    }
+    ColetarMensagens(retorno, kAlertaSP, InfSit.MsgRetorno);
+    ColetarMensagens(retorno, kErroSP, InfSit.MsgRetorno);
+    return true;
+}
+
+namespace {
+
+bool SemCaixa(const QString& texto, QStringView valor)
+{
+    return texto.compare(valor, Qt::CaseInsensitive) == 0;
+}
+
+QDateTime Agora()
+{
+    return QDateTime::currentDateTime();
+}
+
+/// A moment, not set for an absent or empty element.
+QDateTime Momento(const dfe::Conteudo& conteudo)
+{
+    return conteudo.Vazio() ? QDateTime() : conteudo.DataHora();
+}
+
+} // namespace
+
+bool TretCancNFSe::LerXml()
+{
+    return LerLimpo(Leitor, Provedor, [this] {
+        switch (Provedor) {
+        case proIssDSF: return LerXml_proISSDSF();
+        case proEquiplano: return LerXML_proEquiplano();
+        case proEL:
+        case proNFSeBrasil: return false;
+        case proEgoverneISS: return LerXML_proEGoverneISS();
+        case proInfisc:
+        case proInfiscv11: return LerXml_proInfisc();
+        case proCONAM: return LerXml_proCONAM();
+        case proGoverna: return LerXml_proGoverna();
+        case proSP: return LerXml_proSP();
+        default: return LerXml_ABRASF();
+        }
+    });
+}
+
+bool TretCancNFSe::LerXml_GINFES(const dfe::Trecho& tudo)
+{
+    const dfe::Trecho resposta = tudo.Grupo("CancelarNfseResposta");
+    if (!resposta)
+        return false;
+    const dfe::Conteudo sucesso = resposta.Campo("Sucesso");
+    if (sucesso.Texto().toLower() == "true") {
+        InfCanc.DataHora = Momento(resposta.Campo("DataHora"));
+        InfCanc.Sucesso = sucesso.Texto();
+        InfCanc.MsgCanc = resposta.Campo("Mensagem").Texto();
+    } else {
+        InfCanc.DataHora = {};
+    }
+    InfCanc.Pedido.InfID.ID.clear();
+    InfCanc.Pedido.CodigoCancelamento.clear();
+    if (const dfe::Trecho mensagem = tudo.Grupo("MensagemRetorno");
+        mensagem && !mensagem.Campo("Mensagem").Texto().toLower().contains("cancelada com sucesso")) {
+        TMsgRetorno& msg = InfCanc.MsgRetorno.emplace_back();
+        msg.Codigo = mensagem.Campo("Codigo").Texto();
+        msg.Mensagem = mensagem.Campo("Mensagem").Texto();
+        msg.Correcao = mensagem.Campo("Correcao").Texto();
+    }
+    return true;
+}
+
+bool TretCancNFSe::LerXml_ABRASF()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    if (Provedor == proGINFES) {
+        LerXml_GINFES(tudo);
+    } else {
+        dfe::Trecho resposta;
+        for (const std::string_view grupo :
+             {"CancelarNfseResposta", "Cancelarnfseresposta", "CancelarNfseReposta", "CancelarNfseResult"})
+            if ((resposta = tudo.Grupo(grupo)))
+                break;
+        if (resposta) {
+            InfCanc.DataHora = Momento(resposta.Campo("DataHora"));
+            if (!InfCanc.DataHora.isValid())
+                InfCanc.DataHora = Momento(resposta.Campo("DataHoraCancelamento"));
+            InfCanc.Confirmacao = resposta.Atributo("Id=", "Confirmacao").Texto();
+            InfCanc.Sucesso = resposta.Campo("Sucesso").Texto();
+            TPedidoCancelamento& pedido = InfCanc.Pedido;
+            pedido.InfID.ID = resposta.Atributo("Id=", "InfPedidoCancelamento").Texto();
+            if (pedido.InfID.ID.isEmpty())
+                pedido.InfID.ID = resposta.Atributo("id=", "InfPedidoCancelamento").Texto();
+            pedido.CodigoCancelamento = resposta.Campo("CodigoCancelamento").Texto();
+            if (Provedor == proSimplISS)
+                InfCanc.Sucesso = pedido.CodigoCancelamento;
+            if (const dfe::Trecho nfse = resposta.Grupo("IdentificacaoNfse")) {
+                pedido.IdentificacaoNfse = {nfse.Campo("Numero").Texto(), nfse.Campo("Cnpj").Texto(),
+                                            nfse.Campo("InscricaoMunicipal").Texto(),
+                                            nfse.Campo("CodigoMunicipio").Texto()};
+            }
+            pedido.signature.URI = tudo.Atributo("URI=", "Reference").Texto();
+            pedido.signature.DigestValue = tudo.Campo("DigestValue").Texto();
+            pedido.signature.SignatureValue = tudo.Campo("SignatureValue").Texto();
+            pedido.signature.X509Certificate = tudo.Campo("X509Certificate").Texto();
+            const dfe::Trecho lista = resposta.Grupo("ListaMensagemRetorno");
+            if (lista)
+                ColetarMensagens(lista, kMensagemRetorno, InfCanc.MsgRetorno);
+            else if (tudo.Grupo("ListaMensagemRetorno"))
+                ColetarMensagens(tudo, {"ListaMensagemRetorno", "Codigo", "Mensagem", "Correcao"}, InfCanc.MsgRetorno);
+        }
+    }
+    ColetarMensagens(tudo, kFalhaSoap, InfCanc.MsgRetorno);
+    return true;
+}
+
+bool TretCancNFSe::LerXml_proISSDSF()
+{
+    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoCancelamentoNFSe");
+    if (!retorno)
+        return false;
+    if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho"))
+        InfCanc.Sucesso = cabecalho.Campo("Sucesso").Texto();
+    if (retorno.Grupo("NotasCanceladas"))
+        for (const dfe::Trecho& nota : retorno.Grupos("Nota"))
+            InfCanc.NotasCanceladas.push_back({nota.Campo("NumeroNota").Texto(),
+                                               nota.Campo("CodigoVerificacao").Texto(),
+                                               nota.Campo("InscricaoMunicipalPrestador").Texto()});
+    if (const dfe::Trecho alertas = retorno.Grupo("Alertas"))
+        ColetarMensagens(alertas, kAlertaDSF, InfCanc.MsgRetorno);
+    if (const dfe::Trecho erros = retorno.Grupo("Erros"))
+        ColetarMensagens(erros, kErroDSF, InfCanc.MsgRetorno);
+    // ISSDSF gives no time of its own: a success that lists a cancelled note is the confirmation.
+    if (SemCaixa(InfCanc.Sucesso, u"true") && !InfCanc.NotasCanceladas.empty())
+        InfCanc.DataHora = Agora();
+    return true;
+}
+
+bool TretCancNFSe::LerXML_proEquiplano()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfCanc.DataHora = Momento(tudo.Campo("dtCancelamento"));
+    InfCanc.Sucesso = tudo.Campo("Sucesso").Texto();
+    MensagensEquiplano(tudo, InfCanc.MsgRetorno);
+    return true;
+}
+
+bool TretCancNFSe::LerXML_proEGoverneISS()
+{
+    const dfe::Trecho resposta = Leitor.Tudo().Grupo("CancelarResponse");
+    if (!resposta)
+        return false;
+    if (resposta.Campo("Erro").Texto() == "false") {
+        InfCanc.Sucesso = "true";
+        // EgoverneISS gives no time of its own: its success is the confirmation.
+        InfCanc.DataHora = Agora();
+        return true;
+    }
+    TMsgRetorno& msg = InfCanc.MsgRetorno.emplace_back();
+    msg.Codigo = "Erro";
+    msg.Mensagem = resposta.Campo("MensagemErro").Texto();
+    return false;
+}
+
+bool TretCancNFSe::LerXml_proInfisc()
+{
+    const dfe::Trecho resposta = Leitor.Tudo().Grupo("resCancelaNFSe");
+    if (!resposta)
+        return false;
+    InfCanc.Sucesso = resposta.Campo("sit").Texto();
+    if (InfCanc.Sucesso == "100") {
+        InfCanc.DataHora = Momento(resposta.Campo("dhRecbto"));
+        InfCanc.Pedido.IdentificacaoNfse.Cnpj = resposta.Campo("CNPJ").Texto();
+        InfCanc.Pedido.IdentificacaoNfse.Numero = resposta.Campo("chvAcessoNFS-e").Texto();
+    } else if (InfCanc.Sucesso == "200") {
+        const QString motivo = resposta.Campo("mot").Texto();
+        TMsgRetorno& msg = InfCanc.MsgRetorno.emplace_back();
+        msg.Codigo = CodigoInfisc(motivo);
+        msg.Mensagem =
+            motivo + " CNPJ " + resposta.Campo("CNPJ").Texto() + " DATA " + resposta.Campo("dhRecbto").Bruto();
+    }
+    return true;
+}
+
+bool TretCancNFSe::LerXml_proCONAM()
+{
+    const dfe::Trecho resposta = Leitor.Tudo().Grupo("Sdt_retornocancelanfe");
+    if (!resposta)
+        return true;
+    InfCanc.Sucesso = resposta.Campo("Retorno").Texto();
+    // CONAM gives no time of its own; a refusal says so in its Retorno.
+    if (!SemCaixa(InfCanc.Sucesso, u"false"))
+        InfCanc.DataHora = Agora();
+    if (const dfe::Trecho mensagens = resposta.Grupo("Messages"))
+        ColetarMensagens(mensagens, kMensagemCONAM, InfCanc.MsgRetorno);
+    return true;
+}
+
+bool TretCancNFSe::LerXml_proGoverna()
+{
+    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoLoteCancelamento");
+    for (const dfe::Trecho& nota : (retorno ? retorno : Leitor.Tudo()).Grupos("InfRetNotCan")) {
+        InfCanc.Sucesso = nota.Campo("FlgRet").Texto();
+        if (InfCanc.Sucesso == "V")
+            InfCanc.DataHora = Agora();
+        for (const dfe::Trecho& ocorrencia : nota.Grupos("DesOco")) {
+            const QString texto = ocorrencia.Interior().Texto();
+            if (texto.contains("ja cancelada"))
+                InfCanc.DataHora = Agora();
+            else if (texto.contains("OK!") || texto.contains("cancelada"))
+                continue;
+            InfCanc.MsgRetorno.emplace_back().Mensagem = texto;
+        }
+    }
+    return true;
+}
+
+bool TretCancNFSe::LerXml_proSP()
+{
+    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoCancelamentoNFe");
+    if (!retorno)
+        return false;
+    if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho")) {
+        InfCanc.Sucesso = cabecalho.Campo("Sucesso").Texto();
+        if (InfCanc.Sucesso == "true")
+            InfCanc.DataHora = Agora();
+        if (const dfe::Trecho informacoes = cabecalho.Grupo("InformacoesLote"))
+            InfCanc.InformacoesLote = LerInformacoesLoteSP(informacoes);
+    }
+    ColetarMensagens(retorno, kAlertaSP, InfCanc.MsgRetorno);
+    ColetarMensagens(retorno, kErroSP, InfCanc.MsgRetorno);
+    return true;
+}
+
+bool TretEnvLote::LerXml()
+{
+    return LerLimpo(Leitor, Provedor, [this] {
+        switch (Provedor) {
+        case proIssDSF: return LerXml_proISSDSF();
+        case proEquiplano: return LerXml_proEquiplano();
+        case proEL: return LerXml_proEL();
+        case proInfisc:
+        case proInfiscv11: return LerXml_proInfisc();
+        case proNFSeBrasil: return LerXml_proNFSeBrasil();
+        case proCONAM: return LerXml_proCONAM();
+        case proGoverna: return LerXml_proGoverna();
+        case proSP: return LerXml_proSP();
+        case proFriburgo: return LerXML_proFriburgo();
+        default: return LerXml_ABRASF();
+        }
+    });
+}
+
+bool TretEnvLote::LerXml_ABRASF()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfRec.NumeroLote = tudo.Campo("NumeroLote").Texto();
+    InfRec.Protocolo = tudo.Campo("Protocolo").Texto();
+    const dfe::Conteudo recebimento = tudo.Campo("DataRecebimento");
+    if (recebimento.Texto().size() > 10)
+        InfRec.DataRecebimento = recebimento.DataHora();
+    else if (!recebimento.Texto().isEmpty())
+        InfRec.DataRecebimento = recebimento.Data().startOfDay();
+    const dfe::Trecho lista = tudo.Grupo("ListaMensagemRetorno");
+    const dfe::Trecho& mensagens = lista ? lista : tudo;
+    ColetarMensagens(mensagens, kMensagemRetorno, InfRec.MsgRetorno);
+    ColetarMensagens(mensagens, kErroWebService, InfRec.MsgRetorno);
+    ColetarMensagens(tudo, kFalhaSoap, InfRec.MsgRetorno);
+    return true;
+}
+
+bool TretEnvLote::LerXml_proISSDSF()
+{
+    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoEnvioLoteRPS");
+    if (!retorno) {
+        InfRec.MsgRetorno.emplace_back().Mensagem = "Resposta sem o grupo RetornoEnvioLoteRPS";
+        return false;
+    }
+    if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho")) {
+        InfRec.Sucesso = cabecalho.Campo("Sucesso").Texto();
+        if (InfRec.Sucesso == "true") {
+            InfRec.NumeroLote = InfRec.Protocolo = cabecalho.Campo("NumeroLote").Texto();
+            InfRec.DataRecebimento = Momento(cabecalho.Campo("DataEnvioLote"));
+        }
+    }
+    if (const dfe::Trecho alertas = retorno.Grupo("Alertas"))
+        ColetarMensagens(alertas, kAlertaDSF, InfRec.MsgRetorno);
+    if (const dfe::Trecho erros = retorno.Grupo("Erros"))
+        ColetarMensagens(erros, kErroDSF, InfRec.MsgRetorno);
+    return true;
+}
+
+bool TretEnvLote::LerXml_proEquiplano()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfRec.NumeroLote = tudo.Campo("nrLote").Texto();
+    InfRec.DataRecebimento = Momento(tudo.Campo("dtRecebimento"));
+    InfRec.Protocolo = tudo.Campo("nrProtocolo").Texto();
+    MensagensEquiplano(tudo, InfRec.MsgRetorno);
+    return true;
+}
+
+bool TretEnvLote::LerXML_proFriburgo()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfRec.NumeroLote = tudo.Campo("NumeroLote").Texto();
+    InfRec.DataRecebimento = Momento(tudo.Campo("DataRecebimento"));
+    InfRec.Protocolo = tudo.Campo("Protocolo").Texto();
+    ColetarMensagens(tudo, kErroFriburgo, InfRec.MsgRetorno);
+    if (!InfRec.MsgRetorno.empty())
+        InfRec.Protocolo.clear();
+    return true;
+}
+
+bool TretEnvLote::LerXml_proInfisc()
+{
+    const dfe::Trecho resposta = Leitor.Tudo().Grupo("confirmaLote");
+    if (!resposta)
+        return false;
+    InfRec.Sucesso = resposta.Campo("sit").Texto();
+    if (InfRec.Sucesso == "100") {
+        InfRec.NumeroLote = InfRec.Protocolo = resposta.Campo("cLote").Texto();
+        InfRec.DataRecebimento = Momento(resposta.Campo("dhRecbto"));
+    } else if (InfRec.Sucesso == "200") {
+        const QString motivo = resposta.Campo("mot").Texto();
+        TMsgRetorno& msg = InfRec.MsgRetorno.emplace_back();
+        msg.Codigo = CodigoInfisc(motivo);
+        msg.Mensagem =
+            motivo + " CNPJ " + resposta.Campo("CNPJ").Texto() + " DATA " + resposta.Campo("dhRecbto").Bruto();
+    }
+    return true;
+}
+
+bool TretEnvLote::LerXml_proEL()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfRec.NumeroLote = tudo.Campo("numeroLote").Texto();
+    InfRec.DataRecebimento = Momento(tudo.Campo("dataRecebimento"));
+    InfRec.Protocolo = tudo.Campo("numeroProtocolo").Texto();
+    ColetarMensagensEL(tudo, InfRec.MsgRetorno);
+    return true;
+}
+
+bool TretEnvLote::LerXml_proNFSeBrasil()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    if (const dfe::Trecho resposta = tudo.Grupo("RespostaLoteRps")) {
+        InfRec.Sucesso = resposta.Campo("Sucesso").Texto();
+        if (!InfRec.Sucesso.isEmpty())
+            InfRec.NumeroLote = resposta.Campo("NumeroLote").Texto();
+        InfRec.Protocolo = resposta.Campo("Protocolo").Texto();
+    }
+    for (const auto& [lista, item] : {std::pair{"erros", "erro"}, {"confirmacoes", "confirmacao"}})
+        if (const dfe::Trecho grupo = tudo.Grupo(lista))
+            for (const dfe::Trecho& linha : grupo.Grupos(item))
+                InfRec.MsgRetorno.emplace_back().Mensagem = linha.Interior().Texto() + '\r';
+    return true;
+}
+
+bool TretEnvLote::LerXml_proCONAM()
+{
+    const dfe::Trecho resposta = Leitor.Tudo().Grupo("Sdt_processarpsout");
+    if (!resposta)
+        return true;
+    InfRec.Sucesso = resposta.Campo("Id").Texto();
+    if (InfRec.Sucesso == "Arquivo Aceito")
+        InfRec.NumeroLote = InfRec.Protocolo = resposta.Campo("Protocolo").Texto();
+    if (const dfe::Trecho mensagens = resposta.Grupo("Messages"))
+        ColetarMensagens(mensagens, kMensagemCONAM, InfRec.MsgRetorno);
+    return true;
+}
+
+bool TretEnvLote::LerXml_proGoverna()
+{
+    for (const dfe::Trecho& retorno : Leitor.Tudo().Grupos("RetornoLoteRps")) {
+        for (const dfe::Trecho& ocorrencia : retorno.Grupos("DesOco")) {
+            const QString texto = ocorrencia.Interior().Texto();
+            if (!texto.contains("OK!") && !texto.contains("importado com sucesso"))
+                InfRec.MsgRetorno.emplace_back().Mensagem = texto;
+        }
+        for (const dfe::Trecho& rps : retorno.Grupos("InfRetRps")) {
+            if (rps.Campo("FlgRet").Texto() != "V")
+                continue;
+            InfRec.DataRecebimento = Agora();
+            InfRec.Protocolo = "0";
+            InfRec.Sucesso = "V";
+            TChaveNFeRPS& chave = InfRec.ListaChaveNFeRPS.emplace_back();
+            chave.Numero = rps.Campo("NumNot").Texto();
+            chave.CodigoVerificacao = rps.Campo("CodVer").Texto();
+            chave.NumeroRPS = rps.Campo("NumRPS").Texto();
+        }
+    }
+    return true;
+}
+
+bool TretEnvLote::LerXml_proSP()
+{
+    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoEnvioLoteRPS");
+    if (!retorno)
+        return false;
+    if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho")) {
+        InfRec.Sucesso = cabecalho.Campo("Sucesso").Texto();
+        if (const dfe::Trecho informacoes = cabecalho.Grupo("InformacoesLote")) {
+            InfRec.NumeroLote = InfRec.Protocolo = informacoes.Campo("NumeroLote").Texto();
+            InfRec.DataRecebimento = Momento(informacoes.Campo("DataEnvioLote"));
+            InfRec.InformacoesLote = LerInformacoesLoteSP(informacoes);
+        }
+    }
+    for (const dfe::Trecho& chave : retorno.Grupos("ChaveNFeRPS"))
+        InfRec.ListaChaveNFeRPS.push_back(ChaveSP(chave));
+    ColetarMensagens(retorno, kAlertaSP, InfRec.MsgRetorno);
+    ColetarMensagens(retorno, kErroSP, InfRec.MsgRetorno);
+    return true;
+}
+
+QByteArray InteriorDoElemento(const QByteArray& texto, QByteArrayView nome)
+{
+    const QByteArray baixo = texto.toLower();
+    for (const QByteArray& tag : {nome.toByteArray().toLower(), "ns2:" + nome.toByteArray().toLower()}) {
+        const qsizetype inicio = baixo.indexOf('<' + tag);
+        const qsizetype fimDaTag = inicio < 0 ? -1 : baixo.indexOf('>', inicio);
+        const qsizetype fechamento = fimDaTag < 0 ? -1 : baixo.indexOf("</" + tag + '>', fimDaTag);
+        if (fechamento >= 0)
+            return texto.mid(fimDaTag + 1, fechamento - fimDaTag - 1);
+    }
+    return {};
+}
+
+bool TRetornoNFSe::LerXml()
+{
+    return LerLimpo(Leitor, Provedor, [this] {
+        const dfe::Trecho tudo = Leitor.Tudo();
+        const QString versao = ContemTagCidade(Leitor.Arquivo());
+        dfe::Trecho resposta;
+        for (const std::string_view grupo : {"GerarNfseResposta",
+                                             "GerarNfseResponse",
+                                             "RecepcionarLoteRpsResult",
+                                             "EnviarLoteRpsSincronoResposta",
+                                             "ConsultarLoteRpsResposta",
+                                             "ConsultarLoteRpsResult",
+                                             "ConsultarNfseRpsResposta",
+                                             "ConsultarNfsePorRpsResult",
+                                             "ConsultarNfseResposta",
+                                             "ConsultarNfseResponse",
+                                             "ConsultarNfseFaixaResposta",
+                                             "ConsultarNfseServicoPrestadoResponse",
+                                             "resPedidoLoteNFSe",
+                                             "CancelarNfseResult",
+                                             "RetornoConsultaRPS",
+                                             "listaNfse",
+                                             "ListaNfse",
+                                             "nfse",
+                                             "RetornoConsultaLote",
+                                             "RetornoConsultaNFSeRPS",
+                                             "RetornoEnvioRPS",
+                                             "Sdt_consultanotasprotocoloout",
+                                             "WS_ConsultaNfsePorRps.ExecuteResponse",
+                                             "RecepcionarConsultaNotaCanceladaResult",
+                                             "RespostaLoteRps",
+                                             "RetornoConsulta"})
+            if ((resposta = tudo.Grupo(grupo)))
+                break;
+        bool resultado = resposta ? LerNotas(resposta, versao) : true;
+        LerMensagens(tudo);
+        return LerSecaoDoProvedor(tudo, resultado);
+    });
+}
+
+bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
+{
+    QString numeroLote = resposta.Campo("NumeroLote").Texto();
+    if (numeroLote.isEmpty())
+        numeroLote = "0";
+    QDateTime recebimento = Momento(resposta.Campo("DataRecebimento"));
+    if (!recebimento.isValid())
+        recebimento = Momento(resposta.Campo("DataEnvioLote"));
+    Protocolo = resposta.Campo("Protocolo").Texto();
+    if (Protocolo.isEmpty())
+        Protocolo = "0";
+    Situacao = resposta.Campo("Situacao").Texto();
+    if (Situacao.isEmpty())
+        Situacao = "4";
+
+    dfe::Trecho notas = resposta;
+    if (const dfe::Trecho lista = resposta.Grupo("ListaNfse"))
+        notas = lista;
+    else if (const dfe::Trecho outras = resposta.Grupo("notas"))
+        notas = outras;
+    if (const dfe::Trecho canceladas = resposta.Grupo("RetornoConsultaCancelamento")) {
+        notas = canceladas;
+        recebimento = QDate::currentDate().startOfDay();
+    }
+    if (const dfe::Trecho nfe = resposta.Grupo("NFe")) {
+        notas = resposta;
+        recebimento = Momento(nfe.Campo("DataEmissaoNFe"));
+    }
+
+    std::vector<std::string_view> nomes = {"tcCompNfse",         "CompNfse", "ComplNfse",
+                                           "RetornoConsultaRPS", "NFe",      "Reg20Item"};
+    switch (Provedor) {
+    case proActcon:
+    case proAgili:
+    case proAgiliv2: nomes.push_back("Nfse"); break;
+    case proEquiplano: nomes.push_back("nfse"); break;
+    case proNFSeBrasil: nomes.push_back("nota"); break;
+    case proIssDSF: nomes.insert(nomes.end(), {"ConsultaNFSe", "NotasConsultadas"}); break;
+    case proInfisc:
+    case proInfiscv11: nomes.push_back("resPedidoLoteNFSe"); break;
+    case proGoverna: nomes.push_back("InfRetConsultaNotCan"); break;
+    default: break;
+    }
+    std::vector<std::vector<dfe::Trecho>> porNome;
+    for (const std::string_view nome : nomes)
+        porNome.push_back(notas.Grupos(nome));
+
+    bool resultado = true;
+    // The n-th note is the n-th element of the first name that has one.
+    for (size_t n = 0;; ++n) {
+        const dfe::Trecho* elemento = nullptr;
+        for (const std::vector<dfe::Trecho>& elementos : porNome)
+            if (n < elementos.size()) {
+                elemento = &elementos[n];
+                break;
+            }
+        if (!elemento)
+            break;
+        TNFSe nota;
+        TNFSeR leitor(nota);
+        const QByteArray xml = elemento->Xml();
+        leitor.Leitor.DefinirArquivo(xml);
+        leitor.VersaoXML = versao;
+        leitor.Provedor = Provedor;
+        leitor.TabServicosExt = TabServicosExt;
+        leitor.PathIniCidades = PathIniCidades;
+        resultado = leitor.LerXml();
+        if (!resultado)
+            continue;
+        TLerListaNFSeItem& item = ListaNFSe.CompNFSe.emplace_back();
+        item.NFSe = std::move(nota);
+        for (const char* nome : {"tcCompNfse", "CompNfse", "ComplNfse", "RetornoConsultaRPS", "NFe", "Nfse", "nfse",
+                                 "ConsultaNFSe", "NotasConsultadas", "NFS-e", "Reg20Item", "xml"})
+            if (!(item.NFSe.XML = InteriorDoElemento(xml, nome)).isEmpty())
+                break;
+        item.NFSe.NumeroLote = numeroLote;
+        item.NFSe.Protocolo = Protocolo;
+        item.NFSe.Situacao = Situacao;
+    }
+
+    if (Provedor == ProTecnos) {
+        if (ListaNFSe.CompNFSe.empty())
+            ListaNFSe.CompNFSe.emplace_back().SemNota = true;
+        TNFSe& primeira = ListaNFSe.CompNFSe.front().NFSe;
+        primeira.NumeroLote = numeroLote;
+        primeira.dhRecebimento = recebimento;
+        primeira.Protocolo = Protocolo;
+        if (numeroLote == "0" || Protocolo == "0")
+            resultado = false;
+    }
+    return resultado;
+}
+
+void TRetornoNFSe::LerMensagens(const dfe::Trecho& tudo)
+{
+    std::vector<TMsgRetorno>& mensagens = ListaNFSe.MsgRetorno;
+    for (const std::string_view nome : {"ListaMensagemRetorno", "Listamensagemretorno", "ListaMensagemRetornoLote"})
+        if (const dfe::Trecho lista = tudo.Grupo(nome)) {
+            ColetarMensagens(lista, {"MensagemRetorno", "Codigo", "Mensagem", "Correcao"}, mensagens);
+            break;
+        }
+    ColetarMensagens(tudo, kFalhaSoap, mensagens);
+    MensagensEquiplano(tudo, mensagens);
+    // SP's alerts and errors are read with their keys by its own section.
+    if (Provedor != proSP) {
+        if (const dfe::Trecho alertas = tudo.Grupo("Alertas"))
+            ColetarMensagens(alertas, kAlertaDSF, mensagens);
+        if (const dfe::Trecho erros = tudo.Grupo("Erros"))
+            ColetarMensagens(erros,
+                             Provedor == proIssDSF
+                                 ? FormaDeMensagem{"Erro", "Codigo", "Descricao", "", FormaDeMensagem::RpsDSF}
+                                 : kErroDSF,
+                             mensagens);
+    }
+}
+
+bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
+{
+    std::vector<TMsgRetorno>& mensagens = ListaNFSe.MsgRetorno;
+    switch (Provedor) {
+    case proGoverna: {
+        bool recusa = bool(tudo.Grupo("Fault"));
+        for (const dfe::Trecho& ocorrencia : tudo.Grupos("DesOco")) {
+            const QString texto = ocorrencia.Interior().Texto();
+            if (texto.contains("OK!") || texto.contains(QString::fromUtf8("RPS já Importado")) ||
+                texto.contains("Sucesso"))
+                continue;
+            mensagens.emplace_back().Mensagem = texto;
+            recusa = true;
+        }
+        for (const dfe::Trecho& nota : tudo.Grupos("InfRetConsultaNotCan")) {
+            mensagens.emplace_back().Mensagem =
+                QString::fromUtf8(nota.Campo("SitCan").Texto() == "N" ? "Nota não cancelada!" : "Nota cancelada!");
+            if (const QString data = nota.Campo("DatCan").Texto(); !data.isEmpty())
+                mensagens.emplace_back().Mensagem = "Data de Cancelamento: " + data;
+        }
+        // Governa names no note: the item carries only the day of the answer.
+        TLerListaNFSeItem& item = ListaNFSe.CompNFSe.emplace_back();
+        item.SemNota = true;
+        item.NFSe.dhRecebimento = QDate::currentDate().startOfDay();
+        return !recusa;
+    }
+    case proEgoverneISS:
+        if (const dfe::Trecho resposta = tudo.Grupo("EmitirResponse")) {
+            if (resposta.Campo("Erro").Texto() != "false") {
+                TMsgRetorno& msg = mensagens.emplace_back();
+                msg.Codigo = "Erro";
+                msg.Mensagem = resposta.Campo("MensagemErro").Texto();
+            } else {
+                TNFSe& nota = ListaNFSe.CompNFSe.emplace_back().NFSe;
+                nota.Autenticador = resposta.Campo("Autenticador").Texto();
+                nota.Link = resposta.Campo("Link").Texto();
+                nota.Numero = resposta.Campo("Numero").Texto();
+            }
+        }
+        return resultado;
+    case proSP:
+        if (const dfe::Trecho retorno = tudo.Grupo("RetornoConsulta")) {
+            ListaNFSe.Sucesso = retorno.Campo("Sucesso").Texto();
+            ColetarMensagens(retorno, kAlertaSP, mensagens);
+            ColetarMensagens(retorno, kErroSP, mensagens);
+            return true;
+        }
+        return resultado;
+    case proCONAM:
+        if (const dfe::Trecho lista = tudo.Grupo("Messages"))
+            ColetarMensagens(lista, kMensagemCONAM, mensagens);
+        return resultado;
+    case proSpeedGov:
+        // Its messages stand outside a list; those inside one were read with the list.
+        if (!tudo.Grupo("ListaMensagemRetorno"))
+            ColetarMensagens(tudo, {"MensagemRetorno", "Codigo", "Mensagem", "Correcao"}, mensagens);
+        return resultado;
+    default: return resultado;
+    }
+}
+
+} // namespace velvora::nfse
