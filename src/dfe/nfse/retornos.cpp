@@ -1,0 +1,505 @@
+#include "dfe/nfse/retornos.h"
+
+#include "dfe/nfse/codigos.h"
+#include "dfe/nfse/respostas.h"
+
+#include <QRegularExpression>
+
+namespace velvora::nfse {
+
+void ColetarMensagens(const dfe::Trecho& grupo, const FormaDeMensagem& forma, std::vector<TMsgRetorno>& mensagens)
+{
+    const auto campo = [](const dfe::Trecho& item, std::string_view tag) {
+        return tag.empty() ? QString() : item.Campo(tag).Texto();
+    };
+    for (const dfe::Trecho& item : grupo.Grupos(forma.item)) {
+        TMsgRetorno& msg = mensagens.emplace_back();
+        msg.Codigo = campo(item, forma.codigo);
+        msg.Mensagem = campo(item, forma.mensagem);
+        msg.Correcao = campo(item, forma.correcao);
+        switch (forma.chave) {
+        case FormaDeMensagem::Nenhuma: break;
+        case FormaDeMensagem::RpsABRASF:
+            msg.IdentificacaoRps.Numero = item.Campo("Numero").Texto();
+            msg.IdentificacaoRps.Serie = item.Campo("Serie").Texto();
+            msg.IdentificacaoRps.Tipo = item.Campo("Tipo").Codigo<TnfseTipoRPS>();
+            break;
+        case FormaDeMensagem::ChavesSP:
+            if (const dfe::Trecho nota = item.Grupo("ChaveNFe")) {
+                msg.ChaveNFeRPS.InscricaoPrestador = nota.Campo("InscricaoPrestador").Texto();
+                msg.ChaveNFeRPS.Numero = nota.Campo("Numero").Texto();
+                msg.ChaveNFeRPS.CodigoVerificacao = nota.Campo("CodigoVerificacao").Texto();
+            }
+            if (const dfe::Trecho rps = item.Grupo("ChaveRPS")) {
+                msg.ChaveNFeRPS.InscricaoPrestador = rps.Campo("InscricaoPrestador").Texto();
+                msg.ChaveNFeRPS.SerieRPS = rps.Campo("SerieRPS").Texto();
+                msg.ChaveNFeRPS.NumeroRPS = rps.Campo("NumeroRPS").Texto();
+            }
+            break;
+        }
+    }
+}
+
+void ColetarMensagensEL(const dfe::Trecho& grupo, std::vector<TMsgRetorno>& mensagens)
+{
+    for (const dfe::Trecho& mensagem : grupo.Grupos("mensagens")) {
+        const QString linha = mensagem.Interior().Texto();
+        const QString texto = linha.mid(7);
+        if (texto.trimmed().isEmpty())
+            break;
+        TMsgRetorno& msg = mensagens.emplace_back();
+        msg.Codigo = linha.left(4);
+        msg.Mensagem = texto;
+    }
+}
+
+TInformacoesLote LerInformacoesLoteSP(const dfe::Trecho& informacoes)
+{
+    TInformacoesLote lote;
+    lote.NumeroLote = informacoes.Campo("NumeroLote").Texto();
+    lote.InscricaoPrestador = informacoes.Campo("InscricaoPrestador").Texto();
+    lote.CPFCNPJRemetente = informacoes.Campo("CNPJ").Texto();
+    if (lote.CPFCNPJRemetente.isEmpty())
+        lote.CPFCNPJRemetente = informacoes.Campo("CPF").Texto();
+    if (const dfe::Conteudo envio = informacoes.Campo("DataEnvioLote"); !envio.Vazio())
+        lote.DataEnvioLote = envio.DataHora();
+    lote.QtdNotasProcessadas = informacoes.Campo("QtdeNotasProcessadas").Inteiro();
+    lote.TempoProcessamento = informacoes.Campo("TempoProcessamento").Inteiro();
+    lote.ValorTotalServico = informacoes.Campo("ValorTotalServicos").Moeda();
+    return lote;
+}
+
+QByteArray LimparRespostaNFSe(QByteArray resposta, TnfseProvedor provedor)
+{
+    if (provedor != proIssCuritiba)
+        resposta = RetirarPrefixosNFSe(std::move(resposta), provedor);
+    return RetirarNameSpacesNFSe(resposta);
+}
+
+namespace {
+
+/// Cleans the reader's answer in place and runs the family's reading, which lets no error out.
+template <class Ler>
+bool LerLimpo(dfe::TLeitor& leitor, TnfseProvedor provedor, Ler ler)
+{
+    try {
+        leitor.DefinirArquivo(LimparRespostaNFSe(leitor.Arquivo(), provedor));
+        return ler();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool TretSubsNFSe::LerXml()
+{
+    return LerLimpo(Leitor, Provedor, [this] {
+        if (Entre(Provedor, {proIssDSF, proEquiplano, proEL, proInfisc, proInfiscv11, proNFSeBrasil}))
+            return false;
+        return LerXml_ABRASF();
+    });
+}
+
+bool TretSubsNFSe::LerXml_ABRASF()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    const dfe::Trecho resposta = tudo.Grupo("SubstituirNfseResposta");
+    Respondida = bool(resposta);
+    if (resposta) {
+        if (const dfe::Trecho lista = resposta.Grupo("ListaMensagemRetorno"))
+            ColetarMensagens(lista, kMensagemRetorno, MsgRetorno);
+    }
+    // A list of messages outside the substitution's answer, as some providers send with a refusal.
+    const dfe::Trecho lista = tudo.Grupo("ListaMensagemRetorno");
+    if (lista && !(resposta && resposta.Grupo("ListaMensagemRetorno")))
+        MsgRetorno.push_back(
+            {lista.Campo("Codigo").Texto(), lista.Campo("Mensagem").Texto(), lista.Campo("Correcao").Texto()});
+    ColetarMensagens(tudo, kFalhaSoap, MsgRetorno);
+    return true;
+}
+
+bool TretAbrirSessao::LerXml()
+{
+    return LerLimpo(Leitor, Provedor, [this] { return Provedor == proEL && LerXML_proEL(); });
+}
+
+bool TretAbrirSessao::LerXML_proEL()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    const dfe::Conteudo retorno = tudo.Campo("return");
+    const QString texto = QString::fromUtf8(Leitor.Arquivo()).trimmed();
+    // An answer already cut down to the text of its "return" is the identifier itself.
+    InfAbrirSessao.HashIdent = !retorno.Vazio() || texto.contains('<') ? retorno.Texto() : texto;
+
+    ColetarMensagensEL(tudo, InfAbrirSessao.MsgRetorno);
+    return true;
+}
+
+bool TretSitLote::LerXml()
+{
+    return LerLimpo(Leitor, Provedor, [this] {
+        switch (Provedor) {
+        case proIssDSF:
+        case proNFSeBrasil: return false;
+        case proEquiplano: return LerXML_proEquiplano();
+        case proEL: return LerXML_proEL();
+        case proInfisc:
+        case proInfiscv11: return LerXML_proInfisc();
+        case proCONAM: return LerXml_proCONAM();
+        case proSP: return LerXml_proSP();
+        default: return LerXml_ABRASF();
+        }
+    });
+}
+
+bool TretSitLote::LerXml_ABRASF()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    dfe::Trecho resposta;
+    for (const std::string_view grupo : {"ConsultarSituacaoLoteRpsResposta", "Consultarsituacaoloterpsresposta",
+                                         "ConsultarLoteRpsResposta", "ConsultarSituacaoLoteRpsResult"})
+        if ((resposta = tudo.Grupo(grupo)))
+            break;
+    if (resposta) {
+        InfSit.NumeroLote = resposta.Campo("NumeroLote").Texto();
+        InfSit.Situacao = resposta.Campo("Situacao").Texto();
+        if (const dfe::Trecho lista = resposta.Grupo("ListaMensagemRetorno")) {
+            const size_t primeira = InfSit.MsgRetorno.size();
+            ColetarMensagens(lista, kMensagemRetorno, InfSit.MsgRetorno);
+            // The last message with a code decides: E92 is a batch not yet processed, any other an error.
+            for (size_t i = primeira; i < InfSit.MsgRetorno.size(); ++i) {
+                const QString codigo = InfSit.MsgRetorno[i].Codigo.trimmed();
+                if (!codigo.isEmpty())
+                    InfSit.Situacao = codigo == "E92" ? "2" : "Erro";
+            }
+        }
+    }
+    const size_t antes = InfSit.MsgRetorno.size();
+    ColetarMensagens(tudo, kFalhaSoap, InfSit.MsgRetorno);
+    if (InfSit.MsgRetorno.size() > antes)
+        InfSit.Situacao = "Erro";
+    return true;
+}
+
+bool TretSitLote::LerXML_proEquiplano()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfSit.NumeroLote = tudo.Campo("nrLoteRps").Texto();
+    InfSit.Situacao = tudo.Campo("stLote").Texto();
+    if (const dfe::Trecho retorno = tudo.Grupo("mensagemRetorno")) {
+        if (const dfe::Trecho erros = retorno.Grupo("listaErros"))
+            ColetarMensagens(erros, kErroEquiplano, InfSit.MsgRetorno);
+        if (const dfe::Trecho alertas = retorno.Grupo("listaAlertas"))
+            ColetarMensagens(alertas, kAlertaEquiplano, InfSit.MsgRetorno);
+    }
+    return true;
+}
+
+bool TretSitLote::LerXML_proEL()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfSit.NumeroLote = tudo.Campo("numeroLote").Texto();
+    InfSit.Situacao = tudo.Campo("situacaoLoteRps").Texto();
+    ColetarMensagensEL(tudo, InfSit.MsgRetorno);
+    return true;
+}
+
+bool TretSitLote::LerXML_proInfisc()
+{
+    static const QRegularExpression naoDigitos("[^0-9]");
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfSit.NumeroLote = tudo.Campo("cLote").Texto();
+    for (const dfe::Trecho& nota : tudo.Grupos("NFSe")) {
+        const QString chave = nota.Campo("chvAcessoNFSe").Texto();
+        const QString sit = nota.Campo("sit").Texto();
+        InfSit.Situacao = sit == "100" ? "4" : sit == "217" ? "1" : sit == "200" ? "3" : sit;
+        if (sit != "200")
+            continue;
+        for (const dfe::Trecho& motivo : nota.Grupo("motivos").Grupos("mot")) {
+            TMsgRetorno& msg = InfSit.MsgRetorno.emplace_back();
+            msg.Mensagem = motivo.Interior().Texto();
+            // "123 Error: ...": the code is the digits before the first blank.
+            const qsizetype branco = msg.Mensagem.indexOf(' ');
+            if (msg.Mensagem.contains("Error") && branco >= 0)
+                msg.Codigo = msg.Mensagem.left(branco + 1).remove(naoDigitos);
+            msg.chvAcessoNFSe = chave;
+            msg.sit = sit;
+        }
+    }
+    return true;
+}
+
+bool TretSitLote::LerXml_proCONAM()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    dfe::Trecho resposta = tudo.Grupo("Sdt_consultaprotocoloout");
+    if (!resposta)
+        resposta = tudo.Grupo("Sdt_consultanotasprotocoloout");
+    if (!resposta)
+        return true;
+    InfSit.NumeroLote = resposta.Campo("Protocolo").Texto();
+    InfSit.Situacao = resposta.Campo("PrtXSts").Texto();
+    InfSit.Sucesso = resposta.Campo("Id").Texto();
+    if (InfSit.Situacao != "5")
+        if (const dfe::Trecho mensagens = resposta.Grupo("Messages"))
+            ColetarMensagens(mensagens, kMensagemCONAM, InfSit.MsgRetorno);
+    return true;
+}
+
+bool TretSitLote::LerXml_proSP()
+{
+    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoInformacoesLote");
+    if (!retorno)
+        return false;
+    if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho")) {
+        InfSit.Sucesso = cabecalho.Campo("Sucesso").Texto();
+        InfSit.Situacao = InfSit.Sucesso == "false" ? "2" : "4";
+        if (const dfe::Trecho informacoes = cabecalho.Grupo("InformacoesLote"))
+            InfSit.InformacoesLote = LerInformacoesLoteSP(informacoes);
+    }
+    ColetarMensagens(retorno, kAlertaSP, InfSit.MsgRetorno);
+    ColetarMensagens(retorno, kErroSP, InfSit.MsgRetorno);
+    return true;
+}
+
+namespace {
+
+bool SemCaixa(const QString& texto, QStringView valor)
+{
+    return texto.compare(valor, Qt::CaseInsensitive) == 0;
+}
+
+QDateTime Agora()
+{
+    return QDateTime::currentDateTime();
+}
+
+/// A moment, not set for an absent or empty element.
+QDateTime Momento(const dfe::Conteudo& conteudo)
+{
+    return conteudo.Vazio() ? QDateTime() : conteudo.DataHora();
+}
+
+/// Infisc's code: the digits before the first blank of a text that speaks of an error.
+QString CodigoInfisc(const QString& motivo)
+{
+    static const QRegularExpression naoDigitos("[^0-9]");
+    const qsizetype branco = motivo.indexOf(' ');
+    return motivo.contains("Error") && branco >= 0 ? motivo.left(branco + 1).remove(naoDigitos) : QString();
+}
+
+} // namespace
+
+bool TretCancNFSe::LerXml()
+{
+    return LerLimpo(Leitor, Provedor, [this] {
+        switch (Provedor) {
+        case proIssDSF: return LerXml_proISSDSF();
+        case proEquiplano: return LerXML_proEquiplano();
+        case proEL:
+        case proNFSeBrasil: return false;
+        case proEgoverneISS: return LerXML_proEGoverneISS();
+        case proInfisc:
+        case proInfiscv11: return LerXml_proInfisc();
+        case proCONAM: return LerXml_proCONAM();
+        case proGoverna: return LerXml_proGoverna();
+        case proSP: return LerXml_proSP();
+        default: return LerXml_ABRASF();
+        }
+    });
+}
+
+bool TretCancNFSe::LerXml_GINFES(const dfe::Trecho& tudo)
+{
+    const dfe::Trecho resposta = tudo.Grupo("CancelarNfseResposta");
+    if (!resposta)
+        return false;
+    const dfe::Conteudo sucesso = resposta.Campo("Sucesso");
+    if (sucesso.Texto().toLower() == "true") {
+        InfCanc.DataHora = Momento(resposta.Campo("DataHora"));
+        InfCanc.Sucesso = sucesso.Texto();
+        InfCanc.MsgCanc = resposta.Campo("Mensagem").Texto();
+    } else {
+        InfCanc.DataHora = {};
+    }
+    InfCanc.Pedido.InfID.ID.clear();
+    InfCanc.Pedido.CodigoCancelamento.clear();
+    if (const dfe::Trecho mensagem = tudo.Grupo("MensagemRetorno");
+        mensagem && !mensagem.Campo("Mensagem").Texto().toLower().contains("cancelada com sucesso")) {
+        TMsgRetorno& msg = InfCanc.MsgRetorno.emplace_back();
+        msg.Codigo = mensagem.Campo("Codigo").Texto();
+        msg.Mensagem = mensagem.Campo("Mensagem").Texto();
+        msg.Correcao = mensagem.Campo("Correcao").Texto();
+    }
+    return true;
+}
+
+bool TretCancNFSe::LerXml_ABRASF()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    if (Provedor == proGINFES) {
+        LerXml_GINFES(tudo);
+    } else {
+        dfe::Trecho resposta;
+        for (const std::string_view grupo :
+             {"CancelarNfseResposta", "Cancelarnfseresposta", "CancelarNfseReposta", "CancelarNfseResult"})
+            if ((resposta = tudo.Grupo(grupo)))
+                break;
+        if (resposta) {
+            InfCanc.DataHora = Momento(resposta.Campo("DataHora"));
+            if (!InfCanc.DataHora.isValid())
+                InfCanc.DataHora = Momento(resposta.Campo("DataHoraCancelamento"));
+            InfCanc.Confirmacao = resposta.Atributo("Id=", "Confirmacao").Texto();
+            InfCanc.Sucesso = resposta.Campo("Sucesso").Texto();
+            TPedidoCancelamento& pedido = InfCanc.Pedido;
+            pedido.InfID.ID = resposta.Atributo("Id=", "InfPedidoCancelamento").Texto();
+            if (pedido.InfID.ID.isEmpty())
+                pedido.InfID.ID = resposta.Atributo("id=", "InfPedidoCancelamento").Texto();
+            pedido.CodigoCancelamento = resposta.Campo("CodigoCancelamento").Texto();
+            if (Provedor == proSimplISS)
+                InfCanc.Sucesso = pedido.CodigoCancelamento;
+            if (const dfe::Trecho nfse = resposta.Grupo("IdentificacaoNfse")) {
+                pedido.IdentificacaoNfse = {nfse.Campo("Numero").Texto(), nfse.Campo("Cnpj").Texto(),
+                                            nfse.Campo("InscricaoMunicipal").Texto(),
+                                            nfse.Campo("CodigoMunicipio").Texto()};
+            }
+            pedido.signature.URI = tudo.Atributo("URI=", "Reference").Texto();
+            pedido.signature.DigestValue = tudo.Campo("DigestValue").Texto();
+            pedido.signature.SignatureValue = tudo.Campo("SignatureValue").Texto();
+            pedido.signature.X509Certificate = tudo.Campo("X509Certificate").Texto();
+            const dfe::Trecho lista = resposta.Grupo("ListaMensagemRetorno");
+            if (lista)
+                ColetarMensagens(lista, kMensagemRetorno, InfCanc.MsgRetorno);
+            else if (tudo.Grupo("ListaMensagemRetorno"))
+                ColetarMensagens(tudo, {"ListaMensagemRetorno", "Codigo", "Mensagem", "Correcao"}, InfCanc.MsgRetorno);
+        }
+    }
+    ColetarMensagens(tudo, kFalhaSoap, InfCanc.MsgRetorno);
+    return true;
+}
+
+bool TretCancNFSe::LerXml_proISSDSF()
+{
+    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoCancelamentoNFSe");
+    if (!retorno)
+        return false;
+    if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho"))
+        InfCanc.Sucesso = cabecalho.Campo("Sucesso").Texto();
+    if (retorno.Grupo("NotasCanceladas"))
+        for (const dfe::Trecho& nota : retorno.Grupos("Nota"))
+            InfCanc.NotasCanceladas.push_back({nota.Campo("NumeroNota").Texto(),
+                                               nota.Campo("CodigoVerificacao").Texto(),
+                                               nota.Campo("InscricaoMunicipalPrestador").Texto()});
+    if (const dfe::Trecho alertas = retorno.Grupo("Alertas"))
+        ColetarMensagens(alertas, {"Alerta", "Codigo", "Descricao", ""}, InfCanc.MsgRetorno);
+    if (const dfe::Trecho erros = retorno.Grupo("Erros"))
+        ColetarMensagens(erros, {"Erro", "Codigo", "Descricao", ""}, InfCanc.MsgRetorno);
+    // ISSDSF gives no time of its own: a success that lists a cancelled note is the confirmation.
+    if (SemCaixa(InfCanc.Sucesso, u"true") && !InfCanc.NotasCanceladas.empty())
+        InfCanc.DataHora = Agora();
+    return true;
+}
+
+bool TretCancNFSe::LerXML_proEquiplano()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfCanc.DataHora = Momento(tudo.Campo("dtCancelamento"));
+    InfCanc.Sucesso = tudo.Campo("Sucesso").Texto();
+    if (const dfe::Trecho retorno = tudo.Grupo("mensagemRetorno")) {
+        if (const dfe::Trecho erros = retorno.Grupo("listaErros"))
+            ColetarMensagens(erros, kErroEquiplano, InfCanc.MsgRetorno);
+        if (const dfe::Trecho alertas = retorno.Grupo("listaAlertas"))
+            ColetarMensagens(alertas, kAlertaEquiplano, InfCanc.MsgRetorno);
+    }
+    return true;
+}
+
+bool TretCancNFSe::LerXML_proEGoverneISS()
+{
+    const dfe::Trecho resposta = Leitor.Tudo().Grupo("CancelarResponse");
+    if (!resposta)
+        return false;
+    if (resposta.Campo("Erro").Texto() == "false") {
+        InfCanc.Sucesso = "true";
+        // EgoverneISS gives no time of its own: its success is the confirmation.
+        InfCanc.DataHora = Agora();
+        return true;
+    }
+    TMsgRetorno& msg = InfCanc.MsgRetorno.emplace_back();
+    msg.Codigo = "Erro";
+    msg.Mensagem = resposta.Campo("MensagemErro").Texto();
+    return false;
+}
+
+bool TretCancNFSe::LerXml_proInfisc()
+{
+    const dfe::Trecho resposta = Leitor.Tudo().Grupo("resCancelaNFSe");
+    if (!resposta)
+        return false;
+    InfCanc.Sucesso = resposta.Campo("sit").Texto();
+    if (InfCanc.Sucesso == "100") {
+        InfCanc.DataHora = Momento(resposta.Campo("dhRecbto"));
+        InfCanc.Pedido.IdentificacaoNfse.Cnpj = resposta.Campo("CNPJ").Texto();
+        InfCanc.Pedido.IdentificacaoNfse.Numero = resposta.Campo("chvAcessoNFS-e").Texto();
+    } else if (InfCanc.Sucesso == "200") {
+        const QString motivo = resposta.Campo("mot").Texto();
+        TMsgRetorno& msg = InfCanc.MsgRetorno.emplace_back();
+        msg.Codigo = CodigoInfisc(motivo);
+        msg.Mensagem =
+            motivo + " CNPJ " + resposta.Campo("CNPJ").Texto() + " DATA " + resposta.Campo("dhRecbto").Bruto();
+    }
+    return true;
+}
+
+bool TretCancNFSe::LerXml_proCONAM()
+{
+    const dfe::Trecho resposta = Leitor.Tudo().Grupo("Sdt_retornocancelanfe");
+    if (!resposta)
+        return true;
+    InfCanc.Sucesso = resposta.Campo("Retorno").Texto();
+    // CONAM gives no time of its own; a refusal says so in its Retorno.
+    if (!SemCaixa(InfCanc.Sucesso, u"false"))
+        InfCanc.DataHora = Agora();
+    if (const dfe::Trecho mensagens = resposta.Grupo("Messages"))
+        ColetarMensagens(mensagens, kMensagemCONAM, InfCanc.MsgRetorno);
+    return true;
+}
+
+bool TretCancNFSe::LerXml_proGoverna()
+{
+    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoLoteCancelamento");
+    for (const dfe::Trecho& nota : (retorno ? retorno : Leitor.Tudo()).Grupos("InfRetNotCan")) {
+        InfCanc.Sucesso = nota.Campo("FlgRet").Texto();
+        if (InfCanc.Sucesso == "V")
+            InfCanc.DataHora = Agora();
+        for (const dfe::Trecho& ocorrencia : nota.Grupos("DesOco")) {
+            const QString texto = ocorrencia.Interior().Texto();
+            if (texto.contains("ja cancelada"))
+                InfCanc.DataHora = Agora();
+            else if (texto.contains("OK!") || texto.contains("cancelada"))
+                continue;
+            InfCanc.MsgRetorno.emplace_back().Mensagem = texto;
+        }
+    }
+    return true;
+}
+
+bool TretCancNFSe::LerXml_proSP()
+{
+    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoCancelamentoNFe");
+    if (!retorno)
+        return false;
+    if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho")) {
+        InfCanc.Sucesso = cabecalho.Campo("Sucesso").Texto();
+        if (InfCanc.Sucesso == "true")
+            InfCanc.DataHora = Agora();
+        if (const dfe::Trecho informacoes = cabecalho.Grupo("InformacoesLote"))
+            InfCanc.InformacoesLote = LerInformacoesLoteSP(informacoes);
+    }
+    ColetarMensagens(retorno, kAlertaSP, InfCanc.MsgRetorno);
+    ColetarMensagens(retorno, kErroSP, InfCanc.MsgRetorno);
+    return true;
+}
+
+} // namespace velvora::nfse

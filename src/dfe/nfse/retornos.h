@@ -1,0 +1,167 @@
+// The readers of the providers' answers to the requests of the NFS-e services, and what they share: the answer
+// cleaned of its prefixes and namespaces, and the messages it carries, gathered by a table of where each family
+// puts them.
+//
+//     TretSubsNFSe retorno;
+//     retorno.Leitor.DefinirArquivo(RetWS);
+//     retorno.Provedor = Provedor;
+//     retorno.LerXml();
+//     for (const TMsgRetorno& msg : retorno.MsgRetorno) ...
+#pragma once
+
+#include "dfe/nfse/partes.h"
+#include "dfe/nfse/provedores.h"
+#include "dfe/xml/leitor.h"
+
+#include <span>
+#include <vector>
+
+namespace velvora::nfse {
+
+/// A message of a provider's answer: its code, its text and the correction it suggests (empty where none), with
+/// the RPS or note it concerns where the family names one.
+struct TMsgRetorno {
+    QString Codigo, Mensagem, Correcao;
+    TMsgRetornoIdentificacaoRps IdentificacaoRps;
+    TChaveNFeRPS ChaveNFeRPS;
+    QString chvAcessoNFSe, sit; ///< the note's access key and situation, as Infisc gives them
+};
+
+/// Where a family puts each message: the element of one message and the elements of its three fields (an empty
+/// tag reads as an empty field), and whether the message names its RPS.
+struct FormaDeMensagem {
+    enum Chave : quint8 { Nenhuma, RpsABRASF, ChavesSP };
+    std::string_view item, codigo, mensagem, correcao;
+    Chave chave = Nenhuma;
+};
+
+inline constexpr FormaDeMensagem kMensagemRetorno{"MensagemRetorno", "Codigo", "Mensagem", "Correcao",
+                                                  FormaDeMensagem::RpsABRASF};
+inline constexpr FormaDeMensagem kFalhaSoap{"Fault", "faultcode", "faultstring", ""};
+inline constexpr FormaDeMensagem kErroEquiplano{"erro", "cdMensagem", "dsMensagem", "dsCorrecao"};
+inline constexpr FormaDeMensagem kAlertaEquiplano{"alerta", "cdMensagem", "dsMensagem", "dsCorrecao"};
+inline constexpr FormaDeMensagem kAlertaSP{"Alerta", "Codigo", "Descricao", "", FormaDeMensagem::ChavesSP};
+inline constexpr FormaDeMensagem kErroSP{"Erro", "Codigo", "Descricao", "", FormaDeMensagem::ChavesSP};
+inline constexpr FormaDeMensagem kMensagemCONAM{"Message", "Id", "Description", ""};
+
+/// Appends a message for each `forma.item` inside `grupo`, in document order.
+void ColetarMensagens(const dfe::Trecho& grupo, const FormaDeMensagem& forma, std::vector<TMsgRetorno>& mensagens);
+
+/// EL's messages, each "CCCC - text": a code of four characters, a separator of three and the text. The walk ends
+/// at the first one without a text.
+void ColetarMensagensEL(const dfe::Trecho& grupo, std::vector<TMsgRetorno>& mensagens);
+
+/// The answer as the readers take it: for IssCuritiba only its default namespaces go, for every other provider its
+/// prefixes first.
+QByteArray LimparRespostaNFSe(QByteArray resposta, TnfseProvedor provedor);
+
+/// The answer to the substitution of an NFS-e.
+struct TNotaSubstituidora {
+    QString NumeroNota, CodigoVerficacao, InscricaoMunicipalPrestador;
+};
+
+class TretSubsNFSe {
+public:
+    /// Cleans the answer and reads it by the provider's family. False for a family that has no substitution, and
+    /// for an answer that could not be read; the messages read until then stay.
+    bool LerXml();
+
+    dfe::TLeitor Leitor;
+    TnfseProvedor Provedor = proNenhum;
+    std::vector<TMsgRetorno> MsgRetorno;
+    std::vector<TNotaSubstituidora> NotaSubstituidora; ///< the providers' answers name none that is read
+    /// The answer holds the substitution's own answer group: without it, no message means no answer at all.
+    bool Respondida = false;
+
+private:
+    bool LerXml_ABRASF();
+};
+
+/// The answer to the opening of a session.
+struct TInfAbrirSessao {
+    QString HashIdent; ///< the session's identifier, which the later requests of the session carry
+    std::vector<TMsgRetorno> MsgRetorno;
+};
+
+class TretAbrirSessao {
+public:
+    /// Only EL has sessions: False for every other provider.
+    bool LerXml();
+
+    dfe::TLeitor Leitor;
+    TnfseProvedor Provedor = proNenhum;
+    TInfAbrirSessao InfAbrirSessao;
+
+private:
+    bool LerXML_proEL();
+};
+
+/// The situation of a batch, from the answer to its consult. Situacao keeps the provider's code, except for the
+/// codes the readers set: "Erro" when the common model's answer carries an error or a SOAP fault.
+struct TInfSit {
+    QString NumeroLote, Situacao, Sucesso;
+    std::vector<TMsgRetorno> MsgRetorno;
+    TInformacoesLote InformacoesLote; ///< SP's only
+};
+
+class TretSitLote {
+public:
+    /// False for ISSDSF and NFSeBrasil, whose answers are not read, for an SP answer without its group, and for
+    /// an answer that could not be read; what was read until then stays.
+    bool LerXml();
+
+    dfe::TLeitor Leitor;
+    TnfseProvedor Provedor = proNenhum;
+    TInfSit InfSit;
+
+private:
+    bool LerXml_ABRASF();
+    bool LerXML_proEquiplano();
+    bool LerXML_proEL();
+    bool LerXML_proInfisc();
+    bool LerXml_proCONAM();
+    bool LerXml_proSP();
+};
+
+/// The answer to the cancellation of an NFS-e. The cancellation took effect when DataHora is set; for the
+/// providers that give no time of their own, it is the moment the confirmation was read.
+struct TNotaCancelada {
+    QString NumeroNota, CodigoVerficacao, InscricaoMunicipalPrestador;
+};
+
+struct TInfCanc {
+    TPedidoCancelamento Pedido; ///< as the provider echoes it
+    QDateTime DataHora;
+    QString Confirmacao, Sucesso, MsgCanc;
+    std::vector<TMsgRetorno> MsgRetorno;
+    std::vector<TNotaCancelada> NotasCanceladas; ///< ISSDSF's
+    TInformacoesLote InformacoesLote;            ///< SP's
+};
+
+class TretCancNFSe {
+public:
+    /// False for EL and NFSeBrasil, whose answers are not read, for an ISSDSF, Infisc or SP answer without its
+    /// group, and for an answer that could not be read; what was read until then stays.
+    bool LerXml();
+
+    dfe::TLeitor Leitor;
+    TnfseProvedor Provedor = proNenhum;
+    QString VersaoXML;
+    TInfCanc InfCanc;
+
+private:
+    bool LerXml_ABRASF();
+    bool LerXml_GINFES(const dfe::Trecho& tudo);
+    bool LerXml_proISSDSF();
+    bool LerXML_proEquiplano();
+    bool LerXML_proEGoverneISS();
+    bool LerXml_proInfisc();
+    bool LerXml_proCONAM();
+    bool LerXml_proGoverna();
+    bool LerXml_proSP();
+};
+
+/// SP's batch information, from its InformacoesLote group.
+TInformacoesLote LerInformacoesLoteSP(const dfe::Trecho& informacoes);
+
+} // namespace velvora::nfse

@@ -1,0 +1,371 @@
+#include "dfe/nfse/retornos.h"
+
+#include <gtest/gtest.h>
+
+namespace velvora::nfse {
+namespace {
+
+/// Code, text and correction of each message.
+std::vector<QStringList> Textos(const std::vector<TMsgRetorno>& mensagens)
+{
+    std::vector<QStringList> textos;
+    for (const TMsgRetorno& msg : mensagens)
+        textos.push_back({msg.Codigo, msg.Mensagem, msg.Correcao});
+    return textos;
+}
+
+TretSubsNFSe Substituicao(TnfseProvedor provedor, const QByteArray& resposta)
+{
+    TretSubsNFSe retorno;
+    retorno.Provedor = provedor;
+    retorno.Leitor.DefinirArquivo(resposta);
+    return retorno;
+}
+
+const QByteArray kFalha =
+    R"(<soap:Envelope xmlns:soap="urn:s"><soap:Body><soap:Fault><faultcode>soap:Server</faultcode>)"
+    "<faultstring>Falha &amp; erro</faultstring></soap:Fault></soap:Body></soap:Envelope>";
+
+TEST(RetornosNFSe, TheSubstitutionAnswerGivesItsListThenItsFaults)
+{
+    TretSubsNFSe retorno = Substituicao(
+        proGINFES, R"(<soap:Envelope xmlns:soap="urn:s"><soap:Body><ns2:SubstituirNfseResposta xmlns:ns2="urn:n">)"
+                   "<ns2:ListaMensagemRetorno><ns2:MensagemRetorno><ns2:Codigo>E1</ns2:Codigo><ns2:Mensagem>Um"
+                   "</ns2:Mensagem><ns2:Correcao>Corrija</ns2:Correcao></ns2:MensagemRetorno><ns2:MensagemRetorno>"
+                   "<ns2:Codigo>E2</ns2:Codigo><ns2:Mensagem>Dois</ns2:Mensagem></ns2:MensagemRetorno>"
+                   "</ns2:ListaMensagemRetorno></ns2:SubstituirNfseResposta><soap:Fault><faultcode>F</faultcode>"
+                   "<faultstring>Falhou</faultstring></soap:Fault></soap:Body></soap:Envelope>");
+    EXPECT_TRUE(retorno.LerXml());
+    EXPECT_TRUE(retorno.Respondida);
+    EXPECT_EQ(Textos(retorno.MsgRetorno),
+              (std::vector<QStringList>{{"E1", "Um", "Corrija"}, {"E2", "Dois", ""}, {"F", "Falhou", ""}}));
+    EXPECT_TRUE(retorno.NotaSubstituidora.empty());
+
+    TretSubsNFSe aceita =
+        Substituicao(proWebISS, "<SubstituirNfseResposta><RetSubstituicao/></SubstituirNfseResposta>");
+    EXPECT_TRUE(aceita.LerXml());
+    EXPECT_TRUE(aceita.Respondida);
+    EXPECT_TRUE(aceita.MsgRetorno.empty());
+}
+
+TEST(RetornosNFSe, ASubstitutionAnswerThatIsNoneIsToldApart)
+{
+    // A refusal outside the substitution's answer gives its first message; a fault, an HTML page or nothing at
+    // all leave the answer unanswered, so that no caller can take it for an accepted substitution.
+    TretSubsNFSe recusa = Substituicao(
+        proWebISS, "<Resposta><ListaMensagemRetorno><MensagemRetorno><Codigo>L1</Codigo><Mensagem>Recusado</Mensagem>"
+                   "</MensagemRetorno></ListaMensagemRetorno></Resposta>");
+    EXPECT_TRUE(recusa.LerXml());
+    EXPECT_FALSE(recusa.Respondida);
+    EXPECT_EQ(Textos(recusa.MsgRetorno), (std::vector<QStringList>{{"L1", "Recusado", ""}}));
+
+    TretSubsNFSe falha = Substituicao(proWebISS, kFalha);
+    EXPECT_TRUE(falha.LerXml());
+    EXPECT_FALSE(falha.Respondida);
+    EXPECT_EQ(Textos(falha.MsgRetorno), (std::vector<QStringList>{{"soap:Server", "Falha & erro", ""}}));
+
+    for (const QByteArray& nada : {QByteArray(), QByteArray("<html><body>502 Bad Gateway</body></html>")}) {
+        TretSubsNFSe retorno = Substituicao(proWebISS, nada);
+        EXPECT_TRUE(retorno.LerXml());
+        EXPECT_FALSE(retorno.Respondida);
+        EXPECT_TRUE(retorno.MsgRetorno.empty());
+    }
+
+    for (const TnfseProvedor sem : {proIssDSF, proEquiplano, proEL, proInfisc, proInfiscv11, proNFSeBrasil}) {
+        TretSubsNFSe retorno = Substituicao(sem, kFalha);
+        EXPECT_FALSE(retorno.LerXml()) << int(sem);
+        EXPECT_TRUE(retorno.MsgRetorno.empty());
+    }
+}
+
+TEST(RetornosNFSe, TheELSessionGivesItsIdentifierAndMessages)
+{
+    const auto sessao = [](TnfseProvedor provedor, const QByteArray& resposta) {
+        TretAbrirSessao retorno;
+        retorno.Provedor = provedor;
+        retorno.Leitor.DefinirArquivo(resposta);
+        const bool lido = retorno.LerXml();
+        return std::pair{lido, retorno.InfAbrirSessao};
+    };
+
+    const QByteArray aberta =
+        R"(<S:Envelope xmlns:S="urn:s"><S:Body><ns2:autenticarContribuinteResponse xmlns:ns2="urn:e">)"
+        "<return>a1b2&amp;c3</return></ns2:autenticarContribuinteResponse></S:Body></S:Envelope>";
+    auto [lido, info] = sessao(proEL, aberta);
+    EXPECT_TRUE(lido);
+    EXPECT_EQ(info.HashIdent, "a1b2&c3");
+    EXPECT_TRUE(info.MsgRetorno.empty());
+
+    std::tie(lido, info) = sessao(proEL, "  f00d1234  ");
+    EXPECT_EQ(info.HashIdent, "f00d1234");
+
+    std::tie(lido, info) = sessao(proEL, "<retorno><mensagens>E001 - Senha invalida</mensagens>"
+                                         "<mensagens>E002 - Bloqueado</mensagens><mensagens>E003 -</mensagens>"
+                                         "<mensagens>E004 - Nao lida</mensagens></retorno>");
+    EXPECT_TRUE(lido);
+    EXPECT_EQ(info.HashIdent, "");
+    EXPECT_EQ(Textos(info.MsgRetorno),
+              (std::vector<QStringList>{{"E001", "Senha invalida", ""}, {"E002", "Bloqueado", ""}}));
+
+    std::tie(lido, info) = sessao(proGINFES, aberta);
+    EXPECT_FALSE(lido);
+    EXPECT_EQ(info.HashIdent, "");
+}
+
+TInfSit Situacao(TnfseProvedor provedor, const QByteArray& resposta, bool lido = true)
+{
+    TretSitLote retorno;
+    retorno.Provedor = provedor;
+    retorno.Leitor.DefinirArquivo(resposta);
+    EXPECT_EQ(retorno.LerXml(), lido) << resposta.constData();
+    return retorno.InfSit;
+}
+
+QByteArray SituacaoABRASF(const QByteArray& codigos)
+{
+    QByteArray mensagens;
+    for (const QByteArray& codigo : codigos.split(','))
+        mensagens += "<MensagemRetorno><Codigo>" + codigo +
+                     "</Codigo><Mensagem>m</Mensagem><IdentificacaoRps>"
+                     "<Numero>7</Numero><Serie>A</Serie><Tipo>2</Tipo></IdentificacaoRps></MensagemRetorno>";
+    return "<ns2:ConsultarSituacaoLoteRpsResposta xmlns:ns2=\"urn:x\"><ns2:NumeroLote>45</ns2:NumeroLote>"
+           "<ns2:Situacao>4</ns2:Situacao><ListaMensagemRetorno>" +
+           mensagens + "</ListaMensagemRetorno></ns2:ConsultarSituacaoLoteRpsResposta>";
+}
+
+TEST(RetornosNFSe, TheCommonBatchSituationIsDecidedByTheLastCodedMessage)
+{
+    const TInfSit processado = Situacao(proGINFES, "<ConsultarSituacaoLoteRpsResposta><NumeroLote>45</NumeroLote>"
+                                                   "<Situacao>4</Situacao></ConsultarSituacaoLoteRpsResposta>");
+    EXPECT_EQ(processado.NumeroLote, "45");
+    EXPECT_EQ(processado.Situacao, "4");
+    EXPECT_TRUE(processado.MsgRetorno.empty());
+
+    for (const auto& [codigos, situacao] :
+         {std::pair{"E92", "2"}, {"E92,E10", "Erro"}, {"E10,E92", "2"}, {" ", "4"}, {"E10, ", "Erro"}}) {
+        const TInfSit sit = Situacao(proWebISS, SituacaoABRASF(codigos));
+        EXPECT_EQ(sit.Situacao, situacao) << codigos;
+        EXPECT_EQ(sit.MsgRetorno.front().IdentificacaoRps.Numero, "7");
+        EXPECT_EQ(sit.MsgRetorno.front().IdentificacaoRps.Tipo, trNFConjugada);
+    }
+
+    const TInfSit falha = Situacao(proGoverna, kFalha);
+    EXPECT_EQ(falha.Situacao, "Erro");
+    EXPECT_EQ(falha.NumeroLote, "");
+    EXPECT_EQ(Textos(falha.MsgRetorno), (std::vector<QStringList>{{"soap:Server", "Falha & erro", ""}}));
+
+    EXPECT_EQ(
+        Situacao(proFriburgo, "<ConsultarLoteRpsResposta><Situacao>3</Situacao></ConsultarLoteRpsResposta>").Situacao,
+        "3");
+    EXPECT_EQ(Situacao(proIssDSF, SituacaoABRASF("E1"), false).Situacao, "");
+    EXPECT_EQ(Situacao(proNFSeBrasil, SituacaoABRASF("E1"), false).Situacao, "");
+}
+
+TEST(RetornosNFSe, EachFamilyGivesItsBatchSituation)
+{
+    const TInfSit equiplano =
+        Situacao(proEquiplano, "<retorno><nrLoteRps>8</nrLoteRps><stLote>3</stLote><mensagemRetorno><listaErros>"
+                               "<erro><cdMensagem>1</cdMensagem><dsMensagem>a</dsMensagem><dsCorrecao>c</dsCorrecao>"
+                               "</erro><erro><cdMensagem>2</cdMensagem><dsMensagem>b</dsMensagem></erro></listaErros>"
+                               "<listaAlertas><alerta><cdMensagem>3</cdMensagem><dsMensagem>d</dsMensagem></alerta>"
+                               "</listaAlertas></mensagemRetorno></retorno>");
+    EXPECT_EQ(equiplano.NumeroLote, "8");
+    EXPECT_EQ(equiplano.Situacao, "3");
+    EXPECT_EQ(Textos(equiplano.MsgRetorno),
+              (std::vector<QStringList>{{"1", "a", "c"}, {"2", "b", ""}, {"3", "d", ""}}));
+
+    const TInfSit el = Situacao(proEL, "<r><numeroLote>9</numeroLote><situacaoLoteRps>4</situacaoLoteRps>"
+                                       "<mensagens>A001 - Aviso</mensagens></r>");
+    EXPECT_EQ(el.Situacao, "4");
+    EXPECT_EQ(Textos(el.MsgRetorno), (std::vector<QStringList>{{"A001", "Aviso", ""}}));
+
+    const TInfSit infisc = Situacao(
+        proInfisc, "<confirmaLote><cLote>77</cLote><NFSe><chvAcessoNFSe>K1</chvAcessoNFSe><sit>200</sit><motivos>"
+                   "<mot>345 Error: valor</mot><mot>Sem codigo</mot></motivos></NFSe><NFSe><sit>100</sit></NFSe>"
+                   "<NFSe><sit>217</sit></NFSe></confirmaLote>");
+    EXPECT_EQ(infisc.NumeroLote, "77");
+    EXPECT_EQ(infisc.Situacao, "1");
+    ASSERT_EQ(infisc.MsgRetorno.size(), 2u);
+    EXPECT_EQ(Textos(infisc.MsgRetorno),
+              (std::vector<QStringList>{{"345", "345 Error: valor", ""}, {"", "Sem codigo", ""}}));
+    EXPECT_EQ(infisc.MsgRetorno[1].chvAcessoNFSe, "K1");
+    EXPECT_EQ(infisc.MsgRetorno[1].sit, "200");
+
+    const QByteArray conam = "<Sdt_consultaprotocoloout><Protocolo>P1</Protocolo><PrtXSts>%1</PrtXSts><Id>Arquivo "
+                             "Aceito</Id><Messages><Message><Id>9</Id><Description>Falta</Description></Message>"
+                             "</Messages></Sdt_consultaprotocoloout>";
+    const TInfSit aceito = Situacao(proCONAM, QByteArray(conam).replace("%1", "5"));
+    EXPECT_EQ(aceito.NumeroLote, "P1");
+    EXPECT_EQ(aceito.Situacao, "5");
+    EXPECT_EQ(aceito.Sucesso, "Arquivo Aceito");
+    EXPECT_TRUE(aceito.MsgRetorno.empty());
+    EXPECT_EQ(Textos(Situacao(proCONAM, QByteArray(conam).replace("%1", "3")).MsgRetorno),
+              (std::vector<QStringList>{{"9", "Falta", ""}}));
+    EXPECT_EQ(Situacao(proCONAM, "<outro/>").Situacao, "");
+
+    const QByteArray sp = "<RetornoInformacoesLote>%1<Alerta><Codigo>A</Codigo><Descricao>Aviso</Descricao><ChaveRPS>"
+                          "<InscricaoPrestador>1</InscricaoPrestador><SerieRPS>S</SerieRPS><NumeroRPS>5</NumeroRPS>"
+                          "</ChaveRPS></Alerta><Erro><Codigo>E</Codigo><Descricao>Erro</Descricao><ChaveNFe><Numero>"
+                          "12</Numero><CodigoVerificacao>V</CodigoVerificacao></ChaveNFe></Erro>"
+                          "</RetornoInformacoesLote>";
+    const TInfSit spAceito = Situacao(
+        proSP, QByteArray(sp).replace("%1", "<Cabecalho><Sucesso>true</Sucesso><InformacoesLote><NumeroLote>3"
+                                            "</NumeroLote><CNPJ></CNPJ><CPF>12345678909</CPF><ValorTotalServicos>"
+                                            "10.5</ValorTotalServicos></InformacoesLote></Cabecalho>"));
+    EXPECT_EQ(spAceito.Situacao, "4");
+    EXPECT_EQ(spAceito.NumeroLote, "");
+    EXPECT_EQ(spAceito.InformacoesLote.NumeroLote, "3");
+    EXPECT_EQ(spAceito.InformacoesLote.CPFCNPJRemetente, "12345678909");
+    EXPECT_EQ(spAceito.InformacoesLote.ValorTotalServico, Currency(10.5));
+    ASSERT_EQ(spAceito.MsgRetorno.size(), 2u);
+    EXPECT_EQ(spAceito.MsgRetorno[0].ChaveNFeRPS.NumeroRPS, "5");
+    EXPECT_EQ(spAceito.MsgRetorno[1].ChaveNFeRPS.CodigoVerificacao, "V");
+    EXPECT_EQ(Situacao(proSP, QByteArray(sp).replace("%1", "<Cabecalho><Sucesso>false</Sucesso></Cabecalho>")).Situacao,
+              "2");
+    const TInfSit semCabecalho = Situacao(proSP, QByteArray(sp).replace("%1", ""));
+    EXPECT_EQ(semCabecalho.Situacao, "");
+    EXPECT_EQ(semCabecalho.MsgRetorno.size(), 2u);
+    Situacao(proSP, "<Outro/>", false);
+}
+
+TInfCanc Cancelamento(TnfseProvedor provedor, const QByteArray& resposta, bool lido = true)
+{
+    TretCancNFSe retorno;
+    retorno.Provedor = provedor;
+    retorno.Leitor.DefinirArquivo(resposta);
+    EXPECT_EQ(retorno.LerXml(), lido) << resposta.constData();
+    return retorno.InfCanc;
+}
+
+TEST(RetornosNFSe, TheCommonCancellationAnswerGivesTheMomentAndTheEchoedRequest)
+{
+    const TInfCanc confirmado = Cancelamento(
+        proWebISS,
+        R"(<ns2:CancelarNfseResposta xmlns:ns2="urn:x"><ns2:Cancelamento><ns2:Confirmacao Id="C1"><ns2:Pedido>)"
+        R"(<ns2:InfPedidoCancelamento id="P9"><ns2:IdentificacaoNfse><ns2:Numero>15</ns2:Numero><ns2:Cnpj>1</ns2:Cnpj>)"
+        "<ns2:InscricaoMunicipal>2</ns2:InscricaoMunicipal><ns2:CodigoMunicipio>3</ns2:CodigoMunicipio>"
+        "</ns2:IdentificacaoNfse><ns2:CodigoCancelamento>1</ns2:CodigoCancelamento></ns2:InfPedidoCancelamento>"
+        "</ns2:Pedido><ns2:DataHoraCancelamento>2026-12-28T10:11:12</ns2:DataHoraCancelamento></ns2:Confirmacao>"
+        "</ns2:Cancelamento></ns2:CancelarNfseResposta>"
+        R"(<Signature><Reference URI="#P9"/><DigestValue>D</DigestValue><SignatureValue>S</SignatureValue></Signature>)");
+    EXPECT_EQ(confirmado.DataHora, QDateTime(QDate(2026, 12, 28), QTime(10, 11, 12)));
+    EXPECT_EQ(confirmado.Confirmacao, "C1");
+    EXPECT_EQ(confirmado.Pedido.InfID.ID, "P9");
+    EXPECT_EQ(confirmado.Pedido.IdentificacaoNfse.Numero, "15");
+    EXPECT_EQ(confirmado.Pedido.IdentificacaoNfse.CodigoMunicipio, "3");
+    EXPECT_EQ(confirmado.Pedido.signature.URI, "#P9");
+    EXPECT_EQ(confirmado.Pedido.signature.DigestValue, "D");
+
+    const TInfCanc simpliss =
+        Cancelamento(proSimplISS, "<CancelarNfseReposta><CodigoCancelamento>2</CodigoCancelamento>"
+                                  "<DataHora>2026-12-28T10:00:00</DataHora></CancelarNfseReposta>");
+    EXPECT_EQ(simpliss.Sucesso, "2");
+    EXPECT_TRUE(simpliss.DataHora.isValid());
+
+    // A refusal, a fault or a page that is no answer leave the moment unset.
+    const TInfCanc recusa = Cancelamento(
+        proWebISS, "<CancelarNfseResposta><ListaMensagemRetorno><MensagemRetorno><Codigo>E79</Codigo><Mensagem>Ja "
+                   "cancelada</Mensagem></MensagemRetorno></ListaMensagemRetorno></CancelarNfseResposta>");
+    EXPECT_FALSE(recusa.DataHora.isValid());
+    EXPECT_EQ(Textos(recusa.MsgRetorno), (std::vector<QStringList>{{"E79", "Ja cancelada", ""}}));
+    const TInfCanc falha = Cancelamento(proWebISS, kFalha);
+    EXPECT_FALSE(falha.DataHora.isValid());
+    EXPECT_EQ(falha.MsgRetorno.size(), 1u);
+    EXPECT_FALSE(Cancelamento(proWebISS, "<html><body>Erro 500</body></html>").DataHora.isValid());
+
+    EXPECT_FALSE(
+        Cancelamento(proWebISS, "<CancelarNfseResposta><DataHora>ontem</DataHora></CancelarNfseResposta>", false)
+            .DataHora.isValid());
+    EXPECT_FALSE(Cancelamento(proEL, "<x/>", false).DataHora.isValid());
+    EXPECT_FALSE(Cancelamento(proNFSeBrasil, "<x/>", false).DataHora.isValid());
+}
+
+TEST(RetornosNFSe, GINFESConfirmsByItsSuccessInAnyCase)
+{
+    const QByteArray resposta = "<CancelarNfseResposta><Sucesso>%1</Sucesso><DataHora>2026-12-28T09:00:00</DataHora>"
+                                "<MensagemRetorno><Codigo>A1</Codigo><Mensagem>%2</Mensagem></MensagemRetorno>"
+                                "</CancelarNfseResposta>";
+    const TInfCanc aceito = Cancelamento(
+        proGINFES, QByteArray(resposta).replace("%1", "True").replace("%2", "NFS-e CANCELADA com Sucesso"));
+    EXPECT_TRUE(aceito.DataHora.isValid());
+    EXPECT_EQ(aceito.Sucesso, "True");
+    EXPECT_EQ(aceito.MsgCanc, "NFS-e CANCELADA com Sucesso");
+    EXPECT_TRUE(aceito.MsgRetorno.empty());
+
+    const TInfCanc recusado = Cancelamento(proGINFES, QByteArray(resposta).replace("%1", "false").replace("%2", "Nao"));
+    EXPECT_FALSE(recusado.DataHora.isValid());
+    EXPECT_EQ(recusado.Sucesso, "");
+    EXPECT_EQ(Textos(recusado.MsgRetorno), (std::vector<QStringList>{{"A1", "Nao", ""}}));
+}
+
+TEST(RetornosNFSe, TheFamiliesWithoutATimeOfTheirOwnConfirmOnlyWhatTheyAccept)
+{
+    const QByteArray conam = "<Sdt_retornocancelanfe><Retorno>%1</Retorno><Messages><Message><Id>1</Id><Description>"
+                             "Nota inexistente</Description></Message></Messages></Sdt_retornocancelanfe>";
+    for (const auto& [retorno, confirmado] : {std::pair{"true", true}, {"false", false}, {"FALSE", false}}) {
+        const TInfCanc canc = Cancelamento(proCONAM, QByteArray(conam).replace("%1", retorno));
+        EXPECT_EQ(canc.DataHora.isValid(), confirmado) << retorno;
+        EXPECT_EQ(canc.MsgRetorno.size(), 1u);
+    }
+
+    const QByteArray dsf = "<RetornoCancelamentoNFSe><Cabecalho><Sucesso>%1</Sucesso></Cabecalho>%2<Alertas><Alerta>"
+                           "<Codigo>A</Codigo><Descricao>a</Descricao></Alerta></Alertas><Erros><Erro><Codigo>E"
+                           "</Codigo><Descricao>e</Descricao></Erro></Erros></RetornoCancelamentoNFSe>";
+    const QByteArray notas =
+        "<NotasCanceladas><Nota><NumeroNota>1</NumeroNota><CodigoVerificacao>V1</CodigoVerificacao>"
+        "</Nota><Nota><NumeroNota>2</NumeroNota></Nota></NotasCanceladas>";
+    const TInfCanc dsfAceito = Cancelamento(proIssDSF, QByteArray(dsf).replace("%1", "true").replace("%2", notas));
+    EXPECT_TRUE(dsfAceito.DataHora.isValid());
+    ASSERT_EQ(dsfAceito.NotasCanceladas.size(), 2u);
+    EXPECT_EQ(dsfAceito.NotasCanceladas[0].CodigoVerficacao, "V1");
+    EXPECT_EQ(dsfAceito.NotasCanceladas[1].NumeroNota, "2");
+    EXPECT_EQ(Textos(dsfAceito.MsgRetorno), (std::vector<QStringList>{{"A", "a", ""}, {"E", "e", ""}}));
+    EXPECT_FALSE(Cancelamento(proIssDSF, QByteArray(dsf).replace("%1", "true").replace("%2", "")).DataHora.isValid());
+    EXPECT_FALSE(
+        Cancelamento(proIssDSF, QByteArray(dsf).replace("%1", "false").replace("%2", notas)).DataHora.isValid());
+    Cancelamento(proIssDSF, "<Outro/>", false);
+
+    const TInfCanc egoverne = Cancelamento(proEgoverneISS, "<CancelarResponse><Erro>false</Erro></CancelarResponse>");
+    EXPECT_EQ(egoverne.Sucesso, "true");
+    EXPECT_TRUE(egoverne.DataHora.isValid());
+    EXPECT_TRUE(egoverne.MsgRetorno.empty());
+    const TInfCanc egoverneRecusa = Cancelamento(
+        proEgoverneISS, "<CancelarResponse><MensagemErro>Nota paga</MensagemErro></CancelarResponse>", false);
+    EXPECT_FALSE(egoverneRecusa.DataHora.isValid());
+    EXPECT_EQ(Textos(egoverneRecusa.MsgRetorno), (std::vector<QStringList>{{"Erro", "Nota paga", ""}}));
+
+    const QByteArray sp =
+        "<RetornoCancelamentoNFe><Cabecalho><Sucesso>%1</Sucesso></Cabecalho></RetornoCancelamentoNFe>";
+    EXPECT_TRUE(Cancelamento(proSP, QByteArray(sp).replace("%1", "true")).DataHora.isValid());
+    EXPECT_FALSE(Cancelamento(proSP, QByteArray(sp).replace("%1", "false")).DataHora.isValid());
+
+    const TInfCanc governa = Cancelamento(
+        proGoverna, "<RetornoLoteCancelamento><InfRetNotCan><FlgRet>F</FlgRet><DesOco>OK!</DesOco><DesOco>Nota ja "
+                    "cancelada</DesOco></InfRetNotCan><InfRetNotCan><FlgRet>F</FlgRet><DesOco>Chave invalida</DesOco>"
+                    "</InfRetNotCan></RetornoLoteCancelamento>");
+    EXPECT_TRUE(governa.DataHora.isValid());
+    EXPECT_EQ(Textos(governa.MsgRetorno),
+              (std::vector<QStringList>{{"", "Nota ja cancelada", ""}, {"", "Chave invalida", ""}}));
+    EXPECT_FALSE(Cancelamento(proGoverna, "<RetornoLoteCancelamento><InfRetNotCan><FlgRet>F</FlgRet><DesOco>Erro"
+                                          "</DesOco></InfRetNotCan></RetornoLoteCancelamento>")
+                     .DataHora.isValid());
+
+    const TInfCanc infisc = Cancelamento(proInfisc, "<resCancelaNFSe><sit>100</sit><CNPJ>123</CNPJ><chvAcessoNFS-e>K"
+                                                    "</chvAcessoNFS-e><dhRecbto>2026-12-28T08:00:00</dhRecbto>"
+                                                    "</resCancelaNFSe>");
+    EXPECT_TRUE(infisc.DataHora.isValid());
+    EXPECT_EQ(infisc.Pedido.IdentificacaoNfse.Numero, "K");
+    const TInfCanc infiscRecusa = Cancelamento(
+        proInfisc, "<resCancelaNFSe><sit>200</sit><mot>12 Error: prazo</mot><CNPJ>123</CNPJ><dhRecbto>hoje</dhRecbto>"
+                   "</resCancelaNFSe>");
+    EXPECT_FALSE(infiscRecusa.DataHora.isValid());
+    EXPECT_EQ(Textos(infiscRecusa.MsgRetorno),
+              (std::vector<QStringList>{{"12", "12 Error: prazo CNPJ 123 DATA hoje", ""}}));
+
+    const TInfCanc equiplano = Cancelamento(
+        proEquiplano, "<r><dtCancelamento>2026-12-28T07:00:00</dtCancelamento><Sucesso>true</Sucesso></r>");
+    EXPECT_EQ(equiplano.DataHora, QDateTime(QDate(2026, 12, 28), QTime(7, 0)));
+}
+
+} // namespace
+} // namespace velvora::nfse
