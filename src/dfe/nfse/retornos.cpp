@@ -53,6 +53,38 @@ void ColetarMensagensEL(const dfe::Trecho& grupo, std::vector<TMsgRetorno>& mens
     }
 }
 
+namespace {
+
+/// Equiplano's errors, then its alerts.
+void MensagensEquiplano(const dfe::Trecho& tudo, std::vector<TMsgRetorno>& mensagens)
+{
+    if (const dfe::Trecho retorno = tudo.Grupo("mensagemRetorno")) {
+        if (const dfe::Trecho erros = retorno.Grupo("listaErros"))
+            ColetarMensagens(erros, kErroEquiplano, mensagens);
+        if (const dfe::Trecho alertas = retorno.Grupo("listaAlertas"))
+            ColetarMensagens(alertas, kAlertaEquiplano, mensagens);
+    }
+}
+
+/// The note and the RPS of one of SP's keys.
+TChaveNFeRPS ChaveSP(const dfe::Trecho& grupo)
+{
+    TChaveNFeRPS chave;
+    if (const dfe::Trecho nota = grupo.Grupo("ChaveNFe")) {
+        chave.InscricaoPrestador = nota.Campo("InscricaoPrestador").Texto();
+        chave.Numero = nota.Campo("NumeroNFe").Texto();
+        chave.CodigoVerificacao = nota.Campo("CodigoVerificacao").Texto();
+    }
+    if (const dfe::Trecho rps = grupo.Grupo("ChaveRPS")) {
+        chave.InscricaoPrestador = rps.Campo("InscricaoPrestador").Texto();
+        chave.SerieRPS = rps.Campo("SerieRPS").Texto();
+        chave.NumeroRPS = rps.Campo("NumeroRPS").Texto();
+    }
+    return chave;
+}
+
+} // namespace
+
 TInformacoesLote LerInformacoesLoteSP(const dfe::Trecho& informacoes)
 {
     TInformacoesLote lote;
@@ -77,6 +109,14 @@ QByteArray LimparRespostaNFSe(QByteArray resposta, TnfseProvedor provedor)
 }
 
 namespace {
+
+/// Infisc's code: the digits before the first blank of a text that speaks of an error.
+QString CodigoInfisc(const QString& motivo)
+{
+    static const QRegularExpression naoDigitos("[^0-9]");
+    const qsizetype branco = motivo.indexOf(' ');
+    return motivo.contains("Error") && branco >= 0 ? motivo.left(branco + 1).remove(naoDigitos) : QString();
+}
 
 /// Cleans the reader's answer in place and runs the family's reading, which lets no error out.
 template <class Ler>
@@ -187,12 +227,7 @@ bool TretSitLote::LerXML_proEquiplano()
     const dfe::Trecho tudo = Leitor.Tudo();
     InfSit.NumeroLote = tudo.Campo("nrLoteRps").Texto();
     InfSit.Situacao = tudo.Campo("stLote").Texto();
-    if (const dfe::Trecho retorno = tudo.Grupo("mensagemRetorno")) {
-        if (const dfe::Trecho erros = retorno.Grupo("listaErros"))
-            ColetarMensagens(erros, kErroEquiplano, InfSit.MsgRetorno);
-        if (const dfe::Trecho alertas = retorno.Grupo("listaAlertas"))
-            ColetarMensagens(alertas, kAlertaEquiplano, InfSit.MsgRetorno);
-    }
+    MensagensEquiplano(tudo, InfSit.MsgRetorno);
     return true;
 }
 
@@ -207,7 +242,6 @@ bool TretSitLote::LerXML_proEL()
 
 bool TretSitLote::LerXML_proInfisc()
 {
-    static const QRegularExpression naoDigitos("[^0-9]");
     const dfe::Trecho tudo = Leitor.Tudo();
     InfSit.NumeroLote = tudo.Campo("cLote").Texto();
     for (const dfe::Trecho& nota : tudo.Grupos("NFSe")) {
@@ -219,10 +253,7 @@ bool TretSitLote::LerXML_proInfisc()
         for (const dfe::Trecho& motivo : nota.Grupo("motivos").Grupos("mot")) {
             TMsgRetorno& msg = InfSit.MsgRetorno.emplace_back();
             msg.Mensagem = motivo.Interior().Texto();
-            // "123 Error: ...": the code is the digits before the first blank.
-            const qsizetype branco = msg.Mensagem.indexOf(' ');
-            if (msg.Mensagem.contains("Error") && branco >= 0)
-                msg.Codigo = msg.Mensagem.left(branco + 1).remove(naoDigitos);
+            msg.Codigo = CodigoInfisc(msg.Mensagem);
             msg.chvAcessoNFSe = chave;
             msg.sit = sit;
         }
@@ -279,14 +310,6 @@ QDateTime Agora()
 QDateTime Momento(const dfe::Conteudo& conteudo)
 {
     return conteudo.Vazio() ? QDateTime() : conteudo.DataHora();
-}
-
-/// Infisc's code: the digits before the first blank of a text that speaks of an error.
-QString CodigoInfisc(const QString& motivo)
-{
-    static const QRegularExpression naoDigitos("[^0-9]");
-    const qsizetype branco = motivo.indexOf(' ');
-    return motivo.contains("Error") && branco >= 0 ? motivo.left(branco + 1).remove(naoDigitos) : QString();
 }
 
 } // namespace
@@ -392,9 +415,9 @@ bool TretCancNFSe::LerXml_proISSDSF()
                                                nota.Campo("CodigoVerificacao").Texto(),
                                                nota.Campo("InscricaoMunicipalPrestador").Texto()});
     if (const dfe::Trecho alertas = retorno.Grupo("Alertas"))
-        ColetarMensagens(alertas, {"Alerta", "Codigo", "Descricao", ""}, InfCanc.MsgRetorno);
+        ColetarMensagens(alertas, kAlertaDSF, InfCanc.MsgRetorno);
     if (const dfe::Trecho erros = retorno.Grupo("Erros"))
-        ColetarMensagens(erros, {"Erro", "Codigo", "Descricao", ""}, InfCanc.MsgRetorno);
+        ColetarMensagens(erros, kErroDSF, InfCanc.MsgRetorno);
     // ISSDSF gives no time of its own: a success that lists a cancelled note is the confirmation.
     if (SemCaixa(InfCanc.Sucesso, u"true") && !InfCanc.NotasCanceladas.empty())
         InfCanc.DataHora = Agora();
@@ -406,12 +429,7 @@ bool TretCancNFSe::LerXML_proEquiplano()
     const dfe::Trecho tudo = Leitor.Tudo();
     InfCanc.DataHora = Momento(tudo.Campo("dtCancelamento"));
     InfCanc.Sucesso = tudo.Campo("Sucesso").Texto();
-    if (const dfe::Trecho retorno = tudo.Grupo("mensagemRetorno")) {
-        if (const dfe::Trecho erros = retorno.Grupo("listaErros"))
-            ColetarMensagens(erros, kErroEquiplano, InfCanc.MsgRetorno);
-        if (const dfe::Trecho alertas = retorno.Grupo("listaAlertas"))
-            ColetarMensagens(alertas, kAlertaEquiplano, InfCanc.MsgRetorno);
-    }
+    MensagensEquiplano(tudo, InfCanc.MsgRetorno);
     return true;
 }
 
@@ -499,6 +517,187 @@ bool TretCancNFSe::LerXml_proSP()
     }
     ColetarMensagens(retorno, kAlertaSP, InfCanc.MsgRetorno);
     ColetarMensagens(retorno, kErroSP, InfCanc.MsgRetorno);
+    return true;
+}
+
+bool TretEnvLote::LerXml()
+{
+    return LerLimpo(Leitor, Provedor, [this] {
+        switch (Provedor) {
+        case proIssDSF: return LerXml_proISSDSF();
+        case proEquiplano: return LerXml_proEquiplano();
+        case proEL: return LerXml_proEL();
+        case proInfisc:
+        case proInfiscv11: return LerXml_proInfisc();
+        case proNFSeBrasil: return LerXml_proNFSeBrasil();
+        case proCONAM: return LerXml_proCONAM();
+        case proGoverna: return LerXml_proGoverna();
+        case proSP: return LerXml_proSP();
+        case proFriburgo: return LerXML_proFriburgo();
+        default: return LerXml_ABRASF();
+        }
+    });
+}
+
+bool TretEnvLote::LerXml_ABRASF()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfRec.NumeroLote = tudo.Campo("NumeroLote").Texto();
+    InfRec.Protocolo = tudo.Campo("Protocolo").Texto();
+    const dfe::Conteudo recebimento = tudo.Campo("DataRecebimento");
+    if (recebimento.Texto().size() > 10)
+        InfRec.DataRecebimento = recebimento.DataHora();
+    else if (!recebimento.Texto().isEmpty())
+        InfRec.DataRecebimento = recebimento.Data().startOfDay();
+    const dfe::Trecho lista = tudo.Grupo("ListaMensagemRetorno");
+    const dfe::Trecho& mensagens = lista ? lista : tudo;
+    ColetarMensagens(mensagens, kMensagemRetorno, InfRec.MsgRetorno);
+    ColetarMensagens(mensagens, kErroWebService, InfRec.MsgRetorno);
+    ColetarMensagens(tudo, kFalhaSoap, InfRec.MsgRetorno);
+    return true;
+}
+
+bool TretEnvLote::LerXml_proISSDSF()
+{
+    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoEnvioLoteRPS");
+    if (!retorno) {
+        InfRec.MsgRetorno.emplace_back().Mensagem = "Resposta sem o grupo RetornoEnvioLoteRPS";
+        return false;
+    }
+    if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho")) {
+        InfRec.Sucesso = cabecalho.Campo("Sucesso").Texto();
+        if (InfRec.Sucesso == "true") {
+            InfRec.NumeroLote = InfRec.Protocolo = cabecalho.Campo("NumeroLote").Texto();
+            InfRec.DataRecebimento = Momento(cabecalho.Campo("DataEnvioLote"));
+        }
+    }
+    if (const dfe::Trecho alertas = retorno.Grupo("Alertas"))
+        ColetarMensagens(alertas, kAlertaDSF, InfRec.MsgRetorno);
+    if (const dfe::Trecho erros = retorno.Grupo("Erros"))
+        ColetarMensagens(erros, kErroDSF, InfRec.MsgRetorno);
+    return true;
+}
+
+bool TretEnvLote::LerXml_proEquiplano()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfRec.NumeroLote = tudo.Campo("nrLote").Texto();
+    InfRec.DataRecebimento = Momento(tudo.Campo("dtRecebimento"));
+    InfRec.Protocolo = tudo.Campo("nrProtocolo").Texto();
+    MensagensEquiplano(tudo, InfRec.MsgRetorno);
+    return true;
+}
+
+bool TretEnvLote::LerXML_proFriburgo()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfRec.NumeroLote = tudo.Campo("NumeroLote").Texto();
+    InfRec.DataRecebimento = Momento(tudo.Campo("DataRecebimento"));
+    InfRec.Protocolo = tudo.Campo("Protocolo").Texto();
+    ColetarMensagens(tudo, kErroFriburgo, InfRec.MsgRetorno);
+    if (!InfRec.MsgRetorno.empty())
+        InfRec.Protocolo.clear();
+    return true;
+}
+
+bool TretEnvLote::LerXml_proInfisc()
+{
+    const dfe::Trecho resposta = Leitor.Tudo().Grupo("confirmaLote");
+    if (!resposta)
+        return false;
+    InfRec.Sucesso = resposta.Campo("sit").Texto();
+    if (InfRec.Sucesso == "100") {
+        InfRec.NumeroLote = InfRec.Protocolo = resposta.Campo("cLote").Texto();
+        InfRec.DataRecebimento = Momento(resposta.Campo("dhRecbto"));
+    } else if (InfRec.Sucesso == "200") {
+        const QString motivo = resposta.Campo("mot").Texto();
+        TMsgRetorno& msg = InfRec.MsgRetorno.emplace_back();
+        msg.Codigo = CodigoInfisc(motivo);
+        msg.Mensagem =
+            motivo + " CNPJ " + resposta.Campo("CNPJ").Texto() + " DATA " + resposta.Campo("dhRecbto").Bruto();
+    }
+    return true;
+}
+
+bool TretEnvLote::LerXml_proEL()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    InfRec.NumeroLote = tudo.Campo("numeroLote").Texto();
+    InfRec.DataRecebimento = Momento(tudo.Campo("dataRecebimento"));
+    InfRec.Protocolo = tudo.Campo("numeroProtocolo").Texto();
+    ColetarMensagensEL(tudo, InfRec.MsgRetorno);
+    return true;
+}
+
+bool TretEnvLote::LerXml_proNFSeBrasil()
+{
+    const dfe::Trecho tudo = Leitor.Tudo();
+    if (const dfe::Trecho resposta = tudo.Grupo("RespostaLoteRps")) {
+        InfRec.Sucesso = resposta.Campo("Sucesso").Texto();
+        if (!InfRec.Sucesso.isEmpty())
+            InfRec.NumeroLote = resposta.Campo("NumeroLote").Texto();
+        InfRec.Protocolo = resposta.Campo("Protocolo").Texto();
+    }
+    for (const auto& [lista, item] : {std::pair{"erros", "erro"}, {"confirmacoes", "confirmacao"}})
+        if (const dfe::Trecho grupo = tudo.Grupo(lista))
+            for (const dfe::Trecho& linha : grupo.Grupos(item))
+                InfRec.MsgRetorno.emplace_back().Mensagem = linha.Interior().Texto() + '\r';
+    return true;
+}
+
+bool TretEnvLote::LerXml_proCONAM()
+{
+    const dfe::Trecho resposta = Leitor.Tudo().Grupo("Sdt_processarpsout");
+    if (!resposta)
+        return true;
+    InfRec.Sucesso = resposta.Campo("Id").Texto();
+    if (InfRec.Sucesso == "Arquivo Aceito")
+        InfRec.NumeroLote = InfRec.Protocolo = resposta.Campo("Protocolo").Texto();
+    if (const dfe::Trecho mensagens = resposta.Grupo("Messages"))
+        ColetarMensagens(mensagens, kMensagemCONAM, InfRec.MsgRetorno);
+    return true;
+}
+
+bool TretEnvLote::LerXml_proGoverna()
+{
+    for (const dfe::Trecho& retorno : Leitor.Tudo().Grupos("RetornoLoteRps")) {
+        for (const dfe::Trecho& ocorrencia : retorno.Grupos("DesOco")) {
+            const QString texto = ocorrencia.Interior().Texto();
+            if (!texto.contains("OK!") && !texto.contains("importado com sucesso"))
+                InfRec.MsgRetorno.emplace_back().Mensagem = texto;
+        }
+        for (const dfe::Trecho& rps : retorno.Grupos("InfRetRps")) {
+            if (rps.Campo("FlgRet").Texto() != "V")
+                continue;
+            InfRec.DataRecebimento = Agora();
+            InfRec.Protocolo = "0";
+            InfRec.Sucesso = "V";
+            TChaveNFeRPS& chave = InfRec.ListaChaveNFeRPS.emplace_back();
+            chave.Numero = rps.Campo("NumNot").Texto();
+            chave.CodigoVerificacao = rps.Campo("CodVer").Texto();
+            chave.NumeroRPS = rps.Campo("NumRPS").Texto();
+        }
+    }
+    return true;
+}
+
+bool TretEnvLote::LerXml_proSP()
+{
+    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoEnvioLoteRPS");
+    if (!retorno)
+        return false;
+    if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho")) {
+        InfRec.Sucesso = cabecalho.Campo("Sucesso").Texto();
+        if (const dfe::Trecho informacoes = cabecalho.Grupo("InformacoesLote")) {
+            InfRec.NumeroLote = InfRec.Protocolo = informacoes.Campo("NumeroLote").Texto();
+            InfRec.DataRecebimento = Momento(informacoes.Campo("DataEnvioLote"));
+            InfRec.InformacoesLote = LerInformacoesLoteSP(informacoes);
+        }
+    }
+    for (const dfe::Trecho& chave : retorno.Grupos("ChaveNFeRPS"))
+        InfRec.ListaChaveNFeRPS.push_back(ChaveSP(chave));
+    ColetarMensagens(retorno, kAlertaSP, InfRec.MsgRetorno);
+    ColetarMensagens(retorno, kErroSP, InfRec.MsgRetorno);
     return true;
 }
 

@@ -42,6 +42,10 @@ inline constexpr FormaDeMensagem kErroEquiplano{"erro", "cdMensagem", "dsMensage
 inline constexpr FormaDeMensagem kAlertaEquiplano{"alerta", "cdMensagem", "dsMensagem", "dsCorrecao"};
 inline constexpr FormaDeMensagem kAlertaSP{"Alerta", "Codigo", "Descricao", "", FormaDeMensagem::ChavesSP};
 inline constexpr FormaDeMensagem kErroSP{"Erro", "Codigo", "Descricao", "", FormaDeMensagem::ChavesSP};
+inline constexpr FormaDeMensagem kErroWebService{"ErroWebServiceResposta", "CodigoErro", "MensagemErro", ""};
+inline constexpr FormaDeMensagem kErroFriburgo{"Erro", "ErroID", "ErroMensagem", "ErroSolucao"};
+inline constexpr FormaDeMensagem kAlertaDSF{"Alerta", "Codigo", "Descricao", ""};
+inline constexpr FormaDeMensagem kErroDSF{"Erro", "Codigo", "Descricao", ""};
 inline constexpr FormaDeMensagem kMensagemCONAM{"Message", "Id", "Description", ""};
 
 /// Appends a message for each `forma.item` inside `grupo`, in document order.
@@ -94,6 +98,39 @@ public:
 
 private:
     bool LerXML_proEL();
+};
+
+/// The receipt of a batch, from the answer to its sending.
+struct TInfRec {
+    QString NumeroLote;
+    QDateTime DataRecebimento; ///< not set when the answer does not say
+    QString Protocolo, Sucesso;
+    std::vector<TMsgRetorno> MsgRetorno;
+    TInformacoesLote InformacoesLote;           ///< SP's
+    std::vector<TChaveNFeRPS> ListaChaveNFeRPS; ///< the note each RPS became, for Governa and SP
+};
+
+class TretEnvLote {
+public:
+    /// False for an ISSDSF, Infisc or SP answer without its group, and for an answer that could not be read; what
+    /// was read until then stays.
+    bool LerXml();
+
+    dfe::TLeitor Leitor;
+    TnfseProvedor Provedor = proNenhum;
+    TInfRec InfRec;
+
+private:
+    bool LerXml_ABRASF();
+    bool LerXml_proISSDSF();
+    bool LerXml_proEquiplano();
+    bool LerXml_proEL();
+    bool LerXml_proInfisc();
+    bool LerXml_proNFSeBrasil();
+    bool LerXml_proCONAM();
+    bool LerXml_proGoverna();
+    bool LerXml_proSP();
+    bool LerXML_proFriburgo();
 };
 
 /// The situation of a batch, from the answer to its consult. Situacao keeps the provider's code, except for the

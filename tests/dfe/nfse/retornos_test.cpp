@@ -112,6 +112,124 @@ TEST(RetornosNFSe, TheELSessionGivesItsIdentifierAndMessages)
     EXPECT_EQ(info.HashIdent, "");
 }
 
+TInfRec Recibo(TnfseProvedor provedor, const QByteArray& resposta, bool lido = true)
+{
+    TretEnvLote retorno;
+    retorno.Provedor = provedor;
+    retorno.Leitor.DefinirArquivo(resposta);
+    EXPECT_EQ(retorno.LerXml(), lido) << resposta.constData();
+    return retorno.InfRec;
+}
+
+TEST(RetornosNFSe, TheCommonBatchReceiptGivesTheProtocolTheMomentAndEveryMessage)
+{
+    const QByteArray recebido = "<ns3:EnviarLoteRpsResposta xmlns:ns3=\"urn:g\"><ns3:NumeroLote>45</ns3:NumeroLote>"
+                                "<ns3:DataRecebimento>%1</ns3:DataRecebimento><ns3:Protocolo>PR-9</ns3:Protocolo>"
+                                "</ns3:EnviarLoteRpsResposta>";
+    const TInfRec comHora = Recibo(proGINFES, QByteArray(recebido).replace("%1", "2026-12-28T10:20:30"));
+    EXPECT_EQ(comHora.NumeroLote, "45");
+    EXPECT_EQ(comHora.Protocolo, "PR-9");
+    EXPECT_EQ(comHora.DataRecebimento, QDateTime(QDate(2026, 12, 28), QTime(10, 20, 30)));
+    EXPECT_EQ(Recibo(proGINFES, QByteArray(recebido).replace("%1", "2026-12-28")).DataRecebimento,
+              QDate(2026, 12, 28).startOfDay());
+    EXPECT_FALSE(Recibo(proGINFES, "<EnviarLoteRpsResposta/>").DataRecebimento.isValid());
+    const TInfRec ruim = Recibo(proGINFES, QByteArray(recebido).replace("%1", "2026-13-45T99:00:00"), false);
+    EXPECT_EQ(ruim.Protocolo, "PR-9");
+
+    const TInfRec recusado = Recibo(
+        proWebISS, "<EnviarLoteRpsResposta><ListaMensagemRetorno><MensagemRetorno><Codigo>E1</Codigo><Mensagem>Um"
+                   "</Mensagem><IdentificacaoRps><Numero>3</Numero><Serie>A</Serie><Tipo>2</Tipo></IdentificacaoRps>"
+                   "</MensagemRetorno><MensagemRetorno><Codigo>E2</Codigo><Mensagem>Dois</Mensagem></MensagemRetorno>"
+                   "</ListaMensagemRetorno></EnviarLoteRpsResposta>" +
+                       kFalha);
+    EXPECT_EQ(Textos(recusado.MsgRetorno),
+              (std::vector<QStringList>{{"E1", "Um", ""}, {"E2", "Dois", ""}, {"soap:Server", "Falha & erro", ""}}));
+    EXPECT_EQ(recusado.MsgRetorno[0].IdentificacaoRps.Tipo, trNFConjugada);
+    EXPECT_EQ(recusado.MsgRetorno[1].IdentificacaoRps.Tipo, trRPS);
+    EXPECT_EQ(Textos(Recibo(proWebISS, "<R><ErroWebServiceResposta><CodigoErro>W</CodigoErro><MensagemErro>Fora"
+                                       "</MensagemErro></ErroWebServiceResposta></R>")
+                         .MsgRetorno),
+              (std::vector<QStringList>{{"W", "Fora", ""}}));
+    const TInfRec pagina = Recibo(proWebISS, "<html><body>Servico indisponivel</body></html>");
+    EXPECT_TRUE(pagina.Protocolo.isEmpty());
+    EXPECT_TRUE(pagina.MsgRetorno.empty());
+}
+
+TEST(RetornosNFSe, EachFamilyGivesItsBatchReceipt)
+{
+    const QByteArray dsf = "<RetornoEnvioLoteRPS><Cabecalho><Sucesso>%1</Sucesso><NumeroLote>8</NumeroLote>"
+                           "<DataEnvioLote>2026-12-28T10:00:00</DataEnvioLote></Cabecalho><Alertas><Alerta><Codigo>A1"
+                           "</Codigo><Descricao>a</Descricao></Alerta><Alerta><Codigo>A2</Codigo><Descricao>b"
+                           "</Descricao></Alerta></Alertas><Erros><Erro><Codigo>E</Codigo><Descricao>e</Descricao>"
+                           "</Erro></Erros></RetornoEnvioLoteRPS>";
+    const TInfRec dsfAceito = Recibo(proIssDSF, QByteArray(dsf).replace("%1", "true"));
+    EXPECT_EQ(dsfAceito.Protocolo, "8");
+    EXPECT_TRUE(dsfAceito.DataRecebimento.isValid());
+    EXPECT_EQ(dsfAceito.MsgRetorno.size(), 3u);
+    const TInfRec dsfRecusado = Recibo(proIssDSF, QByteArray(dsf).replace("%1", "false"));
+    EXPECT_EQ(dsfRecusado.Sucesso, "false");
+    EXPECT_EQ(dsfRecusado.Protocolo, "");
+    EXPECT_EQ(Textos(dsfRecusado.MsgRetorno),
+              (std::vector<QStringList>{{"A1", "a", ""}, {"A2", "b", ""}, {"E", "e", ""}}));
+    EXPECT_EQ(Recibo(proIssDSF, "<html/>", false).MsgRetorno.size(), 1u);
+
+    const TInfRec infisc = Recibo(proInfisc, "<confirmaLote><sit>100</sit><cLote>77</cLote></confirmaLote>");
+    EXPECT_EQ(infisc.Protocolo, "77");
+    EXPECT_EQ(infisc.NumeroLote, "77");
+    EXPECT_EQ(Recibo(proInfisc, "<outro/>", false).Protocolo, "");
+
+    const TInfRec friburgo = Recibo(proFriburgo, "<r><Protocolo>9</Protocolo><Erro><ErroID>1</ErroID><ErroMensagem>m"
+                                                 "</ErroMensagem><ErroSolucao>s</ErroSolucao></Erro></r>");
+    EXPECT_EQ(friburgo.Protocolo, "");
+    EXPECT_EQ(Textos(friburgo.MsgRetorno), (std::vector<QStringList>{{"1", "m", "s"}}));
+
+    const TInfRec governa = Recibo(
+        proGoverna, "<tcRetornoLoteRps><tsDesOco>RPS importado com sucesso</tsDesOco><tsDesOco>Aliquota errada"
+                    "</tsDesOco><tcInfRetRps><tsFlgRet>V</tsFlgRet><tsNumRPS>11</tsNumRPS><tsNumNot>501</tsNumNot>"
+                    "<tsCodVer>X</tsCodVer></tcInfRetRps><tcInfRetRps><tsFlgRet>N</tsFlgRet><tsNumRPS>12</tsNumRPS>"
+                    "</tcInfRetRps><tcInfRetRps><tsFlgRet>V</tsFlgRet><tsNumRPS>13</tsNumRPS><tsNumNot>502</tsNumNot>"
+                    "</tcInfRetRps></tcRetornoLoteRps>");
+    EXPECT_EQ(governa.Protocolo, "0");
+    EXPECT_EQ(Textos(governa.MsgRetorno), (std::vector<QStringList>{{"", "Aliquota errada", ""}}));
+    ASSERT_EQ(governa.ListaChaveNFeRPS.size(), 2u);
+    EXPECT_EQ(governa.ListaChaveNFeRPS[0].NumeroRPS, "11");
+    EXPECT_EQ(governa.ListaChaveNFeRPS[1].Numero, "502");
+
+    const TInfRec brasil =
+        Recibo(proNFSeBrasil, "<x><erros><erro>Um</erro><erro>Dois</erro></erros><confirmacoes><confirmacao>Ok"
+                              "</confirmacao></confirmacoes></x>");
+    EXPECT_EQ(Textos(brasil.MsgRetorno),
+              (std::vector<QStringList>{{"", "Um\r", ""}, {"", "Dois\r", ""}, {"", "Ok\r", ""}}));
+
+    const QByteArray conam = "<Sdt_processarpsout><Id>%1</Id><Protocolo>P7</Protocolo><Messages><Message><Id>3</Id>"
+                             "<Description>d</Description></Message></Messages></Sdt_processarpsout>";
+    EXPECT_EQ(Recibo(proCONAM, QByteArray(conam).replace("%1", "Arquivo Aceito")).Protocolo, "P7");
+    const TInfRec conamRecusado = Recibo(proCONAM, QByteArray(conam).replace("%1", "Arquivo com erro"));
+    EXPECT_EQ(conamRecusado.Protocolo, "");
+    EXPECT_EQ(conamRecusado.MsgRetorno.size(), 1u);
+
+    const TInfRec sp = Recibo(
+        proSP, "<RetornoEnvioLoteRPS><Cabecalho><Sucesso>true</Sucesso><InformacoesLote><NumeroLote>31</NumeroLote>"
+               "<DataEnvioLote>2026-12-28T11:00:00</DataEnvioLote><QtdeNotasProcessadas>2</QtdeNotasProcessadas>"
+               "</InformacoesLote></Cabecalho><ChaveNFeRPS><ChaveNFe><NumeroNFe>900</NumeroNFe><CodigoVerificacao>"
+               "CV</CodigoVerificacao></ChaveNFe><ChaveRPS><SerieRPS>A</SerieRPS><NumeroRPS>1</NumeroRPS></ChaveRPS>"
+               "</ChaveNFeRPS><Alerta><Codigo>1</Codigo><Descricao>x</Descricao><ChaveRPS><NumeroRPS>2</NumeroRPS>"
+               "</ChaveRPS></Alerta></RetornoEnvioLoteRPS>");
+    EXPECT_EQ(sp.Protocolo, "31");
+    EXPECT_EQ(sp.InformacoesLote.QtdNotasProcessadas, 2);
+    ASSERT_EQ(sp.ListaChaveNFeRPS.size(), 1u);
+    EXPECT_EQ(sp.ListaChaveNFeRPS[0].Numero, "900");
+    EXPECT_EQ(sp.ListaChaveNFeRPS[0].NumeroRPS, "1");
+    ASSERT_EQ(sp.MsgRetorno.size(), 1u);
+    EXPECT_EQ(sp.MsgRetorno[0].ChaveNFeRPS.NumeroRPS, "2");
+
+    const TInfRec el = Recibo(proEL, "<r><numeroProtocolo>E5</numeroProtocolo><mensagens>L001 - Lote recebido"
+                                     "</mensagens><mensagens>L002</mensagens></r>");
+    EXPECT_EQ(el.Protocolo, "E5");
+    EXPECT_EQ(Textos(el.MsgRetorno), (std::vector<QStringList>{{"L001", "Lote recebido", ""}}));
+    EXPECT_EQ(Recibo(proEquiplano, "<r><nrProtocolo>Q</nrProtocolo></r>").Protocolo, "Q");
+}
+
 TInfSit Situacao(TnfseProvedor provedor, const QByteArray& resposta, bool lido = true)
 {
     TretSitLote retorno;
