@@ -279,5 +279,52 @@ TEST_F(LotesNFSe, AProviderWithoutTheServiceIsRefusedBeforeAnythingIsSent)
     EXPECT_TRUE(sefaz.Pedidos().empty());
 }
 
+/// Governa takes the batch unsigned and answers with the note that each RPS became.
+constexpr const char* kGoverna = R"([Geral]
+VersaoSoap=1.1
+UseCertificado=1
+[NameSpace]
+Producao=http://governa.example.invalid/
+Homologacao=http://governa.example.invalid/
+[XML]
+VersaoDados=1.00
+VersaoXML=1.00
+[Schemas]
+Validar=0
+[SoapAction]
+Recepcionar=RecepcionarLoteRps
+[Recepcionar]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:RecepcionarLoteRps>%DadosMsg%</ws:RecepcionarLoteRps></soapenv:Body></soapenv:Envelope>
+)";
+
+TEST_F(LotesNFSe, EachOfGovernasKeysGoesToTheRpsOfItsNumberAndTheIssuersKeyStaysUnlessTheNoteHasItsOwn)
+{
+    UsarProvedor("Governa", kGoverna);
+    for (const char* numero : {"11", "012", "13"})
+        Nova(numero).NFSe.Prestador.ChaveAcesso.clear();
+    componente.NotasFiscais.Assinar(false);
+    TNFSeEnviarLoteRPS& envio = componente.WebServices.EnviarLote;
+    envio.NumeroLote = "15";
+    // The second RPS was refused: the answer has no key for it, and lists the others out of order.
+    sefaz.Responder(Resposta(
+        "<tcRetornoLoteRps><tcInfRetRps><tsFlgRet>V</tsFlgRet><tsNumRPS>13</tsNumRPS><tsNumNot>502</tsNumNot>"
+        "</tcInfRetRps><tcInfRetRps><tsFlgRet>N</tsFlgRet><tsNumRPS>12</tsNumRPS></tcInfRetRps><tcInfRetRps>"
+        "<tsFlgRet>V</tsFlgRet><tsNumRPS>11</tsNumRPS><tsNumNot>501</tsNumNot></tcInfRetRps></tcRetornoLoteRps>"));
+    EXPECT_TRUE(envio.Executar()) << envio.Msg.toStdString();
+    const QStringList numeros{componente.NotasFiscais[0].NFSe.Numero, componente.NotasFiscais[1].NFSe.Numero,
+                              componente.NotasFiscais[2].NFSe.Numero};
+    EXPECT_EQ(numeros, QStringList({"501", "", "502"}));
+    // The first note has no key of its own: the issuer's goes.
+    const QByteArray cabecalho = "<EnviarLoteRpsEnvio><LoteRps><CodCadBic>12345</CodCadBic><VrsArq>1</VrsArq>";
+    EXPECT_THAT(CorpoDoUltimoPedido().toStdString(), HasSubstr(cabecalho + "<ChvAcs>chave</ChvAcs>"));
+
+    componente.NotasFiscais[0].NFSe.Prestador.ChaveAcesso = "da-nota";
+    componente.NotasFiscais.Assinar(false);
+    sefaz.Responder(Resposta("<tcRetornoLoteRps></tcRetornoLoteRps>"));
+    envio.Executar();
+    EXPECT_THAT(CorpoDoUltimoPedido().toStdString(), HasSubstr(cabecalho + "<ChvAcs>da-nota</ChvAcs>"));
+}
+
 } // namespace
 } // namespace velvora::nfse
