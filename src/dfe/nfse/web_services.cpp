@@ -167,7 +167,9 @@ QString TNFSeEnvioWebService::GerarMsgErro()
 }
 
 TWebServices::TWebServices(TVEVaNFSe& dono)
-    : TWebServicesDFe(dono), GerarNFSe(dono, dono.NotasFiscais), EnvioWebService(dono)
+    : TWebServicesDFe(dono), GerarNFSe(dono, dono.NotasFiscais), EnvioWebService(dono),
+      EnviarLote(dono, dono.NotasFiscais), EnviarSincrono(dono, dono.NotasFiscais),
+      ConsSitLoteRPS(dono, dono.NotasFiscais), ConsLote(dono, dono.NotasFiscais), dono_(dono)
 {
 }
 
@@ -176,6 +178,40 @@ bool TWebServices::Gera(int ARps, int ALote)
     GerarNFSe.NumeroRps = QString::number(ARps);
     GerarNFSe.NumeroLote = QString::number(ALote);
     return Exigir(GerarNFSe);
+}
+
+bool TWebServices::Envia(const QString& ALote)
+{
+    EnviarLote.NumeroLote = ALote;
+    if (!Exigir(EnviarLote))
+        return false;
+    if (!ConsultaSituacao(EnviarLote.Protocolo, EnviarLote.NumeroLote))
+        return false;
+    return ConsultaLoteRps(EnviarLote.Protocolo, EnviarLote.NumeroLote);
+}
+
+bool TWebServices::EnviaSincrono(const QString& ALote)
+{
+    EnviarSincrono.NumeroLote = ALote;
+    return Exigir(EnviarSincrono);
+}
+
+bool TWebServices::ConsultaSituacao(const QString& AProtocolo, const QString& ANumLote)
+{
+    ConsSitLoteRPS.Protocolo = AProtocolo;
+    ConsSitLoteRPS.NumeroLote = ANumLote;
+    if (ConsSitLoteRPS.Executar())
+        return true;
+    if (!ConsSitLoteRPS.Msg.isEmpty())
+        dono_.GerarException(ConsSitLoteRPS.Msg);
+    return false;
+}
+
+bool TWebServices::ConsultaLoteRps(const QString& AProtocolo, const QString& ANumLote)
+{
+    ConsLote.Protocolo = AProtocolo;
+    ConsLote.NumeroLote = ANumLote;
+    return Exigir(ConsLote);
 }
 
 } // namespace velvora::nfse

@@ -2,7 +2,7 @@
 // and brings back the NFS-e; the free send posts a request that the caller wrote.
 #pragma once
 
-#include "dfe/nfse/web_service.h"
+#include "dfe/nfse/lotes.h"
 
 namespace velvora::nfse {
 
@@ -51,9 +51,25 @@ public:
 
     TNFSeGerarNFSe GerarNFSe;
     TNFSeEnvioWebService EnvioWebService;
+    TNFSeEnviarLoteRPS EnviarLote;
+    TNFSeEnviarSincrono EnviarSincrono;
+    TNFSeConsultarSituacaoLoteRPS ConsSitLoteRPS;
+    TNFSeConsultarLoteRPS ConsLote;
 
     /// Runs the generation with these numbers; a failure goes to GerarException.
     bool Gera(int ARps, int ALote);
+    /// Sends the batch and, once the provider has received it, asks after its situation and fetches its notes.
+    /// A refusal goes to GerarException; false when the batch is still waiting after the last try.
+    bool Envia(const QString& ALote);
+    /// Sends the batch to the provider's synchronous reception.
+    bool EnviaSincrono(const QString& ALote);
+    /// The situation of a received batch; false, without a refusal, while it waits to be processed.
+    bool ConsultaSituacao(const QString& AProtocolo, const QString& ANumLote = {});
+    /// The notes of a processed batch.
+    bool ConsultaLoteRps(const QString& AProtocolo, const QString& ANumLote = {});
+
+private:
+    TVEVaNFSe& dono_;
 };
 
 } // namespace velvora::nfse

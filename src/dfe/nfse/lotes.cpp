@@ -1,0 +1,561 @@
+#include "dfe/nfse/lotes.h"
+
+#include "base/texto.h"
+#include "dfe/nfse/componente.h"
+#include "dfe/nfse/gerador.h"
+#include "dfe/soap.h"
+#include "dfe/xml/texto_xml.h"
+
+#include <algorithm>
+
+namespace velvora::nfse {
+
+using dfe::taHomologacao;
+
+namespace {
+
+const LinhaDaTransacao kEnviarLote{
+    {stNFSeRecepcao, LayNfseRecepcaoLote, {.Nome = "TNFSeEnviarLoteRPS", .ArqEnv = "env-lot", .ArqResp = "rec"}},
+    "EnviarLoteRPS",
+    &TConfigSoapAction::Recepcionar,
+    &TConfigEnvelope::Recepcionar,
+    &TConfigSchemas::ServicoEnviar,
+    &TConfigGrupoMsgRet::Recepcionar,
+    &TConfigAssinar::Lote,
+    "Enviar Lote"};
+const LinhaDaTransacao kEnviarSincrono{{stNFSeRecepcao,
+                                        LayNfseRecepcaoLoteSincrono,
+                                        {.Nome = "TNFSeEnviarSincrono", .ArqEnv = "env-lotS", .ArqResp = "recS"}},
+                                       "NFSeEnviarSincrono",
+                                       &TConfigSoapAction::RecSincrono,
+                                       &TConfigEnvelope::RecSincrono,
+                                       &TConfigSchemas::ServicoEnviarSincrono,
+                                       &TConfigGrupoMsgRet::RecSincrono,
+                                       &TConfigAssinar::Lote,
+                                       "Enviar Sincrono"};
+const LinhaDaTransacao kConsultarSituacao{
+    {stNFSeConsultaSituacao,
+     LayNfseConsultaSitLoteRps,
+     {.Nome = "TNFSeConsultarSituacaoLoteRPS", .ArqEnv = "con-sit", .ArqResp = "sit"}},
+    "ConsultarSituacaoLoteRPS",
+    &TConfigSoapAction::ConsSit,
+    &TConfigEnvelope::ConsSit,
+    &TConfigSchemas::ServicoConSit,
+    &TConfigGrupoMsgRet::ConsSit,
+    &TConfigAssinar::ConsSit,
+    "Consultar Situação do Lote"};
+const LinhaDaTransacao kConsultarLote{{stNFSeConsulta,
+                                       LayNfseConsultaLote,
+                                       {.Nome = "TNFSeConsultarLoteRPS", .ArqEnv = "con-lot", .ArqResp = "lista-nfse"}},
+                                      "ConsultarLoteRPS",
+                                      &TConfigSoapAction::ConsLote,
+                                      &TConfigEnvelope::ConsLote,
+                                      &TConfigSchemas::ServicoConLot,
+                                      &TConfigGrupoMsgRet::ConsLote,
+                                      &TConfigAssinar::ConsLote,
+                                      "Consultar Lote"};
+
+constexpr qsizetype kMaximoDeRps = 50;
+constexpr qsizetype kMaximoDoPedido = 512000;
+
+bool MesmoNumero(const QString& a, const QString& b)
+{
+    bool numeroA = false, numeroB = false;
+    const qint64 x = a.trimmed().toLongLong(&numeroA), y = b.trimmed().toLongLong(&numeroB);
+    return numeroA && numeroB && x == y;
+}
+
+} // namespace
+
+// TNFSeTransacao
+
+TNFSeTransacao::TNFSeTransacao(TVEVaNFSe& dono, const LinhaDaTransacao& linha)
+    : TNFSeWebService(dono, linha.Linha), Transacao(linha)
+{
+}
+
+void TNFSeTransacao::DefinirServicoEAction()
+{
+    Servico = Transacao.Servico;
+    SoapAction = ComNomeURL(ConfiguracoesNFSe.Geral.ConfigSoapAction.*Transacao.Acao);
+}
+
+const TEnvelopeDoServico& TNFSeTransacao::Envelope() const
+{
+    return ConfiguracoesNFSe.Geral.ConfigEnvelope.*Transacao.Envelope;
+}
+
+const QString& TNFSeTransacao::Grupo() const
+{
+    return ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.*Transacao.Grupo;
+}
+
+void TNFSeTransacao::PrepararPedido()
+{
+    CabecalhoStr = Envelope().CabecalhoStr;
+    DadosStr = Envelope().DadosStr;
+    xsdServico = ConfiguracoesNFSe.Geral.ConfigSchemas.*Transacao.Esquema;
+    PrepararDadosMsg(Envelope().IncluiEncodingCab);
+}
+
+void TNFSeTransacao::ExigirEnvelope()
+{
+    if (DadosEnvelope.isEmpty())
+        DadosEnvelope = Envelope().Envelope;
+    if (DadosMsg.isEmpty() || DadosEnvelope.isEmpty()) {
+        DadosMsg.clear();
+        RecusarServicoAusente(Transacao.Funcionalidade);
+    }
+}
+
+void TNFSeTransacao::TerminarPedido()
+{
+    DadosMsg.replace(dfe::kDeclaracaoUtf8, "");
+    if (Envelope().IncluiEncodingDados)
+        DadosMsg.prepend(dfe::kDeclaracaoUtf8);
+    // The provider counts characters, not bytes.
+    const qsizetype tamanho = QString::fromUtf8(DadosMsg).size();
+    if (tamanho > kMaximoDoPedido) {
+        DadosMsg.clear();
+        Componente.GerarException(
+            QString("Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: %1 Kbytes").arg(tamanho / 1024));
+    }
+}
+
+void TNFSeTransacao::IncluirNotas(TNotasFiscais& notas)
+{
+    const bool assinados = ConfiguracoesNFSe.Geral.ConfigAssinar.RPS;
+    for (NotaFiscal& nota : notas) {
+        if (assinados)
+            IncluirRpsAssinado(nota.XMLAssinado);
+        else
+            IncluirRps(nota.XMLOriginal());
+    }
+}
+
+int TNFSeTransacao::AnotarMensagens(const std::vector<TMsgRetorno>& mensagens, bool todas)
+{
+    const QString& xProvedor = ConfiguracoesNFSe.Geral.Municipio().xProvedor;
+    int anotadas = 0;
+    for (const TMsgRetorno& mensagem : mensagens) {
+        if (!todas && (mensagem.Codigo == "L000" || mensagem.Codigo == "A0000"))
+            continue;
+        Msg += mensagem.Mensagem + "\r\n" + mensagem.Correcao + "\r\n";
+        aMsg += "Método..... : " + Legenda() + "\r\n" + "Código Erro : " + mensagem.Codigo + "\r\n" +
+                "Mensagem... : " + mensagem.Mensagem + "\r\n" + "Correção... : " + mensagem.Correcao + "\r\n" +
+                "Provedor... : " + xProvedor + "\r\n";
+        ++anotadas;
+    }
+    return anotadas;
+}
+
+// TNFSeEnviarLoteRPS
+
+TNFSeEnviarLoteRPS::TNFSeEnviarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas)
+    : TNFSeEnviarLoteRPS(dono, notas, kEnviarLote)
+{
+}
+
+TNFSeEnviarLoteRPS::TNFSeEnviarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas, const LinhaDaTransacao& linha)
+    : TNFSeTransacao(dono, linha), Notas(notas)
+{
+}
+
+void TNFSeEnviarLoteRPS::Clear()
+{
+    TNFSeTransacao::Clear();
+    Protocolo.clear();
+}
+
+void TNFSeEnviarLoteRPS::DefinirDadosMsg()
+{
+    const qsizetype quantidade = qsizetype(Notas.size());
+    if (quantidade < 1)
+        Componente.GerarException("ERRO: Nenhum RPS adicionado ao Lote");
+    if (quantidade > kMaximoDeRps)
+        Componente.GerarException(
+            QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
+                .arg(quantidade));
+    PrepararPedido();
+    if (Notas.empty())
+        return;
+
+    struct Raiz {
+        const char* grupo;
+        const char* info;
+        bool prefixada;
+    };
+    const Raiz raiz = Provedor == proIssDSF                        ? Raiz{"ReqEnvioLoteRPS", "Lote", false}
+                      : Entre(Provedor, {proBetha, proBethav2})    ? Raiz{"EnviarLoteRpsEnvio", "LoteRps", false}
+                      : Provedor == proEquiplano                   ? Raiz{"enviarLoteRpsEnvio", "LoteRps", true}
+                      : Entre(Provedor, {proInfisc, proInfiscv11}) ? Raiz{"envioLote", "infNFSe", true}
+                      : Provedor == proTinus                       ? Raiz{"Arg", "LoteRps", true}
+                      : Provedor == proCONAM                       ? Raiz{"ws_nfe.PROCESSARPS", "Reg20", true}
+                      : Provedor == proSP                          ? Raiz{"PedidoEnvioLoteRPS", "", false}
+                                                                   : Raiz{"EnviarLoteRpsEnvio", "LoteRps", true};
+    TagGrupo = Prefixo3 + raiz.grupo;
+    const QString infElemento = (raiz.prefixada ? Prefixo3 : QString()) + raiz.info;
+
+    IncluirNotas(Notas);
+    DefinirTagsDadosMsg();
+
+    TNFSeG gerador;
+    ConfigurarGeradorDadosMsg(gerador);
+    const TNFSe& primeira = Notas[0].NFSe;
+    gerador.DataInicial = gerador.DataFinal = primeira.DataEmissao.date();
+    Currency servicos, deducoes, iss, issRetido, tributos;
+    int comAliquota = 0;
+    for (const NotaFiscal& nota : Notas) {
+        const TNFSe& nfse = nota.NFSe;
+        gerador.DataInicial = std::min(gerador.DataInicial, nfse.DataEmissao.date());
+        gerador.DataFinal = std::max(gerador.DataFinal, nfse.DataEmissao.date());
+        const TValores& valores = nfse.Servico.Valores;
+        servicos += valores.ValorServicos;
+        deducoes += valores.ValorDeducoes;
+        iss += valores.ValorIss;
+        issRetido += valores.ValorIssRetido;
+        tributos += valores.ValorIr + valores.ValorCofins + valores.ValorPis + valores.ValorInss + valores.ValorCsll;
+        for (Currency aliquota : {valores.AliquotaPis, valores.AliquotaCofins, valores.AliquotaCsll,
+                                  valores.AliquotaInss, valores.AliquotaIr})
+            comAliquota += aliquota > Currency() ? 1 : 0;
+    }
+    gerador.NumeroLote = NumeroLote;
+    gerador.QtdeNotas = int(quantidade);
+    gerador.Notas = vNotas;
+    gerador.Transacao = Notas.Transacao;
+    gerador.ValorTotalServicos = servicos;
+    gerador.ValorTotalDeducoes = deducoes;
+    gerador.NumeroRps = primeira.IdentificacaoRps.Numero;
+    gerador.SerieRps = primeira.IdentificacaoRps.Serie;
+    gerador.OptanteSimples = primeira.OptanteSimplesNacional;
+    // A note without a key of its own keeps the issuer's.
+    if (!primeira.Prestador.ChaveAcesso.isEmpty())
+        gerador.ChaveAcessoPrefeitura = primeira.Prestador.ChaveAcesso;
+    if (Provedor == proCONAM) {
+        gerador.AliquotaIss = primeira.Servico.Valores.Aliquota;
+        gerador.QtdTributos = comAliquota;
+        gerador.ValorNota = servicos;
+        gerador.ValorIss = iss;
+        gerador.ValorIssRetido = issRetido;
+        gerador.ValorTotalTributos = tributos;
+        gerador.ExigibilidadeISS = primeira.Servico.ExigibilidadeISS;
+        gerador.DataOptanteSimples = primeira.DataOptanteSimplesNacional.date();
+    }
+
+    const QByteArray lote = gerador.Gera_DadosMsgEnviarLote();
+    if (lote.isEmpty())
+        DadosMsg.clear();
+    else if (Provedor == proEL) {
+        // EL takes the batch as the text of one element, beside the session that the container opened.
+        QByteArray arquivo = QByteArray(lote).replace(dfe::kDeclaracaoUtf8, "");
+        arquivo.replace("<", "&lt;").replace(">", "&gt;");
+        DadosMsg = TagI +
+                   dfe::Elemento("identificacaoPrestador", EscaparXml(ConfiguracoesNFSe.Geral.Emitente.CNPJ).toUtf8()) +
+                   dfe::Elemento("hashIdentificador", EscaparXml(HashIdent).toUtf8()) +
+                   dfe::Elemento("arquivo", arquivo) + TagF;
+    } else
+        DadosMsg = TagI + lote + TagF;
+
+    DadosEnvelope = Envelope().Envelope;
+    if (Provedor == proThema && quantidade < 4) {
+        DadosEnvelope.replace("recepcionarLoteRps", "recepcionarLoteRpsLimitado");
+        SoapAction.replace("recepcionarLoteRps", "recepcionarLoteRpsLimitado");
+    }
+    ExigirEnvelope();
+    if (DadosMsg.isEmpty())
+        return;
+
+    DefinirAssinaturaLote({});
+    const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    DadosMsg = Notas.AssinarLote(DadosMsg,
+                                 {TagGrupo.toUtf8(), infElemento.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
+                                 geral.ConfigAssinar.Lote);
+    if (Provedor != proSP)
+        DadosMsg.replace(R"( xmlns="")", "").replace(R"(xmlns="")", "");
+    if (geral.ConfigSchemas.Validar)
+        Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviar);
+    TerminarPedido();
+}
+
+bool TNFSeEnviarLoteRPS::LerRecibo()
+{
+    RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
+    RetEnvLote = TretEnvLote();
+    RetEnvLote.Leitor.DefinirArquivo(RetWS);
+    RetEnvLote.Provedor = Provedor;
+    RetEnvLote.LerXml();
+    RetWS = ExtrairGrupoResposta(Grupo());
+
+    const TInfRec& recibo = RetEnvLote.InfRec;
+    DataRecebimento = recibo.DataRecebimento;
+    Protocolo = recibo.Protocolo;
+    if (!recibo.NumeroLote.isEmpty())
+        NumeroLote = recibo.NumeroLote;
+    Msg.clear();
+    aMsg.clear();
+    if (!Protocolo.isEmpty()) {
+        for (NotaFiscal& nota : Notas) {
+            nota.NFSe.Protocolo = Protocolo;
+            nota.NFSe.dhRecebimento = DataRecebimento;
+        }
+        // Governa answers with the note that each RPS became, by the RPS's number.
+        if (Provedor == proGoverna && Layout() == LayNfseRecepcaoLote)
+            for (const TChaveNFeRPS& chave : recibo.ListaChaveNFeRPS)
+                for (NotaFiscal& nota : Notas)
+                    if (MesmoNumero(nota.NFSe.IdentificacaoRps.Numero, chave.NumeroRPS))
+                        nota.NFSe.Numero = chave.Numero;
+        const QString recebimento =
+            DataRecebimento.isValid() ? DataRecebimento.toString("dd/MM/yyyy HH:mm:ss") : QString();
+        aMsg = "Método........ : " + Legenda() + "\r\n" + "Numero do Lote : " + recibo.NumeroLote + "\r\n" +
+               "Recebimento... : " + recebimento + "\r\n" + "Protocolo..... : " + Protocolo + "\r\n" +
+               "Provedor...... : " + ConfiguracoesNFSe.Geral.Municipio().xProvedor + "\r\n";
+    }
+    return !Protocolo.isEmpty();
+}
+
+bool TNFSeEnviarLoteRPS::LerResposta()
+{
+    bool aceito = LerRecibo();
+    if (Provedor == proSP)
+        aceito = RetEnvLote.InfRec.Sucesso.compare("true", Qt::CaseInsensitive) == 0;
+    if (AnotarMensagens(RetEnvLote.InfRec.MsgRetorno) > 0 && Provedor == proDBSeller)
+        aceito = false;
+    // A refusal always says why.
+    if (!aceito && Msg.isEmpty())
+        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? "O provedor não deu o protocolo do lote."
+                                                          : dfe::MotivoDaFalhaSoap(RetornoWS);
+    return aceito;
+}
+
+// TNFSeEnviarSincrono
+
+TNFSeEnviarSincrono::TNFSeEnviarSincrono(TVEVaNFSe& dono, TNotasFiscais& notas)
+    : TNFSeEnviarLoteRPS(dono, notas, kEnviarSincrono)
+{
+}
+
+void TNFSeEnviarSincrono::DefinirDadosMsg()
+{
+    const qsizetype quantidade = qsizetype(Notas.size());
+    if (quantidade < 1)
+        Componente.GerarException("ERRO: Nenhum RPS adicionado ao Lote");
+    if (quantidade > kMaximoDeRps)
+        Componente.GerarException(
+            QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
+                .arg(quantidade));
+    PrepararPedido();
+
+    const QString infElemento = Provedor == proIssDSF                     ? QString("Lote")
+                                : Entre(Provedor, {proBetha, proBethav2}) ? QString("LoteRps")
+                                                                          : Prefixo3 + "LoteRps";
+    TagGrupo = Prefixo3 + "EnviarLoteRpsSincronoEnvio";
+    IncluirNotas(Notas);
+    DefinirTagsDadosMsg();
+
+    TNFSeG gerador;
+    ConfigurarGeradorDadosMsg(gerador);
+    gerador.NumeroLote = NumeroLote;
+    gerador.QtdeNotas = int(quantidade);
+    gerador.Notas = vNotas;
+    const QByteArray lote = gerador.Gera_DadosMsgEnviarSincrono();
+    DadosMsg = lote.isEmpty() ? QByteArray() : TagI + lote + TagF;
+
+    DadosEnvelope = Envelope().Envelope;
+    ExigirEnvelope();
+    if (DadosMsg.isEmpty())
+        return;
+    DefinirAssinaturaLote("Sincrono");
+    const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    DadosMsg = Notas.AssinarLote(DadosMsg,
+                                 {TagGrupo.toUtf8(), infElemento.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
+                                 geral.ConfigAssinar.Lote);
+    if (geral.ConfigSchemas.Validar)
+        Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviarSincrono);
+    TerminarPedido();
+}
+
+bool TNFSeEnviarSincrono::LerResposta()
+{
+    const bool aceito = LerRecibo();
+    AnotarMensagens(RetEnvLote.InfRec.MsgRetorno);
+    if (!aceito && Msg.isEmpty())
+        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? "O provedor não deu o protocolo do lote."
+                                                          : dfe::MotivoDaFalhaSoap(RetornoWS);
+    return aceito;
+}
+
+// TNFSeConsultaDeLote
+
+TNFSeConsultaDeLote::TNFSeConsultaDeLote(TVEVaNFSe& dono, TNotasFiscais& notas, const LinhaDaTransacao& linha)
+    : TNFSeTransacao(dono, linha), Notas(notas)
+{
+}
+
+void TNFSeConsultaDeLote::DefinirDadosMsg()
+{
+    PrepararPedido();
+    TagGrupo = Prefixo3 + Raiz();
+    DefinirTagsDadosMsg();
+    {
+        TNFSeG gerador;
+        ConfigurarGeradorDadosMsg(gerador);
+        gerador.Protocolo = Protocolo;
+        gerador.NumeroLote = NumeroLote;
+        const QByteArray corpo = Corpo(gerador);
+        DadosMsg = corpo.isEmpty() ? QByteArray() : TagI + corpo + TagF;
+    }
+    if (Layout() == LayNfseConsultaLote && Provedor == proNFSeBrasil)
+        DadosMsg = Protocolo.toUtf8();
+    if (ConfiguracoesNFSe.Geral.ConfigAssinar.*Transacao.Assinar && !DadosMsg.isEmpty() &&
+        !AssinarXML(DadosMsg, {TagGrupo.toUtf8()}, FalhaAoAssinar()))
+        return;
+    DadosMsg.replace(dfe::kDeclaracaoUtf8, "");
+    if (Envelope().IncluiEncodingDados && !DadosMsg.isEmpty())
+        DadosMsg.prepend(dfe::kDeclaracaoUtf8);
+    DadosEnvelope = Envelope().Envelope;
+    ExigirEnvelope();
+}
+
+// TNFSeConsultarSituacaoLoteRPS
+
+TNFSeConsultarSituacaoLoteRPS::TNFSeConsultarSituacaoLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas)
+    : TNFSeConsultaDeLote(dono, notas, kConsultarSituacao)
+{
+}
+
+void TNFSeConsultarSituacaoLoteRPS::Clear()
+{
+    TNFSeConsultaDeLote::Clear();
+    Situacao.clear();
+}
+
+QString TNFSeConsultarSituacaoLoteRPS::Raiz() const
+{
+    switch (Provedor) {
+    case proEquiplano: return "esConsultarSituacaoLoteRpsEnvio";
+    case proInfisc:
+    case proInfiscv11: return "pedidoStatusLote";
+    case proTinus: return "Arg";
+    case proCONAM: return "ws_nfe.CONSULTAPROTOCOLO";
+    case proSP: return "p1:PedidoInformacoesLote";
+    default: return "ConsultarSituacaoLoteRpsEnvio";
+    }
+}
+
+QByteArray TNFSeConsultarSituacaoLoteRPS::Corpo(TNFSeG& gerador) const
+{
+    return gerador.Gera_DadosMsgConsSitLote();
+}
+
+bool TNFSeConsultarSituacaoLoteRPS::LerResposta()
+{
+    Msg.clear();
+    aMsg.clear();
+    RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
+    RetSitLote = TretSitLote();
+    RetSitLote.Leitor.DefinirArquivo(RetWS);
+    RetSitLote.Provedor = Provedor;
+    RetSitLote.LerXml();
+    RetWS = ExtrairGrupoResposta(Grupo());
+    Situacao = RetSitLote.InfSit.Situacao;
+    return Situacao == (Entre(Provedor, {proEquiplano, proEL}) ? "1" : "2");
+}
+
+bool TNFSeConsultarSituacaoLoteRPS::Executar()
+{
+    using namespace std::chrono_literals;
+    Componente.SetStatus(stNFSeConsultaSituacao);
+    struct AoFim {
+        TVEVaNFSe& componente;
+        ~AoFim() { componente.SetStatus(stNFSeIdle); }
+    } aoFim{Componente};
+
+    const dfe::TWebServicesConf& servicos = ConfiguracoesNFSe.WebServices;
+    velvora::Relogio& relogio = Componente.Externo.relogio;
+    if (servicos.AguardarConsultaRet > 0ms)
+        relogio.Dormir(servicos.AguardarConsultaRet);
+    const std::chrono::milliseconds pausa = std::max(servicos.IntervaloTentativas, std::chrono::milliseconds(1000));
+    for (int tentativa = 0; TNFSeConsultaDeLote::Executar() && tentativa < servicos.Tentativas; ++tentativa)
+        relogio.Dormir(pausa);
+
+    const bool porPrimeiro = Entre(Provedor, {proEquiplano, proEL});
+    const QStringList finais{porPrimeiro ? "2" : "1", "3", "4", "5", "Erro"};
+    if (!finais.contains(Situacao)) {
+        // Still waiting after the last try, or no situation at all: the caller decides whether to ask again.
+        Msg.clear();
+        return false;
+    }
+    return ProcessarSituacaoLote();
+}
+
+bool TNFSeConsultarSituacaoLoteRPS::ProcessarSituacaoLote()
+{
+    Msg.clear();
+    aMsg.clear();
+    const TInfSit& resposta = RetSitLote.InfSit;
+    if (!resposta.MsgRetorno.empty()) {
+        AnotarMensagens(resposta.MsgRetorno, true);
+        return false;
+    }
+    for (NotaFiscal& nota : Notas)
+        nota.NFSe.Situacao = Situacao;
+
+    QString descricao;
+    if (Entre(Provedor, {proEquiplano, proEL})) {
+        const QChar codigo = Situacao.isEmpty() ? QChar() : Situacao[0];
+        if (codigo == '1')
+            descricao = "Aguardando processamento";
+        else if (codigo == '2')
+            descricao = "Não Processado, lote com erro";
+        else if (codigo == '3')
+            descricao = Provedor == proEL ? "Lote Processado com avisos" : "Lote Processado com sucesso";
+        else if (codigo == '4')
+            descricao = Provedor == proEL ? "Lote Processado com sucesso" : "Lote Processado com avisos";
+    } else {
+        static const char* const kDescricoes[] = {"Lote não Recebido.", "Lote não Processado.",
+                                                  "Lote Processado com Erro.", "Lote Processado com Sucesso."};
+        descricao = kDescricoes[DoCodigo<TnfseSituacaoLoteRps>(Situacao)];
+    }
+    aMsg = "Método........ : " + Legenda() + "\r\n" + "Numero do Lote : " + resposta.NumeroLote + "\r\n" +
+           "Situação...... : " + Situacao + "-" + descricao + "\r\n";
+    return true;
+}
+
+// TNFSeConsultarLoteRPS
+
+TNFSeConsultarLoteRPS::TNFSeConsultarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas)
+    : TNFSeConsultaDeLote(dono, notas, kConsultarLote)
+{
+}
+
+QString TNFSeConsultarLoteRPS::Raiz() const
+{
+    switch (Provedor) {
+    case proIssDSF: return "ReqConsultaLote";
+    case proEquiplano: return "esConsultarLoteRpsEnvio";
+    case proTinus: return "Arg";
+    case proCONAM: return "ws_nfe.CONSULTANOTASPROTOCOLO";
+    case proSP: return "p1:PedidoConsultaLote";
+    case proABase: return "ConsultaLoteRpsEnvio";
+    default: return "ConsultarLoteRpsEnvio";
+    }
+}
+
+QByteArray TNFSeConsultarLoteRPS::Corpo(TNFSeG& gerador) const
+{
+    return gerador.Gera_DadosMsgConsLote();
+}
+
+bool TNFSeConsultarLoteRPS::LerResposta()
+{
+    Msg.clear();
+    aMsg.clear();
+    RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
+    const bool lidas = ProcessarListaNFSe(Notas);
+    RetWS = ExtrairGrupoResposta(Grupo());
+    if (!lidas && Msg.isEmpty())
+        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? aMsg : dfe::MotivoDaFalhaSoap(RetornoWS);
+    return lidas;
+}
+
+} // namespace velvora::nfse

@@ -1,0 +1,134 @@
+// The batch transactions of the NFS-e: sending the RPS of the list as one batch, to the provider's reception or to
+// its synchronous reception, and asking after a batch that was received, for its situation or for its notes. Each
+// is a row of one table (its settings keys, caption, status, file words and schema) and a build and a read of its
+// own; what they share is in TNFSeTransacao.
+//
+//     nfse.WebServices.EnviarLote.NumeroLote = "15";
+//     nfse.WebServices.EnviarLote.Executar();   // the receipt: Protocolo, DataRecebimento
+#pragma once
+
+#include "dfe/nfse/retornos.h"
+#include "dfe/nfse/web_service.h"
+
+namespace velvora::nfse {
+
+/// A transaction's row: the service's name, the provider's settings it reads and the caption of its refusal.
+struct LinhaDaTransacao {
+    LinhaNFSe Linha;
+    const char* Servico;
+    QString TConfigSoapAction::*Acao;
+    TEnvelopeDoServico TConfigEnvelope::*Envelope;
+    QString TConfigSchemas::*Esquema;
+    QString TConfigGrupoMsgRet::*Grupo;
+    bool TConfigAssinar::*Assinar; ///< whether the request is signed as a whole
+    const char* Funcionalidade;    ///< "Enviar Lote", in the refusal of a provider that lacks it
+};
+
+/// The base of the batch transactions: the row's settings, and the common steps of a request and of its log.
+class TNFSeTransacao : public TNFSeWebService {
+public:
+    QString NumeroLote; ///< set before a run; a receipt that names another batch replaces it
+
+protected:
+    TNFSeTransacao(TVEVaNFSe& dono, const LinhaDaTransacao& linha);
+
+    void DefinirServicoEAction() override;
+    QString GerarMsgLog() override { return aMsg; }
+
+    const TEnvelopeDoServico& Envelope() const;
+    /// CabecalhoStr, DadosStr, the schema, then PrepararDadosMsg.
+    void PrepararPedido();
+    /// DadosEnvelope from the row; a request or envelope that is empty is refused.
+    void ExigirEnvelope();
+    /// The declarations out of DadosMsg, one in front when the provider asks for it, and the size checked.
+    void TerminarPedido();
+    /// The batch's RPS into vNotas, signed or not as the provider's RPS are.
+    void IncluirNotas(TNotasFiscais& notas);
+    /// The provider's messages, all but "L000" and "A0000", into Msg and aMsg. The count added.
+    int AnotarMensagens(const std::vector<TMsgRetorno>& mensagens, bool todas = false);
+    QString Legenda() const { return LayOutNFSeToDescricao(Layout()); }
+    const QString& Grupo() const;
+
+    const LinhaDaTransacao& Transacao;
+};
+
+/// Sends the batch; the receipt's protocol goes to every note, and the notes are fetched afterwards.
+class TNFSeEnviarLoteRPS : public TNFSeTransacao {
+public:
+    TNFSeEnviarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas);
+
+    TretEnvLote RetEnvLote; ///< the last receipt
+
+protected:
+    TNFSeEnviarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas, const LinhaDaTransacao& linha);
+
+    void Clear() override;
+    void DefinirDadosMsg() override;
+    bool LerResposta() override;
+    QString GerarPrefixoArquivo() override { return NumeroLote; }
+
+    /// Reads the receipt, hands its protocol to the notes and its messages to Msg. True when a protocol came.
+    bool LerRecibo();
+
+    TNotasFiscais& Notas;
+};
+
+/// Sends the batch to the provider that answers it at once.
+class TNFSeEnviarSincrono : public TNFSeEnviarLoteRPS {
+public:
+    TNFSeEnviarSincrono(TVEVaNFSe& dono, TNotasFiscais& notas);
+
+private:
+    void DefinirDadosMsg() override;
+    bool LerResposta() override;
+};
+
+/// The consults of a received batch, by the Protocolo and NumeroLote set before a run.
+class TNFSeConsultaDeLote : public TNFSeTransacao {
+protected:
+    TNFSeConsultaDeLote(TVEVaNFSe& dono, TNotasFiscais& notas, const LinhaDaTransacao& linha);
+
+    void DefinirDadosMsg() override;
+    QString GerarPrefixoArquivo() override { return Protocolo; }
+    /// The request's root, before Prefixo3.
+    virtual QString Raiz() const = 0;
+    virtual QByteArray Corpo(TNFSeG& gerador) const = 0;
+    virtual QString FalhaAoAssinar() const = 0;
+
+    TNotasFiscais& Notas;
+};
+
+/// Asks again, as the settings' tries and waits say, while the batch waits to be processed; then the situation
+/// reached goes to every note.
+class TNFSeConsultarSituacaoLoteRPS : public TNFSeConsultaDeLote {
+public:
+    TNFSeConsultarSituacaoLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas);
+
+    /// True when the batch was processed without messages.
+    bool Executar() override;
+
+    QString Situacao;
+    TretSitLote RetSitLote; ///< the last answer
+
+private:
+    void Clear() override;
+    bool LerResposta() override;
+    QString Raiz() const override;
+    QByteArray Corpo(TNFSeG& gerador) const override;
+    QString FalhaAoAssinar() const override { return "Falha ao Assinar - Consultar Situação do Lote: "; }
+    bool ProcessarSituacaoLote();
+};
+
+/// The NFS-e of a processed batch, brought into their notes.
+class TNFSeConsultarLoteRPS : public TNFSeConsultaDeLote {
+public:
+    TNFSeConsultarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas);
+
+private:
+    bool LerResposta() override;
+    QString Raiz() const override;
+    QByteArray Corpo(TNFSeG& gerador) const override;
+    QString FalhaAoAssinar() const override { return "Falha ao Assinar - Consultar Lote de RPS: "; }
+};
+
+} // namespace velvora::nfse

@@ -1,0 +1,330 @@
+#include "dfe/nfse/componente.h"
+
+#include "base/arquivos.h"
+#include "base/texto.h"
+#include "dfe/nfse/erro.h"
+#include "dfe/xml/texto_xml.h"
+#include "rps_de_teste.h"
+#include "support/dfe/juizes.h"
+#include "support/nfse/provedor.h"
+
+namespace velvora::nfse {
+namespace {
+
+using namespace velvora::test;
+using namespace std::chrono_literals;
+using nfse::test::RpsCompleto;
+using testing::HasSubstr;
+
+/// An ABRASF version 1 provider that takes the signed RPS in a signed batch, answers the batch with a receipt and
+/// serves the situation and the notes of a batch.
+constexpr const char* kProvedorDeLotes = R"([Geral]
+VersaoSoap=1.1
+Identificador=Id
+UseCertificado=1
+[NameSpace]
+Producao=http://ws.example.invalid/
+Homologacao=http://ws.example.invalid/
+[Assinar]
+RPS=1
+Lote=1
+[XML]
+VersaoDados=1.00
+VersaoXML=1.00
+NameSpace=http://www.abrasf.org.br/nfse.xsd
+[Schemas]
+Validar=0
+ServicoEnviar=nfse.xsd
+ServicoEnviarSincrono=nfse.xsd
+ServicoConSit=nfse.xsd
+ServicoConLot=nfse.xsd
+[SoapAction]
+Recepcionar=%NomeURL_HP%/recepcionarLoteRps
+RecSincrono=%NomeURL_HP%/recepcionarLoteRpsSincrono
+ConsSit=%NomeURL_HP%/consultarSituacaoLoteRps
+ConsLote=%NomeURL_HP%/consultarLoteRps
+[Recepcionar]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:recepcionarLoteRps>%DadosMsg%</ws:recepcionarLoteRps></soapenv:Body></soapenv:Envelope>
+[RecSincrono]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:recepcionarLoteRpsSincrono>%DadosMsg%</ws:recepcionarLoteRpsSincrono></soapenv:Body>
+Texto3=</soapenv:Envelope>
+[ConsSit]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:consultarSituacao>%DadosMsg%</ws:consultarSituacao></soapenv:Body></soapenv:Envelope>
+[ConsLote]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:consultarLote>%DadosMsg%</ws:consultarLote></soapenv:Body></soapenv:Envelope>
+)";
+
+QByteArray Resposta(const QByteArray& documento)
+{
+    return RespostaSoap("resposta", "<return>" + EscaparXml(QString::fromUtf8(documento)).toUtf8() + "</return>");
+}
+
+QByteArray Recibo(const QByteArray& protocolo, const QByteArray& mensagens = {})
+{
+    return Resposta(R"(<EnviarLoteRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><NumeroLote>15</NumeroLote>)"
+                    "<DataRecebimento>2026-03-09T15:00:00</DataRecebimento><Protocolo>" +
+                    protocolo + "</Protocolo>" + mensagens + "</EnviarLoteRpsResposta>");
+}
+
+/// A list of messages, each a code and a text, all with the same correction.
+QByteArray Mensagem(const QByteArray& codigo, const QByteArray& texto, const QByteArray& codigo2 = {},
+                    const QByteArray& texto2 = {})
+{
+    QByteArray lista;
+    for (const auto& [c, t] : {std::pair(codigo, texto), std::pair(codigo2, texto2)})
+        if (!c.isEmpty())
+            lista += "<MensagemRetorno><Codigo>" + c + "</Codigo><Mensagem>" + t +
+                     "</Mensagem><Correcao>Corrija</Correcao></MensagemRetorno>";
+    return "<ListaMensagemRetorno>" + lista + "</ListaMensagemRetorno>";
+}
+
+QByteArray Situacao(const QByteArray& situacao, const QByteArray& mensagens = {})
+{
+    return Resposta("<ConsultarSituacaoLoteRpsResposta><NumeroLote>15</NumeroLote><Situacao>" + situacao +
+                    "</Situacao>" + mensagens + "</ConsultarSituacaoLoteRpsResposta>");
+}
+
+/// The reader's example NFS-e, numbered `numero`, for the RPS `rps` of series A.
+QByteArray NFSe(const QByteArray& numero, const QByteArray& rps)
+{
+    const QByteArray nfse = LerArquivo(QFileInfo(__FILE__).dir().absoluteFilePath("notas/abrasf_v1.xml"));
+    QByteArray composta = "<CompNfse>" + dfe::RetornarConteudoEntre(nfse, "<CompNfse>", "</CompNfse>") + "</CompNfse>";
+    return composta.replace("2026000042", numero).replace("<Numero>123</Numero>", "<Numero>" + rps + "</Numero>");
+}
+
+class LotesNFSe : public TesteComProvedor {
+protected:
+    void SetUp() override
+    {
+        UsarProvedor("Ginfes", kProvedorDeLotes);
+        conf.Geral.Salvar = true;
+        conf.WebServices.Salvar = true;
+    }
+
+    NotaFiscal& Nova(const QString& numero = "123")
+    {
+        NotaFiscal& nota = componente.NotasFiscais.Add();
+        nota.NFSe = RpsCompleto();
+        nota.NFSe.IdentificacaoRps.Numero = numero;
+        return nota;
+    }
+
+    void Assinadas() { componente.NotasFiscais.Assinar(true); }
+
+    std::string Falha(const std::function<void()>& acao)
+    {
+        try {
+            acao();
+        } catch (const dfe::EVEVaDFeErro& erro) {
+            return erro.Mensagem().toStdString();
+        }
+        return "nenhuma";
+    }
+};
+
+TEST_F(LotesNFSe, ABatchHoldsOneToFiftyRps)
+{
+    TWebServices& servicos = componente.WebServices;
+    EXPECT_EQ(Falha([&] { servicos.Envia("15"); }), "ERRO: Nenhum RPS adicionado ao Lote");
+    EXPECT_EQ(Falha([&] { servicos.EnviaSincrono("15"); }), "ERRO: Nenhum RPS adicionado ao Lote");
+    for (int i = 1; i <= 51; ++i)
+        Nova(QString::number(i));
+    EXPECT_EQ(Falha([&] { servicos.Envia("15"); }),
+              "ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: 51");
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+    EXPECT_EQ(componente.Status(), stNFSeIdle);
+}
+
+TEST_F(LotesNFSe, TheBatchIsSentSignedAndItsNotesAreFetchedEachIntoItsOwnRps)
+{
+    for (const char* numero : {"1", "2", "3"})
+        Nova(numero);
+    Assinadas();
+    sefaz.Responder(Recibo("P77"));
+    sefaz.Responder(Situacao("2"));
+    sefaz.Responder(Situacao("2"));
+    sefaz.Responder(Situacao("4"));
+    sefaz.Responder(Resposta("<ConsultarLoteRpsResposta><ListaNfse>" + NFSe("903", "3") + NFSe("901", "1") +
+                             NFSe("902", "2") + "</ListaNfse></ConsultarLoteRpsResposta>"));
+
+    EXPECT_TRUE(componente.WebServices.Envia("15"));
+
+    ASSERT_EQ(sefaz.Pedidos().size(), 5u);
+    const auto& envio = sefaz.Pedidos()[0];
+    EXPECT_EQ(envio.Caminho, "/RecepcaoLoteRPS");
+    EXPECT_EQ(envio.Cabecalhos.value("soapaction"), "\"hom/recepcionarLoteRps\"");
+    const QByteArray lote =
+        dfe::RetornarConteudoEntre(envio.Corpo, "<ws:recepcionarLoteRps>", "</ws:recepcionarLoteRps>");
+    EXPECT_TRUE(lote.startsWith(R"(<EnviarLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><LoteRps Id="15">)"))
+        << lote.left(200).toStdString();
+    EXPECT_EQ(lote.count("<Rps>"), 3);
+    EXPECT_TRUE(XmlsecAceita(lote, "LoteRps"));
+    for (qsizetype fim = lote.indexOf("</Rps>"); fim >= 0; fim = lote.indexOf("</Rps>", fim + 1))
+        EXPECT_TRUE(XmlsecAceita(R"(<Rps xmlns="http://www.abrasf.org.br/nfse.xsd">)" +
+                                     lote.left(fim).sliced(lote.lastIndexOf("<Rps>", fim) + 5) + "</Rps>",
+                                 "InfRps"));
+
+    EXPECT_EQ(sefaz.Pedidos()[1].Caminho, "/ConsultaSitLoteRPS");
+    EXPECT_THAT(sefaz.Pedidos()[1].Corpo.toStdString(), HasSubstr("<Protocolo>P77</Protocolo>"));
+    EXPECT_EQ(sefaz.Pedidos()[4].Caminho, "/ConsultaLoteRPS");
+    EXPECT_THAT(sefaz.Pedidos()[4].Corpo.toStdString(), HasSubstr("<Protocolo>P77</Protocolo>"));
+    // Two answers "2" (waiting) make two pauses of the least interval.
+    EXPECT_EQ(relogio.dormido, 2000ms);
+
+    // The list came out of order: each NFS-e found its own RPS.
+    ASSERT_EQ(componente.NotasFiscais.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const NotaFiscal& nota = componente.NotasFiscais[i];
+        EXPECT_TRUE(nota.Confirmada);
+        EXPECT_EQ(nota.NFSe.Numero, QString::number(901 + i));
+        EXPECT_EQ(nota.NFSe.Protocolo, "P77");
+        EXPECT_TRUE(nota.NomeArq.endsWith(QString("/%1A-nfse.xml").arg(901 + i))) << nota.NomeArq.toStdString();
+        EXPECT_EQ(LerArquivo(nota.NomeArq), dfe::kDeclaracaoUtf8 + nota.XMLNFSe);
+    }
+    for (const char* nome :
+         {"Docs/15-env-lot.xml", "Docs/15-env-lot-soap.xml", "Docs/15-rec.xml", "Docs/P77-con-sit.xml",
+          "Docs/P77-sit.xml", "Docs/P77-con-lot.xml", "Docs/P77-lista-nfse.xml"})
+        EXPECT_TRUE(Arquivos().contains(nome)) << nome;
+    for (const QString& nome : Arquivos())
+        EXPECT_FALSE(nome.contains("batch")) << nome.toStdString();
+    EXPECT_EQ(componente.Status(), stNFSeIdle);
+}
+
+TEST_F(LotesNFSe, TheReceiptsMessagesDecideAndExplain)
+{
+    Nova();
+    Assinadas();
+    TNFSeEnviarLoteRPS& envio = componente.WebServices.EnviarLote;
+    envio.NumeroLote = "15";
+
+    sefaz.Responder(Recibo("P1", Mensagem("L000", "Recebido")));
+    EXPECT_TRUE(envio.Executar());
+    EXPECT_EQ(envio.Msg, "");
+    EXPECT_THAT(envio.aMsg.toStdString(), HasSubstr("Protocolo..... : P1\r\n"));
+    EXPECT_THAT(envio.aMsg.toStdString(), HasSubstr("Método........ : Enviar Lote\r\n"));
+
+    sefaz.Responder(Recibo("P2", Mensagem("A10", "Aviso")));
+    EXPECT_TRUE(envio.Executar());
+    EXPECT_EQ(envio.Msg, "Aviso\r\nCorrija\r\n");
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Protocolo, "P2");
+
+    sefaz.Responder(Recibo("", Mensagem("E10", "Lote recusado")));
+    EXPECT_EQ(Falha([&] { componente.WebServices.Envia("15"); }), "Lote recusado\r\nCorrija\r\n");
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Protocolo, "P2");
+
+    for (const QByteArray& resposta :
+         {QByteArray("<html><body>Manutencao</body></html>"),
+          QByteArray(R"(<soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope"><soap:Body><soap:Fault>)"
+                     "<soap:Reason><soap:Text>Servidor parado</soap:Text></soap:Reason></soap:Fault></soap:Body>"
+                     "</soap:Envelope>")}) {
+        sefaz.Responder(resposta);
+        EXPECT_NE(Falha([&] { componente.WebServices.Envia("15"); }), "nenhuma");
+        EXPECT_EQ(componente.NotasFiscais[0].NFSe.Protocolo, "P2");
+    }
+}
+
+TEST_F(LotesNFSe, TheSituationIsAskedAgainOnlyWhileTheBatchWaits)
+{
+    Nova();
+    TNFSeConsultarSituacaoLoteRPS& situacao = componente.WebServices.ConsSitLoteRPS;
+    conf.WebServices.Tentativas = 5;
+    conf.WebServices.IntervaloTentativas = 500ms;
+    conf.WebServices.AguardarConsultaRet = 300ms;
+    for (int i = 0; i < 6; ++i)
+        sefaz.Responder(Situacao("2"));
+    EXPECT_FALSE(componente.WebServices.ConsultaSituacao("P1", "15"));
+    EXPECT_EQ(sefaz.Pedidos().size(), 6u);
+    EXPECT_EQ(relogio.dormido, 5300ms);
+    EXPECT_EQ(situacao.Situacao, "2");
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Situacao, "");
+
+    conf.WebServices.Tentativas = 0;
+    sefaz.Responder(Situacao("3", Mensagem("L000", "Um", "E2", "Dois")));
+    EXPECT_EQ(Falha([&] { componente.WebServices.ConsultaSituacao("P1", "15"); }),
+              "Um\r\nCorrija\r\nDois\r\nCorrija\r\n");
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Situacao, "");
+
+    const std::pair<QByteArray, const char*> finais[] = {{"4", "4-Lote Processado com Sucesso."},
+                                                         {"1", "1-Lote não Recebido."}};
+    for (const auto& [codigo, descricao] : finais) {
+        sefaz.Responder(Situacao(codigo));
+        EXPECT_TRUE(situacao.Executar());
+        EXPECT_TRUE(situacao.aMsg.endsWith(QString("Situação...... : ") + descricao + "\r\n"))
+            << situacao.aMsg.toStdString();
+        EXPECT_EQ(componente.NotasFiscais[0].NFSe.Situacao, codigo);
+    }
+    sefaz.Responder(Situacao(""));
+    EXPECT_FALSE(situacao.Executar());
+    EXPECT_EQ(situacao.Msg, "");
+    EXPECT_EQ(componente.Status(), stNFSeIdle);
+}
+
+TEST_F(LotesNFSe, AProviderWithoutTheServiceIsRefusedBeforeAnythingIsSent)
+{
+    Nova();
+    Assinadas();
+    // The first layout has no synchronous reception.
+    EXPECT_EQ(Falha([&] { componente.WebServices.EnviaSincrono("15"); }),
+              "A funcionalidade [Enviar Sincrono] não foi disponibilizada pelo provedor: Ginfes");
+
+    QString semConsulta = kProvedorDeLotes;
+    semConsulta.replace("[ConsLote]", "[Outro]");
+    UsarProvedor("Ginfes", semConsulta);
+    EXPECT_EQ(Falha([&] { componente.WebServices.ConsultaLoteRps("P1", "15"); }),
+              "A funcionalidade [Consultar Lote] não foi disponibilizada pelo provedor: Ginfes");
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+}
+
+/// Governa takes the batch unsigned and answers with the note that each RPS became.
+constexpr const char* kGoverna = R"([Geral]
+VersaoSoap=1.1
+UseCertificado=1
+[NameSpace]
+Producao=http://governa.example.invalid/
+Homologacao=http://governa.example.invalid/
+[XML]
+VersaoDados=1.00
+VersaoXML=1.00
+[Schemas]
+Validar=0
+[SoapAction]
+Recepcionar=RecepcionarLoteRps
+[Recepcionar]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:RecepcionarLoteRps>%DadosMsg%</ws:RecepcionarLoteRps></soapenv:Body></soapenv:Envelope>
+)";
+
+TEST_F(LotesNFSe, EachOfGovernasKeysGoesToTheRpsOfItsNumberAndTheIssuersKeyStaysUnlessTheNoteHasItsOwn)
+{
+    UsarProvedor("Governa", kGoverna);
+    for (const char* numero : {"11", "012", "13"})
+        Nova(numero).NFSe.Prestador.ChaveAcesso.clear();
+    componente.NotasFiscais.Assinar(false);
+    TNFSeEnviarLoteRPS& envio = componente.WebServices.EnviarLote;
+    envio.NumeroLote = "15";
+    // The second RPS was refused: the answer has no key for it, and lists the others out of order.
+    sefaz.Responder(Resposta(
+        "<tcRetornoLoteRps><tcInfRetRps><tsFlgRet>V</tsFlgRet><tsNumRPS>13</tsNumRPS><tsNumNot>502</tsNumNot>"
+        "</tcInfRetRps><tcInfRetRps><tsFlgRet>N</tsFlgRet><tsNumRPS>12</tsNumRPS></tcInfRetRps><tcInfRetRps>"
+        "<tsFlgRet>V</tsFlgRet><tsNumRPS>11</tsNumRPS><tsNumNot>501</tsNumNot></tcInfRetRps></tcRetornoLoteRps>"));
+    EXPECT_TRUE(envio.Executar()) << envio.Msg.toStdString();
+    const QStringList numeros{componente.NotasFiscais[0].NFSe.Numero, componente.NotasFiscais[1].NFSe.Numero,
+                              componente.NotasFiscais[2].NFSe.Numero};
+    EXPECT_EQ(numeros, QStringList({"501", "", "502"}));
+    // The first note has no key of its own: the issuer's goes.
+    const QByteArray cabecalho = "<EnviarLoteRpsEnvio><LoteRps><CodCadBic>12345</CodCadBic><VrsArq>1</VrsArq>";
+    EXPECT_THAT(CorpoDoUltimoPedido().toStdString(), HasSubstr(cabecalho + "<ChvAcs>chave</ChvAcs>"));
+
+    componente.NotasFiscais[0].NFSe.Prestador.ChaveAcesso = "da-nota";
+    componente.NotasFiscais.Assinar(false);
+    sefaz.Responder(Resposta("<tcRetornoLoteRps></tcRetornoLoteRps>"));
+    envio.Executar();
+    EXPECT_THAT(CorpoDoUltimoPedido().toStdString(), HasSubstr(cabecalho + "<ChvAcs>da-nota</ChvAcs>"));
+}
+
+} // namespace
+} // namespace velvora::nfse
