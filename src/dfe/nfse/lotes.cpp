@@ -44,6 +44,27 @@ const LinhaDaTransacao kConsultarSituacao{
     &TConfigGrupoMsgRet::ConsSit,
     &TConfigAssinar::ConsSit,
     "Consultar Situação do Lote"};
+const LinhaDaTransacao kConsultarNFSeRPS{
+    {stNFSeConsulta,
+     LayNfseConsultaNfseRps,
+     {.Nome = "TNFSeConsultarNFSeRPS", .ArqEnv = "con-nfse-rps", .ArqResp = "comp-nfse"}},
+    "NFSeConsNfseRPS",
+    &TConfigSoapAction::ConsNFSeRps,
+    &TConfigEnvelope::ConsNFSeRps,
+    &TConfigSchemas::ServicoConRps,
+    &TConfigGrupoMsgRet::ConsNFSeRps,
+    &TConfigAssinar::ConsNFSeRps,
+    "Consultar NFSe por RPS"};
+const LinhaDaTransacao kConsultarNFSe{{stNFSeConsulta,
+                                       LayNfseConsultaNfse,
+                                       {.Nome = "TNFSeConsultarNFSe", .ArqEnv = "con-nfse", .ArqResp = "lista-nfse"}},
+                                      "NFSeConsNfse",
+                                      &TConfigSoapAction::ConsNFSe,
+                                      &TConfigEnvelope::ConsNFSe,
+                                      &TConfigSchemas::ServicoConNfse,
+                                      &TConfigGrupoMsgRet::ConsNFSe,
+                                      &TConfigAssinar::ConsNFSe,
+                                      "Consultar NFSe"};
 const LinhaDaTransacao kConsultarLote{{stNFSeConsulta,
                                        LayNfseConsultaLote,
                                        {.Nome = "TNFSeConsultarLoteRPS", .ArqEnv = "con-lot", .ArqResp = "lista-nfse"}},
@@ -384,28 +405,26 @@ bool TNFSeEnviarSincrono::LerResposta()
     return aceito;
 }
 
-// TNFSeConsultaDeLote
+// TNFSeConsulta
 
-TNFSeConsultaDeLote::TNFSeConsultaDeLote(TVEVaNFSe& dono, TNotasFiscais& notas, const LinhaDaTransacao& linha)
+TNFSeConsulta::TNFSeConsulta(TVEVaNFSe& dono, TNotasFiscais& notas, const LinhaDaTransacao& linha)
     : TNFSeTransacao(dono, linha), Notas(notas)
 {
 }
 
-void TNFSeConsultaDeLote::DefinirDadosMsg()
+void TNFSeConsulta::DefinirDadosMsg()
 {
     PrepararPedido();
-    TagGrupo = Prefixo3 + Raiz();
+    TagGrupo = Raiz();
     DefinirTagsDadosMsg();
     {
         TNFSeG gerador;
         ConfigurarGeradorDadosMsg(gerador);
-        gerador.Protocolo = Protocolo;
-        gerador.NumeroLote = NumeroLote;
         const QByteArray corpo = Corpo(gerador);
         DadosMsg = corpo.isEmpty() ? QByteArray() : TagI + corpo + TagF;
     }
-    if (Layout() == LayNfseConsultaLote && Provedor == proNFSeBrasil)
-        DadosMsg = Protocolo.toUtf8();
+    if (const QByteArray simples = CorpoSimples(); !simples.isEmpty())
+        DadosMsg = simples;
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.*Transacao.Assinar && !DadosMsg.isEmpty() &&
         !AssinarXML(DadosMsg, {TagGrupo.toUtf8()}, FalhaAoAssinar()))
         return;
@@ -414,6 +433,25 @@ void TNFSeConsultaDeLote::DefinirDadosMsg()
         DadosMsg.prepend(dfe::kDeclaracaoUtf8);
     DadosEnvelope = Envelope().Envelope;
     ExigirEnvelope();
+}
+
+bool TNFSeConsulta::LerListaNFSe()
+{
+    Msg.clear();
+    aMsg.clear();
+    RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
+    const bool lidas = ProcessarListaNFSe(Notas);
+    RetWS = ExtrairGrupoResposta(Grupo());
+    if (!lidas && Msg.isEmpty())
+        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? aMsg : dfe::MotivoDaFalhaSoap(RetornoWS);
+    return lidas;
+}
+
+QByteArray TNFSeConsultaDeLote::Corpo(TNFSeG& gerador)
+{
+    gerador.Protocolo = Protocolo;
+    gerador.NumeroLote = NumeroLote;
+    return Mensagem(gerador);
 }
 
 // TNFSeConsultarSituacaoLoteRPS
@@ -432,17 +470,17 @@ void TNFSeConsultarSituacaoLoteRPS::Clear()
 QString TNFSeConsultarSituacaoLoteRPS::Raiz() const
 {
     switch (Provedor) {
-    case proEquiplano: return "esConsultarSituacaoLoteRpsEnvio";
+    case proEquiplano: return Prefixo3 + "esConsultarSituacaoLoteRpsEnvio";
     case proInfisc:
-    case proInfiscv11: return "pedidoStatusLote";
-    case proTinus: return "Arg";
-    case proCONAM: return "ws_nfe.CONSULTAPROTOCOLO";
-    case proSP: return "p1:PedidoInformacoesLote";
-    default: return "ConsultarSituacaoLoteRpsEnvio";
+    case proInfiscv11: return Prefixo3 + "pedidoStatusLote";
+    case proTinus: return Prefixo3 + "Arg";
+    case proCONAM: return Prefixo3 + "ws_nfe.CONSULTAPROTOCOLO";
+    case proSP: return Prefixo3 + "p1:PedidoInformacoesLote";
+    default: return Prefixo3 + "ConsultarSituacaoLoteRpsEnvio";
     }
 }
 
-QByteArray TNFSeConsultarSituacaoLoteRPS::Corpo(TNFSeG& gerador) const
+QByteArray TNFSeConsultarSituacaoLoteRPS::Mensagem(TNFSeG& gerador) const
 {
     return gerador.Gera_DadosMsgConsSitLote();
 }
@@ -531,31 +569,148 @@ TNFSeConsultarLoteRPS::TNFSeConsultarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& not
 QString TNFSeConsultarLoteRPS::Raiz() const
 {
     switch (Provedor) {
-    case proIssDSF: return "ReqConsultaLote";
-    case proEquiplano: return "esConsultarLoteRpsEnvio";
-    case proTinus: return "Arg";
-    case proCONAM: return "ws_nfe.CONSULTANOTASPROTOCOLO";
-    case proSP: return "p1:PedidoConsultaLote";
-    case proABase: return "ConsultaLoteRpsEnvio";
-    default: return "ConsultarLoteRpsEnvio";
+    case proIssDSF: return Prefixo3 + "ReqConsultaLote";
+    case proEquiplano: return Prefixo3 + "esConsultarLoteRpsEnvio";
+    case proTinus: return Prefixo3 + "Arg";
+    case proCONAM: return Prefixo3 + "ws_nfe.CONSULTANOTASPROTOCOLO";
+    case proSP: return Prefixo3 + "p1:PedidoConsultaLote";
+    case proABase: return Prefixo3 + "ConsultaLoteRpsEnvio";
+    default: return Prefixo3 + "ConsultarLoteRpsEnvio";
     }
 }
 
-QByteArray TNFSeConsultarLoteRPS::Corpo(TNFSeG& gerador) const
+QByteArray TNFSeConsultarLoteRPS::Mensagem(TNFSeG& gerador) const
 {
     return gerador.Gera_DadosMsgConsLote();
 }
 
-bool TNFSeConsultarLoteRPS::LerResposta()
+QByteArray TNFSeConsultarLoteRPS::CorpoSimples() const
 {
-    Msg.clear();
-    aMsg.clear();
-    RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
-    const bool lidas = ProcessarListaNFSe(Notas);
-    RetWS = ExtrairGrupoResposta(Grupo());
-    if (!lidas && Msg.isEmpty())
-        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? aMsg : dfe::MotivoDaFalhaSoap(RetornoWS);
-    return lidas;
+    return Provedor == proNFSeBrasil ? Protocolo.toUtf8() : QByteArray();
+}
+
+// TNFSeConsultarNFSeRPS
+
+TNFSeConsultarNFSeRPS::TNFSeConsultarNFSeRPS(TVEVaNFSe& dono, TNotasFiscais& notas)
+    : TNFSeConsulta(dono, notas, kConsultarNFSeRPS)
+{
+}
+
+void TNFSeConsultarNFSeRPS::DefinirDadosMsg()
+{
+    if (Notas.empty() && Entre(Provedor, {proIssDSF, proGoverna}))
+        Componente.GerarException("ERRO: Nenhum RPS carregado ao componente");
+    TNFSeConsulta::DefinirDadosMsg();
+}
+
+QString TNFSeConsultarNFSeRPS::Raiz() const
+{
+    switch (Provedor) {
+    case proIssDSF: return Prefixo3 + "ReqConsultaNFSeRPS";
+    case proEquiplano: return Prefixo3 + "esConsultarNfsePorRpsEnvio";
+    case proTinus: return Prefixo3 + "Arg";
+    case proSP: return Prefixo3 + "p1:PedidoConsultaNFe";
+    default: return Prefixo3 + "ConsultarNfseRpsEnvio";
+    }
+}
+
+QByteArray TNFSeConsultarNFSeRPS::ListaISSDSF() const
+{
+    if (Notas.empty())
+        return {};
+    const auto texto = [](const QString& valor) { return EscaparXml(valor).toUtf8(); };
+    const auto id = [&](const char* prefixo, const QString& numero) { return "Id=\"" + texto(prefixo + numero) + '"'; };
+    const bool porNota = !Notas[0].NFSe.Numero.isEmpty();
+    QByteArray lista;
+    for (const NotaFiscal& nota : Notas) {
+        const TNFSe& nfse = nota.NFSe;
+        if (porNota && !nfse.Numero.isEmpty())
+            lista += dfe::Elemento(
+                "Nota",
+                dfe::Elemento("InscricaoMunicipalPrestador", texto(ConfiguracoesNFSe.Geral.Emitente.InscMun)) +
+                    dfe::Elemento("NumeroNota", SomenteNumeros(nfse.Numero).toUtf8()) +
+                    dfe::Elemento("CodigoVerificacao", texto(nfse.CodigoVerificacao)),
+                id("nota:", nfse.Numero));
+        else if (!porNota && !nfse.IdentificacaoRps.Numero.isEmpty())
+            lista +=
+                dfe::Elemento("RPS",
+                              dfe::Elemento("InscricaoMunicipalPrestador", texto(nfse.Prestador.InscricaoMunicipal)) +
+                                  dfe::Elemento("NumeroRPS", SomenteNumeros(nfse.IdentificacaoRps.Numero).toUtf8()) +
+                                  dfe::Elemento("SeriePrestacao", texto(nfse.SeriePrestacao)),
+                              id("rps:", nfse.IdentificacaoRps.Numero));
+    }
+    return dfe::Elemento(porNota ? "NotaConsulta" : "RPSConsulta", lista);
+}
+
+QByteArray TNFSeConsultarNFSeRPS::Corpo(TNFSeG& gerador)
+{
+    gerador.NumeroRps = NumeroRps;
+    gerador.SerieRps = Serie;
+    gerador.TipoRps = Tipo;
+    if (Provedor == proIssDSF) {
+        gerador.Transacao = Notas.Transacao;
+        gerador.Notas = ListaISSDSF();
+    }
+    if (Provedor == proGoverna && !Notas.empty()) {
+        gerador.ChaveAcessoPrefeitura = Notas[0].NFSe.Prestador.ChaveAcesso;
+        gerador.CodVerificacaoRPS = Notas[0].NFSe.CodigoVerificacao;
+    }
+    return gerador.Gera_DadosMsgConsNFSeRPS();
+}
+
+QByteArray TNFSeConsultarNFSeRPS::CorpoSimples() const
+{
+    return Provedor == proNFSeBrasil ? NumeroRps.toUtf8() : QByteArray();
+}
+
+// TNFSeConsultarNFSe
+
+TNFSeConsultarNFSe::TNFSeConsultarNFSe(TVEVaNFSe& dono, TNotasFiscais& notas)
+    : TNFSeConsulta(dono, notas, kConsultarNFSe)
+{
+}
+
+QString TNFSeConsultarNFSe::GerarPrefixoArquivo()
+{
+    // A period without dates is named by the day that counts as none.
+    const auto dia = [](const QDateTime& data) {
+        return data.isValid() ? data.toString("yyyyMMdd") : QString("18991230");
+    };
+    return dia(DataInicial) + dia(DataFinal);
+}
+
+QString TNFSeConsultarNFSe::Raiz() const
+{
+    switch (Provedor) {
+    case proIssDSF: return Prefixo3 + "ReqConsultaNotas";
+    case proDigifred:
+    case proPronimv2: return Prefixo3 + "ConsultarNfseServicoPrestadoEnvio";
+    case proAgili:
+    case proPVH:
+    case ProTecnos:
+    case proSystemPro:
+    case proAgiliv2: return Prefixo3 + "ConsultarNfseFaixaEnvio";
+    case proInfisc:
+    case proInfiscv11: return Prefixo3 + "pedidoLoteNFSe";
+    case proGoverna: return Prefixo4 + "ConsultaCancelamento";
+    case proSP: return Prefixo3 + "PedidoConsultaNFe";
+    default: return Prefixo3 + "ConsultarNfseEnvio";
+    }
+}
+
+QByteArray TNFSeConsultarNFSe::Corpo(TNFSeG& gerador)
+{
+    gerador.DataInicial = DataInicial.date();
+    gerador.DataFinal = DataFinal.date();
+    gerador.NumeroNFSe = NumeroNFSe;
+    gerador.Pagina = Pagina;
+    gerador.IMTomador = IMTomador;
+    gerador.NomeInter = NomeInter;
+    gerador.IMInter = IMInter;
+    gerador.SerieNFSe = Serie;
+    gerador.CNPJTomador = SomenteNumeros(CNPJTomador);
+    gerador.CNPJInter = SomenteNumeros(CNPJInter);
+    return gerador.Gera_DadosMsgConsNFSe();
 }
 
 } // namespace velvora::nfse

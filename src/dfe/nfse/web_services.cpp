@@ -169,7 +169,8 @@ QString TNFSeEnvioWebService::GerarMsgErro()
 TWebServices::TWebServices(TVEVaNFSe& dono)
     : TWebServicesDFe(dono), GerarNFSe(dono, dono.NotasFiscais), EnvioWebService(dono),
       EnviarLote(dono, dono.NotasFiscais), EnviarSincrono(dono, dono.NotasFiscais),
-      ConsSitLoteRPS(dono, dono.NotasFiscais), ConsLote(dono, dono.NotasFiscais), dono_(dono)
+      ConsSitLoteRPS(dono, dono.NotasFiscais), ConsLote(dono, dono.NotasFiscais), ConsNfseRps(dono, dono.NotasFiscais),
+      ConsNfse(dono, dono.NotasFiscais), dono_(dono)
 {
 }
 
@@ -212,6 +213,24 @@ bool TWebServices::ConsultaLoteRps(const QString& AProtocolo, const QString& ANu
     ConsLote.Protocolo = AProtocolo;
     ConsLote.NumeroLote = ANumLote;
     return Exigir(ConsLote);
+}
+
+bool TWebServices::ConsultaNFSeporRps(const QString& ANumero, const QString& ASerie, const QString& ATipo)
+{
+    ConsNfseRps.NumeroRps = ANumero;
+    ConsNfseRps.Serie = ASerie;
+    ConsNfseRps.Tipo = ATipo;
+    return Exigir(ConsNfseRps);
+}
+
+bool TWebServices::ConsultaNFSe(const QDateTime& ADataInicial, const QDateTime& ADataFinal, const QString& NumeroNFSe,
+                                int APagina)
+{
+    ConsNfse.DataInicial = ADataInicial;
+    ConsNfse.DataFinal = ADataFinal;
+    ConsNfse.NumeroNFSe = NumeroNFSe;
+    ConsNfse.Pagina = APagina;
+    return Exigir(ConsNfse);
 }
 
 } // namespace velvora::nfse

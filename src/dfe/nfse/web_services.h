@@ -55,6 +55,8 @@ public:
     TNFSeEnviarSincrono EnviarSincrono;
     TNFSeConsultarSituacaoLoteRPS ConsSitLoteRPS;
     TNFSeConsultarLoteRPS ConsLote;
+    TNFSeConsultarNFSeRPS ConsNfseRps;
+    TNFSeConsultarNFSe ConsNfse;
 
     /// Runs the generation with these numbers; a failure goes to GerarException.
     bool Gera(int ARps, int ALote);
@@ -67,6 +69,11 @@ public:
     bool ConsultaSituacao(const QString& AProtocolo, const QString& ANumLote = {});
     /// The notes of a processed batch.
     bool ConsultaLoteRps(const QString& AProtocolo, const QString& ANumLote = {});
+    /// The NFS-e of one RPS, brought into its note.
+    bool ConsultaNFSeporRps(const QString& ANumero, const QString& ASerie, const QString& ATipo);
+    /// The NFS-e of a period, each into its note or a new one.
+    bool ConsultaNFSe(const QDateTime& ADataInicial, const QDateTime& ADataFinal, const QString& NumeroNFSe = {},
+                      int APagina = 1);
 
 private:
     TVEVaNFSe& dono_;

@@ -38,11 +38,15 @@ ServicoEnviar=nfse.xsd
 ServicoEnviarSincrono=nfse.xsd
 ServicoConSit=nfse.xsd
 ServicoConLot=nfse.xsd
+ServicoConRps=nfse.xsd
+ServicoConNfse=nfse.xsd
 [SoapAction]
 Recepcionar=%NomeURL_HP%/recepcionarLoteRps
 RecSincrono=%NomeURL_HP%/recepcionarLoteRpsSincrono
 ConsSit=%NomeURL_HP%/consultarSituacaoLoteRps
 ConsLote=%NomeURL_HP%/consultarLoteRps
+ConsNFSeRps=%NomeURL_HP%/consultarNfsePorRps
+ConsNFSe=%NomeURL_HP%/consultarNfse
 [Recepcionar]
 Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
 Texto2=<soapenv:Body><ws:recepcionarLoteRps>%DadosMsg%</ws:recepcionarLoteRps></soapenv:Body></soapenv:Envelope>
@@ -56,6 +60,12 @@ Texto2=<soapenv:Body><ws:consultarSituacao>%DadosMsg%</ws:consultarSituacao></so
 [ConsLote]
 Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
 Texto2=<soapenv:Body><ws:consultarLote>%DadosMsg%</ws:consultarLote></soapenv:Body></soapenv:Envelope>
+[ConsNFSeRps]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:consultarNfsePorRps>%DadosMsg%</ws:consultarNfsePorRps></soapenv:Body></soapenv:Envelope>
+[ConsNFSe]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:consultarNfse>%DadosMsg%</ws:consultarNfse></soapenv:Body></soapenv:Envelope>
 )";
 
 QByteArray Resposta(const QByteArray& documento)
@@ -277,6 +287,40 @@ TEST_F(LotesNFSe, AProviderWithoutTheServiceIsRefusedBeforeAnythingIsSent)
     EXPECT_EQ(Falha([&] { componente.WebServices.ConsultaLoteRps("P1", "15"); }),
               "A funcionalidade [Consultar Lote] não foi disponibilizada pelo provedor: Ginfes");
     EXPECT_TRUE(sefaz.Pedidos().empty());
+}
+
+TEST_F(LotesNFSe, TheNFSeOfAnRpsOrOfAPeriodComeIntoTheirNotes)
+{
+    Nova("7");
+    sefaz.Responder(Resposta("<ConsultarNfseRpsResposta>" + NFSe("907", "7") + "</ConsultarNfseRpsResposta>"));
+    EXPECT_TRUE(componente.WebServices.ConsultaNFSeporRps("7", "A", "1"));
+    EXPECT_EQ(sefaz.Pedidos().back().Caminho, "/ConsultaNFSeRPS");
+    const QByteArray porRps = CorpoDoUltimoPedido();
+    EXPECT_THAT(porRps.toStdString(),
+                HasSubstr(R"(<ConsultarNfseRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd">)"));
+    EXPECT_THAT(porRps.toStdString(),
+                HasSubstr("<IdentificacaoRps><Numero>7</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps>"));
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Numero, "907");
+    EXPECT_TRUE(componente.NotasFiscais[0].Confirmada);
+    EXPECT_TRUE(Arquivos().contains("Docs/7A-con-nfse-rps.xml"));
+    EXPECT_TRUE(Arquivos().contains("Docs/7A-comp-nfse.xml"));
+
+    // A note of the period that no RPS of the list answers is added.
+    sefaz.Responder(Resposta("<ConsultarNfseResposta><ListaNfse>" + NFSe("907", "7") + NFSe("908", "8") +
+                             "</ListaNfse></ConsultarNfseResposta>"));
+    EXPECT_TRUE(componente.WebServices.ConsultaNFSe(QDateTime(QDate(2026, 3, 1), QTime()),
+                                                    QDateTime(QDate(2026, 3, 31), QTime())));
+    EXPECT_EQ(sefaz.Pedidos().back().Caminho, "/ConsultaNFSe");
+    EXPECT_THAT(CorpoDoUltimoPedido().toStdString(), HasSubstr("<DataInicial>2026-03-01</DataInicial>"));
+    ASSERT_EQ(componente.NotasFiscais.size(), 2u);
+    EXPECT_EQ(componente.NotasFiscais[1].NFSe.Numero, "908");
+    EXPECT_TRUE(Arquivos().contains("Docs/2026030120260331-con-nfse.xml"));
+
+    sefaz.Responder(
+        Resposta("<ConsultarNfseRpsResposta>" + Mensagem("E4", "RPS nao encontrado") + "</ConsultarNfseRpsResposta>"));
+    EXPECT_EQ(Falha([&] { componente.WebServices.ConsultaNFSeporRps("9", "A", "1"); }),
+              "RPS nao encontrado\r\nCorrija\r\n");
+    EXPECT_EQ(componente.NotasFiscais.size(), 2u);
 }
 
 /// Governa takes the batch unsigned and answers with the note that each RPS became.
