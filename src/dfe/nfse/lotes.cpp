@@ -65,6 +65,24 @@ const LinhaDaTransacao kConsultarNFSe{{stNFSeConsulta,
                                       &TConfigGrupoMsgRet::ConsNFSe,
                                       &TConfigAssinar::ConsNFSe,
                                       "Consultar NFSe"};
+const LinhaDaTransacao kAbrirSessao{
+    {stNFSeAbrirSessao, LayNfseAbrirSessao, {.Nome = "TNFSeAbrirSessao", .ArqEnv = "abr-ses", .ArqResp = "sesA"}},
+    "NFSeAbrirSessao",
+    &TConfigSoapAction::AbrirSessao,
+    &TConfigEnvelope::AbrirSessao,
+    &TConfigSchemas::ServicoAbrirSessao,
+    &TConfigGrupoMsgRet::AbrirSessao,
+    &TConfigAssinar::AbrirSessao,
+    "Abrir Sessão"};
+const LinhaDaTransacao kFecharSessao{
+    {stNFSeFecharSessao, LayNfseFecharSessao, {.Nome = "TNFSeFecharSessao", .ArqEnv = "fec-ses", .ArqResp = "sesF"}},
+    "NFSeFecharSessao",
+    &TConfigSoapAction::FecharSessao,
+    &TConfigEnvelope::FecharSessao,
+    &TConfigSchemas::ServicoFecharSessao,
+    &TConfigGrupoMsgRet::FecharSessao,
+    &TConfigAssinar::FecharSessao,
+    "Fechar Sessão"};
 const LinhaDaTransacao kConsultarLote{{stNFSeConsulta,
                                        LayNfseConsultaLote,
                                        {.Nome = "TNFSeConsultarLoteRPS", .ArqEnv = "con-lot", .ArqResp = "lista-nfse"}},
@@ -405,14 +423,14 @@ bool TNFSeEnviarSincrono::LerResposta()
     return aceito;
 }
 
-// TNFSeConsulta
+// TNFSePedido
 
-TNFSeConsulta::TNFSeConsulta(TVEVaNFSe& dono, TNotasFiscais& notas, const LinhaDaTransacao& linha)
+TNFSePedido::TNFSePedido(TVEVaNFSe& dono, TNotasFiscais& notas, const LinhaDaTransacao& linha)
     : TNFSeTransacao(dono, linha), Notas(notas)
 {
 }
 
-void TNFSeConsulta::DefinirDadosMsg()
+void TNFSePedido::DefinirDadosMsg()
 {
     PrepararPedido();
     TagGrupo = Raiz();
@@ -435,7 +453,7 @@ void TNFSeConsulta::DefinirDadosMsg()
     ExigirEnvelope();
 }
 
-bool TNFSeConsulta::LerListaNFSe()
+bool TNFSePedido::LerListaNFSe()
 {
     Msg.clear();
     aMsg.clear();
@@ -592,7 +610,7 @@ QByteArray TNFSeConsultarLoteRPS::CorpoSimples() const
 // TNFSeConsultarNFSeRPS
 
 TNFSeConsultarNFSeRPS::TNFSeConsultarNFSeRPS(TVEVaNFSe& dono, TNotasFiscais& notas)
-    : TNFSeConsulta(dono, notas, kConsultarNFSeRPS)
+    : TNFSePedido(dono, notas, kConsultarNFSeRPS)
 {
 }
 
@@ -600,7 +618,7 @@ void TNFSeConsultarNFSeRPS::DefinirDadosMsg()
 {
     if (Notas.empty() && Entre(Provedor, {proIssDSF, proGoverna}))
         Componente.GerarException("ERRO: Nenhum RPS carregado ao componente");
-    TNFSeConsulta::DefinirDadosMsg();
+    TNFSePedido::DefinirDadosMsg();
 }
 
 QString TNFSeConsultarNFSeRPS::Raiz() const
@@ -665,8 +683,7 @@ QByteArray TNFSeConsultarNFSeRPS::CorpoSimples() const
 
 // TNFSeConsultarNFSe
 
-TNFSeConsultarNFSe::TNFSeConsultarNFSe(TVEVaNFSe& dono, TNotasFiscais& notas)
-    : TNFSeConsulta(dono, notas, kConsultarNFSe)
+TNFSeConsultarNFSe::TNFSeConsultarNFSe(TVEVaNFSe& dono, TNotasFiscais& notas) : TNFSePedido(dono, notas, kConsultarNFSe)
 {
 }
 
@@ -711,6 +728,59 @@ QByteArray TNFSeConsultarNFSe::Corpo(TNFSeG& gerador)
     gerador.CNPJTomador = SomenteNumeros(CNPJTomador);
     gerador.CNPJInter = SomenteNumeros(CNPJInter);
     return gerador.Gera_DadosMsgConsNFSe();
+}
+
+// TNFSeAbrirSessao
+
+TNFSeAbrirSessao::TNFSeAbrirSessao(TVEVaNFSe& dono, TNotasFiscais& notas) : TNFSePedido(dono, notas, kAbrirSessao) {}
+
+void TNFSeAbrirSessao::Clear()
+{
+    TNFSePedido::Clear();
+    HashIdent.clear();
+}
+
+QByteArray TNFSeAbrirSessao::Corpo(TNFSeG& gerador)
+{
+    return gerador.Gera_DadosMsgAbrirSessao();
+}
+
+bool TNFSeAbrirSessao::LerResposta()
+{
+    RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
+    TretAbrirSessao sessao;
+    sessao.Leitor.DefinirArquivo(RetWS);
+    sessao.Provedor = Provedor;
+    sessao.LerXml();
+    HashIdent = sessao.InfAbrirSessao.HashIdent;
+    RetWS = ExtrairGrupoResposta(Grupo());
+    Msg.clear();
+    aMsg.clear();
+    AnotarMensagens(sessao.InfAbrirSessao.MsgRetorno, true);
+    // A session without an identifier cannot carry a batch.
+    if (Msg.isEmpty() && HashIdent.isEmpty())
+        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? "O provedor não deu o identificador da sessão."
+                                                          : dfe::MotivoDaFalhaSoap(RetornoWS);
+    return Msg.isEmpty();
+}
+
+// TNFSeFecharSessao
+
+TNFSeFecharSessao::TNFSeFecharSessao(TVEVaNFSe& dono, TNotasFiscais& notas) : TNFSePedido(dono, notas, kFecharSessao) {}
+
+QByteArray TNFSeFecharSessao::Corpo(TNFSeG& gerador)
+{
+    gerador.HashIdent = HashIdent;
+    return gerador.Gera_DadosMsgFecharSessao();
+}
+
+bool TNFSeFecharSessao::LerResposta()
+{
+    RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
+    RetWS = ExtrairGrupoResposta(Grupo());
+    Msg.clear();
+    aMsg.clear();
+    return true;
 }
 
 } // namespace velvora::nfse

@@ -84,11 +84,11 @@ private:
     bool LerResposta() override;
 };
 
-/// A consult: a request of one root, filled by the generator from what the caller set, and signed when the
-/// provider says so.
-class TNFSeConsulta : public TNFSeTransacao {
+/// A request of one root, filled by the generator from what the caller set, and signed when the provider says so:
+/// the consults and the sessions.
+class TNFSePedido : public TNFSeTransacao {
 protected:
-    TNFSeConsulta(TVEVaNFSe& dono, TNotasFiscais& notas, const LinhaDaTransacao& linha);
+    TNFSePedido(TVEVaNFSe& dono, TNotasFiscais& notas, const LinhaDaTransacao& linha);
 
     void DefinirDadosMsg() override;
     /// The request's root, with its prefix.
@@ -105,9 +105,9 @@ protected:
 };
 
 /// The consults of a received batch, by the Protocolo and NumeroLote set before a run.
-class TNFSeConsultaDeLote : public TNFSeConsulta {
+class TNFSeConsultaDeLote : public TNFSePedido {
 protected:
-    using TNFSeConsulta::TNFSeConsulta;
+    using TNFSePedido::TNFSePedido;
 
     QString GerarPrefixoArquivo() override { return Protocolo; }
     QByteArray Corpo(TNFSeG& gerador) override;
@@ -149,7 +149,7 @@ private:
 };
 
 /// The NFS-e issued from one RPS.
-class TNFSeConsultarNFSeRPS : public TNFSeConsulta {
+class TNFSeConsultarNFSeRPS : public TNFSePedido {
 public:
     TNFSeConsultarNFSeRPS(TVEVaNFSe& dono, TNotasFiscais& notas);
 
@@ -168,7 +168,7 @@ private:
 };
 
 /// The NFS-e of a period, narrowed by what else the caller set.
-class TNFSeConsultarNFSe : public TNFSeConsulta {
+class TNFSeConsultarNFSe : public TNFSePedido {
 public:
     TNFSeConsultarNFSe(TVEVaNFSe& dono, TNotasFiscais& notas);
 
@@ -183,6 +183,33 @@ private:
     QString Raiz() const override;
     QByteArray Corpo(TNFSeG& gerador) override;
     QString FalhaAoAssinar() const override { return "Falha ao Assinar - Consultar NFSe: "; }
+};
+
+/// Opens the session that a batch of EL's goes in, and keeps its identifier.
+class TNFSeAbrirSessao : public TNFSePedido {
+public:
+    TNFSeAbrirSessao(TVEVaNFSe& dono, TNotasFiscais& notas);
+
+private:
+    void Clear() override;
+    bool LerResposta() override;
+    QString GerarPrefixoArquivo() override { return NumeroLote; }
+    QString Raiz() const override { return Prefixo3; }
+    QByteArray Corpo(TNFSeG& gerador) override;
+    QString FalhaAoAssinar() const override { return "Falha ao Assinar - Abrir Sessão: "; }
+};
+
+/// Closes the session of HashIdent, set before the run.
+class TNFSeFecharSessao : public TNFSePedido {
+public:
+    TNFSeFecharSessao(TVEVaNFSe& dono, TNotasFiscais& notas);
+
+private:
+    bool LerResposta() override;
+    QString GerarPrefixoArquivo() override { return NumeroLote; }
+    QString Raiz() const override { return Prefixo3; }
+    QByteArray Corpo(TNFSeG& gerador) override;
+    QString FalhaAoAssinar() const override { return "Falha ao Assinar - Fechar Sessão: "; }
 };
 
 } // namespace velvora::nfse

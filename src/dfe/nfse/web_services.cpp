@@ -170,7 +170,8 @@ TWebServices::TWebServices(TVEVaNFSe& dono)
     : TWebServicesDFe(dono), GerarNFSe(dono, dono.NotasFiscais), EnvioWebService(dono),
       EnviarLote(dono, dono.NotasFiscais), EnviarSincrono(dono, dono.NotasFiscais),
       ConsSitLoteRPS(dono, dono.NotasFiscais), ConsLote(dono, dono.NotasFiscais), ConsNfseRps(dono, dono.NotasFiscais),
-      ConsNfse(dono, dono.NotasFiscais), dono_(dono)
+      ConsNfse(dono, dono.NotasFiscais), AbrirSessao(dono, dono.NotasFiscais), FecharSessao(dono, dono.NotasFiscais),
+      dono_(dono)
 {
 }
 
@@ -183,8 +184,39 @@ bool TWebServices::Gera(int ARps, int ALote)
 
 bool TWebServices::Envia(const QString& ALote)
 {
+    const bool emSessao = dono_.Configuracoes.Geral.Provedor() == proEL;
+    if (emSessao) {
+        AbrirSessao.NumeroLote = ALote;
+        const bool aberta = AbrirSessao.Executar();
+        EnviarLote.HashIdent = AbrirSessao.HashIdent;
+        if (!aberta) {
+            dono_.GerarException(AbrirSessao.Msg);
+            return false;
+        }
+    }
+    // A session that was opened is closed whatever became of the batch.
+    const auto fechar = [&] {
+        FecharSessao.NumeroLote = ALote;
+        FecharSessao.HashIdent = EnviarLote.HashIdent;
+        Exigir(FecharSessao);
+    };
     EnviarLote.NumeroLote = ALote;
-    if (!Exigir(EnviarLote))
+    bool enviado = false;
+    try {
+        enviado = Exigir(EnviarLote);
+    } catch (...) {
+        if (emSessao) {
+            try {
+                fechar();
+            } catch (...) {
+                // The batch's refusal is what the caller must see.
+            }
+        }
+        throw;
+    }
+    if (emSessao)
+        fechar();
+    if (!enviado)
         return false;
     if (!ConsultaSituacao(EnviarLote.Protocolo, EnviarLote.NumeroLote))
         return false;

@@ -57,10 +57,13 @@ public:
     TNFSeConsultarLoteRPS ConsLote;
     TNFSeConsultarNFSeRPS ConsNfseRps;
     TNFSeConsultarNFSe ConsNfse;
+    TNFSeAbrirSessao AbrirSessao;
+    TNFSeFecharSessao FecharSessao;
 
     /// Runs the generation with these numbers; a failure goes to GerarException.
     bool Gera(int ARps, int ALote);
-    /// Sends the batch and, once the provider has received it, asks after its situation and fetches its notes.
+    /// Sends the batch (in a session of its own for EL) and, once the provider has received it, asks after its
+    /// situation and fetches its notes.
     /// A refusal goes to GerarException; false when the batch is still waiting after the last try.
     bool Envia(const QString& ALote);
     /// Sends the batch to the provider's synchronous reception.

@@ -370,5 +370,62 @@ TEST_F(LotesNFSe, EachOfGovernasKeysGoesToTheRpsOfItsNumberAndTheIssuersKeyStays
     EXPECT_THAT(CorpoDoUltimoPedido().toStdString(), HasSubstr(cabecalho + "<ChvAcs>da-nota</ChvAcs>"));
 }
 
+/// EL takes a batch only in a session of its own.
+constexpr const char* kEL = R"([Geral]
+VersaoSoap=1.1
+UseCertificado=1
+[NameSpace]
+Producao=http://el.example.invalid/
+Homologacao=http://el.example.invalid/
+[XML]
+VersaoDados=1.00
+VersaoXML=1.00
+[Schemas]
+Validar=0
+[SoapAction]
+AbrirSessao=autenticarContribuinte
+Recepcionar=EnviarLoteRpsEnvio
+FecharSessao=finalizarSessao
+[AbrirSessao]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
+Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
+[Recepcionar]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
+Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
+[FecharSessao]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
+Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
+)";
+
+TEST_F(LotesNFSe, AnELBatchGoesEscapedInASessionThatIsClosedWhateverBecameOfIt)
+{
+    UsarProvedor("EL", kEL);
+    Nova("5");
+    componente.NotasFiscais.Assinar(false);
+    sefaz.Responder(RespostaSoap("autenticarContribuinteResponse", "<return>sessao-42</return>"));
+    sefaz.Responder(RespostaSoap("EnviarLoteRpsEnvioResponse", "<return></return>"));
+    sefaz.Responder(RespostaSoap("finalizarSessaoResponse", "<return>true</return>"));
+    EXPECT_NE(Falha([&] { componente.WebServices.Envia("15"); }), "nenhuma");
+
+    ASSERT_EQ(sefaz.Pedidos().size(), 3u);
+    EXPECT_EQ(sefaz.Pedidos()[0].Caminho, "/AbrirSessao");
+    EXPECT_THAT(sefaz.Pedidos()[0].Corpo.toStdString(), HasSubstr("autenticarContribuinte"));
+    const std::string lote = sefaz.Pedidos()[1].Corpo.toStdString();
+    EXPECT_THAT(lote, HasSubstr("<hashIdentificador>sessao-42</hashIdentificador>"));
+    EXPECT_THAT(lote, HasSubstr("<arquivo>&lt;"));
+    EXPECT_THAT(lote, testing::Not(HasSubstr("<arquivo><")));
+    EXPECT_EQ(sefaz.Pedidos()[2].Caminho, "/FecharSessao");
+    EXPECT_THAT(sefaz.Pedidos()[2].Corpo.toStdString(), HasSubstr("sessao-42"));
+    for (const char* nome : {"Docs/15-abr-ses.xml", "Docs/15-sesA.xml", "Docs/15-fec-ses.xml", "Docs/15-sesF.xml"})
+        EXPECT_TRUE(Arquivos().contains(nome)) << nome;
+
+    // A session without an identifier is a refusal, and nothing is sent in it.
+    sefaz.Responder(RespostaSoap("autenticarContribuinteResponse", "<return></return>"));
+    EXPECT_NE(Falha([&] { componente.WebServices.Envia("16"); }), "nenhuma");
+    EXPECT_EQ(sefaz.Pedidos().size(), 4u);
+    EXPECT_EQ(componente.WebServices.AbrirSessao.HashIdent, "");
+    EXPECT_FALSE(componente.WebServices.AbrirSessao.Msg.isEmpty());
+}
+
 } // namespace
 } // namespace velvora::nfse
