@@ -1,5 +1,6 @@
 #include "dfe/nfse/lotes.h"
 
+#include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/nfse/componente.h"
 #include "dfe/nfse/gerador.h"
@@ -83,6 +84,15 @@ const LinhaDaTransacao kFecharSessao{
     &TConfigGrupoMsgRet::FecharSessao,
     &TConfigAssinar::FecharSessao,
     "Fechar Sessão"};
+const LinhaDaTransacao kCancelar{
+    {stNFSeCancelamento, LayNfseCancelaNfse, {.Nome = "TNFSeCancelarNFSe", .ArqEnv = "ped-can", .ArqResp = "can"}},
+    "NFSeCancNfse",
+    &TConfigSoapAction::Cancelar,
+    &TConfigEnvelope::Cancelar,
+    &TConfigSchemas::ServicoCancelar,
+    &TConfigGrupoMsgRet::Cancelar,
+    &TConfigAssinar::Cancelar,
+    "Cancelar NFSe"};
 const LinhaDaTransacao kConsultarLote{{stNFSeConsulta,
                                        LayNfseConsultaLote,
                                        {.Nome = "TNFSeConsultarLoteRPS", .ArqEnv = "con-lot", .ArqResp = "lista-nfse"}},
@@ -96,6 +106,22 @@ const LinhaDaTransacao kConsultarLote{{stNFSeConsulta,
 
 constexpr qsizetype kMaximoDeRps = 50;
 constexpr qsizetype kMaximoDoPedido = 512000;
+
+QByteArray Texto(const QString& valor)
+{
+    return EscaparXml(valor).toUtf8();
+}
+
+/// ISSDSF's entry for a note, in the consults and the cancellations: with the reason when one is given.
+QByteArray NotaISSDSF(const TNFSe& nota, const QString& inscricao, const QString* motivo = nullptr)
+{
+    QByteArray campos = dfe::Elemento("InscricaoMunicipalPrestador", Texto(inscricao)) +
+                        dfe::Elemento("NumeroNota", SomenteNumeros(nota.Numero).toUtf8()) +
+                        dfe::Elemento("CodigoVerificacao", Texto(nota.CodigoVerificacao));
+    if (motivo)
+        campos += dfe::Elemento("MotivoCancelamento", Texto(*motivo));
+    return dfe::Elemento("Nota", campos, "Id=\"" + Texto("nota:" + nota.Numero) + '"');
+}
 
 bool MesmoNumero(const QString& a, const QString& b)
 {
@@ -781,6 +807,181 @@ bool TNFSeFecharSessao::LerResposta()
     Msg.clear();
     aMsg.clear();
     return true;
+}
+
+// TNFSeCancelarNFSe
+
+TNFSeCancelarNFSe::TNFSeCancelarNFSe(TVEVaNFSe& dono, TNotasFiscais& notas)
+    : TNFSeTransacao(dono, kCancelar), Notas(notas)
+{
+}
+
+void TNFSeCancelarNFSe::Clear()
+{
+    TNFSeTransacao::Clear();
+    DataHora = {};
+}
+
+QString TNFSeCancelarNFSe::IdDoPedido() const
+{
+    const TEmitenteConfNFSe& emitente = ConfiguracoesNFSe.Geral.Emitente;
+    const QString cnpj = emitente.CNPJ;
+    switch (Provedor) {
+    case proISSNET:
+    case proISSIntel:
+    case proEquiplano:
+    case proPublica:
+    case proIssCuritiba:
+    case proSP:
+    case proPronimv2: return {};
+    case proRJ:
+    case proFriburgo: return "Cancelamento_NF" + NumeroNFSe;
+    case proDigifred: return "CANC" + NumeroNFSe;
+    case proSaatri: return "Cancelamento_" + cnpj;
+    case proGovDigital: return NumeroNFSe;
+    case ProTecnos:
+    case proABase:
+        // A note's number may pass 32 bits.
+        return "2" + cnpj + QString::number(NumeroNFSe.toLongLong()).rightJustified(16, '0');
+    case proCONAM: return "Sdt_cancelanfe";
+    default: return "pedidoCancelamento_" + cnpj + emitente.InscMun + NumeroNFSe;
+    }
+}
+
+QByteArray TNFSeCancelarNFSe::NotasACancelar() const
+{
+    QByteArray lista;
+    const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
+    for (const NotaFiscal& nota : Notas) {
+        const TNFSe& nfse = nota.NFSe;
+        if (Provedor == proIssDSF)
+            lista += NotaISSDSF(nfse, ConfiguracoesNFSe.Geral.Emitente.InscMun, &MotivoCancelamento);
+        else if (Entre(Provedor, {proInfisc, proInfiscv11}))
+            lista += dfe::Elemento("chvAcessoNFS-e", Texto(nfse.ChaveNFSe)) +
+                     dfe::Elemento("motivo", Texto(CodigoCancelamento));
+        else if (Provedor == proGoverna)
+            lista += dfe::Elemento(
+                p4 + "NotCan",
+                dfe::Elemento(p4 + "InfNotCan", dfe::Elemento(p3 + "NumNot", SomenteNumeros(nfse.Numero).toUtf8()) +
+                                                    dfe::Elemento(p3 + "CodVer", Texto(nfse.CodigoVerificacao)) +
+                                                    dfe::Elemento(p3 + "DesMotCan", Texto(MotivoCancelamento))));
+    }
+    return lista;
+}
+
+void TNFSeCancelarNFSe::DefinirDadosMsg()
+{
+    if (Notas.empty()) {
+        Componente.GerarException("ERRO: Nenhuma NFS-e carregada ao componente");
+        return;
+    }
+    const TNFSe& primeira = Notas[0].NFSe;
+    // The request names the note of the list; a number given for another note is not silently replaced.
+    if (!NumeroNFSe.trimmed().isEmpty() && !MesmoNumero(NumeroNFSe, primeira.Numero) &&
+        NumeroNFSe.trimmed() != primeira.Numero.trimmed()) {
+        Componente.GerarException(
+            QString("ERRO: A NFS-e %1 não é a nota carregada ao componente (%2)").arg(NumeroNFSe, primeira.Numero));
+        return;
+    }
+    PrepararPedido();
+    TagGrupo = (Provedor == proGINFES ? QString() : Prefixo3) + [&] {
+        switch (Provedor) {
+        case proIssDSF: return "ReqCancelamentoNFSe";
+        case proEquiplano: return "esCancelarNfseEnvio";
+        case proEgoverneISS: return "request";
+        case proInfisc:
+        case proInfiscv11: return "pedCancelaNFSe";
+        case proTinus: return "Arg";
+        case proCONAM: return "ws_nfe.CANCELANOTAELETRONICA";
+        case proSP: return "PedidoCancelamentoNFe";
+        default: return "CancelarNfseEnvio";
+        }
+    }();
+    NumeroNFSe = primeira.Numero;
+    URI = IdDoPedido();
+    DefinirTagsDadosMsg();
+    vNotas = NotasACancelar();
+
+    TNFSeG gerador;
+    ConfigurarGeradorDadosMsg(gerador);
+    if (Provedor == proSP) {
+        const QString im = gerador.IM.trimmed().rightJustified(8, '0').left(8);
+        const QString numero = NumeroNFSe.trimmed().rightJustified(12, '0').left(12);
+        gerador.AssinaturaCan = QString::fromLatin1(Componente.SSL.CalcHash(
+            (im + numero).toLatin1(), dfe::dgstSHA1, dfe::outBase64, dfe::TDFeSSL::Hash::Assinado));
+    }
+    if (Provedor == proISSNET && ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao)
+        gerador.CodMunicipio = 999;
+    else if (Provedor == proBetha)
+        gerador.CodMunicipio = primeira.PrestadorServico.Endereco.CodigoMunicipio.toInt();
+    gerador.NumeroNFSe = NumeroNFSe;
+    gerador.CodigoCanc = CodigoCancelamento;
+    gerador.MotivoCanc = MotivoCancelamento;
+    gerador.SerieNFSe = primeira.SeriePrestacao;
+    gerador.NumeroRps = primeira.IdentificacaoRps.Numero;
+    gerador.SerieRps = primeira.IdentificacaoRps.Serie;
+    gerador.ValorNota = primeira.ValoresNfse.ValorLiquidoNfse;
+    gerador.Transacao = Notas.Transacao;
+    gerador.NumeroLote = Notas.NumeroLote;
+    gerador.Notas = vNotas;
+    if (Provedor == proEgoverneISS)
+        gerador.Transacao = primeira.Producao == snNao;
+    // A note without a key of its own keeps the issuer's.
+    if (!primeira.Prestador.ChaveAcesso.isEmpty())
+        gerador.ChaveAcessoPrefeitura = primeira.Prestador.ChaveAcesso;
+    const QByteArray corpo = gerador.Gera_DadosMsgCancelarNFSe();
+    DadosMsg = corpo.isEmpty() ? QByteArray() : TagI + corpo + TagF;
+
+    if (ConfiguracoesNFSe.Geral.ConfigAssinar.Cancelar && !DadosMsg.isEmpty()) {
+        const QString elemento = Provedor == proISSNET ? Prefixo3 + "Pedido></p1:" + TagGrupo
+                                 : Entre(Provedor, {proGINFES, proIssDSF, proEquiplano, proInfisc, proSP, proInfiscv11})
+                                     ? TagGrupo
+                                 : Provedor == proBetha ? QString("Pedido")
+                                                        : Prefixo3 + "Pedido></" + TagGrupo;
+        if (!AssinarXML(DadosMsg, {elemento.toUtf8()}, "Falha ao Assinar - Cancelar NFS-e: "))
+            return;
+    }
+    if (Provedor == proBetha && !DadosMsg.isEmpty())
+        DadosMsg = '<' + TagGrupo.toUtf8() + NameSpaceDad + '>' + DadosMsg + "</" + TagGrupo.toUtf8() + '>';
+    DadosMsg.replace(dfe::kDeclaracaoUtf8, "");
+    if (Envelope().IncluiEncodingDados && !DadosMsg.isEmpty())
+        DadosMsg.prepend(dfe::kDeclaracaoUtf8);
+    DadosEnvelope = Envelope().Envelope;
+    ExigirEnvelope();
+}
+
+bool TNFSeCancelarNFSe::LerResposta()
+{
+    RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
+    RetCancNFSe = TretCancNFSe();
+    RetCancNFSe.Leitor.DefinirArquivo(RetWS);
+    RetCancNFSe.Provedor = Provedor;
+    RetCancNFSe.VersaoXML = VersaoXML;
+    RetCancNFSe.LerXml();
+    RetWS = ExtrairGrupoResposta(Grupo());
+    DataHora = RetCancNFSe.InfCanc.DataHora;
+
+    Msg.clear();
+    aMsg.clear();
+    if (AnotarMensagens(RetCancNFSe.InfCanc.MsgRetorno, true) == 0)
+        aMsg = "Método........ : " + Legenda() + "\r\n" + "Numero da NFSe : " + NumeroNFSe + "\r\n" +
+               "Data Hora..... : " + (DataHora.isValid() ? DataHora.toString("dd/MM/yyyy HH:mm:ss") : QString()) +
+               "\r\n";
+    const bool cancelada = DataHora.isValid();
+    // A failure always says why.
+    if (!cancelada && Msg.isEmpty())
+        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty()
+                  ? "O provedor não confirmou o cancelamento da NFS-e " + NumeroNFSe + '.'
+                  : dfe::MotivoDaFalhaSoap(RetornoWS);
+    return cancelada;
+}
+
+void TNFSeCancelarNFSe::SalvarResposta()
+{
+    TNFSeTransacao::SalvarResposta();
+    if (ConfiguracoesNFSe.Arquivos.Salvar)
+        Componente.Gravar(JuntarCaminho(GetPathNFSe(Componente), NomeSeguro(GerarPrefixoArquivo() + "-can.xml")),
+                          RetWS);
 }
 
 } // namespace velvora::nfse

@@ -212,4 +212,27 @@ private:
     QString FalhaAoAssinar() const override { return "Falha ao Assinar - Fechar Sessão: "; }
 };
 
+/// Cancels the NFS-e of the list's first note. DataHora tells when the provider cancelled it.
+class TNFSeCancelarNFSe : public TNFSeTransacao {
+public:
+    TNFSeCancelarNFSe(TVEVaNFSe& dono, TNotasFiscais& notas);
+
+    /// The note's number when empty; another number is refused, since the request names the note's.
+    QString NumeroNFSe;
+    QString CodigoCancelamento, MotivoCancelamento;
+    QDateTime DataHora;
+    TretCancNFSe RetCancNFSe; ///< the last answer
+
+private:
+    void Clear() override;
+    void DefinirDadosMsg() override;
+    bool LerResposta() override;
+    void SalvarResposta() override;
+    QString GerarPrefixoArquivo() override { return NumeroNFSe; }
+    QString IdDoPedido() const;
+    QByteArray NotasACancelar() const;
+
+    TNotasFiscais& Notas;
+};
+
 } // namespace velvora::nfse

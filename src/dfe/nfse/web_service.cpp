@@ -233,6 +233,34 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         TagI.clear();
         TagF.clear();
         break;
+    case LayNfseCancelaNfse: {
+        // The common model's cancellation: the request, its Pedido and the opening of the InfPedidoCancelamento
+        // that the generator closes. Betha's request goes round the Pedido once it is signed.
+        const QByteArray p4 = Prefixo4.toUtf8();
+        const QByteArray identificador = ConfiguracoesNFSe.Geral.ConfigGeral.Identificador.toUtf8();
+        const QByteArray id = URI.isEmpty() || identificador.isEmpty()
+                                  ? QByteArray()
+                                  : ' ' + identificador + "=\"" + EscaparXml(URI).toUtf8() + '"';
+        const QByteArray pedido = '<' + p3 + "Pedido><" + p4 + "InfPedidoCancelamento" + id + '>';
+        if (Provedor == proBetha || Provedor == proBethav2) {
+            TagI = pedido;
+            TagF = "</" + p3 + "Pedido>";
+        } else if (Entre(Provedor, {proAgili, proAgiliv2})) {
+            TagI = padrao + '<' + p3 + "PedidoCancelamento>";
+            TagF = "</" + p3 + "PedidoCancelamento>" + fecha;
+        } else if (Provedor == proIssCuritiba) {
+            TagI = padrao + "<Pedido>";
+            TagF = "</Pedido>" + fecha;
+        } else if (Entre(Provedor, {proCONAM, proEgoverneISS, proEquiplano, proEL, proGINFES, proGoverna, proInfisc,
+                                    proInfiscv11, proIssDSF, proNFSeBrasil, proSP})) {
+            TagI = padrao;
+            TagF = fecha;
+        } else {
+            TagI = padrao + pedido;
+            TagF = "</" + p3 + "Pedido>" + fecha;
+        }
+        break;
+    }
     default: TagI = padrao; TagF = fecha;
     }
 }

@@ -171,7 +171,7 @@ TWebServices::TWebServices(TVEVaNFSe& dono)
       EnviarLote(dono, dono.NotasFiscais), EnviarSincrono(dono, dono.NotasFiscais),
       ConsSitLoteRPS(dono, dono.NotasFiscais), ConsLote(dono, dono.NotasFiscais), ConsNfseRps(dono, dono.NotasFiscais),
       ConsNfse(dono, dono.NotasFiscais), AbrirSessao(dono, dono.NotasFiscais), FecharSessao(dono, dono.NotasFiscais),
-      dono_(dono)
+      CancNfse(dono, dono.NotasFiscais), dono_(dono)
 {
 }
 
@@ -245,6 +245,15 @@ bool TWebServices::ConsultaLoteRps(const QString& AProtocolo, const QString& ANu
     ConsLote.Protocolo = AProtocolo;
     ConsLote.NumeroLote = ANumLote;
     return Exigir(ConsLote);
+}
+
+bool TWebServices::CancelaNFSe(const QString& ACodigoCancelamento, const QString& ANumeroNFSe,
+                               const QString& AMotivoCancelamento)
+{
+    CancNfse.CodigoCancelamento = ACodigoCancelamento;
+    CancNfse.NumeroNFSe = ANumeroNFSe;
+    CancNfse.MotivoCancelamento = AMotivoCancelamento;
+    return Exigir(CancNfse);
 }
 
 bool TWebServices::ConsultaNFSeporRps(const QString& ANumero, const QString& ASerie, const QString& ATipo)

@@ -59,6 +59,7 @@ public:
     TNFSeConsultarNFSe ConsNfse;
     TNFSeAbrirSessao AbrirSessao;
     TNFSeFecharSessao FecharSessao;
+    TNFSeCancelarNFSe CancNfse;
 
     /// Runs the generation with these numbers; a failure goes to GerarException.
     bool Gera(int ARps, int ALote);
@@ -72,6 +73,9 @@ public:
     bool ConsultaSituacao(const QString& AProtocolo, const QString& ANumLote = {});
     /// The notes of a processed batch.
     bool ConsultaLoteRps(const QString& AProtocolo, const QString& ANumLote = {});
+    /// Cancels the list's first NFS-e; `ANumeroNFSe`, when given, must be its number.
+    bool CancelaNFSe(const QString& ACodigoCancelamento, const QString& ANumeroNFSe = {},
+                     const QString& AMotivoCancelamento = {});
     /// The NFS-e of one RPS, brought into its note.
     bool ConsultaNFSeporRps(const QString& ANumero, const QString& ASerie, const QString& ATipo);
     /// The NFS-e of a period, each into its note or a new one.

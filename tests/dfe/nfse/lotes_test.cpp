@@ -323,6 +323,71 @@ TEST_F(LotesNFSe, TheNFSeOfAnRpsOrOfAPeriodComeIntoTheirNotes)
     EXPECT_EQ(componente.NotasFiscais.size(), 2u);
 }
 
+/// The common model's cancellation, signed in its Pedido.
+const QString kCancelamento =
+    QString(kProvedorDeLotes)
+        .replace("Lote=1\n", "Lote=1\nCancelar=1\n")
+        .replace("ServicoConLot=nfse.xsd\n", "ServicoConLot=nfse.xsd\nServicoCancelar=nfse.xsd\n")
+        .replace("ConsLote=%NomeURL_HP%/consultarLoteRps\n",
+                 "ConsLote=%NomeURL_HP%/consultarLoteRps\nCancelar=cancelarNfse\n") +
+    R"([Cancelar]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:cancelarNfse>%DadosMsg%</ws:cancelarNfse></soapenv:Body></soapenv:Envelope>
+)";
+
+QByteArray Cancelamento(const QByteArray& conteudo)
+{
+    return Resposta("<CancelarNfseResposta>" + conteudo + "</CancelarNfseResposta>");
+}
+
+TEST_F(LotesNFSe, TheNoteOfTheListIsCancelledAndAnotherNumberIsRefused)
+{
+    UsarProvedor("WebISS", kCancelamento);
+    NotaFiscal& nota = Nova();
+    nota.NFSe.Numero = "2026000042";
+    nota.NFSe.CodigoVerificacao = "AB12";
+    TWebServices& servicos = componente.WebServices;
+
+    EXPECT_EQ(Falha([&] { servicos.CancelaNFSe("1", "2026000041"); }),
+              "ERRO: A NFS-e 2026000041 não é a nota carregada ao componente (2026000042)");
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+
+    sefaz.Responder(Cancelamento("<Cancelamento><Confirmacao><DataHora>2026-03-11T10:00:00</DataHora>"
+                                 "</Confirmacao></Cancelamento>"));
+    EXPECT_TRUE(servicos.CancelaNFSe("1", "02026000042", "Erro de digitacao"));
+    const QByteArray pedido = dfe::RetornarConteudoEntre(UltimoPedido(), "<ws:cancelarNfse>", "</ws:cancelarNfse>");
+    EXPECT_TRUE(
+        pedido.startsWith(R"(<CancelarNfseEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><Pedido>)"
+                          R"(<InfPedidoCancelamento Id="pedidoCancelamento_11.222.333/0001-81123452026000042">)"))
+        << pedido.toStdString();
+    EXPECT_THAT(pedido.toStdString(), HasSubstr("<Numero>2026000042</Numero>"));
+    EXPECT_THAT(pedido.toStdString(), HasSubstr("</InfPedidoCancelamento><Signature"));
+    EXPECT_TRUE(XmlsecAceita(pedido, "InfPedidoCancelamento"));
+    EXPECT_EQ(servicos.CancNfse.DataHora, QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
+    EXPECT_THAT(servicos.CancNfse.aMsg.toStdString(), HasSubstr("Numero da NFSe : 2026000042\r\n"));
+    EXPECT_TRUE(Arquivos().contains("Docs/2026000042-ped-can.xml"));
+    EXPECT_TRUE(Arquivos().contains("Docs/2026000042-can.xml"));
+
+    // A refusal, a SOAP fault, an HTML page and an answer that confirms nothing: each a failure that says why.
+    const QByteArray respostas[] = {
+        Cancelamento(Mensagem("E79", "Nota ja cancelada")),
+        R"(<soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope"><soap:Body><soap:Fault>)"
+        "<soap:Reason><soap:Text>Servidor parado</soap:Text></soap:Reason></soap:Fault></soap:Body></soap:Envelope>",
+        "<html><body>Manutencao</body></html>",
+        Cancelamento(""),
+    };
+    for (const QByteArray& resposta : respostas) {
+        sefaz.Responder(resposta);
+        const std::string falha = Falha([&] { servicos.CancelaNFSe("1"); });
+        EXPECT_NE(falha, "nenhuma") << resposta.toStdString();
+        EXPECT_NE(falha, "") << resposta.toStdString();
+        EXPECT_FALSE(servicos.CancNfse.DataHora.isValid());
+    }
+    ASSERT_EQ(componente.NotasFiscais.size(), 1u);
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Numero, "2026000042");
+    EXPECT_EQ(componente.Status(), stNFSeIdle);
+}
+
 /// Governa takes the batch unsigned and answers with the note that each RPS became.
 constexpr const char* kGoverna = R"([Geral]
 VersaoSoap=1.1
