@@ -388,6 +388,16 @@ TEST_F(LotesNFSe, TheNoteOfTheListIsCancelledAndAnotherNumberIsRefused)
     EXPECT_EQ(componente.Status(), stNFSeIdle);
 }
 
+TEST_F(LotesNFSe, ANoteNumberBeyondThirtyTwoBitsNamesTheCancellation)
+{
+    UsarProvedor("Tecnos", QString(kCancelamento).replace("Cancelar=1\n", ""));
+    Nova().NFSe.Numero = "201600000000123";
+    sefaz.Responder(Cancelamento("<DataHora>2026-03-11T10:00:00</DataHora>"));
+    EXPECT_TRUE(componente.WebServices.CancelaNFSe("1"));
+    EXPECT_THAT(CorpoDoUltimoPedido().toStdString(),
+                HasSubstr(R"(<InfPedidoCancelamento Id="211.222.333/0001-810201600000000123">)"));
+}
+
 /// Governa takes the batch unsigned and answers with the note that each RPS became.
 constexpr const char* kGoverna = R"([Geral]
 VersaoSoap=1.1
