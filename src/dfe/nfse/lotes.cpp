@@ -93,6 +93,15 @@ const LinhaDaTransacao kCancelar{
     &TConfigGrupoMsgRet::Cancelar,
     &TConfigAssinar::Cancelar,
     "Cancelar NFSe"};
+const LinhaDaTransacao kSubstituir{
+    {stNFSeSubstituicao, LayNfseSubstituiNfse, {.Nome = "TNFSeSubstituirNFSe", .ArqEnv = "ped-sub", .ArqResp = "sub"}},
+    "NFSeSubNfse",
+    &TConfigSoapAction::Substituir,
+    &TConfigEnvelope::Substituir,
+    &TConfigSchemas::ServicoSubstituir,
+    &TConfigGrupoMsgRet::Substituir,
+    &TConfigAssinar::Substituir,
+    "Substituir NFSe"};
 const LinhaDaTransacao kConsultarLote{{stNFSeConsulta,
                                        LayNfseConsultaLote,
                                        {.Nome = "TNFSeConsultarLoteRPS", .ArqEnv = "con-lot", .ArqResp = "lista-nfse"}},
@@ -121,6 +130,37 @@ QByteArray NotaISSDSF(const TNFSe& nota, const QString& inscricao, const QString
     if (motivo)
         campos += dfe::Elemento("MotivoCancelamento", Texto(*motivo));
     return dfe::Elemento("Nota", campos, "Id=\"" + Texto("nota:" + nota.Numero) + '"');
+}
+
+/// The identifier of a cancellation request, by the provider. The substitution's knows fewer forms.
+QString IdDoPedido(TnfseProvedor Provedor, TLayOutNFSe servico, const TEmitenteConfNFSe& emitente,
+                   const QString& NumeroNFSe)
+{
+    const bool substituicao = servico == LayNfseSubstituiNfse;
+    if (substituicao &&
+        Entre(Provedor, {proRJ, proFriburgo, proGovDigital, proABase, proCONAM, proIssCuritiba, proSP, proPronimv2}))
+        return "pedidoCancelamento_" + emitente.CNPJ + emitente.InscMun + NumeroNFSe;
+    const QString cnpj = emitente.CNPJ;
+    switch (Provedor) {
+    case proISSNET:
+    case proISSIntel:
+    case proEquiplano:
+    case proPublica:
+    case proIssCuritiba:
+    case proSP:
+    case proPronimv2: return {};
+    case proRJ:
+    case proFriburgo: return "Cancelamento_NF" + NumeroNFSe;
+    case proDigifred: return "CANC" + NumeroNFSe;
+    case proSaatri: return "Cancelamento_" + cnpj;
+    case proGovDigital: return NumeroNFSe;
+    case ProTecnos:
+    case proABase:
+        // A note's number may pass 32 bits.
+        return "2" + cnpj + QString::number(NumeroNFSe.toLongLong()).rightJustified(16, '0');
+    case proCONAM: return "Sdt_cancelanfe";
+    default: return "pedidoCancelamento_" + cnpj + emitente.InscMun + NumeroNFSe;
+    }
 }
 
 bool MesmoNumero(const QString& a, const QString& b)
@@ -822,32 +862,6 @@ void TNFSeCancelarNFSe::Clear()
     DataHora = {};
 }
 
-QString TNFSeCancelarNFSe::IdDoPedido() const
-{
-    const TEmitenteConfNFSe& emitente = ConfiguracoesNFSe.Geral.Emitente;
-    const QString cnpj = emitente.CNPJ;
-    switch (Provedor) {
-    case proISSNET:
-    case proISSIntel:
-    case proEquiplano:
-    case proPublica:
-    case proIssCuritiba:
-    case proSP:
-    case proPronimv2: return {};
-    case proRJ:
-    case proFriburgo: return "Cancelamento_NF" + NumeroNFSe;
-    case proDigifred: return "CANC" + NumeroNFSe;
-    case proSaatri: return "Cancelamento_" + cnpj;
-    case proGovDigital: return NumeroNFSe;
-    case ProTecnos:
-    case proABase:
-        // A note's number may pass 32 bits.
-        return "2" + cnpj + QString::number(NumeroNFSe.toLongLong()).rightJustified(16, '0');
-    case proCONAM: return "Sdt_cancelanfe";
-    default: return "pedidoCancelamento_" + cnpj + emitente.InscMun + NumeroNFSe;
-    }
-}
-
 QByteArray TNFSeCancelarNFSe::NotasACancelar() const
 {
     QByteArray lista;
@@ -898,7 +912,7 @@ void TNFSeCancelarNFSe::DefinirDadosMsg()
         }
     }();
     NumeroNFSe = primeira.Numero;
-    URI = IdDoPedido();
+    URI = IdDoPedido(Provedor, Layout(), ConfiguracoesNFSe.Geral.Emitente, NumeroNFSe);
     DefinirTagsDadosMsg();
     vNotas = NotasACancelar();
 
@@ -982,6 +996,69 @@ void TNFSeCancelarNFSe::SalvarResposta()
     if (ConfiguracoesNFSe.Arquivos.Salvar)
         Componente.Gravar(JuntarCaminho(GetPathNFSe(Componente), NomeSeguro(GerarPrefixoArquivo() + "-can.xml")),
                           RetWS);
+}
+
+// TNFSeSubstituirNFSe
+
+TNFSeSubstituirNFSe::TNFSeSubstituirNFSe(TVEVaNFSe& dono, TNotasFiscais& notas)
+    : TNFSeTransacao(dono, kSubstituir), Notas(notas)
+{
+}
+
+void TNFSeSubstituirNFSe::DefinirDadosMsg()
+{
+    PrepararPedido();
+    IncluirNotas(Notas);
+    TagGrupo = Prefixo3 + "SubstituirNfseEnvio";
+    URI = IdDoPedido(Provedor, Layout(), ConfiguracoesNFSe.Geral.Emitente, NumeroNFSe);
+    DefinirTagsDadosMsg();
+    if (Provedor == proIssDSF) {
+        vNotas.clear();
+        for (const NotaFiscal& nota : Notas)
+            vNotas += NotaISSDSF(nota.NFSe, ConfiguracoesNFSe.Geral.Emitente.InscMun, &MotivoCancelamento);
+    }
+    {
+        TNFSeG gerador;
+        ConfigurarGeradorDadosMsg(gerador);
+        gerador.NumeroNFSe = NumeroNFSe;
+        gerador.CodigoCanc = CodigoCancelamento;
+        gerador.MotivoCanc = MotivoCancelamento;
+        gerador.NumeroRps = NumeroRps;
+        gerador.QtdeNotas = int(Notas.size());
+        gerador.Notas = vNotas;
+        gerador.NumeroLote = Notas.NumeroLote;
+        gerador.Transacao = Notas.Transacao;
+        const QByteArray corpo = gerador.Gera_DadosMsgSubstituirNFSe();
+        DadosMsg = corpo.isEmpty() ? QByteArray() : TagI + corpo + TagF;
+    }
+    if (ConfiguracoesNFSe.Geral.ConfigAssinar.Substituir && !DadosMsg.isEmpty() &&
+        !AssinarXML(DadosMsg, {(Prefixo3 + "Pedido").toUtf8(), "InfPedidoCancelamento"},
+                    "Falha ao Assinar - Cancelar NFS-e: "))
+        return;
+    DadosMsg.replace(dfe::kDeclaracaoUtf8, "");
+    if (Envelope().IncluiEncodingDados && !DadosMsg.isEmpty())
+        DadosMsg.prepend(dfe::kDeclaracaoUtf8);
+    DadosEnvelope = Envelope().Envelope;
+    ExigirEnvelope();
+}
+
+bool TNFSeSubstituirNFSe::LerResposta()
+{
+    RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
+    TretSubsNFSe resposta;
+    resposta.Leitor.DefinirArquivo(RetWS);
+    resposta.Provedor = Provedor;
+    resposta.LerXml();
+    RetWS = ExtrairGrupoResposta(Grupo());
+    Msg.clear();
+    aMsg.clear();
+    AnotarMensagens(resposta.MsgRetorno, true);
+    // No message is a success only in the substitution's own answer.
+    if (Msg.isEmpty() && !resposta.Respondida)
+        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty()
+                  ? "O provedor não respondeu à substituição da NFS-e " + NumeroNFSe + '.'
+                  : dfe::MotivoDaFalhaSoap(RetornoWS);
+    return Msg.isEmpty();
 }
 
 } // namespace velvora::nfse

@@ -229,8 +229,24 @@ private:
     bool LerResposta() override;
     void SalvarResposta() override;
     QString GerarPrefixoArquivo() override { return NumeroNFSe; }
-    QString IdDoPedido() const;
     QByteArray NotasACancelar() const;
+
+    TNotasFiscais& Notas;
+};
+
+/// Cancels an NFS-e and issues one from the list's RPS in its place. True only when the provider answered the
+/// substitution without a message.
+class TNFSeSubstituirNFSe : public TNFSeTransacao {
+public:
+    TNFSeSubstituirNFSe(TVEVaNFSe& dono, TNotasFiscais& notas);
+
+    QString NumeroNFSe, CodigoCancelamento, MotivoCancelamento;
+    QString NumeroRps; ///< of the RPS that replaces the note; the container sets it
+
+private:
+    void DefinirDadosMsg() override;
+    bool LerResposta() override;
+    QString GerarPrefixoArquivo() override { return NumeroNFSe; }
 
     TNotasFiscais& Notas;
 };

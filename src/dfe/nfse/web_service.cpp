@@ -261,6 +261,20 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         }
         break;
     }
+    case LayNfseSubstituiNfse: {
+        // The generator closes the cancellation's Pedido and adds the RPS that replace the note.
+        const QByteArray p4 = Prefixo4.toUtf8();
+        const QByteArray identificador = ConfiguracoesNFSe.Geral.ConfigGeral.Identificador.toUtf8();
+        const QByteArray id = URI.isEmpty() || identificador.isEmpty()
+                                  ? QByteArray()
+                                  : ' ' + identificador + "=\"" + EscaparXml(URI).toUtf8() + '"';
+        const QByteArray pedido = Entre(Provedor, {proAgili, proAgiliv2})
+                                      ? '<' + p3 + "PedidoCancelamento>"
+                                      : '<' + p3 + "Pedido><" + p4 + "InfPedidoCancelamento" + id + '>';
+        TagI = padrao + '<' + p3 + "SubstituicaoNfse>" + pedido;
+        TagF = "</" + p3 + "SubstituicaoNfse>" + fecha;
+        break;
+    }
     default: TagI = padrao; TagF = fecha;
     }
 }

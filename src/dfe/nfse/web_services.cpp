@@ -171,7 +171,7 @@ TWebServices::TWebServices(TVEVaNFSe& dono)
       EnviarLote(dono, dono.NotasFiscais), EnviarSincrono(dono, dono.NotasFiscais),
       ConsSitLoteRPS(dono, dono.NotasFiscais), ConsLote(dono, dono.NotasFiscais), ConsNfseRps(dono, dono.NotasFiscais),
       ConsNfse(dono, dono.NotasFiscais), AbrirSessao(dono, dono.NotasFiscais), FecharSessao(dono, dono.NotasFiscais),
-      CancNfse(dono, dono.NotasFiscais), dono_(dono)
+      CancNfse(dono, dono.NotasFiscais), SubNfse(dono, dono.NotasFiscais), dono_(dono)
 {
 }
 
@@ -254,6 +254,20 @@ bool TWebServices::CancelaNFSe(const QString& ACodigoCancelamento, const QString
     CancNfse.NumeroNFSe = ANumeroNFSe;
     CancNfse.MotivoCancelamento = AMotivoCancelamento;
     return Exigir(CancNfse);
+}
+
+bool TWebServices::SubstituiNFSe(const QString& ACodigoCancelamento, const QString& ANumeroNFSe,
+                                 const QString& AMotivoCancelamento)
+{
+    if (dono_.NotasFiscais.empty()) {
+        dono_.GerarException("ERRO: Nenhum RPS adicionado ao Lote");
+        return false;
+    }
+    SubNfse.CodigoCancelamento = ACodigoCancelamento;
+    SubNfse.NumeroNFSe = ANumeroNFSe;
+    SubNfse.MotivoCancelamento = AMotivoCancelamento;
+    SubNfse.NumeroRps = dono_.NotasFiscais[0].NFSe.IdentificacaoRps.Numero;
+    return Exigir(SubNfse);
 }
 
 bool TWebServices::ConsultaNFSeporRps(const QString& ANumero, const QString& ASerie, const QString& ATipo)

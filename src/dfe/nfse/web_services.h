@@ -60,6 +60,7 @@ public:
     TNFSeAbrirSessao AbrirSessao;
     TNFSeFecharSessao FecharSessao;
     TNFSeCancelarNFSe CancNfse;
+    TNFSeSubstituirNFSe SubNfse;
 
     /// Runs the generation with these numbers; a failure goes to GerarException.
     bool Gera(int ARps, int ALote);
@@ -76,6 +77,9 @@ public:
     /// Cancels the list's first NFS-e; `ANumeroNFSe`, when given, must be its number.
     bool CancelaNFSe(const QString& ACodigoCancelamento, const QString& ANumeroNFSe = {},
                      const QString& AMotivoCancelamento = {});
+    /// Replaces the NFS-e `ANumeroNFSe` by one issued from the list's RPS.
+    bool SubstituiNFSe(const QString& ACodigoCancelamento, const QString& ANumeroNFSe,
+                       const QString& AMotivoCancelamento = {});
     /// The NFS-e of one RPS, brought into its note.
     bool ConsultaNFSeporRps(const QString& ANumero, const QString& ASerie, const QString& ATipo);
     /// The NFS-e of a period, each into its note or a new one.

@@ -398,6 +398,40 @@ TEST_F(LotesNFSe, ANoteNumberBeyondThirtyTwoBitsNamesTheCancellation)
                 HasSubstr(R"(<InfPedidoCancelamento Id="211.222.333/0001-810201600000000123">)"));
 }
 
+TEST_F(LotesNFSe, ASubstitutionSucceedsOnlyInTheSubstitutionsOwnAnswer)
+{
+    UsarProvedor("WebISS", kCancelamento + R"([SoapAction]
+Substituir=substituirNfse
+[Substituir]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:substituirNfse>%DadosMsg%</ws:substituirNfse></soapenv:Body></soapenv:Envelope>
+)");
+    TWebServices& servicos = componente.WebServices;
+    EXPECT_EQ(Falha([&] { servicos.SubstituiNFSe("1", "41"); }), "ERRO: Nenhum RPS adicionado ao Lote");
+    Nova("8");
+    Assinadas();
+
+    sefaz.Responder(Resposta("<SubstituirNfseResposta><RetSubstituicao/></SubstituirNfseResposta>"));
+    EXPECT_TRUE(servicos.SubstituiNFSe("1", "41", "Valor errado"));
+    const QByteArray pedido = dfe::RetornarConteudoEntre(UltimoPedido(), "<ws:substituirNfse>", "</ws:substituirNfse>");
+    EXPECT_TRUE(pedido.startsWith("<SubstituirNfseEnvio><SubstituicaoNfse>"
+                                  "<Pedido><InfPedidoCancelamento"))
+        << pedido.toStdString();
+    EXPECT_THAT(pedido.toStdString(), HasSubstr("</InfPedidoCancelamento></Pedido><Rps>"));
+    EXPECT_TRUE(pedido.endsWith("</Rps></SubstituicaoNfse></SubstituirNfseEnvio>")) << pedido.right(80).toStdString();
+    EXPECT_TRUE(Arquivos().contains("Docs/41-ped-sub.xml"));
+
+    const QByteArray respostas[] = {
+        Resposta(""), Resposta("<OutraResposta/>"),
+        Resposta("<SubstituirNfseResposta>" + Mensagem("E1", "Nota inexistente") + "</SubstituirNfseResposta>")};
+    for (const QByteArray& resposta : respostas) {
+        sefaz.Responder(resposta);
+        const std::string falha = Falha([&] { servicos.SubstituiNFSe("1", "41"); });
+        EXPECT_NE(falha, "nenhuma") << resposta.toStdString();
+        EXPECT_NE(falha, "") << resposta.toStdString();
+    }
+}
+
 /// Governa takes the batch unsigned and answers with the note that each RPS became.
 constexpr const char* kGoverna = R"([Geral]
 VersaoSoap=1.1
