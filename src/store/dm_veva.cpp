@@ -4,6 +4,7 @@
 #include "dfe/cte/componente.h"
 #include "dfe/nfe/componente.h"
 #include "dfe/nfe/danfe.h"
+#include "dfe/nfse/componente.h"
 #include "dfe/sat/extrato_escpos.h"
 #include "ecf/drivers/virtual/ecf_virtual.h"
 #include "ecf/ecf.h"
@@ -37,6 +38,7 @@ TDmVeVa::TDmVeVa(Contexto& contexto)
       VEVaECF1(std::make_unique<ecf::TVEVaECF>(ctx.relogio, ctx.prompts)),
       VEVaECFVirtual1(std::make_unique<ecf::TVEVaECFVirtual>(ctx.relogio)),
       PAFECF(std::make_unique<TFuncoesPAF>(ctx, *VEVaECF1)), VEVaEAD1(std::make_unique<ecf::TVEVaEAD>()),
+      VEVaNFSe1(std::make_unique<nfse::TVEVaNFSe>(EntornoDe(ctx))),
       VEVaCTe1(std::make_unique<cte::TVEVaCTe>(EntornoDe(ctx))),
       VEVaSAT1(std::make_unique<sat::TVEVaSAT>(EntornoDe(ctx))),
       VEVaPosPrinter1(std::make_unique<escpos::TVEVaPosPrinter>(ctx.relogio)),
@@ -51,6 +53,12 @@ TDmVeVa::TDmVeVa(Contexto& contexto)
 }
 
 TDmVeVa::~TDmVeVa() = default;
+
+void TDmVeVa::SetDANFSe(std::unique_ptr<nfse::TVEVaNFSeDANFSeClass> danfse)
+{
+    DANFSe_ = std::move(danfse);
+    VEVaNFSe1->SetDANFSE(DANFSe_.get());
+}
 
 void TDmVeVa::ConfiguraNFe(ModeloDeNota modelo)
 {

@@ -21,6 +21,11 @@ class TVEVaNFe;
 class TVEVaNFeDANFEClass;
 } // namespace velvora::nfe
 
+namespace velvora::nfse {
+class TVEVaNFSe;
+class TVEVaNFSeDANFSeClass;
+} // namespace velvora::nfse
+
 namespace velvora::escpos {
 class TVEVaPosPrinter;
 }
@@ -64,6 +69,11 @@ public:
     /// Signs with the installation's key, "chave_ead.pem", which is made on first use.
     const std::unique_ptr<ecf::TVEVaEAD> VEVaEAD1;
 
+    /// Issues the service orders' NFS-e; its DANFSe is linked at start-up, so that it always has one to print with.
+    const std::unique_ptr<nfse::TVEVaNFSe> VEVaNFSe1;
+    /// Supplied by app/, like the DANFE. Setting it links it to VEVaNFSe1.
+    void SetDANFSe(std::unique_ptr<nfse::TVEVaNFSeDANFSeClass> danfse);
+
     /// Reads the CT-e that carriers send. No print layout or mail is linked to it.
     const std::unique_ptr<cte::TVEVaCTe> VEVaCTe1;
 
@@ -71,6 +81,9 @@ public:
     const std::unique_ptr<escpos::TVEVaPosPrinter> VEVaPosPrinter1;
     const std::unique_ptr<sat::TVEVaSATExtratoESCPOS> ExtratoESCPOS;
     std::unique_ptr<sat::TVEVaSATExtratoFortesClass> ExtratoEmPagina; ///< Supplied by app/, like the DANFE.
+
+private:
+    std::unique_ptr<nfse::TVEVaNFSeDANFSeClass> DANFSe_;
 };
 
 } // namespace velvora

@@ -1,6 +1,7 @@
 // The fiscal pages of the configuration window, in the whole program.
 #include "base/ini.h"
 #include "dfe/nfe/componente.h"
+#include "dfe/nfse/componente.h"
 #include "dfe/sat/extrato_escpos.h"
 #include "ecf/escpos/pos_printer.h"
 #include "store/dm_veva.h"
@@ -87,6 +88,19 @@ TEST_F(ConfiguracoesFiscais, ConfirmedSettingsSurviveARestartAndReachTheComponen
     sat.EnviarDadosVenda();
     EXPECT_THAT(LerArquivo(pasta.Caminho(QString("SAT/CFeVenda/AD%1.xml").arg(kChaveDaVenda))),
                 Contem("<CNPJ>16716114000172</CNPJ><signAC>assinatura</signAC>"));
+}
+
+TEST_F(ConfiguracoesFiscais, TheServiceInvoiceComponentPrintsItsNotesFromTheStart)
+{
+    nfse::TVEVaNFSe& nfse = *Servicos().veva->VEVaNFSe1;
+    ASSERT_NE(nfse.DANFSE(), nullptr);
+    nfse::TNFSe& nota = nfse.NotasFiscais.Add().NFSe;
+    nota.Numero = "202600000000042";
+    nota.CodigoVerificacao = "ABCD-1234";
+    nota.Tomador.RazaoSocial = "A & B Ltda";
+    nfse.NotasFiscais.Imprimir();
+    EXPECT_THAT(saida.Last().Text(),
+                testing::AllOf(Contem("2026.00000000042"), Contem("ABCD-1234"), Contem("A & B Ltda")));
 }
 
 TEST_F(ConfiguracoesFiscais, TheButtonsDriveTheDeviceWithWhatTheWindowShows)

@@ -74,6 +74,10 @@ private:
     bool LerNFSe_ABRASFv2();
     bool LerNFSe_Agili();
     bool LerNFSe_Infisc();
+    bool LerNFSe_Infiscv10();
+    bool LerNFSe_Infiscv11();
+    /// What both Infisc versions share: the identification, the provider, the taker, the lines and the totals.
+    void LerPartesInfisc(bool v11);
     bool LerNFSe_ISSDSF();
     bool LerNFSe_SP();
     bool LerNFSe_Equiplano();

@@ -1,6 +1,7 @@
 #include "dfe/nfse/retornos.h"
 
 #include "dfe/nfse/codigos.h"
+#include "dfe/nfse/leitor.h"
 #include "dfe/nfse/respostas.h"
 
 #include <QRegularExpression>
@@ -23,6 +24,13 @@ void ColetarMensagens(const dfe::Trecho& grupo, const FormaDeMensagem& forma, st
             msg.IdentificacaoRps.Numero = item.Campo("Numero").Texto();
             msg.IdentificacaoRps.Serie = item.Campo("Serie").Texto();
             msg.IdentificacaoRps.Tipo = item.Campo("Tipo").Codigo<TnfseTipoRPS>();
+            break;
+        case FormaDeMensagem::RpsDSF:
+            if (const dfe::Trecho rps = item.Grupo("ChaveRPS")) {
+                msg.ChaveNFeRPS.InscricaoPrestador = rps.Campo("InscricaoPrestador").Texto();
+                msg.ChaveNFeRPS.SerieRPS = rps.Campo("SerieRPS").Texto();
+                msg.ChaveNFeRPS.NumeroRPS = rps.Campo("NumeroRPS").Texto();
+            }
             break;
         case FormaDeMensagem::ChavesSP:
             if (const dfe::Trecho nota = item.Grupo("ChaveNFe")) {
@@ -699,6 +707,236 @@ bool TretEnvLote::LerXml_proSP()
     ColetarMensagens(retorno, kAlertaSP, InfRec.MsgRetorno);
     ColetarMensagens(retorno, kErroSP, InfRec.MsgRetorno);
     return true;
+}
+
+QByteArray InteriorDoElemento(const QByteArray& texto, QByteArrayView nome)
+{
+    const QByteArray baixo = texto.toLower();
+    for (const QByteArray& tag : {nome.toByteArray().toLower(), "ns2:" + nome.toByteArray().toLower()}) {
+        const qsizetype inicio = baixo.indexOf('<' + tag);
+        const qsizetype fimDaTag = inicio < 0 ? -1 : baixo.indexOf('>', inicio);
+        const qsizetype fechamento = fimDaTag < 0 ? -1 : baixo.indexOf("</" + tag + '>', fimDaTag);
+        if (fechamento >= 0)
+            return texto.mid(fimDaTag + 1, fechamento - fimDaTag - 1);
+    }
+    return {};
+}
+
+bool TRetornoNFSe::LerXml()
+{
+    return LerLimpo(Leitor, Provedor, [this] {
+        const dfe::Trecho tudo = Leitor.Tudo();
+        const QString versao = ContemTagCidade(Leitor.Arquivo());
+        dfe::Trecho resposta;
+        for (const std::string_view grupo : {"GerarNfseResposta",
+                                             "GerarNfseResponse",
+                                             "RecepcionarLoteRpsResult",
+                                             "EnviarLoteRpsSincronoResposta",
+                                             "ConsultarLoteRpsResposta",
+                                             "ConsultarLoteRpsResult",
+                                             "ConsultarNfseRpsResposta",
+                                             "ConsultarNfsePorRpsResult",
+                                             "ConsultarNfseResposta",
+                                             "ConsultarNfseResponse",
+                                             "ConsultarNfseFaixaResposta",
+                                             "ConsultarNfseServicoPrestadoResponse",
+                                             "resPedidoLoteNFSe",
+                                             "CancelarNfseResult",
+                                             "RetornoConsultaRPS",
+                                             "listaNfse",
+                                             "ListaNfse",
+                                             "nfse",
+                                             "RetornoConsultaLote",
+                                             "RetornoConsultaNFSeRPS",
+                                             "RetornoEnvioRPS",
+                                             "Sdt_consultanotasprotocoloout",
+                                             "WS_ConsultaNfsePorRps.ExecuteResponse",
+                                             "RecepcionarConsultaNotaCanceladaResult",
+                                             "RespostaLoteRps",
+                                             "RetornoConsulta"})
+            if ((resposta = tudo.Grupo(grupo)))
+                break;
+        bool resultado = resposta ? LerNotas(resposta, versao) : true;
+        LerMensagens(tudo);
+        return LerSecaoDoProvedor(tudo, resultado);
+    });
+}
+
+bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
+{
+    QString numeroLote = resposta.Campo("NumeroLote").Texto();
+    if (numeroLote.isEmpty())
+        numeroLote = "0";
+    QDateTime recebimento = Momento(resposta.Campo("DataRecebimento"));
+    if (!recebimento.isValid())
+        recebimento = Momento(resposta.Campo("DataEnvioLote"));
+    Protocolo = resposta.Campo("Protocolo").Texto();
+    if (Protocolo.isEmpty())
+        Protocolo = "0";
+    Situacao = resposta.Campo("Situacao").Texto();
+    if (Situacao.isEmpty())
+        Situacao = "4";
+
+    dfe::Trecho notas = resposta;
+    if (const dfe::Trecho lista = resposta.Grupo("ListaNfse"))
+        notas = lista;
+    else if (const dfe::Trecho outras = resposta.Grupo("notas"))
+        notas = outras;
+    if (const dfe::Trecho canceladas = resposta.Grupo("RetornoConsultaCancelamento")) {
+        notas = canceladas;
+        recebimento = QDate::currentDate().startOfDay();
+    }
+    if (const dfe::Trecho nfe = resposta.Grupo("NFe")) {
+        notas = resposta;
+        recebimento = Momento(nfe.Campo("DataEmissaoNFe"));
+    }
+
+    std::vector<std::string_view> nomes = {"tcCompNfse",         "CompNfse", "ComplNfse",
+                                           "RetornoConsultaRPS", "NFe",      "Reg20Item"};
+    switch (Provedor) {
+    case proActcon:
+    case proAgili:
+    case proAgiliv2: nomes.push_back("Nfse"); break;
+    case proEquiplano: nomes.push_back("nfse"); break;
+    case proNFSeBrasil: nomes.push_back("nota"); break;
+    case proIssDSF: nomes.insert(nomes.end(), {"ConsultaNFSe", "NotasConsultadas"}); break;
+    case proInfisc:
+    case proInfiscv11: nomes.push_back("resPedidoLoteNFSe"); break;
+    case proGoverna: nomes.push_back("InfRetConsultaNotCan"); break;
+    default: break;
+    }
+    std::vector<std::vector<dfe::Trecho>> porNome;
+    for (const std::string_view nome : nomes)
+        porNome.push_back(notas.Grupos(nome));
+
+    bool resultado = true;
+    // The n-th note is the n-th element of the first name that has one.
+    for (size_t n = 0;; ++n) {
+        const dfe::Trecho* elemento = nullptr;
+        for (const std::vector<dfe::Trecho>& elementos : porNome)
+            if (n < elementos.size()) {
+                elemento = &elementos[n];
+                break;
+            }
+        if (!elemento)
+            break;
+        TNFSe nota;
+        TNFSeR leitor(nota);
+        const QByteArray xml = elemento->Xml();
+        leitor.Leitor.DefinirArquivo(xml);
+        leitor.VersaoXML = versao;
+        leitor.Provedor = Provedor;
+        leitor.TabServicosExt = TabServicosExt;
+        leitor.PathIniCidades = PathIniCidades;
+        resultado = leitor.LerXml();
+        if (!resultado)
+            continue;
+        TLerListaNFSeItem& item = ListaNFSe.CompNFSe.emplace_back();
+        item.NFSe = std::move(nota);
+        for (const char* nome : {"tcCompNfse", "CompNfse", "ComplNfse", "RetornoConsultaRPS", "NFe", "Nfse", "nfse",
+                                 "ConsultaNFSe", "NotasConsultadas", "NFS-e", "Reg20Item", "xml"})
+            if (!(item.NFSe.XML = InteriorDoElemento(xml, nome)).isEmpty())
+                break;
+        item.NFSe.NumeroLote = numeroLote;
+        item.NFSe.Protocolo = Protocolo;
+        item.NFSe.Situacao = Situacao;
+    }
+
+    if (Provedor == ProTecnos) {
+        if (ListaNFSe.CompNFSe.empty())
+            ListaNFSe.CompNFSe.emplace_back().SemNota = true;
+        TNFSe& primeira = ListaNFSe.CompNFSe.front().NFSe;
+        primeira.NumeroLote = numeroLote;
+        primeira.dhRecebimento = recebimento;
+        primeira.Protocolo = Protocolo;
+        if (numeroLote == "0" || Protocolo == "0")
+            resultado = false;
+    }
+    return resultado;
+}
+
+void TRetornoNFSe::LerMensagens(const dfe::Trecho& tudo)
+{
+    std::vector<TMsgRetorno>& mensagens = ListaNFSe.MsgRetorno;
+    for (const std::string_view nome : {"ListaMensagemRetorno", "Listamensagemretorno", "ListaMensagemRetornoLote"})
+        if (const dfe::Trecho lista = tudo.Grupo(nome)) {
+            ColetarMensagens(lista, {"MensagemRetorno", "Codigo", "Mensagem", "Correcao"}, mensagens);
+            break;
+        }
+    ColetarMensagens(tudo, kFalhaSoap, mensagens);
+    MensagensEquiplano(tudo, mensagens);
+    // SP's alerts and errors are read with their keys by its own section.
+    if (Provedor != proSP) {
+        if (const dfe::Trecho alertas = tudo.Grupo("Alertas"))
+            ColetarMensagens(alertas, kAlertaDSF, mensagens);
+        if (const dfe::Trecho erros = tudo.Grupo("Erros"))
+            ColetarMensagens(erros,
+                             Provedor == proIssDSF
+                                 ? FormaDeMensagem{"Erro", "Codigo", "Descricao", "", FormaDeMensagem::RpsDSF}
+                                 : kErroDSF,
+                             mensagens);
+    }
+}
+
+bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
+{
+    std::vector<TMsgRetorno>& mensagens = ListaNFSe.MsgRetorno;
+    switch (Provedor) {
+    case proGoverna: {
+        bool recusa = bool(tudo.Grupo("Fault"));
+        for (const dfe::Trecho& ocorrencia : tudo.Grupos("DesOco")) {
+            const QString texto = ocorrencia.Interior().Texto();
+            if (texto.contains("OK!") || texto.contains(QString::fromUtf8("RPS já Importado")) ||
+                texto.contains("Sucesso"))
+                continue;
+            mensagens.emplace_back().Mensagem = texto;
+            recusa = true;
+        }
+        for (const dfe::Trecho& nota : tudo.Grupos("InfRetConsultaNotCan")) {
+            mensagens.emplace_back().Mensagem =
+                QString::fromUtf8(nota.Campo("SitCan").Texto() == "N" ? "Nota não cancelada!" : "Nota cancelada!");
+            if (const QString data = nota.Campo("DatCan").Texto(); !data.isEmpty())
+                mensagens.emplace_back().Mensagem = "Data de Cancelamento: " + data;
+        }
+        // Governa names no note: the item carries only the day of the answer.
+        TLerListaNFSeItem& item = ListaNFSe.CompNFSe.emplace_back();
+        item.SemNota = true;
+        item.NFSe.dhRecebimento = QDate::currentDate().startOfDay();
+        return !recusa;
+    }
+    case proEgoverneISS:
+        if (const dfe::Trecho resposta = tudo.Grupo("EmitirResponse")) {
+            if (resposta.Campo("Erro").Texto() != "false") {
+                TMsgRetorno& msg = mensagens.emplace_back();
+                msg.Codigo = "Erro";
+                msg.Mensagem = resposta.Campo("MensagemErro").Texto();
+            } else {
+                TNFSe& nota = ListaNFSe.CompNFSe.emplace_back().NFSe;
+                nota.Autenticador = resposta.Campo("Autenticador").Texto();
+                nota.Link = resposta.Campo("Link").Texto();
+                nota.Numero = resposta.Campo("Numero").Texto();
+            }
+        }
+        return resultado;
+    case proSP:
+        if (const dfe::Trecho retorno = tudo.Grupo("RetornoConsulta")) {
+            ListaNFSe.Sucesso = retorno.Campo("Sucesso").Texto();
+            ColetarMensagens(retorno, kAlertaSP, mensagens);
+            ColetarMensagens(retorno, kErroSP, mensagens);
+            return true;
+        }
+        return resultado;
+    case proCONAM:
+        if (const dfe::Trecho lista = tudo.Grupo("Messages"))
+            ColetarMensagens(lista, kMensagemCONAM, mensagens);
+        return resultado;
+    case proSpeedGov:
+        // Its messages stand outside a list; those inside one were read with the list.
+        if (!tudo.Grupo("ListaMensagemRetorno"))
+            ColetarMensagens(tudo, {"MensagemRetorno", "Codigo", "Mensagem", "Correcao"}, mensagens);
+        return resultado;
+    default: return resultado;
+    }
 }
 
 } // namespace velvora::nfse

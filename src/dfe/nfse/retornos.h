@@ -9,6 +9,7 @@
 //     for (const TMsgRetorno& msg : retorno.MsgRetorno) ...
 #pragma once
 
+#include "dfe/nfse/nfse.h"
 #include "dfe/nfse/partes.h"
 #include "dfe/nfse/provedores.h"
 #include "dfe/xml/leitor.h"
@@ -30,7 +31,7 @@ struct TMsgRetorno {
 /// Where a family puts each message: the element of one message and the elements of its three fields (an empty
 /// tag reads as an empty field), and whether the message names its RPS.
 struct FormaDeMensagem {
-    enum Chave : quint8 { Nenhuma, RpsABRASF, ChavesSP };
+    enum Chave : quint8 { Nenhuma, RpsABRASF, ChavesSP, RpsDSF };
     std::string_view item, codigo, mensagem, correcao;
     Chave chave = Nenhuma;
 };
@@ -99,6 +100,45 @@ public:
 private:
     bool LerXML_proEL();
 };
+
+/// The notes and messages of the answers that carry issued NFS-e: generation, batch and note consults.
+struct TLerListaNFSeItem {
+    TNFSe NFSe;
+    /// No note was read: the item only passes on the answer's receipt time, batch number and protocol, and is
+    /// neither confirmed, copied over a note nor saved.
+    bool SemNota = false;
+};
+
+struct TListaNFSe {
+    std::vector<TLerListaNFSeItem> CompNFSe;
+    std::vector<TMsgRetorno> MsgRetorno;
+    QString Sucesso; ///< SP's
+};
+
+class TRetornoNFSe {
+public:
+    /// Each note of the answer through the note reader of its family, then the messages. False when the last note
+    /// read was refused, when Governa refused or Tecnos gave no protocol, for an SP answer without its group, and
+    /// for an answer that could not be read; what was read until then stays.
+    bool LerXml();
+
+    dfe::TLeitor Leitor;
+    TnfseProvedor Provedor = proNenhum;
+    bool TabServicosExt = false;
+    QString PathIniCidades;
+    QString Protocolo; ///< "0" when the answer's group has none; empty without a group
+    QString Situacao;  ///< "4" when the answer's group has none; empty without a group
+    TListaNFSe ListaNFSe;
+
+private:
+    bool LerNotas(const dfe::Trecho& resposta, const QString& versao);
+    void LerMensagens(const dfe::Trecho& tudo);
+    bool LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado);
+};
+
+/// The text between the first start tag that begins with `nome` and the first closing tag of `nome`, the names
+/// compared without regard to case (then the same under "NS2:"); empty when there is none.
+QByteArray InteriorDoElemento(const QByteArray& texto, QByteArrayView nome);
 
 /// The receipt of a batch, from the answer to its sending.
 struct TInfRec {

@@ -171,6 +171,24 @@ TEST_F(ComponenteNFSe, GerarPostsTheSignedRpsToTheProvider)
     EXPECT_EQ(componente.Status(), stNFSeIdle);
 }
 
+TEST_F(ComponenteNFSe, TheNotesIssuedArePrintedWhenAsked)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    DanfseDeTeste danfse;
+    componente.SetDANFSE(&danfse);
+    Nova();
+    sefaz.Responder(RespostaComNFSe());
+    ASSERT_TRUE(componente.Gerar(15, 1, false));
+    EXPECT_TRUE(danfse.impressas.isEmpty());
+
+    componente.NotasFiscais.Clear();
+    Nova();
+    sefaz.Responder(RespostaComNFSe("78"));
+    ASSERT_TRUE(componente.Gerar(16));
+    EXPECT_EQ(danfse.impressas, QStringList({"78"}));
+    EXPECT_EQ(danfse.Provedor, proNenhum);
+}
+
 TEST_F(ComponenteNFSe, ARefusalOrABadAnswerIssuesNoNote)
 {
     UsarProvedor("Fiorilli", kProvedorV2);

@@ -9,6 +9,15 @@ using test::Ler;
 
 const QDateTime kMeiaNoite = QDateTime(QDate::currentDate(), QTime(0, 0));
 
+TEST(LeituraDeNotas, TheHandWrittenNotesAreWellFormed)
+{
+    for (const char* nome : {"abrasf_v1.xml", "abrasf_v2.xml", "agili.xml", "conam.xml", "equiplano.xml", "governa.xml",
+                             "infisc_v10.xml", "infisc_v11.xml", "issdsf.xml", "sp.xml"}) {
+        const auto xmllint = velvora::test::Executar("xmllint", {"--noout", "-"}, test::Nota(nome));
+        EXPECT_EQ(xmllint.codigo, 0) << nome << ": " << xmllint.erros.toStdString();
+    }
+}
+
 TEST(LeituraDeNotas, Agili)
 {
     const test::Lido lido = Ler(test::Nota("agili.xml"), proAgili);

@@ -1,5 +1,7 @@
 #include "dfe/nfse/retornos.h"
 
+#include "leitura_de_teste.h"
+
 #include <gtest/gtest.h>
 
 namespace velvora::nfse {
@@ -19,6 +21,17 @@ TretSubsNFSe Substituicao(TnfseProvedor provedor, const QByteArray& resposta)
     TretSubsNFSe retorno;
     retorno.Provedor = provedor;
     retorno.Leitor.DefinirArquivo(resposta);
+    return retorno;
+}
+
+/// What a reader made of the answer, which it read with the result `lido`.
+template <class Retorno>
+Retorno Lido(TnfseProvedor provedor, const QByteArray& resposta, bool lido)
+{
+    Retorno retorno;
+    retorno.Provedor = provedor;
+    retorno.Leitor.DefinirArquivo(resposta);
+    EXPECT_EQ(retorno.LerXml(), lido) << resposta.constData();
     return retorno;
 }
 
@@ -114,11 +127,7 @@ TEST(RetornosNFSe, TheELSessionGivesItsIdentifierAndMessages)
 
 TInfRec Recibo(TnfseProvedor provedor, const QByteArray& resposta, bool lido = true)
 {
-    TretEnvLote retorno;
-    retorno.Provedor = provedor;
-    retorno.Leitor.DefinirArquivo(resposta);
-    EXPECT_EQ(retorno.LerXml(), lido) << resposta.constData();
-    return retorno.InfRec;
+    return Lido<TretEnvLote>(provedor, resposta, lido).InfRec;
 }
 
 TEST(RetornosNFSe, TheCommonBatchReceiptGivesTheProtocolTheMomentAndEveryMessage)
@@ -232,11 +241,7 @@ TEST(RetornosNFSe, EachFamilyGivesItsBatchReceipt)
 
 TInfSit Situacao(TnfseProvedor provedor, const QByteArray& resposta, bool lido = true)
 {
-    TretSitLote retorno;
-    retorno.Provedor = provedor;
-    retorno.Leitor.DefinirArquivo(resposta);
-    EXPECT_EQ(retorno.LerXml(), lido) << resposta.constData();
-    return retorno.InfSit;
+    return Lido<TretSitLote>(provedor, resposta, lido).InfSit;
 }
 
 QByteArray SituacaoABRASF(const QByteArray& codigos)
@@ -348,11 +353,7 @@ TEST(RetornosNFSe, EachFamilyGivesItsBatchSituation)
 
 TInfCanc Cancelamento(TnfseProvedor provedor, const QByteArray& resposta, bool lido = true)
 {
-    TretCancNFSe retorno;
-    retorno.Provedor = provedor;
-    retorno.Leitor.DefinirArquivo(resposta);
-    EXPECT_EQ(retorno.LerXml(), lido) << resposta.constData();
-    return retorno.InfCanc;
+    return Lido<TretCancNFSe>(provedor, resposta, lido).InfCanc;
 }
 
 TEST(RetornosNFSe, TheCommonCancellationAnswerGivesTheMomentAndTheEchoedRequest)
@@ -483,6 +484,125 @@ TEST(RetornosNFSe, TheFamiliesWithoutATimeOfTheirOwnConfirmOnlyWhatTheyAccept)
     const TInfCanc equiplano = Cancelamento(
         proEquiplano, "<r><dtCancelamento>2026-12-28T07:00:00</dtCancelamento><Sucesso>true</Sucesso></r>");
     EXPECT_EQ(equiplano.DataHora, QDateTime(QDate(2026, 12, 28), QTime(7, 0)));
+}
+
+/// The CompNfse of the hand-written ABRASF note, numbered `numero`.
+QByteArray CompNfse(const QByteArray& numero)
+{
+    const QByteArray nota = test::Nota("abrasf_v1.xml");
+    const qsizetype inicio = nota.indexOf("<CompNfse>"), fim = nota.indexOf("</CompNfse>") + 11;
+    return nota.mid(inicio, fim - inicio).replace("2026000042", numero);
+}
+
+TEST(RetornosNFSe, TheNFSeListGivesEachNoteItsOwnTextAndTheAnswersValues)
+{
+    const QByteArray resposta =
+        R"(<ns2:ConsultarLoteRpsResposta xmlns:ns2="urn:g"><ns2:Situacao>4</ns2:Situacao><ListaNfse>)" +
+        CompNfse("101") + CompNfse("103") +
+        "</ListaNfse><ListaMensagemRetorno><MensagemRetorno><Codigo>A1</Codigo><Mensagem>Aviso</Mensagem>"
+        "</MensagemRetorno></ListaMensagemRetorno></ns2:ConsultarLoteRpsResposta>" +
+        kFalha;
+    TRetornoNFSe retorno = Lido<TRetornoNFSe>(proGINFES, resposta, true);
+    EXPECT_EQ(retorno.Protocolo, "0");
+    EXPECT_EQ(retorno.Situacao, "4");
+    ASSERT_EQ(retorno.ListaNFSe.CompNFSe.size(), 2u);
+    const TNFSe& primeira = retorno.ListaNFSe.CompNFSe[0].NFSe;
+    EXPECT_EQ(primeira.Numero, "101");
+    EXPECT_EQ(retorno.ListaNFSe.CompNFSe[1].NFSe.Numero, "103");
+    EXPECT_TRUE(primeira.XML.trimmed().startsWith("<Nfse>")) << primeira.XML.left(40).constData();
+    EXPECT_FALSE(primeira.XML.contains("103"));
+    EXPECT_EQ(primeira.NumeroLote, "0");
+    EXPECT_EQ(primeira.Protocolo, "0");
+    EXPECT_FALSE(retorno.ListaNFSe.CompNFSe[0].SemNota);
+    EXPECT_EQ(Textos(retorno.ListaNFSe.MsgRetorno),
+              (std::vector<QStringList>{{"A1", "Aviso", ""}, {"soap:Server", "Falha & erro", ""}}));
+
+    const TRetornoNFSe vazio = Lido<TRetornoNFSe>(proWebISS, "", true);
+    EXPECT_TRUE(vazio.ListaNFSe.CompNFSe.empty());
+    EXPECT_EQ(vazio.Protocolo, "");
+    EXPECT_EQ(vazio.Situacao, "");
+}
+
+TEST(RetornosNFSe, AnItemWithoutANoteConfirmsNothing)
+{
+    // Governa's answer names no note: its one item only carries the day, and a refusal or a fault is no success.
+    const TRetornoNFSe aceito = Lido<TRetornoNFSe>(
+        proGoverna, QByteArray("<tcRetornoConsulta><tsDesOco>RPS já Importado</tsDesOco></tcRetornoConsulta>"), true);
+    ASSERT_EQ(aceito.ListaNFSe.CompNFSe.size(), 1u);
+    EXPECT_TRUE(aceito.ListaNFSe.CompNFSe[0].SemNota);
+    EXPECT_EQ(aceito.ListaNFSe.CompNFSe[0].NFSe.dhRecebimento, QDate::currentDate().startOfDay());
+    EXPECT_TRUE(aceito.ListaNFSe.MsgRetorno.empty());
+    const TRetornoNFSe recusado = Lido<TRetornoNFSe>(
+        proGoverna, "<tcRetornoConsulta><tsDesOco>Chave de acesso invalida</tsDesOco></tcRetornoConsulta>", false);
+    EXPECT_EQ(Textos(recusado.ListaNFSe.MsgRetorno), (std::vector<QStringList>{{"", "Chave de acesso invalida", ""}}));
+    Lido<TRetornoNFSe>(proGoverna, kFalha, false);
+    const TRetornoNFSe canceladas = Lido<TRetornoNFSe>(
+        proGoverna,
+        "<r><tcInfRetConsultaNotCan><tsSitCan>N</tsSitCan></tcInfRetConsultaNotCan><tcInfRetConsultaNotCan>"
+        "<tsSitCan>S</tsSitCan><tsDatCan>01/12/2026</tsDatCan></tcInfRetConsultaNotCan></r>",
+        true);
+    EXPECT_EQ(Textos(canceladas.ListaNFSe.MsgRetorno),
+              (std::vector<QStringList>{{"", QString::fromUtf8("Nota não cancelada!"), ""},
+                                        {"", "Nota cancelada!", ""},
+                                        {"", "Data de Cancelamento: 01/12/2026", ""}}));
+
+    // Tecnos without a protocol: the item passes on the answer's values and the reading fails.
+    const TRetornoNFSe tecnos = Lido<TRetornoNFSe>(
+        ProTecnos,
+        "<GerarNfseResposta><NumeroLote>5</NumeroLote><DataRecebimento>2026-12-28T10:00:00</DataRecebimento>"
+        "</GerarNfseResposta>",
+        false);
+    ASSERT_EQ(tecnos.ListaNFSe.CompNFSe.size(), 1u);
+    EXPECT_TRUE(tecnos.ListaNFSe.CompNFSe[0].SemNota);
+    EXPECT_EQ(tecnos.ListaNFSe.CompNFSe[0].NFSe.Protocolo, "0");
+    EXPECT_EQ(tecnos.ListaNFSe.CompNFSe[0].NFSe.dhRecebimento, QDateTime(QDate(2026, 12, 28), QTime(10, 0)));
+}
+
+TEST(RetornosNFSe, EachFamilysListMessagesKeepTheirOwnKeys)
+{
+    const TRetornoNFSe dsf = Lido<TRetornoNFSe>(
+        proIssDSF,
+        "<RetornoConsultaLote><Erros><Erro><Codigo>1</Codigo><Descricao>a</Descricao><ChaveRPS><NumeroRPS>7"
+        "</NumeroRPS></ChaveRPS></Erro><Erro><Codigo>2</Codigo><Descricao>b</Descricao><ChaveRPS><NumeroRPS>"
+        "8</NumeroRPS></ChaveRPS></Erro></Erros></RetornoConsultaLote>",
+        true);
+    ASSERT_EQ(dsf.ListaNFSe.MsgRetorno.size(), 2u);
+    EXPECT_EQ(dsf.ListaNFSe.MsgRetorno[0].ChaveNFeRPS.NumeroRPS, "7");
+    EXPECT_EQ(dsf.ListaNFSe.MsgRetorno[1].ChaveNFeRPS.NumeroRPS, "8");
+
+    const TRetornoNFSe egoverne =
+        Lido<TRetornoNFSe>(proEgoverneISS,
+                           "<EmitirResponse><Erro>false</Erro><Autenticador>AU</Autenticador><Link>L</Link><Numero>9"
+                           "</Numero></EmitirResponse>",
+                           true);
+    ASSERT_EQ(egoverne.ListaNFSe.CompNFSe.size(), 1u);
+    EXPECT_EQ(egoverne.ListaNFSe.CompNFSe[0].NFSe.Autenticador, "AU");
+    EXPECT_EQ(egoverne.ListaNFSe.CompNFSe[0].NFSe.Numero, "9");
+    EXPECT_EQ(Textos(Lido<TRetornoNFSe>(proEgoverneISS,
+                                        "<EmitirResponse><MensagemErro>x</MensagemErro></EmitirResponse>", true)
+                         .ListaNFSe.MsgRetorno),
+              (std::vector<QStringList>{{"Erro", "x", ""}}));
+
+    const TRetornoNFSe sp = Lido<TRetornoNFSe>(
+        proSP,
+        "<RetornoConsulta><Cabecalho><Sucesso>false</Sucesso></Cabecalho><Erro><Codigo>E</Codigo><Descricao>d"
+        "</Descricao><ChaveNFe><Numero>5</Numero></ChaveNFe></Erro></RetornoConsulta>",
+        true);
+    EXPECT_EQ(sp.ListaNFSe.Sucesso, "false");
+    ASSERT_EQ(sp.ListaNFSe.MsgRetorno.size(), 1u);
+    EXPECT_EQ(sp.ListaNFSe.MsgRetorno[0].ChaveNFeRPS.Numero, "5");
+
+    EXPECT_EQ(Textos(Lido<TRetornoNFSe>(proCONAM,
+                                        "<Sdt_consultanotasprotocoloout><Messages><Message><Id>1</Id><Description>x"
+                                        "</Description></Message></Messages></Sdt_consultanotasprotocoloout>",
+                                        true)
+                         .ListaNFSe.MsgRetorno),
+              (std::vector<QStringList>{{"1", "x", ""}}));
+    EXPECT_EQ(Lido<TRetornoNFSe>(proSpeedGov,
+                                 "<r><MensagemRetorno><Codigo>S</Codigo><Mensagem>m</Mensagem></MensagemRetorno></r>",
+                                 true)
+                  .ListaNFSe.MsgRetorno.size(),
+              1u);
 }
 
 } // namespace

@@ -116,15 +116,18 @@ QByteArrayList DoR15()
             "000030\tSAL\t\t\t\t\t\t\t\t000007\t\t\t\t\t\t\t\t\t500\t5.405\t\t2501.00.20"};
 }
 
-/// The files that the RFD writer reads back, in the order in which the input gives them, under the folder of the RFD
-/// files. The reduction Z's file goes in the folder of the day that the control file names.
+/// Named after the end of the printer's serial number, in the folder of the RFD files.
+constexpr char pastaDaImpressora[] = "CDEFGH12.345/";
+
 struct ArquivoDoRfd {
-    bool daImpressora; ///< in the printer's folder, named after the end of its serial number
+    bool daImpressora;
     const char* nome;
 
-    QString Caminho() const { return daImpressora ? QString("CDEFGH12.345/") + nome : nome; }
+    QString Caminho() const { return daImpressora ? pastaDaImpressora + QString(nome) : nome; }
 };
 
+/// The files that the RFD writer reads back, in the order in which the input gives them. The reduction Z's file comes
+/// last, and goes in the folder of the day that the control file names.
 constexpr ArquivoDoRfd arquivosDoRfd[] = {
     {true, "VEVaRFD.ini"}, {false, "rfdid.ini"},  {true, "log/cupom.ini"}, {true, "log/e14.txt"},
     {true, "log/e15.txt"}, {true, "log/e16.txt"}, {true, "log/e21.txt"},
@@ -183,11 +186,9 @@ void LerArquivosDoRfd(const QByteArray& entrada)
     const QByteArray reducaoZ = partes.value(std::ssize(arquivosDoRfd));
     const Ini controle = Ini::Carregar(pasta.Caminho(arquivosDoRfd[0].Caminho()));
     const QDate dia = LerData(controle.Ler("ECF", "DiaMov").left(8), ecf::mascaraDataRFD);
-    if (!reducaoZ.isEmpty() && dia.isValid()) {
-        const ArquivoDoRfd arquivo{true, ""};
-        pasta.Gravar(arquivo.Caminho() + FormatarData(dia, u"yyyymm") + "/rz" + FormatarData(dia, u"yymmdd") + ".ini",
+    if (!reducaoZ.isEmpty() && dia.isValid())
+        pasta.Gravar(pastaDaImpressora + FormatarData(dia, u"yyyymm") + "/rz" + FormatarData(dia, u"yymmdd") + ".ini",
                      reducaoZ);
-    }
 
     BancadaRFD bancada(pasta.Caminho());
     if (!ecf::Tentar([&] { bancada.ecf.Ativar(); }))

@@ -45,4 +45,14 @@ void ConferirTotaisDaJornada(ecf::TVEVaECF& ecf)
     EXPECT_EQ(ecf.VendaBruta(), Currency(21) + ecf.TotalDescontos() + ecf.TotalCancelamentos());
 }
 
+void FecharDiaDaJornada(ecf::TVEVaECF& ecf, const QString& numCRZ)
+{
+    ecf.LeituraX();
+    ecf.ReducaoZ();
+    ecf.LeituraX();
+    EXPECT_EQ(ecf.Estado(), ecf::estLivre);
+    EXPECT_EQ(ecf.NumCRZ(), numCRZ);
+    EXPECT_GT(ecf.GrandeTotal().Centavos(), 2'150'000'000ULL);
+}
+
 } // namespace velvora::test

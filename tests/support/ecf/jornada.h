@@ -32,5 +32,8 @@ QString VenderCupomDaJornada(ecf::TVEVaECF& ecf, const CodigosDaJornada& codigos
 void ConferirLivrosDaJornada(const LivrosDaVenda& livros);
 /// What the printer must answer after it, on a day that began without discounts and cancellations.
 void ConferirTotaisDaJornada(ecf::TVEVaECF& ecf);
+/// Reads X, closes the day with the Z and reads the next day's X: the printer must be free again, with `numCRZ` for
+/// the day's counter and its grand total still past 21,500,000.00.
+void FecharDiaDaJornada(ecf::TVEVaECF& ecf, const QString& numCRZ);
 
 } // namespace velvora::test

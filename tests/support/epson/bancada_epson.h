@@ -83,6 +83,23 @@ inline QString UltimaReducaoZDaEpsonSemISSQN()
     return UltimaReducaoZDaEpson(epson);
 }
 
+/// Gives a printer's model the counters and the totals of that day, in cents, each a different figure so that no two
+/// can be taken for each other; its rate at 18% and its withdrawals, 20.00 and 30.00, are the model's own to set.
+template <typename Impressora>
+void PorODiaDaEpsonSemISSQN(Impressora& impressora)
+{
+    impressora.COO = 250;
+    impressora.CRZ = 7;
+    impressora.vendaBruta = 3580;
+    impressora.grandeTotalDoDia = 2'150'002'000 - 3580;
+    impressora.substituicao = 250;
+    impressora.isencao = 300;
+    impressora.naoTributado = 100;
+    impressora.cancelamentos = 450;
+    impressora.descontos = 200;
+    impressora.acrescimos = 50;
+}
+
 /// How many keys another driver's reading of a day's figures shares with the Epson driver's, each of which must have
 /// the same value there. The printers' own identities are left out.
 inline int ChavesIguaisAsDaEpson(const QString& leitura, const QString& deEpson)
@@ -100,6 +117,20 @@ inline int ChavesIguaisAsDaEpson(const QString& leitura, const QString& deEpson)
         }
     }
     return comuns;
+}
+
+/// The coupon of the day that another driver compares with the Epson's last Z: bread at 18% less 10%, milk under tax
+/// substitution and a coffee at 7% that is cancelled, 20.00 paid with the payment form `pagamento`.
+inline void VenderCupomDaComparacao(ecf::TVEVaECF& ecf, const QString& pagamento)
+{
+    ecf.AbreCupom();
+    ecf.VendeItem({"1", "Pao", "18", 2, 5, "UN", {10}});
+    ecf.VendeItem({"2", "Leite", "FF", 1, 4.5, "UN"});
+    ecf.VendeItem({"3", "Cafe", "7", 1, 12, "UN"});
+    ecf.CancelaItemVendido(3);
+    ecf.SubtotalizaCupom();
+    ecf.EfetuaPagamento(pagamento, 20);
+    ecf.FechaCupom();
 }
 
 /// The last Z of the day that another driver read into `z`, as the Epson driver reads it from its printer, which

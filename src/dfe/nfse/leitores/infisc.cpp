@@ -100,12 +100,57 @@ bool TNFSeR::LerNFSe_Infisc()
     Leitor.Grupo = Leitor.Tudo();
     if (!Leitor.Arquivo().contains("<NFS-e>"))
         return false;
-    TNFSe& nota = Nota();
-    const bool v11 = VersaoNFSe == ve110;
-    VersaoXML = v11 ? "1.1" : "1";
-    if (v11)
-        nota.Servico.CodigoMunicipio = Texto(Leitor.Grupo, "infAdicLT");
+    return VersaoNFSe == ve110 ? LerNFSe_Infiscv11() : LerNFSe_Infiscv10();
+}
 
+bool TNFSeR::LerNFSe_Infiscv10()
+{
+    VersaoXML = "1";
+    LerPartesInfisc(false);
+    if (Leitor.rExtrai(1, "Observacoes"))
+        Nota().OutrasInformacoes = Texto(Leitor.Grupo, "xInf");
+    return true;
+}
+
+bool TNFSeR::LerNFSe_Infiscv11()
+{
+    TNFSe& nota = Nota();
+    VersaoXML = "1.1";
+    nota.Servico.CodigoMunicipio = Texto(Leitor.Grupo, "infAdicLT");
+    LerPartesInfisc(true);
+
+    if (Leitor.rExtrai(1, "transportadora")) {
+        TDadosTransportadora& transportadora = nota.Transportadora;
+        const Trecho grupo = Leitor.Grupo;
+        transportadora.xNomeTrans = Texto(grupo, "xNomeTrans");
+        transportadora.xCpfCnpjTrans = Texto(grupo, "xCpfCnpjTrans");
+        transportadora.xInscEstTrans = Texto(grupo, "xInscEstTrans");
+        transportadora.xPlacaTrans = Texto(grupo, "xPlacaTrans");
+        transportadora.xEndTrans = Texto(grupo, "xEndTrans");
+        transportadora.cMunTrans = Inteiro(grupo.Campo("cMunTrans"));
+        transportadora.xMunTrans = Texto(grupo, "xMunTrans");
+        transportadora.xUFTrans = Texto(grupo, "xUfTrans");
+        transportadora.cPaisTrans = Inteiro(grupo.Campo("cPaisTrans"));
+        // A kind of freight outside the table is the first.
+        transportadora.vTipoFreteTrans = grupo.Campo("vTipoFreteTrans").Codigo<TnfseFrete>();
+    }
+    if (Leitor.rExtrai(1, "faturas")) {
+        for (int i = 1; Leitor.rExtrai(2, "fat", "fat", i); ++i) {
+            TParcelasCollectionItem& parcela = nota.CondicaoPagamento.Parcelas.emplace_back();
+            parcela.Parcela = Inteiro(Leitor.rCampo("nFat"));
+            parcela.DataVencimento = Dia(Leitor.rCampo("dVenc"));
+            parcela.Valor = Leitor.rCampo("vFat").Moeda();
+        }
+    }
+    nota.OutrasInformacoes.clear();
+    for (int i = 1; Leitor.rExtrai(1, "infAdic", "infAdic", i); ++i)
+        nota.OutrasInformacoes += Leitor.Grupo.Interior().Texto();
+    return true;
+}
+
+void TNFSeR::LerPartesInfisc(bool v11)
+{
+    TNFSe& nota = Nota();
     if (Leitor.rExtrai(1, "Id")) {
         const Trecho id = Leitor.Grupo;
         nota.Numero = Texto(id, "nNFS-e");
@@ -201,40 +246,6 @@ bool TNFSeR::LerNFSe_Infisc()
         if (v11 && Leitor.rExtrai(2, "Ret"))
             Ler(Leitor.Grupo, kRetencoes, valores);
     }
-
-    if (!v11) {
-        if (Leitor.rExtrai(1, "Observacoes"))
-            nota.OutrasInformacoes = Texto(Leitor.Grupo, "xInf");
-        return true;
-    }
-
-    if (Leitor.rExtrai(1, "transportadora")) {
-        TDadosTransportadora& transportadora = nota.Transportadora;
-        const Trecho grupo = Leitor.Grupo;
-        transportadora.xNomeTrans = Texto(grupo, "xNomeTrans");
-        transportadora.xCpfCnpjTrans = Texto(grupo, "xCpfCnpjTrans");
-        transportadora.xInscEstTrans = Texto(grupo, "xInscEstTrans");
-        transportadora.xPlacaTrans = Texto(grupo, "xPlacaTrans");
-        transportadora.xEndTrans = Texto(grupo, "xEndTrans");
-        transportadora.cMunTrans = Inteiro(grupo.Campo("cMunTrans"));
-        transportadora.xMunTrans = Texto(grupo, "xMunTrans");
-        transportadora.xUFTrans = Texto(grupo, "xUfTrans");
-        transportadora.cPaisTrans = Inteiro(grupo.Campo("cPaisTrans"));
-        // A kind of freight outside the table is the first.
-        transportadora.vTipoFreteTrans = grupo.Campo("vTipoFreteTrans").Codigo<TnfseFrete>();
-    }
-    if (Leitor.rExtrai(1, "faturas")) {
-        for (int i = 1; Leitor.rExtrai(2, "fat", "fat", i); ++i) {
-            TParcelasCollectionItem& parcela = nota.CondicaoPagamento.Parcelas.emplace_back();
-            parcela.Parcela = Inteiro(Leitor.rCampo("nFat"));
-            parcela.DataVencimento = Dia(Leitor.rCampo("dVenc"));
-            parcela.Valor = Leitor.rCampo("vFat").Moeda();
-        }
-    }
-    nota.OutrasInformacoes.clear();
-    for (int i = 1; Leitor.rExtrai(1, "infAdic", "infAdic", i); ++i)
-        nota.OutrasInformacoes += Leitor.Grupo.Interior().Texto();
-    return true;
 }
 
 } // namespace velvora::nfse

@@ -74,7 +74,7 @@ Band DANFSe::Cabecalho() const
     cabecalho.Text({texto.left(), texto.top(), texto.width(), 9}, parametros.Nome_Prefeitura,
                    Letra(11).Bold().Center().Middle());
     cabecalho.Text({texto.left(), texto.top() + 9.5, texto.width(), 14}, "NOTA FISCAL DE SERVIÇOS ELETRÔNICA - NFS-e",
-                   Letra(12).Bold().Center().Middle());
+                   Letra(11.5).Bold().Center().Middle());
 
     const double altura = kAlturaDoCabecalho / 3;
     const auto caixa = [&](int linha) { return QRectF(titulo, altura * linha, kLarguraDoNumero, altura); };
@@ -94,24 +94,24 @@ Band DANFSe::Prestador() const
     const ParametrosDoDANFSe& parametros = dados_.Parametros;
     Band quadro = Secao(largura_, "PRESTADOR DE SERVIÇOS");
     Band campos = Quadro(largura_);
+    constexpr int kLinhas = 4;
     double recuo = 0;
     if (!parametros.LogoCarregado.isNull()) {
         recuo = parametros.LogoExpandido == "0" ? 50 : 30;
-        campos.Field({0, 0, recuo, 3 * kAlturaDaLinha}, {});
-        campos.Picture({1, 1, recuo - 2, 3 * kAlturaDaLinha - 2}, parametros.LogoCarregado);
+        campos.Field({0, 0, recuo, kLinhas * kAlturaDaLinha}, {});
+        campos.Picture({1, 1, recuo - 2, kLinhas * kAlturaDaLinha - 2}, parametros.LogoCarregado);
     }
     const double largura = largura_ - recuo;
-    campos.Fields({recuo, 0, largura, kAlturaDaLinha},
-                  {{"RAZÃO SOCIAL", prestador.RazaoSocial}, {"NOME FANTASIA", prestador.NomeFantasia, largura * 0.4}});
-    campos.Fields({recuo, kAlturaDaLinha, largura, kAlturaDaLinha},
-                  {{"CPF/CNPJ", prestador.Cnpj, 38},
-                   {"INSCRIÇÃO MUNICIPAL", prestador.InscricaoMunicipal, 32},
-                   {"INSCRIÇÃO ESTADUAL", prestador.InscricaoEstadual, 32},
-                   {"TELEFONE", prestador.Telefone, 30},
-                   {"E-MAIL", prestador.Email}});
-    campos.Fields(
-        {recuo, 2 * kAlturaDaLinha, largura, kAlturaDaLinha},
-        {{"ENDEREÇO", Endereco(prestador)}, {"MUNICÍPIO", Cidade(prestador), 45}, {"CEP", prestador.CEP, 20}});
+    const auto linha = [&](int numero, const std::vector<FormField>& conteudo) {
+        campos.Fields({recuo, numero * kAlturaDaLinha, largura, kAlturaDaLinha}, conteudo);
+    };
+    linha(0, {{"RAZÃO SOCIAL", prestador.RazaoSocial}, {"NOME FANTASIA", prestador.NomeFantasia, largura * 0.35}});
+    linha(1, {{"CPF/CNPJ", prestador.Cnpj, 38},
+              {"INSCRIÇÃO MUNICIPAL", prestador.InscricaoMunicipal},
+              {"INSCRIÇÃO ESTADUAL", prestador.InscricaoEstadual},
+              {"TELEFONE", prestador.Telefone, 32}});
+    linha(2, {{"ENDEREÇO", Endereco(prestador)}, {"MUNICÍPIO", Cidade(prestador), 45}, {"CEP", prestador.CEP, 20}});
+    linha(3, {{"E-MAIL", prestador.Email}});
     quadro.Append(campos);
     return quadro;
 }

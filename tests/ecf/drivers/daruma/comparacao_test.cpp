@@ -13,14 +13,7 @@ TEST_F(ZDaDarumaEDaEpson, TheSameDayGivesTheSameFiguresAsEpsons)
 {
     ecf.Ativar();
     ecf.ECF().CarregaRelatoriosGerenciais();
-    ecf.AbreCupom();
-    ecf.VendeItem({"1", "Pao", "18", 2, 5, "UN", {10}});
-    ecf.VendeItem({"2", "Leite", "FF", 1, Currency(4.5).ToDouble(), "UN"});
-    ecf.VendeItem({"3", "Cafe", "7", 1, 12, "UN"});
-    ecf.CancelaItemVendido(3);
-    ecf.SubtotalizaCupom();
-    ecf.EfetuaPagamento("01", 20);
-    ecf.FechaCupom();
+    VenderCupomDaComparacao(ecf, "01");
     ecf.ReducaoZ();
     const QString daruma = ecf.DadosUltimaReducaoZ();
     const TVEVaECFDadosRZ z = ecf.ECF().DadosReducaoZClass;

@@ -45,12 +45,7 @@ TEST(DataRegisNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     EXPECT_THAT(dia, Contem("TotalICMS = 153,45"));
     EXPECT_THAT(dia, Contem("TotalSubstituicaoTributaria = 14,50"));
 
-    ecf.LeituraX();
-    ecf.ReducaoZ();
-    ecf.LeituraX();
-    EXPECT_EQ(ecf.Estado(), estLivre);
-    EXPECT_EQ(ecf.NumCRZ(), "0041");
-    EXPECT_GT(ecf.GrandeTotal().Centavos(), 2'150'000'000ULL);
+    FecharDiaDaJornada(ecf, "0041");
 }
 
 } // namespace

@@ -14,14 +14,8 @@ using namespace ecf;
 TEST(FiscNETNaSerial, AFiscalDayComesOutTheSameOnBothSides)
 {
     ImpressoraFiscNET impressora;
-    PseudoTerminal linha([&](const QByteArray& bytes) { return impressora.Receber(bytes); });
-
-    PromptsRoteirizados prompts;
-    TVEVaECF ecf(RelogioDoSistema(), prompts);
-    ecf.SetModelo(ecfFiscNET);
-    ecf.Device().SetPorta(linha.Caminho());
-    ecf.Device().SetTimeOut(10);
-    ecf.Ajustes().IntervaloAposComando = 0;
+    ComponenteNaSerial componente(ecfFiscNET, [&](const QByteArray& bytes) { return impressora.Receber(bytes); });
+    auto& [linha, prompts, ecf] = componente;
     ecf.Ajustes().Operador = "Ana";
     ecf.Ativar();
     const TotalGeral inicioDoDia = ecf.GrandeTotal();
@@ -30,26 +24,17 @@ TEST(FiscNETNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     EXPECT_EQ(COO, "000101");
     {
         const auto trava = linha.Travar();
-        EXPECT_EQ(impressora.itens, (std::vector<qint64>{1800, 450, 0}));
-        EXPECT_EQ(impressora.Subtotal(), 2100);
-        EXPECT_EQ(impressora.Troco(), 900);
+        ConferirLivrosDaJornada(impressora);
         EXPECT_EQ(impressora.naoFiscais[0].total, 5000);
         EXPECT_EQ(impressora.CDC, 5);
     }
-    EXPECT_EQ(ecf.VendaBruta(), Currency(21) + ecf.TotalDescontos() + ecf.TotalCancelamentos());
+    ConferirTotaisDaJornada(ecf);
     EXPECT_EQ(ecf.GrandeTotal().Centavos() - inicioDoDia.Centavos(), 2100U);
-    EXPECT_EQ(ecf.TotalCancelamentos(), Currency(12));
-    EXPECT_EQ(ecf.TotalDescontos(), Currency(3.5));
     EXPECT_EQ(ecf.TotalTroco(), Currency(9));
     ecf.LerTotaisFormaPagamento();
     EXPECT_EQ(ecf.FormasPagamento()[1].Total, 10);
 
-    ecf.LeituraX();
-    ecf.ReducaoZ();
-    ecf.LeituraX();
-    EXPECT_EQ(ecf.Estado(), estLivre);
-    EXPECT_EQ(ecf.NumCRZ(), "000041");
-    EXPECT_GT(ecf.GrandeTotal().Centavos(), 2'150'000'000ULL);
+    FecharDiaDaJornada(ecf, "000041");
     const TVEVaECFDadosRZ z = [&] {
         ecf.DadosUltimaReducaoZ();
         return ecf.ECF().DadosReducaoZClass;
@@ -66,14 +51,7 @@ using ZDaFiscNETEDaEpson = BancadaFiscNET;
 TEST_F(ZDaFiscNETEDaEpson, TheSameDayGivesTheSameFiguresAsEpsons)
 {
     ecf.Ativar();
-    ecf.AbreCupom();
-    ecf.VendeItem({"1", "Pao", "18", 2, 5, "UN", {10}});
-    ecf.VendeItem({"2", "Leite", "FF", 1, 4.5, "UN"});
-    ecf.VendeItem({"3", "Cafe", "7", 1, 12, "UN"});
-    ecf.CancelaItemVendido(3);
-    ecf.SubtotalizaCupom();
-    ecf.EfetuaPagamento("-2", 20);
-    ecf.FechaCupom();
+    VenderCupomDaComparacao(ecf, "-2");
     ecf.Sangria(15, "Cofre");
     ecf.ReducaoZ();
     const QString fiscNET = ecf.DadosUltimaReducaoZ();

@@ -143,16 +143,7 @@ TEST_F(LeiturasICash, ProgrammingTakesTheLowestFreePositionAndReloads)
 /// can be taken for each other.
 TEST_F(LeiturasICash, TheDaysFiguresAreTheSameAsEpsons)
 {
-    impressora.COO = 250;
-    impressora.CRZ = 7;
-    impressora.vendaBruta = 3580;
-    impressora.grandeTotalDoDia = 2'150'002'000 - 3580;
-    impressora.substituicao = 250;
-    impressora.isencao = 300;
-    impressora.naoTributado = 100;
-    impressora.cancelamentos = 450;
-    impressora.descontos = 200;
-    impressora.acrescimos = 50;
+    PorODiaDaEpsonSemISSQN(impressora);
     impressora.aliquotas = {{0, {'T', "18,00", 2000}}};
     impressora.comprovantes = {{0, {"SANGRIA", 1, 3000}}};
     const QString deICash = ecf.DadosReducaoZ();

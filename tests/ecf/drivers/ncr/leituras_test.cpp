@@ -170,16 +170,7 @@ TEST_F(LeiturasNCR, ProgrammingTakesTheFirstFreePositionComparedAsANumber)
 /// can be taken for each other.
 TEST_F(LeiturasNCR, TheDaysFiguresAreTheSameAsEpsons)
 {
-    impressora.COO = 250;
-    impressora.CRZ = 7;
-    impressora.vendaBruta = 3580;
-    impressora.grandeTotalDoDia = 2'150'002'000 - 3580;
-    impressora.substituicao = 250;
-    impressora.isencao = 300;
-    impressora.naoTributado = 100;
-    impressora.cancelamentos = 450;
-    impressora.descontos = 200;
-    impressora.acrescimos = 50;
+    PorODiaDaEpsonSemISSQN(impressora);
     impressora.aliquotas = {{1800, true, 2000}};
     impressora.comprovantes = {{1, {"SANGRIA", 1, 3000}}};
     const QString deNCR = ecf.DadosReducaoZ();

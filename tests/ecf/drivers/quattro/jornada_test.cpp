@@ -30,12 +30,7 @@ TEST(QuattroNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     ConferirTotaisDaJornada(ecf);
     EXPECT_EQ(ecf.GrandeTotal().Centavos() - inicioDoDia.Centavos(), 2100U);
 
-    ecf.LeituraX();
-    ecf.ReducaoZ();
-    ecf.LeituraX();
-    EXPECT_EQ(ecf.Estado(), estLivre);
-    EXPECT_EQ(ecf.NumCRZ(), "0041");
-    EXPECT_GT(ecf.GrandeTotal().Centavos(), 2'150'000'000ULL);
+    FecharDiaDaJornada(ecf, "0041");
     EXPECT_EQ(ecf.VendaBruta(), Currency());
     ecf.Desativar();
     linha.PuxarCabo();

@@ -31,12 +31,7 @@ TEST(SwedaNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     EXPECT_EQ(ecf.GrandeTotal().Centavos() - inicioDoDia.Centavos(), 2100U);
     EXPECT_EQ(ecf.TotalTroco(), Currency(9));
 
-    ecf.LeituraX();
-    ecf.ReducaoZ();
-    ecf.LeituraX();
-    EXPECT_EQ(ecf.Estado(), estLivre);
-    EXPECT_EQ(ecf.NumCRZ(), "0041");
-    EXPECT_GT(ecf.GrandeTotal().Centavos(), 2'150'000'000ULL);
+    FecharDiaDaJornada(ecf, "0041");
     EXPECT_EQ(ecf.VendaBruta(), Currency());
     ecf.Desativar();
     linha.PuxarCabo();

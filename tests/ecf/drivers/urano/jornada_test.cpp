@@ -37,13 +37,8 @@ TEST(UranoNaSerial, AFiscalDayComesOutTheSameOnBothSides)
     EXPECT_THAT(dia, Contem("GrandeTotal = " + ecf.GrandeTotal().Texto()));
     EXPECT_THAT(dia, Contem("NumCRZ = 000040"));
 
-    ecf.LeituraX();
-    ecf.ReducaoZ();
-    ecf.LeituraX();
-    EXPECT_EQ(ecf.Estado(), estLivre);
-    EXPECT_EQ(ecf.NumCRZ(), "0041");
+    FecharDiaDaJornada(ecf, "0041");
     EXPECT_EQ(ecf.VendaBruta(), Currency());
-    EXPECT_GT(ecf.GrandeTotal().Centavos(), 2'150'000'000ULL);
 }
 
 } // namespace
