@@ -219,6 +219,13 @@ void TNFSeWebService::DefinirTagsDadosMsg()
     const QByteArray grupo = TagGrupo.toUtf8();
     const QByteArray p3 = Prefixo3.toUtf8();
     const QByteArray plain = '<' + grupo + '>', padrao = '<' + grupo + NameSpaceDad + '>', fecha = "</" + grupo + '>';
+    // The cancellation's InfPedidoCancelamento, which the generator closes, with the identifier of URI.
+    const QByteArray identificador = ConfiguracoesNFSe.Geral.ConfigGeral.Identificador.toUtf8();
+    const QByteArray aberturaDoPedido =
+        '<' + Prefixo4.toUtf8() + "InfPedidoCancelamento" +
+        (URI.isEmpty() || identificador.isEmpty() ? QByteArray()
+                                                  : ' ' + identificador + "=\"" + EscaparXml(URI).toUtf8() + '"') +
+        '>';
     switch (Layout()) {
     case LayNfseGerar:
         TagI = Entre(Provedor, {proSimplISS, proEgoverneISS}) ? plain : padrao;
@@ -236,12 +243,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
     case LayNfseCancelaNfse: {
         // The common model's cancellation: the request, its Pedido and the opening of the InfPedidoCancelamento
         // that the generator closes. Betha's request goes round the Pedido once it is signed.
-        const QByteArray p4 = Prefixo4.toUtf8();
-        const QByteArray identificador = ConfiguracoesNFSe.Geral.ConfigGeral.Identificador.toUtf8();
-        const QByteArray id = URI.isEmpty() || identificador.isEmpty()
-                                  ? QByteArray()
-                                  : ' ' + identificador + "=\"" + EscaparXml(URI).toUtf8() + '"';
-        const QByteArray pedido = '<' + p3 + "Pedido><" + p4 + "InfPedidoCancelamento" + id + '>';
+        const QByteArray pedido = '<' + p3 + "Pedido>" + aberturaDoPedido;
         if (Provedor == proBetha || Provedor == proBethav2) {
             TagI = pedido;
             TagF = "</" + p3 + "Pedido>";
@@ -263,14 +265,8 @@ void TNFSeWebService::DefinirTagsDadosMsg()
     }
     case LayNfseSubstituiNfse: {
         // The generator closes the cancellation's Pedido and adds the RPS that replace the note.
-        const QByteArray p4 = Prefixo4.toUtf8();
-        const QByteArray identificador = ConfiguracoesNFSe.Geral.ConfigGeral.Identificador.toUtf8();
-        const QByteArray id = URI.isEmpty() || identificador.isEmpty()
-                                  ? QByteArray()
-                                  : ' ' + identificador + "=\"" + EscaparXml(URI).toUtf8() + '"';
-        const QByteArray pedido = Entre(Provedor, {proAgili, proAgiliv2})
-                                      ? '<' + p3 + "PedidoCancelamento>"
-                                      : '<' + p3 + "Pedido><" + p4 + "InfPedidoCancelamento" + id + '>';
+        const QByteArray pedido = Entre(Provedor, {proAgili, proAgiliv2}) ? '<' + p3 + "PedidoCancelamento>"
+                                                                          : '<' + p3 + "Pedido>" + aberturaDoPedido;
         TagI = padrao + '<' + p3 + "SubstituicaoNfse>" + pedido;
         TagF = "</" + p3 + "SubstituicaoNfse>" + fecha;
         break;
