@@ -1,5 +1,6 @@
 #include "dfe/nfse/lotes.h"
 
+#include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/nfse/componente.h"
 #include "dfe/nfse/gerador.h"
@@ -37,17 +38,74 @@ const LinhaDaTransacao kConsultarSituacao{
     {stNFSeConsultaSituacao,
      LayNfseConsultaSitLoteRps,
      {.Nome = "TNFSeConsultarSituacaoLoteRPS", .ArqEnv = "con-sit", .ArqResp = "sit"}},
-    "ConsultarSituacaoLoteRPS",
+    "NFSeConsSitLoteRPS",
     &TConfigSoapAction::ConsSit,
     &TConfigEnvelope::ConsSit,
     &TConfigSchemas::ServicoConSit,
     &TConfigGrupoMsgRet::ConsSit,
     &TConfigAssinar::ConsSit,
     "Consultar Situação do Lote"};
+const LinhaDaTransacao kConsultarNFSeRPS{
+    {stNFSeConsulta,
+     LayNfseConsultaNfseRps,
+     {.Nome = "TNFSeConsultarNFSeRPS", .ArqEnv = "con-nfse-rps", .ArqResp = "comp-nfse"}},
+    "NFSeConsNfseRPS",
+    &TConfigSoapAction::ConsNFSeRps,
+    &TConfigEnvelope::ConsNFSeRps,
+    &TConfigSchemas::ServicoConRps,
+    &TConfigGrupoMsgRet::ConsNFSeRps,
+    &TConfigAssinar::ConsNFSeRps,
+    "Consultar NFSe por RPS"};
+const LinhaDaTransacao kConsultarNFSe{{stNFSeConsulta,
+                                       LayNfseConsultaNfse,
+                                       {.Nome = "TNFSeConsultarNFSe", .ArqEnv = "con-nfse", .ArqResp = "lista-nfse"}},
+                                      "NFSeConsNfse",
+                                      &TConfigSoapAction::ConsNFSe,
+                                      &TConfigEnvelope::ConsNFSe,
+                                      &TConfigSchemas::ServicoConNfse,
+                                      &TConfigGrupoMsgRet::ConsNFSe,
+                                      &TConfigAssinar::ConsNFSe,
+                                      "Consultar NFSe"};
+const LinhaDaTransacao kAbrirSessao{
+    {stNFSeAbrirSessao, LayNfseAbrirSessao, {.Nome = "TNFSeAbrirSessao", .ArqEnv = "abr-ses", .ArqResp = "sesA"}},
+    "NFSeAbrirSessao",
+    &TConfigSoapAction::AbrirSessao,
+    &TConfigEnvelope::AbrirSessao,
+    &TConfigSchemas::ServicoAbrirSessao,
+    &TConfigGrupoMsgRet::AbrirSessao,
+    &TConfigAssinar::AbrirSessao,
+    "Abrir Sessão"};
+const LinhaDaTransacao kFecharSessao{
+    {stNFSeFecharSessao, LayNfseFecharSessao, {.Nome = "TNFSeFecharSessao", .ArqEnv = "fec-ses", .ArqResp = "sesF"}},
+    "NFSeFecharSessao",
+    &TConfigSoapAction::FecharSessao,
+    &TConfigEnvelope::FecharSessao,
+    &TConfigSchemas::ServicoFecharSessao,
+    &TConfigGrupoMsgRet::FecharSessao,
+    &TConfigAssinar::FecharSessao,
+    "Fechar Sessão"};
+const LinhaDaTransacao kCancelar{
+    {stNFSeCancelamento, LayNfseCancelaNfse, {.Nome = "TNFSeCancelarNFSe", .ArqEnv = "ped-can", .ArqResp = "can"}},
+    "NFSeCancNfse",
+    &TConfigSoapAction::Cancelar,
+    &TConfigEnvelope::Cancelar,
+    &TConfigSchemas::ServicoCancelar,
+    &TConfigGrupoMsgRet::Cancelar,
+    &TConfigAssinar::Cancelar,
+    "Cancelar NFSe"};
+const LinhaDaTransacao kSubstituir{
+    {stNFSeSubstituicao, LayNfseSubstituiNfse, {.Nome = "TNFSeSubstituirNFSe", .ArqEnv = "ped-sub", .ArqResp = "sub"}},
+    "NFSeSubNfse",
+    &TConfigSoapAction::Substituir,
+    &TConfigEnvelope::Substituir,
+    &TConfigSchemas::ServicoSubstituir,
+    &TConfigGrupoMsgRet::Substituir,
+    &TConfigAssinar::Substituir,
+    "Substituir NFSe"};
 const LinhaDaTransacao kConsultarLote{{stNFSeConsulta,
                                        LayNfseConsultaLote,
                                        {.Nome = "TNFSeConsultarLoteRPS", .ArqEnv = "con-lot", .ArqResp = "lista-nfse"}},
-                                      "ConsultarLoteRPS",
+                                      "NFSeConsLote",
                                       &TConfigSoapAction::ConsLote,
                                       &TConfigEnvelope::ConsLote,
                                       &TConfigSchemas::ServicoConLot,
@@ -57,6 +115,53 @@ const LinhaDaTransacao kConsultarLote{{stNFSeConsulta,
 
 constexpr qsizetype kMaximoDeRps = 50;
 constexpr qsizetype kMaximoDoPedido = 512000;
+
+QByteArray Texto(const QString& valor)
+{
+    return EscaparXml(valor).toUtf8();
+}
+
+/// ISSDSF's entry for a note, in the consults and the cancellations: with the reason when one is given.
+QByteArray NotaISSDSF(const TNFSe& nota, const QString& inscricao, const QString* motivo = nullptr)
+{
+    QByteArray campos = dfe::Elemento("InscricaoMunicipalPrestador", Texto(inscricao)) +
+                        dfe::Elemento("NumeroNota", SomenteNumeros(nota.Numero).toUtf8()) +
+                        dfe::Elemento("CodigoVerificacao", Texto(nota.CodigoVerificacao));
+    if (motivo)
+        campos += dfe::Elemento("MotivoCancelamento", Texto(*motivo));
+    return dfe::Elemento("Nota", campos, "Id=\"" + Texto("nota:" + nota.Numero) + '"');
+}
+
+/// The identifier of a cancellation request, by the provider. The substitution's knows fewer forms.
+QString IdDoPedido(TnfseProvedor Provedor, TLayOutNFSe servico, const TEmitenteConfNFSe& emitente,
+                   const QString& NumeroNFSe)
+{
+    const bool substituicao = servico == LayNfseSubstituiNfse;
+    if (substituicao &&
+        Entre(Provedor, {proRJ, proFriburgo, proGovDigital, proABase, proCONAM, proIssCuritiba, proSP, proPronimv2}))
+        return "pedidoCancelamento_" + emitente.CNPJ + emitente.InscMun + NumeroNFSe;
+    const QString cnpj = emitente.CNPJ;
+    switch (Provedor) {
+    case proISSNET:
+    case proISSIntel:
+    case proEquiplano:
+    case proPublica:
+    case proIssCuritiba:
+    case proSP:
+    case proPronimv2: return {};
+    case proRJ:
+    case proFriburgo: return "Cancelamento_NF" + NumeroNFSe;
+    case proDigifred: return "CANC" + NumeroNFSe;
+    case proSaatri: return "Cancelamento_" + cnpj;
+    case proGovDigital: return NumeroNFSe;
+    case ProTecnos:
+    case proABase:
+        // A note's number may pass 32 bits.
+        return "2" + cnpj + QString::number(NumeroNFSe.toLongLong()).rightJustified(16, '0');
+    case proCONAM: return "Sdt_cancelanfe";
+    default: return "pedidoCancelamento_" + cnpj + emitente.InscMun + NumeroNFSe;
+    }
+}
 
 bool MesmoNumero(const QString& a, const QString& b)
 {
@@ -384,28 +489,26 @@ bool TNFSeEnviarSincrono::LerResposta()
     return aceito;
 }
 
-// TNFSeConsultaDeLote
+// TNFSePedido
 
-TNFSeConsultaDeLote::TNFSeConsultaDeLote(TVEVaNFSe& dono, TNotasFiscais& notas, const LinhaDaTransacao& linha)
+TNFSePedido::TNFSePedido(TVEVaNFSe& dono, TNotasFiscais& notas, const LinhaDaTransacao& linha)
     : TNFSeTransacao(dono, linha), Notas(notas)
 {
 }
 
-void TNFSeConsultaDeLote::DefinirDadosMsg()
+void TNFSePedido::DefinirDadosMsg()
 {
     PrepararPedido();
-    TagGrupo = Prefixo3 + Raiz();
+    TagGrupo = Raiz();
     DefinirTagsDadosMsg();
     {
         TNFSeG gerador;
         ConfigurarGeradorDadosMsg(gerador);
-        gerador.Protocolo = Protocolo;
-        gerador.NumeroLote = NumeroLote;
         const QByteArray corpo = Corpo(gerador);
         DadosMsg = corpo.isEmpty() ? QByteArray() : TagI + corpo + TagF;
     }
-    if (Layout() == LayNfseConsultaLote && Provedor == proNFSeBrasil)
-        DadosMsg = Protocolo.toUtf8();
+    if (const QByteArray simples = CorpoSimples(); !simples.isEmpty())
+        DadosMsg = simples;
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.*Transacao.Assinar && !DadosMsg.isEmpty() &&
         !AssinarXML(DadosMsg, {TagGrupo.toUtf8()}, FalhaAoAssinar()))
         return;
@@ -414,6 +517,25 @@ void TNFSeConsultaDeLote::DefinirDadosMsg()
         DadosMsg.prepend(dfe::kDeclaracaoUtf8);
     DadosEnvelope = Envelope().Envelope;
     ExigirEnvelope();
+}
+
+bool TNFSePedido::LerListaNFSe()
+{
+    Msg.clear();
+    aMsg.clear();
+    RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
+    const bool lidas = ProcessarListaNFSe(Notas);
+    RetWS = ExtrairGrupoResposta(Grupo());
+    if (!lidas && Msg.isEmpty())
+        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? aMsg : dfe::MotivoDaFalhaSoap(RetornoWS);
+    return lidas;
+}
+
+QByteArray TNFSeConsultaDeLote::Corpo(TNFSeG& gerador)
+{
+    gerador.Protocolo = Protocolo;
+    gerador.NumeroLote = NumeroLote;
+    return Mensagem(gerador);
 }
 
 // TNFSeConsultarSituacaoLoteRPS
@@ -432,17 +554,17 @@ void TNFSeConsultarSituacaoLoteRPS::Clear()
 QString TNFSeConsultarSituacaoLoteRPS::Raiz() const
 {
     switch (Provedor) {
-    case proEquiplano: return "esConsultarSituacaoLoteRpsEnvio";
+    case proEquiplano: return Prefixo3 + "esConsultarSituacaoLoteRpsEnvio";
     case proInfisc:
-    case proInfiscv11: return "pedidoStatusLote";
-    case proTinus: return "Arg";
-    case proCONAM: return "ws_nfe.CONSULTAPROTOCOLO";
-    case proSP: return "p1:PedidoInformacoesLote";
-    default: return "ConsultarSituacaoLoteRpsEnvio";
+    case proInfiscv11: return Prefixo3 + "pedidoStatusLote";
+    case proTinus: return Prefixo3 + "Arg";
+    case proCONAM: return Prefixo3 + "ws_nfe.CONSULTAPROTOCOLO";
+    case proSP: return Prefixo3 + "p1:PedidoInformacoesLote";
+    default: return Prefixo3 + "ConsultarSituacaoLoteRpsEnvio";
     }
 }
 
-QByteArray TNFSeConsultarSituacaoLoteRPS::Corpo(TNFSeG& gerador) const
+QByteArray TNFSeConsultarSituacaoLoteRPS::Mensagem(TNFSeG& gerador) const
 {
     return gerador.Gera_DadosMsgConsSitLote();
 }
@@ -531,31 +653,412 @@ TNFSeConsultarLoteRPS::TNFSeConsultarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& not
 QString TNFSeConsultarLoteRPS::Raiz() const
 {
     switch (Provedor) {
-    case proIssDSF: return "ReqConsultaLote";
-    case proEquiplano: return "esConsultarLoteRpsEnvio";
-    case proTinus: return "Arg";
-    case proCONAM: return "ws_nfe.CONSULTANOTASPROTOCOLO";
-    case proSP: return "p1:PedidoConsultaLote";
-    case proABase: return "ConsultaLoteRpsEnvio";
-    default: return "ConsultarLoteRpsEnvio";
+    case proIssDSF: return Prefixo3 + "ReqConsultaLote";
+    case proEquiplano: return Prefixo3 + "esConsultarLoteRpsEnvio";
+    case proTinus: return Prefixo3 + "Arg";
+    case proCONAM: return Prefixo3 + "ws_nfe.CONSULTANOTASPROTOCOLO";
+    case proSP: return Prefixo3 + "p1:PedidoConsultaLote";
+    case proABase: return Prefixo3 + "ConsultaLoteRpsEnvio";
+    default: return Prefixo3 + "ConsultarLoteRpsEnvio";
     }
 }
 
-QByteArray TNFSeConsultarLoteRPS::Corpo(TNFSeG& gerador) const
+QByteArray TNFSeConsultarLoteRPS::Mensagem(TNFSeG& gerador) const
 {
     return gerador.Gera_DadosMsgConsLote();
 }
 
-bool TNFSeConsultarLoteRPS::LerResposta()
+QByteArray TNFSeConsultarLoteRPS::CorpoSimples() const
 {
+    return Provedor == proNFSeBrasil ? Protocolo.toUtf8() : QByteArray();
+}
+
+// TNFSeConsultarNFSeRPS
+
+TNFSeConsultarNFSeRPS::TNFSeConsultarNFSeRPS(TVEVaNFSe& dono, TNotasFiscais& notas)
+    : TNFSePedido(dono, notas, kConsultarNFSeRPS)
+{
+}
+
+void TNFSeConsultarNFSeRPS::DefinirDadosMsg()
+{
+    if (Notas.empty() && Entre(Provedor, {proIssDSF, proGoverna}))
+        Componente.GerarException("ERRO: Nenhum RPS carregado ao componente");
+    TNFSePedido::DefinirDadosMsg();
+}
+
+QString TNFSeConsultarNFSeRPS::Raiz() const
+{
+    switch (Provedor) {
+    case proIssDSF: return Prefixo3 + "ReqConsultaNFSeRPS";
+    case proEquiplano: return Prefixo3 + "esConsultarNfsePorRpsEnvio";
+    case proTinus: return Prefixo3 + "Arg";
+    case proSP: return Prefixo3 + "p1:PedidoConsultaNFe";
+    default: return Prefixo3 + "ConsultarNfseRpsEnvio";
+    }
+}
+
+QByteArray TNFSeConsultarNFSeRPS::ListaISSDSF() const
+{
+    if (Notas.empty())
+        return {};
+    const auto texto = [](const QString& valor) { return EscaparXml(valor).toUtf8(); };
+    const auto id = [&](const char* prefixo, const QString& numero) { return "Id=\"" + texto(prefixo + numero) + '"'; };
+    const bool porNota = !Notas[0].NFSe.Numero.isEmpty();
+    QByteArray lista;
+    for (const NotaFiscal& nota : Notas) {
+        const TNFSe& nfse = nota.NFSe;
+        if (porNota && !nfse.Numero.isEmpty())
+            lista += dfe::Elemento(
+                "Nota",
+                dfe::Elemento("InscricaoMunicipalPrestador", texto(ConfiguracoesNFSe.Geral.Emitente.InscMun)) +
+                    dfe::Elemento("NumeroNota", SomenteNumeros(nfse.Numero).toUtf8()) +
+                    dfe::Elemento("CodigoVerificacao", texto(nfse.CodigoVerificacao)),
+                id("nota:", nfse.Numero));
+        else if (!porNota && !nfse.IdentificacaoRps.Numero.isEmpty())
+            lista +=
+                dfe::Elemento("RPS",
+                              dfe::Elemento("InscricaoMunicipalPrestador", texto(nfse.Prestador.InscricaoMunicipal)) +
+                                  dfe::Elemento("NumeroRPS", SomenteNumeros(nfse.IdentificacaoRps.Numero).toUtf8()) +
+                                  dfe::Elemento("SeriePrestacao", texto(nfse.SeriePrestacao)),
+                              id("rps:", nfse.IdentificacaoRps.Numero));
+    }
+    return dfe::Elemento(porNota ? "NotaConsulta" : "RPSConsulta", lista);
+}
+
+QByteArray TNFSeConsultarNFSeRPS::Corpo(TNFSeG& gerador)
+{
+    gerador.NumeroRps = NumeroRps;
+    gerador.SerieRps = Serie;
+    gerador.TipoRps = Tipo;
+    if (Provedor == proIssDSF) {
+        gerador.Transacao = Notas.Transacao;
+        gerador.Notas = ListaISSDSF();
+    }
+    if (Provedor == proGoverna && !Notas.empty()) {
+        gerador.ChaveAcessoPrefeitura = Notas[0].NFSe.Prestador.ChaveAcesso;
+        gerador.CodVerificacaoRPS = Notas[0].NFSe.CodigoVerificacao;
+    }
+    return gerador.Gera_DadosMsgConsNFSeRPS();
+}
+
+QByteArray TNFSeConsultarNFSeRPS::CorpoSimples() const
+{
+    return Provedor == proNFSeBrasil ? NumeroRps.toUtf8() : QByteArray();
+}
+
+// TNFSeConsultarNFSe
+
+TNFSeConsultarNFSe::TNFSeConsultarNFSe(TVEVaNFSe& dono, TNotasFiscais& notas) : TNFSePedido(dono, notas, kConsultarNFSe)
+{
+}
+
+QString TNFSeConsultarNFSe::GerarPrefixoArquivo()
+{
+    // A period without dates is named by the day that counts as none.
+    const auto dia = [](const QDateTime& data) {
+        return data.isValid() ? data.toString("yyyyMMdd") : QString("18991230");
+    };
+    return dia(DataInicial) + dia(DataFinal);
+}
+
+QString TNFSeConsultarNFSe::Raiz() const
+{
+    switch (Provedor) {
+    case proIssDSF: return Prefixo3 + "ReqConsultaNotas";
+    case proDigifred:
+    case proPronimv2: return Prefixo3 + "ConsultarNfseServicoPrestadoEnvio";
+    case proAgili:
+    case proPVH:
+    case ProTecnos:
+    case proSystemPro:
+    case proAgiliv2: return Prefixo3 + "ConsultarNfseFaixaEnvio";
+    case proInfisc:
+    case proInfiscv11: return Prefixo3 + "pedidoLoteNFSe";
+    case proGoverna: return Prefixo4 + "ConsultaCancelamento";
+    case proSP: return Prefixo3 + "PedidoConsultaNFe";
+    default: return Prefixo3 + "ConsultarNfseEnvio";
+    }
+}
+
+QByteArray TNFSeConsultarNFSe::Corpo(TNFSeG& gerador)
+{
+    gerador.DataInicial = DataInicial.date();
+    gerador.DataFinal = DataFinal.date();
+    gerador.NumeroNFSe = NumeroNFSe;
+    gerador.Pagina = Pagina;
+    gerador.IMTomador = IMTomador;
+    gerador.NomeInter = NomeInter;
+    gerador.IMInter = IMInter;
+    gerador.SerieNFSe = Serie;
+    gerador.CNPJTomador = SomenteNumeros(CNPJTomador);
+    gerador.CNPJInter = SomenteNumeros(CNPJInter);
+    return gerador.Gera_DadosMsgConsNFSe();
+}
+
+// TNFSeAbrirSessao
+
+TNFSeAbrirSessao::TNFSeAbrirSessao(TVEVaNFSe& dono, TNotasFiscais& notas) : TNFSePedido(dono, notas, kAbrirSessao) {}
+
+void TNFSeAbrirSessao::Clear()
+{
+    TNFSePedido::Clear();
+    HashIdent.clear();
+}
+
+QByteArray TNFSeAbrirSessao::Corpo(TNFSeG& gerador)
+{
+    return gerador.Gera_DadosMsgAbrirSessao();
+}
+
+bool TNFSeAbrirSessao::LerResposta()
+{
+    RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
+    TretAbrirSessao sessao;
+    sessao.Leitor.DefinirArquivo(RetWS);
+    sessao.Provedor = Provedor;
+    sessao.LerXml();
+    HashIdent = sessao.InfAbrirSessao.HashIdent;
+    RetWS = ExtrairGrupoResposta(Grupo());
     Msg.clear();
     aMsg.clear();
+    AnotarMensagens(sessao.InfAbrirSessao.MsgRetorno, true);
+    // A session without an identifier cannot carry a batch.
+    if (Msg.isEmpty() && HashIdent.isEmpty())
+        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? "O provedor não deu o identificador da sessão."
+                                                          : dfe::MotivoDaFalhaSoap(RetornoWS);
+    return Msg.isEmpty();
+}
+
+// TNFSeFecharSessao
+
+TNFSeFecharSessao::TNFSeFecharSessao(TVEVaNFSe& dono, TNotasFiscais& notas) : TNFSePedido(dono, notas, kFecharSessao) {}
+
+QByteArray TNFSeFecharSessao::Corpo(TNFSeG& gerador)
+{
+    gerador.HashIdent = HashIdent;
+    return gerador.Gera_DadosMsgFecharSessao();
+}
+
+bool TNFSeFecharSessao::LerResposta()
+{
     RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
-    const bool lidas = ProcessarListaNFSe(Notas);
     RetWS = ExtrairGrupoResposta(Grupo());
-    if (!lidas && Msg.isEmpty())
-        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? aMsg : dfe::MotivoDaFalhaSoap(RetornoWS);
-    return lidas;
+    Msg.clear();
+    aMsg.clear();
+    return true;
+}
+
+// TNFSeCancelarNFSe
+
+TNFSeCancelarNFSe::TNFSeCancelarNFSe(TVEVaNFSe& dono, TNotasFiscais& notas)
+    : TNFSeTransacao(dono, kCancelar), Notas(notas)
+{
+}
+
+void TNFSeCancelarNFSe::Clear()
+{
+    TNFSeTransacao::Clear();
+    DataHora = {};
+}
+
+QByteArray TNFSeCancelarNFSe::NotasACancelar() const
+{
+    QByteArray lista;
+    const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
+    for (const NotaFiscal& nota : Notas) {
+        const TNFSe& nfse = nota.NFSe;
+        if (Provedor == proIssDSF)
+            lista += NotaISSDSF(nfse, ConfiguracoesNFSe.Geral.Emitente.InscMun, &MotivoCancelamento);
+        else if (Entre(Provedor, {proInfisc, proInfiscv11}))
+            lista += dfe::Elemento("chvAcessoNFS-e", Texto(nfse.ChaveNFSe)) +
+                     dfe::Elemento("motivo", Texto(CodigoCancelamento));
+        else if (Provedor == proGoverna)
+            lista += dfe::Elemento(
+                p4 + "NotCan",
+                dfe::Elemento(p4 + "InfNotCan", dfe::Elemento(p3 + "NumNot", SomenteNumeros(nfse.Numero).toUtf8()) +
+                                                    dfe::Elemento(p3 + "CodVer", Texto(nfse.CodigoVerificacao)) +
+                                                    dfe::Elemento(p3 + "DesMotCan", Texto(MotivoCancelamento))));
+    }
+    return lista;
+}
+
+void TNFSeCancelarNFSe::DefinirDadosMsg()
+{
+    if (Notas.empty()) {
+        Componente.GerarException("ERRO: Nenhuma NFS-e carregada ao componente");
+        return;
+    }
+    const TNFSe& primeira = Notas[0].NFSe;
+    // The request names the note of the list; a number given for another note is not silently replaced.
+    if (!NumeroNFSe.trimmed().isEmpty() && !MesmoNumero(NumeroNFSe, primeira.Numero) &&
+        NumeroNFSe.trimmed() != primeira.Numero.trimmed()) {
+        Componente.GerarException(
+            QString("ERRO: A NFS-e %1 não é a nota carregada ao componente (%2)").arg(NumeroNFSe, primeira.Numero));
+        return;
+    }
+    PrepararPedido();
+    TagGrupo = (Provedor == proGINFES ? QString() : Prefixo3) + [&] {
+        switch (Provedor) {
+        case proIssDSF: return "ReqCancelamentoNFSe";
+        case proEquiplano: return "esCancelarNfseEnvio";
+        case proEgoverneISS: return "request";
+        case proInfisc:
+        case proInfiscv11: return "pedCancelaNFSe";
+        case proTinus: return "Arg";
+        case proCONAM: return "ws_nfe.CANCELANOTAELETRONICA";
+        case proSP: return "PedidoCancelamentoNFe";
+        default: return "CancelarNfseEnvio";
+        }
+    }();
+    NumeroNFSe = primeira.Numero;
+    URI = IdDoPedido(Provedor, Layout(), ConfiguracoesNFSe.Geral.Emitente, NumeroNFSe);
+    DefinirTagsDadosMsg();
+    vNotas = NotasACancelar();
+
+    TNFSeG gerador;
+    ConfigurarGeradorDadosMsg(gerador);
+    if (Provedor == proSP) {
+        const QString im = gerador.IM.trimmed().rightJustified(8, '0').left(8);
+        const QString numero = NumeroNFSe.trimmed().rightJustified(12, '0').left(12);
+        gerador.AssinaturaCan = QString::fromLatin1(Componente.SSL.CalcHash(
+            (im + numero).toLatin1(), dfe::dgstSHA1, dfe::outBase64, dfe::TDFeSSL::Hash::Assinado));
+    }
+    if (Provedor == proISSNET && ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao)
+        gerador.CodMunicipio = 999;
+    else if (Provedor == proBetha)
+        gerador.CodMunicipio = primeira.PrestadorServico.Endereco.CodigoMunicipio.toInt();
+    gerador.NumeroNFSe = NumeroNFSe;
+    gerador.CodigoCanc = CodigoCancelamento;
+    gerador.MotivoCanc = MotivoCancelamento;
+    gerador.SerieNFSe = primeira.SeriePrestacao;
+    gerador.NumeroRps = primeira.IdentificacaoRps.Numero;
+    gerador.SerieRps = primeira.IdentificacaoRps.Serie;
+    gerador.ValorNota = primeira.ValoresNfse.ValorLiquidoNfse;
+    gerador.Transacao = Notas.Transacao;
+    gerador.NumeroLote = Notas.NumeroLote;
+    gerador.Notas = vNotas;
+    if (Provedor == proEgoverneISS)
+        gerador.Transacao = primeira.Producao == snNao;
+    // A note without a key of its own keeps the issuer's.
+    if (!primeira.Prestador.ChaveAcesso.isEmpty())
+        gerador.ChaveAcessoPrefeitura = primeira.Prestador.ChaveAcesso;
+    const QByteArray corpo = gerador.Gera_DadosMsgCancelarNFSe();
+    DadosMsg = corpo.isEmpty() ? QByteArray() : TagI + corpo + TagF;
+
+    if (ConfiguracoesNFSe.Geral.ConfigAssinar.Cancelar && !DadosMsg.isEmpty()) {
+        const QString elemento = Provedor == proISSNET ? Prefixo3 + "Pedido></p1:" + TagGrupo
+                                 : Entre(Provedor, {proGINFES, proIssDSF, proEquiplano, proInfisc, proSP, proInfiscv11})
+                                     ? TagGrupo
+                                 : Provedor == proBetha ? QString("Pedido")
+                                                        : Prefixo3 + "Pedido></" + TagGrupo;
+        if (!AssinarXML(DadosMsg, {elemento.toUtf8()}, "Falha ao Assinar - Cancelar NFS-e: "))
+            return;
+    }
+    if (Provedor == proBetha && !DadosMsg.isEmpty())
+        DadosMsg = '<' + TagGrupo.toUtf8() + NameSpaceDad + '>' + DadosMsg + "</" + TagGrupo.toUtf8() + '>';
+    DadosMsg.replace(dfe::kDeclaracaoUtf8, "");
+    if (Envelope().IncluiEncodingDados && !DadosMsg.isEmpty())
+        DadosMsg.prepend(dfe::kDeclaracaoUtf8);
+    DadosEnvelope = Envelope().Envelope;
+    ExigirEnvelope();
+}
+
+bool TNFSeCancelarNFSe::LerResposta()
+{
+    RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
+    RetCancNFSe = TretCancNFSe();
+    RetCancNFSe.Leitor.DefinirArquivo(RetWS);
+    RetCancNFSe.Provedor = Provedor;
+    RetCancNFSe.VersaoXML = VersaoXML;
+    RetCancNFSe.LerXml();
+    RetWS = ExtrairGrupoResposta(Grupo());
+    DataHora = RetCancNFSe.InfCanc.DataHora;
+
+    Msg.clear();
+    aMsg.clear();
+    if (AnotarMensagens(RetCancNFSe.InfCanc.MsgRetorno, true) == 0)
+        aMsg = "Método........ : " + Legenda() + "\r\n" + "Numero da NFSe : " + NumeroNFSe + "\r\n" +
+               "Data Hora..... : " + (DataHora.isValid() ? DataHora.toString("dd/MM/yyyy HH:mm:ss") : QString()) +
+               "\r\n";
+    const bool cancelada = DataHora.isValid();
+    // A failure always says why.
+    if (!cancelada && Msg.isEmpty())
+        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty()
+                  ? "O provedor não confirmou o cancelamento da NFS-e " + NumeroNFSe + '.'
+                  : dfe::MotivoDaFalhaSoap(RetornoWS);
+    return cancelada;
+}
+
+void TNFSeCancelarNFSe::SalvarResposta()
+{
+    TNFSeTransacao::SalvarResposta();
+    if (ConfiguracoesNFSe.Arquivos.Salvar)
+        Componente.Gravar(JuntarCaminho(GetPathNFSe(Componente), NomeSeguro(GerarPrefixoArquivo() + "-can.xml")),
+                          RetWS);
+}
+
+// TNFSeSubstituirNFSe
+
+TNFSeSubstituirNFSe::TNFSeSubstituirNFSe(TVEVaNFSe& dono, TNotasFiscais& notas)
+    : TNFSeTransacao(dono, kSubstituir), Notas(notas)
+{
+}
+
+void TNFSeSubstituirNFSe::DefinirDadosMsg()
+{
+    PrepararPedido();
+    IncluirNotas(Notas);
+    TagGrupo = Prefixo3 + "SubstituirNfseEnvio";
+    URI = IdDoPedido(Provedor, Layout(), ConfiguracoesNFSe.Geral.Emitente, NumeroNFSe);
+    DefinirTagsDadosMsg();
+    if (Provedor == proIssDSF) {
+        vNotas.clear();
+        for (const NotaFiscal& nota : Notas)
+            vNotas += NotaISSDSF(nota.NFSe, ConfiguracoesNFSe.Geral.Emitente.InscMun, &MotivoCancelamento);
+    }
+    {
+        TNFSeG gerador;
+        ConfigurarGeradorDadosMsg(gerador);
+        gerador.NumeroNFSe = NumeroNFSe;
+        gerador.CodigoCanc = CodigoCancelamento;
+        gerador.MotivoCanc = MotivoCancelamento;
+        gerador.NumeroRps = NumeroRps;
+        gerador.QtdeNotas = int(Notas.size());
+        gerador.Notas = vNotas;
+        gerador.NumeroLote = Notas.NumeroLote;
+        gerador.Transacao = Notas.Transacao;
+        const QByteArray corpo = gerador.Gera_DadosMsgSubstituirNFSe();
+        DadosMsg = corpo.isEmpty() ? QByteArray() : TagI + corpo + TagF;
+    }
+    if (ConfiguracoesNFSe.Geral.ConfigAssinar.Substituir && !DadosMsg.isEmpty() &&
+        !AssinarXML(DadosMsg, {(Prefixo3 + "Pedido").toUtf8(), "InfPedidoCancelamento"},
+                    "Falha ao Assinar - Cancelar NFS-e: "))
+        return;
+    DadosMsg.replace(dfe::kDeclaracaoUtf8, "");
+    if (Envelope().IncluiEncodingDados && !DadosMsg.isEmpty())
+        DadosMsg.prepend(dfe::kDeclaracaoUtf8);
+    DadosEnvelope = Envelope().Envelope;
+    ExigirEnvelope();
+}
+
+bool TNFSeSubstituirNFSe::LerResposta()
+{
+    RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
+    TretSubsNFSe resposta;
+    resposta.Leitor.DefinirArquivo(RetWS);
+    resposta.Provedor = Provedor;
+    resposta.LerXml();
+    RetWS = ExtrairGrupoResposta(Grupo());
+    Msg.clear();
+    aMsg.clear();
+    AnotarMensagens(resposta.MsgRetorno, true);
+    // No message is a success only in the substitution's own answer.
+    if (Msg.isEmpty() && !resposta.Respondida)
+        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty()
+                  ? "O provedor não respondeu à substituição da NFS-e " + NumeroNFSe + '.'
+                  : dfe::MotivoDaFalhaSoap(RetornoWS);
+    return Msg.isEmpty();
 }
 
 } // namespace velvora::nfse

@@ -1,5 +1,6 @@
-// The batch transactions of the NFS-e: sending the RPS of the list as one batch, to the provider's reception or to
-// its synchronous reception, and asking after a batch that was received, for its situation or for its notes. Each
+// The batch and consult transactions of the NFS-e: sending the RPS of the list as one batch, to the provider's
+// reception or to its synchronous reception; asking after a batch that was received, for its situation or for its
+// notes; and asking for the NFS-e of one RPS or of a period. Each
 // is a row of one table (its settings keys, caption, status, file words and schema) and a build and a read of its
 // own; what they share is in TNFSeTransacao.
 //
@@ -83,19 +84,34 @@ private:
     bool LerResposta() override;
 };
 
-/// The consults of a received batch, by the Protocolo and NumeroLote set before a run.
-class TNFSeConsultaDeLote : public TNFSeTransacao {
+/// A request of one root, filled by the generator from what the caller set, and signed when the provider says so:
+/// the consults and the sessions.
+class TNFSePedido : public TNFSeTransacao {
 protected:
-    TNFSeConsultaDeLote(TVEVaNFSe& dono, TNotasFiscais& notas, const LinhaDaTransacao& linha);
+    TNFSePedido(TVEVaNFSe& dono, TNotasFiscais& notas, const LinhaDaTransacao& linha);
 
     void DefinirDadosMsg() override;
-    QString GerarPrefixoArquivo() override { return Protocolo; }
-    /// The request's root, before Prefixo3.
+    /// The request's root, with its prefix.
     virtual QString Raiz() const = 0;
-    virtual QByteArray Corpo(TNFSeG& gerador) const = 0;
+    /// The caller's values into the generator, and its message.
+    virtual QByteArray Corpo(TNFSeG& gerador) = 0;
+    /// What the provider takes in place of the whole request, when it takes a bare value.
+    virtual QByteArray CorpoSimples() const { return {}; }
     virtual QString FalhaAoAssinar() const = 0;
+    /// The NFS-e of the answer into their notes; the provider's messages into Msg.
+    bool LerListaNFSe();
 
     TNotasFiscais& Notas;
+};
+
+/// The consults of a received batch, by the Protocolo and NumeroLote set before a run.
+class TNFSeConsultaDeLote : public TNFSePedido {
+protected:
+    using TNFSePedido::TNFSePedido;
+
+    QString GerarPrefixoArquivo() override { return Protocolo; }
+    QByteArray Corpo(TNFSeG& gerador) override;
+    virtual QByteArray Mensagem(TNFSeG& gerador) const = 0;
 };
 
 /// Asks again, as the settings' tries and waits say, while the batch waits to be processed; then the situation
@@ -114,7 +130,7 @@ private:
     void Clear() override;
     bool LerResposta() override;
     QString Raiz() const override;
-    QByteArray Corpo(TNFSeG& gerador) const override;
+    QByteArray Mensagem(TNFSeG& gerador) const override;
     QString FalhaAoAssinar() const override { return "Falha ao Assinar - Consultar Situação do Lote: "; }
     bool ProcessarSituacaoLote();
 };
@@ -125,10 +141,114 @@ public:
     TNFSeConsultarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas);
 
 private:
-    bool LerResposta() override;
+    bool LerResposta() override { return LerListaNFSe(); }
     QString Raiz() const override;
-    QByteArray Corpo(TNFSeG& gerador) const override;
+    QByteArray Mensagem(TNFSeG& gerador) const override;
+    QByteArray CorpoSimples() const override;
     QString FalhaAoAssinar() const override { return "Falha ao Assinar - Consultar Lote de RPS: "; }
+};
+
+/// The NFS-e issued from one RPS.
+class TNFSeConsultarNFSeRPS : public TNFSePedido {
+public:
+    TNFSeConsultarNFSeRPS(TVEVaNFSe& dono, TNotasFiscais& notas);
+
+    QString NumeroRps, Serie, Tipo;
+
+private:
+    void DefinirDadosMsg() override;
+    bool LerResposta() override { return LerListaNFSe(); }
+    QString GerarPrefixoArquivo() override { return NumeroRps + Serie; }
+    QString Raiz() const override;
+    QByteArray Corpo(TNFSeG& gerador) override;
+    QByteArray CorpoSimples() const override;
+    QString FalhaAoAssinar() const override { return "Falha ao Assinar - Consultar NFSe por RPS: "; }
+    /// ISSDSF's list of the RPS, or of the notes, of the component.
+    QByteArray ListaISSDSF() const;
+};
+
+/// The NFS-e of a period, narrowed by what else the caller set.
+class TNFSeConsultarNFSe : public TNFSePedido {
+public:
+    TNFSeConsultarNFSe(TVEVaNFSe& dono, TNotasFiscais& notas);
+
+    QDateTime DataInicial, DataFinal;
+    QString NumeroNFSe;
+    int Pagina = 1;
+    QString CNPJTomador, IMTomador, NomeInter, CNPJInter, IMInter, Serie;
+
+private:
+    bool LerResposta() override { return LerListaNFSe(); }
+    QString GerarPrefixoArquivo() override;
+    QString Raiz() const override;
+    QByteArray Corpo(TNFSeG& gerador) override;
+    QString FalhaAoAssinar() const override { return "Falha ao Assinar - Consultar NFSe: "; }
+};
+
+/// Opens the session that a batch of EL's goes in, and keeps its identifier.
+class TNFSeAbrirSessao : public TNFSePedido {
+public:
+    TNFSeAbrirSessao(TVEVaNFSe& dono, TNotasFiscais& notas);
+
+private:
+    void Clear() override;
+    bool LerResposta() override;
+    QString GerarPrefixoArquivo() override { return NumeroLote; }
+    QString Raiz() const override { return Prefixo3; }
+    QByteArray Corpo(TNFSeG& gerador) override;
+    QString FalhaAoAssinar() const override { return "Falha ao Assinar - Abrir Sessão: "; }
+};
+
+/// Closes the session of HashIdent, set before the run.
+class TNFSeFecharSessao : public TNFSePedido {
+public:
+    TNFSeFecharSessao(TVEVaNFSe& dono, TNotasFiscais& notas);
+
+private:
+    bool LerResposta() override;
+    QString GerarPrefixoArquivo() override { return NumeroLote; }
+    QString Raiz() const override { return Prefixo3; }
+    QByteArray Corpo(TNFSeG& gerador) override;
+    QString FalhaAoAssinar() const override { return "Falha ao Assinar - Fechar Sessão: "; }
+};
+
+/// Cancels the NFS-e of the list's first note. DataHora tells when the provider cancelled it.
+class TNFSeCancelarNFSe : public TNFSeTransacao {
+public:
+    TNFSeCancelarNFSe(TVEVaNFSe& dono, TNotasFiscais& notas);
+
+    /// The note's number when empty; another number is refused, since the request names the note's.
+    QString NumeroNFSe;
+    QString CodigoCancelamento, MotivoCancelamento;
+    QDateTime DataHora;
+    TretCancNFSe RetCancNFSe; ///< the last answer
+
+private:
+    void Clear() override;
+    void DefinirDadosMsg() override;
+    bool LerResposta() override;
+    void SalvarResposta() override;
+    QString GerarPrefixoArquivo() override { return NumeroNFSe; }
+    QByteArray NotasACancelar() const;
+
+    TNotasFiscais& Notas;
+};
+
+/// Cancels an NFS-e and issues one from the list's RPS in its place. True only when the provider answered the
+/// substitution without a message.
+class TNFSeSubstituirNFSe : public TNFSeTransacao {
+public:
+    TNFSeSubstituirNFSe(TVEVaNFSe& dono, TNotasFiscais& notas);
+
+    QString NumeroNFSe, CodigoCancelamento, MotivoCancelamento;
+    QString NumeroRps; ///< of the RPS that replaces the note; the container sets it
+
+private:
+    void DefinirDadosMsg() override;
+    bool LerResposta() override;
+    QString GerarPrefixoArquivo() override { return NumeroNFSe; }
+
+    TNotasFiscais& Notas;
 };
 
 } // namespace velvora::nfse

@@ -219,6 +219,13 @@ void TNFSeWebService::DefinirTagsDadosMsg()
     const QByteArray grupo = TagGrupo.toUtf8();
     const QByteArray p3 = Prefixo3.toUtf8();
     const QByteArray plain = '<' + grupo + '>', padrao = '<' + grupo + NameSpaceDad + '>', fecha = "</" + grupo + '>';
+    // The cancellation's InfPedidoCancelamento, which the generator closes, with the identifier of URI.
+    const QByteArray identificador = ConfiguracoesNFSe.Geral.ConfigGeral.Identificador.toUtf8();
+    const QByteArray aberturaDoPedido =
+        '<' + Prefixo4.toUtf8() + "InfPedidoCancelamento" +
+        (URI.isEmpty() || identificador.isEmpty() ? QByteArray()
+                                                  : ' ' + identificador + "=\"" + EscaparXml(URI).toUtf8() + '"') +
+        '>';
     switch (Layout()) {
     case LayNfseGerar:
         TagI = Entre(Provedor, {proSimplISS, proEgoverneISS}) ? plain : padrao;
@@ -233,6 +240,37 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         TagI.clear();
         TagF.clear();
         break;
+    case LayNfseCancelaNfse: {
+        // The common model's cancellation: the request, its Pedido and the opening of the InfPedidoCancelamento
+        // that the generator closes. Betha's request goes round the Pedido once it is signed.
+        const QByteArray pedido = '<' + p3 + "Pedido>" + aberturaDoPedido;
+        if (Provedor == proBetha || Provedor == proBethav2) {
+            TagI = pedido;
+            TagF = "</" + p3 + "Pedido>";
+        } else if (Entre(Provedor, {proAgili, proAgiliv2})) {
+            TagI = padrao + '<' + p3 + "PedidoCancelamento>";
+            TagF = "</" + p3 + "PedidoCancelamento>" + fecha;
+        } else if (Provedor == proIssCuritiba) {
+            TagI = padrao + "<Pedido>";
+            TagF = "</Pedido>" + fecha;
+        } else if (Entre(Provedor, {proCONAM, proEgoverneISS, proEquiplano, proEL, proGINFES, proGoverna, proInfisc,
+                                    proInfiscv11, proIssDSF, proNFSeBrasil, proSP})) {
+            TagI = padrao;
+            TagF = fecha;
+        } else {
+            TagI = padrao + pedido;
+            TagF = "</" + p3 + "Pedido>" + fecha;
+        }
+        break;
+    }
+    case LayNfseSubstituiNfse: {
+        // The generator closes the cancellation's Pedido and adds the RPS that replace the note.
+        const QByteArray pedido = Entre(Provedor, {proAgili, proAgiliv2}) ? '<' + p3 + "PedidoCancelamento>"
+                                                                          : '<' + p3 + "Pedido>" + aberturaDoPedido;
+        TagI = padrao + '<' + p3 + "SubstituicaoNfse>" + pedido;
+        TagF = "</" + p3 + "SubstituicaoNfse>" + fecha;
+        break;
+    }
     default: TagI = padrao; TagF = fecha;
     }
 }

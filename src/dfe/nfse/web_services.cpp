@@ -169,7 +169,9 @@ QString TNFSeEnvioWebService::GerarMsgErro()
 TWebServices::TWebServices(TVEVaNFSe& dono)
     : TWebServicesDFe(dono), GerarNFSe(dono, dono.NotasFiscais), EnvioWebService(dono),
       EnviarLote(dono, dono.NotasFiscais), EnviarSincrono(dono, dono.NotasFiscais),
-      ConsSitLoteRPS(dono, dono.NotasFiscais), ConsLote(dono, dono.NotasFiscais), dono_(dono)
+      ConsSitLoteRPS(dono, dono.NotasFiscais), ConsLote(dono, dono.NotasFiscais), ConsNfseRps(dono, dono.NotasFiscais),
+      ConsNfse(dono, dono.NotasFiscais), AbrirSessao(dono, dono.NotasFiscais), FecharSessao(dono, dono.NotasFiscais),
+      CancNfse(dono, dono.NotasFiscais), SubNfse(dono, dono.NotasFiscais), dono_(dono)
 {
 }
 
@@ -182,8 +184,39 @@ bool TWebServices::Gera(int ARps, int ALote)
 
 bool TWebServices::Envia(const QString& ALote)
 {
+    const bool emSessao = dono_.Configuracoes.Geral.Provedor() == proEL;
+    if (emSessao) {
+        AbrirSessao.NumeroLote = ALote;
+        const bool aberta = AbrirSessao.Executar();
+        EnviarLote.HashIdent = AbrirSessao.HashIdent;
+        if (!aberta) {
+            dono_.GerarException(AbrirSessao.Msg);
+            return false;
+        }
+    }
+    // A session that was opened is closed whatever became of the batch.
+    const auto fechar = [&] {
+        FecharSessao.NumeroLote = ALote;
+        FecharSessao.HashIdent = EnviarLote.HashIdent;
+        Exigir(FecharSessao);
+    };
     EnviarLote.NumeroLote = ALote;
-    if (!Exigir(EnviarLote))
+    bool enviado = false;
+    try {
+        enviado = Exigir(EnviarLote);
+    } catch (...) {
+        if (emSessao) {
+            try {
+                fechar();
+            } catch (...) {
+                // The batch's refusal is what the caller must see.
+            }
+        }
+        throw;
+    }
+    if (emSessao)
+        fechar();
+    if (!enviado)
         return false;
     if (!ConsultaSituacao(EnviarLote.Protocolo, EnviarLote.NumeroLote))
         return false;
@@ -212,6 +245,47 @@ bool TWebServices::ConsultaLoteRps(const QString& AProtocolo, const QString& ANu
     ConsLote.Protocolo = AProtocolo;
     ConsLote.NumeroLote = ANumLote;
     return Exigir(ConsLote);
+}
+
+bool TWebServices::CancelaNFSe(const QString& ACodigoCancelamento, const QString& ANumeroNFSe,
+                               const QString& AMotivoCancelamento)
+{
+    CancNfse.CodigoCancelamento = ACodigoCancelamento;
+    CancNfse.NumeroNFSe = ANumeroNFSe;
+    CancNfse.MotivoCancelamento = AMotivoCancelamento;
+    return Exigir(CancNfse);
+}
+
+bool TWebServices::SubstituiNFSe(const QString& ACodigoCancelamento, const QString& ANumeroNFSe,
+                                 const QString& AMotivoCancelamento)
+{
+    if (dono_.NotasFiscais.empty()) {
+        dono_.GerarException("ERRO: Nenhum RPS adicionado ao Lote");
+        return false;
+    }
+    SubNfse.CodigoCancelamento = ACodigoCancelamento;
+    SubNfse.NumeroNFSe = ANumeroNFSe;
+    SubNfse.MotivoCancelamento = AMotivoCancelamento;
+    SubNfse.NumeroRps = dono_.NotasFiscais[0].NFSe.IdentificacaoRps.Numero;
+    return Exigir(SubNfse);
+}
+
+bool TWebServices::ConsultaNFSeporRps(const QString& ANumero, const QString& ASerie, const QString& ATipo)
+{
+    ConsNfseRps.NumeroRps = ANumero;
+    ConsNfseRps.Serie = ASerie;
+    ConsNfseRps.Tipo = ATipo;
+    return Exigir(ConsNfseRps);
+}
+
+bool TWebServices::ConsultaNFSe(const QDateTime& ADataInicial, const QDateTime& ADataFinal, const QString& NumeroNFSe,
+                                int APagina)
+{
+    ConsNfse.DataInicial = ADataInicial;
+    ConsNfse.DataFinal = ADataFinal;
+    ConsNfse.NumeroNFSe = NumeroNFSe;
+    ConsNfse.Pagina = APagina;
+    return Exigir(ConsNfse);
 }
 
 } // namespace velvora::nfse

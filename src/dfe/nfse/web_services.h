@@ -55,10 +55,17 @@ public:
     TNFSeEnviarSincrono EnviarSincrono;
     TNFSeConsultarSituacaoLoteRPS ConsSitLoteRPS;
     TNFSeConsultarLoteRPS ConsLote;
+    TNFSeConsultarNFSeRPS ConsNfseRps;
+    TNFSeConsultarNFSe ConsNfse;
+    TNFSeAbrirSessao AbrirSessao;
+    TNFSeFecharSessao FecharSessao;
+    TNFSeCancelarNFSe CancNfse;
+    TNFSeSubstituirNFSe SubNfse;
 
     /// Runs the generation with these numbers; a failure goes to GerarException.
     bool Gera(int ARps, int ALote);
-    /// Sends the batch and, once the provider has received it, asks after its situation and fetches its notes.
+    /// Sends the batch (in a session of its own for EL) and, once the provider has received it, asks after its
+    /// situation and fetches its notes.
     /// A refusal goes to GerarException; false when the batch is still waiting after the last try.
     bool Envia(const QString& ALote);
     /// Sends the batch to the provider's synchronous reception.
@@ -67,6 +74,17 @@ public:
     bool ConsultaSituacao(const QString& AProtocolo, const QString& ANumLote = {});
     /// The notes of a processed batch.
     bool ConsultaLoteRps(const QString& AProtocolo, const QString& ANumLote = {});
+    /// Cancels the list's first NFS-e; `ANumeroNFSe`, when given, must be its number.
+    bool CancelaNFSe(const QString& ACodigoCancelamento, const QString& ANumeroNFSe = {},
+                     const QString& AMotivoCancelamento = {});
+    /// Replaces the NFS-e `ANumeroNFSe` by one issued from the list's RPS.
+    bool SubstituiNFSe(const QString& ACodigoCancelamento, const QString& ANumeroNFSe,
+                       const QString& AMotivoCancelamento = {});
+    /// The NFS-e of one RPS, brought into its note.
+    bool ConsultaNFSeporRps(const QString& ANumero, const QString& ASerie, const QString& ATipo);
+    /// The NFS-e of a period, each into its note or a new one.
+    bool ConsultaNFSe(const QDateTime& ADataInicial, const QDateTime& ADataFinal, const QString& NumeroNFSe = {},
+                      int APagina = 1);
 
 private:
     TVEVaNFSe& dono_;

@@ -38,11 +38,15 @@ ServicoEnviar=nfse.xsd
 ServicoEnviarSincrono=nfse.xsd
 ServicoConSit=nfse.xsd
 ServicoConLot=nfse.xsd
+ServicoConRps=nfse.xsd
+ServicoConNfse=nfse.xsd
 [SoapAction]
 Recepcionar=%NomeURL_HP%/recepcionarLoteRps
 RecSincrono=%NomeURL_HP%/recepcionarLoteRpsSincrono
 ConsSit=%NomeURL_HP%/consultarSituacaoLoteRps
 ConsLote=%NomeURL_HP%/consultarLoteRps
+ConsNFSeRps=%NomeURL_HP%/consultarNfsePorRps
+ConsNFSe=%NomeURL_HP%/consultarNfse
 [Recepcionar]
 Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
 Texto2=<soapenv:Body><ws:recepcionarLoteRps>%DadosMsg%</ws:recepcionarLoteRps></soapenv:Body></soapenv:Envelope>
@@ -56,6 +60,12 @@ Texto2=<soapenv:Body><ws:consultarSituacao>%DadosMsg%</ws:consultarSituacao></so
 [ConsLote]
 Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
 Texto2=<soapenv:Body><ws:consultarLote>%DadosMsg%</ws:consultarLote></soapenv:Body></soapenv:Envelope>
+[ConsNFSeRps]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:consultarNfsePorRps>%DadosMsg%</ws:consultarNfsePorRps></soapenv:Body></soapenv:Envelope>
+[ConsNFSe]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:consultarNfse>%DadosMsg%</ws:consultarNfse></soapenv:Body></soapenv:Envelope>
 )";
 
 QByteArray Resposta(const QByteArray& documento)
@@ -279,6 +289,149 @@ TEST_F(LotesNFSe, AProviderWithoutTheServiceIsRefusedBeforeAnythingIsSent)
     EXPECT_TRUE(sefaz.Pedidos().empty());
 }
 
+TEST_F(LotesNFSe, TheNFSeOfAnRpsOrOfAPeriodComeIntoTheirNotes)
+{
+    Nova("7");
+    sefaz.Responder(Resposta("<ConsultarNfseRpsResposta>" + NFSe("907", "7") + "</ConsultarNfseRpsResposta>"));
+    EXPECT_TRUE(componente.WebServices.ConsultaNFSeporRps("7", "A", "1"));
+    EXPECT_EQ(sefaz.Pedidos().back().Caminho, "/ConsultaNFSeRPS");
+    const QByteArray porRps = CorpoDoUltimoPedido();
+    EXPECT_THAT(porRps.toStdString(),
+                HasSubstr(R"(<ConsultarNfseRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd">)"));
+    EXPECT_THAT(porRps.toStdString(),
+                HasSubstr("<IdentificacaoRps><Numero>7</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps>"));
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Numero, "907");
+    EXPECT_TRUE(componente.NotasFiscais[0].Confirmada);
+    EXPECT_TRUE(Arquivos().contains("Docs/7A-con-nfse-rps.xml"));
+    EXPECT_TRUE(Arquivos().contains("Docs/7A-comp-nfse.xml"));
+
+    // A note of the period that no RPS of the list answers is added.
+    sefaz.Responder(Resposta("<ConsultarNfseResposta><ListaNfse>" + NFSe("907", "7") + NFSe("908", "8") +
+                             "</ListaNfse></ConsultarNfseResposta>"));
+    EXPECT_TRUE(componente.WebServices.ConsultaNFSe(QDateTime(QDate(2026, 3, 1), QTime()),
+                                                    QDateTime(QDate(2026, 3, 31), QTime())));
+    EXPECT_EQ(sefaz.Pedidos().back().Caminho, "/ConsultaNFSe");
+    EXPECT_THAT(CorpoDoUltimoPedido().toStdString(), HasSubstr("<DataInicial>2026-03-01</DataInicial>"));
+    ASSERT_EQ(componente.NotasFiscais.size(), 2u);
+    EXPECT_EQ(componente.NotasFiscais[1].NFSe.Numero, "908");
+    EXPECT_TRUE(Arquivos().contains("Docs/2026030120260331-con-nfse.xml"));
+
+    sefaz.Responder(
+        Resposta("<ConsultarNfseRpsResposta>" + Mensagem("E4", "RPS nao encontrado") + "</ConsultarNfseRpsResposta>"));
+    EXPECT_EQ(Falha([&] { componente.WebServices.ConsultaNFSeporRps("9", "A", "1"); }),
+              "RPS nao encontrado\r\nCorrija\r\n");
+    EXPECT_EQ(componente.NotasFiscais.size(), 2u);
+}
+
+/// The common model's cancellation, signed in its Pedido.
+const QString kCancelamento =
+    QString(kProvedorDeLotes)
+        .replace("Lote=1\n", "Lote=1\nCancelar=1\n")
+        .replace("ServicoConLot=nfse.xsd\n", "ServicoConLot=nfse.xsd\nServicoCancelar=nfse.xsd\n")
+        .replace("ConsLote=%NomeURL_HP%/consultarLoteRps\n",
+                 "ConsLote=%NomeURL_HP%/consultarLoteRps\nCancelar=cancelarNfse\n") +
+    R"([Cancelar]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:cancelarNfse>%DadosMsg%</ws:cancelarNfse></soapenv:Body></soapenv:Envelope>
+)";
+
+QByteArray Cancelamento(const QByteArray& conteudo)
+{
+    return Resposta("<CancelarNfseResposta>" + conteudo + "</CancelarNfseResposta>");
+}
+
+TEST_F(LotesNFSe, TheNoteOfTheListIsCancelledAndAnotherNumberIsRefused)
+{
+    UsarProvedor("WebISS", kCancelamento);
+    NotaFiscal& nota = Nova();
+    nota.NFSe.Numero = "2026000042";
+    nota.NFSe.CodigoVerificacao = "AB12";
+    TWebServices& servicos = componente.WebServices;
+
+    EXPECT_EQ(Falha([&] { servicos.CancelaNFSe("1", "2026000041"); }),
+              "ERRO: A NFS-e 2026000041 não é a nota carregada ao componente (2026000042)");
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+
+    sefaz.Responder(Cancelamento("<Cancelamento><Confirmacao><DataHora>2026-03-11T10:00:00</DataHora>"
+                                 "</Confirmacao></Cancelamento>"));
+    EXPECT_TRUE(servicos.CancelaNFSe("1", "02026000042", "Erro de digitacao"));
+    const QByteArray pedido = dfe::RetornarConteudoEntre(UltimoPedido(), "<ws:cancelarNfse>", "</ws:cancelarNfse>");
+    EXPECT_TRUE(
+        pedido.startsWith(R"(<CancelarNfseEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><Pedido>)"
+                          R"(<InfPedidoCancelamento Id="pedidoCancelamento_11.222.333/0001-81123452026000042">)"))
+        << pedido.toStdString();
+    EXPECT_THAT(pedido.toStdString(), HasSubstr("<Numero>2026000042</Numero>"));
+    EXPECT_THAT(pedido.toStdString(), HasSubstr("</InfPedidoCancelamento><Signature"));
+    EXPECT_TRUE(XmlsecAceita(pedido, "InfPedidoCancelamento"));
+    EXPECT_EQ(servicos.CancNfse.DataHora, QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
+    EXPECT_THAT(servicos.CancNfse.aMsg.toStdString(), HasSubstr("Numero da NFSe : 2026000042\r\n"));
+    EXPECT_TRUE(Arquivos().contains("Docs/2026000042-ped-can.xml"));
+    EXPECT_TRUE(Arquivos().contains("Docs/2026000042-can.xml"));
+
+    // A refusal, a SOAP fault, an HTML page and an answer that confirms nothing: each a failure that says why.
+    const QByteArray respostas[] = {
+        Cancelamento(Mensagem("E79", "Nota ja cancelada")),
+        R"(<soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope"><soap:Body><soap:Fault>)"
+        "<soap:Reason><soap:Text>Servidor parado</soap:Text></soap:Reason></soap:Fault></soap:Body></soap:Envelope>",
+        "<html><body>Manutencao</body></html>",
+        Cancelamento(""),
+    };
+    for (const QByteArray& resposta : respostas) {
+        sefaz.Responder(resposta);
+        const std::string falha = Falha([&] { servicos.CancelaNFSe("1"); });
+        EXPECT_NE(falha, "nenhuma") << resposta.toStdString();
+        EXPECT_NE(falha, "") << resposta.toStdString();
+        EXPECT_FALSE(servicos.CancNfse.DataHora.isValid());
+    }
+    ASSERT_EQ(componente.NotasFiscais.size(), 1u);
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Numero, "2026000042");
+    EXPECT_EQ(componente.Status(), stNFSeIdle);
+}
+
+TEST_F(LotesNFSe, ANoteNumberBeyondThirtyTwoBitsNamesTheCancellation)
+{
+    UsarProvedor("Tecnos", QString(kCancelamento).replace("Cancelar=1\n", ""));
+    Nova().NFSe.Numero = "201600000000123";
+    sefaz.Responder(Cancelamento("<DataHora>2026-03-11T10:00:00</DataHora>"));
+    EXPECT_TRUE(componente.WebServices.CancelaNFSe("1"));
+    EXPECT_THAT(CorpoDoUltimoPedido().toStdString(),
+                HasSubstr(R"(<InfPedidoCancelamento Id="211.222.333/0001-810201600000000123">)"));
+}
+
+TEST_F(LotesNFSe, ASubstitutionSucceedsOnlyInTheSubstitutionsOwnAnswer)
+{
+    UsarProvedor("WebISS", kCancelamento + R"([SoapAction]
+Substituir=substituirNfse
+[Substituir]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:substituirNfse>%DadosMsg%</ws:substituirNfse></soapenv:Body></soapenv:Envelope>
+)");
+    TWebServices& servicos = componente.WebServices;
+    EXPECT_EQ(Falha([&] { servicos.SubstituiNFSe("1", "41"); }), "ERRO: Nenhum RPS adicionado ao Lote");
+    Nova("8");
+    Assinadas();
+
+    sefaz.Responder(Resposta("<SubstituirNfseResposta><RetSubstituicao/></SubstituirNfseResposta>"));
+    EXPECT_TRUE(servicos.SubstituiNFSe("1", "41", "Valor errado"));
+    const QByteArray pedido = dfe::RetornarConteudoEntre(UltimoPedido(), "<ws:substituirNfse>", "</ws:substituirNfse>");
+    EXPECT_TRUE(pedido.startsWith("<SubstituirNfseEnvio><SubstituicaoNfse>"
+                                  "<Pedido><InfPedidoCancelamento"))
+        << pedido.toStdString();
+    EXPECT_THAT(pedido.toStdString(), HasSubstr("</InfPedidoCancelamento></Pedido><Rps>"));
+    EXPECT_TRUE(pedido.endsWith("</Rps></SubstituicaoNfse></SubstituirNfseEnvio>")) << pedido.right(80).toStdString();
+    EXPECT_TRUE(Arquivos().contains("Docs/41-ped-sub.xml"));
+
+    const QByteArray respostas[] = {
+        Resposta(""), Resposta("<OutraResposta/>"),
+        Resposta("<SubstituirNfseResposta>" + Mensagem("E1", "Nota inexistente") + "</SubstituirNfseResposta>")};
+    for (const QByteArray& resposta : respostas) {
+        sefaz.Responder(resposta);
+        const std::string falha = Falha([&] { servicos.SubstituiNFSe("1", "41"); });
+        EXPECT_NE(falha, "nenhuma") << resposta.toStdString();
+        EXPECT_NE(falha, "") << resposta.toStdString();
+    }
+}
+
 /// Governa takes the batch unsigned and answers with the note that each RPS became.
 constexpr const char* kGoverna = R"([Geral]
 VersaoSoap=1.1
@@ -324,6 +477,63 @@ TEST_F(LotesNFSe, EachOfGovernasKeysGoesToTheRpsOfItsNumberAndTheIssuersKeyStays
     sefaz.Responder(Resposta("<tcRetornoLoteRps></tcRetornoLoteRps>"));
     envio.Executar();
     EXPECT_THAT(CorpoDoUltimoPedido().toStdString(), HasSubstr(cabecalho + "<ChvAcs>da-nota</ChvAcs>"));
+}
+
+/// EL takes a batch only in a session of its own.
+constexpr const char* kEL = R"([Geral]
+VersaoSoap=1.1
+UseCertificado=1
+[NameSpace]
+Producao=http://el.example.invalid/
+Homologacao=http://el.example.invalid/
+[XML]
+VersaoDados=1.00
+VersaoXML=1.00
+[Schemas]
+Validar=0
+[SoapAction]
+AbrirSessao=autenticarContribuinte
+Recepcionar=EnviarLoteRpsEnvio
+FecharSessao=finalizarSessao
+[AbrirSessao]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
+Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
+[Recepcionar]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
+Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
+[FecharSessao]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
+Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
+)";
+
+TEST_F(LotesNFSe, AnELBatchGoesEscapedInASessionThatIsClosedWhateverBecameOfIt)
+{
+    UsarProvedor("EL", kEL);
+    Nova("5");
+    componente.NotasFiscais.Assinar(false);
+    sefaz.Responder(RespostaSoap("autenticarContribuinteResponse", "<return>sessao-42</return>"));
+    sefaz.Responder(RespostaSoap("EnviarLoteRpsEnvioResponse", "<return></return>"));
+    sefaz.Responder(RespostaSoap("finalizarSessaoResponse", "<return>true</return>"));
+    EXPECT_NE(Falha([&] { componente.WebServices.Envia("15"); }), "nenhuma");
+
+    ASSERT_EQ(sefaz.Pedidos().size(), 3u);
+    EXPECT_EQ(sefaz.Pedidos()[0].Caminho, "/AbrirSessao");
+    EXPECT_THAT(sefaz.Pedidos()[0].Corpo.toStdString(), HasSubstr("autenticarContribuinte"));
+    const std::string lote = sefaz.Pedidos()[1].Corpo.toStdString();
+    EXPECT_THAT(lote, HasSubstr("<hashIdentificador>sessao-42</hashIdentificador>"));
+    EXPECT_THAT(lote, HasSubstr("<arquivo>&lt;"));
+    EXPECT_THAT(lote, testing::Not(HasSubstr("<arquivo><")));
+    EXPECT_EQ(sefaz.Pedidos()[2].Caminho, "/FecharSessao");
+    EXPECT_THAT(sefaz.Pedidos()[2].Corpo.toStdString(), HasSubstr("sessao-42"));
+    for (const char* nome : {"Docs/15-abr-ses.xml", "Docs/15-sesA.xml", "Docs/15-fec-ses.xml", "Docs/15-sesF.xml"})
+        EXPECT_TRUE(Arquivos().contains(nome)) << nome;
+
+    // A session without an identifier is a refusal, and nothing is sent in it.
+    sefaz.Responder(RespostaSoap("autenticarContribuinteResponse", "<return></return>"));
+    EXPECT_NE(Falha([&] { componente.WebServices.Envia("16"); }), "nenhuma");
+    EXPECT_EQ(sefaz.Pedidos().size(), 4u);
+    EXPECT_EQ(componente.WebServices.AbrirSessao.HashIdent, "");
+    EXPECT_FALSE(componente.WebServices.AbrirSessao.Msg.isEmpty());
 }
 
 } // namespace

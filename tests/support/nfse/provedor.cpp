@@ -23,8 +23,9 @@ void TesteComProvedor::UsarProvedor(const QString& provedor, const QString& seco
     QString enderecos;
     for (const char* secao : {"URL_H", "URL_P"}) {
         enderecos += QString("[%1]\n").arg(secao);
-        for (const char* chave : {"RecepcaoLoteRPS", "ConsultaSitLoteRPS", "ConsultaLoteRPS", "ConsultaNFSeRPS",
-                                  "ConsultaNFSe", "CancelaNFSe", "GerarNFSe", "RecepcaoSincrono", "SubstituiNFSe"})
+        for (const char* chave :
+             {"RecepcaoLoteRPS", "ConsultaSitLoteRPS", "ConsultaLoteRPS", "ConsultaNFSeRPS", "ConsultaNFSe",
+              "CancelaNFSe", "GerarNFSe", "RecepcaoSincrono", "SubstituiNFSe", "AbrirSessao", "FecharSessao"})
             enderecos += QString("%1=%2\n").arg(chave, sefaz.Url(QString("/") + chave));
     }
     pasta.Gravar("ini/Cidades.ini",
