@@ -7,13 +7,19 @@
 #include "boleto/bancos/banrisul.h"
 #include "boleto/bancos/bic.h"
 #include "boleto/bancos/bradesco.h"
+#include "boleto/bancos/bradesco_sicoob.h"
 #include "boleto/bancos/brasil.h"
 #include "boleto/bancos/brb.h"
 #include "boleto/bancos/caixa.h"
+#include "boleto/bancos/caixa_sicob.h"
+#include "boleto/bancos/cecred.h"
 #include "boleto/bancos/hsbc.h"
 #include "boleto/bancos/itau.h"
 #include "boleto/bancos/mercantil.h"
 #include "boleto/bancos/nordeste.h"
+#include "boleto/bancos/safra.h"
+#include "boleto/bancos/safra_bradesco.h"
+#include "boleto/bancos/santander.h"
 #include "boleto/bancos/sicredi.h"
 
 namespace velvora::boleto {
@@ -33,9 +39,9 @@ struct BancoConhecido {
 
 constexpr BancoConhecido bancos[] = {
     {cobBancoDoBrasil, "Banco do Brasil", Criar<TVEVaBancoBrasil>},
-    {cobSantander, "Santander"},
+    {cobSantander, "Santander", Criar<TVEVaBancoSantander>},
     {cobCaixaEconomica, "Caixa Econômica (SIGCB)", Criar<TVEVaCaixaEconomica>},
-    {cobCaixaSicob, "Caixa Econômica (SICOB)"},
+    {cobCaixaSicob, "Caixa Econômica (SICOB)", Criar<TVEVaCaixaEconomicaSICOB>},
     {cobBradesco, "Bradesco", Criar<TVEVaBancoBradesco>},
     {cobItau, "Itaú", Criar<TVEVaBancoItau>},
     {cobBancoMercantil, "Mercantil", Criar<TVEVaBancoMercantil>},
@@ -47,10 +53,10 @@ constexpr BancoConhecido bancos[] = {
     {cobBancoDoNordeste, "Banco do Nordeste", Criar<TVEVaBancoNordeste>},
     {cobBRB, "BRB", Criar<TVEVaBancoBRB>},
     {cobBicBanco, "BicBanco", Criar<TVEVaBancoBic>},
-    {cobBradescoSICOOB, "Bradesco-SICOOB"},
-    {cobBancoSafra, "Safra"},
-    {cobSafraBradesco, "Safra-Bradesco"},
-    {cobBancoCECRED, "Cecred"},
+    {cobBradescoSICOOB, "Bradesco-SICOOB", Criar<TVEVaBancoBradescoSICOOB>},
+    {cobBancoSafra, "Safra", Criar<TVEVaBancoSafra>},
+    {cobSafraBradesco, "Safra-Bradesco", Criar<TVEVaBancoSafraBradesco>},
+    {cobBancoCECRED, "Cecred", Criar<TVEVaBancoCecred>},
     {cobBancoDaAmazonia, "Banco da Amazônia", Criar<TVEVaBancoAmazonia>},
 };
 

@@ -5,6 +5,7 @@
 #include "base/numeros.h"
 #include "base/texto.h"
 #include "boleto/boleto.h"
+#include "boleto/cnab/registro.h"
 #include "boleto/cnab/remessa.h"
 #include "boleto/codigo_de_barras.h"
 
@@ -92,10 +93,12 @@ const Ocorrencia* TVEVaBancoClass::Procurar(Chave chave, Chave Ocorrencia::*camp
     const TabelasDeRetorno* tabelas = Tabelas(boleto_.LayoutRemessa);
     if (!tabelas)
         return nullptr;
-    for (const std::span<const Ocorrencia> tabela : {tabelas->ocorrencias, tabelas->comuns}) {
-        const auto linha = std::ranges::find(tabela, chave, campo);
-        if (linha != tabela.end())
-            return &*linha;
+    const auto linha = std::ranges::find(tabelas->ocorrencias, chave, campo);
+    if (linha != tabelas->ocorrencias.end())
+        return &*linha;
+    for (const Ocorrencia& comum : tabelas->comuns) {
+        if (comum.*campo == chave && std::ranges::count(tabelas->semOsComuns, comum.codigo) == 0)
+            return &comum;
     }
     return nullptr;
 }
@@ -227,6 +230,22 @@ std::span<const Motivo> MotivosComAssunto(std::span<const Motivo> conhecidos,
         }
     }
     return grupo;
+}
+
+QString UltimosDigitosDoNossoNumero(const TVEVaTitulo& titulo, int digitos)
+{
+    const QString& numero = titulo.NossoNumero();
+    const QString ultimos = ZerosEsquerda(numero, digitos).right(digitos);
+    if (LerInteiro(ultimos).value_or(0) != LerInteiro(numero).value_or(0))
+        throw ErroDeCampo(QString("o nosso número %1 tem mais de %2 dígitos, que é o que a remessa comporta.")
+                              .arg(numero)
+                              .arg(digitos));
+    return ultimos;
+}
+
+QString AgenciaEContaComDigitos(const TVEVaCedente& cedente)
+{
+    return cedente.Agencia() + "-" + cedente.AgenciaDigito + "/" + cedente.Conta() + "-" + cedente.ContaDigito;
 }
 
 QString NaLarguraDoBanco(const QString& texto, int largura)

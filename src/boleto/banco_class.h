@@ -103,6 +103,13 @@ private:
     const TVEVaBoleto& boleto_;
 };
 
+/// The last `digitos` of the title's nosso número, for a file that has no room for more. A number with more
+/// significant digits than that raises ErroDeCampo: cut, it would be another title's.
+QString UltimosDigitosDoNossoNumero(const TVEVaTitulo& titulo, int digitos);
+
+/// "0345-X/0067890-1": the issuer's agency and account with their digits, the issuer's field of several banks.
+QString AgenciaEContaComDigitos(const TVEVaCedente& cedente);
+
 /// An agency, account or portfolio that is a positive number, zero-filled or cut to `largura`;
 /// any other text as it is.
 QString NaLarguraDoBanco(const QString& texto, int largura);

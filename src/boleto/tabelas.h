@@ -51,6 +51,8 @@ struct TabelasDeRetorno {
     std::span<const Ocorrencia> ocorrencias;
     std::span<const GrupoDeMotivos> motivos; ///< searched in order, until one has both kind and reason
     std::span<const Ocorrencia> comuns = {};
+    /// Codes of `comuns` that this bank does not have, in either direction.
+    std::span<const int> semOsComuns = {};
     /// The code of a kind that neither table has; it has the description of its code.
     const char* codigoPadrao = "";
     MotivoNaoListado naoListado = {};

@@ -269,12 +269,15 @@ protected:
     QString Lembrado(Dado dado, const std::function<QString()>& ler);
     /// For a reply that brings several such values at once.
     void Lembrar(Dado dado, const QString& valor);
+    /// For a counter kept so that an operation moves, as a Z moves the CRZ: the next reading asks again.
+    void Esquecer(Dado dado) { lembrados_.erase(dado); }
 
     /// What a cash movement does without, for a printer that refuses it there: its subtotal and payment, on any
-    /// failure, or its closing message, on these codes.
+    /// failure, or its closing message, on these codes or on any failure.
     struct RecusasDoNaoFiscal {
         bool pagamento = false;
         QStringList observacao;
+        bool qualquerObservacao = false;
     };
     RecusasDoNaoFiscal naoFiscalTolera_;
 

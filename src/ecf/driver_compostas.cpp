@@ -95,7 +95,8 @@ void TVEVaECFClass::NaoFiscalCompleto(const QString& codCNF, Currency valor, con
             ecf.FechaNaoFiscal(obs, indiceBMP);
             return true;
         } catch (const EVEVaECFErro& erro) {
-            if (!naoFiscalTolera_.observacao.contains(erro.Codigo()) || erro.Codigo().isEmpty())
+            const bool recusada = naoFiscalTolera_.observacao.contains(erro.Codigo()) && !erro.Codigo().isEmpty();
+            if (!recusada && !naoFiscalTolera_.qualquerObservacao)
                 throw;
             return false;
         }

@@ -137,7 +137,7 @@ TEST_F(Boleto, ThePlaceOfPaymentFollowsTheBankUntilItIsTyped)
 
 TEST_F(Boleto, ABankWithoutLayoutIsRefusedByName)
 {
-    EXPECT_THAT(MensagemLancada([&] { cobranca.Banco.SetTipoCobranca(cobBancoSafra); }), Contem("Safra"));
+    EXPECT_THAT(MensagemLancada([&] { cobranca.Banco.SetTipoCobranca(cobSantander); }), Contem("Santander"));
     EXPECT_EQ(cobranca.Banco->Numero, 1);
 }
 

@@ -98,6 +98,7 @@ struct {
     std::vector<GrupoDeMotivos> motivos;
     MotivoNaoListado naoListado;
     TVEVaTipoOcorrencia tipoPadrao = toRetornoOutrasOcorrencias;
+    std::vector<int> semOsComuns;
 } motivosDoTeste;
 
 class BancoDeTabelas final : public TVEVaBancoClass {
@@ -110,6 +111,7 @@ private:
         tabelas_ = {.ocorrencias = layout == c240 ? std::span<const Ocorrencia>(proprias240) : proprias400,
                     .motivos = motivosDoTeste.motivos,
                     .comuns = comuns,
+                    .semOsComuns = motivosDoTeste.semOsComuns,
                     .codigoPadrao = "02",
                     .naoListado = motivosDoTeste.naoListado,
                     .tipoPadrao = motivosDoTeste.tipoPadrao};
@@ -163,6 +165,15 @@ TEST_F(Tabelas, TheLayoutsTableComesBeforeTheCommonOne)
         EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(caso.tipo), caso.codigo);
         EXPECT_EQ(cobranca.Banco->TipoOcorrenciaToDescricao(caso.tipo), caso.descricao);
     }
+}
+
+TEST_F(Tabelas, ACommonCodeThatTheBankLacksIsFoundNeitherWay)
+{
+    motivosDoTeste.semOsComuns = {9};
+    EXPECT_EQ(cobranca.Banco->CodOcorrenciaToTipo(9), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(toRetornoBaixado), "02");
+    EXPECT_EQ(cobranca.Banco->TipoOcorrenciaToDescricao(toRetornoBaixado), "02-Entrada Confirmada");
+    EXPECT_EQ(cobranca.Banco->CodOcorrenciaToTipo(3), toRetornoRegistroRecusado);
 }
 
 TEST_F(Tabelas, AnUnlistedReasonIsOtherReasonsInTheBanksWidth)

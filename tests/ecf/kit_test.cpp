@@ -181,6 +181,28 @@ TEST(Kit, TablesAreLoadedPositionByPosition)
             {.Indice = QString(grupo[0]), .Aliquota = Resposta(grupo[1]).Valor().ToDouble()});
     });
     EXPECT_EQ(aliquotas.at(1).Sequencia, 2);
+
+    // A table that fails halfway is not left half loaded.
+    std::optional<TVEVaECFFormasPagamento> tabela;
+    tabela.emplace();
+    EXPECT_THROW(CarregarInteira(tabela,
+                                 [&] {
+                                     tabela->push_back({"01", "DINHEIRO"});
+                                     throw EVEVaECFSemResposta("recusa", "0102");
+                                 }),
+                 EVEVaECFSemResposta);
+    EXPECT_FALSE(tabela);
+    tabela.emplace();
+    CarregarInteira(tabela, [&] { tabela->push_back({"01", "DINHEIRO"}); });
+    EXPECT_EQ(tabela->size(), 1u);
+}
+
+TEST(Kit, ANumberThatDoesNotFitItsFieldIsAnInvalidCommand)
+{
+    EXPECT_EQ(Montador().Numero(Currency(99.99), 4, 2).Bytes(), "9999");
+    EXPECT_EQ(MensagemLancada<EVEVaECFCMDInvalido>([] { Montador().Numero(100, 4, 2); }),
+              QString("O valor 100,00 não cabe no campo do comando da impressora"));
+    EXPECT_THROW(Montador().Numero(-1, 4), EVEVaECFCMDInvalido);
 }
 
 TEST(Kit, StatusBitsAreReadFromATable)

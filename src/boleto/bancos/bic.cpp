@@ -65,8 +65,7 @@ QString TVEVaBancoBic::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const
 
 QString TVEVaBancoBic::MontarCampoCodigoCedente(const TVEVaTitulo&) const
 {
-    const TVEVaCedente& cedente = Cedente();
-    return cedente.Agencia() + "-" + cedente.AgenciaDigito + "/" + cedente.Conta() + "-" + cedente.ContaDigito;
+    return AgenciaEContaComDigitos(Cedente());
 }
 
 QString TVEVaBancoBic::MontarCampoLivre(const TVEVaTitulo& titulo) const

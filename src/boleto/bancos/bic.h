@@ -16,6 +16,9 @@ public:
     QString CalcularDigitoVerificadorArquivo(const TVEVaTitulo& titulo) const;
     QString MontarCampoNossoNumero(const TVEVaTitulo& titulo) const override;
     QString MontarCampoCodigoCedente(const TVEVaTitulo& titulo) const override;
+    /// Its codes over the table that it shares with HSBC and Banco do Nordeste, which Bradesco-SICOOB's returns
+    /// also give.
+    static std::span<const Ocorrencia> OcorrenciasProprias();
 
     void GerarRegistroHeader400(Remessa& remessa) const override;
     void GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa& remessa) const override;

@@ -14,6 +14,11 @@ constexpr Ocorrencia ocorrencias[] = {
 
 } // namespace
 
+std::span<const Ocorrencia> TVEVaBancoBic::OcorrenciasProprias()
+{
+    return ocorrencias;
+}
+
 // A kind that neither table has is "01", without a description.
 const TabelasDeRetorno* TVEVaBancoBic::Tabelas(TVEVaLayoutRemessa) const
 {

@@ -8,13 +8,17 @@
 
 namespace velvora::boleto {
 
-TVEVaBancoBradesco::TVEVaBancoBradesco(const TVEVaBoleto& boleto)
+TVEVaBancoBradesco::TVEVaBancoBradesco(const TVEVaBoleto& boleto) : TVEVaBancoBradesco(boleto, {}) {}
+
+TVEVaBancoBradesco::TVEVaBancoBradesco(const TVEVaBoleto& boleto, const PerfilDoBanco& arquivos)
     : TVEVaBancoClass(boleto, {.Numero = 237,
                                .Digito = 2,
                                .Nome = "Bradesco",
                                .TamanhoMaximoNossoNum = 11,
                                .TamanhoConta = 7,
-                               .TamanhoCarteira = 2})
+                               .TamanhoCarteira = 2,
+                               .NumeroNosArquivos = arquivos.NumeroNosArquivos,
+                               .NomeNosArquivos = arquivos.NomeNosArquivos})
 {
 }
 
@@ -34,8 +38,7 @@ QString TVEVaBancoBradesco::MontarCampoNossoNumero(const TVEVaTitulo& titulo) co
 
 QString TVEVaBancoBradesco::MontarCampoCodigoCedente(const TVEVaTitulo&) const
 {
-    const TVEVaCedente& cedente = Cedente();
-    return cedente.Agencia() + "-" + cedente.AgenciaDigito + "/" + cedente.Conta() + "-" + cedente.ContaDigito;
+    return AgenciaEContaComDigitos(Cedente());
 }
 
 QString TVEVaBancoBradesco::MontarCampoLivre(const TVEVaTitulo& titulo) const

@@ -7,7 +7,7 @@ namespace velvora::boleto {
 
 class LinhaDeRetorno;
 
-class TVEVaBancoBradesco final : public TVEVaBancoClass {
+class TVEVaBancoBradesco : public TVEVaBancoClass {
 public:
     explicit TVEVaBancoBradesco(const TVEVaBoleto& boleto);
 
@@ -22,6 +22,9 @@ public:
     void LerRetorno240(Retorno& retorno) const override;
 
 protected:
+    /// For a bank that prints Bradesco's slips and writes files of its own.
+    TVEVaBancoBradesco(const TVEVaBoleto& boleto, const PerfilDoBanco& arquivos);
+
     QString MontarCampoLivre(const TVEVaTitulo& titulo) const override;
     const TabelasDeRetorno* Tabelas(TVEVaLayoutRemessa layout) const override;
 

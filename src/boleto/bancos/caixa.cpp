@@ -35,24 +35,20 @@ constexpr Prefixo prefixos[] = {
 } // namespace
 
 TVEVaCaixaEconomica::TVEVaCaixaEconomica(const TVEVaBoleto& boleto)
-    : TVEVaBancoClass(
-          boleto, {.Numero = 104,
-                   .Digito = 0,
-                   .Nome = "Caixa Economica Federal",
-                   .TamanhoMaximoNossoNum = 15,
-                   .TamanhoAgencia = 5,
-                   .TamanhoCarteira = 2,
-                   .OrientacoesBanco = {"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
-                                        "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
-                                        "Ouvidoria: 0800 725 7474\r\n"
-                                        "     caixa.gov.br      "},
-                   .NomeNosArquivos = "CAIXA ECONOMICA FEDERAL"})
+    : TVEVaBancoClass(boleto, {.Numero = 104,
+                               .Digito = 0,
+                               .Nome = "Caixa Economica Federal",
+                               .TamanhoMaximoNossoNum = 15,
+                               .TamanhoAgencia = 5,
+                               .TamanhoCarteira = 2,
+                               .OrientacoesBanco = {orientacoesDaCaixa},
+                               .NomeNosArquivos = "CAIXA ECONOMICA FEDERAL"})
 {
 }
 
 QString TVEVaCaixaEconomica::LocalPagamento() const
 {
-    return "Preferencialmente nas Casas Lotéricas até o valor limite";
+    return localDePagamentoDaCaixa;
 }
 
 QString TVEVaCaixaEconomica::NossoNumeroComposto(const TVEVaTitulo& titulo) const

@@ -9,6 +9,14 @@ namespace velvora::boleto {
 
 class LinhaDeRetorno;
 
+/// What both of Caixa's collections print: the service lines, and where to pay.
+inline constexpr char orientacoesDaCaixa[] =
+    "SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
+    "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
+    "Ouvidoria: 0800 725 7474\r\n"
+    "     caixa.gov.br      ";
+inline constexpr char localDePagamentoDaCaixa[] = "Preferencialmente nas Casas Lotéricas até o valor limite";
+
 class TVEVaCaixaEconomica final : public TVEVaBancoClass {
 public:
     explicit TVEVaCaixaEconomica(const TVEVaBoleto& boleto);

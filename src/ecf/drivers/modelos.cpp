@@ -1,16 +1,22 @@
-#include "ecf/drivers/modelos.h"
 
 #include "ecf/driver.h"
+
 #include "ecf/drivers/bematech/bematech.h"
 #include "ecf/drivers/daruma/daruma.h"
 #include "ecf/drivers/dataregis/dataregis.h"
 #include "ecf/drivers/epson/epson.h"
 #include "ecf/drivers/escecf/escecf.h"
 #include "ecf/drivers/fiscnet/fiscnet.h"
+#include "ecf/drivers/icash/icash.h"
 #include "ecf/drivers/mecaf/mecaf.h"
 #include "ecf/drivers/naofiscal/naofiscal.h"
+#include "ecf/drivers/ncr/ncr.h"
+#include "ecf/drivers/quattro/quattro.h"
 #include "ecf/drivers/schalter/schalter.h"
-
+#include "ecf/drivers/sweda/sweda.h"
+#include "ecf/drivers/swedastx/swedastx.h"
+#include "ecf/drivers/urano/urano.h"
+#include "ecf/drivers/yanco/yanco.h"
 namespace velvora::ecf {
 namespace {
 
@@ -24,19 +30,19 @@ constexpr ModeloDeECF modelos[] = {
     {ecfNenhum, "Nenhum", Criar<TVEVaECFClass>},
     {ecfNaoFiscal, "Não Fiscal", Criar<TVEVaECFNaoFiscal>},
     {ecfBematech, "Bematech", Criar<TVEVaECFBematech>},
-    {ecfSweda, "Sweda"},
+    {ecfSweda, "Sweda", Criar<TVEVaECFSweda>},
     {ecfDaruma, "Daruma", Criar<TVEVaECFDaruma>},
     {ecfSchalter, "Schalter", Criar<TVEVaECFSchalter>},
     {ecfMecaf, "Mecaf", Criar<TVEVaECFMecaf>},
-    {ecfYanco, "Yanco"},
+    {ecfYanco, "Yanco", Criar<TVEVaECFYanco>},
     {ecfDataRegis, "DataRegis", Criar<TVEVaECFDataRegis>},
-    {ecfUrano, "Urano"},
-    {ecfICash, "ICash"},
-    {ecfQuattro, "Quattro"},
+    {ecfUrano, "Urano", Criar<TVEVaECFUrano>},
+    {ecfICash, "ICash", Criar<TVEVaECFICash>},
+    {ecfQuattro, "Quattro", Criar<TVEVaECFQuattro>},
     {ecfFiscNET, "FiscNET", Criar<TVEVaECFFiscNET>},
     {ecfEpson, "Epson", Criar<TVEVaECFEpson>},
-    {ecfNCR, "NCR"},
-    {ecfSwedaSTX, "Sweda STX"},
+    {ecfNCR, "NCR", Criar<TVEVaECFNCR>},
+    {ecfSwedaSTX, "Sweda STX", Criar<TVEVaECFSwedaSTX>},
     {ecfEscECF, "ESC/ECF", Criar<TVEVaECFEscECF>},
     {ecfECFVirtual, "ECF Virtual"},
 };

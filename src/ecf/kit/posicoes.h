@@ -43,6 +43,18 @@ void CarregarPorGrupos(auto& lista, const QByteArrayList& campos, qsizetype tama
             detalhe::Acrescentar(lista, entrada);
 }
 
+/// Fills a table of the driver's (a std::optional list that the base has just started anew). A failure, of a command
+/// or of an entry, leaves the table absent, so that it is loaded again on its next use, and goes on.
+void CarregarInteira(auto& lista, auto&& carregar)
+{
+    try {
+        carregar();
+    } catch (...) {
+        lista.reset();
+        throw;
+    }
+}
+
 /// What the step gives, or nothing when the printer refused it with one of those codes. Any other failure goes on.
 auto SalvoRecusa(std::initializer_list<const char*> codigos, auto&& passo) -> std::optional<decltype(passo())>
 {

@@ -130,6 +130,53 @@ const Banco bancos[] = {
      "0067890"
      "0",
      "09/19123000042-8"},
+    {cobSantander, "101",
+     [](TVEVaCedente& cedente) {
+         cedente.CodigoCedente = "1234567";
+         cedente.Modalidade = "101";
+     },
+     "42",
+     "9"
+     "1234567"
+     "0000000000426"
+     "0"
+     "101",
+     "000000000042 6"},
+    {cobCaixaSicob, "SR",
+     [](TVEVaCedente& cedente) {
+         cedente.CodigoCedente = "87000067890";
+         cedente.Convenio = "";
+     },
+     "42",
+     "8200000042"
+     "0345"
+     "87000067890",
+     "8200000042-0"},
+    {cobBradescoSICOOB, "09", [](TVEVaCedente& cedente) { cedente.Convenio = "456"; }, "42",
+     "09"
+     "24456000042"
+     "0067890"
+     "0",
+     "244560000420"},
+    {cobBancoSafra, "1", [](TVEVaCedente& cedente) { cedente.AgenciaDigito = "0"; }, "42",
+     "7"
+     "00067890"
+     "1"
+     "000000042"
+     "2",
+     "000000042-6"},
+    {cobSafraBradesco, "09", [](TVEVaCedente&) {}, "42",
+     "09"
+     "00000000042"
+     "0067890"
+     "0",
+     "09/00000000042-9"},
+    {cobBancoCECRED, "1", [](TVEVaCedente& cedente) { cedente.Convenio = "4567"; }, "42",
+     "004567"
+     "00678901"
+     "000000042"
+     "01",
+     "00678901000000042"},
 };
 
 class ImpressaoDosBancos : public TesteDeCobranca, public testing::WithParamInterface<Banco> {

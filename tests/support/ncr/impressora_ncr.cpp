@@ -255,6 +255,7 @@ ImpressoraNCR::Resultado ImpressoraNCR::Executar(const QByteArray& comando)
             AbrirCupom();
             aberto = Documento::Cupom;
             pagamentos.clear();
+            tributacoes.clear();
             totalizado = cupomCancelavel_ = false;
         } else {
             ++COO;

@@ -32,8 +32,9 @@ TVEVaECFFiscNET::TVEVaECFFiscNET(TVEVaECF& dono) : TVEVaECFClass(dono)
     colunas_ = colunasDeFabrica;
     mfd_ = termica_ = identificaConsumidorRodape_ = true;
     descritores_ = Tabelas();
-    // A cash movement goes on without its subtotal and payment, which some firmwares refuse there.
-    naoFiscalTolera_ = {.pagamento = true};
+    // A cash movement goes on without its subtotal and payment, which some firmwares refuse there, and closes
+    // without its message when the printer will not print it.
+    naoFiscalTolera_ = {.pagamento = true, .qualquerObservacao = true};
 }
 
 TVEVaECFFiscNET::~TVEVaECFFiscNET()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ecf/driver.h"
+#include "ecf/drivers/fiscnet/biblioteca_fiscnet.h"
 #include "ecf/drivers/fiscnet/protocolo.h"
 
 namespace velvora::ecf {
@@ -112,6 +113,17 @@ public:
     /// A reading as the printer gave it back, without its formatting codes, in lines of its own width.
     QByteArray AjustaTextoImpressao(const QByteArray& texto) const;
 
+    // The memory files, through the maker's library (memorias.cpp)
+
+    void EspelhoMFD_DLL(const Intervalo& intervalo, const QString& nomeArquivo,
+                        const TVEVaECFTipoDocumentoSet& documentos) override;
+    void ArquivoMFD_DLL(const Intervalo& intervalo, const QString& nomeArquivo,
+                        const TVEVaECFTipoDocumentoSet& documentos, TVEVaECFFinalizaArqMFD finalidade,
+                        TVEVaECFTipoContador tipoContador) override;
+    void ArquivoMF_Binario_DLL(const QString& nomeArquivo) override;
+    void ArquivoMFD_Binario_DLL(TVEVaECFTipoDownloadMFD tipo, const QString& nomeArquivo, const QString& inicial,
+                                const QString& final) override;
+
 protected:
     /// A raw command, "Name;Param=1" with one parameter on each line. The reply is FiscNETResposta.
     QByteArray EnviaComando_ECF(const QByteArray& cmd) override;
@@ -156,7 +168,23 @@ private:
     QStringList LerImpressao(int pausaInicial);
     void EmitirLeituraMF(const Intervalo& intervalo, bool simplificada, const char* destino);
 
+    /// What the routes hand the library, gathered before the port is lent.
+    struct DadosDaRota {
+        QByteArray porta, modelo, serie, usuario;
+        QString pasta; ///< of the target, with its separator
+    };
+    DadosDaRota PrepararRota(const QString& nomeArquivo);
+    /// Resolves the functions of the printer's route, once.
+    BibliotecaFiscNET& CarregaFuncoesDLL();
+    void AbrePortaSerialElgin(const QByteArray& porta, const QString& pasta);
+    /// Lends the port to the library for the work: on the Elgin route the library's own port is opened first and,
+    /// once open, closed again whatever happens.
+    void PelaBiblioteca(const DadosDaRota& dados, const std::function<void()>& trabalho);
+    void GerarBinario(const QString& nomeArquivo, const QString& trabalho, const QByteArray& inicial,
+                      const QByteArray& final);
+
     Comando comando_;
+    BibliotecaFiscNET biblioteca_;
     struct {
         QString codigo;
         QByteArray nome;

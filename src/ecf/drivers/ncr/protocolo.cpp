@@ -25,7 +25,7 @@ constexpr quint8 l1[] = {20, 1, 20, 7, 20, 19, 6, 6, 1}, l3[] = {3, 20, 20, 20, 
 
 struct LeiauteDoComando {
     quint8 comando;
-    std::span<const quint8> larguras;
+    TVEVaPosParam larguras;
 };
 
 const LeiauteDoComando leiautes[] = {
@@ -47,7 +47,7 @@ QByteArray ByteParaBitsNCR(quint8 byte)
     return QByteArray::number(byte, 2).rightJustified(8, '0');
 }
 
-std::span<const quint8> LeiauteDaRespostaNCR(quint8 comando)
+TVEVaPosParam TVEVaECFNCRResposta::DefinePosParam(quint8 comando)
 {
     for (const LeiauteDoComando& leiaute : leiautes)
         if (leiaute.comando == comando)
@@ -134,7 +134,7 @@ void TVEVaECFNCRResposta::SetResposta(const QByteArray& resposta)
     const qsizetype tamanho = (ByteParaBitsNCR(bytes.Byte(5)) + ByteParaBitsNCR(bytes.Byte(4))).toInt(nullptr, 2);
     dados_ = resposta.mid(5, tamanho);
     QByteArray dados = dados_;
-    for (const quint8 largura : LeiauteDaRespostaNCR(cmd_)) {
+    for (const quint8 largura : DefinePosParam(cmd_)) {
         params_ << dados.left(largura);
         dados.remove(0, largura);
     }

@@ -29,8 +29,8 @@ constexpr qsizetype bytesDoEnvelope = 6;
 quint32 ChecksumNCR(QByteArrayView bytes);
 /// "01000001" for 0x41.
 QByteArray ByteParaBitsNCR(quint8 byte);
-/// The widths of the fields of the answer to the command, in order; none for a command whose answer has no fields.
-std::span<const quint8> LeiauteDaRespostaNCR(quint8 comando);
+/// The widths of the fields of an answer, in order.
+using TVEVaPosParam = std::span<const quint8>;
 /// The shortest text of the number, with a decimal comma whatever the locale: "1,5", "10".
 QByteArray TextoDecimalNCR(Decimal valor);
 /// Whether the bytes so far make a whole answer, a refusal or a single control byte.
@@ -83,6 +83,9 @@ public:
     /// From 0; empty past the end.
     ecf::Resposta Param(qsizetype indice) const { return params_.value(indice); }
     const QByteArray& ChkSum() const { return chkSum_; }
+
+    /// The layout of the answer to the command; none for a command whose answer has no fields.
+    static TVEVaPosParam DefinePosParam(quint8 comando);
 
 private:
     QByteArray resposta_, retorno_, chkSum_, dados_;

@@ -2,7 +2,7 @@
 #include "ecf/drivers/ncr/ncr.h"
 
 #include "base/numeros.h"
-#include "ecf/kit/tentativas.h"
+#include "ecf/kit/posicoes.h"
 
 namespace velvora::ecf {
 namespace {
@@ -23,17 +23,6 @@ int PosicaoLivre(const Lista& lista, int primeira)
         if (std::ranges::none_of(lista, [&](const auto& entrada) { return entrada.Indice.toInt() == posicao; }))
             return posicao;
     throw EVEVaECFErro("Não há espaço para programar novas Formas de Pagamento");
-}
-
-/// A list that failed halfway is dropped whole, and loaded again on its next use.
-void Carregar(auto& lista, auto&& carregar)
-{
-    try {
-        carregar();
-    } catch (...) {
-        lista.reset();
-        throw;
-    }
 }
 
 } // namespace
@@ -63,7 +52,7 @@ void TVEVaECFNCR::ProgramaAliquota(double aliquota, Tributo tipo, const QString&
 void TVEVaECFNCR::CarregaFormasPagamento()
 {
     TVEVaECFClass::CarregaFormasPagamento();
-    Carregar(formasPagamento_, [this] {
+    CarregarInteira(formasPagamento_, [this] {
         const int quantas = int(Enviar(167).Param(0).Inteiro());
         Enviar(168);
         for (int lida = 0; lida < quantas; ++lida) {
@@ -99,7 +88,7 @@ void TVEVaECFNCR::ProgramaFormaPagamento(QString& descricao, bool permiteVincula
 void TVEVaECFNCR::CarregaComprovantesNaoFiscais()
 {
     TVEVaECFClass::CarregaComprovantesNaoFiscais();
-    Carregar(comprovantesNaoFiscais_, [this] {
+    CarregarInteira(comprovantesNaoFiscais_, [this] {
         const int quantos = int(Enviar(163).Param(0).Inteiro());
         Enviar(164);
         for (int lido = 0; lido < quantos; ++lido) {

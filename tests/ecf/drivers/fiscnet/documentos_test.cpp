@@ -103,6 +103,15 @@ TEST_F(DocumentosFiscNET, SubtotalsPaysAndClosesWithTheProgramsIdentification)
               "ImprimeTexto|TextoLivre=MD5:ABC\nVelvora 1.0 e mais");
 }
 
+TEST_F(DocumentosFiscNET, ClosesACashMovementWithoutTheMessageThatThePrinterRefused)
+{
+    Recusar("ImprimeTexto", 8010, "ErroCMDEstado");
+    const Comandos enviados = Enviados([&] { ecf.Sangria(15, "Cofre"); });
+    EXPECT_EQ(Filtrados(enviados, "EncerraDocumento"), Comandos{"EncerraDocumento|Operador=Ana"});
+    EXPECT_EQ(impressora.naoFiscais[0].total, 1500);
+    EXPECT_EQ(ecf.Estado(), estLivre);
+}
+
 TEST_F(DocumentosFiscNET, ReversesTheLinkedVouchersBeforeCancelling)
 {
     impressora.tabela["EstornaCreditoDebito"] = {};

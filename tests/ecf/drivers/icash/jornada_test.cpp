@@ -1,0 +1,55 @@
+// A whole fiscal day through the component, over a pseudo-terminal, against the printer model.
+#include "ecf/ecf.h"
+#include "support/device/pseudo_terminal.h"
+#include "support/ecf/jornada.h"
+#include "support/fixtures.h"
+#include "support/icash/impressora_icash.h"
+
+namespace velvora::test {
+namespace {
+
+using namespace ecf;
+
+TEST(ICashNaSerial, AFiscalDayComesOutTheSameOnBothSides)
+{
+    ImpressoraICash impressora;
+    impressora.descontos = impressora.cancelamentos = 0;
+    PseudoTerminal linha([&](const QByteArray& bytes) { return impressora.Receber(bytes); });
+
+    PromptsRoteirizados prompts;
+    TVEVaECF ecf(RelogioDoSistema(), prompts);
+    ecf.SetModelo(ecfICash);
+    ecf.Device().SetPorta(linha.Caminho());
+    ecf.Device().SetTimeOut(10);
+    ecf.Ajustes().IntervaloAposComando = 0;
+    ecf.Ativar();
+    const TotalGeral inicioDoDia = ecf.GrandeTotal();
+
+    const QString COO = VenderCupomDaJornada(ecf, {"18", "02", "01"});
+    EXPECT_EQ(COO, "000101");
+
+    {
+        const auto trava = linha.Travar();
+        EXPECT_EQ(impressora.itens, (std::vector<qint64>{1800, 450, 0}));
+        EXPECT_EQ(impressora.Subtotal(), 2100);
+        EXPECT_EQ(impressora.Troco(), 900);
+        EXPECT_EQ(impressora.sangrias, 5000);
+        EXPECT_EQ(impressora.linhas.size(), 1);
+    }
+    EXPECT_EQ(ecf.TotalCancelamentos(), Currency(12));
+    EXPECT_EQ(ecf.TotalDescontos(), Currency(3.5));
+    EXPECT_EQ(ecf.VendaBruta(), Currency(21) + ecf.TotalDescontos() + ecf.TotalCancelamentos());
+    EXPECT_EQ(ecf.GrandeTotal().Centavos() - inicioDoDia.Centavos(), 3650U);
+
+    ecf.LeituraX();
+    ecf.ReducaoZ();
+    EXPECT_EQ(ecf.Estado(), estBloqueada);
+    ecf.LeituraX(); // the next day's
+    EXPECT_EQ(ecf.Estado(), estLivre);
+    EXPECT_EQ(ecf.NumCRZ(), "0041");
+    EXPECT_EQ(ecf.VendaBruta(), Currency());
+    EXPECT_GT(ecf.GrandeTotal().Centavos(), 2'150'000'000ULL);
+}
+
+} // namespace
+} // namespace velvora::test
