@@ -211,14 +211,19 @@ QString TVEVaCTe::GerarNomeArqSchema(TLayOutCTe layout, double versao) const
 
 QString TVEVaCTe::GerarNomeArqSchemaModal(const QByteArray& xml, double versao) const
 {
-    return GerarNomeArqSchemaEvento(IdentificaSchemaModal(xml), versao);
+    return ArquivoSchemaDaVersao(IdentificaSchemaModal(xml), versao);
 }
 
 QString TVEVaCTe::GerarNomeArqSchemaEvento(TSchemaCTe schemaDoEvento, double versao) const
 {
+    return ArquivoSchemaDaVersao(schemaDoEvento, versao);
+}
+
+QString TVEVaCTe::ArquivoSchemaDaVersao(TSchemaCTe schema, double versao) const
+{
     if (versao <= 0)
         return {};
-    const QString nome = SchemaCTeToStr(schemaDoEvento) + "_v" + FormatarVersao(versao) + ".xsd";
+    const QString nome = SchemaCTeToStr(schema) + "_v" + FormatarVersao(versao) + ".xsd";
     const QString achado = ProcurarArquivo(PathSchemas(), nome);
     return achado.isEmpty() ? JuntarCaminho(PathSchemas(), nome) : achado;
 }

@@ -113,6 +113,8 @@ protected:
 
 private:
     ConsultaDeServico ConsultaDe(TLayOutCTe layout, const QString& servidor) const;
+    /// "<schema>_v<versao>.xsd" in the schemas' folder, with the case of the file that is there.
+    QString ArquivoSchemaDaVersao(TSchemaCTe schema, double versao) const;
 };
 
 } // namespace velvora::cte

@@ -93,7 +93,7 @@ void Conhecimento::Regenerar()
         GerarXML();
         return;
     }
-    // Written anew, the text would no longer be what was signed, and the key of a code of zero would change.
+    // Written anew, the text would no longer be what its issuer signed.
     TCTe copia = CTe;
     Gerar(copia);
 }
