@@ -137,6 +137,19 @@ TEST_F(EventosComConhecimento, AnEPECGoesToTheNationalServiceAndMatoGrossoHasIts
     EXPECT_TRUE(XmllintAceita(servicos.EnvEvento.DadosMsg, Schema("eventoCTe_v3.00")));
 }
 
+TEST_F(EventosComConhecimento, ADisagreementGoesWithItsRemarkThoughItHasNoDetailSchemaHere)
+{
+    TInfEvento& evento = componente.EventoCTe.Evento.emplace_back().InfEvento;
+    evento.tpEvento = tePrestDesacordo;
+    evento.dhEvento = relogio.Agora();
+    evento.detEvento.xOBS = "Carga recebida em desacordo com o contratado";
+    ResponderEvento(135, "610110");
+    ASSERT_TRUE(componente.EnviarEvento(6));
+    EXPECT_EQ(UltimoDestino(), "/CTe_SP_H/RecepcaoEventoAN");
+    EXPECT_THAT(servicos.EnvEvento.DadosMsg, Contem(Tag("xObs", "Carga recebida em desacordo com o contratado")));
+    EXPECT_EQ(servicos.EnvEvento.Msg, "Evento 135 & cia");
+}
+
 TEST_F(EventosComConhecimento, TheEventLimitsAreReportedAndASequenceStartsAtOne)
 {
     TratarErros();
