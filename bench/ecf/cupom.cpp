@@ -50,49 +50,34 @@ using test::ImpressoraSwedaSTX;
 using test::ImpressoraUrano;
 using test::ImpressoraYanco;
 
-const Goal cupomEpson{"ecf.epson.coupon", 11, CupomDeVenda<ImpressoraEpson>(ecfEpson, 1'000),
-                      CupomDeVenda<ImpressoraEpson>(ecfEpson, 100)};
-const Goal cupomEscECF{"ecf.escecf.coupon", 11, CupomDeVenda<ImpressoraEscECF>(ecfEscECF, 1'000),
-                       CupomDeVenda<ImpressoraEscECF>(ecfEscECF, 100)};
+const Goal cupomEpson = MetaDoCupom<ImpressoraEpson>("ecf.epson.coupon", ecfEpson, 1'000);
+const Goal cupomEscECF = MetaDoCupom<ImpressoraEscECF>("ecf.escecf.coupon", ecfEscECF, 1'000);
 // A Daruma coupon holds 999 items.
-const Goal cupomDaruma{"ecf.daruma.coupon", 11, CupomDeVenda<ImpressoraDaruma>(ecfDaruma, 900),
-                       CupomDeVenda<ImpressoraDaruma>(ecfDaruma, 90)};
+const Goal cupomDaruma = MetaDoCupom<ImpressoraDaruma>("ecf.daruma.coupon", ecfDaruma, 900);
 
-const Goal cupomBematech{"ecf.bematech.coupon", 12, CupomDeVenda<ImpressoraBematech>(ecfBematech, 1'000),
-                         CupomDeVenda<ImpressoraBematech>(ecfBematech, 100)};
+const Goal cupomBematech = MetaDoCupom<ImpressoraBematech>("ecf.bematech.coupon", ecfBematech, 1'000, 12);
 
-const Goal cupomSchalter{"ecf.schalter.coupon", 11, CupomDeVenda<ImpressoraSchalter>(ecfSchalter, 1'000),
-                         CupomDeVenda<ImpressoraSchalter>(ecfSchalter, 100)};
+const Goal cupomSchalter = MetaDoCupom<ImpressoraSchalter>("ecf.schalter.coupon", ecfSchalter, 1'000);
 
 // A DataRegis item carries its number in three digits, and each one is kept in the coupon's state file.
-const Goal cupomDataRegis{"ecf.dataregis.coupon", 11, CupomDeVenda<ImpressoraDataRegis>(ecfDataRegis, 900),
-                          CupomDeVenda<ImpressoraDataRegis>(ecfDataRegis, 90)};
+const Goal cupomDataRegis = MetaDoCupom<ImpressoraDataRegis>("ecf.dataregis.coupon", ecfDataRegis, 900);
 
-const Goal cupomUrano{"ecf.urano.coupon", 11, CupomDeVenda<ImpressoraUrano>(ecfUrano, 1'000),
-                      CupomDeVenda<ImpressoraUrano>(ecfUrano, 100)};
+const Goal cupomUrano = MetaDoCupom<ImpressoraUrano>("ecf.urano.coupon", ecfUrano, 1'000);
 
-const Goal cupomYanco{"ecf.yanco.coupon", 11, CupomDeVenda<ImpressoraYanco>(ecfYanco, 1'000),
-                      CupomDeVenda<ImpressoraYanco>(ecfYanco, 100)};
+const Goal cupomYanco = MetaDoCupom<ImpressoraYanco>("ecf.yanco.coupon", ecfYanco, 1'000);
 
-const Goal cupomFiscNET{"ecf.fiscnet.coupon", 11, CupomDeVenda<ImpressoraFiscNET>(ecfFiscNET, 1'000),
-                        CupomDeVenda<ImpressoraFiscNET>(ecfFiscNET, 100)};
+const Goal cupomFiscNET = MetaDoCupom<ImpressoraFiscNET>("ecf.fiscnet.coupon", ecfFiscNET, 1'000);
 // A Mecaf item is cancelled by a number of three digits.
-const Goal cupomMecaf{"ecf.mecaf.coupon", 11, CupomDeVenda<ImpressoraMecaf>(ecfMecaf, 900),
-                      CupomDeVenda<ImpressoraMecaf>(ecfMecaf, 90)};
-const Goal cupomNCR{"ecf.ncr.coupon", 11, CupomDeVenda<ImpressoraNCR>(ecfNCR, 1'000),
-                    CupomDeVenda<ImpressoraNCR>(ecfNCR, 100)};
+const Goal cupomMecaf = MetaDoCupom<ImpressoraMecaf>("ecf.mecaf.coupon", ecfMecaf, 900);
+const Goal cupomNCR = MetaDoCupom<ImpressoraNCR>("ecf.ncr.coupon", ecfNCR, 1'000);
 
-const Goal cupomICash{"ecf.icash.coupon", 11, CupomDeVenda<ImpressoraICash>(ecfICash, 1'000),
-                      CupomDeVenda<ImpressoraICash>(ecfICash, 100)};
+const Goal cupomICash = MetaDoCupom<ImpressoraICash>("ecf.icash.coupon", ecfICash, 1'000);
 
 // A Sweda item is cancelled by a number of three digits.
-const Goal cupomSweda{"ecf.sweda.coupon", 11, CupomDeVenda<ImpressoraSweda>(ecfSweda, 900),
-                      CupomDeVenda<ImpressoraSweda>(ecfSweda, 90)};
+const Goal cupomSweda = MetaDoCupom<ImpressoraSweda>("ecf.sweda.coupon", ecfSweda, 900);
 
-const Goal cupomQuattro{"ecf.quattro.coupon", 11, CupomDeVenda<ImpressoraQuattro>(ecfQuattro, 1'000),
-                        CupomDeVenda<ImpressoraQuattro>(ecfQuattro, 100)};
-const Goal cupomSwedaSTX{"ecf.swedastx.coupon", 11, CupomDeVenda<ImpressoraSwedaSTX>(ecfSwedaSTX, 1'000),
-                         CupomDeVenda<ImpressoraSwedaSTX>(ecfSwedaSTX, 100)};
+const Goal cupomQuattro = MetaDoCupom<ImpressoraQuattro>("ecf.quattro.coupon", ecfQuattro, 1'000);
+const Goal cupomSwedaSTX = MetaDoCupom<ImpressoraSwedaSTX>("ecf.swedastx.coupon", ecfSwedaSTX, 1'000);
 
 } // namespace
 } // namespace velvora::bench
