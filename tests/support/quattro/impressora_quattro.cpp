@@ -9,7 +9,6 @@ namespace {
 
 using namespace campos;
 
-constexpr char ESC = 0x1B;
 constexpr int comandoIndefinido = 77, cupomAberto = 17, cupomFechado = 28, naoPermitido = 19, itemInexistente = 83;
 constexpr int tributacaoNaoProgramada = 10, modalidadeInativa = 55, naoPodeCancelar = 60;
 
@@ -25,20 +24,8 @@ ImpressoraQuattro::ImpressoraQuattro() : ModeloDeImpressora('\0', {}) {}
 QByteArray ImpressoraQuattro::Receber(const QByteArray& bytes)
 {
     QByteArray saida;
-    for (const char byte : bytes) {
-        if (recebido_.isEmpty() && byte != ESC) {
-            ADD_FAILURE() << "a stray byte between frames: " << int(byte);
-            continue;
-        }
-        if (byte == ESC && !recebido_.isEmpty())
-            ADD_FAILURE() << "ESC inside a frame: " << recebido_.constData();
-        recebido_ += byte;
-        if (recebido_.size() == 2 && byte != '.')
-            ADD_FAILURE() << "a frame without its \".\"";
-        if (byte != '}')
-            continue;
-        saida += Atender(std::exchange(recebido_, {}).mid(2).chopped(1));
-    }
+    for (const QByteArray& comando : quadros_.Ler(bytes))
+        saida += Atender(comando);
     return saida;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "support/ecf/modelo_de_impressora.h"
+#include "support/sweda/quadros_da_linha.h"
 
 #include <QDateTime>
 
@@ -69,7 +70,7 @@ private:
     QByteArray Vender(const QByteArray& campos);
     QByteArray Fechar(const QByteArray& rodape);
 
-    QByteArray recebido_;
+    QuadrosDaLinhaSweda quadros_{QuadrosDaLinhaSweda::EntreQuadros::SoQuadros};
     int sequencia_ = 0;
     QByteArray ultimaSequencia_ = "0000";
     Documento documento_ = Documento::Nenhum;

@@ -9,8 +9,6 @@ namespace {
 
 using namespace campos;
 
-constexpr char ESC = 0x1B;
-
 } // namespace
 
 ImpressoraSweda::ImpressoraSweda(char letra, QByteArray versao)
@@ -21,20 +19,7 @@ ImpressoraSweda::ImpressoraSweda(char letra, QByteArray versao)
 QByteArray ImpressoraSweda::Receber(const QByteArray& bytes)
 {
     QByteArray saida;
-    for (const char byte : bytes) {
-        if (recebido_.isEmpty() && byte != ESC) {
-            if (byte != '\r' && byte != '\n')
-                ADD_FAILURE() << "a stray byte between frames: " << int(byte);
-            continue;
-        }
-        if (byte == ESC && !recebido_.isEmpty())
-            ADD_FAILURE() << "ESC inside a frame: " << recebido_.constData();
-        recebido_ += byte;
-        if (recebido_.size() == 2 && byte != '.')
-            ADD_FAILURE() << "a frame without its \".\"";
-        if (byte != '}')
-            continue;
-        const QByteArray comando = std::exchange(recebido_, {}).mid(2).chopped(1);
+    for (const QByteArray& comando : quadros_.Ler(bytes)) {
         ++framesRecebidos;
         saida += Atender(comando);
     }

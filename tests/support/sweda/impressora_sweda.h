@@ -6,6 +6,7 @@
 #pragma once
 
 #include "support/ecf/modelo_de_impressora.h"
+#include "support/sweda/quadros_da_linha.h"
 
 #include <QDateTime>
 
@@ -77,7 +78,7 @@ private:
     QByteArray Reducao();
     bool ST() const { return letra >= 'G'; }
 
-    QByteArray recebido_;
+    QuadrosDaLinhaSweda quadros_{QuadrosDaLinhaSweda::EntreQuadros::FimDeLinha};
     int sequencia_ = 0;
     QByteArray ultimaSequencia_ = "0000";
     Documento documento_ = Documento::Nenhum;
