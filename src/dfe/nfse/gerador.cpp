@@ -104,6 +104,16 @@ QByteArray TNFSeG::Terminar()
     return Gerador.ArquivoFormatoXML;
 }
 
+QByteArray TNFSeG::Mensagem(const std::function<void()>& corpo, std::initializer_list<TnfseProvedor> semMensagem)
+{
+    Iniciar();
+    corpo();
+    QByteArray mensagem = Terminar();
+    if (Entre(Provedor, semMensagem))
+        mensagem.clear();
+    return mensagem;
+}
+
 QByteArray TNFSeG::Gera_DadosMsgGerarNFSe()
 {
     PrepararAtributos();
@@ -232,12 +242,7 @@ void TNFSeG::CabecalhoSP()
 
 QByteArray TNFSeG::Gera_DadosMsgEnviarLote()
 {
-    Iniciar();
-    CorpoDoLote();
-    QByteArray mensagem = Terminar();
-    if (Provedor == proNenhum)
-        mensagem.clear();
-    return mensagem;
+    return Mensagem([this] { CorpoDoLote(); }, {proNenhum});
 }
 
 QByteArray TNFSeG::Gera_DadosMsgEnviarSincrono()
@@ -454,25 +459,16 @@ void TNFSeG::LoteSP()
 
 QByteArray TNFSeG::Gera_DadosMsgConsSitLote()
 {
-    Iniciar();
-    ConsultaDeLote(true);
-    QByteArray mensagem = Terminar();
-    if (Entre(Provedor,
-              {proNenhum,   profintelISS, proSaatri,    proGoiania,  proISSDigital, proISSe, pro4R,      proGovDigital,
-               proFiorilli, proCoplan,    proProdata,   proAgili,    proVirtual,    proPVH,  proFreire,  proVitoria,
-               ProTecnos,   proSisPMJP,   proSystemPro, proABRASFv1, proABRASFv2,   proSiam, proFriburgo}))
-        mensagem.clear();
-    return mensagem;
+    return Mensagem([this] { ConsultaDeLote(true); },
+                    {proNenhum,    profintelISS,  proSaatri,   proGoiania, proISSDigital, proISSe,
+                     pro4R,        proGovDigital, proFiorilli, proCoplan,  proProdata,    proAgili,
+                     proVirtual,   proPVH,        proFreire,   proVitoria, ProTecnos,     proSisPMJP,
+                     proSystemPro, proABRASFv1,   proABRASFv2, proSiam,    proFriburgo});
 }
 
 QByteArray TNFSeG::Gera_DadosMsgConsLote()
 {
-    Iniciar();
-    ConsultaDeLote(false);
-    QByteArray mensagem = Terminar();
-    if (Entre(Provedor, {proNenhum, proABRASFv1, proABRASFv2}))
-        mensagem.clear();
-    return mensagem;
+    return Mensagem([this] { ConsultaDeLote(false); }, {proNenhum, proABRASFv1, proABRASFv2});
 }
 
 void TNFSeG::ConsultaDeLote(bool situacao)
@@ -544,12 +540,7 @@ void TNFSeG::ConsultaDeLote(bool situacao)
 
 QByteArray TNFSeG::Gera_DadosMsgConsNFSeRPS()
 {
-    Iniciar();
-    ConsultaPorRps();
-    QByteArray mensagem = Terminar();
-    if (Entre(Provedor, {proNenhum, proABRASFv1, proABRASFv2, proSiam}))
-        mensagem.clear();
-    return mensagem;
+    return Mensagem([this] { ConsultaPorRps(); }, {proNenhum, proABRASFv1, proABRASFv2, proSiam});
 }
 
 void TNFSeG::ConsultaPorRps()
@@ -653,12 +644,7 @@ void TNFSeG::ConsultaPorRps()
 
 QByteArray TNFSeG::Gera_DadosMsgConsNFSe()
 {
-    Iniciar();
-    ConsultaDeNFSe();
-    QByteArray mensagem = Terminar();
-    if (Entre(Provedor, {proNenhum, proABRASFv1, proABRASFv2, proSiam}))
-        mensagem.clear();
-    return mensagem;
+    return Mensagem([this] { ConsultaDeNFSe(); }, {proNenhum, proABRASFv1, proABRASFv2, proSiam});
 }
 
 void TNFSeG::ConsultaDeNFSe()
@@ -772,12 +758,7 @@ void TNFSeG::ConsultaDeNFSe()
 
 QByteArray TNFSeG::Gera_DadosMsgCancelarNFSe()
 {
-    Iniciar();
-    CorpoDoCancelamento();
-    QByteArray mensagem = Terminar();
-    if (Entre(Provedor, {proNenhum, proABRASFv1, proABRASFv2, proSiam}))
-        mensagem.clear();
-    return mensagem;
+    return Mensagem([this] { CorpoDoCancelamento(); }, {proNenhum, proABRASFv1, proABRASFv2, proSiam});
 }
 
 void TNFSeG::CorpoDoCancelamento()

@@ -10,6 +10,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 namespace velvora::nfse {
 
 class TNFSeG {
@@ -78,6 +80,9 @@ public:
 private:
     void PrepararAtributos();
     QByteArray Terminar();
+    /// A message whose body `corpo` writes between Iniciar and Terminar; empty for the providers `semMensagem`, which
+    /// do not take it.
+    QByteArray Mensagem(const std::function<void()>& corpo, std::initializer_list<TnfseProvedor> semMensagem);
     void Iniciar();
     void CorpoDoLote();
     void LoteCONAM();
