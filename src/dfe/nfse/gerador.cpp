@@ -232,6 +232,17 @@ void TNFSeG::LoginCONAM()
     Gerador.wGrupoNFSe("/Login");
 }
 
+void TNFSeG::CabecalhoDSF(const std::function<void()>& campos)
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo.clear();
+    xml.Grupo("Cabecalho", [&] {
+        xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
+        xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+        campos();
+    });
+}
+
 void TNFSeG::CabecalhoSP()
 {
     Gerador.wGrupoNFSe("Cabecalho" + aVersao + R"( xmlns="")");
@@ -266,10 +277,7 @@ void TNFSeG::CorpoDoLote()
     const QByteArray listaRps = '<' + p4 + "ListaRps>" + Notas + "</" + p4 + "ListaRps>";
     switch (Provedor) {
     case proIssDSF:
-        Gerador.Prefixo.clear();
-        xml.Grupo("Cabecalho", [&] {
-            xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
-            xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+        CabecalhoDSF([&] {
             xml.Campo(tcStr, "#1", "RazaoSocialRemetente", 1, 14, Obrigatorio, RazaoSocial);
             xml.Campo(tcStr, "#1", "transacao", 1, 14, Obrigatorio, VerdadeiroOuFalso(Transacao));
             xml.Campo(tcDat, "#1", "dtInicio", 1, 10, Obrigatorio, DataInicial);
@@ -478,10 +486,7 @@ void TNFSeG::ConsultaDeLote(bool situacao)
     case proIssDSF:
         if (situacao)
             break;
-        Gerador.Prefixo.clear();
-        xml.Grupo("Cabecalho", [&] {
-            xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
-            xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+        CabecalhoDSF([&] {
             xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
             xml.Campo(tcStr, "#1", "NumeroLote", 1, 14, Obrigatorio, NumeroLote);
         });
@@ -549,10 +554,7 @@ void TNFSeG::ConsultaPorRps()
     const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
     switch (Provedor) {
     case proIssDSF:
-        Gerador.Prefixo.clear();
-        xml.Grupo("Cabecalho", [&] {
-            xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
-            xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+        CabecalhoDSF([&] {
             xml.Campo(tcStr, "#1", "transacao", 1, 14, Obrigatorio, VerdadeiroOuFalso(Transacao));
             xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
         });
@@ -653,10 +655,7 @@ void TNFSeG::ConsultaDeNFSe()
     const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
     switch (Provedor) {
     case proIssDSF:
-        Gerador.Prefixo.clear();
-        xml.Grupo("Cabecalho", [&] {
-            xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
-            xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+        CabecalhoDSF([&] {
             xml.Campo(tcStr, "#1", "InscricaoMunicipalPrestador", 1, 15, Obrigatorio, IM);
             xml.Campo(tcDat, "#1", "dtInicio", 10, 10, Obrigatorio, DataInicial);
             xml.Campo(tcDat, "#1", "dtFim", 10, 10, Obrigatorio, DataFinal);
@@ -882,10 +881,7 @@ void TNFSeG::CancelamentoCONAM()
 void TNFSeG::CancelamentoISSDSF()
 {
     const Escrita xml(Gerador);
-    Gerador.Prefixo.clear();
-    xml.Grupo("Cabecalho", [&] {
-        xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
-        xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+    CabecalhoDSF([&] {
         xml.Campo(tcStr, "#1", "transacao", 1, 5, Obrigatorio, VerdadeiroOuFalso(Transacao));
         xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
     });

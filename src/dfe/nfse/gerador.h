@@ -99,6 +99,8 @@ private:
     void PrestadorABRASF(bool completo, bool razaoSocial, std::initializer_list<TnfseProvedor> comGrupo);
     void ProtocoloABRASF();
     void LoginCONAM();
+    /// ISSDSF's header: the city and the sender, then the message's own `campos`.
+    void CabecalhoDSF(const std::function<void()>& campos);
     void CabecalhoSP();
     /// An element of CONAM's, its value escaped.
     void ElementoCONAM(const QString& tag, QStringView valor);
