@@ -203,6 +203,14 @@ void TNFSeTransacao::PrepararPedido()
     PrepararDadosMsg(Envelope().IncluiEncodingCab);
 }
 
+void TNFSeTransacao::ExplicarFalha(const QString& semMotivo)
+{
+    if (!Msg.isEmpty())
+        return;
+    const QString motivo = dfe::MotivoDaFalhaSoap(RetornoWS);
+    Msg = motivo.isEmpty() ? semMotivo : motivo;
+}
+
 void TNFSeTransacao::ExigirEnvelope()
 {
     if (DadosEnvelope.isEmpty())
@@ -426,9 +434,8 @@ bool TNFSeEnviarLoteRPS::LerResposta()
     if (AnotarMensagens(RetEnvLote.InfRec.MsgRetorno) > 0 && Provedor == proDBSeller)
         aceito = false;
     // A refusal always says why.
-    if (!aceito && Msg.isEmpty())
-        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? "O provedor não deu o protocolo do lote."
-                                                          : dfe::MotivoDaFalhaSoap(RetornoWS);
+    if (!aceito)
+        ExplicarFalha("O provedor não deu o protocolo do lote.");
     return aceito;
 }
 
@@ -483,9 +490,8 @@ bool TNFSeEnviarSincrono::LerResposta()
 {
     const bool aceito = LerRecibo();
     AnotarMensagens(RetEnvLote.InfRec.MsgRetorno);
-    if (!aceito && Msg.isEmpty())
-        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? "O provedor não deu o protocolo do lote."
-                                                          : dfe::MotivoDaFalhaSoap(RetornoWS);
+    if (!aceito)
+        ExplicarFalha("O provedor não deu o protocolo do lote.");
     return aceito;
 }
 
@@ -526,8 +532,8 @@ bool TNFSePedido::LerListaNFSe()
     RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
     const bool lidas = ProcessarListaNFSe(Notas);
     RetWS = ExtrairGrupoResposta(Grupo());
-    if (!lidas && Msg.isEmpty())
-        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? aMsg : dfe::MotivoDaFalhaSoap(RetornoWS);
+    if (!lidas)
+        ExplicarFalha(aMsg);
     return lidas;
 }
 
@@ -824,9 +830,8 @@ bool TNFSeAbrirSessao::LerResposta()
     aMsg.clear();
     AnotarMensagens(sessao.InfAbrirSessao.MsgRetorno, true);
     // A session without an identifier cannot carry a batch.
-    if (Msg.isEmpty() && HashIdent.isEmpty())
-        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? "O provedor não deu o identificador da sessão."
-                                                          : dfe::MotivoDaFalhaSoap(RetornoWS);
+    if (HashIdent.isEmpty())
+        ExplicarFalha("O provedor não deu o identificador da sessão.");
     return Msg.isEmpty();
 }
 
@@ -983,10 +988,8 @@ bool TNFSeCancelarNFSe::LerResposta()
                "\r\n";
     const bool cancelada = DataHora.isValid();
     // A failure always says why.
-    if (!cancelada && Msg.isEmpty())
-        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty()
-                  ? "O provedor não confirmou o cancelamento da NFS-e " + NumeroNFSe + '.'
-                  : dfe::MotivoDaFalhaSoap(RetornoWS);
+    if (!cancelada)
+        ExplicarFalha("O provedor não confirmou o cancelamento da NFS-e " + NumeroNFSe + '.');
     return cancelada;
 }
 
@@ -1054,10 +1057,8 @@ bool TNFSeSubstituirNFSe::LerResposta()
     aMsg.clear();
     AnotarMensagens(resposta.MsgRetorno, true);
     // No message is a success only in the substitution's own answer.
-    if (Msg.isEmpty() && !resposta.Respondida)
-        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty()
-                  ? "O provedor não respondeu à substituição da NFS-e " + NumeroNFSe + '.'
-                  : dfe::MotivoDaFalhaSoap(RetornoWS);
+    if (!resposta.Respondida)
+        ExplicarFalha("O provedor não respondeu à substituição da NFS-e " + NumeroNFSe + '.');
     return Msg.isEmpty();
 }
 
