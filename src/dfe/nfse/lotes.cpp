@@ -282,13 +282,7 @@ void TNFSeEnviarLoteRPS::Clear()
 
 void TNFSeEnviarLoteRPS::DefinirDadosMsg()
 {
-    const qsizetype quantidade = qsizetype(Notas.size());
-    if (quantidade < 1)
-        Componente.GerarException("ERRO: Nenhum RPS adicionado ao Lote");
-    if (quantidade > kMaximoDeRps)
-        Componente.GerarException(
-            QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
-                .arg(quantidade));
+    const qsizetype quantidade = ContarRps();
     PrepararPedido();
     if (Notas.empty())
         return;
@@ -426,6 +420,18 @@ bool TNFSeEnviarLoteRPS::LerRecibo()
     return !Protocolo.isEmpty();
 }
 
+qsizetype TNFSeEnviarLoteRPS::ContarRps()
+{
+    const qsizetype quantidade = qsizetype(Notas.size());
+    if (quantidade < 1)
+        Componente.GerarException("ERRO: Nenhum RPS adicionado ao Lote");
+    if (quantidade > kMaximoDeRps)
+        Componente.GerarException(
+            QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
+                .arg(quantidade));
+    return quantidade;
+}
+
 bool TNFSeEnviarLoteRPS::LerResposta()
 {
     bool aceito = LerRecibo();
@@ -448,13 +454,7 @@ TNFSeEnviarSincrono::TNFSeEnviarSincrono(TVEVaNFSe& dono, TNotasFiscais& notas)
 
 void TNFSeEnviarSincrono::DefinirDadosMsg()
 {
-    const qsizetype quantidade = qsizetype(Notas.size());
-    if (quantidade < 1)
-        Componente.GerarException("ERRO: Nenhum RPS adicionado ao Lote");
-    if (quantidade > kMaximoDeRps)
-        Componente.GerarException(
-            QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
-                .arg(quantidade));
+    const qsizetype quantidade = ContarRps();
     PrepararPedido();
 
     const QString infElemento = Provedor == proIssDSF                     ? QString("Lote")

@@ -72,6 +72,8 @@ protected:
 
     /// Reads the receipt, hands its protocol to the notes and its messages to Msg. True when a protocol came.
     bool LerRecibo();
+    /// The batch's count of RPS; a batch that is empty or above the limit is refused.
+    qsizetype ContarRps();
 
     TNotasFiscais& Notas;
 };
