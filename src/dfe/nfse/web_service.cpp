@@ -5,6 +5,7 @@
 #include "dfe/nfse/componente.h"
 #include "dfe/nfse/gerador.h"
 #include "dfe/nfse/leitor.h"
+#include "dfe/nfse/retornos.h"
 #include "dfe/soap.h"
 #include "dfe/versao.h"
 #include "dfe/xml/texto_xml.h"
@@ -420,20 +421,6 @@ QByteArray TNFSeWebService::ExtrairGrupoResposta(const QString& Grupo) const
 
 namespace {
 
-struct MensagemRetorno {
-    QString Codigo, Mensagem, Correcao;
-};
-
-std::vector<MensagemRetorno> MensagensDe(const QByteArray& resposta)
-{
-    std::vector<MensagemRetorno> mensagens;
-    dfe::TLeitor leitor(resposta);
-    for (int item = 1; leitor.rExtrai(1, "MensagemRetorno", {}, item); ++item)
-        mensagens.push_back(
-            {leitor.rCampo("Codigo").Texto(), leitor.rCampo("Mensagem").Texto(), leitor.rCampo("Correcao").Texto()});
-    return mensagens;
-}
-
 bool MesmoRps(const TIdentificacaoRps& a, const TIdentificacaoRps& b)
 {
     return a.Numero.toLongLong() == b.Numero.toLongLong() && a.Serie == b.Serie && a.Tipo == b.Tipo;
@@ -500,7 +487,11 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
 {
     const TConfiguracoesNFSe& conf = ConfiguracoesNFSe;
     const TnfseProvedor provedor = Provedor;
-    const std::vector<MensagemRetorno> mensagens = MensagensDe(RetWS);
+    std::vector<TMsgRetorno> mensagens;
+    {
+        const dfe::DocumentoXml resposta(RetWS);
+        ColetarMensagens(resposta.Tudo(), kMensagemRetorno, mensagens);
+    }
 
     // Each NFS-e of the answer, read as the note list reads one.
     std::vector<TNFSe> lidas;
@@ -588,7 +579,7 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
         aMsg += "Recebimento... : " + recebimento + "\r\n" + "Protocolo..... : " + Protocolo + "\r\n" +
                 "Provedor...... : " + xProvedor + "\r\n";
     }
-    for (const MensagemRetorno& mensagem : mensagens) {
+    for (const TMsgRetorno& mensagem : mensagens) {
         if (mensagem.Codigo == "L000" || mensagem.Codigo == "A0000")
             continue;
         Msg += mensagem.Mensagem + "\r\n" + mensagem.Correcao + "\r\n";
