@@ -246,22 +246,6 @@ void TNFSeTransacao::IncluirNotas(TNotasFiscais& notas)
     }
 }
 
-int TNFSeTransacao::AnotarMensagens(const std::vector<TMsgRetorno>& mensagens, bool todas)
-{
-    const QString& xProvedor = ConfiguracoesNFSe.Geral.Municipio().xProvedor;
-    int anotadas = 0;
-    for (const TMsgRetorno& mensagem : mensagens) {
-        if (!todas && (mensagem.Codigo == "L000" || mensagem.Codigo == "A0000"))
-            continue;
-        Msg += mensagem.Mensagem + "\r\n" + mensagem.Correcao + "\r\n";
-        aMsg += "Método..... : " + Legenda() + "\r\n" + "Código Erro : " + mensagem.Codigo + "\r\n" +
-                "Mensagem... : " + mensagem.Mensagem + "\r\n" + "Correção... : " + mensagem.Correcao + "\r\n" +
-                "Provedor... : " + xProvedor + "\r\n";
-        ++anotadas;
-    }
-    return anotadas;
-}
-
 // TNFSeEnviarLoteRPS
 
 TNFSeEnviarLoteRPS::TNFSeEnviarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas)

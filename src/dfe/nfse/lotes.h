@@ -45,11 +45,8 @@ protected:
     void TerminarPedido();
     /// The batch's RPS into vNotas, signed or not as the provider's RPS are.
     void IncluirNotas(TNotasFiscais& notas);
-    /// The provider's messages, all but "L000" and "A0000", into Msg and aMsg. The count added.
-    int AnotarMensagens(const std::vector<TMsgRetorno>& mensagens, bool todas = false);
     /// A failure always says why: where Msg holds no message yet, the SOAP fault of the answer, or `semMotivo`.
     void ExplicarFalha(const QString& semMotivo);
-    QString Legenda() const { return LayOutNFSeToDescricao(Layout()); }
     const QString& Grupo() const;
 
     const LinhaDaTransacao& Transacao;

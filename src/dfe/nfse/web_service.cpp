@@ -569,7 +569,7 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
 
     Msg.clear();
     aMsg.clear();
-    const QString metodo = Layout() == LayNfseGerar ? QString("Gerar") : LayOutNFSeToDescricao(Layout());
+    const QString metodo = Legenda();
     const QString recebimento = DataRecebimento.isValid() ? DataRecebimento.toString("dd/MM/yyyy HH:mm:ss") : "";
     const QString& xProvedor = conf.Geral.Municipio().xProvedor;
     if (mensagens.empty()) {
@@ -579,18 +579,27 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
         aMsg += "Recebimento... : " + recebimento + "\r\n" + "Protocolo..... : " + Protocolo + "\r\n" +
                 "Provedor...... : " + xProvedor + "\r\n";
     }
-    for (const TMsgRetorno& mensagem : mensagens) {
-        if (mensagem.Codigo == "L000" || mensagem.Codigo == "A0000")
-            continue;
-        Msg += mensagem.Mensagem + "\r\n" + mensagem.Correcao + "\r\n";
-        aMsg += "Método..... : " + metodo + "\r\n" + "Código Erro : " + mensagem.Codigo + "\r\n" +
-                "Mensagem... : " + mensagem.Mensagem + "\r\n" + "Correção... : " + mensagem.Correcao + "\r\n" +
-                "Provedor... : " + xProvedor + "\r\n";
-    }
+    AnotarMensagens(mensagens);
     // An issuing answer of EGoverneISS carries the note's number but no date.
     if (provedor == proEgoverneISS)
         return !lidas.empty() && !lidas[0].Numero.isEmpty() && Msg.isEmpty();
     return DataRecebimento.isValid();
+}
+
+int TNFSeWebService::AnotarMensagens(const std::vector<TMsgRetorno>& mensagens, bool todas)
+{
+    const QString& xProvedor = ConfiguracoesNFSe.Geral.Municipio().xProvedor;
+    int anotadas = 0;
+    for (const TMsgRetorno& mensagem : mensagens) {
+        if (!todas && (mensagem.Codigo == "L000" || mensagem.Codigo == "A0000"))
+            continue;
+        Msg += mensagem.Mensagem + "\r\n" + mensagem.Correcao + "\r\n";
+        aMsg += "Método..... : " + Legenda() + "\r\n" + "Código Erro : " + mensagem.Codigo + "\r\n" +
+                "Mensagem... : " + mensagem.Mensagem + "\r\n" + "Correção... : " + mensagem.Correcao + "\r\n" +
+                "Provedor... : " + xProvedor + "\r\n";
+        ++anotadas;
+    }
+    return anotadas;
 }
 
 QByteArray TNFSeWebService::MontarXMLNFSe(const QByteArray& DadosNFSe) const
