@@ -251,6 +251,14 @@ void TNFSeG::CabecalhoSP()
     Gerador.wGrupoNFSe("/CPFCNPJRemetente");
 }
 
+void TNFSeG::ConsultaSP(const char* chave, const std::function<void()>& campos)
+{
+    const Escrita xml(Gerador);
+    CabecalhoSP();
+    Gerador.wGrupoNFSe("/Cabecalho");
+    xml.Grupo("Detalhe", [&] { xml.Grupo(chave, campos); });
+}
+
 QByteArray TNFSeG::Gera_DadosMsgEnviarLote()
 {
     return Mensagem([this] { CorpoDoLote(); }, {proNenhum});
@@ -621,14 +629,10 @@ void TNFSeG::ConsultaPorRps()
         });
         break;
     case proSP:
-        CabecalhoSP();
-        Gerador.wGrupoNFSe("/Cabecalho");
-        xml.Grupo("Detalhe", [&] {
-            xml.Grupo("ChaveRPS", [&] {
-                xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
-                xml.Campo(tcStr, "", "SerieRPS", 1, 2, Obrigatorio, SerieRps);
-                xml.Campo(tcStr, "", "NumeroRPS", 1, 12, Obrigatorio, NumeroRps);
-            });
+        ConsultaSP("ChaveRPS", [&] {
+            xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
+            xml.Campo(tcStr, "", "SerieRPS", 1, 2, Obrigatorio, SerieRps);
+            xml.Campo(tcStr, "", "NumeroRPS", 1, 12, Obrigatorio, NumeroRps);
         });
         break;
     default:
@@ -707,13 +711,9 @@ void TNFSeG::ConsultaDeNFSe()
         xml.Campo(tcStr, "#1", "CodVer", 1, 15, Obrigatorio, NomeInter);
         break;
     case proSP:
-        CabecalhoSP();
-        Gerador.wGrupoNFSe("/Cabecalho");
-        xml.Grupo("Detalhe", [&] {
-            xml.Grupo("ChaveNFe", [&] {
-                xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
-                xml.Campo(tcStr, "", "Numero", 1, 12, Obrigatorio, NumeroNFSe);
-            });
+        ConsultaSP("ChaveNFe", [&] {
+            xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
+            xml.Campo(tcStr, "", "Numero", 1, 12, Obrigatorio, NumeroNFSe);
         });
         break;
     default:

@@ -102,6 +102,8 @@ private:
     /// ISSDSF's header: the city and the sender, then the message's own `campos`.
     void CabecalhoDSF(const std::function<void()>& campos);
     void CabecalhoSP();
+    /// SP's consult by one key: the header, then the `chave` group of Detalhe with its `campos`.
+    void ConsultaSP(const char* chave, const std::function<void()>& campos);
     /// An element of CONAM's, its value escaped.
     void ElementoCONAM(const QString& tag, QStringView valor);
     void CancelamentoCONAM();
