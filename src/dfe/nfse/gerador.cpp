@@ -104,6 +104,16 @@ QByteArray TNFSeG::Terminar()
     return Gerador.ArquivoFormatoXML;
 }
 
+QByteArray TNFSeG::Mensagem(const std::function<void()>& corpo, std::initializer_list<TnfseProvedor> semMensagem)
+{
+    Iniciar();
+    corpo();
+    QByteArray mensagem = Terminar();
+    if (Entre(Provedor, semMensagem))
+        mensagem.clear();
+    return mensagem;
+}
+
 QByteArray TNFSeG::Gera_DadosMsgGerarNFSe()
 {
     PrepararAtributos();
@@ -222,6 +232,17 @@ void TNFSeG::LoginCONAM()
     Gerador.wGrupoNFSe("/Login");
 }
 
+void TNFSeG::CabecalhoDSF(const std::function<void()>& campos)
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo.clear();
+    xml.Grupo("Cabecalho", [&] {
+        xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
+        xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+        campos();
+    });
+}
+
 void TNFSeG::CabecalhoSP()
 {
     Gerador.wGrupoNFSe("Cabecalho" + aVersao + R"( xmlns="")");
@@ -230,14 +251,17 @@ void TNFSeG::CabecalhoSP()
     Gerador.wGrupoNFSe("/CPFCNPJRemetente");
 }
 
+void TNFSeG::ConsultaSP(const char* chave, const std::function<void()>& campos)
+{
+    const Escrita xml(Gerador);
+    CabecalhoSP();
+    Gerador.wGrupoNFSe("/Cabecalho");
+    xml.Grupo("Detalhe", [&] { xml.Grupo(chave, campos); });
+}
+
 QByteArray TNFSeG::Gera_DadosMsgEnviarLote()
 {
-    Iniciar();
-    CorpoDoLote();
-    QByteArray mensagem = Terminar();
-    if (Provedor == proNenhum)
-        mensagem.clear();
-    return mensagem;
+    return Mensagem([this] { CorpoDoLote(); }, {proNenhum});
 }
 
 QByteArray TNFSeG::Gera_DadosMsgEnviarSincrono()
@@ -261,10 +285,7 @@ void TNFSeG::CorpoDoLote()
     const QByteArray listaRps = '<' + p4 + "ListaRps>" + Notas + "</" + p4 + "ListaRps>";
     switch (Provedor) {
     case proIssDSF:
-        Gerador.Prefixo.clear();
-        xml.Grupo("Cabecalho", [&] {
-            xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
-            xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+        CabecalhoDSF([&] {
             xml.Campo(tcStr, "#1", "RazaoSocialRemetente", 1, 14, Obrigatorio, RazaoSocial);
             xml.Campo(tcStr, "#1", "transacao", 1, 14, Obrigatorio, VerdadeiroOuFalso(Transacao));
             xml.Campo(tcDat, "#1", "dtInicio", 1, 10, Obrigatorio, DataInicial);
@@ -454,25 +475,16 @@ void TNFSeG::LoteSP()
 
 QByteArray TNFSeG::Gera_DadosMsgConsSitLote()
 {
-    Iniciar();
-    ConsultaDeLote(true);
-    QByteArray mensagem = Terminar();
-    if (Entre(Provedor,
-              {proNenhum,   profintelISS, proSaatri,    proGoiania,  proISSDigital, proISSe, pro4R,      proGovDigital,
-               proFiorilli, proCoplan,    proProdata,   proAgili,    proVirtual,    proPVH,  proFreire,  proVitoria,
-               ProTecnos,   proSisPMJP,   proSystemPro, proABRASFv1, proABRASFv2,   proSiam, proFriburgo}))
-        mensagem.clear();
-    return mensagem;
+    return Mensagem([this] { ConsultaDeLote(true); },
+                    {proNenhum,    profintelISS,  proSaatri,   proGoiania, proISSDigital, proISSe,
+                     pro4R,        proGovDigital, proFiorilli, proCoplan,  proProdata,    proAgili,
+                     proVirtual,   proPVH,        proFreire,   proVitoria, ProTecnos,     proSisPMJP,
+                     proSystemPro, proABRASFv1,   proABRASFv2, proSiam,    proFriburgo});
 }
 
 QByteArray TNFSeG::Gera_DadosMsgConsLote()
 {
-    Iniciar();
-    ConsultaDeLote(false);
-    QByteArray mensagem = Terminar();
-    if (Entre(Provedor, {proNenhum, proABRASFv1, proABRASFv2}))
-        mensagem.clear();
-    return mensagem;
+    return Mensagem([this] { ConsultaDeLote(false); }, {proNenhum, proABRASFv1, proABRASFv2});
 }
 
 void TNFSeG::ConsultaDeLote(bool situacao)
@@ -482,10 +494,7 @@ void TNFSeG::ConsultaDeLote(bool situacao)
     case proIssDSF:
         if (situacao)
             break;
-        Gerador.Prefixo.clear();
-        xml.Grupo("Cabecalho", [&] {
-            xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
-            xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+        CabecalhoDSF([&] {
             xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
             xml.Campo(tcStr, "#1", "NumeroLote", 1, 14, Obrigatorio, NumeroLote);
         });
@@ -544,12 +553,7 @@ void TNFSeG::ConsultaDeLote(bool situacao)
 
 QByteArray TNFSeG::Gera_DadosMsgConsNFSeRPS()
 {
-    Iniciar();
-    ConsultaPorRps();
-    QByteArray mensagem = Terminar();
-    if (Entre(Provedor, {proNenhum, proABRASFv1, proABRASFv2, proSiam}))
-        mensagem.clear();
-    return mensagem;
+    return Mensagem([this] { ConsultaPorRps(); }, {proNenhum, proABRASFv1, proABRASFv2, proSiam});
 }
 
 void TNFSeG::ConsultaPorRps()
@@ -558,10 +562,7 @@ void TNFSeG::ConsultaPorRps()
     const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
     switch (Provedor) {
     case proIssDSF:
-        Gerador.Prefixo.clear();
-        xml.Grupo("Cabecalho", [&] {
-            xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
-            xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+        CabecalhoDSF([&] {
             xml.Campo(tcStr, "#1", "transacao", 1, 14, Obrigatorio, VerdadeiroOuFalso(Transacao));
             xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
         });
@@ -628,14 +629,10 @@ void TNFSeG::ConsultaPorRps()
         });
         break;
     case proSP:
-        CabecalhoSP();
-        Gerador.wGrupoNFSe("/Cabecalho");
-        xml.Grupo("Detalhe", [&] {
-            xml.Grupo("ChaveRPS", [&] {
-                xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
-                xml.Campo(tcStr, "", "SerieRPS", 1, 2, Obrigatorio, SerieRps);
-                xml.Campo(tcStr, "", "NumeroRPS", 1, 12, Obrigatorio, NumeroRps);
-            });
+        ConsultaSP("ChaveRPS", [&] {
+            xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
+            xml.Campo(tcStr, "", "SerieRPS", 1, 2, Obrigatorio, SerieRps);
+            xml.Campo(tcStr, "", "NumeroRPS", 1, 12, Obrigatorio, NumeroRps);
         });
         break;
     default:
@@ -653,12 +650,7 @@ void TNFSeG::ConsultaPorRps()
 
 QByteArray TNFSeG::Gera_DadosMsgConsNFSe()
 {
-    Iniciar();
-    ConsultaDeNFSe();
-    QByteArray mensagem = Terminar();
-    if (Entre(Provedor, {proNenhum, proABRASFv1, proABRASFv2, proSiam}))
-        mensagem.clear();
-    return mensagem;
+    return Mensagem([this] { ConsultaDeNFSe(); }, {proNenhum, proABRASFv1, proABRASFv2, proSiam});
 }
 
 void TNFSeG::ConsultaDeNFSe()
@@ -667,10 +659,7 @@ void TNFSeG::ConsultaDeNFSe()
     const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
     switch (Provedor) {
     case proIssDSF:
-        Gerador.Prefixo.clear();
-        xml.Grupo("Cabecalho", [&] {
-            xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
-            xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+        CabecalhoDSF([&] {
             xml.Campo(tcStr, "#1", "InscricaoMunicipalPrestador", 1, 15, Obrigatorio, IM);
             xml.Campo(tcDat, "#1", "dtInicio", 10, 10, Obrigatorio, DataInicial);
             xml.Campo(tcDat, "#1", "dtFim", 10, 10, Obrigatorio, DataFinal);
@@ -722,13 +711,9 @@ void TNFSeG::ConsultaDeNFSe()
         xml.Campo(tcStr, "#1", "CodVer", 1, 15, Obrigatorio, NomeInter);
         break;
     case proSP:
-        CabecalhoSP();
-        Gerador.wGrupoNFSe("/Cabecalho");
-        xml.Grupo("Detalhe", [&] {
-            xml.Grupo("ChaveNFe", [&] {
-                xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
-                xml.Campo(tcStr, "", "Numero", 1, 12, Obrigatorio, NumeroNFSe);
-            });
+        ConsultaSP("ChaveNFe", [&] {
+            xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
+            xml.Campo(tcStr, "", "Numero", 1, 12, Obrigatorio, NumeroNFSe);
         });
         break;
     default:
@@ -772,12 +757,7 @@ void TNFSeG::ConsultaDeNFSe()
 
 QByteArray TNFSeG::Gera_DadosMsgCancelarNFSe()
 {
-    Iniciar();
-    CorpoDoCancelamento();
-    QByteArray mensagem = Terminar();
-    if (Entre(Provedor, {proNenhum, proABRASFv1, proABRASFv2, proSiam}))
-        mensagem.clear();
-    return mensagem;
+    return Mensagem([this] { CorpoDoCancelamento(); }, {proNenhum, proABRASFv1, proABRASFv2, proSiam});
 }
 
 void TNFSeG::CorpoDoCancelamento()
@@ -901,10 +881,7 @@ void TNFSeG::CancelamentoCONAM()
 void TNFSeG::CancelamentoISSDSF()
 {
     const Escrita xml(Gerador);
-    Gerador.Prefixo.clear();
-    xml.Grupo("Cabecalho", [&] {
-        xml.Campo(tcStr, "#1", "CodCidade", 4, 4, Obrigatorio, municipios::CodIBGEToCodSiafi(CodMunicipio));
-        xml.Campo(tcStr, "#1", "CPFCNPJRemetente", 11, 14, Obrigatorio, cnpj_);
+    CabecalhoDSF([&] {
         xml.Campo(tcStr, "#1", "transacao", 1, 5, Obrigatorio, VerdadeiroOuFalso(Transacao));
         xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
     });

@@ -10,6 +10,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 namespace velvora::nfse {
 
 class TNFSeG {
@@ -78,6 +80,9 @@ public:
 private:
     void PrepararAtributos();
     QByteArray Terminar();
+    /// A message whose body `corpo` writes between Iniciar and Terminar; empty for the providers `semMensagem`, which
+    /// do not take it.
+    QByteArray Mensagem(const std::function<void()>& corpo, std::initializer_list<TnfseProvedor> semMensagem);
     void Iniciar();
     void CorpoDoLote();
     void LoteCONAM();
@@ -94,7 +99,11 @@ private:
     void PrestadorABRASF(bool completo, bool razaoSocial, std::initializer_list<TnfseProvedor> comGrupo);
     void ProtocoloABRASF();
     void LoginCONAM();
+    /// ISSDSF's header: the city and the sender, then the message's own `campos`.
+    void CabecalhoDSF(const std::function<void()>& campos);
     void CabecalhoSP();
+    /// SP's consult by one key: the header, then the `chave` group of Detalhe with its `campos`.
+    void ConsultaSP(const char* chave, const std::function<void()>& campos);
     /// An element of CONAM's, its value escaped.
     void ElementoCONAM(const QString& tag, QStringView valor);
     void CancelamentoCONAM();

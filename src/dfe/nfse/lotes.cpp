@@ -203,6 +203,14 @@ void TNFSeTransacao::PrepararPedido()
     PrepararDadosMsg(Envelope().IncluiEncodingCab);
 }
 
+void TNFSeTransacao::ExplicarFalha(const QString& semMotivo)
+{
+    if (!Msg.isEmpty())
+        return;
+    const QString motivo = dfe::MotivoDaFalhaSoap(RetornoWS);
+    Msg = motivo.isEmpty() ? semMotivo : motivo;
+}
+
 void TNFSeTransacao::ExigirEnvelope()
 {
     if (DadosEnvelope.isEmpty())
@@ -238,22 +246,6 @@ void TNFSeTransacao::IncluirNotas(TNotasFiscais& notas)
     }
 }
 
-int TNFSeTransacao::AnotarMensagens(const std::vector<TMsgRetorno>& mensagens, bool todas)
-{
-    const QString& xProvedor = ConfiguracoesNFSe.Geral.Municipio().xProvedor;
-    int anotadas = 0;
-    for (const TMsgRetorno& mensagem : mensagens) {
-        if (!todas && (mensagem.Codigo == "L000" || mensagem.Codigo == "A0000"))
-            continue;
-        Msg += mensagem.Mensagem + "\r\n" + mensagem.Correcao + "\r\n";
-        aMsg += "Método..... : " + Legenda() + "\r\n" + "Código Erro : " + mensagem.Codigo + "\r\n" +
-                "Mensagem... : " + mensagem.Mensagem + "\r\n" + "Correção... : " + mensagem.Correcao + "\r\n" +
-                "Provedor... : " + xProvedor + "\r\n";
-        ++anotadas;
-    }
-    return anotadas;
-}
-
 // TNFSeEnviarLoteRPS
 
 TNFSeEnviarLoteRPS::TNFSeEnviarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas)
@@ -274,13 +266,7 @@ void TNFSeEnviarLoteRPS::Clear()
 
 void TNFSeEnviarLoteRPS::DefinirDadosMsg()
 {
-    const qsizetype quantidade = qsizetype(Notas.size());
-    if (quantidade < 1)
-        Componente.GerarException("ERRO: Nenhum RPS adicionado ao Lote");
-    if (quantidade > kMaximoDeRps)
-        Componente.GerarException(
-            QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
-                .arg(quantidade));
+    const qsizetype quantidade = ContarRps();
     PrepararPedido();
     if (Notas.empty())
         return;
@@ -418,6 +404,18 @@ bool TNFSeEnviarLoteRPS::LerRecibo()
     return !Protocolo.isEmpty();
 }
 
+qsizetype TNFSeEnviarLoteRPS::ContarRps()
+{
+    const qsizetype quantidade = qsizetype(Notas.size());
+    if (quantidade < 1)
+        Componente.GerarException("ERRO: Nenhum RPS adicionado ao Lote");
+    if (quantidade > kMaximoDeRps)
+        Componente.GerarException(
+            QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
+                .arg(quantidade));
+    return quantidade;
+}
+
 bool TNFSeEnviarLoteRPS::LerResposta()
 {
     bool aceito = LerRecibo();
@@ -426,9 +424,8 @@ bool TNFSeEnviarLoteRPS::LerResposta()
     if (AnotarMensagens(RetEnvLote.InfRec.MsgRetorno) > 0 && Provedor == proDBSeller)
         aceito = false;
     // A refusal always says why.
-    if (!aceito && Msg.isEmpty())
-        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? "O provedor não deu o protocolo do lote."
-                                                          : dfe::MotivoDaFalhaSoap(RetornoWS);
+    if (!aceito)
+        ExplicarFalha("O provedor não deu o protocolo do lote.");
     return aceito;
 }
 
@@ -441,13 +438,7 @@ TNFSeEnviarSincrono::TNFSeEnviarSincrono(TVEVaNFSe& dono, TNotasFiscais& notas)
 
 void TNFSeEnviarSincrono::DefinirDadosMsg()
 {
-    const qsizetype quantidade = qsizetype(Notas.size());
-    if (quantidade < 1)
-        Componente.GerarException("ERRO: Nenhum RPS adicionado ao Lote");
-    if (quantidade > kMaximoDeRps)
-        Componente.GerarException(
-            QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
-                .arg(quantidade));
+    const qsizetype quantidade = ContarRps();
     PrepararPedido();
 
     const QString infElemento = Provedor == proIssDSF                     ? QString("Lote")
@@ -483,9 +474,8 @@ bool TNFSeEnviarSincrono::LerResposta()
 {
     const bool aceito = LerRecibo();
     AnotarMensagens(RetEnvLote.InfRec.MsgRetorno);
-    if (!aceito && Msg.isEmpty())
-        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? "O provedor não deu o protocolo do lote."
-                                                          : dfe::MotivoDaFalhaSoap(RetornoWS);
+    if (!aceito)
+        ExplicarFalha("O provedor não deu o protocolo do lote.");
     return aceito;
 }
 
@@ -526,8 +516,8 @@ bool TNFSePedido::LerListaNFSe()
     RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
     const bool lidas = ProcessarListaNFSe(Notas);
     RetWS = ExtrairGrupoResposta(Grupo());
-    if (!lidas && Msg.isEmpty())
-        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? aMsg : dfe::MotivoDaFalhaSoap(RetornoWS);
+    if (!lidas)
+        ExplicarFalha(aMsg);
     return lidas;
 }
 
@@ -824,9 +814,8 @@ bool TNFSeAbrirSessao::LerResposta()
     aMsg.clear();
     AnotarMensagens(sessao.InfAbrirSessao.MsgRetorno, true);
     // A session without an identifier cannot carry a batch.
-    if (Msg.isEmpty() && HashIdent.isEmpty())
-        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? "O provedor não deu o identificador da sessão."
-                                                          : dfe::MotivoDaFalhaSoap(RetornoWS);
+    if (HashIdent.isEmpty())
+        ExplicarFalha("O provedor não deu o identificador da sessão.");
     return Msg.isEmpty();
 }
 
@@ -983,10 +972,8 @@ bool TNFSeCancelarNFSe::LerResposta()
                "\r\n";
     const bool cancelada = DataHora.isValid();
     // A failure always says why.
-    if (!cancelada && Msg.isEmpty())
-        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty()
-                  ? "O provedor não confirmou o cancelamento da NFS-e " + NumeroNFSe + '.'
-                  : dfe::MotivoDaFalhaSoap(RetornoWS);
+    if (!cancelada)
+        ExplicarFalha("O provedor não confirmou o cancelamento da NFS-e " + NumeroNFSe + '.');
     return cancelada;
 }
 
@@ -1054,10 +1041,8 @@ bool TNFSeSubstituirNFSe::LerResposta()
     aMsg.clear();
     AnotarMensagens(resposta.MsgRetorno, true);
     // No message is a success only in the substitution's own answer.
-    if (Msg.isEmpty() && !resposta.Respondida)
-        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty()
-                  ? "O provedor não respondeu à substituição da NFS-e " + NumeroNFSe + '.'
-                  : dfe::MotivoDaFalhaSoap(RetornoWS);
+    if (!resposta.Respondida)
+        ExplicarFalha("O provedor não respondeu à substituição da NFS-e " + NumeroNFSe + '.');
     return Msg.isEmpty();
 }
 

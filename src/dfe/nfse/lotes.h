@@ -45,9 +45,8 @@ protected:
     void TerminarPedido();
     /// The batch's RPS into vNotas, signed or not as the provider's RPS are.
     void IncluirNotas(TNotasFiscais& notas);
-    /// The provider's messages, all but "L000" and "A0000", into Msg and aMsg. The count added.
-    int AnotarMensagens(const std::vector<TMsgRetorno>& mensagens, bool todas = false);
-    QString Legenda() const { return LayOutNFSeToDescricao(Layout()); }
+    /// A failure always says why: where Msg holds no message yet, the SOAP fault of the answer, or `semMotivo`.
+    void ExplicarFalha(const QString& semMotivo);
     const QString& Grupo() const;
 
     const LinhaDaTransacao& Transacao;
@@ -70,6 +69,8 @@ protected:
 
     /// Reads the receipt, hands its protocol to the notes and its messages to Msg. True when a protocol came.
     bool LerRecibo();
+    /// The batch's count of RPS; a batch that is empty or above the limit is refused.
+    qsizetype ContarRps();
 
     TNotasFiscais& Notas;
 };

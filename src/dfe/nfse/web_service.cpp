@@ -5,6 +5,7 @@
 #include "dfe/nfse/componente.h"
 #include "dfe/nfse/gerador.h"
 #include "dfe/nfse/leitor.h"
+#include "dfe/nfse/retornos.h"
 #include "dfe/soap.h"
 #include "dfe/versao.h"
 #include "dfe/xml/texto_xml.h"
@@ -420,20 +421,6 @@ QByteArray TNFSeWebService::ExtrairGrupoResposta(const QString& Grupo) const
 
 namespace {
 
-struct MensagemRetorno {
-    QString Codigo, Mensagem, Correcao;
-};
-
-std::vector<MensagemRetorno> MensagensDe(const QByteArray& resposta)
-{
-    std::vector<MensagemRetorno> mensagens;
-    dfe::TLeitor leitor(resposta);
-    for (int item = 1; leitor.rExtrai(1, "MensagemRetorno", {}, item); ++item)
-        mensagens.push_back(
-            {leitor.rCampo("Codigo").Texto(), leitor.rCampo("Mensagem").Texto(), leitor.rCampo("Correcao").Texto()});
-    return mensagens;
-}
-
 bool MesmoRps(const TIdentificacaoRps& a, const TIdentificacaoRps& b)
 {
     return a.Numero.toLongLong() == b.Numero.toLongLong() && a.Serie == b.Serie && a.Tipo == b.Tipo;
@@ -500,7 +487,11 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
 {
     const TConfiguracoesNFSe& conf = ConfiguracoesNFSe;
     const TnfseProvedor provedor = Provedor;
-    const std::vector<MensagemRetorno> mensagens = MensagensDe(RetWS);
+    std::vector<TMsgRetorno> mensagens;
+    {
+        const dfe::DocumentoXml resposta(RetWS);
+        ColetarMensagens(resposta.Tudo(), kMensagemRetorno, mensagens);
+    }
 
     // Each NFS-e of the answer, read as the note list reads one.
     std::vector<TNFSe> lidas;
@@ -578,7 +569,7 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
 
     Msg.clear();
     aMsg.clear();
-    const QString metodo = Layout() == LayNfseGerar ? QString("Gerar") : LayOutNFSeToDescricao(Layout());
+    const QString metodo = Legenda();
     const QString recebimento = DataRecebimento.isValid() ? DataRecebimento.toString("dd/MM/yyyy HH:mm:ss") : "";
     const QString& xProvedor = conf.Geral.Municipio().xProvedor;
     if (mensagens.empty()) {
@@ -588,18 +579,27 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
         aMsg += "Recebimento... : " + recebimento + "\r\n" + "Protocolo..... : " + Protocolo + "\r\n" +
                 "Provedor...... : " + xProvedor + "\r\n";
     }
-    for (const MensagemRetorno& mensagem : mensagens) {
-        if (mensagem.Codigo == "L000" || mensagem.Codigo == "A0000")
-            continue;
-        Msg += mensagem.Mensagem + "\r\n" + mensagem.Correcao + "\r\n";
-        aMsg += "Método..... : " + metodo + "\r\n" + "Código Erro : " + mensagem.Codigo + "\r\n" +
-                "Mensagem... : " + mensagem.Mensagem + "\r\n" + "Correção... : " + mensagem.Correcao + "\r\n" +
-                "Provedor... : " + xProvedor + "\r\n";
-    }
+    AnotarMensagens(mensagens);
     // An issuing answer of EGoverneISS carries the note's number but no date.
     if (provedor == proEgoverneISS)
         return !lidas.empty() && !lidas[0].Numero.isEmpty() && Msg.isEmpty();
     return DataRecebimento.isValid();
+}
+
+int TNFSeWebService::AnotarMensagens(const std::vector<TMsgRetorno>& mensagens, bool todas)
+{
+    const QString& xProvedor = ConfiguracoesNFSe.Geral.Municipio().xProvedor;
+    int anotadas = 0;
+    for (const TMsgRetorno& mensagem : mensagens) {
+        if (!todas && (mensagem.Codigo == "L000" || mensagem.Codigo == "A0000"))
+            continue;
+        Msg += mensagem.Mensagem + "\r\n" + mensagem.Correcao + "\r\n";
+        aMsg += "Método..... : " + Legenda() + "\r\n" + "Código Erro : " + mensagem.Codigo + "\r\n" +
+                "Mensagem... : " + mensagem.Mensagem + "\r\n" + "Correção... : " + mensagem.Correcao + "\r\n" +
+                "Provedor... : " + xProvedor + "\r\n";
+        ++anotadas;
+    }
+    return anotadas;
 }
 
 QByteArray TNFSeWebService::MontarXMLNFSe(const QByteArray& DadosNFSe) const

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "dfe/nfse/configuracoes.h"
+#include "dfe/nfse/retornos.h"
 #include "dfe/nfse/servicos.h"
 #include "dfe/servico_da_familia.h"
 
@@ -63,6 +64,10 @@ protected:
     /// Brings each NFS-e of RetWS into its note, or into a new one, confirms it and keeps its file; gathers the
     /// provider's messages into Msg and the summary into aMsg. True when the answer gave a reception date.
     bool ProcessarListaNFSe(TNotasFiscais& notas);
+    /// The provider's messages, all but "L000" and "A0000" unless `todas`, into Msg and aMsg. The count added.
+    int AnotarMensagens(const std::vector<TMsgRetorno>& mensagens, bool todas = false);
+    /// The service's name in the summaries of aMsg.
+    QString Legenda() const { return Layout() == LayNfseGerar ? QString("Gerar") : LayOutNFSeToDescricao(Layout()); }
     /// The NFS-e as the provider's template stores it.
     QByteArray MontarXMLNFSe(const QByteArray& DadosNFSe) const;
 
