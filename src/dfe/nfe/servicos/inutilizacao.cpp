@@ -1,28 +1,20 @@
 #include "dfe/nfe/servicos/inutilizacao.h"
 
-#include "base/datas.h"
-#include "base/texto.h"
 #include "dfe/nfe/componente.h"
 
 namespace velvora::nfe {
 
 void TNFeInutilizacao::SetJustificativa(const QString& texto)
 {
-    constexpr int kMenorJustificativa = 15;
-    const QString aparado = texto.trimmed();
-    if (aparado.isEmpty())
-        Componente.GerarException(
-            "Informar uma Justificativa para Inutilização de numeração da Nota Fiscal Eletronica");
-    if (aparado.size() < kMenorJustificativa)
-        Componente.GerarException("A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica deve ter "
-                                  "no minimo 15 caracteres");
-    justificativa_ = aparado;
+    AceitarJustificativa(
+        texto, "Informar uma Justificativa para Inutilização de numeração da Nota Fiscal Eletronica",
+        "A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica deve ter no minimo 15 "
+        "caracteres");
 }
 
 void TNFeInutilizacao::Clear()
 {
-    TNFeWebService::Clear();
-    dhRecbto = {};
+    TInutilizacaoDaFamilia::Clear();
     XML_ProcInutNFe.clear();
 }
 
@@ -52,7 +44,7 @@ void TNFeInutilizacao::DefinirDadosMsg()
     pedido.serie = Serie;
     pedido.nNFIni = NumeroInicial;
     pedido.nNFFin = NumeroFinal;
-    pedido.xJust = justificativa_;
+    pedido.xJust = Justificativa();
     pedido.GerarXML();
     ID = pedido.ID;
     AssinarXML(pedido.Xml(), {"inutNFe", "infInut"}, "Falha ao assinar Inutilização Nota Fiscal Eletrônica ");
@@ -65,49 +57,8 @@ bool TNFeInutilizacao::LerResposta()
     Anotar(retorno.LerXml(resposta), retorno);
     dhRecbto = retorno.dhRecbto;
     Protocolo = retorno.nProt;
-
-    if (cStat == kInutilizacaoHomologada || cStat == kInutilizacaoJaPedida) {
-        XML_ProcInutNFe =
-            kDeclaracaoUtf8 + ElementoComVersao("ProcInutNFe", VersaoServico, DadosMsg + resposta, kNameSpaceNFe);
-        NomeArquivo = CaminhoDe("procInutNFe");
-        if (ConfiguracoesNFe.Arquivos.Salvar)
-            Componente.Gravar(NomeArquivo, XML_ProcInutNFe);
-    }
+    XML_ProcInutNFe = Comprovar(resposta, "ProcInutNFe", kNameSpaceNFe, "procInutNFe");
     return cStat == kInutilizacaoHomologada;
-}
-
-void TNFeInutilizacao::SalvarEnvio()
-{
-    TNFeWebService::SalvarEnvio();
-    CopiarParaAPasta(Descricao.ArqEnv, DadosMsg);
-}
-
-void TNFeInutilizacao::SalvarResposta()
-{
-    TNFeWebService::SalvarResposta();
-    CopiarParaAPasta(Descricao.ArqResp, RetWS);
-}
-
-void TNFeInutilizacao::CopiarParaAPasta(const QString& sufixo, const QByteArray& xml)
-{
-    if (ConfiguracoesNFe.Geral.Salvar && !xml.isEmpty())
-        Componente.Gravar(CaminhoDe(sufixo), xml);
-}
-
-QString TNFeInutilizacao::CaminhoDe(const QString& sufixo)
-{
-    return JuntarCaminho(Componente.GetPathInu(CNPJ), GerarPrefixoArquivo() + '-' + sufixo + ".xml");
-}
-
-QString TNFeInutilizacao::GerarPrefixoArquivo()
-{
-    return SomenteNumeros(ID);
-}
-
-QString TNFeInutilizacao::GerarMsgLog()
-{
-    return LogDaSituacao() +
-           Preencher("UF: %s \r\nRecebimento: %s \r\n", {CodigoParaUF(cUF), FormatarDataHora(dhRecbto)});
 }
 
 } // namespace velvora::nfe
