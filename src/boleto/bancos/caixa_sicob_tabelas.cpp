@@ -167,9 +167,7 @@ constexpr Motivo tarifas[] = {
 const TabelasDeRetorno* TVEVaCaixaEconomicaSICOB::Tabelas(TVEVaLayoutRemessa layout) const
 {
     static const std::vector<GrupoDeMotivos> motivos{
-        {{toRetornoAlteracaoOutrosDadosRejeitada, toRetornoInstrucaoRejeitada, toRetornoRegistroConfirmado,
-          toRetornoRegistroRecusado},
-         rejeicoes},
+        {tiposComRejeicaoDaCaixa, rejeicoes},
         {{toRetornoBaixado, toRetornoLiquidado, toRetornoLiquidadoAposBaixaOuNaoRegistro}, canais},
         {{toRetornoDebitoTarifas}, tarifas},
     };

@@ -116,9 +116,7 @@ constexpr Motivo tarifasDeVencidos400[] = {
 const TabelasDeRetorno* TVEVaCaixaEconomica::Tabelas(TVEVaLayoutRemessa layout) const
 {
     static const std::vector<GrupoDeMotivos> motivos240{
-        {{toRetornoAlteracaoOutrosDadosRejeitada, toRetornoInstrucaoRejeitada, toRetornoRegistroConfirmado,
-          toRetornoRegistroRecusado},
-         MotivosComAssunto(recusas240, {{1, 99}}, "Motivo de rejeição")},
+        {tiposComRejeicaoDaCaixa, MotivosComAssunto(recusas240, {{1, 99}}, "Motivo de rejeição")},
         {{toRetornoBaixado, toRetornoLiquidado}, liquidacoes240},
         {{toRetornoDebitoTarifas}, MotivosComAssunto(tarifas240, {{1, 21}, {31, 31}, {42, 42}, {45, 45}}, "Tarifa")},
     };

@@ -1,11 +1,13 @@
-// The CNAB 240 return occurrences that both of Caixa's collections, its own and SICOB, give alike. Each
-// collection lists its own codes before them:
+// The CNAB 240 return occurrences that both of Caixa's collections, its own and SICOB, give alike, and the kinds
+// whose reasons are rejections. Each collection lists its own codes before the common ones:
 //
 //     static const TabelasDeRetorno tabelas240{.ocorrencias = ocorrencias240, .motivos = motivos,
 //                                              .comuns = ocorrenciasDaCaixa240};
 #pragma once
 
 #include "boleto/tabelas.h"
+
+#include <vector>
 
 namespace velvora::boleto {
 
@@ -30,5 +32,11 @@ inline constexpr Ocorrencia ocorrenciasDaCaixa240[] = {
     {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Dados Rejeitada"},
     {45, toRetornoRecebimentoInstrucaoAlterarDados, "45-Alteração de Dados"},
 };
+
+/// The occurrences whose reasons are the codes of a rejection: under CNAB 240 in both collections, and in
+/// SICOB under either layout.
+inline const std::vector<TVEVaTipoOcorrencia> tiposComRejeicaoDaCaixa{
+    toRetornoAlteracaoOutrosDadosRejeitada, toRetornoInstrucaoRejeitada, toRetornoRegistroConfirmado,
+    toRetornoRegistroRecusado};
 
 } // namespace velvora::boleto
