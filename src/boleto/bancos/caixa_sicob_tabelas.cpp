@@ -1,37 +1,19 @@
 // Caixa SICOB's return occurrences, one table to each layout, and its reasons by the occurrence's kind.
 #include "boleto/bancos/caixa_sicob.h"
+#include "boleto/bancos/ocorrencias_caixa.h"
 
 namespace velvora::boleto {
 namespace {
 
 constexpr Ocorrencia ocorrencias240[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {4, toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira/Entrada"},
-    {5, toRetornoTransferenciaCarteiraBaixa, "05-Transferência de Carteira/Baixa"},
-    {6, toRetornoLiquidado, "06-Liquidação"},
-    {9, toRetornoBaixado, "09-Baixa"},
-    {12, toRetornoRecebimentoInstrucaoConcederAbatimento, "12-Confirmação Recebimento Instrução de Abatimento"},
-    {13, toRetornoRecebimentoInstrucaoCancelarAbatimento,
-     "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, toRetornoRecebimentoInstrucaoAlterarVencimento,
-     "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
     {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
     {23, toRetornoEncaminhadoACartorio, "23-Remessa a Cartório"},
     {24, toRetornoRetiradoDeCartorio, "24-Retirada de Cartório e Manutenção em Carteira"},
     {25, toRetornoBaixaPorProtesto, "25-Protestado e Baixado"},
-    {26, toRetornoInstrucaoRejeitada, "26-Instrução Rejeitada"},
-    {27, toRetornoAlteracaoUsoCedente, "27-Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Dados Rejeitada"},
     {36, toRetornoConfirmacaoEmailSMS, "36-Confirmação de envio de e-mail/SMS"},
     {37, toRetornoEmailSMSRejeitado, "37-Envio de e-mail/SMS rejeitado"},
     {43, toRetornoEstornoProtesto, "43-Estorno de Protesto/Sustação"},
     {44, toRetornoEstornoBaixaLiquidacao, "44-Estorno de Baixa/Liquidação"},
-    {45, toRetornoRecebimentoInstrucaoAlterarDados, "45-Alteração de Dados"},
     {51, toRetornoTituloDDAReconhecidoPagador, "51-Título DDA reconhecido pelo sacado"},
     {52, toRetornoTituloDDANaoReconhecidoPagador, "52-Título DDA não reconhecido pelo sacado"},
     {53, toRetornoTituloDDARecusadoCIP, "53-Título DDA recusado pela CIP"},
@@ -185,14 +167,14 @@ constexpr Motivo tarifas[] = {
 const TabelasDeRetorno* TVEVaCaixaEconomicaSICOB::Tabelas(TVEVaLayoutRemessa layout) const
 {
     static const std::vector<GrupoDeMotivos> motivos{
-        {{toRetornoAlteracaoOutrosDadosRejeitada, toRetornoInstrucaoRejeitada, toRetornoRegistroConfirmado,
-          toRetornoRegistroRecusado},
-         rejeicoes},
+        {tiposComRejeicaoDaCaixa, rejeicoes},
         {{toRetornoBaixado, toRetornoLiquidado, toRetornoLiquidadoAposBaixaOuNaoRegistro}, canais},
         {{toRetornoDebitoTarifas}, tarifas},
     };
-    static const TabelasDeRetorno tabelas240{
-        .ocorrencias = ocorrencias240, .motivos = motivos, .tipoPadrao = toTipoOcorrenciaNenhum};
+    static const TabelasDeRetorno tabelas240{.ocorrencias = ocorrencias240,
+                                             .motivos = motivos,
+                                             .comuns = ocorrenciasDaCaixa240,
+                                             .tipoPadrao = toTipoOcorrenciaNenhum};
     static const TabelasDeRetorno tabelas400{
         .ocorrencias = ocorrencias400, .motivos = motivos, .tipoPadrao = toTipoOcorrenciaNenhum};
     return layout == c240 ? &tabelas240 : &tabelas400;

@@ -3,33 +3,16 @@
 // Where the bank's manual gives a reason's code without its text, the reason is named by its code and what
 // its group is about, so that no text says more than the bank does.
 #include "boleto/bancos/caixa.h"
+#include "boleto/bancos/ocorrencias_caixa.h"
 
 namespace velvora::boleto {
 namespace {
 
 constexpr Ocorrencia ocorrencias240[] = {
     {1, toRetornoSolicitacaoImpressaoTituloConfirmada, "01-Solicitação de Impressão de Títulos Confirmada"},
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {4, toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira/Entrada"},
-    {5, toRetornoTransferenciaCarteiraBaixa, "05-Transferência de Carteira/Baixa"},
-    {6, toRetornoLiquidado, "06-Liquidação"},
     {7, toRetornoRecebimentoInstrucaoConcederDesconto, "07-Confirmação do Recebimento da Instrução de Desconto"},
     {8, toRetornoRecebimentoInstrucaoCancelarDesconto, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
-    {9, toRetornoBaixado, "09-Baixa"},
-    {12, toRetornoRecebimentoInstrucaoConcederAbatimento, "12-Confirmação Recebimento Instrução de Abatimento"},
-    {13, toRetornoRecebimentoInstrucaoCancelarAbatimento,
-     "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, toRetornoRecebimentoInstrucaoAlterarVencimento,
-     "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
     {25, toRetornoBaixaPorProtesto, ""},
-    {26, toRetornoInstrucaoRejeitada, "26-Instrução Rejeitada"},
-    {27, toRetornoAlteracaoUsoCedente, "27-Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Dados Rejeitada"},
     {35, toRetornoConfirmacaoInclusaoBancoSacado, "35-Confirmação de Inclusão Banco de Sacado"},
     {36, toRetornoConfirmacaoAlteracaoBancoSacado, "36-Confirmação de Alteração Banco de Sacado"},
     {37, toRetornoConfirmacaoExclusaoBancoSacado, "37-Confirmação de Exclusão Banco de Sacado"},
@@ -38,7 +21,6 @@ constexpr Ocorrencia ocorrencias240[] = {
     {40, toRetornoEntradaTituloBancoSacadoRejeitada, "40-Entrada de Título via Banco de Sacado Rejeitada"},
     {41, toRetornoManutencaoBancoSacadoRejeitada, "41-Manutenção de Banco de Sacado Rejeitada"},
     {44, toRetornoBaixaOuLiquidacaoEstornada, "44-Estorno de Baixa / Liquidação"},
-    {45, toRetornoRecebimentoInstrucaoAlterarDados, "45-Alteração de Dados"},
 };
 
 constexpr Ocorrencia ocorrencias400[] = {
@@ -134,9 +116,7 @@ constexpr Motivo tarifasDeVencidos400[] = {
 const TabelasDeRetorno* TVEVaCaixaEconomica::Tabelas(TVEVaLayoutRemessa layout) const
 {
     static const std::vector<GrupoDeMotivos> motivos240{
-        {{toRetornoAlteracaoOutrosDadosRejeitada, toRetornoInstrucaoRejeitada, toRetornoRegistroConfirmado,
-          toRetornoRegistroRecusado},
-         MotivosComAssunto(recusas240, {{1, 99}}, "Motivo de rejeição")},
+        {tiposComRejeicaoDaCaixa, MotivosComAssunto(recusas240, {{1, 99}}, "Motivo de rejeição")},
         {{toRetornoBaixado, toRetornoLiquidado}, liquidacoes240},
         {{toRetornoDebitoTarifas}, MotivosComAssunto(tarifas240, {{1, 21}, {31, 31}, {42, 42}, {45, 45}}, "Tarifa")},
     };
@@ -150,6 +130,7 @@ const TabelasDeRetorno* TVEVaCaixaEconomica::Tabelas(TVEVaLayoutRemessa layout) 
     constexpr MotivoNaoListado outros{.largura = 2, .soDosTiposListados = true};
     static const TabelasDeRetorno cnab240{.ocorrencias = ocorrencias240,
                                           .motivos = motivos240,
+                                          .comuns = ocorrenciasDaCaixa240,
                                           .naoListado = outros,
                                           .tipoPadrao = toTipoOcorrenciaNenhum};
     static const TabelasDeRetorno cnab400{.ocorrencias = ocorrencias400,
