@@ -221,6 +221,20 @@ void TNFSeTransacao::ExigirEnvelope()
     }
 }
 
+void TNFSeTransacao::Envolver(const QByteArray& corpo)
+{
+    DadosMsg = corpo.isEmpty() ? QByteArray() : TagI + corpo + TagF;
+}
+
+void TNFSeTransacao::FecharPedido()
+{
+    DadosMsg.replace(dfe::kDeclaracaoUtf8, "");
+    if (Envelope().IncluiEncodingDados && !DadosMsg.isEmpty())
+        DadosMsg.prepend(dfe::kDeclaracaoUtf8);
+    DadosEnvelope = Envelope().Envelope;
+    ExigirEnvelope();
+}
+
 void TNFSeTransacao::TerminarPedido()
 {
     DadosMsg.replace(dfe::kDeclaracaoUtf8, "");
@@ -454,7 +468,7 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
     gerador.QtdeNotas = int(quantidade);
     gerador.Notas = vNotas;
     const QByteArray lote = gerador.Gera_DadosMsgEnviarSincrono();
-    DadosMsg = lote.isEmpty() ? QByteArray() : TagI + lote + TagF;
+    Envolver(lote);
 
     DadosEnvelope = Envelope().Envelope;
     ExigirEnvelope();
@@ -495,18 +509,14 @@ void TNFSePedido::DefinirDadosMsg()
         TNFSeG gerador;
         ConfigurarGeradorDadosMsg(gerador);
         const QByteArray corpo = Corpo(gerador);
-        DadosMsg = corpo.isEmpty() ? QByteArray() : TagI + corpo + TagF;
+        Envolver(corpo);
     }
     if (const QByteArray simples = CorpoSimples(); !simples.isEmpty())
         DadosMsg = simples;
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.*Transacao.Assinar && !DadosMsg.isEmpty() &&
         !AssinarXML(DadosMsg, {TagGrupo.toUtf8()}, FalhaAoAssinar()))
         return;
-    DadosMsg.replace(dfe::kDeclaracaoUtf8, "");
-    if (Envelope().IncluiEncodingDados && !DadosMsg.isEmpty())
-        DadosMsg.prepend(dfe::kDeclaracaoUtf8);
-    DadosEnvelope = Envelope().Envelope;
-    ExigirEnvelope();
+    FecharPedido();
 }
 
 bool TNFSePedido::LerListaNFSe()
@@ -933,7 +943,7 @@ void TNFSeCancelarNFSe::DefinirDadosMsg()
     if (!primeira.Prestador.ChaveAcesso.isEmpty())
         gerador.ChaveAcessoPrefeitura = primeira.Prestador.ChaveAcesso;
     const QByteArray corpo = gerador.Gera_DadosMsgCancelarNFSe();
-    DadosMsg = corpo.isEmpty() ? QByteArray() : TagI + corpo + TagF;
+    Envolver(corpo);
 
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.Cancelar && !DadosMsg.isEmpty()) {
         const QString elemento = Provedor == proISSNET ? Prefixo3 + "Pedido></p1:" + TagGrupo
@@ -946,11 +956,7 @@ void TNFSeCancelarNFSe::DefinirDadosMsg()
     }
     if (Provedor == proBetha && !DadosMsg.isEmpty())
         DadosMsg = '<' + TagGrupo.toUtf8() + NameSpaceDad + '>' + DadosMsg + "</" + TagGrupo.toUtf8() + '>';
-    DadosMsg.replace(dfe::kDeclaracaoUtf8, "");
-    if (Envelope().IncluiEncodingDados && !DadosMsg.isEmpty())
-        DadosMsg.prepend(dfe::kDeclaracaoUtf8);
-    DadosEnvelope = Envelope().Envelope;
-    ExigirEnvelope();
+    FecharPedido();
 }
 
 bool TNFSeCancelarNFSe::LerResposta()
@@ -1016,17 +1022,13 @@ void TNFSeSubstituirNFSe::DefinirDadosMsg()
         gerador.NumeroLote = Notas.NumeroLote;
         gerador.Transacao = Notas.Transacao;
         const QByteArray corpo = gerador.Gera_DadosMsgSubstituirNFSe();
-        DadosMsg = corpo.isEmpty() ? QByteArray() : TagI + corpo + TagF;
+        Envolver(corpo);
     }
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.Substituir && !DadosMsg.isEmpty() &&
         !AssinarXML(DadosMsg, {(Prefixo3 + "Pedido").toUtf8(), "InfPedidoCancelamento"},
                     "Falha ao Assinar - Cancelar NFS-e: "))
         return;
-    DadosMsg.replace(dfe::kDeclaracaoUtf8, "");
-    if (Envelope().IncluiEncodingDados && !DadosMsg.isEmpty())
-        DadosMsg.prepend(dfe::kDeclaracaoUtf8);
-    DadosEnvelope = Envelope().Envelope;
-    ExigirEnvelope();
+    FecharPedido();
 }
 
 bool TNFSeSubstituirNFSe::LerResposta()
