@@ -251,11 +251,11 @@ TEST_F(Bancoob, ACnab400ReturnSettlesByTheNumberAndItsCreditDay)
 
 TEST_F(Bancoob, ACnab240ReturnReadsTheReasonsOfSegmentsTAndW)
 {
-    std::vector<Posicoes> detalhes{{{14, "U 06"}, {93, "000000000999999"}}}; // before any T: passed over
-    for (auto&& segmentos :
-         {Titulo240("0000042", "06", "000000000123456", "01"), Titulo240("0000043", "03", "000000000000000", "0048"),
-          Titulo240("0000044", "77", "000000000000000")})
-        detalhes.insert(detalhes.end(), segmentos.begin(), segmentos.end());
+    // The U segment before any T is passed over.
+    std::vector<Posicoes> detalhes =
+        Segmentos({{{14, "U 06"}, {93, "000000000999999"}}}, {Titulo240("0000042", "06", "000000000123456", "01"),
+                                                              Titulo240("0000043", "03", "000000000000000", "0048"),
+                                                              Titulo240("0000044", "77", "000000000000000")});
     detalhes.push_back({{14, "W 09"}, {29, "10"}});
     cobranca.LerRetorno(Retorno240(detalhes, {{200, ""}}));
     ASSERT_EQ(cobranca.ListadeBoletos.size(), 3);

@@ -327,11 +327,11 @@ TEST_F(CaixaSicob, ACnab400ReturnReadsItsReasonsOnlyForTheCodesThatHaveThem)
 
 TEST_F(CaixaSicob, ACnab240ReturnMatchesTheNumberOfSegmentT)
 {
-    std::vector<Posicoes> detalhes{{{14, "U 06"}, {78, "000000000999999"}}}; // before any T: passed over
-    for (auto&& segmentos :
-         {Titulo240("8200000042", "06", "000000000123456"), Titulo240("8200000043", "03", "000000000000000", "48"),
-          Titulo240("8200000044", "77", "000000000000000")})
-        detalhes.insert(detalhes.end(), segmentos.begin(), segmentos.end());
+    // The U segment before any T is passed over.
+    std::vector<Posicoes> detalhes =
+        Segmentos({{{14, "U 06"}, {78, "000000000999999"}}}, {Titulo240("8200000042", "06", "000000000123456"),
+                                                              Titulo240("8200000043", "03", "000000000000000", "48"),
+                                                              Titulo240("8200000044", "77", "000000000000000")});
     cobranca.LerRetorno(Retorno240(detalhes));
     ASSERT_EQ(cobranca.ListadeBoletos.size(), 3);
     const TVEVaTitulo& pago = cobranca.ListadeBoletos[0];

@@ -171,10 +171,9 @@ TEST_F(Cecred, ACnab240ReturnHasOtherOccurrences)
         t.insert(t.end(), outros.begin(), outros.end());
         return std::vector<Posicoes>{t, {{14, "U " + ocorrencia}, {78, "000000000124000"}, {138, "09042024"}}};
     };
-    std::vector<Posicoes> detalhes{{{14, "U 06"}}};
-    for (auto&& segmentos :
-         {titulo("000000042", "06"), titulo("000000043", "03", {{214, "01  80"}}), titulo("000000044", "77")})
-        detalhes.insert(detalhes.end(), segmentos.begin(), segmentos.end());
+    std::vector<Posicoes> detalhes =
+        Segmentos({{{14, "U 06"}}},
+                  {titulo("000000042", "06"), titulo("000000043", "03", {{214, "01  80"}}), titulo("000000044", "77")});
     cobranca.LerRetorno(RetornoCnab240("085", detalhes, {}));
     ASSERT_EQ(cobranca.ListadeBoletos.size(), 3);
     const TVEVaTitulo& pago = cobranca.ListadeBoletos[0];

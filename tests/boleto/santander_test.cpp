@@ -334,11 +334,11 @@ TEST_F(Santander, ACnab400ReturnReadsTheNumberWithItsDigitAndTheReasons)
 
 TEST_F(Santander, ACnab240ReturnSettlesByTheNumberAndLeavesUnknownCodesAsTheyWere)
 {
-    std::vector<Posicoes> detalhes{{{14, "U 06"}, {78, "000000000999999"}}}; // before any T: passed over
-    for (auto&& segmentos : {Titulo240("0000000000426", "06", "000000000124000"),
-                             Titulo240("0000000000434", "03", "000000000000000", "0100220000"),
-                             Titulo240("0000000000442", "77", "000000000000000")})
-        detalhes.insert(detalhes.end(), segmentos.begin(), segmentos.end());
+    // The U segment before any T is passed over.
+    std::vector<Posicoes> detalhes = Segmentos({{{14, "U 06"}, {78, "000000000999999"}}},
+                                               {Titulo240("0000000000426", "06", "000000000124000"),
+                                                Titulo240("0000000000434", "03", "000000000000000", "0100220000"),
+                                                Titulo240("0000000000442", "77", "000000000000000")});
     cobranca.LerRetorno(Retorno240(detalhes));
     ASSERT_EQ(cobranca.ListadeBoletos.size(), 3);
     const TVEVaTitulo& pago = cobranca.ListadeBoletos[0];

@@ -24,35 +24,12 @@ constexpr Ocorrencia ocorrencias240[] = {
 };
 
 constexpr Ocorrencia ocorrencias400[] = {
-    {1, toRetornoRegistroConfirmado, "01-Entrada Confirmada"},
     {2, toRetornoBaixaManualConfirmada, "02-Baixa Manual Confirmada"},
-    {3, toRetornoAbatimentoConcedido, "03-Abatimento Concedido"},
-    {4, toRetornoAbatimentoCancelado, "04-Abatimento Cancelado"},
-    {5, toRetornoVencimentoAlterado, "05-Vencimento Alterado"},
-    {6, toRetornoAlteracaoUsoCedente, "06-Uso da Empresa Alterado"},
-    {7, toRetornoPrazoProtestoAlterado, "07-Prazo de Protesto Alterado"},
-    {8, toRetornoPrazoDevolucaoAlterado, "08-Prazo de Devolução Alterado"},
-    {9, toRetornoDadosAlterados, "09-Alteração Confirmada"},
-    {10, toRetornoAlteracaoReemissaoBloquetoConfirmada, "10-Alteração com Reemissão de Bloqueto Confirmada"},
     {11, toRetornoAlteracaoOpcaoProtestoParaDevolucaoConfirmada,
      "11-Alteração da Opção de Protesto para Devolução Confirmada"},
     {12, toRetornoAlteracaoOpcaoDevolucaoParaProtestoConfirmada,
      "12-Alteração da Opção de Devolução para Protesto Confirmada"},
-    {20, toRetornoTituloEmSer, "20-Em Ser"},
-    {21, toRetornoLiquidado, "21-Liquidação"},
-    {22, toRetornoLiquidadoEmCartorio, "22-Liquidação em Cartório"},
-    {23, toRetornoBaixadoPorDevolucao, "23-Baixa por Devolução"},
-    {25, toRetornoBaixaPorProtesto, "25-Baixa por Protesto"},
-    {26, toRetornoEncaminhadoACartorio, "26-Título Enviado para Cartório"},
-    {27, toRetornoProtestoSustado, "27-Sustação de Protesto"},
-    {28, toRetornoEstornoProtesto, "28-Estorno de Protesto"},
-    {29, toRetornoProtestoOuSustacaoEstornado, "29-Estorno de Sustação de Protesto"},
-    {30, toRetornoRecebimentoInstrucaoAlterarDados, "30-Alteração de Título"},
-    {31, toRetornoTarifaDeManutencaoDeTitulosVencidos, "31-Tarifa sobre Título Vencido"},
-    {32, toRetornoOutrasTarifasAlteracao, "32-Outras Tarifas de Alteração"},
-    {33, toRetornoEstornoBaixaLiquidacao, "33-Estorno de Baixa / Liquidação"},
     {34, toRetornoDebitoTarifas, "34-Tarifas Diversas"},
-    {99, toRetornoRegistroRecusado, "99-Rejeição do Título"},
 };
 
 constexpr Motivo recusas240[] = {
@@ -135,6 +112,7 @@ const TabelasDeRetorno* TVEVaCaixaEconomica::Tabelas(TVEVaLayoutRemessa layout) 
                                           .tipoPadrao = toTipoOcorrenciaNenhum};
     static const TabelasDeRetorno cnab400{.ocorrencias = ocorrencias400,
                                           .motivos = motivos400,
+                                          .comuns = ocorrenciasDaCaixa400,
                                           .naoListado = outros,
                                           .tipoPadrao = toTipoOcorrenciaNenhum};
     return layout == c240 ? &cnab240 : &cnab400;

@@ -1,5 +1,5 @@
-// The CNAB 240 return occurrences that both of Caixa's collections, its own and SICOB, give alike, and the kinds
-// whose reasons are rejections. Each collection lists its own codes before the common ones:
+// The return occurrences, one table to each layout, that both of Caixa's collections, its own and SICOB, give alike,
+// and the kinds whose reasons are rejections. Each collection lists its own codes before the common ones:
 //
 //     static const TabelasDeRetorno tabelas240{.ocorrencias = ocorrencias240, .motivos = motivos,
 //                                              .comuns = ocorrenciasDaCaixa240};
@@ -31,6 +31,32 @@ inline constexpr Ocorrencia ocorrenciasDaCaixa240[] = {
     {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas"},
     {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Dados Rejeitada"},
     {45, toRetornoRecebimentoInstrucaoAlterarDados, "45-Alteração de Dados"},
+};
+
+inline constexpr Ocorrencia ocorrenciasDaCaixa400[] = {
+    {1, toRetornoRegistroConfirmado, "01-Entrada Confirmada"},
+    {3, toRetornoAbatimentoConcedido, "03-Abatimento Concedido"},
+    {4, toRetornoAbatimentoCancelado, "04-Abatimento Cancelado"},
+    {5, toRetornoVencimentoAlterado, "05-Vencimento Alterado"},
+    {6, toRetornoAlteracaoUsoCedente, "06-Uso da Empresa Alterado"},
+    {7, toRetornoPrazoProtestoAlterado, "07-Prazo de Protesto Alterado"},
+    {8, toRetornoPrazoDevolucaoAlterado, "08-Prazo de Devolução Alterado"},
+    {9, toRetornoDadosAlterados, "09-Alteração Confirmada"},
+    {10, toRetornoAlteracaoReemissaoBloquetoConfirmada, "10-Alteração com Reemissão de Bloqueto Confirmada"},
+    {20, toRetornoTituloEmSer, "20-Em Ser"},
+    {21, toRetornoLiquidado, "21-Liquidação"},
+    {22, toRetornoLiquidadoEmCartorio, "22-Liquidação em Cartório"},
+    {23, toRetornoBaixadoPorDevolucao, "23-Baixa por Devolução"},
+    {25, toRetornoBaixaPorProtesto, "25-Baixa por Protesto"},
+    {26, toRetornoEncaminhadoACartorio, "26-Título Enviado para Cartório"},
+    {27, toRetornoProtestoSustado, "27-Sustação de Protesto"},
+    {28, toRetornoEstornoProtesto, "28-Estorno de Protesto"},
+    {29, toRetornoProtestoOuSustacaoEstornado, "29-Estorno de Sustação de Protesto"},
+    {30, toRetornoRecebimentoInstrucaoAlterarDados, "30-Alteração de Título"},
+    {31, toRetornoTarifaDeManutencaoDeTitulosVencidos, "31-Tarifa sobre Título Vencido"},
+    {32, toRetornoOutrasTarifasAlteracao, "32-Outras Tarifas de Alteração"},
+    {33, toRetornoEstornoBaixaLiquidacao, "33-Estorno de Baixa / Liquidação"},
+    {99, toRetornoRegistroRecusado, "99-Rejeição do Título"},
 };
 
 /// The occurrences whose reasons are the codes of a rejection: under CNAB 240 in both collections, and in

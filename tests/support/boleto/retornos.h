@@ -15,4 +15,7 @@ QByteArray RetornoCnab400(const QByteArray& banco, const std::vector<Posicoes>& 
 QByteArray Retorno240(const std::vector<Posicoes>& detalhes, const Posicoes& cabecalho = {});
 QByteArray Retorno400(const std::vector<Posicoes>& detalhes, const Posicoes& cabecalho = {});
 
+/// The details of a return: `antes`, then the segments of each title in turn.
+std::vector<Posicoes> Segmentos(std::vector<Posicoes> antes, std::initializer_list<std::vector<Posicoes>> titulos);
+
 } // namespace velvora::test
