@@ -15,11 +15,27 @@
 
 namespace velvora::dfe {
 
+/// The numbers to give up.
+struct FaixaDeNumeros {
+    int Ano = 0, Serie = 0, NumeroInicial = 0, NumeroFinal = 0;
+};
+
 /// `Base` is the family's TServicoDaFamilia, whose component gives GetPathInu.
 template <class Base>
 class TInutilizacaoDaFamilia : public Base {
 public:
     QString CNPJ;
+    int Serie = 0, Ano = 0, NumeroInicial = 0, NumeroFinal = 0;
+
+    /// Takes the CNPJ, already reduced to its digits and checked, and the range.
+    void Pedir(const QString& cnpj, const FaixaDeNumeros& faixa)
+    {
+        CNPJ = cnpj;
+        Serie = faixa.Serie;
+        Ano = faixa.Ano;
+        NumeroInicial = faixa.NumeroInicial;
+        NumeroFinal = faixa.NumeroFinal;
+    }
 
     const QString& Justificativa() const { return justificativa_; }
 

@@ -11,7 +11,7 @@ class TCTeInutilizacao : public dfe::TInutilizacaoDaFamilia<TCTeWebService> {
 public:
     explicit TCTeInutilizacao(TVEVaCTe& dono) : TInutilizacaoDaFamilia(dono, catalogo::kInutilizacao) {}
 
-    int Modelo = kModeloCTe, Serie = 0, Ano = 0, NumeroInicial = 0, NumeroFinal = 0;
+    int Modelo = kModeloCTe;
 
     /// One that is missing or too short goes to the component's GerarException.
     void SetJustificativa(const QString& texto);

@@ -2,22 +2,17 @@
 #pragma once
 
 #include "dfe/cte/servicos/servico.h"
+#include "dfe/status_servico_da_familia.h"
 
 namespace velvora::cte {
 
-class TCTeStatusServico : public TCTeWebService {
+class TCTeStatusServico : public dfe::TStatusServicoDaFamilia<TCTeWebService> {
 public:
-    explicit TCTeStatusServico(TVEVaCTe& dono) : TCTeWebService(dono, catalogo::kStatusServico) {}
-
-    QDateTime dhRecbto, dhRetorno;
-    int TMed = 0; ///< In seconds.
-    QString xObs;
+    explicit TCTeStatusServico(TVEVaCTe& dono) : TStatusServicoDaFamilia(dono, catalogo::kStatusServico) {}
 
 private:
-    void Clear() override;
     void DefinirDadosMsg() override;
     bool LerResposta() override;
-    QString GerarMsgLog() override;
 };
 
 } // namespace velvora::cte

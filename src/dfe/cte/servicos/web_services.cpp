@@ -23,12 +23,8 @@ bool TWebServices::Inutiliza(const QString& CNPJ, const QString& justificativa, 
     if (!CNPJValido(digitos))
         throw EVEVaCTeException("CNPJ: " + digitos + ", inválido.");
 
-    Inutilizacao.CNPJ = digitos;
+    Inutilizacao.Pedir(digitos, faixa);
     Inutilizacao.Modelo = modelo;
-    Inutilizacao.Serie = faixa.Serie;
-    Inutilizacao.Ano = faixa.Ano;
-    Inutilizacao.NumeroInicial = faixa.NumeroInicial;
-    Inutilizacao.NumeroFinal = faixa.NumeroFinal;
     Inutilizacao.SetJustificativa(justificativa);
     return Exigir(Inutilizacao);
 }

@@ -11,7 +11,7 @@ class TNFeInutilizacao : public dfe::TInutilizacaoDaFamilia<TNFeWebService> {
 public:
     explicit TNFeInutilizacao(TVEVaNFe& dono) : TInutilizacaoDaFamilia(dono, catalogo::kInutilizacao) {}
 
-    int Modelo = 0, Serie = 0, Ano = 0, NumeroInicial = 0, NumeroFinal = 0;
+    int Modelo = 0;
 
     /// One that is missing or too short goes to the component's GerarException.
     void SetJustificativa(const QString& texto);

@@ -5,14 +5,6 @@
 
 namespace velvora::nfe {
 
-void TNFeStatusServico::Clear()
-{
-    TNFeWebService::Clear();
-    dhRecbto = dhRetorno = {};
-    TMed = 0;
-    xObs.clear();
-}
-
 void TNFeStatusServico::DefinirDadosMsg()
 {
     TConsStatServ pedido;
@@ -26,17 +18,11 @@ bool TNFeStatusServico::LerResposta()
 {
     TRetConsStatServ retorno;
     Anotar(retorno.LerXml(Resposta()), retorno);
-    dhRecbto = retorno.dhRecbto;
-    dhRetorno = retorno.dhRetorno;
-    TMed = retorno.tMed;
-    xObs = retorno.xObs;
-    Msg = xMotivo + "\r\n" + xObs;
+    const bool emOperacao = Acolher(retorno);
 
     if (RespondeuEmHorarioDeVerao())
         dhRecbto = dhRecbto.addSecs(-std::chrono::seconds(std::chrono::hours(1)).count());
-    if (ConfiguracoesNFe.WebServices.AjustaAguardaConsultaRet)
-        ConfiguracoesNFe.WebServices.AguardarConsultaRet = std::chrono::seconds(TMed);
-    return cStat == kServicoEmOperacao;
+    return emOperacao;
 }
 
 /// The shared server gives its own daylight-saving time even to states that keep none.
@@ -47,15 +33,6 @@ bool TNFeStatusServico::RespondeuEmHorarioDeVerao() const
     const qint64 minutos = qAbs(Componente.Externo.relogio.Agora().secsTo(referencia)) / 60;
     return !MarcaDoSVRS.isEmpty() && URL.contains(MarcaDoSVRS, Qt::CaseInsensitive) && minutos > kMinutosDeTolerancia &&
            !IsHorarioDeVerao(CodigoParaUF(cUF), referencia.date());
-}
-
-QString TNFeStatusServico::GerarMsgLog()
-{
-    return Preencher("Versão Layout: %s \r\nAmbiente: %s\r\nVersão Aplicativo: %s \r\nStatus Código: %s\r\n"
-                     "Status Descrição: %s\r\nUF: %s\r\nRecebimento: %s\r\nTempo Médio: %s\r\nRetorno: %s\r\n"
-                     "Observação: %s\r\n",
-                     {versao, tpAmb, verAplic, cStat, xMotivo, CodigoParaUF(cUF), FormatarDataHora(dhRecbto), TMed,
-                      FormatarDataHora(dhRetorno), xObs});
 }
 
 } // namespace velvora::nfe

@@ -2,25 +2,20 @@
 #pragma once
 
 #include "dfe/nfe/servicos/servico.h"
+#include "dfe/status_servico_da_familia.h"
 
 namespace velvora::nfe {
 
-class TNFeStatusServico : public TNFeWebService {
+class TNFeStatusServico : public dfe::TStatusServicoDaFamilia<TNFeWebService> {
 public:
-    explicit TNFeStatusServico(TVEVaNFe& dono) : TNFeWebService(dono, catalogo::kStatusServico) {}
+    explicit TNFeStatusServico(TVEVaNFe& dono) : TStatusServicoDaFamilia(dono, catalogo::kStatusServico) {}
 
     /// An address that holds this text is taken for Rio Grande do Sul's shared server.
     QString MarcaDoSVRS = "svrs";
 
-    QDateTime dhRecbto, dhRetorno;
-    int TMed = 0; ///< In seconds.
-    QString xObs;
-
 private:
-    void Clear() override;
     void DefinirDadosMsg() override;
     bool LerResposta() override;
-    QString GerarMsgLog() override;
 
     bool RespondeuEmHorarioDeVerao() const;
 };

@@ -13,10 +13,7 @@
 
 namespace velvora::nfe {
 
-/// The numbers to give up.
-struct FaixaDeNumeros {
-    int Ano = 0, Serie = 0, NumeroInicial = 0, NumeroFinal = 0;
-};
+using dfe::FaixaDeNumeros;
 
 class TWebServices : public dfe::TWebServicesDFe {
 public:
