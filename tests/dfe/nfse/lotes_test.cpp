@@ -111,6 +111,7 @@ protected:
     void SetUp() override
     {
         UsarProvedor("Ginfes", kProvedorDeLotes);
+        conf.Geral.ConsultaLoteAposEnvio = true;
         conf.Geral.Salvar = true;
         conf.WebServices.Salvar = true;
     }
@@ -202,6 +203,50 @@ TEST_F(LotesNFSe, TheBatchIsSentSignedAndItsNotesAreFetchedEachIntoItsOwnRps)
     for (const QString& nome : Arquivos())
         EXPECT_FALSE(nome.contains("batch")) << nome.toStdString();
     EXPECT_EQ(componente.Status(), stNFSeIdle);
+}
+
+TEST_F(LotesNFSe, WithoutConsultsAfterTheSendingTheBatchIsOnlySentAndTheConsultsKnowIt)
+{
+    conf.Geral.ConsultaLoteAposEnvio = false;
+    Nova();
+    Assinadas();
+    sefaz.Responder(Recibo("P9"));
+    EXPECT_TRUE(componente.WebServices.Envia("15"));
+    EXPECT_EQ(sefaz.Pedidos().size(), 1u);
+    EXPECT_EQ(componente.WebServices.ConsSitLoteRPS.Protocolo, "P9");
+    EXPECT_EQ(componente.WebServices.ConsLote.Protocolo, "P9");
+    EXPECT_EQ(componente.WebServices.ConsLote.NumeroLote, "15");
+}
+
+TEST_F(LotesNFSe, EachNFSeOfAListLandsOnItsOwnNoteAndAWrapperWithoutANoteIsNone)
+{
+    Nova("1");
+    Nova("2");
+    // Both NFS-e carry one identifier: the second must not take the note that the first gave it.
+    QByteArray primeira = NFSe("901", "1"), segunda = NFSe("902", "2");
+    primeira.replace("nfse901", "nfse");
+    segunda.replace("nfse902", "nfse");
+    sefaz.Responder(Resposta("<ConsultarNfseResposta><ListaNfse>" + primeira + segunda +
+                             "<CompNfse><Outro/></CompNfse></ListaNfse></ConsultarNfseResposta>"));
+    EXPECT_TRUE(componente.WebServices.ConsultaNFSe(QDateTime(QDate(2026, 3, 1), QTime()),
+                                                    QDateTime(QDate(2026, 3, 31), QTime())));
+    ASSERT_EQ(componente.NotasFiscais.size(), 2u);
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Numero, "901");
+    EXPECT_EQ(componente.NotasFiscais[1].NFSe.Numero, "902");
+    EXPECT_TRUE(componente.NotasFiscais[1].Confirmada);
+
+    // An answer whose only wrapper holds no note confirms, overwrites and saves nothing.
+    componente.NotasFiscais.Clear();
+    NotaFiscal& nota = Nova("7");
+    nota.NFSe.Numero = "907";
+    const QStringList antes = Arquivos();
+    sefaz.Responder(Resposta("<ConsultarNfseRpsResposta><CompNfse><Outro/></CompNfse></ConsultarNfseRpsResposta>"));
+    EXPECT_NE(Falha([&] { componente.WebServices.ConsultaNFSeporRps("7", "A", "1"); }), "nenhuma");
+    EXPECT_FALSE(nota.Confirmada);
+    EXPECT_EQ(nota.NFSe.Numero, "907");
+    EXPECT_EQ(componente.NotasFiscais.size(), 1u);
+    for (const QString& nome : Arquivos())
+        EXPECT_TRUE(antes.contains(nome) || nome.startsWith("Docs/")) << nome.toStdString();
 }
 
 TEST_F(LotesNFSe, TheReceiptsMessagesDecideAndExplain)
@@ -354,8 +399,16 @@ TEST_F(LotesNFSe, TheNoteOfTheListIsCancelledAndAnotherNumberIsRefused)
 
     sefaz.Responder(Cancelamento("<Cancelamento><Confirmacao><DataHora>2026-03-11T10:00:00</DataHora>"
                                  "</Confirmacao></Cancelamento>"));
+    sefaz.Responder(Resposta("<ConsultarNfseRpsResposta>" + NFSe("2026000042", "123") + "</ConsultarNfseRpsResposta>"));
     EXPECT_TRUE(servicos.CancelaNFSe("1", "02026000042", "Erro de digitacao"));
-    const QByteArray pedido = dfe::RetornarConteudoEntre(UltimoPedido(), "<ws:cancelarNfse>", "</ws:cancelarNfse>");
+    // The cancelled note is consulted again by its RPS, and comes back cancelled.
+    ASSERT_EQ(sefaz.Pedidos().size(), 2u);
+    EXPECT_EQ(sefaz.Pedidos()[1].Caminho, "/ConsultaNFSeRPS");
+    EXPECT_THAT(sefaz.Pedidos()[1].Corpo.toStdString(),
+                HasSubstr("<IdentificacaoRps><Numero>123</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps>"));
+    EXPECT_EQ(nota.NFSe.Cancelada, snSim);
+    const QByteArray pedido =
+        dfe::RetornarConteudoEntre(sefaz.Pedidos()[0].Corpo, "<ws:cancelarNfse>", "</ws:cancelarNfse>");
     EXPECT_TRUE(
         pedido.startsWith(R"(<CancelarNfseEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><Pedido>)"
                           R"(<InfPedidoCancelamento Id="pedidoCancelamento_11.222.333/0001-81123452026000042">)"))
@@ -393,8 +446,12 @@ TEST_F(LotesNFSe, ANoteNumberBeyondThirtyTwoBitsNamesTheCancellation)
     UsarProvedor("Tecnos", QString(kCancelamento).replace("Cancelar=1\n", ""));
     Nova().NFSe.Numero = "201600000000123";
     sefaz.Responder(Cancelamento("<DataHora>2026-03-11T10:00:00</DataHora>"));
+    // Tecnos gives the competence with its time.
+    sefaz.Responder(Resposta("<ConsultarNfseRpsResposta><NumeroLote>15</NumeroLote><Protocolo>P1</Protocolo>" +
+                             NFSe("201600000000123", "123").replace("2026-03-01<", "2026-03-01T00:00:00<") +
+                             "</ConsultarNfseRpsResposta>"));
     EXPECT_TRUE(componente.WebServices.CancelaNFSe("1"));
-    EXPECT_THAT(CorpoDoUltimoPedido().toStdString(),
+    EXPECT_THAT(dfe::RetornarConteudoEntre(sefaz.Pedidos()[0].Corpo, "<soapenv:Body>", "</soapenv:Body>").toStdString(),
                 HasSubstr(R"(<InfPedidoCancelamento Id="211.222.333/0001-810201600000000123">)"));
 }
 
