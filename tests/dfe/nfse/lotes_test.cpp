@@ -16,70 +16,6 @@ using namespace std::chrono_literals;
 using nfse::test::RpsCompleto;
 using testing::HasSubstr;
 
-/// An ABRASF version 1 provider that takes the signed RPS in a signed batch, answers the batch with a receipt and
-/// serves the situation and the notes of a batch.
-constexpr const char* kProvedorDeLotes = R"([Geral]
-VersaoSoap=1.1
-Identificador=Id
-UseCertificado=1
-[NameSpace]
-Producao=http://ws.example.invalid/
-Homologacao=http://ws.example.invalid/
-[Assinar]
-RPS=1
-Lote=1
-[XML]
-VersaoDados=1.00
-VersaoXML=1.00
-NameSpace=http://www.abrasf.org.br/nfse.xsd
-[Schemas]
-Validar=0
-ServicoEnviar=nfse.xsd
-ServicoEnviarSincrono=nfse.xsd
-ServicoConSit=nfse.xsd
-ServicoConLot=nfse.xsd
-ServicoConRps=nfse.xsd
-ServicoConNfse=nfse.xsd
-[SoapAction]
-Recepcionar=%NomeURL_HP%/recepcionarLoteRps
-RecSincrono=%NomeURL_HP%/recepcionarLoteRpsSincrono
-ConsSit=%NomeURL_HP%/consultarSituacaoLoteRps
-ConsLote=%NomeURL_HP%/consultarLoteRps
-ConsNFSeRps=%NomeURL_HP%/consultarNfsePorRps
-ConsNFSe=%NomeURL_HP%/consultarNfse
-[Recepcionar]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:recepcionarLoteRps>%DadosMsg%</ws:recepcionarLoteRps></soapenv:Body></soapenv:Envelope>
-[RecSincrono]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:recepcionarLoteRpsSincrono>%DadosMsg%</ws:recepcionarLoteRpsSincrono></soapenv:Body>
-Texto3=</soapenv:Envelope>
-[ConsSit]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:consultarSituacao>%DadosMsg%</ws:consultarSituacao></soapenv:Body></soapenv:Envelope>
-[ConsLote]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:consultarLote>%DadosMsg%</ws:consultarLote></soapenv:Body></soapenv:Envelope>
-[ConsNFSeRps]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:consultarNfsePorRps>%DadosMsg%</ws:consultarNfsePorRps></soapenv:Body></soapenv:Envelope>
-[ConsNFSe]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:consultarNfse>%DadosMsg%</ws:consultarNfse></soapenv:Body></soapenv:Envelope>
-)";
-
-QByteArray Resposta(const QByteArray& documento)
-{
-    return RespostaSoap("resposta", "<return>" + EscaparXml(QString::fromUtf8(documento)).toUtf8() + "</return>");
-}
-
-QByteArray Recibo(const QByteArray& protocolo, const QByteArray& mensagens = {})
-{
-    return Resposta(R"(<EnviarLoteRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><NumeroLote>15</NumeroLote>)"
-                    "<DataRecebimento>2026-03-09T15:00:00</DataRecebimento><Protocolo>" +
-                    protocolo + "</Protocolo>" + mensagens + "</EnviarLoteRpsResposta>");
-}
-
 /// A list of messages, each a code and a text, all with the same correction.
 QByteArray Mensagem(const QByteArray& codigo, const QByteArray& texto, const QByteArray& codigo2 = {},
                     const QByteArray& texto2 = {})
@@ -90,20 +26,6 @@ QByteArray Mensagem(const QByteArray& codigo, const QByteArray& texto, const QBy
             lista += "<MensagemRetorno><Codigo>" + c + "</Codigo><Mensagem>" + t +
                      "</Mensagem><Correcao>Corrija</Correcao></MensagemRetorno>";
     return "<ListaMensagemRetorno>" + lista + "</ListaMensagemRetorno>";
-}
-
-QByteArray Situacao(const QByteArray& situacao, const QByteArray& mensagens = {})
-{
-    return Resposta("<ConsultarSituacaoLoteRpsResposta><NumeroLote>15</NumeroLote><Situacao>" + situacao +
-                    "</Situacao>" + mensagens + "</ConsultarSituacaoLoteRpsResposta>");
-}
-
-/// The reader's example NFS-e, numbered `numero`, for the RPS `rps` of series A.
-QByteArray NFSe(const QByteArray& numero, const QByteArray& rps)
-{
-    const QByteArray nfse = LerArquivo(QFileInfo(__FILE__).dir().absoluteFilePath("notas/abrasf_v1.xml"));
-    QByteArray composta = "<CompNfse>" + dfe::RetornarConteudoEntre(nfse, "<CompNfse>", "</CompNfse>") + "</CompNfse>";
-    return composta.replace("2026000042", numero).replace("<Numero>123</Numero>", "<Numero>" + rps + "</Numero>");
 }
 
 class LotesNFSe : public TesteComProvedor {
@@ -368,18 +290,6 @@ TEST_F(LotesNFSe, TheNFSeOfAnRpsOrOfAPeriodComeIntoTheirNotes)
     EXPECT_EQ(componente.NotasFiscais.size(), 2u);
 }
 
-/// The common model's cancellation, signed in its Pedido.
-const QString kCancelamento =
-    QString(kProvedorDeLotes)
-        .replace("Lote=1\n", "Lote=1\nCancelar=1\n")
-        .replace("ServicoConLot=nfse.xsd\n", "ServicoConLot=nfse.xsd\nServicoCancelar=nfse.xsd\n")
-        .replace("ConsLote=%NomeURL_HP%/consultarLoteRps\n",
-                 "ConsLote=%NomeURL_HP%/consultarLoteRps\nCancelar=cancelarNfse\n") +
-    R"([Cancelar]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:cancelarNfse>%DadosMsg%</ws:cancelarNfse></soapenv:Body></soapenv:Envelope>
-)";
-
 QByteArray Cancelamento(const QByteArray& conteudo)
 {
     return Resposta("<CancelarNfseResposta>" + conteudo + "</CancelarNfseResposta>");
@@ -387,7 +297,7 @@ QByteArray Cancelamento(const QByteArray& conteudo)
 
 TEST_F(LotesNFSe, TheNoteOfTheListIsCancelledAndAnotherNumberIsRefused)
 {
-    UsarProvedor("WebISS", kCancelamento);
+    UsarProvedor("WebISS", ProvedorComCancelamento());
     NotaFiscal& nota = Nova();
     nota.NFSe.Numero = "2026000042";
     nota.NFSe.CodigoVerificacao = "AB12";
@@ -399,7 +309,8 @@ TEST_F(LotesNFSe, TheNoteOfTheListIsCancelledAndAnotherNumberIsRefused)
 
     sefaz.Responder(Cancelamento("<Cancelamento><Confirmacao><DataHora>2026-03-11T10:00:00</DataHora>"
                                  "</Confirmacao></Cancelamento>"));
-    sefaz.Responder(Resposta("<ConsultarNfseRpsResposta>" + NFSe("2026000042", "123") + "</ConsultarNfseRpsResposta>"));
+    sefaz.Responder(
+        Resposta("<ConsultarNfseRpsResposta>" + NFSe("2026000042", "123", true) + "</ConsultarNfseRpsResposta>"));
     EXPECT_TRUE(servicos.CancelaNFSe("1", "02026000042", "Erro de digitacao"));
     // The cancelled note is consulted again by its RPS, and comes back cancelled.
     ASSERT_EQ(sefaz.Pedidos().size(), 2u);
@@ -443,7 +354,7 @@ TEST_F(LotesNFSe, TheNoteOfTheListIsCancelledAndAnotherNumberIsRefused)
 
 TEST_F(LotesNFSe, ANoteNumberBeyondThirtyTwoBitsNamesTheCancellation)
 {
-    UsarProvedor("Tecnos", QString(kCancelamento).replace("Cancelar=1\n", ""));
+    UsarProvedor("Tecnos", ProvedorComCancelamento().replace("Cancelar=1\n", ""));
     Nova().NFSe.Numero = "201600000000123";
     sefaz.Responder(Cancelamento("<DataHora>2026-03-11T10:00:00</DataHora>"));
     // Tecnos gives the competence with its time.
@@ -457,7 +368,7 @@ TEST_F(LotesNFSe, ANoteNumberBeyondThirtyTwoBitsNamesTheCancellation)
 
 TEST_F(LotesNFSe, ASubstitutionSucceedsOnlyInTheSubstitutionsOwnAnswer)
 {
-    UsarProvedor("WebISS", kCancelamento + R"([SoapAction]
+    UsarProvedor("WebISS", ProvedorComCancelamento() + R"([SoapAction]
 Substituir=substituirNfse
 [Substituir]
 Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
