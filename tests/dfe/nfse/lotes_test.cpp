@@ -400,6 +400,67 @@ Texto2=<soapenv:Body><ws:substituirNfse>%DadosMsg%</ws:substituirNfse></soapenv:
     }
 }
 
+/// An ABRASF version 2 provider whose substitution is signed in its Pedido and carries the signed RPS.
+constexpr const char* kSubstituicaoV2 = R"([Geral]
+VersaoSoap=1.1
+Identificador=Id
+UseCertificado=1
+[NameSpace]
+Producao=http://ws.example.invalid/
+Homologacao=http://ws.example.invalid/
+[Assinar]
+RPS=1
+Substituir=1
+[XML]
+VersaoDados=2.00
+VersaoXML=2.00
+NameSpace=http://www.abrasf.org.br/nfse.xsd
+[Schemas]
+Validar=0
+ServicoSubstituir=nfse.xsd
+[SoapAction]
+Substituir=SubstituirNfse
+[Substituir]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:substituirNfse>%DadosMsg%</ws:substituirNfse></soapenv:Body></soapenv:Envelope>
+)";
+
+TEST_F(LotesNFSe, ASecondLayoutSubstitutionNamesTheNoteAndCarriesTheNewRpsEachSigned)
+{
+    UsarProvedor("Fiorilli", kSubstituicaoV2);
+    Nova("8");
+    Assinadas();
+    sefaz.Responder(Resposta("<SubstituirNfseResposta><RetSubstituicao><NfseSubstituida/><NfseSubstituidora/>"
+                             "</RetSubstituicao></SubstituirNfseResposta>"));
+    EXPECT_TRUE(componente.WebServices.SubstituiNFSe("1", "41", "Valor errado"));
+
+    EXPECT_EQ(sefaz.Pedidos().back().Caminho, "/SubstituiNFSe");
+    EXPECT_EQ(sefaz.Pedidos().back().Cabecalhos.value("soapaction"), "\"SubstituirNfse\"");
+    const QByteArray pedido = dfe::RetornarConteudoEntre(UltimoPedido(), "<ws:substituirNfse>", "</ws:substituirNfse>");
+    const Execucao xmllint = Executar("xmllint", {"--noout", "-"}, pedido);
+    EXPECT_EQ(xmllint.codigo, 0) << xmllint.erros.toStdString();
+    const std::string texto = pedido.toStdString();
+    EXPECT_TRUE(pedido.startsWith(
+        R"(<SubstituirNfseEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><SubstituicaoNfse><Pedido>)"
+        R"(<InfPedidoCancelamento Id="pedidoCancelamento_11.222.333/0001-811234541"><IdentificacaoNfse>)"
+        "<Numero>41</Numero><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345"
+        "</InscricaoMunicipal><CodigoMunicipio>3503208</CodigoMunicipio></IdentificacaoNfse>"
+        "<CodigoCancelamento>1</CodigoCancelamento></InfPedidoCancelamento><Signature"))
+        << texto;
+    EXPECT_THAT(texto, HasSubstr("</Signature></Pedido><Rps><InfDeclaracaoPrestacaoServico"));
+    EXPECT_THAT(texto, HasSubstr("<Numero>8</Numero>"));
+    EXPECT_TRUE(pedido.endsWith("</Rps></SubstituicaoNfse></SubstituirNfseEnvio>")) << texto;
+    // The request's last signature is the RPS's; the cancellation's is judged in its Pedido.
+    EXPECT_TRUE(XmlsecAceita(R"(<Pedido xmlns="http://www.abrasf.org.br/nfse.xsd">)" +
+                                 dfe::RetornarConteudoEntre(pedido, "<Pedido>", "</Pedido>") + "</Pedido>",
+                             "InfPedidoCancelamento"));
+    EXPECT_TRUE(XmlsecAceita(pedido, "InfDeclaracaoPrestacaoServico"));
+
+    sefaz.Responder(
+        Resposta("<SubstituirNfseResposta>" + Mensagem("E160", "Nota ja substituida") + "</SubstituirNfseResposta>"));
+    EXPECT_EQ(Falha([&] { componente.WebServices.SubstituiNFSe("1", "41"); }), "Nota ja substituida\r\nCorrija\r\n");
+}
+
 /// Governa takes the batch unsigned and answers with the note that each RPS became.
 constexpr const char* kGoverna = R"([Geral]
 VersaoSoap=1.1
