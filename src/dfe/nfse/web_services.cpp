@@ -168,10 +168,11 @@ QString TNFSeEnvioWebService::GerarMsgErro()
 
 TWebServices::TWebServices(TVEVaNFSe& dono)
     : TWebServicesDFe(dono), GerarNFSe(dono, dono.NotasFiscais), EnvioWebService(dono),
-      EnviarLote(dono, dono.NotasFiscais), EnviarSincrono(dono, dono.NotasFiscais),
-      ConsSitLoteRPS(dono, dono.NotasFiscais), ConsLote(dono, dono.NotasFiscais), ConsNfseRps(dono, dono.NotasFiscais),
-      ConsNfse(dono, dono.NotasFiscais), AbrirSessao(dono, dono.NotasFiscais), FecharSessao(dono, dono.NotasFiscais),
-      CancNfse(dono, dono.NotasFiscais), SubNfse(dono, dono.NotasFiscais), dono_(dono)
+      GerarLoteRPS(dono, dono.NotasFiscais), EnviarLote(dono, dono.NotasFiscais),
+      EnviarSincrono(dono, dono.NotasFiscais), ConsSitLoteRPS(dono, dono.NotasFiscais),
+      ConsLote(dono, dono.NotasFiscais), ConsNfseRps(dono, dono.NotasFiscais), ConsNfse(dono, dono.NotasFiscais),
+      AbrirSessao(dono, dono.NotasFiscais), FecharSessao(dono, dono.NotasFiscais), CancNfse(dono, dono.NotasFiscais),
+      SubNfse(dono, dono.NotasFiscais), dono_(dono)
 {
 }
 
@@ -180,6 +181,12 @@ bool TWebServices::Gera(int ARps, int ALote)
     GerarNFSe.NumeroRps = QString::number(ARps);
     GerarNFSe.NumeroLote = QString::number(ALote);
     return Exigir(GerarNFSe);
+}
+
+bool TWebServices::GeraLote(const QString& ALote)
+{
+    GerarLoteRPS.NumeroLote = ALote;
+    return Exigir(GerarLoteRPS);
 }
 
 bool TWebServices::Envia(const QString& ALote)
@@ -315,12 +322,18 @@ bool TWebServices::ConsultaNFSeporRps(const QString& ANumero, const QString& ASe
 }
 
 bool TWebServices::ConsultaNFSe(const QDateTime& ADataInicial, const QDateTime& ADataFinal, const QString& NumeroNFSe,
-                                int APagina)
+                                int APagina, const FiltroDaConsulta& filtro)
 {
     ConsNfse.DataInicial = ADataInicial;
     ConsNfse.DataFinal = ADataFinal;
     ConsNfse.NumeroNFSe = NumeroNFSe;
     ConsNfse.Pagina = APagina;
+    ConsNfse.CNPJTomador = filtro.CNPJTomador;
+    ConsNfse.IMTomador = filtro.IMTomador;
+    ConsNfse.NomeInter = filtro.NomeInter;
+    ConsNfse.CNPJInter = filtro.CNPJInter;
+    ConsNfse.IMInter = filtro.IMInter;
+    ConsNfse.Serie = filtro.Serie;
     return Exigir(ConsNfse);
 }
 

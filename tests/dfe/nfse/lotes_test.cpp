@@ -127,6 +127,44 @@ TEST_F(LotesNFSe, TheBatchIsSentSignedAndItsNotesAreFetchedEachIntoItsOwnRps)
     EXPECT_EQ(componente.Status(), stNFSeIdle);
 }
 
+TEST_F(LotesNFSe, TheComponentRefusesAnEmptyListOrAMissingArgumentBeforeSendingAnything)
+{
+    const std::pair<std::function<void()>, const char*> casos[] = {
+        {[&] { componente.GerarLote("15"); }, "ERRO: Nenhum RPS adicionado ao Lote"},
+        {[&] { componente.Enviar("15"); }, "ERRO: Nenhum RPS adicionado ao Lote"},
+        {[&] { componente.EnviarSincrono("15"); }, "ERRO: Nenhum RPS adicionado ao Lote"},
+        {[&] { componente.ConsultarNFSeporRps("7", "A", "1"); }, "ERRO: Nenhum RPS carregado ao componente"},
+        {[&] { componente.CancelarNFSe("1"); }, "ERRO: Nenhuma NFS-e carregada ao componente"},
+        {[&] { componente.SubstituirNFSe("1", "41"); }, "ERRO: Nenhum RPS adicionado ao Lote"},
+        {[&] { componente.SubstituirNFSe("", "41"); }, "ERRO: Código de Cancelamento não informado"},
+        {[&] { componente.SubstituirNFSe("1", ""); }, "ERRO: Numero da NFS-e não informada"},
+    };
+    for (const auto& [acao, recusa] : casos)
+        EXPECT_EQ(Falha(acao), recusa);
+    // A refusal that the log handler takes still sends nothing.
+    componente.OnGerarLog = [](const QString&) { return true; };
+    EXPECT_FALSE(componente.Enviar("15"));
+    EXPECT_FALSE(componente.CancelarNFSe("1"));
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+}
+
+TEST_F(LotesNFSe, ABatchGeneratedIsSignedAndKeptWithoutBeingSent)
+{
+    Nova("1");
+    Nova("2");
+    EXPECT_TRUE(componente.GerarLote("7"));
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+    const QString arquivo = componente.NotasFiscais[0].NomeArq;
+    EXPECT_EQ(arquivo, pasta.Caminho("Docs/7-lot-rps.xml"));
+    const QByteArray lote = LerArquivo(arquivo);
+    EXPECT_EQ(lote.count("<Rps>"), 2);
+    EXPECT_TRUE(XmlsecAceita(lote, "LoteRps"));
+    for (const QString& nome : Arquivos())
+        EXPECT_FALSE(nome.startsWith("Docs/7-") && nome != "Docs/7-lot-rps.xml" && nome != "Docs/7-lot-rps-soap.xml")
+            << nome.toStdString();
+    EXPECT_EQ(componente.Status(), stNFSeIdle);
+}
+
 TEST_F(LotesNFSe, WithoutConsultsAfterTheSendingTheBatchIsOnlySentAndTheConsultsKnowIt)
 {
     conf.Geral.ConsultaLoteAposEnvio = false;

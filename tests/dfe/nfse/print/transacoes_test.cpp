@@ -25,17 +25,17 @@ protected:
         danfse.PathPDF = pasta.Caminho("pdf");
     }
 
-    /// The RPS `numero`, signed, for the taker `tomador`.
+    /// The RPS `numero` for the taker `tomador`.
     void Nova(const QString& numero, const QString& tomador)
     {
         NotaFiscal& nota = componente.NotasFiscais.Add();
         nota.NFSe = RpsCompleto();
         nota.NFSe.IdentificacaoRps.Numero = numero;
         nota.NFSe.Tomador.RazaoSocial = tomador;
-        nota.Assinar(true);
     }
 
-    /// The batch 15 of the list, received as P77 and answered with `notas` when processed.
+    /// The batch 15 of the list, sent by the component, received as P77 and answered with `notas` when processed;
+    /// the component prints each note that came back.
     void EnviarLote(const QByteArray& notas)
     {
         sefaz.Responder(Recibo("P77"));
@@ -44,7 +44,7 @@ protected:
         sefaz.Responder(Situacao("4"));
         sefaz.Responder(
             Resposta("<ConsultarLoteRpsResposta><ListaNfse>" + notas + "</ListaNfse></ConsultarLoteRpsResposta>"));
-        ASSERT_TRUE(componente.WebServices.Envia("15"));
+        ASSERT_TRUE(componente.Enviar("15"));
     }
 
     /// The text of the note's PDF, in the order it was drawn, so that the slanted mark of a cancelled note reads whole.
@@ -64,8 +64,10 @@ TEST_F(DanfseDasTransacoes, EachNoteOfABatchAnsweredOutOfOrderPrintsItsOwnNumber
         Nova(QString::number(i + 1), tomadores[i]);
     EnviarLote(NFSe("903", "3") + NFSe("901", "1") + NFSe("902", "2"));
 
+    ASSERT_EQ(saida.jobs.size(), 3u);
     QStringList arquivos;
     for (int i = 0; i < 3; ++i) {
+        EXPECT_THAT(Pdf(saida.jobs[size_t(i)].document).Text(), Contem(tomadores[i]));
         const QString numero = QString("0000.0000000090%1").arg(i + 1);
         const QString texto = Impressa(i);
         EXPECT_THAT(texto, AllOf(Contem(numero), Contem(tomadores[i]))) << i;
