@@ -69,18 +69,19 @@ bool TVEVaNFSe::GerarLote(const QString& ALote)
 
 bool TVEVaNFSe::Enviar(const QString& ALote, bool Imprimir)
 {
-    if (!PrepararLote())
-        return false;
-    const bool enviado = WebServices.Envia(ALote);
-    ImprimirConfirmadas(Imprimir);
-    return enviado;
+    return EnviarLote(&TWebServices::Envia, ALote, Imprimir);
 }
 
 bool TVEVaNFSe::EnviarSincrono(const QString& ALote, bool Imprimir)
 {
+    return EnviarLote(&TWebServices::EnviaSincrono, ALote, Imprimir);
+}
+
+bool TVEVaNFSe::EnviarLote(bool (TWebServices::*envio)(const QString&), const QString& ALote, bool Imprimir)
+{
     if (!PrepararLote())
         return false;
-    const bool enviado = WebServices.EnviaSincrono(ALote);
+    const bool enviado = (WebServices.*envio)(ALote);
     ImprimirConfirmadas(Imprimir);
     return enviado;
 }

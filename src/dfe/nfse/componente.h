@@ -81,6 +81,8 @@ private:
     /// The checks of a batch, and the RPS signed as the provider's batch takes them. False for an empty list whose
     /// refusal the log handler took.
     bool PrepararLote();
+    /// The batch prepared and sent by `envio`, then the notes that came back printed.
+    bool EnviarLote(bool (TWebServices::*envio)(const QString&), const QString& ALote, bool Imprimir);
     void ImprimirConfirmadas(bool Imprimir);
 };
 

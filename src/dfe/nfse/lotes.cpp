@@ -24,15 +24,12 @@ const LinhaDaTransacao kEnviarLote{
     &TConfigGrupoMsgRet::Recepcionar,
     &TConfigAssinar::Lote,
     "Enviar Lote"};
-const LinhaDaTransacao kGerarLote{
-    {stNFSeRecepcao, LayNfseRecepcaoLote, {.Nome = "TNFSeGerarLoteRPS", .ArqEnv = "lot-rps", .ArqResp = ""}},
-    "EnviarLoteRPS",
-    &TConfigSoapAction::Recepcionar,
-    &TConfigEnvelope::Recepcionar,
-    &TConfigSchemas::ServicoEnviar,
-    &TConfigGrupoMsgRet::Recepcionar,
-    &TConfigAssinar::Lote,
-    "Enviar Lote"};
+/// The batch built as it is sent, kept under a file word of its own and never answered.
+const LinhaDaTransacao kGerarLote = [] {
+    LinhaDaTransacao linha = kEnviarLote;
+    linha.Linha.Descricao = {.Nome = "TNFSeGerarLoteRPS", .ArqEnv = "lot-rps", .ArqResp = ""};
+    return linha;
+}();
 const LinhaDaTransacao kEnviarSincrono{{stNFSeRecepcao,
                                         LayNfseRecepcaoLoteSincrono,
                                         {.Nome = "TNFSeEnviarSincrono", .ArqEnv = "env-lotS", .ArqResp = "recS"}},
