@@ -390,6 +390,34 @@ TEST_F(LotesNFSe, TheNoteOfTheListIsCancelledAndAnotherNumberIsRefused)
     EXPECT_EQ(componente.Status(), stNFSeIdle);
 }
 
+TEST_F(LotesNFSe, TheConsultAfterACancellationFollowsTheProvider)
+{
+    const struct {
+        const char* provedor;
+        const char* consulta; ///< the address consulted after the cancellation, or none
+    } casos[] = {{"WebISS", "/ConsultaNFSeRPS"}, {"SystemPro", "/ConsultaNFSe"}, {"ABase", nullptr}};
+    for (const auto& caso : casos) {
+        UsarProvedor(caso.provedor, ProvedorComCancelamento());
+        componente.NotasFiscais.Clear();
+        Nova().NFSe.Numero = "2026000042";
+        sefaz.Responder(Cancelamento("<Cancelamento><Confirmacao><DataHora>2026-03-11T10:00:00</DataHora>"
+                                     "</Confirmacao></Cancelamento>"));
+        if (caso.consulta)
+            sefaz.Responder(Resposta("<ConsultarNfseResposta><ListaNfse>" + NFSe("2026000042", "123", true) +
+                                     "</ListaNfse></ConsultarNfseResposta>"));
+        const size_t antes = sefaz.Pedidos().size();
+        EXPECT_TRUE(componente.CancelarNFSe("1")) << caso.provedor;
+        ASSERT_EQ(sefaz.Pedidos().size(), antes + (caso.consulta ? 2 : 1)) << caso.provedor;
+        if (!caso.consulta)
+            continue;
+        EXPECT_EQ(sefaz.Pedidos().back().Caminho, caso.consulta);
+        // By the RPS, or by the note's own number.
+        EXPECT_THAT(CorpoDoUltimoPedido().toStdString(),
+                    HasSubstr(caso.consulta == std::string("/ConsultaNFSe") ? ">2026000042<" : "<Numero>123</Numero>"));
+        EXPECT_EQ(componente.NotasFiscais[0].NFSe.Cancelada, snSim) << caso.provedor;
+    }
+}
+
 TEST_F(LotesNFSe, ANoteNumberBeyondThirtyTwoBitsNamesTheCancellation)
 {
     UsarProvedor("Tecnos", ProvedorComCancelamento().replace("Cancelar=1\n", ""));
