@@ -572,6 +572,13 @@ TEST_F(LotesNFSe, EachOfGovernasKeysGoesToTheRpsOfItsNumberAndTheIssuersKeyStays
     sefaz.Responder(Resposta("<tcRetornoLoteRps></tcRetornoLoteRps>"));
     envio.Executar();
     EXPECT_THAT(CorpoDoUltimoPedido().toStdString(), HasSubstr(cabecalho + "<ChvAcs>da-nota</ChvAcs>"));
+
+    // Governa's answer settles the batch: no consult follows the sending.
+    const size_t antes = sefaz.Pedidos().size();
+    sefaz.Responder(Resposta("<tcRetornoLoteRps><tcInfRetRps><tsFlgRet>V</tsFlgRet><tsNumRPS>11</tsNumRPS>"
+                             "<tsNumNot>501</tsNumNot></tcInfRetRps></tcRetornoLoteRps>"));
+    EXPECT_TRUE(componente.WebServices.Envia("16"));
+    EXPECT_EQ(sefaz.Pedidos().size(), antes + 1);
 }
 
 /// EL takes a batch only in a session of its own.
