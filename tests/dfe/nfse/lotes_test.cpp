@@ -638,5 +638,30 @@ TEST_F(LotesNFSe, AnELBatchGoesEscapedInASessionThatIsClosedWhateverBecameOfIt)
     EXPECT_FALSE(componente.WebServices.AbrirSessao.Msg.isEmpty());
 }
 
+TEST_F(LotesNFSe, AnELBatchReceivedIsAskedAfterOnlyForItsSituation)
+{
+    UsarProvedor("EL", QString(kEL).replace("FecharSessao=finalizarSessao\n",
+                                            "FecharSessao=finalizarSessao\nConsSit=ConsultarSituacaoLoteRpsEnvio\n") +
+                           R"([ConsSit]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
+Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
+)");
+    Nova("5");
+    sefaz.Responder(RespostaSoap("autenticarContribuinteResponse", "<return>sessao-42</return>"));
+    sefaz.Responder(Resposta("<numeroLote>15</numeroLote><dataRecebimento>2026-03-09T15:00:00</dataRecebimento>"
+                             "<numeroProtocolo>P5</numeroProtocolo>"));
+    sefaz.Responder(RespostaSoap("finalizarSessaoResponse", "<return>true</return>"));
+    sefaz.Responder(Resposta("<numeroLote>15</numeroLote><situacaoLoteRps>4</situacaoLoteRps>"));
+    EXPECT_TRUE(componente.Enviar("15"));
+
+    QStringList caminhos;
+    for (const auto& pedido : sefaz.Pedidos())
+        caminhos << QString::fromUtf8(pedido.Caminho);
+    EXPECT_EQ(caminhos, QStringList({"/AbrirSessao", "/RecepcaoLoteRPS", "/FecharSessao", "/ConsultaSitLoteRPS"}));
+    EXPECT_THAT(sefaz.Pedidos()[1].Corpo.toStdString(), HasSubstr("<hashIdentificador>sessao-42</hashIdentificador>"));
+    EXPECT_THAT(sefaz.Pedidos()[3].Corpo.toStdString(), HasSubstr("<numeroProtocolo>P5</numeroProtocolo>"));
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Situacao, "4");
+}
+
 } // namespace
 } // namespace velvora::nfse
