@@ -218,61 +218,136 @@ void TNFSeWebService::IncluirRpsAssinado(const QByteArray& XMLAssinado)
 void TNFSeWebService::DefinirTagsDadosMsg()
 {
     const QByteArray grupo = TagGrupo.toUtf8();
-    const QByteArray p3 = Prefixo3.toUtf8();
+    const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
     const QByteArray plain = '<' + grupo + '>', padrao = '<' + grupo + NameSpaceDad + '>', fecha = "</" + grupo + '>';
+    const QByteArray xsi = R"( xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")";
+    const QByteArray xsd = R"( xmlns:xsd="http://www.w3.org/2001/XMLSchema")";
+    const QByteArray unidadeGestora =
+        "<UnidadeGestora>" + SomenteNumeros(ConfiguracoesNFSe.Geral.CNPJPrefeitura).toUtf8() + "</UnidadeGestora>";
     // The cancellation's InfPedidoCancelamento, which the generator closes, with the identifier of URI.
     const QByteArray identificador = ConfiguracoesNFSe.Geral.ConfigGeral.Identificador.toUtf8();
-    const QByteArray aberturaDoPedido =
-        '<' + Prefixo4.toUtf8() + "InfPedidoCancelamento" +
-        (URI.isEmpty() || identificador.isEmpty() ? QByteArray()
-                                                  : ' ' + identificador + "=\"" + EscaparXml(URI).toUtf8() + '"') +
-        '>';
-    switch (Layout()) {
-    case LayNfseGerar:
-        TagI = Entre(Provedor, {proSimplISS, proEgoverneISS}) ? plain : padrao;
+    const QByteArray idDoPedido = EscaparXml(URI).toUtf8();
+    const QByteArray atributoId =
+        URI.isEmpty() || identificador.isEmpty() ? QByteArray() : ' ' + identificador + "=\"" + idDoPedido + '"';
+    const QByteArray aberturaDoPedido = '<' + p4 + "InfPedidoCancelamento" + atributoId + '>';
+    const QByteArray pedido = '<' + p3 + "Pedido>" + aberturaDoPedido;
+    // A request of the usual form, in its own tags or in plain ones, or with none at all.
+    const auto comum = [&](bool simples) {
+        TagI = simples ? plain : padrao;
         TagF = fecha;
+    };
+    const auto sem = [&] { TagI = TagF = {}; };
+
+    switch (Layout()) {
+    case LayNfseRecepcaoLote:
+        comum(Entre(Provedor, {proSimplISS, proFISSLEX, proEL, proCONAM}));
+        if (Provedor == proABase)
+            TagI = '<' + grupo + NameSpaceDad + xsi + '>';
+        if (Entre(Provedor, {proInfisc, proGoverna, proInfiscv11}))
+            sem();
         break;
+    case LayNfseConsultaLote:
+        comum(Entre(Provedor, {proSimplISS, proEL}));
+        if (Provedor == proAgili)
+            TagI += unidadeGestora;
+        if (Provedor == proFISSLEX)
+            sem();
+        break;
+    case LayNfseConsultaNfseRps:
+        comum(Entre(Provedor, {proSimplISS, proEL}));
+        if (Entre(Provedor, {proFISSLEX, proGoverna}))
+            sem();
+        if (Provedor == proDBSeller) {
+            TagI = "<ConsultarNfsePorRps>" + TagI;
+            TagF += "</ConsultarNfsePorRps>";
+        }
+        break;
+    case LayNfseConsultaSitLoteRps:
+        comum(Entre(Provedor, {proSimplISS, proEL, proInfisc, proInfiscv11}));
+        if (Provedor == proFISSLEX)
+            sem();
+        if (Provedor == proDBSeller) {
+            TagI = "<ConsultarSituacaoLoteRps>" + TagI;
+            TagF += "</ConsultarSituacaoLoteRps>";
+        }
+        break;
+    case LayNfseConsultaNfse:
+        comum(Entre(Provedor, {proSimplISS, proEL, proInfisc, proSP, proInfiscv11}));
+        if (Provedor == proFISSLEX)
+            sem();
+        break;
+    case LayNfseGerar: comum(Entre(Provedor, {proSimplISS, proEgoverneISS})); break;
     case LayNfseRecepcaoLoteSincrono:
         TagI = '<' + p3 + "EnviarLoteRpsSincronoEnvio" + NameSpaceDad + '>';
         TagF = "</" + p3 + "EnviarLoteRpsSincronoEnvio>";
         break;
     case LayNfseAbrirSessao:
-    case LayNfseFecharSessao:
-        TagI.clear();
-        TagF.clear();
-        break;
-    case LayNfseCancelaNfse: {
+    case LayNfseFecharSessao: sem(); break;
+    case LayNfseCancelaNfse:
         // The common model's cancellation: the request, its Pedido and the opening of the InfPedidoCancelamento
         // that the generator closes. Betha's request goes round the Pedido once it is signed.
-        const QByteArray pedido = '<' + p3 + "Pedido>" + aberturaDoPedido;
-        if (Provedor == proBetha || Provedor == proBethav2) {
-            TagI = pedido;
-            TagF = "</" + p3 + "Pedido>";
-        } else if (Entre(Provedor, {proAgili, proAgiliv2})) {
-            TagI = padrao + '<' + p3 + "PedidoCancelamento>";
+        switch (Provedor) {
+        case proAgili:
+        case proAgiliv2:
+            TagI = padrao + (Provedor == proAgili ? unidadeGestora : QByteArray()) + '<' + p3 + "PedidoCancelamento>";
             TagF = "</" + p3 + "PedidoCancelamento>" + fecha;
-        } else if (Provedor == proIssCuritiba) {
-            TagI = padrao + "<Pedido>";
-            TagF = "</Pedido>" + fecha;
-        } else if (Entre(Provedor, {proCONAM, proEgoverneISS, proEquiplano, proEL, proGINFES, proGoverna, proInfisc,
-                                    proInfiscv11, proIssDSF, proNFSeBrasil, proSP})) {
-            TagI = padrao;
+            break;
+        case proBetha:
+            TagI = "<Pedido>" + aberturaDoPedido;
+            TagF = "</Pedido>";
+            break;
+        case proGoverna: sem(); break;
+        case proEL:
+        case proInfisc:
+        case proCONAM:
+        case proInfiscv11: comum(true); break;
+        case proEquiplano:
+        case proGINFES:
+        case proIssDSF:
+        case proEgoverneISS: comum(false); break;
+        case proSP:
+            TagI = '<' + grupo + NameSpaceDad + xsi + xsd + '>';
             TagF = fecha;
-        } else {
-            TagI = padrao + pedido;
+            break;
+        case proIssCuritiba:
+            TagI = padrao + '<' + p3 + "Pedido>";
             TagF = "</" + p3 + "Pedido>" + fecha;
+            break;
+        case ProTecnos:
+            // The identifier is written even where the provider's file names no attribute.
+            TagI = padrao + '<' + p3 + "Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" +
+                   idDoPedido + R"(" xmlns="http://www.abrasf.org.br/nfse.xsd">)";
+            TagF = "</" + p3 + "Pedido>" + fecha;
+            break;
+        case proSimplISS:
+            TagI = plain + '<' + p3 + "Pedido" + NameSpaceDad + '>' + aberturaDoPedido;
+            TagF = "</" + p3 + "Pedido>" + fecha;
+            break;
+        case proSpeedGov:
+            TagI =
+                padrao + "<Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" + idDoPedido + "\">";
+            TagF = "</Pedido>" + fecha;
+            break;
+        default: TagI = padrao + pedido; TagF = "</" + p3 + "Pedido>" + fecha;
+        }
+        if (Provedor == proDBSeller) {
+            TagI = "<CancelarNfse>" + TagI;
+            TagF += "</CancelarNfse>";
+        }
+        break;
+    case LayNfseSubstituiNfse: {
+        // The generator closes the cancellation's Pedido and adds the RPS that replace the note.
+        const QByteArray raiz = '<' + p3 + "SubstituirNfseEnvio" + NameSpaceDad + '>';
+        if (Entre(Provedor, {proAgili, proAgiliv2})) {
+            TagI = raiz + (Provedor == proAgili ? unidadeGestora : QByteArray()) + '<' + p4 + "PedidoCancelamento" +
+                   atributoId + '>';
+            TagF = "</" + p3 + "SubstituirNfseEnvio>";
+        } else {
+            TagI = raiz + '<' + p3 + "SubstituicaoNfse>" + pedido;
+            TagF = "</" + p3 + "SubstituicaoNfse></" + p3 + "SubstituirNfseEnvio>";
         }
         break;
     }
-    case LayNfseSubstituiNfse: {
-        // The generator closes the cancellation's Pedido and adds the RPS that replace the note.
-        const QByteArray pedido = Entre(Provedor, {proAgili, proAgiliv2}) ? '<' + p3 + "PedidoCancelamento>"
-                                                                          : '<' + p3 + "Pedido>" + aberturaDoPedido;
-        TagI = padrao + '<' + p3 + "SubstituicaoNfse>" + pedido;
-        TagF = "</" + p3 + "SubstituicaoNfse>" + fecha;
-        break;
-    }
-    default: TagI = padrao; TagF = fecha;
     }
 }
 

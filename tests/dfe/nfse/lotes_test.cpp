@@ -278,6 +278,35 @@ TEST_F(LotesNFSe, TheSituationIsAskedAgainOnlyWhileTheBatchWaits)
     EXPECT_EQ(componente.Status(), stNFSeIdle);
 }
 
+TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
+{
+    conf.Geral.CNPJPrefeitura = "12.345.678/0001-90";
+    const struct {
+        const char* provedor;
+        bool situacao; ///< the situation's consult, else the batch's
+        const char* abertura;
+    } casos[] = {
+        {"WebISS", true, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
+        {"SimplISS", true, "<ConsultarSituacaoLoteRpsEnvio><"},
+        {"DBSeller", true,
+         R"(<ConsultarSituacaoLoteRps><ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd">)"},
+        {"Agili", false,
+         R"(<ConsultarLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><UnidadeGestora>12345678000190)"
+         "</UnidadeGestora>"},
+    };
+    for (const auto& caso : casos) {
+        UsarProvedor(caso.provedor, kProvedorDeLotes);
+        sefaz.Responder(Situacao("4"));
+        Falha([&] {
+            if (caso.situacao)
+                componente.ConsultarSituacao("P1", "15");
+            else
+                componente.ConsultarLoteRps("15", "P1");
+        });
+        EXPECT_THAT(CorpoDoUltimoPedido().toStdString(), HasSubstr(caso.abertura)) << caso.provedor;
+    }
+}
+
 TEST_F(LotesNFSe, AProviderWithoutTheServiceIsRefusedBeforeAnythingIsSent)
 {
     Nova();
@@ -429,7 +458,7 @@ TEST_F(LotesNFSe, ANoteNumberBeyondThirtyTwoBitsNamesTheCancellation)
                              "</ConsultarNfseRpsResposta>"));
     EXPECT_TRUE(componente.WebServices.CancelaNFSe("1"));
     EXPECT_THAT(dfe::RetornarConteudoEntre(sefaz.Pedidos()[0].Corpo, "<soapenv:Body>", "</soapenv:Body>").toStdString(),
-                HasSubstr(R"(<InfPedidoCancelamento Id="211.222.333/0001-810201600000000123">)"));
+                HasSubstr(R"(<InfPedidoCancelamento Id="211.222.333/0001-810201600000000123" xmlns=)"));
 }
 
 TEST_F(LotesNFSe, ASubstitutionSucceedsOnlyInTheSubstitutionsOwnAnswer)
@@ -564,7 +593,8 @@ TEST_F(LotesNFSe, EachOfGovernasKeysGoesToTheRpsOfItsNumberAndTheIssuersKeyStays
                               componente.NotasFiscais[2].NFSe.Numero};
     EXPECT_EQ(numeros, QStringList({"501", "", "502"}));
     // The first note has no key of its own: the issuer's goes.
-    const QByteArray cabecalho = "<EnviarLoteRpsEnvio><LoteRps><CodCadBic>12345</CodCadBic><VrsArq>1</VrsArq>";
+    // Governa's batch has no request element of its own around it.
+    const QByteArray cabecalho = "<ws:RecepcionarLoteRps><LoteRps><CodCadBic>12345</CodCadBic><VrsArq>1</VrsArq>";
     EXPECT_THAT(CorpoDoUltimoPedido().toStdString(), HasSubstr(cabecalho + "<ChvAcs>chave</ChvAcs>"));
 
     componente.NotasFiscais[0].NFSe.Prestador.ChaveAcesso = "da-nota";
