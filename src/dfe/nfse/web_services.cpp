@@ -243,8 +243,7 @@ bool TWebServices::EnviaSincrono(const QString& ALote)
     EnviarSincrono.NumeroLote = ALote;
     const bool enviado = Exigir(EnviarSincrono);
     ConsSitLoteRPS.Protocolo = ConsLote.Protocolo = EnviarSincrono.Protocolo;
-    // The batch consult keeps the batch number it had.
-    ConsSitLoteRPS.NumeroLote = EnviarSincrono.NumeroLote;
+    ConsSitLoteRPS.NumeroLote = ConsLote.NumeroLote = EnviarSincrono.NumeroLote;
     if (!enviado || !dono_.Configuracoes.Geral.ConsultaLoteAposEnvio)
         return enviado;
     if (ProvedorToVersaoNFSe(provedor) == ve100 &&
@@ -252,7 +251,7 @@ bool TWebServices::EnviaSincrono(const QString& ALote)
         return false;
     if (Entre(provedor, {proInfisc, proInfiscv11}))
         return true;
-    return ConsultaLoteRps(EnviarSincrono.Protocolo, ConsLote.NumeroLote);
+    return ConsultaLoteRps(EnviarSincrono.Protocolo, EnviarSincrono.NumeroLote);
 }
 
 bool TWebServices::ConsultaSituacao(const QString& AProtocolo, const QString& ANumLote)

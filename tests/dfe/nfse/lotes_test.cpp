@@ -209,6 +209,25 @@ TEST_F(LotesNFSe, EachNFSeOfAListLandsOnItsOwnNoteAndAWrapperWithoutANoteIsNone)
         EXPECT_TRUE(antes.contains(nome) || nome.startsWith("Docs/")) << nome.toStdString();
 }
 
+TEST_F(LotesNFSe, ASynchronousBatchOfTheSecondLayoutIsFetchedByItsOwnNumber)
+{
+    UsarProvedor("Fiorilli", QString(kProvedorDeLotes).replace("1.00", "2.00"));
+    componente.WebServices.ConsLote.NumeroLote = "9";
+    Nova("8");
+    sefaz.Responder(Recibo("P8"));
+    sefaz.Responder(Resposta("<ConsultarLoteRpsResposta><ListaNfse>" + NFSe("908", "8") +
+                             "</ListaNfse></ConsultarLoteRpsResposta>"));
+    EXPECT_TRUE(componente.EnviarSincrono("15", false));
+
+    // The second layout gives no situation of a batch.
+    ASSERT_EQ(sefaz.Pedidos().size(), 2u);
+    EXPECT_EQ(sefaz.Pedidos()[0].Caminho, "/RecepcaoSincrono");
+    EXPECT_EQ(sefaz.Pedidos()[1].Caminho, "/ConsultaLoteRPS");
+    EXPECT_THAT(sefaz.Pedidos()[1].Corpo.toStdString(), HasSubstr("<Protocolo>P8</Protocolo>"));
+    EXPECT_EQ(componente.WebServices.ConsLote.NumeroLote, "15");
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Numero, "908");
+}
+
 TEST_F(LotesNFSe, TheReceiptsMessagesDecideAndExplain)
 {
     Nova();
