@@ -1,6 +1,7 @@
 // A loopback NFS-e provider: the tax authority's HTTPS server, which demands the component's certificate, serving
 // the services of a provider's settings file written for it. A test names the provider's file and the city's
-// sections; every address points at the server, by the service's key ("/GerarNFSe").
+// sections; every address points at the server, by the service's key ("/GerarNFSe"). A provider of the common model
+// and the answers that it sends are here too, for every test that sends a batch or cancels a note.
 #pragma once
 
 #include "dfe/nfse/componente.h"
