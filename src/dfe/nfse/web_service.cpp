@@ -304,7 +304,9 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         case proEquiplano:
         case proGINFES:
         case proIssDSF:
-        case proEgoverneISS: comum(false); break;
+        case proEgoverneISS:
+        // NFSeBrasil's cancellation is the bare RPS number, which no Pedido could close.
+        case proNFSeBrasil: comum(false); break;
         case proSP:
             TagI = '<' + grupo + NameSpaceDad + xsi + xsd + '>';
             TagF = fecha;
