@@ -421,17 +421,27 @@ QByteArray TNFSeWebService::ExtrairGrupoResposta(const QString& Grupo) const
 
 namespace {
 
-bool MesmoRps(const TIdentificacaoRps& a, const TIdentificacaoRps& b)
-{
-    return a.Numero.toLongLong() == b.Numero.toLongLong() && a.Serie == b.Serie && a.Tipo == b.Tipo;
-}
-
-/// A number of digits alone, and an identifier that is not empty, tell one note from another.
-bool Identifica(const TNFSe& nota)
+/// A text of digits alone.
+bool Numerico(const QString& texto)
 {
     bool numero = false;
-    nota.IdentificacaoRps.Numero.toLongLong(&numero);
-    return numero || !nota.InfID.ID.isEmpty();
+    texto.toLongLong(&numero);
+    return numero;
+}
+
+/// Whether an NFS-e read answers a note's RPS. A value that identifies nothing (an RPS number that is empty or no
+/// number, an empty identifier) counts only where one note is answered by one NFS-e; an identifier that an earlier
+/// NFS-e of the same answer gave the note counts no more, so that two NFS-e with one identifier never land on one
+/// note.
+bool Responde(const TNFSe& rps, const TNFSe& lida, TnfseProvedor provedor, bool unica, bool jaRespondida)
+{
+    const TIdentificacaoRps &a = rps.IdentificacaoRps, &b = lida.IdentificacaoRps;
+    const bool numeros = unica || (Numerico(a.Numero) && Numerico(b.Numero));
+    const bool mesmoNumero = a.Numero.toLongLong() == b.Numero.toLongLong();
+    const bool porRps =
+        numeros && mesmoNumero && (provedor == proNFSeBrasil || (a.Serie == b.Serie && a.Tipo == b.Tipo));
+    const bool porId = !jaRespondida && (unica || !rps.InfID.ID.isEmpty()) && rps.InfID.ID == lida.InfID.ID;
+    return porRps || porId;
 }
 
 /// What an NFS-e read gives the note that it answers.
@@ -487,53 +497,43 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
 {
     const TConfiguracoesNFSe& conf = ConfiguracoesNFSe;
     const TnfseProvedor provedor = Provedor;
-    std::vector<TMsgRetorno> mensagens;
-    {
-        const dfe::DocumentoXml resposta(RetWS);
-        ColetarMensagens(resposta.Tudo(), kMensagemRetorno, mensagens);
-    }
-
-    // Each NFS-e of the answer, read as the note list reads one.
-    std::vector<TNFSe> lidas;
-    QByteArray resto = RetWS;
-    for (qsizetype fim = FimDaNFSe(resto); fim >= 0; fim = FimDaNFSe(resto)) {
-        const QByteArray documento = resto.left(fim);
-        resto = resto.sliced(fim).trimmed();
-        TNFSe lida;
-        TNFSeR leitor(lida);
-        leitor.Leitor.DefinirArquivo(documento);
-        leitor.Provedor = leitor.ProvedorConf = provedor;
-        leitor.PathIniCidades = conf.Geral.PathIniCidades;
-        leitor.PastaDoPrograma = conf.Geral.PastaDoPrograma;
-        leitor.TabServicosExt = conf.Arquivos.TabServicosExt;
-        leitor.VersaoXML = conf.Geral.ConfigXML.VersaoXML;
-        if (leitor.LerNFSe()) {
-            lida.XML = documento;
-            lidas.push_back(std::move(lida));
-        }
-    }
+    TRetornoNFSe& retorno = RetornoNFSe.emplace();
+    retorno.Leitor.DefinirArquivo(RetWS);
+    retorno.Provedor = provedor;
+    retorno.TabServicosExt = conf.Arquivos.TabServicosExt;
+    retorno.PathIniCidades = conf.Geral.PathIniCidades;
+    retorno.PastaDoPrograma = conf.Geral.PastaDoPrograma;
+    const bool lido = retorno.LerXml();
+    const std::vector<TLerListaNFSeItem>& itens = retorno.ListaNFSe.CompNFSe;
+    const bool geracao = Layout() == LayNfseGerar || Layout() == LayNfseRecepcaoLoteSincrono;
 
     if (provedor == proEgoverneISS) {
-        if (!lidas.empty() && !notas.empty()) {
+        if (!itens.empty() && !notas.empty()) {
             TNFSe& nota = notas[0].NFSe;
-            nota.Autenticador = lidas[0].Autenticador;
-            nota.Link = lidas[0].Link;
-            nota.Numero = lidas[0].Numero;
+            nota.Autenticador = itens[0].NFSe.Autenticador;
+            nota.Link = itens[0].NFSe.Link;
+            nota.Numero = itens[0].NFSe.Numero;
         }
     } else {
-        // Values that identify nothing match only a single note answered by a single NFS-e.
-        const bool unica = notas.size() == 1 && lidas.size() == 1;
-        for (const TNFSe& lida : lidas) {
+        const qsizetype comNota =
+            std::count_if(itens.begin(), itens.end(), [](const TLerListaNFSeItem& item) { return !item.SemNota; });
+        const bool unica = notas.size() == 1 && comNota == 1;
+        std::vector<const NotaFiscal*> respondidas;
+        for (const TLerListaNFSeItem& item : itens) {
+            // An item without a note passes on only the answer's date, batch and protocol.
+            if (item.SemNota) {
+                if (geracao)
+                    Protocolo = item.NFSe.Protocolo;
+                continue;
+            }
+            const TNFSe& lida = item.NFSe;
             NotaFiscal* nota = nullptr;
             for (NotaFiscal& candidata : notas) {
-                TNFSe& rps = candidata.NFSe;
                 if (provedor == proGoiania && conf.WebServices.Ambiente == taHomologacao)
-                    rps.IdentificacaoRps = {"14", "UNICA", rps.IdentificacaoRps.Tipo};
-                const bool identificam = unica || (Identifica(rps) && Identifica(lida));
-                const bool porRps = provedor == proNFSeBrasil ? rps.IdentificacaoRps.Numero.toLongLong() ==
-                                                                    lida.IdentificacaoRps.Numero.toLongLong()
-                                                              : MesmoRps(rps.IdentificacaoRps, lida.IdentificacaoRps);
-                if (identificam && (porRps || rps.InfID.ID == lida.InfID.ID)) {
+                    candidata.NFSe.IdentificacaoRps = {"14", "UNICA", candidata.NFSe.IdentificacaoRps.Tipo};
+                const bool jaRespondida =
+                    std::find(respondidas.begin(), respondidas.end(), &candidata) != respondidas.end();
+                if (Responde(candidata.NFSe, lida, provedor, unica, jaRespondida)) {
                     nota = &candidata;
                     break;
                 }
@@ -544,11 +544,14 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
                 nota = &notas.Add();
                 nota->NFSe = lida;
             }
+            respondidas.push_back(nota);
             nota->Confirmada = true;
-            if ((Layout() == LayNfseGerar || Layout() == LayNfseRecepcaoLoteSincrono))
+            if (geracao)
                 Protocolo = lida.Protocolo;
 
-            const QByteArray documento = MontarXMLNFSe(lida.XML);
+            // A provider's file without a template keeps the NFS-e element as it came.
+            const QString& modelo = conf.Geral.ConfigGeral.RetornoNFSe;
+            const QByteArray documento = modelo.isEmpty() ? item.Elemento : MontarXMLNFSe(lida.XML);
             const QDate data =
                 conf.Arquivos.EmissaoPathNFSe ? lida.DataEmissao.date() : Componente.Externo.relogio.Agora().date();
             const QString cnpj = SomenteNumeros(lida.PrestadorServico.IdentificacaoPrestador.Cnpj);
@@ -561,28 +564,33 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     }
 
     DataRecebimento = {};
-    if (!lidas.empty())
-        DataRecebimento = lidas[0].dhRecebimento.isValid() ? lidas[0].dhRecebimento : lidas[0].DataEmissao;
-    if (!lidas.empty() &&
-        Entre(provedor, {proGovDigital, ProTecnos, proInfisc, proNFSeBrasil, proVersaTecnologia, proInfiscv11}))
-        Protocolo = lidas[0].Protocolo;
+    if (!itens.empty()) {
+        const TNFSe& primeira = itens[0].NFSe;
+        DataRecebimento = primeira.dhRecebimento.isValid() ? primeira.dhRecebimento : primeira.DataEmissao;
+        if (provedor == ProTecnos && DataRecebimento.date() == QDate(1, 1, 1))
+            DataRecebimento = {};
+        if (Entre(provedor, {proGovDigital, ProTecnos, proInfisc, proNFSeBrasil, proVersaTecnologia, proInfiscv11}))
+            Protocolo = primeira.Protocolo;
+    }
 
+    const std::vector<TMsgRetorno>& mensagens = retorno.ListaNFSe.MsgRetorno;
     Msg.clear();
     aMsg.clear();
-    const QString metodo = Legenda();
     const QString recebimento = DataRecebimento.isValid() ? DataRecebimento.toString("dd/MM/yyyy HH:mm:ss") : "";
-    const QString& xProvedor = conf.Geral.Municipio().xProvedor;
     if (mensagens.empty()) {
-        aMsg = "Método........ : " + metodo + "\r\n";
-        if (!lidas.empty())
-            aMsg += "Situação...... : " + lidas[0].Situacao + "\r\n";
+        aMsg = "Método........ : " + Legenda() + "\r\n";
+        if (!itens.empty())
+            aMsg += "Situação...... : " + itens[0].NFSe.Situacao + "\r\n";
         aMsg += "Recebimento... : " + recebimento + "\r\n" + "Protocolo..... : " + Protocolo + "\r\n" +
-                "Provedor...... : " + xProvedor + "\r\n";
+                "Provedor...... : " + conf.Geral.Municipio().xProvedor + "\r\n";
     }
     AnotarMensagens(mensagens);
     // An issuing answer of EGoverneISS carries the note's number but no date.
     if (provedor == proEgoverneISS)
-        return !lidas.empty() && !lidas[0].Numero.isEmpty() && Msg.isEmpty();
+        return !itens.empty() && !itens[0].NFSe.Numero.isEmpty() && Msg.isEmpty();
+    // Governa's refusal and Tecnos's answer without a protocol still carry a date.
+    if (Entre(provedor, {proGoverna, ProTecnos}) && !lido)
+        return false;
     return DataRecebimento.isValid();
 }
 
