@@ -64,6 +64,8 @@ Decimal::Decimal(double valor)
 __int128 Decimal::Escalado(int casas, Arredondamento modo) const
 {
     const int expoente = expoente_ + casas;
+    if (expoente == 0) // money at its own four decimals, say
+        return digitos_;
     if (expoente < 0)
         return -expoente > maiorExpoente ? 0 : Dividir(digitos_, potenciasDeDez[-expoente], modo);
 

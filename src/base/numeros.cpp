@@ -4,6 +4,7 @@
 #include "base/texto.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace velvora {
@@ -83,18 +84,14 @@ Numero Exigir(std::optional<Numero> valor, QStringView texto, const char* especi
 
 } // namespace
 
-void AcrescentarDecimal(QByteArray& destino, Decimal valor, int casas, char separador)
+char* EscreverEscalado(char* destino, __int128 escalado, int casas, char separador)
 {
-    constexpr int maximoDeCasas = 30;
-    casas = std::clamp(casas, 0, maximoDeCasas);
-    const __int128 escalado = valor.Escalado(casas, Arredondamento::MeioFora);
     unsigned __int128 resto = escalado < 0 ? -escalado : escalado;
-
-    char texto[48];
+    char texto[maiorDecimal];
     char* inicio = std::end(texto);
     const auto digitos = [&](auto numero) {
         for (int feitos = 0; numero != 0 || feitos <= casas; ++feitos) {
-            if (feitos == casas && casas > 0)
+            if (feitos == casas && casas > 0 && separador != '\0')
                 *--inicio = separador;
             *--inicio = char('0' + numero % 10);
             numero /= 10;
@@ -107,7 +104,22 @@ void AcrescentarDecimal(QByteArray& destino, Decimal valor, int casas, char sepa
         digitos(resto);
     if (escalado < 0)
         *--inicio = '-';
-    destino.append(inicio, std::end(texto) - inicio);
+    const size_t tamanho = size_t(std::end(texto) - inicio);
+    std::memcpy(destino, inicio, tamanho);
+    return destino + tamanho;
+}
+
+char* EscreverDecimal(char* destino, Decimal valor, int casas, char separador)
+{
+    constexpr int maximoDeCasas = 30;
+    casas = std::clamp(casas, 0, maximoDeCasas);
+    return EscreverEscalado(destino, valor.Escalado(casas, Arredondamento::MeioFora), casas, separador);
+}
+
+void AcrescentarDecimal(QByteArray& destino, Decimal valor, int casas, char separador)
+{
+    char texto[maiorDecimal];
+    destino.append(texto, EscreverDecimal(texto, valor, casas, separador) - texto);
 }
 
 QString FormatarDecimal(Decimal valor, int casas, char separador)

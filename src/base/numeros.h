@@ -13,6 +13,13 @@ namespace velvora {
 QString FormatarDecimal(Decimal valor, int casas = 2, char separador = ',');
 /// The same text added to a buffer, for writers that form millions of fields.
 void AcrescentarDecimal(QByteArray& destino, Decimal valor, int casas, char separador = ',');
+/// The same text written where there is room for `maiorDecimal` bytes; gives its end.
+char* EscreverDecimal(char* destino, Decimal valor, int casas, char separador = ',');
+/// A number already scaled, such as 1230 for 12,30 with two `casas`, written as EscreverDecimal writes it. With
+/// '\0' as `separador` the digits stay as they are, with as many zeros on the left as the decimals would need.
+char* EscreverEscalado(char* destino, __int128 escalado, int casas, char separador = ',');
+/// The longest text of those two: a sign, 39 digits and the separator.
+inline constexpr int maiorDecimal = 41;
 /// "1.234,50".
 QString FormatarMilhar(Decimal valor, int casas = 2);
 

@@ -22,10 +22,14 @@ int TVEVaEscritorTXT::AddCodificada(QByteArrayView linha, bool addDelimiter)
     if (linha.isEmpty())
         return -1;
 
-    conteudo_.append(linha);
+    // One resize for the line, its delimiter and its end: each append would check the room again.
+    const qsizetype inicio = conteudo_.size();
+    conteudo_.resize(inicio + linha.size() + (addDelimiter ? Delimitador.size() : 0) + 2);
+    char* fim = std::copy(linha.begin(), linha.end(), conteudo_.data() + inicio);
     if (addDelimiter)
-        AcrescentarCodificado(conteudo_, Delimitador);
-    conteudo_.append(fimDeLinha);
+        fim = CodificarEm(fim, Delimitador);
+    fim = std::copy_n(fimDeLinha, 2, fim);
+    conteudo_.truncate(fim - conteudo_.constData());
 
     const int indice = linhas_++;
     if (linhasBuffer_ > 0 && linhas_ >= linhasBuffer_)

@@ -26,6 +26,9 @@ int CasasDaMascara(QStringView mascara)
     return int(decimais.count('0') + decimais.count('#'));
 }
 
+/// The ten-thousandths of money in each of its decimals.
+constexpr qint64 potenciasDeDez[Currency::casas + 1] = {1, 10, 100, 1'000, 10'000};
+
 } // namespace
 
 Linha::Linha(const Geracao& geracao) : geracao(geracao), delimitador_(Codificar(geracao.escritor.Delimitador)) {}
@@ -40,9 +43,9 @@ Linha& Linha::operator<<(const CampoInteiro& campo)
     const qsizetype inicio = AbrirCampo();
     if (campo.nulo && campo.valor == 0)
         return *this;
-    AcrescentarDecimal(bytes_, campo.valor, 0);
+    Ate(EscreverEscalado(Espaco(maiorDecimal), campo.valor, 0));
     if (campo.tamanho > 0)
-        bytes_.truncate(inicio + campo.tamanho);
+        tamanho_ = std::min(tamanho_, inicio + campo.tamanho);
     CompletarEsquerda(inicio, campo.tamanho, '0');
     return *this;
 }
@@ -50,10 +53,12 @@ Linha& Linha::operator<<(const CampoInteiro& campo)
 Linha& Linha::RFill(QStringView texto, int tamanho, char caractere)
 {
     const qsizetype inicio = AcrescentarTexto(texto, tamanho);
-    if (const qsizetype faltam = inicio + tamanho - bytes_.size(); faltam > 0)
-        bytes_.append(faltam, caractere);
+    if (const qsizetype faltam = inicio + tamanho - tamanho_; faltam > 0) {
+        std::memset(Espaco(faltam), caractere, size_t(faltam));
+        tamanho_ += faltam;
+    }
     if (caractere == '?')
-        std::replace(bytes_.begin() + inicio, bytes_.end(), ' ', '?');
+        std::replace(dados_.get() + inicio, dados_.get() + tamanho_, ' ', '?');
     ApararCampo(inicio);
     return *this;
 }
@@ -83,7 +88,7 @@ Linha& Linha::LFill(const Numero& numero, int tamanho, int casas, bool nulo, cha
         return *this;
     }
     AcrescentarSemVirgula(numero.valor, casas, nulo);
-    if (bytes_.size() > inicio)
+    if (tamanho_ > inicio)
         CompletarEsquerda(inicio, tamanho, caractere);
     return *this;
 }
@@ -91,7 +96,8 @@ Linha& Linha::LFill(const Numero& numero, int tamanho, int casas, bool nulo, cha
 Linha& Linha::LFill(QDate data, QStringView mascara, bool nulo)
 {
     AbrirCampo();
-    AcrescentarCodificado(bytes_, FormatarData(nulo ? data : OuDiaZero(data), mascara));
+    const QString texto = FormatarData(nulo ? data : OuDiaZero(data), mascara);
+    Ate(CodificarEm(Espaco(texto.size()), texto));
     return *this;
 }
 
@@ -99,72 +105,101 @@ Linha& Linha::DFill(const Numero& numero, int casas, bool nulo)
 {
     AbrirCampo();
     if (!numero.ausente && !(nulo && numero.zero))
-        AcrescentarDecimal(bytes_, numero.valor, casas);
+        Ate(EscreverDecimal(Espaco(maiorDecimal), numero.valor, casas));
     return *this;
 }
 
 /// Gives the position at which the field's value begins.
 qsizetype Linha::AbrirCampo()
 {
-    bytes_.append(QByteArrayView(delimitador_));
-    return bytes_.size();
+    const qsizetype largura = delimitador_.size();
+    std::memcpy(Espaco(largura), delimitador_.constData(), size_t(largura));
+    return tamanho_ += largura;
 }
 
 qsizetype Linha::AcrescentarTexto(QStringView texto, int tamanhoMaximo)
 {
     const qsizetype inicio = AbrirCampo();
-    AcrescentarCodificado(bytes_, texto);
-    for (qsizetype i = inicio; i < bytes_.size(); ++i) {
-        const char byte = bytes_.at(i);
-        if (byte == '\r' || byte == '\n')
-            bytes_[i] = ' ';
-        else if (byte == *delimitador_.constData() && Bytes().sliced(i).startsWith(delimitador_))
-            bytes_.replace(i, qMax<qsizetype>(delimitador_.size(), 1), " ");
+    char* const campo = Espaco(texto.size());
+    const char* const fim = CodificarEm(campo, texto);
+
+    // Each delimiter in the text becomes one blank. With none, a NUL does.
+    const char* const delimitador = delimitador_.constData();
+    const qsizetype largura = delimitador_.size();
+    char* escrito = campo;
+    for (const char* lido = campo; lido < fim;) {
+        const char byte = *lido;
+        if (byte == '\r' || byte == '\n') {
+            *escrito++ = ' ';
+            ++lido;
+        } else if (byte == *delimitador && fim - lido >= largura &&
+                   std::memcmp(lido, delimitador, size_t(largura)) == 0) {
+            *escrito++ = ' ';
+            lido += qMax<qsizetype>(largura, 1);
+        } else {
+            *escrito++ = *lido++;
+        }
     }
+    Ate(escrito);
     if (tamanhoMaximo > 0)
-        bytes_.truncate(inicio + tamanhoMaximo);
+        tamanho_ = std::min(tamanho_, inicio + tamanhoMaximo);
     return inicio;
 }
 
+/// The value is taken as money, its halves going to the even digit, and is rounded once more to the picture.
 void Linha::AcrescentarComMascara(Decimal valor, QStringView mascara)
 {
-    const Currency dinheiro = Currency::DeBruto(Escalar(valor, Currency::casas));
-    if (const std::optional<int> casas = CasasDeMascaraSimples(mascara))
-        AcrescentarDecimal(bytes_, ArredondarMeioPar(dinheiro, *casas), *casas);
-    else
-        AcrescentarCodificado(bytes_, FormatarNumero(mascara, ArredondarMeioPar(dinheiro, CasasDaMascara(mascara))));
+    const qint64 dinheiro = Escalar(valor, Currency::casas);
+    const std::optional<int> casas = CasasDeMascaraSimples(mascara);
+    if (casas && *casas <= Currency::casas) {
+        const __int128 escalado = Dividir(dinheiro, potenciasDeDez[Currency::casas - *casas], Arredondamento::MeioPar);
+        Ate(EscreverEscalado(Espaco(maiorDecimal), escalado, *casas));
+    } else if (casas) {
+        Ate(EscreverDecimal(Espaco(maiorDecimal), Currency::DeBruto(dinheiro), *casas));
+    } else {
+        const QString texto =
+            FormatarNumero(mascara, ArredondarMeioPar(Currency::DeBruto(dinheiro), CasasDaMascara(mascara)));
+        Ate(CodificarEm(Espaco(texto.size()), texto));
+    }
 }
 
 /// An optional field drops its leading zeros, and with them a value that rounds to zero.
 void Linha::AcrescentarSemVirgula(Decimal valor, int casas, bool nulo)
 {
     if (!nulo)
-        bytes_ += FormatarDecimal(valor, casas).remove(',').toLatin1();
+        Ate(EscreverDecimal(Espaco(maiorDecimal), valor, casas, '\0'));
     else if (const qint64 escalado = Escalar(valor, casas, Arredondamento::MeioFora); escalado != 0)
-        bytes_ += QByteArray::number(escalado);
+        Ate(EscreverEscalado(Espaco(maiorDecimal), escalado, 0));
 }
 
 void Linha::CompletarEsquerda(qsizetype inicio, int tamanho, char caractere)
 {
-    const qsizetype faltam = inicio + tamanho - bytes_.size();
+    const qsizetype faltam = inicio + tamanho - tamanho_;
     if (faltam <= 0)
         return;
-    // In place: QByteArray::insert builds the filling apart and copies the whole line again.
-    const qsizetype campo = bytes_.size() - inicio;
-    bytes_.resize(bytes_.size() + faltam);
-    char* dados = bytes_.data() + inicio;
+    const qsizetype campo = tamanho_ - inicio;
+    Espaco(faltam);
+    char* const dados = dados_.get() + inicio;
     std::memmove(dados + faltam, dados, size_t(campo));
     std::memset(dados, caractere, size_t(faltam));
+    tamanho_ += faltam;
 }
 
 void Linha::ApararCampo(qsizetype inicio)
 {
     if (!geracao.escritor.TrimString)
         return;
-    qsizetype fim = bytes_.size();
-    while (fim > inicio && uchar(bytes_.at(fim - 1)) <= ' ')
-        --fim;
-    bytes_.truncate(fim);
+    while (tamanho_ > inicio && uchar(dados_[tamanho_ - 1]) <= ' ')
+        --tamanho_;
+}
+
+void Linha::Crescer(qsizetype bytes)
+{
+    capacidade_ = std::max({qsizetype(256), 2 * capacidade_, tamanho_ + bytes});
+    auto maiores = std::make_unique_for_overwrite<char[]>(size_t(capacidade_));
+    if (tamanho_ > 0)
+        std::memcpy(maiores.get(), dados_.get(), size_t(tamanho_));
+    dados_ = std::move(maiores);
 }
 
 } // namespace velvora::sped

@@ -10,6 +10,7 @@
 #include "base/codigos.h"
 #include "sped/geracao.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -171,8 +172,8 @@ public:
     Linha& DFill(const Numero& numero, int casas, bool nulo = false);
 
     /// The fields so far in Windows-1252, each preceded by the delimiter.
-    QByteArrayView Bytes() const { return bytes_; }
-    void Limpar() { bytes_.resize(0); }
+    QByteArrayView Bytes() const { return {dados_.get(), tamanho_}; }
+    void Limpar() { tamanho_ = 0; }
 
 private:
     qsizetype AbrirCampo();
@@ -182,8 +183,20 @@ private:
     void CompletarEsquerda(qsizetype inicio, int tamanho, char caractere);
     void ApararCampo(qsizetype inicio);
 
+    /// Room for so many more bytes at the end of the line; Ate then says where the bytes written there end.
+    char* Espaco(qsizetype bytes)
+    {
+        if (tamanho_ + bytes > capacidade_)
+            Crescer(bytes);
+        return dados_.get() + tamanho_;
+    }
+    void Ate(const char* fim) { tamanho_ = fim - dados_.get(); }
+    void Crescer(qsizetype bytes);
+
     const QByteArray delimitador_;
-    QByteArray bytes_;
+    // The line is formed in place, with no allocation once it has grown to the longest of its file.
+    std::unique_ptr<char[]> dados_;
+    qsizetype tamanho_ = 0, capacidade_ = 0;
 };
 
 } // namespace velvora::sped

@@ -53,6 +53,34 @@ TEST_F(Escritor, PicturesRoundToEvenAndFixedDecimalsAwayFromZero)
     EXPECT_EQ(Campos(ComMascara(1.234567, u"#0.00000"), ComMascara(1234.25, u"#,##0.0")), "|1,23460|1.234,2");
 }
 
+TEST_F(Escritor, AmountsKeepTheirSignTheirHalvesAndEveryDigit)
+{
+    const Currency maior = Currency::DeBruto(std::numeric_limits<qint64>::max());
+    // The file's picture and the rates' own: halves to the even digit, and no "-0,00".
+    EXPECT_EQ(Campos(Currency(-1234.565), Currency(-1234.575), Currency(-0.005), Currency(-0.015), Currency()),
+              "|-1234,56|-1234,58|0,00|-0,02|0,00");
+    EXPECT_EQ(Campos(ComMascara(Currency(-18), u"#0.0000"), ComMascara(Currency(), u"#0.0000"),
+                     ComMascara(Currency(0.0125), u"#0.000"), ComMascara(Currency(0.0135), u"#0.000")),
+              "|-18,0000|0,0000|0,012|0,014");
+    // A quantity is money first: four decimals, then the picture's.
+    EXPECT_EQ(Campos(ComMascara(0.12345, u"#0.00000"), ComMascara(0.00149999, u"#0.000"), ComMascara(-2.5, u"#0")),
+              "|0,12340|0,002|-2");
+    EXPECT_EQ(Campos(maior, -maior, ComMascara(maior, u"#0.00000"), Casas(-maior, 1)),
+              "|922337203685477,58|-922337203685477,58|922337203685477,58070|-922337203685477,6");
+    EXPECT_EQ(Campos(Casas(Currency(-0.0049), 2), Casas(-2.5, 0), Casas(Currency(-0.005), 2)), "|0,00|-3|-0,01");
+
+    escritor.CurMascara = "#";
+    EXPECT_EQ(Campos(Valor(-0.05), Valor(-1.5, 3), Opcional(Valor(-0.004)), Valor(maior, 4)),
+              "|-005|-1500||9223372036854775807");
+}
+
+TEST_F(Escritor, ALongLineKeepsAllItsBytes)
+{
+    const QString longo(700, 'A');
+    EXPECT_EQ(Campos(longo, Zeros(u"7", 500), Currency(1)),
+              "|" + QByteArray(700, 'A') + "|" + QByteArray(499, '0') + "7|1,00");
+}
+
 TEST_F(Escritor, OptionalAndAbsentValuesAreEmpty)
 {
     const std::optional<Currency> ausente, zero = 0;

@@ -12,7 +12,7 @@ using namespace sped::sintegra;
 
 /// A new record with the fields that identify a note in 50, 51, 53 and 70.
 template <typename Registro>
-Registro& NovaNota(std::vector<Registro>& registros, const Row& linha)
+Registro& NovaNota(ListaDeRegistros<Registro>& registros, const Row& linha)
 {
     Registro& nota = registros.emplace_back();
     nota.CPFCNPJ = linha["CPFCNPJ"].Text();
@@ -40,7 +40,7 @@ void PreencheIcms(Registro& nota, const Row& linha)
 
 /// A new 60D or 60I.
 template <typename Registro>
-Registro& NovoItemVendido(std::vector<Registro>& registros, const TRegistro60M& mestre, const Row& linha)
+Registro& NovoItemVendido(ListaDeRegistros<Registro>& registros, const TRegistro60M& mestre, const Row& linha)
 {
     Registro& item = registros.emplace_back();
     item.Emissao = mestre.Emissao;

@@ -13,7 +13,7 @@ namespace velvora::sped::sintegra {
 namespace {
 
 template <class R>
-std::vector<const R*> Ordenados(const std::vector<R>& registros, auto chave)
+std::vector<const R*> Ordenados(const ListaDeRegistros<R>& registros, auto chave)
 {
     std::vector<const R*> ordem;
     ordem.reserve(registros.size());
@@ -23,10 +23,39 @@ std::vector<const R*> Ordenados(const std::vector<R>& registros, auto chave)
     return ordem;
 }
 
+/// In the order of a text field. The first four characters of each text, held beside it, settle most
+/// comparisons without reaching the records, which the sort would otherwise visit in no order at all.
+template <class R>
+std::vector<const R*> OrdenadosPorTexto(const ListaDeRegistros<R>& registros, QString R::*campo)
+{
+    struct Chave {
+        quint64 inicio;
+        const R* registro;
+    };
+    std::vector<Chave> chaves;
+    chaves.reserve(registros.size());
+    for (const R& registro : registros) {
+        const QString& texto = registro.*campo;
+        quint64 inicio = 0;
+        for (qsizetype i = 0; i < 4; ++i)
+            inicio = inicio << 16 | (i < texto.size() ? texto[i].unicode() : 0);
+        chaves.push_back({inicio, &registro});
+    }
+    std::ranges::stable_sort(chaves, [&](const Chave& a, const Chave& b) {
+        return a.inicio != b.inicio ? a.inicio < b.inicio : a.registro->*campo < b.registro->*campo;
+    });
+
+    std::vector<const R*> ordem;
+    ordem.reserve(chaves.size());
+    for (const Chave& chave : chaves)
+        ordem.push_back(chave.registro);
+    return ordem;
+}
+
 /// The vehicles of each item, in the order given, found with one look-up per item.
 class VeiculosDosItens {
 public:
-    explicit VeiculosDosItens(const std::vector<TRegistro56>& veiculos)
+    explicit VeiculosDosItens(const ListaDeRegistros<TRegistro56>& veiculos)
         : veiculos_(veiculos), proximo_(veiculos.size(), nenhum)
     {
         faixas_.reserve(qsizetype(veiculos.size()));
@@ -44,6 +73,10 @@ public:
     template <class Visitar>
     void DoItem(const TRegistro54& item, Visitar visitar) const
     {
+        if (faixas_.isEmpty()) // as in most files: no hashing then
+            return;
+        if (faixas_.isEmpty()) // as in most files: no hashing then
+            return;
         const auto faixa = faixas_.constFind({item.Numero, item.Serie, item.Modelo, item.CFOP, item.NumeroItem});
         if (faixa != faixas_.cend())
             for (size_t i = faixa->primeiro; i != nenhum; i = proximo_[i])
@@ -67,7 +100,7 @@ private:
         size_t primeiro = nenhum, ultimo = nenhum;
     };
 
-    const std::vector<TRegistro56>& veiculos_;
+    const ListaDeRegistros<TRegistro56>& veiculos_;
     std::vector<size_t> proximo_;
     QHash<Chave, Faixa> faixas_;
 };
@@ -75,7 +108,7 @@ private:
 /// The first 60M of each day and printer: the 60A, 60D and 60I of that day and printer are written after it.
 class DiasDasImpressoras {
 public:
-    explicit DiasDasImpressoras(const std::vector<TRegistro60M>& dias)
+    explicit DiasDasImpressoras(const ListaDeRegistros<TRegistro60M>& dias)
     {
         primeiros_.reserve(qsizetype(dias.size()));
         for (size_t i = 0; i < dias.size(); ++i) {
@@ -115,7 +148,7 @@ private:
 template <class R>
 class PorDia {
 public:
-    PorDia(const std::vector<R>& registros, const DiasDasImpressoras& dias, size_t quantosDias, const char* tipo)
+    PorDia(const ListaDeRegistros<R>& registros, const DiasDasImpressoras& dias, size_t quantosDias, const char* tipo)
         : inicios_(quantosDias + 1, 0), registros_(registros.size())
     {
         std::vector<size_t> diaDe;
@@ -181,13 +214,16 @@ private:
             Escrever(dados_.Registros60D);
             Escrever(dados_.Registros60I);
         } else {
-            const std::vector<TRegistro60M>& dias = dados_.Registros60M;
+            const ListaDeRegistros<TRegistro60M>& dias = dados_.Registros60M;
             const DiasDasImpressoras primeiros(dias);
             const PorDia de60A(dados_.Registros60A, primeiros, dias.size(), "60A");
             const PorDia de60D(dados_.Registros60D, primeiros, dias.size(), "60D");
             const PorDia de60I(dados_.Registros60I, primeiros, dias.size(), "60I");
-            for (const TRegistro60M* dia : Ordenados(dias, porData)) {
-                const size_t posicao = size_t(dia - dias.data());
+            std::vector<size_t> ordem(dias.size());
+            std::iota(ordem.begin(), ordem.end(), 0);
+            std::ranges::stable_sort(ordem, {}, [&](size_t posicao) { return porData(dias[posicao]); });
+            for (const size_t posicao : ordem) {
+                const TRegistro60M* dia = &dias[posicao];
                 Escrever(*dia);
                 Escrever(dia->Regs60A);
                 Escrever(de60A.Do(posicao));
@@ -207,7 +243,7 @@ private:
         Escrever(Ordenados(dados_.Registros70, &TRegistro70::DataDocumento));
         Escrever(Ordenados(dados_.Registros71, &TRegistro71::DataDocumento));
         Escrever(dados_.Registros74.Itens());
-        Escrever(Ordenados(dados_.Registros75.Itens(), &TRegistro75::Codigo));
+        Escrever(OrdenadosPorTexto(dados_.Registros75.Itens(), &TRegistro75::Codigo));
         Escrever(dados_.Registros76);
         Escrever(dados_.Registros77);
         Escrever(dados_.Registros85);

@@ -5,6 +5,7 @@
 #include "sped/sintegra/registros.h"
 
 #include <QHash>
+#include <bit>
 
 namespace velvora::sped::sintegra {
 
@@ -13,61 +14,145 @@ enum TVersaoValidador {
     vv524, ///< each 60M is followed by its own
 };
 
+/// The records of one type, in the order given. They are held in blocks that never move, so that a long list
+/// grows without copying what it holds and without asking the system for twice its memory; a reference to a record
+/// stays valid until the list is emptied.
+template <class R>
+class ListaDeRegistros {
+    using Bloco = std::vector<R>;
+    /// Some 32 KB, below the size that the allocator would ask the system for one at a time.
+    static constexpr size_t porBloco = std::bit_floor(std::max<size_t>(32 * 1024 / sizeof(R), 1));
+
+    template <class Registro>
+    class Iterador {
+    public:
+        using value_type = R;
+        using difference_type = std::ptrdiff_t;
+
+        Iterador() = default;
+        Iterador(const std::vector<Bloco>* blocos, size_t bloco) : blocos_(blocos), bloco_(bloco) {}
+
+        Registro& operator*() const { return (*blocos_)[bloco_][posicao_]; }
+        Registro* operator->() const { return &**this; }
+        Iterador& operator++()
+        {
+            if (++posicao_ == (*blocos_)[bloco_].size()) {
+                ++bloco_;
+                posicao_ = 0;
+            }
+            return *this;
+        }
+        Iterador operator++(int)
+        {
+            Iterador antes = *this;
+            ++*this;
+            return antes;
+        }
+        friend bool operator==(const Iterador&, const Iterador&) = default;
+
+    private:
+        const std::vector<Bloco>* blocos_ = nullptr;
+        size_t bloco_ = 0, posicao_ = 0;
+    };
+
+public:
+    ListaDeRegistros() = default;
+    ListaDeRegistros(std::initializer_list<R> registros)
+    {
+        for (const R& registro : registros)
+            push_back(registro);
+    }
+
+    size_t size() const { return blocos_.empty() ? 0 : (blocos_.size() - 1) * porBloco + blocos_.back().size(); }
+    bool empty() const { return blocos_.empty(); }
+    R& operator[](size_t posicao) { return blocos_[posicao / porBloco][posicao % porBloco]; }
+    const R& operator[](size_t posicao) const { return blocos_[posicao / porBloco][posicao % porBloco]; }
+    R& back() { return blocos_.back().back(); }
+
+    template <class... Argumentos>
+    R& emplace_back(Argumentos&&... argumentos)
+    {
+        if (blocos_.empty() || blocos_.back().size() == porBloco)
+            blocos_.emplace_back().reserve(porBloco);
+        return blocos_.back().emplace_back(std::forward<Argumentos>(argumentos)...);
+    }
+    R& push_back(R registro) { return emplace_back(std::move(registro)); }
+    void resize(size_t tamanho)
+    {
+        while (size() > tamanho) {
+            blocos_.back().pop_back();
+            if (blocos_.back().empty())
+                blocos_.pop_back();
+        }
+        while (size() < tamanho)
+            emplace_back();
+    }
+    void clear() { blocos_.clear(); }
+
+    Iterador<R> begin() { return {&blocos_, 0}; }
+    Iterador<R> end() { return {&blocos_, blocos_.size()}; }
+    Iterador<const R> begin() const { return {&blocos_, 0}; }
+    Iterador<const R> end() const { return {&blocos_, blocos_.size()}; }
+
+private:
+    std::vector<Bloco> blocos_; ///< all full but the last
+};
+
 /// Keeps the first record of each Codigo.
 template <class R>
 class ListaPorCodigo {
 public:
     /// The position of the record with that code, new or not.
-    size_t Add(const R& registro)
+    size_t Add(R registro)
     {
         const qsizetype conhecidos = posicoes_.size();
         size_t& posicao = posicoes_[registro.Codigo];
         if (posicoes_.size() > conhecidos) {
             posicao = registros_.size();
-            registros_.push_back(registro);
+            registros_.push_back(std::move(registro));
         }
         return posicao;
     }
 
-    const std::vector<R>& Itens() const { return registros_; }
+    const ListaDeRegistros<R>& Itens() const { return registros_; }
 
 private:
-    std::vector<R> registros_;
+    ListaDeRegistros<R> registros_;
     QHash<decltype(R::Codigo), size_t> posicoes_;
 };
 
 /// The records that serve one file only.
 struct ListasDoSintegra {
-    std::vector<TRegistro50> Registros50;
-    std::vector<TRegistro51> Registros51;
-    std::vector<TRegistro53> Registros53;
-    std::vector<TRegistro54> Registros54;
-    std::vector<TRegistro55> Registros55;
-    std::vector<TRegistro56> Registros56;
-    std::vector<TRegistro60M> Registros60M;
-    std::vector<TRegistro60A> Registros60A;
-    std::vector<TRegistro60D> Registros60D;
-    std::vector<TRegistro60I> Registros60I;
-    std::vector<TRegistro60R> Registros60R;
-    std::vector<TRegistro61> Registros61;
-    std::vector<TRegistro61R> Registros61R;
-    std::vector<TRegistro70> Registros70;
-    std::vector<TRegistro71> Registros71;
+    ListaDeRegistros<TRegistro50> Registros50;
+    ListaDeRegistros<TRegistro51> Registros51;
+    ListaDeRegistros<TRegistro53> Registros53;
+    ListaDeRegistros<TRegistro54> Registros54;
+    ListaDeRegistros<TRegistro55> Registros55;
+    ListaDeRegistros<TRegistro56> Registros56;
+    ListaDeRegistros<TRegistro60M> Registros60M;
+    ListaDeRegistros<TRegistro60A> Registros60A;
+    ListaDeRegistros<TRegistro60D> Registros60D;
+    ListaDeRegistros<TRegistro60I> Registros60I;
+    ListaDeRegistros<TRegistro60R> Registros60R;
+    ListaDeRegistros<TRegistro61> Registros61;
+    ListaDeRegistros<TRegistro61R> Registros61R;
+    ListaDeRegistros<TRegistro70> Registros70;
+    ListaDeRegistros<TRegistro71> Registros71;
     ListaPorCodigo<TRegistro74> Registros74;
     ListaPorCodigo<TRegistro75> Registros75;
-    std::vector<TRegistro76> Registros76;
-    std::vector<TRegistro77> Registros77;
-    std::vector<TRegistro85> Registros85;
-    std::vector<TRegistro86> Registros86;
+    ListaDeRegistros<TRegistro76> Registros76;
+    ListaDeRegistros<TRegistro77> Registros77;
+    ListaDeRegistros<TRegistro85> Registros85;
+    ListaDeRegistros<TRegistro86> Registros86;
     ListaPorCodigo<TRegistro88Ean> Registros88Ean;
-    std::vector<TRegistro88C> Registros88C;
-    std::vector<TRegistro88D> Registros88D;
-    std::vector<TRegistro88E> Registros88E;
-    std::vector<TRegistro88T> Registros88T;
-    std::vector<TRegistro88SP02> Registros88SP02;
-    std::vector<TRegistro88SP03> Registros88SP03;
-    std::vector<TRegistro88STES> Registros88STES;
-    std::vector<TRegistro88STITNF> Registros88STITNF;
+    ListaDeRegistros<TRegistro88C> Registros88C;
+    ListaDeRegistros<TRegistro88D> Registros88D;
+    ListaDeRegistros<TRegistro88E> Registros88E;
+    ListaDeRegistros<TRegistro88T> Registros88T;
+    ListaDeRegistros<TRegistro88SP02> Registros88SP02;
+    ListaDeRegistros<TRegistro88SP03> Registros88SP03;
+    ListaDeRegistros<TRegistro88STES> Registros88STES;
+    ListaDeRegistros<TRegistro88STITNF> Registros88STITNF;
 };
 
 class TVEVaSintegra : public ListasDoSintegra {

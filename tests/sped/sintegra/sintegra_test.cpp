@@ -142,6 +142,33 @@ TEST_F(Sintegra, EachItemIsFollowedByAllItsVehiclesInTheirOrder)
     EXPECT_EQ(ordem, "5411 56A 56B 5412 5421 56C ");
 }
 
+TEST_F(Sintegra, LongListsKeepTheirOrderAndProductsGoByTheirWholeCode)
+{
+    constexpr int itens = 1000; // many blocks of the list
+    const TRegistro54& primeiro = s.Registros54.push_back({.Numero = "0", .NumeroItem = 1});
+    for (int i = 1; i < itens; ++i)
+        s.Registros54.push_back({.Numero = QString::number(i), .NumeroItem = 1});
+    EXPECT_EQ(primeiro.Numero, "0");
+    ASSERT_EQ(s.Registros54.size(), size_t(itens));
+    EXPECT_EQ(s.Registros54[itens - 1].Numero, QString::number(itens - 1));
+    for (const char* codigo : {"10001", "1000", "10000", "2", "100", "1000A", "ab", "a", "1000", "\u00e9", "1"})
+        s.Registros75.Add({.Codigo = codigo});
+
+    const QStringList linhas = Gerar();
+    QStringList numeros, codigos;
+    for (const QString& linha : linhas) {
+        if (linha.startsWith("54"))
+            numeros << QString::number(linha.mid(21, 6).toInt());
+        else if (linha.startsWith("75"))
+            codigos << linha.mid(18, 14).trimmed();
+    }
+    QStringList esperados;
+    for (int i = 0; i < itens; ++i)
+        esperados << QString::number(i);
+    EXPECT_EQ(numeros, esperados);
+    EXPECT_EQ(codigos, QStringList({"1", "100", "1000", "10000", "10001", "1000A", "2", "a", "ab", "\u00e9"}));
+}
+
 TEST_F(Sintegra, ABadRecordWritesNothingAndTheNextRunIsClean)
 {
     const QByteArray anterior = "o arquivo anterior\r\n";
