@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <bit>
+#include <type_traits>
 
 namespace velvora::sped::sintegra {
 
@@ -25,12 +26,14 @@ class ListaDeRegistros {
 
     template <class Registro>
     class Iterador {
+        using Blocos = std::conditional_t<std::is_const_v<Registro>, const std::vector<Bloco>, std::vector<Bloco>>;
+
     public:
         using value_type = R;
         using difference_type = std::ptrdiff_t;
 
         Iterador() = default;
-        Iterador(const std::vector<Bloco>* blocos, size_t bloco) : blocos_(blocos), bloco_(bloco) {}
+        Iterador(Blocos* blocos, size_t bloco) : blocos_(blocos), bloco_(bloco) {}
 
         Registro& operator*() const { return (*blocos_)[bloco_][posicao_]; }
         Registro* operator->() const { return &**this; }
@@ -51,7 +54,7 @@ class ListaDeRegistros {
         friend bool operator==(const Iterador&, const Iterador&) = default;
 
     private:
-        const std::vector<Bloco>* blocos_ = nullptr;
+        Blocos* blocos_ = nullptr;
         size_t bloco_ = 0, posicao_ = 0;
     };
 

@@ -151,6 +151,9 @@ TEST_F(Sintegra, LongListsKeepTheirOrderAndProductsGoByTheirWholeCode)
     EXPECT_EQ(primeiro.Numero, "0");
     ASSERT_EQ(s.Registros54.size(), size_t(itens));
     EXPECT_EQ(s.Registros54[itens - 1].Numero, QString::number(itens - 1));
+    for (TRegistro54& registro : s.Registros54) // a walk that may change the records
+        registro.NumeroItem = 2;
+    EXPECT_EQ(s.Registros54[itens - 1].NumeroItem, 2);
     for (const char* codigo : {"10001", "1000", "10000", "2", "100", "1000A", "ab", "a", "1000", "\u00e9", "1"})
         s.Registros75.Add({.Codigo = codigo});
 
