@@ -497,7 +497,8 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     std::vector<TNFSe> lidas;
     QByteArray resto = RetWS;
     for (qsizetype fim = FimDaNFSe(resto); fim >= 0; fim = FimDaNFSe(resto)) {
-        const QByteArray documento = resto.left(fim);
+        const qsizetype inicio = InicioDaNFSe(resto, fim);
+        const QByteArray documento = resto.sliced(inicio, fim - inicio);
         resto = resto.sliced(fim).trimmed();
         TNFSe lida;
         TNFSeR leitor(lida);

@@ -165,6 +165,10 @@ TEST_F(ComponenteNFSe, GerarPostsTheSignedRpsToTheProvider)
     EXPECT_EQ(std::tuple(nota.NFSe.Numero, nota.NFSe.CodigoVerificacao), std::tuple(QString("77"), QString("XYZ9")));
     EXPECT_TRUE(nota.NomeArq.endsWith("/77A-nfse.xml")) << nota.NomeArq.toStdString();
     EXPECT_EQ(LerArquivo(nota.NomeArq), dfe::kDeclaracaoUtf8 + nota.XMLNFSe);
+    // The file holds the NFS-e alone, without the answer's groups around it.
+    EXPECT_TRUE(nota.XMLNFSe.startsWith("<CompNfse")) << nota.XMLNFSe.left(60).toStdString();
+    const Execucao xmllint = Executar("xmllint", {"--noout", nota.NomeArq});
+    EXPECT_EQ(xmllint.codigo, 0) << xmllint.erros.toStdString();
     EXPECT_THAT(nota.XMLNFSe.toStdString(), HasSubstr("<RazaoSocial>A &amp; B Ltda</RazaoSocial>"));
     EXPECT_THAT(nota.XMLNFSe.toStdString(), HasSubstr("Placa: ABC R$ 10"));
     EXPECT_TRUE(log.filter("ERRO").isEmpty()) << log.join('\n').toStdString();
