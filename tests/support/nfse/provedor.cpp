@@ -6,11 +6,12 @@
 
 namespace velvora::test {
 
-TesteComProvedor::TesteComProvedor()
+void ProvedorDeTeste::Preparar(nfse::TVEVaNFSe& componente) const
 {
+    nfse::TConfiguracoesNFSe& conf = componente.Configuracoes;
     InstalarCertificado(componente);
-    conf.Geral.PathIniCidades = pasta.Caminho("ini");
-    conf.Geral.PathIniProvedor = pasta.Caminho("ini");
+    conf.Geral.PathIniCidades = pasta_.Caminho("ini");
+    conf.Geral.PathIniProvedor = pasta_.Caminho("ini");
     conf.Geral.UserWeb = "usuario";
     conf.Geral.SenhaWeb = "s3nh@&<";
     conf.Geral.Emitente = {
@@ -18,7 +19,7 @@ TesteComProvedor::TesteComProvedor()
     conf.WebServices.TimeZoneConf = {dfe::tzManual, "-03:00"};
 }
 
-void TesteComProvedor::UsarProvedor(const QString& provedor, const QString& secoes)
+void ProvedorDeTeste::Usar(nfse::TConfiguracoesNFSe& conf, const QString& provedor, const QString& secoes) const
 {
     QString enderecos;
     for (const char* secao : {"URL_H", "URL_P"}) {
@@ -26,14 +27,14 @@ void TesteComProvedor::UsarProvedor(const QString& provedor, const QString& seco
         for (const char* chave :
              {"RecepcaoLoteRPS", "ConsultaSitLoteRPS", "ConsultaLoteRPS", "ConsultaNFSeRPS", "ConsultaNFSe",
               "CancelaNFSe", "GerarNFSe", "RecepcaoSincrono", "SubstituiNFSe", "AbrirSessao", "FecharSessao"})
-            enderecos += QString("%1=%2\n").arg(chave, sefaz.Url(QString("/") + chave));
+            enderecos += QString("%1=%2\n").arg(chave, servidor_.Url(QString("/") + chave));
     }
-    pasta.Gravar("ini/Cidades.ini",
-                 QString("[%1]\nNome=Araraquara\nUF=SP\nProvedor=%2\nNomeURL_H=hom\nNomeURL_P=prod\n")
-                     .arg(kCidadeDoProvedor)
-                     .arg(provedor)
-                     .toUtf8());
-    pasta.Gravar("ini/" + provedor + ".ini", (enderecos + secoes).toUtf8());
+    pasta_.Gravar("ini/Cidades.ini",
+                  QString("[%1]\nNome=Araraquara\nUF=SP\nProvedor=%2\nNomeURL_H=hom\nNomeURL_P=prod\n")
+                      .arg(kCidadeDoProvedor)
+                      .arg(provedor)
+                      .toUtf8());
+    pasta_.Gravar("ini/" + provedor + ".ini", (enderecos + secoes).toUtf8());
     conf.Geral.SetCodigoMunicipio(kCidadeDoProvedor);
 }
 

@@ -11,19 +11,40 @@ namespace velvora::test {
 /// The city of each provider that the fixture writes a settings file for.
 inline constexpr int kCidadeDoProvedor = 3503208;
 
-class TesteComProvedor : public TesteComAutoridade {
-protected:
-    TesteComProvedor();
+/// What ties a component to a loopback server: its certificate, the issuer and its web credentials, a fixed time
+/// zone, and the city's and provider's files, written under "ini" in `pasta`. Any fixture that owns a server and
+/// a folder can hold one, beside a database or windows.
+class ProvedorDeTeste {
+public:
+    ProvedorDeTeste(const PastaTemporaria& pasta, const ServidorHttp& servidor) : pasta_(pasta), servidor_(servidor) {}
+
+    /// The certificate, the issuer "Oficina Velvora Ltda" (CNPJ 11.222.333/0001-81, IM 12345), its web user and
+    /// password, the time zone and the folders of the settings files.
+    void Preparar(nfse::TVEVaNFSe& componente) const;
 
     /// Writes Cidades.ini with the city under `provedor`, and the provider's file from `secoes` after a [URL_H]
     /// and a [URL_P] that send every service to the server; then loads the city.
-    void UsarProvedor(const QString& provedor, const QString& secoes);
+    void Usar(nfse::TConfiguracoesNFSe& conf, const QString& provedor, const QString& secoes) const;
+
+private:
+    const PastaTemporaria& pasta_;
+    const ServidorHttp& servidor_;
+};
+
+class TesteComProvedor : public TesteComAutoridade {
+protected:
+    TesteComProvedor() { provedor_.Preparar(componente); }
+
+    void UsarProvedor(const QString& provedor, const QString& secoes) { provedor_.Usar(conf, provedor, secoes); }
 
     /// The body of the last request's SOAP envelope.
     QByteArray CorpoDoUltimoPedido() const;
 
     nfse::TVEVaNFSe componente{{pasta.Caminho(), relogio}};
     nfse::TConfiguracoesNFSe& conf = componente.Configuracoes;
+
+private:
+    ProvedorDeTeste provedor_{pasta, sefaz};
 };
 
 } // namespace velvora::test
