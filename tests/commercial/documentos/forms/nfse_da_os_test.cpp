@@ -1,0 +1,198 @@
+#include "base/arquivos.h"
+#include "base/texto.h"
+#include "commercial/documentos/forms/janelas_de_documentos.h"
+#include "dfe/nfse/print/impressora_de_danfse.h"
+#include "dfe/xml/texto_xml.h"
+#include "support/dfe/juizes.h"
+#include "support/nfse/provedor.h"
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace velvora::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The example provider's file, without its addresses, which the fixture points at the server.
+QString FiorilliDeExemplo()
+{
+    QString exemplo =
+        QString::fromUtf8(LerArquivo(QFileInfo(__FILE__).dir().absoluteFilePath("../../../../docs/nfse/Fiorilli.ini")));
+    return exemplo.remove(QRegularExpression(R"(\[URL_[HP]\][^\[]*)"));
+}
+
+/// The provider's NFS-e for the RPS of the request: it holds the signed declaration as it came.
+QByteArray NFSeEmitida(const QByteArray& pedido)
+{
+    const QByteArray envio = dfe::RetornarConteudoEntre(pedido, "<GerarNfseEnvio", "</GerarNfseEnvio>");
+    const qsizetype inicio = envio.indexOf("<Rps>") + 5;
+    const QByteArray declaracao = envio.mid(inicio, envio.lastIndexOf("</Rps>") - inicio);
+    const QByteArray nfse =
+        "<CompNfse><Nfse versao=\"2.01\"><InfNfse Id=\"nfse123\"><Numero>123</Numero>"
+        "<CodigoVerificacao>K7Q2-XW9P-4LM8</CodigoVerificacao><DataEmissao>2024-03-15T10:31:00</DataEmissao>"
+        "<ValoresNfse><BaseCalculo>150.00</BaseCalculo><Aliquota>2.00</Aliquota><ValorIss>3.00</ValorIss>"
+        "<ValorLiquidoNfse>150.00</ValorLiquidoNfse></ValoresNfse><PrestadorServico><IdentificacaoPrestador>"
+        "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345</InscricaoMunicipal>"
+        "</IdentificacaoPrestador><RazaoSocial>COMÉRCIO MODELO LTDA</RazaoSocial></PrestadorServico>"
+        "<OrgaoGerador><CodigoMunicipio>3503208</CodigoMunicipio><Uf>SP</Uf></OrgaoGerador>"
+        "<DeclaracaoPrestacaoServico>" +
+        declaracao + "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
+    const QByteArray resposta = R"(<GerarNfseResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><ListaNfse>)" + nfse +
+                                "</ListaNfse></GerarNfseResposta>";
+    return RespostaSoap("gerarNfseResponse",
+                        "<return>" + EscaparXml(QString::fromUtf8(resposta)).toUtf8() + "</return>");
+}
+
+constexpr char recusa[] = "&lt;GerarNfseResposta&gt;&lt;ListaMensagemRetorno&gt;&lt;MensagemRetorno&gt;"
+                          "&lt;Codigo&gt;E160&lt;/Codigo&gt;&lt;Mensagem&gt;Código de tributação inválido"
+                          "&lt;/Mensagem&gt;&lt;Correcao&gt;Informe o código do município&lt;/Correcao&gt;"
+                          "&lt;/MensagemRetorno&gt;&lt;/ListaMensagemRetorno&gt;&lt;/GerarNfseResposta&gt;";
+
+/// The service-order window with the example Fiorilli provider on the loopback server, configured before each
+/// issue as the program configures it from its settings.
+class NFSeDaOS : public JanelasDeDocumentos {
+protected:
+    NFSeDaOS()
+    {
+        provedor.Preparar(nfse);
+        nfse.SetDANFSE(&danfse);
+        db.Update("empresa", {{"ID", ctx.IdEmpresaAtual}}, {{"INSC_MUNIC", "12345"}});
+        Configurar({{"ALIQ_ISS", 2}});
+        cliente = db.Insert("contato", {{"NOME", "A & B Ltda"},
+                                        {"TIPO_CONTATO", "C"},
+                                        {"CNPJ_CPF", "12345678000195"},
+                                        {"ENDERECO", "Rua das Oficinas"},
+                                        {"NUM_END", "45"},
+                                        {"BAIRRO_END", "Centro"},
+                                        {"CODCIDADE", "3503208"},
+                                        {"UF_END", "SP"},
+                                        {"CEP_END", "14800000"}});
+    }
+
+    EmissorDeNFSe EmissorFiorilli()
+    {
+        return {nfse, [this] {
+                    provedor.Preparar(nfse);
+                    if (!comCertificado)
+                        nfse.Comuns.Certificados.DadosPFX.clear();
+                    provedor.Usar(nfse.Configuracoes, "Fiorilli", FiorilliDeExemplo());
+                }};
+    }
+
+    /// An order of 150.00 for the customer, confirmed.
+    void LancaOrdem()
+    {
+        operador.Abre<TFrmCadOS>(dados, saida, EmissorFiorilli());
+        operador.Tecla(Qt::Key_F2);
+        Responde("501");
+        Responde(QString::number(cliente));
+        operador.Preenche("Valor da OS", "150");
+        operador.Preenche("Valor Pago", "150");
+        operador.Aba("Informações do Serviço");
+        operador.Preenche("Problema constatado pelo Técnico", "Placa: ABC R$ 10");
+        operador.Tecla(Qt::Key_F4);
+    }
+
+    /// Asks for the RPS 501 of item 14.01 and tax code 0107, and answers what the window says after sending.
+    void Emite(const QString& codigo = "0107")
+    {
+        operador.Clica("Emitir NFS-e");
+        operador.Informa("501");
+        operador.Cancela();
+        operador.Informa(codigo);
+    }
+
+    QString Ordem()
+    {
+        return Isql(
+            "select n_controle, chave_nfse, cast(valor_pago as numeric(15, 2)) as valor_pago, cast(constatado as varchar(100)) as constatado "
+            "from ord_servico;");
+    }
+
+    ServidorHttp sefaz{ServidorHttp::Seguranca::Tls};
+    ProvedorDeTeste provedor{pasta, sefaz};
+    nfse::TVEVaNFSeDANFSeFR danfse{saida};
+    int cliente = 0;
+    bool comCertificado = true;
+};
+
+TEST_F(NFSeDaOS, AnOrderIsIssuedSignedKeptAndPrinted)
+{
+    for (const char* juiz : {"xmlsec1", "xmllint", "pdftotext"})
+        if (QStandardPaths::findExecutable(juiz).isEmpty())
+            GTEST_SKIP() << juiz << " is not installed";
+    LancaOrdem();
+    sefaz.ResponderCom([](const PedidoHttp& pedido) { return RespostaRoteirizada{NFSeEmitida(pedido.Corpo)}; });
+    // The text is changed after the order was confirmed: it goes with the note, and is saved with its key.
+    operador.Preenche("Problema reclamado pelo Cliente", "Placa solta");
+    Emite();
+
+    ASSERT_EQ(sefaz.Pedidos().size(), 1u);
+    const PedidoHttp pedido = sefaz.Pedidos().back();
+    EXPECT_EQ(pedido.Cabecalhos.value("soapaction"), "\"GerarNfse\"");
+    const QByteArray envio = "<GerarNfseEnvio" +
+                             dfe::RetornarConteudoEntre(pedido.Corpo, "<GerarNfseEnvio", "</GerarNfseEnvio>") +
+                             "</GerarNfseEnvio>";
+    EXPECT_THAT(envio.toStdString(),
+                AllOf(HasSubstr("<RazaoSocial>A &amp; B Ltda</RazaoSocial>"), HasSubstr("Placa: ABC R$ 10"),
+                      HasSubstr("<Numero>501</Numero>"), HasSubstr("<ItemListaServico>14.01</ItemListaServico>")));
+    // The batch's own signature comes last; the RPS's holds without it.
+    ASSERT_EQ(envio.count("</Signature>"), 2);
+    const qsizetype lote = envio.lastIndexOf("<Signature ");
+    const QByteArray soRps = envio.left(lote) + envio.mid(envio.lastIndexOf("</Signature>") + 12);
+    EXPECT_TRUE(XmlsecAceita(soRps, "InfDeclaracaoPrestacaoServico"));
+    EXPECT_TRUE(XmlsecAceita(envio, "InfDeclaracaoPrestacaoServico"));
+
+    const QString log = operador.Le("Dados");
+    ASSERT_TRUE(log.startsWith("Arquivo Carregado de: ")) << log.toStdString();
+    const QString arquivo = log.mid(22);
+    EXPECT_TRUE(arquivo.startsWith(instalacao.Pasta())) << arquivo.toStdString();
+    const Execucao xmllint = Executar("xmllint", {"--noout", arquivo});
+    EXPECT_EQ(xmllint.codigo, 0) << xmllint.erros.toStdString();
+    EXPECT_EQ(operador.Le("Resposta"), QString::fromUtf8(LerArquivo(arquivo)));
+    EXPECT_THAT(operador.Le("XML Resposta"),
+                AllOf(Contem("\n  <Nfse versao=\"2.01\">"), Contem("<RazaoSocial>A &amp; B Ltda</RazaoSocial>")));
+
+    EXPECT_EQ(Ordem(), "N_CONTROLE 501\nCHAVE_NFSE nfse123\nVALOR_PAGO 150.00\nCONSTATADO Placa: ABC R$ 10");
+    EXPECT_EQ(Isql("select cast(reclamado as varchar(100)) as reclamado from ord_servico;"), "RECLAMADO Placa solta");
+
+    ASSERT_EQ(saida.jobs.size(), 1u);
+    EXPECT_THAT(saida.Last().Text(),
+                AllOf(Contem("123"), Contem("K7Q2-XW9P-4LM8"), Contem("A & B Ltda"), Contem("Placa: ABC R$ 10")));
+}
+
+TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
+{
+    LancaOrdem();
+    const QString antes = Ordem();
+    ASSERT_EQ(antes, "N_CONTROLE 501\nCHAVE_NFSE <null>\nVALOR_PAGO 150.00\nCONSTATADO Placa: ABC R$ 10");
+
+    sefaz.Responder(RespostaSoap("gerarNfseResponse", QByteArray("<return>") + recusa + "</return>"));
+    Emite();
+    EXPECT_THAT(operador.Ok(), AllOf(Contem("Código de tributação inválido"), Contem("Informe o código do município")));
+
+    sefaz.Responder(RespostaRoteirizada{.Falha = FalhaHttp::Desconexao});
+    Emite();
+    EXPECT_FALSE(operador.Ok().isEmpty());
+
+    comCertificado = false;
+    Emite();
+    EXPECT_EQ(operador.Ok(), "Nenhum Certificado Digital foi configurado.");
+    comCertificado = true;
+
+    // Without a tax code nothing goes into the list, and the component says so.
+    Emite("");
+    EXPECT_EQ(operador.Ok(), "É necessário informar o código da tributação no município.");
+    EXPECT_EQ(operador.Ok(), "ERRO: Nenhum RPS adicionado ao componente");
+
+    EXPECT_EQ(sefaz.Pedidos().size(), 2u);
+    EXPECT_EQ(Ordem(), antes);
+    EXPECT_EQ(operador.Le("Dados"), "");
+    EXPECT_TRUE(saida.jobs.empty());
+}
+
+} // namespace
+} // namespace velvora::test
