@@ -180,7 +180,8 @@ void TFrmCadOS::EmiteNFSe()
     nfse::TNotasFiscais& notas = nfse_.componente.NotasFiscais;
     notas.Clear();
     AcrescentaNota();
-    nfse_.componente.Gerar(numeroDoRps, 1, true);
+    // Printed below, once, as the file holds it and after the order has kept it.
+    nfse_.componente.Gerar(numeroDoRps, 1, false);
 
     // An answer that issued no NFS-e for this RPS leaves nothing to keep.
     const QString arquivo = notas[0].NomeArq;
@@ -192,6 +193,7 @@ void TFrmCadOS::EmiteNFSe()
     DataWork.Edit();
     DataWork.Set("CHAVE_NFSE", notas[0].NFSe.InfID.ID);
     GravaDados(DataWork);
+    notas.Imprimir();
     MostraNota(arquivo);
 }
 

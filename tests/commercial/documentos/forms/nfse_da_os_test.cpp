@@ -178,6 +178,13 @@ TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
     Emite();
     EXPECT_FALSE(operador.Ok().isEmpty());
 
+    // An NFS-e for another RPS is kept as the component keeps it, but it is not this order's.
+    sefaz.ResponderCom([](const PedidoHttp& pedido) {
+        return RespostaRoteirizada{NFSeEmitida(QByteArray(pedido.Corpo).replace("<Numero>501<", "<Numero>502<"))};
+    });
+    Emite();
+    EXPECT_EQ(operador.Ok(), "O provedor não devolveu a NFS-e do RPS 501.");
+
     comCertificado = false;
     Emite();
     EXPECT_EQ(operador.Ok(), "Nenhum Certificado Digital foi configurado.");
@@ -188,7 +195,7 @@ TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
     EXPECT_EQ(operador.Ok(), "É necessário informar o código da tributação no município.");
     EXPECT_EQ(operador.Ok(), "ERRO: Nenhum RPS adicionado ao componente");
 
-    EXPECT_EQ(sefaz.Pedidos().size(), 2u);
+    EXPECT_EQ(sefaz.Pedidos().size(), 3u);
     EXPECT_EQ(Ordem(), antes);
     EXPECT_EQ(operador.Le("Dados"), "");
     EXPECT_TRUE(saida.jobs.empty());
