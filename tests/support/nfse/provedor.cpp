@@ -1,10 +1,42 @@
 #include "support/nfse/provedor.h"
 
 #include "base/arquivos.h"
+#include "base/texto.h"
 #include "dfe/xml/texto_xml.h"
 #include "support/dfe/juizes.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
 namespace velvora::test {
+
+QString ProvedorDeExemplo(const QString& provedor)
+{
+    const QDir exemplos(QFileInfo(__FILE__).dir().absoluteFilePath("../../../docs/nfse"));
+    QString arquivo = QString::fromUtf8(LerArquivo(exemplos.absoluteFilePath(provedor + ".ini")));
+    return arquivo.remove(QRegularExpression(R"(\[URL_[HP]\][^\[]*)"));
+}
+
+QByteArray NFSeDaGeracao(const QByteArray& pedido)
+{
+    const QByteArray envio = dfe::RetornarConteudoEntre(pedido, "<GerarNfseEnvio", "</GerarNfseEnvio>");
+    const qsizetype inicio = envio.indexOf("<Rps>") + 5;
+    const QByteArray declaracao = envio.mid(inicio, envio.lastIndexOf("</Rps>") - inicio);
+    const QByteArray nfse =
+        "<CompNfse><Nfse versao=\"2.01\"><InfNfse Id=\"nfse123\"><Numero>123</Numero>"
+        "<CodigoVerificacao>K7Q2-XW9P-4LM8</CodigoVerificacao><DataEmissao>2024-03-15T10:31:00</DataEmissao>"
+        "<ValoresNfse><BaseCalculo>150.00</BaseCalculo><Aliquota>2.00</Aliquota><ValorIss>3.00</ValorIss>"
+        "<ValorLiquidoNfse>150.00</ValorLiquidoNfse></ValoresNfse><PrestadorServico><IdentificacaoPrestador>"
+        "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345</InscricaoMunicipal>"
+        "</IdentificacaoPrestador><RazaoSocial>COMÉRCIO MODELO LTDA</RazaoSocial></PrestadorServico>"
+        "<OrgaoGerador><CodigoMunicipio>3503208</CodigoMunicipio><Uf>SP</Uf></OrgaoGerador>"
+        "<DeclaracaoPrestacaoServico>" +
+        declaracao + "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
+    const QByteArray resposta = R"(<GerarNfseResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><ListaNfse>)" + nfse +
+                                "</ListaNfse></GerarNfseResposta>";
+    return RespostaSoap("gerarNfseResponse",
+                        "<return>" + EscaparXml(QString::fromUtf8(resposta)).toUtf8() + "</return>");
+}
 
 void ProvedorDeTeste::Preparar(nfse::TVEVaNFSe& componente) const
 {

@@ -11,6 +11,13 @@ namespace velvora::test {
 /// The city of each provider that the fixture writes a settings file for.
 inline constexpr int kCidadeDoProvedor = 3503208;
 
+/// A provider's file of docs/nfse, without its [URL_H] and [URL_P], for ProvedorDeTeste::Usar.
+QString ProvedorDeExemplo(const QString& provedor);
+
+/// An ABRASF version 2 provider's answer to a generation request: NFS-e 123 of verification code "K7Q2-XW9P-4LM8"
+/// (Id "nfse123"), holding the request's first RPS declaration, signature included, as it came.
+QByteArray NFSeDaGeracao(const QByteArray& pedido);
+
 /// What ties a component to a loopback server: its certificate, the issuer and its web credentials, a fixed time
 /// zone, and the city's and provider's files, written under "ini" in `pasta`. Any fixture that owns a server and
 /// a folder can hold one, beside a database or windows.

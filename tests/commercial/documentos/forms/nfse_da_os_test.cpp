@@ -6,7 +6,6 @@
 #include "support/dfe/juizes.h"
 #include "support/nfse/provedor.h"
 
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace velvora::test {
@@ -15,36 +14,6 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
-
-/// The example provider's file, without its addresses, which the fixture points at the server.
-QString FiorilliDeExemplo()
-{
-    QString exemplo =
-        QString::fromUtf8(LerArquivo(QFileInfo(__FILE__).dir().absoluteFilePath("../../../../docs/nfse/Fiorilli.ini")));
-    return exemplo.remove(QRegularExpression(R"(\[URL_[HP]\][^\[]*)"));
-}
-
-/// The provider's NFS-e for the RPS of the request: it holds the signed declaration as it came.
-QByteArray NFSeEmitida(const QByteArray& pedido)
-{
-    const QByteArray envio = dfe::RetornarConteudoEntre(pedido, "<GerarNfseEnvio", "</GerarNfseEnvio>");
-    const qsizetype inicio = envio.indexOf("<Rps>") + 5;
-    const QByteArray declaracao = envio.mid(inicio, envio.lastIndexOf("</Rps>") - inicio);
-    const QByteArray nfse =
-        "<CompNfse><Nfse versao=\"2.01\"><InfNfse Id=\"nfse123\"><Numero>123</Numero>"
-        "<CodigoVerificacao>K7Q2-XW9P-4LM8</CodigoVerificacao><DataEmissao>2024-03-15T10:31:00</DataEmissao>"
-        "<ValoresNfse><BaseCalculo>150.00</BaseCalculo><Aliquota>2.00</Aliquota><ValorIss>3.00</ValorIss>"
-        "<ValorLiquidoNfse>150.00</ValorLiquidoNfse></ValoresNfse><PrestadorServico><IdentificacaoPrestador>"
-        "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345</InscricaoMunicipal>"
-        "</IdentificacaoPrestador><RazaoSocial>COMÉRCIO MODELO LTDA</RazaoSocial></PrestadorServico>"
-        "<OrgaoGerador><CodigoMunicipio>3503208</CodigoMunicipio><Uf>SP</Uf></OrgaoGerador>"
-        "<DeclaracaoPrestacaoServico>" +
-        declaracao + "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
-    const QByteArray resposta = R"(<GerarNfseResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><ListaNfse>)" + nfse +
-                                "</ListaNfse></GerarNfseResposta>";
-    return RespostaSoap("gerarNfseResponse",
-                        "<return>" + EscaparXml(QString::fromUtf8(resposta)).toUtf8() + "</return>");
-}
 
 constexpr char recusa[] = "&lt;GerarNfseResposta&gt;&lt;ListaMensagemRetorno&gt;&lt;MensagemRetorno&gt;"
                           "&lt;Codigo&gt;E160&lt;/Codigo&gt;&lt;Mensagem&gt;Código de tributação inválido"
@@ -78,7 +47,7 @@ protected:
                     provedor.Preparar(nfse);
                     if (!comCertificado)
                         nfse.Comuns.Certificados.DadosPFX.clear();
-                    provedor.Usar(nfse.Configuracoes, "Fiorilli", FiorilliDeExemplo());
+                    provedor.Usar(nfse.Configuracoes, "Fiorilli", ProvedorDeExemplo("Fiorilli"));
                 }};
     }
 
@@ -125,7 +94,7 @@ TEST_F(NFSeDaOS, AnOrderIsIssuedSignedKeptAndPrinted)
         if (QStandardPaths::findExecutable(juiz).isEmpty())
             GTEST_SKIP() << juiz << " is not installed";
     LancaOrdem();
-    sefaz.ResponderCom([](const PedidoHttp& pedido) { return RespostaRoteirizada{NFSeEmitida(pedido.Corpo)}; });
+    sefaz.ResponderCom([](const PedidoHttp& pedido) { return RespostaRoteirizada{NFSeDaGeracao(pedido.Corpo)}; });
     // The text is changed after the order was confirmed: it goes with the note, and is saved with its key.
     operador.Preenche("Problema reclamado pelo Cliente", "Placa solta");
     Emite();
@@ -180,7 +149,7 @@ TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
 
     // An NFS-e for another RPS is kept as the component keeps it, but it is not this order's.
     sefaz.ResponderCom([](const PedidoHttp& pedido) {
-        return RespostaRoteirizada{NFSeEmitida(QByteArray(pedido.Corpo).replace("<Numero>501<", "<Numero>502<"))};
+        return RespostaRoteirizada{NFSeDaGeracao(QByteArray(pedido.Corpo).replace("<Numero>501<", "<Numero>502<"))};
     });
     Emite();
     EXPECT_EQ(operador.Ok(), "O provedor não devolveu a NFS-e do RPS 501.");
