@@ -17,6 +17,13 @@ QString ProvedorDeExemplo(const QString& provedor)
     return arquivo.remove(QRegularExpression(R"(\[URL_[HP]\][^\[]*)"));
 }
 
+Params ContatoTomador()
+{
+    return {{"NOME", "A & B Ltda"},           {"TIPO_CONTATO", "C"}, {"CNPJ_CPF", "12345678000195"},
+            {"ENDERECO", "Rua das Oficinas"}, {"NUM_END", "45"},     {"BAIRRO_END", "Centro"},
+            {"CODCIDADE", "3503208"},         {"UF_END", "SP"},      {"CEP_END", "14800000"}};
+}
+
 QByteArray NFSeDaGeracao(const QByteArray& pedido)
 {
     const QByteArray envio = dfe::RetornarConteudoEntre(pedido, "<GerarNfseEnvio", "</GerarNfseEnvio>");

@@ -3,6 +3,7 @@
 // sections; every address points at the server, by the service's key ("/GerarNFSe").
 #pragma once
 
+#include "data/sql.h"
 #include "dfe/nfse/componente.h"
 #include "support/dfe/autoridade_fiscal.h"
 
@@ -17,6 +18,9 @@ QString ProvedorDeExemplo(const QString& provedor);
 /// An ABRASF version 2 provider's answer to a generation request: NFS-e 123 of verification code "K7Q2-XW9P-4LM8"
 /// (Id "nfse123"), holding the request's first RPS declaration, signature included, as it came.
 QByteArray NFSeDaGeracao(const QByteArray& pedido);
+
+/// The customer "A & B Ltda" of Araraquara, as a row of `contato`, for the service orders that tests issue.
+Params ContatoTomador();
 
 /// What ties a component to a loopback server: its certificate, the issuer and its web credentials, a fixed time
 /// zone, and the city's and provider's files, written under "ini" in `pasta`. Any fixture that owns a server and

@@ -55,15 +55,7 @@ void EmiteNFSeDaOS(Estudio& estudio)
                                                 .toUtf8());
 
     Contexto& ctx = estudio.Ctx();
-    const int cliente = ctx.db.Insert("contato", {{"NOME", "A & B Ltda"},
-                                                  {"TIPO_CONTATO", "C"},
-                                                  {"CNPJ_CPF", "12345678000195"},
-                                                  {"ENDERECO", "Rua das Oficinas"},
-                                                  {"NUM_END", "45"},
-                                                  {"BAIRRO_END", "Centro"},
-                                                  {"CODCIDADE", "3503208"},
-                                                  {"UF_END", "SP"},
-                                                  {"CEP_END", "14800000"}});
+    const int cliente = ctx.db.Insert("contato", velvora::test::ContatoTomador());
     const Params empresa{{"ID", ctx.IdEmpresaAtual}};
     ctx.db.Update("empresa", empresa, {{"INSC_MUNIC", "12345"}});
     ctx.db.Update("config", {{"ID_EMPRESA", ctx.IdEmpresaAtual}}, {{"ALIQ_ISS", 2}});

@@ -30,15 +30,7 @@ protected:
         nfse.SetDANFSE(&danfse);
         db.Update("empresa", {{"ID", ctx.IdEmpresaAtual}}, {{"INSC_MUNIC", "12345"}});
         Configurar({{"ALIQ_ISS", 2}});
-        cliente = db.Insert("contato", {{"NOME", "A & B Ltda"},
-                                        {"TIPO_CONTATO", "C"},
-                                        {"CNPJ_CPF", "12345678000195"},
-                                        {"ENDERECO", "Rua das Oficinas"},
-                                        {"NUM_END", "45"},
-                                        {"BAIRRO_END", "Centro"},
-                                        {"CODCIDADE", "3503208"},
-                                        {"UF_END", "SP"},
-                                        {"CEP_END", "14800000"}});
+        cliente = db.Insert("contato", ContatoTomador());
     }
 
     EmissorDeNFSe EmissorFiorilli()
