@@ -19,7 +19,7 @@ public:
     QSize sizeHint() const override { return {QPlainTextEdit::sizeHint().width(), minimumHeight()}; }
 };
 
-/// Empty when the text is not one whole XML document.
+/// Empty when the text is not one whole XML document. The declaration stays as written, its encoding included.
 QString Indentado(const QByteArray& xml)
 {
     QXmlStreamReader leitor(xml);
@@ -30,11 +30,14 @@ QString Indentado(const QByteArray& xml)
     while (!leitor.atEnd()) {
         leitor.readNext();
         // The blanks between elements are the writer's to lay out.
-        if (leitor.isWhitespace())
+        if (leitor.isWhitespace() || leitor.isStartDocument())
             continue;
         escritor.writeCurrentToken(leitor);
     }
-    return leitor.hasError() ? QString() : indentado;
+    if (leitor.hasError())
+        return {};
+    const QString declaracao = xml.startsWith("<?xml") ? QString::fromUtf8(xml.left(xml.indexOf("?>") + 2)) : QString();
+    return (declaracao + '\n' + indentado.trimmed()).trimmed();
 }
 
 } // namespace
@@ -161,7 +164,7 @@ void QuadroDeXml::Pinta(const Value& valor)
     const bool bytes = std::holds_alternative<QByteArray>(valor.Held());
     const QByteArray xml = bytes ? valor.Bytes() : valor.Text().toUtf8();
     const QString indentado = Indentado(xml);
-    texto_.setPlainText(indentado.isEmpty() ? QString::fromUtf8(xml) : indentado.trimmed());
+    texto_.setPlainText(indentado.isEmpty() ? QString::fromUtf8(xml) : indentado);
 }
 
 BarraDeAndamento::BarraDeAndamento(Controlador& controlador, const QString& legenda)

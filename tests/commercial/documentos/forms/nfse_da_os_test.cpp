@@ -115,7 +115,8 @@ TEST_F(NFSeDaOS, AnOrderIsIssuedSignedKeptAndPrinted)
     EXPECT_EQ(xmllint.codigo, 0) << xmllint.erros.toStdString();
     EXPECT_EQ(operador.Le("Resposta"), QString::fromUtf8(LerArquivo(arquivo)));
     EXPECT_THAT(operador.Le("XML Resposta"),
-                AllOf(Contem("\n  <Nfse versao=\"2.01\">"), Contem("<RazaoSocial>A &amp; B Ltda</RazaoSocial>")));
+                AllOf(Contem("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CompNfse>\n  <Nfse versao=\"2.01\">"),
+                      Contem("<RazaoSocial>A &amp; B Ltda</RazaoSocial>")));
 
     EXPECT_EQ(Ordem(), "N_CONTROLE 501\nCHAVE_NFSE nfse123\nVALOR_PAGO 150.00\nCONSTATADO Placa: ABC R$ 10");
     EXPECT_EQ(Isql("select cast(reclamado as varchar(100)) as reclamado from ord_servico;"), "RECLAMADO Placa solta");
