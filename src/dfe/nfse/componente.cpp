@@ -48,6 +48,94 @@ TVEVaNFSe::TVEVaNFSe(dfe::Entorno entorno)
 
 TVEVaNFSe::~TVEVaNFSe() = default;
 
+bool TVEVaNFSe::PrepararLote()
+{
+    const qsizetype quantidade = qsizetype(NotasFiscais.size());
+    if (quantidade == 0) {
+        GerarException("ERRO: Nenhum RPS adicionado ao Lote");
+        return false;
+    }
+    if (quantidade > 50)
+        GerarException(QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
+                           .arg(quantidade));
+    NotasFiscais.Assinar(Configuracoes.Geral.ConfigAssinar.RPS);
+    return true;
+}
+
+bool TVEVaNFSe::GerarLote(const QString& ALote)
+{
+    return PrepararLote() && WebServices.GeraLote(ALote);
+}
+
+bool TVEVaNFSe::Enviar(const QString& ALote, bool Imprimir)
+{
+    return EnviarLote(&TWebServices::Envia, ALote, Imprimir);
+}
+
+bool TVEVaNFSe::EnviarSincrono(const QString& ALote, bool Imprimir)
+{
+    return EnviarLote(&TWebServices::EnviaSincrono, ALote, Imprimir);
+}
+
+bool TVEVaNFSe::EnviarLote(bool (TWebServices::*envio)(const QString&), const QString& ALote, bool Imprimir)
+{
+    if (!PrepararLote())
+        return false;
+    const bool enviado = (WebServices.*envio)(ALote);
+    ImprimirConfirmadas(Imprimir);
+    return enviado;
+}
+
+bool TVEVaNFSe::ConsultarSituacao(const QString& AProtocolo, const QString& ANumLote)
+{
+    return WebServices.ConsultaSituacao(AProtocolo, ANumLote);
+}
+
+bool TVEVaNFSe::ConsultarLoteRps(const QString& ANumLote, const QString& AProtocolo)
+{
+    return WebServices.ConsultaLoteRps(AProtocolo, ANumLote);
+}
+
+bool TVEVaNFSe::ConsultarNFSeporRps(const QString& ANumero, const QString& ASerie, const QString& ATipo)
+{
+    if (NotasFiscais.empty()) {
+        GerarException("ERRO: Nenhum RPS carregado ao componente");
+        return false;
+    }
+    return WebServices.ConsultaNFSeporRps(ANumero, ASerie, ATipo);
+}
+
+bool TVEVaNFSe::ConsultarNFSe(const QDateTime& ADataInicial, const QDateTime& ADataFinal, const QString& ANumeroNFSe,
+                              int APagina, const FiltroDaConsulta& filtro)
+{
+    return WebServices.ConsultaNFSe(ADataInicial, ADataFinal, ANumeroNFSe, APagina, filtro);
+}
+
+bool TVEVaNFSe::CancelarNFSe(const QString& ACodigoCancelamento, const QString& ANumeroNFSe,
+                             const QString& AMotivoCancelamento)
+{
+    if (NotasFiscais.empty()) {
+        GerarException("ERRO: Nenhuma NFS-e carregada ao componente");
+        return false;
+    }
+    return WebServices.CancelaNFSe(ACodigoCancelamento, ANumeroNFSe, AMotivoCancelamento);
+}
+
+bool TVEVaNFSe::SubstituirNFSe(const QString& ACodigoCancelamento, const QString& ANumeroNFSe,
+                               const QString& AMotivoCancelamento)
+{
+    if (ACodigoCancelamento.isEmpty())
+        GerarException("ERRO: Código de Cancelamento não informado");
+    if (ANumeroNFSe.isEmpty())
+        GerarException("ERRO: Numero da NFS-e não informada");
+    if (NotasFiscais.empty()) {
+        GerarException("ERRO: Nenhum RPS adicionado ao Lote");
+        return false;
+    }
+    NotasFiscais.Assinar(Configuracoes.Geral.ConfigAssinar.Substituir);
+    return WebServices.SubstituiNFSe(ACodigoCancelamento, ANumeroNFSe, AMotivoCancelamento);
+}
+
 bool TVEVaNFSe::Gerar(int ARps, int ALote, bool Imprimir)
 {
     const qsizetype quantidade = qsizetype(NotasFiscais.size());

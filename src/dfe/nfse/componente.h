@@ -25,10 +25,29 @@ public:
     TNotasFiscais NotasFiscais{*this};
     TWebServices WebServices{*this};
 
-    /// Sends the RPS of the list to the provider's generation service, and prints each note that came back
-    /// confirmed when `Imprimir` is set and a DANFSe is linked. A failure goes to GerarException; false when the
-    /// log handler takes it.
+    // Each operation checks the list and its arguments, signs the RPS as the provider's file says for the service,
+    // and runs the container's operation, whose result it gives. A failure goes to GerarException; false when the
+    // log handler takes it.
+
+    /// Builds and signs the batch of the list's RPS, and keeps it without sending it.
+    bool GerarLote(const QString& ALote);
+    /// Sends the list's RPS as one batch, and prints each note that came back confirmed when `Imprimir` is set and a
+    /// DANFSe is linked.
+    bool Enviar(const QString& ALote, bool Imprimir = true);
+    bool EnviarSincrono(const QString& ALote, bool Imprimir = true);
+    /// Sends the RPS of the list to the provider's generation service, and prints as Enviar does.
     bool Gerar(int ARps, int ALote = 1, bool Imprimir = true);
+    bool ConsultarSituacao(const QString& AProtocolo, const QString& ANumLote = {});
+    bool ConsultarLoteRps(const QString& ANumLote, const QString& AProtocolo);
+    bool ConsultarNFSeporRps(const QString& ANumero, const QString& ASerie, const QString& ATipo);
+    bool ConsultarNFSe(const QDateTime& ADataInicial, const QDateTime& ADataFinal, const QString& ANumeroNFSe = {},
+                       int APagina = 1, const FiltroDaConsulta& filtro = {});
+    /// Cancels the NFS-e of the list's first note.
+    bool CancelarNFSe(const QString& ACodigoCancelamento, const QString& ANumeroNFSe = {},
+                      const QString& AMotivoCancelamento = {});
+    /// Replaces the NFS-e `ANumeroNFSe` by one issued from the list's first RPS.
+    bool SubstituirNFSe(const QString& ACodigoCancelamento, const QString& ANumeroNFSe,
+                        const QString& AMotivoCancelamento = {});
 
     /// The note's page at the portal, from the provider's template for the configured environment.
     QString LinkNFSe(qint64 ANumeroNFSe, const QString& ACodVerificacao, const QString& AChaveAcesso = {}) const;
@@ -59,6 +78,11 @@ public:
     void SetDANFSE(TVEVaNFSeDANFSeClass* danfse) { Ligar(danfse); }
 
 private:
+    /// The checks of a batch, and the RPS signed as the provider's batch takes them. False for an empty list whose
+    /// refusal the log handler took.
+    bool PrepararLote();
+    /// The batch prepared and sent by `envio`, then the notes that came back printed.
+    bool EnviarLote(bool (TWebServices::*envio)(const QString&), const QString& ALote, bool Imprimir);
     void ImprimirConfirmadas(bool Imprimir);
 };
 

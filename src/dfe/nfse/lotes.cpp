@@ -24,6 +24,12 @@ const LinhaDaTransacao kEnviarLote{
     &TConfigGrupoMsgRet::Recepcionar,
     &TConfigAssinar::Lote,
     "Enviar Lote"};
+/// The batch built as it is sent, kept under a file word of its own and never answered.
+const LinhaDaTransacao kGerarLote = [] {
+    LinhaDaTransacao linha = kEnviarLote;
+    linha.Linha.Descricao = {.Nome = "TNFSeGerarLoteRPS", .ArqEnv = "lot-rps", .ArqResp = ""};
+    return linha;
+}();
 const LinhaDaTransacao kEnviarSincrono{{stNFSeRecepcao,
                                         LayNfseRecepcaoLoteSincrono,
                                         {.Nome = "TNFSeEnviarSincrono", .ArqEnv = "env-lotS", .ArqResp = "recS"}},
@@ -441,6 +447,38 @@ bool TNFSeEnviarLoteRPS::LerResposta()
     if (!aceito)
         ExplicarFalha("O provedor não deu o protocolo do lote.");
     return aceito;
+}
+
+// TNFSeGerarLoteRPS
+
+TNFSeGerarLoteRPS::TNFSeGerarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas)
+    : TNFSeEnviarLoteRPS(dono, notas, kGerarLote)
+{
+}
+
+bool TNFSeGerarLoteRPS::Executar()
+{
+    InicializarServico();
+    try {
+        DefinirDadosMsg();
+        DefinirEnvelopeSoap();
+        SalvarEnvio();
+        LerResposta();
+    } catch (...) {
+        FinalizarServico();
+        throw;
+    }
+    FinalizarServico();
+    return true;
+}
+
+bool TNFSeGerarLoteRPS::LerResposta()
+{
+    Msg.clear();
+    aMsg.clear();
+    if (!Notas.empty())
+        Notas[0].NomeArq = JuntarCaminho(Componente.PathSalvar(), NomeSeguro(NumeroLote + "-lot-rps") + ".xml");
+    return true;
 }
 
 // TNFSeEnviarSincrono

@@ -80,6 +80,19 @@ protected:
     TNotasFiscais& Notas;
 };
 
+/// Builds and signs the batch request as the sending does, and keeps it without sending it: the first note's
+/// NomeArq names the batch file, written when the settings keep the requests.
+class TNFSeGerarLoteRPS : public TNFSeEnviarLoteRPS {
+public:
+    TNFSeGerarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas);
+
+    /// True whenever it returns: nothing is posted, and a refusal of the batch reaches the caller.
+    bool Executar() override;
+
+private:
+    bool LerResposta() override;
+};
+
 /// Sends the batch to the provider that answers it at once.
 class TNFSeEnviarSincrono : public TNFSeEnviarLoteRPS {
 public:

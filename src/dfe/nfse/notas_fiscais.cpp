@@ -92,19 +92,6 @@ qsizetype FimDaNFSe(const QByteArray& texto)
     return -1;
 }
 
-qsizetype InicioDaNFSe(const QByteArray& texto, qsizetype fim)
-{
-    const qsizetype fechamento = texto.lastIndexOf("</", fim - 1);
-    const QByteArray abre = '<' + texto.mid(fechamento + 2, fim - fechamento - 3);
-    for (qsizetype p = texto.indexOf(abre); p >= 0 && p < fechamento; p = texto.indexOf(abre, p + 1)) {
-        const char seguinte = texto[p + abre.size()];
-        if (seguinte == '>' || seguinte == ' ' || seguinte == '/' || seguinte == '\t' || seguinte == '\n' ||
-            seguinte == '\r')
-            return p;
-    }
-    return 0;
-}
-
 NotaFiscal::NotaFiscal(TVEVaNFSe& componente) : componente_(componente) {}
 
 void NotaFiscal::SetXMLOriginal(const QByteArray& xml)

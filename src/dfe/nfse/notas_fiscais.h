@@ -74,9 +74,6 @@ private:
 
 /// Past the first NFS-e of a text, by the first of its end tags that the text holds; -1 when it holds none.
 qsizetype FimDaNFSe(const QByteArray& texto);
-/// Where the NFS-e that ends at `fim` (as FimDaNFSe gives it) opens: at the first element of its closing tag's name,
-/// so that what lies before it in an answer (the answer's own groups) stays out of the document.
-qsizetype InicioDaNFSe(const QByteArray& texto, qsizetype fim);
 
 /// What the services sign a whole request with.
 struct AssinaturaDoLote {

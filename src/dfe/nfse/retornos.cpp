@@ -17,6 +17,8 @@ void ColetarMensagens(const dfe::Trecho& grupo, const FormaDeMensagem& forma, st
         TMsgRetorno& msg = mensagens.emplace_back();
         msg.Codigo = campo(item, forma.codigo);
         msg.Mensagem = campo(item, forma.mensagem);
+        if (msg.Mensagem.isEmpty())
+            msg.Mensagem = campo(item, forma.outraMensagem);
         msg.Correcao = campo(item, forma.correcao);
         switch (forma.chave) {
         case FormaDeMensagem::Nenhuma: break;
@@ -791,6 +793,7 @@ bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
         recebimento = Momento(nfe.Campo("DataEmissaoNFe"));
     }
 
+    constexpr size_t kEnvoltorios = 3;
     std::vector<std::string_view> nomes = {"tcCompNfse",         "CompNfse", "ComplNfse",
                                            "RetornoConsultaRPS", "NFe",      "Reg20Item"};
     switch (Provedor) {
@@ -813,13 +816,19 @@ bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
     // The n-th note is the n-th element of the first name that has one.
     for (size_t n = 0;; ++n) {
         const dfe::Trecho* elemento = nullptr;
-        for (const std::vector<dfe::Trecho>& elementos : porNome)
-            if (n < elementos.size()) {
-                elemento = &elementos[n];
+        size_t nome = 0;
+        for (; nome < porNome.size(); ++nome)
+            if (n < porNome[nome].size()) {
+                elemento = &porNome[nome][n];
                 break;
             }
         if (!elemento)
             break;
+        // The common model's wrappers, the first names, hold the note in an Nfse: one without it is no note.
+        if (nome < kEnvoltorios && !elemento->Grupo("Nfse")) {
+            resultado = false;
+            continue;
+        }
         TNFSe nota;
         TNFSeR leitor(nota);
         const QByteArray xml = elemento->Xml();
@@ -828,11 +837,13 @@ bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
         leitor.Provedor = Provedor;
         leitor.TabServicosExt = TabServicosExt;
         leitor.PathIniCidades = PathIniCidades;
+        leitor.PastaDoPrograma = PastaDoPrograma;
         resultado = leitor.LerXml();
         if (!resultado)
             continue;
         TLerListaNFSeItem& item = ListaNFSe.CompNFSe.emplace_back();
         item.NFSe = std::move(nota);
+        item.Elemento = xml;
         for (const char* nome : {"tcCompNfse", "CompNfse", "ComplNfse", "RetornoConsultaRPS", "NFe", "Nfse", "nfse",
                                  "ConsultaNFSe", "NotasConsultadas", "NFS-e", "Reg20Item", "xml"})
             if (!(item.NFSe.XML = InteriorDoElemento(xml, nome)).isEmpty())

@@ -34,11 +34,13 @@ struct FormaDeMensagem {
     enum Chave : quint8 { Nenhuma, RpsABRASF, ChavesSP, RpsDSF };
     std::string_view item, codigo, mensagem, correcao;
     Chave chave = Nenhuma;
+    std::string_view outraMensagem = {}; ///< where the text is when `mensagem` is empty
 };
 
 inline constexpr FormaDeMensagem kMensagemRetorno{"MensagemRetorno", "Codigo", "Mensagem", "Correcao",
                                                   FormaDeMensagem::RpsABRASF};
-inline constexpr FormaDeMensagem kFalhaSoap{"Fault", "faultcode", "faultstring", ""};
+/// A SOAP 1.1 fault, or a 1.2 one, which gives its reason as Text.
+inline constexpr FormaDeMensagem kFalhaSoap{"Fault", "faultcode", "faultstring", "", FormaDeMensagem::Nenhuma, "Text"};
 inline constexpr FormaDeMensagem kErroEquiplano{"erro", "cdMensagem", "dsMensagem", "dsCorrecao"};
 inline constexpr FormaDeMensagem kAlertaEquiplano{"alerta", "cdMensagem", "dsMensagem", "dsCorrecao"};
 inline constexpr FormaDeMensagem kAlertaSP{"Alerta", "Codigo", "Descricao", "", FormaDeMensagem::ChavesSP};
@@ -104,6 +106,7 @@ private:
 /// The notes and messages of the answers that carry issued NFS-e: generation, batch and note consults.
 struct TLerListaNFSeItem {
     TNFSe NFSe;
+    QByteArray Elemento; ///< the note's element as the answer holds it, with its own tags
     /// No note was read: the item only passes on the answer's receipt time, batch number and protocol, and is
     /// neither confirmed, copied over a note nor saved.
     bool SemNota = false;
@@ -126,8 +129,9 @@ public:
     TnfseProvedor Provedor = proNenhum;
     bool TabServicosExt = false;
     QString PathIniCidades;
-    QString Protocolo; ///< "0" when the answer's group has none; empty without a group
-    QString Situacao;  ///< "4" when the answer's group has none; empty without a group
+    QString PastaDoPrograma; ///< where the user's list of services lies; empty for the program's folder
+    QString Protocolo;       ///< "0" when the answer's group has none; empty without a group
+    QString Situacao;        ///< "4" when the answer's group has none; empty without a group
     TListaNFSe ListaNFSe;
 
 private:

@@ -218,61 +218,138 @@ void TNFSeWebService::IncluirRpsAssinado(const QByteArray& XMLAssinado)
 void TNFSeWebService::DefinirTagsDadosMsg()
 {
     const QByteArray grupo = TagGrupo.toUtf8();
-    const QByteArray p3 = Prefixo3.toUtf8();
+    const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
     const QByteArray plain = '<' + grupo + '>', padrao = '<' + grupo + NameSpaceDad + '>', fecha = "</" + grupo + '>';
+    const QByteArray xsi = R"( xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")";
+    const QByteArray xsd = R"( xmlns:xsd="http://www.w3.org/2001/XMLSchema")";
+    const QByteArray unidadeGestora =
+        "<UnidadeGestora>" + SomenteNumeros(ConfiguracoesNFSe.Geral.CNPJPrefeitura).toUtf8() + "</UnidadeGestora>";
     // The cancellation's InfPedidoCancelamento, which the generator closes, with the identifier of URI.
     const QByteArray identificador = ConfiguracoesNFSe.Geral.ConfigGeral.Identificador.toUtf8();
-    const QByteArray aberturaDoPedido =
-        '<' + Prefixo4.toUtf8() + "InfPedidoCancelamento" +
-        (URI.isEmpty() || identificador.isEmpty() ? QByteArray()
-                                                  : ' ' + identificador + "=\"" + EscaparXml(URI).toUtf8() + '"') +
-        '>';
-    switch (Layout()) {
-    case LayNfseGerar:
-        TagI = Entre(Provedor, {proSimplISS, proEgoverneISS}) ? plain : padrao;
+    const QByteArray idDoPedido = EscaparXml(URI).toUtf8();
+    const QByteArray atributoId =
+        URI.isEmpty() || identificador.isEmpty() ? QByteArray() : ' ' + identificador + "=\"" + idDoPedido + '"';
+    const QByteArray aberturaDoPedido = '<' + p4 + "InfPedidoCancelamento" + atributoId + '>';
+    const QByteArray pedido = '<' + p3 + "Pedido>" + aberturaDoPedido;
+    // A request of the usual form, in its own tags or in plain ones, or with none at all.
+    const auto comum = [&](bool simples) {
+        TagI = simples ? plain : padrao;
         TagF = fecha;
+    };
+    const auto sem = [&] { TagI = TagF = {}; };
+
+    switch (Layout()) {
+    case LayNfseRecepcaoLote:
+        comum(Entre(Provedor, {proSimplISS, proFISSLEX, proEL, proCONAM}));
+        if (Provedor == proABase)
+            TagI = '<' + grupo + NameSpaceDad + xsi + '>';
+        if (Entre(Provedor, {proInfisc, proGoverna, proInfiscv11}))
+            sem();
         break;
+    case LayNfseConsultaLote:
+        comum(Entre(Provedor, {proSimplISS, proEL}));
+        if (Provedor == proAgili)
+            TagI += unidadeGestora;
+        if (Provedor == proFISSLEX)
+            sem();
+        break;
+    case LayNfseConsultaNfseRps:
+        comum(Entre(Provedor, {proSimplISS, proEL}));
+        if (Entre(Provedor, {proFISSLEX, proGoverna}))
+            sem();
+        if (Provedor == proDBSeller) {
+            TagI = "<ConsultarNfsePorRps>" + TagI;
+            TagF += "</ConsultarNfsePorRps>";
+        }
+        break;
+    case LayNfseConsultaSitLoteRps:
+        comum(Entre(Provedor, {proSimplISS, proEL, proInfisc, proInfiscv11}));
+        if (Provedor == proFISSLEX)
+            sem();
+        if (Provedor == proDBSeller) {
+            TagI = "<ConsultarSituacaoLoteRps>" + TagI;
+            TagF += "</ConsultarSituacaoLoteRps>";
+        }
+        break;
+    case LayNfseConsultaNfse:
+        comum(Entre(Provedor, {proSimplISS, proEL, proInfisc, proSP, proInfiscv11}));
+        if (Provedor == proFISSLEX)
+            sem();
+        break;
+    case LayNfseGerar: comum(Entre(Provedor, {proSimplISS, proEgoverneISS})); break;
     case LayNfseRecepcaoLoteSincrono:
         TagI = '<' + p3 + "EnviarLoteRpsSincronoEnvio" + NameSpaceDad + '>';
         TagF = "</" + p3 + "EnviarLoteRpsSincronoEnvio>";
         break;
     case LayNfseAbrirSessao:
-    case LayNfseFecharSessao:
-        TagI.clear();
-        TagF.clear();
-        break;
-    case LayNfseCancelaNfse: {
+    case LayNfseFecharSessao: sem(); break;
+    case LayNfseCancelaNfse:
         // The common model's cancellation: the request, its Pedido and the opening of the InfPedidoCancelamento
         // that the generator closes. Betha's request goes round the Pedido once it is signed.
-        const QByteArray pedido = '<' + p3 + "Pedido>" + aberturaDoPedido;
-        if (Provedor == proBetha || Provedor == proBethav2) {
-            TagI = pedido;
-            TagF = "</" + p3 + "Pedido>";
-        } else if (Entre(Provedor, {proAgili, proAgiliv2})) {
-            TagI = padrao + '<' + p3 + "PedidoCancelamento>";
+        switch (Provedor) {
+        case proAgili:
+        case proAgiliv2:
+            TagI = padrao + (Provedor == proAgili ? unidadeGestora : QByteArray()) + '<' + p3 + "PedidoCancelamento>";
             TagF = "</" + p3 + "PedidoCancelamento>" + fecha;
-        } else if (Provedor == proIssCuritiba) {
-            TagI = padrao + "<Pedido>";
-            TagF = "</Pedido>" + fecha;
-        } else if (Entre(Provedor, {proCONAM, proEgoverneISS, proEquiplano, proEL, proGINFES, proGoverna, proInfisc,
-                                    proInfiscv11, proIssDSF, proNFSeBrasil, proSP})) {
-            TagI = padrao;
+            break;
+        case proBetha:
+            TagI = "<Pedido>" + aberturaDoPedido;
+            TagF = "</Pedido>";
+            break;
+        case proGoverna: sem(); break;
+        case proEL:
+        case proInfisc:
+        case proCONAM:
+        case proInfiscv11: comum(true); break;
+        case proEquiplano:
+        case proGINFES:
+        case proIssDSF:
+        case proEgoverneISS:
+        // NFSeBrasil's cancellation is the bare RPS number, which no Pedido could close.
+        case proNFSeBrasil: comum(false); break;
+        case proSP:
+            TagI = '<' + grupo + NameSpaceDad + xsi + xsd + '>';
             TagF = fecha;
-        } else {
-            TagI = padrao + pedido;
+            break;
+        case proIssCuritiba:
+            TagI = padrao + '<' + p3 + "Pedido>";
             TagF = "</" + p3 + "Pedido>" + fecha;
+            break;
+        case ProTecnos:
+            // The identifier is written even where the provider's file names no attribute.
+            TagI = padrao + '<' + p3 + "Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" +
+                   idDoPedido + R"(" xmlns="http://www.abrasf.org.br/nfse.xsd">)";
+            TagF = "</" + p3 + "Pedido>" + fecha;
+            break;
+        case proSimplISS:
+            TagI = plain + '<' + p3 + "Pedido" + NameSpaceDad + '>' + aberturaDoPedido;
+            TagF = "</" + p3 + "Pedido>" + fecha;
+            break;
+        case proSpeedGov:
+            TagI =
+                padrao + "<Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" + idDoPedido + "\">";
+            TagF = "</Pedido>" + fecha;
+            break;
+        default: TagI = padrao + pedido; TagF = "</" + p3 + "Pedido>" + fecha;
+        }
+        if (Provedor == proDBSeller) {
+            TagI = "<CancelarNfse>" + TagI;
+            TagF += "</CancelarNfse>";
+        }
+        break;
+    case LayNfseSubstituiNfse: {
+        // The generator closes the cancellation's Pedido and adds the RPS that replace the note.
+        const QByteArray raiz = '<' + p3 + "SubstituirNfseEnvio" + NameSpaceDad + '>';
+        if (Entre(Provedor, {proAgili, proAgiliv2})) {
+            TagI = raiz + (Provedor == proAgili ? unidadeGestora : QByteArray()) + '<' + p4 + "PedidoCancelamento" +
+                   atributoId + '>';
+            TagF = "</" + p3 + "SubstituirNfseEnvio>";
+        } else {
+            TagI = raiz + '<' + p3 + "SubstituicaoNfse>" + pedido;
+            TagF = "</" + p3 + "SubstituicaoNfse></" + p3 + "SubstituirNfseEnvio>";
         }
         break;
     }
-    case LayNfseSubstituiNfse: {
-        // The generator closes the cancellation's Pedido and adds the RPS that replace the note.
-        const QByteArray pedido = Entre(Provedor, {proAgili, proAgiliv2}) ? '<' + p3 + "PedidoCancelamento>"
-                                                                          : '<' + p3 + "Pedido>" + aberturaDoPedido;
-        TagI = padrao + '<' + p3 + "SubstituicaoNfse>" + pedido;
-        TagF = "</" + p3 + "SubstituicaoNfse>" + fecha;
-        break;
-    }
-    default: TagI = padrao; TagF = fecha;
     }
 }
 
@@ -421,17 +498,27 @@ QByteArray TNFSeWebService::ExtrairGrupoResposta(const QString& Grupo) const
 
 namespace {
 
-bool MesmoRps(const TIdentificacaoRps& a, const TIdentificacaoRps& b)
-{
-    return a.Numero.toLongLong() == b.Numero.toLongLong() && a.Serie == b.Serie && a.Tipo == b.Tipo;
-}
-
-/// A number of digits alone, and an identifier that is not empty, tell one note from another.
-bool Identifica(const TNFSe& nota)
+/// A text of digits alone.
+bool Numerico(const QString& texto)
 {
     bool numero = false;
-    nota.IdentificacaoRps.Numero.toLongLong(&numero);
-    return numero || !nota.InfID.ID.isEmpty();
+    texto.toLongLong(&numero);
+    return numero;
+}
+
+/// Whether an NFS-e read answers a note's RPS. A value that identifies nothing (an RPS number that is empty or no
+/// number, an empty identifier) counts only where one note is answered by one NFS-e; an identifier that an earlier
+/// NFS-e of the same answer gave the note counts no more, so that two NFS-e with one identifier never land on one
+/// note.
+bool Responde(const TNFSe& rps, const TNFSe& lida, TnfseProvedor provedor, bool unica, bool jaRespondida)
+{
+    const TIdentificacaoRps &a = rps.IdentificacaoRps, &b = lida.IdentificacaoRps;
+    const bool numeros = unica || (Numerico(a.Numero) && Numerico(b.Numero));
+    const bool mesmoNumero = a.Numero.toLongLong() == b.Numero.toLongLong();
+    const bool porRps =
+        numeros && mesmoNumero && (provedor == proNFSeBrasil || (a.Serie == b.Serie && a.Tipo == b.Tipo));
+    const bool porId = !jaRespondida && (unica || !rps.InfID.ID.isEmpty()) && rps.InfID.ID == lida.InfID.ID;
+    return porRps || porId;
 }
 
 /// What an NFS-e read gives the note that it answers.
@@ -487,54 +574,43 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
 {
     const TConfiguracoesNFSe& conf = ConfiguracoesNFSe;
     const TnfseProvedor provedor = Provedor;
-    std::vector<TMsgRetorno> mensagens;
-    {
-        const dfe::DocumentoXml resposta(RetWS);
-        ColetarMensagens(resposta.Tudo(), kMensagemRetorno, mensagens);
-    }
-
-    // Each NFS-e of the answer, read as the note list reads one.
-    std::vector<TNFSe> lidas;
-    QByteArray resto = RetWS;
-    for (qsizetype fim = FimDaNFSe(resto); fim >= 0; fim = FimDaNFSe(resto)) {
-        const qsizetype inicio = InicioDaNFSe(resto, fim);
-        const QByteArray documento = resto.sliced(inicio, fim - inicio);
-        resto = resto.sliced(fim).trimmed();
-        TNFSe lida;
-        TNFSeR leitor(lida);
-        leitor.Leitor.DefinirArquivo(documento);
-        leitor.Provedor = leitor.ProvedorConf = provedor;
-        leitor.PathIniCidades = conf.Geral.PathIniCidades;
-        leitor.PastaDoPrograma = conf.Geral.PastaDoPrograma;
-        leitor.TabServicosExt = conf.Arquivos.TabServicosExt;
-        leitor.VersaoXML = conf.Geral.ConfigXML.VersaoXML;
-        if (leitor.LerNFSe()) {
-            lida.XML = documento;
-            lidas.push_back(std::move(lida));
-        }
-    }
+    TRetornoNFSe& retorno = RetornoNFSe.emplace();
+    retorno.Leitor.DefinirArquivo(RetWS);
+    retorno.Provedor = provedor;
+    retorno.TabServicosExt = conf.Arquivos.TabServicosExt;
+    retorno.PathIniCidades = conf.Geral.PathIniCidades;
+    retorno.PastaDoPrograma = conf.Geral.PastaDoPrograma;
+    const bool lido = retorno.LerXml();
+    const std::vector<TLerListaNFSeItem>& itens = retorno.ListaNFSe.CompNFSe;
+    const bool geracao = Layout() == LayNfseGerar || Layout() == LayNfseRecepcaoLoteSincrono;
 
     if (provedor == proEgoverneISS) {
-        if (!lidas.empty() && !notas.empty()) {
+        if (!itens.empty() && !notas.empty()) {
             TNFSe& nota = notas[0].NFSe;
-            nota.Autenticador = lidas[0].Autenticador;
-            nota.Link = lidas[0].Link;
-            nota.Numero = lidas[0].Numero;
+            nota.Autenticador = itens[0].NFSe.Autenticador;
+            nota.Link = itens[0].NFSe.Link;
+            nota.Numero = itens[0].NFSe.Numero;
         }
     } else {
-        // Values that identify nothing match only a single note answered by a single NFS-e.
-        const bool unica = notas.size() == 1 && lidas.size() == 1;
-        for (const TNFSe& lida : lidas) {
+        const qsizetype comNota =
+            std::count_if(itens.begin(), itens.end(), [](const TLerListaNFSeItem& item) { return !item.SemNota; });
+        const bool unica = notas.size() == 1 && comNota == 1;
+        std::vector<const NotaFiscal*> respondidas;
+        for (const TLerListaNFSeItem& item : itens) {
+            // An item without a note passes on only the answer's date, batch and protocol.
+            if (item.SemNota) {
+                if (geracao)
+                    Protocolo = item.NFSe.Protocolo;
+                continue;
+            }
+            const TNFSe& lida = item.NFSe;
             NotaFiscal* nota = nullptr;
             for (NotaFiscal& candidata : notas) {
-                TNFSe& rps = candidata.NFSe;
                 if (provedor == proGoiania && conf.WebServices.Ambiente == taHomologacao)
-                    rps.IdentificacaoRps = {"14", "UNICA", rps.IdentificacaoRps.Tipo};
-                const bool identificam = unica || (Identifica(rps) && Identifica(lida));
-                const bool porRps = provedor == proNFSeBrasil ? rps.IdentificacaoRps.Numero.toLongLong() ==
-                                                                    lida.IdentificacaoRps.Numero.toLongLong()
-                                                              : MesmoRps(rps.IdentificacaoRps, lida.IdentificacaoRps);
-                if (identificam && (porRps || rps.InfID.ID == lida.InfID.ID)) {
+                    candidata.NFSe.IdentificacaoRps = {"14", "UNICA", candidata.NFSe.IdentificacaoRps.Tipo};
+                const bool jaRespondida =
+                    std::find(respondidas.begin(), respondidas.end(), &candidata) != respondidas.end();
+                if (Responde(candidata.NFSe, lida, provedor, unica, jaRespondida)) {
                     nota = &candidata;
                     break;
                 }
@@ -545,11 +621,14 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
                 nota = &notas.Add();
                 nota->NFSe = lida;
             }
+            respondidas.push_back(nota);
             nota->Confirmada = true;
-            if ((Layout() == LayNfseGerar || Layout() == LayNfseRecepcaoLoteSincrono))
+            if (geracao)
                 Protocolo = lida.Protocolo;
 
-            const QByteArray documento = MontarXMLNFSe(lida.XML);
+            // A provider's file without a template keeps the NFS-e element as it came.
+            const QString& modelo = conf.Geral.ConfigGeral.RetornoNFSe;
+            const QByteArray documento = modelo.isEmpty() ? item.Elemento : MontarXMLNFSe(lida.XML);
             const QDate data =
                 conf.Arquivos.EmissaoPathNFSe ? lida.DataEmissao.date() : Componente.Externo.relogio.Agora().date();
             const QString cnpj = SomenteNumeros(lida.PrestadorServico.IdentificacaoPrestador.Cnpj);
@@ -562,28 +641,33 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     }
 
     DataRecebimento = {};
-    if (!lidas.empty())
-        DataRecebimento = lidas[0].dhRecebimento.isValid() ? lidas[0].dhRecebimento : lidas[0].DataEmissao;
-    if (!lidas.empty() &&
-        Entre(provedor, {proGovDigital, ProTecnos, proInfisc, proNFSeBrasil, proVersaTecnologia, proInfiscv11}))
-        Protocolo = lidas[0].Protocolo;
+    if (!itens.empty()) {
+        const TNFSe& primeira = itens[0].NFSe;
+        DataRecebimento = primeira.dhRecebimento.isValid() ? primeira.dhRecebimento : primeira.DataEmissao;
+        if (provedor == ProTecnos && DataRecebimento.date() == QDate(1, 1, 1))
+            DataRecebimento = {};
+        if (Entre(provedor, {proGovDigital, ProTecnos, proInfisc, proNFSeBrasil, proVersaTecnologia, proInfiscv11}))
+            Protocolo = primeira.Protocolo;
+    }
 
+    const std::vector<TMsgRetorno>& mensagens = retorno.ListaNFSe.MsgRetorno;
     Msg.clear();
     aMsg.clear();
-    const QString metodo = Legenda();
     const QString recebimento = DataRecebimento.isValid() ? DataRecebimento.toString("dd/MM/yyyy HH:mm:ss") : "";
-    const QString& xProvedor = conf.Geral.Municipio().xProvedor;
     if (mensagens.empty()) {
-        aMsg = "Método........ : " + metodo + "\r\n";
-        if (!lidas.empty())
-            aMsg += "Situação...... : " + lidas[0].Situacao + "\r\n";
+        aMsg = "Método........ : " + Legenda() + "\r\n";
+        if (!itens.empty())
+            aMsg += "Situação...... : " + itens[0].NFSe.Situacao + "\r\n";
         aMsg += "Recebimento... : " + recebimento + "\r\n" + "Protocolo..... : " + Protocolo + "\r\n" +
-                "Provedor...... : " + xProvedor + "\r\n";
+                "Provedor...... : " + conf.Geral.Municipio().xProvedor + "\r\n";
     }
     AnotarMensagens(mensagens);
     // An issuing answer of EGoverneISS carries the note's number but no date.
     if (provedor == proEgoverneISS)
-        return !lidas.empty() && !lidas[0].Numero.isEmpty() && Msg.isEmpty();
+        return !itens.empty() && !itens[0].NFSe.Numero.isEmpty() && Msg.isEmpty();
+    // Governa's refusal and Tecnos's answer without a protocol still carry a date.
+    if (Entre(provedor, {proGoverna, ProTecnos}) && !lido)
+        return false;
     return DataRecebimento.isValid();
 }
 

@@ -16,6 +16,8 @@
 #include "dfe/nfse/servicos.h"
 #include "dfe/servico_da_familia.h"
 
+#include <optional>
+
 namespace velvora::nfse {
 
 class TVEVaNFSe;
@@ -30,6 +32,8 @@ public:
     QDateTime DataRecebimento;
     QString aMsg; ///< The answer's summary, for the log.
     QString HashIdent;
+    /// The list answer of the last run of a service that brings NFS-e; empty before the first.
+    std::optional<TRetornoNFSe> RetornoNFSe;
 
 protected:
     TNFSeWebService(TVEVaNFSe& dono, const Linha& linha);
@@ -61,8 +65,9 @@ protected:
     QByteArray ExtrairRetornoWS(const QString& GrupoMsg);
     /// The content of `Grupo` in RetWS, or RetWS itself.
     QByteArray ExtrairGrupoResposta(const QString& Grupo) const;
-    /// Brings each NFS-e of RetWS into its note, or into a new one, confirms it and keeps its file; gathers the
-    /// provider's messages into Msg and the summary into aMsg. True when the answer gave a reception date.
+    /// Reads RetWS into RetornoNFSe and brings each NFS-e into its note, or into a new one, confirms it and keeps its
+    /// file; gathers the provider's messages into Msg and the summary into aMsg. True when the answer gave a
+    /// reception date.
     bool ProcessarListaNFSe(TNotasFiscais& notas);
     /// The provider's messages, all but "L000" and "A0000" unless `todas`, into Msg and aMsg. The count added.
     int AnotarMensagens(const std::vector<TMsgRetorno>& mensagens, bool todas = false);

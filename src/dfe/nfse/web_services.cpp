@@ -168,10 +168,11 @@ QString TNFSeEnvioWebService::GerarMsgErro()
 
 TWebServices::TWebServices(TVEVaNFSe& dono)
     : TWebServicesDFe(dono), GerarNFSe(dono, dono.NotasFiscais), EnvioWebService(dono),
-      EnviarLote(dono, dono.NotasFiscais), EnviarSincrono(dono, dono.NotasFiscais),
-      ConsSitLoteRPS(dono, dono.NotasFiscais), ConsLote(dono, dono.NotasFiscais), ConsNfseRps(dono, dono.NotasFiscais),
-      ConsNfse(dono, dono.NotasFiscais), AbrirSessao(dono, dono.NotasFiscais), FecharSessao(dono, dono.NotasFiscais),
-      CancNfse(dono, dono.NotasFiscais), SubNfse(dono, dono.NotasFiscais), dono_(dono)
+      GerarLoteRPS(dono, dono.NotasFiscais), EnviarLote(dono, dono.NotasFiscais),
+      EnviarSincrono(dono, dono.NotasFiscais), ConsSitLoteRPS(dono, dono.NotasFiscais),
+      ConsLote(dono, dono.NotasFiscais), ConsNfseRps(dono, dono.NotasFiscais), ConsNfse(dono, dono.NotasFiscais),
+      AbrirSessao(dono, dono.NotasFiscais), FecharSessao(dono, dono.NotasFiscais), CancNfse(dono, dono.NotasFiscais),
+      SubNfse(dono, dono.NotasFiscais), dono_(dono)
 {
 }
 
@@ -182,9 +183,16 @@ bool TWebServices::Gera(int ARps, int ALote)
     return Exigir(GerarNFSe);
 }
 
+bool TWebServices::GeraLote(const QString& ALote)
+{
+    GerarLoteRPS.NumeroLote = ALote;
+    return Exigir(GerarLoteRPS);
+}
+
 bool TWebServices::Envia(const QString& ALote)
 {
-    const bool emSessao = dono_.Configuracoes.Geral.Provedor() == proEL;
+    const TnfseProvedor provedor = dono_.Configuracoes.Geral.Provedor();
+    const bool emSessao = provedor == proEL;
     if (emSessao) {
         AbrirSessao.NumeroLote = ALote;
         const bool aberta = AbrirSessao.Executar();
@@ -216,17 +224,34 @@ bool TWebServices::Envia(const QString& ALote)
     }
     if (emSessao)
         fechar();
-    if (!enviado)
+    ConsSitLoteRPS.Protocolo = ConsLote.Protocolo = EnviarLote.Protocolo;
+    ConsSitLoteRPS.NumeroLote = ConsLote.NumeroLote = EnviarLote.NumeroLote;
+    if (!enviado || !dono_.Configuracoes.Geral.ConsultaLoteAposEnvio)
+        return enviado;
+    // Governa answers the batch with its notes; the later layouts give no situation of a batch.
+    if (ProvedorToVersaoNFSe(provedor) == ve100 && provedor != proGoverna &&
+        !ConsultaSituacao(EnviarLote.Protocolo, EnviarLote.NumeroLote))
         return false;
-    if (!ConsultaSituacao(EnviarLote.Protocolo, EnviarLote.NumeroLote))
-        return false;
+    if (Entre(provedor, {proEL, proInfisc, proGoverna, proInfiscv11}))
+        return true;
     return ConsultaLoteRps(EnviarLote.Protocolo, EnviarLote.NumeroLote);
 }
 
 bool TWebServices::EnviaSincrono(const QString& ALote)
 {
+    const TnfseProvedor provedor = dono_.Configuracoes.Geral.Provedor();
     EnviarSincrono.NumeroLote = ALote;
-    return Exigir(EnviarSincrono);
+    const bool enviado = Exigir(EnviarSincrono);
+    ConsSitLoteRPS.Protocolo = ConsLote.Protocolo = EnviarSincrono.Protocolo;
+    ConsSitLoteRPS.NumeroLote = ConsLote.NumeroLote = EnviarSincrono.NumeroLote;
+    if (!enviado || !dono_.Configuracoes.Geral.ConsultaLoteAposEnvio)
+        return enviado;
+    if (ProvedorToVersaoNFSe(provedor) == ve100 &&
+        !ConsultaSituacao(EnviarSincrono.Protocolo, EnviarSincrono.NumeroLote))
+        return false;
+    if (Entre(provedor, {proInfisc, proInfiscv11}))
+        return true;
+    return ConsultaLoteRps(EnviarSincrono.Protocolo, EnviarSincrono.NumeroLote);
 }
 
 bool TWebServices::ConsultaSituacao(const QString& AProtocolo, const QString& ANumLote)
@@ -253,7 +278,24 @@ bool TWebServices::CancelaNFSe(const QString& ACodigoCancelamento, const QString
     CancNfse.CodigoCancelamento = ACodigoCancelamento;
     CancNfse.NumeroNFSe = ANumeroNFSe;
     CancNfse.MotivoCancelamento = AMotivoCancelamento;
-    return Exigir(CancNfse);
+    const bool cancelada = Exigir(CancNfse);
+    // The note is consulted again, so that it comes back with the provider's record of its cancellation; once the
+    // cancellation has failed, no consult makes it a success.
+    const TnfseProvedor provedor = dono_.Configuracoes.Geral.Provedor();
+    if (Entre(provedor, {proISSNET, proEL, proCONAM, proABase}) || dono_.NotasFiscais.empty())
+        return cancelada;
+    const TNFSe& nota = dono_.NotasFiscais[0].NFSe;
+    if (provedor == proSystemPro) {
+        ConsNfse.NumeroNFSe = nota.Numero;
+        ConsNfse.Pagina = 1;
+        return Exigir(ConsNfse) && cancelada;
+    }
+    ConsNfseRps.NumeroRps = nota.IdentificacaoRps.Numero;
+    ConsNfseRps.Serie = nota.IdentificacaoRps.Serie;
+    ConsNfseRps.Tipo = QString(ParaCodigo(nota.IdentificacaoRps.Tipo));
+    if (Entre(provedor, {proInfisc, proInfiscv11}))
+        return cancelada;
+    return Exigir(ConsNfseRps) && cancelada;
 }
 
 bool TWebServices::SubstituiNFSe(const QString& ACodigoCancelamento, const QString& ANumeroNFSe,
@@ -279,12 +321,18 @@ bool TWebServices::ConsultaNFSeporRps(const QString& ANumero, const QString& ASe
 }
 
 bool TWebServices::ConsultaNFSe(const QDateTime& ADataInicial, const QDateTime& ADataFinal, const QString& NumeroNFSe,
-                                int APagina)
+                                int APagina, const FiltroDaConsulta& filtro)
 {
     ConsNfse.DataInicial = ADataInicial;
     ConsNfse.DataFinal = ADataFinal;
     ConsNfse.NumeroNFSe = NumeroNFSe;
     ConsNfse.Pagina = APagina;
+    ConsNfse.CNPJTomador = filtro.CNPJTomador;
+    ConsNfse.IMTomador = filtro.IMTomador;
+    ConsNfse.NomeInter = filtro.NomeInter;
+    ConsNfse.CNPJInter = filtro.CNPJInter;
+    ConsNfse.IMInter = filtro.IMInter;
+    ConsNfse.Serie = filtro.Serie;
     return Exigir(ConsNfse);
 }
 

@@ -45,12 +45,18 @@ private:
     QString Versao;
 };
 
+/// What narrows a consult of the NFS-e of a period, besides the dates, the number and the page.
+struct FiltroDaConsulta {
+    QString CNPJTomador, IMTomador, NomeInter, CNPJInter, IMInter, Serie;
+};
+
 class TWebServices : public dfe::TWebServicesDFe {
 public:
     explicit TWebServices(TVEVaNFSe& dono);
 
     TNFSeGerarNFSe GerarNFSe;
     TNFSeEnvioWebService EnvioWebService;
+    TNFSeGerarLoteRPS GerarLoteRPS;
     TNFSeEnviarLoteRPS EnviarLote;
     TNFSeEnviarSincrono EnviarSincrono;
     TNFSeConsultarSituacaoLoteRPS ConsSitLoteRPS;
@@ -64,6 +70,8 @@ public:
 
     /// Runs the generation with these numbers; a failure goes to GerarException.
     bool Gera(int ARps, int ALote);
+    /// Builds and signs the batch, and keeps it unsent.
+    bool GeraLote(const QString& ALote);
     /// Sends the batch (in a session of its own for EL) and, once the provider has received it, asks after its
     /// situation and fetches its notes.
     /// A refusal goes to GerarException; false when the batch is still waiting after the last try.
@@ -84,7 +92,7 @@ public:
     bool ConsultaNFSeporRps(const QString& ANumero, const QString& ASerie, const QString& ATipo);
     /// The NFS-e of a period, each into its note or a new one.
     bool ConsultaNFSe(const QDateTime& ADataInicial, const QDateTime& ADataFinal, const QString& NumeroNFSe = {},
-                      int APagina = 1);
+                      int APagina = 1, const FiltroDaConsulta& filtro = {});
 
 private:
     TVEVaNFSe& dono_;

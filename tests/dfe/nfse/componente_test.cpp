@@ -240,6 +240,37 @@ TEST_F(ComponenteNFSe, AnNFSeForAnotherRpsIsAddedWholeAndItsFileStaysInItsFolder
     EXPECT_TRUE(QFile::exists(notas[1].NomeArq));
 }
 
+TEST_F(ComponenteNFSe, AnEGoverneISSAnswerIssuesTheNoteByItsNumberWithoutADate)
+{
+    QString secoes = kProvedorV2;
+    UsarProvedor("EgoverneISS", secoes.replace("RpsGerar=1", "RpsGerar=0").replace("2.00", "1.00"));
+    NotaFiscal& nota = Nova();
+    sefaz.Responder(RespostaSoap("gerarNfseResponse",
+                                 "<return><EmitirResponse><Erro>false</Erro><Autenticador>AB-12</Autenticador>"
+                                 "<Link>http://nfse.example.invalid/321</Link><Numero>321</Numero>"
+                                 "</EmitirResponse></return>"));
+    EXPECT_TRUE(componente.Gerar(15));
+    EXPECT_EQ(nota.NFSe.Numero, "321");
+    EXPECT_EQ(nota.NFSe.Autenticador, "AB-12");
+    EXPECT_EQ(nota.NFSe.Link, "http://nfse.example.invalid/321");
+
+    const QByteArray falhas[] = {
+        "<EmitirResponse><Erro>true</Erro><MensagemErro>Chave invalida</MensagemErro><Numero>322</Numero>"
+        "</EmitirResponse>",
+        "<EmitirResponse><Erro>false</Erro><Numero></Numero></EmitirResponse>",
+        "<OutraResposta/>",
+    };
+    for (const QByteArray& falha : falhas) {
+        sefaz.Responder(RespostaSoap("gerarNfseResponse", "<return>" + falha + "</return>"));
+        EXPECT_NE(Falha([&] { componente.Gerar(16); }), "nenhuma") << falha.toStdString();
+    }
+    EXPECT_EQ(Falha([&] {
+                  sefaz.Responder(RespostaSoap("gerarNfseResponse", "<return>" + falhas[0] + "</return>"));
+                  componente.Gerar(17);
+              }),
+              "Chave invalida\r\n\r\n");
+}
+
 TEST_F(ComponenteNFSe, TheRequestIsSignedAsAWholeAndCheckedAgainstItsSchemaWhenTheProviderSaysSo)
 {
     QString secoes = kProvedorV2;

@@ -16,70 +16,6 @@ using namespace std::chrono_literals;
 using nfse::test::RpsCompleto;
 using testing::HasSubstr;
 
-/// An ABRASF version 1 provider that takes the signed RPS in a signed batch, answers the batch with a receipt and
-/// serves the situation and the notes of a batch.
-constexpr const char* kProvedorDeLotes = R"([Geral]
-VersaoSoap=1.1
-Identificador=Id
-UseCertificado=1
-[NameSpace]
-Producao=http://ws.example.invalid/
-Homologacao=http://ws.example.invalid/
-[Assinar]
-RPS=1
-Lote=1
-[XML]
-VersaoDados=1.00
-VersaoXML=1.00
-NameSpace=http://www.abrasf.org.br/nfse.xsd
-[Schemas]
-Validar=0
-ServicoEnviar=nfse.xsd
-ServicoEnviarSincrono=nfse.xsd
-ServicoConSit=nfse.xsd
-ServicoConLot=nfse.xsd
-ServicoConRps=nfse.xsd
-ServicoConNfse=nfse.xsd
-[SoapAction]
-Recepcionar=%NomeURL_HP%/recepcionarLoteRps
-RecSincrono=%NomeURL_HP%/recepcionarLoteRpsSincrono
-ConsSit=%NomeURL_HP%/consultarSituacaoLoteRps
-ConsLote=%NomeURL_HP%/consultarLoteRps
-ConsNFSeRps=%NomeURL_HP%/consultarNfsePorRps
-ConsNFSe=%NomeURL_HP%/consultarNfse
-[Recepcionar]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:recepcionarLoteRps>%DadosMsg%</ws:recepcionarLoteRps></soapenv:Body></soapenv:Envelope>
-[RecSincrono]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:recepcionarLoteRpsSincrono>%DadosMsg%</ws:recepcionarLoteRpsSincrono></soapenv:Body>
-Texto3=</soapenv:Envelope>
-[ConsSit]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:consultarSituacao>%DadosMsg%</ws:consultarSituacao></soapenv:Body></soapenv:Envelope>
-[ConsLote]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:consultarLote>%DadosMsg%</ws:consultarLote></soapenv:Body></soapenv:Envelope>
-[ConsNFSeRps]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:consultarNfsePorRps>%DadosMsg%</ws:consultarNfsePorRps></soapenv:Body></soapenv:Envelope>
-[ConsNFSe]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:consultarNfse>%DadosMsg%</ws:consultarNfse></soapenv:Body></soapenv:Envelope>
-)";
-
-QByteArray Resposta(const QByteArray& documento)
-{
-    return RespostaSoap("resposta", "<return>" + EscaparXml(QString::fromUtf8(documento)).toUtf8() + "</return>");
-}
-
-QByteArray Recibo(const QByteArray& protocolo, const QByteArray& mensagens = {})
-{
-    return Resposta(R"(<EnviarLoteRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><NumeroLote>15</NumeroLote>)"
-                    "<DataRecebimento>2026-03-09T15:00:00</DataRecebimento><Protocolo>" +
-                    protocolo + "</Protocolo>" + mensagens + "</EnviarLoteRpsResposta>");
-}
-
 /// A list of messages, each a code and a text, all with the same correction.
 QByteArray Mensagem(const QByteArray& codigo, const QByteArray& texto, const QByteArray& codigo2 = {},
                     const QByteArray& texto2 = {})
@@ -92,25 +28,12 @@ QByteArray Mensagem(const QByteArray& codigo, const QByteArray& texto, const QBy
     return "<ListaMensagemRetorno>" + lista + "</ListaMensagemRetorno>";
 }
 
-QByteArray Situacao(const QByteArray& situacao, const QByteArray& mensagens = {})
-{
-    return Resposta("<ConsultarSituacaoLoteRpsResposta><NumeroLote>15</NumeroLote><Situacao>" + situacao +
-                    "</Situacao>" + mensagens + "</ConsultarSituacaoLoteRpsResposta>");
-}
-
-/// The reader's example NFS-e, numbered `numero`, for the RPS `rps` of series A.
-QByteArray NFSe(const QByteArray& numero, const QByteArray& rps)
-{
-    const QByteArray nfse = LerArquivo(QFileInfo(__FILE__).dir().absoluteFilePath("notas/abrasf_v1.xml"));
-    QByteArray composta = "<CompNfse>" + dfe::RetornarConteudoEntre(nfse, "<CompNfse>", "</CompNfse>") + "</CompNfse>";
-    return composta.replace("2026000042", numero).replace("<Numero>123</Numero>", "<Numero>" + rps + "</Numero>");
-}
-
 class LotesNFSe : public TesteComProvedor {
 protected:
     void SetUp() override
     {
         UsarProvedor("Ginfes", kProvedorDeLotes);
+        conf.Geral.ConsultaLoteAposEnvio = true;
         conf.Geral.Salvar = true;
         conf.WebServices.Salvar = true;
     }
@@ -204,6 +127,107 @@ TEST_F(LotesNFSe, TheBatchIsSentSignedAndItsNotesAreFetchedEachIntoItsOwnRps)
     EXPECT_EQ(componente.Status(), stNFSeIdle);
 }
 
+TEST_F(LotesNFSe, TheComponentRefusesAnEmptyListOrAMissingArgumentBeforeSendingAnything)
+{
+    const std::pair<std::function<void()>, const char*> casos[] = {
+        {[&] { componente.GerarLote("15"); }, "ERRO: Nenhum RPS adicionado ao Lote"},
+        {[&] { componente.Enviar("15"); }, "ERRO: Nenhum RPS adicionado ao Lote"},
+        {[&] { componente.EnviarSincrono("15"); }, "ERRO: Nenhum RPS adicionado ao Lote"},
+        {[&] { componente.ConsultarNFSeporRps("7", "A", "1"); }, "ERRO: Nenhum RPS carregado ao componente"},
+        {[&] { componente.CancelarNFSe("1"); }, "ERRO: Nenhuma NFS-e carregada ao componente"},
+        {[&] { componente.SubstituirNFSe("1", "41"); }, "ERRO: Nenhum RPS adicionado ao Lote"},
+        {[&] { componente.SubstituirNFSe("", "41"); }, "ERRO: Código de Cancelamento não informado"},
+        {[&] { componente.SubstituirNFSe("1", ""); }, "ERRO: Numero da NFS-e não informada"},
+    };
+    for (const auto& [acao, recusa] : casos)
+        EXPECT_EQ(Falha(acao), recusa);
+    // A refusal that the log handler takes still sends nothing.
+    componente.OnGerarLog = [](const QString&) { return true; };
+    EXPECT_FALSE(componente.Enviar("15"));
+    EXPECT_FALSE(componente.CancelarNFSe("1"));
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+}
+
+TEST_F(LotesNFSe, ABatchGeneratedIsSignedAndKeptWithoutBeingSent)
+{
+    Nova("1");
+    Nova("2");
+    EXPECT_TRUE(componente.GerarLote("7"));
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+    const QString arquivo = componente.NotasFiscais[0].NomeArq;
+    EXPECT_EQ(arquivo, pasta.Caminho("Docs/7-lot-rps.xml"));
+    const QByteArray lote = LerArquivo(arquivo);
+    EXPECT_EQ(lote.count("<Rps>"), 2);
+    EXPECT_TRUE(XmlsecAceita(lote, "LoteRps"));
+    for (const QString& nome : Arquivos())
+        EXPECT_FALSE(nome.startsWith("Docs/7-") && nome != "Docs/7-lot-rps.xml" && nome != "Docs/7-lot-rps-soap.xml")
+            << nome.toStdString();
+    EXPECT_EQ(componente.Status(), stNFSeIdle);
+}
+
+TEST_F(LotesNFSe, WithoutConsultsAfterTheSendingTheBatchIsOnlySentAndTheConsultsKnowIt)
+{
+    conf.Geral.ConsultaLoteAposEnvio = false;
+    Nova();
+    Assinadas();
+    sefaz.Responder(Recibo("P9"));
+    EXPECT_TRUE(componente.WebServices.Envia("15"));
+    EXPECT_EQ(sefaz.Pedidos().size(), 1u);
+    EXPECT_EQ(componente.WebServices.ConsSitLoteRPS.Protocolo, "P9");
+    EXPECT_EQ(componente.WebServices.ConsLote.Protocolo, "P9");
+    EXPECT_EQ(componente.WebServices.ConsLote.NumeroLote, "15");
+}
+
+TEST_F(LotesNFSe, EachNFSeOfAListLandsOnItsOwnNoteAndAWrapperWithoutANoteIsNone)
+{
+    Nova("1");
+    Nova("2");
+    // Both NFS-e carry one identifier: the second must not take the note that the first gave it.
+    QByteArray primeira = NFSe("901", "1"), segunda = NFSe("902", "2");
+    primeira.replace("nfse901", "nfse");
+    segunda.replace("nfse902", "nfse");
+    sefaz.Responder(Resposta("<ConsultarNfseResposta><ListaNfse>" + primeira + segunda +
+                             "<CompNfse><Outro/></CompNfse></ListaNfse></ConsultarNfseResposta>"));
+    EXPECT_TRUE(componente.WebServices.ConsultaNFSe(QDateTime(QDate(2026, 3, 1), QTime()),
+                                                    QDateTime(QDate(2026, 3, 31), QTime())));
+    ASSERT_EQ(componente.NotasFiscais.size(), 2u);
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Numero, "901");
+    EXPECT_EQ(componente.NotasFiscais[1].NFSe.Numero, "902");
+    EXPECT_TRUE(componente.NotasFiscais[1].Confirmada);
+
+    // An answer whose only wrapper holds no note confirms, overwrites and saves nothing.
+    componente.NotasFiscais.Clear();
+    NotaFiscal& nota = Nova("7");
+    nota.NFSe.Numero = "907";
+    const QStringList antes = Arquivos();
+    sefaz.Responder(Resposta("<ConsultarNfseRpsResposta><CompNfse><Outro/></CompNfse></ConsultarNfseRpsResposta>"));
+    EXPECT_NE(Falha([&] { componente.WebServices.ConsultaNFSeporRps("7", "A", "1"); }), "nenhuma");
+    EXPECT_FALSE(nota.Confirmada);
+    EXPECT_EQ(nota.NFSe.Numero, "907");
+    EXPECT_EQ(componente.NotasFiscais.size(), 1u);
+    for (const QString& nome : Arquivos())
+        EXPECT_TRUE(antes.contains(nome) || nome.startsWith("Docs/")) << nome.toStdString();
+}
+
+TEST_F(LotesNFSe, ASynchronousBatchOfTheSecondLayoutIsFetchedByItsOwnNumber)
+{
+    UsarProvedor("Fiorilli", QString(kProvedorDeLotes).replace("1.00", "2.00"));
+    componente.WebServices.ConsLote.NumeroLote = "9";
+    Nova("8");
+    sefaz.Responder(Recibo("P8"));
+    sefaz.Responder(Resposta("<ConsultarLoteRpsResposta><ListaNfse>" + NFSe("908", "8") +
+                             "</ListaNfse></ConsultarLoteRpsResposta>"));
+    EXPECT_TRUE(componente.EnviarSincrono("15", false));
+
+    // The second layout gives no situation of a batch.
+    ASSERT_EQ(sefaz.Pedidos().size(), 2u);
+    EXPECT_EQ(sefaz.Pedidos()[0].Caminho, "/RecepcaoSincrono");
+    EXPECT_EQ(sefaz.Pedidos()[1].Caminho, "/ConsultaLoteRPS");
+    EXPECT_THAT(sefaz.Pedidos()[1].Corpo.toStdString(), HasSubstr("<Protocolo>P8</Protocolo>"));
+    EXPECT_EQ(componente.WebServices.ConsLote.NumeroLote, "15");
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Numero, "908");
+}
+
 TEST_F(LotesNFSe, TheReceiptsMessagesDecideAndExplain)
 {
     Nova();
@@ -273,6 +297,35 @@ TEST_F(LotesNFSe, TheSituationIsAskedAgainOnlyWhileTheBatchWaits)
     EXPECT_EQ(componente.Status(), stNFSeIdle);
 }
 
+TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
+{
+    conf.Geral.CNPJPrefeitura = "12.345.678/0001-90";
+    const struct {
+        const char* provedor;
+        bool situacao; ///< the situation's consult, else the batch's
+        const char* abertura;
+    } casos[] = {
+        {"WebISS", true, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
+        {"SimplISS", true, "<ConsultarSituacaoLoteRpsEnvio><"},
+        {"DBSeller", true,
+         R"(<ConsultarSituacaoLoteRps><ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd">)"},
+        {"Agili", false,
+         R"(<ConsultarLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><UnidadeGestora>12345678000190)"
+         "</UnidadeGestora>"},
+    };
+    for (const auto& caso : casos) {
+        UsarProvedor(caso.provedor, kProvedorDeLotes);
+        sefaz.Responder(Situacao("4"));
+        Falha([&] {
+            if (caso.situacao)
+                componente.ConsultarSituacao("P1", "15");
+            else
+                componente.ConsultarLoteRps("15", "P1");
+        });
+        EXPECT_THAT(CorpoDoUltimoPedido().toStdString(), HasSubstr(caso.abertura)) << caso.provedor;
+    }
+}
+
 TEST_F(LotesNFSe, AProviderWithoutTheServiceIsRefusedBeforeAnythingIsSent)
 {
     Nova();
@@ -323,18 +376,6 @@ TEST_F(LotesNFSe, TheNFSeOfAnRpsOrOfAPeriodComeIntoTheirNotes)
     EXPECT_EQ(componente.NotasFiscais.size(), 2u);
 }
 
-/// The common model's cancellation, signed in its Pedido.
-const QString kCancelamento =
-    QString(kProvedorDeLotes)
-        .replace("Lote=1\n", "Lote=1\nCancelar=1\n")
-        .replace("ServicoConLot=nfse.xsd\n", "ServicoConLot=nfse.xsd\nServicoCancelar=nfse.xsd\n")
-        .replace("ConsLote=%NomeURL_HP%/consultarLoteRps\n",
-                 "ConsLote=%NomeURL_HP%/consultarLoteRps\nCancelar=cancelarNfse\n") +
-    R"([Cancelar]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:cancelarNfse>%DadosMsg%</ws:cancelarNfse></soapenv:Body></soapenv:Envelope>
-)";
-
 QByteArray Cancelamento(const QByteArray& conteudo)
 {
     return Resposta("<CancelarNfseResposta>" + conteudo + "</CancelarNfseResposta>");
@@ -342,7 +383,7 @@ QByteArray Cancelamento(const QByteArray& conteudo)
 
 TEST_F(LotesNFSe, TheNoteOfTheListIsCancelledAndAnotherNumberIsRefused)
 {
-    UsarProvedor("WebISS", kCancelamento);
+    UsarProvedor("WebISS", ProvedorComCancelamento());
     NotaFiscal& nota = Nova();
     nota.NFSe.Numero = "2026000042";
     nota.NFSe.CodigoVerificacao = "AB12";
@@ -354,8 +395,17 @@ TEST_F(LotesNFSe, TheNoteOfTheListIsCancelledAndAnotherNumberIsRefused)
 
     sefaz.Responder(Cancelamento("<Cancelamento><Confirmacao><DataHora>2026-03-11T10:00:00</DataHora>"
                                  "</Confirmacao></Cancelamento>"));
+    sefaz.Responder(
+        Resposta("<ConsultarNfseRpsResposta>" + NFSe("2026000042", "123", true) + "</ConsultarNfseRpsResposta>"));
     EXPECT_TRUE(servicos.CancelaNFSe("1", "02026000042", "Erro de digitacao"));
-    const QByteArray pedido = dfe::RetornarConteudoEntre(UltimoPedido(), "<ws:cancelarNfse>", "</ws:cancelarNfse>");
+    // The cancelled note is consulted again by its RPS, and comes back cancelled.
+    ASSERT_EQ(sefaz.Pedidos().size(), 2u);
+    EXPECT_EQ(sefaz.Pedidos()[1].Caminho, "/ConsultaNFSeRPS");
+    EXPECT_THAT(sefaz.Pedidos()[1].Corpo.toStdString(),
+                HasSubstr("<IdentificacaoRps><Numero>123</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps>"));
+    EXPECT_EQ(nota.NFSe.Cancelada, snSim);
+    const QByteArray pedido =
+        dfe::RetornarConteudoEntre(sefaz.Pedidos()[0].Corpo, "<ws:cancelarNfse>", "</ws:cancelarNfse>");
     EXPECT_TRUE(
         pedido.startsWith(R"(<CancelarNfseEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><Pedido>)"
                           R"(<InfPedidoCancelamento Id="pedidoCancelamento_11.222.333/0001-81123452026000042">)"))
@@ -388,19 +438,51 @@ TEST_F(LotesNFSe, TheNoteOfTheListIsCancelledAndAnotherNumberIsRefused)
     EXPECT_EQ(componente.Status(), stNFSeIdle);
 }
 
+TEST_F(LotesNFSe, TheConsultAfterACancellationFollowsTheProvider)
+{
+    const struct {
+        const char* provedor;
+        const char* consulta; ///< the address consulted after the cancellation, or none
+    } casos[] = {{"WebISS", "/ConsultaNFSeRPS"}, {"SystemPro", "/ConsultaNFSe"}, {"ABase", nullptr}};
+    for (const auto& caso : casos) {
+        UsarProvedor(caso.provedor, ProvedorComCancelamento());
+        componente.NotasFiscais.Clear();
+        Nova().NFSe.Numero = "2026000042";
+        sefaz.Responder(Cancelamento("<Cancelamento><Confirmacao><DataHora>2026-03-11T10:00:00</DataHora>"
+                                     "</Confirmacao></Cancelamento>"));
+        if (caso.consulta)
+            sefaz.Responder(Resposta("<ConsultarNfseResposta><ListaNfse>" + NFSe("2026000042", "123", true) +
+                                     "</ListaNfse></ConsultarNfseResposta>"));
+        const size_t antes = sefaz.Pedidos().size();
+        EXPECT_TRUE(componente.CancelarNFSe("1")) << caso.provedor;
+        ASSERT_EQ(sefaz.Pedidos().size(), antes + (caso.consulta ? 2 : 1)) << caso.provedor;
+        if (!caso.consulta)
+            continue;
+        EXPECT_EQ(sefaz.Pedidos().back().Caminho, caso.consulta);
+        // By the RPS, or by the note's own number.
+        EXPECT_THAT(CorpoDoUltimoPedido().toStdString(),
+                    HasSubstr(caso.consulta == std::string("/ConsultaNFSe") ? ">2026000042<" : "<Numero>123</Numero>"));
+        EXPECT_EQ(componente.NotasFiscais[0].NFSe.Cancelada, snSim) << caso.provedor;
+    }
+}
+
 TEST_F(LotesNFSe, ANoteNumberBeyondThirtyTwoBitsNamesTheCancellation)
 {
-    UsarProvedor("Tecnos", QString(kCancelamento).replace("Cancelar=1\n", ""));
+    UsarProvedor("Tecnos", ProvedorComCancelamento().replace("Cancelar=1\n", ""));
     Nova().NFSe.Numero = "201600000000123";
     sefaz.Responder(Cancelamento("<DataHora>2026-03-11T10:00:00</DataHora>"));
+    // Tecnos gives the competence with its time.
+    sefaz.Responder(Resposta("<ConsultarNfseRpsResposta><NumeroLote>15</NumeroLote><Protocolo>P1</Protocolo>" +
+                             NFSe("201600000000123", "123").replace("2026-03-01<", "2026-03-01T00:00:00<") +
+                             "</ConsultarNfseRpsResposta>"));
     EXPECT_TRUE(componente.WebServices.CancelaNFSe("1"));
-    EXPECT_THAT(CorpoDoUltimoPedido().toStdString(),
-                HasSubstr(R"(<InfPedidoCancelamento Id="211.222.333/0001-810201600000000123">)"));
+    EXPECT_THAT(dfe::RetornarConteudoEntre(sefaz.Pedidos()[0].Corpo, "<soapenv:Body>", "</soapenv:Body>").toStdString(),
+                HasSubstr(R"(<InfPedidoCancelamento Id="211.222.333/0001-810201600000000123" xmlns=)"));
 }
 
 TEST_F(LotesNFSe, ASubstitutionSucceedsOnlyInTheSubstitutionsOwnAnswer)
 {
-    UsarProvedor("WebISS", kCancelamento + R"([SoapAction]
+    UsarProvedor("WebISS", ProvedorComCancelamento() + R"([SoapAction]
 Substituir=substituirNfse
 [Substituir]
 Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
@@ -430,6 +512,67 @@ Texto2=<soapenv:Body><ws:substituirNfse>%DadosMsg%</ws:substituirNfse></soapenv:
         EXPECT_NE(falha, "nenhuma") << resposta.toStdString();
         EXPECT_NE(falha, "") << resposta.toStdString();
     }
+}
+
+/// An ABRASF version 2 provider whose substitution is signed in its Pedido and carries the signed RPS.
+constexpr const char* kSubstituicaoV2 = R"([Geral]
+VersaoSoap=1.1
+Identificador=Id
+UseCertificado=1
+[NameSpace]
+Producao=http://ws.example.invalid/
+Homologacao=http://ws.example.invalid/
+[Assinar]
+RPS=1
+Substituir=1
+[XML]
+VersaoDados=2.00
+VersaoXML=2.00
+NameSpace=http://www.abrasf.org.br/nfse.xsd
+[Schemas]
+Validar=0
+ServicoSubstituir=nfse.xsd
+[SoapAction]
+Substituir=SubstituirNfse
+[Substituir]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:substituirNfse>%DadosMsg%</ws:substituirNfse></soapenv:Body></soapenv:Envelope>
+)";
+
+TEST_F(LotesNFSe, ASecondLayoutSubstitutionNamesTheNoteAndCarriesTheNewRpsEachSigned)
+{
+    UsarProvedor("Fiorilli", kSubstituicaoV2);
+    Nova("8");
+    Assinadas();
+    sefaz.Responder(Resposta("<SubstituirNfseResposta><RetSubstituicao><NfseSubstituida/><NfseSubstituidora/>"
+                             "</RetSubstituicao></SubstituirNfseResposta>"));
+    EXPECT_TRUE(componente.WebServices.SubstituiNFSe("1", "41", "Valor errado"));
+
+    EXPECT_EQ(sefaz.Pedidos().back().Caminho, "/SubstituiNFSe");
+    EXPECT_EQ(sefaz.Pedidos().back().Cabecalhos.value("soapaction"), "\"SubstituirNfse\"");
+    const QByteArray pedido = dfe::RetornarConteudoEntre(UltimoPedido(), "<ws:substituirNfse>", "</ws:substituirNfse>");
+    const Execucao xmllint = Executar("xmllint", {"--noout", "-"}, pedido);
+    EXPECT_EQ(xmllint.codigo, 0) << xmllint.erros.toStdString();
+    const std::string texto = pedido.toStdString();
+    EXPECT_TRUE(pedido.startsWith(
+        R"(<SubstituirNfseEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><SubstituicaoNfse><Pedido>)"
+        R"(<InfPedidoCancelamento Id="pedidoCancelamento_11.222.333/0001-811234541"><IdentificacaoNfse>)"
+        "<Numero>41</Numero><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345"
+        "</InscricaoMunicipal><CodigoMunicipio>3503208</CodigoMunicipio></IdentificacaoNfse>"
+        "<CodigoCancelamento>1</CodigoCancelamento></InfPedidoCancelamento><Signature"))
+        << texto;
+    EXPECT_THAT(texto, HasSubstr("</Signature></Pedido><Rps><InfDeclaracaoPrestacaoServico"));
+    EXPECT_THAT(texto, HasSubstr("<Numero>8</Numero>"));
+    EXPECT_TRUE(pedido.endsWith("</Rps></SubstituicaoNfse></SubstituirNfseEnvio>")) << texto;
+    // The request's last signature is the RPS's; the cancellation's is judged in its Pedido.
+    EXPECT_TRUE(XmlsecAceita(R"(<Pedido xmlns="http://www.abrasf.org.br/nfse.xsd">)" +
+                                 dfe::RetornarConteudoEntre(pedido, "<Pedido>", "</Pedido>") + "</Pedido>",
+                             "InfPedidoCancelamento"));
+    EXPECT_TRUE(XmlsecAceita(pedido, "InfDeclaracaoPrestacaoServico"));
+
+    sefaz.Responder(
+        Resposta("<SubstituirNfseResposta>" + Mensagem("E160", "Nota ja substituida") + "</SubstituirNfseResposta>"));
+    EXPECT_EQ(Falha([&] { componente.WebServices.SubstituiNFSe("1", "41"); }), "Nota ja substituida\r\nCorrija\r\n");
 }
 
 /// Governa takes the batch unsigned and answers with the note that each RPS became.
@@ -469,7 +612,8 @@ TEST_F(LotesNFSe, EachOfGovernasKeysGoesToTheRpsOfItsNumberAndTheIssuersKeyStays
                               componente.NotasFiscais[2].NFSe.Numero};
     EXPECT_EQ(numeros, QStringList({"501", "", "502"}));
     // The first note has no key of its own: the issuer's goes.
-    const QByteArray cabecalho = "<EnviarLoteRpsEnvio><LoteRps><CodCadBic>12345</CodCadBic><VrsArq>1</VrsArq>";
+    // Governa's batch has no request element of its own around it.
+    const QByteArray cabecalho = "<ws:RecepcionarLoteRps><LoteRps><CodCadBic>12345</CodCadBic><VrsArq>1</VrsArq>";
     EXPECT_THAT(CorpoDoUltimoPedido().toStdString(), HasSubstr(cabecalho + "<ChvAcs>chave</ChvAcs>"));
 
     componente.NotasFiscais[0].NFSe.Prestador.ChaveAcesso = "da-nota";
@@ -477,6 +621,13 @@ TEST_F(LotesNFSe, EachOfGovernasKeysGoesToTheRpsOfItsNumberAndTheIssuersKeyStays
     sefaz.Responder(Resposta("<tcRetornoLoteRps></tcRetornoLoteRps>"));
     envio.Executar();
     EXPECT_THAT(CorpoDoUltimoPedido().toStdString(), HasSubstr(cabecalho + "<ChvAcs>da-nota</ChvAcs>"));
+
+    // Governa's answer settles the batch: no consult follows the sending.
+    const size_t antes = sefaz.Pedidos().size();
+    sefaz.Responder(Resposta("<tcRetornoLoteRps><tcInfRetRps><tsFlgRet>V</tsFlgRet><tsNumRPS>11</tsNumRPS>"
+                             "<tsNumNot>501</tsNumNot></tcInfRetRps></tcRetornoLoteRps>"));
+    EXPECT_TRUE(componente.WebServices.Envia("16"));
+    EXPECT_EQ(sefaz.Pedidos().size(), antes + 1);
 }
 
 /// EL takes a batch only in a session of its own.
@@ -534,6 +685,31 @@ TEST_F(LotesNFSe, AnELBatchGoesEscapedInASessionThatIsClosedWhateverBecameOfIt)
     EXPECT_EQ(sefaz.Pedidos().size(), 4u);
     EXPECT_EQ(componente.WebServices.AbrirSessao.HashIdent, "");
     EXPECT_FALSE(componente.WebServices.AbrirSessao.Msg.isEmpty());
+}
+
+TEST_F(LotesNFSe, AnELBatchReceivedIsAskedAfterOnlyForItsSituation)
+{
+    UsarProvedor("EL", QString(kEL).replace("FecharSessao=finalizarSessao\n",
+                                            "FecharSessao=finalizarSessao\nConsSit=ConsultarSituacaoLoteRpsEnvio\n") +
+                           R"([ConsSit]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
+Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
+)");
+    Nova("5");
+    sefaz.Responder(RespostaSoap("autenticarContribuinteResponse", "<return>sessao-42</return>"));
+    sefaz.Responder(Resposta("<numeroLote>15</numeroLote><dataRecebimento>2026-03-09T15:00:00</dataRecebimento>"
+                             "<numeroProtocolo>P5</numeroProtocolo>"));
+    sefaz.Responder(RespostaSoap("finalizarSessaoResponse", "<return>true</return>"));
+    sefaz.Responder(Resposta("<numeroLote>15</numeroLote><situacaoLoteRps>4</situacaoLoteRps>"));
+    EXPECT_TRUE(componente.Enviar("15"));
+
+    QStringList caminhos;
+    for (const auto& pedido : sefaz.Pedidos())
+        caminhos << QString::fromUtf8(pedido.Caminho);
+    EXPECT_EQ(caminhos, QStringList({"/AbrirSessao", "/RecepcaoLoteRPS", "/FecharSessao", "/ConsultaSitLoteRPS"}));
+    EXPECT_THAT(sefaz.Pedidos()[1].Corpo.toStdString(), HasSubstr("<hashIdentificador>sessao-42</hashIdentificador>"));
+    EXPECT_THAT(sefaz.Pedidos()[3].Corpo.toStdString(), HasSubstr("<numeroProtocolo>P5</numeroProtocolo>"));
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Situacao, "4");
 }
 
 } // namespace

@@ -6,9 +6,53 @@
 #include "support/dfe/juizes.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace velvora::test {
+
+QString ProvedorComCancelamento()
+{
+    return QString(kProvedorDeLotes)
+               .replace("Lote=1\n", "Lote=1\nCancelar=1\n")
+               .replace("ServicoConLot=nfse.xsd\n", "ServicoConLot=nfse.xsd\nServicoCancelar=nfse.xsd\n")
+               .replace("ConsLote=%NomeURL_HP%/consultarLoteRps\n",
+                        "ConsLote=%NomeURL_HP%/consultarLoteRps\nCancelar=cancelarNfse\n") +
+           R"([Cancelar]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:cancelarNfse>%DadosMsg%</ws:cancelarNfse></soapenv:Body></soapenv:Envelope>
+)";
+}
+
+QByteArray Resposta(const QByteArray& documento)
+{
+    return RespostaSoap("resposta", "<return>" + EscaparXml(QString::fromUtf8(documento)).toUtf8() + "</return>");
+}
+
+QByteArray Recibo(const QByteArray& protocolo, const QByteArray& mensagens)
+{
+    return Resposta(R"(<EnviarLoteRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><NumeroLote>15</NumeroLote>)"
+                    "<DataRecebimento>2026-03-09T15:00:00</DataRecebimento><Protocolo>" +
+                    protocolo + "</Protocolo>" + mensagens + "</EnviarLoteRpsResposta>");
+}
+
+QByteArray Situacao(const QByteArray& situacao, const QByteArray& mensagens)
+{
+    return Resposta("<ConsultarSituacaoLoteRpsResposta><NumeroLote>15</NumeroLote><Situacao>" + situacao +
+                    "</Situacao>" + mensagens + "</ConsultarSituacaoLoteRpsResposta>");
+}
+
+QByteArray NFSe(const QByteArray& numero, const QByteArray& rps, bool cancelada)
+{
+    const QByteArray nfse =
+        LerArquivo(QFileInfo(__FILE__).dir().absoluteFilePath("../../dfe/nfse/notas/abrasf_v1.xml"));
+    QByteArray composta = dfe::RetornarConteudoEntre(nfse, "<CompNfse>", "</CompNfse>");
+    if (!cancelada)
+        composta = composta.left(composta.indexOf("<NfseCancelamento>")) +
+                   composta.sliced(composta.indexOf("</NfseCancelamento>") + qstrlen("</NfseCancelamento>"));
+    composta = "<CompNfse>" + composta + "</CompNfse>";
+    return composta.replace("2026000042", numero).replace("<Numero>123</Numero>", "<Numero>" + rps + "</Numero>");
+}
 
 QString ProvedorDeExemplo(const QString& provedor)
 {
@@ -41,8 +85,7 @@ QByteArray NFSeDaGeracao(const QByteArray& pedido)
         declaracao + "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
     const QByteArray resposta = R"(<GerarNfseResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><ListaNfse>)" + nfse +
                                 "</ListaNfse></GerarNfseResposta>";
-    return RespostaSoap("gerarNfseResponse",
-                        "<return>" + EscaparXml(QString::fromUtf8(resposta)).toUtf8() + "</return>");
+    return Resposta(resposta);
 }
 
 void ProvedorDeTeste::Preparar(nfse::TVEVaNFSe& componente) const

@@ -1,6 +1,7 @@
 // A loopback NFS-e provider: the tax authority's HTTPS server, which demands the component's certificate, serving
 // the services of a provider's settings file written for it. A test names the provider's file and the city's
-// sections; every address points at the server, by the service's key ("/GerarNFSe").
+// sections; every address points at the server, by the service's key ("/GerarNFSe"). A provider of the common model
+// and the answers that it sends are here too, for every test that sends a batch or cancels a note.
 #pragma once
 
 #include "data/sql.h"
@@ -11,6 +12,71 @@ namespace velvora::test {
 
 /// The city of each provider that the fixture writes a settings file for.
 inline constexpr int kCidadeDoProvedor = 3503208;
+
+/// An ABRASF version 1 provider that takes the signed RPS in a signed batch, answers the batch with a receipt and
+/// serves the situation and the notes of a batch.
+inline constexpr const char* kProvedorDeLotes = R"([Geral]
+VersaoSoap=1.1
+Identificador=Id
+UseCertificado=1
+[NameSpace]
+Producao=http://ws.example.invalid/
+Homologacao=http://ws.example.invalid/
+[Assinar]
+RPS=1
+Lote=1
+[XML]
+VersaoDados=1.00
+VersaoXML=1.00
+NameSpace=http://www.abrasf.org.br/nfse.xsd
+[Schemas]
+Validar=0
+ServicoEnviar=nfse.xsd
+ServicoEnviarSincrono=nfse.xsd
+ServicoConSit=nfse.xsd
+ServicoConLot=nfse.xsd
+ServicoConRps=nfse.xsd
+ServicoConNfse=nfse.xsd
+[SoapAction]
+Recepcionar=%NomeURL_HP%/recepcionarLoteRps
+RecSincrono=%NomeURL_HP%/recepcionarLoteRpsSincrono
+ConsSit=%NomeURL_HP%/consultarSituacaoLoteRps
+ConsLote=%NomeURL_HP%/consultarLoteRps
+ConsNFSeRps=%NomeURL_HP%/consultarNfsePorRps
+ConsNFSe=%NomeURL_HP%/consultarNfse
+[Recepcionar]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:recepcionarLoteRps>%DadosMsg%</ws:recepcionarLoteRps></soapenv:Body></soapenv:Envelope>
+[RecSincrono]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:recepcionarLoteRpsSincrono>%DadosMsg%</ws:recepcionarLoteRpsSincrono></soapenv:Body>
+Texto3=</soapenv:Envelope>
+[ConsSit]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:consultarSituacao>%DadosMsg%</ws:consultarSituacao></soapenv:Body></soapenv:Envelope>
+[ConsLote]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:consultarLote>%DadosMsg%</ws:consultarLote></soapenv:Body></soapenv:Envelope>
+[ConsNFSeRps]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:consultarNfsePorRps>%DadosMsg%</ws:consultarNfsePorRps></soapenv:Body></soapenv:Envelope>
+[ConsNFSe]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
+Texto2=<soapenv:Body><ws:consultarNfse>%DadosMsg%</ws:consultarNfse></soapenv:Body></soapenv:Envelope>
+)";
+
+/// The same provider with the common model's cancellation, signed in its Pedido.
+QString ProvedorComCancelamento();
+
+/// A provider's answer: the document escaped in the `return` of a SOAP answer.
+QByteArray Resposta(const QByteArray& documento);
+/// The receipt of batch 15, received at 2026-03-09 15:00, with its protocol.
+QByteArray Recibo(const QByteArray& protocolo, const QByteArray& mensagens = {});
+/// The situation of batch 15.
+QByteArray Situacao(const QByteArray& situacao, const QByteArray& mensagens = {});
+/// The reader's example NFS-e of the common model, numbered `numero`, for the RPS `rps` of series A; with its
+/// cancellation when `cancelada`.
+QByteArray NFSe(const QByteArray& numero, const QByteArray& rps, bool cancelada = false);
 
 /// A provider's file of docs/nfse, without its [URL_H] and [URL_P], for ProvedorDeTeste::Usar.
 QString ProvedorDeExemplo(const QString& provedor);

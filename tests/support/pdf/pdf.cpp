@@ -62,13 +62,27 @@ QSizeF Pdf::PageSize(int page) const
     return QSizeF(points.captured(1).toDouble(), points.captured(2).toDouble()) * 25.4 / 72;
 }
 
-QString Pdf::Text(int page) const
+namespace {
+
+QString Lines(const QString& text)
 {
-    QStringList lines = Run("pdftotext", OnlyPage(page) << "-layout" << path_ << "-").split('\n');
+    QStringList lines = text.split('\n');
     for (QString& line : lines)
         line = line.simplified();
     lines.removeAll("");
     return lines.join('\n');
+}
+
+} // namespace
+
+QString Pdf::Text(int page) const
+{
+    return Lines(Run("pdftotext", OnlyPage(page) << "-layout" << path_ << "-"));
+}
+
+QString Pdf::TextAsDrawn(int page) const
+{
+    return Lines(Run("pdftotext", OnlyPage(page) << "-raw" << path_ << "-"));
 }
 
 QStringList Pdf::Codes(int page) const

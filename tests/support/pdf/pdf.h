@@ -20,6 +20,8 @@ public:
     QSizeF PageSize(int page = 1) const;
     // One line of text for each line of the page, runs of blanks made one. Page 0 is all of them.
     QString Text(int page = 0) const;
+    // The same in the order it was drawn, which keeps a slanted line (a watermark) whole.
+    QString TextAsDrawn(int page = 0) const;
     // The contents of the bar codes and QR codes that can be read from the rendered page.
     QStringList Codes(int page = 1) const;
     // Words that cover another word or leave the paper; empty for a sound layout without a watermark.
