@@ -122,15 +122,24 @@ TEST_F(NFSeDaOS, AnOrderIsIssuedSignedKeptAndPrinted)
     EXPECT_EQ(Isql("select cast(reclamado as varchar(100)) as reclamado from ord_servico;"), "RECLAMADO Placa solta");
 
     ASSERT_EQ(saida.jobs.size(), 1u);
-    EXPECT_THAT(saida.Last().Text(),
-                AllOf(Contem("123"), Contem("K7Q2-XW9P-4LM8"), Contem("A & B Ltda"), Contem("Placa: ABC R$ 10")));
+    EXPECT_THAT(saida.Last().Text(), AllOf(Contem("0000.00000000123"), Contem("K7Q2-XW9P-4LM8"), Contem("A & B Ltda"),
+                                           Contem("Placa: ABC R$ 10")));
 }
 
 TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
 {
     LancaOrdem();
+    ASSERT_EQ(Ordem(), "N_CONTROLE 501\nCHAVE_NFSE <null>\nVALOR_PAGO 150.00\nCONSTATADO Placa: ABC R$ 10");
+    // An order already issued: what failed after it keeps the key of the note that it has.
+    sefaz.ResponderCom([](const PedidoHttp& pedido) { return RespostaRoteirizada{NFSeDaGeracao(pedido.Corpo)}; });
+    Emite();
     const QString antes = Ordem();
-    ASSERT_EQ(antes, "N_CONTROLE 501\nCHAVE_NFSE <null>\nVALOR_PAGO 150.00\nCONSTATADO Placa: ABC R$ 10");
+    ASSERT_EQ(antes, "N_CONTROLE 501\nCHAVE_NFSE nfse123\nVALOR_PAGO 150.00\nCONSTATADO Placa: ABC R$ 10");
+    const QString log = operador.Le("Dados");
+    const size_t impressos = saida.jobs.size();
+    // An edit that the failed issue would have saved with a new key.
+    operador.Aba("Informações do Serviço");
+    operador.Preenche("Problema reclamado pelo Cliente", "Placa solta");
 
     sefaz.Responder(RespostaSoap("gerarNfseResponse", QByteArray("<return>") + recusa + "</return>"));
     Emite();
@@ -138,7 +147,8 @@ TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
 
     sefaz.Responder(RespostaRoteirizada{.Falha = FalhaHttp::Desconexao});
     Emite();
-    EXPECT_FALSE(operador.Ok().isEmpty());
+    const QString conexao = operador.Ok();
+    EXPECT_TRUE(conexao.startsWith("Falha na comunicação com 127.0.0.1")) << conexao.toStdString();
 
     // An NFS-e for another RPS is kept as the component keeps it, but it is not this order's.
     sefaz.ResponderCom([](const PedidoHttp& pedido) {
@@ -157,10 +167,11 @@ TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
     EXPECT_EQ(operador.Ok(), "É necessário informar o código da tributação no município.");
     EXPECT_EQ(operador.Ok(), "ERRO: Nenhum RPS adicionado ao componente");
 
-    EXPECT_EQ(sefaz.Pedidos().size(), 3u);
+    EXPECT_EQ(sefaz.Pedidos().size(), 4u);
     EXPECT_EQ(Ordem(), antes);
-    EXPECT_EQ(operador.Le("Dados"), "");
-    EXPECT_TRUE(saida.jobs.empty());
+    EXPECT_EQ(Isql("select cast(reclamado as varchar(100)) as reclamado from ord_servico;"), "RECLAMADO <null>");
+    EXPECT_EQ(operador.Le("Dados"), log);
+    EXPECT_EQ(saida.jobs.size(), impressos);
 }
 
 } // namespace
