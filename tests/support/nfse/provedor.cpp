@@ -63,9 +63,23 @@ QString ProvedorDeExemplo(const QString& provedor)
 
 Params ContatoTomador()
 {
-    return {{"NOME", "A & B Ltda"},           {"TIPO_CONTATO", "C"}, {"CNPJ_CPF", "12345678000195"},
-            {"ENDERECO", "Rua das Oficinas"}, {"NUM_END", "45"},     {"BAIRRO_END", "Centro"},
-            {"CODCIDADE", "3503208"},         {"UF_END", "SP"},      {"CEP_END", "14800000"}};
+    return {{"NOME", "A & B Ltda"},
+            {"TIPO_CONTATO", "C"},
+            {"CNPJ_CPF", "12345678000195"},
+            {"INSC_RG", "181234567110"},
+            {"ENDERECO", "Rua das Oficinas"},
+            {"NUM_END", "45"},
+            {"BAIRRO_END", "Centro"},
+            {"CODCIDADE", "3503208"},
+            {"UF_END", "SP"},
+            {"CEP_END", "14800000"},
+            {"END_ENTREGA", "Rua das Oficinas"},
+            {"NUM_END_ENTREGA", "45"},
+            {"BAIRRO_END_ENTREGA", "Centro"},
+            {"CID_END_ENTREGA", "Araraquara"},
+            {"UF_END_ENT", "SP"},
+            {"CEP_END_ENTREGA", "14800-000"},
+            {"TELEFONE", "1633221100"}};
 }
 
 QByteArray NFSeDaGeracao(const QByteArray& pedido)

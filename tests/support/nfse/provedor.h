@@ -85,7 +85,8 @@ QString ProvedorDeExemplo(const QString& provedor);
 /// (Id "nfse123"), holding the request's first RPS declaration, signature included, as it came.
 QByteArray NFSeDaGeracao(const QByteArray& pedido);
 
-/// The customer "A & B Ltda" of Araraquara, as a row of `contato`, for the service orders that tests issue.
+/// The customer "A & B Ltda" of Araraquara, with the same address for delivery, as a row of `contato`, for the
+/// service orders that tests issue.
 Params ContatoTomador();
 
 /// What ties a component to a loopback server: its certificate, the issuer and its web credentials, a fixed time
