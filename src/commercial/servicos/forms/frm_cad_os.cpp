@@ -222,12 +222,15 @@ void TFrmCadOS::AcrescentaNota()
     notas.Add().NFSe = std::move(nota);
 }
 
+// The document view shows "temp.xml", the last note's copy in the program's folder, which the user may open.
 void TFrmCadOS::MostraNota(const QString& arquivo)
 {
-    const QString texto = QString::fromUtf8(LerArquivo(arquivo));
+    const QByteArray conteudo = LerArquivo(arquivo);
+    const QString texto = QString::fromUtf8(conteudo);
     const QString log = dadosDaNFSe_->Valor().Text();
     dadosDaNFSe_->Define((log.isEmpty() ? log : log + '\n') + "Arquivo Carregado de: " + arquivo);
     respostaDaNFSe_->Define(texto);
+    GravarArquivo(dados_.ctx.instalacao.Caminho("temp.xml"), conteudo);
     xmlDaNFSe_->Define(texto);
 }
 

@@ -114,6 +114,7 @@ TEST_F(NFSeDaOS, AnOrderIsIssuedSignedKeptAndPrinted)
     const Execucao xmllint = Executar("xmllint", {"--noout", arquivo});
     EXPECT_EQ(xmllint.codigo, 0) << xmllint.erros.toStdString();
     EXPECT_EQ(operador.Le("Resposta"), QString::fromUtf8(LerArquivo(arquivo)));
+    EXPECT_EQ(LerArquivo(instalacao.Caminho("temp.xml")), LerArquivo(arquivo));
     EXPECT_THAT(operador.Le("XML Resposta"),
                 AllOf(Contem("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CompNfse>\n  <Nfse versao=\"2.01\">"),
                       Contem("<RazaoSocial>A &amp; B Ltda</RazaoSocial>")));
