@@ -753,5 +753,30 @@ Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
     EXPECT_EQ(componente.NotasFiscais[0].NFSe.Situacao, "4");
 }
 
+TEST_F(LotesNFSe, AFailureThatTheLogTakesStaysAFailureWhateverRunsAfterIt)
+{
+    componente.OnGerarLog = [](const QString& texto) { return texto.startsWith("ERRO: "); };
+    // The consult after a refused cancellation finds the note cancelled long ago.
+    UsarProvedor("WebISS", ProvedorComCancelamento());
+    Nova().NFSe.Numero = "2026000042";
+    sefaz.Responder(Cancelamento(Mensagem("E79", "Nota ja cancelada")));
+    sefaz.Responder(
+        Resposta("<ConsultarNfseRpsResposta>" + NFSe("2026000042", "123", true) + "</ConsultarNfseRpsResposta>"));
+    EXPECT_FALSE(componente.CancelarNFSe("1"));
+    EXPECT_EQ(sefaz.Pedidos().size(), 2u);
+
+    // EL's session closes well after a batch that the provider refused.
+    UsarProvedor("EL", kEL);
+    componente.NotasFiscais.Clear();
+    Nova("5");
+    componente.NotasFiscais.Assinar(false);
+    sefaz.Responder(RespostaSoap("autenticarContribuinteResponse", "<return>sessao-42</return>"));
+    sefaz.Responder(RespostaSoap("EnviarLoteRpsEnvioResponse", "<return></return>"));
+    sefaz.Responder(RespostaSoap("finalizarSessaoResponse", "<return>true</return>"));
+    EXPECT_FALSE(componente.WebServices.Envia("15"));
+    ASSERT_EQ(sefaz.Pedidos().size(), 5u);
+    EXPECT_EQ(sefaz.Pedidos().back().Caminho, "/FecharSessao");
+}
+
 } // namespace
 } // namespace velvora::nfse
