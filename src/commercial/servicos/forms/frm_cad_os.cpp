@@ -13,6 +13,8 @@
 #include "dfe/nfse/componente.h"
 #include "shell/contexto.h"
 
+#include <limits>
+
 namespace velvora {
 
 using namespace ui;
@@ -175,7 +177,11 @@ void TFrmCadOS::EmiteNFSe()
     const std::optional<QString> rps = prompts_.PedirTexto("Gerar e Enviar NFSe", "Numero do RPS");
     if (!rps)
         return;
-    const int numeroDoRps = int(ParaInteiro(*rps));
+    // The component takes the number as an int: a larger one would go out as another RPS.
+    const qint64 digitado = ParaInteiro(*rps);
+    if (digitado < std::numeric_limits<int>::min() || digitado > std::numeric_limits<int>::max())
+        throw ErroDeConversao(QString("\"%1\" não é um número inteiro válido.").arg(*rps));
+    const int numeroDoRps = int(digitado);
     nfse_.configura();
     nfse::TNotasFiscais& notas = nfse_.componente.NotasFiscais;
     notas.Clear();

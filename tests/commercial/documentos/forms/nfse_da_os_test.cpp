@@ -163,6 +163,13 @@ TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
     EXPECT_EQ(operador.Ok(), "Nenhum Certificado Digital foi configurado.");
     comCertificado = true;
 
+    // An RPS number that is not one, or that the component's int cannot hold.
+    for (const char* numero : {"50A", "3000000000"}) {
+        operador.Clica("Emitir NFS-e");
+        operador.Informa(numero);
+        EXPECT_EQ(operador.Ok(), QString("\"%1\" não é um número inteiro válido.").arg(numero));
+    }
+
     // Without a tax code nothing goes into the list, and the component says so.
     Emite("");
     EXPECT_EQ(operador.Ok(), "É necessário informar o código da tributação no município.");
