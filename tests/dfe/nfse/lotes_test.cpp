@@ -297,6 +297,16 @@ TEST_F(LotesNFSe, TheSituationIsAskedAgainOnlyWhileTheBatchWaits)
     EXPECT_EQ(componente.Status(), stNFSeIdle);
 }
 
+TEST_F(LotesNFSe, AProtocolFromOutsideNamesNoFileOutsideItsFolder)
+{
+    sefaz.Responder(Situacao("4"));
+    Falha([&] { componente.ConsultarSituacao("../P:1", "15"); });
+    ASSERT_EQ(sefaz.Pedidos().size(), 1u);
+    EXPECT_TRUE(Arquivos().contains("Docs/.._P_1-con-sit.xml")) << Arquivos().join(' ').toStdString();
+    for (const QString& nome : Arquivos())
+        EXPECT_FALSE(nome.contains(':')) << nome.toStdString();
+}
+
 TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
 {
     conf.Geral.CNPJPrefeitura = "12.345.678/0001-90";
