@@ -37,8 +37,8 @@ protected:
     {
         return {nfse, [this] {
                     provedor.Preparar(nfse);
-                    if (!comCertificado)
-                        nfse.Comuns.Certificados.DadosPFX.clear();
+                    if (certificado)
+                        certificado(nfse.Comuns.Certificados);
                     provedor.Usar(nfse.Configuracoes, "Fiorilli", ProvedorDeExemplo("Fiorilli"));
                 }};
     }
@@ -73,11 +73,12 @@ protected:
             "from ord_servico;");
     }
 
+    // The example's provider takes no client certificate: the certificate signs.
     ServidorHttp sefaz{ServidorHttp::Seguranca::Tls};
     ProvedorDeTeste provedor{pasta, sefaz};
     nfse::TVEVaNFSeDANFSeFR danfse{saida};
     int cliente = 0;
-    bool comCertificado = true;
+    std::function<void(dfe::TCertificadosConf&)> certificado; ///< spoils the certificate, when set
 };
 
 TEST_F(NFSeDaOS, AnOrderIsIssuedSignedKeptAndPrinted)
@@ -158,10 +159,14 @@ TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
     Emite();
     EXPECT_EQ(operador.Ok(), "O provedor não devolveu a NFS-e do RPS 501.");
 
-    comCertificado = false;
+    // No certificate to sign with, or a wrong password for it.
+    certificado = [](dfe::TCertificadosConf& conf) { conf.DadosPFX.clear(); };
     Emite();
     EXPECT_EQ(operador.Ok(), "Nenhum Certificado Digital foi configurado.");
-    comCertificado = true;
+    certificado = [](dfe::TCertificadosConf& conf) { conf.Senha = "errada"; };
+    Emite();
+    EXPECT_EQ(operador.Ok(), "A senha do Certificado Digital está incorreta.");
+    certificado = {};
 
     // An RPS number that is not one, or that the component's int cannot hold.
     for (const char* numero : {"50A", "3000000000"}) {
