@@ -152,7 +152,8 @@ TEST_F(LotesNFSe, ABatchGeneratedIsSignedAndKeptWithoutBeingSent)
 {
     Nova("1");
     Nova("2");
-    EXPECT_TRUE(componente.GerarLote("7"));
+    // A batch number given as a number names the batch as its text does.
+    EXPECT_TRUE(componente.GerarLote(7));
     EXPECT_TRUE(sefaz.Pedidos().empty());
     const QString arquivo = componente.NotasFiscais[0].NomeArq;
     EXPECT_EQ(arquivo, pasta.Caminho("Docs/7-lot-rps.xml"));
