@@ -23,6 +23,7 @@ constexpr char kXsi[] = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr char kXsd[] = "http://www.w3.org/2001/XMLSchema";
 constexpr char kEquiplanoServico[] = "http://www.equiplano.com.br/esnfs";
 constexpr char kEquiplanoEsquema[] = "http://www.equiplano.com.br/enfs";
+// ISSDSF's schemas name their own host as "localhost:8080".
 constexpr char kDsfTipos[] = "http://localhost:8080/WsNFe2/tp";
 constexpr char kDsfLote[] = "http://localhost:8080/WsNFe2/lote";
 constexpr char kDsfEsquemas[] = "http://localhost:8080/WsNFe2/xsd/";
@@ -148,7 +149,8 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
                            Atributo("xmlns:xsd", kXsd) +
                            Atributo("xsi:schemaLocation", ns + separador + xsdDoServico + ' ' + xsdDoServico + ' ');
             break;
-        // NFSeBrasil's schema declares no namespace of the provider's file.
+        // NFSeBrasil's requests declare its RPS schema, whatever namespace the provider's file names; the blank
+        // that leads every NameSpaceDad comes below.
         case proNFSeBrasil:
             NameSpaceDad = Atributo("xmlns:xs", kNFSeBrasilRps).mid(1) + Atributo("xmlns:xsi", kXsi);
             break;
