@@ -128,6 +128,19 @@ TEST_F(NFSeDaOS, AnOrderIsIssuedSignedKeptAndPrinted)
                                            Contem("Placa: ABC R$ 10")));
 }
 
+TEST_F(NFSeDaOS, TheKeyAndTheOrdersEditAreSavedTogetherOrNotAtAll)
+{
+    db.ExecuteDirect("alter table ord_servico add constraint sem_chave check (chave_nfse is null)");
+    LancaOrdem();
+    sefaz.ResponderCom([](const PedidoHttp& pedido) { return RespostaRoteirizada{NFSeDaGeracao(pedido.Corpo)}; });
+    operador.Preenche("Problema reclamado pelo Cliente", "Placa solta");
+    Emite();
+    EXPECT_THAT(operador.Ok(), Contem("SEM_CHAVE"));
+    EXPECT_EQ(Ordem(), "N_CONTROLE 501\nCHAVE_NFSE <null>\nVALOR_PAGO 150.00\nCONSTATADO Placa: ABC R$ 10");
+    EXPECT_EQ(Isql("select cast(reclamado as varchar(100)) as reclamado from ord_servico;"), "RECLAMADO <null>");
+    EXPECT_TRUE(saida.jobs.empty());
+}
+
 TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
 {
     LancaOrdem();
