@@ -136,7 +136,7 @@ QString NomeSeguro(QString nome)
 {
     const bool soPontos = nome.count('.') == nome.size();
     for (QChar& c : nome)
-        if (soPontos || c == '/' || c == '\\' || c.category() == QChar::Other_Control)
+        if (soPontos || c == '/' || c == '\\' || c == ':' || c.category() == QChar::Other_Control)
             c = '_';
     return nome;
 }

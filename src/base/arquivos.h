@@ -57,8 +57,8 @@ bool TerminaEmSeparador(const QString& caminho);
 QString SemSeparadorFinal(const QString& caminho);
 /// The path of `nome` in `pasta`, matched without regard to case; empty when there is none.
 QString ProcurarArquivo(const QString& pasta, const QString& nome);
-/// A text from outside as one file or folder name: separators, control characters and a name of dots alone
-/// become "_".
+/// A text from outside as one file or folder name: separators, the drive's or stream's ":", control characters
+/// and a name of dots alone become "_".
 QString NomeSeguro(QString nome);
 
 } // namespace velvora

@@ -34,7 +34,8 @@ bool TVEVaDFe::FazerLog(const QString& Msg) const
 
 void TVEVaDFe::GerarException(const QString& Msg, const std::exception* causa) const
 {
-    const QString texto = causa ? Msg + "\r\n" + MensagemDe(*causa) : Msg;
+    // A service without a text of its own gives the cause alone, not after an empty line.
+    const QString texto = !causa ? Msg : Msg.isEmpty() ? MensagemDe(*causa) : Msg + "\r\n" + MensagemDe(*causa);
     if (!FazerLog("ERRO: " + texto))
         throw EVEVaDFeErro(texto);
 }

@@ -2,6 +2,7 @@
 
 #include "base/arquivos.h"
 #include "dfe/cte/componente.h"
+#include "dfe/net/mail.h"
 #include "dfe/nfe/componente.h"
 #include "dfe/nfe/danfe.h"
 #include "dfe/nfse/componente.h"
@@ -11,6 +12,7 @@
 #include "ecf/paf/ead.h"
 #include "shell/contexto.h"
 #include "store/ajustes_nfe.h"
+#include "store/ajustes_nfse.h"
 #include "store/ajustes_sat.h"
 #include "store/funcoes_paf.h"
 
@@ -38,7 +40,7 @@ TDmVeVa::TDmVeVa(Contexto& contexto)
       VEVaECF1(std::make_unique<ecf::TVEVaECF>(ctx.relogio, ctx.prompts)),
       VEVaECFVirtual1(std::make_unique<ecf::TVEVaECFVirtual>(ctx.relogio)),
       PAFECF(std::make_unique<TFuncoesPAF>(ctx, *VEVaECF1)), VEVaEAD1(std::make_unique<ecf::TVEVaEAD>()),
-      VEVaNFSe1(std::make_unique<nfse::TVEVaNFSe>(EntornoDe(ctx))),
+      VEVaNFSe1(std::make_unique<nfse::TVEVaNFSe>(EntornoDe(ctx))), MailNFSe(std::make_unique<net::TVEVaMail>()),
       VEVaCTe1(std::make_unique<cte::TVEVaCTe>(EntornoDe(ctx))),
       VEVaSAT1(std::make_unique<sat::TVEVaSAT>(EntornoDe(ctx))),
       VEVaPosPrinter1(std::make_unique<escpos::TVEVaPosPrinter>(ctx.relogio)),
@@ -58,6 +60,11 @@ void TDmVeVa::SetDANFSe(std::unique_ptr<nfse::TVEVaNFSeDANFSeClass> danfse)
 {
     DANFSe_ = std::move(danfse);
     VEVaNFSe1->SetDANFSE(DANFSe_.get());
+}
+
+void TDmVeVa::ConfiguraNFSe()
+{
+    ConfiguraComponenteNFSe(*VEVaNFSe1, LerConfiguracaoNFSe(ctx), ctx, *MailNFSe);
 }
 
 void TDmVeVa::ConfiguraNFe(ModeloDeNota modelo)

@@ -26,6 +26,10 @@ class TVEVaNFSe;
 class TVEVaNFSeDANFSeClass;
 } // namespace velvora::nfse
 
+namespace velvora::net {
+class TVEVaMail;
+}
+
 namespace velvora::escpos {
 class TVEVaPosPrinter;
 }
@@ -73,6 +77,10 @@ public:
     const std::unique_ptr<nfse::TVEVaNFSe> VEVaNFSe1;
     /// Supplied by app/, like the DANFE. Setting it links it to VEVaNFSe1.
     void SetDANFSe(std::unique_ptr<nfse::TVEVaNFSeDANFSeClass> danfse);
+    /// Sets VEVaNFSe1 from "Config_NFSe.ini", read anew (a missing file is reported and gives the defaults), with
+    /// MailNFSe as its mail account when the file names a whole one.
+    void ConfiguraNFSe();
+    const std::unique_ptr<net::TVEVaMail> MailNFSe;
 
     /// Reads the CT-e that carriers send. No print layout or mail is linked to it.
     const std::unique_ptr<cte::TVEVaCTe> VEVaCTe1;

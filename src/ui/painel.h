@@ -82,6 +82,8 @@ public:
     Painel& Calendario(const QString& legenda, const Ligacao& ligacao);
     /// Its value is a picture file's path.
     Painel& Imagem(const QString& legenda, const Ligacao& ligacao, QSize tamanho);
+    /// Its value is an XML text, shown indented and read-only.
+    Painel& Xml(const QString& legenda, const Ligacao& ligacao, int linhas = 10);
     /// Its value goes from 0 to 100.
     Painel& BarraDeProgresso(const QString& legenda, const Ligacao& ligacao);
     /// Guarda the control to change the text later.

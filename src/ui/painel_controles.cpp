@@ -159,6 +159,13 @@ Painel& Painel::Imagem(const QString& legenda, const Ligacao& ligacao, QSize tam
     return *this;
 }
 
+Painel& Painel::Xml(const QString& legenda, const Ligacao& ligacao, int linhas)
+{
+    Poe(new QuadroDeXml(controlador_, legenda, linhas), ligacao, {});
+    Expande(linha_);
+    return *this;
+}
+
 Painel& Painel::BarraDeProgresso(const QString& legenda, const Ligacao& ligacao)
 {
     Poe(new BarraDeAndamento(controlador_, legenda), ligacao);

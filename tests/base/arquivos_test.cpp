@@ -47,6 +47,7 @@ TEST(Arquivos, AFileInPartsReplacesTheOldOneOnlyWhenConcluded)
 TEST(Arquivos, AnOutsideNameCannotChooseAFolder)
 {
     EXPECT_EQ(NomeSeguro("../a\\b\n.xml"), ".._a_b_.xml");
+    EXPECT_EQ(NomeSeguro("C:nota.xml"), "C_nota.xml");
     EXPECT_EQ(NomeSeguro(".."), "__");
 }
 

@@ -6,8 +6,17 @@
 #include "commercial/documentos/forms/frm_cad_forma_pag.h"
 #include "commercial/pedidos/forms/frm_lanc_pedidos.h"
 #include "commercial/servicos/forms/frm_cad_os.h"
+#include "store/dm_veva.h"
 
 namespace velvora::app {
+namespace {
+
+EmissorDeNFSe EmissorDaLoja(TDmVeVa& veva)
+{
+    return {*veva.VEVaNFSe1, [&veva] { veva.ConfiguraNFSe(); }};
+}
+
+} // namespace
 
 void LigaDocumentos(Comandos& comandos, Servicos& servicos)
 {
@@ -16,7 +25,8 @@ void LigaDocumentos(Comandos& comandos, Servicos& servicos)
     comandos.Liga("CadastrarFormasdePagamento1", [&] { ui::AbreFormModal<TFrmCadFormaPag>(dados); });
     comandos.Liga("PedidoseOramentos1", [&] { ui::AbreFormModal<TFrmLancPedidos>(dados, servicos.saida); });
     comandos.Liga("CompradeMercadorias1", [&] { ui::AbreFormModal<TFrmLancCompras>(dados, servicos.saida); });
-    comandos.Liga("OrdemdeServio1", [&] { ui::AbreFormModal<TFrmCadOS>(dados, servicos.saida); });
+    comandos.Liga("OrdemdeServio1",
+                  [&] { ui::AbreFormModal<TFrmCadOS>(dados, servicos.saida, EmissorDaLoja(*servicos.veva)); });
 }
 
 } // namespace velvora::app

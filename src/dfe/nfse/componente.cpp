@@ -188,7 +188,7 @@ QString TVEVaNFSe::GetNumID(const TNFSe& ANFSe) const
                                   numero.toLongLong(), 56);
     // The number and the series may come from the provider's answer, and they name a file.
     const QString id = numero + ANFSe.IdentificacaoRps.Serie;
-    return id.isEmpty() ? id : NomeSeguro(id).replace(':', '_');
+    return id.isEmpty() ? id : NomeSeguro(id);
 }
 
 bool TVEVaNFSe::cStatConfirmada(int AValue)

@@ -31,10 +31,13 @@ public:
 
     /// Builds and signs the batch of the list's RPS, and keeps it without sending it.
     bool GerarLote(const QString& ALote);
+    bool GerarLote(int ALote) { return GerarLote(QString::number(ALote)); }
     /// Sends the list's RPS as one batch, and prints each note that came back confirmed when `Imprimir` is set and a
     /// DANFSe is linked.
     bool Enviar(const QString& ALote, bool Imprimir = true);
+    bool Enviar(int ALote, bool Imprimir = true) { return Enviar(QString::number(ALote), Imprimir); }
     bool EnviarSincrono(const QString& ALote, bool Imprimir = true);
+    bool EnviarSincrono(int ALote, bool Imprimir = true) { return EnviarSincrono(QString::number(ALote), Imprimir); }
     /// Sends the RPS of the list to the provider's generation service, and prints as Enviar does.
     bool Gerar(int ARps, int ALote = 1, bool Imprimir = true);
     bool ConsultarSituacao(const QString& AProtocolo, const QString& ANumLote = {});

@@ -18,6 +18,31 @@ namespace {
 
 constexpr char Q = '"';
 
+// The namespaces and schema locations that the providers' own schemas declare.
+constexpr char kXsi[] = "http://www.w3.org/2001/XMLSchema-instance";
+constexpr char kXsd[] = "http://www.w3.org/2001/XMLSchema";
+constexpr char kEquiplanoServico[] = "http://www.equiplano.com.br/esnfs";
+constexpr char kEquiplanoEsquema[] = "http://www.equiplano.com.br/enfs";
+// ISSDSF's schemas name their own host as "localhost:8080".
+constexpr char kDsfTipos[] = "http://localhost:8080/WsNFe2/tp";
+constexpr char kDsfLote[] = "http://localhost:8080/WsNFe2/lote";
+constexpr char kDsfEsquemas[] = "http://localhost:8080/WsNFe2/xsd/";
+constexpr char kSP[] = "http://www.prefeitura.sp.gov.br/nfe";
+constexpr char kGinfesCancelamento[] = "http://www.ginfes.com.br/servico_cancelar_nfse_envio";
+constexpr char kGinfesTipos[] = "http://www.ginfes.com.br/tipos";
+constexpr char kIssnetCancelamento[] =
+    "http://www.issnetonline.com.br/webserviceabrasf/vsd/servico_cancelar_nfse_envio.xsd";
+constexpr char kIssnetTiposComplexos[] = "http://www.issnetonline.com.br/webserviceabrasf/vsd/tipos_complexos.xsd";
+constexpr char kIssnetTiposSimples[] = "http://www.issnetonline.com.br/webserviceabrasf/vsd/tipos_simples.xsd";
+constexpr char kAbrasf2[] = "http://www.abrasf.org.br/nfse.xsd";
+constexpr char kNFSeBrasilRps[] = "http://www.nfsebrasil.net.br/nfse/rps/xsd/rps.xsd";
+
+/// ` nome="valor"`.
+QByteArray Atributo(const char* nome, const QByteArray& valor)
+{
+    return QByteArray(" ") + nome + "=\"" + valor + '"';
+}
+
 /// `&`, `<` and `>` as references, once: what a provider reads back as the text it was given.
 QByteArray EscaparMarcacao(QByteArray texto)
 {
@@ -113,10 +138,28 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
 
     NameSpaceDad.clear();
     if (!xsdServico.isEmpty()) {
-        if (Entre(provedor, {proWebISS, proInfisc, proInfiscv11}) || !Separador.isEmpty())
-            NameSpaceDad = x3 + ns + Q;
-        else
-            NameSpaceDad = x3 + ns + xsdServico.toUtf8() + Q;
+        const QByteArray xsdDoServico = xsdServico.toUtf8();
+        switch (provedor) {
+        case proIssDSF:
+            NameSpaceDad = x3 + ns + Q + Atributo("xmlns:tipos", kDsfTipos) + Atributo("xmlns:xsi", kXsi) +
+                           Atributo("xsi:schemaLocation", kDsfLote + QByteArray(" ") + kDsfEsquemas + xsdDoServico);
+            break;
+        case proEL:
+            NameSpaceDad = "xmlns=\"" + ns + separador + xsdDoServico + Q + Atributo("xmlns:xsi", kXsi) +
+                           Atributo("xmlns:xsd", kXsd) +
+                           Atributo("xsi:schemaLocation", ns + separador + xsdDoServico + ' ' + xsdDoServico + ' ');
+            break;
+        // NFSeBrasil's requests declare its RPS schema, whatever namespace the provider's file names; the blank
+        // that leads every NameSpaceDad comes below.
+        case proNFSeBrasil:
+            NameSpaceDad = Atributo("xmlns:xs", kNFSeBrasilRps).mid(1) + Atributo("xmlns:xsi", kXsi);
+            break;
+        default:
+            if (Entre(provedor, {proWebISS, proInfisc, proInfiscv11}) || !Separador.isEmpty())
+                NameSpaceDad = x3 + ns + Q;
+            else
+                NameSpaceDad = x3 + ns + xsdDoServico + Q;
+        }
     }
     if (!DefTipos.isEmpty())
         NameSpaceDad += ' ' + x4 + ns + separador + DefTipos.toUtf8() + Q;
@@ -220,8 +263,12 @@ void TNFSeWebService::DefinirTagsDadosMsg()
     const QByteArray grupo = TagGrupo.toUtf8();
     const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
     const QByteArray plain = '<' + grupo + '>', padrao = '<' + grupo + NameSpaceDad + '>', fecha = "</" + grupo + '>';
-    const QByteArray xsi = R"( xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")";
-    const QByteArray xsd = R"( xmlns:xsd="http://www.w3.org/2001/XMLSchema")";
+    const QByteArray xsi = Atributo("xmlns:xsi", kXsi), xsd = Atributo("xmlns:xsd", kXsd);
+    const auto equiplano = [&](const char* esquema) {
+        return '<' + grupo + Atributo("xmlns:es", kEquiplanoServico) + xsi +
+               Atributo("xsi:schemaLocation", kEquiplanoEsquema + QByteArray(" ") + esquema) + '>';
+    };
+    const QByteArray aberturaSP = '<' + grupo + Atributo("xmlns:p1", kSP) + xsi + '>';
     const QByteArray unidadeGestora =
         "<UnidadeGestora>" + SomenteNumeros(ConfiguracoesNFSe.Geral.CNPJPrefeitura).toUtf8() + "</UnidadeGestora>";
     // The cancellation's InfPedidoCancelamento, which the generator closes, with the identifier of URI.
@@ -241,6 +288,8 @@ void TNFSeWebService::DefinirTagsDadosMsg()
     switch (Layout()) {
     case LayNfseRecepcaoLote:
         comum(Entre(Provedor, {proSimplISS, proFISSLEX, proEL, proCONAM}));
+        if (Provedor == proEquiplano)
+            TagI = equiplano("esRecepcionarLoteRpsEnvio_v01.xsd");
         if (Provedor == proABase)
             TagI = '<' + grupo + NameSpaceDad + xsi + '>';
         if (Entre(Provedor, {proInfisc, proGoverna, proInfiscv11}))
@@ -248,6 +297,10 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         break;
     case LayNfseConsultaLote:
         comum(Entre(Provedor, {proSimplISS, proEL}));
+        if (Provedor == proEquiplano)
+            TagI = equiplano("esConsultarLoteRpsEnvio_v01.xsd");
+        if (Provedor == proSP)
+            TagI = aberturaSP;
         if (Provedor == proAgili)
             TagI += unidadeGestora;
         if (Provedor == proFISSLEX)
@@ -255,6 +308,10 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         break;
     case LayNfseConsultaNfseRps:
         comum(Entre(Provedor, {proSimplISS, proEL}));
+        if (Provedor == proEquiplano)
+            TagI = equiplano("esConsultarNfsePorRpsEnvio_v01.xsd");
+        if (Provedor == proSP)
+            TagI = aberturaSP;
         if (Entre(Provedor, {proFISSLEX, proGoverna}))
             sem();
         if (Provedor == proDBSeller) {
@@ -264,6 +321,10 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         break;
     case LayNfseConsultaSitLoteRps:
         comum(Entre(Provedor, {proSimplISS, proEL, proInfisc, proInfiscv11}));
+        if (Provedor == proEquiplano)
+            TagI = equiplano("esConsultarSituacaoLoteRpsEnvio_v01.xsd");
+        if (Provedor == proSP)
+            TagI = aberturaSP;
         if (Provedor == proFISSLEX)
             sem();
         if (Provedor == proDBSeller) {
@@ -302,7 +363,19 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         case proCONAM:
         case proInfiscv11: comum(true); break;
         case proEquiplano:
+            TagI = equiplano("esCancelarNfseEnvio_v01.xsd");
+            TagF = fecha;
+            break;
         case proGINFES:
+            TagI = '<' + grupo + Atributo("xmlns", kGinfesCancelamento) + Atributo("xmlns:ns4", kGinfesTipos) + '>';
+            TagF = fecha;
+            break;
+        case proISSNET:
+            TagI = "<p1:" + grupo + Atributo("xmlns:p1", kIssnetCancelamento) +
+                   Atributo("xmlns:tc", kIssnetTiposComplexos) + Atributo("xmlns:ts", kIssnetTiposSimples) + '>' +
+                   pedido;
+            TagF = "</" + p3 + "Pedido></p1:" + grupo + '>';
+            break;
         case proIssDSF:
         case proEgoverneISS:
         // NFSeBrasil's cancellation is the bare RPS number, which no Pedido could close.
@@ -318,7 +391,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         case ProTecnos:
             // The identifier is written even where the provider's file names no attribute.
             TagI = padrao + '<' + p3 + "Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" +
-                   idDoPedido + R"(" xmlns="http://www.abrasf.org.br/nfse.xsd">)";
+                   idDoPedido + '"' + Atributo("xmlns", kAbrasf2) + '>';
             TagF = "</" + p3 + "Pedido>" + fecha;
             break;
         case proSimplISS:

@@ -3,9 +3,12 @@
 #include "ui/controlador.h"
 
 #include <QCalendarWidget>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 namespace velvora::ui {
 namespace {
@@ -15,6 +18,27 @@ class MemoCompacto : public QPlainTextEdit {
 public:
     QSize sizeHint() const override { return {QPlainTextEdit::sizeHint().width(), minimumHeight()}; }
 };
+
+/// Empty when the text is not one whole XML document. The declaration stays as written, its encoding included.
+QString Indentado(const QByteArray& xml)
+{
+    QXmlStreamReader leitor(xml);
+    QString indentado;
+    QXmlStreamWriter escritor(&indentado);
+    escritor.setAutoFormatting(true);
+    escritor.setAutoFormattingIndent(2);
+    while (!leitor.atEnd()) {
+        leitor.readNext();
+        // The blanks between elements are the writer's to lay out.
+        if (leitor.isWhitespace() || leitor.isStartDocument())
+            continue;
+        escritor.writeCurrentToken(leitor);
+    }
+    if (leitor.hasError())
+        return {};
+    const QString declaracao = xml.startsWith("<?xml") ? QString::fromUtf8(xml.left(xml.indexOf("?>") + 2)) : QString();
+    return (declaracao + '\n' + indentado.trimmed()).trimmed();
+}
 
 } // namespace
 
@@ -118,6 +142,29 @@ TextoFixo::TextoFixo(Controlador& controlador, const QString& texto)
 void TextoFixo::Pinta(const Value& valor)
 {
     static_cast<QLabel&>(*widget_).setText(Coluna() ? Coluna()->DisplayText(valor) : valor.Text());
+}
+
+QuadroDeXml::QuadroDeXml(Controlador& controlador, const QString& legenda, int linhas)
+    : Mostrador(controlador, new MemoCompacto, legenda), texto_(static_cast<QPlainTextEdit&>(*widget_))
+{
+    texto_.setReadOnly(true);
+    texto_.setTabChangesFocus(true);
+    texto_.setLineWrapMode(QPlainTextEdit::NoWrap);
+    texto_.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    texto_.setMinimumHeight(texto_.fontMetrics().lineSpacing() * linhas + 12);
+}
+
+QString QuadroDeXml::Texto() const
+{
+    return texto_.toPlainText();
+}
+
+void QuadroDeXml::Pinta(const Value& valor)
+{
+    const bool bytes = std::holds_alternative<QByteArray>(valor.Held());
+    const QByteArray xml = bytes ? valor.Bytes() : valor.Text().toUtf8();
+    const QString indentado = Indentado(xml);
+    texto_.setPlainText(indentado.isEmpty() ? QString::fromUtf8(xml) : indentado);
 }
 
 BarraDeAndamento::BarraDeAndamento(Controlador& controlador, const QString& legenda)

@@ -74,6 +74,22 @@ protected:
     void Pinta(const Value& valor) override;
 };
 
+/// Shows an XML document indented, one element a line, for reading only; a text that is no XML shows as it is.
+class QuadroDeXml : public Mostrador {
+public:
+    QuadroDeXml(Controlador& controlador, const QString& legenda, int linhas);
+
+    /// As it is shown.
+    QString Texto() const override;
+    Largura LarguraNatural() const override { return {40, true}; }
+
+protected:
+    void Pinta(const Value& valor) override;
+
+private:
+    QPlainTextEdit& texto_;
+};
+
 /// Its value goes from 0 to 100.
 class BarraDeAndamento : public Mostrador {
 public:

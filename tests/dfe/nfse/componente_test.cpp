@@ -165,10 +165,44 @@ TEST_F(ComponenteNFSe, GerarPostsTheSignedRpsToTheProvider)
     EXPECT_EQ(std::tuple(nota.NFSe.Numero, nota.NFSe.CodigoVerificacao), std::tuple(QString("77"), QString("XYZ9")));
     EXPECT_TRUE(nota.NomeArq.endsWith("/77A-nfse.xml")) << nota.NomeArq.toStdString();
     EXPECT_EQ(LerArquivo(nota.NomeArq), dfe::kDeclaracaoUtf8 + nota.XMLNFSe);
+    // The file holds the NFS-e alone, without the answer's groups around it.
+    EXPECT_TRUE(nota.XMLNFSe.startsWith("<CompNfse")) << nota.XMLNFSe.left(60).toStdString();
+    const Execucao xmllint = Executar("xmllint", {"--noout", nota.NomeArq});
+    EXPECT_EQ(xmllint.codigo, 0) << xmllint.erros.toStdString();
     EXPECT_THAT(nota.XMLNFSe.toStdString(), HasSubstr("<RazaoSocial>A &amp; B Ltda</RazaoSocial>"));
     EXPECT_THAT(nota.XMLNFSe.toStdString(), HasSubstr("Placa: ABC R$ 10"));
     EXPECT_TRUE(log.filter("ERRO").isEmpty()) << log.join('\n').toStdString();
     EXPECT_EQ(componente.Status(), stNFSeIdle);
+}
+
+TEST_F(ComponenteNFSe, AnRpsGoesUnsignedWhenOnlyItsBatchIsSignedAndOneOfAnotherFormIsRefused)
+{
+    // The provider signs its batches' RPS but not the generation's: the RPS goes as it was written.
+    UsarProvedor("Fiorilli", QString(kProvedorV2).replace("RpsGerar=1", "RPS=1"));
+    Nova();
+    sefaz.Responder(RespostaComNFSe());
+    EXPECT_TRUE(componente.Gerar(15));
+    const QByteArray dados = dfe::RetornarConteudoEntre(CorpoDoUltimoPedido(), "<ws:gerarNfse>", "<username>");
+    EXPECT_TRUE(dados.startsWith(R"(<GerarNfseEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><Rps>)"
+                                 "<InfDeclaracaoPrestacaoServico"))
+        << dados.toStdString();
+    EXPECT_THAT(dados.toStdString(), HasSubstr("</InfDeclaracaoPrestacaoServico></Rps></GerarNfseEnvio>"));
+    EXPECT_FALSE(dados.contains("Signature"));
+
+    // A request of the first layout finds no InfRps in the second layout's RPS, to sign or to carry.
+    const std::pair<const char*, const char*> casos[] = {
+        {"RpsGerar=0", "O RPS não está na forma que o provedor espera: Fiorilli"},
+        {"RpsGerar=1", "Não encontrei o elemento a assinar: InfRps"},
+    };
+    for (const auto& [assinar, falha] : casos) {
+        UsarProvedor("Fiorilli",
+                     QString(kProvedorV2).replace("RpsGerar=1", assinar).replace("VersaoXML=2.00", "VersaoXML=1.00"));
+        componente.NotasFiscais.Clear();
+        Nova();
+        const size_t antes = sefaz.Pedidos().size();
+        EXPECT_EQ(Falha([&] { componente.Gerar(15); }), falha);
+        EXPECT_EQ(sefaz.Pedidos().size(), antes) << assinar;
+    }
 }
 
 TEST_F(ComponenteNFSe, TheNotesIssuedArePrintedWhenAsked)

@@ -152,7 +152,8 @@ TEST_F(LotesNFSe, ABatchGeneratedIsSignedAndKeptWithoutBeingSent)
 {
     Nova("1");
     Nova("2");
-    EXPECT_TRUE(componente.GerarLote("7"));
+    // A batch number given as a number names the batch as its text does.
+    EXPECT_TRUE(componente.GerarLote(7));
     EXPECT_TRUE(sefaz.Pedidos().empty());
     const QString arquivo = componente.NotasFiscais[0].NomeArq;
     EXPECT_EQ(arquivo, pasta.Caminho("Docs/7-lot-rps.xml"));
@@ -297,32 +298,76 @@ TEST_F(LotesNFSe, TheSituationIsAskedAgainOnlyWhileTheBatchWaits)
     EXPECT_EQ(componente.Status(), stNFSeIdle);
 }
 
+TEST_F(LotesNFSe, AProtocolFromOutsideNamesNoFileOutsideItsFolder)
+{
+    sefaz.Responder(Situacao("4"));
+    Falha([&] { componente.ConsultarSituacao("../P:1", "15"); });
+    ASSERT_EQ(sefaz.Pedidos().size(), 1u);
+    EXPECT_TRUE(Arquivos().contains("Docs/.._P_1-con-sit.xml")) << Arquivos().join(' ').toStdString();
+    for (const QString& nome : Arquivos())
+        EXPECT_FALSE(nome.contains(':')) << nome.toStdString();
+}
+
 TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
 {
     conf.Geral.CNPJPrefeitura = "12.345.678/0001-90";
+    enum Pedido { DaSituacao, DoLote, DoCancelamento };
     const struct {
         const char* provedor;
-        bool situacao; ///< the situation's consult, else the batch's
+        Pedido pedido;
         const char* abertura;
     } casos[] = {
-        {"WebISS", true, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
-        {"SimplISS", true, "<ConsultarSituacaoLoteRpsEnvio><"},
-        {"DBSeller", true,
+        {"WebISS", DaSituacao, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
+        {"SimplISS", DaSituacao, "<ConsultarSituacaoLoteRpsEnvio><"},
+        {"DBSeller", DaSituacao,
          R"(<ConsultarSituacaoLoteRps><ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd">)"},
-        {"Agili", false,
+        {"Agili", DoLote,
          R"(<ConsultarLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><UnidadeGestora>12345678000190)"
          "</UnidadeGestora>"},
+        {"Equiplano", DaSituacao,
+         R"(<esConsultarSituacaoLoteRpsEnvio xmlns:es="http://www.equiplano.com.br/esnfs" )"
+         R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
+         R"(xsi:schemaLocation="http://www.equiplano.com.br/enfs esConsultarSituacaoLoteRpsEnvio_v01.xsd"><)"},
+        {"Equiplano", DoCancelamento,
+         R"(<esCancelarNfseEnvio xmlns:es="http://www.equiplano.com.br/esnfs" )"
+         R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
+         R"(xsi:schemaLocation="http://www.equiplano.com.br/enfs esCancelarNfseEnvio_v01.xsd"><)"},
+        {"SP", DoLote,
+         R"(<p1:PedidoConsultaLote xmlns:p1="http://www.prefeitura.sp.gov.br/nfe" )"
+         R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><)"},
+        {"Ginfes", DoCancelamento,
+         R"(<CancelarNfseEnvio xmlns="http://www.ginfes.com.br/servico_cancelar_nfse_envio" )"
+         R"(xmlns:ns4="http://www.ginfes.com.br/tipos"><)"},
+        {"ISSNET", DoCancelamento,
+         R"(<p1:CancelarNfseEnvio )"
+         R"(xmlns:p1="http://www.issnetonline.com.br/webserviceabrasf/vsd/servico_cancelar_nfse_envio.xsd" )"
+         R"(xmlns:tc="http://www.issnetonline.com.br/webserviceabrasf/vsd/tipos_complexos.xsd" )"
+         R"(xmlns:ts="http://www.issnetonline.com.br/webserviceabrasf/vsd/tipos_simples.xsd"><Pedido>)"
+         "<InfPedidoCancelamento"},
+        {"IssDSF", DoLote,
+         R"(<ReqConsultaLote xmlns="http://www.abrasf.org.br/nfse.xsd" )"
+         R"(xmlns:tipos="http://localhost:8080/WsNFe2/tp" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
+         R"(xsi:schemaLocation="http://localhost:8080/WsNFe2/lote http://localhost:8080/WsNFe2/xsd/nfse.xsd"><)"},
+        {"NFSeBrasil", DaSituacao,
+         R"(<ConsultarSituacaoLoteRpsEnvio xmlns:xs="http://www.nfsebrasil.net.br/nfse/rps/xsd/rps.xsd" )"
+         R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">P1<)"},
     };
     for (const auto& caso : casos) {
-        UsarProvedor(caso.provedor, kProvedorDeLotes);
+        UsarProvedor(caso.provedor, ProvedorComCancelamento());
+        componente.NotasFiscais.Clear();
+        Nova().NFSe.Numero = "2026000042";
         sefaz.Responder(Situacao("4"));
-        Falha([&] {
-            if (caso.situacao)
-                componente.ConsultarSituacao("P1", "15");
-            else
-                componente.ConsultarLoteRps("15", "P1");
+        const size_t antes = sefaz.Pedidos().size();
+        const std::string falha = Falha([&] {
+            switch (caso.pedido) {
+            case DaSituacao: componente.ConsultarSituacao("P1", "15"); break;
+            case DoLote: componente.ConsultarLoteRps("15", "P1"); break;
+            case DoCancelamento: componente.CancelarNFSe("1"); break;
+            }
         });
-        EXPECT_THAT(CorpoDoUltimoPedido().toStdString(), HasSubstr(caso.abertura)) << caso.provedor;
+        ASSERT_GT(sefaz.Pedidos().size(), antes) << caso.provedor << falha;
+        const QByteArray corpo = sefaz.Pedidos()[antes].Corpo;
+        EXPECT_THAT(corpo.toStdString(), HasSubstr(caso.abertura)) << caso.provedor;
     }
 }
 
@@ -640,8 +685,10 @@ Homologacao=http://el.example.invalid/
 [XML]
 VersaoDados=1.00
 VersaoXML=1.00
+NameSpace=http://el.example.invalid/nfse
 [Schemas]
 Validar=0
+ServicoEnviar=el-nfse.xsd
 [SoapAction]
 AbrirSessao=autenticarContribuinte
 Recepcionar=EnviarLoteRpsEnvio
@@ -673,6 +720,11 @@ TEST_F(LotesNFSe, AnELBatchGoesEscapedInASessionThatIsClosedWhateverBecameOfIt)
     const std::string lote = sefaz.Pedidos()[1].Corpo.toStdString();
     EXPECT_THAT(lote, HasSubstr("<hashIdentificador>sessao-42</hashIdentificador>"));
     EXPECT_THAT(lote, HasSubstr("<arquivo>&lt;"));
+    // The batch declares its schema as the provider's own schema does.
+    EXPECT_THAT(lote, HasSubstr(R"(xmlns="http://el.example.invalid/nfse/el-nfse.xsd" )"
+                                R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
+                                R"(xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
+                                R"(xsi:schemaLocation="http://el.example.invalid/nfse/el-nfse.xsd el-nfse.xsd "&gt;)"));
     EXPECT_THAT(lote, testing::Not(HasSubstr("<arquivo><")));
     EXPECT_EQ(sefaz.Pedidos()[2].Caminho, "/FecharSessao");
     EXPECT_THAT(sefaz.Pedidos()[2].Corpo.toStdString(), HasSubstr("sessao-42"));
@@ -710,6 +762,31 @@ Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
     EXPECT_THAT(sefaz.Pedidos()[1].Corpo.toStdString(), HasSubstr("<hashIdentificador>sessao-42</hashIdentificador>"));
     EXPECT_THAT(sefaz.Pedidos()[3].Corpo.toStdString(), HasSubstr("<numeroProtocolo>P5</numeroProtocolo>"));
     EXPECT_EQ(componente.NotasFiscais[0].NFSe.Situacao, "4");
+}
+
+TEST_F(LotesNFSe, AFailureThatTheLogTakesStaysAFailureWhateverRunsAfterIt)
+{
+    componente.OnGerarLog = [](const QString& texto) { return texto.startsWith("ERRO: "); };
+    // The consult after a refused cancellation finds the note cancelled long ago.
+    UsarProvedor("WebISS", ProvedorComCancelamento());
+    Nova().NFSe.Numero = "2026000042";
+    sefaz.Responder(Cancelamento(Mensagem("E79", "Nota ja cancelada")));
+    sefaz.Responder(
+        Resposta("<ConsultarNfseRpsResposta>" + NFSe("2026000042", "123", true) + "</ConsultarNfseRpsResposta>"));
+    EXPECT_FALSE(componente.CancelarNFSe("1"));
+    EXPECT_EQ(sefaz.Pedidos().size(), 2u);
+
+    // EL's session closes well after a batch that the provider refused.
+    UsarProvedor("EL", kEL);
+    componente.NotasFiscais.Clear();
+    Nova("5");
+    componente.NotasFiscais.Assinar(false);
+    sefaz.Responder(RespostaSoap("autenticarContribuinteResponse", "<return>sessao-42</return>"));
+    sefaz.Responder(RespostaSoap("EnviarLoteRpsEnvioResponse", "<return></return>"));
+    sefaz.Responder(RespostaSoap("finalizarSessaoResponse", "<return>true</return>"));
+    EXPECT_FALSE(componente.WebServices.Envia("15"));
+    ASSERT_EQ(sefaz.Pedidos().size(), 5u);
+    EXPECT_EQ(sefaz.Pedidos().back().Caminho, "/FecharSessao");
 }
 
 } // namespace

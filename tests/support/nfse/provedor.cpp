@@ -3,10 +3,11 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/xml/texto_xml.h"
-
 #include "support/dfe/juizes.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace velvora::test {
 
@@ -53,11 +54,60 @@ QByteArray NFSe(const QByteArray& numero, const QByteArray& rps, bool cancelada)
     return composta.replace("2026000042", numero).replace("<Numero>123</Numero>", "<Numero>" + rps + "</Numero>");
 }
 
-TesteComProvedor::TesteComProvedor()
+QString ProvedorDeExemplo(const QString& provedor)
 {
+    const QDir exemplos(QFileInfo(__FILE__).dir().absoluteFilePath("../../../docs/nfse"));
+    QString arquivo = QString::fromUtf8(LerArquivo(exemplos.absoluteFilePath(provedor + ".ini")));
+    return arquivo.remove(QRegularExpression(R"(\[URL_[HP]\][^\[]*)"));
+}
+
+Params ContatoTomador()
+{
+    return {{"NOME", "A & B Ltda"},
+            {"TIPO_CONTATO", "C"},
+            {"CNPJ_CPF", "12345678000195"},
+            {"INSC_RG", "181234567110"},
+            {"ENDERECO", "Rua das Oficinas"},
+            {"NUM_END", "45"},
+            {"BAIRRO_END", "Centro"},
+            {"CODCIDADE", "3503208"},
+            {"UF_END", "SP"},
+            {"CEP_END", "14800000"},
+            {"END_ENTREGA", "Rua das Oficinas"},
+            {"NUM_END_ENTREGA", "45"},
+            {"BAIRRO_END_ENTREGA", "Centro"},
+            {"CID_END_ENTREGA", "Araraquara"},
+            {"UF_END_ENT", "SP"},
+            {"CEP_END_ENTREGA", "14800-000"},
+            {"TELEFONE", "1633221100"}};
+}
+
+QByteArray NFSeDaGeracao(const QByteArray& pedido)
+{
+    const QByteArray envio = dfe::RetornarConteudoEntre(pedido, "<GerarNfseEnvio", "</GerarNfseEnvio>");
+    const qsizetype inicio = envio.indexOf("<Rps>") + 5;
+    const QByteArray declaracao = envio.mid(inicio, envio.lastIndexOf("</Rps>") - inicio);
+    const QByteArray nfse =
+        "<CompNfse><Nfse versao=\"2.01\"><InfNfse Id=\"nfse123\"><Numero>123</Numero>"
+        "<CodigoVerificacao>K7Q2-XW9P-4LM8</CodigoVerificacao><DataEmissao>2024-03-15T10:31:00</DataEmissao>"
+        "<ValoresNfse><BaseCalculo>150.00</BaseCalculo><Aliquota>2.00</Aliquota><ValorIss>3.00</ValorIss>"
+        "<ValorLiquidoNfse>150.00</ValorLiquidoNfse></ValoresNfse><PrestadorServico><IdentificacaoPrestador>"
+        "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345</InscricaoMunicipal>"
+        "</IdentificacaoPrestador><RazaoSocial>COMÉRCIO MODELO LTDA</RazaoSocial></PrestadorServico>"
+        "<OrgaoGerador><CodigoMunicipio>3503208</CodigoMunicipio><Uf>SP</Uf></OrgaoGerador>"
+        "<DeclaracaoPrestacaoServico>" +
+        declaracao + "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
+    const QByteArray resposta = R"(<GerarNfseResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><ListaNfse>)" + nfse +
+                                "</ListaNfse></GerarNfseResposta>";
+    return Resposta(resposta);
+}
+
+void ProvedorDeTeste::Preparar(nfse::TVEVaNFSe& componente) const
+{
+    nfse::TConfiguracoesNFSe& conf = componente.Configuracoes;
     InstalarCertificado(componente);
-    conf.Geral.PathIniCidades = pasta.Caminho("ini");
-    conf.Geral.PathIniProvedor = pasta.Caminho("ini");
+    conf.Geral.PathIniCidades = pasta_.Caminho("ini");
+    conf.Geral.PathIniProvedor = pasta_.Caminho("ini");
     conf.Geral.UserWeb = "usuario";
     conf.Geral.SenhaWeb = "s3nh@&<";
     conf.Geral.Emitente = {
@@ -65,7 +115,7 @@ TesteComProvedor::TesteComProvedor()
     conf.WebServices.TimeZoneConf = {dfe::tzManual, "-03:00"};
 }
 
-void TesteComProvedor::UsarProvedor(const QString& provedor, const QString& secoes)
+void ProvedorDeTeste::Usar(nfse::TConfiguracoesNFSe& conf, const QString& provedor, const QString& secoes) const
 {
     QString enderecos;
     for (const char* secao : {"URL_H", "URL_P"}) {
@@ -73,14 +123,14 @@ void TesteComProvedor::UsarProvedor(const QString& provedor, const QString& seco
         for (const char* chave :
              {"RecepcaoLoteRPS", "ConsultaSitLoteRPS", "ConsultaLoteRPS", "ConsultaNFSeRPS", "ConsultaNFSe",
               "CancelaNFSe", "GerarNFSe", "RecepcaoSincrono", "SubstituiNFSe", "AbrirSessao", "FecharSessao"})
-            enderecos += QString("%1=%2\n").arg(chave, sefaz.Url(QString("/") + chave));
+            enderecos += QString("%1=%2\n").arg(chave, servidor_.Url(QString("/") + chave));
     }
-    pasta.Gravar("ini/Cidades.ini",
-                 QString("[%1]\nNome=Araraquara\nUF=SP\nProvedor=%2\nNomeURL_H=hom\nNomeURL_P=prod\n")
-                     .arg(kCidadeDoProvedor)
-                     .arg(provedor)
-                     .toUtf8());
-    pasta.Gravar("ini/" + provedor + ".ini", (enderecos + secoes).toUtf8());
+    pasta_.Gravar("ini/Cidades.ini",
+                  QString("[%1]\nNome=Araraquara\nUF=SP\nProvedor=%2\nNomeURL_H=hom\nNomeURL_P=prod\n")
+                      .arg(kCidadeDoProvedor)
+                      .arg(provedor)
+                      .toUtf8());
+    pasta_.Gravar("ini/" + provedor + ".ini", (enderecos + secoes).toUtf8());
     conf.Geral.SetCodigoMunicipio(kCidadeDoProvedor);
 }
 

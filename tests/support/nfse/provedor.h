@@ -4,6 +4,7 @@
 // and the answers that it sends are here too, for every test that sends a batch or cancels a note.
 #pragma once
 
+#include "data/sql.h"
 #include "dfe/nfse/componente.h"
 #include "support/dfe/autoridade_fiscal.h"
 
@@ -77,19 +78,51 @@ QByteArray Situacao(const QByteArray& situacao, const QByteArray& mensagens = {}
 /// cancellation when `cancelada`.
 QByteArray NFSe(const QByteArray& numero, const QByteArray& rps, bool cancelada = false);
 
-class TesteComProvedor : public TesteComAutoridade {
-protected:
-    TesteComProvedor();
+/// A provider's file of docs/nfse, without its [URL_H] and [URL_P], for ProvedorDeTeste::Usar.
+QString ProvedorDeExemplo(const QString& provedor);
+
+/// An ABRASF version 2 provider's answer to a generation request: NFS-e 123 of verification code "K7Q2-XW9P-4LM8"
+/// (Id "nfse123"), holding the request's first RPS declaration, signature included, as it came.
+QByteArray NFSeDaGeracao(const QByteArray& pedido);
+
+/// The customer "A & B Ltda" of Araraquara, with the same address for delivery, as a row of `contato`, for the
+/// service orders that tests issue.
+Params ContatoTomador();
+
+/// What ties a component to a loopback server: its certificate, the issuer and its web credentials, a fixed time
+/// zone, and the city's and provider's files, written under "ini" in `pasta`. Any fixture that owns a server and
+/// a folder can hold one, beside a database or windows.
+class ProvedorDeTeste {
+public:
+    ProvedorDeTeste(const PastaTemporaria& pasta, const ServidorHttp& servidor) : pasta_(pasta), servidor_(servidor) {}
+
+    /// The certificate, the issuer "Oficina Velvora Ltda" (CNPJ 11.222.333/0001-81, IM 12345), its web user and
+    /// password, the time zone and the folders of the settings files.
+    void Preparar(nfse::TVEVaNFSe& componente) const;
 
     /// Writes Cidades.ini with the city under `provedor`, and the provider's file from `secoes` after a [URL_H]
     /// and a [URL_P] that send every service to the server; then loads the city.
-    void UsarProvedor(const QString& provedor, const QString& secoes);
+    void Usar(nfse::TConfiguracoesNFSe& conf, const QString& provedor, const QString& secoes) const;
+
+private:
+    const PastaTemporaria& pasta_;
+    const ServidorHttp& servidor_;
+};
+
+class TesteComProvedor : public TesteComAutoridade {
+protected:
+    TesteComProvedor() { provedor_.Preparar(componente); }
+
+    void UsarProvedor(const QString& provedor, const QString& secoes) { provedor_.Usar(conf, provedor, secoes); }
 
     /// The body of the last request's SOAP envelope.
     QByteArray CorpoDoUltimoPedido() const;
 
     nfse::TVEVaNFSe componente{{pasta.Caminho(), relogio}};
     nfse::TConfiguracoesNFSe& conf = componente.Configuracoes;
+
+private:
+    ProvedorDeTeste provedor_{pasta, sefaz};
 };
 
 } // namespace velvora::test

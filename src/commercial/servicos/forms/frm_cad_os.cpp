@@ -1,5 +1,7 @@
 #include "commercial/servicos/forms/frm_cad_os.h"
 
+#include "base/arquivos.h"
+#include "base/numeros.h"
 #include "base/texto.h"
 #include "commercial/cadastros/cadastros.h"
 #include "commercial/cadastros/forms/frm_clientes.h"
@@ -7,6 +9,11 @@
 #include "commercial/documentos/forms/frm_lancamento.h"
 #include "commercial/servicos/forms/frm_cad_horas_ord_serv.h"
 #include "commercial/servicos/forms/frm_cons_ord_serv.h"
+#include "commercial/servicos/nota_de_servico.h"
+#include "dfe/nfse/componente.h"
+#include "shell/contexto.h"
+
+#include <limits>
 
 namespace velvora {
 
@@ -25,13 +32,14 @@ QString Duracao(const Value& tempo)
 
 } // namespace
 
-TFrmCadOS::TFrmCadOS(TDmViduDad& dados, report::Output& saida)
+TFrmCadOS::TFrmCadOS(TDmViduDad& dados, report::Output& saida, EmissorDeNFSe nfse)
     : TFrmCadPadrao(dados.ctx.prompts, "Lançamento de Ordem de Serviço", dados.ordensDeServico->CdsOS), dados_(dados),
-      saida_(saida), ordens_(*dados.ordensDeServico)
+      saida_(saida), ordens_(*dados.ordensDeServico), nfse_(std::move(nfse))
 {
     DescreveDadosPrincipais(Corpo().Grupo("Dados Principais").HabilitadoSe([this] { return !ordens_.Fechada(); }));
     DescreveServico(Corpo().Aba("Informações do Serviço"));
     DescreveEndereco(Corpo().Aba("Endereço do Cliente"));
+    DescreveNFSe();
 
     ActPesquisar.AoExecutar([this] {
         RecusaSeEditando();
@@ -41,6 +49,9 @@ TFrmCadOS::TFrmCadOS(TDmViduDad& dados, report::Output& saida)
     Acao& horas = NovaAcao("F8 - Lançar Horas Trabalhadas", icone::Calendario, [this] { LancaHoras(); });
     Rodape().Botao(horas.Tecla(Qt::Key_F8)).Espaco().Botao("&Fechar OS", icone::Cadeado, [this] { FechaOS(); });
     Rodape().Botao("&Liberar OS", icone::Desfazer, [this] { LiberaOS(); });
+    Rodape().Botao("Emitir NFS-e", icone::Enviar, [this] { EmiteNFSe(); }).HabilitadoSe([this] {
+        return !DataWork.IsEmpty();
+    });
     BotoesHorizontais();
     FocoAoIncluir("N_CONTROLE");
     Tamanho(1000, 0);
@@ -84,6 +95,14 @@ void TFrmCadOS::DescreveEndereco(Painel& pagina)
     pagina.Linha().Campo("Cidade", "CIDADE").Lista("UF", "UF", OpcoesDeUf()).Campo("CEP", "CEP");
     pagina.Campo("Telefone", "TELEFONE").Campo("Celular", "CELULAR");
     pagina.Linha().Campo("CNPJ/CPF", "CNPJCPF").Campo("Inscrição/RG", "INSCRICAORG");
+}
+
+// What the last issue sent and what came back: the log, the note's file, and the same file as a document.
+void TFrmCadOS::DescreveNFSe()
+{
+    Corpo().Aba("Dados").Memo("Dados", dadosDaNFSe_, 8).SomenteLeitura();
+    Corpo().Aba("Resposta").Memo("Resposta", respostaDaNFSe_, 8).SomenteLeitura();
+    Corpo().Aba("XML Resposta").Xml("XML Resposta", xmlDaNFSe_, 8);
 }
 
 void TFrmCadOS::FormShow()
@@ -149,6 +168,76 @@ void TFrmCadOS::LiberaOS()
         return;
     ordens_.Reabrir();
     prompts_.Informar("Retirada do fechamento concluída com sucesso!!!");
+}
+
+// The note goes out, comes back as the provider's file, and the order keeps its identification. An error of the
+// component stops here with its message, the order as it was.
+void TFrmCadOS::EmiteNFSe()
+{
+    const std::optional<QString> rps = prompts_.PedirTexto("Gerar e Enviar NFSe", "Numero do RPS");
+    if (!rps)
+        return;
+    // The component takes the number as an int: a larger one would go out as another RPS.
+    const qint64 digitado = ParaInteiro(*rps);
+    if (digitado < std::numeric_limits<int>::min() || digitado > std::numeric_limits<int>::max())
+        throw ErroDeConversao(QString("\"%1\" não é um número inteiro válido.").arg(*rps));
+    const int numeroDoRps = int(digitado);
+    nfse_.configura();
+    nfse::TNotasFiscais& notas = nfse_.componente.NotasFiscais;
+    notas.Clear();
+    AcrescentaNota();
+    // Printed below, once, as the file holds it and after the order has kept it.
+    nfse_.componente.Gerar(numeroDoRps, 1, false);
+
+    // An answer that issued no NFS-e for this RPS leaves nothing to keep.
+    const QString arquivo = notas[0].NomeArq;
+    if (!notas[0].Confirmada || arquivo.isEmpty())
+        throw Erro(QString("O provedor não devolveu a NFS-e do RPS %1.").arg(numeroDoRps));
+    notas.Clear();
+    if (!notas.LoadFromFile(arquivo))
+        throw Erro("Não foi possível ler a NFS-e emitida em " + arquivo);
+    DataWork.Edit();
+    DataWork.Set("CHAVE_NFSE", notas[0].NFSe.InfID.ID);
+    GravaDados(DataWork);
+    notas.Imprimir();
+    MostraNota(arquivo);
+}
+
+// Without a municipal tax code no note goes into the list, so that the component refuses the empty list.
+void TFrmCadOS::AcrescentaNota()
+{
+    ServicoDaNota servico;
+    if (const auto item = prompts_.PedirTexto("Itens da Lista de Serviço", "Codigo", servico.ItemListaServico))
+        servico.ItemListaServico = *item;
+    servico.CodigoTributacaoMunicipio = prompts_.PedirTexto("Código Tributação Municipio", "Código").value_or("");
+
+    const Contexto& ctx = dados_.ctx;
+    const Row cliente =
+        ctx.db.SelectRow("select * from contato where id = :id", {{"id", DataWork["ID_CONTATO"].Int()}});
+    const QDateTime agora = ctx.relogio.Agora();
+    nfse::TNFSe nota;
+    try {
+        nota = GeraNFSe(DataWork.Current(), cliente, ctx.config, servico, agora);
+    } catch (const Recusa& recusa) {
+        prompts_.Avisar(recusa.Mensagem());
+        return;
+    }
+    nfse::TNotasFiscais& notas = nfse_.componente.NotasFiscais;
+    notas.NumeroLote = NumeroDoLoteDaOS(agora);
+    notas.Transacao = true;
+    notas.Add().NFSe = std::move(nota);
+}
+
+// The document view shows "temp.xml", the last note's copy in the program's folder, which the user may open.
+void TFrmCadOS::MostraNota(const QString& arquivo)
+{
+    const QByteArray conteudo = LerArquivo(arquivo);
+    const QString texto = QString::fromUtf8(conteudo);
+    const QString log = dadosDaNFSe_->Valor().Text();
+    dadosDaNFSe_->Define((log.isEmpty() ? log : log + '\n') + "Arquivo Carregado de: " + arquivo);
+    respostaDaNFSe_->Define(texto);
+    GravarArquivo(dados_.ctx.instalacao.Caminho("temp.xml"), conteudo);
+    xmlDaNFSe_->Define(texto);
 }
 
 } // namespace velvora

@@ -1,4 +1,5 @@
-// Where a service order is entered and followed, closed into accounts receivable, and released again.
+// Where a service order is entered and followed, closed into accounts receivable, released again, and issued as
+// an NFS-e, whose identification the order keeps.
 #pragma once
 
 #include "ui/frm_cad_padrao.h"
@@ -7,19 +8,31 @@ namespace velvora::report {
 class Output;
 }
 
+namespace velvora::nfse {
+class TVEVaNFSe;
+}
+
 namespace velvora {
 
 class OrdensDeServico;
 class TDmViduDad;
 
+/// What the window issues an order's NFS-e with: the component, and what sets it for the current company from the
+/// NFS-e settings, which runs before each issue. app/ supplies both.
+struct EmissorDeNFSe {
+    nfse::TVEVaNFSe& componente;
+    std::function<void()> configura;
+};
+
 class TFrmCadOS : public ui::TFrmCadPadrao {
 public:
-    TFrmCadOS(TDmViduDad& dados, report::Output& saida);
+    TFrmCadOS(TDmViduDad& dados, report::Output& saida, EmissorDeNFSe nfse);
 
 private:
     void DescreveDadosPrincipais(ui::Painel& grupo);
     void DescreveEndereco(ui::Painel& pagina);
     void DescreveServico(ui::Painel& pagina);
+    void DescreveNFSe();
 
     void FormShow() override;
     void FormClose() override;
@@ -29,11 +42,18 @@ private:
     void LancaHoras();
     void FechaOS();
     void LiberaOS();
+    void EmiteNFSe();
+    void AcrescentaNota();
+    void MostraNota(const QString& arquivo);
 
     TDmViduDad& dados_;
     report::Output& saida_;
     OrdensDeServico& ordens_;
+    EmissorDeNFSe nfse_;
     ui::Controle* tempoGasto_ = nullptr;
+    ui::Controle* dadosDaNFSe_ = nullptr;
+    ui::Controle* respostaDaNFSe_ = nullptr;
+    ui::Controle* xmlDaNFSe_ = nullptr;
 };
 
 } // namespace velvora

@@ -59,8 +59,8 @@ void TVEVaNFSeDANFSeFR::ImprimirDANFSe(const TNFSe* nota)
 QString TVEVaNFSeDANFSeFR::ArquivoPDFDaNota(const TNFSe& nota) const
 {
     // The number and the series may come from the provider's answer, and they name a file.
-    const QString nome = VEVaNFSe() ? VEVaNFSe()->GetNumID(nota)
-                                    : NomeSeguro(nota.Numero + nota.IdentificacaoRps.Serie).replace(':', '_');
+    const QString nome =
+        VEVaNFSe() ? VEVaNFSe()->GetNumID(nota) : NomeSeguro(nota.Numero + nota.IdentificacaoRps.Serie);
     return JuntarCaminho(PastaPDF(VEVaNFSe()), nome + "-nfse.pdf");
 }
 

@@ -19,8 +19,11 @@ QString Endereco(const auto& parte)
     return Juntar({Juntar({parte.Endereco, parte.Numero}, ", "), parte.Complemento, parte.Bairro}, " - ");
 }
 
+// A name read from the table of municipalities already ends in its state.
 QString Cidade(const auto& parte)
 {
+    if (!parte.UF.isEmpty() && parte.xMunicipio.endsWith('/' + parte.UF, Qt::CaseInsensitive))
+        return parte.xMunicipio;
     return Juntar({parte.xMunicipio, parte.UF}, "/");
 }
 

@@ -1,6 +1,8 @@
 // The fixture of the order, purchase and service-order windows.
 #pragma once
 
+#include "commercial/servicos/forms/frm_cad_os.h"
+#include "dfe/nfse/componente.h"
 #include "support/documentos/loja_de_teste.h"
 #include "support/pdf/pdf.h"
 #include "support/ui/teste_de_janela.h"
@@ -25,8 +27,15 @@ protected:
         return operador.Ok();
     }
 
+    /// The service-order window's: a component that nothing configures.
+    EmissorDeNFSe Emissor()
+    {
+        return {nfse, [] {}};
+    }
+
     CapturedOutput saida;
     TDmViduDad dados{ctx};
+    nfse::TVEVaNFSe nfse{{instalacao.Pasta(), relogio}};
 };
 
 } // namespace velvora::test

@@ -296,7 +296,7 @@ TEST_F(Documentos, ARegisterRowThatOthersPointAtIsNotDeleted)
 
 TEST_F(Documentos, AServiceOrderIsWorkedClosedReportedAndReleased)
 {
-    operador.Abre<TFrmCadOS>(dados, saida);
+    operador.Abre<TFrmCadOS>(dados, saida, Emissor());
     operador.Tecla(Qt::Key_F2);
     Responde("501");
     Responde("2");

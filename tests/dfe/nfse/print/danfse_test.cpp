@@ -198,7 +198,12 @@ TEST_F(Danfse, TheProvidersLineBreakMarkerBreaksTheDescriptionInAnyCase)
 
 TEST_F(Danfse, ThePageShowsTheNoteWithItsTextsIntact)
 {
-    const TNFSe nota = Emitida();
+    TNFSe nota = Emitida();
+    // A name as the reader takes it from the table of municipalities, and one as a provider writes it.
+    nota.Tomador.Endereco.xMunicipio = "Araraquara/SP";
+    nota.Tomador.Endereco.UF = "SP";
+    nota.PrestadorServico.Endereco.xMunicipio = "Campinas";
+    nota.PrestadorServico.Endereco.UF = "SP";
     danfse.ImprimirDANFSe(&nota);
     const Pdf pdf = saida.Last();
     EXPECT_EQ(pdf.PageCount(), 1);
@@ -207,7 +212,8 @@ TEST_F(Danfse, ThePageShowsTheNoteWithItsTextsIntact)
     EXPECT_THAT(pdf.Text(), AllOf(Contem("2026.00000000042"), Contem("A1B2-C3D4-E5F6-G7H8"), Contem("A & B Ltda"),
                                   Contem("Placa: ABC R$ 10"), Contem("Avenida <Paulista>"), Contem("111.444.777-35"),
                                   Contem("Pedido \"7\" <urgente>"), Contem("221,37"), Contem("Troca de placa"),
-                                  Contem("11.222.333/0001-81"), Not(Contem("RECEBI"))));
+                                  Contem("11.222.333/0001-81"), Contem("Araraquara/SP "), Contem("Campinas/SP "),
+                                  Not(Contem("/SP/SP")), Not(Contem("RECEBI"))));
     EXPECT_THAT(pdf.Collisions(), IsEmpty());
     EXPECT_TRUE(saida.jobs.back().options.preview && saida.jobs.back().options.dialog);
 
