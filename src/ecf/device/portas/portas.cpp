@@ -18,7 +18,7 @@ QStringList Seriais()
 } // namespace
 } // namespace velvora::ecf
 
-__attribute__((visibility("default"))) const velvora::ecf::Portas* velvora_portas()
+Q_DECL_EXPORT const velvora::ecf::Portas* velvora_portas()
 {
     static const velvora::ecf::Portas portas{velvora::ecf::CanalSerialEm, velvora::ecf::CanalTCPEm,
                                              velvora::ecf::Seriais};
