@@ -101,6 +101,21 @@ function(velvora_library)
     velvora_configure_target(${name})
 endfunction()
 
+# A module of our own that the program loads when it first needs it, so that its start does not pay for the outside
+# libraries in LINKS: it lies beside the programs, and its sources use only headers of ours. Only what is marked
+# visible leaves it.
+function(velvora_module)
+    cmake_parse_arguments(arg "" "" "LINKS" ${ARGN})
+    velvora_identify_folder()
+    velvora_folder_sources(sources)
+    add_library(${name} MODULE ${sources})
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name} PRIVATE Qt6::Core ${arg_LINKS})
+    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    install(TARGETS ${name} LIBRARY DESTINATION .)
+endfunction()
+
 # velvora_program(<name> ...), with the arguments of velvora_library.
 function(velvora_program program)
     cmake_parse_arguments(arg "WIDGETS" "" "USES;LINKS;RESOURCES" ${ARGN})

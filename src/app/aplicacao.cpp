@@ -23,13 +23,14 @@ namespace {
 
 // Everything that lives for the whole run, in the order in which it is created.
 struct Sessao {
-    Sessao(const Instalacao& instalacao, Relogio& relogio, Prompts& prompts, report::Output& saida)
-        : conexao(instalacao), ctx(instalacao, conexao.ConexaoDBX, relogio, prompts), servicos(ctx, saida)
+    Sessao(std::unique_ptr<TDmConexao> aberta, const Instalacao& instalacao, Relogio& relogio, Prompts& prompts,
+           report::Output& saida)
+        : conexao(std::move(aberta)), ctx(instalacao, conexao->ConexaoDBX, relogio, prompts), servicos(ctx, saida)
     {
         LigaAreas(comandos, servicos);
     }
 
-    TDmConexao conexao;
+    std::unique_ptr<TDmConexao> conexao;
     Contexto ctx;
     Servicos servicos;
     Comandos comandos;
@@ -51,13 +52,17 @@ Aplicacao::Aplicacao(const QString& pasta, QString trava, Relogio& relogio, repo
 
 int Aplicacao::Executa()
 {
-    ui::AplicaTema();
     QApplication::setQuitOnLastWindowClosed(false);
     QLockFile trava(trava_);
     if (OutraCopiaAberta(trava)) {
+        ui::AplicaTema();
         dialogos_.Avisar("O aplicativo já esta aberto!!!");
         return EXIT_FAILURE;
     }
+    // The engine's start is most of the wait for the database, and needs no window: it goes on while the theme and
+    // the splash come up.
+    std::future<std::unique_ptr<TDmConexao>> conexao = AbreConexao();
+    ui::AplicaTema();
 
     // On a signal every loop ends, and the session then closes the database, rolling back what it had not committed.
     int sinalRecebido = 0;
@@ -70,17 +75,23 @@ int Aplicacao::Executa()
     bool reinicia = true;
     int codigo = EXIT_FAILURE;
     while (std::exchange(reinicia, false) && !sinalRecebido)
-        codigo = ExecutaSessao(sinais, reinicia);
+        codigo = ExecutaSessao(conexao.valid() ? std::move(conexao) : AbreConexao(), sinais, reinicia);
     return sinalRecebido ? 128 + sinalRecebido : codigo;
 }
 
-int Aplicacao::ExecutaSessao(SinaisDeEncerramento& sinais, bool& reinicia)
+std::future<std::unique_ptr<TDmConexao>> Aplicacao::AbreConexao() const
+{
+    return std::async(std::launch::async, [this] { return std::make_unique<TDmConexao>(instalacao_); });
+}
+
+int Aplicacao::ExecutaSessao(std::future<std::unique_ptr<TDmConexao>> conexao, SinaisDeEncerramento& sinais,
+                             bool& reinicia)
 {
     std::optional<Sessao> sessao;
     const bool abriu = ui::Protegido(dialogos_, [&] {
         const TFrmSplash splash(instalacao_);
         try {
-            sessao.emplace(instalacao_, relogio_, dialogos_, saida_);
+            sessao.emplace(conexao.get(), instalacao_, relogio_, dialogos_, saida_);
         } catch (const std::exception& erro) {
             throw Recusa("Erro: " + MensagemDe(erro));
         }

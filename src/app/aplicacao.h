@@ -4,9 +4,13 @@
 #include "shell/instalacao.h"
 #include "ui/dialogos.h"
 
+#include <future>
+#include <memory>
+
 namespace velvora {
 class Relogio;
-}
+class TDmConexao;
+} // namespace velvora
 
 namespace velvora::report {
 class Output;
@@ -29,8 +33,11 @@ public:
     Servicos* ServicosEmUso() const { return servicos_; }
 
 private:
-    /// From the database's opening to the main window's closing. `reinicia` says whether to run another.
-    int ExecutaSessao(SinaisDeEncerramento& sinais, bool& reinicia);
+    /// Opens the database on a thread of its own. The future throws what the opening threw.
+    std::future<std::unique_ptr<TDmConexao>> AbreConexao() const;
+    /// From the database's opening, under way in `conexao`, to the main window's closing. `reinicia` says whether
+    /// to run another.
+    int ExecutaSessao(std::future<std::unique_ptr<TDmConexao>> conexao, SinaisDeEncerramento& sinais, bool& reinicia);
 
     Instalacao instalacao_;
     QString trava_;

@@ -33,7 +33,8 @@ public:
 
     double width() const { return width_; }
     double height() const { return height_; }
-    const std::vector<Mark>& marks() const { return marks_; }
+    const std::vector<Mark>& marks() const& { return marks_; }
+    std::vector<Mark> marks() && { return std::move(marks_); }
     void GrowTo(double height) { height_ = std::max(height_, height); }
 
     // Placing: each thing goes where it is told.

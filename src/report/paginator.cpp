@@ -87,7 +87,9 @@ Page Paginator::Compose(const Sheet& sheet, PageNumber page) const
     whole.Place({left, paper_.margins.top()}, Draw(header, page));
     whole.Place({left, sheet.top}, sheet.body);
     whole.Place({left, size.height() - footRoom}, foot);
-    return {size, whole.marks()};
+    std::vector<Mark> marks = std::move(whole).marks();
+    marks.shrink_to_fit(); // the document holds every page's at once
+    return {size, std::move(marks)};
 }
 
 Document Paginator::Finish(const QString& title)
@@ -95,11 +97,16 @@ Document Paginator::Finish(const QString& title)
     if (sheets_.empty())
         Current();
     Document document{title, {}};
+    document.pages.reserve(sheets_.size());
     PageNumber page{0, static_cast<int>(sheets_.size())};
-    for (const Sheet& sheet : sheets_) {
+    for (Sheet& sheet : sheets_) {
         ++page.number;
         document.pages.push_back(Compose(sheet, page));
+        // Its marks are the page's now: a long report must not hold them twice.
+        sheet.body = Band();
     }
+    sheets_.clear();
+    pageOpen_ = false;
     return document;
 }
 

@@ -60,7 +60,7 @@ public:
     // The room left for bands on the current page, which is opened if need be.
     double Remaining();
 
-    // There is always at least one page.
+    // There is always at least one page. The pages are handed over, and what is added next starts a new document.
     Document Finish(const QString& title);
 
 private:

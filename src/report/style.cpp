@@ -73,16 +73,22 @@ QStringList Paragraphs(QString text)
 {
     if (text.isEmpty())
         return {};
-    text.replace("\r\n", "\n");
-    for (QChar& character : text) {
-        if (character == '\r')
-            character = '\n';
-        else if (character != '\n' && character.category() == QChar::Other_Control)
-            character = ' ';
+    // A text with nothing to mend is left shared with its caller, as the lines that it makes are.
+    const auto mended = [](QChar character) {
+        return character != '\n' && character.category() == QChar::Other_Control; // '\r' among them
+    };
+    if (std::ranges::any_of(std::as_const(text), mended)) {
+        text.replace("\r\n", "\n");
+        for (QChar& character : text) {
+            if (character == '\r')
+                character = '\n';
+            else if (character != '\n' && character.category() == QChar::Other_Control)
+                character = ' ';
+        }
     }
     if (text.endsWith('\n'))
         text.chop(1);
-    return text.split('\n');
+    return text.contains('\n') ? text.split('\n') : QStringList{text};
 }
 
 // How many characters of `text` go on its first line: at least one.
@@ -124,7 +130,8 @@ QStringList WrapText(const QString& text, double width, const Style& style)
         QStringView rest = paragraph;
         do {
             const qsizetype length = FirstLineLength(rest, width / style.Em(), face);
-            lines << rest.first(length).toString();
+            // A paragraph that fits on one line is the very same text, and need not be held twice.
+            lines << (length == paragraph.size() ? paragraph : rest.first(length).toString());
             rest = rest.sliced(length);
             while (rest.startsWith(' '))
                 rest = rest.sliced(1);

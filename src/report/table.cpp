@@ -13,6 +13,7 @@ QStringList Texts(const std::vector<Cell>& cells, const std::vector<Column>& col
     if (cells.size() != columns.size())
         throw ReportError(QString("Linha com %1 valores para %2 colunas.").arg(cells.size()).arg(columns.size()));
     QStringList texts;
+    texts.reserve(static_cast<qsizetype>(cells.size()));
     for (size_t i = 0; i < cells.size(); ++i)
         texts << cells[i].Text(columns[i]);
     return texts;

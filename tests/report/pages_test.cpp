@@ -49,6 +49,19 @@ TEST(Form, ShrinksTextsToTheirBoxesAndItsCodesScan)
     EXPECT_THROW(band.AppendBarcode({30, 10}, Symbology::Ean, "7891000315500"), Erro);
 }
 
+TEST(Paginator, FinishingHandsThePagesOverAndStartsAnew)
+{
+    Paginator pages;
+    for (const QString texto : {"Primeiro", "Segundo"}) {
+        Band band = pages.NewBand();
+        band.AppendText(texto);
+        pages.Add(band);
+        const Document documento = pages.Finish(texto);
+        ASSERT_EQ(documento.pages.size(), 1);
+        EXPECT_EQ(Pdf(documento).Text().simplified(), texto);
+    }
+}
+
 TEST(Paginator, RollIsAsLongAsItsContent)
 {
     const Paper roll = Paper::Roll(80, {2, 2, 2, 4}, 30);

@@ -48,20 +48,22 @@ Loja& LojaGrande()
     return loja;
 }
 
-// From creating the window to its being painted with what was found.
-void PesquisaNaJanela(benchmark::State& state)
+// From creating the window to its being painted with what was found: with no text, the whole list.
+Side NaJanela(const char* texto)
 {
-    TDmViduDad dados(LojaGrande().ctx);
-    report::DesktopOutput saida;
-    for (auto _ : state) {
-        TFrmProdutos janela(dados, saida);
-        janela.textoInicial = procurado;
-        QTimer::singleShot(0, &janela, [&] {
-            janela.grab();
-            janela.Close();
-        });
-        janela.ShowModal();
-    }
+    return [texto](benchmark::State& state) {
+        TDmViduDad dados(LojaGrande().ctx);
+        report::DesktopOutput saida;
+        for (auto _ : state) {
+            TFrmProdutos janela(dados, saida);
+            janela.textoInicial = texto;
+            QTimer::singleShot(0, &janela, [&] {
+                janela.grab();
+                janela.Close();
+            });
+            janela.ShowModal();
+        }
+    };
 }
 
 void PesquisaNoBanco(benchmark::State& state)
@@ -69,6 +71,18 @@ void PesquisaNoBanco(benchmark::State& state)
     Loja& loja = LojaGrande();
     for (auto _ : state)
         loja.db.Select(PesquisaDeProdutos(loja.ctx, {.descricao = procurado}));
+}
+
+// The floor of the list: the same statement through the client library alone, fetching every row.
+void ListaNoBanco(benchmark::State& state)
+{
+    Loja& loja = LojaGrande();
+    const Sql lista = PesquisaDeProdutos(loja.ctx, {});
+    BareStatement todos(loja.db.Settings().path, QString(lista.text).replace(":empresa", "?").toUtf8().constData());
+    for (auto _ : state)
+        todos.Run({loja.ctx.IdEmpresaAtual});
+    if (todos.Fetched() != catalogo)
+        state.SkipWithError("the statement did not fetch every product");
 }
 
 template <int produtos>
@@ -138,7 +152,8 @@ void FechaComOsComandos(benchmark::State& state)
     }
 }
 
-const Goal pesquisa{"products.search", 2, PesquisaNaJanela, PesquisaNoBanco};
+const Goal pesquisa{"products.search", 2, NaJanela(procurado), PesquisaNoBanco};
+const Goal lista{"products.list", 2, NaJanela(""), ListaNoBanco};
 const Goal fechamento{"stock.close", 2, FechaOMes<10 * lojaPequena>, FechaComOsComandos<10 * lojaPequena>};
 const Goal crescimento{"stock.growth", 11, FechaOMes<10 * lojaPequena>, FechaOMes<lojaPequena>};
 

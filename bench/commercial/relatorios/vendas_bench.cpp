@@ -4,6 +4,7 @@
 #include "support/bare_statement.h"
 #include "support/database/instalacao_de_teste.h"
 #include "support/goal.h"
+#include "support/pico_do_heap.h"
 
 namespace velvora {
 namespace {
@@ -82,8 +83,24 @@ void SoBuscar(benchmark::State& state)
     }
 }
 
+// The most heap that the report held at once, from the database to the PDF.
+template <int pedidos>
+void PicoDeMemoria(benchmark::State& state)
+{
+    Loja& loja = LojaCom<pedidos>();
+    double pico = 0;
+    for (auto _ : state) {
+        pico = std::max(pico, bench::PicoDoHeap([&] {
+                            benchmark::DoNotOptimize(
+                                report::ToPdf(RelatorioDeComissoes(loja.ctx, {.periodo = marco, .idVendedor = 1})));
+                        }));
+    }
+    state.counters["figure"] = pico;
+}
+
 const bench::Goal linear{"report.sales", 11, Relatorio<5'000>, Relatorio<500>};
 const bench::Goal consultas{"report.rows", 20, Relatorio<5'000>, SoBuscar<5'000>};
+const bench::Goal memoria{"report.memory", 11, PicoDeMemoria<50'000>, PicoDeMemoria<5'000>};
 
 } // namespace
 } // namespace velvora

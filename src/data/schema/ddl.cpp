@@ -57,9 +57,11 @@ QString CreateTable(const Table& table)
 
 QString CreateIndex(const Table& table, const Index& index, qsizetype number)
 {
-    return QString("create %1%2 %3 on %4 (%5)")
+    return QString("create %1%2 %3 on %4 %5")
         .arg(index.descending ? "descending " : "", index.unique ? "unique index" : "index",
-             ObjectName("IX", table, number), table.name, index.columns.join(", "));
+             ObjectName("IX", table, number), table.name,
+             index.computedBy.isEmpty() ? '(' + index.columns.join(", ") + ')'
+                                        : "computed by (" + index.computedBy + ')');
 }
 
 QString CreateLink(const Table& table, const Column& column, qsizetype number)

@@ -63,6 +63,7 @@ struct Index {
     QStringList columns;
     bool unique = false;
     bool descending = false; // for "the latest before": the engine walks an index only in its own direction
+    QString computedBy = {}; // in place of the columns: a value worked out from them, as an order by asks for it
 };
 
 struct Table {

@@ -1,9 +1,9 @@
 #include "ecf/device/device.h"
 
+#include "ecf/device/portas.h"
 #include "ecf/device/sistema.h"
 
 #include <QCoreApplication>
-#include <QSerialPortInfo>
 
 namespace velvora::ecf {
 namespace {
@@ -62,9 +62,7 @@ QStringList TVEVaDevice::AcharPortasSeriais(int ultimaPorta)
     QStringList portas;
     if (ultimaPorta <= 0)
         return portas;
-    QStringList presentes;
-    for (const QSerialPortInfo& porta : QSerialPortInfo::availablePorts())
-        presentes << porta.systemLocation();
+    QStringList presentes = Portas::Carregadas().seriais();
     for (int numero = 1; numero <= ultimaPorta; ++numero) {
         const QString nome = "COM" + QString::number(numero);
         if (presentes.removeOne(sistema::CaminhoSerial(nome)))

@@ -62,6 +62,18 @@ TEST(Schema, DeletingARowTakesItsChildrenButNotAProductInUse)
     EXPECT_EQ(run.saida.simplified(), "EM_USO 1 RESTANTES 0");
 }
 
+TEST(Schema, TheProductListIsReadInTheOrderOfAnIndexRatherThanSorted)
+{
+    const auto run = RunOnNewDatabase(R"(
+        set planonly on^
+        select p.id from produtos p left join estoque e on e.idproduto = p.id and e.idempresa = 1
+            where p.ativo = 'T' order by p.descricao collate unicode^)");
+
+    EXPECT_EQ(run.erros, "");
+    EXPECT_THAT(run.saida, Contem("ORDER IX_PRODUTOS_"));
+    EXPECT_THAT(run.saida, testing::Not(Contem("SORT")));
+}
+
 TEST(Schema, LookUpsIgnoreCase)
 {
     EXPECT_EQ(FindTable("produto_composto")->KeyColumns(), QStringList({"ID", "ID_PRODUTO"}));

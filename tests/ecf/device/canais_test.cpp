@@ -1,5 +1,6 @@
 // The port against the real things: a pseudo-terminal, a loopback socket, files and a spooler command.
 #include "base/arquivos.h"
+#include "ecf/device/portas.h"
 #include "support/device/pseudo_terminal.h"
 
 #include <QTcpServer>
@@ -56,6 +57,18 @@ TEST(CanalSerial, AFailedOpeningLeavesThePortClosed)
     device.SetPorta("com999");
     EXPECT_THAT(MensagemLancada([&] { device.Ativar(); }), Contem("Erro ao abrir a porta COM999"));
     EXPECT_FALSE(device.Ativo());
+}
+
+TEST(Portas, AModuleThatIsMissingOrBrokenIsAPortErrorThatSaysSo)
+{
+    PastaTemporaria pasta;
+    EXPECT_THAT(MensagemLancada([&] { Portas::De(pasta.Caminho()); }),
+                Contem("Não foi possível carregar o módulo das portas seriais e de rede"));
+    QFile quebrado(pasta.Caminho(VELVORA_PORTAS));
+    ASSERT_TRUE(quebrado.open(QIODevice::WriteOnly));
+    quebrado.write("não é uma biblioteca");
+    quebrado.close();
+    EXPECT_THROW(Portas::De(pasta.Caminho()), ErroDePorta);
 }
 
 TEST(CanalTCP, TalksOverLoopbackAndReconnectsAfterAHangUp)

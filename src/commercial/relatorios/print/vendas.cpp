@@ -145,11 +145,14 @@ Document RelatorioDeComissoes(const Contexto& ctx, const FiltroDeComissoes& filt
     if (filtro.comItens)
         tabela.SubColumns({Column::Text("Produto"), Column::Quantity("Quantidade"), ColunaDeValor(ctx, "Unitário"),
                            ColunaDeValor(ctx, "Total"), Column::Money("%"), ColunaDeValor(ctx, "Comissão")});
-    ItensPorPedido itens = filtro.comItens ? ItensDasVendas(ctx, filtro) : ItensPorPedido();
-    for (const Row& pedido : VendasDoVendedor(ctx, filtro)) {
-        tabela.Row({pedido["DATA_PEDIDO"].Date(), pedido["PEDIDO_NUM"].Text(), pedido["CLIENTE"].Text(),
-                    pedido["VALOR_TOTAL"].Money(), CalculaComissaoPedido(ctx, pedido["ID"].Int())});
-        ImprimeItens(ctx, tabela, vendedor, pedido, itens[pedido["ID"].Int()]);
+    {
+        // The rows read are let go once they are in the table, before its pages are laid out.
+        ItensPorPedido itens = filtro.comItens ? ItensDasVendas(ctx, filtro) : ItensPorPedido();
+        for (const Row& pedido : VendasDoVendedor(ctx, filtro)) {
+            tabela.Row({pedido["DATA_PEDIDO"].Date(), pedido["PEDIDO_NUM"].Text(), pedido["CLIENTE"].Text(),
+                        pedido["VALOR_TOTAL"].Money(), CalculaComissaoPedido(ctx, pedido["ID"].Int())});
+            ImprimeItens(ctx, tabela, vendedor, pedido, itens[pedido["ID"].Int()]);
+        }
     }
     return relatorio.Finish();
 }

@@ -121,7 +121,12 @@ Table Produtos()
         Text("CST_EXTERNO", 3),
         Text("CFOP_EXTERNO", 4),
     };
-    return {"PRODUTOS", columns, {On({"DESCRICAO"}), On({"EAN13"}), On({"REFERENCIA"}), On({"GRUPO"})}, "produtos"};
+    // The product lists are in the order of their descriptions as the user reads them.
+    return {
+        "PRODUTOS",
+        columns,
+        {On({"DESCRICAO"}), On({"EAN13"}), On({"REFERENCIA"}), On({"GRUPO"}), ComputedBy("DESCRICAO collate UNICODE")},
+        "produtos"};
 }
 
 Table ProdutoAliquota()

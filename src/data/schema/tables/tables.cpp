@@ -84,4 +84,9 @@ Index DescendingOn(const QStringList& columns)
     return {columns, false, true};
 }
 
+Index ComputedBy(const QString& expression)
+{
+    return {.computedBy = expression};
+}
+
 } // namespace velvora::schema

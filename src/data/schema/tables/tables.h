@@ -31,6 +31,8 @@ Column Synchronised();
 Index On(const QStringList& columns);
 Index UniqueOn(const QStringList& columns);
 Index DescendingOn(const QStringList& columns);
+// Serves a search or an order by on the expression, written as they write it: "DESCRICAO collate UNICODE".
+Index ComputedBy(const QString& expression);
 
 std::vector<Table> CodeTables();
 std::vector<Table> CompanyTables();

@@ -1,6 +1,5 @@
-#include "ecf/device/canal.h"
 #include "ecf/device/erros.h"
-#include "ecf/device/sistema.h"
+#include "ecf/device/portas/canais.h"
 
 #include <QSerialPort>
 
@@ -27,7 +26,7 @@ QSerialPort::FlowControl FluxoDoQt(TVEVaHandShake controle)
 
 class CanalSerial final : public Canal {
 public:
-    explicit CanalSerial(const QString& porta) : porta_(porta) { Abrir(); }
+    CanalSerial(const QString& porta, const QString& caminho) : porta_(porta), caminho_(caminho) { Abrir(); }
 
     qsizetype Escrever(const QByteArray& bytes, milliseconds limite) override
     {
@@ -106,7 +105,7 @@ private:
     {
         rompido_ = true;
         serial_.reset(); // releases the lock before the new object asks for it
-        serial_ = std::make_unique<QSerialPort>(sistema::CaminhoSerial(porta_));
+        serial_ = std::make_unique<QSerialPort>(caminho_);
         if (!serial_->open(QIODevice::ReadWrite))
             throw ErroDePorta("Erro ao abrir a porta " + porta_ + ": " + serial_->errorString());
         serial_->pinoutSignals();
@@ -124,6 +123,7 @@ private:
     }
 
     QString porta_;
+    QString caminho_;
     ParametrosDaPorta parametros_;
     std::unique_ptr<QSerialPort> serial_;
     bool temSinais_ = false;
@@ -132,9 +132,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Canal> AbrirSerial(const QString& porta)
+std::unique_ptr<Canal> CanalSerialEm(const QString& porta, const QString& caminho)
 {
-    return std::make_unique<CanalSerial>(porta);
+    return std::make_unique<CanalSerial>(porta, caminho);
 }
 
 } // namespace velvora::ecf

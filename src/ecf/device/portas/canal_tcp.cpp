@@ -1,5 +1,5 @@
-#include "ecf/device/canal.h"
 #include "ecf/device/erros.h"
+#include "ecf/device/portas/canais.h"
 
 #include <QNetworkProxy>
 #include <QTcpSocket>
@@ -80,7 +80,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<Canal> AbrirTCP(const QString& porta, milliseconds limite)
+std::unique_ptr<Canal> CanalTCPEm(const QString& porta, milliseconds limite)
 {
     return std::make_unique<CanalTCP>(porta, limite);
 }
