@@ -43,8 +43,8 @@ TEST(ConfiguracoesNFSe, TheExampleCitiesLoadTheirProviders)
     EXPECT_TRUE(conf.ConfigGeral.UseCertificateHTTP);
     EXPECT_EQ(conf.ConfigXML.Layout, "ABRASFv1");
     EXPECT_EQ(conf.ConfigNameSpace.Producao, "http://nfse.example.invalid/guarulhos");
-    EXPECT_TRUE(conf.ConfigAssinar.RPS && conf.ConfigAssinar.Lote && conf.ConfigAssinar.Cancelar);
-    EXPECT_FALSE(conf.ConfigAssinar.URI || conf.ConfigAssinar.RpsGerar);
+    EXPECT_TRUE(conf.ConfigAssinar.Lote && conf.ConfigAssinar.Cancelar);
+    EXPECT_FALSE(conf.ConfigAssinar.RPS || conf.ConfigAssinar.URI || conf.ConfigAssinar.RpsGerar);
     EXPECT_EQ(conf.ConfigSoapAction.ConsNFSeRps, "ConsultarNfsePorRpsV3");
     EXPECT_EQ(conf.ConfigSoapAction.Gerar, "*");
     // One address serves every service of each environment.
