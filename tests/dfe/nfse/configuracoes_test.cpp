@@ -94,7 +94,7 @@ TEST(ConfiguracoesNFSe, TheExampleCitiesLoadTheirProviders)
     EXPECT_EQ(conf.Provedor(), proSP);
     EXPECT_EQ(conf.ConfigXML.Layout, "SP");
     EXPECT_EQ(conf.ConfigGeral.VersaoSoap, "1.2");
-    EXPECT_EQ(conf.ConfigSoapAction.RecSincrono, "http://www.prefeitura.example.invalid/nfe/ws/envioRPS");
+    EXPECT_EQ(conf.ConfigSoapAction.Gerar, "http://www.prefeitura.example.invalid/nfe/ws/envioRPS");
     EXPECT_EQ(conf.ConfigGrupoMsgRet.GrupoMsg, "MensagemXML");
 }
 
