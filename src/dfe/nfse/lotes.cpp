@@ -816,7 +816,7 @@ QString TNFSeConsultarNFSe::Raiz() const
     case proInfisc:
     case proInfiscv11: return Prefixo3 + "pedidoLoteNFSe";
     case proGoverna: return Prefixo4 + "ConsultaCancelamento";
-    case proSP: return Prefixo3 + "PedidoConsultaNFe";
+    case proSP: return Prefixo3 + "p1:PedidoConsultaNFe";
     default: return Prefixo3 + "ConsultarNfseEnvio";
     }
 }
