@@ -83,7 +83,7 @@ TEST(ConfiguracoesNFSe, TheExampleCitiesLoadTheirProviders)
     EXPECT_EQ(conf.ConfigXML.Layout, "ABRASFv2");
     EXPECT_FALSE(conf.ConfigSchemas.Validar);
     EXPECT_EQ(conf.ConfigSoapAction.Gerar, "gerarNfse");
-    EXPECT_EQ(conf.ConfigSoapAction.ConsLote, "*");
+    EXPECT_EQ(conf.ConfigSoapAction.ConsSit, "*");
     EXPECT_EQ(conf.ConfigURL.ProGerarNFSe,
               "http://itapetininga.fiorilli.example.invalid:8080/IssWeb-ejb/IssWebWS/Gerar");
     EXPECT_EQ(conf.ConfigURL.ProCancelaNFSe,
