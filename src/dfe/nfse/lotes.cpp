@@ -142,11 +142,13 @@ QByteArray NotaISSDSF(const TNFSe& nota, const QString& inscricao, const QString
 QString IdDoPedido(TnfseProvedor Provedor, TLayOutNFSe servico, const TEmitenteConfNFSe& emitente,
                    const QString& NumeroNFSe)
 {
+    // The identifier is an XML ID, which takes no "." or "/": the CNPJ goes in as its digits, however the settings
+    // write it.
+    const QString cnpj = SomenteNumeros(emitente.CNPJ);
     const bool substituicao = servico == LayNfseSubstituiNfse;
     if (substituicao &&
         Entre(Provedor, {proRJ, proFriburgo, proGovDigital, proABase, proCONAM, proIssCuritiba, proSP, proPronimv2}))
-        return "pedidoCancelamento_" + emitente.CNPJ + emitente.InscMun + NumeroNFSe;
-    const QString cnpj = emitente.CNPJ;
+        return "pedidoCancelamento_" + cnpj + emitente.InscMun + NumeroNFSe;
     switch (Provedor) {
     case proISSNET:
     case proISSIntel:
@@ -814,7 +816,7 @@ QString TNFSeConsultarNFSe::Raiz() const
     case proInfisc:
     case proInfiscv11: return Prefixo3 + "pedidoLoteNFSe";
     case proGoverna: return Prefixo4 + "ConsultaCancelamento";
-    case proSP: return Prefixo3 + "PedidoConsultaNFe";
+    case proSP: return Prefixo3 + "p1:PedidoConsultaNFe";
     default: return Prefixo3 + "ConsultarNfseEnvio";
     }
 }

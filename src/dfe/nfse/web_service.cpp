@@ -333,7 +333,10 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         }
         break;
     case LayNfseConsultaNfse:
-        comum(Entre(Provedor, {proSimplISS, proEL, proInfisc, proSP, proInfiscv11}));
+        comum(Entre(Provedor, {proSimplISS, proEL, proInfisc, proInfiscv11}));
+        // SP's consult of a note is the same request as that of an RPS, in its schema's namespace.
+        if (Provedor == proSP)
+            TagI = aberturaSP;
         if (Provedor == proFISSLEX)
             sem();
         break;

@@ -43,8 +43,8 @@ TEST(ConfiguracoesNFSe, TheExampleCitiesLoadTheirProviders)
     EXPECT_TRUE(conf.ConfigGeral.UseCertificateHTTP);
     EXPECT_EQ(conf.ConfigXML.Layout, "ABRASFv1");
     EXPECT_EQ(conf.ConfigNameSpace.Producao, "http://nfse.example.invalid/guarulhos");
-    EXPECT_TRUE(conf.ConfigAssinar.RPS && conf.ConfigAssinar.Lote && conf.ConfigAssinar.Cancelar);
-    EXPECT_FALSE(conf.ConfigAssinar.URI || conf.ConfigAssinar.RpsGerar);
+    EXPECT_TRUE(conf.ConfigAssinar.Lote && conf.ConfigAssinar.Cancelar);
+    EXPECT_FALSE(conf.ConfigAssinar.RPS || conf.ConfigAssinar.URI || conf.ConfigAssinar.RpsGerar);
     EXPECT_EQ(conf.ConfigSoapAction.ConsNFSeRps, "ConsultarNfsePorRpsV3");
     EXPECT_EQ(conf.ConfigSoapAction.Gerar, "*");
     // One address serves every service of each environment.
@@ -83,7 +83,7 @@ TEST(ConfiguracoesNFSe, TheExampleCitiesLoadTheirProviders)
     EXPECT_EQ(conf.ConfigXML.Layout, "ABRASFv2");
     EXPECT_FALSE(conf.ConfigSchemas.Validar);
     EXPECT_EQ(conf.ConfigSoapAction.Gerar, "gerarNfse");
-    EXPECT_EQ(conf.ConfigSoapAction.ConsLote, "*");
+    EXPECT_EQ(conf.ConfigSoapAction.ConsSit, "*");
     EXPECT_EQ(conf.ConfigURL.ProGerarNFSe,
               "http://itapetininga.fiorilli.example.invalid:8080/IssWeb-ejb/IssWebWS/Gerar");
     EXPECT_EQ(conf.ConfigURL.ProCancelaNFSe,
@@ -94,7 +94,7 @@ TEST(ConfiguracoesNFSe, TheExampleCitiesLoadTheirProviders)
     EXPECT_EQ(conf.Provedor(), proSP);
     EXPECT_EQ(conf.ConfigXML.Layout, "SP");
     EXPECT_EQ(conf.ConfigGeral.VersaoSoap, "1.2");
-    EXPECT_EQ(conf.ConfigSoapAction.RecSincrono, "http://www.prefeitura.example.invalid/nfe/ws/envioRPS");
+    EXPECT_EQ(conf.ConfigSoapAction.Gerar, "http://www.prefeitura.example.invalid/nfe/ws/envioRPS");
     EXPECT_EQ(conf.ConfigGrupoMsgRet.GrupoMsg, "MensagemXML");
 }
 

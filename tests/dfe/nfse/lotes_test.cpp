@@ -451,9 +451,8 @@ TEST_F(LotesNFSe, TheNoteOfTheListIsCancelledAndAnotherNumberIsRefused)
     EXPECT_EQ(nota.NFSe.Cancelada, snSim);
     const QByteArray pedido =
         dfe::RetornarConteudoEntre(sefaz.Pedidos()[0].Corpo, "<ws:cancelarNfse>", "</ws:cancelarNfse>");
-    EXPECT_TRUE(
-        pedido.startsWith(R"(<CancelarNfseEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><Pedido>)"
-                          R"(<InfPedidoCancelamento Id="pedidoCancelamento_11.222.333/0001-81123452026000042">)"))
+    EXPECT_TRUE(pedido.startsWith(R"(<CancelarNfseEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><Pedido>)"
+                                  R"(<InfPedidoCancelamento Id="pedidoCancelamento_11222333000181123452026000042">)"))
         << pedido.toStdString();
     EXPECT_THAT(pedido.toStdString(), HasSubstr("<Numero>2026000042</Numero>"));
     EXPECT_THAT(pedido.toStdString(), HasSubstr("</InfPedidoCancelamento><Signature"));
@@ -522,7 +521,7 @@ TEST_F(LotesNFSe, ANoteNumberBeyondThirtyTwoBitsNamesTheCancellation)
                              "</ConsultarNfseRpsResposta>"));
     EXPECT_TRUE(componente.WebServices.CancelaNFSe("1"));
     EXPECT_THAT(dfe::RetornarConteudoEntre(sefaz.Pedidos()[0].Corpo, "<soapenv:Body>", "</soapenv:Body>").toStdString(),
-                HasSubstr(R"(<InfPedidoCancelamento Id="211.222.333/0001-810201600000000123" xmlns=)"));
+                HasSubstr(R"(<InfPedidoCancelamento Id="2112223330001810201600000000123" xmlns=)"));
 }
 
 TEST_F(LotesNFSe, ASubstitutionSucceedsOnlyInTheSubstitutionsOwnAnswer)
@@ -599,12 +598,12 @@ TEST_F(LotesNFSe, ASecondLayoutSubstitutionNamesTheNoteAndCarriesTheNewRpsEachSi
     const Execucao xmllint = Executar("xmllint", {"--noout", "-"}, pedido);
     EXPECT_EQ(xmllint.codigo, 0) << xmllint.erros.toStdString();
     const std::string texto = pedido.toStdString();
-    EXPECT_TRUE(pedido.startsWith(
-        R"(<SubstituirNfseEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><SubstituicaoNfse><Pedido>)"
-        R"(<InfPedidoCancelamento Id="pedidoCancelamento_11.222.333/0001-811234541"><IdentificacaoNfse>)"
-        "<Numero>41</Numero><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345"
-        "</InscricaoMunicipal><CodigoMunicipio>3503208</CodigoMunicipio></IdentificacaoNfse>"
-        "<CodigoCancelamento>1</CodigoCancelamento></InfPedidoCancelamento><Signature"))
+    EXPECT_TRUE(
+        pedido.startsWith(R"(<SubstituirNfseEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><SubstituicaoNfse><Pedido>)"
+                          R"(<InfPedidoCancelamento Id="pedidoCancelamento_112223330001811234541"><IdentificacaoNfse>)"
+                          "<Numero>41</Numero><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345"
+                          "</InscricaoMunicipal><CodigoMunicipio>3503208</CodigoMunicipio></IdentificacaoNfse>"
+                          "<CodigoCancelamento>1</CodigoCancelamento></InfPedidoCancelamento><Signature"))
         << texto;
     EXPECT_THAT(texto, HasSubstr("</Signature></Pedido><Rps><InfDeclaracaoPrestacaoServico"));
     EXPECT_THAT(texto, HasSubstr("<Numero>8</Numero>"));
