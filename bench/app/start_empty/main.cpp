@@ -1,8 +1,6 @@
-// The floor: once the database in the current folder is open, a bare window with the kinds of widgets, texts and
-// icons that the login window shows, which no start can show its login window without.
+// The floor: once the database in the current folder is open, through the client library alone, a bare window with
+// the kinds of widgets, texts and icons that the login window shows, which no start can show its login window without.
 #include "../primeira_pintura.h"
-
-#include "data/connection.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,7 +10,31 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <cstdlib>
+#include <ibase.h>
+
 namespace {
+
+/// Attaches to the database as the program does, with the embedded engine, and starts a transaction on it.
+void AbreOBanco(const QByteArray& caminho)
+{
+    QByteArray opcoes(1, isc_dpb_version1);
+    const auto opcao = [&](char nome, const QByteArray& valor) {
+        opcoes.append(nome).append(char(valor.size())).append(valor);
+    };
+    opcao(isc_dpb_user_name, "SYSDBA");
+    opcao(isc_dpb_lc_ctype, "UTF8");
+    opcao(isc_dpb_sql_dialect, QByteArray(1, SQL_DIALECT_V6));
+    opcao(isc_dpb_config, "Providers=Engine12");
+    static isc_db_handle banco = 0;
+    static isc_tr_handle transacao = 0;
+    ISC_STATUS_ARRAY status{};
+    if (isc_attach_database(status, 0, caminho.constData(), &banco, short(opcoes.size()), opcoes.constData()) ||
+        isc_start_transaction(status, &transacao, 1, &banco, 0, nullptr)) {
+        isc_print_status(status);
+        std::exit(1);
+    }
+}
 
 void MostraIcones()
 {
@@ -32,7 +54,7 @@ int main(int argc, char** argv)
     QApplication::setFont(fonte);
     MostraIcones();
     const velvora::bench::SaiNaPrimeiraPintura fim("Janela");
-    const velvora::Connection db({QDir::current().filePath("Dados/DADOS.GDB")});
+    AbreOBanco(QDir::current().filePath("Dados/DADOS.GDB").toUtf8());
 
     QDialog janela;
     janela.setWindowTitle("Janela");
