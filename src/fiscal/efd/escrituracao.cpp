@@ -58,6 +58,8 @@ void Escrituracao::PercorreNotas(const std::function<void(const Documento&)>& no
 
 QString Escrituracao::Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>& blocos) const
 {
+    const QString caminho = Destino();
+    Inicia(arquivo, caminho);
     const qint64 passos = std::ssize(blocos) + 1;
     qint64 passo = 0;
     for (const auto& [letra, preenche] : blocos) {
@@ -66,18 +68,18 @@ QString Escrituracao::Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>&
             preenche();
     }
     andamento.bloco("Bloco 9", passos, passos);
-    const QString caminho = Destino();
-    Grava(arquivo, caminho);
+    arquivo.SaveFileTXT();
     return caminho;
 }
 
-void Escrituracao::Grava(sped::ArquivoSped& arquivo, const QString& caminho) const
+/// The file is named and started before its blocks are filled, so that a builder may write them as it goes.
+void Escrituracao::Inicia(sped::ArquivoSped& arquivo, const QString& caminho) const
 {
     arquivo.SetLinhasBuffer(EhNumero(ajustes.sBUF_LINHA) ? static_cast<int>(ParaInteiro(ajustes.sBUF_LINHA)) : 0);
     arquivo.SetDT_INI(opcoes.periodo.inicio);
     arquivo.SetDT_FIN(opcoes.periodo.fim);
     arquivo.SetArquivo(QFileInfo(caminho).absoluteFilePath());
-    arquivo.SaveFileTXT();
+    arquivo.IniciaGeracao();
 }
 
 } // namespace velvora::fiscal

@@ -20,7 +20,7 @@ public:
         QChar letra;
         std::function<void()> preenche;
     };
-    /// Fills the chosen blocks in this order, then saves the file and answers its path.
+    /// Starts the file, fills the chosen blocks in this order, then saves it and answers its path.
     QString Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>& blocos) const;
 
     /// Calls `passo` for each element, reporting the progress under that name.
@@ -55,7 +55,7 @@ public:
 private:
     Row ConfereOPedido() const;
     QString Destino() const;
-    void Grava(sped::ArquivoSped& arquivo, const QString& caminho) const;
+    void Inicia(sped::ArquivoSped& arquivo, const QString& caminho) const;
 };
 
 } // namespace velvora::fiscal

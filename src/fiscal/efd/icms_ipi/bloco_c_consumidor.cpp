@@ -73,6 +73,7 @@ void TSPED_EFD::ResumosDiariosDeNotas()
                 linha.VL_COFINS = item->cofins.valor;
             }
         }
+        Escoa();
     }
 }
 
@@ -90,6 +91,7 @@ void TSPED_EFD::NotasDeConsumidor()
             if (TemIcmsProprio(soma.icms.cst))
                 debitos_ += soma.icms.valor.ToDouble();
         }
+        Escoa();
     }
 }
 
@@ -113,6 +115,7 @@ void TSPED_EFD::NotasManuais()
             linha.ALIQ_ICMS = soma.icms.aliquota;
             linha.VL_OPR = soma.total;
         }
+        Escoa();
     }
 }
 

@@ -163,6 +163,7 @@ void TSPED_EFD::Impressoras()
         Totalizadores(reducao, totalizadores[linha["ID"].Int()], cupons.ItensDoDia(caixa, reducao.DT_DOC));
         if (perfil_ == TVEVaIndPerfil::pfPerfilA)
             Cupons(reducao, cupons.DaFaixa(caixa, linha["COO_INICIAL"].Int(), reducao.NUM_COO_FIN));
+        Escoa();
     });
 }
 
@@ -232,6 +233,7 @@ void TSPED_EFD::Cupons(TRegistroC405& reducao, const std::vector<const Documento
             else
                 consolidados.push_back(item);
         }
+        Escoa();
     }
 
     for (const Item& soma : consolidados) {

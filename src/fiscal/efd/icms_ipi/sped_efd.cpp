@@ -17,7 +17,11 @@ QString TSPED_EFD::Gera()
     efd_.Bloco_H.New<TRegistroH001>().IND_MOV = TVEVaIndMov::imComDados;
     efd_.Bloco_H.New<TRegistroH005>().DT_INV = DataDoInventario();
 
-    return escrituracao_.Gera(efd_, {{'0', [this] { DadosBloco_0(); }},
+    return escrituracao_.Gera(efd_, {{'0',
+                                      [this] {
+                                          DadosBloco_0();
+                                          efd_.AdiaBloco_0();
+                                      }},
                                      {'C', [this] { DadosBloco_C(); }},
                                      {'D', [] {}},
                                      {'E', [this] { DadosBloco_E(); }},

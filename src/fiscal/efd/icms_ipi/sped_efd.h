@@ -1,5 +1,6 @@
 // Fills the registers of one EFD ICMS/IPI file. It lives for one run, and carries from block to block what they share:
-// the inventory, the declared codes and the ICMS totals.
+// the inventory, the declared codes and the ICMS totals. Block 0 stays open to the end, as the others declare their
+// participants and items in it, while block C is written as it is made.
 #pragma once
 
 #include "fiscal/efd/agrupamento.h"
@@ -29,6 +30,7 @@ private:
 
     // bloco_c_notas.cpp
     void DadosBloco_C();
+    void Escoa();
     void Nota(const Documento& documento);
     void ItensDaNota(TRegistroC100& nota, const Documento& documento, double indice);
     void AnaliticoDaNota(TRegistroC100& nota, const Documento& documento, double indice);
@@ -85,6 +87,7 @@ private:
     TVEVaSPEDFiscal efd_;
     CadastrosDoArquivo<TRegistro0001> cadastros_;
 
+    int documentosNaoEscritos_ = 0;
     std::vector<Estocado> inventario_;
     QHash<int, QString> tanqueDoProduto_;
     // Unrounded until block E writes them.
