@@ -44,10 +44,10 @@ void TSPED_EFD::DadosBloco_C()
     efd_.WriteBloco_C(true);
 }
 
-/// Writes block C once a few hundred documents have gathered in it, so that a month's registers are never all held.
+/// Writes block C once a hundred documents have gathered in it, so that a month's registers are never all held.
 void TSPED_EFD::Escoa()
 {
-    constexpr int documentosPorPassada = 500;
+    constexpr int documentosPorPassada = 100;
     if (++documentosNaoEscritos_ < documentosPorPassada)
         return;
     documentosNaoEscritos_ = 0;
