@@ -46,67 +46,86 @@ Produto LeProduto(const Row& linha)
             .finalidade = linha["PROD_FINALIDADE"].Text()};
 }
 
-Participante LeParticipante(const Row& linha, Operacao operacao, Movimento::Textos& comum)
+/// Reads the columns of a header in the order of the query in Movimento::Le, as LeItem does: a month has tens of
+/// thousands of documents, and a look-up of each column by its name was a twentieth of a generation.
+class Colunas {
+public:
+    explicit Colunas(const Row& linha) : coluna_(linha.Values().constData()) {}
+
+    const Value& Proxima() { return *coluna_++; }
+    Currency Moeda() { return Proxima().Money(); }
+    QString Aparado(Movimento::Textos& comum) { return comum(fiscal::Aparado(Proxima())); }
+
+private:
+    const Value* coluna_;
+};
+
+Participante LeParticipante(Colunas& colunas, int contato, Operacao operacao, Movimento::Textos& comum)
 {
-    const auto aparado = [&](const char* coluna) { return comum(Aparado(linha[coluna])); };
-    return {.codigo = comum((operacao == Operacao::Entrada ? 'F' : 'C') + ZerosEsquerda(linha["CONTATO"].Int(), 5)),
-            .nome = aparado("NOME"),
-            .cnpjCpf = aparado("CNPJ_CPF"),
-            .inscricao = aparado("INSC_RG"),
-            .endereco = aparado("ENDERECO"),
-            .numero = aparado("NUM_END"),
-            .bairro = aparado("BAIRRO_END"),
-            .uf = comum(linha["UF_END"].Text()),
-            .municipio = linha["CODCIDADE"]};
+    Participante participante;
+    participante.codigo = comum((operacao == Operacao::Entrada ? 'F' : 'C') + ZerosEsquerda(contato, 5));
+    participante.nome = colunas.Aparado(comum);
+    participante.cnpjCpf = colunas.Aparado(comum);
+    participante.inscricao = colunas.Aparado(comum);
+    participante.municipio = colunas.Proxima();
+    participante.endereco = colunas.Aparado(comum);
+    participante.numero = colunas.Aparado(comum);
+    participante.bairro = colunas.Aparado(comum);
+    participante.uf = comum(colunas.Proxima().Text());
+    return participante;
 }
 
-void LeDadosDoPedido(const Row& linha, Documento& pedido)
+void LeDadosDoPedido(Colunas& colunas, Documento& pedido)
 {
-    pedido.modelo = linha["MODELO"].Text();
-    pedido.coo = linha["COO"].Int();
-    pedido.ccf = linha["CCF"].Int();
-    pedido.caixa = linha["CAIXA"].Text();
-    pedido.cpfDoConsumidor = Aparado(linha["CNPJCPF"]);
-    pedido.nomeDoConsumidor = linha["CLIENTE"].Text();
-    pedido.notaManual = linha["NOTAMANUAL"].Flag();
-    pedido.davDeServico = !linha["NUMDAV"].IsNull() && linha["TIPO"].Int() == classificacaoDeServico;
-    pedido.iss.valor = linha["VALOR_ISS"].Money();
-    pedido.pis.base = linha["BASE_PIS"].Money();
-    pedido.cofins.base = linha["BASE_COFINS"].Money();
+    pedido.modelo = colunas.Proxima().Text();
+    pedido.coo = colunas.Proxima().Int();
+    pedido.ccf = colunas.Proxima().Int();
+    pedido.caixa = colunas.Proxima().Text();
+    pedido.cpfDoConsumidor = Aparado(colunas.Proxima());
+    pedido.nomeDoConsumidor = colunas.Proxima().Text();
+    pedido.notaManual = colunas.Proxima().Flag();
+    const bool temDav = !colunas.Proxima().IsNull();
+    pedido.davDeServico = colunas.Proxima().Int() == classificacaoDeServico && temDav;
+    pedido.iss.valor = colunas.Moeda();
+    pedido.pis.base = colunas.Moeda();
+    pedido.cofins.base = colunas.Moeda();
 }
 
 Documento LeDocumento(const Row& linha, Operacao operacao, Movimento::Textos& comum)
 {
+    Colunas colunas(linha);
     Documento documento;
-    documento.id = linha["ID"].Int();
+    documento.id = colunas.Proxima().Int();
     documento.operacao = operacao;
-    documento.data = linha["DIA"].Date();
-    documento.numero = linha["NUMERO"];
-    documento.chave = linha["CHAVE_NFE"].Text();
-    documento.status = comum(Aparado(linha["STATUS_NFE"]));
-    documento.participante = LeParticipante(linha, operacao, comum);
-    documento.devolucao = linha["DEVOLUCAO"].Text() != u"N";
-    documento.ativoImobilizado = linha["APROPRIAR_ICMS_AP"].Text() == u"S";
-    documento.mercadoria = linha["APROPRIAR_ICMS_AP"].Text() == u"N";
-    documento.planoDeContas = linha["CONTA"];
-    documento.valor = linha["VALOR"].Money();
-    documento.desconto = linha["DESCONTO"].Money();
-    documento.acrescimo = linha["ACRESCIMO"].Money();
-    documento.frete = linha["VALOR_FRETE"].Money();
-    documento.seguro = linha["VALOR_SEGURO"].Money();
-    documento.outros = linha["VALOR_OUTROS"].Money();
-    documento.total = linha["VALOR_TOTAL"].Money();
-    documento.icms.base = linha["BASE_ICMS"].Money();
-    documento.icms.valor = linha["VALOR_ICMS"].Money();
-    documento.st.base = linha["BASE_ICMS_ST"].Money();
-    documento.st.valor = linha["VALOR_ICMS_ST"].Money();
-    documento.ipi.valor = linha["VALOR_IPI"].Money();
-    documento.pis.valor = linha["VALOR_PIS"].Money();
-    documento.cofins.valor = linha["VALOR_COFINS"].Money();
+    documento.data = colunas.Proxima().Date();
+    const int contato = colunas.Proxima().Int();
+    documento.chave = colunas.Proxima().Text();
+    documento.status = colunas.Aparado(comum);
+    documento.devolucao = colunas.Proxima().Text() != u"N";
+    documento.valor = colunas.Moeda();
+    documento.desconto = colunas.Moeda();
+    documento.acrescimo = colunas.Moeda();
+    documento.frete = colunas.Moeda();
+    documento.seguro = colunas.Moeda();
+    documento.outros = colunas.Moeda();
+    documento.total = colunas.Moeda();
+    documento.icms.base = colunas.Moeda();
+    documento.icms.valor = colunas.Moeda();
+    documento.st.base = colunas.Moeda();
+    documento.st.valor = colunas.Moeda();
+    documento.ipi.valor = colunas.Moeda();
+    documento.pis.valor = colunas.Moeda();
+    documento.cofins.valor = colunas.Moeda();
+    const QString apropriacao = colunas.Proxima().Text();
+    documento.ativoImobilizado = apropriacao == u"S";
+    documento.mercadoria = apropriacao == u"N";
+    documento.participante = LeParticipante(colunas, contato, operacao, comum);
+    documento.numero = colunas.Proxima();
+    documento.planoDeContas = colunas.Proxima();
     if (documento.Entrada())
-        documento.centroDeCusto = linha["IDCENTROCUSTO"].Int();
+        documento.centroDeCusto = colunas.Proxima().Int();
     else
-        LeDadosDoPedido(linha, documento);
+        LeDadosDoPedido(colunas, documento);
     return documento;
 }
 
@@ -202,6 +221,7 @@ Documentos Movimento::Pedidos(const Periodo& periodo) const
 
 Documentos Movimento::Le(const Origem& origem, const Periodo& periodo) const
 {
+    // LeDocumento reads these columns in this order.
     const QString cabecalhos =
         QString("select d.id, %1 as dia, %2 as contato, d.chave_nfe, d.status_nfe, d.devolucao, d.valor, d.desconto, "
                 "d.acrescimo, d.valor_frete, d.valor_seguro, d.valor_outros, d.valor_total, d.base_icms, d.valor_icms, "
