@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <span>
+
 namespace velvora::fiscal {
 namespace {
 
@@ -236,36 +238,47 @@ Documentos Movimento::Le(const Origem& origem, const Periodo& periodo) const
     for (const Row* linha : PorId(linhas))
         documentos.push_back(LeDocumento(*linha, origem.operacao, comum));
 
-    // A day at a time, so that a month's raw rows are never all in memory.
-    std::map<QDate, QHash<int, Documento*>> porDia;
-    for (Documento& documento : documentos)
-        porDia[documento.data].insert(documento.id, &documento);
-    for (const auto& [dia, doDia] : porDia)
-        LeItens(origem, dia, doDia, comum);
+    LeItens(origem, documentos, comum);
     return documentos;
 }
 
-void Movimento::LeItens(const Origem& origem, QDate dia, const QHash<int, Documento*>& documentos, Textos& comum) const
+/// The items of the documents, which are in the order of their ids, by ranges of ids: a shop's documents of one
+/// period nearly fill their range, which the index of the items gives in one walk, where a join would look up each
+/// document's items on its own. A range ends where many ids of other documents would lie in it, and is kept short,
+/// so that a month's raw rows are never all in memory.
+void Movimento::LeItens(const Origem& origem, Documentos& documentos, Textos& comum) const
 {
-    // "d.id + 0" keeps the optimizer from walking every item ever sold.
-    const QString sql = QString("select i.id, d.id, i.idproduto, %1%2 from %3 d join %3_itens i on %4 = d.id + 0")
-                            .arg(colunasDoItem, origem.colunasDoItem, origem.tabela, origem.chaveDosItens);
-    const Query linhas =
-        db_.Select(sql + origem.Filtro() + " and i.cancelado is distinct from 'S'", ParametrosDe(empresa_, {dia, dia}));
-    QHash<int, int> quantos;
-    for (const Row& linha : linhas)
-        ++quantos[linha.At(1).Int()];
+    constexpr int maiorLacuna = 16;
+    constexpr qsizetype documentosPorLeitura = 2000;
+    const QString sql = QString("select i.id, %1, i.idproduto, %2%3 from %4_itens i where %1 between :primeiro and "
+                                ":ultimo and i.cancelado is distinct from 'S'")
+                            .arg(origem.chaveDosItens, colunasDoItem, origem.colunasDoItem, origem.tabela);
 
-    for (const Row* linha : PorId(linhas)) {
-        // Another workstation may have entered a document since the headers were read.
-        Documento* documento = documentos.value(linha->At(1).Int());
-        if (!documento)
-            continue;
-        documento->itens.reserve(quantos.value(documento->id));
-        Item& item = documento->itens.emplace_back();
-        item.documento = documento;
-        item.produto = &ProdutoDe(linha->At(2).Int());
-        LeItem(linha->Values().constData() + 3, item, comum);
+    for (auto inicio = documentos.begin(); inicio != documentos.end();) {
+        auto fim = std::next(inicio);
+        while (fim != documentos.end() && fim - inicio < documentosPorLeitura &&
+               fim->id - std::prev(fim)->id <= maiorLacuna)
+            ++fim;
+        const std::span<Documento> faixa(inicio, fim);
+        inicio = fim;
+
+        const Query linhas = db_.Select(sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}});
+        QHash<int, int> quantos;
+        for (const Row& linha : linhas)
+            ++quantos[linha.At(1).Int()];
+
+        for (const Row* linha : PorId(linhas)) {
+            // The range holds other documents too: cancelled ones, other companies' and other days'.
+            const int id = linha->At(1).Int();
+            const auto documento = std::ranges::lower_bound(faixa, id, {}, &Documento::id);
+            if (documento == faixa.end() || documento->id != id)
+                continue;
+            documento->itens.reserve(quantos.value(id));
+            Item& item = documento->itens.emplace_back();
+            item.documento = &*documento;
+            item.produto = &ProdutoDe(linha->At(2).Int());
+            LeItem(linha->Values().constData() + 3, item, comum);
+        }
     }
 }
 

@@ -108,7 +108,7 @@ public:
 private:
     struct Origem;
     Documentos Le(const Origem& origem, const Periodo& periodo) const;
-    void LeItens(const Origem& origem, QDate dia, const QHash<int, Documento*>& documentos, Textos& comum) const;
+    void LeItens(const Origem& origem, Documentos& documentos, Textos& comum) const;
 
     Connection& db_;
     int empresa_;
