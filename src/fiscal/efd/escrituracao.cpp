@@ -13,8 +13,7 @@ namespace velvora::fiscal {
 Escrituracao::Escrituracao(Connection& db, const Relogio& relogio, const AjustesSPED& ajustes,
                            const OpcoesDaEfd& opcoes, const AndamentoDaEfd& andamento)
     : db(db), relogio(relogio), ajustes(ajustes), opcoes(opcoes), andamento(andamento), empresa(ConfereOPedido()),
-      contador(Dados_Contador(db, empresa["IDCONTADOR"].Int())), movimento(db, opcoes.empresa),
-      compras(movimento.Compras(opcoes.periodo)), pedidos(movimento.Pedidos(opcoes.periodo))
+      contador(Dados_Contador(db, empresa["IDCONTADOR"].Int())), movimento(db, opcoes.empresa)
 {
 }
 
@@ -42,21 +41,27 @@ QString Escrituracao::Destino() const
     return JuntarCaminho(ajustes.sPATH.trimmed(), opcoes.arquivo.isEmpty() ? padrao : opcoes.arquivo);
 }
 
-void Escrituracao::PercorreNotas(const std::function<void(const Documento&)>& nota) const
+void Escrituracao::PercorreNotas(const Documentos& compras, const Documentos& pedidos,
+                                 const std::function<void(const Documento&)>& nota) const
 {
-    if (opcoes.notasDeEntrada) {
-        Percorre("Registros de Entrada", compras, [&](const Documento& compra) {
-            if (compra.NotaDeMercadoria() && compra.Regular())
-                nota(compra);
-        });
-    }
-    Percorre("Registros de Saidas", pedidos, [&](const Documento& pedido) {
-        if (pedido.NotaDeMercadoria() && pedido.Autorizado())
-            nota(pedido);
-    });
+    const auto escriturada = [&](const Documento& documento) {
+        if (NotaEscriturada(documento))
+            nota(documento);
+    };
+    if (opcoes.notasDeEntrada)
+        Percorre("Registros de Entrada", compras, escriturada);
+    Percorre("Registros de Saidas", pedidos, escriturada);
 }
 
-QString Escrituracao::Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>& blocos) const
+bool Escrituracao::NotaEscriturada(const Documento& documento) const
+{
+    if (!documento.NotaDeMercadoria())
+        return false;
+    return documento.Entrada() ? opcoes.notasDeEntrada && documento.Regular() : documento.Autorizado();
+}
+
+QString Escrituracao::Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>& blocos,
+                           const std::function<void()>& conclui) const
 {
     const QString caminho = Destino();
     Inicia(arquivo, caminho);
@@ -67,6 +72,7 @@ QString Escrituracao::Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>&
         if (opcoes.Inclui(letra))
             preenche();
     }
+    conclui();
     andamento.bloco("Bloco 9", passos, passos);
     arquivo.SaveFileTXT();
     return caminho;

@@ -183,11 +183,60 @@ struct Movimento::Origem {
     QString tabela, chaveDosItens, data, contato, condicao;
     QString colunas, colunasDoItem;
 
-    QString Filtro() const
+    /// `dia` is the column of the document's day, or an expression of it.
+    QString Filtro(const QString& dia) const
     {
-        return " where " + NoPeriodo(data) + " and d.idempresa = :empresa and d.cancelado = 'N'" + condicao;
+        return " where " + NoPeriodo(dia) + " and d.idempresa = :empresa and d.cancelado = 'N'" + condicao;
+    }
+    QString Filtro() const { return Filtro(data); }
+
+    /// LeDocumento reads these columns in this order.
+    QString Cabecalhos() const
+    {
+        return QString("select d.id, %1 as dia, %2 as contato, d.chave_nfe, d.status_nfe, d.devolucao, d.valor, "
+                       "d.desconto, d.acrescimo, d.valor_frete, d.valor_seguro, d.valor_outros, d.valor_total, "
+                       "d.base_icms, d.valor_icms, d.base_icms_st, d.valor_icms_st, d.valor_ipi, d.valor_pis, "
+                       "d.valor_cofins, x.apropriar_icms_ap, c.nome, c.cnpj_cpf, c.insc_rg, c.codcidade, c.endereco, "
+                       "c.num_end, c.bairro_end, c.uf_end, %3 from %4 d left join classificacao x on "
+                       "x.id = d.id_classificacao left join contato c on c.id = %2")
+            .arg(data, contato, colunas, tabela);
     }
 };
+
+/// A walk's windows: the values of `coluna` run from the least to the greatest that the period's documents have, so
+/// many at a time, and each window's documents go out in the order of that column and then of their ids.
+struct Movimento::Recorte {
+    QString coluna = "d.id";
+    int Documento::*ordem = &Documento::id;
+    QString condicao = {};
+    Params parametros = {};
+    qint64 largura = 2000;
+};
+
+Movimento::Origem Movimento::DeCompras()
+{
+    return {Operacao::Entrada,
+            "compras",
+            "i.idcompra",
+            "d.data_compra",
+            "d.idfornecedor",
+            " and d.nota is not null",
+            "d.nota as numero, d.idplanoconta as conta, d.idcentrocusto",
+            ""};
+}
+
+Movimento::Origem Movimento::DePedidos()
+{
+    return {Operacao::Saida,
+            "pedido",
+            "i.idpedido",
+            "d.data_entrega",
+            "d.idcliente",
+            "",
+            "d.numero_doc as numero, d.idplanocontas as conta, d.modelo, d.coo, d.ccf, d.caixa, d.cnpjcpf, "
+            "d.cliente, d.notamanual, d.numdav, x.tipo, d.valor_iss, d.base_pis, d.base_cofins",
+            ", i.ean13, i.aliq_iss"};
+}
 
 Movimento::Movimento(Connection& db, int empresa) : db_(db), empresa_(empresa)
 {
@@ -207,31 +256,39 @@ const Produto& Movimento::ProdutoDe(int id) const
 
 Documentos Movimento::Compras(const Periodo& periodo) const
 {
-    return Le({Operacao::Entrada, "compras", "i.idcompra", "d.data_compra", "d.idfornecedor", " and d.nota is not null",
-               "d.nota as numero, d.idplanoconta as conta, d.idcentrocusto", ""},
-              periodo);
+    return Le(DeCompras(), periodo);
 }
 
 Documentos Movimento::Pedidos(const Periodo& periodo) const
 {
-    return Le({Operacao::Saida, "pedido", "i.idpedido", "d.data_entrega", "d.idcliente", "",
-               "d.numero_doc as numero, d.idplanocontas as conta, d.modelo, d.coo, d.ccf, d.caixa, d.cnpjcpf, "
-               "d.cliente, d.notamanual, d.numdav, x.tipo, d.valor_iss, d.base_pis, d.base_cofins",
-               ", i.ean13, i.aliq_iss"},
-              periodo);
+    return Le(DePedidos(), periodo);
+}
+
+void Movimento::PercorreCompras(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem) const
+{
+    Percorre(DeCompras(), periodo, {}, documento, contagem);
+}
+
+void Movimento::PercorrePedidos(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem) const
+{
+    Percorre(DePedidos(), periodo, {}, documento, contagem);
+}
+
+void Movimento::PercorreCupons(const Periodo& periodo, const QString& caixa, int primeiro, int ultimo,
+                               const PorDocumento& cupom) const
+{
+    Percorre(DePedidos(), periodo,
+             {.coluna = "d.coo",
+              .ordem = &Documento::coo,
+              .condicao = " and d.caixa = :caixa and d.coo > 0 and d.ccf > 0 and d.coo between :primeiroCoo and "
+                          ":ultimoCoo",
+              .parametros = {{"caixa", caixa}, {"primeiroCoo", primeiro}, {"ultimoCoo", ultimo}}},
+             cupom, {});
 }
 
 Documentos Movimento::Le(const Origem& origem, const Periodo& periodo) const
 {
-    // LeDocumento reads these columns in this order.
-    const QString cabecalhos =
-        QString("select d.id, %1 as dia, %2 as contato, d.chave_nfe, d.status_nfe, d.devolucao, d.valor, d.desconto, "
-                "d.acrescimo, d.valor_frete, d.valor_seguro, d.valor_outros, d.valor_total, d.base_icms, d.valor_icms, "
-                "d.base_icms_st, d.valor_icms_st, d.valor_ipi, d.valor_pis, d.valor_cofins, x.apropriar_icms_ap, "
-                "c.nome, c.cnpj_cpf, c.insc_rg, c.codcidade, c.endereco, c.num_end, c.bairro_end, c.uf_end, %3 "
-                "from %4 d left join classificacao x on x.id = d.id_classificacao left join contato c on c.id = %2")
-            .arg(origem.data, origem.contato, origem.colunas, origem.tabela);
-    const Query linhas = db_.Select(cabecalhos + origem.Filtro(), ParametrosDe(empresa_, periodo));
+    const Query linhas = db_.Select(origem.Cabecalhos() + origem.Filtro(), ParametrosDe(empresa_, periodo));
     Textos comum;
     Documentos documentos;
     documentos.reserve(linhas.ContaRegistros());
@@ -240,6 +297,54 @@ Documentos Movimento::Le(const Origem& origem, const Periodo& periodo) const
 
     LeItens(origem, documentos, comum);
     return documentos;
+}
+
+/// The period's bounds of the window's column come through the index of the day; each window's headers through the
+/// index of that column alone, as the day's would give the whole period's for each window.
+void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte,
+                         const PorDocumento& documento, const Contagem& contagem) const
+{
+    Params parametros = ParametrosDe(empresa_, periodo);
+    parametros.insert(parametros.end(), recorte.parametros.begin(), recorte.parametros.end());
+    const Row limites =
+        db_.SelectRow(QString("select min(%1), max(%1), count(*) from %2 d").arg(recorte.coluna, origem.tabela) +
+                          origem.Filtro() + recorte.condicao,
+                      parametros);
+    if (limites.At(0).IsNull())
+        return;
+    const qint64 total = limites.At(2).Int64();
+    qint64 feitos = 0;
+    if (contagem)
+        contagem(feitos, total);
+
+    const QString sql = origem.Cabecalhos() + origem.Filtro(origem.data + " + 0") + recorte.condicao +
+                        QString(" and %1 between :desde and :ate").arg(recorte.coluna);
+    const qint64 ultimo = limites.At(1).Int64();
+    for (qint64 desde = limites.At(0).Int64(); desde <= ultimo; desde += recorte.largura) {
+        Params daJanela = parametros;
+        daJanela.push_back({"desde", desde});
+        daJanela.push_back({"ate", std::min(desde + recorte.largura - 1, ultimo)});
+        const Query linhas = db_.Select(sql, daJanela);
+        if (linhas.IsEmpty())
+            continue;
+
+        Textos comum;
+        Documentos documentos;
+        documentos.reserve(linhas.ContaRegistros()); // the items point at them
+        for (const Row* linha : PorId(linhas))
+            documentos.push_back(LeDocumento(*linha, origem.operacao, comum));
+        LeItens(origem, documentos, comum);
+
+        std::vector<const Documento*> emOrdem;
+        for (const Documento& lido : documentos)
+            emOrdem.push_back(&lido);
+        std::ranges::stable_sort(emOrdem, {}, [&](const Documento* lido) { return lido->*recorte.ordem; });
+        for (const Documento* lido : emOrdem) {
+            documento(*lido);
+            if (contagem)
+                contagem(++feitos, total);
+        }
+    }
 }
 
 /// The items of the documents, which are in the order of their ids, by ranges of ids: a shop's documents of one

@@ -99,9 +99,7 @@ void TSPED_EFD::NotasDeConsumidor()
 void TSPED_EFD::NotasManuais()
 {
     const auto porSituacaoEAliquota = [](const Item& item) { return std::tie(item.icms.cst, item.icms.aliquota); };
-    for (const Documento& pedido : escrituracao_.pedidos) {
-        if (!EhNotaManual(pedido))
-            continue;
+    for (const Documento& pedido : notasManuais_) {
         const Itens itens = ItensDe(pedido);
         auto& nota = NotaDeConsumidor(pedido, itens);
         nota.SER = "D";

@@ -29,10 +29,7 @@ void TSPED_EFD::DadosBloco_C()
          escrituracao_.db.Select("select id_produto, tanque_numero from tanques_abastec order by id desc"))
         tanqueDoProduto_[tanque["ID_PRODUTO"].Int()] = tanque["TANQUE_NUMERO"].Text();
 
-    escrituracao_.PercorreNotas([this](const Documento& nota) {
-        Nota(nota);
-        Escoa();
-    });
+    PercorreDocumentos();
 
     if (perfil_ == TVEVaIndPerfil::pfPerfilA) {
         NotasDeConsumidor();
