@@ -183,12 +183,13 @@ struct Movimento::Origem {
     QString tabela, chaveDosItens, data, contato, condicao;
     QString colunas, colunasDoItem;
 
-    /// `dia` is the column of the document's day, or an expression of it.
+    QString Filtro() const { return Filtro(data); }
+    /// `dia` is the column of the document's day, or an expression of it that keeps the database from its index.
     QString Filtro(const QString& dia) const
     {
         return " where " + NoPeriodo(dia) + " and d.idempresa = :empresa and d.cancelado = 'N'" + condicao;
     }
-    QString Filtro() const { return Filtro(data); }
+    QString ForaDoIndiceDoDia() const { return data + " + 0"; }
 
     /// LeDocumento reads these columns in this order.
     QString Cabecalhos() const
@@ -208,9 +209,14 @@ struct Movimento::Origem {
 struct Movimento::Recorte {
     QString coluna = "d.id";
     int Documento::*ordem = &Documento::id;
+    /// Of columns without an index, as each window's query gives its rows through the index of `coluna` alone.
     QString condicao = {};
     Params parametros = {};
+    /// Values of `coluna` that the walk keeps to, which its index finds. Without them, the index of the day does.
+    std::optional<std::pair<qint64, qint64>> faixa = {};
     qint64 largura = 2000;
+    /// The window's items through their documents, for documents scattered among others.
+    bool itensPorJuncao = false;
 };
 
 Movimento::Origem Movimento::DeCompras()
@@ -280,9 +286,10 @@ void Movimento::PercorreCupons(const Periodo& periodo, const QString& caixa, int
     Percorre(DePedidos(), periodo,
              {.coluna = "d.coo",
               .ordem = &Documento::coo,
-              .condicao = " and d.caixa = :caixa and d.coo > 0 and d.ccf > 0 and d.coo between :primeiroCoo and "
-                          ":ultimoCoo",
-              .parametros = {{"caixa", caixa}, {"primeiroCoo", primeiro}, {"ultimoCoo", ultimo}}},
+              .condicao = " and d.caixa = :caixa and d.ccf > 0",
+              .parametros = {{"caixa", caixa}},
+              .faixa = std::pair<qint64, qint64>(std::max(primeiro, 1), ultimo),
+              .itensPorJuncao = true},
              cupom, {});
 }
 
@@ -299,28 +306,36 @@ Documentos Movimento::Le(const Origem& origem, const Periodo& periodo) const
     return documentos;
 }
 
-/// The period's bounds of the window's column come through the index of the day; each window's headers through the
-/// index of that column alone, as the day's would give the whole period's for each window.
+/// The walk's bounds come through the index of the day, or of the column within its range; each window's headers
+/// through the index of the column alone, as the day's would give the whole period's for each window.
 void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte,
                          const PorDocumento& documento, const Contagem& contagem) const
 {
     Params parametros = ParametrosDe(empresa_, periodo);
     parametros.insert(parametros.end(), recorte.parametros.begin(), recorte.parametros.end());
-    const Row limites =
-        db_.SelectRow(QString("select min(%1), max(%1), count(*) from %2 d").arg(recorte.coluna, origem.tabela) +
-                          origem.Filtro() + recorte.condicao,
-                      parametros);
-    if (limites.At(0).IsNull())
+    QString limites = QString("select min(%1), max(%1), count(*) from %2 d").arg(recorte.coluna, origem.tabela);
+    Params daFaixa = parametros;
+    if (recorte.faixa) {
+        limites += origem.Filtro(origem.ForaDoIndiceDoDia()) + recorte.condicao +
+                   QString(" and %1 between :primeiroDaFaixa and :ultimoDaFaixa").arg(recorte.coluna);
+        daFaixa.push_back({"primeiroDaFaixa", recorte.faixa->first});
+        daFaixa.push_back({"ultimoDaFaixa", recorte.faixa->second});
+    } else {
+        limites += origem.Filtro() + recorte.condicao;
+    }
+    const Row limite = db_.SelectRow(limites, daFaixa);
+    if (limite.At(0).IsNull())
         return;
-    const qint64 total = limites.At(2).Int64();
+    const qint64 total = limite.At(2).Int64();
     qint64 feitos = 0;
     if (contagem)
         contagem(feitos, total);
 
-    const QString sql = origem.Cabecalhos() + origem.Filtro(origem.data + " + 0") + recorte.condicao +
-                        QString(" and %1 between :desde and :ate").arg(recorte.coluna);
-    const qint64 ultimo = limites.At(1).Int64();
-    for (qint64 desde = limites.At(0).Int64(); desde <= ultimo; desde += recorte.largura) {
+    const QString filtro = origem.Filtro(origem.ForaDoIndiceDoDia()) + recorte.condicao +
+                           QString(" and %1 between :desde and :ate").arg(recorte.coluna);
+    const QString sql = origem.Cabecalhos() + filtro;
+    const qint64 ultimo = limite.At(1).Int64();
+    for (qint64 desde = limite.At(0).Int64(); desde <= ultimo; desde += recorte.largura) {
         Params daJanela = parametros;
         daJanela.push_back({"desde", desde});
         daJanela.push_back({"ate", std::min(desde + recorte.largura - 1, ultimo)});
@@ -333,7 +348,14 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
         documentos.reserve(linhas.ContaRegistros()); // the items point at them
         for (const Row* linha : PorId(linhas))
             documentos.push_back(LeDocumento(*linha, origem.operacao, comum));
-        LeItens(origem, documentos, comum);
+        if (recorte.itensPorJuncao) {
+            const QString itens = QString("select i.id, %1, i.idproduto, %2%3 from %4 d join %4_itens i on %1 = d.id")
+                                      .arg(origem.chaveDosItens, colunasDoItem, origem.colunasDoItem, origem.tabela) +
+                                  filtro + " and i.cancelado is distinct from 'S'";
+            DistribuiItens(db_.Select(itens, daJanela), documentos, comum);
+        } else {
+            LeItens(origem, documentos, comum);
+        }
 
         std::vector<const Documento*> emOrdem;
         for (const Documento& lido : documentos)
@@ -366,24 +388,28 @@ void Movimento::LeItens(const Origem& origem, Documentos& documentos, Textos& co
             ++fim;
         const std::span<Documento> faixa(inicio, fim);
         inicio = fim;
+        DistribuiItens(db_.Select(sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}}), faixa, comum);
+    }
+}
 
-        const Query linhas = db_.Select(sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}});
-        QHash<int, int> quantos;
-        for (const Row& linha : linhas)
-            ++quantos[linha.At(1).Int()];
+/// Gives each document, of those in the order of their ids, its items among `linhas`, which may hold others'.
+void Movimento::DistribuiItens(const Query& linhas, std::span<Documento> documentos, Textos& comum) const
+{
+    QHash<int, int> quantos;
+    for (const Row& linha : linhas)
+        ++quantos[linha.At(1).Int()];
 
-        for (const Row* linha : PorId(linhas)) {
-            // The range holds other documents too: cancelled ones, other companies' and other days'.
-            const int id = linha->At(1).Int();
-            const auto documento = std::ranges::lower_bound(faixa, id, {}, &Documento::id);
-            if (documento == faixa.end() || documento->id != id)
-                continue;
-            documento->itens.reserve(quantos.value(id));
-            Item& item = documento->itens.emplace_back();
-            item.documento = &*documento;
-            item.produto = &ProdutoDe(linha->At(2).Int());
-            LeItem(linha->Values().constData() + 3, item, comum);
-        }
+    for (const Row* linha : PorId(linhas)) {
+        // A range holds other documents too: cancelled ones, other companies' and other days'.
+        const int id = linha->At(1).Int();
+        const auto documento = std::ranges::lower_bound(documentos, id, {}, &Documento::id);
+        if (documento == documentos.end() || documento->id != id)
+            continue;
+        documento->itens.reserve(quantos.value(id));
+        Item& item = documento->itens.emplace_back();
+        item.documento = &*documento;
+        item.produto = &ProdutoDe(linha->At(2).Int());
+        LeItem(linha->Values().constData() + 3, item, comum);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 
 namespace velvora::fiscal {
 
@@ -129,6 +130,7 @@ private:
     void Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte, const PorDocumento& documento,
                   const Contagem& contagem) const;
     void LeItens(const Origem& origem, Documentos& documentos, Textos& comum) const;
+    void DistribuiItens(const Query& linhas, std::span<Documento> documentos, Textos& comum) const;
 
     Connection& db_;
     int empresa_;
