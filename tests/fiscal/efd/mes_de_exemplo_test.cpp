@@ -5,6 +5,8 @@
 #include "sample_db/mes_de_negocios.h"
 #include "support/database/instalacao_de_teste.h"
 
+#include <QRegularExpression>
+
 namespace velvora::test {
 namespace {
 
@@ -26,6 +28,21 @@ TEST_F(MesDeExemplo, EachProfilesFileIsTheOneOnRecord)
         EXPECT_EQ(LerLinhas(caminho), LerLinhas(registrado)) << esperado;
         EXPECT_EQ(LerArquivo(caminho), LerArquivo(registrado)) << esperado;
     }
+}
+
+// The documents that block C would write still give block 0 its participants and items, in the same order.
+TEST_F(MesDeExemplo, WithoutBlockCBlockZeroIsTheSame)
+{
+    amostra::CriaMesFiscal(ctx);
+    const auto bloco0 = [](const QString& caminho) {
+        QStringList linhas = LerLinhas(caminho).filter(QRegularExpression("^\\|0"));
+        linhas.removeLast(); // 0990 counts the lines of the block
+        return linhas;
+    };
+    fiscal::OpcoesDaEfd semBlocoC = opcoes;
+    semBlocoC.blocosOmitidos = "C";
+    EXPECT_EQ(bloco0(fiscal::GeraEfdIcmsIpi(db, relogio, ajustes, semBlocoC)),
+              bloco0(":/fiscal_efd_tests/mes_de_exemplo/perfil_a.txt"));
 }
 
 } // namespace
