@@ -275,9 +275,25 @@ void Movimento::PercorreCompras(const Periodo& periodo, const PorDocumento& docu
     Percorre(DeCompras(), periodo, {}, documento, contagem);
 }
 
-void Movimento::PercorrePedidos(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem) const
+void Movimento::PercorrePedidos(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem,
+                                QuaisPedidos quais) const
 {
-    Percorre(DePedidos(), periodo, {}, documento, contagem);
+    constexpr char avulso[] = "d.numero_doc is null and d.coo > 0";
+    switch (quais) {
+    case QuaisPedidos::Todos: return Percorre(DePedidos(), periodo, {}, documento, contagem);
+    case QuaisPedidos::SemCuponsAvulsos:
+        // They lie among the other orders, so the items come through their documents.
+        return Percorre(DePedidos(), periodo,
+                        {.condicao = QString(" and not (%1)").arg(avulso), .itensPorJuncao = true}, documento,
+                        contagem);
+    case QuaisPedidos::CuponsAvulsosForaDasReducoes:
+        return Percorre(DePedidos(), periodo,
+                        {.condicao = QString(" and %1 and not (d.ccf > 0 and exists (select 1 from registro60m m "
+                                             "where m.idempresa = d.idempresa and m.caixa = d.caixa and d.coo between "
+                                             "m.coo_inicial and m.coo_final and %2))")
+                                         .arg(avulso, NoPeriodo("m.data_movimento"))},
+                        documento, contagem);
+    }
 }
 
 void Movimento::PercorreCupons(const Periodo& periodo, const QString& caixa, int primeiro, int ultimo,

@@ -111,7 +111,15 @@ public:
     /// Each purchase or order, as Compras and Pedidos give them, in the order of their ids, while only a window of
     /// them is in memory.
     void PercorreCompras(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem = {}) const;
-    void PercorrePedidos(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem = {}) const;
+    /// Which orders a walk gives. A coupon without a note number is a loose coupon.
+    enum class QuaisPedidos {
+        Todos,
+        SemCuponsAvulsos,
+        /// The loose coupons that PercorreCupons gives for no reduction of the period.
+        CuponsAvulsosForaDasReducoes,
+    };
+    void PercorrePedidos(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem = {},
+                         QuaisPedidos quais = QuaisPedidos::Todos) const;
     /// The coupons of one cash desk, with a fiscal coupon counter, whose COOs lie in [primeiro, ultimo], in the order
     /// of their COOs.
     void PercorreCupons(const Periodo& periodo, const QString& caixa, int primeiro, int ultimo,

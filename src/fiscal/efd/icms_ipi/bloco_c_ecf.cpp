@@ -175,6 +175,7 @@ void TSPED_EFD::Cupons(TRegistroC405& reducao, const QString& caixa, int primeir
     const Periodo comMadrugada{periodo_.inicio, periodo_.fim.addDays(1)};
     escrituracao_.movimento.PercorreCupons(
         comMadrugada, caixa, primeiroCoo, reducao.NUM_COO_FIN, [&](const Documento& cupom) {
+            DeclaraItensDoCupom(cupom);
             if (std::ranges::none_of(cupom.itens, Tributado))
                 return;
             auto& registro = reducao.RegistroC460.New();

@@ -21,8 +21,17 @@ void TSPED_EFD::PercorreDocumentos()
     const Movimento& movimento = escrituracao_.movimento;
     movimento.PercorreCompras(
         periodo_, [this](const Documento& compra) { Compra(compra); }, Andamento("Registros de Entrada"));
+    // Profile A reads the coupons of each reduction again, for their C460, and a loose coupon has nothing else that
+    // the file takes but the codes of its taxed items: those of the reductions' coupons are declared then.
+    const bool cuponsPorReducao = escreveBlocoC_ && perfil_ == TVEVaIndPerfil::pfPerfilA;
     movimento.PercorrePedidos(
-        periodo_, [this](const Documento& pedido) { Pedido(pedido); }, Andamento("Registros de Saidas"));
+        periodo_, [this](const Documento& pedido) { Pedido(pedido); }, Andamento("Registros de Saidas"),
+        cuponsPorReducao ? Movimento::QuaisPedidos::SemCuponsAvulsos : Movimento::QuaisPedidos::Todos);
+    if (cuponsPorReducao) {
+        movimento.PercorrePedidos(
+            periodo_, [this](const Documento& cupom) { DeclaraItensDoCupom(cupom); }, {},
+            Movimento::QuaisPedidos::CuponsAvulsosForaDasReducoes);
+    }
 
     // A printer's day runs on past midnight, so the last reduction may cover coupons of the day after the period.
     if (escreveBlocoC_ && perfil_ == TVEVaIndPerfil::pfPerfilB) {
@@ -58,12 +67,7 @@ void TSPED_EFD::Pedido(const Documento& pedido)
         DeclaraItens(pedido, ItensDasVendas);
     if (EhNotaManual(pedido) && pedido.Cupom())
         DeclaraItens(pedido, ItensDasNotasManuais);
-    if (pedido.Cupom()) {
-        for (qsizetype i = 0; i < std::ssize(pedido.itens); ++i) {
-            if (pedido.itens[i].icms.aliquota > 0)
-                cadastros_.DeclaraItemSemBarras(pedido.itens[i], Ordem{ItensDosCupons, pedido.id, i});
-        }
-    }
+    DeclaraItensDoCupom(pedido);
     if (pedido.NotaDeMercadoria()) {
         for (const Item& item : pedido.itens)
             SomaEm(ipiDasSaidas_, {item.ipi.cst, item.cfop}, item);
@@ -79,6 +83,17 @@ void TSPED_EFD::Pedido(const Documento& pedido)
         Guarda(notasManuais_, pedido);
     if (perfil_ == TVEVaIndPerfil::pfPerfilB)
         SomaDoDia(pedido);
+}
+
+/// Those with a rate of ICMS, of a coupon of the period.
+void TSPED_EFD::DeclaraItensDoCupom(const Documento& pedido)
+{
+    if (!pedido.Cupom() || pedido.data > periodo_.fim)
+        return;
+    for (qsizetype i = 0; i < std::ssize(pedido.itens); ++i) {
+        if (pedido.itens[i].icms.aliquota > 0)
+            cadastros_.DeclaraItemSemBarras(pedido.itens[i], Ordem{ItensDosCupons, pedido.id, i});
+    }
 }
 
 void TSPED_EFD::DeclaraItens(const Documento& documento, Fonte fonte)

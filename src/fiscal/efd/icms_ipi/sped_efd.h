@@ -48,6 +48,7 @@ private:
     void Compra(const Documento& compra);
     void Pedido(const Documento& pedido);
     void DeclaraItens(const Documento& documento, Fonte fonte);
+    void DeclaraItensDoCupom(const Documento& pedido);
     Contagem Andamento(const QString& etapa) const;
 
     // bloco_c_notas.cpp
