@@ -62,19 +62,18 @@ private:
     const Value* coluna_;
 };
 
-Participante LeParticipante(Colunas& colunas, int contato, Operacao operacao, Movimento::Textos& comum)
+/// `linha` does not exist for a document without a contact.
+Participante LeParticipante(const Row& linha, int contato, Operacao operacao)
 {
-    Participante participante;
-    participante.codigo = comum((operacao == Operacao::Entrada ? 'F' : 'C') + ZerosEsquerda(contato, 5));
-    participante.nome = colunas.Aparado(comum);
-    participante.cnpjCpf = colunas.Aparado(comum);
-    participante.inscricao = colunas.Aparado(comum);
-    participante.municipio = colunas.Proxima();
-    participante.endereco = colunas.Aparado(comum);
-    participante.numero = colunas.Aparado(comum);
-    participante.bairro = colunas.Aparado(comum);
-    participante.uf = comum(colunas.Proxima().Text());
-    return participante;
+    return {.codigo = (operacao == Operacao::Entrada ? 'F' : 'C') + ZerosEsquerda(contato, 5),
+            .nome = Aparado(linha.At(0)),
+            .cnpjCpf = Aparado(linha.At(1)),
+            .inscricao = Aparado(linha.At(2)),
+            .endereco = Aparado(linha.At(4)),
+            .numero = Aparado(linha.At(5)),
+            .bairro = Aparado(linha.At(6)),
+            .uf = linha.At(7).Text(),
+            .municipio = linha.At(3)};
 }
 
 void LeDadosDoPedido(Colunas& colunas, Documento& pedido)
@@ -93,7 +92,8 @@ void LeDadosDoPedido(Colunas& colunas, Documento& pedido)
     pedido.cofins.base = colunas.Moeda();
 }
 
-Documento LeDocumento(const Row& linha, Operacao operacao, Movimento::Textos& comum)
+Documento LeDocumento(const Row& linha, Operacao operacao, Movimento::Textos& comum,
+                      const std::function<const Participante&(int contato)>& participante)
 {
     Colunas colunas(linha);
     Documento documento;
@@ -121,7 +121,7 @@ Documento LeDocumento(const Row& linha, Operacao operacao, Movimento::Textos& co
     const QString apropriacao = colunas.Proxima().Text();
     documento.ativoImobilizado = apropriacao == u"S";
     documento.mercadoria = apropriacao == u"N";
-    documento.participante = LeParticipante(colunas, contato, operacao, comum);
+    documento.participante = participante(contato);
     documento.numero = colunas.Proxima();
     documento.planoDeContas = colunas.Proxima();
     if (documento.Entrada())
@@ -191,15 +191,15 @@ struct Movimento::Origem {
     }
     QString ForaDoIndiceDoDia() const { return data + " + 0"; }
 
-    /// LeDocumento reads these columns in this order.
+    /// LeDocumento reads these columns in this order. A month's documents have few participants, which
+    /// Movimento::ParticipanteDe reads once each.
     QString Cabecalhos() const
     {
         return QString("select d.id, %1 as dia, %2 as contato, d.chave_nfe, d.status_nfe, d.devolucao, d.valor, "
                        "d.desconto, d.acrescimo, d.valor_frete, d.valor_seguro, d.valor_outros, d.valor_total, "
                        "d.base_icms, d.valor_icms, d.base_icms_st, d.valor_icms_st, d.valor_ipi, d.valor_pis, "
-                       "d.valor_cofins, x.apropriar_icms_ap, c.nome, c.cnpj_cpf, c.insc_rg, c.codcidade, c.endereco, "
-                       "c.num_end, c.bairro_end, c.uf_end, %3 from %4 d left join classificacao x on "
-                       "x.id = d.id_classificacao left join contato c on c.id = %2")
+                       "d.valor_cofins, x.apropriar_icms_ap, %3 from %4 d left join classificacao x on "
+                       "x.id = d.id_classificacao")
             .arg(data, contato, colunas, tabela);
     }
 };
@@ -250,6 +250,22 @@ Movimento::Movimento(Connection& db, int empresa) : db_(db), empresa_(empresa)
          db.Select("select id, descricao, unidade, ean13, codigo_ncm, aliquota_icms, preco_compra, combustivel, "
                    "bens_consumo, idprodprincipal, vidautil_meses, prod_finalidade from produtos"))
         produtos_.emplace(linha["ID"].Int(), LeProduto(linha));
+}
+
+/// As a document of the operation names the contact.
+std::function<const Participante&(int)> Movimento::DoContato(Operacao operacao) const
+{
+    return [this, operacao](int contato) -> const Participante& {
+        auto& conhecidos = operacao == Operacao::Entrada ? fornecedores_ : clientes_;
+        auto conhecido = conhecidos.find(contato);
+        if (conhecido == conhecidos.end()) {
+            const Row linha = db_.SelectRow("select nome, cnpj_cpf, insc_rg, codcidade, endereco, num_end, "
+                                            "bairro_end, uf_end from contato where id = :id",
+                                            {{"id", contato}});
+            conhecido = conhecidos.insert(contato, LeParticipante(linha, contato, operacao));
+        }
+        return *conhecido;
+    };
 }
 
 const Produto& Movimento::ProdutoDe(int id) const
@@ -316,7 +332,7 @@ Documentos Movimento::Le(const Origem& origem, const Periodo& periodo) const
     Documentos documentos;
     documentos.reserve(linhas.ContaRegistros());
     for (const Row* linha : PorId(linhas))
-        documentos.push_back(LeDocumento(*linha, origem.operacao, comum));
+        documentos.push_back(LeDocumento(*linha, origem.operacao, comum, DoContato(origem.operacao)));
 
     LeItens(origem, documentos, comum);
     return documentos;
@@ -363,7 +379,7 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
         Documentos documentos;
         documentos.reserve(linhas.ContaRegistros()); // the items point at them
         for (const Row* linha : PorId(linhas))
-            documentos.push_back(LeDocumento(*linha, origem.operacao, comum));
+            documentos.push_back(LeDocumento(*linha, origem.operacao, comum, DoContato(origem.operacao)));
         if (recorte.itensPorJuncao) {
             const QString itens = QString("select i.id, %1, i.idproduto, %2%3 from %4 d join %4_itens i on %1 = d.id")
                                       .arg(origem.chaveDosItens, colunasDoItem, origem.colunasDoItem, origem.tabela) +

@@ -139,10 +139,12 @@ private:
                   const Contagem& contagem) const;
     void LeItens(const Origem& origem, Documentos& documentos, Textos& comum) const;
     void DistribuiItens(const Query& linhas, std::span<Documento> documentos, Textos& comum) const;
+    std::function<const Participante&(int contato)> DoContato(Operacao operacao) const;
 
     Connection& db_;
     int empresa_;
     std::map<int, Produto> produtos_;
+    mutable QHash<int, Participante> fornecedores_, clientes_; ///< by contact, as they are first met
 };
 
 /// The condition that a timestamp column lies on one of the period's days, and the values for it and for ":empresa".
