@@ -381,9 +381,11 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
         for (const Row* linha : PorId(linhas))
             documentos.push_back(LeDocumento(*linha, origem.operacao, comum, DoContato(origem.operacao)));
         if (recorte.itensPorJuncao) {
-            const QString itens = QString("select i.id, %1, i.idproduto, %2%3 from %4 d join %4_itens i on %1 = d.id")
-                                      .arg(origem.chaveDosItens, colunasDoItem, origem.colunasDoItem, origem.tabela) +
-                                  filtro + " and i.cancelado is distinct from 'S'";
+            // An outer join keeps the window's documents first, whatever the database guesses of the tables' sizes.
+            const QString itens =
+                QString("select i.id, %1, i.idproduto, %2%3 from %4 d left join %4_itens i on %1 = d.id")
+                    .arg(origem.chaveDosItens, colunasDoItem, origem.colunasDoItem, origem.tabela) +
+                filtro + " and i.id is not null and i.cancelado is distinct from 'S'";
             DistribuiItens(db_.Select(itens, daJanela), documentos, comum);
         } else {
             LeItens(origem, documentos, comum);
