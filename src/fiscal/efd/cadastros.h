@@ -1,5 +1,6 @@
 // Block 0's lists of participants, units and items, which both files keep alike. A builder gets every code that it
-// writes from here, so whatever the file uses is declared, and only once: with the values of its first use.
+// writes from here, so whatever the file uses is declared, and only once: with the values of its first place in the
+// lists, which is its first use unless the builder says otherwise.
 #pragma once
 
 #include "base/texto.h"
