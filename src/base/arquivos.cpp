@@ -89,6 +89,29 @@ void AcrescentarAoArquivo(const QString& caminho, QByteArrayView conteudo)
         Falhar("gravar", arquivo);
 }
 
+void AcrescentarArquivo(const QString& caminho, const QString& origem)
+{
+    QFile leitura(origem);
+    if (!leitura.open(QIODevice::ReadOnly))
+        Falhar("abrir", leitura);
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::Append))
+        Falhar("abrir", arquivo);
+
+    QByteArray pedaco(16 * tamanhoDoPedaco, Qt::Uninitialized);
+    while (true) {
+        const qint64 lidos = leitura.read(pedaco.data(), pedaco.size());
+        if (lidos < 0)
+            Falhar("ler", leitura);
+        if (lidos == 0)
+            break;
+        if (!Escrever(arquivo, QByteArrayView(pedaco.constData(), lidos)))
+            Falhar("gravar", arquivo);
+    }
+    if (!arquivo.flush())
+        Falhar("gravar", arquivo);
+}
+
 void ApagarArquivo(const QString& caminho)
 {
     QFile arquivo(caminho);

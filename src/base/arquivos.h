@@ -44,6 +44,8 @@ private:
 
 /// For logs and journals.
 void AcrescentarAoArquivo(const QString& caminho, QByteArrayView conteudo);
+/// Appends the whole of the file `origem`, a piece at a time, so that it need not fit in memory.
+void AcrescentarArquivo(const QString& caminho, const QString& origem);
 /// A file that does not exist is no failure.
 void ApagarArquivo(const QString& caminho);
 /// With its parents. Gives the path back.

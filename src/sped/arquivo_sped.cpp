@@ -78,7 +78,7 @@ void ArquivoSped::IniciaGeracao()
         Falhar("Caminho ou nome do arquivo não informado!");
 
     destino_ = path_ + arquivo_;
-    escritor_.NomeArquivo = destino_ + ".parcial";
+    escritor_.NomeArquivo = Rascunho();
     escritor_.Reset();
     for (TVEVaSPED* bloco : blocos_)
         bloco->gravado_ = false;
@@ -108,7 +108,7 @@ void ArquivoSped::CancelaGeracao()
         bloco->LimpaRegistros();
     escritor_.LimparConteudo();
     DescartarRascunho();
-    inicializado_ = false;
+    inicializado_ = adiado_ = false;
 }
 
 void ArquivoSped::WriteBloco_9()
@@ -116,9 +116,37 @@ void ArquivoSped::WriteBloco_9()
     if (bloco9_.Gravado)
         return;
     WriteBloco(*blocos_.back());
+    if (adiado_)
+        AntepoeBloco_0();
     Gravar([this](Geracao& geracao) { bloco9_.Escrever(geracao, escritor_); });
     Publicar();
     bloco9_.Gravado = true;
+}
+
+void ArquivoSped::AdiaBloco_0()
+{
+    if (!inicializado_)
+        Falhar("Métodos \"IniciaGeracao\" não foi executado");
+    if (adiado_ || blocos_.front()->gravado_)
+        return;
+    ApagarArquivo(RascunhoDoResto());
+    escritor_.NomeArquivo = RascunhoDoResto();
+    adiado_ = true;
+}
+
+/// Writes block 0 into the file's draft, then the lines of the later blocks after it. Block 9 lists block 0 first.
+void ArquivoSped::AntepoeBloco_0()
+{
+    QScopeGuard cancelar([this] { CancelaGeracao(); });
+    escritor_.NomeArquivo = Rascunho();
+    adiado_ = false;
+    std::vector<TRegistro9900> seguintes = std::exchange(bloco9_.Registro9900, {});
+    WriteBloco(*blocos_.front());
+    bloco9_.Registro9900.insert(bloco9_.Registro9900.end(), seguintes.begin(), seguintes.end());
+
+    AcrescentarArquivo(Rascunho(), RascunhoDoResto());
+    ApagarArquivo(RascunhoDoResto());
+    cancelar.dismiss();
 }
 
 void ArquivoSped::Publicar()
@@ -136,13 +164,15 @@ void ArquivoSped::Publicar()
 /// A draft that cannot be removed does no harm, and must not hide the failure that ended the generation.
 void ArquivoSped::DescartarRascunho() const
 {
-    if (inicializado_)
-        QFile::remove(escritor_.NomeArquivo);
+    if (!inicializado_)
+        return;
+    QFile::remove(Rascunho());
+    QFile::remove(RascunhoDoResto());
 }
 
 void ArquivoSped::WriteBloco(TVEVaSPED& bloco, bool fechaBloco)
 {
-    if (bloco.gravado_)
+    if (bloco.gravado_ || (adiado_ && &bloco == blocos_.front()))
         return;
     if (const auto posicao = std::ranges::find(blocos_, &bloco); posicao != blocos_.begin())
         WriteBloco(**std::prev(posicao));

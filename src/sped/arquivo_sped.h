@@ -4,6 +4,10 @@
 // Fill the registers, set the period and the file name, and call SaveFileTXT. Problems in the data go to OnError
 // and the writing goes on. Whatever throws ends the generation and empties the blocks, so the next one starts clean.
 // Lines go to "<name>.parcial", which takes the file's name only once block 9 is in it.
+//
+// Block 0 comes first in the file, yet the later blocks declare in it the participants and items that they use. To
+// write them as they are made, call AdiaBloco_0 once the generation has started: block 0 then stays open until
+// SaveFileTXT, and the lines of the later blocks wait in "<name>.resto.parcial" until it is written ahead of them.
 #pragma once
 
 #include "base/relogio.h"
@@ -48,6 +52,8 @@ public:
     /// Empties the blocks and ends the generation. An unfinished file is discarded.
     void CancelaGeracao();
     void WriteBloco_9();
+    /// Lets the later blocks be written while block 0 is still being filled. Fails before IniciaGeracao.
+    void AdiaBloco_0();
 
 protected:
     explicit ArquivoSped(const Relogio& relogio);
@@ -73,7 +79,10 @@ private:
     RegistroInicial& Registro0000();
     void ConferirPeriodo() const;
     void Gravar(const std::function<void(Geracao&)>& escrever);
+    void AntepoeBloco_0();
     void Publicar();
+    QString Rascunho() const { return destino_ + ".parcial"; }
+    QString RascunhoDoResto() const { return destino_ + ".resto.parcial"; }
     void DescartarRascunho() const;
 
     const Relogio& relogio_;
@@ -84,6 +93,7 @@ private:
     QString destino_; ///< of the generation under way
     QDate inicio_, fim_;
     bool inicializado_ = false;
+    bool adiado_ = false; ///< block 0 is written last, ahead of the others
 };
 
 } // namespace velvora::sped

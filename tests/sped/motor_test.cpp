@@ -154,6 +154,53 @@ TEST_F(Motor, APassFreesTheDocumentsAndResumesUnderAPermanentRegister)
     EXPECT_THAT(lido.Divergencias(), IsEmpty());
 }
 
+TEST_F(Motor, BlockZeroFilledAfterTheLaterBlocksWereWrittenStillComesFirst)
+{
+    const auto arquivos = [this] { return QDir(pasta.Caminho()).entryList(QDir::Files); };
+    const auto declarar = [this] {
+        arquivo.zero.New<Abertura0>().IND_MOV = TVEVaIndMov::imComDados;
+        arquivo.zero.New<Participante>().COD_PART = "F1";
+    };
+    arquivo.IniciaGeracao();
+    declarar();
+    AbrirLoja();
+    NovaNota(1);
+    NovaNota(2);
+    arquivo.SaveFileTXT();
+    const QByteArray declaradoAntes = LerArquivo(caminho);
+
+    arquivo.IniciaGeracao();
+    arquivo.AdiaBloco_0();
+    AbrirLoja();
+    NovaNota(1);
+    arquivo.Passada();
+    EXPECT_THAT(arquivos(), ElementsAre("sped.txt", "sped.txt.resto.parcial"));
+    declarar();
+    NovaNota(2);
+
+    const ArquivoSpedLido lido = Salvar();
+    EXPECT_EQ(lido.Codigos("0"), "0000 0001 0150 0990");
+    EXPECT_THAT(lido.Divergencias(), IsEmpty());
+    EXPECT_EQ(LerArquivo(caminho), declaradoAntes);
+    EXPECT_THAT(arquivos(), ElementsAre("sped.txt"));
+}
+
+TEST_F(Motor, AFailureInTheDeferredBlockZeroLeavesNoDraft)
+{
+    arquivo.SaveFileTXT();
+    arquivo.IniciaGeracao();
+    arquivo.AdiaBloco_0();
+    AbrirLoja();
+    NovaNota(1);
+    arquivo.Passada();
+    arquivo.zero.New<Abertura0>().IND_MOV = TVEVaIndMov::imComDados;
+    arquivo.zero.New<Participante>().COD_PART = "F1";
+    arquivo.zero.Eventos("0150").OnWrite = [](QString&) { throw Erro("falha"); };
+    EXPECT_THROW(arquivo.SaveFileTXT(), Erro);
+    EXPECT_THAT(QDir(pasta.Caminho()).entryList(QDir::Files), ElementsAre("sped.txt"));
+    EXPECT_EQ(LerArquivo(caminho), semDados);
+}
+
 TEST_F(Motor, LookUpsSeeKeysFilledAfterCreation)
 {
     auto& lista = arquivo.zero.New<Abertura0>().participantes;

@@ -28,16 +28,20 @@ Itens ItensDe(const Documentos& documentos, const FiltroDeDocumentos& filtro)
 Item Soma(const Itens& itens)
 {
     Item soma = *itens.front();
-    for (const Item* item : itens | std::views::drop(1)) {
-        soma.quantidade += item->quantidade;
-        for (const auto valor : {&Item::bruto, &Item::desconto, &Item::total, &Item::reducaoDaBase})
-            soma.*valor += item->*valor;
-        for (const auto tributo : {&Item::icms, &Item::st, &Item::ipi, &Item::pis, &Item::cofins}) {
-            (soma.*tributo).base += (item->*tributo).base;
-            (soma.*tributo).valor += (item->*tributo).valor;
-        }
-    }
+    for (const Item* item : itens | std::views::drop(1))
+        Acrescenta(soma, *item);
     return soma;
+}
+
+void Acrescenta(Item& soma, const Item& item)
+{
+    soma.quantidade += item.quantidade;
+    for (const auto valor : {&Item::bruto, &Item::desconto, &Item::total, &Item::reducaoDaBase})
+        soma.*valor += item.*valor;
+    for (const auto tributo : {&Item::icms, &Item::st, &Item::ipi, &Item::pis, &Item::cofins}) {
+        (soma.*tributo).base += (item.*tributo).base;
+        (soma.*tributo).valor += (item.*tributo).valor;
+    }
 }
 
 } // namespace velvora::fiscal

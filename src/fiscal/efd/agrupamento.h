@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace velvora::fiscal {
 
@@ -16,6 +17,20 @@ Itens ItensDe(const Documentos& documentos, const FiltroDeDocumentos& filtro = {
 
 /// The first item, with the quantities and amounts of the others added to it.
 Item Soma(const Itens& itens);
+/// Adds the item's quantities and amounts to the sum.
+void Acrescenta(Item& soma, const Item& item);
+
+/// Adds the item to the sum of its key, as Soma would, while the items come one by one: the first of a key gives the
+/// sum's other values. The sums point at no document, which may be gone before they are used.
+template <typename Chave>
+void SomaEm(std::map<Chave, Item>& somas, const Chave& chave, const Item& item)
+{
+    const auto [soma, nova] = somas.try_emplace(chave, item);
+    if (nova)
+        soma->second.documento = nullptr;
+    else
+        Acrescenta(soma->second, item);
+}
 
 /// The items that share a key, in the order of the keys. Within a group they keep their order.
 template <typename Chave>

@@ -1,28 +1,158 @@
 // Block 0's lists of participants, units and items, which both files keep alike. A builder gets every code that it
-// writes from here, so whatever the file uses is declared, and only once: with the values of its first use.
+// writes from here, so whatever the file uses is declared, and only once: with the values of its first place in the
+// lists, which is its first use unless the builder says otherwise.
 #pragma once
 
 #include "base/texto.h"
 #include "fiscal/efd/movimento.h"
 #include "sped/codigos_comuns.h"
 
-#include <QSet>
+#include <QHash>
+
+#include <limits>
+#include <optional>
 
 namespace velvora::fiscal {
 
-/// `Dono` is the register that holds the three lists.
+/// Where a declaration stands in block 0's lists: each code is written with the values of its first place, and the
+/// codes in the order of their first places. A builder that makes its registers in another order than the file's
+/// gives each declaration the place that it has in the file; one given no place comes after all those made so far.
+struct Ordem {
+    int fonte = 0; ///< a kind of document, in the order in which the builder declares them
+    qint64 documento = 0, item = 0;
+
+    auto operator<=>(const Ordem&) const = default;
+};
+
+/// `Dono` is the register that holds the three lists, which are made only by Escreve, once every code is declared.
 template <typename Dono>
 class CadastrosDoArquivo {
 public:
     explicit CadastrosDoArquivo(Dono& dono) : dono_(dono) {}
 
-    const QString& DeclaraParticipante(const Participante& participante, qsizetype tamanhoDoEndereco)
+    const QString& DeclaraParticipante(const Participante& participante, qsizetype tamanhoDoEndereco,
+                                       std::optional<Ordem> ordem = {})
     {
-        if (participantes_.contains(participante.codigo))
+        const Ordem lugar = ordem.value_or(Seguinte());
+        auto& declarado = participantes_[participante.codigo];
+        if (declarado.ordem && *declarado.ordem <= lugar)
             return participante.codigo;
-        participantes_.insert(participante.codigo);
+        declarado = {lugar, {participante, tamanhoDoEndereco}};
+        return participante.codigo;
+    }
 
+    QString DeclaraUnidade(const QString& unidade, std::optional<Ordem> ordem = {})
+    {
+        Declara(unidades_, unidade, ordem.value_or(Seguinte()));
+        return unidade;
+    }
+
+    /// Goods for resale, with their unit.
+    const QString& DeclaraItem(const Produto& produto, const QString& descricao, const QString& barras,
+                               Currency aliquota, std::optional<Ordem> ordem = {})
+    {
+        DeclaraProduto(ordem, {.produto = &produto, .descricao = descricao, .barras = barras, .aliquota = aliquota});
+        return produto.codigo;
+    }
+    const QString& DeclaraItem(const Item& item, std::optional<Ordem> ordem = {})
+    {
+        return DeclaraItem(*item.produto, item.descricao, item.ean13, item.icms.aliquota, ordem);
+    }
+    const QString& DeclaraItemSemBarras(const Item& item, std::optional<Ordem> ordem = {})
+    {
+        return DeclaraItem(*item.produto, item.descricao, {}, item.icms.aliquota, ordem);
+    }
+    const QString& DeclaraItem(const Produto& produto, std::optional<Ordem> ordem = {})
+    {
+        return DeclaraItem(produto, produto.descricao, produto.ean13, produto.aliquotaIcms, ordem);
+    }
+
+    const QString& DeclaraServico(const Item& item, std::optional<Ordem> ordem = {})
+    {
+        DeclaraProduto(
+            ordem,
+            {.produto = item.produto, .descricao = item.descricao, .aliquota = item.iss.aliquota, .servico = true});
+        return item.produto->codigo;
+    }
+
+    /// Makes the registers of the lists, each code once, in the order of their places.
+    void Escreve()
+    {
+        for (const auto* declarado : EmOrdem(participantes_))
+            Escreve(*declarado);
+        // A unit is declared with the first item that has it.
+        for (const Declarado<ItemDeclarado>& item : produtos_) {
+            if (!item.valor.servico)
+                Declara(unidades_, item.valor.produto->unidade, *item.ordem);
+        }
+        for (const QString& unidade : Chaves(unidades_)) {
+            auto& registro = dono_.Registro0190.New();
+            registro.UNID = unidade;
+            registro.DESCR = "Descricao " + unidade;
+        }
+        for (const auto* declarado : EmOrdem(produtos_))
+            Escreve(declarado->valor);
+    }
+
+private:
+    struct ParticipanteDeclarado {
+        Participante participante;
+        qsizetype tamanhoDoEndereco = 0;
+    };
+    struct ItemDeclarado {
+        const Produto* produto = nullptr;
+        QString descricao, barras;
+        Currency aliquota;
+        bool servico = false;
+    };
+    template <typename Valor>
+    struct Declarado {
+        std::optional<Ordem> ordem;
+        Valor valor = {};
+    };
+
+    Ordem Seguinte() { return {.fonte = std::numeric_limits<int>::max(), .documento = ++declaracoes_}; }
+
+    void DeclaraProduto(std::optional<Ordem> ordem, ItemDeclarado item)
+    {
+        const Ordem lugar = ordem.value_or(Seguinte());
+        auto& declarado = produtos_[item.produto->id];
+        if (!declarado.ordem || lugar < *declarado.ordem)
+            declarado = {lugar, std::move(item)};
+    }
+
+    static void Declara(QHash<QString, Ordem>& lista, const QString& codigo, Ordem lugar)
+    {
+        if (codigo.isEmpty())
+            return;
+        const auto achado = lista.find(codigo);
+        if (achado == lista.end())
+            lista.insert(codigo, lugar);
+        else if (lugar < *achado)
+            *achado = lugar;
+    }
+
+    static QStringList Chaves(const QHash<QString, Ordem>& lista)
+    {
+        QStringList chaves = lista.keys();
+        std::ranges::sort(chaves, {}, [&](const QString& chave) { return lista[chave]; });
+        return chaves;
+    }
+
+    template <typename Lista>
+    static auto EmOrdem(const Lista& lista)
+    {
+        std::vector<const typename Lista::mapped_type*> ordenados;
+        for (const auto& declarado : lista)
+            ordenados.push_back(&declarado);
+        std::ranges::sort(ordenados, {}, [](const auto* declarado) { return *declarado->ordem; });
+        return ordenados;
+    }
+
+    void Escreve(const Declarado<ParticipanteDeclarado>& declarado)
+    {
         constexpr int digitosDoCpf = 11;
+        const Participante& participante = declarado.valor.participante;
         const QString documento = SomenteNumeros(participante.cnpjCpf);
         auto& registro = dono_.Registro0150.New();
         registro.COD_PART = participante.codigo;
@@ -31,74 +161,32 @@ public:
         (documento.size() > digitosDoCpf ? registro.CNPJ : registro.CPF) = documento;
         registro.IE = participante.inscricao == u"ISENTO" ? QString() : participante.inscricao;
         registro.COD_MUN = participante.municipio.Int();
-        registro.ENDERECO = participante.endereco.left(tamanhoDoEndereco);
+        registro.ENDERECO = participante.endereco.left(declarado.valor.tamanhoDoEndereco);
         registro.NUM = participante.numero;
         registro.BAIRRO = participante.bairro;
-        return participante.codigo;
     }
 
-    QString DeclaraUnidade(const QString& unidade)
+    void Escreve(const ItemDeclarado& item)
     {
-        if (!unidade.isEmpty() && !dono_.Registro0190.LocalizaRegistro(unidade)) {
-            auto& registro = dono_.Registro0190.New();
-            registro.UNID = unidade;
-            registro.DESCR = "Descricao " + unidade;
+        auto& registro = dono_.Registro0200.New();
+        registro.COD_ITEM = item.produto->codigo;
+        registro.DESCR_ITEM = item.descricao;
+        registro.ALIQ_ICMS.emplace(item.aliquota.ToDouble());
+        if (item.servico) {
+            registro.TIPO_ITEM = sped::TVEVaTipoItem::tiServicos;
+            return;
         }
-        return unidade;
-    }
-
-    /// Goods for resale, with their unit.
-    const QString& DeclaraItem(const Produto& produto, const QString& descricao, const QString& barras,
-                               Currency aliquota)
-    {
-        if (auto* registro = NovoItem(produto, descricao, aliquota)) {
-            registro->TIPO_ITEM = sped::TVEVaTipoItem::tiMercadoriaRevenda;
-            registro->COD_BARRA = barras;
-            registro->UNID_INV = DeclaraUnidade(produto.unidade);
-            registro->COD_NCM = produto.ncm;
-        }
-        return produto.codigo;
-    }
-    const QString& DeclaraItem(const Item& item)
-    {
-        return DeclaraItem(*item.produto, item.descricao, item.ean13, item.icms.aliquota);
-    }
-    const QString& DeclaraItemSemBarras(const Item& item)
-    {
-        return DeclaraItem(*item.produto, item.descricao, {}, item.icms.aliquota);
-    }
-    const QString& DeclaraItem(const Produto& produto)
-    {
-        return DeclaraItem(produto, produto.descricao, produto.ean13, produto.aliquotaIcms);
-    }
-
-    const QString& DeclaraServico(const Item& item)
-    {
-        if (auto* registro = NovoItem(*item.produto, item.descricao, item.iss.aliquota))
-            registro->TIPO_ITEM = sped::TVEVaTipoItem::tiServicos;
-        return item.produto->codigo;
-    }
-
-private:
-    using Registro0200 = std::remove_reference_t<decltype(std::declval<Dono>().Registro0200.New())>;
-
-    /// Null when the product is declared already.
-    Registro0200* NovoItem(const Produto& produto, const QString& descricao, Currency aliquota)
-    {
-        if (produtos_.contains(produto.id))
-            return nullptr;
-        produtos_.insert(produto.id);
-
-        Registro0200& registro = dono_.Registro0200.New();
-        registro.COD_ITEM = produto.codigo;
-        registro.DESCR_ITEM = descricao;
-        registro.ALIQ_ICMS.emplace(aliquota.ToDouble());
-        return &registro;
+        registro.TIPO_ITEM = sped::TVEVaTipoItem::tiMercadoriaRevenda;
+        registro.COD_BARRA = item.barras;
+        registro.UNID_INV = item.produto->unidade;
+        registro.COD_NCM = item.produto->ncm;
     }
 
     Dono& dono_;
-    QSet<QString> participantes_;
-    QSet<int> produtos_;
+    QHash<QString, Declarado<ParticipanteDeclarado>> participantes_;
+    QHash<int, Declarado<ItemDeclarado>> produtos_;
+    QHash<QString, Ordem> unidades_;
+    qint64 declaracoes_ = 0;
 };
 
 template <typename Registro0100>

@@ -13,8 +13,7 @@ namespace velvora::fiscal {
 Escrituracao::Escrituracao(Connection& db, const Relogio& relogio, const AjustesSPED& ajustes,
                            const OpcoesDaEfd& opcoes, const AndamentoDaEfd& andamento)
     : db(db), relogio(relogio), ajustes(ajustes), opcoes(opcoes), andamento(andamento), empresa(ConfereOPedido()),
-      contador(Dados_Contador(db, empresa["IDCONTADOR"].Int())), movimento(db, opcoes.empresa),
-      compras(movimento.Compras(opcoes.periodo)), pedidos(movimento.Pedidos(opcoes.periodo))
+      contador(Dados_Contador(db, empresa["IDCONTADOR"].Int())), movimento(db, opcoes.empresa)
 {
 }
 
@@ -42,22 +41,30 @@ QString Escrituracao::Destino() const
     return JuntarCaminho(ajustes.sPATH.trimmed(), opcoes.arquivo.isEmpty() ? padrao : opcoes.arquivo);
 }
 
-void Escrituracao::PercorreNotas(const std::function<void(const Documento&)>& nota) const
+void Escrituracao::PercorreNotas(const Documentos& compras, const Documentos& pedidos,
+                                 const std::function<void(const Documento&)>& nota) const
 {
-    if (opcoes.notasDeEntrada) {
-        Percorre("Registros de Entrada", compras, [&](const Documento& compra) {
-            if (compra.NotaDeMercadoria() && compra.Regular())
-                nota(compra);
-        });
-    }
-    Percorre("Registros de Saidas", pedidos, [&](const Documento& pedido) {
-        if (pedido.NotaDeMercadoria() && pedido.Autorizado())
-            nota(pedido);
-    });
+    const auto escriturada = [&](const Documento& documento) {
+        if (NotaEscriturada(documento))
+            nota(documento);
+    };
+    if (opcoes.notasDeEntrada)
+        Percorre("Registros de Entrada", compras, escriturada);
+    Percorre("Registros de Saidas", pedidos, escriturada);
 }
 
-QString Escrituracao::Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>& blocos) const
+bool Escrituracao::NotaEscriturada(const Documento& documento) const
 {
+    if (!documento.NotaDeMercadoria())
+        return false;
+    return documento.Entrada() ? opcoes.notasDeEntrada && documento.Regular() : documento.Autorizado();
+}
+
+QString Escrituracao::Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>& blocos,
+                           const std::function<void()>& conclui) const
+{
+    const QString caminho = Destino();
+    Inicia(arquivo, caminho);
     const qint64 passos = std::ssize(blocos) + 1;
     qint64 passo = 0;
     for (const auto& [letra, preenche] : blocos) {
@@ -65,19 +72,20 @@ QString Escrituracao::Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>&
         if (opcoes.Inclui(letra))
             preenche();
     }
+    conclui();
     andamento.bloco("Bloco 9", passos, passos);
-    const QString caminho = Destino();
-    Grava(arquivo, caminho);
+    arquivo.SaveFileTXT();
     return caminho;
 }
 
-void Escrituracao::Grava(sped::ArquivoSped& arquivo, const QString& caminho) const
+/// The file is named and started before its blocks are filled, so that a builder may write them as it goes.
+void Escrituracao::Inicia(sped::ArquivoSped& arquivo, const QString& caminho) const
 {
     arquivo.SetLinhasBuffer(EhNumero(ajustes.sBUF_LINHA) ? static_cast<int>(ParaInteiro(ajustes.sBUF_LINHA)) : 0);
     arquivo.SetDT_INI(opcoes.periodo.inicio);
     arquivo.SetDT_FIN(opcoes.periodo.fim);
     arquivo.SetArquivo(QFileInfo(caminho).absoluteFilePath());
-    arquivo.SaveFileTXT();
+    arquivo.IniciaGeracao();
 }
 
 } // namespace velvora::fiscal

@@ -1,4 +1,4 @@
-// One run of either file: what it was asked for, the rows that it works on, and the way to a whole file on disk.
+// One run of either file: what it was asked for, where its rows come from, and the way to a whole file on disk.
 #pragma once
 
 #include "fiscal/efd/geracao.h"
@@ -20,8 +20,9 @@ public:
         QChar letra;
         std::function<void()> preenche;
     };
-    /// Fills the chosen blocks in this order, then saves the file and answers its path.
-    QString Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>& blocos) const;
+    /// Starts the file, fills the chosen blocks in this order, calls `conclui`, then saves it and answers its path.
+    QString Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>& blocos,
+                 const std::function<void()>& conclui) const;
 
     /// Calls `passo` for each element, reporting the progress under that name.
     template <typename Elementos, typename Passo>
@@ -38,7 +39,10 @@ public:
 
     /// The notes of goods that both files write, each given to `nota`: the regular purchases, when they are asked
     /// for, then the authorised sales.
-    void PercorreNotas(const std::function<void(const Documento&)>& nota) const;
+    void PercorreNotas(const Documentos& compras, const Documentos& pedidos,
+                       const std::function<void(const Documento&)>& nota) const;
+    /// Whether PercorreNotas gives the document.
+    bool NotaEscriturada(const Documento& documento) const;
 
     Connection& db;
     const Relogio& relogio;
@@ -49,13 +53,11 @@ public:
     const Row empresa;
     const Row contador;
     const Movimento movimento;
-    const Documentos compras; ///< read even when purchases are left out: block G still needs its assets
-    const Documentos pedidos;
 
 private:
     Row ConfereOPedido() const;
     QString Destino() const;
-    void Grava(sped::ArquivoSped& arquivo, const QString& caminho) const;
+    void Inicia(sped::ArquivoSped& arquivo, const QString& caminho) const;
 };
 
 } // namespace velvora::fiscal

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <span>
+
 namespace velvora::fiscal {
 namespace {
 
@@ -46,67 +48,86 @@ Produto LeProduto(const Row& linha)
             .finalidade = linha["PROD_FINALIDADE"].Text()};
 }
 
-Participante LeParticipante(const Row& linha, Operacao operacao, Movimento::Textos& comum)
+/// Reads the columns of a header in the order of the query in Movimento::Le, as LeItem does: a month has tens of
+/// thousands of documents, and a look-up of each column by its name was a twentieth of a generation.
+class Colunas {
+public:
+    explicit Colunas(const Row& linha) : coluna_(linha.Values().constData()) {}
+
+    const Value& Proxima() { return *coluna_++; }
+    Currency Moeda() { return Proxima().Money(); }
+    QString Aparado(Movimento::Textos& comum) { return comum(fiscal::Aparado(Proxima())); }
+
+private:
+    const Value* coluna_;
+};
+
+/// `linha` does not exist for a document without a contact.
+Participante LeParticipante(const Row& linha, int contato, Operacao operacao)
 {
-    const auto aparado = [&](const char* coluna) { return comum(Aparado(linha[coluna])); };
-    return {.codigo = comum((operacao == Operacao::Entrada ? 'F' : 'C') + ZerosEsquerda(linha["CONTATO"].Int(), 5)),
-            .nome = aparado("NOME"),
-            .cnpjCpf = aparado("CNPJ_CPF"),
-            .inscricao = aparado("INSC_RG"),
-            .endereco = aparado("ENDERECO"),
-            .numero = aparado("NUM_END"),
-            .bairro = aparado("BAIRRO_END"),
-            .uf = comum(linha["UF_END"].Text()),
-            .municipio = linha["CODCIDADE"]};
+    return {.codigo = (operacao == Operacao::Entrada ? 'F' : 'C') + ZerosEsquerda(contato, 5),
+            .nome = Aparado(linha.At(0)),
+            .cnpjCpf = Aparado(linha.At(1)),
+            .inscricao = Aparado(linha.At(2)),
+            .endereco = Aparado(linha.At(4)),
+            .numero = Aparado(linha.At(5)),
+            .bairro = Aparado(linha.At(6)),
+            .uf = linha.At(7).Text(),
+            .municipio = linha.At(3)};
 }
 
-void LeDadosDoPedido(const Row& linha, Documento& pedido)
+void LeDadosDoPedido(Colunas& colunas, Documento& pedido)
 {
-    pedido.modelo = linha["MODELO"].Text();
-    pedido.coo = linha["COO"].Int();
-    pedido.ccf = linha["CCF"].Int();
-    pedido.caixa = linha["CAIXA"].Text();
-    pedido.cpfDoConsumidor = Aparado(linha["CNPJCPF"]);
-    pedido.nomeDoConsumidor = linha["CLIENTE"].Text();
-    pedido.notaManual = linha["NOTAMANUAL"].Flag();
-    pedido.davDeServico = !linha["NUMDAV"].IsNull() && linha["TIPO"].Int() == classificacaoDeServico;
-    pedido.iss.valor = linha["VALOR_ISS"].Money();
-    pedido.pis.base = linha["BASE_PIS"].Money();
-    pedido.cofins.base = linha["BASE_COFINS"].Money();
+    pedido.modelo = colunas.Proxima().Text();
+    pedido.coo = colunas.Proxima().Int();
+    pedido.ccf = colunas.Proxima().Int();
+    pedido.caixa = colunas.Proxima().Text();
+    pedido.cpfDoConsumidor = Aparado(colunas.Proxima());
+    pedido.nomeDoConsumidor = colunas.Proxima().Text();
+    pedido.notaManual = colunas.Proxima().Flag();
+    const bool temDav = !colunas.Proxima().IsNull();
+    pedido.davDeServico = colunas.Proxima().Int() == classificacaoDeServico && temDav;
+    pedido.iss.valor = colunas.Moeda();
+    pedido.pis.base = colunas.Moeda();
+    pedido.cofins.base = colunas.Moeda();
 }
 
-Documento LeDocumento(const Row& linha, Operacao operacao, Movimento::Textos& comum)
+Documento LeDocumento(const Row& linha, Operacao operacao, Movimento::Textos& comum,
+                      const std::function<const Participante&(int contato)>& participante)
 {
+    Colunas colunas(linha);
     Documento documento;
-    documento.id = linha["ID"].Int();
+    documento.id = colunas.Proxima().Int();
     documento.operacao = operacao;
-    documento.data = linha["DIA"].Date();
-    documento.numero = linha["NUMERO"];
-    documento.chave = linha["CHAVE_NFE"].Text();
-    documento.status = comum(Aparado(linha["STATUS_NFE"]));
-    documento.participante = LeParticipante(linha, operacao, comum);
-    documento.devolucao = linha["DEVOLUCAO"].Text() != u"N";
-    documento.ativoImobilizado = linha["APROPRIAR_ICMS_AP"].Text() == u"S";
-    documento.mercadoria = linha["APROPRIAR_ICMS_AP"].Text() == u"N";
-    documento.planoDeContas = linha["CONTA"];
-    documento.valor = linha["VALOR"].Money();
-    documento.desconto = linha["DESCONTO"].Money();
-    documento.acrescimo = linha["ACRESCIMO"].Money();
-    documento.frete = linha["VALOR_FRETE"].Money();
-    documento.seguro = linha["VALOR_SEGURO"].Money();
-    documento.outros = linha["VALOR_OUTROS"].Money();
-    documento.total = linha["VALOR_TOTAL"].Money();
-    documento.icms.base = linha["BASE_ICMS"].Money();
-    documento.icms.valor = linha["VALOR_ICMS"].Money();
-    documento.st.base = linha["BASE_ICMS_ST"].Money();
-    documento.st.valor = linha["VALOR_ICMS_ST"].Money();
-    documento.ipi.valor = linha["VALOR_IPI"].Money();
-    documento.pis.valor = linha["VALOR_PIS"].Money();
-    documento.cofins.valor = linha["VALOR_COFINS"].Money();
+    documento.data = colunas.Proxima().Date();
+    const int contato = colunas.Proxima().Int();
+    documento.chave = colunas.Proxima().Text();
+    documento.status = colunas.Aparado(comum);
+    documento.devolucao = colunas.Proxima().Text() != u"N";
+    documento.valor = colunas.Moeda();
+    documento.desconto = colunas.Moeda();
+    documento.acrescimo = colunas.Moeda();
+    documento.frete = colunas.Moeda();
+    documento.seguro = colunas.Moeda();
+    documento.outros = colunas.Moeda();
+    documento.total = colunas.Moeda();
+    documento.icms.base = colunas.Moeda();
+    documento.icms.valor = colunas.Moeda();
+    documento.st.base = colunas.Moeda();
+    documento.st.valor = colunas.Moeda();
+    documento.ipi.valor = colunas.Moeda();
+    documento.pis.valor = colunas.Moeda();
+    documento.cofins.valor = colunas.Moeda();
+    const QString apropriacao = colunas.Proxima().Text();
+    documento.ativoImobilizado = apropriacao == u"S";
+    documento.mercadoria = apropriacao == u"N";
+    documento.participante = participante(contato);
+    documento.numero = colunas.Proxima();
+    documento.planoDeContas = colunas.Proxima();
     if (documento.Entrada())
-        documento.centroDeCusto = linha["IDCENTROCUSTO"].Int();
+        documento.centroDeCusto = colunas.Proxima().Int();
     else
-        LeDadosDoPedido(linha, documento);
+        LeDadosDoPedido(colunas, documento);
     return documento;
 }
 
@@ -162,11 +183,66 @@ struct Movimento::Origem {
     QString tabela, chaveDosItens, data, contato, condicao;
     QString colunas, colunasDoItem;
 
-    QString Filtro() const
+    QString Filtro() const { return Filtro(data); }
+    /// `dia` is the column of the document's day, or an expression of it that keeps the database from its index.
+    QString Filtro(const QString& dia) const
     {
-        return " where " + NoPeriodo(data) + " and d.idempresa = :empresa and d.cancelado = 'N'" + condicao;
+        return " where " + NoPeriodo(dia) + " and d.idempresa = :empresa and d.cancelado = 'N'" + condicao;
+    }
+    QString ForaDoIndiceDoDia() const { return data + " + 0"; }
+
+    /// LeDocumento reads these columns in this order. A month's documents have few participants, which
+    /// Movimento::ParticipanteDe reads once each.
+    QString Cabecalhos() const
+    {
+        return QString("select d.id, %1 as dia, %2 as contato, d.chave_nfe, d.status_nfe, d.devolucao, d.valor, "
+                       "d.desconto, d.acrescimo, d.valor_frete, d.valor_seguro, d.valor_outros, d.valor_total, "
+                       "d.base_icms, d.valor_icms, d.base_icms_st, d.valor_icms_st, d.valor_ipi, d.valor_pis, "
+                       "d.valor_cofins, x.apropriar_icms_ap, %3 from %4 d left join classificacao x on "
+                       "x.id = d.id_classificacao")
+            .arg(data, contato, colunas, tabela);
     }
 };
+
+/// A walk's windows: the values of `coluna` run from the least to the greatest that the period's documents have, so
+/// many at a time, and each window's documents go out in the order of that column and then of their ids.
+struct Movimento::Recorte {
+    QString coluna = "d.id";
+    int Documento::*ordem = &Documento::id;
+    /// Of columns without an index, as each window's query gives its rows through the index of `coluna` alone.
+    QString condicao = {};
+    Params parametros = {};
+    /// Values of `coluna` that the walk keeps to, which its index finds. Without them, the index of the day does.
+    std::optional<std::pair<qint64, qint64>> faixa = {};
+    qint64 largura = 2000;
+    /// The window's items through their documents, for documents scattered among others.
+    bool itensPorJuncao = false;
+};
+
+Movimento::Origem Movimento::DeCompras()
+{
+    return {Operacao::Entrada,
+            "compras",
+            "i.idcompra",
+            "d.data_compra",
+            "d.idfornecedor",
+            " and d.nota is not null",
+            "d.nota as numero, d.idplanoconta as conta, d.idcentrocusto",
+            ""};
+}
+
+Movimento::Origem Movimento::DePedidos()
+{
+    return {Operacao::Saida,
+            "pedido",
+            "i.idpedido",
+            "d.data_entrega",
+            "d.idcliente",
+            "",
+            "d.numero_doc as numero, d.idplanocontas as conta, d.modelo, d.coo, d.ccf, d.caixa, d.cnpjcpf, "
+            "d.cliente, d.notamanual, d.numdav, x.tipo, d.valor_iss, d.base_pis, d.base_cofins",
+            ", i.ean13, i.aliq_iss"};
+}
 
 Movimento::Movimento(Connection& db, int empresa) : db_(db), empresa_(empresa)
 {
@@ -174,6 +250,22 @@ Movimento::Movimento(Connection& db, int empresa) : db_(db), empresa_(empresa)
          db.Select("select id, descricao, unidade, ean13, codigo_ncm, aliquota_icms, preco_compra, combustivel, "
                    "bens_consumo, idprodprincipal, vidautil_meses, prod_finalidade from produtos"))
         produtos_.emplace(linha["ID"].Int(), LeProduto(linha));
+}
+
+/// As a document of the operation names the contact.
+std::function<const Participante&(int)> Movimento::DoContato(Operacao operacao) const
+{
+    return [this, operacao](int contato) -> const Participante& {
+        auto& conhecidos = operacao == Operacao::Entrada ? fornecedores_ : clientes_;
+        auto conhecido = conhecidos.find(contato);
+        if (conhecido == conhecidos.end()) {
+            const Row linha = db_.SelectRow("select nome, cnpj_cpf, insc_rg, codcidade, endereco, num_end, "
+                                            "bairro_end, uf_end from contato where id = :id",
+                                            {{"id", contato}});
+            conhecido = conhecidos.insert(contato, LeParticipante(linha, contato, operacao));
+        }
+        return *conhecido;
+    };
 }
 
 const Produto& Movimento::ProdutoDe(int id) const
@@ -186,64 +278,170 @@ const Produto& Movimento::ProdutoDe(int id) const
 
 Documentos Movimento::Compras(const Periodo& periodo) const
 {
-    return Le({Operacao::Entrada, "compras", "i.idcompra", "d.data_compra", "d.idfornecedor", " and d.nota is not null",
-               "d.nota as numero, d.idplanoconta as conta, d.idcentrocusto", ""},
-              periodo);
+    return Le(DeCompras(), periodo);
 }
 
 Documentos Movimento::Pedidos(const Periodo& periodo) const
 {
-    return Le({Operacao::Saida, "pedido", "i.idpedido", "d.data_entrega", "d.idcliente", "",
-               "d.numero_doc as numero, d.idplanocontas as conta, d.modelo, d.coo, d.ccf, d.caixa, d.cnpjcpf, "
-               "d.cliente, d.notamanual, d.numdav, x.tipo, d.valor_iss, d.base_pis, d.base_cofins",
-               ", i.ean13, i.aliq_iss"},
-              periodo);
+    return Le(DePedidos(), periodo);
+}
+
+void Movimento::PercorreCompras(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem) const
+{
+    Percorre(DeCompras(), periodo, {}, documento, contagem);
+}
+
+void Movimento::PercorrePedidos(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem,
+                                QuaisPedidos quais) const
+{
+    constexpr char avulso[] = "d.numero_doc is null and d.coo > 0";
+    switch (quais) {
+    case QuaisPedidos::Todos: return Percorre(DePedidos(), periodo, {}, documento, contagem);
+    case QuaisPedidos::SemCuponsAvulsos:
+        // They lie among the other orders, so the items come through their documents.
+        return Percorre(DePedidos(), periodo,
+                        {.condicao = QString(" and not (%1)").arg(avulso), .itensPorJuncao = true}, documento,
+                        contagem);
+    case QuaisPedidos::CuponsAvulsosForaDasReducoes:
+        return Percorre(DePedidos(), periodo,
+                        {.condicao = QString(" and %1 and not (d.ccf > 0 and exists (select 1 from registro60m m "
+                                             "where m.idempresa = d.idempresa and m.caixa = d.caixa and d.coo between "
+                                             "m.coo_inicial and m.coo_final and %2))")
+                                         .arg(avulso, NoPeriodo("m.data_movimento"))},
+                        documento, contagem);
+    }
+}
+
+void Movimento::PercorreCupons(const Periodo& periodo, const QString& caixa, int primeiro, int ultimo,
+                               const PorDocumento& cupom) const
+{
+    Percorre(DePedidos(), periodo,
+             {.coluna = "d.coo",
+              .ordem = &Documento::coo,
+              .condicao = " and d.caixa = :caixa and d.ccf > 0",
+              .parametros = {{"caixa", caixa}},
+              .faixa = std::pair<qint64, qint64>(std::max(primeiro, 1), ultimo),
+              .itensPorJuncao = true},
+             cupom, {});
 }
 
 Documentos Movimento::Le(const Origem& origem, const Periodo& periodo) const
 {
-    const QString cabecalhos =
-        QString("select d.id, %1 as dia, %2 as contato, d.chave_nfe, d.status_nfe, d.devolucao, d.valor, d.desconto, "
-                "d.acrescimo, d.valor_frete, d.valor_seguro, d.valor_outros, d.valor_total, d.base_icms, d.valor_icms, "
-                "d.base_icms_st, d.valor_icms_st, d.valor_ipi, d.valor_pis, d.valor_cofins, x.apropriar_icms_ap, "
-                "c.nome, c.cnpj_cpf, c.insc_rg, c.codcidade, c.endereco, c.num_end, c.bairro_end, c.uf_end, %3 "
-                "from %4 d left join classificacao x on x.id = d.id_classificacao left join contato c on c.id = %2")
-            .arg(origem.data, origem.contato, origem.colunas, origem.tabela);
-    const Query linhas = db_.Select(cabecalhos + origem.Filtro(), ParametrosDe(empresa_, periodo));
+    const Query linhas = db_.Select(origem.Cabecalhos() + origem.Filtro(), ParametrosDe(empresa_, periodo));
     Textos comum;
     Documentos documentos;
     documentos.reserve(linhas.ContaRegistros());
     for (const Row* linha : PorId(linhas))
-        documentos.push_back(LeDocumento(*linha, origem.operacao, comum));
+        documentos.push_back(LeDocumento(*linha, origem.operacao, comum, DoContato(origem.operacao)));
 
-    // A day at a time, so that a month's raw rows are never all in memory.
-    std::map<QDate, QHash<int, Documento*>> porDia;
-    for (Documento& documento : documentos)
-        porDia[documento.data].insert(documento.id, &documento);
-    for (const auto& [dia, doDia] : porDia)
-        LeItens(origem, dia, doDia, comum);
+    LeItens(origem, documentos, comum);
     return documentos;
 }
 
-void Movimento::LeItens(const Origem& origem, QDate dia, const QHash<int, Documento*>& documentos, Textos& comum) const
+/// The walk's bounds come through the index of the day, or of the column within its range; each window's headers
+/// through the index of the column alone, as the day's would give the whole period's for each window.
+void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte,
+                         const PorDocumento& documento, const Contagem& contagem) const
 {
-    // "d.id + 0" keeps the optimizer from walking every item ever sold.
-    const QString sql = QString("select i.id, d.id, i.idproduto, %1%2 from %3 d join %3_itens i on %4 = d.id + 0")
-                            .arg(colunasDoItem, origem.colunasDoItem, origem.tabela, origem.chaveDosItens);
-    const Query linhas =
-        db_.Select(sql + origem.Filtro() + " and i.cancelado is distinct from 'S'", ParametrosDe(empresa_, {dia, dia}));
+    Params parametros = ParametrosDe(empresa_, periodo);
+    parametros.insert(parametros.end(), recorte.parametros.begin(), recorte.parametros.end());
+    QString limites = QString("select min(%1), max(%1), count(*) from %2 d").arg(recorte.coluna, origem.tabela);
+    Params daFaixa = parametros;
+    if (recorte.faixa) {
+        limites += origem.Filtro(origem.ForaDoIndiceDoDia()) + recorte.condicao +
+                   QString(" and %1 between :primeiroDaFaixa and :ultimoDaFaixa").arg(recorte.coluna);
+        daFaixa.push_back({"primeiroDaFaixa", recorte.faixa->first});
+        daFaixa.push_back({"ultimoDaFaixa", recorte.faixa->second});
+    } else {
+        limites += origem.Filtro() + recorte.condicao;
+    }
+    const Row limite = db_.SelectRow(limites, daFaixa);
+    if (limite.At(0).IsNull())
+        return;
+    const qint64 total = limite.At(2).Int64();
+    qint64 feitos = 0;
+    if (contagem)
+        contagem(feitos, total);
+
+    const QString filtro = origem.Filtro(origem.ForaDoIndiceDoDia()) + recorte.condicao +
+                           QString(" and %1 between :desde and :ate").arg(recorte.coluna);
+    const QString sql = origem.Cabecalhos() + filtro;
+    const qint64 ultimo = limite.At(1).Int64();
+    for (qint64 desde = limite.At(0).Int64(); desde <= ultimo; desde += recorte.largura) {
+        Params daJanela = parametros;
+        daJanela.push_back({"desde", desde});
+        daJanela.push_back({"ate", std::min(desde + recorte.largura - 1, ultimo)});
+        const Query linhas = db_.Select(sql, daJanela);
+        if (linhas.IsEmpty())
+            continue;
+
+        Textos comum;
+        Documentos documentos;
+        documentos.reserve(linhas.ContaRegistros()); // the items point at them
+        for (const Row* linha : PorId(linhas))
+            documentos.push_back(LeDocumento(*linha, origem.operacao, comum, DoContato(origem.operacao)));
+        if (recorte.itensPorJuncao) {
+            // An outer join keeps the window's documents first, whatever the database guesses of the tables' sizes.
+            const QString itens =
+                QString("select i.id, %1, i.idproduto, %2%3 from %4 d left join %4_itens i on %1 = d.id")
+                    .arg(origem.chaveDosItens, colunasDoItem, origem.colunasDoItem, origem.tabela) +
+                filtro + " and i.id is not null and i.cancelado is distinct from 'S'";
+            DistribuiItens(db_.Select(itens, daJanela), documentos, comum);
+        } else {
+            LeItens(origem, documentos, comum);
+        }
+
+        std::vector<const Documento*> emOrdem;
+        for (const Documento& lido : documentos)
+            emOrdem.push_back(&lido);
+        std::ranges::stable_sort(emOrdem, {}, [&](const Documento* lido) { return lido->*recorte.ordem; });
+        for (const Documento* lido : emOrdem) {
+            documento(*lido);
+            if (contagem)
+                contagem(++feitos, total);
+        }
+    }
+}
+
+/// The items of the documents, which are in the order of their ids, by ranges of ids: a shop's documents of one
+/// period nearly fill their range, which the index of the items gives in one walk, where a join would look up each
+/// document's items on its own. A range ends where many ids of other documents would lie in it, and is kept short,
+/// so that a month's raw rows are never all in memory.
+void Movimento::LeItens(const Origem& origem, Documentos& documentos, Textos& comum) const
+{
+    constexpr int maiorLacuna = 16;
+    constexpr qsizetype documentosPorLeitura = 2000;
+    const QString sql = QString("select i.id, %1, i.idproduto, %2%3 from %4_itens i where %1 between :primeiro and "
+                                ":ultimo and i.cancelado is distinct from 'S'")
+                            .arg(origem.chaveDosItens, colunasDoItem, origem.colunasDoItem, origem.tabela);
+
+    for (auto inicio = documentos.begin(); inicio != documentos.end();) {
+        auto fim = std::next(inicio);
+        while (fim != documentos.end() && fim - inicio < documentosPorLeitura &&
+               fim->id - std::prev(fim)->id <= maiorLacuna)
+            ++fim;
+        const std::span<Documento> faixa(inicio, fim);
+        inicio = fim;
+        DistribuiItens(db_.Select(sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}}), faixa, comum);
+    }
+}
+
+/// Gives each document, of those in the order of their ids, its items among `linhas`, which may hold others'.
+void Movimento::DistribuiItens(const Query& linhas, std::span<Documento> documentos, Textos& comum) const
+{
     QHash<int, int> quantos;
     for (const Row& linha : linhas)
         ++quantos[linha.At(1).Int()];
 
     for (const Row* linha : PorId(linhas)) {
-        // Another workstation may have entered a document since the headers were read.
-        Documento* documento = documentos.value(linha->At(1).Int());
-        if (!documento)
+        // A range holds other documents too: cancelled ones, other companies' and other days'.
+        const int id = linha->At(1).Int();
+        const auto documento = std::ranges::lower_bound(documentos, id, {}, &Documento::id);
+        if (documento == documentos.end() || documento->id != id)
             continue;
-        documento->itens.reserve(quantos.value(documento->id));
+        documento->itens.reserve(quantos.value(id));
         Item& item = documento->itens.emplace_back();
-        item.documento = documento;
+        item.documento = &*documento;
         item.produto = &ProdutoDe(linha->At(2).Int());
         LeItem(linha->Values().constData() + 3, item, comum);
     }

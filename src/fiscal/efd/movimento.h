@@ -1,5 +1,6 @@
-// A company's documents of a period, read by range queries and held in memory for the builders of both files.
-// Purchases, orders and consumer notes have one shape. Cancelled documents and withdrawn lines are not read.
+// A company's documents of a period, read by range queries: held in memory for a builder that needs them all, or
+// walked a few thousand at a time. Purchases, orders and consumer notes have one shape. Cancelled documents and
+// withdrawn lines are not read.
 #pragma once
 
 #include "base/periodo.h"
@@ -7,7 +8,9 @@
 
 #include <QHash>
 
+#include <functional>
 #include <map>
+#include <span>
 
 namespace velvora::fiscal {
 
@@ -90,6 +93,10 @@ struct Documento {
 /// In the order of their ids. Items point back at their documents, so the list may be moved but not copied.
 using Documentos = std::vector<Documento>;
 
+/// Told of each document of a walk, which lives until it returns, and of how many of them have been told so far.
+using PorDocumento = std::function<void(const Documento&)>;
+using Contagem = std::function<void(qint64 feitos, qint64 total)>;
+
 class Movimento {
 public:
     Movimento(Connection& db, int empresa);
@@ -101,18 +108,43 @@ public:
     /// The table keeps no headers, so each row comes as a document of one item.
     Documentos NotasDeConsumidor(const Periodo& periodo) const;
 
+    /// Each purchase or order, as Compras and Pedidos give them, in the order of their ids, while only a window of
+    /// them is in memory.
+    void PercorreCompras(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem = {}) const;
+    /// Which orders a walk gives. A coupon without a note number is a loose coupon.
+    enum class QuaisPedidos {
+        Todos,
+        SemCuponsAvulsos,
+        /// The loose coupons that PercorreCupons gives for no reduction of the period.
+        CuponsAvulsosForaDasReducoes,
+    };
+    void PercorrePedidos(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem = {},
+                         QuaisPedidos quais = QuaisPedidos::Todos) const;
+    /// The coupons of one cash desk, with a fiscal coupon counter, whose COOs lie in [primeiro, ultimo], in the order
+    /// of their COOs.
+    void PercorreCupons(const Periodo& periodo, const QString& caixa, int primeiro, int ultimo,
+                        const PorDocumento& cupom) const;
+
     const Produto& ProdutoDe(int id) const;
 
     class Textos;
 
 private:
     struct Origem;
+    struct Recorte;
+    static Origem DeCompras();
+    static Origem DePedidos();
     Documentos Le(const Origem& origem, const Periodo& periodo) const;
-    void LeItens(const Origem& origem, QDate dia, const QHash<int, Documento*>& documentos, Textos& comum) const;
+    void Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte, const PorDocumento& documento,
+                  const Contagem& contagem) const;
+    void LeItens(const Origem& origem, Documentos& documentos, Textos& comum) const;
+    void DistribuiItens(const Query& linhas, std::span<Documento> documentos, Textos& comum) const;
+    std::function<const Participante&(int contato)> DoContato(Operacao operacao) const;
 
     Connection& db_;
     int empresa_;
     std::map<int, Produto> produtos_;
+    mutable QHash<int, Participante> fornecedores_, clientes_; ///< by contact, as they are first met
 };
 
 /// The condition that a timestamp column lies on one of the period's days, and the values for it and for ":empresa".

@@ -109,6 +109,7 @@ struct TRegistroC390 : Registro {
 /// A fiscal printer.
 struct TRegistroC400 : Registro {
     static constexpr Codigo codigo{"C400"};
+    static constexpr bool permanente = true;
     QString COD_MOD, ECF_MOD, ECF_FAB, ECF_CX;
     Filhos<struct TRegistroC405> RegistroC405{this};
 
@@ -119,6 +120,7 @@ struct TRegistroC400 : Registro {
 /// A reduction Z: one day of the printer.
 struct TRegistroC405 : Registro {
     static constexpr Codigo codigo{"C405"};
+    static constexpr bool permanente = true; ///< its coupons may be many
     QDate DT_DOC;
     int CRO = 0, CRZ = 0, NUM_COO_FIN = 0;
     Currency GT_FIN, VL_BRT;

@@ -101,8 +101,11 @@ TEST_F(EfdIcmsIpi, EachPrinterHasItsOwnCouponsWithTheDiscountSpread)
     Venda({{"CAIXA", "001"}, {"COO", 3}, {"CCF", 2}}, {{{"IDPRODUTO", cafe}, {"CST", "060"}, {"ALIQ_ICMS", 0}}});
     Venda({{"CAIXA", "002"}, {"COO", 2}, {"CCF", 1}}, {{}});
     Venda({{"CAIXA", "002"}, {"COO", 2}, {"CCF", 1}, {"IDEMPRESA", 2}}, {{}});
+    // No reduction has it, yet its taxed item is the file's.
+    Venda({{"CAIXA", "003"}, {"COO", 4}, {"CCF", 1}}, {{{"IDPRODUTO", cafe}}});
 
     const EfdLida perfilA = IcmsIpi();
+    EXPECT_THAT(perfilA.Campos("0200", {2}), ElementsAre(QString::number(arroz), QString::number(cafe)));
     EXPECT_THAT(perfilA.Campos("C420", {2}), ElementsAre("F1", "I2", "01T1800", "DT", "01T1800"));
     EXPECT_THAT(perfilA.Campos("C470", {6}), ElementsAre("9,67", "9,67", "9,66", "10,00"));
     EXPECT_THAT(perfilA.Campos("C490", {5, 7}), ElementsAre("29,00 5,22", "10,00 1,80"));

@@ -50,12 +50,11 @@ const QString& TSPED_PC::CodigoDoParticipante(const Documento& documento)
 /// The order matters: an item is described as the first of these sources has it.
 void TSPED_PC::DeclaraCadastros()
 {
-    const Documentos& pedidos = escrituracao_.pedidos;
-    for (const Documento& pedido : pedidos) {
+    for (const Documento& pedido : pedidos_) {
         if (pedido.Numerado() && pedido.Autorizado())
             CodigoDoParticipante(pedido);
     }
-    for (const Documento& compra : escrituracao_.compras) {
+    for (const Documento& compra : compras_) {
         if (!escrituracao_.opcoes.notasDeEntrada || !compra.Regular())
             continue;
         CodigoDoParticipante(compra);
@@ -63,12 +62,12 @@ void TSPED_PC::DeclaraCadastros()
             cadastros_.DeclaraItem(item);
     }
     for (const Item* item :
-         ItensDe(pedidos, [](const Documento& pedido) { return pedido.Numerado() && pedido.Regular(); }))
+         ItensDe(pedidos_, [](const Documento& pedido) { return pedido.Numerado() && pedido.Regular(); }))
         cadastros_.DeclaraItemSemBarras(*item);
     for (const Item* item :
-         ItensDe(pedidos, [](const Documento& pedido) { return pedido.davDeServico && pedido.Regular(); }))
+         ItensDe(pedidos_, [](const Documento& pedido) { return pedido.davDeServico && pedido.Regular(); }))
         cadastros_.DeclaraServico(*item);
-    for (const Item* item : ItensDe(pedidos, &Documento::Cupom))
+    for (const Item* item : ItensDe(pedidos_, &Documento::Cupom))
         cadastros_.DeclaraItemSemBarras(*item);
 }
 

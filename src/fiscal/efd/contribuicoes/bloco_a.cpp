@@ -16,7 +16,7 @@ void TSPED_PC::DadosBlocoPC_A()
 {
     // The same flag of the classification that keeps an order out of block C brings a service into this one.
     std::vector<const Documento*> servicos;
-    for (const Documento& pedido : escrituracao_.pedidos) {
+    for (const Documento& pedido : pedidos_) {
         if (pedido.davDeServico && pedido.ativoImobilizado)
             servicos.push_back(&pedido);
     }

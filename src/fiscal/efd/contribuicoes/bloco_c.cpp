@@ -31,7 +31,7 @@ void TSPED_PC::DadosBlocoPC_C()
     estabelecimento.CNPJ = cnpj_;
     estabelecimento.IND_ESCRI = TVEVaIndEscrituracao::IndEscriConsolidado;
 
-    escrituracao_.PercorreNotas([this](const Documento& nota) { Nota(nota); });
+    escrituracao_.PercorreNotas(compras_, pedidos_, [this](const Documento& nota) { Nota(nota); });
 
     ConsolidaSaidas();
     if (escrituracao_.opcoes.notasDeEntrada)

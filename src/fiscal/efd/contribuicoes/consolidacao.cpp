@@ -65,7 +65,7 @@ void TSPED_PC::ConsolidaSaidas()
         linha.CFOP = soma.cfop;
         linha.VL_DESC = soma.desconto;
     };
-    const auto produtos = Agrupa(ItensDe(escrituracao_.pedidos, &Documento::NotaDeMercadoria), PorProduto);
+    const auto produtos = Agrupa(ItensDe(pedidos_, &Documento::NotaDeMercadoria), PorProduto);
     escrituracao_.Percorre("Consolidação de saídas", produtos, [&](const Itens& itens) {
         auto& produto = efd_.Bloco_C.New<TRegistroC180>();
         PreencheProduto(produto, cadastros_.DeclaraItemSemBarras(*itens.front()), itens);
@@ -83,7 +83,7 @@ void TSPED_PC::ConsolidaEntradas()
         linha.CFOP = soma.cfop.toInt();
         linha.VL_DESC = soma.desconto;
     };
-    const auto produtos = Agrupa(ItensDe(escrituracao_.compras, &Documento::NotaDeMercadoria), PorProduto);
+    const auto produtos = Agrupa(ItensDe(compras_, &Documento::NotaDeMercadoria), PorProduto);
     escrituracao_.Percorre("Consolidação de entradas", produtos, [&](const Itens& itens) {
         auto& produto = efd_.Bloco_C.New<TRegistroC190>();
         PreencheProduto(produto, cadastros_.DeclaraItem(*itens.front()), itens);
@@ -98,7 +98,7 @@ void TSPED_PC::ConsolidaEntradas()
 
 void TSPED_PC::ConsolidaCupons()
 {
-    if (std::ranges::none_of(escrituracao_.pedidos, &Documento::Cupom))
+    if (std::ranges::none_of(pedidos_, &Documento::Cupom))
         return;
     auto& cupons = efd_.Bloco_C.New<TRegistroC490>();
     cupons.DT_DOC_INI = periodo_.inicio;
@@ -110,7 +110,7 @@ void TSPED_PC::ConsolidaCupons()
         linha.CFOP = soma.cfop.toInt();
     };
     const Itens vendidos =
-        ItensDe(escrituracao_.pedidos, [](const Documento& pedido) { return pedido.Cupom() && pedido.mercadoria; });
+        ItensDe(pedidos_, [](const Documento& pedido) { return pedido.Cupom() && pedido.mercadoria; });
     for (const Itens& itens : Agrupa(vendidos, PorProduto)) {
         Detalha(cupons.RegistroC491, itens, &Item::pis, SemSituacao::OutrasOperacoes, completa);
         Detalha(cupons.RegistroC495, itens, &Item::cofins, SemSituacao::ComCredito, completa);

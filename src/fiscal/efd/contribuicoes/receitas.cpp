@@ -43,7 +43,7 @@ void TSPED_PC::DadosBlocoPC_F()
     estabelecimento.CNPJ = cnpj_;
 
     const bool regimeDeCaixa = criterio_ == TVEVaIndRegCum::codRegimeCaixa;
-    for (const Item& soma : SomaPor(ItensDe(escrituracao_.pedidos, &Documento::NotaDeMercadoria), PorTributosEConta)) {
+    for (const Item& soma : SomaPor(ItensDe(pedidos_, &Documento::NotaDeMercadoria), PorTributosEConta)) {
         if (regimeDeCaixa) {
             auto& receita = estabelecimento.RegistroF500.New();
             receita.VL_REC_CAIXA = soma.total;
@@ -60,8 +60,8 @@ void TSPED_PC::DadosBlocoPC_F()
 
 void TSPED_PC::ComposicaoDaReceita()
 {
-    const Itens vendidos = ItensDe(
-        escrituracao_.pedidos, [](const Documento& pedido) { return pedido.NotaDeMercadoria() && pedido.total > 0; });
+    const Itens vendidos =
+        ItensDe(pedidos_, [](const Documento& pedido) { return pedido.NotaDeMercadoria() && pedido.total > 0; });
     for (const Item& soma : SomaPor(vendidos, PorClienteProdutoENota)) {
         auto& linha = efd_.Bloco_F.New<TRegistroF525>();
         linha.VL_REC = linha.VL_REC_DET = soma.total;

@@ -8,21 +8,24 @@ namespace contribuicoes {
 TSPED_PC::TSPED_PC(const Escrituracao& escrituracao)
     : escrituracao_(escrituracao), periodo_(escrituracao_.opcoes.periodo),
       criterio_(DaLista(escrituracao_.ajustes.sEscrApur, TVEVaIndRegCum::codRegimeCompetEscritDetalhada)),
-      cnpj_(SomenteNumeros(escrituracao_.empresa["CNPJ_CPF"].Text())), efd_(escrituracao_.relogio),
-      estabelecimento_(efd_.Bloco_0.New<TRegistro0140>()), cadastros_(estabelecimento_)
+      cnpj_(SomenteNumeros(escrituracao_.empresa["CNPJ_CPF"].Text())),
+      compras_(escrituracao_.movimento.Compras(periodo_)), pedidos_(escrituracao_.movimento.Pedidos(periodo_)),
+      efd_(escrituracao_.relogio), estabelecimento_(efd_.Bloco_0.New<TRegistro0140>()), cadastros_(estabelecimento_)
 {
 }
 
 QString TSPED_PC::Gera()
 {
     // Blocks D and M stay without data: we issue no transport bills, and the authority's program works out M.
-    return escrituracao_.Gera(efd_, {{'0', [this] { DadosBlocoPC_0(); }},
-                                     {'A', [this] { DadosBlocoPC_A(); }},
-                                     {'C', [this] { DadosBlocoPC_C(); }},
-                                     {'D', [] {}},
-                                     {'F', [this] { DadosBlocoPC_F(); }},
-                                     {'M', [] {}},
-                                     {'1', [this] { DadosBlocoPC_1(); }}});
+    return escrituracao_.Gera(efd_,
+                              {{'0', [this] { DadosBlocoPC_0(); }},
+                               {'A', [this] { DadosBlocoPC_A(); }},
+                               {'C', [this] { DadosBlocoPC_C(); }},
+                               {'D', [] {}},
+                               {'F', [this] { DadosBlocoPC_F(); }},
+                               {'M', [] {}},
+                               {'1', [this] { DadosBlocoPC_1(); }}},
+                              [this] { cadastros_.Escreve(); });
 }
 
 QString CodigoDaSituacao(const QString& gravada, SemSituacao padrao)

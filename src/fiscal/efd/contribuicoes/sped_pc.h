@@ -48,6 +48,8 @@ private:
     const Periodo periodo_;
     const TVEVaIndRegCum criterio_;
     const QString cnpj_;
+    const Documentos compras_; ///< read even when purchases are left out
+    const Documentos pedidos_;
 
     TVEVaSPEDPisCofins efd_;
     TRegistro0140& estabelecimento_;

@@ -6,12 +6,11 @@ namespace velvora::fiscal::icms_ipi {
 void TSPED_EFD::DadosBloco_0()
 {
     Identificacao();
-    DeclaraParticipantes();
-    DeclaraItens();
+    DeclaraNotasDeConsumidor();
     if (escrituracao_.opcoes.Inclui('H'))
         LevantaInventario();
-    if (escrituracao_.opcoes.Inclui('G'))
-        DeclaraBens();
+    if (!escreveBlocoC_)
+        PercorreDocumentos();
 }
 
 void TSPED_EFD::Identificacao()
@@ -47,47 +46,20 @@ void TSPED_EFD::Identificacao()
     PreencheContador(efd_.Bloco_0.New<TRegistro0100>(), escrituracao_.contador);
 }
 
-const QString& TSPED_EFD::CodigoDoParticipante(const Documento& documento)
+const QString& TSPED_EFD::CodigoDoParticipante(const Documento& documento, std::optional<Ordem> ordem)
 {
     // A customer's address is cut to the register's width; a supplier's goes whole, as its own note gave it.
     constexpr int tamanhoDoEndereco = 60;
     return cadastros_.DeclaraParticipante(
-        documento.participante, documento.Entrada() ? documento.participante.endereco.size() : tamanhoDoEndereco);
+        documento.participante, documento.Entrada() ? documento.participante.endereco.size() : tamanhoDoEndereco,
+        ordem);
 }
 
-void TSPED_EFD::DeclaraParticipantes()
+void TSPED_EFD::DeclaraNotasDeConsumidor()
 {
-    for (const Documento& pedido : escrituracao_.pedidos) {
-        if (pedido.Numerado() && pedido.Autorizado() && !pedido.NFCe())
-            CodigoDoParticipante(pedido);
-    }
-    for (const Documento& compra : escrituracao_.compras) {
-        if (escrituracao_.opcoes.notasDeEntrada && compra.Regular())
-            CodigoDoParticipante(compra);
-    }
-}
-
-/// The order matters: an item is described as the first of these sources has it.
-void TSPED_EFD::DeclaraItens()
-{
-    const auto declara = [this](const Itens& itens) {
-        for (const Item* item : itens)
-            cadastros_.DeclaraItem(*item);
-    };
-    if (escrituracao_.opcoes.notasDeEntrada)
-        declara(ItensDe(escrituracao_.compras, &Documento::Regular));
-    // A sale with an access key has no C170, so its items are not in the file.
-    declara(ItensDe(escrituracao_.pedidos, [](const Documento& pedido) {
-        return pedido.Numerado() && pedido.Autorizado() && pedido.chave.isEmpty();
-    }));
-    declara(
-        ItensDe(escrituracao_.pedidos, [](const Documento& pedido) { return EhNotaManual(pedido) && pedido.Cupom(); }));
-    declara(ItensDe(notasDeConsumidor_));
-
-    for (const Item* item : ItensDe(escrituracao_.pedidos, &Documento::Cupom)) {
-        if (item->icms.aliquota > 0)
-            cadastros_.DeclaraItemSemBarras(*item);
-    }
+    qint64 posicao = 0;
+    for (const Item* item : ItensDe(notasDeConsumidor_))
+        cadastros_.DeclaraItem(*item, Ordem{.fonte = ItensDasNotasDeConsumidor, .documento = posicao++});
 }
 
 } // namespace velvora::fiscal::icms_ipi

@@ -73,6 +73,7 @@ void TSPED_EFD::ResumosDiariosDeNotas()
                 linha.VL_COFINS = item->cofins.valor;
             }
         }
+        Escoa();
     }
 }
 
@@ -90,6 +91,7 @@ void TSPED_EFD::NotasDeConsumidor()
             if (TemIcmsProprio(soma.icms.cst))
                 debitos_ += soma.icms.valor.ToDouble();
         }
+        Escoa();
     }
 }
 
@@ -97,9 +99,7 @@ void TSPED_EFD::NotasDeConsumidor()
 void TSPED_EFD::NotasManuais()
 {
     const auto porSituacaoEAliquota = [](const Item& item) { return std::tie(item.icms.cst, item.icms.aliquota); };
-    for (const Documento& pedido : escrituracao_.pedidos) {
-        if (!EhNotaManual(pedido))
-            continue;
+    for (const Documento& pedido : notasManuais_) {
         const Itens itens = ItensDe(pedido);
         auto& nota = NotaDeConsumidor(pedido, itens);
         nota.SER = "D";
@@ -113,6 +113,7 @@ void TSPED_EFD::NotasManuais()
             linha.ALIQ_ICMS = soma.icms.aliquota;
             linha.VL_OPR = soma.total;
         }
+        Escoa();
     }
 }
 

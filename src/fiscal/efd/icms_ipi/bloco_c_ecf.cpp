@@ -49,38 +49,6 @@ private:
     int aliquotas_ = 0;
 };
 
-/// The coupons of every cash desk. Two printers may well be at the same COO.
-class CuponsPorCaixa {
-public:
-    void Inclui(const Documentos& pedidos)
-    {
-        for (const Documento& pedido : pedidos) {
-            if (!pedido.Cupom())
-                continue;
-            if (pedido.ccf > 0)
-                porCoo_.emplace(std::pair(pedido.caixa, pedido.coo), &pedido);
-            Itens& doDia = itensPorDia_[{pedido.caixa, pedido.data}];
-            std::ranges::copy(ItensDe(pedido), std::back_inserter(doDia));
-        }
-    }
-
-    std::vector<const Documento*> DaFaixa(const QString& caixa, int primeiro, int ultimo) const
-    {
-        std::vector<const Documento*> cupons;
-        const std::pair fim(caixa, ultimo);
-        for (auto cupom = porCoo_.lower_bound({caixa, primeiro}); cupom != porCoo_.end() && cupom->first <= fim;
-             ++cupom)
-            cupons.push_back(cupom->second);
-        return cupons;
-    }
-
-    const Itens& ItensDoDia(const QString& caixa, QDate dia) { return itensPorDia_[{caixa, dia}]; }
-
-private:
-    std::multimap<std::pair<QString, int>, const Documento*> porCoo_;
-    std::map<std::pair<QString, QDate>, Itens> itensPorDia_;
-};
-
 /// The coupon's items, each with its share of the discount and of the addition. The last takes what rounding leaves.
 std::vector<Item> ComRateio(const Documento& cupom)
 {
@@ -141,12 +109,6 @@ void TSPED_EFD::Impressoras()
                                  parametros))
         totalizadores[linha["ID_REG60M"].Int()].push_back(linha);
 
-    // A printer's day runs on past midnight, so the last reduction may cover coupons of the day after the period.
-    const Documentos daMadrugada = escrituracao_.movimento.Pedidos({periodo_.fim.addDays(1), periodo_.fim.addDays(1)});
-    CuponsPorCaixa cupons;
-    cupons.Inclui(escrituracao_.pedidos);
-    cupons.Inclui(daMadrugada);
-
     TRegistroC400* impressora = nullptr;
     escrituracao_.Percorre("Registros do ECF", reducoes, [&](const Row& linha) {
         const QString serie = linha["SERIAECF"].Text();
@@ -160,15 +122,26 @@ void TSPED_EFD::Impressoras()
         }
         auto& reducao = impressora->RegistroC405.New();
         PreencheReducao(reducao, linha);
-        Totalizadores(reducao, totalizadores[linha["ID"].Int()], cupons.ItensDoDia(caixa, reducao.DT_DOC));
+        Totalizadores(reducao, totalizadores[linha["ID"].Int()], caixa);
         if (perfil_ == TVEVaIndPerfil::pfPerfilA)
-            Cupons(reducao, cupons.DaFaixa(caixa, linha["COO_INICIAL"].Int(), reducao.NUM_COO_FIN));
+            Cupons(reducao, caixa, linha["COO_INICIAL"].Int());
+        Escoa();
     });
 }
 
-void TSPED_EFD::Totalizadores(TRegistroC405& reducao, const std::vector<Row>& totalizadores, const Itens& vendidos)
+/// Profile B lists the items sold on the reduction's day by its cash desk, summed by product and unit.
+void TSPED_EFD::SomaDoDia(const Documento& cupom)
 {
-    const auto porProdutoEUnidade = [](const Item& item) { return std::tie(item.produto->id, item.unidade); };
+    if (!cupom.Cupom())
+        return;
+    auto& vendidos = vendidosNoDia_[{cupom.caixa, cupom.data}];
+    for (const Item& item : cupom.itens)
+        SomaEm(vendidos, {item.icms.cst, item.icms.aliquota, item.produto->id, item.unidade}, item);
+}
+
+void TSPED_EFD::Totalizadores(TRegistroC405& reducao, const std::vector<Row>& totalizadores, const QString& caixa)
+{
+    const auto& vendidos = vendidosNoDia_[{caixa, reducao.DT_DOC}];
     NomesDeTotalizadores nomes;
     for (const Row& linha : totalizadores) {
         const Totalizador totalizador = nomes.Proximo(linha["ALIQUOTA_TRIB"].Text());
@@ -179,11 +152,10 @@ void TSPED_EFD::Totalizadores(TRegistroC405& reducao, const std::vector<Row>& to
         if (perfil_ != TVEVaIndPerfil::pfPerfilB || totalizador.cst.isEmpty())
             continue;
 
-        Itens itens;
-        std::ranges::copy_if(vendidos, std::back_inserter(itens), [&](const Item* item) {
-            return item->icms.cst == totalizador.cst && item->icms.aliquota == totalizador.aliquota;
-        });
-        for (const Item& soma : SomaPor(itens, porProdutoEUnidade)) {
+        // In the order of the products and units.
+        for (const auto& [chave, soma] : vendidos) {
+            if (std::get<0>(chave) != totalizador.cst || std::get<1>(chave) != totalizador.aliquota)
+                continue;
             auto& resumo = registro.RegistroC425.New();
             resumo.COD_ITEM = cadastros_.DeclaraItemSemBarras(soma);
             resumo.QTD = soma.quantidade;
@@ -195,44 +167,52 @@ void TSPED_EFD::Totalizadores(TRegistroC405& reducao, const std::vector<Row>& to
     }
 }
 
-void TSPED_EFD::Cupons(TRegistroC405& reducao, const std::vector<const Documento*>& cupons)
+/// The reduction's coupons are read from the database, in the order of their COOs: a printer's coupons are the
+/// bulk of a shop's month.
+void TSPED_EFD::Cupons(TRegistroC405& reducao, const QString& caixa, int primeiroCoo)
 {
     std::vector<Item> consolidados; // in the order in which they first appear
-    for (const Documento* cupom : cupons) {
-        if (std::ranges::none_of(cupom->itens, Tributado))
-            continue;
-        auto& registro = reducao.RegistroC460.New();
-        registro.COD_MOD = "2D";
-        registro.NUM_DOC = ZerosEsquerda(cupom->coo, 6);
-        registro.DT_DOC = cupom->data;
-        registro.VL_DOC = cupom->total;
-        registro.VL_PIS = cupom->pis.valor;
-        registro.VL_COFINS = cupom->cofins.valor;
-        registro.CPF_CNPJ = ConsumidorIdentificado(*cupom);
-        if (!registro.CPF_CNPJ.isEmpty())
-            registro.NOM_ADQ = cupom->nomeDoConsumidor;
+    const Periodo comMadrugada{periodo_.inicio, periodo_.fim.addDays(1)};
+    escrituracao_.movimento.PercorreCupons(
+        comMadrugada, caixa, primeiroCoo, reducao.NUM_COO_FIN, [&](const Documento& cupom) {
+            DeclaraItensDoCupom(cupom);
+            if (std::ranges::none_of(cupom.itens, Tributado))
+                return;
+            auto& registro = reducao.RegistroC460.New();
+            registro.COD_MOD = "2D";
+            registro.NUM_DOC = ZerosEsquerda(cupom.coo, 6);
+            registro.DT_DOC = cupom.data;
+            registro.VL_DOC = cupom.total;
+            registro.VL_PIS = cupom.pis.valor;
+            registro.VL_COFINS = cupom.cofins.valor;
+            registro.CPF_CNPJ = ConsumidorIdentificado(cupom);
+            if (!registro.CPF_CNPJ.isEmpty())
+                registro.NOM_ADQ = cupom.nomeDoConsumidor;
 
-        for (const Item& item : ComRateio(*cupom)) {
-            if (!Tributado(item))
-                continue;
-            auto& linha = registro.RegistroC470.New();
-            linha.COD_ITEM = cadastros_.DeclaraItemSemBarras(item);
-            linha.QTD = item.quantidade;
-            linha.UNID = item.produto->unidade;
-            linha.VL_ITEM = item.total;
-            linha.CST_ICMS = item.icms.cst;
-            linha.CFOP = item.cfop;
-            linha.ALIQ_ICMS = item.icms.aliquota;
-            linha.VL_PIS = item.pis.valor;
-            linha.VL_COFINS = item.cofins.valor;
+            for (const Item& item : ComRateio(cupom)) {
+                if (!Tributado(item))
+                    continue;
+                auto& linha = registro.RegistroC470.New();
+                linha.COD_ITEM = cadastros_.DeclaraItemSemBarras(item);
+                linha.QTD = item.quantidade;
+                linha.UNID = item.produto->unidade;
+                linha.VL_ITEM = item.total;
+                linha.CST_ICMS = item.icms.cst;
+                linha.CFOP = item.cfop;
+                linha.ALIQ_ICMS = item.icms.aliquota;
+                linha.VL_PIS = item.pis.valor;
+                linha.VL_COFINS = item.cofins.valor;
 
-            if (const auto grupo = std::ranges::find(consolidados, PorTributacao(item), PorTributacao);
-                grupo != consolidados.end())
-                grupo->total += item.total;
-            else
-                consolidados.push_back(item);
-        }
-    }
+                if (const auto grupo = std::ranges::find(consolidados, PorTributacao(item), PorTributacao);
+                    grupo != consolidados.end()) {
+                    grupo->total += item.total;
+                } else {
+                    consolidados.push_back(item);
+                    consolidados.back().documento = nullptr;
+                }
+            }
+            Escoa();
+        });
 
     for (const Item& soma : consolidados) {
         if (TemIcmsProprio(soma.icms.cst))

@@ -29,7 +29,7 @@ void TSPED_EFD::DadosBloco_C()
          escrituracao_.db.Select("select id_produto, tanque_numero from tanques_abastec order by id desc"))
         tanqueDoProduto_[tanque["ID_PRODUTO"].Int()] = tanque["TANQUE_NUMERO"].Text();
 
-    escrituracao_.PercorreNotas([this](const Documento& nota) { Nota(nota); });
+    PercorreDocumentos();
 
     if (perfil_ == TVEVaIndPerfil::pfPerfilA) {
         NotasDeConsumidor();
@@ -38,6 +38,17 @@ void TSPED_EFD::DadosBloco_C()
         ResumosDiariosDeNotas();
     }
     Impressoras();
+    efd_.WriteBloco_C(true);
+}
+
+/// Writes block C once a hundred documents have gathered in it, so that a month's registers are never all held.
+void TSPED_EFD::Escoa()
+{
+    constexpr int documentosPorPassada = 100;
+    if (++documentosNaoEscritos_ < documentosPorPassada)
+        return;
+    documentosNaoEscritos_ = 0;
+    efd_.WriteBloco_C(false);
 }
 
 void TSPED_EFD::Nota(const Documento& documento)

@@ -3,6 +3,8 @@
 
 #include "base/arredondamento.h"
 
+#include <ranges>
+
 namespace velvora::fiscal::icms_ipi {
 
 void TSPED_EFD::DadosBloco_E()
@@ -66,27 +68,25 @@ void TSPED_EFD::ApuracaoDoIpi()
     periodo.DT_FIN = periodo_.fim;
 
     auto& apuracao = periodo.RegistroE520.New();
-    apuracao.VL_CRED_IPI = ConsolidaIpi("Registros de E500 de apuração do IPI de entrada", escrituracao_.compras);
-    apuracao.VL_DEB_IPI = ConsolidaIpi("Registros de E500 de apuração do IPI de saida", escrituracao_.pedidos);
+    apuracao.VL_CRED_IPI = ConsolidaIpi("Registros de E500 de apuração do IPI de entrada", ipiDasEntradas_);
+    apuracao.VL_DEB_IPI = ConsolidaIpi("Registros de E500 de apuração do IPI de saida", ipiDasSaidas_);
     const Currency saldo = apuracao.VL_DEB_IPI - apuracao.VL_CRED_IPI;
     (saldo < 0 ? apuracao.VL_SC_IPI : apuracao.VL_SD_IPI) = Abs(saldo);
 }
 
-/// Writes the E510 lines and answers their tax.
-Currency TSPED_EFD::ConsolidaIpi(const QString& etapa, const Documentos& documentos)
+/// Writes the E510 lines of the notes' items summed by situation and CFOP, and answers their tax.
+Currency TSPED_EFD::ConsolidaIpi(const QString& etapa, const std::map<ChaveDoIpi, Item>& somas)
 {
-    const auto porSituacaoECfop = [](const Item& item) { return std::tie(item.ipi.cst, item.cfop); };
     Currency total;
-    escrituracao_.Percorre(etapa, SomaPor(ItensDe(documentos, &Documento::NotaDeMercadoria), porSituacaoECfop),
-                           [&](const Item& soma) {
-                               auto& linha = efd_.Bloco_E.New<TRegistroE510>();
-                               linha.CFOP = soma.cfop;
-                               linha.CST_IPI = soma.ipi.cst;
-                               linha.VL_CONT_IPI = soma.bruto;
-                               linha.VL_BC_IPI = soma.ipi.base;
-                               linha.VL_IPI = soma.ipi.valor;
-                               total += soma.ipi.valor;
-                           });
+    escrituracao_.Percorre(etapa, std::views::values(somas), [&](const Item& soma) {
+        auto& linha = efd_.Bloco_E.New<TRegistroE510>();
+        linha.CFOP = soma.cfop;
+        linha.CST_IPI = soma.ipi.cst;
+        linha.VL_CONT_IPI = soma.bruto;
+        linha.VL_BC_IPI = soma.ipi.base;
+        linha.VL_IPI = soma.ipi.valor;
+        total += soma.ipi.valor;
+    });
     return total;
 }
 

@@ -11,9 +11,13 @@ QString CodigoDoCentroDeCusto(const Documento& compra)
 
 } // namespace
 
+/// The items of the purchases that the walk over the documents kept.
 Itens TSPED_EFD::Bens() const
 {
-    return ItensDe(escrituracao_.compras, &Documento::ativoImobilizado);
+    Itens bens;
+    for (const Documento& compra : bens_)
+        std::ranges::copy(ItensDe(compra), std::back_inserter(bens));
+    return bens;
 }
 
 void TSPED_EFD::DeclaraBens()
@@ -61,9 +65,7 @@ void TSPED_EFD::DeclaraCentrosDeCusto()
     for (const Row& linha : escrituracao_.db.Select("select id, descricao from centrocusto"))
         nomes[linha["ID"].Int()] = linha["DESCRICAO"].Text();
 
-    for (const Documento& compra : escrituracao_.compras) {
-        if (!compra.ativoImobilizado)
-            continue;
+    for (const Documento& compra : bens_) {
         auto& centro = efd_.Bloco_0.New<TRegistro0600>();
         centro.DT_ALT = periodo_.inicio;
         centro.COD_CCUS = CodigoDoCentroDeCusto(compra);
@@ -71,18 +73,18 @@ void TSPED_EFD::DeclaraCentrosDeCusto()
     }
 }
 
+/// Block 0 is written last, so its assets, accounts and cost centres are declared here.
 void TSPED_EFD::DadosBloco_G()
 {
+    DeclaraBens();
     const Itens bens = Bens();
     if (bens.empty())
         return;
     efd_.Bloco_G.New<TRegistroG001>().IND_MOV = TVEVaIndMov::imComDados;
 
     auto& ciap = efd_.Bloco_G.New<TRegistroG110>();
-    for (const Documento& compra : escrituracao_.compras) {
-        if (compra.ativoImobilizado)
-            ciap.SOM_PARC += compra.icms.valor;
-    }
+    for (const Documento& compra : bens_)
+        ciap.SOM_PARC += compra.icms.valor;
 
     std::map<int, std::vector<const Documento*>> comprasDoProduto;
     for (const Item* item : bens) {

@@ -48,7 +48,7 @@ void TSPED_EFD::LevantaInventario()
         const double quantidade =
             ArredondarMeioPar(linha["QUANTIDADE"].Float() + vendido.value(produto.id) - comprado.value(produto.id), 6);
         if (quantidade > 0 && (escrituracao_.opcoes.bensDeConsumo || !produto.bemDeConsumo)) {
-            cadastros_.DeclaraItem(produto);
+            cadastros_.DeclaraItem(produto, Ordem{.fonte = ItensDoInventario, .documento = feitos});
             inventario_.push_back({&produto, quantidade});
         }
         ++feitos;

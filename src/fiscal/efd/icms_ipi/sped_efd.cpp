@@ -6,6 +6,7 @@ namespace icms_ipi {
 TSPED_EFD::TSPED_EFD(const Escrituracao& escrituracao)
     : escrituracao_(escrituracao), periodo_(escrituracao_.opcoes.periodo),
       perfil_(DaLista(escrituracao_.ajustes.sPERFIL, TVEVaIndPerfil::pfPerfilC)),
+      escreveBlocoC_(escrituracao_.opcoes.Inclui('C')),
       notasDeConsumidor_(escrituracao_.movimento.NotasDeConsumidor(periodo_)), efd_(escrituracao_.relogio),
       cadastros_(efd_.Bloco_0.New<TRegistro0001>())
 {
@@ -17,13 +18,19 @@ QString TSPED_EFD::Gera()
     efd_.Bloco_H.New<TRegistroH001>().IND_MOV = TVEVaIndMov::imComDados;
     efd_.Bloco_H.New<TRegistroH005>().DT_INV = DataDoInventario();
 
-    return escrituracao_.Gera(efd_, {{'0', [this] { DadosBloco_0(); }},
-                                     {'C', [this] { DadosBloco_C(); }},
-                                     {'D', [] {}},
-                                     {'E', [this] { DadosBloco_E(); }},
-                                     {'G', [this] { DadosBloco_G(); }},
-                                     {'H', [this] { DadosBloco_H(); }},
-                                     {'1', [this] { DadosBloco_1(); }}});
+    return escrituracao_.Gera(efd_,
+                              {{'0',
+                                [this] {
+                                    DadosBloco_0();
+                                    efd_.AdiaBloco_0();
+                                }},
+                               {'C', [this] { DadosBloco_C(); }},
+                               {'D', [] {}},
+                               {'E', [this] { DadosBloco_E(); }},
+                               {'G', [this] { DadosBloco_G(); }},
+                               {'H', [this] { DadosBloco_H(); }},
+                               {'1', [this] { DadosBloco_1(); }}},
+                              [this] { cadastros_.Escreve(); });
 }
 
 } // namespace icms_ipi

@@ -1,5 +1,7 @@
 // Fills the registers of one EFD ICMS/IPI file. It lives for one run, and carries from block to block what they share:
-// the inventory, the declared codes and the ICMS totals.
+// the inventory, the declared codes and the totals. The period's purchases and orders are walked once, a window at a
+// time: block C is written as it is made, and block 0, which the others declare their participants and items in,
+// is made and written last, ahead of them.
 #pragma once
 
 #include "fiscal/efd/agrupamento.h"
@@ -7,6 +9,8 @@
 #include "fiscal/efd/escrituracao.h"
 #include "fiscal/efd/regras.h"
 #include "sped/icms_ipi/sped_fiscal.h"
+
+#include <deque>
 
 namespace velvora::fiscal::icms_ipi {
 
@@ -20,15 +24,36 @@ public:
     QString Gera();
 
 private:
+    /// Block 0 lists the codes that these kinds of document declare in this order, each in the order of the
+    /// documents and their items, and then those that the blocks declare as they use them.
+    enum Fonte {
+        VendasNumeradas,
+        ComprasEscrituradas,
+        ItensDasCompras,
+        ItensDasVendas,
+        ItensDasNotasManuais,
+        ItensDasNotasDeConsumidor,
+        ItensDosCupons,
+        ItensDoInventario
+    };
+
     // bloco_0.cpp
     void DadosBloco_0();
     void Identificacao();
-    void DeclaraParticipantes();
-    void DeclaraItens();
-    const QString& CodigoDoParticipante(const Documento& documento);
+    void DeclaraNotasDeConsumidor();
+    const QString& CodigoDoParticipante(const Documento& documento, std::optional<Ordem> ordem = {});
+
+    // documentos.cpp
+    void PercorreDocumentos();
+    void Compra(const Documento& compra);
+    void Pedido(const Documento& pedido);
+    void DeclaraItens(const Documento& documento, Fonte fonte);
+    void DeclaraItensDoCupom(const Documento& pedido);
+    Contagem Andamento(const QString& etapa) const;
 
     // bloco_c_notas.cpp
     void DadosBloco_C();
+    void Escoa();
     void Nota(const Documento& documento);
     void ItensDaNota(TRegistroC100& nota, const Documento& documento, double indice);
     void AnaliticoDaNota(TRegistroC100& nota, const Documento& documento, double indice);
@@ -42,15 +67,16 @@ private:
 
     // bloco_c_ecf.cpp
     void Impressoras();
-    void Totalizadores(TRegistroC405& reducao, const std::vector<Row>& totalizadores, const Itens& vendidos);
-    void Cupons(TRegistroC405& reducao, const std::vector<const Documento*>& cupons);
+    void Totalizadores(TRegistroC405& reducao, const std::vector<Row>& totalizadores, const QString& caixa);
+    void Cupons(TRegistroC405& reducao, const QString& caixa, int primeiroCoo);
+    void SomaDoDia(const Documento& cupom);
 
     // bloco_e.cpp
     void DadosBloco_E();
     void ApuracaoDoIcms();
     void ApuracaoDaSubstituicao();
     void ApuracaoDoIpi();
-    Currency ConsolidaIpi(const QString& etapa, const Documentos& documentos);
+    Currency ConsolidaIpi(const QString& etapa, const std::map<std::pair<QString, QString>, Item>& somas);
 
     // bloco_g.cpp
     Itens Bens() const;
@@ -76,16 +102,28 @@ private:
         const Produto* produto;
         double quantidade;
     };
+    /// A coupon item's situation, rate, product and unit.
+    using ChaveDoVendido = std::tuple<QString, Currency, int, QString>;
+    /// IPI's situation and the CFOP.
+    using ChaveDoIpi = std::pair<QString, QString>;
 
     const Escrituracao& escrituracao_;
     const Periodo periodo_;
     const TVEVaIndPerfil perfil_;
+    const bool escreveBlocoC_;
     const Documentos notasDeConsumidor_;
 
     TVEVaSPEDFiscal efd_;
     CadastrosDoArquivo<TRegistro0001> cadastros_;
 
+    int documentosNaoEscritos_ = 0;
     std::vector<Estocado> inventario_;
+    // Kept from the walk over the documents for the blocks after it. The fixed assets and the notes written by hand
+    // are few; the rest are sums.
+    std::deque<Documento> bens_;
+    std::deque<Documento> notasManuais_;
+    std::map<ChaveDoIpi, Item> ipiDasEntradas_, ipiDasSaidas_;
+    std::map<std::pair<QString, QDate>, std::map<ChaveDoVendido, Item>> vendidosNoDia_; ///< by cash desk and day
     QHash<int, QString> tanqueDoProduto_;
     // Unrounded until block E writes them.
     double debitos_ = 0;
