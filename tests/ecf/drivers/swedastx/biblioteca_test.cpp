@@ -35,7 +35,6 @@ protected:
     {
         ecf.Desativar();
         QDir::setCurrent(QCoreApplication::applicationDirPath());
-        QFile::remove(programa + "SWC.INI");
     }
 
     TVEVaECFSwedaSTX& Driver() { return static_cast<TVEVaECFSwedaSTX&>(ecf.ECF()); }
@@ -63,6 +62,9 @@ protected:
 TEST_F(BibliotecaDaSwedaSTX, EachFileBorrowsThePortAndGivesItBack)
 {
     TVEVaECFSwedaSTX& driver = Driver();
+    // The program's folder is shared by the tests that run beside this one, each of which writes the same settings
+    // there: the file is removed before this test makes it, never after another has.
+    QFile::remove(programa + "SWC.INI");
     const std::pair<std::function<void()>, QStringList> casos[] = {
         {[&] {
              driver.EspelhoMFD_DLL(Faixa{15, 120}, arquivo, {});
