@@ -3,9 +3,31 @@
 #include "base/arredondamento.h"
 #include "base/erro.h"
 
-namespace velvora {
+#include <cmath>
 
-Currency::Currency(double valor) : bruto_(Escalar(valor, casas, Arredondamento::MeioPar)) {}
+namespace velvora {
+namespace {
+
+/// The amount nearest to the double, taken at once where the decimal rounding must find the same. Below ten million,
+/// the fifteen digits that the decimal keeps differ from the double by less than 5e-5 of a ten-thousandth, and the
+/// product by less than 1e-5: only a double that lies within a thousandth of halfway between two amounts can round
+/// differently, and those go to the decimal. Prices, quantities and their products are mostly in this range.
+qint64 EscaladoMeioPar(double valor)
+{
+    constexpr double direto = 1e7;
+    constexpr double margem = 1e-3;
+    if (std::abs(valor) < direto) {
+        const double escalado = valor * Currency::escala;
+        const double vizinho = std::nearbyint(escalado);
+        if (std::abs(escalado - vizinho) < 0.5 - margem)
+            return qint64(vizinho);
+    }
+    return Escalar(valor, Currency::casas, Arredondamento::MeioPar);
+}
+
+} // namespace
+
+Currency::Currency(double valor) : bruto_(EscaladoMeioPar(valor)) {}
 
 qint64 Currency::Centavos() const
 {

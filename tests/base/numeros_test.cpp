@@ -46,6 +46,24 @@ TEST(Currency, IsExactAndRefusesWhatItCannotHold)
     EXPECT_THROW(Currency(1e300), ErroDeConversao);
 }
 
+// A double becomes the amount that its fifteen-digit decimal rounds to, half even, however it is reached.
+TEST(Currency, RoundsADoubleAsItsDecimalDoes)
+{
+    for (const double valor :
+         {1.00005, 1.00015, -1.00015, 2.00025 * 3, 9999999.99995, 10000000.00005, 0.00005, -0.00005, 1234567.12345})
+        EXPECT_EQ(Currency(valor).Bruto(), Escalar(valor, Currency::casas)) << valor;
+    EXPECT_EQ(Currency(1.00005), Currency(1));
+    EXPECT_EQ(Currency(1.00015), Currency::DeBruto(10002));
+
+    // Quantities of three decimals times prices of up to four, as items are valued.
+    for (int quantidade = -2000; quantidade <= 2000; quantidade += 7) {
+        for (int preco = 1; preco < 2'000'000; preco = preco * 3 + 1) {
+            const double valor = quantidade / 1000.0 * (preco / 10000.0);
+            ASSERT_EQ(Currency(valor).Bruto(), Escalar(valor, Currency::casas)) << valor;
+        }
+    }
+}
+
 TEST(Numeros, AreFormattedForBrazil)
 {
     EXPECT_EQ(FormatarDecimal(1234.5), "1234,50");

@@ -76,7 +76,7 @@ Participante LeParticipante(const Row& linha, int contato, Operacao operacao)
             .municipio = linha.At(3)};
 }
 
-void LeDadosDoPedido(Colunas& colunas, Documento& pedido)
+void LeDadosDoPedido(Colunas& colunas, Documento& pedido, int tipoDaClassificacao)
 {
     pedido.modelo = colunas.Proxima().Text();
     pedido.coo = colunas.Proxima().Int();
@@ -86,14 +86,15 @@ void LeDadosDoPedido(Colunas& colunas, Documento& pedido)
     pedido.nomeDoConsumidor = colunas.Proxima().Text();
     pedido.notaManual = colunas.Proxima().Flag();
     const bool temDav = !colunas.Proxima().IsNull();
-    pedido.davDeServico = colunas.Proxima().Int() == classificacaoDeServico && temDav;
+    pedido.davDeServico = tipoDaClassificacao == classificacaoDeServico && temDav;
     pedido.iss.valor = colunas.Moeda();
     pedido.pis.base = colunas.Moeda();
     pedido.cofins.base = colunas.Moeda();
 }
 
 Documento LeDocumento(const Row& linha, Operacao operacao, Movimento::Textos& comum,
-                      const std::function<const Participante&(int contato)>& participante)
+                      const std::function<const Participante&(int contato)>& participante,
+                      const QHash<int, Movimento::Classificacao>& classificacoes)
 {
     Colunas colunas(linha);
     Documento documento;
@@ -118,16 +119,16 @@ Documento LeDocumento(const Row& linha, Operacao operacao, Movimento::Textos& co
     documento.ipi.valor = colunas.Moeda();
     documento.pis.valor = colunas.Moeda();
     documento.cofins.valor = colunas.Moeda();
-    const QString apropriacao = colunas.Proxima().Text();
-    documento.ativoImobilizado = apropriacao == u"S";
-    documento.mercadoria = apropriacao == u"N";
+    const Movimento::Classificacao classificacao = classificacoes.value(colunas.Proxima().Int());
+    documento.ativoImobilizado = classificacao.apropriacao == u"S";
+    documento.mercadoria = classificacao.apropriacao == u"N";
     documento.participante = participante(contato);
     documento.numero = colunas.Proxima();
     documento.planoDeContas = colunas.Proxima();
     if (documento.Entrada())
         documento.centroDeCusto = colunas.Proxima().Int();
     else
-        LeDadosDoPedido(colunas, documento);
+        LeDadosDoPedido(colunas, documento, classificacao.tipo);
     return documento;
 }
 
@@ -192,14 +193,13 @@ struct Movimento::Origem {
     QString ForaDoIndiceDoDia() const { return data + " + 0"; }
 
     /// LeDocumento reads these columns in this order. A month's documents have few participants, which
-    /// Movimento::ParticipanteDe reads once each.
+    /// Movimento::DoContato reads once each, and fewer classifications, which Movimento holds.
     QString Cabecalhos() const
     {
         return QString("select d.id, %1 as dia, %2 as contato, d.chave_nfe, d.status_nfe, d.devolucao, d.valor, "
                        "d.desconto, d.acrescimo, d.valor_frete, d.valor_seguro, d.valor_outros, d.valor_total, "
                        "d.base_icms, d.valor_icms, d.base_icms_st, d.valor_icms_st, d.valor_ipi, d.valor_pis, "
-                       "d.valor_cofins, x.apropriar_icms_ap, %3 from %4 d left join classificacao x on "
-                       "x.id = d.id_classificacao")
+                       "d.valor_cofins, d.id_classificacao, %3 from %4 d")
             .arg(data, contato, colunas, tabela);
     }
 };
@@ -240,7 +240,7 @@ Movimento::Origem Movimento::DePedidos()
             "d.idcliente",
             "",
             "d.numero_doc as numero, d.idplanocontas as conta, d.modelo, d.coo, d.ccf, d.caixa, d.cnpjcpf, "
-            "d.cliente, d.notamanual, d.numdav, x.tipo, d.valor_iss, d.base_pis, d.base_cofins",
+            "d.cliente, d.notamanual, d.numdav, d.valor_iss, d.base_pis, d.base_cofins",
             ", i.ean13, i.aliq_iss"};
 }
 
@@ -250,6 +250,8 @@ Movimento::Movimento(Connection& db, int empresa) : db_(db), empresa_(empresa)
          db.Select("select id, descricao, unidade, ean13, codigo_ncm, aliquota_icms, preco_compra, combustivel, "
                    "bens_consumo, idprodprincipal, vidautil_meses, prod_finalidade from produtos"))
         produtos_.emplace(linha["ID"].Int(), LeProduto(linha));
+    for (const Row& linha : db.Select("select id, apropriar_icms_ap, tipo from classificacao"))
+        classificacoes_.insert(linha.At(0).Int(), {linha.At(1).Text(), linha.At(2).Int()});
 }
 
 /// As a document of the operation names the contact.
@@ -332,10 +334,35 @@ Documentos Movimento::Le(const Origem& origem, const Periodo& periodo) const
     Documentos documentos;
     documentos.reserve(linhas.ContaRegistros());
     for (const Row* linha : PorId(linhas))
-        documentos.push_back(LeDocumento(*linha, origem.operacao, comum, DoContato(origem.operacao)));
+        documentos.push_back(LeDocumento(*linha, origem.operacao, comum, DoContato(origem.operacao), classificacoes_));
 
     LeItens(origem, documentos, comum);
     return documentos;
+}
+
+/// The least and greatest values of the walk's column among its documents, and how many they are. A range of values
+/// that need not be counted is itself the bounds: a reduction's COOs are its coupons', and its empty windows cost
+/// a look into the index each, where the query would read every coupon.
+Movimento::Limites Movimento::LimitesDe(const Origem& origem, const Recorte& recorte, const Params& parametros,
+                                        bool contados) const
+{
+    if (recorte.faixa && !contados)
+        return Faixa{recorte.faixa->first, recorte.faixa->second, 0};
+
+    QString sql = QString("select min(%1), max(%1), count(*) from %2 d").arg(recorte.coluna, origem.tabela);
+    Params daFaixa = parametros;
+    if (recorte.faixa) {
+        sql += origem.Filtro(origem.ForaDoIndiceDoDia()) + recorte.condicao +
+               QString(" and %1 between :primeiroDaFaixa and :ultimoDaFaixa").arg(recorte.coluna);
+        daFaixa.push_back({"primeiroDaFaixa", recorte.faixa->first});
+        daFaixa.push_back({"ultimoDaFaixa", recorte.faixa->second});
+    } else {
+        sql += origem.Filtro() + recorte.condicao;
+    }
+    const Row limite = db_.SelectRow(sql, daFaixa);
+    if (limite.At(0).IsNull())
+        return {};
+    return Faixa{limite.At(0).Int64(), limite.At(1).Int64(), limite.At(2).Int64()};
 }
 
 /// The walk's bounds come through the index of the day, or of the column within its range; each window's headers
@@ -345,29 +372,18 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
 {
     Params parametros = ParametrosDe(empresa_, periodo);
     parametros.insert(parametros.end(), recorte.parametros.begin(), recorte.parametros.end());
-    QString limites = QString("select min(%1), max(%1), count(*) from %2 d").arg(recorte.coluna, origem.tabela);
-    Params daFaixa = parametros;
-    if (recorte.faixa) {
-        limites += origem.Filtro(origem.ForaDoIndiceDoDia()) + recorte.condicao +
-                   QString(" and %1 between :primeiroDaFaixa and :ultimoDaFaixa").arg(recorte.coluna);
-        daFaixa.push_back({"primeiroDaFaixa", recorte.faixa->first});
-        daFaixa.push_back({"ultimoDaFaixa", recorte.faixa->second});
-    } else {
-        limites += origem.Filtro() + recorte.condicao;
-    }
-    const Row limite = db_.SelectRow(limites, daFaixa);
-    if (limite.At(0).IsNull())
+    const Limites limites = LimitesDe(origem, recorte, parametros, bool(contagem));
+    if (!limites)
         return;
-    const qint64 total = limite.At(2).Int64();
     qint64 feitos = 0;
     if (contagem)
-        contagem(feitos, total);
+        contagem(feitos, limites->total);
 
     const QString filtro = origem.Filtro(origem.ForaDoIndiceDoDia()) + recorte.condicao +
                            QString(" and %1 between :desde and :ate").arg(recorte.coluna);
     const QString sql = origem.Cabecalhos() + filtro;
-    const qint64 ultimo = limite.At(1).Int64();
-    for (qint64 desde = limite.At(0).Int64(); desde <= ultimo; desde += recorte.largura) {
+    const qint64 ultimo = limites->ultimo;
+    for (qint64 desde = limites->primeiro; desde <= ultimo; desde += recorte.largura) {
         Params daJanela = parametros;
         daJanela.push_back({"desde", desde});
         daJanela.push_back({"ate", std::min(desde + recorte.largura - 1, ultimo)});
@@ -379,7 +395,8 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
         Documentos documentos;
         documentos.reserve(linhas.ContaRegistros()); // the items point at them
         for (const Row* linha : PorId(linhas))
-            documentos.push_back(LeDocumento(*linha, origem.operacao, comum, DoContato(origem.operacao)));
+            documentos.push_back(
+                LeDocumento(*linha, origem.operacao, comum, DoContato(origem.operacao), classificacoes_));
         if (recorte.itensPorJuncao) {
             // An outer join keeps the window's documents first, whatever the database guesses of the tables' sizes.
             const QString itens =
@@ -398,7 +415,7 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
         for (const Documento* lido : emOrdem) {
             documento(*lido);
             if (contagem)
-                contagem(++feitos, total);
+                contagem(++feitos, limites->total);
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 
 namespace velvora::fiscal {
@@ -128,12 +129,22 @@ public:
     const Produto& ProdutoDe(int id) const;
 
     class Textos;
+    /// What the EFD takes from an order's classification.
+    struct Classificacao {
+        QString apropriacao; ///< "S" or "N": whether it takes the fixed-asset credit
+        int tipo = 0;
+    };
 
 private:
     struct Origem;
     struct Recorte;
     static Origem DeCompras();
     static Origem DePedidos();
+    struct Faixa {
+        qint64 primeiro, ultimo, total;
+    };
+    using Limites = std::optional<Faixa>;
+    Limites LimitesDe(const Origem& origem, const Recorte& recorte, const Params& parametros, bool contados) const;
     Documentos Le(const Origem& origem, const Periodo& periodo) const;
     void Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte, const PorDocumento& documento,
                   const Contagem& contagem) const;
@@ -144,6 +155,7 @@ private:
     Connection& db_;
     int empresa_;
     std::map<int, Produto> produtos_;
+    QHash<int, Classificacao> classificacoes_;
     mutable QHash<int, Participante> fornecedores_, clientes_; ///< by contact, as they are first met
 };
 

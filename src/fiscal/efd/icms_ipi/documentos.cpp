@@ -21,8 +21,9 @@ void TSPED_EFD::PercorreDocumentos()
     const Movimento& movimento = escrituracao_.movimento;
     movimento.PercorreCompras(
         periodo_, [this](const Documento& compra) { Compra(compra); }, Andamento("Registros de Entrada"));
-    // Profile A reads the coupons of each reduction again, for their C460, and a loose coupon has nothing else that
-    // the file takes but the codes of its taxed items: those of the reductions' coupons are declared then.
+    // Profile A reads the coupons of each reduction with the reduction, for their C460, and leaves them out of this
+    // walk: a loose coupon has nothing else that the file takes but the codes of its taxed items, and those of the
+    // reductions' coupons are declared then.
     const bool cuponsPorReducao = escreveBlocoC_ && perfil_ == TVEVaIndPerfil::pfPerfilA;
     movimento.PercorrePedidos(
         periodo_, [this](const Documento& pedido) { Pedido(pedido); }, Andamento("Registros de Saidas"),
