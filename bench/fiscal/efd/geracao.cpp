@@ -4,10 +4,7 @@
 #include "support/bare_statement.h"
 #include "support/database/instalacao_de_teste.h"
 #include "support/goal.h"
-
-#include <atomic>
-#include <malloc.h>
-#include <thread>
+#include "support/pico_do_heap.h"
 
 namespace velvora {
 namespace {
@@ -97,31 +94,6 @@ void Gerar(benchmark::State& estado)
         Escritura(mes);
 }
 
-size_t HeapEmUso()
-{
-    const auto uso = mallinfo2();
-    return uso.uordblks + uso.hblkhd;
-}
-
-// The most heap, in kB, in use at once beyond what was in use before, while `trabalho` runs: another thread looks
-// every ten milliseconds, as mallinfo2 walks the heap.
-double PicoDoHeap(const std::function<void()>& trabalho)
-{
-    const size_t antes = HeapEmUso();
-    size_t pico = antes;
-    std::atomic<bool> acabou = false;
-    std::thread vigia([&] {
-        while (!acabou) {
-            pico = std::max(pico, HeapEmUso());
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    });
-    trabalho();
-    acabou = true;
-    vigia.join();
-    return double(std::max(pico, HeapEmUso()) - antes) / 1024;
-}
-
 // Only the columns that the file is made of, fetched through the client library alone.
 void SoBuscar(benchmark::State& estado)
 {
@@ -154,7 +126,7 @@ void PicoDeMemoria(benchmark::State& estado)
     Mes& mes = MesDe<itens>();
     double pico = 0;
     for (auto _ : estado)
-        pico = std::max(pico, PicoDoHeap([&] { Escritura(mes); }));
+        pico = std::max(pico, bench::PicoDoHeap([&] { Escritura(mes); }));
     estado.counters["figure"] = pico;
 }
 
