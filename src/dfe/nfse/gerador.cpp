@@ -376,17 +376,7 @@ void TNFSeG::CorpoDoLote()
         Gerador.wGrupoNFSe("/LoteRps");
         break;
     case proCONAM: LoteCONAM(); break;
-    case proGoverna:
-        Gerador.Prefixo = p4;
-        xml.Grupo("LoteRps", [&] {
-            xml.ComPrefixo(p3, [&] {
-                xml.Campo(tcStr, "", "CodCadBic", 1, 15, Obrigatorio, IM);
-                xml.Campo(tcStr, "", "VrsArq", 1, 1, Obrigatorio, CodMunicipio == 3104007 ? "4" : "1");
-                xml.Campo(tcStr, "", "ChvAcs", 30, 30, Obrigatorio, ChaveAcessoPrefeitura);
-                Gerador.wTexto(Notas);
-            });
-        });
-        break;
+    case proGoverna: LoteGoverna("LoteRps"); break;
     case proSP: LoteSP(); break;
     default:
         Gerador.Prefixo = p3;
@@ -401,6 +391,20 @@ void TNFSeG::CorpoDoLote()
         Gerador.Prefixo = p3;
         Gerador.wGrupoNFSe("/LoteRps");
     }
+}
+
+void TNFSeG::LoteGoverna(const char* grupo)
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo = Prefixo4.toUtf8();
+    xml.Grupo(grupo, [&] {
+        xml.ComPrefixo(Prefixo3.toUtf8(), [&] {
+            xml.Campo(tcStr, "", "CodCadBic", 1, 15, Obrigatorio, IM);
+            xml.Campo(tcStr, "", "VrsArq", 1, 1, Obrigatorio, CodMunicipio == 3104007 ? "4" : "1");
+            xml.Campo(tcStr, "", "ChvAcs", 30, 30, Obrigatorio, ChaveAcessoPrefeitura);
+            Gerador.wTexto(Notas);
+        });
+    });
 }
 
 void TNFSeG::LoteCONAM()
@@ -816,17 +820,7 @@ void TNFSeG::CorpoDoCancelamento()
         });
         xml.Campo(tcStr, "#3", "NumeroNfse", 1, 15, Obrigatorio, NumeroNFSe);
         break;
-    case proGoverna:
-        Gerador.Prefixo = p4;
-        xml.Grupo("LoteCancelamento", [&] {
-            xml.ComPrefixo(p3, [&] {
-                xml.Campo(tcStr, "", "CodCadBic", 1, 15, Obrigatorio, IM);
-                xml.Campo(tcStr, "", "VrsArq", 1, 1, Obrigatorio, CodMunicipio == 3104007 ? "4" : "1");
-                xml.Campo(tcStr, "", "ChvAcs", 30, 30, Obrigatorio, ChaveAcessoPrefeitura);
-                Gerador.wTexto(Notas);
-            });
-        });
-        break;
+    case proGoverna: LoteGoverna("LoteCancelamento"); break;
     case proInfisc:
     case proInfiscv11:
         Gerador.Prefixo.clear();

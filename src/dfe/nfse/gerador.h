@@ -85,6 +85,9 @@ private:
     QByteArray Mensagem(const std::function<void()>& corpo, std::initializer_list<TnfseProvedor> semMensagem);
     void Iniciar();
     void CorpoDoLote();
+    /// Governa's batch or cancellation: the group `grupo` with the registration, the layout and the access key, then
+    /// the notes.
+    void LoteGoverna(const char* grupo);
     void LoteCONAM();
     void LoteSP();
     void CorpoDoCancelamento();

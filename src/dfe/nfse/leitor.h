@@ -94,6 +94,7 @@ private:
     void LerTomadorABRASF(int nivel, bool v2);
     void LerPrestadorServicoABRASF(int nivel, bool comPais);
     void LerTomadorNfseABRASF(int nivel, bool numeroSemGrupo);
+    void LerIntermediarioABRASF(int nivel);
     void LerIdentificacaoRpsNfse(int nivel);
     /// The taker's identification and contact, in the taker's group of level `nivel`.
     void LerIdentificacaoDoTomador(int nivel, bool numeroSemGrupo);

@@ -112,13 +112,7 @@ bool TNFSeR::LerNFSe_ABRASFv1()
     if (Leitor.rExtrai(nivel, "Tomador") || Leitor.rExtrai(nivel, "TomadorServico"))
         LerTomadorNfseABRASF(nivel, true);
 
-    if (Leitor.rExtrai(nivel, "IntermediarioServico")) {
-        TIdentificacaoIntermediarioServico& intermediario = nota.IntermediarioServico;
-        intermediario.RazaoSocial = Texto(Leitor.Grupo, "RazaoSocial");
-        intermediario.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
-        if (Leitor.rExtrai(nivel + 1, "CpfCnpj"))
-            intermediario.CpfCnpj = CpfOuCnpj(Leitor.Grupo);
-    }
+    LerIntermediarioABRASF(nivel);
     if (Leitor.rExtrai(nivel, "OrgaoGerador")) {
         nota.OrgaoGerador.CodigoMunicipio = Texto(Leitor.Grupo, "CodigoMunicipio");
         nota.OrgaoGerador.Uf = Texto(Leitor.Grupo, "Uf");

@@ -59,6 +59,17 @@ constexpr bool IssRetidoPeloValorDoIss(TnfseProvedor provedor)
 
 } // namespace
 
+void TNFSeR::LerIntermediarioABRASF(int nivel)
+{
+    if (Leitor.rExtrai(nivel, "IntermediarioServico")) {
+        TIdentificacaoIntermediarioServico& intermediario = Nota().IntermediarioServico;
+        intermediario.RazaoSocial = Texto(Leitor.Grupo, "RazaoSocial");
+        intermediario.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
+        if (Leitor.rExtrai(nivel + 1, "CpfCnpj"))
+            intermediario.CpfCnpj = CpfOuCnpj(Leitor.Grupo);
+    }
+}
+
 void TNFSeR::LerTomadorABRASF(int nivel, bool v2)
 {
     TDadosTomador& tomador = Nota().Tomador;
@@ -143,13 +154,7 @@ bool TNFSeR::LerRPS_ABRASFv1()
     if (Leitor.rExtrai(nivel, "Tomador") || Leitor.rExtrai(nivel, "TomadorServico"))
         LerTomadorABRASF(nivel, false);
 
-    if (Leitor.rExtrai(nivel, "IntermediarioServico")) {
-        TIdentificacaoIntermediarioServico& intermediario = nota.IntermediarioServico;
-        intermediario.RazaoSocial = Texto(Leitor.Grupo, "RazaoSocial");
-        intermediario.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
-        if (Leitor.rExtrai(nivel + 1, "CpfCnpj"))
-            intermediario.CpfCnpj = CpfOuCnpj(Leitor.Grupo);
-    }
+    LerIntermediarioABRASF(nivel);
     if (Leitor.rExtrai(nivel, "ConstrucaoCivil")) {
         nota.ConstrucaoCivil.CodigoObra = Texto(Leitor.Grupo, "CodigoObra");
         nota.ConstrucaoCivil.Art = Texto(Leitor.Grupo, "Art");
