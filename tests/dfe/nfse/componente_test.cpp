@@ -22,20 +22,7 @@ using testing::Not;
 
 /// The settings of an ABRASF version 2 provider whose generation service takes the signed RPS in a plain
 /// envelope, with the web credentials in the request.
-constexpr const char* kProvedorV2 = R"([Geral]
-VersaoSoap=1.1
-Identificador=Id
-UseCertificado=1
-[NameSpace]
-Producao=http://ws.example.invalid/
-Homologacao=http://ws.example.invalid/
-[Assinar]
-RpsGerar=1
-[XML]
-VersaoDados=2.00
-VersaoXML=2.00
-NameSpace=http://www.abrasf.org.br/nfse.xsd
-[Schemas]
+const QString kProvedorV2 = ProvedorABRASF("RpsGerar=1\n", "2.00", R"([Schemas]
 Validar=0
 ServicoGerar=nfse.xsd
 [SoapAction]
@@ -45,7 +32,7 @@ Texto1=<username>%Usuario%</username><password>%Senha%</password>
 [Gerar]
 Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
 Texto2=<soapenv:Body><ws:gerarNfse>%DadosMsg%%SenhaMsg%</ws:gerarNfse></soapenv:Body></soapenv:Envelope>
-)";
+)");
 
 /// Keeps the messages that it is asked to send.
 struct NFSeComCorreio : TVEVaNFSe {

@@ -559,21 +559,7 @@ Texto2=<soapenv:Body><ws:substituirNfse>%DadosMsg%</ws:substituirNfse></soapenv:
 }
 
 /// An ABRASF version 2 provider whose substitution is signed in its Pedido and carries the signed RPS.
-constexpr const char* kSubstituicaoV2 = R"([Geral]
-VersaoSoap=1.1
-Identificador=Id
-UseCertificado=1
-[NameSpace]
-Producao=http://ws.example.invalid/
-Homologacao=http://ws.example.invalid/
-[Assinar]
-RPS=1
-Substituir=1
-[XML]
-VersaoDados=2.00
-VersaoXML=2.00
-NameSpace=http://www.abrasf.org.br/nfse.xsd
-[Schemas]
+const QString kSubstituicaoV2 = ProvedorABRASF("RPS=1\nSubstituir=1\n", "2.00", R"([Schemas]
 Validar=0
 ServicoSubstituir=nfse.xsd
 [SoapAction]
@@ -581,7 +567,7 @@ Substituir=SubstituirNfse
 [Substituir]
 Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
 Texto2=<soapenv:Body><ws:substituirNfse>%DadosMsg%</ws:substituirNfse></soapenv:Body></soapenv:Envelope>
-)";
+)");
 
 TEST_F(LotesNFSe, ASecondLayoutSubstitutionNamesTheNoteAndCarriesTheNewRpsEachSigned)
 {

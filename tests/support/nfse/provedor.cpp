@@ -11,6 +11,14 @@
 
 namespace velvora::test {
 
+QString ProvedorABRASF(const QString& assinar, const QString& versao, const QString& secoes)
+{
+    return "[Geral]\nVersaoSoap=1.1\nIdentificador=Id\nUseCertificado=1\n[NameSpace]\n"
+           "Producao=http://ws.example.invalid/\nHomologacao=http://ws.example.invalid/\n[Assinar]\n" +
+           assinar + "[XML]\nVersaoDados=" + versao + "\nVersaoXML=" + versao +
+           "\nNameSpace=http://www.abrasf.org.br/nfse.xsd\n" + secoes;
+}
+
 QString ProvedorComCancelamento()
 {
     return QString(kProvedorDeLotes)

@@ -13,23 +13,13 @@ namespace velvora::test {
 /// The city of each provider that the fixture writes a settings file for.
 inline constexpr int kCidadeDoProvedor = 3503208;
 
+/// A loopback provider's file of the common model: SOAP 1.1, the identifier "Id", the client certificate and the
+/// example namespace, the lines `assinar` of [Assinar], the layout version `versao`, then its `secoes`.
+QString ProvedorABRASF(const QString& assinar, const QString& versao, const QString& secoes);
+
 /// An ABRASF version 1 provider that takes the signed RPS in a signed batch, answers the batch with a receipt and
 /// serves the situation and the notes of a batch.
-inline constexpr const char* kProvedorDeLotes = R"([Geral]
-VersaoSoap=1.1
-Identificador=Id
-UseCertificado=1
-[NameSpace]
-Producao=http://ws.example.invalid/
-Homologacao=http://ws.example.invalid/
-[Assinar]
-RPS=1
-Lote=1
-[XML]
-VersaoDados=1.00
-VersaoXML=1.00
-NameSpace=http://www.abrasf.org.br/nfse.xsd
-[Schemas]
+inline const QString kProvedorDeLotes = ProvedorABRASF("RPS=1\nLote=1\n", "1.00", R"([Schemas]
 Validar=0
 ServicoEnviar=nfse.xsd
 ServicoEnviarSincrono=nfse.xsd
@@ -63,7 +53,7 @@ Texto2=<soapenv:Body><ws:consultarNfsePorRps>%DadosMsg%</ws:consultarNfsePorRps>
 [ConsNFSe]
 Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
 Texto2=<soapenv:Body><ws:consultarNfse>%DadosMsg%</ws:consultarNfse></soapenv:Body></soapenv:Envelope>
-)";
+)");
 
 /// The same provider with the common model's cancellation, signed in its Pedido.
 QString ProvedorComCancelamento();
