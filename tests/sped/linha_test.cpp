@@ -40,7 +40,7 @@ TEST_F(Escritor, TextsAreFilledCutAndTrimmed)
 
 TEST_F(Escritor, NoValueShiftsTheFieldsOrSplitsTheLine)
 {
-    EXPECT_EQ(Campos("A|B\r\nC|", Zeros(u"1|2", 4)), "|A B  C|01 2");
+    EXPECT_EQ(Campos("A|B\r\nC|", Zeros(u"1|2", 4), QString("é|\r")), "|A B  C|01 2|\xE9");
     escritor.Delimitador = ";;";
     EXPECT_EQ(Campos("A;;B;C|"), ";;A B;C|");
 }
@@ -86,7 +86,9 @@ TEST_F(Escritor, OptionalAndAbsentValuesAreEmpty)
     const std::optional<Currency> ausente, zero = 0;
     EXPECT_EQ(Campos(Opcional(Currency()), Opcional(Currency(), false), Opcional(Valor(0.001))), "||0,00|0,00");
     EXPECT_EQ(Campos(Valor(ausente), Valor(zero), Casas(ausente, 4), Opcional(Casas(0.0, 2))), "||0,00||");
-    EXPECT_EQ(Campos(QDate(), QDate(2017, 2, 3)), "||03022017");
+    EXPECT_EQ(Campos(QDate(), QDate(2017, 2, 3), QDate(987, 6, 5)), "||03022017|05060987");
+    EXPECT_EQ(Linha(geracao).LFill(QDate(), u"ddmmyyyy", false).LFill(QDate(2017, 2, 3), u"yyyymm").Bytes(),
+              "|30121899|201702");
 }
 
 TEST_F(Escritor, WithoutAPictureTheCommaGoesAndNoDigitIsLost)

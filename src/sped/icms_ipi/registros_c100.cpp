@@ -69,8 +69,7 @@ void TRegistroC113::Escrever(Linha& linha) const
 void TRegistroC170::Escrever(Linha& linha) const
 {
     static const QDate aliquotasComQuatroCasas(2012, 1, 1);
-    const QStringView percentual =
-        linha.geracao.DT_INI < aliquotasComQuatroCasas ? QStringView(u"#0.00") : QStringView(u"#0.0000");
+    const Mascara percentual = linha.geracao.DT_INI < aliquotasComQuatroCasas ? Mascara(u"#0.00") : Mascara(u"#0.0000");
 
     linha << NUM_ITEM << COD_ITEM << DESCR_COMPL << ComMascara(QTD, u"#0.00000") << UNID << VL_ITEM << VL_DESC
           << IND_MOV;
