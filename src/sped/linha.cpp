@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 namespace velvora::sped {
 
@@ -17,11 +18,10 @@ int CasasDaMascara(QStringView mascara)
     return int(decimais.count('0') + decimais.count('#'));
 }
 
-/// The ten-thousandths of money in each of its decimals.
-constexpr qint64 potenciasDeDez[Currency::casas + 1] = {1, 10, 100, 1'000, 10'000};
-
 /// Money with fewer decimals, halves to the even digit or away from zero: Dividir in 64 bits, which suffice here.
-qint64 Reduzir(qint64 valor, qint64 divisor, Arredondamento modo)
+/// The divisor is a constant, so that the division is a multiplication.
+template <qint64 divisor>
+qint64 Reduzir(qint64 valor, Arredondamento modo)
 {
     const qint64 quociente = valor / divisor;
     const qint64 dobroDoResto = 2 * std::abs(valor % divisor);
@@ -30,20 +30,32 @@ qint64 Reduzir(qint64 valor, qint64 divisor, Arredondamento modo)
     return sobe ? quociente + (valor < 0 ? -1 : 1) : quociente;
 }
 
-/// The value with `casas` decimals, as a whole number, where money's own digits give it without rounding twice.
-std::optional<qint64> EmCasas(const Numero& numero, int casas, Arredondamento modo)
+/// Whether money's own digits give the value with `casas` decimals, with no rounding twice and room in 64 bits.
+bool EmDinheiro(const Numero& numero, int casas)
 {
-    constexpr int semEstouro = 18;
-    if (!numero.emDinheiro || casas < 0 || casas > semEstouro)
-        return std::nullopt;
-    if (casas <= Currency::casas)
-        return Reduzir(numero.dinheiro, potenciasDeDez[Currency::casas - casas], modo);
-    qint64 escalado = numero.dinheiro;
-    for (int i = Currency::casas; i < casas; ++i) {
-        if (__builtin_mul_overflow(escalado, 10, &escalado))
-            return std::nullopt;
+    constexpr int maximoDeCasas = 18;
+    if (!numero.emDinheiro || casas < 0 || casas > maximoDeCasas)
+        return false;
+    qint64 limite = std::numeric_limits<qint64>::max();
+    for (int i = Currency::casas; i < casas; ++i)
+        limite /= 10;
+    return -limite <= numero.dinheiro && numero.dinheiro <= limite;
+}
+
+/// Money with `casas` decimals, as a whole number, where EmDinheiro holds.
+qint64 EmCasas(qint64 dinheiro, int casas, Arredondamento modo)
+{
+    static_assert(Currency::casas == 4);
+    switch (casas) {
+    case 0: return Reduzir<10'000>(dinheiro, modo);
+    case 1: return Reduzir<1'000>(dinheiro, modo);
+    case 2: return Reduzir<100>(dinheiro, modo);
+    case 3: return Reduzir<10>(dinheiro, modo);
+    default: break;
     }
-    return escalado;
+    for (int i = Currency::casas; i < casas; ++i)
+        dinheiro *= 10;
+    return dinheiro;
 }
 
 /// As EscreverEscalado, for a number of 64 bits: at least one digit before the separator, none of it when it is NUL.
@@ -169,8 +181,8 @@ Linha& Linha::DFill(const Numero& numero, int casas, bool nulo)
     AbrirCampo();
     if (numero.ausente || (nulo && numero.zero))
         return *this;
-    if (const auto escalado = EmCasas(numero, casas, Arredondamento::MeioFora))
-        Ate(EscreverEmCasas(Espaco(maiorDecimal), *escalado, casas));
+    if (EmDinheiro(numero, casas))
+        Ate(EscreverEmCasas(Espaco(maiorDecimal), EmCasas(numero.dinheiro, casas, Arredondamento::MeioFora), casas));
     else
         Ate(EscreverDecimal(Espaco(maiorDecimal), numero.Valor(), casas));
     return *this;
@@ -232,27 +244,30 @@ qsizetype Linha::AcrescentarTexto(QStringView texto, int tamanhoMaximo)
 /// The value is taken as money, its halves going to the even digit, and is rounded once more to the picture.
 void Linha::AcrescentarComMascara(qint64 dinheiro, const Mascara& mascara)
 {
+    const int casas = mascara.Casas();
     if (mascara.Tipo() != Mascara::Forma::Casas) {
         const QString texto = FormatarNumero(
             mascara.Texto(), ArredondarMeioPar(Currency::DeBruto(dinheiro), CasasDaMascara(mascara.Texto())));
         Ate(CodificarEm(Espaco(texto.size()), texto));
-    } else if (const auto escalado = EmCasas(Currency::DeBruto(dinheiro), mascara.Casas(), Arredondamento::MeioPar)) {
-        Ate(EscreverEmCasas(Espaco(maiorDecimal), *escalado, mascara.Casas()));
+    } else if (EmDinheiro(Currency::DeBruto(dinheiro), casas)) {
+        Ate(EscreverEmCasas(Espaco(maiorDecimal), EmCasas(dinheiro, casas, Arredondamento::MeioPar), casas));
     } else {
-        Ate(EscreverDecimal(Espaco(maiorDecimal), Currency::DeBruto(dinheiro), mascara.Casas()));
+        Ate(EscreverDecimal(Espaco(maiorDecimal), Currency::DeBruto(dinheiro), casas));
     }
 }
 
 /// An optional field drops its leading zeros, and with them a value that rounds to zero.
 void Linha::AcrescentarSemVirgula(const Numero& numero, int casas, bool nulo)
 {
-    const std::optional<qint64> emCasas = EmCasas(numero, casas, Arredondamento::MeioFora);
+    const bool emDinheiro = EmDinheiro(numero, casas);
     if (!nulo) {
-        if (emCasas)
-            Ate(EscreverEmCasas(Espaco(maiorDecimal), *emCasas, casas, '\0'));
+        if (emDinheiro)
+            Ate(EscreverEmCasas(Espaco(maiorDecimal), EmCasas(numero.dinheiro, casas, Arredondamento::MeioFora), casas,
+                                '\0'));
         else
             Ate(EscreverDecimal(Espaco(maiorDecimal), numero.Valor(), casas, '\0'));
-    } else if (const qint64 escalado = emCasas ? *emCasas : Escalar(numero.Valor(), casas, Arredondamento::MeioFora);
+    } else if (const qint64 escalado = emDinheiro ? EmCasas(numero.dinheiro, casas, Arredondamento::MeioFora)
+                                                  : Escalar(numero.Valor(), casas, Arredondamento::MeioFora);
                escalado != 0) {
         Ate(EscreverEmCasas(Espaco(maiorDecimal), escalado, 0));
     }
