@@ -134,6 +134,7 @@ TVEVaSPED::NoDoLeiaute& TVEVaSPED::Mapear(const TipoDeRegistro& tipo, NoDoLeiaut
         throw std::logic_error("register " + std::string(tipo.codigo) + " stands twice in its block");
 
     NoDoLeiaute& no = entrada->second;
+    porTipo_[&tipo] = &no;
     const std::unique_ptr<Registro> exemplar(tipo.Criar());
     for (Lista* lista = exemplar->PrimeiraLista(); lista; lista = lista->Proxima())
         no.filhos.push_back(&Mapear(lista->Tipo(), &no, int(no.filhos.size())));
@@ -170,9 +171,8 @@ Lista* TVEVaSPED::UltimaLista(const NoDoLeiaute& no)
     return lista;
 }
 
-Registro& TVEVaSPED::New(Codigo codigo)
+Registro& TVEVaSPED::New(const NoDoLeiaute& no)
 {
-    const NoDoLeiaute& no = No(codigo);
     Lista* lista = UltimaLista(no);
     if (!lista)
         arquivo_.Falhar(QString("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!")
