@@ -63,19 +63,22 @@ char* EscreverEmCasas(char* destino, qint64 escalado, int casas, char separador 
 {
     if (escalado < 0)
         *destino++ = '-';
-    char digitos[64];
-    const int zeros = casas + 1;
-    std::memset(digitos, '0', size_t(zeros));
+    char digitos[24];
     const quint64 absoluto = escalado < 0 ? 0 - quint64(escalado) : quint64(escalado);
-    const char* const fim = std::to_chars(digitos + zeros, std::end(digitos), absoluto).ptr;
-    // Only the zeros that the number lacks stay in front of it.
-    const qsizetype tamanho = std::max<qsizetype>(fim - (digitos + zeros), zeros);
-    const char* const inicio = fim - tamanho;
-    const qsizetype inteiros = tamanho - casas;
-    destino = std::copy_n(inicio, inteiros, destino);
-    if (casas > 0 && separador != '\0')
+    const int tamanho = int(std::to_chars(digitos, std::end(digitos), absoluto).ptr - digitos);
+    const int inteiros = tamanho - casas;
+    if (inteiros > 0)
+        destino = std::copy_n(digitos, inteiros, destino);
+    else
+        *destino++ = '0';
+    if (casas == 0)
+        return destino;
+    if (separador != '\0')
         *destino++ = separador;
-    return std::copy_n(inicio + inteiros, casas, destino);
+    if (inteiros >= 0)
+        return std::copy_n(digitos + inteiros, casas, destino);
+    destino = std::fill_n(destino, -inteiros, '0');
+    return std::copy_n(digitos, tamanho, destino);
 }
 
 int DelimitadorSimples(const QByteArray& delimitador)
