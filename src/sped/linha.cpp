@@ -5,6 +5,7 @@
 #include "base/pagina_de_codigo.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -58,6 +59,25 @@ qint64 EmCasas(qint64 dinheiro, int casas, Arredondamento modo)
     return dinheiro;
 }
 
+/// A double with at most money's decimals, as a whole number, where the decimal rounding must find the same. Below
+/// ten million, the fifteen digits that the decimal keeps differ from the double by less than 5e-5 of the last place
+/// kept, and the product by less than 2e-5: only a value within a thousandth of halfway can round otherwise, in either
+/// mode, and it goes to the decimal.
+bool InteiroDoReal(double valor, int casas, qint64& escalado)
+{
+    constexpr double direto = 1e7;
+    constexpr double margem = 1e-3;
+    constexpr double escalas[] = {1, 10, 100, 1'000, 10'000};
+    if (casas < 0 || casas > Currency::casas || !(std::abs(valor) < direto))
+        return false;
+    const double vezes = valor * escalas[casas];
+    const double vizinho = std::round(vezes);
+    if (!(std::abs(vezes - vizinho) < 0.5 - margem))
+        return false;
+    escalado = qint64(vizinho);
+    return true;
+}
+
 /// As EscreverEscalado, for a number of 64 bits: at least one digit before the separator, none of it when it is NUL.
 char* EscreverEmCasas(char* destino, qint64 escalado, int casas, char separador = ',')
 {
@@ -106,6 +126,17 @@ Linha& Linha::operator<<(const char* texto)
     if (texto[tamanho] == '\0')
         return LFill(QStringView(largo, tamanho));
     return LFill(QString(texto));
+}
+
+/// The commonest field of all goes straight to its digits where the file's picture has money's decimals or fewer.
+Linha& Linha::operator<<(Currency numero)
+{
+    const int casas = mascaraDoArquivo_.Casas();
+    if (mascaraDoArquivo_.Tipo() != Mascara::Forma::Casas || casas > Currency::casas)
+        return LFill(numero, 0, 2);
+    AbrirCampo();
+    Ate(EscreverEmCasas(Espaco(maiorDecimal), EmCasas(numero.Bruto(), casas, Arredondamento::MeioPar), casas));
+    return *this;
 }
 
 Linha& Linha::operator<<(const CampoInteiro& campo)
@@ -184,8 +215,11 @@ Linha& Linha::DFill(const Numero& numero, int casas, bool nulo)
     AbrirCampo();
     if (numero.ausente || (nulo && numero.zero))
         return *this;
+    qint64 escalado = 0;
     if (EmDinheiro(numero, casas))
         Ate(EscreverEmCasas(Espaco(maiorDecimal), EmCasas(numero.dinheiro, casas, Arredondamento::MeioFora), casas));
+    else if (!numero.emDinheiro && InteiroDoReal(numero.real, casas, escalado))
+        Ate(EscreverEmCasas(Espaco(maiorDecimal), escalado, casas));
     else
         Ate(EscreverDecimal(Espaco(maiorDecimal), numero.Valor(), casas));
     return *this;

@@ -184,7 +184,7 @@ public:
     Linha& operator<<(const QString& texto) { return LFill(texto); }
     Linha& operator<<(const char* texto);
     Linha& operator<<(std::integral auto numero) { return *this << CampoInteiro{numero, 0}; }
-    Linha& operator<<(Currency numero) { return LFill(numero, 0, 2); }
+    Linha& operator<<(Currency numero);
     /// "ddmmyyyy", or empty when there is no date.
     Linha& operator<<(QDate data) { return LFill(data, u"ddmmyyyy"); }
     Linha& operator<<(const CampoTexto& campo) { return LFill(campo.valor, campo.tamanho, campo.nulo); }
