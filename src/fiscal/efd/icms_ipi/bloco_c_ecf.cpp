@@ -62,6 +62,8 @@ std::vector<Currency> ComRateio(const Documento& cupom)
     }
 
     for (const Currency ajuste : {-cupom.desconto, cupom.acrescimo}) {
+        if (ajuste == 0)
+            continue; // every share is nothing
         Currency resto = ajuste;
         for (size_t i = 0; i < itens.size(); ++i) {
             const double proporcao = soma == 0 ? 0 : itens[i].total.ToDouble() / soma.ToDouble();
