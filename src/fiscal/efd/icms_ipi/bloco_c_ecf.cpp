@@ -185,7 +185,7 @@ void TSPED_EFD::Cupons(TRegistroC405& reducao, const QString& caixa, int primeir
             if (std::ranges::none_of(cupom.itens, Tributado))
                 return;
             auto& registro = reducao.RegistroC460.New();
-            registro.COD_MOD = "2D";
+            registro.COD_MOD = QStringLiteral("2D");
             registro.NUM_DOC = ZerosEsquerda(cupom.coo, 6);
             registro.DT_DOC = cupom.data;
             registro.VL_DOC = cupom.total;
