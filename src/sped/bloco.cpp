@@ -15,14 +15,17 @@ public:
 
     void EscreverLista(Lista& lista, NoDoLeiaute& no, bool liberar)
     {
+        // Most lists are empty, and an empty list has nothing pending and nothing to free.
+        const bool vazia = lista.Count() == 0;
         const bool fica = lista.Unica() || lista.Tipo().permanente;
         if (lista.Tipo().Vigente(geracao_)) {
             bloco_.ConferirLista(lista, geracao_);
             AcrescentarAvulsa(no.eventos.OnBeforeWrite);
-            EscreverPendentes(lista, no, liberar && fica);
+            if (!vazia)
+                EscreverPendentes(lista, no, liberar && fica);
             AcrescentarAvulsa(no.eventos.OnAfterWrite);
         }
-        if (liberar && !fica)
+        if (liberar && !fica && !vazia)
             lista.Clear();
     }
 
