@@ -15,14 +15,17 @@ public:
 
     void EscreverLista(Lista& lista, NoDoLeiaute& no, bool liberar)
     {
+        // Most lists are empty, and an empty list has nothing pending and nothing to free.
+        const bool vazia = lista.Count() == 0;
         const bool fica = lista.Unica() || lista.Tipo().permanente;
         if (lista.Tipo().Vigente(geracao_)) {
             bloco_.ConferirLista(lista, geracao_);
             AcrescentarAvulsa(no.eventos.OnBeforeWrite);
-            EscreverPendentes(lista, no, liberar && fica);
+            if (!vazia)
+                EscreverPendentes(lista, no, liberar && fica);
             AcrescentarAvulsa(no.eventos.OnAfterWrite);
         }
-        if (liberar && !fica)
+        if (liberar && !fica && !vazia)
             lista.Clear();
     }
 
@@ -134,6 +137,7 @@ TVEVaSPED::NoDoLeiaute& TVEVaSPED::Mapear(const TipoDeRegistro& tipo, NoDoLeiaut
         throw std::logic_error("register " + std::string(tipo.codigo) + " stands twice in its block");
 
     NoDoLeiaute& no = entrada->second;
+    porTipo_[&tipo] = &no;
     const std::unique_ptr<Registro> exemplar(tipo.Criar());
     for (Lista* lista = exemplar->PrimeiraLista(); lista; lista = lista->Proxima())
         no.filhos.push_back(&Mapear(lista->Tipo(), &no, int(no.filhos.size())));
@@ -170,9 +174,8 @@ Lista* TVEVaSPED::UltimaLista(const NoDoLeiaute& no)
     return lista;
 }
 
-Registro& TVEVaSPED::New(Codigo codigo)
+Registro& TVEVaSPED::New(const NoDoLeiaute& no)
 {
-    const NoDoLeiaute& no = No(codigo);
     Lista* lista = UltimaLista(no);
     if (!lista)
         arquivo_.Falhar(QString("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!")

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <unordered_map>
 
 namespace velvora::sped {
 
@@ -35,7 +36,10 @@ public:
     template <class T>
     T& New()
     {
-        return dynamic_cast<T&>(New(T::codigo));
+        // Found by the address of its description, the type is known; found by its code, it is checked.
+        if (const auto no = porTipo_.find(&tipoDe<T>); no != porTipo_.end())
+            return static_cast<T&>(New(*no->second));
+        return dynamic_cast<T&>(New(No(T::codigo)));
     }
 
     EventosDoRegistro& Eventos(Codigo codigo) { return No(codigo).eventos; }
@@ -81,7 +85,8 @@ private:
     NoDoLeiaute& No(Codigo codigo);
     const NoDoLeiaute& No(Codigo codigo) const;
     Lista* UltimaLista(const NoDoLeiaute& no);
-    Registro& New(Codigo codigo);
+    Registro& New(const NoDoLeiaute& no);
+    Registro& New(Codigo codigo) { return New(No(codigo)); }
 
     friend class ArquivoSped;
     void Escrever(Geracao& geracao, TVEVaEscritorTXT& escritor);
@@ -98,6 +103,7 @@ private:
     const Escrita escrita_;
     Raiz raiz_;
     std::map<Codigo, NoDoLeiaute> leiaute_; ///< in the order of the codes, which is that of block 9
+    std::unordered_map<const TipoDeRegistro*, const NoDoLeiaute*> porTipo_;
     bool gravado_ = false;
 };
 

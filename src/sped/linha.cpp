@@ -4,21 +4,14 @@
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace velvora::sped {
 
 namespace {
-
-/// The decimals of a picture of the form "#0.00", which needs no general formatter.
-std::optional<int> CasasDeMascaraSimples(QStringView mascara)
-{
-    constexpr std::u16string_view inteiros = u"#0.";
-    const std::u16string_view texto(mascara.utf16(), mascara.size());
-    if (!texto.starts_with(inteiros) || texto.find_first_not_of(u'0', inteiros.size()) != texto.npos)
-        return std::nullopt;
-    return int(texto.size() - inteiros.size());
-}
 
 int CasasDaMascara(QStringView mascara)
 {
@@ -26,16 +19,124 @@ int CasasDaMascara(QStringView mascara)
     return int(decimais.count('0') + decimais.count('#'));
 }
 
-/// The ten-thousandths of money in each of its decimals.
-constexpr qint64 potenciasDeDez[Currency::casas + 1] = {1, 10, 100, 1'000, 10'000};
+/// Money with fewer decimals, halves to the even digit or away from zero: Dividir in 64 bits, which suffice here.
+/// The divisor is a constant, so that the division is a multiplication.
+template <qint64 divisor>
+qint64 Reduzir(qint64 valor, Arredondamento modo)
+{
+    const qint64 quociente = valor / divisor;
+    const qint64 dobroDoResto = 2 * std::abs(valor % divisor);
+    const bool sobe =
+        dobroDoResto > divisor || (dobroDoResto == divisor && (modo == Arredondamento::MeioFora || quociente % 2 != 0));
+    return sobe ? quociente + (valor < 0 ? -1 : 1) : quociente;
+}
+
+/// Whether money's own digits give the value with `casas` decimals, with no rounding twice and room in 64 bits.
+bool EmDinheiro(const Numero& numero, int casas)
+{
+    constexpr int maximoDeCasas = 18;
+    if (!numero.emDinheiro || casas < 0 || casas > maximoDeCasas)
+        return false;
+    qint64 limite = std::numeric_limits<qint64>::max();
+    for (int i = Currency::casas; i < casas; ++i)
+        limite /= 10;
+    return -limite <= numero.dinheiro && numero.dinheiro <= limite;
+}
+
+/// Money with `casas` decimals, as a whole number, where EmDinheiro holds.
+qint64 EmCasas(qint64 dinheiro, int casas, Arredondamento modo)
+{
+    static_assert(Currency::casas == 4);
+    switch (casas) {
+    case 0: return Reduzir<10'000>(dinheiro, modo);
+    case 1: return Reduzir<1'000>(dinheiro, modo);
+    case 2: return Reduzir<100>(dinheiro, modo);
+    case 3: return Reduzir<10>(dinheiro, modo);
+    default: break;
+    }
+    for (int i = Currency::casas; i < casas; ++i)
+        dinheiro *= 10;
+    return dinheiro;
+}
+
+/// A double with at most money's decimals, as a whole number, where the decimal rounding must find the same. Below
+/// ten million, the fifteen digits that the decimal keeps differ from the double by less than 5e-5 of the last place
+/// kept, and the product by less than 2e-5: only a value within a thousandth of halfway can round otherwise, in either
+/// mode, and it goes to the decimal.
+bool InteiroDoReal(double valor, int casas, qint64& escalado)
+{
+    constexpr double direto = 1e7;
+    constexpr double margem = 1e-3;
+    constexpr double escalas[] = {1, 10, 100, 1'000, 10'000};
+    if (casas < 0 || casas > Currency::casas || !(std::abs(valor) < direto))
+        return false;
+    const double vezes = valor * escalas[casas];
+    const double vizinho = std::round(vezes);
+    if (!(std::abs(vezes - vizinho) < 0.5 - margem))
+        return false;
+    escalado = qint64(vizinho);
+    return true;
+}
+
+/// As EscreverEscalado, for a number of 64 bits: at least one digit before the separator, none of it when it is NUL.
+char* EscreverEmCasas(char* destino, qint64 escalado, int casas, char separador = ',')
+{
+    if (escalado < 0)
+        *destino++ = '-';
+    char digitos[24];
+    const quint64 absoluto = escalado < 0 ? 0 - quint64(escalado) : quint64(escalado);
+    const int tamanho = int(std::to_chars(digitos, std::end(digitos), absoluto).ptr - digitos);
+    const int inteiros = tamanho - casas;
+    if (inteiros > 0)
+        destino = std::copy_n(digitos, inteiros, destino);
+    else
+        *destino++ = '0';
+    if (casas == 0)
+        return destino;
+    if (separador != '\0')
+        *destino++ = separador;
+    if (inteiros >= 0)
+        return std::copy_n(digitos + inteiros, casas, destino);
+    destino = std::fill_n(destino, -inteiros, '0');
+    return std::copy_n(digitos, tamanho, destino);
+}
+
+int DelimitadorSimples(const QByteArray& delimitador)
+{
+    return delimitador.size() > 1 ? -1 : delimitador.isEmpty() ? 0 : uchar(delimitador[0]);
+}
 
 } // namespace
 
-Linha::Linha(const Geracao& geracao) : geracao(geracao), delimitador_(Codificar(geracao.escritor.Delimitador)) {}
+Linha::Linha(const Geracao& geracao)
+    : geracao(geracao), delimitador_(Codificar(geracao.escritor.Delimitador)),
+      delimitadorSimples_(DelimitadorSimples(delimitador_)), textoDaMascara_(geracao.escritor.CurMascara),
+      mascaraDoArquivo_(textoDaMascara_)
+{
+}
 
 Linha& Linha::operator<<(const char* texto)
 {
+    // Codes are short ASCII literals: they go in as they are, with no QString made for them.
+    constexpr qsizetype curto = 32;
+    char16_t largo[curto];
+    qsizetype tamanho = 0;
+    for (; tamanho < curto && texto[tamanho] != '\0' && uchar(texto[tamanho]) < 0x80; ++tamanho)
+        largo[tamanho] = char16_t(texto[tamanho]);
+    if (texto[tamanho] == '\0')
+        return LFill(QStringView(largo, tamanho));
     return LFill(QString(texto));
+}
+
+/// The commonest field of all goes straight to its digits where the file's picture has money's decimals or fewer.
+Linha& Linha::operator<<(Currency numero)
+{
+    const int casas = mascaraDoArquivo_.Casas();
+    if (mascaraDoArquivo_.Tipo() != Mascara::Forma::Casas || casas > Currency::casas)
+        return LFill(numero, 0, 2);
+    AbrirCampo();
+    Ate(EscreverEmCasas(Espaco(maiorDecimal), EmCasas(numero.Bruto(), casas, Arredondamento::MeioPar), casas));
+    return *this;
 }
 
 Linha& Linha::operator<<(const CampoInteiro& campo)
@@ -43,7 +144,7 @@ Linha& Linha::operator<<(const CampoInteiro& campo)
     const qsizetype inicio = AbrirCampo();
     if (campo.nulo && campo.valor == 0)
         return *this;
-    Ate(EscreverEscalado(Espaco(maiorDecimal), campo.valor, 0));
+    Ate(EscreverEmCasas(Espaco(maiorDecimal), campo.valor, 0));
     if (campo.tamanho > 0)
         tamanho_ = std::min(tamanho_, inicio + campo.tamanho);
     CompletarEsquerda(inicio, campo.tamanho, '0');
@@ -75,19 +176,18 @@ Linha& Linha::LFill(QStringView texto, int tamanho, bool nulo, char caractere)
     return *this;
 }
 
-Linha& Linha::LFill(const Numero& numero, int tamanho, int casas, bool nulo, char caractere, QStringView mascara)
+Linha& Linha::LFill(const Numero& numero, int tamanho, int casas, bool nulo, char caractere, Mascara mascara)
 {
     const qsizetype inicio = AbrirCampo();
     if (numero.ausente || (nulo && numero.zero))
         return *this;
 
-    if (mascara.isEmpty())
-        mascara = geracao.escritor.CurMascara;
-    if (!mascara.isEmpty() && mascara != u"#") {
-        AcrescentarComMascara(numero.valor, mascara);
+    const Mascara& figura = mascara.Tipo() == Mascara::Forma::DoArquivo ? mascaraDoArquivo_ : mascara;
+    if (figura.Tipo() == Mascara::Forma::Casas || figura.Tipo() == Mascara::Forma::Geral) {
+        AcrescentarComMascara(numero.Dinheiro(), figura);
         return *this;
     }
-    AcrescentarSemVirgula(numero.valor, casas, nulo);
+    AcrescentarSemVirgula(numero, casas, nulo);
     if (tamanho_ > inicio)
         CompletarEsquerda(inicio, tamanho, caractere);
     return *this;
@@ -96,7 +196,16 @@ Linha& Linha::LFill(const Numero& numero, int tamanho, int casas, bool nulo, cha
 Linha& Linha::LFill(QDate data, QStringView mascara, bool nulo)
 {
     AbrirCampo();
-    const QString texto = FormatarData(nulo ? data : OuDiaZero(data), mascara);
+    const QDate dia = nulo ? data : OuDiaZero(data);
+    if (!dia.isValid())
+        return *this;
+    int ano = 0, mes = 0, diaDoMes = 0;
+    dia.getDate(&ano, &mes, &diaDoMes);
+    if (mascara == u"ddmmyyyy" && ano > 0 && ano <= 9999) {
+        AcrescentarData(diaDoMes, mes, ano);
+        return *this;
+    }
+    const QString texto = FormatarData(dia, mascara);
     Ate(CodificarEm(Espaco(texto.size()), texto));
     return *this;
 }
@@ -104,8 +213,15 @@ Linha& Linha::LFill(QDate data, QStringView mascara, bool nulo)
 Linha& Linha::DFill(const Numero& numero, int casas, bool nulo)
 {
     AbrirCampo();
-    if (!numero.ausente && !(nulo && numero.zero))
-        Ate(EscreverDecimal(Espaco(maiorDecimal), numero.valor, casas));
+    if (numero.ausente || (nulo && numero.zero))
+        return *this;
+    qint64 escalado = 0;
+    if (EmDinheiro(numero, casas))
+        Ate(EscreverEmCasas(Espaco(maiorDecimal), EmCasas(numero.dinheiro, casas, Arredondamento::MeioFora), casas));
+    else if (!numero.emDinheiro && InteiroDoReal(numero.real, casas, escalado))
+        Ate(EscreverEmCasas(Espaco(maiorDecimal), escalado, casas));
+    else
+        Ate(EscreverDecimal(Espaco(maiorDecimal), numero.Valor(), casas));
     return *this;
 }
 
@@ -113,31 +229,47 @@ Linha& Linha::DFill(const Numero& numero, int casas, bool nulo)
 qsizetype Linha::AbrirCampo()
 {
     const qsizetype largura = delimitador_.size();
-    std::memcpy(Espaco(largura), delimitador_.constData(), size_t(largura));
+    char* const campo = Espaco(largura);
+    if (largura == 1)
+        *campo = delimitador_[0];
+    else
+        std::memcpy(campo, delimitador_.constData(), size_t(largura));
     return tamanho_ += largura;
 }
 
 qsizetype Linha::AcrescentarTexto(QStringView texto, int tamanhoMaximo)
 {
     const qsizetype inicio = AbrirCampo();
-    char* const campo = Espaco(texto.size());
-    const char* const fim = CodificarEm(campo, texto);
+    char* escrito = Espaco(texto.size());
 
-    // Each delimiter in the text becomes one blank. With none, a NUL does.
-    const char* const delimitador = delimitador_.constData();
-    const qsizetype largura = delimitador_.size();
-    char* escrito = campo;
-    for (const char* lido = campo; lido < fim;) {
-        const char byte = *lido;
-        if (byte == '\r' || byte == '\n') {
-            *escrito++ = ' ';
-            ++lido;
-        } else if (byte == *delimitador && fim - lido >= largura &&
-                   std::memcmp(lido, delimitador, size_t(largura)) == 0) {
-            *escrito++ = ' ';
-            lido += qMax<qsizetype>(largura, 1);
-        } else {
-            *escrito++ = *lido++;
+    // ASCII needs no code page, and with a delimiter of one byte each character is looked at once.
+    qsizetype ascii = 0;
+    if (delimitadorSimples_ >= 0) {
+        const char16_t* const caracteres = texto.utf16();
+        for (; ascii < texto.size() && caracteres[ascii] < 0x80; ++ascii) {
+            const char byte = char(caracteres[ascii]);
+            *escrito++ = byte == '\r' || byte == '\n' || byte == char(delimitadorSimples_) ? ' ' : byte;
+        }
+    }
+
+    if (ascii < texto.size()) {
+        char* const resto = escrito;
+        const char* const fim = CodificarEm(resto, texto.sliced(ascii));
+        // Each delimiter in the text becomes one blank. With none, a NUL does.
+        const char* const delimitador = delimitador_.constData();
+        const qsizetype largura = delimitador_.size();
+        for (const char* lido = resto; lido < fim;) {
+            const char byte = *lido;
+            if (byte == '\r' || byte == '\n') {
+                *escrito++ = ' ';
+                ++lido;
+            } else if (byte == *delimitador && fim - lido >= largura &&
+                       std::memcmp(lido, delimitador, size_t(largura)) == 0) {
+                *escrito++ = ' ';
+                lido += qMax<qsizetype>(largura, 1);
+            } else {
+                *escrito++ = *lido++;
+            }
         }
     }
     Ate(escrito);
@@ -147,29 +279,50 @@ qsizetype Linha::AcrescentarTexto(QStringView texto, int tamanhoMaximo)
 }
 
 /// The value is taken as money, its halves going to the even digit, and is rounded once more to the picture.
-void Linha::AcrescentarComMascara(Decimal valor, QStringView mascara)
+void Linha::AcrescentarComMascara(qint64 dinheiro, const Mascara& mascara)
 {
-    const qint64 dinheiro = Escalar(valor, Currency::casas);
-    const std::optional<int> casas = CasasDeMascaraSimples(mascara);
-    if (casas && *casas <= Currency::casas) {
-        const __int128 escalado = Dividir(dinheiro, potenciasDeDez[Currency::casas - *casas], Arredondamento::MeioPar);
-        Ate(EscreverEscalado(Espaco(maiorDecimal), escalado, *casas));
-    } else if (casas) {
-        Ate(EscreverDecimal(Espaco(maiorDecimal), Currency::DeBruto(dinheiro), *casas));
-    } else {
-        const QString texto =
-            FormatarNumero(mascara, ArredondarMeioPar(Currency::DeBruto(dinheiro), CasasDaMascara(mascara)));
+    const int casas = mascara.Casas();
+    if (mascara.Tipo() != Mascara::Forma::Casas) {
+        const QString texto = FormatarNumero(
+            mascara.Texto(), ArredondarMeioPar(Currency::DeBruto(dinheiro), CasasDaMascara(mascara.Texto())));
         Ate(CodificarEm(Espaco(texto.size()), texto));
+    } else if (EmDinheiro(Currency::DeBruto(dinheiro), casas)) {
+        Ate(EscreverEmCasas(Espaco(maiorDecimal), EmCasas(dinheiro, casas, Arredondamento::MeioPar), casas));
+    } else {
+        Ate(EscreverDecimal(Espaco(maiorDecimal), Currency::DeBruto(dinheiro), casas));
     }
 }
 
 /// An optional field drops its leading zeros, and with them a value that rounds to zero.
-void Linha::AcrescentarSemVirgula(Decimal valor, int casas, bool nulo)
+void Linha::AcrescentarSemVirgula(const Numero& numero, int casas, bool nulo)
 {
-    if (!nulo)
-        Ate(EscreverDecimal(Espaco(maiorDecimal), valor, casas, '\0'));
-    else if (const qint64 escalado = Escalar(valor, casas, Arredondamento::MeioFora); escalado != 0)
-        Ate(EscreverEscalado(Espaco(maiorDecimal), escalado, 0));
+    const bool emDinheiro = EmDinheiro(numero, casas);
+    if (!nulo) {
+        if (emDinheiro)
+            Ate(EscreverEmCasas(Espaco(maiorDecimal), EmCasas(numero.dinheiro, casas, Arredondamento::MeioFora), casas,
+                                '\0'));
+        else
+            Ate(EscreverDecimal(Espaco(maiorDecimal), numero.Valor(), casas, '\0'));
+    } else if (const qint64 escalado = emDinheiro ? EmCasas(numero.dinheiro, casas, Arredondamento::MeioFora)
+                                                  : Escalar(numero.Valor(), casas, Arredondamento::MeioFora);
+               escalado != 0) {
+        Ate(EscreverEmCasas(Espaco(maiorDecimal), escalado, 0));
+    }
+}
+
+/// "ddmmyyyy".
+void Linha::AcrescentarData(int dia, int mes, int ano)
+{
+    char* const data = Espaco(8);
+    const auto doisDigitos = [](char* destino, int numero) {
+        destino[0] = char('0' + numero / 10);
+        destino[1] = char('0' + numero % 10);
+    };
+    doisDigitos(data, dia);
+    doisDigitos(data + 2, mes);
+    doisDigitos(data + 4, ano / 100);
+    doisDigitos(data + 6, ano % 100);
+    Ate(data + 8);
 }
 
 void Linha::CompletarEsquerda(qsizetype inicio, int tamanho, char caractere)

@@ -13,25 +13,73 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace velvora::sped {
 
 template <class Enumeracao>
 using Tabela = std::span<const Codificado<Enumeracao>>;
 
-/// An amount or a quantity, which may be absent. An absent one is always an empty field.
+/// An amount or a quantity, which may be absent. An absent one is always an empty field. Money keeps its
+/// ten-thousandths, which most fields write at once; a double becomes digits only when a field needs them.
 struct Numero {
-    Numero(Currency numero) : valor(numero), zero(numero == 0) {}
-    Numero(double numero) : valor(numero == 0 ? Decimal(0) : Decimal(numero)), zero(numero == 0) {}
+    Numero(Currency numero) : dinheiro(numero.Bruto()), emDinheiro(true), zero(numero == 0) {}
+    Numero(double numero) : real(numero), zero(numero == 0) {}
     template <class T>
     Numero(const std::optional<T>& numero) : Numero(numero.value_or(T()))
     {
         ausente = !numero;
     }
 
-    Decimal valor;
+    Decimal Valor() const
+    {
+        return emDinheiro ? Decimal(Currency::DeBruto(dinheiro)) : zero ? Decimal(0) : Decimal(real);
+    }
+    /// As money holds it: ten-thousandths, halves to the even digit.
+    qint64 Dinheiro() const { return emDinheiro ? dinheiro : Currency(real).Bruto(); }
+
+    qint64 dinheiro = 0;
+    double real = 0;
+    bool emDinheiro = false;
     bool zero;
     bool ausente = false;
+};
+
+/// A picture of amounts, read where it is given rather than with every field: "#" writes them without the comma,
+/// "#0.00" and its like with so many decimals, and any other goes through the general formatter.
+class Mascara {
+public:
+    enum class Forma { DoArquivo, SemVirgula, Casas, Geral };
+
+    /// The file's own.
+    constexpr Mascara() = default;
+    template <std::size_t tamanho>
+    consteval Mascara(const char16_t (&texto)[tamanho]) : Mascara(std::u16string_view(texto, tamanho - 1))
+    {
+    }
+    constexpr explicit Mascara(std::u16string_view texto) : texto_(texto)
+    {
+        constexpr std::u16string_view inteiros = u"#0.";
+        if (texto.empty())
+            forma_ = Forma::DoArquivo;
+        else if (texto == u"#")
+            forma_ = Forma::SemVirgula;
+        else if (texto.starts_with(inteiros) && texto.find_first_not_of(u'0', inteiros.size()) == texto.npos)
+            forma_ = Forma::Casas, casas_ = int(texto.size() - inteiros.size());
+        else
+            forma_ = Forma::Geral;
+    }
+    explicit Mascara(QStringView texto) : Mascara(std::u16string_view(texto.utf16(), size_t(texto.size()))) {}
+
+    constexpr Forma Tipo() const { return forma_; }
+    /// The decimals of the form Casas.
+    constexpr int Casas() const { return casas_; }
+    QStringView Texto() const { return QStringView(texto_.data(), qsizetype(texto_.size())); }
+
+private:
+    std::u16string_view texto_;
+    Forma forma_ = Forma::DoArquivo;
+    int casas_ = 0;
 };
 
 /// `nulo` leaves a field empty when its value is zero or an empty text.
@@ -49,7 +97,7 @@ struct CampoValor {
     Numero valor;
     int casas;
     int tamanho;
-    QStringView mascara;
+    Mascara mascara = {};
     bool nulo = false;
 };
 struct CampoCasas {
@@ -81,7 +129,7 @@ inline CampoValor Aliquota(Numero numero)
 }
 
 /// By a picture of its own. As with the file's, the value is taken as money and halves go to the even digit.
-inline CampoValor ComMascara(Numero numero, QStringView mascara)
+inline CampoValor ComMascara(Numero numero, Mascara mascara)
 {
     return {numero, 2, 0, mascara};
 }
@@ -136,7 +184,7 @@ public:
     Linha& operator<<(const QString& texto) { return LFill(texto); }
     Linha& operator<<(const char* texto);
     Linha& operator<<(std::integral auto numero) { return *this << CampoInteiro{numero, 0}; }
-    Linha& operator<<(Currency numero) { return LFill(numero, 0, 2); }
+    Linha& operator<<(Currency numero);
     /// "ddmmyyyy", or empty when there is no date.
     Linha& operator<<(QDate data) { return LFill(data, u"ddmmyyyy"); }
     Linha& operator<<(const CampoTexto& campo) { return LFill(campo.valor, campo.tamanho, campo.nulo); }
@@ -167,7 +215,7 @@ public:
     Linha& LFill(QStringView texto, int tamanho = 0, bool nulo = false, char caractere = '0');
     /// `tamanho` is only a minimum here: cutting a number would change it.
     Linha& LFill(const Numero& numero, int tamanho, int casas, bool nulo = false, char caractere = '0',
-                 QStringView mascara = {});
+                 Mascara mascara = {});
     Linha& LFill(QDate data, QStringView mascara, bool nulo = true);
     Linha& DFill(const Numero& numero, int casas, bool nulo = false);
 
@@ -178,8 +226,9 @@ public:
 private:
     qsizetype AbrirCampo();
     qsizetype AcrescentarTexto(QStringView texto, int tamanhoMaximo);
-    void AcrescentarComMascara(Decimal valor, QStringView mascara);
-    void AcrescentarSemVirgula(Decimal valor, int casas, bool nulo);
+    void AcrescentarComMascara(qint64 dinheiro, const Mascara& mascara);
+    void AcrescentarSemVirgula(const Numero& numero, int casas, bool nulo);
+    void AcrescentarData(int dia, int mes, int ano);
     void CompletarEsquerda(qsizetype inicio, int tamanho, char caractere);
     void ApararCampo(qsizetype inicio);
 
@@ -194,6 +243,10 @@ private:
     void Crescer(qsizetype bytes);
 
     const QByteArray delimitador_;
+    /// The delimiter's one byte, or NUL when it has none; -1 when it has several.
+    const int delimitadorSimples_;
+    const QString textoDaMascara_;
+    const Mascara mascaraDoArquivo_;
     // The line is formed in place, with no allocation once it has grown to the longest of its file.
     std::unique_ptr<char[]> dados_;
     qsizetype tamanho_ = 0, capacidade_ = 0;

@@ -48,8 +48,12 @@ Registro& Lista::New()
         Clear();
     if (Unica() && itens_)
         return Item(0);
-    if (!itens_)
+    if (!itens_) {
+        // A list of several that has one register mostly gets a few more: their room is taken at once.
+        constexpr size_t primeiros = 8;
         itens_ = std::make_unique<Itens>();
+        itens_->registros.reserve(ocorrencia_ == Ocorrencia::Varias ? primeiros : 1);
+    }
     itens_->registros.push_back(std::unique_ptr<Registro>(tipo_.Criar()));
     return Item(quantidade_++);
 }

@@ -40,7 +40,7 @@ TEST_F(Escritor, TextsAreFilledCutAndTrimmed)
 
 TEST_F(Escritor, NoValueShiftsTheFieldsOrSplitsTheLine)
 {
-    EXPECT_EQ(Campos("A|B\r\nC|", Zeros(u"1|2", 4)), "|A B  C|01 2");
+    EXPECT_EQ(Campos("A|B\r\nC|", Zeros(u"1|2", 4), QString("é|\r")), "|A B  C|01 2|\xE9");
     escritor.Delimitador = ";;";
     EXPECT_EQ(Campos("A;;B;C|"), ";;A B;C|");
 }
@@ -50,6 +50,8 @@ TEST_F(Escritor, PicturesRoundToEvenAndFixedDecimalsAwayFromZero)
     EXPECT_EQ(Campos(Currency(1234.5), Valor(1234.5, 3), Valor(0.125), Valor(0.135), Valor(-0.001)),
               "|1234,50|1234,50|0,12|0,14|0,00");
     EXPECT_EQ(Campos(Casas(0.125, 2), Casas(2.675, 2), Casas(2.5, 0), Casas(-1.0, 3)), "|0,13|2,68|3|-1,000");
+    EXPECT_EQ(Campos(Casas(0.1 + 0.2, 2), Casas(-1234567.8915, 3), Casas(9999999.9996, 3), Casas(1e7 + 0.5, 0)),
+              "|0,30|-1234567,892|10000000,000|10000001");
     EXPECT_EQ(Campos(ComMascara(1.234567, u"#0.00000"), ComMascara(1234.25, u"#,##0.0")), "|1,23460|1.234,2");
 }
 
@@ -86,7 +88,9 @@ TEST_F(Escritor, OptionalAndAbsentValuesAreEmpty)
     const std::optional<Currency> ausente, zero = 0;
     EXPECT_EQ(Campos(Opcional(Currency()), Opcional(Currency(), false), Opcional(Valor(0.001))), "||0,00|0,00");
     EXPECT_EQ(Campos(Valor(ausente), Valor(zero), Casas(ausente, 4), Opcional(Casas(0.0, 2))), "||0,00||");
-    EXPECT_EQ(Campos(QDate(), QDate(2017, 2, 3)), "||03022017");
+    EXPECT_EQ(Campos(QDate(), QDate(2017, 2, 3), QDate(987, 6, 5)), "||03022017|05060987");
+    EXPECT_EQ(Linha(geracao).LFill(QDate(), u"ddmmyyyy", false).LFill(QDate(2017, 2, 3), u"yyyymm").Bytes(),
+              "|30121899|201702");
 }
 
 TEST_F(Escritor, WithoutAPictureTheCommaGoesAndNoDigitIsLost)

@@ -47,15 +47,22 @@ std::vector<Itens> Agrupa(const Itens& itens, Chave chave)
     return grupos;
 }
 
-/// One Soma for each key.
+/// One Soma for each key, in the order of the keys.
 template <typename Chave>
 std::vector<Item> SomaPor(const Itens& itens, Chave chave)
 {
-    const std::vector<Itens> grupos = Agrupa(itens, chave);
+    // Each item goes straight into the sum of its key, as SomaEm adds them, with no list of each group's items.
+    std::map<decltype(chave(*itens.front())), Item> porChave;
+    for (const Item* item : itens) {
+        const auto [soma, nova] = porChave.try_emplace(chave(*item), *item);
+        if (!nova)
+            Acrescenta(soma->second, *item);
+    }
+
     std::vector<Item> somas;
-    somas.reserve(grupos.size());
-    for (const Itens& grupo : grupos)
-        somas.push_back(Soma(grupo));
+    somas.reserve(porChave.size());
+    for (auto& soma : porChave)
+        somas.push_back(std::move(soma.second));
     return somas;
 }
 

@@ -51,7 +51,7 @@ public:
     const QString& DeclaraItem(const Produto& produto, const QString& descricao, const QString& barras,
                                Currency aliquota, std::optional<Ordem> ordem = {})
     {
-        DeclaraProduto(ordem, {.produto = &produto, .descricao = descricao, .barras = barras, .aliquota = aliquota});
+        DeclaraProduto(ordem, produto, descricao, barras, aliquota, false);
         return produto.codigo;
     }
     const QString& DeclaraItem(const Item& item, std::optional<Ordem> ordem = {})
@@ -69,9 +69,7 @@ public:
 
     const QString& DeclaraServico(const Item& item, std::optional<Ordem> ordem = {})
     {
-        DeclaraProduto(
-            ordem,
-            {.produto = item.produto, .descricao = item.descricao, .aliquota = item.iss.aliquota, .servico = true});
+        DeclaraProduto(ordem, *item.produto, item.descricao, {}, item.iss.aliquota, true);
         return item.produto->codigo;
     }
 
@@ -113,12 +111,14 @@ private:
 
     Ordem Seguinte() { return {.fonte = std::numeric_limits<int>::max(), .documento = ++declaracoes_}; }
 
-    void DeclaraProduto(std::optional<Ordem> ordem, ItemDeclarado item)
+    /// Most items are declared again and again: the values are copied only for a first place.
+    void DeclaraProduto(std::optional<Ordem> ordem, const Produto& produto, const QString& descricao,
+                        const QString& barras, Currency aliquota, bool servico)
     {
         const Ordem lugar = ordem.value_or(Seguinte());
-        auto& declarado = produtos_[item.produto->id];
+        auto& declarado = produtos_[produto.id];
         if (!declarado.ordem || lugar < *declarado.ordem)
-            declarado = {lugar, std::move(item)};
+            declarado = {lugar, {&produto, descricao, barras, aliquota, servico}};
     }
 
     static void Declara(QHash<QString, Ordem>& lista, const QString& codigo, Ordem lugar)

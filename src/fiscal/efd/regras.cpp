@@ -47,14 +47,26 @@ double IndiceDeDespesas(const Documento& documento, Currency divisor)
     return documento.outros > 0 && divisor != 0 ? documento.icms.base.ToDouble() / divisor.ToDouble() : 1;
 }
 
-QString CodigoDePisCofins(qint64 situacao)
+bool EhSituacaoDePisCofins(qint64 situacao)
 {
     constexpr std::pair<int, int> faixas[] = {{1, 9}, {49, 56}, {60, 67}, {70, 75}, {98, 99}};
-    for (const auto& [primeira, ultima] : faixas) {
-        if (situacao >= primeira && situacao <= ultima)
-            return ZerosEsquerda(situacao, 2);
-    }
-    return {};
+    return std::ranges::any_of(faixas,
+                               [&](const auto& faixa) { return situacao >= faixa.first && situacao <= faixa.second; });
+}
+
+QString CodigoDePisCofins(qint64 situacao)
+{
+    return EhSituacaoDePisCofins(situacao) ? ZerosEsquerda(situacao, 2) : QString();
+}
+
+QString NumeroDoItem(int numero)
+{
+    // Made at once: there is one for every line of every note.
+    if (numero < 0 || numero > 999)
+        return ZerosEsquerda(numero, 3);
+    const char16_t digitos[] = {char16_t(u'0' + numero / 100), char16_t(u'0' + numero / 10 % 10),
+                                char16_t(u'0' + numero % 10)};
+    return QString(reinterpret_cast<const QChar*>(digitos), 3);
 }
 
 QString NumeroDaNota(const Documento& documento)

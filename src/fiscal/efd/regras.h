@@ -18,10 +18,14 @@ bool TemIPI(const Documento& documento);
 /// What scales the ICMS of the items when a document has other expenses: its ICMS base over `divisor`. Else 1.
 double IndiceDeDespesas(const Documento& documento, Currency divisor);
 
+/// Whether the number is a PIS or COFINS situation.
+bool EhSituacaoDePisCofins(qint64 situacao);
 /// Two digits; empty for a number that is no PIS or COFINS situation.
 QString CodigoDePisCofins(qint64 situacao);
 /// Without leading zeros. Throws when the note's number is not a number.
 QString NumeroDaNota(const Documento& documento);
+/// Three digits, or more for a document of a thousand items.
+QString NumeroDoItem(int numero);
 /// The item's IPI situation, or "other entries" or "other exits" when it has none.
 QString SituacaoDoIpi(const Item& item);
 
@@ -67,7 +71,7 @@ void PreencheNota(RegistroC100& nota, const Documento& documento, bool verificaS
 template <typename RegistroC170>
 void PreencheItemDaNota(RegistroC170& linha, int numero, const Item& item, double indice)
 {
-    linha.NUM_ITEM = ZerosEsquerda(numero, 3);
+    linha.NUM_ITEM = NumeroDoItem(numero);
     linha.QTD = item.quantidade;
     linha.UNID = item.produto->unidade;
     linha.VL_DESC = item.desconto;

@@ -9,9 +9,10 @@ namespace {
 using enum TVEVaIndPerfil;
 using enum TVEVaIndOper;
 
-/// A register that the files of one profile do not carry.
+/// A register that the files of one profile do not carry. Types are told apart by their descriptions' addresses,
+/// as every list of a block is looked at for each register above it.
 struct VedadoNoPerfil {
-    Codigo codigo;
+    const TipoDeRegistro* tipo;
     TVEVaIndPerfil perfil;
     const char* mensagem;
 };
@@ -22,45 +23,45 @@ constexpr auto naEntradaENaSaida =
     "O Registro%s, não deve ser gerado em movimentações de entrada nem saída, no %s , conforme ATO COTEPE 09/08";
 
 constexpr VedadoNoPerfil vedadosNoPerfil[] = {
-    {"C300", pfPerfilA, naSaida},           {"C310", pfPerfilA, naSaida},
-    {"C320", pfPerfilA, naSaida},           {"C321", pfPerfilA, naSaida},
-    {"C350", pfPerfilB, naSaida},           {"C370", pfPerfilB, naSaida},
-    {"C390", pfPerfilB, naSaida},           {"C425", pfPerfilA, naSaida},
-    {"C460", pfPerfilB, naSaida},           {"C470", pfPerfilB, naSaida},
-    {"C510", pfPerfilB, naEntradaENaSaida}, {"C600", pfPerfilA, naEntradaENaSaida},
-    {"C601", pfPerfilA, naEntradaENaSaida}, {"C610", pfPerfilA, naEntradaENaSaida},
-    {"C690", pfPerfilA, naEntradaENaSaida},
+    {&tipoDe<TRegistroC300>, pfPerfilA, naSaida},           {&tipoDe<TRegistroC310>, pfPerfilA, naSaida},
+    {&tipoDe<TRegistroC320>, pfPerfilA, naSaida},           {&tipoDe<TRegistroC321>, pfPerfilA, naSaida},
+    {&tipoDe<TRegistroC350>, pfPerfilB, naSaida},           {&tipoDe<TRegistroC370>, pfPerfilB, naSaida},
+    {&tipoDe<TRegistroC390>, pfPerfilB, naSaida},           {&tipoDe<TRegistroC425>, pfPerfilA, naSaida},
+    {&tipoDe<TRegistroC460>, pfPerfilB, naSaida},           {&tipoDe<TRegistroC470>, pfPerfilB, naSaida},
+    {&tipoDe<TRegistroC510>, pfPerfilB, naEntradaENaSaida}, {&tipoDe<TRegistroC600>, pfPerfilA, naEntradaENaSaida},
+    {&tipoDe<TRegistroC601>, pfPerfilA, naEntradaENaSaida}, {&tipoDe<TRegistroC610>, pfPerfilA, naEntradaENaSaida},
+    {&tipoDe<TRegistroC690>, pfPerfilA, naEntradaENaSaida},
 };
 
 /// A register that the notes of one direction do not carry, whatever the profile.
 struct VedadoNaOperacao {
-    Codigo codigo;
+    const TipoDeRegistro* tipo;
     TVEVaIndOper operacao;
 };
 
 constexpr VedadoNaOperacao vedadosNaOperacao[] = {
-    {"C120", tpSaidaPrestacao},
-    {"C130", tpEntradaAquisicao},
-    {"C160", tpEntradaAquisicao},
-    {"C165", tpEntradaAquisicao},
+    {&tipoDe<TRegistroC120>, tpSaidaPrestacao},
+    {&tipoDe<TRegistroC130>, tpEntradaAquisicao},
+    {&tipoDe<TRegistroC160>, tpEntradaAquisicao},
+    {&tipoDe<TRegistroC165>, tpEntradaAquisicao},
 };
 
-void ConferirPerfil(Codigo codigo, const Geracao& geracao)
+void ConferirPerfil(const TipoDeRegistro& tipo, const Geracao& geracao)
 {
     for (const auto& vedado : vedadosNoPerfil)
-        if (vedado.codigo == codigo)
+        if (vedado.tipo == &tipo)
             geracao.Check(Perfil(geracao) != vedado.perfil, vedado.mensagem,
-                          {Texto(codigo), vedado.perfil == pfPerfilA ? "PerfilA" : "PerfilB"});
+                          {Texto(tipo.codigo), vedado.perfil == pfPerfilA ? "PerfilA" : "PerfilB"});
 }
 
-void ConferirOperacao(Codigo codigo, const Geracao& geracao)
+void ConferirOperacao(const TipoDeRegistro& tipo, const Geracao& geracao)
 {
     for (const auto& vedado : vedadosNaOperacao)
-        if (vedado.codigo == codigo)
+        if (vedado.tipo == &tipo)
             geracao.Check(
                 geracao.Acima<TRegistroC100>().IND_OPER != vedado.operacao,
                 "O Registro%s, não deve ser gerado em movimentações de %s, no PerfilA e no PerfilB, conforme ATO COTEPE 09/08",
-                {Texto(codigo), vedado.operacao == tpSaidaPrestacao ? "saída" : "entrada"});
+                {Texto(tipo.codigo), vedado.operacao == tpSaidaPrestacao ? "saída" : "entrada"});
 }
 
 void ConferirBahia(const Geracao& geracao)
@@ -76,13 +77,13 @@ TBloco_C::TBloco_C(ArquivoSped& arquivo) : TVEVaSPED(arquivo, {&tipoDe<TRegistro
 
 void TBloco_C::ConferirLista(const Lista& lista, const Geracao& geracao) const
 {
-    const Codigo codigo = lista.Tipo().codigo;
-    if (codigo == TRegistroC495::codigo)
+    const TipoDeRegistro& tipo = lista.Tipo();
+    if (&tipo == &tipoDe<TRegistroC495>)
         ConferirBahia(geracao);
     if (lista.Count() == 0)
         return;
-    ConferirPerfil(codigo, geracao);
-    ConferirOperacao(codigo, geracao);
+    ConferirPerfil(tipo, geracao);
+    ConferirOperacao(tipo, geracao);
 }
 
 } // namespace velvora::sped::icms_ipi

@@ -4,6 +4,8 @@
 #include "base/texto.h"
 #include "sped/validadores.h"
 
+#include <algorithm>
+
 namespace velvora::sped::icms_ipi {
 
 namespace {
@@ -25,9 +27,11 @@ const char* CodigoDoPagamento(TVEVaIndPgto pagamento, const Geracao& geracao)
 
 void TRegistroC100::Conferir(const Geracao& geracao)
 {
-    if (COD_MOD != "55" || COD_SIT == TVEVaCodSit::sdDoctoNumInutilizada)
+    // The message is made only for a note that lacks its key.
+    if (COD_MOD != u"55" || COD_SIT == TVEVaCodSit::sdDoctoNumInutilizada ||
+        std::ranges::any_of(CHV_NFE, [](QChar c) { return c.unicode() > ' '; }))
         return;
-    geracao.Check(!ApararDireita(CHV_NFE).isEmpty(),
+    geracao.Check(false,
                   "(C-C100) Nota: %s\r\n"
                   "         Série: %s\r\n"
                   "         Emitida no dia: %s\r\n"
@@ -39,7 +43,7 @@ void TRegistroC100::Conferir(const Geracao& geracao)
 void TRegistroC100::Escrever(Linha& linha) const
 {
     const bool anulado = Anulado(COD_SIT);
-    const bool semStNemIpi = anulado || COD_MOD == "65";
+    const bool semStNemIpi = anulado || COD_MOD == u"65";
     const auto pagamento = anulado ? TVEVaIndPgto::tpNenhum : IND_PGTO;
     const auto frete = anulado ? TVEVaIndFrt::tfNenhum : IND_FRT;
 
@@ -69,8 +73,7 @@ void TRegistroC113::Escrever(Linha& linha) const
 void TRegistroC170::Escrever(Linha& linha) const
 {
     static const QDate aliquotasComQuatroCasas(2012, 1, 1);
-    const QStringView percentual =
-        linha.geracao.DT_INI < aliquotasComQuatroCasas ? QStringView(u"#0.00") : QStringView(u"#0.0000");
+    const Mascara percentual = linha.geracao.DT_INI < aliquotasComQuatroCasas ? Mascara(u"#0.00") : Mascara(u"#0.0000");
 
     linha << NUM_ITEM << COD_ITEM << DESCR_COMPL << ComMascara(QTD, u"#0.00000") << UNID << VL_ITEM << VL_DESC
           << IND_MOV;

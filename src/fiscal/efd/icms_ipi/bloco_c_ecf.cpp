@@ -49,25 +49,31 @@ private:
     int aliquotas_ = 0;
 };
 
-/// The coupon's items, each with its share of the discount and of the addition. The last takes what rounding leaves.
-std::vector<Item> ComRateio(const Documento& cupom)
+/// The totals of the coupon's items, each with its share of the discount and of the addition. The last takes what
+/// rounding leaves.
+std::vector<Currency> ComRateio(const Documento& cupom)
 {
-    std::vector<Item> itens = cupom.itens;
+    const std::vector<Item>& itens = cupom.itens;
+    std::vector<Currency> totais(itens.size());
     Currency soma;
-    for (const Item& item : itens)
-        soma += item.total;
+    for (size_t i = 0; i < itens.size(); ++i) {
+        totais[i] = itens[i].total;
+        soma += itens[i].total;
+    }
 
     for (const Currency ajuste : {-cupom.desconto, cupom.acrescimo}) {
+        if (ajuste == 0)
+            continue; // every share is nothing
         Currency resto = ajuste;
         for (size_t i = 0; i < itens.size(); ++i) {
-            const double proporcao = soma == 0 ? 0 : cupom.itens[i].total.ToDouble() / soma.ToDouble();
+            const double proporcao = soma == 0 ? 0 : itens[i].total.ToDouble() / soma.ToDouble();
             const Currency parte =
                 i + 1 == itens.size() ? resto : Currency(ArredondarMeioFora(ajuste.ToDouble() * proporcao));
-            itens[i].total += parte;
+            totais[i] += parte;
             resto -= parte;
         }
     }
-    return itens;
+    return totais;
 }
 
 bool Tributado(const Item& item)
@@ -179,7 +185,7 @@ void TSPED_EFD::Cupons(TRegistroC405& reducao, const QString& caixa, int primeir
             if (std::ranges::none_of(cupom.itens, Tributado))
                 return;
             auto& registro = reducao.RegistroC460.New();
-            registro.COD_MOD = "2D";
+            registro.COD_MOD = QStringLiteral("2D");
             registro.NUM_DOC = ZerosEsquerda(cupom.coo, 6);
             registro.DT_DOC = cupom.data;
             registro.VL_DOC = cupom.total;
@@ -189,14 +195,16 @@ void TSPED_EFD::Cupons(TRegistroC405& reducao, const QString& caixa, int primeir
             if (!registro.CPF_CNPJ.isEmpty())
                 registro.NOM_ADQ = cupom.nomeDoConsumidor;
 
-            for (const Item& item : ComRateio(cupom)) {
+            const std::vector<Currency> totais = ComRateio(cupom);
+            for (size_t i = 0; i < cupom.itens.size(); ++i) {
+                const Item& item = cupom.itens[i];
                 if (!Tributado(item))
                     continue;
                 auto& linha = registro.RegistroC470.New();
                 linha.COD_ITEM = cadastros_.DeclaraItemSemBarras(item);
                 linha.QTD = item.quantidade;
                 linha.UNID = item.produto->unidade;
-                linha.VL_ITEM = item.total;
+                linha.VL_ITEM = totais[i];
                 linha.CST_ICMS = item.icms.cst;
                 linha.CFOP = item.cfop;
                 linha.ALIQ_ICMS = item.icms.aliquota;
@@ -205,10 +213,11 @@ void TSPED_EFD::Cupons(TRegistroC405& reducao, const QString& caixa, int primeir
 
                 if (const auto grupo = std::ranges::find(consolidados, PorTributacao(item), PorTributacao);
                     grupo != consolidados.end()) {
-                    grupo->total += item.total;
+                    grupo->total += totais[i];
                 } else {
                     consolidados.push_back(item);
                     consolidados.back().documento = nullptr;
+                    consolidados.back().total = totais[i];
                 }
             }
             Escoa();

@@ -8,9 +8,14 @@ namespace {
 
 QString SituacaoDePisCofins(const Item& item, const Tributo& tributo)
 {
-    if (!tributo.cst.isEmpty())
-        return CodigoDePisCofins(ParaInteiro(tributo.cst));
-    return item.documento->Entrada() ? "99" : "49";
+    if (tributo.cst.isEmpty())
+        return item.documento->Entrada() ? QStringLiteral("99") : QStringLiteral("49");
+    // Two digits, as the items mostly keep it, are their own code when they are one.
+    const QString& cst = tributo.cst;
+    const auto digito = [&](int posicao) { return cst[posicao] >= u'0' && cst[posicao] <= u'9'; };
+    if (cst.size() == 2 && digito(0) && digito(1))
+        return EhSituacaoDePisCofins((cst[0].unicode() - u'0') * 10 + cst[1].unicode() - u'0') ? cst : QString();
+    return CodigoDePisCofins(ParaInteiro(cst));
 }
 
 Currency SePositivo(Currency valor)
