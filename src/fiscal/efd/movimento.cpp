@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include <array>
 #include <span>
 
 namespace velvora::fiscal {
@@ -24,9 +25,24 @@ QString Aparado(const Value& valor)
 class Movimento::Textos {
 public:
     QString operator()(QString texto) { return *vistos_.insert(std::move(texto)); }
+    /// The same for a text of one of the items' columns, which a fetch mostly gives as the very text of the row
+    /// before: that one is known without a look-up.
+    QString operator()(QString texto, int coluna)
+    {
+        Anterior& anterior = anteriores_.at(coluna);
+        if (texto.isNull() || texto.constData() != anterior.lido.constData()) {
+            anterior.guardado = (*this)(texto);
+            anterior.lido = std::move(texto); // held, so that no other text can take its place in memory
+        }
+        return anterior.guardado;
+    }
 
 private:
+    struct Anterior {
+        QString lido, guardado;
+    };
     QSet<QString> vistos_;
+    std::array<Anterior, 8> anteriores_;
 };
 
 namespace {
@@ -141,13 +157,15 @@ constexpr char colunasDoItem[] =
 
 void LeItem(const Value* coluna, Item& item, Movimento::Textos& comum)
 {
-    const auto texto = [&] { return comum(Aparado(*coluna++)); };
+    int colunaDeTexto = 0;
+    const auto texto = [&] { return comum(Aparado(*coluna++), colunaDeTexto++); };
     const auto moeda = [&] { return coluna++->Money(); };
     const auto tributo = [&](QString cst) { return Tributo{std::move(cst), moeda(), moeda(), moeda()}; };
 
     item.descricao = texto();
     item.unidade = texto();
-    item.cfop = comum(SomenteNumeros(texto()));
+    const QString cfop = texto();
+    item.cfop = std::ranges::all_of(cfop, EhDigito) ? cfop : comum(SomenteNumeros(cfop));
     item.quantidade = coluna++->Float();
     item.bruto = Currency(item.quantidade * coluna++->Float());
     item.desconto = moeda();
