@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include <array>
 #include <span>
 
 namespace velvora::fiscal {
@@ -24,9 +25,24 @@ QString Aparado(const Value& valor)
 class Movimento::Textos {
 public:
     QString operator()(QString texto) { return *vistos_.insert(std::move(texto)); }
+    /// The same for a text of one of the items' columns, which a fetch mostly gives as the very text of the row
+    /// before: that one is known without a look-up.
+    QString operator()(QString texto, int coluna)
+    {
+        Anterior& anterior = anteriores_.at(coluna);
+        if (texto.isNull() || texto.constData() != anterior.lido.constData()) {
+            anterior.guardado = (*this)(texto);
+            anterior.lido = std::move(texto); // held, so that no other text can take its place in memory
+        }
+        return anterior.guardado;
+    }
 
 private:
+    struct Anterior {
+        QString lido, guardado;
+    };
     QSet<QString> vistos_;
+    std::array<Anterior, 8> anteriores_;
 };
 
 namespace {
@@ -141,13 +157,15 @@ constexpr char colunasDoItem[] =
 
 void LeItem(const Value* coluna, Item& item, Movimento::Textos& comum)
 {
-    const auto texto = [&] { return comum(Aparado(*coluna++)); };
+    int colunaDeTexto = 0;
+    const auto texto = [&] { return comum(Aparado(*coluna++), colunaDeTexto++); };
     const auto moeda = [&] { return coluna++->Money(); };
     const auto tributo = [&](QString cst) { return Tributo{std::move(cst), moeda(), moeda(), moeda()}; };
 
     item.descricao = texto();
     item.unidade = texto();
-    item.cfop = comum(SomenteNumeros(texto()));
+    const QString cfop = texto();
+    item.cfop = std::ranges::all_of(cfop, EhDigito) ? cfop : comum(SomenteNumeros(cfop));
     item.quantidade = coluna++->Float();
     item.bruto = Currency(item.quantidade * coluna++->Float());
     item.desconto = moeda();
@@ -293,25 +311,68 @@ void Movimento::PercorreCompras(const Periodo& periodo, const PorDocumento& docu
     Percorre(DeCompras(), periodo, {}, documento, contagem);
 }
 
+namespace {
+
+/// A coupon without a note number.
+constexpr char cupomAvulso[] = "d.numero_doc is null and d.coo > 0";
+
+/// A loose coupon that the reductions of the period give, as PercorreCupons finds it.
+QString DasReducoes()
+{
+    return QString("d.ccf > 0 and exists (select 1 from registro60m m where m.idempresa = d.idempresa and m.caixa = "
+                   "d.caixa and d.coo between m.coo_inicial and m.coo_final and %1)")
+        .arg(NoPeriodo("m.data_movimento"));
+}
+
+/// Of the orders that the walk gives, in the terms of the orders' table `d`; empty for all of them.
+QString CondicaoDos(Movimento::QuaisPedidos quais)
+{
+    switch (quais) {
+    case Movimento::QuaisPedidos::Todos: return {};
+    case Movimento::QuaisPedidos::SemCuponsAvulsos: return QString("not (%1)").arg(cupomAvulso);
+    case Movimento::QuaisPedidos::CuponsAvulsosForaDasReducoes:
+        return QString("%1 and not (%2)").arg(cupomAvulso, DasReducoes());
+    }
+    return {};
+}
+
+} // namespace
+
 void Movimento::PercorrePedidos(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem,
                                 QuaisPedidos quais) const
 {
-    constexpr char avulso[] = "d.numero_doc is null and d.coo > 0";
-    switch (quais) {
-    case QuaisPedidos::Todos: return Percorre(DePedidos(), periodo, {}, documento, contagem);
-    case QuaisPedidos::SemCuponsAvulsos:
-        // They lie among the other orders, so the items come through their documents.
-        return Percorre(DePedidos(), periodo,
-                        {.condicao = QString(" and not (%1)").arg(avulso), .itensPorJuncao = true}, documento,
-                        contagem);
-    case QuaisPedidos::CuponsAvulsosForaDasReducoes:
-        return Percorre(DePedidos(), periodo,
-                        {.condicao = QString(" and %1 and not (d.ccf > 0 and exists (select 1 from registro60m m "
-                                             "where m.idempresa = d.idempresa and m.caixa = d.caixa and d.coo between "
-                                             "m.coo_inicial and m.coo_final and %2))")
-                                         .arg(avulso, NoPeriodo("m.data_movimento"))},
-                        documento, contagem);
-    }
+    Percorre(DePedidos(), periodo, RecorteDos(quais), documento, contagem);
+}
+
+/// The period's orders are read once for the bounds of both walks, through the index of the day.
+void Movimento::PercorrePedidosECuponsAvulsos(const Periodo& periodo, const PorDocumento& pedido,
+                                              const Contagem& contagem, const PorDocumento& cupomAvulso) const
+{
+    const Origem origem = DePedidos();
+    const QString pedidos = CondicaoDos(QuaisPedidos::SemCuponsAvulsos);
+    const QString avulsos = CondicaoDos(QuaisPedidos::CuponsAvulsosForaDasReducoes);
+    const Row limites = db_.SelectRow(QString("select min(iif(%1, d.id, null)), max(iif(%1, d.id, null)), "
+                                              "sum(iif(%1, 1, 0)), min(iif(%2, d.id, null)), max(iif(%2, d.id, null)) "
+                                              "from %3 d")
+                                              .arg(pedidos, avulsos, origem.tabela) +
+                                          origem.Filtro(),
+                                      ParametrosDe(empresa_, periodo));
+    const auto faixa = [&](int primeira, qint64 total) -> Limites {
+        if (limites.At(primeira).IsNull())
+            return {};
+        return Faixa{limites.At(primeira).Int64(), limites.At(primeira + 1).Int64(), total};
+    };
+    Percorre(origem, periodo, RecorteDos(QuaisPedidos::SemCuponsAvulsos), pedido, contagem,
+             faixa(0, limites.At(2).Int64()));
+    Percorre(origem, periodo, RecorteDos(QuaisPedidos::CuponsAvulsosForaDasReducoes), cupomAvulso, {}, faixa(3, 0));
+}
+
+Movimento::Recorte Movimento::RecorteDos(QuaisPedidos quais)
+{
+    const QString condicao = CondicaoDos(quais);
+    // The other orders lie among them, so their items come through their documents.
+    return {.condicao = condicao.isEmpty() ? QString() : " and " + condicao,
+            .itensPorJuncao = quais == QuaisPedidos::SemCuponsAvulsos};
 }
 
 void Movimento::PercorreCupons(const Periodo& periodo, const QString& caixa, int primeiro, int ultimo,
@@ -343,14 +404,15 @@ Documentos Movimento::Le(const Origem& origem, const Periodo& periodo) const
 /// The least and greatest values of the walk's column among its documents, and how many they are. A range of values
 /// that need not be counted is itself the bounds: a reduction's COOs are its coupons', and its empty windows cost
 /// a look into the index each, where the query would read every coupon.
-Movimento::Limites Movimento::LimitesDe(const Origem& origem, const Recorte& recorte, const Params& parametros,
+Movimento::Limites Movimento::LimitesDe(const Origem& origem, const Periodo& periodo, const Recorte& recorte,
                                         bool contados) const
 {
     if (recorte.faixa && !contados)
         return Faixa{recorte.faixa->first, recorte.faixa->second, 0};
 
     QString sql = QString("select min(%1), max(%1), count(*) from %2 d").arg(recorte.coluna, origem.tabela);
-    Params daFaixa = parametros;
+    Params daFaixa = ParametrosDe(empresa_, periodo);
+    daFaixa.insert(daFaixa.end(), recorte.parametros.begin(), recorte.parametros.end());
     if (recorte.faixa) {
         sql += origem.Filtro(origem.ForaDoIndiceDoDia()) + recorte.condicao +
                QString(" and %1 between :primeiroDaFaixa and :ultimoDaFaixa").arg(recorte.coluna);
@@ -370,9 +432,14 @@ Movimento::Limites Movimento::LimitesDe(const Origem& origem, const Recorte& rec
 void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte,
                          const PorDocumento& documento, const Contagem& contagem) const
 {
+    Percorre(origem, periodo, recorte, documento, contagem, LimitesDe(origem, periodo, recorte, bool(contagem)));
+}
+
+void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte,
+                         const PorDocumento& documento, const Contagem& contagem, const Limites& limites) const
+{
     Params parametros = ParametrosDe(empresa_, periodo);
     parametros.insert(parametros.end(), recorte.parametros.begin(), recorte.parametros.end());
-    const Limites limites = LimitesDe(origem, recorte, parametros, bool(contagem));
     if (!limites)
         return;
     qint64 feitos = 0;

@@ -121,6 +121,10 @@ public:
     };
     void PercorrePedidos(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem = {},
                          QuaisPedidos quais = QuaisPedidos::Todos) const;
+    /// The walks of SemCuponsAvulsos and then of CuponsAvulsosForaDasReducoes, told apart, whose bounds come from one
+    /// reading of the period's orders. Only the first is counted.
+    void PercorrePedidosECuponsAvulsos(const Periodo& periodo, const PorDocumento& pedido, const Contagem& contagem,
+                                       const PorDocumento& cupomAvulso) const;
     /// The coupons of one cash desk, with a fiscal coupon counter, whose COOs lie in [primeiro, ultimo], in the order
     /// of their COOs.
     void PercorreCupons(const Periodo& periodo, const QString& caixa, int primeiro, int ultimo,
@@ -144,10 +148,13 @@ private:
         qint64 primeiro, ultimo, total;
     };
     using Limites = std::optional<Faixa>;
-    Limites LimitesDe(const Origem& origem, const Recorte& recorte, const Params& parametros, bool contados) const;
+    static Recorte RecorteDos(QuaisPedidos quais);
+    Limites LimitesDe(const Origem& origem, const Periodo& periodo, const Recorte& recorte, bool contados) const;
     Documentos Le(const Origem& origem, const Periodo& periodo) const;
     void Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte, const PorDocumento& documento,
                   const Contagem& contagem) const;
+    void Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte, const PorDocumento& documento,
+                  const Contagem& contagem, const Limites& limites) const;
     void LeItens(const Origem& origem, Documentos& documentos, Textos& comum) const;
     void DistribuiItens(const Query& linhas, std::span<Documento> documentos, Textos& comum) const;
     std::function<const Participante&(int contato)> DoContato(Operacao operacao) const;

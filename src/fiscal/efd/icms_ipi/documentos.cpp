@@ -24,14 +24,12 @@ void TSPED_EFD::PercorreDocumentos()
     // Profile A reads the coupons of each reduction with the reduction, for their C460, and leaves them out of this
     // walk: a loose coupon has nothing else that the file takes but the codes of its taxed items, and those of the
     // reductions' coupons are declared then.
-    const bool cuponsPorReducao = escreveBlocoC_ && perfil_ == TVEVaIndPerfil::pfPerfilA;
-    movimento.PercorrePedidos(
-        periodo_, [this](const Documento& pedido) { Pedido(pedido); }, Andamento("Registros de Saidas"),
-        cuponsPorReducao ? Movimento::QuaisPedidos::SemCuponsAvulsos : Movimento::QuaisPedidos::Todos);
-    if (cuponsPorReducao) {
-        movimento.PercorrePedidos(
-            periodo_, [this](const Documento& cupom) { DeclaraItensDoCupom(cupom); }, {},
-            Movimento::QuaisPedidos::CuponsAvulsosForaDasReducoes);
+    const auto pedido = [this](const Documento& pedido) { Pedido(pedido); };
+    if (escreveBlocoC_ && perfil_ == TVEVaIndPerfil::pfPerfilA) {
+        movimento.PercorrePedidosECuponsAvulsos(periodo_, pedido, Andamento("Registros de Saidas"),
+                                                [this](const Documento& cupom) { DeclaraItensDoCupom(cupom); });
+    } else {
+        movimento.PercorrePedidos(periodo_, pedido, Andamento("Registros de Saidas"));
     }
 
     // A printer's day runs on past midnight, so the last reduction may cover coupons of the day after the period.
