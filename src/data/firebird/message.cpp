@@ -252,13 +252,45 @@ OutputMessage::OutputMessage(isc_stmt_handle* statement) : Message(statement, is
         decoders_.push_back(DecoderOf(Variable(i)));
 }
 
+// Reads a column as it is reached. A list made from a range of these makes each value in its place, where one
+// appended would be made, moved and destroyed: a month's file reads a few million.
+class OutputMessage::Columns {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Value;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Value;
+
+    Columns(OutputMessage& message, int index, Handles handles, SharedTexts* shared)
+        : message_(&message), index_(index), handles_(handles), shared_(shared)
+    {
+    }
+
+    Value operator*() const { return message_->Read(index_, handles_, shared_); }
+    Columns& operator++()
+    {
+        ++index_;
+        return *this;
+    }
+    Columns operator++(int)
+    {
+        Columns before = *this;
+        ++index_;
+        return before;
+    }
+    bool operator==(const Columns& other) const { return index_ == other.index_; }
+
+private:
+    OutputMessage* message_;
+    int index_;
+    Handles handles_;
+    SharedTexts* shared_;
+};
+
 QList<Value> OutputMessage::ReadRow(Handles handles, SharedTexts* shared)
 {
-    QList<Value> values;
-    values.reserve(Count());
-    for (int i = 0; i < Count(); ++i)
-        values.append(Read(i, handles, shared));
-    return values;
+    return {Columns(*this, 0, handles, shared), Columns(*this, Count(), handles, shared)};
 }
 
 Value OutputMessage::Read(int index, Handles handles, SharedTexts* shared)

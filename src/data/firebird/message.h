@@ -63,6 +63,8 @@ public:
     QList<Value> ReadRow(Handles handles, SharedTexts* shared = nullptr);
 
 private:
+    class Columns;
+
     Value Read(int index, Handles handles, SharedTexts* shared);
 
     std::vector<char> buffer_;
