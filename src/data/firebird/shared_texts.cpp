@@ -30,7 +30,7 @@ QString SharedTexts::Text(int column, QByteArrayView bytes, Decoder decode)
         return decode(bytes);
     }
     if (!slots_)
-        slots_ = std::make_unique_for_overwrite<Slot[]>(slotCount); // only the columns need setting
+        slots_ = std::make_unique_for_overwrite<Slot[]>(slotCount); // a slot's bytes need no clearing
 
     const int index = SlotOf(column, bytes);
     Slot& slot = slots_[index];
