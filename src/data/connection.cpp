@@ -89,6 +89,7 @@ struct Connection::Impl {
     isc_tr_handle reader = 0;
     isc_tr_handle writer = 0;
     std::vector<UndoList> guards; // outermost first; each inner one is a savepoint
+    firebird::SharedTexts texts;
     std::unordered_map<QString, std::unique_ptr<Statement>> statements;
 
     ~Impl() { Detach(); }
@@ -142,7 +143,7 @@ struct Connection::Impl {
             return *cached->second;
         if (statements.size() >= mostCachedStatements)
             statements.clear();
-        auto statement = std::make_unique<Statement>(Handles(), firebird::NamedSql(sql));
+        auto statement = std::make_unique<Statement>(Handles(), texts, firebird::NamedSql(sql));
         return *statements.emplace(sql, std::move(statement)).first->second;
     }
 

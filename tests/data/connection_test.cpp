@@ -103,6 +103,39 @@ TEST_F(ConnectionTest, InnerGuardsJoinTheOuterOne)
     EXPECT_EQ(other.Scalar("select list(descricao) from grupo"), "kept");
 }
 
+// A column's repeated texts are decoded once and shared down the rows: near misses must never be taken for them.
+TEST_F(ConnectionTest, TextsRepeatedDownAColumnComeBackAsTheyAre)
+{
+    const auto near = [](int i) -> Value {
+        switch (i % 6) {
+        case 0: return "UN";
+        case 1: return "UN ";
+        case 2: return "";
+        case 3: return {};
+        case 4: return "ABCDEFGH" + QString::number(i % 10) + "ABCDEFGH";
+        default: return "AÇÚCAR " + QString::number(i % 4);
+        }
+    };
+    // Unlike each other at first, and then alike.
+    const auto late = [](int i) { return i < 300 ? 'N' + QString::number(i) : 'R' + QString::number(i % 3); };
+    const auto longer = [](int i) { return QString(70 + i % 4, u'X') + QString::number(i % 2); };
+    std::vector<Row> rows; // which outlive their query
+    for (const Row& row : db.Select("with recursive n (i) as (select 1 from rdb$database union all"
+                                    " select i + 1 from n where i < 999) select i,"
+                                    " cast(case mod(i, 6) when 0 then 'UN' when 1 then 'UN ' when 2 then ''"
+                                    " when 3 then null when 4 then 'ABCDEFGH' || mod(i, 10) || 'ABCDEFGH'"
+                                    " else 'AÇÚCAR ' || mod(i, 4) end as varchar(40)) near_miss,"
+                                    " cast(case mod(i, 6) when 1 then 'UN ' else 'UN' end as char(4)) fixed,"
+                                    " cast(iif(i < 300, 'N' || i, 'R' || mod(i, 3)) as varchar(10)) late,"
+                                    " cast(lpad('', 70 + mod(i, 4), 'X') || mod(i, 2) as varchar(80)) longer from n"))
+        rows.push_back(row);
+    ASSERT_EQ(rows.size(), 999);
+    for (const Row& row : rows) {
+        const int i = row["I"].Int();
+        ASSERT_EQ(row.Values(), (QList<Value>{i, near(i), "UN", late(i), longer(i)})) << i;
+    }
+}
+
 TEST(ConnectionSettings, TellsAServerFromAFile)
 {
     for (const char* remote : {"servidor:/dados/a.gdb", "10.0.0.1/3051:loja", "inet://servidor/loja", "srv:C:\\a.gdb"})

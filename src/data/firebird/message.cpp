@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace velvora::firebird {
 
@@ -73,12 +74,15 @@ T Load(const XSQLVAR& variable)
     return data;
 }
 
-// Columns of older databases declare no character set and hold Windows text.
-QString Decode(const XSQLVAR& variable, QByteArrayView bytes)
+QString FromUtf8(QByteArrayView bytes)
 {
-    if (IsUtf8(variable))
-        return QString::fromUtf8(bytes);
-    return DecodificarDetectando(bytes);
+    return QString::fromUtf8(bytes);
+}
+
+// Columns of older databases declare no character set and hold Windows text.
+SharedTexts::Decoder DecoderOf(const XSQLVAR& variable)
+{
+    return IsUtf8(variable) ? FromUtf8 : DecodificarDetectando;
 }
 
 QByteArrayView WithoutPadding(QByteArrayView bytes)
@@ -244,29 +248,67 @@ OutputMessage::OutputMessage(isc_stmt_handle* statement) : Message(statement, is
         Variable(i).sqldata = next;
         next += room(i);
     }
-}
 
-QList<Value> OutputMessage::ReadRow(Handles handles)
-{
-    QList<Value> values;
-    values.reserve(Count());
     for (int i = 0; i < Count(); ++i)
-        values.append(Read(i, handles));
-    return values;
+        decoders_.push_back(DecoderOf(Variable(i)));
 }
 
-Value OutputMessage::Read(int index, Handles handles)
+// Reads a column as it is reached. A list made from a range of these makes each value in its place, where one
+// appended would be made, moved and destroyed: a month's file reads a few million.
+class OutputMessage::Columns {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Value;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Value;
+
+    Columns(OutputMessage& message, int index, Handles handles, SharedTexts* shared)
+        : message_(&message), index_(index), handles_(handles), shared_(shared)
+    {
+    }
+
+    Value operator*() const { return message_->Read(index_, handles_, shared_); }
+    Columns& operator++()
+    {
+        ++index_;
+        return *this;
+    }
+    Columns operator++(int)
+    {
+        Columns before = *this;
+        ++index_;
+        return before;
+    }
+    bool operator==(const Columns& other) const { return index_ == other.index_; }
+
+private:
+    OutputMessage* message_;
+    int index_;
+    Handles handles_;
+    SharedTexts* shared_;
+};
+
+QList<Value> OutputMessage::ReadRow(Handles handles, SharedTexts* shared)
+{
+    return {Columns(*this, 0, handles, shared), Columns(*this, Count(), handles, shared)};
+}
+
+Value OutputMessage::Read(int index, Handles handles, SharedTexts* shared)
 {
     if (nulls_[index] != 0)
         return {};
 
     const XSQLVAR& variable = Variable(index);
+    const auto text = [&](QByteArrayView bytes) {
+        return shared ? shared->Text(index, bytes, decoders_[index]) : decoders_[index](bytes);
+    };
     switch (BareType(variable)) {
-    case SQL_TEXT: return Decode(variable, WithoutPadding({variable.sqldata, variable.sqllen}));
-    case SQL_VARYING: return Decode(variable, {variable.sqldata + sizeof(short), Load<short>(variable)});
+    case SQL_TEXT: return text(WithoutPadding({variable.sqldata, variable.sqllen}));
+    case SQL_VARYING: return text({variable.sqldata + sizeof(short), Load<short>(variable)});
     case SQL_BLOB: {
         const QByteArray bytes = ReadBlob(Load<ISC_QUAD>(variable), handles);
-        return variable.sqlsubtype == isc_blob_text ? Value(Decode(variable, bytes)) : Value(bytes);
+        return variable.sqlsubtype == isc_blob_text ? Value(decoders_[index](bytes)) : Value(bytes);
     }
     case SQL_BOOLEAN: return int{Load<FB_BOOLEAN>(variable)};
     case SQL_SHORT: return Scaled(Load<qint16>(variable), variable.sqlscale);

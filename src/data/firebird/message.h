@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/field.h"
+#include "data/firebird/shared_texts.h"
 
 #include <QList>
 
@@ -57,12 +58,17 @@ class OutputMessage : public Message {
 public:
     explicit OutputMessage(isc_stmt_handle* statement);
 
-    QList<Value> ReadRow(Handles handles);
+    // The values that the engine has just put in the buffer. A text is taken from `shared` when it has it, and
+    // otherwise decoded.
+    QList<Value> ReadRow(Handles handles, SharedTexts* shared = nullptr);
 
 private:
-    Value Read(int index, Handles handles);
+    class Columns;
+
+    Value Read(int index, Handles handles, SharedTexts* shared);
 
     std::vector<char> buffer_;
+    std::vector<SharedTexts::Decoder> decoders_; // for each column
 };
 
 } // namespace velvora::firebird

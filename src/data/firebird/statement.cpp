@@ -10,6 +10,7 @@ namespace velvora::firebird {
 namespace {
 
 constexpr ISC_STATUS noMoreRows = 100;
+constexpr size_t rowsBeforeSharing = 32;
 constexpr int infoHeader = 3; // an information item is a tag, a length of two bytes and the content
 
 QByteArray InfoContent(const QByteArray& item)
@@ -39,8 +40,9 @@ Statement::Handle::~Handle()
     isc_dsql_free_statement(Status(), &id, DSQL_drop);
 }
 
-Statement::Statement(Handles handles, NamedSql sql, const QList<int>& widened)
-    : sql_(std::move(sql)), handle_(handles, sql_.Positional(widened)), input_(&handle_.id), output_(&handle_.id)
+Statement::Statement(Handles handles, SharedTexts& texts, NamedSql sql, const QList<int>& widened)
+    : sql_(std::move(sql)), texts_(texts), handle_(handles, sql_.Positional(widened)), input_(&handle_.id),
+      output_(&handle_.id)
 {
     if (input_.Count() != sql_.names.size())
         throw DatabaseError("Todo parâmetro precisa de um nome: " + sql_.Positional());
@@ -54,7 +56,7 @@ Query Statement::Run(Handles handles, const Params& params, size_t mostRows)
     // The engine sizes a parameter like the column that it is compared with and fails on a longer text, but a
     // search for a long text, or for "%" + text + "%", should simply give its answer.
     if (const QList<int> overlong = OverlongTexts(values); isSelect_ && !overlong.isEmpty())
-        return Statement(handles, sql_, overlong).Run(handles, values, mostRows);
+        return Statement(handles, texts_, sql_, overlong).Run(handles, values, mostRows);
     return Run(handles, values, mostRows);
 }
 
@@ -109,14 +111,19 @@ Query Statement::Run(Handles handles, const QList<Value>& values, size_t mostRow
 
 std::vector<Row> Statement::Fetch(Handles handles, size_t mostRows)
 {
-    const auto closeCursor = qScopeGuard([this] { isc_dsql_free_statement(Status(), &handle_.id, DSQL_close); });
+    const auto closeCursor = qScopeGuard([this] {
+        texts_.Forget();
+        isc_dsql_free_statement(Status(), &handle_.id, DSQL_close);
+    });
     Status status;
     std::vector<Row> rows;
     while (rows.size() < mostRows) {
         if (isc_dsql_fetch(status, &handle_.id, SQLDA_VERSION1, output_.Descriptor()) == noMoreRows)
             break;
         status.Check();
-        rows.emplace_back(output_.Fields(), output_.ReadRow(handles));
+        // A look-up's few texts are not worth keeping.
+        SharedTexts* shared = rows.size() < rowsBeforeSharing ? nullptr : &texts_;
+        rows.emplace_back(output_.Fields(), output_.ReadRow(handles, shared));
     }
     return rows;
 }

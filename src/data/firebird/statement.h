@@ -14,7 +14,8 @@ class Statement {
 public:
     static constexpr size_t allRows = std::numeric_limits<size_t>::max();
 
-    Statement(Handles handles, NamedSql sql, const QList<int>& widened = {});
+    // `texts` serves every fetch of the statement, and must outlive it.
+    Statement(Handles handles, SharedTexts& texts, NamedSql sql, const QList<int>& widened = {});
 
     bool IsSelect() const { return isSelect_; }
     Query Run(Handles handles, const Params& params, size_t mostRows);
@@ -37,6 +38,7 @@ private:
     QByteArray Info(char item);
 
     NamedSql sql_;
+    SharedTexts& texts_;
     Handle handle_;
     InputMessage input_;
     OutputMessage output_;
