@@ -20,23 +20,14 @@ TDFeWebService::TDFeWebService(TVEVaDFe& dono, const DescricaoDoServico& descric
 bool TDFeWebService::Executar()
 {
     FazerLog(QString("Inicio ") + Descricao.Nome);
-    InicializarServico();
-
-    // Not a scope guard: FinalizarServico calls the program's status handler, which may throw.
-    bool sucesso = false;
-    try {
+    return EntreInicioEFim([this] {
         DefinirDadosMsg();
-        if (!DadosMsg.isEmpty()) {
-            DefinirEnvelopeSoap();
-            SalvarEnvio();
-            sucesso = Trocar();
-        }
-    } catch (...) {
-        FinalizarServico();
-        throw;
-    }
-    FinalizarServico();
-    return sucesso;
+        if (DadosMsg.isEmpty())
+            return false;
+        DefinirEnvelopeSoap();
+        SalvarEnvio();
+        return Trocar();
+    });
 }
 
 bool TDFeWebService::Trocar()

@@ -67,6 +67,22 @@ protected:
     virtual void SalvarResposta();
     /// Runs however the call ends, once InicializarServico has returned.
     virtual void FinalizarServico() {}
+    /// `passos` between InicializarServico and FinalizarServico, which runs whether they return or throw. Not a
+    /// scope guard: FinalizarServico calls the program's status handler, which may throw.
+    template <typename Passos>
+    bool EntreInicioEFim(Passos passos)
+    {
+        InicializarServico();
+        bool sucesso = false;
+        try {
+            sucesso = passos();
+        } catch (...) {
+            FinalizarServico();
+            throw;
+        }
+        FinalizarServico();
+        return sucesso;
+    }
 
     virtual QByteArray GerarCabecalhoSoap();
     virtual QByteArray GerarUFSoap();

@@ -460,18 +460,13 @@ TNFSeGerarLoteRPS::TNFSeGerarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas)
 
 bool TNFSeGerarLoteRPS::Executar()
 {
-    InicializarServico();
-    try {
+    return EntreInicioEFim([this] {
         DefinirDadosMsg();
         DefinirEnvelopeSoap();
         SalvarEnvio();
         LerResposta();
-    } catch (...) {
-        FinalizarServico();
-        throw;
-    }
-    FinalizarServico();
-    return true;
+        return true;
+    });
 }
 
 bool TNFSeGerarLoteRPS::LerResposta()

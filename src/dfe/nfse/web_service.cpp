@@ -284,6 +284,13 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         TagF = fecha;
     };
     const auto sem = [&] { TagI = TagF = {}; };
+    // DBSeller wraps the request in a group named for its operation.
+    const auto dbSeller = [&](const QByteArray& operacao) {
+        if (Provedor == proDBSeller) {
+            TagI = '<' + operacao + '>' + TagI;
+            TagF += "</" + operacao + '>';
+        }
+    };
 
     switch (Layout()) {
     case LayNfseRecepcaoLote:
@@ -314,10 +321,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
             TagI = aberturaSP;
         if (Entre(Provedor, {proFISSLEX, proGoverna}))
             sem();
-        if (Provedor == proDBSeller) {
-            TagI = "<ConsultarNfsePorRps>" + TagI;
-            TagF += "</ConsultarNfsePorRps>";
-        }
+        dbSeller("ConsultarNfsePorRps");
         break;
     case LayNfseConsultaSitLoteRps:
         comum(Entre(Provedor, {proSimplISS, proEL, proInfisc, proInfiscv11}));
@@ -327,10 +331,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
             TagI = aberturaSP;
         if (Provedor == proFISSLEX)
             sem();
-        if (Provedor == proDBSeller) {
-            TagI = "<ConsultarSituacaoLoteRps>" + TagI;
-            TagF += "</ConsultarSituacaoLoteRps>";
-        }
+        dbSeller("ConsultarSituacaoLoteRps");
         break;
     case LayNfseConsultaNfse:
         comum(Entre(Provedor, {proSimplISS, proEL, proInfisc, proInfiscv11}));
@@ -408,10 +409,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
             break;
         default: TagI = padrao + pedido; TagF = "</" + p3 + "Pedido>" + fecha;
         }
-        if (Provedor == proDBSeller) {
-            TagI = "<CancelarNfse>" + TagI;
-            TagF += "</CancelarNfse>";
-        }
+        dbSeller("CancelarNfse");
         break;
     case LayNfseSubstituiNfse: {
         // The generator closes the cancellation's Pedido and adds the RPS that replace the note.

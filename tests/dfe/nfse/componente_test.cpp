@@ -29,10 +29,7 @@ ServicoGerar=nfse.xsd
 Gerar=%NomeURL_HP%/gerarNfse
 [DadosSenha]
 Texto1=<username>%Usuario%</username><password>%Senha%</password>
-[Gerar]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:gerarNfse>%DadosMsg%%SenhaMsg%</ws:gerarNfse></soapenv:Body></soapenv:Envelope>
-)");
+)" + EnvelopeABRASF("Gerar", "gerarNfse", "%SenhaMsg%"));
 
 /// Keeps the messages that it is asked to send.
 struct NFSeComCorreio : TVEVaNFSe {

@@ -68,64 +68,67 @@ constexpr char kNameSpaceSP[] = "http://www.prefeitura.sp.gov.br/nfe";
 constexpr std::pair<const char*, const char*> kChaveDoRps{
     "Assinatura", "00012345A    00000000000720260309TNN00000000002500000000000000100001401100011144477735"};
 
+/// The batch of RPS 7 A of the common model's first layout, whose batch is identified as `id`, with the values
+/// `antes` first.
+Pedido EnvioDoLoteV1(const char* id, std::vector<std::pair<const char*, const char*>> antes = {})
+{
+    antes.insert(antes.end(), {{"NumeroLote", "15"},
+                               kCnpj,
+                               kIm,
+                               {"QuantidadeRps", "1"},
+                               {"string(//*[local-name()='LoteRps']/@Id)", id},
+                               {"Numero", "7"},
+                               {"Serie", "A"},
+                               {"Tipo", "1"},
+                               {"RazaoSocial", "A & B Ltda"}});
+    return {Operacao::Enviar, "EnviarLoteRpsEnvio", std::move(antes), {"LoteRps"}};
+}
+
+/// The common model's consults, as the files that offer them send them.
+const Pedido kSituacaoDoLote{Operacao::Situacao, "ConsultarSituacaoLoteRpsEnvio", {kCnpj, kIm, {"Protocolo", "P&7<7"}}};
+const Pedido kLote{Operacao::Lote, "ConsultarLoteRpsEnvio", {kCnpj, kIm, {"Protocolo", "P&7<7"}}};
+const Pedido kPorRps{
+    Operacao::PorRps, "ConsultarNfseRpsEnvio", {{"Numero", "7"}, {"Serie", "A"}, {"Tipo", "1"}, kCnpj, kIm}};
+const Pedido kPorPeriodo{
+    Operacao::PorPeriodo,
+    "ConsultarNfseEnvio",
+    {kCnpj, kIm, {"NumeroNfse", "2026000042"}, {"DataInicial", "2026-03-01"}, {"DataFinal", "2026-03-31"}}};
+
+/// The common model's cancellation of NFS-e 2026000042, signed in its request.
+const Pedido kCancelamento{
+    Operacao::Cancelar,
+    "CancelarNfseEnvio",
+    {{"Numero", "2026000042"},
+     kCnpj,
+     kIm,
+     {"CodigoMunicipio", "3503208"},
+     {"CodigoCancelamento", "1"},
+     {"string(//*[local-name()='InfPedidoCancelamento']/@Id)", "pedidoCancelamento_11222333000181123452026000042"}},
+    {"InfPedidoCancelamento"}};
+
 const std::vector<Exemplo>& Exemplos()
 {
     static const std::vector<Exemplo> exemplos = {
         {"WebISS",
          {{Operacao::Gerar},
-          {Operacao::Enviar,
-           "EnviarLoteRpsEnvio",
-           {{"NumeroLote", "15"},
-            kCnpj,
-            kIm,
-            {"QuantidadeRps", "1"},
-            {"string(//*[local-name()='LoteRps']/@Id)", "Lote112223330001811234515"},
-            {"Numero", "7"},
-            {"Serie", "A"},
-            {"Tipo", "1"},
-            {"RazaoSocial", "A & B Ltda"}},
-           {"LoteRps"}},
+          EnvioDoLoteV1("Lote112223330001811234515"),
           {Operacao::EnviarSincrono},
-          {Operacao::Situacao, "ConsultarSituacaoLoteRpsEnvio", {kCnpj, kIm, {"Protocolo", "P&7<7"}}},
-          {Operacao::Lote, "ConsultarLoteRpsEnvio", {kCnpj, kIm, {"Protocolo", "P&7<7"}}},
-          {Operacao::PorRps, "ConsultarNfseRpsEnvio", {{"Numero", "7"}, {"Serie", "A"}, {"Tipo", "1"}, kCnpj, kIm}},
-          {Operacao::PorPeriodo,
-           "ConsultarNfseEnvio",
-           {kCnpj, kIm, {"NumeroNfse", "2026000042"}, {"DataInicial", "2026-03-01"}, {"DataFinal", "2026-03-31"}}},
-          {Operacao::Cancelar,
-           "CancelarNfseEnvio",
-           {{"Numero", "2026000042"},
-            kCnpj,
-            kIm,
-            {"CodigoMunicipio", "3503208"},
-            {"CodigoCancelamento", "1"},
-            {"string(//*[local-name()='InfPedidoCancelamento']/@Id)",
-             "pedidoCancelamento_11222333000181123452026000042"}},
-           {"InfPedidoCancelamento"}},
+          kSituacaoDoLote,
+          kLote,
+          kPorRps,
+          kPorPeriodo,
+          kCancelamento,
           {Operacao::Substituir}}},
         {"Ginfes",
          {{Operacao::Gerar},
-          {Operacao::Enviar,
-           "EnviarLoteRpsEnvio",
-           {{"namespace-uri(/*)", "http://nfse.example.invalid/servico_enviar_lote_rps_envio_v03.xsd"},
-            {"namespace-uri(//*[local-name()='NumeroLote'])", "http://nfse.example.invalid/tipos_v03.xsd"},
-            {"NumeroLote", "15"},
-            kCnpj,
-            kIm,
-            {"QuantidadeRps", "1"},
-            {"string(//*[local-name()='LoteRps']/@Id)", "15"},
-            {"Numero", "7"},
-            {"Serie", "A"},
-            {"Tipo", "1"},
-            {"RazaoSocial", "A & B Ltda"}},
-           {"LoteRps"}},
+          EnvioDoLoteV1(
+              "15", {{"namespace-uri(/*)", "http://nfse.example.invalid/servico_enviar_lote_rps_envio_v03.xsd"},
+                     {"namespace-uri(//*[local-name()='NumeroLote'])", "http://nfse.example.invalid/tipos_v03.xsd"}}),
           {Operacao::EnviarSincrono},
-          {Operacao::Situacao, "ConsultarSituacaoLoteRpsEnvio", {kCnpj, kIm, {"Protocolo", "P&7<7"}}},
-          {Operacao::Lote, "ConsultarLoteRpsEnvio", {kCnpj, kIm, {"Protocolo", "P&7<7"}}},
-          {Operacao::PorRps, "ConsultarNfseRpsEnvio", {{"Numero", "7"}, {"Serie", "A"}, {"Tipo", "1"}, kCnpj, kIm}},
-          {Operacao::PorPeriodo,
-           "ConsultarNfseEnvio",
-           {kCnpj, kIm, {"NumeroNfse", "2026000042"}, {"DataInicial", "2026-03-01"}, {"DataFinal", "2026-03-31"}}},
+          kSituacaoDoLote,
+          kLote,
+          kPorRps,
+          kPorPeriodo,
           {Operacao::Cancelar, "CancelarNfseEnvio", {kCnpj, kIm, {"NumeroNfse", "2026000042"}}, {"CancelarNfseEnvio"}},
           {Operacao::Substituir}}},
         {"Fiorilli",
@@ -158,8 +161,8 @@ const std::vector<Exemplo>& Exemplos()
            {"InfDeclaracaoPrestacaoServico", "LoteRps"}},
           // The second layout has no situation of a batch for this provider.
           {Operacao::Situacao},
-          {Operacao::Lote, "ConsultarLoteRpsEnvio", {kCnpj, kIm, {"Protocolo", "P&7<7"}}},
-          {Operacao::PorRps, "ConsultarNfseRpsEnvio", {{"Numero", "7"}, {"Serie", "A"}, {"Tipo", "1"}, kCnpj, kIm}},
+          kLote,
+          kPorRps,
           {Operacao::PorPeriodo,
            "ConsultarNfseEnvio",
            {kCnpj,
@@ -168,16 +171,7 @@ const std::vector<Exemplo>& Exemplos()
             {"DataInicial", "2026-03-01"},
             {"DataFinal", "2026-03-31"},
             {"Pagina", "1"}}},
-          {Operacao::Cancelar,
-           "CancelarNfseEnvio",
-           {{"Numero", "2026000042"},
-            kCnpj,
-            kIm,
-            {"CodigoMunicipio", "3503208"},
-            {"CodigoCancelamento", "1"},
-            {"string(//*[local-name()='InfPedidoCancelamento']/@Id)",
-             "pedidoCancelamento_11222333000181123452026000042"}},
-           {"InfPedidoCancelamento"}},
+          kCancelamento,
           {Operacao::Substituir,
            "SubstituirNfseEnvio",
            {{"Numero", "2026000042"},

@@ -19,6 +19,14 @@ QString ProvedorABRASF(const QString& assinar, const QString& versao, const QStr
            "\nNameSpace=http://www.abrasf.org.br/nfse.xsd\n" + secoes;
 }
 
+QString EnvelopeABRASF(const QString& secao, const QString& operacao, const QString& depois)
+{
+    return QString("[%1]\nTexto1=<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                   "xmlns:ws=\"%NameSpace%\">\nTexto2=<soapenv:Body><ws:%2>%DadosMsg%%3</ws:%2></soapenv:Body>"
+                   "</soapenv:Envelope>\n")
+        .arg(secao, operacao, depois);
+}
+
 QString ProvedorComCancelamento()
 {
     return QString(kProvedorDeLotes)
@@ -26,10 +34,7 @@ QString ProvedorComCancelamento()
                .replace("ServicoConLot=nfse.xsd\n", "ServicoConLot=nfse.xsd\nServicoCancelar=nfse.xsd\n")
                .replace("ConsLote=%NomeURL_HP%/consultarLoteRps\n",
                         "ConsLote=%NomeURL_HP%/consultarLoteRps\nCancelar=cancelarNfse\n") +
-           R"([Cancelar]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:cancelarNfse>%DadosMsg%</ws:cancelarNfse></soapenv:Body></soapenv:Envelope>
-)";
+           EnvelopeABRASF("Cancelar", "cancelarNfse");
 }
 
 QByteArray Resposta(const QByteArray& documento)

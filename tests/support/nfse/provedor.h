@@ -16,10 +16,14 @@ inline constexpr int kCidadeDoProvedor = 3503208;
 /// A loopback provider's file of the common model: SOAP 1.1, the identifier "Id", the client certificate and the
 /// example namespace, the lines `assinar` of [Assinar], the layout version `versao`, then its `secoes`.
 QString ProvedorABRASF(const QString& assinar, const QString& versao, const QString& secoes);
+/// A section of such a file: the SOAP 1.1 envelope whose body calls `operacao` of the provider's namespace with the
+/// data message, followed within the call by `depois`.
+QString EnvelopeABRASF(const QString& secao, const QString& operacao, const QString& depois = {});
 
 /// An ABRASF version 1 provider that takes the signed RPS in a signed batch, answers the batch with a receipt and
 /// serves the situation and the notes of a batch.
-inline const QString kProvedorDeLotes = ProvedorABRASF("RPS=1\nLote=1\n", "1.00", R"([Schemas]
+inline const QString kProvedorDeLotes = ProvedorABRASF("RPS=1\nLote=1\n", "1.00",
+                                                       R"([Schemas]
 Validar=0
 ServicoEnviar=nfse.xsd
 ServicoEnviarSincrono=nfse.xsd
@@ -34,26 +38,13 @@ ConsSit=%NomeURL_HP%/consultarSituacaoLoteRps
 ConsLote=%NomeURL_HP%/consultarLoteRps
 ConsNFSeRps=%NomeURL_HP%/consultarNfsePorRps
 ConsNFSe=%NomeURL_HP%/consultarNfse
-[Recepcionar]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:recepcionarLoteRps>%DadosMsg%</ws:recepcionarLoteRps></soapenv:Body></soapenv:Envelope>
-[RecSincrono]
+)" + EnvelopeABRASF("Recepcionar", "recepcionarLoteRps") + R"([RecSincrono]
 Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
 Texto2=<soapenv:Body><ws:recepcionarLoteRpsSincrono>%DadosMsg%</ws:recepcionarLoteRpsSincrono></soapenv:Body>
 Texto3=</soapenv:Envelope>
-[ConsSit]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:consultarSituacao>%DadosMsg%</ws:consultarSituacao></soapenv:Body></soapenv:Envelope>
-[ConsLote]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:consultarLote>%DadosMsg%</ws:consultarLote></soapenv:Body></soapenv:Envelope>
-[ConsNFSeRps]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:consultarNfsePorRps>%DadosMsg%</ws:consultarNfsePorRps></soapenv:Body></soapenv:Envelope>
-[ConsNFSe]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:ws="%NameSpace%">
-Texto2=<soapenv:Body><ws:consultarNfse>%DadosMsg%</ws:consultarNfse></soapenv:Body></soapenv:Envelope>
-)");
+)" + EnvelopeABRASF("ConsSit", "consultarSituacao") + EnvelopeABRASF("ConsLote", "consultarLote") +
+                                                           EnvelopeABRASF("ConsNFSeRps", "consultarNfsePorRps") +
+                                                           EnvelopeABRASF("ConsNFSe", "consultarNfse"));
 
 /// The same provider with the common model's cancellation, signed in its Pedido.
 QString ProvedorComCancelamento();
