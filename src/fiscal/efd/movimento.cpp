@@ -316,32 +316,74 @@ namespace {
 /// A coupon without a note number.
 constexpr char cupomAvulso[] = "d.numero_doc is null and d.coo > 0";
 
-/// A loose coupon that the reductions of the period give, as PercorreCupons finds it.
-QString DasReducoes()
+/// Ranges of COOs joined into one condition, beyond which the statement would grow too long.
+constexpr qsizetype maisFaixasDeReducoes = 64;
+
+} // namespace
+
+/// A loose coupon that the reductions of the period give, as PercorreCupons finds it. The reductions are few and a
+/// cash desk's follow one another, so their COOs come as a few ranges that each coupon is held against: a subquery
+/// would look through the period's reductions once for each coupon.
+Movimento::Condicao Movimento::DasReducoes(const Periodo& periodo) const
 {
-    return QString("d.ccf > 0 and exists (select 1 from registro60m m where m.idempresa = d.idempresa and m.caixa = "
-                   "d.caixa and d.coo between m.coo_inicial and m.coo_final and %1)")
-        .arg(NoPeriodo("m.data_movimento"));
+    struct Faixa {
+        QString caixa;
+        qint64 primeiro, ultimo;
+    };
+    std::vector<Faixa> faixas;
+    for (const Row& reducao :
+         db_.Select("select m.caixa, m.coo_inicial, m.coo_final from registro60m m where m.idempresa = :empresa and " +
+                        NoPeriodo("m.data_movimento") +
+                        " and m.caixa is not null and m.coo_inicial is not null and m.coo_final is not null "
+                        "order by m.caixa, m.coo_inicial",
+                    ParametrosDe(empresa_, periodo))) {
+        const Faixa faixa{reducao.At(0).Text(), reducao.At(1).Int64(), reducao.At(2).Int64()};
+        if (!faixas.empty() && faixas.back().caixa == faixa.caixa && faixa.primeiro <= faixas.back().ultimo + 1)
+            faixas.back().ultimo = std::max(faixas.back().ultimo, faixa.ultimo);
+        else
+            faixas.push_back(faixa);
+    }
+
+    if (std::ssize(faixas) > maisFaixasDeReducoes)
+        return {QString("d.ccf > 0 and exists (select 1 from registro60m m where m.idempresa = d.idempresa and "
+                        "m.caixa = d.caixa and d.coo between m.coo_inicial and m.coo_final and %1)")
+                    .arg(NoPeriodo("m.data_movimento")),
+                {}};
+    QStringList alternativas;
+    Params parametros;
+    for (qsizetype i = 0; i < std::ssize(faixas); ++i) {
+        alternativas << QString("d.caixa = :caixaDaReducao%1 and d.coo between :primeiroDaReducao%1 and "
+                                ":ultimoDaReducao%1")
+                            .arg(i);
+        parametros.push_back({QString("caixaDaReducao%1").arg(i), faixas[i].caixa});
+        parametros.push_back({QString("primeiroDaReducao%1").arg(i), faixas[i].primeiro});
+        parametros.push_back({QString("ultimoDaReducao%1").arg(i), faixas[i].ultimo});
+    }
+    // A coupon without a cash desk or a COO is in no reduction, as the subquery would find.
+    if (alternativas.isEmpty())
+        return {"false", {}};
+    return {"d.ccf > 0 and (" + alternativas.join(" or ") + ") is true", parametros};
 }
 
 /// Of the orders that the walk gives, in the terms of the orders' table `d`; empty for all of them.
-QString CondicaoDos(Movimento::QuaisPedidos quais)
+Movimento::Condicao Movimento::CondicaoDos(QuaisPedidos quais, const Periodo& periodo) const
 {
     switch (quais) {
-    case Movimento::QuaisPedidos::Todos: return {};
-    case Movimento::QuaisPedidos::SemCuponsAvulsos: return QString("not (%1)").arg(cupomAvulso);
-    case Movimento::QuaisPedidos::CuponsAvulsosForaDasReducoes:
-        return QString("%1 and not (%2)").arg(cupomAvulso, DasReducoes());
+    case QuaisPedidos::Todos: return {};
+    case QuaisPedidos::SemCuponsAvulsos: return {QString("not (%1)").arg(cupomAvulso), {}};
+    case QuaisPedidos::CuponsAvulsosForaDasReducoes: {
+        Condicao foraDasReducoes = DasReducoes(periodo);
+        foraDasReducoes.texto = QString("%1 and not (%2)").arg(cupomAvulso, foraDasReducoes.texto);
+        return foraDasReducoes;
+    }
     }
     return {};
 }
 
-} // namespace
-
 void Movimento::PercorrePedidos(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem,
                                 QuaisPedidos quais) const
 {
-    Percorre(DePedidos(), periodo, RecorteDos(quais), documento, contagem);
+    Percorre(DePedidos(), periodo, RecorteDos(quais, CondicaoDos(quais, periodo)), documento, contagem);
 }
 
 /// The period's orders are read once for the bounds of both walks, through the index of the day.
@@ -349,29 +391,32 @@ void Movimento::PercorrePedidosECuponsAvulsos(const Periodo& periodo, const PorD
                                               const Contagem& contagem, const PorDocumento& cupomAvulso) const
 {
     const Origem origem = DePedidos();
-    const QString pedidos = CondicaoDos(QuaisPedidos::SemCuponsAvulsos);
-    const QString avulsos = CondicaoDos(QuaisPedidos::CuponsAvulsosForaDasReducoes);
+    const Condicao pedidos = CondicaoDos(QuaisPedidos::SemCuponsAvulsos, periodo);
+    const Condicao avulsos = CondicaoDos(QuaisPedidos::CuponsAvulsosForaDasReducoes, periodo);
+    Params parametros = ParametrosDe(empresa_, periodo);
+    parametros.insert(parametros.end(), avulsos.parametros.begin(), avulsos.parametros.end());
     const Row limites = db_.SelectRow(QString("select min(iif(%1, d.id, null)), max(iif(%1, d.id, null)), "
                                               "sum(iif(%1, 1, 0)), min(iif(%2, d.id, null)), max(iif(%2, d.id, null)) "
                                               "from %3 d")
-                                              .arg(pedidos, avulsos, origem.tabela) +
+                                              .arg(pedidos.texto, avulsos.texto, origem.tabela) +
                                           origem.Filtro(),
-                                      ParametrosDe(empresa_, periodo));
+                                      parametros);
     const auto faixa = [&](int primeira, qint64 total) -> Limites {
         if (limites.At(primeira).IsNull())
             return {};
         return Faixa{limites.At(primeira).Int64(), limites.At(primeira + 1).Int64(), total};
     };
-    Percorre(origem, periodo, RecorteDos(QuaisPedidos::SemCuponsAvulsos), pedido, contagem,
+    Percorre(origem, periodo, RecorteDos(QuaisPedidos::SemCuponsAvulsos, pedidos), pedido, contagem,
              faixa(0, limites.At(2).Int64()));
-    Percorre(origem, periodo, RecorteDos(QuaisPedidos::CuponsAvulsosForaDasReducoes), cupomAvulso, {}, faixa(3, 0));
+    Percorre(origem, periodo, RecorteDos(QuaisPedidos::CuponsAvulsosForaDasReducoes, avulsos), cupomAvulso, {},
+             faixa(3, 0));
 }
 
-Movimento::Recorte Movimento::RecorteDos(QuaisPedidos quais)
+Movimento::Recorte Movimento::RecorteDos(QuaisPedidos quais, const Condicao& condicao)
 {
-    const QString condicao = CondicaoDos(quais);
     // The other orders lie among them, so their items come through their documents.
-    return {.condicao = condicao.isEmpty() ? QString() : " and " + condicao,
+    return {.condicao = condicao.texto.isEmpty() ? QString() : " and " + condicao.texto,
+            .parametros = condicao.parametros,
             .itensPorJuncao = quais == QuaisPedidos::SemCuponsAvulsos};
 }
 

@@ -148,7 +148,14 @@ private:
         qint64 primeiro, ultimo, total;
     };
     using Limites = std::optional<Faixa>;
-    static Recorte RecorteDos(QuaisPedidos quais);
+    /// A condition on the orders' table `d`, with the values of its parameters.
+    struct Condicao {
+        QString texto;
+        Params parametros;
+    };
+    Condicao DasReducoes(const Periodo& periodo) const;
+    Condicao CondicaoDos(QuaisPedidos quais, const Periodo& periodo) const;
+    static Recorte RecorteDos(QuaisPedidos quais, const Condicao& condicao);
     Limites LimitesDe(const Origem& origem, const Periodo& periodo, const Recorte& recorte, bool contados) const;
     Documentos Le(const Origem& origem, const Periodo& periodo) const;
     void Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte, const PorDocumento& documento,

@@ -1,5 +1,7 @@
 #include "lancamentos.h"
 
+#include "fiscal/efd/movimento.h"
+
 #include <QDir>
 
 namespace velvora::test {
@@ -115,6 +117,41 @@ TEST_F(EfdIcmsIpi, EachPrinterHasItsOwnCouponsWithTheDiscountSpread)
     const EfdLida perfilB = IcmsIpi();
     EXPECT_THAT(perfilB.Campos("C425", {2, 5}), ElementsAre("2 10,00", "1 30,00", "1 10,00"));
     EXPECT_THAT(perfilB.Linhas("C460"), IsEmpty());
+}
+
+TEST_F(EfdIcmsIpi, ALooseCouponIsOneThatNoReductionOfThePeriodGives)
+{
+    const auto reducao = [&](const QString& caixa, const Value& primeiro, int ultimo, const Params& outras = {}) {
+        Insere("registro60m",
+               {{"IDEMPRESA", 1}, {"CAIXA", caixa}, {"DATA_MOVIMENTO", dia}, {"COO_INICIAL", primeiro},
+                {"COO_FINAL", ultimo}},
+               outras);
+    };
+    reducao("001", 1, 9);
+    reducao("001", 10, 20); // follows the one before
+    reducao("001", 30, 40);
+    reducao("002", 5, 6);
+    reducao("002", {}, 99);
+    reducao("003", 1, 99, {{"IDEMPRESA", 2}});
+    reducao("003", 1, 99, {{"DATA_MOVIMENTO", dia.addMonths(-1)}});
+    for (const auto& [caixa, coo] : std::vector<std::pair<QString, int>>{
+             {"001", 1}, {"001", 15}, {"001", 25}, {"001", 40}, {"002", 4}, {"002", 6}, {"003", 50}, {"", 7}})
+        Venda({{"CAIXA", caixa}, {"COO", coo}, {"CCF", coo}}, {{}});
+    Venda({{"CAIXA", "001"}, {"COO", 3}}, {{}}); // no CCF: not the reduction's
+
+    const auto avulsos = [&] {
+        QStringList lidos;
+        fiscal::Movimento(db, 1).PercorrePedidosECuponsAvulsos(
+            {dia, dia}, [](const fiscal::Documento&) {}, {},
+            [&](const fiscal::Documento& cupom) { lidos << cupom.caixa + ':' + QString::number(cupom.coo); });
+        return lidos;
+    };
+    const QStringList esperados{"001:25", "002:4", "003:50", ":7", "001:3"};
+    EXPECT_EQ(avulsos(), esperados);
+    // So many reductions apart that the ranges are looked up one coupon at a time.
+    for (int i = 0; i < 70; ++i)
+        reducao("009", 1000 + 10 * i, 1000 + 10 * i + 5);
+    EXPECT_EQ(avulsos(), esperados);
 }
 
 TEST_F(EfdIcmsIpi, ConsumerNotesOfOneNumberStayApartBySeriesDayAndCompany)
