@@ -510,11 +510,12 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
             documentos.push_back(
                 LeDocumento(*linha, origem.operacao, comum, DoContato(origem.operacao), classificacoes_));
         if (recorte.itensPorJuncao) {
-            // An outer join keeps the window's documents first, whatever the database guesses of the tables' sizes.
+            // "d.id + 0" keeps the window's documents first, whatever the database guesses of the tables' sizes: it
+            // can look up the items of each document, never the document of each item.
             const QString itens =
-                QString("select i.id, %1, i.idproduto, %2%3 from %4 d left join %4_itens i on %1 = d.id")
+                QString("select i.id, %1, i.idproduto, %2%3 from %4 d join %4_itens i on %1 = d.id + 0")
                     .arg(origem.chaveDosItens, colunasDoItem, origem.colunasDoItem, origem.tabela) +
-                filtro + " and i.id is not null and i.cancelado is distinct from 'S'";
+                filtro + " and i.cancelado is distinct from 'S'";
             DistribuiItens(db_.Select(itens, daJanela), documentos, comum);
         } else {
             LeItens(origem, documentos, comum);
