@@ -338,6 +338,8 @@ Movimento::Condicao Movimento::DasReducoes(const Periodo& periodo) const
                         "order by m.caixa, m.coo_inicial",
                     ParametrosDe(empresa_, periodo))) {
         const Faixa faixa{reducao.At(0).Text(), reducao.At(1).Int64(), reducao.At(2).Int64()};
+        if (faixa.primeiro > faixa.ultimo)
+            continue; // holds no COO
         if (!faixas.empty() && faixas.back().caixa == faixa.caixa && faixa.primeiro <= faixas.back().ultimo + 1)
             faixas.back().ultimo = std::max(faixas.back().ultimo, faixa.ultimo);
         else

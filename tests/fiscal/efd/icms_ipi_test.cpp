@@ -123,7 +123,10 @@ TEST_F(EfdIcmsIpi, ALooseCouponIsOneThatNoReductionOfThePeriodGives)
 {
     const auto reducao = [&](const QString& caixa, const Value& primeiro, int ultimo, const Params& outras = {}) {
         Insere("registro60m",
-               {{"IDEMPRESA", 1}, {"CAIXA", caixa}, {"DATA_MOVIMENTO", dia}, {"COO_INICIAL", primeiro},
+               {{"IDEMPRESA", 1},
+                {"CAIXA", caixa},
+                {"DATA_MOVIMENTO", dia},
+                {"COO_INICIAL", primeiro},
                 {"COO_FINAL", ultimo}},
                outras);
     };
@@ -132,10 +135,19 @@ TEST_F(EfdIcmsIpi, ALooseCouponIsOneThatNoReductionOfThePeriodGives)
     reducao("001", 30, 40);
     reducao("002", 5, 6);
     reducao("002", {}, 99);
+    reducao("002", 2, 1); // holds nothing
+    reducao("002", 3, 4);
     reducao("003", 1, 99, {{"IDEMPRESA", 2}});
     reducao("003", 1, 99, {{"DATA_MOVIMENTO", dia.addMonths(-1)}});
-    for (const auto& [caixa, coo] : std::vector<std::pair<QString, int>>{
-             {"001", 1}, {"001", 15}, {"001", 25}, {"001", 40}, {"002", 4}, {"002", 6}, {"003", 50}, {"", 7}})
+    for (const auto& [caixa, coo] : std::vector<std::pair<QString, int>>{{"001", 1},
+                                                                         {"001", 15},
+                                                                         {"001", 25},
+                                                                         {"001", 40},
+                                                                         {"002", 2},
+                                                                         {"002", 4},
+                                                                         {"002", 6},
+                                                                         {"003", 50},
+                                                                         {"", 7}})
         Venda({{"CAIXA", caixa}, {"COO", coo}, {"CCF", coo}}, {{}});
     Venda({{"CAIXA", "001"}, {"COO", 3}}, {{}}); // no CCF: not the reduction's
 
@@ -146,7 +158,7 @@ TEST_F(EfdIcmsIpi, ALooseCouponIsOneThatNoReductionOfThePeriodGives)
             [&](const fiscal::Documento& cupom) { lidos << cupom.caixa + ':' + QString::number(cupom.coo); });
         return lidos;
     };
-    const QStringList esperados{"001:25", "002:4", "003:50", ":7", "001:3"};
+    const QStringList esperados{"001:25", "002:2", "003:50", ":7", "001:3"};
     EXPECT_EQ(avulsos(), esperados);
     // So many reductions apart that the ranges are looked up one coupon at a time.
     for (int i = 0; i < 70; ++i)
