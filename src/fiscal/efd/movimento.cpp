@@ -326,18 +326,18 @@ constexpr qsizetype maisFaixasDeReducoes = 64;
 /// would look through the period's reductions once for each coupon.
 Movimento::Condicao Movimento::DasReducoes(const Periodo& periodo) const
 {
-    struct Faixa {
+    struct FaixaDeCoos {
         QString caixa;
         qint64 primeiro, ultimo;
     };
-    std::vector<Faixa> faixas;
+    std::vector<FaixaDeCoos> faixas;
     for (const Row& reducao :
          db_.Select("select m.caixa, m.coo_inicial, m.coo_final from registro60m m where m.idempresa = :empresa and " +
                         NoPeriodo("m.data_movimento") +
                         " and m.caixa is not null and m.coo_inicial is not null and m.coo_final is not null "
                         "order by m.caixa, m.coo_inicial",
                     ParametrosDe(empresa_, periodo))) {
-        const Faixa faixa{reducao.At(0).Text(), reducao.At(1).Int64(), reducao.At(2).Int64()};
+        const FaixaDeCoos faixa{reducao.At(0).Text(), reducao.At(1).Int64(), reducao.At(2).Int64()};
         if (faixa.primeiro > faixa.ultimo)
             continue; // holds no COO
         if (!faixas.empty() && faixas.back().caixa == faixa.caixa && faixa.primeiro <= faixas.back().ultimo + 1)
@@ -361,9 +361,9 @@ Movimento::Condicao Movimento::DasReducoes(const Periodo& periodo) const
         parametros.push_back({QString("primeiroDaReducao%1").arg(i), faixas[i].primeiro});
         parametros.push_back({QString("ultimoDaReducao%1").arg(i), faixas[i].ultimo});
     }
-    // A coupon without a cash desk or a COO is in no reduction, as the subquery would find.
     if (alternativas.isEmpty())
         return {"false", {}};
+    // "is true": a coupon without a cash desk or a COO is in no reduction, as the subquery finds.
     return {"d.ccf > 0 and (" + alternativas.join(" or ") + ") is true", parametros};
 }
 
