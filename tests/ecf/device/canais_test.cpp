@@ -49,6 +49,7 @@ TEST(CanalSerial, CarriesEveryByteAndReopensAfterThePlugWasPulled)
     QFile::link(novaLinha.Caminho(), tomada);
     device.EnviaString("de novo;");
     EXPECT_EQ(device.LeString(20'000, 0, ";"), "de novo");
+    device.Desativar(); // before the new line goes, which was made after the device
 }
 
 TEST(CanalSerial, AFailedOpeningLeavesThePortClosed)

@@ -42,8 +42,13 @@ void PseudoTerminal::PuxarCabo()
         return;
     atendente_.request_stop();
     atendente_.join();
-    close(escravo_);
     close(mestre_);
+}
+
+PseudoTerminal::~PseudoTerminal()
+{
+    PuxarCabo();
+    close(escravo_);
 }
 
 } // namespace velvora::test

@@ -1,5 +1,5 @@
 // A real serial line: the program opens Caminho() as it would a COM port, and a device model answers at the
-// other end, on a thread of its own. Use the system's clock with it.
+// other end, on a thread of its own. Use the system's clock with it, and let it outlive whatever opens it.
 #pragma once
 
 #include "support/device/porta_roteirizada.h"
@@ -13,12 +13,14 @@ class PseudoTerminal {
 public:
     /// `aparelho` gets the bytes in whatever pieces the line delivers them.
     explicit PseudoTerminal(Aparelho aparelho);
-    ~PseudoTerminal() { PuxarCabo(); }
+    ~PseudoTerminal();
 
     const QString& Caminho() const { return caminho_; }
     /// Bytes that the device sends unasked.
     void Enviar(const QByteArray& bytes) const;
-    /// Hangs up for good. Afterwards the model's state may be read without a lock.
+    /// Hangs up for good. Afterwards the model's state may be read without a lock. The line's number stays taken
+    /// until the object goes: another process that got it while the program still closes its end would find the
+    /// port locked by the program.
     void PuxarCabo();
     /// Holds the model still while the test reads or changes it.
     [[nodiscard]] std::unique_lock<std::mutex> Travar() { return std::unique_lock(trava_); }
@@ -28,7 +30,8 @@ private:
 
     Aparelho aparelho_;
     int mestre_ = -1;
-    int escravo_ = -1; ///< held open so that the line stays up while the program closes and reopens its end
+    /// Held open so that the line stays up while the program closes and reopens its end, and keeps its number.
+    int escravo_ = -1;
     QString caminho_;
     std::mutex trava_;
     std::jthread atendente_;
