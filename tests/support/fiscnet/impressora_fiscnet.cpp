@@ -317,7 +317,10 @@ ImpressoraFiscNET::Resultado ImpressoraFiscNET::Executar(const QByteArray& nome,
         const auto indicador = indicadores.find(valor("NomeIndicador"));
         if (indicador == indicadores.end())
             return Erro(registradorInexistente, "ErroProtNomeRegistrador");
-        return {{Numero("ValorNumericoIndicador", indicador->second)}};
+        const QByteArray texto = Texto("ValorTextoIndicador", indicador->second ? "1" : "0");
+        if (indicadorSoEmTexto)
+            return {{texto}};
+        return {{Numero("ValorNumericoIndicador", indicador->second), texto}};
     }
     if (nome == "LeData") {
         const QDate dia = valor("NomeData") == "DataAbertura" ? movimento

@@ -53,6 +53,8 @@ public:
     qint64 acrescimos = 0, troco = 0, substituicao = 0, isencao = 0, naoTributado = 0;
     bool poucoPapel = false, gavetaAberta = false, horarioVerao = false;
     int indicadores = 0;
+    /// An indicator's reply carries its text field alone, as some firmware gives it.
+    bool indicadorSoEmTexto = false;
     /// The first payment-form total register; the ones before it answer 11017.
     int baseDosMeios = 1;
     /// The last Z in the layout of 468 characters, in place of the long one.

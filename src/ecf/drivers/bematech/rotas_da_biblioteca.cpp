@@ -120,10 +120,10 @@ void TVEVaECFBematech::FechaPortaDLL()
 
 void TVEVaECFBematech::PelaBiblioteca(const QString& pasta, const std::function<void(BibliotecaBematech&)>& chamada)
 {
-    // Asked of the printer while the driver still has the port.
-    usuarioDaBiblioteca_ = Ansi(Prop());
     const QString porta = device_->Porta();
     CederPorta(*this, relogio_, [&] {
+        // Asked once the driver has let the port go, when the answer is "1" whoever the printer's current user is.
+        usuarioDaBiblioteca_ = Ansi(Prop());
         Pausar(300);
         ComDesfecho(
             [&] {

@@ -192,10 +192,10 @@ QByteArray TVEVaECFFiscNET::LeTexto(const QByteArray& registrador)
     return Enviar().Valor("ValorTexto");
 }
 
-bool TVEVaECFFiscNET::LeIndicador(const QByteArray& indicador)
+bool TVEVaECFFiscNET::LeIndicador(const QByteArray& indicador, const QByteArray& campo)
 {
     Novo("LeIndicador").AddParamString("NomeIndicador", indicador);
-    return Enviar().Valor("ValorNumericoIndicador") == "1";
+    return Enviar().Valor(campo) == "1";
 }
 
 QByteArray TVEVaECFFiscNET::Campo(const QString& texto, qsizetype maximo)

@@ -148,7 +148,9 @@ private:
     qint64 LeInteiro(const QByteArray& registrador);
     Currency LeMoeda(const QByteArray& registrador);
     QByteArray LeTexto(const QByteArray& registrador);
-    bool LeIndicador(const QByteArray& indicador);
+    /// Whether the indicator is "1" in the reply's field named: the sensors answer in the numeric one, and the day's
+    /// opening and closing are read from the text one.
+    bool LeIndicador(const QByteArray& indicador, const QByteArray& campo = "ValorNumericoIndicador");
     QDateTime LeData(const QByteArray& registrador);
     /// The time of a register, on the day given.
     QDateTime LeHora(const QByteArray& registrador, const QDateTime& dia);

@@ -219,8 +219,8 @@ QDateTime TVEVaECFFiscNET::DataHora()
 
 QDateTime TVEVaECFFiscNET::DataMovimento()
 {
-    const bool aberto = LeIndicador("DiaAberto");
-    const bool fechado = LeIndicador("DiaFechado");
+    const bool aberto = LeIndicador("DiaAberto", "ValorTextoIndicador");
+    const bool fechado = LeIndicador("DiaFechado", "ValorTextoIndicador");
     return LeData(aberto || fechado ? "DataAbertura" : "Data");
 }
 

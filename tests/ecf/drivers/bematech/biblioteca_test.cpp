@@ -29,6 +29,7 @@ protected:
             log << linha;
             return true;
         };
+        // The printer's current user is the second, but the library is given the first.
         impressora.registros[11] = ImpressoraBematech::Bcd(2, 2);
         ecf.Ativar();
     }
@@ -62,22 +63,22 @@ TEST_F(BibliotecaDaBematech, EachFileBorrowsThePortAndGivesItBack)
     driver.ChaveArquivoMFD2 = "CHAVE2";
     const std::pair<std::function<void()>, QString> casos[] = {
         {[&] { driver.EspelhoMFD_DLL(marco, arquivo, {}); },
-         "EspelhoMFD(~/saida.txt, 01/03/2024, 31/03/2024, D, 2, CHAVE1, CHAVE2)"},
+         "EspelhoMFD(~/saida.txt, 01/03/2024, 31/03/2024, D, 1, CHAVE1, CHAVE2)"},
         {[&] {
              driver.EspelhoMFD_DLL(Faixa{12, 345}, arquivo, {});
          },
-         "EspelhoMFD(~/saida.txt, 000012, 000345, C, 2, CHAVE1, CHAVE2)"},
+         "EspelhoMFD(~/saida.txt, 000012, 000345, C, 1, CHAVE1, CHAVE2)"},
         {[&] { driver.ArquivoMFD_DLL(marco, arquivo, {}, finRZ, tpcCOO); },
-         "ArquivoMFDPath(0, ~/saida.txt, 01/03/2024, 31/03/2024, D, 2, 3, CHAVE1, CHAVE2, 1)"},
+         "ArquivoMFDPath(0, ~/saida.txt, 01/03/2024, 31/03/2024, D, 1, 3, CHAVE1, CHAVE2, 1)"},
         {[&] {
              driver.ArquivoMFD_DLL(Faixa{1, 9}, arquivo, {}, finMF, tpcCRZ);
          },
-         "ArquivoMFDPath(0, ~/saida.txt, 0001, 0009, Z, 2, 0, CHAVE1, CHAVE2, 1)"},
+         "ArquivoMFDPath(0, ~/saida.txt, 0001, 0009, Z, 1, 0, CHAVE1, CHAVE2, 1)"},
         {[&] { driver.ArquivoMFD_DLL(marco, arquivo, {}, finSintegra, tpcCOO); },
          "RelatorioSintegraMFD(63, ~/saida.txt, 03, 2024, RAZAOSOCIAL, CONTATO)"},
         {[&] { driver.ArquivoMFD_DLL(marco, arquivo, {}, finSPED, tpcCOO); },
          "GeraRegistrosSpedCompleto(0, ~/saida.txt, 01/03/2024, 31/03/2024, 5102, 1234567)"},
-        {[&] { driver.ArquivoMFD_Binario_DLL(tdmfdCOO, arquivo, "1", "9"); }, "DownloadMFD(~/saida.txt, 2, 1, 9, 2)"},
+        {[&] { driver.ArquivoMFD_Binario_DLL(tdmfdCOO, arquivo, "1", "9"); }, "DownloadMFD(~/saida.txt, 2, 1, 9, 1)"},
         {[&] { driver.ArquivoMF_Binario_DLL(arquivo); }, "DownloadMF(~/saida.txt)"},
     };
     for (const auto& [rota, chamada] : casos) {
@@ -147,7 +148,7 @@ TEST_F(BibliotecaDaBematech, FailuresLeaveThePortWithTheDriver)
 TEST_F(BibliotecaDaBematech, CAT52RecordsAreMadeDayByDay)
 {
     Bematech().PafMF_GerarCAT52(Periodo{{2024, 3, 1}, {2024, 3, 3}}, pasta.Caminho(), {});
-    EXPECT_EQ(Chamadas(), (QStringList{"DownloadMFD(~/download.mfd, 1, 01/03/2024, 03/03/2024, 2)",
+    EXPECT_EQ(Chamadas(), (QStringList{"DownloadMFD(~/download.mfd, 1, 01/03/2024, 03/03/2024, 1)",
                                        "GeraRegistrosCAT52MFD(~/download.mfd, 01/03/2024)",
                                        "GeraRegistrosCAT52MFD(~/download.mfd, 02/03/2024)",
                                        "GeraRegistrosCAT52MFD(~/download.mfd, 03/03/2024)"}));

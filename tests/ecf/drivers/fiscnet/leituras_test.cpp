@@ -43,6 +43,13 @@ TEST_F(LeiturasFiscNET, ReadsTheDatesAndGivesWayOnTheOldFirmware)
     EXPECT_EQ(ecf.DataHora(), impressora.agora);
     impressora.vendaBruta = 1;
     EXPECT_EQ(ecf.DataMovimento().date(), impressora.movimento);
+    // The day's opening is read from the indicator's text, which is all that some firmware fills.
+    impressora.indicadorSoEmTexto = true;
+    impressora.movimento = {2024, 3, 14};
+    EXPECT_EQ(ecf.DataMovimento().date(), impressora.movimento);
+    impressora.vendaBruta = 0;
+    EXPECT_EQ(ecf.DataMovimento().date(), impressora.agora.date());
+    impressora.indicadorSoEmTexto = false;
 
     Recusar("LeHora", 8002, "ErroProtNomeRegistrador");
     EXPECT_THROW(ecf.DataHora(), EVEVaECFSemResposta);
