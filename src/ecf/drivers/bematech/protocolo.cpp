@@ -2,6 +2,8 @@
 
 #include "ecf/device/ascii.h"
 
+#include <algorithm>
+
 namespace velvora::ecf {
 
 using namespace ascii;
@@ -34,6 +36,11 @@ QByteArray BcdBematech(QByteArrayView bytes)
         digitos += char('0' + baixo);
     }
     return digitos;
+}
+
+bool BcdValidoBematech(QByteArrayView bytes)
+{
+    return std::ranges::all_of(bytes, [](char byte) { return quint8(byte) >> 4 <= 9 && (quint8(byte) & 0x0F) <= 9; });
 }
 
 TVEVaECFBematechResposta TVEVaECFBematechResposta::DeRetorno(const QByteArray& retorno, int bytesResp,

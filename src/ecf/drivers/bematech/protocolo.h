@@ -28,6 +28,8 @@ QByteArray MontaFrameBematech(QByteArrayView comando, GeracaoBematech geracao);
 /// Packed digits, two to a byte, high half first. A half above 9 is written as its value: 0x30 plus it in the low
 /// half, and its two decimal digits in the high half.
 QByteArray BcdBematech(QByteArrayView bytes);
+/// Whether every half of every byte is a digit, so that BcdBematech gives two digits to a byte.
+bool BcdValidoBematech(QByteArrayView bytes);
 
 /// A reply split into its data and its status bytes.
 struct TVEVaECFBematechResposta {

@@ -35,7 +35,12 @@ Currency TotalNoByte(const QByteArray& digitos, int byte, int casas = 2)
 void TVEVaECFBematech::CarregaAliquotas()
 {
     const Resposta issqn(RetornaInfoECF("29"));
-    const QByteArray valores = BcdBematech(Enviar(QByteArray(1, lerAliquotas), bytesDasAliquotas).mid(1));
+    const QByteArray dados = Enviar(QByteArray(1, lerAliquotas), bytesDasAliquotas).mid(1);
+    // Anything but digits would give more positions than the ISSQN flags have bits.
+    if (!BcdValidoBematech(dados))
+        throw EVEVaECFSemResposta("Resposta do ECF inválida: a impressora " + ModeloStr() +
+                                  " deu alíquotas que não estão em BCD");
+    const QByteArray valores = BcdBematech(dados);
     TVEVaECFClass::CarregaAliquotas();
 
     const int posicoes = int(valores.size() / 4);

@@ -107,6 +107,11 @@ TEST_F(LeiturasBematech, CountersAndTotalsAreExactEvenAboveTwentyOneMillion)
 TEST_F(LeiturasBematech, RatesPaymentFormsAndVouchersComeFromTheirRegisters)
 {
     Registro(29, QByteArray::fromHex("4000"));
+    // Halves above 9 would spell out more than sixteen positions.
+    Comando("\x1A", QByteArray(1, 0) + Digitos(28).Bytes() + QByteArray(4, '\xA1'));
+    EXPECT_EQ(MensagemLancada<EVEVaECFSemResposta>([&] { ecf.CarregaAliquotas(); }),
+              "Resposta do ECF inválida: a impressora Bematech deu alíquotas que não estão em BCD");
+
     Comando("\x1A", QByteArray(1, 0) + Digitos(32).Em(1, "180012000000050").Bytes());
     ecf.CarregaAliquotas();
     const TVEVaECFAliquotas& aliquotas = ecf.ECF().Aliquotas();
