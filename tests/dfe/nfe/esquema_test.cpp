@@ -306,5 +306,33 @@ TEST_F(Esquema400, EveryKindOfNoteIsSignedAcceptedByTheSchemaAndReadBackAsWritte
     }
 }
 
+TEST_F(Esquema400, EachDayOfSugarCaneKeepsItsTenDecimals)
+{
+    const QString schema = DadoCompartilhado("schemas/nfe/nfe_v4.00.xsd");
+    if (schema.isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    NotaFiscal& nota = componente.NotasFiscais.Add();
+    nota.NFe = Montar({"cana", [](TNFe& nota) {
+                           nota.cana = {.safra = "2023/2024", .ref = "03/2024", .qTotMes = 1200, .qTotGer = 1200};
+                           for (int dia = 1; dia <= 6; ++dia)
+                               nota.cana.fordia.push_back({dia, 171.4285714286});
+                           nota.cana.fordia.push_back({7, 171.4285714284});
+                           nota.cana.vFor = nota.cana.vLiqFor = 600;
+                       }});
+    nota.Assinar();
+    const QByteArray xml = nota.XMLAssinado();
+    EXPECT_TRUE(XmllintAceita(ElementoNFe(xml), schema));
+    EXPECT_THAT(xml, Contem("<forDia dia=\"6\"><qtde>171.4285714286</qtde></forDia>"
+                            "<forDia dia=\"7\"><qtde>171.4285714284</qtde></forDia>"));
+
+    TNFe lida;
+    TNFeR(lida).LerXml(xml);
+    EXPECT_EQ(Reescrito(lida), Reescrito(nota.NFe));
+    double soma = 0;
+    for (const TForDia& dia : lida.cana.fordia)
+        soma += dia.qtde;
+    EXPECT_NEAR(soma, lida.cana.qTotMes, 1e-9);
+}
+
 } // namespace
 } // namespace velvora::nfe

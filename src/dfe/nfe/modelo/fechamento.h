@@ -119,9 +119,10 @@ struct TCompra {
     QString xNEmp, xPed, xCont;
 };
 
+/// A day's supply in kilograms, with the ten decimals that the layout allows, as the month's totals have them.
 struct TForDia {
     int dia = 0;
-    Currency qtde;
+    double qtde = 0;
 };
 
 struct TDeduc {
