@@ -9,7 +9,7 @@ TFrmConsPadrao::TFrmConsPadrao(Prompts& prompts, Connection& db, const QString& 
       ActExcluir(NovaAcao("Excluir", icone::Excluir, [this] { ActExcluirExecute(); })),
       ActImprimir(NovaAcao("Imprimir", icone::Imprimir, [this] { ActImprimirExecute(); })),
       ActLocalizar(NovaAcao("Localizar", icone::Pesquisar, [this] { ActLocalizarExecute(); })),
-      ActFechar(AcaoDeFechar()), PnConsulta(Corpo().Grupo()), PnBotoes(Rodape().Bloco()),
+      ActFechar(AcaoDeFechar().Tecla(Qt::Key_F10)), PnConsulta(Corpo().Grupo()), PnBotoes(Rodape().Bloco()),
       GridDados(Corpo().Grade(CdsConsulta, {}))
 {
     Tamanho(960, 560);

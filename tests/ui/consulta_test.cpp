@@ -46,6 +46,18 @@ TEST_F(Consulta, OpensEmptySearchesOnEnterAndPicksOnDoubleClick)
     EXPECT_FALSE(janela.CdsConsulta.IsOpen());
 }
 
+TEST_F(Consulta, ClosesWithF10AsWithEscape)
+{
+    for (const Qt::Key tecla : {Qt::Key_F10, Qt::Key_Escape}) {
+        auto& janela = operador.Abre<FrmBusca>(prompts, db);
+        operador.Digita("10\n");
+        ASSERT_TRUE(janela.CdsConsulta.IsOpen());
+        operador.Tecla(tecla);
+        EXPECT_EQ(operador.Titulo(), "") << QKeySequence(tecla).toString().toStdString();
+        EXPECT_FALSE(janela.CdsConsulta.IsOpen());
+    }
+}
+
 TEST_F(Consulta, FreeControlsHoldTheirOwnValues)
 {
     auto& janela = operador.Abre<FrmBusca>(prompts, db);
