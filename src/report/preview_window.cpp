@@ -6,6 +6,7 @@
 #include "report/printing.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,6 +20,23 @@ namespace velvora::report {
 namespace {
 
 constexpr double kZoomStep = 1.25;
+constexpr QSize kLargest(1200, 900);
+constexpr double kShareOfTheScreen = 0.92;
+
+/// What the window system draws around a window's contents. A window gets its frame only once it shows, so a new one
+/// is given that of a window that shows already: its parent, or another window of the program.
+QMargins FrameOfTheProgramsWindows(const QWidget* parent)
+{
+    const QWidget* shown = parent && parent->window()->isVisible() ? parent->window() : nullptr;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (!shown && window->isVisible())
+            shown = window;
+    if (!shown)
+        return {};
+    const QRect inner = shown->geometry(), outer = shown->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
 
 } // namespace
 
@@ -37,7 +55,21 @@ PreviewWindow::PreviewWindow(const Document& document, const PrintOptions& optio
     view_->onChange = [this] { ShowPosition(); };
     view_->setFocus();
     ShowPosition();
-    resize(QSize(1200, 900).boundedTo(screen()->availableSize() * 0.92).expandedTo(toolBar_->sizeHint()));
+    PlaceWithinTheScreen(parent);
+}
+
+/// Centred in the screen's free area, title bar and all, for a window pushed past the top cannot be dragged back.
+void PreviewWindow::PlaceWithinTheScreen(const QWidget* parent)
+{
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QMargins frame = FrameOfTheProgramsWindows(parent);
+    const QRect room = screen->availableGeometry() - frame;
+    const QSize size =
+        kLargest.boundedTo(room.size() * kShareOfTheScreen).expandedTo(toolBar_->sizeHint()).boundedTo(room.size());
+    QRect placed({}, size);
+    placed.moveCenter(room.center());
+    // Set before the window shows, this also keeps the dialog from centring itself over its parent as it opens.
+    setGeometry(placed);
 }
 
 void PreviewWindow::FillToolBar()

@@ -24,6 +24,7 @@ public:
 
 private:
     void FillToolBar();
+    void PlaceWithinTheScreen(const QWidget* parent);
     QAction* AddAction(const QString& icon, const QString& text, const QKeySequence& key, std::function<void()> run);
     void ShowPosition();
     void AskAndSavePdf();

@@ -92,5 +92,23 @@ TEST(PreviewWindow, TurnsPagesZoomsSavesAndClosesByKeys)
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST(PreviewWindow, OpensWholeWithinTheScreenWhereverItsParentIs)
+{
+    const Document document = ThreePages();
+    QWidget parent;
+    const QRect area = parent.screen()->availableGeometry();
+    for (const QPoint corner : {area.topLeft(), area.bottomRight() - QPoint(300, 200)}) {
+        parent.setGeometry({corner, QSize(300, 200)});
+        parent.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+        PreviewWindow window(document, {}, &parent);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(area.contains(window.frameGeometry()))
+            << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+        EXPECT_GT(window.height(), area.height() / 2);
+    }
+}
+
 } // namespace
 } // namespace velvora::report
