@@ -165,7 +165,8 @@ void TVEVaIBPTax::LerLinha(int indice)
                         QString(R"(o tipo de tabela "%1" não existe; os tipos são 0 (NCM), 1 (NBS) e 2 (LC 116).)")
                             .arg(campos[colTabela].trimmed()));
     itens_.push_back({campos[colCodigo], campos[colExcecao], TVEVaIBPTaxTabela(tipo), campos[colDescricao],
-                      aliquota(colNacional), aliquota(colImportado), aliquota(colEstadual), aliquota(colMunicipal)});
+                      aliquota(colNacional), aliquota(colImportado), aliquota(colEstadual), aliquota(colMunicipal),
+                      indice + 1});
 }
 
 const std::vector<TVEVaIBPTaxRegistro>& TVEVaIBPTax::ItensAbertos() const

@@ -32,6 +32,7 @@ struct TVEVaIBPTaxRegistro {
     double FederalImportado = 0;
     double Estadual = 0;
     double Municipal = 0;
+    int Linha = 0; ///< of the file, whose titles are line 1, for a reader's messages
 };
 
 struct TVEVaIBPTaxProdutoDTO {

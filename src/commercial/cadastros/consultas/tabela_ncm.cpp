@@ -17,6 +17,24 @@ namespace {
 
 constexpr int digitosDoNcm = 8;
 constexpr int maiorDescricao = 512;
+constexpr int colunaDoCodigo = 1, colunaDaExcecao = 2;
+
+/// As the table's reader names the place of what it refuses.
+Erro ErroNaColuna(const TVEVaIBPTaxRegistro& item, int coluna, const QString& motivo)
+{
+    return Erro(QString("A tabela NCM não foi importada.\nLinha %1, coluna %2: ").arg(item.Linha).arg(coluna) + motivo);
+}
+
+qint64 Excecao(const TVEVaIBPTaxRegistro& item)
+{
+    const QString excecao = item.Excecao.trimmed();
+    if (excecao.isEmpty())
+        return 0;
+    const std::optional<qint64> numero = LerInteiro(excecao);
+    if (!numero)
+        throw ErroNaColuna(item, colunaDaExcecao, QString(R"(a exceção "%1" não é um número inteiro.)").arg(excecao));
+    return *numero;
+}
 
 std::vector<TVEVaIBPTaxRegistro> LeTabela(const Contexto& ctx, const QString& arquivo)
 {
@@ -70,12 +88,12 @@ void ImportaDadosTabelaNCM(const Contexto& ctx, const QString& arquivo, const Pr
     for (const TVEVaIBPTaxRegistro& item : itens) {
         const QString codigo = item.NCM.trimmed();
         if (codigo.size() > maiorCodigo)
-            throw Erro(
-                QString("A tabela NCM não foi importada.\nO código \"%1\" tem %2 caracteres; a tabela aceita até %3.")
-                    .arg(codigo)
-                    .arg(codigo.size())
-                    .arg(maiorCodigo));
-        const qint64 excecao = item.Excecao.trimmed().isEmpty() ? 0 : ParaInteiro(item.Excecao);
+            throw ErroNaColuna(item, colunaDoCodigo,
+                               QString(R"(o código "%1" tem %2 caracteres; a tabela aceita até %3.)")
+                                   .arg(codigo)
+                                   .arg(codigo.size())
+                                   .arg(maiorCodigo));
+        const qint64 excecao = Excecao(item);
         // The file may repeat a code; as in a search of the file, its first row counts.
         if (!gravados.emplace(codigo, excecao).second)
             continue;

@@ -113,7 +113,9 @@ TEST_F(JanelasDeProdutos, AnEmptyNcmTableIsLoadedWholeOrNotAtAll)
         {"1;;0;curta\n", "Linha 2: Registro inválido"},
         {"22030000;;300;Cervejas;1;2;3;4;01/01/2024;30/06/2024;A;1;IBPT\n", "Linha 3, coluna 3: o tipo de tabela"},
         {"22030000;;0;Cervejas;1;dois;3;4;01/01/2024;30/06/2024;A;1;IBPT\n", "Linha 3, coluna 6: a alíquota \"dois\""},
-        {"22030000123;;0;Cervejas;1;2;3;4;01/01/2024;30/06/2024;A;1;IBPT\n", "\"22030000123\" tem 11 caracteres"},
+        {"22030000123;;0;Cervejas;1;2;3;4;01/01/2024;30/06/2024;A;1;IBPT\n",
+         "Linha 3, coluna 1: o código \"22030000123\" tem 11 caracteres"},
+        {"22030000;XX;0;Cervejas;1;2;3;4;01/01/2024;30/06/2024;A;1;IBPT\n", "Linha 3, coluna 2: a exceção \"XX\""},
     };
     for (const auto& [linha, erro] : ruins) {
         SaiDoNcm("");
