@@ -59,6 +59,19 @@ TEST_F(JanelasDeProdutos, ThePickerFiltersAndReturnsTheChosenRow)
     EXPECT_EQ(std::tuple(pesquisa.sIDProd, pesquisa.xNomeCor), std::tuple(lubrificante, "AZUL"));
 }
 
+TEST_F(JanelasDeProdutos, ThePickerClosesWithF10AndPicksNothing)
+{
+    Produto("SAL");
+    auto& pesquisa = operador.Cria<TFrmProdutos>(dados, saida);
+    pesquisa.sApenasConsulta = true;
+    operador.Mostra(pesquisa);
+    EXPECT_EQ(operador.Titulo(), "Consulta de Produtos");
+    EXPECT_EQ(operador.Coluna("Descrição"), QStringList{"SAL"});
+    operador.Tecla(Qt::Key_F10);
+    EXPECT_EQ(operador.Titulo(), "");
+    EXPECT_EQ(pesquisa.sIDProd, 0);
+}
+
 TEST_F(JanelasDeProdutos, AProductInUseIsNotDeleted)
 {
     db.Insert("movimento_est", {{"IDPRODUTO", Produto("ARROZ")}});
