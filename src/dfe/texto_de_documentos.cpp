@@ -2,6 +2,7 @@
 
 #include "dfe/erro.h"
 #include "dfe/seguranca/libxml.h"
+#include "dfe/xml/namespaces.h"
 
 #include <QRegularExpression>
 
@@ -75,9 +76,7 @@ void ConferirDocumentoLegivel(const QByteArray& texto, const Familia& familia)
     // The prefix is looked for only where the plain element is missing, which is rare and may be slow.
     if (Abertura(texto, "inf" + tag) == kAusente) {
         if (const QString prefixo = PrefixoDoDocumento(texto, familia); !prefixo.isEmpty())
-            throw EVEVaDFeErro(QString(R"(As tags da %1 têm o prefixo de namespace "%2:", que não é lido. )"
-                                       "Peça ao emitente o XML sem prefixo, como a SEFAZ o autorizou.")
-                                   .arg(familia.Nome, prefixo));
+            RecusarPrefixo(familia, prefixo);
         if (tag != "CFe" && (Abertura(texto, "CFe") != kAusente || Abertura(texto, "infCFe") != kAusente))
             throw EVEVaDFeErro(QString("O arquivo é um CF-e do SAT, não uma %1.").arg(familia.Nome));
     }
@@ -86,8 +85,17 @@ void ConferirDocumentoLegivel(const QByteArray& texto, const Familia& familia)
         Cortado(familia);
 }
 
-QByteArrayList SepararDocumentos(const QByteArray& texto, const Familia& familia)
+void RecusarPrefixo(const Familia& familia, const QString& prefixo)
 {
+    throw EVEVaDFeErro(QString(R"(As tags %1 %2 têm o prefixo de namespace "%3:", que não é lido. )"
+                               "Peça ao emitente o XML sem prefixo, como a SEFAZ o autorizou.")
+                           .arg(qstrcmp(familia.Artigo, "a") == 0 ? "da" : "do", familia.Nome, prefixo));
+}
+
+QByteArrayList SepararDocumentos(const QByteArray& recebido, const Familia& familia)
+{
+    const QByteArray texto = SemPrefixoNosInvolucros(
+        recebido, {familia.Processado(), "proc" + QByteArray(familia.Sigla)}, familia.NameSpace);
     const QByteArray tag = familia.Sigla;
     QByteArrayList documentos;
     qsizetype lido = 0;
