@@ -127,7 +127,7 @@ TEST(LeitorDoCTe, NestedGroupsKeepTheirOwnElements)
     aquaviario.remove(proprio, aquaviario.indexOf("</infDoc>", proprio) + 9 - proprio);
     const TCTe semDocumentos = Ler(aquaviario);
     EXPECT_TRUE(semDocumentos.infCTeNorm.infDoc.infNFe.empty());
-    ASSERT_EQ(semDocumentos.infCTeNorm.aquav.detCont.size(), 1U);
+    ASSERT_EQ(semDocumentos.infCTeNorm.aquav.detCont.size(), 2U);
     EXPECT_EQ(semDocumentos.infCTeNorm.aquav.detCont[0].infDoc.infNFe.size(), 1U);
 }
 

@@ -7,7 +7,8 @@ namespace velvora::test {
 
 inline constexpr const char* kCnpjDaTransportadora = "11222333000181";
 
-/// A road freight from São Paulo to Campinas, in the test environment, carrying one NF-e.
+/// A road freight from São Paulo to Campinas, in the test environment, carrying one NF-e. By air it has two handling
+/// codes and a dangerous good, by water two sealed containers, and by rail it is mutual traffic with another railway.
 cte::TCTe CTeDeExemplo(cte::TcteModal modal = cte::mdRodoviario);
 
 /// A charter of passengers by road.
