@@ -46,14 +46,7 @@ TCTe Autorizado(TCTe cte)
 {
     TCTe comChave = cte;
     TCTeW(comChave).GerarXml();
-    cte.procCTe = {.tpAmb = taHomologacao,
-                   .verAplic = "SP-CTe-2024",
-                   .chCTe = comChave.infCTe.Chave(),
-                   .dhRecbto = QDateTime(QDate(2024, 3, 15), QTime(10, 31, 5)),
-                   .nProt = "135240000012345",
-                   .digVal = "ZGlnZXN0IGRlIGV4ZW1wbG8gMTIzNDU2Nzg=",
-                   .cStat = 100,
-                   .xMotivo = "Autorizado o uso do CT-e"};
+    cte.procCTe = ProtocoloDeExemplo(comChave.infCTe.Chave());
     return cte;
 }
 

@@ -67,6 +67,18 @@ QString ChaveDeNFe(int numero)
                             .Codigo = 87654321});
 }
 
+TProcCTe ProtocoloDeExemplo(const QString& chave)
+{
+    return {.tpAmb = taHomologacao,
+            .verAplic = "SP-CTe-2024",
+            .chCTe = chave,
+            .dhRecbto = QDateTime(kDia, QTime(10, 31, 5)),
+            .nProt = "135240000012345",
+            .digVal = "ZGlnZXN0IGRlIGV4ZW1wbG8gMTIzNDU2Nzg=",
+            .cStat = 100,
+            .xMotivo = "Autorizado o uso do CT-e"};
+}
+
 TCTe CTeDeExemplo(TcteModal modal)
 {
     TCTe cte;

@@ -14,6 +14,10 @@ cte::TCTe CTeDeExemplo(cte::TcteModal modal = cte::mdRodoviario);
 /// A charter of passengers by road.
 cte::TCTe CTeOSDeExemplo();
 
+/// The authorisation of the CT-e of that key, received on the day of the example without an offset, so that the
+/// writer gives it one.
+cte::TProcCTe ProtocoloDeExemplo(const QString& chave);
+
 /// A valid 44-digit NF-e key of the sender.
 QString ChaveDeNFe(int numero = 1);
 
