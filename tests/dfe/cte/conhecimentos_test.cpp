@@ -84,7 +84,7 @@ TEST_F(ListaDeCTe, EveryCTeOfAFileIsAnEntryWithOnlyItsOwnProtocol)
     EXPECT_FALSE(lista.LoadFromString(escritor.Gerador.ArquivoFormatoXML));
 }
 
-TEST_F(ListaDeCTe, AWrapperUnderAPrefixKeepsItsProtocolAndAnotherNamespaceIsNoCTe)
+TEST_F(ListaDeCTe, TheNamespaceDecidesWhatIsACTeAndACDataSectionIsText)
 {
     const QByteArray ns = R"(xmlns="http://www.portalfiscal.inf.br/cte")";
     QByteArray prefixado = CTeEscritoAMao("3.00");
@@ -99,10 +99,18 @@ TEST_F(ListaDeCTe, AWrapperUnderAPrefixKeepsItsProtocolAndAnotherNamespaceIsNoCT
               std::pair(100, QString("135240000012345")));
     EXPECT_TRUE(lista[0].Confirmado());
 
+    // A CT-e quoted in a remark's CDATA section is text, and no CT-e of its own.
+    QByteArray citado = CTeEscritoAMao("3.00");
+    citado.replace("<compl>", "<compl><xObs><![CDATA[substitui <CTe> de </CTe> <cteProc>]]></xObs>");
+    ASSERT_TRUE(lista.LoadFromString(citado));
+    ASSERT_EQ(lista.size(), 2U);
+    EXPECT_EQ(lista[1].CTe.Compl.xObs, "substitui <CTe> de </CTe> <cteProc>");
+    EXPECT_EQ(lista[1].CTe.procCTe.cStat, 100);
+
     const QByteArray daNFe = QByteArray(CTeEscritoAMao("3.00")).replace("inf.br/cte", "inf.br/nfe");
     EXPECT_THAT(MensagemLancada<dfe::EVEVaDFeErro>([&] { lista.LoadFromString(daNFe); }),
                 Contem(R"(é do namespace "http://www.portalfiscal.inf.br/nfe")"));
-    EXPECT_EQ(lista.size(), 1U);
+    EXPECT_EQ(lista.size(), 2U);
 }
 
 TEST_F(ListaDeCTe, ASignedCTeKeepsItsBytesAndKeyAndStillVerifiesWhenStoredAgain)

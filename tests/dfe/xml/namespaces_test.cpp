@@ -1,6 +1,7 @@
 #include "dfe/xml/namespaces.h"
 
 #include "dfe/xml/documento_xml.h"
+#include "dfe/xml/texto_xml.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,8 @@ TEST(NameSpaces, ACDataSectionOfAWellFormedDocumentIsText)
     const DocumentoXml documento(texto, SecaoCData::Texto);
     EXPECT_EQ(documento.Tudo().Grupo("a").Xml(), "<a>2</a>");
     EXPECT_EQ(documento.Tudo().Grupo("r").Filho("a").Xml(), "<a>2</a>");
+    // A search of the raw text finds tags where they are, and none inside.
+    EXPECT_EQ(CDataEmBranco("<a><![CDATA[<b>]]><c/><![CDATA[<d"), "<a><![CDATA[   ]]><c/><![CDATA[  ");
     // Answers that wrap whole documents in one are read through it.
     const DocumentoXml resposta(texto);
     EXPECT_EQ(resposta.Tudo().Grupo("a").Xml(), "<a>1</a>");
