@@ -158,7 +158,11 @@ std::optional<QByteArray> Desprefixado(QByteArrayView texto, qsizetype inicio, Q
         if (igual >= atributos.size() || atributos[igual] != '=' || !Branco(atributos[lugar - 1]))
             continue;
         const qsizetype abre = DepoisDosBrancos(atributos, igual + 1);
-        const qsizetype fecha = atributos.indexOf(atributos[abre], abre + 1);
+        const qsizetype fecha = abre < atributos.size() && (atributos[abre] == '"' || atributos[abre] == '\'')
+                                    ? atributos.indexOf(atributos[abre], abre + 1)
+                                    : kAusente;
+        if (fecha == kAusente)
+            return std::nullopt;
         atributos.remove(lugar - 1, fecha - lugar + 2);
         break;
     }
@@ -171,17 +175,12 @@ std::optional<QByteArray> Desprefixado(QByteArrayView texto, qsizetype inicio, Q
 
 } // namespace
 
-TagDeAbertura TagEm(QByteArrayView texto, qsizetype inicio)
-{
-    return LerAbertura(texto, inicio).tag;
-}
-
 TagDeAbertura RaizDoDocumento(QByteArrayView texto)
 {
     for (qsizetype i = texto.indexOf('<'); i != kAusente; i = texto.indexOf('<', i)) {
         const qsizetype fim = FimDoQueNaoEElemento(texto, i);
         if (fim == kAusente)
-            return TagEm(texto, i);
+            return LerAbertura(texto, i).tag;
         i = fim;
     }
     return {};

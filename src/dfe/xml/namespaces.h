@@ -21,9 +21,6 @@ struct TagDeAbertura {
 /// when there is none. The root has no ancestors, so its namespace is the one that it declares or none.
 TagDeAbertura RaizDoDocumento(QByteArrayView texto);
 
-/// The start tag that begins at `inicio` ("<").
-TagDeAbertura TagEm(QByteArrayView texto, qsizetype inicio);
-
 /// The text with each wrapper element of those names written under a prefix bound to `nameSpace` by its own start
 /// tag ("<cte:cteProc xmlns:cte=...>") written as the plain one ("<cteProc xmlns=...>"), which means the same: each
 /// element inside it declares its own default namespace, and no other uses the prefix. Any other wrapper stays.
