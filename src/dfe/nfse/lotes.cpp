@@ -356,16 +356,18 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
     }
 
     const QByteArray lote = gerador.Gera_DadosMsgEnviarLote();
+    const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    // EL takes the batch as the text of one element, beside the session that the container opened: the batch is
+    // signed as the document it is, and then escaped whole.
+    const bool comoTexto = Provedor == proEL;
     if (lote.isEmpty())
         DadosMsg.clear();
-    else if (Provedor == proEL) {
-        // EL takes the batch as the text of one element, beside the session that the container opened.
-        QByteArray arquivo = QByteArray(lote).replace(dfe::kDeclaracaoUtf8, "");
-        arquivo.replace("<", "&lt;").replace(">", "&gt;");
-        DadosMsg = TagI +
-                   dfe::Elemento("identificacaoPrestador", EscaparXml(ConfiguracoesNFSe.Geral.Emitente.CNPJ).toUtf8()) +
+    else if (comoTexto) {
+        const QByteArray arquivo = Notas.AssinarLote(QByteArray(lote).replace(dfe::kDeclaracaoUtf8, ""),
+                                                     {"LoteRps", "LoteRps"}, geral.ConfigAssinar.Lote);
+        DadosMsg = TagI + dfe::Elemento("identificacaoPrestador", EscaparXml(geral.Emitente.CNPJ).toUtf8()) +
                    dfe::Elemento("hashIdentificador", EscaparXml(HashIdent).toUtf8()) +
-                   dfe::Elemento("arquivo", arquivo) + TagF;
+                   dfe::Elemento("arquivo", EscaparXml(QString::fromUtf8(arquivo)).toUtf8()) + TagF;
     } else
         DadosMsg = TagI + lote + TagF;
 
@@ -379,10 +381,10 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
         return;
 
     DefinirAssinaturaLote({});
-    const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
-    DadosMsg = Notas.AssinarLote(DadosMsg,
-                                 {TagGrupo.toUtf8(), infElemento.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
-                                 geral.ConfigAssinar.Lote);
+    if (!comoTexto)
+        DadosMsg = Notas.AssinarLote(
+            DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
+            geral.ConfigAssinar.Lote);
     if (Provedor != proSP)
         DadosMsg.replace(R"( xmlns="")", "").replace(R"(xmlns="")", "");
     if (geral.ConfigSchemas.Validar)

@@ -141,7 +141,7 @@ void EscritaEL::GerarIntermediarioServico() const
     if (intermediario.RazaoSocial.isEmpty() && intermediario.CpfCnpj.isEmpty())
         return;
     const QString documento = SomenteNumeros(intermediario.CpfCnpj);
-    xml.Grupo("IntermediarioServico", [&] {
+    xml.Grupo("IdentificacaoIntermediario", [&] {
         Campo(tcStr, "#55", "RazaoSocial", 1, 115, Opcional, intermediario.RazaoSocial);
         Campo(tcStr, "#56", "CpfCnpj", 14, 14, Obrigatorio, documento);
         Campo(tcStr, "#57", "IndicacaoCpfCnpj", 1, 1, Obrigatorio, IndicacaoCpfCnpj(documento));

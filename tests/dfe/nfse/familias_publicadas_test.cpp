@@ -1,0 +1,369 @@
+// The requests of the providers with layouts of their own (EL, ISSDSF, Infisc and SP), built by the component from a
+// table of notes and sent to the loopback provider, judged as sent: each data document by its provider's published
+// schema (a document carried as escaped text once unescaped), each signature by xmlsec1.
+#include "dfe/nfse/componente.h"
+
+#include "rps_de_teste.h"
+#include "support/dfe/juizes.h"
+#include "support/nfse/provedor.h"
+
+#include <QRegularExpression>
+
+namespace velvora::nfse {
+namespace {
+
+using namespace velvora::test;
+using testing::HasSubstr;
+
+enum class Operacao { Gerar, Enviar, Situacao, Lote, PorRps, PorPeriodo, Cancelar };
+
+/// One request of a setup: the operation, the root of its data document, the schema that judges it (under the
+/// shared folder's schemas/nfse; none for a document that its schema cannot hold) and its count of signatures.
+struct Pedido {
+    Operacao operacao;
+    const char* raiz;
+    const char* esquema;
+    int assinaturas = 1;
+};
+
+struct Configuracao {
+    const char* nome; ///< what the setup is called in a failure
+    const char* provedor;
+    QString arquivo; ///< the provider's file
+    std::vector<Pedido> pedidos;
+    bool umaNotaPorLote = false;
+};
+
+/// The three notes of a batch: a construction service with deductions to a company with a municipal registration,
+/// through an intermediary; a person; a company without a municipal registration. Every tax withheld; texts with
+/// "&", "<", quotes and accents.
+std::vector<TNFSe> NotasDeTeste()
+{
+    std::vector<TNFSe> notas;
+    for (int i = 0; i < 3; ++i) {
+        TNFSe nota = nfse::test::RpsCompleto();
+        nota.IdentificacaoRps.Numero = QString::number(7 + i);
+        nota.DataEmissaoRps = nota.DataEmissao;
+        nota.Numero = QString::number(2026000042 + i);
+        nota.CodigoVerificacao = "K7Q2";
+        nota.ChaveNFSe = "43260311222333000181550010000000421234567890";
+        nota.OutrasInformacoes = "Obra \"Ágape\" & <reforma> d'Ávila";
+        TValores& valores = nota.Servico.Valores;
+        valores.IssRetido = stRetencao;
+        valores.ValorIssRetido = valores.ValorIss;
+        valores.AliquotaPis = Currency(0.65);
+        valores.AliquotaCofins = Currency(3);
+        valores.AliquotaInss = Currency(11);
+        valores.AliquotaIr = Currency(1.5);
+        valores.AliquotaCsll = Currency(1);
+        for (TItemServicoCollectionItem& item : nota.Servico.ItemServico) {
+            item.ValorPis = Currency(0.5);
+            item.ValorCofins = Currency(1);
+            item.ValorInss = Currency(2);
+            item.ValorIr = Currency(1.5);
+            item.ValorCsll = Currency(1);
+            item.pRetINSS = Currency(11);
+            item.vBCINSS = item.ValorServicos;
+            item.pRetIR = Currency(1.5);
+            item.vBCRetIR = item.ValorServicos;
+            item.pRetCSLL = Currency(1);
+            item.vBCCSLL = item.ValorServicos;
+            item.pRetPISPASEP = Currency(0.65);
+            item.vBCPISPASEP = item.ValorServicos;
+            item.pRetCOFINS = Currency(3);
+            item.vBCCOFINS = item.ValorServicos;
+        }
+        TDadosTomador& tomador = nota.Tomador;
+        switch (i) {
+        case 0:
+            nota.Servico.ItemListaServico = "7.02";
+            nota.Servico.Operacao = toComDeducaoMateriais;
+            nota.ConstrucaoCivil = {"OBRA-12", "ART-99"};
+            nota.Servico.Deducao = {
+                {dpValor, tdMateriais, "12345678000195", "555", Currency(100), Currency(0), Currency(10)}};
+            nota.IntermediarioServico = {"Álvares & Filhos", "22.333.444/0001-04", "4455"};
+            tomador.IdentificacaoTomador = {"12.345.678/0001-95", "998877"};
+            tomador.RazaoSocial = "Construtora \"Três\" & <Cia>";
+            break;
+        case 1:
+            tomador.IdentificacaoTomador = {"111.444.777-35", ""};
+            tomador.RazaoSocial = "José d'Ávila <Zé>";
+            break;
+        case 2:
+            tomador.IdentificacaoTomador = {"98.765.432/0001-98", ""};
+            tomador.RazaoSocial = "Pão & Cia Ltda";
+            break;
+        }
+        notas.push_back(nota);
+    }
+    return notas;
+}
+
+/// The data document of a request: the element `raiz` where the envelope holds it as markup, else the escaped
+/// text that holds it, unescaped.
+QByteArray Documento(const QByteArray& envelope, const QString& raiz)
+{
+    const QRegularExpression abertura("<((?:[\\w.-]+:)?" + raiz + ")[\\s/>]");
+    QString texto = QString::fromUtf8(envelope);
+    QRegularExpressionMatch inicio = abertura.match(texto);
+    if (!inicio.hasMatch()) {
+        texto = QString::fromUtf8(
+            Executar("xmllint", {"--xpath", "string(//*[contains(text(), '" + raiz + "')])", "-"}, envelope).saida);
+        inicio = abertura.match(texto);
+        if (!inicio.hasMatch())
+            return {};
+    }
+    const QString fechamento = "</" + inicio.captured(1) + ">";
+    const qsizetype fim = texto.lastIndexOf(fechamento);
+    if (fim < 0)
+        return {};
+    return texto.mid(inicio.capturedStart(), fim + fechamento.size() - inicio.capturedStart()).toUtf8();
+}
+
+/// Every signature of the document verifies in it, as it stands.
+testing::AssertionResult AssinaturasVerificam(const QByteArray& documento, int esperadas)
+{
+    const int assinaturas =
+        Executar("xmllint", {"--xpath", "count(//*[local-name()='Signature'])", "-"}, documento).saida.toInt();
+    if (assinaturas != esperadas)
+        return testing::AssertionFailure() << assinaturas << " signatures in\n" << documento.toStdString();
+    for (int i = 1; i <= assinaturas; ++i) {
+        const Execucao xmlsec =
+            Executar("xmlsec1",
+                     {"--verify", "--trusted-pem", AutoridadeDeTeste::Padrao().ArquivoCA(), "--id-attr:Id", "LoteRps",
+                      "--node-xpath", QString("(//*[local-name()='Signature'])[%1]").arg(i), "-"},
+                     documento);
+        if (xmlsec.codigo != 0)
+            return testing::AssertionFailure() << "signature " << i << ": " << xmlsec.erros.toStdString() << "\n"
+                                               << documento.toStdString();
+    }
+    return testing::AssertionSuccess();
+}
+
+/// EL's file: the batch goes in a session; `assinar` is its [Assinar].
+QString ProvedorEL(const QString& assinar)
+{
+    return R"([Geral]
+VersaoSoap=1.1
+UseCertificado=1
+[NameSpace]
+Producao=http://www.el.com.br/nfse/xsd
+Homologacao=http://www.el.com.br/nfse/xsd
+[Assinar]
+)" + assinar +
+           R"([XML]
+VersaoDados=1.00
+VersaoXML=1.00
+NameSpace=http://www.el.com.br/nfse/xsd
+[Schemas]
+Validar=0
+ServicoEnviar=el-nfse.xsd
+[SoapAction]
+AbrirSessao=autenticarContribuinte
+Recepcionar=EnviarLoteRpsEnvio
+FecharSessao=finalizarSessao
+[AbrirSessao]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
+Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
+[Recepcionar]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
+Texto2=<soapenv:Body><el:EnviarLoteRpsEnvio>%DadosMsg%</el:EnviarLoteRpsEnvio></soapenv:Body></soapenv:Envelope>
+[FecharSessao]
+Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
+Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
+)";
+}
+
+/// A provider's file whose every service named in `servicos` (the key of [SoapAction] and the section of its
+/// envelope) posts the data message as markup inside one element of the provider's namespace.
+QString ProvedorSimples(const QString& inicio, const QStringList& servicos)
+{
+    QString arquivo = inicio + "[SoapAction]\n";
+    for (const QString& servico : servicos)
+        arquivo += servico + '=' + servico + '\n';
+    for (const QString& servico : servicos)
+        arquivo += '[' + servico +
+                   "]\nTexto1=<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/"
+                   "envelope/\"><soapenv:Body><ws:" +
+                   servico + " xmlns:ws=\"urn:ws\">%DadosMsg%</ws:" + servico + "></soapenv:Body></soapenv:Envelope>\n";
+    return arquivo;
+}
+
+QString ProvedorISSDSF()
+{
+    return ProvedorSimples(R"([Geral]
+VersaoSoap=1.1
+Identificador=Id
+UseCertificado=1
+[NameSpace]
+Producao=http://localhost:8080/WsNFe2/lote
+Homologacao=http://localhost:8080/WsNFe2/lote
+[Assinar]
+Lote=1
+ConsLote=1
+ConsNFSeRps=1
+ConsNFSe=1
+Cancelar=1
+[XML]
+VersaoDados=1
+VersaoXML=1
+NameSpace=http://localhost:8080/WsNFe2/lote
+[Schemas]
+Validar=0
+ServicoEnviar=ReqEnvioLoteRPS.xsd
+ServicoConLot=ReqConsultaLote.xsd
+ServicoConRps=ReqConsultaNFSeRPS.xsd
+ServicoConNfse=ReqConsultaNotas.xsd
+ServicoCancelar=ReqCancelamentoNFSe.xsd
+)",
+                           {"Recepcionar", "ConsLote", "ConsNFSeRps", "ConsNFSe", "Cancelar"});
+}
+
+QString ProvedorInfisc()
+{
+    return ProvedorSimples(R"([Geral]
+VersaoSoap=1.1
+UseCertificado=1
+[NameSpace]
+Producao=http://ws.infisc.example.invalid/
+Homologacao=http://ws.infisc.example.invalid/
+[Assinar]
+Lote=1
+Cancelar=1
+[XML]
+VersaoDados=1.0
+VersaoXML=1.00
+[Schemas]
+Validar=0
+ServicoEnviar=NFSe-Infisc-v1.xsd
+ServicoConSit=NFSe-Infisc-v1.xsd
+ServicoConNfse=NFSe-Infisc-v1.xsd
+ServicoCancelar=NFSe-Infisc-v1.xsd
+)",
+                           {"Recepcionar", "ConsSit", "ConsNFSe", "Cancelar"});
+}
+
+const std::vector<Configuracao>& Configuracoes()
+{
+    static const std::vector<Configuracao> configuracoes = {
+        {"EL", "EL", ProvedorEL(""), {{Operacao::Enviar, "LoteRps", "EL/el-nfse.xsd", 0}}},
+        {"EL, batch signed", "EL", ProvedorEL("Lote=1\n"), {{Operacao::Enviar, "LoteRps", ""}}},
+        {"ISSDSF",
+         "IssDSF",
+         ProvedorISSDSF(),
+         {{Operacao::Enviar, "ReqEnvioLoteRPS", "DSF/ReqEnvioLoteRPS.xsd"},
+          {Operacao::Lote, "ReqConsultaLote", "DSF/ReqConsultaLote.xsd"},
+          {Operacao::PorRps, "ReqConsultaNFSeRPS", "DSF/ReqConsultaNFSeRPS.xsd"},
+          {Operacao::PorPeriodo, "ReqConsultaNotas", "DSF/ReqConsultaNotas.xsd"},
+          {Operacao::Cancelar, "ReqCancelamentoNFSe", "DSF/ReqCancelamentoNFSe.xsd"}}},
+        {"Infisc v1",
+         "Infisc",
+         ProvedorInfisc(),
+         {{Operacao::Enviar, "envioLote", "GIF/NFSe-Infisc-v1.xsd"},
+          {Operacao::Situacao, "pedidoStatusLote", "GIF/NFSe-Infisc-v1.xsd", 0},
+          {Operacao::PorPeriodo, "pedidoLoteNFSe", "GIF/NFSe-Infisc-v1.xsd", 0},
+          // The cancellation is the one of the city's copy of the layout, which has it.
+          {Operacao::Cancelar, "pedCancelaNFSe", "GIF/NFSe-Infisc-SapucaiaDoSul_RS_v1.xsd"}},
+         true},
+        {"SP",
+         "SP",
+         ProvedorDeExemplo("SP"),
+         {{Operacao::Gerar, "PedidoEnvioRPS", "PAULISTANA/PedidoEnvioRPS_v01.xsd"},
+          {Operacao::Enviar, "PedidoEnvioLoteRPS", "PAULISTANA/PedidoEnvioLoteRPS_v01.xsd"},
+          {Operacao::Lote, "PedidoConsultaLote", "PAULISTANA/PedidoConsultaLote_v01.xsd"},
+          {Operacao::PorRps, "PedidoConsultaNFe", "PAULISTANA/PedidoConsultaNFe_v01.xsd"},
+          {Operacao::PorPeriodo, "PedidoConsultaNFe", "PAULISTANA/PedidoConsultaNFe_v01.xsd"},
+          {Operacao::Cancelar, "PedidoCancelamentoNFe", "PAULISTANA/PedidoCancelamentoNFe_v01.xsd"}}},
+    };
+    return configuracoes;
+}
+
+class FamiliasPublicadas : public TesteComProvedor {
+protected:
+    void Notas(const std::vector<TNFSe>& notas)
+    {
+        componente.NotasFiscais.Clear();
+        for (const TNFSe& nota : notas)
+            componente.NotasFiscais.Add().NFSe = nota;
+        componente.NotasFiscais.Assinar(conf.Geral.ConfigAssinar.RPS);
+    }
+
+    /// The error that the operation gave, or empty.
+    std::string Realizar(Operacao operacao)
+    {
+        try {
+            switch (operacao) {
+            case Operacao::Gerar: componente.Gerar(7, 15, false); break;
+            case Operacao::Enviar:
+                // EL's batch goes in a session.
+                sefaz.Responder(RespostaSoap("autenticarContribuinteResponse", "<return>sessao-42</return>"));
+                componente.Enviar("15", false);
+                break;
+            case Operacao::Situacao: componente.ConsultarSituacao("P&7<7", "15"); break;
+            case Operacao::Lote: componente.ConsultarLoteRps("15", "P&7<7"); break;
+            case Operacao::PorRps: componente.ConsultarNFSeporRps("7", "A", "1"); break;
+            case Operacao::PorPeriodo:
+                componente.ConsultarNFSe(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()),
+                                         "2026000042");
+                break;
+            case Operacao::Cancelar: componente.CancelarNFSe("1", "2026000042", "Emitida & <errada>"); break;
+            }
+        } catch (const dfe::EVEVaDFeErro& erro) {
+            return erro.Mensagem().toStdString();
+        }
+        return {};
+    }
+
+    /// The data document of the first request that the operation posted, with the number of signatures in it.
+    QByteArray Enviado(const Pedido& pedido)
+    {
+        const size_t antes = sefaz.Pedidos().size();
+        const std::string falha = Realizar(pedido.operacao);
+        for (size_t i = antes; i < sefaz.Pedidos().size(); ++i)
+            if (QByteArray documento = Documento(sefaz.Pedidos()[i].Corpo, pedido.raiz); !documento.isEmpty())
+                return documento;
+        ADD_FAILURE() << "no " << pedido.raiz << " was sent: " << falha;
+        return {};
+    }
+
+    static void Julgar(const Pedido& pedido, const QByteArray& documento)
+    {
+        if (documento.isEmpty())
+            return;
+        if (!QByteArray(pedido.esquema).isEmpty()) {
+            EXPECT_TRUE(XmllintAceita(documento, DadoCompartilhado(QString("schemas/nfse/") + pedido.esquema)));
+        }
+        EXPECT_TRUE(AssinaturasVerificam(documento, pedido.assinaturas));
+    }
+};
+
+TEST_F(FamiliasPublicadas, EveryRequestPassesItsProvidersSchemaAndItsSignaturesVerifyAsSent)
+{
+    if (DadoCompartilhado("schemas/nfse/SOURCES.md").isEmpty())
+        GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
+    const std::vector<TNFSe> todas = NotasDeTeste();
+    for (const Configuracao& configuracao : Configuracoes()) {
+        UsarProvedor(configuracao.provedor, configuracao.arquivo);
+        conf.Geral.ConfigSchemas.Validar = false;
+        for (const Pedido& pedido : configuracao.pedidos) {
+            // Each note alone, then the three in one batch.
+            std::vector<std::vector<TNFSe>> listas;
+            for (const TNFSe& nota : todas)
+                listas.push_back({nota});
+            if (pedido.operacao == Operacao::Enviar && !configuracao.umaNotaPorLote)
+                listas.push_back(todas);
+            for (const std::vector<TNFSe>& lista : listas) {
+                SCOPED_TRACE(std::string(configuracao.nome) + ": " + pedido.raiz + " of " +
+                             std::to_string(lista.size()) + " notes, the first RPS " +
+                             lista[0].IdentificacaoRps.Numero.toStdString());
+                Notas(lista);
+                Julgar(pedido, Enviado(pedido));
+                if (pedido.operacao != Operacao::Enviar && pedido.operacao != Operacao::Gerar)
+                    break;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace velvora::nfse
