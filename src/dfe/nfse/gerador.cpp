@@ -46,6 +46,12 @@ QString DecimalCurto(Currency valor)
     return QString::number(valor.ToDouble(), 'f', QLocale::FloatingPointShortest);
 }
 
+/// The layout version as ISSDSF's header takes it, a whole number of one to three digits: "1.00" is "1".
+QString VersaoDSF(const QString& versao)
+{
+    return SomenteNumeros(versao.section('.', 0, 0));
+}
+
 /// The identifier of an EL batch: the RPS's number and series, zero-filled on the left to 15 characters.
 QString IdLoteEL(const QString& numeroRps, const QString& serieRps)
 {
@@ -286,14 +292,14 @@ void TNFSeG::CorpoDoLote()
     switch (Provedor) {
     case proIssDSF:
         CabecalhoDSF([&] {
-            xml.Campo(tcStr, "#1", "RazaoSocialRemetente", 1, 14, Obrigatorio, RazaoSocial);
+            xml.Campo(tcStr, "#1", "RazaoSocialRemetente", 1, 120, Obrigatorio, RazaoSocial);
             xml.Campo(tcStr, "#1", "transacao", 1, 14, Obrigatorio, VerdadeiroOuFalso(Transacao));
             xml.Campo(tcDat, "#1", "dtInicio", 1, 10, Obrigatorio, DataInicial);
             xml.Campo(tcDat, "#1", "dtFim", 1, 10, Obrigatorio, DataFinal);
             xml.Campo(tcInt, "#1", "QtdRPS", 1, 14, Obrigatorio, QtdeNotas);
             xml.Campo(tcDe2, "#1", "ValorTotalServicos", 1, 14, Obrigatorio, ValorTotalServicos);
             xml.Campo(tcDe2, "#1", "ValorTotalDeducoes", 1, 14, Obrigatorio, ValorTotalDeducoes);
-            xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
+            xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
             xml.Campo(tcStr, "#1", "MetodoEnvio", 1, 2, Obrigatorio, "WS");
         });
         Gerador.wTexto("<Lote" + aIdentificador + '>' + Notas + "</Lote>");
@@ -499,7 +505,7 @@ void TNFSeG::ConsultaDeLote(bool situacao)
         if (situacao)
             break;
         CabecalhoDSF([&] {
-            xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
+            xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
             xml.Campo(tcStr, "#1", "NumeroLote", 1, 14, Obrigatorio, NumeroLote);
         });
         break;
@@ -568,7 +574,7 @@ void TNFSeG::ConsultaPorRps()
     case proIssDSF:
         CabecalhoDSF([&] {
             xml.Campo(tcStr, "#1", "transacao", 1, 14, Obrigatorio, VerdadeiroOuFalso(Transacao));
-            xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
+            xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
         });
         Gerador.wTexto("<Lote" + aIdentificador + '>' + Notas + "</Lote>");
         break;
@@ -668,7 +674,7 @@ void TNFSeG::ConsultaDeNFSe()
             xml.Campo(tcDat, "#1", "dtInicio", 10, 10, Obrigatorio, DataInicial);
             xml.Campo(tcDat, "#1", "dtFim", 10, 10, Obrigatorio, DataFinal);
             xml.Campo(tcStr, "#1", "NotaInicial", 1, 15, Obrigatorio, NumeroNFSe);
-            xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
+            xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
         });
         break;
     case proEquiplano: break;
@@ -717,7 +723,7 @@ void TNFSeG::ConsultaDeNFSe()
     case proSP:
         ConsultaSP("ChaveNFe", [&] {
             xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
-            xml.Campo(tcStr, "", "Numero", 1, 12, Obrigatorio, NumeroNFSe);
+            xml.Campo(tcStr, "", "NumeroNFe", 1, 12, Obrigatorio, NumeroNFSe);
         });
         break;
     default:
@@ -877,7 +883,7 @@ void TNFSeG::CancelamentoISSDSF()
     const Escrita xml(Gerador);
     CabecalhoDSF([&] {
         xml.Campo(tcStr, "#1", "transacao", 1, 5, Obrigatorio, VerdadeiroOuFalso(Transacao));
-        xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
+        xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
     });
     Gerador.wTexto("<Lote" + aIdentificador + '>' + Notas + "</Lote>");
 }

@@ -363,11 +363,14 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
     if (lote.isEmpty())
         DadosMsg.clear();
     else if (comoTexto) {
-        const QByteArray arquivo = Notas.AssinarLote(QByteArray(lote).replace(dfe::kDeclaracaoUtf8, ""),
-                                                     {"LoteRps", "LoteRps"}, geral.ConfigAssinar.Lote);
+        QByteArray arquivo = Notas
+                                 .AssinarLote(QByteArray(lote).replace(dfe::kDeclaracaoUtf8, ""),
+                                              {"LoteRps", "LoteRps"}, geral.ConfigAssinar.Lote)
+                                 .replace(dfe::kDeclaracaoUtf8, "");
+        arquivo.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;");
         DadosMsg = TagI + dfe::Elemento("identificacaoPrestador", EscaparXml(geral.Emitente.CNPJ).toUtf8()) +
                    dfe::Elemento("hashIdentificador", EscaparXml(HashIdent).toUtf8()) +
-                   dfe::Elemento("arquivo", EscaparXml(QString::fromUtf8(arquivo)).toUtf8()) + TagF;
+                   dfe::Elemento("arquivo", arquivo) + TagF;
     } else
         DadosMsg = TagI + lote + TagF;
 

@@ -26,6 +26,7 @@ constexpr char kEquiplanoEsquema[] = "http://www.equiplano.com.br/enfs";
 // ISSDSF's schemas name their own host as "localhost:8080".
 constexpr char kDsfTipos[] = "http://localhost:8080/WsNFe2/tp";
 constexpr char kDsfLote[] = "http://localhost:8080/WsNFe2/lote";
+constexpr char kDsfPrefixo[] = "ns1:";
 constexpr char kDsfEsquemas[] = "http://localhost:8080/WsNFe2/xsd/";
 constexpr char kSP[] = "http://www.prefeitura.sp.gov.br/nfe";
 constexpr char kGinfesCancelamento[] = "http://www.ginfes.com.br/servico_cancelar_nfse_envio";
@@ -124,7 +125,9 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
     DefTipos = provedor == proGINFES && Layout() == LayNfseCancelaNfse ? "tipos_v02.xsd" : geral.ConfigSchemas.DefTipos;
     Cabecalho = geral.ConfigSchemas.Cabecalho;
     Prefixo2 = geral.ConfigGeral.Prefixo2;
-    Prefixo3 = geral.ConfigGeral.Prefixo3;
+    // ISSDSF's requests open in the namespace of its schemas, and their elements are in none: the root takes a
+    // prefix of its own, whatever the provider's file says.
+    Prefixo3 = provedor == proIssDSF ? QString(kDsfPrefixo) : geral.ConfigGeral.Prefixo3;
     Prefixo4 = geral.ConfigGeral.Prefixo4;
     CabMsg = geral.ConfigEnvelope.CabecalhoMsg.toUtf8();
 
@@ -141,7 +144,7 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
         const QByteArray xsdDoServico = xsdServico.toUtf8();
         switch (provedor) {
         case proIssDSF:
-            NameSpaceDad = x3 + ns + Q + Atributo("xmlns:tipos", kDsfTipos) + Atributo("xmlns:xsi", kXsi) +
+            NameSpaceDad = x3 + kDsfLote + Q + Atributo("xmlns:tipos", kDsfTipos) + Atributo("xmlns:xsi", kXsi) +
                            Atributo("xsi:schemaLocation", kDsfLote + QByteArray(" ") + kDsfEsquemas + xsdDoServico);
             break;
         case proEL:
@@ -425,6 +428,10 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         break;
     }
     }
+    // Infisc's schema requires the layout's version on each request; its batch, written whole by the generator,
+    // carries it already.
+    if (Provedor == proInfisc && TagI == plain)
+        TagI = '<' + grupo + Atributo("versao", "1.0") + '>';
 }
 
 void TNFSeWebService::DefinirAssinaturaLote(const QString& Sufixo)

@@ -61,7 +61,7 @@ struct Exemplo {
 // The values that every request of the issuer carries.
 constexpr std::pair<const char*, const char*> kCnpj{"Cnpj", "11222333000181"}, kIm{"InscricaoMunicipal", "12345"};
 
-/// The namespace that SP's consults open in, as their schema fixes it.
+/// The namespace of SP's requests, as their schemas fix it.
 constexpr char kNameSpaceSP[] = "http://www.prefeitura.sp.gov.br/nfe";
 /// SP's key of RPS 7: registration, series, number, date, taxation, status, withholding, amounts in cents, the
 /// service code and the CPF taker.
@@ -186,7 +186,7 @@ const std::vector<Exemplo>& Exemplos()
         {"SP",
          {{Operacao::Gerar,
            "PedidoEnvioRPS",
-           {{"namespace-uri(/*)", "http://www.prefeitura.example.invalid/nfe"},
+           {{"namespace-uri(/*)", kNameSpaceSP},
             {"CNPJ", "11222333000181"},
             {"InscricaoPrestador", "12345"},
             {"SerieRPS", "A"},
@@ -196,7 +196,7 @@ const std::vector<Exemplo>& Exemplos()
            {kChaveDoRps}},
           {Operacao::Enviar,
            "PedidoEnvioLoteRPS",
-           {{"namespace-uri(/*)", "http://www.prefeitura.example.invalid/nfe"},
+           {{"namespace-uri(/*)", kNameSpaceSP},
             {"string(//*[local-name()='Cabecalho']/@Versao)", "1"},
             {"CNPJ", "11222333000181"},
             {"transacao", "false"},
@@ -213,7 +213,6 @@ const std::vector<Exemplo>& Exemplos()
            {kChaveDoRps}},
           {Operacao::EnviarSincrono},
           {Operacao::Situacao},
-          // The consults open as their schema fixes them, whatever the file's namespace.
           {Operacao::Lote,
            "PedidoConsultaLote",
            {{"namespace-uri(/*)", kNameSpaceSP}, {"CNPJ", "11222333000181"}, {"NumeroLote", "15"}},
@@ -231,11 +230,11 @@ const std::vector<Exemplo>& Exemplos()
            {{"namespace-uri(/*)", kNameSpaceSP},
             {"CNPJ", "11222333000181"},
             {"InscricaoPrestador", "12345"},
-            {"Numero", "2026000042"}},
+            {"NumeroNFe", "2026000042"}},
            {"PedidoConsultaNFe"}},
           {Operacao::Cancelar,
            "PedidoCancelamentoNFe",
-           {{"namespace-uri(/*)", "http://www.prefeitura.example.invalid/nfe"},
+           {{"namespace-uri(/*)", kNameSpaceSP},
             {"CNPJ", "11222333000181"},
             {"transacao", "false"},
             {"InscricaoPrestador", "12345"},

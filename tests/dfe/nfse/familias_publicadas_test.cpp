@@ -32,6 +32,9 @@ struct Configuracao {
     QString arquivo; ///< the provider's file
     std::vector<Pedido> pedidos;
     bool umaNotaPorLote = false;
+    /// What the provider's schema fixes in a note: ISSDSF's series of RPS is always "NF" and its activity code has
+    /// nine digits.
+    std::function<void(TNFSe&)> ajustar = {};
 };
 
 /// The three notes of a batch: a construction service with deductions to a company with a municipal registration,
@@ -43,10 +46,11 @@ std::vector<TNFSe> NotasDeTeste()
     for (int i = 0; i < 3; ++i) {
         TNFSe nota = nfse::test::RpsCompleto();
         nota.IdentificacaoRps.Numero = QString::number(7 + i);
-        nota.DataEmissaoRps = nota.DataEmissao;
-        nota.Numero = QString::number(2026000042 + i);
+        // Eight digits, as long as SP's registration is and within ISSDSF's.
+        nota.Prestador.InscricaoMunicipal = "12345678";
+        nota.Numero = QString::number(202600042 + i);
         nota.CodigoVerificacao = "K7Q2";
-        nota.ChaveNFSe = "43260311222333000181550010000000421234567890";
+        nota.ChaveNFSe = "431234511222333000181550010000000421234";
         nota.OutrasInformacoes = "Obra \"Ágape\" & <reforma> d'Ávila";
         TValores& valores = nota.Servico.Valores;
         valores.IssRetido = stRetencao;
@@ -76,13 +80,13 @@ std::vector<TNFSe> NotasDeTeste()
         TDadosTomador& tomador = nota.Tomador;
         switch (i) {
         case 0:
-            nota.Servico.ItemListaServico = "7.02";
+            nota.Servico.ItemListaServico = "07.02";
             nota.Servico.Operacao = toComDeducaoMateriais;
             nota.ConstrucaoCivil = {"OBRA-12", "ART-99"};
             nota.Servico.Deducao = {
                 {dpValor, tdMateriais, "12345678000195", "555", Currency(100), Currency(0), Currency(10)}};
-            nota.IntermediarioServico = {"Álvares & Filhos", "22.333.444/0001-04", "4455"};
-            tomador.IdentificacaoTomador = {"12.345.678/0001-95", "998877"};
+            nota.IntermediarioServico = {"Álvares & Filhos", "22.333.444/0001-04", "44556677"};
+            tomador.IdentificacaoTomador = {"12.345.678/0001-95", "99887766"};
             tomador.RazaoSocial = "Construtora \"Três\" & <Cia>";
             break;
         case 1:
@@ -127,11 +131,15 @@ testing::AssertionResult AssinaturasVerificam(const QByteArray& documento, int e
         Executar("xmllint", {"--xpath", "count(//*[local-name()='Signature'])", "-"}, documento).saida.toInt();
     if (assinaturas != esperadas)
         return testing::AssertionFailure() << assinaturas << " signatures in\n" << documento.toStdString();
+    // The elements that these providers sign by their Id.
+    QStringList ids;
+    for (const char* elemento : {"LoteRps", "Lote", "infNFSe"})
+        ids << "--id-attr:Id" << elemento;
     for (int i = 1; i <= assinaturas; ++i) {
         const Execucao xmlsec =
             Executar("xmlsec1",
-                     {"--verify", "--trusted-pem", AutoridadeDeTeste::Padrao().ArquivoCA(), "--id-attr:Id", "LoteRps",
-                      "--node-xpath", QString("(//*[local-name()='Signature'])[%1]").arg(i), "-"},
+                     QStringList{"--verify", "--trusted-pem", AutoridadeDeTeste::Padrao().ArquivoCA()} + ids +
+                         QStringList{"--node-xpath", QString("(//*[local-name()='Signature'])[%1]").arg(i), "-"},
                      documento);
         if (xmlsec.codigo != 0)
             return testing::AssertionFailure() << "signature " << i << ": " << xmlsec.erros.toStdString() << "\n"
@@ -200,13 +208,12 @@ Producao=http://localhost:8080/WsNFe2/lote
 Homologacao=http://localhost:8080/WsNFe2/lote
 [Assinar]
 Lote=1
-ConsLote=1
 ConsNFSeRps=1
 ConsNFSe=1
 Cancelar=1
 [XML]
 VersaoDados=1
-VersaoXML=1
+VersaoXML=1.00
 NameSpace=http://localhost:8080/WsNFe2/lote
 [Schemas]
 Validar=0
@@ -252,10 +259,15 @@ const std::vector<Configuracao>& Configuracoes()
          "IssDSF",
          ProvedorISSDSF(),
          {{Operacao::Enviar, "ReqEnvioLoteRPS", "DSF/ReqEnvioLoteRPS.xsd"},
-          {Operacao::Lote, "ReqConsultaLote", "DSF/ReqConsultaLote.xsd"},
+          {Operacao::Lote, "ReqConsultaLote", "DSF/ReqConsultaLote.xsd", 0},
           {Operacao::PorRps, "ReqConsultaNFSeRPS", "DSF/ReqConsultaNFSeRPS.xsd"},
           {Operacao::PorPeriodo, "ReqConsultaNotas", "DSF/ReqConsultaNotas.xsd"},
-          {Operacao::Cancelar, "ReqCancelamentoNFSe", "DSF/ReqCancelamentoNFSe.xsd"}}},
+          {Operacao::Cancelar, "ReqCancelamentoNFSe", "DSF/ReqCancelamentoNFSe.xsd"}},
+         false,
+         [](TNFSe& nota) {
+             nota.IdentificacaoRps.Serie = "NF";
+             nota.Servico.CodigoCnae = "452000100";
+         }},
         {"Infisc v1",
          "Infisc",
          ProvedorInfisc(),
@@ -304,9 +316,9 @@ protected:
             case Operacao::PorRps: componente.ConsultarNFSeporRps("7", "A", "1"); break;
             case Operacao::PorPeriodo:
                 componente.ConsultarNFSe(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()),
-                                         "2026000042");
+                                         "202600042");
                 break;
-            case Operacao::Cancelar: componente.CancelarNFSe("1", "2026000042", "Emitida & <errada>"); break;
+            case Operacao::Cancelar: componente.CancelarNFSe("1", "202600042", "Emitida & <errada>"); break;
             }
         } catch (const dfe::EVEVaDFeErro& erro) {
             return erro.Mensagem().toStdString();
@@ -341,9 +353,12 @@ TEST_F(FamiliasPublicadas, EveryRequestPassesItsProvidersSchemaAndItsSignaturesV
 {
     if (DadoCompartilhado("schemas/nfse/SOURCES.md").isEmpty())
         GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
-    const std::vector<TNFSe> todas = NotasDeTeste();
     for (const Configuracao& configuracao : Configuracoes()) {
+        std::vector<TNFSe> todas = NotasDeTeste();
+        if (configuracao.ajustar)
+            std::ranges::for_each(todas, configuracao.ajustar);
         UsarProvedor(configuracao.provedor, configuracao.arquivo);
+        conf.Geral.Emitente.InscMun = "12345678";
         conf.Geral.ConfigSchemas.Validar = false;
         for (const Pedido& pedido : configuracao.pedidos) {
             // Each note alone, then the three in one batch.

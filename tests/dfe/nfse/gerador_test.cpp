@@ -493,7 +493,7 @@ TEST(GeradorNFSe, TheNFSeConsultWritesOnlyTheFiltersGiven)
     EXPECT_EQ(Gerador(proEquiplano).Gera_DadosMsgConsNFSe(), "");
     EXPECT_TRUE(Gerador(proInfisc).Gera_DadosMsgConsNFSe().contains("<notaInicial>2024000000123</notaInicial>"));
     EXPECT_TRUE(Gerador(proSP).Gera_DadosMsgConsNFSe().endsWith(
-        "<Detalhe><ChaveNFe><InscricaoPrestador>123456</InscricaoPrestador><Numero>2024000000123</Numero>"
+        "<Detalhe><ChaveNFe><InscricaoPrestador>123456</InscricaoPrestador><NumeroNFe>2024000000123</NumeroNFe>"
         "</ChaveNFe></Detalhe>"));
 }
 

@@ -345,7 +345,7 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
          R"(xmlns:ts="http://www.issnetonline.com.br/webserviceabrasf/vsd/tipos_simples.xsd"><Pedido>)"
          "<InfPedidoCancelamento"},
         {"IssDSF", DoLote,
-         R"(<ReqConsultaLote xmlns="http://www.abrasf.org.br/nfse.xsd" )"
+         R"(<ns1:ReqConsultaLote xmlns:ns1="http://localhost:8080/WsNFe2/lote" )"
          R"(xmlns:tipos="http://localhost:8080/WsNFe2/tp" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
          R"(xsi:schemaLocation="http://localhost:8080/WsNFe2/lote http://localhost:8080/WsNFe2/xsd/nfse.xsd"><)"},
         {"NFSeBrasil", DaSituacao,
