@@ -5,6 +5,7 @@
 #include "dfe/nfse/componente.h"
 #include "dfe/nfse/gerador.h"
 #include "dfe/soap.h"
+#include "dfe/xml/gerador.h"
 #include "dfe/xml/texto_xml.h"
 
 #include <algorithm>
@@ -440,6 +441,21 @@ qsizetype TNFSeEnviarLoteRPS::ContarRps()
         Componente.GerarException(
             QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
                 .arg(quantidade));
+    if (Provedor == proInfisc) {
+        // Infisc's batch holds one NFS-e, and its schema refuses one that its writer found too long, too short or
+        // malformed (an empty field it may take).
+        if (quantidade > 1)
+            Componente.GerarException(
+                QString("ERRO: O lote do Infisc leva uma única NFS-e: envie cada um dos %1 RPS num lote seu.")
+                    .arg(quantidade));
+        for (const NotaFiscal& nota : Notas) {
+            QStringList invalidos = nota.Alertas.split("\r\n", Qt::SkipEmptyParts);
+            invalidos.removeIf([](const QString& alerta) { return alerta.contains(dfe::alerta::kVazio); });
+            if (!invalidos.isEmpty())
+                Componente.GerarException(QString("ERRO: O RPS %1 não forma uma NFS-e válida: %2")
+                                              .arg(nota.NFSe.IdentificacaoRps.Numero, invalidos.join("\r\n")));
+        }
+    }
     return quantidade;
 }
 

@@ -300,10 +300,20 @@ protected:
         componente.NotasFiscais.Assinar(conf.Geral.ConfigAssinar.RPS);
     }
 
-    /// The error that the operation gave, or empty.
-    std::string Realizar(Operacao operacao)
+    /// The error that the action gave, or empty.
+    static std::string Falha(const std::function<void()>& acao)
     {
         try {
+            acao();
+        } catch (const dfe::EVEVaDFeErro& erro) {
+            return erro.Mensagem().toStdString();
+        }
+        return {};
+    }
+
+    std::string Realizar(Operacao operacao)
+    {
+        return Falha([&] {
             switch (operacao) {
             case Operacao::Gerar: componente.Gerar(7, 15, false); break;
             case Operacao::Enviar:
@@ -320,10 +330,7 @@ protected:
                 break;
             case Operacao::Cancelar: componente.CancelarNFSe("1", "202600042", "Emitida & <errada>"); break;
             }
-        } catch (const dfe::EVEVaDFeErro& erro) {
-            return erro.Mensagem().toStdString();
-        }
-        return {};
+        });
     }
 
     /// The data document of the first request that the operation posted, with the number of signatures in it.
@@ -378,6 +385,30 @@ TEST_F(FamiliasPublicadas, EveryRequestPassesItsProvidersSchemaAndItsSignaturesV
             }
         }
     }
+}
+
+TEST_F(FamiliasPublicadas, AnInfiscBatchTakesOneNFSeThatItsWriterFoundSound)
+{
+    UsarProvedor("Infisc", ProvedorInfisc());
+    const std::vector<TNFSe> todas = NotasDeTeste();
+    Notas(todas);
+    const std::function<void()> operacoes[] = {[&] { componente.GerarLote("15"); },
+                                               [&] { componente.Enviar("15", false); }};
+    for (const auto& operacao : operacoes)
+        EXPECT_EQ(Falha(operacao),
+                  "ERRO: O lote do Infisc leva uma única NFS-e: envie cada um dos 3 RPS num lote seu.");
+
+    // A number of ten digits is no NFS-e of the layout, whose numbers have nine.
+    TNFSe longa = todas[0];
+    longa.Numero = "2026000042";
+    Notas({longa});
+    const std::string falha = Falha([&] { componente.GerarLote("15"); });
+    EXPECT_THAT(falha, HasSubstr("ERRO: O RPS 7 não forma uma NFS-e válida: "));
+    EXPECT_THAT(falha, HasSubstr("nNFS-e"));
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+
+    Notas({todas[0]});
+    EXPECT_EQ(Falha([&] { componente.GerarLote("15"); }), "");
 }
 
 } // namespace
