@@ -7,8 +7,12 @@
 #include "dfe/nfse/leitor.h"
 #include "dfe/nfse/retornos.h"
 #include "dfe/soap.h"
+#include "dfe/texto_de_documentos.h"
 #include "dfe/versao.h"
 #include "dfe/xml/texto_xml.h"
+
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 
 namespace velvora::nfse {
 
@@ -546,10 +550,71 @@ void TNFSeWebService::RecusarServicoAusente(const QString& servico)
                               ConfiguracoesNFSe.Geral.Municipio().xProvedor);
 }
 
+namespace {
+
+/// The line breaks between elements out, so that the readers see one line; those inside a text are the text's.
+QByteArray SemQuebrasEntreElementos(const QByteArray& texto)
+{
+    static const QRegularExpression entreElementos(R"(>[ \t]*[\r\n]\s*<)");
+    return QString::fromUtf8(texto).replace(entreElementos, "><").trimmed().toUtf8();
+}
+
+/// The root of a document: its namespace and local name; none when the text is no XML.
+struct Raiz {
+    QString nameSpace, nome;
+};
+
+std::optional<Raiz> RaizDoDocumento(const QByteArray& texto)
+{
+    QXmlStreamReader leitor(texto);
+    while (!leitor.atEnd())
+        if (leitor.readNext() == QXmlStreamReader::StartElement)
+            return Raiz{leitor.namespaceUri().toString(), leitor.name().toString()};
+    return std::nullopt;
+}
+
+/// The namespace that a provider's published schemas give all its answers; none where no schema here fixes one.
+std::optional<QString> NameSpaceDasRespostas(TnfseProvedor provedor)
+{
+    switch (provedor) {
+    case proSP: return QString(kSP);
+    case proIssDSF: return QString(kDsfLote);
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool TNFSeWebService::RespostaLegivel(QStringView oQue)
+{
+    // A SOAP fault says why on its own.
+    if (!dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty())
+        return true;
+    try {
+        dfe::ConferirXmlBemFormado(RetWS);
+    } catch (const dfe::EVEVaDFeErro& erro) {
+        Msg = "A resposta do provedor não pôde ser lida: " + erro.Mensagem();
+        return false;
+    }
+    const std::optional<Raiz> raiz = RaizDoDocumento(RetWS);
+    const std::optional<QString> esperado = NameSpaceDasRespostas(Provedor);
+    if (raiz && esperado && raiz->nameSpace != *esperado) {
+        Msg =
+            QString("A resposta está no namespace \"%1\", e não no do provedor (%2).").arg(raiz->nameSpace, *esperado);
+        return false;
+    }
+    if (!oQue.isEmpty() && raiz) {
+        Msg = QString("A resposta não é %1 do provedor: %2.").arg(oQue, raiz->nome);
+        return false;
+    }
+    return true;
+}
+
 QByteArray TNFSeWebService::ExtrairRetornoWS(const QString& GrupoMsg)
 {
-    for (const char* ruido : {"&#xD;", "&#xd;", "#9#9#9#9", "\n", "\r"})
+    for (const char* ruido : {"&#xD;", "&#xd;", "#9#9#9#9"})
         RetornoWS.replace(ruido, "");
+    RetornoWS = SemQuebrasEntreElementos(RetornoWS);
     QByteArray resultado;
     if (!GrupoMsg.isEmpty())
         resultado = dfe::SeparaDados(RetornoWS, GrupoMsg.toUtf8());
@@ -566,7 +631,7 @@ QByteArray TNFSeWebService::ExtrairRetornoWS(const QString& GrupoMsg)
     for (QByteArray desescapado = dfe::DocumentoDoResultado(resultado); desescapado != resultado;
          desescapado = dfe::DocumentoDoResultado(resultado))
         resultado = desescapado;
-    return dfe::RetirarDeclaracao(resultado.trimmed());
+    return dfe::RetirarDeclaracao(SemQuebrasEntreElementos(resultado));
 }
 
 QByteArray TNFSeWebService::ExtrairGrupoResposta(const QString& Grupo) const
@@ -656,6 +721,8 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     const TConfiguracoesNFSe& conf = ConfiguracoesNFSe;
     const TnfseProvedor provedor = Provedor;
     TRetornoNFSe& retorno = RetornoNFSe.emplace();
+    if (!RespostaLegivel({}))
+        return false;
     retorno.Leitor.DefinirArquivo(RetWS);
     retorno.Provedor = provedor;
     retorno.TabServicosExt = conf.Arquivos.TabServicosExt;
@@ -734,6 +801,8 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     const std::vector<TMsgRetorno>& mensagens = retorno.ListaNFSe.MsgRetorno;
     Msg.clear();
     aMsg.clear();
+    if (itens.empty() && mensagens.empty() && !retorno.Reconhecida && !RespostaLegivel(u"uma lista de NFS-e"))
+        return false;
     const QString recebimento = DataRecebimento.isValid() ? DataRecebimento.toString("dd/MM/yyyy HH:mm:ss") : "";
     if (mensagens.empty()) {
         aMsg = "Método........ : " + Legenda() + "\r\n";

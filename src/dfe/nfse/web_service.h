@@ -50,6 +50,10 @@ protected:
 
     /// Namespaces, prefixes, the header and the credentials of this call.
     void PrepararDadosMsg(bool IncluiEncodingCab);
+    /// Whether RetWS can be read as this provider's answer: XML, in the namespace that the provider's schemas give
+    /// its answers, and, when `oQue` names what was expected, not an answer of some other kind. Otherwise Msg says
+    /// why. A SOAP fault passes, for its reason says why.
+    bool RespostaLegivel(QStringView oQue);
     /// Adds a note's RPS to vNotas in the provider's wrapping; one without a signature as IncluirRps does.
     void IncluirRpsAssinado(const QByteArray& XMLAssinado);
     void IncluirRps(const QByteArray& XMLOriginal);

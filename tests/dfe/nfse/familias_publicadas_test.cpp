@@ -3,6 +3,8 @@
 // schema (a document carried as escaped text once unescaped), each signature by xmlsec1.
 #include "dfe/nfse/componente.h"
 
+#include "base/texto.h"
+
 #include "rps_de_teste.h"
 #include "support/dfe/juizes.h"
 #include "support/nfse/provedor.h"
@@ -409,6 +411,113 @@ TEST_F(FamiliasPublicadas, AnInfiscBatchTakesOneNFSeThatItsWriterFoundSound)
 
     Notas({todas[0]});
     EXPECT_EQ(Falha([&] { componente.GerarLote("15"); }), "");
+}
+
+/// SP's NFS-e `numero` for RPS `rps` of series A, as its answer schemas write one; its description holds a line
+/// break.
+QByteArray NFeSP(const QByteArray& numero, const QByteArray& rps, const QByteArray& status = "N")
+{
+    return "<NFe><ChaveNFe><InscricaoPrestador>12345678</InscricaoPrestador><NumeroNFe>" + numero +
+           "</NumeroNFe><CodigoVerificacao>QW12ER34</CodigoVerificacao></ChaveNFe>"
+           "<DataEmissaoNFe>2026-03-10T09:15:00</DataEmissaoNFe><NumeroLote>15</NumeroLote><ChaveRPS>"
+           "<InscricaoPrestador>12345678</InscricaoPrestador><SerieRPS>A</SerieRPS><NumeroRPS>" +
+           rps +
+           "</NumeroRPS></ChaveRPS><TipoRPS>RPS</TipoRPS><DataEmissaoRPS>2026-03-09</DataEmissaoRPS>"
+           "<CPFCNPJPrestador><CNPJ>11222333000181</CNPJ></CPFCNPJPrestador>"
+           "<RazaoSocialPrestador>Oficina Velvora Ltda</RazaoSocialPrestador><EnderecoPrestador>"
+           "<TipoLogradouro>R</TipoLogradouro><Logradouro>das Flores</Logradouro><NumeroEndereco>100</NumeroEndereco>"
+           "<Cidade>3550308</Cidade><UF>SP</UF></EnderecoPrestador><StatusNFe>" +
+           status +
+           "</StatusNFe><TributacaoNFe>T</TributacaoNFe><OpcaoSimples>0</OpcaoSimples>"
+           "<ValorServicos>250</ValorServicos><CodigoServico>1401</CodigoServico>"
+           "<AliquotaServicos>0.05</AliquotaServicos><ValorISS>12</ValorISS><ValorCredito>0</ValorCredito>"
+           "<ISSRetido>false</ISSRetido><CPFCNPJTomador><CPF>11144477735</CPF></CPFCNPJTomador>"
+           "<RazaoSocialTomador>A &amp; B Ltda</RazaoSocialTomador>"
+           "<Discriminacao>Troca de placa\ne lacre</Discriminacao></NFe>";
+}
+
+constexpr char kNameSpaceSP[] = "http://www.prefeitura.sp.gov.br/nfe";
+
+/// An answer of SP's, its root `raiz` in `nameSpace`, with its header of `sucesso` and then `corpo`.
+QByteArray RetornoSP(const QByteArray& raiz, const QByteArray& corpo, const QByteArray& sucesso = "true",
+                     const QByteArray& nameSpace = kNameSpaceSP)
+{
+    return "<p1:" + raiz + " xmlns:p1=\"" + nameSpace + "\"><Cabecalho Versao=\"1\"><Sucesso>" + sucesso +
+           "</Sucesso></Cabecalho>" + corpo + "</p1:" + raiz + '>';
+}
+
+/// SP's SOAP answer, the document escaped where the example file looks for it.
+QByteArray RespostaSP(const QByteArray& documento)
+{
+    return RespostaSoap("Resposta",
+                        "<MensagemXML>" + EscaparXml(QString::fromUtf8(documento)).toUtf8() + "</MensagemXML>");
+}
+
+TEST_F(FamiliasPublicadas, SPsAnswersAreReadAsItsSchemasWriteThemAndAnyOtherIsRefusedSayingWhy)
+{
+    const QString esquemas = DadoCompartilhado("schemas/nfse/PAULISTANA");
+    if (esquemas.isEmpty())
+        GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
+    UsarProvedor("SP", ProvedorDeExemplo("SP"));
+    conf.Geral.ConfigSchemas.Validar = false;
+    conf.Arquivos.Salvar = true;
+    const std::vector<TNFSe> todas = NotasDeTeste();
+    const auto consultar = [&] {
+        componente.ConsultarNFSe(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()));
+    };
+
+    // A list of two notes, each into its RPS, kept with its line break.
+    const QByteArray lista = RetornoSP("RetornoConsulta", NFeSP("902", "8") + NFeSP("901", "7"));
+    ASSERT_TRUE(XmllintAceita(lista, esquemas + "/RetornoConsulta_v01.xsd"));
+    Notas({todas[0], todas[1]});
+    sefaz.Responder(RespostaSP(lista));
+    EXPECT_EQ(Falha(consultar), "");
+    for (int i = 0; i < 2; ++i) {
+        const NotaFiscal& nota = componente.NotasFiscais[i];
+        EXPECT_TRUE(nota.Confirmada);
+        EXPECT_EQ(nota.NFSe.Numero, QString::number(901 + i));
+        EXPECT_THAT(nota.XMLNFSe.toStdString(), HasSubstr("Troca de placa\ne lacre"));
+    }
+
+    // An error.
+    const QByteArray erro = RetornoSP("RetornoConsulta",
+                                      "<Erro><Codigo>1305</Codigo><Descricao>RPS & série não encontrados</Descricao>"
+                                      "</Erro>",
+                                      "false");
+    ASSERT_TRUE(XmllintAceita(QByteArray(erro).replace(" & ", " &amp; "), esquemas + "/RetornoConsulta_v01.xsd"));
+    Notas({todas[0]});
+    sefaz.Responder(RespostaSP(QByteArray(erro).replace(" & ", " &amp; ")));
+    EXPECT_THAT(Falha(consultar), HasSubstr("RPS & série não encontrados"));
+    EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+
+    // A cancellation, and the consult of its RPS that follows it.
+    const QByteArray cancelamento = RetornoSP("RetornoCancelamentoNFe", "");
+    ASSERT_TRUE(XmllintAceita(cancelamento, esquemas + "/RetornoCancelamentoNFe_v01.xsd"));
+    Notas({todas[0]});
+    sefaz.Responder(RespostaSP(cancelamento));
+    sefaz.Responder(RespostaSP(RetornoSP("RetornoConsulta", NFeSP("202600042", "7", "C"))));
+    EXPECT_EQ(Falha([&] { componente.CancelarNFSe("1", "202600042", "Emitida por engano"); }), "");
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Cancelada, snSim);
+
+    // The bad ones: in another namespace, cut, and an answer that is none of these.
+    const struct {
+        QByteArray resposta;
+        const char* motivo;
+    } ruins[] = {
+        {RetornoSP("RetornoConsulta", NFeSP("901", "7"), "true", "http://outro.example.invalid/nfe"),
+         "http://outro.example.invalid/nfe"},
+        {lista.left(lista.size() / 2), "XML inválido"},
+        {RetornoSP("RetornoDesconhecido", NFeSP("901", "7")), "A resposta não é"},
+    };
+    for (const auto& [resposta, motivo] : ruins) {
+        SCOPED_TRACE(motivo);
+        Notas({todas[0]});
+        sefaz.Responder(RespostaSP(resposta));
+        const std::string falha = Falha(consultar);
+        EXPECT_THAT(falha, HasSubstr(motivo));
+        EXPECT_THAT(falha, testing::Not(HasSubstr("Método")));
+        EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+    }
 }
 
 } // namespace
