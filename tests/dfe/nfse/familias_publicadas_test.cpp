@@ -520,5 +520,71 @@ TEST_F(FamiliasPublicadas, SPsAnswersAreReadAsItsSchemasWriteThemAndAnyOtherIsRe
     }
 }
 
+constexpr char kNameSpaceDSF[] = "http://localhost:8080/WsNFe2/lote";
+
+/// ISSDSF's answer to the consult of batch 15, in `nameSpace`: its header, then `corpo`.
+QByteArray RetornoConsultaLoteDSF(const QByteArray& corpo, const QByteArray& sucesso = "true",
+                                  const QByteArray& nameSpace = kNameSpaceDSF)
+{
+    return "<ns1:RetornoConsultaLote xmlns:ns1=\"" + nameSpace + "\"><Cabecalho><CodCidade>7107</CodCidade><Sucesso>" +
+           sucesso +
+           "</Sucesso><NumeroLote>15</NumeroLote><CPFCNPJRemetente>11222333000181</CPFCNPJRemetente>"
+           "<RazaoSocialRemetente>Oficina Velvora Ltda</RazaoSocialRemetente>"
+           "<DataEnvioLote>2026-03-10T09:15:00</DataEnvioLote><QtdNotasProcessadas>2</QtdNotasProcessadas>"
+           "<TempoProcessamento>1</TempoProcessamento><ValorTotalServicos>500</ValorTotalServicos>"
+           "<ValorTotalDeducoes>20</ValorTotalDeducoes><Versao>1</Versao></Cabecalho>" +
+           corpo + "</ns1:RetornoConsultaLote>";
+}
+
+/// ISSDSF's line of NFS-e `numero` for RPS `rps` in that answer.
+QByteArray ConsultaNFSeDSF(const QByteArray& numero, const QByteArray& rps)
+{
+    return "<ConsultaNFSe><InscricaoPrestador>12345678</InscricaoPrestador><NumeroNFe>" + numero +
+           "</NumeroNFe><CodigoVerificacao>QW12ER34</CodigoVerificacao><SerieRPS>NF</SerieRPS><NumeroRPS>" + rps +
+           "</NumeroRPS><DataEmissaoRPS>2026-03-09T14:30:05</DataEmissaoRPS>"
+           "<RazaoSocialPrestador>Oficina Velvora Ltda</RazaoSocialPrestador><TipoRecolhimento>A</TipoRecolhimento>"
+           "<ValorTotal>250</ValorTotal><Aliquota>5</Aliquota></ConsultaNFSe>";
+}
+
+TEST_F(FamiliasPublicadas, ISSDSFsAnswersAreReadAsItsSchemasWriteThemAndOneInAnotherNamespaceIsRefused)
+{
+    const QString esquema = DadoCompartilhado("schemas/nfse/DSF/RetornoConsultaLote.xsd");
+    if (esquema.isEmpty())
+        GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
+    UsarProvedor("IssDSF", ProvedorISSDSF());
+    conf.Geral.ConfigSchemas.Validar = false;
+    std::vector<TNFSe> todas = NotasDeTeste();
+    for (TNFSe& nota : todas)
+        nota.IdentificacaoRps.Serie = "NF";
+    const auto consultar = [&] { componente.ConsultarLoteRps("15", "P1"); };
+
+    const QByteArray lista = RetornoConsultaLoteDSF("<ListaNFSe>" + ConsultaNFSeDSF("902", "8") +
+                                                    ConsultaNFSeDSF("901", "7") + "</ListaNFSe>");
+    ASSERT_TRUE(XmllintAceita(lista, esquema));
+    Notas({todas[0], todas[1]});
+    sefaz.Responder(Resposta(lista));
+    EXPECT_EQ(Falha(consultar), "");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(componente.NotasFiscais[i].Confirmada);
+        EXPECT_EQ(componente.NotasFiscais[i].NFSe.Numero, QString::number(901 + i));
+    }
+
+    const QByteArray erro =
+        RetornoConsultaLoteDSF("<Erros><Erro><Codigo>203</Codigo><Descricao>Lote não encontrado</Descricao></Erro>"
+                               "</Erros>",
+                               "false");
+    ASSERT_TRUE(XmllintAceita(erro, esquema));
+    Notas({todas[0]});
+    sefaz.Responder(Resposta(erro));
+    EXPECT_THAT(Falha(consultar), HasSubstr("Lote não encontrado"));
+    EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+
+    Notas({todas[0]});
+    sefaz.Responder(Resposta(RetornoConsultaLoteDSF("<ListaNFSe>" + ConsultaNFSeDSF("901", "7") + "</ListaNFSe>",
+                                                    "true", "http://outro.example.invalid/lote")));
+    EXPECT_THAT(Falha(consultar), HasSubstr("http://outro.example.invalid/lote"));
+    EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+}
+
 } // namespace
 } // namespace velvora::nfse
