@@ -20,12 +20,13 @@ using testing::HasSubstr;
 enum class Operacao { Gerar, Enviar, Situacao, Lote, PorRps, PorPeriodo, Cancelar };
 
 /// One request of a setup: the operation, the root of its data document, the schema that judges it (under the
-/// shared folder's schemas/nfse; none for a document that its schema cannot hold) and its count of signatures.
+/// shared folder's schemas/nfse; none for a document that its schema cannot hold) and the elements that its
+/// signatures sign.
 struct Pedido {
     Operacao operacao;
     const char* raiz;
     const char* esquema;
-    int assinaturas = 1;
+    QStringList assinados = {};
 };
 
 struct Configuracao {
@@ -105,85 +106,6 @@ std::vector<TNFSe> NotasDeTeste()
     return notas;
 }
 
-/// The data document of a request: the element `raiz` where the envelope holds it as markup, else the escaped
-/// text that holds it, unescaped.
-QByteArray Documento(const QByteArray& envelope, const QString& raiz)
-{
-    const QRegularExpression abertura("<((?:[\\w.-]+:)?" + raiz + ")[\\s/>]");
-    QString texto = QString::fromUtf8(envelope);
-    QRegularExpressionMatch inicio = abertura.match(texto);
-    if (!inicio.hasMatch()) {
-        texto = QString::fromUtf8(
-            Executar("xmllint", {"--xpath", "string(//*[contains(text(), '" + raiz + "')])", "-"}, envelope).saida);
-        inicio = abertura.match(texto);
-        if (!inicio.hasMatch())
-            return {};
-    }
-    const QString fechamento = "</" + inicio.captured(1) + ">";
-    const qsizetype fim = texto.lastIndexOf(fechamento);
-    if (fim < 0)
-        return {};
-    return texto.mid(inicio.capturedStart(), fim + fechamento.size() - inicio.capturedStart()).toUtf8();
-}
-
-/// Every signature of the document verifies in it, as it stands.
-testing::AssertionResult AssinaturasVerificam(const QByteArray& documento, int esperadas)
-{
-    const int assinaturas =
-        Executar("xmllint", {"--xpath", "count(//*[local-name()='Signature'])", "-"}, documento).saida.toInt();
-    if (assinaturas != esperadas)
-        return testing::AssertionFailure() << assinaturas << " signatures in\n" << documento.toStdString();
-    // The elements that these providers sign by their Id.
-    QStringList ids;
-    for (const char* elemento : {"LoteRps", "Lote", "infNFSe"})
-        ids << "--id-attr:Id" << elemento;
-    for (int i = 1; i <= assinaturas; ++i) {
-        const Execucao xmlsec =
-            Executar("xmlsec1",
-                     QStringList{"--verify", "--trusted-pem", AutoridadeDeTeste::Padrao().ArquivoCA()} + ids +
-                         QStringList{"--node-xpath", QString("(//*[local-name()='Signature'])[%1]").arg(i), "-"},
-                     documento);
-        if (xmlsec.codigo != 0)
-            return testing::AssertionFailure() << "signature " << i << ": " << xmlsec.erros.toStdString() << "\n"
-                                               << documento.toStdString();
-    }
-    return testing::AssertionSuccess();
-}
-
-/// EL's file: the batch goes in a session; `assinar` is its [Assinar].
-QString ProvedorEL(const QString& assinar)
-{
-    return R"([Geral]
-VersaoSoap=1.1
-UseCertificado=1
-[NameSpace]
-Producao=http://www.el.com.br/nfse/xsd
-Homologacao=http://www.el.com.br/nfse/xsd
-[Assinar]
-)" + assinar +
-           R"([XML]
-VersaoDados=1.00
-VersaoXML=1.00
-NameSpace=http://www.el.com.br/nfse/xsd
-[Schemas]
-Validar=0
-ServicoEnviar=el-nfse.xsd
-[SoapAction]
-AbrirSessao=autenticarContribuinte
-Recepcionar=EnviarLoteRpsEnvio
-FecharSessao=finalizarSessao
-[AbrirSessao]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
-Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
-[Recepcionar]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
-Texto2=<soapenv:Body><el:EnviarLoteRpsEnvio>%DadosMsg%</el:EnviarLoteRpsEnvio></soapenv:Body></soapenv:Envelope>
-[FecharSessao]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
-Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
-)";
-}
-
 /// A provider's file whose every service named in `servicos` (the key of [SoapAction] and the section of its
 /// envelope) posts the data message as markup inside one element of the provider's namespace.
 QString ProvedorSimples(const QString& inicio, const QStringList& servicos)
@@ -255,16 +177,19 @@ ServicoCancelar=NFSe-Infisc-v1.xsd
 const std::vector<Configuracao>& Configuracoes()
 {
     static const std::vector<Configuracao> configuracoes = {
-        {"EL", "EL", ProvedorEL(""), {{Operacao::Enviar, "LoteRps", "EL/el-nfse.xsd", 0}}},
-        {"EL, batch signed", "EL", ProvedorEL("Lote=1\n"), {{Operacao::Enviar, "LoteRps", ""}}},
+        {"EL", "EL", ProvedorEL("http://www.el.com.br/nfse/xsd"), {{Operacao::Enviar, "LoteRps", "EL/el-nfse.xsd"}}},
+        {"EL, batch signed",
+         "EL",
+         ProvedorEL("http://www.el.com.br/nfse/xsd", "Lote=1\n"),
+         {{Operacao::Enviar, "LoteRps", "", {"LoteRps"}}}},
         {"ISSDSF",
          "IssDSF",
          ProvedorISSDSF(),
-         {{Operacao::Enviar, "ReqEnvioLoteRPS", "DSF/ReqEnvioLoteRPS.xsd"},
-          {Operacao::Lote, "ReqConsultaLote", "DSF/ReqConsultaLote.xsd", 0},
-          {Operacao::PorRps, "ReqConsultaNFSeRPS", "DSF/ReqConsultaNFSeRPS.xsd"},
-          {Operacao::PorPeriodo, "ReqConsultaNotas", "DSF/ReqConsultaNotas.xsd"},
-          {Operacao::Cancelar, "ReqCancelamentoNFSe", "DSF/ReqCancelamentoNFSe.xsd"}},
+         {{Operacao::Enviar, "ReqEnvioLoteRPS", "DSF/ReqEnvioLoteRPS.xsd", {"Lote"}},
+          {Operacao::Lote, "ReqConsultaLote", "DSF/ReqConsultaLote.xsd"},
+          {Operacao::PorRps, "ReqConsultaNFSeRPS", "DSF/ReqConsultaNFSeRPS.xsd", {"ReqConsultaNFSeRPS"}},
+          {Operacao::PorPeriodo, "ReqConsultaNotas", "DSF/ReqConsultaNotas.xsd", {"ReqConsultaNotas"}},
+          {Operacao::Cancelar, "ReqCancelamentoNFSe", "DSF/ReqCancelamentoNFSe.xsd", {"ReqCancelamentoNFSe"}}},
          false,
          [](TNFSe& nota) {
              nota.IdentificacaoRps.Serie = "NF";
@@ -273,21 +198,24 @@ const std::vector<Configuracao>& Configuracoes()
         {"Infisc v1",
          "Infisc",
          ProvedorInfisc(),
-         {{Operacao::Enviar, "envioLote", "GIF/NFSe-Infisc-v1.xsd"},
-          {Operacao::Situacao, "pedidoStatusLote", "GIF/NFSe-Infisc-v1.xsd", 0},
-          {Operacao::PorPeriodo, "pedidoLoteNFSe", "GIF/NFSe-Infisc-v1.xsd", 0},
+         {{Operacao::Enviar, "envioLote", "GIF/NFSe-Infisc-v1.xsd", {"envioLote"}},
+          {Operacao::Situacao, "pedidoStatusLote", "GIF/NFSe-Infisc-v1.xsd"},
+          {Operacao::PorPeriodo, "pedidoLoteNFSe", "GIF/NFSe-Infisc-v1.xsd"},
           // The cancellation is the one of the city's copy of the layout, which has it.
-          {Operacao::Cancelar, "pedCancelaNFSe", "GIF/NFSe-Infisc-SapucaiaDoSul_RS_v1.xsd"}},
+          {Operacao::Cancelar, "pedCancelaNFSe", "GIF/NFSe-Infisc-SapucaiaDoSul_RS_v1.xsd", {"pedCancelaNFSe"}}},
          true},
         {"SP",
          "SP",
          ProvedorDeExemplo("SP"),
-         {{Operacao::Gerar, "PedidoEnvioRPS", "PAULISTANA/PedidoEnvioRPS_v01.xsd"},
-          {Operacao::Enviar, "PedidoEnvioLoteRPS", "PAULISTANA/PedidoEnvioLoteRPS_v01.xsd"},
-          {Operacao::Lote, "PedidoConsultaLote", "PAULISTANA/PedidoConsultaLote_v01.xsd"},
-          {Operacao::PorRps, "PedidoConsultaNFe", "PAULISTANA/PedidoConsultaNFe_v01.xsd"},
-          {Operacao::PorPeriodo, "PedidoConsultaNFe", "PAULISTANA/PedidoConsultaNFe_v01.xsd"},
-          {Operacao::Cancelar, "PedidoCancelamentoNFe", "PAULISTANA/PedidoCancelamentoNFe_v01.xsd"}}},
+         {{Operacao::Gerar, "PedidoEnvioRPS", "PAULISTANA/PedidoEnvioRPS_v01.xsd", {"PedidoEnvioRPS"}},
+          {Operacao::Enviar, "PedidoEnvioLoteRPS", "PAULISTANA/PedidoEnvioLoteRPS_v01.xsd", {"PedidoEnvioLoteRPS"}},
+          {Operacao::Lote, "PedidoConsultaLote", "PAULISTANA/PedidoConsultaLote_v01.xsd", {"PedidoConsultaLote"}},
+          {Operacao::PorRps, "PedidoConsultaNFe", "PAULISTANA/PedidoConsultaNFe_v01.xsd", {"PedidoConsultaNFe"}},
+          {Operacao::PorPeriodo, "PedidoConsultaNFe", "PAULISTANA/PedidoConsultaNFe_v01.xsd", {"PedidoConsultaNFe"}},
+          {Operacao::Cancelar,
+           "PedidoCancelamentoNFe",
+           "PAULISTANA/PedidoCancelamentoNFe_v01.xsd",
+           {"PedidoCancelamentoNFe"}}}},
     };
     return configuracoes;
 }
@@ -341,7 +269,7 @@ protected:
         const size_t antes = sefaz.Pedidos().size();
         const std::string falha = Realizar(pedido.operacao);
         for (size_t i = antes; i < sefaz.Pedidos().size(); ++i)
-            if (QByteArray documento = Documento(sefaz.Pedidos()[i].Corpo, pedido.raiz); !documento.isEmpty())
+            if (QByteArray documento = DocumentoDoPedido(sefaz.Pedidos()[i].Corpo, pedido.raiz); !documento.isEmpty())
                 return documento;
         ADD_FAILURE() << "no " << pedido.raiz << " was sent: " << falha;
         return {};
@@ -354,7 +282,7 @@ protected:
         if (!QByteArray(pedido.esquema).isEmpty()) {
             EXPECT_TRUE(XmllintAceita(documento, DadoCompartilhado(QString("schemas/nfse/") + pedido.esquema)));
         }
-        EXPECT_TRUE(AssinaturasVerificam(documento, pedido.assinaturas));
+        EXPECT_TRUE(AssinaturasVerificam(documento, pedido.assinados));
     }
 };
 

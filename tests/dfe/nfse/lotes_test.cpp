@@ -661,33 +661,7 @@ TEST_F(LotesNFSe, EachOfGovernasKeysGoesToTheRpsOfItsNumberAndTheIssuersKeyStays
 }
 
 /// EL takes a batch only in a session of its own.
-constexpr const char* kEL = R"([Geral]
-VersaoSoap=1.1
-UseCertificado=1
-[NameSpace]
-Producao=http://el.example.invalid/
-Homologacao=http://el.example.invalid/
-[XML]
-VersaoDados=1.00
-VersaoXML=1.00
-NameSpace=http://el.example.invalid/nfse
-[Schemas]
-Validar=0
-ServicoEnviar=el-nfse.xsd
-[SoapAction]
-AbrirSessao=autenticarContribuinte
-Recepcionar=EnviarLoteRpsEnvio
-FecharSessao=finalizarSessao
-[AbrirSessao]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
-Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
-[Recepcionar]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
-Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
-[FecharSessao]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
-Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
-)";
+const QString kEL = ProvedorEL("http://el.example.invalid/nfse");
 
 TEST_F(LotesNFSe, AnELBatchGoesEscapedInASessionThatIsClosedWhateverBecameOfIt)
 {

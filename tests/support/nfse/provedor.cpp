@@ -4,6 +4,7 @@
 #include "base/texto.h"
 #include "dfe/xml/texto_xml.h"
 #include "support/dfe/juizes.h"
+#include "support/net/certificados_de_teste.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,6 +66,64 @@ QByteArray NFSe(const QByteArray& numero, const QByteArray& rps, bool cancelada)
                    composta.sliced(composta.indexOf("</NfseCancelamento>") + qstrlen("</NfseCancelamento>"));
     composta = "<CompNfse>" + composta + "</CompNfse>";
     return composta.replace("2026000042", numero).replace("<Numero>123</Numero>", "<Numero>" + rps + "</Numero>");
+}
+
+QString ProvedorEL(const QString& nameSpace, const QString& assinar)
+{
+    QString envelopes;
+    for (const char* secao : {"AbrirSessao", "Recepcionar", "FecharSessao"})
+        envelopes +=
+            QString("[%1]\nTexto1=<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                    "xmlns:el=\"%NameSpace%\">\nTexto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>\n")
+                .arg(secao);
+    return "[Geral]\nVersaoSoap=1.1\nUseCertificado=1\n[NameSpace]\nProducao=" + nameSpace +
+           "\nHomologacao=" + nameSpace + "\n[Assinar]\n" + assinar +
+           "[XML]\nVersaoDados=1.00\nVersaoXML=1.00\nNameSpace=" + nameSpace +
+           "\n[Schemas]\nValidar=0\nServicoEnviar=el-nfse.xsd\n[SoapAction]\nAbrirSessao=autenticarContribuinte\n"
+           "Recepcionar=EnviarLoteRpsEnvio\nFecharSessao=finalizarSessao\n" +
+           envelopes;
+}
+
+QByteArray DocumentoDoPedido(const QByteArray& envelope, const QString& raiz)
+{
+    const QRegularExpression abertura("<((?:[\\w.-]+:)?" + raiz + ")[\\s/>]");
+    QString texto = QString::fromUtf8(envelope);
+    QRegularExpressionMatch inicio = abertura.match(texto);
+    if (!inicio.hasMatch()) {
+        texto = QString::fromUtf8(
+            Executar("xmllint", {"--xpath", "string(//*[contains(text(), '" + raiz + "')])", "-"}, envelope).saida);
+        inicio = abertura.match(texto);
+        if (!inicio.hasMatch())
+            return {};
+    }
+    const QString fechamento = "</" + inicio.captured(1) + ">";
+    const qsizetype fim = texto.lastIndexOf(fechamento);
+    if (fim < 0)
+        return {};
+    return texto.mid(inicio.capturedStart(), fim + fechamento.size() - inicio.capturedStart()).toUtf8();
+}
+
+testing::AssertionResult AssinaturasVerificam(const QByteArray& documento, const QStringList& assinados)
+{
+    const int assinaturas =
+        Executar("xmllint", {"--xpath", "count(//*[local-name()='Signature'])", "-"}, documento).saida.toInt();
+    if (assinaturas != assinados.size())
+        return testing::AssertionFailure() << assinaturas << " signatures in\n" << documento.toStdString();
+    QStringList ids;
+    for (const QString& elemento : assinados)
+        ids << "--id-attr:Id" << elemento;
+    for (int i = 1; i <= assinaturas; ++i) {
+        const Execucao xmlsec =
+            Executar("xmlsec1",
+                     QStringList{"--verify", "--trusted-pem", AutoridadeDeTeste::Padrao().ArquivoCA()} + ids +
+                         QStringList{"--node-xpath", QString("(//*[local-name()='Signature'])[%1]").arg(i), "-"},
+                     documento);
+        if (xmlsec.codigo != 0)
+            return testing::AssertionFailure() << "signature " << i << " of " << assinados[i - 1].toStdString() << ": "
+                                               << xmlsec.erros.toStdString() << "\n"
+                                               << documento.toStdString();
+    }
+    return testing::AssertionSuccess();
 }
 
 QString ProvedorDeExemplo(const QString& provedor)
