@@ -165,7 +165,7 @@ const std::vector<Exemplo>& Exemplos()
           kLote,
           kPorRps,
           {Operacao::PorPeriodo,
-           "ConsultarNfseEnvio",
+           "ConsultarNfseServicoPrestadoEnvio",
            {kCnpj,
             kIm,
             {"NumeroNfse", "2026000042"},

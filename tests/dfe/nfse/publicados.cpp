@@ -265,8 +265,8 @@ QString JuizDePublicados::Realizar(Pedido pedido)
     try {
         switch (pedido) {
         case Pedido::Lote: componente.Enviar("15", false); break;
-        case Pedido::Situacao: componente.ConsultarSituacao("P&7<7", "15"); break;
-        case Pedido::ConsultaDeLote: componente.ConsultarLoteRps("15", "P&7<7"); break;
+        case Pedido::Situacao: componente.ConsultarSituacao("987654321", "15"); break;
+        case Pedido::ConsultaDeLote: componente.ConsultarLoteRps("15", "987654321"); break;
         case Pedido::PorRps: componente.ConsultarNFSeporRps("101", "A", "1"); break;
         case Pedido::NFSe:
             componente.ConsultarNFSe(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()),

@@ -20,6 +20,20 @@ ProvedorPublicado Provedor(const char* nome, const char* provedor, const QString
     return {nome, provedor, std::move(arquivo), std::move(pedidos), std::move(ajustar)};
 }
 
+/// The [Schemas] lines of a provider whose requests share one schema file, and so one namespace.
+constexpr char kUmArquivo[] = "ServicoEnviar=nfse.xsd\nServicoConSit=nfse.xsd\nServicoConLot=nfse.xsd\n"
+                              "ServicoConRps=nfse.xsd\nServicoConNfse=nfse.xsd\nServicoCancelar=nfse.xsd\n";
+
+/// The second version's five requests (it has no situation of a batch), all judged by the schema file `esquema`.
+std::vector<EsquemaDoPedido> PedidosV2(const char* esquema)
+{
+    return {{Pedido::Lote, "EnviarLoteRpsEnvio", esquema},
+            {Pedido::ConsultaDeLote, "ConsultarLoteRpsEnvio", esquema},
+            {Pedido::PorRps, "ConsultarNfseRpsEnvio", esquema},
+            {Pedido::NFSe, "ConsultarNfseServicoPrestadoEnvio", esquema},
+            {Pedido::Cancelamento, "CancelarNfseEnvio", esquema}};
+}
+
 /// The first version's requests of a provider that gives each its own schema file, named as the common model's
 /// services with `sufixo` before ".xsd", in the folder `pasta`; Betha's consult by RPS has its own root.
 std::vector<EsquemaDoPedido> PedidosPorServico(const char* pasta, const char* sufixo, const char* raizPorRps)
@@ -52,12 +66,35 @@ QString EsquemasPorServico(const QString& sufixo)
 
 constexpr char kAssinaTudo[] = "RPS=1\nLote=1\nCancelar=1\n";
 
+// The generic providers of the two versions send only the batch.
 const std::vector<ProvedorPublicado>& Provedores()
 {
     static const std::vector<ProvedorPublicado> provedores = {
+        Provedor("GINFES v03", "Ginfes", "Prefixo2=ns2:\nPrefixo3=ns3:\nPrefixo4=ns4:\n", kAssinaTudo,
+                 "VersaoDados=3\nVersaoXML=1.00\nNameSpace=http://www.ginfes.com.br/\nCabecalho=1\nDados=1\n",
+                 "DefTipos=tipos_v03.xsd\nCabecalho=cabecalho_v03.xsd\n" +
+                     EsquemasPorServico("_v03").replace("cancelar_nfse_envio_v03", "cancelar_nfse_envio_v02"),
+                 [] {
+                     std::vector<EsquemaDoPedido> pedidos =
+                         PedidosPorServico("GINFES", "_v03", "ConsultarNfseRpsEnvio");
+                     pedidos.back().esquema = "GINFES/servico_cancelar_nfse_envio_v02.xsd";
+                     return pedidos;
+                 }()),
         Provedor("WebISS", "WebISS", "", kAssinaTudo,
                  "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.abrasf.org.br/nfse\n", EsquemasPorServico(""),
                  PedidosPorServico("WEBISS", "", "ConsultarNfseRpsEnvio")),
+        Provedor("ABRASF 2.01", "ABRASFv2", "", kAssinaTudo,
+                 "VersaoDados=2.01\nVersaoXML=2.00\nNameSpace=http://www.abrasf.org.br/nfse.xsd\n", kUmArquivo,
+                 {{Pedido::Lote, "EnviarLoteRpsEnvio", "ABRASF/nfse_v2_01.xsd"}}),
+        Provedor("ABRASF 2.02", "ABRASFv2", "", kAssinaTudo,
+                 "VersaoDados=2.02\nVersaoXML=2.00\nNameSpace=http://www.abrasf.org.br/nfse.xsd\n", kUmArquivo,
+                 {{Pedido::Lote, "EnviarLoteRpsEnvio", "ABRASF/nfse_v2_02.xsd"}}),
+        Provedor("Betha 2.02", "Bethav2", "", kAssinaTudo,
+                 "VersaoDados=2.02\nVersaoXML=2.00\nNameSpace=http://www.betha.com.br/e-nota-contribuinte-ws\n",
+                 kUmArquivo, PedidosV2("BETHA/nfse_v202.xsd")),
+        Provedor("Fiorilli 2.01", "Fiorilli", "", kAssinaTudo,
+                 "VersaoDados=2.01\nVersaoXML=2.00\nNameSpace=http://www.abrasf.org.br/nfse.xsd\n", kUmArquivo,
+                 PedidosV2("FIORILLI/nfse_v201.xsd")),
     };
     return provedores;
 }
