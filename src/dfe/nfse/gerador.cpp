@@ -751,16 +751,16 @@ void TNFSeG::ConsultaDeNFSe()
                     xml.Campo(tcStr, "#4", "InscricaoMunicipal", 1, 15, Obrigatorio, IMTomador);
                 });
             });
+        const bool segundoLeiaute = ProvedorToLayoutXML(Provedor) == loABRASFv2;
         if (!NomeInter.isEmpty() && !CNPJInter.isEmpty())
-            xml.Grupo("IntermediarioServico", QString::fromUtf8(aNameSpace), [&] {
+            xml.Grupo(segundoLeiaute ? "Intermediario" : "IntermediarioServico", QString::fromUtf8(aNameSpace), [&] {
                 xml.ComPrefixo(p4, [&] {
                     xml.Campo(tcStr, "#4", "RazaoSocial", 1, 115, Obrigatorio, NomeInter);
                     Emissor(SomenteNumeros(CNPJInter), {proISSNET, proActcon});
                     xml.Campo(tcStr, "#4", "InscricaoMunicipal", 1, 15, Obrigatorio, IMInter);
                 });
             });
-        if (Entre(Provedor,
-                  {profintelISS, proDigifred, proFiorilli, proPVH, ProTecnos, proSisPMJP, proSystemPro, proPronimv2}))
+        if (segundoLeiaute)
             xml.Campo(tcInt, "#4", "Pagina", 1, 6, Obrigatorio, Pagina);
     }
 }

@@ -258,17 +258,6 @@ void TNFSeTransacao::TerminarPedido()
     }
 }
 
-void TNFSeTransacao::IncluirNotas(TNotasFiscais& notas)
-{
-    const bool assinados = ConfiguracoesNFSe.Geral.ConfigAssinar.RPS;
-    for (NotaFiscal& nota : notas) {
-        if (assinados)
-            IncluirRpsAssinado(nota.XMLAssinado);
-        else
-            IncluirRps(nota.XMLOriginal());
-    }
-}
-
 // TNFSeEnviarLoteRPS
 
 TNFSeEnviarLoteRPS::TNFSeEnviarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas)
@@ -310,7 +299,7 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
     TagGrupo = Prefixo3 + raiz.grupo;
     const QString infElemento = (raiz.prefixada ? Prefixo3 : QString()) + raiz.info;
 
-    IncluirNotas(Notas);
+    IncluirNotas(Notas, ConfiguracoesNFSe.Geral.ConfigAssinar.RPS);
     DefinirTagsDadosMsg();
 
     TNFSeG gerador;
@@ -385,12 +374,14 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
         return;
 
     DefinirAssinaturaLote({});
+    // What is signed must be what is sent.
+    if (Provedor != proSP)
+        DadosMsg.replace(R"( xmlns="")", "").replace(R"(xmlns="")", "");
+    AssinarRpsNoPedido(Notas);
     if (!comoTexto)
         DadosMsg = Notas.AssinarLote(
             DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
             geral.ConfigAssinar.Lote);
-    if (Provedor != proSP)
-        DadosMsg.replace(R"( xmlns="")", "").replace(R"(xmlns="")", "");
     if (geral.ConfigSchemas.Validar)
         Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviar);
     TerminarPedido();
@@ -515,7 +506,7 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
                                 : Entre(Provedor, {proBetha, proBethav2}) ? QString("LoteRps")
                                                                           : Prefixo3 + "LoteRps";
     TagGrupo = Prefixo3 + "EnviarLoteRpsSincronoEnvio";
-    IncluirNotas(Notas);
+    IncluirNotas(Notas, ConfiguracoesNFSe.Geral.ConfigAssinar.RPS);
     DefinirTagsDadosMsg();
 
     TNFSeG gerador;
@@ -532,6 +523,7 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
         return;
     DefinirAssinaturaLote("Sincrono");
     const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    AssinarRpsNoPedido(Notas);
     DadosMsg = Notas.AssinarLote(DadosMsg,
                                  {TagGrupo.toUtf8(), infElemento.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
                                  geral.ConfigAssinar.Lote);
@@ -833,7 +825,10 @@ QString TNFSeConsultarNFSe::Raiz() const
     case proInfiscv11: return Prefixo3 + "pedidoLoteNFSe";
     case proGoverna: return Prefixo4 + "ConsultaCancelamento";
     case proSP: return Prefixo3 + "p1:PedidoConsultaNFe";
-    default: return Prefixo3 + "ConsultarNfseEnvio";
+    // The second layout names the consult of the notes that the provider issued.
+    default:
+        return Prefixo3 + (ProvedorToLayoutXML(Provedor) == loABRASFv2 ? "ConsultarNfseServicoPrestadoEnvio"
+                                                                       : "ConsultarNfseEnvio");
     }
 }
 
@@ -1057,7 +1052,7 @@ TNFSeSubstituirNFSe::TNFSeSubstituirNFSe(TVEVaNFSe& dono, TNotasFiscais& notas)
 void TNFSeSubstituirNFSe::DefinirDadosMsg()
 {
     PrepararPedido();
-    IncluirNotas(Notas);
+    IncluirNotas(Notas, ConfiguracoesNFSe.Geral.ConfigAssinar.RPS);
     TagGrupo = Prefixo3 + "SubstituirNfseEnvio";
     URI = IdDoPedido(Provedor, Layout(), ConfiguracoesNFSe.Geral.Emitente, NumeroNFSe);
     DefinirTagsDadosMsg();
@@ -1080,6 +1075,7 @@ void TNFSeSubstituirNFSe::DefinirDadosMsg()
         const QByteArray corpo = gerador.Gera_DadosMsgSubstituirNFSe();
         Envolver(corpo);
     }
+    AssinarRpsNoPedido(Notas);
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.Substituir && !DadosMsg.isEmpty() &&
         !AssinarXML(DadosMsg, {(Prefixo3 + "Pedido").toUtf8(), "InfPedidoCancelamento"},
                     "Falha ao Assinar - Cancelar NFS-e: "))

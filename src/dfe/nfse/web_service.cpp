@@ -5,6 +5,7 @@
 #include "dfe/nfse/componente.h"
 #include "dfe/nfse/gerador.h"
 #include "dfe/nfse/leitor.h"
+#include "dfe/nfse/notas_fiscais.h"
 #include "dfe/nfse/retornos.h"
 #include "dfe/soap.h"
 #include "dfe/texto_de_documentos.h"
@@ -263,6 +264,40 @@ void TNFSeWebService::IncluirRpsAssinado(const QByteArray& XMLAssinado)
                                   ConfiguracoesNFSe.Geral.Municipio().xProvedor);
     else if (Provedor != proEgoverneISS || VersaoNFSe == ve200)
         vNotas += '<' + p4 + "Rps>" + rps + "</" + p4 + "Rps>";
+}
+
+namespace {
+
+/// Whether the provider's RPS go into its requests as the writer wrote them, the signed element whole and in its
+/// place, so that they can be signed inside the request: the common model's two layouts, save the providers whose
+/// request reshapes the RPS or signs another element of it.
+bool RpsAssinadoNoPedido(TnfseProvedor provedor)
+{
+    const TLayOutXML leiaute = ProvedorToLayoutXML(provedor);
+    return (leiaute == loABRASFv1 || leiaute == loABRASFv2) &&
+           !Entre(provedor, {pro4R, ProTecnos, proFriburgo, proNFSeBrasil});
+}
+
+} // namespace
+
+void TNFSeWebService::IncluirNotas(TNotasFiscais& notas, bool assinados)
+{
+    rpsAAssinar_ = false;
+    const bool noPedido = RpsAssinadoNoPedido(Provedor);
+    for (NotaFiscal& nota : notas) {
+        const bool assinado = assinados && nota.XMLAssinado.contains("</Signature>");
+        if (assinado && !noPedido)
+            IncluirRpsAssinado(nota.XMLAssinado);
+        else
+            IncluirRps(nota.XMLOriginal());
+        rpsAAssinar_ = rpsAAssinar_ || (assinado && noPedido);
+    }
+}
+
+void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
+{
+    if (rpsAAssinar_ && !DadosMsg.isEmpty())
+        DadosMsg = notas.AssinarRps(DadosMsg);
 }
 
 void TNFSeWebService::DefinirTagsDadosMsg()

@@ -3,6 +3,7 @@
 // other is refused before anything is sent.
 #include "dfe/nfse/componente.h"
 
+#include "publicados.h"
 #include "rps_de_teste.h"
 #include "support/dfe/juizes.h"
 #include "support/net/certificados_de_teste.h"
@@ -46,8 +47,8 @@ struct Pedido {
     /// Elements of the data document, by local name (the first of that name) or by an XPath expression, and the
     /// values that they hold.
     std::vector<std::pair<const char*, const char*>> valores = {};
-    /// The element that each signature of the data document signs, in the document's order; each must verify in
-    /// the document as it was sent.
+    /// The elements that the signatures of the data document sign, in the document's order: it holds as many
+    /// signatures, and each verifies in the document as it was sent.
     QStringList assinados = {};
     /// SP's key signatures: the element that holds one and the text that it signs, built by hand from the note.
     std::vector<std::pair<const char*, const char*>> chaves = {};
@@ -164,7 +165,7 @@ const std::vector<Exemplo>& Exemplos()
           kLote,
           kPorRps,
           {Operacao::PorPeriodo,
-           "ConsultarNfseEnvio",
+           "ConsultarNfseServicoPrestadoEnvio",
            {kCnpj,
             kIm,
             {"NumeroNfse", "2026000042"},
@@ -367,14 +368,14 @@ TEST_F(ExemplosDeProvedor, EachTransactionOfferedSendsWhatItsRequestListsAndAnyO
             const PedidoHttp& enviado = pedidos[antes];
             EXPECT_EQ(enviado.Caminho, servico.caminho);
             EXPECT_TRUE(BemFormado(enviado.Corpo));
-            const QByteArray documento = DocumentoDoPedido(enviado.Corpo, pedido.raiz);
+            const QByteArray documento = test::DocumentoDoPedido(enviado.Corpo, pedido.raiz);
             ASSERT_FALSE(documento.isEmpty()) << enviado.Corpo.toStdString();
             EXPECT_TRUE(BemFormado(documento));
             QStringList esperados;
             for (const auto& [elemento, valor] : pedido.valores)
                 esperados << QString::fromUtf8(valor);
             EXPECT_EQ(Valores(documento, pedido.valores), esperados) << documento.toStdString();
-            EXPECT_TRUE(AssinaturasVerificam(documento, pedido.assinados));
+            EXPECT_TRUE(test::AssinaturasVerificam(documento, int(pedido.assinados.size())));
             for (const auto& [elemento, texto] : pedido.chaves)
                 EXPECT_TRUE(ChaveVerifica(documento, elemento, texto, ChavePublica(), pasta));
         }

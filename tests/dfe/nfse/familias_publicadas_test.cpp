@@ -5,6 +5,7 @@
 
 #include "base/texto.h"
 
+#include "publicados.h"
 #include "rps_de_teste.h"
 #include "support/dfe/juizes.h"
 #include "support/nfse/provedor.h"
@@ -269,7 +270,8 @@ protected:
         const size_t antes = sefaz.Pedidos().size();
         const std::string falha = Realizar(pedido.operacao);
         for (size_t i = antes; i < sefaz.Pedidos().size(); ++i)
-            if (QByteArray documento = DocumentoDoPedido(sefaz.Pedidos()[i].Corpo, pedido.raiz); !documento.isEmpty())
+            if (QByteArray documento = test::DocumentoDoPedido(sefaz.Pedidos()[i].Corpo, pedido.raiz);
+                !documento.isEmpty())
                 return documento;
         ADD_FAILURE() << "no " << pedido.raiz << " was sent: " << falha;
         return {};
@@ -282,7 +284,7 @@ protected:
         if (!QByteArray(pedido.esquema).isEmpty()) {
             EXPECT_TRUE(XmllintAceita(documento, DadoCompartilhado(QString("schemas/nfse/") + pedido.esquema)));
         }
-        EXPECT_TRUE(AssinaturasVerificam(documento, pedido.assinados));
+        EXPECT_TRUE(test::AssinaturasVerificam(documento, int(pedido.assinados.size())));
     }
 };
 

@@ -4,7 +4,6 @@
 #include "base/texto.h"
 #include "dfe/xml/texto_xml.h"
 #include "support/dfe/juizes.h"
-#include "support/net/certificados_de_teste.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -82,48 +81,6 @@ QString ProvedorEL(const QString& nameSpace, const QString& assinar)
            "\n[Schemas]\nValidar=0\nServicoEnviar=el-nfse.xsd\n[SoapAction]\nAbrirSessao=autenticarContribuinte\n"
            "Recepcionar=EnviarLoteRpsEnvio\nFecharSessao=finalizarSessao\n" +
            envelopes;
-}
-
-QByteArray DocumentoDoPedido(const QByteArray& envelope, const QString& raiz)
-{
-    const QRegularExpression abertura("<((?:[\\w.-]+:)?" + raiz + ")[\\s/>]");
-    QString texto = QString::fromUtf8(envelope);
-    QRegularExpressionMatch inicio = abertura.match(texto);
-    if (!inicio.hasMatch()) {
-        texto = QString::fromUtf8(
-            Executar("xmllint", {"--xpath", "string(//*[contains(text(), '" + raiz + "')])", "-"}, envelope).saida);
-        inicio = abertura.match(texto);
-        if (!inicio.hasMatch())
-            return {};
-    }
-    const QString fechamento = "</" + inicio.captured(1) + ">";
-    const qsizetype fim = texto.lastIndexOf(fechamento);
-    if (fim < 0)
-        return {};
-    return texto.mid(inicio.capturedStart(), fim + fechamento.size() - inicio.capturedStart()).toUtf8();
-}
-
-testing::AssertionResult AssinaturasVerificam(const QByteArray& documento, const QStringList& assinados)
-{
-    const int assinaturas =
-        Executar("xmllint", {"--xpath", "count(//*[local-name()='Signature'])", "-"}, documento).saida.toInt();
-    if (assinaturas != assinados.size())
-        return testing::AssertionFailure() << assinaturas << " signatures in\n" << documento.toStdString();
-    QStringList ids;
-    for (const QString& elemento : assinados)
-        ids << "--id-attr:Id" << elemento;
-    for (int i = 1; i <= assinaturas; ++i) {
-        const Execucao xmlsec =
-            Executar("xmlsec1",
-                     QStringList{"--verify", "--trusted-pem", AutoridadeDeTeste::Padrao().ArquivoCA()} + ids +
-                         QStringList{"--node-xpath", QString("(//*[local-name()='Signature'])[%1]").arg(i), "-"},
-                     documento);
-        if (xmlsec.codigo != 0)
-            return testing::AssertionFailure() << "signature " << i << " of " << assinados[i - 1].toStdString() << ": "
-                                               << xmlsec.erros.toStdString() << "\n"
-                                               << documento.toStdString();
-    }
-    return testing::AssertionSuccess();
 }
 
 QString ProvedorDeExemplo(const QString& provedor)

@@ -63,14 +63,6 @@ QByteArray NFSe(const QByteArray& numero, const QByteArray& rps, bool cancelada 
 /// folder, to which the schema's name is joined) and `assinar` as its [Assinar].
 QString ProvedorEL(const QString& nameSpace, const QString& assinar = {});
 
-/// The data document of a request: the element `raiz` where the envelope holds it as markup, else the text of the
-/// element that carries it escaped, unescaped. Empty when neither holds it.
-QByteArray DocumentoDoPedido(const QByteArray& envelope, const QString& raiz);
-
-/// xmlsec1's verdict on each signature of the document, in the document as it was sent: there must be one for each
-/// of `assinados`, the elements that they sign, in the document's order.
-testing::AssertionResult AssinaturasVerificam(const QByteArray& documento, const QStringList& assinados);
-
 /// A provider's file of docs/nfse, without its [URL_H] and [URL_P], for ProvedorDeTeste::Usar.
 QString ProvedorDeExemplo(const QString& provedor);
 

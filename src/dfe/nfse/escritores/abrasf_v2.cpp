@@ -26,7 +26,8 @@ constexpr bool DataSemHora(TnfseProvedor provedor)
         provedor,
         {proSaatri,          proISSDigital, proISSe,    proGovDigital,      proFiorilli, proCoplan,   proProdata,
          proVirtual,         proPVH,        proVitoria, proMitra,           proSisPMJP,  proEReceita, proNEAInformatica,
-         proNotaInteligente, proPronimv2,   proABase,   proVersaTecnologia, proSiam,     proBethav2,  proFriburgo});
+         proNotaInteligente, proPronimv2,   proABase,   proVersaTecnologia, proSiam,     proBethav2,  proFriburgo,
+         proABRASFv2});
 }
 
 /// Those that write every deduction, withholding and discount, zero or not.
@@ -96,7 +97,10 @@ QString EscritaABRASFv2::AberturaDaDeclaracao() const
         return AtributoId(id) + AtributoXml(u"xmlns", QString(kNameSpaceABRASF));
     if (provedor == proVirtual)
         return AtributoId("");
-    return {};
+    // The RPS's signature refers to the declaration, which it could not name without an identifier.
+    if (provedor == proPronimv2)
+        return {};
+    return AtributoId(id);
 }
 
 QString EscritaABRASFv2::AberturaDoRps() const
@@ -190,7 +194,7 @@ void EscritaABRASFv2::GerarCompetencia() const
         if (Entre(provedor, {proISSDigital, proVirtual, proPVH, proMitra, proSisPMJP, proEReceita, proNEAInformatica}))
             texto(10, 10);
         else if (Entre(provedor, {proGovDigital, proNotaInteligente, proPronimv2, proABase, proVersaTecnologia,
-                                  proBethav2, proFriburgo}))
+                                  proBethav2, proFriburgo, proFiorilli, proABRASFv2}))
             convertida(tcDat, Obrigatorio);
         else if (provedor == ProTecnos)
             convertida(tcDatHor, Opcional);
@@ -202,7 +206,7 @@ void EscritaABRASFv2::GerarCompetencia() const
                                 proVitoria,    proMitra,           proSisPMJP,
                                 proEReceita,   proNEAInformatica,  proNotaInteligente,
                                 proPronimv2,   proVersaTecnologia, proSiam,
-                                proBethav2,    proFriburgo})) {
+                                proBethav2,    proFriburgo,        proABRASFv2})) {
         data(tcDat, Obrigatorio, nota.DataEmissao);
     } else if (provedor != proGoiania) {
         data(tcDatHor, Opcional, nota.DataEmissao);
@@ -318,8 +322,9 @@ void EscritaABRASFv2::GerarDescontos() const
     if (Entre(provedor, {proVirtual, ProTecnos, proPronimv2, proABase, proVersaTecnologia})) {
         incondicionado("#27", Obrigatorio);
         condicionado("#28", Obrigatorio);
-    } else if (Entre(provedor, {proSaatri, proGoiania, proISSDigital, proISSe, pro4R, proFiorilli, proCoplan, proPVH,
-                                proLink3, proVitoria, proNEAInformatica, proNotaInteligente})) {
+    } else if (Entre(provedor,
+                     {proSaatri, proGoiania, proISSDigital, proISSe, pro4R, proFiorilli, proCoplan, proPVH, proLink3,
+                      proVitoria, proNEAInformatica, proNotaInteligente, proABRASFv2, proBethav2})) {
         incondicionado("#27", Opcional);
         condicionado("#28", Opcional);
     } else if (provedor == proProdata) {
