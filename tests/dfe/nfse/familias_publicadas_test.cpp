@@ -6,11 +6,8 @@
 #include "base/texto.h"
 
 #include "publicados.h"
-#include "rps_de_teste.h"
 #include "support/dfe/juizes.h"
 #include "support/nfse/provedor.h"
-
-#include <QRegularExpression>
 
 namespace velvora::nfse {
 namespace {
@@ -41,68 +38,23 @@ struct Configuracao {
     std::function<void(TNFSe&)> ajustar = {};
 };
 
-/// The three notes of a batch: a construction service with deductions to a company with a municipal registration,
-/// through an intermediary; a person; a company without a municipal registration. Every tax withheld; texts with
-/// "&", "<", quotes and accents.
+/// The three RPS of the published schemas' table, issued as NFS-e 202600042 to 202600044, with what these providers'
+/// schemas ask of any note: registrations of eight digits, as SP's are and within ISSDSF's, note numbers of nine
+/// digits, as Infisc's, and Infisc's key of 39 characters.
 std::vector<TNFSe> NotasDeTeste()
 {
-    std::vector<TNFSe> notas;
-    for (int i = 0; i < 3; ++i) {
-        TNFSe nota = nfse::test::RpsCompleto();
-        nota.IdentificacaoRps.Numero = QString::number(7 + i);
-        // Eight digits, as long as SP's registration is and within ISSDSF's.
-        nota.Prestador.InscricaoMunicipal = "12345678";
+    std::vector<TNFSe> notas = test::RpsPublicados();
+    for (size_t i = 0; i < notas.size(); ++i) {
+        TNFSe& nota = notas[i];
         nota.Numero = QString::number(202600042 + i);
         nota.CodigoVerificacao = "K7Q2";
         nota.ChaveNFSe = "431234511222333000181550010000000421234";
-        nota.OutrasInformacoes = "Obra \"Ágape\" & <reforma> d'Ávila";
-        TValores& valores = nota.Servico.Valores;
-        valores.IssRetido = stRetencao;
-        valores.ValorIssRetido = valores.ValorIss;
-        valores.AliquotaPis = Currency(0.65);
-        valores.AliquotaCofins = Currency(3);
-        valores.AliquotaInss = Currency(11);
-        valores.AliquotaIr = Currency(1.5);
-        valores.AliquotaCsll = Currency(1);
-        for (TItemServicoCollectionItem& item : nota.Servico.ItemServico) {
-            item.ValorPis = Currency(0.5);
-            item.ValorCofins = Currency(1);
-            item.ValorInss = Currency(2);
-            item.ValorIr = Currency(1.5);
-            item.ValorCsll = Currency(1);
-            item.pRetINSS = Currency(11);
-            item.vBCINSS = item.ValorServicos;
-            item.pRetIR = Currency(1.5);
-            item.vBCRetIR = item.ValorServicos;
-            item.pRetCSLL = Currency(1);
-            item.vBCCSLL = item.ValorServicos;
-            item.pRetPISPASEP = Currency(0.65);
-            item.vBCPISPASEP = item.ValorServicos;
-            item.pRetCOFINS = Currency(3);
-            item.vBCCOFINS = item.ValorServicos;
-        }
-        TDadosTomador& tomador = nota.Tomador;
-        switch (i) {
-        case 0:
-            nota.Servico.ItemListaServico = "07.02";
-            nota.Servico.Operacao = toComDeducaoMateriais;
-            nota.ConstrucaoCivil = {"OBRA-12", "ART-99"};
-            nota.Servico.Deducao = {
-                {dpValor, tdMateriais, "12345678000195", "555", Currency(100), Currency(0), Currency(10)}};
-            nota.IntermediarioServico = {"Álvares & Filhos", "22.333.444/0001-04", "44556677"};
-            tomador.IdentificacaoTomador = {"12.345.678/0001-95", "99887766"};
-            tomador.RazaoSocial = "Construtora \"Três\" & <Cia>";
-            break;
-        case 1:
-            tomador.IdentificacaoTomador = {"111.444.777-35", ""};
-            tomador.RazaoSocial = "José d'Ávila <Zé>";
-            break;
-        case 2:
-            tomador.IdentificacaoTomador = {"98.765.432/0001-98", ""};
-            tomador.RazaoSocial = "Pão & Cia Ltda";
-            break;
-        }
-        notas.push_back(nota);
+        nota.Prestador.InscricaoMunicipal = "12345678";
+        nota.PrestadorServico.Contato = {"1633221100", "oficina@example.invalid"};
+        if (!nota.Tomador.IdentificacaoTomador.InscricaoMunicipal.isEmpty())
+            nota.Tomador.IdentificacaoTomador.InscricaoMunicipal = "99887766";
+        if (!nota.IntermediarioServico.CpfCnpj.isEmpty())
+            nota.IntermediarioServico.InscricaoMunicipal = "44556677";
     }
     return notas;
 }
@@ -254,7 +206,7 @@ protected:
                 break;
             case Operacao::Situacao: componente.ConsultarSituacao("P&7<7", "15"); break;
             case Operacao::Lote: componente.ConsultarLoteRps("15", "P&7<7"); break;
-            case Operacao::PorRps: componente.ConsultarNFSeporRps("7", "A", "1"); break;
+            case Operacao::PorRps: componente.ConsultarNFSeporRps("101", "A", "1"); break;
             case Operacao::PorPeriodo:
                 componente.ConsultarNFSe(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()),
                                          "202600042");
@@ -335,7 +287,7 @@ TEST_F(FamiliasPublicadas, AnInfiscBatchTakesOneNFSeThatItsWriterFoundSound)
     longa.Numero = "2026000042";
     Notas({longa});
     const std::string falha = Falha([&] { componente.GerarLote("15"); });
-    EXPECT_THAT(falha, HasSubstr("ERRO: O RPS 7 não forma uma NFS-e válida: "));
+    EXPECT_THAT(falha, HasSubstr("ERRO: O RPS 101 não forma uma NFS-e válida: "));
     EXPECT_THAT(falha, HasSubstr("nNFS-e"));
     EXPECT_TRUE(sefaz.Pedidos().empty());
 
@@ -397,7 +349,7 @@ TEST_F(FamiliasPublicadas, SPsAnswersAreReadAsItsSchemasWriteThemAndAnyOtherIsRe
     };
 
     // A list of two notes, each into its RPS, kept with its line break.
-    const QByteArray lista = RetornoSP("RetornoConsulta", NFeSP("902", "8") + NFeSP("901", "7"));
+    const QByteArray lista = RetornoSP("RetornoConsulta", NFeSP("902", "102") + NFeSP("901", "101"));
     ASSERT_TRUE(XmllintAceita(lista, esquemas + "/RetornoConsulta_v01.xsd"));
     Notas({todas[0], todas[1]});
     sefaz.Responder(RespostaSP(lista));
@@ -425,7 +377,7 @@ TEST_F(FamiliasPublicadas, SPsAnswersAreReadAsItsSchemasWriteThemAndAnyOtherIsRe
     ASSERT_TRUE(XmllintAceita(cancelamento, esquemas + "/RetornoCancelamentoNFe_v01.xsd"));
     Notas({todas[0]});
     sefaz.Responder(RespostaSP(cancelamento));
-    sefaz.Responder(RespostaSP(RetornoSP("RetornoConsulta", NFeSP("202600042", "7", "C"))));
+    sefaz.Responder(RespostaSP(RetornoSP("RetornoConsulta", NFeSP("202600042", "101", "C"))));
     EXPECT_EQ(Falha([&] { componente.CancelarNFSe("1", "202600042", "Emitida por engano"); }), "");
     EXPECT_EQ(componente.NotasFiscais[0].NFSe.Cancelada, snSim);
 
@@ -434,10 +386,10 @@ TEST_F(FamiliasPublicadas, SPsAnswersAreReadAsItsSchemasWriteThemAndAnyOtherIsRe
         QByteArray resposta;
         const char* motivo;
     } ruins[] = {
-        {RetornoSP("RetornoConsulta", NFeSP("901", "7"), "true", "http://outro.example.invalid/nfe"),
+        {RetornoSP("RetornoConsulta", NFeSP("901", "101"), "true", "http://outro.example.invalid/nfe"),
          "http://outro.example.invalid/nfe"},
         {lista.left(lista.size() / 2), "XML inválido"},
-        {RetornoSP("RetornoDesconhecido", NFeSP("901", "7")), "A resposta não é"},
+        {RetornoSP("RetornoDesconhecido", NFeSP("901", "101")), "A resposta não é"},
     };
     for (const auto& [resposta, motivo] : ruins) {
         SCOPED_TRACE(motivo);
@@ -488,8 +440,8 @@ TEST_F(FamiliasPublicadas, ISSDSFsAnswersAreReadAsItsSchemasWriteThemAndOneInAno
         nota.IdentificacaoRps.Serie = "NF";
     const auto consultar = [&] { componente.ConsultarLoteRps("15", "P1"); };
 
-    const QByteArray lista = RetornoConsultaLoteDSF("<ListaNFSe>" + ConsultaNFSeDSF("902", "8") +
-                                                    ConsultaNFSeDSF("901", "7") + "</ListaNFSe>");
+    const QByteArray lista = RetornoConsultaLoteDSF("<ListaNFSe>" + ConsultaNFSeDSF("902", "102") +
+                                                    ConsultaNFSeDSF("901", "101") + "</ListaNFSe>");
     ASSERT_TRUE(XmllintAceita(lista, esquema));
     Notas({todas[0], todas[1]});
     sefaz.Responder(Resposta(lista));
@@ -510,7 +462,7 @@ TEST_F(FamiliasPublicadas, ISSDSFsAnswersAreReadAsItsSchemasWriteThemAndOneInAno
     EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
 
     Notas({todas[0]});
-    sefaz.Responder(Resposta(RetornoConsultaLoteDSF("<ListaNFSe>" + ConsultaNFSeDSF("901", "7") + "</ListaNFSe>",
+    sefaz.Responder(Resposta(RetornoConsultaLoteDSF("<ListaNFSe>" + ConsultaNFSeDSF("901", "101") + "</ListaNFSe>",
                                                     "true", "http://outro.example.invalid/lote")));
     EXPECT_THAT(Falha(consultar), HasSubstr("http://outro.example.invalid/lote"));
     EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
