@@ -101,7 +101,7 @@ TEST(EL, OptionalGroupsAndTheirLimits)
     EXPECT_THAT(com.xml, Contem("<IdentificacaoIntermediario><RazaoSocial>Agencia &amp; Cia</RazaoSocial>"
                                 "<CpfCnpj>11144477735</CpfCnpj><IndicacaoCpfCnpj>1</IndicacaoCpfCnpj>"
                                 "</IdentificacaoIntermediario>"));
-    EXPECT_THAT(com.xml, Contem("</Valores><RpsSubstituido><Numero>122</Numero>"));
+    EXPECT_THAT(com.xml, Contem("</Valores><RpsSubstituido><Id>00000000000122A</Id></RpsSubstituido>"));
     EXPECT_THAT(com.alertas.join('\n'), Contem("#34 CpfCnpj: Nenhum valor informado"));
     EXPECT_TRUE(BemFormado(com.xml));
 }
