@@ -77,9 +77,9 @@ void TNFSeG::PrepararAtributos()
         aVersao = AtributoXml(nome, VersaoDados).toUtf8();
     }
     if (Entre(Provedor,
-              {proTiplan,   proISSNET,   proWebISS,   proGINFES,  proAbaco,   proBetha,       proGovBR,  proRecife,
-               proSimplISS, proThema,    proRJ,       proFISSLEX, proGoiania, proIssCuritiba, proNatal,  proSpeedGov,
-               proPronim,   proSalvador, proDBSeller, proLexsom,  proTinus,   proSJP,         proAgiliv2}))
+              {proTiplan,   proISSNET,   proWebISS,   proGINFES,  proAbaco,   proBetha,       proGovBR,   proRecife,
+               proSimplISS, proThema,    proRJ,       proFISSLEX, proGoiania, proIssCuritiba, proNatal,   proSpeedGov,
+               proPronim,   proSalvador, proDBSeller, proLexsom,  proTinus,   proSJP,         proAgiliv2, proABRASFv1}))
         aVersao.clear();
 
     aNameSpace = Entre(Provedor, {proSimplISS, proEL}) ? ' ' + NameSpaceDad.toUtf8() : QByteArray();
@@ -834,16 +834,6 @@ void TNFSeG::CorpoDoCancelamento()
         Gerador.wTexto(Notas);
         break;
     case proIssDSF: CancelamentoISSDSF(); break;
-    case proIssCuritiba:
-        Gerador.Prefixo.clear();
-        xml.Grupo("InfPedidoCancelamento", [&] {
-            xml.Grupo("IdentificacaoNfse", [&] {
-                xml.Campo(tcStr, "#1", "Cnpj", 14, 14, Obrigatorio, cnpj_);
-                xml.Campo(tcStr, "#2", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
-                xml.Campo(tcStr, "#3", "Numero", 1, 15, Obrigatorio, NumeroNFSe);
-            });
-        });
-        break;
     case proNFSeBrasil: Gerador.wTexto(NumeroRps.toUtf8()); break;
     case proSP: CancelamentoSP(); break;
     default:

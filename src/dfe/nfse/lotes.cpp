@@ -742,6 +742,7 @@ QString TNFSeConsultarNFSeRPS::Raiz() const
     case proEquiplano: return Prefixo3 + "esConsultarNfsePorRpsEnvio";
     case proTinus: return Prefixo3 + "Arg";
     case proSP: return Prefixo3 + "p1:PedidoConsultaNFe";
+    case proBetha: return Prefixo3 + "ConsultarNfsePorRpsEnvio";
     default: return Prefixo3 + "ConsultarNfseRpsEnvio";
     }
 }
@@ -995,6 +996,9 @@ void TNFSeCancelarNFSe::DefinirDadosMsg()
         gerador.ChaveAcessoPrefeitura = primeira.Prestador.ChaveAcesso;
     const QByteArray corpo = gerador.Gera_DadosMsgCancelarNFSe();
     Envolver(corpo);
+    // Betha's request goes round the Pedido that the tags hold.
+    if (Provedor == proBetha && !DadosMsg.isEmpty())
+        DadosMsg = '<' + TagGrupo.toUtf8() + NameSpaceDad + '>' + DadosMsg + "</" + TagGrupo.toUtf8() + '>';
 
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.Cancelar && !DadosMsg.isEmpty()) {
         const QString elemento = Provedor == proISSNET ? Prefixo3 + "Pedido></p1:" + TagGrupo
@@ -1002,11 +1006,11 @@ void TNFSeCancelarNFSe::DefinirDadosMsg()
                                      ? TagGrupo
                                  : Provedor == proBetha ? QString("Pedido")
                                                         : Prefixo3 + "Pedido></" + TagGrupo;
-        if (!AssinarXML(DadosMsg, {elemento.toUtf8()}, "Falha ao Assinar - Cancelar NFS-e: "))
+        // Betha's signature names its InfPedidoCancelamento, inside the request that carries it.
+        const QByteArray assinado = Provedor == proBetha ? "InfPedidoCancelamento" : "";
+        if (!AssinarXML(DadosMsg, {elemento.toUtf8(), assinado}, "Falha ao Assinar - Cancelar NFS-e: "))
             return;
     }
-    if (Provedor == proBetha && !DadosMsg.isEmpty())
-        DadosMsg = '<' + TagGrupo.toUtf8() + NameSpaceDad + '>' + DadosMsg + "</" + TagGrupo.toUtf8() + '>';
     FecharPedido();
 }
 

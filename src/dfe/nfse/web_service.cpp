@@ -336,7 +336,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
 
     switch (Layout()) {
     case LayNfseRecepcaoLote:
-        comum(Entre(Provedor, {proSimplISS, proFISSLEX, proEL, proCONAM}));
+        comum(Entre(Provedor, {proFISSLEX, proEL, proCONAM}));
         if (Provedor == proEquiplano)
             TagI = equiplano("esRecepcionarLoteRpsEnvio_v01.xsd");
         if (Provedor == proABase)
@@ -345,7 +345,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
             sem();
         break;
     case LayNfseConsultaLote:
-        comum(Entre(Provedor, {proSimplISS, proEL}));
+        comum(Provedor == proEL);
         if (Provedor == proEquiplano)
             TagI = equiplano("esConsultarLoteRpsEnvio_v01.xsd");
         if (Provedor == proSP)
@@ -356,7 +356,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
             sem();
         break;
     case LayNfseConsultaNfseRps:
-        comum(Entre(Provedor, {proSimplISS, proEL}));
+        comum(Provedor == proEL);
         if (Provedor == proEquiplano)
             TagI = equiplano("esConsultarNfsePorRpsEnvio_v01.xsd");
         if (Provedor == proSP)
@@ -366,7 +366,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         dbSeller("ConsultarNfsePorRps");
         break;
     case LayNfseConsultaSitLoteRps:
-        comum(Entre(Provedor, {proSimplISS, proEL, proInfisc, proInfiscv11}));
+        comum(Entre(Provedor, {proEL, proInfisc, proInfiscv11}));
         if (Provedor == proEquiplano)
             TagI = equiplano("esConsultarSituacaoLoteRpsEnvio_v01.xsd");
         if (Provedor == proSP)
@@ -376,14 +376,14 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         dbSeller("ConsultarSituacaoLoteRps");
         break;
     case LayNfseConsultaNfse:
-        comum(Entre(Provedor, {proSimplISS, proEL, proInfisc, proInfiscv11}));
+        comum(Entre(Provedor, {proEL, proInfisc, proInfiscv11}));
         // SP's consult of a note is the same request as that of an RPS, in its schema's namespace.
         if (Provedor == proSP)
             TagI = aberturaSP;
         if (Provedor == proFISSLEX)
             sem();
         break;
-    case LayNfseGerar: comum(Entre(Provedor, {proSimplISS, proEgoverneISS})); break;
+    case LayNfseGerar: comum(Provedor == proEgoverneISS); break;
     case LayNfseRecepcaoLoteSincrono:
         TagI = '<' + p3 + "EnviarLoteRpsSincronoEnvio" + NameSpaceDad + '>';
         TagF = "</" + p3 + "EnviarLoteRpsSincronoEnvio>";
@@ -392,7 +392,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
     case LayNfseFecharSessao: sem(); break;
     case LayNfseCancelaNfse:
         // The common model's cancellation: the request, its Pedido and the opening of the InfPedidoCancelamento
-        // that the generator closes. Betha's request goes round the Pedido once it is signed.
+        // that the generator closes. Betha's request goes round the Pedido afterwards.
         switch (Provedor) {
         case proAgili:
         case proAgiliv2:
@@ -430,10 +430,6 @@ void TNFSeWebService::DefinirTagsDadosMsg()
             TagI = '<' + grupo + NameSpaceDad + xsi + xsd + '>';
             TagF = fecha;
             break;
-        case proIssCuritiba:
-            TagI = padrao + '<' + p3 + "Pedido>";
-            TagF = "</" + p3 + "Pedido>" + fecha;
-            break;
         case ProTecnos:
             // The identifier is written even where the provider's file names no attribute.
             TagI = padrao + '<' + p3 + "Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" +
@@ -441,7 +437,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
             TagF = "</" + p3 + "Pedido>" + fecha;
             break;
         case proSimplISS:
-            TagI = plain + '<' + p3 + "Pedido" + NameSpaceDad + '>' + aberturaDoPedido;
+            TagI = padrao + '<' + p3 + "Pedido" + NameSpaceDad + '>' + aberturaDoPedido;
             TagF = "</" + p3 + "Pedido>" + fecha;
             break;
         case proSpeedGov:

@@ -51,6 +51,23 @@ TEST(ABRASFv2, TheFullRpsIsWrittenAsTheLayoutSays)
     EXPECT_TRUE(BemFormado(completo.xml));
 }
 
+TEST(ABRASFv2, AWriterKeptAcrossProvidersWritesWholeAmountsAsEachAsks)
+{
+    TNFSe nota = test::RpsCompleto();
+    TNFSeW front(nota);
+    front.SetLayOutXML(loABRASFv2);
+    TNFSeWClass& escritor = front.NFSeWClass();
+    escritor.Identificador = "Id";
+    const auto escrever = [&](TnfseProvedor provedor) {
+        escritor.Provedor = provedor;
+        front.GerarXml();
+        return escritor.Gerador.ArquivoFormatoXML;
+    };
+    EXPECT_THAT(escrever(proPronimv2), Contem("<ValorServicos>250</ValorServicos>"));
+    EXPECT_THAT(escrever(proABRASFv2), Contem("<ValorServicos>250.00</ValorServicos>"));
+    EXPECT_THAT(escrever(proPronimv2), Contem("<ValorServicos>250</ValorServicos>"));
+}
+
 TEST(ABRASFv2, EveryProviderOfTheFamilyWritesWellFormedXmlWithTheValuesIntact)
 {
     TNFSe nota = test::RpsCompleto();

@@ -318,7 +318,7 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
         const char* abertura;
     } casos[] = {
         {"WebISS", DaSituacao, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
-        {"SimplISS", DaSituacao, "<ConsultarSituacaoLoteRpsEnvio><"},
+        {"SimplISS", DaSituacao, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
         {"DBSeller", DaSituacao,
          R"(<ConsultarSituacaoLoteRps><ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd">)"},
         {"Agili", DoLote,

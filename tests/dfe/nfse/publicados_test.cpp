@@ -24,6 +24,17 @@ ProvedorPublicado Provedor(const char* nome, const char* provedor, const QString
 constexpr char kUmArquivo[] = "ServicoEnviar=nfse.xsd\nServicoConSit=nfse.xsd\nServicoConLot=nfse.xsd\n"
                               "ServicoConRps=nfse.xsd\nServicoConNfse=nfse.xsd\nServicoCancelar=nfse.xsd\n";
 
+/// The first version's six requests, all judged by the schema file `esquema`.
+std::vector<EsquemaDoPedido> PedidosV1(const char* esquema)
+{
+    return {{Pedido::Lote, "EnviarLoteRpsEnvio", esquema},
+            {Pedido::Situacao, "ConsultarSituacaoLoteRpsEnvio", esquema},
+            {Pedido::ConsultaDeLote, "ConsultarLoteRpsEnvio", esquema},
+            {Pedido::PorRps, "ConsultarNfseRpsEnvio", esquema},
+            {Pedido::NFSe, "ConsultarNfseEnvio", esquema},
+            {Pedido::Cancelamento, "CancelarNfseEnvio", esquema}};
+}
+
 /// The second version's five requests (it has no situation of a batch), all judged by the schema file `esquema`.
 std::vector<EsquemaDoPedido> PedidosV2(const char* esquema)
 {
@@ -70,6 +81,18 @@ constexpr char kAssinaTudo[] = "RPS=1\nLote=1\nCancelar=1\n";
 const std::vector<ProvedorPublicado>& Provedores()
 {
     static const std::vector<ProvedorPublicado> provedores = {
+        Provedor("ABRASF 1.00, national copy", "ABRASFv1", "Identificador=id\n", kAssinaTudo,
+                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\n",
+                 kUmArquivo, {{Pedido::Lote, "EnviarLoteRpsEnvio", "ABRASF/nfse.xsd"}},
+                 // This copy takes only its city's natures of the operation.
+                 [](TNFSe& nota) { nota.NaturezaOperacao = no51; }),
+        Provedor("ISS Curitiba", "ISSCuritiba", "Identificador=id\n", kAssinaTudo,
+                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://isscuritiba.curitiba.pr.gov.br/iss/nfse.xsd\n",
+                 kUmArquivo, PedidosV1("EGOVERNE/nfse.xsd")),
+        Provedor("ISSNET", "ISSNet", "Identificador=id\nPrefixo4=tc:\n", kAssinaTudo,
+                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.issnetonline.com.br/webserviceabrasf/vsd/\n",
+                 "DefTipos=tipos_complexos.xsd\n" + EsquemasPorServico(""),
+                 PedidosPorServico("ISSNET", "", "ConsultarNfseRpsEnvio")),
         Provedor("GINFES v03", "Ginfes", "Prefixo2=ns2:\nPrefixo3=ns3:\nPrefixo4=ns4:\n", kAssinaTudo,
                  "VersaoDados=3\nVersaoXML=1.00\nNameSpace=http://www.ginfes.com.br/\nCabecalho=1\nDados=1\n",
                  "DefTipos=tipos_v03.xsd\nCabecalho=cabecalho_v03.xsd\n" +
@@ -83,6 +106,12 @@ const std::vector<ProvedorPublicado>& Provedores()
         Provedor("WebISS", "WebISS", "", kAssinaTudo,
                  "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.abrasf.org.br/nfse\n", EsquemasPorServico(""),
                  PedidosPorServico("WEBISS", "", "ConsultarNfseRpsEnvio")),
+        Provedor("Betha v1", "Betha", "Prefixo3=ns3:\n", kAssinaTudo,
+                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.betha.com.br/e-nota-contribuinte-ws\n",
+                 EsquemasPorServico("_v01"), PedidosPorServico("BETHA", "_v01", "ConsultarNfsePorRpsEnvio")),
+        Provedor("SimplISS", "SimplISS", "Identificador=id\n", kAssinaTudo,
+                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.sistema.com.br/Nfse/arquivos/nfse_3.xsd\n",
+                 kUmArquivo, PedidosV1("SIMPLISS/nfse_3.xsd")),
         Provedor("ABRASF 2.01", "ABRASFv2", "", kAssinaTudo,
                  "VersaoDados=2.01\nVersaoXML=2.00\nNameSpace=http://www.abrasf.org.br/nfse.xsd\n", kUmArquivo,
                  {{Pedido::Lote, "EnviarLoteRpsEnvio", "ABRASF/nfse_v2_01.xsd"}}),

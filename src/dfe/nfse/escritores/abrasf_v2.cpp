@@ -543,8 +543,8 @@ bool TNFSeW_ABRASFv2::GerarXml()
 
     const Escrita xml(Gerador);
     nota.InfID.ID = IdentificadorDoRps(xml, Provedor, nota);
-    if (Provedor == proPronimv2)
-        Gerador.Opcoes.SuprimirDecimais = true;
+    // Pronimv2 alone writes whole amounts without decimals; the writer outlives a change of provider.
+    Gerador.Opcoes.SuprimirDecimais = Provedor == proPronimv2;
     xml.Raiz("Rps", Entre(Provedor, {proNotaInteligente, proPronimv2, proBethav2}) ? QString() : Atributo, [&] {
         EscritaABRASFv2(xml, *this, nota).GerarInfDeclaracaoPrestacaoServico();
         AnexarAssinatura();
