@@ -1018,6 +1018,11 @@ bool TNFSeCancelarNFSe::LerResposta()
 {
     RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
     RetCancNFSe = TretCancNFSe();
+    DataHora = {};
+    Msg.clear();
+    aMsg.clear();
+    if (!RespostaLegivel({}))
+        return false;
     RetCancNFSe.Leitor.DefinirArquivo(RetWS);
     RetCancNFSe.Provedor = Provedor;
     RetCancNFSe.VersaoXML = VersaoXML;

@@ -380,6 +380,12 @@ TEST_F(FamiliasPublicadas, SPsAnswersAreReadAsItsSchemasWriteThemAndAnyOtherIsRe
     sefaz.Responder(RespostaSP(RetornoSP("RetornoConsulta", NFeSP("202600042", "101", "C"))));
     EXPECT_EQ(Falha([&] { componente.CancelarNFSe("1", "202600042", "Emitida por engano"); }), "");
     EXPECT_EQ(componente.NotasFiscais[0].NFSe.Cancelada, snSim);
+    // The same in another namespace cancels nothing.
+    Notas({todas[0]});
+    sefaz.Responder(RespostaSP(RetornoSP("RetornoCancelamentoNFe", "", "true", "http://outro.example.invalid/nfe")));
+    EXPECT_THAT(Falha([&] { componente.CancelarNFSe("1", "202600042", "Emitida por engano"); }),
+                HasSubstr("http://outro.example.invalid/nfe"));
+    EXPECT_FALSE(componente.WebServices.CancNfse.DataHora.isValid());
 
     // The bad ones: in another namespace, cut, and an answer that is none of these.
     const struct {
@@ -460,6 +466,20 @@ TEST_F(FamiliasPublicadas, ISSDSFsAnswersAreReadAsItsSchemasWriteThemAndOneInAno
     sefaz.Responder(Resposta(erro));
     EXPECT_THAT(Falha(consultar), HasSubstr("Lote não encontrado"));
     EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+
+    // A cancellation: the note that it lists cancelled (the consult that follows is not answered here).
+    const QByteArray cancelamento =
+        "<ns1:RetornoCancelamentoNFSe xmlns:ns1=\"" + QByteArray(kNameSpaceDSF) +
+        "\"><Cabecalho><CodCidade>7107</CodCidade><Sucesso>true</Sucesso><CPFCNPJRemetente>11222333000181"
+        "</CPFCNPJRemetente><Versao>1</Versao></Cabecalho><NotasCanceladas><Nota><InscricaoMunicipalPrestador>12345678"
+        "</InscricaoMunicipalPrestador><NumeroNota>202600042</NumeroNota><CodigoVerificacao>K7Q2</CodigoVerificacao>"
+        "<MotivoCancelamento>Emitida por engano</MotivoCancelamento></Nota></NotasCanceladas>"
+        "</ns1:RetornoCancelamentoNFSe>";
+    ASSERT_TRUE(XmllintAceita(cancelamento, DadoCompartilhado("schemas/nfse/DSF/RetornoCancelamentoNFSe.xsd")));
+    Notas({todas[0]});
+    sefaz.Responder(Resposta(cancelamento));
+    Falha([&] { componente.CancelarNFSe("1", "202600042", "Emitida por engano"); });
+    EXPECT_TRUE(componente.WebServices.CancNfse.DataHora.isValid());
 
     Notas({todas[0]});
     sefaz.Responder(Resposta(RetornoConsultaLoteDSF("<ListaNFSe>" + ConsultaNFSeDSF("901", "101") + "</ListaNFSe>",
