@@ -123,8 +123,8 @@ const std::vector<Exemplo>& Exemplos()
         {"Ginfes",
          {{Operacao::Gerar},
           EnvioDoLoteV1(
-              "15", {{"namespace-uri(/*)", "http://nfse.example.invalid/servico_enviar_lote_rps_envio_v03.xsd"},
-                     {"namespace-uri(//*[local-name()='NumeroLote'])", "http://nfse.example.invalid/tipos_v03.xsd"}}),
+              "15", {{"namespace-uri(/*)", "http://www.ginfes.com.br/servico_enviar_lote_rps_envio_v03.xsd"},
+                     {"namespace-uri(//*[local-name()='NumeroLote'])", "http://www.ginfes.com.br/tipos_v03.xsd"}}),
           {Operacao::EnviarSincrono},
           kSituacaoDoLote,
           kLote,
