@@ -269,13 +269,11 @@ void TNFSeWebService::IncluirRpsAssinado(const QByteArray& XMLAssinado)
 namespace {
 
 /// Whether the provider's RPS go into its requests as the writer wrote them, the signed element whole and in its
-/// place, so that they can be signed inside the request: the common model's two layouts, save the providers whose
-/// request reshapes the RPS or signs another element of it.
+/// place, so that they can be signed inside the request.
 bool RpsAssinadoNoPedido(TnfseProvedor provedor)
 {
-    const TLayOutXML leiaute = ProvedorToLayoutXML(provedor);
-    return (leiaute == loABRASFv1 || leiaute == loABRASFv2) &&
-           !Entre(provedor, {pro4R, ProTecnos, proFriburgo, proNFSeBrasil});
+    const ProvedorNFSe& perfil = Perfil(provedor);
+    return (perfil.leiaute == loABRASFv1 || perfil.leiaute == loABRASFv2) && !perfil.RpsRefeitoNoPedido;
 }
 
 } // namespace

@@ -75,6 +75,14 @@ QString EsquemasPorServico(const QString& sufixo)
         .arg(sufixo);
 }
 
+/// GINFES's requests, whose cancellation is judged by the schema of its version 2.
+std::vector<EsquemaDoPedido> PedidosGinfes()
+{
+    std::vector<EsquemaDoPedido> pedidos = PedidosPorServico("GINFES", "_v03", "ConsultarNfseRpsEnvio");
+    pedidos.back().esquema = "GINFES/servico_cancelar_nfse_envio_v02.xsd";
+    return pedidos;
+}
+
 constexpr char kAssinaTudo[] = "RPS=1\nLote=1\nCancelar=1\n";
 
 // The generic providers of the two versions send only the batch.
@@ -97,12 +105,7 @@ const std::vector<ProvedorPublicado>& Provedores()
                  "VersaoDados=3\nVersaoXML=1.00\nNameSpace=http://www.ginfes.com.br/\nCabecalho=1\nDados=1\n",
                  "DefTipos=tipos_v03.xsd\nCabecalho=cabecalho_v03.xsd\n" +
                      EsquemasPorServico("_v03").replace("cancelar_nfse_envio_v03", "cancelar_nfse_envio_v02"),
-                 [] {
-                     std::vector<EsquemaDoPedido> pedidos =
-                         PedidosPorServico("GINFES", "_v03", "ConsultarNfseRpsEnvio");
-                     pedidos.back().esquema = "GINFES/servico_cancelar_nfse_envio_v02.xsd";
-                     return pedidos;
-                 }()),
+                 PedidosGinfes()),
         Provedor("WebISS", "WebISS", "", kAssinaTudo,
                  "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.abrasf.org.br/nfse\n", EsquemasPorServico(""),
                  PedidosPorServico("WEBISS", "", "ConsultarNfseRpsEnvio")),
@@ -124,6 +127,10 @@ const std::vector<ProvedorPublicado>& Provedores()
         Provedor("Fiorilli 2.01", "Fiorilli", "", kAssinaTudo,
                  "VersaoDados=2.01\nVersaoXML=2.00\nNameSpace=http://www.abrasf.org.br/nfse.xsd\n", kUmArquivo,
                  PedidosV2("FIORILLI/nfse_v201.xsd")),
+        // The example files of docs/nfse, as shipped.
+        {"GINFES, the example file", "Ginfes", velvora::test::ProvedorDeExemplo("Ginfes"), PedidosGinfes()},
+        {"WebISS, the example file", "WebISS", velvora::test::ProvedorDeExemplo("WebISS"),
+         PedidosPorServico("WEBISS", "", "ConsultarNfseRpsEnvio")},
     };
     return provedores;
 }

@@ -74,9 +74,8 @@ void EscritaABRASFv1::GerarInfRps(const QString& id) const
         GerarPrestador();
         GerarTomador();
         GerarIntermediario();
-        // The model's own spelling, which GINFES, WebISS and Betha mend.
-        const bool modelo = Entre(provedor, {proABRASFv1, proIssCuritiba, proISSNET, proSimplISS});
-        ConstrucaoCivil(xml, nota.ConstrucaoCivil, modelo ? "ContrucaoCivil" : "ConstrucaoCivil");
+        ConstrucaoCivil(xml, nota.ConstrucaoCivil,
+                        Perfil(provedor).v1.ContrucaoCivil ? "ContrucaoCivil" : "ConstrucaoCivil");
         if (provedor == proBetha)
             GerarCondicaoPagamento();
     });
