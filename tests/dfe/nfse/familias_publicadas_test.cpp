@@ -19,7 +19,7 @@ enum class Operacao { Gerar, Enviar, Situacao, Lote, PorRps, PorPeriodo, Cancela
 
 /// One request of a setup: the operation, the root of its data document, the schema that judges it (under the
 /// shared folder's schemas/nfse; none for a document that its schema cannot hold) and the elements that its
-/// signatures sign.
+/// signatures sign, as many as the document must hold.
 struct Pedido {
     Operacao operacao;
     const char* raiz;
@@ -74,6 +74,7 @@ QString ProvedorSimples(const QString& inicio, const QStringList& servicos)
     return arquivo;
 }
 
+/// ISSDSF's file, whose namespace is none of its schemas': the requests open in theirs all the same.
 QString ProvedorISSDSF()
 {
     return ProvedorSimples(R"([Geral]
@@ -81,8 +82,8 @@ VersaoSoap=1.1
 Identificador=Id
 UseCertificado=1
 [NameSpace]
-Producao=http://localhost:8080/WsNFe2/lote
-Homologacao=http://localhost:8080/WsNFe2/lote
+Producao=http://ws.dsf.example.invalid/
+Homologacao=http://ws.dsf.example.invalid/
 [Assinar]
 Lote=1
 ConsNFSeRps=1
@@ -91,7 +92,7 @@ Cancelar=1
 [XML]
 VersaoDados=1
 VersaoXML=1.00
-NameSpace=http://localhost:8080/WsNFe2/lote
+NameSpace=http://ws.dsf.example.invalid/nfse
 [Schemas]
 Validar=0
 ServicoEnviar=ReqEnvioLoteRPS.xsd
