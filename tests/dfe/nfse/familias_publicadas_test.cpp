@@ -199,7 +199,7 @@ protected:
     {
         return Falha([&] {
             switch (operacao) {
-            case Operacao::Gerar: componente.Gerar(7, 15, false); break;
+            case Operacao::Gerar: componente.Gerar(101, 15, false); break;
             case Operacao::Enviar:
                 // EL's batch goes in a session.
                 sefaz.Responder(RespostaSoap("autenticarContribuinteResponse", "<return>sessao-42</return>"));
@@ -217,7 +217,7 @@ protected:
         });
     }
 
-    /// The data document of the first request that the operation posted, with the number of signatures in it.
+    /// The data document of the first request that the operation posted whose root is the request's.
     QByteArray Enviado(const Pedido& pedido)
     {
         const size_t antes = sefaz.Pedidos().size();
