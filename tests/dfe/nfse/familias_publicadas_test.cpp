@@ -158,6 +158,19 @@ const std::vector<Configuracao>& Configuracoes()
           // The cancellation is the one of the city's copy of the layout, which has it.
           {Operacao::Cancelar, "pedCancelaNFSe", "GIF/NFSe-Infisc-SapucaiaDoSul_RS_v1.xsd", {"pedCancelaNFSe"}}},
          true},
+        // The example file offers no situation of a batch, which SP asks as the batch's information.
+        {"SP, the batch's information",
+         "SP",
+         ProvedorDeExemplo("SP")
+                 .replace("[SoapAction]\n", "[SoapAction]\nConsSit=informacoesLote\n")
+                 .replace("[Schemas]\n", "[Schemas]\nServicoConSit=PedidoInformacoesLote_v01.xsd\n") +
+             "[ConsSit]\nTexto1=<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body>"
+             "<ConsultaInformacoesLoteRequest xmlns=\"%NameSpace%\"><MensagemXML>%DadosMsg%</MensagemXML>"
+             "</ConsultaInformacoesLoteRequest></soap12:Body></soap12:Envelope>\n",
+         {{Operacao::Situacao,
+           "PedidoInformacoesLote",
+           "PAULISTANA/PedidoInformacoesLote_v01.xsd",
+           {"PedidoInformacoesLote"}}}},
         {"SP",
          "SP",
          ProvedorDeExemplo("SP"),
