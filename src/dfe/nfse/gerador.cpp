@@ -110,12 +110,12 @@ QByteArray TNFSeG::Terminar()
     return Gerador.ArquivoFormatoXML;
 }
 
-QByteArray TNFSeG::Mensagem(const std::function<void()>& corpo, std::initializer_list<TnfseProvedor> semMensagem)
+QByteArray TNFSeG::Mensagem(const std::function<void()>& corpo, ServicoNFSe servico)
 {
     Iniciar();
     corpo();
     QByteArray mensagem = Terminar();
-    if (Entre(Provedor, semMensagem))
+    if (!Perfil(Provedor).Tem(servico))
         mensagem.clear();
     return mensagem;
 }
@@ -164,12 +164,7 @@ QByteArray TNFSeG::Gera_DadosMsgGerarNFSe()
     }
 
     QByteArray mensagem = Terminar();
-    // These providers issue no note from a single request.
-    if (Entre(Provedor, {proNenhum, proTiplan,    proISSNET,      proGINFES, proIssDSF,   proProdemge, proAbaco,
-                         proBetha,  proEquiplano, proISSIntel,    proGovBR,  proSimplISS, proThema,    proRJ,
-                         proBetim,  proFISSLEX,   proIssCuritiba, proNatal,  proSpeedGov, proPronim,   proActcon,
-                         proInfisc, proSalvador,  proDBSeller,    proLexsom, proABRASFv1, proABRASFv2, proNFSeBrasil,
-                         proTinus,  proSiam,      proInfiscv11}))
+    if (!Perfil(Provedor).Tem(svGerar))
         mensagem.clear();
     return mensagem;
 }
@@ -267,19 +262,13 @@ void TNFSeG::ConsultaSP(const char* chave, const std::function<void()>& campos)
 
 QByteArray TNFSeG::Gera_DadosMsgEnviarLote()
 {
-    return Mensagem([this] { CorpoDoLote(); }, {proNenhum});
+    return Mensagem([this] { CorpoDoLote(); }, svLote);
 }
 
 QByteArray TNFSeG::Gera_DadosMsgEnviarSincrono()
 {
     QByteArray mensagem = Gera_DadosMsgEnviarLote();
-    if (Entre(Provedor,
-              {proNenhum,      proTiplan,    proISSNET,    proWebISS,     proGINFES,  proProdemge, proAbaco,
-               proBetha,       proEquiplano, proISSIntel,  proGovBR,      proRecife,  proSimplISS, proThema,
-               proRJ,          proPublica,   profintelISS, proBetim,      proSaatri,  proFISSLEX,  proGoiania,
-               proIssCuritiba, proBHISS,     proNatal,     proISSDigital, proProdata, proAgili,    proFreire,
-               proSpeedGov,    proPronim,    proSalvador,  proDBSeller,   proLexsom,  proABRASFv1, proABRASFv2,
-               proNFSeBrasil,  proTinus}))
+    if (!Perfil(Provedor).Tem(svSincrono))
         mensagem.clear();
     return mensagem;
 }
@@ -485,16 +474,12 @@ void TNFSeG::LoteSP()
 
 QByteArray TNFSeG::Gera_DadosMsgConsSitLote()
 {
-    return Mensagem([this] { ConsultaDeLote(true); },
-                    {proNenhum,    profintelISS,  proSaatri,   proGoiania, proISSDigital, proISSe,
-                     pro4R,        proGovDigital, proFiorilli, proCoplan,  proProdata,    proAgili,
-                     proVirtual,   proPVH,        proFreire,   proVitoria, ProTecnos,     proSisPMJP,
-                     proSystemPro, proABRASFv1,   proABRASFv2, proSiam,    proFriburgo});
+    return Mensagem([this] { ConsultaDeLote(true); }, svSituacao);
 }
 
 QByteArray TNFSeG::Gera_DadosMsgConsLote()
 {
-    return Mensagem([this] { ConsultaDeLote(false); }, {proNenhum, proABRASFv1, proABRASFv2});
+    return Mensagem([this] { ConsultaDeLote(false); }, svConsultaDeLote);
 }
 
 void TNFSeG::ConsultaDeLote(bool situacao)
@@ -563,7 +548,7 @@ void TNFSeG::ConsultaDeLote(bool situacao)
 
 QByteArray TNFSeG::Gera_DadosMsgConsNFSeRPS()
 {
-    return Mensagem([this] { ConsultaPorRps(); }, {proNenhum, proABRASFv1, proABRASFv2, proSiam});
+    return Mensagem([this] { ConsultaPorRps(); }, svPorRps);
 }
 
 void TNFSeG::ConsultaPorRps()
@@ -660,7 +645,7 @@ void TNFSeG::ConsultaPorRps()
 
 QByteArray TNFSeG::Gera_DadosMsgConsNFSe()
 {
-    return Mensagem([this] { ConsultaDeNFSe(); }, {proNenhum, proABRASFv1, proABRASFv2, proSiam});
+    return Mensagem([this] { ConsultaDeNFSe(); }, svConsultaDeNFSe);
 }
 
 void TNFSeG::ConsultaDeNFSe()
@@ -767,7 +752,7 @@ void TNFSeG::ConsultaDeNFSe()
 
 QByteArray TNFSeG::Gera_DadosMsgCancelarNFSe()
 {
-    return Mensagem([this] { CorpoDoCancelamento(); }, {proNenhum, proABRASFv1, proABRASFv2, proSiam});
+    return Mensagem([this] { CorpoDoCancelamento(); }, svCancelamento);
 }
 
 void TNFSeG::CorpoDoCancelamento()

@@ -54,6 +54,20 @@ enum class SemCompetenciaV2 : quint8 { DataHora, Data, Nenhuma };
 /// or the unconditional one alone and always.
 enum class DescontosV2 : quint8 { CondicionadoPrimeiro, IncondicionadoPrimeiro, Sempre, SoIncondicionado };
 
+/// Requests that a provider may lack, as flags of ProvedorNFSe::Ausentes: the generation from one request, the
+/// synchronous batch, the situation of a batch, the consult of a batch, of the NFS-e of an RPS and of NFS-e, the
+/// cancellation and the batch itself.
+enum ServicoNFSe : quint8 {
+    svGerar = 1,
+    svSincrono = 2,
+    svSituacao = 4,
+    svConsultaDeLote = 8,
+    svPorRps = 16,
+    svConsultaDeNFSe = 32,
+    svCancelamento = 64,
+    svLote = 128,
+};
+
 /// What a provider of the common model's first layout changes in it.
 struct PerfilV1 {
     bool ContrucaoCivil = false; ///< the work's group spelt as the model's schemas spell it
@@ -74,11 +88,14 @@ struct ProvedorNFSe {
     const char* texto; ///< as the settings files name it
     TLayOutXML leiaute;
     TVersaoNFSe versao;
+    quint8 Ausentes = 0; ///< the ServicoNFSe that it lacks: their messages are empty
     PerfilV1 v1 = {};
     PerfilV2 v2 = {};
     /// The common model's request reshapes the provider's RPS, or signs another element of it, so that the RPS is
     /// signed apart and not where it travels.
     bool RpsRefeitoNoPedido = false;
+
+    constexpr bool Tem(ServicoNFSe servico) const { return (Ausentes & servico) == 0; }
 };
 
 /// All 74, in the order of the enumeration.
