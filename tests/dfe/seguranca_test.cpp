@@ -101,6 +101,33 @@ TEST_F(Assinatura, OfABatchKeepsThoseOfItsDocuments)
     EXPECT_TRUE(ssl.VerificarAssinatura(inteiro, ""));
 }
 
+TEST_F(Assinatura, OfEachPartOfABatchIsMadeUnderTheNamespacesThatItTravelsIn)
+{
+    // The parts take the batch's default namespace, which a signature made over them apart would not cover.
+    const QByteArray lote = "<p:envio xmlns:p='urn:lote' xmlns='urn:rps'><p:lote Id='L1'>"
+                            "<Rps><InfRps Id='R1'><x>A &amp; B</x></InfRps></Rps>"
+                            "<Rps><InfRps Id='R2'><x>&lt;C&gt;</x></InfRps></Rps></p:lote></p:envio>";
+    AlvoDaAssinatura cada{{}, "InfRps"};
+    cada.cadaInfElement = true;
+    const QByteArray assinado = ssl.Assinar(lote, cada);
+    EXPECT_EQ(assinado.count("</InfRps><Signature "), 2);
+    EXPECT_THAT(assinado, Contem(R"(<Reference URI="#R1">)"));
+    EXPECT_THAT(assinado, Contem(R"(<Reference URI="#R2">)"));
+    const QByteArray comLote = ssl.Assinar(assinado, {"p:lote", "p:lote"});
+    for (int i = 1; i <= 3; ++i) {
+        const Execucao xmlsec = Executar("xmlsec1",
+                                         {"--verify", "--trusted-pem", AutoridadeDeTeste::Padrao().ArquivoCA(),
+                                          "--id-attr:Id", "urn:rps:InfRps", "--id-attr:Id", "urn:lote:lote",
+                                          "--node-xpath", QString("(//*[local-name()='Signature'])[%1]").arg(i), "-"},
+                                         comLote);
+        EXPECT_EQ(xmlsec.codigo, 0) << i << ": " << xmlsec.erros.toStdString() << comLote.toStdString();
+    }
+    EXPECT_THAT(MensagemLancada([&] {
+                    ssl.Assinar(lote, {{}, "InfNFe", {}, true});
+                }),
+                Contem("Não encontrei o elemento a assinar: InfNFe"));
+}
+
 TEST_F(Assinatura, MadeByXmlsecIsAcceptedUntilSomethingChanges)
 {
     const QByteArray modelo = nota.chopped(6) + TSignature{"1"}.GerarXML() + "</NFe>";

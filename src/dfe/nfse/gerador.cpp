@@ -46,6 +46,12 @@ QString DecimalCurto(Currency valor)
     return QString::number(valor.ToDouble(), 'f', QLocale::FloatingPointShortest);
 }
 
+/// The layout version as ISSDSF's header takes it, a whole number of one to three digits: "1.00" is "1".
+QString VersaoDSF(const QString& versao)
+{
+    return SomenteNumeros(versao.section('.', 0, 0));
+}
+
 /// The identifier of an EL batch: the RPS's number and series, zero-filled on the left to 15 characters.
 QString IdLoteEL(const QString& numeroRps, const QString& serieRps)
 {
@@ -71,9 +77,9 @@ void TNFSeG::PrepararAtributos()
         aVersao = AtributoXml(nome, VersaoDados).toUtf8();
     }
     if (Entre(Provedor,
-              {proTiplan,   proISSNET,   proWebISS,   proGINFES,  proAbaco,   proBetha,       proGovBR,  proRecife,
-               proSimplISS, proThema,    proRJ,       proFISSLEX, proGoiania, proIssCuritiba, proNatal,  proSpeedGov,
-               proPronim,   proSalvador, proDBSeller, proLexsom,  proTinus,   proSJP,         proAgiliv2}))
+              {proTiplan,   proISSNET,   proWebISS,   proGINFES,  proAbaco,   proBetha,       proGovBR,   proRecife,
+               proSimplISS, proThema,    proRJ,       proFISSLEX, proGoiania, proIssCuritiba, proNatal,   proSpeedGov,
+               proPronim,   proSalvador, proDBSeller, proLexsom,  proTinus,   proSJP,         proAgiliv2, proABRASFv1}))
         aVersao.clear();
 
     aNameSpace = Entre(Provedor, {proSimplISS, proEL}) ? ' ' + NameSpaceDad.toUtf8() : QByteArray();
@@ -104,12 +110,12 @@ QByteArray TNFSeG::Terminar()
     return Gerador.ArquivoFormatoXML;
 }
 
-QByteArray TNFSeG::Mensagem(const std::function<void()>& corpo, std::initializer_list<TnfseProvedor> semMensagem)
+QByteArray TNFSeG::Mensagem(const std::function<void()>& corpo, ServicoNFSe servico)
 {
     Iniciar();
     corpo();
     QByteArray mensagem = Terminar();
-    if (Entre(Provedor, semMensagem))
+    if (!Perfil(Provedor).Tem(servico))
         mensagem.clear();
     return mensagem;
 }
@@ -158,12 +164,7 @@ QByteArray TNFSeG::Gera_DadosMsgGerarNFSe()
     }
 
     QByteArray mensagem = Terminar();
-    // These providers issue no note from a single request.
-    if (Entre(Provedor, {proNenhum, proTiplan,    proISSNET,      proGINFES, proIssDSF,   proProdemge, proAbaco,
-                         proBetha,  proEquiplano, proISSIntel,    proGovBR,  proSimplISS, proThema,    proRJ,
-                         proBetim,  proFISSLEX,   proIssCuritiba, proNatal,  proSpeedGov, proPronim,   proActcon,
-                         proInfisc, proSalvador,  proDBSeller,    proLexsom, proABRASFv1, proABRASFv2, proNFSeBrasil,
-                         proTinus,  proSiam,      proInfiscv11}))
+    if (!Perfil(Provedor).Tem(svGerar))
         mensagem.clear();
     return mensagem;
 }
@@ -261,19 +262,13 @@ void TNFSeG::ConsultaSP(const char* chave, const std::function<void()>& campos)
 
 QByteArray TNFSeG::Gera_DadosMsgEnviarLote()
 {
-    return Mensagem([this] { CorpoDoLote(); }, {proNenhum});
+    return Mensagem([this] { CorpoDoLote(); }, svLote);
 }
 
 QByteArray TNFSeG::Gera_DadosMsgEnviarSincrono()
 {
     QByteArray mensagem = Gera_DadosMsgEnviarLote();
-    if (Entre(Provedor,
-              {proNenhum,      proTiplan,    proISSNET,    proWebISS,     proGINFES,  proProdemge, proAbaco,
-               proBetha,       proEquiplano, proISSIntel,  proGovBR,      proRecife,  proSimplISS, proThema,
-               proRJ,          proPublica,   profintelISS, proBetim,      proSaatri,  proFISSLEX,  proGoiania,
-               proIssCuritiba, proBHISS,     proNatal,     proISSDigital, proProdata, proAgili,    proFreire,
-               proSpeedGov,    proPronim,    proSalvador,  proDBSeller,   proLexsom,  proABRASFv1, proABRASFv2,
-               proNFSeBrasil,  proTinus}))
+    if (!Perfil(Provedor).Tem(svSincrono))
         mensagem.clear();
     return mensagem;
 }
@@ -286,14 +281,14 @@ void TNFSeG::CorpoDoLote()
     switch (Provedor) {
     case proIssDSF:
         CabecalhoDSF([&] {
-            xml.Campo(tcStr, "#1", "RazaoSocialRemetente", 1, 14, Obrigatorio, RazaoSocial);
+            xml.Campo(tcStr, "#1", "RazaoSocialRemetente", 1, 120, Obrigatorio, RazaoSocial);
             xml.Campo(tcStr, "#1", "transacao", 1, 14, Obrigatorio, VerdadeiroOuFalso(Transacao));
             xml.Campo(tcDat, "#1", "dtInicio", 1, 10, Obrigatorio, DataInicial);
             xml.Campo(tcDat, "#1", "dtFim", 1, 10, Obrigatorio, DataFinal);
             xml.Campo(tcInt, "#1", "QtdRPS", 1, 14, Obrigatorio, QtdeNotas);
             xml.Campo(tcDe2, "#1", "ValorTotalServicos", 1, 14, Obrigatorio, ValorTotalServicos);
             xml.Campo(tcDe2, "#1", "ValorTotalDeducoes", 1, 14, Obrigatorio, ValorTotalDeducoes);
-            xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
+            xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
             xml.Campo(tcStr, "#1", "MetodoEnvio", 1, 2, Obrigatorio, "WS");
         });
         Gerador.wTexto("<Lote" + aIdentificador + '>' + Notas + "</Lote>");
@@ -479,16 +474,12 @@ void TNFSeG::LoteSP()
 
 QByteArray TNFSeG::Gera_DadosMsgConsSitLote()
 {
-    return Mensagem([this] { ConsultaDeLote(true); },
-                    {proNenhum,    profintelISS,  proSaatri,   proGoiania, proISSDigital, proISSe,
-                     pro4R,        proGovDigital, proFiorilli, proCoplan,  proProdata,    proAgili,
-                     proVirtual,   proPVH,        proFreire,   proVitoria, ProTecnos,     proSisPMJP,
-                     proSystemPro, proABRASFv1,   proABRASFv2, proSiam,    proFriburgo});
+    return Mensagem([this] { ConsultaDeLote(true); }, svSituacao);
 }
 
 QByteArray TNFSeG::Gera_DadosMsgConsLote()
 {
-    return Mensagem([this] { ConsultaDeLote(false); }, {proNenhum, proABRASFv1, proABRASFv2});
+    return Mensagem([this] { ConsultaDeLote(false); }, svConsultaDeLote);
 }
 
 void TNFSeG::ConsultaDeLote(bool situacao)
@@ -499,7 +490,7 @@ void TNFSeG::ConsultaDeLote(bool situacao)
         if (situacao)
             break;
         CabecalhoDSF([&] {
-            xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
+            xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
             xml.Campo(tcStr, "#1", "NumeroLote", 1, 14, Obrigatorio, NumeroLote);
         });
         break;
@@ -557,7 +548,7 @@ void TNFSeG::ConsultaDeLote(bool situacao)
 
 QByteArray TNFSeG::Gera_DadosMsgConsNFSeRPS()
 {
-    return Mensagem([this] { ConsultaPorRps(); }, {proNenhum, proABRASFv1, proABRASFv2, proSiam});
+    return Mensagem([this] { ConsultaPorRps(); }, svPorRps);
 }
 
 void TNFSeG::ConsultaPorRps()
@@ -568,7 +559,7 @@ void TNFSeG::ConsultaPorRps()
     case proIssDSF:
         CabecalhoDSF([&] {
             xml.Campo(tcStr, "#1", "transacao", 1, 14, Obrigatorio, VerdadeiroOuFalso(Transacao));
-            xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
+            xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
         });
         Gerador.wTexto("<Lote" + aIdentificador + '>' + Notas + "</Lote>");
         break;
@@ -654,7 +645,7 @@ void TNFSeG::ConsultaPorRps()
 
 QByteArray TNFSeG::Gera_DadosMsgConsNFSe()
 {
-    return Mensagem([this] { ConsultaDeNFSe(); }, {proNenhum, proABRASFv1, proABRASFv2, proSiam});
+    return Mensagem([this] { ConsultaDeNFSe(); }, svConsultaDeNFSe);
 }
 
 void TNFSeG::ConsultaDeNFSe()
@@ -668,7 +659,7 @@ void TNFSeG::ConsultaDeNFSe()
             xml.Campo(tcDat, "#1", "dtInicio", 10, 10, Obrigatorio, DataInicial);
             xml.Campo(tcDat, "#1", "dtFim", 10, 10, Obrigatorio, DataFinal);
             xml.Campo(tcStr, "#1", "NotaInicial", 1, 15, Obrigatorio, NumeroNFSe);
-            xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
+            xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
         });
         break;
     case proEquiplano: break;
@@ -717,7 +708,7 @@ void TNFSeG::ConsultaDeNFSe()
     case proSP:
         ConsultaSP("ChaveNFe", [&] {
             xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
-            xml.Campo(tcStr, "", "Numero", 1, 12, Obrigatorio, NumeroNFSe);
+            xml.Campo(tcStr, "", "NumeroNFe", 1, 12, Obrigatorio, NumeroNFSe);
         });
         break;
     default:
@@ -745,23 +736,23 @@ void TNFSeG::ConsultaDeNFSe()
                     xml.Campo(tcStr, "#4", "InscricaoMunicipal", 1, 15, Obrigatorio, IMTomador);
                 });
             });
+        const bool segundoLeiaute = ProvedorToLayoutXML(Provedor) == loABRASFv2;
         if (!NomeInter.isEmpty() && !CNPJInter.isEmpty())
-            xml.Grupo("IntermediarioServico", QString::fromUtf8(aNameSpace), [&] {
+            xml.Grupo(segundoLeiaute ? "Intermediario" : "IntermediarioServico", QString::fromUtf8(aNameSpace), [&] {
                 xml.ComPrefixo(p4, [&] {
                     xml.Campo(tcStr, "#4", "RazaoSocial", 1, 115, Obrigatorio, NomeInter);
                     Emissor(SomenteNumeros(CNPJInter), {proISSNET, proActcon});
                     xml.Campo(tcStr, "#4", "InscricaoMunicipal", 1, 15, Obrigatorio, IMInter);
                 });
             });
-        if (Entre(Provedor,
-                  {profintelISS, proDigifred, proFiorilli, proPVH, ProTecnos, proSisPMJP, proSystemPro, proPronimv2}))
+        if (segundoLeiaute)
             xml.Campo(tcInt, "#4", "Pagina", 1, 6, Obrigatorio, Pagina);
     }
 }
 
 QByteArray TNFSeG::Gera_DadosMsgCancelarNFSe()
 {
-    return Mensagem([this] { CorpoDoCancelamento(); }, {proNenhum, proABRASFv1, proABRASFv2, proSiam});
+    return Mensagem([this] { CorpoDoCancelamento(); }, svCancelamento);
 }
 
 void TNFSeG::CorpoDoCancelamento()
@@ -828,16 +819,6 @@ void TNFSeG::CorpoDoCancelamento()
         Gerador.wTexto(Notas);
         break;
     case proIssDSF: CancelamentoISSDSF(); break;
-    case proIssCuritiba:
-        Gerador.Prefixo.clear();
-        xml.Grupo("InfPedidoCancelamento", [&] {
-            xml.Grupo("IdentificacaoNfse", [&] {
-                xml.Campo(tcStr, "#1", "Cnpj", 14, 14, Obrigatorio, cnpj_);
-                xml.Campo(tcStr, "#2", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
-                xml.Campo(tcStr, "#3", "Numero", 1, 15, Obrigatorio, NumeroNFSe);
-            });
-        });
-        break;
     case proNFSeBrasil: Gerador.wTexto(NumeroRps.toUtf8()); break;
     case proSP: CancelamentoSP(); break;
     default:
@@ -877,7 +858,7 @@ void TNFSeG::CancelamentoISSDSF()
     const Escrita xml(Gerador);
     CabecalhoDSF([&] {
         xml.Campo(tcStr, "#1", "transacao", 1, 5, Obrigatorio, VerdadeiroOuFalso(Transacao));
-        xml.Campo(tcStr, "#1", "Versao", 1, 5, Obrigatorio, VersaoXML);
+        xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
     });
     Gerador.wTexto("<Lote" + aIdentificador + '>' + Notas + "</Lote>");
 }

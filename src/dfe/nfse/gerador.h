@@ -80,9 +80,9 @@ public:
 private:
     void PrepararAtributos();
     QByteArray Terminar();
-    /// A message whose body `corpo` writes between Iniciar and Terminar; empty for the providers `semMensagem`, which
-    /// do not take it.
-    QByteArray Mensagem(const std::function<void()>& corpo, std::initializer_list<TnfseProvedor> semMensagem);
+    /// A message whose body `corpo` writes between Iniciar and Terminar; empty for a provider whose profile lacks the
+    /// `servico`.
+    QByteArray Mensagem(const std::function<void()>& corpo, ServicoNFSe servico);
     void Iniciar();
     void CorpoDoLote();
     /// Governa's batch or cancellation: the group `grupo` with the registration, the layout and the access key, then

@@ -5,6 +5,7 @@
 #include "dfe/nfse/componente.h"
 #include "dfe/nfse/gerador.h"
 #include "dfe/soap.h"
+#include "dfe/xml/gerador.h"
 #include "dfe/xml/texto_xml.h"
 
 #include <algorithm>
@@ -257,17 +258,6 @@ void TNFSeTransacao::TerminarPedido()
     }
 }
 
-void TNFSeTransacao::IncluirNotas(TNotasFiscais& notas)
-{
-    const bool assinados = ConfiguracoesNFSe.Geral.ConfigAssinar.RPS;
-    for (NotaFiscal& nota : notas) {
-        if (assinados)
-            IncluirRpsAssinado(nota.XMLAssinado);
-        else
-            IncluirRps(nota.XMLOriginal());
-    }
-}
-
 // TNFSeEnviarLoteRPS
 
 TNFSeEnviarLoteRPS::TNFSeEnviarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas)
@@ -309,7 +299,7 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
     TagGrupo = Prefixo3 + raiz.grupo;
     const QString infElemento = (raiz.prefixada ? Prefixo3 : QString()) + raiz.info;
 
-    IncluirNotas(Notas);
+    IncluirNotas(Notas, ConfiguracoesNFSe.Geral.ConfigAssinar.RPS);
     DefinirTagsDadosMsg();
 
     TNFSeG gerador;
@@ -356,14 +346,19 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
     }
 
     const QByteArray lote = gerador.Gera_DadosMsgEnviarLote();
+    const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    // EL takes the batch as the text of one element, beside the session that the container opened: the batch is
+    // signed as the document it is, and then escaped whole.
+    const bool comoTexto = Provedor == proEL;
     if (lote.isEmpty())
         DadosMsg.clear();
-    else if (Provedor == proEL) {
-        // EL takes the batch as the text of one element, beside the session that the container opened.
-        QByteArray arquivo = QByteArray(lote).replace(dfe::kDeclaracaoUtf8, "");
-        arquivo.replace("<", "&lt;").replace(">", "&gt;");
-        DadosMsg = TagI +
-                   dfe::Elemento("identificacaoPrestador", EscaparXml(ConfiguracoesNFSe.Geral.Emitente.CNPJ).toUtf8()) +
+    else if (comoTexto) {
+        QByteArray arquivo = Notas
+                                 .AssinarLote(QByteArray(lote).replace(dfe::kDeclaracaoUtf8, ""),
+                                              {"LoteRps", "LoteRps"}, geral.ConfigAssinar.Lote)
+                                 .replace(dfe::kDeclaracaoUtf8, "");
+        arquivo.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;");
+        DadosMsg = TagI + dfe::Elemento("identificacaoPrestador", EscaparXml(geral.Emitente.CNPJ).toUtf8()) +
                    dfe::Elemento("hashIdentificador", EscaparXml(HashIdent).toUtf8()) +
                    dfe::Elemento("arquivo", arquivo) + TagF;
     } else
@@ -379,12 +374,14 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
         return;
 
     DefinirAssinaturaLote({});
-    const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
-    DadosMsg = Notas.AssinarLote(DadosMsg,
-                                 {TagGrupo.toUtf8(), infElemento.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
-                                 geral.ConfigAssinar.Lote);
+    // What is signed must be what is sent.
     if (Provedor != proSP)
         DadosMsg.replace(R"( xmlns="")", "").replace(R"(xmlns="")", "");
+    AssinarRpsNoPedido(Notas);
+    if (!comoTexto)
+        DadosMsg = Notas.AssinarLote(
+            DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
+            geral.ConfigAssinar.Lote);
     if (geral.ConfigSchemas.Validar)
         Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviar);
     TerminarPedido();
@@ -435,6 +432,21 @@ qsizetype TNFSeEnviarLoteRPS::ContarRps()
         Componente.GerarException(
             QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
                 .arg(quantidade));
+    if (Provedor == proInfisc) {
+        // Infisc's batch holds one NFS-e, and its schema refuses one that its writer found too long, too short or
+        // malformed (an empty field it may take).
+        if (quantidade > 1)
+            Componente.GerarException(
+                QString("ERRO: O lote do Infisc leva uma única NFS-e: envie cada um dos %1 RPS num lote seu.")
+                    .arg(quantidade));
+        for (const NotaFiscal& nota : Notas) {
+            QStringList invalidos = nota.Alertas.split("\r\n", Qt::SkipEmptyParts);
+            invalidos.removeIf([](const QString& alerta) { return alerta.contains(dfe::alerta::kVazio); });
+            if (!invalidos.isEmpty())
+                Componente.GerarException(QString("ERRO: O RPS %1 não forma uma NFS-e válida: %2")
+                                              .arg(nota.NFSe.IdentificacaoRps.Numero, invalidos.join("\r\n")));
+        }
+    }
     return quantidade;
 }
 
@@ -494,7 +506,7 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
                                 : Entre(Provedor, {proBetha, proBethav2}) ? QString("LoteRps")
                                                                           : Prefixo3 + "LoteRps";
     TagGrupo = Prefixo3 + "EnviarLoteRpsSincronoEnvio";
-    IncluirNotas(Notas);
+    IncluirNotas(Notas, ConfiguracoesNFSe.Geral.ConfigAssinar.RPS);
     DefinirTagsDadosMsg();
 
     TNFSeG gerador;
@@ -511,6 +523,7 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
         return;
     DefinirAssinaturaLote("Sincrono");
     const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    AssinarRpsNoPedido(Notas);
     DadosMsg = Notas.AssinarLote(DadosMsg,
                                  {TagGrupo.toUtf8(), infElemento.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
                                  geral.ConfigAssinar.Lote);
@@ -729,6 +742,7 @@ QString TNFSeConsultarNFSeRPS::Raiz() const
     case proEquiplano: return Prefixo3 + "esConsultarNfsePorRpsEnvio";
     case proTinus: return Prefixo3 + "Arg";
     case proSP: return Prefixo3 + "p1:PedidoConsultaNFe";
+    case proBetha: return Prefixo3 + "ConsultarNfsePorRpsEnvio";
     default: return Prefixo3 + "ConsultarNfseRpsEnvio";
     }
 }
@@ -812,7 +826,10 @@ QString TNFSeConsultarNFSe::Raiz() const
     case proInfiscv11: return Prefixo3 + "pedidoLoteNFSe";
     case proGoverna: return Prefixo4 + "ConsultaCancelamento";
     case proSP: return Prefixo3 + "p1:PedidoConsultaNFe";
-    default: return Prefixo3 + "ConsultarNfseEnvio";
+    // The second layout names the consult of the notes that the provider issued.
+    default:
+        return Prefixo3 + (ProvedorToLayoutXML(Provedor) == loABRASFv2 ? "ConsultarNfseServicoPrestadoEnvio"
+                                                                       : "ConsultarNfseEnvio");
     }
 }
 
@@ -979,6 +996,9 @@ void TNFSeCancelarNFSe::DefinirDadosMsg()
         gerador.ChaveAcessoPrefeitura = primeira.Prestador.ChaveAcesso;
     const QByteArray corpo = gerador.Gera_DadosMsgCancelarNFSe();
     Envolver(corpo);
+    // Betha's request goes round the Pedido that the tags hold.
+    if (Provedor == proBetha && !DadosMsg.isEmpty())
+        DadosMsg = '<' + TagGrupo.toUtf8() + NameSpaceDad + '>' + DadosMsg + "</" + TagGrupo.toUtf8() + '>';
 
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.Cancelar && !DadosMsg.isEmpty()) {
         const QString elemento = Provedor == proISSNET ? Prefixo3 + "Pedido></p1:" + TagGrupo
@@ -986,11 +1006,11 @@ void TNFSeCancelarNFSe::DefinirDadosMsg()
                                      ? TagGrupo
                                  : Provedor == proBetha ? QString("Pedido")
                                                         : Prefixo3 + "Pedido></" + TagGrupo;
-        if (!AssinarXML(DadosMsg, {elemento.toUtf8()}, "Falha ao Assinar - Cancelar NFS-e: "))
+        // Betha's signature names its InfPedidoCancelamento, inside the request that carries it.
+        const QByteArray assinado = Provedor == proBetha ? "InfPedidoCancelamento" : "";
+        if (!AssinarXML(DadosMsg, {elemento.toUtf8(), assinado}, "Falha ao Assinar - Cancelar NFS-e: "))
             return;
     }
-    if (Provedor == proBetha && !DadosMsg.isEmpty())
-        DadosMsg = '<' + TagGrupo.toUtf8() + NameSpaceDad + '>' + DadosMsg + "</" + TagGrupo.toUtf8() + '>';
     FecharPedido();
 }
 
@@ -998,6 +1018,11 @@ bool TNFSeCancelarNFSe::LerResposta()
 {
     RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
     RetCancNFSe = TretCancNFSe();
+    DataHora = {};
+    Msg.clear();
+    aMsg.clear();
+    if (!RespostaLegivel({}))
+        return false;
     RetCancNFSe.Leitor.DefinirArquivo(RetWS);
     RetCancNFSe.Provedor = Provedor;
     RetCancNFSe.VersaoXML = VersaoXML;
@@ -1036,7 +1061,7 @@ TNFSeSubstituirNFSe::TNFSeSubstituirNFSe(TVEVaNFSe& dono, TNotasFiscais& notas)
 void TNFSeSubstituirNFSe::DefinirDadosMsg()
 {
     PrepararPedido();
-    IncluirNotas(Notas);
+    IncluirNotas(Notas, ConfiguracoesNFSe.Geral.ConfigAssinar.RPS);
     TagGrupo = Prefixo3 + "SubstituirNfseEnvio";
     URI = IdDoPedido(Provedor, Layout(), ConfiguracoesNFSe.Geral.Emitente, NumeroNFSe);
     DefinirTagsDadosMsg();
@@ -1059,6 +1084,7 @@ void TNFSeSubstituirNFSe::DefinirDadosMsg()
         const QByteArray corpo = gerador.Gera_DadosMsgSubstituirNFSe();
         Envolver(corpo);
     }
+    AssinarRpsNoPedido(Notas);
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.Substituir && !DadosMsg.isEmpty() &&
         !AssinarXML(DadosMsg, {(Prefixo3 + "Pedido").toUtf8(), "InfPedidoCancelamento"},
                     "Falha ao Assinar - Cancelar NFS-e: "))

@@ -48,8 +48,6 @@ protected:
     /// The declarations out of DadosMsg, one in front when the provider asks for it and there is a request, then the
     /// row's envelope, required.
     void FecharPedido();
-    /// The batch's RPS into vNotas, signed or not as the provider's RPS are.
-    void IncluirNotas(TNotasFiscais& notas);
     /// A failure always says why: where Msg holds no message yet, the SOAP fault of the answer, or `semMotivo`.
     void ExplicarFalha(const QString& semMotivo);
     const QString& Grupo() const;

@@ -245,6 +245,13 @@ void TNotasFiscais::Assinar(bool Assina)
     }
 }
 
+QByteArray TNotasFiscais::AssinarRps(const QByteArray& pedido)
+{
+    dfe::AlvoDaAssinatura alvo{{}, ElementoAssinado(componente_.Configuracoes.Geral)};
+    alvo.cadaInfElement = true;
+    return componente_.SSL.Assinar(EmUtf8(pedido), alvo);
+}
+
 QByteArray TNotasFiscais::AssinarLote(const QByteArray& XMLLote, const AssinaturaDoLote& alvo, bool Assina)
 {
     XMLLoteOriginal = EmUtf8(XMLLote);

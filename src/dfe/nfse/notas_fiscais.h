@@ -106,6 +106,8 @@ public:
 
     /// Each note in order; under SP each RPS is given its key signature first.
     void Assinar(bool Assina);
+    /// Each RPS of the request signed where it stands, in the namespaces that it takes there.
+    QByteArray AssinarRps(const QByteArray& pedido);
     /// The request in UTF-8, signed as a whole when `Assina` is set.
     QByteArray AssinarLote(const QByteArray& XMLLote, const AssinaturaDoLote& alvo, bool Assina);
     /// Throws EVEVaNFSeException, with the validator's messages when ExibirErroSchema is set.

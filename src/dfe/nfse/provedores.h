@@ -45,11 +45,57 @@ enum TLayOutXML : quint8 {
 enum TVersaoNFSe : quint8 { ve100, ve110, ve200 };
 CodigosEmOrdem<"1.00", "1.10", "2.00"> Codigos(TVersaoNFSe);
 
+/// How the second layout writes Competencia from a note that holds one: as the text stands (19 characters, or
+/// 10), or converted to a date, or to a date and time that may be left out.
+enum class CompetenciaV2 : quint8 { Texto, Texto10, Data, DataHora };
+/// And from a note that holds none: the RPS's issue date and time, left out when empty; its date; nothing.
+enum class SemCompetenciaV2 : quint8 { DataHora, Data, Nenhuma };
+/// The second layout's two discounts: the conditional first, the unconditional first, both always (in that order),
+/// or the unconditional one alone and always.
+enum class DescontosV2 : quint8 { CondicionadoPrimeiro, IncondicionadoPrimeiro, Sempre, SoIncondicionado };
+
+/// Requests that a provider may lack, as flags of ProvedorNFSe::Ausentes: the generation from one request, the
+/// synchronous batch, the situation of a batch, the consult of a batch, of the NFS-e of an RPS and of NFS-e, the
+/// cancellation and the batch itself.
+enum ServicoNFSe : quint8 {
+    svGerar = 1,
+    svSincrono = 2,
+    svSituacao = 4,
+    svConsultaDeLote = 8,
+    svPorRps = 16,
+    svConsultaDeNFSe = 32,
+    svCancelamento = 64,
+    svLote = 128,
+};
+
+/// What a provider of the common model's first layout changes in it.
+struct PerfilV1 {
+    bool ContrucaoCivil = false; ///< the work's group spelt as the model's schemas spell it
+};
+
+/// What a provider of the common model's second layout changes in it.
+struct PerfilV2 {
+    bool DataSemHora = false; ///< Rps/DataEmissao as a date
+    CompetenciaV2 Competencia = CompetenciaV2::Texto;
+    SemCompetenciaV2 SemCompetencia = SemCompetenciaV2::DataHora;
+    DescontosV2 Descontos = DescontosV2::CondicionadoPrimeiro;
+};
+
+/// A provider's row: its name, its layout, and what it changes in the layout. A rule that only some providers
+/// follow is a field here, so that a provider that changes is one row.
 struct ProvedorNFSe {
     TnfseProvedor valor;
     const char* texto; ///< as the settings files name it
     TLayOutXML leiaute;
     TVersaoNFSe versao;
+    quint8 Ausentes = 0; ///< the ServicoNFSe that it lacks: their messages are empty
+    PerfilV1 v1 = {};
+    PerfilV2 v2 = {};
+    /// The common model's request reshapes the provider's RPS, or signs another element of it, so that the RPS is
+    /// signed apart and not where it travels.
+    bool RpsRefeitoNoPedido = false;
+
+    constexpr bool Tem(ServicoNFSe servico) const { return (Ausentes & servico) == 0; }
 };
 
 /// All 74, in the order of the enumeration.
@@ -59,6 +105,9 @@ std::span<const ProvedorNFSe> Provedores();
 std::optional<TnfseProvedor> ProcurarProvedor(QAnyStringView texto);
 /// proNenhum for a text that names no provider.
 TnfseProvedor StrToProvedor(QAnyStringView texto);
+
+/// The provider's row; proNenhum's for a value outside the table.
+const ProvedorNFSe& Perfil(TnfseProvedor provedor);
 
 /// loNone and ve100 for a value outside the table.
 TLayOutXML ProvedorToLayoutXML(TnfseProvedor provedor);

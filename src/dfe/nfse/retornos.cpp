@@ -758,6 +758,7 @@ bool TRetornoNFSe::LerXml()
                                              "RetornoConsulta"})
             if ((resposta = tudo.Grupo(grupo)))
                 break;
+        Reconhecida = bool(resposta);
         bool resultado = resposta ? LerNotas(resposta, versao) : true;
         LerMensagens(tudo);
         return LerSecaoDoProvedor(tudo, resultado);

@@ -133,6 +133,7 @@ public:
     QString Protocolo;       ///< "0" when the answer's group has none; empty without a group
     QString Situacao;        ///< "4" when the answer's group has none; empty without a group
     TListaNFSe ListaNFSe;
+    bool Reconhecida = false; ///< the answer holds one of the groups that answers bring NFS-e in
 
 private:
     bool LerNotas(const dfe::Trecho& resposta, const QString& versao);

@@ -5,10 +5,15 @@
 #include "dfe/nfse/componente.h"
 #include "dfe/nfse/gerador.h"
 #include "dfe/nfse/leitor.h"
+#include "dfe/nfse/notas_fiscais.h"
 #include "dfe/nfse/retornos.h"
 #include "dfe/soap.h"
+#include "dfe/texto_de_documentos.h"
 #include "dfe/versao.h"
 #include "dfe/xml/texto_xml.h"
+
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 
 namespace velvora::nfse {
 
@@ -26,6 +31,7 @@ constexpr char kEquiplanoEsquema[] = "http://www.equiplano.com.br/enfs";
 // ISSDSF's schemas name their own host as "localhost:8080".
 constexpr char kDsfTipos[] = "http://localhost:8080/WsNFe2/tp";
 constexpr char kDsfLote[] = "http://localhost:8080/WsNFe2/lote";
+constexpr char kDsfPrefixo[] = "ns1:";
 constexpr char kDsfEsquemas[] = "http://localhost:8080/WsNFe2/xsd/";
 constexpr char kSP[] = "http://www.prefeitura.sp.gov.br/nfe";
 constexpr char kGinfesCancelamento[] = "http://www.ginfes.com.br/servico_cancelar_nfse_envio";
@@ -124,7 +130,9 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
     DefTipos = provedor == proGINFES && Layout() == LayNfseCancelaNfse ? "tipos_v02.xsd" : geral.ConfigSchemas.DefTipos;
     Cabecalho = geral.ConfigSchemas.Cabecalho;
     Prefixo2 = geral.ConfigGeral.Prefixo2;
-    Prefixo3 = geral.ConfigGeral.Prefixo3;
+    // ISSDSF's requests open in the namespace of its schemas, and their elements are in none: the root takes a
+    // prefix of its own, whatever the provider's file says.
+    Prefixo3 = provedor == proIssDSF ? QString(kDsfPrefixo) : geral.ConfigGeral.Prefixo3;
     Prefixo4 = geral.ConfigGeral.Prefixo4;
     CabMsg = geral.ConfigEnvelope.CabecalhoMsg.toUtf8();
 
@@ -141,7 +149,7 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
         const QByteArray xsdDoServico = xsdServico.toUtf8();
         switch (provedor) {
         case proIssDSF:
-            NameSpaceDad = x3 + ns + Q + Atributo("xmlns:tipos", kDsfTipos) + Atributo("xmlns:xsi", kXsi) +
+            NameSpaceDad = x3 + kDsfLote + Q + Atributo("xmlns:tipos", kDsfTipos) + Atributo("xmlns:xsi", kXsi) +
                            Atributo("xsi:schemaLocation", kDsfLote + QByteArray(" ") + kDsfEsquemas + xsdDoServico);
             break;
         case proEL:
@@ -258,6 +266,38 @@ void TNFSeWebService::IncluirRpsAssinado(const QByteArray& XMLAssinado)
         vNotas += '<' + p4 + "Rps>" + rps + "</" + p4 + "Rps>";
 }
 
+namespace {
+
+/// Whether the provider's RPS go into its requests as the writer wrote them, the signed element whole and in its
+/// place, so that they can be signed inside the request.
+bool RpsAssinadoNoPedido(TnfseProvedor provedor)
+{
+    const ProvedorNFSe& perfil = Perfil(provedor);
+    return (perfil.leiaute == loABRASFv1 || perfil.leiaute == loABRASFv2) && !perfil.RpsRefeitoNoPedido;
+}
+
+} // namespace
+
+void TNFSeWebService::IncluirNotas(TNotasFiscais& notas, bool assinados)
+{
+    rpsAAssinar_ = false;
+    const bool noPedido = RpsAssinadoNoPedido(Provedor);
+    for (NotaFiscal& nota : notas) {
+        const bool assinado = assinados && nota.XMLAssinado.contains("</Signature>");
+        if (assinado && !noPedido)
+            IncluirRpsAssinado(nota.XMLAssinado);
+        else
+            IncluirRps(nota.XMLOriginal());
+        rpsAAssinar_ = rpsAAssinar_ || (assinado && noPedido);
+    }
+}
+
+void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
+{
+    if (rpsAAssinar_ && !DadosMsg.isEmpty())
+        DadosMsg = notas.AssinarRps(DadosMsg);
+}
+
 void TNFSeWebService::DefinirTagsDadosMsg()
 {
     const QByteArray grupo = TagGrupo.toUtf8();
@@ -294,7 +334,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
 
     switch (Layout()) {
     case LayNfseRecepcaoLote:
-        comum(Entre(Provedor, {proSimplISS, proFISSLEX, proEL, proCONAM}));
+        comum(Entre(Provedor, {proFISSLEX, proEL, proCONAM}));
         if (Provedor == proEquiplano)
             TagI = equiplano("esRecepcionarLoteRpsEnvio_v01.xsd");
         if (Provedor == proABase)
@@ -303,7 +343,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
             sem();
         break;
     case LayNfseConsultaLote:
-        comum(Entre(Provedor, {proSimplISS, proEL}));
+        comum(Provedor == proEL);
         if (Provedor == proEquiplano)
             TagI = equiplano("esConsultarLoteRpsEnvio_v01.xsd");
         if (Provedor == proSP)
@@ -314,7 +354,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
             sem();
         break;
     case LayNfseConsultaNfseRps:
-        comum(Entre(Provedor, {proSimplISS, proEL}));
+        comum(Provedor == proEL);
         if (Provedor == proEquiplano)
             TagI = equiplano("esConsultarNfsePorRpsEnvio_v01.xsd");
         if (Provedor == proSP)
@@ -324,7 +364,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         dbSeller("ConsultarNfsePorRps");
         break;
     case LayNfseConsultaSitLoteRps:
-        comum(Entre(Provedor, {proSimplISS, proEL, proInfisc, proInfiscv11}));
+        comum(Entre(Provedor, {proEL, proInfisc, proInfiscv11}));
         if (Provedor == proEquiplano)
             TagI = equiplano("esConsultarSituacaoLoteRpsEnvio_v01.xsd");
         if (Provedor == proSP)
@@ -334,14 +374,14 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         dbSeller("ConsultarSituacaoLoteRps");
         break;
     case LayNfseConsultaNfse:
-        comum(Entre(Provedor, {proSimplISS, proEL, proInfisc, proInfiscv11}));
+        comum(Entre(Provedor, {proEL, proInfisc, proInfiscv11}));
         // SP's consult of a note is the same request as that of an RPS, in its schema's namespace.
         if (Provedor == proSP)
             TagI = aberturaSP;
         if (Provedor == proFISSLEX)
             sem();
         break;
-    case LayNfseGerar: comum(Entre(Provedor, {proSimplISS, proEgoverneISS})); break;
+    case LayNfseGerar: comum(Provedor == proEgoverneISS); break;
     case LayNfseRecepcaoLoteSincrono:
         TagI = '<' + p3 + "EnviarLoteRpsSincronoEnvio" + NameSpaceDad + '>';
         TagF = "</" + p3 + "EnviarLoteRpsSincronoEnvio>";
@@ -350,7 +390,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
     case LayNfseFecharSessao: sem(); break;
     case LayNfseCancelaNfse:
         // The common model's cancellation: the request, its Pedido and the opening of the InfPedidoCancelamento
-        // that the generator closes. Betha's request goes round the Pedido once it is signed.
+        // that the generator closes. Betha's request goes round the Pedido afterwards.
         switch (Provedor) {
         case proAgili:
         case proAgiliv2:
@@ -388,10 +428,6 @@ void TNFSeWebService::DefinirTagsDadosMsg()
             TagI = '<' + grupo + NameSpaceDad + xsi + xsd + '>';
             TagF = fecha;
             break;
-        case proIssCuritiba:
-            TagI = padrao + '<' + p3 + "Pedido>";
-            TagF = "</" + p3 + "Pedido>" + fecha;
-            break;
         case ProTecnos:
             // The identifier is written even where the provider's file names no attribute.
             TagI = padrao + '<' + p3 + "Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" +
@@ -399,7 +435,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
             TagF = "</" + p3 + "Pedido>" + fecha;
             break;
         case proSimplISS:
-            TagI = plain + '<' + p3 + "Pedido" + NameSpaceDad + '>' + aberturaDoPedido;
+            TagI = padrao + '<' + p3 + "Pedido" + NameSpaceDad + '>' + aberturaDoPedido;
             TagF = "</" + p3 + "Pedido>" + fecha;
             break;
         case proSpeedGov:
@@ -425,6 +461,10 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         break;
     }
     }
+    // Infisc's schema requires the layout's version on each request; its batch, written whole by the generator,
+    // carries it already.
+    if (Provedor == proInfisc && TagI == plain)
+        TagI = '<' + grupo + Atributo("versao", "1.0") + '>';
 }
 
 void TNFSeWebService::DefinirAssinaturaLote(const QString& Sufixo)
@@ -539,10 +579,71 @@ void TNFSeWebService::RecusarServicoAusente(const QString& servico)
                               ConfiguracoesNFSe.Geral.Municipio().xProvedor);
 }
 
+namespace {
+
+/// The line breaks between elements out, so that the readers see one line; those inside a text are the text's.
+QByteArray SemQuebrasEntreElementos(const QByteArray& texto)
+{
+    static const QRegularExpression entreElementos(R"(>[ \t]*[\r\n]\s*<)");
+    return QString::fromUtf8(texto).replace(entreElementos, "><").trimmed().toUtf8();
+}
+
+/// The root of a document: its namespace and local name; none when the text is no XML.
+struct Raiz {
+    QString nameSpace, nome;
+};
+
+std::optional<Raiz> RaizDoDocumento(const QByteArray& texto)
+{
+    QXmlStreamReader leitor(texto);
+    while (!leitor.atEnd())
+        if (leitor.readNext() == QXmlStreamReader::StartElement)
+            return Raiz{leitor.namespaceUri().toString(), leitor.name().toString()};
+    return std::nullopt;
+}
+
+/// The namespace that a provider's published schemas give all its answers; none where no schema here fixes one.
+std::optional<QString> NameSpaceDasRespostas(TnfseProvedor provedor)
+{
+    switch (provedor) {
+    case proSP: return QString(kSP);
+    case proIssDSF: return QString(kDsfLote);
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool TNFSeWebService::RespostaLegivel(QStringView oQue)
+{
+    // A SOAP fault says why on its own.
+    if (!dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty())
+        return true;
+    try {
+        dfe::ConferirXmlBemFormado(RetWS);
+    } catch (const dfe::EVEVaDFeErro& erro) {
+        Msg = "A resposta do provedor não pôde ser lida: " + erro.Mensagem();
+        return false;
+    }
+    const std::optional<Raiz> raiz = RaizDoDocumento(RetWS);
+    const std::optional<QString> esperado = NameSpaceDasRespostas(Provedor);
+    if (raiz && esperado && raiz->nameSpace != *esperado) {
+        Msg =
+            QString("A resposta está no namespace \"%1\", e não no do provedor (%2).").arg(raiz->nameSpace, *esperado);
+        return false;
+    }
+    if (!oQue.isEmpty() && raiz) {
+        Msg = QString("A resposta não é %1 do provedor: %2.").arg(oQue, raiz->nome);
+        return false;
+    }
+    return true;
+}
+
 QByteArray TNFSeWebService::ExtrairRetornoWS(const QString& GrupoMsg)
 {
-    for (const char* ruido : {"&#xD;", "&#xd;", "#9#9#9#9", "\n", "\r"})
+    for (const char* ruido : {"&#xD;", "&#xd;", "#9#9#9#9"})
         RetornoWS.replace(ruido, "");
+    RetornoWS = SemQuebrasEntreElementos(RetornoWS);
     QByteArray resultado;
     if (!GrupoMsg.isEmpty())
         resultado = dfe::SeparaDados(RetornoWS, GrupoMsg.toUtf8());
@@ -559,7 +660,7 @@ QByteArray TNFSeWebService::ExtrairRetornoWS(const QString& GrupoMsg)
     for (QByteArray desescapado = dfe::DocumentoDoResultado(resultado); desescapado != resultado;
          desescapado = dfe::DocumentoDoResultado(resultado))
         resultado = desescapado;
-    return dfe::RetirarDeclaracao(resultado.trimmed());
+    return dfe::RetirarDeclaracao(SemQuebrasEntreElementos(resultado));
 }
 
 QByteArray TNFSeWebService::ExtrairGrupoResposta(const QString& Grupo) const
@@ -649,6 +750,8 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     const TConfiguracoesNFSe& conf = ConfiguracoesNFSe;
     const TnfseProvedor provedor = Provedor;
     TRetornoNFSe& retorno = RetornoNFSe.emplace();
+    if (!RespostaLegivel({}))
+        return false;
     retorno.Leitor.DefinirArquivo(RetWS);
     retorno.Provedor = provedor;
     retorno.TabServicosExt = conf.Arquivos.TabServicosExt;
@@ -727,6 +830,8 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     const std::vector<TMsgRetorno>& mensagens = retorno.ListaNFSe.MsgRetorno;
     Msg.clear();
     aMsg.clear();
+    if (itens.empty() && mensagens.empty() && !retorno.Reconhecida && !RespostaLegivel(u"uma lista de NFS-e"))
+        return false;
     const QString recebimento = DataRecebimento.isValid() ? DataRecebimento.toString("dd/MM/yyyy HH:mm:ss") : "";
     if (mensagens.empty()) {
         aMsg = "Método........ : " + Legenda() + "\r\n";

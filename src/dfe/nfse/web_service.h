@@ -5,10 +5,11 @@
 //     PrepararDadosMsg(envelope.IncluiEncodingCab);
 //     TNFSeG gerador;
 //     TagGrupo = Prefixo3 + "GerarNfseEnvio";
-//     for (NotaFiscal& nota : notas) IncluirRpsAssinado(nota.XMLAssinado);
+//     IncluirNotas(notas, geral.ConfigAssinar.RpsGerar);
 //     DefinirTagsDadosMsg();
 //     ConfigurarGeradorDadosMsg(gerador);
 //     DadosMsg = TagI + gerador.Gera_DadosMsgGerarNFSe() + TagF;
+//     AssinarRpsNoPedido(notas);  // then the request as a whole, when the provider signs it
 #pragma once
 
 #include "dfe/nfse/configuracoes.h"
@@ -50,9 +51,19 @@ protected:
 
     /// Namespaces, prefixes, the header and the credentials of this call.
     void PrepararDadosMsg(bool IncluiEncodingCab);
+    /// Whether RetWS can be read as this provider's answer: XML, in the namespace that the provider's schemas give
+    /// its answers, and, when `oQue` names what was expected, not an answer of some other kind. Otherwise Msg says
+    /// why. A SOAP fault passes, for its reason says why.
+    bool RespostaLegivel(QStringView oQue);
     /// Adds a note's RPS to vNotas in the provider's wrapping; one without a signature as IncluirRps does.
     void IncluirRpsAssinado(const QByteArray& XMLAssinado);
     void IncluirRps(const QByteArray& XMLOriginal);
+    /// The RPS of the notes into vNotas, as signed as the notes are when `assinados`. A provider whose RPS go into
+    /// the request as they were written takes them unsigned: AssinarRpsNoPedido signs them where they travel, since
+    /// a signature made apart does not verify under the namespaces of the request.
+    void IncluirNotas(TNotasFiscais& notas, bool assinados);
+    /// Signs each RPS of DadosMsg in place, when IncluirNotas left them to it; before the request's own signature.
+    void AssinarRpsNoPedido(TNotasFiscais& notas);
     /// TagI and TagF around the generator's output, by the service and the provider.
     void DefinirTagsDadosMsg();
     /// The settings into the generator. The issuer's CNPJ, municipal registration and name must be set.
@@ -101,6 +112,9 @@ protected:
     QString TagGrupo;
     bool CabecalhoStr = false, DadosStr = false;
     QByteArray vNotas;
+
+private:
+    bool rpsAAssinar_ = false; ///< IncluirNotas left signed notes' RPS unsigned in vNotas
 };
 
 } // namespace velvora::nfse

@@ -74,13 +74,7 @@ void TNFSeGerarNFSe::DefinirDadosMsg()
     if (Provedor != proEgoverneISS)
         elementoRps.prepend(Prefixo3);
 
-    const bool assinados = geral.ConfigAssinar.RPS || geral.ConfigAssinar.RpsGerar;
-    for (NotaFiscal& nota : notas_) {
-        if (assinados)
-            IncluirRpsAssinado(nota.XMLAssinado);
-        else
-            IncluirRps(nota.XMLOriginal());
-    }
+    IncluirNotas(notas_, geral.ConfigAssinar.RPS || geral.ConfigAssinar.RpsGerar);
     DefinirTagsDadosMsg();
     ConfigurarGeradorDadosMsg(gerador);
     gerador.NumeroRps = NumeroRps;
@@ -98,6 +92,7 @@ void TNFSeGerarNFSe::DefinirDadosMsg()
     }
     DadosMsg = TagI + mensagem + TagF;
 
+    AssinarRpsNoPedido(notas_);
     DefinirAssinaturaLote({});
     if (Provedor == proPublica)
         TagGrupo = Prefixo3 + "Rps></GerarNfseEnvio";

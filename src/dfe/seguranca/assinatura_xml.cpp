@@ -260,14 +260,10 @@ void ExigirAssinaturaValida(const QByteArray& xml, const QByteArray& infElement)
         throw EVEVaDFeErro("A assinatura não confere: o documento foi alterado depois de assinado.");
 }
 
-} // namespace
-
-QByteArray AssinarXml(const QByteArray& xml, const AlvoDaAssinatura& alvo, const Certificado& certificado)
+/// The text with a signature between `antes` and `depois`, over the element `infElement` nearest to it.
+QByteArray AssinarNoLugar(QByteArrayView antes, QByteArrayView depois, const AlvoDaAssinatura& alvo,
+                          const Certificado& certificado)
 {
-    Xmlsec::Iniciada();
-    const auto limpeza = qScopeGuard([] { ERR_clear_error(); });
-    const auto [antes, depois] = CortarNoLugarDaAssinatura(xml, alvo.docElement);
-
     TSignature valores;
     const libxml::Documento documento =
         libxml::Analisar(Juntar(antes, valores.GerarElemento({}, QByteArray(kMarcaDaNova) + "=\"\""), depois));
@@ -289,6 +285,36 @@ QByteArray AssinarXml(const QByteArray& xml, const AlvoDaAssinatura& alvo, const
     valores.SignatureValue = Base64SemQuebras(Filho(assinatura, kSignatureValue));
     valores.X509Certificate = QString::fromLatin1(certificado.Der().toBase64());
     return Juntar(antes, valores.GerarElemento(QString::fromUtf8(uri), AtributoCompleto(alvo.IdSignature)), depois);
+}
+
+/// A signature after each element `alvo.infElement`, in the order of the text.
+QByteArray AssinarCada(const QByteArray& xml, const AlvoDaAssinatura& alvo, const Certificado& certificado)
+{
+    const QByteArray fechamento = "</" + alvo.infElement + '>';
+    QByteArray assinado = xml;
+    qsizetype lugar = assinado.indexOf(fechamento);
+    if (lugar < 0)
+        throw EVEVaDFeErro("Não encontrei o elemento a assinar: " + QString::fromUtf8(alvo.infElement));
+    for (; lugar >= 0; lugar = assinado.indexOf(fechamento, lugar)) {
+        lugar += fechamento.size();
+        const qsizetype depois = assinado.size() - lugar;
+        assinado = AssinarNoLugar(QByteArrayView(assinado).first(lugar), QByteArrayView(assinado).sliced(lugar), alvo,
+                                  certificado);
+        lugar = assinado.size() - depois;
+    }
+    return assinado;
+}
+
+} // namespace
+
+QByteArray AssinarXml(const QByteArray& xml, const AlvoDaAssinatura& alvo, const Certificado& certificado)
+{
+    Xmlsec::Iniciada();
+    const auto limpeza = qScopeGuard([] { ERR_clear_error(); });
+    if (alvo.cadaInfElement)
+        return AssinarCada(xml, alvo, certificado);
+    const auto [antes, depois] = CortarNoLugarDaAssinatura(xml, alvo.docElement);
+    return AssinarNoLugar(antes, depois, alvo, certificado);
 }
 
 Veredito VerificarAssinaturaXml(const QByteArray& xml, const QByteArray& infElement)

@@ -13,6 +13,10 @@ struct AlvoDaAssinatura {
     QByteArray infElement = {};
     /// An attribute for the Signature element itself, such as Id="AssLote_1".
     QByteArray IdSignature = {};
+    /// In place of the one signature in docElement, one after each infElement, as its next sibling, over that
+    /// element: each part of a batch signed in the document that carries it, under the namespaces that it takes
+    /// there. infElement is then the name as the text writes it, prefix included.
+    bool cadaInfElement = false;
 };
 
 /// Gives `xml` with the signature spliced in: every other byte stays as it was. Throws on failure.

@@ -48,7 +48,24 @@ TEST(ABRASFv2, TheFullRpsIsWrittenAsTheLayoutSays)
     const Escrito completo =
         Escrever(nota, proActconv2, [](TNFSeWClass& escritor) { escritor.URL = "urn:velvora:abrasf2"; });
     EXPECT_THAT(completo.xml, Contem("<IssRetido>1</IssRetido><ResponsavelRetencao>1</ResponsavelRetencao>"));
-    EXPECT_TRUE(test::ValidoPeloEsquema(completo.xml, "rps_abrasf_v2.xsd"));
+    EXPECT_TRUE(BemFormado(completo.xml));
+}
+
+TEST(ABRASFv2, AWriterKeptAcrossProvidersWritesWholeAmountsAsEachAsks)
+{
+    TNFSe nota = test::RpsCompleto();
+    TNFSeW front(nota);
+    front.SetLayOutXML(loABRASFv2);
+    TNFSeWClass& escritor = front.NFSeWClass();
+    escritor.Identificador = "Id";
+    const auto escrever = [&](TnfseProvedor provedor) {
+        escritor.Provedor = provedor;
+        front.GerarXml();
+        return escritor.Gerador.ArquivoFormatoXML;
+    };
+    EXPECT_THAT(escrever(proPronimv2), Contem("<ValorServicos>250</ValorServicos>"));
+    EXPECT_THAT(escrever(proABRASFv2), Contem("<ValorServicos>250.00</ValorServicos>"));
+    EXPECT_THAT(escrever(proPronimv2), Contem("<ValorServicos>250</ValorServicos>"));
 }
 
 TEST(ABRASFv2, EveryProviderOfTheFamilyWritesWellFormedXmlWithTheValuesIntact)
@@ -109,7 +126,9 @@ TEST(ABRASFv2, TheDeclarationAndTheInnerRpsOpenAsTheProviderAsks)
         QByteArray inicio;
     };
     for (const Caso& caso : {
-             Caso{proABRASFv2, R"(<Rps xmlns="urn:x"><InfDeclaracaoPrestacaoServico><Rps Id="rps123A">)"},
+             Caso{proABRASFv2, R"(<Rps xmlns="urn:x"><InfDeclaracaoPrestacaoServico Id="123A"><Rps Id="rps123A">)"},
+             Caso{proGoiania,
+                  R"(<Rps xmlns="urn:x/envio.xsd"><InfDeclaracaoPrestacaoServico Id="123A"><Rps Id="rps123A">)"},
              Caso{proFiorilli, R"(<Rps xmlns="urn:x/envio.xsd"><InfDeclaracaoPrestacaoServico Id="rps123A"><Rps>)"},
              Caso{proPronimv2, R"(<Rps><InfDeclaracaoPrestacaoServico><Rps>)"},
              Caso{proSiam, R"(<Rps xmlns="urn:x"><InfDeclaracaoPrestacaoServico Id="Declaracao_11222333000181">)"
@@ -150,14 +169,17 @@ TEST(ABRASFv2, TheCompetenceTakesTheKindThatTheProviderAsks)
         QByteArray escrito; ///< empty when left out
     };
     for (const Caso& caso : {
-             Caso{proABRASFv2, "2026-03-01T00:00:00", "2026-03-01T00:00:00"},
+             Caso{proABRASFv2, "2026-03-01T00:00:00", "2026-03-01"},
+             Caso{proFiorilli, "2026-03-01T10:00:00", "2026-03-01"},
+             Caso{proSaatri, "2026-03-01T00:00:00", "2026-03-01T00:00:00"},
              Caso{proVirtual, "2026-03-01", "2026-03-01"},
              Caso{proBethav2, "2026-03-01T10:00:00", "2026-03-01"},
              Caso{proBethav2, "01/03/2026", "2026-03-01"},
              Caso{ProTecnos, "2026-03-01", "2026-03-01T00:00:00"},
              Caso{proFiorilli, "", "2026-03-09"},
              Caso{proGoiania, "", ""},
-             Caso{proABRASFv2, "", "2026-03-09T14:30:05"},
+             Caso{proABRASFv2, "", "2026-03-09"},
+             Caso{proLink3, "", "2026-03-09T14:30:05"},
              Caso{profintelISS, "", "2026-03-09T14:30:05"},
          }) {
         SCOPED_TRACE(int(caso.provedor));

@@ -58,7 +58,7 @@ TEST(ConfiguracoesNFSe, TheExampleCitiesLoadTheirProviders)
     EXPECT_EQ(url.ProConsultaSeqRPS, "");
     EXPECT_EQ(url.HomGerarNFSe, "https://homologacao.nfse.example.invalid/guarulhos/ServiceGinfesImpl");
     EXPECT_EQ(conf.ConfigEnvelope.CabecalhoMsg,
-              R"(<ns2:cabecalho versao="3" xmlns:ns2="http://nfse.example.invalid/cabecalho_v03.xsd">)"
+              R"(<ns2:cabecalho versao="3" xmlns:ns2="http://www.ginfes.com.br/cabecalho_v03.xsd">)"
               "<versaoDados>3</versaoDados></ns2:cabecalho>");
     EXPECT_TRUE(
         conf.ConfigEnvelope.Recepcionar.Envelope.startsWith(R"(<?xml version="1.0" encoding="utf-8"?><S:Envelope)"));

@@ -88,7 +88,7 @@ TEST(EL, OptionalGroupsAndTheirLimits)
     nota.Servico.ItemServico.clear();
     nota.Servico.Valores.OutrasRetencoes = Currency(1000);
     const Escrito sem = Escrever(nota);
-    EXPECT_THAT(sem.xml, Not(Contem("IntermediarioServico")));
+    EXPECT_THAT(sem.xml, Not(Contem("IdentificacaoIntermediario")));
     EXPECT_THAT(sem.xml, Not(Contem("RpsSubstituido")));
     EXPECT_THAT(sem.xml, Contem("</DadosTomador><Servicos></Servicos><Valores>"));
     EXPECT_THAT(sem.xml, Contem("<ValorOutrasRetencoes>1000.00</ValorOutrasRetencoes>"));
@@ -98,10 +98,10 @@ TEST(EL, OptionalGroupsAndTheirLimits)
     nota.RpsSubstituido = {"122", "A", trRPS};
     nota.Tomador.IdentificacaoTomador.CpfCnpj.clear();
     const Escrito com = Escrever(nota);
-    EXPECT_THAT(com.xml, Contem("<IntermediarioServico><RazaoSocial>Agencia &amp; Cia</RazaoSocial>"
+    EXPECT_THAT(com.xml, Contem("<IdentificacaoIntermediario><RazaoSocial>Agencia &amp; Cia</RazaoSocial>"
                                 "<CpfCnpj>11144477735</CpfCnpj><IndicacaoCpfCnpj>1</IndicacaoCpfCnpj>"
-                                "</IntermediarioServico>"));
-    EXPECT_THAT(com.xml, Contem("</Valores><RpsSubstituido><Numero>122</Numero>"));
+                                "</IdentificacaoIntermediario>"));
+    EXPECT_THAT(com.xml, Contem("</Valores><RpsSubstituido><Id>00000000000122A</Id></RpsSubstituido>"));
     EXPECT_THAT(com.alertas.join('\n'), Contem("#34 CpfCnpj: Nenhum valor informado"));
     EXPECT_TRUE(BemFormado(com.xml));
 }

@@ -110,7 +110,7 @@ TEST(EscritorNFSe, PrepararTakesTheFamilyAndTheParametersFromTheProvidersFile)
     EXPECT_EQ(escritorDaFamilia.Prefixo3, "ns3:");
     EXPECT_EQ(escritorDaFamilia.Prefixo4, "ns4:");
     EXPECT_EQ(escritorDaFamilia.Identificador, "Id");
-    EXPECT_EQ(escritorDaFamilia.URL, "http://nfse.example.invalid/");
+    EXPECT_EQ(escritorDaFamilia.URL, "http://www.ginfes.com.br/");
     EXPECT_EQ(escritorDaFamilia.VersaoNFSe, ve100);
     EXPECT_EQ(escritorDaFamilia.DefTipos, "tipos_v03.xsd");
     EXPECT_EQ(escritorDaFamilia.ServicoEnviar, "servico_enviar_lote_rps_envio_v03.xsd");

@@ -3,6 +3,7 @@
 // other is refused before anything is sent.
 #include "dfe/nfse/componente.h"
 
+#include "publicados.h"
 #include "rps_de_teste.h"
 #include "support/dfe/juizes.h"
 #include "support/net/certificados_de_teste.h"
@@ -46,8 +47,8 @@ struct Pedido {
     /// Elements of the data document, by local name (the first of that name) or by an XPath expression, and the
     /// values that they hold.
     std::vector<std::pair<const char*, const char*>> valores = {};
-    /// The element that each signature of the data document signs, in the document's order; each must verify in
-    /// the document as it was sent.
+    /// The elements that the signatures of the data document sign, in the document's order: it holds as many
+    /// signatures, and each verifies in the document as it was sent.
     QStringList assinados = {};
     /// SP's key signatures: the element that holds one and the text that it signs, built by hand from the note.
     std::vector<std::pair<const char*, const char*>> chaves = {};
@@ -61,7 +62,7 @@ struct Exemplo {
 // The values that every request of the issuer carries.
 constexpr std::pair<const char*, const char*> kCnpj{"Cnpj", "11222333000181"}, kIm{"InscricaoMunicipal", "12345"};
 
-/// The namespace that SP's consults open in, as their schema fixes it.
+/// The namespace of SP's requests, as their schemas fix it.
 constexpr char kNameSpaceSP[] = "http://www.prefeitura.sp.gov.br/nfe";
 /// SP's key of RPS 7: registration, series, number, date, taxation, status, withholding, amounts in cents, the
 /// service code and the CPF taker.
@@ -121,9 +122,9 @@ const std::vector<Exemplo>& Exemplos()
           {Operacao::Substituir}}},
         {"Ginfes",
          {{Operacao::Gerar},
-          EnvioDoLoteV1(
-              "15", {{"namespace-uri(/*)", "http://nfse.example.invalid/servico_enviar_lote_rps_envio_v03.xsd"},
-                     {"namespace-uri(//*[local-name()='NumeroLote'])", "http://nfse.example.invalid/tipos_v03.xsd"}}),
+          EnvioDoLoteV1("15",
+                        {{"namespace-uri(/*)", "http://www.ginfes.com.br/servico_enviar_lote_rps_envio_v03.xsd"},
+                         {"namespace-uri(//*[local-name()='NumeroLote'])", "http://www.ginfes.com.br/tipos_v03.xsd"}}),
           {Operacao::EnviarSincrono},
           kSituacaoDoLote,
           kLote,
@@ -164,7 +165,7 @@ const std::vector<Exemplo>& Exemplos()
           kLote,
           kPorRps,
           {Operacao::PorPeriodo,
-           "ConsultarNfseEnvio",
+           "ConsultarNfseServicoPrestadoEnvio",
            {kCnpj,
             kIm,
             {"NumeroNfse", "2026000042"},
@@ -186,7 +187,7 @@ const std::vector<Exemplo>& Exemplos()
         {"SP",
          {{Operacao::Gerar,
            "PedidoEnvioRPS",
-           {{"namespace-uri(/*)", "http://www.prefeitura.example.invalid/nfe"},
+           {{"namespace-uri(/*)", kNameSpaceSP},
             {"CNPJ", "11222333000181"},
             {"InscricaoPrestador", "12345"},
             {"SerieRPS", "A"},
@@ -196,7 +197,7 @@ const std::vector<Exemplo>& Exemplos()
            {kChaveDoRps}},
           {Operacao::Enviar,
            "PedidoEnvioLoteRPS",
-           {{"namespace-uri(/*)", "http://www.prefeitura.example.invalid/nfe"},
+           {{"namespace-uri(/*)", kNameSpaceSP},
             {"string(//*[local-name()='Cabecalho']/@Versao)", "1"},
             {"CNPJ", "11222333000181"},
             {"transacao", "false"},
@@ -213,7 +214,6 @@ const std::vector<Exemplo>& Exemplos()
            {kChaveDoRps}},
           {Operacao::EnviarSincrono},
           {Operacao::Situacao},
-          // The consults open as their schema fixes them, whatever the file's namespace.
           {Operacao::Lote,
            "PedidoConsultaLote",
            {{"namespace-uri(/*)", kNameSpaceSP}, {"CNPJ", "11222333000181"}, {"NumeroLote", "15"}},
@@ -231,11 +231,11 @@ const std::vector<Exemplo>& Exemplos()
            {{"namespace-uri(/*)", kNameSpaceSP},
             {"CNPJ", "11222333000181"},
             {"InscricaoPrestador", "12345"},
-            {"Numero", "2026000042"}},
+            {"NumeroNFe", "2026000042"}},
            {"PedidoConsultaNFe"}},
           {Operacao::Cancelar,
            "PedidoCancelamentoNFe",
-           {{"namespace-uri(/*)", "http://www.prefeitura.example.invalid/nfe"},
+           {{"namespace-uri(/*)", kNameSpaceSP},
             {"CNPJ", "11222333000181"},
             {"transacao", "false"},
             {"InscricaoPrestador", "12345"},
@@ -245,27 +245,6 @@ const std::vector<Exemplo>& Exemplos()
           {Operacao::Substituir}}},
     };
     return exemplos;
-}
-
-/// The data document of a request: the element `raiz` where the envelope holds it as markup, else the text of the
-/// element that carries it escaped. Empty when neither holds it.
-QByteArray Documento(const QByteArray& envelope, const QString& raiz)
-{
-    const QRegularExpression abertura("<((?:[\\w.-]+:)?" + raiz + ")[\\s/>]");
-    QString texto = QString::fromUtf8(envelope);
-    QRegularExpressionMatch inicio = abertura.match(texto);
-    if (!inicio.hasMatch()) {
-        texto = QString::fromUtf8(
-            Executar("xmllint", {"--xpath", "string(//*[contains(text(), '" + raiz + "')])", "-"}, envelope).saida);
-        inicio = abertura.match(texto);
-        if (!inicio.hasMatch())
-            return {};
-    }
-    const QString fechamento = "</" + inicio.captured(1) + ">";
-    const qsizetype fim = texto.lastIndexOf(fechamento);
-    if (fim < 0)
-        return {};
-    return texto.mid(inicio.capturedStart(), fim + fechamento.size() - inicio.capturedStart()).toUtf8();
 }
 
 testing::AssertionResult BemFormado(const QByteArray& xml)
@@ -286,30 +265,6 @@ QStringList Valores(const QByteArray& documento, const std::vector<std::pair<con
                                                       : QString("string((//*[local-name()='%1'])[1])").arg(elemento));
     const QString expressao = partes.size() == 1 ? partes[0] : "concat(" + partes.join(", '|', ") + ")";
     return QString::fromUtf8(Executar("xmllint", {"--xpath", expressao, "-"}, documento).saida.chopped(1)).split('|');
-}
-
-/// xmlsec1's verdict on each signature of the document, in the document as it was sent.
-testing::AssertionResult AssinaturasVerificam(const QByteArray& documento, const QStringList& assinados)
-{
-    const int assinaturas =
-        Executar("xmllint", {"--xpath", "count(//*[local-name()='Signature'])", "-"}, documento).saida.toInt();
-    if (assinaturas != assinados.size())
-        return testing::AssertionFailure() << assinaturas << " signatures in\n" << documento.toStdString();
-    QStringList ids;
-    for (const QString& elemento : assinados)
-        ids << "--id-attr:Id" << elemento;
-    for (int i = 1; i <= assinaturas; ++i) {
-        const Execucao xmlsec =
-            Executar("xmlsec1",
-                     QStringList{"--verify", "--trusted-pem", AutoridadeDeTeste::Padrao().ArquivoCA()} + ids +
-                         QStringList{"--node-xpath", QString("(//*[local-name()='Signature'])[%1]").arg(i), "-"},
-                     documento);
-        if (xmlsec.codigo != 0)
-            return testing::AssertionFailure() << "signature " << i << " of " << assinados[i - 1].toStdString() << ": "
-                                               << xmlsec.erros.toStdString() << "\n"
-                                               << documento.toStdString();
-    }
-    return testing::AssertionSuccess();
 }
 
 /// openssl's verdict on a key signature: the Base64 RSA-SHA1 signature in the first element `elemento` of the
@@ -413,14 +368,14 @@ TEST_F(ExemplosDeProvedor, EachTransactionOfferedSendsWhatItsRequestListsAndAnyO
             const PedidoHttp& enviado = pedidos[antes];
             EXPECT_EQ(enviado.Caminho, servico.caminho);
             EXPECT_TRUE(BemFormado(enviado.Corpo));
-            const QByteArray documento = Documento(enviado.Corpo, pedido.raiz);
+            const QByteArray documento = test::DocumentoDoPedido(enviado.Corpo, pedido.raiz);
             ASSERT_FALSE(documento.isEmpty()) << enviado.Corpo.toStdString();
             EXPECT_TRUE(BemFormado(documento));
             QStringList esperados;
             for (const auto& [elemento, valor] : pedido.valores)
                 esperados << QString::fromUtf8(valor);
             EXPECT_EQ(Valores(documento, pedido.valores), esperados) << documento.toStdString();
-            EXPECT_TRUE(AssinaturasVerificam(documento, pedido.assinados));
+            EXPECT_TRUE(test::AssinaturasVerificam(documento, int(pedido.assinados.size())));
             for (const auto& [elemento, texto] : pedido.chaves)
                 EXPECT_TRUE(ChaveVerifica(documento, elemento, texto, ChavePublica(), pasta));
         }

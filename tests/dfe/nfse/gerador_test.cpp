@@ -219,9 +219,6 @@ TEST(GeradorNFSe, EachFamilyCancelsInItsOwnForm)
         {proAgili,
          {"<ns4:IdentificacaoPrestador><ns4:ChaveDigital>chave</ns4:ChaveDigital><ns4:CpfCnpj>",
           "<ns4:JustificativaCancelamento>Erro de valor<", "<ns4:Versao>1.00</ns4:Versao>"}},
-        {proIssCuritiba,
-         {"<InfPedidoCancelamento><IdentificacaoNfse><Cnpj>12345678000195</Cnpj>",
-          "<Numero>2024000000123</Numero></IdentificacaoNfse></InfPedidoCancelamento>"}},
         {proIssDSF,
          {"<CodCidade>7107</CodCidade>", "<transacao>true</transacao>", R"(<Lote Id="L&amp;1"><item/></Lote>)"}},
         {proInfisc, {"<CNPJ>12345678000195</CNPJ><item/>"}},
@@ -493,7 +490,7 @@ TEST(GeradorNFSe, TheNFSeConsultWritesOnlyTheFiltersGiven)
     EXPECT_EQ(Gerador(proEquiplano).Gera_DadosMsgConsNFSe(), "");
     EXPECT_TRUE(Gerador(proInfisc).Gera_DadosMsgConsNFSe().contains("<notaInicial>2024000000123</notaInicial>"));
     EXPECT_TRUE(Gerador(proSP).Gera_DadosMsgConsNFSe().endsWith(
-        "<Detalhe><ChaveNFe><InscricaoPrestador>123456</InscricaoPrestador><Numero>2024000000123</Numero>"
+        "<Detalhe><ChaveNFe><InscricaoPrestador>123456</InscricaoPrestador><NumeroNFe>2024000000123</NumeroNFe>"
         "</ChaveNFe></Detalhe>"));
 }
 

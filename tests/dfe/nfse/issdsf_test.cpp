@@ -102,6 +102,11 @@ TEST(ISSDSF, TheDigestIsTheSha1OfTheHandBuiltText)
     EXPECT_THAT(escrito.xml, Contem("<TipoRecolhimento/>"));
     EXPECT_THAT(escrito.xml, Contem("<MotCancelamento/>"));
     EXPECT_THAT(escrito.alertas.join('\n'), Contem("MotCancelamento: Nenhum valor informado"));
+
+    // An RPS filled as for any other family has only its issue date, which both the document and the digest take.
+    nota.DataEmissaoRps = {};
+    EXPECT_EQ(TextoAssinaturaISSDSF(nota).mid(28, 8), "20260309");
+    EXPECT_THAT(Escrever(nota).xml, Contem("<DataEmissaoRPS>2026-03-09T14:30:05</DataEmissaoRPS>"));
 }
 
 TEST(ISSDSF, TelephonesSplitIntoAreaCodeAndNumber)

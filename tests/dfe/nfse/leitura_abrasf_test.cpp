@@ -128,7 +128,7 @@ TEST(LeituraABRASF, TheVersion2RpsReadsEveryServiceLineAndAPersonAsIssuer)
     const TNFSe lida = Ler(Escrever(nota, loABRASFv2, proABRASFv2).xml, proABRASFv2).nota;
     EXPECT_EQ(lida.Prestador.Cnpj, "11144477735");
     EXPECT_EQ(lida.PrestadorServico.IdentificacaoPrestador.InscricaoMunicipal, "12345");
-    EXPECT_EQ(lida.Competencia, "2026-03-09T14:30:05");
+    EXPECT_EQ(lida.Competencia, "2026-03-09");
     EXPECT_EQ(lida.RegimeEspecialTributacao, retMicroempresaMunicipal);
     EXPECT_EQ(lida.IncentivadorCultural, snNao);
     EXPECT_EQ(lida.Servico.CodigoPais, 1058);

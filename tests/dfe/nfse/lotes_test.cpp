@@ -318,7 +318,7 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
         const char* abertura;
     } casos[] = {
         {"WebISS", DaSituacao, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
-        {"SimplISS", DaSituacao, "<ConsultarSituacaoLoteRpsEnvio><"},
+        {"SimplISS", DaSituacao, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
         {"DBSeller", DaSituacao,
          R"(<ConsultarSituacaoLoteRps><ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd">)"},
         {"Agili", DoLote,
@@ -345,7 +345,7 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
          R"(xmlns:ts="http://www.issnetonline.com.br/webserviceabrasf/vsd/tipos_simples.xsd"><Pedido>)"
          "<InfPedidoCancelamento"},
         {"IssDSF", DoLote,
-         R"(<ReqConsultaLote xmlns="http://www.abrasf.org.br/nfse.xsd" )"
+         R"(<ns1:ReqConsultaLote xmlns:ns1="http://localhost:8080/WsNFe2/lote" )"
          R"(xmlns:tipos="http://localhost:8080/WsNFe2/tp" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
          R"(xsi:schemaLocation="http://localhost:8080/WsNFe2/lote http://localhost:8080/WsNFe2/xsd/nfse.xsd"><)"},
         {"NFSeBrasil", DaSituacao,
@@ -661,33 +661,7 @@ TEST_F(LotesNFSe, EachOfGovernasKeysGoesToTheRpsOfItsNumberAndTheIssuersKeyStays
 }
 
 /// EL takes a batch only in a session of its own.
-constexpr const char* kEL = R"([Geral]
-VersaoSoap=1.1
-UseCertificado=1
-[NameSpace]
-Producao=http://el.example.invalid/
-Homologacao=http://el.example.invalid/
-[XML]
-VersaoDados=1.00
-VersaoXML=1.00
-NameSpace=http://el.example.invalid/nfse
-[Schemas]
-Validar=0
-ServicoEnviar=el-nfse.xsd
-[SoapAction]
-AbrirSessao=autenticarContribuinte
-Recepcionar=EnviarLoteRpsEnvio
-FecharSessao=finalizarSessao
-[AbrirSessao]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
-Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
-[Recepcionar]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
-Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
-[FecharSessao]
-Texto1=<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/" xmlns:el="%NameSpace%">
-Texto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>
-)";
+const QString kEL = ProvedorEL("http://el.example.invalid/nfse");
 
 TEST_F(LotesNFSe, AnELBatchGoesEscapedInASessionThatIsClosedWhateverBecameOfIt)
 {

@@ -135,14 +135,4 @@ inline QByteArray Esperado(const QString& nome)
     return xml;
 }
 
-/// Runs `xmllint --schema` with a schema of this folder, written from the layout's element order.
-inline testing::AssertionResult ValidoPeloEsquema(const QByteArray& xml, const QString& esquema)
-{
-    const QString caminho = QFileInfo(__FILE__).dir().absoluteFilePath("esquemas/" + esquema);
-    const auto xmllint = velvora::test::Executar("xmllint", {"--noout", "--schema", caminho, "-"}, xml);
-    if (xmllint.codigo == 0)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << xmllint.erros.toStdString() << "\n" << xml.toStdString();
-}
-
 } // namespace velvora::nfse::test

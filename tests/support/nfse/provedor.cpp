@@ -67,6 +67,22 @@ QByteArray NFSe(const QByteArray& numero, const QByteArray& rps, bool cancelada)
     return composta.replace("2026000042", numero).replace("<Numero>123</Numero>", "<Numero>" + rps + "</Numero>");
 }
 
+QString ProvedorEL(const QString& nameSpace, const QString& assinar)
+{
+    QString envelopes;
+    for (const char* secao : {"AbrirSessao", "Recepcionar", "FecharSessao"})
+        envelopes +=
+            QString("[%1]\nTexto1=<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                    "xmlns:el=\"%NameSpace%\">\nTexto2=<soapenv:Body>%DadosMsg%</soapenv:Body></soapenv:Envelope>\n")
+                .arg(secao);
+    return "[Geral]\nVersaoSoap=1.1\nUseCertificado=1\n[NameSpace]\nProducao=" + nameSpace +
+           "\nHomologacao=" + nameSpace + "\n[Assinar]\n" + assinar +
+           "[XML]\nVersaoDados=1.00\nVersaoXML=1.00\nNameSpace=" + nameSpace +
+           "\n[Schemas]\nValidar=0\nServicoEnviar=el-nfse.xsd\n[SoapAction]\nAbrirSessao=autenticarContribuinte\n"
+           "Recepcionar=EnviarLoteRpsEnvio\nFecharSessao=finalizarSessao\n" +
+           envelopes;
+}
+
 QString ProvedorDeExemplo(const QString& provedor)
 {
     const QDir exemplos(QFileInfo(__FILE__).dir().absoluteFilePath("../../../docs/nfse"));

@@ -59,6 +59,10 @@ QByteArray Situacao(const QByteArray& situacao, const QByteArray& mensagens = {}
 /// cancellation when `cancelada`.
 QByteArray NFSe(const QByteArray& numero, const QByteArray& rps, bool cancelada = false);
 
+/// EL's provider file, whose batch goes in a session of its own, as text: the namespace `nameSpace` (its schema's
+/// folder, to which the schema's name is joined) and `assinar` as its [Assinar].
+QString ProvedorEL(const QString& nameSpace, const QString& assinar = {});
+
 /// A provider's file of docs/nfse, without its [URL_H] and [URL_P], for ProvedorDeTeste::Usar.
 QString ProvedorDeExemplo(const QString& provedor);
 

@@ -29,11 +29,11 @@ void ContatoDoTomador(const Escrita& xml, const TContato& contato)
     });
 }
 
-void ConstrucaoCivil(const Escrita& xml, const TDadosConstrucaoCivil& obra)
+void ConstrucaoCivil(const Escrita& xml, const TDadosConstrucaoCivil& obra, const char* grupo)
 {
     if (obra.CodigoObra.isEmpty())
         return;
-    xml.Grupo("ConstrucaoCivil", [&] {
+    xml.Grupo(grupo, [&] {
         xml.Campo(tcStr, "#51", "CodigoObra", 1, 15, Obrigatorio, obra.CodigoObra, "Código da Obra");
         xml.Campo(tcStr, "#52", "Art", 1, 15, Obrigatorio, obra.Art, "Arte");
     });

@@ -16,7 +16,8 @@ struct FormaDoEndereco {
 void EnderecoDoTomador(const Escrita& xml, const TEndereco& endereco, const FormaDoEndereco& forma = {});
 /// The group Contato (#46, #47), when there is a telephone or an e-mail.
 void ContatoDoTomador(const Escrita& xml, const TContato& contato);
-/// The group ConstrucaoCivil (#51, #52), when the work has a code.
-void ConstrucaoCivil(const Escrita& xml, const TDadosConstrucaoCivil& obra);
+/// The group ConstrucaoCivil (#51, #52), when the work has a code; `grupo` is the group's name, which the first
+/// layout's model spells "ContrucaoCivil".
+void ConstrucaoCivil(const Escrita& xml, const TDadosConstrucaoCivil& obra, const char* grupo = "ConstrucaoCivil");
 
 } // namespace velvora::nfse

@@ -56,17 +56,26 @@ void EscritaABRASFv1::GerarInfRps(const QString& id) const
             xml.Campo(tcStr, "#8", "IncentivadorCultural", 1, 1, Obrigatorio, nota.IncentivadorCultural,
                       "Indicador de Incentivador Cultural");
         }
-        xml.Campo(tcStr, "#9", "Status", 1, 1, Obrigatorio, nota.Status, "Indicador de Status");
-        if (Entre(provedor, {proBetha, proSimplISS, proFISSLEX}))
+        const auto outrasInformacoes = [&] {
             xml.Campo(tcStr, "#11", "OutrasInformacoes", 1, 255, Opcional, nota.OutrasInformacoes,
                       "Outras Informações");
+        };
+        // Each where its provider's schema has it: Betha's before the status, SimplISS's after the replaced RPS.
+        if (provedor == proBetha)
+            outrasInformacoes();
+        xml.Campo(tcStr, "#9", "Status", 1, 1, Obrigatorio, nota.Status, "Indicador de Status");
+        if (provedor == proFISSLEX)
+            outrasInformacoes();
         if (!nota.RpsSubstituido.Numero.isEmpty())
             xml.RpsSubstituido(nota.RpsSubstituido);
+        if (provedor == proSimplISS)
+            outrasInformacoes();
         GerarServico();
         GerarPrestador();
         GerarTomador();
         GerarIntermediario();
-        ConstrucaoCivil(xml, nota.ConstrucaoCivil);
+        ConstrucaoCivil(xml, nota.ConstrucaoCivil,
+                        Perfil(provedor).v1.ContrucaoCivil ? "ContrucaoCivil" : "ConstrucaoCivil");
         if (provedor == proBetha)
             GerarCondicaoPagamento();
     });
@@ -137,10 +146,17 @@ void EscritaABRASFv1::GerarValores() const
         if (issRetidoNoFim)
             issRetido();
         const Ocorrencia descontos = ObrigatorioSe(provedor == proNFSeBrasil);
+        const auto condicionado = [&] {
+            xml.Campo(tcDe2, "#28", "DescontoCondicionado", 1, 15, descontos, valores.DescontoCondicionado,
+                      "Valor Desconto Condicionado");
+        };
+        // Betha's schema has the conditional discount first.
+        if (provedor == proBetha)
+            condicionado();
         xml.Campo(tcDe2, "#27", "DescontoIncondicionado", 1, 15, descontos, valores.DescontoIncondicionado,
                   "Valor Desconto Incondicionado");
-        xml.Campo(tcDe2, "#28", "DescontoCondicionado", 1, 15, descontos, valores.DescontoCondicionado,
-                  "Valor Desconto Condicionado");
+        if (provedor != proBetha)
+            condicionado();
     });
 }
 

@@ -20,15 +20,6 @@ constexpr bool NameSpaceDoServico(TnfseProvedor provedor)
 }
 
 /// Those that write the RPS's date without the time.
-constexpr bool DataSemHora(TnfseProvedor provedor)
-{
-    return Entre(
-        provedor,
-        {proSaatri,          proISSDigital, proISSe,    proGovDigital,      proFiorilli, proCoplan,   proProdata,
-         proVirtual,         proPVH,        proVitoria, proMitra,           proSisPMJP,  proEReceita, proNEAInformatica,
-         proNotaInteligente, proPronimv2,   proABase,   proVersaTecnologia, proSiam,     proBethav2,  proFriburgo});
-}
-
 /// Those that write every deduction, withholding and discount, zero or not.
 constexpr bool ValoresSempre(TnfseProvedor provedor)
 {
@@ -49,7 +40,7 @@ QDateTime LerCompetencia(const QString& texto)
 class EscritaABRASFv2 {
 public:
     EscritaABRASFv2(const Escrita& xml, const TNFSeWClass& escritor, TNFSe& nota)
-        : xml(xml), provedor(escritor.Provedor), escritor(escritor), nota(nota)
+        : xml(xml), provedor(escritor.Provedor), perfil(Perfil(escritor.Provedor).v2), escritor(escritor), nota(nota)
     {
     }
 
@@ -74,6 +65,7 @@ private:
 
     const Escrita& xml;
     TnfseProvedor provedor;
+    const PerfilV2& perfil;
     const TNFSeWClass& escritor;
     TNFSe& nota;
 };
@@ -96,7 +88,10 @@ QString EscritaABRASFv2::AberturaDaDeclaracao() const
         return AtributoId(id) + AtributoXml(u"xmlns", QString(kNameSpaceABRASF));
     if (provedor == proVirtual)
         return AtributoId("");
-    return {};
+    // The RPS's signature refers to the declaration, which it could not name without an identifier.
+    if (provedor == proPronimv2)
+        return {};
+    return AtributoId(id);
 }
 
 QString EscritaABRASFv2::AberturaDoRps() const
@@ -146,7 +141,7 @@ void EscritaABRASFv2::GerarRps() const
     const auto identificacao = [&] {
         xml.IdentificacaoRps(nota.IdentificacaoRps);
         if (provedor != proSystemPro) {
-            if (DataSemHora(provedor))
+            if (perfil.DataSemHora)
                 xml.Campo(tcDat, "#4", "DataEmissao", 10, 10, Obrigatorio, nota.DataEmissao.date(), "Data de emissão");
             else
                 xml.Campo(tcDatHor, "#4", "DataEmissao", 19, 19, Obrigatorio, nota.DataEmissao, "Data de emissão");
@@ -187,25 +182,18 @@ void EscritaABRASFv2::GerarCompetencia() const
         else
             texto(10, 19);
     } else if (!competencia.isEmpty()) {
-        if (Entre(provedor, {proISSDigital, proVirtual, proPVH, proMitra, proSisPMJP, proEReceita, proNEAInformatica}))
-            texto(10, 10);
-        else if (Entre(provedor, {proGovDigital, proNotaInteligente, proPronimv2, proABase, proVersaTecnologia,
-                                  proBethav2, proFriburgo}))
-            convertida(tcDat, Obrigatorio);
-        else if (provedor == ProTecnos)
-            convertida(tcDatHor, Opcional);
-        else
-            texto(19, 19);
-    } else if (Entre(provedor, {proSaatri,     proISSDigital,      proISSe,
-                                proGovDigital, proFiorilli,        proCoplan,
-                                proProdata,    proVirtual,         proPVH,
-                                proVitoria,    proMitra,           proSisPMJP,
-                                proEReceita,   proNEAInformatica,  proNotaInteligente,
-                                proPronimv2,   proVersaTecnologia, proSiam,
-                                proBethav2,    proFriburgo})) {
-        data(tcDat, Obrigatorio, nota.DataEmissao);
-    } else if (provedor != proGoiania) {
-        data(tcDatHor, Opcional, nota.DataEmissao);
+        switch (perfil.Competencia) {
+        case CompetenciaV2::Texto: texto(19, 19); break;
+        case CompetenciaV2::Texto10: texto(10, 10); break;
+        case CompetenciaV2::Data: convertida(tcDat, Obrigatorio); break;
+        case CompetenciaV2::DataHora: convertida(tcDatHor, Opcional); break;
+        }
+    } else {
+        switch (perfil.SemCompetencia) {
+        case SemCompetenciaV2::DataHora: data(tcDatHor, Opcional, nota.DataEmissao); break;
+        case SemCompetenciaV2::Data: data(tcDat, Obrigatorio, nota.DataEmissao); break;
+        case SemCompetenciaV2::Nenhuma: break;
+        }
     }
 }
 
@@ -315,18 +303,20 @@ void EscritaABRASFv2::GerarDescontos() const
         xml.Campo(tcDe2, id, "DescontoCondicionado", 1, 15, ocorrencia, valores.DescontoCondicionado,
                   "Valor Desconto Condicionado");
     };
-    if (Entre(provedor, {proVirtual, ProTecnos, proPronimv2, proABase, proVersaTecnologia})) {
+    switch (perfil.Descontos) {
+    case DescontosV2::Sempre:
         incondicionado("#27", Obrigatorio);
         condicionado("#28", Obrigatorio);
-    } else if (Entre(provedor, {proSaatri, proGoiania, proISSDigital, proISSe, pro4R, proFiorilli, proCoplan, proPVH,
-                                proLink3, proVitoria, proNEAInformatica, proNotaInteligente})) {
+        break;
+    case DescontosV2::IncondicionadoPrimeiro:
         incondicionado("#27", Opcional);
         condicionado("#28", Opcional);
-    } else if (provedor == proProdata) {
-        incondicionado("#27", Obrigatorio);
-    } else {
+        break;
+    case DescontosV2::SoIncondicionado: incondicionado("#27", Obrigatorio); break;
+    case DescontosV2::CondicionadoPrimeiro:
         condicionado("#27", Opcional);
         incondicionado("#28", Opcional);
+        break;
     }
 }
 
@@ -538,8 +528,8 @@ bool TNFSeW_ABRASFv2::GerarXml()
 
     const Escrita xml(Gerador);
     nota.InfID.ID = IdentificadorDoRps(xml, Provedor, nota);
-    if (Provedor == proPronimv2)
-        Gerador.Opcoes.SuprimirDecimais = true;
+    // Pronimv2 alone writes whole amounts without decimals; the writer outlives a change of provider.
+    Gerador.Opcoes.SuprimirDecimais = Provedor == proPronimv2;
     xml.Raiz("Rps", Entre(Provedor, {proNotaInteligente, proPronimv2, proBethav2}) ? QString() : Atributo, [&] {
         EscritaABRASFv2(xml, *this, nota).GerarInfDeclaracaoPrestacaoServico();
         AnexarAssinatura();

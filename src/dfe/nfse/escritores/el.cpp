@@ -30,6 +30,12 @@ QString Fracao(Currency porcento, char separador)
     return texto.replace('.', QChar(separador));
 }
 
+/// An RPS's identifier: its number's digits and its series, zero-filled on the left to 15 characters.
+QString IdDoRps(const TIdentificacaoRps& rps)
+{
+    return ("000000000000000" + SomenteNumeros(rps.Numero) + rps.Serie).right(15);
+}
+
 class EscritaEL {
 public:
     EscritaEL(const Escrita& xml, const TNFSe& nota) : xml(xml), nota(nota) {}
@@ -68,8 +74,10 @@ void EscritaEL::GerarRps() const
     GerarIntermediarioServico();
     GerarServicos();
     GerarValores();
+    // The replaced RPS is named by its identifier, formed as this one's.
     if (!nota.RpsSubstituido.Numero.isEmpty())
-        xml.RpsSubstituido(nota.RpsSubstituido);
+        xml.Grupo("RpsSubstituido",
+                  [&] { Campo(tcStr, "#87", "Id", 13, 15, Obrigatorio, IdDoRps(nota.RpsSubstituido)); });
     Campo(tcStr, "#90", "Observacao", 1, 255, Opcional, nota.OutrasInformacoes);
     Campo(tcStr, "#91", "Status", 1, 1, Obrigatorio, nota.Status);
 }
@@ -141,7 +149,7 @@ void EscritaEL::GerarIntermediarioServico() const
     if (intermediario.RazaoSocial.isEmpty() && intermediario.CpfCnpj.isEmpty())
         return;
     const QString documento = SomenteNumeros(intermediario.CpfCnpj);
-    xml.Grupo("IntermediarioServico", [&] {
+    xml.Grupo("IdentificacaoIntermediario", [&] {
         Campo(tcStr, "#55", "RazaoSocial", 1, 115, Opcional, intermediario.RazaoSocial);
         Campo(tcStr, "#56", "CpfCnpj", 14, 14, Obrigatorio, documento);
         Campo(tcStr, "#57", "IndicacaoCpfCnpj", 1, 1, Obrigatorio, IndicacaoCpfCnpj(documento));
@@ -192,8 +200,7 @@ bool TNFSeW_EL::GerarXml()
     Comecar();
     Identificador = "Id";
     TNFSe& nota = Nota();
-    const QString numeroESerie = SomenteNumeros(nota.IdentificacaoRps.Numero) + nota.IdentificacaoRps.Serie;
-    nota.InfID.ID = ("000000000000000" + numeroESerie).right(15);
+    nota.InfID.ID = IdDoRps(nota.IdentificacaoRps);
     const Escrita xml(Gerador);
     xml.Raiz("Rps", {}, [&] {
         EscritaEL(xml, nota).GerarRps();

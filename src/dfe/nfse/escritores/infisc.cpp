@@ -125,7 +125,7 @@ private:
         const TDadosPrestador& dados = nota.PrestadorServico;
         const TEndereco& endereco = dados.Endereco;
         xml.Grupo("emit", [&] {
-            Campo(tcStr, "CNPJ", 1, 14, Obrigatorio, nota.Prestador.Cnpj);
+            Campo(tcStr, "CNPJ", 14, 14, Obrigatorio, SomenteNumeros(nota.Prestador.Cnpj));
             Campo(tcStr, "xNome", 1, 100, Obrigatorio, dados.RazaoSocial);
             Campo(tcStr, "xFant", 1, 60, Obrigatorio, dados.NomeFantasia);
             Campo(tcStr, "IM", 1, 15, Obrigatorio, nota.Prestador.InscricaoMunicipal);
@@ -137,10 +137,10 @@ private:
                 Campo(tcStr, "cMun", 1, 7, Obrigatorio, endereco.CodigoMunicipio);
                 Campo(tcStr, "xMun", 1, 60, Obrigatorio, NomeAntesDaBarra(endereco.CodigoMunicipio));
                 Campo(tcStr, "UF", 1, 2, Obrigatorio, endereco.UF);
-                Campo(tcStr, "CEP", 1, 8, Obrigatorio, endereco.CEP);
+                Campo(tcStr, "CEP", 1, 8, Obrigatorio, SomenteNumeros(endereco.CEP));
                 Campo(tcInt, "cPais", 1, 100, Obrigatorio, endereco.CodigoPais);
                 Campo(tcStr, "xPais", 1, 100, Obrigatorio, endereco.xPais);
-                Campo(tcStr, "fone", 1, 100, Obrigatorio, dados.Contato.Telefone);
+                Campo(tcStr, "fone", 1, 13, Obrigatorio, SomenteNumeros(dados.Contato.Telefone));
             });
             GerarRegimeTributario();
         });
@@ -167,7 +167,7 @@ private:
                 Campo(tcInt, "cPais", 1, 100, Obrigatorio, endereco.CodigoPais);
                 Campo(tcStr, "xPais", 1, 100, Obrigatorio, endereco.xPais);
             });
-            Campo(tcStr, "fone", 1, 100, Obrigatorio, dados.Contato.Telefone);
+            Campo(tcStr, "fone", 1, 13, Obrigatorio, SomenteNumeros(dados.Contato.Telefone));
             Campo(tcStr, "IE", 1, 15, Obrigatorio, nota.Prestador.InscricaoEstadual);
             GerarRegimeTributario();
         });
@@ -196,11 +196,11 @@ private:
             Campo(tcStr, "xMun", 1, 60, Obrigatorio,
                   v10 ? NomeDaCidade(endereco.CodigoMunicipio) : NomeAntesDaBarra(endereco.CodigoMunicipio));
             Campo(tcStr, "UF", 1, 2, Obrigatorio, endereco.UF);
-            Campo(tcStr, "CEP", 1, 8, Obrigatorio, endereco.CEP);
+            Campo(tcStr, "CEP", 1, 8, Obrigatorio, v10 ? SomenteNumeros(endereco.CEP) : endereco.CEP);
             if (v10) {
                 Campo(tcStr, "cPais", 1, 4, Obrigatorio, "1058");
                 Campo(tcStr, "xPais", 1, 100, Obrigatorio, "Brasil");
-                Campo(tcStr, "fone", 1, 100, Obrigatorio, nota.Tomador.Contato.Telefone);
+                Campo(tcStr, "fone", 1, 13, Obrigatorio, SomenteNumeros(nota.Tomador.Contato.Telefone));
             } else {
                 Campo(tcInt, "cPais", 1, 100, Obrigatorio, endereco.CodigoPais);
                 Campo(tcStr, "xPais", 1, 100, Obrigatorio, endereco.xPais);
@@ -278,13 +278,13 @@ private:
         });
     }
 
-    /// A withholding's label and value, when it has a value.
-    void Retencao(QByteArrayView tag, const char* rotulo, Currency valor) const
+    /// A withholding's label and value, when it has a value; the value's element is "v" and the tag unless named.
+    void Retencao(QByteArrayView tag, const char* rotulo, Currency valor, QByteArrayView tagDoValor = {}) const
     {
         if (valor <= Currency(0))
             return;
         Campo(tcStr, 'x' + tag.toByteArray(), 1, SemMaximo, Obrigatorio, rotulo);
-        Campo(tcDe2, 'v' + tag.toByteArray(), 1, 15, Obrigatorio, valor);
+        Campo(tcDe2, tagDoValor.isEmpty() ? 'v' + tag.toByteArray() : tagDoValor, 1, 15, Obrigatorio, valor);
     }
 
     void GerarDetalhamento_v10() const
@@ -312,14 +312,14 @@ private:
                     Campo(tcDe2, "vISS", 1, 15, Obrigatorio, item.ValorIss);
                     escritor.dTotBCISS += item.BaseCalculo.ToDouble();
                     escritor.dTotISS += item.ValorIss.ToDouble();
-                    Campo(tcDe2, "pRed", 1, 15, Obrigatorio, Currency(0));
-                    Campo(tcDe2, "vRed", 1, 15, Obrigatorio, Currency(0));
                     if (valores.ValorInss > Currency(0))
                         Campo(tcDe2, "vRetINSS", 1, 15, Obrigatorio, valores.ValorInss);
+                    Campo(tcDe2, "pRed", 1, 15, Obrigatorio, Currency(0));
+                    Campo(tcDe2, "vRed", 1, 15, Obrigatorio, Currency(0));
                     Retencao("RetIRF", "Retenção IRRF", valores.ValorIr);
-                    Retencao("RetLei10833-PIS-PASEP", "Retenção PIS", valores.ValorPis);
                     Retencao("RetLei10833-COFINS", "Retenção COFINS", valores.ValorCofins);
                     Retencao("RetLei10833-CSLL", "Retenção CSLL", valores.ValorCsll);
+                    Retencao("RetLei10833-PIS-PASEP", "Retenção PIS", valores.ValorPis);
                 });
                 xml.Grupo("ISSST", [&] { Campo(tcDe2, "vISSST", 1, 15, Obrigatorio, Currency(0)); });
             });
@@ -403,7 +403,7 @@ private:
                     Retencao("RetLei10833-PIS-PASEP", "Retenção PIS", valores.ValorPis);
                     Retencao("RetLei10833-COFINS", "Retenção COFINS", valores.ValorCofins);
                     Retencao("RetLei10833-CSLL", "Retenção CSLL", valores.ValorCsll);
-                    Retencao("RetINSS", "Retenção INSS", valores.ValorInss);
+                    Retencao("RetINSS", "Retenção INSS", valores.ValorInss, "vtRetINSS");
                 });
             xml.Grupo("ISS", [&] {
                 Campo(tcDe2, "vBCISS", 1, 15, Obrigatorio, escritor.dTotBCISS);

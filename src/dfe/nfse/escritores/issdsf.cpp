@@ -12,6 +12,12 @@
 namespace velvora::nfse {
 namespace {
 
+/// The moment the RPS was issued: its own date where a note read back carries both, else the note's.
+QDateTime EmissaoDoRps(const TNFSe& nota)
+{
+    return nota.DataEmissaoRps.isValid() ? nota.DataEmissaoRps : nota.DataEmissao;
+}
+
 /// The series of the RPS, "NF" when it has none.
 QString SerieOuNF(const QString& serie)
 {
@@ -77,7 +83,7 @@ public:
                 Campo(tcStr, "MotCancelamento", 1, 80, Obrigatorio, nota.MotivoCancelamento);
             else
                 Campo(tcStr, "MotCancelamento", 0, 80, Opcional, nota.MotivoCancelamento);
-            Campo(tcStr, "CpfCnpjIntermediario", 0, 14, Opcional, SomenteNumeros(nota.IntermediarioServico.CpfCnpj));
+            Campo(tcStr, "CPFCNPJIntermediario", 0, 14, Opcional, SomenteNumeros(nota.IntermediarioServico.CpfCnpj));
             GerarDeducoesItens();
         });
     }
@@ -101,7 +107,7 @@ private:
         Campo(tcStr, "TipoRPS", 1, 20, Obrigatorio, "RPS");
         Campo(tcStr, "SerieRPS", 1, 2, Obrigatorio, SerieOuNF(rps.Serie));
         Campo(tcStr, "NumeroRPS", 1, 12, Obrigatorio, rps.Numero, "Numero do RPS");
-        Campo(tcDatHor, "DataEmissaoRPS", 1, 21, Obrigatorio, nota.DataEmissaoRps);
+        Campo(tcDatHor, "DataEmissaoRPS", 1, 21, Obrigatorio, EmissaoDoRps(nota));
         Campo(tcStr, "SituacaoRPS", 1, 1, Obrigatorio, Situacao(nota));
         if (const TIdentificacaoRps& substituido = nota.RpsSubstituido; !substituido.Numero.isEmpty()) {
             Campo(tcStr, "SerieRPSSubstituido", 0, 2, Obrigatorio, SerieOuNF(substituido.Serie));
@@ -140,7 +146,7 @@ private:
         const TDadosServico& servico = nota.Servico;
         const TValores& valores = servico.Valores;
         const int municipio = int(ParaInteiro(servico.CodigoMunicipio));
-        Campo(tcStr, "CodigoAtividade", 1, 9, Obrigatorio, servico.CodigoCnae);
+        Campo(tcStr, "CodigoAtividade", 1, 9, Obrigatorio, SomenteNumeros(servico.CodigoCnae));
         Campo(tcDe4, "AliquotaAtividade", 1, 11, Obrigatorio, valores.Aliquota);
         Campo(tcStr, "TipoRecolhimento", 1, 1, Obrigatorio, TipoRecolhimento(valores.IssRetido));
         Campo(tcStr, "MunicipioPrestacao", 1, 10, Obrigatorio, municipios::CodIBGEToCodSiafi(municipio));
@@ -221,7 +227,7 @@ QByteArray TextoAssinaturaISSDSF(const TNFSe& nota)
     // The series as the RPS writes it, so that the digest matches the document.
     texto += AjustarDireita(SerieOuNF(rps.Serie), 5);
     texto += AjustarZeros(rps.Numero, 12);
-    texto += FormatarData(nota.DataEmissaoRps.date(), u"yyyymmdd");
+    texto += FormatarData(EmissaoDoRps(nota).date(), u"yyyymmdd");
     texto += AjustarDireita(QLatin1StringView(ParaCodigo(nota.Servico.Tributacao)), 2);
     texto += Situacao(nota);
     texto += valores.IssRetido == stRetencao ? "S" : valores.IssRetido == stNormal ? "N" : "";

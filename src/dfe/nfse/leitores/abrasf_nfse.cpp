@@ -117,7 +117,8 @@ bool TNFSeR::LerNFSe_ABRASFv1()
         nota.OrgaoGerador.CodigoMunicipio = Texto(Leitor.Grupo, "CodigoMunicipio");
         nota.OrgaoGerador.Uf = Texto(Leitor.Grupo, "Uf");
     }
-    if (Leitor.rExtrai(nivel, "ConstrucaoCivil")) {
+    // The first layout's model spells the group "ContrucaoCivil".
+    if (Leitor.rExtrai(nivel, "ConstrucaoCivil") || Leitor.rExtrai(nivel, "ContrucaoCivil")) {
         nota.ConstrucaoCivil.CodigoObra = Texto(Leitor.Grupo, "CodigoObra");
         nota.ConstrucaoCivil.Art = Texto(Leitor.Grupo, "Art");
     }

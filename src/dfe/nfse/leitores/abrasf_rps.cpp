@@ -155,7 +155,8 @@ bool TNFSeR::LerRPS_ABRASFv1()
         LerTomadorABRASF(nivel, false);
 
     LerIntermediarioABRASF(nivel);
-    if (Leitor.rExtrai(nivel, "ConstrucaoCivil")) {
+    // The first layout's model spells the group "ContrucaoCivil".
+    if (Leitor.rExtrai(nivel, "ConstrucaoCivil") || Leitor.rExtrai(nivel, "ContrucaoCivil")) {
         nota.ConstrucaoCivil.CodigoObra = Texto(Leitor.Grupo, "CodigoObra");
         nota.ConstrucaoCivil.Art = Texto(Leitor.Grupo, "Art");
     }

@@ -1,0 +1,506 @@
+// The requests of the providers with layouts of their own (EL, ISSDSF, Infisc and SP), built by the component from a
+// table of notes and sent to the loopback provider, judged as sent: each data document by its provider's published
+// schema (a document carried as escaped text once unescaped), each signature by xmlsec1.
+#include "dfe/nfse/componente.h"
+
+#include "base/texto.h"
+
+#include "publicados.h"
+#include "support/dfe/juizes.h"
+#include "support/nfse/provedor.h"
+
+namespace velvora::nfse {
+namespace {
+
+using namespace velvora::test;
+using testing::HasSubstr;
+
+enum class Operacao { Gerar, Enviar, Situacao, Lote, PorRps, PorPeriodo, Cancelar };
+
+/// One request of a setup: the operation, the root of its data document, the schema that judges it (under the
+/// shared folder's schemas/nfse; none for a document that its schema cannot hold) and the elements that its
+/// signatures sign, as many as the document must hold.
+struct Pedido {
+    Operacao operacao;
+    const char* raiz;
+    const char* esquema;
+    QStringList assinados = {};
+};
+
+struct Configuracao {
+    const char* nome; ///< what the setup is called in a failure
+    const char* provedor;
+    QString arquivo; ///< the provider's file
+    std::vector<Pedido> pedidos;
+    bool umaNotaPorLote = false;
+    /// What the provider's schema fixes in a note: ISSDSF's series of RPS is always "NF" and its activity code has
+    /// nine digits.
+    std::function<void(TNFSe&)> ajustar = {};
+};
+
+/// The three RPS of the published schemas' table, issued as NFS-e 202600042 to 202600044, with what these providers'
+/// schemas ask of any note: registrations of eight digits, as SP's are and within ISSDSF's, note numbers of nine
+/// digits, as Infisc's, and Infisc's key of 39 characters.
+std::vector<TNFSe> NotasDeTeste()
+{
+    std::vector<TNFSe> notas = test::RpsPublicados();
+    for (size_t i = 0; i < notas.size(); ++i) {
+        TNFSe& nota = notas[i];
+        nota.Numero = QString::number(202600042 + i);
+        nota.CodigoVerificacao = "K7Q2";
+        nota.ChaveNFSe = "431234511222333000181550010000000421234";
+        nota.Prestador.InscricaoMunicipal = "12345678";
+        nota.PrestadorServico.Contato = {"1633221100", "oficina@example.invalid"};
+        if (!nota.Tomador.IdentificacaoTomador.InscricaoMunicipal.isEmpty())
+            nota.Tomador.IdentificacaoTomador.InscricaoMunicipal = "99887766";
+        if (!nota.IntermediarioServico.CpfCnpj.isEmpty())
+            nota.IntermediarioServico.InscricaoMunicipal = "44556677";
+    }
+    return notas;
+}
+
+/// A provider's file whose every service named in `servicos` (the key of [SoapAction] and the section of its
+/// envelope) posts the data message as markup inside one element of the provider's namespace.
+QString ProvedorSimples(const QString& inicio, const QStringList& servicos)
+{
+    QString arquivo = inicio + "[SoapAction]\n";
+    for (const QString& servico : servicos)
+        arquivo += servico + '=' + servico + '\n';
+    for (const QString& servico : servicos)
+        arquivo += '[' + servico +
+                   "]\nTexto1=<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/"
+                   "envelope/\"><soapenv:Body><ws:" +
+                   servico + " xmlns:ws=\"urn:ws\">%DadosMsg%</ws:" + servico + "></soapenv:Body></soapenv:Envelope>\n";
+    return arquivo;
+}
+
+/// ISSDSF's file, whose namespace is none of its schemas': the requests open in theirs all the same.
+QString ProvedorISSDSF()
+{
+    return ProvedorSimples(R"([Geral]
+VersaoSoap=1.1
+Identificador=Id
+UseCertificado=1
+[NameSpace]
+Producao=http://ws.dsf.example.invalid/
+Homologacao=http://ws.dsf.example.invalid/
+[Assinar]
+Lote=1
+ConsNFSeRps=1
+ConsNFSe=1
+Cancelar=1
+[XML]
+VersaoDados=1
+VersaoXML=1.00
+NameSpace=http://ws.dsf.example.invalid/nfse
+[Schemas]
+Validar=0
+ServicoEnviar=ReqEnvioLoteRPS.xsd
+ServicoConLot=ReqConsultaLote.xsd
+ServicoConRps=ReqConsultaNFSeRPS.xsd
+ServicoConNfse=ReqConsultaNotas.xsd
+ServicoCancelar=ReqCancelamentoNFSe.xsd
+)",
+                           {"Recepcionar", "ConsLote", "ConsNFSeRps", "ConsNFSe", "Cancelar"});
+}
+
+QString ProvedorInfisc()
+{
+    return ProvedorSimples(R"([Geral]
+VersaoSoap=1.1
+UseCertificado=1
+[NameSpace]
+Producao=http://ws.infisc.example.invalid/
+Homologacao=http://ws.infisc.example.invalid/
+[Assinar]
+Lote=1
+Cancelar=1
+[XML]
+VersaoDados=1.0
+VersaoXML=1.00
+[Schemas]
+Validar=0
+ServicoEnviar=NFSe-Infisc-v1.xsd
+ServicoConSit=NFSe-Infisc-v1.xsd
+ServicoConNfse=NFSe-Infisc-v1.xsd
+ServicoCancelar=NFSe-Infisc-v1.xsd
+)",
+                           {"Recepcionar", "ConsSit", "ConsNFSe", "Cancelar"});
+}
+
+const std::vector<Configuracao>& Configuracoes()
+{
+    static const std::vector<Configuracao> configuracoes = {
+        {"EL", "EL", ProvedorEL("http://www.el.com.br/nfse/xsd"), {{Operacao::Enviar, "LoteRps", "EL/el-nfse.xsd"}}},
+        {"EL, batch signed",
+         "EL",
+         ProvedorEL("http://www.el.com.br/nfse/xsd", "Lote=1\n"),
+         {{Operacao::Enviar, "LoteRps", "", {"LoteRps"}}}},
+        {"ISSDSF",
+         "IssDSF",
+         ProvedorISSDSF(),
+         {{Operacao::Enviar, "ReqEnvioLoteRPS", "DSF/ReqEnvioLoteRPS.xsd", {"Lote"}},
+          {Operacao::Lote, "ReqConsultaLote", "DSF/ReqConsultaLote.xsd"},
+          {Operacao::PorRps, "ReqConsultaNFSeRPS", "DSF/ReqConsultaNFSeRPS.xsd", {"ReqConsultaNFSeRPS"}},
+          {Operacao::PorPeriodo, "ReqConsultaNotas", "DSF/ReqConsultaNotas.xsd", {"ReqConsultaNotas"}},
+          {Operacao::Cancelar, "ReqCancelamentoNFSe", "DSF/ReqCancelamentoNFSe.xsd", {"ReqCancelamentoNFSe"}}},
+         false,
+         [](TNFSe& nota) {
+             nota.IdentificacaoRps.Serie = "NF";
+             nota.Servico.CodigoCnae = "452000100";
+         }},
+        {"Infisc v1",
+         "Infisc",
+         ProvedorInfisc(),
+         {{Operacao::Enviar, "envioLote", "GIF/NFSe-Infisc-v1.xsd", {"envioLote"}},
+          {Operacao::Situacao, "pedidoStatusLote", "GIF/NFSe-Infisc-v1.xsd"},
+          {Operacao::PorPeriodo, "pedidoLoteNFSe", "GIF/NFSe-Infisc-v1.xsd"},
+          // The cancellation is the one of the city's copy of the layout, which has it.
+          {Operacao::Cancelar, "pedCancelaNFSe", "GIF/NFSe-Infisc-SapucaiaDoSul_RS_v1.xsd", {"pedCancelaNFSe"}}},
+         true},
+        // The example file offers no situation of a batch, which SP asks as the batch's information.
+        {"SP, the batch's information",
+         "SP",
+         ProvedorDeExemplo("SP")
+                 .replace("[SoapAction]\n", "[SoapAction]\nConsSit=informacoesLote\n")
+                 .replace("[Schemas]\n", "[Schemas]\nServicoConSit=PedidoInformacoesLote_v01.xsd\n") +
+             "[ConsSit]\nTexto1=<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body>"
+             "<ConsultaInformacoesLoteRequest xmlns=\"%NameSpace%\"><MensagemXML>%DadosMsg%</MensagemXML>"
+             "</ConsultaInformacoesLoteRequest></soap12:Body></soap12:Envelope>\n",
+         {{Operacao::Situacao,
+           "PedidoInformacoesLote",
+           "PAULISTANA/PedidoInformacoesLote_v01.xsd",
+           {"PedidoInformacoesLote"}}}},
+        {"SP",
+         "SP",
+         ProvedorDeExemplo("SP"),
+         {{Operacao::Gerar, "PedidoEnvioRPS", "PAULISTANA/PedidoEnvioRPS_v01.xsd", {"PedidoEnvioRPS"}},
+          {Operacao::Enviar, "PedidoEnvioLoteRPS", "PAULISTANA/PedidoEnvioLoteRPS_v01.xsd", {"PedidoEnvioLoteRPS"}},
+          {Operacao::Lote, "PedidoConsultaLote", "PAULISTANA/PedidoConsultaLote_v01.xsd", {"PedidoConsultaLote"}},
+          {Operacao::PorRps, "PedidoConsultaNFe", "PAULISTANA/PedidoConsultaNFe_v01.xsd", {"PedidoConsultaNFe"}},
+          {Operacao::PorPeriodo, "PedidoConsultaNFe", "PAULISTANA/PedidoConsultaNFe_v01.xsd", {"PedidoConsultaNFe"}},
+          {Operacao::Cancelar,
+           "PedidoCancelamentoNFe",
+           "PAULISTANA/PedidoCancelamentoNFe_v01.xsd",
+           {"PedidoCancelamentoNFe"}}}},
+    };
+    return configuracoes;
+}
+
+class FamiliasPublicadas : public TesteComProvedor {
+protected:
+    void Notas(const std::vector<TNFSe>& notas)
+    {
+        componente.NotasFiscais.Clear();
+        for (const TNFSe& nota : notas)
+            componente.NotasFiscais.Add().NFSe = nota;
+        componente.NotasFiscais.Assinar(conf.Geral.ConfigAssinar.RPS);
+    }
+
+    /// The error that the action gave, or empty.
+    static std::string Falha(const std::function<void()>& acao)
+    {
+        try {
+            acao();
+        } catch (const dfe::EVEVaDFeErro& erro) {
+            return erro.Mensagem().toStdString();
+        }
+        return {};
+    }
+
+    std::string Realizar(Operacao operacao)
+    {
+        return Falha([&] {
+            switch (operacao) {
+            case Operacao::Gerar: componente.Gerar(101, 15, false); break;
+            case Operacao::Enviar:
+                // EL's batch goes in a session.
+                sefaz.Responder(RespostaSoap("autenticarContribuinteResponse", "<return>sessao-42</return>"));
+                componente.Enviar("15", false);
+                break;
+            case Operacao::Situacao: componente.ConsultarSituacao("P&7<7", "15"); break;
+            case Operacao::Lote: componente.ConsultarLoteRps("15", "P&7<7"); break;
+            case Operacao::PorRps: componente.ConsultarNFSeporRps("101", "A", "1"); break;
+            case Operacao::PorPeriodo:
+                componente.ConsultarNFSe(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()),
+                                         "202600042");
+                break;
+            case Operacao::Cancelar: componente.CancelarNFSe("1", "202600042", "Emitida & <errada>"); break;
+            }
+        });
+    }
+
+    /// The data document of the first request that the operation posted whose root is the request's.
+    QByteArray Enviado(const Pedido& pedido)
+    {
+        const size_t antes = sefaz.Pedidos().size();
+        const std::string falha = Realizar(pedido.operacao);
+        for (size_t i = antes; i < sefaz.Pedidos().size(); ++i)
+            if (QByteArray documento = test::DocumentoDoPedido(sefaz.Pedidos()[i].Corpo, pedido.raiz);
+                !documento.isEmpty())
+                return documento;
+        ADD_FAILURE() << "no " << pedido.raiz << " was sent: " << falha;
+        return {};
+    }
+
+    static void Julgar(const Pedido& pedido, const QByteArray& documento)
+    {
+        if (documento.isEmpty())
+            return;
+        if (!QByteArray(pedido.esquema).isEmpty()) {
+            EXPECT_TRUE(XmllintAceita(documento, DadoCompartilhado(QString("schemas/nfse/") + pedido.esquema)));
+        }
+        EXPECT_TRUE(test::AssinaturasVerificam(documento, int(pedido.assinados.size())));
+    }
+};
+
+TEST_F(FamiliasPublicadas, EveryRequestPassesItsProvidersSchemaAndItsSignaturesVerifyAsSent)
+{
+    if (DadoCompartilhado("schemas/nfse/SOURCES.md").isEmpty())
+        GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
+    for (const Configuracao& configuracao : Configuracoes()) {
+        std::vector<TNFSe> todas = NotasDeTeste();
+        if (configuracao.ajustar)
+            std::ranges::for_each(todas, configuracao.ajustar);
+        UsarProvedor(configuracao.provedor, configuracao.arquivo);
+        conf.Geral.Emitente.InscMun = "12345678";
+        conf.Geral.ConfigSchemas.Validar = false;
+        for (const Pedido& pedido : configuracao.pedidos) {
+            // Each note alone, then the three in one batch.
+            std::vector<std::vector<TNFSe>> listas;
+            for (const TNFSe& nota : todas)
+                listas.push_back({nota});
+            if (pedido.operacao == Operacao::Enviar && !configuracao.umaNotaPorLote)
+                listas.push_back(todas);
+            for (const std::vector<TNFSe>& lista : listas) {
+                SCOPED_TRACE(std::string(configuracao.nome) + ": " + pedido.raiz + " of " +
+                             std::to_string(lista.size()) + " notes, the first RPS " +
+                             lista[0].IdentificacaoRps.Numero.toStdString());
+                Notas(lista);
+                Julgar(pedido, Enviado(pedido));
+                if (pedido.operacao != Operacao::Enviar && pedido.operacao != Operacao::Gerar)
+                    break;
+            }
+        }
+    }
+}
+
+TEST_F(FamiliasPublicadas, AnInfiscBatchTakesOneNFSeThatItsWriterFoundSound)
+{
+    UsarProvedor("Infisc", ProvedorInfisc());
+    const std::vector<TNFSe> todas = NotasDeTeste();
+    Notas(todas);
+    const std::function<void()> operacoes[] = {[&] { componente.GerarLote("15"); },
+                                               [&] { componente.Enviar("15", false); }};
+    for (const auto& operacao : operacoes)
+        EXPECT_EQ(Falha(operacao),
+                  "ERRO: O lote do Infisc leva uma única NFS-e: envie cada um dos 3 RPS num lote seu.");
+
+    // A number of ten digits is no NFS-e of the layout, whose numbers have nine.
+    TNFSe longa = todas[0];
+    longa.Numero = "2026000042";
+    Notas({longa});
+    const std::string falha = Falha([&] { componente.GerarLote("15"); });
+    EXPECT_THAT(falha, HasSubstr("ERRO: O RPS 101 não forma uma NFS-e válida: "));
+    EXPECT_THAT(falha, HasSubstr("nNFS-e"));
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+
+    Notas({todas[0]});
+    EXPECT_EQ(Falha([&] { componente.GerarLote("15"); }), "");
+}
+
+/// SP's NFS-e `numero` for RPS `rps` of series A, as its answer schemas write one; its description holds a line
+/// break.
+QByteArray NFeSP(const QByteArray& numero, const QByteArray& rps, const QByteArray& status = "N")
+{
+    return "<NFe><ChaveNFe><InscricaoPrestador>12345678</InscricaoPrestador><NumeroNFe>" + numero +
+           "</NumeroNFe><CodigoVerificacao>QW12ER34</CodigoVerificacao></ChaveNFe>"
+           "<DataEmissaoNFe>2026-03-10T09:15:00</DataEmissaoNFe><NumeroLote>15</NumeroLote><ChaveRPS>"
+           "<InscricaoPrestador>12345678</InscricaoPrestador><SerieRPS>A</SerieRPS><NumeroRPS>" +
+           rps +
+           "</NumeroRPS></ChaveRPS><TipoRPS>RPS</TipoRPS><DataEmissaoRPS>2026-03-09</DataEmissaoRPS>"
+           "<CPFCNPJPrestador><CNPJ>11222333000181</CNPJ></CPFCNPJPrestador>"
+           "<RazaoSocialPrestador>Oficina Velvora Ltda</RazaoSocialPrestador><EnderecoPrestador>"
+           "<TipoLogradouro>R</TipoLogradouro><Logradouro>das Flores</Logradouro><NumeroEndereco>100</NumeroEndereco>"
+           "<Cidade>3550308</Cidade><UF>SP</UF></EnderecoPrestador><StatusNFe>" +
+           status +
+           "</StatusNFe><TributacaoNFe>T</TributacaoNFe><OpcaoSimples>0</OpcaoSimples>"
+           "<ValorServicos>250</ValorServicos><CodigoServico>1401</CodigoServico>"
+           "<AliquotaServicos>0.05</AliquotaServicos><ValorISS>12</ValorISS><ValorCredito>0</ValorCredito>"
+           "<ISSRetido>false</ISSRetido><CPFCNPJTomador><CPF>11144477735</CPF></CPFCNPJTomador>"
+           "<RazaoSocialTomador>A &amp; B Ltda</RazaoSocialTomador>"
+           "<Discriminacao>Troca de placa\ne lacre</Discriminacao></NFe>";
+}
+
+constexpr char kNameSpaceSP[] = "http://www.prefeitura.sp.gov.br/nfe";
+
+/// An answer of SP's, its root `raiz` in `nameSpace`, with its header of `sucesso` and then `corpo`.
+QByteArray RetornoSP(const QByteArray& raiz, const QByteArray& corpo, const QByteArray& sucesso = "true",
+                     const QByteArray& nameSpace = kNameSpaceSP)
+{
+    return "<p1:" + raiz + " xmlns:p1=\"" + nameSpace + "\"><Cabecalho Versao=\"1\"><Sucesso>" + sucesso +
+           "</Sucesso></Cabecalho>" + corpo + "</p1:" + raiz + '>';
+}
+
+/// SP's SOAP answer, the document escaped where the example file looks for it.
+QByteArray RespostaSP(const QByteArray& documento)
+{
+    return RespostaSoap("Resposta",
+                        "<MensagemXML>" + EscaparXml(QString::fromUtf8(documento)).toUtf8() + "</MensagemXML>");
+}
+
+TEST_F(FamiliasPublicadas, SPsAnswersAreReadAsItsSchemasWriteThemAndAnyOtherIsRefusedSayingWhy)
+{
+    const QString esquemas = DadoCompartilhado("schemas/nfse/PAULISTANA");
+    if (esquemas.isEmpty())
+        GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
+    UsarProvedor("SP", ProvedorDeExemplo("SP"));
+    conf.Geral.ConfigSchemas.Validar = false;
+    conf.Arquivos.Salvar = true;
+    const std::vector<TNFSe> todas = NotasDeTeste();
+    const auto consultar = [&] {
+        componente.ConsultarNFSe(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()));
+    };
+
+    // A list of two notes, each into its RPS, kept with its line break.
+    const QByteArray lista = RetornoSP("RetornoConsulta", NFeSP("902", "102") + NFeSP("901", "101"));
+    ASSERT_TRUE(XmllintAceita(lista, esquemas + "/RetornoConsulta_v01.xsd"));
+    Notas({todas[0], todas[1]});
+    sefaz.Responder(RespostaSP(lista));
+    EXPECT_EQ(Falha(consultar), "");
+    for (int i = 0; i < 2; ++i) {
+        const NotaFiscal& nota = componente.NotasFiscais[i];
+        EXPECT_TRUE(nota.Confirmada);
+        EXPECT_EQ(nota.NFSe.Numero, QString::number(901 + i));
+        EXPECT_THAT(nota.XMLNFSe.toStdString(), HasSubstr("Troca de placa\ne lacre"));
+    }
+
+    // An error.
+    const QByteArray erro = RetornoSP("RetornoConsulta",
+                                      "<Erro><Codigo>1305</Codigo><Descricao>RPS & série não encontrados</Descricao>"
+                                      "</Erro>",
+                                      "false");
+    ASSERT_TRUE(XmllintAceita(QByteArray(erro).replace(" & ", " &amp; "), esquemas + "/RetornoConsulta_v01.xsd"));
+    Notas({todas[0]});
+    sefaz.Responder(RespostaSP(QByteArray(erro).replace(" & ", " &amp; ")));
+    EXPECT_THAT(Falha(consultar), HasSubstr("RPS & série não encontrados"));
+    EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+
+    // A cancellation, and the consult of its RPS that follows it.
+    const QByteArray cancelamento = RetornoSP("RetornoCancelamentoNFe", "");
+    ASSERT_TRUE(XmllintAceita(cancelamento, esquemas + "/RetornoCancelamentoNFe_v01.xsd"));
+    Notas({todas[0]});
+    sefaz.Responder(RespostaSP(cancelamento));
+    sefaz.Responder(RespostaSP(RetornoSP("RetornoConsulta", NFeSP("202600042", "101", "C"))));
+    EXPECT_EQ(Falha([&] { componente.CancelarNFSe("1", "202600042", "Emitida por engano"); }), "");
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Cancelada, snSim);
+    // The same in another namespace cancels nothing.
+    Notas({todas[0]});
+    sefaz.Responder(RespostaSP(RetornoSP("RetornoCancelamentoNFe", "", "true", "http://outro.example.invalid/nfe")));
+    EXPECT_THAT(Falha([&] { componente.CancelarNFSe("1", "202600042", "Emitida por engano"); }),
+                HasSubstr("http://outro.example.invalid/nfe"));
+    EXPECT_FALSE(componente.WebServices.CancNfse.DataHora.isValid());
+
+    // The bad ones: in another namespace, cut, and an answer that is none of these.
+    const struct {
+        QByteArray resposta;
+        const char* motivo;
+    } ruins[] = {
+        {RetornoSP("RetornoConsulta", NFeSP("901", "101"), "true", "http://outro.example.invalid/nfe"),
+         "http://outro.example.invalid/nfe"},
+        {lista.left(lista.size() / 2), "XML inválido"},
+        {RetornoSP("RetornoDesconhecido", NFeSP("901", "101")), "A resposta não é"},
+    };
+    for (const auto& [resposta, motivo] : ruins) {
+        SCOPED_TRACE(motivo);
+        Notas({todas[0]});
+        sefaz.Responder(RespostaSP(resposta));
+        const std::string falha = Falha(consultar);
+        EXPECT_THAT(falha, HasSubstr(motivo));
+        EXPECT_THAT(falha, testing::Not(HasSubstr("Método")));
+        EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+    }
+}
+
+constexpr char kNameSpaceDSF[] = "http://localhost:8080/WsNFe2/lote";
+
+/// ISSDSF's answer to the consult of batch 15, in `nameSpace`: its header, then `corpo`.
+QByteArray RetornoConsultaLoteDSF(const QByteArray& corpo, const QByteArray& sucesso = "true",
+                                  const QByteArray& nameSpace = kNameSpaceDSF)
+{
+    return "<ns1:RetornoConsultaLote xmlns:ns1=\"" + nameSpace + "\"><Cabecalho><CodCidade>7107</CodCidade><Sucesso>" +
+           sucesso +
+           "</Sucesso><NumeroLote>15</NumeroLote><CPFCNPJRemetente>11222333000181</CPFCNPJRemetente>"
+           "<RazaoSocialRemetente>Oficina Velvora Ltda</RazaoSocialRemetente>"
+           "<DataEnvioLote>2026-03-10T09:15:00</DataEnvioLote><QtdNotasProcessadas>2</QtdNotasProcessadas>"
+           "<TempoProcessamento>1</TempoProcessamento><ValorTotalServicos>500</ValorTotalServicos>"
+           "<ValorTotalDeducoes>20</ValorTotalDeducoes><Versao>1</Versao></Cabecalho>" +
+           corpo + "</ns1:RetornoConsultaLote>";
+}
+
+/// ISSDSF's line of NFS-e `numero` for RPS `rps` in that answer.
+QByteArray ConsultaNFSeDSF(const QByteArray& numero, const QByteArray& rps)
+{
+    return "<ConsultaNFSe><InscricaoPrestador>12345678</InscricaoPrestador><NumeroNFe>" + numero +
+           "</NumeroNFe><CodigoVerificacao>QW12ER34</CodigoVerificacao><SerieRPS>NF</SerieRPS><NumeroRPS>" + rps +
+           "</NumeroRPS><DataEmissaoRPS>2026-03-09T14:30:05</DataEmissaoRPS>"
+           "<RazaoSocialPrestador>Oficina Velvora Ltda</RazaoSocialPrestador><TipoRecolhimento>A</TipoRecolhimento>"
+           "<ValorTotal>250</ValorTotal><Aliquota>5</Aliquota></ConsultaNFSe>";
+}
+
+TEST_F(FamiliasPublicadas, ISSDSFsAnswersAreReadAsItsSchemasWriteThemAndOneInAnotherNamespaceIsRefused)
+{
+    const QString esquema = DadoCompartilhado("schemas/nfse/DSF/RetornoConsultaLote.xsd");
+    if (esquema.isEmpty())
+        GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
+    UsarProvedor("IssDSF", ProvedorISSDSF());
+    conf.Geral.ConfigSchemas.Validar = false;
+    std::vector<TNFSe> todas = NotasDeTeste();
+    for (TNFSe& nota : todas)
+        nota.IdentificacaoRps.Serie = "NF";
+    const auto consultar = [&] { componente.ConsultarLoteRps("15", "P1"); };
+
+    const QByteArray lista = RetornoConsultaLoteDSF("<ListaNFSe>" + ConsultaNFSeDSF("902", "102") +
+                                                    ConsultaNFSeDSF("901", "101") + "</ListaNFSe>");
+    ASSERT_TRUE(XmllintAceita(lista, esquema));
+    Notas({todas[0], todas[1]});
+    sefaz.Responder(Resposta(lista));
+    EXPECT_EQ(Falha(consultar), "");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(componente.NotasFiscais[i].Confirmada);
+        EXPECT_EQ(componente.NotasFiscais[i].NFSe.Numero, QString::number(901 + i));
+    }
+
+    const QByteArray erro =
+        RetornoConsultaLoteDSF("<Erros><Erro><Codigo>203</Codigo><Descricao>Lote não encontrado</Descricao></Erro>"
+                               "</Erros>",
+                               "false");
+    ASSERT_TRUE(XmllintAceita(erro, esquema));
+    Notas({todas[0]});
+    sefaz.Responder(Resposta(erro));
+    EXPECT_THAT(Falha(consultar), HasSubstr("Lote não encontrado"));
+    EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+
+    // A cancellation: the note that it lists cancelled (the consult that follows is not answered here).
+    const QByteArray cancelamento =
+        "<ns1:RetornoCancelamentoNFSe xmlns:ns1=\"" + QByteArray(kNameSpaceDSF) +
+        "\"><Cabecalho><CodCidade>7107</CodCidade><Sucesso>true</Sucesso><CPFCNPJRemetente>11222333000181"
+        "</CPFCNPJRemetente><Versao>1</Versao></Cabecalho><NotasCanceladas><Nota><InscricaoMunicipalPrestador>12345678"
+        "</InscricaoMunicipalPrestador><NumeroNota>202600042</NumeroNota><CodigoVerificacao>K7Q2</CodigoVerificacao>"
+        "<MotivoCancelamento>Emitida por engano</MotivoCancelamento></Nota></NotasCanceladas>"
+        "</ns1:RetornoCancelamentoNFSe>";
+    ASSERT_TRUE(XmllintAceita(cancelamento, DadoCompartilhado("schemas/nfse/DSF/RetornoCancelamentoNFSe.xsd")));
+    Notas({todas[0]});
+    sefaz.Responder(Resposta(cancelamento));
+    Falha([&] { componente.CancelarNFSe("1", "202600042", "Emitida por engano"); });
+    EXPECT_TRUE(componente.WebServices.CancNfse.DataHora.isValid());
+
+    Notas({todas[0]});
+    sefaz.Responder(Resposta(RetornoConsultaLoteDSF("<ListaNFSe>" + ConsultaNFSeDSF("901", "101") + "</ListaNFSe>",
+                                                    "true", "http://outro.example.invalid/lote")));
+    EXPECT_THAT(Falha(consultar), HasSubstr("http://outro.example.invalid/lote"));
+    EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+}
+
+} // namespace
+} // namespace velvora::nfse

@@ -1,0 +1,340 @@
+#include "publicados.h"
+
+#include "support/dfe/juizes.h"
+#include "support/net/certificados_de_teste.h"
+
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <set>
+#include <sstream>
+
+namespace velvora::nfse::test {
+
+using namespace velvora::test;
+
+namespace {
+
+const char* NomeDoPedido(Pedido pedido)
+{
+    switch (pedido) {
+    case Pedido::Lote: return "batch";
+    case Pedido::Situacao: return "situation of the batch";
+    case Pedido::ConsultaDeLote: return "consult of the batch";
+    case Pedido::PorRps: return "consult by RPS";
+    case Pedido::NFSe: return "consult of NFS-e";
+    case Pedido::Cancelamento: return "cancellation";
+    }
+    return "";
+}
+
+/// The loopback address that the provider's file gives the request.
+const char* CaminhoDoPedido(Pedido pedido)
+{
+    switch (pedido) {
+    case Pedido::Lote: return "/RecepcaoLoteRPS";
+    case Pedido::Situacao: return "/ConsultaSitLoteRPS";
+    case Pedido::ConsultaDeLote: return "/ConsultaLoteRPS";
+    case Pedido::PorRps: return "/ConsultaNFSeRPS";
+    case Pedido::NFSe: return "/ConsultaNFSe";
+    case Pedido::Cancelamento: return "/CancelaNFSe";
+    }
+    return "";
+}
+
+/// Each element that carries an attribute Id or id, as xmlsec1's --id-attr names it: the attribute, then the
+/// namespace and the local name.
+std::set<std::pair<QString, QString>> ElementosComId(const QByteArray& documento)
+{
+    std::set<std::pair<QString, QString>> elementos;
+    QXmlStreamReader leitor(documento);
+    while (!leitor.atEnd()) {
+        if (leitor.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        for (const QXmlStreamAttribute& atributo : leitor.attributes()) {
+            if (atributo.name() != u"Id" && atributo.name() != u"id")
+                continue;
+            const QString ns = leitor.namespaceUri().toString();
+            elementos.insert(
+                {atributo.name().toString(), (ns.isEmpty() ? QString() : ns + ':') + leitor.name().toString()});
+        }
+    }
+    return elementos;
+}
+
+} // namespace
+
+std::vector<TNFSe> RpsPublicados()
+{
+    TNFSe primeiro;
+    primeiro.IdentificacaoRps = {"101", "A", trRPS};
+    primeiro.DataEmissao = QDateTime(QDate(2026, 3, 9), QTime(14, 30, 5));
+    primeiro.Competencia = "2026-03-09T14:30:05";
+    primeiro.NaturezaOperacao = no1;
+    primeiro.RegimeEspecialTributacao = retMicroempresaMunicipal;
+    primeiro.OptanteSimplesNacional = snNao;
+    primeiro.IncentivadorCultural = snNao;
+    primeiro.Status = srNormal;
+    primeiro.OutrasInformacoes = "Obra \"Edifício Ômega\" & anexos <bloco B>";
+
+    TDadosServico& servico = primeiro.Servico;
+    servico.ItemListaServico = "07.02";
+    servico.CodigoCnae = "4120400";
+    servico.CodigoTributacaoMunicipio = "0702";
+    servico.Discriminacao = "Reforma da fachada & pintura <externa>; \"lote 3\", ação já concluída";
+    servico.CodigoMunicipio = "3503208";
+    servico.CodigoPais = 1058;
+    servico.MunicipioIncidencia = 3503208;
+    servico.ExigibilidadeISS = exiExigivel;
+    servico.ResponsavelRetencao = ptTomador;
+    TValores& valores = servico.Valores;
+    valores.ValorServicos = Currency(1000);
+    valores.ValorDeducoes = Currency(200);
+    valores.JustificativaDeducao = "Materiais & insumos <aplicados>";
+    valores.ValorPis = Currency(6.5);
+    valores.ValorCofins = Currency(30);
+    valores.ValorInss = Currency(110);
+    valores.ValorIr = Currency(15);
+    valores.ValorCsll = Currency(10);
+    valores.OutrasRetencoes = Currency(5);
+    valores.IssRetido = stRetencao;
+    valores.BaseCalculo = Currency(800);
+    valores.Aliquota = Currency(5);
+    valores.ValorIss = Currency(40);
+    valores.ValorIssRetido = Currency(40);
+    valores.DescontoIncondicionado = Currency(2);
+    valores.DescontoCondicionado = Currency(3);
+    valores.ValorLiquidoNfse = Currency(778.5);
+
+    TItemServicoCollectionItem item;
+    item.Descricao = "Pintura & reboco";
+    item.Discriminacao = "Pintura <externa> & reboco \"fachada\"";
+    item.Quantidade = Currency(1);
+    item.ValorUnitario = Currency(1000);
+    item.ValorServicos = Currency(1000);
+    item.ValorTotal = Currency(1000);
+    item.Aliquota = Currency(5);
+    item.ValorIss = Currency(40);
+    item.BaseCalculo = Currency(800);
+    item.ValorDeducoes = Currency(200);
+    servico.ItemServico = {item};
+
+    primeiro.ConstrucaoCivil.CodigoObra = "OB-2026/7";
+    primeiro.ConstrucaoCivil.Art = "ART 1234567";
+
+    primeiro.IntermediarioServico.RazaoSocial = "Intermediação \"Sá\" & Cia <Ltda>";
+    primeiro.IntermediarioServico.CpfCnpj = "04.252.011/0001-10";
+    primeiro.IntermediarioServico.InscricaoMunicipal = "4455";
+
+    primeiro.Prestador.Cnpj = "11.222.333/0001-81";
+    primeiro.Prestador.InscricaoMunicipal = "12345";
+    primeiro.Prestador.cUF = 35;
+    primeiro.PrestadorServico.RazaoSocial = "Oficina Velvora Ltda";
+    primeiro.PrestadorServico.Endereco = {"Rua", "Rua das Flores", "100",        "Sala 2", "",      "Centro", "3503208",
+                                          "SP",  "14800-000",      "Araraquara", 1058,     "BRASIL"};
+
+    TDadosTomador& tomador = primeiro.Tomador;
+    tomador.IdentificacaoTomador.CpfCnpj = "12.345.678/0001-95";
+    tomador.IdentificacaoTomador.InscricaoMunicipal = "998877";
+    tomador.RazaoSocial = "Álvares & Filhos <Construções> \"ME\"";
+    tomador.Endereco = {"Av",        "Avenida <Paulista> & Cia",
+                        "1000",      "Conj. 5",
+                        "",          "Bela Vista",
+                        "3550308",   "SP",
+                        "01310-100", "São Paulo",
+                        1058,        "Brasil"};
+    tomador.Contato = {"1198765432", "compras@example.invalid"};
+
+    TNFSe segundo = primeiro;
+    segundo.IdentificacaoRps.Numero = "102";
+    segundo.ConstrucaoCivil = {};
+    segundo.IntermediarioServico = {};
+    segundo.Servico.ItemListaServico = "14.01";
+    segundo.Servico.CodigoTributacaoMunicipio = "1401";
+    segundo.Servico.CodigoCnae = "4520001";
+    segundo.Servico.Discriminacao = "Troca de óleo & filtro <sintético>";
+    segundo.OutrasInformacoes = "Cliente \"balcão\"";
+    TValores& simples = segundo.Servico.Valores;
+    simples = {};
+    simples.ValorServicos = Currency(250);
+    simples.IssRetido = stNormal;
+    simples.BaseCalculo = Currency(250);
+    simples.Aliquota = Currency(2.5);
+    simples.ValorIss = Currency(6.25);
+    simples.ValorLiquidoNfse = Currency(250);
+    segundo.Servico.ItemServico[0].Descricao = "Troca de óleo";
+    segundo.Servico.ItemServico[0].Discriminacao = "Óleo & filtro";
+    segundo.Servico.ItemServico[0].ValorUnitario = Currency(250);
+    segundo.Servico.ItemServico[0].ValorServicos = Currency(250);
+    segundo.Servico.ItemServico[0].ValorTotal = Currency(250);
+    segundo.Servico.ItemServico[0].ValorDeducoes = Currency(0);
+    segundo.Servico.ItemServico[0].BaseCalculo = Currency(250);
+    segundo.Servico.ItemServico[0].Aliquota = Currency(2.5);
+    segundo.Servico.ItemServico[0].ValorIss = Currency(6.25);
+    segundo.Tomador.IdentificacaoTomador = {"111.444.777-35", "", "", ""};
+    segundo.Tomador.RazaoSocial = "José D'Ávila \"Zé\" & <filhos>";
+
+    TNFSe terceiro = segundo;
+    terceiro.IdentificacaoRps.Numero = "103";
+    terceiro.Tomador.IdentificacaoTomador = {"33.000.167/0001-01", "", "", ""};
+    terceiro.Tomador.RazaoSocial = "Comércio <Sul> & Norte \"Ltda\"";
+    terceiro.Servico.Discriminacao = "Alinhamento & balanceamento";
+    return {primeiro, segundo, terceiro};
+}
+
+QByteArray DocumentoDoPedido(const QByteArray& envelope, const QString& raiz)
+{
+    const QRegularExpression abertura("<((?:[\\w.-]+:)?" + raiz + ")[\\s/>]");
+    QString texto = QString::fromUtf8(envelope);
+    QRegularExpressionMatch inicio = abertura.match(texto);
+    if (!inicio.hasMatch()) {
+        texto = QString::fromUtf8(
+            Executar("xmllint", {"--xpath", "string(//*[contains(text(), '" + raiz + "')])", "-"}, envelope).saida);
+        inicio = abertura.match(texto);
+        if (!inicio.hasMatch())
+            return {};
+    }
+    const QString fechamento = "</" + inicio.captured(1) + ">";
+    const qsizetype fim = texto.lastIndexOf(fechamento);
+    if (fim < 0)
+        return {};
+    return texto.mid(inicio.capturedStart(), fim + fechamento.size() - inicio.capturedStart()).toUtf8();
+}
+
+testing::AssertionResult AssinaturasVerificam(const QByteArray& documento, int assinaturas)
+{
+    const int encontradas =
+        Executar("xmllint", {"--xpath", "count(//*[local-name()='Signature'])", "-"}, documento).saida.toInt();
+    if (assinaturas >= 0 && encontradas != assinaturas)
+        return testing::AssertionFailure() << encontradas << " signatures, not " << assinaturas << ", in\n"
+                                           << documento.toStdString();
+    QStringList ids;
+    for (const auto& [atributo, elemento] : ElementosComId(documento))
+        ids << "--id-attr:" + atributo << elemento;
+    for (int i = 1; i <= encontradas; ++i) {
+        const Execucao xmlsec =
+            Executar("xmlsec1",
+                     QStringList{"--verify", "--trusted-pem", AutoridadeDeTeste::Padrao().ArquivoCA()} + ids +
+                         QStringList{"--node-xpath", QString("(//*[local-name()='Signature'])[%1]").arg(i), "-"},
+                     documento);
+        if (xmlsec.codigo != 0)
+            return testing::AssertionFailure()
+                   << "signature " << i << " of " << encontradas << ": " << xmlsec.erros.toStdString() << "\n"
+                   << documento.toStdString();
+    }
+    return testing::AssertionSuccess();
+}
+
+QString EnvelopesABRASF(const std::vector<EsquemaDoPedido>& pedidos)
+{
+    QString envelopes;
+    for (const EsquemaDoPedido& pedido : pedidos) {
+        switch (pedido.pedido) {
+        case Pedido::Lote: envelopes += EnvelopeABRASF("Recepcionar", "RecepcionarLoteRps"); break;
+        case Pedido::Situacao: envelopes += EnvelopeABRASF("ConsSit", "ConsultarSituacaoLoteRps"); break;
+        case Pedido::ConsultaDeLote: envelopes += EnvelopeABRASF("ConsLote", "ConsultarLoteRps"); break;
+        case Pedido::PorRps: envelopes += EnvelopeABRASF("ConsNFSeRps", "ConsultarNfsePorRps"); break;
+        case Pedido::NFSe: envelopes += EnvelopeABRASF("ConsNFSe", "ConsultarNfse"); break;
+        case Pedido::Cancelamento: envelopes += EnvelopeABRASF("Cancelar", "CancelarNfse"); break;
+        }
+    }
+    return envelopes;
+}
+
+QString JuizDePublicados::Esquema(const QString& relativo)
+{
+    return DadoCompartilhado("schemas/nfse/" + relativo);
+}
+
+void JuizDePublicados::Notas(int quantas, const std::function<void(TNFSe&)>& ajustar)
+{
+    componente.NotasFiscais.Clear();
+    std::vector<TNFSe> rps = RpsPublicados();
+    for (int i = 0; i < quantas; ++i) {
+        TNFSe& nota = componente.NotasFiscais.Add().NFSe;
+        nota = rps[i];
+        nota.Numero = QString::number(2026000042 + i);
+        nota.CodigoVerificacao = "K7Q2";
+        if (ajustar)
+            ajustar(nota);
+    }
+}
+
+QString JuizDePublicados::Realizar(Pedido pedido)
+{
+    try {
+        switch (pedido) {
+        case Pedido::Lote: componente.Enviar("15", false); break;
+        case Pedido::Situacao: componente.ConsultarSituacao("987654321", "15"); break;
+        case Pedido::ConsultaDeLote: componente.ConsultarLoteRps("15", "987654321"); break;
+        case Pedido::PorRps: componente.ConsultarNFSeporRps("101", "A", "1"); break;
+        case Pedido::NFSe:
+            componente.ConsultarNFSe(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()),
+                                     "2026000042");
+            break;
+        case Pedido::Cancelamento:
+            componente.CancelarNFSe("1", "2026000042", "Emitida & <errada> \"duas\" vezes");
+            break;
+        }
+    } catch (const dfe::EVEVaDFeErro& erro) {
+        // The loopback server answers nothing that the provider would: only the request is judged.
+        return erro.Mensagem();
+    }
+    return {};
+}
+
+testing::AssertionResult JuizDePublicados::Julgar(const ProvedorPublicado& provedor)
+{
+    UsarProvedor(provedor.provedor, provedor.arquivo);
+    conf.Geral.ConfigSchemas.Validar = false;
+    std::ostringstream falhas;
+    const auto falha = [&](Pedido pedido, int rps) -> std::ostringstream& {
+        falhas << "\n[" << provedor.nome << ", " << NomeDoPedido(pedido)
+               << (pedido == Pedido::Lote ? rps == 1 ? " of one RPS" : " of three RPS" : "") << "] ";
+        return falhas;
+    };
+    std::set<Pedido> feitos;
+    for (const EsquemaDoPedido& esperado : provedor.pedidos) {
+        feitos.insert(esperado.pedido);
+        const QString esquema = Esquema(esperado.esquema);
+        if (esquema.isEmpty()) {
+            falha(esperado.pedido, 1) << "no schema " << esperado.esquema;
+            continue;
+        }
+        for (const int rps : esperado.pedido == Pedido::Lote ? std::vector{1, 3} : std::vector{1}) {
+            Notas(rps, provedor.ajustar);
+            const size_t antes = sefaz.Pedidos().size();
+            const QString erro = Realizar(esperado.pedido);
+            const std::vector<PedidoHttp> pedidos = sefaz.Pedidos();
+            if (pedidos.size() == antes || pedidos[antes].Caminho != CaminhoDoPedido(esperado.pedido)) {
+                falha(esperado.pedido, rps)
+                    << "nothing was sent to " << CaminhoDoPedido(esperado.pedido) << ": " << erro.toStdString();
+                continue;
+            }
+            const QByteArray documento = DocumentoDoPedido(pedidos[antes].Corpo, esperado.raiz);
+            if (documento.isEmpty()) {
+                falha(esperado.pedido, rps) << "no " << esperado.raiz << " in\n" << pedidos[antes].Corpo.toStdString();
+                continue;
+            }
+            if (const testing::AssertionResult valido = XmllintAceita(documento, esquema); !valido)
+                falha(esperado.pedido, rps) << valido.message() << "\n" << documento.toStdString();
+            if (const testing::AssertionResult assinado = AssinaturasVerificam(documento); !assinado)
+                falha(esperado.pedido, rps) << assinado.message();
+        }
+    }
+    for (const Pedido pedido :
+         {Pedido::Lote, Pedido::Situacao, Pedido::ConsultaDeLote, Pedido::PorRps, Pedido::NFSe, Pedido::Cancelamento}) {
+        if (feitos.contains(pedido))
+            continue;
+        Notas(1, provedor.ajustar);
+        const size_t antes = sefaz.Pedidos().size();
+        Realizar(pedido);
+        if (sefaz.Pedidos().size() != antes)
+            falha(pedido, 1) << "sent, though the provider has no such request";
+    }
+    if (falhas.view().empty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << falhas.str();
+}
+
+} // namespace velvora::nfse::test

@@ -1,0 +1,73 @@
+// The providers' published schemas as the judge of the requests that the component sends: for a provider's file,
+// one RPS and a batch of three are sent, then every other request that the provider has, and each data document, as
+// it went (unescaped where the envelope carries it as text), must pass `xmllint --schema` with the provider's schema
+// and have every signature in it verified by xmlsec1.
+//
+//     const ProvedorPublicado ginfes{"GINFES v03", "Ginfes", arquivo, {{Pedido::Lote, "EnviarLoteRpsEnvio",
+//                                    "GINFES/servico_enviar_lote_rps_envio_v03.xsd"}, ...}};
+//     EXPECT_TRUE(Julgar(ginfes));
+#pragma once
+
+#include "support/nfse/provedor.h"
+
+#include <functional>
+#include <vector>
+
+namespace velvora::nfse::test {
+
+/// The requests that a provider may have. Lote is sent twice: with one RPS and with three.
+enum class Pedido { Lote, Situacao, ConsultaDeLote, PorRps, NFSe, Cancelamento };
+
+/// A request of the provider: the root of its data document and the published schema that judges it, a path under
+/// schemas/nfse.
+struct EsquemaDoPedido {
+    Pedido pedido;
+    const char* raiz;
+    const char* esquema;
+};
+
+/// A provider's setup: what Cidades.ini names it, its whole file (the loopback addresses are added) and its
+/// requests. A request that the list lacks must be refused before anything is sent.
+struct ProvedorPublicado {
+    const char* nome; ///< for the failure messages
+    const char* provedor;
+    QString arquivo;
+    std::vector<EsquemaDoPedido> pedidos;
+    /// What the setup changes in each RPS, where the schema's copy narrows a code to its city's list.
+    std::function<void(TNFSe&)> ajustar = {};
+};
+
+/// The three RPS of the batch, numbered 101 to 103 of series "A": a construction service with deductions, every
+/// tax withheld, an intermediary and a company taker with a municipal registration; a person taker; a company
+/// taker without one. Names and texts hold "&", "<", quotes and accents. The single RPS is the first.
+std::vector<TNFSe> RpsPublicados();
+
+/// The data document of a request: the element `raiz` where the envelope holds it as markup, else the text of the
+/// element that carries it escaped, unescaped. Empty when neither holds it.
+QByteArray DocumentoDoPedido(const QByteArray& envelope, const QString& raiz);
+
+/// xmlsec1's verdict on each signature of the document, in the document as it was sent, with every attribute Id
+/// (or id) taken as an identifier; `assinaturas` is how many the document must hold, or -1 for any number.
+testing::AssertionResult AssinaturasVerificam(const QByteArray& documento, int assinaturas = -1);
+
+/// The envelope sections of the common model's requests `pedidos` (Recepcionar, ConsSit, ConsLote, ConsNFSeRps,
+/// ConsNFSe, Cancelar), each calling an operation of the provider's namespace with the data document as markup.
+QString EnvelopesABRASF(const std::vector<EsquemaDoPedido>& pedidos);
+
+class JuizDePublicados : public velvora::test::TesteComProvedor {
+protected:
+    /// Sends every request of the setup, and judges each as the header says; a request that the provider lacks must
+    /// be refused without sending. Each failure names the setup and the request.
+    testing::AssertionResult Julgar(const ProvedorPublicado& provedor);
+
+    /// The path of a published schema; empty when the schemas are not beside the repository.
+    static QString Esquema(const QString& relativo);
+
+private:
+    /// Runs the request with the component's list of notes, and gives the error that it raised, if any: the loopback
+    /// server gives no answer that a provider would.
+    QString Realizar(Pedido pedido);
+    void Notas(int quantas, const std::function<void(TNFSe&)>& ajustar);
+};
+
+} // namespace velvora::nfse::test
