@@ -124,9 +124,11 @@ TEST(TextoXml, AReceivedTextIsReadInTheEncodingThatItNames)
     const QByteArray utf16le = "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
     for (const QByteArray& texto :
          {QByteArray("<a>ç</a>"), QByteArray("<a>\xE7</a>"), esperado, "\xEF\xBB\xBF" + esperado, utf16le,
-          QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?>\r\n<a>\xE7</a>"),
           QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\xE7</a>")})
         EXPECT_EQ(TextoRecebido(texto), esperado) << texto.toHex().toStdString();
+    // The line ends after the declaration stay, so that a line that the parser names is the file's.
+    EXPECT_EQ(TextoRecebido("<?xml version='1.0' encoding='ISO-8859-1'?>\r\n<a>\xE7</a>"),
+              kDeclaracaoUtf8 + QByteArray("\r\n<a>ç</a>"));
 
     EXPECT_THAT(test::MensagemLancada([] { TextoRecebido("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xE7</a>"); }),
                 test::Contem(R"(declara a codificação "utf-8")"));

@@ -2,6 +2,7 @@
 
 #include "base/arquivos.h"
 #include "dfe/erro.h"
+#include "dfe/seguranca/erros_do_libxml.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -61,7 +62,7 @@ void ColetorDeErros::Receber(void* coletor, xmlErrorPtr erro)
     constexpr qsizetype kMaximoDeMensagens = 50;
     QStringList& mensagens = static_cast<ColetorDeErros*>(coletor)->mensagens_;
     if (erro->level >= XML_ERR_ERROR && mensagens.size() < kMaximoDeMensagens)
-        mensagens << QString::fromUtf8(erro->message).trimmed();
+        mensagens << EmPortugues(*erro);
 }
 
 Documento Analisar(const QByteArray& xml)

@@ -20,7 +20,8 @@ QString LocalizarSemCaixa(const QString& caminho);
 /// Starts the library, with the network out of its reach. Safe to call again.
 void Iniciar();
 
-/// Gathers the library's error messages while it lives, in place of their going to the console.
+/// Gathers the library's errors while it lives, in place of their going to the console, each said in Portuguese
+/// with the line and column where it was found.
 class ColetorDeErros {
 public:
     ColetorDeErros();

@@ -171,7 +171,9 @@ QByteArray TextoRecebido(const QByteArray& bytes)
     } else {
         texto = DecodificarDetectando(bytes);
     }
-    return kDeclaracaoUtf8 + RetirarDeclaracao(texto.toUtf8());
+    // What follows the declaration keeps its line ends, so that the lines that the parser names are the file's.
+    const QByteArray utf8 = SemMarcaDeOrdem(texto.toUtf8());
+    return kDeclaracaoUtf8 + utf8.mid(TamanhoDaDeclaracao(utf8));
 }
 
 QByteArray CDataEmBranco(const QByteArray& texto)

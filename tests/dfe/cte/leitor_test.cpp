@@ -227,8 +227,9 @@ TEST(LeitorDoCTe, BadTextIsRefusedSayingWhy)
         QByteArray xml;
         const char* mensagem;
     } casos[] = {
-        {"cut", bom.first(bom.indexOf("<vPrest>")), "XML inválido"},
-        {"Latin-1 under UTF-8", latin1, "XML inválido"},
+        {"cut", bom.first(bom.indexOf("<vPrest>")),
+         "XML inválido: Linha 16, coluna 5: o documento acaba antes de fechar a tag <infCte>, aberta na linha 3."},
+        {"Latin-1 under UTF-8", latin1, "XML inválido: Linha 12, coluna 81: há um caractere que o XML não admite"},
         {"no ide", semIde, "grupo obrigatório ide"},
         {"entity bomb", bomba, "DOCTYPE"},
         {"external entity", externa, "DOCTYPE"},

@@ -87,8 +87,8 @@ TEST_F(ComponenteNFe, AnNFCeSignedTwiceHasOneSignatureAndOneQRCodeThatRestsOnIt)
     nota.Assinar();
     conf.Geral.ExibirErroSchema = false;
     EXPECT_THAT(MensagemLancada<EVEVaNFeException>([&] { nota.Validar(); }),
-                AllOf(Contem("dados da nota: 123"), Contem("CFOP"), Not(Contem("Element"))));
-    EXPECT_THAT(nota.ErroValidacaoCompleto, Contem("Element"));
+                AllOf(Contem("dados da nota: 123"), Contem("CFOP"), Not(Contem("elemento CFOP"))));
+    EXPECT_THAT(nota.ErroValidacaoCompleto, Contem("elemento CFOP: o valor '' não tem a forma"));
 }
 
 TEST_F(ComponenteNFe, CheckingASignatureNeverSigns)
