@@ -246,7 +246,8 @@ constexpr ProvedorNFSe tabela[] = {
      "Bethav2",
      loABRASFv2,
      ve200,
-     0,
+     // Its schema, 2.02, has no situation of a batch.
+     svSituacao,
      {},
      {.DataSemHora = true,
       .Competencia = CompetenciaV2::Data,
