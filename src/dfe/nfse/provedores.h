@@ -81,21 +81,27 @@ struct PerfilV2 {
     DescontosV2 Descontos = DescontosV2::CondicionadoPrimeiro;
 };
 
-/// A provider's row: its name, its layout, and what it changes in the layout. A rule that only some providers
-/// follow is a field here, so that a provider that changes is one row.
+/// What a provider changes in its family's layout and requests. A rule that only some providers follow is a field
+/// here, so that a provider that changes is one row; a field that a row leaves out is the family's default.
+struct PerfilNFSe {
+    quint8 Ausentes = 0;            ///< the ServicoNFSe that it lacks: their messages are empty
+    bool SemVersaoNoPedido = false; ///< the batch and the consults' groups carry no version attribute
+    /// The common model's request reshapes the provider's RPS, or signs another element of it, so that the RPS is
+    /// signed apart and not where it travels.
+    bool RpsRefeitoNoPedido = false;
+    PerfilV1 v1 = {};
+    PerfilV2 v2 = {};
+
+    constexpr bool Tem(ServicoNFSe servico) const { return (Ausentes & servico) == 0; }
+};
+
+/// A provider's row: its name, its layout and its profile.
 struct ProvedorNFSe {
     TnfseProvedor valor;
     const char* texto; ///< as the settings files name it
     TLayOutXML leiaute;
     TVersaoNFSe versao;
-    quint8 Ausentes = 0; ///< the ServicoNFSe that it lacks: their messages are empty
-    PerfilV1 v1 = {};
-    PerfilV2 v2 = {};
-    /// The common model's request reshapes the provider's RPS, or signs another element of it, so that the RPS is
-    /// signed apart and not where it travels.
-    bool RpsRefeitoNoPedido = false;
-
-    constexpr bool Tem(ServicoNFSe servico) const { return (Ausentes & servico) == 0; }
+    PerfilNFSe perfil = {};
 };
 
 /// All 74, in the order of the enumeration.
@@ -106,8 +112,8 @@ std::optional<TnfseProvedor> ProcurarProvedor(QAnyStringView texto);
 /// proNenhum for a text that names no provider.
 TnfseProvedor StrToProvedor(QAnyStringView texto);
 
-/// The provider's row; proNenhum's for a value outside the table.
-const ProvedorNFSe& Perfil(TnfseProvedor provedor);
+/// The provider's profile; proNenhum's for a value outside the table.
+const PerfilNFSe& Perfil(TnfseProvedor provedor);
 
 /// loNone and ve100 for a value outside the table.
 TLayOutXML ProvedorToLayoutXML(TnfseProvedor provedor);
