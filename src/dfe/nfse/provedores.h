@@ -68,6 +68,11 @@ enum ServicoNFSe : quint8 {
     svLote = 128,
 };
 
+/// The identifiers of the second layout's declaration and of its inner Rps: the RPS's on the declaration and "rps"
+/// followed by it on the Rps; the declaration's alone; none; both present and empty; and the forms of one provider
+/// each (Siam, ISSDigital, Tecnos).
+enum class IdentificadoresV2 : quint8 { DeclaracaoERps, Declaracao, Nenhum, Vazios, Siam, ISSDigital, Tecnos };
+
 /// What a provider of the common model's first layout changes in it.
 struct PerfilV1 {
     bool ContrucaoCivil = false; ///< the work's group spelt as the model's schemas spell it
@@ -79,6 +84,7 @@ struct PerfilV2 {
     CompetenciaV2 Competencia = CompetenciaV2::Texto;
     SemCompetenciaV2 SemCompetencia = SemCompetenciaV2::DataHora;
     DescontosV2 Descontos = DescontosV2::CondicionadoPrimeiro;
+    IdentificadoresV2 Identificadores = IdentificadoresV2::DeclaracaoERps;
 };
 
 /// What a provider changes in its family's layout and requests. A rule that only some providers follow is a field

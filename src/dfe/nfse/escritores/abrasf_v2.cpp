@@ -79,33 +79,32 @@ QString EscritaABRASFv2::AtributoId(const QString& valor) const
 QString EscritaABRASFv2::AberturaDaDeclaracao() const
 {
     const QString& id = nota.InfID.ID;
-    if (Entre(provedor, {proDigifred, proISSe, proGovDigital, proFiorilli, proPVH, proMitra, proSisPMJP, proEReceita,
-                         proNEAInformatica, proNotaInteligente, proABase, proBethav2, proSystemPro}))
+    switch (perfil.Identificadores) {
+    case IdentificadoresV2::Nenhum: return {};
+    case IdentificadoresV2::Vazios: return AtributoId("");
+    case IdentificadoresV2::Siam: return AtributoId("Declaracao_" + SomenteNumeros(nota.Prestador.Cnpj));
+    case IdentificadoresV2::ISSDigital:
+    case IdentificadoresV2::Tecnos: return AtributoId(id) + AtributoXml(u"xmlns", QString(kNameSpaceABRASF));
+    case IdentificadoresV2::DeclaracaoERps:
+    case IdentificadoresV2::Declaracao:
+        // The RPS's signature names the declaration.
         return AtributoId(id);
-    if (provedor == proSiam)
-        return AtributoId("Declaracao_" + SomenteNumeros(nota.Prestador.Cnpj));
-    if (Entre(provedor, {ProTecnos, proISSDigital}))
-        return AtributoId(id) + AtributoXml(u"xmlns", QString(kNameSpaceABRASF));
-    if (provedor == proVirtual)
-        return AtributoId("");
-    // The RPS's signature refers to the declaration, which it could not name without an identifier.
-    if (provedor == proPronimv2)
-        return {};
-    return AtributoId(id);
+    }
+    return {};
 }
 
 QString EscritaABRASFv2::AberturaDoRps() const
 {
-    if (provedor == proSiam)
-        return AtributoId(nota.InfID.ID);
-    if (provedor == proISSDigital)
-        return AtributoId(SomenteNumeros(nota.IdentificacaoRps.Numero));
-    if (provedor == proVirtual)
-        return AtributoId("");
-    if (Entre(provedor, {proDigifred, proISSe, proGovDigital, proFiorilli, proPVH, proMitra, proSisPMJP, proEReceita,
-                         proNEAInformatica, proNotaInteligente, proABase, proBethav2, proPronimv2, ProTecnos}))
-        return {};
-    return AtributoId("rps" + nota.InfID.ID);
+    switch (perfil.Identificadores) {
+    case IdentificadoresV2::DeclaracaoERps: return AtributoId("rps" + nota.InfID.ID);
+    case IdentificadoresV2::Vazios: return AtributoId("");
+    case IdentificadoresV2::Siam: return AtributoId(nota.InfID.ID);
+    case IdentificadoresV2::ISSDigital: return AtributoId(SomenteNumeros(nota.IdentificacaoRps.Numero));
+    case IdentificadoresV2::Declaracao:
+    case IdentificadoresV2::Nenhum:
+    case IdentificadoresV2::Tecnos: return {};
+    }
+    return {};
 }
 
 void EscritaABRASFv2::GerarInfDeclaracaoPrestacaoServico() const
