@@ -73,9 +73,17 @@ enum ServicoNFSe : quint8 {
 /// each (Siam, ISSDigital, Tecnos).
 enum class IdentificadoresV2 : quint8 { DeclaracaoERps, Declaracao, Nenhum, Vazios, Siam, ISSDigital, Tecnos };
 
+/// Where the first layout writes OutrasInformacoes: nowhere, before Status, after Status, or after the replaced RPS.
+enum class OutrasInformacoesV1 : quint8 { Nenhuma, AntesDoStatus, DepoisDoStatus, DepoisDoSubstituido };
+
 /// What a provider of the common model's first layout changes in it.
 struct PerfilV1 {
-    bool ContrucaoCivil = false; ///< the work's group spelt as the model's schemas spell it
+    bool ContrucaoCivil = false;       ///< the work's group spelt as the model's schemas spell it
+    bool ValoresSempre = false;        ///< the deduction, the federal taxes and the ISS written even when zero
+    bool ItemSemPonto = false;         ///< ItemListaServico as its digits alone
+    bool IssRetidoNoFim = false;       ///< ValorIssRetido after ValorLiquidoNfse
+    bool CondicionadoPrimeiro = false; ///< DescontoCondicionado before DescontoIncondicionado
+    OutrasInformacoesV1 OutrasInformacoes = OutrasInformacoesV1::Nenhuma;
 };
 
 /// What a provider of the common model's second layout changes in it.
