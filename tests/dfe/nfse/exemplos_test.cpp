@@ -122,9 +122,9 @@ const std::vector<Exemplo>& Exemplos()
           {Operacao::Substituir}}},
         {"Ginfes",
          {{Operacao::Gerar},
-          EnvioDoLoteV1(
-              "15", {{"namespace-uri(/*)", "http://www.ginfes.com.br/servico_enviar_lote_rps_envio_v03.xsd"},
-                     {"namespace-uri(//*[local-name()='NumeroLote'])", "http://www.ginfes.com.br/tipos_v03.xsd"}}),
+          EnvioDoLoteV1("15",
+                        {{"namespace-uri(/*)", "http://www.ginfes.com.br/servico_enviar_lote_rps_envio_v03.xsd"},
+                         {"namespace-uri(//*[local-name()='NumeroLote'])", "http://www.ginfes.com.br/tipos_v03.xsd"}}),
           {Operacao::EnviarSincrono},
           kSituacaoDoLote,
           kLote,
