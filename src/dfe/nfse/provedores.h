@@ -68,6 +68,9 @@ enum ServicoNFSe : quint8 {
     svLote = 128,
 };
 
+/// The second layout's ISS rate: with four decimals or two, left out when zero or always written.
+enum class AliquotaV2 : quint8 { De4Opcional, De4, De2Opcional, De2 };
+
 /// The identifiers of the second layout's declaration and of its inner Rps: the RPS's on the declaration and "rps"
 /// followed by it on the Rps; the declaration's alone; none; both present and empty; and the forms of one provider
 /// each (Siam, ISSDigital, Tecnos).
@@ -93,6 +96,8 @@ struct PerfilV2 {
     SemCompetenciaV2 SemCompetencia = SemCompetenciaV2::DataHora;
     DescontosV2 Descontos = DescontosV2::CondicionadoPrimeiro;
     IdentificadoresV2 Identificadores = IdentificadoresV2::DeclaracaoERps;
+    bool ValoresSempre = false; ///< every deduction, withholding and discount written, zero or not
+    AliquotaV2 Aliquota = AliquotaV2::De4Opcional;
 };
 
 /// What a provider changes in its family's layout and requests. A rule that only some providers follow is a field
