@@ -76,10 +76,7 @@ void TNFSeG::PrepararAtributos()
         const QString nome = Entre(Provedor, {profintelISS, proSP}) ? "Versao" : "versao";
         aVersao = AtributoXml(nome, VersaoDados).toUtf8();
     }
-    if (Entre(Provedor,
-              {proTiplan,   proISSNET,   proWebISS,   proGINFES,  proAbaco,   proBetha,       proGovBR,   proRecife,
-               proSimplISS, proThema,    proRJ,       proFISSLEX, proGoiania, proIssCuritiba, proNatal,   proSpeedGov,
-               proPronim,   proSalvador, proDBSeller, proLexsom,  proTinus,   proSJP,         proAgiliv2, proABRASFv1}))
+    if (Perfil(Provedor).SemVersaoNoPedido)
         aVersao.clear();
 
     aNameSpace = Entre(Provedor, {proSimplISS, proEL}) ? ' ' + NameSpaceDad.toUtf8() : QByteArray();

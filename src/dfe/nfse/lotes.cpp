@@ -1001,13 +1001,12 @@ void TNFSeCancelarNFSe::DefinirDadosMsg()
         DadosMsg = '<' + TagGrupo.toUtf8() + NameSpaceDad + '>' + DadosMsg + "</" + TagGrupo.toUtf8() + '>';
 
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.Cancelar && !DadosMsg.isEmpty()) {
-        const QString elemento = Provedor == proISSNET ? Prefixo3 + "Pedido></p1:" + TagGrupo
-                                 : Entre(Provedor, {proGINFES, proIssDSF, proEquiplano, proInfisc, proSP, proInfiscv11})
-                                     ? TagGrupo
-                                 : Provedor == proBetha ? QString("Pedido")
-                                                        : Prefixo3 + "Pedido></" + TagGrupo;
-        // Betha's signature names its InfPedidoCancelamento, inside the request that carries it.
-        const QByteArray assinado = Provedor == proBetha ? "InfPedidoCancelamento" : "";
+        // Some families sign the request whole; the common model signs its InfPedidoCancelamento, the signature
+        // closing the Pedido (Betha's has no prefix).
+        const bool inteiro = Entre(Provedor, {proGINFES, proIssDSF, proEquiplano, proInfisc, proSP, proInfiscv11});
+        const QString pedido = Provedor == proBetha ? QString("Pedido") : Prefixo3 + "Pedido";
+        const QString elemento = inteiro ? TagGrupo : pedido;
+        const QByteArray assinado = inteiro ? "" : "InfPedidoCancelamento";
         if (!AssinarXML(DadosMsg, {elemento.toUtf8(), assinado}, "Falha ao Assinar - Cancelar NFS-e: "))
             return;
     }

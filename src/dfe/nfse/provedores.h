@@ -68,9 +68,25 @@ enum ServicoNFSe : quint8 {
     svLote = 128,
 };
 
+/// The second layout's ISS rate: with four decimals or two, left out when zero or always written.
+enum class AliquotaV2 : quint8 { De4Opcional, De4, De2Opcional, De2 };
+
+/// The identifiers of the second layout's declaration and of its inner Rps: the RPS's on the declaration and "rps"
+/// followed by it on the Rps; the declaration's alone; none; both present and empty; and the forms of one provider
+/// each (Siam, ISSDigital, Tecnos).
+enum class IdentificadoresV2 : quint8 { DeclaracaoERps, Declaracao, Nenhum, Vazios, Siam, ISSDigital, Tecnos };
+
+/// Where the first layout writes OutrasInformacoes: nowhere, before Status, after Status, or after the replaced RPS.
+enum class OutrasInformacoesV1 : quint8 { Nenhuma, AntesDoStatus, DepoisDoStatus, DepoisDoSubstituido };
+
 /// What a provider of the common model's first layout changes in it.
 struct PerfilV1 {
-    bool ContrucaoCivil = false; ///< the work's group spelt as the model's schemas spell it
+    bool ContrucaoCivil = false;       ///< the work's group spelt as the model's schemas spell it
+    bool ValoresSempre = false;        ///< the deduction, the federal taxes and the ISS written even when zero
+    bool ItemSemPonto = false;         ///< ItemListaServico as its digits alone
+    bool IssRetidoNoFim = false;       ///< ValorIssRetido after ValorLiquidoNfse
+    bool CondicionadoPrimeiro = false; ///< DescontoCondicionado before DescontoIncondicionado
+    OutrasInformacoesV1 OutrasInformacoes = OutrasInformacoesV1::Nenhuma;
 };
 
 /// What a provider of the common model's second layout changes in it.
@@ -79,23 +95,32 @@ struct PerfilV2 {
     CompetenciaV2 Competencia = CompetenciaV2::Texto;
     SemCompetenciaV2 SemCompetencia = SemCompetenciaV2::DataHora;
     DescontosV2 Descontos = DescontosV2::CondicionadoPrimeiro;
+    IdentificadoresV2 Identificadores = IdentificadoresV2::DeclaracaoERps;
+    bool ValoresSempre = false; ///< every deduction, withholding and discount written, zero or not
+    AliquotaV2 Aliquota = AliquotaV2::De4Opcional;
 };
 
-/// A provider's row: its name, its layout, and what it changes in the layout. A rule that only some providers
-/// follow is a field here, so that a provider that changes is one row.
+/// What a provider changes in its family's layout and requests. A rule that only some providers follow is a field
+/// here, so that a provider that changes is one row; a field that a row leaves out is the family's default.
+struct PerfilNFSe {
+    quint8 Ausentes = 0;            ///< the ServicoNFSe that it lacks: their messages are empty
+    bool SemVersaoNoPedido = false; ///< the batch and the consults' groups carry no version attribute
+    /// The common model's request reshapes the provider's RPS, or signs another element of it, so that the RPS is
+    /// signed apart and not where it travels.
+    bool RpsRefeitoNoPedido = false;
+    PerfilV1 v1 = {};
+    PerfilV2 v2 = {};
+
+    constexpr bool Tem(ServicoNFSe servico) const { return (Ausentes & servico) == 0; }
+};
+
+/// A provider's row: its name, its layout and its profile.
 struct ProvedorNFSe {
     TnfseProvedor valor;
     const char* texto; ///< as the settings files name it
     TLayOutXML leiaute;
     TVersaoNFSe versao;
-    quint8 Ausentes = 0; ///< the ServicoNFSe that it lacks: their messages are empty
-    PerfilV1 v1 = {};
-    PerfilV2 v2 = {};
-    /// The common model's request reshapes the provider's RPS, or signs another element of it, so that the RPS is
-    /// signed apart and not where it travels.
-    bool RpsRefeitoNoPedido = false;
-
-    constexpr bool Tem(ServicoNFSe servico) const { return (Ausentes & servico) == 0; }
+    PerfilNFSe perfil = {};
 };
 
 /// All 74, in the order of the enumeration.
@@ -106,8 +131,8 @@ std::optional<TnfseProvedor> ProcurarProvedor(QAnyStringView texto);
 /// proNenhum for a text that names no provider.
 TnfseProvedor StrToProvedor(QAnyStringView texto);
 
-/// The provider's row; proNenhum's for a value outside the table.
-const ProvedorNFSe& Perfil(TnfseProvedor provedor);
+/// The provider's profile; proNenhum's for a value outside the table.
+const PerfilNFSe& Perfil(TnfseProvedor provedor);
 
 /// loNone and ve100 for a value outside the table.
 TLayOutXML ProvedorToLayoutXML(TnfseProvedor provedor);

@@ -272,8 +272,8 @@ namespace {
 /// place, so that they can be signed inside the request.
 bool RpsAssinadoNoPedido(TnfseProvedor provedor)
 {
-    const ProvedorNFSe& perfil = Perfil(provedor);
-    return (perfil.leiaute == loABRASFv1 || perfil.leiaute == loABRASFv2) && !perfil.RpsRefeitoNoPedido;
+    const TLayOutXML leiaute = ProvedorToLayoutXML(provedor);
+    return (leiaute == loABRASFv1 || leiaute == loABRASFv2) && !Perfil(provedor).RpsRefeitoNoPedido;
 }
 
 } // namespace

@@ -94,8 +94,9 @@ void TNFSeGerarNFSe::DefinirDadosMsg()
 
     AssinarRpsNoPedido(notas_);
     DefinirAssinaturaLote({});
+    // Publica signs its generation in the last RPS.
     if (Provedor == proPublica)
-        TagGrupo = Prefixo3 + "Rps></GerarNfseEnvio";
+        TagGrupo = Prefixo3 + "Rps";
     DadosMsg = notas_.AssinarLote(DadosMsg,
                                   {TagGrupo.toUtf8(), elementoRps.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
                                   geral.ConfigAssinar.LoteGerar);

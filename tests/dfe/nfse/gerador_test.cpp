@@ -201,6 +201,13 @@ TEST(GeradorNFSe, TheCommonCancellationClosesTheGroupTheServiceOpened)
         EXPECT_EQ(Gerador(semCancelamento).Gera_DadosMsgCancelarNFSe(), "") << int(semCancelamento);
 }
 
+TEST(GeradorNFSe, AProviderWhoseSchemaHasNoSituationOfABatchSendsNone)
+{
+    EXPECT_EQ(Gerador(proBethav2).Gera_DadosMsgConsSitLote(), "");
+    EXPECT_NE(Gerador(proBethav2).Gera_DadosMsgConsLote(), "");
+    EXPECT_NE(Gerador(proBetha).Gera_DadosMsgConsSitLote(), "");
+}
+
 TEST(GeradorNFSe, EachFamilyCancelsInItsOwnForm)
 {
     struct Caso {

@@ -1,5 +1,7 @@
 #include "publicados.h"
 
+#include "rps_de_teste.h"
+
 #include "support/dfe/juizes.h"
 #include "support/net/certificados_de_teste.h"
 
@@ -62,19 +64,29 @@ std::set<std::pair<QString, QString>> ElementosComId(const QByteArray& documento
     return elementos;
 }
 
+/// One service line of a single unit.
+TItemServicoCollectionItem Item(const QString& descricao, const QString& discriminacao, Currency valor,
+                                Currency deducoes, Currency aliquota, Currency iss)
+{
+    return {.Descricao = descricao,
+            .Quantidade = Currency(1),
+            .ValorUnitario = valor,
+            .ValorTotal = valor,
+            .Aliquota = aliquota,
+            .ValorIss = iss,
+            .BaseCalculo = valor - deducoes,
+            .ValorDeducoes = deducoes,
+            .ValorServicos = valor,
+            .Discriminacao = discriminacao};
+}
+
 } // namespace
 
 std::vector<TNFSe> RpsPublicados()
 {
-    TNFSe primeiro;
+    // The writers' full RPS, with the dates, codes and flags that every layout takes.
+    TNFSe primeiro = RpsCompleto();
     primeiro.IdentificacaoRps = {"101", "A", trRPS};
-    primeiro.DataEmissao = QDateTime(QDate(2026, 3, 9), QTime(14, 30, 5));
-    primeiro.Competencia = "2026-03-09T14:30:05";
-    primeiro.NaturezaOperacao = no1;
-    primeiro.RegimeEspecialTributacao = retMicroempresaMunicipal;
-    primeiro.OptanteSimplesNacional = snNao;
-    primeiro.IncentivadorCultural = snNao;
-    primeiro.Status = srNormal;
     primeiro.OutrasInformacoes = "Obra \"Edifício Ômega\" & anexos <bloco B>";
 
     TDadosServico& servico = primeiro.Servico;
@@ -87,37 +99,25 @@ std::vector<TNFSe> RpsPublicados()
     servico.MunicipioIncidencia = 3503208;
     servico.ExigibilidadeISS = exiExigivel;
     servico.ResponsavelRetencao = ptTomador;
-    TValores& valores = servico.Valores;
-    valores.ValorServicos = Currency(1000);
-    valores.ValorDeducoes = Currency(200);
-    valores.JustificativaDeducao = "Materiais & insumos <aplicados>";
-    valores.ValorPis = Currency(6.5);
-    valores.ValorCofins = Currency(30);
-    valores.ValorInss = Currency(110);
-    valores.ValorIr = Currency(15);
-    valores.ValorCsll = Currency(10);
-    valores.OutrasRetencoes = Currency(5);
-    valores.IssRetido = stRetencao;
-    valores.BaseCalculo = Currency(800);
-    valores.Aliquota = Currency(5);
-    valores.ValorIss = Currency(40);
-    valores.ValorIssRetido = Currency(40);
-    valores.DescontoIncondicionado = Currency(2);
-    valores.DescontoCondicionado = Currency(3);
-    valores.ValorLiquidoNfse = Currency(778.5);
-
-    TItemServicoCollectionItem item;
-    item.Descricao = "Pintura & reboco";
-    item.Discriminacao = "Pintura <externa> & reboco \"fachada\"";
-    item.Quantidade = Currency(1);
-    item.ValorUnitario = Currency(1000);
-    item.ValorServicos = Currency(1000);
-    item.ValorTotal = Currency(1000);
-    item.Aliquota = Currency(5);
-    item.ValorIss = Currency(40);
-    item.BaseCalculo = Currency(800);
-    item.ValorDeducoes = Currency(200);
-    servico.ItemServico = {item};
+    servico.Valores = {.ValorServicos = Currency(1000),
+                       .ValorDeducoes = Currency(200),
+                       .ValorPis = Currency(6.5),
+                       .ValorCofins = Currency(30),
+                       .ValorInss = Currency(110),
+                       .ValorIr = Currency(15),
+                       .ValorCsll = Currency(10),
+                       .IssRetido = stRetencao,
+                       .ValorIss = Currency(40),
+                       .OutrasRetencoes = Currency(5),
+                       .BaseCalculo = Currency(800),
+                       .Aliquota = Currency(5),
+                       .ValorLiquidoNfse = Currency(778.5),
+                       .ValorIssRetido = Currency(40),
+                       .DescontoCondicionado = Currency(3),
+                       .DescontoIncondicionado = Currency(2),
+                       .JustificativaDeducao = "Materiais & insumos <aplicados>"};
+    servico.ItemServico = {Item("Pintura & reboco", "Pintura <externa> & reboco \"fachada\"", Currency(1000),
+                                Currency(200), Currency(5), Currency(40))};
 
     primeiro.ConstrucaoCivil.CodigoObra = "OB-2026/7";
     primeiro.ConstrucaoCivil.Art = "ART 1234567";
@@ -154,23 +154,14 @@ std::vector<TNFSe> RpsPublicados()
     segundo.Servico.CodigoCnae = "4520001";
     segundo.Servico.Discriminacao = "Troca de óleo & filtro <sintético>";
     segundo.OutrasInformacoes = "Cliente \"balcão\"";
-    TValores& simples = segundo.Servico.Valores;
-    simples = {};
-    simples.ValorServicos = Currency(250);
-    simples.IssRetido = stNormal;
-    simples.BaseCalculo = Currency(250);
-    simples.Aliquota = Currency(2.5);
-    simples.ValorIss = Currency(6.25);
-    simples.ValorLiquidoNfse = Currency(250);
-    segundo.Servico.ItemServico[0].Descricao = "Troca de óleo";
-    segundo.Servico.ItemServico[0].Discriminacao = "Óleo & filtro";
-    segundo.Servico.ItemServico[0].ValorUnitario = Currency(250);
-    segundo.Servico.ItemServico[0].ValorServicos = Currency(250);
-    segundo.Servico.ItemServico[0].ValorTotal = Currency(250);
-    segundo.Servico.ItemServico[0].ValorDeducoes = Currency(0);
-    segundo.Servico.ItemServico[0].BaseCalculo = Currency(250);
-    segundo.Servico.ItemServico[0].Aliquota = Currency(2.5);
-    segundo.Servico.ItemServico[0].ValorIss = Currency(6.25);
+    segundo.Servico.Valores = {.ValorServicos = Currency(250),
+                               .IssRetido = stNormal,
+                               .ValorIss = Currency(6.25),
+                               .BaseCalculo = Currency(250),
+                               .Aliquota = Currency(2.5),
+                               .ValorLiquidoNfse = Currency(250)};
+    segundo.Servico.ItemServico = {
+        Item("Troca de óleo", "Óleo & filtro", Currency(250), Currency(0), Currency(2.5), Currency(6.25))};
     segundo.Tomador.IdentificacaoTomador = {"111.444.777-35", "", "", ""};
     segundo.Tomador.RazaoSocial = "José D'Ávila \"Zé\" & <filhos>";
 

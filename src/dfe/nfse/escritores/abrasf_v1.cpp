@@ -5,16 +5,10 @@
 namespace velvora::nfse {
 namespace {
 
-/// The providers that write the six federal and deduction amounts and the ISS always.
-constexpr bool ValoresSempre(TnfseProvedor provedor)
-{
-    return Entre(provedor, {proISSNET, proGINFES, proRecife, proPronim, proNFSeBrasil});
-}
-
 class EscritaABRASFv1 {
 public:
     EscritaABRASFv1(const Escrita& xml, const TNFSeWClass& escritor, TNFSe& nota)
-        : xml(xml), provedor(escritor.Provedor), escritor(escritor), nota(nota)
+        : xml(xml), provedor(escritor.Provedor), perfil(Perfil(escritor.Provedor).v1), escritor(escritor), nota(nota)
     {
     }
 
@@ -32,6 +26,7 @@ private:
 
     const Escrita& xml;
     TnfseProvedor provedor;
+    const PerfilV1& perfil;
     const TNFSeWClass& escritor;
     TNFSe& nota;
 };
@@ -60,22 +55,22 @@ void EscritaABRASFv1::GerarInfRps(const QString& id) const
             xml.Campo(tcStr, "#11", "OutrasInformacoes", 1, 255, Opcional, nota.OutrasInformacoes,
                       "Outras Informações");
         };
-        // Each where its provider's schema has it: Betha's before the status, SimplISS's after the replaced RPS.
-        if (provedor == proBetha)
+        // Each where its provider's schema has it.
+        const OutrasInformacoesV1 onde = perfil.OutrasInformacoes;
+        if (onde == OutrasInformacoesV1::AntesDoStatus)
             outrasInformacoes();
         xml.Campo(tcStr, "#9", "Status", 1, 1, Obrigatorio, nota.Status, "Indicador de Status");
-        if (provedor == proFISSLEX)
+        if (onde == OutrasInformacoesV1::DepoisDoStatus)
             outrasInformacoes();
         if (!nota.RpsSubstituido.Numero.isEmpty())
             xml.RpsSubstituido(nota.RpsSubstituido);
-        if (provedor == proSimplISS)
+        if (onde == OutrasInformacoesV1::DepoisDoSubstituido)
             outrasInformacoes();
         GerarServico();
         GerarPrestador();
         GerarTomador();
         GerarIntermediario();
-        ConstrucaoCivil(xml, nota.ConstrucaoCivil,
-                        Perfil(provedor).v1.ContrucaoCivil ? "ContrucaoCivil" : "ConstrucaoCivil");
+        ConstrucaoCivil(xml, nota.ConstrucaoCivil, perfil.ContrucaoCivil ? "ContrucaoCivil" : "ConstrucaoCivil");
         if (provedor == proBetha)
             GerarCondicaoPagamento();
     });
@@ -87,9 +82,8 @@ void EscritaABRASFv1::GerarServico() const
     xml.Grupo("Servico", [&] {
         GerarValores();
         if (provedor != proNFSeBrasil) {
-            const bool digitos = Entre(provedor, {proISSNET, proWebISS, proAbaco, proBetha, proRecife, proIssCuritiba});
             xml.Campo(tcStr, "#29", "ItemListaServico", 1, 5, Obrigatorio,
-                      digitos ? SomenteNumeros(servico.ItemListaServico) : servico.ItemListaServico,
+                      perfil.ItemSemPonto ? SomenteNumeros(servico.ItemListaServico) : servico.ItemListaServico,
                       "Lista Prestação de Serviços");
         }
         const auto tributacao = [&] {
@@ -121,8 +115,8 @@ void EscritaABRASFv1::GerarServico() const
 void EscritaABRASFv1::GerarValores() const
 {
     const TValores& valores = nota.Servico.Valores;
-    const Ocorrencia sempre = ObrigatorioSe(ValoresSempre(provedor));
-    const bool issRetidoNoFim = Entre(provedor, {proBetha, proGovBR, proPronim});
+    const Ocorrencia sempre = ObrigatorioSe(perfil.ValoresSempre);
+    const bool issRetidoNoFim = perfil.IssRetidoNoFim;
     const auto issRetido = [&] {
         xml.Campo(tcDe2, "#22", "ValorIssRetido", 1, 15, Opcional, valores.ValorIssRetido, "Valor Retenção ISS");
     };
@@ -150,12 +144,11 @@ void EscritaABRASFv1::GerarValores() const
             xml.Campo(tcDe2, "#28", "DescontoCondicionado", 1, 15, descontos, valores.DescontoCondicionado,
                       "Valor Desconto Condicionado");
         };
-        // Betha's schema has the conditional discount first.
-        if (provedor == proBetha)
+        if (perfil.CondicionadoPrimeiro)
             condicionado();
         xml.Campo(tcDe2, "#27", "DescontoIncondicionado", 1, 15, descontos, valores.DescontoIncondicionado,
                   "Valor Desconto Incondicionado");
-        if (provedor != proBetha)
+        if (!perfil.CondicionadoPrimeiro)
             condicionado();
     });
 }

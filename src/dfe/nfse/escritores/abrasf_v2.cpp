@@ -19,13 +19,6 @@ constexpr bool NameSpaceDoServico(TnfseProvedor provedor)
                   proNotaInteligente, proABase,    proVersaTecnologia});
 }
 
-/// Those that write the RPS's date without the time.
-/// Those that write every deduction, withholding and discount, zero or not.
-constexpr bool ValoresSempre(TnfseProvedor provedor)
-{
-    return Entre(provedor, {proVirtual, proPronimv2, proABase, proVersaTecnologia});
-}
-
 /// A competence such as "2026-03-09", "2026-03-09T10:00:00" or "09/03/2026".
 QDateTime LerCompetencia(const QString& texto)
 {
@@ -79,33 +72,32 @@ QString EscritaABRASFv2::AtributoId(const QString& valor) const
 QString EscritaABRASFv2::AberturaDaDeclaracao() const
 {
     const QString& id = nota.InfID.ID;
-    if (Entre(provedor, {proDigifred, proISSe, proGovDigital, proFiorilli, proPVH, proMitra, proSisPMJP, proEReceita,
-                         proNEAInformatica, proNotaInteligente, proABase, proBethav2, proSystemPro}))
+    switch (perfil.Identificadores) {
+    case IdentificadoresV2::Nenhum: return {};
+    case IdentificadoresV2::Vazios: return AtributoId("");
+    case IdentificadoresV2::Siam: return AtributoId("Declaracao_" + SomenteNumeros(nota.Prestador.Cnpj));
+    case IdentificadoresV2::ISSDigital:
+    case IdentificadoresV2::Tecnos: return AtributoId(id) + AtributoXml(u"xmlns", QString(kNameSpaceABRASF));
+    case IdentificadoresV2::DeclaracaoERps:
+    case IdentificadoresV2::Declaracao:
+        // The RPS's signature names the declaration.
         return AtributoId(id);
-    if (provedor == proSiam)
-        return AtributoId("Declaracao_" + SomenteNumeros(nota.Prestador.Cnpj));
-    if (Entre(provedor, {ProTecnos, proISSDigital}))
-        return AtributoId(id) + AtributoXml(u"xmlns", QString(kNameSpaceABRASF));
-    if (provedor == proVirtual)
-        return AtributoId("");
-    // The RPS's signature refers to the declaration, which it could not name without an identifier.
-    if (provedor == proPronimv2)
-        return {};
-    return AtributoId(id);
+    }
+    return {};
 }
 
 QString EscritaABRASFv2::AberturaDoRps() const
 {
-    if (provedor == proSiam)
-        return AtributoId(nota.InfID.ID);
-    if (provedor == proISSDigital)
-        return AtributoId(SomenteNumeros(nota.IdentificacaoRps.Numero));
-    if (provedor == proVirtual)
-        return AtributoId("");
-    if (Entre(provedor, {proDigifred, proISSe, proGovDigital, proFiorilli, proPVH, proMitra, proSisPMJP, proEReceita,
-                         proNEAInformatica, proNotaInteligente, proABase, proBethav2, proPronimv2, ProTecnos}))
-        return {};
-    return AtributoId("rps" + nota.InfID.ID);
+    switch (perfil.Identificadores) {
+    case IdentificadoresV2::DeclaracaoERps: return AtributoId("rps" + nota.InfID.ID);
+    case IdentificadoresV2::Vazios: return AtributoId("");
+    case IdentificadoresV2::Siam: return AtributoId(nota.InfID.ID);
+    case IdentificadoresV2::ISSDigital: return AtributoId(SomenteNumeros(nota.IdentificacaoRps.Numero));
+    case IdentificadoresV2::Declaracao:
+    case IdentificadoresV2::Nenhum:
+    case IdentificadoresV2::Tecnos: return {};
+    }
+    return {};
 }
 
 void EscritaABRASFv2::GerarInfDeclaracaoPrestacaoServico() const
@@ -250,7 +242,7 @@ void EscritaABRASFv2::GerarServico() const
 void EscritaABRASFv2::GerarValores() const
 {
     const TValores& valores = nota.Servico.Valores;
-    const bool sempre = ValoresSempre(provedor);
+    const bool sempre = perfil.ValoresSempre;
     const bool impostos = sempre || Entre(provedor, {proISSe, proProdata, proVitoria, ProTecnos, proNEAInformatica});
     xml.Grupo("Valores", [&] {
         xml.Campo(tcDe2, "#13", "ValorServicos", 1, 15, Obrigatorio, valores.ValorServicos, "Valor do Serviço");
@@ -280,16 +272,16 @@ void EscritaABRASFv2::GerarAliquota() const
     const auto escrever = [&](TdfeTipoCampo tipo, Ocorrencia ocorrencia) {
         xml.Campo(tipo, "#25", "Aliquota", 1, 5, ocorrencia, nota.Servico.Valores.Aliquota, "Alíquota");
     };
-    if (Entre(provedor,
-              {proSaatri, proISSDigital, proISSe, pro4R, proGovDigital, proVirtual, proLink3, proVersaTecnologia}))
-        escrever(tcDe4, Obrigatorio);
-    else if (Entre(provedor, {proDigifred, proFiorilli, proCoplan, proSisPMJP, proNEAInformatica, proNotaInteligente,
-                              proPronimv2, proFriburgo}))
-        escrever(tcDe2, Opcional);
-    else if (Entre(provedor, {proProdata, ProTecnos, proEReceita, proABase}))
-        escrever(tcDe2, Obrigatorio);
-    else if (provedor != proGoiania || nota.OptanteSimplesNacional == snSim)
-        escrever(tcDe4, Opcional);
+    switch (perfil.Aliquota) {
+    case AliquotaV2::De4: escrever(tcDe4, Obrigatorio); break;
+    case AliquotaV2::De2Opcional: escrever(tcDe2, Opcional); break;
+    case AliquotaV2::De2: escrever(tcDe2, Obrigatorio); break;
+    case AliquotaV2::De4Opcional:
+        // Goiania's rate only for the Simples Nacional.
+        if (provedor != proGoiania || nota.OptanteSimplesNacional == snSim)
+            escrever(tcDe4, Opcional);
+        break;
+    }
 }
 
 void EscritaABRASFv2::GerarDescontos() const
