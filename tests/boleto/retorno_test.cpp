@@ -140,6 +140,10 @@ TEST_F(RetornoDoBrasil, ABadFileIsRefusedWholeWithItsReason)
         {bom400.chopped(402), "falta o registro final"},
         {bom400.left(402), "falta o registro final"},
         {bom400.left(600), "a linha 2 não tem 400 caracteres"},
+        // Banco do Brasil names a segment by the record type "3" at 8 and its letter at 14.
+        {Retorno240(SemTipoDeRegistro({{{14, "T 06"}, {38, "12345670000000042"}, {58, "7"}}})),
+         "Nenhum título foi lido dos 1 registros de detalhe"},
+        {Retorno400({{{1, "5"}, {64, "12345670000000042"}, {107, "1706"}}}), "não seguem o layout do Banco do Brasil"},
     };
     for (const auto& caso : casos) {
         NovoTitulo("1");

@@ -85,7 +85,8 @@ bool MesmoNumero(const QString& a, const QString& b)
 
 } // namespace
 
-Retorno::Retorno(TVEVaBoleto& boleto, QByteArrayView conteudo, const QString& caminho) : boleto_(boleto)
+Retorno::Retorno(TVEVaBoleto& boleto, QByteArrayView conteudo, const QString& caminho)
+    : boleto_(boleto), caminho_(caminho)
 {
     const QStringList linhas = LinhasDe(conteudo);
     if (linhas.isEmpty())
@@ -142,22 +143,43 @@ std::span<const LinhaDeRetorno> Retorno::Corpo() const
     return std::span(linhas_).subspan(1, linhas_.size() - 2);
 }
 
-void Retorno::LerDetalhes(const QString& tipos, const Leitor& leitor)
+void Retorno::ExigirAlgumLido(qsizetype detalhes, qsizetype lidos) const
 {
-    for (const LinhaDeRetorno& linha : Corpo()) {
-        if (tipos.contains(linha.Letra(1)))
-            leitor(linha, boleto_.CriarTituloNaLista());
-    }
+    if (detalhes > 0 && lidos == 0)
+        throw ErroDeBoleto(QString("%1\nNenhum título foi lido dos %2 registros de detalhe do arquivo de retorno: "
+                                   "eles não seguem o layout do %3.")
+                               .arg(caminho_.isEmpty() ? boleto_.NomeArqRetorno : caminho_)
+                               .arg(detalhes)
+                               .arg(boleto_.Banco->Nome));
 }
 
-void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU, const Leitor& segmentoW,
+void Retorno::LerDetalhes(const QString& tipos, const Leitor& leitor)
+{
+    qsizetype lidos = 0;
+    for (const LinhaDeRetorno& linha : Corpo()) {
+        if (tipos.contains(linha.Letra(1))) {
+            leitor(linha, boleto_.CriarTituloNaLista());
+            ++lidos;
+        }
+    }
+    ExigirAlgumLido(qsizetype(Corpo().size()), lidos);
+}
+
+void Retorno::LerSegmentos(Segmento marca, const Leitor& segmentoT, const Leitor& segmentoU, const Leitor& segmentoW,
                            const std::function<bool(const LinhaDeRetorno&)>& ehTitulo)
 {
     TVEVaTitulo* titulo = nullptr;
+    qsizetype detalhes = 0, lidos = 0;
     for (const LinhaDeRetorno& linha : Corpo()) {
-        if (linha.Letra(posicaoDoTipo240) != '3')
+        const QChar tipo = linha.Letra(posicaoDoTipo240);
+        if (tipo == '1' || tipo == '5')
+            continue;
+        ++detalhes;
+        if (marca == Segmento::TipoELetra && tipo != '3')
             continue;
         const QChar segmento = linha.Letra(14);
+        if (segmento == 'T')
+            ++lidos;
         if (segmento == 'T' && ehTitulo && !ehTitulo(linha)) {
             titulo = nullptr;
         } else if (segmento == 'T') {
@@ -169,6 +191,7 @@ void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU, con
             segmentoW(linha, *titulo);
         }
     }
+    ExigirAlgumLido(detalhes, lidos);
 }
 
 void Retorno::AnotarMotivo(TVEVaTitulo& titulo, const QString& codigo) const
