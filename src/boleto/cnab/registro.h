@@ -11,10 +11,11 @@
 #include "base/arredondamento.h"
 #include "boleto/tipos.h"
 
-#include <QByteArray>
+#include <QAnyStringView>
+#include <QByteArrayView>
 #include <QDate>
 
-#include <vector>
+#include <array>
 
 namespace velvora::boleto {
 
@@ -30,24 +31,26 @@ QString TextoLimpo(const QString& texto);
 
 class Registro {
 public:
-    explicit Registro(int tamanho) : bytes_(tamanho, ' '), escritas_(tamanho, false) {}
+    /// At most a CNAB 400 record.
+    explicit Registro(int tamanho);
 
     /// A text of the layout itself, as long as it is.
-    Registro& Literal(int de, const QString& texto);
+    Registro& Literal(int de, QAnyStringView texto);
     Registro& Zeros(int de, int ate);
 
     /// These keep the first characters of a text that is too long.
-    Registro& Texto(int de, int ate, const QString& texto, char preenchimento = ' ');
-    Registro& ADireita(int de, int ate, const QString& texto, char preenchimento = ' ');
-    Registro& ComZeros(int de, int ate, const QString& texto) { return ADireita(de, ate, texto, '0'); }
+    Registro& Texto(int de, int ate, QAnyStringView texto, char preenchimento = ' ');
+    Registro& ADireita(int de, int ate, QAnyStringView texto, char preenchimento = ' ');
+    Registro& ComZeros(int de, int ate, QAnyStringView texto) { return ADireita(de, ate, texto, '0'); }
     /// ComZeros, of the text's digits alone.
-    Registro& Digitos(int de, int ate, const QString& texto);
+    Registro& Digitos(int de, int ate, QAnyStringView texto);
 
     /// These raise ErroDeCampo, naming `campo`, for a value that does not fit.
-    Registro& Exato(int de, int ate, const QString& texto, const char* campo);
+    Registro& Exato(int de, int ate, QAnyStringView texto, const char* campo);
     Registro& Numero(int de, int ate, qint64 numero, const char* campo);
     /// An amount or a percentage, in hundredths rounded half even.
     Registro& Valor(int de, int ate, Decimal valor, const char* campo);
+    Registro& Valor(int de, int ate, Currency valor, const char* campo);
 
     /// ddmmyy or ddmmyyyy, by the field's width. Data writes an absent date as day zero.
     Registro& Data(int de, int ate, QDate data);
@@ -56,14 +59,19 @@ public:
     /// Capitalises the letters of all that was written so far.
     Registro& EmMaiusculas();
 
-    const QByteArray& Bytes() const { return bytes_; }
+    QByteArrayView Bytes() const { return {bytes_.data(), tamanho_}; }
 
 private:
-    /// `campo` has exactly the width from `de` to `ate`.
-    Registro& Colocar(int de, int ate, const QByteArray& campo);
+    static constexpr int maior = 400;
 
-    QByteArray bytes_;
-    std::vector<bool> escritas_;
+    /// The field from `de` to `ate`, which no field has taken yet.
+    char* Campo(int de, int ate);
+    /// Marks the positions from `inicio` to before `fim`, counted from 0, and says whether one was marked before.
+    bool TomarPosicoes(int inicio, int fim);
+
+    std::array<char, maior> bytes_;
+    std::array<quint64, (maior + 63) / 64> escritas_{}; ///< a bit for each position written
+    int tamanho_;
 };
 
 } // namespace velvora::boleto
