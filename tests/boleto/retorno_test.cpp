@@ -183,6 +183,13 @@ TEST_F(RetornoDoBrasil, LinesLostInTheMiddleDisagreeWithTheTrailersCounts)
     }
     EXPECT_NO_THROW(cobranca.LerRetorno(Retorno240(segmentos)));
     EXPECT_EQ(cobranca.ListadeBoletos.size(), 2);
+
+    // Lines may end in LF or CR alone, and the file may end without one.
+    for (const char* fim : {"\n", "\r"}) {
+        cobranca.LerRetorno(Retorno240(segmentos).replace("\r\n", fim).chopped(1));
+        ASSERT_EQ(cobranca.ListadeBoletos.size(), 2) << (*fim == '\n' ? "LF" : "CR");
+        EXPECT_EQ(cobranca.ListadeBoletos[1].Sequencia(), 43);
+    }
 }
 
 TEST_F(RetornoDoBrasil, AnAmountWithALetterOrASignRefusesTheFileNamingTheLine)
