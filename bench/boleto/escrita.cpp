@@ -15,7 +15,7 @@
 namespace velvora::boleto {
 namespace {
 
-constexpr int titulos = 500;
+constexpr int titulos = 1'000;
 
 struct Arquivo {
     std::unique_ptr<TVEVaBoleto> cobranca;
@@ -52,14 +52,15 @@ void Nossos(benchmark::State& state)
 // The floor's records: what each position holds, as the values that a writer starts from.
 struct Peca {
     int de, largura;
-    qint64 numero; ///< for a text, -1
-    QString texto;
+    qint64 numero;         ///< for a text, -1
+    int texto, caracteres; ///< where the text lies in the model's texts
 };
 struct Modelo {
     QString caminho;
     qsizetype tamanho = 0;
     std::vector<int> fins; ///< where each record ends
     std::vector<Peca> pecas;
+    QString textos;
     QByteArray esperado;
 };
 
@@ -71,7 +72,7 @@ bool EhDigito(char c)
 // Runs of digits become numbers of at most 18 digits; what lies between them becomes a text, less its last blanks.
 Modelo Desmontar(const QByteArray& arquivo, const QString& caminho)
 {
-    Modelo modelo{caminho, arquivo.size(), {}, {}, arquivo};
+    Modelo modelo{caminho, arquivo.size(), {}, {}, {}, arquivo};
     QStringDecoder decodificar("windows-1252");
     for (qsizetype inicio = 0; inicio < arquivo.size();) {
         const qsizetype fim = arquivo.indexOf("\r\n", inicio);
@@ -80,15 +81,18 @@ Modelo Desmontar(const QByteArray& arquivo, const QString& caminho)
             if (EhDigito(arquivo[i])) {
                 while (j < fim && j - i < 18 && EhDigito(arquivo[j]))
                     ++j;
-                modelo.pecas.push_back({int(i), int(j - i), arquivo.mid(i, j - i).toLongLong(), {}});
+                modelo.pecas.push_back({int(i), int(j - i), arquivo.mid(i, j - i).toLongLong(), 0, 0});
             } else {
                 while (j < fim && !EhDigito(arquivo[j]))
                     ++j;
                 qsizetype ultimo = j;
                 while (ultimo > i && arquivo[ultimo - 1] == ' ')
                     --ultimo;
-                if (ultimo > i)
-                    modelo.pecas.push_back({int(i), int(j - i), -1, decodificar(arquivo.mid(i, ultimo - i))});
+                if (ultimo > i) {
+                    const QString texto = decodificar(arquivo.mid(i, ultimo - i));
+                    modelo.pecas.push_back({int(i), int(j - i), -1, int(modelo.textos.size()), int(texto.size())});
+                    modelo.textos += texto;
+                }
             }
             i = j;
         }
@@ -134,7 +138,7 @@ void Escrever(const Modelo& modelo, std::string& bytes, const std::array<char16_
             std::memset(campo, '0', peca.largura - largura);
             std::memcpy(campo + peca.largura - largura, digitos, largura);
         } else {
-            for (const QChar letra : peca.texto)
+            for (const QChar letra : QStringView(modelo.textos).sliced(peca.texto, peca.caracteres))
                 *campo++ = EmWindows1252(letra.unicode(), especiais);
         }
     }

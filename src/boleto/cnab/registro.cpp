@@ -9,14 +9,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace velvora::boleto {
 namespace {
-
-int Largura(int de, int ate)
-{
-    return ate - de + 1;
-}
 
 char SemControle(char16_t letra)
 {
@@ -40,27 +36,29 @@ public:
                 utf16_ = convertido_;
             }
         });
-        tamanho_ = utf16_.isNull() ? ascii_.size()
-                                   : utf16_.size() - std::count_if(utf16_.begin(), utf16_.end(),
-                                                                   [](QChar c) { return c.isLowSurrogate(); });
     }
 
-    qsizetype Tamanho() const { return tamanho_; }
-
-    /// The first `quantos` bytes.
-    char* Escrever(char* destino, qsizetype quantos) const
+    qsizetype Tamanho() const
     {
         if (utf16_.isNull())
+            return ascii_.size();
+        return utf16_.size() - std::count_if(utf16_.begin(), utf16_.end(), [](QChar c) { return c.isLowSurrogate(); });
+    }
+
+    /// At most the first `limite` bytes; gives their end.
+    char* Escrever(char* destino, qsizetype limite) const
+    {
+        if (utf16_.isNull()) {
+            const qsizetype quantos = std::min(limite, ascii_.size());
             return std::transform(ascii_.begin(), ascii_.begin() + quantos, destino,
                                   [](char c) { return SemControle(uchar(c)); });
-        for (auto letra = utf16_.begin(); quantos > 0; ++letra) {
-            if (letra->unicode() < 0x80) {
+        }
+        char* const fim = destino + limite;
+        for (auto letra = utf16_.begin(); letra != utf16_.end() && destino != fim; ++letra) {
+            if (letra->unicode() < 0x80)
                 *destino++ = SemControle(letra->unicode());
-                --quantos;
-            } else if (!letra->isLowSurrogate()) {
+            else if (!letra->isLowSurrogate())
                 destino = CodificarEm(destino, QStringView(letra, 1));
-                --quantos;
-            }
         }
         return destino;
     }
@@ -69,7 +67,6 @@ private:
     QStringView utf16_;
     QLatin1StringView ascii_;
     QString convertido_;
-    qsizetype tamanho_ = 0;
 };
 
 int Algarismos(qint64 numero)
@@ -86,7 +83,7 @@ bool Cabe(qint64 numero, int largura)
 }
 
 // With zeros before it, in exactly `largura` characters; it fits.
-void EscreverNumero(char* campo, int largura, qint64 numero)
+void ComZerosAntes(char* campo, int largura, qint64 numero)
 {
     char algarismos[20];
     const char* fim = std::to_chars(std::begin(algarismos), std::end(algarismos), numero).ptr;
@@ -137,35 +134,24 @@ Registro::Registro(int tamanho) : tamanho_(tamanho)
 Registro& Registro::Literal(int de, QAnyStringView texto)
 {
     const EmBytes bytes(texto);
-    bytes.Escrever(Campo(de, de + int(bytes.Tamanho()) - 1), bytes.Tamanho());
+    const qsizetype tamanho = bytes.Tamanho();
+    bytes.Escrever(Campo(de, de + int(tamanho) - 1), tamanho);
     return *this;
 }
 
-Registro& Registro::Zeros(int de, int ate)
+void Registro::EscreverTexto(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
-    std::fill_n(Campo(de, ate), Largura(de, ate), '0');
-    return *this;
+    std::fill(EmBytes(texto).Escrever(campo, largura), campo + largura, preenchimento);
 }
 
-Registro& Registro::Texto(int de, int ate, QAnyStringView texto, char preenchimento)
-{
-    const EmBytes bytes(texto);
-    const int largura = Largura(de, ate);
-    char* campo = Campo(de, ate);
-    std::fill(bytes.Escrever(campo, std::min<qsizetype>(bytes.Tamanho(), largura)), campo + largura, preenchimento);
-    return *this;
-}
-
-Registro& Registro::ADireita(int de, int ate, QAnyStringView texto, char preenchimento)
+void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
     const EmBytes bytes(texto);
-    const int largura = Largura(de, ate);
     const qsizetype usados = std::min<qsizetype>(bytes.Tamanho(), largura);
-    bytes.Escrever(std::fill_n(Campo(de, ate), largura - usados, preenchimento), usados);
-    return *this;
+    bytes.Escrever(std::fill_n(campo, largura - usados, preenchimento), usados);
 }
 
-Registro& Registro::Digitos(int de, int ate, QAnyStringView texto)
+void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto)
 {
     // Only ASCII characters encode as digits.
     QVarLengthArray<char, maior> digitos;
@@ -180,97 +166,99 @@ Registro& Registro::Digitos(int de, int ate, QAnyStringView texto)
                 digitos.push_back(char(codigo));
         }
     });
-    return ComZeros(de, ate, QLatin1StringView(digitos.data(), digitos.size()));
+    EscreverADireita(campo, largura, QLatin1StringView(digitos.data(), digitos.size()), '0');
 }
 
-Registro& Registro::Exato(int de, int ate, QAnyStringView texto, const char* campo)
+void Registro::EscreverExato(char* campo, int largura, QAnyStringView texto, const char* nome)
 {
     const EmBytes bytes(texto);
-    if (bytes.Tamanho() != Largura(de, ate)) {
+    if (bytes.Tamanho() != largura) {
         throw ErroDeCampo(QString("O campo \"%1\" da remessa deve ter %2 caracteres, mas contém \"%3\".")
-                              .arg(campo, QString::number(Largura(de, ate)), texto.toString()));
+                              .arg(nome, QString::number(largura), texto.toString()));
     }
-    bytes.Escrever(Campo(de, ate), bytes.Tamanho());
-    return *this;
+    bytes.Escrever(campo, largura);
 }
 
-Registro& Registro::Numero(int de, int ate, qint64 numero, const char* campo)
+void Registro::EscreverNumero(char* campo, int largura, qint64 numero, const char* nome)
 {
-    if (!Cabe(numero, Largura(de, ate)))
-        NaoCabe(QString::number(numero), campo);
-    EscreverNumero(Campo(de, ate), Largura(de, ate), numero);
-    return *this;
+    if (!Cabe(numero, largura))
+        NaoCabe(QString::number(numero), nome);
+    ComZerosAntes(campo, largura, numero);
 }
 
-Registro& Registro::Valor(int de, int ate, Decimal valor, const char* campo)
+void Registro::EscreverValor(char* campo, int largura, Decimal valor, const char* nome)
 {
     const qint64 centesimos = Escalar(valor, 2, Arredondamento::MeioPar);
-    if (!Cabe(centesimos, Largura(de, ate)))
-        NaoCabe(FormatarMilhar(valor), campo);
-    return Numero(de, ate, centesimos, campo);
+    if (!Cabe(centesimos, largura))
+        NaoCabe(FormatarMilhar(valor), nome);
+    ComZerosAntes(campo, largura, centesimos);
 }
 
-Registro& Registro::Valor(int de, int ate, Currency valor, const char* campo)
+void Registro::EscreverValor(char* campo, int largura, Currency valor, const char* nome)
 {
     if (valor < 0)
-        return Valor(de, ate, Decimal(valor), campo);
+        return EscreverValor(campo, largura, Decimal(valor), nome);
     // Ten-thousandths to hundredths, half to even, in integers.
     const qint64 bruto = valor.Bruto(), resto = bruto % 100;
     qint64 centesimos = bruto / 100;
     if (resto > 50 || (resto == 50 && centesimos % 2 == 1))
         ++centesimos;
-    if (!Cabe(centesimos, Largura(de, ate)))
-        NaoCabe(FormatarMilhar(Decimal(valor)), campo);
-    return Numero(de, ate, centesimos, campo);
+    if (!Cabe(centesimos, largura))
+        NaoCabe(FormatarMilhar(Decimal(valor)), nome);
+    ComZerosAntes(campo, largura, centesimos);
 }
 
-Registro& Registro::Data(int de, int ate, QDate data)
+void Registro::EscreverData(char* campo, int largura, QDate data)
 {
-    const int largura = Largura(de, ate);
     int ano = 0, mes = 0, dia = 0;
     OuDiaZero(data).getDate(&ano, &mes, &dia);
     if ((largura != 6 && largura != 8) || ano < 1 || ano > 9999)
-        return Exato(de, ate, FormatarData(OuDiaZero(data), largura == 6 ? u"ddmmyy" : u"ddmmyyyy"), "data");
-    char* campo = Campo(de, ate);
-    EscreverNumero(campo, 2, dia);
-    EscreverNumero(campo + 2, 2, mes);
-    EscreverNumero(campo + 4, largura - 4, largura == 6 ? ano % 100 : ano);
-    return *this;
-}
-
-Registro& Registro::DataOuZeros(int de, int ate, QDate data)
-{
-    return data.isValid() ? Data(de, ate, data) : Zeros(de, ate);
+        return EscreverExato(campo, largura, FormatarData(OuDiaZero(data), largura == 6 ? u"ddmmyy" : u"ddmmyyyy"),
+                             "data");
+    ComZerosAntes(campo, 2, dia);
+    ComZerosAntes(campo + 2, 2, mes);
+    ComZerosAntes(campo + 4, largura - 4, largura == 6 ? ano % 100 : ano);
 }
 
 Registro& Registro::EmMaiusculas()
 {
     static const std::array<char, 256> maiusculas = TabelaDeMaiusculas();
-    // Blanks, digits and capitals, most of a record, lie below the small letters.
-    for (char& byte : std::span(bytes_).first(tamanho_)) {
-        if (static_cast<unsigned char>(byte) >= 'a')
-            byte = maiusculas[static_cast<unsigned char>(byte)];
+    const auto pelaTabela = [&](char* de, char* ate) {
+        for (char* byte = de; byte != ate; ++byte)
+            *byte = maiusculas[static_cast<unsigned char>(*byte)];
+    };
+    // ASCII's small letters eight bytes at a time; the bytes beside one above ASCII by the table.
+    constexpr quint64 uns = 0x0101010101010101, altos = 0x8080808080808080;
+    int i = 0;
+    for (; i + 8 <= tamanho_; i += 8) {
+        quint64 oito;
+        std::memcpy(&oito, bytes_.data() + i, 8);
+        if (oito & altos) {
+            pelaTabela(bytes_.data() + i, bytes_.data() + i + 8);
+            continue;
+        }
+        const quint64 desdeA = oito + (0x80 - 'a') * uns, depoisDeZ = oito + (0x80 - 'z' - 1) * uns;
+        oito -= (desdeA & ~depoisDeZ & altos) >> 2; // 0x80 >> 2 is the distance from a small letter to its capital
+        std::memcpy(bytes_.data() + i, &oito, 8);
     }
+    pelaTabela(bytes_.data() + i, bytes_.data() + tamanho_);
     return *this;
 }
 
-char* Registro::Campo(int de, int ate)
+void Registro::PosicoesInvalidas(int de, int ate)
 {
-    const bool dentro = de >= 1 && ate >= de && ate <= tamanho_;
-    if (!dentro || TomarPosicoes(de - 1, ate))
-        throw std::logic_error(
-            qPrintable(QString("CNAB field %1-%2 is outside the record or written twice").arg(de).arg(ate)));
-    return bytes_.data() + de - 1;
+    throw std::logic_error(
+        qPrintable(QString("CNAB field %1-%2 is outside the record or written twice").arg(de).arg(ate)));
 }
 
-bool Registro::TomarPosicoes(int inicio, int fim)
+bool Registro::TomarPalavras(int inicio, int fim)
 {
     bool tomada = false;
     for (int palavra = inicio / 64; palavra * 64 < fim; ++palavra) {
         const int de = std::max(inicio - palavra * 64, 0), ate = std::min(fim - palavra * 64, 64);
-        const quint64 mascara = (ate == 64 ? ~quint64(0) : (quint64(1) << ate) - 1) & ~((quint64(1) << de) - 1);
-        tomada |= (escritas_[palavra] & mascara) != 0;
-        escritas_[palavra] |= mascara;
+        const quint64 bits = (~quint64(0) >> (64 - (ate - de))) << de;
+        tomada |= (escritas_[palavra] & bits) != 0;
+        escritas_[palavra] |= bits;
     }
     return tomada;
 }

@@ -15,6 +15,7 @@
 #include <QByteArrayView>
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 
 namespace velvora::boleto {
@@ -36,25 +37,72 @@ public:
 
     /// A text of the layout itself, as long as it is.
     Registro& Literal(int de, QAnyStringView texto);
-    Registro& Zeros(int de, int ate);
+    /// The same, for a text written in the layout's code, whose width is known where it is written.
+    template <std::size_t N>
+    Registro& Literal(int de, const char (&texto)[N])
+    {
+        static_assert(N > 1, "a literal field is not empty");
+        const bool ascii = std::all_of(texto, texto + N - 1, [](char c) { return c >= ' ' && c < 0x7f; });
+        if (!ascii)
+            return Literal(de, QAnyStringView(texto));
+        std::copy_n(texto, N - 1, Campo(de, de + int(N) - 2));
+        return *this;
+    }
+    Registro& Zeros(int de, int ate)
+    {
+        std::fill_n(Campo(de, ate), ate - de + 1, '0');
+        return *this;
+    }
 
     /// These keep the first characters of a text that is too long.
-    Registro& Texto(int de, int ate, QAnyStringView texto, char preenchimento = ' ');
-    Registro& ADireita(int de, int ate, QAnyStringView texto, char preenchimento = ' ');
+    Registro& Texto(int de, int ate, QAnyStringView texto, char preenchimento = ' ')
+    {
+        EscreverTexto(Campo(de, ate), ate - de + 1, texto, preenchimento);
+        return *this;
+    }
+    Registro& ADireita(int de, int ate, QAnyStringView texto, char preenchimento = ' ')
+    {
+        EscreverADireita(Campo(de, ate), ate - de + 1, texto, preenchimento);
+        return *this;
+    }
     Registro& ComZeros(int de, int ate, QAnyStringView texto) { return ADireita(de, ate, texto, '0'); }
     /// ComZeros, of the text's digits alone.
-    Registro& Digitos(int de, int ate, QAnyStringView texto);
+    Registro& Digitos(int de, int ate, QAnyStringView texto)
+    {
+        EscreverDigitos(Campo(de, ate), ate - de + 1, texto);
+        return *this;
+    }
 
     /// These raise ErroDeCampo, naming `campo`, for a value that does not fit.
-    Registro& Exato(int de, int ate, QAnyStringView texto, const char* campo);
-    Registro& Numero(int de, int ate, qint64 numero, const char* campo);
+    Registro& Exato(int de, int ate, QAnyStringView texto, const char* campo)
+    {
+        EscreverExato(Campo(de, ate), ate - de + 1, texto, campo);
+        return *this;
+    }
+    Registro& Numero(int de, int ate, qint64 numero, const char* campo)
+    {
+        EscreverNumero(Campo(de, ate), ate - de + 1, numero, campo);
+        return *this;
+    }
     /// An amount or a percentage, in hundredths rounded half even.
-    Registro& Valor(int de, int ate, Decimal valor, const char* campo);
-    Registro& Valor(int de, int ate, Currency valor, const char* campo);
+    Registro& Valor(int de, int ate, Decimal valor, const char* campo)
+    {
+        EscreverValor(Campo(de, ate), ate - de + 1, valor, campo);
+        return *this;
+    }
+    Registro& Valor(int de, int ate, Currency valor, const char* campo)
+    {
+        EscreverValor(Campo(de, ate), ate - de + 1, valor, campo);
+        return *this;
+    }
 
     /// ddmmyy or ddmmyyyy, by the field's width. Data writes an absent date as day zero.
-    Registro& Data(int de, int ate, QDate data);
-    Registro& DataOuZeros(int de, int ate, QDate data);
+    Registro& Data(int de, int ate, QDate data)
+    {
+        EscreverData(Campo(de, ate), ate - de + 1, data);
+        return *this;
+    }
+    Registro& DataOuZeros(int de, int ate, QDate data) { return data.isValid() ? Data(de, ate, data) : Zeros(de, ate); }
 
     /// Capitalises the letters of all that was written so far.
     Registro& EmMaiusculas();
@@ -64,10 +112,38 @@ public:
 private:
     static constexpr int maior = 400;
 
-    /// The field from `de` to `ate`, which no field has taken yet.
-    char* Campo(int de, int ate);
+    // Each writes the whole of its field, `largura` bytes at `campo`.
+    static void EscreverTexto(char* campo, int largura, QAnyStringView texto, char preenchimento);
+    static void EscreverADireita(char* campo, int largura, QAnyStringView texto, char preenchimento);
+    static void EscreverDigitos(char* campo, int largura, QAnyStringView texto);
+    static void EscreverExato(char* campo, int largura, QAnyStringView texto, const char* nome);
+    static void EscreverNumero(char* campo, int largura, qint64 numero, const char* nome);
+    static void EscreverValor(char* campo, int largura, Decimal valor, const char* nome);
+    static void EscreverValor(char* campo, int largura, Currency valor, const char* nome);
+    static void EscreverData(char* campo, int largura, QDate data);
+
+    /// The field from `de` to `ate`, which no field has taken yet. Inline, so that the positions that a layout
+    /// names as constants give constant masks.
+    char* Campo(int de, int ate)
+    {
+        if (de < 1 || ate < de || ate > tamanho_ || TomarPosicoes(de - 1, ate))
+            PosicoesInvalidas(de, ate);
+        return bytes_.data() + de - 1;
+    }
+    [[noreturn]] static void PosicoesInvalidas(int de, int ate);
+
     /// Marks the positions from `inicio` to before `fim`, counted from 0, and says whether one was marked before.
-    bool TomarPosicoes(int inicio, int fim);
+    bool TomarPosicoes(int inicio, int fim)
+    {
+        const int palavra = inicio / 64;
+        if (palavra != (fim - 1) / 64)
+            return TomarPalavras(inicio, fim);
+        const quint64 bits = (~quint64(0) >> (64 - (fim - inicio))) << (inicio % 64);
+        const bool tomada = (escritas_[palavra] & bits) != 0;
+        escritas_[palavra] |= bits;
+        return tomada;
+    }
+    bool TomarPalavras(int inicio, int fim);
 
     std::array<char, maior> bytes_;
     std::array<quint64, (maior + 63) / 64> escritas_{}; ///< a bit for each position written
