@@ -144,6 +144,16 @@ void Registro::EscreverTexto(char* campo, int largura, QAnyStringView texto, cha
     std::fill(EmBytes(texto).Escrever(campo, largura), campo + largura, preenchimento);
 }
 
+void Registro::EscreverTextos(char* campo, int largura, std::initializer_list<QAnyStringView> partes,
+                              char preenchimento)
+{
+    char* const fim = campo + largura;
+    char* escrito = campo;
+    for (const QAnyStringView parte : partes)
+        escrito = EmBytes(parte).Escrever(escrito, fim - escrito);
+    std::fill(escrito, fim, preenchimento);
+}
+
 void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
     const EmBytes bytes(texto);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace velvora::boleto {
 
@@ -58,6 +59,12 @@ public:
     Registro& Texto(int de, int ate, QAnyStringView texto, char preenchimento = ' ')
     {
         EscreverTexto(Campo(de, ate), ate - de + 1, texto, preenchimento);
+        return *this;
+    }
+    /// Texts one after another, as one: an address and its number, say.
+    Registro& Texto(int de, int ate, std::initializer_list<QAnyStringView> partes, char preenchimento = ' ')
+    {
+        EscreverTextos(Campo(de, ate), ate - de + 1, partes, preenchimento);
         return *this;
     }
     Registro& ADireita(int de, int ate, QAnyStringView texto, char preenchimento = ' ')
@@ -114,6 +121,8 @@ private:
 
     // Each writes the whole of its field, `largura` bytes at `campo`.
     static void EscreverTexto(char* campo, int largura, QAnyStringView texto, char preenchimento);
+    static void EscreverTextos(char* campo, int largura, std::initializer_list<QAnyStringView> partes,
+                               char preenchimento);
     static void EscreverADireita(char* campo, int largura, QAnyStringView texto, char preenchimento);
     static void EscreverDigitos(char* campo, int largura, QAnyStringView texto);
     static void EscreverExato(char* campo, int largura, QAnyStringView texto, const char* nome);
