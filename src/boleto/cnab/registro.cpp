@@ -163,20 +163,23 @@ void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, 
 
 void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto)
 {
-    // Only ASCII characters encode as digits.
-    QVarLengthArray<char, maior> digitos;
+    // Only ASCII characters encode as digits. Right-aligned and zero-filled, the first digits of too many.
     texto.visit([&](auto vista) {
-        for (const auto letra : vista) {
+        const auto digito = [](auto letra) {
             char16_t codigo = 0;
             if constexpr (sizeof(letra) == 1)
                 codigo = uchar(letra);
             else
                 codigo = QChar(letra).unicode();
-            if (codigo >= '0' && codigo <= '9')
-                digitos.push_back(char(codigo));
+            return codigo >= '0' && codigo <= '9';
+        };
+        const qsizetype digitos = std::count_if(vista.begin(), vista.end(), digito);
+        char* escrito = std::fill_n(campo, largura - std::min<qsizetype>(digitos, largura), '0');
+        for (auto letra = vista.begin(); escrito != campo + largura; ++letra) {
+            if (digito(*letra))
+                *escrito++ = char(QChar(*letra).unicode());
         }
     });
-    EscreverADireita(campo, largura, QLatin1StringView(digitos.data(), digitos.size()), '0');
 }
 
 void Registro::EscreverExato(char* campo, int largura, QAnyStringView texto, const char* nome)
@@ -225,9 +228,15 @@ void Registro::EscreverData(char* campo, int largura, QDate data)
     if ((largura != 6 && largura != 8) || ano < 1 || ano > 9999)
         return EscreverExato(campo, largura, FormatarData(OuDiaZero(data), largura == 6 ? u"ddmmyy" : u"ddmmyyyy"),
                              "data");
-    ComZerosAntes(campo, 2, dia);
-    ComZerosAntes(campo + 2, 2, mes);
-    ComZerosAntes(campo + 4, largura - 4, largura == 6 ? ano % 100 : ano);
+    const auto dois = [](char* onde, int valor) {
+        onde[0] = char('0' + valor / 10);
+        onde[1] = char('0' + valor % 10);
+    };
+    dois(campo, dia);
+    dois(campo + 2, mes);
+    if (largura == 8)
+        dois(campo + 4, ano / 100);
+    dois(campo + largura - 2, ano % 100);
 }
 
 Registro& Registro::EmMaiusculas()
