@@ -1,5 +1,7 @@
 #include "bancos.h"
 
+#include "support/boleto/cobranca.h"
+
 #include <QDateTime>
 #include <QTemporaryDir>
 
@@ -87,17 +89,9 @@ std::unique_ptr<TVEVaBoleto> Cobranca(TVEVaTipoCobranca banco, int titulos)
     static RelogioParado relogio;
     auto cobranca = std::make_unique<TVEVaBoleto>(relogio);
     cobranca->Banco.SetTipoCobranca(banco);
-    TVEVaCedente& cedente = cobranca->Cedente;
-    cedente.Nome = "Posto São João Ltda";
-    cedente.SetCNPJCPF("11222333000181");
-    cedente.SetAgencia("345");
-    cedente.AgenciaDigito = "X";
-    cedente.SetConta("67890");
-    cedente.ContaDigito = "1";
-    cedente.Convenio = "1234567";
-    cedente.Modalidade = "19";
+    test::PrepararCedente(cobranca->Cedente);
     const Perfil& perfil = PerfilDe(banco);
-    perfil.preparar(cedente);
+    perfil.preparar(cobranca->Cedente);
 
     for (int numero = 1; numero <= titulos; ++numero) {
         TVEVaTitulo& titulo = cobranca->CriarTituloNaLista();

@@ -58,57 +58,42 @@ public:
     /// These keep the first characters of a text that is too long.
     Registro& Texto(int de, int ate, QAnyStringView texto, char preenchimento = ' ')
     {
-        EscreverTexto(Campo(de, ate), ate - de + 1, texto, preenchimento);
-        return *this;
+        return Colocar(EscreverTexto, de, ate, texto, preenchimento);
     }
     /// Texts one after another, as one: an address and its number, say.
     Registro& Texto(int de, int ate, std::initializer_list<QAnyStringView> partes, char preenchimento = ' ')
     {
-        EscreverTextos(Campo(de, ate), ate - de + 1, partes, preenchimento);
-        return *this;
+        return Colocar(EscreverTextos, de, ate, partes, preenchimento);
     }
     Registro& ADireita(int de, int ate, QAnyStringView texto, char preenchimento = ' ')
     {
-        EscreverADireita(Campo(de, ate), ate - de + 1, texto, preenchimento);
-        return *this;
+        return Colocar(EscreverADireita, de, ate, texto, preenchimento);
     }
     Registro& ComZeros(int de, int ate, QAnyStringView texto) { return ADireita(de, ate, texto, '0'); }
     /// ComZeros, of the text's digits alone.
-    Registro& Digitos(int de, int ate, QAnyStringView texto)
-    {
-        EscreverDigitos(Campo(de, ate), ate - de + 1, texto);
-        return *this;
-    }
+    Registro& Digitos(int de, int ate, QAnyStringView texto) { return Colocar(EscreverDigitos, de, ate, texto); }
 
     /// These raise ErroDeCampo, naming `campo`, for a value that does not fit.
     Registro& Exato(int de, int ate, QAnyStringView texto, const char* campo)
     {
-        EscreverExato(Campo(de, ate), ate - de + 1, texto, campo);
-        return *this;
+        return Colocar(EscreverExato, de, ate, texto, campo);
     }
     Registro& Numero(int de, int ate, qint64 numero, const char* campo)
     {
-        EscreverNumero(Campo(de, ate), ate - de + 1, numero, campo);
-        return *this;
+        return Colocar(EscreverNumero, de, ate, numero, campo);
     }
     /// An amount or a percentage, in hundredths rounded half even.
     Registro& Valor(int de, int ate, Decimal valor, const char* campo)
     {
-        EscreverValor(Campo(de, ate), ate - de + 1, valor, campo);
-        return *this;
+        return Colocar(EscreverValor, de, ate, valor, campo);
     }
     Registro& Valor(int de, int ate, Currency valor, const char* campo)
     {
-        EscreverValor(Campo(de, ate), ate - de + 1, valor, campo);
-        return *this;
+        return Colocar(EscreverValor, de, ate, valor, campo);
     }
 
     /// ddmmyy or ddmmyyyy, by the field's width. Data writes an absent date as day zero.
-    Registro& Data(int de, int ate, QDate data)
-    {
-        EscreverData(Campo(de, ate), ate - de + 1, data);
-        return *this;
-    }
+    Registro& Data(int de, int ate, QDate data) { return Colocar(EscreverData, de, ate, data); }
     Registro& DataOuZeros(int de, int ate, QDate data) { return data.isValid() ? Data(de, ate, data) : Zeros(de, ate); }
 
     /// Capitalises the letters of all that was written so far.
@@ -118,6 +103,14 @@ public:
 
 private:
     static constexpr int maior = 400;
+
+    /// Hands the field's place and width to `escrever`, with the value.
+    template <typename... Valores>
+    Registro& Colocar(void (*escrever)(char*, int, Valores...), int de, int ate, Valores... valores)
+    {
+        escrever(Campo(de, ate), ate - de + 1, valores...);
+        return *this;
+    }
 
     // Each writes the whole of its field, `largura` bytes at `campo`.
     static void EscreverTexto(char* campo, int largura, QAnyStringView texto, char preenchimento);
