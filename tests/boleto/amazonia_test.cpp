@@ -94,15 +94,20 @@ TEST_F(Amazonia, WritesBancoDoBrasilsFilesWithItsNumberNameAndWholeFields)
     ConferirPosicoes(Gerar(c400)[1], {{1, "7"}, {64, "00000000000000042"}});
 }
 
-TEST_F(Amazonia, ReadsTheNumberWhereItsRemittanceWroteIt)
+TEST_F(Amazonia, ReadsTheNumberWhereTheBankWritesItsReturn)
 {
-    cobranca.LerRetorno(RetornoCnab240("003",
-                                       {{{14, "T 06"}, {38, "00000000000000420"}, {58, "7"}, {214, "01"}},
-                                        {{14, "U 06"}, {78, "000000000124000"}, {138, "09042024"}}},
-                                       {}));
-    ASSERT_EQ(cobranca.ListadeBoletos.size(), 1);
-    EXPECT_EQ(cobranca.ListadeBoletos[0].Sequencia(), 42);
-    EXPECT_EQ(cobranca.ListadeBoletos[0].ValorRecebido, Currency(1240));
+    // 38-44 hold the agreement, 45-54 the number (44-53 after an agreement of six characters).
+    for (const auto& [convenio, campo] : {std::pair{"1234", "00000000000012345"}, {"123456", "1234560000012345 "}}) {
+        cobranca.Cedente.Convenio = convenio;
+        cobranca.LerRetorno(RetornoCnab240("003",
+                                           {{{14, "T 06"}, {38, campo}, {58, "7"}, {214, "01"}},
+                                            {{14, "U 06"}, {78, "000000000124000"}, {138, "09042024"}}},
+                                           {}));
+        ASSERT_EQ(cobranca.ListadeBoletos.size(), 1);
+        EXPECT_EQ(cobranca.ListadeBoletos[0].Sequencia(), 12345) << convenio;
+        EXPECT_EQ(cobranca.ListadeBoletos[0].ValorRecebido, Currency(1240));
+    }
+    cobranca.Cedente.Convenio = "1234";
     EXPECT_NO_THROW(NovoTitulo("1234567890123456")) << "the number keeps its 16 digits";
 
     cobranca.LerRetorno(Retorno400({{{1, "1"}, {63, "000000000430"}, {107, "1703"}, {81, "80"}},

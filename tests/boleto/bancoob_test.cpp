@@ -278,6 +278,9 @@ TEST_F(Bancoob, ACnab240ReturnReadsTheReasonsOfSegmentsTAndW)
     EXPECT_EQ(desconhecido.MotivoRejeicaoComando, QStringList{"10"});
     EXPECT_EQ(desconhecido.DescricaoMotivoRejeicaoComando, QStringList{""}) << "a write-off's reasons are not of 09";
     EXPECT_EQ(cobranca.NumeroArquivo, 31);
+    cobranca.LerRetorno(Retorno240(SemTipoDeRegistro(detalhes), {{200, ""}}));
+    ASSERT_EQ(cobranca.ListadeBoletos.size(), 3) << "a segment is named at 14 alone";
+    EXPECT_EQ(cobranca.ListadeBoletos[2].MotivoRejeicaoComando, QStringList{"10"});
 }
 
 TEST_F(Bancoob, ACnab240ReturnOfAnotherBankOrIssuerIsRefused)

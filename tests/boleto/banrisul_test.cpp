@@ -294,6 +294,8 @@ TEST_F(Banrisul, ACnab240ReturnReadsSegmentsTAndUAndFailsAsAWhole)
     EXPECT_EQ(cobranca.ListadeBoletos[1].DescricaoMotivoRejeicaoComando,
               QStringList({"08-Nosso Número inválido", "48-CEP inválido ou alteração de CEP não permitida"}));
     EXPECT_EQ(cobranca.ListadeBoletos[2].OcorrenciaOriginal.Tipo, toRetornoOutrasOcorrencias);
+    cobranca.LerRetorno(Retorno240(SemTipoDeRegistro(segmentos)));
+    EXPECT_EQ(cobranca.ListadeBoletos.size(), 3) << "a segment is named at 14 alone";
 
     cobranca.NomeArqRetorno = "ret.ret";
     const QString falha = "Não foi possível realizar a leitura do arquivo de retorno \"ret.ret\" do(a) BANRISUL";

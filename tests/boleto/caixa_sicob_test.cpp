@@ -346,6 +346,8 @@ TEST_F(CaixaSicob, ACnab240ReturnMatchesTheNumberOfSegmentT)
     const TVEVaTitulo& recusado = cobranca.ListadeBoletos[1];
     EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando, QStringList{"48-CEP inválido."});
     EXPECT_EQ(cobranca.ListadeBoletos[2].OcorrenciaOriginal.Tipo, toTipoOcorrenciaNenhum);
+    cobranca.LerRetorno(Retorno240(SemTipoDeRegistro(detalhes)));
+    EXPECT_EQ(cobranca.ListadeBoletos.size(), 3) << "a segment is named at 14 alone";
 
     const RetornoRecusado recusas[] = {
         {RetornoCnab240("237", detalhes, {}), "não é um arquivo de retorno do Caixa Economica Federal"},

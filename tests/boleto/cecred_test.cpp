@@ -26,7 +26,7 @@ protected:
     static Posicoes Detalhe(const QByteArray& numero, const QByteArray& ocorrencia, const Posicoes& outros = {})
     {
         Posicoes detalhe{
-            {1, "7"},        {39, "SEU42"},         {64, "00678901" + numero}, {107, "01" + ocorrencia + "090424NF42"},
+            {1, "7"},        {38, "SEU42"},         {64, "00678901" + numero}, {107, "01" + ocorrencia + "090424NF42"},
             {147, "100424"}, {153, "0000000123456"}};
         detalhe.insert(detalhe.end(), outros.begin(), outros.end());
         return detalhe;
@@ -130,7 +130,7 @@ TEST_F(Cecred, ACnab400ReturnReadsItsRecordsSeven)
     const TVEVaTitulo& pago = cobranca.ListadeBoletos[0];
     EXPECT_EQ(pago.OcorrenciaOriginal.Descricao(), "06-Liquidação Normal");
     EXPECT_EQ(pago.Sequencia(), 42);
-    EXPECT_EQ(pago.SeuNumero.trimmed(), "SEU42");
+    EXPECT_EQ(pago.SeuNumero.trimmed(), "SEU42") << "from 38, where the bank writes it";
     EXPECT_EQ(pago.ValorRecebido, Currency(1240));
     EXPECT_EQ(pago.DataCredito, QDate(2024, 4, 11));
     EXPECT_EQ(pago.CodigoLiquidacao, "06");

@@ -254,15 +254,16 @@ TEST_F(HSBC, AReturnOfAnotherIssuerOrBankIsRefused)
 TEST_F(HSBC, ACnab240ReturnReadsSegmentsTAndU)
 {
     const Posicoes cabecalho{{53, "00345 0000000678901"}};
-    cobranca.LerRetorno(RetornoCnab240(
-        "399",
-        {{{14, "T 06"}, {38, "0000456000428"}, {58, "1NF42"}, {74, "10042024000000000123456000"}, {214, "00"}},
-         {{14, "U 06"}, {78, "000000000124000000000000123900"}, {138, "0904202411042024"}},
-         {{14, "T 03"}, {38, "0045600043600"}, {58, "1000000000000000"}, {214, "0848"}},
-         {{14, "U 03"}},
-         {{14, "T 77"}, {38, "0045600044400"}, {58, "1NF44"}, {97, "   "}},
-         {{14, "U 77"}}},
-        cabecalho));
+    const std::vector<Posicoes> detalhes{
+        {{14, "T 06"}, {38, "0000456000428"}, {58, "1NF42"}, {74, "10042024000000000123456000"}, {214, "00"}},
+        {{14, "U 06"}, {78, "000000000124000000000000123900"}, {138, "0904202411042024"}},
+        {{14, "T 03"}, {38, "0045600043600"}, {58, "1000000000000000"}, {214, "0848"}},
+        {{14, "U 03"}},
+        {{14, "T 77"}, {38, "0045600044400"}, {58, "1NF44"}, {97, "   "}},
+        {{14, "U 77"}}};
+    cobranca.LerRetorno(RetornoCnab240("399", SemTipoDeRegistro(detalhes), cabecalho));
+    EXPECT_EQ(cobranca.ListadeBoletos.size(), 3) << "a segment is named at 14 alone";
+    cobranca.LerRetorno(RetornoCnab240("399", detalhes, cabecalho));
     ASSERT_EQ(cobranca.ListadeBoletos.size(), 3);
     const TVEVaTitulo& pago = cobranca.ListadeBoletos[0];
     EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);

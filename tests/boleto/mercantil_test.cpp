@@ -15,22 +15,22 @@ protected:
 };
 
 // Digits worked out by hand: modulo 11 with weights 2 to 9 over agency, modality, portfolio and number.
-TEST_F(Mercantil, TheNumberCarriesAgencyModalityAndPortfolioAndTheCodeIsFilledOnTheLeft)
+TEST_F(Mercantil, TheNumberCarriesAgencyModalityAndPortfolioAndTheCodeIsFilledOnTheRight)
 {
     const struct {
         const char *modalidade, *numero, *campo, *campoLivre;
         bool desconto;
     } casos[] = {
         {"19", "42", "19170000425",
-         "034519170000425001234567"
+         "034519170000425123456700"
          "0",
          false},
         {"19", "43", "19170000433",
-         "034519170000433001234567"
+         "034519170000433123456700"
          "2",
          true},
         {"7", "44", "22170000441",
-         "034522170000441001234567"
+         "034522170000441123456700"
          "0",
          false},
     };

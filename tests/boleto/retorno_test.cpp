@@ -140,6 +140,10 @@ TEST_F(RetornoDoBrasil, ABadFileIsRefusedWholeWithItsReason)
         {bom400.chopped(402), "falta o registro final"},
         {bom400.left(402), "falta o registro final"},
         {bom400.left(600), "a linha 2 não tem 400 caracteres"},
+        // Banco do Brasil names a segment by the record type "3" at 8 and its letter at 14.
+        {Retorno240(SemTipoDeRegistro({{{14, "T 06"}, {38, "12345670000000042"}, {58, "7"}}})),
+         "Nenhum título foi lido dos 1 registros de detalhe"},
+        {Retorno400({{{1, "5"}, {64, "12345670000000042"}, {107, "1706"}}}), "não seguem o layout do Banco do Brasil"},
     };
     for (const auto& caso : casos) {
         NovoTitulo("1");
@@ -179,6 +183,13 @@ TEST_F(RetornoDoBrasil, LinesLostInTheMiddleDisagreeWithTheTrailersCounts)
     }
     EXPECT_NO_THROW(cobranca.LerRetorno(Retorno240(segmentos)));
     EXPECT_EQ(cobranca.ListadeBoletos.size(), 2);
+
+    // Lines may end in LF or CR alone, and the file may end without one.
+    for (const char* fim : {"\n", "\r"}) {
+        cobranca.LerRetorno(Retorno240(segmentos).replace("\r\n", fim).chopped(1));
+        ASSERT_EQ(cobranca.ListadeBoletos.size(), 2) << (*fim == '\n' ? "LF" : "CR");
+        EXPECT_EQ(cobranca.ListadeBoletos[1].Sequencia(), 43);
+    }
 }
 
 TEST_F(RetornoDoBrasil, AnAmountWithALetterOrASignRefusesTheFileNamingTheLine)

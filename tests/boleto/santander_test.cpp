@@ -363,6 +363,8 @@ TEST_F(Santander, ACnab240ReturnSettlesByTheNumberAndLeavesUnknownCodesAsTheyWer
     EXPECT_EQ(cobranca.ListadeBoletos[2].OcorrenciaOriginal.Tipo, toRemessaRegistrar);
     EXPECT_EQ(cobranca.NumeroArquivo, 31);
     EXPECT_EQ(cobranca.DataArquivo, QDate(2024, 4, 12));
+    cobranca.LerRetorno(Retorno240(SemTipoDeRegistro(detalhes)));
+    EXPECT_EQ(cobranca.ListadeBoletos.size(), 3) << "a segment is named at 14 alone";
 
     EXPECT_THAT(MensagemLancada([&] { Titulo("1234567890123"); }), Contem("é: 12")) << "the limit is ours again";
 

@@ -114,9 +114,10 @@ QString TVEVaBancoAmazonia::NossoNumero400(const TVEVaTitulo& titulo) const
     return numero.right(digitosNo400).rightJustified(digitosNo400) + CalcularDigitoVerificador(titulo);
 }
 
+// The return gives ten digits of the number, after the agreement, whatever the remittance sent.
 void TVEVaBancoAmazonia::LerNossoNumero240(const LinhaDeRetorno& segmentoT, TVEVaTitulo& titulo) const
 {
-    titulo.SetNossoNumero(segmentoT.Texto(38, 37 + TamanhoDoNumero()));
+    titulo.SetNossoNumero(Convenio().size() == 6 ? segmentoT.Texto(44, 53) : segmentoT.Texto(45, 54));
 }
 
 void TVEVaBancoAmazonia::LerNossoNumero400(const LinhaDeRetorno& detalhe, TVEVaTitulo& titulo) const

@@ -204,6 +204,7 @@ void TVEVaBancoob::LerRetorno240(Retorno& retorno) const
     }
 
     retorno.LerSegmentos(
+        Retorno::Segmento::SoLetra,
         [&](const LinhaDeRetorno& linha, TVEVaTitulo& titulo) {
             linha.Preencher(titulo, camposDoSegmentoT);
             titulo.SeuNumero = linha.Aparado(106, 130);

@@ -117,7 +117,7 @@ void TVEVaBancoob::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa&
         .Literal(219, CodigoDe(pessoas, sacado.Pessoa, "99"))
         .Digitos(221, 234, sacado.CNPJCPF)
         .Texto(235, 274, sacado.NomeSacado)
-        .Texto(275, 311, sacado.Logradouro + " " + sacado.Numero)
+        .Texto(275, 311, {sacado.Logradouro, u" ", sacado.Numero})
         .Texto(312, 326, sacado.Bairro)
         .Texto(327, 334, SomenteNumeros(sacado.CEP))
         .Texto(335, 349, sacado.Cidade)

@@ -162,8 +162,9 @@ void TVEVaBanrisul::LerRetorno240(Retorno& retorno) const
             retorno.ExigirConta(lote.Texto(54, 58), lote.Texto(60, 71));
         }
         retorno.DataCreditoLanc = lote.Data(200, 207);
-        retorno.LerSegmentos([&](const auto& linha, auto& titulo) { LerSegmentoT(linha, titulo); },
-                             [](const auto& linha, auto& titulo) { linha.Preencher(titulo, camposDoSegmentoU); });
+        retorno.LerSegmentos(
+            Retorno::Segmento::SoLetra, [&](const auto& linha, auto& titulo) { LerSegmentoT(linha, titulo); },
+            [](const auto& linha, auto& titulo) { linha.Preencher(titulo, camposDoSegmentoU); });
     } catch (const ErroDeBoleto&) {
         throw ErroDeBoleto("Não foi possível realizar a leitura do arquivo de retorno " +
                            EntreAspas(Boleto().NomeArqRetorno) + " do(a) " + Nome.toUpper());

@@ -117,7 +117,7 @@ void TVEVaBanrisul::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
         .Literal(219, CodigoDe(pessoas, sacado.Pessoa, "99"))
         .Digitos(221, 234, sacado.CNPJCPF)
         .Texto(235, 269, sacado.NomeSacado)
-        .Texto(275, 314, sacado.Logradouro + " " + sacado.Numero + " " + sacado.Complemento)
+        .Texto(275, 314, {sacado.Logradouro, u" ", sacado.Numero, u" ", sacado.Complemento})
         .Numero(322, 324, Escalar(titulo.PercentualMulta, 1), "percentual de multa")
         .Literal(325, DiasAposVencimento(titulo, titulo.DataMoraJuros, "juros"))
         .Texto(327, 334, SomenteNumeros(sacado.CEP), '0')

@@ -62,7 +62,7 @@ void TVEVaBancoBRB::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
         .Literal(3, Conta(cedente))
         .Texto(13, 26, SomenteNumeros(sacado.CNPJCPF))
         .Texto(27, 61, sacado.NomeSacado)
-        .Texto(62, 96, sacado.Logradouro + ", " + sacado.Numero + " " + sacado.Complemento)
+        .Texto(62, 96, {sacado.Logradouro, u", ", sacado.Numero, u" ", sacado.Complemento})
         .Texto(97, 111, sacado.Cidade)
         .Texto(112, 113, sacado.UF)
         .Texto(114, 121, SomenteNumeros(sacado.CEP), '0')

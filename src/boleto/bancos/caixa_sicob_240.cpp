@@ -165,6 +165,7 @@ void TVEVaCaixaEconomicaSICOB::LerRetorno240(Retorno& retorno) const
     }
 
     retorno.LerSegmentos(
+        Retorno::Segmento::SoLetra,
         [&](const LinhaDeRetorno& linha, TVEVaTitulo& titulo) {
             linha.Preencher(titulo, camposDoSegmentoT);
             // The number with its prefix, as the remittance wrote it before its digit.

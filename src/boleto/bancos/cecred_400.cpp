@@ -37,7 +37,7 @@ constexpr Codificado<TVEVaCaracTitulo> garantias[] = {
     {tcVinculada, "02VIN"}, {tcDescontada, "04DSC"}, {tcVendor, "08VDR"}};
 
 constexpr CampoDeRetorno camposDoDetalhe[] = {
-    {39, 63, &TVEVaTitulo::SeuNumero},
+    {38, 62, &TVEVaTitulo::SeuNumero},
     {111, 116, &TVEVaTitulo::DataOcorrencia},
     {117, 126, &TVEVaTitulo::NumeroDocumento},
     {147, 152, &TVEVaTitulo::Vencimento},

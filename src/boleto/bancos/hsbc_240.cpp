@@ -41,7 +41,9 @@ void TVEVaBancoHSBC::LerRetorno240(Retorno& retorno) const
                             Cedente().CodigoCedente);
     if (retorno.Linhas().size() > 1 && retorno.Linhas()[1].Inteiro(200, 205) != 0)
         retorno.DataCreditoLanc = retorno.Linhas()[1].Data(200, 207);
-    retorno.LerSegmentos([&](const auto& linha, auto& titulo) { LerSegmentoT(retorno, linha, titulo); }, LerSegmentoU);
+    retorno.LerSegmentos(
+        Retorno::Segmento::SoLetra, [&](const auto& linha, auto& titulo) { LerSegmentoT(retorno, linha, titulo); },
+        LerSegmentoU);
 }
 
 void TVEVaBancoHSBC::LerSegmentoT(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const

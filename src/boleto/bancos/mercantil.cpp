@@ -56,7 +56,8 @@ QString TVEVaBancoMercantil::MontarCampoCodigoCedente(const TVEVaTitulo&) const
     return Cedente().Agencia() + "-" + Cedente().AgenciaDigito + "/" + Cedente().CodigoCedente;
 }
 
-// The issuer code is zero-filled on the left, as the remittance writes it, so that both name one account.
+// The bar code carries the issuer code filled on the right with zeros; the remittance's field (29-37) fills it on the
+// left, so the two agree only for a code of nine digits.
 QString TVEVaBancoMercantil::MontarCampoLivre(const TVEVaTitulo& titulo) const
 {
     const QString codigo = Cedente().CodigoCedente.trimmed();
@@ -64,7 +65,7 @@ QString TVEVaBancoMercantil::MontarCampoLivre(const TVEVaTitulo& titulo) const
         throw ErroDeBoleto(QString("O Código do Cedente %1 excede os %2 dígitos do Banco Mercantil.")
                                .arg(codigo)
                                .arg(digitosDoCodigoCedente));
-    return NossoNumeroComposto(titulo) + ZerosEsquerda(codigo, digitosDoCodigoCedente) +
+    return NossoNumeroComposto(titulo) + codigo.leftJustified(digitosDoCodigoCedente, '0') +
            (titulo.ValorDesconto > 0 ? "2" : "0");
 }
 

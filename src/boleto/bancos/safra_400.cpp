@@ -102,7 +102,8 @@ void TVEVaBancoSafra::LerRetorno400(Retorno& retorno) const
     LerCabecalho400(retorno, 392, 394);
     const QString codigo = cabecalho.Aparado(27, 40);
     const bool temDetalhe = retorno.Linhas().size() > 2;
-    const LinhaDeRetorno primeiro = temDetalhe ? retorno.Linhas()[1] : LinhaDeRetorno(QString(400, ' '));
+    static const QByteArray semDetalhe(400, ' ');
+    const LinhaDeRetorno primeiro = temDetalhe ? retorno.Linhas()[1] : LinhaDeRetorno(semDetalhe);
     const QString agencia = primeiro.Aparado(18, 21);
     const QString conta = primeiro.Aparado(23, 30);
 

@@ -236,12 +236,13 @@ void TVEVaBancoSantander::LerRetorno240(Retorno& retorno) const
     retorno.DataArquivo = cabecalho.Data(144, 151);
     retorno.NumeroArquivo = int(cabecalho.Inteiro(158, 163));
 
-    retorno.LerSegmentos([&](const auto& linha, auto& titulo) { LerSegmentoT(retorno, linha, titulo); },
-                         [](const LinhaDeRetorno& linha, TVEVaTitulo& titulo) {
-                             const Currency documento = titulo.ValorDocumento;
-                             LerSegmentoUPadrao(linha, titulo);
-                             titulo.ValorDocumento = std::max(documento, titulo.ValorRecebido);
-                         });
+    retorno.LerSegmentos(
+        Retorno::Segmento::SoLetra, [&](const auto& linha, auto& titulo) { LerSegmentoT(retorno, linha, titulo); },
+        [](const LinhaDeRetorno& linha, TVEVaTitulo& titulo) {
+            const Currency documento = titulo.ValorDocumento;
+            LerSegmentoUPadrao(linha, titulo);
+            titulo.ValorDocumento = std::max(documento, titulo.ValorRecebido);
+        });
 }
 
 void TVEVaBancoSantander::LerSegmentoT(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const

@@ -95,7 +95,7 @@ Registro SegmentoQ240(Registro segmento, const TVEVaSacado& sacado, const Sacado
     return segmento.Literal(18, formato.tipoDoSacado)
         .Digitos(19, 33, sacado.CNPJCPF)
         .Texto(34, 33 + nome, sacado.NomeSacado)
-        .Texto(74, 113, sacado.Logradouro + " " + sacado.Numero + " " + sacado.Complemento)
+        .Texto(74, 113, {sacado.Logradouro, u" ", sacado.Numero, u" ", sacado.Complemento})
         .Texto(114, 128, sacado.Bairro)
         .Digitos(129, 136, sacado.CEP)
         .Texto(137, 151, sacado.Cidade)

@@ -1,7 +1,11 @@
-// One record of a return file, read by the positions of the bank's manual (from 1, both ends included).
+// One record of a return file, read by the positions of the bank's manual (from 1, both ends included). It is a view
+// of the file's Windows-1252 bytes, which must outlive it: a field becomes text only when a title takes it, and a
+// number or a date is read where it lies.
 #pragma once
 
 #include "boleto/titulo.h"
+
+#include <QByteArrayView>
 
 #include <span>
 #include <variant>
@@ -18,11 +22,12 @@ struct CampoDeRetorno {
 class LinhaDeRetorno {
 public:
     /// `numero` is the line's in the file, from 1, for messages.
-    explicit LinhaDeRetorno(const QString& texto, qsizetype numero = 0) : texto_(texto), numero_(numero) {}
+    explicit LinhaDeRetorno(QByteArrayView bytes, qsizetype numero = 0) : bytes_(bytes), numero_(numero) {}
 
-    QChar Letra(int posicao) const { return texto_.at(posicao - 1); }
-    /// With its blanks.
-    QString Texto(int de, int ate) const { return texto_.mid(de - 1, ate - de + 1); }
+    qsizetype Tamanho() const { return bytes_.size(); }
+    QChar Letra(int posicao) const;
+    /// With its blanks. Positions past the end give what the line has of the field.
+    QString Texto(int de, int ate) const;
     QString Aparado(int de, int ate) const { return Texto(de, ate).trimmed(); }
     /// What is no number counts as 0.
     qint64 Inteiro(int de, int ate) const;
@@ -34,7 +39,9 @@ public:
     void Preencher(TVEVaTitulo& titulo, std::span<const CampoDeRetorno> campos) const;
 
 private:
-    QString texto_;
+    QByteArrayView Bytes(int de, int ate) const;
+
+    QByteArrayView bytes_;
     qsizetype numero_;
 };
 

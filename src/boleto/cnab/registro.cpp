@@ -5,24 +5,90 @@
 #include "base/pagina_de_codigo.h"
 #include "base/texto.h"
 
-#include <array>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace velvora::boleto {
 namespace {
 
-int Largura(int de, int ate)
+char SemControle(char16_t letra)
 {
-    return ate - de + 1;
+    return letra < ' ' || letra == 0x7f ? ' ' : char(letra);
 }
 
-QByteArray EmBytes(const QString& texto)
+// A text in Windows-1252, with a blank for each control character: one byte for each character but the second
+// half of a surrogate pair.
+class EmBytes {
+public:
+    explicit EmBytes(QAnyStringView texto)
+    {
+        texto.visit([this](auto vista) {
+            using Vista = decltype(vista);
+            if constexpr (std::is_same_v<Vista, QStringView>) {
+                utf16_ = vista;
+            } else if (std::all_of(vista.begin(), vista.end(), [](auto c) { return uchar(c) < 0x80; })) {
+                ascii_ = QLatin1StringView(vista.data(), vista.size());
+            } else {
+                convertido_ = vista.toString();
+                utf16_ = convertido_;
+            }
+        });
+    }
+
+    qsizetype Tamanho() const
+    {
+        if (utf16_.isNull())
+            return ascii_.size();
+        return utf16_.size() - std::count_if(utf16_.begin(), utf16_.end(), [](QChar c) { return c.isLowSurrogate(); });
+    }
+
+    /// At most the first `limite` bytes; gives their end.
+    char* Escrever(char* destino, qsizetype limite) const
+    {
+        if (utf16_.isNull()) {
+            const qsizetype quantos = std::min(limite, ascii_.size());
+            return std::transform(ascii_.begin(), ascii_.begin() + quantos, destino,
+                                  [](char c) { return SemControle(uchar(c)); });
+        }
+        char* const fim = destino + limite;
+        for (auto letra = utf16_.begin(); letra != utf16_.end() && destino != fim; ++letra) {
+            if (letra->unicode() < 0x80)
+                *destino++ = SemControle(letra->unicode());
+            else if (!letra->isLowSurrogate())
+                destino = CodificarEm(destino, QStringView(letra, 1));
+        }
+        return destino;
+    }
+
+private:
+    QStringView utf16_;
+    QLatin1StringView ascii_;
+    QString convertido_;
+};
+
+int Algarismos(qint64 numero)
 {
-    return Codificar(ControlesParaEspacos(texto), PaginaDeCodigo::Windows1252);
+    int algarismos = 1;
+    for (; numero >= 10; numero /= 10)
+        ++algarismos;
+    return algarismos;
 }
 
 bool Cabe(qint64 numero, int largura)
 {
-    return numero >= 0 && QByteArray::number(numero).size() <= largura;
+    return numero >= 0 && Algarismos(numero) <= largura;
+}
+
+// With zeros before it, in exactly `largura` characters; it fits.
+void ComZerosAntes(char* campo, int largura, qint64 numero)
+{
+    char algarismos[20];
+    const char* fim = std::to_chars(std::begin(algarismos), std::end(algarismos), numero).ptr;
+    const auto quantos = fim - algarismos;
+    std::copy(static_cast<const char*>(algarismos), fim, std::fill_n(campo, largura - quantos, '0'));
 }
 
 // Each Windows-1252 byte to its capital in the same code page; a letter whose capital the code page
@@ -58,85 +124,162 @@ QString TextoLimpo(const QString& texto)
     return limpo;
 }
 
-Registro& Registro::Literal(int de, const QString& texto)
+Registro::Registro(int tamanho) : tamanho_(tamanho)
 {
-    const QByteArray bytes = EmBytes(texto);
-    return Colocar(de, de + int(bytes.size()) - 1, bytes);
+    if (tamanho < 1 || tamanho > maior)
+        throw std::logic_error("CNAB record longer than any layout's");
+    bytes_.fill(' ');
 }
 
-Registro& Registro::Zeros(int de, int ate)
+Registro& Registro::Literal(int de, QAnyStringView texto)
 {
-    return Colocar(de, ate, QByteArray(Largura(de, ate), '0'));
+    const EmBytes bytes(texto);
+    const qsizetype tamanho = bytes.Tamanho();
+    bytes.Escrever(Campo(de, de + int(tamanho) - 1), tamanho);
+    return *this;
 }
 
-Registro& Registro::Texto(int de, int ate, const QString& texto, char preenchimento)
+void Registro::EscreverTexto(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
-    return Colocar(de, ate, EmBytes(texto).leftJustified(Largura(de, ate), preenchimento, true));
+    std::fill(EmBytes(texto).Escrever(campo, largura), campo + largura, preenchimento);
 }
 
-Registro& Registro::ADireita(int de, int ate, const QString& texto, char preenchimento)
+void Registro::EscreverTextos(char* campo, int largura, std::initializer_list<QAnyStringView> partes,
+                              char preenchimento)
 {
-    return Colocar(de, ate, EmBytes(texto).rightJustified(Largura(de, ate), preenchimento, true));
+    char* const fim = campo + largura;
+    char* escrito = campo;
+    for (const QAnyStringView parte : partes)
+        escrito = EmBytes(parte).Escrever(escrito, fim - escrito);
+    std::fill(escrito, fim, preenchimento);
 }
 
-Registro& Registro::Digitos(int de, int ate, const QString& texto)
+void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
-    return ComZeros(de, ate, SomenteNumeros(texto));
+    const EmBytes bytes(texto);
+    const qsizetype usados = std::min<qsizetype>(bytes.Tamanho(), largura);
+    bytes.Escrever(std::fill_n(campo, largura - usados, preenchimento), usados);
 }
 
-Registro& Registro::Exato(int de, int ate, const QString& texto, const char* campo)
+void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto)
 {
-    const QByteArray bytes = EmBytes(texto);
-    if (bytes.size() != Largura(de, ate)) {
+    // Only ASCII characters encode as digits. Right-aligned and zero-filled, the first digits of too many.
+    texto.visit([&](auto vista) {
+        const auto digito = [](auto letra) {
+            char16_t codigo = 0;
+            if constexpr (sizeof(letra) == 1)
+                codigo = uchar(letra);
+            else
+                codigo = QChar(letra).unicode();
+            return codigo >= '0' && codigo <= '9';
+        };
+        const qsizetype digitos = std::count_if(vista.begin(), vista.end(), digito);
+        char* escrito = std::fill_n(campo, largura - std::min<qsizetype>(digitos, largura), '0');
+        for (auto letra = vista.begin(); escrito != campo + largura; ++letra) {
+            if (digito(*letra))
+                *escrito++ = char(QChar(*letra).unicode());
+        }
+    });
+}
+
+void Registro::EscreverExato(char* campo, int largura, QAnyStringView texto, const char* nome)
+{
+    const EmBytes bytes(texto);
+    if (bytes.Tamanho() != largura) {
         throw ErroDeCampo(QString("O campo \"%1\" da remessa deve ter %2 caracteres, mas contém \"%3\".")
-                              .arg(campo, QString::number(Largura(de, ate)), texto));
+                              .arg(nome, QString::number(largura), texto.toString()));
     }
-    return Colocar(de, ate, bytes);
+    bytes.Escrever(campo, largura);
 }
 
-Registro& Registro::Numero(int de, int ate, qint64 numero, const char* campo)
+void Registro::EscreverNumero(char* campo, int largura, qint64 numero, const char* nome)
 {
-    if (!Cabe(numero, Largura(de, ate)))
-        NaoCabe(QString::number(numero), campo);
-    return Colocar(de, ate, QByteArray::number(numero).rightJustified(Largura(de, ate), '0'));
+    if (!Cabe(numero, largura))
+        NaoCabe(QString::number(numero), nome);
+    ComZerosAntes(campo, largura, numero);
 }
 
-Registro& Registro::Valor(int de, int ate, Decimal valor, const char* campo)
+void Registro::EscreverValor(char* campo, int largura, Decimal valor, const char* nome)
 {
     const qint64 centesimos = Escalar(valor, 2, Arredondamento::MeioPar);
-    if (!Cabe(centesimos, Largura(de, ate)))
-        NaoCabe(FormatarMilhar(valor), campo);
-    return Numero(de, ate, centesimos, campo);
+    if (!Cabe(centesimos, largura))
+        NaoCabe(FormatarMilhar(valor), nome);
+    ComZerosAntes(campo, largura, centesimos);
 }
 
-Registro& Registro::Data(int de, int ate, QDate data)
+void Registro::EscreverValor(char* campo, int largura, Currency valor, const char* nome)
 {
-    const QStringView mascara = Largura(de, ate) == 6 ? u"ddmmyy" : u"ddmmyyyy";
-    return Exato(de, ate, FormatarData(OuDiaZero(data), mascara), "data");
+    if (valor < 0)
+        return EscreverValor(campo, largura, Decimal(valor), nome);
+    // Ten-thousandths to hundredths, half to even, in integers.
+    const qint64 bruto = valor.Bruto(), resto = bruto % 100;
+    qint64 centesimos = bruto / 100;
+    if (resto > 50 || (resto == 50 && centesimos % 2 == 1))
+        ++centesimos;
+    if (!Cabe(centesimos, largura))
+        NaoCabe(FormatarMilhar(Decimal(valor)), nome);
+    ComZerosAntes(campo, largura, centesimos);
 }
 
-Registro& Registro::DataOuZeros(int de, int ate, QDate data)
+void Registro::EscreverData(char* campo, int largura, QDate data)
 {
-    return data.isValid() ? Data(de, ate, data) : Zeros(de, ate);
+    int ano = 0, mes = 0, dia = 0;
+    OuDiaZero(data).getDate(&ano, &mes, &dia);
+    if ((largura != 6 && largura != 8) || ano < 1 || ano > 9999)
+        return EscreverExato(campo, largura, FormatarData(OuDiaZero(data), largura == 6 ? u"ddmmyy" : u"ddmmyyyy"),
+                             "data");
+    const auto dois = [](char* onde, int valor) {
+        onde[0] = char('0' + valor / 10);
+        onde[1] = char('0' + valor % 10);
+    };
+    dois(campo, dia);
+    dois(campo + 2, mes);
+    if (largura == 8)
+        dois(campo + 4, ano / 100);
+    dois(campo + largura - 2, ano % 100);
 }
 
 Registro& Registro::EmMaiusculas()
 {
     static const std::array<char, 256> maiusculas = TabelaDeMaiusculas();
-    for (char& byte : bytes_)
-        byte = maiusculas[static_cast<unsigned char>(byte)];
+    const auto pelaTabela = [&](char* de, char* ate) {
+        for (char* byte = de; byte != ate; ++byte)
+            *byte = maiusculas[static_cast<unsigned char>(*byte)];
+    };
+    // ASCII's small letters eight bytes at a time; the bytes beside one above ASCII by the table.
+    constexpr quint64 uns = 0x0101010101010101, altos = 0x8080808080808080;
+    int i = 0;
+    for (; i + 8 <= tamanho_; i += 8) {
+        quint64 oito;
+        std::memcpy(&oito, bytes_.data() + i, 8);
+        if (oito & altos) {
+            pelaTabela(bytes_.data() + i, bytes_.data() + i + 8);
+            continue;
+        }
+        const quint64 desdeA = oito + (0x80 - 'a') * uns, depoisDeZ = oito + (0x80 - 'z' - 1) * uns;
+        oito -= (desdeA & ~depoisDeZ & altos) >> 2; // 0x80 >> 2 is the distance from a small letter to its capital
+        std::memcpy(bytes_.data() + i, &oito, 8);
+    }
+    pelaTabela(bytes_.data() + i, bytes_.data() + tamanho_);
     return *this;
 }
 
-Registro& Registro::Colocar(int de, int ate, const QByteArray& campo)
+void Registro::PosicoesInvalidas(int de, int ate)
 {
-    const bool dentro = de >= 1 && ate >= de && ate <= bytes_.size();
-    if (!dentro || std::any_of(escritas_.begin() + de - 1, escritas_.begin() + ate, std::identity()))
-        throw std::logic_error(
-            qPrintable(QString("CNAB field %1-%2 is outside the record or written twice").arg(de).arg(ate)));
-    std::ranges::copy(campo, bytes_.begin() + de - 1);
-    std::fill(escritas_.begin() + de - 1, escritas_.begin() + ate, true);
-    return *this;
+    throw std::logic_error(
+        qPrintable(QString("CNAB field %1-%2 is outside the record or written twice").arg(de).arg(ate)));
+}
+
+bool Registro::TomarPalavras(int inicio, int fim)
+{
+    bool tomada = false;
+    for (int palavra = inicio / 64; palavra * 64 < fim; ++palavra) {
+        const int de = std::max(inicio - palavra * 64, 0), ate = std::min(fim - palavra * 64, 64);
+        const quint64 bits = (~quint64(0) >> (64 - (ate - de))) << de;
+        tomada |= (escritas_[palavra] & bits) != 0;
+        escritas_[palavra] |= bits;
+    }
+    return tomada;
 }
 
 } // namespace velvora::boleto

@@ -11,10 +11,13 @@
 #include "base/arredondamento.h"
 #include "boleto/tipos.h"
 
-#include <QByteArray>
+#include <QAnyStringView>
+#include <QByteArrayView>
 #include <QDate>
 
-#include <vector>
+#include <algorithm>
+#include <array>
+#include <initializer_list>
 
 namespace velvora::boleto {
 
@@ -30,40 +33,123 @@ QString TextoLimpo(const QString& texto);
 
 class Registro {
 public:
-    explicit Registro(int tamanho) : bytes_(tamanho, ' '), escritas_(tamanho, false) {}
+    /// At most a CNAB 400 record.
+    explicit Registro(int tamanho);
 
     /// A text of the layout itself, as long as it is.
-    Registro& Literal(int de, const QString& texto);
-    Registro& Zeros(int de, int ate);
+    Registro& Literal(int de, QAnyStringView texto);
+    /// The same, for a text written in the layout's code, whose width is known where it is written.
+    template <std::size_t N>
+    Registro& Literal(int de, const char (&texto)[N])
+    {
+        static_assert(N > 1, "a literal field is not empty");
+        const bool ascii = std::all_of(texto, texto + N - 1, [](char c) { return c >= ' ' && c < 0x7f; });
+        if (!ascii)
+            return Literal(de, QAnyStringView(texto));
+        std::copy_n(texto, N - 1, Campo(de, de + int(N) - 2));
+        return *this;
+    }
+    Registro& Zeros(int de, int ate)
+    {
+        std::fill_n(Campo(de, ate), ate - de + 1, '0');
+        return *this;
+    }
 
     /// These keep the first characters of a text that is too long.
-    Registro& Texto(int de, int ate, const QString& texto, char preenchimento = ' ');
-    Registro& ADireita(int de, int ate, const QString& texto, char preenchimento = ' ');
-    Registro& ComZeros(int de, int ate, const QString& texto) { return ADireita(de, ate, texto, '0'); }
+    Registro& Texto(int de, int ate, QAnyStringView texto, char preenchimento = ' ')
+    {
+        return Colocar(EscreverTexto, de, ate, texto, preenchimento);
+    }
+    /// Texts one after another, as one: an address and its number, say.
+    Registro& Texto(int de, int ate, std::initializer_list<QAnyStringView> partes, char preenchimento = ' ')
+    {
+        return Colocar(EscreverTextos, de, ate, partes, preenchimento);
+    }
+    Registro& ADireita(int de, int ate, QAnyStringView texto, char preenchimento = ' ')
+    {
+        return Colocar(EscreverADireita, de, ate, texto, preenchimento);
+    }
+    Registro& ComZeros(int de, int ate, QAnyStringView texto) { return ADireita(de, ate, texto, '0'); }
     /// ComZeros, of the text's digits alone.
-    Registro& Digitos(int de, int ate, const QString& texto);
+    Registro& Digitos(int de, int ate, QAnyStringView texto) { return Colocar(EscreverDigitos, de, ate, texto); }
 
     /// These raise ErroDeCampo, naming `campo`, for a value that does not fit.
-    Registro& Exato(int de, int ate, const QString& texto, const char* campo);
-    Registro& Numero(int de, int ate, qint64 numero, const char* campo);
+    Registro& Exato(int de, int ate, QAnyStringView texto, const char* campo)
+    {
+        return Colocar(EscreverExato, de, ate, texto, campo);
+    }
+    Registro& Numero(int de, int ate, qint64 numero, const char* campo)
+    {
+        return Colocar(EscreverNumero, de, ate, numero, campo);
+    }
     /// An amount or a percentage, in hundredths rounded half even.
-    Registro& Valor(int de, int ate, Decimal valor, const char* campo);
+    Registro& Valor(int de, int ate, Decimal valor, const char* campo)
+    {
+        return Colocar(EscreverValor, de, ate, valor, campo);
+    }
+    Registro& Valor(int de, int ate, Currency valor, const char* campo)
+    {
+        return Colocar(EscreverValor, de, ate, valor, campo);
+    }
 
     /// ddmmyy or ddmmyyyy, by the field's width. Data writes an absent date as day zero.
-    Registro& Data(int de, int ate, QDate data);
-    Registro& DataOuZeros(int de, int ate, QDate data);
+    Registro& Data(int de, int ate, QDate data) { return Colocar(EscreverData, de, ate, data); }
+    Registro& DataOuZeros(int de, int ate, QDate data) { return data.isValid() ? Data(de, ate, data) : Zeros(de, ate); }
 
     /// Capitalises the letters of all that was written so far.
     Registro& EmMaiusculas();
 
-    const QByteArray& Bytes() const { return bytes_; }
+    QByteArrayView Bytes() const { return {bytes_.data(), tamanho_}; }
 
 private:
-    /// `campo` has exactly the width from `de` to `ate`.
-    Registro& Colocar(int de, int ate, const QByteArray& campo);
+    static constexpr int maior = 400;
 
-    QByteArray bytes_;
-    std::vector<bool> escritas_;
+    /// Hands the field's place and width to `escrever`, with the value.
+    template <typename... Valores>
+    Registro& Colocar(void (*escrever)(char*, int, Valores...), int de, int ate, Valores... valores)
+    {
+        escrever(Campo(de, ate), ate - de + 1, valores...);
+        return *this;
+    }
+
+    // Each writes the whole of its field, `largura` bytes at `campo`.
+    static void EscreverTexto(char* campo, int largura, QAnyStringView texto, char preenchimento);
+    static void EscreverTextos(char* campo, int largura, std::initializer_list<QAnyStringView> partes,
+                               char preenchimento);
+    static void EscreverADireita(char* campo, int largura, QAnyStringView texto, char preenchimento);
+    static void EscreverDigitos(char* campo, int largura, QAnyStringView texto);
+    static void EscreverExato(char* campo, int largura, QAnyStringView texto, const char* nome);
+    static void EscreverNumero(char* campo, int largura, qint64 numero, const char* nome);
+    static void EscreverValor(char* campo, int largura, Decimal valor, const char* nome);
+    static void EscreverValor(char* campo, int largura, Currency valor, const char* nome);
+    static void EscreverData(char* campo, int largura, QDate data);
+
+    /// The field from `de` to `ate`, which no field has taken yet. Inline, so that the positions that a layout
+    /// names as constants give constant masks.
+    char* Campo(int de, int ate)
+    {
+        if (de < 1 || ate < de || ate > tamanho_ || TomarPosicoes(de - 1, ate))
+            PosicoesInvalidas(de, ate);
+        return bytes_.data() + de - 1;
+    }
+    [[noreturn]] static void PosicoesInvalidas(int de, int ate);
+
+    /// Marks the positions from `inicio` to before `fim`, counted from 0, and says whether one was marked before.
+    bool TomarPosicoes(int inicio, int fim)
+    {
+        const int palavra = inicio / 64;
+        if (palavra != (fim - 1) / 64)
+            return TomarPalavras(inicio, fim);
+        const quint64 bits = (~quint64(0) >> (64 - (fim - inicio))) << (inicio % 64);
+        const bool tomada = (escritas_[palavra] & bits) != 0;
+        escritas_[palavra] |= bits;
+        return tomada;
+    }
+    bool TomarPalavras(int inicio, int fim);
+
+    std::array<char, maior> bytes_;
+    std::array<quint64, (maior + 63) / 64> escritas_{}; ///< a bit for each position written
+    int tamanho_;
 };
 
 } // namespace velvora::boleto

@@ -5,23 +5,43 @@
 #include "base/texto.h"
 #include "boleto/boleto.h"
 
+#include <cstring>
+
 namespace velvora::boleto {
 namespace {
 
 constexpr int posicaoDoTipo240 = 8;
 
-QStringList LinhasDe(QByteArrayView conteudo)
+// A line is ended by CR LF, LF or CR alone.
+std::vector<QByteArrayView> LinhasDe(QByteArrayView conteudo)
 {
-    QStringList linhas = SepararLinhas(Decodificar(conteudo, PaginaDeCodigo::Windows1252));
+    std::vector<QByteArrayView> linhas;
+    if (conteudo.isEmpty())
+        return linhas;
+    const char* const fimDoArquivo = conteudo.data() + conteudo.size();
+    for (const char* inicio = conteudo.data();;) {
+        const auto* lf = static_cast<const char*>(std::memchr(inicio, '\n', size_t(fimDoArquivo - inicio)));
+        const char* ateLf = lf ? lf : fimDoArquivo;
+        const auto* cr = static_cast<const char*>(std::memchr(inicio, '\r', size_t(ateLf - inicio)));
+        const char* fim = cr ? cr : ateLf;
+        linhas.emplace_back(inicio, fim - inicio);
+        if (fim == fimDoArquivo)
+            break;
+        const bool crLf = *fim == '\r' && fim + 1 < fimDoArquivo && fim[1] == '\n';
+        inicio = fim + (crLf ? 2 : 1);
+    }
+    if (linhas.back().isEmpty())
+        linhas.pop_back();
     // Some banks close the file with an empty line or the DOS end-of-file mark.
-    if (!linhas.isEmpty() && linhas.last().endsWith('\x1a'))
-        linhas.last().chop(1);
-    while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty())
-        linhas.removeLast();
+    if (!linhas.empty() && linhas.back().endsWith('\x1a'))
+        linhas.back().chop(1);
+    const auto branco = [](char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r') || byte == '\xa0'; };
+    while (!linhas.empty() && std::all_of(linhas.back().begin(), linhas.back().end(), branco))
+        linhas.pop_back();
     return linhas;
 }
 
-TVEVaLayoutRemessa ReconhecerLayout(const QString& cabecalho, const QString& caminho)
+TVEVaLayoutRemessa ReconhecerLayout(QByteArrayView cabecalho, const QString& caminho)
 {
     if (cabecalho.size() == 240) {
         if (cabecalho.at(142) != '2')
@@ -37,15 +57,15 @@ TVEVaLayoutRemessa ReconhecerLayout(const QString& cabecalho, const QString& cam
 }
 
 // A file cut short would lose payments without a word, and a record of another length shifts amounts.
-void ExigirArquivoInteiro(const QStringList& linhas, TVEVaLayoutRemessa layout, const QString& caminho)
+void ExigirArquivoInteiro(const std::vector<LinhaDeRetorno>& linhas, TVEVaLayoutRemessa layout, const QString& caminho)
 {
     const QString aviso = caminho + "\nO arquivo de retorno está incompleto ou danificado: ";
-    const qsizetype tamanho = linhas.first().size();
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        if (linhas[i].size() != tamanho)
+    const qsizetype tamanho = linhas.front().Tamanho();
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        if (linhas[i].Tamanho() != tamanho)
             throw ErroDeBoleto(aviso + QString("a linha %1 não tem %2 caracteres.").arg(i + 1).arg(tamanho));
     }
-    if (linhas.size() < 2 || LinhaDeRetorno(linhas.last()).Letra(layout == c240 ? posicaoDoTipo240 : 1) != '9')
+    if (linhas.size() < 2 || linhas.back().Letra(layout == c240 ? posicaoDoTipo240 : 1) != '9')
         throw ErroDeBoleto(aviso + "falta o registro final.");
 }
 
@@ -58,22 +78,23 @@ void ExigirContagem(const QString& campo, qsizetype contados, const QString& avi
             aviso + QString("%1 conta %2 registros, mas há %3.").arg(registro).arg(campo.toLongLong()).arg(contados));
 }
 
-void ExigirContagens(const QStringList& linhas, TVEVaLayoutRemessa layout, const QString& caminho)
+void ExigirContagens(const std::vector<LinhaDeRetorno>& linhas, TVEVaLayoutRemessa layout, const QString& caminho)
 {
     const QString aviso = caminho + "\nO arquivo de retorno está incompleto ou danificado: ";
+    const auto contados = qsizetype(linhas.size());
     if (layout == c400) {
-        ExigirContagem(LinhaDeRetorno(linhas.last()).Texto(395, 400), linhas.size(), aviso, "o registro final");
+        ExigirContagem(linhas.back().Texto(395, 400), contados, aviso, "o registro final");
         return;
     }
     qsizetype inicioDoLote = 0;
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        const LinhaDeRetorno linha(linhas[i]);
+    for (qsizetype i = 0; i < contados; ++i) {
+        const LinhaDeRetorno& linha = linhas[i];
         if (linha.Letra(posicaoDoTipo240) == '1')
             inicioDoLote = i;
         else if (linha.Letra(posicaoDoTipo240) == '5')
             ExigirContagem(linha.Texto(18, 23), i - inicioDoLote + 1, aviso, "o final do lote " + linha.Texto(4, 7));
     }
-    ExigirContagem(LinhaDeRetorno(linhas.last()).Texto(24, 29), linhas.size(), aviso, "o registro final");
+    ExigirContagem(linhas.back().Texto(24, 29), contados, aviso, "o registro final");
 }
 
 // Leading zeros and punctuation do not count.
@@ -85,16 +106,18 @@ bool MesmoNumero(const QString& a, const QString& b)
 
 } // namespace
 
-Retorno::Retorno(TVEVaBoleto& boleto, QByteArrayView conteudo, const QString& caminho) : boleto_(boleto)
+Retorno::Retorno(TVEVaBoleto& boleto, QByteArrayView conteudo, const QString& caminho)
+    : boleto_(boleto), caminho_(caminho)
 {
-    const QStringList linhas = LinhasDe(conteudo);
-    if (linhas.isEmpty())
+    const std::vector<QByteArrayView> linhas = LinhasDe(conteudo);
+    if (linhas.empty())
         throw ErroDeBoleto("O Arquivo de Retorno:\n" + caminho + "\nestá vazio.\n Não há dados para processar");
-    layout_ = ReconhecerLayout(linhas.first(), caminho);
-    ExigirArquivoInteiro(linhas, layout_, caminho);
-    ExigirContagens(linhas, layout_, caminho);
-    for (qsizetype i = 0; i < linhas.size(); ++i)
-        linhas_.emplace_back(linhas[i], i + 1);
+    layout_ = ReconhecerLayout(linhas.front(), caminho);
+    linhas_.reserve(linhas.size());
+    for (size_t i = 0; i < linhas.size(); ++i)
+        linhas_.emplace_back(linhas[i], qsizetype(i) + 1);
+    ExigirArquivoInteiro(linhas_, layout_, caminho);
+    ExigirContagens(linhas_, layout_, caminho);
 }
 
 void Retorno::ExigirBanco() const
@@ -142,22 +165,43 @@ std::span<const LinhaDeRetorno> Retorno::Corpo() const
     return std::span(linhas_).subspan(1, linhas_.size() - 2);
 }
 
-void Retorno::LerDetalhes(const QString& tipos, const Leitor& leitor)
+void Retorno::ExigirAlgumLido(qsizetype detalhes, qsizetype lidos) const
 {
-    for (const LinhaDeRetorno& linha : Corpo()) {
-        if (tipos.contains(linha.Letra(1)))
-            leitor(linha, boleto_.CriarTituloNaLista());
-    }
+    if (detalhes > 0 && lidos == 0)
+        throw ErroDeBoleto(QString("%1\nNenhum título foi lido dos %2 registros de detalhe do arquivo de retorno: "
+                                   "eles não seguem o layout do %3.")
+                               .arg(caminho_.isEmpty() ? boleto_.NomeArqRetorno : caminho_)
+                               .arg(detalhes)
+                               .arg(boleto_.Banco->Nome));
 }
 
-void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU, const Leitor& segmentoW,
+void Retorno::LerDetalhes(const QString& tipos, const Leitor& leitor)
+{
+    qsizetype lidos = 0;
+    for (const LinhaDeRetorno& linha : Corpo()) {
+        if (tipos.contains(linha.Letra(1))) {
+            leitor(linha, boleto_.CriarTituloNaLista());
+            ++lidos;
+        }
+    }
+    ExigirAlgumLido(qsizetype(Corpo().size()), lidos);
+}
+
+void Retorno::LerSegmentos(Segmento marca, const Leitor& segmentoT, const Leitor& segmentoU, const Leitor& segmentoW,
                            const std::function<bool(const LinhaDeRetorno&)>& ehTitulo)
 {
     TVEVaTitulo* titulo = nullptr;
+    qsizetype detalhes = 0, lidos = 0;
     for (const LinhaDeRetorno& linha : Corpo()) {
-        if (linha.Letra(posicaoDoTipo240) != '3')
+        const QChar tipo = linha.Letra(posicaoDoTipo240);
+        if (tipo == '1' || tipo == '5')
+            continue;
+        ++detalhes;
+        if (marca == Segmento::TipoELetra && tipo != '3')
             continue;
         const QChar segmento = linha.Letra(14);
+        if (segmento == 'T')
+            ++lidos;
         if (segmento == 'T' && ehTitulo && !ehTitulo(linha)) {
             titulo = nullptr;
         } else if (segmento == 'T') {
@@ -169,6 +213,7 @@ void Retorno::LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU, con
             segmentoW(linha, *titulo);
         }
     }
+    ExigirAlgumLido(detalhes, lidos);
 }
 
 void Retorno::AnotarMotivo(TVEVaTitulo& titulo, const QString& codigo) const

@@ -39,20 +39,34 @@ public:
     /// From a zero-filled field of any width.
     void CopiarInscricao(TVEVaPessoa tipo, const QString& numero);
 
+    /// How a CNAB 240 return marks its detail segments: by the record type "3" at 8 and the segment's letter at
+    /// 14, or, in some banks' manuals, by the letter at 14 alone.
+    enum class Segmento { TipoELetra, SoLetra };
+
+    /// The walkers below raise when the file has detail records and none of them is one that they read: a file of
+    /// another layout must not pass for a day with no movement.
+    ///
     /// CNAB 400: one title for each record whose type is one of the characters of `tipos`.
     void LerDetalhes(const QString& tipos, const Leitor& leitor);
     /// CNAB 240: one title for each segment T, completed by the segment U after it and, where the bank sends
     /// them, by its segments W. A segment T that `ehTitulo` refuses is passed over with the segments after it.
-    void LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU, const Leitor& segmentoW = {},
+    void LerSegmentos(Segmento marca, const Leitor& segmentoT, const Leitor& segmentoU, const Leitor& segmentoW = {},
                       const std::function<bool(const LinhaDeRetorno&)>& ehTitulo = {});
+    void LerSegmentos(const Leitor& segmentoT, const Leitor& segmentoU, const Leitor& segmentoW = {},
+                      const std::function<bool(const LinhaDeRetorno&)>& ehTitulo = {})
+    {
+        LerSegmentos(Segmento::TipoELetra, segmentoT, segmentoU, segmentoW, ehTitulo);
+    }
 
     /// Adds a reason and the bank's text for it, which depends on the title's occurrence.
     void AnotarMotivo(TVEVaTitulo& titulo, const QString& codigo) const;
 
 private:
     std::span<const LinhaDeRetorno> Corpo() const;
+    void ExigirAlgumLido(qsizetype detalhes, qsizetype lidos) const;
 
     TVEVaBoleto& boleto_;
+    QString caminho_;
     TVEVaLayoutRemessa layout_;
     std::vector<LinhaDeRetorno> linhas_;
 };

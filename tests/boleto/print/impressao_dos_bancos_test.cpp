@@ -20,7 +20,7 @@ struct Banco {
 const Banco bancos[] = {
     {cobBancoMercantil, "17", [](TVEVaCedente& cedente) { cedente.CodigoCedente = "1234567"; }, "42",
      "034519170000425"
-     "001234567"
+     "123456700"
      "0",
      "19170000425"},
     {cobBradesco, "09", [](TVEVaCedente&) {}, "42",

@@ -83,8 +83,11 @@ TesteDeCobranca::TesteDeCobranca(EscolhaDoBanco escolher)
 {
     escolher(cobranca.Banco);
     cobranca.DirArqRemessa = pasta.Caminho("remessas");
+    PrepararCedente(cobranca.Cedente);
+}
 
-    boleto::TVEVaCedente& cedente = cobranca.Cedente;
+void PrepararCedente(boleto::TVEVaCedente& cedente)
+{
     cedente.Nome = "Posto São João Ltda";
     cedente.SetCNPJCPF("11222333000181");
     cedente.SetAgencia("345");

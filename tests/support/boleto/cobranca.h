@@ -37,6 +37,9 @@ struct BoletoLido {
 using EscolhaDoBanco = void (*)(boleto::TVEVaBanco& banco);
 void BancoDoBrasil(boleto::TVEVaBanco& banco);
 
+/// A company's account with a seven-digit agreement, as the fixture below has it.
+void PrepararCedente(boleto::TVEVaCedente& cedente);
+
 /// A company's account with a seven-digit agreement, on 15 March 2024; at Banco do Brasil unless the
 /// fixture of a bank's tests chooses its own.
 class TesteDeCobranca : public testing::Test {

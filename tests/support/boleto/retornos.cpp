@@ -51,6 +51,13 @@ QByteArray Retorno400(const std::vector<Posicoes>& detalhes, const Posicoes& cab
                           Posicoes{{27, "0345X000678901"}, {101, "0000031"}, {150, "1234567"}} + cabecalho);
 }
 
+std::vector<Posicoes> SemTipoDeRegistro(std::vector<Posicoes> detalhes)
+{
+    for (Posicoes& detalhe : detalhes)
+        detalhe.emplace_back(8, " ");
+    return detalhes;
+}
+
 std::vector<Posicoes> Segmentos(std::vector<Posicoes> antes, std::initializer_list<std::vector<Posicoes>> titulos)
 {
     for (const std::vector<Posicoes>& segmentos : titulos)

@@ -15,6 +15,9 @@ QByteArray RetornoCnab400(const QByteArray& banco, const std::vector<Posicoes>& 
 QByteArray Retorno240(const std::vector<Posicoes>& detalhes, const Posicoes& cabecalho = {});
 QByteArray Retorno400(const std::vector<Posicoes>& detalhes, const Posicoes& cabecalho = {});
 
+/// The same CNAB 240 details with a blank where the record type goes (8), as some banks write them.
+std::vector<Posicoes> SemTipoDeRegistro(std::vector<Posicoes> detalhes);
+
 /// The details of a return: `antes`, then the segments of each title in turn.
 std::vector<Posicoes> Segmentos(std::vector<Posicoes> antes, std::initializer_list<std::vector<Posicoes>> titulos);
 
