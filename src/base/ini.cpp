@@ -40,17 +40,18 @@ Ini Ini::DeTexto(QStringView texto)
     Ini ini;
     Secao* secao = &ini.Garantir({});
     int numero = 0;
-    for (const QString& original : SepararLinhas(texto)) {
+    ParaCadaLinha(texto, [&](QStringView original) {
         ++numero;
-        const QString linha = original.trimmed();
+        const QStringView linha = original.trimmed();
         const qsizetype igual = linha.indexOf('=');
         if (linha.startsWith('[') && linha.endsWith(']'))
-            secao = &ini.Garantir(linha.mid(1, linha.size() - 2).trimmed());
+            secao = &ini.Garantir(linha.sliced(1, linha.size() - 2).trimmed().toString());
         else if (igual > 0 && !linha.startsWith(';'))
-            secao->linhas.push_back({linha.left(igual).trimmed(), linha.mid(igual + 1).trimmed(), numero});
+            secao->linhas.push_back(
+                {linha.left(igual).trimmed().toString(), linha.sliced(igual + 1).trimmed().toString(), numero});
         else if (!linha.isEmpty())
-            secao->linhas.push_back({{}, linha, numero});
-    }
+            secao->linhas.push_back({{}, linha.toString(), numero});
+    });
     return ini;
 }
 
