@@ -69,58 +69,70 @@ void Gerar(
     sped.SaveFileTXT();
 }
 
-/// `inteiro` over ten to the `casas`, in Brazil's manner, with std::to_chars.
-void AcrescentarFixo(QByteArray& bytes, qint64 inteiro, int casas)
+/// `inteiro` over ten to the `casas`, in Brazil's manner: the fraction is written with a leading 1 that keeps its
+/// zeros, and the comma takes the 1's place.
+char* Fixo(char* destino, qint64 inteiro, qint64 escala)
 {
-    qint64 escala = 1;
-    for (int i = 0; i < casas; ++i)
-        escala *= 10;
-    char parte[24], fracao[24];
-    const char* fimDaParte = std::to_chars(parte, parte + sizeof parte, inteiro / escala).ptr;
-    // With a leading 1 that keeps the zeros after the comma.
-    const char* fimDaFracao = std::to_chars(fracao, fracao + sizeof fracao, escala + inteiro % escala).ptr;
-    bytes.append(parte, fimDaParte - parte).append(',').append(fracao + 1, fimDaFracao - fracao - 1);
+    char* const virgula = std::to_chars(destino, destino + 20, inteiro / escala).ptr;
+    char* const fim = std::to_chars(virgula, virgula + 20, escala + inteiro % escala).ptr;
+    *virgula = ',';
+    return fim;
 }
 
-/// The same C170 lines with no registers, no checks and no counts: the text encoded by Qt (these texts are the
-/// same in Latin-1), and the amounts, whole numbers of cents, written by std::to_chars.
+/// These texts are the same in Latin-1 as in Windows-1252: each character is its byte.
+char* Texto(char* destino, const QString& texto)
+{
+    for (const QChar caractere : texto)
+        *destino++ = char(caractere.unicode());
+    *destino++ = '|';
+    return destino;
+}
+
+template <std::size_t tamanho>
+char* Literal(char* destino, const char (&texto)[tamanho])
+{
+    return std::copy_n(texto, tamanho - 1, destino);
+}
+
+/// The same C170 lines with no registers, no checks and no counts, in one buffer that is written to the file with
+/// every note: each text is encoded once, into its place, and each amount, a whole number of cents, is written from
+/// its value by std::to_chars.
 void GerarDireto(const QString& caminho, int itens)
 {
     QFile arquivo(caminho);
     arquivo.open(QIODevice::WriteOnly);
-    QByteArray bytes;
-    const auto texto = [&](const QString& valor) {
-        bytes += valor.toLatin1();
-        bytes += '|';
+    constexpr qsizetype maiorLinha = 512;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(size_t(itensPorNota * maiorLinha));
+    char* escrito = buffer.get();
+    const auto valor = [&escrito](Currency quantia) {
+        escrito = Fixo(escrito, quantia.Bruto() / 100, 100);
+        *escrito++ = '|';
     };
-    const auto numero = [&](qint64 inteiro, int casas) {
-        AcrescentarFixo(bytes, inteiro, casas);
-        bytes += '|';
-    };
-    const auto valor = [&](Currency quantia) { numero(quantia.Bruto() / 100, 2); };
     for (int i = 0; i < itens; ++i) {
-        bytes += "|C170||";
-        texto(codigo);
-        texto(descricao);
-        numero(qint64(Quantidade(i) * 100'000), 5);
-        texto(unidade);
+        escrito = Literal(escrito, "|C170||");
+        escrito = Texto(escrito, codigo);
+        escrito = Texto(escrito, descricao);
+        escrito = Fixo(escrito, qint64(Quantidade(i) * 100'000), 100'000);
+        *escrito++ = '|';
+        escrito = Texto(escrito, unidade);
         for (Currency quantia : {Total(i), Currency()})
             valor(quantia);
-        bytes += "0|";
-        texto(cst);
-        texto(cfop);
-        bytes += '|';
+        escrito = Literal(escrito, "0|");
+        escrito = Texto(escrito, cst);
+        escrito = Texto(escrito, cfop);
+        *escrito++ = '|';
         for (Currency quantia : {Total(i), Currency(18), Icms(i), Currency(), Currency(), Currency()})
             valor(quantia);
-        bytes += "0|||";
+        escrito = Literal(escrito, "0|||");
         for (Currency quantia : {Currency(), Currency(), Currency()})
             valor(quantia);
-        bytes += "|||||||||||||\r\n";
+        escrito = Literal(escrito, "|||||||||||||\r\n");
         if ((i + 1) % itensPorNota == 0) {
-            arquivo.write(bytes);
-            bytes.resize(0);
+            arquivo.write(buffer.get(), escrito - buffer.get());
+            escrito = buffer.get();
         }
     }
+    arquivo.write(buffer.get(), escrito - buffer.get());
 }
 
 void Escrever(benchmark::State& state)

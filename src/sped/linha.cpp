@@ -4,6 +4,7 @@
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -78,27 +79,52 @@ bool InteiroDoReal(double valor, int casas, qint64& escalado)
     return true;
 }
 
+/// Ten to the `casas`, for the decimals that a field may have.
+constexpr std::array<quint64, 19> potencias = [] {
+    std::array<quint64, 19> valores{1};
+    for (size_t i = 1; i < valores.size(); ++i)
+        valores[i] = valores[i - 1] * 10;
+    return valores;
+}();
+
 /// As EscreverEscalado, for a number of 64 bits: at least one digit before the separator, none of it when it is NUL.
+/// The fraction is written with a leading 1 that keeps its zeros, and the separator takes the 1's place.
 char* EscreverEmCasas(char* destino, qint64 escalado, int casas, char separador = ',')
 {
     if (escalado < 0)
         *destino++ = '-';
-    char digitos[24];
     const quint64 absoluto = escalado < 0 ? 0 - quint64(escalado) : quint64(escalado);
-    const int tamanho = int(std::to_chars(digitos, std::end(digitos), absoluto).ptr - digitos);
-    const int inteiros = tamanho - casas;
-    if (inteiros > 0)
-        destino = std::copy_n(digitos, inteiros, destino);
-    else
-        *destino++ = '0';
     if (casas == 0)
-        return destino;
-    if (separador != '\0')
-        *destino++ = separador;
-    if (inteiros >= 0)
-        return std::copy_n(digitos + inteiros, casas, destino);
-    destino = std::fill_n(destino, -inteiros, '0');
-    return std::copy_n(digitos, tamanho, destino);
+        return std::to_chars(destino, destino + 20, absoluto).ptr;
+    if (size_t(casas) >= potencias.size()) {
+        char digitos[24];
+        const int tamanho = int(std::to_chars(digitos, std::end(digitos), absoluto).ptr - digitos);
+        const int inteiros = tamanho - casas;
+        destino = inteiros > 0 ? std::copy_n(digitos, inteiros, destino) : std::fill_n(destino, 1, '0');
+        if (separador != '\0')
+            *destino++ = separador;
+        if (inteiros >= 0)
+            return std::copy_n(digitos + inteiros, casas, destino);
+        destino = std::fill_n(destino, -inteiros, '0');
+        return std::copy_n(digitos, tamanho, destino);
+    }
+    // Two halves of at most 19 digits each, the fraction's less than 10^18.
+    const quint64 escala = potencias[size_t(casas)];
+    char* const virgula =
+        absoluto < escala ? std::fill_n(destino, 1, '0') : std::to_chars(destino, destino + 20, absoluto / escala).ptr;
+    if (absoluto == 0) {
+        if (separador == '\0')
+            return std::fill_n(virgula, casas, '0');
+        *virgula = separador;
+        return std::fill_n(virgula + 1, casas, '0');
+    }
+    const char* const fim = std::to_chars(virgula, virgula + 20, escala + absoluto % escala).ptr;
+    if (separador != '\0') {
+        *virgula = separador;
+        return const_cast<char*>(fim);
+    }
+    std::memmove(virgula, virgula + 1, size_t(fim - virgula - 1));
+    return const_cast<char*>(fim) - 1;
 }
 
 int DelimitadorSimples(const QByteArray& delimitador)
@@ -110,8 +136,8 @@ int DelimitadorSimples(const QByteArray& delimitador)
 
 Linha::Linha(const Geracao& geracao)
     : geracao(geracao), delimitador_(Codificar(geracao.escritor.Delimitador)),
-      delimitadorSimples_(DelimitadorSimples(delimitador_)), textoDaMascara_(geracao.escritor.CurMascara),
-      mascaraDoArquivo_(textoDaMascara_)
+      delimitadorSimples_(DelimitadorSimples(delimitador_)), aparar_(geracao.escritor.TrimString),
+      textoDaMascara_(geracao.escritor.CurMascara), mascaraDoArquivo_(textoDaMascara_)
 {
 }
 
@@ -176,7 +202,7 @@ Linha& Linha::LFill(QStringView texto, int tamanho, bool nulo, char caractere)
     return *this;
 }
 
-Linha& Linha::LFill(const Numero& numero, int tamanho, int casas, bool nulo, char caractere, Mascara mascara)
+Linha& Linha::LFill(const Numero& numero, int tamanho, int casas, bool nulo, char caractere, const Mascara& mascara)
 {
     const qsizetype inicio = AbrirCampo();
     if (numero.ausente || (nulo && numero.zero))
@@ -225,8 +251,7 @@ Linha& Linha::DFill(const Numero& numero, int casas, bool nulo)
     return *this;
 }
 
-/// Gives the position at which the field's value begins.
-qsizetype Linha::AbrirCampo()
+qsizetype Linha::AbrirCampoLongo()
 {
     const qsizetype largura = delimitador_.size();
     char* const campo = Espaco(largura);
@@ -242,19 +267,23 @@ qsizetype Linha::AcrescentarTexto(QStringView texto, int tamanhoMaximo)
     const qsizetype inicio = AbrirCampo();
     char* escrito = Espaco(texto.size());
 
-    // ASCII needs no code page, and with a delimiter of one byte each character is looked at once.
-    qsizetype ascii = 0;
+    // ASCII and the letters of U+00A0 to U+00FF are their own bytes in Windows-1252, and with a delimiter of one
+    // byte each character is looked at once.
+    qsizetype proprios = 0;
     if (delimitadorSimples_ >= 0) {
         const char16_t* const caracteres = texto.utf16();
-        for (; ascii < texto.size() && caracteres[ascii] < 0x80; ++ascii) {
-            const char byte = char(caracteres[ascii]);
+        for (; proprios < texto.size(); ++proprios) {
+            const char16_t caractere = caracteres[proprios];
+            if (caractere >= 0x100 || (caractere >= 0x80 && caractere < 0xA0))
+                break;
+            const char byte = char(caractere);
             *escrito++ = byte == '\r' || byte == '\n' || byte == char(delimitadorSimples_) ? ' ' : byte;
         }
     }
 
-    if (ascii < texto.size()) {
+    if (proprios < texto.size()) {
         char* const resto = escrito;
-        const char* const fim = CodificarEm(resto, texto.sliced(ascii));
+        const char* const fim = CodificarEm(resto, texto.sliced(proprios));
         // Each delimiter in the text becomes one blank. With none, a NUL does.
         const char* const delimitador = delimitador_.constData();
         const qsizetype largura = delimitador_.size();
@@ -336,14 +365,6 @@ void Linha::CompletarEsquerda(qsizetype inicio, int tamanho, char caractere)
     std::memmove(dados + faltam, dados, size_t(campo));
     std::memset(dados, caractere, size_t(faltam));
     tamanho_ += faltam;
-}
-
-void Linha::ApararCampo(qsizetype inicio)
-{
-    if (!geracao.escritor.TrimString)
-        return;
-    while (tamanho_ > inicio && uchar(dados_[tamanho_ - 1]) <= ' ')
-        --tamanho_;
 }
 
 void Linha::Crescer(qsizetype bytes)
