@@ -1,5 +1,6 @@
 #include "bare_statement.h"
 
+#include <QCryptographicHash>
 #include <QtGlobal>
 
 #include <cmath>
@@ -79,6 +80,16 @@ void BareStatement::Run(std::vector<Input> inputs, const std::function<void()>& 
     Check(isc_dsql_free_statement(status_, &statement_, DSQL_close));
 }
 
+QByteArray BareStatement::Digest() const
+{
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    for (int i = 0; i < Output()->sqld; ++i) {
+        const XSQLVAR& column = Output()->sqlvar[i];
+        md5.addData({column.sqldata, column.sqllen});
+    }
+    return md5.result().toHex();
+}
+
 std::optional<double> BareStatement::Number(int column) const
 {
     const XSQLVAR& value = Output()->sqlvar[column];
@@ -114,8 +125,13 @@ void BareStatement::Begin()
 
 void BareStatement::Check(ISC_STATUS result)
 {
-    if (result != 0)
-        qFatal("the client library failed with %ld", static_cast<long>(result));
+    if (result == 0)
+        return;
+    QByteArray message;
+    const ISC_STATUS* vector = status_;
+    for (char text[512]; fb_interpret(text, sizeof text, &vector) > 0;)
+        message += QByteArray(text) + "; ";
+    qFatal("the client library failed with %ld: %s", static_cast<long>(result), message.constData());
 }
 
 } // namespace velvora::bench

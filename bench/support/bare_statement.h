@@ -26,6 +26,8 @@ public:
 
     /// Runs the statement and fetches every row it answers, calling `eachRow` after each fetch.
     void Run(std::vector<Input> inputs = {}, const std::function<void()>& eachRow = {});
+    /// The MD5 of the row just fetched, taken of its columns' bytes.
+    QByteArray Digest() const;
     /// A numeric column of the row just fetched, from 0, or a date's day number; nullopt when it is null.
     std::optional<double> Number(int column) const;
     /// The number of rows that the last `Run` fetched.
