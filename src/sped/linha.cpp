@@ -79,52 +79,54 @@ bool InteiroDoReal(double valor, int casas, qint64& escalado)
     return true;
 }
 
-/// Ten to the `casas`, for the decimals that a field may have.
-constexpr std::array<quint64, 19> potencias = [] {
-    std::array<quint64, 19> valores{1};
-    for (size_t i = 1; i < valores.size(); ++i)
-        valores[i] = valores[i - 1] * 10;
-    return valores;
-}();
+/// Ten to the `casas`, for the decimals that EscreverFixo writes.
+constexpr std::array<quint64, 7> potencias{1, 10, 100, 1'000, 10'000, 100'000, 1'000'000};
+
+/// The digits of `absoluto` over ten to the `casas`, which a constant makes a multiplication: at least one digit
+/// before the separator, none of it when it is NUL.
+template <int casas>
+char* EscreverFixo(char* destino, quint64 absoluto, char separador)
+{
+    constexpr quint64 escala = potencias[casas];
+    destino =
+        absoluto < escala ? std::fill_n(destino, 1, '0') : std::to_chars(destino, destino + 20, absoluto / escala).ptr;
+    if (separador != '\0')
+        *destino++ = separador;
+    quint64 resto = absoluto % escala;
+    for (int i = casas - 1; i >= 0; --i, resto /= 10)
+        destino[i] = char('0' + resto % 10);
+    return destino + casas;
+}
 
 /// As EscreverEscalado, for a number of 64 bits: at least one digit before the separator, none of it when it is NUL.
-/// The fraction is written with a leading 1 that keeps its zeros, and the separator takes the 1's place.
 char* EscreverEmCasas(char* destino, qint64 escalado, int casas, char separador = ',')
 {
     if (escalado < 0)
         *destino++ = '-';
     const quint64 absoluto = escalado < 0 ? 0 - quint64(escalado) : quint64(escalado);
-    if (casas == 0)
-        return std::to_chars(destino, destino + 20, absoluto).ptr;
-    if (size_t(casas) >= potencias.size()) {
-        char digitos[24];
-        const int tamanho = int(std::to_chars(digitos, std::end(digitos), absoluto).ptr - digitos);
-        const int inteiros = tamanho - casas;
-        destino = inteiros > 0 ? std::copy_n(digitos, inteiros, destino) : std::fill_n(destino, 1, '0');
-        if (separador != '\0')
-            *destino++ = separador;
-        if (inteiros >= 0)
-            return std::copy_n(digitos + inteiros, casas, destino);
-        destino = std::fill_n(destino, -inteiros, '0');
-        return std::copy_n(digitos, tamanho, destino);
+    switch (casas) {
+    case 0: return std::to_chars(destino, destino + 20, absoluto).ptr;
+    case 1: return EscreverFixo<1>(destino, absoluto, separador);
+    case 2: return EscreverFixo<2>(destino, absoluto, separador);
+    case 3: return EscreverFixo<3>(destino, absoluto, separador);
+    case 4: return EscreverFixo<4>(destino, absoluto, separador);
+    case 5: return EscreverFixo<5>(destino, absoluto, separador);
+    case 6: return EscreverFixo<6>(destino, absoluto, separador);
+    default: break;
     }
-    // Two halves of at most 19 digits each, the fraction's less than 10^18.
-    const quint64 escala = potencias[size_t(casas)];
-    char* const virgula =
-        absoluto < escala ? std::fill_n(destino, 1, '0') : std::to_chars(destino, destino + 20, absoluto / escala).ptr;
-    if (absoluto == 0) {
-        if (separador == '\0')
-            return std::fill_n(virgula, casas, '0');
-        *virgula = separador;
-        return std::fill_n(virgula + 1, casas, '0');
-    }
-    const char* const fim = std::to_chars(virgula, virgula + 20, escala + absoluto % escala).ptr;
-    if (separador != '\0') {
-        *virgula = separador;
-        return const_cast<char*>(fim);
-    }
-    std::memmove(virgula, virgula + 1, size_t(fim - virgula - 1));
-    return const_cast<char*>(fim) - 1;
+    char digitos[24];
+    const int tamanho = int(std::to_chars(digitos, std::end(digitos), absoluto).ptr - digitos);
+    const int inteiros = tamanho - casas;
+    if (inteiros > 0)
+        destino = std::copy_n(digitos, inteiros, destino);
+    else
+        *destino++ = '0';
+    if (separador != '\0')
+        *destino++ = separador;
+    if (inteiros >= 0)
+        return std::copy_n(digitos + inteiros, casas, destino);
+    destino = std::fill_n(destino, -inteiros, '0');
+    return std::copy_n(digitos, tamanho, destino);
 }
 
 int DelimitadorSimples(const QByteArray& delimitador)
