@@ -3,6 +3,7 @@
 #include "base/datas.h"
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
+#include "sped/dinheiro.h"
 
 #include <array>
 #include <charconv>
@@ -20,18 +21,6 @@ int CasasDaMascara(QStringView mascara)
     return int(decimais.count('0') + decimais.count('#'));
 }
 
-/// Money with fewer decimals, halves to the even digit or away from zero: Dividir in 64 bits, which suffice here.
-/// The divisor is a constant, so that the division is a multiplication.
-template <qint64 divisor>
-qint64 Reduzir(qint64 valor, Arredondamento modo)
-{
-    const qint64 quociente = valor / divisor;
-    const qint64 dobroDoResto = 2 * std::abs(valor % divisor);
-    const bool sobe =
-        dobroDoResto > divisor || (dobroDoResto == divisor && (modo == Arredondamento::MeioFora || quociente % 2 != 0));
-    return sobe ? quociente + (valor < 0 ? -1 : 1) : quociente;
-}
-
 /// Whether money's own digits give the value with `casas` decimals, with no rounding twice and room in 64 bits.
 bool EmDinheiro(const Numero& numero, int casas)
 {
@@ -42,22 +31,6 @@ bool EmDinheiro(const Numero& numero, int casas)
     for (int i = Currency::casas; i < casas; ++i)
         limite /= 10;
     return -limite <= numero.dinheiro && numero.dinheiro <= limite;
-}
-
-/// Money with `casas` decimals, as a whole number, where EmDinheiro holds.
-qint64 EmCasas(qint64 dinheiro, int casas, Arredondamento modo)
-{
-    static_assert(Currency::casas == 4);
-    switch (casas) {
-    case 0: return Reduzir<10'000>(dinheiro, modo);
-    case 1: return Reduzir<1'000>(dinheiro, modo);
-    case 2: return Reduzir<100>(dinheiro, modo);
-    case 3: return Reduzir<10>(dinheiro, modo);
-    default: break;
-    }
-    for (int i = Currency::casas; i < casas; ++i)
-        dinheiro *= 10;
-    return dinheiro;
 }
 
 /// A double with at most money's decimals, as a whole number, where the decimal rounding must find the same. Below
