@@ -38,19 +38,29 @@ Ini Ini::Carregar(const QString& caminho)
 Ini Ini::DeTexto(QStringView texto)
 {
     Ini ini;
-    Secao* secao = &ini.Garantir({});
+    size_t secao = 0, anterior = 0;
+    ini.Garantir({});
+    // Sections mostly repeat the keys of the one before, in the same order: a key found there shares its text.
+    const auto chave = [&ini, &secao, &anterior](QStringView nome) {
+        const std::vector<Linha>& antes = ini.secoes_[anterior].linhas;
+        const size_t posicao = ini.secoes_[secao].linhas.size();
+        return posicao < antes.size() && antes[posicao].nome == nome ? antes[posicao].nome : nome.toString();
+    };
     int numero = 0;
     ParaCadaLinha(texto, [&](QStringView original) {
         ++numero;
         const QStringView linha = original.trimmed();
         const qsizetype igual = linha.indexOf('=');
-        if (linha.startsWith('[') && linha.endsWith(']'))
-            secao = &ini.Garantir(linha.sliced(1, linha.size() - 2).trimmed().toString());
-        else if (igual > 0 && !linha.startsWith(';'))
-            secao->linhas.push_back(
-                {linha.left(igual).trimmed().toString(), linha.sliced(igual + 1).trimmed().toString(), numero});
-        else if (!linha.isEmpty())
-            secao->linhas.push_back({{}, linha.toString(), numero});
+        if (linha.startsWith('[') && linha.endsWith(']')) {
+            anterior = secao;
+            secao = size_t(&ini.Garantir(linha.sliced(1, linha.size() - 2).trimmed().toString()) - ini.secoes_.data());
+        } else if (igual > 0 && !linha.startsWith(';')) {
+            QString nome = chave(linha.left(igual).trimmed());
+            ini.secoes_[secao].linhas.push_back(
+                {std::move(nome), linha.sliced(igual + 1).trimmed().toString(), numero});
+        } else if (!linha.isEmpty()) {
+            ini.secoes_[secao].linhas.push_back({{}, linha.toString(), numero});
+        }
     });
     return ini;
 }
