@@ -329,11 +329,9 @@ void Linha::AcrescentarData(int dia, int mes, int ano)
     Ate(data + 8);
 }
 
-void Linha::CompletarEsquerda(qsizetype inicio, int tamanho, char caractere)
+void Linha::PreencherEsquerda(qsizetype inicio, int tamanho, char caractere)
 {
     const qsizetype faltam = inicio + tamanho - tamanho_;
-    if (faltam <= 0)
-        return;
     const qsizetype campo = tamanho_ - inicio;
     Espaco(faltam);
     char* const dados = dados_.get() + inicio;

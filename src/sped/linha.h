@@ -237,7 +237,13 @@ private:
     void AcrescentarComMascara(qint64 dinheiro, const Mascara& mascara);
     void AcrescentarSemVirgula(const Numero& numero, int casas, bool nulo);
     void AcrescentarData(int dia, int mes, int ano);
-    void CompletarEsquerda(qsizetype inicio, int tamanho, char caractere);
+    /// Most fields need no filling, and are passed over here.
+    void CompletarEsquerda(qsizetype inicio, int tamanho, char caractere)
+    {
+        if (inicio + tamanho > tamanho_)
+            PreencherEsquerda(inicio, tamanho, caractere);
+    }
+    void PreencherEsquerda(qsizetype inicio, int tamanho, char caractere);
     void ApararCampo(qsizetype inicio)
     {
         if (aparar_)
