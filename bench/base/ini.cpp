@@ -16,9 +16,9 @@ bench::Side ComSecoes(int secoes)
     };
 }
 
-// Ten times the sections take some eighteen times as long, from the allocator's work on ten times the texts; a
-// search among all the sections for each one takes a hundred times as long and more.
-const bench::Goal leitura{"ini.read", 25, ComSecoes(32'000), ComSecoes(3'200)};
+// Ten times the sections may take at most eleven times as long; a search among all the sections for each one, or
+// a pass over the whole text for each line, takes a hundred times as long and more.
+const bench::Goal leitura{"ini.read", 11, ComSecoes(32'000), ComSecoes(3'200)};
 
 } // namespace
 } // namespace velvora

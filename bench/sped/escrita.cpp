@@ -1,6 +1,7 @@
-// A large block C, filled and written in passes as a year of a busy shop would be.
+// A large block C, filled and written in passes as a year of a busy shop would be, in the EFD and in the SEF2.
 #include "base/arquivos.h"
 #include "sped/icms_ipi/sped_fiscal.h"
+#include "sped/sef2/sef2.h"
 #include "support/goal.h"
 
 #include <QTemporaryDir>
@@ -13,7 +14,8 @@ namespace {
 constexpr int linhas = 1'000'000;
 constexpr int itensPorNota = 1000;
 
-const QString codigo = "7891000100103", descricao = "PÃO FRANCÊS", unidade = "KG", cst = "000", cfop = "5102";
+const QString codigo = "7891000100103", descricao = "PÃO FRANCÊS", unidade = "KG", cst = "000", cfop = "5102",
+              ncm = "19052090";
 
 double Quantidade(int i)
 {
@@ -69,78 +71,164 @@ void Gerar(
     sped.SaveFileTXT();
 }
 
-/// `inteiro` over ten to the `casas`, in Brazil's manner, with std::to_chars.
-void AcrescentarFixo(QByteArray& bytes, qint64 inteiro, int casas)
+/// `inteiro` over ten to the `casas`, in Brazil's manner: the fraction is written with a leading 1 that keeps its
+/// zeros, and the comma takes the 1's place.
+char* Fixo(char* destino, qint64 inteiro, qint64 escala)
 {
-    qint64 escala = 1;
-    for (int i = 0; i < casas; ++i)
-        escala *= 10;
-    char parte[24], fracao[24];
-    const char* fimDaParte = std::to_chars(parte, parte + sizeof parte, inteiro / escala).ptr;
-    // With a leading 1 that keeps the zeros after the comma.
-    const char* fimDaFracao = std::to_chars(fracao, fracao + sizeof fracao, escala + inteiro % escala).ptr;
-    bytes.append(parte, fimDaParte - parte).append(',').append(fracao + 1, fimDaFracao - fracao - 1);
+    char* const virgula = std::to_chars(destino, destino + 20, inteiro / escala).ptr;
+    char* const fim = std::to_chars(virgula, virgula + 20, escala + inteiro % escala).ptr;
+    *virgula = ',';
+    return fim;
 }
 
-/// The same C170 lines with no registers, no checks and no counts: the text encoded by Qt (these texts are the
-/// same in Latin-1), and the amounts, whole numbers of cents, written by std::to_chars.
-void GerarDireto(const QString& caminho, int itens)
+/// These texts are the same in Latin-1 as in Windows-1252: each character is its byte.
+char* Texto(char* destino, const QString& texto)
+{
+    for (const QChar caractere : texto)
+        *destino++ = char(caractere.unicode());
+    *destino++ = '|';
+    return destino;
+}
+
+template <std::size_t tamanho>
+char* Literal(char* destino, const char (&texto)[tamanho])
+{
+    return std::copy_n(texto, tamanho - 1, destino);
+}
+
+/// Lines written with no registers, no checks and no counts, into one buffer that goes to the file with every note.
+/// `linha` writes the i-th line where it is given and says where it ends.
+void EscreverDireto(const QString& caminho, int itens, const std::function<char*(char*, int)>& linha)
 {
     QFile arquivo(caminho);
     arquivo.open(QIODevice::WriteOnly);
-    QByteArray bytes;
-    const auto texto = [&](const QString& valor) {
-        bytes += valor.toLatin1();
-        bytes += '|';
-    };
-    const auto numero = [&](qint64 inteiro, int casas) {
-        AcrescentarFixo(bytes, inteiro, casas);
-        bytes += '|';
-    };
-    const auto valor = [&](Currency quantia) { numero(quantia.Bruto() / 100, 2); };
+    constexpr qsizetype maiorLinha = 512;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(size_t(itensPorNota * maiorLinha));
+    char* escrito = buffer.get();
     for (int i = 0; i < itens; ++i) {
-        bytes += "|C170||";
-        texto(codigo);
-        texto(descricao);
-        numero(qint64(Quantidade(i) * 100'000), 5);
-        texto(unidade);
-        for (Currency quantia : {Total(i), Currency()})
-            valor(quantia);
-        bytes += "0|";
-        texto(cst);
-        texto(cfop);
-        bytes += '|';
-        for (Currency quantia : {Total(i), Currency(18), Icms(i), Currency(), Currency(), Currency()})
-            valor(quantia);
-        bytes += "0|||";
-        for (Currency quantia : {Currency(), Currency(), Currency()})
-            valor(quantia);
-        bytes += "|||||||||||||\r\n";
+        escrito = linha(escrito, i);
         if ((i + 1) % itensPorNota == 0) {
-            arquivo.write(bytes);
-            bytes.resize(0);
+            arquivo.write(buffer.get(), escrito - buffer.get());
+            escrito = buffer.get();
         }
     }
+    arquivo.write(buffer.get(), escrito - buffer.get());
 }
 
-void Escrever(benchmark::State& state)
+/// An amount as a whole number of cents, then the delimiter.
+char* Valor(char* destino, Currency quantia)
 {
-    const QTemporaryDir pasta;
-    for (auto _ : state)
-        Gerar(pasta.filePath("efd.txt"), linhas);
+    destino = Fixo(destino, quantia.Bruto() / 100, 100);
+    *destino++ = '|';
+    return destino;
 }
 
-void EscreverDireto(benchmark::State& state)
+/// The same C170 lines: each text is encoded once, into its place, and each amount is written from its value by
+/// std::to_chars.
+char* LinhaC170(char* escrito, int i)
 {
-    const QTemporaryDir pasta;
-    const QString nosso = pasta.filePath("efd.txt"), direto = pasta.filePath("direto.txt");
-    Gerar(nosso, itensPorNota);
-    GerarDireto(direto, itensPorNota);
-    if (!LerArquivo(nosso).contains(LerArquivo(direto)))
-        state.SkipWithError("the plain loop does not write the same bytes");
+    escrito = Literal(escrito, "|C170||");
+    escrito = Texto(escrito, codigo);
+    escrito = Texto(escrito, descricao);
+    escrito = Fixo(escrito, qint64(Quantidade(i) * 100'000), 100'000);
+    *escrito++ = '|';
+    escrito = Texto(escrito, unidade);
+    for (Currency quantia : {Total(i), Currency()})
+        escrito = Valor(escrito, quantia);
+    escrito = Literal(escrito, "0|");
+    escrito = Texto(escrito, cst);
+    escrito = Texto(escrito, cfop);
+    *escrito++ = '|';
+    for (Currency quantia : {Total(i), Currency(18), Icms(i), Currency(), Currency(), Currency()})
+        escrito = Valor(escrito, quantia);
+    escrito = Literal(escrito, "0|||");
+    for (Currency quantia : {Currency(), Currency(), Currency()})
+        escrito = Valor(escrito, quantia);
+    return Literal(escrito, "|||||||||||||\r\n");
+}
 
-    for (auto _ : state)
-        GerarDireto(direto, linhas);
+bench::Side Escrever(const std::function<void(const QString&, int)>& gerar)
+{
+    return [gerar](benchmark::State& state) {
+        const QTemporaryDir pasta;
+        for (auto _ : state)
+            gerar(pasta.filePath("arquivo.txt"), linhas);
+    };
+}
+
+void PreencherSef(sef2::TRegistroSEFC300& item, int i)
+{
+    item.NUM_ITEM = 1 + i % itensPorNota;
+    item.COD_ITEM = codigo;
+    item.UNID = unidade;
+    item.VL_UNIT = Total(i);
+    item.QTD = Currency(Quantidade(i));
+    item.VL_ITEM = item.VL_BC_ICMS_I = Total(i);
+    item.COD_NCM = ncm;
+    item.CST = cst;
+    item.CFOP = 5102;
+    item.ALIQ_ICMS = 18;
+    item.VL_ICMS_I = Icms(i);
+}
+
+/// The SEF2's extract of documents, one document per pass.
+void GerarSef(const QString& caminho, int itens)
+{
+    sef2::TVEVaSEF2 sef(RelogioDoSistema());
+    sef.TipoArquivo = sef2::aEDOC;
+    sef.SetArquivo(caminho);
+    sef.SetDT_INI({2017, 1, 1});
+    sef.SetDT_FIN({2017, 1, 31});
+    sef.Bloco_C.New<sef2::TRegistroSEFC001>();
+    sef.IniciaGeracao();
+    for (int i = 0; i < itens; i += itensPorNota) {
+        sef.Bloco_C.New<sef2::TRegistroSEFC020>();
+        for (int item = i; item < i + itensPorNota; ++item)
+            PreencherSef(sef.Bloco_C.New<sef2::TRegistroSEFC300>(), item);
+        sef.WriteBloco_C(false);
+    }
+    sef.SaveFileTXT();
+}
+
+/// The same C300 lines, as LinhaC170 writes its own.
+char* LinhaC300(char* escrito, int i)
+{
+    escrito = Literal(escrito, "|C300|");
+    escrito = std::to_chars(escrito, escrito + 12, 1 + i % itensPorNota).ptr;
+    *escrito++ = '|';
+    escrito = Texto(escrito, codigo);
+    escrito = Texto(escrito, unidade);
+    escrito = Fixo(escrito, Total(i).Bruto() / 10, 1'000);
+    *escrito++ = '|';
+    escrito = Fixo(escrito, Currency(Quantidade(i)).Bruto() / 10, 1'000);
+    *escrito++ = '|';
+    for (Currency quantia : {Currency(), Currency(), Total(i)})
+        escrito = Valor(escrito, quantia);
+    escrito = Texto(escrito, ncm);
+    escrito = Texto(escrito, cst);
+    escrito = std::to_chars(escrito, escrito + 12, 5102).ptr;
+    *escrito++ = '|';
+    for (Currency quantia : {Total(i), Currency(18), Icms(i), Currency()})
+        escrito = Valor(escrito, quantia);
+    *escrito++ = '|';
+    escrito = Valor(escrito, Currency());
+    return Literal(escrito, "|||\r\n");
+}
+
+/// The floor of a writer that writes `itens` lines to a file: the plain loop's lines, checked to be among ours.
+bench::Side Direto(const std::function<void(const QString&, int)>& nosso, const std::function<char*(char*, int)>& linha)
+{
+    return [nosso, linha](benchmark::State& state) {
+        const QTemporaryDir pasta;
+        const QString doNosso = pasta.filePath("nosso.txt"), direto = pasta.filePath("direto.txt");
+        nosso(doNosso, itensPorNota);
+        EscreverDireto(direto, itensPorNota, linha);
+        if (!LerArquivo(doNosso).contains(LerArquivo(direto)))
+            state.SkipWithError("the plain loop does not write the same bytes");
+
+        for (auto _ : state)
+            EscreverDireto(direto, linhas, linha);
+    };
 }
 
 bench::Side PicoDeMemoria(int itens)
@@ -155,7 +243,13 @@ bench::Side PicoDeMemoria(int itens)
     };
 }
 
-const bench::Goal escrita{"sped.write", 2, Escrever, EscreverDireto};
+void GerarEfd(const QString& caminho, int itens)
+{
+    Gerar(caminho, itens);
+}
+
+const bench::Goal escrita{"sped.write", 2, Escrever(GerarEfd), Direto(GerarEfd, LinhaC170)};
+const bench::Goal sef{"sef2.write", 2, Escrever(GerarSef), Direto(GerarSef, LinhaC300)};
 const bench::Goal memoria{"sped.memory", 1.5, PicoDeMemoria(linhas), PicoDeMemoria(linhas / 10)};
 
 } // namespace

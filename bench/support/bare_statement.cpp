@@ -1,8 +1,10 @@
 #include "bare_statement.h"
 
+#include <QCryptographicHash>
 #include <QtGlobal>
 
-#include <span>
+#include <cmath>
+#include <cstring>
 
 namespace velvora::bench {
 namespace {
@@ -51,13 +53,14 @@ void BareStatement::Prepare(const char* sql)
     Output()->version = SQLDA_VERSION1;
     Output()->sqln = mostColumns;
     Check(isc_dsql_prepare(status_, &link_.transaction, &statement_, 0, sql, SQL_DIALECT_V6, Output()));
-    for (XSQLVAR& column : std::span(Output()->sqlvar, Output()->sqld)) {
+    for (int i = 0; i < Output()->sqld; ++i) {
+        XSQLVAR& column = Output()->sqlvar[i];
         column.sqldata = buffers_.emplace_back(column.sqllen + sizeof(short)).data();
-        column.sqlind = &null_;
+        column.sqlind = &nulls_[size_t(i)];
     }
 }
 
-void BareStatement::Run(std::vector<Input> inputs)
+void BareStatement::Run(std::vector<Input> inputs, const std::function<void()>& eachRow)
 {
     std::vector<char> space(XSQLDA_LENGTH(std::max<size_t>(inputs.size(), 1)));
     auto* described = reinterpret_cast<XSQLDA*>(space.data());
@@ -69,9 +72,43 @@ void BareStatement::Run(std::vector<Input> inputs)
     fetched_ = 0;
     if (Output()->sqld == 0)
         return;
-    while (isc_dsql_fetch(status_, &statement_, SQLDA_VERSION1, Output()) == 0)
+    while (isc_dsql_fetch(status_, &statement_, SQLDA_VERSION1, Output()) == 0) {
         ++fetched_;
+        if (eachRow)
+            eachRow();
+    }
     Check(isc_dsql_free_statement(status_, &statement_, DSQL_close));
+}
+
+QByteArray BareStatement::Digest() const
+{
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    for (int i = 0; i < Output()->sqld; ++i) {
+        const XSQLVAR& column = Output()->sqlvar[i];
+        md5.addData({column.sqldata, column.sqllen});
+    }
+    return md5.result().toHex();
+}
+
+std::optional<double> BareStatement::Number(int column) const
+{
+    const XSQLVAR& value = Output()->sqlvar[column];
+    if ((value.sqltype & 1) != 0 && *value.sqlind < 0)
+        return std::nullopt;
+    const auto read = [&value]<class T>(T) {
+        T number;
+        std::memcpy(&number, value.sqldata, sizeof number);
+        return double(number);
+    };
+    switch (value.sqltype & ~1) {
+    case SQL_DOUBLE: return read(double());
+    case SQL_FLOAT: return read(float());
+    case SQL_SHORT: return read(short()) * std::pow(10, value.sqlscale);
+    case SQL_LONG: return read(ISC_LONG()) * std::pow(10, value.sqlscale);
+    case SQL_INT64: return read(ISC_INT64()) * std::pow(10, value.sqlscale);
+    case SQL_TYPE_DATE: return read(ISC_DATE());
+    default: qFatal("column %d is not a number", column);
+    }
 }
 
 void BareStatement::Commit()
@@ -88,8 +125,13 @@ void BareStatement::Begin()
 
 void BareStatement::Check(ISC_STATUS result)
 {
-    if (result != 0)
-        qFatal("the client library failed with %ld", static_cast<long>(result));
+    if (result == 0)
+        return;
+    QByteArray message;
+    const ISC_STATUS* vector = status_;
+    for (char text[512]; fb_interpret(text, sizeof text, &vector) > 0;)
+        message += QByteArray(text) + "; ";
+    qFatal("the client library failed with %ld: %s", static_cast<long>(result), message.constData());
 }
 
 } // namespace velvora::bench

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <ibase.h>
 #include <optional>
 #include <variant>
@@ -23,8 +24,12 @@ public:
     BareStatement(const BareStatement&) = delete;
     ~BareStatement();
 
-    /// Runs the statement and fetches every row it answers.
-    void Run(std::vector<Input> inputs = {});
+    /// Runs the statement and fetches every row it answers, calling `eachRow` after each fetch.
+    void Run(std::vector<Input> inputs = {}, const std::function<void()>& eachRow = {});
+    /// The MD5 of the row just fetched, taken of its columns' bytes.
+    QByteArray Digest() const;
+    /// A numeric column of the row just fetched, from 0, or a date's day number; nullopt when it is null.
+    std::optional<double> Number(int column) const;
     /// The number of rows that the last `Run` fetched.
     int Fetched() const { return fetched_; }
     /// Commits what the statements wrote and goes on in a new transaction.
@@ -40,6 +45,7 @@ private:
     void Prepare(const char* sql);
     void Check(ISC_STATUS result);
     XSQLDA* Output() { return reinterpret_cast<XSQLDA*>(output_.data()); }
+    const XSQLDA* Output() const { return reinterpret_cast<const XSQLDA*>(output_.data()); }
 
     static constexpr short mostColumns = 128;
 
@@ -49,7 +55,7 @@ private:
     isc_stmt_handle statement_ = 0;
     std::vector<char> output_ = std::vector<char>(XSQLDA_LENGTH(mostColumns));
     std::vector<std::vector<char>> buffers_;
-    short null_ = 0;
+    std::vector<short> nulls_ = std::vector<short>(mostColumns);
     int fetched_ = 0;
 };
 

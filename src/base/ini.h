@@ -5,7 +5,6 @@
 #include "base/arquivos.h"
 #include "base/pagina_de_codigo.h"
 
-#include <QHash>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -54,12 +53,37 @@ private:
         std::vector<Linha> linhas;
     };
 
+    /// Each section's place by its case-folded name, so that a file reads in linear time. An open table of
+    /// places and their names' hashes, which needs no text of its own and stays in the caches as it grows.
+    class Indice {
+    public:
+        /// Of the case-folded name.
+        static quint32 Dispersao(QStringView nome);
+        /// The place of the section of that name, or -1.
+        qsizetype Procurar(const std::vector<Secao>& secoes, QStringView nome, quint32 dispersao) const;
+        qsizetype Procurar(const std::vector<Secao>& secoes, QStringView nome) const
+        {
+            return Procurar(secoes, nome, Dispersao(nome));
+        }
+        void Acrescentar(quint32 dispersao, qsizetype posicao);
+        void Limpar() { casas_.clear(), ocupadas_ = 0; }
+
+    private:
+        struct Casa {
+            quint32 dispersao;
+            qint32 posicao = -1; ///< -1 while empty
+        };
+        void Crescer();
+
+        std::vector<Casa> casas_;
+        qsizetype ocupadas_ = 0;
+    };
+
     Secao& Garantir(const QString& secao);
     const Secao* AcharSecao(const QString& secao) const;
 
     std::vector<Secao> secoes_;
-    QHash<QString, size_t>
-        indice_; ///< each section's case-folded name to its place, so that a file reads in linear time
+    Indice indice_;
 };
 
 } // namespace velvora

@@ -152,9 +152,8 @@ QString RetornaParteTexto(const QString& texto, QChar separador, int posicao)
 
 QStringList SepararLinhas(QStringView texto)
 {
-    QStringList linhas = texto.toString().replace("\r\n", "\n").replace('\r', '\n').split('\n');
-    if (linhas.last().isEmpty())
-        linhas.removeLast();
+    QStringList linhas;
+    ParaCadaLinha(texto, [&](QStringView linha) { linhas << linha.toString(); });
     return linhas;
 }
 

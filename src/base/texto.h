@@ -62,6 +62,22 @@ QString RetornaParteTexto(const QString& texto, QChar separador, int posicao);
 
 /// Splits at CR LF, LF or CR. A final line break does not start another line.
 QStringList SepararLinhas(QStringView texto);
+/// The same lines, each given to `funcao` where it stands in the text, in one pass and with no copy.
+void ParaCadaLinha(QStringView texto, const auto& funcao)
+{
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar caractere = texto[i];
+        if (caractere != u'\r' && caractere != u'\n')
+            continue;
+        funcao(texto.sliced(inicio, i - inicio));
+        if (caractere == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n')
+            ++i;
+        inicio = i + 1;
+    }
+    if (inicio < texto.size())
+        funcao(texto.sliced(inicio));
+}
 /// Wraps at blanks to at most `largura` columns, keeping the text's own line breaks; a longer word is split.
 QStringList QuebrarLinhas(QStringView texto, int largura);
 

@@ -3,7 +3,9 @@
 #include "base/datas.h"
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
+#include "sped/dinheiro.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -19,18 +21,6 @@ int CasasDaMascara(QStringView mascara)
     return int(decimais.count('0') + decimais.count('#'));
 }
 
-/// Money with fewer decimals, halves to the even digit or away from zero: Dividir in 64 bits, which suffice here.
-/// The divisor is a constant, so that the division is a multiplication.
-template <qint64 divisor>
-qint64 Reduzir(qint64 valor, Arredondamento modo)
-{
-    const qint64 quociente = valor / divisor;
-    const qint64 dobroDoResto = 2 * std::abs(valor % divisor);
-    const bool sobe =
-        dobroDoResto > divisor || (dobroDoResto == divisor && (modo == Arredondamento::MeioFora || quociente % 2 != 0));
-    return sobe ? quociente + (valor < 0 ? -1 : 1) : quociente;
-}
-
 /// Whether money's own digits give the value with `casas` decimals, with no rounding twice and room in 64 bits.
 bool EmDinheiro(const Numero& numero, int casas)
 {
@@ -41,22 +31,6 @@ bool EmDinheiro(const Numero& numero, int casas)
     for (int i = Currency::casas; i < casas; ++i)
         limite /= 10;
     return -limite <= numero.dinheiro && numero.dinheiro <= limite;
-}
-
-/// Money with `casas` decimals, as a whole number, where EmDinheiro holds.
-qint64 EmCasas(qint64 dinheiro, int casas, Arredondamento modo)
-{
-    static_assert(Currency::casas == 4);
-    switch (casas) {
-    case 0: return Reduzir<10'000>(dinheiro, modo);
-    case 1: return Reduzir<1'000>(dinheiro, modo);
-    case 2: return Reduzir<100>(dinheiro, modo);
-    case 3: return Reduzir<10>(dinheiro, modo);
-    default: break;
-    }
-    for (int i = Currency::casas; i < casas; ++i)
-        dinheiro *= 10;
-    return dinheiro;
 }
 
 /// A double with at most money's decimals, as a whole number, where the decimal rounding must find the same. Below
@@ -78,21 +52,48 @@ bool InteiroDoReal(double valor, int casas, qint64& escalado)
     return true;
 }
 
+/// Ten to the `casas`, for the decimals that EscreverFixo writes.
+constexpr std::array<quint64, 7> potencias{1, 10, 100, 1'000, 10'000, 100'000, 1'000'000};
+
+/// The digits of `absoluto` over ten to the `casas`, which a constant makes a multiplication: at least one digit
+/// before the separator, none of it when it is NUL.
+template <int casas>
+char* EscreverFixo(char* destino, quint64 absoluto, char separador)
+{
+    constexpr quint64 escala = potencias[casas];
+    destino =
+        absoluto < escala ? std::fill_n(destino, 1, '0') : std::to_chars(destino, destino + 20, absoluto / escala).ptr;
+    if (separador != '\0')
+        *destino++ = separador;
+    quint64 resto = absoluto % escala;
+    for (int i = casas - 1; i >= 0; --i, resto /= 10)
+        destino[i] = char('0' + resto % 10);
+    return destino + casas;
+}
+
 /// As EscreverEscalado, for a number of 64 bits: at least one digit before the separator, none of it when it is NUL.
 char* EscreverEmCasas(char* destino, qint64 escalado, int casas, char separador = ',')
 {
     if (escalado < 0)
         *destino++ = '-';
-    char digitos[24];
     const quint64 absoluto = escalado < 0 ? 0 - quint64(escalado) : quint64(escalado);
+    switch (casas) {
+    case 0: return std::to_chars(destino, destino + 20, absoluto).ptr;
+    case 1: return EscreverFixo<1>(destino, absoluto, separador);
+    case 2: return EscreverFixo<2>(destino, absoluto, separador);
+    case 3: return EscreverFixo<3>(destino, absoluto, separador);
+    case 4: return EscreverFixo<4>(destino, absoluto, separador);
+    case 5: return EscreverFixo<5>(destino, absoluto, separador);
+    case 6: return EscreverFixo<6>(destino, absoluto, separador);
+    default: break;
+    }
+    char digitos[24];
     const int tamanho = int(std::to_chars(digitos, std::end(digitos), absoluto).ptr - digitos);
     const int inteiros = tamanho - casas;
     if (inteiros > 0)
         destino = std::copy_n(digitos, inteiros, destino);
     else
         *destino++ = '0';
-    if (casas == 0)
-        return destino;
     if (separador != '\0')
         *destino++ = separador;
     if (inteiros >= 0)
@@ -110,8 +111,8 @@ int DelimitadorSimples(const QByteArray& delimitador)
 
 Linha::Linha(const Geracao& geracao)
     : geracao(geracao), delimitador_(Codificar(geracao.escritor.Delimitador)),
-      delimitadorSimples_(DelimitadorSimples(delimitador_)), textoDaMascara_(geracao.escritor.CurMascara),
-      mascaraDoArquivo_(textoDaMascara_)
+      delimitadorSimples_(DelimitadorSimples(delimitador_)), aparar_(geracao.escritor.TrimString),
+      textoDaMascara_(geracao.escritor.CurMascara), mascaraDoArquivo_(textoDaMascara_)
 {
 }
 
@@ -176,7 +177,7 @@ Linha& Linha::LFill(QStringView texto, int tamanho, bool nulo, char caractere)
     return *this;
 }
 
-Linha& Linha::LFill(const Numero& numero, int tamanho, int casas, bool nulo, char caractere, Mascara mascara)
+Linha& Linha::LFill(const Numero& numero, int tamanho, int casas, bool nulo, char caractere, const Mascara& mascara)
 {
     const qsizetype inicio = AbrirCampo();
     if (numero.ausente || (nulo && numero.zero))
@@ -225,8 +226,7 @@ Linha& Linha::DFill(const Numero& numero, int casas, bool nulo)
     return *this;
 }
 
-/// Gives the position at which the field's value begins.
-qsizetype Linha::AbrirCampo()
+qsizetype Linha::AbrirCampoLongo()
 {
     const qsizetype largura = delimitador_.size();
     char* const campo = Espaco(largura);
@@ -242,19 +242,23 @@ qsizetype Linha::AcrescentarTexto(QStringView texto, int tamanhoMaximo)
     const qsizetype inicio = AbrirCampo();
     char* escrito = Espaco(texto.size());
 
-    // ASCII needs no code page, and with a delimiter of one byte each character is looked at once.
-    qsizetype ascii = 0;
+    // ASCII and the letters of U+00A0 to U+00FF are their own bytes in Windows-1252, and with a delimiter of one
+    // byte each character is looked at once.
+    qsizetype proprios = 0;
     if (delimitadorSimples_ >= 0) {
         const char16_t* const caracteres = texto.utf16();
-        for (; ascii < texto.size() && caracteres[ascii] < 0x80; ++ascii) {
-            const char byte = char(caracteres[ascii]);
+        for (; proprios < texto.size(); ++proprios) {
+            const char16_t caractere = caracteres[proprios];
+            if (caractere >= 0x100 || (caractere >= 0x80 && caractere < 0xA0))
+                break;
+            const char byte = char(caractere);
             *escrito++ = byte == '\r' || byte == '\n' || byte == char(delimitadorSimples_) ? ' ' : byte;
         }
     }
 
-    if (ascii < texto.size()) {
+    if (proprios < texto.size()) {
         char* const resto = escrito;
-        const char* const fim = CodificarEm(resto, texto.sliced(ascii));
+        const char* const fim = CodificarEm(resto, texto.sliced(proprios));
         // Each delimiter in the text becomes one blank. With none, a NUL does.
         const char* const delimitador = delimitador_.constData();
         const qsizetype largura = delimitador_.size();
@@ -325,25 +329,15 @@ void Linha::AcrescentarData(int dia, int mes, int ano)
     Ate(data + 8);
 }
 
-void Linha::CompletarEsquerda(qsizetype inicio, int tamanho, char caractere)
+void Linha::PreencherEsquerda(qsizetype inicio, int tamanho, char caractere)
 {
     const qsizetype faltam = inicio + tamanho - tamanho_;
-    if (faltam <= 0)
-        return;
     const qsizetype campo = tamanho_ - inicio;
     Espaco(faltam);
     char* const dados = dados_.get() + inicio;
     std::memmove(dados + faltam, dados, size_t(campo));
     std::memset(dados, caractere, size_t(faltam));
     tamanho_ += faltam;
-}
-
-void Linha::ApararCampo(qsizetype inicio)
-{
-    if (!geracao.escritor.TrimString)
-        return;
-    while (tamanho_ > inicio && uchar(dados_[tamanho_ - 1]) <= ' ')
-        --tamanho_;
 }
 
 void Linha::Crescer(qsizetype bytes)

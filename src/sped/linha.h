@@ -215,7 +215,7 @@ public:
     Linha& LFill(QStringView texto, int tamanho = 0, bool nulo = false, char caractere = '0');
     /// `tamanho` is only a minimum here: cutting a number would change it.
     Linha& LFill(const Numero& numero, int tamanho, int casas, bool nulo = false, char caractere = '0',
-                 Mascara mascara = {});
+                 const Mascara& mascara = {});
     Linha& LFill(QDate data, QStringView mascara, bool nulo = true);
     Linha& DFill(const Numero& numero, int casas, bool nulo = false);
 
@@ -224,13 +224,32 @@ public:
     void Limpar() { tamanho_ = 0; }
 
 private:
-    qsizetype AbrirCampo();
+    /// Gives the position at which the field's value begins.
+    qsizetype AbrirCampo()
+    {
+        if (delimitadorSimples_ <= 0)
+            return AbrirCampoLongo();
+        *Espaco(1) = char(delimitadorSimples_);
+        return ++tamanho_;
+    }
+    qsizetype AbrirCampoLongo();
     qsizetype AcrescentarTexto(QStringView texto, int tamanhoMaximo);
     void AcrescentarComMascara(qint64 dinheiro, const Mascara& mascara);
     void AcrescentarSemVirgula(const Numero& numero, int casas, bool nulo);
     void AcrescentarData(int dia, int mes, int ano);
-    void CompletarEsquerda(qsizetype inicio, int tamanho, char caractere);
-    void ApararCampo(qsizetype inicio);
+    /// Most fields need no filling, and are passed over here.
+    void CompletarEsquerda(qsizetype inicio, int tamanho, char caractere)
+    {
+        if (inicio + tamanho > tamanho_)
+            PreencherEsquerda(inicio, tamanho, caractere);
+    }
+    void PreencherEsquerda(qsizetype inicio, int tamanho, char caractere);
+    void ApararCampo(qsizetype inicio)
+    {
+        if (aparar_)
+            while (tamanho_ > inicio && uchar(dados_[tamanho_ - 1]) <= ' ')
+                --tamanho_;
+    }
 
     /// Room for so many more bytes at the end of the line; Ate then says where the bytes written there end.
     char* Espaco(qsizetype bytes)
@@ -245,6 +264,7 @@ private:
     const QByteArray delimitador_;
     /// The delimiter's one byte, or NUL when it has none; -1 when it has several.
     const int delimitadorSimples_;
+    const bool aparar_;
     const QString textoDaMascara_;
     const Mascara mascaraDoArquivo_;
     // The line is formed in place, with no allocation once it has grown to the longest of its file.

@@ -1,6 +1,7 @@
 #include "sped/linha_fixa.h"
 
 #include "base/pagina_de_codigo.h"
+#include "sped/dinheiro.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,7 +13,18 @@ namespace {
 /// The text's bytes where there is room for them, with CR and LF as blanks; gives their end.
 char* Codificado(char* destino, QStringView texto)
 {
-    char* const fim = CodificarEm(destino, texto);
+    // ASCII and the letters of U+00A0 to U+00FF are their own bytes in Windows-1252.
+    const char16_t* caracteres = texto.utf16();
+    const char16_t* const fimDoTexto = caracteres + texto.size();
+    for (; caracteres < fimDoTexto; ++caracteres) {
+        const char16_t caractere = *caracteres;
+        if (caractere >= 0x100 || (caractere >= 0x80 && caractere < 0xA0))
+            break;
+        *destino++ = caractere == u'\r' || caractere == u'\n' ? ' ' : char(caractere);
+    }
+    if (caracteres == fimDoTexto)
+        return destino;
+    char* const fim = CodificarEm(destino, QStringView(caracteres, fimDoTexto));
     std::replace_if(
         destino, fim, [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return fim;
@@ -61,10 +73,22 @@ LinhaFixa& LinhaFixa::Zeros(QStringView texto, int largura)
 
 LinhaFixa& LinhaFixa::Numero(Decimal valor, int largura, int casas)
 {
+    const qint64 escalado = Escalar(valor, casas, Arredondamento::MeioFora);
+    return Inteiro(escalado < 0 ? 0 - quint64(escalado) : quint64(escalado), largura);
+}
+
+LinhaFixa& LinhaFixa::Dinheiro(Currency valor, int largura, int casas)
+{
+    if (casas < 0 || casas > Currency::casas)
+        return Numero(Decimal(valor), largura, casas);
+    const qint64 escalado = EmCasas(valor.Bruto(), casas, Arredondamento::MeioFora);
+    return Inteiro(escalado < 0 ? 0 - quint64(escalado) : quint64(escalado), largura);
+}
+
+LinhaFixa& LinhaFixa::Inteiro(quint64 numero, int largura)
+{
     char digitos[24];
-    const char* const fim =
-        std::to_chars(std::begin(digitos), std::end(digitos), std::abs(Escalar(valor, casas, Arredondamento::MeioFora)))
-            .ptr;
+    const char* const fim = std::to_chars(std::begin(digitos), std::end(digitos), numero).ptr;
     const qsizetype escritos = fim - digitos;
     const qsizetype zeros = std::max<qsizetype>(largura - escritos, 0);
     char* const campo = Espaco(zeros + escritos);

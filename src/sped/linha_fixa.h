@@ -19,6 +19,8 @@ public:
     LinhaFixa& Zeros(QStringView texto, int largura);
     /// The absolute value with `casas` implied decimals, rounded half away from zero, as Zeros.
     LinhaFixa& Numero(Decimal valor, int largura, int casas = 0);
+    /// The same for money, from its ten-thousandths where it has no more decimals than they.
+    LinhaFixa& Dinheiro(Currency valor, int largura, int casas);
     LinhaFixa& Brancos(int largura);
     /// Empty again, keeping the memory for the next line.
     LinhaFixa& Limpar();
@@ -26,6 +28,7 @@ public:
     const QByteArray& Bytes() const { return bytes_; }
 
 private:
+    LinhaFixa& Inteiro(quint64 numero, int largura);
     /// Makes room for so many more bytes, and gives where they start.
     char* Espaco(qsizetype tamanho);
 

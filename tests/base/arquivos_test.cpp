@@ -82,6 +82,20 @@ TEST(Ini, ARepeatedSectionJoinsTheFirstAndARemovedOneLeavesTheOthersFound)
     EXPECT_EQ(ini.Texto(), "[A]\r\nx=1\r\ny=4\r\n\r\n[Ç]\r\nx=3\r\n\r\n[B]\r\nz=5\r\n");
 }
 
+TEST(Ini, ManySectionsAreEachFoundWhateverTheirCase)
+{
+    QString texto = QString::fromUtf16(u"[\u212Aelvin]\nk=1\n");
+    for (int i = 0; i < 300; ++i)
+        texto += QString("[Seção %1]\nn=%1\n").arg(i);
+    texto += "[SEÇÃO 7]\nm=8\n";
+    const Ini ini = Ini::DeTexto(texto);
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(ini.LerInteiro(QString("seção %1").arg(i), "n", -1), i);
+    EXPECT_EQ(ini.Ler("Seção 7", "m"), "8");
+    EXPECT_EQ(ini.Ler("KELVIN", "k"), "1");
+    EXPECT_FALSE(ini.TemSecao("Seção 300"));
+}
+
 TEST(Resumo, GivesKnownDigestsAndNamesAMissingAlgorithm)
 {
     EXPECT_EQ(ResumoHex("MD5", "abc"), "900150983CD24FB0D6963F7D28E17F72");

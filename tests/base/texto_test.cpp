@@ -31,6 +31,18 @@ TEST(Texto, IsCleanedAndWrapped)
               QStringList({"um dois", "tres", "", "inconst", "itucion", "al"}));
 }
 
+TEST(SepararLinhas, SplitsAtEveryKindOfBreakAndDropsOnlyAFinalOne)
+{
+    for (const auto& [texto, linhas] : {std::pair<QString, QStringList>{"", {}},
+                                        {"\n", {""}},
+                                        {"a", {"a"}},
+                                        {"a\r\n", {"a"}},
+                                        {"a\r\r\nb\rc\n\n", {"a", "", "b", "c", ""}},
+                                        {"\n\r", {"", ""}},
+                                        {"\r\n\r\nd", {"", "", "d"}}})
+        EXPECT_EQ(SepararLinhas(texto), linhas) << texto.toStdString();
+}
+
 TEST(RetornaParteTexto, FallsBackOnTheLastField)
 {
     for (const auto& [posicao, parte] : {std::pair{1, "A"}, {2, "B"}, {5, "C"}, {0, "C"}})

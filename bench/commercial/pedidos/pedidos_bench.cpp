@@ -1,3 +1,4 @@
+#include "support/bare_statement.h"
 #include "support/documentos/loja_de_teste.h"
 #include "support/goal.h"
 
@@ -79,49 +80,69 @@ void Finalise(benchmark::State& state)
     Measure(state, shop, [&] { shop.orders.Finalizar(); });
 }
 
-// A digested row is written, read back and stamped.
-void WriteDigested(Connection& db, const char* write, const char* read, const char* stamp, const Params& key)
+/// What finalising leaves in the rows that it writes: each product's stock in both of its places, and the movements.
+QStringList Written(Shop& shop)
 {
-    db.Execute(write, key);
-    benchmark::DoNotOptimize(db.SelectRow(read, key));
-    db.Execute(stamp, key);
+    const QString sql = "select p.id, p.estoque, e.quantidade, (select sum(m.quantidade) from movimento_est m "
+                        "where m.idproduto = p.id) from produtos p join estoque e on e.idproduto = p.id "
+                        "where e.idempresa = 1 order by p.id";
+    QStringList rows;
+    for (const Row& row : shop.db.Select(sql))
+        rows << QString("%1 %2 %3 %4").arg(row.At(0).Text(), row.At(1).Text(), row.At(2).Text(), row.At(3).Text());
+    return rows;
 }
 
-void MoveBare(Connection& db, const Params& product)
-{
-    db.SelectRow("select controlar_estoque, combustivel, tipoprod from produtos where id = :id", product);
-    db.SelectRow("select id from produtos where id = :id with lock", product);
-    db.SelectRow("select quantidade from estoque where idproduto = :id and idempresa = 1 with lock", product);
-    WriteDigested(db, "update produtos set estoque = 998, data_estoque = current_date where id = :id",
-                  "select * from produtos where id = :id", "update produtos set md5registro = 'X' where id = :id",
-                  product);
-    WriteDigested(db, "update estoque set quantidade = 998 where idproduto = :id and idempresa = 1",
-                  "select * from estoque where idproduto = :id and idempresa = 1",
-                  "update estoque set md5registro = 'X' where idproduto = :id and idempresa = 1", product);
-    db.Execute("insert into movimento_est (id, idproduto, idempresa, quantidade, data)"
-               " values (gen_id(movimento_est_id, 1), :id, 1, -2, current_date)",
-               product);
-}
-
-// The floor: the statements that finalising sends, with no dataset, rule, savepoint or digest computed around them.
+// The floor, through the client library alone: the order's row read and written with its digest, its items read, and
+// for each line five statements, the stock row read and written with its digest, the product's row read and written
+// with its digest, and the movement; then the accounts. A digest is the MD5 of the row's bytes as fetched.
 void SendBare(benchmark::State& state)
 {
     Shop& shop = ShopWith<1'000>();
-    Connection& db = shop.db;
-    const Params order{{"id", shop.order}};
-    Measure(state, shop, [&] {
-        Transaction transaction(db);
-        db.SelectRow("select * from pedido where id = :id with lock", order);
-        WriteDigested(db, "update pedido set confirmada = 'S' where id = :id", "select * from pedido where id = :id",
-                      "update pedido set md5registro = 'X' where id = :id", order);
-        for (const Row& item : db.Select("select * from pedido_itens where idpedido = :id", order))
-            MoveBare(db, {{"id", item["IDPRODUTO"]}});
+    const QString database = shop.db.Settings().path;
+    BareStatement order(database, "select * from pedido where id = ? with lock");
+    BareStatement confirm(order, "update pedido set confirmada = 'S', md5registro = ? where id = ?");
+    BareStatement items(order, "select idproduto, quantidade from pedido_itens where idpedido = ?");
+    BareStatement stock(order, "select e.id, e.quantidade, e.* from estoque e "
+                               "where e.idproduto = ? and e.idempresa = 1 with lock");
+    BareStatement writeStock(order, "update estoque set quantidade = ?, md5registro = ? where id = ?");
+    BareStatement product(order, "select * from produtos where id = ? with lock");
+    BareStatement writeProduct(order, "update produtos set estoque = ?, data_estoque = ?, hora_estoque = ?, "
+                                      "sincronizado = 'N', md5registro = ? where id = ?");
+    BareStatement move(order, "insert into movimento_est (id, idproduto, idempresa, quantidade, data, hora) "
+                              "values (gen_id(movimento_est_id, 1), ?, 1, ?, ?, ?)");
+    BareStatement account(order, "insert into contas (id, idcontato, idempresa, idpedido, tipo, valor_conta) "
+                                 "values (gen_id(contas_id, 1), 1, 1, ?, 0, 656.67)");
+    const QByteArray today = shop.relogio.DataAtual().toString(Qt::ISODate).toUtf8();
+    const QByteArray now = shop.relogio.Agora().toString("yyyy-MM-dd hh:mm:ss").toUtf8();
+    const auto finalise = [&] {
+        order.Run({shop.order});
+        confirm.Run({order.Digest(), shop.order});
+        std::vector<std::pair<int, double>> lines;
+        items.Run({shop.order}, [&] { lines.emplace_back(int(*items.Number(0)), *items.Number(1)); });
+        std::ranges::sort(lines);
+        for (const auto& [id, quantity] : lines) {
+            int stockId = 0;
+            double balance = 0;
+            stock.Run({id}, [&] { stockId = int(*stock.Number(0)), balance = *stock.Number(1) - quantity; });
+            writeStock.Run({balance, stock.Digest(), stockId});
+            product.Run({id});
+            writeProduct.Run({balance, today, now, product.Digest(), id});
+            move.Run({id, -quantity, today, now});
+        }
         for (int i = 0; i < instalments; ++i)
-            db.Execute("insert into contas (id, idcontato, idempresa, idpedido, tipo, valor_conta)"
-                       " values (gen_id(contas_id, 1), 1, 1, :id, 0, 656.67)",
-                       order);
-        transaction.Commit();
-    });
+            account.Run({shop.order});
+        order.Commit();
+    };
+
+    shop.orders.Finalizar();
+    const QStringList ours = Written(shop);
+    shop.orders.Reabrir();
+    finalise();
+    if (Written(shop) != ours)
+        state.SkipWithError("the client library does not write the rows that finalising writes");
+    shop.orders.Reabrir();
+
+    Measure(state, shop, finalise);
 }
 
 const Goal finalise{"order.finalise", 3, Finalise<1'000>, SendBare};

@@ -130,7 +130,7 @@ void PicoDeMemoria(benchmark::State& estado)
     estado.counters["figure"] = pico;
 }
 
-const bench::Goal gerar{"sped.generate", 2, Gerar<itensDoMes>, SoBuscar};
+const bench::Goal gerar{"sped.generate", 1.8, Gerar<itensDoMes>, SoBuscar};
 const bench::Goal crescimento{"sped.growth", 11, Gerar<itensDoMes>, Gerar<itensDoMes / 10>};
 const bench::Goal memoria{"efd.memory", 1.5, PicoDeMemoria<10 * itensDoMes>, PicoDeMemoria<itensDoMes>};
 

@@ -1,7 +1,10 @@
-// The fuel book of a month must not grow with the station's age: a month at a station with a year behind it, against
-// the same month at a station that opened with it.
+// The fuel book of a month at a station with a year behind it, against what the book cannot do without: the month's
+// fuellings and purchases, and the sums of every earlier fuelling and purchase that its opening stock subtracts and
+// adds, read through the client library alone.
+#include "base/arredondamento.h"
 #include "report/export.h"
 #include "shell/rotinas/posto.h"
+#include "store/posto/movimento_de_combustivel.h"
 #include "store/posto/print/livro_lmc.h"
 #include "support/bare_statement.h"
 #include "support/database/instalacao_de_teste.h"
@@ -80,15 +83,82 @@ public:
     }
 };
 
-template <int mesesAntes>
-void Livro(benchmark::State& state)
+constexpr int mesesAntes = 12;
+constexpr double estoqueInicial = 15'000;
+
+Posto& Estacao()
 {
     static Posto posto(mesesAntes);
+    return posto;
+}
+
+void Livro(benchmark::State& state)
+{
+    Posto& posto = Estacao();
     for (auto _ : state)
         benchmark::DoNotOptimize(report::ToPdf(LivroLMC(posto.ctx, marco)));
 }
 
-const bench::Goal livro{"fuel.book", 1.5, Livro<12>, Livro<0>};
+/// What the floor reads: the stock at the month's opening and the litres sold in it.
+struct Resumo {
+    double abertura = estoqueInicial;
+    double vendas = 0;
+};
+
+/// The purchases of every day up to the month's end, each nozzle's earlier fuellings summed by the engine, and each
+/// nozzle's fuellings of the month in the order of their totalizer. The sums walk the index on the nozzle and the day
+/// (the first of the table's), the quickest of the plans that read those rows: by the nozzle's index alone they take
+/// some 15 ms more, and through both indexes, as the engine would choose, more than twice as long.
+void LivroDireto(benchmark::State& state)
+{
+    Posto& posto = Estacao();
+    const QByteArray inicio = marco.inicio.toString(Qt::ISODate).toUtf8();
+    const QByteArray depois = marco.fim.addDays(1).toString(Qt::ISODate).toUtf8();
+    const int afericao = int(StatusAbastecimento::Afericao);
+    const qint64 primeiroDia = QDate(1858, 11, 17).daysTo(marco.inicio); // as the engine counts days
+    bench::BareStatement entradas(posto.db.Settings().path, R"(
+        select cast(c.data_compra as date), sum(i.quantidade) from compras_itens i join compras c on c.id = i.idcompra
+        where i.idproduto = 1 and i.cancelado = 'N' and c.data_compra < ? and c.idempresa = 1
+          and c.confirmada = 'S' and c.cancelado = 'N'
+        group by 1)");
+    bench::BareStatement anteriores(entradas, R"(
+        select sum(litros) from abastecimentos where num_bico = ? and data_abast < ? and status_abastec is distinct from ?
+        plan (abastecimentos index (ix_abastecimentos_2)))");
+    bench::BareStatement doMes(entradas, R"(
+        select data_abast, encerrante, litros, status_abastec from abastecimentos
+        where num_bico = ? and data_abast >= ? and data_abast < ?
+        order by data_abast, hora_abastec, encerrante)");
+    const auto ler = [&] {
+        Resumo resumo;
+        entradas.Run({depois}, [&] {
+            if (*entradas.Number(0) < primeiroDia)
+                resumo.abertura += *entradas.Number(1);
+        });
+        for (int bico = 1; bico <= bicos; ++bico) {
+            const QByteArray numero = QString("0%1").arg(bico).toUtf8();
+            anteriores.Run({numero, inicio, afericao}, [&] { resumo.abertura -= anteriores.Number(0).value_or(0); });
+            doMes.Run({numero, inicio, depois}, [&] {
+                if (*doMes.Number(3) != afericao)
+                    resumo.vendas += *doMes.Number(2);
+            });
+        }
+        return resumo;
+    };
+
+    const std::vector<MovimentoDoCombustivel> nosso = RetornaMovCombustivel(posto.db, marco, 1);
+    double vendas = 0;
+    for (const MovimentoDoCombustivel& dia : nosso)
+        vendas += dia.VOL_SAIDA;
+    const Resumo direto = ler();
+    if (nosso.empty() || ArredondarMeioPar(direto.abertura, 3) != nosso.front().EST_ABERTURA ||
+        ArredondarMeioPar(direto.vendas, 3) != ArredondarMeioPar(vendas, 3))
+        state.SkipWithError("the client library does not read the book's stock and sales");
+
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ler());
+}
+
+const bench::Goal livro{"fuel.book", 1.5, Livro, LivroDireto};
 
 } // namespace
 } // namespace velvora::posto

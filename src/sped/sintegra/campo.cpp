@@ -15,9 +15,18 @@ using Trecho = QVarLengthArray<QChar, 128>;
 
 QStringView Limpo(QStringView texto, Trecho& limpo)
 {
-    for (QChar c : texto)
-        if (!QStringView(u" (),-./").contains(c))
-            limpo.push_back(c);
+    for (QChar c : texto) {
+        switch (c.unicode()) {
+        case u' ':
+        case u'(':
+        case u')':
+        case u',':
+        case u'-':
+        case u'.':
+        case u'/': break;
+        default: limpo.push_back(c);
+        }
+    }
     return QStringView(limpo.constData(), limpo.size()).trimmed();
 }
 
@@ -76,7 +85,7 @@ void Formar(LinhaFixa& linha, Forma forma, int largura, qint64 numero)
 
 void Formar(LinhaFixa& linha, Forma forma, int largura, Currency valor)
 {
-    linha.Numero(valor, largura, forma == Forma::Milesimos ? 3 : 2);
+    linha.Dinheiro(valor, largura, forma == Forma::Milesimos ? 3 : 2);
 }
 
 void Formar(LinhaFixa& linha, Forma, int largura, QDate data)
