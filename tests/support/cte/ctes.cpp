@@ -158,7 +158,7 @@ QByteArray CTeEscritoAMao(const QByteArray& versao)
            versao + R"(" Id="CTe)" + QByteArray(kChaveDoCTe400) + R"(">
     <ide><cUF>35</cUF><cCT>12345678</cCT><CFOP>5353</CFOP><natOp>PRESTAÇÃO DE SERVIÇO</natOp><mod>57</mod>
       <serie>1</serie><nCT>123</nCT><dhEmi>2024-03-15T10:30:00-03:00</dhEmi><tpImp>1</tpImp><tpEmis>1</tpEmis>
-      <cDV>0</cDV><tpAmb>2</tpAmb><tpCTe>0</tpCTe><procEmi>0</procEmi><verProc>TMS 9</verProc>
+      <cDV>5</cDV><tpAmb>2</tpAmb><tpCTe>0</tpCTe><procEmi>0</procEmi><verProc>TMS 9</verProc>
       <cMunEnv>3550308</cMunEnv><xMunEnv>SAO PAULO</xMunEnv><UFEnv>SP</UFEnv><modal>01</modal><tpServ>0</tpServ>
       <cMunIni>3550308</cMunIni><xMunIni>SAO PAULO</xMunIni><UFIni>SP</UFIni><cMunFim>3509502</cMunFim>
       <xMunFim>CAMPINAS</xMunFim><UFFim>SP</UFFim><retira>1</retira><indIEToma>1</indIEToma>

@@ -16,7 +16,7 @@ cte::TCTe CTeOSDeExemplo();
 /// A valid 44-digit NF-e key of the sender.
 QString ChaveDeNFe(int numero = 1);
 
-inline constexpr const char* kChaveDoCTe400 = "35240311222333000181570010000001231123456780";
+inline constexpr const char* kChaveDoCTe400 = "35240311222333000181570010000001231123456785";
 
 /// A processed CT-e as a carrier's system writes it today, by hand: layout 4.00 by default, with fields that the model
 /// lacks, an accent and an "&amp;" in the issuer's name, and a remark whose text is escaped markup.
