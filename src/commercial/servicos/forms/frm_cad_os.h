@@ -43,7 +43,9 @@ private:
     void FechaOS();
     void LiberaOS();
     void EmiteNFSe();
+    std::optional<int> PedeNumeroDoRps();
     void AcrescentaNota();
+    void GuardaNota(const QString& arquivo);
     void MostraNota(const QString& arquivo);
 
     TDmViduDad& dados_;
