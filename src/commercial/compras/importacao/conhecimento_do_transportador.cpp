@@ -50,24 +50,46 @@ void ConferirForaDosDocumentos(const QByteArray& xml, qsizetype inicio, qsizetyp
     }
 }
 
+struct Faixa {
+    qsizetype inicio, fim;
+};
+
+/// Where the document lies in the file, from `desde` on. The text that the CT-e's own elements make is the file's,
+/// but the wrapper's tags around it may have been written anew (a prefix left off), so they are found around it.
+std::optional<Faixa> LugarNoArquivo(const QByteArray& xml, const QByteArray& documento, qsizetype desde)
+{
+    const qsizetype aposAbertura = documento.indexOf('>') + 1;
+    const qsizetype fechamento = documento.lastIndexOf("</");
+    if (aposAbertura <= 0 || fechamento < aposAbertura)
+        return std::nullopt;
+    const QByteArrayView dentro = QByteArrayView(documento).sliced(aposAbertura, fechamento - aposAbertura);
+    const qsizetype lugar = xml.indexOf(dentro, desde);
+    const qsizetype inicio = lugar > 0 ? xml.lastIndexOf('<', lugar - 1) : -1;
+    const qsizetype fim = lugar < 0 ? -1 : xml.indexOf('>', lugar + dentro.size());
+    if (inicio < desde || fim < 0)
+        return std::nullopt;
+    return Faixa{inicio, fim + 1};
+}
+
 struct DocumentoDoArquivo {
     QByteArray texto;
-    qsizetype lugar; ///< where it begins in the file
+    std::optional<qsizetype> lugar; ///< where it begins in the file, when it could be told
 };
 
 /// Each CT-e of the file, in order, whole and with nothing unread between them.
 std::vector<DocumentoDoArquivo> DocumentosDoArquivo(const QByteArray& xml)
 {
     std::vector<DocumentoDoArquivo> documentos;
-    qsizetype lido = 0;
+    std::optional<qsizetype> lido = 0;
     for (const QByteArray& texto : dfe::SepararDocumentos(xml, cte::kFamiliaCTe)) {
-        const qsizetype lugar = xml.indexOf(texto, lido);
-        ConferirForaDosDocumentos(xml, lido, lugar);
-        documentos.push_back({texto, lugar});
-        lido = lugar + texto.size();
+        const std::optional<Faixa> faixa = lido ? LugarNoArquivo(xml, texto, *lido) : std::nullopt;
+        if (faixa)
+            ConferirForaDosDocumentos(xml, *lido, faixa->inicio);
+        documentos.push_back({texto, faixa ? std::optional(faixa->inicio) : std::nullopt});
+        lido = faixa ? std::optional(faixa->fim) : std::nullopt;
     }
-    if (!documentos.empty())
-        ConferirForaDosDocumentos(xml, lido, xml.size());
+    if (!documentos.empty() && lido)
+        ConferirForaDosDocumentos(xml, *lido, xml.size());
     return documentos;
 }
 
@@ -136,9 +158,9 @@ std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo)
         } catch (const Erro& erro) {
             if (documentos.size() == 1)
                 throw;
-            throw Erro(QString("No %1º CT-e do arquivo, que começa na %2: %3")
-                           .arg(conhecimentos.size() + 1)
-                           .arg(LinhaEColuna(xml, documento.lugar), erro.Mensagem()));
+            const QString onde = documento.lugar ? ", que começa na " + LinhaEColuna(xml, *documento.lugar) : "";
+            throw Erro(
+                QString("No %1º CT-e do arquivo%2: %3").arg(conhecimentos.size() + 1).arg(onde, erro.Mensagem()));
         }
     }
     if (conhecimentos.empty()) {
