@@ -238,6 +238,19 @@ TEST_F(NFSeDaOS, ANoteIssuedButNotKeptIsFoundAgainAndNeverIssuedTwice)
     EXPECT_THAT(operador.Ok(), Contem("SEM_CHAVE"));
     EXPECT_EQ(Isql("select chave_nfse, rps_nfse from ord_servico;"), "CHAVE_NFSE <null>\nRPS_NFSE 501");
     db.ExecuteDirect("alter table ord_servico drop constraint sem_chave");
+    const int ordem = db.Scalar("select id from ord_servico").Int();
+
+    // As after a restart: nothing of that issue is left in memory, neither the window nor the component.
+    operador.Tecla(Qt::Key_F5);
+    operador.FechaJanela();
+    nfse::TVEVaNFSe reiniciado{{instalacao.Pasta(), relogio}};
+    reiniciado.SetDANFSE(&danfse);
+    operador.Abre<TFrmCadOS>(dados, saida, EmissorDeNFSe{reiniciado, [&] {
+                                                             provedor.Preparar(reiniciado);
+                                                             provedor.Usar(reiniciado.Configuracoes, "Fiorilli",
+                                                                           ProvedorDeExemplo("Fiorilli"));
+                                                         }});
+    operador.Executa([&] { dados.ordensDeServico->Dados_OS(ordem); });
 
     // Issued again, even under another control number, the order keeps the note that its RPS made.
     operador.Preenche("Numero de Controle", "777");
@@ -254,6 +267,7 @@ TEST_F(NFSeDaOS, ANoteIssuedButNotKeptIsFoundAgainAndNeverIssuedTwice)
     operador.Clica("Emitir NFS-e");
     EXPECT_EQ(operador.Nao(), "Esta OS já tem a NFS-e nfse123. Emitir outra NFS-e para ela?");
     EXPECT_EQ(Geracoes(), 1);
+    operador.FechaJanela(); // before its component goes
 }
 
 TEST_F(NFSeDaOS, ANoteWhoseAnswerWasLostIsAskedOfTheProviderAndAnRpsWithoutOneGoesOutAgain)
@@ -307,6 +321,9 @@ TEST_F(NFSeDaOS, WithoutTheSettingsTheButtonSaysWhatToSetAndWhere)
     operador.Tecla(Qt::Key_F2);
     Responde("501");
     Responde(QString::number(cliente));
+    // A note is never issued for an order that is not stored to keep its RPS.
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Ok(), "É necessário confirmar a OS antes de emitir a NFS-e.");
     operador.Tecla(Qt::Key_F4);
     operador.Clica("Emitir NFS-e");
     operador.Informa("501");
