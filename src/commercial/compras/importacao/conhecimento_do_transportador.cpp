@@ -40,13 +40,13 @@ void ConferirForaDosDocumentos(const QByteArray& xml, qsizetype inicio, qsizetyp
             continue;
         }
         const char* fechamento = resto.startsWith("<?") ? "?>" : resto.startsWith("<!--") ? "-->" : nullptr;
-        const qsizetype fim = fechamento ? resto.indexOf(fechamento, 2) : -1;
-        if (fim < 0)
+        const qsizetype termino = fechamento ? resto.indexOf(fechamento, 2) : -1;
+        if (termino < 0)
             throw Erro(QString("O arquivo tem, fora dos CT-e, um texto que não é de nenhum deles, na %1: \"%2\".")
                            .arg(LinhaEColuna(xml, inicio + lugar),
                                 QString::fromUtf8(resto.first(std::min<qsizetype>(resto.size(), letrasMostradas)))
                                     .simplified()));
-        lugar += fim + qstrlen(fechamento);
+        lugar += termino + qstrlen(fechamento);
     }
 }
 
