@@ -187,23 +187,10 @@ void TFrmCadOS::EmiteNFSe()
         return;
     nfse_.configura();
     ExigeProvedorDeNFSe(nfse_.componente);
-    nfse::TNotasFiscais& notas = nfse_.componente.NotasFiscais;
-    if (enviado) {
-        const nfse::TNFSe rps = RpsDaOS(enviado->Numero, dados_.ctx.config);
-        if (const std::optional<QString> arquivo = ProcuraNotaDoRps(nfse_.componente, rps, enviado->Envio)) {
-            const QString guardada = DataWork["CHAVE_NFSE"].Text();
-            GuardaNota(*arquivo);
-            prompts_.Informar(DataWork["CHAVE_NFSE"].Text() == guardada
-                                  ? QString("O RPS %1 desta OS é o da NFS-e %2, que ela já guarda: nenhuma outra foi "
-                                            "emitida.")
-                                        .arg(enviado->Numero, guardada)
-                                  : QString("A NFS-e do RPS %1 desta OS já tinha sido emitida, mas a OS não a "
-                                            "guardara. Ela foi guardada agora, e nenhuma outra foi emitida.")
-                                        .arg(enviado->Numero));
-            return;
-        }
-    }
+    if (enviado && GuardaNotaJaEmitida(*enviado))
+        return;
 
+    nfse::TNotasFiscais& notas = nfse_.componente.NotasFiscais;
     notas.Clear();
     AcrescentaNota();
     if (!notas.empty()) {
@@ -223,7 +210,25 @@ void TFrmCadOS::EmiteNFSe()
     GuardaNota(arquivo);
 }
 
-// A new order's first issue asks before another note is issued for an order that has one.
+// The note that the RPS which went out made, when the provider issued one: the order keeps it, and the user is told.
+bool TFrmCadOS::GuardaNotaJaEmitida(const RpsEnviado& enviado)
+{
+    const nfse::TNFSe rps = RpsDaOS(enviado.Numero, dados_.ctx.config);
+    const std::optional<QString> arquivo = ProcuraNotaDoRps(nfse_.componente, rps, enviado.Envio);
+    if (!arquivo)
+        return false;
+    const QString guardada = DataWork["CHAVE_NFSE"].Text();
+    GuardaNota(*arquivo);
+    prompts_.Informar(DataWork["CHAVE_NFSE"].Text() == guardada
+                          ? QString("O RPS %1 desta OS é o da NFS-e %2, que ela já guarda: nenhuma outra foi emitida.")
+                                .arg(enviado.Numero, guardada)
+                          : QString("A NFS-e do RPS %1 desta OS já tinha sido emitida, mas a OS não a guardara. Ela "
+                                    "foi guardada agora, e nenhuma outra foi emitida.")
+                                .arg(enviado.Numero));
+    return true;
+}
+
+// The number that the user gives the RPS; but first, for an order that holds a note, whether to issue another.
 std::optional<int> TFrmCadOS::PedeNumeroDoRps()
 {
     if (const QString chave = DataWork["CHAVE_NFSE"].Text();
