@@ -106,13 +106,13 @@ TEST_F(ImportacaoDeCTe, ASignedProcessedCTeBecomesAPurchaseOfItsCarrierWithEvery
 
 TEST_F(ImportacaoDeCTe, ALayout400CTeImportsAndACTeOSIsRefused)
 {
-    Importar(test::CTeEscritoAMao());
+    Importar(test::CTeEscritoAMaoComChaveCerta());
     const Row compra = Compra();
-    EXPECT_EQ(compra["CHAVE_NFE"].Text(), test::kChaveDoCTe400);
+    EXPECT_EQ(compra["CHAVE_NFE"].Text(), test::kChaveCertaDoCTe400);
     EXPECT_EQ(compra["VALOR_TOTAL"].Float(), 1234.56);
     EXPECT_EQ(compra["TRANSP_NOME"].Text(), "TRANSPORTES IRMÃOS & CIA");
 
-    QByteArray os = test::CTeEscritoAMao();
+    QByteArray os = test::CTeEscritoAMaoComChaveCerta();
     os.replace("<CTe ", "<CTeOS ").replace("</CTe>", "</CTeOS>").replace("cteProc", "cteOSProc");
     EXPECT_THAT(test::MensagemLancada<Recusa>([&] { Importar(os); }), Contem("CT-e OS"));
     EXPECT_EQ(Lancadas(), 1);
@@ -120,7 +120,7 @@ TEST_F(ImportacaoDeCTe, ALayout400CTeImportsAndACTeOSIsRefused)
 
 TEST_F(ImportacaoDeCTe, BadFilesAreRefusedAndNothingIsStored)
 {
-    const QByteArray bom = test::CTeEscritoAMao();
+    const QByteArray bom = test::CTeEscritoAMaoComChaveCerta();
     QByteArray latin1 = bom;
     latin1.replace("IRMÃOS", "IRM\xC3O");
     QByteArray semEmitente = bom;
@@ -152,7 +152,7 @@ TEST_F(ImportacaoDeCTe, BadFilesAreRefusedAndNothingIsStored)
 
 TEST_F(ImportacaoDeCTe, AFileWithoutDeclarationIsReadInItsOwnEncoding)
 {
-    QByteArray utf8 = test::CTeEscritoAMao();
+    QByteArray utf8 = test::CTeEscritoAMaoComChaveCerta();
     utf8.remove(0, utf8.indexOf("<cteProc"));
     const QByteArray windows1252 = Codificar(QString::fromUtf8(utf8));
     ASSERT_THAT(windows1252, Contem("IRM\xC3OS"));
@@ -193,8 +193,8 @@ TEST_F(ImportacaoDeCTe, AFileOfSeveralCTeIsRefusedWholeForABadOneOrForTextBetwee
 
 TEST_F(ImportacaoDeCTe, AKeyThatDisagreesWithItsCTeIsRefusedNamingTheKeyAndWhatDisagrees)
 {
-    const QByteArray bom = test::CTeEscritoAMao();
-    const QByteArray chave = test::kChaveDoCTe400;
+    const QByteArray bom = test::CTeEscritoAMaoComChaveCerta();
+    const QByteArray chave = test::kChaveCertaDoCTe400;
     QByteArray digito = bom;
     digito.replace("Id=\"CTe" + chave, "Id=\"CTe" + chave.first(43) + "4");
     const auto trocado = [&](const char* de, const char* para) { return QByteArray(bom).replace(de, para); };
