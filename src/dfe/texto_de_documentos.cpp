@@ -2,6 +2,8 @@
 
 #include "dfe/erro.h"
 #include "dfe/seguranca/libxml.h"
+#include "dfe/xml/namespaces.h"
+#include "dfe/xml/texto_xml.h"
 
 #include <QRegularExpression>
 
@@ -69,15 +71,14 @@ QString PrefixoDoDocumento(const QByteArray& texto, const Familia& familia)
 
 } // namespace
 
-void ConferirDocumentoLegivel(const QByteArray& texto, const Familia& familia)
+void ConferirDocumentoLegivel(const QByteArray& recebido, const Familia& familia)
 {
+    const QByteArray texto = CDataEmBranco(recebido);
     const QByteArray tag = familia.Sigla;
     // The prefix is looked for only where the plain element is missing, which is rare and may be slow.
     if (Abertura(texto, "inf" + tag) == kAusente) {
         if (const QString prefixo = PrefixoDoDocumento(texto, familia); !prefixo.isEmpty())
-            throw EVEVaDFeErro(QString(R"(As tags da %1 têm o prefixo de namespace "%2:", que não é lido. )"
-                                       "Peça ao emitente o XML sem prefixo, como a SEFAZ o autorizou.")
-                                   .arg(familia.Nome, prefixo));
+            RecusarPrefixo(familia, prefixo);
         if (tag != "CFe" && (Abertura(texto, "CFe") != kAusente || Abertura(texto, "infCFe") != kAusente))
             throw EVEVaDFeErro(QString("O arquivo é um CF-e do SAT, não uma %1.").arg(familia.Nome));
     }
@@ -86,19 +87,30 @@ void ConferirDocumentoLegivel(const QByteArray& texto, const Familia& familia)
         Cortado(familia);
 }
 
-QByteArrayList SepararDocumentos(const QByteArray& texto, const Familia& familia)
+void RecusarPrefixo(const Familia& familia, const QString& prefixo)
 {
+    throw EVEVaDFeErro(QString(R"(As tags %1 %2 têm o prefixo de namespace "%3:", que não é lido. )"
+                               "Peça ao emitente o XML sem prefixo, como a SEFAZ o autorizou.")
+                           .arg(qstrcmp(familia.Artigo, "a") == 0 ? "da" : "do", familia.Nome, prefixo));
+}
+
+QByteArrayList SepararDocumentos(const QByteArray& recebido, const Familia& familia)
+{
+    const QByteArray texto = SemPrefixoNosInvolucros(
+        recebido, {familia.Processado(), "proc" + QByteArray(familia.Sigla)}, familia.NameSpace);
+    // Tags are looked for where a remark's CDATA section cannot pass for them; the documents come from the text.
+    const QByteArray busca = CDataEmBranco(texto);
     const QByteArray tag = familia.Sigla;
     QByteArrayList documentos;
     qsizetype lido = 0;
-    for (qsizetype inicio = Abertura(texto, tag); inicio != kAusente;) {
-        const qsizetype fim = Fechamento(texto, tag, inicio);
-        const qsizetype proxima = Abertura(texto, tag, inicio + 1);
-        const qsizetype limite = proxima == kAusente ? texto.size() : proxima;
+    for (qsizetype inicio = Abertura(busca, tag); inicio != kAusente;) {
+        const qsizetype fim = Fechamento(busca, tag, inicio);
+        const qsizetype proxima = Abertura(busca, tag, inicio + 1);
+        const qsizetype limite = proxima == kAusente ? busca.size() : proxima;
         if (fim == kAusente || fim > limite)
             Cortado(familia);
 
-        const Faixa documento = ComInvolucro(texto, {inicio, fim}, {lido, limite}, familia);
+        const Faixa documento = ComInvolucro(busca, {inicio, fim}, {lido, limite}, familia);
         documentos << documento.De(texto);
         lido = documento.fim;
         inicio = proxima;
@@ -111,8 +123,9 @@ QByteArrayList SepararDocumentos(const QByteArray& texto, const Familia& familia
 QByteArray ElementoDoDocumento(const QByteArray& texto, const Familia& familia)
 {
     const QByteArray tag = familia.Sigla;
-    const qsizetype inicio = Abertura(texto, tag);
-    const qsizetype fim = inicio == kAusente ? kAusente : Fechamento(texto, tag, inicio);
+    const QByteArray busca = CDataEmBranco(texto);
+    const qsizetype inicio = Abertura(busca, tag);
+    const qsizetype fim = inicio == kAusente ? kAusente : Fechamento(busca, tag, inicio);
     if (fim == kAusente)
         return {};
     QByteArray elemento = Faixa{inicio, fim}.De(texto);

@@ -96,6 +96,10 @@ CodigosEmOrdem<"P", "T"> Codigos(TcteTipoPropriedade);
 enum TcteTrafegoMutuo { tmOrigem, tmDestino };
 CodigosEmOrdem<"1", "2"> Codigos(TcteTrafegoMutuo);
 
+/// The unit of a quantity of dangerous goods by air: kilograms, gross kilograms, litres, transport index, units.
+enum TcteUnidadePerigoso { upKG, upKGBruto, upLitros, upIndiceDeTransporte, upUnidades };
+CodigosEmOrdem<"1", "2", "3", "4", "5"> Codigos(TcteUnidadePerigoso);
+
 enum TdfeindNegociavel { inNaoNegociavel, inNegociavel };
 CodigosEmOrdem<"0", "1"> Codigos(TdfeindNegociavel);
 

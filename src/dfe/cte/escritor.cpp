@@ -26,7 +26,7 @@ bool TCTeW::GerarXml()
                            .toUtf8());
     GerarCTe();
     if (autorizado) {
-        Gerador.wTexto(cte_.procCTe.Protocolo(versao));
+        Gerador.wTexto(cte_.procCTe.Protocolo(versao, Gerador.Opcoes.TimeZoneConf));
         Gerador.wGrupo(cte_.EhCTeOS() ? "/cteOSProc" : "/cteProc");
     }
     return Gerador.ListaDeAlertas.isEmpty();

@@ -17,8 +17,11 @@ public:
     TCTe& CTe;
 
     /// Reads `Leitor.Arquivo()` into a freshly made model and returns true. Raises EVEVaDFeErro for a text that is
-    /// no well-formed XML, one without the document's Id ("Não encontrei o atributo: Id") or version ("Não encontrei
+    /// no well-formed XML, one whose root is in another namespace than the CT-e's or in none, one with an element
+    /// under a prefix of the CT-e's namespace (a prefixed cteProc whose parts declare the default one is read as
+    /// the plain one), one without the document's Id ("Não encontrei o atributo: Id") or version ("Não encontrei
     /// o atributo: versao"), one that lacks a group that every CT-e has, and a date or number that cannot be read.
+    /// What a CDATA section holds is text. `Leitor` is left holding the text read.
     bool LerXml();
 };
 

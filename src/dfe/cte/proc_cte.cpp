@@ -2,6 +2,7 @@
 
 #include "base/arquivos.h"
 #include "base/texto.h"
+#include "dfe/validadores.h"
 #include "dfe/xml/documento_xml.h"
 #include "dfe/xml/gerador.h"
 #include "dfe/xml/texto_xml.h"
@@ -47,9 +48,12 @@ void TProcCTe::Ler(const Trecho& protCTe)
     Id = protCTe.Atributo("Id=", "infProt").Texto();
 }
 
-QByteArray TProcCTe::Protocolo(const QString& versaoStr) const
+QByteArray TProcCTe::Protocolo(const QString& versaoStr, const TTimeZoneConf& conf) const
 {
-    const QByteArray elementos = ProcessadoDe(kFamiliaCTe, Versao).Elementos(Campos(), {});
+    // The state whose authority (or shared server) received the document is the key's.
+    const QString uf = verAplic.startsWith("SV") ? "SV" : CodigoParaUF(chCTe.left(2).toInt());
+    const QString fuso = dhRecbto.isValid() ? FusoDoMomento(uf, dhRecbto, conf) : QString();
+    const QByteArray elementos = ProcessadoDe(kFamiliaCTe, Versao).Elementos(Campos(), fuso);
     const QByteArray id = Id.isEmpty() ? QByteArray() : " Id=\"" + EscaparXml(Id).toUtf8() + '"';
     return "<protCTe " + versaoStr.toUtf8() + "><infProt" + id + '>' + elementos + "</infProt></protCTe>";
 }

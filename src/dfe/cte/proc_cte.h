@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dfe/cte/codigos.h"
+#include "dfe/fuso_horario.h"
 #include "dfe/processado.h"
 
 #include <optional>
@@ -15,7 +16,7 @@ using TdfePadraoNomeProcCTe = TdfePadraoNomeProc;
 struct TProcCTe {
     TdfeTipoAmbiente tpAmb{};
     QString verAplic, chCTe;
-    QDateTime dhRecbto; ///< written without an offset
+    QDateTime dhRecbto; ///< written with the offset that it was read with, else the authority's state's
     QString nProt, digVal;
     int cStat = 0; ///< 0 when the document came without a protocol
     QString xMotivo;
@@ -23,8 +24,12 @@ struct TProcCTe {
 
     /// Takes the fields above from a protCTe group.
     void Ler(const Trecho& protCTe);
-    /// The protCTe element from the fields above, for the writer and for GerarXML.
-    QByteArray Protocolo(const QString& versaoStr) const;
+    /// The protCTe element from the fields above, for the writer and for GerarXML. A moment of receipt without an
+    /// offset takes the one that `fuso` gives the authority's state.
+    QByteArray Protocolo(const QString& versaoStr, const TTimeZoneConf& fuso) const;
+    QByteArray Protocolo(const QString& versaoStr) const { return Protocolo(versaoStr, TimeZoneConf); }
+
+    TTimeZoneConf TimeZoneConf; ///< for GerarXML
 
     QString Versao = "3.00";
     /// The two halves to join. With both empty, GerarXML first takes the CT-e from PathCTe, and the protocol from

@@ -45,14 +45,14 @@ bool IguaisSemCaixa(std::string_view a, std::string_view b)
 
 } // namespace
 
-DocumentoXml::DocumentoXml(QByteArray texto) : texto_(std::move(texto))
+DocumentoXml::DocumentoXml(QByteArray texto, SecaoCData cdata) : texto_(std::move(texto))
 {
     if (texto_.size() > std::numeric_limits<int32_t>::max())
         throw EVEVaDFeErro("O documento XML é grande demais para ser lido.");
-    Indexar();
+    Indexar(cdata);
 }
 
-void DocumentoXml::Indexar()
+void DocumentoXml::Indexar(SecaoCData cdata)
 {
     constexpr size_t kBytesPorTag = 10;
     const std::string_view texto = Tudo().texto_;
@@ -62,9 +62,11 @@ void DocumentoXml::Indexar()
     for (size_t i = texto.find('<'); i != kAusente && i + 1 < texto.size(); i = texto.find('<', i)) {
         const size_t inicio = i++;
         if (texto[i] == '!' || texto[i] == '?') {
-            // Tags in a comment do not count. Those in a CDATA section do: providers wrap whole documents in one.
+            // Tags in a comment never count; those in a CDATA section as the document says.
             if (texto.substr(i).starts_with("!--"))
                 i = texto.find("-->", i);
+            else if (cdata == SecaoCData::Texto && texto.substr(i).starts_with("![CDATA["))
+                i = texto.find("]]>", i);
             continue;
         }
         const bool fechamento = texto[i] == '/';

@@ -113,10 +113,14 @@ private:
     bool elemento_ = false; ///< from its own start tag to its own closing tag, and not a stretch of text
 };
 
+/// What the tags inside a CDATA section are: tags, for answers that wrap whole documents in one, or the text that a
+/// well-formed document holds there, which no search then finds.
+enum class SecaoCData : uint8_t { Marcacao, Texto };
+
 /// Owns a text, in UTF-8 or Windows-1252, and the index of its tags.
 class DocumentoXml {
 public:
-    explicit DocumentoXml(QByteArray texto);
+    explicit DocumentoXml(QByteArray texto, SecaoCData cdata = SecaoCData::Marcacao);
     Q_DISABLE_COPY_MOVE(DocumentoXml)
 
     const QByteArray& Texto() const { return texto_; }
@@ -138,7 +142,7 @@ private:
         uint32_t primeira, fim;
     };
 
-    void Indexar();
+    void Indexar(SecaoCData cdata);
     std::string_view Entre(uint32_t inicio, uint32_t fim) const;
     std::string_view Miolo(uint32_t marca) const;
 

@@ -9,9 +9,9 @@ TLeitor::TLeitor(QByteArray arquivo)
     DefinirArquivo(std::move(arquivo));
 }
 
-void TLeitor::DefinirArquivo(QByteArray arquivo)
+void TLeitor::DefinirArquivo(QByteArray arquivo, SecaoCData cdata)
 {
-    documento_ = std::make_shared<const DocumentoXml>(std::move(arquivo));
+    documento_ = std::make_shared<const DocumentoXml>(std::move(arquivo), cdata);
     Reiniciar();
 }
 

@@ -15,7 +15,7 @@ public:
     explicit TLeitor(QByteArray arquivo = {});
 
     /// Replaces the document and makes all of it the current group. Views of the former one die with it.
-    void DefinirArquivo(QByteArray arquivo);
+    void DefinirArquivo(QByteArray arquivo, SecaoCData cdata = SecaoCData::Marcacao);
     void CarregarArquivo(const QString& caminho);
     /// Empties every level, as a new document does, so that a second reading sees nothing of the first.
     void Reiniciar();

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace velvora::dfe {
 namespace {
 
@@ -170,6 +172,22 @@ QByteArray TextoRecebido(const QByteArray& bytes)
         texto = DecodificarDetectando(bytes);
     }
     return kDeclaracaoUtf8 + RetirarDeclaracao(texto.toUtf8());
+}
+
+QByteArray CDataEmBranco(const QByteArray& texto)
+{
+    constexpr QByteArrayView abre = "<![CDATA[", fecha = "]]>";
+    qsizetype inicio = texto.indexOf(abre);
+    if (inicio < 0)
+        return texto;
+    QByteArray emBranco = texto;
+    while (inicio >= 0) {
+        const qsizetype conteudo = inicio + abre.size();
+        const qsizetype fim = emBranco.indexOf(fecha, conteudo);
+        std::fill(emBranco.begin() + conteudo, fim < 0 ? emBranco.end() : emBranco.begin() + fim, ' ');
+        inicio = fim < 0 ? -1 : emBranco.indexOf(abre, fim + fecha.size());
+    }
+    return emBranco;
 }
 
 } // namespace velvora::dfe

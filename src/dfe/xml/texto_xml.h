@@ -35,6 +35,10 @@ QByteArray TextoRecebido(const QByteArray& bytes);
 
 /// `<nome atributos>conteudo</nome>`, with the content as it is given: escaped, or a document of its own.
 QByteArray Elemento(const QByteArray& nome, const QByteArray& conteudo, const QByteArray& atributos = {});
+/// The text with what each CDATA section holds turned into blanks, so that a search for tags finds none of them there
+/// and gives the places that they have in the text.
+QByteArray CDataEmBranco(const QByteArray& texto);
+
 /// Between the first `inicio` and the next `fim`; empty when either is missing.
 QByteArray RetornarConteudoEntre(const QByteArray& texto, QByteArrayView inicio, QByteArrayView fim);
 

@@ -6,9 +6,11 @@
 #include "base/arquivos.h"
 #include "base/pagina_de_codigo.h"
 #include "dfe/chave.h"
+#include "dfe/erro.h"
 #include "dfe/xml/texto_xml.h"
 #include "support/cte/ctes.h"
 #include "support/dfe/juizes.h"
+#include "support/fixtures.h"
 
 namespace velvora::cte {
 namespace {
@@ -80,6 +82,35 @@ TEST_F(ListaDeCTe, EveryCTeOfAFileIsAnEntryWithOnlyItsOwnProtocol)
     TCTeW escritor(os);
     escritor.GerarXml();
     EXPECT_FALSE(lista.LoadFromString(escritor.Gerador.ArquivoFormatoXML));
+}
+
+TEST_F(ListaDeCTe, TheNamespaceDecidesWhatIsACTeAndACDataSectionIsText)
+{
+    const QByteArray ns = R"(xmlns="http://www.portalfiscal.inf.br/cte")";
+    QByteArray prefixado = CTeEscritoAMao("3.00");
+    prefixado
+        .replace("<cteProc versao=\"3.00\" " + ns,
+                 R"(<cte:cteProc versao="3.00" xmlns:cte="http://www.portalfiscal.inf.br/cte")")
+        .replace("</cteProc>", "</cte:cteProc>")
+        .replace("<protCTe versao", "<protCTe " + ns + " versao");
+    ASSERT_TRUE(lista.LoadFromFile(pasta.Gravar("recebidos/PREFIXADO.XML", prefixado)));
+    ASSERT_EQ(lista.size(), 1U);
+    EXPECT_EQ(std::pair(lista[0].CTe.procCTe.cStat, lista[0].CTe.procCTe.nProt),
+              std::pair(100, QString("135240000012345")));
+    EXPECT_TRUE(lista[0].Confirmado());
+
+    // A CT-e quoted in a remark's CDATA section is text, and no CT-e of its own.
+    QByteArray citado = CTeEscritoAMao("3.00");
+    citado.replace("<compl>", "<compl><xObs><![CDATA[substitui <CTe> de </CTe> <cteProc>]]></xObs>");
+    ASSERT_TRUE(lista.LoadFromString(citado));
+    ASSERT_EQ(lista.size(), 2U);
+    EXPECT_EQ(lista[1].CTe.Compl.xObs, "substitui <CTe> de </CTe> <cteProc>");
+    EXPECT_EQ(lista[1].CTe.procCTe.cStat, 100);
+
+    const QByteArray daNFe = QByteArray(CTeEscritoAMao("3.00")).replace("inf.br/cte", "inf.br/nfe");
+    EXPECT_THAT(MensagemLancada<dfe::EVEVaDFeErro>([&] { lista.LoadFromString(daNFe); }),
+                Contem(R"(é do namespace "http://www.portalfiscal.inf.br/nfe")"));
+    EXPECT_EQ(lista.size(), 2U);
 }
 
 TEST_F(ListaDeCTe, ASignedCTeKeepsItsBytesAndKeyAndStillVerifiesWhenStoredAgain)

@@ -94,7 +94,8 @@ TEST(EscritorDoCTe, ACTeOSHasItsOwnRootPayerAndService)
     EXPECT_TRUE(
         xml.startsWith(R"(<CTeOS xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><infCte versao="3.00")"));
     EXPECT_THAT(xml, Contem("<tpServ>6</tpServ><indIEToma>1</indIEToma><cMunIni>"));
-    EXPECT_THAT(xml, Contem("</emit><toma><CNPJ>99888777000100</CNPJ><indIEToma>1</indIEToma>"));
+    // The indicator stands in ide alone, as the layout of the CT-e OS has it.
+    EXPECT_THAT(xml, Contem("</emit><toma><CNPJ>99888777000100</CNPJ><IE>"));
     EXPECT_THAT(xml, Contem("<infCTeNorm><infServico><xDescServ>FRETAMENTO DE ONIBUS</xDescServ><infQ>"));
     for (const char* ausente : {"<rem>", "<dest>", "<infCarga>", "<infDoc>", "<cobr>", "<retira>", "<toma3>"})
         EXPECT_THAT(xml, Not(Contem(ausente))) << ausente;
@@ -304,6 +305,7 @@ TEST(EscritorDoCTe, AProtocolAndASignatureAreWrittenOnce)
                    .cStat = 100,
                    .xMotivo = "Autorizado o uso do CT-e <teste>"};
     TCTeW escritor(cte);
+    escritor.Gerador.Opcoes.TimeZoneConf = {tzManual, "-03:00"};
     escritor.GerarXml();
     escritor.GerarXml();
     const QByteArray& xml = escritor.Gerador.ArquivoFormatoXML;
@@ -314,9 +316,14 @@ TEST(EscritorDoCTe, AProtocolAndASignatureAreWrittenOnce)
     EXPECT_THAT(xml, Contem("<Reference URI=\"#CTe35240311222333000181570010000001231123456785\">"));
     EXPECT_THAT(xml,
                 Contem("</CTe><protCTe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP &amp; CTe</verAplic>"));
-    EXPECT_THAT(xml, Contem("<dhRecbto>2024-03-15T10:31:05</dhRecbto><nProt>135240000012345</nProt><digVal></digVal>"
-                            "<cStat>100</cStat><xMotivo>Autorizado o uso do CT-e &lt;teste&gt;</xMotivo></infProt>"
-                            "</protCTe></cteProc>"));
+    // A moment of receipt without an offset takes the authority's; one read keeps its own.
+    EXPECT_THAT(xml,
+                Contem("<dhRecbto>2024-03-15T10:31:05-03:00</dhRecbto><nProt>135240000012345</nProt><digVal></digVal>"
+                       "<cStat>100</cStat><xMotivo>Autorizado o uso do CT-e &lt;teste&gt;</xMotivo></infProt>"
+                       "</protCTe></cteProc>"));
+
+    cte.procCTe.dhRecbto = QDateTime(QDate(2024, 3, 15), QTime(10, 31, 5), Qt::OffsetFromUTC, -2 * 3600);
+    EXPECT_THAT(Xml(cte), Contem("<dhRecbto>2024-03-15T10:31:05-02:00</dhRecbto>"));
 
     cte.signature.SignatureValue.clear();
     EXPECT_THAT(Xml(cte), Not(Contem("<Signature")));

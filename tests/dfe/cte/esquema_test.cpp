@@ -1,13 +1,14 @@
-// CT-e of layout 3.00, one of each transport mode and a CT-e OS, signed and judged by the published schemas, the
-// document's and its mode's, and by xmlsec1.
-#include "dfe/cte/escritor.h"
+// CT-e of layout 3.00 as the list writes and signs them: each transport mode, every ICMS group, each kind of CT-e, a
+// processed one and a CT-e OS. Each is judged as written by the published schemas, the document's and its mode's, by
+// xmlsec1 and by our own validation, and read back into a model that writes the same bytes.
+#include "dfe/cte/componente.h"
 
-#include "dfe/seguranca/assinatura_xml.h"
-#include "dfe/xml/documento_xml.h"
+#include "dfe/chave.h"
+#include "dfe/cte/leitor.h"
 #include "dfe/xml/texto_xml.h"
 #include "support/cte/ctes.h"
 #include "support/dfe/juizes.h"
-#include "support/net/certificados_de_teste.h"
+#include "support/fixtures.h"
 
 namespace velvora::cte {
 namespace {
@@ -17,37 +18,136 @@ using namespace test;
 struct Caso {
     const char* nome;
     TCTe cte;
-    const char* modal;        ///< the element of the mode
-    const char* esquemaModal; ///< and its schema's stem
+    /// What the reading must hold besides what the rewriting shows.
+    std::function<void(const TCTe&)> conferir = [](const TCTe&) {};
 };
+
+QString ChaveDeCTe(int numero)
+{
+    return dfe::GerarChave({.cUF = 35,
+                            .Emissao = QDate(2024, 3, 10),
+                            .CNPJCPF = kCnpjDaTransportadora,
+                            .Modelo = kModeloCTe,
+                            .Serie = 1,
+                            .Numero = numero,
+                            .Codigo = 7654321});
+}
+
+TCTe ComICMS(TdfeCSTIcms situacao, const std::function<void(TICMS&)>& preencher)
+{
+    TCTe cte = CTeDeExemplo();
+    cte.imp.ICMS.SituTrib = situacao;
+    preencher(cte.imp.ICMS);
+    return cte;
+}
+
+/// Authorised: the protocol's key is the document's, and its moment has no offset, so the writer gives one.
+TCTe Autorizado(TCTe cte)
+{
+    TCTe comChave = cte;
+    TCTeW(comChave).GerarXml();
+    cte.procCTe = ProtocoloDeExemplo(comChave.infCTe.Chave());
+    return cte;
+}
 
 std::vector<Caso> Casos()
 {
-    return {{"rodoviário", CTeDeExemplo(mdRodoviario), "rodo", "cteModalRodoviario"},
-            {"aéreo", CTeDeExemplo(mdAereo), "aereo", nullptr},
-            {"aquaviário", CTeDeExemplo(mdAquaviario), "aquav", nullptr},
-            {"ferroviário", CTeDeExemplo(mdFerroviario), "ferrov", nullptr},
-            {"dutoviário", CTeDeExemplo(mdDutoviario), "duto", "cteModalDutoviario"},
-            {"multimodal", CTeDeExemplo(mdMultimodal), "multimodal", "cteMultiModal"},
-            {"CT-e OS", CTeOSDeExemplo(), "rodoOS", "cteModalRodoviarioOS"}};
-}
+    std::vector<Caso> casos;
+    casos.push_back({"road with a collection order", CTeDeExemplo(mdRodoviario), [](const TCTe& cte) {
+                         ASSERT_EQ(cte.infCTeNorm.rodo.occ.size(), 1U);
+                         EXPECT_EQ(cte.infCTeNorm.rodo.occ[0].nOcc, 55);
+                     }});
+    casos.push_back({"air with two handling codes and a dangerous good", CTeDeExemplo(mdAereo), [](const TCTe& cte) {
+                         const TAereo& aereo = cte.infCTeNorm.aereo;
+                         EXPECT_EQ(aereo.natCarga.cinfManu, (std::vector{1, 3}));
+                         ASSERT_EQ(aereo.peri.size(), 1U);
+                         EXPECT_EQ(aereo.peri[0].nONU, "1203");
+                         EXPECT_EQ(aereo.peri[0].infTotAP.qTotProd, Currency(80.25));
+                         EXPECT_EQ(aereo.peri[0].infTotAP.uniAP, upLitros);
+                         EXPECT_EQ(aereo.tarifa.vTar, Currency(150));
+                     }});
+    casos.push_back({"water with sealed containers", CTeDeExemplo(mdAquaviario), [](const TCTe& cte) {
+                         const TAquav& aquav = cte.infCTeNorm.aquav;
+                         ASSERT_EQ(aquav.detCont.size(), 2U);
+                         EXPECT_EQ(aquav.detCont[0].Lacre.size(), 2U);
+                         EXPECT_EQ(aquav.detCont[1].Lacre.at(0).nLacre, "L3");
+                         EXPECT_EQ(aquav.irin, "PS1234");
+                     }});
+    casos.push_back({"rail in mutual traffic", CTeDeExemplo(mdFerroviario), [](const TCTe& cte) {
+                         const TFerrov& ferrov = cte.infCTeNorm.ferrov;
+                         EXPECT_EQ(ferrov.vFrete, Currency(150));
+                         ASSERT_EQ(ferrov.ferroEnv.size(), 1U);
+                         EXPECT_EQ(ferrov.ferroEnv[0].xNome, "FERROVIA PARCEIRA SA");
+                         EXPECT_EQ(ferrov.trafMut.ferrEmi, tmDestino);
+                     }});
+    casos.push_back({"pipeline", CTeDeExemplo(mdDutoviario)});
+    casos.push_back({"multimodal", CTeDeExemplo(mdMultimodal)});
 
-QByteArray Escrever(TCTe& cte)
-{
-    TCTeW escritor(cte);
-    escritor.Gerador.Opcoes.TimeZoneConf = {tzManual, "-03:00"};
-    escritor.GerarXml();
-    EXPECT_EQ(escritor.Gerador.ListaDeAlertas, QStringList());
-    return escritor.Gerador.ArquivoFormatoXML;
-}
+    casos.push_back({"ICMS 20", ComICMS(cst20, [](TICMS& icms) {
+                         icms.ICMS20 = {.pRedBC = 10, .vBC = 135, .pICMS = 12, .vICMS = Currency(16.2)};
+                     })});
+    casos.push_back({"ICMS 45", ComICMS(cst41, [](TICMS& icms) { icms.ICMS45.CST = cst41; })});
+    casos.push_back({"ICMS 60", ComICMS(cst60, [](TICMS& icms) {
+                         icms.ICMS60 = {.vBCSTRet = 150, .vICMSSTRet = 18, .pICMSSTRet = 12, .vCred = 2};
+                     })});
+    casos.push_back({"ICMS 90", ComICMS(cst90, [](TICMS& icms) {
+                         icms.ICMS90 = {.pRedBC = 5, .vBC = 140, .pICMS = 12, .vICMS = Currency(16.8), .vCred = 1};
+                     })});
+    casos.push_back({"ICMS due to another state",
+                     ComICMS(cstICMSOutraUF,
+                             [](TICMS& icms) {
+                                 icms.ICMSOutraUF = {.pRedBCOutraUF = 0,
+                                                     .vBCOutraUF = 150,
+                                                     .pICMSOutraUF = 7,
+                                                     .vICMSOutraUF = Currency(10.5)};
+                             }),
+                     [](const TCTe& cte) { EXPECT_EQ(cte.imp.ICMS.ICMSOutraUF.vICMSOutraUF, Currency(10.5)); }});
+    casos.push_back({"ICMS of the Simples Nacional", ComICMS(cstICMSSN, [](TICMS& icms) { icms.ICMSSN.indSN = 1; })});
+    TCTe partilha = CTeDeExemplo();
+    partilha.imp.ICMSUFFim = {.vBCUFFim = 150,
+                              .pFCPUFFim = 2,
+                              .pICMSUFFim = 18,
+                              .pICMSInter = 12,
+                              .vFCPUFFim = 3,
+                              .vICMSUFFim = 9,
+                              .vICMSUFIni = 0};
+    casos.push_back({"ICMS shared with the state where the service ends", partilha, [](const TCTe& cte) {
+                         EXPECT_EQ(cte.imp.ICMSUFFim.vBCUFFim, Currency(150));
+                         EXPECT_EQ(cte.imp.ICMSUFFim.vICMSUFFim, Currency(9));
+                         EXPECT_EQ(cte.imp.ICMSUFFim.vFCPUFFim, Currency(3));
+                     }});
 
-/// The payer of a CT-e OS carries its registration indicator, which the published schema has only in ide (see
-/// docs/cte.md); everything else must be as the schema has it.
-QByteArray SemIndicadorDoTomador(QByteArray xml)
-{
-    const qsizetype toma = xml.indexOf("<toma>");
-    const qsizetype indicador = xml.indexOf("<indIEToma>", toma);
-    return toma < 0 ? xml : xml.remove(indicador, xml.indexOf("</indIEToma>", indicador) + 12 - indicador);
+    TCTe complemento = CTeDeExemplo();
+    complemento.ide.tpCTe = tcComplemento;
+    complemento.infCteComp.chave = ChaveDeCTe(99);
+    casos.push_back(
+        {"complement", complemento, [](const TCTe& cte) { EXPECT_EQ(cte.infCteComp.chave, ChaveDeCTe(99)); }});
+    TCTe anulacao = CTeDeExemplo();
+    anulacao.ide.tpCTe = tcAnulacao;
+    anulacao.infCteAnu = {.chCTe = ChaveDeCTe(98), .dEmi = QDate(2024, 3, 14)};
+    casos.push_back({"annulment", anulacao, [](const TCTe& cte) { EXPECT_EQ(cte.infCteAnu.chCTe, ChaveDeCTe(98)); }});
+    TCTe substituto = CTeDeExemplo();
+    substituto.ide.tpCTe = tcSubstituto;
+    substituto.infCTeNorm.infCteSub.chCte = ChaveDeCTe(97);
+    substituto.infCTeNorm.infCteSub.tomaICMS.refNFe = ChaveDeNFe(5);
+    casos.push_back({"substitute", substituto, [](const TCTe& cte) {
+                         EXPECT_EQ(cte.infCTeNorm.infCteSub.chCte, ChaveDeCTe(97));
+                         EXPECT_EQ(cte.infCTeNorm.infCteSub.tomaICMS.refNFe, ChaveDeNFe(5));
+                     }});
+    TCTe semDocumentos = CTeDeExemplo(mdDutoviario);
+    semDocumentos.infCTeNorm.infDoc = {};
+    casos.push_back({"a CT-e that carries no documents", semDocumentos});
+
+    casos.push_back({"processed", Autorizado(CTeDeExemplo()), [](const TCTe& cte) {
+                         EXPECT_EQ(cte.procCTe.cStat, 100);
+                         EXPECT_EQ(cte.procCTe.dhRecbto.offsetFromUtc(), -3 * 3600);
+                     }});
+    casos.push_back({"CT-e OS", CTeOSDeExemplo(), [](const TCTe& cte) {
+                         EXPECT_EQ(cte.ide.indIEToma, inContribuinte);
+                         EXPECT_EQ(cte.toma.indIEToma, inContribuinte);
+                     }});
+    casos.push_back({"processed CT-e OS", Autorizado(CTeOSDeExemplo())});
+    return casos;
 }
 
 /// The mode's element on its own, in the namespace that it inherits inside the document.
@@ -57,61 +157,79 @@ QByteArray ElementoDoModal(const QByteArray& xml, const QByteArray& tag)
     return '<' + tag + " xmlns=\"" + kNameSpaceCTe + "\">" + interior + "</" + tag + '>';
 }
 
-class Esquema300 : public testing::Test {
-protected:
-    static QString Schema(const QString& nome) { return DadoCompartilhado("schemas/cte/" + nome + "_v3.00.xsd"); }
-
-    const dfe::Certificado certificado =
-        dfe::Certificado::Abrir(AutoridadeDeTeste::Padrao().EmitirPfx(), PedidoDeCertificado().Senha);
+struct Modal {
+    const char* tag;
+    const char* esquema;
 };
 
-TEST_F(Esquema300, EveryTransportModeIsSignedAcceptedByTheSchemasAndVerified)
+std::optional<Modal> ModalDe(const TCTe& cte)
 {
-    if (Schema("cte").isEmpty())
+    if (cte.ide.tpCTe == tcComplemento || cte.ide.tpCTe == tcAnulacao)
+        return std::nullopt;
+    if (cte.EhCTeOS())
+        return Modal{"rodoOS", "cteModalRodoviarioOS"};
+    switch (cte.ide.modal) {
+    case mdRodoviario: return Modal{"rodo", "cteModalRodoviario"};
+    case mdAereo: return Modal{"aereo", "cteModalAereo"};
+    case mdAquaviario: return Modal{"aquav", "cteModalAquaviario"};
+    case mdFerroviario: return Modal{"ferrov", "cteModalFerroviario"};
+    case mdDutoviario: return Modal{"duto", "cteModalDutoviario"};
+    case mdMultimodal: return Modal{"multimodal", "cteMultiModal"};
+    }
+    return std::nullopt;
+}
+
+class Esquema300 : public testing::Test {
+protected:
+    Esquema300()
+    {
+        InstalarCertificado(componente);
+        conf.WebServices.TimeZoneConf = {tzManual, "-03:00"};
+        conf.Geral.RetirarAcentos = false;
+        conf.Arquivos.Salvar = false;
+        conf.Arquivos.PathSchemas = DadoCompartilhado("schemas/cte");
+    }
+
+    QString Schema(const QString& nome) const { return conf.Arquivos.PathSchemas + '/' + nome + "_v3.00.xsd"; }
+
+    PastaTemporaria pasta;
+    RelogioFixo relogio;
+    TVEVaCTe componente{{pasta.Caminho(), relogio}};
+    TConfiguracoesCTe& conf = componente.Configuracoes;
+};
+
+TEST_F(Esquema300, EachCTeIsAcceptedAsWrittenAndReadBackWhole)
+{
+    if (conf.Arquivos.PathSchemas.isEmpty())
         GTEST_SKIP() << "the published schemas are not beside the repository";
     for (Caso& caso : Casos()) {
         SCOPED_TRACE(caso.nome);
         const bool os = caso.cte.EhCTeOS();
-        const QByteArray raiz = os ? "CTeOS" : "CTe";
-        const QByteArray assinado = dfe::AssinarXml(Escrever(caso.cte), {raiz, "infCte"}, certificado);
-        EXPECT_TRUE(XmllintAceita(SemIndicadorDoTomador(assinado), Schema(os ? "cteOS" : "cte")));
-        if (caso.esquemaModal) {
-            EXPECT_TRUE(XmllintAceita(ElementoDoModal(assinado, caso.modal), Schema(caso.esquemaModal)));
+        const bool processado = !caso.cte.procCTe.nProt.isEmpty();
+        Conhecimento& documento = componente.Conhecimentos.Add();
+        documento.CTe = caso.cte;
+        documento.Assinar();
+        EXPECT_EQ(documento.Alertas, "");
+        const QByteArray assinado = documento.XMLAssinado();
+
+        EXPECT_NO_THROW(documento.Validar()) << documento.ErroValidacaoCompleto.toStdString();
+        const QString esquema = processado ? (os ? "procCTeOS" : "procCTe") : (os ? "cteOS" : "cte");
+        EXPECT_TRUE(XmllintAceita(assinado, Schema(esquema)));
+        if (const std::optional<Modal> modal = ModalDe(caso.cte)) {
+            EXPECT_TRUE(XmllintAceita(ElementoDoModal(assinado, modal->tag), Schema(modal->esquema)));
         }
         EXPECT_TRUE(XmlsecAceita(assinado, "infCte"));
 
-        // With the signature's values in the model, the writer gives back the signed bytes.
-        const dfe::DocumentoXml lido(assinado);
-        caso.cte.signature = dfe::TSignature::Ler(lido.Tudo());
-        EXPECT_EQ(Escrever(caso.cte), assinado);
-    }
-}
-
-TEST_F(Esquema300, AProcessedCTeIsAcceptedAndItsSignatureStillHolds)
-{
-    if (Schema("procCTe").isEmpty())
-        GTEST_SKIP() << "the published schemas are not beside the repository";
-    for (TCTe cte : {CTeDeExemplo(), CTeOSDeExemplo()}) {
-        const bool os = cte.EhCTeOS();
-        SCOPED_TRACE(os ? "CT-e OS" : "CT-e");
-        const QByteArray assinado = dfe::AssinarXml(Escrever(cte), {os ? "CTeOS" : "CTe", "infCte"}, certificado);
-        TProcCTe& protocolo = cte.procCTe;
-        protocolo = {.tpAmb = taHomologacao,
-                     .verAplic = "SP-CTe-2024",
-                     .chCTe = cte.infCTe.Chave(),
-                     .dhRecbto = QDateTime(QDate(2024, 3, 15), QTime(10, 31, 5)),
-                     .nProt = "135240000012345",
-                     .digVal = "ZGlnZXN0IGRlIGV4ZW1wbG8gMTIzNDU2Nzg=",
-                     .cStat = 100,
-                     .xMotivo = "Autorizado o uso do CT-e"};
-        protocolo.XML_CTe = assinado;
-        // As the authority sends it, with the offset of the moment of receipt.
-        protocolo.XML_prot = protocolo.Protocolo(cte.infCTe.VersaoStr()).replace("10:31:05", "10:31:05-03:00");
-        const std::optional<QByteArray> processado = protocolo.GerarXML();
-        ASSERT_TRUE(processado) << protocolo.ListaDeAlertas.join('\n').toStdString();
-        EXPECT_TRUE(
-            XmllintAceita(os ? SemIndicadorDoTomador(*processado) : *processado, Schema(os ? "procCTeOS" : "procCTe")));
-        EXPECT_TRUE(XmlsecAceita(*processado, "infCte"));
+        TCTe lido;
+        TCTeR leitor(lido);
+        leitor.Leitor.DefinirArquivo(assinado);
+        ASSERT_NO_THROW(leitor.LerXml());
+        caso.conferir(lido);
+        TCTe copia = lido;
+        TCTeW escritor(copia);
+        escritor.Gerador.Opcoes = componente.Comuns.OpcoesDoGerador();
+        escritor.GerarXml();
+        EXPECT_EQ(kDeclaracaoUtf8 + escritor.Gerador.ArquivoFormatoXML, assinado);
     }
 }
 

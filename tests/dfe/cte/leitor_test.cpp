@@ -127,8 +127,78 @@ TEST(LeitorDoCTe, NestedGroupsKeepTheirOwnElements)
     aquaviario.remove(proprio, aquaviario.indexOf("</infDoc>", proprio) + 9 - proprio);
     const TCTe semDocumentos = Ler(aquaviario);
     EXPECT_TRUE(semDocumentos.infCTeNorm.infDoc.infNFe.empty());
-    ASSERT_EQ(semDocumentos.infCTeNorm.aquav.detCont.size(), 1U);
+    ASSERT_EQ(semDocumentos.infCTeNorm.aquav.detCont.size(), 2U);
     EXPECT_EQ(semDocumentos.infCTeNorm.aquav.detCont[0].infDoc.infNFe.size(), 1U);
+}
+
+/// The same CT-e in the forms that its issuers and the tools in between give it. A name is the CT-e's by its
+/// namespace, and what a CDATA section holds is text in every group.
+TEST(LeitorDoCTe, TheNamespaceDecidesAndACDataSectionIsText)
+{
+    const QByteArray original = CTeEscritoAMao("3.00");
+    const QByteArray ns = R"(xmlns="http://www.portalfiscal.inf.br/cte")";
+    const auto trocado = [&](std::initializer_list<std::pair<QByteArray, QByteArray>> trocas) {
+        QByteArray xml = original;
+        for (const auto& [de, para] : trocas)
+            xml.replace(de, para);
+        return xml;
+    };
+    const QByteArray compl_ = "<compl><ObsCont";
+    const auto comObservacao = [&](const QByteArray& xObs) {
+        return trocado({{compl_, "<compl>" + xObs + "<ObsCont"}});
+    };
+    const QByteArray prefixado =
+        trocado({{"<cteProc versao=\"3.00\" " + ns,
+                  R"(<cte:cteProc versao="3.00" xmlns:cte="http://www.portalfiscal.inf.br/cte")"},
+                 {"</cteProc>", "</cte:cteProc>"},
+                 {"<protCTe versao", "<protCTe " + ns + " versao"}});
+
+    const QByteArray semNameSpace = trocado({{" " + ns, ""}});
+    const qsizetype inicio = semNameSpace.indexOf("<CTe");
+    const struct {
+        const char* caso;
+        QByteArray xml;
+        const char* recusa; ///< nullptr: read as the original, with what `xObs` says
+        const char* xObs = "";
+    } casos[] = {
+        {"markup in CDATA", comObservacao("<xObs><![CDATA[<emit><CNPJ>00000000000000</CNPJ></emit>]]></xObs>"), nullptr,
+         "<emit><CNPJ>00000000000000</CNPJ></emit>"},
+        {"an open tag in CDATA", comObservacao("<xObs><![CDATA[Lote 7 & <caixas>]]></xObs>"), nullptr,
+         "Lote 7 & <caixas>"},
+        {"a prefixed wrapper", prefixado, nullptr},
+        {"byte-order mark, single quotes, tabs and CRLF",
+         "\xEF\xBB\xBF" + trocado({{"\"", "'"}, {"\n", "\r\n\t"}, {"><", ">\r\n <"}}), nullptr},
+        {"a prefixed wrapper whose protocol is in no namespace",
+         QByteArray(prefixado).replace("<protCTe " + ns, "<protCTe"), R"(prefixo de namespace "cte:")"},
+        {"a prefixed protocol",
+         trocado({{"<protCTe versao", R"(<p:protCTe xmlns:p="http://www.portalfiscal.inf.br/cte" versao)"},
+                  {"</protCTe>", "</p:protCTe>"}}),
+         R"(prefixo de namespace "p:")"},
+        {"the NF-e's namespace", trocado({{"portalfiscal.inf.br/cte", "portalfiscal.inf.br/nfe"}}),
+         R"(elemento raiz cteProc é do namespace "http://www.portalfiscal.inf.br/nfe")"},
+        {"no namespace", semNameSpace, "elemento raiz cteProc não tem namespace"},
+        {"a bare CT-e of no namespace", semNameSpace.sliced(inicio).first(semNameSpace.indexOf("</CTe>") + 6 - inicio),
+         "elemento raiz CTe não tem namespace"},
+    };
+    const TCTe esperado = Ler(original);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        if (caso.recusa) {
+            TCTe cte;
+            TCTeR leitor(cte);
+            leitor.Leitor.DefinirArquivo(caso.xml);
+            EXPECT_THAT(MensagemLancada<dfe::EVEVaDFeErro>([&] { leitor.LerXml(); }), Contem(caso.recusa));
+            continue;
+        }
+        const TCTe cte = Ler(caso.xml);
+        EXPECT_EQ(cte.emit.CNPJ, esperado.emit.CNPJ);
+        EXPECT_EQ(cte.emit.xNome, esperado.emit.xNome);
+        EXPECT_EQ(cte.vPrest.vTPrest, esperado.vPrest.vTPrest);
+        EXPECT_EQ(cte.Compl.xObs, caso.xObs);
+        ASSERT_EQ(cte.Compl.ObsCont.size(), 1U);
+        EXPECT_EQ(cte.Compl.ObsCont[0].xCampo, esperado.Compl.ObsCont[0].xCampo);
+        EXPECT_EQ(std::tuple(cte.procCTe.cStat, cte.procCTe.nProt), std::tuple(100, esperado.procCTe.nProt));
+    }
 }
 
 TEST(LeitorDoCTe, BadTextIsRefusedSayingWhy)

@@ -67,6 +67,18 @@ QString ChaveDeNFe(int numero)
                             .Codigo = 87654321});
 }
 
+TProcCTe ProtocoloDeExemplo(const QString& chave)
+{
+    return {.tpAmb = taHomologacao,
+            .verAplic = "SP-CTe-2024",
+            .chCTe = chave,
+            .dhRecbto = QDateTime(kDia, QTime(10, 31, 5)),
+            .nProt = "135240000012345",
+            .digVal = "ZGlnZXN0IGRlIGV4ZW1wbG8gMTIzNDU2Nzg=",
+            .cStat = 100,
+            .xMotivo = "Autorizado o uso do CT-e"};
+}
+
 TCTe CTeDeExemplo(TcteModal modal)
 {
     TCTe cte;
@@ -97,15 +109,22 @@ TCTe CTeDeExemplo(TcteModal modal)
         normal.aereo = {.nMinu = 123,
                         .dPrevAereo = kDia.addDays(2),
                         .tarifa = {.CL = "G", .cTar = "0001", .vTar = 150},
-                        .natCarga = {.xDime = "1X2X3", .cinfManu = 1}};
+                        .natCarga = {.xDime = "1X2X3", .cinfManu = {1, 3}}};
+        normal.aereo.peri = {{.nONU = "1203", .qTotEmb = "4 TAMBORES", .infTotAP = {Currency(80.25), upLitros}}};
         break;
     case mdAquaviario:
         normal.aquav = {.vPrest = 150, .vAFRMM = 15, .xNavio = "NAVIO EXEMPLO", .direc = drNorte, .irin = "PS1234"};
-        normal.aquav.detCont = {{.nCont = "ABCU1234567", .Lacre = {{"L1"}}}};
+        normal.aquav.detCont = {{.nCont = "ABCU1234567", .Lacre = {{"L1"}, {"L2"}}},
+                                {.nCont = "XYZU7654321", .Lacre = {{"L3"}}}};
         normal.aquav.detCont[0].infDoc.infNFe = {{ChaveDeNFe(), 1}};
         break;
     case mdFerroviario:
-        normal.ferrov = {.tpTraf = ttProprio, .fluxo = "F1234", .vFrete = 150};
+        normal.ferrov = {
+            .tpTraf = ttMutuo, .trafMut = {.respFat = tmOrigem, .ferrEmi = tmDestino}, .fluxo = "F1234", .vFrete = 150};
+        normal.ferrov.ferroEnv = {{.CNPJ = "99888777000100",
+                                   .IE = "111222333444",
+                                   .xNome = "FERROVIA PARCEIRA SA",
+                                   .enderFerro = Endereco("RUA DOS TRILHOS", 3509502, "CAMPINAS")}};
         normal.ferrov.detVag = {{.nVag = 1234, .cap = 60, .tpVag = "GDT", .pesoR = 50, .pesoBC = 50}};
         break;
     case mdDutoviario: normal.duto = {.vTar = Currency(1.5), .dIni = kDia, .dFim = kDia.addDays(1)}; break;

@@ -7,11 +7,16 @@ namespace velvora::test {
 
 inline constexpr const char* kCnpjDaTransportadora = "11222333000181";
 
-/// A road freight from São Paulo to Campinas, in the test environment, carrying one NF-e.
+/// A road freight from São Paulo to Campinas, in the test environment, carrying one NF-e. By air it has two handling
+/// codes and a dangerous good, by water two sealed containers, and by rail it is mutual traffic with another railway.
 cte::TCTe CTeDeExemplo(cte::TcteModal modal = cte::mdRodoviario);
 
 /// A charter of passengers by road.
 cte::TCTe CTeOSDeExemplo();
+
+/// The authorisation of the CT-e of that key, received on the day of the example without an offset, so that the
+/// writer gives it one.
+cte::TProcCTe ProtocoloDeExemplo(const QString& chave);
 
 /// A valid 44-digit NF-e key of the sender.
 QString ChaveDeNFe(int numero = 1);

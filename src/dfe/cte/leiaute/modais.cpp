@@ -144,34 +144,73 @@ void DescreverRodoOS(const LeiauteCTe& xml, TRodoOS& rodo)
     });
 }
 
+/// Repeated elements of one value each, such as the handling codes.
+void DescreverRepetido(const LeiauteCTe& xml, QByteArrayView id, QByteArrayView tag, int tamanho,
+                       std::vector<int>& valores, QByteArrayView rotulo)
+{
+    if (xml.Lendo()) {
+        valores.clear();
+        for (const Trecho& elemento : xml.GrupoLido().Grupos({tag.data(), static_cast<size_t>(tag.size())}))
+            valores.push_back(elemento.Interior().Inteiro());
+        return;
+    }
+    for (int& valor : valores)
+        xml.Campo(tcInt, id, tag, tamanho, 2, Opcional, valor, rotulo);
+}
+
+void DescreverPerigosoAereo(const LeiauteCTe& xml, TPeriAereo& perigoso)
+{
+    xml.Texto(Id(16), "nONU", 2, 4, Obrigatorio, perigoso.nONU, "Número ONU/UN");
+    xml.Texto(Id(17), "qTotEmb", 1, 20, Obrigatorio, perigoso.qTotEmb,
+              "Quantidade total de volumes contendo artigos perigosos");
+    xml.Grupo("infTotAP", Id(18), [&] {
+        xml.Campo(tcDe4, Id(19), "qTotProd", 1, 15, Obrigatorio, perigoso.infTotAP.qTotProd,
+                  "Quantidade total de artigos perigosos");
+        xml.Codigo(Id(20), "uniAP", perigoso.infTotAP.uniAP, "Unidade de medida");
+    });
+}
+
 void DescreverAereo(const LeiauteCTe& xml, TAereo& aereo)
 {
+    const LeiauteCTe antigo = xml.AntesDe300();
+    const LeiauteCTe desde300 = xml.Desde300();
     xml.Campo(tcInt, Id(2), "nMinu", 9, 9, Opcional, aereo.nMinu, "Número da Minuta");
     xml.Texto(Id(3), "nOCA", 11, 11, Opcional, aereo.nOCA, "Número Operacional do Conhecimento Aéreo");
     xml.Data(Id(4), "dPrevAereo", Opcional, aereo.dPrevAereo, "Data prevista de entrega");
-    xml.Texto(Id(5), "xLAgEmi", 1, 20, Opcional, aereo.xLAgEmi, "Identificação do Emissor");
-    xml.Texto(Id(6), "IdT", 1, 14, Opcional, aereo.IdT, "Identificação Interna do Tomador");
+    antigo.Texto(Id(5), "xLAgEmi", 1, 20, Opcional, aereo.xLAgEmi, "Identificação do Emissor");
+    antigo.Texto(Id(6), "IdT", 1, 14, Opcional, aereo.IdT, "Identificação Interna do Tomador");
     TTarifa& tarifa = aereo.tarifa;
-    xml.Grupo("tarifa", Id(7), [&] {
-        xml.Texto(Id(8), "CL", 1, 2, Opcional, tarifa.CL, "Classe");
-        xml.Texto(Id(9), "cTar", 1, 4, Opcional, tarifa.cTar, "Código da Tarifa");
-        xml.Dinheiro(Id(10), "vTar", Opcional, tarifa.vTar, "Valor da Tarifa");
-    });
+    const auto descreverTarifa = [&](const LeiauteCTe& onde) {
+        onde.Grupo("tarifa", Id(7), [&] {
+            xml.Texto(Id(8), "CL", 1, 2, Opcional, tarifa.CL, "Classe");
+            xml.Texto(Id(9), "cTar", 1, 4, Opcional, tarifa.cTar, "Código da Tarifa");
+            xml.Dinheiro(Id(10), "vTar", Opcional, tarifa.vTar, "Valor da Tarifa");
+        });
+    };
+    descreverTarifa(antigo);
+    // From layout 3.00 the group is required, and comes before the tariff.
     TNatCarga& natureza = aereo.natCarga;
-    xml.Se(Algum({natureza.xDime, natureza.cIMP}) || natureza.cinfManu != 0).Grupo("natCarga", Id(11), [&] {
+    const bool temNatureza = Algum({natureza.xDime, natureza.cIMP}) || !natureza.cinfManu.empty();
+    xml.Se(temNatureza || xml.Versao() >= 3).Grupo("natCarga", Id(11), [&] {
         xml.Texto(Id(12), "xDime", 5, 14, Opcional, natureza.xDime, "Dimensão");
-        xml.Campo(tcInt, Id(13), "cInfManu", 1, 2, Opcional, natureza.cinfManu, "Informações de Manuseio");
-        xml.Texto(Id(14), "cIMP", 3, 3, Opcional, natureza.cIMP, "Carga Especial");
+        DescreverRepetido(xml, Id(13), "cInfManu", xml.Versao() >= 3 ? 2 : 1, natureza.cinfManu,
+                          "Informações de Manuseio");
+        antigo.Texto(Id(14), "cIMP", 3, 3, Opcional, natureza.cIMP, "Carga Especial");
     });
+    if (xml.Escrevendo())
+        descreverTarifa(desde300);
+    desde300.Lista("peri", Id(15), aereo.peri, [&](TPeriAereo& perigoso) { DescreverPerigosoAereo(xml, perigoso); });
 }
 
 void DescreverConteiner(const LeiauteCTe& xml, TdetCont& conteiner)
 {
     xml.Texto(Id(17), "nCont", 1, 20, Obrigatorio, conteiner.nCont, "Identificação do Container");
-    xml.Lista("Lacre", Id(18), conteiner.Lacre, [&](TLacre& lacre) {
+    const bool minusculo = xml.Lendo() ? static_cast<bool>(xml.GrupoLido().Grupo("lacre")) : xml.Versao() >= 3;
+    const char* tagDoLacre = minusculo ? "lacre" : "Lacre";
+    xml.Lista(tagDoLacre, Id(18), conteiner.Lacre, [&](TLacre& lacre) {
         xml.Texto(Id(19), "nLacre", 1, 20, Obrigatorio, lacre.nLacre, "Número dos Lacres");
     });
-    xml.Maximo(Id(18), "Lacre", conteiner.Lacre.size(), 3, "Número dos Lacres");
+    xml.Maximo(Id(18), tagDoLacre, conteiner.Lacre.size(), 3, "Número dos Lacres");
     TInfDocAquav& documentos = conteiner.infDoc;
     xml.Se(!documentos.infNF.empty() || !documentos.infNFe.empty()).Grupo("infDoc", Id(20), [&] {
         xml.Lista("infNF", Id(21), documentos.infNF, [&](TInfNFAquav& nota) {
@@ -191,10 +230,11 @@ void DescreverConteiner(const LeiauteCTe& xml, TdetCont& conteiner)
 
 void DescreverAquav(const LeiauteCTe& xml, TAquav& aquav)
 {
+    const LeiauteCTe antigo = xml.AntesDe300();
     xml.Dinheiro(Id(2), "vPrest", Obrigatorio, aquav.vPrest, "Valor da prestação BC do AFRMM");
     xml.Dinheiro(Id(3), "vAFRMM", Obrigatorio, aquav.vAFRMM, "Valor da AFRMM");
-    xml.Texto(Id(4), "nBooking", 1, 10, Opcional, aquav.nBooking, "Número do Booking");
-    xml.Texto(Id(5), "nCtrl", 1, 10, Opcional, aquav.nCtrl, "Número de Controle");
+    antigo.Texto(Id(4), "nBooking", 1, 10, Opcional, aquav.nBooking, "Número do Booking");
+    antigo.Texto(Id(5), "nCtrl", 1, 10, Opcional, aquav.nCtrl, "Número de Controle");
     xml.Texto(Id(6), "xNavio", 1, 60, Obrigatorio, aquav.xNavio, "Identificação do Navio");
     xml.Lista("balsa", Id(7), aquav.balsa, [&](TBalsa& balsa) {
         xml.Texto(Id(8), "xBalsa", 1, 60, Obrigatorio, balsa.xBalsa, "Identificador da Balsa");
@@ -202,13 +242,19 @@ void DescreverAquav(const LeiauteCTe& xml, TAquav& aquav)
     xml.Maximo(Id(7), "balsa", aquav.balsa.size(), 3, "Identificador da Balsa");
     xml.Texto(Id(9), "nViag", 1, 10, Opcional, aquav.nViag, "Número da Viagem");
     xml.Codigo(Id(10), "direc", aquav.direc, "Direção");
-    xml.Texto(Id(11), "prtEmb", 1, 60, Opcional, aquav.prtEmb, "Porto de Embarque");
-    xml.Texto(Id(12), "prtTrans", 1, 60, Opcional, aquav.prtTrans, "Porto de Transbordo");
-    xml.Texto(Id(13), "prtDest", 1, 60, Opcional, aquav.prtDest, "Porto de Destino");
-    xml.Codigo(Id(14), "tpNav", aquav.tpNav, "Tipo de Navegação");
+    antigo.Texto(Id(11), "prtEmb", 1, 60, Opcional, aquav.prtEmb, "Porto de Embarque");
+    antigo.Texto(Id(12), "prtTrans", 1, 60, Opcional, aquav.prtTrans, "Porto de Transbordo");
+    antigo.Texto(Id(13), "prtDest", 1, 60, Opcional, aquav.prtDest, "Porto de Destino");
+    // From layout 3.00 the kind of navigation closes the group.
+    const auto descreverNavegacao = [&](const LeiauteCTe& onde) {
+        onde.Codigo(Id(14), "tpNav", aquav.tpNav, "Tipo de Navegação");
+    };
+    descreverNavegacao(antigo);
     xml.Texto(Id(15), "irin", 1, 10, Obrigatorio, aquav.irin, "Irin do navio sempre deverá ser informado");
     xml.Lista("detCont", Id(16), aquav.detCont, [&](TdetCont& conteiner) { DescreverConteiner(xml, conteiner); });
     xml.Maximo(Id(16), "detCont", aquav.detCont.size(), 999, "Detalhamento dos Containers");
+    if (xml.Escrevendo())
+        descreverNavegacao(xml.Desde300());
 }
 
 void DescreverFerrovia(const LeiauteCTe& xml, TFerroEnv& ferrovia)
@@ -229,30 +275,48 @@ void DescreverFerrovia(const LeiauteCTe& xml, TFerroEnv& ferrovia)
 
 void DescreverFerrov(const LeiauteCTe& xml, TFerrov& ferrov)
 {
+    const LeiauteCTe antigo = xml.AntesDe300();
+    const LeiauteCTe desde300 = xml.Desde300();
+    const auto descreverFrete = [&](const LeiauteCTe& onde) {
+        onde.Dinheiro(Id(8), "vFrete", Obrigatorio, ferrov.vFrete, "Valor Total do Frete");
+    };
+    const auto descreverFerrovias = [&](const LeiauteCTe& onde) {
+        if (onde.Lendo()) {
+            onde.Lista("ferroEnv", Id(9), ferrov.ferroEnv,
+                       [&](TFerroEnv& ferrovia) { DescreverFerrovia(xml, ferrovia); });
+            return;
+        }
+        for (TFerroEnv& ferrovia : ferrov.ferroEnv)
+            onde.Se(Algum({ferrovia.CNPJ, ferrovia.xNome})).Grupo("ferroEnv", Id(9), [&] {
+                DescreverFerrovia(xml, ferrovia);
+            });
+    };
+
     xml.Codigo(Id(2), "tpTraf", ferrov.tpTraf, "Tipo de Tráfego");
+    // From layout 3.00 the freight and the railways involved stand inside the mutual traffic. They are read wherever
+    // they stand.
     xml.Grupo("trafMut", Id(3), [&] {
         xml.Codigo(Id(4), "respFat", ferrov.trafMut.respFat, "Responsável pelo Faturamento");
         xml.Codigo(Id(5), "ferrEmi", ferrov.trafMut.ferrEmi, "Ferrovia Emitente do CTe");
+        if (xml.Escrevendo())
+            descreverFrete(desde300);
+        desde300.Texto(Id(5), "chCTeFerroOrigem", 44, 44, Opcional, ferrov.trafMut.chCTeFerroOrigem,
+                       "Chave de acesso do CT-e emitido pelo ferrovia de origem");
+        if (xml.Escrevendo())
+            descreverFerrovias(desde300);
     });
     xml.Texto(Id(6), "fluxo", 1, 10, Obrigatorio, ferrov.fluxo, "Fluxo Ferroviário");
-    xml.Texto(Id(7), "idTrem", 1, 7, Opcional, ferrov.idTrem, "Identificação do Trem");
-    xml.Dinheiro(Id(8), "vFrete", Obrigatorio, ferrov.vFrete, "Valor Total do Frete");
-    if (xml.Lendo()) {
-        xml.Lista("ferroEnv", Id(9), ferrov.ferroEnv, [&](TFerroEnv& ferrovia) { DescreverFerrovia(xml, ferrovia); });
-    } else {
-        for (TFerroEnv& ferrovia : ferrov.ferroEnv)
-            xml.Se(Algum({ferrovia.CNPJ, ferrovia.xNome})).Grupo("ferroEnv", Id(9), [&] {
-                DescreverFerrovia(xml, ferrovia);
-            });
-    }
-    xml.Lista("detVag", Id(23), ferrov.detVag, [&](TDetVag& vagao) {
+    antigo.Texto(Id(7), "idTrem", 1, 7, Opcional, ferrov.idTrem, "Identificação do Trem");
+    descreverFrete(antigo);
+    descreverFerrovias(antigo);
+    antigo.Lista("detVag", Id(23), ferrov.detVag, [&](TDetVag& vagao) {
         xml.Campo(tcInt, Id(24), "nVag", 8, 8, Obrigatorio, vagao.nVag, "Identificação do vagão");
         xml.Dinheiro(Id(25), "cap", Opcional, vagao.cap, "Capacidade em Toneladas", 5);
         xml.Texto(Id(26), "tpVag", 3, 3, Opcional, vagao.tpVag, "Tipo de Vagão");
         xml.Dinheiro(Id(27), "pesoR", Obrigatorio, vagao.pesoR, "Peso Real em Toneladas", 5);
         xml.Dinheiro(Id(28), "pesoBC", Obrigatorio, vagao.pesoBC, "Peso Base de Calculo de Frete em Toneladas", 5);
     });
-    xml.Maximo(Id(23), "detVag", ferrov.detVag.size(), 990, "Identificação do vagão");
+    antigo.Maximo(Id(23), "detVag", ferrov.detVag.size(), 990, "Identificação do vagão");
 }
 
 } // namespace

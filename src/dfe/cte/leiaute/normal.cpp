@@ -261,8 +261,13 @@ void DescreverNormalDoCTe(const LeiauteCTe& xml, TCTe& cte)
     const LeiauteCTe daCarga = xml.Se(!peloCTeOS);
     daCarga.Grupo("infCarga", "#253", [&] { DescreverCarga(xml, normal.infCarga); });
     const bool semDocumentos = cte.ide.tpServ == tsIntermediario || cte.ide.tpServ == tsMultimodal;
-    // The containers of the water mode carry documents of their own, which are not the CT-e's.
-    daCarga.Se(!semDocumentos).SoFilhos().Grupo("infDoc", "#261", [&] { DescreverDocumentos(xml, normal.infDoc); });
+    // The containers of the water mode carry documents of their own, which are not the CT-e's. A group of no
+    // documents is none.
+    const TInfDoc& documentos = normal.infDoc;
+    const bool temDocumentos = !documentos.infNF.empty() || !documentos.infNFe.empty() || !documentos.infOutros.empty();
+    daCarga.Se(!semDocumentos && temDocumentos).SoFilhos().Grupo("infDoc", "#261", [&] {
+        DescreverDocumentos(xml, normal.infDoc);
+    });
     daCarga.Se(!normal.docAnt.emiDocAnt.empty()).Grupo("docAnt", "#344", [&] {
         xml.Lista("emiDocAnt", "#345", normal.docAnt.emiDocAnt,
                   [&](TEmiDocAnt& emissor) { DescreverEmissorAnterior(xml, emissor); });

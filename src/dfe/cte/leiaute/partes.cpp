@@ -78,8 +78,11 @@ void DescreverPagador(const LeiauteCTe& xml, const IdsDaParte& ids, TParte& toma
     if (!doCTeOS)
         xml.Codigo(IdDoCampo(ids.grupo + 1), "toma", toma.toma, "Tomador do Serviço");
     DescreverDocumento(xml, ids, toma);
-    if (doCTeOS)
-        xml.Codigo(IdDoCampo(ids.cpf + 1), "indIEToma", toma.indIEToma, "Indicador de I.E. do tomador");
+    // The layout of the CT-e OS has the indicator in ide; one written here as well is read, else ide's is taken.
+    if (doCTeOS && xml.Lendo()) {
+        const Conteudo indicador = xml.GrupoLido().CampoFilho("indIEToma");
+        toma.indIEToma = indicador.Vazio() ? xml.CTe.ide.indIEToma : indicador.Codigo<TdfeindIEDest>();
+    }
     DescreverInscricao(xml, ids.ie, toma.IE, toma.ender.UF, Inscricao::SeHouver);
     xml.Texto(IdDoCampo(ids.nome), "xNome", 2, 60, Obrigatorio, toma.xNome, "Razão Social ou Nome");
     xml.Texto(IdDoCampo(ids.fantasia), "xFant", 2, 60, Opcional, toma.xFant, "Nome de Fantasia");

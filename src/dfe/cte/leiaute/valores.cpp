@@ -1,6 +1,8 @@
 // The value of the service and its taxes.
 #include "dfe/cte/leiaute/leiaute_cte.h"
 
+#include <algorithm>
+
 namespace velvora::cte {
 namespace {
 
@@ -98,7 +100,8 @@ void DescreverICMSUFFim(const LeiauteCTe& xml, TICMSUFFim& partilha)
     valor("pFCPUFFim", partilha.pFCPUFFim, kAliquota, 5);
     valor("pICMSUFFim", partilha.pICMSUFFim, kAliquota, 5);
     valor("pICMSInter", partilha.pICMSInter, kAliquota, 5);
-    valor("pICMSInterPart", partilha.pICMSInterPart, kAliquota, 5);
+    // Layout 3.00 has no share of the year's partition any more.
+    xml.AntesDe300().Dinheiro("#", "pICMSInterPart", Obrigatorio, partilha.pICMSInterPart, kAliquota, 5);
     valor("vFCPUFFim", partilha.vFCPUFFim, kAliquota, 15);
     valor("vICMSUFFim", partilha.vICMSUFFim, kICMS, 15);
     valor("vICMSUFIni", partilha.vICMSUFIni, kICMS, 15);
@@ -142,9 +145,13 @@ void DescreverValores(const LeiauteCTe& xml, TCTe& cte)
         xml.Dinheiro("#250", "vTotTrib", Opcional, imp.vTotTrib, "Valor do Componente");
         xml.Texto("#251", "infAdFisco", 1, 2000, Opcional, imp.infAdFisco,
                   "Informações adicionais de interesse do Fisco");
-        xml.Se(imp.ICMSUFFim.pICMSInterPart != 0).Grupo("ICMSUFFim", "#248a", [&] {
-            DescreverICMSUFFim(xml, imp.ICMSUFFim);
-        });
+        const TICMSUFFim& partilha = imp.ICMSUFFim;
+        const bool temPartilha = std::ranges::any_of(
+            std::initializer_list<Currency>{partilha.vBCUFFim, partilha.pFCPUFFim, partilha.pICMSUFFim,
+                                            partilha.pICMSInter, partilha.pICMSInterPart, partilha.vFCPUFFim,
+                                            partilha.vICMSUFFim, partilha.vICMSUFIni},
+            [](Currency valor) { return valor != 0; });
+        xml.Se(temPartilha).Grupo("ICMSUFFim", "#248a", [&] { DescreverICMSUFFim(xml, imp.ICMSUFFim); });
         xml.Desde300().SoCTeOS().Grupo("infTribFed", "#125", [&] { DescreverTributosFederais(xml, imp.infTribFed); });
     });
 }

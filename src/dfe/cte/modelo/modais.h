@@ -90,10 +90,23 @@ struct TTarifa {
 
 struct TNatCarga {
     QString xDime;
-    int cinfManu = 0;
+    std::vector<int> cinfManu; ///< the handling codes, each written in two digits
     QString cIMP;
 };
 
+/// The total of a dangerous good, in its unit.
+struct TInfTotAP {
+    Currency qTotProd; ///< four decimals
+    TcteUnidadePerigoso uniAP{};
+};
+
+/// A dangerous good carried by air.
+struct TPeriAereo {
+    QString nONU, qTotEmb;
+    TInfTotAP infTotAP;
+};
+
+/// From layout 3.00 the cargo's nature comes before the tariff, and the issuer's and payer's own codes are gone.
 struct TAereo {
     int nMinu = 0;
     QString nOCA;
@@ -101,6 +114,7 @@ struct TAereo {
     QString xLAgEmi, IdT;
     TTarifa tarifa;
     TNatCarga natCarga;
+    std::vector<TPeriAereo> peri;
 };
 
 struct TBalsa {
@@ -124,13 +138,14 @@ struct TInfDocAquav {
     std::vector<TInfNFeAquav> infNFe;
 };
 
-/// A container.
+/// A container. Its seals are "lacre" from layout 3.00, "Lacre" before.
 struct TdetCont {
     QString nCont;
     std::vector<TLacre> Lacre;
     TInfDocAquav infDoc;
 };
 
+/// From layout 3.00 the booking, the control number and the ports are gone, and the kind of navigation comes last.
 struct TAquav {
     Currency vPrest, vAFRMM; ///< the service's value, the base of the AFRMM, and the AFRMM
     QString nBooking, nCtrl, xNavio;
@@ -143,8 +158,11 @@ struct TAquav {
     std::vector<TdetCont> detCont;
 };
 
+/// Mutual traffic. From layout 3.00 it also holds the freight's value, the key of the originating railway's CT-e
+/// and the railways involved.
 struct TTrafMut {
     TcteTrafegoMutuo respFat{}, ferrEmi{};
+    QString chCTeFerroOrigem;
 };
 
 /// A railway involved in the transport; its address is always in Brazil.
@@ -161,6 +179,7 @@ struct TDetVag {
     Currency pesoR, pesoBC;
 };
 
+/// From layout 3.00 the train and the wagons are gone.
 struct TFerrov {
     TcteTipoTrafego tpTraf{};
     TTrafMut trafMut;
