@@ -230,5 +230,49 @@ TEST_F(ImportacaoDeCTe, ACTeAlreadyStoredUnderAnotherKeyIsADuplicate)
     EXPECT_EQ(Lancadas(), 2);
 }
 
+TEST_F(ImportacaoDeCTe, MarkupInsideCDataIsTextAndNeverTheCarrier)
+{
+    const auto comObservacao = [](const QByteArray& observacao) {
+        return QByteArray(test::CTeEscritoAMaoComChaveCerta())
+            .replace("<compl>", "<compl><xObs>" + observacao + "</xObs>");
+    };
+    Importar(comObservacao("<![CDATA[<emit><CNPJ>00000000000000</CNPJ></emit>]]>"));
+    EXPECT_EQ(Compra()["TRANSP_CNPJ_CPF"].Text(), test::kCnpjDaTransportadora);
+    db.Execute("delete from compras");
+    Importar(comObservacao("<![CDATA[Lote 7 & <caixas>]]>"));
+    EXPECT_EQ(Compra()["TRANSP_CNPJ_CPF"].Text(), test::kCnpjDaTransportadora);
+}
+
+TEST_F(ImportacaoDeCTe, AProcessedCTeUnderAPrefixedWrapperKeepsItsProtocol)
+{
+    QByteArray prefixado = test::CTeEscritoAMaoComChaveCerta();
+    prefixado
+        .replace(R"(<cteProc versao="4.00" xmlns="http://www.portalfiscal.inf.br/cte">)",
+                 R"(<cte:cteProc versao="4.00" xmlns:cte="http://www.portalfiscal.inf.br/cte">)")
+        .replace("<protCTe ", R"(<protCTe xmlns="http://www.portalfiscal.inf.br/cte" )")
+        .replace("</cteProc>", "</cte:cteProc>");
+    ASSERT_THAT(prefixado, Contem("</protCTe></cte:cteProc>"));
+    Importar(prefixado);
+    EXPECT_EQ(Compra()["STATUS_NFE"].Text(), "100");
+}
+
+TEST_F(ImportacaoDeCTe, ADocumentOfAnotherKindIsRefusedNamingWhatItIs)
+{
+    const QByteArray nfe = R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                           R"(<nfeProc versao="4.00" xmlns="http://www.portalfiscal.inf.br/nfe"><NFe>)"
+                           R"(<infNFe versao="4.00" Id="NFe35240311222333000181550010000001231123456780"><ide>)"
+                           R"(<nNF>123</nNF></ide></infNFe></NFe></nfeProc>)";
+    QByteArray noNamespaceDaNFe = test::CTeEscritoAMaoComChaveCerta();
+    noNamespaceDaNFe.replace("http://www.portalfiscal.inf.br/cte", "http://www.portalfiscal.inf.br/nfe");
+    for (const auto& [xml, oQueE] : std::initializer_list<std::pair<QByteArray, const char*>>{
+             {nfe, "O arquivo é uma NF-e, não um CT-e"},
+             {noNamespaceDaNFe, "http://www.portalfiscal.inf.br/nfe"},
+         }) {
+        EXPECT_THAT(test::MensagemLancada<Recusa>([&] { Importar(xml); }),
+                    AllOf(Contem("O arquivo selecionado é inválido. Verifique!!!"), Contem(oQueE)));
+    }
+    EXPECT_EQ(Lancadas(), 0);
+}
+
 } // namespace
 } // namespace velvora
