@@ -59,10 +59,7 @@ nfse::TNFSe GeraNFSe(const Row& ordem, const Row& cliente, const Configuracao& c
     if (servico.CodigoTributacaoMunicipio.trimmed().isEmpty())
         throw Recusa("É necessário informar o código da tributação no município.");
 
-    TNFSe nota;
-    nota.IdentificacaoRps.Numero = QString::number(ParaInteiro(ordem["N_CONTROLE"].Text().trimmed()));
-    nota.IdentificacaoRps.Serie = "UNICA";
-    nota.IdentificacaoRps.Tipo = trRPS;
+    TNFSe nota = RpsDaOS(QString::number(ParaInteiro(ordem["N_CONTROLE"].Text().trimmed())), config);
     nota.DataEmissao = agora;
     nota.DataEmissaoRps = agora;
     nota.NaturezaOperacao = no1;
@@ -95,15 +92,23 @@ nfse::TNFSe GeraNFSe(const Row& ordem, const Row& cliente, const Configuracao& c
     item.ValorServicos = valorPago;
     item.ValorTotal = valorPago;
 
+    nota.PrestadorServico.Endereco.CodigoMunicipio = municipio;
+    nota.PrestadorServico.RazaoSocial = empresa["RAZAO_SOCIAL"].Text();
+
+    PreencheTomador(nota.Tomador, cliente);
+    return nota;
+}
+
+nfse::TNFSe RpsDaOS(const QString& numero, const Configuracao& config)
+{
+    TNFSe nota;
+    nota.IdentificacaoRps = {numero, serieDoRps, trRPS};
+    const Row& empresa = config.empresa;
     nota.Prestador.Cnpj = empresa["CNPJ_CPF"].Text();
     nota.Prestador.InscricaoMunicipal = empresa["INSC_MUNIC"].Text();
     nota.Prestador.Senha = config["NFSE_SENHA"].Text();
     nota.Prestador.FraseSecreta = config["NFSE_FRASE"].Text();
     nota.Prestador.cUF = CodigoUF(empresa["UF"].Text());
-    nota.PrestadorServico.Endereco.CodigoMunicipio = municipio;
-    nota.PrestadorServico.RazaoSocial = empresa["RAZAO_SOCIAL"].Text();
-
-    PreencheTomador(nota.Tomador, cliente);
     return nota;
 }
 

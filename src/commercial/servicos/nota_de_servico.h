@@ -12,6 +12,7 @@ class Row;
 struct Configuracao;
 
 inline constexpr char itemDeServicoPadrao[] = "14.01";
+inline constexpr char serieDoRps[] = "UNICA";
 
 /// What the user tells of the service, since the order does not hold it.
 struct ServicoDaNota {
@@ -24,6 +25,9 @@ struct ServicoDaNota {
 /// number that is no number.
 nfse::TNFSe GeraNFSe(const Row& ordem, const Row& cliente, const Configuracao& config, const ServicoDaNota& servico,
                      const QDateTime& agora);
+
+/// The RPS `numero` of the company of `config`: its identification and its provider, as far as a consult needs.
+nfse::TNFSe RpsDaOS(const QString& numero, const Configuracao& config);
 
 /// The batch that carries an order's RPS is named by the moment: "ddmmhhss".
 QString NumeroDoLoteDaOS(const QDateTime& agora);

@@ -13,6 +13,8 @@ namespace velvora {
 namespace {
 
 using test::Contem;
+using testing::AllOf;
+using testing::ElementsAre;
 
 class ImportacaoDeCTe : public test::TesteComBanco {
 protected:
@@ -26,7 +28,25 @@ protected:
     }
 
     Row Compra() { return db.SelectRow("select * from compras"); }
+    QStringList Notas()
+    {
+        QStringList notas;
+        for (const Row& compra : db.Select("select nota from compras order by id"))
+            notas << compra["NOTA"].Text();
+        return notas;
+    }
     int Lancadas() { return db.Scalar("select count(*) from compras").Int(); }
+
+    /// The writer's CT-e of that number and code, whose key is computed from its fields.
+    static QByteArray Escrito(int nCT, int cCT = 12345678)
+    {
+        cte::TCTe cte = test::CTeDeExemplo();
+        cte.ide.nCT = nCT;
+        cte.ide.cCT = cCT;
+        cte::TCTeW escritor(cte);
+        escritor.GerarXml();
+        return escritor.Gerador.ArquivoFormatoXML;
+    }
 
     /// A signed cteProc as the authority gives it back, with accents and an ampersand in the carrier's name.
     static QByteArray Processado()
@@ -86,13 +106,13 @@ TEST_F(ImportacaoDeCTe, ASignedProcessedCTeBecomesAPurchaseOfItsCarrierWithEvery
 
 TEST_F(ImportacaoDeCTe, ALayout400CTeImportsAndACTeOSIsRefused)
 {
-    Importar(test::CTeEscritoAMao());
+    Importar(test::CTeEscritoAMaoComChaveCerta());
     const Row compra = Compra();
-    EXPECT_EQ(compra["CHAVE_NFE"].Text(), test::kChaveDoCTe400);
+    EXPECT_EQ(compra["CHAVE_NFE"].Text(), test::kChaveCertaDoCTe400);
     EXPECT_EQ(compra["VALOR_TOTAL"].Float(), 1234.56);
     EXPECT_EQ(compra["TRANSP_NOME"].Text(), "TRANSPORTES IRMÃOS & CIA");
 
-    QByteArray os = test::CTeEscritoAMao();
+    QByteArray os = test::CTeEscritoAMaoComChaveCerta();
     os.replace("<CTe ", "<CTeOS ").replace("</CTe>", "</CTeOS>").replace("cteProc", "cteOSProc");
     EXPECT_THAT(test::MensagemLancada<Recusa>([&] { Importar(os); }), Contem("CT-e OS"));
     EXPECT_EQ(Lancadas(), 1);
@@ -100,7 +120,7 @@ TEST_F(ImportacaoDeCTe, ALayout400CTeImportsAndACTeOSIsRefused)
 
 TEST_F(ImportacaoDeCTe, BadFilesAreRefusedAndNothingIsStored)
 {
-    const QByteArray bom = test::CTeEscritoAMao();
+    const QByteArray bom = test::CTeEscritoAMaoComChaveCerta();
     QByteArray latin1 = bom;
     latin1.replace("IRMÃOS", "IRM\xC3O");
     QByteArray semEmitente = bom;
@@ -132,13 +152,126 @@ TEST_F(ImportacaoDeCTe, BadFilesAreRefusedAndNothingIsStored)
 
 TEST_F(ImportacaoDeCTe, AFileWithoutDeclarationIsReadInItsOwnEncoding)
 {
-    QByteArray utf8 = test::CTeEscritoAMao();
+    QByteArray utf8 = test::CTeEscritoAMaoComChaveCerta();
     utf8.remove(0, utf8.indexOf("<cteProc"));
     const QByteArray windows1252 = Codificar(QString::fromUtf8(utf8));
     ASSERT_THAT(windows1252, Contem("IRM\xC3OS"));
     Importar(windows1252);
     EXPECT_EQ(Compra()["TRANSP_NOME"].Text(), "TRANSPORTES IRMÃOS & CIA");
     EXPECT_EQ(Compra()["NATOP"].Text(), "PRESTAÇÃO DE SERVIÇO");
+}
+
+TEST_F(ImportacaoDeCTe, EachCTeOfAFileIsImportedInFileOrderAndADuplicateStopsTheRest)
+{
+    // Files joined as they were received: each with its declaration, a comment and blank lines between them.
+    Importar(Escrito(2) + "\n<!-- lote 7 -->\n\n" + Escrito(1) + "\r\n");
+    EXPECT_THAT(Notas(), ElementsAre("000002", "000001"));
+
+    // Those before the one already stored stay; it and those after it are not imported.
+    EXPECT_THAT(test::MensagemLancada<Recusa>([&] { Importar(Escrito(3) + Escrito(1) + Escrito(4)); }),
+                Contem("Existe uma CTe registrada com a chave selecionada. Verifique!!!"));
+    EXPECT_THAT(Notas(), ElementsAre("000002", "000001", "000003"));
+}
+
+TEST_F(ImportacaoDeCTe, AFileOfSeveralCTeIsRefusedWholeForABadOneOrForTextBetweenThem)
+{
+    const QByteArray bom = Escrito(1);
+    QByteArray cortado = Escrito(2);
+    cortado.replace("</vPrest>", "</vPrestacao>");
+    for (const auto& [caso, xml, onde] : std::initializer_list<std::tuple<const char*, QByteArray, const char*>>{
+             {"the second cut", bom + "\n" + cortado, "No 2º CT-e do arquivo, que começa na linha 2, coluna 1"},
+             {"text after the last", bom + "\n\n  fim do lote", "na linha 3, coluna 3: \"fim do lote\""},
+             {"an element between them", bom + "\n<lote>7</lote>" + Escrito(2),
+              "na linha 2, coluna 1: \"<lote>7</lote>"},
+         }) {
+        SCOPED_TRACE(caso);
+        EXPECT_THAT(test::MensagemLancada<Recusa>([&] { Importar(xml); }),
+                    AllOf(Contem("O arquivo selecionado é inválido. Verifique!!!"), Contem(onde)));
+    }
+    EXPECT_EQ(Lancadas(), 0);
+}
+
+TEST_F(ImportacaoDeCTe, AKeyThatDisagreesWithItsCTeIsRefusedNamingTheKeyAndWhatDisagrees)
+{
+    const QByteArray bom = test::CTeEscritoAMaoComChaveCerta();
+    const QByteArray chave = test::kChaveCertaDoCTe400;
+    QByteArray digito = bom;
+    digito.replace("Id=\"CTe" + chave, "Id=\"CTe" + chave.first(43) + "4");
+    const auto trocado = [&](const char* de, const char* para) { return QByteArray(bom).replace(de, para); };
+    for (const auto& [caso, xml, divergencia] : std::initializer_list<std::tuple<const char*, QByteArray, const char*>>{
+             {"check digit", digito, "o dígito verificador é 4, e o certo é 5"},
+             {"state", trocado("<cUF>35</cUF>", "<cUF>41</cUF>"), "a UF (cUF) é 35 na chave e 41 no CT-e"},
+             {"month", trocado("<dhEmi>2024-03-15", "<dhEmi>2024-04-15"), "(dhEmi) é 2403 na chave e 2404 no CT-e"},
+             {"issuer", trocado("<CNPJ>11222333000181", "<CNPJ>11444777000161"),
+              "o CNPJ do emitente é 11222333000181 na chave e 11444777000161 no CT-e"},
+             {"model", trocado("<mod>57</mod>", "<mod>58</mod>"), "o modelo (mod) é 57 na chave e 58 no CT-e"},
+             {"series", trocado("<serie>1</serie>", "<serie>2</serie>"), "a série (serie) é 001 na chave e 002"},
+             {"number", trocado("<nCT>123</nCT>", "<nCT>124</nCT>"), "o número (nCT) é 000000123 na chave e 000000124"},
+         }) {
+        SCOPED_TRACE(caso);
+        EXPECT_THAT(
+            test::MensagemLancada<Recusa>([&] { Importar(xml); }),
+            AllOf(Contem("A chave de acesso 3524031122233300018157001000000123112345678"), Contem(divergencia)));
+    }
+    EXPECT_EQ(Lancadas(), 0);
+}
+
+TEST_F(ImportacaoDeCTe, ACTeAlreadyStoredUnderAnotherKeyIsADuplicate)
+{
+    Importar(Escrito(7, 11111111));
+    // The same issuer, model, series and number under another code, and so another key.
+    const QString mensagem = test::MensagemLancada<Recusa>([&] { Importar(Escrito(7, 22222222)); });
+    EXPECT_THAT(mensagem, Contem("Existe uma CTe registrada com a chave selecionada. Verifique!!!"));
+    EXPECT_THAT(mensagem, Contem("O CT-e 7, série 1, do emitente 11.222.333/0001-81 já foi lançado com a chave " +
+                                 Compra()["CHAVE_NFE"].Text()));
+    EXPECT_EQ(Lancadas(), 1);
+    // Another number of the same issuer is another document.
+    Importar(Escrito(8, 11111111));
+    EXPECT_EQ(Lancadas(), 2);
+}
+
+TEST_F(ImportacaoDeCTe, MarkupInsideCDataIsTextAndNeverTheCarrier)
+{
+    const auto comObservacao = [](const QByteArray& observacao) {
+        return QByteArray(test::CTeEscritoAMaoComChaveCerta())
+            .replace("<compl>", "<compl><xObs>" + observacao + "</xObs>");
+    };
+    Importar(comObservacao("<![CDATA[<emit><CNPJ>00000000000000</CNPJ></emit>]]>"));
+    EXPECT_EQ(Compra()["TRANSP_CNPJ_CPF"].Text(), test::kCnpjDaTransportadora);
+    db.Execute("delete from compras");
+    Importar(comObservacao("<![CDATA[Lote 7 & <caixas>]]>"));
+    EXPECT_EQ(Compra()["TRANSP_CNPJ_CPF"].Text(), test::kCnpjDaTransportadora);
+}
+
+TEST_F(ImportacaoDeCTe, AProcessedCTeUnderAPrefixedWrapperKeepsItsProtocol)
+{
+    QByteArray prefixado = test::CTeEscritoAMaoComChaveCerta();
+    prefixado
+        .replace(R"(<cteProc versao="4.00" xmlns="http://www.portalfiscal.inf.br/cte">)",
+                 R"(<cte:cteProc versao="4.00" xmlns:cte="http://www.portalfiscal.inf.br/cte">)")
+        .replace("<protCTe ", R"(<protCTe xmlns="http://www.portalfiscal.inf.br/cte" )")
+        .replace("</cteProc>", "</cte:cteProc>");
+    ASSERT_THAT(prefixado, Contem("</protCTe></cte:cteProc>"));
+    Importar(prefixado);
+    EXPECT_EQ(Compra()["STATUS_NFE"].Text(), "100");
+}
+
+TEST_F(ImportacaoDeCTe, ADocumentOfAnotherKindIsRefusedNamingWhatItIs)
+{
+    const QByteArray nfe = R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                           R"(<nfeProc versao="4.00" xmlns="http://www.portalfiscal.inf.br/nfe"><NFe>)"
+                           R"(<infNFe versao="4.00" Id="NFe35240311222333000181550010000001231123456780"><ide>)"
+                           R"(<nNF>123</nNF></ide></infNFe></NFe></nfeProc>)";
+    QByteArray noNamespaceDaNFe = test::CTeEscritoAMaoComChaveCerta();
+    noNamespaceDaNFe.replace("http://www.portalfiscal.inf.br/cte", "http://www.portalfiscal.inf.br/nfe");
+    for (const auto& [xml, oQueE] : std::initializer_list<std::pair<QByteArray, const char*>>{
+             {nfe, "O arquivo é uma NF-e, não um CT-e"},
+             {noNamespaceDaNFe, "http://www.portalfiscal.inf.br/nfe"},
+         }) {
+        EXPECT_THAT(test::MensagemLancada<Recusa>([&] { Importar(xml); }),
+                    AllOf(Contem("O arquivo selecionado é inválido. Verifique!!!"), Contem(oQueE)));
+    }
+    EXPECT_EQ(Lancadas(), 0);
 }
 
 } // namespace

@@ -196,4 +196,9 @@ QByteArray CTeEscritoAMao(const QByteArray& versao)
   <digVal>ZGlnZXN0</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>)";
 }
 
+QByteArray CTeEscritoAMaoComChaveCerta(const QByteArray& versao)
+{
+    return CTeEscritoAMao(versao).replace(kChaveDoCTe400, kChaveCertaDoCTe400).replace("<cDV>0</cDV>", "<cDV>5</cDV>");
+}
+
 } // namespace velvora::test

@@ -27,4 +27,9 @@ inline constexpr const char* kChaveDoCTe400 = "352403112223330001815700100000012
 /// lacks, an accent and an "&amp;" in the issuer's name, and a remark whose text is escaped markup.
 QByteArray CTeEscritoAMao(const QByteArray& versao = "4.00");
 
+/// kChaveDoCTe400 with the check digit that is its own (it ends in another), as a check of the key wants it.
+inline constexpr const char* kChaveCertaDoCTe400 = "35240311222333000181570010000001231123456785";
+/// CTeEscritoAMao under kChaveCertaDoCTe400, with its cDV.
+QByteArray CTeEscritoAMaoComChaveCerta(const QByteArray& versao = "4.00");
+
 } // namespace velvora::test

@@ -8,11 +8,13 @@ namespace velvora {
 
 class Compras;
 
-// Every CT-e of the file, in order. Throws Recusa unless the file is whole, well-formed XML and holds at least one
-// CT-e with its key and date of issue; a CT-e OS, which carries passengers and no goods, is refused.
+// Every CT-e of the file, in order: one, or several one after the other. Throws Recusa, reading none, unless each is
+// well-formed XML with its date of issue and an access key that agrees with it, nothing but blanks, declarations and
+// comments lies between them, and there is at least one; a CT-e OS, which carries passengers and no goods, is refused.
 std::vector<cte::TCTe> LerConhecimentosDoTransportador(const QString& caminho);
 
-// Throws Recusa when a purchase already holds the CT-e's key.
+// Throws Recusa when a purchase already holds the CT-e's key, or another key of the same issuer, model, series and
+// number.
 void RecusaConhecimentoJaLancado(const Compras& compras, const cte::TCTe& cte);
 
 // Refuses a CT-e already imported, then writes it in one transaction, after which the purchase is the current one.

@@ -9,6 +9,7 @@
 #include "commercial/documentos/forms/frm_lancamento.h"
 #include "commercial/servicos/forms/frm_cad_horas_ord_serv.h"
 #include "commercial/servicos/forms/frm_cons_ord_serv.h"
+#include "commercial/servicos/nfse_da_ordem.h"
 #include "commercial/servicos/nota_de_servico.h"
 #include "dfe/nfse/componente.h"
 #include "shell/contexto.h"
@@ -171,34 +172,87 @@ void TFrmCadOS::LiberaOS()
 }
 
 // The note goes out, comes back as the provider's file, and the order keeps its identification. An error of the
-// component stops here with its message, the order as it was.
+// component stops here with its message, the order as it was. The RPS is kept on the order before it goes out, so
+// that an issue that never reached the order's save is finished by the next one, which keeps the note already
+// issued instead of issuing another.
 void TFrmCadOS::EmiteNFSe()
 {
-    const std::optional<QString> rps = prompts_.PedirTexto("Gerar e Enviar NFSe", "Numero do RPS");
-    if (!rps)
+    if (DataWork.State() == DataSetState::Insert)
+        throw Recusa("É necessário confirmar a OS antes de emitir a NFS-e.");
+    Connection& db = dados_.ctx.db;
+    const int ordem = DataWork["ID"].Int();
+    const std::optional<RpsEnviado> enviado = RpsSemNota(db, ordem);
+    const std::optional<int> digitado = enviado ? std::optional(enviado->Pedido) : PedeNumeroDoRps();
+    if (!digitado)
         return;
-    // The component takes the number as an int: a larger one would go out as another RPS.
-    const qint64 digitado = ParaInteiro(*rps);
-    if (digitado < std::numeric_limits<int>::min() || digitado > std::numeric_limits<int>::max())
-        throw ErroDeConversao(QString("\"%1\" não é um número inteiro válido.").arg(*rps));
-    const int numeroDoRps = int(digitado);
     nfse_.configura();
+    ExigeProvedorDeNFSe(nfse_.componente);
+    if (enviado && GuardaNotaJaEmitida(*enviado))
+        return;
+
     nfse::TNotasFiscais& notas = nfse_.componente.NotasFiscais;
     notas.Clear();
     AcrescentaNota();
+    if (!notas.empty()) {
+        // The provider knows the note by the RPS it carries: a second try of an order goes out under the same one.
+        nfse::TIdentificacaoRps& identificacao = notas[0].NFSe.IdentificacaoRps;
+        if (enviado)
+            identificacao.Numero = enviado->Numero;
+        GuardaRpsEnviado(db, ordem, {identificacao.Numero, *digitado, dados_.ctx.relogio.Agora()});
+    }
     // Printed below, once, as the file holds it and after the order has kept it.
-    nfse_.componente.Gerar(numeroDoRps, 1, false);
+    nfse_.componente.Gerar(*digitado, 1, false);
 
     // An answer that issued no NFS-e for this RPS leaves nothing to keep.
     const QString arquivo = notas[0].NomeArq;
     if (!notas[0].Confirmada || arquivo.isEmpty())
-        throw Erro(QString("O provedor não devolveu a NFS-e do RPS %1.").arg(numeroDoRps));
+        throw Erro(QString("O provedor não devolveu a NFS-e do RPS %1.").arg(*digitado));
+    GuardaNota(arquivo);
+}
+
+// The note that the RPS which went out made, when the provider issued one: the order keeps it, and the user is told.
+bool TFrmCadOS::GuardaNotaJaEmitida(const RpsEnviado& enviado)
+{
+    const nfse::TNFSe rps = RpsDaOS(enviado.Numero, dados_.ctx.config);
+    const std::optional<QString> arquivo = ProcuraNotaDoRps(nfse_.componente, rps, enviado.Envio);
+    if (!arquivo)
+        return false;
+    const QString guardada = DataWork["CHAVE_NFSE"].Text();
+    GuardaNota(*arquivo);
+    prompts_.Informar(DataWork["CHAVE_NFSE"].Text() == guardada
+                          ? QString("O RPS %1 desta OS é o da NFS-e %2, que ela já guarda: nenhuma outra foi emitida.")
+                                .arg(enviado.Numero, guardada)
+                          : QString("A NFS-e do RPS %1 desta OS já tinha sido emitida, mas a OS não a guardara. Ela "
+                                    "foi guardada agora, e nenhuma outra foi emitida.")
+                                .arg(enviado.Numero));
+    return true;
+}
+
+// The number that the user gives the RPS; but first, for an order that holds a note, whether to issue another.
+std::optional<int> TFrmCadOS::PedeNumeroDoRps()
+{
+    if (const QString chave = DataWork["CHAVE_NFSE"].Text();
+        !chave.isEmpty() &&
+        !prompts_.PerguntaConfirmacao(QString("Esta OS já tem a NFS-e %1. Emitir outra NFS-e para ela?").arg(chave)))
+        return std::nullopt;
+    const std::optional<QString> rps = prompts_.PedirTexto("Gerar e Enviar NFSe", "Numero do RPS");
+    if (!rps)
+        return std::nullopt;
+    // The component takes the number as an int: a larger one would go out as another RPS.
+    const qint64 numero = ParaInteiro(*rps);
+    if (numero < std::numeric_limits<int>::min() || numero > std::numeric_limits<int>::max())
+        throw ErroDeConversao(QString("\"%1\" não é um número inteiro válido.").arg(*rps));
+    return int(numero);
+}
+
+// The note's file, loaded back, gives the order its key; then it is printed and shown.
+void TFrmCadOS::GuardaNota(const QString& arquivo)
+{
+    nfse::TNotasFiscais& notas = nfse_.componente.NotasFiscais;
     notas.Clear();
     if (!notas.LoadFromFile(arquivo))
         throw Erro("Não foi possível ler a NFS-e emitida em " + arquivo);
-    DataWork.Edit();
-    DataWork.Set("CHAVE_NFSE", notas[0].NFSe.InfID.ID);
-    GravaDados(DataWork);
+    GuardaChaveDaNota(DataWork, notas[0].NFSe.InfID.ID);
     notas.Imprimir();
     MostraNota(arquivo);
 }

@@ -15,6 +15,7 @@ class TVEVaNFSe;
 namespace velvora {
 
 class OrdensDeServico;
+struct RpsEnviado;
 class TDmViduDad;
 
 /// What the window issues an order's NFS-e with: the component, and what sets it for the current company from the
@@ -43,7 +44,10 @@ private:
     void FechaOS();
     void LiberaOS();
     void EmiteNFSe();
+    bool GuardaNotaJaEmitida(const RpsEnviado& enviado);
+    std::optional<int> PedeNumeroDoRps();
     void AcrescentaNota();
+    void GuardaNota(const QString& arquivo);
     void MostraNota(const QString& arquivo);
 
     TDmViduDad& dados_;

@@ -42,6 +42,11 @@ Table OrdServico()
         Integer("STATUS").Default(0),
         Integer("IDEMPRESA").Required().Refers("EMPRESA"),
         Text("CHAVE_NFSE", 50),
+        // The RPS sent for the order whose NFS-e the order does not know yet, kept before it goes out: the number
+        // that the note carries, the one that the generation request carried, and when.
+        Text("RPS_NFSE", 15),
+        Integer("RPS_PEDIDO_NFSE"),
+        Timestamp("ENVIO_RPS_NFSE"),
     };
     return {"ORD_SERVICO", columns, {On({"DATA_OS"})}, "ordens de serviço"};
 }

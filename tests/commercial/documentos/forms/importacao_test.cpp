@@ -242,7 +242,7 @@ TEST_F(Importacao, BadFilesRepeatsAndFailuresLeaveNoHalfPurchase)
 
 TEST_F(Importacao, ACarriersCTeBecomesAPurchaseOnceAndACTeOSOrABadFileNever)
 {
-    const QByteArray cte = CTeEscritoAMao();
+    const QByteArray cte = CTeEscritoAMaoComChaveCerta();
     const auto importa = [&](const QByteArray& xml) {
         operador.Menu("Importar arquivo XML CT-e");
         operador.EscolheArquivo(pasta.Gravar("cte.xml", xml));
@@ -259,7 +259,7 @@ TEST_F(Importacao, ACarriersCTeBecomesAPurchaseOnceAndACTeOSOrABadFileNever)
     importa(cte);
     const Row compra = db.Select("select * from compras").Last();
     EXPECT_EQ(compra["IDFORNECEDOR"], 4);
-    EXPECT_EQ(compra["CHAVE_NFE"], kChaveDoCTe400);
+    EXPECT_EQ(compra["CHAVE_NFE"], kChaveCertaDoCTe400);
     EXPECT_EQ(compra["NOTA"], "000123");
     EXPECT_EQ(compra["STATUS_NFE"], "100");
     EXPECT_DOUBLE_EQ(compra["VALOR_TOTAL"].Float(), 1234.56);

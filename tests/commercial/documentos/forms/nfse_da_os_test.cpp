@@ -66,6 +66,36 @@ protected:
         operador.Informa(codigo);
     }
 
+    /// The second and later tries of an order whose RPS went out, which ask for no RPS number.
+    void EmiteDeNovo(const QString& codigo = "0107")
+    {
+        operador.Clica("Emitir NFS-e");
+        operador.Cancela();
+        operador.Informa(codigo);
+    }
+
+    int Geracoes()
+    {
+        return int(std::ranges::count_if(
+            sefaz.Pedidos(), [](const PedidoHttp& pedido) { return pedido.Corpo.contains("GerarNfseEnvio"); }));
+    }
+
+    /// The provider's answer to a consult by RPS: the note of the generation's answer `gerada`.
+    static QByteArray NotaDoRps(QByteArray gerada)
+    {
+        return gerada.replace("GerarNfseResposta", "ConsultarNfseRpsResposta")
+            .replace("&lt;ListaNfse&gt;", "")
+            .replace("&lt;/ListaNfse&gt;", "");
+    }
+
+    /// The provider's answer that it has no note for the RPS.
+    static QByteArray SemNotaDoRps()
+    {
+        return Resposta(R"(<ConsultarNfseRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><ListaMensagemRetorno>)"
+                        "<MensagemRetorno><Codigo>E92</Codigo><Mensagem>RPS não encontrado</Mensagem>"
+                        "</MensagemRetorno></ListaMensagemRetorno></ConsultarNfseRpsResposta>");
+    }
+
     QString Ordem()
     {
         return Isql(
@@ -144,15 +174,15 @@ TEST_F(NFSeDaOS, TheKeyAndTheOrdersEditAreSavedTogetherOrNotAtAll)
 TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
 {
     LancaOrdem();
-    ASSERT_EQ(Ordem(), "N_CONTROLE 501\nCHAVE_NFSE <null>\nVALOR_PAGO 150.00\nCONSTATADO Placa: ABC R$ 10");
-    // An order already issued: what failed after it keeps the key of the note that it has.
-    sefaz.ResponderCom([](const PedidoHttp& pedido) { return RespostaRoteirizada{NFSeDaGeracao(pedido.Corpo)}; });
-    Emite();
+    // An RPS number that is not one, or that the component's int cannot hold, stops before anything goes out.
+    for (const char* numero : {"50A", "3000000000"}) {
+        operador.Clica("Emitir NFS-e");
+        operador.Informa(numero);
+        EXPECT_EQ(operador.Ok(), QString("\"%1\" não é um número inteiro válido.").arg(numero));
+    }
     const QString antes = Ordem();
-    ASSERT_EQ(antes, "N_CONTROLE 501\nCHAVE_NFSE nfse123\nVALOR_PAGO 150.00\nCONSTATADO Placa: ABC R$ 10");
-    const QString log = operador.Le("Dados");
-    const size_t impressos = saida.jobs.size();
-    // An edit that the failed issue would have saved with a new key.
+    ASSERT_EQ(antes, "N_CONTROLE 501\nCHAVE_NFSE <null>\nVALOR_PAGO 150.00\nCONSTATADO Placa: ABC R$ 10");
+    // An edit that a failed issue would have saved with a key.
     operador.Aba("Informações do Serviço");
     operador.Preenche("Problema reclamado pelo Cliente", "Placa solta");
 
@@ -160,44 +190,148 @@ TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
     Emite();
     EXPECT_THAT(operador.Ok(), AllOf(Contem("Código de tributação inválido"), Contem("Informe o código do município")));
 
+    // From now on the order's RPS 501 went out: each issue first asks the provider for its note, and a consult that
+    // fails stops the issue.
     sefaz.Responder(RespostaRoteirizada{.Falha = FalhaHttp::Desconexao});
-    Emite();
-    const QString conexao = operador.Ok();
-    EXPECT_TRUE(conexao.startsWith("Falha na comunicação com 127.0.0.1")) << conexao.toStdString();
+    operador.Clica("Emitir NFS-e");
+    EXPECT_THAT(operador.Ok(), AllOf(Contem("O RPS 501 desta OS já foi enviado, e não se sabe"),
+                                     Contem("Falha na comunicação com 127.0.0.1")));
 
     // An NFS-e for another RPS is kept as the component keeps it, but it is not this order's.
-    sefaz.ResponderCom([](const PedidoHttp& pedido) {
+    sefaz.ResponderSempreCom([](const PedidoHttp& pedido) {
+        if (!pedido.Corpo.contains("GerarNfseEnvio"))
+            return RespostaRoteirizada{SemNotaDoRps()};
         return RespostaRoteirizada{NFSeDaGeracao(QByteArray(pedido.Corpo).replace("<Numero>501<", "<Numero>502<"))};
     });
-    Emite();
+    EmiteDeNovo();
     EXPECT_EQ(operador.Ok(), "O provedor não devolveu a NFS-e do RPS 501.");
 
-    // No certificate to sign with, or a wrong password for it.
+    // No certificate to sign the RPS with; a wrong password for it, which stops the consult too.
     certificado = [](dfe::TCertificadosConf& conf) { conf.DadosPFX.clear(); };
-    Emite();
+    EmiteDeNovo();
     EXPECT_EQ(operador.Ok(), "Nenhum Certificado Digital foi configurado.");
     certificado = [](dfe::TCertificadosConf& conf) { conf.Senha = "errada"; };
-    Emite();
-    EXPECT_EQ(operador.Ok(), "A senha do Certificado Digital está incorreta.");
+    operador.Clica("Emitir NFS-e");
+    EXPECT_THAT(operador.Ok(), AllOf(Contem("não se sabe se o provedor emitiu"),
+                                     Contem("A senha do Certificado Digital está incorreta.")));
     certificado = {};
 
-    // An RPS number that is not one, or that the component's int cannot hold.
-    for (const char* numero : {"50A", "3000000000"}) {
-        operador.Clica("Emitir NFS-e");
-        operador.Informa(numero);
-        EXPECT_EQ(operador.Ok(), QString("\"%1\" não é um número inteiro válido.").arg(numero));
-    }
-
     // Without a tax code nothing goes into the list, and the component says so.
-    Emite("");
+    EmiteDeNovo("");
     EXPECT_EQ(operador.Ok(), "É necessário informar o código da tributação no município.");
     EXPECT_EQ(operador.Ok(), "ERRO: Nenhum RPS adicionado ao componente");
 
-    EXPECT_EQ(sefaz.Pedidos().size(), 4u);
+    EXPECT_EQ(Geracoes(), 2);
     EXPECT_EQ(Ordem(), antes);
     EXPECT_EQ(Isql("select cast(reclamado as varchar(100)) as reclamado from ord_servico;"), "RECLAMADO <null>");
-    EXPECT_EQ(operador.Le("Dados"), log);
-    EXPECT_EQ(saida.jobs.size(), impressos);
+    EXPECT_EQ(operador.Le("Dados"), "");
+    EXPECT_TRUE(saida.jobs.empty());
+}
+
+TEST_F(NFSeDaOS, ANoteIssuedButNotKeptIsFoundAgainAndNeverIssuedTwice)
+{
+    // The fault where a kill would strike: after the provider's answer and its file, before the order's save.
+    db.ExecuteDirect("alter table ord_servico add constraint sem_chave check (chave_nfse is null)");
+    LancaOrdem();
+    sefaz.ResponderCom([](const PedidoHttp& pedido) { return RespostaRoteirizada{NFSeDaGeracao(pedido.Corpo)}; });
+    Emite();
+    EXPECT_THAT(operador.Ok(), Contem("SEM_CHAVE"));
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse from ord_servico;"), "CHAVE_NFSE <null>\nRPS_NFSE 501");
+    db.ExecuteDirect("alter table ord_servico drop constraint sem_chave");
+    const int ordem = db.Scalar("select id from ord_servico").Int();
+
+    // As after a restart: nothing of that issue is left in memory, neither the window nor the component.
+    operador.Tecla(Qt::Key_F5);
+    operador.FechaJanela();
+    nfse::TVEVaNFSe reiniciado{{instalacao.Pasta(), relogio}};
+    reiniciado.SetDANFSE(&danfse);
+    operador.Abre<TFrmCadOS>(dados, saida, EmissorDeNFSe{reiniciado, [&] {
+                                                             provedor.Preparar(reiniciado);
+                                                             provedor.Usar(reiniciado.Configuracoes, "Fiorilli",
+                                                                           ProvedorDeExemplo("Fiorilli"));
+                                                         }});
+    operador.Executa([&] { dados.ordensDeServico->Dados_OS(ordem); });
+
+    // Issued again, even under another control number, the order keeps the note that its RPS made.
+    operador.Preenche("Numero de Controle", "777");
+    operador.Tecla(Qt::Key_F4);
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Ok(), "A NFS-e do RPS 501 desta OS já tinha sido emitida, mas a OS não a guardara. Ela foi "
+                             "guardada agora, e nenhuma outra foi emitida.");
+    EXPECT_EQ(Geracoes(), 1);
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse from ord_servico;"), "CHAVE_NFSE nfse123\nRPS_NFSE <null>");
+    EXPECT_EQ(saida.jobs.size(), 1u);
+    EXPECT_TRUE(operador.Le("Dados").startsWith("Arquivo Carregado de: "));
+
+    // A second note for an order that has one is asked for, and not issued unless the user says so.
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Nao(), "Esta OS já tem a NFS-e nfse123. Emitir outra NFS-e para ela?");
+    EXPECT_EQ(Geracoes(), 1);
+    operador.FechaJanela(); // before its component goes
+}
+
+TEST_F(NFSeDaOS, ANoteWhoseAnswerWasLostIsAskedOfTheProviderAndAnRpsWithoutOneGoesOutAgain)
+{
+    LancaOrdem();
+    // The provider issues the note, and the connection is lost before its answer arrives.
+    QByteArray emitida;
+    sefaz.ResponderSempreCom([&](const PedidoHttp& pedido) {
+        if (!pedido.Corpo.contains("GerarNfseEnvio"))
+            return RespostaRoteirizada{NotaDoRps(emitida)};
+        emitida = NFSeDaGeracao(pedido.Corpo);
+        return RespostaRoteirizada{.Falha = FalhaHttp::Desconexao};
+    });
+    Emite();
+    EXPECT_THAT(operador.Ok(), Contem("Falha na comunicação com 127.0.0.1"));
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse from ord_servico;"), "CHAVE_NFSE <null>\nRPS_NFSE 501");
+
+    operador.Clica("Emitir NFS-e");
+    EXPECT_THAT(operador.Ok(), Contem("A NFS-e do RPS 501 desta OS já tinha sido emitida"));
+    EXPECT_EQ(Geracoes(), 1);
+    ASSERT_EQ(sefaz.Pedidos().size(), 2u);
+    EXPECT_THAT(sefaz.Pedidos().back().Corpo.toStdString(), HasSubstr("ConsultarNfseRpsEnvio"));
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse from ord_servico;"), "CHAVE_NFSE nfse123\nRPS_NFSE <null>");
+
+    // An RPS that the provider answers it has no note for goes out again as it was, whatever the order says now.
+    const int outra = db.Insert("ord_servico", {{"N_CONTROLE", "600"},
+                                                {"ID_CONTATO", cliente},
+                                                {"IDEMPRESA", ctx.IdEmpresaAtual},
+                                                {"VALOR_PAGO", 80},
+                                                {"RPS_NFSE", "599"},
+                                                {"RPS_PEDIDO_NFSE", 599},
+                                                {"ENVIO_RPS_NFSE", relogio.Agora()}});
+    operador.Executa([&] { dados.ordensDeServico->Dados_OS(outra); });
+    sefaz.ResponderSempreCom([](const PedidoHttp& pedido) {
+        if (!pedido.Corpo.contains("GerarNfseEnvio"))
+            return RespostaRoteirizada{SemNotaDoRps()};
+        return RespostaRoteirizada{NFSeDaGeracao(pedido.Corpo)};
+    });
+    EmiteDeNovo();
+    EXPECT_EQ(Geracoes(), 2);
+    EXPECT_THAT(sefaz.Pedidos().back().Corpo.toStdString(),
+                AllOf(HasSubstr("<Numero>599</Numero>"), Not(HasSubstr("<Numero>600</Numero>"))));
+    EXPECT_EQ(Isql(QString("select chave_nfse, rps_nfse from ord_servico where id = %1;").arg(outra)),
+              "CHAVE_NFSE nfse123\nRPS_NFSE <null>");
+}
+
+TEST_F(NFSeDaOS, WithoutTheSettingsTheButtonSaysWhatToSetAndWhere)
+{
+    nfse::TVEVaNFSe semAjustes{{instalacao.Pasta(), relogio}};
+    operador.Abre<TFrmCadOS>(dados, saida, EmissorDeNFSe{semAjustes, [] {}});
+    operador.Tecla(Qt::Key_F2);
+    Responde("501");
+    Responde(QString::number(cliente));
+    // A note is never issued for an order that is not stored to keep its RPS.
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Ok(), "É necessário confirmar a OS antes de emitir a NFS-e.");
+    operador.Tecla(Qt::Key_F4);
+    operador.Clica("Emitir NFS-e");
+    operador.Informa("501");
+    EXPECT_EQ(operador.Ok(), "A NFS-e não está configurada: falta a cidade do prestador. Em Utilitarios > Geral > "
+                             "Configuração, aba \"Config. Geral\" > \"NFSe\": escolha a \"Cidade\" do prestador em "
+                             "\"Emitente\", indique em \"Certificado e arquivos\" a pasta \"Arquivos INI:\" que tem o "
+                             "arquivo das cidades e o do provedor dela, e clique em \"Salvar Configurações\".");
+    EXPECT_TRUE(sefaz.Pedidos().empty());
 }
 
 } // namespace
