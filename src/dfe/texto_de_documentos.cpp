@@ -40,7 +40,8 @@ qsizetype Fechamento(QByteArrayView texto, const QByteArray& nome, qsizetype des
 
 [[noreturn]] void Cortado(const Familia& familia)
 {
-    throw EVEVaDFeErro(QString("O XML da %1 está incompleto.").arg(familia.Nome));
+    throw EVEVaDFeErro(
+        QString("O XML %1 %2 está incompleto.").arg(qstrcmp(familia.Artigo, "a") == 0 ? "da" : "do", familia.Nome));
 }
 
 /// Widens a document to the wrapper that opens and closes within `limites`, the text between its neighbours.

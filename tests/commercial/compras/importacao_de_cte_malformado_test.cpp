@@ -30,5 +30,21 @@ TEST(ImportacaoDeCTeMalformado, SaysWhatTheParserFoundAtItsLineAndColumn)
     }
 }
 
+TEST(ImportacaoDeCTeMalformado, AFaultInALaterCTeIsNamedAtTheFilesOwnLine)
+{
+    const QByteArray bom = test::CTeEscritoAMaoComChaveCerta();
+    const QByteArray segundo = QByteArray(bom).replace("CIA</xNome>", "CIA</xNom>");
+    const QByteArray arquivo = bom + "\n<!-- lote -->\n" + segundo;
+    test::PastaTemporaria pasta;
+    const QString mensagem =
+        test::MensagemLancada<Recusa>([&] { LerConhecimentosDoTransportador(pasta.Gravar("ctes.xml", arquivo)); });
+    const int linhaDoErro = int(bom.count('\n')) + 2 + int(segundo.first(segundo.indexOf("</xNom>")).count('\n')) + 1;
+    EXPECT_TRUE(mensagem.contains("No 2º CT-e do arquivo")) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains(QString("Linha %1, coluna 101: a tag <xNome>, aberta na linha %1, é fechada por "
+                                          "</xNom>.")
+                                      .arg(linhaDoErro)))
+        << mensagem.toStdString();
+}
+
 } // namespace
 } // namespace velvora

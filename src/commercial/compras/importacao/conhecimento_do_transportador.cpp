@@ -73,19 +73,60 @@ std::optional<Faixa> LugarNoArquivo(const QByteArray& xml, const QByteArray& doc
 
 struct DocumentoDoArquivo {
     QByteArray texto;
-    std::optional<qsizetype> lugar; ///< where it begins in the file, when it could be told
+    std::optional<Faixa> lugar; ///< where it lies in the file, when it could be told
 };
+
+/// The file with only `faixa` of it left as it is: what comes before is blanked, character for character and with
+/// its line ends kept, and what comes after is left out. Parsed, it names a fault at the file's own line and column.
+QByteArray SoAFaixa(const QByteArray& xml, Faixa faixa)
+{
+    QByteArray texto;
+    texto.reserve(faixa.fim);
+    for (const char letra : QByteArrayView(xml).first(faixa.inicio)) {
+        const bool continuacao = (uchar(letra) & 0xC0) == 0x80;
+        if (!continuacao)
+            texto += letra == '\n' || letra == '\r' ? letra : ' ';
+    }
+    texto += QByteArrayView(xml).sliced(faixa.inicio, faixa.fim - faixa.inicio);
+    return texto;
+}
+
+/// Where the document that the file leaves unclosed begins: the first opening of a CT-e or its wrapper after the
+/// last one that closes.
+qsizetype InicioDoCortado(const QByteArray& xml)
+{
+    qsizetype fechado = 0;
+    for (const QByteArray fim : {"</CTe>", "</cteProc>"}) {
+        if (const qsizetype lugar = xml.lastIndexOf(fim); lugar >= 0)
+            fechado = std::max(fechado, lugar + fim.size());
+    }
+    qsizetype inicio = xml.size();
+    for (const char* abertura : {"<CTe", "<cteProc"}) {
+        if (const qsizetype lugar = xml.indexOf(abertura, fechado); lugar >= 0)
+            inicio = std::min(inicio, lugar);
+    }
+    return inicio;
+}
 
 /// Each CT-e of the file, in order, whole and with nothing unread between them.
 std::vector<DocumentoDoArquivo> DocumentosDoArquivo(const QByteArray& xml)
 {
     std::vector<DocumentoDoArquivo> documentos;
     std::optional<qsizetype> lido = 0;
-    for (const QByteArray& texto : dfe::SepararDocumentos(xml, cte::kFamiliaCTe)) {
+    QByteArrayList textos;
+    try {
+        textos = dfe::SepararDocumentos(xml, cte::kFamiliaCTe);
+    } catch (const Erro&) {
+        // A cut document is named by what the parser finds where the file ends it, at the file's line and column.
+        if (const qsizetype inicio = InicioDoCortado(xml); inicio < xml.size())
+            dfe::ConferirXmlBemFormado(SoAFaixa(xml, {inicio, xml.size()}));
+        throw;
+    }
+    for (const QByteArray& texto : textos) {
         const std::optional<Faixa> faixa = lido ? LugarNoArquivo(xml, texto, *lido) : std::nullopt;
         if (faixa)
             ConferirForaDosDocumentos(xml, *lido, faixa->inicio);
-        documentos.push_back({texto, faixa ? std::optional(faixa->inicio) : std::nullopt});
+        documentos.push_back({texto, faixa});
         lido = faixa ? std::optional(faixa->fim) : std::nullopt;
     }
     if (!documentos.empty() && lido)
@@ -154,11 +195,13 @@ std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo)
     std::vector<cte::TCTe> conhecimentos;
     for (const DocumentoDoArquivo& documento : documentos) {
         try {
+            if (documento.lugar)
+                dfe::ConferirXmlBemFormado(SoAFaixa(xml, *documento.lugar));
             conhecimentos.push_back(LerConhecimento(documento.texto));
         } catch (const Erro& erro) {
             if (documentos.size() == 1)
                 throw;
-            const QString onde = documento.lugar ? ", que começa na " + LinhaEColuna(xml, *documento.lugar) : "";
+            const QString onde = documento.lugar ? ", que começa na " + LinhaEColuna(xml, documento.lugar->inicio) : "";
             throw Erro(
                 QString("No %1º CT-e do arquivo%2: %3").arg(conhecimentos.size() + 1).arg(onde, erro.Mensagem()));
         }
