@@ -1,6 +1,7 @@
 #include "data/connection.h"
 
 #include "data/firebird/file_names.h"
+#include "data/firebird/interrupted_calls.h"
 #include "data/firebird/lock_folder.h"
 #include "data/firebird/statement.h"
 #include "data/firebird/status.h"
@@ -108,6 +109,7 @@ struct Connection::Impl {
             options.Add(isc_dpb_force_write, 0);
         }
         const auto length = static_cast<short>(options.bytes.size());
+        firebird::ForgetInterruptedCalls();
         if (mode == Mode::CreateEmpty)
             isc_create_database(status, 0, path.constData(), &database, length, options.bytes.constData(), 0);
         else
@@ -118,6 +120,7 @@ struct Connection::Impl {
 
     void Detach()
     {
+        firebird::ForgetInterruptedCalls();
         statements.clear();
         if (writer)
             isc_rollback_transaction(Status(), &writer);
