@@ -99,7 +99,7 @@ struct Connection::Impl {
     {
         firebird::UseUtf8FileNames();
         if (!settings.IsRemote())
-            firebird::UsePrivateLockFolder();
+            firebird::UsePrivateLockFolder(settings.path);
 
         Status status;
         const QByteArray path = settings.path.toUtf8();
