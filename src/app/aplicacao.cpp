@@ -90,7 +90,13 @@ int Aplicacao::Executa()
 
 std::future<std::unique_ptr<TDmConexao>> Aplicacao::AbreConexao() const
 {
-    return std::async(std::launch::async, [this] { return std::make_unique<TDmConexao>(instalacao_); });
+    return std::async(std::launch::async, [this] {
+        auto conexao = std::make_unique<TDmConexao>(instalacao_);
+        // Learnt while the services and the main window are made, what these tables are is ready for the login.
+        conexao->ConexaoDBX.DescribeAhead({"config_pdv", "usuarios_itens", "usuarios_perfil", "usuarios_permissoes",
+                                           "usuarios", "cod_uf_ibge", "empresa", "config"});
+        return conexao;
+    });
 }
 
 int Aplicacao::ExecutaSessao(std::future<std::unique_ptr<TDmConexao>> conexao, SinaisDeEncerramento& sinais,
