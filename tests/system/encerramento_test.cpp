@@ -108,5 +108,19 @@ TEST_F(Encerramento, ASignalEndsTheProgramWhileItsBoxTellsThatTheDatabaseCouldNo
     EXPECT_EQ(programa.exitCode(), 128 + SIGTERM);
 }
 
+// The tool that makes a sample installation, asked to end in the middle of its month of business.
+TEST_F(Encerramento, SampleDbEndsAtASignalInTheMiddleOfItsWork)
+{
+    const PastaTemporaria pasta;
+    QProcess amostra;
+    IniciaFilho(amostra, QCoreApplication::applicationDirPath() + "/sample-db", {pasta.Caminho("loja")});
+    EsperaAbrir(amostra, pasta.Caminho("loja/Dados/DADOS.GDB"));
+    std::this_thread::sleep_for(1s);
+
+    EXPECT_LT(Sinaliza(amostra, SIGTERM), prazoParaEncerrar);
+    ASSERT_EQ(amostra.state(), QProcess::NotRunning) << "the signal was ignored";
+    EXPECT_EQ(amostra.exitCode(), 128 + SIGTERM);
+}
+
 } // namespace
 } // namespace velvora::test
