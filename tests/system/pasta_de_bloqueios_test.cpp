@@ -86,10 +86,18 @@ TEST_F(PastaDeBloqueios, ACopyThatHoldsItsEnginesLocksKeepsNoOtherInstallationWa
     ASSERT_GE(inicio, 0);
     ASSERT_EQ(flock(inicio, LOCK_EX | LOCK_NB), 0);
 
+    // What an installation that is gone leaves: its engine's files, which nobody holds.
+    const QString abandonada = QFileInfo(pasta).dir().filePath("abandonada");
+    CriarPasta(abandonada);
+    for (const char* arquivo : {"fb_init", "fb_lock_00fe", "fb12_trace"})
+        ASSERT_TRUE(QFile(abandonada + "/" + arquivo).open(QIODevice::WriteOnly));
+
     Inicia(outra, segunda, "segunda");
     const QString daOutra = EsperaPastaDeBloqueios(outra);
     EXPECT_FALSE(daOutra.isEmpty()) << "the second copy waited on the first one's locks";
     EXPECT_NE(daOutra, pasta);
+    EXPECT_FALSE(QFileInfo::exists(abandonada)) << "an abandoned lock folder was left";
+    EXPECT_TRUE(QFileInfo::exists(pasta + "/fb_init")) << "the first copy's folder, in use, was removed";
 
     const PastaTemporaria exemplo;
     QProcess amostra;
