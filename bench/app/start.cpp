@@ -36,7 +36,7 @@ bench::Side Partida(const QString& programa)
     };
 }
 
-const bench::Goal partida{"app.start", 1.5, Partida("start_velvora"), Partida("start_empty")};
+const bench::Goal partida{"app.start", 1.4, Partida("start_velvora"), Partida("start_empty")};
 
 } // namespace
 } // namespace velvora

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStandardPaths>
 
@@ -41,6 +42,14 @@ bool OutraCopiaAberta(QLockFile& trava)
 {
     trava.setStaleLockTime(0);
     return !trava.tryLock(0) && trava.error() == QLockFile::LockFailedError;
+}
+
+// The engine, loaded while the connection opens, puts its own handler in front of ours: the signals are taken back as
+// soon as that wait ends, so that the box that tells of a failure to open hears them too.
+std::unique_ptr<TDmConexao> Aberta(std::future<std::unique_ptr<TDmConexao>>& conexao, SinaisDeEncerramento& sinais)
+{
+    const auto retoma = qScopeGuard([&sinais] { sinais.PorEmPrimeiro(); });
+    return conexao.get();
 }
 
 } // namespace
@@ -81,7 +90,13 @@ int Aplicacao::Executa()
 
 std::future<std::unique_ptr<TDmConexao>> Aplicacao::AbreConexao() const
 {
-    return std::async(std::launch::async, [this] { return std::make_unique<TDmConexao>(instalacao_); });
+    return std::async(std::launch::async, [this] {
+        auto conexao = std::make_unique<TDmConexao>(instalacao_);
+        // Learnt while the services and the main window are made, what these tables are is ready for the login.
+        conexao->ConexaoDBX.DescribeAhead({"config_pdv", "usuarios_itens", "usuarios_perfil", "usuarios_permissoes",
+                                           "usuarios", "cod_uf_ibge", "empresa", "config"});
+        return conexao;
+    });
 }
 
 int Aplicacao::ExecutaSessao(std::future<std::unique_ptr<TDmConexao>> conexao, SinaisDeEncerramento& sinais,
@@ -91,14 +106,13 @@ int Aplicacao::ExecutaSessao(std::future<std::unique_ptr<TDmConexao>> conexao, S
     const bool abriu = ui::Protegido(dialogos_, [&] {
         const TFrmSplash splash(instalacao_);
         try {
-            sessao.emplace(conexao.get(), instalacao_, relogio_, dialogos_, saida_);
+            sessao.emplace(Aberta(conexao, sinais), instalacao_, relogio_, dialogos_, saida_);
         } catch (const std::exception& erro) {
             throw Recusa("Erro: " + MensagemDe(erro));
         }
     });
     if (!abriu)
         return EXIT_FAILURE;
-    sinais.PorEmPrimeiro();
 
     const QScopedValueRollback emUso(servicos_, &sessao->servicos);
     QEventLoop laco;

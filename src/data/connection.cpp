@@ -1,6 +1,7 @@
 #include "data/connection.h"
 
 #include "data/firebird/file_names.h"
+#include "data/firebird/interrupted_calls.h"
 #include "data/firebird/lock_folder.h"
 #include "data/firebird/statement.h"
 #include "data/firebird/status.h"
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
+#include <future>
 #include <unordered_map>
 
 namespace velvora {
@@ -91,6 +93,7 @@ struct Connection::Impl {
     std::vector<UndoList> guards; // outermost first; each inner one is a savepoint
     firebird::SharedTexts texts;
     std::unordered_map<QString, std::unique_ptr<Statement>> statements;
+    std::future<void> describing;
 
     ~Impl() { Detach(); }
 
@@ -98,7 +101,7 @@ struct Connection::Impl {
     {
         firebird::UseUtf8FileNames();
         if (!settings.IsRemote())
-            firebird::UsePrivateLockFolder();
+            firebird::UsePrivateLockFolder(settings.path);
 
         Status status;
         const QByteArray path = settings.path.toUtf8();
@@ -108,6 +111,7 @@ struct Connection::Impl {
             options.Add(isc_dpb_force_write, 0);
         }
         const auto length = static_cast<short>(options.bytes.size());
+        firebird::ForgetInterruptedCalls();
         if (mode == Mode::CreateEmpty)
             isc_create_database(status, 0, path.constData(), &database, length, options.bytes.constData(), 0);
         else
@@ -118,6 +122,9 @@ struct Connection::Impl {
 
     void Detach()
     {
+        if (describing.valid())
+            describing.wait();
+        firebird::ForgetInterruptedCalls();
         statements.clear();
         if (writer)
             isc_rollback_transaction(Status(), &writer);
@@ -205,6 +212,33 @@ void Connection::SetForcedWrites(bool forced)
     options.Add(isc_dpb_force_write, forced ? 1 : 0);
     Close();
     impl_->Attach(options, Mode::OpenExisting);
+}
+
+void Connection::DescribeAhead(const QStringList& tables)
+{
+    static const QRegularExpression name("^[A-Za-z_][A-Za-z0-9_$]*$");
+    std::vector<QByteArray> statements;
+    for (const QString& table : tables) {
+        if (name.match(table).hasMatch())
+            statements.push_back(("select * from " + table).toUtf8());
+    }
+    if (impl_->describing.valid())
+        impl_->describing.wait();
+    // The engine serialises the calls on one attachment, so this thread's statements, in a transaction of their
+    // own, only take turns with the connection's.
+    impl_->describing = std::async(std::launch::async, [database = impl_->database, statements] {
+        isc_db_handle handle = database;
+        isc_tr_handle transaction = 0;
+        if (isc_start_transaction(Status(), &transaction, 1, &handle, int(sizeof readerOptions), readerOptions))
+            return;
+        for (const QByteArray& sql : statements) {
+            isc_stmt_handle statement = 0;
+            isc_dsql_allocate_statement(Status(), &handle, &statement);
+            isc_dsql_prepare(Status(), &transaction, &statement, 0, sql.constData(), SQL_DIALECT_V6, nullptr);
+            isc_dsql_free_statement(Status(), &statement, DSQL_drop);
+        }
+        isc_commit_transaction(Status(), &transaction);
+    });
 }
 
 Query Connection::Select(const QString& sql, const Params& params)

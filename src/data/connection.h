@@ -6,6 +6,8 @@
 #include "data/query.h"
 #include "data/sql.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 
@@ -37,6 +39,10 @@ public:
     void Open();
     // Whether a commit waits for the disk. The database remembers it.
     void SetForcedWrites(bool forced);
+    // Has the engine learn these tables' columns on a thread of its own, which makes the first statement on each of
+    // them prepare several times sooner; the connection may be used meanwhile. Close waits for it. A name that is not
+    // a table's is passed over: the statement that uses it reports the fault.
+    void DescribeAhead(const QStringList& tables);
 
     // for (const Row& row : db.Select("select * from contato where uf_end = :uf", {{"uf", "SP"}}))
     // A select that changes data (from a procedure) needs a Transaction around it.

@@ -16,11 +16,13 @@ constexpr char bancoPadrao[] = "Dados/DADOS.GDB";
 constexpr char bancoAntigoPadrao[] = "Dados/BASE.GDB";
 constexpr char usuarioPadrao[] = "SYSDBA";
 
+// The databases are named relative to the installation's folder, so that a copy of the folder works on its own copy
+// of them and never on the original's. A path written in full, as older settings have it, is read as it stands.
 void GravaConfigPadrao(const Instalacao& instalacao)
 {
     Ini ini;
-    ini.Escrever(secao, "PATH", instalacao.Caminho(bancoPadrao));
-    ini.Escrever(secao, "PATHV15", instalacao.Caminho(bancoAntigoPadrao));
+    ini.Escrever(secao, "PATH", bancoPadrao);
+    ini.Escrever(secao, "PATHV15", bancoAntigoPadrao);
     ini.Escrever(secao, "USUARIO", usuarioPadrao);
     ini.Escrever(secao, "SENHA", instalacao.Padrao(secao, "SENHA"));
     ini.Gravar(instalacao.Caminho(arquivoConfig), Acesso::SomenteDono);

@@ -86,6 +86,9 @@ TEST_F(Programa, TheMainWindowNamesTheProductAndShowsTheChosenWorkArea)
 {
     EXPECT_EQ(operador.Titulo(), ui::NomeEVersao());
     EXPECT_TRUE(ui::NomeEVersao().startsWith("Velvora "));
+    const auto* janela = qobject_cast<QMainWindow*>(operador.JanelaDoTopo());
+    ASSERT_TRUE(janela);
+    EXPECT_EQ(janela->centralWidget()->statusTip(), ui::NomeEVersao()) << "the version is named one way";
     auto* calendario = operador.JanelaDoTopo()->findChild<QCalendarWidget*>();
     ASSERT_TRUE(calendario);
     EXPECT_TRUE(calendario->isVisible());

@@ -31,7 +31,7 @@ protected:
     void Fecha()
     {
         operador.Tecla(Qt::Key_F10);
-        EXPECT_THAT(operador.Ok(), Contem("precisa ser reiniciado"));
+        EXPECT_EQ(operador.Mensagem(), "") << "what the window saved holds at once";
     }
 
     void PreencheAparelho()

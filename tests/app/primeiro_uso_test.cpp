@@ -22,7 +22,6 @@ protected:
         operador.Escolhe("UF", "BA");
         operador.Tecla(Qt::Key_F4);
         operador.Tecla(Qt::Key_F10);
-        EXPECT_THAT(operador.Ok(), Contem("precisa ser reiniciado"));
         EXPECT_EQ(operador.Ok(), "O aplicativo será reiniciado!!!");
     }
 

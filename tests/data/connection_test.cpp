@@ -80,6 +80,19 @@ TEST_F(ConnectionTest, AStatementCanRunInsideALoopOverItself)
     EXPECT_EQ(db.Execute("update grupo set descricao = 'C'"), 2);
 }
 
+// The tables are described on another thread while this one writes, reads and closes: nothing is lost or left open.
+TEST_F(ConnectionTest, TablesDescribedAheadLeaveTheConnectionToItsWork)
+{
+    for (int round = 0; round < 3; ++round) {
+        db.DescribeAhead({"empresa", "config", "grupo", "no_such_table", "grupo; drop table grupo"});
+        AddGroup(QString("G%1").arg(round));
+        EXPECT_EQ(Groups(), round + 1);
+        db.Close();
+        db.Open();
+    }
+    EXPECT_EQ(db.Scalar("select count(*) from empresa").Int(), 1);
+}
+
 TEST_F(ConnectionTest, InnerGuardsJoinTheOuterOne)
 {
     Connection other(db.Settings());

@@ -16,7 +16,8 @@ TEST(Partida, TheFirstStartWritesTheSettingsAndCreatesTheDatabase)
     TDmConexao(instalacao).ConexaoDBX.Insert("grupo", {});
 
     const QString arquivo = instalacao.Caminho("config.ini");
-    EXPECT_EQ(Ini::Carregar(arquivo).Ler("DADOS", "PATH"), instalacao.Pasta() + "/Dados/DADOS.GDB");
+    EXPECT_EQ(Ini::Carregar(arquivo).Ler("DADOS", "PATH"), "Dados/DADOS.GDB");
+    EXPECT_EQ(Ini::Carregar(arquivo).Ler("DADOS", "PATHV15"), "Dados/BASE.GDB");
     EXPECT_EQ(Ini::Carregar(arquivo).Ler("DADOS", "SENHA"), "plumtrova");
     EXPECT_FALSE(QFileInfo(arquivo).permissions() & (QFile::ReadGroup | QFile::ReadOther));
     EXPECT_EQ(QDir(instalacao.Caminho("Dados")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -26,6 +27,24 @@ TEST(Partida, TheFirstStartWritesTheSettingsAndCreatesTheDatabase)
     EXPECT_TRUE(segundaVez.ConexaoDBX.Exists("select 1 from grupo"));
     EXPECT_TRUE(segundaVez.ConexaoDBX.Exists("select 1 from cfop"));
     EXPECT_EQ(segundaVez.ConexaoDBX.Scalar("select mon$forced_writes from mon$database"), 1);
+}
+
+// A copied folder, as when a shop moves to a new computer or keeps a copy to try things on, works on its own database.
+TEST(Partida, ACopiedInstallationOpensItsOwnDatabaseAndAPathInFullStillCounts)
+{
+    const PastaTemporaria pasta;
+    const Instalacao original(CriarPasta(pasta.Caminho("loja")));
+    TDmConexao(original).ConexaoDBX.Close();
+    const Instalacao copia(CriarPasta(pasta.Caminho("copia")));
+    CriarPasta(copia.Caminho("Dados"));
+    for (const char* arquivo : {"config.ini", "Dados/DADOS.GDB"})
+        ASSERT_TRUE(QFile::copy(original.Caminho(arquivo), copia.Caminho(arquivo)));
+
+    TDmConexao(copia).ConexaoDBX.Insert("grupo", {});
+    EXPECT_FALSE(TDmConexao(original).ConexaoDBX.Exists("select 1 from grupo"));
+
+    pasta.Gravar("copia/config.ini", "[DADOS]\nPATH=" + original.Caminho("Dados/DADOS.GDB").toUtf8() + "\n");
+    EXPECT_EQ(TDmConexao(copia).ConexaoDBX.Settings().path, original.Caminho("Dados/DADOS.GDB"));
 }
 
 // Once settings exist, a database is never created: a shop must not go on in an empty one unawares.

@@ -101,7 +101,8 @@ void TFrmConfiguracoes::FormClose()
     dadosTecnicos_.Cancel();
     config_.Close();
     DataWork.Close();
-    prompts_.Avisar("O Aplicativo precisa ser reiniciado para atualizar as configurações!");
+    // No restart is asked for: what this window saves is read again when it closes (the company, its configuration
+    // and the fiscal components, by the main window) or at each use (the NFS-e and SPED settings).
 }
 
 void TFrmConfiguracoes::ActConfirmarExecute()

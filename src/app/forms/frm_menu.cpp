@@ -39,7 +39,7 @@ TFrmMenu::TFrmMenu(Servicos& servicos, Comandos& comandos, ui::Tarefa encerra)
     setWindowTitle(ui::NomeEVersao());
     setContextMenuPolicy(Qt::NoContextMenu);
     auto* area = new QWidget;
-    area->setStatusTip(QString(ui::nomeDoAplicativo) + " - Versão: " + ui::VersaoExecutavel());
+    area->setStatusTip(ui::NomeEVersao());
     auto* camadas = new QGridLayout(area);
     fundo_->setAlignment(Qt::AlignCenter);
     fundo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

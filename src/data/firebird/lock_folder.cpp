@@ -2,27 +2,73 @@
 
 #include "data/database_error.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace velvora::firebird {
+namespace {
 
-void UsePrivateLockFolder()
+// Anybody can write to the temporary folder, so what is found there must prove to be ours.
+QByteArray PrivateFolder(const QString& folder)
 {
-    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
-        return;
-
-    const QString folder = QDir::temp().filePath(QString("velvora-firebird-%1").arg(geteuid()));
     const QByteArray path = QFile::encodeName(folder);
     mkdir(path.constData(), S_IRWXU);
-
-    // Anybody can write to the temporary folder, so what is found there must prove to be ours.
     struct stat found {};
     if (lstat(path.constData(), &found) != 0 || !S_ISDIR(found.st_mode) || found.st_uid != geteuid())
         throw DatabaseError("Não foi possível criar a pasta de bloqueios do banco de dados: " + folder);
-    qputenv("FIREBIRD_LOCK", path);
+    return path;
+}
+
+QString InstallationName(const QString& databaseFile)
+{
+    const QDir folder = QFileInfo(databaseFile).absoluteDir();
+    const QString path = folder.exists() ? folder.canonicalPath() : folder.absolutePath();
+    return QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+}
+
+// Whether some engine holds the file locked: a running one holds its lock table, its monitoring and its trace files.
+bool Held(const QString& file)
+{
+    const int descriptor = open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool held = flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+    close(descriptor);
+    return held;
+}
+
+// Each installation that is gone, a test's among them, leaves its folder behind: one that an engine has set up
+// (it has fb_init) and whose files no engine holds goes.
+void RemoveAbandoned(const QDir& user, const QString& ours)
+{
+    for (const QString& name : user.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        QDir folder(user.filePath(name));
+        const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const bool abandoned = files.contains("fb_init") && std::ranges::none_of(files, [&](const QString& file) {
+                                   return Held(folder.filePath(file));
+                               });
+        if (name != ours && abandoned)
+            folder.removeRecursively();
+    }
+}
+
+} // namespace
+
+void UsePrivateLockFolder(const QString& databaseFile)
+{
+    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        return;
+    const QString user = QDir::temp().filePath(QString("velvora-firebird-%1").arg(geteuid()));
+    PrivateFolder(user);
+    const QString ours = InstallationName(databaseFile);
+    RemoveAbandoned(QDir(user), ours);
+    qputenv("FIREBIRD_LOCK", PrivateFolder(user + "/" + ours));
 }
 
 } // namespace velvora::firebird

@@ -1,10 +1,15 @@
 // The folder where the embedded engine keeps its lock tables.
 #pragma once
 
+#include <QString>
+
 namespace velvora::firebird {
 
-// The engine's own folder may belong to the server's account, so each user gets a private one, unless the
-// environment (FIREBIRD_LOCK) already names another. Must run before the engine is first used.
-void UsePrivateLockFolder();
+// The engine's own folder may belong to the server's account, so each user gets a private one, and in it each
+// installation, named for the folder of the first database that the process opens, one of its own: a copy of the
+// program that hangs while it holds its locks keeps no other installation waiting. The environment
+// (FIREBIRD_LOCK) may name another. The folders of installations that are gone, whose files no engine holds, are
+// removed meanwhile. Must run before the engine is first used, whose choice then holds for the process.
+void UsePrivateLockFolder(const QString& databaseFile);
 
 } // namespace velvora::firebird

@@ -44,8 +44,7 @@ TEST_F(Configuracoes, TheStateSetsTheProfileAndTheCityCodeIsCheckedOrLookedUp)
     EXPECT_EQ(Empresa("COD_MUNICIPIO").Text(), "2806701");
     EXPECT_EQ(Empresa("PERFIL_PAFECF").Text(), "Z");
 
-    operador.Tecla(Qt::Key_F10);
-    EXPECT_EQ(operador.Ok(), "O Aplicativo precisa ser reiniciado para atualizar as configurações!");
+    operador.Tecla(Qt::Key_F10); // and no box asks for a restart that nothing needs
     EXPECT_EQ(operador.Titulo(), "");
 }
 

@@ -23,6 +23,11 @@ void ProgramaDeTeste::Instala(const std::function<void(InstalacaoDeTeste&)>& pre
 void ProgramaDeTeste::Inicia()
 {
     operador.Executa([this] { aplicacao_.Executa(); });
+    AjustaJanelaPrincipal();
+}
+
+void ProgramaDeTeste::AjustaJanelaPrincipal()
+{
     // The offscreen platform's own screen is too narrow for the toolbar.
     for (QWidget* janela : QApplication::topLevelWidgets()) {
         if (janela->inherits("QMainWindow")) {

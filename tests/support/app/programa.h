@@ -24,6 +24,8 @@ public:
     void Instala(const std::function<void(InstalacaoDeTeste&)>& prepara = {});
     /// Starts the program and leaves it at whatever it shows first.
     void Inicia();
+    /// Gives the main window the reference screen's size, as after a start again by itself.
+    void AjustaJanelaPrincipal();
     /// Fills in the login window. Without a password, the shipped one is typed.
     void Entra(const QString& usuario = "ADMIN", const std::optional<QString>& senha = {});
 

@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +33,23 @@ public:
     }
 };
 
+// Asked to end, from a terminal or at shutdown, the tool ends at once, even while inside the engine, and says what it
+// leaves. Only what a signal handler may do is done here.
+extern "C" void AoSerInterrompido(int sinal)
+{
+    static constexpr char aviso[] = "Interrupted: the folder holds an unfinished installation; remove it.\n";
+    [[maybe_unused]] const ssize_t escritos = write(STDERR_FILENO, aviso, sizeof aviso - 1);
+    _exit(128 + sinal);
+}
+
+// The engine, once loaded, puts a handler of its own in front, which only shuts the engine down: so this one is put
+// back after the database opens.
+void AtendeInterrupcoes()
+{
+    for (const int sinal : {SIGTERM, SIGINT})
+        std::signal(sinal, AoSerInterrompido);
+}
+
 // The month ends yesterday, so that today's cash day, and the fiscal menu of its opening, are left to the user.
 class Ontem final : public Relogio {
 public:
@@ -46,6 +65,7 @@ void CriaInstalacao(const QString& pasta, int pedidos)
         throw Erro(pasta + " already holds an installation.");
 
     TDmConexao conexao(instalacao);
+    AtendeInterrupcoes();
     Connection& db = conexao.ConexaoDBX;
     SemUsuario prompts;
     Ontem ontem;
@@ -65,6 +85,7 @@ int main(int argc, char** argv)
         std::fputs("Usage: scripts/sample-db FOLDER [orders]\n", stderr);
         return 2;
     }
+    AtendeInterrupcoes();
     try {
         CriaInstalacao(QDir(argumentos.first()).absolutePath(), pedidos.toInt());
     } catch (const std::exception& erro) {

@@ -1,0 +1,118 @@
+// Copies of the program, and the tool that makes a sample installation, run at once under one user, each on an
+// installation of its own, while another copy holds its engine's locks.
+#include "system/estacao.h"
+
+#include "base/arquivos.h"
+#include "support/database/instalacao_de_teste.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace velvora::test {
+namespace {
+
+// The folder of the lock table that the process has open, once it has opened a database; empty before.
+QString PastaDeBloqueiosDe(qint64 processo)
+{
+    const QDir descritores(QString("/proc/%1/fd").arg(processo));
+    for (const QString& entrada : descritores.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QFileInfo alvo(QFileInfo(descritores.filePath(entrada)).symLinkTarget());
+        if (alvo.fileName().startsWith("fb_lock_"))
+            return alvo.absolutePath();
+    }
+    return {};
+}
+
+QString EsperaPastaDeBloqueios(const QProcess& programa)
+{
+    for (int tentativa = 0; tentativa < 300 && PastaDeBloqueiosDe(programa.processId()).isEmpty(); ++tentativa)
+        QThread::msleep(100);
+    return PastaDeBloqueiosDe(programa.processId());
+}
+
+class PastaDeBloqueios : public testing::Test {
+protected:
+    PastaDeBloqueios()
+    {
+        // What the user's shell has: no lock folder named, and the temporary folder the test's own.
+        ambiente.remove("FIREBIRD_LOCK");
+        ambiente.insert("TMPDIR", temporarios.Caminho());
+        ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    // Each copy on a desktop of its own, since one desktop refuses a second copy.
+    void Inicia(QProcess& programa, const InstalacaoDeTeste& loja, const QString& area)
+    {
+        const QString desktop = CriarPasta(temporarios.Caminho(area));
+        QFile::setPermissions(desktop, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment seu = ambiente;
+        seu.insert("XDG_RUNTIME_DIR", desktop);
+        programa.setProcessEnvironment(seu);
+        IniciaFilho(programa, QCoreApplication::applicationDirPath() + "/programa_na_pasta", {loja.pasta.Caminho()});
+    }
+
+    // Closed before any copy starts, which would otherwise inherit the engine's hold on the files.
+    static void Prepara(InstalacaoDeTeste& loja)
+    {
+        loja.CriarEmpresa();
+        loja.pasta.Gravar("Config_NFSe.ini", {});
+        loja.db.Close();
+    }
+
+    const PastaTemporaria temporarios;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+};
+
+TEST_F(PastaDeBloqueios, ACopyThatHoldsItsEnginesLocksKeepsNoOtherInstallationWaiting)
+{
+    InstalacaoDeTeste primeira, segunda;
+    Prepara(primeira);
+    Prepara(segunda);
+    QProcess travada, outra;
+    Inicia(travada, primeira, "primeira");
+    const QString pasta = EsperaPastaDeBloqueios(travada);
+    ASSERT_FALSE(pasta.isEmpty()) << "the first copy never opened its database";
+
+    // As an engine holds it while it sets up its shared memory, and for ever if it hangs meanwhile.
+    const int inicio = open(QFile::encodeName(pasta + "/fb_init").constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(inicio, 0);
+    ASSERT_EQ(flock(inicio, LOCK_EX | LOCK_NB), 0);
+
+    // What an installation that is gone leaves: its engine's files, which nobody holds.
+    const QString abandonada = QFileInfo(pasta).dir().filePath("abandonada");
+    CriarPasta(abandonada);
+    for (const char* arquivo : {"fb_init", "fb_lock_00fe", "fb12_trace"})
+        ASSERT_TRUE(QFile(abandonada + "/" + arquivo).open(QIODevice::WriteOnly));
+
+    Inicia(outra, segunda, "segunda");
+    const QString daOutra = EsperaPastaDeBloqueios(outra);
+    EXPECT_FALSE(daOutra.isEmpty()) << "the second copy waited on the first one's locks";
+    EXPECT_NE(daOutra, pasta);
+    EXPECT_FALSE(QFileInfo::exists(abandonada)) << "an abandoned lock folder was left";
+    EXPECT_TRUE(QFileInfo::exists(pasta + "/fb_init")) << "the first copy's folder, in use, was removed";
+
+    const PastaTemporaria exemplo;
+    QProcess amostra;
+    amostra.setProcessEnvironment(ambiente);
+    IniciaFilho(amostra, QCoreApplication::applicationDirPath() + "/sample-db", {exemplo.Caminho("loja"), "0"});
+    EXPECT_TRUE(amostra.waitForFinished(60'000)) << "sample-db waited on the first copy's locks";
+    EXPECT_EQ(amostra.exitCode(), 0);
+
+    close(inicio);
+    for (QProcess* programa : {&travada, &outra}) {
+        kill(pid_t(programa->processId()), SIGTERM);
+        EXPECT_TRUE(programa->waitForFinished(30'000));
+        EXPECT_EQ(programa->exitCode(), 128 + SIGTERM);
+    }
+}
+
+} // namespace
+} // namespace velvora::test
