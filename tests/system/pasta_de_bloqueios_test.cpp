@@ -6,6 +6,7 @@
 #include "support/database/instalacao_de_teste.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -89,14 +90,22 @@ TEST_F(PastaDeBloqueios, ACopyThatHoldsItsEnginesLocksKeepsNoOtherInstallationWa
     // What an installation that is gone leaves: its engine's files, which nobody holds.
     const QString abandonada = QFileInfo(pasta).dir().filePath("abandonada");
     CriarPasta(abandonada);
-    for (const char* arquivo : {"fb_init", "fb_lock_00fe", "fb12_trace"})
-        ASSERT_TRUE(QFile(abandonada + "/" + arquivo).open(QIODevice::WriteOnly));
+    // And one being set up just now, whose engine has written its files and does not hold them yet.
+    const QString nova = QFileInfo(pasta).dir().filePath("em_preparo");
+    CriarPasta(nova);
+    for (const char* arquivo : {"fb_init", "fb_lock_00fe", "fb12_trace"}) {
+        QFile deixado(abandonada + "/" + arquivo);
+        ASSERT_TRUE(deixado.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(deixado.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(QFile(nova + "/" + arquivo).open(QIODevice::WriteOnly));
+    }
 
     Inicia(outra, segunda, "segunda");
     const QString daOutra = EsperaPastaDeBloqueios(outra);
     EXPECT_FALSE(daOutra.isEmpty()) << "the second copy waited on the first one's locks";
     EXPECT_NE(daOutra, pasta);
     EXPECT_FALSE(QFileInfo::exists(abandonada)) << "an abandoned lock folder was left";
+    EXPECT_TRUE(QFileInfo::exists(nova + "/fb_init")) << "a lock folder being set up was removed";
     EXPECT_TRUE(QFileInfo::exists(pasta + "/fb_init")) << "the first copy's folder, in use, was removed";
 
     const PastaTemporaria exemplo;

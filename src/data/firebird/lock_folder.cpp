@@ -3,6 +3,7 @@
 #include "data/database_error.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -43,16 +44,26 @@ bool Held(const QString& file)
     return held;
 }
 
+// An engine that starts writes its files and only then holds them: a folder touched lately may be one being set up.
+constexpr int kQuietSecondsOfAnAbandonedFolder = 60 * 60;
+
+bool TouchedLately(const QDir& folder, const QStringList& files)
+{
+    const QDateTime since = QDateTime::currentDateTimeUtc().addSecs(-kQuietSecondsOfAnAbandonedFolder);
+    return std::ranges::any_of(
+        files, [&](const QString& file) { return QFileInfo(folder.filePath(file)).lastModified() > since; });
+}
+
 // Each installation that is gone, a test's among them, leaves its folder behind: one that an engine has set up
-// (it has fb_init) and whose files no engine holds goes.
+// (it has fb_init), that nothing has touched for an hour and whose files no engine holds goes.
 void RemoveAbandoned(const QDir& user, const QString& ours)
 {
     for (const QString& name : user.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         QDir folder(user.filePath(name));
         const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-        const bool abandoned = files.contains("fb_init") && std::ranges::none_of(files, [&](const QString& file) {
-                                   return Held(folder.filePath(file));
-                               });
+        const bool abandoned =
+            files.contains("fb_init") && !TouchedLately(folder, files) &&
+            std::ranges::none_of(files, [&](const QString& file) { return Held(folder.filePath(file)); });
         if (name != ours && abandoned)
             folder.removeRecursively();
     }
