@@ -128,6 +128,7 @@ void DescreverPrestador(const LeiauteNFSe& xml, TIdentificacaoPrestador& prestad
 
 void DescreverTomador(const LeiauteNFSe& xml, TDadosTomador& tomador)
 {
+    // An empty element in place of a group with nothing to say.
     if (xml.Escrevendo() && TomadorSemDados(tomador)) {
         xml.Campo(tcStr, "#", "Tomador", 0, 1, Obrigatorio, EscritoComo(tomador.RazaoSocial, ""));
         return;
