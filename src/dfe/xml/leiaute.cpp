@@ -27,17 +27,43 @@ Conteudo Leiaute::Ler(const Tags& tags) const
     return {};
 }
 
+Trecho Leiaute::Achar(const Tags& tags) const
+{
+    if (!grupo_)
+        return {};
+    for (const QByteArrayView tag : tags.Todas())
+        if (const Trecho achado = filhos_ ? grupo_->Filho(Vista(tag)) : grupo_->Grupo(Vista(tag)))
+            return achado;
+    return {};
+}
+
+void Leiaute::Escrever(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag, int minimo, int maximo,
+                       Ocorrencia ocorrencia, const Valor& valor, QByteArrayView descricao) const
+{
+    if (gerador_->Prefixo.isEmpty())
+        gerador_->wCampo(tipo, id, tag, minimo, maximo, ocorrencia, valor, descricao);
+    else
+        gerador_->wCampoNFSe(tipo, id, tag, minimo, maximo, ocorrencia, valor, descricao);
+}
+
 std::string Leiaute::Abrir(QByteArrayView tag, QByteArrayView id) const
 {
     std::string idExterno = gerador_->IDNivel;
-    gerador_->wGrupo(tag, id);
+    if (gerador_->Prefixo.isEmpty())
+        gerador_->wGrupo(tag, id);
+    else
+        gerador_->wGrupoNFSe(tag, id);
     return idExterno;
 }
 
 /// The fields after an inner group belong to the outer group's TXT record again.
 void Leiaute::Fechar(QByteArrayView tag, std::string idExterno) const
 {
-    gerador_->wGrupo(std::string("/").append(Vista(tag)));
+    const std::string fim = std::string("/").append(Vista(tag));
+    if (gerador_->Prefixo.isEmpty())
+        gerador_->wGrupo(fim);
+    else
+        gerador_->wGrupoNFSe(fim);
     gerador_->IDNivel = std::move(idExterno);
 }
 

@@ -13,11 +13,15 @@
 //     }
 //
 // Descrever(Leiaute(gerador), emit) writes and checks; Descrever(Leiaute(leitor), emit) fills from the reader's
-// current group. A plain `if` holds in both directions, and Se() only when writing. An absent field reads as the
+// current group. A plain `if` holds in both directions, and Se() only when writing; SoEscrito() writes what the
+// description reads elsewhere, for an element that a variant of the layout moves. An absent field reads as the
 // empty value of its type; an absent group is left as it was. A field that readers also take under other tags names
 // them all, so that the one description still serves both ways:
 //
 //     xml.Campo(tcDe4, "L102a", Ou("pMixGN", "qMixGN"), 0, 6, Opcional, comb.pMixGN, "Percentual de gás natural");
+//
+// Groups take other names the same way. Where the generator has a Prefixo, every element and group is written
+// under it; reading takes the names as they are.
 #pragma once
 
 #include "dfe/xml/gerador.h"
@@ -114,6 +118,10 @@ public:
     /// What follows is written only when the condition holds, and always read.
     Leiaute Se(bool condicao) const { return {condicao ? gerador_ : nullptr, grupo_, filhos_}; }
 
+    /// What follows is written only when the condition holds, and never read: the description reads it at another
+    /// place, where the layout's other variants have it.
+    Leiaute SoEscrito(bool condicao) const { return {condicao ? gerador_ : nullptr, nullptr, filhos_}; }
+
     /// What follows is read only among the current group's direct children, where a nested group has an element
     /// of the same name. It is written the same.
     Leiaute SoFilhos() const { return {gerador_, grupo_, true}; }
@@ -125,7 +133,7 @@ public:
     {
         const QByteArrayView tag = tags.Escrita();
         if (gerador_)
-            gerador_->wCampo(tipo, id, tag, minimo, maximo, ocorrencia, membro, descricao);
+            Escrever(tipo, id, tag, minimo, maximo, ocorrencia, membro, descricao);
         else if (grupo_)
             Converter(Ler(tags), tipo, membro);
         return {gerador_, {id, tag, descricao}, membro};
@@ -139,9 +147,9 @@ public:
             return Campo(tipo, id, tags, minimo, maximo, ocorrencia, campo.membro, descricao);
         const QByteArrayView tag = tags.Escrita();
         if constexpr (std::invocable<Forma, T&>)
-            gerador_->wCampo(tipo, id, tag, minimo, maximo, ocorrencia, campo.forma(campo.membro), descricao);
+            Escrever(tipo, id, tag, minimo, maximo, ocorrencia, campo.forma(campo.membro), descricao);
         else
-            gerador_->wCampo(tipo, id, tag, minimo, maximo, ocorrencia, campo.forma, descricao);
+            Escrever(tipo, id, tag, minimo, maximo, ocorrencia, campo.forma, descricao);
         return {gerador_, {id, tag, descricao}, campo.membro};
     }
 
@@ -159,15 +167,16 @@ public:
     }
 
     /// Runs `campos` inside the group, and tells whether the group was written or found.
-    bool Grupo(QByteArrayView tag, QByteArrayView id, std::invocable auto campos) const
+    bool Grupo(const Tags& tags, QByteArrayView id, std::invocable auto campos) const
     {
         if (gerador_) {
+            const QByteArrayView tag = tags.Escrita();
             std::string idExterno = Abrir(tag, id);
             campos();
             Fechar(tag, std::move(idExterno));
             return true;
         }
-        const Trecho achado = !grupo_ ? Trecho() : filhos_ ? grupo_->Filho(Vista(tag)) : grupo_->Grupo(Vista(tag));
+        const Trecho achado = Achar(tags);
         if (achado) {
             const QScopedValueRollback dentro(*grupo_, achado);
             campos();
@@ -204,6 +213,10 @@ private:
 
     /// The first of the tags that is filled.
     Conteudo Ler(const Tags& tags) const;
+    /// The group under the first of the tags that is there.
+    Trecho Achar(const Tags& tags) const;
+    void Escrever(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag, int minimo, int maximo,
+                  Ocorrencia ocorrencia, const Valor& valor, QByteArrayView descricao) const;
     std::string Abrir(QByteArrayView tag, QByteArrayView id) const;
     void Fechar(QByteArrayView tag, std::string idExterno) const;
 

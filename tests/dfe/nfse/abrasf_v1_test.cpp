@@ -188,16 +188,18 @@ TEST(ABRASFv1, SimplIssListsItsItemsAndWarnsBeyondTen)
 {
     TNFSe nota = test::RpsCompleto();
     const Escrito dois = Escrever(nota, proSimplISS);
-    EXPECT_THAT(dois.xml, Contem("<ns4:CodigoMunicipio>3550308</ns4:CodigoMunicipio><ItensServico>"
-                                 "<ns4:Descricao>Troca de placa</ns4:Descricao><ns4:Quantidade>2.00</ns4:Quantidade>"
-                                 "<ns4:ValorUnitario>100.0000</ns4:ValorUnitario></ItensServico><ItensServico>"));
+    // The schema's elements are qualified: the item's group takes the prefix as its fields do.
+    EXPECT_THAT(dois.xml,
+                Contem("<ns4:CodigoMunicipio>3550308</ns4:CodigoMunicipio><ns4:ItensServico>"
+                       "<ns4:Descricao>Troca de placa</ns4:Descricao><ns4:Quantidade>2.00</ns4:Quantidade>"
+                       "<ns4:ValorUnitario>100.0000</ns4:ValorUnitario></ns4:ItensServico><ns4:ItensServico>"));
     EXPECT_EQ(dois.alertas, QStringList());
 
     nota.Servico.ItemServico.resize(11, nota.Servico.ItemServico.front());
     const Escrito onze = Escrever(nota, proSimplISS, [](TNFSeWClass& escritor) {
         escritor.Gerador.Opcoes.FormatoAlerta = "%ID% %TAG% (%DESCRICAO%): %MSG%";
     });
-    EXPECT_EQ(onze.xml.count("<ItensServico>"), 11);
+    EXPECT_EQ(onze.xml.count("<ns4:ItensServico>"), 11);
     EXPECT_EQ(onze.alertas, QStringList{"#33a ItensServico (Quantidade de Itens na lista): Número de ocorrências "
                                         "maior que o máximo permitido - Máximo 10"});
 }

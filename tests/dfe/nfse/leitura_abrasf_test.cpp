@@ -100,6 +100,36 @@ TEST(LeituraABRASF, TheVersion1RpsKeepsItsValuesAndGroups)
     EXPECT_EQ(vazia.IncentivadorCultural, snSim);
 }
 
+TEST(LeituraABRASF, TheVersion1ReaderTakesTheGroupsThatEachProvidersWriterAdds)
+{
+    TNFSe nota = test::RpsCompleto();
+    nota.Tomador.IdentificacaoTomador.InscricaoEstadual = "110042490114";
+    nota.CondicaoPagamento = {cpAPrazo, 1, {{1, QDateTime(QDate(2026, 4, 9), QTime()), Currency(250)}}};
+    nota.ConstrucaoCivil = {.CodigoObra = "OB-1", .Art = "ART 9"};
+    for (const TnfseProvedor provedor : {proBetha, proSimplISS, proISSNET, proNFSeBrasil, proGINFES}) {
+        SCOPED_TRACE(test::NomeDe(provedor));
+        const TNFSe lida = Ler(Escrever(nota, loABRASFv1, provedor).xml, provedor).nota;
+        EXPECT_EQ(lida.ConstrucaoCivil.CodigoObra, "OB-1");
+        EXPECT_EQ(lida.Tomador.Contato.Telefone, "11987654321");
+        EXPECT_EQ(lida.Prestador.Cnpj, "11222333000181");
+        EXPECT_EQ(lida.Tomador.Endereco.UF, "SP");
+        if (Entre(provedor, {proBetha, proSimplISS})) {
+            EXPECT_EQ(lida.Tomador.IdentificacaoTomador.InscricaoEstadual, "110042490114");
+        }
+        if (provedor == proSimplISS) {
+            ASSERT_EQ(lida.Servico.ItemServico.size(), 2u);
+            EXPECT_EQ(lida.Servico.ItemServico[1].ValorUnitario, Currency(50));
+        }
+        if (provedor == proBetha) {
+            EXPECT_EQ(lida.CondicaoPagamento.Condicao, cpAPrazo);
+            EXPECT_EQ(lida.CondicaoPagamento.QtdParcela, 1);
+            ASSERT_EQ(lida.CondicaoPagamento.Parcelas.size(), 1u);
+            EXPECT_EQ(lida.CondicaoPagamento.Parcelas[0].DataVencimento.date(), QDate(2026, 4, 9));
+            EXPECT_EQ(lida.CondicaoPagamento.Parcelas[0].Valor, Currency(250));
+        }
+    }
+}
+
 TEST(LeituraABRASF, TheRateThatAWriterScaledIsReadBackAsTheModelHoldsIt)
 {
     for (const TnfseProvedor provedor : {proGINFES, proRJ, proPublica, proNFSeBrasil, proBetha}) {

@@ -1,7 +1,7 @@
 #include "dfe/nfse/escritores/abrasf_v2.h"
 
 #include "dfe/nfse/chaves.h"
-#include "dfe/nfse/escritores/abrasf.h"
+#include "dfe/nfse/leiaute/abrasf.h"
 
 namespace velvora::nfse {
 namespace {
@@ -118,7 +118,7 @@ void EscritaABRASFv2::GerarInfDeclaracaoPrestacaoServico() const
             GerarPrestador();
             GerarTomador();
             GerarIntermediario();
-            ConstrucaoCivil(xml, nota.ConstrucaoCivil);
+            DescreverConstrucaoCivil(dfe::Leiaute(xml.Gerador()), nota.ConstrucaoCivil);
             GerarEncerramento();
         });
     };
@@ -398,7 +398,7 @@ void EscritaABRASFv2::GerarPrestador() const
 
 void EscritaABRASFv2::GerarTomador() const
 {
-    const TDadosTomador& tomador = nota.Tomador;
+    TDadosTomador& tomador = nota.Tomador;
     const QByteArrayView grupo = provedor == proVersaTecnologia ? "TomadorServico" : "Tomador";
     if (TomadorSemDados(tomador)) {
         xml.Vazio(grupo);
@@ -412,8 +412,8 @@ void EscritaABRASFv2::GerarTomador() const
                           tomador.IdentificacaoTomador.InscricaoMunicipal, "Inscrição Municipal");
             });
         xml.Campo(tcStr, "#38", "RazaoSocial", 1, 115, Opcional, tomador.RazaoSocial, "Razão Social ou Nome");
-        EnderecoDoTomador(xml, tomador.Endereco, {.CodigoPais = true});
-        ContatoDoTomador(xml, tomador.Contato);
+        DescreverEnderecoDoTomador(dfe::Leiaute(xml.Gerador()), tomador.Endereco, {.CodigoPais = true});
+        DescreverContatoDoTomador(dfe::Leiaute(xml.Gerador()), tomador.Contato);
     });
 }
 

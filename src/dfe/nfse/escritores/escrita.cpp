@@ -1,5 +1,7 @@
 #include "dfe/nfse/escritores/escrita.h"
 
+#include "dfe/nfse/leiaute/leiaute_nfse.h"
+
 #include "dfe/xml/texto_xml.h"
 
 #include <QRegularExpression>
@@ -18,43 +20,30 @@ bool EhCnpj(const QString& documento)
 
 void Escrita::CpfCnpj(QByteArrayView id, const QString& documento) const
 {
-    const QString digitos = SomenteNumeros(documento);
-    Grupo("CpfCnpj", [&] {
-        if (EhCnpj(digitos))
-            Campo(tcStr, id, "Cnpj", 14, 14, Obrigatorio, digitos, "CNPJ(MF)");
-        else
-            Campo(tcStr, id, "Cpf", 11, 11, Obrigatorio, digitos, "CPF");
-    });
+    QString escrito = documento;
+    DescreverCpfCnpj(dfe::Leiaute(gerador_), id, escrito);
 }
 
 void Escrita::IdentificacaoRps(const TIdentificacaoRps& rps) const
 {
-    Grupo("IdentificacaoRps", [&] {
-        Campo(tcStr, "#1", "Numero", 1, 15, Obrigatorio, SomenteNumeros(rps.Numero), "Numero do RPS");
-        Campo(tcStr, "#2", "Serie", 1, 5, Obrigatorio, rps.Serie, "Serie do RPS");
-        Campo(tcStr, "#3", "Tipo", 1, 1, Obrigatorio, rps.Tipo, "Tipo do RPS");
-    });
+    TIdentificacaoRps escrito = rps;
+    DescreverIdentificacaoRps(dfe::Leiaute(gerador_), escrito);
 }
 
 void Escrita::RpsSubstituido(const TIdentificacaoRps& rps) const
 {
-    Grupo("RpsSubstituido", [&] {
-        Campo(tcStr, "#10", "Numero", 1, 15, Obrigatorio, SomenteNumeros(rps.Numero), "Numero do RPS Substituido");
-        Campo(tcStr, "#11", "Serie", 1, 5, Obrigatorio, rps.Serie, "Serie do RPS Substituido");
-        Campo(tcStr, "#12", "Tipo", 1, 1, Obrigatorio, rps.Tipo, "Tipo do RPS Substituido");
-    });
+    TIdentificacaoRps escrito = rps;
+    DescreverRpsSubstituido(dfe::Leiaute(gerador_), escrito);
 }
 
 void Escrita::ImpostosFederais(const Currency (&impostos)[5], Ocorrencia ocorrencia, int primeiro,
                                bool semDescricao) const
 {
-    static constexpr const char* tags[] = {"ValorPis", "ValorCofins", "ValorInss", "ValorIr", "ValorCsll"};
-    static constexpr const char* descricoes[] = {"Valor do PIS", "Valor do COFINS", "Valor do INSS", "Valor do IR",
-                                                 "Valor do CSLL"};
-    for (int i = 0; i < 5; ++i) {
-        const QByteArray id = '#' + QByteArray::number(primeiro + i);
-        Campo(tcDe2, id, tags[i], 1, 15, ocorrencia, impostos[i], semDescricao ? "" : descricoes[i]);
-    }
+    Currency escritos[5];
+    std::copy(std::begin(impostos), std::end(impostos), std::begin(escritos));
+    DescreverImpostosFederais(dfe::Leiaute(gerador_),
+                              {&escritos[0], &escritos[1], &escritos[2], &escritos[3], &escritos[4]}, ocorrencia,
+                              primeiro, semDescricao);
 }
 
 bool TomadorSemDados(const TDadosTomador& tomador)

@@ -1,22 +1,16 @@
 // The RPS of the ABRASF layouts, versions 1 and 2. The groups of an RPS lie one level below its wrapper (InfRps, or
 // the declaration of version 2), or right under Rps when there is none.
+#include "dfe/nfse/leiaute/abrasf.h"
 #include "dfe/nfse/leitor.h"
 #include "dfe/nfse/leitores/abrasf.h"
+
+#include <QScopedValueRollback>
 
 namespace velvora::nfse {
 
 using namespace leitura;
 
 namespace {
-
-constexpr Linha<TNFSe> kRpsV1[] = {
-    {"NaturezaOperacao", Em<&TNFSe::NaturezaOperacao>},
-    {"RegimeEspecialTributacao", Em<&TNFSe::RegimeEspecialTributacao>},
-    {"OptanteSimplesNacional", Em<&TNFSe::OptanteSimplesNacional>},
-    {"IncentivadorCultural", Em<&TNFSe::IncentivadorCultural>},
-    {"Status", Em<&TNFSe::Status>},
-    {"OutrasInformacoes", Em<&TNFSe::OutrasInformacoes>},
-};
 
 constexpr Linha<TNFSe> kDeclaracao[] = {
     {"RegimeEspecialTributacao", Em<&TNFSe::RegimeEspecialTributacao>},
@@ -106,60 +100,27 @@ void TNFSeR::LerIdentificacaoDoTomador(int nivel, bool numeroSemGrupo)
 bool TNFSeR::LerRPS_ABRASFv1()
 {
     TNFSe& nota = Nota();
-    const int base = Leitor.rExtrai(2, "InfRps") ? 2 : 1;
-    if (base == 1 && !Leitor.rExtrai(1, "Rps"))
+    if (!Leitor.Grupo.Grupo("InfRps") && !Leitor.rExtrai(1, "Rps"))
         return true;
-    const int nivel = base + 1;
-    nota.DataEmissaoRps = Dia(Leitor.rCampo("DataEmissao"));
-    if (base == 2) {
-        Leitor.rExtrai(2, "InfRps");
-        nota.DataEmissao = Leitor.rCampo("DataEmissao").DataHora();
-        Ler(Leitor.Grupo, kRpsV1, nota);
-    } else {
-        Ler(Trecho(), kRpsV1, nota); // without InfRps these are the layout's defaults
-    }
+    DescreverRpsV1(LeiauteNFSe(dfe::Leiaute(Leitor), Provedor), nota);
 
-    if (Leitor.rExtrai(nivel, "IdentificacaoRps")) {
-        Ler(Leitor.Grupo, kIdentificacao, nota.IdentificacaoRps);
+    // What the description leaves to the reader.
+    const Trecho infRps = Leitor.Grupo.Grupo("InfRps");
+    const Trecho grupos = infRps ? infRps : Leitor.Grupo;
+    nota.DataEmissaoRps = Dia(grupos.Campo("DataEmissao"));
+    if (grupos.Grupo("IdentificacaoRps"))
         nota.InfID.ID = IdDoRps(nota.IdentificacaoRps);
-    }
-    if (Leitor.rExtrai(nivel, "RpsSubstituido"))
-        Ler(Leitor.Grupo, kIdentificacao, nota.RpsSubstituido);
-
-    if (Leitor.rExtrai(nivel, "Servico")) {
-        TDadosServico& servico = nota.Servico;
-        Ler(Leitor.Grupo, kServicoV1, servico);
-        servico.Descricao.clear();
-        servico.CodigoMunicipio = Texto(Leitor.Grupo, "MunicipioPrestacaoServico");
-        if (servico.CodigoMunicipio.isEmpty())
-            servico.CodigoMunicipio = Texto(Leitor.Grupo, "CodigoMunicipio");
+    if (const Trecho servico = grupos.Grupo("Servico")) {
+        TDadosServico& dados = nota.Servico;
+        dados.Descricao.clear();
+        dados.CodigoMunicipio = CompletarMunicipio(dados.CodigoMunicipio);
+        const QScopedValueRollback dentro(Leitor.Grupo, servico);
         LerItemListaServico();
-        servico.CodigoMunicipio = CompletarMunicipio(servico.CodigoMunicipio);
-        if (Leitor.rExtrai(nivel + 1, "Valores")) {
-            Ler(Leitor.Grupo, kValoresV1, servico.Valores);
-            servico.Valores.Aliquota = AliquotaDoRps(Provedor, servico.Valores.Aliquota);
-        }
-        if (Provedor == proSimplISS)
-            for (int i = 1; Leitor.rExtrai(nivel + 1, "ItensServico", "ItensServico", i); ++i)
-                Ler(Leitor.Grupo, kItemSimplISS, servico.ItemServico.emplace_back());
+        if (servico.Grupo("Valores"))
+            dados.Valores.Aliquota = AliquotaDoRps(Provedor, dados.Valores.Aliquota);
     }
-
-    if (Leitor.rExtrai(nivel, "Prestador")) {
-        nota.Prestador.Cnpj = Texto(Leitor.Grupo, "Cnpj");
-        if (nota.Prestador.Cnpj.isEmpty())
-            nota.Prestador.Cnpj = Texto(Leitor.Grupo, "Cpf");
-        nota.Prestador.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
-    }
-
-    if (Leitor.rExtrai(nivel, "Tomador") || Leitor.rExtrai(nivel, "TomadorServico"))
-        LerTomadorABRASF(nivel, false);
-
-    LerIntermediarioABRASF(nivel);
-    // The first layout's model spells the group "ContrucaoCivil".
-    if (Leitor.rExtrai(nivel, "ConstrucaoCivil") || Leitor.rExtrai(nivel, "ContrucaoCivil")) {
-        nota.ConstrucaoCivil.CodigoObra = Texto(Leitor.Grupo, "CodigoObra");
-        nota.ConstrucaoCivil.Art = Texto(Leitor.Grupo, "Art");
-    }
+    if (grupos.Grupo("Tomador") || grupos.Grupo("TomadorServico"))
+        FecharEndereco(nota.Tomador.Endereco, nota.PrestadorServico.Endereco.UF);
     return true;
 }
 
