@@ -283,21 +283,9 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
     if (Notas.empty())
         return;
 
-    struct Raiz {
-        const char* grupo;
-        const char* info;
-        bool prefixada;
-    };
-    const Raiz raiz = Provedor == proIssDSF                        ? Raiz{"ReqEnvioLoteRPS", "Lote", false}
-                      : Entre(Provedor, {proBetha, proBethav2})    ? Raiz{"EnviarLoteRpsEnvio", "LoteRps", false}
-                      : Provedor == proEquiplano                   ? Raiz{"enviarLoteRpsEnvio", "LoteRps", true}
-                      : Entre(Provedor, {proInfisc, proInfiscv11}) ? Raiz{"envioLote", "infNFSe", true}
-                      : Provedor == proTinus                       ? Raiz{"Arg", "LoteRps", true}
-                      : Provedor == proCONAM                       ? Raiz{"ws_nfe.PROCESSARPS", "Reg20", true}
-                      : Provedor == proSP                          ? Raiz{"PedidoEnvioLoteRPS", "", false}
-                                                                   : Raiz{"EnviarLoteRpsEnvio", "LoteRps", true};
-    TagGrupo = Prefixo3 + raiz.grupo;
-    const QString infElemento = (raiz.prefixada ? Prefixo3 : QString()) + raiz.info;
+    const RaizesNFSe& raizes = Perfil(Provedor).Raizes;
+    TagGrupo = Prefixo3 + raizes.Lote;
+    const QString infElemento = InfoDoLote();
 
     IncluirNotas(Notas, ConfiguracoesNFSe.Geral.ConfigAssinar.RPS);
     DefinirTagsDadosMsg();
@@ -373,15 +361,14 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
     if (DadosMsg.isEmpty())
         return;
 
-    DefinirAssinaturaLote({});
+    DefinirAssinaturaLote();
     // What is signed must be what is sent.
     if (Provedor != proSP)
         DadosMsg.replace(R"( xmlns="")", "").replace(R"(xmlns="")", "");
     AssinarRpsNoPedido(Notas);
     if (!comoTexto)
-        DadosMsg = Notas.AssinarLote(
-            DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
-            geral.ConfigAssinar.Lote);
+        DadosMsg = Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature},
+                                     geral.ConfigAssinar.Lote);
     if (geral.ConfigSchemas.Validar)
         Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviar);
     TerminarPedido();
@@ -432,12 +419,13 @@ qsizetype TNFSeEnviarLoteRPS::ContarRps()
         Componente.GerarException(
             QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
                 .arg(quantidade));
-    if (Provedor == proInfisc) {
-        // Infisc's batch holds one NFS-e, and its schema refuses one that its writer found too long, too short or
-        // malformed (an empty field it may take).
+    if (Perfil(Provedor).UmaNFSePorLote) {
+        // The batch holds one NFS-e, and the provider's schema refuses one that its writer found too long, too short
+        // or malformed (an empty field it may take).
         if (quantidade > 1)
             Componente.GerarException(
-                QString("ERRO: O lote do Infisc leva uma única NFS-e: envie cada um dos %1 RPS num lote seu.")
+                QString("ERRO: O lote do %1 leva uma única NFS-e: envie cada um dos %2 RPS num lote seu.")
+                    .arg(ConfiguracoesNFSe.Geral.Municipio().xProvedor)
                     .arg(quantidade));
         for (const NotaFiscal& nota : Notas) {
             QStringList invalidos = nota.Alertas.split("\r\n", Qt::SkipEmptyParts);
@@ -448,6 +436,12 @@ qsizetype TNFSeEnviarLoteRPS::ContarRps()
         }
     }
     return quantidade;
+}
+
+QString TNFSeEnviarLoteRPS::InfoDoLote() const
+{
+    const RaizesNFSe& raizes = Perfil(Provedor).Raizes;
+    return (raizes.InfoPrefixada ? Prefixo3 : QString()) + raizes.InfoDoLote;
 }
 
 bool TNFSeEnviarLoteRPS::LerResposta()
@@ -502,9 +496,7 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
     const qsizetype quantidade = ContarRps();
     PrepararPedido();
 
-    const QString infElemento = Provedor == proIssDSF                     ? QString("Lote")
-                                : Entre(Provedor, {proBetha, proBethav2}) ? QString("LoteRps")
-                                                                          : Prefixo3 + "LoteRps";
+    const QString infElemento = InfoDoLote();
     TagGrupo = Prefixo3 + "EnviarLoteRpsSincronoEnvio";
     IncluirNotas(Notas, ConfiguracoesNFSe.Geral.ConfigAssinar.RPS);
     DefinirTagsDadosMsg();
@@ -521,12 +513,11 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
     ExigirEnvelope();
     if (DadosMsg.isEmpty())
         return;
-    DefinirAssinaturaLote("Sincrono");
+    DefinirAssinaturaLote();
     const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
     AssinarRpsNoPedido(Notas);
-    DadosMsg = Notas.AssinarLote(DadosMsg,
-                                 {TagGrupo.toUtf8(), infElemento.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
-                                 geral.ConfigAssinar.Lote);
+    DadosMsg =
+        Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature}, geral.ConfigAssinar.Lote);
     if (geral.ConfigSchemas.Validar)
         Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviarSincrono);
     TerminarPedido();
@@ -601,15 +592,7 @@ void TNFSeConsultarSituacaoLoteRPS::Clear()
 
 QString TNFSeConsultarSituacaoLoteRPS::Raiz() const
 {
-    switch (Provedor) {
-    case proEquiplano: return Prefixo3 + "esConsultarSituacaoLoteRpsEnvio";
-    case proInfisc:
-    case proInfiscv11: return Prefixo3 + "pedidoStatusLote";
-    case proTinus: return Prefixo3 + "Arg";
-    case proCONAM: return Prefixo3 + "ws_nfe.CONSULTAPROTOCOLO";
-    case proSP: return Prefixo3 + "p1:PedidoInformacoesLote";
-    default: return Prefixo3 + "ConsultarSituacaoLoteRpsEnvio";
-    }
+    return Prefixo3 + Perfil(Provedor).Raizes.Situacao;
 }
 
 QByteArray TNFSeConsultarSituacaoLoteRPS::Mensagem(TNFSeG& gerador) const
@@ -700,15 +683,7 @@ TNFSeConsultarLoteRPS::TNFSeConsultarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& not
 
 QString TNFSeConsultarLoteRPS::Raiz() const
 {
-    switch (Provedor) {
-    case proIssDSF: return Prefixo3 + "ReqConsultaLote";
-    case proEquiplano: return Prefixo3 + "esConsultarLoteRpsEnvio";
-    case proTinus: return Prefixo3 + "Arg";
-    case proCONAM: return Prefixo3 + "ws_nfe.CONSULTANOTASPROTOCOLO";
-    case proSP: return Prefixo3 + "p1:PedidoConsultaLote";
-    case proABase: return Prefixo3 + "ConsultaLoteRpsEnvio";
-    default: return Prefixo3 + "ConsultarLoteRpsEnvio";
-    }
+    return Prefixo3 + Perfil(Provedor).Raizes.ConsultaDeLote;
 }
 
 QByteArray TNFSeConsultarLoteRPS::Mensagem(TNFSeG& gerador) const
@@ -737,14 +712,7 @@ void TNFSeConsultarNFSeRPS::DefinirDadosMsg()
 
 QString TNFSeConsultarNFSeRPS::Raiz() const
 {
-    switch (Provedor) {
-    case proIssDSF: return Prefixo3 + "ReqConsultaNFSeRPS";
-    case proEquiplano: return Prefixo3 + "esConsultarNfsePorRpsEnvio";
-    case proTinus: return Prefixo3 + "Arg";
-    case proSP: return Prefixo3 + "p1:PedidoConsultaNFe";
-    case proBetha: return Prefixo3 + "ConsultarNfsePorRpsEnvio";
-    default: return Prefixo3 + "ConsultarNfseRpsEnvio";
-    }
+    return Prefixo3 + Perfil(Provedor).Raizes.PorRps;
 }
 
 QByteArray TNFSeConsultarNFSeRPS::ListaISSDSF() const
@@ -813,24 +781,13 @@ QString TNFSeConsultarNFSe::GerarPrefixoArquivo()
 
 QString TNFSeConsultarNFSe::Raiz() const
 {
-    switch (Provedor) {
-    case proIssDSF: return Prefixo3 + "ReqConsultaNotas";
-    case proDigifred:
-    case proPronimv2: return Prefixo3 + "ConsultarNfseServicoPrestadoEnvio";
-    case proAgili:
-    case proPVH:
-    case ProTecnos:
-    case proSystemPro:
-    case proAgiliv2: return Prefixo3 + "ConsultarNfseFaixaEnvio";
-    case proInfisc:
-    case proInfiscv11: return Prefixo3 + "pedidoLoteNFSe";
-    case proGoverna: return Prefixo4 + "ConsultaCancelamento";
-    case proSP: return Prefixo3 + "p1:PedidoConsultaNFe";
+    const RaizesNFSe& raizes = Perfil(Provedor).Raizes;
+    const QString& prefixo = raizes.ConsultaDeNFSeNoPrefixo4 ? Prefixo4 : Prefixo3;
+    if (raizes.ConsultaDeNFSe)
+        return prefixo + raizes.ConsultaDeNFSe;
     // The second layout names the consult of the notes that the provider issued.
-    default:
-        return Prefixo3 + (ProvedorToLayoutXML(Provedor) == loABRASFv2 ? "ConsultarNfseServicoPrestadoEnvio"
-                                                                       : "ConsultarNfseEnvio");
-    }
+    return prefixo +
+           (ProvedorToLayoutXML(Provedor) == loABRASFv2 ? "ConsultarNfseServicoPrestadoEnvio" : "ConsultarNfseEnvio");
 }
 
 QByteArray TNFSeConsultarNFSe::Corpo(TNFSeG& gerador)
@@ -949,19 +906,8 @@ void TNFSeCancelarNFSe::DefinirDadosMsg()
         return;
     }
     PrepararPedido();
-    TagGrupo = (Provedor == proGINFES ? QString() : Prefixo3) + [&] {
-        switch (Provedor) {
-        case proIssDSF: return "ReqCancelamentoNFSe";
-        case proEquiplano: return "esCancelarNfseEnvio";
-        case proEgoverneISS: return "request";
-        case proInfisc:
-        case proInfiscv11: return "pedCancelaNFSe";
-        case proTinus: return "Arg";
-        case proCONAM: return "ws_nfe.CANCELANOTAELETRONICA";
-        case proSP: return "PedidoCancelamentoNFe";
-        default: return "CancelarNfseEnvio";
-        }
-    }();
+    const RaizesNFSe& raizes = Perfil(Provedor).Raizes;
+    TagGrupo = (raizes.CancelamentoSemPrefixo ? QString() : Prefixo3) + raizes.Cancelamento;
     NumeroNFSe = primeira.Numero;
     URI = IdDoPedido(Provedor, Layout(), ConfiguracoesNFSe.Geral.Emitente, NumeroNFSe);
     DefinirTagsDadosMsg();

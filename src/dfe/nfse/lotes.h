@@ -74,6 +74,8 @@ protected:
     bool LerRecibo();
     /// The batch's count of RPS; a batch that is empty or above the limit is refused.
     qsizetype ContarRps();
+    /// The batch's signed group, as the provider's profile names it.
+    QString InfoDoLote() const;
 
     TNotasFiscais& Notas;
 };

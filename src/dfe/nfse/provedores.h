@@ -100,6 +100,27 @@ struct PerfilV2 {
     AliquotaV2 Aliquota = AliquotaV2::De4Opcional;
 };
 
+/// The roots of a provider's requests, where they are not the common model's. A name may carry its prefix; the
+/// provider's file gives the others theirs (Prefixo3, or Prefixo4 where the row says so).
+struct RaizesNFSe {
+    const char* Lote = "EnviarLoteRpsEnvio";
+    const char* InfoDoLote = "LoteRps"; ///< the batch's signed group; none for a batch signed whole
+    bool InfoPrefixada = true;          ///< InfoDoLote takes the request's prefix
+    const char* Situacao = "ConsultarSituacaoLoteRpsEnvio";
+    const char* ConsultaDeLote = "ConsultarLoteRpsEnvio";
+    const char* PorRps = "ConsultarNfseRpsEnvio";
+    /// None for the family's: the second layout's consult of the notes that the provider issued, or the first's.
+    const char* ConsultaDeNFSe = nullptr;
+    bool ConsultaDeNFSeNoPrefixo4 = false;
+    const char* Cancelamento = "CancelarNfseEnvio";
+    bool CancelamentoSemPrefixo = false;
+    const char* Gerar = "GerarNfseEnvio";
+    const char* InfoDoGerar = "Rps"; ///< the generation's signed group
+    bool InfoDoGerarPrefixada = true;
+    bool GerarAssinadoNoRps = false; ///< the generation's signature goes in its last RPS
+    int RpsPorGeracao = 1;
+};
+
 /// What a provider changes in its family's layout and requests. A rule that only some providers follow is a field
 /// here, so that a provider that changes is one row; a field that a row leaves out is the family's default.
 struct PerfilNFSe {
@@ -108,6 +129,16 @@ struct PerfilNFSe {
     /// The common model's request reshapes the provider's RPS, or signs another element of it, so that the RPS is
     /// signed apart and not where it travels.
     bool RpsRefeitoNoPedido = false;
+    /// The namespace that the provider's published schemas give all its answers; an answer in another is refused.
+    /// None where no schema here fixes one.
+    const char* NameSpaceDasRespostas = nullptr;
+    /// The prefix of the requests' root, whatever the provider's file says: the provider's requests open in the
+    /// namespace of its schemas, and their elements are in none.
+    const char* PrefixoDaRaiz = nullptr;
+    /// The batch holds one NFS-e, and a writer's alert that the NFS-e cannot be valid stops it before sending.
+    bool UmaNFSePorLote = false;
+    bool AssinaturaDoLoteSemId = false; ///< the signature of a whole request carries no identifier
+    RaizesNFSe Raizes = {};
     PerfilV1 v1 = {};
     PerfilV2 v2 = {};
 

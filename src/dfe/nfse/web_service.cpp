@@ -31,7 +31,6 @@ constexpr char kEquiplanoEsquema[] = "http://www.equiplano.com.br/enfs";
 // ISSDSF's schemas name their own host as "localhost:8080".
 constexpr char kDsfTipos[] = "http://localhost:8080/WsNFe2/tp";
 constexpr char kDsfLote[] = "http://localhost:8080/WsNFe2/lote";
-constexpr char kDsfPrefixo[] = "ns1:";
 constexpr char kDsfEsquemas[] = "http://localhost:8080/WsNFe2/xsd/";
 constexpr char kSP[] = "http://www.prefeitura.sp.gov.br/nfe";
 constexpr char kGinfesCancelamento[] = "http://www.ginfes.com.br/servico_cancelar_nfse_envio";
@@ -130,9 +129,8 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
     DefTipos = provedor == proGINFES && Layout() == LayNfseCancelaNfse ? "tipos_v02.xsd" : geral.ConfigSchemas.DefTipos;
     Cabecalho = geral.ConfigSchemas.Cabecalho;
     Prefixo2 = geral.ConfigGeral.Prefixo2;
-    // ISSDSF's requests open in the namespace of its schemas, and their elements are in none: the root takes a
-    // prefix of its own, whatever the provider's file says.
-    Prefixo3 = provedor == proIssDSF ? QString(kDsfPrefixo) : geral.ConfigGeral.Prefixo3;
+    const char* prefixoDaRaiz = Perfil(provedor).PrefixoDaRaiz;
+    Prefixo3 = prefixoDaRaiz ? QString(prefixoDaRaiz) : geral.ConfigGeral.Prefixo3;
     Prefixo4 = geral.ConfigGeral.Prefixo4;
     CabMsg = geral.ConfigEnvelope.CabecalhoMsg.toUtf8();
 
@@ -467,45 +465,14 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         TagI = '<' + grupo + Atributo("versao", "1.0") + '>';
 }
 
-void TNFSeWebService::DefinirAssinaturaLote(const QString& Sufixo)
+void TNFSeWebService::DefinirAssinaturaLote()
 {
-    QString elemento;
-    if (Layout() == LayNfseGerar)
-        elemento = Provedor == proSimplISS      ? "GerarNovaNfseEnvio"
-                   : Provedor == proEgoverneISS ? "request"
-                   : Provedor == proSP          ? "PedidoEnvioRPS"
-                                                : "GerarNfseEnvio";
-    else
-        elemento = Provedor == proIssDSF                        ? "ReqEnvioLoteRPS"
-                   : Provedor == proEquiplano                   ? "enviarLoteRps" + Sufixo + "Envio"
-                   : Entre(Provedor, {proInfisc, proInfiscv11}) ? "envioLote"
-                   : Provedor == proTinus                       ? "Arg"
-                   : Provedor == proSP                          ? "PedidoEnvioLoteRPS"
-                                                                : "EnviarLoteRps" + Sufixo + "Envio";
-    xSignatureNode.clear();
-    xDSIGNSLote.clear();
     xIdSignature.clear();
-
     const TConfigAssinar& assinar = ConfiguracoesNFSe.Geral.ConfigAssinar;
     if (!assinar.RPS && !(assinar.RpsGerar && Layout() == LayNfseGerar))
         return;
-    const QByteArray identificador = ConfiguracoesNFSe.Geral.ConfigGeral.Identificador.toUtf8();
-    if (!URI.isEmpty()) {
-        if (Entre(Provedor, {proAbaco, proBetha, proRecife, proRJ, proPublica, proFISSLEX, proIssCuritiba}))
-            return;
-        xSignatureNode = ".//ds:Signature[@" + identificador + "=\"AssLote_" + URI.toUtf8() + "\"]";
-        xIdSignature = ' ' + identificador + "=\"AssLote_" + URI.toUtf8();
-        return;
-    }
-    const QByteArray prefixo = Prefixo3.isEmpty() ? "ds1:" : Prefixo3.toUtf8();
-    const QByteArray declaracao = ' ' + AberturaDeNameSpace(Prefixo3);
-    xSignatureNode = ".//" + prefixo + elemento.toUtf8() + "/ds:Signature";
-    const qsizetype inicio = DadosMsg.indexOf(elemento.toUtf8() + declaracao);
-    const qsizetype fim = DadosMsg.indexOf("\">");
-    if (inicio < 0 || fim < 0)
-        return;
-    const qsizetype aspas = inicio + elemento.size() + declaracao.size() - 1;
-    xDSIGNSLote = AberturaDeNameSpace(prefixo).chopped(1) + DadosMsg.mid(aspas, fim + 1 - aspas);
+    if (!URI.isEmpty() && !Perfil(Provedor).AssinaturaDoLoteSemId)
+        xIdSignature = ' ' + ConfiguracoesNFSe.Geral.ConfigGeral.Identificador.toUtf8() + "=\"AssLote_" + URI.toUtf8();
 }
 
 void TNFSeWebService::ConfigurarGeradorDadosMsg(TNFSeG& gerador)
@@ -602,16 +569,6 @@ std::optional<Raiz> RaizDoDocumento(const QByteArray& texto)
     return std::nullopt;
 }
 
-/// The namespace that a provider's published schemas give all its answers; none where no schema here fixes one.
-std::optional<QString> NameSpaceDasRespostas(TnfseProvedor provedor)
-{
-    switch (provedor) {
-    case proSP: return QString(kSP);
-    case proIssDSF: return QString(kDsfLote);
-    default: return std::nullopt;
-    }
-}
-
 } // namespace
 
 bool TNFSeWebService::RespostaLegivel(QStringView oQue)
@@ -626,10 +583,10 @@ bool TNFSeWebService::RespostaLegivel(QStringView oQue)
         return false;
     }
     const std::optional<Raiz> raiz = RaizDoDocumento(RetWS);
-    const std::optional<QString> esperado = NameSpaceDasRespostas(Provedor);
-    if (raiz && esperado && raiz->nameSpace != *esperado) {
-        Msg =
-            QString("A resposta está no namespace \"%1\", e não no do provedor (%2).").arg(raiz->nameSpace, *esperado);
+    if (const char* esperado = Perfil(Provedor).NameSpaceDasRespostas;
+        raiz && esperado && raiz->nameSpace != esperado) {
+        Msg = QString("A resposta está no namespace \"%1\", e não no do provedor (%2).")
+                  .arg(raiz->nameSpace, QString(esperado));
         return false;
     }
     if (!oQue.isEmpty() && raiz) {

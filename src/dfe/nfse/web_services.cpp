@@ -47,7 +47,8 @@ void TNFSeGerarNFSe::DefinirDadosMsg()
 {
     const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
     const qsizetype quantidade = qsizetype(notas_.size());
-    const qsizetype maximo = Entre(Provedor, {proWebISS, proBHISS}) ? 3 : 1;
+    const RaizesNFSe& raizes = Perfil(Provedor).Raizes;
+    const qsizetype maximo = raizes.RpsPorGeracao;
     if (quantidade == 0)
         Componente.GerarException("ERRO: Nenhum RPS adicionado ao componente");
     if (quantidade > maximo)
@@ -63,16 +64,8 @@ void TNFSeGerarNFSe::DefinirDadosMsg()
     PrepararDadosMsg(envelope.IncluiEncodingCab);
 
     TNFSeG gerador;
-    TagGrupo = Prefixo3 + (Provedor == proSimplISS      ? "GerarNovaNfseEnvio"
-                           : Provedor == proEgoverneISS ? "request"
-                           : Provedor == proSP          ? "PedidoEnvioRPS"
-                                                        : "GerarNfseEnvio");
-    QString elementoRps = Provedor == proBHISS         ? "LoteRps"
-                          : Provedor == proEgoverneISS ? "rgm:NotaFiscal"
-                          : Provedor == proSP          ? ""
-                                                       : "Rps";
-    if (Provedor != proEgoverneISS)
-        elementoRps.prepend(Prefixo3);
+    TagGrupo = Prefixo3 + raizes.Gerar;
+    const QString elementoRps = (raizes.InfoDoGerarPrefixada ? Prefixo3 : QString()) + raizes.InfoDoGerar;
 
     IncluirNotas(notas_, geral.ConfigAssinar.RPS || geral.ConfigAssinar.RpsGerar);
     DefinirTagsDadosMsg();
@@ -93,12 +86,10 @@ void TNFSeGerarNFSe::DefinirDadosMsg()
     DadosMsg = TagI + mensagem + TagF;
 
     AssinarRpsNoPedido(notas_);
-    DefinirAssinaturaLote({});
-    // Publica signs its generation in the last RPS.
-    if (Provedor == proPublica)
+    DefinirAssinaturaLote();
+    if (raizes.GerarAssinadoNoRps)
         TagGrupo = Prefixo3 + "Rps";
-    DadosMsg = notas_.AssinarLote(DadosMsg,
-                                  {TagGrupo.toUtf8(), elementoRps.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
+    DadosMsg = notas_.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), elementoRps.toUtf8(), xIdSignature},
                                   geral.ConfigAssinar.LoteGerar);
     if (geral.ConfigSchemas.Validar)
         notas_.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoGerar);
