@@ -378,12 +378,24 @@ bool TNFSeEnviarLoteRPS::LerRecibo()
 {
     RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
     RetEnvLote = TretEnvLote();
+    Msg.clear();
+    aMsg.clear();
+    // A receipt in another namespace, cut, or that is no receipt gives the notes nothing.
+    const auto recusar = [&] {
+        RetEnvLote = TretEnvLote();
+        RetWS = ExtrairGrupoResposta(Grupo());
+        return false;
+    };
+    if (!RespostaLegivel({}))
+        return recusar();
     RetEnvLote.Leitor.DefinirArquivo(RetWS);
     RetEnvLote.Provedor = Provedor;
     RetEnvLote.LerXml();
-    RetWS = ExtrairGrupoResposta(Grupo());
-
     const TInfRec& recibo = RetEnvLote.InfRec;
+    if (recibo.Protocolo.isEmpty() && recibo.MsgRetorno.empty() && !RetEnvLote.Reconhecida &&
+        !RespostaLegivel(u"um recibo de lote"))
+        return recusar();
+    RetWS = ExtrairGrupoResposta(Grupo());
     DataRecebimento = recibo.DataRecebimento;
     Protocolo = recibo.Protocolo;
     if (!recibo.NumeroLote.isEmpty())
@@ -588,6 +600,7 @@ void TNFSeConsultarSituacaoLoteRPS::Clear()
 {
     TNFSeConsultaDeLote::Clear();
     Situacao.clear();
+    Recusa.clear();
 }
 
 QString TNFSeConsultarSituacaoLoteRPS::Raiz() const
@@ -604,13 +617,28 @@ bool TNFSeConsultarSituacaoLoteRPS::LerResposta()
 {
     Msg.clear();
     aMsg.clear();
+    Recusa.clear();
     RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
     RetSitLote = TretSitLote();
+    Situacao.clear();
+    // An answer in another namespace, cut, or that is no situation says so, and asks no more.
+    const auto recusar = [&] {
+        Recusa = Msg;
+        RetSitLote = TretSitLote();
+        RetWS = ExtrairGrupoResposta(Grupo());
+        return false;
+    };
+    if (!RespostaLegivel({}))
+        return recusar();
     RetSitLote.Leitor.DefinirArquivo(RetWS);
     RetSitLote.Provedor = Provedor;
     RetSitLote.LerXml();
+    const TInfSit& lida = RetSitLote.InfSit;
+    if (lida.Situacao.isEmpty() && lida.MsgRetorno.empty() && !RetSitLote.Reconhecida &&
+        !RespostaLegivel(u"uma situação de lote"))
+        return recusar();
     RetWS = ExtrairGrupoResposta(Grupo());
-    Situacao = RetSitLote.InfSit.Situacao;
+    Situacao = lida.Situacao;
     return Situacao == (Entre(Provedor, {proEquiplano, proEL}) ? "1" : "2");
 }
 
@@ -631,6 +659,10 @@ bool TNFSeConsultarSituacaoLoteRPS::Executar()
     for (int tentativa = 0; TNFSeConsultaDeLote::Executar() && tentativa < servicos.Tentativas; ++tentativa)
         relogio.Dormir(pausa);
 
+    if (!Recusa.isEmpty()) {
+        Msg = Recusa;
+        return false;
+    }
     const bool porPrimeiro = Entre(Provedor, {proEquiplano, proEL});
     const QStringList finais{porPrimeiro ? "2" : "1", "3", "4", "5", "Erro"};
     if (!finais.contains(Situacao)) {

@@ -152,6 +152,8 @@ private:
     QByteArray Mensagem(TNFSeG& gerador) const override;
     QString FalhaAoAssinar() const override { return "Falha ao Assinar - Consultar Situação do Lote: "; }
     bool ProcessarSituacaoLote();
+
+    QString Recusa; ///< why the last answer was refused: another namespace, cut, or no situation
 };
 
 /// The NFS-e of a processed batch, brought into their notes.

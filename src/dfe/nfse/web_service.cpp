@@ -560,6 +560,17 @@ struct Raiz {
     QString nameSpace, nome;
 };
 
+/// Whether the text is a sequence of whole elements, as the content of one would be.
+bool SequenciaBemFormada(const QByteArray& texto)
+{
+    try {
+        dfe::ConferirXmlBemFormado("<r>" + texto + "</r>");
+        return true;
+    } catch (const dfe::EVEVaDFeErro&) {
+        return false;
+    }
+}
+
 std::optional<Raiz> RaizDoDocumento(const QByteArray& texto)
 {
     QXmlStreamReader leitor(texto);
@@ -579,8 +590,11 @@ bool TNFSeWebService::RespostaLegivel(QStringView oQue)
     try {
         dfe::ConferirXmlBemFormado(RetWS);
     } catch (const dfe::EVEVaDFeErro& erro) {
-        Msg = "A resposta do provedor não pôde ser lida: " + erro.Mensagem();
-        return false;
+        // Some providers answer with their elements side by side in the SOAP result, which is whole all the same.
+        if (!SequenciaBemFormada(RetWS)) {
+            Msg = "A resposta do provedor não pôde ser lida: " + erro.Mensagem();
+            return false;
+        }
     }
     const std::optional<Raiz> raiz = RaizDoDocumento(RetWS);
     if (const char* esperado = Perfil(Provedor).NameSpaceDasRespostas;
