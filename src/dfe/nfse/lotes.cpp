@@ -639,7 +639,7 @@ bool TNFSeConsultarSituacaoLoteRPS::LerResposta()
         return recusar();
     RetWS = ExtrairGrupoResposta(Grupo());
     Situacao = lida.Situacao;
-    return Situacao == (Entre(Provedor, {proEquiplano, proEL}) ? "1" : "2");
+    return Situacao == (Perfil(Provedor).Situacoes == SituacoesDoLote::Modelo ? "2" : "1");
 }
 
 bool TNFSeConsultarSituacaoLoteRPS::Executar()
@@ -663,7 +663,7 @@ bool TNFSeConsultarSituacaoLoteRPS::Executar()
         Msg = Recusa;
         return false;
     }
-    const bool porPrimeiro = Entre(Provedor, {proEquiplano, proEL});
+    const bool porPrimeiro = Perfil(Provedor).Situacoes != SituacoesDoLote::Modelo;
     const QStringList finais{porPrimeiro ? "2" : "1", "3", "4", "5", "Erro"};
     if (!finais.contains(Situacao)) {
         // Still waiting after the last try, or no situation at all: the caller decides whether to ask again.
@@ -686,16 +686,17 @@ bool TNFSeConsultarSituacaoLoteRPS::ProcessarSituacaoLote()
         nota.NFSe.Situacao = Situacao;
 
     QString descricao;
-    if (Entre(Provedor, {proEquiplano, proEL})) {
+    if (const SituacoesDoLote situacoes = Perfil(Provedor).Situacoes; situacoes != SituacoesDoLote::Modelo) {
+        const bool em3 = situacoes == SituacoesDoLote::ProcessadoEm3;
         const QChar codigo = Situacao.isEmpty() ? QChar() : Situacao[0];
         if (codigo == '1')
             descricao = "Aguardando processamento";
         else if (codigo == '2')
             descricao = "Não Processado, lote com erro";
         else if (codigo == '3')
-            descricao = Provedor == proEL ? "Lote Processado com avisos" : "Lote Processado com sucesso";
+            descricao = em3 ? "Lote Processado com sucesso" : "Lote Processado com avisos";
         else if (codigo == '4')
-            descricao = Provedor == proEL ? "Lote Processado com sucesso" : "Lote Processado com avisos";
+            descricao = em3 ? "Lote Processado com avisos" : "Lote Processado com sucesso";
     } else {
         static const char* const kDescricoes[] = {"Lote não Recebido.", "Lote não Processado.",
                                                   "Lote Processado com Erro.", "Lote Processado com Sucesso."};

@@ -1,8 +1,8 @@
 // The municipal providers of the NFS-e: the text that names each one in the settings files, the XML layout family
-// in which its documents are written and read, and the version of that layout. A rule that only some providers
-// follow names them at the point of use:
+// in which its documents are written and read, the version of that layout, and its profile: what it changes in its
+// family's layout and requests, read where the rule applies:
 //
-//     if (Entre(Provedor, {proGINFES, proBetha}))
+//     TagGrupo = Prefixo3 + Perfil(Provedor).Raizes.Situacao;
 #pragma once
 
 #include "dfe/nfse/codigos.h"
@@ -121,6 +121,13 @@ struct RaizesNFSe {
     int RpsPorGeracao = 1;
 };
 
+/// What confirms a cancellation afterwards: the consult of the note's RPS, of the note itself, or none.
+enum class ConsultaAposCancelamento : quint8 { PorRps, DaNFSe, Nenhuma };
+
+/// The codes of a batch's situation: the common model's (1 not received, 2 not processed, 3 processed with errors, 4
+/// processed), or 1 waiting and 2 refused, then 3 processed and 4 processed with warnings, or the other way round.
+enum class SituacoesDoLote : quint8 { Modelo, ProcessadoEm3, ProcessadoEm4 };
+
 /// What a provider changes in its family's layout and requests. A rule that only some providers follow is a field
 /// here, so that a provider that changes is one row; a field that a row leaves out is the family's default.
 struct PerfilNFSe {
@@ -138,6 +145,9 @@ struct PerfilNFSe {
     /// The batch holds one NFS-e, and a writer's alert that the NFS-e cannot be valid stops it before sending.
     bool UmaNFSePorLote = false;
     bool AssinaturaDoLoteSemId = false; ///< the signature of a whole request carries no identifier
+    bool LoteEmSessao = false;          ///< the batch goes inside a session opened for it and closed after it
+    ConsultaAposCancelamento AposCancelamento = ConsultaAposCancelamento::PorRps;
+    SituacoesDoLote Situacoes = SituacoesDoLote::Modelo;
     RaizesNFSe Raizes = {};
     PerfilV1 v1 = {};
     PerfilV2 v2 = {};

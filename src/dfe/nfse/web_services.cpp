@@ -179,7 +179,7 @@ bool TWebServices::GeraLote(const QString& ALote)
 bool TWebServices::Envia(const QString& ALote)
 {
     const TnfseProvedor provedor = dono_.Configuracoes.Geral.Provedor();
-    const bool emSessao = provedor == proEL;
+    const bool emSessao = Perfil(provedor).LoteEmSessao;
     if (emSessao) {
         AbrirSessao.NumeroLote = ALote;
         const bool aberta = AbrirSessao.Executar();
@@ -268,11 +268,11 @@ bool TWebServices::CancelaNFSe(const QString& ACodigoCancelamento, const QString
     const bool cancelada = Exigir(CancNfse);
     // The note is consulted again, so that it comes back with the provider's record of its cancellation; once the
     // cancellation has failed, no consult makes it a success.
-    const TnfseProvedor provedor = dono_.Configuracoes.Geral.Provedor();
-    if (Entre(provedor, {proISSNET, proEL, proCONAM, proABase}) || dono_.NotasFiscais.empty())
+    const ConsultaAposCancelamento consulta = Perfil(dono_.Configuracoes.Geral.Provedor()).AposCancelamento;
+    if (consulta == ConsultaAposCancelamento::Nenhuma || dono_.NotasFiscais.empty())
         return cancelada;
     const TNFSe& nota = dono_.NotasFiscais[0].NFSe;
-    if (provedor == proSystemPro) {
+    if (consulta == ConsultaAposCancelamento::DaNFSe) {
         ConsNfse.NumeroNFSe = nota.Numero;
         ConsNfse.Pagina = 1;
         return Exigir(ConsNfse) && cancelada;
@@ -280,8 +280,6 @@ bool TWebServices::CancelaNFSe(const QString& ACodigoCancelamento, const QString
     ConsNfseRps.NumeroRps = nota.IdentificacaoRps.Numero;
     ConsNfseRps.Serie = nota.IdentificacaoRps.Serie;
     ConsNfseRps.Tipo = QString(ParaCodigo(nota.IdentificacaoRps.Tipo));
-    if (Entre(provedor, {proInfisc, proInfiscv11}))
-        return cancelada;
     return Exigir(ConsNfseRps) && cancelada;
 }
 
