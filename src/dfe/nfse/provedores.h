@@ -148,6 +148,12 @@ struct PerfilNFSe {
     bool LoteEmSessao = false;          ///< the batch goes inside a session opened for it and closed after it
     ConsultaAposCancelamento AposCancelamento = ConsultaAposCancelamento::PorRps;
     SituacoesDoLote Situacoes = SituacoesDoLote::Modelo;
+    /// The data's namespace is the one that the provider's file names, without the service's schema after it.
+    bool NameSpaceSemServico = false;
+    /// The declaration that the data lose as they go into the envelope.
+    const char* NameSpaceForaDoEnvelope = nullptr;
+    /// The schema of the types that the cancellation declares, in place of the provider file's.
+    const char* TiposDoCancelamento = nullptr;
     RaizesNFSe Raizes = {};
     PerfilV1 v1 = {};
     PerfilV2 v2 = {};

@@ -126,7 +126,9 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
     }
     VersaoXML = geral.ConfigXML.VersaoXML;
     VersaoNFSe = DoCodigo<TVersaoNFSe>(VersaoXML);
-    DefTipos = provedor == proGINFES && Layout() == LayNfseCancelaNfse ? "tipos_v02.xsd" : geral.ConfigSchemas.DefTipos;
+    const char* tiposDoCancelamento = Perfil(provedor).TiposDoCancelamento;
+    DefTipos = tiposDoCancelamento && Layout() == LayNfseCancelaNfse ? QString(tiposDoCancelamento)
+                                                                     : geral.ConfigSchemas.DefTipos;
     Cabecalho = geral.ConfigSchemas.Cabecalho;
     Prefixo2 = geral.ConfigGeral.Prefixo2;
     const char* prefixoDaRaiz = Perfil(provedor).PrefixoDaRaiz;
@@ -161,7 +163,7 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
             NameSpaceDad = Atributo("xmlns:xs", kNFSeBrasilRps).mid(1) + Atributo("xmlns:xsi", kXsi);
             break;
         default:
-            if (Entre(provedor, {proWebISS, proInfisc, proInfiscv11}) || !Separador.isEmpty())
+            if (Perfil(provedor).NameSpaceSemServico || !Separador.isEmpty())
                 NameSpaceDad = x3 + ns + Q;
             else
                 NameSpaceDad = x3 + ns + xsdDoServico + Q;
@@ -511,10 +513,8 @@ void TNFSeWebService::DefinirEnvelopeSoap()
     const TConfigNameSpace& nameSpace = ConfiguracoesNFSe.Geral.ConfigNameSpace;
     const QByteArray cabecalho = CabecalhoStr ? EscaparMarcacao(CabMsg) : CabMsg;
     QByteArray dados = DadosStr ? EscaparMarcacao(DadosMsg) : DadosMsg;
-    if (Provedor == proPronim)
-        dados.replace(R"( xmlns="http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd")", "");
-    else if (Provedor == proPronimv2)
-        dados.replace(R"( xmlns="http://www.abrasf.org.br/nfse.xsd")", "");
+    if (const char* foraDoEnvelope = Perfil(Provedor).NameSpaceForaDoEnvelope)
+        dados.replace(foraDoEnvelope, "");
 
     // The data last, so that nothing in them is taken for a placeholder.
     QByteArray envelope = DadosEnvelope.toUtf8();
