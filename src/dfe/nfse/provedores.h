@@ -136,6 +136,8 @@ struct PerfilNFSe {
     /// The common model's request reshapes the provider's RPS, or signs another element of it, so that the RPS is
     /// signed apart and not where it travels.
     bool RpsRefeitoNoPedido = false;
+    quint8 RaizSimples = 0; ///< the ServicoNFSe whose root opens in plain tags, with no namespace
+    quint8 SemRaiz = 0;     ///< the ServicoNFSe whose whole request the generator writes, root included
     /// The namespace that the provider's published schemas give all its answers; an answer in another is refused.
     /// None where no schema here fixes one.
     const char* NameSpaceDasRespostas = nullptr;

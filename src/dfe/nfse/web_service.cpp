@@ -324,6 +324,9 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         TagF = fecha;
     };
     const auto sem = [&] { TagI = TagF = {}; };
+    const PerfilNFSe& perfil = Perfil(Provedor);
+    const auto simples = [&](ServicoNFSe servico) { return (perfil.RaizSimples & servico) != 0; };
+    const auto semRaiz = [&](ServicoNFSe servico) { return (perfil.SemRaiz & servico) != 0; };
     // DBSeller wraps the request in a group named for its operation.
     const auto dbSeller = [&](const QByteArray& operacao) {
         if (Provedor == proDBSeller) {
@@ -334,54 +337,54 @@ void TNFSeWebService::DefinirTagsDadosMsg()
 
     switch (Layout()) {
     case LayNfseRecepcaoLote:
-        comum(Entre(Provedor, {proFISSLEX, proEL, proCONAM}));
+        comum(simples(svLote));
         if (Provedor == proEquiplano)
             TagI = equiplano("esRecepcionarLoteRpsEnvio_v01.xsd");
         if (Provedor == proABase)
             TagI = '<' + grupo + NameSpaceDad + xsi + '>';
-        if (Entre(Provedor, {proInfisc, proGoverna, proInfiscv11}))
+        if (semRaiz(svLote))
             sem();
         break;
     case LayNfseConsultaLote:
-        comum(Provedor == proEL);
+        comum(simples(svConsultaDeLote));
         if (Provedor == proEquiplano)
             TagI = equiplano("esConsultarLoteRpsEnvio_v01.xsd");
         if (Provedor == proSP)
             TagI = aberturaSP;
         if (Provedor == proAgili)
             TagI += unidadeGestora;
-        if (Provedor == proFISSLEX)
+        if (semRaiz(svConsultaDeLote))
             sem();
         break;
     case LayNfseConsultaNfseRps:
-        comum(Provedor == proEL);
+        comum(simples(svPorRps));
         if (Provedor == proEquiplano)
             TagI = equiplano("esConsultarNfsePorRpsEnvio_v01.xsd");
         if (Provedor == proSP)
             TagI = aberturaSP;
-        if (Entre(Provedor, {proFISSLEX, proGoverna}))
+        if (semRaiz(svPorRps))
             sem();
         dbSeller("ConsultarNfsePorRps");
         break;
     case LayNfseConsultaSitLoteRps:
-        comum(Entre(Provedor, {proEL, proInfisc, proInfiscv11}));
+        comum(simples(svSituacao));
         if (Provedor == proEquiplano)
             TagI = equiplano("esConsultarSituacaoLoteRpsEnvio_v01.xsd");
         if (Provedor == proSP)
             TagI = aberturaSP;
-        if (Provedor == proFISSLEX)
+        if (semRaiz(svSituacao))
             sem();
         dbSeller("ConsultarSituacaoLoteRps");
         break;
     case LayNfseConsultaNfse:
-        comum(Entre(Provedor, {proEL, proInfisc, proInfiscv11}));
+        comum(simples(svConsultaDeNFSe));
         // SP's consult of a note is the same request as that of an RPS, in its schema's namespace.
         if (Provedor == proSP)
             TagI = aberturaSP;
-        if (Provedor == proFISSLEX)
+        if (semRaiz(svConsultaDeNFSe))
             sem();
         break;
-    case LayNfseGerar: comum(Provedor == proEgoverneISS); break;
+    case LayNfseGerar: comum(simples(svGerar)); break;
     case LayNfseRecepcaoLoteSincrono:
         TagI = '<' + p3 + "EnviarLoteRpsSincronoEnvio" + NameSpaceDad + '>';
         TagF = "</" + p3 + "EnviarLoteRpsSincronoEnvio>";
@@ -391,60 +394,61 @@ void TNFSeWebService::DefinirTagsDadosMsg()
     case LayNfseCancelaNfse:
         // The common model's cancellation: the request, its Pedido and the opening of the InfPedidoCancelamento
         // that the generator closes. Betha's request goes round the Pedido afterwards.
-        switch (Provedor) {
-        case proAgili:
-        case proAgiliv2:
-            TagI = padrao + (Provedor == proAgili ? unidadeGestora : QByteArray()) + '<' + p3 + "PedidoCancelamento>";
-            TagF = "</" + p3 + "PedidoCancelamento>" + fecha;
-            break;
-        case proBetha:
-            TagI = "<Pedido>" + aberturaDoPedido;
-            TagF = "</Pedido>";
-            break;
-        case proGoverna: sem(); break;
-        case proEL:
-        case proInfisc:
-        case proCONAM:
-        case proInfiscv11: comum(true); break;
-        case proEquiplano:
-            TagI = equiplano("esCancelarNfseEnvio_v01.xsd");
-            TagF = fecha;
-            break;
-        case proGINFES:
-            TagI = '<' + grupo + Atributo("xmlns", kGinfesCancelamento) + Atributo("xmlns:ns4", kGinfesTipos) + '>';
-            TagF = fecha;
-            break;
-        case proISSNET:
-            TagI = "<p1:" + grupo + Atributo("xmlns:p1", kIssnetCancelamento) +
-                   Atributo("xmlns:tc", kIssnetTiposComplexos) + Atributo("xmlns:ts", kIssnetTiposSimples) + '>' +
-                   pedido;
-            TagF = "</" + p3 + "Pedido></p1:" + grupo + '>';
-            break;
-        case proIssDSF:
-        case proEgoverneISS:
-        // NFSeBrasil's cancellation is the bare RPS number, which no Pedido could close.
-        case proNFSeBrasil: comum(false); break;
-        case proSP:
-            TagI = '<' + grupo + NameSpaceDad + xsi + xsd + '>';
-            TagF = fecha;
-            break;
-        case ProTecnos:
-            // The identifier is written even where the provider's file names no attribute.
-            TagI = padrao + '<' + p3 + "Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" +
-                   idDoPedido + '"' + Atributo("xmlns", kAbrasf2) + '>';
-            TagF = "</" + p3 + "Pedido>" + fecha;
-            break;
-        case proSimplISS:
-            TagI = padrao + '<' + p3 + "Pedido" + NameSpaceDad + '>' + aberturaDoPedido;
-            TagF = "</" + p3 + "Pedido>" + fecha;
-            break;
-        case proSpeedGov:
-            TagI =
-                padrao + "<Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" + idDoPedido + "\">";
-            TagF = "</Pedido>" + fecha;
-            break;
-        default: TagI = padrao + pedido; TagF = "</" + p3 + "Pedido>" + fecha;
-        }
+        if (semRaiz(svCancelamento))
+            sem();
+        else if (simples(svCancelamento))
+            comum(true);
+        else
+            switch (Provedor) {
+            case proAgili:
+            case proAgiliv2:
+                TagI =
+                    padrao + (Provedor == proAgili ? unidadeGestora : QByteArray()) + '<' + p3 + "PedidoCancelamento>";
+                TagF = "</" + p3 + "PedidoCancelamento>" + fecha;
+                break;
+            case proBetha:
+                TagI = "<Pedido>" + aberturaDoPedido;
+                TagF = "</Pedido>";
+                break;
+            case proEquiplano:
+                TagI = equiplano("esCancelarNfseEnvio_v01.xsd");
+                TagF = fecha;
+                break;
+            case proGINFES:
+                TagI = '<' + grupo + Atributo("xmlns", kGinfesCancelamento) + Atributo("xmlns:ns4", kGinfesTipos) + '>';
+                TagF = fecha;
+                break;
+            case proISSNET:
+                TagI = "<p1:" + grupo + Atributo("xmlns:p1", kIssnetCancelamento) +
+                       Atributo("xmlns:tc", kIssnetTiposComplexos) + Atributo("xmlns:ts", kIssnetTiposSimples) + '>' +
+                       pedido;
+                TagF = "</" + p3 + "Pedido></p1:" + grupo + '>';
+                break;
+            case proIssDSF:
+            case proEgoverneISS:
+            // NFSeBrasil's cancellation is the bare RPS number, which no Pedido could close.
+            case proNFSeBrasil: comum(false); break;
+            case proSP:
+                TagI = '<' + grupo + NameSpaceDad + xsi + xsd + '>';
+                TagF = fecha;
+                break;
+            case ProTecnos:
+                // The identifier is written even where the provider's file names no attribute.
+                TagI = padrao + '<' + p3 + "Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" +
+                       idDoPedido + '"' + Atributo("xmlns", kAbrasf2) + '>';
+                TagF = "</" + p3 + "Pedido>" + fecha;
+                break;
+            case proSimplISS:
+                TagI = padrao + '<' + p3 + "Pedido" + NameSpaceDad + '>' + aberturaDoPedido;
+                TagF = "</" + p3 + "Pedido>" + fecha;
+                break;
+            case proSpeedGov:
+                TagI = padrao + "<Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" + idDoPedido +
+                       "\">";
+                TagF = "</Pedido>" + fecha;
+                break;
+            default: TagI = padrao + pedido; TagF = "</" + p3 + "Pedido>" + fecha;
+            }
         dbSeller("CancelarNfse");
         break;
     case LayNfseSubstituiNfse: {
