@@ -283,21 +283,9 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
     if (Notas.empty())
         return;
 
-    struct Raiz {
-        const char* grupo;
-        const char* info;
-        bool prefixada;
-    };
-    const Raiz raiz = Provedor == proIssDSF                        ? Raiz{"ReqEnvioLoteRPS", "Lote", false}
-                      : Entre(Provedor, {proBetha, proBethav2})    ? Raiz{"EnviarLoteRpsEnvio", "LoteRps", false}
-                      : Provedor == proEquiplano                   ? Raiz{"enviarLoteRpsEnvio", "LoteRps", true}
-                      : Entre(Provedor, {proInfisc, proInfiscv11}) ? Raiz{"envioLote", "infNFSe", true}
-                      : Provedor == proTinus                       ? Raiz{"Arg", "LoteRps", true}
-                      : Provedor == proCONAM                       ? Raiz{"ws_nfe.PROCESSARPS", "Reg20", true}
-                      : Provedor == proSP                          ? Raiz{"PedidoEnvioLoteRPS", "", false}
-                                                                   : Raiz{"EnviarLoteRpsEnvio", "LoteRps", true};
-    TagGrupo = Prefixo3 + raiz.grupo;
-    const QString infElemento = (raiz.prefixada ? Prefixo3 : QString()) + raiz.info;
+    const RaizesNFSe& raizes = Perfil(Provedor).Raizes;
+    TagGrupo = Prefixo3 + raizes.Lote;
+    const QString infElemento = InfoDoLote();
 
     IncluirNotas(Notas, ConfiguracoesNFSe.Geral.ConfigAssinar.RPS);
     DefinirTagsDadosMsg();
@@ -373,15 +361,14 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
     if (DadosMsg.isEmpty())
         return;
 
-    DefinirAssinaturaLote({});
+    DefinirAssinaturaLote();
     // What is signed must be what is sent.
     if (Provedor != proSP)
         DadosMsg.replace(R"( xmlns="")", "").replace(R"(xmlns="")", "");
     AssinarRpsNoPedido(Notas);
     if (!comoTexto)
-        DadosMsg = Notas.AssinarLote(
-            DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
-            geral.ConfigAssinar.Lote);
+        DadosMsg = Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature},
+                                     geral.ConfigAssinar.Lote);
     if (geral.ConfigSchemas.Validar)
         Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviar);
     TerminarPedido();
@@ -391,12 +378,24 @@ bool TNFSeEnviarLoteRPS::LerRecibo()
 {
     RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
     RetEnvLote = TretEnvLote();
+    Msg.clear();
+    aMsg.clear();
+    // A receipt in another namespace, cut, or that is no receipt gives the notes nothing.
+    const auto recusar = [&] {
+        RetEnvLote = TretEnvLote();
+        RetWS = ExtrairGrupoResposta(Grupo());
+        return false;
+    };
+    if (!RespostaLegivel({}))
+        return recusar();
     RetEnvLote.Leitor.DefinirArquivo(RetWS);
     RetEnvLote.Provedor = Provedor;
     RetEnvLote.LerXml();
-    RetWS = ExtrairGrupoResposta(Grupo());
-
     const TInfRec& recibo = RetEnvLote.InfRec;
+    if (recibo.Protocolo.isEmpty() && recibo.MsgRetorno.empty() && !RetEnvLote.Reconhecida &&
+        !RespostaLegivel(u"um recibo de lote"))
+        return recusar();
+    RetWS = ExtrairGrupoResposta(Grupo());
     DataRecebimento = recibo.DataRecebimento;
     Protocolo = recibo.Protocolo;
     if (!recibo.NumeroLote.isEmpty())
@@ -432,12 +431,13 @@ qsizetype TNFSeEnviarLoteRPS::ContarRps()
         Componente.GerarException(
             QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
                 .arg(quantidade));
-    if (Provedor == proInfisc) {
-        // Infisc's batch holds one NFS-e, and its schema refuses one that its writer found too long, too short or
-        // malformed (an empty field it may take).
+    if (Perfil(Provedor).UmaNFSePorLote) {
+        // The batch holds one NFS-e, and the provider's schema refuses one that its writer found too long, too short
+        // or malformed (an empty field it may take).
         if (quantidade > 1)
             Componente.GerarException(
-                QString("ERRO: O lote do Infisc leva uma única NFS-e: envie cada um dos %1 RPS num lote seu.")
+                QString("ERRO: O lote do %1 leva uma única NFS-e: envie cada um dos %2 RPS num lote seu.")
+                    .arg(ConfiguracoesNFSe.Geral.Municipio().xProvedor)
                     .arg(quantidade));
         for (const NotaFiscal& nota : Notas) {
             QStringList invalidos = nota.Alertas.split("\r\n", Qt::SkipEmptyParts);
@@ -448,6 +448,12 @@ qsizetype TNFSeEnviarLoteRPS::ContarRps()
         }
     }
     return quantidade;
+}
+
+QString TNFSeEnviarLoteRPS::InfoDoLote() const
+{
+    const RaizesNFSe& raizes = Perfil(Provedor).Raizes;
+    return (raizes.InfoPrefixada ? Prefixo3 : QString()) + raizes.InfoDoLote;
 }
 
 bool TNFSeEnviarLoteRPS::LerResposta()
@@ -502,9 +508,7 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
     const qsizetype quantidade = ContarRps();
     PrepararPedido();
 
-    const QString infElemento = Provedor == proIssDSF                     ? QString("Lote")
-                                : Entre(Provedor, {proBetha, proBethav2}) ? QString("LoteRps")
-                                                                          : Prefixo3 + "LoteRps";
+    const QString infElemento = InfoDoLote();
     TagGrupo = Prefixo3 + "EnviarLoteRpsSincronoEnvio";
     IncluirNotas(Notas, ConfiguracoesNFSe.Geral.ConfigAssinar.RPS);
     DefinirTagsDadosMsg();
@@ -521,12 +525,11 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
     ExigirEnvelope();
     if (DadosMsg.isEmpty())
         return;
-    DefinirAssinaturaLote("Sincrono");
+    DefinirAssinaturaLote();
     const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
     AssinarRpsNoPedido(Notas);
-    DadosMsg = Notas.AssinarLote(DadosMsg,
-                                 {TagGrupo.toUtf8(), infElemento.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
-                                 geral.ConfigAssinar.Lote);
+    DadosMsg =
+        Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature}, geral.ConfigAssinar.Lote);
     if (geral.ConfigSchemas.Validar)
         Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviarSincrono);
     TerminarPedido();
@@ -597,19 +600,12 @@ void TNFSeConsultarSituacaoLoteRPS::Clear()
 {
     TNFSeConsultaDeLote::Clear();
     Situacao.clear();
+    Recusa.clear();
 }
 
 QString TNFSeConsultarSituacaoLoteRPS::Raiz() const
 {
-    switch (Provedor) {
-    case proEquiplano: return Prefixo3 + "esConsultarSituacaoLoteRpsEnvio";
-    case proInfisc:
-    case proInfiscv11: return Prefixo3 + "pedidoStatusLote";
-    case proTinus: return Prefixo3 + "Arg";
-    case proCONAM: return Prefixo3 + "ws_nfe.CONSULTAPROTOCOLO";
-    case proSP: return Prefixo3 + "p1:PedidoInformacoesLote";
-    default: return Prefixo3 + "ConsultarSituacaoLoteRpsEnvio";
-    }
+    return Prefixo3 + Perfil(Provedor).Raizes.Situacao;
 }
 
 QByteArray TNFSeConsultarSituacaoLoteRPS::Mensagem(TNFSeG& gerador) const
@@ -621,14 +617,29 @@ bool TNFSeConsultarSituacaoLoteRPS::LerResposta()
 {
     Msg.clear();
     aMsg.clear();
+    Recusa.clear();
     RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
     RetSitLote = TretSitLote();
+    Situacao.clear();
+    // An answer in another namespace, cut, or that is no situation says so, and asks no more.
+    const auto recusar = [&] {
+        Recusa = Msg;
+        RetSitLote = TretSitLote();
+        RetWS = ExtrairGrupoResposta(Grupo());
+        return false;
+    };
+    if (!RespostaLegivel({}))
+        return recusar();
     RetSitLote.Leitor.DefinirArquivo(RetWS);
     RetSitLote.Provedor = Provedor;
     RetSitLote.LerXml();
+    const TInfSit& lida = RetSitLote.InfSit;
+    if (lida.Situacao.isEmpty() && lida.MsgRetorno.empty() && !RetSitLote.Reconhecida &&
+        !RespostaLegivel(u"uma situação de lote"))
+        return recusar();
     RetWS = ExtrairGrupoResposta(Grupo());
-    Situacao = RetSitLote.InfSit.Situacao;
-    return Situacao == (Entre(Provedor, {proEquiplano, proEL}) ? "1" : "2");
+    Situacao = lida.Situacao;
+    return Situacao == (Perfil(Provedor).Situacoes == SituacoesDoLote::Modelo ? "2" : "1");
 }
 
 bool TNFSeConsultarSituacaoLoteRPS::Executar()
@@ -648,7 +659,11 @@ bool TNFSeConsultarSituacaoLoteRPS::Executar()
     for (int tentativa = 0; TNFSeConsultaDeLote::Executar() && tentativa < servicos.Tentativas; ++tentativa)
         relogio.Dormir(pausa);
 
-    const bool porPrimeiro = Entre(Provedor, {proEquiplano, proEL});
+    if (!Recusa.isEmpty()) {
+        Msg = Recusa;
+        return false;
+    }
+    const bool porPrimeiro = Perfil(Provedor).Situacoes != SituacoesDoLote::Modelo;
     const QStringList finais{porPrimeiro ? "2" : "1", "3", "4", "5", "Erro"};
     if (!finais.contains(Situacao)) {
         // Still waiting after the last try, or no situation at all: the caller decides whether to ask again.
@@ -671,16 +686,17 @@ bool TNFSeConsultarSituacaoLoteRPS::ProcessarSituacaoLote()
         nota.NFSe.Situacao = Situacao;
 
     QString descricao;
-    if (Entre(Provedor, {proEquiplano, proEL})) {
+    if (const SituacoesDoLote situacoes = Perfil(Provedor).Situacoes; situacoes != SituacoesDoLote::Modelo) {
+        const bool em3 = situacoes == SituacoesDoLote::ProcessadoEm3;
         const QChar codigo = Situacao.isEmpty() ? QChar() : Situacao[0];
         if (codigo == '1')
             descricao = "Aguardando processamento";
         else if (codigo == '2')
             descricao = "Não Processado, lote com erro";
         else if (codigo == '3')
-            descricao = Provedor == proEL ? "Lote Processado com avisos" : "Lote Processado com sucesso";
+            descricao = em3 ? "Lote Processado com sucesso" : "Lote Processado com avisos";
         else if (codigo == '4')
-            descricao = Provedor == proEL ? "Lote Processado com sucesso" : "Lote Processado com avisos";
+            descricao = em3 ? "Lote Processado com avisos" : "Lote Processado com sucesso";
     } else {
         static const char* const kDescricoes[] = {"Lote não Recebido.", "Lote não Processado.",
                                                   "Lote Processado com Erro.", "Lote Processado com Sucesso."};
@@ -700,15 +716,7 @@ TNFSeConsultarLoteRPS::TNFSeConsultarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& not
 
 QString TNFSeConsultarLoteRPS::Raiz() const
 {
-    switch (Provedor) {
-    case proIssDSF: return Prefixo3 + "ReqConsultaLote";
-    case proEquiplano: return Prefixo3 + "esConsultarLoteRpsEnvio";
-    case proTinus: return Prefixo3 + "Arg";
-    case proCONAM: return Prefixo3 + "ws_nfe.CONSULTANOTASPROTOCOLO";
-    case proSP: return Prefixo3 + "p1:PedidoConsultaLote";
-    case proABase: return Prefixo3 + "ConsultaLoteRpsEnvio";
-    default: return Prefixo3 + "ConsultarLoteRpsEnvio";
-    }
+    return Prefixo3 + Perfil(Provedor).Raizes.ConsultaDeLote;
 }
 
 QByteArray TNFSeConsultarLoteRPS::Mensagem(TNFSeG& gerador) const
@@ -737,14 +745,7 @@ void TNFSeConsultarNFSeRPS::DefinirDadosMsg()
 
 QString TNFSeConsultarNFSeRPS::Raiz() const
 {
-    switch (Provedor) {
-    case proIssDSF: return Prefixo3 + "ReqConsultaNFSeRPS";
-    case proEquiplano: return Prefixo3 + "esConsultarNfsePorRpsEnvio";
-    case proTinus: return Prefixo3 + "Arg";
-    case proSP: return Prefixo3 + "p1:PedidoConsultaNFe";
-    case proBetha: return Prefixo3 + "ConsultarNfsePorRpsEnvio";
-    default: return Prefixo3 + "ConsultarNfseRpsEnvio";
-    }
+    return Prefixo3 + Perfil(Provedor).Raizes.PorRps;
 }
 
 QByteArray TNFSeConsultarNFSeRPS::ListaISSDSF() const
@@ -813,24 +814,13 @@ QString TNFSeConsultarNFSe::GerarPrefixoArquivo()
 
 QString TNFSeConsultarNFSe::Raiz() const
 {
-    switch (Provedor) {
-    case proIssDSF: return Prefixo3 + "ReqConsultaNotas";
-    case proDigifred:
-    case proPronimv2: return Prefixo3 + "ConsultarNfseServicoPrestadoEnvio";
-    case proAgili:
-    case proPVH:
-    case ProTecnos:
-    case proSystemPro:
-    case proAgiliv2: return Prefixo3 + "ConsultarNfseFaixaEnvio";
-    case proInfisc:
-    case proInfiscv11: return Prefixo3 + "pedidoLoteNFSe";
-    case proGoverna: return Prefixo4 + "ConsultaCancelamento";
-    case proSP: return Prefixo3 + "p1:PedidoConsultaNFe";
+    const RaizesNFSe& raizes = Perfil(Provedor).Raizes;
+    const QString& prefixo = raizes.ConsultaDeNFSeNoPrefixo4 ? Prefixo4 : Prefixo3;
+    if (raizes.ConsultaDeNFSe)
+        return prefixo + raizes.ConsultaDeNFSe;
     // The second layout names the consult of the notes that the provider issued.
-    default:
-        return Prefixo3 + (ProvedorToLayoutXML(Provedor) == loABRASFv2 ? "ConsultarNfseServicoPrestadoEnvio"
-                                                                       : "ConsultarNfseEnvio");
-    }
+    return prefixo +
+           (ProvedorToLayoutXML(Provedor) == loABRASFv2 ? "ConsultarNfseServicoPrestadoEnvio" : "ConsultarNfseEnvio");
 }
 
 QByteArray TNFSeConsultarNFSe::Corpo(TNFSeG& gerador)
@@ -949,19 +939,8 @@ void TNFSeCancelarNFSe::DefinirDadosMsg()
         return;
     }
     PrepararPedido();
-    TagGrupo = (Provedor == proGINFES ? QString() : Prefixo3) + [&] {
-        switch (Provedor) {
-        case proIssDSF: return "ReqCancelamentoNFSe";
-        case proEquiplano: return "esCancelarNfseEnvio";
-        case proEgoverneISS: return "request";
-        case proInfisc:
-        case proInfiscv11: return "pedCancelaNFSe";
-        case proTinus: return "Arg";
-        case proCONAM: return "ws_nfe.CANCELANOTAELETRONICA";
-        case proSP: return "PedidoCancelamentoNFe";
-        default: return "CancelarNfseEnvio";
-        }
-    }();
+    const RaizesNFSe& raizes = Perfil(Provedor).Raizes;
+    TagGrupo = (raizes.CancelamentoSemPrefixo ? QString() : Prefixo3) + raizes.Cancelamento;
     NumeroNFSe = primeira.Numero;
     URI = IdDoPedido(Provedor, Layout(), ConfiguracoesNFSe.Geral.Emitente, NumeroNFSe);
     DefinirTagsDadosMsg();

@@ -74,6 +74,8 @@ protected:
     bool LerRecibo();
     /// The batch's count of RPS; a batch that is empty or above the limit is refused.
     qsizetype ContarRps();
+    /// The batch's signed group, as the provider's profile names it.
+    QString InfoDoLote() const;
 
     TNotasFiscais& Notas;
 };
@@ -150,6 +152,8 @@ private:
     QByteArray Mensagem(TNFSeG& gerador) const override;
     QString FalhaAoAssinar() const override { return "Falha ao Assinar - Consultar Situação do Lote: "; }
     bool ProcessarSituacaoLote();
+
+    QString Recusa; ///< why the last answer was refused: another namespace, cut, or no situation
 };
 
 /// The NFS-e of a processed batch, brought into their notes.

@@ -78,7 +78,7 @@ qsizetype FimDaNFSe(const QByteArray& texto);
 /// What the services sign a whole request with.
 struct AssinaturaDoLote {
     QByteArray docElemento, infElemento;
-    QByteArray SignatureNode, SelectionNamespaces, IdSignature;
+    QByteArray IdSignature;
 };
 
 class TNotasFiscais {

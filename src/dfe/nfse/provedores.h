@@ -1,8 +1,8 @@
 // The municipal providers of the NFS-e: the text that names each one in the settings files, the XML layout family
-// in which its documents are written and read, and the version of that layout. A rule that only some providers
-// follow names them at the point of use:
+// in which its documents are written and read, the version of that layout, and its profile: what it changes in its
+// family's layout and requests, read where the rule applies:
 //
-//     if (Entre(Provedor, {proGINFES, proBetha}))
+//     TagGrupo = Prefixo3 + Perfil(Provedor).Raizes.Situacao;
 #pragma once
 
 #include "dfe/nfse/codigos.h"
@@ -100,6 +100,34 @@ struct PerfilV2 {
     AliquotaV2 Aliquota = AliquotaV2::De4Opcional;
 };
 
+/// The roots of a provider's requests, where they are not the common model's. A name may carry its prefix; the
+/// provider's file gives the others theirs (Prefixo3, or Prefixo4 where the row says so).
+struct RaizesNFSe {
+    const char* Lote = "EnviarLoteRpsEnvio";
+    const char* InfoDoLote = "LoteRps"; ///< the batch's signed group; none for a batch signed whole
+    bool InfoPrefixada = true;          ///< InfoDoLote takes the request's prefix
+    const char* Situacao = "ConsultarSituacaoLoteRpsEnvio";
+    const char* ConsultaDeLote = "ConsultarLoteRpsEnvio";
+    const char* PorRps = "ConsultarNfseRpsEnvio";
+    /// None for the family's: the second layout's consult of the notes that the provider issued, or the first's.
+    const char* ConsultaDeNFSe = nullptr;
+    bool ConsultaDeNFSeNoPrefixo4 = false;
+    const char* Cancelamento = "CancelarNfseEnvio";
+    bool CancelamentoSemPrefixo = false;
+    const char* Gerar = "GerarNfseEnvio";
+    const char* InfoDoGerar = "Rps"; ///< the generation's signed group
+    bool InfoDoGerarPrefixada = true;
+    bool GerarAssinadoNoRps = false; ///< the generation's signature goes in its last RPS
+    int RpsPorGeracao = 1;
+};
+
+/// What confirms a cancellation afterwards: the consult of the note's RPS, of the note itself, or none.
+enum class ConsultaAposCancelamento : quint8 { PorRps, DaNFSe, Nenhuma };
+
+/// The codes of a batch's situation: the common model's (1 not received, 2 not processed, 3 processed with errors, 4
+/// processed), or 1 waiting and 2 refused, then 3 processed and 4 processed with warnings, or the other way round.
+enum class SituacoesDoLote : quint8 { Modelo, ProcessadoEm3, ProcessadoEm4 };
+
 /// What a provider changes in its family's layout and requests. A rule that only some providers follow is a field
 /// here, so that a provider that changes is one row; a field that a row leaves out is the family's default.
 struct PerfilNFSe {
@@ -108,6 +136,27 @@ struct PerfilNFSe {
     /// The common model's request reshapes the provider's RPS, or signs another element of it, so that the RPS is
     /// signed apart and not where it travels.
     bool RpsRefeitoNoPedido = false;
+    quint8 RaizSimples = 0; ///< the ServicoNFSe whose root opens in plain tags, with no namespace
+    quint8 SemRaiz = 0;     ///< the ServicoNFSe whose whole request the generator writes, root included
+    /// The namespace that the provider's published schemas give all its answers; an answer in another is refused.
+    /// None where no schema here fixes one.
+    const char* NameSpaceDasRespostas = nullptr;
+    /// The prefix of the requests' root, whatever the provider's file says: the provider's requests open in the
+    /// namespace of its schemas, and their elements are in none.
+    const char* PrefixoDaRaiz = nullptr;
+    /// The batch holds one NFS-e, and a writer's alert that the NFS-e cannot be valid stops it before sending.
+    bool UmaNFSePorLote = false;
+    bool AssinaturaDoLoteSemId = false; ///< the signature of a whole request carries no identifier
+    bool LoteEmSessao = false;          ///< the batch goes inside a session opened for it and closed after it
+    ConsultaAposCancelamento AposCancelamento = ConsultaAposCancelamento::PorRps;
+    SituacoesDoLote Situacoes = SituacoesDoLote::Modelo;
+    /// The data's namespace is the one that the provider's file names, without the service's schema after it.
+    bool NameSpaceSemServico = false;
+    /// The declaration that the data lose as they go into the envelope.
+    const char* NameSpaceForaDoEnvelope = nullptr;
+    /// The schema of the types that the cancellation declares, in place of the provider file's.
+    const char* TiposDoCancelamento = nullptr;
+    RaizesNFSe Raizes = {};
     PerfilV1 v1 = {};
     PerfilV2 v2 = {};
 

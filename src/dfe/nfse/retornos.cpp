@@ -188,6 +188,8 @@ bool TretAbrirSessao::LerXML_proEL()
 
 bool TretSitLote::LerXml()
 {
+    // The families whose answer has no group of their own; the other readers say whether they found theirs.
+    Reconhecida = Entre(Provedor, {proIssDSF, proNFSeBrasil, proEquiplano, proEL, proInfisc, proInfiscv11});
     return LerLimpo(Leitor, Provedor, [this] {
         switch (Provedor) {
         case proIssDSF:
@@ -211,6 +213,7 @@ bool TretSitLote::LerXml_ABRASF()
                                          "ConsultarLoteRpsResposta", "ConsultarSituacaoLoteRpsResult"})
         if ((resposta = tudo.Grupo(grupo)))
             break;
+    Reconhecida = bool(resposta);
     if (resposta) {
         InfSit.NumeroLote = resposta.Campo("NumeroLote").Texto();
         InfSit.Situacao = resposta.Campo("Situacao").Texto();
@@ -277,6 +280,7 @@ bool TretSitLote::LerXml_proCONAM()
     dfe::Trecho resposta = tudo.Grupo("Sdt_consultaprotocoloout");
     if (!resposta)
         resposta = tudo.Grupo("Sdt_consultanotasprotocoloout");
+    Reconhecida = bool(resposta);
     if (!resposta)
         return true;
     InfSit.NumeroLote = resposta.Campo("Protocolo").Texto();
@@ -291,6 +295,7 @@ bool TretSitLote::LerXml_proCONAM()
 bool TretSitLote::LerXml_proSP()
 {
     const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoInformacoesLote");
+    Reconhecida = bool(retorno);
     if (!retorno)
         return false;
     if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho")) {
@@ -532,6 +537,8 @@ bool TretCancNFSe::LerXml_proSP()
 
 bool TretEnvLote::LerXml()
 {
+    // The families whose receipt has no group of its own; the other readers say whether they found theirs.
+    Reconhecida = Entre(Provedor, {proEquiplano, proEL, proFriburgo});
     return LerLimpo(Leitor, Provedor, [this] {
         switch (Provedor) {
         case proIssDSF: return LerXml_proISSDSF();
@@ -552,6 +559,7 @@ bool TretEnvLote::LerXml()
 bool TretEnvLote::LerXml_ABRASF()
 {
     const dfe::Trecho tudo = Leitor.Tudo();
+    Reconhecida = tudo.Grupo("EnviarLoteRpsResposta") || tudo.Grupo("EnviarLoteRpsSincronoResposta");
     InfRec.NumeroLote = tudo.Campo("NumeroLote").Texto();
     InfRec.Protocolo = tudo.Campo("Protocolo").Texto();
     const dfe::Conteudo recebimento = tudo.Campo("DataRecebimento");
@@ -570,10 +578,9 @@ bool TretEnvLote::LerXml_ABRASF()
 bool TretEnvLote::LerXml_proISSDSF()
 {
     const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoEnvioLoteRPS");
-    if (!retorno) {
-        InfRec.MsgRetorno.emplace_back().Mensagem = "Resposta sem o grupo RetornoEnvioLoteRPS";
+    Reconhecida = bool(retorno);
+    if (!retorno)
         return false;
-    }
     if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho")) {
         InfRec.Sucesso = cabecalho.Campo("Sucesso").Texto();
         if (InfRec.Sucesso == "true") {
@@ -613,6 +620,7 @@ bool TretEnvLote::LerXML_proFriburgo()
 bool TretEnvLote::LerXml_proInfisc()
 {
     const dfe::Trecho resposta = Leitor.Tudo().Grupo("confirmaLote");
+    Reconhecida = bool(resposta);
     if (!resposta)
         return false;
     InfRec.Sucesso = resposta.Campo("sit").Texto();
@@ -643,6 +651,7 @@ bool TretEnvLote::LerXml_proNFSeBrasil()
 {
     const dfe::Trecho tudo = Leitor.Tudo();
     if (const dfe::Trecho resposta = tudo.Grupo("RespostaLoteRps")) {
+        Reconhecida = true;
         InfRec.Sucesso = resposta.Campo("Sucesso").Texto();
         if (!InfRec.Sucesso.isEmpty())
             InfRec.NumeroLote = resposta.Campo("NumeroLote").Texto();
@@ -658,6 +667,7 @@ bool TretEnvLote::LerXml_proNFSeBrasil()
 bool TretEnvLote::LerXml_proCONAM()
 {
     const dfe::Trecho resposta = Leitor.Tudo().Grupo("Sdt_processarpsout");
+    Reconhecida = bool(resposta);
     if (!resposta)
         return true;
     InfRec.Sucesso = resposta.Campo("Id").Texto();
@@ -671,6 +681,7 @@ bool TretEnvLote::LerXml_proCONAM()
 bool TretEnvLote::LerXml_proGoverna()
 {
     for (const dfe::Trecho& retorno : Leitor.Tudo().Grupos("RetornoLoteRps")) {
+        Reconhecida = true;
         for (const dfe::Trecho& ocorrencia : retorno.Grupos("DesOco")) {
             const QString texto = ocorrencia.Interior().Texto();
             if (!texto.contains("OK!") && !texto.contains("importado com sucesso"))
@@ -694,6 +705,7 @@ bool TretEnvLote::LerXml_proGoverna()
 bool TretEnvLote::LerXml_proSP()
 {
     const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoEnvioLoteRPS");
+    Reconhecida = bool(retorno);
     if (!retorno)
         return false;
     if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho")) {

@@ -164,6 +164,9 @@ public:
     dfe::TLeitor Leitor;
     TnfseProvedor Provedor = proNenhum;
     TInfRec InfRec;
+    /// The answer holds the group that the provider's receipts come in; true for a family whose receipt has no
+    /// group of its own.
+    bool Reconhecida = false;
 
 private:
     bool LerXml_ABRASF();
@@ -195,6 +198,9 @@ public:
     dfe::TLeitor Leitor;
     TnfseProvedor Provedor = proNenhum;
     TInfSit InfSit;
+    /// The answer holds the group that the provider's situations come in; true for a family whose answer has no
+    /// group of its own.
+    bool Reconhecida = false;
 
 private:
     bool LerXml_ABRASF();

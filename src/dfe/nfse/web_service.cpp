@@ -31,7 +31,6 @@ constexpr char kEquiplanoEsquema[] = "http://www.equiplano.com.br/enfs";
 // ISSDSF's schemas name their own host as "localhost:8080".
 constexpr char kDsfTipos[] = "http://localhost:8080/WsNFe2/tp";
 constexpr char kDsfLote[] = "http://localhost:8080/WsNFe2/lote";
-constexpr char kDsfPrefixo[] = "ns1:";
 constexpr char kDsfEsquemas[] = "http://localhost:8080/WsNFe2/xsd/";
 constexpr char kSP[] = "http://www.prefeitura.sp.gov.br/nfe";
 constexpr char kGinfesCancelamento[] = "http://www.ginfes.com.br/servico_cancelar_nfse_envio";
@@ -127,12 +126,13 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
     }
     VersaoXML = geral.ConfigXML.VersaoXML;
     VersaoNFSe = DoCodigo<TVersaoNFSe>(VersaoXML);
-    DefTipos = provedor == proGINFES && Layout() == LayNfseCancelaNfse ? "tipos_v02.xsd" : geral.ConfigSchemas.DefTipos;
+    const char* tiposDoCancelamento = Perfil(provedor).TiposDoCancelamento;
+    DefTipos = tiposDoCancelamento && Layout() == LayNfseCancelaNfse ? QString(tiposDoCancelamento)
+                                                                     : geral.ConfigSchemas.DefTipos;
     Cabecalho = geral.ConfigSchemas.Cabecalho;
     Prefixo2 = geral.ConfigGeral.Prefixo2;
-    // ISSDSF's requests open in the namespace of its schemas, and their elements are in none: the root takes a
-    // prefix of its own, whatever the provider's file says.
-    Prefixo3 = provedor == proIssDSF ? QString(kDsfPrefixo) : geral.ConfigGeral.Prefixo3;
+    const char* prefixoDaRaiz = Perfil(provedor).PrefixoDaRaiz;
+    Prefixo3 = prefixoDaRaiz ? QString(prefixoDaRaiz) : geral.ConfigGeral.Prefixo3;
     Prefixo4 = geral.ConfigGeral.Prefixo4;
     CabMsg = geral.ConfigEnvelope.CabecalhoMsg.toUtf8();
 
@@ -163,7 +163,7 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
             NameSpaceDad = Atributo("xmlns:xs", kNFSeBrasilRps).mid(1) + Atributo("xmlns:xsi", kXsi);
             break;
         default:
-            if (Entre(provedor, {proWebISS, proInfisc, proInfiscv11}) || !Separador.isEmpty())
+            if (Perfil(provedor).NameSpaceSemServico || !Separador.isEmpty())
                 NameSpaceDad = x3 + ns + Q;
             else
                 NameSpaceDad = x3 + ns + xsdDoServico + Q;
@@ -324,6 +324,9 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         TagF = fecha;
     };
     const auto sem = [&] { TagI = TagF = {}; };
+    const PerfilNFSe& perfil = Perfil(Provedor);
+    const auto simples = [&](ServicoNFSe servico) { return (perfil.RaizSimples & servico) != 0; };
+    const auto semRaiz = [&](ServicoNFSe servico) { return (perfil.SemRaiz & servico) != 0; };
     // DBSeller wraps the request in a group named for its operation.
     const auto dbSeller = [&](const QByteArray& operacao) {
         if (Provedor == proDBSeller) {
@@ -334,54 +337,54 @@ void TNFSeWebService::DefinirTagsDadosMsg()
 
     switch (Layout()) {
     case LayNfseRecepcaoLote:
-        comum(Entre(Provedor, {proFISSLEX, proEL, proCONAM}));
+        comum(simples(svLote));
         if (Provedor == proEquiplano)
             TagI = equiplano("esRecepcionarLoteRpsEnvio_v01.xsd");
         if (Provedor == proABase)
             TagI = '<' + grupo + NameSpaceDad + xsi + '>';
-        if (Entre(Provedor, {proInfisc, proGoverna, proInfiscv11}))
+        if (semRaiz(svLote))
             sem();
         break;
     case LayNfseConsultaLote:
-        comum(Provedor == proEL);
+        comum(simples(svConsultaDeLote));
         if (Provedor == proEquiplano)
             TagI = equiplano("esConsultarLoteRpsEnvio_v01.xsd");
         if (Provedor == proSP)
             TagI = aberturaSP;
         if (Provedor == proAgili)
             TagI += unidadeGestora;
-        if (Provedor == proFISSLEX)
+        if (semRaiz(svConsultaDeLote))
             sem();
         break;
     case LayNfseConsultaNfseRps:
-        comum(Provedor == proEL);
+        comum(simples(svPorRps));
         if (Provedor == proEquiplano)
             TagI = equiplano("esConsultarNfsePorRpsEnvio_v01.xsd");
         if (Provedor == proSP)
             TagI = aberturaSP;
-        if (Entre(Provedor, {proFISSLEX, proGoverna}))
+        if (semRaiz(svPorRps))
             sem();
         dbSeller("ConsultarNfsePorRps");
         break;
     case LayNfseConsultaSitLoteRps:
-        comum(Entre(Provedor, {proEL, proInfisc, proInfiscv11}));
+        comum(simples(svSituacao));
         if (Provedor == proEquiplano)
             TagI = equiplano("esConsultarSituacaoLoteRpsEnvio_v01.xsd");
         if (Provedor == proSP)
             TagI = aberturaSP;
-        if (Provedor == proFISSLEX)
+        if (semRaiz(svSituacao))
             sem();
         dbSeller("ConsultarSituacaoLoteRps");
         break;
     case LayNfseConsultaNfse:
-        comum(Entre(Provedor, {proEL, proInfisc, proInfiscv11}));
+        comum(simples(svConsultaDeNFSe));
         // SP's consult of a note is the same request as that of an RPS, in its schema's namespace.
         if (Provedor == proSP)
             TagI = aberturaSP;
-        if (Provedor == proFISSLEX)
+        if (semRaiz(svConsultaDeNFSe))
             sem();
         break;
-    case LayNfseGerar: comum(Provedor == proEgoverneISS); break;
+    case LayNfseGerar: comum(simples(svGerar)); break;
     case LayNfseRecepcaoLoteSincrono:
         TagI = '<' + p3 + "EnviarLoteRpsSincronoEnvio" + NameSpaceDad + '>';
         TagF = "</" + p3 + "EnviarLoteRpsSincronoEnvio>";
@@ -391,60 +394,61 @@ void TNFSeWebService::DefinirTagsDadosMsg()
     case LayNfseCancelaNfse:
         // The common model's cancellation: the request, its Pedido and the opening of the InfPedidoCancelamento
         // that the generator closes. Betha's request goes round the Pedido afterwards.
-        switch (Provedor) {
-        case proAgili:
-        case proAgiliv2:
-            TagI = padrao + (Provedor == proAgili ? unidadeGestora : QByteArray()) + '<' + p3 + "PedidoCancelamento>";
-            TagF = "</" + p3 + "PedidoCancelamento>" + fecha;
-            break;
-        case proBetha:
-            TagI = "<Pedido>" + aberturaDoPedido;
-            TagF = "</Pedido>";
-            break;
-        case proGoverna: sem(); break;
-        case proEL:
-        case proInfisc:
-        case proCONAM:
-        case proInfiscv11: comum(true); break;
-        case proEquiplano:
-            TagI = equiplano("esCancelarNfseEnvio_v01.xsd");
-            TagF = fecha;
-            break;
-        case proGINFES:
-            TagI = '<' + grupo + Atributo("xmlns", kGinfesCancelamento) + Atributo("xmlns:ns4", kGinfesTipos) + '>';
-            TagF = fecha;
-            break;
-        case proISSNET:
-            TagI = "<p1:" + grupo + Atributo("xmlns:p1", kIssnetCancelamento) +
-                   Atributo("xmlns:tc", kIssnetTiposComplexos) + Atributo("xmlns:ts", kIssnetTiposSimples) + '>' +
-                   pedido;
-            TagF = "</" + p3 + "Pedido></p1:" + grupo + '>';
-            break;
-        case proIssDSF:
-        case proEgoverneISS:
-        // NFSeBrasil's cancellation is the bare RPS number, which no Pedido could close.
-        case proNFSeBrasil: comum(false); break;
-        case proSP:
-            TagI = '<' + grupo + NameSpaceDad + xsi + xsd + '>';
-            TagF = fecha;
-            break;
-        case ProTecnos:
-            // The identifier is written even where the provider's file names no attribute.
-            TagI = padrao + '<' + p3 + "Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" +
-                   idDoPedido + '"' + Atributo("xmlns", kAbrasf2) + '>';
-            TagF = "</" + p3 + "Pedido>" + fecha;
-            break;
-        case proSimplISS:
-            TagI = padrao + '<' + p3 + "Pedido" + NameSpaceDad + '>' + aberturaDoPedido;
-            TagF = "</" + p3 + "Pedido>" + fecha;
-            break;
-        case proSpeedGov:
-            TagI =
-                padrao + "<Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" + idDoPedido + "\">";
-            TagF = "</Pedido>" + fecha;
-            break;
-        default: TagI = padrao + pedido; TagF = "</" + p3 + "Pedido>" + fecha;
-        }
+        if (semRaiz(svCancelamento))
+            sem();
+        else if (simples(svCancelamento))
+            comum(true);
+        else
+            switch (Provedor) {
+            case proAgili:
+            case proAgiliv2:
+                TagI =
+                    padrao + (Provedor == proAgili ? unidadeGestora : QByteArray()) + '<' + p3 + "PedidoCancelamento>";
+                TagF = "</" + p3 + "PedidoCancelamento>" + fecha;
+                break;
+            case proBetha:
+                TagI = "<Pedido>" + aberturaDoPedido;
+                TagF = "</Pedido>";
+                break;
+            case proEquiplano:
+                TagI = equiplano("esCancelarNfseEnvio_v01.xsd");
+                TagF = fecha;
+                break;
+            case proGINFES:
+                TagI = '<' + grupo + Atributo("xmlns", kGinfesCancelamento) + Atributo("xmlns:ns4", kGinfesTipos) + '>';
+                TagF = fecha;
+                break;
+            case proISSNET:
+                TagI = "<p1:" + grupo + Atributo("xmlns:p1", kIssnetCancelamento) +
+                       Atributo("xmlns:tc", kIssnetTiposComplexos) + Atributo("xmlns:ts", kIssnetTiposSimples) + '>' +
+                       pedido;
+                TagF = "</" + p3 + "Pedido></p1:" + grupo + '>';
+                break;
+            case proIssDSF:
+            case proEgoverneISS:
+            // NFSeBrasil's cancellation is the bare RPS number, which no Pedido could close.
+            case proNFSeBrasil: comum(false); break;
+            case proSP:
+                TagI = '<' + grupo + NameSpaceDad + xsi + xsd + '>';
+                TagF = fecha;
+                break;
+            case ProTecnos:
+                // The identifier is written even where the provider's file names no attribute.
+                TagI = padrao + '<' + p3 + "Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" +
+                       idDoPedido + '"' + Atributo("xmlns", kAbrasf2) + '>';
+                TagF = "</" + p3 + "Pedido>" + fecha;
+                break;
+            case proSimplISS:
+                TagI = padrao + '<' + p3 + "Pedido" + NameSpaceDad + '>' + aberturaDoPedido;
+                TagF = "</" + p3 + "Pedido>" + fecha;
+                break;
+            case proSpeedGov:
+                TagI = padrao + "<Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" + idDoPedido +
+                       "\">";
+                TagF = "</Pedido>" + fecha;
+                break;
+            default: TagI = padrao + pedido; TagF = "</" + p3 + "Pedido>" + fecha;
+            }
         dbSeller("CancelarNfse");
         break;
     case LayNfseSubstituiNfse: {
@@ -467,45 +471,14 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         TagI = '<' + grupo + Atributo("versao", "1.0") + '>';
 }
 
-void TNFSeWebService::DefinirAssinaturaLote(const QString& Sufixo)
+void TNFSeWebService::DefinirAssinaturaLote()
 {
-    QString elemento;
-    if (Layout() == LayNfseGerar)
-        elemento = Provedor == proSimplISS      ? "GerarNovaNfseEnvio"
-                   : Provedor == proEgoverneISS ? "request"
-                   : Provedor == proSP          ? "PedidoEnvioRPS"
-                                                : "GerarNfseEnvio";
-    else
-        elemento = Provedor == proIssDSF                        ? "ReqEnvioLoteRPS"
-                   : Provedor == proEquiplano                   ? "enviarLoteRps" + Sufixo + "Envio"
-                   : Entre(Provedor, {proInfisc, proInfiscv11}) ? "envioLote"
-                   : Provedor == proTinus                       ? "Arg"
-                   : Provedor == proSP                          ? "PedidoEnvioLoteRPS"
-                                                                : "EnviarLoteRps" + Sufixo + "Envio";
-    xSignatureNode.clear();
-    xDSIGNSLote.clear();
     xIdSignature.clear();
-
     const TConfigAssinar& assinar = ConfiguracoesNFSe.Geral.ConfigAssinar;
     if (!assinar.RPS && !(assinar.RpsGerar && Layout() == LayNfseGerar))
         return;
-    const QByteArray identificador = ConfiguracoesNFSe.Geral.ConfigGeral.Identificador.toUtf8();
-    if (!URI.isEmpty()) {
-        if (Entre(Provedor, {proAbaco, proBetha, proRecife, proRJ, proPublica, proFISSLEX, proIssCuritiba}))
-            return;
-        xSignatureNode = ".//ds:Signature[@" + identificador + "=\"AssLote_" + URI.toUtf8() + "\"]";
-        xIdSignature = ' ' + identificador + "=\"AssLote_" + URI.toUtf8();
-        return;
-    }
-    const QByteArray prefixo = Prefixo3.isEmpty() ? "ds1:" : Prefixo3.toUtf8();
-    const QByteArray declaracao = ' ' + AberturaDeNameSpace(Prefixo3);
-    xSignatureNode = ".//" + prefixo + elemento.toUtf8() + "/ds:Signature";
-    const qsizetype inicio = DadosMsg.indexOf(elemento.toUtf8() + declaracao);
-    const qsizetype fim = DadosMsg.indexOf("\">");
-    if (inicio < 0 || fim < 0)
-        return;
-    const qsizetype aspas = inicio + elemento.size() + declaracao.size() - 1;
-    xDSIGNSLote = AberturaDeNameSpace(prefixo).chopped(1) + DadosMsg.mid(aspas, fim + 1 - aspas);
+    if (!URI.isEmpty() && !Perfil(Provedor).AssinaturaDoLoteSemId)
+        xIdSignature = ' ' + ConfiguracoesNFSe.Geral.ConfigGeral.Identificador.toUtf8() + "=\"AssLote_" + URI.toUtf8();
 }
 
 void TNFSeWebService::ConfigurarGeradorDadosMsg(TNFSeG& gerador)
@@ -544,10 +517,8 @@ void TNFSeWebService::DefinirEnvelopeSoap()
     const TConfigNameSpace& nameSpace = ConfiguracoesNFSe.Geral.ConfigNameSpace;
     const QByteArray cabecalho = CabecalhoStr ? EscaparMarcacao(CabMsg) : CabMsg;
     QByteArray dados = DadosStr ? EscaparMarcacao(DadosMsg) : DadosMsg;
-    if (Provedor == proPronim)
-        dados.replace(R"( xmlns="http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd")", "");
-    else if (Provedor == proPronimv2)
-        dados.replace(R"( xmlns="http://www.abrasf.org.br/nfse.xsd")", "");
+    if (const char* foraDoEnvelope = Perfil(Provedor).NameSpaceForaDoEnvelope)
+        dados.replace(foraDoEnvelope, "");
 
     // The data last, so that nothing in them is taken for a placeholder.
     QByteArray envelope = DadosEnvelope.toUtf8();
@@ -593,6 +564,17 @@ struct Raiz {
     QString nameSpace, nome;
 };
 
+/// Whether the text is a sequence of whole elements, as the content of one would be.
+bool SequenciaBemFormada(const QByteArray& texto)
+{
+    try {
+        dfe::ConferirXmlBemFormado("<r>" + texto + "</r>");
+        return true;
+    } catch (const dfe::EVEVaDFeErro&) {
+        return false;
+    }
+}
+
 std::optional<Raiz> RaizDoDocumento(const QByteArray& texto)
 {
     QXmlStreamReader leitor(texto);
@@ -600,16 +582,6 @@ std::optional<Raiz> RaizDoDocumento(const QByteArray& texto)
         if (leitor.readNext() == QXmlStreamReader::StartElement)
             return Raiz{leitor.namespaceUri().toString(), leitor.name().toString()};
     return std::nullopt;
-}
-
-/// The namespace that a provider's published schemas give all its answers; none where no schema here fixes one.
-std::optional<QString> NameSpaceDasRespostas(TnfseProvedor provedor)
-{
-    switch (provedor) {
-    case proSP: return QString(kSP);
-    case proIssDSF: return QString(kDsfLote);
-    default: return std::nullopt;
-    }
 }
 
 } // namespace
@@ -622,14 +594,17 @@ bool TNFSeWebService::RespostaLegivel(QStringView oQue)
     try {
         dfe::ConferirXmlBemFormado(RetWS);
     } catch (const dfe::EVEVaDFeErro& erro) {
-        Msg = "A resposta do provedor não pôde ser lida: " + erro.Mensagem();
-        return false;
+        // Some providers answer with their elements side by side in the SOAP result, which is whole all the same.
+        if (!SequenciaBemFormada(RetWS)) {
+            Msg = "A resposta do provedor não pôde ser lida: " + erro.Mensagem();
+            return false;
+        }
     }
     const std::optional<Raiz> raiz = RaizDoDocumento(RetWS);
-    const std::optional<QString> esperado = NameSpaceDasRespostas(Provedor);
-    if (raiz && esperado && raiz->nameSpace != *esperado) {
-        Msg =
-            QString("A resposta está no namespace \"%1\", e não no do provedor (%2).").arg(raiz->nameSpace, *esperado);
+    if (const char* esperado = Perfil(Provedor).NameSpaceDasRespostas;
+        raiz && esperado && raiz->nameSpace != esperado) {
+        Msg = QString("A resposta está no namespace \"%1\", e não no do provedor (%2).")
+                  .arg(raiz->nameSpace, QString(esperado));
         return false;
     }
     if (!oQue.isEmpty() && raiz) {

@@ -68,8 +68,8 @@ protected:
     void DefinirTagsDadosMsg();
     /// The settings into the generator. The issuer's CNPJ, municipal registration and name must be set.
     void ConfigurarGeradorDadosMsg(TNFSeG& gerador);
-    /// Where the signature of a whole request goes.
-    void DefinirAssinaturaLote(const QString& Sufixo);
+    /// The identifier of the signature of a whole request, when the request has one and the provider names it.
+    void DefinirAssinaturaLote();
 
     /// The provider's answer document out of its SOAP wrapping, with one level of escaping undone where an element
     /// carries a whole document as text.
@@ -108,7 +108,7 @@ protected:
     QString DefTipos, Cabecalho, xsdServico;
     QString VersaoXML;
     TVersaoNFSe VersaoNFSe = ve100;
-    QByteArray xSignatureNode, xDSIGNSLote, xIdSignature;
+    QByteArray xIdSignature;
     QString TagGrupo;
     bool CabecalhoStr = false, DadosStr = false;
     QByteArray vNotas;

@@ -47,7 +47,8 @@ void TNFSeGerarNFSe::DefinirDadosMsg()
 {
     const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
     const qsizetype quantidade = qsizetype(notas_.size());
-    const qsizetype maximo = Entre(Provedor, {proWebISS, proBHISS}) ? 3 : 1;
+    const RaizesNFSe& raizes = Perfil(Provedor).Raizes;
+    const qsizetype maximo = raizes.RpsPorGeracao;
     if (quantidade == 0)
         Componente.GerarException("ERRO: Nenhum RPS adicionado ao componente");
     if (quantidade > maximo)
@@ -63,16 +64,8 @@ void TNFSeGerarNFSe::DefinirDadosMsg()
     PrepararDadosMsg(envelope.IncluiEncodingCab);
 
     TNFSeG gerador;
-    TagGrupo = Prefixo3 + (Provedor == proSimplISS      ? "GerarNovaNfseEnvio"
-                           : Provedor == proEgoverneISS ? "request"
-                           : Provedor == proSP          ? "PedidoEnvioRPS"
-                                                        : "GerarNfseEnvio");
-    QString elementoRps = Provedor == proBHISS         ? "LoteRps"
-                          : Provedor == proEgoverneISS ? "rgm:NotaFiscal"
-                          : Provedor == proSP          ? ""
-                                                       : "Rps";
-    if (Provedor != proEgoverneISS)
-        elementoRps.prepend(Prefixo3);
+    TagGrupo = Prefixo3 + raizes.Gerar;
+    const QString elementoRps = (raizes.InfoDoGerarPrefixada ? Prefixo3 : QString()) + raizes.InfoDoGerar;
 
     IncluirNotas(notas_, geral.ConfigAssinar.RPS || geral.ConfigAssinar.RpsGerar);
     DefinirTagsDadosMsg();
@@ -93,12 +86,10 @@ void TNFSeGerarNFSe::DefinirDadosMsg()
     DadosMsg = TagI + mensagem + TagF;
 
     AssinarRpsNoPedido(notas_);
-    DefinirAssinaturaLote({});
-    // Publica signs its generation in the last RPS.
-    if (Provedor == proPublica)
+    DefinirAssinaturaLote();
+    if (raizes.GerarAssinadoNoRps)
         TagGrupo = Prefixo3 + "Rps";
-    DadosMsg = notas_.AssinarLote(DadosMsg,
-                                  {TagGrupo.toUtf8(), elementoRps.toUtf8(), xSignatureNode, xDSIGNSLote, xIdSignature},
+    DadosMsg = notas_.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), elementoRps.toUtf8(), xIdSignature},
                                   geral.ConfigAssinar.LoteGerar);
     if (geral.ConfigSchemas.Validar)
         notas_.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoGerar);
@@ -188,7 +179,7 @@ bool TWebServices::GeraLote(const QString& ALote)
 bool TWebServices::Envia(const QString& ALote)
 {
     const TnfseProvedor provedor = dono_.Configuracoes.Geral.Provedor();
-    const bool emSessao = provedor == proEL;
+    const bool emSessao = Perfil(provedor).LoteEmSessao;
     if (emSessao) {
         AbrirSessao.NumeroLote = ALote;
         const bool aberta = AbrirSessao.Executar();
@@ -277,11 +268,11 @@ bool TWebServices::CancelaNFSe(const QString& ACodigoCancelamento, const QString
     const bool cancelada = Exigir(CancNfse);
     // The note is consulted again, so that it comes back with the provider's record of its cancellation; once the
     // cancellation has failed, no consult makes it a success.
-    const TnfseProvedor provedor = dono_.Configuracoes.Geral.Provedor();
-    if (Entre(provedor, {proISSNET, proEL, proCONAM, proABase}) || dono_.NotasFiscais.empty())
+    const ConsultaAposCancelamento consulta = Perfil(dono_.Configuracoes.Geral.Provedor()).AposCancelamento;
+    if (consulta == ConsultaAposCancelamento::Nenhuma || dono_.NotasFiscais.empty())
         return cancelada;
     const TNFSe& nota = dono_.NotasFiscais[0].NFSe;
-    if (provedor == proSystemPro) {
+    if (consulta == ConsultaAposCancelamento::DaNFSe) {
         ConsNfse.NumeroNFSe = nota.Numero;
         ConsNfse.Pagina = 1;
         return Exigir(ConsNfse) && cancelada;
@@ -289,8 +280,6 @@ bool TWebServices::CancelaNFSe(const QString& ACodigoCancelamento, const QString
     ConsNfseRps.NumeroRps = nota.IdentificacaoRps.Numero;
     ConsNfseRps.Serie = nota.IdentificacaoRps.Serie;
     ConsNfseRps.Tipo = QString(ParaCodigo(nota.IdentificacaoRps.Tipo));
-    if (Entre(provedor, {proInfisc, proInfiscv11}))
-        return cancelada;
     return Exigir(ConsNfseRps) && cancelada;
 }
 

@@ -502,5 +502,111 @@ TEST_F(FamiliasPublicadas, ISSDSFsAnswersAreReadAsItsSchemasWriteThemAndOneInAno
     EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
 }
 
+/// ISSDSF's receipt of batch 15, in `nameSpace`.
+QByteArray RetornoEnvioLoteDSF(const QByteArray& nameSpace = kNameSpaceDSF)
+{
+    return "<ns1:RetornoEnvioLoteRPS xmlns:ns1=\"" + nameSpace +
+           "\"><Cabecalho><CodCidade>7107</CodCidade><Sucesso>true</Sucesso><NumeroLote>15</NumeroLote>"
+           "<CPFCNPJRemetente>11222333000181</CPFCNPJRemetente><DataEnvioLote>2026-03-10T09:15:00</DataEnvioLote>"
+           "<QtdNotasProcessadas>1</QtdNotasProcessadas><TempoProcessamento>1</TempoProcessamento>"
+           "<ValorTotalServicos>250</ValorTotalServicos><ValorTotalDeducoes>10</ValorTotalDeducoes><Versao>1</Versao>"
+           "<Assincrono>S</Assincrono></Cabecalho></ns1:RetornoEnvioLoteRPS>";
+}
+
+/// SP's answer `raiz` about batch 15 (its receipt or its situation), in `nameSpace`.
+QByteArray RetornoDeLoteSP(const QByteArray& raiz, const QByteArray& nameSpace = kNameSpaceSP)
+{
+    return "<p1:" + raiz + " xmlns:p1=\"" + nameSpace +
+           "\"><Cabecalho Versao=\"1\"><Sucesso>true</Sucesso><InformacoesLote><NumeroLote>15</NumeroLote>"
+           "<InscricaoPrestador>12345678</InscricaoPrestador><CPFCNPJRemetente><CNPJ>11222333000181</CNPJ>"
+           "</CPFCNPJRemetente><DataEnvioLote>2026-03-10T09:15:00</DataEnvioLote><QtdNotasProcessadas>1"
+           "</QtdNotasProcessadas><TempoProcessamento>1</TempoProcessamento><ValorTotalServicos>250"
+           "</ValorTotalServicos></InformacoesLote></Cabecalho></p1:" +
+           raiz + '>';
+}
+
+/// SP's example file with the consult of a batch's information, which the example leaves out.
+QString ProvedorSPComSituacao()
+{
+    QString arquivo = ProvedorDeExemplo("SP");
+    arquivo.replace("[SoapAction]",
+                    "[SoapAction]\nConsSit=http://www.prefeitura.example.invalid/nfe/ws/informacoesLote");
+    return arquivo + "\n[ConsSit]\nTexto1=<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
+                     "<soap12:Body><ConsultaInformacoesLoteRequest xmlns=\"%NameSpace%\"><VersaoSchema>1</VersaoSchema>"
+                     "<MensagemXML>%DadosMsg%</MensagemXML></ConsultaInformacoesLoteRequest></soap12:Body>"
+                     "</soap12:Envelope>\n";
+}
+
+TEST_F(FamiliasPublicadas, ABatchsReceiptAndSituationAreReadAsTheSchemasWriteThemAndAnyOtherIsRefusedSayingWhy)
+{
+    if (DadoCompartilhado("schemas/nfse/DSF").isEmpty())
+        GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
+    const struct Caso {
+        const char* nome;
+        const char* provedor;
+        QString arquivo;
+        Operacao operacao;
+        const char* esquema;
+        const char* raiz;
+        QByteArray boa, emOutroNameSpace;
+        std::function<QByteArray(const QByteArray&)> resposta;
+    } casos[] = {
+        {"SP's receipt", "SP", ProvedorDeExemplo("SP"), Operacao::Enviar, "PAULISTANA/RetornoEnvioLoteRPS_v01.xsd",
+         "RetornoEnvioLoteRPS", RetornoDeLoteSP("RetornoEnvioLoteRPS"),
+         RetornoDeLoteSP("RetornoEnvioLoteRPS", "http://outro.example.invalid/nfe"), RespostaSP},
+        {"SP's situation", "SP", ProvedorSPComSituacao(), Operacao::Situacao,
+         "PAULISTANA/RetornoInformacoesLote_v01.xsd", "RetornoInformacoesLote",
+         RetornoDeLoteSP("RetornoInformacoesLote"),
+         RetornoDeLoteSP("RetornoInformacoesLote", "http://outro.example.invalid/nfe"), RespostaSP},
+        {"ISSDSF's receipt", "IssDSF", ProvedorISSDSF(), Operacao::Enviar, "DSF/RetornoEnvioLoteRPS.xsd",
+         "RetornoEnvioLoteRPS", RetornoEnvioLoteDSF(), RetornoEnvioLoteDSF("http://outro.example.invalid/nfe"),
+         [](const QByteArray& documento) { return Resposta(documento); }},
+    };
+    // The batch is sent without the session that Realizar answers for EL.
+    const auto realizar = [&](Operacao operacao) {
+        return Falha([&] {
+            if (operacao == Operacao::Enviar)
+                componente.Enviar("15", false);
+            else
+                componente.ConsultarSituacao("P&7<7", "15");
+        });
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        UsarProvedor(caso.provedor, caso.arquivo);
+        conf.Geral.ConfigSchemas.Validar = false;
+        conf.Geral.ConsultaLoteAposEnvio = false;
+        std::vector<TNFSe> todas = NotasDeTeste();
+        todas[0].IdentificacaoRps.Serie = "NF";
+        ASSERT_TRUE(XmllintAceita(caso.boa, DadoCompartilhado(QString("schemas/nfse/") + caso.esquema)));
+
+        Notas({todas[0]});
+        sefaz.Responder(caso.resposta(caso.boa));
+        EXPECT_EQ(realizar(caso.operacao), "");
+        if (caso.operacao == Operacao::Enviar) {
+            EXPECT_EQ(componente.NotasFiscais[0].NFSe.Protocolo, "15");
+        }
+
+        // Another root in the provider's namespace.
+        QByteArray desconhecida = caso.boa;
+        desconhecida.replace(caso.raiz, "RetornoDesconhecido");
+        const struct {
+            QByteArray resposta;
+            const char* motivo;
+        } ruins[] = {
+            {caso.emOutroNameSpace, "http://outro.example.invalid/nfe"},
+            {caso.boa.left(caso.boa.size() / 2), "XML inválido"},
+            {desconhecida, "A resposta não é"},
+        };
+        for (const auto& [resposta, motivo] : ruins) {
+            SCOPED_TRACE(motivo);
+            Notas({todas[0]});
+            sefaz.Responder(caso.resposta(resposta));
+            EXPECT_THAT(realizar(caso.operacao), HasSubstr(motivo));
+            EXPECT_EQ(componente.NotasFiscais[0].NFSe.Protocolo, "");
+        }
+    }
+}
+
 } // namespace
 } // namespace velvora::nfse

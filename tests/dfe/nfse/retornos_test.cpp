@@ -180,7 +180,7 @@ TEST(RetornosNFSe, EachFamilyGivesItsBatchReceipt)
     EXPECT_EQ(dsfRecusado.Protocolo, "");
     EXPECT_EQ(Textos(dsfRecusado.MsgRetorno),
               (std::vector<QStringList>{{"A1", "a", ""}, {"A2", "b", ""}, {"E", "e", ""}}));
-    EXPECT_EQ(Recibo(proIssDSF, "<html/>", false).MsgRetorno.size(), 1u);
+    EXPECT_TRUE(Recibo(proIssDSF, "<html/>", false).MsgRetorno.empty());
 
     const TInfRec infisc = Recibo(proInfisc, "<confirmaLote><sit>100</sit><cLote>77</cLote></confirmaLote>");
     EXPECT_EQ(infisc.Protocolo, "77");
