@@ -3,6 +3,7 @@
 #include "dfe/net/mail.h"
 #include "dfe/nfse/componente.h"
 #include "support/database/instalacao_de_teste.h"
+#include "support/fixtures.h"
 
 #include <QDir>
 
@@ -18,7 +19,7 @@ class AjustesDaNFSe : public test::TesteComBanco {
 protected:
     AjustesDaNFSe()
     {
-        ajustes.Geral.PathINI = QFileInfo(__FILE__).dir().absoluteFilePath("../../docs/nfse");
+        ajustes.Geral.PathINI = velvora::test::DoProjeto("docs/nfse");
         ajustes.Geral.PathSalvar = "NFSe";
         ajustes.Geral.LogoMarca = "logo.png";
         ajustes.Emitente = {

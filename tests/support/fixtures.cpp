@@ -4,6 +4,7 @@
 #include "base/datas.h"
 #include "base/numeros.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -103,6 +104,11 @@ Execucao Executar(const QString& programa, const QStringList& argumentos, const 
 QString DadoCompartilhado(const QString& relativo)
 {
     return QFileInfo(JuntarCaminho(VELVORA_SHARED_DIR, relativo)).canonicalFilePath();
+}
+
+QString DoProjeto(const QString& relativo)
+{
+    return QDir::cleanPath(JuntarCaminho(VELVORA_SOURCE_DIR, relativo));
 }
 
 } // namespace velvora::test

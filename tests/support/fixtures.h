@@ -89,6 +89,10 @@ Execucao Executar(const QString& programa, const QStringList& argumentos, const 
 /// and the test should then skip.
 QString DadoCompartilhado(const QString& relativo);
 
+/// A path under this checkout's own tree ("docs/nfse"). Not `__FILE__`: a compiler cache may give an object built in
+/// another checkout, whose `__FILE__` names that one.
+QString DoProjeto(const QString& relativo);
+
 /// The message of the `Tipo` that `acao` throws. Throwing nothing fails the test.
 template <typename Tipo = Erro>
 QString MensagemLancada(auto&& acao)

@@ -8,6 +8,7 @@
 #include "dfe/xml/texto_xml.h"
 #include "rps_de_teste.h"
 #include "support/dfe/juizes.h"
+#include "support/fixtures.h"
 #include "support/nfse/provedor.h"
 
 #include <QDirIterator>
@@ -41,7 +42,7 @@ struct NFSeComCorreio : TVEVaNFSe {
 /// The generation's answer with the NFS-e of the reader's example, issued for RPS 123 A, as `numero`.
 QByteArray RespostaComNFSe(const QByteArray& numero = "77")
 {
-    QByteArray nfse = LerArquivo(QFileInfo(__FILE__).dir().absoluteFilePath("notas/abrasf_v2.xml"));
+    QByteArray nfse = LerArquivo(velvora::test::DoProjeto("tests/dfe/nfse/notas/abrasf_v2.xml"));
     nfse = dfe::RetirarDeclaracao(nfse)
                .replace("Transportes Rapidos SA", "A &amp; B Ltda")
                .replace("<Discriminacao>Troca de placa", "<Discriminacao>Placa: ABC R$ 10")

@@ -11,7 +11,7 @@ namespace {
 /// The example settings files that come with the documentation.
 QString PastaDosExemplos()
 {
-    return QFileInfo(__FILE__).dir().absoluteFilePath("../../../docs/nfse");
+    return velvora::test::DoProjeto("docs/nfse");
 }
 
 TGeralConfNFSe DosExemplos()

@@ -3,6 +3,7 @@
 #include "dfe/erro.h"
 #include "dfe/nfse/escritores/escrita.h"
 #include "rps_de_teste.h"
+#include "support/fixtures.h"
 
 #include <QFileInfo>
 
@@ -96,7 +97,7 @@ TEST(EscritorNFSe, TheSignatureBlockFollowsTheOptionAndWhetherTheNoteIsSigned)
 TEST(EscritorNFSe, PrepararTakesTheFamilyAndTheParametersFromTheProvidersFile)
 {
     TGeralConfNFSe geral;
-    geral.PathIniCidades = geral.PathIniProvedor = QFileInfo(__FILE__).dir().absoluteFilePath("../../../docs/nfse");
+    geral.PathIniCidades = geral.PathIniProvedor = velvora::test::DoProjeto("docs/nfse");
     geral.SetCodigoMunicipio(3518800); // Ginfes, ABRASF 1.00
     geral.RetirarAcentos = false;
 

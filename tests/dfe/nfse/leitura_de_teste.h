@@ -3,6 +3,7 @@
 
 #include "dfe/nfse/leitor.h"
 #include "rps_de_teste.h"
+#include "support/fixtures.h"
 
 namespace velvora::nfse::test {
 
@@ -27,7 +28,7 @@ inline Lido Ler(const QByteArray& xml, TnfseProvedor provedor, const std::functi
 /// A note of the folder notas/.
 inline QByteArray Nota(const QString& nome)
 {
-    QFile arquivo(QFileInfo(__FILE__).dir().absoluteFilePath("notas/" + nome));
+    QFile arquivo(velvora::test::DoProjeto("tests/dfe/nfse/notas/" + nome));
     EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
     return arquivo.readAll();
 }

@@ -127,7 +127,7 @@ inline testing::AssertionResult BemFormado(const QByteArray& xml, const QStringL
 /// A file of this folder, written by hand one element to a line, as one line.
 inline QByteArray Esperado(const QString& nome)
 {
-    QFile arquivo(QFileInfo(__FILE__).dir().absoluteFilePath("esperados/" + nome));
+    QFile arquivo(velvora::test::DoProjeto("tests/dfe/nfse/esperados/" + nome));
     EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
     QByteArray xml;
     for (const QByteArray& linha : arquivo.readAll().split('\n'))

@@ -4,6 +4,7 @@
 #include "base/texto.h"
 #include "dfe/xml/texto_xml.h"
 #include "support/dfe/juizes.h"
+#include "support/fixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,8 +58,7 @@ QByteArray Situacao(const QByteArray& situacao, const QByteArray& mensagens)
 
 QByteArray NFSe(const QByteArray& numero, const QByteArray& rps, bool cancelada)
 {
-    const QByteArray nfse =
-        LerArquivo(QFileInfo(__FILE__).dir().absoluteFilePath("../../dfe/nfse/notas/abrasf_v1.xml"));
+    const QByteArray nfse = LerArquivo(velvora::test::DoProjeto("tests/dfe/nfse/notas/abrasf_v1.xml"));
     QByteArray composta = dfe::RetornarConteudoEntre(nfse, "<CompNfse>", "</CompNfse>");
     if (!cancelada)
         composta = composta.left(composta.indexOf("<NfseCancelamento>")) +
@@ -85,7 +85,7 @@ QString ProvedorEL(const QString& nameSpace, const QString& assinar)
 
 QString ProvedorDeExemplo(const QString& provedor)
 {
-    const QDir exemplos(QFileInfo(__FILE__).dir().absoluteFilePath("../../../docs/nfse"));
+    const QDir exemplos(velvora::test::DoProjeto("docs/nfse"));
     QString arquivo = QString::fromUtf8(LerArquivo(exemplos.absoluteFilePath(provedor + ".ini")));
     return arquivo.remove(QRegularExpression(R"(\[URL_[HP]\][^\[]*)"));
 }
