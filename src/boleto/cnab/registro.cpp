@@ -60,6 +60,17 @@ char* AsciiEmBytes(const char16_t* letras, qsizetype quantas, char* destino)
     return std::transform(letras + i, letras + quantas, destino, SemControle);
 }
 
+// The characters of a UTF-16 text; null for one in another encoding.
+const char16_t* EmUtf16(QAnyStringView texto)
+{
+    return texto.visit([](auto vista) -> const char16_t* {
+        if constexpr (std::is_same_v<decltype(vista), QStringView>)
+            return vista.utf16();
+        else
+            return nullptr;
+    });
+}
+
 // A text in Windows-1252, with a blank for each control character: one byte for each character but the second
 // half of a surrogate pair.
 class EmBytes {
@@ -180,6 +191,12 @@ Registro::Registro(int tamanho) : tamanho_(tamanho)
 
 Registro& Registro::Literal(int de, QAnyStringView texto)
 {
+    if (const char16_t* letras = EmUtf16(texto)) {
+        if (SoAscii(letras, texto.size())) {
+            AsciiEmBytes(letras, texto.size(), Campo(de, de + int(texto.size()) - 1));
+            return *this;
+        }
+    }
     const EmBytes bytes(texto);
     const qsizetype tamanho = bytes.Tamanho();
     bytes.Escrever(Campo(de, de + int(tamanho) - 1), tamanho);
@@ -188,6 +205,14 @@ Registro& Registro::Literal(int de, QAnyStringView texto)
 
 void Registro::EscreverTexto(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
+    // Only the characters that fit need be ASCII for the short way.
+    if (const char16_t* letras = EmUtf16(texto)) {
+        const qsizetype cabem = std::min<qsizetype>(texto.size(), largura);
+        if (SoAscii(letras, cabem)) {
+            std::fill(AsciiEmBytes(letras, cabem, campo), campo + largura, preenchimento);
+            return;
+        }
+    }
     std::fill(EmBytes(texto).Escrever(campo, largura), campo + largura, preenchimento);
 }
 
