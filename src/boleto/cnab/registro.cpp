@@ -143,10 +143,12 @@ bool Cabe(qint64 numero, int largura)
 // With zeros before it, in exactly `largura` characters; it fits.
 void ComZerosAntes(char* campo, int largura, qint64 numero)
 {
-    char algarismos[20];
-    const char* fim = std::to_chars(std::begin(algarismos), std::end(algarismos), numero).ptr;
-    const auto quantos = fim - algarismos;
-    std::copy(static_cast<const char*>(algarismos), fim, std::fill_n(campo, largura - quantos, '0'));
+    char* escrito = campo + largura;
+    do {
+        *--escrito = char('0' + numero % 10);
+        numero /= 10;
+    } while (numero != 0);
+    std::fill(campo, escrito, '0');
 }
 
 // Each Windows-1252 byte to its capital in the same code page; a letter whose capital the code page
@@ -191,12 +193,22 @@ Registro::Registro(int tamanho) : tamanho_(tamanho)
 
 Registro& Registro::Literal(int de, QAnyStringView texto)
 {
-    if (const char16_t* letras = EmUtf16(texto)) {
-        if (SoAscii(letras, texto.size())) {
-            AsciiEmBytes(letras, texto.size(), Campo(de, de + int(texto.size()) - 1));
-            return *this;
+    // ASCII, as a layout's literals and codes are, goes straight to its place.
+    const bool emAscii = texto.visit([&](auto vista) {
+        const int ate = de + int(vista.size()) - 1;
+        if constexpr (std::is_same_v<decltype(vista), QStringView>) {
+            if (!SoAscii(vista.utf16(), vista.size()))
+                return false;
+            AsciiEmBytes(vista.utf16(), vista.size(), Campo(de, ate));
+        } else {
+            if (!std::all_of(vista.begin(), vista.end(), [](auto c) { return uchar(c) < 0x80; }))
+                return false;
+            std::transform(vista.begin(), vista.end(), Campo(de, ate), [](auto c) { return SemControle(uchar(c)); });
         }
-    }
+        return true;
+    });
+    if (emAscii)
+        return *this;
     const EmBytes bytes(texto);
     const qsizetype tamanho = bytes.Tamanho();
     bytes.Escrever(Campo(de, de + int(tamanho) - 1), tamanho);
