@@ -46,6 +46,9 @@ char CodificarAlto(char16_t caractere, PaginaDeCodigo pagina)
 {
     if (pagina == PaginaDeCodigo::Latin1)
         return caractere <= 0xFF ? char(caractere) : '?';
+    // From 0xA0 on, Windows-1252 is Latin-1.
+    if (pagina == PaginaDeCodigo::Windows1252 && caractere >= 0xA0 && caractere <= 0xFF)
+        return char(caractere);
     const size_t posicao = MetadeAlta(pagina).rfind(caractere);
     return posicao == std::u16string_view::npos ? '?' : char(primeiroAlto + posicao);
 }

@@ -1,16 +1,39 @@
 #include "base/texto.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace velvora {
 namespace {
 
-QString Filtrar(QStringView texto, bool (*fica)(QChar))
+template <typename Fica>
+QString Filtrar(QStringView texto, Fica fica)
 {
-    QString resultado;
-    resultado.reserve(texto.size());
-    std::copy_if(texto.begin(), texto.end(), std::back_inserter(resultado), fica);
+    QString resultado(texto.size(), Qt::Uninitialized);
+    const QChar* const fim = std::copy_if(texto.begin(), texto.end(), resultado.data(), fica);
+    resultado.truncate(fim - resultado.constData());
     return resultado;
+}
+
+// `digitos` with `preenchimento` before it up to `largura`; a longer text is cut to its first characters when
+// `cortar`, else kept whole.
+template <typename Letra>
+QString PreencherAEsquerda(const Letra* digitos, qsizetype tamanho, int largura, QChar preenchimento, bool cortar)
+{
+    if (cortar)
+        tamanho = std::min<qsizetype>(tamanho, std::max(largura, 0));
+    const qsizetype antes = std::max<qsizetype>(largura - tamanho, 0);
+    QString resultado(antes + tamanho, Qt::Uninitialized);
+    QChar* destino = std::fill_n(resultado.data(), antes, preenchimento);
+    std::transform(digitos, digitos + tamanho, destino, [](Letra c) { return QChar(c); });
+    return resultado;
+}
+
+QString NumeroAEsquerda(qint64 numero, int largura, bool cortar)
+{
+    char digitos[24];
+    const char* const fim = std::to_chars(std::begin(digitos), std::end(digitos), numero).ptr;
+    return PreencherAEsquerda(static_cast<const char*>(digitos), fim - digitos, largura, '0', cortar);
 }
 
 QChar SemAcento(QChar letra)
@@ -88,12 +111,15 @@ QString EscaparXml(QStringView texto)
 
 QString ZerosEsquerda(const QString& texto, int largura)
 {
-    return texto.trimmed().rightJustified(largura, '0');
+    const QStringView aparado = QStringView(texto).trimmed();
+    if (aparado.size() >= largura)
+        return aparado.size() == texto.size() ? texto : aparado.toString();
+    return PreencherAEsquerda(aparado.data(), aparado.size(), largura, '0', false);
 }
 
 QString ZerosEsquerda(qint64 numero, int largura)
 {
-    return ZerosEsquerda(QString::number(numero), largura);
+    return NumeroAEsquerda(numero, largura, false);
 }
 
 QString CompletaEspacos(const QString& texto, Lado lado, int largura)
@@ -119,12 +145,15 @@ QString AjustarCentro(const QString& texto, int largura, QChar preenchimento)
 
 QString AjustarZeros(const QString& texto, int largura)
 {
-    return AjustarEsquerda(texto.trimmed(), largura, '0');
+    const QStringView aparado = QStringView(texto).trimmed();
+    if (aparado.size() == largura)
+        return aparado.size() == texto.size() ? texto : aparado.toString();
+    return PreencherAEsquerda(aparado.data(), aparado.size(), largura, '0', true);
 }
 
 QString AjustarZeros(qint64 numero, int largura)
 {
-    return AjustarZeros(QString::number(numero), largura);
+    return NumeroAEsquerda(numero, largura, true);
 }
 
 QString PreencheInterrogacao(const QString& texto, int largura)

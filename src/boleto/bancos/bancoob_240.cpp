@@ -189,7 +189,7 @@ void TVEVaBancoob::LerRetorno240(Retorno& retorno) const
         if (LerInteiro(agencia) != LerInteiro(daConfig) || !LerInteiro(agencia))
             throw ErroDeBoleto(QString("Agencia do arquivo %1 inválida, config %2").arg(agencia, daConfig));
     }
-    const QString contaDaConfig = SomenteNumeros(atual.Conta() + atual.ContaDigito);
+    const QString contaDaConfig = SomenteNumeros(QString(atual.Conta() + atual.ContaDigito));
     if (LerInteiro(conta) != LerInteiro(contaDaConfig) || !LerInteiro(conta))
         throw ErroDeBoleto(QString("Conta do arquivo %1 inválida, config %2").arg(conta, contaDaConfig));
     if (retorno.CopiaCedente()) {
@@ -209,7 +209,7 @@ void TVEVaBancoob::LerRetorno240(Retorno& retorno) const
             linha.Preencher(titulo, camposDoSegmentoT);
             titulo.SeuNumero = linha.Aparado(106, 130);
             titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(LerInteiro(linha.Texto(16, 17)).value_or(0)));
-            titulo.Vencimento = LerData(linha.Texto(74, 77) + linha.Texto(80, 81), u"ddmmyy");
+            titulo.Vencimento = LerData(QString(linha.Texto(74, 77) + linha.Texto(80, 81)), u"ddmmyy");
             titulo.SetCarteira(linha.Texto(58, 58));
             titulo.SetNossoNumero(linha.Texto(40, 46));
             for (int de = 214; de <= 222; de += 2) {

@@ -101,7 +101,7 @@ void TVEVaBanrisul::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa
                           .Valor(127, 141, juros ? titulo.ValorMoraJuros : Currency(), "juros de mora")
                           .Zeros(142, 180)
                           .Texto(196, 210, titulo.NumeroDocumento)
-                          .Literal(221, protesto == "00" ? "000" : "1" + protesto)
+                          .Literal(221, protesto == "00" ? QString("000") : "1" + protesto)
                           .Texto(224, 224, baixa)
                           .ComZeros(225, 227, titulo.Instrucao2.trimmed())
                           .Literal(228, "09")

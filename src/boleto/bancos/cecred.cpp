@@ -25,7 +25,7 @@ QString NumeroDoTitulo(const TVEVaTitulo& titulo)
 
 QString ContaComDigito(const TVEVaCedente& cedente)
 {
-    return AjustarZeros(ParaInteiro(SomenteNumeros(cedente.Conta() + cedente.ContaDigito)), digitosDaConta);
+    return AjustarZeros(ParaInteiro(SomenteNumeros(QString(cedente.Conta() + cedente.ContaDigito))), digitosDaConta);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ QString TVEVaBancoHSBC::CalcularDigitoVerificador(const TVEVaTitulo& titulo) con
 {
     const QString numero = AjustarZeros(Ultimos(titulo.NossoNumero(), digitosNaoRegistrados), digitosNaoRegistrados);
     const QString primeiro = Modulo11(numero);
-    const qint64 soma = (numero + primeiro + "4").toLongLong() +
+    const qint64 soma = QString(numero + primeiro + "4").toLongLong() +
                         ComoNumero(Cedente().CodigoCedente, "código do cedente") +
                         FormatarData(titulo.Vencimento, u"ddmmyy").toLongLong();
     return primeiro + "4" + Modulo11(QString::number(soma));

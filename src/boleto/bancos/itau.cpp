@@ -35,8 +35,8 @@ QString TVEVaBancoItau::CalcularDigitoVerificador(const TVEVaTitulo& titulo) con
     const QString numero = ZerosEsquerda(titulo.NossoNumero(), digitosDoNumero);
     const bool semConta = std::ranges::count(carteirasSemConta, QStringView(titulo.Carteira())) > 0;
     const TVEVaCedente& cedente = Cedente();
-    return Modulo10(semConta ? titulo.Carteira() + numero
-                             : cedente.Agencia() + cedente.Conta() + titulo.Carteira() + numero);
+    return Modulo10(semConta ? QString(titulo.Carteira() + numero)
+                             : QString(cedente.Agencia() + cedente.Conta() + titulo.Carteira() + numero));
 }
 
 QString TVEVaBancoItau::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const
@@ -58,7 +58,7 @@ QString TVEVaBancoItau::MontarCampoLivre(const TVEVaTitulo& titulo) const
     const TVEVaCedente& cedente = Cedente();
     return titulo.Carteira() + ZerosEsquerda(titulo.NossoNumero(), digitosDoNumero) +
            CalcularDigitoVerificador(titulo) +
-           SomenteNumeros(cedente.Agencia() + cedente.Conta() + cedente.ContaDigito) + "000";
+           SomenteNumeros(QString(cedente.Agencia() + cedente.Conta() + cedente.ContaDigito)) + "000";
 }
 
 } // namespace velvora::boleto

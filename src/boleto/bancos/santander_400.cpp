@@ -127,7 +127,7 @@ void TVEVaBancoSantander::GerarRegistroTransacao400(const TVEVaTitulo& titulo, R
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Literal(140, NumeroDosArquivosComTresDigitos())
-        .ComZeros(143, 147, carteira == 5 ? SomenteNumeros(cedente.Agencia()) + cedente.AgenciaDigito : "")
+        .ComZeros(143, 147, carteira == 5 ? SomenteNumeros(cedente.Agencia()) + cedente.AgenciaDigito : QString())
         .Texto(148, 149, codigoDaEspecie.isEmpty() ? especie : codigoDaEspecie)
         .Literal(150, "N")
         .Data(151, 156, titulo.DataDocumento)
@@ -182,7 +182,7 @@ void TVEVaBancoSantander::LerRetorno400(Retorno& retorno) const
     const LinhaDeRetorno& primeira = retorno.Linhas().at(1);
     const QString inscricao = primeira.Texto(4, 17);
     const QString agencia = primeira.Aparado(18, 21);
-    const QString conta = SomenteNumeros(primeira.Aparado(22, 29) + primeira.Letra(384));
+    const QString conta = SomenteNumeros(QString(primeira.Aparado(22, 29) + primeira.Letra(384)));
     if (retorno.CopiaCedente()) {
         TVEVaCedente& cedente = retorno.Cedente();
         cedente.Nome = cabecalho.Aparado(47, 76);

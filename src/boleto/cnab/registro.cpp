@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -17,6 +18,57 @@ namespace {
 char SemControle(char16_t letra)
 {
     return letra < ' ' || letra == 0x7f ? ' ' : char(letra);
+}
+
+// Four UTF-16 characters in a word, as they lie in memory.
+constexpr quint64 porLetra(quint64 valor)
+{
+    return valor * 0x0001000100010001;
+}
+
+bool SoAscii(const char16_t* letras, qsizetype quantas)
+{
+    quint64 todas = 0;
+    qsizetype i = 0;
+    for (; i + 4 <= quantas; i += 4) {
+        quint64 quatro;
+        std::memcpy(&quatro, letras + i, sizeof quatro);
+        todas |= quatro;
+    }
+    for (; i < quantas; ++i)
+        todas |= letras[i];
+    return (todas & porLetra(0xff80)) == 0;
+}
+
+// ASCII characters to their bytes, four at a time where none of them is a control character.
+char* AsciiEmBytes(const char16_t* letras, qsizetype quantas, char* destino)
+{
+    qsizetype i = 0;
+    for (; std::endian::native == std::endian::little && i + 4 <= quantas; i += 4, destino += 4) {
+        quint64 quatro;
+        std::memcpy(&quatro, letras + i, sizeof quatro);
+        // Bit 7 of a character plus 0x60 is set from the blank on; that of the character plus 1, only for DEL.
+        const quint64 imprimiveis = (quatro + porLetra(0x60)) & ~(quatro + porLetra(1)) & porLetra(0x80);
+        if (imprimiveis != porLetra(0x80)) {
+            std::transform(letras + i, letras + i + 4, destino, SemControle);
+            continue;
+        }
+        const auto bytes = quint32((quatro & 0xff) | ((quatro >> 8) & 0xff00) | ((quatro >> 16) & 0xff0000) |
+                                   ((quatro >> 24) & 0xff000000));
+        std::memcpy(destino, &bytes, sizeof bytes);
+    }
+    return std::transform(letras + i, letras + quantas, destino, SemControle);
+}
+
+// The characters of a UTF-16 text; null for one in another encoding.
+const char16_t* EmUtf16(QAnyStringView texto)
+{
+    return texto.visit([](auto vista) -> const char16_t* {
+        if constexpr (std::is_same_v<decltype(vista), QStringView>)
+            return vista.utf16();
+        else
+            return nullptr;
+    });
 }
 
 // A text in Windows-1252, with a blank for each control character: one byte for each character but the second
@@ -29,6 +81,7 @@ public:
             using Vista = decltype(vista);
             if constexpr (std::is_same_v<Vista, QStringView>) {
                 utf16_ = vista;
+                asciiEmUtf16_ = SoAscii(vista.utf16(), vista.size());
             } else if (std::all_of(vista.begin(), vista.end(), [](auto c) { return uchar(c) < 0x80; })) {
                 ascii_ = QLatin1StringView(vista.data(), vista.size());
             } else {
@@ -42,6 +95,8 @@ public:
     {
         if (utf16_.isNull())
             return ascii_.size();
+        if (asciiEmUtf16_)
+            return utf16_.size();
         return utf16_.size() - std::count_if(utf16_.begin(), utf16_.end(), [](QChar c) { return c.isLowSurrogate(); });
     }
 
@@ -53,6 +108,8 @@ public:
             return std::transform(ascii_.begin(), ascii_.begin() + quantos, destino,
                                   [](char c) { return SemControle(uchar(c)); });
         }
+        if (asciiEmUtf16_)
+            return AsciiEmBytes(utf16_.utf16(), std::min(limite, utf16_.size()), destino);
         char* const fim = destino + limite;
         for (auto letra = utf16_.begin(); letra != utf16_.end() && destino != fim; ++letra) {
             if (letra->unicode() < 0x80)
@@ -65,6 +122,7 @@ public:
 
 private:
     QStringView utf16_;
+    bool asciiEmUtf16_ = false;
     QLatin1StringView ascii_;
     QString convertido_;
 };
@@ -85,10 +143,12 @@ bool Cabe(qint64 numero, int largura)
 // With zeros before it, in exactly `largura` characters; it fits.
 void ComZerosAntes(char* campo, int largura, qint64 numero)
 {
-    char algarismos[20];
-    const char* fim = std::to_chars(std::begin(algarismos), std::end(algarismos), numero).ptr;
-    const auto quantos = fim - algarismos;
-    std::copy(static_cast<const char*>(algarismos), fim, std::fill_n(campo, largura - quantos, '0'));
+    char* escrito = campo + largura;
+    do {
+        *--escrito = char('0' + numero % 10);
+        numero /= 10;
+    } while (numero != 0);
+    std::fill(campo, escrito, '0');
 }
 
 // Each Windows-1252 byte to its capital in the same code page; a letter whose capital the code page
@@ -133,6 +193,22 @@ Registro::Registro(int tamanho) : tamanho_(tamanho)
 
 Registro& Registro::Literal(int de, QAnyStringView texto)
 {
+    // ASCII, as a layout's literals and codes are, goes straight to its place.
+    const bool emAscii = texto.visit([&](auto vista) {
+        const int ate = de + int(vista.size()) - 1;
+        if constexpr (std::is_same_v<decltype(vista), QStringView>) {
+            if (!SoAscii(vista.utf16(), vista.size()))
+                return false;
+            AsciiEmBytes(vista.utf16(), vista.size(), Campo(de, ate));
+        } else {
+            if (!std::all_of(vista.begin(), vista.end(), [](auto c) { return uchar(c) < 0x80; }))
+                return false;
+            std::transform(vista.begin(), vista.end(), Campo(de, ate), [](auto c) { return SemControle(uchar(c)); });
+        }
+        return true;
+    });
+    if (emAscii)
+        return *this;
     const EmBytes bytes(texto);
     const qsizetype tamanho = bytes.Tamanho();
     bytes.Escrever(Campo(de, de + int(tamanho) - 1), tamanho);
@@ -141,6 +217,14 @@ Registro& Registro::Literal(int de, QAnyStringView texto)
 
 void Registro::EscreverTexto(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
+    // Only the characters that fit need be ASCII for the short way.
+    if (const char16_t* letras = EmUtf16(texto)) {
+        const qsizetype cabem = std::min<qsizetype>(texto.size(), largura);
+        if (SoAscii(letras, cabem)) {
+            std::fill(AsciiEmBytes(letras, cabem, campo), campo + largura, preenchimento);
+            return;
+        }
+    }
     std::fill(EmBytes(texto).Escrever(campo, largura), campo + largura, preenchimento);
 }
 
