@@ -1,34 +1,14 @@
 #include "base/ini.h"
 
+#include "base/erro.h"
 #include "base/numeros.h"
-#include "base/primeiro.h"
 #include "base/texto.h"
 
 #include <QFile>
+#include <algorithm>
+#include <limits>
 
 namespace velvora {
-namespace {
-
-auto Chamado(const QString& nome)
-{
-    return [&nome](const auto& item) { return item.nome.compare(nome, Qt::CaseInsensitive) == 0; };
-}
-
-auto* Achar(auto& itens, const QString& nome)
-{
-    return Primeiro(itens, Chamado(nome));
-}
-
-QStringList Nomes(const auto& itens)
-{
-    QStringList nomes;
-    for (const auto& item : itens)
-        if (!item.nome.isEmpty())
-            nomes << item.nome;
-    return nomes;
-}
-
-} // namespace
 
 Ini Ini::Carregar(const QString& caminho)
 {
@@ -37,29 +17,39 @@ Ini Ini::Carregar(const QString& caminho)
 
 Ini Ini::DeTexto(QStringView texto)
 {
+    return DeTexto(texto.toString());
+}
+
+Ini Ini::DeTexto(QString texto)
+{
     Ini ini;
-    size_t secao = 0, anterior = 0;
-    ini.Garantir({});
-    // Sections mostly repeat the keys of the one before, in the same order: a key found there shares its text.
-    const auto chave = [&ini, &secao, &anterior](QStringView nome) {
-        const std::vector<Linha>& antes = ini.secoes_[anterior].linhas;
-        const size_t posicao = ini.secoes_[secao].linhas.size();
-        return posicao < antes.size() && antes[posicao].nome == nome ? antes[posicao].nome : nome.toString();
+    ini.Guardar(texto);
+    const QStringView todo = ini.textos_;
+    const auto trecho = [&todo](QStringView parte) {
+        return parte.isEmpty() ? Trecho{} : Trecho{qint32(parte.data() - todo.data()), qint32(parte.size())};
     };
+    // Room for the lines, when they end in LF, and for every section there may be, so that none is moved.
+    size_t linhas = 1, secoes = 1;
+    for (const QChar c : todo)
+        linhas += c == u'\n', secoes += c == u'[';
+    ini.linhas_.reserve(linhas);
+    ini.secoes_.reserve(secoes);
+    ini.indice_.Reservar(secoes);
+    size_t secao = 0;
+    ini.Garantir({}, Trecho{});
     int numero = 0;
-    ParaCadaLinha(texto, [&](QStringView original) {
+    ParaCadaLinha(todo, [&](QStringView original) {
         ++numero;
         const QStringView linha = original.trimmed();
         const qsizetype igual = linha.indexOf('=');
         if (linha.startsWith('[') && linha.endsWith(']')) {
-            anterior = secao;
-            secao = size_t(&ini.Garantir(linha.sliced(1, linha.size() - 2).trimmed().toString()) - ini.secoes_.data());
+            const QStringView nome = linha.sliced(1, linha.size() - 2).trimmed();
+            secao = size_t(&ini.Garantir(nome, trecho(nome)) - ini.secoes_.data());
         } else if (igual > 0 && !linha.startsWith(';')) {
-            QString nome = chave(linha.left(igual).trimmed());
-            ini.secoes_[secao].linhas.push_back(
-                {std::move(nome), linha.sliced(igual + 1).trimmed().toString(), numero});
+            ini.Acrescentar(ini.secoes_[secao],
+                            {trecho(linha.left(igual).trimmed()), trecho(linha.sliced(igual + 1).trimmed()), numero});
         } else if (!linha.isEmpty()) {
-            ini.secoes_[secao].linhas.push_back({{}, linha.toString(), numero});
+            ini.Acrescentar(ini.secoes_[secao], {{}, trecho(linha), numero});
         }
     });
     return ini;
@@ -69,10 +59,20 @@ QString Ini::Texto() const
 {
     QString texto;
     for (const Secao& secao : secoes_) {
-        if (!secao.nome.isEmpty())
-            texto += (texto.isEmpty() ? "[" : "\r\n[") + secao.nome + "]\r\n";
-        for (const Linha& linha : secao.linhas)
-            texto += (linha.nome.isEmpty() ? linha.valor : linha.nome + '=' + linha.valor) + "\r\n";
+        if (secao.nome.tamanho > 0) {
+            texto += texto.isEmpty() ? QLatin1StringView("[") : QLatin1StringView("\r\n[");
+            texto += Ver(secao.nome);
+            texto += QLatin1StringView("]\r\n");
+        }
+        for (qint32 i = secao.primeira; i >= 0; i = linhas_[size_t(i)].proxima) {
+            const Linha& linha = linhas_[size_t(i)];
+            if (linha.nome.tamanho > 0) {
+                texto += Ver(linha.nome);
+                texto += u'=';
+            }
+            texto += Ver(linha.valor);
+            texto += QLatin1StringView("\r\n");
+        }
     }
     return texto;
 }
@@ -84,8 +84,12 @@ void Ini::Gravar(const QString& caminho, Acesso acesso, PaginaDeCodigo pagina) c
 
 QStringList Ini::Chaves(const QString& secao) const
 {
-    const Secao* achada = AcharSecao(secao);
-    return achada ? Nomes(achada->linhas) : QStringList();
+    QStringList nomes;
+    if (const Secao* achada = AcharSecao(secao))
+        for (qint32 i = achada->primeira; i >= 0; i = linhas_[size_t(i)].proxima)
+            if (const Trecho nome = linhas_[size_t(i)].nome; nome.tamanho > 0)
+                nomes << Ver(nome).toString();
+    return nomes;
 }
 
 bool Ini::TemSecao(const QString& secao) const
@@ -95,15 +99,13 @@ bool Ini::TemSecao(const QString& secao) const
 
 std::optional<QString> Ini::Procurar(const QString& secao, const QString& chave) const
 {
-    const Secao* achada = AcharSecao(secao);
-    const Linha* linha = achada && !chave.isEmpty() ? Achar(achada->linhas, chave) : nullptr;
-    return linha ? std::optional(linha->valor) : std::nullopt;
+    const Linha* linha = AcharChave(secao, chave);
+    return linha ? std::optional(Ver(linha->valor).toString()) : std::nullopt;
 }
 
 std::optional<int> Ini::NumeroDaLinha(const QString& secao, const QString& chave) const
 {
-    const Secao* achada = AcharSecao(secao);
-    const Linha* linha = achada && !chave.isEmpty() ? Achar(achada->linhas, chave) : nullptr;
+    const Linha* linha = AcharChave(secao, chave);
     return linha && linha->numero > 0 ? std::optional(linha->numero) : std::nullopt;
 }
 
@@ -130,11 +132,11 @@ bool Ini::LerBooleano(const QString& secao, const QString& chave, bool padrao) c
 void Ini::Escrever(const QString& secao, const QString& chave, const QString& valor)
 {
     const QString emUmaLinha = QString(valor).replace('\r', ' ').replace('\n', ' ');
-    std::vector<Linha>& linhas = Garantir(secao).linhas;
-    if (Linha* linha = Achar(linhas, chave))
-        linha->valor = emUmaLinha;
+    Secao& lugar = Garantir(secao);
+    if (const qint32 linha = AcharLinha(lugar, chave); linha >= 0)
+        linhas_[size_t(linha)].valor = Guardar(emUmaLinha);
     else
-        linhas.push_back({chave, emUmaLinha});
+        Acrescentar(lugar, {Guardar(chave), Guardar(emUmaLinha)});
 }
 
 void Ini::EscreverInteiro(const QString& secao, const QString& chave, qint64 valor)
@@ -149,28 +151,60 @@ void Ini::EscreverBooleano(const QString& secao, const QString& chave, bool valo
 
 void Ini::ApagarSecao(const QString& secao)
 {
-    const qsizetype lugar = indice_.Procurar(secoes_, secao);
+    const qsizetype lugar = indice_.Procurar(*this, secao, Indice::Dispersao(secao));
     if (lugar < 0)
         return;
     secoes_.erase(secoes_.begin() + lugar);
     indice_.Limpar();
     for (size_t i = 0; i < secoes_.size(); ++i)
-        indice_.Acrescentar(Indice::Dispersao(secoes_[i].nome), qsizetype(i));
+        indice_.Acrescentar(Indice::Dispersao(Ver(secoes_[i].nome)), qsizetype(i));
 }
 
-Ini::Secao& Ini::Garantir(const QString& secao)
+Ini::Trecho Ini::Guardar(const QString& texto)
+{
+    if (texto.size() > std::numeric_limits<qint32>::max() - textos_.size())
+        throw Erro("O arquivo INI é grande demais para ser lido.");
+    const Trecho trecho{qint32(textos_.size()), qint32(texto.size())};
+    textos_ += texto; // shares the string's text while there is none before it
+    return trecho;
+}
+
+Ini::Secao& Ini::Garantir(QStringView secao, std::optional<Trecho> onde)
 {
     const quint32 dispersao = Indice::Dispersao(secao);
-    if (const qsizetype lugar = indice_.Procurar(secoes_, secao, dispersao); lugar >= 0)
+    if (const qsizetype lugar = indice_.Procurar(*this, secao, dispersao); lugar >= 0)
         return secoes_[size_t(lugar)];
     indice_.Acrescentar(dispersao, qsizetype(secoes_.size()));
-    return secoes_.emplace_back(Secao{secao, {}});
+    return secoes_.emplace_back(Secao{onde ? *onde : Guardar(secao.toString())});
 }
 
-const Ini::Secao* Ini::AcharSecao(const QString& secao) const
+const Ini::Secao* Ini::AcharSecao(QStringView secao) const
 {
-    const qsizetype lugar = indice_.Procurar(secoes_, secao);
+    const qsizetype lugar = indice_.Procurar(*this, secao, Indice::Dispersao(secao));
     return lugar < 0 ? nullptr : &secoes_[size_t(lugar)];
+}
+
+void Ini::Acrescentar(Secao& secao, Linha linha)
+{
+    const auto posicao = qint32(linhas_.size());
+    linhas_.push_back(linha);
+    (secao.ultima < 0 ? secao.primeira : linhas_[size_t(secao.ultima)].proxima) = posicao;
+    secao.ultima = posicao;
+}
+
+qint32 Ini::AcharLinha(const Secao& secao, QStringView chave) const
+{
+    for (qint32 i = secao.primeira; i >= 0; i = linhas_[size_t(i)].proxima)
+        if (Ver(linhas_[size_t(i)].nome).compare(chave, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+const Ini::Linha* Ini::AcharChave(const QString& secao, const QString& chave) const
+{
+    const Secao* achada = chave.isEmpty() ? nullptr : AcharSecao(secao);
+    const qint32 linha = achada ? AcharLinha(*achada, chave) : -1;
+    return linha < 0 ? nullptr : &linhas_[size_t(linha)];
 }
 
 namespace {
@@ -206,7 +240,7 @@ quint32 Ini::Indice::Dispersao(QStringView nome)
     return dispersar(nome.toString().toCaseFolded(), false);
 }
 
-qsizetype Ini::Indice::Procurar(const std::vector<Secao>& secoes, QStringView nome, quint32 dispersao) const
+qsizetype Ini::Indice::Procurar(const Ini& ini, QStringView nome, quint32 dispersao) const
 {
     if (casas_.empty())
         return -1;
@@ -215,7 +249,7 @@ qsizetype Ini::Indice::Procurar(const std::vector<Secao>& secoes, QStringView no
         const Casa& casa = casas_[i];
         if (casa.posicao < 0)
             return -1;
-        if (casa.dispersao == dispersao && MesmoNome(secoes[size_t(casa.posicao)].nome, nome))
+        if (casa.dispersao == dispersao && MesmoNome(ini.Ver(ini.secoes_[size_t(casa.posicao)].nome), nome))
             return casa.posicao;
     }
 }
@@ -223,7 +257,7 @@ qsizetype Ini::Indice::Procurar(const std::vector<Secao>& secoes, QStringView no
 void Ini::Indice::Acrescentar(quint32 dispersao, qsizetype posicao)
 {
     if (2 * (ocupadas_ + 1) > qsizetype(casas_.size()))
-        Crescer();
+        Crescer(std::max<size_t>(16, 2 * casas_.size()));
     const size_t mascara = casas_.size() - 1;
     size_t i = dispersao & mascara;
     while (casas_[i].posicao >= 0)
@@ -232,9 +266,18 @@ void Ini::Indice::Acrescentar(quint32 dispersao, qsizetype posicao)
     ++ocupadas_;
 }
 
-void Ini::Indice::Crescer()
+void Ini::Indice::Reservar(size_t secoes)
 {
-    std::vector<Casa> antigas(std::max<size_t>(16, 2 * casas_.size()));
+    size_t casas = 16;
+    while (casas < 2 * secoes)
+        casas *= 2;
+    if (casas > casas_.size())
+        Crescer(casas);
+}
+
+void Ini::Indice::Crescer(size_t casas)
+{
+    std::vector<Casa> antigas(casas);
     antigas.swap(casas_);
     const size_t mascara = casas_.size() - 1;
     for (const Casa& casa : antigas) {

@@ -16,6 +16,8 @@ public:
     /// A file that does not exist is an empty one. UTF-8 and Windows-1252 are both understood.
     static Ini Carregar(const QString& caminho);
     static Ini DeTexto(QStringView texto);
+    /// Keeps the text itself, which a copy of the string shares, rather than a copy of it.
+    static Ini DeTexto(QString texto);
 
     /// With CR LF line ends.
     QString Texto() const;
@@ -43,14 +45,23 @@ public:
     void ApagarSecao(const QString& secao);
 
 private:
-    struct Linha {
-        QString nome; ///< the key; empty for a comment, whose text is in `valor`
-        QString valor;
-        int numero = 0; ///< in the text read; 0 for a line written since
+    /// A piece of `textos_`, which holds the text read and whatever was written since: the file's names and
+    /// values take no allocation of their own, and a rewritten value leaves its old text there.
+    struct Trecho {
+        qint32 inicio = 0;
+        qint32 tamanho = 0;
     };
+    struct Linha {
+        Trecho nome; ///< the key; empty for a comment, whose text is in `valor`
+        Trecho valor;
+        int numero = 0;      ///< in the text read; 0 for a line written since
+        qint32 proxima = -1; ///< the section's next line in `linhas_`, or -1
+    };
+    /// Its lines are chained through `linhas_`, in the order they were read or written.
     struct Secao {
-        QString nome; ///< empty for what comes before the first section
-        std::vector<Linha> linhas;
+        Trecho nome; ///< empty for what comes before the first section
+        qint32 primeira = -1;
+        qint32 ultima = -1;
     };
 
     /// Each section's place by its case-folded name, so that a file reads in linear time. An open table of
@@ -60,29 +71,38 @@ private:
         /// Of the case-folded name.
         static quint32 Dispersao(QStringView nome);
         /// The place of the section of that name, or -1.
-        qsizetype Procurar(const std::vector<Secao>& secoes, QStringView nome, quint32 dispersao) const;
-        qsizetype Procurar(const std::vector<Secao>& secoes, QStringView nome) const
-        {
-            return Procurar(secoes, nome, Dispersao(nome));
-        }
+        qsizetype Procurar(const Ini& ini, QStringView nome, quint32 dispersao) const;
         void Acrescentar(quint32 dispersao, qsizetype posicao);
         void Limpar() { casas_.clear(), ocupadas_ = 0; }
+        /// Room for that many sections before the table grows.
+        void Reservar(size_t secoes);
 
     private:
         struct Casa {
             quint32 dispersao;
             qint32 posicao = -1; ///< -1 while empty
         };
-        void Crescer();
+        void Crescer(size_t casas);
 
         std::vector<Casa> casas_;
         qsizetype ocupadas_ = 0;
     };
 
-    Secao& Garantir(const QString& secao);
-    const Secao* AcharSecao(const QString& secao) const;
+    QStringView Ver(Trecho trecho) const { return QStringView(textos_).sliced(trecho.inicio, trecho.tamanho); }
+    /// Throws for more text than a `Trecho` can reach.
+    Trecho Guardar(const QString& texto);
+    /// The section of that name, added at the end when missing; `onde` is the name's place in `textos_` when
+    /// it is there already.
+    Secao& Garantir(QStringView secao, std::optional<Trecho> onde = std::nullopt);
+    const Secao* AcharSecao(QStringView secao) const;
+    void Acrescentar(Secao& secao, Linha linha);
+    /// The place in `linhas_` of the section's first line whose key is `chave`, ignoring case, or -1.
+    qint32 AcharLinha(const Secao& secao, QStringView chave) const;
+    const Linha* AcharChave(const QString& secao, const QString& chave) const;
 
+    QString textos_;
     std::vector<Secao> secoes_;
+    std::vector<Linha> linhas_;
     Indice indice_;
 };
 
