@@ -15,11 +15,15 @@ public:
 
     void EscreverLista(Lista& lista, NoDoLeiaute& no, bool liberar)
     {
-        // Most lists are empty, and an empty list has nothing pending and nothing to free.
+        // Most lists are empty, and an empty list has nothing pending and nothing to free: with no hook to run
+        // for it, it is passed over.
         const bool vazia = lista.Count() == 0;
+        if (vazia && !no.conferirVazia && !no.eventos.OnBeforeWrite && !no.eventos.OnAfterWrite)
+            return;
         const bool fica = lista.Unica() || lista.Tipo().permanente;
         if (lista.Tipo().Vigente(geracao_)) {
-            bloco_.ConferirLista(lista, geracao_);
+            if (!vazia || no.conferirVazia)
+                bloco_.ConferirLista(lista, geracao_);
             AcrescentarAvulsa(no.eventos.OnBeforeWrite);
             if (!vazia)
                 EscreverPendentes(lista, no, liberar && fica);
@@ -132,14 +136,15 @@ bool TVEVaSPED::TemDados() const
 TVEVaSPED::NoDoLeiaute& TVEVaSPED::Mapear(const TipoDeRegistro& tipo, NoDoLeiaute* pai, int posicao)
 {
     const auto [entrada, novo] =
-        leiaute_.emplace(tipo.codigo, NoDoLeiaute{tipo.codigo, Texto(tipo.codigo), pai, posicao});
+        leiaute_.emplace(tipo.codigo, NoDoLeiaute{tipo.codigo, Texto(tipo.codigo), pai, posicao, &tipo});
     if (!novo)
         throw std::logic_error("register " + std::string(tipo.codigo) + " stands twice in its block");
 
     NoDoLeiaute& no = entrada->second;
     porTipo_[&tipo] = &no;
-    const std::unique_ptr<Registro> exemplar(tipo.Criar());
-    for (Lista* lista = exemplar->PrimeiraLista(); lista; lista = lista->Proxima())
+    Raiz dono;
+    const Lista exemplares(&dono, tipo, Lista::Ocorrencia::Unica);
+    for (Lista* lista = exemplares.Item(0).PrimeiraLista(); lista; lista = lista->Proxima())
         no.filhos.push_back(&Mapear(lista->Tipo(), &no, int(no.filhos.size())));
     return no;
 }
@@ -185,6 +190,11 @@ Registro& TVEVaSPED::New(const NoDoLeiaute& no)
 
 void TVEVaSPED::Escrever(Geracao& geracao, TVEVaEscritorTXT& escritor)
 {
+    if (!conferenciasVazias_) {
+        for (auto& [codigo, no] : leiaute_)
+            no.conferirVazia = no.tipo && ConferirVazia(*no.tipo);
+        conferenciasVazias_ = true;
+    }
     Passada passada(*this, geracao, escritor);
     for (Lista& lista : raiz_.listas)
         passada.EscreverLista(lista, No(lista.Tipo().codigo), escrita_ == Escrita::EmPassadas);
