@@ -3,10 +3,10 @@
 #include "base/datas.h"
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
+#include "sped/bytes_proprios.h"
 #include "sped/dinheiro.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -101,34 +101,6 @@ char* EscreverEmCasas(char* destino, qint64 escalado, int casas, char separador 
         return std::copy_n(digitos + inteiros, casas, destino);
     destino = std::fill_n(destino, -inteiros, '0');
     return std::copy_n(digitos, tamanho, destino);
-}
-
-/// Copies the leading characters of ASCII that need no change, four at a time in the lanes of a 64-bit word, and
-/// says how many it copied; it stops short of the last three, and of a CR, an LF or the delimiter.
-qsizetype CopiarAscii(char* destino, const char16_t* texto, qsizetype tamanho, char delimitador)
-{
-    if constexpr (std::endian::native != std::endian::little)
-        return 0;
-    constexpr quint64 uns = 0x0001'0001'0001'0001, altos = 0x8000'8000'8000'8000;
-    constexpr quint64 foraDoAscii = 0xFF80'FF80'FF80'FF80;
-    // Whether some lane of `palavra` is `caractere`: a lane that is zero borrows through its high bit.
-    const auto tem = [](quint64 palavra, quint64 caractere) {
-        const quint64 diferenca = palavra ^ (caractere * uns);
-        return ((diferenca - uns) & ~diferenca & altos) != 0;
-    };
-    qsizetype copiados = 0;
-    for (; copiados + 4 <= tamanho; copiados += 4) {
-        quint64 palavra;
-        std::memcpy(&palavra, texto + copiados, sizeof palavra);
-        if ((palavra & foraDoAscii) != 0 || tem(palavra, '\r') || tem(palavra, '\n') ||
-            tem(palavra, uchar(delimitador)))
-            break;
-        // The low byte of each lane, side by side.
-        palavra = (palavra | palavra >> 8) & 0x0000'FFFF'0000'FFFF;
-        const auto bytes = quint32(palavra | palavra >> 16);
-        std::memcpy(destino + copiados, &bytes, sizeof bytes);
-    }
-    return copiados;
 }
 
 int DelimitadorSimples(const QByteArray& delimitador)
@@ -286,7 +258,7 @@ qsizetype Linha::AcrescentarTexto(QStringView texto, int tamanhoMaximo)
     qsizetype proprios = 0;
     if (delimitadorSimples_ >= 0) {
         const char16_t* const caracteres = texto.utf16();
-        proprios = CopiarAscii(escrito, caracteres, texto.size(), char(delimitadorSimples_));
+        proprios = CopiarProprios(escrito, caracteres, texto.size(), char16_t(delimitadorSimples_));
         escrito += proprios;
         for (; proprios < texto.size(); ++proprios) {
             const char16_t caractere = caracteres[proprios];
