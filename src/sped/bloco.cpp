@@ -3,6 +3,8 @@
 #include "base/pagina_de_codigo.h"
 #include "sped/arquivo_sped.h"
 
+#include <algorithm>
+
 namespace velvora::sped {
 
 /// One walk over the tree, turning the registers not yet written into lines.
@@ -63,6 +65,14 @@ private:
     {
         if (!registro.TemDados())
             return;
+        // Most registers have no children: with no hook to run for an empty list, there is nothing to walk.
+        if (no.filhosSemGanchos) {
+            Lista* lista = registro.PrimeiraLista();
+            while (lista && lista->Count() == 0)
+                lista = lista->Proxima();
+            if (!lista)
+                return;
+        }
         geracao_.Entrar(registro);
         Lista* lista = registro.PrimeiraLista();
         for (NoDoLeiaute* filho : no.filhos) {
@@ -195,6 +205,10 @@ void TVEVaSPED::Escrever(Geracao& geracao, TVEVaEscritorTXT& escritor)
             no.conferirVazia = no.tipo && ConferirVazia(*no.tipo);
         conferenciasVazias_ = true;
     }
+    for (auto& [codigo, no] : leiaute_)
+        no.filhosSemGanchos = std::ranges::none_of(no.filhos, [](const NoDoLeiaute* filho) {
+            return filho->conferirVazia || filho->eventos.OnBeforeWrite || filho->eventos.OnAfterWrite;
+        });
     Passada passada(*this, geracao, escritor);
     for (Lista& lista : raiz_.listas)
         passada.EscreverLista(lista, No(lista.Tipo().codigo), escrita_ == Escrita::EmPassadas);

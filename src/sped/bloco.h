@@ -82,7 +82,8 @@ private:
         std::vector<NoDoLeiaute*> filhos;
         EventosDoRegistro eventos;
         int linhas = 0;
-        bool conferirVazia = false; ///< what ConferirVazia says of the type
+        bool conferirVazia = false;    ///< what ConferirVazia says of the type
+        bool filhosSemGanchos = false; ///< no child type has a hook to run for an empty list, as of this pass
     };
     class Passada;
 
