@@ -93,7 +93,7 @@ private:
     Linha& IniciarLinha(const NoDoLeiaute& no)
     {
         linha_.Limpar();
-        return linha_ << no.texto;
+        return linha_.Ascii(no.codigo);
     }
 
     void ConcluirLinha(NoDoLeiaute& no)

@@ -6,6 +6,7 @@
 #include "sped/bytes_proprios.h"
 #include "sped/dinheiro.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -127,17 +128,19 @@ Linha::Linha(const Geracao& geracao)
 {
 }
 
-Linha& Linha::operator<<(const char* texto)
+Linha& Linha::Ascii(std::string_view texto)
 {
-    // Codes are short ASCII literals: they go in as they are, with no QString made for them.
-    constexpr qsizetype curto = 32;
-    char16_t largo[curto];
-    qsizetype tamanho = 0;
-    for (; tamanho < curto && texto[tamanho] != '\0' && uchar(texto[tamanho]) < 0x80; ++tamanho)
-        largo[tamanho] = char16_t(texto[tamanho]);
-    if (texto[tamanho] == '\0')
-        return LFill(QStringView(largo, tamanho));
-    return LFill(QString(texto));
+    // Codes are ASCII: with no byte that a field would change, they are their own bytes, and need no QString.
+    const char delimitador = char(delimitadorSimples_);
+    if (delimitadorSimples_ >= 0 && std::ranges::all_of(texto, [delimitador](char c) {
+            return uchar(c) < 0x80 && c != '\r' && c != '\n' && c != delimitador && c != '\0';
+        })) {
+        const qsizetype inicio = AbrirCampo();
+        Ate(std::copy(texto.begin(), texto.end(), Espaco(qsizetype(texto.size()))));
+        ApararCampo(inicio);
+        return *this;
+    }
+    return LFill(QString::fromUtf8(texto.data(), qsizetype(texto.size())));
 }
 
 /// The commonest field of all goes straight to its digits where the file's picture has money's decimals or fewer.

@@ -191,7 +191,9 @@ public:
         }
         return LFill(texto);
     }
-    Linha& operator<<(const char* texto);
+    Linha& operator<<(const char* texto) { return Ascii(texto); }
+    /// A code, as a register's own or an enumeration's: a short text, mostly of ASCII.
+    Linha& Ascii(std::string_view texto);
     Linha& operator<<(std::integral auto numero) { return *this << CampoInteiro{numero, 0}; }
     Linha& operator<<(Currency numero)
     {
