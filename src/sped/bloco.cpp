@@ -3,6 +3,8 @@
 #include "base/pagina_de_codigo.h"
 #include "sped/arquivo_sped.h"
 
+#include <algorithm>
+
 namespace velvora::sped {
 
 /// One walk over the tree, turning the registers not yet written into lines.
@@ -15,11 +17,15 @@ public:
 
     void EscreverLista(Lista& lista, NoDoLeiaute& no, bool liberar)
     {
-        // Most lists are empty, and an empty list has nothing pending and nothing to free.
+        // Most lists are empty, and an empty list has nothing pending and nothing to free: with no hook to run
+        // for it, it is passed over.
         const bool vazia = lista.Count() == 0;
+        if (vazia && !no.conferirVazia && !no.eventos.OnBeforeWrite && !no.eventos.OnAfterWrite)
+            return;
         const bool fica = lista.Unica() || lista.Tipo().permanente;
         if (lista.Tipo().Vigente(geracao_)) {
-            bloco_.ConferirLista(lista, geracao_);
+            if (!vazia || no.conferirVazia)
+                bloco_.ConferirLista(lista, geracao_);
             AcrescentarAvulsa(no.eventos.OnBeforeWrite);
             if (!vazia)
                 EscreverPendentes(lista, no, liberar && fica);
@@ -59,6 +65,14 @@ private:
     {
         if (!registro.TemDados())
             return;
+        // Most registers have no children: with no hook to run for an empty list, there is nothing to walk.
+        if (no.filhosSemGanchos) {
+            Lista* lista = registro.PrimeiraLista();
+            while (lista && lista->Count() == 0)
+                lista = lista->Proxima();
+            if (!lista)
+                return;
+        }
         geracao_.Entrar(registro);
         Lista* lista = registro.PrimeiraLista();
         for (NoDoLeiaute* filho : no.filhos) {
@@ -79,7 +93,7 @@ private:
     Linha& IniciarLinha(const NoDoLeiaute& no)
     {
         linha_.Limpar();
-        return linha_ << no.texto;
+        return linha_.Ascii(no.codigo);
     }
 
     void ConcluirLinha(NoDoLeiaute& no)
@@ -132,14 +146,15 @@ bool TVEVaSPED::TemDados() const
 TVEVaSPED::NoDoLeiaute& TVEVaSPED::Mapear(const TipoDeRegistro& tipo, NoDoLeiaute* pai, int posicao)
 {
     const auto [entrada, novo] =
-        leiaute_.emplace(tipo.codigo, NoDoLeiaute{tipo.codigo, Texto(tipo.codigo), pai, posicao});
+        leiaute_.emplace(tipo.codigo, NoDoLeiaute{tipo.codigo, Texto(tipo.codigo), pai, posicao, &tipo});
     if (!novo)
         throw std::logic_error("register " + std::string(tipo.codigo) + " stands twice in its block");
 
     NoDoLeiaute& no = entrada->second;
     porTipo_[&tipo] = &no;
-    const std::unique_ptr<Registro> exemplar(tipo.Criar());
-    for (Lista* lista = exemplar->PrimeiraLista(); lista; lista = lista->Proxima())
+    Raiz dono;
+    const Lista exemplares(&dono, tipo, Lista::Ocorrencia::Unica);
+    for (Lista* lista = exemplares.Item(0).PrimeiraLista(); lista; lista = lista->Proxima())
         no.filhos.push_back(&Mapear(lista->Tipo(), &no, int(no.filhos.size())));
     return no;
 }
@@ -185,6 +200,15 @@ Registro& TVEVaSPED::New(const NoDoLeiaute& no)
 
 void TVEVaSPED::Escrever(Geracao& geracao, TVEVaEscritorTXT& escritor)
 {
+    if (!conferenciasVazias_) {
+        for (auto& [codigo, no] : leiaute_)
+            no.conferirVazia = no.tipo && ConferirVazia(*no.tipo);
+        conferenciasVazias_ = true;
+    }
+    for (auto& [codigo, no] : leiaute_)
+        no.filhosSemGanchos = std::ranges::none_of(no.filhos, [](const NoDoLeiaute* filho) {
+            return filho->conferirVazia || filho->eventos.OnBeforeWrite || filho->eventos.OnAfterWrite;
+        });
     Passada passada(*this, geracao, escritor);
     for (Lista& lista : raiz_.listas)
         passada.EscreverLista(lista, No(lista.Tipo().codigo), escrita_ == Escrita::EmPassadas);

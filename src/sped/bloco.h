@@ -64,20 +64,26 @@ protected:
 private:
     /// False leaves the whole block, opening and closing included, out of the file.
     virtual bool Incluido(const Geracao&) const { return true; }
-    /// Runs once per parent, ahead of each of its lists, empty or not.
+    /// Runs once per parent, ahead of each of its lists that has registers, and of the empty ones whose type
+    /// ConferirVazia names.
     virtual void ConferirLista(const Lista&, const Geracao&) const {}
+    /// Whether ConferirLista looks at an empty list of that type too. Most lists stay empty, and cost nothing then.
+    virtual bool ConferirVazia(const TipoDeRegistro&) const { return false; }
     /// Whether block 9 lists the register even with a count of zero, when this block has data.
     virtual bool ListadoMesmoSemLinhas(Codigo) const { return false; }
 
     /// One register type's place in the tree.
     struct NoDoLeiaute {
         Codigo codigo;
-        QString texto;              ///< the code, ready for the line
-        NoDoLeiaute* pai = nullptr; ///< null at the top
-        int posicao = 0;            ///< of its list among the parent's lists
+        QString texto;                        ///< the code, ready for the line
+        NoDoLeiaute* pai = nullptr;           ///< null at the top
+        int posicao = 0;                      ///< of its list among the parent's lists
+        const TipoDeRegistro* tipo = nullptr; ///< null for the closing register
         std::vector<NoDoLeiaute*> filhos;
         EventosDoRegistro eventos;
         int linhas = 0;
+        bool conferirVazia = false;    ///< what ConferirVazia says of the type
+        bool filhosSemGanchos = false; ///< no child type has a hook to run for an empty list, as of this pass
     };
     class Passada;
 
@@ -105,6 +111,7 @@ private:
     std::map<Codigo, NoDoLeiaute> leiaute_; ///< in the order of the codes, which is that of block 9
     std::unordered_map<const TipoDeRegistro*, const NoDoLeiaute*> porTipo_;
     bool gravado_ = false;
+    bool conferenciasVazias_ = false; ///< whether each node's conferirVazia is known
 };
 
 } // namespace velvora::sped

@@ -3,8 +3,10 @@
 #include "base/datas.h"
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
+#include "sped/bytes_proprios.h"
 #include "sped/dinheiro.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -107,30 +109,42 @@ int DelimitadorSimples(const QByteArray& delimitador)
     return delimitador.size() > 1 ? -1 : delimitador.isEmpty() ? 0 : uchar(delimitador[0]);
 }
 
+/// Zero with the picture's decimals, where the picture has money's or fewer.
+std::string ZeroDaMascara(const Mascara& mascara)
+{
+    if (mascara.Tipo() != Mascara::Forma::Casas || mascara.Casas() > Currency::casas)
+        return {};
+    char texto[maiorDecimal];
+    return {texto, EscreverEmCasas(texto, 0, mascara.Casas())};
+}
+
 } // namespace
 
 Linha::Linha(const Geracao& geracao)
     : geracao(geracao), delimitador_(Codificar(geracao.escritor.Delimitador)),
       delimitadorSimples_(DelimitadorSimples(delimitador_)), aparar_(geracao.escritor.TrimString),
-      textoDaMascara_(geracao.escritor.CurMascara), mascaraDoArquivo_(textoDaMascara_)
+      textoDaMascara_(geracao.escritor.CurMascara), mascaraDoArquivo_(textoDaMascara_),
+      zeroDoArquivo_(ZeroDaMascara(mascaraDoArquivo_))
 {
 }
 
-Linha& Linha::operator<<(const char* texto)
+Linha& Linha::Ascii(std::string_view texto)
 {
-    // Codes are short ASCII literals: they go in as they are, with no QString made for them.
-    constexpr qsizetype curto = 32;
-    char16_t largo[curto];
-    qsizetype tamanho = 0;
-    for (; tamanho < curto && texto[tamanho] != '\0' && uchar(texto[tamanho]) < 0x80; ++tamanho)
-        largo[tamanho] = char16_t(texto[tamanho]);
-    if (texto[tamanho] == '\0')
-        return LFill(QStringView(largo, tamanho));
-    return LFill(QString(texto));
+    // Codes are ASCII: with no byte that a field would change, they are their own bytes, and need no QString.
+    const char delimitador = char(delimitadorSimples_);
+    if (delimitadorSimples_ >= 0 && std::ranges::all_of(texto, [delimitador](char c) {
+            return uchar(c) < 0x80 && c != '\r' && c != '\n' && c != delimitador && c != '\0';
+        })) {
+        const qsizetype inicio = AbrirCampo();
+        Ate(std::copy(texto.begin(), texto.end(), Espaco(qsizetype(texto.size()))));
+        ApararCampo(inicio);
+        return *this;
+    }
+    return LFill(QString::fromUtf8(texto.data(), qsizetype(texto.size())));
 }
 
 /// The commonest field of all goes straight to its digits where the file's picture has money's decimals or fewer.
-Linha& Linha::operator<<(Currency numero)
+Linha& Linha::EmCasasDoArquivo(Currency numero)
 {
     const int casas = mascaraDoArquivo_.Casas();
     if (mascaraDoArquivo_.Tipo() != Mascara::Forma::Casas || casas > Currency::casas)
@@ -247,6 +261,8 @@ qsizetype Linha::AcrescentarTexto(QStringView texto, int tamanhoMaximo)
     qsizetype proprios = 0;
     if (delimitadorSimples_ >= 0) {
         const char16_t* const caracteres = texto.utf16();
+        proprios = CopiarProprios(escrito, caracteres, texto.size(), char16_t(delimitadorSimples_));
+        escrito += proprios;
         for (; proprios < texto.size(); ++proprios) {
             const char16_t caractere = caracteres[proprios];
             if (caractere >= 0x100 || (caractere >= 0x80 && caractere < 0xA0))

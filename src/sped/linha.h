@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace velvora::sped {
@@ -181,19 +182,49 @@ public:
 
     const Geracao& geracao;
 
-    Linha& operator<<(const QString& texto) { return LFill(texto); }
-    Linha& operator<<(const char* texto);
+    Linha& operator<<(const QString& texto)
+    {
+        // Many texts of a register are empty: their field is only its delimiter.
+        if (texto.isEmpty()) {
+            AbrirCampo();
+            return *this;
+        }
+        return LFill(texto);
+    }
+    Linha& operator<<(const char* texto) { return Ascii(texto); }
+    /// A code, as a register's own or an enumeration's: a short text, mostly of ASCII.
+    Linha& Ascii(std::string_view texto);
     Linha& operator<<(std::integral auto numero) { return *this << CampoInteiro{numero, 0}; }
-    Linha& operator<<(Currency numero);
+    Linha& operator<<(Currency numero)
+    {
+        // Most amounts of a register are zero, whose text under the file's picture is known from the start.
+        if (numero == 0 && !zeroDoArquivo_.empty()) {
+            AbrirCampo();
+            Ate(std::copy(zeroDoArquivo_.begin(), zeroDoArquivo_.end(), Espaco(qsizetype(zeroDoArquivo_.size()))));
+            return *this;
+        }
+        return EmCasasDoArquivo(numero);
+    }
     /// "ddmmyyyy", or empty when there is no date.
     Linha& operator<<(QDate data) { return LFill(data, u"ddmmyyyy"); }
     Linha& operator<<(const CampoTexto& campo) { return LFill(campo.valor, campo.tamanho, campo.nulo); }
     Linha& operator<<(const CampoInteiro& campo);
     Linha& operator<<(const CampoValor& campo)
     {
+        if (Vazio(campo.valor, campo.nulo)) {
+            AbrirCampo();
+            return *this;
+        }
         return LFill(campo.valor, campo.tamanho, campo.casas, campo.nulo, '0', campo.mascara);
     }
-    Linha& operator<<(const CampoCasas& campo) { return DFill(campo.valor, campo.casas, campo.nulo); }
+    Linha& operator<<(const CampoCasas& campo)
+    {
+        if (Vazio(campo.valor, campo.nulo)) {
+            AbrirCampo();
+            return *this;
+        }
+        return DFill(campo.valor, campo.casas, campo.nulo);
+    }
     template <class Campo>
     Linha& operator<<(const CampoCondicional<Campo>& condicional)
     {
@@ -224,6 +255,10 @@ public:
     void Limpar() { tamanho_ = 0; }
 
 private:
+    /// An absent number, or a zero that may be left out, is an empty field.
+    static bool Vazio(const Numero& numero, bool nulo) { return numero.ausente || (nulo && numero.zero); }
+    Linha& EmCasasDoArquivo(Currency numero);
+
     /// Gives the position at which the field's value begins.
     qsizetype AbrirCampo()
     {
@@ -267,6 +302,8 @@ private:
     const bool aparar_;
     const QString textoDaMascara_;
     const Mascara mascaraDoArquivo_;
+    /// Zero under the file's picture, where it has money's decimals or fewer; empty otherwise.
+    const std::string zeroDoArquivo_;
     // The line is formed in place, with no allocation once it has grown to the longest of its file.
     std::unique_ptr<char[]> dados_;
     qsizetype tamanho_ = 0, capacidade_ = 0;

@@ -1,6 +1,7 @@
 #include "sped/linha_fixa.h"
 
 #include "base/pagina_de_codigo.h"
+#include "sped/bytes_proprios.h"
 #include "sped/dinheiro.h"
 
 #include <algorithm>
@@ -14,8 +15,10 @@ namespace {
 char* Codificado(char* destino, QStringView texto)
 {
     // ASCII and the letters of U+00A0 to U+00FF are their own bytes in Windows-1252.
-    const char16_t* caracteres = texto.utf16();
-    const char16_t* const fimDoTexto = caracteres + texto.size();
+    const qsizetype proprios = CopiarProprios(destino, texto.utf16(), texto.size(), u'\r');
+    destino += proprios;
+    const char16_t* caracteres = texto.utf16() + proprios;
+    const char16_t* const fimDoTexto = texto.utf16() + texto.size();
     for (; caracteres < fimDoTexto; ++caracteres) {
         const char16_t caractere = *caracteres;
         if (caractere >= 0x100 || (caractere >= 0x80 && caractere < 0xA0))
@@ -32,34 +35,30 @@ char* Codificado(char* destino, QStringView texto)
 
 } // namespace
 
-char* LinhaFixa::Espaco(qsizetype tamanho)
+void LinhaFixa::Crescer(qsizetype tamanho)
 {
-    const qsizetype inicio = bytes_.size();
-    bytes_.resize(inicio + tamanho);
-    return bytes_.data() + inicio;
+    bytes_.resize(std::max(tamanho_ + tamanho, 2 * bytes_.size()));
 }
 
 LinhaFixa& LinhaFixa::ComoEsta(QStringView texto)
 {
-    const char* const fim = Codificado(Espaco(texto.size()), texto);
-    bytes_.truncate(fim - bytes_.constData());
+    Ate(Codificado(Espaco(texto.size()), texto));
     return *this;
 }
 
 LinhaFixa& LinhaFixa::Texto(QStringView texto, int largura)
 {
-    const qsizetype inicio = bytes_.size();
+    // A character takes a byte at most: a text no longer than the field needs only the field's room.
     char* const campo = Espaco(std::max<qsizetype>(texto.size(), largura));
     char* const fim = Codificado(campo, texto);
     if (fim < campo + largura)
         std::fill(fim, campo + largura, ' ');
-    bytes_.truncate(inicio + largura);
+    Ate(campo + largura);
     return *this;
 }
 
 LinhaFixa& LinhaFixa::Zeros(QStringView texto, int largura)
 {
-    const qsizetype inicio = bytes_.size();
     char* const campo = Espaco(std::max<qsizetype>(texto.size(), largura));
     const qsizetype escrito = Codificado(campo, texto) - campo;
     const qsizetype zeros = std::max<qsizetype>(largura - escrito, 0);
@@ -67,7 +66,7 @@ LinhaFixa& LinhaFixa::Zeros(QStringView texto, int largura)
         std::memmove(campo + zeros, campo, escrito);
         std::memset(campo, '0', zeros);
     }
-    bytes_.truncate(inicio + zeros + escrito);
+    Ate(campo + zeros + escrito);
     return *this;
 }
 
@@ -94,6 +93,7 @@ LinhaFixa& LinhaFixa::Inteiro(quint64 numero, int largura)
     char* const campo = Espaco(zeros + escritos);
     std::memset(campo, '0', zeros);
     std::memcpy(campo + zeros, digitos, escritos);
+    Ate(campo + zeros + escritos);
     return *this;
 }
 
@@ -104,7 +104,7 @@ LinhaFixa& LinhaFixa::Brancos(int largura)
 
 LinhaFixa& LinhaFixa::Limpar()
 {
-    bytes_.resize(0);
+    tamanho_ = 0;
     return *this;
 }
 

@@ -25,14 +25,28 @@ public:
     /// Empty again, keeping the memory for the next line.
     LinhaFixa& Limpar();
 
-    const QByteArray& Bytes() const { return bytes_; }
+    const QByteArray& Bytes() const
+    {
+        bytes_.truncate(tamanho_);
+        return bytes_;
+    }
 
 private:
     LinhaFixa& Inteiro(quint64 numero, int largura);
-    /// Makes room for so many more bytes, and gives where they start.
-    char* Espaco(qsizetype tamanho);
+    /// Room for so many more bytes at the end of the line; Ate then says where the bytes written there end.
+    char* Espaco(qsizetype tamanho)
+    {
+        if (tamanho_ + tamanho > bytes_.size())
+            Crescer(tamanho);
+        return bytes_.data() + tamanho_;
+    }
+    void Ate(const char* fim) { tamanho_ = fim - bytes_.constData(); }
+    void Crescer(qsizetype tamanho);
 
-    QByteArray bytes_;
+    /// The line's first `tamanho_` bytes. It keeps the size of the line before, so that a file of lines of one
+    /// width is formed with no resize after its first line.
+    mutable QByteArray bytes_;
+    qsizetype tamanho_ = 0;
 };
 
 } // namespace velvora::sped

@@ -1,6 +1,8 @@
 #include "sped/registro.h"
 
 #include <QHash>
+#include <algorithm>
+#include <utility>
 
 namespace velvora::sped {
 
@@ -18,19 +20,44 @@ struct Lista::Itens {
         return indice != indices.end() ? *indice : indices.emplace_back(Indice{campo});
     }
 
-    std::vector<std::unique_ptr<Registro>> registros;
+    Itens() = default;
+    Itens(const Itens&) = delete;
+    Itens& operator=(const Itens&) = delete;
+    ~Itens()
+    {
+        for (Registro* registro : registros)
+            registro->~Registro();
+    }
+
+    /// Room for one register of `tamanho` bytes. The registers of a list share blocks, each twice the one before
+    /// up to some 64 KB, so that a list of thousands asks the heap a few dozen times rather than once for each.
+    void* Lugar(size_t tamanho, size_t primeiros)
+    {
+        if (livres == 0) {
+            constexpr size_t maiorBloco = 64 * 1024;
+            const size_t quantos =
+                blocos.empty() ? primeiros : std::max<size_t>(std::min(2 * porBloco, maiorBloco / tamanho), 1);
+            blocos.push_back(std::make_unique_for_overwrite<std::byte[]>(quantos * tamanho));
+            proximo = blocos.back().get();
+            livres = porBloco = quantos;
+        }
+        void* const lugar = proximo;
+        proximo += tamanho;
+        --livres;
+        return lugar;
+    }
+
+    std::vector<Registro*> registros;
     std::vector<Indice> indices;
+    std::vector<std::unique_ptr<std::byte[]>> blocos;
+    std::byte* proximo = nullptr;
+    size_t livres = 0, porBloco = 0;
 };
 
-Lista::Lista(Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia) : ocorrencia_(ocorrencia), tipo_(tipo)
+void Lista::Liberar()
 {
-    (dono->ultima_ ? dono->ultima_->proxima_ : dono->primeira_) = this;
-    dono->ultima_ = this;
-    if (Unica())
-        New();
+    delete std::exchange(itens_, nullptr);
 }
-
-Lista::~Lista() = default;
 
 Registro& Lista::Item(int posicao) const
 {
@@ -48,19 +75,26 @@ Registro& Lista::New()
         Clear();
     if (Unica() && itens_)
         return Item(0);
+    // A list of several that has one register mostly gets a few more: their room is taken at once.
+    const size_t primeiros = ocorrencia_ == Ocorrencia::Varias ? 8 : 1;
     if (!itens_) {
-        // A list of several that has one register mostly gets a few more: their room is taken at once.
-        constexpr size_t primeiros = 8;
-        itens_ = std::make_unique<Itens>();
-        itens_->registros.reserve(ocorrencia_ == Ocorrencia::Varias ? primeiros : 1);
+        itens_ = new Itens;
+        itens_->registros.reserve(primeiros);
     }
-    itens_->registros.push_back(std::unique_ptr<Registro>(tipo_.Criar()));
+    Registro*& registro = itens_->registros.emplace_back();
+    try {
+        registro = tipo_.Criar(itens_->Lugar(tipo_.tamanho, primeiros));
+    } catch (...) {
+        itens_->registros.pop_back();
+        throw;
+    }
     return Item(quantidade_++);
 }
 
 void Lista::Clear()
 {
-    itens_.reset();
+    if (itens_)
+        Liberar();
     quantidade_ = escritos = 0;
     if (Unica())
         New();

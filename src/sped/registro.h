@@ -63,23 +63,37 @@ private:
 /// What the engine knows of a register type.
 struct TipoDeRegistro {
     Codigo codigo;
-    Registro* (*Criar)();
+    std::size_t tamanho;
+    /// Makes one in the room given, of `tamanho` bytes aligned as `new` aligns.
+    Registro* (*Criar)(void* lugar);
     bool (*Vigente)(const Geracao&);
     bool permanente;
 };
 
 template <class T>
-inline constexpr TipoDeRegistro tipoDe{T::codigo, []() -> Registro* { return new T; }, &T::Vigente, T::permanente};
+requires(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) inline constexpr TipoDeRegistro tipoDe{
+    T::codigo, sizeof(T), [](void* lugar) -> Registro* { return new (lugar) T; }, &T::Vigente, T::permanente};
 
 /// The children of one type that a register owns.
 class Lista {
 public:
     enum class Ocorrencia { Varias, Unica, Facultativa, UmaPorPeriodo };
 
-    Lista(Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia);
+    /// Inline, as a register makes all its lists each time that it is made.
+    Lista(Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia) : ocorrencia_(ocorrencia), tipo_(tipo)
+    {
+        (dono->ultima_ ? dono->ultima_->proxima_ : dono->primeira_) = this;
+        dono->ultima_ = this;
+        if (Unica())
+            New();
+    }
     Lista(const Lista&) = delete;
     Lista& operator=(const Lista&) = delete;
-    ~Lista();
+    ~Lista()
+    {
+        if (itens_)
+            Liberar();
+    }
 
     const TipoDeRegistro& Tipo() const { return tipo_; }
     bool Unica() const { return ocorrencia_ == Ocorrencia::Unica; }
@@ -101,12 +115,14 @@ protected:
 
 private:
     struct Itens;
+    /// Destroys the registers and gives their room back.
+    void Liberar();
 
     int quantidade_ = 0;
     Ocorrencia ocorrencia_;
     const TipoDeRegistro& tipo_;
     Lista* proxima_ = nullptr;
-    std::unique_ptr<Itens> itens_; ///< null while empty, as most lists stay
+    Itens* itens_ = nullptr; ///< owned; null while empty, as most lists stay
 };
 
 template <class T>

@@ -41,6 +41,8 @@ TEST_F(Escritor, TextsAreFilledCutAndTrimmed)
 TEST_F(Escritor, NoValueShiftsTheFieldsOrSplitsTheLine)
 {
     EXPECT_EQ(Campos("A|B\r\nC|", Zeros(u"1|2", 4), QString("é|\r")), "|A B  C|01 2|\xE9");
+    // Long texts are taken several characters at a time: each of these stands in another place of a group.
+    EXPECT_EQ(Campos("abcdefg|ijklm\rop\nrstuvwx|"), "|abcdefg ijklm op rstuvwx");
     escritor.Delimitador = ";;";
     EXPECT_EQ(Campos("A;;B;C|"), ";;A B;C|");
 }

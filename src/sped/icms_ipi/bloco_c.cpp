@@ -75,6 +75,12 @@ void ConferirBahia(const Geracao& geracao)
 
 TBloco_C::TBloco_C(ArquivoSped& arquivo) : TVEVaSPED(arquivo, {&tipoDe<TRegistroC001>}, "C990", Escrita::EmPassadas) {}
 
+/// The Bahia's rule looks for the absence of C495.
+bool TBloco_C::ConferirVazia(const TipoDeRegistro& tipo) const
+{
+    return &tipo == &tipoDe<TRegistroC495>;
+}
+
 void TBloco_C::ConferirLista(const Lista& lista, const Geracao& geracao) const
 {
     const TipoDeRegistro& tipo = lista.Tipo();

@@ -29,6 +29,7 @@ public:
 
 private:
     void ConferirLista(const Lista& lista, const Geracao& geracao) const override;
+    bool ConferirVazia(const TipoDeRegistro& tipo) const override;
 };
 
 } // namespace velvora::sped::icms_ipi

@@ -5,6 +5,7 @@
 #include "base/pagina_de_codigo.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 #include <charconv>
 
 namespace velvora::sped::sintegra {
@@ -13,20 +14,28 @@ namespace {
 /// Room for a field's text on the stack; a longer one takes the heap.
 using Trecho = QVarLengthArray<QChar, 128>;
 
+bool Descartado(QChar c)
+{
+    switch (c.unicode()) {
+    case u' ':
+    case u'(':
+    case u')':
+    case u',':
+    case u'-':
+    case u'.':
+    case u'/': return true;
+    default: return false;
+    }
+}
+
+/// Most texts, such as a CNPJ of digits alone, have nothing to drop and are taken where they are.
 QStringView Limpo(QStringView texto, Trecho& limpo)
 {
-    for (QChar c : texto) {
-        switch (c.unicode()) {
-        case u' ':
-        case u'(':
-        case u')':
-        case u',':
-        case u'-':
-        case u'.':
-        case u'/': break;
-        default: limpo.push_back(c);
-        }
-    }
+    if (std::ranges::none_of(texto, Descartado))
+        return texto.trimmed();
+    for (QChar c : texto)
+        if (!Descartado(c))
+            limpo.push_back(c);
     return QStringView(limpo.constData(), limpo.size()).trimmed();
 }
 

@@ -1,0 +1,60 @@
+// The characters that are their own bytes in Windows-1252, ASCII and U+00A0 to U+00FF, copied in runs: the line
+// builders take most of a text this way before they look at each character of what remains.
+#pragma once
+
+#include <QtGlobal>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace velvora::sped {
+
+/// Copies the leading characters that are their own bytes and are neither CR, LF nor `proibido`, several at a time
+/// in the lanes of one word, and says how many it copied. The rest, the last three characters at least, is the
+/// caller's.
+inline qsizetype CopiarProprios(char* destino, const char16_t* texto, qsizetype tamanho, char16_t proibido)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return 0;
+    constexpr quint64 uns = 0x0001'0001'0001'0001, altos = 0x8000'8000'8000'8000;
+    // Whether some lane of `palavra`, each below 0x100, is `caractere`: only a lane of zero borrows through its top.
+    const auto tem = [](quint64 palavra, quint64 caractere) {
+        const quint64 diferenca = palavra ^ (caractere * uns);
+        return ((diferenca - uns) & ~diferenca & altos) != 0;
+    };
+    qsizetype copiados = 0;
+#if defined(__SSE2__)
+    // Eight at a time where the processor has 128-bit lanes, as every x86-64 does.
+    const __m128i altoDoLatin = _mm_set1_epi16(short(0xFF00)), faixaC1 = _mm_set1_epi16(0x00E0);
+    const __m128i inicioC1 = _mm_set1_epi16(0x0080), zero = _mm_setzero_si128();
+    const __m128i cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n'), vedado = _mm_set1_epi16(short(proibido));
+    for (; copiados + 8 <= tamanho; copiados += 8) {
+        const __m128i oito = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texto + copiados));
+        const __m128i latin = _mm_cmpeq_epi16(_mm_and_si128(oito, altoDoLatin), zero);
+        const __m128i outros = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(_mm_and_si128(oito, faixaC1), inicioC1), _mm_cmpeq_epi16(oito, cr)),
+            _mm_or_si128(_mm_cmpeq_epi16(oito, lf), _mm_cmpeq_epi16(oito, vedado)));
+        if (_mm_movemask_epi8(_mm_andnot_si128(outros, latin)) != 0xFFFF)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + copiados), _mm_packus_epi16(oito, oito));
+    }
+#endif
+    for (; copiados + 4 <= tamanho; copiados += 4) {
+        quint64 palavra;
+        std::memcpy(&palavra, texto + copiados, sizeof palavra);
+        // Above U+00FF, or from U+0080 to U+009F, a character has another byte or none.
+        if ((palavra & 0xFF00'FF00'FF00'FF00) != 0 || tem(palavra & 0x00E0'00E0'00E0'00E0, 0x80) ||
+            tem(palavra, u'\r') || tem(palavra, u'\n') || tem(palavra, proibido))
+            break;
+        // The low byte of each lane, side by side.
+        palavra = (palavra | palavra >> 8) & 0x0000'FFFF'0000'FFFF;
+        const auto bytes = quint32(palavra | palavra >> 16);
+        std::memcpy(destino + copiados, &bytes, sizeof bytes);
+    }
+    return copiados;
+}
+
+} // namespace velvora::sped
