@@ -48,6 +48,11 @@ protected:
     // Answers how long the program took to end, after it was sent the signal.
     static std::chrono::milliseconds Sinaliza(QProcess& programa, int sinal)
     {
+        // A process that has ended has no id, and kill(0) would signal every process of the group.
+        if (programa.processId() <= 0) {
+            ADD_FAILURE() << "the program had ended before the signal";
+            return {};
+        }
         QElapsedTimer relogio;
         relogio.start();
         kill(pid_t(programa.processId()), sinal);

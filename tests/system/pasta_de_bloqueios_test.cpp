@@ -117,6 +117,8 @@ TEST_F(PastaDeBloqueios, ACopyThatHoldsItsEnginesLocksKeepsNoOtherInstallationWa
 
     close(inicio);
     for (QProcess* programa : {&travada, &outra}) {
+        // A process that has ended has no id, and kill(0) would signal every process of the group.
+        ASSERT_GT(programa->processId(), 0) << "a copy ended before it was asked to";
         kill(pid_t(programa->processId()), SIGTERM);
         EXPECT_TRUE(programa->waitForFinished(30'000));
         EXPECT_EQ(programa->exitCode(), 128 + SIGTERM);
