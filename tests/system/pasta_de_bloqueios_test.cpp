@@ -104,6 +104,9 @@ TEST_F(PastaDeBloqueios, ACopyThatHoldsItsEnginesLocksKeepsNoOtherInstallationWa
     const QString daOutra = EsperaPastaDeBloqueios(outra);
     EXPECT_FALSE(daOutra.isEmpty()) << "the second copy waited on the first one's locks";
     EXPECT_NE(daOutra, pasta);
+    // Removed beside the engine's start, which does not wait for it.
+    for (int tentativa = 0; tentativa < 100 && QFileInfo::exists(abandonada); ++tentativa)
+        QThread::msleep(100);
     EXPECT_FALSE(QFileInfo::exists(abandonada)) << "an abandoned lock folder was left";
     EXPECT_TRUE(QFileInfo::exists(nova + "/fb_init")) << "a lock folder being set up was removed";
     EXPECT_TRUE(QFileInfo::exists(pasta + "/fb_init")) << "the first copy's folder, in use, was removed";

@@ -3,12 +3,15 @@
 #include "data/database_error.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
+#include <thread>
+
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,11 +50,15 @@ bool Held(const QString& file)
 // An engine that starts writes its files and only then holds them: a folder touched lately may be one being set up.
 constexpr int kQuietSecondsOfAnAbandonedFolder = 60 * 60;
 
+// The times are compared as the system keeps them: a local time for each of thousands of files costs a look at the
+// time zone each.
 bool TouchedLately(const QDir& folder, const QStringList& files)
 {
-    const QDateTime since = QDateTime::currentDateTimeUtc().addSecs(-kQuietSecondsOfAnAbandonedFolder);
-    return std::ranges::any_of(
-        files, [&](const QString& file) { return QFileInfo(folder.filePath(file)).lastModified() > since; });
+    const time_t since = time(nullptr) - kQuietSecondsOfAnAbandonedFolder;
+    return std::ranges::any_of(files, [&](const QString& file) {
+        struct stat found {};
+        return stat(QFile::encodeName(folder.filePath(file)).constData(), &found) == 0 && found.st_mtime > since;
+    });
 }
 
 // Each installation that is gone, a test's among them, leaves its folder behind: one that an engine has set up
@@ -78,8 +85,14 @@ void UsePrivateLockFolder(const QString& databaseFile)
     const QString user = QDir::temp().filePath(QString("velvora-firebird-%1").arg(geteuid()));
     PrivateFolder(user);
     const QString ours = InstallationName(databaseFile);
-    RemoveAbandoned(QDir(user), ours);
     qputenv("FIREBIRD_LOCK", PrivateFolder(user + "/" + ours));
+    // Where tests have run there are thousands, and the engine needs none of them to start: they are looked through
+    // beside it, and the process waits for that only as it ends.
+    static const std::jthread tidying([user, ours] {
+        // Nor does it take the processor from the start on a busy machine: the niceness is the thread's own.
+        setpriority(PRIO_PROCESS, 0, 19);
+        RemoveAbandoned(QDir(user), ours);
+    });
 }
 
 } // namespace velvora::firebird
