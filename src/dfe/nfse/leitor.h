@@ -91,7 +91,6 @@ private:
     dfe::Trecho infNfse_;
 
     // Steps that the ABRASF readers share, on the current group of level `nivel`.
-    void LerTomadorABRASF(int nivel, bool v2);
     void LerPrestadorServicoABRASF(int nivel, bool comPais);
     void LerTomadorNfseABRASF(int nivel, bool numeroSemGrupo);
     void LerIntermediarioABRASF(int nivel);

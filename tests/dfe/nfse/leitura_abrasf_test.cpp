@@ -166,6 +166,36 @@ TEST(LeituraABRASF, TheVersion2RpsReadsEveryServiceLineAndAPersonAsIssuer)
     EXPECT_EQ(lida.Servico.Valores.ValorCsll, Currency(2.5));
 }
 
+TEST(LeituraABRASF, TheVersion2ReaderTakesTheGroupsThatEachProvidersWriterAdds)
+{
+    TNFSe nota = test::RpsCompleto();
+    nota.IntermediarioServico = {
+        .RazaoSocial = "Agente & Cia", .CpfCnpj = "11.222.333/0001-81", .InscricaoMunicipal = "77"};
+    nota.ConstrucaoCivil = {.CodigoObra = "OB-1", .Art = "ART 9"};
+    nota.RpsSubstituido = {"122", "A", trRPS};
+    nota.Servico.Valores.DescontoCondicionado = Currency(3);
+    nota.Servico.NumeroProcesso = "P-1";
+    // The discounts in both orders, the intermediary's two documents, Tecnos's wrappers and its own fields.
+    for (const TnfseProvedor provedor : {proABRASFv2, proBethav2, proVirtual, ProTecnos, proVersaTecnologia}) {
+        SCOPED_TRACE(test::NomeDe(provedor));
+        const TNFSe lida = Ler(Escrever(nota, loABRASFv2, provedor).xml, provedor).nota;
+        EXPECT_EQ(lida.IntermediarioServico.RazaoSocial, "Agente & Cia");
+        EXPECT_EQ(lida.IntermediarioServico.CpfCnpj, "11222333000181");
+        EXPECT_EQ(lida.IntermediarioServico.InscricaoMunicipal, "77");
+        EXPECT_EQ(lida.ConstrucaoCivil.Art, "ART 9");
+        EXPECT_EQ(lida.RpsSubstituido.Numero, "122");
+        EXPECT_EQ(lida.Servico.Valores.DescontoIncondicionado, Currency(1));
+        EXPECT_EQ(lida.Servico.Valores.DescontoCondicionado, Currency(3));
+        EXPECT_EQ(lida.Servico.NumeroProcesso, "P-1");
+        EXPECT_EQ(lida.Tomador.Contato.Telefone, "11987654321");
+        if (provedor == ProTecnos) {
+            EXPECT_EQ(lida.PrestadorServico.RazaoSocial, "Oficina Velvora Ltda");
+            EXPECT_EQ(lida.OutrasInformacoes, "Pedido \"7\" <urgente>");
+            EXPECT_EQ(lida.Competencia, "09/03/2026 14:30:05");
+        }
+    }
+}
+
 TEST(LeituraABRASF, SomeProvidersWithholdTheIssItself)
 {
     for (const auto& [codigo, retido] : {std::pair{"1", Currency(12)}, {"2", Currency()}}) {

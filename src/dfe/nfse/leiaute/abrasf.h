@@ -22,14 +22,20 @@ void DescreverContatoDoTomador(const dfe::Leiaute& xml, TContato& contato);
 void DescreverConstrucaoCivil(const dfe::Leiaute& xml, TDadosConstrucaoCivil& obra,
                               const Tags& grupo = Ou("ConstrucaoCivil", "ContrucaoCivil"));
 
-/// What the writer's settings put in the RPS of the first layout.
-struct OpcoesDoRpsV1 {
+/// What the writer's settings put in the RPS of either layout.
+struct OpcoesDoRps {
     QString Identificador; ///< the name of InfRps's identifying attribute; none when empty
     QString QuebraDeLinha; ///< for the service's description
 };
 
 /// InfRps of the first layout, with its groups; an RPS read without InfRps has them right in the current group.
 /// Reading leaves to the reader what it completes: the list item, the city codes and names, the rate's scale.
-void DescreverRpsV1(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRpsV1& opcoes = {});
+void DescreverRpsV1(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& opcoes = {});
+
+/// InfDeclaracaoPrestacaoServico of the second layout, with its groups, in the wrapper that a provider puts around
+/// it. Reading finds it in the current group and leaves to the reader what it completes: the list item, the city
+/// codes, the issue day, the withheld ISS, the issuer's copy of its identification, and the text of Tecnos's
+/// competence.
+void DescreverDeclaracaoV2(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& opcoes = {});
 
 } // namespace velvora::nfse

@@ -4,12 +4,6 @@
 namespace velvora::nfse {
 namespace {
 
-/// Where the provider's schema puts an element that another puts elsewhere: written at its place, read at the first.
-LeiauteNFSe Lugar(const LeiauteNFSe& xml, bool primeiro, bool aqui)
-{
-    return primeiro ? xml.Se(aqui) : xml.SoEscrito(aqui);
-}
-
 void DescreverAliquota(const LeiauteNFSe& xml, TNFSe& nota)
 {
     Currency& aliquota = nota.Servico.Valores.Aliquota;
@@ -68,7 +62,7 @@ void DescreverValores(const LeiauteNFSe& xml, TNFSe& nota)
     });
 }
 
-void DescreverServico(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRpsV1& opcoes)
+void DescreverServico(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& opcoes)
 {
     TDadosServico& servico = nota.Servico;
     const bool brasil = xml.Provedor == proNFSeBrasil;
@@ -191,7 +185,7 @@ void DescreverCondicaoPagamento(const LeiauteNFSe& xml, TCondicaoPagamento& cond
     });
 }
 
-void DescreverGruposDoRps(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRpsV1& opcoes)
+void DescreverGruposDoRps(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& opcoes)
 {
     const PerfilV1& perfil = xml.PerfilDoProvedor.v1;
     const bool brasil = xml.Provedor == proNFSeBrasil;
@@ -229,7 +223,7 @@ void DescreverGruposDoRps(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps
 
 } // namespace
 
-void DescreverRpsV1(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRpsV1& opcoes)
+void DescreverRpsV1(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& opcoes)
 {
     if (xml.Lendo() && !xml.GrupoLido().Grupo("InfRps")) {
         DescreverGruposDoRps(xml, nota, opcoes);

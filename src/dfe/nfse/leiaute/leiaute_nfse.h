@@ -37,6 +37,12 @@ public:
     bool Grupo(const Tags& tags, std::invocable auto campos) const { return Leiaute::Grupo(tags, {}, campos); }
 };
 
+/// Where the provider's schema puts an element that another puts elsewhere: written at its place, read at the first.
+inline LeiauteNFSe Lugar(const LeiauteNFSe& xml, bool primeiro, bool aqui)
+{
+    return primeiro ? xml.Se(aqui) : xml.SoEscrito(aqui);
+}
+
 /// The group CpfCnpj: Cnpj for more than 11 digits, else Cpf, holding the digits; read from Cpf, else Cnpj.
 void DescreverCpfCnpj(const dfe::Leiaute& xml, QByteArrayView id, QString& documento);
 

@@ -12,39 +12,6 @@ using namespace leitura;
 
 namespace {
 
-constexpr Linha<TNFSe> kDeclaracao[] = {
-    {"RegimeEspecialTributacao", Em<&TNFSe::RegimeEspecialTributacao>},
-    {"OptanteSimplesNacional", Em<&TNFSe::OptanteSimplesNacional>},
-    {"IncentivoFiscal", Em<&TNFSe::IncentivadorCultural>},
-    {"Producao", Em<&TNFSe::Producao>},
-};
-
-constexpr Linha<TDadosServico> kListaServicos[] = {
-    {"ResponsavelRetencao", Em<&TDadosServico::ResponsavelRetencao>},
-    {"CodigoMunicipio", Em<&TDadosServico::CodigoMunicipio>},
-    {"CodigoPais", Em<&TDadosServico::CodigoPais>},
-    {"ExigibilidadeISS", Em<&TDadosServico::ExigibilidadeISS>},
-    {"MunicipioIncidencia", Em<&TDadosServico::MunicipioIncidencia>},
-};
-
-constexpr Linha<TItemServicoCollectionItem> kItemV2[] = {
-    {"ValorServicos", Em<&TItemServicoCollectionItem::ValorServicos>},
-    {"ValorDeducoes", Em<&TItemServicoCollectionItem::ValorDeducoes>},
-    {"ValorIss", Em<&TItemServicoCollectionItem::ValorIss>},
-    {"Aliquota", Em<&TItemServicoCollectionItem::Aliquota>},
-    {"BaseCalculo", Em<&TItemServicoCollectionItem::BaseCalculo>},
-};
-
-constexpr Linha<TDadosServico> kServicoV2[] = {
-    {"ResponsavelRetencao", Em<&TDadosServico::ResponsavelRetencao>},
-    {"CodigoCnae", Em<&TDadosServico::CodigoCnae>},
-    {"Discriminacao", Em<&TDadosServico::Discriminacao>},
-    {"CodigoMunicipio", Em<&TDadosServico::CodigoMunicipio>},
-    {"CodigoPais", Em<&TDadosServico::CodigoPais>},
-    {"MunicipioIncidencia", Em<&TDadosServico::MunicipioIncidencia>},
-    {"CodigoTributacaoMunicipio", Em<&TDadosServico::CodigoTributacaoMunicipio>},
-};
-
 /// The providers whose withheld ISS is the ISS itself when it is withheld.
 constexpr bool IssRetidoPeloValorDoIss(TnfseProvedor provedor)
 {
@@ -62,21 +29,6 @@ void TNFSeR::LerIntermediarioABRASF(int nivel)
         if (Leitor.rExtrai(nivel + 1, "CpfCnpj"))
             intermediario.CpfCnpj = CpfOuCnpj(Leitor.Grupo);
     }
-}
-
-void TNFSeR::LerTomadorABRASF(int nivel, bool v2)
-{
-    TDadosTomador& tomador = Nota().Tomador;
-    const Trecho grupo = Leitor.Grupo;
-    tomador.RazaoSocial = Texto(grupo, "RazaoSocial");
-    if (v2)
-        tomador.IdentificacaoTomador.InscricaoEstadual = Texto(grupo, "InscricaoEstadual");
-    LerEndereco(grupo, tomador.Endereco, false, false);
-    if (v2 && tomador.Endereco.CodigoMunicipio.isEmpty())
-        tomador.Endereco.CodigoMunicipio = Texto(grupo, "CodigoMunicipioIBGE");
-    FecharEndereco(tomador.Endereco, Nota().PrestadorServico.Endereco.UF);
-
-    LerIdentificacaoDoTomador(nivel, false);
 }
 
 void TNFSeR::LerIdentificacaoDoTomador(int nivel, bool numeroSemGrupo)
@@ -127,91 +79,52 @@ bool TNFSeR::LerRPS_ABRASFv1()
 bool TNFSeR::LerRPS_ABRASFv2()
 {
     TNFSe& nota = Nota();
-    TDadosServico& servico = nota.Servico;
-    // The declaration holds every group; the outer Rps ends where the inner one closes.
-    const int declaracao = Leitor.rExtrai(2, "InfDeclaracaoPrestacaoServico")   ? 2
-                           : Leitor.rExtrai(1, "InfDeclaracaoPrestacaoServico") ? 1
-                                                                                : 0;
-    const int nivel = std::max(declaracao, 1) + 1;
-
-    if (Leitor.rExtrai(nivel, "ValoresServico")) {
-        servico.Valores.ValorServicos = Leitor.rCampo("ValorServicos").Moeda();
-        servico.Valores.ValorLiquidoNfse = Leitor.rCampo("ValorLiquidoNfse").Moeda();
-        servico.Valores.ValorIss = Leitor.rCampo("ValorIss").Moeda();
-    }
-    // The service lines stand in ListaServicos, or, for one provider, right in the declaration; the list then
-    // holds the service's codes and stands for its single group.
-    const bool lista = bool(Leitor.rExtrai(nivel, "ListaServicos"));
-    if (lista) {
-        Ler(Leitor.Grupo, kListaServicos, servico);
-        servico.Valores.IssRetido = Leitor.rCampo("IssRetido").Codigo<TnfseSituacaoTributaria>();
-        servico.Valores.Aliquota = Leitor.rCampo("Aliquota").Moeda();
-        LerItemListaServico();
-    }
-    if (lista || Provedor == proSystemPro) {
-        const int nivelDoItem = lista ? nivel + 1 : nivel;
-        for (int i = 1; Leitor.rExtrai(nivelDoItem, "Servico", "Servico", i); ++i) {
-            TItemServicoCollectionItem& item = servico.ItemServico.emplace_back();
-            item.Descricao = Texto(Leitor.Grupo, "Discriminacao");
-            if (Leitor.rExtrai(nivelDoItem + 1, "Valores"))
-                Ler(Leitor.Grupo, kItemV2, item);
-        }
-    }
-    if (declaracao == 0)
+    // The outer Rps ends where the inner one closes: the declaration is found in the document.
+    const Trecho documento = Leitor.Tudo();
+    const Trecho declaracao = documento.Grupo("InfDeclaracaoPrestacaoServico");
+    if (!declaracao)
         return true;
+    {
+        const QScopedValueRollback noDocumento(Leitor.Grupo, documento);
+        DescreverDeclaracaoV2(LeiauteNFSe(dfe::Leiaute(Leitor), Provedor), nota);
+    }
 
-    Leitor.rExtrai(declaracao, "InfDeclaracaoPrestacaoServico");
+    // What the description leaves to the reader.
     if (Provedor == ProTecnos)
-        nota.Competencia = Leitor.rCampo("Competencia").DataHora().toString(kFormatoDataHora);
-    else
-        nota.Competencia = Texto(Leitor.Grupo, "Competencia");
-    Ler(Leitor.Grupo, kDeclaracao, nota);
-
-    // Some layouts keep the identification right in the declaration, without the Rps group.
-    const bool rps = bool(Leitor.rExtrai(nivel, "Rps"));
-    if (rps) {
-        nota.DataEmissao = nota.DataEmissaoRps = Dia(Leitor.rCampo("DataEmissao"));
-        nota.Status = Leitor.rCampo("Status").Codigo<TnfseStatusRPS>();
-    }
-    if (Leitor.rExtrai(rps ? nivel + 1 : nivel, "IdentificacaoRps")) {
-        Ler(Leitor.Grupo, kIdentificacao, nota.IdentificacaoRps);
+        nota.Competencia = declaracao.Campo("Competencia").DataHora().toString(kFormatoDataHora);
+    if (const Trecho rps = declaracao.Grupo("Rps"))
+        nota.DataEmissao = nota.DataEmissaoRps = Dia(rps.Campo("DataEmissao"));
+    if (declaracao.Grupo("IdentificacaoRps"))
         nota.InfID.ID = IdDoRps(nota.IdentificacaoRps);
-    }
 
-    if (!lista && Leitor.rExtrai(nivel, "Servico")) {
-        Ler(Leitor.Grupo, kServicoV2, servico);
-        servico.Valores.IssRetido = Leitor.rCampo("IssRetido").Codigo<TnfseSituacaoTributaria>();
-        servico.ExigibilidadeISS =
-            Leitor.rCampo(Provedor == proABase ? "Exigibilidade" : "ExigibilidadeISS").Codigo<TnfseExigibilidadeISS>();
+    TDadosServico& servico = nota.Servico;
+    for (TItemServicoCollectionItem& item : servico.ItemServico)
+        item.Descricao = item.Discriminacao;
+    // The list stands for the service's single group.
+    const Trecho lista = declaracao.Grupo("ListaServicos");
+    if (lista)
+        servico.Valores.Aliquota = lista.Campo("Aliquota").Moeda();
+    if (const Trecho grupo = lista ? lista : declaracao.Grupo("Servico")) {
         servico.Descricao.clear();
+        const QScopedValueRollback dentro(Leitor.Grupo, grupo);
         LerItemListaServico();
-        if (Leitor.rExtrai(nivel + 1, "Valores")) {
-            Ler(Leitor.Grupo, kValoresV2, servico.Valores);
-            servico.Valores.ValorIssRetido = !IssRetidoPeloValorDoIss(Provedor)
-                                                 ? Leitor.rCampo("ValorIssRetido").Moeda()
+        if (!lista && grupo.Grupo("Valores"))
+            servico.Valores.ValorIssRetido = !IssRetidoPeloValorDoIss(Provedor) ? grupo.Campo("ValorIssRetido").Moeda()
                                              : servico.Valores.IssRetido == stRetencao ? servico.Valores.ValorIss
                                                                                        : Currency();
-        }
     }
 
-    if (Leitor.rExtrai(nivel, "Prestador")) {
-        TIdentificacaoPrestador& identificacao = nota.PrestadorServico.IdentificacaoPrestador;
-        identificacao.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
-        nota.Prestador.InscricaoMunicipal = identificacao.InscricaoMunicipal;
-        if (Provedor == proDigifred) {
-            if (Leitor.rExtrai(nivel + 1, "CpfCnpj"))
-                identificacao.Cnpj = CpfOuCnpj(Leitor.Grupo);
-        } else {
-            // An issuer may be a person, identified by its CPF.
-            identificacao.Cnpj = Texto(Leitor.Grupo, "Cnpj");
-            if (identificacao.Cnpj.isEmpty())
-                identificacao.Cnpj = Texto(Leitor.Grupo, "Cpf");
-        }
-        nota.Prestador.Cnpj = identificacao.Cnpj;
-    }
+    nota.PrestadorServico.IdentificacaoPrestador.Cnpj = nota.Prestador.Cnpj;
+    nota.PrestadorServico.IdentificacaoPrestador.InscricaoMunicipal = nota.Prestador.InscricaoMunicipal;
 
-    if (Leitor.rExtrai(nivel, "Tomador") || Leitor.rExtrai(nivel, "TomadorServico"))
-        LerTomadorABRASF(nivel, true);
+    if (const Trecho tomador =
+            declaracao.Grupo("Tomador") ? declaracao.Grupo("Tomador") : declaracao.Grupo("TomadorServico")) {
+        TDadosTomador& dados = nota.Tomador;
+        dados.IdentificacaoTomador.InscricaoEstadual = Texto(tomador, "InscricaoEstadual");
+        if (dados.Endereco.CodigoMunicipio.isEmpty())
+            dados.Endereco.CodigoMunicipio = Texto(tomador, "CodigoMunicipioIBGE");
+        FecharEndereco(dados.Endereco, nota.PrestadorServico.Endereco.UF);
+    }
     return true;
 }
 
