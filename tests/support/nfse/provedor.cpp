@@ -131,17 +131,22 @@ QByteArray NFSeDaGeracao(const QByteArray& pedido)
     return Resposta(resposta);
 }
 
-void ProvedorDeTeste::Preparar(nfse::TVEVaNFSe& componente) const
+void PrepararEmissor(nfse::TVEVaNFSe& componente, const QString& pastaIni)
 {
     nfse::TConfiguracoesNFSe& conf = componente.Configuracoes;
-    InstalarCertificado(componente);
-    conf.Geral.PathIniCidades = pasta_.Caminho("ini");
-    conf.Geral.PathIniProvedor = pasta_.Caminho("ini");
+    conf.Geral.PathIniCidades = pastaIni;
+    conf.Geral.PathIniProvedor = pastaIni;
     conf.Geral.UserWeb = "usuario";
     conf.Geral.SenhaWeb = "s3nh@&<";
     conf.Geral.Emitente = {
         "11.222.333/0001-81", "12345", "Oficina Velvora Ltda", "usuario", "s3nh@&<", "frase", "chave"};
     conf.WebServices.TimeZoneConf = {dfe::tzManual, "-03:00"};
+}
+
+void ProvedorDeTeste::Preparar(nfse::TVEVaNFSe& componente) const
+{
+    InstalarCertificado(componente);
+    PrepararEmissor(componente, pasta_.Caminho("ini"));
 }
 
 void ProvedorDeTeste::Usar(nfse::TConfiguracoesNFSe& conf, const QString& provedor, const QString& secoes) const

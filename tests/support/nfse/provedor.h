@@ -74,6 +74,10 @@ QByteArray NFSeDaGeracao(const QByteArray& pedido);
 /// service orders that tests issue.
 Params ContatoTomador();
 
+/// The issuer "Oficina Velvora Ltda" (CNPJ 11.222.333/0001-81, IM 12345), its web user and password, the time zone,
+/// and `pastaIni` as the folder of the settings files: all but the certificate and the city.
+void PrepararEmissor(nfse::TVEVaNFSe& componente, const QString& pastaIni);
+
 /// What ties a component to a loopback server: its certificate, the issuer and its web credentials, a fixed time
 /// zone, and the city's and provider's files, written under "ini" in `pasta`. Any fixture that owns a server and
 /// a folder can hold one, beside a database or windows.

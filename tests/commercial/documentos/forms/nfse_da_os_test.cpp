@@ -6,7 +6,12 @@
 #include "support/dfe/juizes.h"
 #include "support/nfse/provedor.h"
 
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QProcess>
 #include <QStandardPaths>
+
+#include <sys/prctl.h>
 
 namespace velvora::test {
 namespace {
@@ -268,6 +273,75 @@ TEST_F(NFSeDaOS, ANoteIssuedButNotKeptIsFoundAgainAndNeverIssuedTwice)
     EXPECT_EQ(operador.Nao(), "Esta OS já tem a NFS-e nfse123. Emitir outra NFS-e para ela?");
     EXPECT_EQ(Geracoes(), 1);
     operador.FechaJanela(); // before its component goes
+}
+
+/// Starts emissor_de_nfse on the order, with the loopback provider and the certificate written in the folder; the
+/// process cannot outlive the test. The connection is closed meanwhile: the embedded engine is the child's alone.
+void IniciaEmissor(QProcess& emissor, InstalacaoDeTeste& teste, int ordem)
+{
+    teste.db.Close();
+    emissor.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    emissor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    emissor.start(QCoreApplication::applicationDirPath() + "/emissor_de_nfse",
+                  {teste.instalacao.Pasta(), QString::number(ordem), teste.pasta.Caminho("ini"),
+                   teste.pasta.Caminho("empresa.pfx"), PedidoDeCertificado().Senha,
+                   AutoridadeDeTeste::Padrao().ArquivoCA()});
+    ASSERT_TRUE(emissor.waitForStarted(-1)) << emissor.errorString().toStdString();
+}
+
+/// The files of NFS-e 123 under `pasta`, which the component names by the note's number.
+QStringList NotasSalvas(const QString& pasta)
+{
+    QStringList notas;
+    for (QDirIterator it(pasta, {"123*-nfse.xml"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        notas << it.next();
+    return notas;
+}
+
+TEST_F(NFSeDaOS, AKillBetweenTheProvidersAnswerAndTheOrdersSaveLeavesOneNoteAndTheOrderItsKey)
+{
+    LancaOrdem();
+    operador.FechaJanela();
+    const int ordem = db.Scalar("select id from ord_servico").Int();
+    provedor.Usar(nfse.Configuracoes, "Fiorilli", ProvedorDeExemplo("Fiorilli"));
+    pasta.Gravar("empresa.pfx", AutoridadeDeTeste::Padrao().EmitirPfx());
+    QByteArray emitida;
+    sefaz.ResponderSempreCom([&](const PedidoHttp& pedido) {
+        if (!pedido.Corpo.contains("GerarNfseEnvio"))
+            return RespostaRoteirizada{NotaDoRps(emitida)};
+        emitida = NFSeDaGeracao(pedido.Corpo);
+        return RespostaRoteirizada{emitida};
+    });
+    // The save that would store the key never ends, so that the kill falls after the provider's answer and its
+    // file, and before the order holds the key, whatever the timing.
+    Isql("set term ^;\ncreate trigger sem_fim for ord_servico before update as begin\n"
+         "while (new.chave_nfse is not null) do begin end\nend^\nset term ;^");
+
+    QProcess primeiro;
+    IniciaEmissor(primeiro, *this, ordem);
+    // The component writes the note's file whole, under its final name, after the provider's answer and before the
+    // order's save.
+    while (NotasSalvas(instalacao.Pasta()).isEmpty())
+        ASSERT_FALSE(primeiro.waitForFinished(10)) << "the issue ended: " << primeiro.readAll().toStdString();
+    ASSERT_NE(primeiro.processId(), 0);
+    primeiro.kill();
+    ASSERT_TRUE(primeiro.waitForFinished(-1));
+    EXPECT_EQ(primeiro.exitStatus(), QProcess::CrashExit);
+
+    EXPECT_EQ(Isql("drop trigger sem_fim;\ncommit;\nselect chave_nfse, rps_nfse from ord_servico;"),
+              "CHAVE_NFSE <null>\nRPS_NFSE 501");
+    QProcess segundo;
+    IniciaEmissor(segundo, *this, ordem);
+    ASSERT_TRUE(segundo.waitForFinished(-1));
+    EXPECT_EQ(segundo.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(segundo.readAllStandardOutput()).trimmed(),
+              "A NFS-e do RPS 501 desta OS já tinha sido emitida, mas a OS não a guardara. Ela foi guardada agora, e "
+              "nenhuma outra foi emitida.");
+    // Found in its file: the provider was asked nothing more.
+    EXPECT_EQ(Geracoes(), 1);
+    EXPECT_EQ(sefaz.Pedidos().size(), 1u);
+    EXPECT_EQ(NotasSalvas(instalacao.Pasta()).size(), 1);
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse from ord_servico;"), "CHAVE_NFSE nfse123\nRPS_NFSE <null>");
 }
 
 TEST_F(NFSeDaOS, ANoteWhoseAnswerWasLostIsAskedOfTheProviderAndAnRpsWithoutOneGoesOutAgain)
