@@ -62,10 +62,15 @@ protected:
 
     static void EsperaAbrir(const QProcess& programa, const QString& banco)
     {
+        // Seen once is enough: a tool that makes the database closes it and opens it again meanwhile.
         constexpr int tentativas = 300;
-        for (int tentativa = 0; tentativa < tentativas && !Abriu(programa.processId(), banco); ++tentativa)
-            QThread::msleep(100);
-        ASSERT_TRUE(Abriu(programa.processId(), banco)) << "the program never opened its database";
+        bool abriu = false;
+        for (int tentativa = 0; tentativa < tentativas && !abriu; ++tentativa) {
+            abriu = Abriu(programa.processId(), banco);
+            if (!abriu)
+                QThread::msleep(100);
+        }
+        ASSERT_TRUE(abriu) << "the program never opened its database";
     }
 
     const PastaTemporaria execucao;

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace velvora::test {
 namespace {
@@ -280,7 +281,12 @@ TEST_F(NFSeDaOS, ANoteIssuedButNotKeptIsFoundAgainAndNeverIssuedTwice)
 void IniciaEmissor(QProcess& emissor, InstalacaoDeTeste& teste, int ordem)
 {
     teste.db.Close();
-    emissor.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    // A group of its own: a signal that some other process sends to its whole group, the test runner's, never
+    // reaches this program, nor does one that this program sends to its own.
+    emissor.setChildProcessModifier([] {
+        setsid();
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
     emissor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     emissor.start(QCoreApplication::applicationDirPath() + "/emissor_de_nfse",
                   {teste.instalacao.Pasta(), QString::number(ordem), teste.pasta.Caminho("ini"),
