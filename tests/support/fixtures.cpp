@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 void PrintTo(const QString& texto, std::ostream* saida)
 {
     *saida << '"' << texto << '"';
@@ -109,6 +113,20 @@ QString DadoCompartilhado(const QString& relativo)
 QString DoProjeto(const QString& relativo)
 {
     return QDir::cleanPath(JuntarCaminho(VELVORA_SOURCE_DIR, relativo));
+}
+
+void IniciaFilho(QProcess& processo, const QString& programa, const QStringList& argumentos)
+{
+    // A group of its own: a signal that some other process sends to its whole group, the test runner's, never
+    // reaches this program, nor does one that this program sends to its own.
+    processo.setChildProcessModifier([] {
+        setsid();
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+    processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    processo.start(programa, argumentos);
+    if (!processo.waitForStarted(-1))
+        throw Erro("Could not start " + programa + ": " + processo.errorString());
 }
 
 } // namespace velvora::test

@@ -18,6 +18,8 @@ void PrintTo(QDate data, std::ostream* saida);
 void PrintTo(const QDateTime& momento, std::ostream* saida);
 std::ostream& operator<<(std::ostream& saida, const QString& texto);
 
+class QProcess;
+
 namespace velvora {
 void PrintTo(Currency valor, std::ostream* saida);
 }
@@ -92,6 +94,9 @@ QString DadoCompartilhado(const QString& relativo);
 /// A path under this checkout's own tree ("docs/nfse"). Not `__FILE__`: a compiler cache may give an object built in
 /// another checkout, whose `__FILE__` names that one.
 QString DoProjeto(const QString& relativo);
+
+/// Starts a process that cannot outlive the test, however that ends, and forwards what it writes to standard error.
+void IniciaFilho(QProcess& processo, const QString& programa, const QStringList& argumentos = {});
 
 /// The message of the `Tipo` that `acao` throws. Throwing nothing fails the test.
 template <typename Tipo = Erro>

@@ -5,24 +5,8 @@
 #include <QCoreApplication>
 
 #include <csignal>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 namespace velvora::test {
-
-void IniciaFilho(QProcess& processo, const QString& programa, const QStringList& argumentos)
-{
-    // A group of its own: a signal that some other process sends to its whole group, the test runner's, never
-    // reaches this program, nor does one that this program sends to its own.
-    processo.setChildProcessModifier([] {
-        setsid();
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-    });
-    processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    processo.start(programa, argumentos);
-    if (!processo.waitForStarted(-1))
-        throw Erro("Could not start " + programa + ": " + processo.errorString());
-}
 
 Estacao::Estacao(const QString& instalacao, unsigned semente)
 {

@@ -1,12 +1,11 @@
 // One running estacao_de_teste (see estacao/main.cpp), as the test sees it.
 #pragma once
 
+#include "support/fixtures.h"
+
 #include <QProcess>
 
 namespace velvora::test {
-
-// Starts a process that cannot outlive the test, however that ends.
-void IniciaFilho(QProcess& processo, const QString& programa, const QStringList& argumentos = {});
 
 struct Resposta {
     bool Ok() const { return linha.startsWith("ok "); }

@@ -59,14 +59,7 @@ protected:
         escritor.GerarXml();
         const dfe::Certificado certificado =
             dfe::Certificado::Abrir(test::AutoridadeDeTeste::Padrao().EmitirPfx(), test::PedidoDeCertificado().Senha);
-        cte::TProcCTe protocolo{.tpAmb = dfe::taHomologacao,
-                                .verAplic = "SP-CTe-2024",
-                                .chCTe = cte.infCTe.Chave(),
-                                .dhRecbto = QDateTime(QDate(2024, 3, 15), QTime(10, 31, 5)),
-                                .nProt = "135240000012345",
-                                .digVal = "ZGlnZXN0",
-                                .cStat = 100,
-                                .xMotivo = "Autorizado o uso do CT-e"};
+        cte::TProcCTe protocolo = test::ProtocoloDeExemplo(cte.infCTe.Chave());
         protocolo.XML_CTe = dfe::AssinarXml(escritor.Gerador.ArquivoFormatoXML, {"CTe", "infCte"}, certificado);
         protocolo.XML_prot = protocolo.Protocolo(cte.infCTe.VersaoStr());
         return protocolo.GerarXML().value_or(QByteArray());

@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace velvora::test {
@@ -281,18 +280,10 @@ TEST_F(NFSeDaOS, ANoteIssuedButNotKeptIsFoundAgainAndNeverIssuedTwice)
 void IniciaEmissor(QProcess& emissor, InstalacaoDeTeste& teste, int ordem)
 {
     teste.db.Close();
-    // A group of its own: a signal that some other process sends to its whole group, the test runner's, never
-    // reaches this program, nor does one that this program sends to its own.
-    emissor.setChildProcessModifier([] {
-        setsid();
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-    });
-    emissor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    emissor.start(QCoreApplication::applicationDirPath() + "/emissor_de_nfse",
-                  {teste.instalacao.Pasta(), QString::number(ordem), teste.pasta.Caminho("ini"),
-                   teste.pasta.Caminho("empresa.pfx"), PedidoDeCertificado().Senha,
-                   AutoridadeDeTeste::Padrao().ArquivoCA()});
-    ASSERT_TRUE(emissor.waitForStarted(-1)) << emissor.errorString().toStdString();
+    IniciaFilho(emissor, QCoreApplication::applicationDirPath() + "/emissor_de_nfse",
+                {teste.instalacao.Pasta(), QString::number(ordem), teste.pasta.Caminho("ini"),
+                 teste.pasta.Caminho("empresa.pfx"), PedidoDeCertificado().Senha,
+                 AutoridadeDeTeste::Padrao().ArquivoCA()});
 }
 
 /// The files of NFS-e 123 under `pasta`, which the component names by the note's number.
