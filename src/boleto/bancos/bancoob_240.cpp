@@ -94,7 +94,7 @@ void TVEVaBancoob::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa&
     if (titulo.Carteira().isEmpty())
         throw ErroDeBoleto("Carteira Inválida.\r\n");
     const TVEVaCedente& cedente = Cedente();
-    const QString movimento = CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01");
+    const QLatin1StringView movimento(CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"));
 
     Registro segmentoP = remessa.Segmento("P", movimento);
     segmentoP.Literal(18, "0")

@@ -82,7 +82,7 @@ void TVEVaBanrisul::GerarRegistroHeader240(Remessa& remessa) const
 
 void TVEVaBanrisul::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa& remessa) const
 {
-    const QString movimento = CodigoDe(movimentos, titulo.OcorrenciaOriginal.Tipo, "01");
+    const QLatin1StringView movimento(CodigoDe(movimentos, titulo.OcorrenciaOriginal.Tipo, "01"));
     const bool juros = titulo.DataMoraJuros.isValid();
     const QString protesto = DiasAposVencimento(titulo, titulo.DataProtesto, "protesto");
     const QString baixa = titulo.Instrucao1.trimmed().isEmpty() ? "1" : titulo.Instrucao1;

@@ -62,7 +62,7 @@ void TVEVaBancoBic::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
         throw ErroDeBoleto("Carteira Inválida.");
     const bool semNumero = cedente.ResponEmissao != tbCliEmite && titulo.NossoNumero().isEmpty();
     const QString numero = titulo.NossoNumero() + (semNumero ? "0" : CalcularDigitoVerificadorArquivo(titulo));
-    const QString movimento = CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01");
+    const QLatin1StringView movimento(CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01"));
     const QString desconto =
         titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy") : "000000";
     const QString avalista = SomenteNumeros(sacado.SacadoAvalista.CNPJCPF);

@@ -25,7 +25,7 @@ QString AgenciaComDigito(const TVEVaCedente& cedente, int largura)
     return AjustarZeros(cedente.Agencia() + cedente.AgenciaDigito, largura);
 }
 
-QString Instrucao(const TVEVaTitulo& titulo, const QString& movimento)
+QString Instrucao(const TVEVaTitulo& titulo, QLatin1StringView movimento)
 {
     if (titulo.DataProtesto.isValid() && titulo.DataProtesto > titulo.Vencimento)
         return "06";
@@ -67,7 +67,7 @@ void TVEVaBancoBradescoSICOOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
     const TVEVaSacadoAvalista& avalista = sacado.SacadoAvalista;
-    const QString movimento = CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01");
+    const QLatin1StringView movimento(CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01"));
     const QString desconto =
         titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy") : "000000";
     const QString instrucao = Instrucao(titulo, movimento);

@@ -192,7 +192,7 @@ QString TVEVaBancoBrasil::NossoNumero240(const TVEVaTitulo& titulo) const
 
 void TVEVaBancoBrasil::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa& remessa) const
 {
-    const QString movimento = CodigoDe(movimentos, titulo.OcorrenciaOriginal.Tipo, "01");
+    const QLatin1StringView movimento(CodigoDe(movimentos, titulo.OcorrenciaOriginal.Tipo, "01"));
     const TVEVaSacado& sacado = titulo.Sacado;
     const SacadoDoSegmentoQ formato{.tipoDoSacado = sacado.Pessoa == pJuridica ? "2" : "1",
                                     .tipoDoAvalista = TipoDoAvalista(sacado.SacadoAvalista)};

@@ -156,7 +156,7 @@ void TVEVaCaixaEconomica::GerarRegistroHeader240(Remessa& remessa) const
 
 void TVEVaCaixaEconomica::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa& remessa) const
 {
-    const QString movimento = CodigoDe(movimentos, titulo.OcorrenciaOriginal.Tipo, "01");
+    const QLatin1StringView movimento(CodigoDe(movimentos, titulo.OcorrenciaOriginal.Tipo, "01"));
     const bool semNumero = titulo.NossoNumero().count('0') == titulo.NossoNumero().size();
     const QString nossoNumero = semNumero ? QString() : NossoNumeroComposto(titulo);
     const TVEVaSacado& sacado = titulo.Sacado;

@@ -90,7 +90,7 @@ void TVEVaCaixaEconomicaSICOB::GerarRegistroHeader240(Remessa& remessa) const
 void TVEVaCaixaEconomicaSICOB::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa& remessa) const
 {
     const TVEVaCedente& cedente = Cedente();
-    const QString movimento = CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01");
+    const QLatin1StringView movimento(CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"));
     const bool baixa = titulo.DataBaixa.isValid() && titulo.DataBaixa > titulo.Vencimento;
     const bool multa = titulo.PercentualMulta > 0;
 

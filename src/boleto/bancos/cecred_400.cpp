@@ -78,7 +78,7 @@ struct Instrucao {
     QString codigo, dias;
 };
 
-Instrucao InstrucaoDe(const TVEVaTitulo& titulo, const QString& movimento)
+Instrucao InstrucaoDe(const TVEVaTitulo& titulo, QLatin1StringView movimento)
 {
     if ((movimento == "01" || movimento == "09") && titulo.DataProtesto.isValid() &&
         titulo.DataProtesto > titulo.Vencimento) {
@@ -106,7 +106,7 @@ void TVEVaBancoCecred::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
 {
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
-    const QString movimento = CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01");
+    const QLatin1StringView movimento(CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"));
     const Instrucao instrucao = InstrucaoDe(titulo, movimento);
     Registro detalhe(400);
     detalhe.Literal(1, "7")

@@ -62,7 +62,7 @@ QString DataDoDesconto(const TVEVaTitulo& titulo)
 
 // Positions 206-218: the abatement of a command that grants or cancels one, else what the first instruction
 // asks of the fine. A fine without a start of its own starts on the due date.
-void EscreverSegundaInstrucao(Registro& detalhe, const TVEVaTitulo& titulo, const QString& movimento)
+void EscreverSegundaInstrucao(Registro& detalhe, const TVEVaTitulo& titulo, QLatin1StringView movimento)
 {
     const QString instrucao = titulo.Instrucao1.trimmed();
     const bool multa = titulo.PercentualMulta > 0;
@@ -102,7 +102,7 @@ void TVEVaBancoHSBC::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
                               .arg(titulo.Carteira()));
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
-    const QString movimento = CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01");
+    const QLatin1StringView movimento(CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01"));
     const QString desconto = DataDoDesconto(titulo);
     Registro detalhe(400);
     detalhe.Literal(1, "102").Digitos(4, 17, cedente.CNPJCPF());

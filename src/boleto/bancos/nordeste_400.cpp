@@ -175,7 +175,7 @@ void TVEVaBancoNordeste::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
 {
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
-    const QString movimento = CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01");
+    const QLatin1StringView movimento(CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01"));
     const QString desconto =
         titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy") : "000000";
     Registro detalhe(400);

@@ -148,7 +148,7 @@ void TVEVaBancoSantander::GerarRegistroHeader240(Remessa& remessa) const
 void TVEVaBancoSantander::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa& remessa) const
 {
     const TVEVaCedente& cedente = Cedente();
-    const QString movimento = CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01");
+    const QLatin1StringView movimento(CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"));
     const QString agencia = SomenteNumeros(cedente.Agencia()) + cedente.AgenciaDigito;
     const QString conta = SomenteNumeros(cedente.Conta()).right(9) + SomenteNumeros(cedente.ContaDigito);
     const QString cobranca = CodigoDe(cobrancas, titulo.CaracTitulo);

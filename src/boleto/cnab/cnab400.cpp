@@ -19,7 +19,7 @@ Registro CabecalhoDeRemessa400(const TVEVaBancoClass& banco, const Remessa& reme
         .Data(95, 100, remessa.GeradaEm.date());
 }
 
-Registro& EscreverValores400(Registro& detalhe, const TVEVaTitulo& titulo, const QString& dataDoDesconto)
+Registro& EscreverValores400(Registro& detalhe, const TVEVaTitulo& titulo, QAnyStringView dataDoDesconto)
 {
     return detalhe.Valor(161, 173, titulo.ValorMoraJuros, "juros de mora")
         .Exato(174, 179, dataDoDesconto, "data do desconto")

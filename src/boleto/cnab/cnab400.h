@@ -23,11 +23,11 @@ Registro CabecalhoDeRemessa400(const TVEVaBancoClass& banco, const Remessa& reme
 
 /// A detail's amounts, 161 to 218: interest (161-173), the discount's limit date as the bank writes it
 /// (174-179) and its amount (180-192), IOF (193-205) and abatement (206-218).
-Registro& EscreverValores400(Registro& detalhe, const TVEVaTitulo& titulo, const QString& dataDoDesconto);
+Registro& EscreverValores400(Registro& detalhe, const TVEVaTitulo& titulo, QAnyStringView dataDoDesconto);
 
 /// How a bank's detail names its payer, 219 to 314.
 struct SacadoDoDetalhe400 {
-    QString tipo;           ///< 219-220
+    QAnyStringView tipo;    ///< 219-220
     int larguraDoNome = 40; ///< from 235
     QString endereco;       ///< 275-314
 };

@@ -176,6 +176,9 @@ std::array<char, 256> TabelaDeMaiusculas()
 
 QString TextoLimpo(const QString& texto)
 {
+    // Printable ASCII, as most names and addresses are, is clean as it stands.
+    if (std::all_of(texto.begin(), texto.end(), [](QChar letra) { return letra >= u' ' && letra <= u'~'; }))
+        return texto;
     QString limpo = TirarAcentos(texto);
     for (QChar& letra : limpo) {
         if (letra.unicode() < 32 || letra.unicode() > 126)

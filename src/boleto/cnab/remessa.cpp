@@ -34,7 +34,7 @@ void Remessa::AdicionarNumerado(Registro registro)
     Adicionar(registro.Numero(395, 400, registros_ + 1, "sequencial do registro"));
 }
 
-Registro Remessa::Segmento(const char* letra, const QString& movimento) const
+Registro Remessa::Segmento(const char* letra, QAnyStringView movimento) const
 {
     constexpr int cabecalhos = 2; // of the file and of the batch
     return Registro(240)

@@ -30,7 +30,7 @@ public:
     int Registros() const { return registros_; }
 
     /// CNAB 240, one batch to a file: a detail record filled up to its movement code (1-17).
-    Registro Segmento(const char* letra, const QString& movimento) const;
+    Registro Segmento(const char* letra, QAnyStringView movimento) const;
 
     void Concluir();
 
