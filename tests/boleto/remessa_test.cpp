@@ -1,4 +1,6 @@
+#include "boleto/cedente.h"
 #include "boleto/cnab/registro.h"
+#include "boleto/cnab/remessa.h"
 #include "support/boleto/cobranca.h"
 
 #include <QDir>
@@ -228,6 +230,36 @@ TEST_F(RemessaDoBrasil, NewNamesNeverHitAnExistingFile)
     cobranca.NomeArqRemessa = cobranca.NomeDeRemessaLivre();
     EXPECT_EQ(cobranca.GerarRemessa(3), pasta.Caminho("remessas/15032024103000.TXT"));
     EXPECT_EQ(cobranca.NomeDeRemessaLivre(), "15032024103001.TXT");
+}
+
+int contasFeitas = 0;
+
+QString ContaContada(const TVEVaCedente& cedente)
+{
+    ++contasFeitas;
+    return cedente.Conta();
+}
+
+QString AgenciaDoCedente(const TVEVaCedente& cedente)
+{
+    return cedente.Agencia();
+}
+
+TEST_F(RemessaDoBrasil, WhatABankMakesOfTheIssuerIsMadeOnceAFileAndAgainForTheNext)
+{
+    contasFeitas = 0;
+    TVEVaCedente& cedente = cobranca.Cedente;
+    {
+        const Remessa remessa(pasta.Caminho("primeira.rem"), c400, "001", 1, relogio.Agora());
+        EXPECT_EQ(remessa.UmaVez<ContaContada>(cedente), "000000067890");
+        EXPECT_EQ(remessa.UmaVez<AgenciaDoCedente>(cedente), "0345");
+        EXPECT_EQ(remessa.UmaVez<ContaContada>(cedente), "000000067890");
+        EXPECT_EQ(contasFeitas, 1);
+    }
+    cedente.SetConta("12345");
+    const Remessa seguinte(pasta.Caminho("seguinte.rem"), c400, "001", 2, relogio.Agora());
+    EXPECT_EQ(seguinte.UmaVez<ContaContada>(cedente), "000000012345");
+    EXPECT_EQ(contasFeitas, 2);
 }
 
 TEST(TextosLimpos, DropAccentsAndBlanksWhatIsNotPrintable)

@@ -50,6 +50,16 @@ QString CodigoDeEspecie(const QString& especie)
     return codigo.isEmpty() ? especie : codigo;
 }
 
+QString CnpjEmDigitos(const TVEVaCedente& cedente)
+{
+    return SomenteNumeros(cedente.CNPJCPF());
+}
+
+QString ContaComDigito(const TVEVaCedente& cedente)
+{
+    return cedente.Conta() + cedente.ContaDigito;
+}
+
 } // namespace
 
 void TVEVaBancoob::GerarRegistroHeader400(Remessa& remessa) const
@@ -73,7 +83,7 @@ void TVEVaBancoob::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa&
         throw ErroDeBoleto("Carteira Inválida.\r\n");
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
-    const QString emissao = cedente.ResponEmissao == tbCliEmite ? "2" : "1";
+    const char* const emissao = cedente.ResponEmissao == tbCliEmite ? "2" : "1";
     const QString especie = titulo.EspecieDoc.trimmed();
     QString mensagem;
     for (const QString& linha : titulo.Mensagem)
@@ -82,10 +92,10 @@ void TVEVaBancoob::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa&
     Registro detalhe(400);
     detalhe.Literal(1, "1")
         .Literal(2, cedente.TipoInscricao == pFisica ? "01" : "02")
-        .ADireita(4, 17, SomenteNumeros(cedente.CNPJCPF()))
+        .ADireita(4, 17, remessa.UmaVez<CnpjEmDigitos>(cedente))
         .Digitos(18, 21, cedente.Agencia())
         .ComZeros(22, 22, cedente.AgenciaDigito)
-        .Digitos(23, 31, cedente.Conta() + cedente.ContaDigito)
+        .Digitos(23, 31, remessa.UmaVez<ContaComDigito>(cedente))
         .Zeros(32, 37)
         .Texto(38, 62, titulo.SeuNumero.trimmed())
         .ComZeros(63, 74, NossoNumeroComDigito(titulo))

@@ -91,7 +91,7 @@ void TVEVaBancoBanestes::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
     detalhe.Literal(1, "1")
         .Literal(2, cedente.TipoInscricao == pFisica ? "01" : "02")
         .Digitos(4, 17, cedente.CNPJCPF())
-        .ComZeros(18, 28, Conta(cedente))
+        .ComZeros(18, 28, remessa.UmaVez<Conta>(cedente))
         .Texto(38, 62, titulo.SeuNumero)
         .Exato(63, 72, titulo.NossoNumero().left(8) + CalcularDigitoVerificador(titulo), "nosso número")
         .Literal(73, titulo.PercentualMulta > 0 ? "1" : "0")
@@ -112,8 +112,8 @@ void TVEVaBancoBanestes::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
         .Exato(157, 160, Instrucoes(titulo), "instruções")
         .Literal(161, titulo.ValorMoraJuros > 0 ? "0" : "9")
         .Valor(162, 173, titulo.ValorMoraJuros, "juros de mora")
-        .Literal(174,
-                 titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy") : "000000")
+        .Literal(174, titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
+                                                               : QStringLiteral("000000"))
         .Valor(180, 192, titulo.ValorDesconto, "desconto")
         .Valor(193, 205, titulo.ValorIOF, "IOF")
         .Valor(206, 218, titulo.ValorAbatimento, "abatimento");

@@ -94,7 +94,7 @@ void TVEVaBanrisul::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
     const QString mora = titulo.CodigoMora().trimmed().isEmpty() ? "0" : titulo.CodigoMora().trimmed();
     Registro detalhe(400);
     detalhe.Literal(1, "1")
-        .Exato(18, 30, Beneficiario(cedente), "agência e código do cedente")
+        .Exato(18, 30, remessa.UmaVez<Beneficiario>(cedente), "agência e código do cedente")
         .Literal(63, numero.leftJustified(8, '0') + CalculaDigitosChaveASBACE(numero))
         .Literal(108, CodigoDe(carteiras, titulo.CaracTitulo, "1"))
         .Literal(109, CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"))

@@ -23,13 +23,13 @@ QString CodigoDeTransmissao(const TVEVaCedente& cedente)
 }
 
 // Positions 1 to 70, the same in both records of a title.
-Registro RegistroDoTitulo(const char* tipo, const TVEVaCedente& cedente, const QString& numero)
+Registro RegistroDoTitulo(const char* tipo, const TVEVaCedente& cedente, const QString& numero, const Remessa& remessa)
 {
     Registro registro(400);
     registro.Literal(1, tipo)
         .Texto(2, 3, CodigoDe(pessoas, cedente.TipoInscricao))
         .Digitos(4, 18, cedente.CNPJCPF())
-        .Literal(19, CodigoDeTransmissao(cedente))
+        .Literal(19, remessa.UmaVez<CodigoDeTransmissao>(cedente))
         .Literal(63, "0")
         .Texto(64, 70, numero);
     return registro;
@@ -63,11 +63,11 @@ void TVEVaBancoBic::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
     const bool semNumero = cedente.ResponEmissao != tbCliEmite && titulo.NossoNumero().isEmpty();
     const QString numero = titulo.NossoNumero() + (semNumero ? "0" : CalcularDigitoVerificadorArquivo(titulo));
     const QLatin1StringView movimento(CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01"));
-    const QString desconto =
-        titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy") : "000000";
+    const QString desconto = titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
+                                                                      : QStringLiteral("000000");
     const QString avalista = SomenteNumeros(sacado.SacadoAvalista.CNPJCPF);
 
-    Registro detalhe = RegistroDoTitulo("1", cedente, numero);
+    Registro detalhe = RegistroDoTitulo("1", cedente, numero, remessa);
     detalhe.Literal(108, "4")
         .Literal(109, movimento)
         .Texto(111, 120, titulo.SeuNumero)
@@ -99,7 +99,7 @@ void TVEVaBancoBic::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
     EscreverValores400(detalhe, titulo, desconto);
     remessa.AdicionarNumerado(detalhe.EmMaiusculas());
 
-    Registro avalistas = RegistroDoTitulo("2", cedente, numero);
+    Registro avalistas = RegistroDoTitulo("2", cedente, numero, remessa);
     avalistas.Texto(108, 147, sacado.NomeSacado)
         .Texto(148, 149,
                avalista.isEmpty()                 ? ""

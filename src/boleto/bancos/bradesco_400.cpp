@@ -41,11 +41,22 @@ constexpr Codificado<TVEVaPessoa> pessoas[] = {{pFisica, "01"}, {pJuridica, "02"
 // Occurrences whose first reason is noted even when it is zero.
 
 // Portfolio, agency, account and its digit: the detail and the message record both identify the account so.
-Registro& IdentificarConta(Registro& registro, int de, const TVEVaCedente& cedente, const TVEVaTitulo& titulo)
+qint64 NumeroDaAgencia(const TVEVaCedente& cedente)
+{
+    return LerInteiro(SomenteNumeros(cedente.Agencia())).value_or(0);
+}
+
+qint64 NumeroDaConta(const TVEVaCedente& cedente)
+{
+    return LerInteiro(SomenteNumeros(cedente.Conta())).value_or(0);
+}
+
+Registro& IdentificarConta(Registro& registro, int de, const TVEVaCedente& cedente, const TVEVaTitulo& titulo,
+                           const Remessa& remessa)
 {
     return registro.Numero(de, de + 2, LerInteiro(titulo.Carteira().trimmed()).value_or(0), "carteira")
-        .Numero(de + 3, de + 7, LerInteiro(SomenteNumeros(cedente.Agencia())).value_or(0), "agência")
-        .Numero(de + 8, de + 14, LerInteiro(SomenteNumeros(cedente.Conta())).value_or(0), "conta")
+        .Numero(de + 3, de + 7, remessa.UmaVez<NumeroDaAgencia>(cedente), "agência")
+        .Numero(de + 8, de + 14, remessa.UmaVez<NumeroDaConta>(cedente), "conta")
         .Texto(de + 15, de + 15, cedente.ContaDigito);
 }
 
@@ -64,7 +75,8 @@ QString Instrucoes(const TVEVaTitulo& titulo, const QString& ocorrencia)
 
 QString DataDoDesconto(const TVEVaTitulo& titulo)
 {
-    return titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy") : "000000";
+    return titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
+                                                    : QStringLiteral("000000");
 }
 
 QString Endereco(const TVEVaSacado& sacado)
@@ -73,13 +85,14 @@ QString Endereco(const TVEVaSacado& sacado)
 }
 
 // Lines 2 to 5 of the message, after the detail.
-Registro RegistroDeMensagem(const TVEVaTitulo& titulo, const TVEVaCedente& cedente, const QString& digito)
+Registro RegistroDeMensagem(const TVEVaTitulo& titulo, const TVEVaCedente& cedente, const QString& digito,
+                            const Remessa& remessa)
 {
     Registro registro(400);
     registro.Literal(1, "2");
     for (int linha = 1; linha <= 4; ++linha)
         registro.Texto(2 + (linha - 1) * 80, 1 + linha * 80, titulo.Mensagem.value(linha));
-    IdentificarConta(registro, 367, cedente, titulo);
+    IdentificarConta(registro, 367, cedente, titulo, remessa);
     return registro.Exato(383, 393, titulo.NossoNumero(), "nosso número").Texto(394, 394, digito).EmMaiusculas();
 }
 
@@ -111,7 +124,7 @@ void TVEVaBancoBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
 
     Registro detalhe(400);
     detalhe.Literal(1, "1").Zeros(2, 21);
-    IdentificarConta(detalhe, 22, cedente, titulo)
+    IdentificarConta(detalhe, 22, cedente, titulo, remessa)
         .Texto(38, 62, titulo.SeuNumero)
         .Zeros(63, 65)
         .Literal(66, titulo.PercentualMulta > 0 ? "2" : "0")
@@ -137,7 +150,7 @@ void TVEVaBancoBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
         .Texto(335, 394, titulo.Mensagem.value(0));
     remessa.AdicionarNumerado(detalhe.EmMaiusculas());
     if (titulo.Mensagem.size() >= 2)
-        remessa.AdicionarNumerado(RegistroDeMensagem(titulo, cedente, digito));
+        remessa.AdicionarNumerado(RegistroDeMensagem(titulo, cedente, digito, remessa));
 }
 
 void TVEVaBancoBradesco::LerRetorno400(Retorno& retorno) const

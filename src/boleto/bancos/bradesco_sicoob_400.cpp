@@ -20,6 +20,11 @@ constexpr Codificado<TVEVaPessoa> pessoas[] = {{pFisica, "01"}, {pJuridica, "02"
 
 constexpr int linhasDaMensagem = 80;
 
+QString CodigoEmSete(const TVEVaCedente& cedente)
+{
+    return AjustarZeros(cedente.CodigoCedente, 7);
+}
+
 QString AgenciaComDigito(const TVEVaCedente& cedente, int largura)
 {
     return AjustarZeros(cedente.Agencia() + cedente.AgenciaDigito, largura);
@@ -68,14 +73,14 @@ void TVEVaBancoBradescoSICOOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
     const TVEVaSacado& sacado = titulo.Sacado;
     const TVEVaSacadoAvalista& avalista = sacado.SacadoAvalista;
     const QLatin1StringView movimento(CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01"));
-    const QString desconto =
-        titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy") : "000000";
+    const QString desconto = titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
+                                                                      : QStringLiteral("000000");
     const QString instrucao = Instrucao(titulo, movimento);
     Registro detalhe(400);
     detalhe.Literal(1, "1")
         .Zeros(2, 20)
-        .Literal(21, AgenciaComDigito(cedente, 10))
-        .Literal(31, AjustarZeros(cedente.CodigoCedente, 7))
+        .Literal(21, remessa.UmaVez<[](const TVEVaCedente& de) { return AgenciaComDigito(de, 10); }>(cedente))
+        .Literal(31, remessa.UmaVez<CodigoEmSete>(cedente))
         .Texto(38, 62, titulo.SeuNumero)
         .Zeros(63, 70)
         .Exato(71, 81, MontarNossoNumeroBase(titulo), "nosso número")

@@ -59,7 +59,7 @@ void TVEVaBancoBRB::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
     const bool desconto = titulo.ValorDesconto > 0;
     Registro detalhe(400);
     detalhe.Literal(1, "01")
-        .Literal(3, Conta(cedente))
+        .Literal(3, remessa.UmaVez<Conta>(cedente))
         .Texto(13, 26, SomenteNumeros(sacado.CNPJCPF))
         .Texto(27, 61, sacado.NomeSacado)
         .Texto(62, 96, {sacado.Logradouro, u", ", sacado.Numero, u" ", sacado.Complemento})

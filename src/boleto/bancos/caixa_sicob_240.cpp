@@ -53,6 +53,11 @@ QString CodigoEmDoze(const TVEVaCedente& cedente)
     return cedente.CodigoCedente.right(8);
 }
 
+QString AgenciaEmDigitos(const TVEVaCedente& cedente)
+{
+    return SomenteNumeros(cedente.Agencia());
+}
+
 } // namespace
 
 void TVEVaCaixaEconomicaSICOB::GerarRegistroHeader240(Remessa& remessa) const
@@ -95,9 +100,9 @@ void TVEVaCaixaEconomicaSICOB::GerarRegistroTransacao240(const TVEVaTitulo& titu
     const bool multa = titulo.PercentualMulta > 0;
 
     Registro segmentoP = remessa.Segmento("P", movimento);
-    segmentoP.ComZeros(18, 22, SomenteNumeros(cedente.Agencia()))
+    segmentoP.ComZeros(18, 22, remessa.UmaVez<AgenciaEmDigitos>(cedente))
         .ComZeros(23, 23, cedente.AgenciaDigito)
-        .ComZeros(24, 35, CodigoEmDoze(cedente))
+        .ComZeros(24, 35, remessa.UmaVez<CodigoEmDoze>(cedente))
         .Literal(36, CalcularDVCedente(titulo, false))
         .Literal(37, CalcularDVAgenciaConta(false))
         .ComZeros(47, 57, FormataNossoNumero(titulo) + CalcularDigitoVerificador(titulo))

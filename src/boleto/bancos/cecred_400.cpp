@@ -68,6 +68,11 @@ QString Conta(const TVEVaCedente& cedente)
            AjustarDireita(cedente.ContaDigito, 1);
 }
 
+QString AgenciaEConta(const TVEVaCedente& cedente)
+{
+    return Agencia(cedente) + Conta(cedente);
+}
+
 QString Garantia(const TVEVaTitulo& titulo)
 {
     const qint64 carteira = ParaInteiro(titulo.Carteira().trimmed());
@@ -96,7 +101,7 @@ void TVEVaBancoCecred::GerarRegistroHeader400(Remessa& remessa) const
 {
     const TVEVaCedente& cedente = Cedente();
     Registro registro = CabecalhoDeRemessa400(*this, remessa);
-    registro.Literal(27, Agencia(cedente) + Conta(cedente) + "000000")
+    registro.Literal(27, AgenciaEConta(cedente) + "000000")
         .Numero(101, 107, remessa.Numero, "número da remessa")
         .Numero(130, 136, LerInteiro(SomenteNumeros(cedente.Convenio)).value_or(0), "convênio");
     remessa.AdicionarNumerado(registro.EmMaiusculas());
@@ -112,7 +117,7 @@ void TVEVaBancoCecred::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
     detalhe.Literal(1, "7")
         .Texto(2, 3, CodigoDe(pessoas, cedente.TipoInscricao))
         .Digitos(4, 17, cedente.CNPJCPF())
-        .Literal(18, Agencia(cedente) + Conta(cedente))
+        .Literal(18, remessa.UmaVez<AgenciaEConta>(cedente))
         .Digitos(32, 38, cedente.Convenio)
         .Texto(39, 63, titulo.SeuNumero)
         .Literal(64, MontarNossoNumeroCompleto(titulo) + "0000")

@@ -36,13 +36,14 @@ QString Conta(const TVEVaCedente& cedente)
 }
 
 // Agency, "55", agency and account, as header and detail both carry them.
-void EscreverConta(Registro& registro, int de, const TVEVaCedente& cedente)
+void EscreverConta(Registro& registro, int de, const TVEVaCedente& cedente, const Remessa& remessa)
 {
+    const QString& agencia = remessa.UmaVez<Agencia>(cedente);
     registro.Literal(de, "0")
-        .Literal(de + 1, Agencia(cedente))
+        .Literal(de + 1, agencia)
         .Literal(de + 5, "55")
-        .Literal(de + 7, Agencia(cedente))
-        .Literal(de + 11, Conta(cedente));
+        .Literal(de + 7, agencia)
+        .Literal(de + 11, remessa.UmaVez<Conta>(cedente));
 }
 
 QString CodigoDaEspecie(const QString& especie)
@@ -57,7 +58,8 @@ QString CodigoDaEspecie(const QString& especie)
 
 QString DataDoDesconto(const TVEVaTitulo& titulo)
 {
-    return titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy") : "000000";
+    return titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
+                                                    : QStringLiteral("000000");
 }
 
 // Positions 206-218: the abatement of a command that grants or cancels one, else what the first instruction
@@ -88,7 +90,7 @@ void EscreverSegundaInstrucao(Registro& detalhe, const TVEVaTitulo& titulo, QLat
 void TVEVaBancoHSBC::GerarRegistroHeader400(Remessa& remessa) const
 {
     Registro registro = CabecalhoDeRemessa400(*this, remessa);
-    EscreverConta(registro, 27, Cedente());
+    EscreverConta(registro, 27, Cedente(), remessa);
     registro.Literal(101, "01600BPI").Literal(111, "LANCV08");
     remessa.AdicionarNumerado(registro.EmMaiusculas());
 }
@@ -106,7 +108,7 @@ void TVEVaBancoHSBC::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
     const QString desconto = DataDoDesconto(titulo);
     Registro detalhe(400);
     detalhe.Literal(1, "102").Digitos(4, 17, cedente.CNPJCPF());
-    EscreverConta(detalhe, 18, cedente);
+    EscreverConta(detalhe, 18, cedente, remessa);
     detalhe.Texto(38, 62, titulo.SeuNumero)
         .Exato(63, 73, SomenteNumeros(MontarCampoNossoNumero(titulo)), "nosso número")
         .Literal(74, desconto)

@@ -75,7 +75,7 @@ Registro& IdentificarConta(Registro& registro, int de, const TVEVaCedente& ceden
 
 QString DataSeHouverValor(Currency valor, QDate data)
 {
-    return valor > 0 && data.isValid() ? FormatarData(data, u"ddmmyy") : "000000";
+    return valor > 0 && data.isValid() ? FormatarData(data, u"ddmmyy") : QStringLiteral("000000");
 }
 
 QString EspecieLida(const LinhaDeRetorno& linha)

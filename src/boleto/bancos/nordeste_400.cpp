@@ -131,7 +131,14 @@ QString CodigoDaEspecie(const QString& especie)
     return aparada;
 }
 
-QString CaracterDaCarteira(const TVEVaCedente& cedente)
+// The agency, "00", the account and its digit, 18 to 31 of a detail.
+QString AgenciaEConta(const TVEVaCedente& cedente)
+{
+    return AjustarZeros(SomenteNumeros(cedente.Agencia()), 4) + "00" + Conta(cedente) +
+           AjustarZeros(cedente.ContaDigito, 1);
+}
+
+const char* CaracterDaCarteira(const TVEVaCedente& cedente)
 {
     const bool bancoEmite = cedente.ResponEmissao == tbBancoEmite;
     if (cedente.CaracTitulo == tcSimples)
@@ -141,7 +148,7 @@ QString CaracterDaCarteira(const TVEVaCedente& cedente)
     return "I";
 }
 
-void EscreverInstrucoes(Registro& detalhe, const TVEVaTitulo& titulo, const QString& movimento)
+void EscreverInstrucoes(Registro& detalhe, const TVEVaTitulo& titulo, QLatin1StringView movimento)
 {
     if (titulo.DataProtesto.isValid() && titulo.DataProtesto > titulo.Vencimento)
         detalhe.Literal(157, "06").Numero(159, 160, titulo.Vencimento.daysTo(titulo.DataProtesto), "dias de protesto");
@@ -166,8 +173,7 @@ void TVEVaBancoNordeste::GerarRegistroHeader400(Remessa& remessa) const
 {
     const TVEVaCedente& cedente = Cedente();
     Registro registro = CabecalhoDeRemessa400(*this, remessa);
-    registro.Literal(27, AjustarZeros(SomenteNumeros(cedente.Agencia()), 4) + "00" + Conta(cedente) +
-                             AjustarZeros(cedente.ContaDigito, 1));
+    registro.Literal(27, AgenciaEConta(cedente));
     remessa.AdicionarNumerado(registro.EmMaiusculas());
 }
 
@@ -176,12 +182,11 @@ void TVEVaBancoNordeste::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
     const QLatin1StringView movimento(CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01"));
-    const QString desconto =
-        titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy") : "000000";
+    const QString desconto = titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
+                                                                      : QStringLiteral("000000");
     Registro detalhe(400);
     detalhe.Literal(1, "1")
-        .Literal(18, AjustarZeros(SomenteNumeros(cedente.Agencia()), 4) + "00" + Conta(cedente) +
-                         AjustarZeros(cedente.ContaDigito, 1))
+        .Literal(18, remessa.UmaVez<AgenciaEConta>(cedente))
         .Numero(32, 33, Escalar(titulo.PercentualMulta, 0), "multa")
         .Texto(38, 62, titulo.SeuNumero)
         .Exato(63, 70, titulo.NossoNumero() + CalcularDigitoVerificador(titulo), "nosso número")

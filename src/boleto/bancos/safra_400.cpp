@@ -62,7 +62,8 @@ void TVEVaBancoSafra::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remes
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
     const int instrucao3 = int(LerInteiro(titulo.Instrucao3.trimmed()).value_or(0));
-    const QString desconto = titulo.DataDesconto.isValid() ? FormatarData(titulo.DataDesconto, u"ddmmyy") : "000000";
+    const QString desconto =
+        titulo.DataDesconto.isValid() ? FormatarData(titulo.DataDesconto, u"ddmmyy") : QStringLiteral("000000");
     Registro detalhe(400);
     detalhe.Literal(1, "1")
         .Literal(2, cedente.TipoInscricao == pJuridica ? "02" : "01")

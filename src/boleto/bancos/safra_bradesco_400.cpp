@@ -72,7 +72,8 @@ void TVEVaBancoSafraBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titul
 {
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
-    const QString desconto = titulo.DataDesconto.isValid() ? FormatarData(titulo.DataDesconto, u"ddmmyy") : "000000";
+    const QString desconto =
+        titulo.DataDesconto.isValid() ? FormatarData(titulo.DataDesconto, u"ddmmyy") : QStringLiteral("000000");
     Registro detalhe(400);
     detalhe.Literal(1, "1")
         .Literal(2, CodigoDe(pessoas, cedente.TipoInscricao, "03"))

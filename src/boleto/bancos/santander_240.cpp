@@ -116,6 +116,17 @@ QString LinhasDaMensagem(const TVEVaTitulo& titulo, int de, int ate)
     return linhas;
 }
 
+// The agency and account as the segments carry them, with their digits.
+QString AgenciaDoSegmento(const TVEVaCedente& cedente)
+{
+    return SomenteNumeros(cedente.Agencia()) + cedente.AgenciaDigito;
+}
+
+QString ContaDoSegmento(const TVEVaCedente& cedente)
+{
+    return SomenteNumeros(cedente.Conta()).right(9) + SomenteNumeros(cedente.ContaDigito);
+}
+
 } // namespace
 
 void TVEVaBancoSantander::GerarRegistroHeader240(Remessa& remessa) const
@@ -149,9 +160,9 @@ void TVEVaBancoSantander::GerarRegistroTransacao240(const TVEVaTitulo& titulo, R
 {
     const TVEVaCedente& cedente = Cedente();
     const QLatin1StringView movimento(CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"));
-    const QString agencia = SomenteNumeros(cedente.Agencia()) + cedente.AgenciaDigito;
-    const QString conta = SomenteNumeros(cedente.Conta()).right(9) + SomenteNumeros(cedente.ContaDigito);
-    const QString cobranca = CodigoDe(cobrancas, titulo.CaracTitulo);
+    const QString& agencia = remessa.UmaVez<AgenciaDoSegmento>(cedente);
+    const QString& conta = remessa.UmaVez<ContaDoSegmento>(cedente);
+    const QLatin1StringView cobranca(CodigoDe(cobrancas, titulo.CaracTitulo));
     if (cobranca.isEmpty())
         throw ErroDeCampo("a característica do título não tem código de cobrança no Santander.");
     const QString especie = CodigoDeEspecie(titulo);

@@ -70,7 +70,7 @@ QDate DesdeDoisMil(QDate data)
 QString DataOuZeros(QDate data)
 {
     data = DesdeDoisMil(data);
-    return data.isValid() ? FormatarData(data, u"ddmmyy") : "000000";
+    return data.isValid() ? FormatarData(data, u"ddmmyy") : QStringLiteral("000000");
 }
 
 // Protest is asked with instruction "06" where neither instruction asks it already: in the first when that is

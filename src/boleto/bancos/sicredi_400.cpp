@@ -117,8 +117,8 @@ void TVEVaBancoSicredi::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Rem
         .Literal(149, CodigoDe(especies, titulo.EspecieDoc.trimmed(), "A"))
         .Data(151, 156, titulo.DataDocumento)
         .Valor(161, 173, titulo.ValorMoraJuros, "juros de mora")
-        .Literal(174,
-                 titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy") : "000000")
+        .Literal(174, titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
+                                                               : QStringLiteral("000000"))
         .Valor(180, 192, titulo.ValorDesconto, "desconto")
         .Literal(219, SomenteNumeros(sacado.CNPJCPF).size() < 12 ? "1" : "2")
         .Digitos(221, 234, sacado.CNPJCPF)

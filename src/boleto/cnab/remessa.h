@@ -8,7 +8,15 @@
 
 #include <QDateTime>
 
+#include <any>
+#include <deque>
+#include <functional>
+#include <type_traits>
+
 namespace velvora::boleto {
+
+class TVEVaBancoClass;
+class TVEVaCedente;
 
 class Remessa {
 public:
@@ -32,9 +40,35 @@ public:
     /// CNAB 240, one batch to a file: a detail record filled up to its movement code (1-17).
     Registro Segmento(const char* letra, QAnyStringView movimento) const;
 
+    /// What a bank makes of its issuer, or of itself, for every title (the agency, account or agreement as its
+    /// records carry them): made for the first title and kept for the file, while which neither changes.
+    /// `fazer` takes `de` alone:
+    ///
+    ///     detalhe.Literal(18, remessa.UmaVez<AgenciaEConta>(cedente));
+    template <auto fazer, typename De>
+    const auto& UmaVez(const De& de) const
+    {
+        static_assert(std::is_base_of_v<TVEVaCedente, De> || std::is_base_of_v<TVEVaBancoClass, De>,
+                      "only the issuer and the bank stay the same for the whole file");
+        using Valor = std::decay_t<std::invoke_result_t<decltype(fazer), const De&>>;
+        static const char chave = 0; // one for each `fazer`
+        for (const Feito& feito : feitos_) {
+            if (feito.chave == &chave && feito.de == &de)
+                return *std::any_cast<Valor>(&feito.valor);
+        }
+        return *std::any_cast<Valor>(&feitos_.emplace_back(&chave, &de, std::invoke(fazer, de)).valor);
+    }
+
     void Concluir();
 
 private:
+    struct Feito {
+        const void* chave;
+        const void* de;
+        std::any valor;
+    };
+    mutable std::deque<Feito> feitos_; ///< of UmaVez; a deque, so that what it gave stays where it is
+
     void Gravar(const Registro& registro);
 
     ArquivoEmPartes arquivo_;
