@@ -262,6 +262,20 @@ TEST_F(RemessaDoBrasil, WhatABankMakesOfTheIssuerIsMadeOnceAFileAndAgainForTheNe
     EXPECT_EQ(contasFeitas, 2);
 }
 
+TEST(RegistrosCnab, WriteEveryDayAsTheCalendarHasIt)
+{
+    const auto conferir = [](QDate data) {
+        const Registro registro = Registro(14).Data(1, 8, data).Data(9, 14, data);
+        const QString esperado = data.toString(u"ddMMyyyy") + data.toString(u"ddMMyy");
+        ASSERT_EQ(registro.Bytes(), esperado.toLatin1()) << qPrintable(data.toString(Qt::ISODate));
+    };
+    for (QDate data(1899, 12, 1); data < QDate(2201, 3, 1); data = data.addDays(1))
+        conferir(data);
+    for (const QDate data : {QDate(1, 1, 1), QDate(1, 2, 28), QDate(1, 3, 1), QDate(400, 2, 29), QDate(1600, 2, 29),
+                             QDate(1600, 3, 1), QDate(9999, 12, 31)})
+        conferir(data);
+}
+
 TEST(TextosLimpos, DropAccentsAndBlanksWhatIsNotPrintable)
 {
     EXPECT_EQ(TextoLimpo("Pagável em São João\tÀ vista ©"), "Pagavel em Sao Joao A vista  ");

@@ -12,6 +12,10 @@
 #include <charconv>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace velvora::boleto {
 namespace {
 
@@ -30,6 +34,16 @@ bool SoAscii(const char16_t* letras, qsizetype quantas)
 {
     quint64 todas = 0;
     qsizetype i = 0;
+#if defined(__SSE2__)
+    if (quantas >= 8) {
+        __m128i oito = _mm_setzero_si128();
+        for (; i + 8 <= quantas; i += 8)
+            oito = _mm_or_si128(oito, _mm_loadu_si128(reinterpret_cast<const __m128i*>(letras + i)));
+        const __m128i altos = _mm_and_si128(oito, _mm_set1_epi16(short(0xff80)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(altos, _mm_setzero_si128())) != 0xffff)
+            return false;
+    }
+#endif
     for (; i + 4 <= quantas; i += 4) {
         quint64 quatro;
         std::memcpy(&quatro, letras + i, sizeof quatro);
@@ -44,6 +58,18 @@ bool SoAscii(const char16_t* letras, qsizetype quantas)
 char* AsciiEmBytes(const char16_t* letras, qsizetype quantas, char* destino)
 {
     qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight at a time, where none is below the blank nor DEL. Being ASCII, they compare alike signed.
+    for (; i + 8 <= quantas; i += 8, destino += 8) {
+        const __m128i oito = _mm_loadu_si128(reinterpret_cast<const __m128i*>(letras + i));
+        const __m128i controles =
+            _mm_or_si128(_mm_cmplt_epi16(oito, _mm_set1_epi16(' ')), _mm_cmpeq_epi16(oito, _mm_set1_epi16(0x7f)));
+        if (_mm_movemask_epi8(controles) != 0)
+            std::transform(letras + i, letras + i + 8, destino, SemControle);
+        else
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(destino), _mm_packus_epi16(oito, oito));
+    }
+#endif
     for (; std::endian::native == std::endian::little && i + 4 <= quantas; i += 4, destino += 4) {
         quint64 quatro;
         std::memcpy(&quatro, letras + i, sizeof quatro);
@@ -165,6 +191,27 @@ std::array<char, 256> TabelaDeMaiusculas()
         tabela[byte] = volta ? codificada[0] : original;
     }
     return tabela;
+}
+
+struct DataCivil {
+    qint64 ano;
+    int mes, dia;
+};
+
+// The Gregorian date of a Julian day, in integers: the days are counted in eras of 400 years from 1 March of
+// the year 0, so that the leap day ends each year.
+DataCivil DoDiaJuliano(qint64 juliano)
+{
+    constexpr qint64 dias400Anos = 146'097, doJulianoAo1DeMarcoDoAno0 = 1'721'120;
+    const qint64 dias = juliano - doJulianoAo1DeMarcoDoAno0;
+    const qint64 era = (dias >= 0 ? dias : dias - dias400Anos + 1) / dias400Anos;
+    const qint64 doDaEra = dias - era * dias400Anos;                                                 // 0 to 146,096
+    const qint64 anoDaEra = (doDaEra - doDaEra / 1460 + doDaEra / 36'524 - doDaEra / 146'096) / 365; // 0 to 399
+    const qint64 doDoAno = doDaEra - (365 * anoDaEra + anoDaEra / 4 - anoDaEra / 100);               // 0 to 365
+    const qint64 mesDesdeMarco = (5 * doDoAno + 2) / 153;                                            // 0 to 11
+    const int dia = int(doDoAno - (153 * mesDesdeMarco + 2) / 5 + 1);
+    const int mes = int(mesDesdeMarco < 10 ? mesDesdeMarco + 3 : mesDesdeMarco - 9);
+    return {anoDaEra + era * 400 + (mes <= 2 ? 1 : 0), mes, dia};
 }
 
 [[noreturn]] void NaoCabe(const QString& valor, const char* campo)
@@ -310,8 +357,7 @@ void Registro::EscreverValor(char* campo, int largura, Currency valor, const cha
 
 void Registro::EscreverData(char* campo, int largura, QDate data)
 {
-    int ano = 0, mes = 0, dia = 0;
-    OuDiaZero(data).getDate(&ano, &mes, &dia);
+    const auto [ano, mes, dia] = DoDiaJuliano(OuDiaZero(data).toJulianDay());
     if ((largura != 6 && largura != 8) || ano < 1 || ano > 9999)
         return EscreverExato(campo, largura, FormatarData(OuDiaZero(data), largura == 6 ? u"ddmmyy" : u"ddmmyyyy"),
                              "data");
@@ -322,8 +368,8 @@ void Registro::EscreverData(char* campo, int largura, QDate data)
     dois(campo, dia);
     dois(campo + 2, mes);
     if (largura == 8)
-        dois(campo + 4, ano / 100);
-    dois(campo + largura - 2, ano % 100);
+        dois(campo + 4, int(ano / 100));
+    dois(campo + largura - 2, int(ano % 100));
 }
 
 Registro& Registro::EmMaiusculas()
@@ -333,9 +379,23 @@ Registro& Registro::EmMaiusculas()
         for (char* byte = de; byte != ate; ++byte)
             *byte = maiusculas[static_cast<unsigned char>(*byte)];
     };
-    // ASCII's small letters eight bytes at a time; the bytes beside one above ASCII by the table.
+    // ASCII's small letters sixteen or eight bytes at a time; the bytes beside one above ASCII by the table.
     constexpr quint64 uns = 0x0101010101010101, altos = 0x8080808080808080;
     int i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= tamanho_; i += 16) {
+        char* const dezesseis = bytes_.data() + i;
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dezesseis));
+        if (_mm_movemask_epi8(bytes) != 0) {
+            pelaTabela(dezesseis, dezesseis + 16);
+            continue;
+        }
+        const __m128i pequenas =
+            _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(bytes, _mm_set1_epi8('z' + 1)));
+        bytes = _mm_sub_epi8(bytes, _mm_and_si128(pequenas, _mm_set1_epi8(0x20)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dezesseis), bytes);
+    }
+#endif
     for (; i + 8 <= tamanho_; i += 8) {
         quint64 oito;
         std::memcpy(&oito, bytes_.data() + i, 8);
