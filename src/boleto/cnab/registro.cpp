@@ -86,6 +86,44 @@ char* AsciiEmBytes(const char16_t* letras, qsizetype quantas, char* destino)
     return std::transform(letras + i, letras + quantas, destino, SemControle);
 }
 
+// AsciiEmBytes, in one pass with the check: false, with the bytes left undefined, where a character is not ASCII.
+bool CopiarAscii(const char16_t* letras, qsizetype quantas, char* destino)
+{
+#if defined(__SSE2__)
+    if (quantas >= 8) {
+        __m128i todas = _mm_setzero_si128();
+        const auto oito = [&](qsizetype de) {
+            const __m128i letra = _mm_loadu_si128(reinterpret_cast<const __m128i*>(letras + de));
+            todas = _mm_or_si128(todas, letra);
+            const __m128i controles =
+                _mm_or_si128(_mm_cmplt_epi16(letra, _mm_set1_epi16(' ')), _mm_cmpeq_epi16(letra, _mm_set1_epi16(0x7f)));
+            if (_mm_movemask_epi8(controles) != 0)
+                std::transform(letras + de, letras + de + 8, destino + de, SemControle);
+            else
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + de), _mm_packus_epi16(letra, letra));
+        };
+        qsizetype i = 0;
+        for (; i + 8 <= quantas; i += 8)
+            oito(i);
+        if (i < quantas)
+            oito(quantas - 8); // the last eight, over some already copied
+        const __m128i altos = _mm_and_si128(todas, _mm_set1_epi16(short(0xff80)));
+        return _mm_movemask_epi8(_mm_cmpeq_epi16(altos, _mm_setzero_si128())) == 0xffff;
+    }
+    char16_t todas = 0;
+    for (qsizetype i = 0; i < quantas; ++i) {
+        todas |= letras[i];
+        destino[i] = SemControle(letras[i]);
+    }
+    return todas < 0x80;
+#else
+    if (!SoAscii(letras, quantas))
+        return false;
+    AsciiEmBytes(letras, quantas, destino);
+    return true;
+#endif
+}
+
 // The characters of a UTF-16 text; null for one in another encoding.
 const char16_t* EmUtf16(QAnyStringView texto)
 {
@@ -270,8 +308,8 @@ void Registro::EscreverTexto(char* campo, int largura, QAnyStringView texto, cha
     // Only the characters that fit need be ASCII for the short way.
     if (const char16_t* letras = EmUtf16(texto)) {
         const qsizetype cabem = std::min<qsizetype>(texto.size(), largura);
-        if (SoAscii(letras, cabem)) {
-            std::fill(AsciiEmBytes(letras, cabem, campo), campo + largura, preenchimento);
+        if (CopiarAscii(letras, cabem, campo)) {
+            std::fill(campo + cabem, campo + largura, preenchimento);
             return;
         }
     }
