@@ -276,6 +276,30 @@ TEST(RegistrosCnab, WriteEveryDayAsTheCalendarHasIt)
         conferir(data);
 }
 
+TEST(RegistrosCnab, RefuseAPositionWrittenTwiceWhereverTheFieldsLie)
+{
+    struct Caso {
+        int de1, ate1, de2, ate2;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {60, 70, 71, 130, true},     {60, 70, 70, 75, false},     {63, 64, 65, 66, true},
+        {64, 65, 65, 65, false},     {1, 64, 65, 128, true},      {1, 65, 65, 128, false},
+        {100, 300, 301, 400, true},  {100, 300, 200, 200, false}, {120, 140, 100, 119, true},
+        {120, 140, 100, 120, false}, {129, 129, 1, 400, false},
+    };
+    for (const Caso& caso : casos) {
+        Registro registro(400);
+        registro.Zeros(caso.de1, caso.ate1);
+        const auto segundo = [&] { registro.Zeros(caso.de2, caso.ate2); };
+        if (caso.aceito)
+            EXPECT_NO_THROW(segundo()) << caso.de1 << "-" << caso.ate1 << ", " << caso.de2 << "-" << caso.ate2;
+        else
+            EXPECT_THROW(segundo(), std::logic_error)
+                << caso.de1 << "-" << caso.ate1 << ", " << caso.de2 << "-" << caso.ate2;
+    }
+}
+
 TEST(TextosLimpos, DropAccentsAndBlanksWhatIsNotPrintable)
 {
     EXPECT_EQ(TextoLimpo("Pagável em São João\tÀ vista ©"), "Pagavel em Sao Joao A vista  ");

@@ -137,12 +137,20 @@ private:
     /// Marks the positions from `inicio` to before `fim`, counted from 0, and says whether one was marked before.
     bool TomarPosicoes(int inicio, int fim)
     {
-        const int palavra = inicio / 64;
-        if (palavra != (fim - 1) / 64)
+        const int palavra = inicio / 64, ultima = (fim - 1) / 64;
+        if (palavra == ultima) {
+            const quint64 bits = (~quint64(0) >> (64 - (fim - inicio))) << (inicio % 64);
+            const bool tomada = (escritas_[palavra] & bits) != 0;
+            escritas_[palavra] |= bits;
+            return tomada;
+        }
+        if (palavra + 1 != ultima)
             return TomarPalavras(inicio, fim);
-        const quint64 bits = (~quint64(0) >> (64 - (fim - inicio))) << (inicio % 64);
-        const bool tomada = (escritas_[palavra] & bits) != 0;
-        escritas_[palavra] |= bits;
+        // Across two words, as many fields are.
+        const quint64 primeiros = ~quint64(0) << (inicio % 64), ultimos = ~quint64(0) >> (63 - (fim - 1) % 64);
+        const bool tomada = ((escritas_[palavra] & primeiros) | (escritas_[ultima] & ultimos)) != 0;
+        escritas_[palavra] |= primeiros;
+        escritas_[ultima] |= ultimos;
         return tomada;
     }
     bool TomarPalavras(int inicio, int fim);
