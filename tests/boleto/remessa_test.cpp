@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 namespace velvora::boleto {
 namespace {
 
@@ -298,6 +300,27 @@ TEST(RegistrosCnab, RefuseAPositionWrittenTwiceWhereverTheFieldsLie)
             EXPECT_THROW(segundo(), std::logic_error)
                 << caso.de1 << "-" << caso.ate1 << ", " << caso.de2 << "-" << caso.ate2;
     }
+}
+
+TEST(RegistrosCnab, WriteAPercentageAsTheDecimalThatItMakes)
+{
+    const auto conferir = [](double valor) {
+        const auto escrito = [](const auto& como) {
+            try {
+                return Registro(13).Valor(1, 13, como, "percentual").Bytes().toByteArray();
+            } catch (const ErroDeCampo& erro) {
+                return erro.Mensagem().toUtf8();
+            }
+        };
+        EXPECT_EQ(escrito(valor), escrito(Decimal(valor))) << valor;
+    };
+    for (int milesimos = 0; milesimos <= 200'000; ++milesimos) {
+        conferir(milesimos / 1000.0);
+        conferir(std::nextafter(milesimos / 1000.0, 0.0));
+        conferir(std::nextafter(milesimos / 1000.0, 1e9));
+    }
+    for (const double valor : {-0.0, -2.5, 1.005, 1.015, 0.145, 0.07, 33.33, 1e10, 99999999999.99, 1e11, 1e13})
+        conferir(valor);
 }
 
 TEST(TextosLimpos, DropAccentsAndBlanksWhatIsNotPrintable)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -391,6 +392,16 @@ void Registro::EscreverValor(char* campo, int largura, Currency valor, const cha
     if (!Cabe(centesimos, largura))
         NaoCabe(FormatarMilhar(Decimal(valor)), nome);
     ComZerosAntes(campo, largura, centesimos);
+}
+
+void Registro::EscreverValor(char* campo, int largura, double valor, const char* nome)
+{
+    // A double whose hundredfold is a whole number lies within an ulp of that many hundredths, as a percentage
+    // mostly does: it takes no decimal conversion. Anything else is taken as the Decimal that it makes.
+    const double centesimos = valor * 100;
+    if (valor >= 0 && centesimos < 1e15 && centesimos == std::floor(centesimos) && Cabe(qint64(centesimos), largura))
+        return ComZerosAntes(campo, largura, qint64(centesimos));
+    EscreverValor(campo, largura, Decimal(valor), nome);
 }
 
 void Registro::EscreverData(char* campo, int largura, QDate data)

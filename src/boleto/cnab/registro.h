@@ -91,6 +91,10 @@ public:
     {
         return Colocar(EscreverValor, de, ate, valor, campo);
     }
+    Registro& Valor(int de, int ate, double valor, const char* campo)
+    {
+        return Colocar(EscreverValor, de, ate, valor, campo);
+    }
 
     /// ddmmyy or ddmmyyyy, by the field's width. Data writes an absent date as day zero.
     Registro& Data(int de, int ate, QDate data) { return Colocar(EscreverData, de, ate, data); }
@@ -122,6 +126,7 @@ private:
     static void EscreverNumero(char* campo, int largura, qint64 numero, const char* nome);
     static void EscreverValor(char* campo, int largura, Decimal valor, const char* nome);
     static void EscreverValor(char* campo, int largura, Currency valor, const char* nome);
+    static void EscreverValor(char* campo, int largura, double valor, const char* nome);
     static void EscreverData(char* campo, int largura, QDate data);
 
     /// The field from `de` to `ate`, which no field has taken yet. Inline, so that the positions that a layout
