@@ -234,6 +234,22 @@ TEST_F(RemessaDoBrasil, NewNamesNeverHitAnExistingFile)
     EXPECT_EQ(cobranca.NomeDeRemessaLivre(), "15032024103001.TXT");
 }
 
+TEST_F(RemessaDoBrasil, AFileOfManyRecordsHasEveryOneInItsOrder)
+{
+    const QString caminho = pasta.Caminho("grande.rem");
+    Remessa remessa(caminho, c240, "001", 1, relogio.Agora());
+    QByteArray esperado;
+    for (int numero = 1; numero <= 1'000; ++numero) {
+        const Registro registro = Registro(240).Numero(1, 6, numero, "número").Texto(7, 240, "registro");
+        remessa.Adicionar(registro);
+        esperado += registro.Bytes().toByteArray() + "\r\n";
+    }
+    remessa.Concluir();
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), esperado);
+}
+
 int contasFeitas = 0;
 
 QString ContaContada(const TVEVaCedente& cedente)

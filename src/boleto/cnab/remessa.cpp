@@ -1,10 +1,13 @@
 #include "boleto/cnab/remessa.h"
 
+#include <cstring>
+
 namespace velvora::boleto {
 
 Remessa::Remessa(const QString& caminho, TVEVaLayoutRemessa layout, const QString& banco, int numero,
                  const QDateTime& geradaEm)
-    : Banco(banco), Numero(numero), GeradaEm(geradaEm), arquivo_(caminho), tamanho_(layout == c240 ? 240 : 400)
+    : Banco(banco), Numero(numero), GeradaEm(geradaEm), arquivo_(caminho), pendentes_(64 * 1024),
+      tamanho_(layout == c240 ? 240 : 400)
 {
 }
 
@@ -24,9 +27,21 @@ void Remessa::AdicionarCurto(const Registro& registro)
 
 void Remessa::Gravar(const Registro& registro)
 {
-    arquivo_.Acrescentar(registro.Bytes());
-    arquivo_.Acrescentar("\r\n");
+    const QByteArrayView bytes = registro.Bytes();
+    if (usados_ + bytes.size() + 2 > qsizetype(pendentes_.size()))
+        Esvaziar();
+    char* const destino = pendentes_.data() + usados_;
+    std::memcpy(destino, bytes.data(), bytes.size());
+    destino[bytes.size()] = '\r';
+    destino[bytes.size() + 1] = '\n';
+    usados_ += bytes.size() + 2;
     ++registros_;
+}
+
+void Remessa::Esvaziar()
+{
+    arquivo_.Acrescentar(QByteArrayView(pendentes_.data(), usados_));
+    usados_ = 0;
 }
 
 void Remessa::AdicionarNumerado(Registro registro)
@@ -48,6 +63,7 @@ Registro Remessa::Segmento(const char* letra, QAnyStringView movimento) const
 
 void Remessa::Concluir()
 {
+    Esvaziar();
     arquivo_.Concluir();
 }
 

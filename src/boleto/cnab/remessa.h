@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 namespace velvora::boleto {
 
@@ -70,8 +71,11 @@ private:
     mutable std::deque<Feito> feitos_; ///< of UmaVez; a deque, so that what it gave stays where it is
 
     void Gravar(const Registro& registro);
+    void Esvaziar();
 
     ArquivoEmPartes arquivo_;
+    std::vector<char> pendentes_; ///< records, with their CR LF, that are not in the file yet
+    qsizetype usados_ = 0;        ///< of pendentes_
     int tamanho_;
     int registros_ = 0;
 };
