@@ -294,6 +294,15 @@ TEST(RegistrosCnab, WriteEveryDayAsTheCalendarHasIt)
         conferir(data);
 }
 
+TEST(RegistrosCnab, LeaveNothingOfAPairOfSurrogatesBehindAText)
+{
+    EXPECT_EQ(Registro(12).Texto(1, 12, u"🙂ab").Bytes(), "?ab         ");
+    EXPECT_EQ(Registro(12).Texto(1, 12, u"🙂abcdefghi").Bytes(), "?abcdefghi  ");
+    EXPECT_EQ(Registro(12).Texto(1, 12, u"ab🙂", '0').Bytes(), "ab?000000000");
+    EXPECT_EQ(Registro(12).ADireita(1, 12, u"ab🙂").Bytes(), "         ab?");
+    EXPECT_EQ(Registro(12).Texto(1, 12, {u"🙂", u"ab"}).Bytes(), "?ab         ");
+}
+
 TEST(RegistrosCnab, RefuseAPositionWrittenTwiceWhereverTheFieldsLie)
 {
     struct Caso {

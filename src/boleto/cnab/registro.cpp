@@ -258,6 +258,14 @@ DataCivil DoDiaJuliano(qint64 juliano)
     throw ErroDeCampo(QString("O campo \"%1\" da remessa não comporta %2.").arg(campo, valor));
 }
 
+// What follows a text in its field. A blank is there already: no position is written twice, and a record
+// starts blank.
+void Preencher(char* de, char* ate, char preenchimento)
+{
+    if (preenchimento != ' ')
+        std::fill(de, ate, preenchimento);
+}
+
 } // namespace
 
 QString TextoLimpo(const QString& texto)
@@ -310,11 +318,14 @@ void Registro::EscreverTexto(char* campo, int largura, QAnyStringView texto, cha
     if (const char16_t* letras = EmUtf16(texto)) {
         const qsizetype cabem = std::min<qsizetype>(texto.size(), largura);
         if (CopiarAscii(letras, cabem, campo)) {
-            std::fill(campo + cabem, campo + largura, preenchimento);
+            Preencher(campo + cabem, campo + largura, preenchimento);
             return;
         }
+        // Over all that the short way wrote.
+        std::fill(EmBytes(texto).Escrever(campo, largura), campo + largura, preenchimento);
+        return;
     }
-    std::fill(EmBytes(texto).Escrever(campo, largura), campo + largura, preenchimento);
+    Preencher(EmBytes(texto).Escrever(campo, largura), campo + largura, preenchimento);
 }
 
 void Registro::EscreverTextos(char* campo, int largura, std::initializer_list<QAnyStringView> partes,
@@ -324,14 +335,15 @@ void Registro::EscreverTextos(char* campo, int largura, std::initializer_list<QA
     char* escrito = campo;
     for (const QAnyStringView parte : partes)
         escrito = EmBytes(parte).Escrever(escrito, fim - escrito);
-    std::fill(escrito, fim, preenchimento);
+    Preencher(escrito, fim, preenchimento);
 }
 
 void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
     const EmBytes bytes(texto);
     const qsizetype usados = std::min<qsizetype>(bytes.Tamanho(), largura);
-    bytes.Escrever(std::fill_n(campo, largura - usados, preenchimento), usados);
+    Preencher(campo, campo + largura - usados, preenchimento);
+    bytes.Escrever(campo + largura - usados, usados);
 }
 
 void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto)

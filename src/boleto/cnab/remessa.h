@@ -73,6 +73,7 @@ private:
     void Gravar(const Registro& registro);
     void Esvaziar();
 
+    const QByteArray bancoEmBytes_; ///< Banco, for the start of every segment
     ArquivoEmPartes arquivo_;
     std::vector<char> pendentes_; ///< records, with their CR LF, that are not in the file yet
     qsizetype usados_ = 0;        ///< of pendentes_
