@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <cmath>
+#include <limits>
 
 namespace velvora::boleto {
 namespace {
@@ -292,6 +293,18 @@ TEST(RegistrosCnab, WriteEveryDayAsTheCalendarHasIt)
     for (const QDate data : {QDate(1, 1, 1), QDate(1, 2, 28), QDate(1, 3, 1), QDate(400, 2, 29), QDate(1600, 2, 29),
                              QDate(1600, 3, 1), QDate(9999, 12, 31)})
         conferir(data);
+}
+
+TEST(RegistrosCnab, TakeANumberUpToTheLastOneThatItsWidthHolds)
+{
+    qint64 potencia = 1;
+    for (int largura = 1; largura <= 18; ++largura) {
+        potencia *= 10;
+        EXPECT_EQ(Registro(20).Numero(1, largura, potencia - 1, "n").Bytes().first(largura), QByteArray(largura, '9'));
+        EXPECT_THROW(Registro(20).Numero(1, largura, potencia, "n"), ErroDeCampo) << largura;
+    }
+    EXPECT_EQ(Registro(20).Numero(1, 20, std::numeric_limits<qint64>::max(), "n").Bytes(), "09223372036854775807");
+    EXPECT_THROW(Registro(20).Numero(1, 5, -1, "n"), ErroDeCampo);
 }
 
 TEST(RegistrosCnab, LeaveNothingOfAPairOfSurrogatesBehindAText)

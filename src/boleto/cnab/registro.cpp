@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -192,17 +193,20 @@ private:
     QString convertido_;
 };
 
-int Algarismos(qint64 numero)
-{
-    int algarismos = 1;
-    for (; numero >= 10; numero /= 10)
-        ++algarismos;
-    return algarismos;
-}
+// 10 to each power that a qint64 holds.
+constexpr std::array<qint64, 19> potenciasDe10 = [] {
+    std::array<qint64, 19> potencias{};
+    qint64 potencia = 1;
+    for (qint64& cada : potencias) {
+        cada = potencia;
+        potencia = cada <= std::numeric_limits<qint64>::max() / 10 ? cada * 10 : cada;
+    }
+    return potencias;
+}();
 
 bool Cabe(qint64 numero, int largura)
 {
-    return numero >= 0 && Algarismos(numero) <= largura;
+    return numero >= 0 && largura > 0 && (largura >= int(potenciasDe10.size()) || numero < potenciasDe10[largura]);
 }
 
 // With zeros before it, in exactly `largura` characters; it fits.
