@@ -15,7 +15,8 @@ namespace velvora::sped {
 /// Copies the leading characters that are their own bytes and are neither CR, LF nor `proibido`, several at a time
 /// in the lanes of one word, and says how many it copied. The rest, the last three characters at least, is the
 /// caller's.
-inline qsizetype CopiarProprios(char* destino, const char16_t* texto, qsizetype tamanho, char16_t proibido)
+[[gnu::always_inline]] inline qsizetype CopiarProprios(char* destino, const char16_t* texto, qsizetype tamanho,
+                                                       char16_t proibido)
 {
     if constexpr (std::endian::native != std::endian::little)
         return 0;

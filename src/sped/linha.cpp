@@ -57,20 +57,55 @@ bool InteiroDoReal(double valor, int casas, qint64& escalado)
 /// Ten to the `casas`, for the decimals that EscreverFixo writes.
 constexpr std::array<quint64, 7> potencias{1, 10, 100, 1'000, 10'000, 100'000, 1'000'000};
 
+/// "00" to "99", for two digits at a time.
+constexpr auto pares = [] {
+    std::array<char, 200> texto{};
+    for (int i = 0; i < 100; ++i)
+        texto[2 * i] = char('0' + i / 10), texto[2 * i + 1] = char('0' + i % 10);
+    return texto;
+}();
+
+/// As std::to_chars writes a number, where there is room for its twenty digits, two at a time from the last.
+[[gnu::always_inline]] inline char* Digitos(char* destino, quint64 numero)
+{
+    int tamanho = 1;
+    for (quint64 resto = numero; resto >= 10; resto /= 10)
+        ++tamanho;
+    char* const fim = destino + tamanho;
+    char* digito = fim;
+    for (; numero >= 100; numero /= 100)
+        std::memcpy(digito -= 2, &pares[2 * (numero % 100)], 2);
+    if (numero >= 10)
+        std::memcpy(digito - 2, &pares[2 * numero], 2);
+    else
+        digito[-1] = char('0' + numero);
+    return fim;
+}
+
 /// The digits of `absoluto` over ten to the `casas`, which a constant makes a multiplication: at least one digit
 /// before the separator, none of it when it is NUL.
 template <int casas>
-char* EscreverFixo(char* destino, quint64 absoluto, char separador)
+[[gnu::always_inline]] inline char* EscreverFixo(char* destino, quint64 absoluto, char separador)
 {
     constexpr quint64 escala = potencias[casas];
-    destino =
-        absoluto < escala ? std::fill_n(destino, 1, '0') : std::to_chars(destino, destino + 20, absoluto / escala).ptr;
+    destino = Digitos(destino, absoluto / escala);
     if (separador != '\0')
         *destino++ = separador;
     quint64 resto = absoluto % escala;
-    for (int i = casas - 1; i >= 0; --i, resto /= 10)
-        destino[i] = char('0' + resto % 10);
+    int antes = casas;
+    for (; antes >= 2; antes -= 2, resto /= 100)
+        std::memcpy(destino + antes - 2, &pares[2 * (resto % 100)], 2);
+    if (antes == 1)
+        destino[0] = char('0' + resto);
     return destino + casas;
+}
+
+template <int casas>
+char* EscreverEmCasas(char* destino, qint64 escalado, char separador = ',')
+{
+    if (escalado < 0)
+        *destino++ = '-';
+    return EscreverFixo<casas>(destino, escalado < 0 ? 0 - quint64(escalado) : quint64(escalado), separador);
 }
 
 /// As EscreverEscalado, for a number of 64 bits: at least one digit before the separator, none of it when it is NUL.
@@ -80,7 +115,7 @@ char* EscreverEmCasas(char* destino, qint64 escalado, int casas, char separador 
         *destino++ = '-';
     const quint64 absoluto = escalado < 0 ? 0 - quint64(escalado) : quint64(escalado);
     switch (casas) {
-    case 0: return std::to_chars(destino, destino + 20, absoluto).ptr;
+    case 0: return Digitos(destino, absoluto);
     case 1: return EscreverFixo<1>(destino, absoluto, separador);
     case 2: return EscreverFixo<2>(destino, absoluto, separador);
     case 3: return EscreverFixo<3>(destino, absoluto, separador);
@@ -109,23 +144,17 @@ int DelimitadorSimples(const QByteArray& delimitador)
     return delimitador.size() > 1 ? -1 : delimitador.isEmpty() ? 0 : uchar(delimitador[0]);
 }
 
-/// Zero with the picture's decimals, where the picture has money's or fewer.
-std::string ZeroDaMascara(const Mascara& mascara)
-{
-    if (mascara.Tipo() != Mascara::Forma::Casas || mascara.Casas() > Currency::casas)
-        return {};
-    char texto[maiorDecimal];
-    return {texto, EscreverEmCasas(texto, 0, mascara.Casas())};
-}
-
 } // namespace
 
 Linha::Linha(const Geracao& geracao)
     : geracao(geracao), delimitador_(Codificar(geracao.escritor.Delimitador)),
       delimitadorSimples_(DelimitadorSimples(delimitador_)), aparar_(geracao.escritor.TrimString),
-      textoDaMascara_(geracao.escritor.CurMascara), mascaraDoArquivo_(textoDaMascara_),
-      zeroDoArquivo_(ZeroDaMascara(mascaraDoArquivo_))
+      textoDaMascara_(geracao.escritor.CurMascara), mascaraDoArquivo_(textoDaMascara_)
 {
+    // Zero with the picture's decimals, where the picture has money's or fewer.
+    static_assert(sizeof zeroDoArquivo_ > 2 + Currency::casas);
+    if (mascaraDoArquivo_.Tipo() == Mascara::Forma::Casas && mascaraDoArquivo_.Casas() <= Currency::casas)
+        tamanhoDoZero_ = EscreverEmCasas(zeroDoArquivo_, 0, mascaraDoArquivo_.Casas()) - zeroDoArquivo_;
 }
 
 Linha& Linha::Ascii(std::string_view texto)
@@ -150,7 +179,12 @@ Linha& Linha::EmCasasDoArquivo(Currency numero)
     if (mascaraDoArquivo_.Tipo() != Mascara::Forma::Casas || casas > Currency::casas)
         return LFill(numero, 0, 2);
     AbrirCampo();
-    Ate(EscreverEmCasas(Espaco(maiorDecimal), EmCasas(numero.Bruto(), casas, Arredondamento::MeioPar), casas));
+    char* const campo = Espaco(maiorDecimal);
+    // The files' own picture has two decimals.
+    if (casas == 2)
+        Ate(EscreverEmCasas<2>(campo, Reduzir<100>(numero.Bruto(), Arredondamento::MeioPar)));
+    else
+        Ate(EscreverEmCasas(campo, EmCasas(numero.Bruto(), casas, Arredondamento::MeioPar), casas));
     return *this;
 }
 
@@ -251,7 +285,7 @@ qsizetype Linha::AbrirCampoLongo()
     return tamanho_ += largura;
 }
 
-qsizetype Linha::AcrescentarTexto(QStringView texto, int tamanhoMaximo)
+[[gnu::always_inline]] inline qsizetype Linha::AcrescentarTexto(QStringView texto, int tamanhoMaximo)
 {
     const qsizetype inicio = AbrirCampo();
     char* escrito = Espaco(texto.size());

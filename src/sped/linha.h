@@ -10,11 +10,13 @@
 #include "base/codigos.h"
 #include "sped/geracao.h"
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velvora::sped {
 
@@ -194,13 +196,24 @@ public:
     Linha& operator<<(const char* texto) { return Ascii(texto); }
     /// A code, as a register's own or an enumeration's: a short text, mostly of ASCII.
     Linha& Ascii(std::string_view texto);
-    Linha& operator<<(std::integral auto numero) { return *this << CampoInteiro{numero, 0}; }
+    Linha& operator<<(std::integral auto numero)
+    {
+        // Most are an enumeration's position, of one digit.
+        if (std::cmp_greater_equal(numero, 0) && std::cmp_less_equal(numero, 9)) {
+            AbrirCampo();
+            *Espaco(1) = char('0' + numero);
+            ++tamanho_;
+            return *this;
+        }
+        return *this << CampoInteiro{numero, 0};
+    }
     Linha& operator<<(Currency numero)
     {
         // Most amounts of a register are zero, whose text under the file's picture is known from the start.
-        if (numero == 0 && !zeroDoArquivo_.empty()) {
+        if (numero == 0 && tamanhoDoZero_ > 0) {
             AbrirCampo();
-            Ate(std::copy(zeroDoArquivo_.begin(), zeroDoArquivo_.end(), Espaco(qsizetype(zeroDoArquivo_.size()))));
+            std::memcpy(Espaco(sizeof zeroDoArquivo_), zeroDoArquivo_, sizeof zeroDoArquivo_);
+            tamanho_ += tamanhoDoZero_;
             return *this;
         }
         return EmCasasDoArquivo(numero);
@@ -302,8 +315,9 @@ private:
     const bool aparar_;
     const QString textoDaMascara_;
     const Mascara mascaraDoArquivo_;
-    /// Zero under the file's picture, where it has money's decimals or fewer; empty otherwise.
-    const std::string zeroDoArquivo_;
+    /// Zero under the file's picture, where it has money's decimals or fewer; of no length otherwise.
+    char zeroDoArquivo_[8] = {};
+    qsizetype tamanhoDoZero_ = 0;
     // The line is formed in place, with no allocation once it has grown to the longest of its file.
     std::unique_ptr<char[]> dados_;
     qsizetype tamanho_ = 0, capacidade_ = 0;
