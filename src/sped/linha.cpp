@@ -152,22 +152,34 @@ Linha::Linha(const Geracao& geracao)
       textoDaMascara_(geracao.escritor.CurMascara), mascaraDoArquivo_(textoDaMascara_)
 {
     // Zero with the picture's decimals, where the picture has money's or fewer.
-    static_assert(sizeof zeroDoArquivo_ > 2 + Currency::casas);
+    static_assert(sizeof zeroDoArquivo_.bytes > 2 + Currency::casas);
+    char* const zero = reinterpret_cast<char*>(zeroDoArquivo_.bytes);
     if (mascaraDoArquivo_.Tipo() == Mascara::Forma::Casas && mascaraDoArquivo_.Casas() <= Currency::casas)
-        tamanhoDoZero_ = EscreverEmCasas(zeroDoArquivo_, 0, mascaraDoArquivo_.Casas()) - zeroDoArquivo_;
+        tamanhoDoZero_ = EscreverEmCasas(zero, 0, mascaraDoArquivo_.Casas()) - zero;
 }
 
 Linha& Linha::Ascii(std::string_view texto)
 {
     // Codes are ASCII: with no byte that a field would change, they are their own bytes, and need no QString.
-    const char delimitador = char(delimitadorSimples_);
-    if (delimitadorSimples_ >= 0 && std::ranges::all_of(texto, [delimitador](char c) {
-            return uchar(c) < 0x80 && c != '\r' && c != '\n' && c != delimitador && c != '\0';
-        })) {
+    if (delimitadorSimples_ >= 0) {
+        const qsizetype antes = tamanho_;
         const qsizetype inicio = AbrirCampo();
-        Ate(std::copy(texto.begin(), texto.end(), Espaco(qsizetype(texto.size()))));
-        ApararCampo(inicio);
-        return *this;
+        char8_t* escrito = Cursor(qsizetype(texto.size()));
+        const char8_t delimitador = char8_t(delimitadorSimples_);
+        for (const char caractere : texto) {
+            const auto byte = char8_t(caractere);
+            if (byte >= 0x80 || byte == '\r' || byte == '\n' || byte == delimitador || byte == '\0') {
+                escrito = nullptr;
+                break;
+            }
+            *escrito++ = byte;
+        }
+        if (escrito) {
+            tamanho_ = escrito - dados_.get();
+            ApararCampo(inicio);
+            return *this;
+        }
+        tamanho_ = antes;
     }
     return LFill(QString::fromUtf8(texto.data(), qsizetype(texto.size())));
 }
@@ -208,7 +220,7 @@ Linha& Linha::RFill(QStringView texto, int tamanho, char caractere)
         tamanho_ += faltam;
     }
     if (caractere == '?')
-        std::replace(dados_.get() + inicio, dados_.get() + tamanho_, ' ', '?');
+        std::replace(Dados() + inicio, Dados() + tamanho_, ' ', '?');
     ApararCampo(inicio);
     return *this;
 }
@@ -272,6 +284,16 @@ Linha& Linha::DFill(const Numero& numero, int casas, bool nulo)
     else
         Ate(EscreverDecimal(Espaco(maiorDecimal), numero.Valor(), casas));
     return *this;
+}
+
+QByteArrayView Linha::Encerrada()
+{
+    AbrirCampo();
+    char8_t* const fim = Cursor(2);
+    fim[0] = '\r';
+    fim[1] = '\n';
+    tamanho_ += 2;
+    return Bytes();
 }
 
 qsizetype Linha::AbrirCampoLongo()
@@ -384,7 +406,7 @@ void Linha::PreencherEsquerda(qsizetype inicio, int tamanho, char caractere)
     const qsizetype faltam = inicio + tamanho - tamanho_;
     const qsizetype campo = tamanho_ - inicio;
     Espaco(faltam);
-    char* const dados = dados_.get() + inicio;
+    char* const dados = Dados() + inicio;
     std::memmove(dados + faltam, dados, size_t(campo));
     std::memset(dados, caractere, size_t(faltam));
     tamanho_ += faltam;
@@ -393,7 +415,7 @@ void Linha::PreencherEsquerda(qsizetype inicio, int tamanho, char caractere)
 void Linha::Crescer(qsizetype bytes)
 {
     capacidade_ = std::max({qsizetype(256), 2 * capacidade_, tamanho_ + bytes});
-    auto maiores = std::make_unique_for_overwrite<char[]>(size_t(capacidade_));
+    auto maiores = std::make_unique_for_overwrite<char8_t[]>(size_t(capacidade_));
     if (tamanho_ > 0)
         std::memcpy(maiores.get(), dados_.get(), size_t(tamanho_));
     dados_ = std::move(maiores);

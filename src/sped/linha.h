@@ -201,7 +201,7 @@ public:
         // Most are an enumeration's position, of one digit.
         if (std::cmp_greater_equal(numero, 0) && std::cmp_less_equal(numero, 9)) {
             AbrirCampo();
-            *Espaco(1) = char('0' + numero);
+            *Cursor(1) = char8_t('0' + numero);
             ++tamanho_;
             return *this;
         }
@@ -212,7 +212,11 @@ public:
         // Most amounts of a register are zero, whose text under the file's picture is known from the start.
         if (numero == 0 && tamanhoDoZero_ > 0) {
             AbrirCampo();
-            std::memcpy(Espaco(sizeof zeroDoArquivo_), zeroDoArquivo_, sizeof zeroDoArquivo_);
+            // Byte by byte from a copy, which the compiler joins into one word.
+            const Zero zero = zeroDoArquivo_;
+            char8_t* const campo = Cursor(sizeof zero.bytes);
+            for (std::size_t i = 0; i < sizeof zero.bytes; ++i)
+                campo[i] = zero.bytes[i];
             tamanho_ += tamanhoDoZero_;
             return *this;
         }
@@ -264,7 +268,9 @@ public:
     Linha& DFill(const Numero& numero, int casas, bool nulo = false);
 
     /// The fields so far in Windows-1252, each preceded by the delimiter.
-    QByteArrayView Bytes() const { return {dados_.get(), tamanho_}; }
+    QByteArrayView Bytes() const { return {reinterpret_cast<const char*>(dados_.get()), tamanho_}; }
+    /// The same, closed by the delimiter and CR LF, as the line stands in its file.
+    QByteArrayView Encerrada();
     void Limpar() { tamanho_ = 0; }
 
 private:
@@ -277,7 +283,7 @@ private:
     {
         if (delimitadorSimples_ <= 0)
             return AbrirCampoLongo();
-        *Espaco(1) = char(delimitadorSimples_);
+        *Cursor(1) = char8_t(delimitadorSimples_);
         return ++tamanho_;
     }
     qsizetype AbrirCampoLongo();
@@ -300,13 +306,15 @@ private:
     }
 
     /// Room for so many more bytes at the end of the line; Ate then says where the bytes written there end.
-    char* Espaco(qsizetype bytes)
+    char8_t* Cursor(qsizetype bytes)
     {
         if (tamanho_ + bytes > capacidade_)
             Crescer(bytes);
         return dados_.get() + tamanho_;
     }
-    void Ate(const char* fim) { tamanho_ = fim - dados_.get(); }
+    char* Espaco(qsizetype bytes) { return reinterpret_cast<char*>(Cursor(bytes)); }
+    char* Dados() { return reinterpret_cast<char*>(dados_.get()); }
+    void Ate(const char* fim) { tamanho_ = fim - Dados(); }
     void Crescer(qsizetype bytes);
 
     const QByteArray delimitador_;
@@ -316,10 +324,14 @@ private:
     const QString textoDaMascara_;
     const Mascara mascaraDoArquivo_;
     /// Zero under the file's picture, where it has money's decimals or fewer; of no length otherwise.
-    char zeroDoArquivo_[8] = {};
+    struct Zero {
+        char8_t bytes[8];
+    } zeroDoArquivo_{};
     qsizetype tamanhoDoZero_ = 0;
-    // The line is formed in place, with no allocation once it has grown to the longest of its file.
-    std::unique_ptr<char[]> dados_;
+    // The line is formed in place, with no allocation once it has grown to the longest of its file. Its bytes are
+    // char8_t, which the compiler knows to be none of the line's other members: the fields written inline keep
+    // the line's length in a register from one to the next.
+    std::unique_ptr<char8_t[]> dados_;
     qsizetype tamanho_ = 0, capacidade_ = 0;
 };
 

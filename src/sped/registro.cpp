@@ -111,15 +111,13 @@ struct Lista::Itens {
 
 void Lista::Liberar()
 {
+    registros_ = nullptr;
     delete std::exchange(itens_, nullptr);
 }
 
-Registro& Lista::Item(int posicao) const
+void Lista::ForaDaLista(int posicao) const
 {
-    if (posicao < 0 || posicao >= quantidade_)
-        throw EVEVaSPEDException(
-            QString("Não existe registro %1 na posição %2.").arg(Texto(tipo_.codigo)).arg(posicao));
-    return *itens_->registros[posicao];
+    throw EVEVaSPEDException(QString("Não existe registro %1 na posição %2.").arg(Texto(tipo_.codigo)).arg(posicao));
 }
 
 Registro& Lista::New()
@@ -137,13 +135,15 @@ Registro& Lista::New()
         itens_->registros.reserve(primeiros);
     }
     Registro*& registro = itens_->registros.emplace_back();
+    registros_ = itens_->registros.data();
     try {
         registro = tipo_.Criar(itens_->Lugar(tipo_.tamanho, primeiros));
     } catch (...) {
         itens_->registros.pop_back();
         throw;
     }
-    return Item(quantidade_++);
+    ++quantidade_;
+    return *registro;
 }
 
 void Lista::Clear()

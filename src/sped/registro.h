@@ -122,7 +122,12 @@ public:
 
     int Count() const { return quantidade_; }
     /// Throws for a position outside the list.
-    Registro& Item(int posicao) const;
+    Registro& Item(int posicao) const
+    {
+        if (posicao < 0 || posicao >= quantidade_)
+            ForaDaLista(posicao);
+        return *registros_[posicao];
+    }
     /// Appends a register; a list of a single one gives that one.
     Registro& New();
     void Clear();
@@ -137,12 +142,14 @@ private:
     struct Itens;
     /// Destroys the registers and gives their room back.
     void Liberar();
+    [[noreturn]] void ForaDaLista(int posicao) const;
 
     int quantidade_ = 0;
     Ocorrencia ocorrencia_;
     const TipoDeRegistro& tipo_;
     Lista* proxima_ = nullptr;
-    Itens* itens_ = nullptr; ///< owned; null while empty, as most lists stay
+    Itens* itens_ = nullptr;               ///< owned; null while empty, as most lists stay
+    Registro* const* registros_ = nullptr; ///< the registers in itens_, in their order
 };
 
 template <class T>
