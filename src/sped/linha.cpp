@@ -151,6 +151,8 @@ Linha::Linha(const Geracao& geracao)
       delimitadorSimples_(DelimitadorSimples(delimitador_)), aparar_(geracao.escritor.TrimString),
       textoDaMascara_(geracao.escritor.CurMascara), mascaraDoArquivo_(textoDaMascara_)
 {
+    for (int byte = 0; byte < std::ssize(proprios_); ++byte)
+        proprios_[byte] = byte == '\r' || byte == '\n' || byte == delimitadorSimples_ ? ' ' : char8_t(byte);
     // Zero with the picture's decimals, where the picture has money's or fewer.
     static_assert(sizeof zeroDoArquivo_.bytes > 2 + Currency::casas);
     char* const zero = reinterpret_cast<char*>(zeroDoArquivo_.bytes);
@@ -197,6 +199,31 @@ Linha& Linha::EmCasasDoArquivo(Currency numero)
         Ate(EscreverEmCasas<2>(campo, Reduzir<100>(numero.Bruto(), Arredondamento::MeioPar)));
     else
         Ate(EscreverEmCasas(campo, EmCasas(numero.Bruto(), casas, Arredondamento::MeioPar), casas));
+    return *this;
+}
+
+/// The commonest text is of ASCII and Latin letters, each written by its own byte from a table. Any other goes to
+/// LFill.
+Linha& Linha::Texto(QStringView texto)
+{
+    if (delimitadorSimples_ < 0)
+        return LFill(texto);
+    const qsizetype antes = tamanho_;
+    const qsizetype inicio = AbrirCampo();
+    const qsizetype tamanho = texto.size();
+    char* const escrito = Espaco(tamanho);
+    const char16_t* const caracteres = texto.utf16();
+    for (qsizetype i = CopiarDeOitoEmOito(escrito, caracteres, tamanho, char16_t(delimitadorSimples_)); i < tamanho;
+         ++i) {
+        const char16_t caractere = caracteres[i];
+        if (caractere >= 0x100 || (caractere >= 0x80 && caractere < 0xA0)) {
+            tamanho_ = antes;
+            return LFill(texto);
+        }
+        escrito[i] = char(proprios_[caractere]);
+    }
+    tamanho_ = inicio + tamanho;
+    ApararCampo(inicio);
     return *this;
 }
 
@@ -317,14 +344,13 @@ qsizetype Linha::AbrirCampoLongo()
     qsizetype proprios = 0;
     if (delimitadorSimples_ >= 0) {
         const char16_t* const caracteres = texto.utf16();
-        proprios = CopiarProprios(escrito, caracteres, texto.size(), char16_t(delimitadorSimples_));
+        proprios = CopiarDeOitoEmOito(escrito, caracteres, texto.size(), char16_t(delimitadorSimples_));
         escrito += proprios;
         for (; proprios < texto.size(); ++proprios) {
             const char16_t caractere = caracteres[proprios];
             if (caractere >= 0x100 || (caractere >= 0x80 && caractere < 0xA0))
                 break;
-            const char byte = char(caractere);
-            *escrito++ = byte == '\r' || byte == '\n' || byte == char(delimitadorSimples_) ? ' ' : byte;
+            *escrito++ = char(proprios_[caractere]);
         }
     }
 

@@ -155,9 +155,15 @@ Campo Opcional(Campo campo, bool quando = true)
     return campo;
 }
 
-inline CampoValor Opcional(Currency numero, bool quando = true)
+/// An amount by the file's picture, as a plain Currency is, or nothing when zero and `nulo`.
+struct CampoDinheiro {
+    Currency valor;
+    bool nulo = false;
+};
+
+inline CampoDinheiro Opcional(Currency numero, bool quando = true)
 {
-    return Opcional(Valor(numero), quando);
+    return {numero, quando};
 }
 
 inline CampoInteiro Opcional(std::integral auto numero, bool quando = true)
@@ -191,7 +197,7 @@ public:
             AbrirCampo();
             return *this;
         }
-        return LFill(texto);
+        return Texto(texto);
     }
     Linha& operator<<(const char* texto) { return Ascii(texto); }
     /// A code, as a register's own or an enumeration's: a short text, mostly of ASCII.
@@ -233,6 +239,17 @@ public:
             return *this;
         }
         return LFill(campo.valor, campo.tamanho, campo.casas, campo.nulo, '0', campo.mascara);
+    }
+    Linha& operator<<(const CampoDinheiro& campo)
+    {
+        if (!campo.nulo)
+            return *this << campo.valor;
+        if (campo.valor == 0) {
+            AbrirCampo();
+            return *this;
+        }
+        // With decimals, an optional amount is any other; without the comma, it drops its leading zeros.
+        return tamanhoDoZero_ > 0 ? *this << campo.valor : LFill(campo.valor, 0, 2, true);
     }
     Linha& operator<<(const CampoCasas& campo)
     {
@@ -277,6 +294,8 @@ private:
     /// An absent number, or a zero that may be left out, is an empty field.
     static bool Vazio(const Numero& numero, bool nulo) { return numero.ausente || (nulo && numero.zero); }
     Linha& EmCasasDoArquivo(Currency numero);
+    /// A text of its own length, as LFill writes it.
+    Linha& Texto(QStringView texto);
 
     /// Gives the position at which the field's value begins.
     qsizetype AbrirCampo()
@@ -323,6 +342,8 @@ private:
     const bool aparar_;
     const QString textoDaMascara_;
     const Mascara mascaraDoArquivo_;
+    /// The byte of each character up to U+00FF that is its own byte: a delimiter of one byte, CR and LF are blanks.
+    char8_t proprios_[256];
     /// Zero under the file's picture, where it has money's decimals or fewer; of no length otherwise.
     struct Zero {
         char8_t bytes[8];

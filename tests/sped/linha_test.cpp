@@ -76,6 +76,8 @@ TEST_F(Escritor, AmountsKeepTheirSignTheirHalvesAndEveryDigit)
     escritor.CurMascara = "#";
     EXPECT_EQ(Campos(Valor(-0.05), Valor(-1.5, 3), Opcional(Valor(-0.004)), Valor(maior, 4)),
               "|-005|-1500||9223372036854775807");
+    EXPECT_EQ(Campos(Currency(0.05), Opcional(Currency(0.05)), Opcional(Currency()), Opcional(Currency(), false)),
+              "|005|5||000");
 }
 
 TEST_F(Escritor, ALongLineKeepsAllItsBytes)
