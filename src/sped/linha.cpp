@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -65,12 +66,20 @@ constexpr auto pares = [] {
     return texto;
 }();
 
+/// Ten to the power of each position.
+constexpr auto dezElevado = [] {
+    std::array<quint64, 20> potencias{1};
+    for (std::size_t i = 1; i < potencias.size(); ++i)
+        potencias[i] = 10 * potencias[i - 1];
+    return potencias;
+}();
+
 /// As std::to_chars writes a number, where there is room for its twenty digits, two at a time from the last.
 [[gnu::always_inline]] inline char* Digitos(char* destino, quint64 numero)
 {
-    int tamanho = 1;
-    for (quint64 resto = numero; resto >= 10; resto /= 10)
-        ++tamanho;
+    // 1233 / 4096 is just above the logarithm of 2, which gives the digits of the highest bit's power or one fewer.
+    int tamanho = (std::bit_width(numero) * 1233) >> 12;
+    tamanho += (numero | 1) >= dezElevado[tamanho];
     char* const fim = destino + tamanho;
     char* digito = fim;
     for (; numero >= 100; numero /= 100)

@@ -230,7 +230,13 @@ public:
     }
     /// "ddmmyyyy", or empty when there is no date.
     Linha& operator<<(QDate data) { return LFill(data, u"ddmmyyyy"); }
-    Linha& operator<<(const CampoTexto& campo) { return LFill(campo.valor, campo.tamanho, campo.nulo); }
+    Linha& operator<<(const CampoTexto& campo)
+    {
+        // Most are of their field's length already, with nothing to cut or fill.
+        if (campo.valor.size() == campo.tamanho && campo.tamanho > 0)
+            return Texto(campo.valor);
+        return LFill(campo.valor, campo.tamanho, campo.nulo);
+    }
     Linha& operator<<(const CampoInteiro& campo);
     Linha& operator<<(const CampoValor& campo)
     {
