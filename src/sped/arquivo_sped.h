@@ -85,6 +85,8 @@ private:
     QString RascunhoDoResto() const { return destino_ + ".resto.parcial"; }
     void DescartarRascunho() const;
 
+    /// Declared first, as the blocks' registers are freed before it.
+    const GuardaDeRegistros guarda_;
     const Relogio& relogio_;
     TVEVaEscritorTXT escritor_;
     std::vector<TVEVaSPED*> blocos_;

@@ -100,7 +100,7 @@ private:
     {
         ++no.linhas;
         if (!no.eventos.OnWrite) {
-            escritor_.AddCodificada(linha_.Bytes());
+            escritor_.AddEncerrada(linha_.Encerrada());
             return;
         }
         QString texto = Decodificar(linha_.Bytes());

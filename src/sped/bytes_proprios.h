@@ -12,19 +12,12 @@
 
 namespace velvora::sped {
 
-/// Copies the leading characters that are their own bytes and are neither CR, LF nor `proibido`, several at a time
-/// in the lanes of one word, and says how many it copied. The rest, the last three characters at least, is the
-/// caller's.
-inline qsizetype CopiarProprios(char* destino, const char16_t* texto, qsizetype tamanho, char16_t proibido)
+/// Copies the leading characters that are their own bytes and are neither CR, LF nor `proibido`, eight at a time
+/// where the processor has 128-bit lanes, and says how many it copied. The rest, the last seven characters at least,
+/// is the caller's.
+[[gnu::always_inline]] inline qsizetype CopiarDeOitoEmOito(char* destino, const char16_t* texto, qsizetype tamanho,
+                                                           char16_t proibido)
 {
-    if constexpr (std::endian::native != std::endian::little)
-        return 0;
-    constexpr quint64 uns = 0x0001'0001'0001'0001, altos = 0x8000'8000'8000'8000;
-    // Whether some lane of `palavra`, each below 0x100, is `caractere`: only a lane of zero borrows through its top.
-    const auto tem = [](quint64 palavra, quint64 caractere) {
-        const quint64 diferenca = palavra ^ (caractere * uns);
-        return ((diferenca - uns) & ~diferenca & altos) != 0;
-    };
     qsizetype copiados = 0;
 #if defined(__SSE2__)
     // Eight at a time where the processor has 128-bit lanes, as every x86-64 does.
@@ -41,7 +34,29 @@ inline qsizetype CopiarProprios(char* destino, const char16_t* texto, qsizetype 
             break;
         _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + copiados), _mm_packus_epi16(oito, oito));
     }
+#else
+    Q_UNUSED(destino);
+    Q_UNUSED(texto);
+    Q_UNUSED(tamanho);
+    Q_UNUSED(proibido);
 #endif
+    return copiados;
+}
+
+/// As CopiarDeOitoEmOito, and then four at a time in the lanes of one word. The rest, the last three characters at
+/// least, is the caller's.
+[[gnu::always_inline]] inline qsizetype CopiarProprios(char* destino, const char16_t* texto, qsizetype tamanho,
+                                                       char16_t proibido)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return 0;
+    constexpr quint64 uns = 0x0001'0001'0001'0001, altos = 0x8000'8000'8000'8000;
+    // Whether some lane of `palavra`, each below 0x100, is `caractere`: only a lane of zero borrows through its top.
+    const auto tem = [](quint64 palavra, quint64 caractere) {
+        const quint64 diferenca = palavra ^ (caractere * uns);
+        return ((diferenca - uns) & ~diferenca & altos) != 0;
+    };
+    qsizetype copiados = CopiarDeOitoEmOito(destino, texto, tamanho, proibido);
     for (; copiados + 4 <= tamanho; copiados += 4) {
         quint64 palavra;
         std::memcpy(&palavra, texto + copiados, sizeof palavra);

@@ -30,7 +30,17 @@ int TVEVaEscritorTXT::AddCodificada(QByteArrayView linha, bool addDelimiter)
         fim = CodificarEm(fim, Delimitador);
     fim = std::copy_n(fimDeLinha, 2, fim);
     conteudo_.truncate(fim - conteudo_.constData());
+    return Contar();
+}
 
+int TVEVaEscritorTXT::AddEncerrada(QByteArrayView linha)
+{
+    conteudo_.append(linha);
+    return Contar();
+}
+
+int TVEVaEscritorTXT::Contar()
+{
     const int indice = linhas_++;
     if (linhasBuffer_ > 0 && linhas_ >= linhasBuffer_)
         WriteBuffer();

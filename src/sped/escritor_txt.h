@@ -33,6 +33,8 @@ public:
     int Add(const QString& linha, bool addDelimiter = true);
     /// The same for a line that is already encoded and trimmed.
     int AddCodificada(QByteArrayView linha, bool addDelimiter = true);
+    /// The same for a line that is encoded, trimmed and ends in its delimiter and CR LF already.
+    int AddEncerrada(QByteArrayView linha);
 
     QStringList Conteudo() const;
     void LimparConteudo();
@@ -48,6 +50,8 @@ public:
     void Check(bool condicao, const char* mensagem, std::initializer_list<QString> argumentos = {}) const;
 
 private:
+    int Contar();
+
     QByteArray conteudo_;
     int linhas_ = 0;
     int linhasBuffer_ = 0;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -57,20 +58,63 @@ bool InteiroDoReal(double valor, int casas, qint64& escalado)
 /// Ten to the `casas`, for the decimals that EscreverFixo writes.
 constexpr std::array<quint64, 7> potencias{1, 10, 100, 1'000, 10'000, 100'000, 1'000'000};
 
+/// "00" to "99", for two digits at a time.
+constexpr auto pares = [] {
+    std::array<char, 200> texto{};
+    for (int i = 0; i < 100; ++i)
+        texto[2 * i] = char('0' + i / 10), texto[2 * i + 1] = char('0' + i % 10);
+    return texto;
+}();
+
+/// Ten to the power of each position.
+constexpr auto dezElevado = [] {
+    std::array<quint64, 20> potencias{1};
+    for (std::size_t i = 1; i < potencias.size(); ++i)
+        potencias[i] = 10 * potencias[i - 1];
+    return potencias;
+}();
+
+/// As std::to_chars writes a number, where there is room for its twenty digits, two at a time from the last.
+[[gnu::always_inline]] inline char* Digitos(char* destino, quint64 numero)
+{
+    // 1233 / 4096 is just above the logarithm of 2, which gives the digits of the highest bit's power or one fewer.
+    int tamanho = (std::bit_width(numero) * 1233) >> 12;
+    tamanho += (numero | 1) >= dezElevado[tamanho];
+    char* const fim = destino + tamanho;
+    char* digito = fim;
+    for (; numero >= 100; numero /= 100)
+        std::memcpy(digito -= 2, &pares[2 * (numero % 100)], 2);
+    if (numero >= 10)
+        std::memcpy(digito - 2, &pares[2 * numero], 2);
+    else
+        digito[-1] = char('0' + numero);
+    return fim;
+}
+
 /// The digits of `absoluto` over ten to the `casas`, which a constant makes a multiplication: at least one digit
 /// before the separator, none of it when it is NUL.
 template <int casas>
-char* EscreverFixo(char* destino, quint64 absoluto, char separador)
+[[gnu::always_inline]] inline char* EscreverFixo(char* destino, quint64 absoluto, char separador)
 {
     constexpr quint64 escala = potencias[casas];
-    destino =
-        absoluto < escala ? std::fill_n(destino, 1, '0') : std::to_chars(destino, destino + 20, absoluto / escala).ptr;
+    destino = Digitos(destino, absoluto / escala);
     if (separador != '\0')
         *destino++ = separador;
     quint64 resto = absoluto % escala;
-    for (int i = casas - 1; i >= 0; --i, resto /= 10)
-        destino[i] = char('0' + resto % 10);
+    int antes = casas;
+    for (; antes >= 2; antes -= 2, resto /= 100)
+        std::memcpy(destino + antes - 2, &pares[2 * (resto % 100)], 2);
+    if (antes == 1)
+        destino[0] = char('0' + resto);
     return destino + casas;
+}
+
+template <int casas>
+char* EscreverEmCasas(char* destino, qint64 escalado, char separador = ',')
+{
+    if (escalado < 0)
+        *destino++ = '-';
+    return EscreverFixo<casas>(destino, escalado < 0 ? 0 - quint64(escalado) : quint64(escalado), separador);
 }
 
 /// As EscreverEscalado, for a number of 64 bits: at least one digit before the separator, none of it when it is NUL.
@@ -80,7 +124,7 @@ char* EscreverEmCasas(char* destino, qint64 escalado, int casas, char separador 
         *destino++ = '-';
     const quint64 absoluto = escalado < 0 ? 0 - quint64(escalado) : quint64(escalado);
     switch (casas) {
-    case 0: return std::to_chars(destino, destino + 20, absoluto).ptr;
+    case 0: return Digitos(destino, absoluto);
     case 1: return EscreverFixo<1>(destino, absoluto, separador);
     case 2: return EscreverFixo<2>(destino, absoluto, separador);
     case 3: return EscreverFixo<3>(destino, absoluto, separador);
@@ -109,36 +153,44 @@ int DelimitadorSimples(const QByteArray& delimitador)
     return delimitador.size() > 1 ? -1 : delimitador.isEmpty() ? 0 : uchar(delimitador[0]);
 }
 
-/// Zero with the picture's decimals, where the picture has money's or fewer.
-std::string ZeroDaMascara(const Mascara& mascara)
-{
-    if (mascara.Tipo() != Mascara::Forma::Casas || mascara.Casas() > Currency::casas)
-        return {};
-    char texto[maiorDecimal];
-    return {texto, EscreverEmCasas(texto, 0, mascara.Casas())};
-}
-
 } // namespace
 
 Linha::Linha(const Geracao& geracao)
     : geracao(geracao), delimitador_(Codificar(geracao.escritor.Delimitador)),
       delimitadorSimples_(DelimitadorSimples(delimitador_)), aparar_(geracao.escritor.TrimString),
-      textoDaMascara_(geracao.escritor.CurMascara), mascaraDoArquivo_(textoDaMascara_),
-      zeroDoArquivo_(ZeroDaMascara(mascaraDoArquivo_))
+      textoDaMascara_(geracao.escritor.CurMascara), mascaraDoArquivo_(textoDaMascara_)
 {
+    for (int byte = 0; byte < std::ssize(proprios_); ++byte)
+        proprios_[byte] = byte == '\r' || byte == '\n' || byte == delimitadorSimples_ ? ' ' : char8_t(byte);
+    // Zero with the picture's decimals, where the picture has money's or fewer.
+    static_assert(sizeof zeroDoArquivo_.bytes > 2 + Currency::casas);
+    char* const zero = reinterpret_cast<char*>(zeroDoArquivo_.bytes);
+    if (mascaraDoArquivo_.Tipo() == Mascara::Forma::Casas && mascaraDoArquivo_.Casas() <= Currency::casas)
+        tamanhoDoZero_ = EscreverEmCasas(zero, 0, mascaraDoArquivo_.Casas()) - zero;
 }
 
 Linha& Linha::Ascii(std::string_view texto)
 {
     // Codes are ASCII: with no byte that a field would change, they are their own bytes, and need no QString.
-    const char delimitador = char(delimitadorSimples_);
-    if (delimitadorSimples_ >= 0 && std::ranges::all_of(texto, [delimitador](char c) {
-            return uchar(c) < 0x80 && c != '\r' && c != '\n' && c != delimitador && c != '\0';
-        })) {
+    if (delimitadorSimples_ >= 0) {
+        const qsizetype antes = tamanho_;
         const qsizetype inicio = AbrirCampo();
-        Ate(std::copy(texto.begin(), texto.end(), Espaco(qsizetype(texto.size()))));
-        ApararCampo(inicio);
-        return *this;
+        char8_t* escrito = Cursor(qsizetype(texto.size()));
+        const char8_t delimitador = char8_t(delimitadorSimples_);
+        for (const char caractere : texto) {
+            const auto byte = char8_t(caractere);
+            if (byte >= 0x80 || byte == '\r' || byte == '\n' || byte == delimitador || byte == '\0') {
+                escrito = nullptr;
+                break;
+            }
+            *escrito++ = byte;
+        }
+        if (escrito) {
+            tamanho_ = escrito - dados_.get();
+            ApararCampo(inicio);
+            return *this;
+        }
+        tamanho_ = antes;
     }
     return LFill(QString::fromUtf8(texto.data(), qsizetype(texto.size())));
 }
@@ -150,7 +202,37 @@ Linha& Linha::EmCasasDoArquivo(Currency numero)
     if (mascaraDoArquivo_.Tipo() != Mascara::Forma::Casas || casas > Currency::casas)
         return LFill(numero, 0, 2);
     AbrirCampo();
-    Ate(EscreverEmCasas(Espaco(maiorDecimal), EmCasas(numero.Bruto(), casas, Arredondamento::MeioPar), casas));
+    char* const campo = Espaco(maiorDecimal);
+    // The files' own picture has two decimals.
+    if (casas == 2)
+        Ate(EscreverEmCasas<2>(campo, Reduzir<100>(numero.Bruto(), Arredondamento::MeioPar)));
+    else
+        Ate(EscreverEmCasas(campo, EmCasas(numero.Bruto(), casas, Arredondamento::MeioPar), casas));
+    return *this;
+}
+
+/// The commonest text is of ASCII and Latin letters, each written by its own byte from a table. Any other goes to
+/// LFill.
+Linha& Linha::Texto(QStringView texto)
+{
+    if (delimitadorSimples_ < 0)
+        return LFill(texto);
+    const qsizetype antes = tamanho_;
+    const qsizetype inicio = AbrirCampo();
+    const qsizetype tamanho = texto.size();
+    char* const escrito = Espaco(tamanho);
+    const char16_t* const caracteres = texto.utf16();
+    for (qsizetype i = CopiarDeOitoEmOito(escrito, caracteres, tamanho, char16_t(delimitadorSimples_)); i < tamanho;
+         ++i) {
+        const char16_t caractere = caracteres[i];
+        if (caractere >= 0x100 || (caractere >= 0x80 && caractere < 0xA0)) {
+            tamanho_ = antes;
+            return LFill(texto);
+        }
+        escrito[i] = char(proprios_[caractere]);
+    }
+    tamanho_ = inicio + tamanho;
+    ApararCampo(inicio);
     return *this;
 }
 
@@ -174,7 +256,7 @@ Linha& Linha::RFill(QStringView texto, int tamanho, char caractere)
         tamanho_ += faltam;
     }
     if (caractere == '?')
-        std::replace(dados_.get() + inicio, dados_.get() + tamanho_, ' ', '?');
+        std::replace(Dados() + inicio, Dados() + tamanho_, ' ', '?');
     ApararCampo(inicio);
     return *this;
 }
@@ -240,6 +322,16 @@ Linha& Linha::DFill(const Numero& numero, int casas, bool nulo)
     return *this;
 }
 
+QByteArrayView Linha::Encerrada()
+{
+    AbrirCampo();
+    char8_t* const fim = Cursor(2);
+    fim[0] = '\r';
+    fim[1] = '\n';
+    tamanho_ += 2;
+    return Bytes();
+}
+
 qsizetype Linha::AbrirCampoLongo()
 {
     const qsizetype largura = delimitador_.size();
@@ -251,7 +343,7 @@ qsizetype Linha::AbrirCampoLongo()
     return tamanho_ += largura;
 }
 
-qsizetype Linha::AcrescentarTexto(QStringView texto, int tamanhoMaximo)
+[[gnu::always_inline]] inline qsizetype Linha::AcrescentarTexto(QStringView texto, int tamanhoMaximo)
 {
     const qsizetype inicio = AbrirCampo();
     char* escrito = Espaco(texto.size());
@@ -261,14 +353,13 @@ qsizetype Linha::AcrescentarTexto(QStringView texto, int tamanhoMaximo)
     qsizetype proprios = 0;
     if (delimitadorSimples_ >= 0) {
         const char16_t* const caracteres = texto.utf16();
-        proprios = CopiarProprios(escrito, caracteres, texto.size(), char16_t(delimitadorSimples_));
+        proprios = CopiarDeOitoEmOito(escrito, caracteres, texto.size(), char16_t(delimitadorSimples_));
         escrito += proprios;
         for (; proprios < texto.size(); ++proprios) {
             const char16_t caractere = caracteres[proprios];
             if (caractere >= 0x100 || (caractere >= 0x80 && caractere < 0xA0))
                 break;
-            const char byte = char(caractere);
-            *escrito++ = byte == '\r' || byte == '\n' || byte == char(delimitadorSimples_) ? ' ' : byte;
+            *escrito++ = char(proprios_[caractere]);
         }
     }
 
@@ -350,7 +441,7 @@ void Linha::PreencherEsquerda(qsizetype inicio, int tamanho, char caractere)
     const qsizetype faltam = inicio + tamanho - tamanho_;
     const qsizetype campo = tamanho_ - inicio;
     Espaco(faltam);
-    char* const dados = dados_.get() + inicio;
+    char* const dados = Dados() + inicio;
     std::memmove(dados + faltam, dados, size_t(campo));
     std::memset(dados, caractere, size_t(faltam));
     tamanho_ += faltam;
@@ -359,7 +450,7 @@ void Linha::PreencherEsquerda(qsizetype inicio, int tamanho, char caractere)
 void Linha::Crescer(qsizetype bytes)
 {
     capacidade_ = std::max({qsizetype(256), 2 * capacidade_, tamanho_ + bytes});
-    auto maiores = std::make_unique_for_overwrite<char[]>(size_t(capacidade_));
+    auto maiores = std::make_unique_for_overwrite<char8_t[]>(size_t(capacidade_));
     if (tamanho_ > 0)
         std::memcpy(maiores.get(), dados_.get(), size_t(tamanho_));
     dados_ = std::move(maiores);

@@ -10,11 +10,13 @@
 #include "base/codigos.h"
 #include "sped/geracao.h"
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velvora::sped {
 
@@ -153,9 +155,15 @@ Campo Opcional(Campo campo, bool quando = true)
     return campo;
 }
 
-inline CampoValor Opcional(Currency numero, bool quando = true)
+/// An amount by the file's picture, as a plain Currency is, or nothing when zero and `nulo`.
+struct CampoDinheiro {
+    Currency valor;
+    bool nulo = false;
+};
+
+inline CampoDinheiro Opcional(Currency numero, bool quando = true)
 {
-    return Opcional(Valor(numero), quando);
+    return {numero, quando};
 }
 
 inline CampoInteiro Opcional(std::integral auto numero, bool quando = true)
@@ -189,25 +197,46 @@ public:
             AbrirCampo();
             return *this;
         }
-        return LFill(texto);
+        return Texto(texto);
     }
     Linha& operator<<(const char* texto) { return Ascii(texto); }
     /// A code, as a register's own or an enumeration's: a short text, mostly of ASCII.
     Linha& Ascii(std::string_view texto);
-    Linha& operator<<(std::integral auto numero) { return *this << CampoInteiro{numero, 0}; }
+    Linha& operator<<(std::integral auto numero)
+    {
+        // Most are an enumeration's position, of one digit.
+        if (std::cmp_greater_equal(numero, 0) && std::cmp_less_equal(numero, 9)) {
+            AbrirCampo();
+            *Cursor(1) = char8_t('0' + numero);
+            ++tamanho_;
+            return *this;
+        }
+        return *this << CampoInteiro{numero, 0};
+    }
     Linha& operator<<(Currency numero)
     {
         // Most amounts of a register are zero, whose text under the file's picture is known from the start.
-        if (numero == 0 && !zeroDoArquivo_.empty()) {
+        if (numero == 0 && tamanhoDoZero_ > 0) {
             AbrirCampo();
-            Ate(std::copy(zeroDoArquivo_.begin(), zeroDoArquivo_.end(), Espaco(qsizetype(zeroDoArquivo_.size()))));
+            // Byte by byte from a copy, which the compiler joins into one word.
+            const Zero zero = zeroDoArquivo_;
+            char8_t* const campo = Cursor(sizeof zero.bytes);
+            for (std::size_t i = 0; i < sizeof zero.bytes; ++i)
+                campo[i] = zero.bytes[i];
+            tamanho_ += tamanhoDoZero_;
             return *this;
         }
         return EmCasasDoArquivo(numero);
     }
     /// "ddmmyyyy", or empty when there is no date.
     Linha& operator<<(QDate data) { return LFill(data, u"ddmmyyyy"); }
-    Linha& operator<<(const CampoTexto& campo) { return LFill(campo.valor, campo.tamanho, campo.nulo); }
+    Linha& operator<<(const CampoTexto& campo)
+    {
+        // Most are of their field's length already, with nothing to cut or fill.
+        if (campo.valor.size() == campo.tamanho && campo.tamanho > 0)
+            return Texto(campo.valor);
+        return LFill(campo.valor, campo.tamanho, campo.nulo);
+    }
     Linha& operator<<(const CampoInteiro& campo);
     Linha& operator<<(const CampoValor& campo)
     {
@@ -216,6 +245,17 @@ public:
             return *this;
         }
         return LFill(campo.valor, campo.tamanho, campo.casas, campo.nulo, '0', campo.mascara);
+    }
+    Linha& operator<<(const CampoDinheiro& campo)
+    {
+        if (!campo.nulo)
+            return *this << campo.valor;
+        if (campo.valor == 0) {
+            AbrirCampo();
+            return *this;
+        }
+        // With decimals, an optional amount is any other; without the comma, it drops its leading zeros.
+        return tamanhoDoZero_ > 0 ? *this << campo.valor : LFill(campo.valor, 0, 2, true);
     }
     Linha& operator<<(const CampoCasas& campo)
     {
@@ -251,20 +291,24 @@ public:
     Linha& DFill(const Numero& numero, int casas, bool nulo = false);
 
     /// The fields so far in Windows-1252, each preceded by the delimiter.
-    QByteArrayView Bytes() const { return {dados_.get(), tamanho_}; }
+    QByteArrayView Bytes() const { return {reinterpret_cast<const char*>(dados_.get()), tamanho_}; }
+    /// The same, closed by the delimiter and CR LF, as the line stands in its file.
+    QByteArrayView Encerrada();
     void Limpar() { tamanho_ = 0; }
 
 private:
     /// An absent number, or a zero that may be left out, is an empty field.
     static bool Vazio(const Numero& numero, bool nulo) { return numero.ausente || (nulo && numero.zero); }
     Linha& EmCasasDoArquivo(Currency numero);
+    /// A text of its own length, as LFill writes it.
+    Linha& Texto(QStringView texto);
 
     /// Gives the position at which the field's value begins.
     qsizetype AbrirCampo()
     {
         if (delimitadorSimples_ <= 0)
             return AbrirCampoLongo();
-        *Espaco(1) = char(delimitadorSimples_);
+        *Cursor(1) = char8_t(delimitadorSimples_);
         return ++tamanho_;
     }
     qsizetype AbrirCampoLongo();
@@ -287,13 +331,15 @@ private:
     }
 
     /// Room for so many more bytes at the end of the line; Ate then says where the bytes written there end.
-    char* Espaco(qsizetype bytes)
+    char8_t* Cursor(qsizetype bytes)
     {
         if (tamanho_ + bytes > capacidade_)
             Crescer(bytes);
         return dados_.get() + tamanho_;
     }
-    void Ate(const char* fim) { tamanho_ = fim - dados_.get(); }
+    char* Espaco(qsizetype bytes) { return reinterpret_cast<char*>(Cursor(bytes)); }
+    char* Dados() { return reinterpret_cast<char*>(dados_.get()); }
+    void Ate(const char* fim) { tamanho_ = fim - Dados(); }
     void Crescer(qsizetype bytes);
 
     const QByteArray delimitador_;
@@ -302,10 +348,17 @@ private:
     const bool aparar_;
     const QString textoDaMascara_;
     const Mascara mascaraDoArquivo_;
-    /// Zero under the file's picture, where it has money's decimals or fewer; empty otherwise.
-    const std::string zeroDoArquivo_;
-    // The line is formed in place, with no allocation once it has grown to the longest of its file.
-    std::unique_ptr<char[]> dados_;
+    /// The byte of each character up to U+00FF that is its own byte: a delimiter of one byte, CR and LF are blanks.
+    char8_t proprios_[256];
+    /// Zero under the file's picture, where it has money's decimals or fewer; of no length otherwise.
+    struct Zero {
+        char8_t bytes[8];
+    } zeroDoArquivo_{};
+    qsizetype tamanhoDoZero_ = 0;
+    // The line is formed in place, with no allocation once it has grown to the longest of its file. Its bytes are
+    // char8_t, which the compiler knows to be none of the line's other members: the fields written inline keep
+    // the line's length in a register from one to the next.
+    std::unique_ptr<char8_t[]> dados_;
     qsizetype tamanho_ = 0, capacidade_ = 0;
 };
 

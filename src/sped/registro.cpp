@@ -6,6 +6,52 @@
 
 namespace velvora::sped {
 
+namespace {
+
+/// The largest block of registers, and the room of each: a block of registers written in passes frees a pass's
+/// registers and makes as many again, and room given back to the heap would come back from the system a page at a
+/// time. While a guard lives, a thread keeps the blocks of this size that it frees, up to some megabytes.
+constexpr size_t maiorBloco = 64 * 1024;
+
+/// Trivially destroyed, so that a register freed as the thread ends still finds it.
+struct Reserva {
+    std::unique_ptr<std::byte[]> Tomar()
+    {
+        return std::unique_ptr<std::byte[]>(guardados > 0 ? blocos[--guardados] : new std::byte[maiorBloco]);
+    }
+
+    void Devolver(std::unique_ptr<std::byte[]>& bloco)
+    {
+        if (guardas > 0 && guardados < std::ssize(blocos))
+            blocos[guardados++] = bloco.release();
+    }
+
+    void Esvaziar()
+    {
+        while (guardados > 0)
+            delete[] blocos[--guardados];
+    }
+
+    std::byte* blocos[64];
+    int guardados = 0;
+    int guardas = 0;
+};
+
+thread_local constinit Reserva reserva{};
+
+} // namespace
+
+GuardaDeRegistros::GuardaDeRegistros()
+{
+    ++reserva.guardas;
+}
+
+GuardaDeRegistros::~GuardaDeRegistros()
+{
+    if (--reserva.guardas == 0)
+        reserva.Esvaziar();
+}
+
 struct Lista::Itens {
     /// The first position of each value of one field, among the first `indexados` registers.
     struct Indice {
@@ -27,6 +73,9 @@ struct Lista::Itens {
     {
         for (Registro* registro : registros)
             registro->~Registro();
+        for (auto& bloco : blocos)
+            if (bloco.tamanho == maiorBloco)
+                reserva.Devolver(bloco.bytes);
     }
 
     /// Room for one register of `tamanho` bytes. The registers of a list share blocks, each twice the one before
@@ -34,11 +83,13 @@ struct Lista::Itens {
     void* Lugar(size_t tamanho, size_t primeiros)
     {
         if (livres == 0) {
-            constexpr size_t maiorBloco = 64 * 1024;
-            const size_t quantos =
-                blocos.empty() ? primeiros : std::max<size_t>(std::min(2 * porBloco, maiorBloco / tamanho), 1);
-            blocos.push_back(std::make_unique_for_overwrite<std::byte[]>(quantos * tamanho));
-            proximo = blocos.back().get();
+            const size_t cabem = maiorBloco / tamanho;
+            const size_t quantos = blocos.empty() ? primeiros : std::max<size_t>(std::min(2 * porBloco, cabem), 1);
+            // A block of the most registers that fit is of the reserve's size.
+            const size_t bytes = quantos == cabem ? maiorBloco : quantos * tamanho;
+            blocos.push_back(
+                {bytes == maiorBloco ? reserva.Tomar() : std::make_unique_for_overwrite<std::byte[]>(bytes), bytes});
+            proximo = blocos.back().bytes.get();
             livres = porBloco = quantos;
         }
         void* const lugar = proximo;
@@ -49,22 +100,24 @@ struct Lista::Itens {
 
     std::vector<Registro*> registros;
     std::vector<Indice> indices;
-    std::vector<std::unique_ptr<std::byte[]>> blocos;
+    struct Bloco {
+        std::unique_ptr<std::byte[]> bytes;
+        size_t tamanho;
+    };
+    std::vector<Bloco> blocos;
     std::byte* proximo = nullptr;
     size_t livres = 0, porBloco = 0;
 };
 
 void Lista::Liberar()
 {
+    registros_ = nullptr;
     delete std::exchange(itens_, nullptr);
 }
 
-Registro& Lista::Item(int posicao) const
+void Lista::ForaDaLista(int posicao) const
 {
-    if (posicao < 0 || posicao >= quantidade_)
-        throw EVEVaSPEDException(
-            QString("Não existe registro %1 na posição %2.").arg(Texto(tipo_.codigo)).arg(posicao));
-    return *itens_->registros[posicao];
+    throw EVEVaSPEDException(QString("Não existe registro %1 na posição %2.").arg(Texto(tipo_.codigo)).arg(posicao));
 }
 
 Registro& Lista::New()
@@ -82,13 +135,15 @@ Registro& Lista::New()
         itens_->registros.reserve(primeiros);
     }
     Registro*& registro = itens_->registros.emplace_back();
+    registros_ = itens_->registros.data();
     try {
         registro = tipo_.Criar(itens_->Lugar(tipo_.tamanho, primeiros));
     } catch (...) {
         itens_->registros.pop_back();
         throw;
     }
-    return Item(quantidade_++);
+    ++quantidade_;
+    return *registro;
 }
 
 void Lista::Clear()

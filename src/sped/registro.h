@@ -30,6 +30,16 @@ inline QString Texto(Codigo codigo)
 
 class Lista;
 
+/// While one lives, the thread that made it keeps the room of the registers that it frees for the next ones, as a
+/// file written in passes frees and makes as many with each pass; the last one gives the room back.
+class GuardaDeRegistros {
+public:
+    GuardaDeRegistros();
+    GuardaDeRegistros(const GuardaDeRegistros&) = delete;
+    GuardaDeRegistros& operator=(const GuardaDeRegistros&) = delete;
+    ~GuardaDeRegistros();
+};
+
 class Registro {
 public:
     Registro() = default;
@@ -56,6 +66,16 @@ public:
 
 private:
     friend class Lista;
+
+    /// While one lives, the thread that made it keeps the room of the registers that it frees for the next ones, as a
+    /// file written in passes frees and makes as many with each pass; the last one gives the room back.
+    class GuardaDeRegistros {
+    public:
+        GuardaDeRegistros();
+        GuardaDeRegistros(const GuardaDeRegistros&) = delete;
+        GuardaDeRegistros& operator=(const GuardaDeRegistros&) = delete;
+        ~GuardaDeRegistros();
+    };
     Lista* primeira_ = nullptr;
     Lista* ultima_ = nullptr;
 };
@@ -102,7 +122,12 @@ public:
 
     int Count() const { return quantidade_; }
     /// Throws for a position outside the list.
-    Registro& Item(int posicao) const;
+    Registro& Item(int posicao) const
+    {
+        if (posicao < 0 || posicao >= quantidade_)
+            ForaDaLista(posicao);
+        return *registros_[posicao];
+    }
     /// Appends a register; a list of a single one gives that one.
     Registro& New();
     void Clear();
@@ -117,12 +142,14 @@ private:
     struct Itens;
     /// Destroys the registers and gives their room back.
     void Liberar();
+    [[noreturn]] void ForaDaLista(int posicao) const;
 
     int quantidade_ = 0;
     Ocorrencia ocorrencia_;
     const TipoDeRegistro& tipo_;
     Lista* proxima_ = nullptr;
-    Itens* itens_ = nullptr; ///< owned; null while empty, as most lists stay
+    Itens* itens_ = nullptr;               ///< owned; null while empty, as most lists stay
+    Registro* const* registros_ = nullptr; ///< the registers in itens_, in their order
 };
 
 template <class T>

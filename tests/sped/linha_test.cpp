@@ -73,9 +73,16 @@ TEST_F(Escritor, AmountsKeepTheirSignTheirHalvesAndEveryDigit)
               "|922337203685477,58|-922337203685477,58|922337203685477,58070|-922337203685477,6");
     EXPECT_EQ(Campos(Casas(Currency(-0.0049), 2), Casas(-2.5, 0), Casas(Currency(-0.005), 2)), "|0,00|-3|-0,01");
 
+    EXPECT_EQ(Campos(9, 10, 99, 100, 999'999, 1'000'000, 999'999'999'999'999'999, 1'000'000'000'000'000'000,
+                     std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()),
+              "|9|10|99|100|999999|1000000|999999999999999999|1000000000000000000|9223372036854775807|"
+              "-9223372036854775808");
+
     escritor.CurMascara = "#";
     EXPECT_EQ(Campos(Valor(-0.05), Valor(-1.5, 3), Opcional(Valor(-0.004)), Valor(maior, 4)),
               "|-005|-1500||9223372036854775807");
+    EXPECT_EQ(Campos(Currency(0.05), Opcional(Currency(0.05)), Opcional(Currency()), Opcional(Currency(), false)),
+              "|005|5||000");
 }
 
 TEST_F(Escritor, ALongLineKeepsAllItsBytes)
