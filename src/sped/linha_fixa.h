@@ -17,6 +17,75 @@
 
 namespace velvora::sped {
 
+/// Whether the text went in whole, each of its characters its own byte and none of them CR or LF. A short
+/// text goes in two overlapping loads of its first and last characters, printable ones alone; a text with
+/// another character, as rare as a tab, is left to the long way.
+Q_ALWAYS_INLINE bool CopiadoInteiro(char* destino, QStringView texto)
+{
+    const char16_t* const caracteres = texto.utf16();
+    const qsizetype tamanho = texto.size();
+#if defined(__SSE2__)
+    const auto imprimiveis = [](__m128i oito) {
+        // From U+0020 to U+007E and from U+00A0 to U+00FF, by unsigned differences of at most 0x5F.
+        const __m128i faixa = _mm_set1_epi16(0x5F), zero = _mm_setzero_si128();
+        const __m128i ascii = _mm_subs_epu16(_mm_sub_epi16(oito, _mm_set1_epi16(0x20)), faixa);
+        const __m128i latin = _mm_subs_epu16(_mm_sub_epi16(oito, _mm_set1_epi16(0xA0)), faixa);
+        return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(ascii, zero), _mm_cmpeq_epi16(latin, zero)));
+    };
+    const auto carregar = [&](qsizetype de) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(caracteres + de));
+    };
+    if (tamanho >= 8 && tamanho <= 16) {
+        const __m128i inicio = carregar(0), fim = carregar(tamanho - 8);
+        if ((imprimiveis(inicio) & imprimiveis(fim)) != 0xFFFF)
+            return false;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(destino), _mm_packus_epi16(inicio, inicio));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + tamanho - 8), _mm_packus_epi16(fim, fim));
+        return true;
+    }
+    if (tamanho >= 4 && tamanho < 8) {
+        const auto quatro = [&](qsizetype de) {
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(caracteres + de));
+        };
+        const __m128i inicio = quatro(0), fim = quatro(tamanho - 4);
+        if ((imprimiveis(inicio) & imprimiveis(fim) & 0xFF) != 0xFF)
+            return false;
+        const int bytesDoInicio = _mm_cvtsi128_si32(_mm_packus_epi16(inicio, inicio));
+        const int bytesDoFim = _mm_cvtsi128_si32(_mm_packus_epi16(fim, fim));
+        std::memcpy(destino, &bytesDoInicio, 4);
+        std::memcpy(destino + tamanho - 4, &bytesDoFim, 4);
+        return true;
+    }
+#endif
+    qsizetype i = tamanho > 16 ? CopiarProprios(destino, caracteres, tamanho, u'\r') : 0;
+    for (; i < tamanho; ++i) {
+        const char16_t caractere = caracteres[i];
+        if (caractere >= 0x100 || (caractere >= 0x80 && caractere < 0xA0) || caractere == u'\r' || caractere == u'\n')
+            return false;
+        destino[i] = char(caractere);
+    }
+    return true;
+}
+
+/// Writes the number's digits so that they end at `fim`, two at a time from the right, and gives where they start.
+Q_ALWAYS_INLINE char* DigitosAte(char* fim, quint64 numero)
+{
+    static constexpr char pares[201] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    for (; numero >= 100; numero /= 100) {
+        fim -= 2;
+        std::memcpy(fim, &pares[2 * (numero % 100)], 2);
+    }
+    if (numero >= 10) {
+        fim -= 2;
+        std::memcpy(fim, &pares[2 * numero], 2);
+    } else
+        *--fim = char('0' + numero);
+    return fim;
+}
+
 class LinhaFixa {
 public:
     /// Neither filled nor cut.
@@ -38,17 +107,11 @@ public:
     /// A whole number as Zeros: a longer one stays whole.
     Q_ALWAYS_INLINE LinhaFixa& Inteiro(quint64 numero, int largura)
     {
-        // The digits from the right, two at a time, after as many zeros as the field or the number asks.
+        // After as many zeros as the field or the number asks.
         constexpr int maximo = 20;
         char digitos[maximo];
         std::memset(digitos, '0', maximo);
-        char* inicio = std::end(digitos);
-        do {
-            inicio -= 2;
-            std::memcpy(inicio, &kPares[2 * (numero % 100)], 2);
-            numero /= 100;
-        } while (numero != 0);
-        inicio += *inicio == '0' && inicio + 1 < std::end(digitos);
+        const char* const inicio = DigitosAte(std::end(digitos), numero);
         const qsizetype escritos = std::end(digitos) - inicio;
         if (largura >= escritos && largura <= maximo) {
             char* const campo = Espaco(largura);
@@ -102,56 +165,7 @@ private:
         return *this;
     }
 
-    /// Whether the text went in whole, each of its characters its own byte and none of them CR or LF. A short
-    /// text goes in two overlapping loads of its first and last characters, printable ones alone; a text with
-    /// another character, as rare as a tab, is left to the long way.
-    static Q_ALWAYS_INLINE bool Copiado(char* destino, QStringView texto)
-    {
-        const char16_t* const caracteres = texto.utf16();
-        const qsizetype tamanho = texto.size();
-#if defined(__SSE2__)
-        const auto imprimiveis = [](__m128i oito) {
-            // From U+0020 to U+007E and from U+00A0 to U+00FF, by unsigned differences of at most 0x5F.
-            const __m128i faixa = _mm_set1_epi16(0x5F), zero = _mm_setzero_si128();
-            const __m128i ascii = _mm_subs_epu16(_mm_sub_epi16(oito, _mm_set1_epi16(0x20)), faixa);
-            const __m128i latin = _mm_subs_epu16(_mm_sub_epi16(oito, _mm_set1_epi16(0xA0)), faixa);
-            return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(ascii, zero), _mm_cmpeq_epi16(latin, zero)));
-        };
-        const auto carregar = [&](qsizetype de) {
-            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(caracteres + de));
-        };
-        if (tamanho >= 8 && tamanho <= 16) {
-            const __m128i inicio = carregar(0), fim = carregar(tamanho - 8);
-            if ((imprimiveis(inicio) & imprimiveis(fim)) != 0xFFFF)
-                return false;
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(destino), _mm_packus_epi16(inicio, inicio));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + tamanho - 8), _mm_packus_epi16(fim, fim));
-            return true;
-        }
-        if (tamanho >= 4 && tamanho < 8) {
-            const auto quatro = [&](qsizetype de) {
-                return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(caracteres + de));
-            };
-            const __m128i inicio = quatro(0), fim = quatro(tamanho - 4);
-            if ((imprimiveis(inicio) & imprimiveis(fim) & 0xFF) != 0xFF)
-                return false;
-            const int bytesDoInicio = _mm_cvtsi128_si32(_mm_packus_epi16(inicio, inicio));
-            const int bytesDoFim = _mm_cvtsi128_si32(_mm_packus_epi16(fim, fim));
-            std::memcpy(destino, &bytesDoInicio, 4);
-            std::memcpy(destino + tamanho - 4, &bytesDoFim, 4);
-            return true;
-        }
-#endif
-        qsizetype i = tamanho > 16 ? CopiarProprios(destino, caracteres, tamanho, u'\r') : 0;
-        for (; i < tamanho; ++i) {
-            const char16_t caractere = caracteres[i];
-            if (caractere >= 0x100 || (caractere >= 0x80 && caractere < 0xA0) || caractere == u'\r' ||
-                caractere == u'\n')
-                return false;
-            destino[i] = char(caractere);
-        }
-        return true;
-    }
+    static Q_ALWAYS_INLINE bool Copiado(char* destino, QStringView texto) { return CopiadoInteiro(destino, texto); }
     /// ASCII alone, here.
     static Q_ALWAYS_INLINE bool Copiado(char* destino, QLatin1StringView texto)
     {
@@ -169,11 +183,6 @@ private:
     LinhaFixa& ZerosCodificado(char* campo, QStringView texto, int largura);
     LinhaFixa& ZerosCodificado(char* campo, QLatin1StringView texto, int largura);
 
-    static constexpr char kPares[201] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-
     /// Room for so many more bytes at the end of the line; Ate then says where the bytes written there end.
     Q_ALWAYS_INLINE char* Espaco(qsizetype tamanho)
     {
@@ -181,10 +190,7 @@ private:
             Crescer(tamanho);
         return bytes_.data() + tamanho_;
     }
-    void Ate(const char* fim)
-    {
-        tamanho_ = fim - bytes_.constData();
-    }
+    void Ate(const char* fim) { tamanho_ = fim - bytes_.constData(); }
     void Crescer(qsizetype tamanho);
 
     /// The line's first `tamanho_` bytes. It keeps the size of the line before, so that a file of lines of one

@@ -37,6 +37,12 @@ enum class Forma {
 
 namespace detalhe {
 
+constexpr bool DeZeros(Forma forma)
+{
+    return forma == Forma::Zeros || forma == Forma::ZerosLimpo || forma == Forma::ZerosCortado ||
+           forma == Forma::ZerosLimpoCortado || forma == Forma::ZerosDoFim;
+}
+
 constexpr char16_t Unidade(QChar c)
 {
     return c.unicode();
@@ -150,9 +156,7 @@ template <Forma forma>
 Q_ALWAYS_INLINE void Formar(LinhaFixa& linha, int largura, qint64 numero)
 {
     // Zeros before the digits of a number that fits are what the forms of zeros make of its text.
-    constexpr bool zeros = forma == Forma::Zeros || forma == Forma::ZerosLimpo || forma == Forma::ZerosCortado ||
-                           forma == Forma::ZerosLimpoCortado || forma == Forma::ZerosDoFim;
-    if (zeros && numero >= 0 && largura < 19 && numero < detalhe::kPotencias[largura]) {
+    if (detalhe::DeZeros(forma) && numero >= 0 && largura < 19 && numero < detalhe::kPotencias[largura]) {
         linha.Inteiro(quint64(numero), largura);
         return;
     }
@@ -196,6 +200,7 @@ struct Campo {
 
 template <class R, size_t N>
 struct Leiaute {
+    using Registro = R;
     int largura;
     std::array<Campo<R>, N> campos;
 };
@@ -220,17 +225,141 @@ void FormarRegistro(LinhaFixa& linha, const R& registro)
     (std::make_index_sequence<leiaute.campos.size()>());
 }
 
-/// Does not compile unless the widths add up to `largura` and the fixed texts are printable ASCII.
+namespace detalhe {
+
+/// Where each field of the layout starts.
+template <const auto& leiaute>
+inline constexpr auto kInicios = [] {
+    std::array<int, leiaute.campos.size()> inicios{};
+    for (size_t i = 1; i < inicios.size(); ++i)
+        inicios[i] = inicios[i - 1] + leiaute.campos[i - 1].largura;
+    return inicios;
+}();
+
+/// The layout's line before the record's values: its fixed texts in place, blanks where a text goes and zeros
+/// where digits go on the right.
+template <const auto& leiaute>
+inline constexpr auto kModelo = [] {
+    std::array<char, size_t(leiaute.largura)> modelo{};
+    char* posicao = modelo.data();
+    for (const auto& campo : leiaute.campos) {
+        const bool fixo = std::holds_alternative<const char*>(campo.origem);
+        const char* texto = fixo ? std::get<const char*>(campo.origem) : "";
+        using R = typename std::remove_cvref_t<decltype(leiaute)>::Registro;
+        const bool digitos = DeZeros(campo.forma) || std::holds_alternative<Currency R::*>(campo.origem) ||
+                             std::holds_alternative<QDate R::*>(campo.origem);
+        const char preenchimento = !fixo && digitos ? '0' : ' ';
+        for (int i = 0; i < campo.largura; ++i)
+            *posicao++ = *texto != 0 ? *texto++ : preenchimento;
+    }
+    return modelo;
+}();
+
+/// A field of the usual record, written in its place in a line drawn from the model: false when it needs the
+/// long way, such as a text with a character that is not its own byte, or a value too long for its field.
+template <Forma forma, int largura>
+Q_ALWAYS_INLINE bool Direto(char* campo, QStringView texto)
+{
+    if constexpr (forma == Forma::ComoEsta)
+        return texto.size() == largura && CopiadoInteiro(campo, texto);
+    QVarLengthArray<QChar, 128> trecho;
+    QStringView valor = texto;
+    if constexpr (forma == Forma::Aparado)
+        valor = Aparado(texto);
+    else if constexpr (forma == Forma::TextoLimpo || forma == Forma::ZerosLimpo || forma == Forma::ZerosLimpoCortado)
+        valor = Limpo(texto, trecho);
+    if constexpr (forma == Forma::ZerosDoFim)
+        valor = valor.right(largura);
+    else if constexpr (!DeZeros(forma) || forma == Forma::ZerosCortado || forma == Forma::ZerosLimpoCortado)
+        valor = valor.left(largura);
+    if constexpr (DeZeros(forma))
+        return valor.size() <= largura && CopiadoInteiro(campo + largura - valor.size(), valor);
+    else
+        return CopiadoInteiro(campo, valor);
+}
+
+/// As the forms of zeros make of the number's text when it fits: no sign, no cut.
+template <Forma forma, int largura>
+Q_ALWAYS_INLINE bool Direto(char* campo, qint64 numero)
+{
+    static_assert(largura < int(kPotencias.size()));
+    if constexpr (DeZeros(forma)) {
+        if (numero < 0 || numero >= kPotencias[largura])
+            return false;
+    } else if constexpr (forma == Forma::ComoEsta) {
+        // Only as many digits as the field has.
+        if (numero < (largura == 1 ? 0 : kPotencias[largura - 1]) || numero >= kPotencias[largura])
+            return false;
+    } else
+        return false;
+    DigitosAte(campo + largura, quint64(numero));
+    return true;
+}
+
+template <Forma forma, int largura>
+Q_ALWAYS_INLINE bool Direto(char* campo, Currency valor)
+{
+    static_assert(largura < int(kPotencias.size()));
+    const qint64 escalado = EmCasas(valor.Bruto(), forma == Forma::Milesimos ? 3 : 2, Arredondamento::MeioFora);
+    const quint64 absoluto = escalado < 0 ? 0 - quint64(escalado) : quint64(escalado);
+    if (absoluto >= quint64(kPotencias[largura]))
+        return false;
+    DigitosAte(campo + largura, absoluto);
+    return true;
+}
+
+template <Forma, int largura>
+Q_ALWAYS_INLINE bool Direto(char* campo, QDate data)
+{
+    if constexpr (largura != 8)
+        return false;
+    int ano = 0, mes = 0, dia = 0;
+    OuDiaZero(data).getDate(&ano, &mes, &dia);
+    if (ano < 1 || ano > 9999)
+        return false;
+    DigitosAte(campo + 8, quint64(ano) * 10'000 + quint64(mes) * 100 + quint64(dia));
+    return true;
+}
+
+} // namespace detalhe
+
+/// Writes the record's line, of the layout's width, at `destino`, as FormarRegistro would, when each field is of
+/// the usual kind; says whether it did.
+template <const auto& leiaute, class R>
+bool FormarDireto(char* destino, const R& registro)
+{
+    std::memcpy(destino, detalhe::kModelo<leiaute>.data(), size_t(leiaute.largura));
+    return [&]<size_t... I>(std::index_sequence<I...>)
+    {
+        const auto formar = [&]<size_t i>() {
+            constexpr const Campo<R>& campo = leiaute.campos[i];
+            constexpr auto origem = std::get<campo.origem.index()>(campo.origem);
+            if constexpr (std::is_pointer_v<decltype(origem)>)
+                return true;
+            else
+                return detalhe::Direto<campo.forma, campo.largura>(destino + detalhe::kInicios<leiaute>[i],
+                                                                   std::invoke(origem, registro));
+        };
+        return (formar.template operator()<I>() && ...);
+    }
+    (std::make_index_sequence<leiaute.campos.size()>());
+}
+
+/// Does not compile unless the widths add up to `largura` and the fixed texts are printable ASCII, in the form
+/// Texto.
 template <class R, size_t N>
 consteval Leiaute<R, N> Campos(const Campo<R> (&campos)[N], int largura = kLarguraDoRegistro)
 {
     int soma = 0;
     for (const Campo<R>& campo : campos) {
         soma += campo.largura;
-        if (std::holds_alternative<const char*>(campo.origem))
+        if (std::holds_alternative<const char*>(campo.origem)) {
+            if (campo.forma != Forma::Texto)
+                throw std::logic_error("a fixed text has a form other than Texto");
             for (const char* c = std::get<const char*>(campo.origem); *c != 0; ++c)
                 if (*c < ' ' || *c > '~')
                     throw std::logic_error("a fixed text is not printable ASCII");
+        }
     }
     if (soma != largura)
         throw std::logic_error("the widths do not add up to the record's length");

@@ -305,11 +305,21 @@ private:
         return linha;
     }
 
+    /// The usual record goes straight into the piece of the file; the others are formed the long way, which also
+    /// finds a line that a value has stretched.
     template <class R>
     requires(!std::ranges::range<R>) void Escrever(const R& registro)
     {
+        constexpr int largura = leiaute<R>.largura;
+        char* const destino = Espaco(largura + 2);
+        if (FormarDireto<leiaute<R>>(destino, registro)) {
+            std::memcpy(destino + largura, "\r\n", 2);
+            usado_ += largura + 2;
+            Contar(destino);
+            return;
+        }
         FormarRegistro<leiaute<R>>(linha_.Limpar(), registro);
-        Acrescentar(linha_, leiaute<R>.largura == kLarguraDoRegistro);
+        Acrescentar(linha_, largura == kLarguraDoRegistro);
     }
 
     /// Records, or pointers to them.
@@ -337,9 +347,13 @@ private:
             std::memcpy(destino, bytes.data(), size_t(bytes.size()));
         std::memcpy(destino + bytes.size(), "\r\n", 2);
         usado_ += bytes.size() + 2;
+        Contar(bytes.data());
+    }
 
-        // Lines of one type come together, and find their count where the last line left it.
-        const std::array<uchar, 2> tipo{uchar(bytes[0]), uchar(bytes[1])};
+    /// Lines of one type come together, and find their count where the last line left it.
+    void Contar(const char* linha)
+    {
+        const std::array<uchar, 2> tipo{uchar(linha[0]), uchar(linha[1])};
         if (contagem_ == nullptr || tipo != tipoContado_) {
             contagem_ = &totais_[tipo];
             tipoContado_ = tipo;
