@@ -2,10 +2,8 @@
 
 #include "base/pagina_de_codigo.h"
 #include "sped/bytes_proprios.h"
-#include "sped/dinheiro.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 namespace velvora::sped {
@@ -33,6 +31,43 @@ char* Codificado(char* destino, QStringView texto)
     return fim;
 }
 
+/// The same for Latin-1, whose bytes from 0x80 to 0x9F stand for other characters in Windows-1252.
+char* Codificado(char* destino, QLatin1StringView texto)
+{
+    const char* const inicio = texto.data();
+    const char* const fimDoTexto = inicio + texto.size();
+    for (const char* byte = inicio; byte < fimDoTexto; ++byte) {
+        const char c = *byte;
+        if (uchar(c) >= 0x80 && uchar(c) < 0xA0)
+            return Codificado(destino, QString(QLatin1StringView(byte, fimDoTexto)));
+        *destino++ = c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return destino;
+}
+
+/// The text in a field of `largura`, cut to it or filled with blanks.
+template <class Vista>
+char* EmTexto(char* campo, Vista texto, int largura)
+{
+    char* const fim = Codificado(campo, texto);
+    if (fim < campo + largura)
+        std::fill(fim, campo + largura, ' ');
+    return campo + largura;
+}
+
+/// The text, whole, after as many zeros as it needs to fill `largura`.
+template <class Vista>
+char* EmZeros(char* campo, Vista texto, int largura)
+{
+    const qsizetype escrito = Codificado(campo, texto) - campo;
+    const qsizetype zeros = std::max<qsizetype>(largura - escrito, 0);
+    if (zeros > 0) {
+        std::memmove(campo + zeros, campo, escrito);
+        std::memset(campo, '0', zeros);
+    }
+    return campo + zeros + escrito;
+}
+
 } // namespace
 
 void LinhaFixa::Crescer(qsizetype tamanho)
@@ -46,27 +81,33 @@ LinhaFixa& LinhaFixa::ComoEsta(QStringView texto)
     return *this;
 }
 
-LinhaFixa& LinhaFixa::Texto(QStringView texto, int largura)
+LinhaFixa& LinhaFixa::ComoEsta(QLatin1StringView texto)
 {
-    // A character takes a byte at most: a text no longer than the field needs only the field's room.
-    char* const campo = Espaco(std::max<qsizetype>(texto.size(), largura));
-    char* const fim = Codificado(campo, texto);
-    if (fim < campo + largura)
-        std::fill(fim, campo + largura, ' ');
-    Ate(campo + largura);
+    Ate(Codificado(Espaco(texto.size()), texto));
     return *this;
 }
 
-LinhaFixa& LinhaFixa::Zeros(QStringView texto, int largura)
+LinhaFixa& LinhaFixa::TextoCodificado(char* campo, QStringView texto, int largura)
 {
-    char* const campo = Espaco(std::max<qsizetype>(texto.size(), largura));
-    const qsizetype escrito = Codificado(campo, texto) - campo;
-    const qsizetype zeros = std::max<qsizetype>(largura - escrito, 0);
-    if (zeros > 0) {
-        std::memmove(campo + zeros, campo, escrito);
-        std::memset(campo, '0', zeros);
-    }
-    Ate(campo + zeros + escrito);
+    Ate(EmTexto(campo, texto, largura));
+    return *this;
+}
+
+LinhaFixa& LinhaFixa::TextoCodificado(char* campo, QLatin1StringView texto, int largura)
+{
+    Ate(EmTexto(campo, texto, largura));
+    return *this;
+}
+
+LinhaFixa& LinhaFixa::ZerosCodificado(char* campo, QStringView texto, int largura)
+{
+    Ate(EmZeros(campo, texto, largura));
+    return *this;
+}
+
+LinhaFixa& LinhaFixa::ZerosCodificado(char* campo, QLatin1StringView texto, int largura)
+{
+    Ate(EmZeros(campo, texto, largura));
     return *this;
 }
 
@@ -76,30 +117,9 @@ LinhaFixa& LinhaFixa::Numero(Decimal valor, int largura, int casas)
     return Inteiro(escalado < 0 ? 0 - quint64(escalado) : quint64(escalado), largura);
 }
 
-LinhaFixa& LinhaFixa::Dinheiro(Currency valor, int largura, int casas)
-{
-    if (casas < 0 || casas > Currency::casas)
-        return Numero(Decimal(valor), largura, casas);
-    const qint64 escalado = EmCasas(valor.Bruto(), casas, Arredondamento::MeioFora);
-    return Inteiro(escalado < 0 ? 0 - quint64(escalado) : quint64(escalado), largura);
-}
-
-LinhaFixa& LinhaFixa::Inteiro(quint64 numero, int largura)
-{
-    char digitos[24];
-    const char* const fim = std::to_chars(std::begin(digitos), std::end(digitos), numero).ptr;
-    const qsizetype escritos = fim - digitos;
-    const qsizetype zeros = std::max<qsizetype>(largura - escritos, 0);
-    char* const campo = Espaco(zeros + escritos);
-    std::memset(campo, '0', zeros);
-    std::memcpy(campo + zeros, digitos, escritos);
-    Ate(campo + zeros + escritos);
-    return *this;
-}
-
 LinhaFixa& LinhaFixa::Brancos(int largura)
 {
-    return Texto({}, largura);
+    return Texto(QStringView(), largura);
 }
 
 LinhaFixa& LinhaFixa::Limpar()

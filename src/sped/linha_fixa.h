@@ -1,26 +1,135 @@
 // Builds one line of a fixed-width file (Sintegra, PAF-ECF) in Windows-1252, so that widths are bytes.
 // No value can break the line: a CR or LF in it becomes a blank.
+//
+// The usual field, a text of characters that are their own bytes and no longer than its field, or a number that
+// fits, is formed here, where a width known as the caller compiles lets the fills and copies be fixed stores;
+// the rest goes the long way, in linha_fixa.cpp.
 #pragma once
 
 #include "base/arredondamento.h"
+#include "sped/bytes_proprios.h"
+#include "sped/dinheiro.h"
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
+#include <cstring>
 
 namespace velvora::sped {
+
+/// Whether the text went in whole, each of its characters its own byte and none of them CR or LF. A short
+/// text goes in two overlapping loads of its first and last characters, printable ones alone; a text with
+/// another character, as rare as a tab, is left to the long way.
+Q_ALWAYS_INLINE bool CopiadoInteiro(char* destino, QStringView texto)
+{
+    const char16_t* const caracteres = texto.utf16();
+    const qsizetype tamanho = texto.size();
+#if defined(__SSE2__)
+    const auto imprimiveis = [](__m128i oito) {
+        // From U+0020 to U+007E and from U+00A0 to U+00FF, by unsigned differences of at most 0x5F.
+        const __m128i faixa = _mm_set1_epi16(0x5F), zero = _mm_setzero_si128();
+        const __m128i ascii = _mm_subs_epu16(_mm_sub_epi16(oito, _mm_set1_epi16(0x20)), faixa);
+        const __m128i latin = _mm_subs_epu16(_mm_sub_epi16(oito, _mm_set1_epi16(0xA0)), faixa);
+        return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(ascii, zero), _mm_cmpeq_epi16(latin, zero)));
+    };
+    const auto carregar = [&](qsizetype de) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(caracteres + de));
+    };
+    if (tamanho >= 8 && tamanho <= 16) {
+        const __m128i inicio = carregar(0), fim = carregar(tamanho - 8);
+        if ((imprimiveis(inicio) & imprimiveis(fim)) != 0xFFFF)
+            return false;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(destino), _mm_packus_epi16(inicio, inicio));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + tamanho - 8), _mm_packus_epi16(fim, fim));
+        return true;
+    }
+    if (tamanho >= 4 && tamanho < 8) {
+        const auto quatro = [&](qsizetype de) {
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(caracteres + de));
+        };
+        const __m128i inicio = quatro(0), fim = quatro(tamanho - 4);
+        if ((imprimiveis(inicio) & imprimiveis(fim) & 0xFF) != 0xFF)
+            return false;
+        const int bytesDoInicio = _mm_cvtsi128_si32(_mm_packus_epi16(inicio, inicio));
+        const int bytesDoFim = _mm_cvtsi128_si32(_mm_packus_epi16(fim, fim));
+        std::memcpy(destino, &bytesDoInicio, 4);
+        std::memcpy(destino + tamanho - 4, &bytesDoFim, 4);
+        return true;
+    }
+#endif
+    qsizetype i = tamanho > 16 ? CopiarProprios(destino, caracteres, tamanho, u'\r') : 0;
+    for (; i < tamanho; ++i) {
+        const char16_t caractere = caracteres[i];
+        if (caractere >= 0x100 || (caractere >= 0x80 && caractere < 0xA0) || caractere == u'\r' || caractere == u'\n')
+            return false;
+        destino[i] = char(caractere);
+    }
+    return true;
+}
+
+/// Writes the number's digits so that they end at `fim`, two at a time from the right, and gives where they start.
+Q_ALWAYS_INLINE char* DigitosAte(char* fim, quint64 numero)
+{
+    static constexpr char pares[201] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    for (; numero >= 100; numero /= 100) {
+        fim -= 2;
+        std::memcpy(fim, &pares[2 * (numero % 100)], 2);
+    }
+    if (numero >= 10) {
+        fim -= 2;
+        std::memcpy(fim, &pares[2 * numero], 2);
+    } else
+        *--fim = char('0' + numero);
+    return fim;
+}
 
 class LinhaFixa {
 public:
     /// Neither filled nor cut.
     LinhaFixa& ComoEsta(QStringView texto);
     /// Cut to the width, or filled with blanks on the right.
-    LinhaFixa& Texto(QStringView texto, int largura);
+    Q_ALWAYS_INLINE LinhaFixa& Texto(QStringView texto, int largura) { return TextoDe(texto, largura); }
     /// Filled with zeros on the left. A longer text stays whole, for the caller's length check to find.
-    LinhaFixa& Zeros(QStringView texto, int largura);
+    Q_ALWAYS_INLINE LinhaFixa& Zeros(QStringView texto, int largura) { return ZerosDe(texto, largura); }
     /// The absolute value with `casas` implied decimals, rounded half away from zero, as Zeros.
     LinhaFixa& Numero(Decimal valor, int largura, int casas = 0);
     /// The same for money, from its ten-thousandths where it has no more decimals than they.
-    LinhaFixa& Dinheiro(Currency valor, int largura, int casas);
+    Q_ALWAYS_INLINE LinhaFixa& Dinheiro(Currency valor, int largura, int casas)
+    {
+        if (casas < 0 || casas > Currency::casas)
+            return Numero(Decimal(valor), largura, casas);
+        const qint64 escalado = EmCasas(valor.Bruto(), casas, Arredondamento::MeioFora);
+        return Inteiro(escalado < 0 ? 0 - quint64(escalado) : quint64(escalado), largura);
+    }
+    /// A whole number as Zeros: a longer one stays whole.
+    Q_ALWAYS_INLINE LinhaFixa& Inteiro(quint64 numero, int largura)
+    {
+        // After as many zeros as the field or the number asks.
+        constexpr int maximo = 20;
+        char digitos[maximo];
+        std::memset(digitos, '0', maximo);
+        const char* const inicio = DigitosAte(std::end(digitos), numero);
+        const qsizetype escritos = std::end(digitos) - inicio;
+        if (largura >= escritos && largura <= maximo) {
+            char* const campo = Espaco(largura);
+            std::memcpy(campo, std::end(digitos) - largura, size_t(largura));
+            Ate(campo + largura);
+            return *this;
+        }
+        const qsizetype zeros = std::max<qsizetype>(largura - escritos, 0);
+        char* const campo = Espaco(zeros + escritos);
+        std::memset(campo, '0', size_t(zeros));
+        std::memcpy(campo + zeros, inicio, size_t(escritos));
+        Ate(campo + zeros + escritos);
+        return *this;
+    }
+    /// The same for Latin-1, such as the digits of a number: ASCII is its own bytes.
+    LinhaFixa& ComoEsta(QLatin1StringView texto);
+    Q_ALWAYS_INLINE LinhaFixa& Texto(QLatin1StringView texto, int largura) { return TextoDe(texto, largura); }
+    Q_ALWAYS_INLINE LinhaFixa& Zeros(QLatin1StringView texto, int largura) { return ZerosDe(texto, largura); }
     LinhaFixa& Brancos(int largura);
     /// Empty again, keeping the memory for the next line.
     LinhaFixa& Limpar();
@@ -30,11 +139,52 @@ public:
         bytes_.truncate(tamanho_);
         return bytes_;
     }
+    /// The same bytes, where they are: valid until the line changes.
+    QByteArrayView Vista() const { return {bytes_.constData(), tamanho_}; }
 
 private:
-    LinhaFixa& Inteiro(quint64 numero, int largura);
+    template <class Vista>
+    Q_ALWAYS_INLINE LinhaFixa& TextoDe(Vista texto, int largura)
+    {
+        // A character takes a byte at most: a text no longer than the field needs only the field's room.
+        char* const campo = Espaco(std::max<qsizetype>(texto.size(), largura));
+        std::memset(campo, ' ', size_t(largura));
+        if (texto.size() > largura || !Copiado(campo, texto))
+            return TextoCodificado(campo, texto, largura);
+        Ate(campo + largura);
+        return *this;
+    }
+    template <class Vista>
+    Q_ALWAYS_INLINE LinhaFixa& ZerosDe(Vista texto, int largura)
+    {
+        char* const campo = Espaco(std::max<qsizetype>(texto.size(), largura));
+        std::memset(campo, '0', size_t(largura));
+        if (texto.size() > largura || !Copiado(campo + largura - texto.size(), texto))
+            return ZerosCodificado(campo, texto, largura);
+        Ate(campo + largura);
+        return *this;
+    }
+
+    static Q_ALWAYS_INLINE bool Copiado(char* destino, QStringView texto) { return CopiadoInteiro(destino, texto); }
+    /// ASCII alone, here.
+    static Q_ALWAYS_INLINE bool Copiado(char* destino, QLatin1StringView texto)
+    {
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+            const char byte = texto.data()[i];
+            if (uchar(byte) >= 0x80 || byte == '\r' || byte == '\n')
+                return false;
+            destino[i] = byte;
+        }
+        return true;
+    }
+    /// The long way, for any text, in a field whose room is there.
+    LinhaFixa& TextoCodificado(char* campo, QStringView texto, int largura);
+    LinhaFixa& TextoCodificado(char* campo, QLatin1StringView texto, int largura);
+    LinhaFixa& ZerosCodificado(char* campo, QStringView texto, int largura);
+    LinhaFixa& ZerosCodificado(char* campo, QLatin1StringView texto, int largura);
+
     /// Room for so many more bytes at the end of the line; Ate then says where the bytes written there end.
-    char* Espaco(qsizetype tamanho)
+    Q_ALWAYS_INLINE char* Espaco(qsizetype tamanho)
     {
         if (tamanho_ + tamanho > bytes_.size())
             Crescer(tamanho);

@@ -60,7 +60,7 @@ struct TRegistro54 {
     QString Descricao;
 
     /// Items above 990 stand for freight, insurance and the like, and have no product.
-    QString CodigoDoProduto() const { return NumeroItem > 990 ? QString() : Codigo; }
+    QStringView CodigoDoProduto() const { return NumeroItem > 990 ? QStringView() : QStringView(Codigo); }
 };
 
 /// A payment guide.

@@ -5,6 +5,7 @@
 #include "base/texto.h"
 #include "sped/sintegra/leiautes.h"
 
+#include <cstring>
 #include <map>
 #include <numeric>
 #include <span>
@@ -182,12 +183,13 @@ public:
     {
         Escrever(dados_.Registro10);
         Escrever(dados_.Registro11);
-        totais_.clear();
+        RecomecarTotais();
         Documentos();
         VendasAoConsumidor();
         DemaisRegistros();
         Registros88();
         Registro90();
+        Esvaziar();
     }
 
 private:
@@ -291,7 +293,7 @@ private:
 
         for (const QString& trecho : trechos) {
             LinhaFixa linha = DoInformante(u"90");
-            Formar(linha, TextoLimpo, 14, dados_.Registro10.Inscricao);
+            Formar<TextoLimpo>(linha, 14, dados_.Registro10.Inscricao);
             Acrescentar(linha.Texto(trecho, 95).Numero(trechos.size(), 1));
         }
     }
@@ -299,15 +301,25 @@ private:
     LinhaFixa DoInformante(QStringView tipo) const
     {
         LinhaFixa linha;
-        Formar(linha.ComoEsta(tipo), ZerosLimpo, 14, dados_.Registro10.CNPJ);
+        Formar<ZerosLimpo>(linha.ComoEsta(tipo), 14, dados_.Registro10.CNPJ);
         return linha;
     }
 
+    /// The usual record goes straight into the piece of the file; the others are formed the long way, which also
+    /// finds a line that a value has stretched.
     template <class R>
     requires(!std::ranges::range<R>) void Escrever(const R& registro)
     {
-        leiaute<R>.Formar(linha_.Limpar(), registro);
-        Acrescentar(linha_, leiaute<R>.largura == kLarguraDoRegistro);
+        constexpr int largura = leiaute<R>.largura;
+        char* const destino = Espaco(largura + 2);
+        if (FormarDireto<leiaute<R>>(destino, registro)) {
+            std::memcpy(destino + largura, "\r\n", 2);
+            usado_ += largura + 2;
+            Contar(destino);
+            return;
+        }
+        FormarRegistro<leiaute<R>>(linha_.Limpar(), registro);
+        Acrescentar(linha_, largura == kLarguraDoRegistro);
     }
 
     /// Records, or pointers to them.
@@ -324,20 +336,62 @@ private:
 
     void Acrescentar(const LinhaFixa& linha, bool conferir = true)
     {
-        const QByteArray& bytes = linha.Bytes();
-        if (conferir)
+        const QByteArrayView bytes = linha.Vista();
+        if (conferir && bytes.size() != kLarguraDoRegistro)
             ExigirLarguraDoRegistro(linha);
-        saida_.Acrescentar(bytes);
-        saida_.Acrescentar("\r\n");
-        ++totais_[{uchar(bytes[0]), uchar(bytes[1])}];
+        // A line of the record's width, as nearly all are, is copied by a few fixed stores.
+        char* const destino = Espaco(bytes.size() + 2);
+        if (conferir)
+            std::memcpy(destino, bytes.data(), kLarguraDoRegistro);
+        else
+            std::memcpy(destino, bytes.data(), size_t(bytes.size()));
+        std::memcpy(destino + bytes.size(), "\r\n", 2);
+        usado_ += bytes.size() + 2;
+        Contar(bytes.data());
+    }
+
+    /// Lines of one type come together, and find their count where the last line left it.
+    void Contar(const char* linha)
+    {
+        const std::array<uchar, 2> tipo{uchar(linha[0]), uchar(linha[1])};
+        if (contagem_ == nullptr || tipo != tipoContado_) {
+            contagem_ = &totais_[tipo];
+            tipoContado_ = tipo;
+        }
+        ++*contagem_;
         ++linhas_;
+    }
+
+    void RecomecarTotais()
+    {
+        totais_.clear();
+        contagem_ = nullptr;
+    }
+
+    /// Room at the end of the piece of the file in hand, which goes to the file when it is full.
+    char* Espaco(qsizetype tamanho)
+    {
+        if (usado_ + tamanho > pedaco_.size())
+            Esvaziar(tamanho);
+        return pedaco_.data() + usado_;
+    }
+    void Esvaziar(qsizetype tamanho = 0)
+    {
+        saida_.Acrescentar(QByteArrayView(pedaco_.constData(), usado_));
+        usado_ = 0;
+        if (tamanho > pedaco_.size())
+            pedaco_.resize(tamanho);
     }
 
     const TVEVaSintegra& dados_;
     ArquivoEmPartes& saida_;
     LinhaFixa linha_;
+    QByteArray pedaco_{64 * 1024, Qt::Uninitialized};
+    qsizetype usado_ = 0;
     /// By the first two bytes of the lines, in the order of their bytes.
     std::map<std::array<uchar, 2>, int> totais_;
+    int* contagem_ = nullptr;
+    std::array<uchar, 2> tipoContado_{};
     int linhas_ = 0;
 };
 
