@@ -6,9 +6,40 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 namespace velvora {
+namespace {
+
+/// How many of the text's characters are `um` and how many `outro`, eight at a time.
+std::pair<size_t, size_t> Contar(QStringView texto, char16_t um, char16_t outro)
+{
+    using Oito = char16_t __attribute__((vector_size(16)));
+    using Contas = qint16 __attribute__((vector_size(16)));
+    const char16_t* c = texto.utf16();
+    const char16_t* const fim = c + texto.size();
+    size_t uns = 0, outros = 0;
+    while (fim - c >= 8) {
+        // Each lane counts down to at most -32,767 before its sums are taken.
+        const char16_t* const parada = c + std::min<qsizetype>((fim - c) & ~7, 8 * 32'767);
+        Contas contaUm{}, contaOutro{};
+        for (; c < parada; c += 8) {
+            Oito bloco;
+            std::memcpy(&bloco, c, sizeof bloco);
+            contaUm += bloco == um;
+            contaOutro += bloco == outro;
+        }
+        for (int i = 0; i < 8; ++i)
+            uns += size_t(-contaUm[i]), outros += size_t(-contaOutro[i]);
+    }
+    for (; c < fim; ++c)
+        uns += *c == um, outros += *c == outro;
+    return {uns, outros};
+}
+
+} // namespace
 
 Ini Ini::Carregar(const QString& caminho)
 {
@@ -29,29 +60,46 @@ Ini Ini::DeTexto(QString texto)
         return parte.isEmpty() ? Trecho{} : Trecho{qint32(parte.data() - todo.data()), qint32(parte.size())};
     };
     // Room for the lines, when they end in LF, and for every section there may be, so that none is moved.
-    size_t linhas = 1, secoes = 1;
-    for (const QChar c : todo)
-        linhas += c == u'\n', secoes += c == u'[';
-    ini.linhas_.reserve(linhas);
-    ini.secoes_.reserve(secoes);
-    ini.indice_.Reservar(secoes);
-    size_t secao = 0;
+    const auto [linhas, secoes] = Contar(todo, u'\n', u'[');
+    ini.linhas_.reserve(linhas + 1);
+    ini.secoes_.reserve(secoes + 1);
+    ini.indice_.Reservar(secoes + 1);
+    // A section is looked up in the index only when the next one begins, or the text ends: its lines go to a new
+    // section at the end meanwhile, and the slot of its name's hash is on its way to the cache.
     ini.Garantir({}, Trecho{});
+    quint32 dispersao = 0;
+    bool pendente = false;
+    const auto resolver = [&ini, &dispersao, &pendente] {
+        if (!std::exchange(pendente, false))
+            return;
+        const Secao nova = ini.secoes_.back();
+        const qsizetype lugar = ini.indice_.Procurar(ini, ini.Ver(nova.nome), dispersao);
+        if (lugar < 0)
+            return ini.indice_.Acrescentar(dispersao, qsizetype(ini.secoes_.size() - 1));
+        ini.secoes_.pop_back();
+        if (nova.primeira >= 0)
+            ini.Juntar(ini.secoes_[size_t(lugar)], nova);
+    };
     int numero = 0;
     ParaCadaLinha(todo, [&](QStringView original) {
         ++numero;
         const QStringView linha = original.trimmed();
         const qsizetype igual = linha.indexOf('=');
         if (linha.startsWith('[') && linha.endsWith(']')) {
+            resolver();
             const QStringView nome = linha.sliced(1, linha.size() - 2).trimmed();
-            secao = size_t(&ini.Garantir(nome, trecho(nome)) - ini.secoes_.data());
+            dispersao = Indice::Dispersao(nome);
+            ini.indice_.Antecipar(dispersao);
+            ini.secoes_.push_back({trecho(nome)});
+            pendente = true;
         } else if (igual > 0 && !linha.startsWith(';')) {
-            ini.Acrescentar(ini.secoes_[secao],
+            ini.Acrescentar(ini.secoes_.back(),
                             {trecho(linha.left(igual).trimmed()), trecho(linha.sliced(igual + 1).trimmed()), numero});
         } else if (!linha.isEmpty()) {
-            ini.Acrescentar(ini.secoes_[secao], {{}, trecho(linha), numero});
+            ini.Acrescentar(ini.secoes_.back(), {{}, trecho(linha), numero});
         }
     });
+    resolver();
     return ini;
 }
 
@@ -192,6 +240,12 @@ void Ini::Acrescentar(Secao& secao, Linha linha)
     secao.ultima = posicao;
 }
 
+void Ini::Juntar(Secao& secao, const Secao& outra)
+{
+    (secao.ultima < 0 ? secao.primeira : linhas_[size_t(secao.ultima)].proxima) = outra.primeira;
+    secao.ultima = outra.ultima;
+}
+
 qint32 Ini::AcharLinha(const Secao& secao, QStringView chave) const
 {
     for (qint32 i = secao.primeira; i >= 0; i = linhas_[size_t(i)].proxima)
@@ -264,6 +318,12 @@ void Ini::Indice::Acrescentar(quint32 dispersao, qsizetype posicao)
         i = (i + 1) & mascara;
     casas_[i] = {dispersao, qint32(posicao)};
     ++ocupadas_;
+}
+
+void Ini::Indice::Antecipar(quint32 dispersao) const
+{
+    if (!casas_.empty())
+        __builtin_prefetch(&casas_[dispersao & (casas_.size() - 1)]);
 }
 
 void Ini::Indice::Reservar(size_t secoes)

@@ -73,6 +73,8 @@ private:
         /// The place of the section of that name, or -1.
         qsizetype Procurar(const Ini& ini, QStringView nome, quint32 dispersao) const;
         void Acrescentar(quint32 dispersao, qsizetype posicao);
+        /// Brings the slot of that hash into the cache, for a look-up a little later.
+        void Antecipar(quint32 dispersao) const;
         void Limpar() { casas_.clear(), ocupadas_ = 0; }
         /// Room for that many sections before the table grows.
         void Reservar(size_t secoes);
@@ -96,6 +98,8 @@ private:
     Secao& Garantir(QStringView secao, std::optional<Trecho> onde = std::nullopt);
     const Secao* AcharSecao(QStringView secao) const;
     void Acrescentar(Secao& secao, Linha linha);
+    /// Chains the lines of `outra` after those of `secao`.
+    void Juntar(Secao& secao, const Secao& outra);
     /// The place in `linhas_` of the section's first line whose key is `chave`, ignoring case, or -1.
     qint32 AcharLinha(const Secao& secao, QStringView chave) const;
     const Linha* AcharChave(const QString& secao, const QString& chave) const;

@@ -82,6 +82,25 @@ TEST(Ini, ARepeatedSectionJoinsTheFirstAndARemovedOneLeavesTheOthersFound)
     EXPECT_EQ(ini.Texto(), "[A]\r\nx=1\r\ny=4\r\n\r\n[Ç]\r\nx=3\r\n\r\n[B]\r\nz=5\r\n");
 }
 
+TEST(Ini, ASectionNamedAgainJoinsItsFirstWhereverItStands)
+{
+    const struct {
+        const char16_t* texto;
+        const char16_t* reescrito;
+    } casos[] = {
+        {u"[A]\n[a]\nx=1\n[A]", u"[A]\r\nx=1\r\n"},
+        {u"y=0\n[B]\n[ ]\nz=2\n[b]\nw=3", u"y=0\r\nz=2\r\n\r\n[B]\r\nw=3\r\n"},
+        {u"[C]\rk=1\r\n[D]\r\n;c\r[c]\nk=2", u"[C]\r\nk=1\r\nk=2\r\n\r\n[D]\r\n;c\r\n"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(Ini::DeTexto(caso.texto).Texto(), QString::fromUtf16(caso.reescrito))
+            << QString::fromUtf16(caso.texto);
+
+    const Ini ini = Ini::DeTexto(u"[C]\rk=1\r\n[D]\r\n;c\r[c]\nj=2");
+    EXPECT_EQ(ini.NumeroDaLinha("c", "j"), 6);
+    EXPECT_EQ(ini.Chaves("C"), QStringList({"k", "j"}));
+}
+
 TEST(Ini, ManySectionsAreEachFoundWhateverTheirCase)
 {
     QString texto = QString::fromUtf16(u"[\u212Aelvin]\nk=1\n");
