@@ -149,6 +149,16 @@ const std::vector<Configuracao>& Configuracoes()
              nota.IdentificacaoRps.Serie = "NF";
              nota.Servico.CodigoCnae = "452000100";
          }},
+        {"ISSDSF, RPS that replace others",
+         "IssDSF",
+         ProvedorISSDSF(),
+         {{Operacao::Enviar, "ReqEnvioLoteRPS", "DSF/ReqEnvioLoteRPS.xsd", {"Lote"}}},
+         false,
+         [](TNFSe& nota) {
+             nota.IdentificacaoRps.Serie = "NF";
+             nota.Servico.CodigoCnae = "452000100";
+             nota.RpsSubstituido = {"9" + nota.IdentificacaoRps.Numero, "", trRPS};
+         }},
         {"Infisc v1",
          "Infisc",
          ProvedorInfisc(),
