@@ -522,8 +522,16 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
     DefinirAssinaturaLote();
     const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
     AssinarRpsNoPedido(Notas);
-    DadosMsg =
-        Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature}, geral.ConfigAssinar.Lote);
+    if (const PerfilNFSe& perfil = Perfil(Provedor); (perfil.SemRaiz & svLote) != 0) {
+        // A family whose batch the generator writes whole, root included, signs that batch as the document that its
+        // reception takes: the request only carries it.
+        const QByteArray assinado = Notas.AssinarLote(
+            QByteArray(lote).replace(dfe::kDeclaracaoUtf8, ""),
+            {(Prefixo3 + perfil.Raizes.Lote).toUtf8(), infElemento.toUtf8(), xIdSignature}, geral.ConfigAssinar.Lote);
+        Envolver(QByteArray(assinado).replace(dfe::kDeclaracaoUtf8, ""));
+    } else
+        DadosMsg = Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature},
+                                     geral.ConfigAssinar.Lote);
     if (geral.ConfigSchemas.Validar)
         Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviarSincrono);
     TerminarPedido();

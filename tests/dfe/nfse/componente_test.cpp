@@ -111,6 +111,21 @@ TEST_F(ComponenteNFSe, GerarTakesOneRpsOrThreeForTheProvidersThatAllowThem)
     EXPECT_TRUE(sefaz.Pedidos().empty());
 }
 
+TEST_F(ComponenteNFSe, ANoteWrittenForPronimv2KeepsTheDecimalsOfTheNextProviderOfItsLayout)
+{
+    // The note keeps its writer when the city's provider changes within the layout: Pronimv2's whole amounts must
+    // not stay on for the next provider.
+    UsarProvedor("Pronimv2", kProvedorV2);
+    NotaFiscal& nota = Nova();
+    EXPECT_THAT(nota.GerarXML().toStdString(), HasSubstr("<ValorServicos>250</ValorServicos>"));
+    for (const char* provedor : {"Fiorilli", "ABRASFv2"}) {
+        UsarProvedor(provedor, kProvedorV2);
+        EXPECT_THAT(nota.GerarXML().toStdString(), HasSubstr("<ValorServicos>250.00</ValorServicos>")) << provedor;
+    }
+    UsarProvedor("Pronimv2", kProvedorV2);
+    EXPECT_THAT(nota.GerarXML().toStdString(), HasSubstr("<ValorServicos>250</ValorServicos>"));
+}
+
 TEST_F(ComponenteNFSe, GerarPostsTheSignedRpsToTheProvider)
 {
     UsarProvedor("Fiorilli", kProvedorV2);
