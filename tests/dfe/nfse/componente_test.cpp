@@ -227,7 +227,8 @@ TEST_F(ComponenteNFSe, ARefusalOrABadAnswerIssuesNoNote)
 {
     UsarProvedor("Fiorilli", kProvedorV2);
     Nova();
-    const QByteArray recusa = "&lt;GerarNfseResposta&gt;&lt;ListaMensagemRetorno&gt;&lt;MensagemRetorno&gt;"
+    const QByteArray recusa = "&lt;GerarNfseResposta xmlns=&quot;http://www.abrasf.org.br/nfse.xsd&quot;&gt;"
+                              "&lt;ListaMensagemRetorno&gt;&lt;MensagemRetorno&gt;"
                               "&lt;Codigo&gt;E10&lt;/Codigo&gt;&lt;Mensagem&gt;RPS &amp;amp; lote&lt;/Mensagem&gt;"
                               "&lt;Correcao&gt;Corrija&lt;/Correcao&gt;&lt;/MensagemRetorno&gt;"
                               "&lt;/ListaMensagemRetorno&gt;&lt;/GerarNfseResposta&gt;";

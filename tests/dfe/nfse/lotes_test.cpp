@@ -216,8 +216,8 @@ TEST_F(LotesNFSe, ASynchronousBatchOfTheSecondLayoutIsFetchedByItsOwnNumber)
     componente.WebServices.ConsLote.NumeroLote = "9";
     Nova("8");
     sefaz.Responder(Recibo("P8"));
-    sefaz.Responder(Resposta("<ConsultarLoteRpsResposta><ListaNfse>" + NFSe("908", "8") +
-                             "</ListaNfse></ConsultarLoteRpsResposta>"));
+    sefaz.Responder(Resposta(R"(<ConsultarLoteRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><ListaNfse>)" +
+                             NFSe("908", "8") + "</ListaNfse></ConsultarLoteRpsResposta>"));
     EXPECT_TRUE(componente.EnviarSincrono("15", false));
 
     // The second layout gives no situation of a batch.

@@ -2,6 +2,9 @@
 // provider's schema, and every signature in it verifies as it was sent.
 #include "publicados.h"
 
+#include "dfe/nfse/componente.h"
+#include "support/dfe/juizes.h"
+
 namespace velvora::nfse::test {
 namespace {
 
@@ -141,6 +144,167 @@ TEST_F(JuizDePublicados, EveryRequestOfEachProviderPassesItsPublishedSchemaAndIt
         GTEST_SKIP() << "the published schemas are not beside the repository";
     for (const ProvedorPublicado& provedor : Provedores())
         EXPECT_TRUE(Julgar(provedor));
+}
+
+using velvora::test::Resposta;
+using velvora::test::XmllintAceita;
+
+/// The signature that some copies of the schema ask of a declaration and a request, in the form that they hold it; what
+/// it signs is not the reader's to check.
+constexpr char kAssinaturaDaDeclaracao[] =
+    R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo><CanonicalizationMethod )"
+    R"(Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/><SignatureMethod )"
+    R"(Algorithm="http://www.w3.org/2000/09/xmldsig#rsa-sha1"/><Reference URI=""><DigestMethod )"
+    R"(Algorithm="http://www.w3.org/2000/09/xmldsig#sha1"/><DigestValue>AAAA</DigestValue></Reference></SignedInfo>)"
+    R"(<SignatureValue>AAAA</SignatureValue></Signature>)";
+
+/// An NFS-e of the second version as its answer schemas write one: note `numero`, issued for RPS `rps` of series A,
+/// with a description of two lines and markup in its texts.
+QByteArray CompNfseV2(const QByteArray& numero, const QByteArray& rps)
+{
+    const QByteArray prestador = "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345678"
+                                 "</InscricaoMunicipal>";
+    return "<CompNfse><Nfse versao=\"2.01\"><InfNfse Id=\"nfse" + numero + "\"><Numero>" + numero +
+           "</Numero><CodigoVerificacao>QW12ER34</CodigoVerificacao><DataEmissao>2026-03-10T09:15:00</DataEmissao>"
+           "<ValoresNfse><BaseCalculo>800.00</BaseCalculo><Aliquota>5.00</Aliquota><ValorIss>40.00</ValorIss>"
+           "<ValorLiquidoNfse>778.50</ValorLiquidoNfse></ValoresNfse><PrestadorServico><IdentificacaoPrestador>" +
+           prestador +
+           "</IdentificacaoPrestador><RazaoSocial>Oficina Velvora Ltda</RazaoSocial><Endereco><Endereco>Rua das "
+           "Flores</Endereco><Numero>100</Numero><Bairro>Centro</Bairro><CodigoMunicipio>3503208</CodigoMunicipio>"
+           "<Uf>SP</Uf><Cep>14800000</Cep></Endereco></PrestadorServico><OrgaoGerador><CodigoMunicipio>3503208"
+           "</CodigoMunicipio><Uf>SP</Uf></OrgaoGerador><DeclaracaoPrestacaoServico><InfDeclaracaoPrestacaoServico>"
+           "<Rps><IdentificacaoRps><Numero>" +
+           rps +
+           "</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps><DataEmissao>2026-03-09</DataEmissao><Status>1"
+           "</Status></Rps><Competencia>2026-03-09</Competencia><Servico><Valores><ValorServicos>1000.00"
+           "</ValorServicos></Valores><IssRetido>2</IssRetido><ItemListaServico>07.02</ItemListaServico>"
+           "<Discriminacao>Pintura &amp; reboco &lt;externo&gt;\nda fachada</Discriminacao><CodigoMunicipio>3503208"
+           "</CodigoMunicipio><ExigibilidadeISS>1</ExigibilidadeISS></Servico><Prestador>" +
+           prestador +
+           "</Prestador><Tomador><RazaoSocial>A &amp; B Ltda</RazaoSocial></Tomador><OptanteSimplesNacional>2"
+           "</OptanteSimplesNacional><IncentivoFiscal>2</IncentivoFiscal></InfDeclaracaoPrestacaoServico>" +
+           kAssinaturaDaDeclaracao + "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
+}
+
+/// An answer of the second version: its root `raiz` in `nameSpace`, holding `corpo`.
+QByteArray RespostaV2(const QByteArray& raiz, const QByteArray& nameSpace, const QByteArray& corpo)
+{
+    return '<' + raiz + " xmlns=\"" + nameSpace + "\">" + corpo + "</" + raiz + '>';
+}
+
+TEST_F(JuizDePublicados, TheSecondVersionsAnswersAreReadAsItsSchemasWriteThemAndAnyOtherIsRefusedSayingWhy)
+{
+    if (Esquema("ABRASF/nfse_v2_01.xsd").isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    const struct {
+        const char* nome;
+        const char* esquema;
+        QByteArray nameSpace;
+    } familias[] = {
+        {"Fiorilli 2.01", "FIORILLI/nfse_v201.xsd", "http://www.abrasf.org.br/nfse.xsd"},
+        {"Betha 2.02", "BETHA/nfse_v202.xsd", "http://www.betha.com.br/e-nota-contribuinte-ws"},
+    };
+    const auto falha = [](const std::function<void()>& acao) -> std::string {
+        try {
+            acao();
+        } catch (const dfe::EVEVaDFeErro& erro) {
+            return erro.Mensagem().toStdString();
+        }
+        return {};
+    };
+    const auto notas = [&](size_t quantas) {
+        componente.NotasFiscais.Clear();
+        const std::vector<TNFSe> rps = RpsPublicados();
+        for (size_t i = 0; i < quantas; ++i)
+            componente.NotasFiscais.Add().NFSe = rps[i];
+    };
+    const auto consultar = [&] { componente.ConsultarLoteRps("15", "987654321"); };
+    for (const auto& familia : familias) {
+        SCOPED_TRACE(familia.nome);
+        const auto provedor = std::ranges::find_if(
+            Provedores(), [&](const ProvedorPublicado& um) { return QByteArray(um.nome) == familia.nome; });
+        ASSERT_NE(provedor, Provedores().end());
+        UsarProvedor(provedor->provedor, provedor->arquivo);
+        conf.Geral.ConfigSchemas.Validar = false;
+        const QString esquema = Esquema(familia.esquema);
+        const auto resposta = [&](const QByteArray& raiz, const QByteArray& corpo) {
+            return RespostaV2(raiz, familia.nameSpace, corpo);
+        };
+
+        // A list of two notes, each into its RPS, kept with its line break.
+        const QByteArray lista =
+            resposta("ConsultarLoteRpsResposta", "<Situacao>4</Situacao><ListaNfse>" + CompNfseV2("902", "102") +
+                                                     CompNfseV2("901", "101") + "</ListaNfse>");
+        ASSERT_TRUE(XmllintAceita(lista, esquema));
+        notas(2);
+        sefaz.Responder(Resposta(lista));
+        EXPECT_EQ(falha(consultar), "");
+        for (int i = 0; i < 2; ++i) {
+            const NotaFiscal& nota = componente.NotasFiscais[i];
+            EXPECT_TRUE(nota.Confirmada);
+            EXPECT_EQ(nota.NFSe.Numero, QString::number(901 + i));
+            EXPECT_THAT(nota.XMLNFSe.toStdString(), testing::HasSubstr("reboco &lt;externo&gt;\nda fachada"));
+        }
+
+        // An error.
+        const QByteArray erro = resposta("ConsultarLoteRpsResposta",
+                                         "<Situacao>3</Situacao><ListaMensagemRetorno><MensagemRetorno><Codigo>E10"
+                                         "</Codigo><Mensagem>Lote &amp; RPS não encontrados</Mensagem><Correcao>"
+                                         "Consulte o protocolo</Correcao></MensagemRetorno></ListaMensagemRetorno>");
+        ASSERT_TRUE(XmllintAceita(erro, esquema));
+        notas(1);
+        sefaz.Responder(Resposta(erro));
+        EXPECT_THAT(falha(consultar), testing::HasSubstr("Lote & RPS não encontrados"));
+        EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+
+        // A cancellation, and the consult of its RPS that follows it.
+        const QByteArray cancelamento = resposta(
+            "CancelarNfseResposta",
+            "<RetCancelamento><NfseCancelamento versao=\"2.01\"><Confirmacao><Pedido><InfPedidoCancelamento "
+            "Id=\"c1\"><IdentificacaoNfse><Numero>2026000042</Numero><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>"
+            "<InscricaoMunicipal>12345678</InscricaoMunicipal><CodigoMunicipio>3503208</CodigoMunicipio>"
+            "</IdentificacaoNfse><CodigoCancelamento>1</CodigoCancelamento></InfPedidoCancelamento>" +
+                QByteArray(kAssinaturaDaDeclaracao) +
+                "</Pedido>"
+                "<DataHora>2026-03-11T10:00:00</DataHora></Confirmacao></NfseCancelamento></RetCancelamento>");
+        ASSERT_TRUE(XmllintAceita(cancelamento, esquema));
+        notas(1);
+        componente.NotasFiscais[0].NFSe.Numero = "2026000042";
+        sefaz.Responder(Resposta(cancelamento));
+        sefaz.Responder(Resposta(resposta("ConsultarNfseRpsResposta", CompNfseV2("2026000042", "101"))));
+        EXPECT_EQ(falha([&] { componente.CancelarNFSe("1", "2026000042", "Emitida por engano"); }), "");
+        EXPECT_EQ(componente.WebServices.CancNfse.DataHora, QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
+
+        // The bad ones: in another namespace, cut, and an answer that is none of these; the cancellation in another
+        // namespace cancels nothing.
+        const QByteArray desconhecida = resposta("RespostaDesconhecida", "<Situacao>4</Situacao>");
+        const struct {
+            QByteArray resposta;
+            const char* motivo;
+        } ruins[] = {
+            {RespostaV2("ConsultarLoteRpsResposta", "http://outro.example.invalid/nfse",
+                        "<Situacao>4</Situacao><ListaNfse>" + CompNfseV2("901", "101") + "</ListaNfse>"),
+             "http://outro.example.invalid/nfse"},
+            {lista.left(lista.size() / 2), "XML inválido"},
+            {desconhecida, "A resposta não é"},
+        };
+        for (const auto& [ruim, motivo] : ruins) {
+            SCOPED_TRACE(motivo);
+            notas(1);
+            sefaz.Responder(Resposta(ruim));
+            const std::string recusa = falha(consultar);
+            EXPECT_THAT(recusa, testing::HasSubstr(motivo));
+            EXPECT_THAT(recusa, testing::Not(testing::HasSubstr("Método")));
+            EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+        }
+        notas(1);
+        componente.NotasFiscais[0].NFSe.Numero = "2026000042";
+        sefaz.Responder(
+            Resposta(QByteArray(cancelamento).replace(familia.nameSpace, "http://outro.example.invalid/nfse")));
+        EXPECT_THAT(falha([&] { componente.CancelarNFSe("1", "2026000042", "Emitida por engano"); }),
+                    testing::HasSubstr("http://outro.example.invalid/nfse"));
+        EXPECT_FALSE(componente.WebServices.CancNfse.DataHora.isValid());
+    }
 }
 
 } // namespace
