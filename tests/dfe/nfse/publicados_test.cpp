@@ -186,24 +186,96 @@ QByteArray CompNfseV2(const QByteArray& numero, const QByteArray& rps)
            kAssinaturaDaDeclaracao + "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
 }
 
-/// An answer of the second version: its root `raiz` in `nameSpace`, holding `corpo`.
-QByteArray RespostaV2(const QByteArray& raiz, const QByteArray& nameSpace, const QByteArray& corpo)
+/// An NFS-e of the first version as its answer schemas write one, as CompNfseV2 does; SimplISS's lists its items.
+QByteArray CompNfseV1(const QByteArray& numero, const QByteArray& rps, bool itens)
+{
+    return "<CompNfse><Nfse><InfNfse><Numero>" + numero +
+           "</Numero><CodigoVerificacao>QW12ER34</CodigoVerificacao><DataEmissao>2026-03-10T09:15:00</DataEmissao>"
+           "<IdentificacaoRps><Numero>" +
+           rps +
+           "</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps><DataEmissaoRps>2026-03-09</DataEmissaoRps>"
+           "<NaturezaOperacao>1</NaturezaOperacao><OptanteSimplesNacional>2</OptanteSimplesNacional>"
+           "<IncentivadorCultural>2</IncentivadorCultural><Competencia>2026-03-09T00:00:00</Competencia><Servico>"
+           "<Valores><ValorServicos>1000.00</ValorServicos><IssRetido>2</IssRetido><ValorIss>40.00</ValorIss>"
+           "<BaseCalculo>800.00</BaseCalculo><Aliquota>0.05</Aliquota><ValorLiquidoNfse>778.50</ValorLiquidoNfse>"
+           "</Valores><ItemListaServico>07.02</ItemListaServico><Discriminacao>Pintura &amp; reboco &lt;externo&gt;"
+           "\nda fachada</Discriminacao><CodigoMunicipio>3503208</CodigoMunicipio>" +
+           (itens ? QByteArray("<ItensServico><Descricao>Pintura</Descricao><Quantidade>1</Quantidade>"
+                               "<ValorUnitario>1000.00</ValorUnitario></ItensServico>")
+                  : QByteArray()) +
+           "</Servico><PrestadorServico><IdentificacaoPrestador><Cnpj>11222333000181</Cnpj><InscricaoMunicipal>"
+           "12345678</InscricaoMunicipal></IdentificacaoPrestador><RazaoSocial>Oficina Velvora Ltda</RazaoSocial>"
+           "<Endereco><Endereco>Rua das Flores</Endereco><Numero>100</Numero><Bairro>Centro</Bairro><CodigoMunicipio>"
+           "3503208</CodigoMunicipio><Uf>SP</Uf><Cep>14800000</Cep></Endereco></PrestadorServico><TomadorServico>"
+           "<RazaoSocial>A &amp; B Ltda</RazaoSocial></TomadorServico><OrgaoGerador><CodigoMunicipio>3503208"
+           "</CodigoMunicipio><Uf>SP</Uf></OrgaoGerador></InfNfse>" +
+           kAssinaturaDaDeclaracao + "</Nfse></CompNfse>";
+}
+
+/// The cancellation of NFS-e 2026000042 as the provider confirms it: the request that it echoes, identified by
+/// `id` (the attribute's name as the schema spells it), and the moment, in `confirmacao`'s element `dataHora`.
+QByteArray PedidoCancelado(const QByteArray& id, const QByteArray& identificacao)
+{
+    return "<Pedido><InfPedidoCancelamento " + id + "=\"p1\"><IdentificacaoNfse><Numero>2026000042</Numero>" +
+           identificacao +
+           "<InscricaoMunicipal>12345678</InscricaoMunicipal><CodigoMunicipio>3503208</CodigoMunicipio>"
+           "</IdentificacaoNfse><CodigoCancelamento>1</CodigoCancelamento></InfPedidoCancelamento>" +
+           kAssinaturaDaDeclaracao + "</Pedido>";
+}
+
+/// An answer: its root `raiz` in `nameSpace`, holding `corpo`.
+QByteArray RespostaEm(const QByteArray& raiz, const QByteArray& nameSpace, const QByteArray& corpo)
 {
     return '<' + raiz + " xmlns=\"" + nameSpace + "\">" + corpo + "</" + raiz + '>';
 }
 
-TEST_F(JuizDePublicados, TheSecondVersionsAnswersAreReadAsItsSchemasWriteThemAndAnyOtherIsRefusedSayingWhy)
+/// How a family with answer schemas writes its answers: the schemas that judge the batch consult's, the
+/// cancellation's and the RPS consult's, its namespace, an NFS-e, what comes before the batch's list of notes, and
+/// the cancellation's confirmation.
+struct RespostasDaFamilia {
+    const char* nome; ///< the provider's setup in Provedores()
+    QByteArray nameSpace;
+    const char *lista, *cancelamento, *porRps;
+    std::function<QByteArray(const QByteArray& numero, const QByteArray& rps)> nota;
+    QByteArray antesDaLista;
+    QByteArray confirmacao;
+};
+
+const std::vector<RespostasDaFamilia>& FamiliasComRespostas()
+{
+    const QByteArray v2 = "<RetCancelamento><NfseCancelamento versao=\"2.01\"><Confirmacao>" +
+                          PedidoCancelado("Id", "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>") +
+                          "<DataHora>2026-03-11T10:00:00</DataHora></Confirmacao></NfseCancelamento></RetCancelamento>";
+    const QByteArray v1 = "<Cancelamento><Confirmacao id=\"c1\">" +
+                          PedidoCancelado("id", "<Cnpj>11222333000181</Cnpj>") +
+                          "<DataHoraCancelamento>2026-03-11T10:00:00</DataHoraCancelamento></Confirmacao>" +
+                          kAssinaturaDaDeclaracao + "</Cancelamento>";
+    const QByteArray webIss = "<RetCancelamento><NfseCancelamento><Confirmacao Id=\"c1\">" +
+                              PedidoCancelado("Id", "<Cnpj>11222333000181</Cnpj>") +
+                              "<DataHora>2026-03-11T10:00:00</DataHora></Confirmacao>" + kAssinaturaDaDeclaracao +
+                              "</NfseCancelamento></RetCancelamento>";
+    const auto v1Sem = [](const QByteArray& numero, const QByteArray& rps) { return CompNfseV1(numero, rps, false); };
+    static const std::vector<RespostasDaFamilia> familias = {
+        {"Fiorilli 2.01", "http://www.abrasf.org.br/nfse.xsd", "FIORILLI/nfse_v201.xsd", "FIORILLI/nfse_v201.xsd",
+         "FIORILLI/nfse_v201.xsd", CompNfseV2, "<Situacao>4</Situacao>", v2},
+        {"Betha 2.02", "http://www.betha.com.br/e-nota-contribuinte-ws", "BETHA/nfse_v202.xsd", "BETHA/nfse_v202.xsd",
+         "BETHA/nfse_v202.xsd", CompNfseV2, "<Situacao>4</Situacao>", v2},
+        {"SimplISS", "http://www.sistema.com.br/Nfse/arquivos/nfse_3.xsd", "SIMPLISS/nfse_3.xsd", "SIMPLISS/nfse_3.xsd",
+         "SIMPLISS/nfse_3.xsd",
+         [](const QByteArray& numero, const QByteArray& rps) { return CompNfseV1(numero, rps, true); }, "", v1},
+        {"ISS Curitiba", "http://isscuritiba.curitiba.pr.gov.br/iss/nfse.xsd", "EGOVERNE/nfse.xsd", "EGOVERNE/nfse.xsd",
+         "EGOVERNE/nfse.xsd", v1Sem, "", v1},
+        {"WebISS", "http://www.abrasf.org.br/nfse", "WEBISS/servico_consultar_lote_rps_resposta.xsd",
+         "WEBISS/servico_cancelar_nfse_resposta.xsd", "WEBISS/servico_consultar_nfse_rps_resposta.xsd", v1Sem, "",
+         webIss},
+    };
+    return familias;
+}
+
+TEST_F(JuizDePublicados, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAnyOtherIsRefusedSayingWhy)
 {
     if (Esquema("ABRASF/nfse_v2_01.xsd").isEmpty())
         GTEST_SKIP() << "the published schemas are not beside the repository";
-    const struct {
-        const char* nome;
-        const char* esquema;
-        QByteArray nameSpace;
-    } familias[] = {
-        {"Fiorilli 2.01", "FIORILLI/nfse_v201.xsd", "http://www.abrasf.org.br/nfse.xsd"},
-        {"Betha 2.02", "BETHA/nfse_v202.xsd", "http://www.betha.com.br/e-nota-contribuinte-ws"},
-    };
     const auto falha = [](const std::function<void()>& acao) -> std::string {
         try {
             acao();
@@ -217,25 +289,26 @@ TEST_F(JuizDePublicados, TheSecondVersionsAnswersAreReadAsItsSchemasWriteThemAnd
         const std::vector<TNFSe> rps = RpsPublicados();
         for (size_t i = 0; i < quantas; ++i)
             componente.NotasFiscais.Add().NFSe = rps[i];
+        componente.NotasFiscais[0].NFSe.Numero = "2026000042";
     };
     const auto consultar = [&] { componente.ConsultarLoteRps("15", "987654321"); };
-    for (const auto& familia : familias) {
+    const auto cancelar = [&] { componente.CancelarNFSe("1", "2026000042", "Emitida por engano"); };
+    for (const RespostasDaFamilia& familia : FamiliasComRespostas()) {
         SCOPED_TRACE(familia.nome);
         const auto provedor = std::ranges::find_if(
             Provedores(), [&](const ProvedorPublicado& um) { return QByteArray(um.nome) == familia.nome; });
         ASSERT_NE(provedor, Provedores().end());
         UsarProvedor(provedor->provedor, provedor->arquivo);
         conf.Geral.ConfigSchemas.Validar = false;
-        const QString esquema = Esquema(familia.esquema);
         const auto resposta = [&](const QByteArray& raiz, const QByteArray& corpo) {
-            return RespostaV2(raiz, familia.nameSpace, corpo);
+            return RespostaEm(raiz, familia.nameSpace, corpo);
         };
 
         // A list of two notes, each into its RPS, kept with its line break.
         const QByteArray lista =
-            resposta("ConsultarLoteRpsResposta", "<Situacao>4</Situacao><ListaNfse>" + CompNfseV2("902", "102") +
-                                                     CompNfseV2("901", "101") + "</ListaNfse>");
-        ASSERT_TRUE(XmllintAceita(lista, esquema));
+            resposta("ConsultarLoteRpsResposta", familia.antesDaLista + "<ListaNfse>" + familia.nota("902", "102") +
+                                                     familia.nota("901", "101") + "</ListaNfse>");
+        ASSERT_TRUE(XmllintAceita(lista, Esquema(familia.lista)));
         notas(2);
         sefaz.Responder(Resposta(lista));
         EXPECT_EQ(falha(consultar), "");
@@ -247,46 +320,39 @@ TEST_F(JuizDePublicados, TheSecondVersionsAnswersAreReadAsItsSchemasWriteThemAnd
         }
 
         // An error.
-        const QByteArray erro = resposta("ConsultarLoteRpsResposta",
-                                         "<Situacao>3</Situacao><ListaMensagemRetorno><MensagemRetorno><Codigo>E10"
-                                         "</Codigo><Mensagem>Lote &amp; RPS não encontrados</Mensagem><Correcao>"
-                                         "Consulte o protocolo</Correcao></MensagemRetorno></ListaMensagemRetorno>");
-        ASSERT_TRUE(XmllintAceita(erro, esquema));
+        const QByteArray erro =
+            resposta("ConsultarLoteRpsResposta",
+                     familia.antesDaLista + "<ListaMensagemRetorno><MensagemRetorno><Codigo>E10</Codigo><Mensagem>"
+                                            "Lote &amp; RPS não encontrados</Mensagem><Correcao>Consulte o "
+                                            "protocolo</Correcao></MensagemRetorno></ListaMensagemRetorno>");
+        ASSERT_TRUE(XmllintAceita(erro, Esquema(familia.lista)));
         notas(1);
         sefaz.Responder(Resposta(erro));
         EXPECT_THAT(falha(consultar), testing::HasSubstr("Lote & RPS não encontrados"));
         EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
 
         // A cancellation, and the consult of its RPS that follows it.
-        const QByteArray cancelamento = resposta(
-            "CancelarNfseResposta",
-            "<RetCancelamento><NfseCancelamento versao=\"2.01\"><Confirmacao><Pedido><InfPedidoCancelamento "
-            "Id=\"c1\"><IdentificacaoNfse><Numero>2026000042</Numero><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>"
-            "<InscricaoMunicipal>12345678</InscricaoMunicipal><CodigoMunicipio>3503208</CodigoMunicipio>"
-            "</IdentificacaoNfse><CodigoCancelamento>1</CodigoCancelamento></InfPedidoCancelamento>" +
-                QByteArray(kAssinaturaDaDeclaracao) +
-                "</Pedido>"
-                "<DataHora>2026-03-11T10:00:00</DataHora></Confirmacao></NfseCancelamento></RetCancelamento>");
-        ASSERT_TRUE(XmllintAceita(cancelamento, esquema));
+        const QByteArray cancelamento = resposta("CancelarNfseResposta", familia.confirmacao);
+        ASSERT_TRUE(XmllintAceita(cancelamento, Esquema(familia.cancelamento)));
+        const QByteArray porRps = resposta("ConsultarNfseRpsResposta", familia.nota("2026000042", "101"));
+        ASSERT_TRUE(XmllintAceita(porRps, Esquema(familia.porRps)));
         notas(1);
-        componente.NotasFiscais[0].NFSe.Numero = "2026000042";
         sefaz.Responder(Resposta(cancelamento));
-        sefaz.Responder(Resposta(resposta("ConsultarNfseRpsResposta", CompNfseV2("2026000042", "101"))));
-        EXPECT_EQ(falha([&] { componente.CancelarNFSe("1", "2026000042", "Emitida por engano"); }), "");
+        sefaz.Responder(Resposta(porRps));
+        EXPECT_EQ(falha(cancelar), "");
         EXPECT_EQ(componente.WebServices.CancNfse.DataHora, QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
 
         // The bad ones: in another namespace, cut, and an answer that is none of these; the cancellation in another
         // namespace cancels nothing.
-        const QByteArray desconhecida = resposta("RespostaDesconhecida", "<Situacao>4</Situacao>");
         const struct {
             QByteArray resposta;
             const char* motivo;
         } ruins[] = {
-            {RespostaV2("ConsultarLoteRpsResposta", "http://outro.example.invalid/nfse",
-                        "<Situacao>4</Situacao><ListaNfse>" + CompNfseV2("901", "101") + "</ListaNfse>"),
+            {RespostaEm("ConsultarLoteRpsResposta", "http://outro.example.invalid/nfse",
+                        familia.antesDaLista + "<ListaNfse>" + familia.nota("901", "101") + "</ListaNfse>"),
              "http://outro.example.invalid/nfse"},
             {lista.left(lista.size() / 2), "XML inválido"},
-            {desconhecida, "A resposta não é"},
+            {resposta("RespostaDesconhecida", "<Situacao>4</Situacao>"), "A resposta não é"},
         };
         for (const auto& [ruim, motivo] : ruins) {
             SCOPED_TRACE(motivo);
@@ -298,11 +364,9 @@ TEST_F(JuizDePublicados, TheSecondVersionsAnswersAreReadAsItsSchemasWriteThemAnd
             EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
         }
         notas(1);
-        componente.NotasFiscais[0].NFSe.Numero = "2026000042";
         sefaz.Responder(
-            Resposta(QByteArray(cancelamento).replace(familia.nameSpace, "http://outro.example.invalid/nfse")));
-        EXPECT_THAT(falha([&] { componente.CancelarNFSe("1", "2026000042", "Emitida por engano"); }),
-                    testing::HasSubstr("http://outro.example.invalid/nfse"));
+            Resposta(RespostaEm("CancelarNfseResposta", "http://outro.example.invalid/nfse", familia.confirmacao)));
+        EXPECT_THAT(falha(cancelar), testing::HasSubstr("http://outro.example.invalid/nfse"));
         EXPECT_FALSE(componente.WebServices.CancNfse.DataHora.isValid());
     }
 }
