@@ -428,6 +428,7 @@ constexpr ProvedorNFSe tabela[] = {
      ve100,
      {.Ausentes = svGerar | svSincrono | svSituacao | svConsultaDeLote | svPorRps | svConsultaDeNFSe | svCancelamento,
       .SemVersaoNoPedido = true,
+      .NameSpaceDasRespostas = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd",
       .v1 = {.ContrucaoCivil = true}}},
     {proABRASFv2,
      "ABRASFv2",

@@ -371,5 +371,71 @@ TEST_F(JuizDePublicados, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAnyOth
     }
 }
 
+TEST_F(JuizDePublicados, ABatchsReceiptIsReadAsEachFamilysSchemasWriteItAndAnyOtherIsRefusedSayingWhy)
+{
+    if (Esquema("ABRASF/nfse.xsd").isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    const struct {
+        const char* nome; ///< the provider's setup in Provedores()
+        QByteArray nameSpace;
+        const char* esquema;
+    } familias[] = {
+        {"ABRASF 1.00, national copy", "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", "ABRASF/nfse.xsd"},
+        {"ABRASF 2.01", "http://www.abrasf.org.br/nfse.xsd", "ABRASF/nfse_v2_01.xsd"},
+        {"Fiorilli 2.01", "http://www.abrasf.org.br/nfse.xsd", "FIORILLI/nfse_v201.xsd"},
+        {"Betha 2.02", "http://www.betha.com.br/e-nota-contribuinte-ws", "BETHA/nfse_v202.xsd"},
+        {"SimplISS", "http://www.sistema.com.br/Nfse/arquivos/nfse_3.xsd", "SIMPLISS/nfse_3.xsd"},
+        {"ISS Curitiba", "http://isscuritiba.curitiba.pr.gov.br/iss/nfse.xsd", "EGOVERNE/nfse.xsd"},
+        {"WebISS", "http://www.abrasf.org.br/nfse", "WEBISS/servico_enviar_lote_rps_resposta.xsd"},
+    };
+    const auto enviar = [&](const ProvedorPublicado& provedor) -> std::string {
+        componente.NotasFiscais.Clear();
+        TNFSe& nota = componente.NotasFiscais.Add().NFSe;
+        nota = RpsPublicados()[0];
+        if (provedor.ajustar)
+            provedor.ajustar(nota);
+        try {
+            componente.Enviar("15", false);
+        } catch (const dfe::EVEVaDFeErro& erro) {
+            return erro.Mensagem().toStdString();
+        }
+        return {};
+    };
+    for (const auto& familia : familias) {
+        SCOPED_TRACE(familia.nome);
+        const auto provedor = std::ranges::find_if(
+            Provedores(), [&](const ProvedorPublicado& um) { return QByteArray(um.nome) == familia.nome; });
+        ASSERT_NE(provedor, Provedores().end());
+        UsarProvedor(provedor->provedor, provedor->arquivo);
+        conf.Geral.ConfigSchemas.Validar = false;
+        conf.Geral.ConsultaLoteAposEnvio = false;
+        const auto recibo = [&](const QByteArray& raiz, const QByteArray& nameSpace) {
+            return RespostaEm(raiz, nameSpace,
+                              "<NumeroLote>15</NumeroLote><DataRecebimento>2026-03-10T09:15:00</DataRecebimento>"
+                              "<Protocolo>P77</Protocolo>");
+        };
+        const QByteArray bom = recibo("EnviarLoteRpsResposta", familia.nameSpace);
+        ASSERT_TRUE(XmllintAceita(bom, Esquema(familia.esquema)));
+        sefaz.Responder(Resposta(bom));
+        EXPECT_EQ(enviar(*provedor), "");
+        EXPECT_EQ(componente.NotasFiscais[0].NFSe.Protocolo, "P77");
+
+        const struct {
+            QByteArray resposta;
+            const char* motivo;
+        } ruins[] = {
+            {recibo("EnviarLoteRpsResposta", "http://outro.example.invalid/nfse"), "http://outro.example.invalid/nfse"},
+            {bom.left(bom.size() / 2), "XML inválido"},
+            {RespostaEm("RespostaDesconhecida", familia.nameSpace, "<Situacao>4</Situacao>"), "A resposta não é"},
+        };
+        for (const auto& [ruim, motivo] : ruins) {
+            SCOPED_TRACE(motivo);
+            sefaz.Responder(Resposta(ruim));
+            EXPECT_THAT(enviar(*provedor), testing::HasSubstr(motivo));
+            EXPECT_EQ(componente.NotasFiscais[0].NFSe.Protocolo, "");
+        }
+    }
+}
+
 } // namespace
 } // namespace velvora::nfse::test
