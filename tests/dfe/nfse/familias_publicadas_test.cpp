@@ -201,17 +201,6 @@ protected:
         componente.NotasFiscais.Assinar(conf.Geral.ConfigAssinar.RPS);
     }
 
-    /// The error that the action gave, or empty.
-    static std::string Falha(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const dfe::EVEVaDFeErro& erro) {
-            return erro.Mensagem().toStdString();
-        }
-        return {};
-    }
-
     std::string Realizar(Operacao operacao)
     {
         return Falha([&] {

@@ -272,18 +272,25 @@ const std::vector<RespostasDaFamilia>& FamiliasComRespostas()
     return familias;
 }
 
-TEST_F(JuizDePublicados, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAnyOtherIsRefusedSayingWhy)
+/// The answers of the providers' setups, sent back by the loopback provider.
+class RespostasPublicadas : public JuizDePublicados {
+protected:
+    /// The setup `nome` of Provedores(), in use, its requests not checked against its schemas before sending.
+    const ProvedorPublicado& Usar(const char* nome)
+    {
+        const auto provedor = std::ranges::find_if(
+            Provedores(), [&](const ProvedorPublicado& um) { return QByteArray(um.nome) == nome; });
+        EXPECT_NE(provedor, Provedores().end()) << nome;
+        UsarProvedor(provedor->provedor, provedor->arquivo);
+        conf.Geral.ConfigSchemas.Validar = false;
+        return *provedor;
+    }
+};
+
+TEST_F(RespostasPublicadas, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAnyOtherIsRefusedSayingWhy)
 {
     if (Esquema("ABRASF/nfse_v2_01.xsd").isEmpty())
         GTEST_SKIP() << "the published schemas are not beside the repository";
-    const auto falha = [](const std::function<void()>& acao) -> std::string {
-        try {
-            acao();
-        } catch (const dfe::EVEVaDFeErro& erro) {
-            return erro.Mensagem().toStdString();
-        }
-        return {};
-    };
     const auto notas = [&](size_t quantas) {
         componente.NotasFiscais.Clear();
         const std::vector<TNFSe> rps = RpsPublicados();
@@ -295,11 +302,7 @@ TEST_F(JuizDePublicados, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAnyOth
     const auto cancelar = [&] { componente.CancelarNFSe("1", "2026000042", "Emitida por engano"); };
     for (const RespostasDaFamilia& familia : FamiliasComRespostas()) {
         SCOPED_TRACE(familia.nome);
-        const auto provedor = std::ranges::find_if(
-            Provedores(), [&](const ProvedorPublicado& um) { return QByteArray(um.nome) == familia.nome; });
-        ASSERT_NE(provedor, Provedores().end());
-        UsarProvedor(provedor->provedor, provedor->arquivo);
-        conf.Geral.ConfigSchemas.Validar = false;
+        Usar(familia.nome);
         const auto resposta = [&](const QByteArray& raiz, const QByteArray& corpo) {
             return RespostaEm(raiz, familia.nameSpace, corpo);
         };
@@ -311,7 +314,7 @@ TEST_F(JuizDePublicados, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAnyOth
         ASSERT_TRUE(XmllintAceita(lista, Esquema(familia.lista)));
         notas(2);
         sefaz.Responder(Resposta(lista));
-        EXPECT_EQ(falha(consultar), "");
+        EXPECT_EQ(Falha(consultar), "");
         for (int i = 0; i < 2; ++i) {
             const NotaFiscal& nota = componente.NotasFiscais[i];
             EXPECT_TRUE(nota.Confirmada);
@@ -328,7 +331,7 @@ TEST_F(JuizDePublicados, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAnyOth
         ASSERT_TRUE(XmllintAceita(erro, Esquema(familia.lista)));
         notas(1);
         sefaz.Responder(Resposta(erro));
-        EXPECT_THAT(falha(consultar), testing::HasSubstr("Lote & RPS não encontrados"));
+        EXPECT_THAT(Falha(consultar), testing::HasSubstr("Lote & RPS não encontrados"));
         EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
 
         // A cancellation, and the consult of its RPS that follows it.
@@ -339,7 +342,7 @@ TEST_F(JuizDePublicados, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAnyOth
         notas(1);
         sefaz.Responder(Resposta(cancelamento));
         sefaz.Responder(Resposta(porRps));
-        EXPECT_EQ(falha(cancelar), "");
+        EXPECT_EQ(Falha(cancelar), "");
         EXPECT_EQ(componente.WebServices.CancNfse.DataHora, QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
 
         // The bad ones: in another namespace, cut, and an answer that is none of these; the cancellation in another
@@ -358,7 +361,7 @@ TEST_F(JuizDePublicados, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAnyOth
             SCOPED_TRACE(motivo);
             notas(1);
             sefaz.Responder(Resposta(ruim));
-            const std::string recusa = falha(consultar);
+            const std::string recusa = Falha(consultar);
             EXPECT_THAT(recusa, testing::HasSubstr(motivo));
             EXPECT_THAT(recusa, testing::Not(testing::HasSubstr("Método")));
             EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
@@ -366,12 +369,12 @@ TEST_F(JuizDePublicados, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAnyOth
         notas(1);
         sefaz.Responder(
             Resposta(RespostaEm("CancelarNfseResposta", "http://outro.example.invalid/nfse", familia.confirmacao)));
-        EXPECT_THAT(falha(cancelar), testing::HasSubstr("http://outro.example.invalid/nfse"));
+        EXPECT_THAT(Falha(cancelar), testing::HasSubstr("http://outro.example.invalid/nfse"));
         EXPECT_FALSE(componente.WebServices.CancNfse.DataHora.isValid());
     }
 }
 
-TEST_F(JuizDePublicados, ABatchsReceiptIsReadAsEachFamilysSchemasWriteItAndAnyOtherIsRefusedSayingWhy)
+TEST_F(RespostasPublicadas, ABatchsReceiptIsReadAsEachFamilysSchemasWriteItAndAnyOtherIsRefusedSayingWhy)
 {
     if (Esquema("ABRASF/nfse.xsd").isEmpty())
         GTEST_SKIP() << "the published schemas are not beside the repository";
@@ -388,26 +391,17 @@ TEST_F(JuizDePublicados, ABatchsReceiptIsReadAsEachFamilysSchemasWriteItAndAnyOt
         {"ISS Curitiba", "http://isscuritiba.curitiba.pr.gov.br/iss/nfse.xsd", "EGOVERNE/nfse.xsd"},
         {"WebISS", "http://www.abrasf.org.br/nfse", "WEBISS/servico_enviar_lote_rps_resposta.xsd"},
     };
-    const auto enviar = [&](const ProvedorPublicado& provedor) -> std::string {
+    const auto enviar = [&](const ProvedorPublicado& provedor) {
         componente.NotasFiscais.Clear();
         TNFSe& nota = componente.NotasFiscais.Add().NFSe;
         nota = RpsPublicados()[0];
         if (provedor.ajustar)
             provedor.ajustar(nota);
-        try {
-            componente.Enviar("15", false);
-        } catch (const dfe::EVEVaDFeErro& erro) {
-            return erro.Mensagem().toStdString();
-        }
-        return {};
+        return Falha([&] { componente.Enviar("15", false); });
     };
     for (const auto& familia : familias) {
         SCOPED_TRACE(familia.nome);
-        const auto provedor = std::ranges::find_if(
-            Provedores(), [&](const ProvedorPublicado& um) { return QByteArray(um.nome) == familia.nome; });
-        ASSERT_NE(provedor, Provedores().end());
-        UsarProvedor(provedor->provedor, provedor->arquivo);
-        conf.Geral.ConfigSchemas.Validar = false;
+        const ProvedorPublicado& provedor = Usar(familia.nome);
         conf.Geral.ConsultaLoteAposEnvio = false;
         const auto recibo = [&](const QByteArray& raiz, const QByteArray& nameSpace) {
             return RespostaEm(raiz, nameSpace,
@@ -417,7 +411,7 @@ TEST_F(JuizDePublicados, ABatchsReceiptIsReadAsEachFamilysSchemasWriteItAndAnyOt
         const QByteArray bom = recibo("EnviarLoteRpsResposta", familia.nameSpace);
         ASSERT_TRUE(XmllintAceita(bom, Esquema(familia.esquema)));
         sefaz.Responder(Resposta(bom));
-        EXPECT_EQ(enviar(*provedor), "");
+        EXPECT_EQ(enviar(provedor), "");
         EXPECT_EQ(componente.NotasFiscais[0].NFSe.Protocolo, "P77");
 
         const struct {
@@ -431,7 +425,7 @@ TEST_F(JuizDePublicados, ABatchsReceiptIsReadAsEachFamilysSchemasWriteItAndAnyOt
         for (const auto& [ruim, motivo] : ruins) {
             SCOPED_TRACE(motivo);
             sefaz.Responder(Resposta(ruim));
-            EXPECT_THAT(enviar(*provedor), testing::HasSubstr(motivo));
+            EXPECT_THAT(enviar(provedor), testing::HasSubstr(motivo));
             EXPECT_EQ(componente.NotasFiscais[0].NFSe.Protocolo, "");
         }
     }
