@@ -1,9 +1,12 @@
 // The common model's providers judged by their published schemas: every request that each sends passes the
-// provider's schema, and every signature in it verifies as it was sent.
+// provider's schema, and every signature in it verifies as it was sent; and the answers that their answer schemas
+// write are read as the provider meant them, while any other is refused saying why.
 #include "publicados.h"
 
 #include "dfe/nfse/componente.h"
 #include "support/dfe/juizes.h"
+
+#include <QRegularExpression>
 
 namespace velvora::nfse::test {
 namespace {
@@ -187,7 +190,8 @@ QByteArray CompNfseV2(const QByteArray& numero, const QByteArray& rps)
 }
 
 /// An NFS-e of the first version as its answer schemas write one, as CompNfseV2 does; SimplISS's lists its items.
-QByteArray CompNfseV1(const QByteArray& numero, const QByteArray& rps, bool itens)
+QByteArray CompNfseV1(const QByteArray& numero, const QByteArray& rps, bool itens,
+                      const QByteArray& competencia = "2026-03-09T00:00:00")
 {
     return "<CompNfse><Nfse><InfNfse><Numero>" + numero +
            "</Numero><CodigoVerificacao>QW12ER34</CodigoVerificacao><DataEmissao>2026-03-10T09:15:00</DataEmissao>"
@@ -195,7 +199,9 @@ QByteArray CompNfseV1(const QByteArray& numero, const QByteArray& rps, bool iten
            rps +
            "</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps><DataEmissaoRps>2026-03-09</DataEmissaoRps>"
            "<NaturezaOperacao>1</NaturezaOperacao><OptanteSimplesNacional>2</OptanteSimplesNacional>"
-           "<IncentivadorCultural>2</IncentivadorCultural><Competencia>2026-03-09T00:00:00</Competencia><Servico>"
+           "<IncentivadorCultural>2</IncentivadorCultural><Competencia>" +
+           competencia +
+           "</Competencia><Servico>"
            "<Valores><ValorServicos>1000.00</ValorServicos><IssRetido>2</IssRetido><ValorIss>40.00</ValorIss>"
            "<BaseCalculo>800.00</BaseCalculo><Aliquota>0.05</Aliquota><ValorLiquidoNfse>778.50</ValorLiquidoNfse>"
            "</Valores><ItemListaServico>07.02</ItemListaServico><Discriminacao>Pintura &amp; reboco &lt;externo&gt;"
@@ -428,6 +434,80 @@ TEST_F(RespostasPublicadas, ABatchsReceiptIsReadAsEachFamilysSchemasWriteItAndAn
             EXPECT_THAT(enviar(provedor), testing::HasSubstr(motivo));
             EXPECT_EQ(componente.NotasFiscais[0].NFSe.Protocolo, "");
         }
+    }
+}
+
+/// GINFES's NFS-e as its answer schemas write one: the first version's note, its elements under `ns4:` in the types'
+/// namespace, its competence a date.
+QByteArray CompNfseGinfes(const QByteArray& numero, const QByteArray& rps)
+{
+    static const QRegularExpression abertura(R"(<(/?)([A-Za-z][A-Za-z0-9]*)(?=[\s>/]))");
+    const QByteArray assinatura = QString::fromLatin1(kAssinaturaDaDeclaracao)
+                                      .replace(abertura, "<\\1ds:\\2")
+                                      .replace("xmlns=", "xmlns:ds=")
+                                      .toLatin1();
+    QString nota =
+        QString::fromUtf8(CompNfseV1(numero, rps, false, "2026-03-09").replace(kAssinaturaDaDeclaracao, "@"));
+    nota.replace(abertura, "<\\1ns4:\\2").replace("ns4:CompNfse>", "CompNfse>");
+    return nota.toUtf8().replace("@", assinatura);
+}
+
+/// GINFES's answer `raiz` to the service `servico`, in that service's namespace, holding `corpo`.
+QByteArray RespostaGinfes(const QByteArray& raiz, const QByteArray& servico, const QByteArray& corpo)
+{
+    return '<' + raiz + R"( xmlns="http://www.ginfes.com.br/servico_)" + servico +
+           R"(_resposta_v03.xsd" xmlns:ns4="http://www.ginfes.com.br/tipos_v03.xsd">)" + corpo + "</" + raiz + '>';
+}
+
+// GINFES answers each service in a namespace of its own, which the one namespace of a profile row cannot name: its
+// answers are read, but not refused for their namespace.
+TEST_F(RespostasPublicadas, GinfessAnswersAreReadAsItsSchemasWriteThemAndACutOrUnknownOneIsRefused)
+{
+    const QString esquema = Esquema("GINFES/servico_consultar_lote_rps_resposta_v03.xsd");
+    if (esquema.isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    Usar("GINFES v03");
+    const auto notas = [&](size_t quantas) {
+        componente.NotasFiscais.Clear();
+        const std::vector<TNFSe> rps = RpsPublicados();
+        for (size_t i = 0; i < quantas; ++i)
+            componente.NotasFiscais.Add().NFSe = rps[i];
+    };
+    const auto consultar = [&] { componente.ConsultarLoteRps("15", "987654321"); };
+
+    const QByteArray lista =
+        RespostaGinfes("ConsultarLoteRpsResposta", "consultar_lote_rps",
+                       "<ListaNfse>" + CompNfseGinfes("902", "102") + CompNfseGinfes("901", "101") + "</ListaNfse>");
+    ASSERT_TRUE(XmllintAceita(lista, esquema));
+    notas(2);
+    sefaz.Responder(Resposta(lista));
+    EXPECT_EQ(Falha(consultar), "");
+    for (int i = 0; i < 2; ++i) {
+        const NotaFiscal& nota = componente.NotasFiscais[i];
+        EXPECT_TRUE(nota.Confirmada);
+        EXPECT_EQ(nota.NFSe.Numero, QString::number(901 + i));
+        EXPECT_THAT(nota.XMLNFSe.toStdString(), testing::HasSubstr("reboco &lt;externo&gt;\nda fachada"));
+    }
+
+    const QByteArray erro =
+        RespostaGinfes("ConsultarLoteRpsResposta", "consultar_lote_rps",
+                       "<ns4:ListaMensagemRetorno><ns4:MensagemRetorno><ns4:Codigo>E10</ns4:Codigo><ns4:Mensagem>Lote "
+                       "&amp; RPS não encontrados</ns4:Mensagem></ns4:MensagemRetorno></ns4:ListaMensagemRetorno>");
+    ASSERT_TRUE(XmllintAceita(erro, esquema));
+    const struct {
+        QByteArray resposta;
+        const char* motivo;
+    } ruins[] = {
+        {erro, "Lote & RPS não encontrados"},
+        {lista.left(lista.size() / 2), "XML inválido"},
+        {RespostaGinfes("RespostaDesconhecida", "consultar_lote_rps", "<Situacao>4</Situacao>"), "A resposta não é"},
+    };
+    for (const auto& [ruim, motivo] : ruins) {
+        SCOPED_TRACE(motivo);
+        notas(1);
+        sefaz.Responder(Resposta(ruim));
+        EXPECT_THAT(Falha(consultar), testing::HasSubstr(motivo));
+        EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
     }
 }
 
