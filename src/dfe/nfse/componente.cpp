@@ -139,7 +139,7 @@ bool TVEVaNFSe::SubstituirNFSe(const QString& ACodigoCancelamento, const QString
 bool TVEVaNFSe::Gerar(int ARps, int ALote, bool Imprimir)
 {
     const qsizetype quantidade = qsizetype(NotasFiscais.size());
-    const qsizetype maximo = Entre(Configuracoes.Geral.Provedor(), {proWebISS, proBHISS}) ? 3 : 1;
+    const qsizetype maximo = Perfil(Configuracoes.Geral.Provedor()).Raizes.RpsPorGeracao;
     if (quantidade == 0)
         GerarException("ERRO: Nenhum RPS adicionado ao componente");
     if (quantidade > maximo)

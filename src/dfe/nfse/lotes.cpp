@@ -139,37 +139,30 @@ QByteArray NotaISSDSF(const TNFSe& nota, const QString& inscricao, const QString
     return dfe::Elemento("Nota", campos, "Id=\"" + Texto("nota:" + nota.Numero) + '"');
 }
 
-/// The identifier of a cancellation request, by the provider. The substitution's knows fewer forms.
+/// The identifier of a cancellation request, in the provider's form. The substitution's knows fewer forms.
 QString IdDoPedido(TnfseProvedor Provedor, TLayOutNFSe servico, const TEmitenteConfNFSe& emitente,
                    const QString& NumeroNFSe)
 {
     // The identifier is an XML ID, which takes no "." or "/": the CNPJ goes in as its digits, however the settings
     // write it.
     const QString cnpj = SomenteNumeros(emitente.CNPJ);
-    const bool substituicao = servico == LayNfseSubstituiNfse;
-    if (substituicao &&
-        Entre(Provedor, {proRJ, proFriburgo, proGovDigital, proABase, proCONAM, proIssCuritiba, proSP, proPronimv2}))
-        return "pedidoCancelamento_" + cnpj + emitente.InscMun + NumeroNFSe;
-    switch (Provedor) {
-    case proISSNET:
-    case proISSIntel:
-    case proEquiplano:
-    case proPublica:
-    case proIssCuritiba:
-    case proSP:
-    case proPronimv2: return {};
-    case proRJ:
-    case proFriburgo: return "Cancelamento_NF" + NumeroNFSe;
-    case proDigifred: return "CANC" + NumeroNFSe;
-    case proSaatri: return "Cancelamento_" + cnpj;
-    case proGovDigital: return NumeroNFSe;
-    case ProTecnos:
-    case proABase:
+    const TransacoesNFSe& regras = Perfil(Provedor).Transacoes;
+    const IdDoCancelamento forma = servico == LayNfseSubstituiNfse && regras.SubstituicaoComIdDoModelo
+                                       ? IdDoCancelamento::Modelo
+                                       : regras.IdDoPedido;
+    switch (forma) {
+    case IdDoCancelamento::Modelo: break;
+    case IdDoCancelamento::Nenhum: return {};
+    case IdDoCancelamento::CancelamentoNF: return "Cancelamento_NF" + NumeroNFSe;
+    case IdDoCancelamento::CANC: return "CANC" + NumeroNFSe;
+    case IdDoCancelamento::Cancelamento: return "Cancelamento_" + cnpj;
+    case IdDoCancelamento::Numero: return NumeroNFSe;
+    case IdDoCancelamento::CnpjENumero:
         // A note's number may pass 32 bits.
         return "2" + cnpj + QString::number(NumeroNFSe.toLongLong()).rightJustified(16, '0');
-    case proCONAM: return "Sdt_cancelanfe";
-    default: return "pedidoCancelamento_" + cnpj + emitente.InscMun + NumeroNFSe;
+    case IdDoCancelamento::Sdt: return "Sdt_cancelanfe";
     }
+    return "pedidoCancelamento_" + cnpj + emitente.InscMun + NumeroNFSe;
 }
 
 bool MesmoNumero(const QString& a, const QString& b)
@@ -322,7 +315,7 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
     // A note without a key of its own keeps the issuer's.
     if (!primeira.Prestador.ChaveAcesso.isEmpty())
         gerador.ChaveAcessoPrefeitura = primeira.Prestador.ChaveAcesso;
-    if (Provedor == proCONAM) {
+    if (Perfil(Provedor).Transacoes.TotaisNoLote) {
         gerador.AliquotaIss = primeira.Servico.Valores.Aliquota;
         gerador.QtdTributos = comAliquota;
         gerador.ValorNota = servicos;
@@ -337,7 +330,7 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
     const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
     // EL takes the batch as the text of one element, beside the session that the container opened: the batch is
     // signed as the document it is, and then escaped whole.
-    const bool comoTexto = Provedor == proEL;
+    const bool comoTexto = Perfil(Provedor).Transacoes.LoteComoTexto;
     if (lote.isEmpty())
         DadosMsg.clear();
     else if (comoTexto) {
@@ -353,7 +346,7 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
         DadosMsg = TagI + lote + TagF;
 
     DadosEnvelope = Envelope().Envelope;
-    if (Provedor == proThema && quantidade < 4) {
+    if (quantidade < Perfil(Provedor).Transacoes.LoteLimitadoAbaixoDe) {
         DadosEnvelope.replace("recepcionarLoteRps", "recepcionarLoteRpsLimitado");
         SoapAction.replace("recepcionarLoteRps", "recepcionarLoteRpsLimitado");
     }
@@ -363,7 +356,7 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
 
     DefinirAssinaturaLote();
     // What is signed must be what is sent.
-    if (Provedor != proSP)
+    if (!Perfil(Provedor).Transacoes.NameSpaceVazioNoLote)
         DadosMsg.replace(R"( xmlns="")", "").replace(R"(xmlns="")", "");
     AssinarRpsNoPedido(Notas);
     if (!comoTexto)
@@ -408,7 +401,7 @@ bool TNFSeEnviarLoteRPS::LerRecibo()
             nota.NFSe.dhRecebimento = DataRecebimento;
         }
         // Governa answers with the note that each RPS became, by the RPS's number.
-        if (Provedor == proGoverna && Layout() == LayNfseRecepcaoLote)
+        if (Perfil(Provedor).Transacoes.NotasNoRecibo && Layout() == LayNfseRecepcaoLote)
             for (const TChaveNFeRPS& chave : recibo.ListaChaveNFeRPS)
                 for (NotaFiscal& nota : Notas)
                     if (MesmoNumero(nota.NFSe.IdentificacaoRps.Numero, chave.NumeroRPS))
@@ -459,9 +452,10 @@ QString TNFSeEnviarLoteRPS::InfoDoLote() const
 bool TNFSeEnviarLoteRPS::LerResposta()
 {
     bool aceito = LerRecibo();
-    if (Provedor == proSP)
+    const TransacoesNFSe& regras = Perfil(Provedor).Transacoes;
+    if (regras.AceitoPeloSucesso)
         aceito = RetEnvLote.InfRec.Sucesso.compare("true", Qt::CaseInsensitive) == 0;
-    if (AnotarMensagens(RetEnvLote.InfRec.MsgRetorno) > 0 && Provedor == proDBSeller)
+    if (AnotarMensagens(RetEnvLote.InfRec.MsgRetorno) > 0 && regras.MensagemRecusaLote)
         aceito = false;
     // A refusal always says why.
     if (!aceito)
@@ -528,8 +522,16 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
     DefinirAssinaturaLote();
     const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
     AssinarRpsNoPedido(Notas);
-    DadosMsg =
-        Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature}, geral.ConfigAssinar.Lote);
+    if (const PerfilNFSe& perfil = Perfil(Provedor); (perfil.SemRaiz & svLote) != 0) {
+        // A family whose batch the generator writes whole, root included, signs that batch as the document that its
+        // reception takes: the request only carries it.
+        const QByteArray assinado = Notas.AssinarLote(
+            QByteArray(lote).replace(dfe::kDeclaracaoUtf8, ""),
+            {(Prefixo3 + perfil.Raizes.Lote).toUtf8(), infElemento.toUtf8(), xIdSignature}, geral.ConfigAssinar.Lote);
+        Envolver(QByteArray(assinado).replace(dfe::kDeclaracaoUtf8, ""));
+    } else
+        DadosMsg = Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature},
+                                     geral.ConfigAssinar.Lote);
     if (geral.ConfigSchemas.Validar)
         Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviarSincrono);
     TerminarPedido();
@@ -726,7 +728,7 @@ QByteArray TNFSeConsultarLoteRPS::Mensagem(TNFSeG& gerador) const
 
 QByteArray TNFSeConsultarLoteRPS::CorpoSimples() const
 {
-    return Provedor == proNFSeBrasil ? Protocolo.toUtf8() : QByteArray();
+    return Perfil(Provedor).Transacoes.ConsultasPorValor ? Protocolo.toUtf8() : QByteArray();
 }
 
 // TNFSeConsultarNFSeRPS
@@ -738,7 +740,7 @@ TNFSeConsultarNFSeRPS::TNFSeConsultarNFSeRPS(TVEVaNFSe& dono, TNotasFiscais& not
 
 void TNFSeConsultarNFSeRPS::DefinirDadosMsg()
 {
-    if (Notas.empty() && Entre(Provedor, {proIssDSF, proGoverna}))
+    if (Notas.empty() && Perfil(Provedor).Transacoes.PorRpsDasNotas != NotasDoPedido::Nenhuma)
         Componente.GerarException("ERRO: Nenhum RPS carregado ao componente");
     TNFSePedido::DefinirDadosMsg();
 }
@@ -781,11 +783,12 @@ QByteArray TNFSeConsultarNFSeRPS::Corpo(TNFSeG& gerador)
     gerador.NumeroRps = NumeroRps;
     gerador.SerieRps = Serie;
     gerador.TipoRps = Tipo;
-    if (Provedor == proIssDSF) {
+    const NotasDoPedido notas = Perfil(Provedor).Transacoes.PorRpsDasNotas;
+    if (notas == NotasDoPedido::ISSDSF) {
         gerador.Transacao = Notas.Transacao;
         gerador.Notas = ListaISSDSF();
     }
-    if (Provedor == proGoverna && !Notas.empty()) {
+    if (notas == NotasDoPedido::Governa && !Notas.empty()) {
         gerador.ChaveAcessoPrefeitura = Notas[0].NFSe.Prestador.ChaveAcesso;
         gerador.CodVerificacaoRPS = Notas[0].NFSe.CodigoVerificacao;
     }
@@ -794,7 +797,7 @@ QByteArray TNFSeConsultarNFSeRPS::Corpo(TNFSeG& gerador)
 
 QByteArray TNFSeConsultarNFSeRPS::CorpoSimples() const
 {
-    return Provedor == proNFSeBrasil ? NumeroRps.toUtf8() : QByteArray();
+    return Perfil(Provedor).Transacoes.ConsultasPorValor ? NumeroRps.toUtf8() : QByteArray();
 }
 
 // TNFSeConsultarNFSe
@@ -909,17 +912,23 @@ QByteArray TNFSeCancelarNFSe::NotasACancelar() const
     const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
     for (const NotaFiscal& nota : Notas) {
         const TNFSe& nfse = nota.NFSe;
-        if (Provedor == proIssDSF)
+        switch (Perfil(Provedor).Transacoes.NotasACancelar) {
+        case NotasDoPedido::Nenhuma: break;
+        case NotasDoPedido::ISSDSF:
             lista += NotaISSDSF(nfse, ConfiguracoesNFSe.Geral.Emitente.InscMun, &MotivoCancelamento);
-        else if (Entre(Provedor, {proInfisc, proInfiscv11}))
+            break;
+        case NotasDoPedido::Infisc:
             lista += dfe::Elemento("chvAcessoNFS-e", Texto(nfse.ChaveNFSe)) +
                      dfe::Elemento("motivo", Texto(CodigoCancelamento));
-        else if (Provedor == proGoverna)
+            break;
+        case NotasDoPedido::Governa:
             lista += dfe::Elemento(
                 p4 + "NotCan",
                 dfe::Elemento(p4 + "InfNotCan", dfe::Elemento(p3 + "NumNot", SomenteNumeros(nfse.Numero).toUtf8()) +
                                                     dfe::Elemento(p3 + "CodVer", Texto(nfse.CodigoVerificacao)) +
                                                     dfe::Elemento(p3 + "DesMotCan", Texto(MotivoCancelamento))));
+            break;
+        }
     }
     return lista;
 }
@@ -948,15 +957,16 @@ void TNFSeCancelarNFSe::DefinirDadosMsg()
 
     TNFSeG gerador;
     ConfigurarGeradorDadosMsg(gerador);
-    if (Provedor == proSP) {
+    const TransacoesNFSe& regras = Perfil(Provedor).Transacoes;
+    if (regras.AssinaturaPorDigest) {
         const QString im = gerador.IM.trimmed().rightJustified(8, '0').left(8);
         const QString numero = NumeroNFSe.trimmed().rightJustified(12, '0').left(12);
         gerador.AssinaturaCan = QString::fromLatin1(Componente.SSL.CalcHash(
             (im + numero).toLatin1(), dfe::dgstSHA1, dfe::outBase64, dfe::TDFeSSL::Hash::Assinado));
     }
-    if (Provedor == proISSNET && ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao)
-        gerador.CodMunicipio = 999;
-    else if (Provedor == proBetha)
+    if (regras.MunicipioDeTeste != 0 && ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao)
+        gerador.CodMunicipio = regras.MunicipioDeTeste;
+    else if (regras.MunicipioDoPrestador)
         gerador.CodMunicipio = primeira.PrestadorServico.Endereco.CodigoMunicipio.toInt();
     gerador.NumeroNFSe = NumeroNFSe;
     gerador.CodigoCanc = CodigoCancelamento;
@@ -968,7 +978,7 @@ void TNFSeCancelarNFSe::DefinirDadosMsg()
     gerador.Transacao = Notas.Transacao;
     gerador.NumeroLote = Notas.NumeroLote;
     gerador.Notas = vNotas;
-    if (Provedor == proEgoverneISS)
+    if (regras.TransacaoDeTeste)
         gerador.Transacao = primeira.Producao == snNao;
     // A note without a key of its own keeps the issuer's.
     if (!primeira.Prestador.ChaveAcesso.isEmpty())
@@ -976,14 +986,14 @@ void TNFSeCancelarNFSe::DefinirDadosMsg()
     const QByteArray corpo = gerador.Gera_DadosMsgCancelarNFSe();
     Envolver(corpo);
     // Betha's request goes round the Pedido that the tags hold.
-    if (Provedor == proBetha && !DadosMsg.isEmpty())
+    if (regras.CancelamentoEnvolto && !DadosMsg.isEmpty())
         DadosMsg = '<' + TagGrupo.toUtf8() + NameSpaceDad + '>' + DadosMsg + "</" + TagGrupo.toUtf8() + '>';
 
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.Cancelar && !DadosMsg.isEmpty()) {
         // Some families sign the request whole; the common model signs its InfPedidoCancelamento, the signature
         // closing the Pedido (Betha's has no prefix).
-        const bool inteiro = Entre(Provedor, {proGINFES, proIssDSF, proEquiplano, proInfisc, proSP, proInfiscv11});
-        const QString pedido = Provedor == proBetha ? QString("Pedido") : Prefixo3 + "Pedido";
+        const bool inteiro = regras.CancelamentoInteiro;
+        const QString pedido = regras.CancelamentoEnvolto ? QString("Pedido") : Prefixo3 + "Pedido";
         const QString elemento = inteiro ? TagGrupo : pedido;
         const QByteArray assinado = inteiro ? "" : "InfPedidoCancelamento";
         if (!AssinarXML(DadosMsg, {elemento.toUtf8(), assinado}, "Falha ao Assinar - Cancelar NFS-e: "))
@@ -1043,7 +1053,7 @@ void TNFSeSubstituirNFSe::DefinirDadosMsg()
     TagGrupo = Prefixo3 + "SubstituirNfseEnvio";
     URI = IdDoPedido(Provedor, Layout(), ConfiguracoesNFSe.Geral.Emitente, NumeroNFSe);
     DefinirTagsDadosMsg();
-    if (Provedor == proIssDSF) {
+    if (Perfil(Provedor).Transacoes.NotasACancelar == NotasDoPedido::ISSDSF) {
         vNotas.clear();
         for (const NotaFiscal& nota : Notas)
             vNotas += NotaISSDSF(nota.NFSe, ConfiguracoesNFSe.Geral.Emitente.InscMun, &MotivoCancelamento);

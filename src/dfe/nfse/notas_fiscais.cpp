@@ -34,10 +34,9 @@ QString TextoEntre(const QByteArray& xml, QByteArrayView inicio, QByteArrayView 
 QByteArray ElementoAssinado(const TGeralConfNFSe& geral)
 {
     const QByteArray prefixo = geral.ConfigGeral.Prefixo4.toUtf8();
-    if (geral.Provedor() == pro4R)
-        return "Rps";
-    if (geral.Provedor() == proEgoverneISS)
-        return prefixo + "NotaFiscal";
+    const TransacoesNFSe& regras = Perfil(geral.Provedor()).Transacoes;
+    if (regras.RpsAssinado)
+        return (regras.RpsAssinadoPrefixado ? prefixo : QByteArray()) + regras.RpsAssinado;
     if (geral.ConfigXML.VersaoXML == "1.10" || geral.ConfigXML.VersaoXML == "2.00")
         return prefixo + "InfDeclaracaoPrestacaoServico";
     return prefixo + "InfRps";
@@ -239,7 +238,7 @@ void NotaFiscal::EnviarEmail(net::Email email, bool EnviaPDF)
 void TNotasFiscais::Assinar(bool Assina)
 {
     for (NotaFiscal& nota : notas_) {
-        if (componente_.Configuracoes.Geral.Provedor() == proSP)
+        if (Perfil(componente_.Configuracoes.Geral.Provedor()).Transacoes.AssinaturaPorDigest)
             nota.NFSe.Assinatura = AssinaturaSP(nota.NFSe, componente_.SSL);
         nota.Assinar(Assina);
     }
@@ -310,7 +309,7 @@ bool TNotasFiscais::LoadFromString(const QByteArray& AXMLString, bool AGerarNFSe
     // An answer may carry its documents as escaped text; a plain document keeps the escapes of its values.
     if (FimDaNFSe(texto) < 0 && FimDoRps(texto) < 0)
         texto.replace("&lt;", "<").replace("&gt;", ">");
-    if (provedor != proIssCuritiba)
+    if (!Perfil(provedor).Transacoes.PrefixosNaResposta)
         texto = RetirarPrefixosNFSe(texto, provedor);
 
     const size_t antes = size();
@@ -324,7 +323,7 @@ bool TNotasFiscais::LoadFromString(const QByteArray& AXMLString, bool AGerarNFSe
             QByteArray documento = texto.left(fim);
             texto = texto.sliced(fim).trimmed();
             const qsizetype cancelamento = texto.indexOf("</NfseCancelamento>");
-            if (provedor == proSimplISS && cancelamento >= 0) {
+            if (Perfil(provedor).Transacoes.CancelamentoAposANFSe && cancelamento >= 0) {
                 const qsizetype corte = cancelamento + qstrlen("</NfseCancelamento>");
                 documento += texto.left(corte);
                 texto = texto.sliced(corte).trimmed();

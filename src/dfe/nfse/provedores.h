@@ -128,6 +128,73 @@ enum class ConsultaAposCancelamento : quint8 { PorRps, DaNFSe, Nenhuma };
 /// processed), or 1 waiting and 2 refused, then 3 processed and 4 processed with warnings, or the other way round.
 enum class SituacoesDoLote : quint8 { Modelo, ProcessadoEm3, ProcessadoEm4 };
 
+/// The families of the providers' answers: the common model's, which every provider without a reader of its own
+/// gives, and those that have one. A reader that has nothing of its own for a family reads it as the common model's.
+enum class RespostasNFSe : quint8 {
+    ABRASF,
+    ISSDSF,
+    Equiplano,
+    EL,
+    Infisc,
+    NFSeBrasil,
+    CONAM,
+    Governa,
+    SP,
+    Friburgo,
+    EGoverneISS
+};
+
+/// The identifier of a cancellation request: the common model's ("pedidoCancelamento_", the CNPJ, the municipal
+/// registration and the note's number), none, "Cancelamento_NF" and the number, "CANC" and the number,
+/// "Cancelamento_" and the CNPJ, the number alone, "2" with the CNPJ and the number in 16 digits, or "Sdt_cancelanfe".
+enum class IdDoCancelamento : quint8 { Modelo, Nenhum, CancelamentoNF, CANC, Cancelamento, Numero, CnpjENumero, Sdt };
+
+/// The notes that a request lists in the provider's own form: none, ISSDSF's Nota, Infisc's key and reason,
+/// Governa's NotCan.
+enum class NotasDoPedido : quint8 { Nenhuma, ISSDSF, Infisc, Governa };
+
+/// What a provider changes in the transactions of its family and in the reading of their answers.
+struct TransacoesNFSe {
+    RespostasNFSe Respostas = RespostasNFSe::ABRASF;
+    bool PrefixosNaResposta = false; ///< the answer keeps its prefixes; only its default namespaces go
+    /// The elements that hold an NFS-e in a list answer, besides the common model's.
+    const char* NotasNaLista[2] = {};
+    bool MensagensSoltas = false;    ///< messages that stand outside a list are read as well
+    bool LoteNaPrimeiraNota = false; ///< the answer's batch and protocol go to its first note, and a "0" refuses it
+
+    // The batch.
+    bool TotaisNoLote = false;            ///< the batch carries the notes' totals and the first note's taxes
+    bool LoteComoTexto = false;           ///< the batch travels as the escaped text of one element, beside the session
+    int LoteLimitadoAbaixoDe = 0;         ///< a batch of fewer RPS goes to the provider's limited reception
+    bool NameSpaceVazioNoLote = false;    ///< the batch keeps its empty default namespaces, which its schema needs
+    bool NotasNoRecibo = false;           ///< the receipt names the note that each RPS became
+    bool AceitoPeloSucesso = false;       ///< the receipt's success flag, not its protocol, says the batch was taken
+    bool MensagemRecusaLote = false;      ///< a receipt with any message refuses the batch
+    bool SemSituacaoAposLote = false;     ///< a batch is not followed by the consult of its situation
+    bool SemConsultaAposLote = false;     ///< nor by the consult of its notes
+    bool SemConsultaAposSincrono = false; ///< a synchronous batch is not followed by the consult of its notes
+
+    // The consults.
+    bool ConsultasPorValor = false; ///< the batch's consult takes the bare protocol, the RPS's the bare number
+    NotasDoPedido PorRpsDasNotas = NotasDoPedido::Nenhuma; ///< the RPS consult lists the component's notes
+
+    // The RPS and the cancellation.
+    const char* RpsAssinado = nullptr;  ///< the element of the RPS that its signature covers, not its Inf
+    bool RpsAssinadoPrefixado = false;  ///< that element takes Prefixo4
+    bool AssinaturaPorDigest = false;   ///< the RPS and the cancellation carry the provider's digest of their keys
+    bool CancelamentoAposANFSe = false; ///< a note's file holds its cancellation after it, not inside it
+    IdDoCancelamento IdDoPedido = IdDoCancelamento::Modelo;
+    bool SubstituicaoComIdDoModelo = false; ///< the substitution's request takes the model's identifier all the same
+    NotasDoPedido NotasACancelar = NotasDoPedido::Nenhuma;
+    bool CancelamentoInteiro = false;    ///< the cancellation is signed whole, not in its InfPedidoCancelamento
+    bool CancelamentoEnvolto = false;    ///< the request goes round a Pedido without prefix, in the data's namespace
+    bool MunicipioDoPrestador = false;   ///< the cancellation names the municipality of the provider's address
+    int MunicipioDeTeste = 0;            ///< the municipality that the cancellation names in the test environment
+    bool TransacaoDeTeste = false;       ///< the cancellation's Transacao says whether the note is a test one
+    bool CancelamentoPorSucesso = false; ///< the cancellation's answer says Sucesso, with a message, and echoes nothing
+    bool SucessoNoCodigo = false;        ///< the cancellation's success is the code that it echoes
+};
+
 /// What a provider changes in its family's layout and requests. A rule that only some providers follow is a field
 /// here, so that a provider that changes is one row; a field that a row leaves out is the family's default.
 struct PerfilNFSe {
@@ -159,6 +226,8 @@ struct PerfilNFSe {
     RaizesNFSe Raizes = {};
     PerfilV1 v1 = {};
     PerfilV2 v2 = {};
+    // The transactions' rules and the answers' readers.
+    TransacoesNFSe Transacoes = {};
 
     constexpr bool Tem(ServicoNFSe servico) const { return (Ausentes & servico) == 0; }
 };

@@ -113,7 +113,7 @@ TInformacoesLote LerInformacoesLoteSP(const dfe::Trecho& informacoes)
 
 QByteArray LimparRespostaNFSe(QByteArray resposta, TnfseProvedor provedor)
 {
-    if (provedor != proIssCuritiba)
+    if (!Perfil(provedor).Transacoes.PrefixosNaResposta)
         resposta = RetirarPrefixosNFSe(std::move(resposta), provedor);
     return RetirarNameSpacesNFSe(resposta);
 }
@@ -126,6 +126,11 @@ QString CodigoInfisc(const QString& motivo)
     static const QRegularExpression naoDigitos("[^0-9]");
     const qsizetype branco = motivo.indexOf(' ');
     return motivo.contains("Error") && branco >= 0 ? motivo.left(branco + 1).remove(naoDigitos) : QString();
+}
+
+RespostasNFSe Familia(TnfseProvedor provedor)
+{
+    return Perfil(provedor).Transacoes.Respostas;
 }
 
 /// Cleans the reader's answer in place and runs the family's reading, which lets no error out.
@@ -145,9 +150,15 @@ bool LerLimpo(dfe::TLeitor& leitor, TnfseProvedor provedor, Ler ler)
 bool TretSubsNFSe::LerXml()
 {
     return LerLimpo(Leitor, Provedor, [this] {
-        if (Entre(Provedor, {proIssDSF, proEquiplano, proEL, proInfisc, proInfiscv11, proNFSeBrasil}))
-            return false;
-        return LerXml_ABRASF();
+        switch (Familia(Provedor)) {
+        // The families that have no substitution.
+        case RespostasNFSe::ISSDSF:
+        case RespostasNFSe::Equiplano:
+        case RespostasNFSe::EL:
+        case RespostasNFSe::Infisc:
+        case RespostasNFSe::NFSeBrasil: return false;
+        default: return LerXml_ABRASF();
+        }
     });
 }
 
@@ -171,7 +182,7 @@ bool TretSubsNFSe::LerXml_ABRASF()
 
 bool TretAbrirSessao::LerXml()
 {
-    return LerLimpo(Leitor, Provedor, [this] { return Provedor == proEL && LerXML_proEL(); });
+    return LerLimpo(Leitor, Provedor, [this] { return Familia(Provedor) == RespostasNFSe::EL && LerXML_proEL(); });
 }
 
 bool TretAbrirSessao::LerXML_proEL()
@@ -188,18 +199,20 @@ bool TretAbrirSessao::LerXML_proEL()
 
 bool TretSitLote::LerXml()
 {
+    const RespostasNFSe familia = Familia(Provedor);
     // The families whose answer has no group of their own; the other readers say whether they found theirs.
-    Reconhecida = Entre(Provedor, {proIssDSF, proNFSeBrasil, proEquiplano, proEL, proInfisc, proInfiscv11});
-    return LerLimpo(Leitor, Provedor, [this] {
-        switch (Provedor) {
-        case proIssDSF:
-        case proNFSeBrasil: return false;
-        case proEquiplano: return LerXML_proEquiplano();
-        case proEL: return LerXML_proEL();
-        case proInfisc:
-        case proInfiscv11: return LerXML_proInfisc();
-        case proCONAM: return LerXml_proCONAM();
-        case proSP: return LerXml_proSP();
+    Reconhecida = familia == RespostasNFSe::ISSDSF || familia == RespostasNFSe::NFSeBrasil ||
+                  familia == RespostasNFSe::Equiplano || familia == RespostasNFSe::EL ||
+                  familia == RespostasNFSe::Infisc;
+    return LerLimpo(Leitor, Provedor, [this, familia] {
+        switch (familia) {
+        case RespostasNFSe::ISSDSF:
+        case RespostasNFSe::NFSeBrasil: return false;
+        case RespostasNFSe::Equiplano: return LerXML_proEquiplano();
+        case RespostasNFSe::EL: return LerXML_proEL();
+        case RespostasNFSe::Infisc: return LerXML_proInfisc();
+        case RespostasNFSe::CONAM: return LerXml_proCONAM();
+        case RespostasNFSe::SP: return LerXml_proSP();
         default: return LerXml_ABRASF();
         }
     });
@@ -332,17 +345,16 @@ QDateTime Momento(const dfe::Conteudo& conteudo)
 bool TretCancNFSe::LerXml()
 {
     return LerLimpo(Leitor, Provedor, [this] {
-        switch (Provedor) {
-        case proIssDSF: return LerXml_proISSDSF();
-        case proEquiplano: return LerXML_proEquiplano();
-        case proEL:
-        case proNFSeBrasil: return false;
-        case proEgoverneISS: return LerXML_proEGoverneISS();
-        case proInfisc:
-        case proInfiscv11: return LerXml_proInfisc();
-        case proCONAM: return LerXml_proCONAM();
-        case proGoverna: return LerXml_proGoverna();
-        case proSP: return LerXml_proSP();
+        switch (Familia(Provedor)) {
+        case RespostasNFSe::ISSDSF: return LerXml_proISSDSF();
+        case RespostasNFSe::Equiplano: return LerXML_proEquiplano();
+        case RespostasNFSe::EL:
+        case RespostasNFSe::NFSeBrasil: return false;
+        case RespostasNFSe::EGoverneISS: return LerXML_proEGoverneISS();
+        case RespostasNFSe::Infisc: return LerXml_proInfisc();
+        case RespostasNFSe::CONAM: return LerXml_proCONAM();
+        case RespostasNFSe::Governa: return LerXml_proGoverna();
+        case RespostasNFSe::SP: return LerXml_proSP();
         default: return LerXml_ABRASF();
         }
     });
@@ -376,7 +388,8 @@ bool TretCancNFSe::LerXml_GINFES(const dfe::Trecho& tudo)
 bool TretCancNFSe::LerXml_ABRASF()
 {
     const dfe::Trecho tudo = Leitor.Tudo();
-    if (Provedor == proGINFES) {
+    const TransacoesNFSe& regras = Perfil(Provedor).Transacoes;
+    if (regras.CancelamentoPorSucesso) {
         LerXml_GINFES(tudo);
     } else {
         dfe::Trecho resposta;
@@ -395,7 +408,7 @@ bool TretCancNFSe::LerXml_ABRASF()
             if (pedido.InfID.ID.isEmpty())
                 pedido.InfID.ID = resposta.Atributo("id=", "InfPedidoCancelamento").Texto();
             pedido.CodigoCancelamento = resposta.Campo("CodigoCancelamento").Texto();
-            if (Provedor == proSimplISS)
+            if (regras.SucessoNoCodigo)
                 InfCanc.Sucesso = pedido.CodigoCancelamento;
             if (const dfe::Trecho nfse = resposta.Grupo("IdentificacaoNfse")) {
                 pedido.IdentificacaoNfse = {nfse.Campo("Numero").Texto(), nfse.Campo("Cnpj").Texto(),
@@ -537,20 +550,21 @@ bool TretCancNFSe::LerXml_proSP()
 
 bool TretEnvLote::LerXml()
 {
+    const RespostasNFSe familia = Familia(Provedor);
     // The families whose receipt has no group of its own; the other readers say whether they found theirs.
-    Reconhecida = Entre(Provedor, {proEquiplano, proEL, proFriburgo});
-    return LerLimpo(Leitor, Provedor, [this] {
-        switch (Provedor) {
-        case proIssDSF: return LerXml_proISSDSF();
-        case proEquiplano: return LerXml_proEquiplano();
-        case proEL: return LerXml_proEL();
-        case proInfisc:
-        case proInfiscv11: return LerXml_proInfisc();
-        case proNFSeBrasil: return LerXml_proNFSeBrasil();
-        case proCONAM: return LerXml_proCONAM();
-        case proGoverna: return LerXml_proGoverna();
-        case proSP: return LerXml_proSP();
-        case proFriburgo: return LerXML_proFriburgo();
+    Reconhecida =
+        familia == RespostasNFSe::Equiplano || familia == RespostasNFSe::EL || familia == RespostasNFSe::Friburgo;
+    return LerLimpo(Leitor, Provedor, [this, familia] {
+        switch (familia) {
+        case RespostasNFSe::ISSDSF: return LerXml_proISSDSF();
+        case RespostasNFSe::Equiplano: return LerXml_proEquiplano();
+        case RespostasNFSe::EL: return LerXml_proEL();
+        case RespostasNFSe::Infisc: return LerXml_proInfisc();
+        case RespostasNFSe::NFSeBrasil: return LerXml_proNFSeBrasil();
+        case RespostasNFSe::CONAM: return LerXml_proCONAM();
+        case RespostasNFSe::Governa: return LerXml_proGoverna();
+        case RespostasNFSe::SP: return LerXml_proSP();
+        case RespostasNFSe::Friburgo: return LerXML_proFriburgo();
         default: return LerXml_ABRASF();
         }
     });
@@ -809,18 +823,9 @@ bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
     constexpr size_t kEnvoltorios = 3;
     std::vector<std::string_view> nomes = {"tcCompNfse",         "CompNfse", "ComplNfse",
                                            "RetornoConsultaRPS", "NFe",      "Reg20Item"};
-    switch (Provedor) {
-    case proActcon:
-    case proAgili:
-    case proAgiliv2: nomes.push_back("Nfse"); break;
-    case proEquiplano: nomes.push_back("nfse"); break;
-    case proNFSeBrasil: nomes.push_back("nota"); break;
-    case proIssDSF: nomes.insert(nomes.end(), {"ConsultaNFSe", "NotasConsultadas"}); break;
-    case proInfisc:
-    case proInfiscv11: nomes.push_back("resPedidoLoteNFSe"); break;
-    case proGoverna: nomes.push_back("InfRetConsultaNotCan"); break;
-    default: break;
-    }
+    for (const char* nome : Perfil(Provedor).Transacoes.NotasNaLista)
+        if (nome)
+            nomes.push_back(nome);
     std::vector<std::vector<dfe::Trecho>> porNome;
     for (const std::string_view nome : nomes)
         porNome.push_back(notas.Grupos(nome));
@@ -866,7 +871,7 @@ bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
         item.NFSe.Situacao = Situacao;
     }
 
-    if (Provedor == ProTecnos) {
+    if (Perfil(Provedor).Transacoes.LoteNaPrimeiraNota) {
         if (ListaNFSe.CompNFSe.empty())
             ListaNFSe.CompNFSe.emplace_back().SemNota = true;
         TNFSe& primeira = ListaNFSe.CompNFSe.front().NFSe;
@@ -890,12 +895,13 @@ void TRetornoNFSe::LerMensagens(const dfe::Trecho& tudo)
     ColetarMensagens(tudo, kFalhaSoap, mensagens);
     MensagensEquiplano(tudo, mensagens);
     // SP's alerts and errors are read with their keys by its own section.
-    if (Provedor != proSP) {
+    const RespostasNFSe familia = Familia(Provedor);
+    if (familia != RespostasNFSe::SP) {
         if (const dfe::Trecho alertas = tudo.Grupo("Alertas"))
             ColetarMensagens(alertas, kAlertaDSF, mensagens);
         if (const dfe::Trecho erros = tudo.Grupo("Erros"))
             ColetarMensagens(erros,
-                             Provedor == proIssDSF
+                             familia == RespostasNFSe::ISSDSF
                                  ? FormaDeMensagem{"Erro", "Codigo", "Descricao", "", FormaDeMensagem::RpsDSF}
                                  : kErroDSF,
                              mensagens);
@@ -905,8 +911,8 @@ void TRetornoNFSe::LerMensagens(const dfe::Trecho& tudo)
 bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
 {
     std::vector<TMsgRetorno>& mensagens = ListaNFSe.MsgRetorno;
-    switch (Provedor) {
-    case proGoverna: {
+    switch (Familia(Provedor)) {
+    case RespostasNFSe::Governa: {
         bool recusa = bool(tudo.Grupo("Fault"));
         for (const dfe::Trecho& ocorrencia : tudo.Grupos("DesOco")) {
             const QString texto = ocorrencia.Interior().Texto();
@@ -928,7 +934,7 @@ bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
         item.NFSe.dhRecebimento = QDate::currentDate().startOfDay();
         return !recusa;
     }
-    case proEgoverneISS:
+    case RespostasNFSe::EGoverneISS:
         if (const dfe::Trecho resposta = tudo.Grupo("EmitirResponse")) {
             if (resposta.Campo("Erro").Texto() != "false") {
                 TMsgRetorno& msg = mensagens.emplace_back();
@@ -942,7 +948,7 @@ bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
             }
         }
         return resultado;
-    case proSP:
+    case RespostasNFSe::SP:
         if (const dfe::Trecho retorno = tudo.Grupo("RetornoConsulta")) {
             ListaNFSe.Sucesso = retorno.Campo("Sucesso").Texto();
             ColetarMensagens(retorno, kAlertaSP, mensagens);
@@ -950,16 +956,15 @@ bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
             return true;
         }
         return resultado;
-    case proCONAM:
+    case RespostasNFSe::CONAM:
         if (const dfe::Trecho lista = tudo.Grupo("Messages"))
             ColetarMensagens(lista, kMensagemCONAM, mensagens);
         return resultado;
-    case proSpeedGov:
-        // Its messages stand outside a list; those inside one were read with the list.
-        if (!tudo.Grupo("ListaMensagemRetorno"))
+    default:
+        // Messages that stand outside a list; those inside one were read with the list.
+        if (Perfil(Provedor).Transacoes.MensagensSoltas && !tudo.Grupo("ListaMensagemRetorno"))
             ColetarMensagens(tudo, {"MensagemRetorno", "Codigo", "Mensagem", "Correcao"}, mensagens);
         return resultado;
-    default: return resultado;
     }
 }
 

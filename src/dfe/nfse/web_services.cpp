@@ -216,10 +216,11 @@ bool TWebServices::Envia(const QString& ALote)
     if (!enviado || !dono_.Configuracoes.Geral.ConsultaLoteAposEnvio)
         return enviado;
     // Governa answers the batch with its notes; the later layouts give no situation of a batch.
-    if (ProvedorToVersaoNFSe(provedor) == ve100 && provedor != proGoverna &&
+    const TransacoesNFSe& regras = Perfil(provedor).Transacoes;
+    if (ProvedorToVersaoNFSe(provedor) == ve100 && !regras.SemSituacaoAposLote &&
         !ConsultaSituacao(EnviarLote.Protocolo, EnviarLote.NumeroLote))
         return false;
-    if (Entre(provedor, {proEL, proInfisc, proGoverna, proInfiscv11}))
+    if (regras.SemConsultaAposLote)
         return true;
     return ConsultaLoteRps(EnviarLote.Protocolo, EnviarLote.NumeroLote);
 }
@@ -236,7 +237,7 @@ bool TWebServices::EnviaSincrono(const QString& ALote)
     if (ProvedorToVersaoNFSe(provedor) == ve100 &&
         !ConsultaSituacao(EnviarSincrono.Protocolo, EnviarSincrono.NumeroLote))
         return false;
-    if (Entre(provedor, {proInfisc, proInfiscv11}))
+    if (Perfil(provedor).Transacoes.SemConsultaAposSincrono)
         return true;
     return ConsultaLoteRps(EnviarSincrono.Protocolo, EnviarSincrono.NumeroLote);
 }

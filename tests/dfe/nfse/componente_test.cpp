@@ -111,6 +111,21 @@ TEST_F(ComponenteNFSe, GerarTakesOneRpsOrThreeForTheProvidersThatAllowThem)
     EXPECT_TRUE(sefaz.Pedidos().empty());
 }
 
+TEST_F(ComponenteNFSe, ANoteWrittenForPronimv2KeepsTheDecimalsOfTheNextProviderOfItsLayout)
+{
+    // The note keeps its writer when the city's provider changes within the layout: Pronimv2's whole amounts must
+    // not stay on for the next provider.
+    UsarProvedor("Pronimv2", kProvedorV2);
+    NotaFiscal& nota = Nova();
+    EXPECT_THAT(nota.GerarXML().toStdString(), HasSubstr("<ValorServicos>250</ValorServicos>"));
+    for (const char* provedor : {"Fiorilli", "ABRASFv2"}) {
+        UsarProvedor(provedor, kProvedorV2);
+        EXPECT_THAT(nota.GerarXML().toStdString(), HasSubstr("<ValorServicos>250.00</ValorServicos>")) << provedor;
+    }
+    UsarProvedor("Pronimv2", kProvedorV2);
+    EXPECT_THAT(nota.GerarXML().toStdString(), HasSubstr("<ValorServicos>250</ValorServicos>"));
+}
+
 TEST_F(ComponenteNFSe, GerarPostsTheSignedRpsToTheProvider)
 {
     UsarProvedor("Fiorilli", kProvedorV2);
@@ -212,7 +227,8 @@ TEST_F(ComponenteNFSe, ARefusalOrABadAnswerIssuesNoNote)
 {
     UsarProvedor("Fiorilli", kProvedorV2);
     Nova();
-    const QByteArray recusa = "&lt;GerarNfseResposta&gt;&lt;ListaMensagemRetorno&gt;&lt;MensagemRetorno&gt;"
+    const QByteArray recusa = "&lt;GerarNfseResposta xmlns=&quot;http://www.abrasf.org.br/nfse.xsd&quot;&gt;"
+                              "&lt;ListaMensagemRetorno&gt;&lt;MensagemRetorno&gt;"
                               "&lt;Codigo&gt;E10&lt;/Codigo&gt;&lt;Mensagem&gt;RPS &amp;amp; lote&lt;/Mensagem&gt;"
                               "&lt;Correcao&gt;Corrija&lt;/Correcao&gt;&lt;/MensagemRetorno&gt;"
                               "&lt;/ListaMensagemRetorno&gt;&lt;/GerarNfseResposta&gt;";

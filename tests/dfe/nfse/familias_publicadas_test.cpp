@@ -104,7 +104,7 @@ ServicoCancelar=ReqCancelamentoNFSe.xsd
                            {"Recepcionar", "ConsLote", "ConsNFSeRps", "ConsNFSe", "Cancelar"});
 }
 
-QString ProvedorInfisc()
+QString ProvedorInfisc(const QStringList& outros = {})
 {
     return ProvedorSimples(R"([Geral]
 VersaoSoap=1.1
@@ -125,7 +125,7 @@ ServicoConSit=NFSe-Infisc-v1.xsd
 ServicoConNfse=NFSe-Infisc-v1.xsd
 ServicoCancelar=NFSe-Infisc-v1.xsd
 )",
-                           {"Recepcionar", "ConsSit", "ConsNFSe", "Cancelar"});
+                           QStringList{"Recepcionar", "ConsSit", "ConsNFSe", "Cancelar"} + outros);
 }
 
 const std::vector<Configuracao>& Configuracoes()
@@ -149,6 +149,16 @@ const std::vector<Configuracao>& Configuracoes()
              nota.IdentificacaoRps.Serie = "NF";
              nota.Servico.CodigoCnae = "452000100";
          }},
+        {"ISSDSF, RPS that replace others",
+         "IssDSF",
+         ProvedorISSDSF(),
+         {{Operacao::Enviar, "ReqEnvioLoteRPS", "DSF/ReqEnvioLoteRPS.xsd", {"Lote"}}},
+         false,
+         [](TNFSe& nota) {
+             nota.IdentificacaoRps.Serie = "NF";
+             nota.Servico.CodigoCnae = "452000100";
+             nota.RpsSubstituido = {"9" + nota.IdentificacaoRps.Numero, "", trRPS};
+         }},
         {"Infisc v1",
          "Infisc",
          ProvedorInfisc(),
@@ -158,15 +168,9 @@ const std::vector<Configuracao>& Configuracoes()
           // The cancellation is the one of the city's copy of the layout, which has it.
           {Operacao::Cancelar, "pedCancelaNFSe", "GIF/NFSe-Infisc-SapucaiaDoSul_RS_v1.xsd", {"pedCancelaNFSe"}}},
          true},
-        // The example file offers no situation of a batch, which SP asks as the batch's information.
         {"SP, the batch's information",
          "SP",
-         ProvedorDeExemplo("SP")
-                 .replace("[SoapAction]\n", "[SoapAction]\nConsSit=informacoesLote\n")
-                 .replace("[Schemas]\n", "[Schemas]\nServicoConSit=PedidoInformacoesLote_v01.xsd\n") +
-             "[ConsSit]\nTexto1=<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body>"
-             "<ConsultaInformacoesLoteRequest xmlns=\"%NameSpace%\"><MensagemXML>%DadosMsg%</MensagemXML>"
-             "</ConsultaInformacoesLoteRequest></soap12:Body></soap12:Envelope>\n",
+         ProvedorDeExemplo("SP"),
          {{Operacao::Situacao,
            "PedidoInformacoesLote",
            "PAULISTANA/PedidoInformacoesLote_v01.xsd",
@@ -195,17 +199,6 @@ protected:
         for (const TNFSe& nota : notas)
             componente.NotasFiscais.Add().NFSe = nota;
         componente.NotasFiscais.Assinar(conf.Geral.ConfigAssinar.RPS);
-    }
-
-    /// The error that the action gave, or empty.
-    static std::string Falha(const std::function<void()>& acao)
-    {
-        try {
-            acao();
-        } catch (const dfe::EVEVaDFeErro& erro) {
-            return erro.Mensagem().toStdString();
-        }
-        return {};
     }
 
     std::string Realizar(Operacao operacao)
@@ -307,6 +300,58 @@ TEST_F(FamiliasPublicadas, AnInfiscBatchTakesOneNFSeThatItsWriterFoundSound)
 
     Notas({todas[0]});
     EXPECT_EQ(Falha([&] { componente.GerarLote("15"); }), "");
+}
+
+/// The local name of the element that the document's one signature signs: the one whose identifier its reference
+/// names, or the document's root for a reference to the whole document.
+QString ElementoAssinadoPor(const QByteArray& documento)
+{
+    const auto xpath = [&](const QString& expressao) {
+        return QString::fromUtf8(Executar("xmllint", {"--xpath", expressao, "-"}, documento).saida).trimmed();
+    };
+    const QString uri = xpath("string(//*[local-name()='Reference']/@URI)");
+    if (uri.isEmpty())
+        return xpath("local-name(/*)");
+    return xpath(QString("local-name(//*[@Id='%1' or @id='%1'])").arg(uri.mid(1)));
+}
+
+TEST_F(FamiliasPublicadas, TheSynchronousBatchSignsTheGroupThatItsFamilysBatchSigns)
+{
+    if (DadoCompartilhado("schemas/nfse/SOURCES.md").isEmpty())
+        GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
+    // The synchronous request carries the family's batch: the batch that its family writes whole is signed and
+    // judged as its reception's; SP's, whose root the request takes, is signed whole.
+    const struct {
+        const char* provedor;
+        QString arquivo;
+        const char* raiz;
+        const char* esquema;
+    } casos[] = {
+        {"Infisc", ProvedorInfisc({"RecSincrono"}), "envioLote", "GIF/NFSe-Infisc-v1.xsd"},
+        {"SP",
+         ProvedorDeExemplo("SP") +
+             "[RecSincrono]\nTexto1=<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
+             "<soap12:Body><EnvioLoteRPSRequest xmlns=\"%NameSpace%\"><MensagemXML>%DadosMsg%</MensagemXML>"
+             "</EnvioLoteRPSRequest></soap12:Body></soap12:Envelope>\n",
+         "EnviarLoteRpsSincronoEnvio", ""},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.provedor);
+        UsarProvedor(caso.provedor, caso.arquivo);
+        conf.Geral.ConfigSchemas.Validar = false;
+        conf.Geral.ConsultaLoteAposEnvio = false;
+        Notas({NotasDeTeste()[0]});
+        const size_t antes = sefaz.Pedidos().size();
+        const std::string falha = Falha([&] { componente.EnviarSincrono("15", false); });
+        ASSERT_GT(sefaz.Pedidos().size(), antes) << falha;
+        const QByteArray documento = test::DocumentoDoPedido(sefaz.Pedidos()[antes].Corpo, caso.raiz);
+        ASSERT_FALSE(documento.isEmpty()) << sefaz.Pedidos()[antes].Corpo.toStdString();
+        EXPECT_TRUE(test::AssinaturasVerificam(documento, 1));
+        EXPECT_EQ(ElementoAssinadoPor(documento), caso.raiz);
+        if (!QByteArray(caso.esquema).isEmpty()) {
+            EXPECT_TRUE(XmllintAceita(documento, DadoCompartilhado(QString("schemas/nfse/") + caso.esquema)));
+        }
+    }
 }
 
 /// SP's NFS-e `numero` for RPS `rps` of series A, as its answer schemas write one; its description holds a line
@@ -525,18 +570,6 @@ QByteArray RetornoDeLoteSP(const QByteArray& raiz, const QByteArray& nameSpace =
            raiz + '>';
 }
 
-/// SP's example file with the consult of a batch's information, which the example leaves out.
-QString ProvedorSPComSituacao()
-{
-    QString arquivo = ProvedorDeExemplo("SP");
-    arquivo.replace("[SoapAction]",
-                    "[SoapAction]\nConsSit=http://www.prefeitura.example.invalid/nfe/ws/informacoesLote");
-    return arquivo + "\n[ConsSit]\nTexto1=<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
-                     "<soap12:Body><ConsultaInformacoesLoteRequest xmlns=\"%NameSpace%\"><VersaoSchema>1</VersaoSchema>"
-                     "<MensagemXML>%DadosMsg%</MensagemXML></ConsultaInformacoesLoteRequest></soap12:Body>"
-                     "</soap12:Envelope>\n";
-}
-
 TEST_F(FamiliasPublicadas, ABatchsReceiptAndSituationAreReadAsTheSchemasWriteThemAndAnyOtherIsRefusedSayingWhy)
 {
     if (DadoCompartilhado("schemas/nfse/DSF").isEmpty())
@@ -554,7 +587,7 @@ TEST_F(FamiliasPublicadas, ABatchsReceiptAndSituationAreReadAsTheSchemasWriteThe
         {"SP's receipt", "SP", ProvedorDeExemplo("SP"), Operacao::Enviar, "PAULISTANA/RetornoEnvioLoteRPS_v01.xsd",
          "RetornoEnvioLoteRPS", RetornoDeLoteSP("RetornoEnvioLoteRPS"),
          RetornoDeLoteSP("RetornoEnvioLoteRPS", "http://outro.example.invalid/nfe"), RespostaSP},
-        {"SP's situation", "SP", ProvedorSPComSituacao(), Operacao::Situacao,
+        {"SP's situation", "SP", ProvedorDeExemplo("SP"), Operacao::Situacao,
          "PAULISTANA/RetornoInformacoesLote_v01.xsd", "RetornoInformacoesLote",
          RetornoDeLoteSP("RetornoInformacoesLote"),
          RetornoDeLoteSP("RetornoInformacoesLote", "http://outro.example.invalid/nfe"), RespostaSP},

@@ -137,10 +137,13 @@ TEST(ISSDSF, OptionalPartsAndBadCityCodes)
     EXPECT_THAT(sem.xml, Not(Contem("Substitu")));
     EXPECT_THAT(sem.xml, Contem("<CidadeTomadorDescricao>Sampa &amp; cia</CidadeTomadorDescricao>"));
 
-    nota.RpsSubstituido = {"9", "", trRPS};
-    EXPECT_THAT(Escrever(nota).xml,
-                Contem("<SerieRPSSubstituido>NF</SerieRPSSubstituido><NumeroNFSeSubstituida>9</NumeroNFSeSubstituida>"
-                       "<NumeroRPSSubstituido>9</NumeroRPSSubstituido>"));
+    // A number of the schema's twelve digits draws no alert.
+    nota.RpsSubstituido = {"202600000009", "", trRPS};
+    const Escrito substituto = Escrever(nota);
+    EXPECT_THAT(substituto.xml, Contem("<SerieRPSSubstituido>NF</SerieRPSSubstituido><NumeroRPSSubstituido>"
+                                       "202600000009</NumeroRPSSubstituido><NumeroNFSeSubstituida>202600000009"
+                                       "</NumeroNFSeSubstituida>"));
+    EXPECT_THAT(substituto.alertas.join('\n').toStdString(), Not(testing::HasSubstr("Substitu")));
 
     for (const QString codigo : {"", "35x"}) {
         nota.Tomador.Endereco.CodigoMunicipio = codigo;

@@ -216,8 +216,8 @@ TEST_F(LotesNFSe, ASynchronousBatchOfTheSecondLayoutIsFetchedByItsOwnNumber)
     componente.WebServices.ConsLote.NumeroLote = "9";
     Nova("8");
     sefaz.Responder(Recibo("P8"));
-    sefaz.Responder(Resposta("<ConsultarLoteRpsResposta><ListaNfse>" + NFSe("908", "8") +
-                             "</ListaNfse></ConsultarLoteRpsResposta>"));
+    sefaz.Responder(Resposta(R"(<ConsultarLoteRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><ListaNfse>)" +
+                             NFSe("908", "8") + "</ListaNfse></ConsultarLoteRpsResposta>"));
     EXPECT_TRUE(componente.EnviarSincrono("15", false));
 
     // The second layout gives no situation of a batch.
@@ -423,7 +423,8 @@ TEST_F(LotesNFSe, TheNFSeOfAnRpsOrOfAPeriodComeIntoTheirNotes)
 
 QByteArray Cancelamento(const QByteArray& conteudo)
 {
-    return Resposta("<CancelarNfseResposta>" + conteudo + "</CancelarNfseResposta>");
+    return Resposta(R"(<CancelarNfseResposta xmlns="http://www.abrasf.org.br/nfse">)" + conteudo +
+                    "</CancelarNfseResposta>");
 }
 
 TEST_F(LotesNFSe, TheNoteOfTheListIsCancelledAndAnotherNumberIsRefused)
@@ -440,8 +441,8 @@ TEST_F(LotesNFSe, TheNoteOfTheListIsCancelledAndAnotherNumberIsRefused)
 
     sefaz.Responder(Cancelamento("<Cancelamento><Confirmacao><DataHora>2026-03-11T10:00:00</DataHora>"
                                  "</Confirmacao></Cancelamento>"));
-    sefaz.Responder(
-        Resposta("<ConsultarNfseRpsResposta>" + NFSe("2026000042", "123", true) + "</ConsultarNfseRpsResposta>"));
+    sefaz.Responder(Resposta(R"(<ConsultarNfseRpsResposta xmlns="http://www.abrasf.org.br/nfse">)" +
+                             NFSe("2026000042", "123", true) + "</ConsultarNfseRpsResposta>"));
     EXPECT_TRUE(servicos.CancelaNFSe("1", "02026000042", "Erro de digitacao"));
     // The cancelled note is consulted again by its RPS, and comes back cancelled.
     ASSERT_EQ(sefaz.Pedidos().size(), 2u);
@@ -495,8 +496,8 @@ TEST_F(LotesNFSe, TheConsultAfterACancellationFollowsTheProvider)
         sefaz.Responder(Cancelamento("<Cancelamento><Confirmacao><DataHora>2026-03-11T10:00:00</DataHora>"
                                      "</Confirmacao></Cancelamento>"));
         if (caso.consulta)
-            sefaz.Responder(Resposta("<ConsultarNfseResposta><ListaNfse>" + NFSe("2026000042", "123", true) +
-                                     "</ListaNfse></ConsultarNfseResposta>"));
+            sefaz.Responder(Resposta(R"(<ConsultarNfseResposta xmlns="http://www.abrasf.org.br/nfse"><ListaNfse>)" +
+                                     NFSe("2026000042", "123", true) + "</ListaNfse></ConsultarNfseResposta>"));
         const size_t antes = sefaz.Pedidos().size();
         EXPECT_TRUE(componente.CancelarNFSe("1")) << caso.provedor;
         ASSERT_EQ(sefaz.Pedidos().size(), antes + (caso.consulta ? 2 : 1)) << caso.provedor;
@@ -730,8 +731,8 @@ TEST_F(LotesNFSe, AFailureThatTheLogTakesStaysAFailureWhateverRunsAfterIt)
     UsarProvedor("WebISS", ProvedorComCancelamento());
     Nova().NFSe.Numero = "2026000042";
     sefaz.Responder(Cancelamento(Mensagem("E79", "Nota ja cancelada")));
-    sefaz.Responder(
-        Resposta("<ConsultarNfseRpsResposta>" + NFSe("2026000042", "123", true) + "</ConsultarNfseRpsResposta>"));
+    sefaz.Responder(Resposta(R"(<ConsultarNfseRpsResposta xmlns="http://www.abrasf.org.br/nfse">)" +
+                             NFSe("2026000042", "123", true) + "</ConsultarNfseRpsResposta>"));
     EXPECT_FALSE(componente.CancelarNFSe("1"));
     EXPECT_EQ(sefaz.Pedidos().size(), 2u);
 

@@ -1,6 +1,12 @@
 // The common model's providers judged by their published schemas: every request that each sends passes the
-// provider's schema, and every signature in it verifies as it was sent.
+// provider's schema, and every signature in it verifies as it was sent; and the answers that their answer schemas
+// write are read as the provider meant them, while any other is refused saying why.
 #include "publicados.h"
+
+#include "dfe/nfse/componente.h"
+#include "support/dfe/juizes.h"
+
+#include <QRegularExpression>
 
 namespace velvora::nfse::test {
 namespace {
@@ -141,6 +147,368 @@ TEST_F(JuizDePublicados, EveryRequestOfEachProviderPassesItsPublishedSchemaAndIt
         GTEST_SKIP() << "the published schemas are not beside the repository";
     for (const ProvedorPublicado& provedor : Provedores())
         EXPECT_TRUE(Julgar(provedor));
+}
+
+using velvora::test::Resposta;
+using velvora::test::XmllintAceita;
+
+/// The signature that some copies of the schema ask of a declaration and a request, in the form that they hold it; what
+/// it signs is not the reader's to check.
+constexpr char kAssinaturaDaDeclaracao[] =
+    R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo><CanonicalizationMethod )"
+    R"(Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/><SignatureMethod )"
+    R"(Algorithm="http://www.w3.org/2000/09/xmldsig#rsa-sha1"/><Reference URI=""><DigestMethod )"
+    R"(Algorithm="http://www.w3.org/2000/09/xmldsig#sha1"/><DigestValue>AAAA</DigestValue></Reference></SignedInfo>)"
+    R"(<SignatureValue>AAAA</SignatureValue></Signature>)";
+
+/// An NFS-e of the second version as its answer schemas write one: note `numero`, issued for RPS `rps` of series A,
+/// with a description of two lines and markup in its texts.
+QByteArray CompNfseV2(const QByteArray& numero, const QByteArray& rps)
+{
+    const QByteArray prestador = "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345678"
+                                 "</InscricaoMunicipal>";
+    return "<CompNfse><Nfse versao=\"2.01\"><InfNfse Id=\"nfse" + numero + "\"><Numero>" + numero +
+           "</Numero><CodigoVerificacao>QW12ER34</CodigoVerificacao><DataEmissao>2026-03-10T09:15:00</DataEmissao>"
+           "<ValoresNfse><BaseCalculo>800.00</BaseCalculo><Aliquota>5.00</Aliquota><ValorIss>40.00</ValorIss>"
+           "<ValorLiquidoNfse>778.50</ValorLiquidoNfse></ValoresNfse><PrestadorServico><IdentificacaoPrestador>" +
+           prestador +
+           "</IdentificacaoPrestador><RazaoSocial>Oficina Velvora Ltda</RazaoSocial><Endereco><Endereco>Rua das "
+           "Flores</Endereco><Numero>100</Numero><Bairro>Centro</Bairro><CodigoMunicipio>3503208</CodigoMunicipio>"
+           "<Uf>SP</Uf><Cep>14800000</Cep></Endereco></PrestadorServico><OrgaoGerador><CodigoMunicipio>3503208"
+           "</CodigoMunicipio><Uf>SP</Uf></OrgaoGerador><DeclaracaoPrestacaoServico><InfDeclaracaoPrestacaoServico>"
+           "<Rps><IdentificacaoRps><Numero>" +
+           rps +
+           "</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps><DataEmissao>2026-03-09</DataEmissao><Status>1"
+           "</Status></Rps><Competencia>2026-03-09</Competencia><Servico><Valores><ValorServicos>1000.00"
+           "</ValorServicos></Valores><IssRetido>2</IssRetido><ItemListaServico>07.02</ItemListaServico>"
+           "<Discriminacao>Pintura &amp; reboco &lt;externo&gt;\nda fachada</Discriminacao><CodigoMunicipio>3503208"
+           "</CodigoMunicipio><ExigibilidadeISS>1</ExigibilidadeISS></Servico><Prestador>" +
+           prestador +
+           "</Prestador><Tomador><RazaoSocial>A &amp; B Ltda</RazaoSocial></Tomador><OptanteSimplesNacional>2"
+           "</OptanteSimplesNacional><IncentivoFiscal>2</IncentivoFiscal></InfDeclaracaoPrestacaoServico>" +
+           kAssinaturaDaDeclaracao + "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
+}
+
+/// An NFS-e of the first version as its answer schemas write one, as CompNfseV2 does; SimplISS's lists its items.
+QByteArray CompNfseV1(const QByteArray& numero, const QByteArray& rps, bool itens,
+                      const QByteArray& competencia = "2026-03-09T00:00:00")
+{
+    return "<CompNfse><Nfse><InfNfse><Numero>" + numero +
+           "</Numero><CodigoVerificacao>QW12ER34</CodigoVerificacao><DataEmissao>2026-03-10T09:15:00</DataEmissao>"
+           "<IdentificacaoRps><Numero>" +
+           rps +
+           "</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps><DataEmissaoRps>2026-03-09</DataEmissaoRps>"
+           "<NaturezaOperacao>1</NaturezaOperacao><OptanteSimplesNacional>2</OptanteSimplesNacional>"
+           "<IncentivadorCultural>2</IncentivadorCultural><Competencia>" +
+           competencia +
+           "</Competencia><Servico>"
+           "<Valores><ValorServicos>1000.00</ValorServicos><IssRetido>2</IssRetido><ValorIss>40.00</ValorIss>"
+           "<BaseCalculo>800.00</BaseCalculo><Aliquota>0.05</Aliquota><ValorLiquidoNfse>778.50</ValorLiquidoNfse>"
+           "</Valores><ItemListaServico>07.02</ItemListaServico><Discriminacao>Pintura &amp; reboco &lt;externo&gt;"
+           "\nda fachada</Discriminacao><CodigoMunicipio>3503208</CodigoMunicipio>" +
+           (itens ? QByteArray("<ItensServico><Descricao>Pintura</Descricao><Quantidade>1</Quantidade>"
+                               "<ValorUnitario>1000.00</ValorUnitario></ItensServico>")
+                  : QByteArray()) +
+           "</Servico><PrestadorServico><IdentificacaoPrestador><Cnpj>11222333000181</Cnpj><InscricaoMunicipal>"
+           "12345678</InscricaoMunicipal></IdentificacaoPrestador><RazaoSocial>Oficina Velvora Ltda</RazaoSocial>"
+           "<Endereco><Endereco>Rua das Flores</Endereco><Numero>100</Numero><Bairro>Centro</Bairro><CodigoMunicipio>"
+           "3503208</CodigoMunicipio><Uf>SP</Uf><Cep>14800000</Cep></Endereco></PrestadorServico><TomadorServico>"
+           "<RazaoSocial>A &amp; B Ltda</RazaoSocial></TomadorServico><OrgaoGerador><CodigoMunicipio>3503208"
+           "</CodigoMunicipio><Uf>SP</Uf></OrgaoGerador></InfNfse>" +
+           kAssinaturaDaDeclaracao + "</Nfse></CompNfse>";
+}
+
+/// The cancellation of NFS-e 2026000042 as the provider confirms it: the request that it echoes, identified by
+/// `id` (the attribute's name as the schema spells it), and the moment, in `confirmacao`'s element `dataHora`.
+QByteArray PedidoCancelado(const QByteArray& id, const QByteArray& identificacao)
+{
+    return "<Pedido><InfPedidoCancelamento " + id + "=\"p1\"><IdentificacaoNfse><Numero>2026000042</Numero>" +
+           identificacao +
+           "<InscricaoMunicipal>12345678</InscricaoMunicipal><CodigoMunicipio>3503208</CodigoMunicipio>"
+           "</IdentificacaoNfse><CodigoCancelamento>1</CodigoCancelamento></InfPedidoCancelamento>" +
+           kAssinaturaDaDeclaracao + "</Pedido>";
+}
+
+/// An answer: its root `raiz` in `nameSpace`, holding `corpo`.
+QByteArray RespostaEm(const QByteArray& raiz, const QByteArray& nameSpace, const QByteArray& corpo)
+{
+    return '<' + raiz + " xmlns=\"" + nameSpace + "\">" + corpo + "</" + raiz + '>';
+}
+
+/// How a family with answer schemas writes its answers: the schemas that judge the batch consult's, the
+/// cancellation's and the RPS consult's, its namespace, an NFS-e, what comes before the batch's list of notes, and
+/// the cancellation's confirmation.
+struct RespostasDaFamilia {
+    const char* nome; ///< the provider's setup in Provedores()
+    QByteArray nameSpace;
+    const char *lista, *cancelamento, *porRps;
+    std::function<QByteArray(const QByteArray& numero, const QByteArray& rps)> nota;
+    QByteArray antesDaLista;
+    QByteArray confirmacao;
+};
+
+const std::vector<RespostasDaFamilia>& FamiliasComRespostas()
+{
+    const QByteArray v2 = "<RetCancelamento><NfseCancelamento versao=\"2.01\"><Confirmacao>" +
+                          PedidoCancelado("Id", "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>") +
+                          "<DataHora>2026-03-11T10:00:00</DataHora></Confirmacao></NfseCancelamento></RetCancelamento>";
+    const QByteArray v1 = "<Cancelamento><Confirmacao id=\"c1\">" +
+                          PedidoCancelado("id", "<Cnpj>11222333000181</Cnpj>") +
+                          "<DataHoraCancelamento>2026-03-11T10:00:00</DataHoraCancelamento></Confirmacao>" +
+                          kAssinaturaDaDeclaracao + "</Cancelamento>";
+    const QByteArray webIss = "<RetCancelamento><NfseCancelamento><Confirmacao Id=\"c1\">" +
+                              PedidoCancelado("Id", "<Cnpj>11222333000181</Cnpj>") +
+                              "<DataHora>2026-03-11T10:00:00</DataHora></Confirmacao>" + kAssinaturaDaDeclaracao +
+                              "</NfseCancelamento></RetCancelamento>";
+    const auto v1Sem = [](const QByteArray& numero, const QByteArray& rps) { return CompNfseV1(numero, rps, false); };
+    static const std::vector<RespostasDaFamilia> familias = {
+        {"Fiorilli 2.01", "http://www.abrasf.org.br/nfse.xsd", "FIORILLI/nfse_v201.xsd", "FIORILLI/nfse_v201.xsd",
+         "FIORILLI/nfse_v201.xsd", CompNfseV2, "<Situacao>4</Situacao>", v2},
+        {"Betha 2.02", "http://www.betha.com.br/e-nota-contribuinte-ws", "BETHA/nfse_v202.xsd", "BETHA/nfse_v202.xsd",
+         "BETHA/nfse_v202.xsd", CompNfseV2, "<Situacao>4</Situacao>", v2},
+        {"SimplISS", "http://www.sistema.com.br/Nfse/arquivos/nfse_3.xsd", "SIMPLISS/nfse_3.xsd", "SIMPLISS/nfse_3.xsd",
+         "SIMPLISS/nfse_3.xsd",
+         [](const QByteArray& numero, const QByteArray& rps) { return CompNfseV1(numero, rps, true); }, "", v1},
+        {"ISS Curitiba", "http://isscuritiba.curitiba.pr.gov.br/iss/nfse.xsd", "EGOVERNE/nfse.xsd", "EGOVERNE/nfse.xsd",
+         "EGOVERNE/nfse.xsd", v1Sem, "", v1},
+        {"WebISS", "http://www.abrasf.org.br/nfse", "WEBISS/servico_consultar_lote_rps_resposta.xsd",
+         "WEBISS/servico_cancelar_nfse_resposta.xsd", "WEBISS/servico_consultar_nfse_rps_resposta.xsd", v1Sem, "",
+         webIss},
+    };
+    return familias;
+}
+
+/// The answers of the providers' setups, sent back by the loopback provider.
+class RespostasPublicadas : public JuizDePublicados {
+protected:
+    /// The setup `nome` of Provedores(), in use, its requests not checked against its schemas before sending.
+    const ProvedorPublicado& Usar(const char* nome)
+    {
+        const auto provedor = std::ranges::find_if(
+            Provedores(), [&](const ProvedorPublicado& um) { return QByteArray(um.nome) == nome; });
+        EXPECT_NE(provedor, Provedores().end()) << nome;
+        UsarProvedor(provedor->provedor, provedor->arquivo);
+        conf.Geral.ConfigSchemas.Validar = false;
+        return *provedor;
+    }
+};
+
+TEST_F(RespostasPublicadas, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAnyOtherIsRefusedSayingWhy)
+{
+    if (Esquema("ABRASF/nfse_v2_01.xsd").isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    const auto notas = [&](size_t quantas) {
+        componente.NotasFiscais.Clear();
+        const std::vector<TNFSe> rps = RpsPublicados();
+        for (size_t i = 0; i < quantas; ++i)
+            componente.NotasFiscais.Add().NFSe = rps[i];
+        componente.NotasFiscais[0].NFSe.Numero = "2026000042";
+    };
+    const auto consultar = [&] { componente.ConsultarLoteRps("15", "987654321"); };
+    const auto cancelar = [&] { componente.CancelarNFSe("1", "2026000042", "Emitida por engano"); };
+    for (const RespostasDaFamilia& familia : FamiliasComRespostas()) {
+        SCOPED_TRACE(familia.nome);
+        Usar(familia.nome);
+        const auto resposta = [&](const QByteArray& raiz, const QByteArray& corpo) {
+            return RespostaEm(raiz, familia.nameSpace, corpo);
+        };
+
+        // A list of two notes, each into its RPS, kept with its line break.
+        const QByteArray lista =
+            resposta("ConsultarLoteRpsResposta", familia.antesDaLista + "<ListaNfse>" + familia.nota("902", "102") +
+                                                     familia.nota("901", "101") + "</ListaNfse>");
+        ASSERT_TRUE(XmllintAceita(lista, Esquema(familia.lista)));
+        notas(2);
+        sefaz.Responder(Resposta(lista));
+        EXPECT_EQ(Falha(consultar), "");
+        for (int i = 0; i < 2; ++i) {
+            const NotaFiscal& nota = componente.NotasFiscais[i];
+            EXPECT_TRUE(nota.Confirmada);
+            EXPECT_EQ(nota.NFSe.Numero, QString::number(901 + i));
+            EXPECT_THAT(nota.XMLNFSe.toStdString(), testing::HasSubstr("reboco &lt;externo&gt;\nda fachada"));
+        }
+
+        // An error.
+        const QByteArray erro =
+            resposta("ConsultarLoteRpsResposta",
+                     familia.antesDaLista + "<ListaMensagemRetorno><MensagemRetorno><Codigo>E10</Codigo><Mensagem>"
+                                            "Lote &amp; RPS não encontrados</Mensagem><Correcao>Consulte o "
+                                            "protocolo</Correcao></MensagemRetorno></ListaMensagemRetorno>");
+        ASSERT_TRUE(XmllintAceita(erro, Esquema(familia.lista)));
+        notas(1);
+        sefaz.Responder(Resposta(erro));
+        EXPECT_THAT(Falha(consultar), testing::HasSubstr("Lote & RPS não encontrados"));
+        EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+
+        // A cancellation, and the consult of its RPS that follows it.
+        const QByteArray cancelamento = resposta("CancelarNfseResposta", familia.confirmacao);
+        ASSERT_TRUE(XmllintAceita(cancelamento, Esquema(familia.cancelamento)));
+        const QByteArray porRps = resposta("ConsultarNfseRpsResposta", familia.nota("2026000042", "101"));
+        ASSERT_TRUE(XmllintAceita(porRps, Esquema(familia.porRps)));
+        notas(1);
+        sefaz.Responder(Resposta(cancelamento));
+        sefaz.Responder(Resposta(porRps));
+        EXPECT_EQ(Falha(cancelar), "");
+        EXPECT_EQ(componente.WebServices.CancNfse.DataHora, QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
+
+        // The bad ones: in another namespace, cut, and an answer that is none of these; the cancellation in another
+        // namespace cancels nothing.
+        const struct {
+            QByteArray resposta;
+            const char* motivo;
+        } ruins[] = {
+            {RespostaEm("ConsultarLoteRpsResposta", "http://outro.example.invalid/nfse",
+                        familia.antesDaLista + "<ListaNfse>" + familia.nota("901", "101") + "</ListaNfse>"),
+             "http://outro.example.invalid/nfse"},
+            {lista.left(lista.size() / 2), "XML inválido"},
+            {resposta("RespostaDesconhecida", "<Situacao>4</Situacao>"), "A resposta não é"},
+        };
+        for (const auto& [ruim, motivo] : ruins) {
+            SCOPED_TRACE(motivo);
+            notas(1);
+            sefaz.Responder(Resposta(ruim));
+            const std::string recusa = Falha(consultar);
+            EXPECT_THAT(recusa, testing::HasSubstr(motivo));
+            EXPECT_THAT(recusa, testing::Not(testing::HasSubstr("Método")));
+            EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+        }
+        notas(1);
+        sefaz.Responder(
+            Resposta(RespostaEm("CancelarNfseResposta", "http://outro.example.invalid/nfse", familia.confirmacao)));
+        EXPECT_THAT(Falha(cancelar), testing::HasSubstr("http://outro.example.invalid/nfse"));
+        EXPECT_FALSE(componente.WebServices.CancNfse.DataHora.isValid());
+    }
+}
+
+TEST_F(RespostasPublicadas, ABatchsReceiptIsReadAsEachFamilysSchemasWriteItAndAnyOtherIsRefusedSayingWhy)
+{
+    if (Esquema("ABRASF/nfse.xsd").isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    const struct {
+        const char* nome; ///< the provider's setup in Provedores()
+        QByteArray nameSpace;
+        const char* esquema;
+    } familias[] = {
+        {"ABRASF 1.00, national copy", "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd", "ABRASF/nfse.xsd"},
+        {"ABRASF 2.01", "http://www.abrasf.org.br/nfse.xsd", "ABRASF/nfse_v2_01.xsd"},
+        {"Fiorilli 2.01", "http://www.abrasf.org.br/nfse.xsd", "FIORILLI/nfse_v201.xsd"},
+        {"Betha 2.02", "http://www.betha.com.br/e-nota-contribuinte-ws", "BETHA/nfse_v202.xsd"},
+        {"SimplISS", "http://www.sistema.com.br/Nfse/arquivos/nfse_3.xsd", "SIMPLISS/nfse_3.xsd"},
+        {"ISS Curitiba", "http://isscuritiba.curitiba.pr.gov.br/iss/nfse.xsd", "EGOVERNE/nfse.xsd"},
+        {"WebISS", "http://www.abrasf.org.br/nfse", "WEBISS/servico_enviar_lote_rps_resposta.xsd"},
+    };
+    const auto enviar = [&](const ProvedorPublicado& provedor) {
+        componente.NotasFiscais.Clear();
+        TNFSe& nota = componente.NotasFiscais.Add().NFSe;
+        nota = RpsPublicados()[0];
+        if (provedor.ajustar)
+            provedor.ajustar(nota);
+        return Falha([&] { componente.Enviar("15", false); });
+    };
+    for (const auto& familia : familias) {
+        SCOPED_TRACE(familia.nome);
+        const ProvedorPublicado& provedor = Usar(familia.nome);
+        conf.Geral.ConsultaLoteAposEnvio = false;
+        const auto recibo = [&](const QByteArray& raiz, const QByteArray& nameSpace) {
+            return RespostaEm(raiz, nameSpace,
+                              "<NumeroLote>15</NumeroLote><DataRecebimento>2026-03-10T09:15:00</DataRecebimento>"
+                              "<Protocolo>P77</Protocolo>");
+        };
+        const QByteArray bom = recibo("EnviarLoteRpsResposta", familia.nameSpace);
+        ASSERT_TRUE(XmllintAceita(bom, Esquema(familia.esquema)));
+        sefaz.Responder(Resposta(bom));
+        EXPECT_EQ(enviar(provedor), "");
+        EXPECT_EQ(componente.NotasFiscais[0].NFSe.Protocolo, "P77");
+
+        const struct {
+            QByteArray resposta;
+            const char* motivo;
+        } ruins[] = {
+            {recibo("EnviarLoteRpsResposta", "http://outro.example.invalid/nfse"), "http://outro.example.invalid/nfse"},
+            {bom.left(bom.size() / 2), "XML inválido"},
+            {RespostaEm("RespostaDesconhecida", familia.nameSpace, "<Situacao>4</Situacao>"), "A resposta não é"},
+        };
+        for (const auto& [ruim, motivo] : ruins) {
+            SCOPED_TRACE(motivo);
+            sefaz.Responder(Resposta(ruim));
+            EXPECT_THAT(enviar(provedor), testing::HasSubstr(motivo));
+            EXPECT_EQ(componente.NotasFiscais[0].NFSe.Protocolo, "");
+        }
+    }
+}
+
+/// GINFES's NFS-e as its answer schemas write one: the first version's note, its elements under `ns4:` in the types'
+/// namespace, its competence a date.
+QByteArray CompNfseGinfes(const QByteArray& numero, const QByteArray& rps)
+{
+    static const QRegularExpression abertura(R"(<(/?)([A-Za-z][A-Za-z0-9]*)(?=[\s>/]))");
+    const QByteArray assinatura = QString::fromLatin1(kAssinaturaDaDeclaracao)
+                                      .replace(abertura, "<\\1ds:\\2")
+                                      .replace("xmlns=", "xmlns:ds=")
+                                      .toLatin1();
+    QString nota =
+        QString::fromUtf8(CompNfseV1(numero, rps, false, "2026-03-09").replace(kAssinaturaDaDeclaracao, "@"));
+    nota.replace(abertura, "<\\1ns4:\\2").replace("ns4:CompNfse>", "CompNfse>");
+    return nota.toUtf8().replace("@", assinatura);
+}
+
+/// GINFES's answer `raiz` to the service `servico`, in that service's namespace, holding `corpo`.
+QByteArray RespostaGinfes(const QByteArray& raiz, const QByteArray& servico, const QByteArray& corpo)
+{
+    return '<' + raiz + R"( xmlns="http://www.ginfes.com.br/servico_)" + servico +
+           R"(_resposta_v03.xsd" xmlns:ns4="http://www.ginfes.com.br/tipos_v03.xsd">)" + corpo + "</" + raiz + '>';
+}
+
+// GINFES answers each service in a namespace of its own, which the one namespace of a profile row cannot name: its
+// answers are read, but not refused for their namespace.
+TEST_F(RespostasPublicadas, GinfessAnswersAreReadAsItsSchemasWriteThemAndACutOrUnknownOneIsRefused)
+{
+    const QString esquema = Esquema("GINFES/servico_consultar_lote_rps_resposta_v03.xsd");
+    if (esquema.isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    Usar("GINFES v03");
+    const auto notas = [&](size_t quantas) {
+        componente.NotasFiscais.Clear();
+        const std::vector<TNFSe> rps = RpsPublicados();
+        for (size_t i = 0; i < quantas; ++i)
+            componente.NotasFiscais.Add().NFSe = rps[i];
+    };
+    const auto consultar = [&] { componente.ConsultarLoteRps("15", "987654321"); };
+
+    const QByteArray lista =
+        RespostaGinfes("ConsultarLoteRpsResposta", "consultar_lote_rps",
+                       "<ListaNfse>" + CompNfseGinfes("902", "102") + CompNfseGinfes("901", "101") + "</ListaNfse>");
+    ASSERT_TRUE(XmllintAceita(lista, esquema));
+    notas(2);
+    sefaz.Responder(Resposta(lista));
+    EXPECT_EQ(Falha(consultar), "");
+    for (int i = 0; i < 2; ++i) {
+        const NotaFiscal& nota = componente.NotasFiscais[i];
+        EXPECT_TRUE(nota.Confirmada);
+        EXPECT_EQ(nota.NFSe.Numero, QString::number(901 + i));
+        EXPECT_THAT(nota.XMLNFSe.toStdString(), testing::HasSubstr("reboco &lt;externo&gt;\nda fachada"));
+    }
+
+    const QByteArray erro =
+        RespostaGinfes("ConsultarLoteRpsResposta", "consultar_lote_rps",
+                       "<ns4:ListaMensagemRetorno><ns4:MensagemRetorno><ns4:Codigo>E10</ns4:Codigo><ns4:Mensagem>Lote "
+                       "&amp; RPS não encontrados</ns4:Mensagem></ns4:MensagemRetorno></ns4:ListaMensagemRetorno>");
+    ASSERT_TRUE(XmllintAceita(erro, esquema));
+    const struct {
+        QByteArray resposta;
+        const char* motivo;
+    } ruins[] = {
+        {erro, "Lote & RPS não encontrados"},
+        {lista.left(lista.size() / 2), "XML inválido"},
+        {RespostaGinfes("RespostaDesconhecida", "consultar_lote_rps", "<Situacao>4</Situacao>"), "A resposta não é"},
+    };
+    for (const auto& [ruim, motivo] : ruins) {
+        SCOPED_TRACE(motivo);
+        notas(1);
+        sefaz.Responder(Resposta(ruim));
+        EXPECT_THAT(Falha(consultar), testing::HasSubstr(motivo));
+        EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+    }
 }
 
 } // namespace

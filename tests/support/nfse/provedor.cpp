@@ -168,6 +168,16 @@ void ProvedorDeTeste::Usar(nfse::TConfiguracoesNFSe& conf, const QString& proved
     conf.Geral.SetCodigoMunicipio(kCidadeDoProvedor);
 }
 
+std::string TesteComProvedor::Falha(const std::function<void()>& acao)
+{
+    try {
+        acao();
+    } catch (const dfe::EVEVaDFeErro& erro) {
+        return erro.Mensagem().toStdString();
+    }
+    return {};
+}
+
 QByteArray TesteComProvedor::CorpoDoUltimoPedido() const
 {
     return dfe::RetornarConteudoEntre(UltimoPedido(), "<soapenv:Body>", "</soapenv:Body>");

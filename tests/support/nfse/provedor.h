@@ -8,6 +8,9 @@
 #include "dfe/nfse/componente.h"
 #include "support/dfe/autoridade_fiscal.h"
 
+#include <functional>
+#include <string>
+
 namespace velvora::test {
 
 /// The city of each provider that the fixture writes a settings file for.
@@ -106,6 +109,8 @@ protected:
 
     /// The body of the last request's SOAP envelope.
     QByteArray CorpoDoUltimoPedido() const;
+    /// The message of the document error that the action raised; empty when it raised none.
+    static std::string Falha(const std::function<void()>& acao);
 
     nfse::TVEVaNFSe componente{{pasta.Caminho(), relogio}};
     nfse::TConfiguracoesNFSe& conf = componente.Configuracoes;

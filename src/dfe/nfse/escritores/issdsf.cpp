@@ -110,9 +110,10 @@ private:
         Campo(tcDatHor, "DataEmissaoRPS", 1, 21, Obrigatorio, EmissaoDoRps(nota));
         Campo(tcStr, "SituacaoRPS", 1, 1, Obrigatorio, Situacao(nota));
         if (const TIdentificacaoRps& substituido = nota.RpsSubstituido; !substituido.Numero.isEmpty()) {
+            // In the schema's order, and as long as its numbers (twelve digits).
             Campo(tcStr, "SerieRPSSubstituido", 0, 2, Obrigatorio, SerieOuNF(substituido.Serie));
-            Campo(tcStr, "NumeroNFSeSubstituida", 0, 2, Obrigatorio, substituido.Numero);
-            Campo(tcStr, "NumeroRPSSubstituido", 0, 2, Obrigatorio, substituido.Numero);
+            Campo(tcStr, "NumeroRPSSubstituido", 0, 12, Obrigatorio, substituido.Numero);
+            Campo(tcStr, "NumeroNFSeSubstituida", 0, 12, Obrigatorio, substituido.Numero);
         }
         const QString seriePrestacao = nota.SeriePrestacao.isEmpty() ? "99" : nota.SeriePrestacao;
         Campo(tcInt, "SeriePrestacao", 1, 2, Obrigatorio, LerInteiro(seriePrestacao).value_or(0));

@@ -86,8 +86,8 @@ TEST_F(DanfseDasTransacoes, EachNoteOfABatchAnsweredOutOfOrderPrintsItsOwnNumber
 
 TEST_F(DanfseDasTransacoes, ANoteCancelledAndConsultedAgainPrintsAsCancelled)
 {
-    // The common model's cancellation.
-    UsarProvedor("WebISS", ProvedorComCancelamento());
+    // The common model's cancellation, by a provider that no schema here holds to a namespace of its answers.
+    UsarProvedor("Prodemge", ProvedorComCancelamento());
     Nova("1", "Alfa Pecas Ltda");
     Nova("2", "Beta Servicos ME");
     EnviarLote(NFSe("901", "1") + NFSe("902", "2"));
