@@ -20,7 +20,8 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr char recusa[] = "&lt;GerarNfseResposta&gt;&lt;ListaMensagemRetorno&gt;&lt;MensagemRetorno&gt;"
+constexpr char recusa[] = "&lt;GerarNfseResposta xmlns=&quot;http://www.abrasf.org.br/nfse.xsd&quot;&gt;"
+                          "&lt;ListaMensagemRetorno&gt;&lt;MensagemRetorno&gt;"
                           "&lt;Codigo&gt;E160&lt;/Codigo&gt;&lt;Mensagem&gt;Código de tributação inválido"
                           "&lt;/Mensagem&gt;&lt;Correcao&gt;Informe o código do município&lt;/Correcao&gt;"
                           "&lt;/MensagemRetorno&gt;&lt;/ListaMensagemRetorno&gt;&lt;/GerarNfseResposta&gt;";
