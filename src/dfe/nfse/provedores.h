@@ -128,6 +128,52 @@ enum class ConsultaAposCancelamento : quint8 { PorRps, DaNFSe, Nenhuma };
 /// processed), or 1 waiting and 2 refused, then 3 processed and 4 processed with warnings, or the other way round.
 enum class SituacoesDoLote : quint8 { Modelo, ProcessadoEm3, ProcessadoEm4 };
 
+/// The requests' families: each describes once every request that its providers send. A provider's row names its
+/// family where it is not the one of its layout.
+enum class FamiliaDePedidos : quint8 {
+    DoLeiaute,
+    ABRASF,
+    NFSeBrasil,
+    ISSDSF,
+    Equiplano,
+    Agili,
+    EL,
+    Infisc,
+    CONAM,
+    Governa,
+    SP,
+    EGoverneISS,
+};
+
+/// The batch identifier: the batch's number; "Lote", the issuer's CNPJ and registration and the number; Tecnos's
+/// year, CNPJ and padded number; the RPS's number and series padded to 15; the number and the moment of sending.
+enum class IdDoLote : quint8 { Numero, ComCnpjEIM, Tecnos, DoRps, ComHora };
+
+/// How the cancellation of the common model names its note: by IdentificacaoNfse, or by the issuer's group beside
+/// the note's number.
+enum class FormaDoCancelamento : quint8 { IdentificacaoNfse, PrestadorENumero };
+
+/// What a provider changes in the bodies of its family's requests.
+struct PedidosNFSe {
+    FamiliaDePedidos Familia = FamiliaDePedidos::DoLeiaute;
+    const char* AtributoDeVersao = "versao"; ///< the name of the groups' version attribute
+    bool NameSpaceNosGrupos = false;         ///< the data's namespace declared again on the inner groups
+    const char* PrefixoDoIdDoLote = "";
+    IdDoLote FormaDoIdDoLote = IdDoLote::Numero;
+    bool LoteSemIdentificador = false;       ///< the batch carries no identifier attribute
+    bool VersaoAntesDoIdentificador = false; ///< in the batch's attributes
+    bool SemPrefixo3 = false;                ///< the outer groups carry no prefix, whatever the file says
+    /// The ServicoNFSe whose issuer goes in a CpfCnpj group in the first layout version too (a bare Cnpj otherwise).
+    quint8 CpfCnpjNaVersao1 = 0;
+    bool RazaoSocialNoPrestador = false; ///< the consults' issuer carries its name
+    bool SenhaNoPrestador = false;       ///< the consults' issuer carries the web password and secret phrase
+    bool FaixaDeNFSe = false;            ///< the NFS-e consult names the note as a range of one
+    bool PeriodoNaConsulta = true;       ///< the NFS-e consult carries the period
+    bool MotivoDoCancelamento = false;   ///< the cancellation carries its reason
+    FormaDoCancelamento Cancelamento = FormaDoCancelamento::IdentificacaoNfse;
+    bool GerarEmLote = false; ///< the generation carries its RPS in a LoteRps, as a batch does
+};
+
 /// What a provider changes in its family's layout and requests. A rule that only some providers follow is a field
 /// here, so that a provider that changes is one row; a field that a row leaves out is the family's default.
 struct PerfilNFSe {
@@ -160,6 +206,9 @@ struct PerfilNFSe {
     PerfilV1 v1 = {};
     PerfilV2 v2 = {};
 
+    // The request generator's rules.
+    PedidosNFSe Pedidos = {};
+
     constexpr bool Tem(ServicoNFSe servico) const { return (Ausentes & servico) == 0; }
 };
 
@@ -182,6 +231,9 @@ TnfseProvedor StrToProvedor(QAnyStringView texto);
 
 /// The provider's profile; proNenhum's for a value outside the table.
 const PerfilNFSe& Perfil(TnfseProvedor provedor);
+
+/// The family whose description the provider's requests follow.
+FamiliaDePedidos FamiliaDosPedidos(TnfseProvedor provedor);
 
 /// loNone and ve100 for a value outside the table.
 TLayOutXML ProvedorToLayoutXML(TnfseProvedor provedor);
