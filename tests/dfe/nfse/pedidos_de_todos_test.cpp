@@ -70,6 +70,7 @@ TEST_F(PedidosDeTodos, EveryProviderSendsEveryRequestThatItHas)
                     TNFSe& nota = componente.NotasFiscais.Add().NFSe;
                     nota = test::RpsCompleto();
                     nota.IdentificacaoRps.Numero = QString::number(101 + i);
+                    nota.Numero = QString::number(202600042 + i);
                 }
             };
             const std::function<void()> operacoes[] = {
