@@ -327,7 +327,8 @@ constexpr ProvedorNFSe tabela[] = {
       .Pedidos = {.FormaDoIdDoLote = IdDoLote::Tecnos,
                   .RazaoSocialNoPrestador = true,
                   .FaixaDeNFSe = true,
-                  .MotivoDoCancelamento = true}}},
+                  .MotivoDoCancelamento = true,
+                  .DeclaracaoDoRps = "tcDeclaracaoPrestacaoServico"}}},
     {proPronim,
      "Pronim",
      loABRASFv1,
@@ -575,7 +576,7 @@ constexpr ProvedorNFSe tabela[] = {
              .Competencia = CompetenciaV2::Data,
              .SemCompetencia = SemCompetenciaV2::Data,
              .Aliquota = AliquotaV2::De2Opcional},
-      .Pedidos = {.MotivoDoCancelamento = true}}},
+      .Pedidos = {.MotivoDoCancelamento = true, .IdNaDeclaracaoAssinada = true}}},
 };
 static_assert(std::size(tabela) == proFriburgo + 1);
 static_assert([] {

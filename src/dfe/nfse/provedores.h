@@ -172,6 +172,9 @@ struct PedidosNFSe {
     bool MotivoDoCancelamento = false;   ///< the cancellation carries its reason
     FormaDoCancelamento Cancelamento = FormaDoCancelamento::IdentificacaoNfse;
     bool GerarEmLote = false; ///< the generation carries its RPS in a LoteRps, as a batch does
+    /// The second layout's declaration as the provider's RPS names it and its requests carry it.
+    const char* DeclaracaoDoRps = "InfDeclaracaoPrestacaoServico";
+    bool IdNaDeclaracaoAssinada = false; ///< a signed declaration travels with the RPS's number as its Id
 };
 
 /// What a provider changes in its family's layout and requests. A rule that only some providers follow is a field

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace velvora::nfse {
 
 using dfe::taHomologacao;
@@ -182,48 +184,107 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
     DadosSenha = senha.toUtf8();
 }
 
+namespace {
+
+/// How an RPS travels in a provider's requests: its element `elemento` as the writer wrote it (the second layout's
+/// declaration, as the provider's row names it, where `declaracao`; the whole RPS where neither, with the texts
+/// `retirados` taken out of it), under the name `nome` where it has one, with `atributos` added to its opening,
+/// inside the group `envoltorio` where there is one. `prefixado` puts the provider's Prefixo4 before the three
+/// names. A signed RPS carries its signature after the element, or inside it.
+struct FormaDoRps {
+    const char* elemento = nullptr;
+    bool declaracao = false;
+    const char* envoltorio = nullptr;
+    const char* nome = nullptr;
+    bool prefixado = true;
+    const char* atributos = "";
+    std::initializer_list<const char*> retirados = {dfe::kDeclaracaoUtf8};
+};
+
+constexpr FormaDoRps kRpsInteiro = {};
+constexpr FormaDoRps kInfRps = {.elemento = "InfRps", .envoltorio = "Rps"};
+constexpr FormaDoRps kDeclaracao = {.declaracao = true, .envoltorio = "Rps"};
+constexpr FormaDoRps kDeclaracaoAgili = {.declaracao = true, .nome = "DeclaracaoPrestacaoServico"};
+constexpr FormaDoRps kNotaFiscal = {.elemento = "rgm:NotaFiscal", .prefixado = false};
+constexpr FormaDoRps kNFSeInfisc = {.elemento = "NFS-e", .prefixado = false};
+constexpr FormaDoRps kRpsSP = {.elemento = "RPS", .prefixado = false, .atributos = R"( xmlns="")"};
+/// NFSeBrasil's RPS out of its groups, in one Rps.
+constexpr FormaDoRps kRpsNFSeBrasil = {
+    .envoltorio = "Rps", .prefixado = false, .retirados = {"</Rps>", "<Rps>", "<InfRps>"}};
+
+/// Each family's forms of the RPS: of the first layout version, as written and signed (none where a signed RPS
+/// cannot travel), and of the second as written. A signed RPS of the second version travels as its declaration.
+struct RpsDaFamilia {
+    FamiliaDePedidos familia;
+    const FormaDoRps* versao1;
+    const FormaDoRps* versao1Assinado;
+    const FormaDoRps* versao2 = &kDeclaracao;
+};
+
+constexpr RpsDaFamilia kRpsDasFamilias[] = {
+    {FamiliaDePedidos::ABRASF, &kInfRps, &kInfRps},
+    {FamiliaDePedidos::NFSeBrasil, &kRpsNFSeBrasil, &kInfRps},
+    {FamiliaDePedidos::ISSDSF, &kRpsInteiro, nullptr},
+    {FamiliaDePedidos::Equiplano, &kRpsInteiro, nullptr},
+    {FamiliaDePedidos::Agili, &kDeclaracaoAgili, nullptr, &kDeclaracaoAgili},
+    {FamiliaDePedidos::EL, &kRpsInteiro, nullptr},
+    {FamiliaDePedidos::Infisc, &kNFSeInfisc, nullptr},
+    {FamiliaDePedidos::CONAM, &kInfRps, &kInfRps, &kRpsInteiro},
+    {FamiliaDePedidos::Governa, &kRpsInteiro, nullptr},
+    {FamiliaDePedidos::SP, &kRpsSP, nullptr},
+    {FamiliaDePedidos::EGoverneISS, &kNotaFiscal, &kNotaFiscal},
+};
+
+const FormaDoRps* FormaDoRpsNoPedido(TnfseProvedor provedor, TVersaoNFSe versao, bool assinado)
+{
+    const FamiliaDePedidos familia = FamiliaDosPedidos(provedor);
+    const auto linha = std::ranges::find(kRpsDasFamilias, familia, &RpsDaFamilia::familia);
+    const RpsDaFamilia& formas = linha == std::end(kRpsDasFamilias) ? kRpsDasFamilias[0] : *linha;
+    if (versao == ve200)
+        return assinado ? &kDeclaracao : formas.versao2;
+    return assinado ? formas.versao1Assinado : formas.versao1;
+}
+
+/// The RPS `x` in the form; empty when it does not hold the form's element, or a signed one its signature.
+QByteArray RpsNaForma(const FormaDoRps& forma, const QByteArray& x, bool assinado, const QByteArray& p4,
+                      const PedidosNFSe& regras)
+{
+    const QByteArray prefixo = forma.prefixado ? p4 : QByteArray();
+    QByteArray rps;
+    if (forma.elemento || forma.declaracao) {
+        const QByteArray elemento = prefixo + (forma.declaracao ? regras.DeclaracaoDoRps : forma.elemento);
+        const QByteArray fechamento = "</" + elemento + '>';
+        const QByteArray corpo = Entre(x, '<' + elemento, assinado ? QByteArray("</Signature>") : fechamento);
+        if (corpo.isEmpty())
+            return {};
+        QByteArray atributos = forma.atributos;
+        if (assinado && forma.declaracao && regras.IdNaDeclaracaoAssinada)
+            atributos += QByteArray(" Id=\"") + Entre(x, "<Numero>", "</Numero>") + Q;
+        const QByteArray nome = forma.nome ? prefixo + forma.nome : elemento;
+        rps = '<' + nome + atributos + corpo;
+        if (assinado)
+            rps += "</Signature>";
+        // A signature inside the element, as EGoverneISS's is, leaves the element to close.
+        if (!assinado || !corpo.contains(fechamento))
+            rps += "</" + nome + '>';
+    } else {
+        rps = x;
+        for (const char* retirado : forma.retirados)
+            rps.replace(retirado, "");
+        if (rps.isEmpty())
+            return {};
+    }
+    if (forma.envoltorio)
+        rps = '<' + prefixo + forma.envoltorio + '>' + rps + "</" + prefixo + forma.envoltorio + '>';
+    return rps;
+}
+
+} // namespace
+
 void TNFSeWebService::IncluirRps(const QByteArray& XMLOriginal)
 {
-    const QByteArray& x = XMLOriginal;
-    const QByteArray p4 = Prefixo4.toUtf8();
-    const auto envolver = [&](const QByteArray& externo, const QByteArray& interno) {
-        const QByteArray corpo = Entre(x, '<' + p4 + interno, "</" + p4 + interno + '>');
-        return corpo.isEmpty() ? QByteArray()
-                               : '<' + p4 + externo + "><" + p4 + interno + corpo + "</" + p4 + interno + "></" + p4 +
-                                     externo + '>';
-    };
-    QByteArray rps;
-    if (VersaoNFSe == ve200 && Provedor == ProTecnos)
-        rps = envolver("Rps", "tcDeclaracaoPrestacaoServico");
-    else if (VersaoNFSe == ve200 && Provedor == proCONAM)
-        rps = x;
-    else if ((VersaoNFSe == ve200 && Provedor == proAgiliv2) || (VersaoNFSe != ve200 && Provedor == proAgili)) {
-        const QByteArray corpo =
-            Entre(x, '<' + p4 + "InfDeclaracaoPrestacaoServico", "</" + p4 + "InfDeclaracaoPrestacaoServico>");
-        rps = corpo.isEmpty()
-                  ? QByteArray()
-                  : '<' + p4 + "DeclaracaoPrestacaoServico" + corpo + "</" + p4 + "DeclaracaoPrestacaoServico>";
-    } else if (VersaoNFSe == ve200)
-        rps = envolver("Rps", "InfDeclaracaoPrestacaoServico");
-    else if (Entre(Provedor, {proIssDSF, proEquiplano}))
-        rps = QByteArray(x).replace(dfe::kDeclaracaoUtf8, "");
-    else if (Entre(Provedor, {proEL, proGoverna}))
-        rps = x;
-    else if (Provedor == proEgoverneISS) {
-        const QByteArray corpo = Entre(x, "<rgm:NotaFiscal>", "</rgm:NotaFiscal>");
-        rps = corpo.isEmpty() ? QByteArray() : "<rgm:NotaFiscal>" + corpo + "</rgm:NotaFiscal>";
-    } else if (Entre(Provedor, {proInfisc, proInfiscv11})) {
-        const QByteArray corpo = Entre(x, "<NFS-e", "</NFS-e>");
-        rps = corpo.isEmpty() ? QByteArray() : "<NFS-e" + corpo + "</NFS-e>";
-    } else if (Provedor == proNFSeBrasil)
-        rps = "<Rps>" + QByteArray(x).replace("</Rps>", "").replace("<Rps>", "").replace("<InfRps>", "") + "</Rps>";
-    else if (Provedor == proSP) {
-        const QByteArray corpo = Entre(x, "<RPS", "</RPS>");
-        rps = corpo.isEmpty() ? QByteArray() : R"(<RPS xmlns="")" + corpo + "</RPS>";
-    } else {
-        const QByteArray corpo = Entre(x, '<' + p4 + "InfRps", "</Rps>");
-        rps = corpo.isEmpty() ? QByteArray() : '<' + p4 + "Rps><" + p4 + "InfRps" + corpo + "</" + p4 + "Rps>";
-    }
+    const FormaDoRps* forma = FormaDoRpsNoPedido(Provedor, VersaoNFSe, false);
+    const QByteArray rps = RpsNaForma(*forma, XMLOriginal, false, Prefixo4.toUtf8(), Perfil(Provedor).Pedidos);
     if (rps.isEmpty())
         Componente.GerarException("O RPS não está na forma que o provedor espera: " +
                                   ConfiguracoesNFSe.Geral.Municipio().xProvedor);
@@ -236,34 +297,14 @@ void TNFSeWebService::IncluirRpsAssinado(const QByteArray& XMLAssinado)
         IncluirRps(XMLAssinado);
         return;
     }
-    const QByteArray& x = XMLAssinado;
-    const QByteArray p4 = Prefixo4.toUtf8();
-    const auto assinado = [&](const QByteArray& abertura) {
-        const QByteArray corpo = Entre(x, abertura, "</Signature>");
-        return corpo.isEmpty() ? QByteArray() : abertura + corpo + "</Signature>";
-    };
-    QByteArray rps;
-    if (VersaoNFSe == ve200 && Provedor == ProTecnos)
-        rps = assinado('<' + p4 + "tcDeclaracaoPrestacaoServico");
-    else if (VersaoNFSe == ve200 && Provedor == proFriburgo) {
-        const QByteArray corpo = assinado('<' + p4 + "InfDeclaracaoPrestacaoServico");
-        if (!corpo.isEmpty())
-            rps = '<' + p4 + "InfDeclaracaoPrestacaoServico Id=\"" + Entre(x, "<Numero>", "</Numero>") + Q +
-                  corpo.sliced(p4.size() + 30);
-    } else if (VersaoNFSe == ve200)
-        rps = assinado('<' + p4 + "InfDeclaracaoPrestacaoServico");
-    else if (Provedor == proEgoverneISS) {
-        rps = assinado("<rgm:NotaFiscal");
-        if (!rps.isEmpty())
-            vNotas += rps + "</rgm:NotaFiscal>";
-    } else
-        rps = assinado('<' + p4 + "InfRps");
-
+    const FormaDoRps* forma = FormaDoRpsNoPedido(Provedor, VersaoNFSe, true);
+    const QByteArray rps =
+        forma ? RpsNaForma(*forma, XMLAssinado, true, Prefixo4.toUtf8(), Perfil(Provedor).Pedidos) : QByteArray();
     if (rps.isEmpty())
         Componente.GerarException("O RPS assinado não está na forma que o provedor espera: " +
                                   ConfiguracoesNFSe.Geral.Municipio().xProvedor);
-    else if (Provedor != proEgoverneISS || VersaoNFSe == ve200)
-        vNotas += '<' + p4 + "Rps>" + rps + "</" + p4 + "Rps>";
+    else
+        vNotas += rps;
 }
 
 namespace {
