@@ -153,6 +153,17 @@ enum class IdDoLote : quint8 { Numero, ComCnpjEIM, Tecnos, DoRps, ComHora };
 /// the note's number.
 enum class FormaDoCancelamento : quint8 { IdentificacaoNfse, PrestadorENumero };
 
+/// The group that a cancellation of the common model opens round the InfPedidoCancelamento that the generator
+/// closes: the family's, Pedido with the request's prefix, without it, declaring the data's namespaces, none, or
+/// Agili's PedidoCancelamento.
+enum class PedidoDoCancelamento : quint8 { DaFamilia, Prefixado, SemPrefixo, ComNameSpace, Nenhum, DeAgili };
+/// The identifier of the InfPedidoCancelamento: where the provider's file names one and the request has one, or
+/// always, or always and in the common model's second namespace.
+enum class IdDoCancelamento : quint8 { SeConfigurado, Sempre, SempreNoModelo };
+/// The cancellation's root: the provider file's namespaces, none (it goes round the Pedido once signed), or
+/// GINFES's and ISSNET's own.
+enum class RaizDoCancelamento : quint8 { DoArquivo, Depois, Ginfes, ISSNET };
+
 /// What a provider changes in the bodies of its family's requests.
 struct PedidosNFSe {
     FamiliaDePedidos Familia = FamiliaDePedidos::DoLeiaute;
@@ -175,6 +186,12 @@ struct PedidosNFSe {
     /// The second layout's declaration as the provider's RPS names it and its requests carry it.
     const char* DeclaracaoDoRps = "InfDeclaracaoPrestacaoServico";
     bool IdNaDeclaracaoAssinada = false; ///< a signed declaration travels with the RPS's number as its Id
+    quint8 RaizComXsi = 0;               ///< the ServicoNFSe whose root declares the schema instance namespace too
+    quint8 NaOperacao = 0;               ///< the ServicoNFSe whose request goes inside a group named for it
+    bool VersaoNaRaizSimples = false;    ///< a root in plain tags carries the layout's version
+    PedidoDoCancelamento Pedido = PedidoDoCancelamento::DaFamilia;
+    IdDoCancelamento IdNoPedido = IdDoCancelamento::SeConfigurado;
+    RaizDoCancelamento RaizNoCancelamento = RaizDoCancelamento::DoArquivo;
 };
 
 /// What a provider changes in its family's layout and requests. A rule that only some providers follow is a field

@@ -339,165 +339,141 @@ void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
         DadosMsg = notas.AssinarRps(DadosMsg);
 }
 
+namespace {
+
+/// How a request's root opens beyond the provider file's namespaces: with Equiplano's schema location of the
+/// request `esquema`, with SP's namespace, or with the data's namespaces and the schema instance's and XML
+/// Schema's.
+enum class Abertura : quint8 { Equiplano, SP, ComXsiEXsd };
+
+struct AberturaDoPedido {
+    ServicoNFSe servico;
+    Abertura abertura;
+    const char* esquema = nullptr;
+};
+
+/// What a family's requests wrap round the generator's bodies: the openings of their roots where they are not the
+/// provider file's, and the group of the common model's cancellation. Agili's first version also names the city
+/// hall's management unit after the opening of its batch consult, its cancellation and its substitution.
+struct RaizesDaFamilia {
+    FamiliaDePedidos familia;
+    std::initializer_list<AberturaDoPedido> aberturas;
+    PedidoDoCancelamento cancelamento = PedidoDoCancelamento::Prefixado;
+};
+
+constexpr RaizesDaFamilia kRaizesDasFamilias[] = {
+    {FamiliaDePedidos::Equiplano,
+     {{svLote, Abertura::Equiplano, "esRecepcionarLoteRpsEnvio_v01.xsd"},
+      {svConsultaDeLote, Abertura::Equiplano, "esConsultarLoteRpsEnvio_v01.xsd"},
+      {svPorRps, Abertura::Equiplano, "esConsultarNfsePorRpsEnvio_v01.xsd"},
+      {svSituacao, Abertura::Equiplano, "esConsultarSituacaoLoteRpsEnvio_v01.xsd"},
+      {svCancelamento, Abertura::Equiplano, "esCancelarNfseEnvio_v01.xsd"}},
+     PedidoDoCancelamento::Nenhum},
+    // SP's consult of a note is the same request as that of an RPS, in its schema's namespace.
+    {FamiliaDePedidos::SP,
+     {{svConsultaDeLote, Abertura::SP},
+      {svPorRps, Abertura::SP},
+      {svSituacao, Abertura::SP},
+      {svConsultaDeNFSe, Abertura::SP},
+      {svCancelamento, Abertura::ComXsiEXsd}},
+     PedidoDoCancelamento::Nenhum},
+    {FamiliaDePedidos::Agili, {}, PedidoDoCancelamento::DeAgili},
+    {FamiliaDePedidos::ISSDSF, {}, PedidoDoCancelamento::Nenhum},
+    {FamiliaDePedidos::EGoverneISS, {}, PedidoDoCancelamento::Nenhum},
+    // NFSeBrasil's cancellation is the bare RPS number, which no Pedido could close.
+    {FamiliaDePedidos::NFSeBrasil, {}, PedidoDoCancelamento::Nenhum},
+};
+
+const RaizesDaFamilia* RaizesDe(FamiliaDePedidos familia)
+{
+    const auto linha = std::ranges::find(kRaizesDasFamilias, familia, &RaizesDaFamilia::familia);
+    return linha == std::end(kRaizesDasFamilias) ? nullptr : &*linha;
+}
+
+/// The request that a service sends, as the provider's profile names it; none for the synchronous batch, the
+/// substitution and the session.
+ServicoNFSe ServicoDoLayout(TLayOutNFSe layout)
+{
+    switch (layout) {
+    case LayNfseRecepcaoLote: return svLote;
+    case LayNfseConsultaLote: return svConsultaDeLote;
+    case LayNfseConsultaNfseRps: return svPorRps;
+    case LayNfseConsultaSitLoteRps: return svSituacao;
+    case LayNfseConsultaNfse: return svConsultaDeNFSe;
+    case LayNfseGerar: return svGerar;
+    case LayNfseCancelaNfse: return svCancelamento;
+    default: return ServicoNFSe{};
+    }
+}
+
+/// The name of the group round the request of a provider that sends it inside one.
+const char* NomeDaOperacao(ServicoNFSe servico)
+{
+    switch (servico) {
+    case svPorRps: return "ConsultarNfsePorRps";
+    case svSituacao: return "ConsultarSituacaoLoteRps";
+    case svCancelamento: return "CancelarNfse";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
 void TNFSeWebService::DefinirTagsDadosMsg()
 {
     const QByteArray grupo = TagGrupo.toUtf8();
     const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
     const QByteArray plain = '<' + grupo + '>', padrao = '<' + grupo + NameSpaceDad + '>', fecha = "</" + grupo + '>';
     const QByteArray xsi = Atributo("xmlns:xsi", kXsi), xsd = Atributo("xmlns:xsd", kXsd);
-    const auto equiplano = [&](const char* esquema) {
-        return '<' + grupo + Atributo("xmlns:es", kEquiplanoServico) + xsi +
-               Atributo("xsi:schemaLocation", kEquiplanoEsquema + QByteArray(" ") + esquema) + '>';
-    };
-    const QByteArray aberturaSP = '<' + grupo + Atributo("xmlns:p1", kSP) + xsi + '>';
+    const PerfilNFSe& perfil = Perfil(Provedor);
+    const PedidosNFSe& regras = perfil.Pedidos;
+    const FamiliaDePedidos familia = FamiliaDosPedidos(Provedor);
+    const RaizesDaFamilia* raizes = RaizesDe(familia);
+    const ServicoNFSe servico = ServicoDoLayout(Layout());
+    const auto tem = [&](quint8 servicos) { return (servicos & servico) != 0; };
+
+    // Agili's first version names the city hall's management unit after the opening.
     const QByteArray unidadeGestora =
-        "<UnidadeGestora>" + SomenteNumeros(ConfiguracoesNFSe.Geral.CNPJPrefeitura).toUtf8() + "</UnidadeGestora>";
+        familia == FamiliaDePedidos::Agili && VersaoNFSe == ve100
+            ? "<UnidadeGestora>" + SomenteNumeros(ConfiguracoesNFSe.Geral.CNPJPrefeitura).toUtf8() + "</UnidadeGestora>"
+            : QByteArray();
     // The cancellation's InfPedidoCancelamento, which the generator closes, with the identifier of URI.
     const QByteArray identificador = ConfiguracoesNFSe.Geral.ConfigGeral.Identificador.toUtf8();
     const QByteArray idDoPedido = EscaparXml(URI).toUtf8();
     const QByteArray atributoId =
         URI.isEmpty() || identificador.isEmpty() ? QByteArray() : ' ' + identificador + "=\"" + idDoPedido + '"';
-    const QByteArray aberturaDoPedido = '<' + p4 + "InfPedidoCancelamento" + atributoId + '>';
-    const QByteArray pedido = '<' + p3 + "Pedido>" + aberturaDoPedido;
-    // A request of the usual form, in its own tags or in plain ones, or with none at all.
-    const auto comum = [&](bool simples) {
-        TagI = simples ? plain : padrao;
+    const QByteArray pedido = '<' + p3 + "Pedido>" + '<' + p4 + "InfPedidoCancelamento" + atributoId + '>';
+
+    // The root of the request as the family or the provider opens it.
+    const auto abrir = [&] {
+        TagI = tem(perfil.RaizSimples) && servico != svCancelamento ? plain : padrao;
         TagF = fecha;
-    };
-    const auto sem = [&] { TagI = TagF = {}; };
-    const PerfilNFSe& perfil = Perfil(Provedor);
-    const auto simples = [&](ServicoNFSe servico) { return (perfil.RaizSimples & servico) != 0; };
-    const auto semRaiz = [&](ServicoNFSe servico) { return (perfil.SemRaiz & servico) != 0; };
-    // DBSeller wraps the request in a group named for its operation.
-    const auto dbSeller = [&](const QByteArray& operacao) {
-        if (Provedor == proDBSeller) {
-            TagI = '<' + operacao + '>' + TagI;
-            TagF += "</" + operacao + '>';
-        }
+        if (tem(regras.RaizComXsi))
+            TagI = '<' + grupo + NameSpaceDad + xsi + '>';
+        for (const AberturaDoPedido& abertura : raizes ? raizes->aberturas : std::initializer_list<AberturaDoPedido>{})
+            if (abertura.servico == servico)
+                switch (abertura.abertura) {
+                case Abertura::Equiplano:
+                    TagI = '<' + grupo + Atributo("xmlns:es", kEquiplanoServico) + xsi +
+                           Atributo("xsi:schemaLocation", kEquiplanoEsquema + QByteArray(" ") + abertura.esquema) + '>';
+                    break;
+                case Abertura::SP: TagI = '<' + grupo + Atributo("xmlns:p1", kSP) + xsi + '>'; break;
+                case Abertura::ComXsiEXsd: TagI = '<' + grupo + NameSpaceDad + xsi + xsd + '>'; break;
+                }
     };
 
     switch (Layout()) {
-    case LayNfseRecepcaoLote:
-        comum(simples(svLote));
-        if (Provedor == proEquiplano)
-            TagI = equiplano("esRecepcionarLoteRpsEnvio_v01.xsd");
-        if (Provedor == proABase)
-            TagI = '<' + grupo + NameSpaceDad + xsi + '>';
-        if (semRaiz(svLote))
-            sem();
-        break;
-    case LayNfseConsultaLote:
-        comum(simples(svConsultaDeLote));
-        if (Provedor == proEquiplano)
-            TagI = equiplano("esConsultarLoteRpsEnvio_v01.xsd");
-        if (Provedor == proSP)
-            TagI = aberturaSP;
-        if (Provedor == proAgili)
-            TagI += unidadeGestora;
-        if (semRaiz(svConsultaDeLote))
-            sem();
-        break;
-    case LayNfseConsultaNfseRps:
-        comum(simples(svPorRps));
-        if (Provedor == proEquiplano)
-            TagI = equiplano("esConsultarNfsePorRpsEnvio_v01.xsd");
-        if (Provedor == proSP)
-            TagI = aberturaSP;
-        if (semRaiz(svPorRps))
-            sem();
-        dbSeller("ConsultarNfsePorRps");
-        break;
-    case LayNfseConsultaSitLoteRps:
-        comum(simples(svSituacao));
-        if (Provedor == proEquiplano)
-            TagI = equiplano("esConsultarSituacaoLoteRpsEnvio_v01.xsd");
-        if (Provedor == proSP)
-            TagI = aberturaSP;
-        if (semRaiz(svSituacao))
-            sem();
-        dbSeller("ConsultarSituacaoLoteRps");
-        break;
-    case LayNfseConsultaNfse:
-        comum(simples(svConsultaDeNFSe));
-        // SP's consult of a note is the same request as that of an RPS, in its schema's namespace.
-        if (Provedor == proSP)
-            TagI = aberturaSP;
-        if (semRaiz(svConsultaDeNFSe))
-            sem();
-        break;
-    case LayNfseGerar: comum(simples(svGerar)); break;
+    case LayNfseAbrirSessao:
+    case LayNfseFecharSessao: TagI = TagF = {}; break;
     case LayNfseRecepcaoLoteSincrono:
         TagI = '<' + p3 + "EnviarLoteRpsSincronoEnvio" + NameSpaceDad + '>';
         TagF = "</" + p3 + "EnviarLoteRpsSincronoEnvio>";
         break;
-    case LayNfseAbrirSessao:
-    case LayNfseFecharSessao: sem(); break;
-    case LayNfseCancelaNfse:
-        // The common model's cancellation: the request, its Pedido and the opening of the InfPedidoCancelamento
-        // that the generator closes. Betha's request goes round the Pedido afterwards.
-        if (semRaiz(svCancelamento))
-            sem();
-        else if (simples(svCancelamento))
-            comum(true);
-        else
-            switch (Provedor) {
-            case proAgili:
-            case proAgiliv2:
-                TagI =
-                    padrao + (Provedor == proAgili ? unidadeGestora : QByteArray()) + '<' + p3 + "PedidoCancelamento>";
-                TagF = "</" + p3 + "PedidoCancelamento>" + fecha;
-                break;
-            case proBetha:
-                TagI = "<Pedido>" + aberturaDoPedido;
-                TagF = "</Pedido>";
-                break;
-            case proEquiplano:
-                TagI = equiplano("esCancelarNfseEnvio_v01.xsd");
-                TagF = fecha;
-                break;
-            case proGINFES:
-                TagI = '<' + grupo + Atributo("xmlns", kGinfesCancelamento) + Atributo("xmlns:ns4", kGinfesTipos) + '>';
-                TagF = fecha;
-                break;
-            case proISSNET:
-                TagI = "<p1:" + grupo + Atributo("xmlns:p1", kIssnetCancelamento) +
-                       Atributo("xmlns:tc", kIssnetTiposComplexos) + Atributo("xmlns:ts", kIssnetTiposSimples) + '>' +
-                       pedido;
-                TagF = "</" + p3 + "Pedido></p1:" + grupo + '>';
-                break;
-            case proIssDSF:
-            case proEgoverneISS:
-            // NFSeBrasil's cancellation is the bare RPS number, which no Pedido could close.
-            case proNFSeBrasil: comum(false); break;
-            case proSP:
-                TagI = '<' + grupo + NameSpaceDad + xsi + xsd + '>';
-                TagF = fecha;
-                break;
-            case ProTecnos:
-                // The identifier is written even where the provider's file names no attribute.
-                TagI = padrao + '<' + p3 + "Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" +
-                       idDoPedido + '"' + Atributo("xmlns", kAbrasf2) + '>';
-                TagF = "</" + p3 + "Pedido>" + fecha;
-                break;
-            case proSimplISS:
-                TagI = padrao + '<' + p3 + "Pedido" + NameSpaceDad + '>' + aberturaDoPedido;
-                TagF = "</" + p3 + "Pedido>" + fecha;
-                break;
-            case proSpeedGov:
-                TagI = padrao + "<Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" + idDoPedido +
-                       "\">";
-                TagF = "</Pedido>" + fecha;
-                break;
-            default: TagI = padrao + pedido; TagF = "</" + p3 + "Pedido>" + fecha;
-            }
-        dbSeller("CancelarNfse");
-        break;
     case LayNfseSubstituiNfse: {
         // The generator closes the cancellation's Pedido and adds the RPS that replace the note.
         const QByteArray raiz = '<' + p3 + "SubstituirNfseEnvio" + NameSpaceDad + '>';
-        if (Entre(Provedor, {proAgili, proAgiliv2})) {
-            TagI = raiz + (Provedor == proAgili ? unidadeGestora : QByteArray()) + '<' + p4 + "PedidoCancelamento" +
-                   atributoId + '>';
+        if (raizes && raizes->cancelamento == PedidoDoCancelamento::DeAgili) {
+            TagI = raiz + unidadeGestora + '<' + p4 + "PedidoCancelamento" + atributoId + '>';
             TagF = "</" + p3 + "SubstituirNfseEnvio>";
         } else {
             TagI = raiz + '<' + p3 + "SubstituicaoNfse>" + pedido;
@@ -505,10 +481,76 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         }
         break;
     }
+    case LayNfseCancelaNfse:
+        if (tem(perfil.SemRaiz)) {
+            TagI = TagF = {};
+            break;
+        }
+        if (tem(perfil.RaizSimples)) {
+            TagI = plain;
+            TagF = fecha;
+            break;
+        }
+        abrir();
+        switch (regras.RaizNoCancelamento) {
+        case RaizDoCancelamento::DoArquivo: break;
+        case RaizDoCancelamento::Depois: TagI = TagF = {}; break;
+        case RaizDoCancelamento::Ginfes:
+            TagI = '<' + grupo + Atributo("xmlns", kGinfesCancelamento) + Atributo("xmlns:ns4", kGinfesTipos) + '>';
+            break;
+        case RaizDoCancelamento::ISSNET:
+            TagI = "<p1:" + grupo + Atributo("xmlns:p1", kIssnetCancelamento) +
+                   Atributo("xmlns:tc", kIssnetTiposComplexos) + Atributo("xmlns:ts", kIssnetTiposSimples) + '>';
+            TagF = "</p1:" + grupo + '>';
+            break;
+        }
+        {
+            // The common model's Pedido and the opening of the InfPedidoCancelamento that the generator closes.
+            QByteArray infPedido = '<' + p4 + "InfPedidoCancelamento" + atributoId + '>';
+            if (regras.IdNoPedido != IdDoCancelamento::SeConfigurado)
+                infPedido = '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" + idDoPedido + '"' +
+                            (regras.IdNoPedido == IdDoCancelamento::SempreNoModelo ? Atributo("xmlns", kAbrasf2)
+                                                                                   : QByteArray()) +
+                            '>';
+            PedidoDoCancelamento forma = regras.Pedido;
+            if (forma == PedidoDoCancelamento::DaFamilia)
+                forma = raizes ? raizes->cancelamento : PedidoDoCancelamento::Prefixado;
+            switch (forma) {
+            case PedidoDoCancelamento::DaFamilia:
+            case PedidoDoCancelamento::Prefixado:
+                TagI += '<' + p3 + "Pedido>" + infPedido;
+                TagF.prepend("</" + p3 + "Pedido>");
+                break;
+            case PedidoDoCancelamento::SemPrefixo:
+                TagI += "<Pedido>" + infPedido;
+                TagF.prepend("</Pedido>");
+                break;
+            case PedidoDoCancelamento::ComNameSpace:
+                TagI += '<' + p3 + "Pedido" + NameSpaceDad + '>' + infPedido;
+                TagF.prepend("</" + p3 + "Pedido>");
+                break;
+            case PedidoDoCancelamento::Nenhum: break;
+            case PedidoDoCancelamento::DeAgili:
+                TagI += unidadeGestora + '<' + p3 + "PedidoCancelamento>";
+                TagF.prepend("</" + p3 + "PedidoCancelamento>");
+                break;
+            }
+        }
+        break;
+    default:
+        abrir();
+        if (servico == svConsultaDeLote)
+            TagI += unidadeGestora;
+        if (tem(perfil.SemRaiz))
+            TagI = TagF = {};
+    }
+    if (const char* operacao = NomeDaOperacao(servico); operacao && tem(regras.NaOperacao)) {
+        TagI.prepend('<' + QByteArray(operacao) + '>');
+        TagF += "</" + QByteArray(operacao) + '>';
     }
     // Infisc's schema requires the layout's version on each request; its batch, written whole by the generator,
     // carries it already.
-    if (Provedor == proInfisc && TagI == plain)
+    if (regras.VersaoNaRaizSimples && TagI == plain)
         TagI = '<' + grupo + Atributo("versao", "1.0") + '>';
 }
 
