@@ -192,6 +192,10 @@ struct PedidosNFSe {
     PedidoDoCancelamento Pedido = PedidoDoCancelamento::DaFamilia;
     IdDoCancelamento IdNoPedido = IdDoCancelamento::SeConfigurado;
     RaizDoCancelamento RaizNoCancelamento = RaizDoCancelamento::DoArquivo;
+    /// In the test environment, the text of the namespace that gives way to another.
+    const char* TrechoDeProducao = nullptr;
+    const char* TrechoDeTeste = nullptr;
+    bool SemInscricaoEmTeste = false; ///< the test environment takes an issuer without a municipal registration
 };
 
 /// What a provider changes in its family's layout and requests. A rule that only some providers follow is a field

@@ -123,8 +123,9 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
     NameSpace = geral.ConfigXML.NameSpace;
     if (NameSpace.contains("%NomeURL_HP%")) {
         NameSpace = ComNomeURL(NameSpace);
-        if (ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao && provedor == proActcon)
-            NameSpace.replace("/nfseserv/", "/homologacao/");
+        const PedidosNFSe& regras = Perfil(provedor).Pedidos;
+        if (ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao && regras.TrechoDeProducao)
+            NameSpace.replace(regras.TrechoDeProducao, regras.TrechoDeTeste);
     }
     VersaoXML = geral.ConfigXML.VersaoXML;
     VersaoNFSe = DoCodigo<TVersaoNFSe>(VersaoXML);
@@ -149,19 +150,19 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
     NameSpaceDad.clear();
     if (!xsdServico.isEmpty()) {
         const QByteArray xsdDoServico = xsdServico.toUtf8();
-        switch (provedor) {
-        case proIssDSF:
+        // The families whose requests declare their schemas' namespaces, whatever the provider's file names.
+        switch (FamiliaDosPedidos(provedor)) {
+        case FamiliaDePedidos::ISSDSF:
             NameSpaceDad = x3 + kDsfLote + Q + Atributo("xmlns:tipos", kDsfTipos) + Atributo("xmlns:xsi", kXsi) +
                            Atributo("xsi:schemaLocation", kDsfLote + QByteArray(" ") + kDsfEsquemas + xsdDoServico);
             break;
-        case proEL:
+        case FamiliaDePedidos::EL:
             NameSpaceDad = "xmlns=\"" + ns + separador + xsdDoServico + Q + Atributo("xmlns:xsi", kXsi) +
                            Atributo("xmlns:xsd", kXsd) +
                            Atributo("xsi:schemaLocation", ns + separador + xsdDoServico + ' ' + xsdDoServico + ' ');
             break;
-        // NFSeBrasil's requests declare its RPS schema, whatever namespace the provider's file names; the blank
-        // that leads every NameSpaceDad comes below.
-        case proNFSeBrasil:
+        // NFSeBrasil's requests declare its RPS schema; the blank that leads every NameSpaceDad comes below.
+        case FamiliaDePedidos::NFSeBrasil:
             NameSpaceDad = Atributo("xmlns:xs", kNFSeBrasilRps).mid(1) + Atributo("xmlns:xsi", kXsi);
             break;
         default:
@@ -584,7 +585,8 @@ void TNFSeWebService::ConfigurarGeradorDadosMsg(TNFSeG& gerador)
     if (gerador.CNPJ().isEmpty())
         Componente.GerarException("O CNPJ não informado em: Configuracoes.Geral.Emitente.CNPJ");
     gerador.IM = geral.Emitente.InscMun;
-    if (gerador.IM.isEmpty() && !(Provedor == proBetha && ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao))
+    if (gerador.IM.isEmpty() &&
+        !(Perfil(Provedor).Pedidos.SemInscricaoEmTeste && ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao))
         Componente.GerarException("A I.M. não informada em: Configuracoes.Geral.Emitente.InscMun");
     gerador.RazaoSocial = geral.Emitente.RazSocial;
     if (gerador.RazaoSocial.isEmpty())
