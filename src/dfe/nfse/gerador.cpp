@@ -136,11 +136,11 @@ const TNFSeG::Familia& TNFSeG::DaFamilia(TnfseProvedor provedor)
     static constexpr Familia nfseBrasil = {
         .Lote = [](TNFSeG& g) { g.LoteNFSeBrasil(); },
         .Gerar = abrasf.Gerar,
-        .Situacao = [](TNFSeG& g) { g.Gerador.wTexto(g.Protocolo.toUtf8()); },
-        .ConsultaDeLote = [](TNFSeG& g) { g.Gerador.wTexto(g.Protocolo.toUtf8()); },
+        .Situacao = [](TNFSeG& g) { g.TextoNFSeBrasil(g.Protocolo); },
+        .ConsultaDeLote = [](TNFSeG& g) { g.TextoNFSeBrasil(g.Protocolo); },
         .PorRps = nullptr,
         .ConsultaDeNFSe = abrasf.ConsultaDeNFSe,
-        .Cancelamento = [](TNFSeG& g) { g.Gerador.wTexto(g.NumeroRps.toUtf8()); },
+        .Cancelamento = [](TNFSeG& g) { g.TextoNFSeBrasil(g.NumeroRps); },
     };
     static constexpr Familia dsf = {
         .Lote = [](TNFSeG& g) { g.LoteDSF(); },
@@ -527,6 +527,14 @@ void TNFSeG::CancelamentoABRASF()
     if (regras.MotivoDoCancelamento)
         xml.Campo(tcStr, "#1", "MotivoCancelamento", 1, 255, Obrigatorio, MotivoCanc);
     Gerador.wTexto("</" + Prefixo4.toUtf8() + "InfPedidoCancelamento>");
+}
+
+// NFSeBrasil's consults and cancellation carry one value as the root's text, escaped: a protocol or a number that
+// holds "&" or "<" still makes a request.
+
+void TNFSeG::TextoNFSeBrasil(const QString& valor)
+{
+    Gerador.wTexto(EscaparXml(valor).toUtf8());
 }
 
 // NFSeBrasil's batch names the city, and its issuer by a bare Cnpj.

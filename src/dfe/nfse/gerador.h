@@ -103,6 +103,7 @@ private:
     void ConsultaDeNFSeABRASF();
     void CancelamentoABRASF();
     void LoteNFSeBrasil();
+    void TextoNFSeBrasil(const QString& valor);
 
     /// ISSDSF's header: the city and the sender, then the message's own `campos`.
     void CabecalhoDSF(const std::function<void()>& campos);
