@@ -8,6 +8,7 @@
 #include "dfe/xml/texto_xml.h"
 
 #include <QDate>
+#include <QDateTime>
 
 namespace velvora::nfse {
 
@@ -71,33 +72,31 @@ QString IdLoteTecnos(const QString& cnpj, const QString& numeroLote)
 
 void TNFSeG::PrepararAtributos()
 {
+    const PedidosNFSe& regras = Perfil(Provedor).Pedidos;
     aVersao.clear();
-    if (!VersaoDados.isEmpty()) {
-        const QString nome = Entre(Provedor, {profintelISS, proSP}) ? "Versao" : "versao";
-        aVersao = AtributoXml(nome, VersaoDados).toUtf8();
-    }
-    if (Perfil(Provedor).SemVersaoNoPedido)
-        aVersao.clear();
+    if (!VersaoDados.isEmpty() && !Perfil(Provedor).SemVersaoNoPedido)
+        aVersao = AtributoXml(QString(regras.AtributoDeVersao), VersaoDados).toUtf8();
 
-    aNameSpace = Entre(Provedor, {proSimplISS, proEL}) ? ' ' + NameSpaceDad.toUtf8() : QByteArray();
+    aNameSpace = regras.NameSpaceNosGrupos ? ' ' + NameSpaceDad.toUtf8() : QByteArray();
 
-    switch (Provedor) {
-    case proWebISS: IdLote = "Lote" + cnpj_ + IM + NumeroLote; break;
-    case ProTecnos: IdLote = IdLoteTecnos(cnpj_, NumeroLote); break;
-    case proEL: IdLote = IdLoteEL(NumeroRps, SerieRps); break;
-    case proSalvador: IdLote = "Lote" + NumeroLote; break;
-    case proSiam: IdLote = "Lote_" + NumeroLote + '_' + QDateTime::currentDateTime().toString("ddMMyyyy_HHmmss"); break;
-    case proBethav2: IdLote = "lote" + NumeroLote; break;
-    default: IdLote = NumeroLote;
+    IdLote = regras.PrefixoDoIdDoLote;
+    switch (regras.FormaDoIdDoLote) {
+    case IdDoLote::Numero: IdLote += NumeroLote; break;
+    case IdDoLote::ComCnpjEIM: IdLote += cnpj_ + IM + NumeroLote; break;
+    case IdDoLote::Tecnos: IdLote += IdLoteTecnos(cnpj_, NumeroLote); break;
+    case IdDoLote::DoRps: IdLote += IdLoteEL(NumeroRps, SerieRps); break;
+    case IdDoLote::ComHora:
+        IdLote += NumeroLote + '_' + QDateTime::currentDateTime().toString("ddMMyyyy_HHmmss");
+        break;
     }
 
     aIdentificador.clear();
-    if (!Identificador.isEmpty() && !Entre(Provedor, {proGovBR, proPronim}))
+    if (!Identificador.isEmpty() && !regras.LoteSemIdentificador)
         aIdentificador = AtributoXml(Identificador, IdLote).toUtf8();
 
     if (Prefixo3Configurado.isNull())
         Prefixo3Configurado = Prefixo3;
-    if (Entre(Provedor, {proBetha, proBethav2}))
+    if (regras.SemPrefixo3)
         Prefixo3.clear();
 }
 
@@ -107,78 +106,218 @@ QByteArray TNFSeG::Terminar()
     return Gerador.ArquivoFormatoXML;
 }
 
-QByteArray TNFSeG::Mensagem(const std::function<void()>& corpo, ServicoNFSe servico)
-{
-    Iniciar();
-    corpo();
-    QByteArray mensagem = Terminar();
-    if (!Perfil(Provedor).Tem(servico))
-        mensagem.clear();
-    return mensagem;
-}
-
-QByteArray TNFSeG::Gera_DadosMsgGerarNFSe()
-{
-    PrepararAtributos();
-    Gerador.ArquivoFormatoXML.clear();
-    const Escrita xml(Gerador);
-
-    switch (Provedor) {
-    case proWebISS:
-    case proBHISS:
-        Gerador.Prefixo = Prefixo3.toUtf8();
-        Gerador.wGrupoNFSe("LoteRps" + aIdentificador + aVersao);
-        Gerador.Prefixo = Prefixo4.toUtf8();
-        xml.Campo(tcStr, "#1", "NumeroLote", 1, 15, Obrigatorio, NumeroLote);
-        xml.Campo(tcStr, "#2", "Cnpj", 14, 14, Obrigatorio, cnpj_);
-        xml.Campo(tcStr, "#3", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
-        xml.Campo(tcInt, "#4", "QuantidadeRps", 1, 2, Obrigatorio, QtdeNotas);
-        Gerador.wTexto('<' + Prefixo4.toUtf8() + "ListaRps>" + Notas + "</" + Prefixo4.toUtf8() + "ListaRps>");
-        Gerador.Prefixo = Prefixo3.toUtf8();
-        Gerador.wGrupoNFSe("/LoteRps");
-        break;
-    case proAgili:
-        xml.Campo(tcStr, "", "UnidadeGestora", 14, 14, Obrigatorio, cnpjPrefeitura_);
-        Gerador.wTexto(Notas);
-        break;
-    case proSP:
-        Gerador.wGrupoNFSe("Cabecalho" + aVersao + R"( xmlns="")");
-        Gerador.wGrupoNFSe("CPFCNPJRemetente");
-        if (cnpj_.size() > 11)
-            xml.Campo(tcStr, "#1", "CNPJ", 14, 14, Obrigatorio, cnpj_);
-        else
-            xml.Campo(tcStr, "#1", "CPF", 11, 11, Obrigatorio, cnpj_);
-        Gerador.wGrupoNFSe("/CPFCNPJRemetente");
-        Gerador.wGrupoNFSe("/Cabecalho");
-        Gerador.wTexto(Notas);
-        break;
-    case proIssDSF:
-    case proEquiplano:
-    case proEL:
-    case proInfisc:
-    case proInfiscv11: break;
-    default: Gerador.wTexto(Notas);
-    }
-
-    QByteArray mensagem = Terminar();
-    if (!Perfil(Provedor).Tem(svGerar))
-        mensagem.clear();
-    return mensagem;
-}
-
 void TNFSeG::Iniciar()
 {
     PrepararAtributos();
     Gerador.ArquivoFormatoXML.clear();
 }
 
-void TNFSeG::Emissor(const QString& documento, std::initializer_list<TnfseProvedor> comGrupo)
+/// Every request of one family: the function that writes each body (none for a request that the family lacks) and
+/// the request that a substitution closes before its RPS.
+struct TNFSeG::Familia {
+    using Corpo = void (*)(TNFSeG&);
+    Corpo Lote, Gerar, Situacao, ConsultaDeLote, PorRps, ConsultaDeNFSe, Cancelamento;
+    Corpo AbrirSessao = nullptr, FecharSessao = nullptr;
+    const char* PedidoDaSubstituicao = "Pedido";
+};
+
+const TNFSeG::Familia& TNFSeG::DaFamilia(TnfseProvedor provedor)
 {
-    const Escrita xml(Gerador);
-    if (VersaoNFSe != ve100 || Entre(Provedor, comGrupo))
-        xml.CpfCnpj("#2", documento);
-    else
-        xml.Campo(tcStr, "#2", "Cnpj", 14, 14, Obrigatorio, documento);
+    // The common model's requests, which the other families take where they have none of their own.
+    static constexpr Familia abrasf = {
+        .Lote = [](TNFSeG& g) { g.LoteABRASF(); },
+        .Gerar = [](TNFSeG& g) { g.GerarABRASF(); },
+        .Situacao = [](TNFSeG& g) { g.ConsultaDeLoteABRASF(false); },
+        .ConsultaDeLote = [](TNFSeG& g) { g.ConsultaDeLoteABRASF(true); },
+        .PorRps = [](TNFSeG& g) { g.PorRpsABRASF(); },
+        .ConsultaDeNFSe = [](TNFSeG& g) { g.ConsultaDeNFSeABRASF(); },
+        .Cancelamento = [](TNFSeG& g) { g.CancelamentoABRASF(); },
+    };
+    static constexpr Familia nfseBrasil = {
+        .Lote = [](TNFSeG& g) { g.LoteNFSeBrasil(); },
+        .Gerar = abrasf.Gerar,
+        .Situacao = [](TNFSeG& g) { g.TextoNFSeBrasil(g.Protocolo); },
+        .ConsultaDeLote = [](TNFSeG& g) { g.TextoNFSeBrasil(g.Protocolo); },
+        .PorRps = nullptr,
+        .ConsultaDeNFSe = abrasf.ConsultaDeNFSe,
+        .Cancelamento = [](TNFSeG& g) { g.TextoNFSeBrasil(g.NumeroRps); },
+    };
+    static constexpr Familia dsf = {
+        .Lote = [](TNFSeG& g) { g.LoteDSF(); },
+        .Gerar = nullptr,
+        .Situacao = nullptr,
+        .ConsultaDeLote = [](TNFSeG& g) { g.ConsultaDeLoteDSF(); },
+        .PorRps = [](TNFSeG& g) { g.PorRpsDSF(); },
+        .ConsultaDeNFSe = [](TNFSeG& g) { g.ConsultaDeNFSeDSF(); },
+        .Cancelamento = [](TNFSeG& g) { g.CancelamentoISSDSF(); },
+    };
+    static constexpr Familia equiplano = {
+        .Lote = [](TNFSeG& g) { g.LoteEquiplano(); },
+        .Gerar = nullptr,
+        .Situacao = [](TNFSeG& g) { g.ConsultaDeLoteEquiplano(); },
+        .ConsultaDeLote = [](TNFSeG& g) { g.ConsultaDeLoteEquiplano(); },
+        .PorRps = [](TNFSeG& g) { g.PorRpsEquiplano(); },
+        .ConsultaDeNFSe = nullptr,
+        .Cancelamento = [](TNFSeG& g) { g.CancelamentoEquiplano(); },
+    };
+    static constexpr Familia agili = {
+        .Lote = [](TNFSeG& g) { g.LoteAgili(); },
+        .Gerar = [](TNFSeG& g) { g.GerarAgili(); },
+        .Situacao = abrasf.Situacao,
+        .ConsultaDeLote = [](TNFSeG& g) { g.ConsultaDeLoteAgili(); },
+        .PorRps = [](TNFSeG& g) { g.PorRpsAgili(); },
+        .ConsultaDeNFSe = [](TNFSeG& g) { g.ConsultaDeNFSeAgili(); },
+        .Cancelamento = [](TNFSeG& g) { g.CancelamentoAgili(); },
+        .PedidoDaSubstituicao = "PedidoCancelamento",
+    };
+    static constexpr Familia el = {
+        .Lote = [](TNFSeG& g) { g.LoteEL(); },
+        .Gerar = nullptr,
+        .Situacao = [](TNFSeG& g) { g.ConsultaDeLoteEL(); },
+        .ConsultaDeLote = [](TNFSeG& g) { g.ConsultaDeLoteEL(); },
+        .PorRps = [](TNFSeG& g) { g.PorRpsEL(); },
+        .ConsultaDeNFSe = [](TNFSeG& g) { g.ConsultaDeNFSeEL(); },
+        .Cancelamento = [](TNFSeG& g) { g.CancelamentoEL(); },
+        .AbrirSessao = [](TNFSeG& g) { g.AbrirSessaoEL(); },
+        .FecharSessao = [](TNFSeG& g) { g.FecharSessaoEL(); },
+    };
+    static constexpr Familia infisc = {
+        .Lote = [](TNFSeG& g) { g.LoteInfisc(); },
+        .Gerar = nullptr,
+        .Situacao = [](TNFSeG& g) { g.SituacaoInfisc(); },
+        .ConsultaDeLote = nullptr,
+        .PorRps = nullptr,
+        .ConsultaDeNFSe = [](TNFSeG& g) { g.ConsultaDeNFSeInfisc(); },
+        .Cancelamento = [](TNFSeG& g) { g.CancelamentoInfisc(); },
+    };
+    static constexpr Familia conam = {
+        .Lote = [](TNFSeG& g) { g.LoteCONAM(); },
+        .Gerar = abrasf.Gerar,
+        .Situacao = [](TNFSeG& g) { g.ConsultaDeLoteCONAM("Sdt_consultaprotocoloin"); },
+        .ConsultaDeLote = [](TNFSeG& g) { g.ConsultaDeLoteCONAM("Sdt_consultanotasprotocoloin"); },
+        .PorRps = abrasf.PorRps,
+        .ConsultaDeNFSe = abrasf.ConsultaDeNFSe,
+        .Cancelamento = [](TNFSeG& g) { g.CancelamentoCONAM(); },
+    };
+    static constexpr Familia governa = {
+        .Lote = [](TNFSeG& g) { g.LoteGoverna("LoteRps"); },
+        .Gerar = abrasf.Gerar,
+        .Situacao = abrasf.Situacao,
+        .ConsultaDeLote = abrasf.ConsultaDeLote,
+        .PorRps = [](TNFSeG& g) { g.PorRpsGoverna(); },
+        .ConsultaDeNFSe = [](TNFSeG& g) { g.ConsultaDeNFSeGoverna(); },
+        .Cancelamento = [](TNFSeG& g) { g.LoteGoverna("LoteCancelamento"); },
+    };
+    static constexpr Familia sp = {
+        .Lote = [](TNFSeG& g) { g.LoteSP(); },
+        .Gerar = [](TNFSeG& g) { g.GerarSP(); },
+        .Situacao = [](TNFSeG& g) { g.ConsultaDeLoteSP(true); },
+        .ConsultaDeLote = [](TNFSeG& g) { g.ConsultaDeLoteSP(false); },
+        .PorRps = [](TNFSeG& g) { g.PorRpsSP(); },
+        .ConsultaDeNFSe = [](TNFSeG& g) { g.ConsultaDeNFSeSP(); },
+        .Cancelamento = [](TNFSeG& g) { g.CancelamentoSP(); },
+    };
+    static constexpr Familia egoverneIss = {
+        .Lote = abrasf.Lote,
+        .Gerar = abrasf.Gerar,
+        .Situacao = abrasf.Situacao,
+        .ConsultaDeLote = abrasf.ConsultaDeLote,
+        .PorRps = abrasf.PorRps,
+        .ConsultaDeNFSe = abrasf.ConsultaDeNFSe,
+        .Cancelamento = [](TNFSeG& g) { g.CancelamentoEGoverneISS(); },
+    };
+
+    switch (FamiliaDosPedidos(provedor)) {
+    case FamiliaDePedidos::NFSeBrasil: return nfseBrasil;
+    case FamiliaDePedidos::ISSDSF: return dsf;
+    case FamiliaDePedidos::Equiplano: return equiplano;
+    case FamiliaDePedidos::Agili: return agili;
+    case FamiliaDePedidos::EL: return el;
+    case FamiliaDePedidos::Infisc: return infisc;
+    case FamiliaDePedidos::CONAM: return conam;
+    case FamiliaDePedidos::Governa: return governa;
+    case FamiliaDePedidos::SP: return sp;
+    case FamiliaDePedidos::EGoverneISS: return egoverneIss;
+    case FamiliaDePedidos::DoLeiaute:
+    case FamiliaDePedidos::ABRASF: break;
+    }
+    return abrasf;
+}
+
+QByteArray TNFSeG::Mensagem(void (*Familia::*pedido)(TNFSeG&), ServicoNFSe servico)
+{
+    Iniciar();
+    if (const Familia::Corpo corpo = DaFamilia(Provedor).*pedido)
+        corpo(*this);
+    QByteArray mensagem = Terminar();
+    if (!Perfil(Provedor).Tem(servico))
+        mensagem.clear();
+    return mensagem;
+}
+
+QByteArray TNFSeG::Gera_DadosMsgEnviarLote()
+{
+    return Mensagem(&Familia::Lote, svLote);
+}
+
+QByteArray TNFSeG::Gera_DadosMsgEnviarSincrono()
+{
+    QByteArray mensagem = Gera_DadosMsgEnviarLote();
+    if (!Perfil(Provedor).Tem(svSincrono))
+        mensagem.clear();
+    return mensagem;
+}
+
+QByteArray TNFSeG::Gera_DadosMsgGerarNFSe()
+{
+    return Mensagem(&Familia::Gerar, svGerar);
+}
+
+QByteArray TNFSeG::Gera_DadosMsgConsSitLote()
+{
+    return Mensagem(&Familia::Situacao, svSituacao);
+}
+
+QByteArray TNFSeG::Gera_DadosMsgConsLote()
+{
+    return Mensagem(&Familia::ConsultaDeLote, svConsultaDeLote);
+}
+
+QByteArray TNFSeG::Gera_DadosMsgConsNFSeRPS()
+{
+    return Mensagem(&Familia::PorRps, svPorRps);
+}
+
+QByteArray TNFSeG::Gera_DadosMsgConsNFSe()
+{
+    return Mensagem(&Familia::ConsultaDeNFSe, svConsultaDeNFSe);
+}
+
+QByteArray TNFSeG::Gera_DadosMsgCancelarNFSe()
+{
+    return Mensagem(&Familia::Cancelamento, svCancelamento);
+}
+
+QByteArray TNFSeG::Gera_DadosMsgSubstituirNFSe()
+{
+    const QByteArray cancelamento = Gera_DadosMsgCancelarNFSe();
+    // The request that the service opened before the cancellation: its name and its configured prefix.
+    QByteArray mensagem =
+        cancelamento + "</" + Prefixo3Configurado.toUtf8() + DaFamilia(Provedor).PedidoDaSubstituicao + '>' + Notas;
+    PossuiAlertas = !Gerador.ListaDeAlertas.isEmpty();
+    if (Provedor == proNenhum)
+        mensagem.clear();
+    return mensagem;
+}
+
+QByteArray TNFSeG::Gera_DadosMsgAbrirSessao()
+{
+    return Mensagem(&Familia::AbrirSessao, {});
+}
+
+QByteArray TNFSeG::Gera_DadosMsgFecharSessao()
+{
+    return Mensagem(&Familia::FecharSessao, {});
 }
 
 void TNFSeG::PrestadorEquiplano()
@@ -190,30 +329,6 @@ void TNFSeG::PrestadorEquiplano()
         xml.Campo(tcStr, "#1", "cnpj", 14, 14, Obrigatorio, cnpj_);
         xml.Campo(tcStr, "#1", "idEntidade", 1, 3, Obrigatorio, CodIBGEToIdEntidade(CodMunicipio));
     });
-}
-
-void TNFSeG::PrestadorABRASF(bool completo, bool razaoSocial, std::initializer_list<TnfseProvedor> comGrupo)
-{
-    const Escrita xml(Gerador);
-    Gerador.Prefixo = Prefixo3.toUtf8();
-    Gerador.wGrupoNFSe("Prestador" + aNameSpace);
-    Gerador.Prefixo = Prefixo4.toUtf8();
-    Emissor(cnpj_, comGrupo);
-    if (razaoSocial && Provedor == ProTecnos)
-        xml.Campo(tcStr, "#3", "RazaoSocial", 1, 115, Obrigatorio, RazaoSocial);
-    xml.Campo(tcStr, completo ? "#4" : "#3", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
-    if (completo && Provedor == proISSDigital) {
-        xml.Campo(tcStr, "#5", "Senha", 6, 10, Obrigatorio, Senha);
-        xml.Campo(tcStr, "#6", "FraseSecreta", 6, 20, Obrigatorio, FraseSecreta);
-    }
-    Gerador.Prefixo = Prefixo3.toUtf8();
-    Gerador.wGrupoNFSe("/Prestador");
-}
-
-void TNFSeG::ProtocoloABRASF()
-{
-    Gerador.wCampoNFSe(tcStr, "#4", "Protocolo", 1, 50, Obrigatorio, Protocolo, {}, dfe::Filtragem::Filtrar,
-                       aNameSpace);
 }
 
 void TNFSeG::ElementoCONAM(const QString& tag, QStringView valor)
@@ -257,132 +372,630 @@ void TNFSeG::ConsultaSP(const char* chave, const std::function<void()>& campos)
     xml.Grupo("Detalhe", [&] { xml.Grupo(chave, campos); });
 }
 
-QByteArray TNFSeG::Gera_DadosMsgEnviarLote()
+void TNFSeG::Emissor(const QString& documento, ServicoNFSe servico)
 {
-    return Mensagem([this] { CorpoDoLote(); }, svLote);
+    const Escrita xml(Gerador);
+    if (VersaoNFSe != ve100 || (Perfil(Provedor).Pedidos.CpfCnpjNaVersao1 & servico) != 0)
+        xml.CpfCnpj("#2", documento);
+    else
+        xml.Campo(tcStr, "#2", "Cnpj", 14, 14, Obrigatorio, documento);
 }
 
-QByteArray TNFSeG::Gera_DadosMsgEnviarSincrono()
+void TNFSeG::PrestadorABRASF(bool completo, bool razaoSocial, ServicoNFSe servico)
 {
-    QByteArray mensagem = Gera_DadosMsgEnviarLote();
-    if (!Perfil(Provedor).Tem(svSincrono))
-        mensagem.clear();
-    return mensagem;
+    const Escrita xml(Gerador);
+    const PedidosNFSe& regras = Perfil(Provedor).Pedidos;
+    Gerador.Prefixo = Prefixo3.toUtf8();
+    Gerador.wGrupoNFSe("Prestador" + aNameSpace);
+    Gerador.Prefixo = Prefixo4.toUtf8();
+    Emissor(cnpj_, servico);
+    if (razaoSocial && regras.RazaoSocialNoPrestador)
+        xml.Campo(tcStr, "#3", "RazaoSocial", 1, 115, Obrigatorio, RazaoSocial);
+    xml.Campo(tcStr, completo ? "#4" : "#3", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+    if (completo && regras.SenhaNoPrestador) {
+        xml.Campo(tcStr, "#5", "Senha", 6, 10, Obrigatorio, Senha);
+        xml.Campo(tcStr, "#6", "FraseSecreta", 6, 20, Obrigatorio, FraseSecreta);
+    }
+    Gerador.Prefixo = Prefixo3.toUtf8();
+    Gerador.wGrupoNFSe("/Prestador");
 }
 
-void TNFSeG::CorpoDoLote()
+void TNFSeG::ListaRps()
+{
+    const QByteArray p4 = Prefixo4.toUtf8();
+    Gerador.wTexto('<' + p4 + "ListaRps>" + Notas + "</" + p4 + "ListaRps>");
+}
+
+// The common model's requests.
+
+void TNFSeG::LoteABRASF()
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo = Prefixo3.toUtf8();
+    Gerador.wGrupoNFSe(Perfil(Provedor).Pedidos.VersaoAntesDoIdentificador
+                           ? "LoteRps" + aVersao + aIdentificador
+                           : "LoteRps" + aIdentificador + aVersao + aNameSpace);
+    Gerador.Prefixo = Prefixo4.toUtf8();
+    xml.Campo(tcStr, "#1", "NumeroLote", 1, 15, Obrigatorio, NumeroLote);
+    Emissor(cnpj_, svLote);
+    xml.Campo(tcStr, "#3", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+    xml.Campo(tcInt, "#4", "QuantidadeRps", 1, 2, Obrigatorio, QtdeNotas);
+    ListaRps();
+    Gerador.Prefixo = Prefixo3.toUtf8();
+    Gerador.wGrupoNFSe("/LoteRps");
+}
+
+void TNFSeG::GerarABRASF()
+{
+    if (Perfil(Provedor).Pedidos.GerarEmLote)
+        LoteABRASF();
+    else
+        Gerador.wTexto(Notas);
+}
+
+void TNFSeG::ConsultaDeLoteABRASF(bool completo)
+{
+    PrestadorABRASF(completo, completo, completo ? svConsultaDeLote : svSituacao);
+    Gerador.wCampoNFSe(tcStr, "#4", "Protocolo", 1, 50, Obrigatorio, Protocolo, {}, dfe::Filtragem::Filtrar,
+                       aNameSpace);
+}
+
+void TNFSeG::IdentificacaoRpsABRASF(const QString& tipo)
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo = Prefixo3.toUtf8();
+    xml.Grupo("IdentificacaoRps", QString::fromUtf8(aNameSpace), [&] {
+        xml.ComPrefixo(Prefixo4.toUtf8(), [&] {
+            xml.Campo(tcStr, "#1", "Numero", 1, 15, Obrigatorio, NumeroRps);
+            xml.Campo(tcStr, "#2", "Serie", 1, 5, Obrigatorio, SerieRps);
+            xml.Campo(tcStr, "#3", "Tipo", 1, 1, Obrigatorio, tipo);
+        });
+    });
+}
+
+void TNFSeG::PorRpsABRASF()
+{
+    IdentificacaoRpsABRASF(TipoRps);
+    PrestadorABRASF(true, true, svPorRps);
+}
+
+void TNFSeG::ConsultaDeNFSeABRASF()
 {
     const Escrita xml(Gerador);
     const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
-    const QByteArray listaRps = '<' + p4 + "ListaRps>" + Notas + "</" + p4 + "ListaRps>";
-    switch (Provedor) {
-    case proIssDSF:
-        CabecalhoDSF([&] {
-            xml.Campo(tcStr, "#1", "RazaoSocialRemetente", 1, 120, Obrigatorio, RazaoSocial);
-            xml.Campo(tcStr, "#1", "transacao", 1, 14, Obrigatorio, VerdadeiroOuFalso(Transacao));
-            xml.Campo(tcDat, "#1", "dtInicio", 1, 10, Obrigatorio, DataInicial);
-            xml.Campo(tcDat, "#1", "dtFim", 1, 10, Obrigatorio, DataFinal);
-            xml.Campo(tcInt, "#1", "QtdRPS", 1, 14, Obrigatorio, QtdeNotas);
-            xml.Campo(tcDe2, "#1", "ValorTotalServicos", 1, 14, Obrigatorio, ValorTotalServicos);
-            xml.Campo(tcDe2, "#1", "ValorTotalDeducoes", 1, 14, Obrigatorio, ValorTotalDeducoes);
-            xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
-            xml.Campo(tcStr, "#1", "MetodoEnvio", 1, 2, Obrigatorio, "WS");
-        });
-        Gerador.wTexto("<Lote" + aIdentificador + '>' + Notas + "</Lote>");
-        break;
-    case proEquiplano:
-        Gerador.Prefixo.clear();
-        xml.Grupo("lote", [&] {
-            xml.Campo(tcStr, "#1", "nrLote", 1, 15, Obrigatorio, NumeroLote);
-            xml.Campo(tcInt, "#1", "qtRps", 1, 14, Obrigatorio, QtdeNotas);
-            xml.Campo(tcStr, "#1", "nrVersaoXml", 1, 5, Obrigatorio, VersaoXML);
-            xml.Grupo("prestador", [&] {
-                xml.Campo(tcStr, "#1", "nrCnpj", 14, 14, Obrigatorio, cnpj_);
-                xml.Campo(tcStr, "#1", "nrInscricaoMunicipal", 1, 15, Obrigatorio, IM);
-                xml.Campo(tcStr, "#1", "isOptanteSimplesNacional", 1, 14, Obrigatorio, OptanteSimples);
-                xml.Campo(tcStr, "#1", "idEntidade", 1, 3, Obrigatorio, CodIBGEToIdEntidade(CodMunicipio));
+    const PedidosNFSe& regras = Perfil(Provedor).Pedidos;
+    PrestadorABRASF(true, false, svConsultaDeNFSe);
+    Gerador.Prefixo = p3;
+    if (!NumeroNFSe.isEmpty()) {
+        if (regras.FaixaDeNFSe)
+            xml.Grupo("Faixa", [&] {
+                xml.Campo(tcStr, "#5", "NumeroNfseInicial", 1, 15, Obrigatorio, NumeroNFSe);
+                xml.Campo(tcStr, "#6", "NumeroNfseFinal", 1, 15, Obrigatorio, NumeroNFSe);
             });
-            Gerador.wTexto("<listaRps>" + Notas + "</listaRps>");
+        else
+            Gerador.wCampoNFSe(tcStr, "#5", "NumeroNfse", 1, 15, Obrigatorio, NumeroNFSe, {}, dfe::Filtragem::Filtrar,
+                               aNameSpace);
+    }
+    if (DataInicial.isValid() && DataFinal.isValid() && regras.PeriodoNaConsulta)
+        xml.Grupo("PeriodoEmissao", QString::fromUtf8(aNameSpace), [&] {
+            xml.Campo(tcDat, "#5", "DataInicial", 10, 10, Obrigatorio, DataInicial);
+            xml.Campo(tcDat, "#6", "DataFinal", 10, 10, Obrigatorio, DataFinal);
         });
-        break;
-    case proAgili:
-    case proAgiliv2:
+    if (!CNPJTomador.isEmpty() || !IMTomador.isEmpty())
+        xml.Grupo("Tomador", QString::fromUtf8(aNameSpace), [&] {
+            xml.ComPrefixo(p4, [&] {
+                xml.CpfCnpj("#2", CNPJTomador);
+                xml.Campo(tcStr, "#4", "InscricaoMunicipal", 1, 15, Obrigatorio, IMTomador);
+            });
+        });
+    const bool segundoLeiaute = ProvedorToLayoutXML(Provedor) == loABRASFv2;
+    if (!NomeInter.isEmpty() && !CNPJInter.isEmpty())
+        xml.Grupo(segundoLeiaute ? "Intermediario" : "IntermediarioServico", QString::fromUtf8(aNameSpace), [&] {
+            xml.ComPrefixo(p4, [&] {
+                xml.Campo(tcStr, "#4", "RazaoSocial", 1, 115, Obrigatorio, NomeInter);
+                Emissor(SomenteNumeros(CNPJInter), svConsultaDeNFSe);
+                xml.Campo(tcStr, "#4", "InscricaoMunicipal", 1, 15, Obrigatorio, IMInter);
+            });
+        });
+    if (segundoLeiaute)
+        xml.Campo(tcInt, "#4", "Pagina", 1, 6, Obrigatorio, Pagina);
+}
+
+void TNFSeG::CancelamentoABRASF()
+{
+    const Escrita xml(Gerador);
+    const PedidosNFSe& regras = Perfil(Provedor).Pedidos;
+    if (regras.Cancelamento == FormaDoCancelamento::PrestadorENumero) {
+        Gerador.Prefixo.clear();
+        xml.Grupo("Prestador", [&] {
+            xml.ComPrefixo(Prefixo4.toUtf8(), [&] {
+                xml.Campo(tcStr, "#1", "Cnpj", 14, 14, Obrigatorio, cnpj_);
+                xml.Campo(tcStr, "#2", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+            });
+        });
+        xml.Campo(tcStr, "#3", "NumeroNfse", 1, 15, Obrigatorio, NumeroNFSe);
+        return;
+    }
+    Gerador.Prefixo = Prefixo4.toUtf8();
+    xml.Grupo("IdentificacaoNfse", [&] {
+        xml.Campo(tcStr, "#3", "Numero", 1, 15, Obrigatorio, NumeroNFSe);
+        Emissor(cnpj_, svCancelamento);
+        xml.Campo(tcStr, "#2", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+        xml.Campo(tcInt, "#2", "CodigoMunicipio", 1, 7, Obrigatorio, CodMunicipio);
+    });
+    xml.Campo(tcStr, "#1", "CodigoCancelamento", 1, 1, Obrigatorio, CodigoCanc);
+    if (regras.MotivoDoCancelamento)
+        xml.Campo(tcStr, "#1", "MotivoCancelamento", 1, 255, Obrigatorio, MotivoCanc);
+    Gerador.wTexto("</" + Prefixo4.toUtf8() + "InfPedidoCancelamento>");
+}
+
+// NFSeBrasil's consults and cancellation carry one value as the root's text, escaped: a protocol or a number that
+// holds "&" or "<" still makes a request.
+
+void TNFSeG::TextoNFSeBrasil(const QString& valor)
+{
+    Gerador.wTexto(EscaparXml(valor).toUtf8());
+}
+
+// NFSeBrasil's batch names the city, and its issuer by a bare Cnpj.
+
+void TNFSeG::LoteNFSeBrasil()
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo = Prefixo3.toUtf8();
+    Gerador.wGrupoNFSe("LoteRps" + AtributoXml(u"codMunicipio", QString::number(CodMunicipio)).toUtf8() + aVersao +
+                       aIdentificador);
+    Gerador.Prefixo = Prefixo4.toUtf8();
+    xml.Campo(tcStr, "#1", "NumeroLote", 1, 15, Obrigatorio, NumeroLote);
+    xml.Campo(tcStr, "#2", "Cnpj", 14, 14, Obrigatorio, cnpj_);
+    xml.Campo(tcStr, "#3", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+    xml.Campo(tcInt, "#4", "QuantidadeRps", 1, 2, Obrigatorio, QtdeNotas);
+    ListaRps();
+    Gerador.Prefixo = Prefixo3.toUtf8();
+    Gerador.wGrupoNFSe("/LoteRps");
+}
+
+// ISSDSF's requests: its header, then the message's own fields.
+
+void TNFSeG::LoteDSF()
+{
+    const Escrita xml(Gerador);
+    CabecalhoDSF([&] {
+        xml.Campo(tcStr, "#1", "RazaoSocialRemetente", 1, 120, Obrigatorio, RazaoSocial);
+        xml.Campo(tcStr, "#1", "transacao", 1, 14, Obrigatorio, VerdadeiroOuFalso(Transacao));
+        xml.Campo(tcDat, "#1", "dtInicio", 1, 10, Obrigatorio, DataInicial);
+        xml.Campo(tcDat, "#1", "dtFim", 1, 10, Obrigatorio, DataFinal);
+        xml.Campo(tcInt, "#1", "QtdRPS", 1, 14, Obrigatorio, QtdeNotas);
+        xml.Campo(tcDe2, "#1", "ValorTotalServicos", 1, 14, Obrigatorio, ValorTotalServicos);
+        xml.Campo(tcDe2, "#1", "ValorTotalDeducoes", 1, 14, Obrigatorio, ValorTotalDeducoes);
+        xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
+        xml.Campo(tcStr, "#1", "MetodoEnvio", 1, 2, Obrigatorio, "WS");
+    });
+    LoteDeNotasDSF();
+}
+
+void TNFSeG::LoteDeNotasDSF()
+{
+    Gerador.wTexto("<Lote" + aIdentificador + '>' + Notas + "</Lote>");
+}
+
+void TNFSeG::ConsultaDeLoteDSF()
+{
+    const Escrita xml(Gerador);
+    CabecalhoDSF([&] {
+        xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
+        xml.Campo(tcStr, "#1", "NumeroLote", 1, 14, Obrigatorio, NumeroLote);
+    });
+}
+
+void TNFSeG::PorRpsDSF()
+{
+    const Escrita xml(Gerador);
+    CabecalhoDSF([&] {
+        xml.Campo(tcStr, "#1", "transacao", 1, 14, Obrigatorio, VerdadeiroOuFalso(Transacao));
+        xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
+    });
+    LoteDeNotasDSF();
+}
+
+void TNFSeG::ConsultaDeNFSeDSF()
+{
+    const Escrita xml(Gerador);
+    CabecalhoDSF([&] {
+        xml.Campo(tcStr, "#1", "InscricaoMunicipalPrestador", 1, 15, Obrigatorio, IM);
+        xml.Campo(tcDat, "#1", "dtInicio", 10, 10, Obrigatorio, DataInicial);
+        xml.Campo(tcDat, "#1", "dtFim", 10, 10, Obrigatorio, DataFinal);
+        xml.Campo(tcStr, "#1", "NotaInicial", 1, 15, Obrigatorio, NumeroNFSe);
+        xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
+    });
+}
+
+// Equiplano's requests, in plain tags.
+
+void TNFSeG::LoteEquiplano()
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo.clear();
+    xml.Grupo("lote", [&] {
+        xml.Campo(tcStr, "#1", "nrLote", 1, 15, Obrigatorio, NumeroLote);
+        xml.Campo(tcInt, "#1", "qtRps", 1, 14, Obrigatorio, QtdeNotas);
+        xml.Campo(tcStr, "#1", "nrVersaoXml", 1, 5, Obrigatorio, VersaoXML);
+        xml.Grupo("prestador", [&] {
+            xml.Campo(tcStr, "#1", "nrCnpj", 14, 14, Obrigatorio, cnpj_);
+            xml.Campo(tcStr, "#1", "nrInscricaoMunicipal", 1, 15, Obrigatorio, IM);
+            xml.Campo(tcStr, "#1", "isOptanteSimplesNacional", 1, 14, Obrigatorio, OptanteSimples);
+            xml.Campo(tcStr, "#1", "idEntidade", 1, 3, Obrigatorio, CodIBGEToIdEntidade(CodMunicipio));
+        });
+        Gerador.wTexto("<listaRps>" + Notas + "</listaRps>");
+    });
+}
+
+void TNFSeG::ConsultaDeLoteEquiplano()
+{
+    const Escrita xml(Gerador);
+    PrestadorEquiplano();
+    xml.Campo(tcStr, "#1", "nrLoteRps", 1, 14, Obrigatorio, NumeroLote);
+}
+
+void TNFSeG::PorRpsEquiplano()
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo.clear();
+    xml.Grupo("rps", [&] {
+        xml.Campo(tcStr, "#1", "nrRps", 1, 15, Obrigatorio, NumeroRps);
+        xml.Campo(tcStr, "#1", "nrEmissorRps", 1, 1, Obrigatorio, "1");
+    });
+    PrestadorEquiplano();
+}
+
+void TNFSeG::CancelamentoEquiplano()
+{
+    const Escrita xml(Gerador);
+    PrestadorEquiplano();
+    xml.Campo(tcStr, "#1", "nrNfse", 1, 15, Obrigatorio, NumeroNFSe);
+    xml.Campo(tcStr, "#1", "dsMotivoCancelamento", 1, 255, Obrigatorio, MotivoCanc);
+}
+
+// Agili's requests: in its first version each names the city hall's management unit and closes with the layout's
+// version, and the issuer carries its digital key.
+
+void TNFSeG::UnidadeGestoraAgili(const char* id)
+{
+    const Escrita xml(Gerador);
+    if (VersaoNFSe == ve100)
+        xml.Campo(tcStr, id, "UnidadeGestora", 14, 14, Obrigatorio, cnpjPrefeitura_);
+}
+
+void TNFSeG::VersaoAgili(const char* id)
+{
+    const Escrita xml(Gerador);
+    if (VersaoNFSe == ve100)
+        xml.Campo(tcStr, id, "Versao", 4, 4, Obrigatorio, "1.00");
+}
+
+void TNFSeG::PrestadorAgili(const char* idDaInscricao)
+{
+    const Escrita xml(Gerador);
+    xml.Grupo("IdentificacaoPrestador", [&] {
+        xml.Campo(tcStr, "", "ChaveDigital", 1, 32, Obrigatorio, ChaveAcessoPrefeitura);
+        xml.CpfCnpj("#2", cnpj_);
+        xml.Campo(tcStr, idDaInscricao, "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+    });
+}
+
+void TNFSeG::LoteAgili()
+{
+    const Escrita xml(Gerador);
+    UnidadeGestoraAgili("#1");
+    Gerador.Prefixo = Prefixo3.toUtf8();
+    Gerador.wGrupoNFSe("LoteRps");
+    Gerador.Prefixo = Prefixo4.toUtf8();
+    xml.Campo(tcStr, "#1", "NumeroLote", 1, 15, Obrigatorio, NumeroLote);
+    if (VersaoNFSe == ve100)
+        PrestadorAgili("#3");
+    else {
+        xml.CpfCnpj("#2", cnpj_);
+        xml.Campo(tcStr, "#3", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+    }
+    xml.Campo(tcInt, "#4", "QuantidadeRps", 1, 2, Obrigatorio, QtdeNotas);
+    ListaRps();
+    Gerador.Prefixo = Prefixo3.toUtf8();
+    Gerador.wGrupoNFSe("/LoteRps");
+    VersaoAgili("#5");
+}
+
+void TNFSeG::GerarAgili()
+{
+    UnidadeGestoraAgili("");
+    Gerador.wTexto(Notas);
+}
+
+void TNFSeG::ConsultaDeLoteAgili()
+{
+    PrestadorAgili("#4");
+    Gerador.wCampoNFSe(tcStr, "#4", "Protocolo", 1, 50, Obrigatorio, Protocolo, {}, dfe::Filtragem::Filtrar,
+                       aNameSpace);
+    VersaoAgili("");
+}
+
+void TNFSeG::PorRpsAgili()
+{
+    const Escrita xml(Gerador);
+    UnidadeGestoraAgili("#1");
+    // Agili numbers the kinds of RPS on its own.
+    IdentificacaoRpsABRASF(TipoRps == "2" ? "-4" : TipoRps == "3" ? "-5" : "-2");
+    xml.Grupo("IdentificacaoPrestador", [&] {
+        xml.Campo(tcStr, "", "ChaveDigital", 1, 32, Obrigatorio, ChaveAcessoPrefeitura);
+        xml.ComPrefixo(Prefixo4.toUtf8(), [&] {
+            xml.CpfCnpj("#2", cnpj_);
+            xml.Campo(tcStr, "#4", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+        });
+    });
+    VersaoAgili("#5");
+}
+
+void TNFSeG::ConsultaDeNFSeAgili()
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo.clear();
+    UnidadeGestoraAgili("");
+    PrestadorAgili("#1");
+    xml.Campo(tcStr, "#1", "NumeroNfseInicial", 1, 15, Obrigatorio, NumeroNFSe);
+    xml.Campo(tcStr, "#1", "NumeroNfseFinal", 1, 15, Obrigatorio, NumeroNFSe);
+    VersaoAgili("#1");
+}
+
+void TNFSeG::CancelamentoAgili()
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo = Prefixo4.toUtf8();
+    xml.Grupo("IdentificacaoNfse", [&] {
+        xml.Campo(tcStr, "#3", "Numero", 1, 15, Obrigatorio, NumeroNFSe);
+        const auto prestador = [&] {
+            xml.CpfCnpj("#2", cnpj_);
+            xml.Campo(tcStr, "#2", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+        };
         if (VersaoNFSe == ve100)
-            xml.Campo(tcStr, "#1", "UnidadeGestora", 14, 14, Obrigatorio, cnpjPrefeitura_);
-        Gerador.Prefixo = p3;
-        Gerador.wGrupoNFSe("LoteRps");
-        Gerador.Prefixo = p4;
-        xml.Campo(tcStr, "#1", "NumeroLote", 1, 15, Obrigatorio, NumeroLote);
-        if (VersaoNFSe == ve100) {
             xml.Grupo("IdentificacaoPrestador", [&] {
                 xml.Campo(tcStr, "", "ChaveDigital", 1, 32, Obrigatorio, ChaveAcessoPrefeitura);
-                xml.CpfCnpj("#2", cnpj_);
-                xml.Campo(tcStr, "#3", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+                prestador();
             });
-        } else {
-            xml.CpfCnpj("#2", cnpj_);
-            xml.Campo(tcStr, "#3", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
-        }
-        xml.Campo(tcInt, "#4", "QuantidadeRps", 1, 2, Obrigatorio, QtdeNotas);
-        Gerador.wTexto(listaRps);
-        Gerador.Prefixo = p3;
-        Gerador.wGrupoNFSe("/LoteRps");
-        if (VersaoNFSe == ve100)
-            xml.Campo(tcStr, "#5", "Versao", 4, 4, Obrigatorio, "1.00");
-        break;
-    case proEL:
-        Gerador.Prefixo.clear();
-        xml.Grupo("LoteRps", QString::fromUtf8(aNameSpace), [&] {
-            xml.Campo(tcStr, "#1", "Id", 13, 32, Obrigatorio, IdLote);
-            xml.Campo(tcStr, "#1", "NumeroLote", 1, 14, Obrigatorio, NumeroLote);
-            xml.Campo(tcInt, "#1", "QuantidadeRps", 1, 2, Obrigatorio, QtdeNotas);
-            xml.Grupo("IdentificacaoPrestador", [&] {
-                xml.Campo(tcStr, "#1", "CpfCnpj", 11, 14, Obrigatorio, cnpj_);
-                xml.Campo(tcStr, "#1", "IndicacaoCpfCnpj", 1, 1, Obrigatorio, cnpj_.size() == 14 ? "2" : "1");
-                xml.Campo(tcStr, "#1", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
-            });
-            Gerador.wTexto("<ListaRps>" + Notas + "</ListaRps>");
-        });
-        break;
-    case proInfisc:
-    case proInfiscv11:
-        Gerador.Prefixo.clear();
-        xml.Grupo("envioLote", R"( versao="1.0")", [&] {
-            xml.Campo(tcStr, "", "CNPJ", 1, 14, Obrigatorio, cnpj_);
-            xml.Campo(tcStr, "", "dhTrans", 1, 19, Obrigatorio,
-                      QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"));
-            Gerador.wTexto(Notas);
-        });
-        break;
-    case proNFSeBrasil:
-        Gerador.Prefixo = p3;
-        Gerador.wGrupoNFSe("LoteRps" + AtributoXml(u"codMunicipio", QString::number(CodMunicipio)).toUtf8() + aVersao +
-                           aIdentificador);
-        Gerador.Prefixo = p4;
-        xml.Campo(tcStr, "#1", "NumeroLote", 1, 15, Obrigatorio, NumeroLote);
-        xml.Campo(tcStr, "#2", "Cnpj", 14, 14, Obrigatorio, cnpj_);
-        xml.Campo(tcStr, "#3", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
-        xml.Campo(tcInt, "#4", "QuantidadeRps", 1, 2, Obrigatorio, QtdeNotas);
-        Gerador.wTexto(listaRps);
-        Gerador.Prefixo = p3;
-        Gerador.wGrupoNFSe("/LoteRps");
-        break;
-    case proCONAM: LoteCONAM(); break;
-    case proGoverna: LoteGoverna("LoteRps"); break;
-    case proSP: LoteSP(); break;
-    default:
-        Gerador.Prefixo = p3;
-        Gerador.wGrupoNFSe(Provedor == proCoplan ? "LoteRps" + aVersao + aIdentificador
-                                                 : "LoteRps" + aIdentificador + aVersao + aNameSpace);
-        Gerador.Prefixo = p4;
-        xml.Campo(tcStr, "#1", "NumeroLote", 1, 15, Obrigatorio, NumeroLote);
-        Emissor(cnpj_, {proISSNET, proActcon});
-        xml.Campo(tcStr, "#3", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
-        xml.Campo(tcInt, "#4", "QuantidadeRps", 1, 2, Obrigatorio, QtdeNotas);
-        Gerador.wTexto(listaRps);
-        Gerador.Prefixo = p3;
-        Gerador.wGrupoNFSe("/LoteRps");
+        else
+            prestador();
+    });
+    xml.Campo(tcStr, "#1", "CodigoCancelamento", 1, 1, Obrigatorio, CodigoCanc);
+    if (VersaoNFSe == ve100) {
+        xml.Campo(tcStr, "#1", "JustificativaCancelamento", 1, 255, Obrigatorio, MotivoCanc);
+        xml.Campo(tcStr, "", "Versao", 4, 4, Obrigatorio, "1.00");
     }
+}
+
+// EL's requests: the batch in its namespace, the consults and the cancellation as plain fields, and its session.
+
+void TNFSeG::LoteEL()
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo.clear();
+    xml.Grupo("LoteRps", QString::fromUtf8(aNameSpace), [&] {
+        xml.Campo(tcStr, "#1", "Id", 13, 32, Obrigatorio, IdLote);
+        xml.Campo(tcStr, "#1", "NumeroLote", 1, 14, Obrigatorio, NumeroLote);
+        xml.Campo(tcInt, "#1", "QuantidadeRps", 1, 2, Obrigatorio, QtdeNotas);
+        xml.Grupo("IdentificacaoPrestador", [&] {
+            xml.Campo(tcStr, "#1", "CpfCnpj", 11, 14, Obrigatorio, cnpj_);
+            xml.Campo(tcStr, "#1", "IndicacaoCpfCnpj", 1, 1, Obrigatorio, cnpj_.size() == 14 ? "2" : "1");
+            xml.Campo(tcStr, "#1", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
+        });
+        Gerador.wTexto("<ListaRps>" + Notas + "</ListaRps>");
+    });
+}
+
+void TNFSeG::PrestadorEL()
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo.clear();
+    xml.Campo(tcStr, "#1", "identificacaoPrestador", 11, 14, Obrigatorio, cnpj_);
+}
+
+void TNFSeG::ConsultaDeLoteEL()
+{
+    const Escrita xml(Gerador);
+    PrestadorEL();
+    xml.Campo(tcStr, "#2", "numeroProtocolo", 1, 50, Obrigatorio, Protocolo);
+}
+
+void TNFSeG::PorRpsEL()
+{
+    const Escrita xml(Gerador);
+    PrestadorEL();
+    xml.Campo(tcStr, "#2", "identificacaoRps", 1, 15, Obrigatorio, NumeroRps);
+}
+
+void TNFSeG::ConsultaDeNFSeEL()
+{
+    const Escrita xml(Gerador);
+    PrestadorEL();
+    xml.Campo(tcStr, "#2", "numeroNfse", 1, 15, Obrigatorio, NumeroNFSe);
+    xml.Campo(tcDat, "#3", "dataInicial", 10, 10, Obrigatorio, DataInicial);
+    xml.Campo(tcDat, "#4", "dataFinal", 10, 10, Obrigatorio, DataFinal);
+    xml.Campo(tcStr, "#5", "identificacaoTomador", 11, 14, Obrigatorio, SomenteNumeros(CNPJTomador));
+    xml.Campo(tcStr, "#6", "identificacaoItermediarioServico", 11, 14, Obrigatorio, SomenteNumeros(CNPJInter));
+}
+
+void TNFSeG::CancelamentoEL()
+{
+    const Escrita xml(Gerador);
+    PrestadorEL();
+    xml.Campo(tcStr, "#2", "numeroNfse", 1, 15, Obrigatorio, NumeroNFSe);
+}
+
+void TNFSeG::AbrirSessaoEL()
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo = Prefixo3.toUtf8();
+    Gerador.wGrupoNFSe("autenticarContribuinte");
+    xml.ComPrefixo(Prefixo4.toUtf8(), [&] {
+        xml.Campo(tcStr, "#1", "identificacaoPrestador", 14, 14, Obrigatorio, cnpj_);
+        xml.Campo(tcStr, "#2", "senha", 1, 14, Obrigatorio, SenhaWeb);
+    });
+    Gerador.wGrupoNFSe("/autenticarContribuinte");
+}
+
+void TNFSeG::FecharSessaoEL()
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo = Prefixo3.toUtf8();
+    Gerador.wGrupoNFSe("finalizarSessao");
+    xml.ComPrefixo(Prefixo4.toUtf8(),
+                   [&] { xml.Campo(tcStr, "#1", "hashIdentificador", 1, 40, Obrigatorio, HashIdent); });
+    Gerador.wGrupoNFSe("/finalizarSessao");
+}
+
+// Infisc's requests, in plain tags, each naming the issuer by its CNPJ.
+
+void TNFSeG::CnpjInfisc()
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo.clear();
+    xml.Campo(tcStr, "#1", "CNPJ", 14, 14, Obrigatorio, cnpj_);
+}
+
+void TNFSeG::LoteInfisc()
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo.clear();
+    xml.Grupo("envioLote", R"( versao="1.0")", [&] {
+        xml.Campo(tcStr, "", "CNPJ", 1, 14, Obrigatorio, cnpj_);
+        xml.Campo(tcStr, "", "dhTrans", 1, 19, Obrigatorio,
+                  QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"));
+        Gerador.wTexto(Notas);
+    });
+}
+
+void TNFSeG::SituacaoInfisc()
+{
+    const Escrita xml(Gerador);
+    CnpjInfisc();
+    xml.Campo(tcStr, "#1", "cLote", 1, 15, Obrigatorio, Protocolo);
+}
+
+void TNFSeG::ConsultaDeNFSeInfisc()
+{
+    const Escrita xml(Gerador);
+    CnpjInfisc();
+    xml.Campo(tcStr, "#1", "notaInicial", 1, 15, Obrigatorio, NumeroNFSe);
+    xml.Campo(tcStr, "#1", "notaFinal", 1, 15, Obrigatorio, NumeroNFSe);
+    xml.Campo(tcDat, "#1", "emissaoInicial", 1, 15, Obrigatorio, DataInicial);
+    xml.Campo(tcDat, "#1", "emissaoFinal", 1, 15, Obrigatorio, DataFinal);
+    xml.Campo(tcStr, "#1", "serieNotaFiscal", 1, 15, Obrigatorio, SerieNFSe);
+}
+
+void TNFSeG::CancelamentoInfisc()
+{
+    CnpjInfisc();
+    Gerador.wTexto(Notas);
+}
+
+// CONAM's consults of a protocol: the group of the consult, the protocol and the login.
+
+void TNFSeG::ConsultaDeLoteCONAM(const char* grupo)
+{
+    Gerador.Prefixo.clear();
+    Gerador.wGrupoNFSe(QByteArray(grupo) + R"( xmlns="NFe")");
+    ElementoCONAM("Protocolo", Protocolo);
+    LoginCONAM();
+    Gerador.wGrupoNFSe('/' + QByteArray(grupo));
+}
+
+// Governa's consults.
+
+void TNFSeG::PorRpsGoverna()
+{
+    const Escrita xml(Gerador);
+    const QByteArray p3 = Prefixo3.toUtf8();
+    Gerador.Prefixo = Prefixo4.toUtf8();
+    xml.Grupo("ConsultaRps", [&] {
+        xml.ComPrefixo(p3, [&] {
+            xml.Campo(tcStr, "", "CodCadBic", 1, 10, Obrigatorio, IM);
+            if (CodMunicipio == 3104007)
+                xml.Campo(tcStr, "", "VrsArq", 1, 1, Obrigatorio, "4");
+            else
+                xml.Campo(tcStr, "", "VrsArq", 1, 10, Obrigatorio, "1");
+            xml.Campo(tcStr, "", "ChvAcs", 1, 30, Obrigatorio, ChaveAcessoPrefeitura);
+        });
+        xml.Grupo("InfConsultaRPS", [&] {
+            xml.ComPrefixo(p3, [&] {
+                xml.Campo(tcStr, "", "NumRPS", 1, 10, Obrigatorio, NumeroRps);
+                xml.Campo(tcStr, "", "CodVer", 1, 10, Obrigatorio, CodVerificacaoRPS);
+            });
+        });
+    });
+}
+
+void TNFSeG::ConsultaDeNFSeGoverna()
+{
+    const Escrita xml(Gerador);
+    // The consult's caller passes Governa's four values in these four fields.
+    Gerador.Prefixo = Prefixo3.toUtf8();
+    xml.Campo(tcStr, "#1", "CodCadBic", 1, 15, Obrigatorio, IMTomador);
+    xml.Campo(tcStr, "#1", "ChvAcs", 1, 15, Obrigatorio, SerieNFSe);
+    xml.Campo(tcStr, "#1", "NumNot", 1, 15, Obrigatorio, NumeroNFSe);
+    xml.Campo(tcStr, "#1", "CodVer", 1, 15, Obrigatorio, NomeInter);
+}
+
+// SP's requests: its header, then the message's detail.
+
+void TNFSeG::GerarSP()
+{
+    const Escrita xml(Gerador);
+    Gerador.wGrupoNFSe("Cabecalho" + aVersao + R"( xmlns="")");
+    Gerador.wGrupoNFSe("CPFCNPJRemetente");
+    if (cnpj_.size() > 11)
+        xml.Campo(tcStr, "#1", "CNPJ", 14, 14, Obrigatorio, cnpj_);
+    else
+        xml.Campo(tcStr, "#1", "CPF", 11, 11, Obrigatorio, cnpj_);
+    Gerador.wGrupoNFSe("/CPFCNPJRemetente");
+    Gerador.wGrupoNFSe("/Cabecalho");
+    Gerador.wTexto(Notas);
+}
+
+void TNFSeG::ConsultaDeLoteSP(bool situacao)
+{
+    const Escrita xml(Gerador);
+    CabecalhoSP();
+    xml.Campo(tcStr, "#3", "NumeroLote", 1, 14, Obrigatorio, NumeroLote);
+    if (situacao)
+        xml.Campo(tcStr, "#4", "InscricaoPrestador", 1, 15, Obrigatorio, IM);
+    Gerador.wGrupoNFSe("/Cabecalho");
+}
+
+void TNFSeG::PorRpsSP()
+{
+    const Escrita xml(Gerador);
+    ConsultaSP("ChaveRPS", [&] {
+        xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
+        xml.Campo(tcStr, "", "SerieRPS", 1, 2, Obrigatorio, SerieRps);
+        xml.Campo(tcStr, "", "NumeroRPS", 1, 12, Obrigatorio, NumeroRps);
+    });
+}
+
+void TNFSeG::ConsultaDeNFSeSP()
+{
+    const Escrita xml(Gerador);
+    ConsultaSP("ChaveNFe", [&] {
+        xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
+        xml.Campo(tcStr, "", "NumeroNFe", 1, 12, Obrigatorio, NumeroNFSe);
+    });
+}
+
+// EGoverneISS's cancellation, whose other requests are the common model's.
+
+void TNFSeG::CancelamentoEGoverneISS()
+{
+    const Escrita xml(Gerador);
+    Gerador.Prefixo = "rgm:";
+    xml.Campo(tcStr, "#1", "ChaveAutenticacao", 1, 36, Obrigatorio, ChaveAcessoPrefeitura);
+    xml.Campo(tcStr, "#1", "Homologacao", 4, 5, Obrigatorio, VerdadeiroOuFalso(Transacao));
+    xml.Campo(tcStr, "#1", "NumeroNota", 1, 15, Obrigatorio, NumeroNFSe);
 }
 
 void TNFSeG::LoteGoverna(const char* grupo)
@@ -469,370 +1082,6 @@ void TNFSeG::LoteSP()
     Gerador.Opcoes.SuprimirDecimais = false;
 }
 
-QByteArray TNFSeG::Gera_DadosMsgConsSitLote()
-{
-    return Mensagem([this] { ConsultaDeLote(true); }, svSituacao);
-}
-
-QByteArray TNFSeG::Gera_DadosMsgConsLote()
-{
-    return Mensagem([this] { ConsultaDeLote(false); }, svConsultaDeLote);
-}
-
-void TNFSeG::ConsultaDeLote(bool situacao)
-{
-    const Escrita xml(Gerador);
-    switch (Provedor) {
-    case proIssDSF:
-        if (situacao)
-            break;
-        CabecalhoDSF([&] {
-            xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
-            xml.Campo(tcStr, "#1", "NumeroLote", 1, 14, Obrigatorio, NumeroLote);
-        });
-        break;
-    case proEquiplano:
-        PrestadorEquiplano();
-        xml.Campo(tcStr, "#1", "nrLoteRps", 1, 14, Obrigatorio, NumeroLote);
-        break;
-    case proEL:
-        Gerador.Prefixo.clear();
-        xml.Campo(tcStr, "#1", "identificacaoPrestador", 11, 14, Obrigatorio, cnpj_);
-        xml.Campo(tcStr, "#2", "numeroProtocolo", 1, 50, Obrigatorio, Protocolo);
-        break;
-    case proInfisc:
-    case proInfiscv11:
-        if (!situacao)
-            break;
-        Gerador.Prefixo.clear();
-        xml.Campo(tcStr, "#1", "CNPJ", 14, 14, Obrigatorio, cnpj_);
-        xml.Campo(tcStr, "#1", "cLote", 1, 15, Obrigatorio, Protocolo);
-        break;
-    case proNFSeBrasil: Gerador.wTexto(Protocolo.toUtf8()); break;
-    case proCONAM: {
-        const QByteArray grupo = situacao ? "Sdt_consultaprotocoloin" : "Sdt_consultanotasprotocoloin";
-        Gerador.Prefixo.clear();
-        Gerador.wGrupoNFSe(grupo + R"( xmlns="NFe")");
-        ElementoCONAM("Protocolo", Protocolo);
-        LoginCONAM();
-        Gerador.wGrupoNFSe('/' + grupo);
-        break;
-    }
-    case proSP:
-        CabecalhoSP();
-        xml.Campo(tcStr, "#3", "NumeroLote", 1, 14, Obrigatorio, NumeroLote);
-        if (situacao)
-            xml.Campo(tcStr, "#4", "InscricaoPrestador", 1, 15, Obrigatorio, IM);
-        Gerador.wGrupoNFSe("/Cabecalho");
-        break;
-    case proAgili:
-    case proAgiliv2:
-        if (!situacao) {
-            xml.Grupo("IdentificacaoPrestador", [&] {
-                xml.Campo(tcStr, "", "ChaveDigital", 1, 32, Obrigatorio, ChaveAcessoPrefeitura);
-                xml.CpfCnpj("#2", cnpj_);
-                xml.Campo(tcStr, "#4", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
-            });
-            ProtocoloABRASF();
-            if (VersaoNFSe == ve100)
-                xml.Campo(tcStr, "", "Versao", 4, 4, Obrigatorio, "1.00");
-            break;
-        }
-        [[fallthrough]];
-    default: PrestadorABRASF(!situacao, !situacao, {proISSNET, proActcon}); ProtocoloABRASF();
-    }
-}
-
-QByteArray TNFSeG::Gera_DadosMsgConsNFSeRPS()
-{
-    return Mensagem([this] { ConsultaPorRps(); }, svPorRps);
-}
-
-void TNFSeG::ConsultaPorRps()
-{
-    const Escrita xml(Gerador);
-    const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
-    switch (Provedor) {
-    case proIssDSF:
-        CabecalhoDSF([&] {
-            xml.Campo(tcStr, "#1", "transacao", 1, 14, Obrigatorio, VerdadeiroOuFalso(Transacao));
-            xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
-        });
-        Gerador.wTexto("<Lote" + aIdentificador + '>' + Notas + "</Lote>");
-        break;
-    case proEquiplano:
-        Gerador.Prefixo.clear();
-        xml.Grupo("rps", [&] {
-            xml.Campo(tcStr, "#1", "nrRps", 1, 15, Obrigatorio, NumeroRps);
-            xml.Campo(tcStr, "#1", "nrEmissorRps", 1, 1, Obrigatorio, "1");
-        });
-        PrestadorEquiplano();
-        break;
-    case proEL:
-        Gerador.Prefixo.clear();
-        xml.Campo(tcStr, "#1", "identificacaoPrestador", 11, 14, Obrigatorio, cnpj_);
-        xml.Campo(tcStr, "#2", "identificacaoRps", 1, 15, Obrigatorio, NumeroRps);
-        break;
-    case proInfisc:
-    case proInfiscv11:
-    case proNFSeBrasil: break;
-    case proAgili:
-    case proAgiliv2: {
-        // Agili numbers the kinds of RPS on its own.
-        const QString tipo = TipoRps == "2" ? "-4" : TipoRps == "3" ? "-5" : "-2";
-        if (VersaoNFSe == ve100)
-            xml.Campo(tcStr, "#1", "UnidadeGestora", 14, 14, Obrigatorio, cnpjPrefeitura_);
-        Gerador.Prefixo = p3;
-        xml.Grupo("IdentificacaoRps", QString::fromUtf8(aNameSpace), [&] {
-            xml.ComPrefixo(p4, [&] {
-                xml.Campo(tcStr, "#1", "Numero", 1, 15, Obrigatorio, NumeroRps);
-                xml.Campo(tcStr, "#2", "Serie", 1, 5, Obrigatorio, SerieRps);
-                xml.Campo(tcStr, "#3", "Tipo", 1, 1, Obrigatorio, tipo);
-            });
-        });
-        xml.Grupo("IdentificacaoPrestador", [&] {
-            xml.Campo(tcStr, "", "ChaveDigital", 1, 32, Obrigatorio, ChaveAcessoPrefeitura);
-            xml.ComPrefixo(p4, [&] {
-                xml.CpfCnpj("#2", cnpj_);
-                xml.Campo(tcStr, "#4", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
-            });
-        });
-        if (VersaoNFSe == ve100)
-            xml.Campo(tcStr, "#5", "Versao", 4, 4, Obrigatorio, "1.00");
-        break;
-    }
-    case proGoverna:
-        Gerador.Prefixo = p4;
-        xml.Grupo("ConsultaRps", [&] {
-            xml.ComPrefixo(p3, [&] {
-                xml.Campo(tcStr, "", "CodCadBic", 1, 10, Obrigatorio, IM);
-                if (CodMunicipio == 3104007)
-                    xml.Campo(tcStr, "", "VrsArq", 1, 1, Obrigatorio, "4");
-                else
-                    xml.Campo(tcStr, "", "VrsArq", 1, 10, Obrigatorio, "1");
-                xml.Campo(tcStr, "", "ChvAcs", 1, 30, Obrigatorio, ChaveAcessoPrefeitura);
-            });
-            xml.Grupo("InfConsultaRPS", [&] {
-                xml.ComPrefixo(p3, [&] {
-                    xml.Campo(tcStr, "", "NumRPS", 1, 10, Obrigatorio, NumeroRps);
-                    xml.Campo(tcStr, "", "CodVer", 1, 10, Obrigatorio, CodVerificacaoRPS);
-                });
-            });
-        });
-        break;
-    case proSP:
-        ConsultaSP("ChaveRPS", [&] {
-            xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
-            xml.Campo(tcStr, "", "SerieRPS", 1, 2, Obrigatorio, SerieRps);
-            xml.Campo(tcStr, "", "NumeroRPS", 1, 12, Obrigatorio, NumeroRps);
-        });
-        break;
-    default:
-        Gerador.Prefixo = p3;
-        xml.Grupo("IdentificacaoRps", QString::fromUtf8(aNameSpace), [&] {
-            xml.ComPrefixo(p4, [&] {
-                xml.Campo(tcStr, "#1", "Numero", 1, 15, Obrigatorio, NumeroRps);
-                xml.Campo(tcStr, "#2", "Serie", 1, 5, Obrigatorio, SerieRps);
-                xml.Campo(tcStr, "#3", "Tipo", 1, 1, Obrigatorio, TipoRps);
-            });
-        });
-        PrestadorABRASF(true, true, {proISSNET, pro4R, proActcon});
-    }
-}
-
-QByteArray TNFSeG::Gera_DadosMsgConsNFSe()
-{
-    return Mensagem([this] { ConsultaDeNFSe(); }, svConsultaDeNFSe);
-}
-
-void TNFSeG::ConsultaDeNFSe()
-{
-    const Escrita xml(Gerador);
-    const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
-    switch (Provedor) {
-    case proIssDSF:
-        CabecalhoDSF([&] {
-            xml.Campo(tcStr, "#1", "InscricaoMunicipalPrestador", 1, 15, Obrigatorio, IM);
-            xml.Campo(tcDat, "#1", "dtInicio", 10, 10, Obrigatorio, DataInicial);
-            xml.Campo(tcDat, "#1", "dtFim", 10, 10, Obrigatorio, DataFinal);
-            xml.Campo(tcStr, "#1", "NotaInicial", 1, 15, Obrigatorio, NumeroNFSe);
-            xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
-        });
-        break;
-    case proEquiplano: break;
-    case proAgili:
-    case proAgiliv2:
-        Gerador.Prefixo.clear();
-        if (VersaoNFSe == ve100)
-            xml.Campo(tcStr, "", "UnidadeGestora", 14, 14, Obrigatorio, cnpjPrefeitura_);
-        xml.Grupo("IdentificacaoPrestador", [&] {
-            xml.Campo(tcStr, "", "ChaveDigital", 1, 32, Obrigatorio, ChaveAcessoPrefeitura);
-            xml.CpfCnpj("#2", cnpj_);
-            xml.Campo(tcStr, "#1", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
-        });
-        xml.Campo(tcStr, "#1", "NumeroNfseInicial", 1, 15, Obrigatorio, NumeroNFSe);
-        xml.Campo(tcStr, "#1", "NumeroNfseFinal", 1, 15, Obrigatorio, NumeroNFSe);
-        if (VersaoNFSe == ve100)
-            xml.Campo(tcStr, "#1", "Versao", 4, 4, Obrigatorio, "1.00");
-        break;
-    case proEL:
-        Gerador.Prefixo.clear();
-        xml.Campo(tcStr, "#1", "identificacaoPrestador", 11, 14, Obrigatorio, cnpj_);
-        xml.Campo(tcStr, "#2", "numeroNfse", 1, 15, Obrigatorio, NumeroNFSe);
-        xml.Campo(tcDat, "#3", "dataInicial", 10, 10, Obrigatorio, DataInicial);
-        xml.Campo(tcDat, "#4", "dataFinal", 10, 10, Obrigatorio, DataFinal);
-        xml.Campo(tcStr, "#5", "identificacaoTomador", 11, 14, Obrigatorio, SomenteNumeros(CNPJTomador));
-        xml.Campo(tcStr, "#6", "identificacaoItermediarioServico", 11, 14, Obrigatorio, SomenteNumeros(CNPJInter));
-        break;
-    case proInfisc:
-    case proInfiscv11:
-        Gerador.Prefixo.clear();
-        xml.Campo(tcStr, "#1", "CNPJ", 14, 14, Obrigatorio, cnpj_);
-        xml.Campo(tcStr, "#1", "notaInicial", 1, 15, Obrigatorio, NumeroNFSe);
-        xml.Campo(tcStr, "#1", "notaFinal", 1, 15, Obrigatorio, NumeroNFSe);
-        xml.Campo(tcDat, "#1", "emissaoInicial", 1, 15, Obrigatorio, DataInicial);
-        xml.Campo(tcDat, "#1", "emissaoFinal", 1, 15, Obrigatorio, DataFinal);
-        xml.Campo(tcStr, "#1", "serieNotaFiscal", 1, 15, Obrigatorio, SerieNFSe);
-        break;
-    case proGoverna:
-        // The consult's caller passes Governa's four values in these four fields.
-        Gerador.Prefixo = p3;
-        xml.Campo(tcStr, "#1", "CodCadBic", 1, 15, Obrigatorio, IMTomador);
-        xml.Campo(tcStr, "#1", "ChvAcs", 1, 15, Obrigatorio, SerieNFSe);
-        xml.Campo(tcStr, "#1", "NumNot", 1, 15, Obrigatorio, NumeroNFSe);
-        xml.Campo(tcStr, "#1", "CodVer", 1, 15, Obrigatorio, NomeInter);
-        break;
-    case proSP:
-        ConsultaSP("ChaveNFe", [&] {
-            xml.Campo(tcStr, "", "InscricaoPrestador", 1, 11, Obrigatorio, IM);
-            xml.Campo(tcStr, "", "NumeroNFe", 1, 12, Obrigatorio, NumeroNFSe);
-        });
-        break;
-    default:
-        PrestadorABRASF(true, false, {proISSNET, proActcon});
-        Gerador.Prefixo = p3;
-        if (!NumeroNFSe.isEmpty()) {
-            if (Entre(Provedor, {proPublica, proPVH, ProTecnos, proSisPMJP, proSystemPro}))
-                xml.Grupo("Faixa", [&] {
-                    xml.Campo(tcStr, "#5", "NumeroNfseInicial", 1, 15, Obrigatorio, NumeroNFSe);
-                    xml.Campo(tcStr, "#6", "NumeroNfseFinal", 1, 15, Obrigatorio, NumeroNFSe);
-                });
-            else
-                Gerador.wCampoNFSe(tcStr, "#5", "NumeroNfse", 1, 15, Obrigatorio, NumeroNFSe, {},
-                                   dfe::Filtragem::Filtrar, aNameSpace);
-        }
-        if (DataInicial.isValid() && DataFinal.isValid() && Provedor != proPVH)
-            xml.Grupo("PeriodoEmissao", QString::fromUtf8(aNameSpace), [&] {
-                xml.Campo(tcDat, "#5", "DataInicial", 10, 10, Obrigatorio, DataInicial);
-                xml.Campo(tcDat, "#6", "DataFinal", 10, 10, Obrigatorio, DataFinal);
-            });
-        if (!CNPJTomador.isEmpty() || !IMTomador.isEmpty())
-            xml.Grupo("Tomador", QString::fromUtf8(aNameSpace), [&] {
-                xml.ComPrefixo(p4, [&] {
-                    xml.CpfCnpj("#2", CNPJTomador);
-                    xml.Campo(tcStr, "#4", "InscricaoMunicipal", 1, 15, Obrigatorio, IMTomador);
-                });
-            });
-        const bool segundoLeiaute = ProvedorToLayoutXML(Provedor) == loABRASFv2;
-        if (!NomeInter.isEmpty() && !CNPJInter.isEmpty())
-            xml.Grupo(segundoLeiaute ? "Intermediario" : "IntermediarioServico", QString::fromUtf8(aNameSpace), [&] {
-                xml.ComPrefixo(p4, [&] {
-                    xml.Campo(tcStr, "#4", "RazaoSocial", 1, 115, Obrigatorio, NomeInter);
-                    Emissor(SomenteNumeros(CNPJInter), {proISSNET, proActcon});
-                    xml.Campo(tcStr, "#4", "InscricaoMunicipal", 1, 15, Obrigatorio, IMInter);
-                });
-            });
-        if (segundoLeiaute)
-            xml.Campo(tcInt, "#4", "Pagina", 1, 6, Obrigatorio, Pagina);
-    }
-}
-
-QByteArray TNFSeG::Gera_DadosMsgCancelarNFSe()
-{
-    return Mensagem([this] { CorpoDoCancelamento(); }, svCancelamento);
-}
-
-void TNFSeG::CorpoDoCancelamento()
-{
-    const Escrita xml(Gerador);
-    const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
-
-    switch (Provedor) {
-    case proAgili:
-    case proAgiliv2:
-        Gerador.Prefixo = p4;
-        xml.Grupo("IdentificacaoNfse", [&] {
-            xml.Campo(tcStr, "#3", "Numero", 1, 15, Obrigatorio, NumeroNFSe);
-            const auto prestador = [&] {
-                xml.CpfCnpj("#2", cnpj_);
-                xml.Campo(tcStr, "#2", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
-            };
-            if (VersaoNFSe == ve100)
-                xml.Grupo("IdentificacaoPrestador", [&] {
-                    xml.Campo(tcStr, "", "ChaveDigital", 1, 32, Obrigatorio, ChaveAcessoPrefeitura);
-                    prestador();
-                });
-            else
-                prestador();
-        });
-        xml.Campo(tcStr, "#1", "CodigoCancelamento", 1, 1, Obrigatorio, CodigoCanc);
-        if (VersaoNFSe == ve100) {
-            xml.Campo(tcStr, "#1", "JustificativaCancelamento", 1, 255, Obrigatorio, MotivoCanc);
-            xml.Campo(tcStr, "", "Versao", 4, 4, Obrigatorio, "1.00");
-        }
-        break;
-    case proCONAM: CancelamentoCONAM(); break;
-    case proEgoverneISS:
-        Gerador.Prefixo = "rgm:";
-        xml.Campo(tcStr, "#1", "ChaveAutenticacao", 1, 36, Obrigatorio, ChaveAcessoPrefeitura);
-        xml.Campo(tcStr, "#1", "Homologacao", 4, 5, Obrigatorio, VerdadeiroOuFalso(Transacao));
-        xml.Campo(tcStr, "#1", "NumeroNota", 1, 15, Obrigatorio, NumeroNFSe);
-        break;
-    case proEquiplano:
-        PrestadorEquiplano();
-        xml.Campo(tcStr, "#1", "nrNfse", 1, 15, Obrigatorio, NumeroNFSe);
-        xml.Campo(tcStr, "#1", "dsMotivoCancelamento", 1, 255, Obrigatorio, MotivoCanc);
-        break;
-    case proEL:
-        Gerador.Prefixo.clear();
-        xml.Campo(tcStr, "#1", "identificacaoPrestador", 11, 14, Obrigatorio, cnpj_);
-        xml.Campo(tcStr, "#2", "numeroNfse", 1, 15, Obrigatorio, NumeroNFSe);
-        break;
-    case proGINFES:
-        Gerador.Prefixo.clear();
-        xml.Grupo("Prestador", [&] {
-            xml.ComPrefixo(p4, [&] {
-                xml.Campo(tcStr, "#1", "Cnpj", 14, 14, Obrigatorio, cnpj_);
-                xml.Campo(tcStr, "#2", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
-            });
-        });
-        xml.Campo(tcStr, "#3", "NumeroNfse", 1, 15, Obrigatorio, NumeroNFSe);
-        break;
-    case proGoverna: LoteGoverna("LoteCancelamento"); break;
-    case proInfisc:
-    case proInfiscv11:
-        Gerador.Prefixo.clear();
-        xml.Campo(tcStr, "#1", "CNPJ", 14, 14, Obrigatorio, cnpj_);
-        Gerador.wTexto(Notas);
-        break;
-    case proIssDSF: CancelamentoISSDSF(); break;
-    case proNFSeBrasil: Gerador.wTexto(NumeroRps.toUtf8()); break;
-    case proSP: CancelamentoSP(); break;
-    default:
-        Gerador.Prefixo = p4;
-        xml.Grupo("IdentificacaoNfse", [&] {
-            xml.Campo(tcStr, "#3", "Numero", 1, 15, Obrigatorio, NumeroNFSe);
-            Emissor(cnpj_, {pro4R, proActcon});
-            xml.Campo(tcStr, "#2", "InscricaoMunicipal", 1, 15, Obrigatorio, IM);
-            xml.Campo(tcInt, "#2", "CodigoMunicipio", 1, 7, Obrigatorio, CodMunicipio);
-        });
-        xml.Campo(tcStr, "#1", "CodigoCancelamento", 1, 1, Obrigatorio, CodigoCanc);
-        if (Entre(Provedor, {proPublica, ProTecnos, proFriburgo}))
-            xml.Campo(tcStr, "#1", "MotivoCancelamento", 1, 255, Obrigatorio, MotivoCanc);
-        Gerador.wTexto("</" + p4 + "InfPedidoCancelamento>");
-    }
-}
-
 void TNFSeG::CancelamentoCONAM()
 {
     Gerador.Prefixo.clear();
@@ -857,7 +1106,7 @@ void TNFSeG::CancelamentoISSDSF()
         xml.Campo(tcStr, "#1", "transacao", 1, 5, Obrigatorio, VerdadeiroOuFalso(Transacao));
         xml.Campo(tcStr, "#1", "Versao", 1, 3, Obrigatorio, VersaoDSF(VersaoXML));
     });
-    Gerador.wTexto("<Lote" + aIdentificador + '>' + Notas + "</Lote>");
+    LoteDeNotasDSF();
 }
 
 void TNFSeG::CancelamentoSP()
@@ -873,48 +1122,6 @@ void TNFSeG::CancelamentoSP()
         });
         xml.Campo(tcStr, "", "AssinaturaCancelamento", 1, 2000, Obrigatorio, AssinaturaCan);
     });
-}
-
-QByteArray TNFSeG::Gera_DadosMsgSubstituirNFSe()
-{
-    const QByteArray cancelamento = Gera_DadosMsgCancelarNFSe();
-    // The request that the service opened before the cancellation: its name and its configured prefix.
-    const QByteArray pedido = Entre(Provedor, {proAgili, proAgiliv2}) ? "PedidoCancelamento" : "Pedido";
-    QByteArray mensagem = cancelamento + "</" + Prefixo3Configurado.toUtf8() + pedido + '>' + Notas;
-    PossuiAlertas = !Gerador.ListaDeAlertas.isEmpty();
-    if (Provedor == proNenhum)
-        mensagem.clear();
-    return mensagem;
-}
-
-QByteArray TNFSeG::Gera_DadosMsgAbrirSessao()
-{
-    Iniciar();
-    if (Provedor == proEL) {
-        const Escrita xml(Gerador);
-        Gerador.Prefixo = Prefixo3.toUtf8();
-        Gerador.wGrupoNFSe("autenticarContribuinte");
-        xml.ComPrefixo(Prefixo4.toUtf8(), [&] {
-            xml.Campo(tcStr, "#1", "identificacaoPrestador", 14, 14, Obrigatorio, cnpj_);
-            xml.Campo(tcStr, "#2", "senha", 1, 14, Obrigatorio, SenhaWeb);
-        });
-        Gerador.wGrupoNFSe("/autenticarContribuinte");
-    }
-    return Terminar();
-}
-
-QByteArray TNFSeG::Gera_DadosMsgFecharSessao()
-{
-    Iniciar();
-    if (Provedor == proEL) {
-        const Escrita xml(Gerador);
-        Gerador.Prefixo = Prefixo3.toUtf8();
-        Gerador.wGrupoNFSe("finalizarSessao");
-        xml.ComPrefixo(Prefixo4.toUtf8(),
-                       [&] { xml.Campo(tcStr, "#1", "hashIdentificador", 1, 40, Obrigatorio, HashIdent); });
-        Gerador.wGrupoNFSe("/finalizarSessao");
-    }
-    return Terminar();
 }
 
 } // namespace velvora::nfse

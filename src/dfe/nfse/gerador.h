@@ -78,40 +78,98 @@ public:
     bool PossuiAlertas = false; ///< the last message left an alert in the generator
 
 private:
+    struct Familia;
+    /// The description of the requests of the provider's family.
+    static const Familia& DaFamilia(TnfseProvedor provedor);
+    /// The message whose body the family's `pedido` writes between Iniciar and Terminar; empty for a provider whose
+    /// profile lacks the `servico`, or whose family has no such request.
+    QByteArray Mensagem(void (*Familia::*pedido)(TNFSeG&), ServicoNFSe servico);
     void PrepararAtributos();
-    QByteArray Terminar();
-    /// A message whose body `corpo` writes between Iniciar and Terminar; empty for a provider whose profile lacks the
-    /// `servico`.
-    QByteArray Mensagem(const std::function<void()>& corpo, ServicoNFSe servico);
     void Iniciar();
-    void CorpoDoLote();
+    QByteArray Terminar();
+
+    /// The CpfCnpj group, or a bare Cnpj in the first layout version where the provider's row does not ask for the
+    /// group in the `servico`.
+    void Emissor(const QString& documento, ServicoNFSe servico);
+    /// The common model's Prestador: `completo` numbers the registration "#4" and adds the password and phrase
+    /// where the row asks for them, `razaoSocial` the name where it asks for it.
+    void PrestadorABRASF(bool completo, bool razaoSocial, ServicoNFSe servico);
+    void IdentificacaoRpsABRASF(const QString& tipo);
+    void ListaRps();
+    void LoteABRASF();
+    void GerarABRASF();
+    void ConsultaDeLoteABRASF(bool completo);
+    void PorRpsABRASF();
+    void ConsultaDeNFSeABRASF();
+    void CancelamentoABRASF();
+    void LoteNFSeBrasil();
+    void TextoNFSeBrasil(const QString& valor);
+
+    /// ISSDSF's header: the city and the sender, then the message's own `campos`.
+    void CabecalhoDSF(const std::function<void()>& campos);
+    void LoteDeNotasDSF();
+    void LoteDSF();
+    void ConsultaDeLoteDSF();
+    void PorRpsDSF();
+    void ConsultaDeNFSeDSF();
+    void CancelamentoISSDSF();
+
+    void PrestadorEquiplano();
+    void LoteEquiplano();
+    void ConsultaDeLoteEquiplano();
+    void PorRpsEquiplano();
+    void CancelamentoEquiplano();
+
+    /// Agili's first version's management unit and closing version, by the alert's `id`.
+    void UnidadeGestoraAgili(const char* id);
+    void VersaoAgili(const char* id);
+    void PrestadorAgili(const char* idDaInscricao);
+    void LoteAgili();
+    void GerarAgili();
+    void ConsultaDeLoteAgili();
+    void PorRpsAgili();
+    void ConsultaDeNFSeAgili();
+    void CancelamentoAgili();
+
+    void PrestadorEL();
+    void LoteEL();
+    void ConsultaDeLoteEL();
+    void PorRpsEL();
+    void ConsultaDeNFSeEL();
+    void CancelamentoEL();
+    void AbrirSessaoEL();
+    void FecharSessaoEL();
+
+    void CnpjInfisc();
+    void LoteInfisc();
+    void SituacaoInfisc();
+    void ConsultaDeNFSeInfisc();
+    void CancelamentoInfisc();
+
+    /// An element of CONAM's, its value escaped.
+    void ElementoCONAM(const QString& tag, QStringView valor);
+    void LoginCONAM();
+    void LoteCONAM();
+    void ConsultaDeLoteCONAM(const char* grupo);
+    void CancelamentoCONAM();
+
     /// Governa's batch or cancellation: the group `grupo` with the registration, the layout and the access key, then
     /// the notes.
     void LoteGoverna(const char* grupo);
-    void LoteCONAM();
-    void LoteSP();
-    void CorpoDoCancelamento();
-    void ConsultaDeLote(bool situacao);
-    void ConsultaPorRps();
-    void ConsultaDeNFSe();
-    /// The CpfCnpj group, or a bare Cnpj for the first layout version save the providers listed.
-    void Emissor(const QString& documento, std::initializer_list<TnfseProvedor> comGrupo);
-    void PrestadorEquiplano();
-    /// The common model's Prestador: `completo` numbers the registration "#4" and adds ISSDigital's password and
-    /// phrase, `razaoSocial` adds Tecnos's name.
-    void PrestadorABRASF(bool completo, bool razaoSocial, std::initializer_list<TnfseProvedor> comGrupo);
-    void ProtocoloABRASF();
-    void LoginCONAM();
-    /// ISSDSF's header: the city and the sender, then the message's own `campos`.
-    void CabecalhoDSF(const std::function<void()>& campos);
+    void PorRpsGoverna();
+    void ConsultaDeNFSeGoverna();
+
     void CabecalhoSP();
     /// SP's consult by one key: the header, then the `chave` group of Detalhe with its `campos`.
     void ConsultaSP(const char* chave, const std::function<void()>& campos);
-    /// An element of CONAM's, its value escaped.
-    void ElementoCONAM(const QString& tag, QStringView valor);
-    void CancelamentoCONAM();
-    void CancelamentoISSDSF();
+    void LoteSP();
+    void GerarSP();
+    void ConsultaDeLoteSP(bool situacao);
+    void PorRpsSP();
+    void ConsultaDeNFSeSP();
     void CancelamentoSP();
+
+    void CancelamentoEGoverneISS();
 
     QString cnpj_, cnpjPrefeitura_;
     QByteArray aVersao, aIdentificador, aNameSpace;

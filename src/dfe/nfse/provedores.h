@@ -195,6 +195,76 @@ struct TransacoesNFSe {
     bool SucessoNoCodigo = false;        ///< the cancellation's success is the code that it echoes
 };
 
+/// The requests' families: each describes once every request that its providers send. A provider's row names its
+/// family where it is not the one of its layout.
+enum class FamiliaDePedidos : quint8 {
+    DoLeiaute,
+    ABRASF,
+    NFSeBrasil,
+    ISSDSF,
+    Equiplano,
+    Agili,
+    EL,
+    Infisc,
+    CONAM,
+    Governa,
+    SP,
+    EGoverneISS,
+};
+
+/// The batch identifier: the batch's number; "Lote", the issuer's CNPJ and registration and the number; Tecnos's
+/// year, CNPJ and padded number; the RPS's number and series padded to 15; the number and the moment of sending.
+enum class IdDoLote : quint8 { Numero, ComCnpjEIM, Tecnos, DoRps, ComHora };
+
+/// How the cancellation of the common model names its note: by IdentificacaoNfse, or by the issuer's group beside
+/// the note's number.
+enum class FormaDoCancelamento : quint8 { IdentificacaoNfse, PrestadorENumero };
+
+/// The group that a cancellation of the common model opens round the InfPedidoCancelamento that the generator
+/// closes: the family's, Pedido with the request's prefix, without it, declaring the data's namespaces, none, or
+/// Agili's PedidoCancelamento.
+enum class PedidoDoCancelamento : quint8 { DaFamilia, Prefixado, SemPrefixo, ComNameSpace, Nenhum, DeAgili };
+/// The identifier of the InfPedidoCancelamento: where the provider's file names one and the request has one, or
+/// always, or always and in the common model's second namespace.
+enum class IdNoCancelamento : quint8 { SeConfigurado, Sempre, SempreNoModelo };
+/// The cancellation's root: the provider file's namespaces, none (it goes round the Pedido once signed), or
+/// GINFES's and ISSNET's own.
+enum class RaizDoCancelamento : quint8 { DoArquivo, Depois, Ginfes, ISSNET };
+
+/// What a provider changes in the bodies of its family's requests.
+struct PedidosNFSe {
+    FamiliaDePedidos Familia = FamiliaDePedidos::DoLeiaute;
+    const char* AtributoDeVersao = "versao"; ///< the name of the groups' version attribute
+    bool NameSpaceNosGrupos = false;         ///< the data's namespace declared again on the inner groups
+    const char* PrefixoDoIdDoLote = "";
+    IdDoLote FormaDoIdDoLote = IdDoLote::Numero;
+    bool LoteSemIdentificador = false;       ///< the batch carries no identifier attribute
+    bool VersaoAntesDoIdentificador = false; ///< in the batch's attributes
+    bool SemPrefixo3 = false;                ///< the outer groups carry no prefix, whatever the file says
+    /// The ServicoNFSe whose issuer goes in a CpfCnpj group in the first layout version too (a bare Cnpj otherwise).
+    quint8 CpfCnpjNaVersao1 = 0;
+    bool RazaoSocialNoPrestador = false; ///< the consults' issuer carries its name
+    bool SenhaNoPrestador = false;       ///< the consults' issuer carries the web password and secret phrase
+    bool FaixaDeNFSe = false;            ///< the NFS-e consult names the note as a range of one
+    bool PeriodoNaConsulta = true;       ///< the NFS-e consult carries the period
+    bool MotivoDoCancelamento = false;   ///< the cancellation carries its reason
+    FormaDoCancelamento Cancelamento = FormaDoCancelamento::IdentificacaoNfse;
+    bool GerarEmLote = false; ///< the generation carries its RPS in a LoteRps, as a batch does
+    /// The second layout's declaration as the provider's RPS names it and its requests carry it.
+    const char* DeclaracaoDoRps = "InfDeclaracaoPrestacaoServico";
+    bool IdNaDeclaracaoAssinada = false; ///< a signed declaration travels with the RPS's number as its Id
+    quint8 RaizComXsi = 0;               ///< the ServicoNFSe whose root declares the schema instance namespace too
+    quint8 NaOperacao = 0;               ///< the ServicoNFSe whose request goes inside a group named for it
+    bool VersaoNaRaizSimples = false;    ///< a root in plain tags carries the layout's version
+    PedidoDoCancelamento Pedido = PedidoDoCancelamento::DaFamilia;
+    IdNoCancelamento IdNoPedido = IdNoCancelamento::SeConfigurado;
+    RaizDoCancelamento RaizNoCancelamento = RaizDoCancelamento::DoArquivo;
+    /// In the test environment, the text of the namespace that gives way to another.
+    const char* TrechoDeProducao = nullptr;
+    const char* TrechoDeTeste = nullptr;
+    bool SemInscricaoEmTeste = false; ///< the test environment takes an issuer without a municipal registration
+};
+
 /// What a provider changes in its family's layout and requests. A rule that only some providers follow is a field
 /// here, so that a provider that changes is one row; a field that a row leaves out is the family's default.
 struct PerfilNFSe {
@@ -229,6 +299,9 @@ struct PerfilNFSe {
     // The transactions' rules and the answers' readers.
     TransacoesNFSe Transacoes = {};
 
+    // The request generator's rules.
+    PedidosNFSe Pedidos = {};
+
     constexpr bool Tem(ServicoNFSe servico) const { return (Ausentes & servico) == 0; }
 };
 
@@ -251,6 +324,9 @@ TnfseProvedor StrToProvedor(QAnyStringView texto);
 
 /// The provider's profile; proNenhum's for a value outside the table.
 const PerfilNFSe& Perfil(TnfseProvedor provedor);
+
+/// The family whose description the provider's requests follow.
+FamiliaDePedidos FamiliaDosPedidos(TnfseProvedor provedor);
 
 /// loNone and ve100 for a value outside the table.
 TLayOutXML ProvedorToLayoutXML(TnfseProvedor provedor);

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace velvora::nfse {
 
 using dfe::taHomologacao;
@@ -121,8 +123,9 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
     NameSpace = geral.ConfigXML.NameSpace;
     if (NameSpace.contains("%NomeURL_HP%")) {
         NameSpace = ComNomeURL(NameSpace);
-        if (ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao && provedor == proActcon)
-            NameSpace.replace("/nfseserv/", "/homologacao/");
+        const PedidosNFSe& regras = Perfil(provedor).Pedidos;
+        if (ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao && regras.TrechoDeProducao)
+            NameSpace.replace(regras.TrechoDeProducao, regras.TrechoDeTeste);
     }
     VersaoXML = geral.ConfigXML.VersaoXML;
     VersaoNFSe = DoCodigo<TVersaoNFSe>(VersaoXML);
@@ -147,19 +150,19 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
     NameSpaceDad.clear();
     if (!xsdServico.isEmpty()) {
         const QByteArray xsdDoServico = xsdServico.toUtf8();
-        switch (provedor) {
-        case proIssDSF:
+        // The families whose requests declare their schemas' namespaces, whatever the provider's file names.
+        switch (FamiliaDosPedidos(provedor)) {
+        case FamiliaDePedidos::ISSDSF:
             NameSpaceDad = x3 + kDsfLote + Q + Atributo("xmlns:tipos", kDsfTipos) + Atributo("xmlns:xsi", kXsi) +
                            Atributo("xsi:schemaLocation", kDsfLote + QByteArray(" ") + kDsfEsquemas + xsdDoServico);
             break;
-        case proEL:
+        case FamiliaDePedidos::EL:
             NameSpaceDad = "xmlns=\"" + ns + separador + xsdDoServico + Q + Atributo("xmlns:xsi", kXsi) +
                            Atributo("xmlns:xsd", kXsd) +
                            Atributo("xsi:schemaLocation", ns + separador + xsdDoServico + ' ' + xsdDoServico + ' ');
             break;
-        // NFSeBrasil's requests declare its RPS schema, whatever namespace the provider's file names; the blank
-        // that leads every NameSpaceDad comes below.
-        case proNFSeBrasil:
+        // NFSeBrasil's requests declare its RPS schema; the blank that leads every NameSpaceDad comes below.
+        case FamiliaDePedidos::NFSeBrasil:
             NameSpaceDad = Atributo("xmlns:xs", kNFSeBrasilRps).mid(1) + Atributo("xmlns:xsi", kXsi);
             break;
         default:
@@ -182,48 +185,107 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
     DadosSenha = senha.toUtf8();
 }
 
+namespace {
+
+/// How an RPS travels in a provider's requests: its element `elemento` as the writer wrote it (the second layout's
+/// declaration, as the provider's row names it, where `declaracao`; the whole RPS where neither, with the texts
+/// `retirados` taken out of it), under the name `nome` where it has one, with `atributos` added to its opening,
+/// inside the group `envoltorio` where there is one. `prefixado` puts the provider's Prefixo4 before the three
+/// names. A signed RPS carries its signature after the element, or inside it.
+struct FormaDoRps {
+    const char* elemento = nullptr;
+    bool declaracao = false;
+    const char* envoltorio = nullptr;
+    const char* nome = nullptr;
+    bool prefixado = true;
+    const char* atributos = "";
+    std::initializer_list<const char*> retirados = {dfe::kDeclaracaoUtf8};
+};
+
+constexpr FormaDoRps kRpsInteiro = {};
+constexpr FormaDoRps kInfRps = {.elemento = "InfRps", .envoltorio = "Rps"};
+constexpr FormaDoRps kDeclaracao = {.declaracao = true, .envoltorio = "Rps"};
+constexpr FormaDoRps kDeclaracaoAgili = {.declaracao = true, .nome = "DeclaracaoPrestacaoServico"};
+constexpr FormaDoRps kNotaFiscal = {.elemento = "rgm:NotaFiscal", .prefixado = false};
+constexpr FormaDoRps kNFSeInfisc = {.elemento = "NFS-e", .prefixado = false};
+constexpr FormaDoRps kRpsSP = {.elemento = "RPS", .prefixado = false, .atributos = R"( xmlns="")"};
+/// NFSeBrasil's RPS out of its groups, in one Rps.
+constexpr FormaDoRps kRpsNFSeBrasil = {
+    .envoltorio = "Rps", .prefixado = false, .retirados = {"</Rps>", "<Rps>", "<InfRps>"}};
+
+/// Each family's forms of the RPS: of the first layout version, as written and signed (none where a signed RPS
+/// cannot travel), and of the second as written. A signed RPS of the second version travels as its declaration.
+struct RpsDaFamilia {
+    FamiliaDePedidos familia;
+    const FormaDoRps* versao1;
+    const FormaDoRps* versao1Assinado;
+    const FormaDoRps* versao2 = &kDeclaracao;
+};
+
+constexpr RpsDaFamilia kRpsDasFamilias[] = {
+    {FamiliaDePedidos::ABRASF, &kInfRps, &kInfRps},
+    {FamiliaDePedidos::NFSeBrasil, &kRpsNFSeBrasil, &kInfRps},
+    {FamiliaDePedidos::ISSDSF, &kRpsInteiro, nullptr},
+    {FamiliaDePedidos::Equiplano, &kRpsInteiro, nullptr},
+    {FamiliaDePedidos::Agili, &kDeclaracaoAgili, nullptr, &kDeclaracaoAgili},
+    {FamiliaDePedidos::EL, &kRpsInteiro, nullptr},
+    {FamiliaDePedidos::Infisc, &kNFSeInfisc, nullptr},
+    {FamiliaDePedidos::CONAM, &kInfRps, &kInfRps, &kRpsInteiro},
+    {FamiliaDePedidos::Governa, &kRpsInteiro, nullptr},
+    {FamiliaDePedidos::SP, &kRpsSP, nullptr},
+    {FamiliaDePedidos::EGoverneISS, &kNotaFiscal, &kNotaFiscal},
+};
+
+const FormaDoRps* FormaDoRpsNoPedido(TnfseProvedor provedor, TVersaoNFSe versao, bool assinado)
+{
+    const FamiliaDePedidos familia = FamiliaDosPedidos(provedor);
+    const auto linha = std::ranges::find(kRpsDasFamilias, familia, &RpsDaFamilia::familia);
+    const RpsDaFamilia& formas = linha == std::end(kRpsDasFamilias) ? kRpsDasFamilias[0] : *linha;
+    if (versao == ve200)
+        return assinado ? &kDeclaracao : formas.versao2;
+    return assinado ? formas.versao1Assinado : formas.versao1;
+}
+
+/// The RPS `x` in the form; empty when it does not hold the form's element, or a signed one its signature.
+QByteArray RpsNaForma(const FormaDoRps& forma, const QByteArray& x, bool assinado, const QByteArray& p4,
+                      const PedidosNFSe& regras)
+{
+    const QByteArray prefixo = forma.prefixado ? p4 : QByteArray();
+    QByteArray rps;
+    if (forma.elemento || forma.declaracao) {
+        const QByteArray elemento = prefixo + (forma.declaracao ? regras.DeclaracaoDoRps : forma.elemento);
+        const QByteArray fechamento = "</" + elemento + '>';
+        const QByteArray corpo = Entre(x, '<' + elemento, assinado ? QByteArray("</Signature>") : fechamento);
+        if (corpo.isEmpty())
+            return {};
+        QByteArray atributos = forma.atributos;
+        if (assinado && forma.declaracao && regras.IdNaDeclaracaoAssinada)
+            atributos += QByteArray(" Id=\"") + Entre(x, "<Numero>", "</Numero>") + Q;
+        const QByteArray nome = forma.nome ? prefixo + forma.nome : elemento;
+        rps = '<' + nome + atributos + corpo;
+        if (assinado)
+            rps += "</Signature>";
+        // A signature inside the element, as EGoverneISS's is, leaves the element to close.
+        if (!assinado || !corpo.contains(fechamento))
+            rps += "</" + nome + '>';
+    } else {
+        rps = x;
+        for (const char* retirado : forma.retirados)
+            rps.replace(retirado, "");
+        if (rps.isEmpty())
+            return {};
+    }
+    if (forma.envoltorio)
+        rps = '<' + prefixo + forma.envoltorio + '>' + rps + "</" + prefixo + forma.envoltorio + '>';
+    return rps;
+}
+
+} // namespace
+
 void TNFSeWebService::IncluirRps(const QByteArray& XMLOriginal)
 {
-    const QByteArray& x = XMLOriginal;
-    const QByteArray p4 = Prefixo4.toUtf8();
-    const auto envolver = [&](const QByteArray& externo, const QByteArray& interno) {
-        const QByteArray corpo = Entre(x, '<' + p4 + interno, "</" + p4 + interno + '>');
-        return corpo.isEmpty() ? QByteArray()
-                               : '<' + p4 + externo + "><" + p4 + interno + corpo + "</" + p4 + interno + "></" + p4 +
-                                     externo + '>';
-    };
-    QByteArray rps;
-    if (VersaoNFSe == ve200 && Provedor == ProTecnos)
-        rps = envolver("Rps", "tcDeclaracaoPrestacaoServico");
-    else if (VersaoNFSe == ve200 && Provedor == proCONAM)
-        rps = x;
-    else if ((VersaoNFSe == ve200 && Provedor == proAgiliv2) || (VersaoNFSe != ve200 && Provedor == proAgili)) {
-        const QByteArray corpo =
-            Entre(x, '<' + p4 + "InfDeclaracaoPrestacaoServico", "</" + p4 + "InfDeclaracaoPrestacaoServico>");
-        rps = corpo.isEmpty()
-                  ? QByteArray()
-                  : '<' + p4 + "DeclaracaoPrestacaoServico" + corpo + "</" + p4 + "DeclaracaoPrestacaoServico>";
-    } else if (VersaoNFSe == ve200)
-        rps = envolver("Rps", "InfDeclaracaoPrestacaoServico");
-    else if (Entre(Provedor, {proIssDSF, proEquiplano}))
-        rps = QByteArray(x).replace(dfe::kDeclaracaoUtf8, "");
-    else if (Entre(Provedor, {proEL, proGoverna}))
-        rps = x;
-    else if (Provedor == proEgoverneISS) {
-        const QByteArray corpo = Entre(x, "<rgm:NotaFiscal>", "</rgm:NotaFiscal>");
-        rps = corpo.isEmpty() ? QByteArray() : "<rgm:NotaFiscal>" + corpo + "</rgm:NotaFiscal>";
-    } else if (Entre(Provedor, {proInfisc, proInfiscv11})) {
-        const QByteArray corpo = Entre(x, "<NFS-e", "</NFS-e>");
-        rps = corpo.isEmpty() ? QByteArray() : "<NFS-e" + corpo + "</NFS-e>";
-    } else if (Provedor == proNFSeBrasil)
-        rps = "<Rps>" + QByteArray(x).replace("</Rps>", "").replace("<Rps>", "").replace("<InfRps>", "") + "</Rps>";
-    else if (Provedor == proSP) {
-        const QByteArray corpo = Entre(x, "<RPS", "</RPS>");
-        rps = corpo.isEmpty() ? QByteArray() : R"(<RPS xmlns="")" + corpo + "</RPS>";
-    } else {
-        const QByteArray corpo = Entre(x, '<' + p4 + "InfRps", "</Rps>");
-        rps = corpo.isEmpty() ? QByteArray() : '<' + p4 + "Rps><" + p4 + "InfRps" + corpo + "</" + p4 + "Rps>";
-    }
+    const FormaDoRps* forma = FormaDoRpsNoPedido(Provedor, VersaoNFSe, false);
+    const QByteArray rps = RpsNaForma(*forma, XMLOriginal, false, Prefixo4.toUtf8(), Perfil(Provedor).Pedidos);
     if (rps.isEmpty())
         Componente.GerarException("O RPS não está na forma que o provedor espera: " +
                                   ConfiguracoesNFSe.Geral.Municipio().xProvedor);
@@ -236,34 +298,14 @@ void TNFSeWebService::IncluirRpsAssinado(const QByteArray& XMLAssinado)
         IncluirRps(XMLAssinado);
         return;
     }
-    const QByteArray& x = XMLAssinado;
-    const QByteArray p4 = Prefixo4.toUtf8();
-    const auto assinado = [&](const QByteArray& abertura) {
-        const QByteArray corpo = Entre(x, abertura, "</Signature>");
-        return corpo.isEmpty() ? QByteArray() : abertura + corpo + "</Signature>";
-    };
-    QByteArray rps;
-    if (VersaoNFSe == ve200 && Provedor == ProTecnos)
-        rps = assinado('<' + p4 + "tcDeclaracaoPrestacaoServico");
-    else if (VersaoNFSe == ve200 && Provedor == proFriburgo) {
-        const QByteArray corpo = assinado('<' + p4 + "InfDeclaracaoPrestacaoServico");
-        if (!corpo.isEmpty())
-            rps = '<' + p4 + "InfDeclaracaoPrestacaoServico Id=\"" + Entre(x, "<Numero>", "</Numero>") + Q +
-                  corpo.sliced(p4.size() + 30);
-    } else if (VersaoNFSe == ve200)
-        rps = assinado('<' + p4 + "InfDeclaracaoPrestacaoServico");
-    else if (Provedor == proEgoverneISS) {
-        rps = assinado("<rgm:NotaFiscal");
-        if (!rps.isEmpty())
-            vNotas += rps + "</rgm:NotaFiscal>";
-    } else
-        rps = assinado('<' + p4 + "InfRps");
-
+    const FormaDoRps* forma = FormaDoRpsNoPedido(Provedor, VersaoNFSe, true);
+    const QByteArray rps =
+        forma ? RpsNaForma(*forma, XMLAssinado, true, Prefixo4.toUtf8(), Perfil(Provedor).Pedidos) : QByteArray();
     if (rps.isEmpty())
         Componente.GerarException("O RPS assinado não está na forma que o provedor espera: " +
                                   ConfiguracoesNFSe.Geral.Municipio().xProvedor);
-    else if (Provedor != proEgoverneISS || VersaoNFSe == ve200)
-        vNotas += '<' + p4 + "Rps>" + rps + "</" + p4 + "Rps>";
+    else
+        vNotas += rps;
 }
 
 namespace {
@@ -298,165 +340,141 @@ void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
         DadosMsg = notas.AssinarRps(DadosMsg);
 }
 
+namespace {
+
+/// How a request's root opens beyond the provider file's namespaces: with Equiplano's schema location of the
+/// request `esquema`, with SP's namespace, or with the data's namespaces and the schema instance's and XML
+/// Schema's.
+enum class Abertura : quint8 { Equiplano, SP, ComXsiEXsd };
+
+struct AberturaDoPedido {
+    ServicoNFSe servico;
+    Abertura abertura;
+    const char* esquema = nullptr;
+};
+
+/// What a family's requests wrap round the generator's bodies: the openings of their roots where they are not the
+/// provider file's, and the group of the common model's cancellation. Agili's first version also names the city
+/// hall's management unit after the opening of its batch consult, its cancellation and its substitution.
+struct RaizesDaFamilia {
+    FamiliaDePedidos familia;
+    std::initializer_list<AberturaDoPedido> aberturas;
+    PedidoDoCancelamento cancelamento = PedidoDoCancelamento::Prefixado;
+};
+
+constexpr RaizesDaFamilia kRaizesDasFamilias[] = {
+    {FamiliaDePedidos::Equiplano,
+     {{svLote, Abertura::Equiplano, "esRecepcionarLoteRpsEnvio_v01.xsd"},
+      {svConsultaDeLote, Abertura::Equiplano, "esConsultarLoteRpsEnvio_v01.xsd"},
+      {svPorRps, Abertura::Equiplano, "esConsultarNfsePorRpsEnvio_v01.xsd"},
+      {svSituacao, Abertura::Equiplano, "esConsultarSituacaoLoteRpsEnvio_v01.xsd"},
+      {svCancelamento, Abertura::Equiplano, "esCancelarNfseEnvio_v01.xsd"}},
+     PedidoDoCancelamento::Nenhum},
+    // SP's consult of a note is the same request as that of an RPS, in its schema's namespace.
+    {FamiliaDePedidos::SP,
+     {{svConsultaDeLote, Abertura::SP},
+      {svPorRps, Abertura::SP},
+      {svSituacao, Abertura::SP},
+      {svConsultaDeNFSe, Abertura::SP},
+      {svCancelamento, Abertura::ComXsiEXsd}},
+     PedidoDoCancelamento::Nenhum},
+    {FamiliaDePedidos::Agili, {}, PedidoDoCancelamento::DeAgili},
+    {FamiliaDePedidos::ISSDSF, {}, PedidoDoCancelamento::Nenhum},
+    {FamiliaDePedidos::EGoverneISS, {}, PedidoDoCancelamento::Nenhum},
+    // NFSeBrasil's cancellation is the bare RPS number, which no Pedido could close.
+    {FamiliaDePedidos::NFSeBrasil, {}, PedidoDoCancelamento::Nenhum},
+};
+
+const RaizesDaFamilia* RaizesDe(FamiliaDePedidos familia)
+{
+    const auto linha = std::ranges::find(kRaizesDasFamilias, familia, &RaizesDaFamilia::familia);
+    return linha == std::end(kRaizesDasFamilias) ? nullptr : &*linha;
+}
+
+/// The request that a service sends, as the provider's profile names it; none for the synchronous batch, the
+/// substitution and the session.
+ServicoNFSe ServicoDoLayout(TLayOutNFSe layout)
+{
+    switch (layout) {
+    case LayNfseRecepcaoLote: return svLote;
+    case LayNfseConsultaLote: return svConsultaDeLote;
+    case LayNfseConsultaNfseRps: return svPorRps;
+    case LayNfseConsultaSitLoteRps: return svSituacao;
+    case LayNfseConsultaNfse: return svConsultaDeNFSe;
+    case LayNfseGerar: return svGerar;
+    case LayNfseCancelaNfse: return svCancelamento;
+    default: return ServicoNFSe{};
+    }
+}
+
+/// The name of the group round the request of a provider that sends it inside one.
+const char* NomeDaOperacao(ServicoNFSe servico)
+{
+    switch (servico) {
+    case svPorRps: return "ConsultarNfsePorRps";
+    case svSituacao: return "ConsultarSituacaoLoteRps";
+    case svCancelamento: return "CancelarNfse";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
 void TNFSeWebService::DefinirTagsDadosMsg()
 {
     const QByteArray grupo = TagGrupo.toUtf8();
     const QByteArray p3 = Prefixo3.toUtf8(), p4 = Prefixo4.toUtf8();
     const QByteArray plain = '<' + grupo + '>', padrao = '<' + grupo + NameSpaceDad + '>', fecha = "</" + grupo + '>';
     const QByteArray xsi = Atributo("xmlns:xsi", kXsi), xsd = Atributo("xmlns:xsd", kXsd);
-    const auto equiplano = [&](const char* esquema) {
-        return '<' + grupo + Atributo("xmlns:es", kEquiplanoServico) + xsi +
-               Atributo("xsi:schemaLocation", kEquiplanoEsquema + QByteArray(" ") + esquema) + '>';
-    };
-    const QByteArray aberturaSP = '<' + grupo + Atributo("xmlns:p1", kSP) + xsi + '>';
+    const PerfilNFSe& perfil = Perfil(Provedor);
+    const PedidosNFSe& regras = perfil.Pedidos;
+    const FamiliaDePedidos familia = FamiliaDosPedidos(Provedor);
+    const RaizesDaFamilia* raizes = RaizesDe(familia);
+    const ServicoNFSe servico = ServicoDoLayout(Layout());
+    const auto tem = [&](quint8 servicos) { return (servicos & servico) != 0; };
+
+    // Agili's first version names the city hall's management unit after the opening.
     const QByteArray unidadeGestora =
-        "<UnidadeGestora>" + SomenteNumeros(ConfiguracoesNFSe.Geral.CNPJPrefeitura).toUtf8() + "</UnidadeGestora>";
+        familia == FamiliaDePedidos::Agili && VersaoNFSe == ve100
+            ? "<UnidadeGestora>" + SomenteNumeros(ConfiguracoesNFSe.Geral.CNPJPrefeitura).toUtf8() + "</UnidadeGestora>"
+            : QByteArray();
     // The cancellation's InfPedidoCancelamento, which the generator closes, with the identifier of URI.
     const QByteArray identificador = ConfiguracoesNFSe.Geral.ConfigGeral.Identificador.toUtf8();
     const QByteArray idDoPedido = EscaparXml(URI).toUtf8();
     const QByteArray atributoId =
         URI.isEmpty() || identificador.isEmpty() ? QByteArray() : ' ' + identificador + "=\"" + idDoPedido + '"';
-    const QByteArray aberturaDoPedido = '<' + p4 + "InfPedidoCancelamento" + atributoId + '>';
-    const QByteArray pedido = '<' + p3 + "Pedido>" + aberturaDoPedido;
-    // A request of the usual form, in its own tags or in plain ones, or with none at all.
-    const auto comum = [&](bool simples) {
-        TagI = simples ? plain : padrao;
+    const QByteArray pedido = '<' + p3 + "Pedido>" + '<' + p4 + "InfPedidoCancelamento" + atributoId + '>';
+
+    // The root of the request as the family or the provider opens it.
+    const auto abrir = [&] {
+        TagI = tem(perfil.RaizSimples) && servico != svCancelamento ? plain : padrao;
         TagF = fecha;
-    };
-    const auto sem = [&] { TagI = TagF = {}; };
-    const PerfilNFSe& perfil = Perfil(Provedor);
-    const auto simples = [&](ServicoNFSe servico) { return (perfil.RaizSimples & servico) != 0; };
-    const auto semRaiz = [&](ServicoNFSe servico) { return (perfil.SemRaiz & servico) != 0; };
-    // DBSeller wraps the request in a group named for its operation.
-    const auto dbSeller = [&](const QByteArray& operacao) {
-        if (Provedor == proDBSeller) {
-            TagI = '<' + operacao + '>' + TagI;
-            TagF += "</" + operacao + '>';
-        }
+        if (tem(regras.RaizComXsi))
+            TagI = '<' + grupo + NameSpaceDad + xsi + '>';
+        for (const AberturaDoPedido& abertura : raizes ? raizes->aberturas : std::initializer_list<AberturaDoPedido>{})
+            if (abertura.servico == servico)
+                switch (abertura.abertura) {
+                case Abertura::Equiplano:
+                    TagI = '<' + grupo + Atributo("xmlns:es", kEquiplanoServico) + xsi +
+                           Atributo("xsi:schemaLocation", kEquiplanoEsquema + QByteArray(" ") + abertura.esquema) + '>';
+                    break;
+                case Abertura::SP: TagI = '<' + grupo + Atributo("xmlns:p1", kSP) + xsi + '>'; break;
+                case Abertura::ComXsiEXsd: TagI = '<' + grupo + NameSpaceDad + xsi + xsd + '>'; break;
+                }
     };
 
     switch (Layout()) {
-    case LayNfseRecepcaoLote:
-        comum(simples(svLote));
-        if (Provedor == proEquiplano)
-            TagI = equiplano("esRecepcionarLoteRpsEnvio_v01.xsd");
-        if (Provedor == proABase)
-            TagI = '<' + grupo + NameSpaceDad + xsi + '>';
-        if (semRaiz(svLote))
-            sem();
-        break;
-    case LayNfseConsultaLote:
-        comum(simples(svConsultaDeLote));
-        if (Provedor == proEquiplano)
-            TagI = equiplano("esConsultarLoteRpsEnvio_v01.xsd");
-        if (Provedor == proSP)
-            TagI = aberturaSP;
-        if (Provedor == proAgili)
-            TagI += unidadeGestora;
-        if (semRaiz(svConsultaDeLote))
-            sem();
-        break;
-    case LayNfseConsultaNfseRps:
-        comum(simples(svPorRps));
-        if (Provedor == proEquiplano)
-            TagI = equiplano("esConsultarNfsePorRpsEnvio_v01.xsd");
-        if (Provedor == proSP)
-            TagI = aberturaSP;
-        if (semRaiz(svPorRps))
-            sem();
-        dbSeller("ConsultarNfsePorRps");
-        break;
-    case LayNfseConsultaSitLoteRps:
-        comum(simples(svSituacao));
-        if (Provedor == proEquiplano)
-            TagI = equiplano("esConsultarSituacaoLoteRpsEnvio_v01.xsd");
-        if (Provedor == proSP)
-            TagI = aberturaSP;
-        if (semRaiz(svSituacao))
-            sem();
-        dbSeller("ConsultarSituacaoLoteRps");
-        break;
-    case LayNfseConsultaNfse:
-        comum(simples(svConsultaDeNFSe));
-        // SP's consult of a note is the same request as that of an RPS, in its schema's namespace.
-        if (Provedor == proSP)
-            TagI = aberturaSP;
-        if (semRaiz(svConsultaDeNFSe))
-            sem();
-        break;
-    case LayNfseGerar: comum(simples(svGerar)); break;
+    case LayNfseAbrirSessao:
+    case LayNfseFecharSessao: TagI = TagF = {}; break;
     case LayNfseRecepcaoLoteSincrono:
         TagI = '<' + p3 + "EnviarLoteRpsSincronoEnvio" + NameSpaceDad + '>';
         TagF = "</" + p3 + "EnviarLoteRpsSincronoEnvio>";
         break;
-    case LayNfseAbrirSessao:
-    case LayNfseFecharSessao: sem(); break;
-    case LayNfseCancelaNfse:
-        // The common model's cancellation: the request, its Pedido and the opening of the InfPedidoCancelamento
-        // that the generator closes. Betha's request goes round the Pedido afterwards.
-        if (semRaiz(svCancelamento))
-            sem();
-        else if (simples(svCancelamento))
-            comum(true);
-        else
-            switch (Provedor) {
-            case proAgili:
-            case proAgiliv2:
-                TagI =
-                    padrao + (Provedor == proAgili ? unidadeGestora : QByteArray()) + '<' + p3 + "PedidoCancelamento>";
-                TagF = "</" + p3 + "PedidoCancelamento>" + fecha;
-                break;
-            case proBetha:
-                TagI = "<Pedido>" + aberturaDoPedido;
-                TagF = "</Pedido>";
-                break;
-            case proEquiplano:
-                TagI = equiplano("esCancelarNfseEnvio_v01.xsd");
-                TagF = fecha;
-                break;
-            case proGINFES:
-                TagI = '<' + grupo + Atributo("xmlns", kGinfesCancelamento) + Atributo("xmlns:ns4", kGinfesTipos) + '>';
-                TagF = fecha;
-                break;
-            case proISSNET:
-                TagI = "<p1:" + grupo + Atributo("xmlns:p1", kIssnetCancelamento) +
-                       Atributo("xmlns:tc", kIssnetTiposComplexos) + Atributo("xmlns:ts", kIssnetTiposSimples) + '>' +
-                       pedido;
-                TagF = "</" + p3 + "Pedido></p1:" + grupo + '>';
-                break;
-            case proIssDSF:
-            case proEgoverneISS:
-            // NFSeBrasil's cancellation is the bare RPS number, which no Pedido could close.
-            case proNFSeBrasil: comum(false); break;
-            case proSP:
-                TagI = '<' + grupo + NameSpaceDad + xsi + xsd + '>';
-                TagF = fecha;
-                break;
-            case ProTecnos:
-                // The identifier is written even where the provider's file names no attribute.
-                TagI = padrao + '<' + p3 + "Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" +
-                       idDoPedido + '"' + Atributo("xmlns", kAbrasf2) + '>';
-                TagF = "</" + p3 + "Pedido>" + fecha;
-                break;
-            case proSimplISS:
-                TagI = padrao + '<' + p3 + "Pedido" + NameSpaceDad + '>' + aberturaDoPedido;
-                TagF = "</" + p3 + "Pedido>" + fecha;
-                break;
-            case proSpeedGov:
-                TagI = padrao + "<Pedido>" + '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" + idDoPedido +
-                       "\">";
-                TagF = "</Pedido>" + fecha;
-                break;
-            default: TagI = padrao + pedido; TagF = "</" + p3 + "Pedido>" + fecha;
-            }
-        dbSeller("CancelarNfse");
-        break;
     case LayNfseSubstituiNfse: {
         // The generator closes the cancellation's Pedido and adds the RPS that replace the note.
         const QByteArray raiz = '<' + p3 + "SubstituirNfseEnvio" + NameSpaceDad + '>';
-        if (Entre(Provedor, {proAgili, proAgiliv2})) {
-            TagI = raiz + (Provedor == proAgili ? unidadeGestora : QByteArray()) + '<' + p4 + "PedidoCancelamento" +
-                   atributoId + '>';
+        if (raizes && raizes->cancelamento == PedidoDoCancelamento::DeAgili) {
+            TagI = raiz + unidadeGestora + '<' + p4 + "PedidoCancelamento" + atributoId + '>';
             TagF = "</" + p3 + "SubstituirNfseEnvio>";
         } else {
             TagI = raiz + '<' + p3 + "SubstituicaoNfse>" + pedido;
@@ -464,10 +482,76 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         }
         break;
     }
+    case LayNfseCancelaNfse:
+        if (tem(perfil.SemRaiz)) {
+            TagI = TagF = {};
+            break;
+        }
+        if (tem(perfil.RaizSimples)) {
+            TagI = plain;
+            TagF = fecha;
+            break;
+        }
+        abrir();
+        switch (regras.RaizNoCancelamento) {
+        case RaizDoCancelamento::DoArquivo: break;
+        case RaizDoCancelamento::Depois: TagI = TagF = {}; break;
+        case RaizDoCancelamento::Ginfes:
+            TagI = '<' + grupo + Atributo("xmlns", kGinfesCancelamento) + Atributo("xmlns:ns4", kGinfesTipos) + '>';
+            break;
+        case RaizDoCancelamento::ISSNET:
+            TagI = "<p1:" + grupo + Atributo("xmlns:p1", kIssnetCancelamento) +
+                   Atributo("xmlns:tc", kIssnetTiposComplexos) + Atributo("xmlns:ts", kIssnetTiposSimples) + '>';
+            TagF = "</p1:" + grupo + '>';
+            break;
+        }
+        {
+            // The common model's Pedido and the opening of the InfPedidoCancelamento that the generator closes.
+            QByteArray infPedido = '<' + p4 + "InfPedidoCancelamento" + atributoId + '>';
+            if (regras.IdNoPedido != IdNoCancelamento::SeConfigurado)
+                infPedido = '<' + p4 + "InfPedidoCancelamento " + identificador + "=\"" + idDoPedido + '"' +
+                            (regras.IdNoPedido == IdNoCancelamento::SempreNoModelo ? Atributo("xmlns", kAbrasf2)
+                                                                                   : QByteArray()) +
+                            '>';
+            PedidoDoCancelamento forma = regras.Pedido;
+            if (forma == PedidoDoCancelamento::DaFamilia)
+                forma = raizes ? raizes->cancelamento : PedidoDoCancelamento::Prefixado;
+            switch (forma) {
+            case PedidoDoCancelamento::DaFamilia:
+            case PedidoDoCancelamento::Prefixado:
+                TagI += '<' + p3 + "Pedido>" + infPedido;
+                TagF.prepend("</" + p3 + "Pedido>");
+                break;
+            case PedidoDoCancelamento::SemPrefixo:
+                TagI += "<Pedido>" + infPedido;
+                TagF.prepend("</Pedido>");
+                break;
+            case PedidoDoCancelamento::ComNameSpace:
+                TagI += '<' + p3 + "Pedido" + NameSpaceDad + '>' + infPedido;
+                TagF.prepend("</" + p3 + "Pedido>");
+                break;
+            case PedidoDoCancelamento::Nenhum: break;
+            case PedidoDoCancelamento::DeAgili:
+                TagI += unidadeGestora + '<' + p3 + "PedidoCancelamento>";
+                TagF.prepend("</" + p3 + "PedidoCancelamento>");
+                break;
+            }
+        }
+        break;
+    default:
+        abrir();
+        if (servico == svConsultaDeLote)
+            TagI += unidadeGestora;
+        if (tem(perfil.SemRaiz))
+            TagI = TagF = {};
+    }
+    if (const char* operacao = NomeDaOperacao(servico); operacao && tem(regras.NaOperacao)) {
+        TagI.prepend('<' + QByteArray(operacao) + '>');
+        TagF += "</" + QByteArray(operacao) + '>';
     }
     // Infisc's schema requires the layout's version on each request; its batch, written whole by the generator,
     // carries it already.
-    if (Provedor == proInfisc && TagI == plain)
+    if (regras.VersaoNaRaizSimples && TagI == plain)
         TagI = '<' + grupo + Atributo("versao", "1.0") + '>';
 }
 
@@ -501,7 +585,8 @@ void TNFSeWebService::ConfigurarGeradorDadosMsg(TNFSeG& gerador)
     if (gerador.CNPJ().isEmpty())
         Componente.GerarException("O CNPJ não informado em: Configuracoes.Geral.Emitente.CNPJ");
     gerador.IM = geral.Emitente.InscMun;
-    if (gerador.IM.isEmpty() && !(Provedor == proBetha && ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao))
+    if (gerador.IM.isEmpty() &&
+        !(Perfil(Provedor).Pedidos.SemInscricaoEmTeste && ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao))
         Componente.GerarException("A I.M. não informada em: Configuracoes.Geral.Emitente.InscMun");
     gerador.RazaoSocial = geral.Emitente.RazSocial;
     if (gerador.RazaoSocial.isEmpty())

@@ -261,6 +261,8 @@ TEST(GeradorNFSe, EachFamilyCancelsInItsOwnForm)
     TNFSeG brasil = Gerador(proNFSeBrasil);
     brasil.NumeroRps = "77";
     EXPECT_EQ(brasil.Gera_DadosMsgCancelarNFSe(), "77");
+    brasil.NumeroRps = "7<7";
+    EXPECT_EQ(brasil.Gera_DadosMsgCancelarNFSe(), "7&lt;7");
 }
 
 TEST(GeradorNFSe, TheCONAMCancellationEscapesTheUsersTextAndWritesTheValueShort)
@@ -382,9 +384,9 @@ TEST(GeradorNFSe, BatchConsultsAskByProtocolOrBatchInEachFamilysForm)
               "<IdentificacaoPrestador><ChaveDigital/><CpfCnpj><Cnpj>12345678000195</Cnpj></CpfCnpj>"
               "<InscricaoMunicipal>123456</InscricaoMunicipal></IdentificacaoPrestador><Protocolo>P&amp;1</Protocolo>"
               "<Versao>1.00</Versao>");
-    const auto protocoloSimples = [](TNFSeG& g) { g.Protocolo = "2026123"; };
-    EXPECT_EQ(consulta(proNFSeBrasil, true, protocoloSimples), "2026123");
-    EXPECT_EQ(consulta(proNFSeBrasil, false, protocoloSimples), "2026123");
+    // NFSeBrasil's protocol is the request's text, escaped like any other.
+    EXPECT_EQ(consulta(proNFSeBrasil, true, nada), "P&amp;1");
+    EXPECT_EQ(consulta(proNFSeBrasil, false, nada), "P&amp;1");
 
     // Consults a provider does not offer.
     EXPECT_EQ(consulta(proIssDSF, true, nada), "");

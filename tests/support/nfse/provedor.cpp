@@ -7,6 +7,7 @@
 #include "support/fixtures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -181,6 +182,23 @@ std::string TesteComProvedor::Falha(const std::function<void()>& acao)
 QByteArray TesteComProvedor::CorpoDoUltimoPedido() const
 {
     return dfe::RetornarConteudoEntre(UltimoPedido(), "<soapenv:Body>", "</soapenv:Body>");
+}
+
+TesteComProvedor::~TesteComProvedor()
+{
+    const QString pasta = qEnvironmentVariable("VELVORA_NFSE_PEDIDOS");
+    const testing::TestInfo* teste = testing::UnitTest::GetInstance()->current_test_info();
+    if (pasta.isEmpty() || !teste)
+        return;
+    QString nome = QString(teste->test_suite_name()) + '.' + teste->name();
+    nome.replace('/', '_');
+    QByteArray pedidos;
+    for (const PedidoHttp& pedido : sefaz.Pedidos())
+        pedidos += "=== " + pedido.Caminho + '\n' + pedido.Corpo + '\n';
+    QDir().mkpath(pasta);
+    QFile arquivo(QDir(pasta).filePath(nome + ".txt"));
+    if (arquivo.open(QIODevice::WriteOnly))
+        arquivo.write(pedidos);
 }
 
 } // namespace velvora::test

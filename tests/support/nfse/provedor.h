@@ -104,6 +104,9 @@ private:
 class TesteComProvedor : public TesteComAutoridade {
 protected:
     TesteComProvedor() { provedor_.Preparar(componente); }
+    /// With VELVORA_NFSE_PEDIDOS naming a folder, writes there the bodies of the requests that the test sent, one
+    /// file per test, so that the requests of every setup can be compared before and after a change.
+    ~TesteComProvedor() override;
 
     void UsarProvedor(const QString& provedor, const QString& secoes) { provedor_.Usar(conf, provedor, secoes); }
 
