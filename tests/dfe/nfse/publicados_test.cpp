@@ -291,20 +291,52 @@ protected:
         conf.Geral.ConfigSchemas.Validar = false;
         return *provedor;
     }
+
+    /// The first `quantas` RPS of the table in the list, the first one issued as NFS-e 2026000042.
+    void Notas(size_t quantas)
+    {
+        componente.NotasFiscais.Clear();
+        const std::vector<TNFSe> rps = RpsPublicados();
+        for (size_t i = 0; i < quantas; ++i)
+            componente.NotasFiscais.Add().NFSe = rps[i];
+        componente.NotasFiscais[0].NFSe.Numero = "2026000042";
+    }
+
+    void ConsultarLote() { componente.ConsultarLoteRps("15", "987654321"); }
+
+    /// The batch consult answered by `resposta` fails saying `motivo`, not in the bare summary, and confirms nothing.
+    void Recusar(const QByteArray& resposta, const char* motivo)
+    {
+        SCOPED_TRACE(motivo);
+        Notas(1);
+        sefaz.Responder(Resposta(resposta));
+        const std::string recusa = Falha([&] { ConsultarLote(); });
+        EXPECT_THAT(recusa, testing::HasSubstr(motivo));
+        EXPECT_THAT(recusa, testing::Not(testing::HasSubstr("Método")));
+        EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+    }
+
+    /// The batch consult answered by `lista`, which holds NFS-e 902 and 901 of the first two RPS: each goes into its
+    /// note, kept with its line break.
+    void LerLista(const QByteArray& lista)
+    {
+        Notas(2);
+        sefaz.Responder(Resposta(lista));
+        EXPECT_EQ(Falha([&] { ConsultarLote(); }), "");
+        for (int i = 0; i < 2; ++i) {
+            const NotaFiscal& nota = componente.NotasFiscais[i];
+            EXPECT_TRUE(nota.Confirmada);
+            EXPECT_EQ(nota.NFSe.Numero, QString::number(901 + i));
+            EXPECT_THAT(nota.XMLNFSe.toStdString(), testing::HasSubstr("reboco &lt;externo&gt;\nda fachada"));
+        }
+    }
 };
 
 TEST_F(RespostasPublicadas, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAnyOtherIsRefusedSayingWhy)
 {
     if (Esquema("ABRASF/nfse_v2_01.xsd").isEmpty())
         GTEST_SKIP() << "the published schemas are not beside the repository";
-    const auto notas = [&](size_t quantas) {
-        componente.NotasFiscais.Clear();
-        const std::vector<TNFSe> rps = RpsPublicados();
-        for (size_t i = 0; i < quantas; ++i)
-            componente.NotasFiscais.Add().NFSe = rps[i];
-        componente.NotasFiscais[0].NFSe.Numero = "2026000042";
-    };
-    const auto consultar = [&] { componente.ConsultarLoteRps("15", "987654321"); };
+    const auto consultar = [&] { ConsultarLote(); };
     const auto cancelar = [&] { componente.CancelarNFSe("1", "2026000042", "Emitida por engano"); };
     for (const RespostasDaFamilia& familia : FamiliasComRespostas()) {
         SCOPED_TRACE(familia.nome);
@@ -318,15 +350,7 @@ TEST_F(RespostasPublicadas, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAny
             resposta("ConsultarLoteRpsResposta", familia.antesDaLista + "<ListaNfse>" + familia.nota("902", "102") +
                                                      familia.nota("901", "101") + "</ListaNfse>");
         ASSERT_TRUE(XmllintAceita(lista, Esquema(familia.lista)));
-        notas(2);
-        sefaz.Responder(Resposta(lista));
-        EXPECT_EQ(Falha(consultar), "");
-        for (int i = 0; i < 2; ++i) {
-            const NotaFiscal& nota = componente.NotasFiscais[i];
-            EXPECT_TRUE(nota.Confirmada);
-            EXPECT_EQ(nota.NFSe.Numero, QString::number(901 + i));
-            EXPECT_THAT(nota.XMLNFSe.toStdString(), testing::HasSubstr("reboco &lt;externo&gt;\nda fachada"));
-        }
+        LerLista(lista);
 
         // An error.
         const QByteArray erro =
@@ -335,7 +359,7 @@ TEST_F(RespostasPublicadas, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAny
                                             "Lote &amp; RPS não encontrados</Mensagem><Correcao>Consulte o "
                                             "protocolo</Correcao></MensagemRetorno></ListaMensagemRetorno>");
         ASSERT_TRUE(XmllintAceita(erro, Esquema(familia.lista)));
-        notas(1);
+        Notas(1);
         sefaz.Responder(Resposta(erro));
         EXPECT_THAT(Falha(consultar), testing::HasSubstr("Lote & RPS não encontrados"));
         EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
@@ -345,7 +369,7 @@ TEST_F(RespostasPublicadas, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAny
         ASSERT_TRUE(XmllintAceita(cancelamento, Esquema(familia.cancelamento)));
         const QByteArray porRps = resposta("ConsultarNfseRpsResposta", familia.nota("2026000042", "101"));
         ASSERT_TRUE(XmllintAceita(porRps, Esquema(familia.porRps)));
-        notas(1);
+        Notas(1);
         sefaz.Responder(Resposta(cancelamento));
         sefaz.Responder(Resposta(porRps));
         EXPECT_EQ(Falha(cancelar), "");
@@ -363,16 +387,9 @@ TEST_F(RespostasPublicadas, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAny
             {lista.left(lista.size() / 2), "XML inválido"},
             {resposta("RespostaDesconhecida", "<Situacao>4</Situacao>"), "A resposta não é"},
         };
-        for (const auto& [ruim, motivo] : ruins) {
-            SCOPED_TRACE(motivo);
-            notas(1);
-            sefaz.Responder(Resposta(ruim));
-            const std::string recusa = Falha(consultar);
-            EXPECT_THAT(recusa, testing::HasSubstr(motivo));
-            EXPECT_THAT(recusa, testing::Not(testing::HasSubstr("Método")));
-            EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
-        }
-        notas(1);
+        for (const auto& [ruim, motivo] : ruins)
+            Recusar(ruim, motivo);
+        Notas(1);
         sefaz.Responder(
             Resposta(RespostaEm("CancelarNfseResposta", "http://outro.example.invalid/nfse", familia.confirmacao)));
         EXPECT_THAT(Falha(cancelar), testing::HasSubstr("http://outro.example.invalid/nfse"));
@@ -437,77 +454,102 @@ TEST_F(RespostasPublicadas, ABatchsReceiptIsReadAsEachFamilysSchemasWriteItAndAn
     }
 }
 
-/// GINFES's NFS-e as its answer schemas write one: the first version's note, its elements under `ns4:` in the types'
-/// namespace, its competence a date.
-QByteArray CompNfseGinfes(const QByteArray& numero, const QByteArray& rps)
+/// The first version's note with its elements under `prefixo` (the namespace of its types) and the signature's
+/// under "ds:", as the answer schemas that give each service a namespace of its own write it.
+QByteArray ComPrefixo(const QByteArray& nota, const QString& prefixo)
 {
     static const QRegularExpression abertura(R"(<(/?)([A-Za-z][A-Za-z0-9]*)(?=[\s>/]))");
     const QByteArray assinatura = QString::fromLatin1(kAssinaturaDaDeclaracao)
                                       .replace(abertura, "<\\1ds:\\2")
                                       .replace("xmlns=", "xmlns:ds=")
                                       .toLatin1();
-    QString nota =
-        QString::fromUtf8(CompNfseV1(numero, rps, false, "2026-03-09").replace(kAssinaturaDaDeclaracao, "@"));
-    nota.replace(abertura, "<\\1ns4:\\2").replace("ns4:CompNfse>", "CompNfse>");
-    return nota.toUtf8().replace("@", assinatura);
+    QString texto = QString::fromUtf8(QByteArray(nota).replace(kAssinaturaDaDeclaracao, "@"));
+    texto.replace(abertura, "<\\1" + prefixo + ":\\2").replace(prefixo + ":CompNfse>", "CompNfse>");
+    return texto.toUtf8().replace("@", assinatura);
 }
 
-/// GINFES's answer `raiz` to the service `servico`, in that service's namespace, holding `corpo`.
-QByteArray RespostaGinfes(const QByteArray& raiz, const QByteArray& servico, const QByteArray& corpo)
+/// GINFES's NFS-e: the first version's, its competence a date.
+QByteArray CompNfseGinfes(const QByteArray& numero, const QByteArray& rps)
 {
-    return '<' + raiz + R"( xmlns="http://www.ginfes.com.br/servico_)" + servico +
-           R"(_resposta_v03.xsd" xmlns:ns4="http://www.ginfes.com.br/tipos_v03.xsd">)" + corpo + "</" + raiz + '>';
+    return ComPrefixo(CompNfseV1(numero, rps, false, "2026-03-09"), "ns4");
 }
 
-// GINFES answers each service in a namespace of its own, which the one namespace of a profile row cannot name: its
-// answers are read, but not refused for their namespace.
-TEST_F(RespostasPublicadas, GinfessAnswersAreReadAsItsSchemasWriteThemAndACutOrUnknownOneIsRefused)
+/// ISSNet's: its RPS's issue a moment, its competence a month, its item of four digits, the place of the service,
+/// the provider's CpfCnpj and its address's city and state by their own names.
+QByteArray CompNfseIssnet(const QByteArray& numero, const QByteArray& rps)
 {
-    const QString esquema = Esquema("GINFES/servico_consultar_lote_rps_resposta_v03.xsd");
-    if (esquema.isEmpty())
+    QByteArray nota = CompNfseV1(numero, rps, false, "202603");
+    nota.replace("<DataEmissaoRps>2026-03-09<", "<DataEmissaoRps>2026-03-09T14:30:00<")
+        .replace("<ItemListaServico>07.02<", "<ItemListaServico>0702<")
+        .replace("</Discriminacao><CodigoMunicipio>3503208</CodigoMunicipio>",
+                 "</Discriminacao><MunicipioPrestacaoServico>3503208</MunicipioPrestacaoServico>")
+        .replace("<IdentificacaoPrestador><Cnpj>11222333000181</Cnpj>",
+                 "<IdentificacaoPrestador><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>")
+        .replace("<Bairro>Centro</Bairro><CodigoMunicipio>3503208</CodigoMunicipio><Uf>SP</Uf>",
+                 "<Bairro>Centro</Bairro><Cidade>3503208</Cidade><Estado>SP</Estado>");
+    return ComPrefixo(nota, "tc");
+}
+
+// GINFES and ISSNet answer each service in a namespace of its own, which the one namespace of a profile row cannot
+// name: their answers are read, but not refused for their namespace.
+TEST_F(RespostasPublicadas, AnswersInANamespacePerServiceAreReadAsTheirSchemasWriteThemAndACutOrUnknownOneIsRefused)
+{
+    if (Esquema("GINFES/servico_consultar_lote_rps_resposta_v03.xsd").isEmpty())
         GTEST_SKIP() << "the published schemas are not beside the repository";
-    Usar("GINFES v03");
-    const auto notas = [&](size_t quantas) {
-        componente.NotasFiscais.Clear();
-        const std::vector<TNFSe> rps = RpsPublicados();
-        for (size_t i = 0; i < quantas; ++i)
-            componente.NotasFiscais.Add().NFSe = rps[i];
-    };
-    const auto consultar = [&] { componente.ConsultarLoteRps("15", "987654321"); };
-
-    const QByteArray lista =
-        RespostaGinfes("ConsultarLoteRpsResposta", "consultar_lote_rps",
-                       "<ListaNfse>" + CompNfseGinfes("902", "102") + CompNfseGinfes("901", "101") + "</ListaNfse>");
-    ASSERT_TRUE(XmllintAceita(lista, esquema));
-    notas(2);
-    sefaz.Responder(Resposta(lista));
-    EXPECT_EQ(Falha(consultar), "");
-    for (int i = 0; i < 2; ++i) {
-        const NotaFiscal& nota = componente.NotasFiscais[i];
-        EXPECT_TRUE(nota.Confirmada);
-        EXPECT_EQ(nota.NFSe.Numero, QString::number(901 + i));
-        EXPECT_THAT(nota.XMLNFSe.toStdString(), testing::HasSubstr("reboco &lt;externo&gt;\nda fachada"));
-    }
-
-    const QByteArray erro =
-        RespostaGinfes("ConsultarLoteRpsResposta", "consultar_lote_rps",
-                       "<ns4:ListaMensagemRetorno><ns4:MensagemRetorno><ns4:Codigo>E10</ns4:Codigo><ns4:Mensagem>Lote "
-                       "&amp; RPS não encontrados</ns4:Mensagem></ns4:MensagemRetorno></ns4:ListaMensagemRetorno>");
-    ASSERT_TRUE(XmllintAceita(erro, esquema));
     const struct {
-        QByteArray resposta;
-        const char* motivo;
-    } ruins[] = {
-        {erro, "Lote & RPS não encontrados"},
-        {lista.left(lista.size() / 2), "XML inválido"},
-        {RespostaGinfes("RespostaDesconhecida", "consultar_lote_rps", "<Situacao>4</Situacao>"), "A resposta não é"},
+        const char* nome; ///< the provider's setup in Provedores()
+        const char* esquema;
+        QByteArray nameSpace, prefixo, tipos;
+        QByteArray (*nota)(const QByteArray& numero, const QByteArray& rps);
+        bool mensagensNosTipos; ///< the list of messages is of the types' namespace, not of the service's
+    } familias[] = {
+        {"GINFES v03", "GINFES/servico_consultar_lote_rps_resposta_v03.xsd",
+         "http://www.ginfes.com.br/servico_consultar_lote_rps_resposta_v03.xsd", "ns4",
+         "http://www.ginfes.com.br/tipos_v03.xsd", CompNfseGinfes, true},
+        {"ISSNET", "ISSNET/servico_consultar_lote_rps_resposta.xsd",
+         "http://www.issnetonline.com.br/webserviceabrasf/vsd/servico_consultar_lote_rps_resposta.xsd", "tc",
+         "http://www.issnetonline.com.br/webserviceabrasf/vsd/tipos_complexos.xsd", CompNfseIssnet, false},
     };
-    for (const auto& [ruim, motivo] : ruins) {
-        SCOPED_TRACE(motivo);
-        notas(1);
-        sefaz.Responder(Resposta(ruim));
-        EXPECT_THAT(Falha(consultar), testing::HasSubstr(motivo));
-        EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+    for (const auto& familia : familias) {
+        SCOPED_TRACE(familia.nome);
+        Usar(familia.nome);
+        const QString esquema = Esquema(familia.esquema);
+        const auto resposta = [&](const QByteArray& raiz, const QByteArray& corpo) {
+            return '<' + raiz + " xmlns=\"" + familia.nameSpace + "\" xmlns:" + familia.prefixo + "=\"" +
+                   familia.tipos + "\">" + corpo + "</" + raiz + '>';
+        };
+
+        const QByteArray lista = resposta("ConsultarLoteRpsResposta", "<ListaNfse>" + familia.nota("902", "102") +
+                                                                          familia.nota("901", "101") + "</ListaNfse>");
+        ASSERT_TRUE(XmllintAceita(lista, esquema));
+        LerLista(lista);
+
+        // The fields of a message are of the types' namespace; ISSNet's list is of the service's, and each of its
+        // messages names its RPS.
+        const QByteArray grupo = familia.mensagensNosTipos ? familia.prefixo + ':' : QByteArray();
+        const auto campo = [&](const QByteArray& nome, const QByteArray& valor) {
+            return '<' + familia.prefixo + ':' + nome + '>' + valor + "</" + familia.prefixo + ':' + nome + '>';
+        };
+        const QByteArray rps =
+            familia.mensagensNosTipos
+                ? QByteArray()
+                : campo("IdentificacaoRps", campo("Numero", "101") + campo("Serie", "A") + campo("Tipo", "1"));
+        const QByteArray erro =
+            resposta("ConsultarLoteRpsResposta", '<' + grupo + "ListaMensagemRetorno><" + grupo + "MensagemRetorno>" +
+                                                     rps + campo("Codigo", "E10") +
+                                                     campo("Mensagem", "Lote &amp; RPS não encontrados") + "</" +
+                                                     grupo + "MensagemRetorno></" + grupo + "ListaMensagemRetorno>");
+        ASSERT_TRUE(XmllintAceita(erro, esquema));
+        const struct {
+            QByteArray resposta;
+            const char* motivo;
+        } ruins[] = {
+            {erro, "Lote & RPS não encontrados"},
+            {lista.left(lista.size() / 2), "XML inválido"},
+            {resposta("RespostaDesconhecida", "<Situacao>4</Situacao>"), "A resposta não é"},
+        };
+        for (const auto& [ruim, motivo] : ruins)
+            Recusar(ruim, motivo);
     }
 }
 
