@@ -42,8 +42,8 @@ public:
     Registro Segmento(const char* letra, QAnyStringView movimento) const;
 
     /// What a bank makes of its issuer, or of itself, for every title (the agency, account or agreement as its
-    /// records carry them): made for the first title and kept for the file, while which neither changes.
-    /// `fazer` takes `de` alone:
+    /// records carry them): made for the first title and kept until the file is done, as neither changes while
+    /// it is written. `fazer` takes `de` alone:
     ///
     ///     detalhe.Literal(18, remessa.UmaVez<AgenciaEConta>(cedente));
     template <auto fazer, typename De>
@@ -52,7 +52,7 @@ public:
         static_assert(std::is_base_of_v<TVEVaCedente, De> || std::is_base_of_v<TVEVaBancoClass, De>,
                       "only the issuer and the bank stay the same for the whole file");
         using Valor = std::decay_t<std::invoke_result_t<decltype(fazer), const De&>>;
-        static const char chave = 0; // one for each `fazer`
+        static char chave = 0; // one for each `fazer`, never merged with another as a constant could be
         for (const Feito& feito : feitos_) {
             if (feito.chave == &chave && feito.de == &de)
                 return *std::any_cast<Valor>(&feito.valor);
