@@ -213,37 +213,78 @@ constexpr FormaDoRps kRpsSP = {.elemento = "RPS", .prefixado = false, .atributos
 constexpr FormaDoRps kRpsNFSeBrasil = {
     .envoltorio = "Rps", .prefixado = false, .retirados = {"</Rps>", "<Rps>", "<InfRps>"}};
 
-/// Each family's forms of the RPS: of the first layout version, as written and signed (none where a signed RPS
-/// cannot travel), and of the second as written. A signed RPS of the second version travels as its declaration.
-struct RpsDaFamilia {
-    FamiliaDePedidos familia;
-    const FormaDoRps* versao1;
-    const FormaDoRps* versao1Assinado;
-    const FormaDoRps* versao2 = &kDeclaracao;
+/// How a request's root opens beyond the provider file's namespaces: with Equiplano's schema location of the
+/// request `esquema`, with SP's namespace, or with the data's namespaces and the schema instance's and XML
+/// Schema's.
+enum class Abertura : quint8 { Equiplano, SP, ComXsiEXsd };
+
+struct AberturaDoPedido {
+    ServicoNFSe servico;
+    Abertura abertura;
+    const char* esquema = nullptr;
 };
 
-constexpr RpsDaFamilia kRpsDasFamilias[] = {
+/// What a family's requests wrap round the generator's bodies: the forms of its RPS (of the first layout version, as
+/// written and signed, none where a signed RPS cannot travel, and of the second as written; a signed RPS of the
+/// second version travels as its declaration), the openings of its roots where they are not the provider file's, and
+/// the group of the common model's cancellation. Agili's first version also names the city hall's management unit
+/// after the opening of its batch consult, its cancellation and its substitution.
+struct PedidosDaFamilia {
+    FamiliaDePedidos familia;
+    const FormaDoRps* rps;
+    const FormaDoRps* rpsAssinado;
+    const FormaDoRps* rpsNaVersao2 = &kDeclaracao;
+    std::initializer_list<AberturaDoPedido> aberturas = {};
+    PedidoDoCancelamento cancelamento = PedidoDoCancelamento::Prefixado;
+};
+
+constexpr PedidosDaFamilia kFamilias[] = {
     {FamiliaDePedidos::ABRASF, &kInfRps, &kInfRps},
-    {FamiliaDePedidos::NFSeBrasil, &kRpsNFSeBrasil, &kInfRps},
-    {FamiliaDePedidos::ISSDSF, &kRpsInteiro, nullptr},
-    {FamiliaDePedidos::Equiplano, &kRpsInteiro, nullptr},
-    {FamiliaDePedidos::Agili, &kDeclaracaoAgili, nullptr, &kDeclaracaoAgili},
+    // NFSeBrasil's cancellation is the bare RPS number, which no Pedido could close.
+    {FamiliaDePedidos::NFSeBrasil, &kRpsNFSeBrasil, &kInfRps, &kDeclaracao, {}, PedidoDoCancelamento::Nenhum},
+    {FamiliaDePedidos::ISSDSF, &kRpsInteiro, nullptr, &kDeclaracao, {}, PedidoDoCancelamento::Nenhum},
+    {FamiliaDePedidos::Equiplano,
+     &kRpsInteiro,
+     nullptr,
+     &kDeclaracao,
+     {{svLote, Abertura::Equiplano, "esRecepcionarLoteRpsEnvio_v01.xsd"},
+      {svConsultaDeLote, Abertura::Equiplano, "esConsultarLoteRpsEnvio_v01.xsd"},
+      {svPorRps, Abertura::Equiplano, "esConsultarNfsePorRpsEnvio_v01.xsd"},
+      {svSituacao, Abertura::Equiplano, "esConsultarSituacaoLoteRpsEnvio_v01.xsd"},
+      {svCancelamento, Abertura::Equiplano, "esCancelarNfseEnvio_v01.xsd"}},
+     PedidoDoCancelamento::Nenhum},
+    {FamiliaDePedidos::Agili, &kDeclaracaoAgili, nullptr, &kDeclaracaoAgili, {}, PedidoDoCancelamento::DeAgili},
     {FamiliaDePedidos::EL, &kRpsInteiro, nullptr},
     {FamiliaDePedidos::Infisc, &kNFSeInfisc, nullptr},
     {FamiliaDePedidos::CONAM, &kInfRps, &kInfRps, &kRpsInteiro},
     {FamiliaDePedidos::Governa, &kRpsInteiro, nullptr},
-    {FamiliaDePedidos::SP, &kRpsSP, nullptr},
-    {FamiliaDePedidos::EGoverneISS, &kNotaFiscal, &kNotaFiscal},
+    // SP's consult of a note is the same request as that of an RPS, in its schema's namespace.
+    {FamiliaDePedidos::SP,
+     &kRpsSP,
+     nullptr,
+     &kDeclaracao,
+     {{svConsultaDeLote, Abertura::SP},
+      {svPorRps, Abertura::SP},
+      {svSituacao, Abertura::SP},
+      {svConsultaDeNFSe, Abertura::SP},
+      {svCancelamento, Abertura::ComXsiEXsd}},
+     PedidoDoCancelamento::Nenhum},
+    {FamiliaDePedidos::EGoverneISS, &kNotaFiscal, &kNotaFiscal, &kDeclaracao, {}, PedidoDoCancelamento::Nenhum},
 };
+
+/// The description of the provider's family; the common model's for a family without one.
+const PedidosDaFamilia& DaFamilia(TnfseProvedor provedor)
+{
+    const auto linha = std::ranges::find(kFamilias, FamiliaDosPedidos(provedor), &PedidosDaFamilia::familia);
+    return linha == std::end(kFamilias) ? kFamilias[0] : *linha;
+}
 
 const FormaDoRps* FormaDoRpsNoPedido(TnfseProvedor provedor, TVersaoNFSe versao, bool assinado)
 {
-    const FamiliaDePedidos familia = FamiliaDosPedidos(provedor);
-    const auto linha = std::ranges::find(kRpsDasFamilias, familia, &RpsDaFamilia::familia);
-    const RpsDaFamilia& formas = linha == std::end(kRpsDasFamilias) ? kRpsDasFamilias[0] : *linha;
+    const PedidosDaFamilia& familia = DaFamilia(provedor);
     if (versao == ve200)
-        return assinado ? &kDeclaracao : formas.versao2;
-    return assinado ? formas.versao1Assinado : formas.versao1;
+        return assinado ? &kDeclaracao : familia.rpsNaVersao2;
+    return assinado ? familia.rpsAssinado : familia.rps;
 }
 
 /// The RPS `x` in the form; empty when it does not hold the form's element, or a signed one its signature.
@@ -342,55 +383,6 @@ void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
 
 namespace {
 
-/// How a request's root opens beyond the provider file's namespaces: with Equiplano's schema location of the
-/// request `esquema`, with SP's namespace, or with the data's namespaces and the schema instance's and XML
-/// Schema's.
-enum class Abertura : quint8 { Equiplano, SP, ComXsiEXsd };
-
-struct AberturaDoPedido {
-    ServicoNFSe servico;
-    Abertura abertura;
-    const char* esquema = nullptr;
-};
-
-/// What a family's requests wrap round the generator's bodies: the openings of their roots where they are not the
-/// provider file's, and the group of the common model's cancellation. Agili's first version also names the city
-/// hall's management unit after the opening of its batch consult, its cancellation and its substitution.
-struct RaizesDaFamilia {
-    FamiliaDePedidos familia;
-    std::initializer_list<AberturaDoPedido> aberturas;
-    PedidoDoCancelamento cancelamento = PedidoDoCancelamento::Prefixado;
-};
-
-constexpr RaizesDaFamilia kRaizesDasFamilias[] = {
-    {FamiliaDePedidos::Equiplano,
-     {{svLote, Abertura::Equiplano, "esRecepcionarLoteRpsEnvio_v01.xsd"},
-      {svConsultaDeLote, Abertura::Equiplano, "esConsultarLoteRpsEnvio_v01.xsd"},
-      {svPorRps, Abertura::Equiplano, "esConsultarNfsePorRpsEnvio_v01.xsd"},
-      {svSituacao, Abertura::Equiplano, "esConsultarSituacaoLoteRpsEnvio_v01.xsd"},
-      {svCancelamento, Abertura::Equiplano, "esCancelarNfseEnvio_v01.xsd"}},
-     PedidoDoCancelamento::Nenhum},
-    // SP's consult of a note is the same request as that of an RPS, in its schema's namespace.
-    {FamiliaDePedidos::SP,
-     {{svConsultaDeLote, Abertura::SP},
-      {svPorRps, Abertura::SP},
-      {svSituacao, Abertura::SP},
-      {svConsultaDeNFSe, Abertura::SP},
-      {svCancelamento, Abertura::ComXsiEXsd}},
-     PedidoDoCancelamento::Nenhum},
-    {FamiliaDePedidos::Agili, {}, PedidoDoCancelamento::DeAgili},
-    {FamiliaDePedidos::ISSDSF, {}, PedidoDoCancelamento::Nenhum},
-    {FamiliaDePedidos::EGoverneISS, {}, PedidoDoCancelamento::Nenhum},
-    // NFSeBrasil's cancellation is the bare RPS number, which no Pedido could close.
-    {FamiliaDePedidos::NFSeBrasil, {}, PedidoDoCancelamento::Nenhum},
-};
-
-const RaizesDaFamilia* RaizesDe(FamiliaDePedidos familia)
-{
-    const auto linha = std::ranges::find(kRaizesDasFamilias, familia, &RaizesDaFamilia::familia);
-    return linha == std::end(kRaizesDasFamilias) ? nullptr : &*linha;
-}
-
 /// The request that a service sends, as the provider's profile names it; none for the synchronous batch, the
 /// substitution and the session.
 ServicoNFSe ServicoDoLayout(TLayOutNFSe layout)
@@ -429,7 +421,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
     const PerfilNFSe& perfil = Perfil(Provedor);
     const PedidosNFSe& regras = perfil.Pedidos;
     const FamiliaDePedidos familia = FamiliaDosPedidos(Provedor);
-    const RaizesDaFamilia* raizes = RaizesDe(familia);
+    const PedidosDaFamilia& daFamilia = DaFamilia(Provedor);
     const ServicoNFSe servico = ServicoDoLayout(Layout());
     const auto tem = [&](quint8 servicos) { return (servicos & servico) != 0; };
 
@@ -451,7 +443,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         TagF = fecha;
         if (tem(regras.RaizComXsi))
             TagI = '<' + grupo + NameSpaceDad + xsi + '>';
-        for (const AberturaDoPedido& abertura : raizes ? raizes->aberturas : std::initializer_list<AberturaDoPedido>{})
+        for (const AberturaDoPedido& abertura : daFamilia.aberturas)
             if (abertura.servico == servico)
                 switch (abertura.abertura) {
                 case Abertura::Equiplano:
@@ -473,7 +465,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
     case LayNfseSubstituiNfse: {
         // The generator closes the cancellation's Pedido and adds the RPS that replace the note.
         const QByteArray raiz = '<' + p3 + "SubstituirNfseEnvio" + NameSpaceDad + '>';
-        if (raizes && raizes->cancelamento == PedidoDoCancelamento::DeAgili) {
+        if (daFamilia.cancelamento == PedidoDoCancelamento::DeAgili) {
             TagI = raiz + unidadeGestora + '<' + p4 + "PedidoCancelamento" + atributoId + '>';
             TagF = "</" + p3 + "SubstituirNfseEnvio>";
         } else {
@@ -515,7 +507,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
                             '>';
             PedidoDoCancelamento forma = regras.Pedido;
             if (forma == PedidoDoCancelamento::DaFamilia)
-                forma = raizes ? raizes->cancelamento : PedidoDoCancelamento::Prefixado;
+                forma = daFamilia.cancelamento;
             switch (forma) {
             case PedidoDoCancelamento::DaFamilia:
             case PedidoDoCancelamento::Prefixado:
