@@ -737,24 +737,23 @@ bool Numerico(const QString& texto)
 /// number, an empty identifier) counts only where one note is answered by one NFS-e; an identifier that an earlier
 /// NFS-e of the same answer gave the note counts no more, so that two NFS-e with one identifier never land on one
 /// note.
-bool Responde(const TNFSe& rps, const TNFSe& lida, TnfseProvedor provedor, bool unica, bool jaRespondida)
+bool Responde(const TNFSe& rps, const TNFSe& lida, const PedidosNFSe& regras, bool unica, bool jaRespondida)
 {
     const TIdentificacaoRps &a = rps.IdentificacaoRps, &b = lida.IdentificacaoRps;
     const bool numeros = unica || (Numerico(a.Numero) && Numerico(b.Numero));
     const bool mesmoNumero = a.Numero.toLongLong() == b.Numero.toLongLong();
-    const bool porRps =
-        numeros && mesmoNumero && (provedor == proNFSeBrasil || (a.Serie == b.Serie && a.Tipo == b.Tipo));
+    const bool porRps = numeros && mesmoNumero && (regras.RpsPeloNumero || (a.Serie == b.Serie && a.Tipo == b.Tipo));
     const bool porId = !jaRespondida && (unica || !rps.InfID.ID.isEmpty()) && rps.InfID.ID == lida.InfID.ID;
     return porRps || porId;
 }
 
 /// What an NFS-e read gives the note that it answers.
-void CopiarDaNFSe(TNFSe& nota, const TNFSe& lida, TLayOutNFSe servico, TnfseProvedor provedor)
+void CopiarDaNFSe(TNFSe& nota, const TNFSe& lida, TLayOutNFSe servico, const PedidosNFSe& regras)
 {
     nota.XML = lida.XML;
     nota.InfID = lida.InfID;
     if ((servico == LayNfseGerar || servico == LayNfseRecepcaoLoteSincrono) &&
-        !(provedor == ProTecnos && lida.NumeroLote == "0")) {
+        !(regras.LoteZeroSemRecibo && lida.NumeroLote == "0")) {
         nota.NumeroLote = lida.NumeroLote;
         nota.dhRecebimento = lida.dhRecebimento;
         nota.Protocolo = lida.Protocolo;
@@ -801,6 +800,7 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
 {
     const TConfiguracoesNFSe& conf = ConfiguracoesNFSe;
     const TnfseProvedor provedor = Provedor;
+    const PedidosNFSe& regras = Perfil(provedor).Pedidos;
     TRetornoNFSe& retorno = RetornoNFSe.emplace();
     if (!RespostaLegivel({}))
         return false;
@@ -813,7 +813,8 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     const std::vector<TLerListaNFSeItem>& itens = retorno.ListaNFSe.CompNFSe;
     const bool geracao = Layout() == LayNfseGerar || Layout() == LayNfseRecepcaoLoteSincrono;
 
-    if (provedor == proEgoverneISS) {
+    const bool egoverneIss = FamiliaDosPedidos(provedor) == FamiliaDePedidos::EGoverneISS;
+    if (egoverneIss) {
         if (!itens.empty() && !notas.empty()) {
             TNFSe& nota = notas[0].NFSe;
             nota.Autenticador = itens[0].NFSe.Autenticador;
@@ -835,17 +836,17 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
             const TNFSe& lida = item.NFSe;
             NotaFiscal* nota = nullptr;
             for (NotaFiscal& candidata : notas) {
-                if (provedor == proGoiania && conf.WebServices.Ambiente == taHomologacao)
+                if (regras.RpsUnicoEmTeste && conf.WebServices.Ambiente == taHomologacao)
                     candidata.NFSe.IdentificacaoRps = {"14", "UNICA", candidata.NFSe.IdentificacaoRps.Tipo};
                 const bool jaRespondida =
                     std::find(respondidas.begin(), respondidas.end(), &candidata) != respondidas.end();
-                if (Responde(candidata.NFSe, lida, provedor, unica, jaRespondida)) {
+                if (Responde(candidata.NFSe, lida, regras, unica, jaRespondida)) {
                     nota = &candidata;
                     break;
                 }
             }
             if (nota)
-                CopiarDaNFSe(nota->NFSe, lida, Layout(), provedor);
+                CopiarDaNFSe(nota->NFSe, lida, Layout(), regras);
             else {
                 nota = &notas.Add();
                 nota->NFSe = lida;
@@ -873,9 +874,9 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     if (!itens.empty()) {
         const TNFSe& primeira = itens[0].NFSe;
         DataRecebimento = primeira.dhRecebimento.isValid() ? primeira.dhRecebimento : primeira.DataEmissao;
-        if (provedor == ProTecnos && DataRecebimento.date() == QDate(1, 1, 1))
+        if (regras.LoteZeroSemRecibo && DataRecebimento.date() == QDate(1, 1, 1))
             DataRecebimento = {};
-        if (Entre(provedor, {proGovDigital, ProTecnos, proInfisc, proNFSeBrasil, proVersaTecnologia, proInfiscv11}))
+        if (regras.ProtocoloDaNota)
             Protocolo = primeira.Protocolo;
     }
 
@@ -894,10 +895,10 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     }
     AnotarMensagens(mensagens);
     // An issuing answer of EGoverneISS carries the note's number but no date.
-    if (provedor == proEgoverneISS)
+    if (egoverneIss)
         return !itens.empty() && !itens[0].NFSe.Numero.isEmpty() && Msg.isEmpty();
     // Governa's refusal and Tecnos's answer without a protocol still carry a date.
-    if (Entre(provedor, {proGoverna, ProTecnos}) && !lido)
+    if (regras.SucessoSoLido && !lido)
         return false;
     return DataRecebimento.isValid();
 }
