@@ -3,6 +3,7 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/nfse/componente.h"
+#include "dfe/nfse/familias.h"
 #include "dfe/nfse/gerador.h"
 #include "dfe/nfse/leitor.h"
 #include "dfe/nfse/notas_fiscais.h"
@@ -14,8 +15,6 @@
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
-
-#include <algorithm>
 
 namespace velvora::nfse {
 
@@ -187,101 +186,9 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
 
 namespace {
 
-/// How an RPS travels in a provider's requests: its element `elemento` as the writer wrote it (the second layout's
-/// declaration, as the provider's row names it, where `declaracao`; the whole RPS where neither, with the texts
-/// `retirados` taken out of it), under the name `nome` where it has one, with `atributos` added to its opening,
-/// inside the group `envoltorio` where there is one. `prefixado` puts the provider's Prefixo4 before the three
-/// names. A signed RPS carries its signature after the element, or inside it.
-struct FormaDoRps {
-    const char* elemento = nullptr;
-    bool declaracao = false;
-    const char* envoltorio = nullptr;
-    const char* nome = nullptr;
-    bool prefixado = true;
-    const char* atributos = "";
-    std::initializer_list<const char*> retirados = {dfe::kDeclaracaoUtf8};
-};
-
-constexpr FormaDoRps kRpsInteiro = {};
-constexpr FormaDoRps kInfRps = {.elemento = "InfRps", .envoltorio = "Rps"};
-constexpr FormaDoRps kDeclaracao = {.declaracao = true, .envoltorio = "Rps"};
-constexpr FormaDoRps kDeclaracaoAgili = {.declaracao = true, .nome = "DeclaracaoPrestacaoServico"};
-constexpr FormaDoRps kNotaFiscal = {.elemento = "rgm:NotaFiscal", .prefixado = false};
-constexpr FormaDoRps kNFSeInfisc = {.elemento = "NFS-e", .prefixado = false};
-constexpr FormaDoRps kRpsSP = {.elemento = "RPS", .prefixado = false, .atributos = R"( xmlns="")"};
-/// NFSeBrasil's RPS out of its groups, in one Rps.
-constexpr FormaDoRps kRpsNFSeBrasil = {
-    .envoltorio = "Rps", .prefixado = false, .retirados = {"</Rps>", "<Rps>", "<InfRps>"}};
-
-/// How a request's root opens beyond the provider file's namespaces: with Equiplano's schema location of the
-/// request `esquema`, with SP's namespace, or with the data's namespaces and the schema instance's and XML
-/// Schema's.
-enum class Abertura : quint8 { Equiplano, SP, ComXsiEXsd };
-
-struct AberturaDoPedido {
-    ServicoNFSe servico;
-    Abertura abertura;
-    const char* esquema = nullptr;
-};
-
-/// What a family's requests wrap round the generator's bodies: the forms of its RPS (of the first layout version, as
-/// written and signed, none where a signed RPS cannot travel, and of the second as written; a signed RPS of the
-/// second version travels as its declaration), the openings of its roots where they are not the provider file's, and
-/// the group of the common model's cancellation. Agili's first version also names the city hall's management unit
-/// after the opening of its batch consult, its cancellation and its substitution.
-struct PedidosDaFamilia {
-    FamiliaDePedidos familia;
-    const FormaDoRps* rps;
-    const FormaDoRps* rpsAssinado;
-    const FormaDoRps* rpsNaVersao2 = &kDeclaracao;
-    std::initializer_list<AberturaDoPedido> aberturas = {};
-    PedidoDoCancelamento cancelamento = PedidoDoCancelamento::Prefixado;
-};
-
-constexpr PedidosDaFamilia kFamilias[] = {
-    {FamiliaDePedidos::ABRASF, &kInfRps, &kInfRps},
-    // NFSeBrasil's cancellation is the bare RPS number, which no Pedido could close.
-    {FamiliaDePedidos::NFSeBrasil, &kRpsNFSeBrasil, &kInfRps, &kDeclaracao, {}, PedidoDoCancelamento::Nenhum},
-    {FamiliaDePedidos::ISSDSF, &kRpsInteiro, nullptr, &kDeclaracao, {}, PedidoDoCancelamento::Nenhum},
-    {FamiliaDePedidos::Equiplano,
-     &kRpsInteiro,
-     nullptr,
-     &kDeclaracao,
-     {{svLote, Abertura::Equiplano, "esRecepcionarLoteRpsEnvio_v01.xsd"},
-      {svConsultaDeLote, Abertura::Equiplano, "esConsultarLoteRpsEnvio_v01.xsd"},
-      {svPorRps, Abertura::Equiplano, "esConsultarNfsePorRpsEnvio_v01.xsd"},
-      {svSituacao, Abertura::Equiplano, "esConsultarSituacaoLoteRpsEnvio_v01.xsd"},
-      {svCancelamento, Abertura::Equiplano, "esCancelarNfseEnvio_v01.xsd"}},
-     PedidoDoCancelamento::Nenhum},
-    {FamiliaDePedidos::Agili, &kDeclaracaoAgili, nullptr, &kDeclaracaoAgili, {}, PedidoDoCancelamento::DeAgili},
-    {FamiliaDePedidos::EL, &kRpsInteiro, nullptr},
-    {FamiliaDePedidos::Infisc, &kNFSeInfisc, nullptr},
-    {FamiliaDePedidos::CONAM, &kInfRps, &kInfRps, &kRpsInteiro},
-    {FamiliaDePedidos::Governa, &kRpsInteiro, nullptr},
-    // SP's consult of a note is the same request as that of an RPS, in its schema's namespace.
-    {FamiliaDePedidos::SP,
-     &kRpsSP,
-     nullptr,
-     &kDeclaracao,
-     {{svConsultaDeLote, Abertura::SP},
-      {svPorRps, Abertura::SP},
-      {svSituacao, Abertura::SP},
-      {svConsultaDeNFSe, Abertura::SP},
-      {svCancelamento, Abertura::ComXsiEXsd}},
-     PedidoDoCancelamento::Nenhum},
-    {FamiliaDePedidos::EGoverneISS, &kNotaFiscal, &kNotaFiscal, &kDeclaracao, {}, PedidoDoCancelamento::Nenhum},
-};
-
-/// The description of the provider's family; the common model's for a family without one.
-const PedidosDaFamilia& DaFamilia(TnfseProvedor provedor)
-{
-    const auto linha = std::ranges::find(kFamilias, FamiliaDosPedidos(provedor), &PedidosDaFamilia::familia);
-    return linha == std::end(kFamilias) ? kFamilias[0] : *linha;
-}
-
 const FormaDoRps* FormaDoRpsNoPedido(TnfseProvedor provedor, TVersaoNFSe versao, bool assinado)
 {
-    const PedidosDaFamilia& familia = DaFamilia(provedor);
+    const PedidosDaFamilia& familia = DescricaoDosPedidos(provedor);
     if (versao == ve200)
         return assinado ? &kDeclaracao : familia.rpsNaVersao2;
     return assinado ? familia.rpsAssinado : familia.rps;
@@ -421,7 +328,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
     const PerfilNFSe& perfil = Perfil(Provedor);
     const PedidosNFSe& regras = perfil.Pedidos;
     const FamiliaDePedidos familia = FamiliaDosPedidos(Provedor);
-    const PedidosDaFamilia& daFamilia = DaFamilia(Provedor);
+    const PedidosDaFamilia& daFamilia = DescricaoDosPedidos(Provedor);
     const ServicoNFSe servico = ServicoDoLayout(Layout());
     const auto tem = [&](quint8 servicos) { return (servicos & servico) != 0; };
 
