@@ -5,6 +5,7 @@
 #include "base/texto.h"
 #include "dfe/municipios/siafi.h"
 #include "dfe/nfse/escritores/escrita.h"
+#include "dfe/nfse/familias.h"
 #include "dfe/xml/texto_xml.h"
 
 #include <QDate>
@@ -112,19 +113,10 @@ void TNFSeG::Iniciar()
     Gerador.ArquivoFormatoXML.clear();
 }
 
-/// Every request of one family: the function that writes each body (none for a request that the family lacks) and
-/// the request that a substitution closes before its RPS.
-struct TNFSeG::Familia {
-    using Corpo = void (*)(TNFSeG&);
-    Corpo Lote, Gerar, Situacao, ConsultaDeLote, PorRps, ConsultaDeNFSe, Cancelamento;
-    Corpo AbrirSessao = nullptr, FecharSessao = nullptr;
-    const char* PedidoDaSubstituicao = "Pedido";
-};
-
-const TNFSeG::Familia& TNFSeG::DaFamilia(TnfseProvedor provedor)
+const PedidosDaFamilia& DescricaoDosPedidos(TnfseProvedor provedor)
 {
     // The common model's requests, which the other families take where they have none of their own.
-    static constexpr Familia abrasf = {
+    static constexpr PedidosDaFamilia abrasf = {
         .Lote = [](TNFSeG& g) { g.LoteABRASF(); },
         .Gerar = [](TNFSeG& g) { g.GerarABRASF(); },
         .Situacao = [](TNFSeG& g) { g.ConsultaDeLoteABRASF(false); },
@@ -133,7 +125,7 @@ const TNFSeG::Familia& TNFSeG::DaFamilia(TnfseProvedor provedor)
         .ConsultaDeNFSe = [](TNFSeG& g) { g.ConsultaDeNFSeABRASF(); },
         .Cancelamento = [](TNFSeG& g) { g.CancelamentoABRASF(); },
     };
-    static constexpr Familia nfseBrasil = {
+    static constexpr PedidosDaFamilia nfseBrasil = {
         .Lote = [](TNFSeG& g) { g.LoteNFSeBrasil(); },
         .Gerar = abrasf.Gerar,
         .Situacao = [](TNFSeG& g) { g.TextoNFSeBrasil(g.Protocolo); },
@@ -141,8 +133,11 @@ const TNFSeG::Familia& TNFSeG::DaFamilia(TnfseProvedor provedor)
         .PorRps = nullptr,
         .ConsultaDeNFSe = abrasf.ConsultaDeNFSe,
         .Cancelamento = [](TNFSeG& g) { g.TextoNFSeBrasil(g.NumeroRps); },
+        .rps = &kRpsNFSeBrasil,
+        // Its cancellation is the bare RPS number, which no Pedido could close.
+        .cancelamento = PedidoDoCancelamento::Nenhum,
     };
-    static constexpr Familia dsf = {
+    static constexpr PedidosDaFamilia dsf = {
         .Lote = [](TNFSeG& g) { g.LoteDSF(); },
         .Gerar = nullptr,
         .Situacao = nullptr,
@@ -150,8 +145,11 @@ const TNFSeG::Familia& TNFSeG::DaFamilia(TnfseProvedor provedor)
         .PorRps = [](TNFSeG& g) { g.PorRpsDSF(); },
         .ConsultaDeNFSe = [](TNFSeG& g) { g.ConsultaDeNFSeDSF(); },
         .Cancelamento = [](TNFSeG& g) { g.CancelamentoISSDSF(); },
+        .rps = &kRpsInteiro,
+        .rpsAssinado = nullptr,
+        .cancelamento = PedidoDoCancelamento::Nenhum,
     };
-    static constexpr Familia equiplano = {
+    static constexpr PedidosDaFamilia equiplano = {
         .Lote = [](TNFSeG& g) { g.LoteEquiplano(); },
         .Gerar = nullptr,
         .Situacao = [](TNFSeG& g) { g.ConsultaDeLoteEquiplano(); },
@@ -159,8 +157,16 @@ const TNFSeG::Familia& TNFSeG::DaFamilia(TnfseProvedor provedor)
         .PorRps = [](TNFSeG& g) { g.PorRpsEquiplano(); },
         .ConsultaDeNFSe = nullptr,
         .Cancelamento = [](TNFSeG& g) { g.CancelamentoEquiplano(); },
+        .rps = &kRpsInteiro,
+        .rpsAssinado = nullptr,
+        .aberturas = {{svLote, Abertura::Equiplano, "esRecepcionarLoteRpsEnvio_v01.xsd"},
+                      {svConsultaDeLote, Abertura::Equiplano, "esConsultarLoteRpsEnvio_v01.xsd"},
+                      {svPorRps, Abertura::Equiplano, "esConsultarNfsePorRpsEnvio_v01.xsd"},
+                      {svSituacao, Abertura::Equiplano, "esConsultarSituacaoLoteRpsEnvio_v01.xsd"},
+                      {svCancelamento, Abertura::Equiplano, "esCancelarNfseEnvio_v01.xsd"}},
+        .cancelamento = PedidoDoCancelamento::Nenhum,
     };
-    static constexpr Familia agili = {
+    static constexpr PedidosDaFamilia agili = {
         .Lote = [](TNFSeG& g) { g.LoteAgili(); },
         .Gerar = [](TNFSeG& g) { g.GerarAgili(); },
         .Situacao = abrasf.Situacao,
@@ -168,9 +174,12 @@ const TNFSeG::Familia& TNFSeG::DaFamilia(TnfseProvedor provedor)
         .PorRps = [](TNFSeG& g) { g.PorRpsAgili(); },
         .ConsultaDeNFSe = [](TNFSeG& g) { g.ConsultaDeNFSeAgili(); },
         .Cancelamento = [](TNFSeG& g) { g.CancelamentoAgili(); },
-        .PedidoDaSubstituicao = "PedidoCancelamento",
+        .rps = &kDeclaracaoAgili,
+        .rpsAssinado = nullptr,
+        .rpsNaVersao2 = &kDeclaracaoAgili,
+        .cancelamento = PedidoDoCancelamento::DeAgili,
     };
-    static constexpr Familia el = {
+    static constexpr PedidosDaFamilia el = {
         .Lote = [](TNFSeG& g) { g.LoteEL(); },
         .Gerar = nullptr,
         .Situacao = [](TNFSeG& g) { g.ConsultaDeLoteEL(); },
@@ -180,8 +189,10 @@ const TNFSeG::Familia& TNFSeG::DaFamilia(TnfseProvedor provedor)
         .Cancelamento = [](TNFSeG& g) { g.CancelamentoEL(); },
         .AbrirSessao = [](TNFSeG& g) { g.AbrirSessaoEL(); },
         .FecharSessao = [](TNFSeG& g) { g.FecharSessaoEL(); },
+        .rps = &kRpsInteiro,
+        .rpsAssinado = nullptr,
     };
-    static constexpr Familia infisc = {
+    static constexpr PedidosDaFamilia infisc = {
         .Lote = [](TNFSeG& g) { g.LoteInfisc(); },
         .Gerar = nullptr,
         .Situacao = [](TNFSeG& g) { g.SituacaoInfisc(); },
@@ -189,8 +200,10 @@ const TNFSeG::Familia& TNFSeG::DaFamilia(TnfseProvedor provedor)
         .PorRps = nullptr,
         .ConsultaDeNFSe = [](TNFSeG& g) { g.ConsultaDeNFSeInfisc(); },
         .Cancelamento = [](TNFSeG& g) { g.CancelamentoInfisc(); },
+        .rps = &kNFSeInfisc,
+        .rpsAssinado = nullptr,
     };
-    static constexpr Familia conam = {
+    static constexpr PedidosDaFamilia conam = {
         .Lote = [](TNFSeG& g) { g.LoteCONAM(); },
         .Gerar = abrasf.Gerar,
         .Situacao = [](TNFSeG& g) { g.ConsultaDeLoteCONAM("Sdt_consultaprotocoloin"); },
@@ -198,8 +211,9 @@ const TNFSeG::Familia& TNFSeG::DaFamilia(TnfseProvedor provedor)
         .PorRps = abrasf.PorRps,
         .ConsultaDeNFSe = abrasf.ConsultaDeNFSe,
         .Cancelamento = [](TNFSeG& g) { g.CancelamentoCONAM(); },
+        .rpsNaVersao2 = &kRpsInteiro,
     };
-    static constexpr Familia governa = {
+    static constexpr PedidosDaFamilia governa = {
         .Lote = [](TNFSeG& g) { g.LoteGoverna("LoteRps"); },
         .Gerar = abrasf.Gerar,
         .Situacao = abrasf.Situacao,
@@ -207,8 +221,10 @@ const TNFSeG::Familia& TNFSeG::DaFamilia(TnfseProvedor provedor)
         .PorRps = [](TNFSeG& g) { g.PorRpsGoverna(); },
         .ConsultaDeNFSe = [](TNFSeG& g) { g.ConsultaDeNFSeGoverna(); },
         .Cancelamento = [](TNFSeG& g) { g.LoteGoverna("LoteCancelamento"); },
+        .rps = &kRpsInteiro,
+        .rpsAssinado = nullptr,
     };
-    static constexpr Familia sp = {
+    static constexpr PedidosDaFamilia sp = {
         .Lote = [](TNFSeG& g) { g.LoteSP(); },
         .Gerar = [](TNFSeG& g) { g.GerarSP(); },
         .Situacao = [](TNFSeG& g) { g.ConsultaDeLoteSP(true); },
@@ -216,8 +232,17 @@ const TNFSeG::Familia& TNFSeG::DaFamilia(TnfseProvedor provedor)
         .PorRps = [](TNFSeG& g) { g.PorRpsSP(); },
         .ConsultaDeNFSe = [](TNFSeG& g) { g.ConsultaDeNFSeSP(); },
         .Cancelamento = [](TNFSeG& g) { g.CancelamentoSP(); },
+        .rps = &kRpsSP,
+        .rpsAssinado = nullptr,
+        // Its consult of a note is the same request as that of an RPS, in its schema's namespace.
+        .aberturas = {{svConsultaDeLote, Abertura::SP},
+                      {svPorRps, Abertura::SP},
+                      {svSituacao, Abertura::SP},
+                      {svConsultaDeNFSe, Abertura::SP},
+                      {svCancelamento, Abertura::ComXsiEXsd}},
+        .cancelamento = PedidoDoCancelamento::Nenhum,
     };
-    static constexpr Familia egoverneIss = {
+    static constexpr PedidosDaFamilia egoverneIss = {
         .Lote = abrasf.Lote,
         .Gerar = abrasf.Gerar,
         .Situacao = abrasf.Situacao,
@@ -225,6 +250,9 @@ const TNFSeG::Familia& TNFSeG::DaFamilia(TnfseProvedor provedor)
         .PorRps = abrasf.PorRps,
         .ConsultaDeNFSe = abrasf.ConsultaDeNFSe,
         .Cancelamento = [](TNFSeG& g) { g.CancelamentoEGoverneISS(); },
+        .rps = &kNotaFiscal,
+        .rpsAssinado = &kNotaFiscal,
+        .cancelamento = PedidoDoCancelamento::Nenhum,
     };
 
     switch (FamiliaDosPedidos(provedor)) {
@@ -244,10 +272,10 @@ const TNFSeG::Familia& TNFSeG::DaFamilia(TnfseProvedor provedor)
     return abrasf;
 }
 
-QByteArray TNFSeG::Mensagem(void (*Familia::*pedido)(TNFSeG&), ServicoNFSe servico)
+QByteArray TNFSeG::Mensagem(PedidosDaFamilia::Corpo PedidosDaFamilia::*pedido, ServicoNFSe servico)
 {
     Iniciar();
-    if (const Familia::Corpo corpo = DaFamilia(Provedor).*pedido)
+    if (const PedidosDaFamilia::Corpo corpo = DescricaoDosPedidos(Provedor).*pedido)
         corpo(*this);
     QByteArray mensagem = Terminar();
     if (!Perfil(Provedor).Tem(servico))
@@ -257,7 +285,7 @@ QByteArray TNFSeG::Mensagem(void (*Familia::*pedido)(TNFSeG&), ServicoNFSe servi
 
 QByteArray TNFSeG::Gera_DadosMsgEnviarLote()
 {
-    return Mensagem(&Familia::Lote, svLote);
+    return Mensagem(&PedidosDaFamilia::Lote, svLote);
 }
 
 QByteArray TNFSeG::Gera_DadosMsgEnviarSincrono()
@@ -270,40 +298,41 @@ QByteArray TNFSeG::Gera_DadosMsgEnviarSincrono()
 
 QByteArray TNFSeG::Gera_DadosMsgGerarNFSe()
 {
-    return Mensagem(&Familia::Gerar, svGerar);
+    return Mensagem(&PedidosDaFamilia::Gerar, svGerar);
 }
 
 QByteArray TNFSeG::Gera_DadosMsgConsSitLote()
 {
-    return Mensagem(&Familia::Situacao, svSituacao);
+    return Mensagem(&PedidosDaFamilia::Situacao, svSituacao);
 }
 
 QByteArray TNFSeG::Gera_DadosMsgConsLote()
 {
-    return Mensagem(&Familia::ConsultaDeLote, svConsultaDeLote);
+    return Mensagem(&PedidosDaFamilia::ConsultaDeLote, svConsultaDeLote);
 }
 
 QByteArray TNFSeG::Gera_DadosMsgConsNFSeRPS()
 {
-    return Mensagem(&Familia::PorRps, svPorRps);
+    return Mensagem(&PedidosDaFamilia::PorRps, svPorRps);
 }
 
 QByteArray TNFSeG::Gera_DadosMsgConsNFSe()
 {
-    return Mensagem(&Familia::ConsultaDeNFSe, svConsultaDeNFSe);
+    return Mensagem(&PedidosDaFamilia::ConsultaDeNFSe, svConsultaDeNFSe);
 }
 
 QByteArray TNFSeG::Gera_DadosMsgCancelarNFSe()
 {
-    return Mensagem(&Familia::Cancelamento, svCancelamento);
+    return Mensagem(&PedidosDaFamilia::Cancelamento, svCancelamento);
 }
 
 QByteArray TNFSeG::Gera_DadosMsgSubstituirNFSe()
 {
     const QByteArray cancelamento = Gera_DadosMsgCancelarNFSe();
     // The request that the service opened before the cancellation: its name and its configured prefix.
+    const bool deAgili = DescricaoDosPedidos(Provedor).cancelamento == PedidoDoCancelamento::DeAgili;
     QByteArray mensagem =
-        cancelamento + "</" + Prefixo3Configurado.toUtf8() + DaFamilia(Provedor).PedidoDaSubstituicao + '>' + Notas;
+        cancelamento + "</" + Prefixo3Configurado.toUtf8() + (deAgili ? "PedidoCancelamento" : "Pedido") + '>' + Notas;
     PossuiAlertas = !Gerador.ListaDeAlertas.isEmpty();
     if (Provedor == proNenhum)
         mensagem.clear();
@@ -312,12 +341,12 @@ QByteArray TNFSeG::Gera_DadosMsgSubstituirNFSe()
 
 QByteArray TNFSeG::Gera_DadosMsgAbrirSessao()
 {
-    return Mensagem(&Familia::AbrirSessao, {});
+    return Mensagem(&PedidosDaFamilia::AbrirSessao, {});
 }
 
 QByteArray TNFSeG::Gera_DadosMsgFecharSessao()
 {
-    return Mensagem(&Familia::FecharSessao, {});
+    return Mensagem(&PedidosDaFamilia::FecharSessao, {});
 }
 
 void TNFSeG::PrestadorEquiplano()

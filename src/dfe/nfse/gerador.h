@@ -5,6 +5,7 @@
 
 #include "base/currency.h"
 #include "dfe/nfse/codigos.h"
+#include "dfe/nfse/familias.h"
 #include "dfe/nfse/provedores.h"
 #include "dfe/xml/gerador.h"
 
@@ -78,12 +79,10 @@ public:
     bool PossuiAlertas = false; ///< the last message left an alert in the generator
 
 private:
-    struct Familia;
-    /// The description of the requests of the provider's family.
-    static const Familia& DaFamilia(TnfseProvedor provedor);
+    friend const PedidosDaFamilia& DescricaoDosPedidos(TnfseProvedor provedor);
     /// The message whose body the family's `pedido` writes between Iniciar and Terminar; empty for a provider whose
     /// profile lacks the `servico`, or whose family has no such request.
-    QByteArray Mensagem(void (*Familia::*pedido)(TNFSeG&), ServicoNFSe servico);
+    QByteArray Mensagem(void (*PedidosDaFamilia::*pedido)(TNFSeG&), ServicoNFSe servico);
     void PrepararAtributos();
     void Iniciar();
     QByteArray Terminar();

@@ -263,6 +263,14 @@ struct PedidosNFSe {
     const char* TrechoDeProducao = nullptr;
     const char* TrechoDeTeste = nullptr;
     bool SemInscricaoEmTeste = false; ///< the test environment takes an issuer without a municipal registration
+
+    // What the provider's list answers change in the notes that they bring.
+    bool RpsPeloNumero = false;     ///< an NFS-e answers the note of its RPS's number, whatever series and kind
+    bool LoteZeroSemRecibo = false; ///< an NFS-e of batch "0" is no receipt, and a reception on 0001-01-01 none
+    bool ProtocoloDaNota = false;   ///< the answer's protocol is the one of its first NFS-e
+    bool SucessoSoLido = false;     ///< an answer that could not be read is no success, whatever date it gave
+    /// In the test environment, every RPS is answered as number 14 of series "UNICA".
+    bool RpsUnicoEmTeste = false;
 };
 
 /// What a provider changes in its family's layout and requests. A rule that only some providers follow is a field

@@ -3,6 +3,7 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/nfse/componente.h"
+#include "dfe/nfse/familias.h"
 #include "dfe/nfse/gerador.h"
 #include "dfe/nfse/leitor.h"
 #include "dfe/nfse/notas_fiscais.h"
@@ -14,8 +15,6 @@
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
-
-#include <algorithm>
 
 namespace velvora::nfse {
 
@@ -187,63 +186,12 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
 
 namespace {
 
-/// How an RPS travels in a provider's requests: its element `elemento` as the writer wrote it (the second layout's
-/// declaration, as the provider's row names it, where `declaracao`; the whole RPS where neither, with the texts
-/// `retirados` taken out of it), under the name `nome` where it has one, with `atributos` added to its opening,
-/// inside the group `envoltorio` where there is one. `prefixado` puts the provider's Prefixo4 before the three
-/// names. A signed RPS carries its signature after the element, or inside it.
-struct FormaDoRps {
-    const char* elemento = nullptr;
-    bool declaracao = false;
-    const char* envoltorio = nullptr;
-    const char* nome = nullptr;
-    bool prefixado = true;
-    const char* atributos = "";
-    std::initializer_list<const char*> retirados = {dfe::kDeclaracaoUtf8};
-};
-
-constexpr FormaDoRps kRpsInteiro = {};
-constexpr FormaDoRps kInfRps = {.elemento = "InfRps", .envoltorio = "Rps"};
-constexpr FormaDoRps kDeclaracao = {.declaracao = true, .envoltorio = "Rps"};
-constexpr FormaDoRps kDeclaracaoAgili = {.declaracao = true, .nome = "DeclaracaoPrestacaoServico"};
-constexpr FormaDoRps kNotaFiscal = {.elemento = "rgm:NotaFiscal", .prefixado = false};
-constexpr FormaDoRps kNFSeInfisc = {.elemento = "NFS-e", .prefixado = false};
-constexpr FormaDoRps kRpsSP = {.elemento = "RPS", .prefixado = false, .atributos = R"( xmlns="")"};
-/// NFSeBrasil's RPS out of its groups, in one Rps.
-constexpr FormaDoRps kRpsNFSeBrasil = {
-    .envoltorio = "Rps", .prefixado = false, .retirados = {"</Rps>", "<Rps>", "<InfRps>"}};
-
-/// Each family's forms of the RPS: of the first layout version, as written and signed (none where a signed RPS
-/// cannot travel), and of the second as written. A signed RPS of the second version travels as its declaration.
-struct RpsDaFamilia {
-    FamiliaDePedidos familia;
-    const FormaDoRps* versao1;
-    const FormaDoRps* versao1Assinado;
-    const FormaDoRps* versao2 = &kDeclaracao;
-};
-
-constexpr RpsDaFamilia kRpsDasFamilias[] = {
-    {FamiliaDePedidos::ABRASF, &kInfRps, &kInfRps},
-    {FamiliaDePedidos::NFSeBrasil, &kRpsNFSeBrasil, &kInfRps},
-    {FamiliaDePedidos::ISSDSF, &kRpsInteiro, nullptr},
-    {FamiliaDePedidos::Equiplano, &kRpsInteiro, nullptr},
-    {FamiliaDePedidos::Agili, &kDeclaracaoAgili, nullptr, &kDeclaracaoAgili},
-    {FamiliaDePedidos::EL, &kRpsInteiro, nullptr},
-    {FamiliaDePedidos::Infisc, &kNFSeInfisc, nullptr},
-    {FamiliaDePedidos::CONAM, &kInfRps, &kInfRps, &kRpsInteiro},
-    {FamiliaDePedidos::Governa, &kRpsInteiro, nullptr},
-    {FamiliaDePedidos::SP, &kRpsSP, nullptr},
-    {FamiliaDePedidos::EGoverneISS, &kNotaFiscal, &kNotaFiscal},
-};
-
 const FormaDoRps* FormaDoRpsNoPedido(TnfseProvedor provedor, TVersaoNFSe versao, bool assinado)
 {
-    const FamiliaDePedidos familia = FamiliaDosPedidos(provedor);
-    const auto linha = std::ranges::find(kRpsDasFamilias, familia, &RpsDaFamilia::familia);
-    const RpsDaFamilia& formas = linha == std::end(kRpsDasFamilias) ? kRpsDasFamilias[0] : *linha;
+    const PedidosDaFamilia& familia = DescricaoDosPedidos(provedor);
     if (versao == ve200)
-        return assinado ? &kDeclaracao : formas.versao2;
-    return assinado ? formas.versao1Assinado : formas.versao1;
+        return assinado ? &kDeclaracao : familia.rpsNaVersao2;
+    return assinado ? familia.rpsAssinado : familia.rps;
 }
 
 /// The RPS `x` in the form; empty when it does not hold the form's element, or a signed one its signature.
@@ -342,55 +290,6 @@ void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
 
 namespace {
 
-/// How a request's root opens beyond the provider file's namespaces: with Equiplano's schema location of the
-/// request `esquema`, with SP's namespace, or with the data's namespaces and the schema instance's and XML
-/// Schema's.
-enum class Abertura : quint8 { Equiplano, SP, ComXsiEXsd };
-
-struct AberturaDoPedido {
-    ServicoNFSe servico;
-    Abertura abertura;
-    const char* esquema = nullptr;
-};
-
-/// What a family's requests wrap round the generator's bodies: the openings of their roots where they are not the
-/// provider file's, and the group of the common model's cancellation. Agili's first version also names the city
-/// hall's management unit after the opening of its batch consult, its cancellation and its substitution.
-struct RaizesDaFamilia {
-    FamiliaDePedidos familia;
-    std::initializer_list<AberturaDoPedido> aberturas;
-    PedidoDoCancelamento cancelamento = PedidoDoCancelamento::Prefixado;
-};
-
-constexpr RaizesDaFamilia kRaizesDasFamilias[] = {
-    {FamiliaDePedidos::Equiplano,
-     {{svLote, Abertura::Equiplano, "esRecepcionarLoteRpsEnvio_v01.xsd"},
-      {svConsultaDeLote, Abertura::Equiplano, "esConsultarLoteRpsEnvio_v01.xsd"},
-      {svPorRps, Abertura::Equiplano, "esConsultarNfsePorRpsEnvio_v01.xsd"},
-      {svSituacao, Abertura::Equiplano, "esConsultarSituacaoLoteRpsEnvio_v01.xsd"},
-      {svCancelamento, Abertura::Equiplano, "esCancelarNfseEnvio_v01.xsd"}},
-     PedidoDoCancelamento::Nenhum},
-    // SP's consult of a note is the same request as that of an RPS, in its schema's namespace.
-    {FamiliaDePedidos::SP,
-     {{svConsultaDeLote, Abertura::SP},
-      {svPorRps, Abertura::SP},
-      {svSituacao, Abertura::SP},
-      {svConsultaDeNFSe, Abertura::SP},
-      {svCancelamento, Abertura::ComXsiEXsd}},
-     PedidoDoCancelamento::Nenhum},
-    {FamiliaDePedidos::Agili, {}, PedidoDoCancelamento::DeAgili},
-    {FamiliaDePedidos::ISSDSF, {}, PedidoDoCancelamento::Nenhum},
-    {FamiliaDePedidos::EGoverneISS, {}, PedidoDoCancelamento::Nenhum},
-    // NFSeBrasil's cancellation is the bare RPS number, which no Pedido could close.
-    {FamiliaDePedidos::NFSeBrasil, {}, PedidoDoCancelamento::Nenhum},
-};
-
-const RaizesDaFamilia* RaizesDe(FamiliaDePedidos familia)
-{
-    const auto linha = std::ranges::find(kRaizesDasFamilias, familia, &RaizesDaFamilia::familia);
-    return linha == std::end(kRaizesDasFamilias) ? nullptr : &*linha;
-}
-
 /// The request that a service sends, as the provider's profile names it; none for the synchronous batch, the
 /// substitution and the session.
 ServicoNFSe ServicoDoLayout(TLayOutNFSe layout)
@@ -429,7 +328,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
     const PerfilNFSe& perfil = Perfil(Provedor);
     const PedidosNFSe& regras = perfil.Pedidos;
     const FamiliaDePedidos familia = FamiliaDosPedidos(Provedor);
-    const RaizesDaFamilia* raizes = RaizesDe(familia);
+    const PedidosDaFamilia& daFamilia = DescricaoDosPedidos(Provedor);
     const ServicoNFSe servico = ServicoDoLayout(Layout());
     const auto tem = [&](quint8 servicos) { return (servicos & servico) != 0; };
 
@@ -451,7 +350,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         TagF = fecha;
         if (tem(regras.RaizComXsi))
             TagI = '<' + grupo + NameSpaceDad + xsi + '>';
-        for (const AberturaDoPedido& abertura : raizes ? raizes->aberturas : std::initializer_list<AberturaDoPedido>{})
+        for (const AberturaDoPedido& abertura : daFamilia.aberturas)
             if (abertura.servico == servico)
                 switch (abertura.abertura) {
                 case Abertura::Equiplano:
@@ -473,7 +372,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
     case LayNfseSubstituiNfse: {
         // The generator closes the cancellation's Pedido and adds the RPS that replace the note.
         const QByteArray raiz = '<' + p3 + "SubstituirNfseEnvio" + NameSpaceDad + '>';
-        if (raizes && raizes->cancelamento == PedidoDoCancelamento::DeAgili) {
+        if (daFamilia.cancelamento == PedidoDoCancelamento::DeAgili) {
             TagI = raiz + unidadeGestora + '<' + p4 + "PedidoCancelamento" + atributoId + '>';
             TagF = "</" + p3 + "SubstituirNfseEnvio>";
         } else {
@@ -515,7 +414,7 @@ void TNFSeWebService::DefinirTagsDadosMsg()
                             '>';
             PedidoDoCancelamento forma = regras.Pedido;
             if (forma == PedidoDoCancelamento::DaFamilia)
-                forma = raizes ? raizes->cancelamento : PedidoDoCancelamento::Prefixado;
+                forma = daFamilia.cancelamento;
             switch (forma) {
             case PedidoDoCancelamento::DaFamilia:
             case PedidoDoCancelamento::Prefixado:
@@ -745,24 +644,23 @@ bool Numerico(const QString& texto)
 /// number, an empty identifier) counts only where one note is answered by one NFS-e; an identifier that an earlier
 /// NFS-e of the same answer gave the note counts no more, so that two NFS-e with one identifier never land on one
 /// note.
-bool Responde(const TNFSe& rps, const TNFSe& lida, TnfseProvedor provedor, bool unica, bool jaRespondida)
+bool Responde(const TNFSe& rps, const TNFSe& lida, const PedidosNFSe& regras, bool unica, bool jaRespondida)
 {
     const TIdentificacaoRps &a = rps.IdentificacaoRps, &b = lida.IdentificacaoRps;
     const bool numeros = unica || (Numerico(a.Numero) && Numerico(b.Numero));
     const bool mesmoNumero = a.Numero.toLongLong() == b.Numero.toLongLong();
-    const bool porRps =
-        numeros && mesmoNumero && (provedor == proNFSeBrasil || (a.Serie == b.Serie && a.Tipo == b.Tipo));
+    const bool porRps = numeros && mesmoNumero && (regras.RpsPeloNumero || (a.Serie == b.Serie && a.Tipo == b.Tipo));
     const bool porId = !jaRespondida && (unica || !rps.InfID.ID.isEmpty()) && rps.InfID.ID == lida.InfID.ID;
     return porRps || porId;
 }
 
 /// What an NFS-e read gives the note that it answers.
-void CopiarDaNFSe(TNFSe& nota, const TNFSe& lida, TLayOutNFSe servico, TnfseProvedor provedor)
+void CopiarDaNFSe(TNFSe& nota, const TNFSe& lida, TLayOutNFSe servico, const PedidosNFSe& regras)
 {
     nota.XML = lida.XML;
     nota.InfID = lida.InfID;
     if ((servico == LayNfseGerar || servico == LayNfseRecepcaoLoteSincrono) &&
-        !(provedor == ProTecnos && lida.NumeroLote == "0")) {
+        !(regras.LoteZeroSemRecibo && lida.NumeroLote == "0")) {
         nota.NumeroLote = lida.NumeroLote;
         nota.dhRecebimento = lida.dhRecebimento;
         nota.Protocolo = lida.Protocolo;
@@ -809,6 +707,7 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
 {
     const TConfiguracoesNFSe& conf = ConfiguracoesNFSe;
     const TnfseProvedor provedor = Provedor;
+    const PedidosNFSe& regras = Perfil(provedor).Pedidos;
     TRetornoNFSe& retorno = RetornoNFSe.emplace();
     if (!RespostaLegivel({}))
         return false;
@@ -821,7 +720,8 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     const std::vector<TLerListaNFSeItem>& itens = retorno.ListaNFSe.CompNFSe;
     const bool geracao = Layout() == LayNfseGerar || Layout() == LayNfseRecepcaoLoteSincrono;
 
-    if (provedor == proEgoverneISS) {
+    const bool egoverneIss = FamiliaDosPedidos(provedor) == FamiliaDePedidos::EGoverneISS;
+    if (egoverneIss) {
         if (!itens.empty() && !notas.empty()) {
             TNFSe& nota = notas[0].NFSe;
             nota.Autenticador = itens[0].NFSe.Autenticador;
@@ -843,17 +743,17 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
             const TNFSe& lida = item.NFSe;
             NotaFiscal* nota = nullptr;
             for (NotaFiscal& candidata : notas) {
-                if (provedor == proGoiania && conf.WebServices.Ambiente == taHomologacao)
+                if (regras.RpsUnicoEmTeste && conf.WebServices.Ambiente == taHomologacao)
                     candidata.NFSe.IdentificacaoRps = {"14", "UNICA", candidata.NFSe.IdentificacaoRps.Tipo};
                 const bool jaRespondida =
                     std::find(respondidas.begin(), respondidas.end(), &candidata) != respondidas.end();
-                if (Responde(candidata.NFSe, lida, provedor, unica, jaRespondida)) {
+                if (Responde(candidata.NFSe, lida, regras, unica, jaRespondida)) {
                     nota = &candidata;
                     break;
                 }
             }
             if (nota)
-                CopiarDaNFSe(nota->NFSe, lida, Layout(), provedor);
+                CopiarDaNFSe(nota->NFSe, lida, Layout(), regras);
             else {
                 nota = &notas.Add();
                 nota->NFSe = lida;
@@ -881,9 +781,9 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     if (!itens.empty()) {
         const TNFSe& primeira = itens[0].NFSe;
         DataRecebimento = primeira.dhRecebimento.isValid() ? primeira.dhRecebimento : primeira.DataEmissao;
-        if (provedor == ProTecnos && DataRecebimento.date() == QDate(1, 1, 1))
+        if (regras.LoteZeroSemRecibo && DataRecebimento.date() == QDate(1, 1, 1))
             DataRecebimento = {};
-        if (Entre(provedor, {proGovDigital, ProTecnos, proInfisc, proNFSeBrasil, proVersaTecnologia, proInfiscv11}))
+        if (regras.ProtocoloDaNota)
             Protocolo = primeira.Protocolo;
     }
 
@@ -902,10 +802,10 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     }
     AnotarMensagens(mensagens);
     // An issuing answer of EGoverneISS carries the note's number but no date.
-    if (provedor == proEgoverneISS)
+    if (egoverneIss)
         return !itens.empty() && !itens[0].NFSe.Numero.isEmpty() && Msg.isEmpty();
     // Governa's refusal and Tecnos's answer without a protocol still carry a date.
-    if (Entre(provedor, {proGoverna, ProTecnos}) && !lido)
+    if (regras.SucessoSoLido && !lido)
         return false;
     return DataRecebimento.isValid();
 }
