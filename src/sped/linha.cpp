@@ -211,6 +211,14 @@ Linha& Linha::EmCasasDoArquivo(Currency numero)
     return *this;
 }
 
+Linha& Linha::Dinheiro(const CampoDinheiro& campo)
+{
+    // With decimals, an optional amount is any other; without the comma, it drops its leading zeros.
+    if (!campo.nulo || tamanhoDoZero_ > 0)
+        return *this << campo.valor;
+    return LFill(campo.valor, 0, 2, true);
+}
+
 /// The commonest text is of ASCII and Latin letters, each written by its own byte from a table. Any other goes to
 /// LFill.
 Linha& Linha::Texto(QStringView texto)

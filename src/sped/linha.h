@@ -232,9 +232,13 @@ public:
     Linha& operator<<(QDate data) { return LFill(data, u"ddmmyyyy"); }
     Linha& operator<<(const CampoTexto& campo)
     {
-        // Most are of their field's length already, with nothing to cut or fill.
+        // Most are of their field's length already, with nothing to cut or fill, or empty and left out.
         if (campo.valor.size() == campo.tamanho && campo.tamanho > 0)
             return Texto(campo.valor);
+        if (campo.valor.isEmpty() && campo.nulo) {
+            AbrirCampo();
+            return *this;
+        }
         return LFill(campo.valor, campo.tamanho, campo.nulo);
     }
     Linha& operator<<(const CampoInteiro& campo);
@@ -248,14 +252,11 @@ public:
     }
     Linha& operator<<(const CampoDinheiro& campo)
     {
-        if (!campo.nulo)
-            return *this << campo.valor;
-        if (campo.valor == 0) {
+        if (campo.nulo && campo.valor == 0) {
             AbrirCampo();
             return *this;
         }
-        // With decimals, an optional amount is any other; without the comma, it drops its leading zeros.
-        return tamanhoDoZero_ > 0 ? *this << campo.valor : LFill(campo.valor, 0, 2, true);
+        return Dinheiro(campo);
     }
     Linha& operator<<(const CampoCasas& campo)
     {
@@ -300,6 +301,7 @@ private:
     /// An absent number, or a zero that may be left out, is an empty field.
     static bool Vazio(const Numero& numero, bool nulo) { return numero.ausente || (nulo && numero.zero); }
     Linha& EmCasasDoArquivo(Currency numero);
+    Linha& Dinheiro(const CampoDinheiro& campo);
     /// A text of its own length, as LFill writes it.
     Linha& Texto(QStringView texto);
 
