@@ -199,7 +199,18 @@ public:
         }
         return Texto(texto);
     }
-    Linha& operator<<(const char* texto) { return Ascii(texto); }
+    Linha& operator<<(const char* texto)
+    {
+        // Most codes of an enumeration are one letter or digit, which is its own byte.
+        if (const auto letra = char8_t(texto[0]);
+            letra > ' ' && letra < 0x80 && texto[1] == '\0' && proprios_[letra] == letra && delimitadorSimples_ >= 0) {
+            AbrirCampo();
+            *Cursor(1) = letra;
+            ++tamanho_;
+            return *this;
+        }
+        return Ascii(texto);
+    }
     /// A code, as a register's own or an enumeration's: a short text, mostly of ASCII.
     Linha& Ascii(std::string_view texto);
     Linha& operator<<(std::integral auto numero)
