@@ -66,16 +66,6 @@ public:
 
 private:
     friend class Lista;
-
-    /// While one lives, the thread that made it keeps the room of the registers that it frees for the next ones, as a
-    /// file written in passes frees and makes as many with each pass; the last one gives the room back.
-    class GuardaDeRegistros {
-    public:
-        GuardaDeRegistros();
-        GuardaDeRegistros(const GuardaDeRegistros&) = delete;
-        GuardaDeRegistros& operator=(const GuardaDeRegistros&) = delete;
-        ~GuardaDeRegistros();
-    };
     Lista* primeira_ = nullptr;
     Lista* ultima_ = nullptr;
 };
