@@ -4,6 +4,8 @@
 #include "base/pagina_de_codigo.h"
 #include "base/texto.h"
 
+#include <cstring>
+
 namespace velvora::sped {
 
 namespace {
@@ -35,7 +37,12 @@ int TVEVaEscritorTXT::AddCodificada(QByteArrayView linha, bool addDelimiter)
 
 int TVEVaEscritorTXT::AddEncerrada(QByteArrayView linha)
 {
-    conteudo_.append(linha);
+    if (linha.isEmpty())
+        return -1;
+    // A resize and a copy: an append takes the general path of an insertion.
+    const qsizetype inicio = conteudo_.size();
+    conteudo_.resize(inicio + linha.size());
+    std::memcpy(conteudo_.data() + inicio, linha.data(), size_t(linha.size()));
     return Contar();
 }
 
