@@ -15,6 +15,7 @@ ArquivoSped::ArquivoSped(const Relogio& relogio)
     : relogio_(relogio), path_(QCoreApplication::applicationDirPath() + '/')
 {
     escritor_.SetLinhasBuffer(1000);
+    escritor_.ManterAberto(true);
     escritor_.Delimitador = "|";
     escritor_.CurMascara = "#0.00";
     escritor_.TrimString = true;
@@ -144,6 +145,7 @@ void ArquivoSped::AntepoeBloco_0()
     WriteBloco(*blocos_.front());
     bloco9_.Registro9900.insert(bloco9_.Registro9900.end(), seguintes.begin(), seguintes.end());
 
+    escritor_.Fechar();
     AcrescentarArquivo(Rascunho(), RascunhoDoResto());
     ApagarArquivo(RascunhoDoResto());
     cancelar.dismiss();
@@ -152,6 +154,7 @@ void ArquivoSped::AntepoeBloco_0()
 void ArquivoSped::Publicar()
 {
     // Unlike QFile's, this rename replaces an older file, and in one step.
+    escritor_.Fechar();
     std::error_code erro;
     std::filesystem::rename(QFileInfo(escritor_.NomeArquivo).filesystemFilePath(),
                             QFileInfo(destino_).filesystemFilePath(), erro);
@@ -162,8 +165,9 @@ void ArquivoSped::Publicar()
 }
 
 /// A draft that cannot be removed does no harm, and must not hide the failure that ended the generation.
-void ArquivoSped::DescartarRascunho() const
+void ArquivoSped::DescartarRascunho()
 {
+    escritor_.Fechar();
     if (!inicializado_)
         return;
     QFile::remove(Rascunho());

@@ -83,7 +83,7 @@ private:
     void Publicar();
     QString Rascunho() const { return destino_ + ".parcial"; }
     QString RascunhoDoResto() const { return destino_ + ".resto.parcial"; }
-    void DescartarRascunho() const;
+    void DescartarRascunho();
 
     /// Declared first, as the blocks' registers are freed before it.
     const GuardaDeRegistros guarda_;

@@ -47,11 +47,11 @@ private:
     void EscreverPendentes(Lista& lista, NoDoLeiaute& no, bool liberar)
     {
         // The last register of the previous pass may have gained children since.
-        if (lista.escritos > 0 && Admitido(lista.Item(lista.escritos - 1), no))
-            EscreverFilhos(lista.Item(lista.escritos - 1), no, liberar);
+        if (const int escritos = lista.Escritos(); escritos > 0 && Admitido(lista.Item(escritos - 1), no))
+            EscreverFilhos(lista.Item(escritos - 1), no, liberar);
 
-        for (const int quantidade = lista.Count(); lista.escritos < quantidade; ++lista.escritos) {
-            Registro& registro = lista.Item(lista.escritos);
+        for (const int quantidade = lista.Count(); lista.Escritos() < quantidade; lista.Escreveu()) {
+            Registro& registro = lista.Item(lista.Escritos());
             if (!Admitido(registro, no))
                 continue;
             registro.Conferir(geracao_);

@@ -4,6 +4,8 @@
 #include "base/pagina_de_codigo.h"
 #include "base/texto.h"
 
+#include <cstring>
+
 namespace velvora::sped {
 
 namespace {
@@ -35,7 +37,12 @@ int TVEVaEscritorTXT::AddCodificada(QByteArrayView linha, bool addDelimiter)
 
 int TVEVaEscritorTXT::AddEncerrada(QByteArrayView linha)
 {
-    conteudo_.append(linha);
+    if (linha.isEmpty())
+        return -1;
+    // A resize and a copy: an append takes the general path of an insertion.
+    const qsizetype inicio = conteudo_.size();
+    conteudo_.resize(inicio + linha.size());
+    std::memcpy(conteudo_.data() + inicio, linha.data(), size_t(linha.size()));
     return Contar();
 }
 
@@ -62,13 +69,42 @@ void TVEVaEscritorTXT::WriteBuffer()
 {
     if (NomeArquivo.isEmpty())
         throw EVEVaTXTClassErro("\"NomeArquivo\" não especificado");
-    AcrescentarAoArquivo(NomeArquivo, conteudo_);
+    if (!manterAberto_) {
+        AcrescentarAoArquivo(NomeArquivo, conteudo_);
+    } else {
+        // A file written in a thousand pieces is opened once, not with each of them.
+        if (aberto_ && aberto_->fileName() != NomeArquivo)
+            Fechar();
+        if (!aberto_) {
+            aberto_ = std::make_unique<QFile>(NomeArquivo);
+            if (!aberto_->open(QIODevice::Append))
+                FalharAberto("gravar");
+        }
+        if (aberto_->write(conteudo_.constData(), conteudo_.size()) != conteudo_.size() || !aberto_->flush())
+            FalharAberto("gravar");
+    }
     if (linhasBuffer_ > 0)
         LimparConteudo();
 }
 
+void TVEVaEscritorTXT::ManterAberto(bool manter)
+{
+    manterAberto_ = manter;
+    if (!manter)
+        Fechar();
+}
+
+void TVEVaEscritorTXT::FalharAberto(const char* acao)
+{
+    const QString mensagem =
+        QString("Não foi possível %1 o arquivo \"%2\": %3").arg(acao, aberto_->fileName(), aberto_->errorString());
+    Fechar();
+    throw ErroDeArquivo(mensagem);
+}
+
 void TVEVaEscritorTXT::LoadFromFile()
 {
+    Fechar();
     if (NomeArquivo.isEmpty())
         throw EVEVaTXTClassErro("\"Nome do Arquivo\" não especificado");
 
@@ -81,6 +117,7 @@ void TVEVaEscritorTXT::LoadFromFile()
 
 void TVEVaEscritorTXT::Reset()
 {
+    Fechar();
     LimparConteudo();
     if (!NomeArquivo.isEmpty())
         ApagarArquivo(NomeArquivo);

@@ -5,8 +5,10 @@
 #include "base/erro.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace velvora::sped {
 
@@ -41,6 +43,10 @@ public:
 
     /// Appends the buffer to the file. After a failure the buffer keeps its lines.
     void WriteBuffer();
+    /// While set, the file stays open from one WriteBuffer to the next, until Fechar or another NomeArquivo: its
+    /// owner then closes it before any other hand moves, reads or removes the file.
+    void ManterAberto(bool manter);
+    void Fechar() { aberto_.reset(); }
     void SaveToFile() { WriteBuffer(); }
     void LoadFromFile();
     /// Empties the buffer and deletes the file.
@@ -51,10 +57,13 @@ public:
 
 private:
     int Contar();
+    [[noreturn]] void FalharAberto(const char* acao);
 
     QByteArray conteudo_;
     int linhas_ = 0;
     int linhasBuffer_ = 0;
+    bool manterAberto_ = false;
+    std::unique_ptr<QFile> aberto_; ///< of NomeArquivo, for appending
 };
 
 } // namespace velvora::sped

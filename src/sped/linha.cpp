@@ -148,6 +148,39 @@ char* EscreverEmCasas(char* destino, qint64 escalado, int casas, char separador 
     return std::copy_n(digitos, tamanho, destino);
 }
 
+/// Money with `casas` decimals, by constant divisors or a constant factor, halves to the even digit.
+template <int casas>
+char* EmCasasDeDinheiro(char* destino, qint64 dinheiro)
+{
+    constexpr int diferenca = casas - Currency::casas;
+    constexpr char separador = casas > 0 ? ',' : '\0';
+    if constexpr (diferenca <= 0) {
+        const qint64 escalado = Reduzir<qint64(potencias[-diferenca])>(dinheiro, Arredondamento::MeioPar);
+        return EscreverEmCasas<casas>(destino, escalado, separador);
+    } else {
+        constexpr auto fator = qint64(potencias[diferenca]);
+        constexpr qint64 limite = std::numeric_limits<qint64>::max() / fator;
+        if (dinheiro < -limite || dinheiro > limite)
+            return nullptr;
+        return EscreverEmCasas<casas>(destino, dinheiro * fator, separador);
+    }
+}
+
+/// The same for the pictures' usual decimals, or null, for the caller to take the general path.
+char* EmCasasDeDinheiro(char* destino, qint64 dinheiro, int casas)
+{
+    switch (casas) {
+    case 0: return EmCasasDeDinheiro<0>(destino, dinheiro);
+    case 1: return EmCasasDeDinheiro<1>(destino, dinheiro);
+    case 2: return EmCasasDeDinheiro<2>(destino, dinheiro);
+    case 3: return EmCasasDeDinheiro<3>(destino, dinheiro);
+    case 4: return EmCasasDeDinheiro<4>(destino, dinheiro);
+    case 5: return EmCasasDeDinheiro<5>(destino, dinheiro);
+    case 6: return EmCasasDeDinheiro<6>(destino, dinheiro);
+    default: return nullptr;
+    }
+}
+
 int DelimitadorSimples(const QByteArray& delimitador)
 {
     return delimitador.size() > 1 ? -1 : delimitador.isEmpty() ? 0 : uchar(delimitador[0]);
@@ -209,6 +242,14 @@ Linha& Linha::EmCasasDoArquivo(Currency numero)
     else
         Ate(EscreverEmCasas(campo, EmCasas(numero.Bruto(), casas, Arredondamento::MeioPar), casas));
     return *this;
+}
+
+Linha& Linha::Dinheiro(const CampoDinheiro& campo)
+{
+    // With decimals, an optional amount is any other; without the comma, it drops its leading zeros.
+    if (!campo.nulo || tamanhoDoZero_ > 0)
+        return *this << campo.valor;
+    return LFill(campo.valor, 0, 2, true);
 }
 
 /// The commonest text is of ASCII and Latin letters, each written by its own byte from a table. Any other goes to
@@ -397,6 +438,8 @@ void Linha::AcrescentarComMascara(qint64 dinheiro, const Mascara& mascara)
         const QString texto = FormatarNumero(
             mascara.Texto(), ArredondarMeioPar(Currency::DeBruto(dinheiro), CasasDaMascara(mascara.Texto())));
         Ate(CodificarEm(Espaco(texto.size()), texto));
+    } else if (char* const fim = EmCasasDeDinheiro(Espaco(maiorDecimal), dinheiro, casas)) {
+        Ate(fim);
     } else if (EmDinheiro(Currency::DeBruto(dinheiro), casas)) {
         Ate(EscreverEmCasas(Espaco(maiorDecimal), EmCasas(dinheiro, casas, Arredondamento::MeioPar), casas));
     } else {

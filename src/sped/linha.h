@@ -197,45 +197,65 @@ public:
             AbrirCampo();
             return *this;
         }
-        return Texto(texto);
+        Texto(texto);
+        return *this;
     }
-    Linha& operator<<(const char* texto) { return Ascii(texto); }
+    Linha& operator<<(const char* texto)
+    {
+        // Most codes of an enumeration are one letter or digit, which is its own byte.
+        if (const auto letra = char8_t(texto[0]);
+            letra > ' ' && letra < 0x80 && texto[1] == '\0' && proprios_[letra] == letra && delimitadorSimples_ >= 0) {
+            *AbrirCampo(1) = letra;
+            ++tamanho_;
+            return *this;
+        }
+        Ascii(texto);
+        return *this;
+    }
     /// A code, as a register's own or an enumeration's: a short text, mostly of ASCII.
     Linha& Ascii(std::string_view texto);
     Linha& operator<<(std::integral auto numero)
     {
         // Most are an enumeration's position, of one digit.
         if (std::cmp_greater_equal(numero, 0) && std::cmp_less_equal(numero, 9)) {
-            AbrirCampo();
-            *Cursor(1) = char8_t('0' + numero);
+            *AbrirCampo(1) = char8_t('0' + numero);
             ++tamanho_;
             return *this;
         }
-        return *this << CampoInteiro{numero, 0};
+        *this << CampoInteiro{numero, 0};
+        return *this;
     }
     Linha& operator<<(Currency numero)
     {
         // Most amounts of a register are zero, whose text under the file's picture is known from the start.
         if (numero == 0 && tamanhoDoZero_ > 0) {
-            AbrirCampo();
             // Byte by byte from a copy, which the compiler joins into one word.
             const Zero zero = zeroDoArquivo_;
-            char8_t* const campo = Cursor(sizeof zero.bytes);
+            char8_t* const campo = AbrirCampo(sizeof zero.bytes);
             for (std::size_t i = 0; i < sizeof zero.bytes; ++i)
                 campo[i] = zero.bytes[i];
             tamanho_ += tamanhoDoZero_;
             return *this;
         }
-        return EmCasasDoArquivo(numero);
+        EmCasasDoArquivo(numero);
+        return *this;
     }
     /// "ddmmyyyy", or empty when there is no date.
-    Linha& operator<<(QDate data) { return LFill(data, u"ddmmyyyy"); }
+    Linha& operator<<(QDate data)
+    {
+        LFill(data, u"ddmmyyyy");
+        return *this;
+    }
     Linha& operator<<(const CampoTexto& campo)
     {
-        // Most are of their field's length already, with nothing to cut or fill.
+        // Most are of their field's length already, with nothing to cut or fill, or empty and left out.
         if (campo.valor.size() == campo.tamanho && campo.tamanho > 0)
-            return Texto(campo.valor);
-        return LFill(campo.valor, campo.tamanho, campo.nulo);
+            Texto(campo.valor);
+        else if (campo.valor.isEmpty() && campo.nulo)
+            AbrirCampo();
+        else
+            LFill(campo.valor, campo.tamanho, campo.nulo);
+        return *this;
     }
     Linha& operator<<(const CampoInteiro& campo);
     Linha& operator<<(const CampoValor& campo)
@@ -244,18 +264,17 @@ public:
             AbrirCampo();
             return *this;
         }
-        return LFill(campo.valor, campo.tamanho, campo.casas, campo.nulo, '0', campo.mascara);
+        LFill(campo.valor, campo.tamanho, campo.casas, campo.nulo, '0', campo.mascara);
+        return *this;
     }
     Linha& operator<<(const CampoDinheiro& campo)
     {
-        if (!campo.nulo)
-            return *this << campo.valor;
-        if (campo.valor == 0) {
+        if (campo.nulo && campo.valor == 0) {
             AbrirCampo();
             return *this;
         }
-        // With decimals, an optional amount is any other; without the comma, it drops its leading zeros.
-        return tamanhoDoZero_ > 0 ? *this << campo.valor : LFill(campo.valor, 0, 2, true);
+        Dinheiro(campo);
+        return *this;
     }
     Linha& operator<<(const CampoCasas& campo)
     {
@@ -263,12 +282,16 @@ public:
             AbrirCampo();
             return *this;
         }
-        return DFill(campo.valor, campo.casas, campo.nulo);
+        DFill(campo.valor, campo.casas, campo.nulo);
+        return *this;
     }
     template <class Campo>
     Linha& operator<<(const CampoCondicional<Campo>& condicional)
     {
-        return condicional.preenchido ? *this << condicional.campo : LFill(QStringView());
+        if (condicional.preenchido)
+            return *this << condicional.campo;
+        AbrirCampo();
+        return *this;
     }
 
     /// An enumeration's code is its position, unless its namespace has a function `Codigos` that gives its table.
@@ -300,6 +323,7 @@ private:
     /// An absent number, or a zero that may be left out, is an empty field.
     static bool Vazio(const Numero& numero, bool nulo) { return numero.ausente || (nulo && numero.zero); }
     Linha& EmCasasDoArquivo(Currency numero);
+    Linha& Dinheiro(const CampoDinheiro& campo);
     /// A text of its own length, as LFill writes it.
     Linha& Texto(QStringView texto);
 
@@ -310,6 +334,18 @@ private:
             return AbrirCampoLongo();
         *Cursor(1) = char8_t(delimitadorSimples_);
         return ++tamanho_;
+    }
+    /// The same, with room for so many bytes of the value, where the value begins.
+    char8_t* AbrirCampo(qsizetype bytes)
+    {
+        if (delimitadorSimples_ <= 0) {
+            AbrirCampoLongo();
+            return Cursor(bytes);
+        }
+        char8_t* const campo = Cursor(1 + bytes);
+        *campo = char8_t(delimitadorSimples_);
+        ++tamanho_;
+        return campo + 1;
     }
     qsizetype AbrirCampoLongo();
     qsizetype AcrescentarTexto(QStringView texto, int tamanhoMaximo);

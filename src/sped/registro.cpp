@@ -52,7 +52,7 @@ GuardaDeRegistros::~GuardaDeRegistros()
         reserva.Esvaziar();
 }
 
-struct Lista::Itens {
+struct Lista::Itens : Cabeca {
     /// The first position of each value of one field, among the first `indexados` registers.
     struct Indice {
         QString Registro::*campo;
@@ -111,8 +111,7 @@ struct Lista::Itens {
 
 void Lista::Liberar()
 {
-    registros_ = nullptr;
-    delete std::exchange(itens_, nullptr);
+    delete static_cast<Itens*>(std::exchange(itens_, nullptr));
 }
 
 void Lista::ForaDaLista(int posicao) const
@@ -122,7 +121,7 @@ void Lista::ForaDaLista(int posicao) const
 
 Registro& Lista::New()
 {
-    if (ocorrencia_ == Ocorrencia::UmaPorPeriodo && quantidade_ > 0)
+    if (ocorrencia_ == Ocorrencia::UmaPorPeriodo && Count() > 0)
         throw EVEVaSPEDException(QString("Já existe o registro %1 para o periodo!").arg(Texto(tipo_.codigo)));
     if (ocorrencia_ == Ocorrencia::Facultativa)
         Clear();
@@ -131,18 +130,20 @@ Registro& Lista::New()
     // A list of several that has one register mostly gets a few more: their room is taken at once.
     const size_t primeiros = ocorrencia_ == Ocorrencia::Varias ? 8 : 1;
     if (!itens_) {
-        itens_ = new Itens;
-        itens_->registros.reserve(primeiros);
+        auto novos = std::make_unique<Itens>();
+        novos->registros.reserve(primeiros);
+        itens_ = novos.release();
     }
-    Registro*& registro = itens_->registros.emplace_back();
-    registros_ = itens_->registros.data();
+    Itens& itens = *static_cast<Itens*>(itens_);
+    Registro*& registro = itens.registros.emplace_back();
+    itens.emOrdem = itens.registros.data();
     try {
-        registro = tipo_.Criar(itens_->Lugar(tipo_.tamanho, primeiros));
+        registro = tipo_.Criar(itens.Lugar(tipo_.tamanho, primeiros));
     } catch (...) {
-        itens_->registros.pop_back();
+        itens.registros.pop_back();
         throw;
     }
-    ++quantidade_;
+    ++itens.quantidade;
     return *registro;
 }
 
@@ -150,19 +151,18 @@ void Lista::Clear()
 {
     if (itens_)
         Liberar();
-    quantidade_ = escritos = 0;
     if (Unica())
         New();
 }
 
 int Lista::Posicao(QString Registro::*campo, const QString& valor) const
 {
-    if (quantidade_ == 0)
+    if (Count() == 0)
         return -1;
 
     // The newest register stays out of the index, because its caller may not have filled the key yet.
-    const int ultimo = quantidade_ - 1;
-    Itens::Indice& indice = itens_->IndiceDe(campo);
+    const int ultimo = Count() - 1;
+    Itens::Indice& indice = static_cast<Itens*>(itens_)->IndiceDe(campo);
     for (; indice.indexados < ultimo; ++indice.indexados)
         if (const QString& chave = Item(indice.indexados).*campo; !indice.posicoes.contains(chave))
             indice.posicoes.insert(chave, indice.indexados);

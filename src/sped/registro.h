@@ -66,16 +66,6 @@ public:
 
 private:
     friend class Lista;
-
-    /// While one lives, the thread that made it keeps the room of the registers that it frees for the next ones, as a
-    /// file written in passes frees and makes as many with each pass; the last one gives the room back.
-    class GuardaDeRegistros {
-    public:
-        GuardaDeRegistros();
-        GuardaDeRegistros(const GuardaDeRegistros&) = delete;
-        GuardaDeRegistros& operator=(const GuardaDeRegistros&) = delete;
-        ~GuardaDeRegistros();
-    };
     Lista* primeira_ = nullptr;
     Lista* ultima_ = nullptr;
 };
@@ -97,10 +87,10 @@ requires(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) inline constexpr TipoDe
 /// The children of one type that a register owns.
 class Lista {
 public:
-    enum class Ocorrencia { Varias, Unica, Facultativa, UmaPorPeriodo };
+    enum class Ocorrencia : quint8 { Varias, Unica, Facultativa, UmaPorPeriodo };
 
     /// Inline, as a register makes all its lists each time that it is made.
-    Lista(Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia) : ocorrencia_(ocorrencia), tipo_(tipo)
+    Lista(Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia) : tipo_(tipo), ocorrencia_(ocorrencia)
     {
         (dono->ultima_ ? dono->ultima_->proxima_ : dono->primeira_) = this;
         dono->ultima_ = this;
@@ -120,36 +110,44 @@ public:
     /// The owner's next list.
     Lista* Proxima() const { return proxima_; }
 
-    int Count() const { return quantidade_; }
+    int Count() const { return itens_ ? itens_->quantidade : 0; }
     /// Throws for a position outside the list.
     Registro& Item(int posicao) const
     {
-        if (posicao < 0 || posicao >= quantidade_)
+        if (posicao < 0 || posicao >= Count())
             ForaDaLista(posicao);
-        return *registros_[posicao];
+        return *itens_->emOrdem[posicao];
     }
     /// Appends a register; a list of a single one gives that one.
     Registro& New();
     void Clear();
 
     /// How many registers earlier passes have written.
-    int escritos = 0;
+    int Escritos() const { return itens_ ? itens_->escritos : 0; }
+    /// One more of them, in a list that has registers.
+    void Escreveu() { ++itens_->escritos; }
 
 protected:
     int Posicao(QString Registro::*campo, const QString& valor) const;
 
 private:
+    /// What is read of a list's registers with no call, ahead of the rest of their room.
+    struct Cabeca {
+        Registro* const* emOrdem = nullptr; ///< the registers, in their order
+        int quantidade = 0;
+        int escritos = 0;
+    };
     struct Itens;
     /// Destroys the registers and gives their room back.
     void Liberar();
     [[noreturn]] void ForaDaLista(int posicao) const;
 
-    int quantidade_ = 0;
-    Ocorrencia ocorrencia_;
+    // A register holds one of these for each type of its children, most of them empty all along: the few words
+    // of an empty list are all that it costs.
     const TipoDeRegistro& tipo_;
     Lista* proxima_ = nullptr;
-    Itens* itens_ = nullptr;               ///< owned; null while empty, as most lists stay
-    Registro* const* registros_ = nullptr; ///< the registers in itens_, in their order
+    Cabeca* itens_ = nullptr; ///< an Itens, owned; null while empty
+    Ocorrencia ocorrencia_;
 };
 
 template <class T>

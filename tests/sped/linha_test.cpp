@@ -130,6 +130,26 @@ TEST_F(Escritor, AFullBufferIsAppendedToTheFile)
     EXPECT_EQ(escritor.Conteudo(), (QStringList{"|1|", "|é|", "|3|", "|4|"}));
 }
 
+TEST_F(Escritor, AFileKeptOpenFollowsItsName)
+{
+    escritor.ManterAberto(true);
+    escritor.SetLinhasBuffer(1);
+    escritor.NomeArquivo = pasta.Caminho("a.txt");
+    escritor.Add("|1");
+    escritor.Add("|2");
+    escritor.NomeArquivo = pasta.Caminho("b.txt");
+    escritor.Add("|3");
+    EXPECT_EQ(LerArquivo(pasta.Caminho("a.txt")), "|1|\r\n|2|\r\n");
+    EXPECT_EQ(LerArquivo(pasta.Caminho("b.txt")), "|3|\r\n");
+    // Removed, the file starts anew, rather than its lines going on into the one removed.
+    escritor.Reset();
+    escritor.Add("|4");
+    EXPECT_EQ(LerArquivo(pasta.Caminho("b.txt")), "|4|\r\n");
+    escritor.NomeArquivo = "/dev/full";
+    EXPECT_THROW(escritor.Add("|5"), ErroDeArquivo);
+    EXPECT_EQ(escritor.Conteudo(), QStringList{"|5|"});
+}
+
 TEST_F(Escritor, AFailedFlushKeepsTheLines)
 {
     escritor.SetLinhasBuffer(10);
