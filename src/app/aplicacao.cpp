@@ -22,16 +22,16 @@
 namespace velvora::app {
 namespace {
 
-// Everything that lives for the whole run, in the order in which it is created.
+// Everything that lives for the whole run on the connection, in the order in which it is created. None of it needs
+// the database to be made, so it is made while the database opens; what the context reads from the database, which
+// the login does not need, is read once a user has logged in (TFrmMenu::IniciaSessao).
 struct Sessao {
-    Sessao(std::unique_ptr<TDmConexao> aberta, const Instalacao& instalacao, Relogio& relogio, Prompts& prompts,
-           report::Output& saida)
-        : conexao(std::move(aberta)), ctx(instalacao, conexao->ConexaoDBX, relogio, prompts), servicos(ctx, saida)
+    Sessao(TDmConexao& conexao, const Instalacao& instalacao, Relogio& relogio, Prompts& prompts, report::Output& saida)
+        : ctx(instalacao, conexao.ConexaoDBX, relogio, prompts, Contexto::AntesDoBanco{}), servicos(ctx, saida)
     {
         LigaAreas(comandos, servicos);
     }
 
-    std::unique_ptr<TDmConexao> conexao;
     Contexto ctx;
     Servicos servicos;
     Comandos comandos;
@@ -46,10 +46,10 @@ bool OutraCopiaAberta(QLockFile& trava)
 
 // The engine, loaded while the connection opens, puts its own handler in front of ours: the signals are taken back as
 // soon as that wait ends, so that the box that tells of a failure to open hears them too.
-std::unique_ptr<TDmConexao> Aberta(std::future<std::unique_ptr<TDmConexao>>& conexao, SinaisDeEncerramento& sinais)
+void EsperaAbrir(std::future<void>& abertura, SinaisDeEncerramento& sinais)
 {
     const auto retoma = qScopeGuard([&sinais] { sinais.PorEmPrimeiro(); });
-    return conexao.get();
+    abertura.get();
 }
 
 } // namespace
@@ -70,7 +70,7 @@ int Aplicacao::Executa()
     }
     // The engine's start is most of the wait for the database, and needs no window: it goes on while the theme and
     // the splash come up.
-    std::future<std::unique_ptr<TDmConexao>> conexao = AbreConexao();
+    Abertura primeira = AbreConexao();
     ui::AplicaTema();
 
     // On a signal every loop ends, and the session then closes the database, rolling back what it had not committed.
@@ -83,30 +83,35 @@ int Aplicacao::Executa()
     // The first start registers the company and begins again, as with a company that was there from the start.
     bool reinicia = true;
     int codigo = EXIT_FAILURE;
-    while (std::exchange(reinicia, false) && !sinalRecebido)
-        codigo = ExecutaSessao(conexao.valid() ? std::move(conexao) : AbreConexao(), sinais, reinicia);
+    for (bool antes = true; std::exchange(reinicia, false) && !sinalRecebido; antes = false)
+        codigo = ExecutaSessao(antes ? std::move(primeira) : AbreConexao(), sinais, reinicia);
     return sinalRecebido ? 128 + sinalRecebido : codigo;
 }
 
-std::future<std::unique_ptr<TDmConexao>> Aplicacao::AbreConexao() const
+Aplicacao::Abertura Aplicacao::AbreConexao() const
 {
-    return std::async(std::launch::async, [this] {
-        auto conexao = std::make_unique<TDmConexao>(instalacao_);
-        // Learnt while the services and the main window are made, what these tables are is ready for the login.
-        conexao->ConexaoDBX.DescribeAhead({"config_pdv", "usuarios_itens", "usuarios_perfil", "usuarios_permissoes",
-                                           "usuarios", "cod_uf_ibge", "empresa", "config"});
-        return conexao;
+    Abertura abertura{std::make_unique<TDmConexao>(), {}};
+    abertura.pronta = std::async(std::launch::async, [this, &conexao = *abertura.conexao] {
+        conexao.Abre(instalacao_);
+        // Learnt while the login is got ready, what these tables are is ready for its statements.
+        conexao.ConexaoDBX.DescribeAhead({"config_pdv", "usuarios_itens", "usuarios_perfil", "usuarios_permissoes",
+                                          "usuarios", "cod_uf_ibge", "empresa", "config"});
     });
+    return abertura;
 }
 
-int Aplicacao::ExecutaSessao(std::future<std::unique_ptr<TDmConexao>> conexao, SinaisDeEncerramento& sinais,
-                             bool& reinicia)
+int Aplicacao::ExecutaSessao(Abertura abertura, SinaisDeEncerramento& sinais, bool& reinicia)
 {
+    QEventLoop laco;
     std::optional<Sessao> sessao;
+    std::optional<TFrmMenu> menu;
     const bool abriu = ui::Protegido(dialogos_, [&] {
         const TFrmSplash splash(instalacao_);
         try {
-            sessao.emplace(Aberta(conexao, sinais), instalacao_, relogio_, dialogos_, saida_);
+            // The services and the main window are made on this thread while the database opens on its own.
+            sessao.emplace(*abertura.conexao, instalacao_, relogio_, dialogos_, saida_);
+            menu.emplace(sessao->servicos, sessao->comandos, [&laco] { laco.quit(); });
+            EsperaAbrir(abertura.pronta, sinais);
         } catch (const std::exception& erro) {
             throw Recusa("Erro: " + MensagemDe(erro));
         }
@@ -115,11 +120,9 @@ int Aplicacao::ExecutaSessao(std::future<std::unique_ptr<TDmConexao>> conexao, S
         return EXIT_FAILURE;
 
     const QScopedValueRollback emUso(servicos_, &sessao->servicos);
-    QEventLoop laco;
-    TFrmMenu menu(sessao->servicos, sessao->comandos, [&laco] { laco.quit(); });
-    menu.Abre();
+    menu->Abre();
     const int codigo = laco.exec();
-    reinicia = menu.reinicia;
+    reinicia = menu->reinicia;
     return codigo;
 }
 

@@ -21,7 +21,13 @@ void TFrmMenu::IniciaSessao()
 {
     // Whatever stops the login, an error included, ends the program: the menu is never left open to nobody.
     autenticado_ = false;
-    ui::Protegido(ctx_.prompts, [this] { autenticado_ = Autentica(); });
+    ui::Protegido(ctx_.prompts, [this] {
+        const bool entrou = Autentica();
+        // What the context reads from the database, which the login window does not need.
+        if (entrou)
+            ctx_.CompletaComOBanco();
+        autenticado_ = entrou;
+    });
     if (!autenticado_) {
         encerra_();
         return;
