@@ -59,9 +59,11 @@ bool TFrmMenu::Autentica()
         reinicia = empresas.Dados_Empresa();
         return false;
     }
-    TFrmLoginUsuario login(ctx_.prompts, *servicos_.usuarios, empresas);
-    login.ShowModal();
-    return login.sOK;
+    const std::unique_ptr<TFrmLoginUsuario> login =
+        primeiroLogin_ ? std::move(primeiroLogin_)
+                       : std::make_unique<TFrmLoginUsuario>(ctx_.prompts, *servicos_.usuarios, empresas);
+    login->ShowModal();
+    return login->sOK;
 }
 
 void TFrmMenu::CadastraPrimeiraEmpresa()
