@@ -47,13 +47,17 @@ void TFrmMenu::IniciaSessao()
 
 bool TFrmMenu::Autentica()
 {
-    servicos_.usuarios->PreparaAcesso(MenuPrincipal());
-    if (TDmClientes& clientes = *servicos_.dados->clientes; !clientes.Dados_UF())
-        clientes.Gera_UF();
+    // What logging in needs but the login window does not: the access rows, the first user and the states.
+    const auto prepara = [this] {
+        servicos_.usuarios->PreparaAcesso(MenuPrincipal());
+        if (TDmClientes& clientes = *servicos_.dados->clientes; !clientes.Dados_UF())
+            clientes.Gera_UF();
+    };
     ctx_.IdEmpresaAtual = 1;
 
     Empresas& empresas = *servicos_.dados->empresas;
     if (!empresas.Dados_Empresa()) {
+        prepara();
         ui::Protegido(ctx_.prompts, [this] { CadastraPrimeiraEmpresa(); });
         ctx_.prompts.Avisar("O aplicativo será reiniciado!!!");
         reinicia = empresas.Dados_Empresa();
@@ -62,7 +66,9 @@ bool TFrmMenu::Autentica()
     const std::unique_ptr<TFrmLoginUsuario> login =
         primeiroLogin_ ? std::move(primeiroLogin_)
                        : std::make_unique<TFrmLoginUsuario>(ctx_.prompts, *servicos_.usuarios, empresas);
+    login->PreparaAntesDeEntrar(prepara);
     login->ShowModal();
+    login->RelancaFalha();
     return login->sOK;
 }
 
