@@ -91,12 +91,8 @@ int Aplicacao::Executa()
 Aplicacao::Abertura Aplicacao::AbreConexao() const
 {
     Abertura abertura{std::make_unique<TDmConexao>(), {}};
-    abertura.pronta = std::async(std::launch::async, [this, &conexao = *abertura.conexao] {
-        conexao.Abre(instalacao_);
-        // Learnt while the login is got ready, what these tables are is ready for its statements.
-        conexao.ConexaoDBX.DescribeAhead({"config_pdv", "usuarios_itens", "usuarios_perfil", "usuarios_permissoes",
-                                          "usuarios", "cod_uf_ibge", "empresa", "config"});
-    });
+    abertura.pronta =
+        std::async(std::launch::async, [this, &conexao = *abertura.conexao] { conexao.Abre(instalacao_); });
     return abertura;
 }
 

@@ -49,6 +49,10 @@ bool TFrmMenu::Autentica()
 {
     // What logging in needs but the login window does not: the access rows, the first user and the states.
     const auto prepara = [this] {
+        // The engine learns meanwhile what the tables are that logging in and the company's loading read: the login
+        // window, which reads only the companies, is not kept waiting for that.
+        ctx_.db.DescribeAhead({"usuarios_itens", "usuarios_perfil", "usuarios_permissoes", "usuarios", "cod_uf_ibge",
+                               "config_pdv", "config"});
         servicos_.usuarios->PreparaAcesso(MenuPrincipal());
         if (TDmClientes& clientes = *servicos_.dados->clientes; !clientes.Dados_UF())
             clientes.Gera_UF();
