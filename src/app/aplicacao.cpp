@@ -14,10 +14,15 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QLockFile>
+#include <QFile>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace velvora::app {
 namespace {
@@ -37,12 +42,31 @@ struct Sessao {
     Comandos comandos;
 };
 
-// A lock left by a copy that crashed is taken over; one that cannot be written must not keep the shop closed.
-bool OutraCopiaAberta(QLockFile& trava)
-{
-    trava.setStaleLockTime(0);
-    return !trava.tryLock(0) && trava.error() == QLockFile::LockFailedError;
-}
+// The running copy holds the file locked, which the system lets go however the process ends: a copy that crashed
+// leaves nothing to take over, and nothing is written, or waited for on the disk. A file that cannot be opened must
+// not keep the shop closed.
+class Trava {
+public:
+    explicit Trava(const QString& arquivo)
+        : descritor_(open(QFile::encodeName(arquivo).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+    }
+    ~Trava()
+    {
+        if (descritor_ >= 0)
+            close(descritor_);
+    }
+    Trava(const Trava&) = delete;
+    Trava& operator=(const Trava&) = delete;
+
+    bool OutraCopiaAberta() const
+    {
+        return descritor_ >= 0 && flock(descritor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    }
+
+private:
+    int descritor_;
+};
 
 // The engine, loaded while the connection opens, puts its own handler in front of ours: the signals are taken back as
 // soon as that wait ends, so that the box that tells of a failure to open hears them too.
@@ -62,8 +86,8 @@ Aplicacao::Aplicacao(const QString& pasta, QString trava, Relogio& relogio, repo
 int Aplicacao::Executa()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    QLockFile trava(trava_);
-    if (OutraCopiaAberta(trava)) {
+    const Trava trava(trava_);
+    if (trava.OutraCopiaAberta()) {
         ui::AplicaTema();
         dialogos_.Avisar("O aplicativo já esta aberto!!!");
         return EXIT_FAILURE;
