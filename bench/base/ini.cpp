@@ -2,23 +2,40 @@
 #include "base/ini.h"
 #include "support/goal.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
+
 namespace velvora {
 namespace {
 
+constexpr int todasAsSecoes = 32'000;
+
+/// Each sample reads as many sections in all, in files of `secoes`, so that both sides are timed in pieces of the
+/// same length (some 3 ms) and as often. The figure is the best sample, in milliseconds a file: a busy machine only
+/// ever adds to one, and a mean over the run takes in every pause that other work causes.
 bench::Side ComSecoes(int secoes)
 {
     QString texto;
     for (int numero = 1; numero <= secoes; ++numero)
         texto += QString("[Secao%1]\r\nChave=%1\r\n").arg(numero);
-    return [texto](benchmark::State& state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(Ini::DeTexto(texto).TemSecao("secao1"));
+    return [texto, secoes](benchmark::State& state) {
+        const int arquivos = todasAsSecoes / secoes;
+        double melhor = INFINITY;
+        for (auto _ : state) {
+            QElapsedTimer relogio;
+            relogio.start();
+            for (int vez = 0; vez < arquivos; ++vez)
+                benchmark::DoNotOptimize(Ini::DeTexto(texto).TemSecao("secao1"));
+            melhor = std::min(melhor, double(relogio.nsecsElapsed()) / 1e6 / arquivos);
+        }
+        state.counters["figure"] = melhor;
     };
 }
 
 // Ten times the sections may take at most eleven times as long; a search among all the sections for each one, or
 // a pass over the whole text for each line, takes a hundred times as long and more.
-const bench::Goal leitura{"ini.read", 11, ComSecoes(32'000), ComSecoes(3'200)};
+const bench::Goal leitura{"ini.read", 11, ComSecoes(todasAsSecoes), ComSecoes(todasAsSecoes / 10)};
 
 } // namespace
 } // namespace velvora

@@ -14,42 +14,66 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QLockFile>
+#include <QFile>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace velvora::app {
 namespace {
 
-// Everything that lives for the whole run, in the order in which it is created.
+// Everything that lives for the whole run on the connection, in the order in which it is created. None of it needs
+// the database to be made, so it is made while the database opens; what the context reads from the database, which
+// the login does not need, is read once a user has logged in (TFrmMenu::IniciaSessao).
 struct Sessao {
-    Sessao(std::unique_ptr<TDmConexao> aberta, const Instalacao& instalacao, Relogio& relogio, Prompts& prompts,
-           report::Output& saida)
-        : conexao(std::move(aberta)), ctx(instalacao, conexao->ConexaoDBX, relogio, prompts), servicos(ctx, saida)
+    Sessao(TDmConexao& conexao, const Instalacao& instalacao, Relogio& relogio, Prompts& prompts, report::Output& saida)
+        : ctx(instalacao, conexao.ConexaoDBX, relogio, prompts, Contexto::AntesDoBanco{}), servicos(ctx, saida)
     {
         LigaAreas(comandos, servicos);
     }
 
-    std::unique_ptr<TDmConexao> conexao;
     Contexto ctx;
     Servicos servicos;
     Comandos comandos;
 };
 
-// A lock left by a copy that crashed is taken over; one that cannot be written must not keep the shop closed.
-bool OutraCopiaAberta(QLockFile& trava)
-{
-    trava.setStaleLockTime(0);
-    return !trava.tryLock(0) && trava.error() == QLockFile::LockFailedError;
-}
+// The running copy holds the file locked, which the system lets go however the process ends: a copy that crashed
+// leaves nothing to take over, and nothing is written, or waited for on the disk. A file that cannot be opened must
+// not keep the shop closed.
+class Trava {
+public:
+    explicit Trava(const QString& arquivo)
+        : descritor_(open(QFile::encodeName(arquivo).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+    }
+    ~Trava()
+    {
+        if (descritor_ >= 0)
+            close(descritor_);
+    }
+    Trava(const Trava&) = delete;
+    Trava& operator=(const Trava&) = delete;
+
+    bool OutraCopiaAberta() const
+    {
+        return descritor_ >= 0 && flock(descritor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    }
+
+private:
+    int descritor_;
+};
 
 // The engine, loaded while the connection opens, puts its own handler in front of ours: the signals are taken back as
 // soon as that wait ends, so that the box that tells of a failure to open hears them too.
-std::unique_ptr<TDmConexao> Aberta(std::future<std::unique_ptr<TDmConexao>>& conexao, SinaisDeEncerramento& sinais)
+void EsperaAbrir(std::future<void>& abertura, SinaisDeEncerramento& sinais)
 {
     const auto retoma = qScopeGuard([&sinais] { sinais.PorEmPrimeiro(); });
-    return conexao.get();
+    abertura.get();
 }
 
 } // namespace
@@ -62,15 +86,15 @@ Aplicacao::Aplicacao(const QString& pasta, QString trava, Relogio& relogio, repo
 int Aplicacao::Executa()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    QLockFile trava(trava_);
-    if (OutraCopiaAberta(trava)) {
+    const Trava trava(trava_);
+    if (trava.OutraCopiaAberta()) {
         ui::AplicaTema();
         dialogos_.Avisar("O aplicativo já esta aberto!!!");
         return EXIT_FAILURE;
     }
     // The engine's start is most of the wait for the database, and needs no window: it goes on while the theme and
     // the splash come up.
-    std::future<std::unique_ptr<TDmConexao>> conexao = AbreConexao();
+    Abertura primeira = AbreConexao();
     ui::AplicaTema();
 
     // On a signal every loop ends, and the session then closes the database, rolling back what it had not committed.
@@ -83,30 +107,31 @@ int Aplicacao::Executa()
     // The first start registers the company and begins again, as with a company that was there from the start.
     bool reinicia = true;
     int codigo = EXIT_FAILURE;
-    while (std::exchange(reinicia, false) && !sinalRecebido)
-        codigo = ExecutaSessao(conexao.valid() ? std::move(conexao) : AbreConexao(), sinais, reinicia);
+    for (bool antes = true; std::exchange(reinicia, false) && !sinalRecebido; antes = false)
+        codigo = ExecutaSessao(antes ? std::move(primeira) : AbreConexao(), sinais, reinicia);
     return sinalRecebido ? 128 + sinalRecebido : codigo;
 }
 
-std::future<std::unique_ptr<TDmConexao>> Aplicacao::AbreConexao() const
+Aplicacao::Abertura Aplicacao::AbreConexao() const
 {
-    return std::async(std::launch::async, [this] {
-        auto conexao = std::make_unique<TDmConexao>(instalacao_);
-        // Learnt while the services and the main window are made, what these tables are is ready for the login.
-        conexao->ConexaoDBX.DescribeAhead({"config_pdv", "usuarios_itens", "usuarios_perfil", "usuarios_permissoes",
-                                           "usuarios", "cod_uf_ibge", "empresa", "config"});
-        return conexao;
-    });
+    Abertura abertura{std::make_unique<TDmConexao>(), {}};
+    abertura.pronta =
+        std::async(std::launch::async, [this, &conexao = *abertura.conexao] { conexao.Abre(instalacao_); });
+    return abertura;
 }
 
-int Aplicacao::ExecutaSessao(std::future<std::unique_ptr<TDmConexao>> conexao, SinaisDeEncerramento& sinais,
-                             bool& reinicia)
+int Aplicacao::ExecutaSessao(Abertura abertura, SinaisDeEncerramento& sinais, bool& reinicia)
 {
+    QEventLoop laco;
     std::optional<Sessao> sessao;
+    std::optional<TFrmMenu> menu;
     const bool abriu = ui::Protegido(dialogos_, [&] {
         const TFrmSplash splash(instalacao_);
         try {
-            sessao.emplace(Aberta(conexao, sinais), instalacao_, relogio_, dialogos_, saida_);
+            // The services and the main window are made on this thread while the database opens on its own.
+            sessao.emplace(*abertura.conexao, instalacao_, relogio_, dialogos_, saida_);
+            menu.emplace(sessao->servicos, sessao->comandos, [&laco] { laco.quit(); });
+            EsperaAbrir(abertura.pronta, sinais);
         } catch (const std::exception& erro) {
             throw Recusa("Erro: " + MensagemDe(erro));
         }
@@ -115,11 +140,9 @@ int Aplicacao::ExecutaSessao(std::future<std::unique_ptr<TDmConexao>> conexao, S
         return EXIT_FAILURE;
 
     const QScopedValueRollback emUso(servicos_, &sessao->servicos);
-    QEventLoop laco;
-    TFrmMenu menu(sessao->servicos, sessao->comandos, [&laco] { laco.quit(); });
-    menu.Abre();
+    menu->Abre();
     const int codigo = laco.exec();
-    reinicia = menu.reinicia;
+    reinicia = menu->reinicia;
     return codigo;
 }
 

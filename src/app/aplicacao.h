@@ -33,11 +33,16 @@ public:
     Servicos* ServicosEmUso() const { return servicos_; }
 
 private:
-    /// Opens the database on a thread of its own. The future throws what the opening threw.
-    std::future<std::unique_ptr<TDmConexao>> AbreConexao() const;
-    /// From the database's opening, under way in `conexao`, to the main window's closing. `reinicia` says whether
-    /// to run another.
-    int ExecutaSessao(std::future<std::unique_ptr<TDmConexao>> conexao, SinaisDeEncerramento& sinais, bool& reinicia);
+    /// A connection that a thread of its own is opening: `pronta` throws what the opening threw. It is waited for
+    /// before the connection goes.
+    struct Abertura {
+        std::unique_ptr<TDmConexao> conexao;
+        std::future<void> pronta;
+    };
+    Abertura AbreConexao() const;
+    /// From the database's opening, under way in `abertura`, to the main window's closing. `reinicia` says
+    /// whether to run another.
+    int ExecutaSessao(Abertura abertura, SinaisDeEncerramento& sinais, bool& reinicia);
 
     Instalacao instalacao_;
     QString trava_;

@@ -55,6 +55,7 @@ Ini Ini::DeTexto(QString texto)
 {
     Ini ini;
     ini.Guardar(texto);
+    ini.lido_ = qint32(ini.textos_.size());
     const QStringView todo = ini.textos_;
     const auto trecho = [&todo](QStringView parte) {
         return parte.isEmpty() ? Trecho{} : Trecho{qint32(parte.data() - todo.data()), qint32(parte.size())};
@@ -80,9 +81,7 @@ Ini Ini::DeTexto(QString texto)
         if (nova.primeira >= 0)
             ini.Juntar(ini.secoes_[size_t(lugar)], nova);
     };
-    int numero = 0;
     ParaCadaLinha(todo, [&](QStringView original) {
-        ++numero;
         const QStringView linha = original.trimmed();
         const qsizetype igual = linha.indexOf('=');
         if (linha.startsWith('[') && linha.endsWith(']')) {
@@ -94,9 +93,9 @@ Ini Ini::DeTexto(QString texto)
             pendente = true;
         } else if (igual > 0 && !linha.startsWith(';')) {
             ini.Acrescentar(ini.secoes_.back(),
-                            {trecho(linha.left(igual).trimmed()), trecho(linha.sliced(igual + 1).trimmed()), numero});
+                            {trecho(linha.left(igual).trimmed()), trecho(linha.sliced(igual + 1).trimmed())});
         } else if (!linha.isEmpty()) {
-            ini.Acrescentar(ini.secoes_.back(), {{}, trecho(linha), numero});
+            ini.Acrescentar(ini.secoes_.back(), {{}, trecho(linha)});
         }
     });
     resolver();
@@ -154,7 +153,17 @@ std::optional<QString> Ini::Procurar(const QString& secao, const QString& chave)
 std::optional<int> Ini::NumeroDaLinha(const QString& secao, const QString& chave) const
 {
     const Linha* linha = AcharChave(secao, chave);
-    return linha && linha->numero > 0 ? std::optional(linha->numero) : std::nullopt;
+    if (!linha || linha->nome.inicio >= lido_)
+        return std::nullopt;
+    // The lines before it, counted as the reading split them: CR LF, CR and LF each end one.
+    const QStringView antes = QStringView(textos_).first(linha->nome.inicio);
+    int numero = 1;
+    for (qsizetype i = 0; i < antes.size(); ++i) {
+        if (antes[i] == u'\r' && i + 1 < antes.size() && antes[i + 1] == u'\n')
+            ++i;
+        numero += antes[i] == u'\r' || antes[i] == u'\n';
+    }
+    return numero;
 }
 
 QString Ini::Ler(const QString& secao, const QString& chave, const QString& padrao) const

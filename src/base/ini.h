@@ -54,7 +54,6 @@ private:
     struct Linha {
         Trecho nome; ///< the key; empty for a comment, whose text is in `valor`
         Trecho valor;
-        int numero = 0;      ///< in the text read; 0 for a line written since
         qint32 proxima = -1; ///< the section's next line in `linhas_`, or -1
     };
     /// Its lines are chained through `linhas_`, in the order they were read or written.
@@ -105,6 +104,7 @@ private:
     const Linha* AcharChave(const QString& secao, const QString& chave) const;
 
     QString textos_;
+    qint32 lido_ = 0; ///< how much of `textos_` is the text read: a key there was read, and its line is found again
     std::vector<Secao> secoes_;
     std::vector<Linha> linhas_;
     Indice indice_;

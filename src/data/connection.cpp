@@ -188,6 +188,8 @@ Connection::Connection(ConnectionSettings settings, Mode mode) : impl_(std::make
     impl_->Attach(AttachOptions(impl_->settings), mode);
 }
 
+Connection::Connection() : impl_(std::make_unique<Impl>()) {}
+
 Connection::~Connection() = default;
 
 const ConnectionSettings& Connection::Settings() const
@@ -203,6 +205,13 @@ void Connection::Close()
 void Connection::Open()
 {
     Close();
+    impl_->Attach(AttachOptions(Settings()), Mode::OpenExisting);
+}
+
+void Connection::Open(ConnectionSettings settings)
+{
+    Close();
+    impl_->settings = std::move(settings);
     impl_->Attach(AttachOptions(Settings()), Mode::OpenExisting);
 }
 

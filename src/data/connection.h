@@ -29,6 +29,9 @@ public:
     };
 
     explicit Connection(ConnectionSettings settings, Mode mode = Mode::OpenExisting);
+    // Not attached until Open(settings), which may be called on another thread so long as nothing uses the
+    // connection before it returns.
+    Connection();
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -37,6 +40,7 @@ public:
     // The embedded engine keeps its file to itself: Close lets another program at it, Open takes it back.
     void Close();
     void Open();
+    void Open(ConnectionSettings settings);
     // Whether a commit waits for the disk. The database remembers it.
     void SetForcedWrites(bool forced);
     // Has the engine learn these tables' columns on a thread of its own, which makes the first statement on each of

@@ -49,6 +49,12 @@ void LeImpressora(AjustesPAF& paf, const Row& linha)
 
 void AjustesPAF::LeArquivoINI(const Instalacao& instalacao, Connection& db)
 {
+    if (LeSoArquivoINI(instalacao))
+        LeImpressoraDoBanco(db);
+}
+
+bool AjustesPAF::LeSoArquivoINI(const Instalacao& instalacao)
+{
     const QString arquivo = instalacao.Caminho("ArqVerifica.ini");
     const bool semArquivo = !QFile::exists(arquivo);
     const Ini ini = Ini::Carregar(arquivo);
@@ -69,7 +75,12 @@ void AjustesPAF::LeArquivoINI(const Instalacao& instalacao, Connection& db)
 
     if (!semArquivo)
         LeImpressora(*this, ini);
-    else if (const Row linha = db.SelectRow("select * from config_pdv"); linha.Exists())
+    return semArquivo;
+}
+
+void AjustesPAF::LeImpressoraDoBanco(Connection& db)
+{
+    if (const Row linha = db.SelectRow("select * from config_pdv"); linha.Exists())
         LeImpressora(*this, linha);
 }
 

@@ -14,6 +14,10 @@ enum class ControleEcf { Ativo, SemResposta, Inconsistente };
 struct AjustesPAF {
     // Reads "ArqVerifica.ini". Without that file the printer's settings come from the database.
     void LeArquivoINI(const Instalacao& instalacao, Connection& db);
+    // The same in two steps, for a database that is still opening: the file, which answers whether the printer's
+    // settings are still to be read from the database, and then the database.
+    bool LeSoArquivoINI(const Instalacao& instalacao);
+    void LeImpressoraDoBanco(Connection& db);
 
     // The display mask of money, with gDecimais decimals.
     QString gMascaraDec() const { return "###,###,###,##0." + QString(gDecimais, '0'); }

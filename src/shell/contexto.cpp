@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace velvora {
 
 namespace {
@@ -21,10 +23,22 @@ QString NomeDoExecutavel()
 } // namespace
 
 Contexto::Contexto(const Instalacao& instalacao, Connection& db, Relogio& relogio, Prompts& prompts)
+    : Contexto(instalacao, db, relogio, prompts, AntesDoBanco{})
+{
+    CompletaComOBanco();
+}
+
+Contexto::Contexto(const Instalacao& instalacao, Connection& db, Relogio& relogio, Prompts& prompts, AntesDoBanco)
     : instalacao(instalacao), db(db), relogio(relogio), prompts(prompts), NomeAplicativo(NomeDoExecutavel()),
       NomeImpressoraCupom(Ini::Carregar(instalacao.Caminho("cupom.ini")).Ler("IMPRESSORA", "NOME", " "))
 {
-    paf.LeArquivoINI(instalacao, db);
+    impressoraNoBanco_ = paf.LeSoArquivoINI(instalacao);
+}
+
+void Contexto::CompletaComOBanco()
+{
+    if (std::exchange(impressoraNoBanco_, false))
+        paf.LeImpressoraDoBanco(db);
 }
 
 } // namespace velvora

@@ -14,6 +14,10 @@ namespace velvora {
 struct Contexto {
     // Reads the workstation's settings: "ArqVerifica.ini" and "cupom.ini".
     Contexto(const Instalacao& instalacao, Connection& db, Relogio& relogio, Prompts& prompts);
+    // The same for a database that is still opening: CompletaComOBanco, once it is open, reads what comes from it.
+    struct AntesDoBanco {};
+    Contexto(const Instalacao& instalacao, Connection& db, Relogio& relogio, Prompts& prompts, AntesDoBanco);
+    void CompletaComOBanco();
     Contexto(const Contexto&) = delete;
     Contexto& operator=(const Contexto&) = delete;
 
@@ -35,6 +39,9 @@ struct Contexto {
 
     Configuracao config;
     AjustesPAF paf;
+
+private:
+    bool impressoraNoBanco_ = false;
 };
 
 } // namespace velvora

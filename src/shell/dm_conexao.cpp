@@ -72,6 +72,11 @@ ConnectionSettings PreparaBanco(const Instalacao& instalacao)
 
 TDmConexao::TDmConexao(const Instalacao& instalacao) : ConexaoDBX(PreparaBanco(instalacao)) {}
 
+void TDmConexao::Abre(const Instalacao& instalacao)
+{
+    ConexaoDBX.Open(PreparaBanco(instalacao));
+}
+
 Connection ConectaBancoTRUVEM(const Instalacao& instalacao)
 {
     return Connection(LeConfig(instalacao, "PATHV15", bancoAntigoPadrao));

@@ -11,6 +11,10 @@ class TDmConexao {
 public:
     // Throws when the settings cannot be read or the database opened: show "Erro: " + message and end.
     explicit TDmConexao(const Instalacao& instalacao);
+    // Not yet open: Abre opens it as the constructor above does, and may be called on another thread so long as
+    // nothing uses the connection before it returns.
+    TDmConexao() = default;
+    void Abre(const Instalacao& instalacao);
 
     Connection ConexaoDBX;
 };

@@ -4,7 +4,10 @@
 #include "shell/usuarios.h"
 #include "ui/sistema.h"
 
+#include <QEvent>
 #include <QLabel>
+
+#include <utility>
 
 namespace velvora::app {
 namespace {
@@ -42,8 +45,43 @@ void TFrmLoginUsuario::FormShow()
     usuario_->Foca();
 }
 
+void TFrmLoginUsuario::PreparaAntesDeEntrar(ui::Tarefa preparo)
+{
+    preparo_ = std::move(preparo);
+}
+
+void TFrmLoginUsuario::RelancaFalha() const
+{
+    if (falha_)
+        std::rethrow_exception(falha_);
+}
+
+bool TFrmLoginUsuario::event(QEvent* evento)
+{
+    const bool tratado = TFrmPadrao::event(evento);
+    if (evento->type() == QEvent::Paint && preparo_)
+        QMetaObject::invokeMethod(
+            this, [this] { Prepara(); }, Qt::QueuedConnection);
+    return tratado;
+}
+
+bool TFrmLoginUsuario::Prepara()
+{
+    if (const ui::Tarefa preparo = std::exchange(preparo_, {}); preparo) {
+        try {
+            preparo();
+        } catch (...) {
+            falha_ = std::current_exception();
+            Close();
+        }
+    }
+    return !falha_;
+}
+
 void TFrmLoginUsuario::Confirma()
 {
+    if (!Prepara())
+        return;
     ++tentativas_;
     switch (usuarios_.Login(usuario_->Texto(), senha_->Texto(), empresa_->Valor().Int())) {
     case ResultadoDoLogin::Aceito:

@@ -1,11 +1,15 @@
 // The main window's looks and entries. What leads up to the login is in frm_menu_sessao.cpp.
 #include "app/forms/frm_menu.h"
 
+#include "app/forms/frm_login_usuario.h"
 #include "app/menu.h"
 #include "app/servicos.h"
 #include "base/datas.h"
+#include "commercial/cadastros/empresas.h"
+#include "commercial/dm_vidu_dad.h"
 #include "shell/contexto.h"
 #include "shell/permissoes.h"
+#include "shell/usuarios.h"
 #include "ui/dialogos.h"
 #include "ui/sistema.h"
 #include "ui/tema.h"
@@ -56,7 +60,10 @@ TFrmMenu::TFrmMenu(Servicos& servicos, Comandos& comandos, ui::Tarefa encerra)
         comandos_.Liga("Configurao1", [this] { Configura(); });
     MontaBarraDeStatus();
     CarregarConfiguracao();
+    primeiroLogin_ = std::make_unique<TFrmLoginUsuario>(ctx_.prompts, *servicos_.usuarios, *servicos_.dados->empresas);
 }
+
+TFrmMenu::~TFrmMenu() = default;
 
 void TFrmMenu::Abre()
 {

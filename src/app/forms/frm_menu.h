@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QCalendarWidget;
 class QLabel;
 
@@ -16,11 +18,13 @@ struct ItemDeMenu;
 namespace velvora::app {
 
 class Servicos;
+class TFrmLoginUsuario;
 
 class TFrmMenu : public QMainWindow {
 public:
     /// `encerra` ends the application.
     TFrmMenu(Servicos& servicos, Comandos& comandos, ui::Tarefa encerra);
+    ~TFrmMenu() override;
 
     /// Shows the window; the login follows as soon as the event loop runs.
     void Abre();
@@ -53,6 +57,8 @@ private:
     ui::Tarefa encerra_;
     bool autenticado_ = false;
     bool menuMontado_ = false;
+    /// The first login window, made with this one, which needs no database, so that the login comes up sooner.
+    std::unique_ptr<TFrmLoginUsuario> primeiroLogin_;
 
     QLabel* fundo_;
     QCalendarWidget* calendario_;

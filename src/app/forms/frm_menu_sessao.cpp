@@ -21,7 +21,13 @@ void TFrmMenu::IniciaSessao()
 {
     // Whatever stops the login, an error included, ends the program: the menu is never left open to nobody.
     autenticado_ = false;
-    ui::Protegido(ctx_.prompts, [this] { autenticado_ = Autentica(); });
+    ui::Protegido(ctx_.prompts, [this] {
+        const bool entrou = Autentica();
+        // What the context reads from the database, which the login window does not need.
+        if (entrou)
+            ctx_.CompletaComOBanco();
+        autenticado_ = entrou;
+    });
     if (!autenticado_) {
         encerra_();
         return;
@@ -41,21 +47,33 @@ void TFrmMenu::IniciaSessao()
 
 bool TFrmMenu::Autentica()
 {
-    servicos_.usuarios->PreparaAcesso(MenuPrincipal());
-    if (TDmClientes& clientes = *servicos_.dados->clientes; !clientes.Dados_UF())
-        clientes.Gera_UF();
+    // What logging in needs but the login window does not: the access rows, the first user and the states.
+    const auto prepara = [this] {
+        // The engine learns meanwhile what the tables are that logging in and the company's loading read: the login
+        // window, which reads only the companies, is not kept waiting for that.
+        ctx_.db.DescribeAhead({"usuarios_itens", "usuarios_perfil", "usuarios_permissoes", "usuarios", "cod_uf_ibge",
+                               "config_pdv", "config"});
+        servicos_.usuarios->PreparaAcesso(MenuPrincipal());
+        if (TDmClientes& clientes = *servicos_.dados->clientes; !clientes.Dados_UF())
+            clientes.Gera_UF();
+    };
     ctx_.IdEmpresaAtual = 1;
 
     Empresas& empresas = *servicos_.dados->empresas;
     if (!empresas.Dados_Empresa()) {
+        prepara();
         ui::Protegido(ctx_.prompts, [this] { CadastraPrimeiraEmpresa(); });
         ctx_.prompts.Avisar("O aplicativo será reiniciado!!!");
         reinicia = empresas.Dados_Empresa();
         return false;
     }
-    TFrmLoginUsuario login(ctx_.prompts, *servicos_.usuarios, empresas);
-    login.ShowModal();
-    return login.sOK;
+    const std::unique_ptr<TFrmLoginUsuario> login =
+        primeiroLogin_ ? std::move(primeiroLogin_)
+                       : std::make_unique<TFrmLoginUsuario>(ctx_.prompts, *servicos_.usuarios, empresas);
+    login->PreparaAntesDeEntrar(prepara);
+    login->ShowModal();
+    login->RelancaFalha();
+    return login->sOK;
 }
 
 void TFrmMenu::CadastraPrimeiraEmpresa()
