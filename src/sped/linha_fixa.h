@@ -14,6 +14,9 @@
 #include <QString>
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velvora::sped {
 
