@@ -43,9 +43,11 @@ class ListaDeRegistros {
     using Bloco = std::vector<R, AlocadorDeBlocos<R>>;
     /// Some 32 KB, below the size that the allocator would ask the system for one at a time.
     static constexpr size_t porBloco = std::bit_floor(std::max<size_t>(32 * 1024 / sizeof(R), 1));
-    /// Once the small blocks hold some 2 MB, each further block holds as much.
+    /// Past the small blocks, each holds some 2 MB.
     static constexpr size_t porBlocoGrande = std::bit_floor(std::max<size_t>(2 * 1024 * 1024 / sizeof(R), porBloco));
-    static constexpr size_t blocosPequenos = porBlocoGrande / porBloco;
+    /// Small blocks hold the first 8 MB, so that a list of a few megabytes takes no more than it fills.
+    static constexpr size_t grandesEmPequenos = 4;
+    static constexpr size_t blocosPequenos = grandesEmPequenos * porBlocoGrande / porBloco;
 
     static constexpr size_t Capacidade(size_t bloco) { return bloco < blocosPequenos ? porBloco : porBlocoGrande; }
 
@@ -96,17 +98,18 @@ public:
         const size_t blocos = blocos_.size();
         if (blocos == 0)
             return 0;
-        const size_t cheios =
-            blocos <= blocosPequenos ? (blocos - 1) * porBloco : (blocos - blocosPequenos) * porBlocoGrande;
+        const size_t cheios = blocos <= blocosPequenos
+                                  ? (blocos - 1) * porBloco
+                                  : (blocos - blocosPequenos - 1 + grandesEmPequenos) * porBlocoGrande;
         return cheios + blocos_.back().size();
     }
     bool empty() const { return blocos_.empty(); }
     R& operator[](size_t posicao) { return const_cast<R&>(std::as_const(*this)[posicao]); }
     const R& operator[](size_t posicao) const
     {
-        if (posicao < porBlocoGrande)
+        if (posicao < grandesEmPequenos * porBlocoGrande)
             return blocos_[posicao / porBloco][posicao % porBloco];
-        return blocos_[blocosPequenos + posicao / porBlocoGrande - 1][posicao % porBlocoGrande];
+        return blocos_[blocosPequenos + posicao / porBlocoGrande - grandesEmPequenos][posicao % porBlocoGrande];
     }
     R& back() { return blocos_.back().back(); }
 

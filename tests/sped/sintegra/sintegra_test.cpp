@@ -144,7 +144,7 @@ TEST_F(Sintegra, EachItemIsFollowedByAllItsVehiclesInTheirOrder)
 
 TEST_F(Sintegra, LongListsKeepTheirOrderAndProductsGoByTheirWholeCode)
 {
-    constexpr int itens = 20000; // many blocks of the list, the small ones and then the large
+    constexpr int itens = 40000; // many blocks of the list, the small ones and then the large
     const TRegistro54& primeiro = s.Registros54.push_back({.Numero = "0", .NumeroItem = 1});
     for (int i = 1; i < itens; ++i)
         s.Registros54.push_back({.Numero = QString::number(i), .NumeroItem = 1});
