@@ -146,8 +146,8 @@ public:
     QByteArrayView Vista() const { return {bytes_.constData(), tamanho_}; }
 
 private:
-    template <class Vista>
-    Q_ALWAYS_INLINE LinhaFixa& TextoDe(Vista texto, int largura)
+    template <class Caracteres>
+    Q_ALWAYS_INLINE LinhaFixa& TextoDe(Caracteres texto, int largura)
     {
         // A character takes a byte at most: a text no longer than the field needs only the field's room.
         char* const campo = Espaco(std::max<qsizetype>(texto.size(), largura));
@@ -157,8 +157,8 @@ private:
         Ate(campo + largura);
         return *this;
     }
-    template <class Vista>
-    Q_ALWAYS_INLINE LinhaFixa& ZerosDe(Vista texto, int largura)
+    template <class Caracteres>
+    Q_ALWAYS_INLINE LinhaFixa& ZerosDe(Caracteres texto, int largura)
     {
         char* const campo = Espaco(std::max<qsizetype>(texto.size(), largura));
         std::memset(campo, '0', size_t(largura));
@@ -181,10 +181,10 @@ private:
         return true;
     }
     /// The long way, for any text, in a field whose room is there.
-    LinhaFixa& TextoCodificado(char* campo, QStringView texto, int largura);
-    LinhaFixa& TextoCodificado(char* campo, QLatin1StringView texto, int largura);
-    LinhaFixa& ZerosCodificado(char* campo, QStringView texto, int largura);
-    LinhaFixa& ZerosCodificado(char* campo, QLatin1StringView texto, int largura);
+    template <class Caracteres>
+    LinhaFixa& TextoCodificado(char* campo, Caracteres texto, int largura);
+    template <class Caracteres>
+    LinhaFixa& ZerosCodificado(char* campo, Caracteres texto, int largura);
 
     /// Room for so many more bytes at the end of the line; Ate then says where the bytes written there end.
     Q_ALWAYS_INLINE char* Espaco(qsizetype tamanho)
