@@ -46,8 +46,8 @@ char* Codificado(char* destino, QLatin1StringView texto)
 }
 
 /// The text in a field of `largura`, cut to it or filled with blanks.
-template <class Vista>
-char* EmTexto(char* campo, Vista texto, int largura)
+template <class Caracteres>
+char* EmTexto(char* campo, Caracteres texto, int largura)
 {
     char* const fim = Codificado(campo, texto);
     if (fim < campo + largura)
@@ -56,8 +56,8 @@ char* EmTexto(char* campo, Vista texto, int largura)
 }
 
 /// The text, whole, after as many zeros as it needs to fill `largura`.
-template <class Vista>
-char* EmZeros(char* campo, Vista texto, int largura)
+template <class Caracteres>
+char* EmZeros(char* campo, Caracteres texto, int largura)
 {
     const qsizetype escrito = Codificado(campo, texto) - campo;
     const qsizetype zeros = std::max<qsizetype>(largura - escrito, 0);
@@ -87,29 +87,24 @@ LinhaFixa& LinhaFixa::ComoEsta(QLatin1StringView texto)
     return *this;
 }
 
-LinhaFixa& LinhaFixa::TextoCodificado(char* campo, QStringView texto, int largura)
+template <class Caracteres>
+LinhaFixa& LinhaFixa::TextoCodificado(char* campo, Caracteres texto, int largura)
 {
     Ate(EmTexto(campo, texto, largura));
     return *this;
 }
 
-LinhaFixa& LinhaFixa::TextoCodificado(char* campo, QLatin1StringView texto, int largura)
-{
-    Ate(EmTexto(campo, texto, largura));
-    return *this;
-}
-
-LinhaFixa& LinhaFixa::ZerosCodificado(char* campo, QStringView texto, int largura)
+template <class Caracteres>
+LinhaFixa& LinhaFixa::ZerosCodificado(char* campo, Caracteres texto, int largura)
 {
     Ate(EmZeros(campo, texto, largura));
     return *this;
 }
 
-LinhaFixa& LinhaFixa::ZerosCodificado(char* campo, QLatin1StringView texto, int largura)
-{
-    Ate(EmZeros(campo, texto, largura));
-    return *this;
-}
+template LinhaFixa& LinhaFixa::TextoCodificado(char*, QStringView, int);
+template LinhaFixa& LinhaFixa::TextoCodificado(char*, QLatin1StringView, int);
+template LinhaFixa& LinhaFixa::ZerosCodificado(char*, QStringView, int);
+template LinhaFixa& LinhaFixa::ZerosCodificado(char*, QLatin1StringView, int);
 
 LinhaFixa& LinhaFixa::Numero(Decimal valor, int largura, int casas)
 {

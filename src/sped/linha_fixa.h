@@ -14,6 +14,9 @@
 #include <QString>
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velvora::sped {
 
@@ -74,15 +77,21 @@ Q_ALWAYS_INLINE char* DigitosAte(char* fim, quint64 numero)
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    for (; numero >= 100; numero /= 100) {
+    for (; numero > 0xFFFF'FFFF; numero /= 100) {
         fim -= 2;
         std::memcpy(fim, &pares[2 * (numero % 100)], 2);
     }
-    if (numero >= 10) {
+    // The rest, as nearly every amount is, by the shorter division of 32 bits.
+    auto resto = quint32(numero);
+    for (; resto >= 100; resto /= 100) {
         fim -= 2;
-        std::memcpy(fim, &pares[2 * numero], 2);
+        std::memcpy(fim, &pares[2 * (resto % 100)], 2);
+    }
+    if (resto >= 10) {
+        fim -= 2;
+        std::memcpy(fim, &pares[2 * resto], 2);
     } else
-        *--fim = char('0' + numero);
+        *--fim = char('0' + resto);
     return fim;
 }
 
@@ -143,8 +152,8 @@ public:
     QByteArrayView Vista() const { return {bytes_.constData(), tamanho_}; }
 
 private:
-    template <class Vista>
-    Q_ALWAYS_INLINE LinhaFixa& TextoDe(Vista texto, int largura)
+    template <class Caracteres>
+    Q_ALWAYS_INLINE LinhaFixa& TextoDe(Caracteres texto, int largura)
     {
         // A character takes a byte at most: a text no longer than the field needs only the field's room.
         char* const campo = Espaco(std::max<qsizetype>(texto.size(), largura));
@@ -154,8 +163,8 @@ private:
         Ate(campo + largura);
         return *this;
     }
-    template <class Vista>
-    Q_ALWAYS_INLINE LinhaFixa& ZerosDe(Vista texto, int largura)
+    template <class Caracteres>
+    Q_ALWAYS_INLINE LinhaFixa& ZerosDe(Caracteres texto, int largura)
     {
         char* const campo = Espaco(std::max<qsizetype>(texto.size(), largura));
         std::memset(campo, '0', size_t(largura));
@@ -178,10 +187,10 @@ private:
         return true;
     }
     /// The long way, for any text, in a field whose room is there.
-    LinhaFixa& TextoCodificado(char* campo, QStringView texto, int largura);
-    LinhaFixa& TextoCodificado(char* campo, QLatin1StringView texto, int largura);
-    LinhaFixa& ZerosCodificado(char* campo, QStringView texto, int largura);
-    LinhaFixa& ZerosCodificado(char* campo, QLatin1StringView texto, int largura);
+    template <class Caracteres>
+    LinhaFixa& TextoCodificado(char* campo, Caracteres texto, int largura);
+    template <class Caracteres>
+    LinhaFixa& ZerosCodificado(char* campo, Caracteres texto, int largura);
 
     /// Room for so many more bytes at the end of the line; Ate then says where the bytes written there end.
     Q_ALWAYS_INLINE char* Espaco(qsizetype tamanho)

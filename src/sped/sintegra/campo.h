@@ -7,6 +7,9 @@
 
 #include <QDate>
 #include <QVarLengthArray>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -92,14 +95,36 @@ Vista Limpado(Vista texto, Trecho& limpo)
     return Aparado(Vista(limpo.constData(), limpo.size()));
 }
 
+/// Whether the text surely has nothing that cleaning drops: all of that lies from U+0020 to U+002F, where digits
+/// and letters do not. A short text is looked at in two overlapping loads of eight or four characters.
+template <class Vista>
+Q_ALWAYS_INLINE bool NadaADescartar(Vista texto)
+{
+#if defined(__SSE2__)
+    if constexpr (std::is_same_v<Vista, QStringView>) {
+        const auto fora = [](__m128i caracteres) {
+            const __m128i acima = _mm_subs_epu16(_mm_sub_epi16(caracteres, _mm_set1_epi16(0x20)), _mm_set1_epi16(0x0F));
+            return _mm_movemask_epi8(_mm_cmpeq_epi16(acima, _mm_setzero_si128())) == 0;
+        };
+        const auto* const caracteres = reinterpret_cast<const char*>(texto.utf16());
+        const qsizetype tamanho = texto.size();
+        if (tamanho >= 8 && tamanho <= 16)
+            return fora(_mm_loadu_si128(reinterpret_cast<const __m128i*>(caracteres))) &&
+                   fora(_mm_loadu_si128(reinterpret_cast<const __m128i*>(caracteres + 2 * (tamanho - 8))));
+        if (tamanho >= 4 && tamanho < 8)
+            return fora(
+                _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(caracteres)),
+                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(caracteres + 2 * (tamanho - 4)))));
+    }
+#endif
+    return std::ranges::none_of(texto, [](auto c) { return char16_t(Unidade(c) - u' ') < 0x10; });
+}
+
 /// Most texts, such as a CNPJ of digits alone, have nothing to drop and are taken where they are.
 template <class Vista, class Trecho>
 Q_ALWAYS_INLINE Vista Limpo(Vista texto, Trecho& limpo)
 {
-    // All that is dropped lies from U+0020 to U+002F, where digits and letters do not.
-    if (std::ranges::none_of(texto, [](auto c) { return char16_t(Unidade(c) - u' ') < 0x10; }))
-        return Aparado(texto);
-    return Limpado(texto, limpo);
+    return NadaADescartar(texto) ? Aparado(texto) : Limpado(texto, limpo);
 }
 
 /// A text, of UTF-16 or of ASCII, in the field's form.
@@ -255,19 +280,10 @@ inline constexpr auto kModelo = [] {
     return modelo;
 }();
 
-/// A field of the usual record, written in its place in a line drawn from the model: false when it needs the
-/// long way, such as a text with a character that is not its own byte, or a value too long for its field.
+/// The text, cleaned and trimmed or not, cut as the form says and copied over the model's blanks or zeros.
 template <Forma forma, int largura>
-Q_ALWAYS_INLINE bool Direto(char* campo, QStringView texto)
+Q_ALWAYS_INLINE bool Colocar(char* campo, QStringView valor)
 {
-    if constexpr (forma == Forma::ComoEsta)
-        return texto.size() == largura && CopiadoInteiro(campo, texto);
-    QVarLengthArray<QChar, 128> trecho;
-    QStringView valor = texto;
-    if constexpr (forma == Forma::Aparado)
-        valor = Aparado(texto);
-    else if constexpr (forma == Forma::TextoLimpo || forma == Forma::ZerosLimpo || forma == Forma::ZerosLimpoCortado)
-        valor = Limpo(texto, trecho);
     if constexpr (forma == Forma::ZerosDoFim)
         valor = valor.right(largura);
     else if constexpr (!DeZeros(forma) || forma == Forma::ZerosCortado || forma == Forma::ZerosLimpoCortado)
@@ -276,6 +292,24 @@ Q_ALWAYS_INLINE bool Direto(char* campo, QStringView texto)
         return valor.size() <= largura && CopiadoInteiro(campo + largura - valor.size(), valor);
     else
         return CopiadoInteiro(campo, valor);
+}
+
+/// A field of the usual record, written in its place in a line drawn from the model: false when it needs the
+/// long way, such as a text with a character that is not its own byte, or a value too long for its field.
+template <Forma forma, int largura>
+Q_ALWAYS_INLINE bool Direto(char* campo, QStringView texto)
+{
+    if constexpr (forma == Forma::ComoEsta)
+        return texto.size() == largura && CopiadoInteiro(campo, texto);
+    else if constexpr (forma == Forma::Aparado)
+        return Colocar<forma, largura>(campo, Aparado(texto));
+    else if constexpr (forma == Forma::TextoLimpo || forma == Forma::ZerosLimpo || forma == Forma::ZerosLimpoCortado) {
+        if (NadaADescartar(texto))
+            return Colocar<forma, largura>(campo, Aparado(texto));
+        QVarLengthArray<QChar, 128> trecho;
+        return Colocar<forma, largura>(campo, Limpado(texto, trecho));
+    } else
+        return Colocar<forma, largura>(campo, texto);
 }
 
 /// As the forms of zeros make of the number's text when it fits: no sign, no cut.
@@ -321,6 +355,23 @@ Q_ALWAYS_INLINE bool Direto(char* campo, QDate data)
     return true;
 }
 
+template <const auto& leiaute, size_t i, class R>
+Q_ALWAYS_INLINE bool CampoDireto(char* linha, const R& registro)
+{
+    constexpr const auto& campo = leiaute.campos[i];
+    constexpr auto origem = std::get<campo.origem.index()>(campo.origem);
+    if constexpr (std::is_pointer_v<decltype(origem)>)
+        return true; // in the model already
+    else
+        return Direto<campo.forma, campo.largura>(linha + kInicios<leiaute>[i], std::invoke(origem, registro));
+}
+
+template <const auto& leiaute, class R, size_t... I>
+Q_ALWAYS_INLINE bool CamposDiretos(char* linha, const R& registro, std::index_sequence<I...>)
+{
+    return (CampoDireto<leiaute, I>(linha, registro) && ...);
+}
+
 } // namespace detalhe
 
 /// Writes the record's line, of the layout's width, at `destino`, as FormarRegistro would, when each field is of
@@ -329,20 +380,7 @@ template <const auto& leiaute, class R>
 bool FormarDireto(char* destino, const R& registro)
 {
     std::memcpy(destino, detalhe::kModelo<leiaute>.data(), size_t(leiaute.largura));
-    return [&]<size_t... I>(std::index_sequence<I...>)
-    {
-        const auto formar = [&]<size_t i>() {
-            constexpr const Campo<R>& campo = leiaute.campos[i];
-            constexpr auto origem = std::get<campo.origem.index()>(campo.origem);
-            if constexpr (std::is_pointer_v<decltype(origem)>)
-                return true;
-            else
-                return detalhe::Direto<campo.forma, campo.largura>(destino + detalhe::kInicios<leiaute>[i],
-                                                                   std::invoke(origem, registro));
-        };
-        return (formar.template operator()<I>() && ...);
-    }
-    (std::make_index_sequence<leiaute.campos.size()>());
+    return detalhe::CamposDiretos<leiaute>(destino, registro, std::make_index_sequence<leiaute.campos.size()>());
 }
 
 /// Does not compile unless the widths add up to `largura` and the fixed texts are printable ASCII, in the form

@@ -53,35 +53,41 @@ std::vector<const R*> OrdenadosPorTexto(const ListaDeRegistros<R>& registros, QS
     return ordem;
 }
 
-/// The vehicles of each item, in the order given, found with one look-up per item.
+/// The vehicles of each item, in the order given, found with one look-up per item. Vehicles are mostly listed in the
+/// order of their items, so the vehicle after the last one visited is tried first: when its key is the item's, its
+/// group is the one the look-up would find.
 class VeiculosDosItens {
 public:
     explicit VeiculosDosItens(const ListaDeRegistros<TRegistro56>& veiculos)
-        : veiculos_(veiculos), proximo_(veiculos.size(), nenhum)
+        : veiculos_(veiculos), proximo_(veiculos.size(), nenhum), primeiroDe_(veiculos.size())
     {
         faixas_.reserve(qsizetype(veiculos.size()));
         for (size_t i = 0; i < veiculos.size(); ++i) {
-            const TRegistro56& veiculo = veiculos[i];
-            Faixa& faixa = faixas_[{veiculo.Numero, veiculo.Serie, veiculo.Modelo, veiculo.Cfop, veiculo.NumeroItem}];
+            Faixa& faixa = faixas_[ChaveDe(veiculos[i])];
             if (faixa.primeiro == nenhum)
                 faixa.primeiro = i;
             else
                 proximo_[faixa.ultimo] = i;
             faixa.ultimo = i;
+            primeiroDe_[i] = faixa.primeiro;
         }
     }
 
     template <class Visitar>
-    void DoItem(const TRegistro54& item, Visitar visitar) const
+    void DoItem(const TRegistro54& item, Visitar visitar)
     {
         if (faixas_.isEmpty()) // as in most files: no hashing then
             return;
-        if (faixas_.isEmpty()) // as in most files: no hashing then
-            return;
-        const auto faixa = faixas_.constFind({item.Numero, item.Serie, item.Modelo, item.CFOP, item.NumeroItem});
-        if (faixa != faixas_.cend())
-            for (size_t i = faixa->primeiro; i != nenhum; i = proximo_[i])
-                visitar(veiculos_[i]);
+        const Chave chave{item.Numero, item.Serie, item.Modelo, item.CFOP, item.NumeroItem};
+        size_t primeiro = nenhum;
+        if (seguinte_ < veiculos_.size() && ChaveDe(veiculos_[seguinte_]) == chave)
+            primeiro = primeiroDe_[seguinte_];
+        else if (const auto faixa = faixas_.constFind(chave); faixa != faixas_.cend())
+            primeiro = faixa->primeiro;
+        for (size_t i = primeiro; i != nenhum; i = proximo_[i]) {
+            visitar(veiculos_[i]);
+            seguinte_ = i + 1;
+        }
     }
 
 private:
@@ -101,9 +107,16 @@ private:
         size_t primeiro = nenhum, ultimo = nenhum;
     };
 
+    static Chave ChaveDe(const TRegistro56& veiculo)
+    {
+        return {veiculo.Numero, veiculo.Serie, veiculo.Modelo, veiculo.Cfop, veiculo.NumeroItem};
+    }
+
     const ListaDeRegistros<TRegistro56>& veiculos_;
     std::vector<size_t> proximo_;
+    std::vector<size_t> primeiroDe_; ///< the first vehicle of each one's group
     QHash<Chave, Faixa> faixas_;
+    size_t seguinte_ = 0;
 };
 
 /// The first 60M of each day and printer: the 60A, 60D and 60I of that day and printer are written after it.
@@ -199,7 +212,7 @@ private:
         Escrever(Ordenados(dados_.Registros51, &TRegistro51::DataDocumento));
         Escrever(dados_.Registros53);
 
-        const VeiculosDosItens veiculos(dados_.Registros56);
+        VeiculosDosItens veiculos(dados_.Registros56);
         for (const TRegistro54& item : dados_.Registros54) {
             Escrever(item);
             veiculos.DoItem(item, [&](const TRegistro56& veiculo) { Escrever(veiculo); });

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <bit>
 #include <type_traits>
+#include <utility>
 
 namespace velvora::sped::sintegra {
 
@@ -15,14 +16,40 @@ enum TVersaoValidador {
     vv524, ///< each 60M is followed by its own
 };
 
+/// Memory for the blocks of a list. A block of a megabyte or more lies on huge pages where the system has them,
+/// so that a long list is faulted in a few times a block rather than once every 4 KB; elsewhere it is as any other.
+void* ReservarBloco(size_t bytes);
+void LiberarBloco(void* bloco, size_t bytes);
+
+template <class T>
+struct AlocadorDeBlocos {
+    using value_type = T;
+
+    AlocadorDeBlocos() = default;
+    template <class U>
+    AlocadorDeBlocos(const AlocadorDeBlocos<U>&)
+    {
+    }
+    T* allocate(size_t quantos) { return static_cast<T*>(ReservarBloco(quantos * sizeof(T))); }
+    void deallocate(T* bloco, size_t quantos) { LiberarBloco(bloco, quantos * sizeof(T)); }
+    friend bool operator==(const AlocadorDeBlocos&, const AlocadorDeBlocos&) = default;
+};
+
 /// The records of one type, in the order given. They are held in blocks that never move, so that a long list
 /// grows without copying what it holds and without asking the system for twice its memory; a reference to a record
 /// stays valid until the list is emptied.
 template <class R>
 class ListaDeRegistros {
-    using Bloco = std::vector<R>;
+    using Bloco = std::vector<R, AlocadorDeBlocos<R>>;
     /// Some 32 KB, below the size that the allocator would ask the system for one at a time.
     static constexpr size_t porBloco = std::bit_floor(std::max<size_t>(32 * 1024 / sizeof(R), 1));
+    /// Past the small blocks, each holds some 2 MB.
+    static constexpr size_t porBlocoGrande = std::bit_floor(std::max<size_t>(2 * 1024 * 1024 / sizeof(R), porBloco));
+    /// Small blocks hold the first 8 MB, so that a list of a few megabytes takes no more than it fills.
+    static constexpr size_t grandesEmPequenos = 4;
+    static constexpr size_t blocosPequenos = grandesEmPequenos * porBlocoGrande / porBloco;
+
+    static constexpr size_t Capacidade(size_t bloco) { return bloco < blocosPequenos ? porBloco : porBlocoGrande; }
 
     template <class Registro>
     class Iterador {
@@ -66,17 +93,31 @@ public:
             push_back(registro);
     }
 
-    size_t size() const { return blocos_.empty() ? 0 : (blocos_.size() - 1) * porBloco + blocos_.back().size(); }
+    size_t size() const
+    {
+        const size_t blocos = blocos_.size();
+        if (blocos == 0)
+            return 0;
+        const size_t cheios = blocos <= blocosPequenos
+                                  ? (blocos - 1) * porBloco
+                                  : (blocos - blocosPequenos - 1 + grandesEmPequenos) * porBlocoGrande;
+        return cheios + blocos_.back().size();
+    }
     bool empty() const { return blocos_.empty(); }
-    R& operator[](size_t posicao) { return blocos_[posicao / porBloco][posicao % porBloco]; }
-    const R& operator[](size_t posicao) const { return blocos_[posicao / porBloco][posicao % porBloco]; }
+    R& operator[](size_t posicao) { return const_cast<R&>(std::as_const(*this)[posicao]); }
+    const R& operator[](size_t posicao) const
+    {
+        if (posicao < grandesEmPequenos * porBlocoGrande)
+            return blocos_[posicao / porBloco][posicao % porBloco];
+        return blocos_[blocosPequenos + posicao / porBlocoGrande - grandesEmPequenos][posicao % porBlocoGrande];
+    }
     R& back() { return blocos_.back().back(); }
 
     template <class... Argumentos>
     R& emplace_back(Argumentos&&... argumentos)
     {
-        if (blocos_.empty() || blocos_.back().size() == porBloco)
-            blocos_.emplace_back().reserve(porBloco);
+        if (blocos_.empty() || blocos_.back().size() == Capacidade(blocos_.size() - 1))
+            blocos_.emplace_back().reserve(Capacidade(blocos_.size()));
         return blocos_.back().emplace_back(std::forward<Argumentos>(argumentos)...);
     }
     R& push_back(R registro) { return emplace_back(std::move(registro)); }

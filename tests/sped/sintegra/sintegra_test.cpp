@@ -144,13 +144,19 @@ TEST_F(Sintegra, EachItemIsFollowedByAllItsVehiclesInTheirOrder)
 
 TEST_F(Sintegra, LongListsKeepTheirOrderAndProductsGoByTheirWholeCode)
 {
-    constexpr int itens = 1000; // many blocks of the list
+    constexpr int itens = 40000; // many blocks of the list, the small ones and then the large
     const TRegistro54& primeiro = s.Registros54.push_back({.Numero = "0", .NumeroItem = 1});
     for (int i = 1; i < itens; ++i)
         s.Registros54.push_back({.Numero = QString::number(i), .NumeroItem = 1});
     EXPECT_EQ(primeiro.Numero, "0");
+    s.Registros54.resize(itens / 3); // back across the blocks, and on again
+    while (s.Registros54.size() < size_t(itens))
+        s.Registros54.push_back({.Numero = QString::number(s.Registros54.size()), .NumeroItem = 1});
     ASSERT_EQ(s.Registros54.size(), size_t(itens));
-    EXPECT_EQ(s.Registros54[itens - 1].Numero, QString::number(itens - 1));
+    int fora = 0;
+    for (int i = 0; i < itens; ++i)
+        fora += s.Registros54[i].Numero != QString::number(i);
+    EXPECT_EQ(fora, 0);
     for (TRegistro54& registro : s.Registros54) // a walk that may change the records
         registro.NumeroItem = 2;
     EXPECT_EQ(s.Registros54[itens - 1].NumeroItem, 2);
