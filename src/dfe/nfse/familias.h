@@ -51,8 +51,9 @@ struct AberturaDoPedido {
 };
 
 /// A family's requests. The bodies: the function that writes each (none for a request that the family lacks).
-/// The wrapping: the forms of the RPS (of the first layout version, as written and signed, none where a signed RPS
-/// cannot travel, and of the second as written; a signed RPS of the second version travels as its declaration),
+/// The wrapping: the forms of the RPS, chosen by what the provider's writer writes and not by the version of its file
+/// (as written and signed, none where a signed RPS cannot travel; and, for a writer that writes the second layout's
+/// declaration, as written, the signed one travelling as its declaration),
 /// the openings of the roots where they are not the provider file's, and the group of the common model's
 /// cancellation, which the substitution closes before its RPS. Agili's first version also names the city hall's
 /// management unit after the opening of its batch consult, its cancellation and its substitution.
@@ -62,7 +63,7 @@ struct PedidosDaFamilia {
     Corpo AbrirSessao = nullptr, FecharSessao = nullptr;
     const FormaDoRps* rps = &kInfRps;
     const FormaDoRps* rpsAssinado = &kInfRps;
-    const FormaDoRps* rpsNaVersao2 = &kDeclaracao;
+    const FormaDoRps* rpsDaDeclaracao = &kDeclaracao;
     std::initializer_list<AberturaDoPedido> aberturas = {};
     PedidoDoCancelamento cancelamento = PedidoDoCancelamento::Prefixado;
 };

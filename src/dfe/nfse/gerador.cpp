@@ -174,9 +174,7 @@ const PedidosDaFamilia& DescricaoDosPedidos(TnfseProvedor provedor)
         .PorRps = [](TNFSeG& g) { g.PorRpsAgili(); },
         .ConsultaDeNFSe = [](TNFSeG& g) { g.ConsultaDeNFSeAgili(); },
         .Cancelamento = [](TNFSeG& g) { g.CancelamentoAgili(); },
-        .rps = &kDeclaracaoAgili,
-        .rpsAssinado = nullptr,
-        .rpsNaVersao2 = &kDeclaracaoAgili,
+        .rpsDaDeclaracao = &kDeclaracaoAgili,
         .cancelamento = PedidoDoCancelamento::DeAgili,
     };
     static constexpr PedidosDaFamilia el = {
@@ -211,7 +209,8 @@ const PedidosDaFamilia& DescricaoDosPedidos(TnfseProvedor provedor)
         .PorRps = abrasf.PorRps,
         .ConsultaDeNFSe = abrasf.ConsultaDeNFSe,
         .Cancelamento = [](TNFSeG& g) { g.CancelamentoCONAM(); },
-        .rpsNaVersao2 = &kRpsInteiro,
+        .rps = &kRpsInteiro,
+        .rpsAssinado = nullptr,
     };
     static constexpr PedidosDaFamilia governa = {
         .Lote = [](TNFSeG& g) { g.LoteGoverna("LoteRps"); },

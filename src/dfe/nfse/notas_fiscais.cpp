@@ -37,7 +37,7 @@ QByteArray ElementoAssinado(const TGeralConfNFSe& geral)
     const TransacoesNFSe& regras = Perfil(geral.Provedor()).Transacoes;
     if (regras.RpsAssinado)
         return (regras.RpsAssinadoPrefixado ? prefixo : QByteArray()) + regras.RpsAssinado;
-    if (geral.ConfigXML.VersaoXML == "1.10" || geral.ConfigXML.VersaoXML == "2.00")
+    if (RpsNaDeclaracao(ProvedorToLayoutXML(geral.Provedor())))
         return prefixo + "InfDeclaracaoPrestacaoServico";
     return prefixo + "InfRps";
 }

@@ -286,6 +286,9 @@ struct PerfilNFSe {
     /// The namespace that the provider's published schemas give all its answers; an answer in another is refused.
     /// None where no schema here fixes one.
     const char* NameSpaceDasRespostas = nullptr;
+    /// The provider's published schemas give each service's answer a namespace of its own: the request's, its
+    /// "envio" turned to "resposta". An answer in another is refused.
+    bool RespostaNoNameSpaceDoPedido = false;
     /// The prefix of the requests' root, whatever the provider's file says: the provider's requests open in the
     /// namespace of its schemas, and their elements are in none.
     const char* PrefixoDaRaiz = nullptr;
@@ -339,6 +342,14 @@ FamiliaDePedidos FamiliaDosPedidos(TnfseProvedor provedor);
 /// loNone and ve100 for a value outside the table.
 TLayOutXML ProvedorToLayoutXML(TnfseProvedor provedor);
 TVersaoNFSe ProvedorToVersaoNFSe(TnfseProvedor provedor);
+
+/// Whether the layout's writer writes each RPS as the second layout's declaration, InfDeclaracaoPrestacaoServico,
+/// whatever version the provider's file gives: the element that the RPS's signature covers and that its requests
+/// carry. The other writers write the first layout's InfRps or an RPS of their family's own.
+constexpr bool RpsNaDeclaracao(TLayOutXML leiaute)
+{
+    return leiaute == loABRASFv2 || leiaute == loAgili;
+}
 
 /// 1.0, 1.1 or 2.0.
 double VersaoNFSeToDbl(TVersaoNFSe versao);

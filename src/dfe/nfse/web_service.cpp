@@ -186,11 +186,12 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
 
 namespace {
 
-const FormaDoRps* FormaDoRpsNoPedido(TnfseProvedor provedor, TVersaoNFSe versao, bool assinado)
+/// The form of the provider's RPS in its requests, as its layout's writer writes them.
+const FormaDoRps* FormaDoRpsNoPedido(TnfseProvedor provedor, bool assinado)
 {
     const PedidosDaFamilia& familia = DescricaoDosPedidos(provedor);
-    if (versao == ve200)
-        return assinado ? &kDeclaracao : familia.rpsNaVersao2;
+    if (RpsNaDeclaracao(ProvedorToLayoutXML(provedor)))
+        return assinado ? &kDeclaracao : familia.rpsDaDeclaracao;
     return assinado ? familia.rpsAssinado : familia.rps;
 }
 
@@ -232,7 +233,7 @@ QByteArray RpsNaForma(const FormaDoRps& forma, const QByteArray& x, bool assinad
 
 void TNFSeWebService::IncluirRps(const QByteArray& XMLOriginal)
 {
-    const FormaDoRps* forma = FormaDoRpsNoPedido(Provedor, VersaoNFSe, false);
+    const FormaDoRps* forma = FormaDoRpsNoPedido(Provedor, false);
     const QByteArray rps = RpsNaForma(*forma, XMLOriginal, false, Prefixo4.toUtf8(), Perfil(Provedor).Pedidos);
     if (rps.isEmpty())
         Componente.GerarException("O RPS não está na forma que o provedor espera: " +
@@ -246,7 +247,7 @@ void TNFSeWebService::IncluirRpsAssinado(const QByteArray& XMLAssinado)
         IncluirRps(XMLAssinado);
         return;
     }
-    const FormaDoRps* forma = FormaDoRpsNoPedido(Provedor, VersaoNFSe, true);
+    const FormaDoRps* forma = FormaDoRpsNoPedido(Provedor, true);
     const QByteArray rps =
         forma ? RpsNaForma(*forma, XMLAssinado, true, Prefixo4.toUtf8(), Perfil(Provedor).Pedidos) : QByteArray();
     if (rps.isEmpty())
@@ -570,6 +571,21 @@ std::optional<Raiz> RaizDoDocumento(const QByteArray& texto)
 
 } // namespace
 
+std::optional<QString> TNFSeWebService::NameSpaceDaResposta() const
+{
+    const PerfilNFSe& perfil = Perfil(Provedor);
+    if (perfil.NameSpaceDasRespostas)
+        return QString(perfil.NameSpaceDasRespostas);
+    if (!perfil.RespostaNoNameSpaceDoPedido)
+        return std::nullopt;
+    const std::optional<Raiz> pedido = RaizDoDocumento(DadosMsg);
+    if (!pedido)
+        return std::nullopt;
+    QString nameSpace = pedido->nameSpace;
+    const qsizetype envio = nameSpace.lastIndexOf(u"envio");
+    return envio < 0 ? nameSpace : nameSpace.replace(envio, 5, QStringLiteral("resposta"));
+}
+
 bool TNFSeWebService::RespostaLegivel(QStringView oQue)
 {
     // A SOAP fault says why on its own.
@@ -585,10 +601,10 @@ bool TNFSeWebService::RespostaLegivel(QStringView oQue)
         }
     }
     const std::optional<Raiz> raiz = RaizDoDocumento(RetWS);
-    if (const char* esperado = Perfil(Provedor).NameSpaceDasRespostas;
+    if (const std::optional<QString> esperado = NameSpaceDaResposta();
         raiz && esperado && raiz->nameSpace != esperado) {
-        Msg = QString("A resposta está no namespace \"%1\", e não no do provedor (%2).")
-                  .arg(raiz->nameSpace, QString(esperado));
+        Msg =
+            QString("A resposta está no namespace \"%1\", e não no do provedor (%2).").arg(raiz->nameSpace, *esperado);
         return false;
     }
     if (!oQue.isEmpty() && raiz) {

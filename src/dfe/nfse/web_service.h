@@ -55,6 +55,8 @@ protected:
     /// its answers, and, when `oQue` names what was expected, not an answer of some other kind. Otherwise Msg says
     /// why. A SOAP fault passes, for its reason says why.
     bool RespostaLegivel(QStringView oQue);
+    /// The namespace that the provider's answer to this request must be in; none where no schema here fixes one.
+    std::optional<QString> NameSpaceDaResposta() const;
     /// Adds a note's RPS to vNotas in the provider's wrapping; one without a signature as IncluirRps does.
     void IncluirRpsAssinado(const QByteArray& XMLAssinado);
     void IncluirRps(const QByteArray& XMLOriginal);

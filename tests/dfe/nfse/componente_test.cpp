@@ -175,7 +175,7 @@ TEST_F(ComponenteNFSe, GerarPostsTheSignedRpsToTheProvider)
     EXPECT_EQ(componente.Status(), stNFSeIdle);
 }
 
-TEST_F(ComponenteNFSe, AnRpsGoesUnsignedWhenOnlyItsBatchIsSignedAndOneOfAnotherFormIsRefused)
+TEST_F(ComponenteNFSe, AnRpsGoesUnsignedWhenOnlyItsBatchIsSignedAndAsItsWriterWroteItWhateverTheVersion)
 {
     // The provider signs its batches' RPS but not the generation's: the RPS goes as it was written.
     UsarProvedor("Fiorilli", QString(kProvedorV2).replace("RpsGerar=1", "RPS=1"));
@@ -189,19 +189,20 @@ TEST_F(ComponenteNFSe, AnRpsGoesUnsignedWhenOnlyItsBatchIsSignedAndOneOfAnotherF
     EXPECT_THAT(dados.toStdString(), HasSubstr("</InfDeclaracaoPrestacaoServico></Rps></GerarNfseEnvio>"));
     EXPECT_FALSE(dados.contains("Signature"));
 
-    // A request of the first layout finds no InfRps in the second layout's RPS, to sign or to carry.
-    const std::pair<const char*, const char*> casos[] = {
-        {"RpsGerar=0", "O RPS não está na forma que o provedor espera: Fiorilli"},
-        {"RpsGerar=1", "Não encontrei o elemento a assinar: InfRps"},
-    };
-    for (const auto& [assinar, falha] : casos) {
-        UsarProvedor("Fiorilli",
-                     QString(kProvedorV2).replace("RpsGerar=1", assinar).replace("VersaoXML=2.00", "VersaoXML=1.00"));
+    // A file that gives the first layout's version changes nothing that the writer writes: its RPS travels as the
+    // second layout's declaration all the same, signed where the file asks.
+    for (const bool assinado : {false, true}) {
+        UsarProvedor("Fiorilli", QString(kProvedorV2)
+                                     .replace("RpsGerar=1", assinado ? "RpsGerar=1" : "RpsGerar=0")
+                                     .replace("VersaoXML=2.00", "VersaoXML=1.00"));
         componente.NotasFiscais.Clear();
         Nova();
-        const size_t antes = sefaz.Pedidos().size();
-        EXPECT_EQ(Falha([&] { componente.Gerar(15); }), falha);
-        EXPECT_EQ(sefaz.Pedidos().size(), antes) << assinar;
+        sefaz.Responder(RespostaComNFSe());
+        EXPECT_TRUE(componente.Gerar(15)) << assinado;
+        const std::string pedido = CorpoDoUltimoPedido().toStdString();
+        EXPECT_THAT(pedido, HasSubstr("<Rps><InfDeclaracaoPrestacaoServico"));
+        EXPECT_THAT(pedido, HasSubstr(assinado ? "</InfDeclaracaoPrestacaoServico><Signature"
+                                               : "</InfDeclaracaoPrestacaoServico></Rps></GerarNfseEnvio>"));
     }
 }
 

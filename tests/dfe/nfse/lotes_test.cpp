@@ -81,8 +81,10 @@ TEST_F(LotesNFSe, TheBatchIsSentSignedAndItsNotesAreFetchedEachIntoItsOwnRps)
     sefaz.Responder(Situacao("2"));
     sefaz.Responder(Situacao("2"));
     sefaz.Responder(Situacao("4"));
-    sefaz.Responder(Resposta("<ConsultarLoteRpsResposta><ListaNfse>" + NFSe("903", "3") + NFSe("901", "1") +
-                             NFSe("902", "2") + "</ListaNfse></ConsultarLoteRpsResposta>"));
+    sefaz.Responder(Resposta(R"(<ConsultarLoteRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd">)"
+                             "<ListaNfse>" +
+                             NFSe("903", "3") + NFSe("901", "1") + NFSe("902", "2") +
+                             "</ListaNfse></ConsultarLoteRpsResposta>"));
 
     EXPECT_TRUE(componente.WebServices.Envia("15"));
 
@@ -187,8 +189,9 @@ TEST_F(LotesNFSe, EachNFSeOfAListLandsOnItsOwnNoteAndAWrapperWithoutANoteIsNone)
     QByteArray primeira = NFSe("901", "1"), segunda = NFSe("902", "2");
     primeira.replace("nfse901", "nfse");
     segunda.replace("nfse902", "nfse");
-    sefaz.Responder(Resposta("<ConsultarNfseResposta><ListaNfse>" + primeira + segunda +
-                             "<CompNfse><Outro/></CompNfse></ListaNfse></ConsultarNfseResposta>"));
+    sefaz.Responder(Resposta(R"(<ConsultarNfseResposta xmlns="http://www.abrasf.org.br/nfse.xsd">)"
+                             "<ListaNfse>" +
+                             primeira + segunda + "<CompNfse><Outro/></CompNfse></ListaNfse></ConsultarNfseResposta>"));
     EXPECT_TRUE(componente.WebServices.ConsultaNFSe(QDateTime(QDate(2026, 3, 1), QTime()),
                                                     QDateTime(QDate(2026, 3, 31), QTime())));
     ASSERT_EQ(componente.NotasFiscais.size(), 2u);
@@ -201,7 +204,8 @@ TEST_F(LotesNFSe, EachNFSeOfAListLandsOnItsOwnNoteAndAWrapperWithoutANoteIsNone)
     NotaFiscal& nota = Nova("7");
     nota.NFSe.Numero = "907";
     const QStringList antes = Arquivos();
-    sefaz.Responder(Resposta("<ConsultarNfseRpsResposta><CompNfse><Outro/></CompNfse></ConsultarNfseRpsResposta>"));
+    sefaz.Responder(Resposta(R"(<ConsultarNfseRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd">)"
+                             "<CompNfse><Outro/></CompNfse></ConsultarNfseRpsResposta>"));
     EXPECT_NE(Falha([&] { componente.WebServices.ConsultaNFSeporRps("7", "A", "1"); }), "nenhuma");
     EXPECT_FALSE(nota.Confirmada);
     EXPECT_EQ(nota.NFSe.Numero, "907");
@@ -390,7 +394,9 @@ TEST_F(LotesNFSe, AProviderWithoutTheServiceIsRefusedBeforeAnythingIsSent)
 TEST_F(LotesNFSe, TheNFSeOfAnRpsOrOfAPeriodComeIntoTheirNotes)
 {
     Nova("7");
-    sefaz.Responder(Resposta("<ConsultarNfseRpsResposta>" + NFSe("907", "7") + "</ConsultarNfseRpsResposta>"));
+    sefaz.Responder(Resposta(R"(<ConsultarNfseRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd">)"
+                             "" +
+                             NFSe("907", "7") + "</ConsultarNfseRpsResposta>"));
     EXPECT_TRUE(componente.WebServices.ConsultaNFSeporRps("7", "A", "1"));
     EXPECT_EQ(sefaz.Pedidos().back().Caminho, "/ConsultaNFSeRPS");
     const QByteArray porRps = CorpoDoUltimoPedido();
@@ -404,8 +410,9 @@ TEST_F(LotesNFSe, TheNFSeOfAnRpsOrOfAPeriodComeIntoTheirNotes)
     EXPECT_TRUE(Arquivos().contains("Docs/7A-comp-nfse.xml"));
 
     // A note of the period that no RPS of the list answers is added.
-    sefaz.Responder(Resposta("<ConsultarNfseResposta><ListaNfse>" + NFSe("907", "7") + NFSe("908", "8") +
-                             "</ListaNfse></ConsultarNfseResposta>"));
+    sefaz.Responder(Resposta(R"(<ConsultarNfseResposta xmlns="http://www.abrasf.org.br/nfse.xsd">)"
+                             "<ListaNfse>" +
+                             NFSe("907", "7") + NFSe("908", "8") + "</ListaNfse></ConsultarNfseResposta>"));
     EXPECT_TRUE(componente.WebServices.ConsultaNFSe(QDateTime(QDate(2026, 3, 1), QTime()),
                                                     QDateTime(QDate(2026, 3, 31), QTime())));
     EXPECT_EQ(sefaz.Pedidos().back().Caminho, "/ConsultaNFSe");
@@ -414,8 +421,9 @@ TEST_F(LotesNFSe, TheNFSeOfAnRpsOrOfAPeriodComeIntoTheirNotes)
     EXPECT_EQ(componente.NotasFiscais[1].NFSe.Numero, "908");
     EXPECT_TRUE(Arquivos().contains("Docs/2026030120260331-con-nfse.xml"));
 
-    sefaz.Responder(
-        Resposta("<ConsultarNfseRpsResposta>" + Mensagem("E4", "RPS nao encontrado") + "</ConsultarNfseRpsResposta>"));
+    sefaz.Responder(Resposta(R"(<ConsultarNfseRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd">)"
+                             "" +
+                             Mensagem("E4", "RPS nao encontrado") + "</ConsultarNfseRpsResposta>"));
     EXPECT_EQ(Falha([&] { componente.WebServices.ConsultaNFSeporRps("9", "A", "1"); }),
               "RPS nao encontrado\r\nCorrija\r\n");
     EXPECT_EQ(componente.NotasFiscais.size(), 2u);
@@ -517,7 +525,8 @@ TEST_F(LotesNFSe, ANoteNumberBeyondThirtyTwoBitsNamesTheCancellation)
     Nova().NFSe.Numero = "201600000000123";
     sefaz.Responder(Cancelamento("<DataHora>2026-03-11T10:00:00</DataHora>"));
     // Tecnos gives the competence with its time.
-    sefaz.Responder(Resposta("<ConsultarNfseRpsResposta><NumeroLote>15</NumeroLote><Protocolo>P1</Protocolo>" +
+    sefaz.Responder(Resposta(R"(<ConsultarNfseRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd">)"
+                             "<NumeroLote>15</NumeroLote><Protocolo>P1</Protocolo>" +
                              NFSe("201600000000123", "123").replace("2026-03-01<", "2026-03-01T00:00:00<") +
                              "</ConsultarNfseRpsResposta>"));
     EXPECT_TRUE(componente.WebServices.CancelaNFSe("1"));

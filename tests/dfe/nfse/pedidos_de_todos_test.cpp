@@ -100,5 +100,55 @@ TEST_F(PedidosDeTodos, EveryProviderSendsEveryRequestThatItHas)
     }
 }
 
+/// The element `nome` of `xml`, whole; empty when it has none.
+QByteArray ElementoInteiro(const QByteArray& xml, const QByteArray& nome)
+{
+    const qsizetype inicio = xml.indexOf('<' + nome), fim = xml.indexOf("</" + nome + '>');
+    return inicio < 0 || fim < inicio ? QByteArray() : xml.mid(inicio, fim + nome.size() + 3 - inicio);
+}
+
+// The form in which a batch carries its RPS is the one that the provider's writer writes, whatever version the
+// provider's file gives: CONAM's Reg20Item and NFSeBrasil's InfRps travel whole in both.
+TEST_F(PedidosDeTodos, ABatchCarriesEachRpsAsItsProvidersWriterWroteItWhateverTheVersion)
+{
+    sefaz.ResponderSempreCom(
+        [](const PedidoHttp&) { return RespostaRoteirizada{RespostaSoap("r", "<return>sessao-42</return>")}; });
+    const struct {
+        TnfseProvedor provedor;
+        QByteArray elemento; ///< the RPS as the writer writes it
+    } casos[] = {{proCONAM, "Reg20Item"}, {proNFSeBrasil, "InfRps"}};
+    for (const auto& caso : casos) {
+        ProvedorNFSe provedor = Provedores()[caso.provedor];
+        const bool temSincrono = provedor.perfil.Tem(svSincrono);
+        for (const TVersaoNFSe versao : {provedor.versao, provedor.versao == ve100 ? ve200 : ve100}) {
+            SCOPED_TRACE(std::string(provedor.texto) + ' ' + ParaCodigo(versao));
+            provedor.versao = versao;
+            UsarProvedor(provedor.texto, ArquivoCompleto(provedor, false));
+            const auto enviar = [&](const char* caminho, int quantas, const std::function<void()>& envio) {
+                SCOPED_TRACE(caminho);
+                componente.NotasFiscais.Clear();
+                for (int i = 0; i < quantas; ++i) {
+                    TNFSe& nota = componente.NotasFiscais.Add().NFSe;
+                    nota = test::RpsCompleto();
+                    nota.IdentificacaoRps.Numero = QString::number(101 + i);
+                }
+                const size_t antes = sefaz.Pedidos().size();
+                Falha(envio); // the loopback answers no receipt; what was sent is what counts
+                ASSERT_GT(sefaz.Pedidos().size(), antes) << "nothing was sent";
+                const PedidoHttp pedido = sefaz.Pedidos()[antes];
+                EXPECT_EQ(pedido.Caminho, QByteArray(caminho));
+                for (const NotaFiscal& nota : componente.NotasFiscais) {
+                    const QByteArray rps = ElementoInteiro(nota.XMLOriginal(), caso.elemento);
+                    ASSERT_FALSE(rps.isEmpty()) << nota.XMLOriginal().toStdString();
+                    EXPECT_TRUE(pedido.Corpo.contains(rps)) << pedido.Corpo.toStdString();
+                }
+            };
+            enviar("/RecepcaoLoteRPS", 3, [&] { componente.Enviar("15", false); });
+            if (temSincrono)
+                enviar("/RecepcaoSincrono", 1, [&] { componente.EnviarSincrono("15", false); });
+        }
+    }
+}
+
 } // namespace
 } // namespace velvora::nfse

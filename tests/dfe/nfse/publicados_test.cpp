@@ -490,9 +490,9 @@ QByteArray CompNfseIssnet(const QByteArray& numero, const QByteArray& rps)
     return ComPrefixo(nota, "tc");
 }
 
-// GINFES and ISSNet answer each service in a namespace of its own, which the one namespace of a profile row cannot
-// name: their answers are read, but not refused for their namespace.
-TEST_F(RespostasPublicadas, AnswersInANamespacePerServiceAreReadAsTheirSchemasWriteThemAndACutOrUnknownOneIsRefused)
+// GINFES and ISSNet answer each service in a namespace of its own, the request's with its "envio" turned to
+// "resposta": an answer in any other, even another service's answer namespace, is refused naming it.
+TEST_F(RespostasPublicadas, AnswersInANamespacePerServiceAreReadAsTheirSchemasWriteThemAndAnyOtherIsRefused)
 {
     if (Esquema("GINFES/servico_consultar_lote_rps_resposta_v03.xsd").isEmpty())
         GTEST_SKIP() << "the published schemas are not beside the repository";
@@ -518,6 +518,13 @@ TEST_F(RespostasPublicadas, AnswersInANamespacePerServiceAreReadAsTheirSchemasWr
             return '<' + raiz + " xmlns=\"" + familia.nameSpace + "\" xmlns:" + familia.prefixo + "=\"" +
                    familia.tipos + "\">" + corpo + "</" + raiz + '>';
         };
+        const auto fora = [&](const QByteArray& nameSpace) {
+            return "A resposta está no namespace \"" + nameSpace + "\", e não no do provedor (" + familia.nameSpace +
+                   ").";
+        };
+        // The request's own namespace, and the answer namespace of another service.
+        const QByteArray doPedido = QByteArray(familia.nameSpace).replace("resposta", "envio"),
+                         deOutro = QByteArray(familia.nameSpace).replace("consultar_lote_rps", "consultar_nfse");
 
         const QByteArray lista = resposta("ConsultarLoteRpsResposta", "<ListaNfse>" + familia.nota("902", "102") +
                                                                           familia.nota("901", "101") + "</ListaNfse>");
@@ -540,16 +547,20 @@ TEST_F(RespostasPublicadas, AnswersInANamespacePerServiceAreReadAsTheirSchemasWr
                                                      campo("Mensagem", "Lote &amp; RPS não encontrados") + "</" +
                                                      grupo + "MensagemRetorno></" + grupo + "ListaMensagemRetorno>");
         ASSERT_TRUE(XmllintAceita(erro, esquema));
+        const QByteArray listaDoPedido = QByteArray(lista).replace(familia.nameSpace, doPedido),
+                         erroDeOutro = QByteArray(erro).replace(familia.nameSpace, deOutro);
         const struct {
             QByteArray resposta;
-            const char* motivo;
+            QByteArray motivo;
         } ruins[] = {
             {erro, "Lote & RPS não encontrados"},
             {lista.left(lista.size() / 2), "XML inválido"},
             {resposta("RespostaDesconhecida", "<Situacao>4</Situacao>"), "A resposta não é"},
+            {listaDoPedido, fora(doPedido)},
+            {erroDeOutro, fora(deOutro)},
         };
         for (const auto& [ruim, motivo] : ruins)
-            Recusar(ruim, motivo);
+            Recusar(ruim, motivo.constData());
     }
 }
 

@@ -53,8 +53,9 @@ QByteArray Recibo(const QByteArray& protocolo, const QByteArray& mensagens)
 
 QByteArray Situacao(const QByteArray& situacao, const QByteArray& mensagens)
 {
-    return Resposta("<ConsultarSituacaoLoteRpsResposta><NumeroLote>15</NumeroLote><Situacao>" + situacao +
-                    "</Situacao>" + mensagens + "</ConsultarSituacaoLoteRpsResposta>");
+    return Resposta(R"(<ConsultarSituacaoLoteRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><NumeroLote>)"
+                    "15</NumeroLote><Situacao>" +
+                    situacao + "</Situacao>" + mensagens + "</ConsultarSituacaoLoteRpsResposta>");
 }
 
 QByteArray NFSe(const QByteArray& numero, const QByteArray& rps, bool cancelada)

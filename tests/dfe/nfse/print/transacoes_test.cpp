@@ -42,8 +42,9 @@ protected:
         sefaz.Responder(Situacao("2"));
         sefaz.Responder(Situacao("2"));
         sefaz.Responder(Situacao("4"));
-        sefaz.Responder(
-            Resposta("<ConsultarLoteRpsResposta><ListaNfse>" + notas + "</ListaNfse></ConsultarLoteRpsResposta>"));
+        sefaz.Responder(Resposta(R"(<ConsultarLoteRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd">)"
+                                 "<ListaNfse>" +
+                                 notas + "</ListaNfse></ConsultarLoteRpsResposta>"));
         ASSERT_TRUE(componente.Enviar("15"));
     }
 
@@ -93,9 +94,12 @@ TEST_F(DanfseDasTransacoes, ANoteCancelledAndConsultedAgainPrintsAsCancelled)
     EnviarLote(NFSe("901", "1") + NFSe("902", "2"));
     EXPECT_THAT(Impressa(0), Not(Contem("NFSe CANCELADA")));
 
-    sefaz.Responder(Resposta("<CancelarNfseResposta><Cancelamento><Confirmacao><DataHora>2026-03-11T10:00:00"
+    sefaz.Responder(Resposta(R"(<CancelarNfseResposta xmlns="http://www.abrasf.org.br/nfse.xsd">)"
+                             "<Cancelamento><Confirmacao><DataHora>2026-03-11T10:00:00"
                              "</DataHora></Confirmacao></Cancelamento></CancelarNfseResposta>"));
-    sefaz.Responder(Resposta("<ConsultarNfseRpsResposta>" + NFSe("901", "1", true) + "</ConsultarNfseRpsResposta>"));
+    sefaz.Responder(Resposta(R"(<ConsultarNfseRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd">)"
+                             "" +
+                             NFSe("901", "1", true) + "</ConsultarNfseRpsResposta>"));
     EXPECT_TRUE(componente.WebServices.CancelaNFSe("1", "901", "Erro de digitacao"));
     EXPECT_EQ(sefaz.Pedidos().back().Caminho, "/ConsultaNFSeRPS");
 
