@@ -6,6 +6,8 @@
 #include <QSet>
 
 #include <array>
+#include <limits>
+#include <numeric>
 #include <span>
 
 namespace velvora::fiscal {
@@ -151,26 +153,26 @@ Documento LeDocumento(const Row& linha, Operacao operacao, Movimento::Textos& co
 // Items are by far the most numerous rows, so their columns are read in this order and not by name.
 constexpr char colunasDoItem[] =
     "i.descricao, i.unidade, i.cfop, i.quantidade, i.valor, i.desconto, i.valor_total, "
-    "i.reducao_base, i.cst, i.base_icms, i.aliq_icms, i.valor_icms, i.base_icms_st, i.aliq_icms_st, i.valor_icms_st, "
+    "i.cst, i.base_icms, i.aliq_icms, i.valor_icms, i.base_icms_st, i.aliq_icms_st, i.valor_icms_st, "
     "i.cst_ipi, i.base_ipi, i.aliq_ipi, i.valor_ipi, i.cst_pis, i.base_pis, i.aliq_pis, i.valor_pis, "
     "i.cst_cofins, i.base_cofins, i.aliq_cofins, i.valor_cofins";
 
-void LeItem(const Value* coluna, Item& item, Movimento::Textos& comum)
+/// From the column `coluna` of the row on, in the order of colunasDoItem and then of the origin's columns.
+void LeItem(const FetchedRow& linha, int coluna, Item& item, Movimento::Textos& comum)
 {
     int colunaDeTexto = 0;
-    const auto texto = [&] { return comum(Aparado(*coluna++), colunaDeTexto++); };
-    const auto moeda = [&] { return coluna++->Money(); };
+    const auto texto = [&] { return comum(linha.Text(coluna++).trimmed(), colunaDeTexto++); };
+    const auto moeda = [&] { return linha.Money(coluna++); };
     const auto tributo = [&](QString cst) { return Tributo{std::move(cst), moeda(), moeda(), moeda()}; };
 
     item.descricao = texto();
     item.unidade = texto();
     const QString cfop = texto();
     item.cfop = std::ranges::all_of(cfop, EhDigito) ? cfop : comum(SomenteNumeros(cfop));
-    item.quantidade = coluna++->Float();
-    item.bruto = Currency(item.quantidade * coluna++->Float());
+    item.quantidade = linha.Float(coluna++);
+    item.bruto = Currency(item.quantidade * linha.Float(coluna++));
     item.desconto = moeda();
     item.total = moeda();
-    item.reducaoDaBase = moeda();
     item.icms = tributo(texto());
     item.st = tributo({});
     item.ipi = tributo(texto());
@@ -518,7 +520,7 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
                 QString("select i.id, %1, i.idproduto, %2%3 from %4 d join %4_itens i on %1 = d.id + 0")
                     .arg(origem.chaveDosItens, colunasDoItem, origem.colunasDoItem, origem.tabela) +
                 filtro + " and i.cancelado is distinct from 'S'";
-            DistribuiItens(db_.Select(itens, daJanela), documentos, comum);
+            DistribuiItens(itens, daJanela, documentos, comum);
         } else {
             LeItens(origem, documentos, comum);
         }
@@ -554,28 +556,69 @@ void Movimento::LeItens(const Origem& origem, Documentos& documentos, Textos& co
             ++fim;
         const std::span<Documento> faixa(inicio, fim);
         inicio = fim;
-        DistribuiItens(db_.Select(sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}}), faixa, comum);
+        DistribuiItens(sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}}, faixa, comum);
     }
 }
 
-/// Gives each document, of those in the order of their ids, its items among `linhas`, which may hold others'.
-void Movimento::DistribuiItens(const Query& linhas, std::span<Documento> documentos, Textos& comum) const
+/// Gives each document, of those in the order of their ids, its items among the rows that `sql` answers, which may
+/// hold others'. Each row is read as it is fetched, and only when its document is among them.
+void Movimento::DistribuiItens(const QString& sql, const Params& parametros, std::span<Documento> documentos,
+                               Textos& comum) const
 {
-    QHash<int, int> quantos;
-    for (const Row& linha : linhas)
-        ++quantos[linha.At(1).Int()];
-
-    for (const Row* linha : PorId(linhas)) {
+    struct Chegada {
+        qsizetype documento;
+        qint64 item;
+    };
+    std::vector<Chegada> chegadas;
+    std::vector<qint64> ultimoItem(documentos.size(), std::numeric_limits<qint64>::min());
+    std::vector<bool> foraDeOrdem(documentos.size());
+    const Documento* anterior = nullptr;
+    qsizetype previstos = 1;
+    db_.ForEach(sql, parametros, [&](const FetchedRow& linha) {
         // A range holds other documents too: cancelled ones, other companies' and other days'.
-        const int id = linha->At(1).Int();
+        const qint64 id = linha.Int64(1);
         const auto documento = std::ranges::lower_bound(documentos, id, {}, &Documento::id);
         if (documento == documentos.end() || documento->id != id)
-            continue;
-        documento->itens.reserve(quantos.value(id));
+            return;
+        const qsizetype indice = documento - documentos.begin();
+        const qint64 idDoItem = linha.Int64(0);
+        if (idDoItem < ultimoItem[indice])
+            foraDeOrdem[indice] = true;
+        ultimoItem[indice] = idDoItem;
+        chegadas.push_back({indice, idDoItem});
+
+        // A shop's documents have about as many items as each other: each takes room for as many as the one before.
+        if (documento->itens.empty()) {
+            if (anterior)
+                previstos = std::max<qsizetype>(anterior->itens.size(), 1);
+            documento->itens.reserve(previstos);
+            anterior = &*documento;
+        }
         Item& item = documento->itens.emplace_back();
         item.documento = &*documento;
-        item.produto = &ProdutoDe(linha->At(2).Int());
-        LeItem(linha->Values().constData() + 3, item, comum);
+        item.produto = &ProdutoDe(linha.At(2).Int());
+        LeItem(linha, 3, item, comum);
+    });
+
+    // Each document's items in the order of their ids, which the rows mostly come in already.
+    if (std::ranges::none_of(foraDeOrdem, std::identity()))
+        return;
+    std::vector<std::vector<qint64>> ids(documentos.size());
+    for (const Chegada& chegada : chegadas) {
+        if (foraDeOrdem[chegada.documento])
+            ids[chegada.documento].push_back(chegada.item);
+    }
+    for (size_t i = 0; i < documentos.size(); ++i) {
+        if (!foraDeOrdem[i])
+            continue;
+        std::vector<size_t> ordem(ids[i].size());
+        std::iota(ordem.begin(), ordem.end(), size_t{0});
+        std::ranges::sort(ordem, {}, [&](size_t posicao) { return ids[i][posicao]; });
+        std::vector<Item> itens;
+        itens.reserve(ordem.size());
+        for (const size_t posicao : ordem)
+            itens.push_back(std::move(documentos[i].itens[posicao]));
+        documentos[i].itens = std::move(itens);
     }
 }
 
