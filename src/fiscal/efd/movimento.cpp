@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <ranges>
+
 #include <array>
 #include <limits>
 #include <numeric>
@@ -272,6 +274,18 @@ Movimento::Movimento(Connection& db, int empresa) : db_(db), empresa_(empresa)
         produtos_.emplace(linha["ID"].Int(), LeProduto(linha));
     for (const Row& linha : db.Select("select id, apropriar_icms_ap, tipo from classificacao"))
         classificacoes_.insert(linha.At(0).Int(), {linha.At(1).Text(), linha.At(2).Int()});
+
+    // Ids drawn one after another fill their range; scattered ones would make the index mostly empty.
+    int maior = -1;
+    for (const int id : produtos_ | std::views::keys)
+        maior = std::max(maior, id);
+    if (maior >= 0 && maior < 4 * std::ssize(produtos_) + 1024) {
+        porId_.resize(maior + 1);
+        for (const auto& [id, produto] : produtos_) {
+            if (id >= 0)
+                porId_[id] = &produto;
+        }
+    }
 }
 
 /// As a document of the operation names the contact.
@@ -292,6 +306,8 @@ std::function<const Participante&(int)> Movimento::DoContato(Operacao operacao) 
 
 const Produto& Movimento::ProdutoDe(int id) const
 {
+    if (id >= 0 && id < std::ssize(porId_) && porId_[id])
+        return *porId_[id];
     const auto achado = produtos_.find(id);
     if (achado == produtos_.end())
         throw Erro(QString("O produto %1 não foi encontrado no cadastro.").arg(id));
@@ -574,10 +590,13 @@ void Movimento::DistribuiItens(const QString& sql, const Params& parametros, std
     std::vector<bool> foraDeOrdem(documentos.size());
     const Documento* anterior = nullptr;
     qsizetype previstos = 1;
+    auto documento = documentos.end();
     db_.ForEach(sql, parametros, [&](const FetchedRow& linha) {
         // A range holds other documents too: cancelled ones, other companies' and other days'.
         const qint64 id = linha.Int64(1);
-        const auto documento = std::ranges::lower_bound(documentos, id, {}, &Documento::id);
+        // A document's items mostly come together.
+        if (documento == documentos.end() || documento->id != id)
+            documento = std::ranges::lower_bound(documentos, id, {}, &Documento::id);
         if (documento == documentos.end() || documento->id != id)
             return;
         const qsizetype indice = documento - documentos.begin();

@@ -171,6 +171,8 @@ private:
     Connection& db_;
     int empresa_;
     std::unordered_map<int, Produto> produtos_; ///< each where it was put, as items point at them
+    /// The same by id, when the ids are few enough to index: a month's items look up their products a million times.
+    std::vector<const Produto*> porId_;
     QHash<int, Classificacao> classificacoes_;
     mutable QHash<int, Participante> fornecedores_, clientes_; ///< by contact, as they are first met
 };
