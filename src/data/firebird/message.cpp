@@ -106,15 +106,15 @@ constexpr std::array<double, 19> powersOfTen = [] {
 
 double Descaled(qint64 number, int decimals)
 {
-    return static_cast<double>(number) /
-           (decimals < std::ssize(powersOfTen) ? powersOfTen[decimals] : std::pow(10.0, decimals));
+    const bool tabled = decimals >= 0 && decimals < std::ssize(powersOfTen);
+    return static_cast<double>(number) / (tabled ? powersOfTen[decimals] : std::pow(10.0, decimals));
 }
 
-Value Scaled(qint64 number, short scale)
+Value Scaled(qint64 number, int decimals)
 {
-    if (scale == 0)
+    if (decimals == 0)
         return number;
-    return Descaled(number, -scale);
+    return Descaled(number, decimals);
 }
 
 QDate ToDate(ISC_DATE date)
@@ -317,21 +317,17 @@ Value OutputMessage::Read(int index, Handles handles, SharedTexts* shared)
     if (nulls_[index] != 0)
         return {};
 
+    if (std::optional<QString> text = TextIn(index, shared))
+        return *std::move(text);
+    if (const auto integer = IntegerIn(index))
+        return Scaled(integer->number, integer->decimals);
     const XSQLVAR& variable = Variable(index);
-    const auto text = [&](QByteArrayView bytes) {
-        return shared ? shared->Text(index, bytes, decoders_[index]) : decoders_[index](bytes);
-    };
     switch (BareType(variable)) {
-    case SQL_TEXT: return text(WithoutPadding({variable.sqldata, variable.sqllen}));
-    case SQL_VARYING: return text({variable.sqldata + sizeof(short), Load<short>(variable)});
     case SQL_BLOB: {
         const QByteArray bytes = ReadBlob(Load<ISC_QUAD>(variable), handles);
         return variable.sqlsubtype == isc_blob_text ? Value(decoders_[index](bytes)) : Value(bytes);
     }
     case SQL_BOOLEAN: return int{Load<FB_BOOLEAN>(variable)};
-    case SQL_SHORT: return Scaled(Load<qint16>(variable), variable.sqlscale);
-    case SQL_LONG: return Scaled(Load<qint32>(variable), variable.sqlscale);
-    case SQL_INT64: return Scaled(Load<qint64>(variable), variable.sqlscale);
     case SQL_FLOAT: return double{Load<float>(variable)};
     case SQL_DOUBLE: return Load<double>(variable);
     case SQL_TYPE_DATE: return ToDate(Load<ISC_DATE>(variable));
@@ -356,10 +352,8 @@ std::optional<OutputMessage::Integer> OutputMessage::IntegerIn(int index)
     }
 }
 
-QString OutputMessage::ReadText(int index, Handles handles, SharedTexts* shared)
+std::optional<QString> OutputMessage::TextIn(int index, SharedTexts* shared)
 {
-    if (nulls_[index] != 0)
-        return {};
     const XSQLVAR& variable = Variable(index);
     const auto text = [&](QByteArrayView bytes) {
         return shared ? shared->Text(index, bytes, decoders_[index]) : decoders_[index](bytes);
@@ -367,8 +361,17 @@ QString OutputMessage::ReadText(int index, Handles handles, SharedTexts* shared)
     switch (BareType(variable)) {
     case SQL_TEXT: return text(WithoutPadding({variable.sqldata, variable.sqllen}));
     case SQL_VARYING: return text({variable.sqldata + sizeof(short), Load<short>(variable)});
-    default: return Read(index, handles, shared).Text();
+    default: return std::nullopt;
     }
+}
+
+QString OutputMessage::ReadText(int index, Handles handles, SharedTexts* shared)
+{
+    if (nulls_[index] != 0)
+        return {};
+    if (std::optional<QString> text = TextIn(index, shared))
+        return *std::move(text);
+    return Read(index, handles, shared).Text();
 }
 
 qint64 OutputMessage::ReadInt64(int index, Handles handles)

@@ -80,6 +80,8 @@ private:
         int decimals;
     };
     std::optional<Integer> IntegerIn(int index);
+    // A column of a text type, decoded or taken from `shared`; nullopt for any other.
+    std::optional<QString> TextIn(int index, SharedTexts* shared);
 
     std::vector<char> buffer_;
     std::vector<SharedTexts::Decoder> decoders_; // for each column
