@@ -68,18 +68,19 @@ Produto LeProduto(const Row& linha)
             .finalidade = linha["PROD_FINALIDADE"].Text()};
 }
 
-/// Reads the columns of a header in the order of the query in Movimento::Le, as LeItem does: a month has tens of
-/// thousands of documents, and a look-up of each column by its name was a twentieth of a generation.
+/// Reads the columns of a header in the order of Origem::Cabecalhos, as LeItem does: a month has tens of thousands
+/// of documents, and a look-up of each column by its name was a twentieth of a generation.
 class Colunas {
 public:
-    explicit Colunas(const Row& linha) : coluna_(linha.Values().constData()) {}
+    explicit Colunas(const FetchedRow& linha) : linha_(linha) {}
 
-    const Value& Proxima() { return *coluna_++; }
-    Currency Moeda() { return Proxima().Money(); }
+    Value Proxima() { return linha_.At(coluna_++); }
+    Currency Moeda() { return linha_.Money(coluna_++); }
     QString Aparado(Movimento::Textos& comum) { return comum(fiscal::Aparado(Proxima())); }
 
 private:
-    const Value* coluna_;
+    const FetchedRow& linha_;
+    int coluna_ = 0;
 };
 
 /// `linha` does not exist for a document without a contact.
@@ -112,16 +113,16 @@ void LeDadosDoPedido(Colunas& colunas, Documento& pedido, int tipoDaClassificaca
     pedido.cofins.base = colunas.Moeda();
 }
 
-Documento LeDocumento(const Row& linha, Operacao operacao, Movimento::Textos& comum,
-                      const std::function<const Participante&(int contato)>& participante,
-                      const QHash<int, Movimento::Classificacao>& classificacoes)
+/// All but the participant, whose contact it answers in `contato`.
+Documento LeDocumento(const FetchedRow& linha, Operacao operacao, Movimento::Textos& comum,
+                      const QHash<int, Movimento::Classificacao>& classificacoes, int& contato)
 {
     Colunas colunas(linha);
     Documento documento;
     documento.id = colunas.Proxima().Int();
     documento.operacao = operacao;
     documento.data = colunas.Proxima().Date();
-    const int contato = colunas.Proxima().Int();
+    contato = colunas.Proxima().Int();
     documento.chave = colunas.Proxima().Text();
     documento.status = colunas.Aparado(comum);
     documento.devolucao = colunas.Proxima().Text() != u"N";
@@ -142,7 +143,6 @@ Documento LeDocumento(const Row& linha, Operacao operacao, Movimento::Textos& co
     const Movimento::Classificacao classificacao = classificacoes.value(colunas.Proxima().Int());
     documento.ativoImobilizado = classificacao.apropriacao == u"S";
     documento.mercadoria = classificacao.apropriacao == u"N";
-    documento.participante = participante(contato);
     documento.numero = colunas.Proxima();
     documento.planoDeContas = colunas.Proxima();
     if (documento.Entrada())
@@ -186,16 +186,6 @@ void LeItem(const FetchedRow& linha, int coluna, Item& item, Movimento::Textos& 
         item.ean13 = texto();
         item.iss.aliquota = moeda();
     }
-}
-
-/// In the order of the first column. Sorting here spares the database a sort of these wide rows.
-std::vector<const Row*> PorId(const Query& linhas)
-{
-    std::vector<const Row*> ordenadas;
-    for (const Row& linha : linhas)
-        ordenadas.push_back(&linha);
-    std::ranges::sort(ordenadas, {}, [](const Row* linha) { return linha->Values().front().Int64(); });
-    return ordenadas;
 }
 
 } // namespace
@@ -453,15 +443,34 @@ void Movimento::PercorreCupons(const Periodo& periodo, const QString& caixa, int
              cupom, {});
 }
 
+/// The documents that `sql` answers, in the order of their ids: sorting here spares the database a sort of these wide
+/// rows. Their participants are read once the rows have all been fetched, as the cursor stays open meanwhile.
+Documentos Movimento::LeCabecalhos(const Origem& origem, const QString& sql, const Params& parametros,
+                                   Textos& comum) const
+{
+    std::vector<std::pair<Documento, int>> lidos;
+    db_.ForEach(sql, parametros, [&](const FetchedRow& linha) {
+        int contato = 0;
+        Documento documento = LeDocumento(linha, origem.operacao, comum, classificacoes_, contato);
+        lidos.emplace_back(std::move(documento), contato);
+    });
+    std::ranges::sort(lidos, {}, [](const auto& lido) { return lido.first.id; });
+
+    const auto participante = DoContato(origem.operacao);
+    Documentos documentos;
+    documentos.reserve(lidos.size()); // the items point at them
+    for (auto& [documento, contato] : lidos) {
+        documento.participante = participante(contato);
+        documentos.push_back(std::move(documento));
+    }
+    return documentos;
+}
+
 Documentos Movimento::Le(const Origem& origem, const Periodo& periodo) const
 {
-    const Query linhas = db_.Select(origem.Cabecalhos() + origem.Filtro(), ParametrosDe(empresa_, periodo));
     Textos comum;
-    Documentos documentos;
-    documentos.reserve(linhas.ContaRegistros());
-    for (const Row* linha : PorId(linhas))
-        documentos.push_back(LeDocumento(*linha, origem.operacao, comum, DoContato(origem.operacao), classificacoes_));
-
+    Documentos documentos =
+        LeCabecalhos(origem, origem.Cabecalhos() + origem.Filtro(), ParametrosDe(empresa_, periodo), comum);
     LeItens(origem, documentos, comum);
     return documentos;
 }
@@ -519,16 +528,10 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
         Params daJanela = parametros;
         daJanela.push_back({"desde", desde});
         daJanela.push_back({"ate", std::min(desde + recorte.largura - 1, ultimo)});
-        const Query linhas = db_.Select(sql, daJanela);
-        if (linhas.IsEmpty())
-            continue;
-
         Textos comum;
-        Documentos documentos;
-        documentos.reserve(linhas.ContaRegistros()); // the items point at them
-        for (const Row* linha : PorId(linhas))
-            documentos.push_back(
-                LeDocumento(*linha, origem.operacao, comum, DoContato(origem.operacao), classificacoes_));
+        Documentos documentos = LeCabecalhos(origem, sql, daJanela, comum);
+        if (documentos.empty())
+            continue;
         if (recorte.itensPorJuncao) {
             // "d.id + 0" keeps the window's documents first, whatever the database guesses of the tables' sizes: it
             // can look up the items of each document, never the document of each item.

@@ -158,6 +158,7 @@ private:
     Condicao CondicaoDos(QuaisPedidos quais, const Periodo& periodo) const;
     static Recorte RecorteDos(QuaisPedidos quais, const Condicao& condicao);
     Limites LimitesDe(const Origem& origem, const Periodo& periodo, const Recorte& recorte, bool contados) const;
+    Documentos LeCabecalhos(const Origem& origem, const QString& sql, const Params& parametros, Textos& comum) const;
     Documentos Le(const Origem& origem, const Periodo& periodo) const;
     void Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte, const PorDocumento& documento,
                   const Contagem& contagem) const;
