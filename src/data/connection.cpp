@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <future>
@@ -94,6 +95,7 @@ struct Connection::Impl {
     firebird::SharedTexts texts;
     std::unordered_map<QString, std::unique_ptr<Statement>> statements;
     std::future<void> describing;
+    bool walking = false; // through the rows of ForEach, whose cursor is open
 
     ~Impl() { Detach(); }
 
@@ -146,12 +148,20 @@ struct Connection::Impl {
 
     Statement& Prepared(const QString& sql)
     {
+        RefuseWhileWalking(sql);
         if (const auto cached = statements.find(sql); cached != statements.end())
             return *cached->second;
         if (statements.size() >= mostCachedStatements)
             statements.clear();
         auto statement = std::make_unique<Statement>(Handles(), texts, firebird::NamedSql(sql));
         return *statements.emplace(sql, std::move(statement)).first->second;
+    }
+
+    void RefuseWhileWalking(const QString& sql) const
+    {
+        if (walking)
+            throw DatabaseError("Nenhuma instrução pode ser executada enquanto as linhas de outra são percorridas: " +
+                                sql);
     }
 
     void RunDirect(const QString& sql)
@@ -260,6 +270,14 @@ Row Connection::SelectRow(const QString& sql, const Params& params)
     return impl_->Run(*this, impl_->Prepared(sql), params, 1).First();
 }
 
+void Connection::ForEach(const QString& sql, const Params& params, const std::function<void(const FetchedRow&)>& row)
+{
+    Statement& statement = impl_->Prepared(sql);
+    impl_->walking = true;
+    const auto done = qScopeGuard([this] { impl_->walking = false; });
+    statement.ForEach(impl_->Handles(), params, row);
+}
+
 int Connection::Execute(const QString& sql, const Params& params)
 {
     Statement& statement = impl_->Prepared(sql);
@@ -271,6 +289,7 @@ int Connection::Execute(const QString& sql, const Params& params)
 
 void Connection::ExecuteDirect(const QString& sql)
 {
+    impl_->RefuseWhileWalking(sql);
     // A prepared statement would keep the tables that it reads from being altered.
     impl_->statements.clear();
     Impl::Writing(*this, [&] {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/database_error.h"
+#include "data/fetched_row.h"
 #include "data/query.h"
 #include "data/sql.h"
 
@@ -57,6 +58,9 @@ public:
     // The first column of the first row; null when there is none.
     Value Scalar(const QString& sql, const Params& params = {}) { return SelectRow(sql, params).At(0); }
     bool Exists(const QString& sql, const Params& params = {}) { return SelectRow(sql, params).Exists(); }
+    // Gives `row` each row as it is fetched, read in place, where Select would hold them all at once. The cursor stays
+    // open meanwhile, so `row` must run no statement on this connection: one that tries throws.
+    void ForEach(const QString& sql, const Params& params, const std::function<void(const FetchedRow&)>& row);
 
     // Answers how many rows were changed.
     int Execute(const QString& sql, const Params& params = {});

@@ -149,6 +149,57 @@ TEST_F(ConnectionTest, TextsRepeatedDownAColumnComeBackAsTheyAre)
     }
 }
 
+TEST_F(ConnectionTest, RowsReadInPlaceAreThoseOfSelect)
+{
+    // Past the first rows, whose texts are not shared, with every type, nulls, and money beyond 10^11.
+    const QString sql =
+        "with recursive n (i) as (select 1 from rdb$database union all select i + 1 from n where i < 99)"
+        " select i, iif(mod(i, 5) = 0, null, 'UN ' || mod(i, 3)) t, cast('X' as char(3)) c,"
+        " cast(i * 1.25 - 40 as numeric(15,2)) m, cast(i / 3.0 as numeric(15,4)) q,"
+        " cast(123456789012.34 * i as numeric(18,2)) g, cast(i / 7.0 as double precision) f,"
+        " cast(i as smallint) s, 5000000000 + i b, iif(mod(i, 7) = 0, null, cast(i as integer)) z,"
+        " cast('2024-02-29' as date) + i d from n where i >= :primeiro";
+    const Query rows = db.Select(sql, {{"primeiro", 2}});
+    auto row = rows.begin();
+    int seen = 0;
+    db.ForEach(sql, {{"primeiro", 2}}, [&](const FetchedRow& fetched) {
+        ASSERT_NE(row, rows.end());
+        ASSERT_EQ(fetched.Count(), row->Values().size());
+        for (int column = -1; column <= fetched.Count(); ++column) {
+            const Value value = row->At(column);
+            EXPECT_EQ(fetched.At(column), value) << seen << ' ' << column;
+            EXPECT_EQ(fetched.Text(column), value.Text()) << seen << ' ' << column;
+            if (column == 1 || column == 2 || column == 10) // texts and a date
+                continue;
+            EXPECT_EQ(fetched.Float(column), value.Float()) << seen << ' ' << column;
+            EXPECT_EQ(fetched.Money(column), value.Money()) << seen << ' ' << column;
+            EXPECT_EQ(fetched.Int64(column), value.Int64()) << seen << ' ' << column;
+        }
+        ++row;
+        ++seen;
+    });
+    EXPECT_EQ(seen, 98);
+}
+
+TEST_F(ConnectionTest, NoStatementRunsWhileRowsAreReadInPlace)
+{
+    AddGroup("A");
+    AddGroup("B");
+    const QString sql = "select id from grupo order by id";
+    int rows = 0;
+    EXPECT_THROW(db.ForEach(sql, {}, [&](const FetchedRow&) { db.Select("select id from grupo"); }), DatabaseError);
+    EXPECT_THROW(db.ForEach(sql, {}, [&](const FetchedRow&) { AddGroup("C"); }), DatabaseError);
+    EXPECT_THROW(db.ForEach(sql, {}, [&](const FetchedRow&) { throw Erro("parou"); }), Erro);
+    EXPECT_THROW(db.ForEach("update grupo set descricao = 'D'", {}, [](const FetchedRow&) {}), DatabaseError);
+    // Each walk that stopped closed its cursor and let the connection go.
+    db.ForEach(sql, {}, [&](const FetchedRow& row) {
+        EXPECT_GT(row.Int(0), 0);
+        ++rows;
+    });
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(Groups(), 2);
+}
+
 TEST(ConnectionSettings, TellsAServerFromAFile)
 {
     for (const char* remote : {"servidor:/dados/a.gdb", "10.0.0.1/3051:loja", "inet://servidor/loja", "srv:C:\\a.gdb"})

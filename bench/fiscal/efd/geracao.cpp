@@ -6,6 +6,8 @@
 #include "support/goal.h"
 #include "support/pico_do_heap.h"
 
+#include <QFile>
+
 namespace velvora {
 namespace {
 
@@ -80,10 +82,10 @@ Mes& MesDe()
     return mes;
 }
 
-void Escritura(Mes& mes)
+QString Escritura(Mes& mes)
 {
-    fiscal::GeraEfdIcmsIpi(mes.db, mes.relogio, {.sPATH = mes.pasta.Caminho(), .sCOD_VER = 9},
-                           {.empresa = 1, .periodo = {{2024, 2, 1}, {2024, 2, 29}}});
+    return fiscal::GeraEfdIcmsIpi(mes.db, mes.relogio, {.sPATH = mes.pasta.Caminho(), .sCOD_VER = 9},
+                                  {.empresa = 1, .periodo = {{2024, 2, 1}, {2024, 2, 29}}});
 }
 
 template <int itens>
@@ -94,7 +96,22 @@ void Gerar(benchmark::State& estado)
         Escritura(mes);
 }
 
-// Only the columns that the file is made of, fetched through the client library alone.
+/// How many of the file's lines are of the register.
+qsizetype Registros(const QString& arquivo, const char* registro)
+{
+    QFile texto(arquivo);
+    if (!texto.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray inicio = QByteArray("|") + registro + '|';
+    qsizetype registros = 0;
+    for (const QByteArray& linha : texto.readAll().split('\n'))
+        registros += linha.startsWith(inicio);
+    return registros;
+}
+
+// Only the columns that the file is made of, fetched through the client library alone. Before it is timed, it checks
+// that it fetches the documents that our file writes, each purchase and note as a C100 and each coupon as a C460, and
+// every item of the month.
 void SoBuscar(benchmark::State& estado)
 {
     const QString documento =
@@ -112,6 +129,20 @@ void SoBuscar(benchmark::State& estado)
                                documento + "numero_doc, idcliente, data_entrega, coo, ccf, caixa from pedido",
                                item + "idcompra from compras_itens", item + "idpedido from pedido_itens"}) {
         consultas.push_back(std::make_unique<bench::BareStatement>(banco, sql.toUtf8().constData()));
+    }
+
+    static const bool mesmos = [&] {
+        const QString arquivo = Escritura(MesDe<itensDoMes>());
+        int buscados[2] = {};
+        for (size_t i = 0; i < consultas.size(); ++i) {
+            consultas[i]->Run();
+            buscados[i / 2] += consultas[i]->Fetched();
+        }
+        return buscados[0] == Registros(arquivo, "C100") + Registros(arquivo, "C460") && buscados[1] == itensDoMes;
+    }();
+    if (!mesmos) {
+        estado.SkipWithError("the floor fetches other documents or items than the file's");
+        return;
     }
     for (auto _ : estado) {
         for (const auto& consulta : consultas)

@@ -6,6 +6,7 @@
 
 #include <QScopeGuard>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -92,11 +93,28 @@ QByteArrayView WithoutPadding(QByteArrayView bytes)
     return bytes;
 }
 
-Value Scaled(qint64 number, short scale)
+// 10 to each power that a NUMERIC's scale can be, exactly.
+constexpr std::array<double, 19> powersOfTen = [] {
+    std::array<double, 19> powers{};
+    double power = 1;
+    for (double& each : powers) {
+        each = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+double Descaled(qint64 number, int decimals)
 {
-    if (scale == 0)
+    const bool tabled = decimals >= 0 && decimals < std::ssize(powersOfTen);
+    return static_cast<double>(number) / (tabled ? powersOfTen[decimals] : std::pow(10.0, decimals));
+}
+
+Value Scaled(qint64 number, int decimals)
+{
+    if (decimals == 0)
         return number;
-    return static_cast<double>(number) / std::pow(10.0, -scale);
+    return Descaled(number, decimals);
 }
 
 QDate ToDate(ISC_DATE date)
@@ -299,21 +317,17 @@ Value OutputMessage::Read(int index, Handles handles, SharedTexts* shared)
     if (nulls_[index] != 0)
         return {};
 
+    if (std::optional<QString> text = TextIn(index, shared))
+        return *std::move(text);
+    if (const auto integer = IntegerIn(index))
+        return Scaled(integer->number, integer->decimals);
     const XSQLVAR& variable = Variable(index);
-    const auto text = [&](QByteArrayView bytes) {
-        return shared ? shared->Text(index, bytes, decoders_[index]) : decoders_[index](bytes);
-    };
     switch (BareType(variable)) {
-    case SQL_TEXT: return text(WithoutPadding({variable.sqldata, variable.sqllen}));
-    case SQL_VARYING: return text({variable.sqldata + sizeof(short), Load<short>(variable)});
     case SQL_BLOB: {
         const QByteArray bytes = ReadBlob(Load<ISC_QUAD>(variable), handles);
         return variable.sqlsubtype == isc_blob_text ? Value(decoders_[index](bytes)) : Value(bytes);
     }
     case SQL_BOOLEAN: return int{Load<FB_BOOLEAN>(variable)};
-    case SQL_SHORT: return Scaled(Load<qint16>(variable), variable.sqlscale);
-    case SQL_LONG: return Scaled(Load<qint32>(variable), variable.sqlscale);
-    case SQL_INT64: return Scaled(Load<qint64>(variable), variable.sqlscale);
     case SQL_FLOAT: return double{Load<float>(variable)};
     case SQL_DOUBLE: return Load<double>(variable);
     case SQL_TYPE_DATE: return ToDate(Load<ISC_DATE>(variable));
@@ -324,6 +338,75 @@ Value OutputMessage::Read(int index, Handles handles, SharedTexts* shared)
     }
     default: throw DatabaseError("A coluna " + (*Fields())[index].name + " é de um tipo não suportado.");
     }
+}
+
+std::optional<OutputMessage::Integer> OutputMessage::IntegerIn(int index)
+{
+    const XSQLVAR& variable = Variable(index);
+    const int decimals = -variable.sqlscale;
+    switch (BareType(variable)) {
+    case SQL_SHORT: return Integer{Load<qint16>(variable), decimals};
+    case SQL_LONG: return Integer{Load<qint32>(variable), decimals};
+    case SQL_INT64: return Integer{Load<qint64>(variable), decimals};
+    default: return std::nullopt;
+    }
+}
+
+std::optional<QString> OutputMessage::TextIn(int index, SharedTexts* shared)
+{
+    const XSQLVAR& variable = Variable(index);
+    const auto text = [&](QByteArrayView bytes) {
+        return shared ? shared->Text(index, bytes, decoders_[index]) : decoders_[index](bytes);
+    };
+    switch (BareType(variable)) {
+    case SQL_TEXT: return text(WithoutPadding({variable.sqldata, variable.sqllen}));
+    case SQL_VARYING: return text({variable.sqldata + sizeof(short), Load<short>(variable)});
+    default: return std::nullopt;
+    }
+}
+
+QString OutputMessage::ReadText(int index, Handles handles, SharedTexts* shared)
+{
+    if (nulls_[index] != 0)
+        return {};
+    if (std::optional<QString> text = TextIn(index, shared))
+        return *std::move(text);
+    return Read(index, handles, shared).Text();
+}
+
+qint64 OutputMessage::ReadInt64(int index, Handles handles)
+{
+    if (nulls_[index] != 0)
+        return 0;
+    if (const auto integer = IntegerIn(index); integer && integer->decimals == 0)
+        return integer->number;
+    return Read(index, handles, nullptr).Int64();
+}
+
+double OutputMessage::ReadFloat(int index, Handles handles)
+{
+    if (nulls_[index] != 0)
+        return 0;
+    if (const auto integer = IntegerIn(index); integer && integer->decimals >= 0)
+        return Descaled(integer->number, integer->decimals);
+    if (BareType(Variable(index)) == SQL_DOUBLE)
+        return Load<double>(Variable(index));
+    return Read(index, handles, nullptr).Float();
+}
+
+// As Value::Money finds the amount of the double that Read makes: within 10^11 that double is the nearest to the
+// decimal, and the four-decimal amount nearest to it is the decimal itself, which the integer gives exactly.
+Currency OutputMessage::ReadMoney(int index, Handles handles)
+{
+    if (nulls_[index] != 0)
+        return {};
+    if (const auto integer = IntegerIn(index); integer && integer->decimals >= 0 &&
+                                               integer->decimals <= Currency::casas &&
+                                               std::abs(Descaled(integer->number, integer->decimals)) < 1e11) {
+        return Currency::DeBruto(integer->number *
+                                 static_cast<qint64>(powersOfTen[Currency::casas - integer->decimals]));
+    }
+    return Read(index, handles, nullptr).Money();
 }
 
 } // namespace velvora::firebird

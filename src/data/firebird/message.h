@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <optional>
+
 #include <ibase.h>
 
 namespace velvora::firebird {
@@ -61,11 +63,25 @@ public:
     // The values that the engine has just put in the buffer. A text is taken from `shared` when it has it, and
     // otherwise decoded.
     QList<Value> ReadRow(Handles handles, SharedTexts* shared = nullptr);
+    // One of them.
+    Value Read(int index, Handles handles, SharedTexts* shared);
+    // The same as Read(...).Text() and the like, with no Value made where the column's type allows.
+    QString ReadText(int index, Handles handles, SharedTexts* shared);
+    qint64 ReadInt64(int index, Handles handles);
+    double ReadFloat(int index, Handles handles);
+    Currency ReadMoney(int index, Handles handles);
 
 private:
     class Columns;
 
-    Value Read(int index, Handles handles, SharedTexts* shared);
+    // A column of an integer type, with its decimal scale; nullopt for any other.
+    struct Integer {
+        qint64 number;
+        int decimals;
+    };
+    std::optional<Integer> IntegerIn(int index);
+    // A column of a text type, decoded or taken from `shared`; nullopt for any other.
+    std::optional<QString> TextIn(int index, SharedTexts* shared);
 
     std::vector<char> buffer_;
     std::vector<SharedTexts::Decoder> decoders_; // for each column

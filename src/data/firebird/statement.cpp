@@ -92,15 +92,8 @@ QList<int> Statement::OverlongTexts(const QList<Value>& values) const
 
 Query Statement::Run(Handles handles, const QList<Value>& values, size_t mostRows)
 {
-    for (int i = 0; i < values.size(); ++i)
-        input_.Write(i, values[i], handles);
-
     const bool returnsOneRow = !isSelect_ && output_.Count() > 0;
-    Status status;
-    isc_dsql_execute2(status, handles.transaction, &handle_.id, SQLDA_VERSION1, input_.Descriptor(),
-                      returnsOneRow ? output_.Descriptor() : nullptr);
-    status.Check();
-
+    Execute(handles, values, returnsOneRow);
     std::vector<Row> rows;
     if (isSelect_)
         rows = Fetch(handles, mostRows);
@@ -109,23 +102,92 @@ Query Statement::Run(Handles handles, const QList<Value>& values, size_t mostRow
     return {output_.Fields(), std::move(rows)};
 }
 
-std::vector<Row> Statement::Fetch(Handles handles, size_t mostRows)
+void Statement::Execute(Handles handles, const QList<Value>& values, bool returnsOneRow)
 {
-    const auto closeCursor = qScopeGuard([this] {
+    for (int i = 0; i < values.size(); ++i)
+        input_.Write(i, values[i], handles);
+
+    Status status;
+    isc_dsql_execute2(status, handles.transaction, &handle_.id, SQLDA_VERSION1, input_.Descriptor(),
+                      returnsOneRow ? output_.Descriptor() : nullptr);
+    status.Check();
+}
+
+auto Statement::ClosingCursor()
+{
+    return qScopeGuard([this] {
         texts_.Forget();
         isc_dsql_free_statement(Status(), &handle_.id, DSQL_close);
     });
+}
+
+bool Statement::FetchNext()
+{
     Status status;
+    if (isc_dsql_fetch(status, &handle_.id, SQLDA_VERSION1, output_.Descriptor()) == noMoreRows)
+        return false;
+    status.Check();
+    return true;
+}
+
+std::vector<Row> Statement::Fetch(Handles handles, size_t mostRows)
+{
+    const auto closeCursor = ClosingCursor();
     std::vector<Row> rows;
-    while (rows.size() < mostRows) {
-        if (isc_dsql_fetch(status, &handle_.id, SQLDA_VERSION1, output_.Descriptor()) == noMoreRows)
-            break;
-        status.Check();
+    while (rows.size() < mostRows && FetchNext()) {
         // A look-up's few texts are not worth keeping.
         SharedTexts* shared = rows.size() < rowsBeforeSharing ? nullptr : &texts_;
         rows.emplace_back(output_.Fields(), output_.ReadRow(handles, shared));
     }
     return rows;
+}
+
+/// The row in the output buffer, each column read as it is asked for.
+class Statement::Fetched final : public FetchedRow {
+public:
+    Fetched(OutputMessage& output, Handles handles) : output_(output), handles_(handles) {}
+
+    Value At(int index) const override { return Within(index) ? output_.Read(index, handles_, shared_) : Value(); }
+    int Count() const override { return output_.Count(); }
+    QString Text(int index) const override
+    {
+        return Within(index) ? output_.ReadText(index, handles_, shared_) : QString();
+    }
+    qint64 Int64(int index) const override { return Within(index) ? output_.ReadInt64(index, handles_) : 0; }
+    double Float(int index) const override { return Within(index) ? output_.ReadFloat(index, handles_) : 0; }
+    Currency Money(int index) const override { return Within(index) ? output_.ReadMoney(index, handles_) : Currency(); }
+
+    void Share(SharedTexts* shared) { shared_ = shared; }
+
+private:
+    // A column that the row lacks reads as null, as in a Row.
+    bool Within(int index) const { return index >= 0 && index < output_.Count(); }
+
+    OutputMessage& output_;
+    Handles handles_;
+    SharedTexts* shared_ = nullptr;
+};
+
+void Statement::ForEach(Handles handles, const Params& params, const std::function<void(const FetchedRow&)>& row)
+{
+    if (!isSelect_)
+        throw DatabaseError("Só as linhas de uma consulta podem ser percorridas: " + sql_.Positional());
+    const QList<Value> values = InOrder(params);
+    if (const QList<int> overlong = OverlongTexts(values); !overlong.isEmpty())
+        return Statement(handles, texts_, sql_, overlong).ForEach(handles, values, row);
+    ForEach(handles, values, row);
+}
+
+void Statement::ForEach(Handles handles, const QList<Value>& values, const std::function<void(const FetchedRow&)>& row)
+{
+    Execute(handles, values, false);
+    const auto closeCursor = ClosingCursor();
+    Fetched fetched(output_, handles);
+    for (size_t count = 0; FetchNext(); ++count) {
+        if (count == rowsBeforeSharing) // as Fetch shares them
+            fetched.Share(&texts_);
+        row(fetched);
+    }
 }
 
 int Statement::RowsAffected()

@@ -1,11 +1,13 @@
 // A prepared statement, run any number of times in any transaction.
 #pragma once
 
+#include "data/fetched_row.h"
 #include "data/firebird/message.h"
 #include "data/firebird/named_sql.h"
 #include "data/query.h"
 #include "data/sql.h"
 
+#include <functional>
 #include <limits>
 
 namespace velvora::firebird {
@@ -19,6 +21,8 @@ public:
 
     bool IsSelect() const { return isSelect_; }
     Query Run(Handles handles, const Params& params, size_t mostRows);
+    // A select's rows, each read in place as it is fetched.
+    void ForEach(Handles handles, const Params& params, const std::function<void(const FetchedRow&)>& row);
     int RowsAffected();
 
 private:
@@ -33,8 +37,17 @@ private:
 
     QList<Value> InOrder(const Params& params) const;
     QList<int> OverlongTexts(const QList<Value>& values) const;
+    class Fetched;
+
     Query Run(Handles handles, const QList<Value>& values, size_t mostRows);
+    void ForEach(Handles handles, const QList<Value>& values, const std::function<void(const FetchedRow&)>& row);
+    // Runs the statement with these parameters; a select is left with its cursor open.
+    void Execute(Handles handles, const QList<Value>& values, bool returnsOneRow);
     std::vector<Row> Fetch(Handles handles, size_t mostRows);
+    // Fetches the next row into the output buffer, and answers false after the last one.
+    bool FetchNext();
+    // The cursor closes and the fetch's shared texts are let go when it is dropped.
+    auto ClosingCursor();
     QByteArray Info(char item);
 
     NamedSql sql_;

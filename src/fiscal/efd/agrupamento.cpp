@@ -36,7 +36,7 @@ Item Soma(const Itens& itens)
 void Acrescenta(Item& soma, const Item& item)
 {
     soma.quantidade += item.quantidade;
-    for (const auto valor : {&Item::bruto, &Item::desconto, &Item::total, &Item::reducaoDaBase})
+    for (const auto valor : {&Item::bruto, &Item::desconto, &Item::total})
         soma.*valor += item.*valor;
     for (const auto tributo : {&Item::icms, &Item::st, &Item::ipi, &Item::pis, &Item::cofins}) {
         (soma.*tributo).base += (item.*tributo).base;

@@ -5,7 +5,11 @@
 
 #include <QSet>
 
+#include <ranges>
+
 #include <array>
+#include <limits>
+#include <numeric>
 #include <span>
 
 namespace velvora::fiscal {
@@ -64,18 +68,19 @@ Produto LeProduto(const Row& linha)
             .finalidade = linha["PROD_FINALIDADE"].Text()};
 }
 
-/// Reads the columns of a header in the order of the query in Movimento::Le, as LeItem does: a month has tens of
-/// thousands of documents, and a look-up of each column by its name was a twentieth of a generation.
+/// Reads the columns of a header in the order of Origem::Cabecalhos, as LeItem does: a month has tens of thousands
+/// of documents, and a look-up of each column by its name was a twentieth of a generation.
 class Colunas {
 public:
-    explicit Colunas(const Row& linha) : coluna_(linha.Values().constData()) {}
+    explicit Colunas(const FetchedRow& linha) : linha_(linha) {}
 
-    const Value& Proxima() { return *coluna_++; }
-    Currency Moeda() { return Proxima().Money(); }
+    Value Proxima() { return linha_.At(coluna_++); }
+    Currency Moeda() { return linha_.Money(coluna_++); }
     QString Aparado(Movimento::Textos& comum) { return comum(fiscal::Aparado(Proxima())); }
 
 private:
-    const Value* coluna_;
+    const FetchedRow& linha_;
+    int coluna_ = 0;
 };
 
 /// `linha` does not exist for a document without a contact.
@@ -108,16 +113,16 @@ void LeDadosDoPedido(Colunas& colunas, Documento& pedido, int tipoDaClassificaca
     pedido.cofins.base = colunas.Moeda();
 }
 
-Documento LeDocumento(const Row& linha, Operacao operacao, Movimento::Textos& comum,
-                      const std::function<const Participante&(int contato)>& participante,
-                      const QHash<int, Movimento::Classificacao>& classificacoes)
+/// All but the participant, whose contact it answers in `contato`.
+Documento LeDocumento(const FetchedRow& linha, Operacao operacao, Movimento::Textos& comum,
+                      const QHash<int, Movimento::Classificacao>& classificacoes, int& contato)
 {
     Colunas colunas(linha);
     Documento documento;
     documento.id = colunas.Proxima().Int();
     documento.operacao = operacao;
     documento.data = colunas.Proxima().Date();
-    const int contato = colunas.Proxima().Int();
+    contato = colunas.Proxima().Int();
     documento.chave = colunas.Proxima().Text();
     documento.status = colunas.Aparado(comum);
     documento.devolucao = colunas.Proxima().Text() != u"N";
@@ -138,7 +143,6 @@ Documento LeDocumento(const Row& linha, Operacao operacao, Movimento::Textos& co
     const Movimento::Classificacao classificacao = classificacoes.value(colunas.Proxima().Int());
     documento.ativoImobilizado = classificacao.apropriacao == u"S";
     documento.mercadoria = classificacao.apropriacao == u"N";
-    documento.participante = participante(contato);
     documento.numero = colunas.Proxima();
     documento.planoDeContas = colunas.Proxima();
     if (documento.Entrada())
@@ -151,26 +155,26 @@ Documento LeDocumento(const Row& linha, Operacao operacao, Movimento::Textos& co
 // Items are by far the most numerous rows, so their columns are read in this order and not by name.
 constexpr char colunasDoItem[] =
     "i.descricao, i.unidade, i.cfop, i.quantidade, i.valor, i.desconto, i.valor_total, "
-    "i.reducao_base, i.cst, i.base_icms, i.aliq_icms, i.valor_icms, i.base_icms_st, i.aliq_icms_st, i.valor_icms_st, "
+    "i.cst, i.base_icms, i.aliq_icms, i.valor_icms, i.base_icms_st, i.aliq_icms_st, i.valor_icms_st, "
     "i.cst_ipi, i.base_ipi, i.aliq_ipi, i.valor_ipi, i.cst_pis, i.base_pis, i.aliq_pis, i.valor_pis, "
     "i.cst_cofins, i.base_cofins, i.aliq_cofins, i.valor_cofins";
 
-void LeItem(const Value* coluna, Item& item, Movimento::Textos& comum)
+/// From the column `coluna` of the row on, in the order of colunasDoItem and then of the origin's columns.
+void LeItem(const FetchedRow& linha, int coluna, Item& item, Movimento::Textos& comum)
 {
     int colunaDeTexto = 0;
-    const auto texto = [&] { return comum(Aparado(*coluna++), colunaDeTexto++); };
-    const auto moeda = [&] { return coluna++->Money(); };
+    const auto texto = [&] { return comum(linha.Text(coluna++).trimmed(), colunaDeTexto++); };
+    const auto moeda = [&] { return linha.Money(coluna++); };
     const auto tributo = [&](QString cst) { return Tributo{std::move(cst), moeda(), moeda(), moeda()}; };
 
     item.descricao = texto();
     item.unidade = texto();
     const QString cfop = texto();
     item.cfop = std::ranges::all_of(cfop, EhDigito) ? cfop : comum(SomenteNumeros(cfop));
-    item.quantidade = coluna++->Float();
-    item.bruto = Currency(item.quantidade * coluna++->Float());
+    item.quantidade = linha.Float(coluna++);
+    item.bruto = Currency(item.quantidade * linha.Float(coluna++));
     item.desconto = moeda();
     item.total = moeda();
-    item.reducaoDaBase = moeda();
     item.icms = tributo(texto());
     item.st = tributo({});
     item.ipi = tributo(texto());
@@ -182,16 +186,6 @@ void LeItem(const Value* coluna, Item& item, Movimento::Textos& comum)
         item.ean13 = texto();
         item.iss.aliquota = moeda();
     }
-}
-
-/// In the order of the first column. Sorting here spares the database a sort of these wide rows.
-std::vector<const Row*> PorId(const Query& linhas)
-{
-    std::vector<const Row*> ordenadas;
-    for (const Row& linha : linhas)
-        ordenadas.push_back(&linha);
-    std::ranges::sort(ordenadas, {}, [](const Row* linha) { return linha->Values().front().Int64(); });
-    return ordenadas;
 }
 
 } // namespace
@@ -270,6 +264,18 @@ Movimento::Movimento(Connection& db, int empresa) : db_(db), empresa_(empresa)
         produtos_.emplace(linha["ID"].Int(), LeProduto(linha));
     for (const Row& linha : db.Select("select id, apropriar_icms_ap, tipo from classificacao"))
         classificacoes_.insert(linha.At(0).Int(), {linha.At(1).Text(), linha.At(2).Int()});
+
+    // Ids drawn one after another fill their range; scattered ones would make the index mostly empty.
+    int maior = -1;
+    for (const int id : produtos_ | std::views::keys)
+        maior = std::max(maior, id);
+    if (maior >= 0 && maior < 4 * std::ssize(produtos_) + 1024) {
+        porId_.resize(maior + 1);
+        for (const auto& [id, produto] : produtos_) {
+            if (id >= 0)
+                porId_[id] = &produto;
+        }
+    }
 }
 
 /// As a document of the operation names the contact.
@@ -290,6 +296,8 @@ std::function<const Participante&(int)> Movimento::DoContato(Operacao operacao) 
 
 const Produto& Movimento::ProdutoDe(int id) const
 {
+    if (id >= 0 && id < std::ssize(porId_) && porId_[id])
+        return *porId_[id];
     const auto achado = produtos_.find(id);
     if (achado == produtos_.end())
         throw Erro(QString("O produto %1 não foi encontrado no cadastro.").arg(id));
@@ -435,15 +443,34 @@ void Movimento::PercorreCupons(const Periodo& periodo, const QString& caixa, int
              cupom, {});
 }
 
+/// The documents that `sql` answers, in the order of their ids: sorting here spares the database a sort of these wide
+/// rows. Their participants are read once the rows have all been fetched, as the cursor stays open meanwhile.
+Documentos Movimento::LeCabecalhos(const Origem& origem, const QString& sql, const Params& parametros,
+                                   Textos& comum) const
+{
+    std::vector<std::pair<Documento, int>> lidos;
+    db_.ForEach(sql, parametros, [&](const FetchedRow& linha) {
+        int contato = 0;
+        Documento documento = LeDocumento(linha, origem.operacao, comum, classificacoes_, contato);
+        lidos.emplace_back(std::move(documento), contato);
+    });
+    std::ranges::sort(lidos, {}, [](const auto& lido) { return lido.first.id; });
+
+    const auto participante = DoContato(origem.operacao);
+    Documentos documentos;
+    documentos.reserve(lidos.size()); // the items point at them
+    for (auto& [documento, contato] : lidos) {
+        documento.participante = participante(contato);
+        documentos.push_back(std::move(documento));
+    }
+    return documentos;
+}
+
 Documentos Movimento::Le(const Origem& origem, const Periodo& periodo) const
 {
-    const Query linhas = db_.Select(origem.Cabecalhos() + origem.Filtro(), ParametrosDe(empresa_, periodo));
     Textos comum;
-    Documentos documentos;
-    documentos.reserve(linhas.ContaRegistros());
-    for (const Row* linha : PorId(linhas))
-        documentos.push_back(LeDocumento(*linha, origem.operacao, comum, DoContato(origem.operacao), classificacoes_));
-
+    Documentos documentos =
+        LeCabecalhos(origem, origem.Cabecalhos() + origem.Filtro(), ParametrosDe(empresa_, periodo), comum);
     LeItens(origem, documentos, comum);
     return documentos;
 }
@@ -501,16 +528,10 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
         Params daJanela = parametros;
         daJanela.push_back({"desde", desde});
         daJanela.push_back({"ate", std::min(desde + recorte.largura - 1, ultimo)});
-        const Query linhas = db_.Select(sql, daJanela);
-        if (linhas.IsEmpty())
-            continue;
-
         Textos comum;
-        Documentos documentos;
-        documentos.reserve(linhas.ContaRegistros()); // the items point at them
-        for (const Row* linha : PorId(linhas))
-            documentos.push_back(
-                LeDocumento(*linha, origem.operacao, comum, DoContato(origem.operacao), classificacoes_));
+        Documentos documentos = LeCabecalhos(origem, sql, daJanela, comum);
+        if (documentos.empty())
+            continue;
         if (recorte.itensPorJuncao) {
             // "d.id + 0" keeps the window's documents first, whatever the database guesses of the tables' sizes: it
             // can look up the items of each document, never the document of each item.
@@ -518,7 +539,7 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
                 QString("select i.id, %1, i.idproduto, %2%3 from %4 d join %4_itens i on %1 = d.id + 0")
                     .arg(origem.chaveDosItens, colunasDoItem, origem.colunasDoItem, origem.tabela) +
                 filtro + " and i.cancelado is distinct from 'S'";
-            DistribuiItens(db_.Select(itens, daJanela), documentos, comum);
+            DistribuiItens(itens, daJanela, documentos, comum);
         } else {
             LeItens(origem, documentos, comum);
         }
@@ -554,28 +575,72 @@ void Movimento::LeItens(const Origem& origem, Documentos& documentos, Textos& co
             ++fim;
         const std::span<Documento> faixa(inicio, fim);
         inicio = fim;
-        DistribuiItens(db_.Select(sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}}), faixa, comum);
+        DistribuiItens(sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}}, faixa, comum);
     }
 }
 
-/// Gives each document, of those in the order of their ids, its items among `linhas`, which may hold others'.
-void Movimento::DistribuiItens(const Query& linhas, std::span<Documento> documentos, Textos& comum) const
+/// Gives each document, of those in the order of their ids, its items among the rows that `sql` answers, which may
+/// hold others'. Each row is read as it is fetched, and only when its document is among them.
+void Movimento::DistribuiItens(const QString& sql, const Params& parametros, std::span<Documento> documentos,
+                               Textos& comum) const
 {
-    QHash<int, int> quantos;
-    for (const Row& linha : linhas)
-        ++quantos[linha.At(1).Int()];
-
-    for (const Row* linha : PorId(linhas)) {
+    struct Chegada {
+        qsizetype documento;
+        qint64 item;
+    };
+    std::vector<Chegada> chegadas;
+    std::vector<qint64> ultimoItem(documentos.size(), std::numeric_limits<qint64>::min());
+    std::vector<bool> foraDeOrdem(documentos.size());
+    const Documento* anterior = nullptr;
+    qsizetype previstos = 1;
+    auto documento = documentos.end();
+    db_.ForEach(sql, parametros, [&](const FetchedRow& linha) {
         // A range holds other documents too: cancelled ones, other companies' and other days'.
-        const int id = linha->At(1).Int();
-        const auto documento = std::ranges::lower_bound(documentos, id, {}, &Documento::id);
+        const qint64 id = linha.Int64(1);
+        // A document's items mostly come together.
         if (documento == documentos.end() || documento->id != id)
-            continue;
-        documento->itens.reserve(quantos.value(id));
+            documento = std::ranges::lower_bound(documentos, id, {}, &Documento::id);
+        if (documento == documentos.end() || documento->id != id)
+            return;
+        const qsizetype indice = documento - documentos.begin();
+        const qint64 idDoItem = linha.Int64(0);
+        if (idDoItem < ultimoItem[indice])
+            foraDeOrdem[indice] = true;
+        ultimoItem[indice] = idDoItem;
+        chegadas.push_back({indice, idDoItem});
+
+        // A shop's documents have about as many items as each other: each takes room for as many as the one before.
+        if (documento->itens.empty()) {
+            if (anterior)
+                previstos = std::max<qsizetype>(anterior->itens.size(), 1);
+            documento->itens.reserve(previstos);
+            anterior = &*documento;
+        }
         Item& item = documento->itens.emplace_back();
         item.documento = &*documento;
-        item.produto = &ProdutoDe(linha->At(2).Int());
-        LeItem(linha->Values().constData() + 3, item, comum);
+        item.produto = &ProdutoDe(linha.At(2).Int());
+        LeItem(linha, 3, item, comum);
+    });
+
+    // Each document's items in the order of their ids, which the rows mostly come in already.
+    if (std::ranges::none_of(foraDeOrdem, std::identity()))
+        return;
+    std::vector<std::vector<qint64>> ids(documentos.size());
+    for (const Chegada& chegada : chegadas) {
+        if (foraDeOrdem[chegada.documento])
+            ids[chegada.documento].push_back(chegada.item);
+    }
+    for (size_t i = 0; i < documentos.size(); ++i) {
+        if (!foraDeOrdem[i])
+            continue;
+        std::vector<size_t> ordem(ids[i].size());
+        std::iota(ordem.begin(), ordem.end(), size_t{0});
+        std::ranges::sort(ordem, {}, [&](size_t posicao) { return ids[i][posicao]; });
+        std::vector<Item> itens;
+        itens.reserve(ordem.size());
+        for (const size_t posicao : ordem)
+            itens.push_back(std::move(documentos[i].itens[posicao]));
+        documentos[i].itens = std::move(itens);
     }
 }
 

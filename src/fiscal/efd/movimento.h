@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 namespace velvora::fiscal {
 
@@ -47,7 +48,7 @@ struct Item {
     QString descricao, ean13, unidade, cfop;
     double quantidade = 0;
     Currency bruto; ///< quantity times unit value
-    Currency desconto, total, reducaoDaBase;
+    Currency desconto, total;
     Tributo icms, st, ipi, iss, pis, cofins;
 
     Currency Liquido() const { return bruto - desconto; }
@@ -157,18 +158,22 @@ private:
     Condicao CondicaoDos(QuaisPedidos quais, const Periodo& periodo) const;
     static Recorte RecorteDos(QuaisPedidos quais, const Condicao& condicao);
     Limites LimitesDe(const Origem& origem, const Periodo& periodo, const Recorte& recorte, bool contados) const;
+    Documentos LeCabecalhos(const Origem& origem, const QString& sql, const Params& parametros, Textos& comum) const;
     Documentos Le(const Origem& origem, const Periodo& periodo) const;
     void Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte, const PorDocumento& documento,
                   const Contagem& contagem) const;
     void Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte, const PorDocumento& documento,
                   const Contagem& contagem, const Limites& limites) const;
     void LeItens(const Origem& origem, Documentos& documentos, Textos& comum) const;
-    void DistribuiItens(const Query& linhas, std::span<Documento> documentos, Textos& comum) const;
+    void DistribuiItens(const QString& sql, const Params& parametros, std::span<Documento> documentos,
+                        Textos& comum) const;
     std::function<const Participante&(int contato)> DoContato(Operacao operacao) const;
 
     Connection& db_;
     int empresa_;
-    std::map<int, Produto> produtos_;
+    std::unordered_map<int, Produto> produtos_; ///< each where it was put, as items point at them
+    /// The same by id, when the ids are few enough to index: a month's items look up their products a million times.
+    std::vector<const Produto*> porId_;
     QHash<int, Classificacao> classificacoes_;
     mutable QHash<int, Participante> fornecedores_, clientes_; ///< by contact, as they are first met
 };
