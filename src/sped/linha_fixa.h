@@ -131,7 +131,7 @@ public:
         const qsizetype zeros = std::max<qsizetype>(largura - escritos, 0);
         char* const campo = Espaco(zeros + escritos);
         std::memset(campo, '0', size_t(zeros));
-        std::memcpy(campo + zeros, inicio, size_t(escritos));
+        std::memcpy(campo + zeros, std::end(digitos) - escritos, size_t(escritos));
         Ate(campo + zeros + escritos);
         return *this;
     }
