@@ -68,8 +68,36 @@ enum ServicoNFSe : quint8 {
     svLote = 128,
 };
 
-/// The second layout's ISS rate: with four decimals or two, left out when zero or always written.
-enum class AliquotaV2 : quint8 { De4Opcional, De4, De2Opcional, De2 };
+/// The second layout's ISS rate: with four decimals or two, left out when zero or always written, or with four and
+/// only for the Simples Nacional.
+enum class AliquotaV2 : quint8 { De4Opcional, De4, De2Opcional, De2, De4NoSimples };
+
+/// The fields that a provider of the second layout writes even when empty, as flags of PerfilV2::Obrigatorios: the
+/// federal taxes, ValorIss, ResponsavelRetencao (whatever the ISS withheld), ItemListaServico, CodigoCnae,
+/// CodigoTributacaoMunicipio, CodigoPais, MunicipioIncidencia and the intermediary's RazaoSocial.
+enum CampoV2 : quint16 {
+    cvImpostos = 1,
+    cvValorIss = 2,
+    cvResponsavelRetencao = 4,
+    cvItemListaServico = 8,
+    cvCodigoCnae = 16,
+    cvCodigoTributacao = 32,
+    cvCodigoPais = 64,
+    cvMunicipioIncidencia = 128,
+    cvRazaoDoIntermediario = 256,
+};
+
+/// Where the second layout's service goes: in Servico; as fintelISS's ListaServicos, the competence after it and
+/// the totals in ValoresServico; as SystemPro's lines right in the declaration, with their federal taxes and the
+/// withholding's holder, after the RPS's identification, which then has no Rps group, date nor status.
+enum class ServicosV2 : quint8 { Servico, Lista, Itens };
+
+/// ItemListaServico as it stands, as its digits alone, or without the leading zero of a five-character item.
+enum class ItemV2 : quint8 { ComoEsta, SoDigitos, SemZeroInicial };
+
+/// The RPS's Id in the second layout: its number and series; "rps", number and series; ISSDigital's key; "Rps" and
+/// the number; none; Tecnos's "1", CNPJ and number in 16 digits; the number; "rps" and the number.
+enum class IdDoRpsV2 : quint8 { NumeroESerie, rpsNumeroESerie, Chave, RpsNumero, Nenhum, Tecnos, Numero, rpsNumero };
 
 /// The identifiers of the second layout's declaration and of its inner Rps: the RPS's on the declaration and "rps"
 /// followed by it on the Rps; the declaration's alone; none; both present and empty; and the forms of one provider
@@ -79,6 +107,14 @@ enum class IdentificadoresV2 : quint8 { DeclaracaoERps, Declaracao, Nenhum, Vazi
 /// Where the first layout writes OutrasInformacoes: nowhere, before Status, after Status, or after the replaced RPS.
 enum class OutrasInformacoesV1 : quint8 { Nenhuma, AntesDoStatus, DepoisDoStatus, DepoisDoSubstituido };
 
+/// The first layout's ISS rate: with four decimals, left out when zero or always written, or as a fraction (the
+/// percentage over 100), or always but for the Simples Nacional; with two decimals, left out when zero, or as
+/// hundredths of the percentage, always.
+enum class AliquotaV1 : quint8 { De4Opcional, De4, Fracao, ForaDoSimples, De2Opcional, CentesimosDe2 };
+
+/// The schema that the first layout's RPS names for its types: the provider file's, the sending service's, or none.
+enum class TiposV1 : quint8 { DoArquivo, DoServico, Nenhum };
+
 /// What a provider of the common model's first layout changes in it.
 struct PerfilV1 {
     bool ContrucaoCivil = false;       ///< the work's group spelt as the model's schemas spell it
@@ -87,6 +123,27 @@ struct PerfilV1 {
     bool IssRetidoNoFim = false;       ///< ValorIssRetido after ValorLiquidoNfse
     bool CondicionadoPrimeiro = false; ///< DescontoCondicionado before DescontoIncondicionado
     OutrasInformacoesV1 OutrasInformacoes = OutrasInformacoesV1::Nenhuma;
+    AliquotaV1 Aliquota = AliquotaV1::De4Opcional;
+    bool OutrasRetencoesSempre = false; ///< OutrasRetencoes written even when zero
+    bool BaseCalculoSempre = false;     ///< BaseCalculo written even when zero
+    /// The provider's reduced RPS: no BaseCalculo, ValorLiquidoNfse, ItemListaServico, OptanteSimplesNacional nor
+    /// IncentivadorCultural; the discounts, the CNAE, the taker's address complement, e-mail and phone always
+    /// written; the municipal tax code before the CNAE; the RPS's number as its Id, and its notes' NumeroRps.
+    bool RpsReduzido = false;
+    /// Neither the CNAE nor the municipal tax code; the note's OutrasInformacoes as the service's
+    /// InformacoesComplementares, after its description.
+    bool ComplementaresNoServico = false;
+    bool SemRegimeEspecial = false;            ///< RegimeEspecialTributacao never written
+    bool MunicipioDaPrestacao = false;         ///< the service's municipality as MunicipioPrestacaoServico
+    bool ItensServico = false;                 ///< the service's lines, up to ten, in ItensServico
+    bool PrestadorEmCpfCnpj = false;           ///< the issuer's CNPJ written in a CpfCnpj group
+    bool IdentificacaoDoTomadorSempre = false; ///< IdentificacaoTomador written even for a foreign or unnamed taker
+    bool InscricaoEstadualDoTomador = false;   ///< the taker's identification carries its state registration
+    bool CidadeEEstadoDoTomador = false;       ///< the taker's address names its city and state
+    bool CondicaoPagamento = false;            ///< the RPS ends with its payment terms
+    TiposV1 Tipos = TiposV1::DoArquivo;
+    bool IdComPrefixoRps = false; ///< the RPS's Id is "RPS" and its number, not its number and series
+    bool RpsSemAtributo = false;  ///< the Rps element carries no attribute of the writer's settings
 };
 
 /// What a provider of the common model's second layout changes in it.
@@ -98,6 +155,34 @@ struct PerfilV2 {
     IdentificadoresV2 Identificadores = IdentificadoresV2::DeclaracaoERps;
     bool ValoresSempre = false; ///< every deduction, withholding and discount written, zero or not
     AliquotaV2 Aliquota = AliquotaV2::De4Opcional;
+    quint16 Obrigatorios = 0; ///< the CampoV2 written even when empty
+    ServicosV2 Servicos = ServicosV2::Servico;
+    ItemV2 Item = ItemV2::ComoEsta;
+    bool SemValorIss = false; ///< ValorIss written only where the values are always written, after the withholdings
+    /// No IssRetido, ItemListaServico, CodigoCnae, ExigibilidadeISS, MunicipioIncidencia, OptanteSimplesNacional
+    /// nor IncentivoFiscal; ResponsavelRetencao only where the row makes it mandatory.
+    bool ServicoReduzido = false;
+    /// The declaration and the service's fields wrapped in groups named for their types (tcDeclaracaoPrestacaoServico,
+    /// tcDadosServico); IdCidade after the competence, BaseCalculo, the issuer's name, NaturezaOperacao and
+    /// OutrasInformacoes written too.
+    bool DeclaracaoAmpliada = false;
+    bool TomadorServico = false; ///< the taker's group named TomadorServico
+    /// The intermediary's Cpf and Cnpj both written, the one that does not apply empty, and its registration always.
+    bool IntermediarioCompleto = false;
+    bool SenhaNoPrestador = false; ///< the issuer carries the web password and secret phrase, never read back
+    bool AmbienteNoFim = false;    ///< the declaration ends with Producao, the environment
+    IdDoRpsV2 IdDoRps = IdDoRpsV2::NumeroESerie;
+    bool TiposDoServico = false; ///< the RPS names the sending service's schema, in place of the shared types
+    bool IdDoRpsNoLote = false;  ///< in a batch, the Rps element carries the RPS's number as its Id
+    bool RpsSemAtributo = false; ///< the Rps element carries no attribute of the writer's settings
+    bool SemDecimais = false;    ///< whole amounts written without decimals
+
+    // What the provider's notes change in their reading.
+    bool ValoresDaNota = false;       ///< the service's base, rate, ISS and net value are the note's ValoresNfse
+    bool Exigibilidade = false;       ///< ExigibilidadeISS named Exigibilidade
+    bool IssRetidoNoValorIss = false; ///< the withheld ISS is the note's ValorIss where withheld, not ValorIssRetido
+    /// The issuer as the first version's: its CNPJ or CPF in CpfCnpj, its registration the service provider's too.
+    bool PrestadorEmCpfCnpj = false;
 };
 
 /// The roots of a provider's requests, where they are not the common model's. A name may carry its prefix; the
@@ -153,6 +238,9 @@ enum class IdDoCancelamento : quint8 { Modelo, Nenhum, CancelamentoNF, CANC, Can
 /// Governa's NotCan.
 enum class NotasDoPedido : quint8 { Nenhuma, ISSDSF, Infisc, Governa };
 
+/// The issue date of an NFS-e: a moment, a day, or day-first texts ("dd/MM/yyyy HH:mm:ss"), the RPS's day so too.
+enum class DatasDaNota : quint8 { Momento, Dia, DiaPrimeiro };
+
 /// What a provider changes in the transactions of its family and in the reading of their answers.
 struct TransacoesNFSe {
     RespostasNFSe Respostas = RespostasNFSe::ABRASF;
@@ -193,6 +281,14 @@ struct TransacoesNFSe {
     bool TransacaoDeTeste = false;       ///< the cancellation's Transacao says whether the note is a test one
     bool CancelamentoPorSucesso = false; ///< the cancellation's answer says Sucesso, with a message, and echoes nothing
     bool SucessoNoCodigo = false;        ///< the cancellation's success is the code that it echoes
+
+    // What the provider's notes change in the reading of their common part.
+    DatasDaNota Datas = DatasDaNota::Momento;
+    bool CompetenciaComoMomento = false; ///< Competencia read as a date and time and kept in the model's form
+    bool RecebimentoNaEmissao = false;   ///< the note's issue moment is its reception too
+    bool IncentivoFiscal = false;        ///< IncentivadorCultural named IncentivoFiscal
+    bool SemSubstituida = false;         ///< the note's NfseSubstituida is not read
+    bool CanceladaComData = false;       ///< a note's cancellation group cancels it only with its moment
 };
 
 /// The requests' families: each describes once every request that its providers send. A provider's row names its

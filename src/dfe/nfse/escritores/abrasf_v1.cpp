@@ -7,18 +7,19 @@ namespace velvora::nfse {
 bool TNFSeW_ABRASFv1::GerarXml()
 {
     Comecar();
-    if (Entre(Provedor, {proProdemge, proBHISS, proNatal, proPronim, proNFSeBrasil, proTinus}))
+    const PerfilV1& perfil = Perfil(Provedor).v1;
+    if (perfil.Tipos == TiposV1::DoServico)
         DefTipos = ServicoEnviar;
-    else if (Provedor == proWebISS)
+    else if (perfil.Tipos == TiposV1::Nenhum)
         DefTipos.clear();
     DeclararNameSpace();
 
     TNFSe& nota = Nota();
     const QString numero = SomenteNumeros(nota.IdentificacaoRps.Numero);
-    nota.InfID.ID = Entre(Provedor, {proRecife, proSalvador}) ? "RPS" + numero : numero + nota.IdentificacaoRps.Serie;
+    nota.InfID.ID = perfil.IdComPrefixoRps ? "RPS" + numero : numero + nota.IdentificacaoRps.Serie;
 
     const Escrita xml(Gerador);
-    xml.Raiz("Rps", Entre(Provedor, {proBetha, proNFSeBrasil}) ? QString() : Atributo, [&] {
+    xml.Raiz("Rps", perfil.RpsSemAtributo ? QString() : Atributo, [&] {
         DescreverRpsV1(LeiauteNFSe(dfe::Leiaute(Gerador), Provedor), nota, {Identificador, QuebradeLinha});
         AnexarAssinatura();
     });

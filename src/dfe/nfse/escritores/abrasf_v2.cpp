@@ -6,16 +6,6 @@
 namespace velvora::nfse {
 namespace {
 
-/// Those whose schema file names the namespace, in place of the shared types.
-constexpr bool NameSpaceDoServico(TnfseProvedor provedor)
-{
-    return Entre(provedor,
-                 {profintelISS,       proDigifred, proSaatri,         proGoiania, proISSDigital, pro4R,
-                  proGovDigital,      proFiorilli, proCoplan,         proProdata, proVirtual,    proPVH,
-                  proLink3,           proVitoria,  ProTecnos,         proSisPMJP, proSystemPro,  proNEAInformatica,
-                  proNotaInteligente, proABase,    proVersaTecnologia});
-}
-
 /// The RPS's number as a whole number, with an alert when it is none.
 int NumeroInteiro(const Escrita& xml, const QString& numero)
 {
@@ -26,29 +16,27 @@ int NumeroInteiro(const Escrita& xml, const QString& numero)
     return valor;
 }
 
-QString IdentificadorDoRps(const Escrita& xml, TnfseProvedor provedor, const TNFSe& nota)
+QString IdentificadorDoRps(const Escrita& xml, const PerfilV2& perfil, const TNFSe& nota)
 {
     const QString numero = SomenteNumeros(nota.IdentificacaoRps.Numero);
-    if (Entre(provedor, {proDigifred, proISSe, proFiorilli, proPVH, proMitra, proSisPMJP, proNEAInformatica}))
-        return "rps" + numero + nota.IdentificacaoRps.Serie;
-    if (provedor == proISSDigital) {
+    switch (perfil.IdDoRps) {
+    case IdDoRpsV2::NumeroESerie: break;
+    case IdDoRpsV2::rpsNumeroESerie: return "rps" + numero + nota.IdentificacaoRps.Serie;
+    case IdDoRpsV2::Chave: {
         const int inteiro = NumeroInteiro(xml, nota.IdentificacaoRps.Numero);
         return GerarChaveNFSe(nota.Prestador.cUF, nota.DataEmissao.date(), SomenteNumeros(nota.Prestador.Cnpj), 0,
                               inteiro, inteiro, 56);
     }
-    if (Entre(provedor, {proGovDigital, proABase, proSiam}))
-        return "Rps" + numero;
-    if (Entre(provedor, {proVirtual, proPronimv2}))
-        return {};
-    if (provedor == ProTecnos) {
+    case IdDoRpsV2::RpsNumero: return "Rps" + numero;
+    case IdDoRpsV2::Nenhum: return {};
+    case IdDoRpsV2::Tecnos: {
         bool ok = false;
         const qint64 inteiro = nota.IdentificacaoRps.Numero.trimmed().toLongLong(&ok);
         return "1" + SomenteNumeros(nota.Prestador.Cnpj) + ZerosEsquerda(ok ? inteiro : 1, 16);
     }
-    if (provedor == proNotaInteligente)
-        return numero;
-    if (provedor == proBethav2)
-        return "rps" + numero;
+    case IdDoRpsV2::Numero: return numero;
+    case IdDoRpsV2::rpsNumero: return "rps" + numero;
+    }
     return numero + nota.IdentificacaoRps.Serie;
 }
 
@@ -57,18 +45,19 @@ QString IdentificadorDoRps(const Escrita& xml, TnfseProvedor provedor, const TNF
 bool TNFSeW_ABRASFv2::GerarXml()
 {
     Comecar();
-    if (NameSpaceDoServico(Provedor))
+    const PerfilV2& perfil = Perfil(Provedor).v2;
+    if (perfil.TiposDoServico)
         DefTipos = ServicoEnviar;
     DeclararNameSpace();
     TNFSe& nota = Nota();
-    if (Provedor == proISSDigital && !nota.NumeroLote.isEmpty())
+    if (perfil.IdDoRpsNoLote && !nota.NumeroLote.isEmpty())
         Atributo = AtributoXml(u"Id", nota.IdentificacaoRps.Numero);
 
     const Escrita xml(Gerador);
-    nota.InfID.ID = IdentificadorDoRps(xml, Provedor, nota);
-    // Pronimv2 alone writes whole amounts without decimals; the writer outlives a change of provider.
-    Gerador.Opcoes.SuprimirDecimais = Provedor == proPronimv2;
-    xml.Raiz("Rps", Entre(Provedor, {proNotaInteligente, proPronimv2, proBethav2}) ? QString() : Atributo, [&] {
+    nota.InfID.ID = IdentificadorDoRps(xml, perfil, nota);
+    // Set either way: the writer outlives a change of provider.
+    Gerador.Opcoes.SuprimirDecimais = perfil.SemDecimais;
+    xml.Raiz("Rps", perfil.RpsSemAtributo ? QString() : Atributo, [&] {
         DescreverDeclaracaoV2(LeiauteNFSe(dfe::Leiaute(Gerador), Provedor), nota, {Identificador, QuebradeLinha});
         AnexarAssinatura();
     });

@@ -10,18 +10,17 @@ void DescreverAliquota(const LeiauteNFSe& xml, TNFSe& nota)
     TdfeTipoCampo tipo = tcDe4;
     Ocorrencia ocorrencia = Opcional;
     Currency escrita = aliquota;
-    if (xml.De({proISSNET, proWebISS, proGovBR, proPronim})) {
-        ocorrencia = Obrigatorio;
-    } else if (xml.De({proGINFES, proRJ, proPublica})) {
-        escrita = aliquota / Currency(100);
-    } else if (xml.Provedor == proRecife) {
-        ocorrencia = ObrigatorioSe(nota.OptanteSimplesNacional != snSim);
-    } else if (xml.Provedor == proSimplISS) {
-        tipo = tcDe2;
-    } else if (xml.Provedor == proNFSeBrasil) {
+    switch (xml.PerfilDoProvedor.v1.Aliquota) {
+    case AliquotaV1::De4Opcional: break;
+    case AliquotaV1::De4: ocorrencia = Obrigatorio; break;
+    case AliquotaV1::Fracao: escrita = aliquota / Currency(100); break;
+    case AliquotaV1::ForaDoSimples: ocorrencia = ObrigatorioSe(nota.OptanteSimplesNacional != snSim); break;
+    case AliquotaV1::De2Opcional: tipo = tcDe2; break;
+    case AliquotaV1::CentesimosDe2:
         tipo = tcDe2;
         ocorrencia = Obrigatorio;
         escrita = aliquota * Currency(100);
+        break;
     }
     xml.Campo(tipo, "#25", "Aliquota", 1, 5, ocorrencia, EscritoComo(aliquota, escrita), "Alíquota");
 }
@@ -31,7 +30,7 @@ void DescreverValores(const LeiauteNFSe& xml, TNFSe& nota)
     TValores& valores = nota.Servico.Valores;
     const PerfilV1& perfil = xml.PerfilDoProvedor.v1;
     const Ocorrencia sempre = ObrigatorioSe(perfil.ValoresSempre);
-    const bool brasil = xml.Provedor == proNFSeBrasil;
+    const bool brasil = perfil.RpsReduzido;
     const auto issRetido = [&](const LeiauteNFSe& onde) {
         onde.Campo(tcDe2, "#22", "ValorIssRetido", 1, 15, Opcional, valores.ValorIssRetido, "Valor Retenção ISS");
     };
@@ -47,9 +46,9 @@ void DescreverValores(const LeiauteNFSe& xml, TNFSe& nota)
         xml.Campo(tcStr, "#20", "IssRetido", 1, 1, Obrigatorio, valores.IssRetido, "Indicador de ISS Retido");
         xml.Campo(tcDe2, "#21", "ValorIss", 1, 15, sempre, valores.ValorIss, "Valor do Imposto sobre Serviço");
         issRetido(Lugar(xml, true, !perfil.IssRetidoNoFim));
-        xml.Campo(tcDe2, "#23", "OutrasRetencoes", 1, 15, ObrigatorioSe(xml.De({proPronim, proNFSeBrasil})),
+        xml.Campo(tcDe2, "#23", "OutrasRetencoes", 1, 15, ObrigatorioSe(perfil.OutrasRetencoesSempre),
                   valores.OutrasRetencoes, "Valor de Outras Retenções");
-        xml.Se(!brasil).Campo(tcDe2, "#24", "BaseCalculo", 1, 15, ObrigatorioSe(xml.Provedor == proPronim),
+        xml.Se(!brasil).Campo(tcDe2, "#24", "BaseCalculo", 1, 15, ObrigatorioSe(perfil.BaseCalculoSempre),
                               valores.BaseCalculo, "Valor da Base de Cálculo do ISSQN");
         DescreverAliquota(xml, nota);
         xml.Se(!brasil).Campo(tcDe2, "#26", "ValorLiquidoNfse", 1, 15, Opcional, valores.ValorLiquidoNfse,
@@ -65,7 +64,8 @@ void DescreverValores(const LeiauteNFSe& xml, TNFSe& nota)
 void DescreverServico(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& opcoes)
 {
     TDadosServico& servico = nota.Servico;
-    const bool brasil = xml.Provedor == proNFSeBrasil;
+    const PerfilV1& perfil = xml.PerfilDoProvedor.v1;
+    const bool brasil = perfil.RpsReduzido;
     const auto tributacao = [&] {
         xml.Campo(tcStr, "#31", "CodigoTributacaoMunicipio", 1, 20, Opcional, servico.CodigoTributacaoMunicipio,
                   "Codigo de tributação pelo ISSQN do municipio");
@@ -76,26 +76,25 @@ void DescreverServico(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& op
     };
     xml.Grupo("Servico", [&] {
         DescreverValores(xml, nota);
-        const QString item =
-            xml.PerfilDoProvedor.v1.ItemSemPonto ? SomenteNumeros(servico.ItemListaServico) : servico.ItemListaServico;
+        const QString item = perfil.ItemSemPonto ? SomenteNumeros(servico.ItemListaServico) : servico.ItemListaServico;
         xml.Se(!brasil).Campo(tcStr, "#29", "ItemListaServico", 1, 5, Obrigatorio,
                               EscritoComo(servico.ItemListaServico, item), "Lista Prestação de Serviços");
         if (brasil) {
             tributacao();
             cnae(Obrigatorio);
-        } else if (xml.Provedor != proPublica) {
+        } else if (!perfil.ComplementaresNoServico) {
             cnae(Opcional);
             tributacao();
         }
         DescreverDiscriminacao(xml, "#32", "Discriminacao", 1, 2000, Obrigatorio, servico.Discriminacao,
                                opcoes.QuebraDeLinha, "Discriminação do Serviço");
-        if (xml.Provedor == proPublica)
+        if (perfil.ComplementaresNoServico)
             xml.Campo(tcStr, "", "InformacoesComplementares", 1, 255, Opcional, nota.OutrasInformacoes);
         xml.Campo(tcStr, "#33",
-                  xml.Provedor == proISSNET ? Ou("MunicipioPrestacaoServico", "CodigoMunicipio")
-                                            : Ou("CodigoMunicipio", "MunicipioPrestacaoServico"),
+                  perfil.MunicipioDaPrestacao ? Ou("MunicipioPrestacaoServico", "CodigoMunicipio")
+                                              : Ou("CodigoMunicipio", "MunicipioPrestacaoServico"),
                   1, 7, Obrigatorio, Digitos(servico.CodigoMunicipio), "Código do Município");
-        if (xml.Provedor == proSimplISS)
+        if (perfil.ItensServico)
             xml.Lista("ItensServico", "#33a", servico.ItemServico,
                       [&](TItemServicoCollectionItem& linha) {
                           xml.Campo(tcStr, "#33a", "Descricao", 1, 100, Obrigatorio, linha.Descricao,
@@ -111,7 +110,7 @@ void DescreverServico(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& op
 void DescreverPrestador(const LeiauteNFSe& xml, TIdentificacaoPrestador& prestador)
 {
     xml.Grupo("Prestador", [&] {
-        if (xml.Escrevendo() && xml.Provedor == proISSNET)
+        if (xml.Escrevendo() && xml.PerfilDoProvedor.v1.PrestadorEmCpfCnpj)
             DescreverCpfCnpj(xml, "#34", prestador.Cnpj);
         else
             xml.Campo(tcStr, "#34", Ou("Cnpj", "Cpf"), 14, 14, Obrigatorio, Digitos(prestador.Cnpj), "CNPJ(MF)");
@@ -130,21 +129,23 @@ void DescreverTomador(const LeiauteNFSe& xml, TDadosTomador& tomador)
     TIdentificacaoTomador& identificacao = tomador.IdentificacaoTomador;
     const bool identificado = !identificacao.CpfCnpj.isEmpty() || !identificacao.InscricaoMunicipal.isEmpty() ||
                               !identificacao.InscricaoEstadual.isEmpty();
-    const bool brasil = xml.Provedor == proNFSeBrasil;
+    const PerfilV1& perfil = xml.PerfilDoProvedor.v1;
+    const bool brasil = perfil.RpsReduzido;
     xml.Grupo(Ou("Tomador", "TomadorServico"), [&] {
-        xml.Se(xml.De({proISSNET, proSimplISS}) || (tomador.Endereco.UF != "EX" && identificado))
+        xml.Se(perfil.IdentificacaoDoTomadorSempre || (tomador.Endereco.UF != "EX" && identificado))
             .Grupo("IdentificacaoTomador", [&] {
                 if (xml.Lendo() || !identificacao.CpfCnpj.isEmpty())
                     DescreverCpfCnpj(xml, "#36", identificacao.CpfCnpj);
                 xml.Campo(tcStr, "#37", "InscricaoMunicipal", 1, 15, Opcional, identificacao.InscricaoMunicipal,
                           "Inscrição Municipal");
-                if (xml.De({proBetha, proSimplISS}))
+                if (perfil.InscricaoEstadualDoTomador)
                     xml.Campo(tcStr, "#38", "InscricaoEstadual", 1, 20, Opcional, identificacao.InscricaoEstadual,
                               "Inscrição Estadual");
             });
         xml.Campo(tcStr, "#38", "RazaoSocial", 1, 115, Opcional, tomador.RazaoSocial, "Razão Social ou Nome");
-        DescreverEnderecoDoTomador(xml, tomador.Endereco,
-                                   {.CidadeEEstado = xml.Provedor == proISSNET, .Complemento = ObrigatorioSe(brasil)});
+        DescreverEnderecoDoTomador(
+            xml, tomador.Endereco,
+            {.CidadeEEstado = perfil.CidadeEEstadoDoTomador, .Complemento = ObrigatorioSe(brasil)});
         TContato& contato = tomador.Contato;
         if (brasil) {
             xml.Campo(tcStr, "#47", "Email", 1, 80, Obrigatorio, contato.Email, "Endereço de Email");
@@ -188,12 +189,12 @@ void DescreverCondicaoPagamento(const LeiauteNFSe& xml, TCondicaoPagamento& cond
 void DescreverGruposDoRps(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& opcoes)
 {
     const PerfilV1& perfil = xml.PerfilDoProvedor.v1;
-    const bool brasil = xml.Provedor == proNFSeBrasil;
+    const bool brasil = perfil.RpsReduzido;
     DescreverIdentificacaoRps(xml, nota.IdentificacaoRps);
     xml.Campo(tcDatHor, "#4", "DataEmissao", 19, 19, Obrigatorio, nota.DataEmissao, "Data de emissão");
     xml.Campo(tcStr, "#5", "NaturezaOperacao", 1, 1, Obrigatorio, nota.NaturezaOperacao,
               "Indicador de Natureza de Operação");
-    xml.Se(!xml.De({proPublica, proDBSeller}) && nota.RegimeEspecialTributacao != retNenhum)
+    xml.Se(!perfil.SemRegimeEspecial && nota.RegimeEspecialTributacao != retNenhum)
         .Campo(tcStr, "#6", "RegimeEspecialTributacao", 1, 1, Opcional, nota.RegimeEspecialTributacao,
                "Regime Especial de Tributação do ISSQN");
     xml.Se(!brasil).Campo(tcStr, "#7", "OptanteSimplesNacional", 1, 1, Obrigatorio, nota.OptanteSimplesNacional,
@@ -217,7 +218,7 @@ void DescreverGruposDoRps(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps
     DescreverConstrucaoCivil(xml, nota.ConstrucaoCivil,
                              perfil.ContrucaoCivil ? Ou("ContrucaoCivil", "ConstrucaoCivil")
                                                    : Ou("ConstrucaoCivil", "ContrucaoCivil"));
-    if (xml.Provedor == proBetha)
+    if (perfil.CondicaoPagamento)
         DescreverCondicaoPagamento(xml, nota.CondicaoPagamento);
 }
 
@@ -230,7 +231,7 @@ void DescreverRpsV1(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& opco
         return;
     }
     xml.Grupo("InfRps", [&] {
-        QString id = xml.Provedor == proNFSeBrasil ? nota.IdentificacaoRps.Numero : nota.InfID.ID;
+        QString id = xml.PerfilDoProvedor.v1.RpsReduzido ? nota.IdentificacaoRps.Numero : nota.InfID.ID;
         xml.SoEscrito(!opcoes.Identificador.isEmpty()).Atributo(opcoes.Identificador.toUtf8(), id);
         DescreverGruposDoRps(xml, nota, opcoes);
     });

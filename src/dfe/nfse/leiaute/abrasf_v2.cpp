@@ -18,6 +18,12 @@ QDateTime LerCompetencia(const QString& texto)
     return momento;
 }
 
+/// Mandatory where the provider's row writes the field even when empty.
+Ocorrencia ObrigatorioNoPerfil(const LeiauteNFSe& xml, CampoV2 campo)
+{
+    return ObrigatorioSe((xml.PerfilDoProvedor.v2.Obrigatorios & campo) != 0);
+}
+
 /// The identifying attribute under the name that the writer's settings give; none without a name. Never read.
 void Identificador(const LeiauteNFSe& xml, const OpcoesDoRps& opcoes, bool escrito, QString valor)
 {
@@ -49,7 +55,7 @@ void IdentificadoresDoRps(const LeiauteNFSe& xml, const TNFSe& nota, const Opcoe
 
 void DescreverRps(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& opcoes)
 {
-    const bool systemPro = xml.Provedor == proSystemPro;
+    const bool systemPro = xml.PerfilDoProvedor.v2.Servicos == ServicosV2::Itens;
     const auto identificacao = [&] {
         DescreverIdentificacaoRps(xml, nota.IdentificacaoRps);
         if (!systemPro) {
@@ -63,7 +69,7 @@ void DescreverRps(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& opcoes
         }
         DescreverRpsSubstituido(xml.Se(!nota.RpsSubstituido.Numero.isEmpty()), nota.RpsSubstituido);
     };
-    // SystemPro keeps the identification right in the declaration.
+    // Lines right in the declaration keep the identification there too.
     if (systemPro) {
         identificacao();
         return;
@@ -102,7 +108,7 @@ void DescreverCompetencia(const LeiauteNFSe& xml, TNFSe& nota)
     };
 
     const PerfilV2& perfil = xml.PerfilDoProvedor.v2;
-    if (xml.De({profintelISS, proSystemPro})) {
+    if (perfil.Servicos != ServicosV2::Servico) {
         if (competencia.isEmpty())
             data(tcDatHor, Obrigatorio, nota.DataEmissao);
         else
@@ -135,10 +141,8 @@ void DescreverAliquota(const LeiauteNFSe& xml, TNFSe& nota)
         tipo = tcDe2;
         ocorrencia = Obrigatorio;
         break;
-    case AliquotaV2::De4Opcional:
-        // Goiania's rate only for the Simples Nacional.
-        escrita = xml.Provedor != proGoiania || nota.OptanteSimplesNacional == snSim;
-        break;
+    case AliquotaV2::De4Opcional: break;
+    case AliquotaV2::De4NoSimples: escrita = nota.OptanteSimplesNacional == snSim; break;
     }
     xml.Se(escrita).Campo(tipo, "#25", "Aliquota", 1, 5, ocorrencia, nota.Servico.Valores.Aliquota, "Alíquota");
 }
@@ -161,8 +165,9 @@ void DescreverDescontos(const LeiauteNFSe& xml, TValores& valores)
 void DescreverValores(const LeiauteNFSe& xml, TNFSe& nota)
 {
     TValores& valores = nota.Servico.Valores;
-    const bool sempre = xml.PerfilDoProvedor.v2.ValoresSempre;
-    const bool impostos = sempre || xml.De({proISSe, proProdata, proVitoria, ProTecnos, proNEAInformatica});
+    const PerfilV2& perfil = xml.PerfilDoProvedor.v2;
+    const bool sempre = perfil.ValoresSempre;
+    const bool impostos = sempre || (perfil.Obrigatorios & cvImpostos) != 0;
     const auto valorIss = [&](const LeiauteNFSe& onde, Ocorrencia ocorrencia) {
         onde.Campo(tcDe2, "#21", "ValorIss", 1, 15, ocorrencia, valores.ValorIss, "Valor do Imposto sobre Serviço");
     };
@@ -173,10 +178,8 @@ void DescreverValores(const LeiauteNFSe& xml, TNFSe& nota)
         DescreverImpostosFederais(xml, valores, ObrigatorioSe(impostos));
         xml.Campo(tcDe2, "#23", "OutrasRetencoes", 1, 15, ObrigatorioSe(sempre), valores.OutrasRetencoes,
                   "Valor de Outras Retenções");
-        valorIss(Lugar(xml, true, !sempre && !xml.De({proGoiania, proProdata})),
-                 ObrigatorioSe(xml.De({proSaatri, proISSDigital, proISSe, pro4R, proFiorilli, proCoplan, proLink3,
-                                       ProTecnos, proNEAInformatica})));
-        xml.Se(xml.Provedor == ProTecnos)
+        valorIss(Lugar(xml, true, !sempre && !perfil.SemValorIss), ObrigatorioNoPerfil(xml, cvValorIss));
+        xml.Se(perfil.DeclaracaoAmpliada)
             .Campo(tcDe2, "#24", "BaseCalculo", 1, 15, Opcional, valores.BaseCalculo,
                    "Valor da Base de Cálculo do ISSQN");
         valorIss(Lugar(xml, false, sempre), Obrigatorio);
@@ -188,44 +191,44 @@ void DescreverValores(const LeiauteNFSe& xml, TNFSe& nota)
 void DescreverServico(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& opcoes)
 {
     TDadosServico& servico = nota.Servico;
-    const bool goiania = xml.Provedor == proGoiania;
-    const LeiauteNFSe senaoGoiania = xml.Se(!goiania);
+    const PerfilV2& perfil = xml.PerfilDoProvedor.v2;
+    const bool reduzido = perfil.ServicoReduzido;
+    const LeiauteNFSe senaoReduzido = xml.Se(!reduzido);
     const auto conteudo = [&] {
         DescreverValores(xml, nota);
-        senaoGoiania.Campo(tcStr, "#20", "IssRetido", 1, 1, Obrigatorio, servico.Valores.IssRetido,
-                           "Indicador de ISS Retido");
-        xml.Se(xml.De({proProdata, proVirtual, proVersaTecnologia}) ||
-               (!goiania && servico.Valores.IssRetido != stNormal))
+        senaoReduzido.Campo(tcStr, "#20", "IssRetido", 1, 1, Obrigatorio, servico.Valores.IssRetido,
+                            "Indicador de ISS Retido");
+        xml.Se((perfil.Obrigatorios & cvResponsavelRetencao) != 0 ||
+               (!reduzido && servico.Valores.IssRetido != stNormal))
             .Campo(tcStr, "#21", "ResponsavelRetencao", 1, 1, Obrigatorio, servico.ResponsavelRetencao,
                    "Indicador de Responsável pela Retenção");
         QString item = servico.ItemListaServico;
-        if (xml.De({proVirtual, proSisPMJP}))
+        if (perfil.Item == ItemV2::SoDigitos)
             item = SomenteNumeros(item);
-        else if (xml.Provedor == proVitoria && item.startsWith('0'))
+        else if (perfil.Item == ItemV2::SemZeroInicial && item.startsWith('0'))
             item = item.mid(1, 4);
-        senaoGoiania.Campo(tcStr, "#29", "ItemListaServico", 1, 5, ObrigatorioSe(xml.Provedor == proNotaInteligente),
-                           EscritoComo(servico.ItemListaServico, item), "Lista Prestação de Serviços");
-        senaoGoiania.Campo(tcStr, "#30", "CodigoCnae", 1, 7, ObrigatorioSe(xml.Provedor == proVersaTecnologia),
-                           Digitos(servico.CodigoCnae), "Classificação Nacional de Atividades Econômicas");
-        xml.Campo(tcStr, "#31", "CodigoTributacaoMunicipio", 1, 20,
-                  ObrigatorioSe(xml.De({proGoiania, proVirtual, proVersaTecnologia})),
+        senaoReduzido.Campo(tcStr, "#29", "ItemListaServico", 1, 5, ObrigatorioNoPerfil(xml, cvItemListaServico),
+                            EscritoComo(servico.ItemListaServico, item), "Lista Prestação de Serviços");
+        senaoReduzido.Campo(tcStr, "#30", "CodigoCnae", 1, 7, ObrigatorioNoPerfil(xml, cvCodigoCnae),
+                            Digitos(servico.CodigoCnae), "Classificação Nacional de Atividades Econômicas");
+        xml.Campo(tcStr, "#31", "CodigoTributacaoMunicipio", 1, 20, ObrigatorioNoPerfil(xml, cvCodigoTributacao),
                   Digitos(servico.CodigoTributacaoMunicipio), "Codigo de tributação pelo ISSQN do municipio");
         DescreverDiscriminacao(xml, "#32", "Discriminacao", 1, 2000, Obrigatorio, servico.Discriminacao,
                                opcoes.QuebraDeLinha, "Discriminação do Serviço");
         xml.Campo(tcStr, "#33", "CodigoMunicipio", 1, 7, Obrigatorio, Digitos(servico.CodigoMunicipio),
                   "Código do Município");
-        xml.Campo(tcInt, "#34", "CodigoPais", 4, 4, ObrigatorioSe(xml.De({proVirtual, proVersaTecnologia})),
-                  servico.CodigoPais, "Código do País");
+        xml.Campo(tcInt, "#34", "CodigoPais", 4, 4, ObrigatorioNoPerfil(xml, cvCodigoPais), servico.CodigoPais,
+                  "Código do País");
         // ABase's notes name it Exigibilidade.
-        senaoGoiania.Campo(tcStr, "#35", Ou("ExigibilidadeISS", "Exigibilidade"), 1, 1, Obrigatorio,
-                           servico.ExigibilidadeISS, "Indicador da Exigibilidade do ISS");
-        senaoGoiania.Campo(tcInt, "#36", "MunicipioIncidencia", 7, 7, ObrigatorioSe(xml.De({proProdata, proVirtual})),
-                           servico.MunicipioIncidencia, "Municipio de Incidencia");
+        senaoReduzido.Campo(tcStr, "#35", Ou("ExigibilidadeISS", "Exigibilidade"), 1, 1, Obrigatorio,
+                            servico.ExigibilidadeISS, "Indicador da Exigibilidade do ISS");
+        senaoReduzido.Campo(tcInt, "#36", "MunicipioIncidencia", 7, 7, ObrigatorioNoPerfil(xml, cvMunicipioIncidencia),
+                            servico.MunicipioIncidencia, "Municipio de Incidencia");
         xml.Campo(tcStr, "#37", "NumeroProcesso", 1, 30, Opcional, servico.NumeroProcesso, "Número do Processo");
     };
     xml.Grupo("Servico", [&] {
-        // Tecnos wraps the service's fields once more.
-        if (xml.Provedor == ProTecnos)
+        // The wider declaration wraps the service's fields once more.
+        if (perfil.DeclaracaoAmpliada)
             xml.Grupo("tcDadosServico", conteudo);
         else
             conteudo();
@@ -236,7 +239,7 @@ void DescreverServico(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& op
 void DescreverListaServicos(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& opcoes)
 {
     TDadosServico& servico = nota.Servico;
-    const bool systemPro = xml.Provedor == proSystemPro;
+    const bool systemPro = xml.PerfilDoProvedor.v2.Servicos == ServicosV2::Itens;
     const auto itens = [&] {
         xml.Lista("Servico", {}, servico.ItemServico, [&](TItemServicoCollectionItem& item) {
             xml.Grupo("Valores", [&] {
@@ -302,13 +305,13 @@ void DescreverPrestador(const LeiauteNFSe& xml, TNFSe& nota)
     TIdentificacaoPrestador& prestador = nota.Prestador;
     xml.Grupo("Prestador", [&] {
         DescreverCpfCnpj(xml, "#34", prestador.Cnpj);
-        if (xml.Provedor == ProTecnos)
+        if (xml.PerfilDoProvedor.v2.DeclaracaoAmpliada)
             xml.Campo(tcStr, "#35", "RazaoSocial", 1, 115, Obrigatorio, nota.PrestadorServico.RazaoSocial,
                       "Razão Social ou Nome");
         xml.Campo(tcStr, "#35", "InscricaoMunicipal", 1, 15, Opcional, prestador.InscricaoMunicipal,
                   "Inscrição Municipal");
         // The access's secrets go to the provider and are not read back.
-        const LeiauteNFSe acesso = xml.SoEscrito(xml.Provedor == proISSDigital);
+        const LeiauteNFSe acesso = xml.SoEscrito(xml.PerfilDoProvedor.v2.SenhaNoPrestador);
         acesso.Campo(tcStr, "#36", "Senha", 1, 255, Obrigatorio, prestador.Senha, "Senha");
         acesso.Campo(tcStr, "#37", "FraseSecreta", 1, 255, Obrigatorio, prestador.FraseSecreta, "Frase Secreta");
     });
@@ -316,8 +319,8 @@ void DescreverPrestador(const LeiauteNFSe& xml, TNFSe& nota)
 
 void DescreverTomador(const LeiauteNFSe& xml, TDadosTomador& tomador)
 {
-    const bool versa = xml.Provedor == proVersaTecnologia;
-    const Tags grupo = versa ? Ou("TomadorServico", "Tomador") : Ou("Tomador", "TomadorServico");
+    const Tags grupo =
+        xml.PerfilDoProvedor.v2.TomadorServico ? Ou("TomadorServico", "Tomador") : Ou("Tomador", "TomadorServico");
     // An empty element in place of a group with nothing to say.
     if (xml.Escrevendo() && TomadorSemDados(tomador)) {
         xml.Campo(tcStr, "#", grupo, 0, 1, Obrigatorio, EscritoComo(tomador.RazaoSocial, ""));
@@ -338,7 +341,8 @@ void DescreverTomador(const LeiauteNFSe& xml, TDadosTomador& tomador)
 
 void DescreverIntermediario(const LeiauteNFSe& xml, TIdentificacaoIntermediarioServico& intermediario)
 {
-    const bool virtual_ = xml.Provedor == proVirtual;
+    const PerfilV2& perfil = xml.PerfilDoProvedor.v2;
+    const bool virtual_ = perfil.IntermediarioCompleto;
     xml.Se(!intermediario.RazaoSocial.isEmpty() || !intermediario.CpfCnpj.isEmpty()).Grupo("Intermediario", [&] {
         xml.Grupo("IdentificacaoIntermediario", [&] {
             if (virtual_ && xml.Escrevendo()) {
@@ -357,7 +361,7 @@ void DescreverIntermediario(const LeiauteNFSe& xml, TIdentificacaoIntermediarioS
             xml.Campo(tcStr, "#50", "InscricaoMunicipal", 1, 15, ObrigatorioSe(virtual_),
                       intermediario.InscricaoMunicipal, "Inscrição Municipal");
         });
-        xml.Campo(tcStr, "#48", "RazaoSocial", 1, 115, ObrigatorioSe(virtual_ || xml.Provedor == proVersaTecnologia),
+        xml.Campo(tcStr, "#48", "RazaoSocial", 1, 115, ObrigatorioNoPerfil(xml, cvRazaoDoIntermediario),
                   intermediario.RazaoSocial, "Razão Social ou Nome");
     });
 }
@@ -367,20 +371,21 @@ void DescreverEncerramento(const LeiauteNFSe& xml, TNFSe& nota)
     xml.Se(nota.RegimeEspecialTributacao != retNenhum)
         .Campo(tcStr, "#6", "RegimeEspecialTributacao", 1, 1, Opcional, nota.RegimeEspecialTributacao,
                "Regime Especial de Tributação do ISSQN");
-    const bool tecnos = xml.Provedor == ProTecnos;
-    if (tecnos)
+    const PerfilV2& perfil = xml.PerfilDoProvedor.v2;
+    const bool ampliada = perfil.DeclaracaoAmpliada;
+    if (ampliada)
         xml.Campo(tcStr, "#7", "NaturezaOperacao", 1, 1, Obrigatorio, nota.NaturezaOperacao,
                   "Indicador de Natureza de Operação");
-    const LeiauteNFSe senaoGoiania = xml.Se(xml.Provedor != proGoiania);
-    senaoGoiania.Campo(tcStr, tecnos ? "#8" : "#7", "OptanteSimplesNacional", 1, 1, Obrigatorio,
-                       nota.OptanteSimplesNacional, "Indicador do Optante pelo Simples Nacional");
-    senaoGoiania.Campo(tcStr, tecnos ? "#9" : "#8", "IncentivoFiscal", 1, 1, Obrigatorio, nota.IncentivadorCultural,
-                       "Indicador de Incentivo Fiscal");
-    if (tecnos)
+    const LeiauteNFSe senaoReduzido = xml.Se(!perfil.ServicoReduzido);
+    senaoReduzido.Campo(tcStr, ampliada ? "#8" : "#7", "OptanteSimplesNacional", 1, 1, Obrigatorio,
+                        nota.OptanteSimplesNacional, "Indicador do Optante pelo Simples Nacional");
+    senaoReduzido.Campo(tcStr, ampliada ? "#9" : "#8", "IncentivoFiscal", 1, 1, Obrigatorio, nota.IncentivadorCultural,
+                        "Indicador de Incentivo Fiscal");
+    if (ampliada)
         xml.Campo(tcStr, "#9", "OutrasInformacoes", 0, 255, Opcional, nota.OutrasInformacoes, "Outras Informações");
-    if (xml.Provedor == profintelISS)
+    if (perfil.Servicos == ServicosV2::Lista)
         DescreverValoresServico(xml, nota.Servico.Valores);
-    xml.Se(xml.Provedor == proISSDigital)
+    xml.Se(perfil.AmbienteNoFim)
         .Campo(tcStr, "#9", "Producao", 1, 1, Obrigatorio, nota.Producao, "Identificação do Ambiente");
 }
 
@@ -388,16 +393,17 @@ void DescreverEncerramento(const LeiauteNFSe& xml, TNFSe& nota)
 
 void DescreverDeclaracaoV2(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRps& opcoes)
 {
+    const PerfilV2& perfil = xml.PerfilDoProvedor.v2;
     const auto declaracao = [&] {
         xml.Grupo("InfDeclaracaoPrestacaoServico", [&] {
             IdentificadoresDaDeclaracao(xml, nota, opcoes);
             DescreverRps(xml, nota, opcoes);
-            if (xml.De({profintelISS, proSystemPro})) {
+            if (perfil.Servicos != ServicosV2::Servico) {
                 DescreverListaServicos(xml, nota, opcoes);
                 DescreverCompetencia(xml, nota);
             } else {
                 DescreverCompetencia(xml, nota);
-                if (xml.Provedor == ProTecnos)
+                if (perfil.DeclaracaoAmpliada)
                     xml.SoEscrito(true).Campo(tcStr, "#4", "IdCidade", 7, 7, Obrigatorio,
                                               nota.PrestadorServico.Endereco.CodigoMunicipio, "Código do Município");
                 DescreverServico(xml, nota, opcoes);
@@ -409,8 +415,7 @@ void DescreverDeclaracaoV2(const LeiauteNFSe& xml, TNFSe& nota, const OpcoesDoRp
             DescreverEncerramento(xml, nota);
         });
     };
-    // Tecnos wraps the declaration.
-    if (xml.Provedor == ProTecnos)
+    if (perfil.DeclaracaoAmpliada)
         xml.Grupo("tcDeclaracaoPrestacaoServico", declaracao);
     else
         declaracao();

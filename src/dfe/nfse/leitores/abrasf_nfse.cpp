@@ -83,7 +83,8 @@ bool TNFSeR::LerNFSe_ABRASFv1()
 {
     TNFSe& nota = Nota();
     const int nivel = std::max(nivelInfNfse_, 1) + 1;
-    if (Provedor == proNFSeBrasil) {
+    const PerfilV1& perfil = Perfil(Provedor).v1;
+    if (perfil.RpsReduzido) {
         nota.IdentificacaoRps.Numero = Texto(infNfse_, "NumeroRps");
         if (nota.InfID.ID.isEmpty())
             nota.InfID.ID = IdDoRps(nota.IdentificacaoRps);
@@ -97,12 +98,12 @@ bool TNFSeR::LerNFSe_ABRASFv1()
         Ler(Leitor.Grupo, kServicoV1, servico);
         servico.Descricao.clear();
         servico.CodigoMunicipio =
-            Texto(Leitor.Grupo, Provedor == proISSNET ? "MunicipioPrestacaoServico" : "CodigoMunicipio");
+            Texto(Leitor.Grupo, perfil.MunicipioDaPrestacao ? "MunicipioPrestacaoServico" : "CodigoMunicipio");
         if (Leitor.rExtrai(nivel + 1, "Valores")) {
             Ler(Leitor.Grupo, kValoresV1, servico.Valores);
         }
         CompletarTotais(servico.Valores);
-        if (Provedor == proSimplISS)
+        if (perfil.ItensServico)
             for (int i = 1; Leitor.rExtrai(nivel + 1, "ItensServico", "ItensServico", i); ++i)
                 Ler(Leitor.Grupo, kItemSimplISS, servico.ItemServico.emplace_back());
     }
@@ -122,7 +123,7 @@ bool TNFSeR::LerNFSe_ABRASFv1()
         nota.ConstrucaoCivil.CodigoObra = Texto(Leitor.Grupo, "CodigoObra");
         nota.ConstrucaoCivil.Art = Texto(Leitor.Grupo, "Art");
     }
-    if (Provedor == proBetha && Leitor.rExtrai(nivel, "CondicaoPagamento")) {
+    if (perfil.CondicaoPagamento && Leitor.rExtrai(nivel, "CondicaoPagamento")) {
         TCondicaoPagamento& condicao = nota.CondicaoPagamento;
         condicao.Condicao = Leitor.rCampo("Condicao").Codigo<TnfseCondicaoPagamento>();
         condicao.QtdParcela = Leitor.rCampo("QtdParcela").Inteiro();
@@ -136,11 +137,12 @@ bool TNFSeR::LerNFSe_ABRASFv2()
 {
     TNFSe& nota = Nota();
     const int nivel = std::max(nivelInfNfse_, 1) + 1;
+    const PerfilV2& perfil = Perfil(Provedor).v2;
     TValores& valores = nota.Servico.Valores;
 
     if (Leitor.rExtrai(nivel, "ValoresNfse")) {
         Ler(Leitor.Grupo, kValoresNfse, nota.ValoresNfse);
-        if (Provedor == proCoplan) {
+        if (perfil.ValoresDaNota) {
             valores.BaseCalculo = nota.ValoresNfse.BaseCalculo;
             valores.Aliquota = nota.ValoresNfse.Aliquota;
             valores.ValorIss = nota.ValoresNfse.ValorIss;
@@ -184,12 +186,12 @@ bool TNFSeR::LerNFSe_ABRASFv2()
         Ler(Leitor.Grupo, kServicoV2, servico);
         servico.Descricao.clear();
         servico.ExigibilidadeISS =
-            Leitor.rCampo(Provedor == proABase ? "Exigibilidade" : "ExigibilidadeISS").Codigo<TnfseExigibilidadeISS>();
+            Leitor.rCampo(perfil.Exigibilidade ? "Exigibilidade" : "ExigibilidadeISS").Codigo<TnfseExigibilidadeISS>();
         if (servico.MunicipioIncidencia == 0)
             servico.MunicipioIncidencia = Leitor.rCampo("CodigoMunicipio").Inteiro();
         if (Leitor.rExtrai(n + 1, "Valores")) {
             Ler(Leitor.Grupo, kValoresV2, valores);
-            if (!Entre(Provedor, {proISSe, proFiorilli, proNEAInformatica, proVersaTecnologia}))
+            if (!perfil.IssRetidoNoValorIss)
                 valores.ValorIssRetido = Leitor.rCampo("ValorIssRetido").Moeda();
             else
                 valores.ValorIssRetido = valores.IssRetido == stRetencao ? valores.ValorIss : Currency();
@@ -199,11 +201,10 @@ bool TNFSeR::LerNFSe_ABRASFv2()
 
     if (Leitor.rExtrai(n, "Prestador")) {
         nota.Prestador.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
-        if (VersaoNFSe == ve100 ||
-            Entre(Provedor, {proDigifred, proGoiania, proFiorilli, proVirtual, ProTecnos, proNEAInformatica})) {
+        if (VersaoNFSe == ve100 || perfil.PrestadorEmCpfCnpj) {
             TIdentificacaoPrestador& identificacao = nota.PrestadorServico.IdentificacaoPrestador;
             identificacao.InscricaoMunicipal = nota.Prestador.InscricaoMunicipal;
-            if (Provedor == ProTecnos)
+            if (perfil.DeclaracaoAmpliada)
                 nota.PrestadorServico.RazaoSocial = Texto(Leitor.Grupo, "RazaoSocial");
             if (Leitor.rExtrai(n + 1, "CpfCnpj"))
                 identificacao.Cnpj = CpfOuCnpj(Leitor.Grupo);

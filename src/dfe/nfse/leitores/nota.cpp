@@ -36,7 +36,7 @@ constexpr Linha<TNFSe> kInfNfse[] = {
 
 QString TNFSeR::LerCompetencia() const
 {
-    if (Provedor == ProTecnos)
+    if (Perfil(Provedor).Transacoes.CompetenciaComoMomento)
         return Leitor.rCampo("Competencia").DataHora().toString(kFormatoDataHora);
     return Texto(Leitor.Grupo, "Competencia");
 }
@@ -57,24 +57,26 @@ void TNFSeR::LerInfNfse()
     infNfse_ = Leitor.Grupo;
 
     Ler(Leitor.Grupo, kInfNfse, nota);
+    const TransacoesNFSe& perfil = Perfil(Provedor).Transacoes;
     const Conteudo emissao = Leitor.rCampo("DataEmissao");
-    if (Provedor == proVersaTecnologia)
+    if (perfil.RecebimentoNaEmissao)
         nota.dhRecebimento = emissao.DataHora();
-    if (Entre(Provedor, {proFreire, proSpeedGov, proVitoria, proDBSeller, proFriburgo}))
+    if (perfil.Datas == DatasDaNota::Dia)
         nota.DataEmissao = Dia(emissao);
-    else if (Provedor == proNFSeBrasil)
+    else if (perfil.Datas == DatasDaNota::DiaPrimeiro)
         nota.DataEmissao = DataDiaPrimeiro(emissao.Texto(), u"dd/MM/yyyy HH:mm:ss");
     else
         nota.DataEmissao = emissao.DataHora();
 
     const Conteudo emissaoRps = Leitor.rCampo("DataEmissaoRps");
     if (emissaoRps.Bytes() != "0000-00-00")
-        nota.DataEmissaoRps =
-            Provedor == proNFSeBrasil ? DataDiaPrimeiro(emissaoRps.Texto(), u"dd/MM/yyyy") : Dia(emissaoRps);
+        nota.DataEmissaoRps = perfil.Datas == DatasDaNota::DiaPrimeiro
+                                  ? DataDiaPrimeiro(emissaoRps.Texto(), u"dd/MM/yyyy")
+                                  : Dia(emissaoRps);
     nota.Competencia = LerCompetencia();
     nota.IncentivadorCultural =
-        Leitor.rCampo(Provedor == proVitoria ? "IncentivoFiscal" : "IncentivadorCultural").Codigo<TnfseSimNao>();
-    if (Provedor == proISSNET) {
+        Leitor.rCampo(perfil.IncentivoFiscal ? "IncentivoFiscal" : "IncentivadorCultural").Codigo<TnfseSimNao>();
+    if (perfil.SemSubstituida) {
         nota.NfseSubstituida.clear();
     } else {
         nota.NfseSubstituida = Texto(Leitor.Grupo, "NfseSubstituida");
@@ -94,7 +96,7 @@ bool TNFSeR::LerNFSe()
     LerInfNfse();
     nota.Cancelada = snNao;
     nota.Status = srNormal;
-    if (Provedor == proGoverna)
+    if (Perfil(Provedor).Transacoes.Respostas == RespostasNFSe::Governa)
         Leitor.rExtrai(1, "RetornoConsultaRPS");
 
     bool lido = false;
@@ -119,7 +121,7 @@ bool TNFSeR::LerNFSe()
         if (!cancelamento.DataHora.isValid())
             cancelamento.DataHora = Leitor.rCampo("DataHoraCancelamento").DataHora();
         cancelamento.Pedido.CodigoCancelamento = Texto(Leitor.Grupo, "CodigoCancelamento");
-        if (Provedor != proBetha || cancelamento.DataHora.isValid()) {
+        if (!Perfil(Provedor).Transacoes.CanceladaComData || cancelamento.DataHora.isValid()) {
             nota.Cancelada = snSim;
             nota.Status = srCancelado;
         }
