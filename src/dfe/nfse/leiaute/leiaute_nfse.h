@@ -26,8 +26,6 @@ public:
     TnfseProvedor Provedor;
     const PerfilNFSe& PerfilDoProvedor;
 
-    bool De(std::initializer_list<TnfseProvedor> provedores) const { return Entre(Provedor, provedores); }
-
     LeiauteNFSe Se(bool condicao) const { return {Leiaute::Se(condicao), Provedor}; }
     LeiauteNFSe SoEscrito(bool condicao) const { return {Leiaute::SoEscrito(condicao), Provedor}; }
     LeiauteNFSe SoFilhos() const { return {Leiaute::SoFilhos(), Provedor}; }
