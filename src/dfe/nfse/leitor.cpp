@@ -157,7 +157,8 @@ bool TNFSeR::LerRPS()
 
 void TNFSeR::LerItemListaServico()
 {
-    const QString item = ItemDaLista(Texto(Leitor.Grupo, "ItemListaServico"), !Entre(Provedor, {proRJ, proSisPMJP}));
+    const QString item =
+        ItemDaLista(Texto(Leitor.Grupo, "ItemListaServico"), !Perfil(Provedor).Transacoes.ItemSemPonto);
     Nota().Servico.ItemListaServico = item;
     Nota().Servico.xItemListaServico = DescricaoDoServico(SomenteNumeros(item));
 }

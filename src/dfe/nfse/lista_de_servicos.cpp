@@ -57,7 +57,7 @@ QString CodigoDoItemDaLista(QStringView lido)
 QString ItemListaServicoDoModelo(QStringView lido, TnfseProvedor provedor)
 {
     const QString codigo = CodigoDoItemDaLista(lido);
-    if (codigo.isEmpty() || Entre(provedor, {proRJ, proSisPMJP}))
+    if (codigo.isEmpty() || Perfil(provedor).Transacoes.ItemSemPonto)
         return codigo;
     return codigo.left(2) + '.' + codigo.mid(2);
 }

@@ -241,6 +241,10 @@ enum class NotasDoPedido : quint8 { Nenhuma, ISSDSF, Infisc, Governa };
 /// The issue date of an NFS-e: a moment, a day, or day-first texts ("dd/MM/yyyy HH:mm:ss"), the RPS's day so too.
 enum class DatasDaNota : quint8 { Momento, Dia, DiaPrimeiro };
 
+/// How an RPS that is read gives its ISS rate: as the percentage that the model holds, as a fraction of one, or in
+/// hundredths of a percent.
+enum class AliquotaLida : quint8 { Percentual, Fracao, Centesimos };
+
 /// What a provider changes in the transactions of its family and in the reading of their answers.
 struct TransacoesNFSe {
     RespostasNFSe Respostas = RespostasNFSe::ABRASF;
@@ -289,6 +293,9 @@ struct TransacoesNFSe {
     bool IncentivoFiscal = false;        ///< IncentivadorCultural named IncentivoFiscal
     bool SemSubstituida = false;         ///< the note's NfseSubstituida is not read
     bool CanceladaComData = false;       ///< a note's cancellation group cancels it only with its moment
+    bool ItemSemPonto = false;           ///< the service-list item is read and kept as its digits, with no dot
+    AliquotaLida Aliquota = AliquotaLida::Percentual;
+    bool DataHoraNoDanfse = false; ///< the DANFSe gives the note's issue moment with its time
 };
 
 /// The requests' families: each describes once every request that its providers send. A provider's row names its

@@ -23,7 +23,7 @@ qsizetype PrefixosNoInicio(QByteArrayView nome, TnfseProvedor provedor)
             }
         }
     }
-    if (provedor == proGoverna) {
+    if (Perfil(provedor).Transacoes.Respostas == RespostasNFSe::Governa) {
         for (const QByteArrayView prefixo : {QByteArrayView("tc"), QByteArrayView("ts")})
             if (nome.sliced(cortados).startsWith(prefixo))
                 cortados += prefixo.size();

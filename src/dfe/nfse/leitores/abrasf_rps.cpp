@@ -12,12 +12,6 @@ using namespace leitura;
 
 namespace {
 
-/// The providers whose withheld ISS is the ISS itself when it is withheld.
-constexpr bool IssRetidoPeloValorDoIss(TnfseProvedor provedor)
-{
-    return Entre(provedor, {proISSe, proFiorilli, proNEAInformatica, proVersaTecnologia});
-}
-
 } // namespace
 
 void TNFSeR::LerIntermediarioABRASF(int nivel)
@@ -90,7 +84,7 @@ bool TNFSeR::LerRPS_ABRASFv2()
     }
 
     // What the description leaves to the reader.
-    if (Provedor == ProTecnos)
+    if (Perfil(Provedor).Transacoes.CompetenciaComoMomento)
         nota.Competencia = declaracao.Campo("Competencia").DataHora().toString(kFormatoDataHora);
     if (const Trecho rps = declaracao.Grupo("Rps"))
         nota.DataEmissao = nota.DataEmissaoRps = Dia(rps.Campo("DataEmissao"));
@@ -109,7 +103,8 @@ bool TNFSeR::LerRPS_ABRASFv2()
         const QScopedValueRollback dentro(Leitor.Grupo, grupo);
         LerItemListaServico();
         if (!lista && grupo.Grupo("Valores"))
-            servico.Valores.ValorIssRetido = !IssRetidoPeloValorDoIss(Provedor) ? grupo.Campo("ValorIssRetido").Moeda()
+            servico.Valores.ValorIssRetido = !Perfil(Provedor).v2.IssRetidoNoValorIss
+                                                 ? grupo.Campo("ValorIssRetido").Moeda()
                                              : servico.Valores.IssRetido == stRetencao ? servico.Valores.ValorIss
                                                                                        : Currency();
     }

@@ -100,10 +100,11 @@ void CompletarTotais(TValores& valores)
 
 Currency AliquotaDoRps(TnfseProvedor provedor, Currency lida)
 {
-    if (Entre(provedor, {proGINFES, proRJ, proPublica, proSP, proEL}))
-        return lida * Currency(100);
-    if (provedor == proNFSeBrasil)
-        return lida / Currency(100);
+    switch (Perfil(provedor).Transacoes.Aliquota) {
+    case AliquotaLida::Percentual: break;
+    case AliquotaLida::Fracao: return lida * Currency(100);
+    case AliquotaLida::Centesimos: return lida / Currency(100);
+    }
     return lida;
 }
 

@@ -45,7 +45,7 @@ IdentificacaoDoDANFSe Identificacao(const TNFSe& nota, const OpcoesDoDANFSe& opc
     const auto numero = [&](const QString& texto) {
         return Cortado(opcoes.FormatarNumeroDocumentoNFSe ? dfe::FormatarNumeroDocumentoFiscalNFSe(texto) : texto, 16);
     };
-    const bool comHora = opcoes.Provedor == proGINFES || opcoes.Provedor == proBetha;
+    const bool comHora = Perfil(opcoes.Provedor).Transacoes.DataHoraNoDanfse;
     IdentificacaoDoDANFSe dados;
     dados.id = Cortado(nota.IdentificacaoRps.Numero + nota.IdentificacaoRps.Serie, 10);
     dados.Numero = numero(nota.IdentificacaoRps.Numero);
