@@ -1,6 +1,7 @@
 #include "base/arredondamento.h"
 
 #include "base/erro.h"
+#include "base/potencias_de_dez.h"
 
 #include <array>
 #include <charconv>
@@ -13,12 +14,7 @@ namespace {
 constexpr int digitosSignificativos = 15;
 constexpr int maiorExpoente = 37;
 
-constexpr auto potenciasDeDez = [] {
-    std::array<__int128, maiorExpoente + 1> potencias{1};
-    for (size_t i = 1; i < potencias.size(); ++i)
-        potencias[i] = potencias[i - 1] * 10;
-    return potencias;
-}();
+constexpr auto potenciasDeDez = PotenciasDeDez<__int128, maiorExpoente + 1>();
 
 [[noreturn]] void ForaDaFaixa()
 {

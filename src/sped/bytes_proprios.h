@@ -1,5 +1,6 @@
 // The characters that are their own bytes in Windows-1252, ASCII and U+00A0 to U+00FF, copied in runs: the line
 // builders take most of a text this way before they look at each character of what remains.
+// And numbers' digits, written two at a time, which both kinds of line take.
 #pragma once
 
 #include <QtGlobal>
@@ -70,6 +71,33 @@ namespace velvora::sped {
         std::memcpy(destino + copiados, &bytes, sizeof bytes);
     }
     return copiados;
+}
+
+/// "00" to "99", for writing digits two at a time.
+inline constexpr char kParesDeDigitos[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+/// Writes the number's digits so that they end at `fim`, two at a time from the right, and gives where they start.
+[[gnu::always_inline]] inline char* DigitosAte(char* fim, quint64 numero)
+{
+    for (; numero > 0xFFFF'FFFF; numero /= 100) {
+        fim -= 2;
+        std::memcpy(fim, &kParesDeDigitos[2 * (numero % 100)], 2);
+    }
+    // The rest, as nearly every amount is, by the shorter division of 32 bits.
+    auto resto = quint32(numero);
+    for (; resto >= 100; resto /= 100) {
+        fim -= 2;
+        std::memcpy(fim, &kParesDeDigitos[2 * (resto % 100)], 2);
+    }
+    if (resto >= 10) {
+        fim -= 2;
+        std::memcpy(fim, &kParesDeDigitos[2 * resto], 2);
+    } else
+        *--fim = char('0' + resto);
+    return fim;
 }
 
 } // namespace velvora::sped

@@ -3,6 +3,7 @@
 #include "base/datas.h"
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
+#include "base/potencias_de_dez.h"
 #include "sped/bytes_proprios.h"
 #include "sped/dinheiro.h"
 
@@ -56,23 +57,10 @@ bool InteiroDoReal(double valor, int casas, qint64& escalado)
 }
 
 /// Ten to the `casas`, for the decimals that EscreverFixo writes.
-constexpr std::array<quint64, 7> potencias{1, 10, 100, 1'000, 10'000, 100'000, 1'000'000};
-
-/// "00" to "99", for two digits at a time.
-constexpr auto pares = [] {
-    std::array<char, 200> texto{};
-    for (int i = 0; i < 100; ++i)
-        texto[2 * i] = char('0' + i / 10), texto[2 * i + 1] = char('0' + i % 10);
-    return texto;
-}();
+constexpr auto potencias = PotenciasDeDez<quint64, 7>();
 
 /// Ten to the power of each position.
-constexpr auto dezElevado = [] {
-    std::array<quint64, 20> potencias{1};
-    for (std::size_t i = 1; i < potencias.size(); ++i)
-        potencias[i] = 10 * potencias[i - 1];
-    return potencias;
-}();
+constexpr auto dezElevado = PotenciasDeDez<quint64, 20>();
 
 /// As std::to_chars writes a number, where there is room for its twenty digits, two at a time from the last.
 [[gnu::always_inline]] inline char* Digitos(char* destino, quint64 numero)
@@ -81,13 +69,7 @@ constexpr auto dezElevado = [] {
     int tamanho = (std::bit_width(numero) * 1233) >> 12;
     tamanho += (numero | 1) >= dezElevado[tamanho];
     char* const fim = destino + tamanho;
-    char* digito = fim;
-    for (; numero >= 100; numero /= 100)
-        std::memcpy(digito -= 2, &pares[2 * (numero % 100)], 2);
-    if (numero >= 10)
-        std::memcpy(digito - 2, &pares[2 * numero], 2);
-    else
-        digito[-1] = char('0' + numero);
+    DigitosAte(fim, numero);
     return fim;
 }
 
@@ -103,7 +85,7 @@ template <int casas>
     quint64 resto = absoluto % escala;
     int antes = casas;
     for (; antes >= 2; antes -= 2, resto /= 100)
-        std::memcpy(destino + antes - 2, &pares[2 * (resto % 100)], 2);
+        std::memcpy(destino + antes - 2, &kParesDeDigitos[2 * (resto % 100)], 2);
     if (antes == 1)
         destino[0] = char('0' + resto);
     return destino + casas;

@@ -70,31 +70,6 @@ Q_ALWAYS_INLINE bool CopiadoInteiro(char* destino, QStringView texto)
     return true;
 }
 
-/// Writes the number's digits so that they end at `fim`, two at a time from the right, and gives where they start.
-Q_ALWAYS_INLINE char* DigitosAte(char* fim, quint64 numero)
-{
-    static constexpr char pares[201] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    for (; numero > 0xFFFF'FFFF; numero /= 100) {
-        fim -= 2;
-        std::memcpy(fim, &pares[2 * (numero % 100)], 2);
-    }
-    // The rest, as nearly every amount is, by the shorter division of 32 bits.
-    auto resto = quint32(numero);
-    for (; resto >= 100; resto /= 100) {
-        fim -= 2;
-        std::memcpy(fim, &pares[2 * (resto % 100)], 2);
-    }
-    if (resto >= 10) {
-        fim -= 2;
-        std::memcpy(fim, &pares[2 * resto], 2);
-    } else
-        *--fim = char('0' + resto);
-    return fim;
-}
-
 class LinhaFixa {
 public:
     /// Neither filled nor cut.

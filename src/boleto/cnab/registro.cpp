@@ -3,6 +3,7 @@
 #include "base/datas.h"
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
+#include "base/potencias_de_dez.h"
 #include "base/texto.h"
 
 #include <QVarLengthArray>
@@ -194,15 +195,7 @@ private:
 };
 
 // 10 to each power that a qint64 holds.
-constexpr std::array<qint64, 19> potenciasDe10 = [] {
-    std::array<qint64, 19> potencias{};
-    qint64 potencia = 1;
-    for (qint64& cada : potencias) {
-        cada = potencia;
-        potencia = cada <= std::numeric_limits<qint64>::max() / 10 ? cada * 10 : cada;
-    }
-    return potencias;
-}();
+constexpr auto potenciasDe10 = PotenciasDeDez<qint64, 19>();
 
 bool Cabe(qint64 numero, int largura)
 {

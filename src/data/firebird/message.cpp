@@ -1,6 +1,7 @@
 #include "data/firebird/message.h"
 
 #include "base/pagina_de_codigo.h"
+#include "base/potencias_de_dez.h"
 #include "data/database_error.h"
 #include "data/firebird/status.h"
 
@@ -94,15 +95,7 @@ QByteArrayView WithoutPadding(QByteArrayView bytes)
 }
 
 // 10 to each power that a NUMERIC's scale can be, exactly.
-constexpr std::array<double, 19> powersOfTen = [] {
-    std::array<double, 19> powers{};
-    double power = 1;
-    for (double& each : powers) {
-        each = power;
-        power *= 10;
-    }
-    return powers;
-}();
+constexpr auto powersOfTen = PotenciasDeDez<double, 19>();
 
 double Descaled(qint64 number, int decimals)
 {
