@@ -728,7 +728,7 @@ QByteArray TNFSeConsultarLoteRPS::Mensagem(TNFSeG& gerador) const
 
 QByteArray TNFSeConsultarLoteRPS::CorpoSimples() const
 {
-    return Perfil(Provedor).Transacoes.ConsultasPorValor ? Protocolo.toUtf8() : QByteArray();
+    return Perfil(Provedor).Transacoes.ConsultasPorValor ? EscaparXml(Protocolo).toUtf8() : QByteArray();
 }
 
 // TNFSeConsultarNFSeRPS
@@ -797,7 +797,7 @@ QByteArray TNFSeConsultarNFSeRPS::Corpo(TNFSeG& gerador)
 
 QByteArray TNFSeConsultarNFSeRPS::CorpoSimples() const
 {
-    return Perfil(Provedor).Transacoes.ConsultasPorValor ? NumeroRps.toUtf8() : QByteArray();
+    return Perfil(Provedor).Transacoes.ConsultasPorValor ? EscaparXml(NumeroRps).toUtf8() : QByteArray();
 }
 
 // TNFSeConsultarNFSe

@@ -375,6 +375,18 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
     }
 }
 
+TEST_F(LotesNFSe, NFSeBrasilsBatchConsultCarriesItsBareProtocolEscaped)
+{
+    UsarProvedor("NFSeBrasil", ProvedorComCancelamento());
+    componente.NotasFiscais.Clear();
+    Nova().NFSe.Numero = "2026000042";
+    sefaz.Responder(Situacao("4"));
+    const size_t antes = sefaz.Pedidos().size();
+    const std::string falha = Falha([&] { componente.ConsultarLoteRps("15", "P&1<2"); });
+    ASSERT_GT(sefaz.Pedidos().size(), antes) << falha;
+    EXPECT_THAT(sefaz.Pedidos()[antes].Corpo.toStdString(), HasSubstr(">P&amp;1&lt;2<"));
+}
+
 TEST_F(LotesNFSe, AProviderWithoutTheServiceIsRefusedBeforeAnythingIsSent)
 {
     Nova();
