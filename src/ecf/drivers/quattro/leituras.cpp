@@ -4,6 +4,8 @@
 #include "ecf/kit/registradores.h"
 #include "ecf/kit/resposta.h"
 
+#include <array>
+
 namespace velvora::ecf {
 namespace {
 
@@ -170,7 +172,9 @@ QString TVEVaECFQuattro::LerDado(Dado dado)
             const QByteArray resposta = EnviaComando("29" + QByteArray(1, grupo));
             if (!resposta.startsWith(".+T"))
                 continue;
-            for (const int posicao : cnpj ? std::initializer_list<int>{8, 61} : std::initializer_list<int>{30, 83}) {
+            // Arrays, not initializer lists: a list copied out of the conditional would outlive the numbers it points
+            // at.
+            for (const int posicao : cnpj ? std::array{8, 61} : std::array{30, 83}) {
                 const QByteArray valor = Resposta(resposta).Trecho(posicao, cnpj ? 22 : 21).Bytes();
                 if (valor == QByteArray(cnpj ? 22 : 21, '-'))
                     return ultimo.trimmed();
