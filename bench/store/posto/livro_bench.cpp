@@ -123,7 +123,7 @@ void LivroDireto(benchmark::State& state)
         group by 1)");
     bench::BareStatement anteriores(entradas, R"(
         select sum(litros) from abastecimentos where num_bico = ? and data_abast < ? and status_abastec is distinct from ?
-        plan (abastecimentos index (ix_abastecimentos_2)))");
+        plan (abastecimentos index (ix_abastecimentos_1)))");
     bench::BareStatement doMes(entradas, R"(
         select data_abast, encerrante, litros, status_abastec from abastecimentos
         where num_bico = ? and data_abast >= ? and data_abast < ?
