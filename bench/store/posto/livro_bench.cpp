@@ -107,8 +107,9 @@ struct Resumo {
 
 /// The purchases of every day up to the month's end, each nozzle's earlier fuellings summed by the engine, and each
 /// nozzle's fuellings of the month in the order of their totalizer. The sums walk the index on the nozzle and the day
-/// (the first of the table's), the quickest of the plans that read those rows: by the nozzle's index alone they take
-/// some 15 ms more, and through both indexes, as the engine would choose, more than twice as long.
+/// (the first of the table's), the quickest of the plans that read those rows: the descending one on the same columns
+/// is no quicker, by the nozzle alone they take some 25 ms more, and through both that index and the one on the day,
+/// as the engine would choose, more than three times as long.
 void LivroDireto(benchmark::State& state)
 {
     Posto& posto = Estacao();
@@ -123,7 +124,7 @@ void LivroDireto(benchmark::State& state)
         group by 1)");
     bench::BareStatement anteriores(entradas, R"(
         select sum(litros) from abastecimentos where num_bico = ? and data_abast < ? and status_abastec is distinct from ?
-        plan (abastecimentos index (ix_abastecimentos_2)))");
+        plan (abastecimentos index (ix_abastecimentos_1)))");
     bench::BareStatement doMes(entradas, R"(
         select data_abast, encerrante, litros, status_abastec from abastecimentos
         where num_bico = ? and data_abast >= ? and data_abast < ?

@@ -2,6 +2,9 @@
 
 #include "data/schema/schema.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace velvora::schema {
 namespace {
 
@@ -75,6 +78,7 @@ QString CreateLink(const Table& table, const Column& column, qsizetype number)
              column.link == Link::ChildOf ? " on delete cascade" : "");
 }
 
+// Links and indexes are numbered together, links first.
 QStringList LinksAndIndexes(const Table& table)
 {
     QStringList statements;
@@ -86,7 +90,24 @@ QStringList LinksAndIndexes(const Table& table)
     return statements;
 }
 
+qsizetype LinksOf(const Table& table)
+{
+    return std::ranges::count_if(table.columns, [](const Column& column) { return InTheDatabase(column.link); });
+}
+
 } // namespace
+
+QString IndexName(const QString& table, const QStringList& columns, bool descending)
+{
+    if (const Table* found = FindTable(table)) {
+        for (qsizetype number = 0; number < qsizetype(found->indexes.size()); ++number) {
+            const Index& index = found->indexes[number];
+            if (index.columns == columns && index.descending == descending && index.computedBy.isEmpty())
+                return ObjectName("IX", *found, LinksOf(*found) + number + 1);
+        }
+    }
+    throw std::logic_error(QString("No index of %1 on %2.").arg(table, columns.join(", ")).toStdString());
+}
 
 QStringList CreateStatements()
 {

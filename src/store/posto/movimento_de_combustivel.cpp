@@ -3,6 +3,7 @@
 #include "base/arredondamento.h"
 #include "base/texto.h"
 #include "data/connection.h"
+#include "data/schema/ddl.h"
 #include "shell/rotinas/posto.h"
 
 #include <map>
@@ -25,11 +26,18 @@ constexpr char sqlEntradasPorDia[] = R"(
       and c.idempresa = :empresa and c.confirmada = 'S' and c.cancelado = 'N'
     group by 1)";
 
-// "data_abast + 0" reads the nozzle's rows by its index alone: the engine would also walk the index on the day, which
-// holds every nozzle's history, and cross the two.
-constexpr char sqlVendasAnteriores[] = R"(
-    select sum(litros) from abastecimentos
-    where num_bico = :bico and data_abast + 0 < :inicio and status_abastec is distinct from :afericao)";
+// Walks the index on the nozzle and the day, bounded on both. Left to itself, the engine would also walk the index on
+// the day alone, which holds every nozzle's history, and cross the two; by the nozzle alone, it would read the
+// nozzle's fuellings of the period and after it as well.
+const QString& SqlVendasAnteriores()
+{
+    static const QString sql = QString(R"(
+        select sum(litros) from abastecimentos
+        where num_bico = :bico and data_abast < :inicio and status_abastec is distinct from :afericao
+        plan (abastecimentos index (%1)))")
+                                   .arg(schema::IndexName("ABASTECIMENTOS", {"NUM_BICO", "DATA_ABAST"}));
+    return sql;
+}
 
 // The last day on which the nozzle worked before the period, by walking the descending index from the period's start:
 // a station's every earlier fuelling would otherwise be read and sorted.
@@ -130,7 +138,7 @@ private:
         for (const Row& bico : db_.Select(sqlBicos, {{"tanque", tanque.id}})) {
             const QString numero = bico["BICO_CONCENTRADOR"].Text();
             const Params anteriores{{"bico", numero}, {"inicio", inicio_}, {"afericao", StatusAbastecimento::Afericao}};
-            tanque.estoque -= db_.Scalar(sqlVendasAnteriores, anteriores).Float();
+            tanque.estoque -= db_.Scalar(SqlVendasAnteriores(), anteriores).Float();
             tanque.bicos.push_back(LeBico(bico["ID"].Int(), numero));
         }
         return tanque;
@@ -139,20 +147,24 @@ private:
     Bico LeBico(int id, const QString& numero)
     {
         Bico bico{numero, EncerranteAnterior(numero)};
-        for (const Row& linha :
-             db_.Select(sqlAbastecimentos, {{"bico", numero}, {"inicio", inicio_}, {"depois", depois_}})) {
-            const QDate dia = linha["DATA_ABAST"].Date();
-            const double encerrante = linha["ENCERRANTE"].Float();
-            const double litros = linha["LITROS"].Float();
-            const bool afericao = linha["STATUS_ABASTEC"].As<StatusAbastecimento>() == StatusAbastecimento::Afericao;
-
-            const MovimentoDoBico abertura{.NUM_BICO = numero, .VAL_ABERT = Litros(encerrante - litros)};
-            MovimentoDoBico& movimento = bico.dias.try_emplace(dia, abertura).first->second;
-            movimento.VAL_FECHA = encerrante;
-            double& volume = afericao ? movimento.VOL_AFERI : movimento.VOL_VENDAS;
+        // In the order of the days, so a day's entry is looked up only when the day changes.
+        QDate dia;
+        MovimentoDoBico* movimento = nullptr;
+        const Params doPeriodo{{"bico", numero}, {"inicio", inicio_}, {"depois", depois_}};
+        db_.ForEach(sqlAbastecimentos, doPeriodo, [&](const FetchedRow& linha) {
+            const double encerrante = linha.Float(1);
+            const double litros = linha.Float(2);
+            const bool afericao = StatusAbastecimento(linha.Int(3)) == StatusAbastecimento::Afericao;
+            if (const QDate desta = linha.At(0).Date(); !movimento || desta != dia) {
+                dia = desta;
+                const MovimentoDoBico abertura{.NUM_BICO = numero, .VAL_ABERT = Litros(encerrante - litros)};
+                movimento = &bico.dias.try_emplace(dia, abertura).first->second;
+                dias_.insert(dia);
+            }
+            movimento->VAL_FECHA = encerrante;
+            double& volume = afericao ? movimento->VOL_AFERI : movimento->VOL_VENDAS;
             volume = Litros(volume + litros);
-            dias_.insert(dia);
-        }
+        });
         for (const Row& linha : db_.Select(sqlIntervencoes, {{"bico", id}, {"inicio", inicio_}, {"depois", depois_}}))
             bico.intervencoes.try_emplace(linha["DATA"].Date(), linha);
         return bico;

@@ -74,6 +74,25 @@ TEST(Schema, TheProductListIsReadInTheOrderOfAnIndexRatherThanSorted)
     EXPECT_THAT(run.saida, testing::Not(Contem("SORT")));
 }
 
+TEST(Schema, APlanCanNameAnIndexByItsColumns)
+{
+    const QString ascending = IndexName("ABASTECIMENTOS", {"NUM_BICO", "DATA_ABAST"});
+    const QString descending = IndexName("ABASTECIMENTOS", {"NUM_BICO", "DATA_ABAST"}, true);
+    const auto run = RunOnNewDatabase(QString(R"(
+        set planonly on^
+        select sum(litros) from abastecimentos where num_bico = '01' and data_abast < current_date
+            plan (abastecimentos index (%1))^
+        select first 1 data_abast from abastecimentos where num_bico = '01'
+            plan (abastecimentos order %2) order by num_bico desc, data_abast desc^)")
+                                          .arg(ascending, descending));
+
+    EXPECT_EQ(run.erros, "");
+    EXPECT_THAT(run.saida, Contem(("INDEX (" + ascending + ")").toUtf8()));
+    EXPECT_THAT(run.saida, Contem(("ORDER " + descending).toUtf8()));
+    EXPECT_NE(ascending, descending);
+    EXPECT_THROW(IndexName("ABASTECIMENTOS", {"DATA_ABAST", "NUM_BICO"}), std::logic_error);
+}
+
 TEST(Schema, LookUpsIgnoreCase)
 {
     EXPECT_EQ(FindTable("produto_composto")->KeyColumns(), QStringList({"ID", "ID_PRODUTO"}));

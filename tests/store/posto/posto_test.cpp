@@ -40,6 +40,7 @@ TEST_F(Posto, TheBookCarriesTheStockFromDayToDay)
     Compra(1, 500);
     Abastece(db, "01", Marco(1), 5100.1, 100.1);
     Abastece(db, "02", Marco(2), 830, 30);
+    Abastece(db, "02", Marco(2, 10), 850, 20, StatusAbastecimento::Afericao); // poured back: the stock keeps it
     Compra(11, 2000);
     Compra(11, 999, false);
     Abastece(db, "01", Marco(10, 9), 5120.1, 20, StatusAbastecimento::Afericao);
@@ -56,7 +57,7 @@ TEST_F(Posto, TheBookCarriesTheStockFromDayToDay)
     EXPECT_THAT(posto::Volumes(livro[1]), FieldsAre(1319.9, 2000, 3319.9, 0, 3319.9, 0, 0, 3319.9));
     EXPECT_THAT(livro[0].tanques.at(0).bicos,
                 ElementsAre(FieldsAre("01", "1", "PLACA", "", "", "123456", 9.8, 5100.1, 20, 50),
-                            FieldsAre("02", "", "", "", "", "", 830, 830, 0, 0)));
+                            FieldsAre("02", "", "", "", "", "", 850, 850, 0, 0)));
     EXPECT_EQ(livro[1].tanques.at(0).bicos.at(0).VAL_ABERT, 9.8);
     EXPECT_THAT(posto::RetornaMovCombustivel(db, {Marco(3).date(), Marco(9).date()}, 1), IsEmpty());
 }
