@@ -49,9 +49,11 @@ public:
     const char* unit = "";
 };
 
+// Each side is measured in turns with the other, so that a spell of load on the machine falls on both, and its best
+// round is kept: three rounds left a goal of some 30 ms at the mercy of one busy spell on either side.
 bool Judge(const Declared& goal)
 {
-    constexpr int rounds = 3;
+    constexpr int rounds = 5;
     BestFigure ours, floor;
     for (int round = 0; round < rounds; ++round) {
         ours.Measure(goal.ours);

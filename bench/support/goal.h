@@ -3,8 +3,9 @@
 //
 //     const bench::Goal abrir{"data.open", 2, AbrirDataSet, BuscarDireto};
 //
-// Each side is a Google Benchmark function. Its figure is the best wall-clock time of a few runs, or the counter
-// "figure" when it sets one (memory, say). This library supplies main(), with an offscreen QApplication.
+// Each side is a Google Benchmark function. Its figure is the best wall-clock time of five rounds, taken in turns with
+// the other side, or the counter "figure" when it sets one (memory, say). This library supplies main(), with an
+// offscreen QApplication.
 #pragma once
 
 #include <benchmark/benchmark.h>
