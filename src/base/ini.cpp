@@ -6,40 +6,40 @@
 
 #include <QFile>
 #include <algorithm>
-#include <cstring>
 #include <limits>
-#include <utility>
 
 namespace velvora {
 namespace {
 
-/// How many of the text's characters are `um` and how many `outro`, eight at a time.
-std::pair<size_t, size_t> Contar(QStringView texto, char16_t um, char16_t outro)
+bool Ascii(QStringView texto)
 {
-    using Oito = char16_t __attribute__((vector_size(16)));
-    using Contas = qint16 __attribute__((vector_size(16)));
-    const char16_t* c = texto.utf16();
-    const char16_t* const fim = c + texto.size();
-    size_t uns = 0, outros = 0;
-    while (fim - c >= 8) {
-        // Each lane counts down to at most -32,767 before its sums are taken.
-        const char16_t* const parada = c + std::min<qsizetype>((fim - c) & ~7, 8 * 32'767);
-        Contas contaUm{}, contaOutro{};
-        for (; c < parada; c += 8) {
-            Oito bloco;
-            std::memcpy(&bloco, c, sizeof bloco);
-            contaUm += bloco == um;
-            contaOutro += bloco == outro;
-        }
-        for (int i = 0; i < 8; ++i)
-            uns += size_t(-contaUm[i]), outros += size_t(-contaOutro[i]);
-    }
-    for (; c < fim; ++c)
-        uns += *c == um, outros += *c == outro;
-    return {uns, outros};
+    return std::ranges::all_of(texto, [](QChar c) { return c.unicode() < 0x80; });
+}
+
+/// Whether the two names are the same once case-folded.
+bool MesmoNome(QStringView um, QStringView outro)
+{
+    if (Ascii(um) && Ascii(outro))
+        return um.compare(outro, Qt::CaseInsensitive) == 0;
+    return um.toString().toCaseFolded() == outro.toString().toCaseFolded();
 }
 
 } // namespace
+
+template <typename Igual>
+qsizetype Ini::Indice::Sondar(quint32 dispersao, const Igual& igual) const
+{
+    if (casas_.empty())
+        return -1;
+    const size_t mascara = casas_.size() - 1;
+    for (size_t i = dispersao & mascara;; i = (i + 1) & mascara) {
+        const Casa& casa = casas_[i];
+        if (casa.posicao < 0)
+            return -1;
+        if (casa.dispersao == dispersao && igual(casa.posicao))
+            return casa.posicao;
+    }
+}
 
 Ini Ini::Carregar(const QString& caminho)
 {
@@ -60,37 +60,23 @@ Ini Ini::DeTexto(QString texto)
     const auto trecho = [&todo](QStringView parte) {
         return parte.isEmpty() ? Trecho{} : Trecho{qint32(parte.data() - todo.data()), qint32(parte.size())};
     };
-    // Room for the lines, when they end in LF, and for every section there may be, so that none is moved.
-    const auto [linhas, secoes] = Contar(todo, u'\n', u'[');
-    ini.linhas_.reserve(linhas + 1);
-    ini.secoes_.reserve(secoes + 1);
-    ini.indice_.Reservar(secoes + 1);
-    // A section is looked up in the index only when the next one begins, or the text ends: its lines go to a new
-    // section at the end meanwhile, and the slot of its name's hash is on its way to the cache.
-    ini.Garantir({}, Trecho{});
-    quint32 dispersao = 0;
-    bool pendente = false;
-    const auto resolver = [&ini, &dispersao, &pendente] {
-        if (!std::exchange(pendente, false))
-            return;
-        const Secao nova = ini.secoes_.back();
-        const qsizetype lugar = ini.indice_.Procurar(ini, ini.Ver(nova.nome), dispersao);
-        if (lugar < 0)
-            return ini.indice_.Acrescentar(dispersao, qsizetype(ini.secoes_.size() - 1));
-        ini.secoes_.pop_back();
-        if (nova.primeira >= 0)
-            ini.Juntar(ini.secoes_[size_t(lugar)], nova);
-    };
+    // A line that is kept takes a character and its line end at least, a section's header two and its line end:
+    // room for as many as the text could hold, which costs nothing until it is filled, so that the text is read
+    // once and nothing is moved as it goes.
+    const auto caracteres = size_t(todo.size());
+    ini.linhas_.reserve(caracteres / 2 + 1);
+    ini.secoes_.reserve(caracteres / 3 + 2);
+    std::vector<quint32> dispersoes; // of each section's name, in the order read
+    dispersoes.reserve(caracteres / 3 + 2);
+    ini.secoes_.push_back({});
+    dispersoes.push_back(Indice::Dispersao({}));
     ParaCadaLinha(todo, [&](QStringView original) {
         const QStringView linha = original.trimmed();
         const qsizetype igual = linha.indexOf('=');
         if (linha.startsWith('[') && linha.endsWith(']')) {
-            resolver();
             const QStringView nome = linha.sliced(1, linha.size() - 2).trimmed();
-            dispersao = Indice::Dispersao(nome);
-            ini.indice_.Antecipar(dispersao);
             ini.secoes_.push_back({trecho(nome)});
-            pendente = true;
+            dispersoes.push_back(Indice::Dispersao(nome));
         } else if (igual > 0 && !linha.startsWith(';')) {
             ini.Acrescentar(ini.secoes_.back(),
                             {trecho(linha.left(igual).trimmed()), trecho(linha.sliced(igual + 1).trimmed())});
@@ -98,8 +84,35 @@ Ini Ini::DeTexto(QString texto)
             ini.Acrescentar(ini.secoes_.back(), {{}, trecho(linha)});
         }
     });
-    resolver();
+    ini.Indexar(dispersoes);
     return ini;
+}
+
+void Ini::Indexar(const std::vector<quint32>& dispersoes)
+{
+    // The slots are fetched some sections ahead of their look-up, which would otherwise miss the caches once a
+    // section in a large file.
+    constexpr size_t adiante = 8;
+    indice_.Reservar(secoes_.size());
+    size_t mantidas = 0;
+    for (size_t i = 0; i < secoes_.size(); ++i) {
+        if (i + adiante < dispersoes.size())
+            indice_.Antecipar(dispersoes[i + adiante]);
+        // A section's name is read only when its hash is found, and the section moved only after one joined another.
+        const qsizetype lugar = indice_.Sondar(dispersoes[i], [this, i](qint32 posicao) {
+            return MesmoNome(Ver(secoes_[size_t(posicao)].nome), Ver(secoes_[i].nome));
+        });
+        if (lugar >= 0) {
+            if (const Secao& repetida = secoes_[i]; repetida.primeira >= 0)
+                Juntar(secoes_[size_t(lugar)], repetida);
+            continue;
+        }
+        indice_.Acrescentar(dispersoes[i], qsizetype(mantidas));
+        if (mantidas != i)
+            secoes_[mantidas] = secoes_[i];
+        ++mantidas;
+    }
+    secoes_.resize(mantidas);
 }
 
 QString Ini::Texto() const
@@ -270,23 +283,6 @@ const Ini::Linha* Ini::AcharChave(const QString& secao, const QString& chave) co
     return linha < 0 ? nullptr : &linhas_[size_t(linha)];
 }
 
-namespace {
-
-bool Ascii(QStringView texto)
-{
-    return std::ranges::all_of(texto, [](QChar c) { return c.unicode() < 0x80; });
-}
-
-/// Whether the two names are the same once case-folded.
-bool MesmoNome(QStringView um, QStringView outro)
-{
-    if (Ascii(um) && Ascii(outro))
-        return um.compare(outro, Qt::CaseInsensitive) == 0;
-    return um.toString().toCaseFolded() == outro.toString().toCaseFolded();
-}
-
-} // namespace
-
 /// FNV-1a over the case-folded name's UTF-16 units; ASCII is folded here, anything else by Qt.
 quint32 Ini::Indice::Dispersao(QStringView nome)
 {
@@ -305,16 +301,8 @@ quint32 Ini::Indice::Dispersao(QStringView nome)
 
 qsizetype Ini::Indice::Procurar(const Ini& ini, QStringView nome, quint32 dispersao) const
 {
-    if (casas_.empty())
-        return -1;
-    const size_t mascara = casas_.size() - 1;
-    for (size_t i = dispersao & mascara;; i = (i + 1) & mascara) {
-        const Casa& casa = casas_[i];
-        if (casa.posicao < 0)
-            return -1;
-        if (casa.dispersao == dispersao && MesmoNome(ini.Ver(ini.secoes_[size_t(casa.posicao)].nome), nome))
-            return casa.posicao;
-    }
+    return Sondar(dispersao,
+                  [&](qint32 posicao) { return MesmoNome(ini.Ver(ini.secoes_[size_t(posicao)].nome), nome); });
 }
 
 void Ini::Indice::Acrescentar(quint32 dispersao, qsizetype posicao)

@@ -71,6 +71,9 @@ private:
         static quint32 Dispersao(QStringView nome);
         /// The place of the section of that name, or -1.
         qsizetype Procurar(const Ini& ini, QStringView nome, quint32 dispersao) const;
+        /// The place of the first section with that hash for which `igual(place)` holds, or -1.
+        template <typename Igual>
+        qsizetype Sondar(quint32 dispersao, const Igual& igual) const;
         void Acrescentar(quint32 dispersao, qsizetype posicao);
         /// Brings the slot of that hash into the cache, for a look-up a little later.
         void Antecipar(quint32 dispersao) const;
@@ -102,6 +105,9 @@ private:
     /// The place in `linhas_` of the section's first line whose key is `chave`, ignoring case, or -1.
     qint32 AcharLinha(const Secao& secao, QStringView chave) const;
     const Linha* AcharChave(const QString& secao, const QString& chave) const;
+    /// Indexes the sections just read, whose names have those hashes, joining each one named before to the
+    /// first of its name.
+    void Indexar(const std::vector<quint32>& dispersoes);
 
     QString textos_;
     qint32 lido_ = 0; ///< how much of `textos_` is the text read: a key there was read, and its line is found again
