@@ -6,7 +6,13 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velvora {
 namespace {
@@ -24,6 +30,46 @@ bool MesmoNome(QStringView um, QStringView outro)
     return um.toString().toCaseFolded() == outro.toString().toCaseFolded();
 }
 
+/// Where the line that begins at `c` ends, at the first CR or LF or at `fim`, and where its first `=` stands
+/// before that, or nullptr: eight characters at a time, since most of a file's characters are only passed over.
+struct FimDaLinha {
+    const char16_t* fim;
+    const char16_t* igual = nullptr;
+};
+FimDaLinha AcharFimDaLinha(const char16_t* c, const char16_t* const fim)
+{
+    const char16_t* igual = nullptr;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi16('\n'), cr = _mm_set1_epi16('\r'), sinal = _mm_set1_epi16('=');
+    for (; fim - c >= 8; c += 8) {
+        const __m128i bloco = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+        const auto fins =
+            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(bloco, lf), _mm_cmpeq_epi16(bloco, cr))));
+        if (!igual)
+            if (const auto iguais = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(bloco, sinal))))
+                igual = c + __builtin_ctz(iguais) / 2;
+        if (fins) {
+            const char16_t* const aqui = c + __builtin_ctz(fins) / 2;
+            return {aqui, igual && igual < aqui ? igual : nullptr};
+        }
+    }
+#endif
+    for (; c < fim && *c != u'\n' && *c != u'\r'; ++c)
+        if (!igual && *c == u'=')
+            igual = c;
+    return {c, igual};
+}
+
+/// The line without the blanks at its ends, as QStringView::trimmed() leaves it.
+inline QStringView Aparar(const char16_t* inicio, const char16_t* fim)
+{
+    while (inicio < fim && QChar::isSpace(*inicio))
+        ++inicio;
+    while (fim > inicio && QChar::isSpace(fim[-1]))
+        --fim;
+    return QStringView(inicio, fim);
+}
+
 } // namespace
 
 template <typename Igual>
@@ -39,6 +85,14 @@ qsizetype Ini::Indice::Sondar(quint32 dispersao, const Igual& igual) const
         if (casa.dispersao == dispersao && igual(casa.posicao))
             return casa.posicao;
     }
+}
+
+void Ini::Acrescentar(Secao& secao, Trecho nome, Trecho valor)
+{
+    const auto posicao = qint32(linhas_.size());
+    linhas_.push_back({nome, valor});
+    (secao.ultima < 0 ? secao.primeira : linhas_[size_t(secao.ultima)].proxima) = posicao;
+    secao.ultima = posicao;
 }
 
 Ini Ini::Carregar(const QString& caminho)
@@ -70,20 +124,27 @@ Ini Ini::DeTexto(QString texto)
     dispersoes.reserve(caracteres / 3 + 2);
     ini.secoes_.push_back({});
     dispersoes.push_back(Indice::Dispersao({}));
-    ParaCadaLinha(todo, [&](QStringView original) {
-        const QStringView linha = original.trimmed();
-        const qsizetype igual = linha.indexOf('=');
-        if (linha.startsWith('[') && linha.endsWith(']')) {
-            const QStringView nome = linha.sliced(1, linha.size() - 2).trimmed();
+    // CR LF, CR and LF each end a line.
+    const char16_t* const fim = todo.utf16() + todo.size();
+    for (const char16_t* c = todo.utf16(); c < fim;) {
+        const auto [fimDaLinha, igual] = AcharFimDaLinha(c, fim);
+        const QStringView linha = Aparar(c, fimDaLinha);
+        c = fimDaLinha;
+        if (c < fim && *c++ == u'\r' && c < fim && *c == u'\n')
+            ++c;
+        if (linha.isEmpty())
+            continue;
+        if (linha.front() == u'[' && linha.back() == u']') {
+            const QStringView nome = Aparar(linha.utf16() + 1, linha.utf16() + linha.size() - 1);
             ini.secoes_.push_back({trecho(nome)});
             dispersoes.push_back(Indice::Dispersao(nome));
-        } else if (igual > 0 && !linha.startsWith(';')) {
-            ini.Acrescentar(ini.secoes_.back(),
-                            {trecho(linha.left(igual).trimmed()), trecho(linha.sliced(igual + 1).trimmed())});
-        } else if (!linha.isEmpty()) {
-            ini.Acrescentar(ini.secoes_.back(), {{}, trecho(linha)});
+        } else if (igual && igual > linha.utf16() && linha.front() != u';') {
+            ini.Acrescentar(ini.secoes_.back(), trecho(Aparar(linha.utf16(), igual)),
+                            trecho(Aparar(igual + 1, linha.utf16() + linha.size())));
+        } else {
+            ini.Acrescentar(ini.secoes_.back(), {}, trecho(linha));
         }
-    });
+    }
     ini.Indexar(dispersoes);
     return ini;
 }
@@ -206,7 +267,7 @@ void Ini::Escrever(const QString& secao, const QString& chave, const QString& va
     if (const qint32 linha = AcharLinha(lugar, chave); linha >= 0)
         linhas_[size_t(linha)].valor = Guardar(emUmaLinha);
     else
-        Acrescentar(lugar, {Guardar(chave), Guardar(emUmaLinha)});
+        Acrescentar(lugar, Guardar(chave), Guardar(emUmaLinha));
 }
 
 void Ini::EscreverInteiro(const QString& secao, const QString& chave, qint64 valor)
@@ -254,14 +315,6 @@ const Ini::Secao* Ini::AcharSecao(QStringView secao) const
     return lugar < 0 ? nullptr : &secoes_[size_t(lugar)];
 }
 
-void Ini::Acrescentar(Secao& secao, Linha linha)
-{
-    const auto posicao = qint32(linhas_.size());
-    linhas_.push_back(linha);
-    (secao.ultima < 0 ? secao.primeira : linhas_[size_t(secao.ultima)].proxima) = posicao;
-    secao.ultima = posicao;
-}
-
 void Ini::Juntar(Secao& secao, const Secao& outra)
 {
     (secao.ultima < 0 ? secao.primeira : linhas_[size_t(secao.ultima)].proxima) = outra.primeira;
@@ -283,20 +336,46 @@ const Ini::Linha* Ini::AcharChave(const QString& secao, const QString& chave) co
     return linha < 0 ? nullptr : &linhas_[size_t(linha)];
 }
 
-/// FNV-1a over the case-folded name's UTF-16 units; ASCII is folded here, anything else by Qt.
+/// Four UTF-16 units at a time, each word mixed in by a multiplication, over the case-folded name: ASCII is folded
+/// here, in all four units at once, anything else by Qt.
 quint32 Ini::Indice::Dispersao(QStringView nome)
 {
-    const auto dispersar = [](QStringView dobrado, bool ascii) {
-        quint32 dispersao = 2'166'136'261u;
-        for (const QChar c : dobrado) {
-            const char16_t unidade = ascii && c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + 32) : c.unicode();
-            dispersao = (dispersao ^ unidade) * 16'777'619u;
+    constexpr quint64 multiplicador = 0x9e37'79b9'7f4a'7c15u;
+    const auto dispersar = [](QStringView dobrado, bool ascii) -> std::optional<quint32> {
+        quint64 dispersao = quint64(dobrado.size()) * multiplicador;
+        const auto misturar = [&dispersao, ascii](quint64 palavra) {
+            if (ascii) {
+                constexpr quint64 cadaUm = 0x0001'0001'0001'0001u;
+                if (palavra & (0xff80 * cadaUm))
+                    return false;
+                // In each unit, 0x80 once it is 'A' or more and not once it is past 'Z'; as 0x20, that lowers it.
+                const quint64 maiuscula = (palavra + 0x3f * cadaUm) & ~(palavra + 0x25 * cadaUm) & (0x80 * cadaUm);
+                palavra |= maiuscula >> 2;
+            }
+            dispersao = (dispersao ^ palavra) * multiplicador;
+            return true;
+        };
+        const char16_t* c = dobrado.utf16();
+        const char16_t* const fim = c + dobrado.size();
+        for (; fim - c >= 4; c += 4) {
+            quint64 palavra;
+            std::memcpy(&palavra, c, sizeof palavra);
+            if (!misturar(palavra))
+                return std::nullopt;
         }
-        return dispersao;
+        if (c < fim) {
+            quint64 palavra = 0;
+            for (int deslocamento = 0; c < fim; ++c, deslocamento += 16)
+                palavra |= quint64(*c) << deslocamento;
+            if (!misturar(palavra))
+                return std::nullopt;
+        }
+        dispersao ^= dispersao >> 32;
+        return quint32(dispersao * multiplicador >> 32);
     };
-    if (Ascii(nome))
-        return dispersar(nome, true);
-    return dispersar(nome.toString().toCaseFolded(), false);
+    if (const auto ascii = dispersar(nome, true))
+        return *ascii;
+    return *dispersar(nome.toString().toCaseFolded(), false);
 }
 
 qsizetype Ini::Indice::Procurar(const Ini& ini, QStringView nome, quint32 dispersao) const

@@ -99,7 +99,7 @@ private:
     /// it is there already.
     Secao& Garantir(QStringView secao, std::optional<Trecho> onde = std::nullopt);
     const Secao* AcharSecao(QStringView secao) const;
-    void Acrescentar(Secao& secao, Linha linha);
+    void Acrescentar(Secao& secao, Trecho nome, Trecho valor);
     /// Chains the lines of `outra` after those of `secao`.
     void Juntar(Secao& secao, const Secao& outra);
     /// The place in `linhas_` of the section's first line whose key is `chave`, ignoring case, or -1.
