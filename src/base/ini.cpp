@@ -77,11 +77,27 @@ qsizetype Ini::Indice::Sondar(quint32 dispersao, const Igual& igual) const
 {
     if (casas_.empty())
         return -1;
-    const size_t mascara = casas_.size() - 1;
-    for (size_t i = dispersao & mascara;; i = (i + 1) & mascara) {
+    for (size_t i = Inicio(dispersao);; i = Seguinte(i)) {
         const Casa& casa = casas_[i];
         if (casa.posicao < 0)
             return -1;
+        if (casa.dispersao == dispersao && igual(casa.posicao))
+            return casa.posicao;
+    }
+}
+
+template <typename Igual>
+qsizetype Ini::Indice::SondarOuAcrescentar(quint32 dispersao, qsizetype posicao, const Igual& igual)
+{
+    if (2 * (ocupadas_ + 1) > qsizetype(casas_.size()))
+        Crescer(std::max<size_t>(16, 2 * casas_.size()));
+    for (size_t i = Inicio(dispersao);; i = Seguinte(i)) {
+        Casa& casa = casas_[i];
+        if (casa.posicao < 0) {
+            casa = {dispersao, qint32(posicao)};
+            ++ocupadas_;
+            return -1;
+        }
         if (casa.dispersao == dispersao && igual(casa.posicao))
             return casa.posicao;
     }
@@ -151,24 +167,23 @@ Ini Ini::DeTexto(QString texto)
 
 void Ini::Indexar(const std::vector<quint32>& dispersoes)
 {
-    // The slots are fetched some sections ahead of their look-up, which would otherwise miss the caches once a
-    // section in a large file.
-    constexpr size_t adiante = 8;
     indice_.Reservar(secoes_.size());
+    // The slots are fetched a few sections ahead of their search: a large file's table outgrows the caches.
+    constexpr size_t adiante = 4;
     size_t mantidas = 0;
     for (size_t i = 0; i < secoes_.size(); ++i) {
         if (i + adiante < dispersoes.size())
             indice_.Antecipar(dispersoes[i + adiante]);
-        // A section's name is read only when its hash is found, and the section moved only after one joined another.
-        const qsizetype lugar = indice_.Sondar(dispersoes[i], [this, i](qint32 posicao) {
-            return MesmoNome(Ver(secoes_[size_t(posicao)].nome), Ver(secoes_[i].nome));
-        });
-        if (lugar >= 0) {
-            if (const Secao& repetida = secoes_[i]; repetida.primeira >= 0)
-                Juntar(secoes_[size_t(lugar)], repetida);
+        // A section's name is read only when its hash is found, and a section moved only after one joined another.
+        const qsizetype primeira =
+            indice_.SondarOuAcrescentar(dispersoes[i], qsizetype(mantidas), [this, i](qint32 lugar) {
+                return MesmoNome(Ver(secoes_[size_t(lugar)].nome), Ver(secoes_[i].nome));
+            });
+        if (primeira >= 0) {
+            if (secoes_[i].primeira >= 0)
+                Juntar(secoes_[size_t(primeira)], secoes_[i]);
             continue;
         }
-        indice_.Acrescentar(dispersoes[i], qsizetype(mantidas));
         if (mantidas != i)
             secoes_[mantidas] = secoes_[i];
         ++mantidas;
@@ -388,25 +403,18 @@ void Ini::Indice::Acrescentar(quint32 dispersao, qsizetype posicao)
 {
     if (2 * (ocupadas_ + 1) > qsizetype(casas_.size()))
         Crescer(std::max<size_t>(16, 2 * casas_.size()));
-    const size_t mascara = casas_.size() - 1;
-    size_t i = dispersao & mascara;
+    size_t i = Inicio(dispersao);
     while (casas_[i].posicao >= 0)
-        i = (i + 1) & mascara;
+        i = Seguinte(i);
     casas_[i] = {dispersao, qint32(posicao)};
     ++ocupadas_;
 }
 
-void Ini::Indice::Antecipar(quint32 dispersao) const
-{
-    if (!casas_.empty())
-        __builtin_prefetch(&casas_[dispersao & (casas_.size() - 1)]);
-}
-
 void Ini::Indice::Reservar(size_t secoes)
 {
-    size_t casas = 16;
-    while (casas < 2 * secoes)
-        casas *= 2;
+    // Three slots a section: a table sized to the sections, not to a power of two, is as full at any size, and a
+    // third full its searches seldom pass a slot.
+    const size_t casas = std::max<size_t>(16, 3 * secoes);
     if (casas > casas_.size())
         Crescer(casas);
 }
@@ -415,13 +423,12 @@ void Ini::Indice::Crescer(size_t casas)
 {
     std::vector<Casa> antigas(casas);
     antigas.swap(casas_);
-    const size_t mascara = casas_.size() - 1;
     for (const Casa& casa : antigas) {
         if (casa.posicao < 0)
             continue;
-        size_t i = casa.dispersao & mascara;
+        size_t i = Inicio(casa.dispersao);
         while (casas_[i].posicao >= 0)
-            i = (i + 1) & mascara;
+            i = Seguinte(i);
         casas_[i] = casa;
     }
 }

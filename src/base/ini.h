@@ -75,8 +75,11 @@ private:
         template <typename Igual>
         qsizetype Sondar(quint32 dispersao, const Igual& igual) const;
         void Acrescentar(quint32 dispersao, qsizetype posicao);
+        /// As Sondar, but adds `posicao` under that hash, in the slot where the search ended, when none is found.
+        template <typename Igual>
+        qsizetype SondarOuAcrescentar(quint32 dispersao, qsizetype posicao, const Igual& igual);
         /// Brings the slot of that hash into the cache, for a look-up a little later.
-        void Antecipar(quint32 dispersao) const;
+        void Antecipar(quint32 dispersao) const { __builtin_prefetch(&casas_[Inicio(dispersao)]); }
         void Limpar() { casas_.clear(), ocupadas_ = 0; }
         /// Room for that many sections before the table grows.
         void Reservar(size_t secoes);
@@ -87,6 +90,9 @@ private:
             qint32 posicao = -1; ///< -1 while empty
         };
         void Crescer(size_t casas);
+        /// Where the search for that hash starts: its share of the table, which may be of any size.
+        size_t Inicio(quint32 dispersao) const { return size_t(quint64(dispersao) * casas_.size() >> 32); }
+        size_t Seguinte(size_t casa) const { return casa + 1 == casas_.size() ? 0 : casa + 1; }
 
         std::vector<Casa> casas_;
         qsizetype ocupadas_ = 0;
