@@ -31,7 +31,7 @@ bool MesmoNome(QStringView um, QStringView outro)
 }
 
 /// Where the line that begins at `c` ends, at the first CR or LF or at `fim`, and where its first `=` stands
-/// before that, or nullptr: eight characters at a time, since most of a file's characters are only passed over.
+/// before that, or nullptr: sixteen characters at a time, since most of a file's characters are only passed over.
 struct FimDaLinha {
     const char16_t* fim;
     const char16_t* igual = nullptr;
@@ -41,15 +41,19 @@ FimDaLinha AcharFimDaLinha(const char16_t* c, const char16_t* const fim)
     const char16_t* igual = nullptr;
 #if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi16('\n'), cr = _mm_set1_epi16('\r'), sinal = _mm_set1_epi16('=');
-    for (; fim - c >= 8; c += 8) {
-        const __m128i bloco = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
-        const auto fins =
-            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(bloco, lf), _mm_cmpeq_epi16(bloco, cr))));
+    const auto bits = [](__m128i primeiros, __m128i seguintes) {
+        return unsigned(_mm_movemask_epi8(_mm_packs_epi16(primeiros, seguintes))); // a bit a character
+    };
+    for (; fim - c >= 16; c += 16) {
+        const __m128i primeiros = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+        const __m128i seguintes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + 8));
+        const unsigned fins = bits(_mm_or_si128(_mm_cmpeq_epi16(primeiros, lf), _mm_cmpeq_epi16(primeiros, cr)),
+                                   _mm_or_si128(_mm_cmpeq_epi16(seguintes, lf), _mm_cmpeq_epi16(seguintes, cr)));
         if (!igual)
-            if (const auto iguais = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(bloco, sinal))))
-                igual = c + __builtin_ctz(iguais) / 2;
+            if (const unsigned iguais = bits(_mm_cmpeq_epi16(primeiros, sinal), _mm_cmpeq_epi16(seguintes, sinal)))
+                igual = c + __builtin_ctz(iguais);
         if (fins) {
-            const char16_t* const aqui = c + __builtin_ctz(fins) / 2;
+            const char16_t* const aqui = c + __builtin_ctz(fins);
             return {aqui, igual && igual < aqui ? igual : nullptr};
         }
     }
