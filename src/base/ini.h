@@ -64,7 +64,8 @@ private:
     };
 
     /// Each section's place by its case-folded name, so that a file reads in linear time. An open table of
-    /// places and their names' hashes, which needs no text of its own and stays in the caches as it grows.
+    /// places and their names' hashes, which needs no text of its own: a search that passes a slot moves to the
+    /// next, and the table doubles before it is half full.
     class Indice {
     public:
         /// Of the case-folded name.
