@@ -8,38 +8,112 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <utility>
+#include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velvora {
 namespace {
 
-/// How many of the text's characters are `um` and how many `outro`, eight at a time.
-std::pair<size_t, size_t> Contar(QStringView texto, char16_t um, char16_t outro)
+bool Ascii(QStringView texto)
 {
-    using Oito = char16_t __attribute__((vector_size(16)));
-    using Contas = qint16 __attribute__((vector_size(16)));
-    const char16_t* c = texto.utf16();
-    const char16_t* const fim = c + texto.size();
-    size_t uns = 0, outros = 0;
-    while (fim - c >= 8) {
-        // Each lane counts down to at most -32,767 before its sums are taken.
-        const char16_t* const parada = c + std::min<qsizetype>((fim - c) & ~7, 8 * 32'767);
-        Contas contaUm{}, contaOutro{};
-        for (; c < parada; c += 8) {
-            Oito bloco;
-            std::memcpy(&bloco, c, sizeof bloco);
-            contaUm += bloco == um;
-            contaOutro += bloco == outro;
+    return std::ranges::all_of(texto, [](QChar c) { return c.unicode() < 0x80; });
+}
+
+/// Whether the two names are the same once case-folded.
+bool MesmoNome(QStringView um, QStringView outro)
+{
+    if (Ascii(um) && Ascii(outro))
+        return um.compare(outro, Qt::CaseInsensitive) == 0;
+    return um.toString().toCaseFolded() == outro.toString().toCaseFolded();
+}
+
+/// Where the line that begins at `c` ends, at the first CR or LF or at `fim`, and where its first `=` stands
+/// before that, or nullptr: sixteen characters at a time, since most of a file's characters are only passed over.
+struct FimDaLinha {
+    const char16_t* fim;
+    const char16_t* igual = nullptr;
+};
+FimDaLinha AcharFimDaLinha(const char16_t* c, const char16_t* const fim)
+{
+    const char16_t* igual = nullptr;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi16('\n'), cr = _mm_set1_epi16('\r'), sinal = _mm_set1_epi16('=');
+    const auto bits = [](__m128i primeiros, __m128i seguintes) {
+        return unsigned(_mm_movemask_epi8(_mm_packs_epi16(primeiros, seguintes))); // a bit a character
+    };
+    for (; fim - c >= 16; c += 16) {
+        const __m128i primeiros = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+        const __m128i seguintes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + 8));
+        const unsigned fins = bits(_mm_or_si128(_mm_cmpeq_epi16(primeiros, lf), _mm_cmpeq_epi16(primeiros, cr)),
+                                   _mm_or_si128(_mm_cmpeq_epi16(seguintes, lf), _mm_cmpeq_epi16(seguintes, cr)));
+        if (!igual)
+            if (const unsigned iguais = bits(_mm_cmpeq_epi16(primeiros, sinal), _mm_cmpeq_epi16(seguintes, sinal)))
+                igual = c + __builtin_ctz(iguais);
+        if (fins) {
+            const char16_t* const aqui = c + __builtin_ctz(fins);
+            return {aqui, igual && igual < aqui ? igual : nullptr};
         }
-        for (int i = 0; i < 8; ++i)
-            uns += size_t(-contaUm[i]), outros += size_t(-contaOutro[i]);
     }
-    for (; c < fim; ++c)
-        uns += *c == um, outros += *c == outro;
-    return {uns, outros};
+#endif
+    for (; c < fim && *c != u'\n' && *c != u'\r'; ++c)
+        if (!igual && *c == u'=')
+            igual = c;
+    return {c, igual};
+}
+
+/// The line without the blanks at its ends, as QStringView::trimmed() leaves it.
+inline QStringView Aparar(const char16_t* inicio, const char16_t* fim)
+{
+    while (inicio < fim && QChar::isSpace(*inicio))
+        ++inicio;
+    while (fim > inicio && QChar::isSpace(fim[-1]))
+        --fim;
+    return QStringView(inicio, fim);
 }
 
 } // namespace
+
+template <typename Igual>
+qsizetype Ini::Indice::Sondar(quint32 dispersao, const Igual& igual) const
+{
+    if (casas_.empty())
+        return -1;
+    for (size_t i = Inicio(dispersao);; i = Seguinte(i)) {
+        const Casa& casa = casas_[i];
+        if (casa.posicao < 0)
+            return -1;
+        if (casa.dispersao == dispersao && igual(casa.posicao))
+            return casa.posicao;
+    }
+}
+
+template <typename Igual>
+qsizetype Ini::Indice::SondarOuAcrescentar(quint32 dispersao, qsizetype posicao, const Igual& igual)
+{
+    if (2 * (ocupadas_ + 1) > qsizetype(casas_.size()))
+        Crescer(std::max<size_t>(16, 2 * casas_.size()));
+    for (size_t i = Inicio(dispersao);; i = Seguinte(i)) {
+        Casa& casa = casas_[i];
+        if (casa.posicao < 0) {
+            casa = {dispersao, qint32(posicao)};
+            ++ocupadas_;
+            return -1;
+        }
+        if (casa.dispersao == dispersao && igual(casa.posicao))
+            return casa.posicao;
+    }
+}
+
+void Ini::Acrescentar(Secao& secao, Trecho nome, Trecho valor)
+{
+    const auto posicao = qint32(linhas_.size());
+    linhas_.push_back({nome, valor});
+    (secao.ultima < 0 ? secao.primeira : linhas_[size_t(secao.ultima)].proxima) = posicao;
+    secao.ultima = posicao;
+}
 
 Ini Ini::Carregar(const QString& caminho)
 {
@@ -60,46 +134,65 @@ Ini Ini::DeTexto(QString texto)
     const auto trecho = [&todo](QStringView parte) {
         return parte.isEmpty() ? Trecho{} : Trecho{qint32(parte.data() - todo.data()), qint32(parte.size())};
     };
-    // Room for the lines, when they end in LF, and for every section there may be, so that none is moved.
-    const auto [linhas, secoes] = Contar(todo, u'\n', u'[');
-    ini.linhas_.reserve(linhas + 1);
-    ini.secoes_.reserve(secoes + 1);
-    ini.indice_.Reservar(secoes + 1);
-    // A section is looked up in the index only when the next one begins, or the text ends: its lines go to a new
-    // section at the end meanwhile, and the slot of its name's hash is on its way to the cache.
-    ini.Garantir({}, Trecho{});
-    quint32 dispersao = 0;
-    bool pendente = false;
-    const auto resolver = [&ini, &dispersao, &pendente] {
-        if (!std::exchange(pendente, false))
-            return;
-        const Secao nova = ini.secoes_.back();
-        const qsizetype lugar = ini.indice_.Procurar(ini, ini.Ver(nova.nome), dispersao);
-        if (lugar < 0)
-            return ini.indice_.Acrescentar(dispersao, qsizetype(ini.secoes_.size() - 1));
-        ini.secoes_.pop_back();
-        if (nova.primeira >= 0)
-            ini.Juntar(ini.secoes_[size_t(lugar)], nova);
-    };
-    ParaCadaLinha(todo, [&](QStringView original) {
-        const QStringView linha = original.trimmed();
-        const qsizetype igual = linha.indexOf('=');
-        if (linha.startsWith('[') && linha.endsWith(']')) {
-            resolver();
-            const QStringView nome = linha.sliced(1, linha.size() - 2).trimmed();
-            dispersao = Indice::Dispersao(nome);
-            ini.indice_.Antecipar(dispersao);
+    // A line that is kept takes a character and its line end at least, a section's header two and its line end:
+    // room for as many as the text could hold, which costs nothing until it is filled, so that the text is read
+    // once and nothing is moved as it goes.
+    const auto caracteres = size_t(todo.size());
+    ini.linhas_.reserve(caracteres / 2 + 1);
+    ini.secoes_.reserve(caracteres / 3 + 2);
+    std::vector<quint32> dispersoes; // of each section's name, in the order read
+    dispersoes.reserve(caracteres / 3 + 2);
+    ini.secoes_.push_back({});
+    dispersoes.push_back(Indice::Dispersao({}));
+    // CR LF, CR and LF each end a line.
+    const char16_t* const fim = todo.utf16() + todo.size();
+    for (const char16_t* c = todo.utf16(); c < fim;) {
+        const auto [fimDaLinha, igual] = AcharFimDaLinha(c, fim);
+        const QStringView linha = Aparar(c, fimDaLinha);
+        c = fimDaLinha;
+        if (c < fim && *c++ == u'\r' && c < fim && *c == u'\n')
+            ++c;
+        if (linha.isEmpty())
+            continue;
+        if (linha.front() == u'[' && linha.back() == u']') {
+            const QStringView nome = Aparar(linha.utf16() + 1, linha.utf16() + linha.size() - 1);
             ini.secoes_.push_back({trecho(nome)});
-            pendente = true;
-        } else if (igual > 0 && !linha.startsWith(';')) {
-            ini.Acrescentar(ini.secoes_.back(),
-                            {trecho(linha.left(igual).trimmed()), trecho(linha.sliced(igual + 1).trimmed())});
-        } else if (!linha.isEmpty()) {
-            ini.Acrescentar(ini.secoes_.back(), {{}, trecho(linha)});
+            dispersoes.push_back(Indice::Dispersao(nome));
+        } else if (igual && igual > linha.utf16() && linha.front() != u';') {
+            ini.Acrescentar(ini.secoes_.back(), trecho(Aparar(linha.utf16(), igual)),
+                            trecho(Aparar(igual + 1, linha.utf16() + linha.size())));
+        } else {
+            ini.Acrescentar(ini.secoes_.back(), {}, trecho(linha));
         }
-    });
-    resolver();
+    }
+    ini.Indexar(dispersoes);
     return ini;
+}
+
+void Ini::Indexar(const std::vector<quint32>& dispersoes)
+{
+    indice_.Reservar(secoes_.size());
+    // The slots are fetched a few sections ahead of their search: a large file's table outgrows the caches.
+    constexpr size_t adiante = 4;
+    size_t mantidas = 0;
+    for (size_t i = 0; i < secoes_.size(); ++i) {
+        if (i + adiante < dispersoes.size())
+            indice_.Antecipar(dispersoes[i + adiante]);
+        // A section's name is read only when its hash is found, and a section moved only after one joined another.
+        const qsizetype primeira =
+            indice_.SondarOuAcrescentar(dispersoes[i], qsizetype(mantidas), [this, i](qint32 lugar) {
+                return MesmoNome(Ver(secoes_[size_t(lugar)].nome), Ver(secoes_[i].nome));
+            });
+        if (primeira >= 0) {
+            if (secoes_[i].primeira >= 0)
+                Juntar(secoes_[size_t(primeira)], secoes_[i]);
+            continue;
+        }
+        if (mantidas != i)
+            secoes_[mantidas] = secoes_[i];
+        ++mantidas;
+    }
+    secoes_.resize(mantidas);
 }
 
 QString Ini::Texto() const
@@ -193,7 +286,7 @@ void Ini::Escrever(const QString& secao, const QString& chave, const QString& va
     if (const qint32 linha = AcharLinha(lugar, chave); linha >= 0)
         linhas_[size_t(linha)].valor = Guardar(emUmaLinha);
     else
-        Acrescentar(lugar, {Guardar(chave), Guardar(emUmaLinha)});
+        Acrescentar(lugar, Guardar(chave), Guardar(emUmaLinha));
 }
 
 void Ini::EscreverInteiro(const QString& secao, const QString& chave, qint64 valor)
@@ -241,14 +334,6 @@ const Ini::Secao* Ini::AcharSecao(QStringView secao) const
     return lugar < 0 ? nullptr : &secoes_[size_t(lugar)];
 }
 
-void Ini::Acrescentar(Secao& secao, Linha linha)
-{
-    const auto posicao = qint32(linhas_.size());
-    linhas_.push_back(linha);
-    (secao.ultima < 0 ? secao.primeira : linhas_[size_t(secao.ultima)].proxima) = posicao;
-    secao.ultima = posicao;
-}
-
 void Ini::Juntar(Secao& secao, const Secao& outra)
 {
     (secao.ultima < 0 ? secao.primeira : linhas_[size_t(secao.ultima)].proxima) = outra.primeira;
@@ -270,76 +355,70 @@ const Ini::Linha* Ini::AcharChave(const QString& secao, const QString& chave) co
     return linha < 0 ? nullptr : &linhas_[size_t(linha)];
 }
 
-namespace {
-
-bool Ascii(QStringView texto)
-{
-    return std::ranges::all_of(texto, [](QChar c) { return c.unicode() < 0x80; });
-}
-
-/// Whether the two names are the same once case-folded.
-bool MesmoNome(QStringView um, QStringView outro)
-{
-    if (Ascii(um) && Ascii(outro))
-        return um.compare(outro, Qt::CaseInsensitive) == 0;
-    return um.toString().toCaseFolded() == outro.toString().toCaseFolded();
-}
-
-} // namespace
-
-/// FNV-1a over the case-folded name's UTF-16 units; ASCII is folded here, anything else by Qt.
+/// Four UTF-16 units at a time, each word mixed in by a multiplication, over the case-folded name: ASCII is folded
+/// here, in all four units at once, anything else by Qt.
 quint32 Ini::Indice::Dispersao(QStringView nome)
 {
-    const auto dispersar = [](QStringView dobrado, bool ascii) {
-        quint32 dispersao = 2'166'136'261u;
-        for (const QChar c : dobrado) {
-            const char16_t unidade = ascii && c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + 32) : c.unicode();
-            dispersao = (dispersao ^ unidade) * 16'777'619u;
+    constexpr quint64 multiplicador = 0x9e37'79b9'7f4a'7c15u;
+    const auto dispersar = [](QStringView dobrado, bool ascii) -> std::optional<quint32> {
+        quint64 dispersao = quint64(dobrado.size()) * multiplicador;
+        const auto misturar = [&dispersao, ascii](quint64 palavra) {
+            if (ascii) {
+                constexpr quint64 cadaUm = 0x0001'0001'0001'0001u;
+                if (palavra & (0xff80 * cadaUm))
+                    return false;
+                // In each unit, 0x80 once it is 'A' or more and not once it is past 'Z'; as 0x20, that lowers it.
+                const quint64 maiuscula = (palavra + 0x3f * cadaUm) & ~(palavra + 0x25 * cadaUm) & (0x80 * cadaUm);
+                palavra |= maiuscula >> 2;
+            }
+            dispersao = (dispersao ^ palavra) * multiplicador;
+            return true;
+        };
+        const char16_t* c = dobrado.utf16();
+        const char16_t* const fim = c + dobrado.size();
+        for (; fim - c >= 4; c += 4) {
+            quint64 palavra;
+            std::memcpy(&palavra, c, sizeof palavra);
+            if (!misturar(palavra))
+                return std::nullopt;
         }
-        return dispersao;
+        if (c < fim) {
+            quint64 palavra = 0;
+            for (int deslocamento = 0; c < fim; ++c, deslocamento += 16)
+                palavra |= quint64(*c) << deslocamento;
+            if (!misturar(palavra))
+                return std::nullopt;
+        }
+        dispersao ^= dispersao >> 32;
+        return quint32(dispersao * multiplicador >> 32);
     };
-    if (Ascii(nome))
-        return dispersar(nome, true);
-    return dispersar(nome.toString().toCaseFolded(), false);
+    if (const auto ascii = dispersar(nome, true))
+        return *ascii;
+    return *dispersar(nome.toString().toCaseFolded(), false);
 }
 
 qsizetype Ini::Indice::Procurar(const Ini& ini, QStringView nome, quint32 dispersao) const
 {
-    if (casas_.empty())
-        return -1;
-    const size_t mascara = casas_.size() - 1;
-    for (size_t i = dispersao & mascara;; i = (i + 1) & mascara) {
-        const Casa& casa = casas_[i];
-        if (casa.posicao < 0)
-            return -1;
-        if (casa.dispersao == dispersao && MesmoNome(ini.Ver(ini.secoes_[size_t(casa.posicao)].nome), nome))
-            return casa.posicao;
-    }
+    return Sondar(dispersao,
+                  [&](qint32 posicao) { return MesmoNome(ini.Ver(ini.secoes_[size_t(posicao)].nome), nome); });
 }
 
 void Ini::Indice::Acrescentar(quint32 dispersao, qsizetype posicao)
 {
     if (2 * (ocupadas_ + 1) > qsizetype(casas_.size()))
         Crescer(std::max<size_t>(16, 2 * casas_.size()));
-    const size_t mascara = casas_.size() - 1;
-    size_t i = dispersao & mascara;
+    size_t i = Inicio(dispersao);
     while (casas_[i].posicao >= 0)
-        i = (i + 1) & mascara;
+        i = Seguinte(i);
     casas_[i] = {dispersao, qint32(posicao)};
     ++ocupadas_;
 }
 
-void Ini::Indice::Antecipar(quint32 dispersao) const
-{
-    if (!casas_.empty())
-        __builtin_prefetch(&casas_[dispersao & (casas_.size() - 1)]);
-}
-
 void Ini::Indice::Reservar(size_t secoes)
 {
-    size_t casas = 16;
-    while (casas < 2 * secoes)
-        casas *= 2;
+    // Three slots a section: a table sized to the sections, not to a power of two, is as full at any size, and a
+    // third full its searches seldom pass a slot.
+    const size_t casas = std::max<size_t>(16, 3 * secoes);
     if (casas > casas_.size())
         Crescer(casas);
 }
@@ -348,13 +427,12 @@ void Ini::Indice::Crescer(size_t casas)
 {
     std::vector<Casa> antigas(casas);
     antigas.swap(casas_);
-    const size_t mascara = casas_.size() - 1;
     for (const Casa& casa : antigas) {
         if (casa.posicao < 0)
             continue;
-        size_t i = casa.dispersao & mascara;
+        size_t i = Inicio(casa.dispersao);
         while (casas_[i].posicao >= 0)
-            i = (i + 1) & mascara;
+            i = Seguinte(i);
         casas_[i] = casa;
     }
 }

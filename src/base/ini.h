@@ -64,16 +64,23 @@ private:
     };
 
     /// Each section's place by its case-folded name, so that a file reads in linear time. An open table of
-    /// places and their names' hashes, which needs no text of its own and stays in the caches as it grows.
+    /// places and their names' hashes, which needs no text of its own: a search that passes a slot moves to the
+    /// next, and the table doubles before it is half full.
     class Indice {
     public:
         /// Of the case-folded name.
         static quint32 Dispersao(QStringView nome);
         /// The place of the section of that name, or -1.
         qsizetype Procurar(const Ini& ini, QStringView nome, quint32 dispersao) const;
+        /// The place of the first section with that hash for which `igual(place)` holds, or -1.
+        template <typename Igual>
+        qsizetype Sondar(quint32 dispersao, const Igual& igual) const;
         void Acrescentar(quint32 dispersao, qsizetype posicao);
+        /// As Sondar, but adds `posicao` under that hash, in the slot where the search ended, when none is found.
+        template <typename Igual>
+        qsizetype SondarOuAcrescentar(quint32 dispersao, qsizetype posicao, const Igual& igual);
         /// Brings the slot of that hash into the cache, for a look-up a little later.
-        void Antecipar(quint32 dispersao) const;
+        void Antecipar(quint32 dispersao) const { __builtin_prefetch(&casas_[Inicio(dispersao)]); }
         void Limpar() { casas_.clear(), ocupadas_ = 0; }
         /// Room for that many sections before the table grows.
         void Reservar(size_t secoes);
@@ -84,6 +91,9 @@ private:
             qint32 posicao = -1; ///< -1 while empty
         };
         void Crescer(size_t casas);
+        /// Where the search for that hash starts: its share of the table, which may be of any size.
+        size_t Inicio(quint32 dispersao) const { return size_t(quint64(dispersao) * casas_.size() >> 32); }
+        size_t Seguinte(size_t casa) const { return casa + 1 == casas_.size() ? 0 : casa + 1; }
 
         std::vector<Casa> casas_;
         qsizetype ocupadas_ = 0;
@@ -96,12 +106,15 @@ private:
     /// it is there already.
     Secao& Garantir(QStringView secao, std::optional<Trecho> onde = std::nullopt);
     const Secao* AcharSecao(QStringView secao) const;
-    void Acrescentar(Secao& secao, Linha linha);
+    void Acrescentar(Secao& secao, Trecho nome, Trecho valor);
     /// Chains the lines of `outra` after those of `secao`.
     void Juntar(Secao& secao, const Secao& outra);
     /// The place in `linhas_` of the section's first line whose key is `chave`, ignoring case, or -1.
     qint32 AcharLinha(const Secao& secao, QStringView chave) const;
     const Linha* AcharChave(const QString& secao, const QString& chave) const;
+    /// Indexes the sections just read, whose names have those hashes, joining each one named before to the
+    /// first of its name.
+    void Indexar(const std::vector<quint32>& dispersoes);
 
     QString textos_;
     qint32 lido_ = 0; ///< how much of `textos_` is the text read: a key there was read, and its line is found again

@@ -115,6 +115,31 @@ TEST(Ini, ManySectionsAreEachFoundWhateverTheirCase)
     EXPECT_FALSE(ini.TemSecao("Seção 300"));
 }
 
+TEST(Ini, SplitsLinesAndFindsTheirSignWhereverTheyFallInTheText)
+{
+    const struct {
+        const char16_t* texto;
+        const char16_t* reescrito;
+    } casos[] = {
+        {u"abc\nk=v", u"abc\r\nk=v\r\n"},
+        {u"1234567\r\nk=v\r", u"1234567\r\nk=v\r\n"},
+        {u"  UmaChaveBemLonga  =  um valor = longo  \r\n=v\r\rx=",
+         u"UmaChaveBemLonga=um valor = longo\r\n=v\r\nx=\r\n"},
+        {u"\u00a0k\u3000=\tv\u3000\n[\u00a0S ]\nz=1", u"k=v\r\n\r\n[S]\r\nz=1\r\n"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(Ini::DeTexto(caso.texto).Texto(), QString::fromUtf16(caso.reescrito))
+            << QString::fromUtf16(caso.texto);
+
+    const Ini ini = Ini::DeTexto(u"abc\nk=v\n[AZ]\na=1\n[ZZZZ AAAA Z]\nb=2\n[@]\nc=3");
+    EXPECT_EQ(ini.Procurar("", "abc"), std::nullopt);
+    EXPECT_EQ(ini.Ler("", "k"), "v");
+    EXPECT_EQ(ini.Ler("az", "a"), "1");
+    EXPECT_EQ(ini.Ler("zzzz aaaa z", "b"), "2");
+    EXPECT_FALSE(ini.TemSecao("`"));
+    EXPECT_EQ(ini.NumeroDaLinha("zzzz aaaa z", "b"), 6);
+}
+
 TEST(Resumo, GivesKnownDigestsAndNamesAMissingAlgorithm)
 {
     EXPECT_EQ(ResumoHex("MD5", "abc"), "900150983CD24FB0D6963F7D28E17F72");
