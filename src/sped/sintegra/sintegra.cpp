@@ -78,7 +78,7 @@ public:
     {
         if (faixas_.isEmpty()) // as in most files: no hashing then
             return;
-        const Chave chave{item.Numero, item.Serie, item.Modelo, item.CFOP, item.NumeroItem};
+        const Chave chave{&item.Numero, &item.Serie, &item.Modelo, &item.CFOP, item.NumeroItem};
         size_t primeiro = nenhum;
         if (seguinte_ < veiculos_.size() && ChaveDe(veiculos_[seguinte_]) == chave)
             primeiro = primeiroDe_[seguinte_];
@@ -94,13 +94,18 @@ private:
     static constexpr size_t nenhum = SIZE_MAX;
 
     struct Chave {
-        QStringView numero, serie, modelo, cfop;
+        const TextoCurto<16>* numero;
+        const TextoCurto<8>*serie, *modelo, *cfop;
         int item;
 
-        friend bool operator==(const Chave&, const Chave&) = default;
+        friend bool operator==(const Chave& a, const Chave& b)
+        {
+            return a.item == b.item && *a.numero == *b.numero && *a.serie == *b.serie && *a.modelo == *b.modelo &&
+                   *a.cfop == *b.cfop;
+        }
         friend size_t qHash(const Chave& chave, size_t semente = 0)
         {
-            return qHashMulti(semente, chave.numero, chave.serie, chave.modelo, chave.cfop, chave.item);
+            return qHashMulti(semente, *chave.numero, *chave.serie, *chave.modelo, *chave.cfop, chave.item);
         }
     };
     struct Faixa {
@@ -109,7 +114,7 @@ private:
 
     static Chave ChaveDe(const TRegistro56& veiculo)
     {
-        return {veiculo.Numero, veiculo.Serie, veiculo.Modelo, veiculo.Cfop, veiculo.NumeroItem};
+        return {&veiculo.Numero, &veiculo.Serie, &veiculo.Modelo, &veiculo.Cfop, veiculo.NumeroItem};
     }
 
     const ListaDeRegistros<TRegistro56>& veiculos_;
