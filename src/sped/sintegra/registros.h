@@ -117,11 +117,13 @@ struct TRegistro60D {
 /// An item of a coupon.
 struct TRegistro60I {
     QDate Emissao;
-    QString NumSerie, ModeloDoc, Cupom;
+    TextoCurto<24> NumSerie;
+    TextoCurto<8> ModeloDoc;
+    TextoCurto<16> Cupom;
     int Item = 0;
-    QString Codigo;
+    TextoCurto<16> Codigo;
     Currency Quantidade, Valor, BaseDeCalculo;
-    QString StAliquota;
+    TextoCurto<8> StAliquota;
     Currency ValorIcms;
 };
 
@@ -189,7 +191,9 @@ struct TRegistro74 {
 /// A product.
 struct TRegistro75 {
     QDate DataInicial, DataFinal;
-    QString Codigo, NCM, Descricao, Unidade;
+    TextoCurto<16> Codigo, NCM;
+    QString Descricao;
+    TextoCurto<8> Unidade;
     Currency AliquotaIpi, AliquotaICMS, Reducao, BaseST;
 };
 
