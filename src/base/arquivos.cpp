@@ -59,7 +59,7 @@ void GravarArquivo(const QString& caminho, QByteArrayView conteudo, Acesso acess
 namespace {
 constexpr qsizetype tamanhoDoPedaco = 64 * 1024;
 /// Each time so much more has been written, it is sent on to the disk.
-constexpr qint64 aCadaGravacao = 8 * 1024 * 1024;
+constexpr qint64 aCadaGravacao = 4 * 1024 * 1024;
 } // namespace
 
 /// Sends what has been written on to the disk, in a thread of its own, while the writer goes on. The commit that
