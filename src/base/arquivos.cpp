@@ -6,6 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace velvora {
 namespace {
@@ -52,7 +58,63 @@ void GravarArquivo(const QString& caminho, QByteArrayView conteudo, Acesso acess
 
 namespace {
 constexpr qsizetype tamanhoDoPedaco = 64 * 1024;
-}
+/// Each time so much more has been written, it is sent on to the disk.
+constexpr qint64 aCadaGravacao = 4 * 1024 * 1024;
+} // namespace
+
+/// Sends what has been written on to the disk, in a thread of its own, while the writer goes on. The commit that
+/// ends the file still waits for all of it, as before; it only finds less left to do.
+class GravacaoDeFundo {
+public:
+    explicit GravacaoDeFundo(int descritor) : descritor_(descritor), fio_([this] { Gravar(); }) {}
+    ~GravacaoDeFundo()
+    {
+        {
+            const std::lock_guard trava(mutex_);
+            parar_ = true;
+        }
+        mudou_.notify_one();
+        fio_.join();
+    }
+
+    void Escritos(qint64 bytes)
+    {
+        {
+            const std::lock_guard trava(mutex_);
+            escritos_ = bytes;
+        }
+        mudou_.notify_one();
+    }
+
+private:
+    void Gravar()
+    {
+        qint64 gravados = 0;
+        std::unique_lock trava(mutex_);
+        while (true) {
+            mudou_.wait(trava, [&] { return parar_ || escritos_ - gravados >= aCadaGravacao; });
+            if (parar_)
+                return;
+            const qint64 ate = escritos_;
+            trava.unlock();
+            // A failure here is the commit's to find, as it syncs the whole file again.
+#if defined(__linux__)
+            fdatasync(descritor_);
+#elif defined(Q_OS_UNIX)
+            fsync(descritor_);
+#endif
+            gravados = ate;
+            trava.lock();
+        }
+    }
+
+    const int descritor_;
+    std::mutex mutex_;
+    std::condition_variable mudou_;
+    qint64 escritos_ = 0;
+    bool parar_ = false;
+    std::thread fio_;
+};
 
 ArquivoEmPartes::ArquivoEmPartes(const QString& caminho) : arquivo_(caminho)
 {
@@ -60,6 +122,8 @@ ArquivoEmPartes::ArquivoEmPartes(const QString& caminho) : arquivo_(caminho)
         Falhar("criar", arquivo_);
     pedaco_.reserve(2 * tamanhoDoPedaco);
 }
+
+ArquivoEmPartes::~ArquivoEmPartes() = default;
 
 void ArquivoEmPartes::Acrescentar(QByteArrayView bytes)
 {
@@ -71,6 +135,7 @@ void ArquivoEmPartes::Acrescentar(QByteArrayView bytes)
 void ArquivoEmPartes::Concluir()
 {
     Esvaziar();
+    fundo_.reset();
     if (!arquivo_.commit())
         Falhar("gravar", arquivo_);
 }
@@ -79,7 +144,16 @@ void ArquivoEmPartes::Esvaziar()
 {
     if (!Escrever(arquivo_, pedaco_))
         Falhar("gravar", arquivo_);
+    escritos_ += pedaco_.size();
     pedaco_.resize(0);
+#if defined(Q_OS_UNIX)
+    if (fundo_)
+        fundo_->Escritos(escritos_);
+    else if (escritos_ >= aCadaGravacao && arquivo_.handle() >= 0) {
+        fundo_ = std::make_unique<GravacaoDeFundo>(arquivo_.handle());
+        fundo_->Escritos(escritos_);
+    }
+#endif
 }
 
 void AcrescentarAoArquivo(const QString& caminho, QByteArrayView conteudo)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QSaveFile>
 #include <QStringList>
+#include <memory>
 
 namespace velvora {
 
@@ -28,9 +29,12 @@ QStringList LerLinhas(const QString& caminho);
 void GravarArquivo(const QString& caminho, QByteArrayView conteudo, Acesso acesso = Acesso::Normal);
 /// A file too large to hold in memory, written a piece at a time. It takes its name only in Concluir: until
 /// then the old file stays as it was, and one that is given up, or a crash, leaves no trace.
+/// What has gone to the file goes on to the disk meanwhile, so that Concluir, which waits until the whole file is
+/// there, finds little left to send.
 class ArquivoEmPartes {
 public:
     explicit ArquivoEmPartes(const QString& caminho);
+    ~ArquivoEmPartes();
 
     void Acrescentar(QByteArrayView bytes);
     void Concluir();
@@ -40,6 +44,9 @@ private:
 
     QSaveFile arquivo_;
     QByteArray pedaco_;
+    qint64 escritos_ = 0;
+    /// Started once the file is large enough to be worth it; stopped before the file is closed.
+    std::unique_ptr<class GravacaoDeFundo> fundo_;
 };
 
 /// For logs and journals.

@@ -25,22 +25,25 @@ TEST(Arquivos, SecretsAreOwnerOnlyAndFailuresNameThePath)
 TEST(Arquivos, AFileInPartsReplacesTheOldOneOnlyWhenConcluded)
 {
     const test::PastaTemporaria pasta;
-    const QString caminho = pasta.Gravar("remessa.txt", "antes");
     const QByteArray linha = QByteArray(399, 'x') + '\n';
-    {
-        ArquivoEmPartes dado(caminho);
-        for (int i = 0; i < 500; ++i)
-            dado.Acrescentar(linha);
+    // A small file, and one large enough to go on to the disk while it is written.
+    for (const int linhas : {500, 50'000}) {
+        const QString caminho = pasta.Gravar("remessa.txt", "antes");
+        {
+            ArquivoEmPartes dado(caminho);
+            for (int i = 0; i < linhas; ++i)
+                dado.Acrescentar(linha);
+            EXPECT_EQ(LerArquivo(caminho), "antes");
+        }
         EXPECT_EQ(LerArquivo(caminho), "antes");
-    }
-    EXPECT_EQ(LerArquivo(caminho), "antes");
-    EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::Files), QStringList{"remessa.txt"});
+        EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::Files), QStringList{"remessa.txt"});
 
-    ArquivoEmPartes novo(caminho);
-    for (int i = 0; i < 500; ++i)
-        novo.Acrescentar(linha);
-    novo.Concluir();
-    EXPECT_EQ(LerArquivo(caminho), linha.repeated(500));
+        ArquivoEmPartes novo(caminho);
+        for (int i = 0; i < linhas; ++i)
+            novo.Acrescentar(linha);
+        novo.Concluir();
+        EXPECT_EQ(LerArquivo(caminho), linha.repeated(linhas));
+    }
     EXPECT_THAT(test::MensagemLancada([&] { ArquivoEmPartes(pasta.Caminho("nada/x")); }), test::Contem("nada/x"));
 }
 

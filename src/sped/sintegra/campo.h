@@ -4,6 +4,7 @@
 
 #include "base/datas.h"
 #include "sped/linha_fixa.h"
+#include "sped/sintegra/texto_curto.h"
 
 #include <QDate>
 #include <QVarLengthArray>
@@ -176,6 +177,16 @@ Q_ALWAYS_INLINE void Formar(LinhaFixa& linha, int largura, QStringView texto)
     detalhe::FormarTexto<forma>(linha, largura, texto);
 }
 
+/// A short text the long way, as the same QString.
+template <Forma forma, int N>
+void Formar(LinhaFixa& linha, int largura, const TextoCurto<N>& texto)
+{
+    if (texto.EhCurto())
+        detalhe::FormarTexto<forma>(linha, largura, QStringView(texto.Texto()));
+    else
+        detalhe::FormarTexto<forma>(linha, largura, QStringView(*texto.Longo()));
+}
+
 /// A number as its digits, with its sign, in the form of a text.
 template <Forma forma>
 Q_ALWAYS_INLINE void Formar(LinhaFixa& linha, int largura, qint64 numero)
@@ -218,8 +229,9 @@ struct Campo {
     int largura;
     Forma forma = Forma::Texto;
     /// A fixed text of ASCII (by default blanks), a member, or a function of the record.
-    std::variant<const char*, QString R::*, int R::*, qint64 R::*, Currency R::*, QDate R::*, QString (R::*)() const,
-                 QStringView (R::*)() const>
+    std::variant<const char*, QString R::*, TextoCurto<8> R::*, TextoCurto<16> R::*, TextoCurto<24> R::*, int R::*,
+                 qint64 R::*, Currency R::*, QDate R::*, QString (R::*)() const, QStringView (R::*)() const,
+                 const TextoCurto<16>& (R::*)() const>
         origem = "";
 };
 
@@ -310,6 +322,80 @@ Q_ALWAYS_INLINE bool Direto(char* campo, QStringView texto)
         return Colocar<forma, largura>(campo, Limpado(texto, trecho));
     } else
         return Colocar<forma, largura>(campo, texto);
+}
+
+/// The bytes of a short text without blanks at either end, as QString::trimmed leaves its characters: of the
+/// characters a short text may hold, U+0020 and U+00A0 are the blanks.
+Q_ALWAYS_INLINE QLatin1StringView Aparado(QLatin1StringView bytes)
+{
+    const auto branco = [](char c) { return c == ' ' || uchar(c) == 0xA0; };
+    qsizetype inicio = 0, fim = bytes.size();
+    while (inicio < fim && branco(bytes[inicio].toLatin1()))
+        ++inicio;
+    while (fim > inicio && branco(bytes[fim - 1].toLatin1()))
+        --fim;
+    return bytes.sliced(inicio, fim - inicio);
+}
+
+/// Up to 23 bytes, by a few fixed copies that may overlap.
+Q_ALWAYS_INLINE void CopiarPoucos(char* destino, const char* bytes, qsizetype tamanho)
+{
+    if (tamanho >= 8) {
+        std::memcpy(destino, bytes, 8);
+        if (tamanho > 16)
+            std::memcpy(destino + 8, bytes + 8, 8);
+        std::memcpy(destino + tamanho - 8, bytes + tamanho - 8, 8);
+    } else if (tamanho >= 4) {
+        std::memcpy(destino, bytes, 4);
+        std::memcpy(destino + tamanho - 4, bytes + tamanho - 4, 4);
+    } else if (tamanho >= 2) {
+        std::memcpy(destino, bytes, 2);
+        std::memcpy(destino + tamanho - 2, bytes + tamanho - 2, 2);
+    } else if (tamanho == 1)
+        *destino = *bytes;
+}
+
+/// A short text, whose bytes are all printable and their own, in the field's form: what the same QString would
+/// make of it. A long one is that QString.
+template <Forma forma, int largura, int N>
+Q_ALWAYS_INLINE bool Direto(char* campo, const TextoCurto<N>& texto)
+{
+    if (!texto.EhCurto())
+        return Direto<forma, largura>(campo, QStringView(*texto.Longo()));
+    QLatin1StringView bytes = texto.Bytes();
+    if constexpr (forma == Forma::ComoEsta) {
+        if (bytes.size() != largura)
+            return false;
+        CopiarPoucos(campo, bytes.data(), largura);
+        return true;
+    } else {
+        char limpo[N];
+        if constexpr (forma == Forma::Aparado)
+            bytes = Aparado(bytes);
+        else if constexpr (forma == Forma::TextoLimpo || forma == Forma::ZerosLimpo ||
+                           forma == Forma::ZerosLimpoCortado) {
+            if (texto.NadaDe20a2F())
+                bytes = Aparado(bytes);
+            else {
+                qsizetype ficam = 0;
+                for (const char c : bytes)
+                    if (!Descartado(uchar(c)))
+                        limpo[ficam++] = c;
+                bytes = Aparado(QLatin1StringView(limpo, ficam));
+            }
+        }
+        if constexpr (forma == Forma::ZerosDoFim)
+            bytes = bytes.right(largura);
+        else if constexpr (!DeZeros(forma) || forma == Forma::ZerosCortado || forma == Forma::ZerosLimpoCortado)
+            bytes = bytes.left(largura);
+        if constexpr (DeZeros(forma)) {
+            if (bytes.size() > largura)
+                return false;
+            CopiarPoucos(campo + largura - bytes.size(), bytes.data(), bytes.size());
+        } else
+            CopiarPoucos(campo, bytes.data(), bytes.size());
+        return true;
+    }
 }
 
 /// As the forms of zeros make of the number's text when it fits: no sign, no cut.

@@ -1,7 +1,9 @@
-// The records of the Sintegra file. leiautes.h says how each becomes a line.
+// The records of the Sintegra file. leiautes.h says how each becomes a line. The short texts of the records
+// that come by the thousand are held inside them (texto_curto.h).
 #pragma once
 
 #include "base/currency.h"
+#include "sped/sintegra/texto_curto.h"
 
 #include <QDate>
 #include <QString>
@@ -53,14 +55,21 @@ struct TRegistro53 {
 
 /// An item of a document.
 struct TRegistro54 {
-    QString CPFCNPJ, Modelo, Serie, Numero, CFOP, CST;
+    TextoCurto<24> CPFCNPJ;
+    TextoCurto<8> Modelo, Serie;
+    TextoCurto<16> Numero;
+    TextoCurto<8> CFOP, CST;
     int NumeroItem = 0;
-    QString Codigo;
+    TextoCurto<16> Codigo;
     Currency Quantidade, Valor, ValorDescontoDespesa, BasedeCalculo, BaseST, ValorIpi, Aliquota;
     QString Descricao;
 
     /// Items above 990 stand for freight, insurance and the like, and have no product.
-    QStringView CodigoDoProduto() const { return NumeroItem > 990 ? QStringView() : QStringView(Codigo); }
+    const TextoCurto<16>& CodigoDoProduto() const
+    {
+        static constexpr TextoCurto<16> nenhum;
+        return NumeroItem > 990 ? nenhum : Codigo;
+    }
 };
 
 /// A payment guide.
@@ -77,11 +86,16 @@ struct TRegistro55 {
 
 /// A new vehicle; it is written after the 54 of its item.
 struct TRegistro56 {
-    QString Cnpj, Modelo, Serie, Numero, Cfop, Cst;
+    TextoCurto<24> Cnpj;
+    TextoCurto<8> Modelo, Serie;
+    TextoCurto<16> Numero;
+    TextoCurto<8> Cfop, Cst;
     int NumeroItem = 0;
-    QString Codigo, TipoOperacao, CnpjConcessionaria;
+    TextoCurto<16> Codigo;
+    TextoCurto<8> TipoOperacao;
+    TextoCurto<24> CnpjConcessionaria;
     Currency Ipi;
-    QString Chassi;
+    TextoCurto<24> Chassi;
 };
 
 /// That day's total for one rate.
@@ -103,11 +117,13 @@ struct TRegistro60D {
 /// An item of a coupon.
 struct TRegistro60I {
     QDate Emissao;
-    QString NumSerie, ModeloDoc, Cupom;
+    TextoCurto<24> NumSerie;
+    TextoCurto<8> ModeloDoc;
+    TextoCurto<16> Cupom;
     int Item = 0;
-    QString Codigo;
+    TextoCurto<16> Codigo;
     Currency Quantidade, Valor, BaseDeCalculo;
-    QString StAliquota;
+    TextoCurto<8> StAliquota;
     Currency ValorIcms;
 };
 
@@ -175,7 +191,9 @@ struct TRegistro74 {
 /// A product.
 struct TRegistro75 {
     QDate DataInicial, DataFinal;
-    QString Codigo, NCM, Descricao, Unidade;
+    TextoCurto<16> Codigo, NCM;
+    QString Descricao;
+    TextoCurto<8> Unidade;
     Currency AliquotaIpi, AliquotaICMS, Reducao, BaseST;
 };
 

@@ -26,8 +26,29 @@ std::vector<const R*> Ordenados(const ListaDeRegistros<R>& registros, auto chave
 
 /// In the order of a text field. The first four characters of each text, held beside it, settle most
 /// comparisons without reaching the records, which the sort would otherwise visit in no order at all.
-template <class R>
-std::vector<const R*> OrdenadosPorTexto(const ListaDeRegistros<R>& registros, QString R::*campo)
+/// The first four characters of a text, as a number in their order.
+quint64 Inicio(QStringView texto)
+{
+    quint64 inicio = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        inicio = inicio << 16 | (i < texto.size() ? texto[i].unicode() : 0);
+    return inicio;
+}
+
+template <int N>
+quint64 Inicio(const TextoCurto<N>& texto)
+{
+    if (!texto.EhCurto())
+        return Inicio(QStringView(*texto.Longo()));
+    const QLatin1StringView bytes = texto.Bytes();
+    quint64 inicio = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        inicio = inicio << 16 | (i < bytes.size() ? uchar(bytes.data()[i]) : 0);
+    return inicio;
+}
+
+template <class R, class Texto>
+std::vector<const R*> OrdenadosPorTexto(const ListaDeRegistros<R>& registros, Texto R::*campo)
 {
     struct Chave {
         quint64 inicio;
@@ -35,13 +56,8 @@ std::vector<const R*> OrdenadosPorTexto(const ListaDeRegistros<R>& registros, QS
     };
     std::vector<Chave> chaves;
     chaves.reserve(registros.size());
-    for (const R& registro : registros) {
-        const QString& texto = registro.*campo;
-        quint64 inicio = 0;
-        for (qsizetype i = 0; i < 4; ++i)
-            inicio = inicio << 16 | (i < texto.size() ? texto[i].unicode() : 0);
-        chaves.push_back({inicio, &registro});
-    }
+    for (const R& registro : registros)
+        chaves.push_back({Inicio(registro.*campo), &registro});
     std::ranges::stable_sort(chaves, [&](const Chave& a, const Chave& b) {
         return a.inicio != b.inicio ? a.inicio < b.inicio : a.registro->*campo < b.registro->*campo;
     });
@@ -78,7 +94,7 @@ public:
     {
         if (faixas_.isEmpty()) // as in most files: no hashing then
             return;
-        const Chave chave{item.Numero, item.Serie, item.Modelo, item.CFOP, item.NumeroItem};
+        const Chave chave{&item.Numero, &item.Serie, &item.Modelo, &item.CFOP, item.NumeroItem};
         size_t primeiro = nenhum;
         if (seguinte_ < veiculos_.size() && ChaveDe(veiculos_[seguinte_]) == chave)
             primeiro = primeiroDe_[seguinte_];
@@ -94,13 +110,18 @@ private:
     static constexpr size_t nenhum = SIZE_MAX;
 
     struct Chave {
-        QStringView numero, serie, modelo, cfop;
+        const TextoCurto<16>* numero;
+        const TextoCurto<8>*serie, *modelo, *cfop;
         int item;
 
-        friend bool operator==(const Chave&, const Chave&) = default;
+        friend bool operator==(const Chave& a, const Chave& b)
+        {
+            return a.item == b.item && *a.numero == *b.numero && *a.serie == *b.serie && *a.modelo == *b.modelo &&
+                   *a.cfop == *b.cfop;
+        }
         friend size_t qHash(const Chave& chave, size_t semente = 0)
         {
-            return qHashMulti(semente, chave.numero, chave.serie, chave.modelo, chave.cfop, chave.item);
+            return qHashMulti(semente, *chave.numero, *chave.serie, *chave.modelo, *chave.cfop, chave.item);
         }
     };
     struct Faixa {
@@ -109,7 +130,7 @@ private:
 
     static Chave ChaveDe(const TRegistro56& veiculo)
     {
-        return {veiculo.Numero, veiculo.Serie, veiculo.Modelo, veiculo.Cfop, veiculo.NumeroItem};
+        return {&veiculo.Numero, &veiculo.Serie, &veiculo.Modelo, &veiculo.Cfop, veiculo.NumeroItem};
     }
 
     const ListaDeRegistros<TRegistro56>& veiculos_;
@@ -126,7 +147,7 @@ public:
     {
         primeiros_.reserve(qsizetype(dias.size()));
         for (size_t i = 0; i < dias.size(); ++i) {
-            const Chave chave{dias[i].Emissao.toJulianDay(), dias[i].NumSerie};
+            const Chave chave{dias[i].Emissao.toJulianDay(), TextoCurto<24>(dias[i].NumSerie)};
             if (!primeiros_.contains(chave))
                 primeiros_.insert(chave, i);
         }
@@ -136,17 +157,17 @@ public:
     template <class R>
     size_t Do(const R& registro, const char* tipo) const
     {
-        const auto dia = primeiros_.constFind({registro.Emissao.toJulianDay(), registro.NumSerie});
+        const auto dia = primeiros_.constFind({registro.Emissao.toJulianDay(), TextoCurto<24>(registro.NumSerie)});
         if (dia == primeiros_.cend())
             throw Erro(QString("Registro %1 sem registro 60M correspondente!\r%2 - %3")
-                           .arg(tipo, FormatarData(OuDiaZero(registro.Emissao)), registro.NumSerie));
+                           .arg(tipo, FormatarData(OuDiaZero(registro.Emissao)), QString(registro.NumSerie)));
         return *dia;
     }
 
 private:
     struct Chave {
         qint64 dia;
-        QStringView serie;
+        TextoCurto<24> serie; ///< as each kind of record holds it
 
         friend bool operator==(const Chave&, const Chave&) = default;
         friend size_t qHash(const Chave& chave, size_t semente = 0)

@@ -5,7 +5,6 @@
 #include "sped/sintegra/registros.h"
 
 #include <QHash>
-#include <bit>
 #include <type_traits>
 #include <utility>
 
@@ -42,12 +41,13 @@ template <class R>
 class ListaDeRegistros {
     using Bloco = std::vector<R, AlocadorDeBlocos<R>>;
     /// Some 32 KB, below the size that the allocator would ask the system for one at a time.
-    static constexpr size_t porBloco = std::bit_floor(std::max<size_t>(32 * 1024 / sizeof(R), 1));
-    /// Past the small blocks, each holds some 2 MB.
-    static constexpr size_t porBlocoGrande = std::bit_floor(std::max<size_t>(2 * 1024 * 1024 / sizeof(R), porBloco));
+    static constexpr size_t porBloco = std::max<size_t>(32 * 1024 / sizeof(R), 1);
+    /// Past the small blocks, each fills as much of 2 MB as its records can: a huge page is zeroed whole when it is
+    /// first touched, so what a block leaves of it is work for nothing.
+    static constexpr size_t porBlocoGrande = std::max<size_t>(2 * 1024 * 1024 / sizeof(R), porBloco);
     /// Small blocks hold the first 8 MB, so that a list of a few megabytes takes no more than it fills.
-    static constexpr size_t grandesEmPequenos = 4;
-    static constexpr size_t blocosPequenos = grandesEmPequenos * porBlocoGrande / porBloco;
+    static constexpr size_t blocosPequenos = 256;
+    static constexpr size_t nosPequenos = blocosPequenos * porBloco;
 
     static constexpr size_t Capacidade(size_t bloco) { return bloco < blocosPequenos ? porBloco : porBlocoGrande; }
 
@@ -98,18 +98,18 @@ public:
         const size_t blocos = blocos_.size();
         if (blocos == 0)
             return 0;
-        const size_t cheios = blocos <= blocosPequenos
-                                  ? (blocos - 1) * porBloco
-                                  : (blocos - blocosPequenos - 1 + grandesEmPequenos) * porBlocoGrande;
+        const size_t cheios = blocos <= blocosPequenos ? (blocos - 1) * porBloco
+                                                       : nosPequenos + (blocos - blocosPequenos - 1) * porBlocoGrande;
         return cheios + blocos_.back().size();
     }
     bool empty() const { return blocos_.empty(); }
     R& operator[](size_t posicao) { return const_cast<R&>(std::as_const(*this)[posicao]); }
     const R& operator[](size_t posicao) const
     {
-        if (posicao < grandesEmPequenos * porBlocoGrande)
+        if (posicao < nosPequenos)
             return blocos_[posicao / porBloco][posicao % porBloco];
-        return blocos_[blocosPequenos + posicao / porBlocoGrande - grandesEmPequenos][posicao % porBlocoGrande];
+        const size_t alem = posicao - nosPequenos;
+        return blocos_[blocosPequenos + alem / porBlocoGrande][alem % porBlocoGrande];
     }
     R& back() { return blocos_.back().back(); }
 

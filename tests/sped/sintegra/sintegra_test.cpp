@@ -1,5 +1,7 @@
 #include "sped/sintegra/sintegra.h"
 
+#include "sped/sintegra/leiautes.h"
+
 #include "base/arquivos.h"
 #include "base/pagina_de_codigo.h"
 #include "support/fixtures.h"
@@ -11,6 +13,7 @@ namespace {
 
 using test::Contem;
 using testing::ElementsAre;
+using namespace Qt::StringLiterals;
 
 const QString cnpj = "11.222.333/0001-81", cpf = "123.456.789-09", ie = "110.042.490";
 const QDate d1(2017, 3, 1), d2(2017, 3, 2), d3(2017, 3, 3), d4(2017, 3, 4), d5(2017, 3, 5);
@@ -176,6 +179,76 @@ TEST_F(Sintegra, LongListsKeepTheirOrderAndProductsGoByTheirWholeCode)
         esperados << QString::number(i);
     EXPECT_EQ(numeros, esperados);
     EXPECT_EQ(codigos, QStringList({"1", "100", "1000", "10000", "10001", "1000A", "2", "a", "ab", "\u00e9"}));
+}
+
+/// Texts held inside a record and texts too long or too odd for it: each comes back as it went in, compares as
+/// the QString does, and the usual record's line, where it is formed directly, is the line of the long way.
+TEST(TextoCurto, KeepsTheTextAndItsRecordsLineIsTheLongWays)
+{
+    const QString textos[] = {"",
+                              "5",
+                              "5102",
+                              "5.102",
+                              " 12 ",
+                              "\u00a012\u00a0",
+                              "(11) 3.4-5/6,7",
+                              "1234567",
+                              "12345678",
+                              "123456789012345",
+                              "1234567890123456",
+                              "11.222.333/0001-81",
+                              "12345678901234567890123",
+                              "123456789012345678901234",
+                              "Pão",
+                              "ab\tc",
+                              "a\r\nb",
+                              "\u20ac5",
+                              "\u00855",
+                              "~\u007f"};
+    QHash<TextoCurto<24>, QString> porTexto;
+    for (const QString& texto : textos) {
+        const TextoCurto<8> curto(texto);
+        TextoCurto<24> longo(texto);
+        EXPECT_EQ(curto.Texto(), texto);
+        EXPECT_EQ(longo.Texto(), texto);
+        EXPECT_EQ(curto.size(), texto.size());
+        EXPECT_EQ(TextoCurto<24>(longo), longo);
+        EXPECT_EQ(longo, texto);
+        EXPECT_EQ(longo <=> TextoCurto<24>(u"5"_s), QString::compare(texto, u"5"_s) <=> 0) << texto;
+        porTexto.insert(longo, texto);
+        TextoCurto<24> movido(std::move(longo));
+        EXPECT_EQ(movido.Texto(), texto);
+        EXPECT_EQ(longo, TextoCurto<24>());
+
+        // Each field alone, in each of its forms: zeros, cleaned, from the end, plain.
+        int diretas = 0;
+        const auto conferir = [&](auto campo, int item) {
+            TRegistro54 registro{.NumeroItem = item};
+            registro.*campo = texto;
+            char direto[kLarguraDoRegistro];
+            LinhaFixa linha;
+            FormarRegistro<leiaute<TRegistro54>>(linha, registro);
+            if (FormarDireto<leiaute<TRegistro54>>(direto, registro)) {
+                EXPECT_EQ(QByteArrayView(direto, kLarguraDoRegistro), linha.Vista()) << texto;
+                ++diretas;
+            }
+        };
+        for (const int item : {1, 991}) {
+            conferir(&TRegistro54::CPFCNPJ, item);
+            conferir(&TRegistro54::Modelo, item);
+            conferir(&TRegistro54::Serie, item);
+            conferir(&TRegistro54::Numero, item);
+            conferir(&TRegistro54::CFOP, item);
+            conferir(&TRegistro54::CST, item);
+            conferir(&TRegistro54::Codigo, item);
+        }
+        if (TextoCurto<24>(texto).EhCurto()) {
+            EXPECT_GT(diretas, 0) << texto;
+        }
+    }
+    EXPECT_EQ(porTexto.size(), qsizetype(std::size(textos)));
+    for (const QString& texto : textos)
+        EXPECT_EQ(porTexto.value(TextoCurto<24>(texto)), texto);
 }
 
 TEST_F(Sintegra, ABadRecordWritesNothingAndTheNextRunIsClean)
