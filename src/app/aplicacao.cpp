@@ -115,8 +115,12 @@ int Aplicacao::Executa()
 Aplicacao::Abertura Aplicacao::AbreConexao() const
 {
     Abertura abertura{std::make_unique<TDmConexao>(), {}};
-    abertura.pronta =
-        std::async(std::launch::async, [this, &conexao = *abertura.conexao] { conexao.Abre(instalacao_); });
+    abertura.pronta = std::async(std::launch::async, [this, &conexao = *abertura.conexao] {
+        conexao.Abre(instalacao_);
+        // The companies are the first thing read once the database is open: the engine learns their table on a
+        // thread of its own while the main window is shown and painted.
+        conexao.ConexaoDBX.DescribeAhead({"empresa"});
+    });
     return abertura;
 }
 

@@ -38,7 +38,7 @@ TFrmLoginUsuario::TFrmLoginUsuario(Prompts& prompts, Usuarios& usuarios, Empresa
 
 void TFrmLoginUsuario::FormShow()
 {
-    empresas_.Dados_Empresa();
+    empresas_.Dados_Empresas_Para_Escolha();
     empresa_->Define(sSelEmpresa ? empresas_.CdsEmpresa["ID"] : 1);
     sOK = false;
     tentativas_ = 0;

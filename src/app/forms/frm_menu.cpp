@@ -14,6 +14,7 @@
 #include "ui/sistema.h"
 #include "ui/tema.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFile>
 #include <QGridLayout>
@@ -37,21 +38,16 @@ enum class Fundo { Calendario, PlanoDeFundo, Nenhum };
 } // namespace
 
 TFrmMenu::TFrmMenu(Servicos& servicos, Comandos& comandos, ui::Tarefa encerra)
-    : servicos_(servicos), ctx_(servicos.ctx), comandos_(comandos), encerra_(std::move(encerra)), fundo_(new QLabel),
-      calendario_(new QCalendarWidget)
+    : servicos_(servicos), ctx_(servicos.ctx), comandos_(comandos), encerra_(std::move(encerra)), fundo_(new QLabel)
 {
     setWindowTitle(ui::NomeEVersao());
     setContextMenuPolicy(Qt::NoContextMenu);
     auto* area = new QWidget;
     area->setStatusTip(ui::NomeEVersao());
-    auto* camadas = new QGridLayout(area);
+    camadas_ = new QGridLayout(area);
     fundo_->setAlignment(Qt::AlignCenter);
     fundo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    camadas->addWidget(fundo_, 0, 0);
-    calendario_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendario_->setFixedSize(calendario_->sizeHint() * 3 / 2);
-    calendario_->setFocusPolicy(Qt::NoFocus);
-    camadas->addWidget(calendario_, 0, 0, Qt::AlignCenter);
+    camadas_->addWidget(fundo_, 0, 0);
     setCentralWidget(area);
 
     comandos_.Liga("Sair1", encerra_);
@@ -59,7 +55,9 @@ TFrmMenu::TFrmMenu(Servicos& servicos, Comandos& comandos, ui::Tarefa encerra)
     if (comandos_.AbreConfiguracoes)
         comandos_.Liga("Configurao1", [this] { Configura(); });
     MontaBarraDeStatus();
-    CarregarConfiguracao();
+    // What the work area shows is the company's choice, and none is loaded before a user logs in: until then it is
+    // empty, which keeps the first paint behind the login window short, and the calendar is made when first shown.
+    fundo_->setVisible(false);
     primeiroLogin_ = std::make_unique<TFrmLoginUsuario>(ctx_.prompts, *servicos_.usuarios, *servicos_.dados->empresas);
 }
 
@@ -69,6 +67,9 @@ void TFrmMenu::Abre()
 {
     resize(screen()->availableSize());
     showMaximized();
+    // Painted before the companies are read, while the engine learns their table on a thread of its own
+    // (Aplicacao::AbreConexao). A signal to end waits for the session's loop, which it ends.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
     QMetaObject::invokeMethod(
         this, [this] { IniciaSessao(); }, Qt::QueuedConnection);
 }
@@ -172,8 +173,17 @@ void TFrmMenu::Executa(const QString& item)
 void TFrmMenu::CarregarConfiguracao()
 {
     const auto exibir = ctx_.config.linha["EXIBIR"].As<Fundo>();
-    calendario_->setVisible(exibir == Fundo::Calendario);
-    calendario_->setSelectedDate(ctx_.relogio.DataAtual());
+    if (exibir == Fundo::Calendario && !calendario_) {
+        calendario_ = new QCalendarWidget;
+        calendario_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        calendario_->setFixedSize(calendario_->sizeHint() * 3 / 2);
+        calendario_->setFocusPolicy(Qt::NoFocus);
+        camadas_->addWidget(calendario_, 0, 0, Qt::AlignCenter);
+    }
+    if (calendario_) {
+        calendario_->setVisible(exibir == Fundo::Calendario);
+        calendario_->setSelectedDate(ctx_.relogio.DataAtual());
+    }
     fundo_->setVisible(exibir == Fundo::PlanoDeFundo);
     if (exibir != Fundo::PlanoDeFundo)
         return;

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QCalendarWidget;
+class QGridLayout;
 class QLabel;
 
 namespace velvora {
@@ -61,7 +62,8 @@ private:
     std::unique_ptr<TFrmLoginUsuario> primeiroLogin_;
 
     QLabel* fundo_;
-    QCalendarWidget* calendario_;
+    QGridLayout* camadas_;
+    QCalendarWidget* calendario_ = nullptr;
     QLabel* usuario_ = nullptr;
     QLabel* empresa_ = nullptr;
     QLabel* dica_ = nullptr;

@@ -60,7 +60,7 @@ bool TFrmMenu::Autentica()
     ctx_.IdEmpresaAtual = 1;
 
     Empresas& empresas = *servicos_.dados->empresas;
-    if (!empresas.Dados_Empresa()) {
+    if (!empresas.Dados_Empresas_Para_Escolha()) {
         prepara();
         ui::Protegido(ctx_.prompts, [this] { CadastraPrimeiraEmpresa(); });
         ctx_.prompts.Avisar("O aplicativo será reiniciado!!!");

@@ -2,6 +2,8 @@
 
 #include "shell/contexto.h"
 
+#include <QScopeGuard>
+
 namespace velvora {
 
 Empresas::Empresas(Contexto& ctx) : CdsEmpresa(ctx.db, "empresa"), CdsConfig(ctx.db, "config"), ctx_(ctx)
@@ -17,6 +19,13 @@ Empresas::Empresas(Contexto& ctx) : CdsEmpresa(ctx.db, "empresa"), CdsConfig(ctx
 bool Empresas::Dados_Empresa()
 {
     return CdsEmpresa.Open("select * from empresa order by id");
+}
+
+bool Empresas::Dados_Empresas_Para_Escolha()
+{
+    const std::function<void()> segue = std::exchange(CdsEmpresa.AfterScroll, {});
+    const auto volta = qScopeGuard([&] { CdsEmpresa.AfterScroll = segue; });
+    return Dados_Empresa();
 }
 
 bool Empresas::Dados_Empresa(int id)

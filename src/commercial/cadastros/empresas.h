@@ -14,6 +14,9 @@ public:
     explicit Empresas(Contexto& ctx);
 
     bool Dados_Empresa();
+    // The same rows, for choosing one of them: CdsConfig is not read for the first, and follows again once the
+    // current row moves (or Dados_Empresa(id) makes one current).
+    bool Dados_Empresas_Para_Escolha();
     bool Dados_Empresa(int id);
     bool Dados_Config(int idEmpresa);
 
