@@ -70,7 +70,9 @@ bool DocumentoDeMercadorias::Dados_ContasPedido(int idDocumento, TipoConta tipo)
         CdsContasAux.OpenEmpty();
         return false;
     }
-    return CdsContasAux.Open("select * from contas where idpedido = :id and tipo = :tipo order by id",
+    // "id + 0" sorts the document's few accounts, which the index on IDPEDIDO finds, where "id" would walk the key of
+    // every account ever recorded to keep them in order.
+    return CdsContasAux.Open("select * from contas where idpedido = :id and tipo = :tipo order by id + 0",
                              {{"id", idDocumento}, {"tipo", tipo}});
 }
 
