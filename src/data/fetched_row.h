@@ -23,6 +23,7 @@ public:
     /// that meets the bytes of the row before can keep its text. A null view for null, or for a column of another type.
     virtual QByteArrayView Bytes(int) const { return {}; }
     int Int(int index) const { return At(index).Int(); }
+    virtual bool IsNull(int index) const { return At(index).IsNull(); }
 
 protected:
     ~FetchedRow() = default;

@@ -70,6 +70,7 @@ public:
     qint64 ReadInt64(int index, Handles handles);
     double ReadFloat(int index, Handles handles);
     Currency ReadMoney(int index, Handles handles);
+    bool IsNull(int index) const { return nulls_[index] != 0; }
     // A text column's bytes, undecoded, without a CHAR's padding; a null view for null or another type.
     QByteArrayView ReadBytes(int index);
 

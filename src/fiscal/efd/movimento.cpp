@@ -31,17 +31,23 @@ class Movimento::Textos {
 public:
     QString operator()(QString texto) { return *vistos_.insert(std::move(texto)); }
     /// The same, trimmed, for the text in the column `indice` of the row, the `coluna`th text of the items that is
-    /// read so. A fetch mostly gives a column the very bytes of the row before, whose text is known without decoding
-    /// them or a look-up.
+    /// read so. A fetch mostly gives a column the very bytes of the row before, or null again, whose text is known
+    /// without decoding them or a look-up.
     QString operator()(const FetchedRow& linha, int indice, int coluna)
     {
+        const bool nulo = linha.IsNull(indice);
         const QByteArrayView bytes = linha.Bytes(indice);
-        if (bytes.isNull())
+        if (!nulo && bytes.isNull()) // not a text
             return (*this)(linha.Text(indice).trimmed());
         Anterior& anterior = anteriores_.at(coluna);
-        if (!anterior.lido || QByteArrayView(anterior.bytes.data(), qsizetype(anterior.bytes.size())) != bytes) {
+        if (!anterior.lido || anterior.nulo != nulo ||
+            (!nulo && QByteArrayView(anterior.bytes.data(), qsizetype(anterior.bytes.size())) != bytes)) {
             anterior.guardado = (*this)(linha.Text(indice).trimmed());
-            anterior.bytes.assign(bytes.data(), size_t(bytes.size()));
+            if (nulo)
+                anterior.bytes.clear();
+            else
+                anterior.bytes.assign(bytes.data(), size_t(bytes.size()));
+            anterior.nulo = nulo;
             anterior.lido = true;
         }
         return anterior.guardado;
@@ -50,6 +56,7 @@ public:
 private:
     struct Anterior {
         bool lido = false;
+        bool nulo = false;
         std::string bytes;
         QString guardado;
     };
@@ -566,7 +573,8 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
         std::vector<const Documento*> emOrdem;
         for (const Documento& lido : documentos)
             emOrdem.push_back(&lido);
-        std::ranges::stable_sort(emOrdem, {}, [&](const Documento* lido) { return lido->*recorte.ordem; });
+        if (recorte.ordem != &Documento::id) // which they are in
+            std::ranges::stable_sort(emOrdem, {}, [&](const Documento* lido) { return lido->*recorte.ordem; });
         for (const Documento* lido : emOrdem) {
             documento(*lido);
             if (contagem)
