@@ -204,6 +204,28 @@ void LeItem(const FetchedRow& linha, int coluna, Item& item, Movimento::Textos& 
     }
 }
 
+/// What a reduction's registers take of a coupon's items, read in this order by LeItemDeCupom. Each column that a row
+/// gives costs the engine some 150 ns, a sixth of reading the row itself, and these are a third of an item's columns.
+constexpr char colunasDoItemDeCupom[] =
+    "i.descricao, i.cfop, i.quantidade, i.valor_total, i.cst, i.aliq_icms, i.valor_pis, i.valor_cofins";
+
+void LeItemDeCupom(const FetchedRow& linha, int coluna, Item& item, Movimento::Textos& comum)
+{
+    int colunaDeTexto = 0;
+    const auto texto = [&] { return comum(linha, coluna++, colunaDeTexto++); };
+    const auto moeda = [&] { return linha.Money(coluna++); };
+
+    item.descricao = texto();
+    const QString cfop = texto();
+    item.cfop = std::ranges::all_of(cfop, EhDigito) ? cfop : comum(SomenteNumeros(cfop));
+    item.quantidade = linha.Float(coluna++);
+    item.total = moeda();
+    item.icms.cst = texto();
+    item.icms.aliquota = moeda();
+    item.pis.valor = moeda();
+    item.cofins.valor = moeda();
+}
+
 } // namespace
 
 /// Where the tables of purchases and of orders differ.
@@ -245,6 +267,8 @@ struct Movimento::Recorte {
     qint64 largura = 2000;
     /// The window's items through their documents, for documents scattered among others.
     bool itensPorJuncao = false;
+    /// Of each item only what a reduction's registers take (colunasDoItemDeCupom); the rest is left empty.
+    bool itensDeCupom = false;
 };
 
 Movimento::Origem Movimento::DeCompras()
@@ -455,7 +479,8 @@ void Movimento::PercorreCupons(const Periodo& periodo, const QString& caixa, int
               .condicao = " and d.caixa = :caixa and d.ccf > 0",
               .parametros = {{"caixa", caixa}},
               .faixa = std::pair<qint64, qint64>(std::max(primeiro, 1), ultimo),
-              .itensPorJuncao = true},
+              .itensPorJuncao = true,
+              .itensDeCupom = true},
              cupom, {});
 }
 
@@ -561,11 +586,12 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
         if (recorte.itensPorJuncao) {
             // "d.id + 0" keeps the window's documents first, whatever the database guesses of the tables' sizes: it
             // can look up the items of each document, never the document of each item.
-            const QString itens =
-                QString("select i.id, %1, i.idproduto, %2%3 from %4 d join %4_itens i on %1 = d.id + 0")
-                    .arg(origem.chaveDosItens, colunasDoItem, origem.colunasDoItem, origem.tabela) +
-                filtro + " and i.cancelado is distinct from 'S'";
-            DistribuiItens(itens, daJanela, documentos, comum);
+            const QString colunas =
+                recorte.itensDeCupom ? QString(colunasDoItemDeCupom) : QString(colunasDoItem) + origem.colunasDoItem;
+            const QString itens = QString("select i.id, %1, i.idproduto, %2 from %3 d join %3_itens i on %1 = d.id + 0")
+                                      .arg(origem.chaveDosItens, colunas, origem.tabela) +
+                                  filtro + " and i.cancelado is distinct from 'S'";
+            DistribuiItens(itens, daJanela, documentos, comum, recorte.itensDeCupom ? LeItemDeCupom : LeItem);
         } else {
             LeItens(origem, documentos, comum);
         }
@@ -602,14 +628,14 @@ void Movimento::LeItens(const Origem& origem, Documentos& documentos, Textos& co
             ++fim;
         const std::span<Documento> faixa(inicio, fim);
         inicio = fim;
-        DistribuiItens(sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}}, faixa, comum);
+        DistribuiItens(sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}}, faixa, comum, LeItem);
     }
 }
 
 /// Gives each document, of those in the order of their ids, its items among the rows that `sql` answers, which may
 /// hold others'. Each row is read as it is fetched, and only when its document is among them.
 void Movimento::DistribuiItens(const QString& sql, const Params& parametros, std::span<Documento> documentos,
-                               Textos& comum) const
+                               Textos& comum, LeituraDoItem le) const
 {
     struct Chegada {
         qsizetype documento;
@@ -646,7 +672,7 @@ void Movimento::DistribuiItens(const QString& sql, const Params& parametros, std
         Item& item = documento->itens.emplace_back();
         item.documento = &*documento;
         item.produto = &ProdutoDe(static_cast<int>(linha.Int64(2)));
-        LeItem(linha, 3, item, comum);
+        le(linha, 3, item, comum);
     });
 
     // Each document's items in the order of their ids, which the rows mostly come in already.
