@@ -4,6 +4,8 @@
 
 #include "data/value.h"
 
+#include <QByteArrayView>
+
 namespace velvora {
 
 class FetchedRow {
@@ -17,7 +19,11 @@ public:
     virtual qint64 Int64(int index) const { return At(index).Int64(); }
     virtual double Float(int index) const { return At(index).Float(); }
     virtual Currency Money(int index) const { return At(index).Money(); }
+    /// The bytes of a text column as they came, without a fixed-width column's padding, which Text decodes: a reader
+    /// that meets the bytes of the row before can keep its text. A null view for null, or for a column of another type.
+    virtual QByteArrayView Bytes(int) const { return {}; }
     int Int(int index) const { return At(index).Int(); }
+    virtual bool IsNull(int index) const { return At(index).IsNull(); }
 
 protected:
     ~FetchedRow() = default;

@@ -116,11 +116,15 @@ double Value::Float() const
 
 Currency Value::Money() const
 {
+    return Money(Float());
+}
+
+Currency Value::Money(double number)
+{
     // A NUMERIC column of up to four decimals arrives as the double nearest to its decimal. When the four-decimal
     // amount nearest to the double gives that double back, it is the amount that the decimal rounding of Currency
     // would find, and is taken as it is: a month's items carry a score of amounts each. Up to 10^11 the doubles
     // are dense enough that no two such amounts share one.
-    const double number = Float();
     if (std::abs(number) < 1e11) {
         const double scaled = std::nearbyint(number * Currency::escala);
         if (scaled / Currency::escala == number)

@@ -61,6 +61,8 @@ public:
     qint64 Int64() const;
     double Float() const;
     Currency Money() const;
+    // The amount that Money() finds for a double.
+    static Currency Money(double number);
     QDate Date() const; // invalid for null and for day zero
     QTime Time() const; // invalid for null
     QDateTime DateTime() const;

@@ -169,6 +169,14 @@ TEST_F(ConnectionTest, RowsReadInPlaceAreThoseOfSelect)
             const Value value = row->At(column);
             EXPECT_EQ(fetched.At(column), value) << seen << ' ' << column;
             EXPECT_EQ(fetched.Text(column), value.Text()) << seen << ' ' << column;
+            EXPECT_EQ(fetched.IsNull(column), value.IsNull()) << seen << ' ' << column;
+            // The bytes of the texts alone, the fixed-width one's without its padding.
+            const QByteArrayView bytes = fetched.Bytes(column);
+            const bool texto = (column == 1 || column == 2) && !value.IsNull();
+            EXPECT_EQ(bytes.isNull(), !texto) << seen << ' ' << column;
+            if (texto) {
+                EXPECT_EQ(QString::fromUtf8(bytes), value.Text()) << seen << ' ' << column;
+            }
             if (column == 1 || column == 2 || column == 10) // texts and a date
                 continue;
             EXPECT_EQ(fetched.Float(column), value.Float()) << seen << ' ' << column;

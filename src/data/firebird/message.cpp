@@ -345,17 +345,29 @@ std::optional<OutputMessage::Integer> OutputMessage::IntegerIn(int index)
     }
 }
 
-std::optional<QString> OutputMessage::TextIn(int index, SharedTexts* shared)
+std::optional<QByteArrayView> OutputMessage::BytesIn(int index)
 {
     const XSQLVAR& variable = Variable(index);
-    const auto text = [&](QByteArrayView bytes) {
-        return shared ? shared->Text(index, bytes, decoders_[index]) : decoders_[index](bytes);
-    };
     switch (BareType(variable)) {
-    case SQL_TEXT: return text(WithoutPadding({variable.sqldata, variable.sqllen}));
-    case SQL_VARYING: return text({variable.sqldata + sizeof(short), Load<short>(variable)});
+    case SQL_TEXT: return WithoutPadding({variable.sqldata, variable.sqllen});
+    case SQL_VARYING: return QByteArrayView(variable.sqldata + sizeof(short), Load<short>(variable));
     default: return std::nullopt;
     }
+}
+
+std::optional<QString> OutputMessage::TextIn(int index, SharedTexts* shared)
+{
+    const std::optional<QByteArrayView> bytes = BytesIn(index);
+    if (!bytes)
+        return std::nullopt;
+    return shared ? shared->Text(index, *bytes, decoders_[index]) : decoders_[index](*bytes);
+}
+
+QByteArrayView OutputMessage::ReadBytes(int index)
+{
+    if (nulls_[index] != 0)
+        return {};
+    return BytesIn(index).value_or(QByteArrayView());
 }
 
 QString OutputMessage::ReadText(int index, Handles handles, SharedTexts* shared)
@@ -399,6 +411,8 @@ Currency OutputMessage::ReadMoney(int index, Handles handles)
         return Currency::DeBruto(integer->number *
                                  static_cast<qint64>(powersOfTen[Currency::casas - integer->decimals]));
     }
+    if (BareType(Variable(index)) == SQL_DOUBLE)
+        return Value::Money(Load<double>(Variable(index)));
     return Read(index, handles, nullptr).Money();
 }
 

@@ -70,6 +70,9 @@ public:
     qint64 ReadInt64(int index, Handles handles);
     double ReadFloat(int index, Handles handles);
     Currency ReadMoney(int index, Handles handles);
+    bool IsNull(int index) const { return nulls_[index] != 0; }
+    // A text column's bytes, undecoded, without a CHAR's padding; a null view for null or another type.
+    QByteArrayView ReadBytes(int index);
 
 private:
     class Columns;
@@ -82,6 +85,7 @@ private:
     std::optional<Integer> IntegerIn(int index);
     // A column of a text type, decoded or taken from `shared`; nullopt for any other.
     std::optional<QString> TextIn(int index, SharedTexts* shared);
+    std::optional<QByteArrayView> BytesIn(int index);
 
     std::vector<char> buffer_;
     std::vector<SharedTexts::Decoder> decoders_; // for each column

@@ -156,6 +156,11 @@ public:
     qint64 Int64(int index) const override { return Within(index) ? output_.ReadInt64(index, handles_) : 0; }
     double Float(int index) const override { return Within(index) ? output_.ReadFloat(index, handles_) : 0; }
     Currency Money(int index) const override { return Within(index) ? output_.ReadMoney(index, handles_) : Currency(); }
+    bool IsNull(int index) const override { return !Within(index) || output_.IsNull(index); }
+    QByteArrayView Bytes(int index) const override
+    {
+        return Within(index) ? output_.ReadBytes(index) : QByteArrayView();
+    }
 
     void Share(SharedTexts* shared) { shared_ = shared; }
 

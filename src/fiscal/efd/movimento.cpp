@@ -11,6 +11,7 @@
 #include <limits>
 #include <numeric>
 #include <span>
+#include <string>
 
 namespace velvora::fiscal {
 namespace {
@@ -29,21 +30,35 @@ QString Aparado(const Value& valor)
 class Movimento::Textos {
 public:
     QString operator()(QString texto) { return *vistos_.insert(std::move(texto)); }
-    /// The same for a text of one of the items' columns, which a fetch mostly gives as the very text of the row
-    /// before: that one is known without a look-up.
-    QString operator()(QString texto, int coluna)
+    /// The same, trimmed, for the text in the column `indice` of the row, the `coluna`th text of the items that is
+    /// read so. A fetch mostly gives a column the very bytes of the row before, or null again, whose text is known
+    /// without decoding them or a look-up.
+    QString operator()(const FetchedRow& linha, int indice, int coluna)
     {
+        const bool nulo = linha.IsNull(indice);
+        const QByteArrayView bytes = linha.Bytes(indice);
+        if (!nulo && bytes.isNull()) // not a text
+            return (*this)(linha.Text(indice).trimmed());
         Anterior& anterior = anteriores_.at(coluna);
-        if (texto.isNull() || texto.constData() != anterior.lido.constData()) {
-            anterior.guardado = (*this)(texto);
-            anterior.lido = std::move(texto); // held, so that no other text can take its place in memory
+        if (!anterior.lido || anterior.nulo != nulo ||
+            (!nulo && QByteArrayView(anterior.bytes.data(), qsizetype(anterior.bytes.size())) != bytes)) {
+            anterior.guardado = (*this)(linha.Text(indice).trimmed());
+            if (nulo)
+                anterior.bytes.clear();
+            else
+                anterior.bytes.assign(bytes.data(), size_t(bytes.size()));
+            anterior.nulo = nulo;
+            anterior.lido = true;
         }
         return anterior.guardado;
     }
 
 private:
     struct Anterior {
-        QString lido, guardado;
+        bool lido = false;
+        bool nulo = false;
+        std::string bytes;
+        QString guardado;
     };
     QSet<QString> vistos_;
     std::array<Anterior, 8> anteriores_;
@@ -75,8 +90,10 @@ public:
     explicit Colunas(const FetchedRow& linha) : linha_(linha) {}
 
     Value Proxima() { return linha_.At(coluna_++); }
+    int Inteiro() { return static_cast<int>(linha_.Int64(coluna_++)); }
+    QString Texto() { return linha_.Text(coluna_++); }
     Currency Moeda() { return linha_.Money(coluna_++); }
-    QString Aparado(Movimento::Textos& comum) { return comum(fiscal::Aparado(Proxima())); }
+    QString Aparado(Movimento::Textos& comum) { return comum(Texto().trimmed()); }
 
 private:
     const FetchedRow& linha_;
@@ -99,12 +116,12 @@ Participante LeParticipante(const Row& linha, int contato, Operacao operacao)
 
 void LeDadosDoPedido(Colunas& colunas, Documento& pedido, int tipoDaClassificacao)
 {
-    pedido.modelo = colunas.Proxima().Text();
-    pedido.coo = colunas.Proxima().Int();
-    pedido.ccf = colunas.Proxima().Int();
-    pedido.caixa = colunas.Proxima().Text();
-    pedido.cpfDoConsumidor = Aparado(colunas.Proxima());
-    pedido.nomeDoConsumidor = colunas.Proxima().Text();
+    pedido.modelo = colunas.Texto();
+    pedido.coo = colunas.Inteiro();
+    pedido.ccf = colunas.Inteiro();
+    pedido.caixa = colunas.Texto();
+    pedido.cpfDoConsumidor = colunas.Texto().trimmed();
+    pedido.nomeDoConsumidor = colunas.Texto();
     pedido.notaManual = colunas.Proxima().Flag();
     const bool temDav = !colunas.Proxima().IsNull();
     pedido.davDeServico = tipoDaClassificacao == classificacaoDeServico && temDav;
@@ -113,19 +130,18 @@ void LeDadosDoPedido(Colunas& colunas, Documento& pedido, int tipoDaClassificaca
     pedido.cofins.base = colunas.Moeda();
 }
 
-/// All but the participant, whose contact it answers in `contato`.
-Documento LeDocumento(const FetchedRow& linha, Operacao operacao, Movimento::Textos& comum,
-                      const QHash<int, Movimento::Classificacao>& classificacoes, int& contato)
+/// All but the participant, whose contact it answers, into a document just made.
+int LeDocumento(const FetchedRow& linha, Operacao operacao, Movimento::Textos& comum,
+                const QHash<int, Movimento::Classificacao>& classificacoes, Documento& documento)
 {
     Colunas colunas(linha);
-    Documento documento;
-    documento.id = colunas.Proxima().Int();
+    documento.id = colunas.Inteiro();
     documento.operacao = operacao;
     documento.data = colunas.Proxima().Date();
-    contato = colunas.Proxima().Int();
-    documento.chave = colunas.Proxima().Text();
+    const int contato = colunas.Inteiro();
+    documento.chave = colunas.Texto();
     documento.status = colunas.Aparado(comum);
-    documento.devolucao = colunas.Proxima().Text() != u"N";
+    documento.devolucao = colunas.Texto() != u"N";
     documento.valor = colunas.Moeda();
     documento.desconto = colunas.Moeda();
     documento.acrescimo = colunas.Moeda();
@@ -140,16 +156,16 @@ Documento LeDocumento(const FetchedRow& linha, Operacao operacao, Movimento::Tex
     documento.ipi.valor = colunas.Moeda();
     documento.pis.valor = colunas.Moeda();
     documento.cofins.valor = colunas.Moeda();
-    const Movimento::Classificacao classificacao = classificacoes.value(colunas.Proxima().Int());
+    const Movimento::Classificacao classificacao = classificacoes.value(colunas.Inteiro());
     documento.ativoImobilizado = classificacao.apropriacao == u"S";
     documento.mercadoria = classificacao.apropriacao == u"N";
     documento.numero = colunas.Proxima();
     documento.planoDeContas = colunas.Proxima();
     if (documento.Entrada())
-        documento.centroDeCusto = colunas.Proxima().Int();
+        documento.centroDeCusto = colunas.Inteiro();
     else
         LeDadosDoPedido(colunas, documento, classificacao.tipo);
-    return documento;
+    return contato;
 }
 
 // Items are by far the most numerous rows, so their columns are read in this order and not by name.
@@ -163,7 +179,7 @@ constexpr char colunasDoItem[] =
 void LeItem(const FetchedRow& linha, int coluna, Item& item, Movimento::Textos& comum)
 {
     int colunaDeTexto = 0;
-    const auto texto = [&] { return comum(linha.Text(coluna++).trimmed(), colunaDeTexto++); };
+    const auto texto = [&] { return comum(linha, coluna++, colunaDeTexto++); };
     const auto moeda = [&] { return linha.Money(coluna++); };
     const auto tributo = [&](QString cst) { return Tributo{std::move(cst), moeda(), moeda(), moeda()}; };
 
@@ -186,6 +202,28 @@ void LeItem(const FetchedRow& linha, int coluna, Item& item, Movimento::Textos& 
         item.ean13 = texto();
         item.iss.aliquota = moeda();
     }
+}
+
+/// What a reduction's registers take of a coupon's items, read in this order by LeItemDeCupom. Each column that a row
+/// gives costs the engine some 150 ns, a sixth of reading the row itself, and these are a third of an item's columns.
+constexpr char colunasDoItemDeCupom[] =
+    "i.descricao, i.cfop, i.quantidade, i.valor_total, i.cst, i.aliq_icms, i.valor_pis, i.valor_cofins";
+
+void LeItemDeCupom(const FetchedRow& linha, int coluna, Item& item, Movimento::Textos& comum)
+{
+    int colunaDeTexto = 0;
+    const auto texto = [&] { return comum(linha, coluna++, colunaDeTexto++); };
+    const auto moeda = [&] { return linha.Money(coluna++); };
+
+    item.descricao = texto();
+    const QString cfop = texto();
+    item.cfop = std::ranges::all_of(cfop, EhDigito) ? cfop : comum(SomenteNumeros(cfop));
+    item.quantidade = linha.Float(coluna++);
+    item.total = moeda();
+    item.icms.cst = texto();
+    item.icms.aliquota = moeda();
+    item.pis.valor = moeda();
+    item.cofins.valor = moeda();
 }
 
 } // namespace
@@ -229,6 +267,8 @@ struct Movimento::Recorte {
     qint64 largura = 2000;
     /// The window's items through their documents, for documents scattered among others.
     bool itensPorJuncao = false;
+    /// Of each item only what a reduction's registers take (colunasDoItemDeCupom); the rest is left empty.
+    bool itensDeCupom = false;
 };
 
 Movimento::Origem Movimento::DeCompras()
@@ -439,30 +479,41 @@ void Movimento::PercorreCupons(const Periodo& periodo, const QString& caixa, int
               .condicao = " and d.caixa = :caixa and d.ccf > 0",
               .parametros = {{"caixa", caixa}},
               .faixa = std::pair<qint64, qint64>(std::max(primeiro, 1), ultimo),
-              .itensPorJuncao = true},
+              .itensPorJuncao = true,
+              .itensDeCupom = true},
              cupom, {});
 }
 
 /// The documents that `sql` answers, in the order of their ids: sorting here spares the database a sort of these wide
-/// rows. Their participants are read once the rows have all been fetched, as the cursor stays open meanwhile.
+/// rows, which mostly come in that order already. Their participants are read once the rows have all been fetched,
+/// as the cursor stays open meanwhile.
 Documentos Movimento::LeCabecalhos(const Origem& origem, const QString& sql, const Params& parametros,
                                    Textos& comum) const
 {
-    std::vector<std::pair<Documento, int>> lidos;
-    db_.ForEach(sql, parametros, [&](const FetchedRow& linha) {
-        int contato = 0;
-        Documento documento = LeDocumento(linha, origem.operacao, comum, classificacoes_, contato);
-        lidos.emplace_back(std::move(documento), contato);
-    });
-    std::ranges::sort(lidos, {}, [](const auto& lido) { return lido.first.id; });
-
-    const auto participante = DoContato(origem.operacao);
     Documentos documentos;
-    documentos.reserve(lidos.size()); // the items point at them
-    for (auto& [documento, contato] : lidos) {
-        documento.participante = participante(contato);
-        documentos.push_back(std::move(documento));
+    std::vector<int> contatos;
+    db_.ForEach(sql, parametros, [&](const FetchedRow& linha) {
+        contatos.push_back(LeDocumento(linha, origem.operacao, comum, classificacoes_, documentos.emplace_back()));
+    });
+    if (!std::ranges::is_sorted(documentos, {}, &Documento::id)) {
+        std::vector<size_t> ordem(documentos.size());
+        std::iota(ordem.begin(), ordem.end(), size_t{0});
+        std::ranges::sort(ordem, {}, [&](size_t posicao) { return documentos[posicao].id; });
+        Documentos ordenados;
+        std::vector<int> seus;
+        ordenados.reserve(documentos.size());
+        for (const size_t posicao : ordem) {
+            ordenados.push_back(std::move(documentos[posicao]));
+            seus.push_back(contatos[posicao]);
+        }
+        documentos = std::move(ordenados);
+        contatos = std::move(seus);
     }
+
+    // Before any item points at them.
+    const auto participante = DoContato(origem.operacao);
+    for (size_t i = 0; i < documentos.size(); ++i)
+        documentos[i].participante = participante(contatos[i]);
     return documentos;
 }
 
@@ -535,11 +586,12 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
         if (recorte.itensPorJuncao) {
             // "d.id + 0" keeps the window's documents first, whatever the database guesses of the tables' sizes: it
             // can look up the items of each document, never the document of each item.
-            const QString itens =
-                QString("select i.id, %1, i.idproduto, %2%3 from %4 d join %4_itens i on %1 = d.id + 0")
-                    .arg(origem.chaveDosItens, colunasDoItem, origem.colunasDoItem, origem.tabela) +
-                filtro + " and i.cancelado is distinct from 'S'";
-            DistribuiItens(itens, daJanela, documentos, comum);
+            const QString colunas =
+                recorte.itensDeCupom ? QString(colunasDoItemDeCupom) : QString(colunasDoItem) + origem.colunasDoItem;
+            const QString itens = QString("select i.id, %1, i.idproduto, %2 from %3 d join %3_itens i on %1 = d.id + 0")
+                                      .arg(origem.chaveDosItens, colunas, origem.tabela) +
+                                  filtro + " and i.cancelado is distinct from 'S'";
+            DistribuiItens(itens, daJanela, documentos, comum, recorte.itensDeCupom ? LeItemDeCupom : LeItem);
         } else {
             LeItens(origem, documentos, comum);
         }
@@ -547,7 +599,8 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
         std::vector<const Documento*> emOrdem;
         for (const Documento& lido : documentos)
             emOrdem.push_back(&lido);
-        std::ranges::stable_sort(emOrdem, {}, [&](const Documento* lido) { return lido->*recorte.ordem; });
+        if (recorte.ordem != &Documento::id) // which they are in
+            std::ranges::stable_sort(emOrdem, {}, [&](const Documento* lido) { return lido->*recorte.ordem; });
         for (const Documento* lido : emOrdem) {
             documento(*lido);
             if (contagem)
@@ -575,14 +628,14 @@ void Movimento::LeItens(const Origem& origem, Documentos& documentos, Textos& co
             ++fim;
         const std::span<Documento> faixa(inicio, fim);
         inicio = fim;
-        DistribuiItens(sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}}, faixa, comum);
+        DistribuiItens(sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}}, faixa, comum, LeItem);
     }
 }
 
 /// Gives each document, of those in the order of their ids, its items among the rows that `sql` answers, which may
 /// hold others'. Each row is read as it is fetched, and only when its document is among them.
 void Movimento::DistribuiItens(const QString& sql, const Params& parametros, std::span<Documento> documentos,
-                               Textos& comum) const
+                               Textos& comum, LeituraDoItem le) const
 {
     struct Chegada {
         qsizetype documento;
@@ -618,8 +671,8 @@ void Movimento::DistribuiItens(const QString& sql, const Params& parametros, std
         }
         Item& item = documento->itens.emplace_back();
         item.documento = &*documento;
-        item.produto = &ProdutoDe(linha.At(2).Int());
-        LeItem(linha, 3, item, comum);
+        item.produto = &ProdutoDe(static_cast<int>(linha.Int64(2)));
+        le(linha, 3, item, comum);
     });
 
     // Each document's items in the order of their ids, which the rows mostly come in already.

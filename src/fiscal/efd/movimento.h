@@ -127,7 +127,8 @@ public:
     void PercorrePedidosECuponsAvulsos(const Periodo& periodo, const PorDocumento& pedido, const Contagem& contagem,
                                        const PorDocumento& cupomAvulso) const;
     /// The coupons of one cash desk, with a fiscal coupon counter, whose COOs lie in [primeiro, ultimo], in the order
-    /// of their COOs.
+    /// of their COOs. Of their items they hold only what a reduction's registers take: the product, the description,
+    /// the CFOP, the quantity, the total, the ICMS's situation and rate, and the values of PIS and COFINS.
     void PercorreCupons(const Periodo& periodo, const QString& caixa, int primeiro, int ultimo,
                         const PorDocumento& cupom) const;
 
@@ -165,8 +166,10 @@ private:
     void Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte, const PorDocumento& documento,
                   const Contagem& contagem, const Limites& limites) const;
     void LeItens(const Origem& origem, Documentos& documentos, Textos& comum) const;
-    void DistribuiItens(const QString& sql, const Params& parametros, std::span<Documento> documentos,
-                        Textos& comum) const;
+    /// Reads an item from the column of the row on.
+    using LeituraDoItem = void (*)(const FetchedRow& linha, int coluna, Item& item, Textos& comum);
+    void DistribuiItens(const QString& sql, const Params& parametros, std::span<Documento> documentos, Textos& comum,
+                        LeituraDoItem le) const;
     std::function<const Participante&(int contato)> DoContato(Operacao operacao) const;
 
     Connection& db_;
