@@ -287,18 +287,23 @@ Registro::Registro(int tamanho) : tamanho_(tamanho)
 
 Registro& Registro::Literal(int de, QAnyStringView texto)
 {
-    // ASCII, as a layout's literals and codes are, goes straight to its place.
+    // ASCII, as a layout's literals and codes are, goes straight to its place: they are short, and a plain loop
+    // over their few characters beats any wider step.
     const bool emAscii = texto.visit([&](auto vista) {
-        const int ate = de + int(vista.size()) - 1;
-        if constexpr (std::is_same_v<decltype(vista), QStringView>) {
-            if (!SoAscii(vista.utf16(), vista.size()))
-                return false;
-            AsciiEmBytes(vista.utf16(), vista.size(), Campo(de, ate));
-        } else {
-            if (!std::all_of(vista.begin(), vista.end(), [](auto c) { return uchar(c) < 0x80; }))
-                return false;
-            std::transform(vista.begin(), vista.end(), Campo(de, ate), [](auto c) { return SemControle(uchar(c)); });
-        }
+        const auto codigo = [](auto letra) {
+            if constexpr (sizeof(letra) == 1)
+                return char16_t(uchar(letra));
+            else
+                return char16_t(QChar(letra).unicode());
+        };
+        char16_t todas = 0;
+        for (const auto letra : vista)
+            todas |= codigo(letra);
+        if (todas >= 0x80)
+            return false;
+        char* campo = Campo(de, de + int(vista.size()) - 1);
+        for (const auto letra : vista)
+            *campo++ = SemControle(codigo(letra));
         return true;
     });
     if (emAscii)
@@ -318,8 +323,20 @@ void Registro::EscreverTexto(char* campo, int largura, QAnyStringView texto, cha
             Preencher(campo + cabem, campo + largura, preenchimento);
             return;
         }
-        // Over all that the short way wrote.
-        std::fill(EmBytes(texto).Escrever(campo, largura), campo + largura, preenchimento);
+        // Over all that the short way wrote, in one pass: Windows-1252 is Latin-1 from 0xA0 on, as most accented
+        // letters are; the code page's own table takes the rest.
+        char* escrito = campo;
+        char* const fim = campo + largura;
+        for (qsizetype i = 0; i < texto.size() && escrito != fim; ++i) {
+            const char16_t letra = letras[i];
+            if (letra < 0x80)
+                *escrito++ = SemControle(letra);
+            else if (letra >= 0xa0 && letra <= 0xff)
+                *escrito++ = char(letra);
+            else if (!QChar::isLowSurrogate(letra))
+                escrito = CodificarEm(escrito, QStringView(letras + i, 1));
+        }
+        std::fill(escrito, fim, preenchimento);
         return;
     }
     Preencher(EmBytes(texto).Escrever(campo, largura), campo + largura, preenchimento);
@@ -345,22 +362,25 @@ void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, 
 
 void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto)
 {
-    // Only ASCII characters encode as digits. Right-aligned and zero-filled, the first digits of too many.
+    // Only ASCII characters encode as digits. Right-aligned and zero-filled, the first digits of too many: they
+    // are copied from the left in one pass, which stops when the field is full, and moved right if they are fewer.
     texto.visit([&](auto vista) {
-        const auto digito = [](auto letra) {
+        char* escrito = campo;
+        char* const fim = campo + largura;
+        for (auto letra = vista.begin(); letra != vista.end() && escrito != fim; ++letra) {
             char16_t codigo = 0;
-            if constexpr (sizeof(letra) == 1)
-                codigo = uchar(letra);
+            if constexpr (sizeof(*letra) == 1)
+                codigo = uchar(*letra);
             else
-                codigo = QChar(letra).unicode();
-            return codigo >= '0' && codigo <= '9';
-        };
-        const qsizetype digitos = std::count_if(vista.begin(), vista.end(), digito);
-        char* escrito = std::fill_n(campo, largura - std::min<qsizetype>(digitos, largura), '0');
-        for (auto letra = vista.begin(); escrito != campo + largura; ++letra) {
-            if (digito(*letra))
-                *escrito++ = char(QChar(*letra).unicode());
+                codigo = QChar(*letra).unicode();
+            if (codigo >= '0' && codigo <= '9')
+                *escrito++ = char(codigo);
         }
+        const auto digitos = escrito - campo;
+        if (digitos == largura)
+            return;
+        std::memmove(fim - digitos, campo, digitos);
+        std::fill(campo, fim - digitos, '0');
     });
 }
 
