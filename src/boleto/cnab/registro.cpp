@@ -435,19 +435,34 @@ void Registro::EscreverValor(char* campo, int largura, double valor, const char*
 
 void Registro::EscreverData(char* campo, int largura, QDate data)
 {
-    const auto [ano, mes, dia] = DoDiaJuliano(OuDiaZero(data).toJulianDay());
-    if ((largura != 6 && largura != 8) || ano < 1 || ano > 9999)
+    // The titles of a file mostly share their dates: the last day's digits are kept for the next field.
+    struct Digitos {
+        qint64 juliano = std::numeric_limits<qint64>::min();
+        char ddmmaaaa[8];
+        bool cabe = false;
+    };
+    thread_local Digitos ultima;
+    const qint64 juliano = OuDiaZero(data).toJulianDay();
+    if (juliano != ultima.juliano) {
+        const auto [ano, mes, dia] = DoDiaJuliano(juliano);
+        ultima.juliano = juliano;
+        ultima.cabe = ano >= 1 && ano <= 9999;
+        const auto dois = [](char* onde, int valor) {
+            onde[0] = char('0' + valor / 10);
+            onde[1] = char('0' + valor % 10);
+        };
+        if (ultima.cabe) {
+            dois(ultima.ddmmaaaa, dia);
+            dois(ultima.ddmmaaaa + 2, mes);
+            dois(ultima.ddmmaaaa + 4, int(ano / 100));
+            dois(ultima.ddmmaaaa + 6, int(ano % 100));
+        }
+    }
+    if ((largura != 6 && largura != 8) || !ultima.cabe)
         return EscreverExato(campo, largura, FormatarData(OuDiaZero(data), largura == 6 ? u"ddmmyy" : u"ddmmyyyy"),
                              "data");
-    const auto dois = [](char* onde, int valor) {
-        onde[0] = char('0' + valor / 10);
-        onde[1] = char('0' + valor % 10);
-    };
-    dois(campo, dia);
-    dois(campo + 2, mes);
-    if (largura == 8)
-        dois(campo + 4, int(ano / 100));
-    dois(campo + largura - 2, int(ano % 100));
+    std::memcpy(campo, ultima.ddmmaaaa, 4);
+    std::memcpy(campo + 4, ultima.ddmmaaaa + 8 - (largura - 4), largura - 4);
 }
 
 Registro& Registro::EmMaiusculas()

@@ -6,8 +6,9 @@ namespace velvora::boleto {
 
 Remessa::Remessa(const QString& caminho, TVEVaLayoutRemessa layout, const QString& banco, int numero,
                  const QDateTime& geradaEm)
-    : Banco(banco), Numero(numero), GeradaEm(geradaEm), bancoEmBytes_(banco.toLatin1()), arquivo_(caminho),
-      pendentes_(64 * 1024), tamanho_(layout == c240 ? 240 : 400)
+    : Banco(banco), Numero(numero), GeradaEm(geradaEm), bancoEmBytes_(banco.toLatin1()),
+      inicioDoSegmento_(Registro(240).Literal(1, QLatin1StringView(bancoEmBytes_)).Literal(4, "0001").Literal(8, "3")),
+      arquivo_(caminho), pendentes_(64 * 1024), tamanho_(layout == c240 ? 240 : 400)
 {
 }
 
@@ -52,10 +53,7 @@ void Remessa::AdicionarNumerado(Registro registro)
 Registro Remessa::Segmento(const char* letra, QAnyStringView movimento) const
 {
     constexpr int cabecalhos = 2; // of the file and of the batch
-    return Registro(240)
-        .Literal(1, QLatin1StringView(bancoEmBytes_))
-        .Literal(4, "0001")
-        .Literal(8, "3")
+    return Registro(inicioDoSegmento_)
         .Numero(9, 13, registros_ - cabecalhos + 1, "sequencial do registro")
         .Literal(14, letra)
         .Literal(16, movimento);

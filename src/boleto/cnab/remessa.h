@@ -74,6 +74,7 @@ private:
     void Esvaziar();
 
     const QByteArray bancoEmBytes_; ///< Banco, for the start of every segment
+    Registro inicioDoSegmento_;     ///< what every CNAB 240 segment holds before its number in the batch
     ArquivoEmPartes arquivo_;
     std::vector<char> pendentes_; ///< records, with their CR LF, that are not in the file yet
     qsizetype usados_ = 0;        ///< of pendentes_
