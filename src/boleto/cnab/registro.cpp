@@ -435,14 +435,16 @@ void Registro::EscreverValor(char* campo, int largura, double valor, const char*
 
 void Registro::EscreverData(char* campo, int largura, QDate data)
 {
-    // The titles of a file mostly share their dates: the last day's digits are kept for the next field.
+    // The titles of a file mostly share their few dates: the digits of the last ones are kept for the next fields,
+    // each in the place that its day number picks.
     struct Digitos {
         qint64 juliano = std::numeric_limits<qint64>::min();
         char ddmmaaaa[8];
         bool cabe = false;
     };
-    thread_local Digitos ultima;
+    thread_local std::array<Digitos, 8> ultimas;
     const qint64 juliano = OuDiaZero(data).toJulianDay();
+    Digitos& ultima = ultimas[std::size_t(juliano) % ultimas.size()];
     if (juliano != ultima.juliano) {
         const auto [ano, mes, dia] = DoDiaJuliano(juliano);
         ultima.juliano = juliano;
