@@ -506,6 +506,17 @@ Registro& Registro::EmMaiusculas()
     return *this;
 }
 
+void Registro::CopiarNumerado(char* destino, int de, int ate, qint64 numero, const char* campo) const
+{
+    bool tomada = de < 1 || ate < de || ate > tamanho_;
+    for (int posicao = de - 1; !tomada && posicao < ate; ++posicao)
+        tomada = (escritas_[posicao / 64] >> (posicao % 64)) & 1;
+    if (tomada)
+        PosicoesInvalidas(de, ate);
+    std::memcpy(destino, bytes_.data(), tamanho_);
+    EscreverNumero(destino + de - 1, ate - de + 1, numero, campo);
+}
+
 void Registro::PosicoesInvalidas(int de, int ate)
 {
     throw std::logic_error(

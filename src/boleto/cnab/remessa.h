@@ -33,7 +33,7 @@ public:
     /// A record narrower than the layout's, for a bank whose manual lays one out so.
     void AdicionarCurto(const Registro& registro);
     /// CNAB 400: ends the record with its number in the file, at 395-400.
-    void AdicionarNumerado(Registro registro);
+    void AdicionarNumerado(const Registro& registro);
 
     /// How many were added so far.
     int Registros() const { return registros_; }
