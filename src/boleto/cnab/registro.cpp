@@ -347,13 +347,34 @@ void Registro::EscreverTextos(char* campo, int largura, std::initializer_list<QA
 {
     char* const fim = campo + largura;
     char* escrito = campo;
-    for (const QAnyStringView parte : partes)
+    for (const QAnyStringView parte : partes) {
+        // A part in ASCII UTF-16, as most are, the short way; any other over what that wrote, which goes back to
+        // the blanks that the record had where the part takes fewer bytes.
+        if (const char16_t* letras = EmUtf16(parte)) {
+            const qsizetype cabem = std::min<qsizetype>(parte.size(), fim - escrito);
+            if (CopiarAscii(letras, cabem, escrito)) {
+                escrito += cabem;
+                continue;
+            }
+            char* const depois = EmBytes(parte).Escrever(escrito, fim - escrito);
+            std::fill(depois, std::max(depois, escrito + cabem), ' ');
+            escrito = depois;
+            continue;
+        }
         escrito = EmBytes(parte).Escrever(escrito, fim - escrito);
+    }
     Preencher(escrito, fim, preenchimento);
 }
 
 void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
+    // A whole text in ASCII UTF-16 keeps its first characters that fit, against the field's end.
+    if (const char16_t* letras = EmUtf16(texto); letras && SoAscii(letras, texto.size())) {
+        const qsizetype usados = std::min<qsizetype>(texto.size(), largura);
+        Preencher(campo, campo + largura - usados, preenchimento);
+        AsciiEmBytes(letras, usados, campo + largura - usados);
+        return;
+    }
     const EmBytes bytes(texto);
     const qsizetype usados = std::min<qsizetype>(bytes.Tamanho(), largura);
     Preencher(campo, campo + largura - usados, preenchimento);
@@ -386,6 +407,9 @@ void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto)
 
 void Registro::EscreverExato(char* campo, int largura, QAnyStringView texto, const char* nome)
 {
+    if (const char16_t* letras = EmUtf16(texto);
+        letras && texto.size() == largura && CopiarAscii(letras, largura, campo))
+        return;
     const EmBytes bytes(texto);
     if (bytes.Tamanho() != largura) {
         throw ErroDeCampo(QString("O campo \"%1\" da remessa deve ter %2 caracteres, mas contém \"%3\".")
