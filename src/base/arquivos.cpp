@@ -127,6 +127,12 @@ ArquivoEmPartes::~ArquivoEmPartes() = default;
 
 void ArquivoEmPartes::Acrescentar(QByteArrayView bytes)
 {
+    // A caller that gathers its own pieces hands them over whole: they go to the file as they are, not copied first.
+    if (pedaco_.isEmpty() && bytes.size() >= tamanhoDoPedaco / 2) {
+        if (!Escrever(arquivo_, bytes))
+            Falhar("gravar", arquivo_);
+        return;
+    }
     pedaco_.append(bytes);
     if (pedaco_.size() >= tamanhoDoPedaco)
         Esvaziar();

@@ -160,6 +160,18 @@ QString FormataEncerrante(Decimal valor)
 
 std::optional<qint64> LerInteiro(QStringView texto)
 {
+    // Plain digits that cannot overflow, as most are, read without the general parser.
+    if (!texto.isEmpty() && texto.size() <= 18) {
+        quint64 valor = 0; // unsigned, so that what a character that is no digit makes of it is only discarded
+        bool digitos = true;
+        for (const QChar letra : texto) {
+            const char16_t codigo = letra.unicode();
+            digitos &= codigo >= u'0' && codigo <= u'9';
+            valor = valor * 10 + (codigo - u'0');
+        }
+        if (digitos)
+            return qint64(valor);
+    }
     bool valido = false;
     const qint64 valor = texto.trimmed().toLongLong(&valido);
     return valido ? std::optional(valor) : std::nullopt;

@@ -1,6 +1,7 @@
 #include "base/texto.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace velvora {
@@ -62,8 +63,19 @@ QString SomenteAlfanumericos(QStringView texto)
 
 QString TirarAcentos(QStringView texto)
 {
+    // The letters of the Latin blocks, where nearly every accent lies, from a table made once: their decomposition
+    // would make a text of its own for each.
+    constexpr char16_t latinas = 0x250;
+    static const auto tabela = [] {
+        std::array<char16_t, latinas> letras{};
+        for (char16_t letra = 0; letra < latinas; ++letra)
+            letras[letra] = SemAcento(QChar(letra)).unicode();
+        return letras;
+    }();
     QString resultado(texto.size(), Qt::Uninitialized);
-    std::transform(texto.begin(), texto.end(), resultado.begin(), SemAcento);
+    std::transform(texto.begin(), texto.end(), resultado.begin(), [](QChar letra) {
+        return letra.unicode() < latinas ? QChar(tabela[letra.unicode()]) : SemAcento(letra);
+    });
     return resultado;
 }
 

@@ -25,15 +25,67 @@ void GerarTransacao(const TVEVaBoleto& boleto, const TVEVaTitulo& titulo, Remess
     }
 }
 
+// Asks the processor for the cache line at `endereco`, ahead of its use. As an instruction of its own: the compiler
+// may drop the builtin, and does here.
+void Pedir(const void* endereco)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(endereco)));
+#elif defined(__GNUC__)
+    __builtin_prefetch(endereco);
+#else
+    (void)endereco;
+#endif
+}
+
+// A long list of titles is far larger than the processor's caches, and each text of a title lies in a block of its
+// own: read one by one as the records need them, each would wait for memory in turn. The title is asked for first,
+// as it holds where its texts lie, and then the characters of the texts that the banks' records take.
+void PedirTitulo(const TVEVaTitulo& titulo)
+{
+    const char* const inicio = reinterpret_cast<const char*>(&titulo);
+    for (std::size_t byte = 0; byte < sizeof(TVEVaTitulo); byte += 64)
+        Pedir(inicio + byte);
+}
+
+void PedirTextos(const TVEVaTitulo& titulo)
+{
+    const auto pedirDe = [](const Participante& participante) {
+        for (const QString* texto :
+             {&participante.CNPJCPF, &participante.Logradouro, &participante.Numero, &participante.Complemento,
+              &participante.Bairro, &participante.Cidade, &participante.UF, &participante.CEP})
+            Pedir(texto->constData());
+    };
+    for (const QString* texto :
+         {&titulo.NumeroDocumento, &titulo.SeuNumero, &titulo.EspecieDoc, &titulo.LocalPagamento, &titulo.Instrucao1,
+          &titulo.Instrucao2, &titulo.Carteira(), &titulo.NossoNumero(), &titulo.CodigoMora(),
+          &titulo.Sacado.NomeSacado, &titulo.Sacado.SacadoAvalista.NomeAvalista, &titulo.Sacado.SacadoAvalista.CNPJCPF})
+        Pedir(texto->constData());
+    pedirDe(titulo.Sacado);
+}
+
 void GravarRemessa(const TVEVaBoleto& boleto, int numero, const QString& caminho)
 {
     const TVEVaBanco& banco = boleto.Banco;
     const bool cnab240 = boleto.LayoutRemessa == c240;
+    const std::deque<TVEVaTitulo>& titulos = boleto.ListadeBoletos;
 
     Remessa remessa(caminho, boleto.LayoutRemessa, banco->NumeroDosArquivosComTresDigitos(), numero, boleto.Agora());
     cnab240 ? banco->GerarRegistroHeader240(remessa) : banco->GerarRegistroHeader400(remessa);
-    for (const TVEVaTitulo& titulo : boleto.ListadeBoletos)
-        GerarTransacao(boleto, titulo, remessa);
+    // The texts two titles ahead, and the title two further: far enough for memory to answer, near enough for the
+    // answer to stay in the cache.
+    constexpr std::size_t adiante = 2;
+    for (std::size_t i = 0; i < std::min(2 * adiante, titulos.size()); ++i)
+        PedirTitulo(titulos[i]);
+    for (std::size_t i = 0; i < std::min(adiante, titulos.size()); ++i)
+        PedirTextos(titulos[i]);
+    for (std::size_t i = 0; i < titulos.size(); ++i) {
+        if (i + 2 * adiante < titulos.size())
+            PedirTitulo(titulos[i + 2 * adiante]);
+        if (i + adiante < titulos.size())
+            PedirTextos(titulos[i + adiante]);
+        GerarTransacao(boleto, titulos[i], remessa);
+    }
     cnab240 ? banco->GerarRegistroTrailler240(remessa) : banco->GerarRegistroTrailler400(remessa);
     remessa.Concluir();
 }

@@ -94,6 +94,27 @@ TEST(Numeros, AreFormattedForBrazil)
         EXPECT_EQ(FormatarNumero(caso.mascara, caso.valor), caso.texto);
 }
 
+TEST(Numeros, IntegersReadAsTheGeneralParserReadsThem)
+{
+    const struct {
+        const char16_t* texto;
+        std::optional<qint64> valor;
+    } casos[] = {
+        {u"0042", 42},
+        {u"999999999999999999", 999'999'999'999'999'999},    // the most digits read without the parser
+        {u"9223372036854775807", 9'223'372'036'854'775'807}, // one more, through it
+        {u"9223372036854775808", std::nullopt},
+        {u"99999999999999999x", std::nullopt},
+        {u" 42 ", 42},
+        {u"+7", 7},
+        {u"-7", -7},
+        {u"", std::nullopt},
+        {u"4\u0660", std::nullopt}, // a digit of another script
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(LerInteiro(caso.texto), caso.valor) << QString::fromUtf16(caso.texto).toStdString();
+}
+
 TEST(Numeros, AreReadWithEitherSeparator)
 {
     for (const char16_t* texto : {u"1234,5", u" 1234.50 ", u"1.234,50", u"1,234.50"})

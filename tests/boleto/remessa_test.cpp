@@ -314,6 +314,8 @@ TEST(RegistrosCnab, LeaveNothingOfAPairOfSurrogatesBehindAText)
     EXPECT_EQ(Registro(12).Texto(1, 12, u"ab🙂", '0').Bytes(), "ab?000000000");
     EXPECT_EQ(Registro(12).ADireita(1, 12, u"ab🙂").Bytes(), "         ab?");
     EXPECT_EQ(Registro(12).Texto(1, 12, {u"🙂", u"ab"}).Bytes(), "?ab         ");
+    EXPECT_EQ(Registro(12).Texto(1, 12, {u"ab", u"🙂🙂"}).Bytes(), "ab??        ");
+    EXPECT_EQ(Registro(12).Exato(1, 3, u"a🙂b", "c").Bytes(), "a?b         ");
 }
 
 TEST(RegistrosCnab, RefuseAPositionWrittenTwiceWhereverTheFieldsLie)

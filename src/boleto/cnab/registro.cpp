@@ -287,18 +287,23 @@ Registro::Registro(int tamanho) : tamanho_(tamanho)
 
 Registro& Registro::Literal(int de, QAnyStringView texto)
 {
-    // ASCII, as a layout's literals and codes are, goes straight to its place.
+    // ASCII, as a layout's literals and codes are, goes straight to its place: they are short, and a plain loop
+    // over their few characters beats any wider step.
     const bool emAscii = texto.visit([&](auto vista) {
-        const int ate = de + int(vista.size()) - 1;
-        if constexpr (std::is_same_v<decltype(vista), QStringView>) {
-            if (!SoAscii(vista.utf16(), vista.size()))
-                return false;
-            AsciiEmBytes(vista.utf16(), vista.size(), Campo(de, ate));
-        } else {
-            if (!std::all_of(vista.begin(), vista.end(), [](auto c) { return uchar(c) < 0x80; }))
-                return false;
-            std::transform(vista.begin(), vista.end(), Campo(de, ate), [](auto c) { return SemControle(uchar(c)); });
-        }
+        const auto codigo = [](auto letra) {
+            if constexpr (sizeof(letra) == 1)
+                return char16_t(uchar(letra));
+            else
+                return char16_t(QChar(letra).unicode());
+        };
+        char16_t todas = 0;
+        for (const auto letra : vista)
+            todas |= codigo(letra);
+        if (todas >= 0x80)
+            return false;
+        char* campo = Campo(de, de + int(vista.size()) - 1);
+        for (const auto letra : vista)
+            *campo++ = SemControle(codigo(letra));
         return true;
     });
     if (emAscii)
@@ -318,8 +323,20 @@ void Registro::EscreverTexto(char* campo, int largura, QAnyStringView texto, cha
             Preencher(campo + cabem, campo + largura, preenchimento);
             return;
         }
-        // Over all that the short way wrote.
-        std::fill(EmBytes(texto).Escrever(campo, largura), campo + largura, preenchimento);
+        // Over all that the short way wrote, in one pass: Windows-1252 is Latin-1 from 0xA0 on, as most accented
+        // letters are; the code page's own table takes the rest.
+        char* escrito = campo;
+        char* const fim = campo + largura;
+        for (qsizetype i = 0; i < texto.size() && escrito != fim; ++i) {
+            const char16_t letra = letras[i];
+            if (letra < 0x80)
+                *escrito++ = SemControle(letra);
+            else if (letra >= 0xa0 && letra <= 0xff)
+                *escrito++ = char(letra);
+            else if (!QChar::isLowSurrogate(letra))
+                escrito = CodificarEm(escrito, QStringView(letras + i, 1));
+        }
+        std::fill(escrito, fim, preenchimento);
         return;
     }
     Preencher(EmBytes(texto).Escrever(campo, largura), campo + largura, preenchimento);
@@ -330,13 +347,34 @@ void Registro::EscreverTextos(char* campo, int largura, std::initializer_list<QA
 {
     char* const fim = campo + largura;
     char* escrito = campo;
-    for (const QAnyStringView parte : partes)
+    for (const QAnyStringView parte : partes) {
+        // A part in ASCII UTF-16, as most are, the short way; any other over what that wrote, which goes back to
+        // the blanks that the record had where the part takes fewer bytes.
+        if (const char16_t* letras = EmUtf16(parte)) {
+            const qsizetype cabem = std::min<qsizetype>(parte.size(), fim - escrito);
+            if (CopiarAscii(letras, cabem, escrito)) {
+                escrito += cabem;
+                continue;
+            }
+            char* const depois = EmBytes(parte).Escrever(escrito, fim - escrito);
+            std::fill(depois, std::max(depois, escrito + cabem), ' ');
+            escrito = depois;
+            continue;
+        }
         escrito = EmBytes(parte).Escrever(escrito, fim - escrito);
+    }
     Preencher(escrito, fim, preenchimento);
 }
 
 void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
+    // A whole text in ASCII UTF-16 keeps its first characters that fit, against the field's end.
+    if (const char16_t* letras = EmUtf16(texto); letras && SoAscii(letras, texto.size())) {
+        const qsizetype usados = std::min<qsizetype>(texto.size(), largura);
+        Preencher(campo, campo + largura - usados, preenchimento);
+        AsciiEmBytes(letras, usados, campo + largura - usados);
+        return;
+    }
     const EmBytes bytes(texto);
     const qsizetype usados = std::min<qsizetype>(bytes.Tamanho(), largura);
     Preencher(campo, campo + largura - usados, preenchimento);
@@ -345,27 +383,33 @@ void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, 
 
 void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto)
 {
-    // Only ASCII characters encode as digits. Right-aligned and zero-filled, the first digits of too many.
+    // Only ASCII characters encode as digits. Right-aligned and zero-filled, the first digits of too many: they
+    // are copied from the left in one pass, which stops when the field is full, and moved right if they are fewer.
     texto.visit([&](auto vista) {
-        const auto digito = [](auto letra) {
+        char* escrito = campo;
+        char* const fim = campo + largura;
+        for (auto letra = vista.begin(); letra != vista.end() && escrito != fim; ++letra) {
             char16_t codigo = 0;
-            if constexpr (sizeof(letra) == 1)
-                codigo = uchar(letra);
+            if constexpr (sizeof(*letra) == 1)
+                codigo = uchar(*letra);
             else
-                codigo = QChar(letra).unicode();
-            return codigo >= '0' && codigo <= '9';
-        };
-        const qsizetype digitos = std::count_if(vista.begin(), vista.end(), digito);
-        char* escrito = std::fill_n(campo, largura - std::min<qsizetype>(digitos, largura), '0');
-        for (auto letra = vista.begin(); escrito != campo + largura; ++letra) {
-            if (digito(*letra))
-                *escrito++ = char(QChar(*letra).unicode());
+                codigo = QChar(*letra).unicode();
+            if (codigo >= '0' && codigo <= '9')
+                *escrito++ = char(codigo);
         }
+        const auto digitos = escrito - campo;
+        if (digitos == largura)
+            return;
+        std::memmove(fim - digitos, campo, digitos);
+        std::fill(campo, fim - digitos, '0');
     });
 }
 
 void Registro::EscreverExato(char* campo, int largura, QAnyStringView texto, const char* nome)
 {
+    if (const char16_t* letras = EmUtf16(texto);
+        letras && texto.size() == largura && CopiarAscii(letras, largura, campo))
+        return;
     const EmBytes bytes(texto);
     if (bytes.Tamanho() != largura) {
         throw ErroDeCampo(QString("O campo \"%1\" da remessa deve ter %2 caracteres, mas contém \"%3\".")
@@ -415,19 +459,36 @@ void Registro::EscreverValor(char* campo, int largura, double valor, const char*
 
 void Registro::EscreverData(char* campo, int largura, QDate data)
 {
-    const auto [ano, mes, dia] = DoDiaJuliano(OuDiaZero(data).toJulianDay());
-    if ((largura != 6 && largura != 8) || ano < 1 || ano > 9999)
+    // The titles of a file mostly share their few dates: the digits of the last ones are kept for the next fields,
+    // each in the place that its day number picks.
+    struct Digitos {
+        qint64 juliano = std::numeric_limits<qint64>::min();
+        char ddmmaaaa[8];
+        bool cabe = false;
+    };
+    thread_local std::array<Digitos, 8> ultimas;
+    const qint64 juliano = OuDiaZero(data).toJulianDay();
+    Digitos& ultima = ultimas[std::size_t(juliano) % ultimas.size()];
+    if (juliano != ultima.juliano) {
+        const auto [ano, mes, dia] = DoDiaJuliano(juliano);
+        ultima.juliano = juliano;
+        ultima.cabe = ano >= 1 && ano <= 9999;
+        const auto dois = [](char* onde, int valor) {
+            onde[0] = char('0' + valor / 10);
+            onde[1] = char('0' + valor % 10);
+        };
+        if (ultima.cabe) {
+            dois(ultima.ddmmaaaa, dia);
+            dois(ultima.ddmmaaaa + 2, mes);
+            dois(ultima.ddmmaaaa + 4, int(ano / 100));
+            dois(ultima.ddmmaaaa + 6, int(ano % 100));
+        }
+    }
+    if ((largura != 6 && largura != 8) || !ultima.cabe)
         return EscreverExato(campo, largura, FormatarData(OuDiaZero(data), largura == 6 ? u"ddmmyy" : u"ddmmyyyy"),
                              "data");
-    const auto dois = [](char* onde, int valor) {
-        onde[0] = char('0' + valor / 10);
-        onde[1] = char('0' + valor % 10);
-    };
-    dois(campo, dia);
-    dois(campo + 2, mes);
-    if (largura == 8)
-        dois(campo + 4, int(ano / 100));
-    dois(campo + largura - 2, int(ano % 100));
+    std::memcpy(campo, ultima.ddmmaaaa, 4);
+    std::memcpy(campo + 4, ultima.ddmmaaaa + 8 - (largura - 4), largura - 4);
 }
 
 Registro& Registro::EmMaiusculas()
@@ -467,6 +528,17 @@ Registro& Registro::EmMaiusculas()
     }
     pelaTabela(bytes_.data() + i, bytes_.data() + tamanho_);
     return *this;
+}
+
+void Registro::CopiarNumerado(char* destino, int de, int ate, qint64 numero, const char* campo) const
+{
+    bool tomada = de < 1 || ate < de || ate > tamanho_;
+    for (int posicao = de - 1; !tomada && posicao < ate; ++posicao)
+        tomada = (escritas_[posicao / 64] >> (posicao % 64)) & 1;
+    if (tomada)
+        PosicoesInvalidas(de, ate);
+    std::memcpy(destino, bytes_.data(), tamanho_);
+    EscreverNumero(destino + de - 1, ate - de + 1, numero, campo);
 }
 
 void Registro::PosicoesInvalidas(int de, int ate)

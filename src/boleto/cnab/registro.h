@@ -104,6 +104,9 @@ public:
     Registro& EmMaiusculas();
 
     QByteArrayView Bytes() const { return {bytes_.data(), tamanho_}; }
+    /// The record's bytes into `destino`, with `numero` from `de` to `ate` as Numero would write it there; the
+    /// record itself stays as it is. Raises as Numero does.
+    void CopiarNumerado(char* destino, int de, int ate, qint64 numero, const char* campo) const;
 
 private:
     static constexpr int maior = 400;

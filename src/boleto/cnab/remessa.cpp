@@ -6,8 +6,9 @@ namespace velvora::boleto {
 
 Remessa::Remessa(const QString& caminho, TVEVaLayoutRemessa layout, const QString& banco, int numero,
                  const QDateTime& geradaEm)
-    : Banco(banco), Numero(numero), GeradaEm(geradaEm), bancoEmBytes_(banco.toLatin1()), arquivo_(caminho),
-      pendentes_(64 * 1024), tamanho_(layout == c240 ? 240 : 400)
+    : Banco(banco), Numero(numero), GeradaEm(geradaEm), bancoEmBytes_(banco.toLatin1()),
+      inicioDoSegmento_(Registro(240).Literal(1, QLatin1StringView(bancoEmBytes_)).Literal(4, "0001").Literal(8, "3")),
+      arquivo_(caminho), pendentes_(64 * 1024), tamanho_(layout == c240 ? 240 : 400)
 {
 }
 
@@ -44,21 +45,30 @@ void Remessa::Esvaziar()
     usados_ = 0;
 }
 
-void Remessa::AdicionarNumerado(Registro registro)
+void Remessa::AdicionarNumerado(const Registro& registro)
 {
-    Adicionar(registro.Numero(395, 400, registros_ + 1, "sequencial do registro"));
+    // Straight into the pending records, with no copy of the record on the way.
+    const qsizetype tamanho = registro.Bytes().size();
+    if (usados_ + tamanho + 2 > qsizetype(pendentes_.size()))
+        Esvaziar();
+    char* const destino = pendentes_.data() + usados_;
+    registro.CopiarNumerado(destino, 395, 400, registros_ + 1, "sequencial do registro");
+    if (tamanho != tamanho_)
+        throw std::logic_error("CNAB record of another layout's length");
+    destino[tamanho] = '\r';
+    destino[tamanho + 1] = '\n';
+    usados_ += tamanho + 2;
+    ++registros_;
 }
 
 Registro Remessa::Segmento(const char* letra, QAnyStringView movimento) const
 {
     constexpr int cabecalhos = 2; // of the file and of the batch
-    return Registro(240)
-        .Literal(1, QLatin1StringView(bancoEmBytes_))
-        .Literal(4, "0001")
-        .Literal(8, "3")
-        .Numero(9, 13, registros_ - cabecalhos + 1, "sequencial do registro")
+    Registro segmento(inicioDoSegmento_);
+    segmento.Numero(9, 13, registros_ - cabecalhos + 1, "sequencial do registro")
         .Literal(14, letra)
         .Literal(16, movimento);
+    return segmento;
 }
 
 void Remessa::Concluir()

@@ -33,7 +33,7 @@ public:
     /// A record narrower than the layout's, for a bank whose manual lays one out so.
     void AdicionarCurto(const Registro& registro);
     /// CNAB 400: ends the record with its number in the file, at 395-400.
-    void AdicionarNumerado(Registro registro);
+    void AdicionarNumerado(const Registro& registro);
 
     /// How many were added so far.
     int Registros() const { return registros_; }
@@ -74,6 +74,7 @@ private:
     void Esvaziar();
 
     const QByteArray bancoEmBytes_; ///< Banco, for the start of every segment
+    Registro inicioDoSegmento_;     ///< what every CNAB 240 segment holds before its number in the batch
     ArquivoEmPartes arquivo_;
     std::vector<char> pendentes_; ///< records, with their CR LF, that are not in the file yet
     qsizetype usados_ = 0;        ///< of pendentes_
