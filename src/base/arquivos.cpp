@@ -128,11 +128,8 @@ ArquivoEmPartes::~ArquivoEmPartes() = default;
 void ArquivoEmPartes::Acrescentar(QByteArrayView bytes)
 {
     // A caller that gathers its own pieces hands them over whole: they go to the file as they are, not copied first.
-    if (pedaco_.isEmpty() && bytes.size() >= tamanhoDoPedaco / 2) {
-        if (!Escrever(arquivo_, bytes))
-            Falhar("gravar", arquivo_);
-        return;
-    }
+    if (pedaco_.isEmpty() && bytes.size() >= tamanhoDoPedaco / 2)
+        return Gravar(bytes);
     pedaco_.append(bytes);
     if (pedaco_.size() >= tamanhoDoPedaco)
         Esvaziar();
@@ -148,10 +145,15 @@ void ArquivoEmPartes::Concluir()
 
 void ArquivoEmPartes::Esvaziar()
 {
-    if (!Escrever(arquivo_, pedaco_))
-        Falhar("gravar", arquivo_);
-    escritos_ += pedaco_.size();
+    Gravar(pedaco_);
     pedaco_.resize(0);
+}
+
+void ArquivoEmPartes::Gravar(QByteArrayView bytes)
+{
+    if (!Escrever(arquivo_, bytes))
+        Falhar("gravar", arquivo_);
+    escritos_ += bytes.size();
 #if defined(Q_OS_UNIX)
     if (fundo_)
         fundo_->Escritos(escritos_);

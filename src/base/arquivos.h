@@ -41,6 +41,8 @@ public:
 
 private:
     void Esvaziar();
+    /// Writes to the file and counts what the file holds, for the sending on to the disk.
+    void Gravar(QByteArrayView bytes);
 
     QSaveFile arquivo_;
     QByteArray pedaco_;
