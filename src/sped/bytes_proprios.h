@@ -73,6 +73,53 @@ namespace velvora::sped {
     return copiados;
 }
 
+/// Printable, and its own byte in Windows-1252: U+0020 to U+007E and U+00A0 to U+00FF.
+constexpr bool Imprimivel(char16_t caractere)
+{
+    return (caractere >= 0x20 && caractere <= 0x7E) || (caractere >= 0xA0 && caractere <= 0xFF);
+}
+
+/// Whether every character of a short text is Imprimivel; they are copied as bytes to `destino` when they are. From
+/// four characters to sixteen they go in two overlapping loads of their first and last, the rest one at a time.
+[[gnu::always_inline]] inline bool CopiadosImprimiveis(char* destino, const char16_t* caracteres, qsizetype tamanho)
+{
+#if defined(__SSE2__)
+    const auto imprimiveis = [](__m128i oito) {
+        // From U+0020 to U+007E and from U+00A0 to U+00FF, by unsigned differences of at most 0x5E and 0x5F.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i ascii = _mm_subs_epu16(_mm_sub_epi16(oito, _mm_set1_epi16(0x20)), _mm_set1_epi16(0x5E));
+        const __m128i latin = _mm_subs_epu16(_mm_sub_epi16(oito, _mm_set1_epi16(0xA0)), _mm_set1_epi16(0x5F));
+        return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(ascii, zero), _mm_cmpeq_epi16(latin, zero)));
+    };
+    if (tamanho >= 8 && tamanho <= 16) {
+        const __m128i inicio = _mm_loadu_si128(reinterpret_cast<const __m128i*>(caracteres));
+        const __m128i fim = _mm_loadu_si128(reinterpret_cast<const __m128i*>(caracteres + tamanho - 8));
+        if ((imprimiveis(inicio) & imprimiveis(fim)) != 0xFFFF)
+            return false;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(destino), _mm_packus_epi16(inicio, inicio));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + tamanho - 8), _mm_packus_epi16(fim, fim));
+        return true;
+    }
+    if (tamanho >= 4 && tamanho < 8) {
+        const __m128i inicio = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(caracteres));
+        const __m128i fim = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(caracteres + tamanho - 4));
+        if ((imprimiveis(inicio) & imprimiveis(fim) & 0xFF) != 0xFF)
+            return false;
+        const int bytesDoInicio = _mm_cvtsi128_si32(_mm_packus_epi16(inicio, inicio));
+        const int bytesDoFim = _mm_cvtsi128_si32(_mm_packus_epi16(fim, fim));
+        std::memcpy(destino, &bytesDoInicio, 4);
+        std::memcpy(destino + tamanho - 4, &bytesDoFim, 4);
+        return true;
+    }
+#endif
+    for (qsizetype i = 0; i < tamanho; ++i) {
+        if (!Imprimivel(caracteres[i]))
+            return false;
+        destino[i] = char(caracteres[i]);
+    }
+    return true;
+}
+
 /// "00" to "99", for writing digits two at a time.
 inline constexpr char kParesDeDigitos[201] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"

@@ -14,53 +14,19 @@
 #include <QString>
 #include <algorithm>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace velvora::sped {
 
-/// Whether the text went in whole, each of its characters its own byte and none of them CR or LF. A short
-/// text goes in two overlapping loads of its first and last characters, printable ones alone; a text with
-/// another character, as rare as a tab, is left to the long way.
+/// Whether the text went in whole, each of its characters its own byte and none of them CR or LF. A text of up to
+/// sixteen takes printable characters alone; one with another character, as rare as a tab, is left to the long way,
+/// which writes the same bytes.
 Q_ALWAYS_INLINE bool CopiadoInteiro(char* destino, QStringView texto)
 {
     const char16_t* const caracteres = texto.utf16();
     const qsizetype tamanho = texto.size();
-#if defined(__SSE2__)
-    const auto imprimiveis = [](__m128i oito) {
-        // From U+0020 to U+007E and from U+00A0 to U+00FF, by unsigned differences of at most 0x5F.
-        const __m128i faixa = _mm_set1_epi16(0x5F), zero = _mm_setzero_si128();
-        const __m128i ascii = _mm_subs_epu16(_mm_sub_epi16(oito, _mm_set1_epi16(0x20)), faixa);
-        const __m128i latin = _mm_subs_epu16(_mm_sub_epi16(oito, _mm_set1_epi16(0xA0)), faixa);
-        return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(ascii, zero), _mm_cmpeq_epi16(latin, zero)));
-    };
-    const auto carregar = [&](qsizetype de) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(caracteres + de));
-    };
-    if (tamanho >= 8 && tamanho <= 16) {
-        const __m128i inicio = carregar(0), fim = carregar(tamanho - 8);
-        if ((imprimiveis(inicio) & imprimiveis(fim)) != 0xFFFF)
-            return false;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(destino), _mm_packus_epi16(inicio, inicio));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + tamanho - 8), _mm_packus_epi16(fim, fim));
-        return true;
-    }
-    if (tamanho >= 4 && tamanho < 8) {
-        const auto quatro = [&](qsizetype de) {
-            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(caracteres + de));
-        };
-        const __m128i inicio = quatro(0), fim = quatro(tamanho - 4);
-        if ((imprimiveis(inicio) & imprimiveis(fim) & 0xFF) != 0xFF)
-            return false;
-        const int bytesDoInicio = _mm_cvtsi128_si32(_mm_packus_epi16(inicio, inicio));
-        const int bytesDoFim = _mm_cvtsi128_si32(_mm_packus_epi16(fim, fim));
-        std::memcpy(destino, &bytesDoInicio, 4);
-        std::memcpy(destino + tamanho - 4, &bytesDoFim, 4);
-        return true;
-    }
-#endif
-    qsizetype i = tamanho > 16 ? CopiarProprios(destino, caracteres, tamanho, u'\r') : 0;
+    if (tamanho <= 16)
+        return CopiadosImprimiveis(destino, caracteres, tamanho);
+    qsizetype i = CopiarProprios(destino, caracteres, tamanho, u'\r');
     for (; i < tamanho; ++i) {
         const char16_t caractere = caracteres[i];
         if (caractere >= 0x100 || (caractere >= 0x80 && caractere < 0xA0) || caractere == u'\r' || caractere == u'\n')

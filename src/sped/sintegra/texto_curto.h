@@ -1,12 +1,11 @@
 // A record's short text, held inside the record.
 #pragma once
 
+#include "sped/bytes_proprios.h"
+
 #include <QHash>
 #include <QLatin1StringView>
 #include <QString>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <algorithm>
 #include <bit>
 #include <compare>
@@ -14,57 +13,6 @@
 #include <utility>
 
 namespace velvora::sped::sintegra {
-
-namespace detalhe {
-
-/// Printable, and its own byte in the file.
-constexpr bool Proprio(char16_t c)
-{
-    return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF);
-}
-
-/// Whether every character is Proprio; they are copied as bytes to `destino` when they are. From four characters
-/// to sixteen they go in two overlapping loads of their first and last.
-Q_ALWAYS_INLINE bool CopiadosProprios(uchar* destino, const char16_t* caracteres, qsizetype tamanho)
-{
-#if defined(__SSE2__)
-    const auto proprios = [](__m128i oito) {
-        // From U+0020 to U+007E and from U+00A0 to U+00FF, by unsigned differences of at most 0x5E and 0x5F.
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i ascii = _mm_subs_epu16(_mm_sub_epi16(oito, _mm_set1_epi16(0x20)), _mm_set1_epi16(0x5E));
-        const __m128i latin = _mm_subs_epu16(_mm_sub_epi16(oito, _mm_set1_epi16(0xA0)), _mm_set1_epi16(0x5F));
-        return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(ascii, zero), _mm_cmpeq_epi16(latin, zero)));
-    };
-    if (tamanho >= 8 && tamanho <= 16) {
-        const __m128i inicio = _mm_loadu_si128(reinterpret_cast<const __m128i*>(caracteres));
-        const __m128i fim = _mm_loadu_si128(reinterpret_cast<const __m128i*>(caracteres + tamanho - 8));
-        if ((proprios(inicio) & proprios(fim)) != 0xFFFF)
-            return false;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(destino), _mm_packus_epi16(inicio, inicio));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + tamanho - 8), _mm_packus_epi16(fim, fim));
-        return true;
-    }
-    if (tamanho >= 4 && tamanho < 8) {
-        const __m128i inicio = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(caracteres));
-        const __m128i fim = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(caracteres + tamanho - 4));
-        if ((proprios(inicio) & proprios(fim) & 0xFF) != 0xFF)
-            return false;
-        const int bytesDoInicio = _mm_cvtsi128_si32(_mm_packus_epi16(inicio, inicio));
-        const int bytesDoFim = _mm_cvtsi128_si32(_mm_packus_epi16(fim, fim));
-        std::memcpy(destino, &bytesDoInicio, 4);
-        std::memcpy(destino + tamanho - 4, &bytesDoFim, 4);
-        return true;
-    }
-#endif
-    for (qsizetype i = 0; i < tamanho; ++i) {
-        if (!Proprio(caracteres[i]))
-            return false;
-        destino[i] = uchar(caracteres[i]);
-    }
-    return true;
-}
-
-} // namespace detalhe
 
 /// A text that keeps up to N - 1 characters inside itself when each is printable and one byte in the file (U+0020
 /// to U+007E and U+00A0 to U+00FF), as a record's codes, numbers, series and CFOPs nearly always are; any other text
@@ -203,7 +151,7 @@ private:
         const qsizetype tamanho = texto.size();
         if (tamanho <= capacidade) {
             std::memset(bytes_, 0, N);
-            if (detalhe::CopiadosProprios(bytes_ + 1, texto.utf16(), tamanho)) {
+            if (CopiadosImprimiveis(reinterpret_cast<char*>(bytes_ + 1), texto.utf16(), tamanho)) {
                 bytes_[0] = uchar(tamanho << 1 | 1);
                 return;
             }
