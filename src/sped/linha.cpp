@@ -92,7 +92,7 @@ template <int casas>
 }
 
 template <int casas>
-char* EscreverEmCasas(char* destino, qint64 escalado, char separador = ',')
+[[gnu::always_inline]] inline char* EscreverEmCasas(char* destino, qint64 escalado, char separador = ',')
 {
     if (escalado < 0)
         *destino++ = '-';
@@ -300,10 +300,26 @@ qsizetype Linha::InteiroAte(const CampoInteiro& campo)
     return tamanho_;
 }
 
-qsizetype Linha::EmCasasDoArquivoAte(Currency numero)
+/// The same from a line of `antes` bytes, which the caller may not have stored.
+qsizetype Linha::EmCasasDoArquivoAte(qsizetype antes, Currency numero)
 {
-    EmCasasDoArquivo(numero);
-    return tamanho_;
+    const int casas = mascaraDoArquivo_.Casas();
+    if (delimitadorSimples_ <= 0 || mascaraDoArquivo_.Tipo() != Mascara::Forma::Casas || casas > Currency::casas) {
+        tamanho_ = antes;
+        return EmCasasDoArquivo(numero).tamanho_;
+    }
+    if (antes + 1 + maiorDecimal > capacidade_) [[unlikely]] {
+        tamanho_ = antes;
+        Crescer(1 + maiorDecimal);
+    }
+    char* const dados = Dados();
+    dados[antes] = char(delimitadorSimples_);
+    char* const campo = dados + antes + 1;
+    // The files' own picture has two decimals.
+    char* const fim = casas == 2
+                          ? EscreverEmCasas<2>(campo, Reduzir<100>(numero.Bruto(), Arredondamento::MeioPar))
+                          : EscreverEmCasas(campo, EmCasas(numero.Bruto(), casas, Arredondamento::MeioPar), casas);
+    return tamanho_ = fim - dados;
 }
 
 qsizetype Linha::DataAte(QDate data)

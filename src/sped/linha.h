@@ -228,7 +228,7 @@ private:
     qsizetype TextoAte(qsizetype antes, QStringView texto);
     qsizetype AsciiAte(std::string_view texto);
     qsizetype InteiroAte(const CampoInteiro& campo);
-    qsizetype EmCasasDoArquivoAte(Currency numero);
+    qsizetype EmCasasDoArquivoAte(qsizetype antes, Currency numero);
     qsizetype DataAte(QDate data);
     qsizetype PreencherAte(const CampoTexto& campo);
     qsizetype ValorAte(const CampoValor& campo);
@@ -366,7 +366,7 @@ public:
                 campo[i] = zero.bytes[i];
             tamanho_ += tamanhoDoZero;
         } else {
-            tamanho_ = Fora().EmCasasDoArquivoAte(numero);
+            tamanho_ = linha_->EmCasasDoArquivoAte(tamanho_, numero);
         }
         return std::move(*this);
     }
