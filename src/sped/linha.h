@@ -322,7 +322,7 @@ public:
             linha_->tamanho_ = tamanho_;
     }
 
-    Campos operator<<(const QString& texto) &&
+    [[gnu::always_inline]] Campos operator<<(const QString& texto) &&
     {
         // Many texts of a register are empty: their field is only its delimiter.
         if (texto.isEmpty())
@@ -331,7 +331,7 @@ public:
             tamanho_ = linha_->TextoAte(tamanho_, texto);
         return std::move(*this);
     }
-    Campos operator<<(const char* texto) &&
+    [[gnu::always_inline]] Campos operator<<(const char* texto) &&
     {
         // Most codes of an enumeration are one letter or digit, which is its own byte.
         const Linha& linha = *linha_;
@@ -344,7 +344,7 @@ public:
         }
         return std::move(*this);
     }
-    Campos operator<<(std::integral auto numero) &&
+    [[gnu::always_inline]] Campos operator<<(std::integral auto numero) &&
     {
         // Most are an enumeration's position, of one digit.
         if (std::cmp_greater_equal(numero, 0) && std::cmp_less_equal(numero, 9)) {
@@ -355,7 +355,7 @@ public:
         }
         return std::move(*this);
     }
-    Campos operator<<(Currency numero) &&
+    [[gnu::always_inline]] Campos operator<<(Currency numero) &&
     {
         // Most amounts of a register are zero, whose text under the file's picture is known from the start.
         if (const qsizetype tamanhoDoZero = linha_->tamanhoDoZero_; numero == 0 && tamanhoDoZero > 0) {
@@ -371,12 +371,12 @@ public:
         return std::move(*this);
     }
     /// "ddmmyyyy", or empty when there is no date.
-    Campos operator<<(QDate data) &&
+    [[gnu::always_inline]] Campos operator<<(QDate data) &&
     {
         tamanho_ = Fora().DataAte(data);
         return std::move(*this);
     }
-    Campos operator<<(const CampoTexto& campo) &&
+    [[gnu::always_inline]] Campos operator<<(const CampoTexto& campo) &&
     {
         // Most are of their field's length already, with nothing to cut or fill, or empty and left out.
         if (campo.valor.size() == campo.tamanho && campo.tamanho > 0)
@@ -387,12 +387,12 @@ public:
             tamanho_ = Fora().PreencherAte(campo);
         return std::move(*this);
     }
-    Campos operator<<(const CampoInteiro& campo) &&
+    [[gnu::always_inline]] Campos operator<<(const CampoInteiro& campo) &&
     {
         tamanho_ = Fora().InteiroAte(campo);
         return std::move(*this);
     }
-    Campos operator<<(const CampoValor& campo) &&
+    [[gnu::always_inline]] Campos operator<<(const CampoValor& campo) &&
     {
         if (Vazio(campo.valor, campo.nulo))
             AbrirCampo();
@@ -400,7 +400,7 @@ public:
             tamanho_ = Fora().ValorAte(campo);
         return std::move(*this);
     }
-    Campos operator<<(const CampoDinheiro& campo) &&
+    [[gnu::always_inline]] Campos operator<<(const CampoDinheiro& campo) &&
     {
         if (campo.nulo && campo.valor == 0)
             AbrirCampo();
@@ -408,7 +408,7 @@ public:
             tamanho_ = Fora().DinheiroAte(campo);
         return std::move(*this);
     }
-    Campos operator<<(const CampoCasas& campo) &&
+    [[gnu::always_inline]] Campos operator<<(const CampoCasas& campo) &&
     {
         if (Vazio(campo.valor, campo.nulo))
             AbrirCampo();
@@ -417,7 +417,7 @@ public:
         return std::move(*this);
     }
     template <class Campo>
-    Campos operator<<(const CampoCondicional<Campo>& condicional) &&
+    [[gnu::always_inline]] Campos operator<<(const CampoCondicional<Campo>& condicional) &&
     {
         if (condicional.preenchido)
             return std::move(*this) << condicional.campo;
@@ -426,7 +426,8 @@ public:
     }
     /// An enumeration's code is its position, unless its namespace has a function `Codigos` that gives its table.
     template <class Enumeracao>
-    requires std::is_enum_v<Enumeracao> Campos operator<<(Enumeracao valor) &&
+    requires std::is_enum_v<Enumeracao>
+    [[gnu::always_inline]] Campos operator<<(Enumeracao valor) &&
     {
         if constexpr (requires { Codigos(valor); })
             return std::move(*this) << CodigoDe(Codigos(valor), valor);
@@ -444,13 +445,13 @@ public:
 
 private:
     /// The line, told its length, for a call out of line.
-    Linha& Fora()
+    [[gnu::always_inline]] Linha& Fora()
     {
         linha_->tamanho_ = tamanho_;
         return *linha_;
     }
     /// The line, told its length, for the rest of the statement.
-    Linha& Soltar()
+    [[gnu::always_inline]] Linha& Soltar()
     {
         Linha& linha = Fora();
         linha_ = nullptr;
@@ -458,7 +459,7 @@ private:
     }
 
     /// Gives the position at which the field's value begins.
-    qsizetype AbrirCampo()
+    [[gnu::always_inline]] qsizetype AbrirCampo()
     {
         const int delimitador = linha_->delimitadorSimples_;
         if (delimitador <= 0) [[unlikely]]
@@ -467,7 +468,7 @@ private:
         return ++tamanho_;
     }
     /// The same, with room for so many bytes of the value, where the value begins.
-    char8_t* AbrirCampo(qsizetype bytes)
+    [[gnu::always_inline]] char8_t* AbrirCampo(qsizetype bytes)
     {
         const int delimitador = linha_->delimitadorSimples_;
         if (delimitador <= 0) [[unlikely]] {
@@ -480,7 +481,7 @@ private:
         return campo + 1;
     }
     /// The line's bytes, with room for so many more.
-    char8_t* Dados(qsizetype bytes)
+    [[gnu::always_inline]] char8_t* Dados(qsizetype bytes)
     {
         if (tamanho_ + bytes > linha_->capacidade_) [[unlikely]]
             Fora().Crescer(bytes);
