@@ -65,7 +65,8 @@ private:
             Registro& registro = lista.Item(lista.Escritos());
             if (!Admitido(registro, no))
                 continue;
-            registro.Conferir(geracao_);
+            if (lista.Tipo().confere)
+                registro.Conferir(geracao_);
             registro.Escrever(IniciarLinha(no));
             ConcluirLinha(no);
             EscreverFilhos(registro, no, liberar);
@@ -74,7 +75,7 @@ private:
 
     void EscreverFilhos(const Registro& registro, const NoDoLeiaute& no, bool liberar)
     {
-        if (!registro.TemDados())
+        if (no.tipo->temDados && !registro.TemDados())
             return;
         // Most registers have no children: with no hook to run for an empty list, there is nothing to walk.
         // Each list is found where its node says, with no walk from one to the next.
@@ -93,7 +94,7 @@ private:
         bool abortar = false;
         if (no.eventos.OnCheck)
             no.eventos.OnCheck(registro, abortar);
-        return !abortar && registro.Presente(geracao_);
+        return !abortar && (!no.tipo->seleciona || registro.Presente(geracao_));
     }
 
     Linha& IniciarLinha(const NoDoLeiaute& no)
