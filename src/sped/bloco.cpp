@@ -7,6 +7,17 @@
 
 namespace velvora::sped {
 
+namespace {
+
+/// The list of a register, below the top, that the node describes.
+template <class No>
+Lista& ListaEm(const Registro& registro, const No& no)
+{
+    return *reinterpret_cast<Lista*>(reinterpret_cast<std::byte*>(const_cast<Registro*>(&registro)) + no.deslocamento);
+}
+
+} // namespace
+
 /// One walk over the tree, turning the registers not yet written into lines.
 class TVEVaSPED::Passada {
 public:
@@ -54,7 +65,8 @@ private:
             Registro& registro = lista.Item(lista.Escritos());
             if (!Admitido(registro, no))
                 continue;
-            registro.Conferir(geracao_);
+            if (lista.Tipo().confere)
+                registro.Conferir(geracao_);
             registro.Escrever(IniciarLinha(no));
             ConcluirLinha(no);
             EscreverFilhos(registro, no, liberar);
@@ -63,22 +75,17 @@ private:
 
     void EscreverFilhos(const Registro& registro, const NoDoLeiaute& no, bool liberar)
     {
-        if (!registro.TemDados())
+        if (no.tipo->temDados && !registro.TemDados())
             return;
         // Most registers have no children: with no hook to run for an empty list, there is nothing to walk.
-        if (no.filhosSemGanchos) {
-            Lista* lista = registro.PrimeiraLista();
-            while (lista && lista->Count() == 0)
-                lista = lista->Proxima();
-            if (!lista)
-                return;
-        }
+        // Each list is found where its node says, with no walk from one to the next.
+        if (no.filhosSemGanchos && std::ranges::all_of(no.filhos, [&](const NoDoLeiaute* filho) {
+                return ListaEm(registro, *filho).Count() == 0;
+            }))
+            return;
         geracao_.Entrar(registro);
-        Lista* lista = registro.PrimeiraLista();
-        for (NoDoLeiaute* filho : no.filhos) {
-            EscreverLista(*lista, *filho, liberar);
-            lista = lista->Proxima();
-        }
+        for (NoDoLeiaute* filho : no.filhos)
+            EscreverLista(ListaEm(registro, *filho), *filho, liberar);
         geracao_.Sair();
     }
 
@@ -87,7 +94,7 @@ private:
         bool abortar = false;
         if (no.eventos.OnCheck)
             no.eventos.OnCheck(registro, abortar);
-        return !abortar && registro.Presente(geracao_);
+        return !abortar && (!no.tipo->seleciona || registro.Presente(geracao_));
     }
 
     Linha& IniciarLinha(const NoDoLeiaute& no)
@@ -128,7 +135,7 @@ TVEVaSPED::TVEVaSPED(ArquivoSped& arquivo, std::initializer_list<const TipoDeReg
     : arquivo_(arquivo), encerramento_(encerramento), escrita_(escrita)
 {
     for (const TipoDeRegistro* tipo : topo) {
-        Mapear(*tipo, nullptr, int(raiz_.listas.size()));
+        Mapear(*tipo, nullptr, int(raiz_.listas.size()), 0);
         raiz_.listas.emplace_back(&raiz_, *tipo, Lista::Ocorrencia::Unica);
     }
     leiaute_[encerramento] = {encerramento, Texto(encerramento)};
@@ -143,10 +150,11 @@ bool TVEVaSPED::TemDados() const
 }
 
 /// Learns a type's children from a specimen of it, so that the tree is declared nowhere but in the registers.
-TVEVaSPED::NoDoLeiaute& TVEVaSPED::Mapear(const TipoDeRegistro& tipo, NoDoLeiaute* pai, int posicao)
+TVEVaSPED::NoDoLeiaute& TVEVaSPED::Mapear(const TipoDeRegistro& tipo, NoDoLeiaute* pai, int posicao,
+                                          std::ptrdiff_t deslocamento)
 {
     const auto [entrada, novo] =
-        leiaute_.emplace(tipo.codigo, NoDoLeiaute{tipo.codigo, Texto(tipo.codigo), pai, posicao, &tipo});
+        leiaute_.emplace(tipo.codigo, NoDoLeiaute{tipo.codigo, Texto(tipo.codigo), pai, posicao, deslocamento, &tipo});
     if (!novo)
         throw std::logic_error("register " + std::string(tipo.codigo) + " stands twice in its block");
 
@@ -154,8 +162,14 @@ TVEVaSPED::NoDoLeiaute& TVEVaSPED::Mapear(const TipoDeRegistro& tipo, NoDoLeiaut
     porTipo_[&tipo] = &no;
     Raiz dono;
     const Lista exemplares(&dono, tipo, Lista::Ocorrencia::Unica);
-    for (Lista* lista = exemplares.Item(0).PrimeiraLista(); lista; lista = lista->Proxima())
-        no.filhos.push_back(&Mapear(lista->Tipo(), &no, int(no.filhos.size())));
+    // Every register of a type has its lists where the specimen has them.
+    const auto* const exemplar = reinterpret_cast<const std::byte*>(&exemplares.Item(0));
+    for (Lista* lista = exemplares.Item(0).PrimeiraLista(); lista; lista = lista->Proxima()) {
+        const std::ptrdiff_t onde = reinterpret_cast<const std::byte*>(lista) - exemplar;
+        if (onde < 0 || size_t(onde) + sizeof(Lista) > tipo.tamanho)
+            throw std::logic_error("a list of register " + std::string(tipo.codigo) + " is not one of its members");
+        no.filhos.push_back(&Mapear(lista->Tipo(), &no, int(no.filhos.size()), onde));
+    }
     return no;
 }
 
@@ -175,15 +189,13 @@ TVEVaSPED::NoDoLeiaute& TVEVaSPED::No(Codigo codigo)
 /// The list of that type under the last register of each level above it; null when some level is empty.
 Lista* TVEVaSPED::UltimaLista(const NoDoLeiaute& no)
 {
-    const Registro* pai = &raiz_;
     if (no.pai) {
         const Lista* pais = UltimaLista(*no.pai);
         if (!pais || pais->Count() == 0)
             return nullptr;
-        pai = &pais->Item(pais->Count() - 1);
+        return &ListaEm(pais->Item(pais->Count() - 1), no);
     }
-
-    Lista* lista = pai->PrimeiraLista();
+    Lista* lista = raiz_.PrimeiraLista();
     for (int i = 0; i < no.posicao; ++i)
         lista = lista->Proxima();
     return lista;

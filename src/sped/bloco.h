@@ -37,8 +37,14 @@ public:
     T& New()
     {
         // Found by the address of its description, the type is known; found by its code, it is checked.
-        if (const auto no = porTipo_.find(&tipoDe<T>); no != porTipo_.end())
+        // Registers mostly come in runs of one type.
+        if (&tipoDe<T> == ultimoTipo_)
+            return static_cast<T&>(New(*ultimoNo_));
+        if (const auto no = porTipo_.find(&tipoDe<T>); no != porTipo_.end()) {
+            ultimoTipo_ = &tipoDe<T>;
+            ultimoNo_ = no->second;
             return static_cast<T&>(New(*no->second));
+        }
         return dynamic_cast<T&>(New(No(T::codigo)));
     }
 
@@ -78,6 +84,7 @@ private:
         QString texto;                        ///< the code, ready for the line
         NoDoLeiaute* pai = nullptr;           ///< null at the top
         int posicao = 0;                      ///< of its list among the parent's lists
+        std::ptrdiff_t deslocamento = 0;      ///< of its list within the parent, below the top
         const TipoDeRegistro* tipo = nullptr; ///< null for the closing register
         std::vector<NoDoLeiaute*> filhos;
         EventosDoRegistro eventos;
@@ -87,7 +94,7 @@ private:
     };
     class Passada;
 
-    NoDoLeiaute& Mapear(const TipoDeRegistro& tipo, NoDoLeiaute* pai, int posicao);
+    NoDoLeiaute& Mapear(const TipoDeRegistro& tipo, NoDoLeiaute* pai, int posicao, std::ptrdiff_t deslocamento);
     NoDoLeiaute& No(Codigo codigo);
     const NoDoLeiaute& No(Codigo codigo) const;
     Lista* UltimaLista(const NoDoLeiaute& no);
@@ -110,6 +117,8 @@ private:
     Raiz raiz_;
     std::map<Codigo, NoDoLeiaute> leiaute_; ///< in the order of the codes, which is that of block 9
     std::unordered_map<const TipoDeRegistro*, const NoDoLeiaute*> porTipo_;
+    const TipoDeRegistro* ultimoTipo_ = nullptr; ///< of the last New by type, found at ultimoNo_
+    const NoDoLeiaute* ultimoNo_ = nullptr;
     bool gravado_ = false;
     bool conferenciasVazias_ = false; ///< whether each node's conferirVazia is known
 };

@@ -92,7 +92,7 @@ template <int casas>
 }
 
 template <int casas>
-char* EscreverEmCasas(char* destino, qint64 escalado, char separador = ',')
+[[gnu::always_inline]] inline char* EscreverEmCasas(char* destino, qint64 escalado, char separador = ',')
 {
     if (escalado < 0)
         *destino++ = '-';
@@ -238,28 +238,45 @@ Linha& Linha::Dinheiro(const CampoDinheiro& campo)
 /// LFill.
 Linha& Linha::Texto(QStringView texto)
 {
-    if (delimitadorSimples_ < 0)
-        return LFill(texto);
-    const qsizetype antes = tamanho_;
-    const qsizetype inicio = AbrirCampo();
+    tamanho_ = TextoAte(tamanho_, texto);
+    return *this;
+}
+
+/// The same from a line of `antes` bytes, which the caller may not have stored: a text goes in by its own bytes
+/// from the length that comes in a register.
+qsizetype Linha::TextoAte(qsizetype antes, QStringView texto)
+{
     const qsizetype tamanho = texto.size();
-    char* const escrito = Espaco(tamanho);
+    if (delimitadorSimples_ <= 0 || tamanho == 0) {
+        tamanho_ = antes;
+        return LFill(texto).tamanho_;
+    }
+    if (antes + 1 + tamanho > capacidade_) [[unlikely]] {
+        tamanho_ = antes;
+        Crescer(1 + tamanho);
+    }
+    char8_t* const dados = dados_.get();
+    dados[antes] = char8_t(delimitadorSimples_);
+    const qsizetype inicio = antes + 1;
+    char* const escrito = reinterpret_cast<char*>(dados + inicio);
     const char16_t* const caracteres = texto.utf16();
     for (qsizetype i = CopiarDeOitoEmOito(escrito, caracteres, tamanho, char16_t(delimitadorSimples_)); i < tamanho;
          ++i) {
         const char16_t caractere = caracteres[i];
         if (caractere >= 0x100 || (caractere >= 0x80 && caractere < 0xA0)) {
             tamanho_ = antes;
-            return LFill(texto);
+            return LFill(texto).tamanho_;
         }
         escrito[i] = char(proprios_[caractere]);
     }
+    // Whether the field ends in a blank is known from its last character, with no byte read back.
     tamanho_ = inicio + tamanho;
-    ApararCampo(inicio);
-    return *this;
+    if (aparar_ && proprios_[caracteres[tamanho - 1]] <= ' ')
+        ApararCampo(inicio);
+    return tamanho_;
 }
 
-Linha& Linha::operator<<(const CampoInteiro& campo)
+Linha& Linha::Inteiro(const CampoInteiro& campo)
 {
     const qsizetype inicio = AbrirCampo();
     if (campo.nulo && campo.valor == 0)
@@ -269,6 +286,70 @@ Linha& Linha::operator<<(const CampoInteiro& campo)
         tamanho_ = std::min(tamanho_, inicio + campo.tamanho);
     CompletarEsquerda(inicio, campo.tamanho, '0');
     return *this;
+}
+
+qsizetype Linha::AsciiAte(std::string_view texto)
+{
+    Ascii(texto);
+    return tamanho_;
+}
+
+qsizetype Linha::InteiroAte(const CampoInteiro& campo)
+{
+    Inteiro(campo);
+    return tamanho_;
+}
+
+/// The same from a line of `antes` bytes, which the caller may not have stored.
+qsizetype Linha::EmCasasDoArquivoAte(qsizetype antes, Currency numero)
+{
+    const int casas = mascaraDoArquivo_.Casas();
+    if (delimitadorSimples_ <= 0 || mascaraDoArquivo_.Tipo() != Mascara::Forma::Casas || casas > Currency::casas) {
+        tamanho_ = antes;
+        return EmCasasDoArquivo(numero).tamanho_;
+    }
+    if (antes + 1 + maiorDecimal > capacidade_) [[unlikely]] {
+        tamanho_ = antes;
+        Crescer(1 + maiorDecimal);
+    }
+    char* const dados = Dados();
+    dados[antes] = char(delimitadorSimples_);
+    char* const campo = dados + antes + 1;
+    // The files' own picture has two decimals.
+    char* const fim = casas == 2
+                          ? EscreverEmCasas<2>(campo, Reduzir<100>(numero.Bruto(), Arredondamento::MeioPar))
+                          : EscreverEmCasas(campo, EmCasas(numero.Bruto(), casas, Arredondamento::MeioPar), casas);
+    return tamanho_ = fim - dados;
+}
+
+qsizetype Linha::DataAte(QDate data)
+{
+    LFill(data, u"ddmmyyyy");
+    return tamanho_;
+}
+
+qsizetype Linha::PreencherAte(const CampoTexto& campo)
+{
+    LFill(campo.valor, campo.tamanho, campo.nulo);
+    return tamanho_;
+}
+
+qsizetype Linha::ValorAte(const CampoValor& campo)
+{
+    LFill(campo.valor, campo.tamanho, campo.casas, campo.nulo, '0', campo.mascara);
+    return tamanho_;
+}
+
+qsizetype Linha::DinheiroAte(const CampoDinheiro& campo)
+{
+    Dinheiro(campo);
+    return tamanho_;
+}
+
+qsizetype Linha::CasasAte(const CampoCasas& campo)
+{
+    DFill(campo.valor, campo.casas, campo.nulo);
+    return tamanho_;
 }
 
 Linha& Linha::RFill(QStringView texto, int tamanho, char caractere)

@@ -190,119 +190,13 @@ public:
 
     const Geracao& geracao;
 
-    Linha& operator<<(const QString& texto)
-    {
-        // Many texts of a register are empty: their field is only its delimiter.
-        if (texto.isEmpty()) {
-            AbrirCampo();
-            return *this;
-        }
-        Texto(texto);
-        return *this;
-    }
-    Linha& operator<<(const char* texto)
-    {
-        // Most codes of an enumeration are one letter or digit, which is its own byte.
-        if (const auto letra = char8_t(texto[0]);
-            letra > ' ' && letra < 0x80 && texto[1] == '\0' && proprios_[letra] == letra && delimitadorSimples_ >= 0) {
-            *AbrirCampo(1) = letra;
-            ++tamanho_;
-            return *this;
-        }
-        Ascii(texto);
-        return *this;
-    }
+    class Campos;
+    /// Fields go in through a Campos, which carries the line's length from one to the next of the same statement.
+    template <class Campo>
+    Campos operator<<(const Campo& campo);
+
     /// A code, as a register's own or an enumeration's: a short text, mostly of ASCII.
     Linha& Ascii(std::string_view texto);
-    Linha& operator<<(std::integral auto numero)
-    {
-        // Most are an enumeration's position, of one digit.
-        if (std::cmp_greater_equal(numero, 0) && std::cmp_less_equal(numero, 9)) {
-            *AbrirCampo(1) = char8_t('0' + numero);
-            ++tamanho_;
-            return *this;
-        }
-        *this << CampoInteiro{numero, 0};
-        return *this;
-    }
-    Linha& operator<<(Currency numero)
-    {
-        // Most amounts of a register are zero, whose text under the file's picture is known from the start.
-        if (numero == 0 && tamanhoDoZero_ > 0) {
-            // Byte by byte from a copy, which the compiler joins into one word.
-            const Zero zero = zeroDoArquivo_;
-            char8_t* const campo = AbrirCampo(sizeof zero.bytes);
-            for (std::size_t i = 0; i < sizeof zero.bytes; ++i)
-                campo[i] = zero.bytes[i];
-            tamanho_ += tamanhoDoZero_;
-            return *this;
-        }
-        EmCasasDoArquivo(numero);
-        return *this;
-    }
-    /// "ddmmyyyy", or empty when there is no date.
-    Linha& operator<<(QDate data)
-    {
-        LFill(data, u"ddmmyyyy");
-        return *this;
-    }
-    Linha& operator<<(const CampoTexto& campo)
-    {
-        // Most are of their field's length already, with nothing to cut or fill, or empty and left out.
-        if (campo.valor.size() == campo.tamanho && campo.tamanho > 0)
-            Texto(campo.valor);
-        else if (campo.valor.isEmpty() && campo.nulo)
-            AbrirCampo();
-        else
-            LFill(campo.valor, campo.tamanho, campo.nulo);
-        return *this;
-    }
-    Linha& operator<<(const CampoInteiro& campo);
-    Linha& operator<<(const CampoValor& campo)
-    {
-        if (Vazio(campo.valor, campo.nulo)) {
-            AbrirCampo();
-            return *this;
-        }
-        LFill(campo.valor, campo.tamanho, campo.casas, campo.nulo, '0', campo.mascara);
-        return *this;
-    }
-    Linha& operator<<(const CampoDinheiro& campo)
-    {
-        if (campo.nulo && campo.valor == 0) {
-            AbrirCampo();
-            return *this;
-        }
-        Dinheiro(campo);
-        return *this;
-    }
-    Linha& operator<<(const CampoCasas& campo)
-    {
-        if (Vazio(campo.valor, campo.nulo)) {
-            AbrirCampo();
-            return *this;
-        }
-        DFill(campo.valor, campo.casas, campo.nulo);
-        return *this;
-    }
-    template <class Campo>
-    Linha& operator<<(const CampoCondicional<Campo>& condicional)
-    {
-        if (condicional.preenchido)
-            return *this << condicional.campo;
-        AbrirCampo();
-        return *this;
-    }
-
-    /// An enumeration's code is its position, unless its namespace has a function `Codigos` that gives its table.
-    template <class Enumeracao>
-    requires std::is_enum_v<Enumeracao> Linha& operator<<(Enumeracao valor)
-    {
-        if constexpr (requires { Codigos(valor); })
-            return *this << CodigoDe(Codigos(valor), valor);
-        else
-            return *this << static_cast<int>(valor);
-    }
 
     // The fill operations behind the above, for the rare field that needs another filling or date mask.
     Linha& RFill(QStringView texto, int tamanho, char caractere = ' ');
@@ -320,12 +214,26 @@ public:
     void Limpar() { tamanho_ = 0; }
 
 private:
+    friend class Campos;
+
     /// An absent number, or a zero that may be left out, is an empty field.
     static bool Vazio(const Numero& numero, bool nulo) { return numero.ausente || (nulo && numero.zero); }
     Linha& EmCasasDoArquivo(Currency numero);
     Linha& Dinheiro(const CampoDinheiro& campo);
     /// A text of its own length, as LFill writes it.
     Linha& Texto(QStringView texto);
+    Linha& Inteiro(const CampoInteiro& campo);
+
+    // The paths that a Campos takes out of line, each giving the line's new length.
+    qsizetype TextoAte(qsizetype antes, QStringView texto);
+    qsizetype AsciiAte(std::string_view texto);
+    qsizetype InteiroAte(const CampoInteiro& campo);
+    qsizetype EmCasasDoArquivoAte(qsizetype antes, Currency numero);
+    qsizetype DataAte(QDate data);
+    qsizetype PreencherAte(const CampoTexto& campo);
+    qsizetype ValorAte(const CampoValor& campo);
+    qsizetype DinheiroAte(const CampoDinheiro& campo);
+    qsizetype CasasAte(const CampoCasas& campo);
 
     /// Gives the position at which the field's value begins.
     qsizetype AbrirCampo()
@@ -397,5 +305,197 @@ private:
     std::unique_ptr<char8_t[]> dados_;
     qsizetype tamanho_ = 0, capacidade_ = 0;
 };
+
+/// The fields of one statement, `linha << a << b << c`: the length of the line stays here, where the compiler keeps
+/// it in a register from field to field rather than storing it and reading it back with each one, and goes back to
+/// the line when the statement ends. The fields written inline cost their delimiter and a byte or two; the rest go
+/// out of line and give back the new length.
+class Linha::Campos {
+public:
+    explicit Campos(Linha& linha) : linha_(&linha), tamanho_(linha.tamanho_) {}
+    Campos(Campos&& outros) noexcept : linha_(std::exchange(outros.linha_, nullptr)), tamanho_(outros.tamanho_) {}
+    Campos(const Campos&) = delete;
+    Campos& operator=(const Campos&) = delete;
+    ~Campos()
+    {
+        if (linha_)
+            linha_->tamanho_ = tamanho_;
+    }
+
+    [[gnu::always_inline]] Campos operator<<(const QString& texto) &&
+    {
+        // Many texts of a register are empty: their field is only its delimiter.
+        if (texto.isEmpty())
+            AbrirCampo();
+        else
+            tamanho_ = linha_->TextoAte(tamanho_, texto);
+        return std::move(*this);
+    }
+    [[gnu::always_inline]] Campos operator<<(const char* texto) &&
+    {
+        // Most codes of an enumeration are one letter or digit, which is its own byte.
+        const Linha& linha = *linha_;
+        if (const auto letra = char8_t(texto[0]); letra > ' ' && letra < 0x80 && texto[1] == '\0' &&
+                                                  linha.proprios_[letra] == letra && linha.delimitadorSimples_ >= 0) {
+            *AbrirCampo(1) = letra;
+            ++tamanho_;
+        } else {
+            tamanho_ = Fora().AsciiAte(texto);
+        }
+        return std::move(*this);
+    }
+    [[gnu::always_inline]] Campos operator<<(std::integral auto numero) &&
+    {
+        // Most are an enumeration's position, of one digit.
+        if (std::cmp_greater_equal(numero, 0) && std::cmp_less_equal(numero, 9)) {
+            *AbrirCampo(1) = char8_t('0' + numero);
+            ++tamanho_;
+        } else {
+            tamanho_ = Fora().InteiroAte(CampoInteiro{numero, 0});
+        }
+        return std::move(*this);
+    }
+    [[gnu::always_inline]] Campos operator<<(Currency numero) &&
+    {
+        // Most amounts of a register are zero, whose text under the file's picture is known from the start.
+        if (const qsizetype tamanhoDoZero = linha_->tamanhoDoZero_; numero == 0 && tamanhoDoZero > 0) {
+            // Byte by byte from a copy, which the compiler joins into one word.
+            const Zero zero = linha_->zeroDoArquivo_;
+            char8_t* const campo = AbrirCampo(sizeof zero.bytes);
+            for (std::size_t i = 0; i < sizeof zero.bytes; ++i)
+                campo[i] = zero.bytes[i];
+            tamanho_ += tamanhoDoZero;
+        } else {
+            tamanho_ = linha_->EmCasasDoArquivoAte(tamanho_, numero);
+        }
+        return std::move(*this);
+    }
+    /// "ddmmyyyy", or empty when there is no date.
+    [[gnu::always_inline]] Campos operator<<(QDate data) &&
+    {
+        tamanho_ = Fora().DataAte(data);
+        return std::move(*this);
+    }
+    [[gnu::always_inline]] Campos operator<<(const CampoTexto& campo) &&
+    {
+        // Most are of their field's length already, with nothing to cut or fill, or empty and left out.
+        if (campo.valor.size() == campo.tamanho && campo.tamanho > 0)
+            tamanho_ = linha_->TextoAte(tamanho_, campo.valor);
+        else if (campo.valor.isEmpty() && campo.nulo)
+            AbrirCampo();
+        else
+            tamanho_ = Fora().PreencherAte(campo);
+        return std::move(*this);
+    }
+    [[gnu::always_inline]] Campos operator<<(const CampoInteiro& campo) &&
+    {
+        tamanho_ = Fora().InteiroAte(campo);
+        return std::move(*this);
+    }
+    [[gnu::always_inline]] Campos operator<<(const CampoValor& campo) &&
+    {
+        if (Vazio(campo.valor, campo.nulo))
+            AbrirCampo();
+        else
+            tamanho_ = Fora().ValorAte(campo);
+        return std::move(*this);
+    }
+    [[gnu::always_inline]] Campos operator<<(const CampoDinheiro& campo) &&
+    {
+        if (campo.nulo && campo.valor == 0)
+            AbrirCampo();
+        else
+            tamanho_ = Fora().DinheiroAte(campo);
+        return std::move(*this);
+    }
+    [[gnu::always_inline]] Campos operator<<(const CampoCasas& campo) &&
+    {
+        if (Vazio(campo.valor, campo.nulo))
+            AbrirCampo();
+        else
+            tamanho_ = Fora().CasasAte(campo);
+        return std::move(*this);
+    }
+    template <class Campo>
+    [[gnu::always_inline]] Campos operator<<(const CampoCondicional<Campo>& condicional) &&
+    {
+        if (condicional.preenchido)
+            return std::move(*this) << condicional.campo;
+        AbrirCampo();
+        return std::move(*this);
+    }
+    /// An enumeration's code is its position, unless its namespace has a function `Codigos` that gives its table.
+    template <class Enumeracao>
+    requires std::is_enum_v<Enumeracao>
+    [[gnu::always_inline]] Campos operator<<(Enumeracao valor) &&
+    {
+        if constexpr (requires { Codigos(valor); })
+            return std::move(*this) << CodigoDe(Codigos(valor), valor);
+        else
+            return std::move(*this) << static_cast<int>(valor);
+    }
+
+    // The line itself, for what follows the fields.
+    operator Linha&() && { return Soltar(); }
+    Linha& RFill(QStringView texto, int tamanho, char caractere = ' ') &&
+    {
+        return Soltar().RFill(texto, tamanho, caractere);
+    }
+    QByteArrayView Bytes() && { return Soltar().Bytes(); }
+
+private:
+    /// The line, told its length, for a call out of line.
+    [[gnu::always_inline]] Linha& Fora()
+    {
+        linha_->tamanho_ = tamanho_;
+        return *linha_;
+    }
+    /// The line, told its length, for the rest of the statement.
+    [[gnu::always_inline]] Linha& Soltar()
+    {
+        Linha& linha = Fora();
+        linha_ = nullptr;
+        return linha;
+    }
+
+    /// Gives the position at which the field's value begins.
+    [[gnu::always_inline]] qsizetype AbrirCampo()
+    {
+        const int delimitador = linha_->delimitadorSimples_;
+        if (delimitador <= 0) [[unlikely]]
+            return tamanho_ = Fora().AbrirCampoLongo();
+        Dados(1)[tamanho_] = char8_t(delimitador);
+        return ++tamanho_;
+    }
+    /// The same, with room for so many bytes of the value, where the value begins.
+    [[gnu::always_inline]] char8_t* AbrirCampo(qsizetype bytes)
+    {
+        const int delimitador = linha_->delimitadorSimples_;
+        if (delimitador <= 0) [[unlikely]] {
+            tamanho_ = Fora().AbrirCampoLongo();
+            return Dados(bytes) + tamanho_;
+        }
+        char8_t* const campo = Dados(1 + bytes) + tamanho_;
+        *campo = char8_t(delimitador);
+        ++tamanho_;
+        return campo + 1;
+    }
+    /// The line's bytes, with room for so many more.
+    [[gnu::always_inline]] char8_t* Dados(qsizetype bytes)
+    {
+        if (tamanho_ + bytes > linha_->capacidade_) [[unlikely]]
+            Fora().Crescer(bytes);
+        return linha_->dados_.get();
+    }
+
+    Linha* linha_; ///< null once the length has gone back to it
+    qsizetype tamanho_;
+};
+
+template <class Campo>
+[[gnu::always_inline]] inline Linha::Campos Linha::operator<<(const Campo& campo)
+{
+    return Campos(*this) << campo;
+}
 
 } // namespace velvora::sped

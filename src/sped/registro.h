@@ -78,11 +78,33 @@ struct TipoDeRegistro {
     Registro* (*Criar)(void* lugar);
     bool (*Vigente)(const Geracao&);
     bool permanente;
+    // Whether the type, or a base between it and Registro, has its own Conferir, Presente and TemDados: a type
+    // that has none is written with no call to them.
+    bool confere = true, seleciona = true, temDados = true;
 };
+
+/// Whether `membro`, as named through the type, is Registro's own: one that a class redeclares is of that class.
+template <class Membro>
+constexpr bool DoRegistro(Membro)
+{
+    return false;
+}
+template <class Assinatura>
+constexpr bool DoRegistro(Assinatura Registro::*)
+{
+    return true;
+}
 
 template <class T>
 requires(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) inline constexpr TipoDeRegistro tipoDe{
-    T::codigo, sizeof(T), [](void* lugar) -> Registro* { return new (lugar) T; }, &T::Vigente, T::permanente};
+    T::codigo,
+    sizeof(T),
+    [](void* lugar) -> Registro* { return new (lugar) T; },
+    &T::Vigente,
+    T::permanente,
+    !DoRegistro(&T::Conferir),
+    !DoRegistro(&T::Presente),
+    !DoRegistro(&T::TemDados)};
 
 /// The children of one type that a register owns.
 class Lista {
