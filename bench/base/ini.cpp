@@ -16,9 +16,12 @@ constexpr int todasAsSecoes = 32'000;
 /// ever adds to one, and a mean over the run takes in every pause that other work causes.
 bench::Side ComSecoes(int secoes)
 {
+    // Every section's number has the same width, so that ten times the sections are ten times the text: with
+    // numbers as they come, 32,000 sections held 10.8 times the characters of 3,200, and a reader linear in its text
+    // took 10.8 times as long before the caches had any part in it.
     QString texto;
     for (int numero = 1; numero <= secoes; ++numero)
-        texto += QString("[Secao%1]\r\nChave=%1\r\n").arg(numero);
+        texto += QString("[Secao%1]\r\nChave=%1\r\n").arg(numero, 6, 10, QChar('0'));
     return [texto, secoes](benchmark::State& state) {
         const int arquivos = todasAsSecoes / secoes;
         double melhor = INFINITY;
@@ -26,7 +29,7 @@ bench::Side ComSecoes(int secoes)
             QElapsedTimer relogio;
             relogio.start();
             for (int vez = 0; vez < arquivos; ++vez)
-                benchmark::DoNotOptimize(Ini::DeTexto(texto).TemSecao("secao1"));
+                benchmark::DoNotOptimize(Ini::DeTexto(texto).TemSecao("secao000001"));
             melhor = std::min(melhor, double(relogio.nsecsElapsed()) / 1e6 / arquivos);
         }
         state.counters["figure"] = melhor;
