@@ -261,6 +261,13 @@ constexpr ColunaDoDocumento doPedidoNoArquivo[] = {
     seguro, outros,        total,   baseIcms, icms,   baseSt, st,       ipi,       pis,
     cofins, classificacao, numero,  modelo,   coo,    caixa,  cpf,      notaManual};
 
+/// The same of a walk that leaves the coupons to their reductions, in profile A: without the cash desk, which is a cash
+/// desk's day's in profile B.
+constexpr ColunaDoDocumento doPedidoSemCupons[] = {
+    id,     diaDoPedido,   cliente, chave,    status, valor,  desconto,  acrescimo, frete,
+    seguro, outros,        total,   baseIcms, icms,   baseSt, st,        ipi,       pis,
+    cofins, classificacao, numero,  modelo,   coo,    cpf,    notaManual};
+
 /// What a C460 takes of a coupon, and a coupon's items' declaration, with its cash desk, which with its COO tells
 /// which coupon it is.
 constexpr ColunaDoDocumento doCupom[] = {id,        diaDoPedido, coo,    caixa, total,     desconto,
@@ -298,10 +305,10 @@ void Cst(Leitor& l, Item& i)
     (i.*tributo).cst = l.Comum();
 }
 
-/// A note's item, as purchases and orders have it. A purchase's bar code is its product's.
+/// A note's item, as purchases and orders have it. A purchase's bar code is its product's. The line's unit is only a
+/// cash desk's day's in profile B, whose coupons are orders; a note's registers take the product's.
 constexpr ColunaDoItem daNota[] = {
     descricao,
-    {"i.unidade", [](Leitor& l, Item& i) { i.unidade = l.Comum(); }},
     cfop,
     quantidade,
     {"i.valor", [](Leitor& l, Item& i) { i.bruto = Currency(i.quantidade * l.Real()); }}, // after the quantity
@@ -336,12 +343,16 @@ constexpr auto Juntas(const ColunaDoItem (&... partes)[tamanhos])
     return todas;
 }
 
-constexpr ColunaDoItem barrasDoPedido[] = {barras};
-/// The bar code, and the ISS rate of a service's item.
-constexpr ColunaDoItem issDoPedido[] = {barras, {"i.aliq_iss", [](Leitor& l, Item& i) { i.iss.aliquota = l.Moeda(); }}};
-constexpr auto doItemDoPedido = Juntas(daNota, issDoPedido);
+constexpr ColunaDoItem unidade{"i.unidade", [](Leitor& l, Item& i) { i.unidade = l.Comum(); }};
+/// The unit, the bar code, and the ISS rate of a service's item.
+constexpr ColunaDoItem todasDoPedido[] = {
+    unidade, barras, {"i.aliq_iss", [](Leitor& l, Item& i) { i.iss.aliquota = l.Moeda(); }}};
+constexpr auto doItemDoPedido = Juntas(daNota, todasDoPedido);
 /// The ICMS/IPI file declares no service.
-constexpr auto doItemDoPedidoNoArquivo = Juntas(daNota, barrasDoPedido);
+constexpr ColunaDoItem unidadeEBarras[] = {unidade, barras};
+constexpr auto doItemDoPedidoNoArquivo = Juntas(daNota, unidadeEBarras);
+constexpr ColunaDoItem soBarras[] = {barras};
+constexpr auto doItemDoPedidoSemCupons = Juntas(daNota, soBarras);
 
 /// What a reduction's registers take of a coupon's items.
 constexpr ColunaDoItem doItemDeCupom[] = {descricao, cfop,         quantidade, totalDoItem,
@@ -414,6 +425,14 @@ Movimento::Origem Movimento::DePedidosNoArquivo()
     Origem origem = DePedidos();
     origem.cabecalhos = doPedidoNoArquivo;
     origem.itens = doItemDoPedidoNoArquivo;
+    return origem;
+}
+
+Movimento::Origem Movimento::DePedidosSemCupons()
+{
+    Origem origem = DePedidos();
+    origem.cabecalhos = doPedidoSemCupons;
+    origem.itens = doItemDoPedidoSemCupons;
     return origem;
 }
 
@@ -571,7 +590,7 @@ void Movimento::PercorrePedidos(const Periodo& periodo, const PorDocumento& docu
 void Movimento::PercorrePedidosECuponsAvulsos(const Periodo& periodo, const PorDocumento& pedido,
                                               const Contagem& contagem, const PorDocumento& cupomAvulso) const
 {
-    const Origem origem = DePedidosNoArquivo();
+    const Origem origem = DePedidosSemCupons();
     const Condicao pedidos = CondicaoDos(QuaisPedidos::SemCuponsAvulsos, periodo);
     const Condicao avulsos = CondicaoDos(QuaisPedidos::CuponsAvulsosForaDasReducoes, periodo);
     Params parametros = ParametrosDe(empresa_, periodo);

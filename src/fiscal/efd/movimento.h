@@ -45,7 +45,8 @@ struct Documento;
 struct Item {
     const Documento* documento = nullptr;
     const Produto* produto = nullptr;
-    QString descricao, ean13, unidade, cfop;
+    QString descricao, ean13, cfop;
+    QString unidade; ///< an order's line's; a purchase's lines leave it empty
     double quantidade = 0;
     Currency bruto; ///< quantity times unit value
     Currency desconto, total;
@@ -125,7 +126,8 @@ public:
     void PercorrePedidos(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem = {},
                          QuaisPedidos quais = QuaisPedidos::Todos) const;
     /// The walks of SemCuponsAvulsos and then of CuponsAvulsosForaDasReducoes, told apart, whose bounds come from one
-    /// reading of the period's orders. Only the first is counted.
+    /// reading of the period's orders. Only the first is counted. It is profile A's, which takes neither the orders'
+    /// cash desk nor their items' unit.
     void PercorrePedidosECuponsAvulsos(const Periodo& periodo, const PorDocumento& pedido, const Contagem& contagem,
                                        const PorDocumento& cupomAvulso) const;
     /// The coupons of one cash desk, with a fiscal coupon counter, whose COOs lie in [primeiro, ultimo], in the order
@@ -151,6 +153,8 @@ private:
     static Origem DePedidos();
     /// Of each order only what the ICMS/IPI file takes, and of each coupon what a C460 and its C470 take.
     static Origem DePedidosNoArquivo();
+    /// Of profile A's walk of the orders, whose coupons are read with their reductions.
+    static Origem DePedidosSemCupons();
     static Origem DeCupons();
     struct Faixa {
         qint64 primeiro, ultimo, total;
