@@ -30,8 +30,8 @@ QString Aparado(const Value& valor)
 class Movimento::Textos {
 public:
     QString operator()(QString texto) { return *vistos_.insert(std::move(texto)); }
-    /// The same, trimmed, for the text in the column `indice` of the row, the `coluna`th text of the items that is
-    /// read so. A fetch mostly gives a column the very bytes of the row before, or null again, whose text is known
+    /// The same, trimmed, for the text in the column `indice` of the row, the `coluna`th column of those that are read
+    /// so. A fetch mostly gives a column the very bytes of the row before, or null again, whose text is known
     /// without decoding them or a look-up.
     QString operator()(const FetchedRow& linha, int indice, int coluna)
     {
@@ -39,7 +39,9 @@ public:
         const QByteArrayView bytes = linha.Bytes(indice);
         if (!nulo && bytes.isNull()) // not a text
             return (*this)(linha.Text(indice).trimmed());
-        Anterior& anterior = anteriores_.at(coluna);
+        if (coluna >= std::ssize(anteriores_))
+            anteriores_.resize(coluna + 1);
+        Anterior& anterior = anteriores_[coluna];
         if (!anterior.lido || anterior.nulo != nulo ||
             (!nulo && QByteArrayView(anterior.bytes.data(), qsizetype(anterior.bytes.size())) != bytes)) {
             anterior.guardado = (*this)(linha.Text(indice).trimmed());
@@ -61,7 +63,7 @@ private:
         QString guardado;
     };
     QSet<QString> vistos_;
-    std::array<Anterior, 8> anteriores_;
+    std::vector<Anterior> anteriores_;
 };
 
 namespace {
@@ -83,22 +85,278 @@ Produto LeProduto(const Row& linha)
             .finalidade = linha["PROD_FINALIDADE"].Text()};
 }
 
-/// Reads the columns of a header in the order of Origem::Cabecalhos, as LeItem does: a month has tens of thousands
-/// of documents, and a look-up of each column by its name was a twentieth of a generation.
-class Colunas {
+/// A row's columns read one after another, each by the reader of its description.
+class Leitor {
 public:
-    explicit Colunas(const FetchedRow& linha) : linha_(linha) {}
+    Leitor(const FetchedRow& linha, int coluna, Movimento::Textos& comum,
+           const QHash<int, Movimento::Classificacao>* classificacoes = nullptr)
+        : linha_(linha), coluna_(coluna), comum_(comum), classificacoes_(classificacoes)
+    {
+    }
 
-    Value Proxima() { return linha_.At(coluna_++); }
+    Value Valor() { return linha_.At(coluna_++); }
     int Inteiro() { return static_cast<int>(linha_.Int64(coluna_++)); }
-    QString Texto() { return linha_.Text(coluna_++); }
+    double Real() { return linha_.Float(coluna_++); }
     Currency Moeda() { return linha_.Money(coluna_++); }
-    QString Aparado(Movimento::Textos& comum) { return comum(Texto().trimmed()); }
+    QString Texto() { return linha_.Text(coluna_++); }
+    /// Trimmed and kept once: the texts that repeat from row to row.
+    QString Comum()
+    {
+        const int coluna = coluna_++;
+        return comum_(linha_, coluna, coluna);
+    }
+    QString Cfop()
+    {
+        const QString cfop = Comum();
+        return std::ranges::all_of(cfop, EhDigito) ? cfop : comum_(SomenteNumeros(cfop));
+    }
+    Movimento::Classificacao Classificacao() { return classificacoes_->value(Inteiro()); }
+
+    /// What a header's columns tell beyond the document: its contact and the type of its classification.
+    int contato = 0;
+    int tipoDaClassificacao = 0;
 
 private:
     const FetchedRow& linha_;
-    int coluna_ = 0;
+    int coluna_;
+    Movimento::Textos& comum_;
+    const QHash<int, Movimento::Classificacao>* classificacoes_;
 };
+
+/// A column of a statement and where its value lands. Each column that a row gives costs the engine some 150 ns, a
+/// sixth of reading the row itself, so each walk reads only the columns of what its file takes.
+template <typename Destino>
+struct Coluna {
+    const char* sql;
+    void (*le)(Leitor& leitor, Destino& destino);
+};
+using ColunaDoDocumento = Coluna<Documento>;
+using ColunaDoItem = Coluna<Item>;
+
+template <typename Destino>
+QString Selecionadas(std::span<const Coluna<Destino>> colunas)
+{
+    QStringList sql;
+    for (const Coluna<Destino>& coluna : colunas)
+        sql << coluna.sql;
+    return sql.join(", ");
+}
+
+template <typename Destino>
+void LeColunas(std::span<const Coluna<Destino>> colunas, Leitor& leitor, Destino& destino)
+{
+    for (const Coluna<Destino>& coluna : colunas)
+        coluna.le(leitor, destino);
+}
+
+// The headers' columns. A month's documents have few participants, which Movimento::DoContato reads once each, and
+// fewer classifications, which Movimento holds.
+constexpr ColunaDoDocumento id{"d.id", [](Leitor& l, Documento& d) { d.id = l.Inteiro(); }};
+constexpr ColunaDoDocumento chave{"d.chave_nfe", [](Leitor& l, Documento& d) { d.chave = l.Texto(); }};
+constexpr ColunaDoDocumento status{"d.status_nfe", [](Leitor& l, Documento& d) { d.status = l.Comum(); }};
+constexpr ColunaDoDocumento devolucao{"d.devolucao", [](Leitor& l, Documento& d) { d.devolucao = l.Texto() != u"N"; }};
+constexpr ColunaDoDocumento valor{"d.valor", [](Leitor& l, Documento& d) { d.valor = l.Moeda(); }};
+constexpr ColunaDoDocumento desconto{"d.desconto", [](Leitor& l, Documento& d) { d.desconto = l.Moeda(); }};
+constexpr ColunaDoDocumento acrescimo{"d.acrescimo", [](Leitor& l, Documento& d) { d.acrescimo = l.Moeda(); }};
+constexpr ColunaDoDocumento frete{"d.valor_frete", [](Leitor& l, Documento& d) { d.frete = l.Moeda(); }};
+constexpr ColunaDoDocumento seguro{"d.valor_seguro", [](Leitor& l, Documento& d) { d.seguro = l.Moeda(); }};
+constexpr ColunaDoDocumento outros{"d.valor_outros", [](Leitor& l, Documento& d) { d.outros = l.Moeda(); }};
+constexpr ColunaDoDocumento total{"d.valor_total", [](Leitor& l, Documento& d) { d.total = l.Moeda(); }};
+constexpr ColunaDoDocumento baseIcms{"d.base_icms", [](Leitor& l, Documento& d) { d.icms.base = l.Moeda(); }};
+constexpr ColunaDoDocumento icms{"d.valor_icms", [](Leitor& l, Documento& d) { d.icms.valor = l.Moeda(); }};
+constexpr ColunaDoDocumento baseSt{"d.base_icms_st", [](Leitor& l, Documento& d) { d.st.base = l.Moeda(); }};
+constexpr ColunaDoDocumento st{"d.valor_icms_st", [](Leitor& l, Documento& d) { d.st.valor = l.Moeda(); }};
+constexpr ColunaDoDocumento ipi{"d.valor_ipi", [](Leitor& l, Documento& d) { d.ipi.valor = l.Moeda(); }};
+constexpr ColunaDoDocumento pis{"d.valor_pis", [](Leitor& l, Documento& d) { d.pis.valor = l.Moeda(); }};
+constexpr ColunaDoDocumento cofins{"d.valor_cofins", [](Leitor& l, Documento& d) { d.cofins.valor = l.Moeda(); }};
+constexpr ColunaDoDocumento classificacao{"d.id_classificacao", [](Leitor& l, Documento& d) {
+                                              const Movimento::Classificacao sua = l.Classificacao();
+                                              d.ativoImobilizado = sua.apropriacao == u"S";
+                                              d.mercadoria = sua.apropriacao == u"N";
+                                              l.tipoDaClassificacao = sua.tipo;
+                                          }};
+
+constexpr ColunaDoDocumento daCompra[] = {
+    id,
+    {"d.data_compra", [](Leitor& l, Documento& d) { d.data = l.Valor().Date(); }},
+    {"d.idfornecedor", [](Leitor& l, Documento&) { l.contato = l.Inteiro(); }},
+    chave,
+    status,
+    devolucao,
+    valor,
+    desconto,
+    acrescimo,
+    frete,
+    seguro,
+    outros,
+    total,
+    baseIcms,
+    icms,
+    baseSt,
+    st,
+    ipi,
+    pis,
+    cofins,
+    classificacao,
+    {"d.nota", [](Leitor& l, Documento& d) { d.numero = l.Valor(); }},
+    {"d.idplanoconta", [](Leitor& l, Documento& d) { d.planoDeContas = l.Valor(); }},
+    {"d.idcentrocusto", [](Leitor& l, Documento& d) { d.centroDeCusto = l.Inteiro(); }}};
+
+constexpr ColunaDoDocumento diaDoPedido{"d.data_entrega", [](Leitor& l, Documento& d) { d.data = l.Valor().Date(); }};
+constexpr ColunaDoDocumento cliente{"d.idcliente", [](Leitor& l, Documento&) { l.contato = l.Inteiro(); }};
+constexpr ColunaDoDocumento numero{"d.numero_doc", [](Leitor& l, Documento& d) { d.numero = l.Valor(); }};
+constexpr ColunaDoDocumento modelo{"d.modelo", [](Leitor& l, Documento& d) { d.modelo = l.Texto(); }};
+constexpr ColunaDoDocumento coo{"d.coo", [](Leitor& l, Documento& d) { d.coo = l.Inteiro(); }};
+constexpr ColunaDoDocumento caixa{"d.caixa", [](Leitor& l, Documento& d) { d.caixa = l.Texto(); }};
+constexpr ColunaDoDocumento cpf{"d.cnpjcpf", [](Leitor& l, Documento& d) { d.cpfDoConsumidor = l.Texto().trimmed(); }};
+constexpr ColunaDoDocumento consumidor{"d.cliente", [](Leitor& l, Documento& d) { d.nomeDoConsumidor = l.Texto(); }};
+constexpr ColunaDoDocumento notaManual{"d.notamanual",
+                                       [](Leitor& l, Documento& d) { d.notaManual = l.Valor().Flag(); }};
+
+/// All that an order holds.
+constexpr ColunaDoDocumento doPedido[] = {
+    id,
+    diaDoPedido,
+    cliente,
+    chave,
+    status,
+    devolucao,
+    valor,
+    desconto,
+    acrescimo,
+    frete,
+    seguro,
+    outros,
+    total,
+    baseIcms,
+    icms,
+    baseSt,
+    st,
+    ipi,
+    pis,
+    cofins,
+    classificacao,
+    numero,
+    {"d.idplanocontas", [](Leitor& l, Documento& d) { d.planoDeContas = l.Valor(); }},
+    modelo,
+    coo,
+    {"d.ccf", [](Leitor& l, Documento& d) { d.ccf = l.Inteiro(); }},
+    caixa,
+    cpf,
+    consumidor,
+    notaManual,
+    {"d.numdav", // after the classification
+     [](Leitor& l, Documento& d) {
+         d.davDeServico = !l.Valor().IsNull() && l.tipoDaClassificacao == classificacaoDeServico;
+     }},
+    {"d.valor_iss", [](Leitor& l, Documento& d) { d.iss.valor = l.Moeda(); }},
+    {"d.base_pis", [](Leitor& l, Documento& d) { d.pis.base = l.Moeda(); }},
+    {"d.base_cofins", [](Leitor& l, Documento& d) { d.cofins.base = l.Moeda(); }}};
+
+/// What the ICMS/IPI file takes of an order, of profile A or B: its notes' C100, their participants and items, the IPI
+/// of block E, the hand-written consumer notes and a cash desk's day. The plan of accounts and the cost centre are a
+/// purchase's fixed assets', and the consumer's name a coupon's C460.
+constexpr ColunaDoDocumento doPedidoNoArquivo[] = {
+    id,     diaDoPedido,   cliente, chave,    status, valor,  desconto, acrescimo, frete,
+    seguro, outros,        total,   baseIcms, icms,   baseSt, st,       ipi,       pis,
+    cofins, classificacao, numero,  modelo,   coo,    caixa,  cpf,      notaManual};
+
+/// The same of a walk that leaves the coupons to their reductions, in profile A: without the cash desk, which is a cash
+/// desk's day's in profile B.
+constexpr ColunaDoDocumento doPedidoSemCupons[] = {
+    id,     diaDoPedido,   cliente, chave,    status, valor,  desconto,  acrescimo, frete,
+    seguro, outros,        total,   baseIcms, icms,   baseSt, st,        ipi,       pis,
+    cofins, classificacao, numero,  modelo,   coo,    cpf,    notaManual};
+
+/// What a C460 takes of a coupon, and a coupon's items' declaration, with its cash desk, which with its COO tells
+/// which coupon it is.
+constexpr ColunaDoDocumento doCupom[] = {id,        diaDoPedido, coo,    caixa, total,     desconto,
+                                         acrescimo, pis,         cofins, cpf,   consumidor};
+
+// The items' columns.
+constexpr ColunaDoItem descricao{"i.descricao", [](Leitor& l, Item& i) { i.descricao = l.Comum(); }};
+constexpr ColunaDoItem cfop{"i.cfop", [](Leitor& l, Item& i) { i.cfop = l.Cfop(); }};
+constexpr ColunaDoItem quantidade{"i.quantidade", [](Leitor& l, Item& i) { i.quantidade = l.Real(); }};
+constexpr ColunaDoItem totalDoItem{"i.valor_total", [](Leitor& l, Item& i) { i.total = l.Moeda(); }};
+constexpr ColunaDoItem cstIcms{"i.cst", [](Leitor& l, Item& i) { i.icms.cst = l.Comum(); }};
+constexpr ColunaDoItem aliquotaIcms{"i.aliq_icms", [](Leitor& l, Item& i) { i.icms.aliquota = l.Moeda(); }};
+constexpr ColunaDoItem valorPis{"i.valor_pis", [](Leitor& l, Item& i) { i.pis.valor = l.Moeda(); }};
+constexpr ColunaDoItem valorCofins{"i.valor_cofins", [](Leitor& l, Item& i) { i.cofins.valor = l.Moeda(); }};
+constexpr ColunaDoItem barras{"i.ean13", [](Leitor& l, Item& i) { i.ean13 = l.Comum(); }};
+
+template <Tributo Item::*tributo>
+void Base(Leitor& l, Item& i)
+{
+    (i.*tributo).base = l.Moeda();
+}
+template <Tributo Item::*tributo>
+void Aliquota(Leitor& l, Item& i)
+{
+    (i.*tributo).aliquota = l.Moeda();
+}
+template <Tributo Item::*tributo>
+void DoTributo(Leitor& l, Item& i)
+{
+    (i.*tributo).valor = l.Moeda();
+}
+template <Tributo Item::*tributo>
+void Cst(Leitor& l, Item& i)
+{
+    (i.*tributo).cst = l.Comum();
+}
+
+/// A note's item, as purchases and orders have it. A purchase's bar code is its product's. The line's unit is only a
+/// cash desk's day's in profile B, whose coupons are orders; a note's registers take the product's.
+constexpr ColunaDoItem daNota[] = {
+    descricao,
+    cfop,
+    quantidade,
+    {"i.valor", [](Leitor& l, Item& i) { i.bruto = Currency(i.quantidade * l.Real()); }}, // after the quantity
+    {"i.desconto", [](Leitor& l, Item& i) { i.desconto = l.Moeda(); }},
+    totalDoItem,
+    cstIcms,
+    {"i.base_icms", Base<&Item::icms>},
+    aliquotaIcms,
+    {"i.valor_icms", DoTributo<&Item::icms>},
+    {"i.base_icms_st", Base<&Item::st>},
+    {"i.aliq_icms_st", Aliquota<&Item::st>},
+    {"i.valor_icms_st", DoTributo<&Item::st>},
+    {"i.cst_ipi", Cst<&Item::ipi>},
+    {"i.base_ipi", Base<&Item::ipi>},
+    {"i.aliq_ipi", Aliquota<&Item::ipi>},
+    {"i.valor_ipi", DoTributo<&Item::ipi>},
+    {"i.cst_pis", Cst<&Item::pis>},
+    {"i.base_pis", Base<&Item::pis>},
+    {"i.aliq_pis", Aliquota<&Item::pis>},
+    valorPis,
+    {"i.cst_cofins", Cst<&Item::cofins>},
+    {"i.base_cofins", Base<&Item::cofins>},
+    {"i.aliq_cofins", Aliquota<&Item::cofins>},
+    valorCofins};
+
+template <size_t... tamanhos>
+constexpr auto Juntas(const ColunaDoItem (&... partes)[tamanhos])
+{
+    std::array<ColunaDoItem, (tamanhos + ...)> todas{};
+    size_t i = 0;
+    ((std::ranges::copy(partes, todas.begin() + i), i += tamanhos), ...);
+    return todas;
+}
+
+constexpr ColunaDoItem unidade{"i.unidade", [](Leitor& l, Item& i) { i.unidade = l.Comum(); }};
+/// The unit, the bar code, and the ISS rate of a service's item.
+constexpr ColunaDoItem todasDoPedido[] = {
+    unidade, barras, {"i.aliq_iss", [](Leitor& l, Item& i) { i.iss.aliquota = l.Moeda(); }}};
+constexpr auto doItemDoPedido = Juntas(daNota, todasDoPedido);
+/// The ICMS/IPI file declares no service.
+constexpr ColunaDoItem unidadeEBarras[] = {unidade, barras};
+constexpr auto doItemDoPedidoNoArquivo = Juntas(daNota, unidadeEBarras);
+constexpr ColunaDoItem soBarras[] = {barras};
+constexpr auto doItemDoPedidoSemCupons = Juntas(daNota, soBarras);
+
+/// What a reduction's registers take of a coupon's items.
+constexpr ColunaDoItem doItemDeCupom[] = {descricao, cfop,         quantidade, totalDoItem,
+                                          cstIcms,   aliquotaIcms, valorPis,   valorCofins};
 
 /// `linha` does not exist for a document without a contact.
 Participante LeParticipante(const Row& linha, int contato, Operacao operacao)
@@ -114,125 +372,16 @@ Participante LeParticipante(const Row& linha, int contato, Operacao operacao)
             .municipio = linha.At(3)};
 }
 
-void LeDadosDoPedido(Colunas& colunas, Documento& pedido, int tipoDaClassificacao)
-{
-    pedido.modelo = colunas.Texto();
-    pedido.coo = colunas.Inteiro();
-    pedido.ccf = colunas.Inteiro();
-    pedido.caixa = colunas.Texto();
-    pedido.cpfDoConsumidor = colunas.Texto().trimmed();
-    pedido.nomeDoConsumidor = colunas.Texto();
-    pedido.notaManual = colunas.Proxima().Flag();
-    const bool temDav = !colunas.Proxima().IsNull();
-    pedido.davDeServico = tipoDaClassificacao == classificacaoDeServico && temDav;
-    pedido.iss.valor = colunas.Moeda();
-    pedido.pis.base = colunas.Moeda();
-    pedido.cofins.base = colunas.Moeda();
-}
-
-/// All but the participant, whose contact it answers, into a document just made.
-int LeDocumento(const FetchedRow& linha, Operacao operacao, Movimento::Textos& comum,
-                const QHash<int, Movimento::Classificacao>& classificacoes, Documento& documento)
-{
-    Colunas colunas(linha);
-    documento.id = colunas.Inteiro();
-    documento.operacao = operacao;
-    documento.data = colunas.Proxima().Date();
-    const int contato = colunas.Inteiro();
-    documento.chave = colunas.Texto();
-    documento.status = colunas.Aparado(comum);
-    documento.devolucao = colunas.Texto() != u"N";
-    documento.valor = colunas.Moeda();
-    documento.desconto = colunas.Moeda();
-    documento.acrescimo = colunas.Moeda();
-    documento.frete = colunas.Moeda();
-    documento.seguro = colunas.Moeda();
-    documento.outros = colunas.Moeda();
-    documento.total = colunas.Moeda();
-    documento.icms.base = colunas.Moeda();
-    documento.icms.valor = colunas.Moeda();
-    documento.st.base = colunas.Moeda();
-    documento.st.valor = colunas.Moeda();
-    documento.ipi.valor = colunas.Moeda();
-    documento.pis.valor = colunas.Moeda();
-    documento.cofins.valor = colunas.Moeda();
-    const Movimento::Classificacao classificacao = classificacoes.value(colunas.Inteiro());
-    documento.ativoImobilizado = classificacao.apropriacao == u"S";
-    documento.mercadoria = classificacao.apropriacao == u"N";
-    documento.numero = colunas.Proxima();
-    documento.planoDeContas = colunas.Proxima();
-    if (documento.Entrada())
-        documento.centroDeCusto = colunas.Inteiro();
-    else
-        LeDadosDoPedido(colunas, documento, classificacao.tipo);
-    return contato;
-}
-
-// Items are by far the most numerous rows, so their columns are read in this order and not by name.
-constexpr char colunasDoItem[] =
-    "i.descricao, i.unidade, i.cfop, i.quantidade, i.valor, i.desconto, i.valor_total, "
-    "i.cst, i.base_icms, i.aliq_icms, i.valor_icms, i.base_icms_st, i.aliq_icms_st, i.valor_icms_st, "
-    "i.cst_ipi, i.base_ipi, i.aliq_ipi, i.valor_ipi, i.cst_pis, i.base_pis, i.aliq_pis, i.valor_pis, "
-    "i.cst_cofins, i.base_cofins, i.aliq_cofins, i.valor_cofins";
-
-/// From the column `coluna` of the row on, in the order of colunasDoItem and then of the origin's columns.
-void LeItem(const FetchedRow& linha, int coluna, Item& item, Movimento::Textos& comum)
-{
-    int colunaDeTexto = 0;
-    const auto texto = [&] { return comum(linha, coluna++, colunaDeTexto++); };
-    const auto moeda = [&] { return linha.Money(coluna++); };
-    const auto tributo = [&](QString cst) { return Tributo{std::move(cst), moeda(), moeda(), moeda()}; };
-
-    item.descricao = texto();
-    item.unidade = texto();
-    const QString cfop = texto();
-    item.cfop = std::ranges::all_of(cfop, EhDigito) ? cfop : comum(SomenteNumeros(cfop));
-    item.quantidade = linha.Float(coluna++);
-    item.bruto = Currency(item.quantidade * linha.Float(coluna++));
-    item.desconto = moeda();
-    item.total = moeda();
-    item.icms = tributo(texto());
-    item.st = tributo({});
-    item.ipi = tributo(texto());
-    item.pis = tributo(texto());
-    item.cofins = tributo(texto());
-    if (item.documento->Entrada()) {
-        item.ean13 = item.produto->ean13;
-    } else {
-        item.ean13 = texto();
-        item.iss.aliquota = moeda();
-    }
-}
-
-/// What a reduction's registers take of a coupon's items, read in this order by LeItemDeCupom. Each column that a row
-/// gives costs the engine some 150 ns, a sixth of reading the row itself, and these are a third of an item's columns.
-constexpr char colunasDoItemDeCupom[] =
-    "i.descricao, i.cfop, i.quantidade, i.valor_total, i.cst, i.aliq_icms, i.valor_pis, i.valor_cofins";
-
-void LeItemDeCupom(const FetchedRow& linha, int coluna, Item& item, Movimento::Textos& comum)
-{
-    int colunaDeTexto = 0;
-    const auto texto = [&] { return comum(linha, coluna++, colunaDeTexto++); };
-    const auto moeda = [&] { return linha.Money(coluna++); };
-
-    item.descricao = texto();
-    const QString cfop = texto();
-    item.cfop = std::ranges::all_of(cfop, EhDigito) ? cfop : comum(SomenteNumeros(cfop));
-    item.quantidade = linha.Float(coluna++);
-    item.total = moeda();
-    item.icms.cst = texto();
-    item.icms.aliquota = moeda();
-    item.pis.valor = moeda();
-    item.cofins.valor = moeda();
-}
-
 } // namespace
 
-/// Where the tables of purchases and of orders differ.
+/// Where the tables of purchases and of orders differ, and which of their columns a reading takes.
 struct Movimento::Origem {
     Operacao operacao;
-    QString tabela, chaveDosItens, data, contato, condicao;
-    QString colunas, colunasDoItem;
+    QString tabela, chaveDosItens, data, condicao;
+    std::span<const ColunaDoDocumento> cabecalhos;
+    std::span<const ColunaDoItem> itens;
+    /// Whether the headers name a contact, whose participant each document gets.
+    bool participantes = true;
 
     QString Filtro() const { return Filtro(data); }
     /// `dia` is the column of the document's day, or an expression of it that keeps the database from its index.
@@ -242,16 +391,8 @@ struct Movimento::Origem {
     }
     QString ForaDoIndiceDoDia() const { return data + " + 0"; }
 
-    /// LeDocumento reads these columns in this order. A month's documents have few participants, which
-    /// Movimento::DoContato reads once each, and fewer classifications, which Movimento holds.
-    QString Cabecalhos() const
-    {
-        return QString("select d.id, %1 as dia, %2 as contato, d.chave_nfe, d.status_nfe, d.devolucao, d.valor, "
-                       "d.desconto, d.acrescimo, d.valor_frete, d.valor_seguro, d.valor_outros, d.valor_total, "
-                       "d.base_icms, d.valor_icms, d.base_icms_st, d.valor_icms_st, d.valor_ipi, d.valor_pis, "
-                       "d.valor_cofins, d.id_classificacao, %3 from %4 d")
-            .arg(data, contato, colunas, tabela);
-    }
+    QString Cabecalhos() const { return "select " + Selecionadas(cabecalhos) + " from " + tabela + " d"; }
+    QString ColunasDosItens() const { return Selecionadas(itens); }
 };
 
 /// A walk's windows: the values of `coluna` run from the least to the greatest that the period's documents have, so
@@ -267,33 +408,41 @@ struct Movimento::Recorte {
     qint64 largura = 2000;
     /// The window's items through their documents, for documents scattered among others.
     bool itensPorJuncao = false;
-    /// Of each item only what a reduction's registers take (colunasDoItemDeCupom); the rest is left empty.
-    bool itensDeCupom = false;
 };
 
 Movimento::Origem Movimento::DeCompras()
 {
-    return {Operacao::Entrada,
-            "compras",
-            "i.idcompra",
-            "d.data_compra",
-            "d.idfornecedor",
-            " and d.nota is not null",
-            "d.nota as numero, d.idplanoconta as conta, d.idcentrocusto",
-            ""};
+    return {Operacao::Entrada, "compras", "i.idcompra", "d.data_compra", " and d.nota is not null", daCompra, daNota};
 }
 
 Movimento::Origem Movimento::DePedidos()
 {
-    return {Operacao::Saida,
-            "pedido",
-            "i.idpedido",
-            "d.data_entrega",
-            "d.idcliente",
-            "",
-            "d.numero_doc as numero, d.idplanocontas as conta, d.modelo, d.coo, d.ccf, d.caixa, d.cnpjcpf, "
-            "d.cliente, d.notamanual, d.numdav, d.valor_iss, d.base_pis, d.base_cofins",
-            ", i.ean13, i.aliq_iss"};
+    return {Operacao::Saida, "pedido", "i.idpedido", "d.data_entrega", "", doPedido, doItemDoPedido};
+}
+
+Movimento::Origem Movimento::DePedidosNoArquivo()
+{
+    Origem origem = DePedidos();
+    origem.cabecalhos = doPedidoNoArquivo;
+    origem.itens = doItemDoPedidoNoArquivo;
+    return origem;
+}
+
+Movimento::Origem Movimento::DePedidosSemCupons()
+{
+    Origem origem = DePedidos();
+    origem.cabecalhos = doPedidoSemCupons;
+    origem.itens = doItemDoPedidoSemCupons;
+    return origem;
+}
+
+Movimento::Origem Movimento::DeCupons()
+{
+    Origem origem = DePedidos();
+    origem.cabecalhos = doCupom;
+    origem.itens = doItemDeCupom;
+    origem.participantes = false;
+    return origem;
 }
 
 Movimento::Movimento(Connection& db, int empresa) : db_(db), empresa_(empresa)
@@ -433,14 +582,15 @@ Movimento::Condicao Movimento::CondicaoDos(QuaisPedidos quais, const Periodo& pe
 void Movimento::PercorrePedidos(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem,
                                 QuaisPedidos quais) const
 {
-    Percorre(DePedidos(), periodo, RecorteDos(quais, CondicaoDos(quais, periodo)), documento, contagem);
+    Percorre(quais == QuaisPedidos::CuponsAvulsosForaDasReducoes ? DeCupons() : DePedidosNoArquivo(), periodo,
+             RecorteDos(quais, CondicaoDos(quais, periodo)), documento, contagem);
 }
 
 /// The period's orders are read once for the bounds of both walks, through the index of the day.
 void Movimento::PercorrePedidosECuponsAvulsos(const Periodo& periodo, const PorDocumento& pedido,
                                               const Contagem& contagem, const PorDocumento& cupomAvulso) const
 {
-    const Origem origem = DePedidos();
+    const Origem origem = DePedidosSemCupons();
     const Condicao pedidos = CondicaoDos(QuaisPedidos::SemCuponsAvulsos, periodo);
     const Condicao avulsos = CondicaoDos(QuaisPedidos::CuponsAvulsosForaDasReducoes, periodo);
     Params parametros = ParametrosDe(empresa_, periodo);
@@ -458,7 +608,7 @@ void Movimento::PercorrePedidosECuponsAvulsos(const Periodo& periodo, const PorD
     };
     Percorre(origem, periodo, RecorteDos(QuaisPedidos::SemCuponsAvulsos, pedidos), pedido, contagem,
              faixa(0, limites.At(2).Int64()));
-    Percorre(origem, periodo, RecorteDos(QuaisPedidos::CuponsAvulsosForaDasReducoes, avulsos), cupomAvulso, {},
+    Percorre(DeCupons(), periodo, RecorteDos(QuaisPedidos::CuponsAvulsosForaDasReducoes, avulsos), cupomAvulso, {},
              faixa(3, 0));
 }
 
@@ -473,14 +623,13 @@ Movimento::Recorte Movimento::RecorteDos(QuaisPedidos quais, const Condicao& con
 void Movimento::PercorreCupons(const Periodo& periodo, const QString& caixa, int primeiro, int ultimo,
                                const PorDocumento& cupom) const
 {
-    Percorre(DePedidos(), periodo,
+    Percorre(DeCupons(), periodo,
              {.coluna = "d.coo",
               .ordem = &Documento::coo,
               .condicao = " and d.caixa = :caixa and d.ccf > 0",
               .parametros = {{"caixa", caixa}},
               .faixa = std::pair<qint64, qint64>(std::max(primeiro, 1), ultimo),
-              .itensPorJuncao = true,
-              .itensDeCupom = true},
+              .itensPorJuncao = true},
              cupom, {});
 }
 
@@ -493,7 +642,11 @@ Documentos Movimento::LeCabecalhos(const Origem& origem, const QString& sql, con
     Documentos documentos;
     std::vector<int> contatos;
     db_.ForEach(sql, parametros, [&](const FetchedRow& linha) {
-        contatos.push_back(LeDocumento(linha, origem.operacao, comum, classificacoes_, documentos.emplace_back()));
+        Documento& documento = documentos.emplace_back();
+        documento.operacao = origem.operacao;
+        Leitor leitor(linha, 0, comum, &classificacoes_);
+        LeColunas(origem.cabecalhos, leitor, documento);
+        contatos.push_back(leitor.contato);
     });
     if (!std::ranges::is_sorted(documentos, {}, &Documento::id)) {
         std::vector<size_t> ordem(documentos.size());
@@ -511,6 +664,8 @@ Documentos Movimento::LeCabecalhos(const Origem& origem, const QString& sql, con
     }
 
     // Before any item points at them.
+    if (!origem.participantes)
+        return documentos;
     const auto participante = DoContato(origem.operacao);
     for (size_t i = 0; i < documentos.size(); ++i)
         documentos[i].participante = participante(contatos[i]);
@@ -586,12 +741,10 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
         if (recorte.itensPorJuncao) {
             // "d.id + 0" keeps the window's documents first, whatever the database guesses of the tables' sizes: it
             // can look up the items of each document, never the document of each item.
-            const QString colunas =
-                recorte.itensDeCupom ? QString(colunasDoItemDeCupom) : QString(colunasDoItem) + origem.colunasDoItem;
             const QString itens = QString("select i.id, %1, i.idproduto, %2 from %3 d join %3_itens i on %1 = d.id + 0")
-                                      .arg(origem.chaveDosItens, colunas, origem.tabela) +
+                                      .arg(origem.chaveDosItens, origem.ColunasDosItens(), origem.tabela) +
                                   filtro + " and i.cancelado is distinct from 'S'";
-            DistribuiItens(itens, daJanela, documentos, comum, recorte.itensDeCupom ? LeItemDeCupom : LeItem);
+            DistribuiItens(origem, itens, daJanela, documentos, comum);
         } else {
             LeItens(origem, documentos, comum);
         }
@@ -617,9 +770,9 @@ void Movimento::LeItens(const Origem& origem, Documentos& documentos, Textos& co
 {
     constexpr int maiorLacuna = 16;
     constexpr qsizetype documentosPorLeitura = 2000;
-    const QString sql = QString("select i.id, %1, i.idproduto, %2%3 from %4_itens i where %1 between :primeiro and "
+    const QString sql = QString("select i.id, %1, i.idproduto, %2 from %3_itens i where %1 between :primeiro and "
                                 ":ultimo and i.cancelado is distinct from 'S'")
-                            .arg(origem.chaveDosItens, colunasDoItem, origem.colunasDoItem, origem.tabela);
+                            .arg(origem.chaveDosItens, origem.ColunasDosItens(), origem.tabela);
 
     for (auto inicio = documentos.begin(); inicio != documentos.end();) {
         auto fim = std::next(inicio);
@@ -628,14 +781,14 @@ void Movimento::LeItens(const Origem& origem, Documentos& documentos, Textos& co
             ++fim;
         const std::span<Documento> faixa(inicio, fim);
         inicio = fim;
-        DistribuiItens(sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}}, faixa, comum, LeItem);
+        DistribuiItens(origem, sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}}, faixa, comum);
     }
 }
 
 /// Gives each document, of those in the order of their ids, its items among the rows that `sql` answers, which may
 /// hold others'. Each row is read as it is fetched, and only when its document is among them.
-void Movimento::DistribuiItens(const QString& sql, const Params& parametros, std::span<Documento> documentos,
-                               Textos& comum, LeituraDoItem le) const
+void Movimento::DistribuiItens(const Origem& origem, const QString& sql, const Params& parametros,
+                               std::span<Documento> documentos, Textos& comum) const
 {
     struct Chegada {
         qsizetype documento;
@@ -672,7 +825,10 @@ void Movimento::DistribuiItens(const QString& sql, const Params& parametros, std
         Item& item = documento->itens.emplace_back();
         item.documento = &*documento;
         item.produto = &ProdutoDe(static_cast<int>(linha.Int64(2)));
-        le(linha, 3, item, comum);
+        Leitor leitor(linha, 3, comum);
+        LeColunas(origem.itens, leitor, item);
+        if (origem.operacao == Operacao::Entrada)
+            item.ean13 = item.produto->ean13;
     });
 
     // Each document's items in the order of their ids, which the rows mostly come in already.

@@ -45,7 +45,8 @@ struct Documento;
 struct Item {
     const Documento* documento = nullptr;
     const Produto* produto = nullptr;
-    QString descricao, ean13, unidade, cfop;
+    QString descricao, ean13, cfop;
+    QString unidade; ///< an order's line's; a purchase's lines leave it empty
     double quantidade = 0;
     Currency bruto; ///< quantity times unit value
     Currency desconto, total;
@@ -110,8 +111,10 @@ public:
     /// The table keeps no headers, so each row comes as a document of one item.
     Documentos NotasDeConsumidor(const Periodo& periodo) const;
 
-    /// Each purchase or order, as Compras and Pedidos give them, in the order of their ids, while only a window of
-    /// them is in memory.
+    /// Each purchase as Compras gives it, or order, in the order of their ids, while only a window of them is in
+    /// memory. The walks are the ICMS/IPI file's: an order holds only what that file takes, without its plan of
+    /// accounts, return mark, CCF, consumer's name, DAV, ISS and the bases of its PIS and COFINS, and its items without
+    /// the ISS rate; a loose coupon holds what those of PercorreCupons do.
     void PercorreCompras(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem = {}) const;
     /// Which orders a walk gives. A coupon without a note number is a loose coupon.
     enum class QuaisPedidos {
@@ -123,12 +126,14 @@ public:
     void PercorrePedidos(const Periodo& periodo, const PorDocumento& documento, const Contagem& contagem = {},
                          QuaisPedidos quais = QuaisPedidos::Todos) const;
     /// The walks of SemCuponsAvulsos and then of CuponsAvulsosForaDasReducoes, told apart, whose bounds come from one
-    /// reading of the period's orders. Only the first is counted.
+    /// reading of the period's orders. Only the first is counted. It is profile A's, which takes neither the orders'
+    /// cash desk nor their items' unit.
     void PercorrePedidosECuponsAvulsos(const Periodo& periodo, const PorDocumento& pedido, const Contagem& contagem,
                                        const PorDocumento& cupomAvulso) const;
     /// The coupons of one cash desk, with a fiscal coupon counter, whose COOs lie in [primeiro, ultimo], in the order
-    /// of their COOs. Of their items they hold only what a reduction's registers take: the product, the description,
-    /// the CFOP, the quantity, the total, the ICMS's situation and rate, and the values of PIS and COFINS.
+    /// of their COOs. They hold only what a reduction's registers take: the id, day, COO, cash desk, total, discount,
+    /// addition, PIS and COFINS and the consumer's CPF and name, no participant, and of their items the product, the
+    /// description, the CFOP, the quantity, the total, the ICMS's situation and rate, and the values of PIS and COFINS.
     void PercorreCupons(const Periodo& periodo, const QString& caixa, int primeiro, int ultimo,
                         const PorDocumento& cupom) const;
 
@@ -146,6 +151,11 @@ private:
     struct Recorte;
     static Origem DeCompras();
     static Origem DePedidos();
+    /// Of each order only what the ICMS/IPI file takes, and of each coupon what a C460 and its C470 take.
+    static Origem DePedidosNoArquivo();
+    /// Of profile A's walk of the orders, whose coupons are read with their reductions.
+    static Origem DePedidosSemCupons();
+    static Origem DeCupons();
     struct Faixa {
         qint64 primeiro, ultimo, total;
     };
@@ -166,10 +176,8 @@ private:
     void Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte, const PorDocumento& documento,
                   const Contagem& contagem, const Limites& limites) const;
     void LeItens(const Origem& origem, Documentos& documentos, Textos& comum) const;
-    /// Reads an item from the column of the row on.
-    using LeituraDoItem = void (*)(const FetchedRow& linha, int coluna, Item& item, Textos& comum);
-    void DistribuiItens(const QString& sql, const Params& parametros, std::span<Documento> documentos, Textos& comum,
-                        LeituraDoItem le) const;
+    void DistribuiItens(const Origem& origem, const QString& sql, const Params& parametros,
+                        std::span<Documento> documentos, Textos& comum) const;
     std::function<const Participante&(int contato)> DoContato(Operacao operacao) const;
 
     Connection& db_;
