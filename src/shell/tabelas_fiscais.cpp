@@ -56,7 +56,8 @@ bool TabelasFiscais::Dados_60MPorContador(int crz, const QString& numSerie)
 
 bool TabelasFiscais::Dados_60A(int idReducao)
 {
-    return Cds60A.Open("select * from registro60a where id_reg60m = :id order by id", {{"id", idReducao}});
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    return Cds60A.Open("select * from registro60a where id_reg60m = :id order by id + 0", {{"id", idReducao}});
 }
 
 bool TabelasFiscais::Dados_DocECF(int id)

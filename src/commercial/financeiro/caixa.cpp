@@ -76,7 +76,8 @@ bool Caixa::Dados_Caixa_Aberto()
 
 bool Caixa::Dados_CaixaMov(QDate dia)
 {
-    return CdsCaixaMov.Open("select * from caixa_mov where data_mov = :dia order by id", {{"dia", dia}});
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    return CdsCaixaMov.Open("select * from caixa_mov where data_mov = :dia order by id + 0", {{"dia", dia}});
 }
 
 bool Caixa::ExisteDia(QDate abertura) const
