@@ -8,12 +8,12 @@
 namespace velvora::fiscal::registros {
 namespace {
 
+// "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
 constexpr char sqlIntervencoes[] = "select p.*, bo.bomba_numero, bi.bico_concentrador from placas_abastec p "
                                    "join bicos_abastec bi on bi.id = p.id_bico "
                                    "join bombas_abastec bo on bo.id = bi.id_bomba "
-                                   "where p.data >= :inicio and p.data < :depois order by p.id";
+                                   "where p.data >= :inicio and p.data < :depois order by p.id + 0";
 
-// "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
 constexpr char sqlAbastecimentos[] =
     "select * from abastecimentos where data_abast >= :inicio and data_abast < :depois order by id + 0";
 
