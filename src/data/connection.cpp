@@ -278,6 +278,11 @@ void Connection::ForEach(const QString& sql, const Params& params, const std::fu
     statement.ForEach(impl_->Handles(), params, row);
 }
 
+QString Connection::Plan(const QString& sql)
+{
+    return impl_->Prepared(sql).Plan();
+}
+
 int Connection::Execute(const QString& sql, const Params& params)
 {
     Statement& statement = impl_->Prepared(sql);

@@ -62,6 +62,9 @@ public:
     // open meanwhile, so `row` must run no statement on this connection: one that tries throws.
     void ForEach(const QString& sql, const Params& params, const std::function<void(const FetchedRow&)>& row);
 
+    // How the engine would run a statement, as in "PLAN SORT (CONTAS INDEX (IX_CONTAS_5))". It is prepared, not run.
+    QString Plan(const QString& sql);
+
     // Answers how many rows were changed.
     int Execute(const QString& sql, const Params& params = {});
     // For DDL: the text goes as it is, with no parameters, and is not kept.

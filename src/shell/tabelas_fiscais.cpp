@@ -15,7 +15,8 @@ Sql DoCaixa(Sql sql, const QString& caixa)
 {
     if (!caixa.isEmpty())
         sql.Add("and caixa = :caixa", {{"caixa", caixa}});
-    return sql.Add("order by id");
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    return sql.Add("order by id + 0");
 }
 
 } // namespace
@@ -56,7 +57,7 @@ bool TabelasFiscais::Dados_60MPorContador(int crz, const QString& numSerie)
 
 bool TabelasFiscais::Dados_60A(int idReducao)
 {
-    return Cds60A.Open("select * from registro60a where id_reg60m = :id order by id", {{"id", idReducao}});
+    return Cds60A.Open("select * from registro60a where id_reg60m = :id order by id + 0", {{"id", idReducao}});
 }
 
 bool TabelasFiscais::Dados_DocECF(int id)
@@ -72,7 +73,7 @@ bool TabelasFiscais::Dados_DocECF(QDate inicio, QDate fim, const QString& caixa)
 bool TabelasFiscais::Dados_61(QDate inicio, QDate fim)
 {
     return CdsReg61.Open(DoPeriodo("registro61", "data_emissao", inicio, fim)
-                             .Add("and caixa = :caixa order by id", {{"caixa", ctx_.paf.gCaixa}}));
+                             .Add("and caixa = :caixa order by id + 0", {{"caixa", ctx_.paf.gCaixa}}));
 }
 
 bool TabelasFiscais::Dados_DadosTecnicos()

@@ -84,14 +84,15 @@ bool Usuarios::Dados_Perfil(const QString& nomeApp)
 
 bool Usuarios::Dados_Permissoes(int idPerfil)
 {
-    return CdsUsuariosPermissoes.Open("select * from usuarios_permissoes where id_perfil = :perfil order by id",
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    return CdsUsuariosPermissoes.Open("select * from usuarios_permissoes where id_perfil = :perfil order by id + 0",
                                       {{"perfil", idPerfil}});
 }
 
 bool Usuarios::Dados_Permissoes(int idPerfil, const QString& nomeApp)
 {
     return CdsUsuariosPermissoes.Open(
-        "select * from usuarios_permissoes where id_perfil = :perfil and upper(nome_app) = :aplicativo order by id",
+        "select * from usuarios_permissoes where id_perfil = :perfil and upper(nome_app) = :aplicativo order by id + 0",
         {{"perfil", idPerfil}, {"aplicativo", nomeApp.toUpper()}});
 }
 

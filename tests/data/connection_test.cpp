@@ -208,6 +208,18 @@ TEST_F(ConnectionTest, NoStatementRunsWhileRowsAreReadInPlace)
     EXPECT_EQ(Groups(), 2);
 }
 
+TEST_F(ConnectionTest, APlanTellsHowTheEngineWouldRunAStatement)
+{
+    // Ordered by its key, the engine walks the key of every account and tests each against the index's rows.
+    EXPECT_EQ(db.Plan("select * from contas where idpedido = :id order by id"),
+              "PLAN (CONTAS ORDER PK_CONTAS INDEX (IX_CONTAS_5))");
+    EXPECT_EQ(db.Plan("select * from contas where idpedido = :id order by id + 0"),
+              "PLAN SORT (CONTAS INDEX (IX_CONTAS_5))");
+    EXPECT_EQ(db.Plan("update grupo set descricao = :d where id = :id"), "PLAN (GRUPO INDEX (PK_GRUPO))");
+    EXPECT_EQ(Groups(), 0) << "nothing runs";
+    EXPECT_THROW(db.Plan("select * from nenhuma"), DatabaseError);
+}
+
 TEST(ConnectionSettings, TellsAServerFromAFile)
 {
     for (const char* remote : {"servidor:/dados/a.gdb", "10.0.0.1/3051:loja", "inet://servidor/loja", "srv:C:\\a.gdb"})

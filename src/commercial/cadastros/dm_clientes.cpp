@@ -98,7 +98,8 @@ bool TDmClientes::Dados_CliFor(const QString& tipoContato)
 
 bool TDmClientes::Dados_ContatoADC(int idContato)
 {
-    return CdsContatosADC.Open("select * from contato_adc where id_contato = :id order by id", {{"id", idContato}});
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    return CdsContatosADC.Open("select * from contato_adc where id_contato = :id order by id + 0", {{"id", idContato}});
 }
 
 bool TDmClientes::Dados_Endereco(const QString& cep)

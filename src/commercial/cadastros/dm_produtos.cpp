@@ -198,7 +198,8 @@ bool TDmProdutos::Dados_Produto_Aliquota(int idProduto, const QString& uf)
 
 bool TDmProdutos::Dados_ProdFornecedor(int idProduto)
 {
-    return CdsProdutoFornecedor.Open("select * from produto_fornecedor where idproduto = :produto order by id",
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    return CdsProdutoFornecedor.Open("select * from produto_fornecedor where idproduto = :produto order by id + 0",
                                      {{"produto", idProduto}});
 }
 
@@ -215,7 +216,7 @@ bool TDmProdutos::Dados_Grupo()
 
 bool TDmProdutos::Dados_SubGrupo(int idGrupo)
 {
-    return CdsSubGrupo.Open("select * from subgrupo where idgrupo = :grupo order by id", {{"grupo", idGrupo}});
+    return CdsSubGrupo.Open("select * from subgrupo where idgrupo = :grupo order by id + 0", {{"grupo", idGrupo}});
 }
 
 bool TDmProdutos::Dados_ProdCor()
@@ -257,7 +258,7 @@ bool TDmProdutos::Dados_Estoque(int idProduto, int idEmpresa)
 
 bool TDmProdutos::Dados_MovimentoEst(int idProduto)
 {
-    return CdsMovimentoEst.Open("select * from movimento_est where idproduto = :produto order by id",
+    return CdsMovimentoEst.Open("select * from movimento_est where idproduto = :produto order by id + 0",
                                 {{"produto", idProduto}});
 }
 

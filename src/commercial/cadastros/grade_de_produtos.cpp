@@ -28,9 +28,10 @@ Params CopiaDe(const Row& linha, Params trocas)
 
 int ProcuraVariante(Connection& db, const Row& produto, int idCor, int idTamanho)
 {
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
     const QString sql = "select id from produtos where descricao = :descricao"
                         " and coalesce(referencia, '') = :referencia"
-                        " and coalesce(id_cor, 0) = :cor and coalesce(id_tamanho, 0) = :tamanho order by id";
+                        " and coalesce(id_cor, 0) = :cor and coalesce(id_tamanho, 0) = :tamanho order by id + 0";
     const Params variante{{"descricao", produto["DESCRICAO"]},
                           {"referencia", produto["REFERENCIA"].Text()},
                           {"cor", idCor},

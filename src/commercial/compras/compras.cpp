@@ -19,7 +19,8 @@ Compras::Compras(Contexto& ctx) : DocumentoDeMercadorias(ctx, "compras", "compra
 
 bool Compras::Dados_ComprasItens(int idCompra)
 {
-    return CdsComprasItens.Open("select * from compras_itens where idcompra = :id order by id", {{"id", idCompra}});
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    return CdsComprasItens.Open("select * from compras_itens where idcompra = :id order by id + 0", {{"id", idCompra}});
 }
 
 bool Compras::VerificaExisteNFeChave(const QString& chave) const

@@ -60,8 +60,9 @@ void VendasDoDia::AbreCaixa()
 void VendasDoDia::AbreCupom()
 {
     const Params cupom{{"cupom", cupons["ID"]}};
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
     itensDoCupom.Open("select idproduto, descricao, quantidade, valor, desconto, valor_total, cancelado"
-                      " from pedido_itens where idpedido = :cupom order by id",
+                      " from pedido_itens where idpedido = :cupom order by id + 0",
                       cupom);
     pagamentosDoCupom.Open("select p.coo, f.descricao, f.valor from pedido p"
                            " join pedido_formapag f on f.idpedido = p.id where p.id = :cupom order by f.id",

@@ -71,12 +71,13 @@ bool Caixa::Dados_Caixa(QDate abertura, bool somenteAberto)
 
 bool Caixa::Dados_Caixa_Aberto()
 {
-    return CdsCaixa.Open("select * from caixa where fechado = 'N' order by id");
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    return CdsCaixa.Open("select * from caixa where fechado = 'N' order by id + 0");
 }
 
 bool Caixa::Dados_CaixaMov(QDate dia)
 {
-    return CdsCaixaMov.Open("select * from caixa_mov where data_mov = :dia order by id", {{"dia", dia}});
+    return CdsCaixaMov.Open("select * from caixa_mov where data_mov = :dia order by id + 0", {{"dia", dia}});
 }
 
 bool Caixa::ExisteDia(QDate abertura) const

@@ -44,7 +44,8 @@ Sql FiltroDeCheques::Consulta() const
             {{"inicio", periodo.inicio}, {"fim", periodo.fim}, {"status", status}});
     // A cheque without the name must still be found by an empty search.
     sql.Add(busca == Busca::Cliente ? "and coalesce(cliente, '')" : "and coalesce(emitente, '')");
-    return sql.Add("like :nome order by id", {{"nome", comecoDoNome + '%'}});
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    return sql.Add("like :nome order by id + 0", {{"nome", comecoDoNome + '%'}});
 }
 
 Cheques::Cheques(Contexto& ctx) : CdsCheques(ctx.db, "cheques"), ctx_(ctx)

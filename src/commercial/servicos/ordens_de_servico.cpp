@@ -42,7 +42,8 @@ bool OrdensDeServico::Dados_OS(const Periodo& periodo, StatusOS status)
 
 bool OrdensDeServico::Dados_OSHoras(int idOS)
 {
-    return CdsOSHoras.Open("select * from os_horas where id_os = :id order by id", {{"id", idOS}});
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    return CdsOSHoras.Open("select * from os_horas where id_os = :id order by id + 0", {{"id", idOS}});
 }
 
 void OrdensDeServico::NovaOrdem()

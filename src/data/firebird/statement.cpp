@@ -208,12 +208,19 @@ int Statement::RowsAffected()
     return total;
 }
 
-QByteArray Statement::Info(char item)
+QString Statement::Plan()
 {
-    QByteArray answer(64, 0);
+    return QString::fromUtf8(Info(isc_info_sql_get_plan, std::numeric_limits<short>::max())).trimmed();
+}
+
+QByteArray Statement::Info(char item, qsizetype size)
+{
+    QByteArray answer(size, 0);
     Status status;
     isc_dsql_sql_info(status, &handle_.id, 1, &item, static_cast<short>(answer.size()), answer.data());
     status.Check();
+    if (answer.front() != item) // isc_info_truncated, for an answer that does not fit
+        return {};
     return InfoContent(answer);
 }
 

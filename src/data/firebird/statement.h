@@ -24,6 +24,8 @@ public:
     // A select's rows, each read in place as it is fetched.
     void ForEach(Handles handles, const Params& params, const std::function<void(const FetchedRow&)>& row);
     int RowsAffected();
+    // How the engine runs the statement, as in "PLAN (CONTAS ORDER PK_CONTAS INDEX (IX_CONTAS_5))".
+    QString Plan();
 
 private:
     struct Handle {
@@ -48,7 +50,7 @@ private:
     bool FetchNext();
     // The cursor closes and the fetch's shared texts are let go when it is dropped.
     auto ClosingCursor();
-    QByteArray Info(char item);
+    QByteArray Info(char item, qsizetype size = 64);
 
     NamedSql sql_;
     SharedTexts& texts_;

@@ -27,7 +27,8 @@ Row Geracao::PontoDeVenda(const QString& caixa) const
 
 Query Geracao::ItensDoPedido(const Row& pedido) const
 {
-    return ctx.db.Select("select * from pedido_itens where idpedido = :id order by id", {{"id", pedido["ID"]}});
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    return ctx.db.Select("select * from pedido_itens where idpedido = :id order by id + 0", {{"id", pedido["ID"]}});
 }
 
 } // namespace velvora::fiscal::registros

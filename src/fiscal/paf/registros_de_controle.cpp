@@ -8,23 +8,24 @@
 namespace velvora::fiscal::registros {
 namespace {
 
+// "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
 constexpr char sqlIntervencoes[] = "select p.*, bo.bomba_numero, bi.bico_concentrador from placas_abastec p "
                                    "join bicos_abastec bi on bi.id = p.id_bico "
                                    "join bombas_abastec bo on bo.id = bi.id_bomba "
-                                   "where p.data >= :inicio and p.data < :depois order by p.id";
+                                   "where p.data >= :inicio and p.data < :depois order by p.id + 0";
 
 constexpr char sqlAbastecimentos[] =
-    "select * from abastecimentos where data_abast >= :inicio and data_abast < :depois order by id";
+    "select * from abastecimentos where data_abast >= :inicio and data_abast < :depois order by id + 0";
 
 constexpr char sqlBico[] = "select t.tanque_numero, bo.bomba_numero, bi.bico_concentrador from bicos_abastec bi "
                            "left join tanques_abastec t on t.id = bi.id_tanque "
                            "left join bombas_abastec bo on bo.id = bi.id_bomba where bi.bico_concentrador = :bico";
 
 constexpr char sqlMesasAbertas[] =
-    "select * from mesas_abertas where data >= :inicio and data < :depois and status = 0 order by id";
+    "select * from mesas_abertas where data >= :inicio and data < :depois and status = 0 order by id + 0";
 
 constexpr char sqlItensDaMesa[] = "select p.ean13, p.descricao, p.unidade, i.quant, i.preco_unit from mesas_itens i "
-                                  "join produtos p on p.id = i.id_produto where i.id_mesa = :mesa order by i.id";
+                                  "join produtos p on p.id = i.id_produto where i.id_mesa = :mesa order by i.id + 0";
 
 RegistroPaf& RegistroDaMesa(Geracao& geracao, const char* tipo, const Row& mesa)
 {

@@ -11,7 +11,8 @@ namespace {
 constexpr char sqlReducoes[] = "select * from registro60m where data_movimento >= :inicio and data_movimento < :depois "
                                "and caixa = :caixa order by data_movimento, id";
 
-constexpr char sqlTotalizadores[] = "select * from registro60a where id_reg60m = :id order by id";
+// "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+constexpr char sqlTotalizadores[] = "select * from registro60a where id_reg60m = :id order by id + 0";
 
 constexpr char sqlCupons[] = "select * from pedido where data_entrega >= :inicio and data_entrega < :depois "
                              "and coo > 0 and modelo <> '65' and caixa = :caixa order by pedido_num";
@@ -28,7 +29,7 @@ constexpr char sqlItensDasNotasManuais[] = R"(
     order by r.data_emissao, r.num_ordem, r.id)";
 
 constexpr char sqlDocumentos[] = "select * from controledocecf where data >= :inicio and data < :depois "
-                                 "and caixa = :caixa and sigla is distinct from 'RV' order by id";
+                                 "and caixa = :caixa and sigla is distinct from 'RV' order by id + 0";
 
 constexpr char sqlSerieDoCupom[] =
     "select numserieecf from pedido where coo = :coo and data_entrega = :data and caixa = :caixa";

@@ -110,10 +110,11 @@ void Imprime_ParametrosPAFECF(const Contexto& ctx, TFuncoesPAF& paf)
 
 bool AbastecimentosPendentes(const Contexto& ctx, TFuncoesPAF& paf)
 try {
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
     const Sql sql = Sql("select a.num_bico, a.encerrante, a.litros")
                         .Add(dosBicosInstalados)
                         .Add("join abastecimentos a on a.num_bico = bi.bico_concentrador "
-                             "where a.status_abastec = :pendente order by a.id",
+                             "where a.status_abastec = :pendente order by a.id + 0",
                              {{"pendente", StatusAbastecimento::Pendente}});
     QStringList linhas;
     for (const Row& abastecimento : ctx.db.Select(sql)) {

@@ -219,8 +219,9 @@ QString proc_registro_60M()
 
 QString proc_registro_60A()
 {
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
     return "select aliquota_trib as staliquota, totalizador as valor from registro60a "
-           "where id_reg60m = :reducao and totalizador > 0 order by id";
+           "where id_reg60m = :reducao and totalizador > 0 order by id + 0";
 }
 
 QString proc_registro_60D()

@@ -127,8 +127,9 @@ private:
 
     void Registros60A(const Row& reducao)
     {
+        // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
         for (const Row& total : ctx_.db.Select("select aliquota_trib, totalizador from registro60a "
-                                               "where id_reg60m = :id and totalizador > 0 order by id",
+                                               "where id_reg60m = :id and totalizador > 0 order by id + 0",
                                                {{"id", reducao["ID"]}}))
             Conta(DaImpressora(u"60A", reducao, "DATA_EMISSAO")
                       .Texto(total["ALIQUOTA_TRIB"].Text(), 4)

@@ -24,7 +24,8 @@ bool AlgumaMovimentada(const Contexto& ctx, Sql contas)
 
 Query HorasDaOS(const Contexto& ctx, int ordemDeServico)
 {
-    return ctx.db.Select("select tempo_gasto, realizado from os_horas where id_os = :id order by id",
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    return ctx.db.Select("select tempo_gasto, realizado from os_horas where id_os = :id order by id + 0",
                          {{"id", ordemDeServico}});
 }
 

@@ -43,7 +43,8 @@ QString BicoProduto(const Contexto& ctx, int produto)
 
 double RetornaCapacidadeTanque(const Contexto& ctx, int produto)
 {
-    const auto sql = "select capacidade from tanques_abastec where id_produto = :produto order by id";
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    const auto sql = "select capacidade from tanques_abastec where id_produto = :produto order by id + 0";
     return ctx.db.Scalar(sql, {{"produto", produto}}).Float();
 }
 

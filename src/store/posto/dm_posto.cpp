@@ -76,7 +76,8 @@ bool TDmPosto::Dados_Bombas()
 
 bool TDmPosto::Dados_Lacres(int idBomba)
 {
-    return CdsLacres.Open("select * from bombas_lacres where id_bomba = :bomba order by id", {{"bomba", idBomba}});
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    return CdsLacres.Open("select * from bombas_lacres where id_bomba = :bomba order by id + 0", {{"bomba", idBomba}});
 }
 
 bool TDmPosto::Dados_Bicos()

@@ -250,6 +250,30 @@ TEST_F(Fechamento, APurchaseLineUpdatesPricesAndRespectsTheTank)
     EXPECT_THROW(compras.ConfereCapacidadeDoTanque(), Recusa);
 }
 
+TEST_F(Fechamento, NoStatementWalksAWholeKeyToOrderTheRowsThatAnIndexFinds)
+{
+    LancaPedido(pedidos, {{.produto = 1}, {.produto = 2}});
+    pedidos.Finalizar();
+    LancaCompra(compras, 1, 10);
+    compras.Finalizar();
+
+    // Every statement that the connection keeps prepared, the order's and the purchase's among them. A key walked in
+    // order under a filter ("Full Scan" over a "Bitmap") reads the key of every row ever stored.
+    QStringList tabelas;
+    for (const Row& instrucao : db.Select("select mon$sql_text, mon$explained_plan from mon$statements "
+                                          "where mon$attachment_id = current_connection")) {
+        const QString texto = instrucao["MON$SQL_TEXT"].Text();
+        EXPECT_THAT(instrucao["MON$EXPLAINED_PLAN"].Text().toStdString(),
+                    testing::Not(testing::ContainsRegex("Full Scan[[:space:]]+-> Bitmap")))
+            << texto.toStdString();
+        for (const char* tabela : {"from contas", "from compras_itens", "from pedido_itens"})
+            if (texto.contains(tabela))
+                tabelas << tabela;
+    }
+    tabelas.removeDuplicates();
+    EXPECT_EQ(tabelas.size(), 3) << tabelas.join(", ").toStdString();
+}
+
 class MesDeAmostra : public TesteComBanco {};
 
 TEST_F(MesDeAmostra, BalancesToTheLastAccount)

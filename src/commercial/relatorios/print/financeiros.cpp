@@ -152,7 +152,8 @@ Document RelatorioDeCaixa(const Contexto& ctx, QDate dia)
     const QString mascara = QString::fromUtf16(emReais);
     Table& tabela = relatorio.AddTable({Column::Date("Data"), Column::Text("Descrição"),
                                         Column::Number("Entradas", mascara), Column::Number("Saidas", mascara)});
-    for (const Row& movimento : ctx.db.Select("select * from caixa_mov where data_mov = :dia order by id", doDia)) {
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    for (const Row& movimento : ctx.db.Select("select * from caixa_mov where data_mov = :dia order by id + 0", doDia)) {
         const Currency valor = movimento["VALOR"].Money();
         const auto se = [&](const char* direcao) { return movimento["DC"] == direcao && valor > 0 ? valor : Cell(); };
         tabela.Row(
@@ -161,7 +162,7 @@ Document RelatorioDeCaixa(const Contexto& ctx, QDate dia)
 
     const auto [debitos, creditos] = TotaisCaixaDia(ctx, dia);
     const Currency abertura =
-        ctx.db.Scalar("select valor_abertura from caixa where data_abertura = :dia order by id", doDia).Money();
+        ctx.db.Scalar("select valor_abertura from caixa where data_abertura = :dia order by id + 0", doDia).Money();
     relatorio.AddSummary({{"Valor de Abertura", FormatarNumero(emReais, abertura)},
                           {"Entradas", FormatarNumero(emReais, creditos)},
                           {"Saidas", FormatarNumero(emReais, debitos)},

@@ -20,8 +20,10 @@ report::Document RelatorioDeOrdensDeServico(const Contexto& ctx, const Periodo& 
     tabela.SubColumns({Column::Date("Data Trab."), Column::Date("Hora Inicio"), Column::Date("Hora final"),
                        Column::Date("Trabalhou"), Column::Text("Funcionario")});
 
-    const auto horasDaOrdem = "select h.data_trab, h.hora_inicio, h.hora_fim, h.tempo_gasto, f.nome from os_horas h "
-                              "left join funcionario f on f.id = h.id_funcionario where h.id_os = :id order by h.id";
+    // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+    const auto horasDaOrdem =
+        "select h.data_trab, h.hora_inicio, h.hora_fim, h.tempo_gasto, f.nome from os_horas h "
+        "left join funcionario f on f.id = h.id_funcionario where h.id_os = :id order by h.id + 0";
     for (const Row& ordem : ordens) {
         tabela.Row({ordem["N_CONTROLE"].Text(), ordem["DATA_INICIO"].Date(), ordem["CONTATO"].Text(),
                     ordem["VALOR_PAGO"].Money(), ordem["DATA_FIM"].Date()});

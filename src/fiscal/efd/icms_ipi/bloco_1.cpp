@@ -84,7 +84,9 @@ void TSPED_EFD::Bombas()
         bomba.TIPO_MEDICAO = DaLista(linha["TIPO_MEDICAO"].Int(), TVEVaMedicao::medDigital);
 
         const Params daBomba{{"bomba", linha["ID"]}};
-        for (const Row& lacre : db.Select("select * from bombas_lacres where id_bomba = :bomba order by id", daBomba)) {
+        // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
+        for (const Row& lacre :
+             db.Select("select * from bombas_lacres where id_bomba = :bomba order by id + 0", daBomba)) {
             auto& registro = bomba.Registro1360.New();
             registro.NUM_LACRE = lacre["NUM_LACRE"].Text();
             registro.DT_APLICACAO = lacre["DATA_APLIC"].Date();
