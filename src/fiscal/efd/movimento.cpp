@@ -149,6 +149,16 @@ void LeColunas(std::span<const Coluna<Destino>> colunas, Leitor& leitor, Destino
         coluna.le(leitor, destino);
 }
 
+/// Lists of columns as one, in their order.
+template <typename Destino, size_t... tamanhos>
+constexpr auto Juntas(const Coluna<Destino> (&... partes)[tamanhos])
+{
+    std::array<Coluna<Destino>, (tamanhos + ...)> todas{};
+    size_t i = 0;
+    ((std::ranges::copy(partes, todas.begin() + i), i += tamanhos), ...);
+    return todas;
+}
+
 // The headers' columns. A month's documents have few participants, which Movimento::DoContato reads once each, and
 // fewer classifications, which Movimento holds.
 constexpr ColunaDoDocumento id{"d.id", [](Leitor& l, Documento& d) { d.id = l.Inteiro(); }};
@@ -176,31 +186,23 @@ constexpr ColunaDoDocumento classificacao{"d.id_classificacao", [](Leitor& l, Do
                                               l.tipoDaClassificacao = sua.tipo;
                                           }};
 
-constexpr ColunaDoDocumento daCompra[] = {
+/// A note's amounts, its taxes and its classification, which every walk of notes reads in this order.
+constexpr ColunaDoDocumento valoresDaNota[] = {valor,  desconto, acrescimo, frete,  seguro,
+                                               outros, total,    baseIcms,  icms,   baseSt,
+                                               st,     ipi,      pis,       cofins, classificacao};
+
+constexpr ColunaDoDocumento compraAntes[] = {
     id,
     {"d.data_compra", [](Leitor& l, Documento& d) { d.data = l.Valor().Date(); }},
     {"d.idfornecedor", [](Leitor& l, Documento&) { l.contato = l.Inteiro(); }},
     chave,
     status,
-    devolucao,
-    valor,
-    desconto,
-    acrescimo,
-    frete,
-    seguro,
-    outros,
-    total,
-    baseIcms,
-    icms,
-    baseSt,
-    st,
-    ipi,
-    pis,
-    cofins,
-    classificacao,
+    devolucao};
+constexpr ColunaDoDocumento compraDepois[] = {
     {"d.nota", [](Leitor& l, Documento& d) { d.numero = l.Valor(); }},
     {"d.idplanoconta", [](Leitor& l, Documento& d) { d.planoDeContas = l.Valor(); }},
     {"d.idcentrocusto", [](Leitor& l, Documento& d) { d.centroDeCusto = l.Inteiro(); }}};
+constexpr auto daCompra = Juntas(compraAntes, valoresDaNota, compraDepois);
 
 constexpr ColunaDoDocumento diaDoPedido{"d.data_entrega", [](Leitor& l, Documento& d) { d.data = l.Valor().Date(); }};
 constexpr ColunaDoDocumento cliente{"d.idcliente", [](Leitor& l, Documento&) { l.contato = l.Inteiro(); }};
@@ -213,29 +215,8 @@ constexpr ColunaDoDocumento consumidor{"d.cliente", [](Leitor& l, Documento& d) 
 constexpr ColunaDoDocumento notaManual{"d.notamanual",
                                        [](Leitor& l, Documento& d) { d.notaManual = l.Valor().Flag(); }};
 
-/// All that an order holds.
-constexpr ColunaDoDocumento doPedido[] = {
-    id,
-    diaDoPedido,
-    cliente,
-    chave,
-    status,
-    devolucao,
-    valor,
-    desconto,
-    acrescimo,
-    frete,
-    seguro,
-    outros,
-    total,
-    baseIcms,
-    icms,
-    baseSt,
-    st,
-    ipi,
-    pis,
-    cofins,
-    classificacao,
+constexpr ColunaDoDocumento pedidoAntes[] = {id, diaDoPedido, cliente, chave, status, devolucao};
+constexpr ColunaDoDocumento pedidoDepois[] = {
     numero,
     {"d.idplanocontas", [](Leitor& l, Documento& d) { d.planoDeContas = l.Valor(); }},
     modelo,
@@ -252,21 +233,20 @@ constexpr ColunaDoDocumento doPedido[] = {
     {"d.valor_iss", [](Leitor& l, Documento& d) { d.iss.valor = l.Moeda(); }},
     {"d.base_pis", [](Leitor& l, Documento& d) { d.pis.base = l.Moeda(); }},
     {"d.base_cofins", [](Leitor& l, Documento& d) { d.cofins.base = l.Moeda(); }}};
+/// All that an order holds.
+constexpr auto doPedido = Juntas(pedidoAntes, valoresDaNota, pedidoDepois);
 
 /// What the ICMS/IPI file takes of an order, of profile A or B: its notes' C100, their participants and items, the IPI
 /// of block E, the hand-written consumer notes and a cash desk's day. The plan of accounts and the cost centre are a
 /// purchase's fixed assets', and the consumer's name a coupon's C460.
-constexpr ColunaDoDocumento doPedidoNoArquivo[] = {
-    id,     diaDoPedido,   cliente, chave,    status, valor,  desconto, acrescimo, frete,
-    seguro, outros,        total,   baseIcms, icms,   baseSt, st,       ipi,       pis,
-    cofins, classificacao, numero,  modelo,   coo,    caixa,  cpf,      notaManual};
+constexpr ColunaDoDocumento pedidoNoArquivoAntes[] = {id, diaDoPedido, cliente, chave, status};
+constexpr ColunaDoDocumento pedidoNoArquivoDepois[] = {numero, modelo, coo, caixa, cpf, notaManual};
+constexpr auto doPedidoNoArquivo = Juntas(pedidoNoArquivoAntes, valoresDaNota, pedidoNoArquivoDepois);
 
 /// The same of a walk that leaves the coupons to their reductions, in profile A: without the cash desk, which is a cash
 /// desk's day's in profile B.
-constexpr ColunaDoDocumento doPedidoSemCupons[] = {
-    id,     diaDoPedido,   cliente, chave,    status, valor,  desconto,  acrescimo, frete,
-    seguro, outros,        total,   baseIcms, icms,   baseSt, st,        ipi,       pis,
-    cofins, classificacao, numero,  modelo,   coo,    cpf,    notaManual};
+constexpr ColunaDoDocumento pedidoSemCuponsDepois[] = {numero, modelo, coo, cpf, notaManual};
+constexpr auto doPedidoSemCupons = Juntas(pedidoNoArquivoAntes, valoresDaNota, pedidoSemCuponsDepois);
 
 /// What a C460 takes of a coupon, and a coupon's items' declaration, with its cash desk, which with its COO tells
 /// which coupon it is.
@@ -333,15 +313,6 @@ constexpr ColunaDoItem daNota[] = {
     {"i.base_cofins", Base<&Item::cofins>},
     {"i.aliq_cofins", Aliquota<&Item::cofins>},
     valorCofins};
-
-template <size_t... tamanhos>
-constexpr auto Juntas(const ColunaDoItem (&... partes)[tamanhos])
-{
-    std::array<ColunaDoItem, (tamanhos + ...)> todas{};
-    size_t i = 0;
-    ((std::ranges::copy(partes, todas.begin() + i), i += tamanhos), ...);
-    return todas;
-}
 
 constexpr ColunaDoItem unidade{"i.unidade", [](Leitor& l, Item& i) { i.unidade = l.Comum(); }};
 /// The unit, the bar code, and the ISS rate of a service's item.
