@@ -4,10 +4,22 @@ namespace velvora::sped::contribuicoes {
 
 namespace {
 
-/// Block D has no code for a denied document or a voided number.
+/// Transport documents have no code for a denied document or a voided number.
 bool TemCodigo(TVEVaCodSit situacao)
 {
     return situacao != TVEVaCodSit::sdfDenegado && situacao != TVEVaCodSit::sdfInutilizado;
+}
+
+/// Communication documents code a voided number "08" and have no code for a denied document or the
+/// special regime.
+const char* SituacaoDaComunicacao(TVEVaCodSit situacao)
+{
+    using enum TVEVaCodSit;
+    static constexpr Codificado<TVEVaCodSit> tabela[] = {
+        {sdfRegular, "00"},         {sdfExtRegular, "01"},  {sdfCancelado, "02"},
+        {sdfExtCancelado, "03"},    {sdfInutilizado, "08"}, {sdfComplementar, "06"},
+        {sdfExtComplementar, "07"}, {sdfDenegado, ""},      {sdfEspecial, ""}};
+    return CodigoDe(tabela, situacao);
 }
 
 } // namespace
@@ -32,7 +44,7 @@ void TRegistroD200::Escrever(Linha& linha) const
 
 void TRegistroD500::Escrever(Linha& linha) const
 {
-    linha << IND_OPER << IND_EMIT << COD_PART << COD_MOD << SoSe(TemCodigo(COD_SIT), COD_SIT) << SER << Zeros(SUB, 3)
+    linha << IND_OPER << IND_EMIT << COD_PART << COD_MOD << SituacaoDaComunicacao(COD_SIT) << SER << Zeros(SUB, 3)
           << Zeros(NUM_DOC, 9) << DT_DOC << DT_A_P << VL_DOC << VL_DESC << VL_SERV << VL_SERV_NT << VL_TERC << VL_DA
           << VL_BC_ICMS << VL_ICMS << COD_INF << VL_PIS << VL_COFINS;
 }

@@ -102,10 +102,10 @@ TEST_F(ArquivoDeContribuicoes, AnnulledDocuments)
           "|T4|02|T6|T7|T8|T9|10012017|11012017|T12|T13|14,14||0|", "|D200|T1||", "|D500|1|0|T3|T4|02|"}},
         {sdfInutilizado,
          {"|T3||T5|T6|T7|T8|09012017|10012017|11,11|0|0,00|", "|T4|05|T6|T7||||", "|D100|T1|0|T3|T4||",
-          "|D500|1|0|T3|T4||"}},
+          "|D500|1|0|T3|T4|08|"}},
         {sdfEspecial,
          {"|T4|08|T6|T7|T8|09012017|", "|T13|14,14|0,00|", "|D100|T1|0|T3|T4|08|", "|D200|T1|08|",
-          "|D500|1|0|T3|T4|08|"}},
+          "|D500|1|0|T3|T4||"}},
     };
     for (const auto& [situacao, trechos] : casos) {
         PreencherTodosOsRegistros();
@@ -123,6 +123,21 @@ TEST_F(ArquivoDeContribuicoes, AnnulledDocuments)
         const QString documentos = Salvar().Linhas("([ACD]100|D[25]00)").join('\n');
         for (const QString& trecho : trechos)
             EXPECT_THAT(documentos, Contem(trecho));
+    }
+}
+
+TEST_F(ArquivoDeContribuicoes, CommunicationDocumentsCodeEverySituation)
+{
+    using enum TVEVaCodSit;
+    const std::pair<TVEVaCodSit, const char*> casos[] = {
+        {sdfRegular, "00"},         {sdfExtRegular, "01"},  {sdfCancelado, "02"},
+        {sdfExtCancelado, "03"},    {sdfInutilizado, "08"}, {sdfComplementar, "06"},
+        {sdfExtComplementar, "07"}, {sdfDenegado, ""},      {sdfEspecial, ""}};
+    for (const auto& [situacao, codigo] : casos) {
+        PreencherTodosOsRegistros();
+        sped.Bloco_D.New<TRegistroD001>().RegistroD010[0].RegistroD500[0].COD_SIT = situacao;
+        EXPECT_THAT(Salvar().Linhas("D500").join(""), Contem(QString("|D500|1|0|T3|T4|%1|T6|").arg(codigo)))
+            << static_cast<int>(situacao);
     }
 }
 
