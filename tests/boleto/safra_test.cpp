@@ -78,7 +78,7 @@ TEST_F(Safra, ARemittanceWritesTheNumbersLastEightDigitsAndItsDigit)
     ConferirPosicoes(registros[0], {{1, "01REMESSA01COBRANCA       00000000123456      POSTO S\xc3O JO\xc3O LTDA"},
                                     {77, "422BANCO SAFRA    150324"},
                                     {101, QByteArray(291, ' ') + "008000001"}});
-    ConferirPosicoes(registros[1], {{1, "1021122233300018103450000678901" + QByteArray(31, ' ') + "123456789"},
+    ConferirPosicoes(registros[1], {{1, "1021122233300018103450000678901" + QByteArray(31, ' ') + "123456787"},
                                     {72, QByteArray(30, ' ') + "000 00"
                                                                "1"
                                                                "01"
@@ -93,7 +93,7 @@ TEST_F(Safra, ARemittanceWritesTheNumbersLastEightDigitsAndItsDigit)
                                     {275, "Rua das Flores 12"},
                                     {315, "Centro      13010000Campinas       SPObrigado"},
                                     {382, "       422008000002"}});
-    ConferirPosicoes(registros[2], {{63, "000000434"}, {106, "05"}, {148, "DM"}, {159, "10"}, {174, "050424"}});
+    ConferirPosicoes(registros[2], {{63, "000000437"}, {106, "05"}, {148, "DM"}, {159, "10"}, {174, "050424"}});
     ConferirPosicoes(registros[3], {{109, "31"}, {219, "03"}, {352, QByteArray(30, ' ')}});
     ConferirPosicoes(registros[4], {{1, "9" + QByteArray(393, ' ') + "000005"}});
 

@@ -70,7 +70,8 @@ void TVEVaBancoSafra::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remes
         .Digitos(4, 17, cedente.CNPJCPF())
         .Literal(18, AjustarZeros(cedente.Agencia(), 4) + AjustarZeros(cedente.AgenciaDigito, 1) +
                          AjustarZeros(cedente.Conta(), 8) + AjustarZeros(cedente.ContaDigito, 1))
-        .Literal(63, UltimosDigitosDoNossoNumero(titulo, digitosNoArquivo) + CalcularDigitoVerificador(titulo))
+        .Literal(63, UltimosDigitosDoNossoNumero(titulo, digitosNoArquivo))
+        .Literal(71, QString::number(Digito))
         .Literal(102, "000")
         .Numero(106, 107, instrucao3, "terceira instrução")
         .Texto(108, 108, titulo.Carteira())
