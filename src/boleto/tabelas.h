@@ -58,8 +58,9 @@ struct TabelasDeRetorno {
     std::span<const Ocorrencia> comuns = {};
     /// Codes of `comuns` that this bank does not have, in either direction.
     std::span<const int> semOsComuns = {};
-    /// The code of a kind that neither table has; it has the description of its code.
-    const char* codigoPadrao = "";
+    /// The code of a kind that neither table has, which is then described as that code: by default the confirmed
+    /// entry's, which most banks answer.
+    const char* codigoPadrao = "02";
     MotivoNaoListado naoListado = {};
     /// The kind of a code that neither table has.
     TVEVaTipoOcorrencia tipoPadrao = toRetornoOutrasOcorrencias;

@@ -131,9 +131,9 @@ TEST_F(Amazonia, ItsTablesAreBancoDoBrasilsTextsUnderItsOwnKinds)
     } ocorrencias[] = {
         {c400, toRetornoLiquidadoPorConta, "07", "07-Liquidação por Conta"},
         {c400, toRetornoRegistroRecusado, "03", "03-Comando recusado"},
-        {c400, toRetornoComandoRecusado, "", ""},
-        {c400, toRetornoBaixaAutomatica, "", ""},
-        {c240, toRetornoLiquidadoPorConta, "", ""},
+        {c400, toRetornoComandoRecusado, "02", "02-Confirmação de Entrada de Título"},
+        {c400, toRetornoBaixaAutomatica, "02", "02-Confirmação de Entrada de Título"},
+        {c240, toRetornoLiquidadoPorConta, "02", "02 – Entrada confirmada"},
         {c240, toRetornoRegistroConfirmado, "02", "02 – Entrada confirmada"},
     };
     for (const auto& caso : ocorrencias) {

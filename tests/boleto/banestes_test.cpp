@@ -152,7 +152,7 @@ TEST_F(Banestes, AReturnGivesEachTitleItsOccurrenceReasonsAndSpecies)
 
     const TVEVaTitulo& desconhecido = cobranca.ListadeBoletos[2];
     EXPECT_EQ(desconhecido.OcorrenciaOriginal.Tipo, toRetornoOutrasOcorrencias);
-    EXPECT_EQ(desconhecido.OcorrenciaOriginal.Descricao(), "");
+    EXPECT_EQ(desconhecido.OcorrenciaOriginal.Descricao(), "02-Entrada Confirmada");
     EXPECT_EQ(desconhecido.EspecieDoc, "99");
     EXPECT_EQ(desconhecido.DescricaoMotivoRejeicaoComando, QStringList{""}) << "its kind has no reasons";
     EXPECT_EQ(cobranca.DataArquivo, QDate(2024, 4, 12));
@@ -181,7 +181,7 @@ TEST_F(Banestes, AReturnOfAnotherIssuerOrBankIsRefused)
     EXPECT_EQ(cobranca.Cedente.Nome, "OUTRO POSTO");
 }
 
-TEST_F(Banestes, FourCodesAreOfCnab240AloneAndAKindWithoutACodeHasNone)
+TEST_F(Banestes, FourCodesAreOfCnab240AloneAndAKindWithoutACodeIsTheConfirmedEntry)
 {
     const struct {
         TVEVaLayoutRemessa layout;
@@ -200,8 +200,8 @@ TEST_F(Banestes, FourCodesAreOfCnab240AloneAndAKindWithoutACodeHasNone)
     cobranca.LayoutRemessa = c400;
     EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(toRetornoRegistroConfirmado), "02");
     EXPECT_EQ(cobranca.Banco->TipoOcorrenciaToDescricao(toRetornoRegistroConfirmado), "02-Entrada Confirmada");
-    EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(toRetornoOutrasOcorrencias), "");
-    EXPECT_EQ(cobranca.Banco->TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), "");
+    EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(toRetornoOutrasOcorrencias), "02");
+    EXPECT_EQ(cobranca.Banco->TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), "02-Entrada Confirmada");
 
     const MotivoEsperado motivos[] = {
         {toRetornoBaixado, 9, "COMANDADA BANCO"},

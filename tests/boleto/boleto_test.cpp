@@ -145,6 +145,36 @@ TEST_F(Boleto, EveryKindOfCollectionHasItsBank)
     EXPECT_EQ(cobranca.Banco->Numero, 0);
 }
 
+TEST_F(Boleto, AKindThatTheLayoutLacksTakesTheBanksDefaultCode)
+{
+    const struct {
+        TVEVaTipoCobranca banco;
+        TVEVaLayoutRemessa layout;
+        TVEVaTipoOcorrencia tipo;
+        const char *codigo, *descricao;
+    } casos[] = {
+        {cobBancoDoBrasil, c240, toRetornoLiquidadoSaldoRestante, "02", "02 – Entrada confirmada"},
+        {cobBancoDoBrasil, c400, toRetornoOutrasOcorrencias, "02", "02-Confirmação de Entrada de Título"},
+        {cobBradesco, c400, toRetornoOutrasOcorrencias, "02", "02-Entrada Confirmada"},
+        {cobItau, c240, toRetornoChequeDevolvido, "02", "02-Entrada Confirmada"},
+        {cobSicred, c400, toRetornoOutrasOcorrencias, "02", "02-Entrada Confirmada"},
+        {cobBanestes, c240, toRetornoOutrasOcorrencias, "02", "02-Entrada Confirmada"},
+        {cobBancoDaAmazonia, c240, toRetornoOutrasOcorrencias, "02", "02 – Entrada confirmada"},
+        {cobSantander, c400, toRetornoOutrasOcorrencias, "02", "02-Entrada Tít.Confirmada"},
+        {cobBicBanco, c400, toRetornoOutrasOcorrencias, "01", ""},
+        {cobCaixaEconomica, c240, toRetornoOutrasOcorrencias, "", ""},
+        {cobCaixaSicob, c400, toRetornoOutrasOcorrencias, "", ""},
+        {cobBRB, c400, toRetornoOutrasOcorrencias, "", ""},
+        {cobBancoMercantil, c400, toRetornoOutrasOcorrencias, "", ""},
+    };
+    for (const auto& caso : casos) {
+        cobranca.Banco.SetTipoCobranca(caso.banco);
+        cobranca.LayoutRemessa = caso.layout;
+        EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(caso.tipo), caso.codigo) << caso.banco;
+        EXPECT_EQ(cobranca.Banco->TipoOcorrenciaToDescricao(caso.tipo), caso.descricao) << caso.banco;
+    }
+}
+
 TEST_F(Boleto, StandardMessagesFollowTheTitlesTerms)
 {
     TVEVaTitulo& titulo = NovoTitulo("1");

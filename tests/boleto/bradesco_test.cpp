@@ -178,7 +178,7 @@ TEST_F(Bradesco, ACnab240ReturnLeavesTheNumberItsElevenDigits)
     EXPECT_NO_THROW(Titulo("12345678901"));
 }
 
-TEST_F(Bradesco, EachLayoutHasItsCodesAndAKindWithoutOneHasNone)
+TEST_F(Bradesco, EachLayoutHasItsCodesAndAKindWithoutOneIsTheConfirmedEntry)
 {
     const struct {
         TVEVaLayoutRemessa layout;
@@ -202,8 +202,8 @@ TEST_F(Bradesco, EachLayoutHasItsCodesAndAKindWithoutOneHasNone)
         {c400, toRetornoRecebimentoInstrucaoSustarProtesto, "20",
          "20-Confirmação Recebimento Instrução Sustação de Protesto"},
         {c400, toRetornoRegistroConfirmado, "02", "02-Entrada Confirmada"},
-        {c400, toRetornoLiquidadoParcialmente, "", ""},
-        {c240, toTipoOcorrenciaNenhum, "", ""},
+        {c400, toRetornoLiquidadoParcialmente, "02", "02-Entrada Confirmada"},
+        {c240, toTipoOcorrenciaNenhum, "02", "02-Entrada Confirmada"},
     };
     for (const auto& caso : inversos) {
         cobranca.LayoutRemessa = caso.layout;

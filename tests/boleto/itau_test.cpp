@@ -171,7 +171,7 @@ TEST_F(Itau, ACnab400ReturnGivesEachTitleItsOccurrenceReasonsAndSpecies)
 
     const TVEVaTitulo& desconhecido = cobranca.ListadeBoletos[2];
     EXPECT_EQ(desconhecido.OcorrenciaOriginal.Tipo, toRetornoOutrasOcorrencias);
-    EXPECT_EQ(desconhecido.OcorrenciaOriginal.Descricao(), "");
+    EXPECT_EQ(desconhecido.OcorrenciaOriginal.Descricao(), "02-Entrada Confirmada");
 
     const TVEVaTitulo& alegacao = cobranca.ListadeBoletos[3];
     EXPECT_EQ(alegacao.MotivoRejeicaoComando, QStringList{"1313"}) << "its reason comes in four digits";
@@ -222,7 +222,7 @@ TEST_F(Itau, ACnab240ReturnReadsItsSegmentsAndKeepsExpensesApartFromCredits)
     EXPECT_EQ(titulo.MotivoRejeicaoComando, QStringList{"03"});
 }
 
-TEST_F(Itau, SomeCodesBelongToOneLayoutAndAKindWithoutACodeHasNone)
+TEST_F(Itau, SomeCodesBelongToOneLayoutAndAKindWithoutACodeIsTheConfirmedEntry)
 {
     const struct {
         TVEVaLayoutRemessa layout;
@@ -231,10 +231,10 @@ TEST_F(Itau, SomeCodesBelongToOneLayoutAndAKindWithoutACodeHasNone)
         const char* descricao;
     } casos[] = {
         {c400, 7, toRetornoLiquidadoParcialmente, "07-Liquidação Parcial – Cobrança Inteligente"},
-        {c240, 7, toRetornoOutrasOcorrencias, ""},
+        {c240, 7, toRetornoOutrasOcorrencias, "02-Entrada Confirmada"},
         {c240, 94, toRetornoConfirmaRecebimentoInstrucaoNaoNegativar,
          "94-Confirma Recebimento de Instrução de não Negativar"},
-        {c400, 94, toRetornoOutrasOcorrencias, ""},
+        {c400, 94, toRetornoOutrasOcorrencias, "02-Entrada Confirmada"},
         {c240, 57, toRetornoInstrucaoCancelada, "57-Instrução Cancelada"},
     };
     for (const auto& caso : casos) {
@@ -246,7 +246,7 @@ TEST_F(Itau, SomeCodesBelongToOneLayoutAndAKindWithoutACodeHasNone)
     cobranca.LayoutRemessa = c400;
     EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(toRetornoChequeDevolvido), "69");
     cobranca.LayoutRemessa = c240;
-    EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(toRetornoChequeDevolvido), "");
+    EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(toRetornoChequeDevolvido), "02");
     EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(toRetornoLiquidado), "06");
     EXPECT_EQ(cobranca.Banco->CodOcorrenciaToTipoRemessa(18), toRemessaCancelarInstrucaoProtestoBaixa);
     EXPECT_EQ(cobranca.Banco->CodOcorrenciaToTipoRemessa(1), toRemessaRegistrar);

@@ -112,7 +112,6 @@ private:
                     .motivos = motivosDoTeste.motivos,
                     .comuns = comuns,
                     .semOsComuns = motivosDoTeste.semOsComuns,
-                    .codigoPadrao = "02",
                     .naoListado = motivosDoTeste.naoListado,
                     .tipoPadrao = motivosDoTeste.tipoPadrao};
         return &tabelas_;

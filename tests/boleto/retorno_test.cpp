@@ -48,7 +48,8 @@ TEST_F(RetornoDoBrasil, Cnab240TellsPaidRefusedAndUnknownApart)
 
     const TVEVaOcorrencia& desconhecida = cobranca.ListadeBoletos[2].OcorrenciaOriginal;
     EXPECT_EQ(desconhecida.Tipo, toRetornoOutrasOcorrencias);
-    EXPECT_EQ(desconhecida.CodigoBanco() + desconhecida.Descricao(), "");
+    EXPECT_EQ(desconhecida.CodigoBanco(), "02");
+    EXPECT_EQ(desconhecida.Descricao(), "02 – Entrada confirmada");
 }
 
 TEST_F(RetornoDoBrasil, Cnab400TellsPaidRefusedAndWrittenOffApart)

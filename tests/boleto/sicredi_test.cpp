@@ -168,7 +168,7 @@ TEST_F(Sicredi, ACnab400ReturnReadsTheLettersOfItsReasons)
 
     const TVEVaTitulo& desconhecido = cobranca.ListadeBoletos[2];
     EXPECT_EQ(desconhecido.OcorrenciaOriginal.Tipo, toRetornoOutrasOcorrencias);
-    EXPECT_EQ(desconhecido.OcorrenciaOriginal.Descricao(), "");
+    EXPECT_EQ(desconhecido.OcorrenciaOriginal.Descricao(), "02-Entrada Confirmada");
     EXPECT_EQ(desconhecido.DescricaoMotivoRejeicaoComando, QStringList{"07 - Motivos não identificados"});
     EXPECT_EQ(cobranca.ListadeBoletos[3].DescricaoMotivoRejeicaoComando, QStringList{"A - Aceito"});
     EXPECT_EQ(cobranca.ListadeBoletos[4].DescricaoMotivoRejeicaoComando,
@@ -285,7 +285,7 @@ TEST_F(Sicredi, EachLayoutHasItsCodesAndReasons)
     }
     cobranca.LayoutRemessa = c240;
     EXPECT_EQ(cobranca.Banco->TipoOcorrenciaToDescricao(toRetornoBaixaRejeitada), "36-Baixa Rejeitada");
-    EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(toRetornoOutrasOcorrencias), "");
+    EXPECT_EQ(cobranca.Banco->TipoOCorrenciaToCod(toRetornoOutrasOcorrencias), "02");
     cobranca.LayoutRemessa = c400;
     EXPECT_EQ(cobranca.Banco->TipoOcorrenciaToDescricao(toRetornoBaixaRejeitada), "27-Baixa Rejeitada");
 

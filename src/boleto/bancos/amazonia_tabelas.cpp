@@ -40,7 +40,7 @@ std::vector<GrupoDeMotivos> Motivos(TVEVaLayoutRemessa layout)
 
 } // namespace
 
-// A kind that the layout lacks has no code, and a reason that no group lists has no text.
+// A reason that no group lists has no text.
 const TabelasDeRetorno* TVEVaBancoAmazonia::Tabelas(TVEVaLayoutRemessa layout) const
 {
     static const std::vector<Ocorrencia> ocorrencias400 = Ocorrencias400();

@@ -94,8 +94,8 @@ TVEVaTipoOcorrencia TVEVaBancoob::CodOcorrenciaToTipo(int codigo) const
     return ValorDe(lidas, ZerosEsquerda(codigo, 2)).value_or(toRetornoOutrasOcorrencias);
 }
 
-// A kind that the table lacks is written as the confirmed entry. A reason that a group lacks is
-// "Outros Motivos" under the kinds that have reasons, and has no text under any other.
+// A reason that a group lacks is "Outros Motivos" under the kinds that have reasons, and has no text under any
+// other.
 const TabelasDeRetorno* TVEVaBancoob::Tabelas(TVEVaLayoutRemessa) const
 {
     static const std::vector<GrupoDeMotivos> motivos{
@@ -103,10 +103,8 @@ const TabelasDeRetorno* TVEVaBancoob::Tabelas(TVEVaLayoutRemessa) const
         {{toRetornoLiquidado}, liquidacoes},
         {{toRetornoRegistroRecusado, toRetornoEntradaRejeitadaCarne}, recusas},
     };
-    static const TabelasDeRetorno tabelas{.ocorrencias = escritas,
-                                          .motivos = motivos,
-                                          .codigoPadrao = "02",
-                                          .naoListado = {.largura = 2, .soDosTiposListados = true}};
+    static const TabelasDeRetorno tabelas{
+        .ocorrencias = escritas, .motivos = motivos, .naoListado = {.largura = 2, .soDosTiposListados = true}};
     return &tabelas;
 }
 

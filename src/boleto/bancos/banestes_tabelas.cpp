@@ -70,8 +70,8 @@ constexpr Motivo tarifas[] = {
 
 } // namespace
 
-// A kind that no table has has no code: "02" is the confirmed entry's alone. A reason that a group lacks is
-// "Outros Motivos" under the four kinds that have reasons, and has no text under any other.
+// A reason that a group lacks is "Outros Motivos" under the four kinds that have reasons, and has no text under
+// any other.
 const TabelasDeRetorno* TVEVaBancoBanestes::Tabelas(TVEVaLayoutRemessa layout) const
 {
     static const std::vector<GrupoDeMotivos> motivos{

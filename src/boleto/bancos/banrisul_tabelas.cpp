@@ -188,11 +188,10 @@ const MotivosDoTipo motivos[] = {
 
 } // namespace
 
-// A kind that its layout's table lacks has the confirmed entry's code.
 const TabelasDeRetorno* TVEVaBanrisul::Tabelas(TVEVaLayoutRemessa layout) const
 {
-    static const TabelasDeRetorno cnab400{.ocorrencias = ocorrencias400, .motivos = {}, .codigoPadrao = "02"};
-    static const TabelasDeRetorno cnab240{.ocorrencias = ocorrencias240, .motivos = {}, .codigoPadrao = "02"};
+    static const TabelasDeRetorno cnab400{.ocorrencias = ocorrencias400, .motivos = {}};
+    static const TabelasDeRetorno cnab240{.ocorrencias = ocorrencias240, .motivos = {}};
     return layout == c240 ? &cnab240 : &cnab400;
 }
 

@@ -56,7 +56,6 @@ const TabelasDeRetorno* TVEVaBancoBradescoSICOOB::Tabelas(TVEVaLayoutRemessa) co
                                           .motivos = grupos,
                                           .comuns = OcorrenciasDoEstiloBradesco(),
                                           .semOsComuns = semOsComuns,
-                                          .codigoPadrao = "02",
                                           .naoListado = motivoNaoListadoDoEstiloBradesco};
     return &tabelas;
 }

@@ -82,7 +82,6 @@ constexpr Ocorrencia comuns[] = {
 
 } // namespace
 
-// A kind that no table has has no code: "02" is the confirmed entry's alone.
 const TabelasDeRetorno* TVEVaBancoBradesco::Tabelas(TVEVaLayoutRemessa layout) const
 {
     static const TabelasDeRetorno cnab240{.ocorrencias = ocorrencias240,

@@ -11,9 +11,10 @@ constexpr Ocorrencia ocorrencias[] = {
 
 } // namespace
 
+// A kind that the table lacks has no code.
 const TabelasDeRetorno* TVEVaBancoBRB::Tabelas(TVEVaLayoutRemessa) const
 {
-    static const TabelasDeRetorno tabelas{.ocorrencias = ocorrencias};
+    static const TabelasDeRetorno tabelas{.ocorrencias = ocorrencias, .codigoPadrao = ""};
     return &tabelas;
 }
 

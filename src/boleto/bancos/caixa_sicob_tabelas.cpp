@@ -151,10 +151,12 @@ const TabelasDeRetorno* TVEVaCaixaEconomicaSICOB::Tabelas(TVEVaLayoutRemessa lay
     static const TabelasDeRetorno tabelas240{.ocorrencias = ocorrencias240,
                                              .motivos = motivos,
                                              .comuns = ocorrenciasDaCaixa240,
+                                             .codigoPadrao = "",
                                              .tipoPadrao = toTipoOcorrenciaNenhum};
     static const TabelasDeRetorno tabelas400{.ocorrencias = ocorrencias400,
                                              .motivos = motivos,
                                              .comuns = ocorrenciasDaCaixa400,
+                                             .codigoPadrao = "",
                                              .tipoPadrao = toTipoOcorrenciaNenhum};
     return layout == c240 ? &tabelas240 : &tabelas400;
 }

@@ -88,8 +88,8 @@ constexpr Motivo tarifasDeVencidos400[] = {
 
 } // namespace
 
-// A code that the layout lacks has no kind. Under CNAB 400 only write-offs and settlements name the reasons that
-// their group lacks.
+// A code that the layout lacks has no kind, and a kind no code. Under CNAB 400 only write-offs and settlements name the
+// reasons that their group lacks.
 const TabelasDeRetorno* TVEVaCaixaEconomica::Tabelas(TVEVaLayoutRemessa layout) const
 {
     static const std::vector<GrupoDeMotivos> motivos240{
@@ -108,11 +108,13 @@ const TabelasDeRetorno* TVEVaCaixaEconomica::Tabelas(TVEVaLayoutRemessa layout) 
     static const TabelasDeRetorno cnab240{.ocorrencias = ocorrencias240,
                                           .motivos = motivos240,
                                           .comuns = ocorrenciasDaCaixa240,
+                                          .codigoPadrao = "",
                                           .naoListado = outros,
                                           .tipoPadrao = toTipoOcorrenciaNenhum};
     static const TabelasDeRetorno cnab400{.ocorrencias = ocorrencias400,
                                           .motivos = motivos400,
                                           .comuns = ocorrenciasDaCaixa400,
+                                          .codigoPadrao = "",
                                           .naoListado = outros,
                                           .tipoPadrao = toTipoOcorrenciaNenhum};
     return layout == c240 ? &cnab240 : &cnab400;

@@ -99,7 +99,7 @@ constexpr Motivo confirmacoes[] = {
 
 } // namespace
 
-// A kind that neither table has is given the confirmed entry's code; a reason that no group lists has no text.
+// A reason that no group lists has no text.
 const TabelasDeRetorno* TVEVaBancoCecred::Tabelas(TVEVaLayoutRemessa layout) const
 {
     static const std::vector<GrupoDeMotivos> grupos{
@@ -108,10 +108,8 @@ const TabelasDeRetorno* TVEVaBancoCecred::Tabelas(TVEVaLayoutRemessa layout) con
         {{toRetornoLiquidado, toRetornoLiquidadoEmCartorio}, liquidacoes},
         {{toRetornoRegistroConfirmado}, confirmacoes},
     };
-    static const TabelasDeRetorno cnab240{
-        .ocorrencias = ocorrencias240, .motivos = grupos, .comuns = comuns, .codigoPadrao = "02"};
-    static const TabelasDeRetorno cnab400{
-        .ocorrencias = ocorrencias400, .motivos = grupos, .comuns = comuns, .codigoPadrao = "02"};
+    static const TabelasDeRetorno cnab240{.ocorrencias = ocorrencias240, .motivos = grupos, .comuns = comuns};
+    static const TabelasDeRetorno cnab400{.ocorrencias = ocorrencias400, .motivos = grupos, .comuns = comuns};
     return layout == c240 ? &cnab240 : &cnab400;
 }
 

@@ -13,13 +13,11 @@ constexpr Ocorrencia ocorrencias[] = {
 
 } // namespace
 
-// A kind that the table lacks is given the confirmed entry's code.
 const TabelasDeRetorno* TVEVaBancoHSBC::Tabelas(TVEVaLayoutRemessa) const
 {
     static const TabelasDeRetorno tabelas{.ocorrencias = ocorrencias,
                                           .motivos = MotivosDoEstiloBradesco(),
                                           .comuns = OcorrenciasDoEstiloBradesco(),
-                                          .codigoPadrao = "02",
                                           .naoListado = motivoNaoListadoDoEstiloBradesco};
     return &tabelas;
 }

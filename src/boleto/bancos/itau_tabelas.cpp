@@ -175,8 +175,7 @@ TVEVaTipoOcorrencia TVEVaBancoItau::CodOcorrenciaToTipoRemessa(int codigo) const
     return linha == std::end(remessas) ? toRemessaRegistrar : linha->second;
 }
 
-// A kind that no table has has no code: "02" is the confirmed entry's alone. A reason that its occurrence's list
-// lacks is "Outros Motivos", under any occurrence.
+// A reason that its occurrence's list lacks is "Outros Motivos", under any occurrence.
 const TabelasDeRetorno* TVEVaBancoItau::Tabelas(TVEVaLayoutRemessa layout) const
 {
     static const std::vector<GrupoDeMotivos> motivos{

@@ -5,12 +5,10 @@
 
 namespace velvora::boleto {
 
-// A kind that the table lacks is given the confirmed entry's code.
 const TabelasDeRetorno* TVEVaBancoNordeste::Tabelas(TVEVaLayoutRemessa) const
 {
     static const TabelasDeRetorno tabelas{.ocorrencias = OcorrenciasDoEstiloBradesco(),
                                           .motivos = MotivosDoEstiloBradesco(),
-                                          .codigoPadrao = "02",
                                           .naoListado = motivoNaoListadoDoEstiloBradesco};
     return &tabelas;
 }

@@ -131,12 +131,11 @@ constexpr Motivo motivos[] = {
 
 } // namespace
 
-// A kind that the table lacks is given the confirmed entry's code; a reason that it lacks is "000 - Outros Motivos".
+// A reason that the table lacks is "000 - Outros Motivos".
 const TabelasDeRetorno* TVEVaBancoSafraBradesco::Tabelas(TVEVaLayoutRemessa) const
 {
     static const std::vector<GrupoDeMotivos> grupos{{{}, motivos}};
-    static const TabelasDeRetorno tabelas{
-        .ocorrencias = ocorrencias, .motivos = grupos, .codigoPadrao = "02", .naoListado = {.largura = 3}};
+    static const TabelasDeRetorno tabelas{.ocorrencias = ocorrencias, .motivos = grupos, .naoListado = {.largura = 3}};
     return &tabelas;
 }
 

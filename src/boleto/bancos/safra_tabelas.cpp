@@ -144,14 +144,12 @@ constexpr Motivo recusas[] = {
 
 } // namespace
 
-// A kind that the table lacks is given the confirmed entry's code; a reason that it lacks is "000 - Outros Motivos".
+// A reason that the table lacks is "000 - Outros Motivos".
 const TabelasDeRetorno* TVEVaBancoSafra::Tabelas(TVEVaLayoutRemessa) const
 {
     static const std::vector<GrupoDeMotivos> motivos{{{toRetornoRegistroRecusado}, recusas}};
-    static const TabelasDeRetorno tabelas{.ocorrencias = ocorrencias,
-                                          .motivos = motivos,
-                                          .codigoPadrao = "02",
-                                          .naoListado = {.largura = 3, .soDosTiposListados = true}};
+    static const TabelasDeRetorno tabelas{
+        .ocorrencias = ocorrencias, .motivos = motivos, .naoListado = {.largura = 3, .soDosTiposListados = true}};
     return &tabelas;
 }
 

@@ -240,21 +240,14 @@ constexpr Motivo motivos[] = {
 
 } // namespace
 
-// A kind that neither table has is written as the confirmed entry; a reason that the table lacks is "Outros
-// Motivos" with its code in three digits.
+// A reason that the table lacks is "Outros Motivos" with its code in three digits.
 const TabelasDeRetorno* TVEVaBancoSantander::Tabelas(TVEVaLayoutRemessa layout) const
 {
     static const std::vector<GrupoDeMotivos> grupos{{{}, motivos}};
-    static const TabelasDeRetorno tabelas240{.ocorrencias = ocorrencias240,
-                                             .motivos = grupos,
-                                             .comuns = comuns,
-                                             .codigoPadrao = "02",
-                                             .naoListado = {.largura = 3}};
-    static const TabelasDeRetorno tabelas400{.ocorrencias = ocorrencias400,
-                                             .motivos = grupos,
-                                             .comuns = comuns,
-                                             .codigoPadrao = "02",
-                                             .naoListado = {.largura = 3}};
+    static const TabelasDeRetorno tabelas240{
+        .ocorrencias = ocorrencias240, .motivos = grupos, .comuns = comuns, .naoListado = {.largura = 3}};
+    static const TabelasDeRetorno tabelas400{
+        .ocorrencias = ocorrencias400, .motivos = grupos, .comuns = comuns, .naoListado = {.largura = 3}};
     return layout == c240 ? &tabelas240 : &tabelas400;
 }
 

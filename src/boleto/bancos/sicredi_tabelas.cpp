@@ -207,7 +207,6 @@ std::vector<GrupoSicredi> Motivos400()
 
 } // namespace
 
-// A kind that no table has has no code: "02" is the confirmed entry's alone.
 const TabelasDeRetorno* TVEVaBancoSicredi::Tabelas(TVEVaLayoutRemessa layout) const
 {
     static const TabelasDeRetorno cnab240{.ocorrencias = ocorrencias240, .motivos = {}, .comuns = comuns};
