@@ -19,9 +19,13 @@ public:
     Decimal(double valor); ///< raises for an infinity or NaN
     constexpr Decimal(Currency valor) : digitos_(valor.Bruto()), expoente_(-Currency::casas) {}
     constexpr Decimal(std::integral auto valor) : digitos_(valor) {}
+    /// digitos × 10^expoente, exactly: what a number written with more digits than a double holds reads as.
+    constexpr Decimal(__int128 digitos, int expoente) : digitos_(digitos), expoente_(expoente) {}
 
     /// The value times 10^casas, as a whole number.
     __int128 Escalado(int casas, Arredondamento modo) const;
+    /// The decimals that the value was given with: 10 for 1.5000000000, 0 for 1500.
+    int Casas() const { return expoente_ < 0 ? -expoente_ : 0; }
 
 private:
     __int128 digitos_ = 0;

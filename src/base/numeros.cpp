@@ -203,6 +203,34 @@ std::optional<Currency> LerCurrency(QStringView texto)
     return Currency(*aproximado);
 }
 
+std::optional<Decimal> LerDecimal(QStringView texto)
+{
+    constexpr int maisDigitos = 37;
+    const QString numero = NotacaoC(texto);
+    QStringView resto(numero);
+    const bool negativo = resto.startsWith('-');
+    if (negativo || resto.startsWith('+'))
+        resto = resto.sliced(1);
+    __int128 digitos = 0;
+    int significativos = 0, casas = 0;
+    bool depoisDoPonto = false;
+    for (const QChar c : resto) {
+        if (c == '.' && !depoisDoPonto) {
+            depoisDoPonto = true;
+        } else if (c >= u'0' && c <= u'9') {
+            digitos = digitos * 10 + (c.unicode() - '0');
+            if (digitos != 0 && ++significativos > maisDigitos)
+                return std::nullopt;
+            casas += depoisDoPonto;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (resto.size() == depoisDoPonto)
+        return std::nullopt;
+    return Decimal(negativo ? -digitos : digitos, -casas);
+}
+
 qint64 ParaInteiro(QStringView texto)
 {
     return Exigir(LerInteiro(texto), texto, "número inteiro");

@@ -38,6 +38,8 @@ QString FormataEncerrante(Decimal valor);
 std::optional<qint64> LerInteiro(QStringView texto);
 std::optional<double> LerDouble(QStringView texto);
 std::optional<Currency> LerCurrency(QStringView texto);
+/// Every digit as written, up to 37 of them, where a double would keep 15: "98765432.7283950474" stays so.
+std::optional<Decimal> LerDecimal(QStringView texto);
 
 /// As above, raising ErroDeConversao.
 qint64 ParaInteiro(QStringView texto);

@@ -131,5 +131,24 @@ TEST(Numeros, AreReadWithEitherSeparator)
     EXPECT_THROW(RetornaPrazoParcela(2, "30//90"), ErroDeConversao);
 }
 
+TEST(Numeros, ADecimalKeepsEveryDigitAsWritten)
+{
+    const std::pair<const char16_t*, const char*> lidos[] = {
+        {u"98765432.7283950474", "98765432.7283950474"},
+        {u"99999999999.9999999999", "99999999999.9999999999"},
+        {u" -0,5 ", "-0.5"},
+        {u"1.234,50", "1234.50"},
+        {u"1200", "1200"},
+    };
+    for (const auto& [texto, esperado] : lidos) {
+        const std::optional<Decimal> valor = LerDecimal(texto);
+        ASSERT_TRUE(valor) << esperado;
+        EXPECT_EQ(FormatarDecimal(*valor, valor->Casas(), '.'), esperado);
+    }
+    for (const char16_t* texto :
+         {u"", u".", u"-", u"1e3", u"1,2,3", u"12a", u"1234567890123456789012345678901234567.8"})
+        EXPECT_EQ(LerDecimal(texto).has_value(), false) << QString::fromUtf16(texto).toStdString();
+}
+
 } // namespace
 } // namespace velvora

@@ -1,5 +1,7 @@
 #include "dfe/xml/leiaute.h"
 
+#include "base/numeros.h"
+
 namespace velvora::dfe {
 
 void Leiaute::CNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, QString& membro, Ocorrencia ocorrencia,
@@ -70,6 +72,14 @@ void Leiaute::Fechar(QByteArrayView tag, std::string idExterno) const
 void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QString& membro)
 {
     membro = tipo == tcEsp ? lido.Bruto() : lido.Texto();
+}
+
+// A number keeps every digit, however many more than a double holds. Any other text, no number or one of more
+// digits than any kind allows, reads as it would into a double.
+void Leiaute::Converter(Conteudo lido, TdfeTipoCampo, Decimal& membro)
+{
+    const std::optional<Decimal> exato = LerDecimal(lido.Texto());
+    membro = exato ? *exato : Decimal(lido.Real());
 }
 
 void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QDateTime& membro)

@@ -228,6 +228,7 @@ private:
     static void Converter(Conteudo lido, TdfeTipoCampo, qint64& membro) { membro = lido.Longo(); }
     static void Converter(Conteudo lido, TdfeTipoCampo, double& membro) { membro = lido.Real(); }
     static void Converter(Conteudo lido, TdfeTipoCampo, Currency& membro) { membro = lido.Moeda(); }
+    static void Converter(Conteudo lido, TdfeTipoCampo, Decimal& membro);
 
     template <ComCodigo E>
     static void Converter(Conteudo lido, TdfeTipoCampo, E& membro)

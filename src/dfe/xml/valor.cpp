@@ -28,6 +28,8 @@ Decimal Valor::Numero() const
         return Decimal(*moeda);
     if (const auto* inteiro = std::get_if<qint64>(&valor_))
         return Decimal(*inteiro);
+    if (const auto* decimal = std::get_if<Decimal>(&valor_))
+        return *decimal;
     if (const auto* real = std::get_if<double>(&valor_)) {
         constexpr double kGrandeDemais = 1e25;
         return *real != 0 && std::abs(*real) < kGrandeDemais ? Decimal(*real) : Decimal(0);
@@ -69,6 +71,8 @@ void Valor::AcrescentarTexto(QByteArray& destino) const
         destino.append(QByteArray::number(*real, 'f', QLocale::FloatingPointShortest));
     else if (const auto* moeda = std::get_if<Currency>(&valor_))
         Valor(moeda->ToDouble()).AcrescentarTexto(destino);
+    else if (const auto* decimal = std::get_if<Decimal>(&valor_))
+        AcrescentarDecimal(destino, *decimal, decimal->Casas(), '.');
     else if (std::holds_alternative<QDate>(valor_))
         AcrescentarDataOuHora(destino, tcDat);
     else

@@ -25,6 +25,7 @@ public:
     Valor(std::integral auto numero) : valor_(static_cast<qint64>(numero)) {}
     Valor(std::floating_point auto numero) : valor_(static_cast<double>(numero)) {}
     Valor(Currency numero) : valor_(numero) {}
+    Valor(Decimal numero) : valor_(numero) {}
     Valor(QDate data) : valor_(data) {}
     Valor(QTime hora) : valor_(hora) {}
     Valor(const QDateTime& momento) : valor_(Momento{momento.date(), momento.time()}) {}
@@ -50,7 +51,7 @@ private:
     QString Texto() const;
     Momento ComoMomento() const;
 
-    std::variant<QStringView, std::string_view, qint64, double, Currency, QDate, QTime, Momento> valor_;
+    std::variant<QStringView, std::string_view, qint64, double, Currency, Decimal, QDate, QTime, Momento> valor_;
 };
 
 } // namespace velvora::dfe

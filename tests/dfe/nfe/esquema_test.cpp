@@ -1,6 +1,8 @@
 // Notes of today's layout, one for each kind of content, judged by the published 4.00 schema and read back.
 #include "dfe/nfe/componente.h"
 
+#include "base/numeros.h"
+
 #include "dfe/nfe/escritor.h"
 #include "dfe/nfe/leitor.h"
 #include "dfe/nfe/texto_de_notas.h"
@@ -306,32 +308,84 @@ TEST_F(Esquema400, EveryKindOfNoteIsSignedAcceptedByTheSchemaAndReadBackAsWritte
     }
 }
 
-TEST_F(Esquema400, EachDayOfSugarCaneKeepsItsTenDecimals)
+/// The text of every match of `xpath`, as xmllint finds it.
+QStringList Achados(const QByteArray& xml, const QString& xpath)
+{
+    QStringList textos;
+    for (int n = 1;; ++n) {
+        const Execucao execucao =
+            Executar("xmllint", {"--xpath", QString("string((%1)[%2])").arg(xpath).arg(n), "-"}, xml);
+        if (execucao.codigo != 0 || execucao.saida.trimmed().isEmpty())
+            return textos;
+        textos += QString::fromUtf8(execucao.saida.trimmed());
+    }
+}
+
+/// A quantity of ten decimals as a whole number of its last place, read digit by digit.
+__int128 DezMilionesimos(const QString& texto)
+{
+    const QString inteiros = texto.section('.', 0, 0);
+    const QString casas = texto.section('.', 1).leftJustified(10, '0');
+    __int128 valor = 0;
+    for (const QChar c : inteiros + casas)
+        valor = valor * 10 + (c.unicode() - '0');
+    return valor;
+}
+
+TEST_F(Esquema400, EachDayOfSugarCaneKeepsEveryDigitAndTheDaysAddUpToTheMonth)
 {
     const QString schema = DadoCompartilhado("schemas/nfe/nfe_v4.00.xsd");
     if (schema.isEmpty())
         GTEST_SKIP() << "the published schemas are not beside the repository";
-    NotaFiscal& nota = componente.NotasFiscais.Add();
-    nota.NFe = Montar({"cana", [](TNFe& nota) {
-                           nota.cana = {.safra = "2023/2024", .ref = "03/2024", .qTotMes = 1200, .qTotGer = 1200};
-                           for (int dia = 1; dia <= 6; ++dia)
-                               nota.cana.fordia.push_back({dia, 171.4285714286});
-                           nota.cana.fordia.push_back({7, 171.4285714284});
-                           nota.cana.vFor = nota.cana.vLiqFor = 600;
-                       }});
-    nota.Assinar();
-    const QByteArray xml = nota.XMLAssinado();
-    EXPECT_TRUE(XmllintAceita(ElementoNFe(xml), schema));
-    EXPECT_THAT(xml, Contem("<forDia dia=\"6\"><qtde>171.4285714286</qtde></forDia>"
-                            "<forDia dia=\"7\"><qtde>171.4285714284</qtde></forDia>"));
+    const struct {
+        std::vector<const char16_t*> dias;
+        const char16_t *mes, *anterior, *geral;
+    } casos[] = {
+        {{u"171.4285714286", u"171.4285714286", u"171.4285714286", u"171.4285714284"},
+         u"685.7142857142",
+         u"0",
+         u"685.7142857142"},
+        {{u"98765432.7283950474", u"12345678901.1234567890", u"10000000000.0000000001"},
+         u"22444444333.8518518365",
+         u"0.0000000001",
+         u"22444444333.8518518366"},
+    };
+    for (const auto& caso : casos) {
+        NotaFiscal& nota = componente.NotasFiscais.Add();
+        nota.NFe = Montar({"cana", [&](TNFe& nota) {
+                               nota.cana = {.safra = "2023/2024",
+                                            .ref = "03/2024",
+                                            .qTotMes = *LerDecimal(caso.mes),
+                                            .qTotAnt = *LerDecimal(caso.anterior),
+                                            .qTotGer = *LerDecimal(caso.geral)};
+                               for (const char16_t* dia : caso.dias)
+                                   nota.cana.fordia.push_back({int(nota.cana.fordia.size()) + 1, *LerDecimal(dia)});
+                               nota.cana.vFor = nota.cana.vLiqFor = 600;
+                           }});
+        nota.Assinar();
+        EXPECT_EQ(nota.Alertas, "");
+        const QByteArray xml = nota.XMLAssinado();
+        EXPECT_TRUE(XmllintAceita(ElementoNFe(xml), schema));
 
-    TNFe lida;
-    TNFeR(lida).LerXml(xml);
-    EXPECT_EQ(Reescrito(lida), Reescrito(nota.NFe));
-    double soma = 0;
-    for (const TForDia& dia : lida.cana.fordia)
-        soma += dia.qtde;
-    EXPECT_NEAR(soma, lida.cana.qTotMes, 1e-9);
+        TNFe lida;
+        TNFeR(lida).LerXml(xml);
+        const QByteArray reescrito = Reescrito(lida);
+        EXPECT_EQ(reescrito, Reescrito(nota.NFe));
+        const auto tag = [](const char* nome) { return QString("//*[local-name()='%1']").arg(nome); };
+        const QStringList dias = Achados(reescrito, tag("qtde"));
+        ASSERT_EQ(dias.size(), qsizetype(caso.dias.size()));
+        __int128 soma = 0;
+        for (qsizetype n = 0; n < dias.size(); ++n) {
+            EXPECT_EQ(DezMilionesimos(dias[n]), DezMilionesimos(QString::fromUtf16(caso.dias[n]))) << dias[n];
+            soma += DezMilionesimos(dias[n]);
+        }
+        const QStringList mes = Achados(reescrito, tag("qTotMes"));
+        ASSERT_EQ(mes.size(), 1);
+        EXPECT_EQ(soma, DezMilionesimos(mes[0])) << mes[0];
+        EXPECT_EQ(DezMilionesimos(mes[0]), DezMilionesimos(QString::fromUtf16(caso.mes)));
+        EXPECT_EQ(DezMilionesimos(Achados(reescrito, tag("qTotGer")).value(0)),
+                  DezMilionesimos(QString::fromUtf16(caso.geral)));
+    }
 }
 
 } // namespace

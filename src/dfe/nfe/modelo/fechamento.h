@@ -1,6 +1,7 @@
 // The groups that follow the items. The totals are not computed here: whoever fills the note sets them.
 #pragma once
 
+#include "base/arredondamento.h"
 #include "base/currency.h"
 #include "dfe/nfe/codigos.h"
 
@@ -119,10 +120,11 @@ struct TCompra {
     QString xNEmp, xPed, xCont;
 };
 
-/// A day's supply in kilograms, with the ten decimals that the layout allows, as the month's totals have them.
+/// A day's supply in kilograms, with the ten decimals that the layout allows, as the month's totals have them:
+/// up to 21 digits, kept as written so that the days still add up to the month.
 struct TForDia {
     int dia = 0;
-    double qtde = 0;
+    Decimal qtde = 0;
 };
 
 struct TDeduc {
@@ -134,7 +136,7 @@ struct TDeduc {
 struct TCana {
     QString safra, ref;
     std::vector<TForDia> fordia;
-    double qTotMes = 0, qTotAnt = 0, qTotGer = 0;
+    Decimal qTotMes = 0, qTotAnt = 0, qTotGer = 0;
     std::vector<TDeduc> deduc;
     Currency vFor, vTotDed, vLiqFor;
 };
