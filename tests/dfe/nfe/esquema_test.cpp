@@ -308,6 +308,42 @@ TEST_F(Esquema400, EveryKindOfNoteIsSignedAcceptedByTheSchemaAndReadBackAsWritte
     }
 }
 
+TEST_F(Esquema400, ANoteOverTheSimplesLimitKeepsTheSituationsOfItsItems)
+{
+    const QString schema = DadoCompartilhado("schemas/nfe/nfe_v4.00.xsd");
+    if (schema.isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    const struct {
+        std::function<void(TNFe&)> preparar;
+        const char* grupo;
+    } casos[] = {
+        {[](TNFe& nota) { Simples(nota, csosn101); },
+         "<ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>2.0000</pCredSN><vCredICMSSN>0.20</vCredICMSSN>"},
+        {[](TNFe& nota) { Simples(nota, csosn102); }, "<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>"},
+        {[](TNFe& nota) { Simples(nota, csosn500); }, "<ICMSSN500><orig>0</orig><CSOSN>500</CSOSN><vBCSTRet>"},
+        {[](TNFe& nota) { Simples(nota, csosn900); }, "<ICMSSN900><orig>0</orig><CSOSN>900</CSOSN><modBC>3</modBC>"},
+        {[](TNFe& nota) { Situacao(nota, cst20); }, "<ICMS20><orig>0</orig><CST>20</CST>"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.grupo);
+        NotaFiscal& nota = componente.NotasFiscais.Add();
+        nota.NFe = Montar({"CRT 2", [&](TNFe& nota) {
+                               caso.preparar(nota);
+                               nota.Emit.CRT = crtSimplesExcessoReceita;
+                           }});
+        nota.Assinar();
+        EXPECT_EQ(nota.Alertas, "");
+        const QByteArray xml = nota.XMLAssinado();
+        EXPECT_TRUE(XmllintAceita(ElementoNFe(xml), schema));
+        EXPECT_THAT(xml, Contem(caso.grupo));
+
+        TNFe lida;
+        TNFeR(lida).LerXml(xml);
+        EXPECT_EQ(lida.Det[0].Imposto.ICMS.CSOSN, nota.NFe.Det[0].Imposto.ICMS.CSOSN);
+        EXPECT_EQ(Reescrito(lida), Reescrito(nota.NFe));
+    }
+}
+
 /// The text of every match of `xpath`, as xmllint finds it.
 QStringList Achados(const QByteArray& xml, const QString& xpath)
 {

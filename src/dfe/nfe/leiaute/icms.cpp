@@ -363,7 +363,7 @@ void DescreverICMS(const LeiauteNFe& xml, TICMS& icms)
     GrupoICMS grupo(xml, icms);
     if (xml.Lendo())
         grupo.Ler();
-    else if (xml.Nota.Emit.CRT == crtSimplesNacional)
+    else if (ICMSDoSimples(xml.Nota.Emit.CRT, icms))
         grupo.EscreverSimplesNacional();
     else
         grupo.EscreverRegimeNormal();

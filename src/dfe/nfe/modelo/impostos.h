@@ -21,6 +21,14 @@ struct TICMS {
     Currency vBCFCP, pFCP, vFCP, vBCFCPST, pFCPST, vFCPST, vBCFCPSTRet, pFCPSTRet, vFCPSTRet, pST;
 };
 
+/// Whether the item's ICMS is of the Simples Nacional's situations: under an emitter of the Simples, or wherever the
+/// item holds a CSOSN, as the items of a note over the Simples' revenue limit may. Told otherwise, a CSOSN would be
+/// written or shown as a CST that the item does not have, and its tax lost.
+inline bool ICMSDoSimples(TdfeCRT crt, const TICMS& icms)
+{
+    return crt == crtSimplesNacional || icms.CSOSN != csosnVazio;
+}
+
 struct TIPI {
     QString clEnq, CNPJProd, cSelo;
     int qSelo = 0;

@@ -150,7 +150,7 @@ DadosDoItem::DadosDoItem(const TNFe& nota, const TDet& item, const Impressao& op
     DescricaoProduto = QString(ComQuebras(prod.xProd).trimmed() + '\n' + ManterInfAdProd(item, opcoes)).trimmed();
     NCM = prod.NCM;
     ORIGEM = ParaCodigo(icms.orig);
-    CST = nota.Emit.CRT == crtSimplesNacional ? ParaCodigo(icms.CSOSN) : ParaCodigo(icms.CST);
+    CST = ICMSDoSimples(nota.Emit.CRT, icms) ? ParaCodigo(icms.CSOSN) : ParaCodigo(icms.CST);
     CFOP = prod.CFOP;
 
     const TImprimirUnidQtdeValor medida = opcoes.retrato.ImprimirUnQtVlComercial;

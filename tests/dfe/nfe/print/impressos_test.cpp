@@ -159,6 +159,10 @@ TEST_F(Danfe, AnItemsRowFollowsTheOptions)
                                       "FAB: 02/01/2024 - VAL: 02/01/2026 - PMC: 9,00");
     EXPECT_THAT((QStringList{linha.CST, linha.Unidade, linha.Quantidade, linha.ValorUnitario, linha.vDesc}),
                 ElementsAre("102", "UN\nFRASCO", "2,000\n1.234,500", "5,00\n5,00", "10,00"));
+    nota.Emit.CRT = crtSimplesExcessoReceita;
+    EXPECT_EQ(DadosDoItem(nota, item, {leiaute, leiaute}).CST, "102") << "a note over the Simples' limit";
+    item.Imposto.ICMS.CSOSN = csosnVazio;
+    EXPECT_EQ(DadosDoItem(nota, item, {leiaute, leiaute}).CST, "00");
     EXPECT_EQ(MaiusculoSemAcento("São José d'Água."), "SAO JOSE D'AGUA");
 }
 
