@@ -147,7 +147,7 @@ TEST(EscritorDoCTe, PartiesFollowTheirCountryRegistrationAndEnvironment)
     EXPECT_THAT(exped, Contem("<nro>007</nro>"));
     EXPECT_THAT(exped, Contem("<cMun>9999999</cMun><xMun>EXTERIOR</xMun><UF>EX</UF><cPais>2496</cPais>"));
     EXPECT_THAT(Elemento(escrito.xml, "rem"), Contem("<IE>ISENTO</IE><xNome>INDUSTRIA REMETENTE SA</xNome>"));
-    EXPECT_THAT(Elemento(escrito.xml, "receb"), Contem("<CPF>12345678909</CPF><IE/><xNome>RECEBEDOR</xNome>"));
+    EXPECT_THAT(Elemento(escrito.xml, "receb"), Contem("<CPF>12345678909</CPF><xNome>RECEBEDOR</xNome>"));
     EXPECT_THAT(Elemento(escrito.xml, "receb"), Contem("<nro>S/N</nro>"));
     EXPECT_THAT(Elemento(escrito.xml, "dest"), Not(Contem("<IE")));
     // The city code abroad is the document's to check, and 1234567 fails.

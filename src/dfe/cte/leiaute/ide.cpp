@@ -15,9 +15,11 @@ void DescreverCodigoNumerico(const LeiauteCTe& xml, int& cCT)
         cCT = kCodigoZero;
 }
 
-/// Where the service is issued, starts and ends.
-void DescreverLugar(const LeiauteCTe& xml, int primeiro, QByteArrayView sufixo, int& cMun, QString& xMun, QString& uf)
+/// Where the service is issued, starts and ends. The CT-e OS may leave out where it starts and ends.
+void DescreverLugar(const LeiauteCTe& lugar, int primeiro, QByteArrayView sufixo, int& cMun, QString& xMun, QString& uf,
+                    bool opcional = false)
 {
+    const LeiauteCTe xml = lugar.Se(!opcional || cMun != 0 || Algum({xMun, uf}));
     const QByteArray codigo = "cMun" + sufixo.toByteArray(), nome = "xMun" + sufixo.toByteArray(),
                      estado = "UF" + sufixo.toByteArray();
     xml.Campo(tcInt, IdDoCampo(primeiro), codigo, 7, 7, Obrigatorio, cMun, kMunicipioDoCTe).Exigir(ValidarMunicipio);
@@ -83,15 +85,16 @@ void DescreverIde(const LeiauteCTe& xml, TIde& ide)
     xml.Codigo("#026", "tpServ", ide.tpServ, "Tipo do Serviço");
     if (xml.Lendo() || (desde300 && xml.EhCTeOS()))
         xml.Desde300().Codigo("#035", "indIEToma", ide.indIEToma, "Indicador de I.E. do tomador");
-    DescreverLugar(xml, 27, "Ini", ide.cMunIni, ide.xMunIni, ide.UFIni);
-    DescreverLugar(xml, 30, "Fim", ide.cMunFim, ide.xMunFim, ide.UFFim);
+    DescreverLugar(xml, 27, "Ini", ide.cMunIni, ide.xMunIni, ide.UFIni, xml.EhCTeOS());
+    DescreverLugar(xml, 30, "Fim", ide.cMunFim, ide.xMunFim, ide.UFFim, xml.EhCTeOS());
     doCTe.Codigo("#033", "retira", ide.retira, "Recebedor retira na Filial?");
     doCTe.Texto("#034", "xDetRetira", 1, 160, Opcional, ide.xDetRetira, "Detalhes da Retirada");
     if (desde300 && xml.Escrevendo())
         doCTe.Codigo("#035", "indIEToma", ide.indIEToma, "Indicador de I.E. do tomador");
     DescreverTomador(xml, ide);
 
-    const LeiauteCTe emContingencia = xml.Se(ide.tpEmis == teFSDA);
+    // Every form of issue but the normal one says since when and why; a document that holds them keeps them.
+    const LeiauteCTe emContingencia = xml.Se(ide.tpEmis != teNormal || ide.dhCont.isValid() || Algum({ide.xJust}));
     emContingencia.Momento("#057", "dhCont", ide.dhCont, "Data e Hora de entrada em contingencia");
     emContingencia.Texto("#058", "xJust", 15, 256, Obrigatorio, ide.xJust, "Justificativa de entrada em contingencia");
 }

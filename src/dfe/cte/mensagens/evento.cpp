@@ -18,7 +18,7 @@ struct Tipo {
 };
 
 constexpr Tipo kTipos[] = {
-    {teCCe, "Carta de Correcao", "CARTA DE CORREÇÃO ELETRÔNICA"},
+    {teCCe, "Carta de Correção", "CARTA DE CORREÇÃO ELETRÔNICA"},
     {teCancelamento, "Cancelamento", "CANCELAMENTO DO CT-e"},
     {teEPEC, "EPEC", "EPEC"},
     {teMultiModal, "Registro Multimodal", "REGISTRO MULTIMODAL"},
@@ -95,15 +95,22 @@ TInfGTV LerGuia(const Trecho& grupo)
     return guia;
 }
 
+/// The text that an event read holds, when it is a spelling of the one its type writes, with or without accents;
+/// else the type's own. The generator takes the accents out when its options say so.
+QString ComoLido(const QString& lido, const QString& proprio)
+{
+    return !lido.isEmpty() && TirarAcentos(lido) == TirarAcentos(proprio) ? lido : proprio;
+}
+
 } // namespace
 
 const char* const kCondicaoDeUso =
-    "A Carta de Correcao e disciplinada pelo Art. 58-B do CONVENIO/SINIEF 06/89: Fica permitida a utilizacao de carta "
-    "de correcao, para regularizacao de erro ocorrido na emissao de documentos fiscais relativos a prestacao de "
-    "servico de transporte, desde que o erro nao esteja relacionado com: I - as variaveis que determinam o valor do "
-    "imposto tais como: base de calculo, aliquota, diferenca de preco, quantidade, valor da prestacao;II - a correcao "
-    "de dados cadastrais que implique mudanca do emitente, tomador, remetente ou do destinatario;III - a data de "
-    "emissao ou de saida.";
+    "A Carta de Correção é disciplinada pelo Art. 58-B do CONVÊNIO/SINIEF 06/89: Fica permitida a "
+    "utilização de carta de correção, para regularização de erro ocorrido na emissão de documentos "
+    "fiscais relativos à prestação de serviço de transporte, desde que o erro não esteja relacionado com: "
+    "I - as variáveis que determinam o valor do imposto tais como: base de cálculo, alíquota, diferença "
+    "de preço, quantidade, valor da prestação;II - a correção de dados cadastrais que implique mudança do "
+    "emitente, tomador, remetente ou do destinatário;III - a data de emissão ou de saída.";
 
 int TInfEvento::Orgao() const
 {
@@ -139,6 +146,7 @@ void TInfEvento::Ler(const Trecho& infEvento)
                  .xJust = detalhes.Campo("xJust").Texto(),
                  .xOBS = detalhes.Campo("xObs").Texto(),
                  .vICMS = detalhes.Campo("vICMS").Moeda(),
+                 .vICMSST = detalhes.Campo("vICMSST").Moeda(),
                  .vTPrest = detalhes.Campo("vTPrest").Moeda(),
                  .vCarga = detalhes.Campo("vCarga").Moeda(),
                  .toma = detalhes.Campo("toma").Codigo<TcteTomador>(),
@@ -147,7 +155,11 @@ void TInfEvento::Ler(const Trecho& infEvento)
                  .IE = detalhes.Campo("IE").Texto(),
                  .modal = detalhes.Campo("modal").Codigo<TcteModal>(),
                  .UFIni = detalhes.Campo("UFIni").Texto(),
-                 .UFFim = detalhes.Campo("UFFim").Texto()};
+                 .UFFim = detalhes.Campo("UFFim").Texto(),
+                 .dhEmi = detalhes.Campo("dhEmi").DataHora(),
+                 .xRegistro = detalhes.Campo("xRegistro").Texto(),
+                 .nDoc = detalhes.Campo("nDoc").Texto(),
+                 .xCondUso = detalhes.Campo("xCondUso").Texto()};
     for (const Trecho& correcao : detalhes.Grupos("infCorrecao"))
         detEvento.infCorrecao.push_back(
             {correcao.Campo("grupoAlterado").Texto(), correcao.Campo("campoAlterado").Texto(),
@@ -223,7 +235,7 @@ void TEventoCTe::EscreverDetalhes(const TInfEvento& evento)
     const TDetEvento& detalhes = evento.detEvento;
     const auto descricao = [&](const char* grupo, const std::function<void()>& resto) {
         EscreverGrupo(grupo, [&] {
-            const QString nome = evento.DescEvento();
+            const QString nome = ComoLido(detalhes.descEvento, evento.DescEvento());
             const int tamanho = static_cast<int>(nome.size());
             Gerador.wCampo(tcStr, "EP02", "descEvento", tamanho, tamanho, Obrigatorio, nome, "Descrição do evento");
             resto();
@@ -241,7 +253,7 @@ void TEventoCTe::EscreverDetalhes(const TInfEvento& evento)
                     Gerador.wCampo(tcInt, "EP07", "nroItemAlterado", 2, 2, Opcional, correcao.nroItemAlterado);
                 });
             }
-            Gerador.wCampo(tcStr, "EP08", "xCondUso", 1, 5000, Obrigatorio, QString(kCondicaoDeUso),
+            Gerador.wCampo(tcStr, "EP08", "xCondUso", 1, 5000, Obrigatorio, ComoLido(detalhes.xCondUso, kCondicaoDeUso),
                            "Condições de uso");
         });
         break;
@@ -277,6 +289,8 @@ void TEventoCTe::EscreverEPEC(const TInfEvento& evento)
     const bool v300 = Versao == "3.00";
     Gerador.wCampo(tcStr, "EP04", "xJust", 15, 255, Obrigatorio, detalhes.xJust, "Justificativa");
     Gerador.wCampo(tcDe2, "EP05", "vICMS", 1, 15, Obrigatorio, detalhes.vICMS, "Valor do ICMS");
+    if (v300)
+        Gerador.wCampo(tcDe2, "EP05a", "vICMSST", 1, 15, Opcional, detalhes.vICMSST, "Valor do ICMS ST");
     Gerador.wCampo(tcDe2, "EP06", "vTPrest", 1, 15, Obrigatorio, detalhes.vTPrest,
                    "Valor total da prestação do serviço");
     Gerador.wCampo(tcDe2, "EP07", "vCarga", 1, 15, Obrigatorio, detalhes.vCarga, "Valor total da mercadoria");

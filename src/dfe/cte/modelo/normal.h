@@ -95,7 +95,7 @@ struct TInfDoc {
 struct TIdDocAntPap {
     TcteTipoDocumentoAnterior tpDoc{};
     QString serie, subser;
-    int nDoc = 0;
+    QString nDoc; ///< a text, such as "NF-12A"
     QDate dEmi;
 };
 

@@ -3,6 +3,7 @@
 #include "sefaz.h"
 
 #include "base/arquivos.h"
+#include "base/texto.h"
 #include "dfe/cte/dacte.h"
 #include "dfe/xml/texto_xml.h"
 #include "support/net/servidor_smtp.h"
@@ -88,7 +89,8 @@ TEST_F(EventosComConhecimento, ACorrectionLetterCarriesEachCorrectionAndTheCondi
     const QByteArray pedido = servicos.EnvEvento.DadosMsg;
     EXPECT_TRUE(XmllintAceita(pedido, Schema("eventoCTe_v3.00")));
     EXPECT_THAT(pedido, AllOf(Contem("<valorAlterado>Frete &lt;de&gt; retorno &amp; ida</valorAlterado></infCorrecao>"),
-                              Contem("<nroItemAlterado>03</nroItemAlterado>"), Contem(Tag("xCondUso", kCondicaoDeUso)),
+                              Contem("<nroItemAlterado>03</nroItemAlterado>"),
+                              Contem(Tag("xCondUso", TirarAcentos(QString(kCondicaoDeUso)).toUtf8())),
                               Contem(Tag("CNPJ", kCnpjDaTransportadora)), Contem(Tag("chCTe", chave))));
     EXPECT_TRUE(registro.Registrado());
 }
