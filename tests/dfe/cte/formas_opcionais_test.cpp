@@ -215,7 +215,7 @@ std::vector<Caso> Casos()
     return casos;
 }
 
-TEST(ReescritaDoCTe, EachOptionalShapeIsWrittenAgainAsItWasRead)
+TEST(FormasOpcionaisDoCTe, EachOptionalShapeIsWrittenAgainAsItWasRead)
 {
     for (Caso& caso : Casos()) {
         SCOPED_TRACE(caso.nome);
@@ -256,7 +256,7 @@ QByteArray Detalhes(const QByteArray& xml, const QByteArray& grupo)
     return Isolado(xml, grupo);
 }
 
-TEST(ReescritaDoCTe, EventsKeepTheirDetailsAndAccents)
+TEST(FormasOpcionaisDoCTe, EventsKeepTheirDetailsAndAccents)
 {
     const QByteArray correcao = "<evCCeCTe><descEvento>Carta de Correção</descEvento><infCorrecao><grupoAlterado>ide"
                                 "</grupoAlterado><campoAlterado>natOp</campoAlterado><valorAlterado>Prestação de "
