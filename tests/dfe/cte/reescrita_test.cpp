@@ -204,6 +204,9 @@ void AjustarEvento(No& raiz, Gerador& gerador, const TipoDeEvento& tipo)
     Definir(infEvento->Filho("chCTe"), chave);
     Definir(infEvento->Filho("tpEvento"), tipo.codigo);
     Definir(infEvento->Filho("nSeqEvento"), "1");
+    // The key is of São Paulo, whose EPEC goes to the server that stands in for it, Rio Grande do Sul's.
+    if (tipo.elemento == "evEPECCTe")
+        Definir(infEvento->Filho("cOrgao"), "43");
     const QString id = "ID" + QString::fromLatin1(tipo.codigo) + chave + "01";
     infEvento->DefinirAtributo("Id", id);
     Referenciar(raiz, id);
@@ -335,8 +338,11 @@ protected:
 
     QByteArray ReescreverEvento(const QByteArray& xml)
     {
-        cte::TEventoCTe eventos;
+        cte::TEventoCTe& eventos = componente.EventoCTe;
+        eventos.Evento.clear();
         eventos.LerXMLFromString(xml);
+        // As the events service does, in the layout of the schemas.
+        eventos.Versao = "3.00";
         eventos.GerarXML(0);
         return ComAssinatura(eventos.Xml(), "</eventoCTe>");
     }
