@@ -268,6 +268,13 @@ std::vector<QString> Julgar(const std::vector<std::pair<QByteArray, QString>>& t
     return veredito;
 }
 
+/// xmllint's complaint without its file and line: "Element '{ns}xRegistro': [facet 'minLength'] ...".
+QString Queixa(const QString& linha)
+{
+    const qsizetype inicio = linha.indexOf("error : ");
+    return inicio < 0 ? linha : linha.mid(inicio + 8);
+}
+
 class Reescrita : public testing::Test {
 protected:
     Reescrita()
@@ -392,7 +399,7 @@ protected:
             } else {
                 for (size_t lado = 0; lado < 2; ++lado) {
                     if (!validas[2 * i + lado].isEmpty())
-                        classes << "rewrite refused by its schema: " + validas[2 * i + lado].section(':', -2).trimmed();
+                        classes << "rewrite refused by its schema: " + Queixa(validas[2 * i + lado]);
                 }
                 for (const Diferenca& diferenca : Comparar(caso.lido, Analisar(caso.reescrito), ignorados)) {
                     Diferenca semPosicoes = diferenca;
