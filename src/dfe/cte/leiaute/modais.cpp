@@ -215,7 +215,7 @@ void DescreverConteiner(const LeiauteCTe& xml, TdetCont& conteiner)
     xml.Se(!documentos.infNF.empty() || !documentos.infNFe.empty()).Grupo("infDoc", Id(20), [&] {
         xml.Lista("infNF", Id(21), documentos.infNF, [&](TInfNFAquav& nota) {
             xml.Texto(Id(22), "serie", 1, 3, Obrigatorio, nota.serie, "Série do Documento Fiscal");
-            xml.Campo(tcEsp, Id(23), "nDoc", 1, 20, Obrigatorio, Digitos(nota.nDoc), "Número da Nota Fiscal");
+            xml.Texto(Id(23), "nDoc", 1, 20, Obrigatorio, nota.nDoc, "Número da Nota Fiscal");
             xml.Campo(tcDe3, Id(24), "unidRat", 1, 5, Opcional, nota.unidRat, "Quantidade Rateada");
         });
         xml.Maximo(Id(21), "infNF", documentos.infNF.size(), 999, "Informações da Nota Fiscal");

@@ -87,7 +87,7 @@ void DescreverNotaEmPapel(const LeiauteCTe& xml, TInfNF& nota)
     xml.Texto("#264", "nPed", 1, 20, Opcional, nota.nPed, "Numero do Pedido");
     xml.Codigo("#265", "mod", nota.modelo, "Modelo", 2);
     xml.Texto("#266", "serie", 1, 3, Obrigatorio, nota.serie, "Série do Documento Fiscal");
-    xml.Campo(tcEsp, "#267", "nDoc", 1, 20, Obrigatorio, Digitos(nota.nDoc), "Número da Nota Fiscal");
+    xml.Texto("#267", "nDoc", 1, 20, Obrigatorio, nota.nDoc, "Número da Nota Fiscal");
     xml.Data("#268", "dEmi", Obrigatorio, nota.dEmi, "Data de emissão");
     xml.Dinheiro("#269", "vBC", Obrigatorio, nota.vBC, "BC do ICMS");
     xml.Dinheiro("#270", "vICMS", Obrigatorio, nota.vICMS, "Valor do ICMS");
