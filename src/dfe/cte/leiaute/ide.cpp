@@ -15,16 +15,18 @@ void DescreverCodigoNumerico(const LeiauteCTe& xml, int& cCT)
         cCT = kCodigoZero;
 }
 
-/// Where the service is issued, starts and ends. The CT-e OS may leave out where it starts and ends.
-void DescreverLugar(const LeiauteCTe& lugar, int primeiro, QByteArrayView sufixo, int& cMun, QString& xMun, QString& uf,
+/// Where the service is issued, starts and ends. The CT-e OS may leave out any of where it starts and ends.
+void DescreverLugar(const LeiauteCTe& xml, int primeiro, QByteArrayView sufixo, int& cMun, QString& xMun, QString& uf,
                     bool opcional = false)
 {
-    const LeiauteCTe xml = lugar.Se(!opcional || cMun != 0 || Algum({xMun, uf}));
+    const Ocorrencia ocorrencia = ObrigatorioSe(!opcional);
     const QByteArray codigo = "cMun" + sufixo.toByteArray(), nome = "xMun" + sufixo.toByteArray(),
                      estado = "UF" + sufixo.toByteArray();
-    xml.Campo(tcInt, IdDoCampo(primeiro), codigo, 7, 7, Obrigatorio, cMun, kMunicipioDoCTe).Exigir(ValidarMunicipio);
-    xml.Texto(IdDoCampo(primeiro + 1), nome, 2, 60, Obrigatorio, xMun, "Nome do Município");
-    xml.UF(IdDoCampo(primeiro + 2), estado, uf);
+    xml.Se(!opcional || cMun != 0)
+        .Campo(tcInt, IdDoCampo(primeiro), codigo, 7, 7, ocorrencia, cMun, kMunicipioDoCTe)
+        .Exigir(ValidarMunicipio);
+    xml.Texto(IdDoCampo(primeiro + 1), nome, 2, 60, ocorrencia, xMun, "Nome do Município");
+    xml.Se(!opcional || Algum({uf})).UF(IdDoCampo(primeiro + 2), estado, uf);
 }
 
 void DescreverTomador(const LeiauteCTe& xml, TIde& ide)
@@ -110,7 +112,7 @@ void DescreverCompl(const LeiauteCTe& xml, TCompl& compl_)
     xml.Se(Algum({fluxo.xOrig, fluxo.xDest, fluxo.xRota}) || !fluxo.pass.empty()).Grupo("fluxo", "#063", [&] {
         xml.Texto("#064", "xOrig", 1, 15, Opcional, fluxo.xOrig, "Sigla ou código interno de Origem");
         xml.Lista("pass", "#065", fluxo.pass, [&](TPass& passagem) {
-            xml.Texto("#066", "xPass", 1, 15, Obrigatorio, passagem.xPass, "Sigla ou código interno da Passagem");
+            xml.Texto("#066", "xPass", 1, 15, Opcional, passagem.xPass, "Sigla ou código interno da Passagem");
         });
         xml.Maximo("#065", "pass", fluxo.pass.size(), 990, "Passagens");
         xml.Texto("#067", "xDest", 1, 15, Opcional, fluxo.xDest, "Sigla ou código interno do Destino");
