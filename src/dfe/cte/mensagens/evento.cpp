@@ -82,7 +82,7 @@ TInfGTV LerGuia(const Trecho& grupo)
                  .serie = grupo.Campo("serie").Texto(),
                  .subserie = grupo.Campo("subserie").Texto(),
                  .dEmi = grupo.Campo("dEmi").Data(),
-                 .nDV = grupo.Campo("nDV").Inteiro(),
+                 .nDV = grupo.Campo("nDV").Texto(),
                  .qCarga = grupo.Campo("qCarga").Moeda(),
                  .rem = LerParte(grupo.Filho("rem")),
                  .dest = LerParte(grupo.Filho("dest")),
@@ -325,7 +325,7 @@ void TEventoCTe::EscreverGuia(const TInfGTV& guia)
         Gerador.wCampo(tcStr, "EP06", "serie", 3, 3, Opcional, guia.serie, "Série");
         Gerador.wCampo(tcStr, "EP07", "subserie", 3, 3, Opcional, guia.subserie, "Subsérie");
         Gerador.wCampo(tcDat, "EP08", "dEmi", 10, 10, Obrigatorio, guia.dEmi, "Data de emissão");
-        Gerador.wCampo(tcInt, "EP09", "nDV", 1, 1, Obrigatorio, guia.nDV, "Dígito verificador");
+        Gerador.wCampo(tcStr, "EP09", "nDV", 1, 1, Obrigatorio, guia.nDV, "Dígito verificador");
         Gerador.wCampo(tcDe4, "EP10", "qCarga", 1, 15, Obrigatorio, guia.qCarga, "Quantidade");
         for (const TInfEspecie& especie : guia.infEspecie) {
             EscreverGrupo("infEspecie", [&] {

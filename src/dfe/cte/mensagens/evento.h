@@ -31,7 +31,7 @@ struct TInfRemDest {
 struct TInfGTV {
     QString nDoc, id, serie, subserie;
     QDate dEmi;
-    int nDV = 0;
+    QString nDV; ///< a letter or a digit
     Currency qCarga;
     std::vector<TInfEspecie> infEspecie;
     TInfRemDest rem, dest;
