@@ -219,7 +219,7 @@ public:
         return static_cast<bool>(achado);
     }
 
-    /// One group for each item. Reading replaces the items.
+    /// One group for each item. Reading replaces the items. After SeTiver(), an item that holds nothing is left out.
     template <class Itens>
     Conferencia<Itens> Lista(QByteArrayView tag, QByteArrayView id, Itens& itens, auto campos) const
     {

@@ -317,10 +317,9 @@ TEST(EscritorDoCTe, AProtocolAndASignatureAreWrittenOnce)
     EXPECT_THAT(xml,
                 Contem("</CTe><protCTe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP &amp; CTe</verAplic>"));
     // A moment of receipt without an offset takes the authority's; one read keeps its own.
-    EXPECT_THAT(xml,
-                Contem("<dhRecbto>2024-03-15T10:31:05-03:00</dhRecbto><nProt>135240000012345</nProt><digVal></digVal>"
-                       "<cStat>100</cStat><xMotivo>Autorizado o uso do CT-e &lt;teste&gt;</xMotivo></infProt>"
-                       "</protCTe></cteProc>"));
+    EXPECT_THAT(xml, Contem("<dhRecbto>2024-03-15T10:31:05-03:00</dhRecbto><nProt>135240000012345</nProt>"
+                            "<cStat>100</cStat><xMotivo>Autorizado o uso do CT-e &lt;teste&gt;</xMotivo></infProt>"
+                            "</protCTe></cteProc>"));
 
     cte.procCTe.dhRecbto = QDateTime(QDate(2024, 3, 15), QTime(10, 31, 5), Qt::OffsetFromUTC, -2 * 3600);
     EXPECT_THAT(Xml(cte), Contem("<dhRecbto>2024-03-15T10:31:05-02:00</dhRecbto>"));

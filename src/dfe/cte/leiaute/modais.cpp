@@ -135,8 +135,9 @@ void DescreverRodoOS(const LeiauteCTe& xml, TRodoOS& rodo)
             // The owner's own authorisation decides, so that its number is never lost to the company's.
             DescreverAutorizacao(xml, 10, !dono.TAF.isEmpty(), dono.TAF, dono.NroRegEstadual);
             xml.Texto(Id(12), "xNome", 2, 60, Obrigatorio, dono.xNome, "Razão Social ou Nome");
+            // The registration and its state go together, or neither.
             DescreverInscricaoDoDono(xml, 13, dono.IE, dono.UF);
-            DescreverUFDaEstrada(xml, 14, dono.UF);
+            DescreverUFDaEstrada(xml.Se(Algum({dono.IE, dono.UF})), 14, dono.UF);
             xml.Codigo(Id(15), "tpProp", dono.tpProp, "Tipo de Proprietário");
         });
         // Not the owner's, which comes first.

@@ -257,8 +257,9 @@ void DescreverNormalDoCTe(const LeiauteCTe& xml, TCTe& cte)
     const bool peloCTeOS = xml.EhCTeOS() && xml.Versao() >= 3;
     const LeiauteCTe doCTeOS = xml.Se(peloCTeOS);
     doCTeOS.Grupo("infServico", "#132", [&] { DescreverServico(xml, normal.infServico); });
-    doCTeOS.Lista("infDocRef", "#136", normal.infDocRef,
-                  [&](TinfDocRef& referido) { DescreverDocumentoReferido(xml, referido); });
+    // A reference that holds none of these fields (a passenger ticket's key) is not written.
+    doCTeOS.SeTiver().Lista("infDocRef", "#136", normal.infDocRef,
+                            [&](TinfDocRef& referido) { DescreverDocumentoReferido(xml, referido); });
     doCTeOS.Maximo("#136", "infDocRef", normal.infDocRef.size(), 990, "Informações de quantidades da Carga");
 
     const LeiauteCTe daCarga = xml.Se(!peloCTeOS);
