@@ -168,6 +168,11 @@ std::vector<Caso> Casos()
                                  "</refCteAnu></infCteSub><cobr><fat><nFat>F-77</nFat><vOrig>150.00</vOrig>"
                                  "<vLiq>150.00</vLiq></fat><dup><nDup>1</nDup><vDup>150.00</vDup></dup></cobr>";
 
+    const QString substituto = "<infCteSub><chCte>" + QString(kChaveAnterior) +
+                               "</chCte><tomaICMS><refNF><CNPJ>11444777000161</CNPJ><mod>01</mod><serie>1</serie>"
+                               "<nro>000123</nro><valor>150.00</valor><dEmi>2024-03-01</dEmi></refNF></tomaICMS>"
+                               "<indAlteraToma>1</indAlteraToma></infCteSub></infCTeNorm>";
+
     std::vector<Caso> casos;
     for (const char* servico : {"3", "4"})
         casos.push_back({servico[0] == '3' ? "NF-e carried under an intermediary service"
@@ -187,6 +192,8 @@ std::vector<Caso> Casos()
     casos.push_back({"issuer and parties without a state registration, cargo without its value", CTeDeExemplo(),
                      Todas({Trocar("<emit><CNPJ>(\\d+)</CNPJ><IE>\\d+</IE>", "<emit><CNPJ>\\1</CNPJ>"),
                             Trocar("(<rem>.*?)<IE>[^<]*</IE>", "\\1"), Trocar("<vCarga>[^<]*</vCarga>", "")})});
+    casos.push_back({"a substitute whose payer's paper document has a number with leading zeros", CTeDeExemplo(),
+                     Todas({Trocar("<tpCTe>0</tpCTe>", "<tpCTe>3</tpCTe>"), Trocar("</infCTeNorm>", substituto)})});
     casos.push_back({"an issuer that is a person, by CPF",
                      Com(CTeDeExemplo(), [](TCTe& cte) { cte.emit.CNPJ = "123.456.789-09"; }),
                      {},

@@ -228,7 +228,7 @@ void DescreverTomadorContribuinte(const LeiauteCTe& xml, TTomaICMS& toma)
         xml.Texto("#401", "mod", 2, 2, Obrigatorio, nota.modelo, "Modelo");
         xml.Campo(tcInt, "#402", "serie", 1, 3, Obrigatorio, nota.serie, "Série do Documento Fiscal");
         xml.Campo(tcInt, "#403", "subserie", 1, 3, Opcional, nota.subserie, "Série do Documento Fiscal");
-        xml.Campo(tcInt, "#404", "nro", 1, 6, Obrigatorio, nota.nro, "Número do Documento Fiscal");
+        xml.Texto("#404", "nro", 1, 6, Obrigatorio, nota.nro, "Número do Documento Fiscal");
         xml.Dinheiro("#405", "valor", Obrigatorio, nota.valor, "Valor do documento");
         xml.Data("#406", "dEmi", Obrigatorio, nota.dEmi, "Data de emissão");
     });

@@ -155,7 +155,8 @@ struct TCobr {
 /// The payer's paper document, in a substitution.
 struct TRefNF {
     QString CNPJCPF, modelo;
-    int serie = 0, subserie = 0, nro = 0;
+    int serie = 0, subserie = 0;
+    QString nro; ///< digits, leading zeros and all
     Currency valor;
     QDate dEmi;
 };
