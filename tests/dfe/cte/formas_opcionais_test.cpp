@@ -244,6 +244,15 @@ TEST(FormasOpcionaisDoCTe, EachOptionalShapeIsWrittenAgainAsItWasRead)
     }
 }
 
+/// The conditions of use of a correction letter in the schema's spelling with accents.
+constexpr const char* kCondicaoAcentuada =
+    "A Carta de Correção é disciplinada pelo Art. 58-B do CONVÊNIO/SINIEF 06/89: Fica permitida a "
+    "utilização de carta de correção, para regularização de erro ocorrido na emissão de documentos "
+    "fiscais relativos à prestação de serviço de transporte, desde que o erro não esteja relacionado com: "
+    "I - as variáveis que determinam o valor do imposto tais como: base de cálculo, alíquota, diferença "
+    "de preço, quantidade, valor da prestação;II - a correção de dados cadastrais que implique mudança do "
+    "emitente, tomador, remetente ou do destinatário;III - a data de emissão ou de saída.";
+
 /// An event with its signature, as the authority receives it.
 QByteArray Evento(const QByteArray& tipo, const QByteArray& detalhes)
 {
@@ -268,7 +277,7 @@ TEST(FormasOpcionaisDoCTe, EventsKeepTheirDetailsAndAccents)
     const QByteArray correcao = "<evCCeCTe><descEvento>Carta de Correção</descEvento><infCorrecao><grupoAlterado>ide"
                                 "</grupoAlterado><campoAlterado>natOp</campoAlterado><valorAlterado>Prestação de "
                                 "serviço</valorAlterado></infCorrecao><xCondUso>" +
-                                QByteArray(kCondicaoDeUso) + "</xCondUso></evCCeCTe>";
+                                QByteArray(kCondicaoAcentuada) + "</xCondUso></evCCeCTe>";
     const QByteArray epec =
         "<evEPECCTe><descEvento>EPEC</descEvento><xJust>Servidor da autorizadora fora do ar</xJust><vICMS>18.00"
         "</vICMS><vICMSST>2.50</vICMSST><vTPrest>150.00</vTPrest><vCarga>1000.00</vCarga><toma4><toma>0</toma>"

@@ -18,7 +18,7 @@ struct Tipo {
 };
 
 constexpr Tipo kTipos[] = {
-    {teCCe, "Carta de Correção", "CARTA DE CORREÇÃO ELETRÔNICA"},
+    {teCCe, "Carta de Correcao", "CARTA DE CORREÇÃO ELETRÔNICA"},
     {teCancelamento, "Cancelamento", "CANCELAMENTO DO CT-e"},
     {teEPEC, "EPEC", "EPEC"},
     {teMultiModal, "Registro Multimodal", "REGISTRO MULTIMODAL"},
@@ -96,7 +96,7 @@ TInfGTV LerGuia(const Trecho& grupo)
 }
 
 /// The text that an event read holds, when it is a spelling of the one its type writes, with or without accents;
-/// else the type's own. The generator takes the accents out when its options say so.
+/// else the type's own. The generator still takes the accents out when its options say so.
 QString ComoLido(const QString& lido, const QString& proprio)
 {
     return !lido.isEmpty() && TirarAcentos(lido) == TirarAcentos(proprio) ? lido : proprio;
@@ -105,12 +105,12 @@ QString ComoLido(const QString& lido, const QString& proprio)
 } // namespace
 
 const char* const kCondicaoDeUso =
-    "A Carta de Correção é disciplinada pelo Art. 58-B do CONVÊNIO/SINIEF 06/89: Fica permitida a "
-    "utilização de carta de correção, para regularização de erro ocorrido na emissão de documentos "
-    "fiscais relativos à prestação de serviço de transporte, desde que o erro não esteja relacionado com: "
-    "I - as variáveis que determinam o valor do imposto tais como: base de cálculo, alíquota, diferença "
-    "de preço, quantidade, valor da prestação;II - a correção de dados cadastrais que implique mudança do "
-    "emitente, tomador, remetente ou do destinatário;III - a data de emissão ou de saída.";
+    "A Carta de Correcao e disciplinada pelo Art. 58-B do CONVENIO/SINIEF 06/89: Fica permitida a utilizacao de carta "
+    "de correcao, para regularizacao de erro ocorrido na emissao de documentos fiscais relativos a prestacao de "
+    "servico de transporte, desde que o erro nao esteja relacionado com: I - as variaveis que determinam o valor do "
+    "imposto tais como: base de calculo, aliquota, diferenca de preco, quantidade, valor da prestacao;II - a correcao "
+    "de dados cadastrais que implique mudanca do emitente, tomador, remetente ou do destinatario;III - a data de "
+    "emissao ou de saida.";
 
 int TInfEvento::Orgao() const
 {

@@ -3,7 +3,6 @@
 #include "sefaz.h"
 
 #include "base/arquivos.h"
-#include "base/texto.h"
 #include "dfe/cte/dacte.h"
 #include "dfe/xml/texto_xml.h"
 #include "support/net/servidor_smtp.h"
@@ -89,8 +88,7 @@ TEST_F(EventosComConhecimento, ACorrectionLetterCarriesEachCorrectionAndTheCondi
     const QByteArray pedido = servicos.EnvEvento.DadosMsg;
     EXPECT_TRUE(XmllintAceita(pedido, Schema("eventoCTe_v3.00")));
     EXPECT_THAT(pedido, AllOf(Contem("<valorAlterado>Frete &lt;de&gt; retorno &amp; ida</valorAlterado></infCorrecao>"),
-                              Contem("<nroItemAlterado>03</nroItemAlterado>"),
-                              Contem(Tag("xCondUso", TirarAcentos(QString(kCondicaoDeUso)).toUtf8())),
+                              Contem("<nroItemAlterado>03</nroItemAlterado>"), Contem(Tag("xCondUso", kCondicaoDeUso)),
                               Contem(Tag("CNPJ", kCnpjDaTransportadora)), Contem(Tag("chCTe", chave))));
     EXPECT_TRUE(registro.Registrado());
 }
