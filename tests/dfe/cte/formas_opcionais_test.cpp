@@ -209,11 +209,13 @@ std::vector<Caso> Casos()
                      Trocar("<tpTraf>1</tpTraf><trafMut>.*</trafMut>", "<tpTraf>0</tpTraf>")});
     casos.push_back({"pipeline tariff of six decimals", CTeDeExemplo(mdDutoviario),
                      Trocar("<vTar>[^<]*</vTar>", "<vTar>0.000123</vTar>")});
-    casos.push_back({"CT-e OS without route, mode or remarks, referring to a ticket by its text", CTeOSDeExemplo(),
+    casos.push_back({"CT-e OS without route, mode or remarks, referring to a ticket by its text and to a BP-e",
+                     CTeOSDeExemplo(),
                      Todas({Trocar("<cMunIni>.*</UFFim>", ""), Trocar("<infModal.*</infModal>", ""),
                             Trocar("<compl>.*</compl>", ""),
                             Trocar("</infServico>", "</infServico><infDocRef><nDoc>BIL-371</nDoc>"
-                                                    "<dEmi>2024-03-01</dEmi></infDocRef>")})});
+                                                    "<dEmi>2024-03-01</dEmi></infDocRef><infDocRef><chBPe>" +
+                                                        QString(kChaveAnterior) + "</chBPe></infDocRef>")})});
     casos.push_back({"CT-e OS vehicle with its plate alone", CTeOSDeExemplo(),
                      Trocar("<veic>.*</veic>", "<veic><placa>ABC1D23</placa></veic>")});
     casos.push_back({"CT-e OS substitute with its billing", CTeOSDeExemplo(),

@@ -16,14 +16,17 @@ void DescreverServico(const LeiauteCTe& xml, TinfServico& servico)
     });
 }
 
+/// A document by its number and date, or a passenger ticket by its key alone.
 void DescreverDocumentoReferido(const LeiauteCTe& xml, TinfDocRef& referido)
 {
+    const LeiauteCTe documento = xml.Se(referido.chBPe.isEmpty());
     // The number is a text of the document's own, letters and all.
-    xml.Texto("#137", "nDoc", 1, 20, Obrigatorio, referido.nDoc, "Número da Nota Fiscal");
-    xml.Texto("#138", "serie", 1, 3, Opcional, referido.serie, "Série do Documento Fiscal");
-    xml.Texto("#139", "subserie", 1, 3, Opcional, referido.subserie, "Série do Documento Fiscal");
-    xml.Data("#140", "dEmi", Obrigatorio, referido.dEmi, "Data de emissão");
-    xml.Dinheiro("#141", "vDoc", Opcional, referido.vDoc, "Valor Total do DF-e");
+    documento.Texto("#137", "nDoc", 1, 20, Obrigatorio, referido.nDoc, "Número da Nota Fiscal");
+    documento.Texto("#138", "serie", 1, 3, Opcional, referido.serie, "Série do Documento Fiscal");
+    documento.Texto("#139", "subserie", 1, 3, Opcional, referido.subserie, "Série do Documento Fiscal");
+    documento.Data("#140", "dEmi", Obrigatorio, referido.dEmi, "Data de emissão");
+    documento.Dinheiro("#141", "vDoc", Opcional, referido.vDoc, "Valor Total do DF-e");
+    xml.Se(!referido.chBPe.isEmpty()).Chave("#141a", "chBPe", referido.chBPe, "Chave do BP-e", "Chave do BP-e");
 }
 
 void DescreverCarga(const LeiauteCTe& xml, TInfCarga& carga)

@@ -26,11 +26,12 @@ struct TinfServico {
     Currency qCarga;
 };
 
-/// A document that a CT-e OS refers to.
+/// A document that a CT-e OS refers to, or a passenger ticket by its key in place of the other fields.
 struct TinfDocRef {
     QString nDoc, serie, subserie;
     QDate dEmi;
     Currency vDoc;
+    QString chBPe;
 };
 
 /// A cargo unit: a container, a pallet. It stands in a document or in a transport unit.
