@@ -25,8 +25,8 @@
 //
 // A group that the layout makes optional is written only when it holds something, whatever its fields' own
 // occurrences: SeTiver().Grupo(...) drops the group, and its alerts, when no element inside it has a value. A code
-// that may be absent is held as std::optional: it is read as empty when the element is missing, and then not
-// written.
+// that may be absent is held as std::optional: it is read as empty when the element is missing, and an optional one
+// is then not written.
 #pragma once
 
 #include "dfe/xml/gerador.h"
@@ -154,7 +154,8 @@ public:
         return {gerador_, {id, tag, descricao}, membro};
     }
 
-    /// A code or value that may be absent: written only when it holds one.
+    /// A code or value that may be absent. An optional one is written only when it holds one; a required one that
+    /// holds none is written empty, with its alert.
     template <class T>
     Conferencia<std::optional<T>> Campo(TdfeTipoCampo tipo, QByteArrayView id, const Tags& tags, int minimo, int maximo,
                                         Ocorrencia ocorrencia, std::optional<T>& membro,
@@ -163,6 +164,8 @@ public:
         const QByteArrayView tag = tags.Escrita();
         if (gerador_ && membro)
             Escrever(tipo, id, tag, minimo, maximo, ocorrencia, *membro, descricao);
+        else if (gerador_ && ocorrencia == Obrigatorio)
+            Escrever(tipo, id, tag, minimo, maximo, ocorrencia, "", descricao);
         else if (grupo_) {
             const Conteudo lido = Ler(tags);
             if (lido.Vazio())

@@ -328,5 +328,28 @@ TEST(EscritorDoCTe, AProtocolAndASignatureAreWrittenOnce)
     EXPECT_THAT(Xml(cte), Not(Contem("<Signature")));
 }
 
+/// What a document lacks is never invented: an optional group that holds nothing goes with its alerts, while a
+/// required field that holds nothing is written empty and named.
+TEST(EscritorDoCTe, AGroupThatHoldsNothingIsLeftOutAndARequiredCodeThatIsMissingIsNamed)
+{
+    TCTe os = test::CTeOSDeExemplo();
+    os.infCTeNorm.rodoOS.veic = {};
+    os.Compl = {};
+    const Escrito semVeiculo = Escrever(os);
+    EXPECT_THAT(semVeiculo.xml, Not(Contem("<veic")));
+    EXPECT_THAT(semVeiculo.xml, Not(Contem("<compl")));
+    EXPECT_THAT(semVeiculo.alertas.join('\n'), Not(Contem("placa")));
+
+    TCTe ferrovia = test::CTeDeExemplo(mdFerroviario);
+    ferrovia.infCTeNorm.ferrov.trafMut.respFat.reset();
+    const Escrito mutuo = Escrever(ferrovia);
+    EXPECT_THAT(mutuo.xml, Contem("<trafMut><respFat/><ferrEmi>2</ferrEmi>"));
+    EXPECT_THAT(mutuo.alertas.join('\n'), Contem("respFat(Responsável pelo Faturamento) - Nenhum valor informado"));
+
+    ferrovia.infCTeNorm.ferrov.tpTraf = ttProprio;
+    ferrovia.infCTeNorm.ferrov.trafMut = {};
+    EXPECT_THAT(Xml(ferrovia), Contem("<tpTraf>0</tpTraf><fluxo>"));
+}
+
 } // namespace
 } // namespace velvora::cte

@@ -248,7 +248,7 @@ void DescreverAquav(const LeiauteCTe& xml, TAquav& aquav)
     antigo.Texto(Id(13), "prtDest", 1, 60, Opcional, aquav.prtDest, "Porto de Destino");
     // From layout 3.00 the kind of navigation closes the group.
     const auto descreverNavegacao = [&](const LeiauteCTe& onde) {
-        onde.Campo(tcStr, Id(14), "tpNav", 1, 1, Obrigatorio, aquav.tpNav, "Tipo de Navegação");
+        onde.Campo(tcStr, Id(14), "tpNav", 1, 1, ObrigatorioSe(xml.Versao() < 3), aquav.tpNav, "Tipo de Navegação");
     };
     descreverNavegacao(antigo);
     xml.Texto(Id(15), "irin", 1, 10, Obrigatorio, aquav.irin, "Irin do navio sempre deverá ser informado");
