@@ -19,6 +19,12 @@ QByteArray ElementoDeTexto(const QByteArray& tag, const QString& texto)
     return Elemento(tag, EscaparXml(texto).toUtf8());
 }
 
+/// For the protocol's optional elements: a denial has no number, and a receipt may have no digest.
+QByteArray ElementoSeHouver(const QByteArray& tag, const QString& texto)
+{
+    return texto.isEmpty() ? QByteArray() : ElementoDeTexto(tag, texto);
+}
+
 QByteArray ConteudoDe(const QByteArray& xml, const QByteArray& tag)
 {
     return RetornarConteudoEntre(xml, QByteArray('<' + tag + '>'), QByteArray("</" + tag + '>'));
@@ -50,8 +56,8 @@ QByteArray ProcessadoDe::Elementos(const CamposDoProtocolo& campos, const QStrin
 {
     return Elemento("tpAmb", ParaCodigo(campos.tpAmb)) + ElementoDeTexto("verAplic", campos.verAplic) +
            ElementoDeTexto(QByteArray::fromStdString(familia_.Tag("ch")), campos.chave) +
-           ElementoDeTexto("dhRecbto", DateTimeTodh(campos.dhRecbto) + fuso) + ElementoDeTexto("nProt", campos.nProt) +
-           ElementoDeTexto("digVal", campos.digVal) + Elemento("cStat", QByteArray::number(campos.cStat)) +
+           ElementoDeTexto("dhRecbto", DateTimeTodh(campos.dhRecbto) + fuso) + ElementoSeHouver("nProt", campos.nProt) +
+           ElementoSeHouver("digVal", campos.digVal) + Elemento("cStat", QByteArray::number(campos.cStat)) +
            ElementoDeTexto("xMotivo", campos.xMotivo);
 }
 

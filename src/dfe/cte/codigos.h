@@ -66,9 +66,9 @@ enum TcteTipoHorarioIntervalo {
 };
 CodigosEmOrdem<"0", "1", "2", "3", "4", "N"> Codigos(TcteTipoHorarioIntervalo);
 
-/// Of infOutros.
-enum TcteTipoDocumento { tdDeclaracao, tdDutoviario, tdOutros };
-CodigosEmOrdem<"00", "10", "99"> Codigos(TcteTipoDocumento);
+/// Of infOutros: a declaration, a pipeline's own, a CF-e SAT, an NFC-e, any other.
+enum TcteTipoDocumento { tdDeclaracao, tdDutoviario, tdOutros, tdCFeSAT, tdNFCe };
+CodigosEmOrdem<"00", "10", "99", "59", "65"> Codigos(TcteTipoDocumento);
 
 /// Of a previous transport document on paper.
 enum TcteTipoDocumentoAnterior {
@@ -85,9 +85,10 @@ enum TcteTipoDocumentoAnterior {
     daCCPI,
     daCA,
     daTIF,
-    daOutros
+    daOutros,
+    daBL ///< a bill of lading
 };
-CodigosEmOrdem<"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "99">
+CodigosEmOrdem<"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "99", "13">
     Codigos(TcteTipoDocumentoAnterior);
 
 enum TcteTipoPropriedade { tpProprio, tpTerceiro };

@@ -146,6 +146,7 @@ QString GerarChaveContingencia(const TCTe& cte)
 TVEVaCTe::TVEVaCTe(Entorno entorno) : TVEVaDFeCom(std::move(entorno)), ComStatus(static_cast<TVEVaDFe&>(*this))
 {
     Configuracoes.WebServices.ResourceName = "VEVaCTeServicos";
+    EventoCTe.OpcoesDoDono = [this] { return Comuns.OpcoesDoGerador(); };
 }
 
 TVEVaCTe::~TVEVaCTe() = default;

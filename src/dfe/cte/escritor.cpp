@@ -18,7 +18,7 @@ bool TCTeW::GerarXml()
     VersaoDF = DblToVersaoCTe(cte_.infCTe.versao);
     GerarChaveDeAcesso();
 
-    const bool autorizado = !cte_.procCTe.nProt.trimmed().isEmpty();
+    const bool autorizado = cte_.procCTe.TemProtocolo();
     const QString versao = cte_.infCTe.VersaoStr();
     if (autorizado)
         Gerador.wGrupo(QString(R"(%1 %2 xmlns="%3")")

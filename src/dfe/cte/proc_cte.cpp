@@ -46,6 +46,8 @@ void TProcCTe::Ler(const Trecho& protCTe)
     cStat = lidos.cStat;
     xMotivo = lidos.xMotivo;
     Id = protCTe.Atributo("Id=", "infProt").Texto();
+    const Trecho assinatura = protCTe.Filho("Signature");
+    Assinatura = assinatura ? assinatura.Xml() : QByteArray();
 }
 
 QByteArray TProcCTe::Protocolo(const QString& versaoStr, const TTimeZoneConf& conf) const
@@ -55,7 +57,8 @@ QByteArray TProcCTe::Protocolo(const QString& versaoStr, const TTimeZoneConf& co
     const QString fuso = dhRecbto.isValid() ? FusoDoMomento(uf, dhRecbto, conf) : QString();
     const QByteArray elementos = ProcessadoDe(kFamiliaCTe, Versao).Elementos(Campos(), fuso);
     const QByteArray id = Id.isEmpty() ? QByteArray() : " Id=\"" + EscaparXml(Id).toUtf8() + '"';
-    return "<protCTe " + versaoStr.toUtf8() + "><infProt" + id + '>' + elementos + "</infProt></protCTe>";
+    return "<protCTe " + versaoStr.toUtf8() + "><infProt" + id + '>' + elementos + "</infProt>" + Assinatura +
+           "</protCTe>";
 }
 
 std::optional<QByteArray> TProcCTe::GerarXML()

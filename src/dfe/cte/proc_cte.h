@@ -20,7 +20,15 @@ struct TProcCTe {
     QString nProt, digVal;
     int cStat = 0; ///< 0 when the document came without a protocol
     QString xMotivo;
-    QString Id; ///< of infProt
+    QString Id;            ///< of infProt
+    QByteArray Assinatura; ///< the authority's signature of the protocol, as it came
+
+    /// A number, or a ruling without one (a denial) with the key and the moment that every protocol has; a status
+    /// that a consult left alone is none.
+    bool TemProtocolo() const
+    {
+        return !nProt.trimmed().isEmpty() || (cStat != 0 && !chCTe.isEmpty() && dhRecbto.isValid());
+    }
 
     /// Takes the fields above from a protCTe group.
     void Ler(const Trecho& protCTe);

@@ -11,6 +11,8 @@ namespace velvora::dfe {
 bool PedidoDFe::Escrever(QByteArrayView raiz, const Familia& familia, const std::function<void()>& campos)
 {
     Gerador.ArquivoFormatoXML.clear();
+    if (OpcoesDoDono)
+        Gerador.Opcoes = OpcoesDoDono();
     EscreverRaiz(raiz, familia, campos);
     return Gerador.ListaDeAlertas.isEmpty();
 }

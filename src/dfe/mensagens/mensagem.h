@@ -19,6 +19,9 @@ inline constexpr const char* kRotuloDaUF = "Código do UF (Unidade da Federaçã
 
 struct PedidoDFe {
     TGerador Gerador = TGerador(); ///< Holds the document, and the alerts of every run so far.
+    /// The options of the component that owns the request, which every writing takes (accents, blanks, offsets);
+    /// without one, the generator keeps its own.
+    std::function<TGeradorOpcoes()> OpcoesDoDono;
     QString Versao;
     TdfeTipoAmbiente tpAmb{};
 

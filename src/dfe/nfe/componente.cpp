@@ -62,6 +62,7 @@ TSchemaNFe IdentificaSchema(const QByteArray& xml)
 TVEVaNFe::TVEVaNFe(Entorno entorno) : TVEVaDFeCom(std::move(entorno)), ComStatus(static_cast<TVEVaDFe&>(*this))
 {
     Configuracoes.WebServices.ResourceName = "VEVaNFeServicos";
+    EventoNFe.OpcoesDoDono = [this] { return Comuns.OpcoesDoGerador(); };
 }
 
 TVEVaNFe::~TVEVaNFe() = default;

@@ -13,6 +13,27 @@ void Leiaute::CNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, QString& memb
         membro = grupo_->CampoCNPJCPF();
 }
 
+bool Leiaute::Conservar(const Marca& marca) const
+{
+    QByteArray& xml = gerador_->ArquivoFormatoXML;
+    // Without the XML at hand, or with a TXT form whose records are already filled, the group stays.
+    if (gerador_->Opcoes.SomenteValidar || !gerador_->LayoutArquivoTXT.Vazio())
+        return true;
+    const QByteArrayView escrito = QByteArrayView(xml).sliced(marca.xml);
+    bool depoisDeTag = false;
+    for (const char c : escrito) {
+        if (c == '>')
+            depoisDeTag = true;
+        else if (depoisDeTag && c != '<' && c != ' ' && c != '\r' && c != '\n' && c != '\t')
+            return true;
+        else if (c == '<')
+            depoisDeTag = false;
+    }
+    xml.truncate(marca.xml);
+    gerador_->ListaDeAlertas.resize(marca.alertas);
+    return false;
+}
+
 void Leiaute::Alerta(const Rotulo& rotulo, const QString& mensagem) const
 {
     if (gerador_)

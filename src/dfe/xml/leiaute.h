@@ -22,6 +22,11 @@
 //
 // Groups take other names the same way. Where the generator has a Prefixo, every element and group is written
 // under it; reading takes the names as they are.
+//
+// A group that the layout makes optional is written only when it holds something, whatever its fields' own
+// occurrences: SeTiver().Grupo(...) drops the group, and its alerts, when no element inside it has a value. A code
+// that may be absent is held as std::optional: it is read as empty when the element is missing, and an optional one
+// is then not written.
 #pragma once
 
 #include "dfe/xml/gerador.h"
@@ -30,6 +35,7 @@
 #include <QScopedValueRollback>
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace velvora::dfe {
@@ -122,6 +128,15 @@ public:
     /// place, where the layout's other variants have it.
     Leiaute SoEscrito(bool condicao) const { return {condicao ? gerador_ : nullptr, nullptr, filhos_}; }
 
+    /// The next group is written only when some element inside it has a value, if `opcional` holds; a group that
+    /// the layout requires is always written, so that the alerts of its empty fields stand.
+    Leiaute SeTiver(bool opcional = true) const
+    {
+        Leiaute leiaute = *this;
+        leiaute.seTiver_ = opcional;
+        return leiaute;
+    }
+
     /// What follows is read only among the current group's direct children, where a nested group has an element
     /// of the same name. It is written the same.
     Leiaute SoFilhos() const { return {gerador_, grupo_, true}; }
@@ -136,6 +151,28 @@ public:
             Escrever(tipo, id, tag, minimo, maximo, ocorrencia, membro, descricao);
         else if (grupo_)
             Converter(Ler(tags), tipo, membro);
+        return {gerador_, {id, tag, descricao}, membro};
+    }
+
+    /// A code or value that may be absent. An optional one is written only when it holds one; a required one that
+    /// holds none is written empty, with its alert.
+    template <class T>
+    Conferencia<std::optional<T>> Campo(TdfeTipoCampo tipo, QByteArrayView id, const Tags& tags, int minimo, int maximo,
+                                        Ocorrencia ocorrencia, std::optional<T>& membro,
+                                        QByteArrayView descricao = {}) const
+    {
+        const QByteArrayView tag = tags.Escrita();
+        if (gerador_ && membro)
+            Escrever(tipo, id, tag, minimo, maximo, ocorrencia, *membro, descricao);
+        else if (gerador_ && ocorrencia == Obrigatorio)
+            Escrever(tipo, id, tag, minimo, maximo, ocorrencia, "", descricao);
+        else if (grupo_) {
+            const Conteudo lido = Ler(tags);
+            if (lido.Vazio())
+                membro.reset();
+            else
+                Converter(lido, tipo, membro.emplace());
+        }
         return {gerador_, {id, tag, descricao}, membro};
     }
 
@@ -171,10 +208,11 @@ public:
     {
         if (gerador_) {
             const QByteArrayView tag = tags.Escrita();
+            const Marca marca = Marcar();
             std::string idExterno = Abrir(tag, id);
             campos();
             Fechar(tag, std::move(idExterno));
-            return true;
+            return !seTiver_ || Conservar(marca);
         }
         const Trecho achado = Achar(tags);
         if (achado) {
@@ -184,7 +222,7 @@ public:
         return static_cast<bool>(achado);
     }
 
-    /// One group for each item. Reading replaces the items.
+    /// One group for each item. Reading replaces the items. After SeTiver(), an item that holds nothing is left out.
     template <class Itens>
     Conferencia<Itens> Lista(QByteArrayView tag, QByteArrayView id, Itens& itens, auto campos) const
     {
@@ -208,6 +246,14 @@ public:
 
 private:
     Leiaute(TGerador* gerador, Trecho* grupo, bool filhos) : gerador_(gerador), grupo_(grupo), filhos_(filhos) {}
+
+    /// Where the writing stood before a group.
+    struct Marca {
+        qsizetype xml, alertas;
+    };
+    Marca Marcar() const { return {gerador_->ArquivoFormatoXML.size(), gerador_->ListaDeAlertas.size()}; }
+    /// Whether the group written since the mark holds a value; one that holds none is taken back.
+    bool Conservar(const Marca& marca) const;
 
     static std::string_view Vista(QByteArrayView nome) { return {nome.data(), static_cast<size_t>(nome.size())}; }
 
@@ -239,6 +285,7 @@ private:
     TGerador* gerador_ = nullptr;
     Trecho* grupo_ = nullptr;
     bool filhos_ = false;
+    bool seTiver_ = false;
 };
 
 } // namespace velvora::dfe

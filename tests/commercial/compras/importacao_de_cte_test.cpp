@@ -97,6 +97,24 @@ TEST_F(ImportacaoDeCTe, ASignedProcessedCTeBecomesAPurchaseOfItsCarrierWithEvery
     EXPECT_EQ(Lancadas(), 1);
 }
 
+/// A carrier that is a person issues under its CPF, which the key holds zero-filled.
+TEST_F(ImportacaoDeCTe, ACarrierThatIsAPersonImportsByItsCPF)
+{
+    cte::TCTe cte = test::CTeDeExemplo();
+    cte.emit.CNPJ = "12345678909";
+    cte::TCTeW escritor(cte);
+    escritor.GerarXml();
+    const QByteArray xml = escritor.Gerador.ArquivoFormatoXML;
+    ASSERT_THAT(xml, Contem("<emit><CPF>12345678909</CPF>"));
+    ASSERT_THAT(cte.infCTe.Chave().sliced(6, 14), "00012345678909");
+
+    const int transportador = db.Insert("contato", {{"NOME", "CARRETEIRO"}, {"CNPJ_CPF", "123.456.789-09"}});
+    const std::vector<cte::TCTe> lidos = LerConhecimentosDoTransportador(pasta.Gravar("cte.xml", xml));
+    ASSERT_EQ(lidos.size(), 1U);
+    ImportaConhecimento(compras, lidos[0], transportador);
+    EXPECT_EQ(Compra()["TRANSP_CNPJ_CPF"].Text(), "12345678909");
+}
+
 TEST_F(ImportacaoDeCTe, ALayout400CTeImportsAndACTeOSIsRefused)
 {
     Importar(test::CTeEscritoAMaoComChaveCerta());

@@ -147,7 +147,7 @@ TEST(EscritorDoCTe, PartiesFollowTheirCountryRegistrationAndEnvironment)
     EXPECT_THAT(exped, Contem("<nro>007</nro>"));
     EXPECT_THAT(exped, Contem("<cMun>9999999</cMun><xMun>EXTERIOR</xMun><UF>EX</UF><cPais>2496</cPais>"));
     EXPECT_THAT(Elemento(escrito.xml, "rem"), Contem("<IE>ISENTO</IE><xNome>INDUSTRIA REMETENTE SA</xNome>"));
-    EXPECT_THAT(Elemento(escrito.xml, "receb"), Contem("<CPF>12345678909</CPF><IE/><xNome>RECEBEDOR</xNome>"));
+    EXPECT_THAT(Elemento(escrito.xml, "receb"), Contem("<CPF>12345678909</CPF><xNome>RECEBEDOR</xNome>"));
     EXPECT_THAT(Elemento(escrito.xml, "receb"), Contem("<nro>S/N</nro>"));
     EXPECT_THAT(Elemento(escrito.xml, "dest"), Not(Contem("<IE")));
     // The city code abroad is the document's to check, and 1234567 fails.
@@ -317,16 +317,38 @@ TEST(EscritorDoCTe, AProtocolAndASignatureAreWrittenOnce)
     EXPECT_THAT(xml,
                 Contem("</CTe><protCTe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP &amp; CTe</verAplic>"));
     // A moment of receipt without an offset takes the authority's; one read keeps its own.
-    EXPECT_THAT(xml,
-                Contem("<dhRecbto>2024-03-15T10:31:05-03:00</dhRecbto><nProt>135240000012345</nProt><digVal></digVal>"
-                       "<cStat>100</cStat><xMotivo>Autorizado o uso do CT-e &lt;teste&gt;</xMotivo></infProt>"
-                       "</protCTe></cteProc>"));
+    EXPECT_THAT(xml, Contem("<dhRecbto>2024-03-15T10:31:05-03:00</dhRecbto><nProt>135240000012345</nProt>"
+                            "<cStat>100</cStat><xMotivo>Autorizado o uso do CT-e &lt;teste&gt;</xMotivo></infProt>"
+                            "</protCTe></cteProc>"));
 
     cte.procCTe.dhRecbto = QDateTime(QDate(2024, 3, 15), QTime(10, 31, 5), Qt::OffsetFromUTC, -2 * 3600);
     EXPECT_THAT(Xml(cte), Contem("<dhRecbto>2024-03-15T10:31:05-02:00</dhRecbto>"));
 
     cte.signature.SignatureValue.clear();
     EXPECT_THAT(Xml(cte), Not(Contem("<Signature")));
+}
+
+/// What a document lacks is never invented: an optional group that holds nothing goes with its alerts, while a
+/// required field that holds nothing is written empty and named.
+TEST(EscritorDoCTe, AGroupThatHoldsNothingIsLeftOutAndARequiredCodeThatIsMissingIsNamed)
+{
+    TCTe os = test::CTeOSDeExemplo();
+    os.infCTeNorm.rodoOS.veic = {};
+    os.Compl = {};
+    const Escrito semVeiculo = Escrever(os);
+    EXPECT_THAT(semVeiculo.xml, Not(Contem("<veic")));
+    EXPECT_THAT(semVeiculo.xml, Not(Contem("<compl")));
+    EXPECT_THAT(semVeiculo.alertas.join('\n'), Not(Contem("placa")));
+
+    TCTe ferrovia = test::CTeDeExemplo(mdFerroviario);
+    ferrovia.infCTeNorm.ferrov.trafMut.respFat.reset();
+    const Escrito mutuo = Escrever(ferrovia);
+    EXPECT_THAT(mutuo.xml, Contem("<trafMut><respFat/><ferrEmi>2</ferrEmi>"));
+    EXPECT_THAT(mutuo.alertas.join('\n'), Contem("respFat(Responsável pelo Faturamento) - Nenhum valor informado"));
+
+    ferrovia.infCTeNorm.ferrov.tpTraf = ttProprio;
+    ferrovia.infCTeNorm.ferrov.trafMut = {};
+    EXPECT_THAT(Xml(ferrovia), Contem("<tpTraf>0</tpTraf><fluxo>"));
 }
 
 } // namespace

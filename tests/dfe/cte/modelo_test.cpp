@@ -31,7 +31,8 @@ TEST(CodigosDoCTe, UnknownCodesReadAsTheFirstValueAndCaseIsIgnored)
     ConferirLeitura("p", tpProprio, true);
     ConferirLeitura(" 1", tmRemetente, false);
     ConferirLeitura("99", daOutros, true);
-    ConferirLeitura("13", daCTRC, false);
+    ConferirLeitura("13", daBL, true);
+    ConferirLeitura("14", daCTRC, false);
     ConferirLeitura("67", moCTeOS, true);
     EXPECT_STREQ(ParaCodigo(tsExcessoBagagem), "8");
     EXPECT_STREQ(ParaCodigo(tdOutros), "99");

@@ -127,7 +127,7 @@ TCTe CTeDeExemplo(TcteModal modal)
                                    .enderFerro = Endereco("RUA DOS TRILHOS", 3509502, "CAMPINAS")}};
         normal.ferrov.detVag = {{.nVag = 1234, .cap = 60, .tpVag = "GDT", .pesoR = 50, .pesoBC = 50}};
         break;
-    case mdDutoviario: normal.duto = {.vTar = Currency(1.5), .dIni = kDia, .dFim = kDia.addDays(1)}; break;
+    case mdDutoviario: normal.duto = {.vTar = 1.5, .dIni = kDia, .dFim = kDia.addDays(1)}; break;
     case mdMultimodal: normal.multimodal = {.COTM = "COTM123", .indNegociavel = inNegociavel}; break;
     }
     return cte;

@@ -151,7 +151,8 @@ QStringList DivergenciasDaChave(const cte::TCTe& cte)
     const Campo campos[] = {
         {"a UF (cUF)", 0, 2, ZerosEsquerda(ide.cUF, 2)},
         {"o ano e o mês de emissão (dhEmi)", 2, 4, ide.dhEmi.toString("yyMM")},
-        {"o CNPJ do emitente", 6, 14, SomenteNumeros(cte.emit.CNPJ)},
+        // An issuer that is a person has its CPF in the key, zero-filled.
+        {"o CNPJ do emitente", 6, 14, ZerosEsquerda(SomenteNumeros(cte.emit.CNPJ), 14)},
         {"o modelo (mod)", 20, 2, ZerosEsquerda(ide.modelo, 2)},
         {"a série (serie)", 22, 3, ZerosEsquerda(ide.serie, 3)},
         {"o número (nCT)", 25, 9, ZerosEsquerda(ide.nCT, 9)},

@@ -15,14 +15,18 @@ void DescreverCodigoNumerico(const LeiauteCTe& xml, int& cCT)
         cCT = kCodigoZero;
 }
 
-/// Where the service is issued, starts and ends.
-void DescreverLugar(const LeiauteCTe& xml, int primeiro, QByteArrayView sufixo, int& cMun, QString& xMun, QString& uf)
+/// Where the service is issued, starts and ends. The CT-e OS may leave out any of where it starts and ends.
+void DescreverLugar(const LeiauteCTe& xml, int primeiro, QByteArrayView sufixo, int& cMun, QString& xMun, QString& uf,
+                    bool opcional = false)
 {
+    const Ocorrencia ocorrencia = ObrigatorioSe(!opcional);
     const QByteArray codigo = "cMun" + sufixo.toByteArray(), nome = "xMun" + sufixo.toByteArray(),
                      estado = "UF" + sufixo.toByteArray();
-    xml.Campo(tcInt, IdDoCampo(primeiro), codigo, 7, 7, Obrigatorio, cMun, kMunicipioDoCTe).Exigir(ValidarMunicipio);
-    xml.Texto(IdDoCampo(primeiro + 1), nome, 2, 60, Obrigatorio, xMun, "Nome do Município");
-    xml.UF(IdDoCampo(primeiro + 2), estado, uf);
+    xml.Se(!opcional || cMun != 0)
+        .Campo(tcInt, IdDoCampo(primeiro), codigo, 7, 7, ocorrencia, cMun, kMunicipioDoCTe)
+        .Exigir(ValidarMunicipio);
+    xml.Texto(IdDoCampo(primeiro + 1), nome, 2, 60, ocorrencia, xMun, "Nome do Município");
+    xml.Se(!opcional || Algum({uf})).UF(IdDoCampo(primeiro + 2), estado, uf);
 }
 
 void DescreverTomador(const LeiauteCTe& xml, TIde& ide)
@@ -83,15 +87,16 @@ void DescreverIde(const LeiauteCTe& xml, TIde& ide)
     xml.Codigo("#026", "tpServ", ide.tpServ, "Tipo do Serviço");
     if (xml.Lendo() || (desde300 && xml.EhCTeOS()))
         xml.Desde300().Codigo("#035", "indIEToma", ide.indIEToma, "Indicador de I.E. do tomador");
-    DescreverLugar(xml, 27, "Ini", ide.cMunIni, ide.xMunIni, ide.UFIni);
-    DescreverLugar(xml, 30, "Fim", ide.cMunFim, ide.xMunFim, ide.UFFim);
+    DescreverLugar(xml, 27, "Ini", ide.cMunIni, ide.xMunIni, ide.UFIni, xml.EhCTeOS());
+    DescreverLugar(xml, 30, "Fim", ide.cMunFim, ide.xMunFim, ide.UFFim, xml.EhCTeOS());
     doCTe.Codigo("#033", "retira", ide.retira, "Recebedor retira na Filial?");
     doCTe.Texto("#034", "xDetRetira", 1, 160, Opcional, ide.xDetRetira, "Detalhes da Retirada");
     if (desde300 && xml.Escrevendo())
         doCTe.Codigo("#035", "indIEToma", ide.indIEToma, "Indicador de I.E. do tomador");
     DescreverTomador(xml, ide);
 
-    const LeiauteCTe emContingencia = xml.Se(ide.tpEmis == teFSDA);
+    // Every form of issue but the normal one says since when and why; a document that holds them keeps them.
+    const LeiauteCTe emContingencia = xml.Se(ide.tpEmis != teNormal || ide.dhCont.isValid() || Algum({ide.xJust}));
     emContingencia.Momento("#057", "dhCont", ide.dhCont, "Data e Hora de entrada em contingencia");
     emContingencia.Texto("#058", "xJust", 15, 256, Obrigatorio, ide.xJust, "Justificativa de entrada em contingencia");
 }
@@ -107,7 +112,7 @@ void DescreverCompl(const LeiauteCTe& xml, TCompl& compl_)
     xml.Se(Algum({fluxo.xOrig, fluxo.xDest, fluxo.xRota}) || !fluxo.pass.empty()).Grupo("fluxo", "#063", [&] {
         xml.Texto("#064", "xOrig", 1, 15, Opcional, fluxo.xOrig, "Sigla ou código interno de Origem");
         xml.Lista("pass", "#065", fluxo.pass, [&](TPass& passagem) {
-            xml.Texto("#066", "xPass", 1, 15, Obrigatorio, passagem.xPass, "Sigla ou código interno da Passagem");
+            xml.Texto("#066", "xPass", 1, 15, Opcional, passagem.xPass, "Sigla ou código interno da Passagem");
         });
         xml.Maximo("#065", "pass", fluxo.pass.size(), 990, "Passagens");
         xml.Texto("#067", "xDest", 1, 15, Opcional, fluxo.xDest, "Sigla ou código interno do Destino");

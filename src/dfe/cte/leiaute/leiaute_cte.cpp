@@ -84,7 +84,7 @@ void DescreverEndereco(const LeiauteCTe& xml, int primeiro, TEndereco& endereco,
 void DescreverInfCte(const LeiauteCTe& xml, TCTe& cte)
 {
     xml.Grupo("ide", "#004", [&] { DescreverIde(xml, cte.ide); });
-    xml.Grupo("compl", "#059", [&] { DescreverCompl(xml, cte.Compl); });
+    xml.SeTiver().Grupo("compl", "#059", [&] { DescreverCompl(xml, cte.Compl); });
     DescreverPartes(xml, cte);
     DescreverValores(xml, cte);
     DescreverNormal(xml, cte);

@@ -126,21 +126,22 @@ void DescreverRodoOS(const LeiauteCTe& xml, TRodoOS& rodo)
 {
     DescreverAutorizacao(xml, 2, !rodo.TAF.isEmpty(), rodo.TAF, rodo.NroRegEstadual);
     TVeicOS& veiculo = rodo.veic;
-    xml.Grupo("veic", Id(4), [&] {
+    xml.SeTiver().Grupo("veic", Id(4), [&] {
         xml.Texto(Id(5), "placa", 1, 7, Obrigatorio, veiculo.placa, "Placa do Veículo");
-        xml.Texto(Id(6), "RENAVAM", 9, 11, Obrigatorio, veiculo.RENAVAM, "RENAVAM");
+        xml.Texto(Id(6), "RENAVAM", 9, 11, Opcional, veiculo.RENAVAM, "RENAVAM");
         TPropOS& dono = veiculo.prop;
         xml.Se(Algum({dono.CNPJCPF, dono.xNome})).Grupo("prop", Id(7), [&] {
             xml.CNPJCPF(Id(8), Id(9), dono.CNPJCPF);
             // The owner's own authorisation decides, so that its number is never lost to the company's.
             DescreverAutorizacao(xml, 10, !dono.TAF.isEmpty(), dono.TAF, dono.NroRegEstadual);
             xml.Texto(Id(12), "xNome", 2, 60, Obrigatorio, dono.xNome, "Razão Social ou Nome");
+            // The registration and its state go together, or neither.
             DescreverInscricaoDoDono(xml, 13, dono.IE, dono.UF);
-            DescreverUFDaEstrada(xml, 14, dono.UF);
+            DescreverUFDaEstrada(xml.Se(Algum({dono.IE, dono.UF})), 14, dono.UF);
             xml.Codigo(Id(15), "tpProp", dono.tpProp, "Tipo de Proprietário");
         });
         // Not the owner's, which comes first.
-        xml.SoFilhos().Texto(Id(16), "UF", 2, 2, Obrigatorio, veiculo.UF, kCodigoDaUF);
+        xml.SoFilhos().Texto(Id(16), "UF", 2, 2, Opcional, veiculo.UF, kCodigoDaUF);
     });
 }
 
@@ -215,14 +216,14 @@ void DescreverConteiner(const LeiauteCTe& xml, TdetCont& conteiner)
     xml.Se(!documentos.infNF.empty() || !documentos.infNFe.empty()).Grupo("infDoc", Id(20), [&] {
         xml.Lista("infNF", Id(21), documentos.infNF, [&](TInfNFAquav& nota) {
             xml.Texto(Id(22), "serie", 1, 3, Obrigatorio, nota.serie, "Série do Documento Fiscal");
-            xml.Campo(tcEsp, Id(23), "nDoc", 1, 20, Obrigatorio, Digitos(nota.nDoc), "Número da Nota Fiscal");
-            xml.Campo(tcDe2, Id(24), "unidRat", 1, 5, Opcional, nota.unidRat, "Quantidade Rateada");
+            xml.Texto(Id(23), "nDoc", 1, 20, Obrigatorio, nota.nDoc, "Número da Nota Fiscal");
+            xml.Campo(tcDe3, Id(24), "unidRat", 1, 5, Opcional, nota.unidRat, "Quantidade Rateada");
         });
         xml.Maximo(Id(21), "infNF", documentos.infNF.size(), 999, "Informações da Nota Fiscal");
         xml.Lista("infNFe", Id(25), documentos.infNFe, [&](TInfNFeAquav& nota) {
             xml.Chave(Id(26), "chave", nota.chave, "Chave de acesso das NF-e referenciadas",
                       "Chave de acesso das NF-e referenciadas", tcStr);
-            xml.Campo(tcDe2, Id(27), "unidRat", 1, 5, Opcional, nota.unidRat, "Quantidade Rateada");
+            xml.Campo(tcDe3, Id(27), "unidRat", 1, 5, Opcional, nota.unidRat, "Quantidade Rateada");
         });
         xml.Maximo(Id(25), "infNFe", documentos.infNFe.size(), 999, "Informações da Nota Fiscal");
     });
@@ -247,7 +248,7 @@ void DescreverAquav(const LeiauteCTe& xml, TAquav& aquav)
     antigo.Texto(Id(13), "prtDest", 1, 60, Opcional, aquav.prtDest, "Porto de Destino");
     // From layout 3.00 the kind of navigation closes the group.
     const auto descreverNavegacao = [&](const LeiauteCTe& onde) {
-        onde.Codigo(Id(14), "tpNav", aquav.tpNav, "Tipo de Navegação");
+        onde.Campo(tcStr, Id(14), "tpNav", 1, 1, ObrigatorioSe(xml.Versao() < 3), aquav.tpNav, "Tipo de Navegação");
     };
     descreverNavegacao(antigo);
     xml.Texto(Id(15), "irin", 1, 10, Obrigatorio, aquav.irin, "Irin do navio sempre deverá ser informado");
@@ -295,9 +296,12 @@ void DescreverFerrov(const LeiauteCTe& xml, TFerrov& ferrov)
     xml.Codigo(Id(2), "tpTraf", ferrov.tpTraf, "Tipo de Tráfego");
     // From layout 3.00 the freight and the railways involved stand inside the mutual traffic. They are read wherever
     // they stand.
-    xml.Grupo("trafMut", Id(3), [&] {
-        xml.Codigo(Id(4), "respFat", ferrov.trafMut.respFat, "Responsável pelo Faturamento");
-        xml.Codigo(Id(5), "ferrEmi", ferrov.trafMut.ferrEmi, "Ferrovia Emitente do CTe");
+    // Mutual traffic has the group; any other has it only when the document holds one.
+    TTrafMut& mutuo = ferrov.trafMut;
+    const bool temMutuo = ferrov.tpTraf == ttMutuo || mutuo.respFat || mutuo.ferrEmi;
+    xml.Se(temMutuo).Grupo("trafMut", Id(3), [&] {
+        xml.Campo(tcStr, Id(4), "respFat", 1, 1, Obrigatorio, mutuo.respFat, "Responsável pelo Faturamento");
+        xml.Campo(tcStr, Id(5), "ferrEmi", 1, 1, Obrigatorio, mutuo.ferrEmi, "Ferrovia Emitente do CTe");
         if (xml.Escrevendo())
             descreverFrete(desde300);
         desde300.Texto(Id(5), "chCTeFerroOrigem", 44, 44, Opcional, ferrov.trafMut.chCTeFerroOrigem,
@@ -325,7 +329,9 @@ void DescreverModal(const LeiauteCTe& xml, TInfCTeNorm& normal)
 {
     const TcteModal modal = xml.CTe.ide.modal;
     xml.Se(modal == mdRodoviario && xml.EhCTe()).Grupo("rodo", Id(1), [&] { DescreverRodo(xml, normal.rodo); });
-    xml.Se(modal == mdRodoviario && !xml.EhCTe()).Grupo("rodoOS", Id(1), [&] { DescreverRodoOS(xml, normal.rodoOS); });
+    xml.Se(modal == mdRodoviario && !xml.EhCTe()).SeTiver().Grupo("rodoOS", Id(1), [&] {
+        DescreverRodoOS(xml, normal.rodoOS);
+    });
     xml.Se(modal == mdAereo).Grupo("aereo", Id(1), [&] { DescreverAereo(xml, normal.aereo); });
     xml.Se(modal == mdAquaviario).Grupo("aquav", Id(1), [&] { DescreverAquav(xml, normal.aquav); });
     xml.Se(modal == mdFerroviario).Grupo("ferrov", Id(1), [&] { DescreverFerrov(xml, normal.ferrov); });

@@ -16,18 +16,22 @@ void DescreverServico(const LeiauteCTe& xml, TinfServico& servico)
     });
 }
 
+/// A document by its number and date, or a passenger ticket by its key alone.
 void DescreverDocumentoReferido(const LeiauteCTe& xml, TinfDocRef& referido)
 {
-    xml.Campo(tcEsp, "#137", "nDoc", 1, 20, Obrigatorio, Digitos(referido.nDoc), "Número da Nota Fiscal");
-    xml.Texto("#138", "serie", 1, 3, Obrigatorio, referido.serie, "Série do Documento Fiscal");
-    xml.Texto("#139", "subserie", 1, 3, Obrigatorio, referido.subserie, "Série do Documento Fiscal");
-    xml.Data("#140", "dEmi", Obrigatorio, referido.dEmi, "Data de emissão");
-    xml.Dinheiro("#141", "vDoc", Obrigatorio, referido.vDoc, "Valor Total do DF-e");
+    const LeiauteCTe documento = xml.Se(referido.chBPe.isEmpty());
+    // The number is a text of the document's own, letters and all.
+    documento.Texto("#137", "nDoc", 1, 20, Obrigatorio, referido.nDoc, "Número da Nota Fiscal");
+    documento.Texto("#138", "serie", 1, 3, Opcional, referido.serie, "Série do Documento Fiscal");
+    documento.Texto("#139", "subserie", 1, 3, Opcional, referido.subserie, "Série do Documento Fiscal");
+    documento.Data("#140", "dEmi", Obrigatorio, referido.dEmi, "Data de emissão");
+    documento.Dinheiro("#141", "vDoc", Opcional, referido.vDoc, "Valor Total do DF-e");
+    xml.Se(!referido.chBPe.isEmpty()).Chave("#141a", "chBPe", referido.chBPe, "Chave do BP-e", "Chave do BP-e");
 }
 
 void DescreverCarga(const LeiauteCTe& xml, TInfCarga& carga)
 {
-    xml.Dinheiro("#254", "vCarga", Obrigatorio, carga.vCarga, "Valor total da mercadoria");
+    xml.Dinheiro("#254", "vCarga", Opcional, carga.vCarga, "Valor total da mercadoria");
     xml.Texto("#255", "proPred", 1, 60, Obrigatorio, carga.proPred, "Produto predominante");
     xml.Texto("#256", "xOutCat", 1, 30, Opcional, carga.xOutCat, "Outras características da carga");
     xml.Lista("infQ", "#257", carga.infQ, [&](TInfQ& quantidade) {
@@ -53,7 +57,7 @@ void DescreverUnidadeDeCarga(const LeiauteCTe& xml, int id, TinfUnidCarga& unida
     xml.Texto(IdDoCampo(id + 2), "idUnidCarga", 1, 20, Obrigatorio, unidade.idUnidCarga,
               "Identificação da Unidade de Carga");
     DescreverLacres(xml, "lacUnidCarga", id + 3, unidade.lacUnidCarga);
-    xml.Campo(tcDe2, IdDoCampo(id + 5), "qtdRat", 1, 5, Opcional, unidade.qtdRat, kQuantidadeRateada);
+    xml.Campo(tcDe3, IdDoCampo(id + 5), "qtdRat", 1, 5, Opcional, unidade.qtdRat, kQuantidadeRateada);
 }
 
 /// The transport units of a carried document (IDs from `t`), then its own cargo units (from `c`).
@@ -68,7 +72,7 @@ void DescreverUnidades(const LeiauteCTe& xml, int t, int c, TUnidades& unidades)
         DescreverLacres(xml, "lacUnidTransp", t + 3, transporte.lacUnidTransp);
         xml.Lista("infUnidCarga", IdDoCampo(t + 5), transporte.infUnidCarga,
                   [&](TinfUnidCarga& carga) { DescreverUnidadeDeCarga(xml, t + 5, carga); });
-        proprias.Campo(tcDe2, IdDoCampo(t + 11), "qtdRat", 1, 5, Opcional, transporte.qtdRat, kQuantidadeRateada);
+        proprias.Campo(tcDe3, IdDoCampo(t + 11), "qtdRat", 1, 5, Opcional, transporte.qtdRat, kQuantidadeRateada);
     });
     proprias.Lista("infUnidCarga", IdDoCampo(c), unidades.infUnidCarga,
                    [&](TinfUnidCarga& carga) { DescreverUnidadeDeCarga(xml, c, carga); });
@@ -86,7 +90,7 @@ void DescreverNotaEmPapel(const LeiauteCTe& xml, TInfNF& nota)
     xml.Texto("#264", "nPed", 1, 20, Opcional, nota.nPed, "Numero do Pedido");
     xml.Codigo("#265", "mod", nota.modelo, "Modelo", 2);
     xml.Texto("#266", "serie", 1, 3, Obrigatorio, nota.serie, "Série do Documento Fiscal");
-    xml.Campo(tcEsp, "#267", "nDoc", 1, 20, Obrigatorio, Digitos(nota.nDoc), "Número da Nota Fiscal");
+    xml.Texto("#267", "nDoc", 1, 20, Obrigatorio, nota.nDoc, "Número da Nota Fiscal");
     xml.Data("#268", "dEmi", Obrigatorio, nota.dEmi, "Data de emissão");
     xml.Dinheiro("#269", "vBC", Obrigatorio, nota.vBC, "BC do ICMS");
     xml.Dinheiro("#270", "vICMS", Obrigatorio, nota.vICMS, "Valor do ICMS");
@@ -126,7 +130,7 @@ void DescreverDocumentoAnterior(const LeiauteCTe& xml, TIdDocAnt& anterior)
         xml.Codigo("#353", "tpDoc", papel.tpDoc, "Tipo do Documento Fiscal", 2);
         xml.Texto("#354", "serie", 1, 3, Obrigatorio, papel.serie, "Série do Documento Fiscal");
         xml.Texto("#355", "subser", 1, 2, Opcional, papel.subser, "Série do Documento Fiscal");
-        xml.Campo(tcInt, "#356", "nDoc", 1, 20, Obrigatorio, papel.nDoc, "Número do Documento Fiscal");
+        xml.Texto("#356", "nDoc", 1, 30, Obrigatorio, papel.nDoc, "Número do Documento Fiscal");
         xml.Data("#357", "dEmi", Obrigatorio, papel.dEmi, "Data de emissão");
     });
     xml.Maximo("#352", "idDocAntPap", anterior.idDocAntPap.size(), 990, "Documentos de transporte anterior de Papel");
@@ -144,11 +148,13 @@ void DescreverDocumentoAnterior(const LeiauteCTe& xml, TIdDocAnt& anterior)
 void DescreverEmissorAnterior(const LeiauteCTe& xml, TEmiDocAnt& emissor)
 {
     xml.CNPJCPF("#346", "#347", emissor.CNPJCPF);
+    // A previous issuer abroad, or a person, has neither registration nor state.
     const QString inscricao = InscricaoEstadual(emissor.IE);
-    xml.Campo(tcStr, "#348", "IE", inscricao == "ISENTO" ? 0 : 2, 14, Obrigatorio, EscritoComo(emissor.IE, inscricao),
-              "Inscrição Estadual")
+    xml.Se(!inscricao.isEmpty())
+        .Campo(tcStr, "#348", "IE", inscricao == "ISENTO" ? 0 : 2, 14, Obrigatorio, EscritoComo(emissor.IE, inscricao),
+               "Inscrição Estadual")
         .Exigir(!xml.Opcoes.ValidarInscricoes || IEValida(emissor.IE, emissor.UF));
-    xml.UF("#349", "UF", emissor.UF);
+    xml.Se(!emissor.UF.trimmed().isEmpty()).UF("#349", "UF", emissor.UF);
     xml.Texto("#350", "xNome", 2, 60, Obrigatorio, emissor.xNome, "Razão Social ou Nome");
     xml.Lista("idDocAnt", "#351", emissor.idDocAnt,
               [&](TIdDocAnt& anterior) { DescreverDocumentoAnterior(xml, anterior); });
@@ -225,7 +231,7 @@ void DescreverTomadorContribuinte(const LeiauteCTe& xml, TTomaICMS& toma)
         xml.Texto("#401", "mod", 2, 2, Obrigatorio, nota.modelo, "Modelo");
         xml.Campo(tcInt, "#402", "serie", 1, 3, Obrigatorio, nota.serie, "Série do Documento Fiscal");
         xml.Campo(tcInt, "#403", "subserie", 1, 3, Opcional, nota.subserie, "Série do Documento Fiscal");
-        xml.Campo(tcInt, "#404", "nro", 1, 6, Obrigatorio, nota.nro, "Número do Documento Fiscal");
+        xml.Texto("#404", "nro", 1, 6, Obrigatorio, nota.nro, "Número do Documento Fiscal");
         xml.Dinheiro("#405", "valor", Obrigatorio, nota.valor, "Valor do documento");
         xml.Data("#406", "dEmi", Obrigatorio, nota.dEmi, "Data de emissão");
     });
@@ -244,7 +250,7 @@ void DescreverSubstituicao(const LeiauteCTe& xml, TInfCteSub& substituicao)
     xml.Se(!contribuinte && em200).Grupo("tomaNaoICMS", "#408", [&] {
         xml.Chave("#409", "refCteAnu", substituicao.tomaNaoICMS.refCteAnu, kChaveDoCTe, kReferenciadas);
     });
-    DescreverIndicador(xml.Desde300(), "#385", "indAlteraToma", substituicao.indAlteraToma,
+    DescreverIndicador(xml.Desde300().SoCTe(), "#385", "indAlteraToma", substituicao.indAlteraToma,
                        "Indicador de alteração de Tomador");
 }
 
@@ -254,20 +260,18 @@ void DescreverNormalDoCTe(const LeiauteCTe& xml, TCTe& cte)
     const bool peloCTeOS = xml.EhCTeOS() && xml.Versao() >= 3;
     const LeiauteCTe doCTeOS = xml.Se(peloCTeOS);
     doCTeOS.Grupo("infServico", "#132", [&] { DescreverServico(xml, normal.infServico); });
-    doCTeOS.Lista("infDocRef", "#136", normal.infDocRef,
-                  [&](TinfDocRef& referido) { DescreverDocumentoReferido(xml, referido); });
+    // A reference that holds none of these fields (a passenger ticket's key) is not written.
+    doCTeOS.SeTiver().Lista("infDocRef", "#136", normal.infDocRef,
+                            [&](TinfDocRef& referido) { DescreverDocumentoReferido(xml, referido); });
     doCTeOS.Maximo("#136", "infDocRef", normal.infDocRef.size(), 990, "Informações de quantidades da Carga");
 
     const LeiauteCTe daCarga = xml.Se(!peloCTeOS);
     daCarga.Grupo("infCarga", "#253", [&] { DescreverCarga(xml, normal.infCarga); });
-    const bool semDocumentos = cte.ide.tpServ == tsIntermediario || cte.ide.tpServ == tsMultimodal;
     // The containers of the water mode carry documents of their own, which are not the CT-e's. A group of no
-    // documents is none.
+    // documents is none; one that the document holds is written whatever the kind of service.
     const TInfDoc& documentos = normal.infDoc;
     const bool temDocumentos = !documentos.infNF.empty() || !documentos.infNFe.empty() || !documentos.infOutros.empty();
-    daCarga.Se(!semDocumentos && temDocumentos).SoFilhos().Grupo("infDoc", "#261", [&] {
-        DescreverDocumentos(xml, normal.infDoc);
-    });
+    daCarga.Se(temDocumentos).SoFilhos().Grupo("infDoc", "#261", [&] { DescreverDocumentos(xml, normal.infDoc); });
     daCarga.Se(!normal.docAnt.emiDocAnt.empty()).Grupo("docAnt", "#344", [&] {
         xml.Lista("emiDocAnt", "#345", normal.docAnt.emiDocAnt,
                   [&](TEmiDocAnt& emissor) { DescreverEmissorAnterior(xml, emissor); });
@@ -276,19 +280,27 @@ void DescreverNormalDoCTe(const LeiauteCTe& xml, TCTe& cte)
     DescreverSeguros(xml.Se(peloCTeOS || xml.Versao() == 2), normal.seg);
 
     const TVersaoCTe versao = DblToVersaoCTe(xml.Versao());
-    xml.Grupo("infModal", "#366", [&] {
+    // The CT-e OS's mode is optional, and holds only the road group.
+    const bool doCTeOSRodoviario = cte.ide.modal == mdRodoviario;
+    xml.Se(!peloCTeOS || doCTeOSRodoviario).SeTiver(peloCTeOS).Grupo("infModal", "#366", [&] {
         QString versaoModal = VersaoModalToStr(versao, cte.ide.modal);
         xml.Atributo("versaoModal", versaoModal);
         DescreverModal(xml, normal);
     });
 
+    // The CT-e has its billing before the substitution, the CT-e OS after it.
     const LeiauteCTe doCTe = xml.SoCTe();
+    const auto substituicao = [&](const LeiauteCTe& onde) {
+        onde.Se(cte.ide.tpCTe == tcSubstituto).Grupo("infCteSub", "#394", [&] {
+            DescreverSubstituicao(xml, normal.infCteSub);
+        });
+    };
     DescreverPerigosos(doCTe.Em200(), normal.peri);
     DescreverVeiculosNovos(doCTe, normal.veicNovos);
-    DescreverCobranca(doCTe, normal.cobr);
-    doCTe.Se(cte.ide.tpCTe == tcSubstituto).Grupo("infCteSub", "#394", [&] {
-        DescreverSubstituicao(xml, normal.infCteSub);
-    });
+    if (xml.Escrevendo())
+        substituicao(doCTeOS);
+    DescreverCobranca(xml, normal.cobr);
+    substituicao(doCTe);
     const LeiauteCTe desde300 = doCTe.Desde300();
     desde300.Se(Algum({normal.infGlobalizado.xObs})).Grupo("infGlobalizado", "#386", [&] {
         xml.Texto("#387", "xObs", 15, 256, Obrigatorio, normal.infGlobalizado.xObs, "Observações Gerais");

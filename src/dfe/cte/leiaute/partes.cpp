@@ -11,8 +11,6 @@ struct IdsDaParte {
     int grupo, cnpj, cpf, ie, nome, fantasia, fone, isuf, endereco, email;
 };
 
-enum class Inscricao { Sempre, SeHouver };
-
 /// Brazil for a country of 0, which the document then holds.
 void SuporBrasil(const LeiauteCTe& xml, TEndereco& endereco)
 {
@@ -29,10 +27,10 @@ void DescreverDocumento(const LeiauteCTe& xml, const IdsDaParte& ids, TParte& pa
         xml.CNPJCPF(IdDoCampo(ids.cnpj), IdDoCampo(ids.cpf), parte.CNPJCPF);
 }
 
-void DescreverInscricao(const LeiauteCTe& xml, int id, QString& ie, const QString& uf, Inscricao quando)
+/// Written when there is one: a party abroad, or a person, may have none.
+void DescreverInscricao(const LeiauteCTe& xml, int id, QString& ie, const QString& uf)
 {
-    const bool escrita = quando == Inscricao::Sempre || !ie.trimmed().isEmpty();
-    xml.Se(escrita)
+    xml.Se(!ie.trimmed().isEmpty())
         .Campo(tcStr, IdDoCampo(id), "IE", 0, 14, Obrigatorio, EscritoComo(ie, InscricaoEstadual), "Inscrição Estadual")
         .Exigir(!xml.Opcoes.ValidarInscricoes || IEValida(ie, uf));
 }
@@ -49,12 +47,12 @@ void DescreverEmail(const LeiauteCTe& xml, int id, QString& email)
 
 /// Sender, shipper, receiver or addressee; left out without a CNPJ/CPF and a name.
 void DescreverParte(const LeiauteCTe& xml, QByteArrayView tag, QByteArrayView tagDoEndereco, const IdsDaParte& ids,
-                    Inscricao inscricao, TParte& parte)
+                    TParte& parte)
 {
     xml.Se(Algum({parte.CNPJCPF, parte.xNome})).Grupo(tag, IdDoCampo(ids.grupo), [&] {
         SuporBrasil(xml, parte.ender);
         DescreverDocumento(xml, ids, parte);
-        DescreverInscricao(xml, ids.ie, parte.IE, parte.ender.UF, inscricao);
+        DescreverInscricao(xml, ids.ie, parte.IE, parte.ender.UF);
         const QString nome = xml.EmHomologacao() ? kNomeEmHomologacao : parte.xNome;
         xml.Campo(tcStr, IdDoCampo(ids.nome), "xNome", 2, 60, Obrigatorio, EscritoComo(parte.xNome, nome),
                   "Razão Social ou Nome");
@@ -83,7 +81,7 @@ void DescreverPagador(const LeiauteCTe& xml, const IdsDaParte& ids, TParte& toma
         const Conteudo indicador = xml.GrupoLido().CampoFilho("indIEToma");
         toma.indIEToma = indicador.Vazio() ? xml.CTe.ide.indIEToma : indicador.Codigo<TdfeindIEDest>();
     }
-    DescreverInscricao(xml, ids.ie, toma.IE, toma.ender.UF, Inscricao::SeHouver);
+    DescreverInscricao(xml, ids.ie, toma.IE, toma.ender.UF);
     xml.Texto(IdDoCampo(ids.nome), "xNome", 2, 60, Obrigatorio, toma.xNome, "Razão Social ou Nome");
     xml.Texto(IdDoCampo(ids.fantasia), "xFant", 2, 60, Opcional, toma.xFant, "Nome de Fantasia");
     DescreverFone(xml, ids.fone, toma.fone);
@@ -92,9 +90,13 @@ void DescreverPagador(const LeiauteCTe& xml, const IdsDaParte& ids, TParte& toma
     DescreverEmail(xml, ids.email, toma.email);
 }
 
+/// A CT-e may be issued by a person, under a CPF; the key holds it zero-filled.
 void DescreverEmit(const LeiauteCTe& xml, TEmit& emit)
 {
-    xml.Gerador().wCampoCNPJ("#098", emit.CNPJ, kCodigoBrasil);
+    if (xml.EhCTe() && SomenteNumeros(emit.CNPJ).size() == kDigitosDoCpf)
+        xml.CNPJCPF("#098", "#098a", emit.CNPJ);
+    else
+        xml.Gerador().wCampoCNPJ("#098", emit.CNPJ, kCodigoBrasil);
 }
 
 } // namespace
@@ -111,9 +113,11 @@ void DescreverPartes(const LeiauteCTe& xml, TCTe& cte)
         if (xml.Escrevendo())
             DescreverEmit(xml, emit);
         else
-            xml.Campo(tcStr, "#098", "CNPJ", 14, 14, Obrigatorio, emit.CNPJ, "CNPJ(MF)");
-        // Exempt or not, the issuer's registration is its digits.
-        xml.Campo(tcStr, "#099", "IE", 2, 14, Obrigatorio, Digitos(emit.IE), "Inscrição Estadual")
+            xml.CNPJCPF("#098", "#098a", emit.CNPJ);
+        // Exempt or not, the issuer's registration is its digits. The CT-e's issuer may have none; the CT-e OS's
+        // always has one.
+        xml.Se(xml.EhCTeOS() || !emit.IE.trimmed().isEmpty())
+            .Campo(tcStr, "#099", "IE", 2, 14, Obrigatorio, Digitos(emit.IE), "Inscrição Estadual")
             .Exigir(!xml.Opcoes.ValidarInscricoes || IEValida(emit.IE, emit.enderEmit.UF));
         xml.Texto("#100", "xNome", 2, 60, Obrigatorio, emit.xNome, "Razão Social ou Nome");
         xml.Texto("#101", "xFant", 2, 60, Opcional, emit.xFant, "Nome de Fantasia");
@@ -129,14 +133,10 @@ void DescreverPartes(const LeiauteCTe& xml, TCTe& cte)
     }
 
     const LeiauteCTe doCTe = xml.SoCTe();
-    DescreverParte(doCTe, "rem", "enderReme", {112, 113, 114, 115, 116, 117, 118, 0, 119, 130}, Inscricao::Sempre,
-                   cte.rem);
-    DescreverParte(doCTe, "exped", "enderExped", {142, 143, 144, 145, 146, 0, 147, 0, 148, 159}, Inscricao::Sempre,
-                   cte.exped);
-    DescreverParte(doCTe, "receb", "enderReceb", {160, 161, 162, 163, 164, 0, 165, 0, 166, 177}, Inscricao::Sempre,
-                   cte.receb);
-    DescreverParte(doCTe, "dest", "enderDest", {178, 179, 180, 181, 182, 0, 183, 184, 185, 196}, Inscricao::SeHouver,
-                   cte.dest);
+    DescreverParte(doCTe, "rem", "enderReme", {112, 113, 114, 115, 116, 117, 118, 0, 119, 130}, cte.rem);
+    DescreverParte(doCTe, "exped", "enderExped", {142, 143, 144, 145, 146, 0, 147, 0, 148, 159}, cte.exped);
+    DescreverParte(doCTe, "receb", "enderReceb", {160, 161, 162, 163, 164, 0, 165, 0, 166, 177}, cte.receb);
+    DescreverParte(doCTe, "dest", "enderDest", {178, 179, 180, 181, 182, 0, 183, 184, 185, 196}, cte.dest);
 }
 
 } // namespace velvora::cte

@@ -152,7 +152,8 @@ void DescreverValores(const LeiauteCTe& xml, TCTe& cte)
                                             partilha.vICMSUFFim, partilha.vICMSUFIni},
             [](Currency valor) { return valor != 0; });
         xml.Se(temPartilha).Grupo("ICMSUFFim", "#248a", [&] { DescreverICMSUFFim(xml, imp.ICMSUFFim); });
-        xml.Desde300().SoCTeOS().Grupo("infTribFed", "#125", [&] { DescreverTributosFederais(xml, imp.infTribFed); });
+        xml.Desde300().SoCTeOS().SeTiver().Grupo("infTribFed", "#125",
+                                                 [&] { DescreverTributosFederais(xml, imp.infTribFed); });
     });
 }
 

@@ -82,7 +82,7 @@ TInfGTV LerGuia(const Trecho& grupo)
                  .serie = grupo.Campo("serie").Texto(),
                  .subserie = grupo.Campo("subserie").Texto(),
                  .dEmi = grupo.Campo("dEmi").Data(),
-                 .nDV = grupo.Campo("nDV").Inteiro(),
+                 .nDV = grupo.Campo("nDV").Texto(),
                  .qCarga = grupo.Campo("qCarga").Moeda(),
                  .rem = LerParte(grupo.Filho("rem")),
                  .dest = LerParte(grupo.Filho("dest")),
@@ -93,6 +93,13 @@ TInfGTV LerGuia(const Trecho& grupo)
     for (const Trecho& especie : grupo.Grupos("infEspecie"))
         guia.infEspecie.push_back({especie.Campo("tpEspecie").Codigo<TEspecie>(), especie.Campo("vEspecie").Moeda()});
     return guia;
+}
+
+/// The text that an event read holds, when it is a spelling of the one its type writes, with or without accents;
+/// else the type's own. The generator still takes the accents out when its options say so.
+QString ComoLido(const QString& lido, const QString& proprio)
+{
+    return !lido.isEmpty() && TirarAcentos(lido) == TirarAcentos(proprio) ? lido : proprio;
 }
 
 } // namespace
@@ -139,6 +146,7 @@ void TInfEvento::Ler(const Trecho& infEvento)
                  .xJust = detalhes.Campo("xJust").Texto(),
                  .xOBS = detalhes.Campo("xObs").Texto(),
                  .vICMS = detalhes.Campo("vICMS").Moeda(),
+                 .vICMSST = detalhes.Campo("vICMSST").Moeda(),
                  .vTPrest = detalhes.Campo("vTPrest").Moeda(),
                  .vCarga = detalhes.Campo("vCarga").Moeda(),
                  .toma = detalhes.Campo("toma").Codigo<TcteTomador>(),
@@ -147,7 +155,11 @@ void TInfEvento::Ler(const Trecho& infEvento)
                  .IE = detalhes.Campo("IE").Texto(),
                  .modal = detalhes.Campo("modal").Codigo<TcteModal>(),
                  .UFIni = detalhes.Campo("UFIni").Texto(),
-                 .UFFim = detalhes.Campo("UFFim").Texto()};
+                 .UFFim = detalhes.Campo("UFFim").Texto(),
+                 .dhEmi = detalhes.Campo("dhEmi").DataHora(),
+                 .xRegistro = detalhes.Campo("xRegistro").Texto(),
+                 .nDoc = detalhes.Campo("nDoc").Texto(),
+                 .xCondUso = detalhes.Campo("xCondUso").Texto()};
     for (const Trecho& correcao : detalhes.Grupos("infCorrecao"))
         detEvento.infCorrecao.push_back(
             {correcao.Campo("grupoAlterado").Texto(), correcao.Campo("campoAlterado").Texto(),
@@ -223,7 +235,7 @@ void TEventoCTe::EscreverDetalhes(const TInfEvento& evento)
     const TDetEvento& detalhes = evento.detEvento;
     const auto descricao = [&](const char* grupo, const std::function<void()>& resto) {
         EscreverGrupo(grupo, [&] {
-            const QString nome = evento.DescEvento();
+            const QString nome = ComoLido(detalhes.descEvento, evento.DescEvento());
             const int tamanho = static_cast<int>(nome.size());
             Gerador.wCampo(tcStr, "EP02", "descEvento", tamanho, tamanho, Obrigatorio, nome, "Descrição do evento");
             resto();
@@ -241,7 +253,7 @@ void TEventoCTe::EscreverDetalhes(const TInfEvento& evento)
                     Gerador.wCampo(tcInt, "EP07", "nroItemAlterado", 2, 2, Opcional, correcao.nroItemAlterado);
                 });
             }
-            Gerador.wCampo(tcStr, "EP08", "xCondUso", 1, 5000, Obrigatorio, QString(kCondicaoDeUso),
+            Gerador.wCampo(tcStr, "EP08", "xCondUso", 1, 5000, Obrigatorio, ComoLido(detalhes.xCondUso, kCondicaoDeUso),
                            "Condições de uso");
         });
         break;
@@ -277,6 +289,8 @@ void TEventoCTe::EscreverEPEC(const TInfEvento& evento)
     const bool v300 = Versao == "3.00";
     Gerador.wCampo(tcStr, "EP04", "xJust", 15, 255, Obrigatorio, detalhes.xJust, "Justificativa");
     Gerador.wCampo(tcDe2, "EP05", "vICMS", 1, 15, Obrigatorio, detalhes.vICMS, "Valor do ICMS");
+    if (v300)
+        Gerador.wCampo(tcDe2, "EP05a", "vICMSST", 1, 15, Opcional, detalhes.vICMSST, "Valor do ICMS ST");
     Gerador.wCampo(tcDe2, "EP06", "vTPrest", 1, 15, Obrigatorio, detalhes.vTPrest,
                    "Valor total da prestação do serviço");
     Gerador.wCampo(tcDe2, "EP07", "vCarga", 1, 15, Obrigatorio, detalhes.vCarga, "Valor total da mercadoria");
@@ -311,7 +325,7 @@ void TEventoCTe::EscreverGuia(const TInfGTV& guia)
         Gerador.wCampo(tcStr, "EP06", "serie", 3, 3, Opcional, guia.serie, "Série");
         Gerador.wCampo(tcStr, "EP07", "subserie", 3, 3, Opcional, guia.subserie, "Subsérie");
         Gerador.wCampo(tcDat, "EP08", "dEmi", 10, 10, Obrigatorio, guia.dEmi, "Data de emissão");
-        Gerador.wCampo(tcInt, "EP09", "nDV", 1, 1, Obrigatorio, guia.nDV, "Dígito verificador");
+        Gerador.wCampo(tcStr, "EP09", "nDV", 1, 1, Obrigatorio, guia.nDV, "Dígito verificador");
         Gerador.wCampo(tcDe4, "EP10", "qCarga", 1, 15, Obrigatorio, guia.qCarga, "Quantidade");
         for (const TInfEspecie& especie : guia.infEspecie) {
             EscreverGrupo("infEspecie", [&] {

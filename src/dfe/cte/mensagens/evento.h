@@ -31,7 +31,7 @@ struct TInfRemDest {
 struct TInfGTV {
     QString nDoc, id, serie, subserie;
     QDate dEmi;
-    int nDV = 0;
+    QString nDV; ///< a letter or a digit
     Currency qCarga;
     std::vector<TInfEspecie> infEspecie;
     TInfRemDest rem, dest;
@@ -45,7 +45,7 @@ struct TDetEvento {
     QString xOBS;         ///< Of a service in disagreement.
 
     // Of an EPEC.
-    Currency vICMS, vTPrest, vCarga;
+    Currency vICMS, vICMSST, vTPrest, vCarga;
     TcteTomador toma{};
     QString UF, CNPJCPF, IE;
     TcteModal modal{};
@@ -54,6 +54,7 @@ struct TDetEvento {
     QDateTime dhEmi;
 
     QString xRegistro, nDoc; ///< Of a multimodal registration.
+    QString xCondUso;        ///< Of a correction letter read; the writer keeps it when it is the conditions' text.
     std::vector<TInfCorrecao> infCorrecao;
     std::vector<TInfGTV> infGTV;
 };

@@ -4,6 +4,8 @@
 
 #include "dfe/cte/modelo/identificacao.h"
 
+#include <optional>
+
 namespace velvora::cte {
 
 /// The issuer of a collection order.
@@ -153,15 +155,16 @@ struct TAquav {
     QString nViag;
     TcteDirecao direc{};
     QString prtEmb, prtTrans, prtDest;
-    TTipoNavegacao tpNav{};
+    std::optional<TTipoNavegacao> tpNav; ///< absent when the document does not say
     QString irin;
     std::vector<TdetCont> detCont;
 };
 
 /// Mutual traffic. From layout 3.00 it also holds the freight's value, the key of the originating railway's CT-e
 /// and the railways involved.
+/// Absent, with both codes empty, when the traffic is not mutual and the document has no such group.
 struct TTrafMut {
-    TcteTrafegoMutuo respFat{}, ferrEmi{};
+    std::optional<TcteTrafegoMutuo> respFat, ferrEmi;
     QString chCTeFerroOrigem;
 };
 
@@ -190,7 +193,7 @@ struct TFerrov {
 };
 
 struct TDuto {
-    Currency vTar; ///< six decimals
+    double vTar = 0; ///< six decimals
     QDate dIni, dFim;
 };
 

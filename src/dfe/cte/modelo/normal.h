@@ -26,11 +26,12 @@ struct TinfServico {
     Currency qCarga;
 };
 
-/// A document that a CT-e OS refers to.
+/// A document that a CT-e OS refers to, or a passenger ticket by its key in place of the other fields.
 struct TinfDocRef {
     QString nDoc, serie, subserie;
     QDate dEmi;
     Currency vDoc;
+    QString chBPe;
 };
 
 /// A cargo unit: a container, a pallet. It stands in a document or in a transport unit.
@@ -95,7 +96,7 @@ struct TInfDoc {
 struct TIdDocAntPap {
     TcteTipoDocumentoAnterior tpDoc{};
     QString serie, subser;
-    int nDoc = 0;
+    QString nDoc; ///< a text, such as "NF-12A"
     QDate dEmi;
 };
 
@@ -155,7 +156,8 @@ struct TCobr {
 /// The payer's paper document, in a substitution.
 struct TRefNF {
     QString CNPJCPF, modelo;
-    int serie = 0, subserie = 0, nro = 0;
+    int serie = 0, subserie = 0;
+    QString nro; ///< digits, leading zeros and all
     Currency valor;
     QDate dEmi;
 };

@@ -211,7 +211,7 @@ TEST(EventosCTe, TheDetailsOfADisagreementAndOfAGuideAreWrittenAndReadBack)
     guia = {.nDoc = "12345678901234567890",
             .id = "ABCDEFGHIJ1234567890",
             .dEmi = QDate(2024, 3, 15),
-            .nDV = 7,
+            .nDV = "7",
             .qCarga = Currency(1.5),
             .infEspecie = {{teCheque, 100}},
             .rem = {"11222333000181", "ISENTO", "MG", "Banco"},
