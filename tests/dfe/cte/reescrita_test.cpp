@@ -43,6 +43,29 @@ const std::vector<NaoGuardado>& NaoGuardados()
     return lista;
 }
 
+/// What a CT-e written anew gives that its file left out, each with its value and the words of docs/cte.md that say so.
+struct Acrescido {
+    QByteArray caminho;
+    const char* valor;
+    const char* naDocumentacao;
+};
+
+const std::vector<Acrescido>& Acrescidos()
+{
+    static const std::vector<Acrescido> lista = {
+        {"cPais", "1058", "has no `cPais` the 1058 of Brazil"},
+    };
+    return lista;
+}
+
+bool Admitido(const Diferenca& diferenca)
+{
+    const QByteArray caminho = SemPosicoes(diferenca.caminho);
+    return diferenca.tipo == Diferenca::Acrescentado && std::ranges::any_of(Acrescidos(), [&](const Acrescido& item) {
+               return caminho.endsWith('/' + item.caminho) && diferenca.escrito == QLatin1String(item.valor);
+           });
+}
+
 std::vector<QByteArray> Ignorados()
 {
     std::vector<QByteArray> ignorados;
@@ -402,6 +425,8 @@ protected:
                         classes << "rewrite refused by its schema: " + Queixa(validas[2 * i + lado]);
                 }
                 for (const Diferenca& diferenca : Comparar(caso.lido, Analisar(caso.reescrito), ignorados)) {
+                    if (Admitido(diferenca))
+                        continue;
                     Diferenca semPosicoes = diferenca;
                     semPosicoes.caminho = SemPosicoes(diferenca.caminho);
                     semPosicoes.lido = semPosicoes.escrito = {};
@@ -447,6 +472,8 @@ TEST(ReescritaDocumentada, EachGroupNotHeldIsListedInTheDocs)
     ASSERT_GE(inicio, 0);
     const QString lista = texto.mid(inicio, texto.indexOf("The GTV-e", inicio) - inicio);
     for (const NaoGuardado& item : NaoGuardados())
+        EXPECT_TRUE(lista.contains(QString::fromUtf8(item.naDocumentacao))) << item.naDocumentacao;
+    for (const Acrescido& item : Acrescidos())
         EXPECT_TRUE(lista.contains(QString::fromUtf8(item.naDocumentacao))) << item.naDocumentacao;
 }
 
