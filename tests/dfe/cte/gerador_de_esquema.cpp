@@ -356,7 +356,7 @@ int Gerador::Ramo(xmlNodePtr escolha, int ramos, const QByteArray& caminho)
     if (ramos < 2)
         return 0;
     const QString id = Registrar(escolha, caminho, "choice(" + nomes.join('|') + ')', ramos);
-    return id == variante_.virada ? variante_.ramo : 0;
+    return id == variante_.virada ? variante_.ramo : variante_.turno % ramos;
 }
 
 No Gerador::Elemento(xmlNodePtr elemento, const QByteArray& caminho)

@@ -75,6 +75,8 @@ struct Variante {
     bool minimo = false;
     QString virada;
     int ramo = 0;
+    /// Every choice that is not turned takes its branch `turno` (modulo its count) instead of the first.
+    int turno = 0;
 };
 
 class Gerador {

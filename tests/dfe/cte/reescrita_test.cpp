@@ -298,6 +298,9 @@ QString Queixa(const QString& linha)
     return inicio < 0 ? linha : linha.mid(inicio + 8);
 }
 
+/// How many full documents take the other branches of the choices in turn; each enumeration turns with them.
+constexpr int kTurnos = 12;
+
 class Reescrita : public testing::Test {
 protected:
     Reescrita()
@@ -331,6 +334,10 @@ protected:
         adicionar("empty", {.minimo = true});
         adicionar("full", {});
         const std::vector<Decisao> decisoes = gerador.decisoes;
+        // Full documents that take the other branches of every choice at once, and with them the next values of
+        // each enumeration.
+        for (int turno = 1; turno <= kTurnos; ++turno)
+            adicionar("full, turn " + QString::number(turno), {.turno = turno});
         for (const Decisao& decisao : decisoes) {
             if (!vale(decisao.id))
                 continue;
