@@ -5,6 +5,7 @@
 #include "dfe/nfse/respostas.h"
 
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 namespace velvora::nfse {
 
@@ -143,6 +144,46 @@ bool LerLimpo(dfe::TLeitor& leitor, TnfseProvedor provedor, Ler ler)
     } catch (const std::exception&) {
         return false;
     }
+}
+
+/// The local name of an element, whatever prefix the cleaning left on it.
+QStringView NomeLocal(QStringView nome)
+{
+    return nome.sliced(nome.lastIndexOf(u':') + 1);
+}
+
+/// An element that only carries the answer document: the SOAP envelope and body, a service's result wrapper, or a
+/// provider's answer root ("...Resposta").
+bool Envoltorio(QStringView nome)
+{
+    for (const char16_t* envoltorio : {u"Envelope", u"Body", u"return", u"outputXML", u"RetornoXML"})
+        if (nome == envoltorio)
+            return true;
+    for (const char16_t* sufixo : {u"Response", u"Result", u"Resposta"})
+        if (nome.endsWith(sufixo))
+            return true;
+    return false;
+}
+
+/// Whether the first element `grupo` of the answer stands where an answer's group stands: at the root, or inside
+/// wrappers only. A known group inside an unknown root is some other document, which merely holds one.
+bool GrupoDaResposta(const QByteArray& resposta, std::string_view grupo)
+{
+    const QString nome = QString::fromUtf8(grupo.data(), qsizetype(grupo.size()));
+    QXmlStreamReader leitor(resposta);
+    leitor.setNamespaceProcessing(false);
+    bool envolvido = true;
+    while (!leitor.atEnd()) {
+        if (leitor.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView local = NomeLocal(leitor.qualifiedName());
+        // Names are found as the readers find them, without regard to case.
+        if (local.compare(nome, Qt::CaseInsensitive) == 0)
+            return envolvido;
+        envolvido = envolvido && Envoltorio(local);
+    }
+    // Markup that the stream reader cannot follow: the text search that found the group decides.
+    return leitor.hasError();
 }
 
 } // namespace
@@ -782,8 +823,11 @@ bool TRetornoNFSe::LerXml()
                                              "RecepcionarConsultaNotaCanceladaResult",
                                              "RespostaLoteRps",
                                              "RetornoConsulta"})
-            if ((resposta = tudo.Grupo(grupo)))
+            if ((resposta = tudo.Grupo(grupo))) {
+                if (!GrupoDaResposta(Leitor.Arquivo(), grupo))
+                    resposta = {};
                 break;
+            }
         Reconhecida = bool(resposta);
         bool resultado = resposta ? LerNotas(resposta, versao) : true;
         LerMensagens(tudo);
@@ -928,6 +972,9 @@ bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
             if (const QString data = nota.Campo("DatCan").Texto(); !data.isEmpty())
                 mensagens.emplace_back().Mensagem = "Data de Cancelamento: " + data;
         }
+        // An answer with none of Governa's groups is no answer of its own, and dates nothing.
+        if (!Reconhecida && !recusa && mensagens.empty())
+            return resultado;
         // Governa names no note: the item carries only the day of the answer.
         TLerListaNFSeItem& item = ListaNFSe.CompNFSe.emplace_back();
         item.SemNota = true;
