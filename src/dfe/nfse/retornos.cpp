@@ -167,7 +167,7 @@ bool Envoltorio(QStringView nome)
 
 /// Whether the first element `grupo` of the answer stands where an answer's group stands: at the root, or inside
 /// wrappers only. A known group inside an unknown root is some other document, which merely holds one.
-bool GrupoDaResposta(const QByteArray& resposta, std::string_view grupo)
+bool NoLugarDeResposta(const QByteArray& resposta, std::string_view grupo)
 {
     const QString nome = QString::fromUtf8(grupo.data(), qsizetype(grupo.size()));
     QXmlStreamReader leitor(resposta);
@@ -184,6 +184,28 @@ bool GrupoDaResposta(const QByteArray& resposta, std::string_view grupo)
     }
     // Markup that the stream reader cannot follow: the text search that found the group decides.
     return leitor.hasError();
+}
+
+/// The first of `nomes` that the answer holds, where it stands where an answer's group stands; none when the first
+/// found stands inside an unknown root.
+dfe::Trecho GrupoDaResposta(const dfe::TLeitor& leitor, std::initializer_list<std::string_view> nomes)
+{
+    const dfe::Trecho tudo = leitor.Tudo();
+    for (const std::string_view nome : nomes)
+        if (const dfe::Trecho grupo = tudo.Grupo(nome))
+            return NoLugarDeResposta(leitor.Arquivo(), nome) ? grupo : dfe::Trecho();
+    return {};
+}
+
+/// The answer's root is an element that only carries the answer.
+bool RaizEnvolve(const QByteArray& resposta)
+{
+    QXmlStreamReader leitor(resposta);
+    leitor.setNamespaceProcessing(false);
+    while (!leitor.atEnd())
+        if (leitor.readNext() == QXmlStreamReader::StartElement)
+            return Envoltorio(NomeLocal(leitor.qualifiedName()));
+    return true;
 }
 
 } // namespace
@@ -206,7 +228,7 @@ bool TretSubsNFSe::LerXml()
 bool TretSubsNFSe::LerXml_ABRASF()
 {
     const dfe::Trecho tudo = Leitor.Tudo();
-    const dfe::Trecho resposta = tudo.Grupo("SubstituirNfseResposta");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"SubstituirNfseResposta"});
     Respondida = bool(resposta);
     if (resposta) {
         if (const dfe::Trecho lista = resposta.Grupo("ListaMensagemRetorno"))
@@ -262,11 +284,9 @@ bool TretSitLote::LerXml()
 bool TretSitLote::LerXml_ABRASF()
 {
     const dfe::Trecho tudo = Leitor.Tudo();
-    dfe::Trecho resposta;
-    for (const std::string_view grupo : {"ConsultarSituacaoLoteRpsResposta", "Consultarsituacaoloterpsresposta",
-                                         "ConsultarLoteRpsResposta", "ConsultarSituacaoLoteRpsResult"})
-        if ((resposta = tudo.Grupo(grupo)))
-            break;
+    const dfe::Trecho resposta =
+        GrupoDaResposta(Leitor, {"ConsultarSituacaoLoteRpsResposta", "Consultarsituacaoloterpsresposta",
+                                 "ConsultarLoteRpsResposta", "ConsultarSituacaoLoteRpsResult"});
     Reconhecida = bool(resposta);
     if (resposta) {
         InfSit.NumeroLote = resposta.Campo("NumeroLote").Texto();
@@ -330,10 +350,7 @@ bool TretSitLote::LerXML_proInfisc()
 
 bool TretSitLote::LerXml_proCONAM()
 {
-    const dfe::Trecho tudo = Leitor.Tudo();
-    dfe::Trecho resposta = tudo.Grupo("Sdt_consultaprotocoloout");
-    if (!resposta)
-        resposta = tudo.Grupo("Sdt_consultanotasprotocoloout");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"Sdt_consultaprotocoloout", "Sdt_consultanotasprotocoloout"});
     Reconhecida = bool(resposta);
     if (!resposta)
         return true;
@@ -348,7 +365,7 @@ bool TretSitLote::LerXml_proCONAM()
 
 bool TretSitLote::LerXml_proSP()
 {
-    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoInformacoesLote");
+    const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"RetornoInformacoesLote"});
     Reconhecida = bool(retorno);
     if (!retorno)
         return false;
@@ -403,7 +420,7 @@ bool TretCancNFSe::LerXml()
 
 bool TretCancNFSe::LerXml_GINFES(const dfe::Trecho& tudo)
 {
-    const dfe::Trecho resposta = tudo.Grupo("CancelarNfseResposta");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"CancelarNfseResposta"});
     if (!resposta)
         return false;
     const dfe::Conteudo sucesso = resposta.Campo("Sucesso");
@@ -433,11 +450,8 @@ bool TretCancNFSe::LerXml_ABRASF()
     if (regras.CancelamentoPorSucesso) {
         LerXml_GINFES(tudo);
     } else {
-        dfe::Trecho resposta;
-        for (const std::string_view grupo :
-             {"CancelarNfseResposta", "Cancelarnfseresposta", "CancelarNfseReposta", "CancelarNfseResult"})
-            if ((resposta = tudo.Grupo(grupo)))
-                break;
+        const dfe::Trecho resposta = GrupoDaResposta(
+            Leitor, {"CancelarNfseResposta", "Cancelarnfseresposta", "CancelarNfseReposta", "CancelarNfseResult"});
         if (resposta) {
             InfCanc.DataHora = Momento(resposta.Campo("DataHora"));
             if (!InfCanc.DataHora.isValid())
@@ -473,7 +487,7 @@ bool TretCancNFSe::LerXml_ABRASF()
 
 bool TretCancNFSe::LerXml_proISSDSF()
 {
-    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoCancelamentoNFSe");
+    const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"RetornoCancelamentoNFSe"});
     if (!retorno)
         return false;
     if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho"))
@@ -504,7 +518,7 @@ bool TretCancNFSe::LerXML_proEquiplano()
 
 bool TretCancNFSe::LerXML_proEGoverneISS()
 {
-    const dfe::Trecho resposta = Leitor.Tudo().Grupo("CancelarResponse");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"CancelarResponse"});
     if (!resposta)
         return false;
     if (resposta.Campo("Erro").Texto() == "false") {
@@ -521,7 +535,7 @@ bool TretCancNFSe::LerXML_proEGoverneISS()
 
 bool TretCancNFSe::LerXml_proInfisc()
 {
-    const dfe::Trecho resposta = Leitor.Tudo().Grupo("resCancelaNFSe");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"resCancelaNFSe"});
     if (!resposta)
         return false;
     InfCanc.Sucesso = resposta.Campo("sit").Texto();
@@ -541,7 +555,7 @@ bool TretCancNFSe::LerXml_proInfisc()
 
 bool TretCancNFSe::LerXml_proCONAM()
 {
-    const dfe::Trecho resposta = Leitor.Tudo().Grupo("Sdt_retornocancelanfe");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"Sdt_retornocancelanfe"});
     if (!resposta)
         return true;
     InfCanc.Sucesso = resposta.Campo("Retorno").Texto();
@@ -555,7 +569,7 @@ bool TretCancNFSe::LerXml_proCONAM()
 
 bool TretCancNFSe::LerXml_proGoverna()
 {
-    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoLoteCancelamento");
+    const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"RetornoLoteCancelamento"});
     for (const dfe::Trecho& nota : (retorno ? retorno : Leitor.Tudo()).Grupos("InfRetNotCan")) {
         InfCanc.Sucesso = nota.Campo("FlgRet").Texto();
         if (InfCanc.Sucesso == "V")
@@ -574,7 +588,7 @@ bool TretCancNFSe::LerXml_proGoverna()
 
 bool TretCancNFSe::LerXml_proSP()
 {
-    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoCancelamentoNFe");
+    const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"RetornoCancelamentoNFe"});
     if (!retorno)
         return false;
     if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho")) {
@@ -614,14 +628,17 @@ bool TretEnvLote::LerXml()
 bool TretEnvLote::LerXml_ABRASF()
 {
     const dfe::Trecho tudo = Leitor.Tudo();
-    Reconhecida = tudo.Grupo("EnviarLoteRpsResposta") || tudo.Grupo("EnviarLoteRpsSincronoResposta");
-    InfRec.NumeroLote = tudo.Campo("NumeroLote").Texto();
-    InfRec.Protocolo = tudo.Campo("Protocolo").Texto();
-    const dfe::Conteudo recebimento = tudo.Campo("DataRecebimento");
-    if (recebimento.Texto().size() > 10)
-        InfRec.DataRecebimento = recebimento.DataHora();
-    else if (!recebimento.Texto().isEmpty())
-        InfRec.DataRecebimento = recebimento.Data().startOfDay();
+    Reconhecida = bool(GrupoDaResposta(Leitor, {"EnviarLoteRpsResposta", "EnviarLoteRpsSincronoResposta"}));
+    // A receipt comes in its group or in a wrapper of the service; another document's values are no receipt.
+    if (Reconhecida || RaizEnvolve(Leitor.Arquivo())) {
+        InfRec.NumeroLote = tudo.Campo("NumeroLote").Texto();
+        InfRec.Protocolo = tudo.Campo("Protocolo").Texto();
+        const dfe::Conteudo recebimento = tudo.Campo("DataRecebimento");
+        if (recebimento.Texto().size() > 10)
+            InfRec.DataRecebimento = recebimento.DataHora();
+        else if (!recebimento.Texto().isEmpty())
+            InfRec.DataRecebimento = recebimento.Data().startOfDay();
+    }
     const dfe::Trecho lista = tudo.Grupo("ListaMensagemRetorno");
     const dfe::Trecho& mensagens = lista ? lista : tudo;
     ColetarMensagens(mensagens, kMensagemRetorno, InfRec.MsgRetorno);
@@ -632,7 +649,7 @@ bool TretEnvLote::LerXml_ABRASF()
 
 bool TretEnvLote::LerXml_proISSDSF()
 {
-    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoEnvioLoteRPS");
+    const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"RetornoEnvioLoteRPS"});
     Reconhecida = bool(retorno);
     if (!retorno)
         return false;
@@ -674,7 +691,7 @@ bool TretEnvLote::LerXML_proFriburgo()
 
 bool TretEnvLote::LerXml_proInfisc()
 {
-    const dfe::Trecho resposta = Leitor.Tudo().Grupo("confirmaLote");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"confirmaLote"});
     Reconhecida = bool(resposta);
     if (!resposta)
         return false;
@@ -705,7 +722,7 @@ bool TretEnvLote::LerXml_proEL()
 bool TretEnvLote::LerXml_proNFSeBrasil()
 {
     const dfe::Trecho tudo = Leitor.Tudo();
-    if (const dfe::Trecho resposta = tudo.Grupo("RespostaLoteRps")) {
+    if (const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"RespostaLoteRps"})) {
         Reconhecida = true;
         InfRec.Sucesso = resposta.Campo("Sucesso").Texto();
         if (!InfRec.Sucesso.isEmpty())
@@ -721,7 +738,7 @@ bool TretEnvLote::LerXml_proNFSeBrasil()
 
 bool TretEnvLote::LerXml_proCONAM()
 {
-    const dfe::Trecho resposta = Leitor.Tudo().Grupo("Sdt_processarpsout");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"Sdt_processarpsout"});
     Reconhecida = bool(resposta);
     if (!resposta)
         return true;
@@ -759,7 +776,7 @@ bool TretEnvLote::LerXml_proGoverna()
 
 bool TretEnvLote::LerXml_proSP()
 {
-    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoEnvioLoteRPS");
+    const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"RetornoEnvioLoteRPS"});
     Reconhecida = bool(retorno);
     if (!retorno)
         return false;
@@ -796,38 +813,32 @@ bool TRetornoNFSe::LerXml()
     return LerLimpo(Leitor, Provedor, [this] {
         const dfe::Trecho tudo = Leitor.Tudo();
         const QString versao = ContemTagCidade(Leitor.Arquivo());
-        dfe::Trecho resposta;
-        for (const std::string_view grupo : {"GerarNfseResposta",
-                                             "GerarNfseResponse",
-                                             "RecepcionarLoteRpsResult",
-                                             "EnviarLoteRpsSincronoResposta",
-                                             "ConsultarLoteRpsResposta",
-                                             "ConsultarLoteRpsResult",
-                                             "ConsultarNfseRpsResposta",
-                                             "ConsultarNfsePorRpsResult",
-                                             "ConsultarNfseResposta",
-                                             "ConsultarNfseResponse",
-                                             "ConsultarNfseFaixaResposta",
-                                             "ConsultarNfseServicoPrestadoResponse",
-                                             "resPedidoLoteNFSe",
-                                             "CancelarNfseResult",
-                                             "RetornoConsultaRPS",
-                                             "listaNfse",
-                                             "ListaNfse",
-                                             "nfse",
-                                             "RetornoConsultaLote",
-                                             "RetornoConsultaNFSeRPS",
-                                             "RetornoEnvioRPS",
-                                             "Sdt_consultanotasprotocoloout",
-                                             "WS_ConsultaNfsePorRps.ExecuteResponse",
-                                             "RecepcionarConsultaNotaCanceladaResult",
-                                             "RespostaLoteRps",
-                                             "RetornoConsulta"})
-            if ((resposta = tudo.Grupo(grupo))) {
-                if (!GrupoDaResposta(Leitor.Arquivo(), grupo))
-                    resposta = {};
-                break;
-            }
+        const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"GerarNfseResposta",
+                                                              "GerarNfseResponse",
+                                                              "RecepcionarLoteRpsResult",
+                                                              "EnviarLoteRpsSincronoResposta",
+                                                              "ConsultarLoteRpsResposta",
+                                                              "ConsultarLoteRpsResult",
+                                                              "ConsultarNfseRpsResposta",
+                                                              "ConsultarNfsePorRpsResult",
+                                                              "ConsultarNfseResposta",
+                                                              "ConsultarNfseResponse",
+                                                              "ConsultarNfseFaixaResposta",
+                                                              "ConsultarNfseServicoPrestadoResponse",
+                                                              "resPedidoLoteNFSe",
+                                                              "CancelarNfseResult",
+                                                              "RetornoConsultaRPS",
+                                                              "listaNfse",
+                                                              "ListaNfse",
+                                                              "nfse",
+                                                              "RetornoConsultaLote",
+                                                              "RetornoConsultaNFSeRPS",
+                                                              "RetornoEnvioRPS",
+                                                              "Sdt_consultanotasprotocoloout",
+                                                              "WS_ConsultaNfsePorRps.ExecuteResponse",
+                                                              "RecepcionarConsultaNotaCanceladaResult",
+                                                              "RespostaLoteRps",
+                                                              "RetornoConsulta"});
         Reconhecida = bool(resposta);
         bool resultado = resposta ? LerNotas(resposta, versao) : true;
         LerMensagens(tudo);
@@ -982,7 +993,7 @@ bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
         return !recusa;
     }
     case RespostasNFSe::EGoverneISS:
-        if (const dfe::Trecho resposta = tudo.Grupo("EmitirResponse")) {
+        if (const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"EmitirResponse"})) {
             if (resposta.Campo("Erro").Texto() != "false") {
                 TMsgRetorno& msg = mensagens.emplace_back();
                 msg.Codigo = "Erro";
@@ -996,7 +1007,7 @@ bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
         }
         return resultado;
     case RespostasNFSe::SP:
-        if (const dfe::Trecho retorno = tudo.Grupo("RetornoConsulta")) {
+        if (const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"RetornoConsulta"})) {
             ListaNFSe.Sucesso = retorno.Campo("Sucesso").Texto();
             ColetarMensagens(retorno, kAlertaSP, mensagens);
             ColetarMensagens(retorno, kErroSP, mensagens);

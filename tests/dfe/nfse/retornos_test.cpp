@@ -663,5 +663,43 @@ TEST(RetornosNFSe, AListInsideAnUnknownRootGivesNoNoteForAnyFamily)
     }
 }
 
+// The same for the other answers: a receipt, a situation or a cancellation inside an unknown root is none, while the
+// wrappers of a SOAP result carry one.
+TEST(RetornosNFSe, AnAnswerInsideAnUnknownRootIsNoneOfItsService)
+{
+    const auto desconhecida = [](const QByteArray& resposta) {
+        return "<RespostaDesconhecida>" + resposta + "</RespostaDesconhecida>";
+    };
+    const auto envolvida = [](const QByteArray& resposta) {
+        return "<Envelope><Body><ServicoResponse><ServicoResult>" + resposta +
+               "</ServicoResult></ServicoResponse></Body></Envelope>";
+    };
+    const QByteArray recibo = "<EnviarLoteRpsResposta><NumeroLote>45</NumeroLote><Protocolo>PR-9</Protocolo>"
+                              "</EnviarLoteRpsResposta>";
+    EXPECT_EQ(Recibo(proGINFES, envolvida(recibo)).Protocolo, "PR-9");
+    for (const QByteArray& fora : {desconhecida(recibo), desconhecida("<Protocolo>PR-9</Protocolo>")}) {
+        const TretEnvLote lido = Lido<TretEnvLote>(proGINFES, fora, true);
+        EXPECT_FALSE(lido.Reconhecida);
+        EXPECT_EQ(lido.InfRec.Protocolo, "");
+    }
+    const QByteArray reciboSP = "<RetornoEnvioLoteRPS><Cabecalho><Sucesso>true</Sucesso><InformacoesLote>"
+                                "<NumeroLote>8</NumeroLote></InformacoesLote></Cabecalho></RetornoEnvioLoteRPS>";
+    EXPECT_EQ(Recibo(proSP, reciboSP).NumeroLote, "8");
+    EXPECT_FALSE(Lido<TretEnvLote>(proSP, desconhecida(reciboSP), false).Reconhecida);
+
+    const QByteArray situacao = "<ConsultarSituacaoLoteRpsResposta><NumeroLote>45</NumeroLote><Situacao>4</Situacao>"
+                                "</ConsultarSituacaoLoteRpsResposta>";
+    EXPECT_EQ(Situacao(proGINFES, situacao).Situacao, "4");
+    const TretSitLote situacaoFora = Lido<TretSitLote>(proGINFES, desconhecida(situacao), true);
+    EXPECT_FALSE(situacaoFora.Reconhecida);
+    EXPECT_EQ(situacaoFora.InfSit.Situacao, "");
+
+    const QByteArray cancelamento = "<CancelarNfseResposta><Cancelamento><Confirmacao><DataHoraCancelamento>"
+                                    "2026-12-28T10:11:12</DataHoraCancelamento></Confirmacao></Cancelamento>"
+                                    "</CancelarNfseResposta>";
+    EXPECT_TRUE(Cancelamento(proWebISS, cancelamento).DataHora.isValid());
+    EXPECT_FALSE(Lido<TretCancNFSe>(proWebISS, desconhecida(cancelamento), true).InfCanc.DataHora.isValid());
+}
+
 } // namespace
 } // namespace velvora::nfse
