@@ -1,6 +1,7 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "commercial/documentos/forms/janelas_de_documentos.h"
+#include "data/database_error.h"
 #include "dfe/nfse/print/impressora_de_danfse.h"
 #include "dfe/xml/texto_xml.h"
 #include "support/dfe/juizes.h"
@@ -488,6 +489,9 @@ TEST_F(NFSeDaOS, ASecondOrderUnderOneRpsNumberIsRefusedOrEndsWithItsOwnNoteNever
                                      "RPS é de uma OS só. Altere o Numero de Controle desta OS para emitir a NFS-e "
                                      "dela.")
                                  .arg(primeira));
+
+    // The database holds it so, for a station that kept the number meanwhile.
+    EXPECT_THROW(db.Update("ord_servico", {{"ID", segunda}}, {{"RPS_NFSE", "501"}}), DatabaseError);
 
     // A first order that does not know its RPS: the saved note of RPS 501 is another service's.
     const QString deOutra = RpsDaPrimeira(primeira);
