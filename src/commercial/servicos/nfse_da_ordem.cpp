@@ -36,24 +36,33 @@ bool EDoRps(const nfse::TNFSe& lida, const nfse::TNFSe& rps)
            MesmoTexto(prestador, SomenteNumeros(rps.Prestador.Cnpj));
 }
 
-/// The note is for the order's customer and amount.
-bool EDoDono(const nfse::TNFSe& nota, const DonoDaNota& dono)
+/// The order of the company of `dono`'s order that keeps the note of key `chave`; none for an empty key.
+std::optional<int> OrdemDaChave(Connection& db, const QString& chave, const DonoDaNota& dono)
 {
-    return SomenteNumeros(nota.Tomador.IdentificacaoTomador.CpfCnpj) == dono.CpfCnpj &&
-           nota.Servico.Valores.ValorServicos == dono.Valor;
+    if (chave.isEmpty())
+        return std::nullopt;
+    const Row dona = db.SelectRow("select dona.id from ord_servico esta join ord_servico dona on dona.idempresa = "
+                                  "esta.idempresa where esta.id = :id and dona.chave_nfse = :chave "
+                                  "order by case when dona.id = esta.id then 0 else 1 end",
+                                  {{"id", dono.IdOrdem}, {"chave", chave}});
+    return dona.Exists() ? std::optional(dona["ID"].Int()) : std::nullopt;
 }
 
-/// The note read from `arquivo` as the search found it.
-NotaDoRps Achada(const QString& arquivo, const nfse::TNFSe& nota, const DonoDaNota& dono)
+/// The note read from `arquivo` as the search found it: the order's when the order keeps it, or when no other order
+/// does and it is for the order's customer and amount.
+NotaDoRps Achada(Connection& db, const QString& arquivo, const nfse::TNFSe& nota, const DonoDaNota& dono)
 {
-    return {arquivo, nota, EDoDono(nota, dono)};
+    const std::optional<int> dona = OrdemDaChave(db, nota.InfID.ID, dono);
+    const bool paraODono = SomenteNumeros(nota.Tomador.IdentificacaoTomador.CpfCnpj) == dono.CpfCnpj &&
+                           nota.Servico.Valores.ValorServicos == dono.Valor;
+    return {arquivo, nota, dona ? *dona == dono.IdOrdem : paraODono};
 }
 
 /// The component names a note's file by the note's own number, which the order does not know, in the folder of the
 /// month of the answer or of the note's issue: the month of sending, or the next when it went out at a month's end.
 /// A note for `dono` comes before one of another service.
-std::optional<NotaDoRps> ArquivoDaNota(nfse::TVEVaNFSe& componente, const nfse::TNFSe& rps, const QDateTime& envio,
-                                       const DonoDaNota& dono)
+std::optional<NotaDoRps> ArquivoDaNota(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps,
+                                       const QDateTime& envio, const DonoDaNota& dono)
 {
     const QString cnpj = SomenteNumeros(rps.Prestador.Cnpj);
     QStringList pastas;
@@ -72,7 +81,7 @@ std::optional<NotaDoRps> ArquivoDaNota(nfse::TVEVaNFSe& componente, const nfse::
             notas.Clear();
             if (!notas.LoadFromFile(arquivo.filePath()) || !EDoRps(notas[0].NFSe, rps))
                 continue;
-            NotaDoRps achada = Achada(arquivo.filePath(), notas[0].NFSe, dono);
+            NotaDoRps achada = Achada(db, arquivo.filePath(), notas[0].NFSe, dono);
             if (achada.DaOrdem)
                 return achada;
             if (!outra)
@@ -84,7 +93,8 @@ std::optional<NotaDoRps> ArquivoDaNota(nfse::TVEVaNFSe& componente, const nfse::
 }
 
 /// Answers nothing when the provider answered without the note.
-std::optional<NotaDoRps> ConsultaNotaDoRps(nfse::TVEVaNFSe& componente, const nfse::TNFSe& rps, const DonoDaNota& dono)
+std::optional<NotaDoRps> ConsultaNotaDoRps(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps,
+                                           const DonoDaNota& dono)
 {
     nfse::TNotasFiscais& notas = componente.NotasFiscais;
     notas.Clear();
@@ -112,40 +122,57 @@ std::optional<NotaDoRps> ConsultaNotaDoRps(nfse::TVEVaNFSe& componente, const nf
     notas.Clear();
     if (!notas.LoadFromFile(arquivo))
         throw Erro("Não foi possível ler a NFS-e emitida em " + arquivo);
-    return Achada(arquivo, notas[0].NFSe, dono);
+    return Achada(db, arquivo, notas[0].NFSe, dono);
 }
 
 /// The order of the company of `idOrdem`, other than it, that keeps RPS `numero`.
-Row OutraOrdemDoRps(Connection& db, int idOrdem, const QString& numero)
+std::optional<int> OutraOrdemDoRps(Connection& db, int idOrdem, const QString& numero)
 {
-    return db.SelectRow("select outra.id, outra.n_controle, contato.nome from ord_servico esta "
-                        "join ord_servico outra on outra.idempresa = esta.idempresa "
-                        "left join contato on contato.id = outra.id_contato "
-                        "where esta.id = :id and outra.id <> esta.id and outra.rps_nfse = :rps",
-                        {{"id", idOrdem}, {"rps", numero}});
+    const Row outra = db.SelectRow("select outra.id from ord_servico esta "
+                                   "join ord_servico outra on outra.idempresa = esta.idempresa "
+                                   "where esta.id = :id and outra.id <> esta.id and outra.rps_nfse = :rps",
+                                   {{"id", idOrdem}, {"rps", numero}});
+    return outra.Exists() ? std::optional(outra["ID"].Int()) : std::nullopt;
 }
 
 /// "OS de código 7 (Numero de Controle 501, de Fulano)".
-QString NomeDaOrdem(const Row& ordem)
+QString NomeDaOrdem(Connection& db, int idOrdem)
 {
+    const Row ordem = db.SelectRow("select ordem.n_controle, contato.nome from ord_servico ordem "
+                                   "left join contato on contato.id = ordem.id_contato where ordem.id = :id",
+                                   {{"id", idOrdem}});
     return QString("OS de código %1 (Numero de Controle %2, de %3)")
-        .arg(ordem["ID"].Text(), ordem["N_CONTROLE"].Text(), ordem["NOME"].Text());
+        .arg(QString::number(idOrdem), ordem["N_CONTROLE"].Text(), ordem["NOME"].Text());
 }
 
 /// Refuses RPS `numero` for order `idOrdem` when another order keeps it.
 void ExigeRpsDaOrdem(Connection& db, int idOrdem, const QString& numero)
 {
-    if (const Row outra = OutraOrdemDoRps(db, idOrdem, numero); outra.Exists())
+    if (const std::optional<int> outra = OutraOrdemDoRps(db, idOrdem, numero))
         throw Recusa(QString("O RPS %1 já é da %2: um RPS é de uma OS só. Altere o Numero de Controle desta OS "
                              "para emitir a NFS-e dela.")
-                         .arg(numero, NomeDaOrdem(outra)));
+                         .arg(numero, NomeDaOrdem(db, *outra)));
+}
+
+/// What tells the user that RPS `numero` is that of `nota`, which is not the note of `dono`'s order, and of the
+/// order of the company that keeps it, if one does.
+QString RpsDeOutraNota(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono)
+{
+    const nfse::TDadosTomador& tomador = nota.Tomador;
+    QString texto = QString("O RPS %1 já é o da NFS-e %2, de %3 (CPF/CNPJ %4) no valor de R$ %5")
+                        .arg(numero, nota.Numero, tomador.RazaoSocial, tomador.IdentificacaoTomador.CpfCnpj,
+                             FormatarMilhar(nota.Servico.Valores.ValorServicos));
+    if (const std::optional<int> dona = OrdemDaChave(db, nota.InfID.ID, dono))
+        texto += ", que a " + NomeDaOrdem(db, *dona) + " guarda";
+    return texto + ", e não desta OS, que não a toma como sua. Altere o Numero de Controle desta OS para emitir a "
+                   "NFS-e dela.";
 }
 
 } // namespace
 
 DonoDaNota DonoDaOrdem(const Row& ordem, const Row& cliente)
 {
-    return {SomenteNumeros(cliente["CNPJ_CPF"].Text()), ordem["VALOR_PAGO"].Money()};
+    return {ordem["ID"].Int(), SomenteNumeros(cliente["CNPJ_CPF"].Text()), ordem["VALOR_PAGO"].Money()};
 }
 
 std::optional<RpsEnviado> RpsSemNota(Connection& db, int idOrdem)
@@ -211,40 +238,35 @@ void ExigeProvedorDeNFSe(const nfse::TVEVaNFSe& componente)
                      ondeSeConfigura);
 }
 
-std::optional<NotaDoRps> ProcuraNotaDoRps(nfse::TVEVaNFSe& componente, const nfse::TNFSe& rps, const QDateTime& envio,
-                                          const DonoDaNota& dono)
+std::optional<NotaDoRps> ProcuraNotaDoRps(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps,
+                                          const QDateTime& envio, const DonoDaNota& dono)
 {
-    if (std::optional<NotaDoRps> achada = ArquivoDaNota(componente, rps, envio, dono))
+    if (std::optional<NotaDoRps> achada = ArquivoDaNota(componente, db, rps, envio, dono))
         return achada;
-    return ConsultaNotaDoRps(componente, rps, dono);
+    return ConsultaNotaDoRps(componente, db, rps, dono);
 }
 
-void ExigeRpsLivre(nfse::TVEVaNFSe& componente, Connection& db, int idOrdem, const nfse::TNFSe& rps,
-                   const QDateTime& agora, const DonoDaNota& dono)
+void ExigeRpsLivre(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps, const QDateTime& agora,
+                   const DonoDaNota& dono)
 {
-    ExigeRpsDaOrdem(db, idOrdem, rps.IdentificacaoRps.Numero);
-    const std::optional<NotaDoRps> achada = ArquivoDaNota(componente, rps, agora, dono);
+    ExigeRpsDaOrdem(db, dono.IdOrdem, rps.IdentificacaoRps.Numero);
+    const std::optional<NotaDoRps> achada = ArquivoDaNota(componente, db, rps, agora, dono);
     componente.NotasFiscais.Clear();
     if (achada && !achada->DaOrdem)
-        throw Recusa(RpsDeOutraNota(db, rps.IdentificacaoRps.Numero, achada->NFSe));
+        throw Recusa(RpsDeOutraNota(db, rps.IdentificacaoRps.Numero, achada->NFSe, dono));
 }
 
-QString RpsDeOutraNota(Connection& db, const QString& numero, const nfse::TNFSe& nota)
+void RecusaNotaDeOutra(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono)
 {
-    const nfse::TDadosTomador& tomador = nota.Tomador;
-    QString texto = QString("O RPS %1 já é o da NFS-e %2, de %3 (CPF/CNPJ %4) no valor de R$ %5")
-                        .arg(numero, nota.Numero, tomador.RazaoSocial, tomador.IdentificacaoTomador.CpfCnpj,
-                             FormatarMilhar(nota.Servico.Valores.ValorServicos));
-    if (!nota.InfID.ID.isEmpty()) {
-        const Row dona = db.SelectRow("select ordem.id, ordem.n_controle, contato.nome from ord_servico ordem "
-                                      "left join contato on contato.id = ordem.id_contato "
-                                      "where ordem.chave_nfse = :chave",
-                                      {{"chave", nota.InfID.ID}});
-        if (dona.Exists())
-            texto += ", que a " + NomeDaOrdem(dona) + " guarda";
-    }
-    return texto + ", e não desta OS, que não a toma como sua. Altere o Numero de Controle desta OS para emitir a "
-                   "NFS-e dela.";
+    const QString recusa = RpsDeOutraNota(db, numero, nota, dono);
+    LiberaRps(db, dono.IdOrdem);
+    throw Recusa(recusa);
+}
+
+void ExigeChaveDaOrdem(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono)
+{
+    if (const std::optional<int> dona = OrdemDaChave(db, nota.InfID.ID, dono); dona && *dona != dono.IdOrdem)
+        RecusaNotaDeOutra(db, numero, nota, dono);
 }
 
 } // namespace velvora

@@ -8,7 +8,7 @@
 // duplicate.
 #pragma once
 
-#include "base/arredondamento.h"
+#include "base/currency.h"
 #include "dfe/nfse/nfse.h"
 
 #include <QDateTime>
@@ -33,14 +33,16 @@ struct RpsEnviado {
     QDateTime Envio; ///< when it went out, which names the month folder of its note's file
 };
 
-/// Whom an order's note is for: the customer's CPF or CNPJ, its digits alone, and the amount of the service.
+/// The order that a note is sought for: its id, and whom its note is for, the customer's CPF or CNPJ (its digits
+/// alone) and the amount of the service. A note is the order's when it is the one the order keeps, or, kept by no
+/// other order, when it is for that customer and amount.
 struct DonoDaNota {
+    int IdOrdem = 0;
     QString CpfCnpj;
     Currency Valor;
 };
 
-/// The customer and amount of `ordem` (a row of ord_servico, as it is being edited) for `cliente`, its contact, as
-/// its note states them.
+/// Whom the note of `ordem` (a row of ord_servico, as it is being edited) for `cliente`, its contact, is for.
 DonoDaNota DonoDaOrdem(const Row& ordem, const Row& cliente);
 
 /// The RPS that the order sent and whose note it has not stored; none when it has no such RPS.
@@ -61,8 +63,7 @@ void GuardaChaveDaNota(ClientDataSet& ordem, const QString& chave);
 /// Throws Recusa, saying what to set and where, when the component has no city or no provider to issue with.
 void ExigeProvedorDeNFSe(const nfse::TVEVaNFSe& componente);
 
-/// An NFS-e found for an RPS: its file, the note as the file holds it, and whether it is for the order's customer and
-/// amount.
+/// An NFS-e found for an RPS: its file, the note as the file holds it, and whether it is the order's.
 struct NotaDoRps {
     QString Arquivo;
     nfse::TNFSe NFSe;
@@ -73,16 +74,21 @@ struct NotaDoRps {
 /// where one for `dono` comes before one of another service, then by the provider's consult by RPS. The note list is
 /// left holding what was read. Nothing when the provider answered without a note for it; throws Recusa when the
 /// consult could not be made or read, since then whether the note exists is not known.
-std::optional<NotaDoRps> ProcuraNotaDoRps(nfse::TVEVaNFSe& componente, const nfse::TNFSe& rps, const QDateTime& envio,
-                                          const DonoDaNota& dono);
+std::optional<NotaDoRps> ProcuraNotaDoRps(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps,
+                                          const QDateTime& envio, const DonoDaNota& dono);
 
-/// Refuses, before `rps` goes out for order `idOrdem` at `agora`, a number that another order keeps or that a note of
-/// another service that the component saved carries, naming them. The note list is left empty.
-void ExigeRpsLivre(nfse::TVEVaNFSe& componente, Connection& db, int idOrdem, const nfse::TNFSe& rps,
-                   const QDateTime& agora, const DonoDaNota& dono);
+/// Refuses, before `rps` goes out at `agora` for the order of `dono`, a number that another order keeps or that a
+/// note that the component saved and that is not the order's carries, naming them. The note list is left empty.
+void ExigeRpsLivre(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps, const QDateTime& agora,
+                   const DonoDaNota& dono);
 
-/// What tells the user that RPS `numero` is that of `nota`, another service's note, and of the order that keeps it,
-/// if one does.
-QString RpsDeOutraNota(Connection& db, const QString& numero, const nfse::TNFSe& nota);
+/// Lets go of the RPS `numero` that `dono`'s order sent and refuses `nota`, which is not the order's note, naming it
+/// and the order of the company that keeps it, if one does.
+[[noreturn]] void RecusaNotaDeOutra(Connection& db, const QString& numero, const nfse::TNFSe& nota,
+                                    const DonoDaNota& dono);
+
+/// Refuses as RecusaNotaDeOutra does a note that another order of the company keeps: a provider may answer an RPS
+/// that it knows with the note that it issued for it.
+void ExigeChaveDaOrdem(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono);
 
 } // namespace velvora

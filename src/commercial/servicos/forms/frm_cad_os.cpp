@@ -191,7 +191,7 @@ void TFrmCadOS::EmiteNFSe()
     if (enviado && GuardaNotaJaEmitida(*enviado, dono))
         return;
     if (!enviado)
-        ExigeRpsLivre(nfse_.componente, db, ordem, RpsDaOS(NumeroDoRpsDaOS(DataWork.Current()), dados_.ctx.config),
+        ExigeRpsLivre(nfse_.componente, db, RpsDaOS(NumeroDoRpsDaOS(DataWork.Current()), dados_.ctx.config),
                       dados_.ctx.relogio.Agora(), dono);
 
     nfse::TNotasFiscais& notas = nfse_.componente.NotasFiscais;
@@ -215,20 +215,17 @@ void TFrmCadOS::EmiteNFSe()
 }
 
 // The note that the RPS which went out made, when the provider issued one: the order keeps it, and the user is told.
-// A note of that RPS for another customer or amount is another service's: the number was never this order's, which
-// lets go of it, so that it can be issued under another.
+// A note of that RPS that is not the order's is another service's: the number was never this order's, which lets go
+// of it, so that it can be issued under another.
 bool TFrmCadOS::GuardaNotaJaEmitida(const RpsEnviado& enviado, const DonoDaNota& dono)
 {
     Connection& db = dados_.ctx.db;
     const nfse::TNFSe rps = RpsDaOS(enviado.Numero, dados_.ctx.config);
-    const std::optional<NotaDoRps> achada = ProcuraNotaDoRps(nfse_.componente, rps, enviado.Envio, dono);
+    const std::optional<NotaDoRps> achada = ProcuraNotaDoRps(nfse_.componente, db, rps, enviado.Envio, dono);
     if (!achada)
         return false;
-    if (!achada->DaOrdem) {
-        const QString recusa = RpsDeOutraNota(db, enviado.Numero, achada->NFSe);
-        LiberaRps(db, DataWork["ID"].Int());
-        throw Recusa(recusa);
-    }
+    if (!achada->DaOrdem)
+        RecusaNotaDeOutra(db, enviado.Numero, achada->NFSe, dono);
     const QString guardada = DataWork["CHAVE_NFSE"].Text();
     GuardaNota(achada->Arquivo);
     prompts_.Informar(DataWork["CHAVE_NFSE"].Text() == guardada
@@ -264,7 +261,9 @@ void TFrmCadOS::GuardaNota(const QString& arquivo)
     notas.Clear();
     if (!notas.LoadFromFile(arquivo))
         throw Erro("Não foi possível ler a NFS-e emitida em " + arquivo);
-    GuardaChaveDaNota(DataWork, notas[0].NFSe.InfID.ID);
+    const nfse::TNFSe& nota = notas[0].NFSe;
+    ExigeChaveDaOrdem(dados_.ctx.db, nota.IdentificacaoRps.Numero, nota, Dono());
+    GuardaChaveDaNota(DataWork, nota.InfID.ID);
     notas.Imprimir();
     MostraNota(arquivo);
 }

@@ -110,7 +110,8 @@ protected:
 
     /// Serves as a provider that keeps one note per RPS number, keyed "nfse" and numbered by the RPS: a second
     /// generation of a number is refused with "RPS já informado", and the consult by RPS gives the number's note or
-    /// says it has none. While `calaGeracao` is set, a generation is taken in and never answered nor issued.
+    /// says it has none; with `devolveEmitida`, a second generation is answered with the number's note. While
+    /// `calaGeracao` is set, a generation is taken in and never answered nor issued.
     void AtendeComoProvedor()
     {
         sefaz.ResponderSempreCom([this](const PedidoHttp& pedido) {
@@ -123,6 +124,8 @@ protected:
                 geracaoCalada = true;
                 return RespostaRoteirizada{.Falha = FalhaHttp::Silencio};
             }
+            if (emitidas.contains(rps) && devolveEmitida)
+                return RespostaRoteirizada{emitidas[rps]};
             if (emitidas.contains(rps))
                 return RespostaRoteirizada{
                     Resposta(R"(<GerarNfseResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><ListaMensagemRetorno>)"
@@ -135,8 +138,8 @@ protected:
         });
     }
 
-    /// A second customer, and an order of 80.00 for it under control number 501, stored.
-    int OutraOrdem()
+    /// A second customer.
+    int OutroCliente()
     {
         Params outro = ContatoTomador();
         for (Param& campo : outro) {
@@ -145,10 +148,16 @@ protected:
             else if (campo.name == "CNPJ_CPF")
                 campo.value = "11144477735";
         }
+        return db.Insert("contato", outro);
+    }
+
+    /// A second order, for `contato` and of `valor`, under control number 501, stored.
+    int SegundaOrdem(int contato, int valor)
+    {
         return db.Insert("ord_servico", {{"N_CONTROLE", "501"},
-                                         {"ID_CONTATO", db.Insert("contato", outro)},
+                                         {"ID_CONTATO", contato},
                                          {"IDEMPRESA", ctx.IdEmpresaAtual},
-                                         {"VALOR_PAGO", 80},
+                                         {"VALOR_PAGO", valor},
                                          {"CONSTATADO", "Troca de pneu"}});
     }
 
@@ -200,7 +209,7 @@ protected:
     std::function<void(dfe::TCertificadosConf&)> certificado; ///< spoils the certificate, when set
     std::mutex emitidasTrava;
     std::map<QByteArray, QByteArray> emitidas; ///< the answer to each RPS's generation, by the RPS's number
-    std::atomic<bool> calaGeracao = false, geracaoCalada = false;
+    std::atomic<bool> calaGeracao = false, geracaoCalada = false, devolveEmitida = false;
 };
 
 TEST_F(NFSeDaOS, AnOrderIsIssuedSignedKeptAndPrinted)
@@ -462,24 +471,25 @@ TEST_F(NFSeDaOS, ANoteWhoseAnswerWasLostIsAskedOfTheProviderAndAnRpsWithoutOneGo
                                                 {"RPS_PEDIDO_NFSE", 599},
                                                 {"ENVIO_RPS_NFSE", relogio.Agora()}});
     operador.Executa([&] { dados.ordensDeServico->Dados_OS(outra); });
+    // Its note is one of its own, which the first order does not keep.
     sefaz.ResponderSempreCom([](const PedidoHttp& pedido) {
         if (!pedido.Corpo.contains("GerarNfseEnvio"))
             return RespostaRoteirizada{SemNotaDoRps()};
-        return RespostaRoteirizada{NFSeDaGeracao(pedido.Corpo)};
+        return RespostaRoteirizada{NFSeDaGeracao(pedido.Corpo).replace("nfse123", "nfse599")};
     });
     EmiteDeNovo();
     EXPECT_EQ(Geracoes(), 2);
     EXPECT_THAT(sefaz.Pedidos().back().Corpo.toStdString(),
                 AllOf(HasSubstr("<Numero>599</Numero>"), Not(HasSubstr("<Numero>600</Numero>"))));
     EXPECT_EQ(Isql(QString("select chave_nfse, rps_nfse, envio_rps_nfse from ord_servico where id = %1;").arg(outra)),
-              "CHAVE_NFSE nfse123\nRPS_NFSE 599\nENVIO_RPS_NFSE <null>");
+              "CHAVE_NFSE nfse599\nRPS_NFSE 599\nENVIO_RPS_NFSE <null>");
 }
 
 TEST_F(NFSeDaOS, ASecondOrderUnderOneRpsNumberIsRefusedOrEndsWithItsOwnNoteNeverTheFirsts)
 {
     AtendeComoProvedor();
     const int primeira = PrimeiraOrdem();
-    const int segunda = OutraOrdem();
+    const int segunda = SegundaOrdem(OutroCliente(), 80);
     operador.Executa([&] { dados.ordensDeServico->Dados_OS(segunda); });
 
     // While the first order keeps RPS 501, the second's issue is refused naming it, and nothing goes out.
@@ -510,13 +520,24 @@ TEST_F(NFSeDaOS, ASecondOrderUnderOneRpsNumberIsRefusedOrEndsWithItsOwnNoteNever
     operador.Clica("Emitir NFS-e");
     EXPECT_EQ(operador.Ok(), deOutra);
     EXPECT_EQ(Geracoes(), 2);
-    EXPECT_TRUE(saida.jobs.size() == 1u);
+
+    // The consult saved that note, which now refuses the number before sending. Without it, a provider that answers
+    // a known RPS with the note that it issued for it gives the first order's note.
+    operador.Clica("Emitir NFS-e");
+    operador.Informa("501");
+    EXPECT_EQ(operador.Ok(), deOutra);
+    ApagaNotasSalvas();
+    devolveEmitida = true;
+    Emite();
+    EXPECT_EQ(operador.Ok(), deOutra);
+    EXPECT_EQ(Geracoes(), 3);
+    EXPECT_EQ(saida.jobs.size(), 1u);
 
     // Under its own number the second order gets its own note.
     operador.Preenche("Numero de Controle", "502");
     operador.Tecla(Qt::Key_F4);
     Emite();
-    EXPECT_EQ(Geracoes(), 3);
+    EXPECT_EQ(Geracoes(), 4);
     EXPECT_EQ(Ordens(), QString("ID %1\nN_CONTROLE 501\nCHAVE_NFSE nfse501\nRPS_NFSE <null>\nENVIO_RPS_NFSE <null>\n"
                                 "ID %2\nN_CONTROLE 502\nCHAVE_NFSE nfse502\nRPS_NFSE 502\nENVIO_RPS_NFSE <null>")
                             .arg(primeira)
@@ -546,11 +567,12 @@ TEST_F(NFSeDaOS, WithoutTheSettingsTheButtonSaysWhatToSetAndWhere)
 TEST_F(NFSeDaOS, ASecondOrderKilledAfterKeepingItsRpsNeverTakesTheFirstsNoteAsItsOwn)
 {
     AtendeComoProvedor();
-    // The first order's note of RPS 501 is at the provider only, and the order does not know its RPS.
+    // The first order's note of RPS 501 is at the provider only, and the order does not know its RPS. The second
+    // order is for the same customer and amount: the note is still the one that the first order keeps.
     const int primeira = PrimeiraOrdem();
     EsqueceRps(primeira);
     ApagaNotasSalvas();
-    const int segunda = OutraOrdem();
+    const int segunda = SegundaOrdem(cliente, 150);
     operador.FechaJanela();
     provedor.Usar(nfse.Configuracoes, "Fiorilli", ProvedorDeExemplo("Fiorilli"));
     pasta.Gravar("empresa.pfx", AutoridadeDeTeste::Padrao().EmitirPfx());
