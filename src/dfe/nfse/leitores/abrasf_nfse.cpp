@@ -207,14 +207,14 @@ bool TNFSeR::LerNFSe_ABRASFv2()
                 valores.ValorIssRetido = Leitor.rCampo("ValorIssRetido").Moeda();
             else
                 valores.ValorIssRetido = valores.IssRetido == stRetencao ? valores.ValorIss : Currency();
-            // The declaration holds no base nor net value: the note states its own, which are worked out only
-            // for a note that does not.
-            if (valoresDaNota)
-                TomarValoresDaNota(nota.ValoresNfse, valores);
-            else
+            // The declaration holds no base nor net value: they are worked out only for a note that does not
+            // state its own.
+            if (!valoresDaNota)
                 CompletarTotais(valores);
         }
     }
+    if (valoresDaNota)
+        TomarValoresDaNota(nota.ValoresNfse, valores);
 
     if (Leitor.rExtrai(n, "Prestador")) {
         nota.Prestador.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
