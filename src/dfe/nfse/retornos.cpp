@@ -172,15 +172,20 @@ bool NoLugarDeResposta(const QByteArray& resposta, std::string_view grupo)
     const QString nome = QString::fromUtf8(grupo.data(), qsizetype(grupo.size()));
     QXmlStreamReader leitor(resposta);
     leitor.setNamespaceProcessing(false);
-    bool envolvido = true;
+    // For each open element, whether it and every element around it only carry the answer.
+    std::vector<bool> envolvidos;
     while (!leitor.atEnd()) {
-        if (leitor.readNext() != QXmlStreamReader::StartElement)
+        const QXmlStreamReader::TokenType token = leitor.readNext();
+        if (token == QXmlStreamReader::EndElement && !envolvidos.empty())
+            envolvidos.pop_back();
+        if (token != QXmlStreamReader::StartElement)
             continue;
         const QStringView local = NomeLocal(leitor.qualifiedName());
+        const bool envolvido = envolvidos.empty() || envolvidos.back();
         // Names are found as the readers find them, without regard to case.
         if (local.compare(nome, Qt::CaseInsensitive) == 0)
             return envolvido;
-        envolvido = envolvido && Envoltorio(local);
+        envolvidos.push_back(envolvido && Envoltorio(local));
     }
     // Markup that the stream reader cannot follow: the text search that found the group decides.
     return leitor.hasError();
@@ -197,15 +202,20 @@ dfe::Trecho GrupoDaResposta(const dfe::TLeitor& leitor, std::initializer_list<st
     return {};
 }
 
-/// The answer's root is an element that only carries the answer.
+/// The answer's root is an element that only carries the answer, or the answer has no root: some providers put their
+/// elements side by side in the SOAP result.
 bool RaizEnvolve(const QByteArray& resposta)
 {
     QXmlStreamReader leitor(resposta);
     leitor.setNamespaceProcessing(false);
+    while (!leitor.atEnd() && leitor.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (leitor.atEnd() || Envoltorio(NomeLocal(leitor.qualifiedName())))
+        return true;
+    leitor.skipCurrentElement();
     while (!leitor.atEnd())
-        if (leitor.readNext() == QXmlStreamReader::StartElement)
-            return Envoltorio(NomeLocal(leitor.qualifiedName()));
-    return true;
+        leitor.readNext();
+    return leitor.hasError();
 }
 
 } // namespace

@@ -671,12 +671,13 @@ TEST(RetornosNFSe, AnAnswerInsideAnUnknownRootIsNoneOfItsService)
         return "<RespostaDesconhecida>" + resposta + "</RespostaDesconhecida>";
     };
     const auto envolvida = [](const QByteArray& resposta) {
-        return "<Envelope><Body><ServicoResponse><ServicoResult>" + resposta +
+        return "<Envelope><Header><Outro/></Header><Body><ServicoResponse><ServicoResult>" + resposta +
                "</ServicoResult></ServicoResponse></Body></Envelope>";
     };
     const QByteArray recibo = "<EnviarLoteRpsResposta><NumeroLote>45</NumeroLote><Protocolo>PR-9</Protocolo>"
                               "</EnviarLoteRpsResposta>";
     EXPECT_EQ(Recibo(proGINFES, envolvida(recibo)).Protocolo, "PR-9");
+    EXPECT_EQ(Recibo(proGINFES, "<NumeroLote>45</NumeroLote><Protocolo>PR-9</Protocolo>").Protocolo, "PR-9");
     for (const QByteArray& fora : {desconhecida(recibo), desconhecida("<Protocolo>PR-9</Protocolo>")}) {
         const TretEnvLote lido = Lido<TretEnvLote>(proGINFES, fora, true);
         EXPECT_FALSE(lido.Reconhecida);
@@ -689,7 +690,7 @@ TEST(RetornosNFSe, AnAnswerInsideAnUnknownRootIsNoneOfItsService)
 
     const QByteArray situacao = "<ConsultarSituacaoLoteRpsResposta><NumeroLote>45</NumeroLote><Situacao>4</Situacao>"
                                 "</ConsultarSituacaoLoteRpsResposta>";
-    EXPECT_EQ(Situacao(proGINFES, situacao).Situacao, "4");
+    EXPECT_EQ(Situacao(proGINFES, envolvida(situacao)).Situacao, "4");
     const TretSitLote situacaoFora = Lido<TretSitLote>(proGINFES, desconhecida(situacao), true);
     EXPECT_FALSE(situacaoFora.Reconhecida);
     EXPECT_EQ(situacaoFora.InfSit.Situacao, "");
@@ -697,7 +698,7 @@ TEST(RetornosNFSe, AnAnswerInsideAnUnknownRootIsNoneOfItsService)
     const QByteArray cancelamento = "<CancelarNfseResposta><Cancelamento><Confirmacao><DataHoraCancelamento>"
                                     "2026-12-28T10:11:12</DataHoraCancelamento></Confirmacao></Cancelamento>"
                                     "</CancelarNfseResposta>";
-    EXPECT_TRUE(Cancelamento(proWebISS, cancelamento).DataHora.isValid());
+    EXPECT_TRUE(Cancelamento(proWebISS, envolvida(cancelamento)).DataHora.isValid());
     EXPECT_FALSE(Lido<TretCancNFSe>(proWebISS, desconhecida(cancelamento), true).InfCanc.DataHora.isValid());
 }
 
