@@ -2,8 +2,11 @@
 
 #include "base/arquivos.h"
 #include "base/erro.h"
+#include "base/numeros.h"
 #include "base/texto.h"
 #include "data/client_dataset.h"
+#include "data/connection.h"
+#include "data/database_error.h"
 #include "data/saving.h"
 #include "data/transaction.h"
 #include "dfe/nfse/componente.h"
@@ -33,9 +36,33 @@ bool EDoRps(const nfse::TNFSe& lida, const nfse::TNFSe& rps)
            MesmoTexto(prestador, SomenteNumeros(rps.Prestador.Cnpj));
 }
 
+/// The order of the company of `dono`'s order that keeps the note of key `chave`; none for an empty key.
+std::optional<int> OrdemDaChave(Connection& db, const QString& chave, const DonoDaNota& dono)
+{
+    if (chave.isEmpty())
+        return std::nullopt;
+    const Row dona = db.SelectRow("select dona.id from ord_servico esta join ord_servico dona on dona.idempresa = "
+                                  "esta.idempresa where esta.id = :id and dona.chave_nfse = :chave "
+                                  "order by case when dona.id = esta.id then 0 else 1 end",
+                                  {{"id", dono.IdOrdem}, {"chave", chave}});
+    return dona.Exists() ? std::optional(dona["ID"].Int()) : std::nullopt;
+}
+
+/// The note read from `arquivo` as the search found it: the order's when the order keeps it, or when no other order
+/// does and it is for the order's customer and amount.
+NotaDoRps Achada(Connection& db, const QString& arquivo, const nfse::TNFSe& nota, const DonoDaNota& dono)
+{
+    const std::optional<int> dona = OrdemDaChave(db, nota.InfID.ID, dono);
+    const bool paraODono = SomenteNumeros(nota.Tomador.IdentificacaoTomador.CpfCnpj) == dono.CpfCnpj &&
+                           nota.Servico.Valores.ValorServicos == dono.Valor;
+    return {arquivo, nota, dona ? *dona == dono.IdOrdem : paraODono};
+}
+
 /// The component names a note's file by the note's own number, which the order does not know, in the folder of the
 /// month of the answer or of the note's issue: the month of sending, or the next when it went out at a month's end.
-std::optional<QString> ArquivoDaNota(nfse::TVEVaNFSe& componente, const nfse::TNFSe& rps, const QDateTime& envio)
+/// A note for `dono` comes before one of another service.
+std::optional<NotaDoRps> ArquivoDaNota(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps,
+                                       const QDateTime& envio, const DonoDaNota& dono)
 {
     const QString cnpj = SomenteNumeros(rps.Prestador.Cnpj);
     QStringList pastas;
@@ -46,21 +73,28 @@ std::optional<QString> ArquivoDaNota(nfse::TVEVaNFSe& componente, const nfse::TN
     // Only a file that holds the RPS's number as some element's text can be its note, which spares reading the rest.
     const QByteArray numero = '>' + rps.IdentificacaoRps.Numero.toUtf8() + "</";
     nfse::TNotasFiscais& notas = componente.NotasFiscais;
+    std::optional<NotaDoRps> outra;
     for (const QString& pasta : pastas) {
         for (const QFileInfo& arquivo : QDir(pasta).entryInfoList({"*-nfse.xml"}, QDir::Files, QDir::Name)) {
             if (!LerArquivo(arquivo.filePath()).contains(numero))
                 continue;
             notas.Clear();
-            if (notas.LoadFromFile(arquivo.filePath()) && EDoRps(notas[0].NFSe, rps))
-                return arquivo.filePath();
+            if (!notas.LoadFromFile(arquivo.filePath()) || !EDoRps(notas[0].NFSe, rps))
+                continue;
+            NotaDoRps achada = Achada(db, arquivo.filePath(), notas[0].NFSe, dono);
+            if (achada.DaOrdem)
+                return achada;
+            if (!outra)
+                outra = std::move(achada);
         }
     }
     notas.Clear();
-    return std::nullopt;
+    return outra;
 }
 
 /// Answers nothing when the provider answered without the note.
-std::optional<QString> ConsultaNotaDoRps(nfse::TVEVaNFSe& componente, const nfse::TNFSe& rps)
+std::optional<NotaDoRps> ConsultaNotaDoRps(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps,
+                                           const DonoDaNota& dono)
 {
     nfse::TNotasFiscais& notas = componente.NotasFiscais;
     notas.Clear();
@@ -79,21 +113,74 @@ std::optional<QString> ConsultaNotaDoRps(nfse::TVEVaNFSe& componente, const nfse
                              "RPS desta OS é enviado.")
                          .arg(rps.IdentificacaoRps.Numero, erro.Mensagem().trimmed()));
     }
-    const QString& arquivo = notas[0].NomeArq;
+    const QString arquivo = notas[0].NomeArq;
     if (arquivo.isEmpty() || !QFileInfo::exists(arquivo))
         throw Recusa(QString("O provedor emitiu a NFS-e do RPS %1, mas ela não foi salva em arquivo: ative \"Salvar "
                              "Arquivos de Envio e Resposta\" na configuração da NFS-e e emita a NFS-e da OS de novo.")
                          .arg(rps.IdentificacaoRps.Numero));
-    return arquivo;
+    // The note list holds only what the answer copies over the RPS; the file holds the whole note.
+    notas.Clear();
+    if (!notas.LoadFromFile(arquivo))
+        throw Erro("Não foi possível ler a NFS-e emitida em " + arquivo);
+    return Achada(db, arquivo, notas[0].NFSe, dono);
+}
+
+/// The order of the company of `idOrdem`, other than it, that keeps RPS `numero`.
+std::optional<int> OutraOrdemDoRps(Connection& db, int idOrdem, const QString& numero)
+{
+    const Row outra = db.SelectRow("select outra.id from ord_servico esta "
+                                   "join ord_servico outra on outra.idempresa = esta.idempresa "
+                                   "where esta.id = :id and outra.id <> esta.id and outra.rps_nfse = :rps",
+                                   {{"id", idOrdem}, {"rps", numero}});
+    return outra.Exists() ? std::optional(outra["ID"].Int()) : std::nullopt;
+}
+
+/// "OS de código 7 (Numero de Controle 501, de Fulano)".
+QString NomeDaOrdem(Connection& db, int idOrdem)
+{
+    const Row ordem = db.SelectRow("select ordem.n_controle, contato.nome from ord_servico ordem "
+                                   "left join contato on contato.id = ordem.id_contato where ordem.id = :id",
+                                   {{"id", idOrdem}});
+    return QString("OS de código %1 (Numero de Controle %2, de %3)")
+        .arg(QString::number(idOrdem), ordem["N_CONTROLE"].Text(), ordem["NOME"].Text());
+}
+
+/// Refuses RPS `numero` for order `idOrdem` when another order keeps it.
+void ExigeRpsDaOrdem(Connection& db, int idOrdem, const QString& numero)
+{
+    if (const std::optional<int> outra = OutraOrdemDoRps(db, idOrdem, numero))
+        throw Recusa(QString("O RPS %1 já é da %2: um RPS é de uma OS só. Altere o Numero de Controle desta OS "
+                             "para emitir a NFS-e dela.")
+                         .arg(numero, NomeDaOrdem(db, *outra)));
+}
+
+/// What tells the user that RPS `numero` is that of `nota`, which is not the note of `dono`'s order, and of the
+/// order of the company that keeps it, if one does.
+QString RpsDeOutraNota(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono)
+{
+    const nfse::TDadosTomador& tomador = nota.Tomador;
+    QString texto = QString("O RPS %1 já é o da NFS-e %2, de %3 (CPF/CNPJ %4) no valor de R$ %5")
+                        .arg(numero, nota.Numero, tomador.RazaoSocial, tomador.IdentificacaoTomador.CpfCnpj,
+                             FormatarMilhar(nota.Servico.Valores.ValorServicos));
+    if (const std::optional<int> dona = OrdemDaChave(db, nota.InfID.ID, dono))
+        texto += ", que a " + NomeDaOrdem(db, *dona) + " guarda";
+    return texto + ", e não desta OS, que não a toma como sua. Altere o Numero de Controle desta OS para emitir a "
+                   "NFS-e dela.";
 }
 
 } // namespace
+
+DonoDaNota DonoDaOrdem(const Row& ordem, const Row& cliente)
+{
+    return {ordem["ID"].Int(), SomenteNumeros(cliente["CNPJ_CPF"].Text()), ordem["VALOR_PAGO"].Money()};
+}
 
 std::optional<RpsEnviado> RpsSemNota(Connection& db, int idOrdem)
 {
     const Row ordem = db.SelectRow("select rps_nfse, rps_pedido_nfse, envio_rps_nfse from ord_servico where id = :id",
                                    {{"id", idOrdem}});
-    if (!ordem.Exists() || ordem["RPS_NFSE"].IsBlank())
+    // The RPS of the note that the order stores has no time of sending.
+    if (!ordem.Exists() || ordem["RPS_NFSE"].IsBlank() || ordem["ENVIO_RPS_NFSE"].IsNull())
         return std::nullopt;
     return RpsEnviado{ordem["RPS_NFSE"].Text(), ordem["RPS_PEDIDO_NFSE"].Int(), ordem["ENVIO_RPS_NFSE"].DateTime()};
 }
@@ -102,12 +189,28 @@ void GuardaRpsEnviado(Connection& db, int idOrdem, const RpsEnviado& rps)
 {
     if (db.InTransaction())
         throw Erro("O RPS de uma NFS-e precisa ser gravado em uma transação só dele, antes de ser enviado.");
+    const auto recusaSeDeOutra = [&] { ExigeRpsDaOrdem(db, idOrdem, rps.Numero); };
+    try {
+        Transaction transacao(db);
+        recusaSeDeOutra();
+        const int gravadas =
+            db.Update("ord_servico", {{"ID", idOrdem}},
+                      {{"RPS_NFSE", rps.Numero}, {"RPS_PEDIDO_NFSE", rps.Pedido}, {"ENVIO_RPS_NFSE", rps.Envio}});
+        if (gravadas == 0)
+            throw Recusa("É necessário confirmar a OS antes de emitir a NFS-e.");
+        transacao.Commit();
+    } catch (const DatabaseError&) {
+        // The database keeps an RPS for one order of a company: another station may have kept it meanwhile.
+        recusaSeDeOutra();
+        throw;
+    }
+}
+
+void LiberaRps(Connection& db, int idOrdem)
+{
     Transaction transacao(db);
-    const int gravadas =
-        db.Update("ord_servico", {{"ID", idOrdem}},
-                  {{"RPS_NFSE", rps.Numero}, {"RPS_PEDIDO_NFSE", rps.Pedido}, {"ENVIO_RPS_NFSE", rps.Envio}});
-    if (gravadas == 0)
-        throw Recusa("É necessário confirmar a OS antes de emitir a NFS-e.");
+    db.Update("ord_servico", {{"ID", idOrdem}},
+              {{"RPS_NFSE", Value()}, {"RPS_PEDIDO_NFSE", Value()}, {"ENVIO_RPS_NFSE", Value()}});
     transacao.Commit();
 }
 
@@ -119,9 +222,8 @@ void GuardaChaveDaNota(ClientDataSet& ordem, const QString& chave)
     ordem.Set("CHAVE_NFSE", chave);
     const int id = ordem["ID"].Int();
     GravaDados(ordem);
-    // Written apart from the dataset, which need not know of the RPS.
-    db.Update("ord_servico", {{"ID", id}},
-              {{"RPS_NFSE", Value()}, {"RPS_PEDIDO_NFSE", Value()}, {"ENVIO_RPS_NFSE", Value()}});
+    // Written apart from the dataset, which need not know of the RPS. The number stays, as the note's.
+    db.Update("ord_servico", {{"ID", id}}, {{"RPS_PEDIDO_NFSE", Value()}, {"ENVIO_RPS_NFSE", Value()}});
     transacao.Commit();
 }
 
@@ -136,11 +238,35 @@ void ExigeProvedorDeNFSe(const nfse::TVEVaNFSe& componente)
                      ondeSeConfigura);
 }
 
-std::optional<QString> ProcuraNotaDoRps(nfse::TVEVaNFSe& componente, const nfse::TNFSe& rps, const QDateTime& envio)
+std::optional<NotaDoRps> ProcuraNotaDoRps(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps,
+                                          const QDateTime& envio, const DonoDaNota& dono)
 {
-    if (std::optional<QString> arquivo = ArquivoDaNota(componente, rps, envio))
-        return arquivo;
-    return ConsultaNotaDoRps(componente, rps);
+    if (std::optional<NotaDoRps> achada = ArquivoDaNota(componente, db, rps, envio, dono))
+        return achada;
+    return ConsultaNotaDoRps(componente, db, rps, dono);
+}
+
+void ExigeRpsLivre(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps, const QDateTime& agora,
+                   const DonoDaNota& dono)
+{
+    ExigeRpsDaOrdem(db, dono.IdOrdem, rps.IdentificacaoRps.Numero);
+    const std::optional<NotaDoRps> achada = ArquivoDaNota(componente, db, rps, agora, dono);
+    componente.NotasFiscais.Clear();
+    if (achada && !achada->DaOrdem)
+        throw Recusa(RpsDeOutraNota(db, rps.IdentificacaoRps.Numero, achada->NFSe, dono));
+}
+
+void RecusaNotaDeOutra(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono)
+{
+    const QString recusa = RpsDeOutraNota(db, numero, nota, dono);
+    LiberaRps(db, dono.IdOrdem);
+    throw Recusa(recusa);
+}
+
+void ExigeChaveDaOrdem(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono)
+{
+    if (const std::optional<int> dona = OrdemDaChave(db, nota.InfID.ID, dono); dona && *dona != dono.IdOrdem)
+        RecusaNotaDeOutra(db, numero, nota, dono);
 }
 
 } // namespace velvora

@@ -59,7 +59,7 @@ nfse::TNFSe GeraNFSe(const Row& ordem, const Row& cliente, const Configuracao& c
     if (servico.CodigoTributacaoMunicipio.trimmed().isEmpty())
         throw Recusa("É necessário informar o código da tributação no município.");
 
-    TNFSe nota = RpsDaOS(QString::number(ParaInteiro(ordem["N_CONTROLE"].Text().trimmed())), config);
+    TNFSe nota = RpsDaOS(NumeroDoRpsDaOS(ordem), config);
     nota.DataEmissao = agora;
     nota.DataEmissaoRps = agora;
     nota.NaturezaOperacao = no1;
@@ -97,6 +97,11 @@ nfse::TNFSe GeraNFSe(const Row& ordem, const Row& cliente, const Configuracao& c
 
     PreencheTomador(nota.Tomador, cliente);
     return nota;
+}
+
+QString NumeroDoRpsDaOS(const Row& ordem)
+{
+    return QString::number(ParaInteiro(ordem["N_CONTROLE"].Text().trimmed()));
 }
 
 nfse::TNFSe RpsDaOS(const QString& numero, const Configuracao& config)

@@ -26,6 +26,10 @@ struct ServicoDaNota {
 nfse::TNFSe GeraNFSe(const Row& ordem, const Row& cliente, const Configuracao& config, const ServicoDaNota& servico,
                      const QDateTime& agora);
 
+/// The number of the RPS of `ordem`: its control number as an integer. Throws ErroDeConversao for one that is no
+/// number.
+QString NumeroDoRpsDaOS(const Row& ordem);
+
 /// The RPS `numero` of the company of `config`: its identification and its provider, as far as a consult needs.
 nfse::TNFSe RpsDaOS(const QString& numero, const Configuracao& config);
 

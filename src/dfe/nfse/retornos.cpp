@@ -5,6 +5,7 @@
 #include "dfe/nfse/respostas.h"
 
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 namespace velvora::nfse {
 
@@ -145,6 +146,78 @@ bool LerLimpo(dfe::TLeitor& leitor, TnfseProvedor provedor, Ler ler)
     }
 }
 
+/// The local name of an element, whatever prefix the cleaning left on it.
+QStringView NomeLocal(QStringView nome)
+{
+    return nome.sliced(nome.lastIndexOf(u':') + 1);
+}
+
+/// An element that only carries the answer document: the SOAP envelope and body, a service's result wrapper, or a
+/// provider's answer root ("...Resposta").
+bool Envoltorio(QStringView nome)
+{
+    for (const char16_t* envoltorio : {u"Envelope", u"Body", u"return", u"outputXML", u"RetornoXML"})
+        if (nome == envoltorio)
+            return true;
+    for (const char16_t* sufixo : {u"Response", u"Result", u"Resposta"})
+        if (nome.endsWith(sufixo))
+            return true;
+    return false;
+}
+
+/// Whether the first element `grupo` of the answer stands where an answer's group stands: at the root, or inside
+/// wrappers only. A known group inside an unknown root is some other document, which merely holds one.
+bool NoLugarDeResposta(const QByteArray& resposta, std::string_view grupo)
+{
+    const QString nome = QString::fromUtf8(grupo.data(), qsizetype(grupo.size()));
+    QXmlStreamReader leitor(resposta);
+    leitor.setNamespaceProcessing(false);
+    // For each open element, whether it and every element around it only carry the answer.
+    std::vector<bool> envolvidos;
+    while (!leitor.atEnd()) {
+        const QXmlStreamReader::TokenType token = leitor.readNext();
+        if (token == QXmlStreamReader::EndElement && !envolvidos.empty())
+            envolvidos.pop_back();
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView local = NomeLocal(leitor.qualifiedName());
+        const bool envolvido = envolvidos.empty() || envolvidos.back();
+        // Names are found as the readers find them, without regard to case.
+        if (local.compare(nome, Qt::CaseInsensitive) == 0)
+            return envolvido;
+        envolvidos.push_back(envolvido && Envoltorio(local));
+    }
+    // Markup that the stream reader cannot follow: the text search that found the group decides.
+    return leitor.hasError();
+}
+
+/// The first of `nomes` that the answer holds, where it stands where an answer's group stands; none when the first
+/// found stands inside an unknown root.
+dfe::Trecho GrupoDaResposta(const dfe::TLeitor& leitor, std::initializer_list<std::string_view> nomes)
+{
+    const dfe::Trecho tudo = leitor.Tudo();
+    for (const std::string_view nome : nomes)
+        if (const dfe::Trecho grupo = tudo.Grupo(nome))
+            return NoLugarDeResposta(leitor.Arquivo(), nome) ? grupo : dfe::Trecho();
+    return {};
+}
+
+/// The answer's root is an element that only carries the answer, or the answer has no root: some providers put their
+/// elements side by side in the SOAP result.
+bool RaizEnvolve(const QByteArray& resposta)
+{
+    QXmlStreamReader leitor(resposta);
+    leitor.setNamespaceProcessing(false);
+    while (!leitor.atEnd() && leitor.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (leitor.atEnd() || Envoltorio(NomeLocal(leitor.qualifiedName())))
+        return true;
+    leitor.skipCurrentElement();
+    while (!leitor.atEnd())
+        leitor.readNext();
+    return leitor.hasError();
+}
+
 } // namespace
 
 bool TretSubsNFSe::LerXml()
@@ -165,7 +238,7 @@ bool TretSubsNFSe::LerXml()
 bool TretSubsNFSe::LerXml_ABRASF()
 {
     const dfe::Trecho tudo = Leitor.Tudo();
-    const dfe::Trecho resposta = tudo.Grupo("SubstituirNfseResposta");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"SubstituirNfseResposta"});
     Respondida = bool(resposta);
     if (resposta) {
         if (const dfe::Trecho lista = resposta.Grupo("ListaMensagemRetorno"))
@@ -221,11 +294,9 @@ bool TretSitLote::LerXml()
 bool TretSitLote::LerXml_ABRASF()
 {
     const dfe::Trecho tudo = Leitor.Tudo();
-    dfe::Trecho resposta;
-    for (const std::string_view grupo : {"ConsultarSituacaoLoteRpsResposta", "Consultarsituacaoloterpsresposta",
-                                         "ConsultarLoteRpsResposta", "ConsultarSituacaoLoteRpsResult"})
-        if ((resposta = tudo.Grupo(grupo)))
-            break;
+    const dfe::Trecho resposta =
+        GrupoDaResposta(Leitor, {"ConsultarSituacaoLoteRpsResposta", "Consultarsituacaoloterpsresposta",
+                                 "ConsultarLoteRpsResposta", "ConsultarSituacaoLoteRpsResult"});
     Reconhecida = bool(resposta);
     if (resposta) {
         InfSit.NumeroLote = resposta.Campo("NumeroLote").Texto();
@@ -289,10 +360,7 @@ bool TretSitLote::LerXML_proInfisc()
 
 bool TretSitLote::LerXml_proCONAM()
 {
-    const dfe::Trecho tudo = Leitor.Tudo();
-    dfe::Trecho resposta = tudo.Grupo("Sdt_consultaprotocoloout");
-    if (!resposta)
-        resposta = tudo.Grupo("Sdt_consultanotasprotocoloout");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"Sdt_consultaprotocoloout", "Sdt_consultanotasprotocoloout"});
     Reconhecida = bool(resposta);
     if (!resposta)
         return true;
@@ -307,7 +375,7 @@ bool TretSitLote::LerXml_proCONAM()
 
 bool TretSitLote::LerXml_proSP()
 {
-    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoInformacoesLote");
+    const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"RetornoInformacoesLote"});
     Reconhecida = bool(retorno);
     if (!retorno)
         return false;
@@ -362,7 +430,7 @@ bool TretCancNFSe::LerXml()
 
 bool TretCancNFSe::LerXml_GINFES(const dfe::Trecho& tudo)
 {
-    const dfe::Trecho resposta = tudo.Grupo("CancelarNfseResposta");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"CancelarNfseResposta"});
     if (!resposta)
         return false;
     const dfe::Conteudo sucesso = resposta.Campo("Sucesso");
@@ -392,11 +460,8 @@ bool TretCancNFSe::LerXml_ABRASF()
     if (regras.CancelamentoPorSucesso) {
         LerXml_GINFES(tudo);
     } else {
-        dfe::Trecho resposta;
-        for (const std::string_view grupo :
-             {"CancelarNfseResposta", "Cancelarnfseresposta", "CancelarNfseReposta", "CancelarNfseResult"})
-            if ((resposta = tudo.Grupo(grupo)))
-                break;
+        const dfe::Trecho resposta = GrupoDaResposta(
+            Leitor, {"CancelarNfseResposta", "Cancelarnfseresposta", "CancelarNfseReposta", "CancelarNfseResult"});
         if (resposta) {
             InfCanc.DataHora = Momento(resposta.Campo("DataHora"));
             if (!InfCanc.DataHora.isValid())
@@ -432,7 +497,7 @@ bool TretCancNFSe::LerXml_ABRASF()
 
 bool TretCancNFSe::LerXml_proISSDSF()
 {
-    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoCancelamentoNFSe");
+    const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"RetornoCancelamentoNFSe"});
     if (!retorno)
         return false;
     if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho"))
@@ -463,7 +528,7 @@ bool TretCancNFSe::LerXML_proEquiplano()
 
 bool TretCancNFSe::LerXML_proEGoverneISS()
 {
-    const dfe::Trecho resposta = Leitor.Tudo().Grupo("CancelarResponse");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"CancelarResponse"});
     if (!resposta)
         return false;
     if (resposta.Campo("Erro").Texto() == "false") {
@@ -480,7 +545,7 @@ bool TretCancNFSe::LerXML_proEGoverneISS()
 
 bool TretCancNFSe::LerXml_proInfisc()
 {
-    const dfe::Trecho resposta = Leitor.Tudo().Grupo("resCancelaNFSe");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"resCancelaNFSe"});
     if (!resposta)
         return false;
     InfCanc.Sucesso = resposta.Campo("sit").Texto();
@@ -500,7 +565,7 @@ bool TretCancNFSe::LerXml_proInfisc()
 
 bool TretCancNFSe::LerXml_proCONAM()
 {
-    const dfe::Trecho resposta = Leitor.Tudo().Grupo("Sdt_retornocancelanfe");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"Sdt_retornocancelanfe"});
     if (!resposta)
         return true;
     InfCanc.Sucesso = resposta.Campo("Retorno").Texto();
@@ -514,7 +579,7 @@ bool TretCancNFSe::LerXml_proCONAM()
 
 bool TretCancNFSe::LerXml_proGoverna()
 {
-    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoLoteCancelamento");
+    const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"RetornoLoteCancelamento"});
     for (const dfe::Trecho& nota : (retorno ? retorno : Leitor.Tudo()).Grupos("InfRetNotCan")) {
         InfCanc.Sucesso = nota.Campo("FlgRet").Texto();
         if (InfCanc.Sucesso == "V")
@@ -533,7 +598,7 @@ bool TretCancNFSe::LerXml_proGoverna()
 
 bool TretCancNFSe::LerXml_proSP()
 {
-    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoCancelamentoNFe");
+    const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"RetornoCancelamentoNFe"});
     if (!retorno)
         return false;
     if (const dfe::Trecho cabecalho = retorno.Grupo("Cabecalho")) {
@@ -573,14 +638,17 @@ bool TretEnvLote::LerXml()
 bool TretEnvLote::LerXml_ABRASF()
 {
     const dfe::Trecho tudo = Leitor.Tudo();
-    Reconhecida = tudo.Grupo("EnviarLoteRpsResposta") || tudo.Grupo("EnviarLoteRpsSincronoResposta");
-    InfRec.NumeroLote = tudo.Campo("NumeroLote").Texto();
-    InfRec.Protocolo = tudo.Campo("Protocolo").Texto();
-    const dfe::Conteudo recebimento = tudo.Campo("DataRecebimento");
-    if (recebimento.Texto().size() > 10)
-        InfRec.DataRecebimento = recebimento.DataHora();
-    else if (!recebimento.Texto().isEmpty())
-        InfRec.DataRecebimento = recebimento.Data().startOfDay();
+    Reconhecida = bool(GrupoDaResposta(Leitor, {"EnviarLoteRpsResposta", "EnviarLoteRpsSincronoResposta"}));
+    // A receipt comes in its group or in a wrapper of the service; another document's values are no receipt.
+    if (Reconhecida || RaizEnvolve(Leitor.Arquivo())) {
+        InfRec.NumeroLote = tudo.Campo("NumeroLote").Texto();
+        InfRec.Protocolo = tudo.Campo("Protocolo").Texto();
+        const dfe::Conteudo recebimento = tudo.Campo("DataRecebimento");
+        if (recebimento.Texto().size() > 10)
+            InfRec.DataRecebimento = recebimento.DataHora();
+        else if (!recebimento.Texto().isEmpty())
+            InfRec.DataRecebimento = recebimento.Data().startOfDay();
+    }
     const dfe::Trecho lista = tudo.Grupo("ListaMensagemRetorno");
     const dfe::Trecho& mensagens = lista ? lista : tudo;
     ColetarMensagens(mensagens, kMensagemRetorno, InfRec.MsgRetorno);
@@ -591,7 +659,7 @@ bool TretEnvLote::LerXml_ABRASF()
 
 bool TretEnvLote::LerXml_proISSDSF()
 {
-    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoEnvioLoteRPS");
+    const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"RetornoEnvioLoteRPS"});
     Reconhecida = bool(retorno);
     if (!retorno)
         return false;
@@ -633,7 +701,7 @@ bool TretEnvLote::LerXML_proFriburgo()
 
 bool TretEnvLote::LerXml_proInfisc()
 {
-    const dfe::Trecho resposta = Leitor.Tudo().Grupo("confirmaLote");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"confirmaLote"});
     Reconhecida = bool(resposta);
     if (!resposta)
         return false;
@@ -664,7 +732,7 @@ bool TretEnvLote::LerXml_proEL()
 bool TretEnvLote::LerXml_proNFSeBrasil()
 {
     const dfe::Trecho tudo = Leitor.Tudo();
-    if (const dfe::Trecho resposta = tudo.Grupo("RespostaLoteRps")) {
+    if (const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"RespostaLoteRps"})) {
         Reconhecida = true;
         InfRec.Sucesso = resposta.Campo("Sucesso").Texto();
         if (!InfRec.Sucesso.isEmpty())
@@ -680,7 +748,7 @@ bool TretEnvLote::LerXml_proNFSeBrasil()
 
 bool TretEnvLote::LerXml_proCONAM()
 {
-    const dfe::Trecho resposta = Leitor.Tudo().Grupo("Sdt_processarpsout");
+    const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"Sdt_processarpsout"});
     Reconhecida = bool(resposta);
     if (!resposta)
         return true;
@@ -718,7 +786,7 @@ bool TretEnvLote::LerXml_proGoverna()
 
 bool TretEnvLote::LerXml_proSP()
 {
-    const dfe::Trecho retorno = Leitor.Tudo().Grupo("RetornoEnvioLoteRPS");
+    const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"RetornoEnvioLoteRPS"});
     Reconhecida = bool(retorno);
     if (!retorno)
         return false;
@@ -755,35 +823,32 @@ bool TRetornoNFSe::LerXml()
     return LerLimpo(Leitor, Provedor, [this] {
         const dfe::Trecho tudo = Leitor.Tudo();
         const QString versao = ContemTagCidade(Leitor.Arquivo());
-        dfe::Trecho resposta;
-        for (const std::string_view grupo : {"GerarNfseResposta",
-                                             "GerarNfseResponse",
-                                             "RecepcionarLoteRpsResult",
-                                             "EnviarLoteRpsSincronoResposta",
-                                             "ConsultarLoteRpsResposta",
-                                             "ConsultarLoteRpsResult",
-                                             "ConsultarNfseRpsResposta",
-                                             "ConsultarNfsePorRpsResult",
-                                             "ConsultarNfseResposta",
-                                             "ConsultarNfseResponse",
-                                             "ConsultarNfseFaixaResposta",
-                                             "ConsultarNfseServicoPrestadoResponse",
-                                             "resPedidoLoteNFSe",
-                                             "CancelarNfseResult",
-                                             "RetornoConsultaRPS",
-                                             "listaNfse",
-                                             "ListaNfse",
-                                             "nfse",
-                                             "RetornoConsultaLote",
-                                             "RetornoConsultaNFSeRPS",
-                                             "RetornoEnvioRPS",
-                                             "Sdt_consultanotasprotocoloout",
-                                             "WS_ConsultaNfsePorRps.ExecuteResponse",
-                                             "RecepcionarConsultaNotaCanceladaResult",
-                                             "RespostaLoteRps",
-                                             "RetornoConsulta"})
-            if ((resposta = tudo.Grupo(grupo)))
-                break;
+        const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"GerarNfseResposta",
+                                                              "GerarNfseResponse",
+                                                              "RecepcionarLoteRpsResult",
+                                                              "EnviarLoteRpsSincronoResposta",
+                                                              "ConsultarLoteRpsResposta",
+                                                              "ConsultarLoteRpsResult",
+                                                              "ConsultarNfseRpsResposta",
+                                                              "ConsultarNfsePorRpsResult",
+                                                              "ConsultarNfseResposta",
+                                                              "ConsultarNfseResponse",
+                                                              "ConsultarNfseFaixaResposta",
+                                                              "ConsultarNfseServicoPrestadoResponse",
+                                                              "resPedidoLoteNFSe",
+                                                              "CancelarNfseResult",
+                                                              "RetornoConsultaRPS",
+                                                              "listaNfse",
+                                                              "ListaNfse",
+                                                              "nfse",
+                                                              "RetornoConsultaLote",
+                                                              "RetornoConsultaNFSeRPS",
+                                                              "RetornoEnvioRPS",
+                                                              "Sdt_consultanotasprotocoloout",
+                                                              "WS_ConsultaNfsePorRps.ExecuteResponse",
+                                                              "RecepcionarConsultaNotaCanceladaResult",
+                                                              "RespostaLoteRps",
+                                                              "RetornoConsulta"});
         Reconhecida = bool(resposta);
         bool resultado = resposta ? LerNotas(resposta, versao) : true;
         LerMensagens(tudo);
@@ -928,6 +993,9 @@ bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
             if (const QString data = nota.Campo("DatCan").Texto(); !data.isEmpty())
                 mensagens.emplace_back().Mensagem = "Data de Cancelamento: " + data;
         }
+        // An answer with none of Governa's groups is no answer of its own, and dates nothing.
+        if (!Reconhecida && !recusa && mensagens.empty())
+            return resultado;
         // Governa names no note: the item carries only the day of the answer.
         TLerListaNFSeItem& item = ListaNFSe.CompNFSe.emplace_back();
         item.SemNota = true;
@@ -935,7 +1003,7 @@ bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
         return !recusa;
     }
     case RespostasNFSe::EGoverneISS:
-        if (const dfe::Trecho resposta = tudo.Grupo("EmitirResponse")) {
+        if (const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"EmitirResponse"})) {
             if (resposta.Campo("Erro").Texto() != "false") {
                 TMsgRetorno& msg = mensagens.emplace_back();
                 msg.Codigo = "Erro";
@@ -949,7 +1017,7 @@ bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
         }
         return resultado;
     case RespostasNFSe::SP:
-        if (const dfe::Trecho retorno = tudo.Grupo("RetornoConsulta")) {
+        if (const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"RetornoConsulta"})) {
             ListaNFSe.Sucesso = retorno.Campo("Sucesso").Texto();
             ColetarMensagens(retorno, kAlertaSP, mensagens);
             ColetarMensagens(retorno, kErroSP, mensagens);

@@ -295,7 +295,15 @@ TEST(LeituraABRASF, TheVersion2NoteIsReadFieldByField)
     EXPECT_EQ(nota.Servico.MunicipioIncidencia, 3550308);
     EXPECT_EQ(nota.Servico.Valores.ValorServicos, Currency(250));
     EXPECT_EQ(nota.Servico.Valores.Aliquota, Currency(5));
-    EXPECT_EQ(nota.Servico.Valores.BaseCalculo, Currency(239));
+    // The note's base and net value as the note states them, not as the declaration's amounts would give them
+    // (239.00 and 247.37).
+    EXPECT_EQ(nota.Servico.Valores.BaseCalculo, Currency(240));
+    EXPECT_EQ(nota.Servico.Valores.ValorLiquidoNfse, Currency(221.37));
+    EXPECT_EQ(nota.IntermediarioServico.CpfCnpj, "55444333000122");
+    EXPECT_EQ(nota.IntermediarioServico.InscricaoMunicipal, "98765");
+    EXPECT_EQ(nota.IntermediarioServico.RazaoSocial, "Despachante Central Ltda");
+    EXPECT_EQ(nota.ConstrucaoCivil.CodigoObra, "OB-2026-17");
+    EXPECT_EQ(nota.ConstrucaoCivil.Art, "ART-4411");
     // An issuer that is a person keeps its CPF as the note's issuer.
     EXPECT_EQ(nota.Prestador.Cnpj, "11144477735");
     EXPECT_EQ(nota.Tomador.IdentificacaoTomador.CpfCnpj, "99888777000166");

@@ -183,6 +183,11 @@ TEST(LeituraDeNotas, SP)
     EXPECT_EQ(nota.DataEmissao, QDateTime(QDate(2026, 3, 10), QTime(9, 15)));
     EXPECT_EQ(nota.Status, srCancelado);
     EXPECT_EQ(nota.Cancelada, snSim);
+    EXPECT_EQ(nota.NfseCancelamento.DataHora, QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
+    EXPECT_EQ(nota.Servico.Valores.ValorDeducoes, Currency(4));
+    EXPECT_EQ(nota.Servico.Valores.ValorPis, Currency(0.65));
+    EXPECT_EQ(nota.Servico.Valores.ValorCsll, Currency(1));
+    EXPECT_EQ(nota.ValorCredito, Currency(0.5));
     EXPECT_EQ(nota.TipoTributacaoRPS, ttTribnoMunSuspensa);
     EXPECT_EQ(nota.OptanteSimplesNacional, snNao);
     EXPECT_EQ(nota.ValoresNfse.BaseCalculo, Currency(100));

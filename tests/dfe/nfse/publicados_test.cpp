@@ -386,6 +386,10 @@ TEST_F(RespostasPublicadas, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAny
              "http://outro.example.invalid/nfse"},
             {lista.left(lista.size() / 2), "XML inválido"},
             {resposta("RespostaDesconhecida", "<Situacao>4</Situacao>"), "A resposta não é"},
+            // A list of the provider's notes, in a document that is no answer of it.
+            {resposta("RespostaDesconhecida",
+                      familia.antesDaLista + "<ListaNfse>" + familia.nota("901", "101") + "</ListaNfse>"),
+             "A resposta não é uma lista de NFS-e do provedor: RespostaDesconhecida."},
         };
         for (const auto& [ruim, motivo] : ruins)
             Recusar(ruim, motivo);

@@ -605,5 +605,102 @@ TEST(RetornosNFSe, EachFamilysListMessagesKeepTheirOwnKeys)
               1u);
 }
 
+// A document with a known group inside a root of no answer is not the provider's answer: no family reads its notes,
+// and so none can be confirmed from it. The same notes under the family's own root are read, which shows that the
+// root alone decides.
+TEST(RetornosNFSe, AListInsideAnUnknownRootGivesNoNoteForAnyFamily)
+{
+    const struct {
+        TnfseProvedor provedor;
+        const char* nota;     ///< the family's hand-written answer or note, in folder notas/
+        QByteArray raiz;      ///< the root that the family answers the note in; empty where the file has it already
+        bool emLista = false; ///< the root holds the note in a ListaNfse
+    } familias[] = {
+        {proGINFES, "abrasf_v1.xml", ""},
+        {proWebISS, "abrasf_v1.xml", ""},
+        {proFiorilli, "abrasf_v2.xml", "ConsultarLoteRpsResposta", true},
+        {proBethav2, "abrasf_v2.xml", "ConsultarNfseRpsResposta", true},
+        {proABRASFv2, "abrasf_v2.xml", "GerarNfseResposta", true},
+        {proAgili, "agili.xml", ""},
+        {proCONAM, "conam.xml", ""},
+        {proEquiplano, "equiplano.xml", "esConsultarLoteRpsResposta"},
+        {proGoverna, "governa.xml", ""},
+        {proInfisc, "infisc_v10.xml", "resPedidoLoteNFSe"},
+        {proInfiscv11, "infisc_v11.xml", "resPedidoLoteNFSe"},
+        {proIssDSF, "issdsf.xml", "RetornoConsultaLote"},
+        {proSP, "sp.xml", ""},
+    };
+    for (const auto& familia : familias) {
+        SCOPED_TRACE(test::NomeDe(familia.provedor));
+        QByteArray nota = test::Nota(familia.nota);
+        nota = nota.mid(nota.indexOf("?>") + 2).trimmed();
+        if (familia.emLista)
+            nota = "<ListaNfse>" + nota + "</ListaNfse>";
+        const auto ler = [&](const QByteArray& resposta) {
+            TRetornoNFSe retorno;
+            retorno.Provedor = familia.provedor;
+            retorno.Leitor.DefinirArquivo(resposta);
+            retorno.LerXml();
+            return retorno;
+        };
+        // The unknown root stands in place of the family's, or around the file's own.
+        QByteArray conhecida = nota, desconhecida;
+        if (familia.raiz.isEmpty()) {
+            const QByteArray raiz = nota.mid(1, nota.indexOf('>') - 1).split(' ')[0];
+            desconhecida = "<RespostaDesconhecida" + nota.mid(raiz.size() + 1);
+            desconhecida.replace("</" + raiz + ">", "</RespostaDesconhecida>");
+        } else {
+            conhecida = "<" + familia.raiz + ">" + nota + "</" + familia.raiz + ">";
+            desconhecida = "<RespostaDesconhecida>" + nota + "</RespostaDesconhecida>";
+        }
+        const TRetornoNFSe lida = ler(conhecida);
+        EXPECT_TRUE(std::ranges::any_of(lida.ListaNFSe.CompNFSe, [](const TLerListaNFSeItem& item) {
+            return !item.SemNota && !item.NFSe.Numero.isEmpty();
+        }));
+        const TRetornoNFSe recusada = ler(desconhecida);
+        EXPECT_FALSE(recusada.Reconhecida);
+        EXPECT_TRUE(recusada.ListaNFSe.CompNFSe.empty()) << desconhecida.left(200).constData();
+    }
+}
+
+// The same for the other answers: a receipt, a situation or a cancellation inside an unknown root is none, while the
+// wrappers of a SOAP result carry one.
+TEST(RetornosNFSe, AnAnswerInsideAnUnknownRootIsNoneOfItsService)
+{
+    const auto desconhecida = [](const QByteArray& resposta) {
+        return "<RespostaDesconhecida>" + resposta + "</RespostaDesconhecida>";
+    };
+    const auto envolvida = [](const QByteArray& resposta) {
+        return "<Envelope><Header><Outro/></Header><Body><ServicoResponse><ServicoResult>" + resposta +
+               "</ServicoResult></ServicoResponse></Body></Envelope>";
+    };
+    const QByteArray recibo = "<EnviarLoteRpsResposta><NumeroLote>45</NumeroLote><Protocolo>PR-9</Protocolo>"
+                              "</EnviarLoteRpsResposta>";
+    EXPECT_EQ(Recibo(proGINFES, envolvida(recibo)).Protocolo, "PR-9");
+    EXPECT_EQ(Recibo(proGINFES, "<NumeroLote>45</NumeroLote><Protocolo>PR-9</Protocolo>").Protocolo, "PR-9");
+    for (const QByteArray& fora : {desconhecida(recibo), desconhecida("<Protocolo>PR-9</Protocolo>")}) {
+        const TretEnvLote lido = Lido<TretEnvLote>(proGINFES, fora, true);
+        EXPECT_FALSE(lido.Reconhecida);
+        EXPECT_EQ(lido.InfRec.Protocolo, "");
+    }
+    const QByteArray reciboSP = "<RetornoEnvioLoteRPS><Cabecalho><Sucesso>true</Sucesso><InformacoesLote>"
+                                "<NumeroLote>8</NumeroLote></InformacoesLote></Cabecalho></RetornoEnvioLoteRPS>";
+    EXPECT_EQ(Recibo(proSP, reciboSP).NumeroLote, "8");
+    EXPECT_FALSE(Lido<TretEnvLote>(proSP, desconhecida(reciboSP), false).Reconhecida);
+
+    const QByteArray situacao = "<ConsultarSituacaoLoteRpsResposta><NumeroLote>45</NumeroLote><Situacao>4</Situacao>"
+                                "</ConsultarSituacaoLoteRpsResposta>";
+    EXPECT_EQ(Situacao(proGINFES, envolvida(situacao)).Situacao, "4");
+    const TretSitLote situacaoFora = Lido<TretSitLote>(proGINFES, desconhecida(situacao), true);
+    EXPECT_FALSE(situacaoFora.Reconhecida);
+    EXPECT_EQ(situacaoFora.InfSit.Situacao, "");
+
+    const QByteArray cancelamento = "<CancelarNfseResposta><Cancelamento><Confirmacao><DataHoraCancelamento>"
+                                    "2026-12-28T10:11:12</DataHoraCancelamento></Confirmacao></Cancelamento>"
+                                    "</CancelarNfseResposta>";
+    EXPECT_TRUE(Cancelamento(proWebISS, envolvida(cancelamento)).DataHora.isValid());
+    EXPECT_FALSE(Lido<TretCancNFSe>(proWebISS, desconhecida(cancelamento), true).InfCanc.DataHora.isValid());
+}
+
 } // namespace
 } // namespace velvora::nfse

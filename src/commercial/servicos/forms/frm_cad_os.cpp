@@ -187,8 +187,12 @@ void TFrmCadOS::EmiteNFSe()
         return;
     nfse_.configura();
     ExigeProvedorDeNFSe(nfse_.componente);
-    if (enviado && GuardaNotaJaEmitida(*enviado))
+    const DonoDaNota dono = Dono();
+    if (enviado && GuardaNotaJaEmitida(*enviado, dono))
         return;
+    if (!enviado)
+        ExigeRpsLivre(nfse_.componente, db, RpsDaOS(NumeroDoRpsDaOS(DataWork.Current()), dados_.ctx.config),
+                      dados_.ctx.relogio.Agora(), dono);
 
     nfse::TNotasFiscais& notas = nfse_.componente.NotasFiscais;
     notas.Clear();
@@ -211,14 +215,19 @@ void TFrmCadOS::EmiteNFSe()
 }
 
 // The note that the RPS which went out made, when the provider issued one: the order keeps it, and the user is told.
-bool TFrmCadOS::GuardaNotaJaEmitida(const RpsEnviado& enviado)
+// A note of that RPS that is not the order's is another service's: the number was never this order's, which lets go
+// of it, so that it can be issued under another.
+bool TFrmCadOS::GuardaNotaJaEmitida(const RpsEnviado& enviado, const DonoDaNota& dono)
 {
+    Connection& db = dados_.ctx.db;
     const nfse::TNFSe rps = RpsDaOS(enviado.Numero, dados_.ctx.config);
-    const std::optional<QString> arquivo = ProcuraNotaDoRps(nfse_.componente, rps, enviado.Envio);
-    if (!arquivo)
+    const std::optional<NotaDoRps> achada = ProcuraNotaDoRps(nfse_.componente, db, rps, enviado.Envio, dono);
+    if (!achada)
         return false;
+    if (!achada->DaOrdem)
+        RecusaNotaDeOutra(db, enviado.Numero, achada->NFSe, dono);
     const QString guardada = DataWork["CHAVE_NFSE"].Text();
-    GuardaNota(*arquivo);
+    GuardaNota(achada->Arquivo);
     prompts_.Informar(DataWork["CHAVE_NFSE"].Text() == guardada
                           ? QString("O RPS %1 desta OS é o da NFS-e %2, que ela já guarda: nenhuma outra foi emitida.")
                                 .arg(enviado.Numero, guardada)
@@ -252,9 +261,22 @@ void TFrmCadOS::GuardaNota(const QString& arquivo)
     notas.Clear();
     if (!notas.LoadFromFile(arquivo))
         throw Erro("Não foi possível ler a NFS-e emitida em " + arquivo);
-    GuardaChaveDaNota(DataWork, notas[0].NFSe.InfID.ID);
+    const nfse::TNFSe& nota = notas[0].NFSe;
+    ExigeChaveDaOrdem(dados_.ctx.db, nota.IdentificacaoRps.Numero, nota, Dono());
+    GuardaChaveDaNota(DataWork, nota.InfID.ID);
     notas.Imprimir();
     MostraNota(arquivo);
+}
+
+Row TFrmCadOS::Cliente()
+{
+    return dados_.ctx.db.SelectRow("select * from contato where id = :id", {{"id", DataWork["ID_CONTATO"].Int()}});
+}
+
+// Whom the order's note is for, as the order now stands.
+DonoDaNota TFrmCadOS::Dono()
+{
+    return DonoDaOrdem(DataWork.Current(), Cliente());
 }
 
 // Without a municipal tax code no note goes into the list, so that the component refuses the empty list.
@@ -266,12 +288,10 @@ void TFrmCadOS::AcrescentaNota()
     servico.CodigoTributacaoMunicipio = prompts_.PedirTexto("Código Tributação Municipio", "Código").value_or("");
 
     const Contexto& ctx = dados_.ctx;
-    const Row cliente =
-        ctx.db.SelectRow("select * from contato where id = :id", {{"id", DataWork["ID_CONTATO"].Int()}});
     const QDateTime agora = ctx.relogio.Agora();
     nfse::TNFSe nota;
     try {
-        nota = GeraNFSe(DataWork.Current(), cliente, ctx.config, servico, agora);
+        nota = GeraNFSe(DataWork.Current(), Cliente(), ctx.config, servico, agora);
     } catch (const Recusa& recusa) {
         prompts_.Avisar(recusa.Mensagem());
         return;

@@ -14,7 +14,9 @@ class TVEVaNFSe;
 
 namespace velvora {
 
+struct DonoDaNota;
 class OrdensDeServico;
+class Row;
 struct RpsEnviado;
 class TDmViduDad;
 
@@ -44,8 +46,10 @@ private:
     void FechaOS();
     void LiberaOS();
     void EmiteNFSe();
-    bool GuardaNotaJaEmitida(const RpsEnviado& enviado);
+    bool GuardaNotaJaEmitida(const RpsEnviado& enviado, const DonoDaNota& dono);
     std::optional<int> PedeNumeroDoRps();
+    Row Cliente();
+    DonoDaNota Dono();
     void AcrescentaNota();
     void GuardaNota(const QString& arquivo);
     void MostraNota(const QString& arquivo);

@@ -42,13 +42,16 @@ Table OrdServico()
         Integer("STATUS").Default(0),
         Integer("IDEMPRESA").Required().Refers("EMPRESA"),
         Text("CHAVE_NFSE", 50),
-        // The RPS sent for the order whose NFS-e the order does not know yet, kept before it goes out: the number
-        // that the note carries, the one that the generation request carried, and when.
+        // The RPS of the order's NFS-e, kept before it goes out: the number that the note carries, which stays
+        // with the note once the order stores it; and, while the order does not know its note yet, the number
+        // that the generation request carried and when it went out.
         Text("RPS_NFSE", 15),
         Integer("RPS_PEDIDO_NFSE"),
         Timestamp("ENVIO_RPS_NFSE"),
     };
-    return {"ORD_SERVICO", columns, {On({"DATA_OS"})}, "ordens de serviço"};
+    // An RPS number is of one order of its company; an order without one holds none.
+    const Index umaOrdemPorRps{.unique = true, .computedBy = "IDEMPRESA || '/' || RPS_NFSE"};
+    return {"ORD_SERVICO", columns, {On({"DATA_OS"}), umaOrdemPorRps}, "ordens de serviço"};
 }
 
 Table OsHoras()

@@ -39,6 +39,17 @@ constexpr Linha<TNFSe> kDeclaracao[] = {
     {"IncentivoFiscal", Em<&TNFSe::IncentivadorCultural>},
 };
 
+/// The note's own base and net value over the service's; its rate and ISS where the declaration gave none.
+void TomarValoresDaNota(const TValoresNfse& daNota, TValores& valores)
+{
+    valores.BaseCalculo = daNota.BaseCalculo;
+    valores.ValorLiquidoNfse = daNota.ValorLiquidoNfse;
+    if (valores.Aliquota == Currency())
+        valores.Aliquota = daNota.Aliquota;
+    if (valores.ValorIss == Currency())
+        valores.ValorIss = daNota.ValorIss;
+}
+
 } // namespace
 
 void TNFSeR::LerPrestadorServicoABRASF(int nivel, bool comPais)
@@ -140,7 +151,8 @@ bool TNFSeR::LerNFSe_ABRASFv2()
     const PerfilV2& perfil = Perfil(Provedor).v2;
     TValores& valores = nota.Servico.Valores;
 
-    if (Leitor.rExtrai(nivel, "ValoresNfse")) {
+    const bool valoresDaNota = bool(Leitor.rExtrai(nivel, "ValoresNfse"));
+    if (valoresDaNota) {
         Ler(Leitor.Grupo, kValoresNfse, nota.ValoresNfse);
         if (perfil.ValoresDaNota) {
             valores.BaseCalculo = nota.ValoresNfse.BaseCalculo;
@@ -195,9 +207,14 @@ bool TNFSeR::LerNFSe_ABRASFv2()
                 valores.ValorIssRetido = Leitor.rCampo("ValorIssRetido").Moeda();
             else
                 valores.ValorIssRetido = valores.IssRetido == stRetencao ? valores.ValorIss : Currency();
-            CompletarTotais(valores);
+            // The declaration holds no base nor net value: they are worked out only for a note that does not
+            // state its own.
+            if (!valoresDaNota)
+                CompletarTotais(valores);
         }
     }
+    if (valoresDaNota)
+        TomarValoresDaNota(nota.ValoresNfse, valores);
 
     if (Leitor.rExtrai(n, "Prestador")) {
         nota.Prestador.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
@@ -219,6 +236,20 @@ bool TNFSeR::LerNFSe_ABRASFv2()
 
     if (Leitor.rExtrai(n, "TomadorServico") || Leitor.rExtrai(n, "Tomador"))
         LerTomadorNfseABRASF(n, false);
+
+    if (Leitor.rExtrai(n, "Intermediario")) {
+        TIdentificacaoIntermediarioServico& intermediario = nota.IntermediarioServico;
+        intermediario.RazaoSocial = Texto(Leitor.Grupo, "RazaoSocial");
+        if (Leitor.rExtrai(n + 1, "IdentificacaoIntermediario")) {
+            intermediario.InscricaoMunicipal = Texto(Leitor.Grupo, "InscricaoMunicipal");
+            if (Leitor.rExtrai(n + 2, "CpfCnpj"))
+                intermediario.CpfCnpj = CpfOuCnpj(Leitor.Grupo);
+        }
+    }
+    if (Leitor.rExtrai(n, "ConstrucaoCivil")) {
+        nota.ConstrucaoCivil.CodigoObra = Texto(Leitor.Grupo, "CodigoObra");
+        nota.ConstrucaoCivil.Art = Texto(Leitor.Grupo, "Art");
+    }
     return true;
 }
 

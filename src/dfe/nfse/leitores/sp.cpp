@@ -49,7 +49,9 @@ constexpr Linha<TNFSe> kNota[] = {
          nota.Status = cancelada ? srCancelado : srNormal;
          nota.Cancelada = cancelada ? snSim : snNao;
      }},
+    {"DataCancelamento", [](const Conteudo& c, TNFSe& nota) { nota.NfseCancelamento.DataHora = c.DataHora(); }},
     {"TributacaoNFe", Em<&TNFSe::TipoTributacaoRPS>},
+    {"ValorCredito", Em<&TNFSe::ValorCredito>},
     {"OpcaoSimples",
      [](const Conteudo& c, TNFSe& nota) { nota.OptanteSimplesNacional = Igual(c, "0") ? snNao : snSim; }},
 };
@@ -101,6 +103,8 @@ bool TNFSeR::LerNFSe_SP()
     valores.Aliquota = aliquota;
     valores.ValorIss = iss;
     valores.IssRetido = Igual(grupo.Campo("ISSRetido"), "false") ? stNormal : stRetencao;
+    valores.ValorDeducoes = grupo.Campo("ValorDeducoes").Moeda();
+    Ler(grupo, kRetencoesFederais, valores);
     nota.Servico.ItemListaServico = Texto(grupo, "CodigoServico");
     nota.Servico.Discriminacao = Texto(grupo, "Discriminacao");
     nota.PrestadorServico.RazaoSocial = Texto(grupo, "RazaoSocialPrestador");

@@ -1,6 +1,7 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "commercial/documentos/forms/janelas_de_documentos.h"
+#include "data/database_error.h"
 #include "dfe/nfse/print/impressora_de_danfse.h"
 #include "dfe/xml/texto_xml.h"
 #include "support/dfe/juizes.h"
@@ -9,7 +10,12 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <atomic>
+#include <map>
+#include <mutex>
 
 #include <unistd.h>
 
@@ -102,6 +108,92 @@ protected:
                         "</MensagemRetorno></ListaMensagemRetorno></ConsultarNfseRpsResposta>");
     }
 
+    /// Serves as a provider that keeps one note per RPS number, keyed "nfse" and numbered by the RPS: a second
+    /// generation of a number is refused with "RPS já informado", and the consult by RPS gives the number's note or
+    /// says it has none; with `devolveEmitida`, a second generation is answered with the number's note. While
+    /// `calaGeracao` is set, a generation is taken in and never answered nor issued.
+    void AtendeComoProvedor()
+    {
+        sefaz.ResponderSempreCom([this](const PedidoHttp& pedido) {
+            static const QRegularExpression identificacao(R"(<IdentificacaoRps>\s*<Numero>(\d+)</Numero>)");
+            const QByteArray rps = identificacao.match(QString::fromUtf8(pedido.Corpo)).captured(1).toUtf8();
+            const std::lock_guard trava(emitidasTrava);
+            if (!pedido.Corpo.contains("GerarNfseEnvio"))
+                return RespostaRoteirizada{emitidas.contains(rps) ? NotaDoRps(emitidas[rps]) : SemNotaDoRps()};
+            if (calaGeracao) {
+                geracaoCalada = true;
+                return RespostaRoteirizada{.Falha = FalhaHttp::Silencio};
+            }
+            if (emitidas.contains(rps) && devolveEmitida)
+                return RespostaRoteirizada{emitidas[rps]};
+            if (emitidas.contains(rps))
+                return RespostaRoteirizada{
+                    Resposta(R"(<GerarNfseResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><ListaMensagemRetorno>)"
+                             "<MensagemRetorno><Codigo>E10</Codigo><Mensagem>RPS já informado.</Mensagem>"
+                             "</MensagemRetorno></ListaMensagemRetorno></GerarNfseResposta>")};
+            emitidas[rps] = NFSeDaGeracao(pedido.Corpo)
+                                .replace("nfse123", "nfse" + rps)
+                                .replace("&lt;Numero&gt;123&lt;", "&lt;Numero&gt;" + rps + "&lt;");
+            return RespostaRoteirizada{emitidas[rps]};
+        });
+    }
+
+    /// A second customer.
+    int OutroCliente()
+    {
+        Params outro = ContatoTomador();
+        for (Param& campo : outro) {
+            if (campo.name == "NOME")
+                campo.value = "Transportes Zeta";
+            else if (campo.name == "CNPJ_CPF")
+                campo.value = "11144477735";
+        }
+        return db.Insert("contato", outro);
+    }
+
+    /// A second order, for `contato` and of `valor`, under control number 501, stored.
+    int SegundaOrdem(int contato, int valor)
+    {
+        return db.Insert("ord_servico", {{"N_CONTROLE", "501"},
+                                         {"ID_CONTATO", contato},
+                                         {"IDEMPRESA", ctx.IdEmpresaAtual},
+                                         {"VALOR_PAGO", valor},
+                                         {"CONSTATADO", "Troca de pneu"}});
+    }
+
+    /// The first order, of RPS 501, issued.
+    int PrimeiraOrdem()
+    {
+        LancaOrdem();
+        Emite();
+        return db.Scalar("select id from ord_servico").Int();
+    }
+
+    /// The saved notes go, as on a station where they were not issued.
+    void ApagaNotasSalvas()
+    {
+        for (QDirIterator it(instalacao.Pasta(), {"*-nfse.xml"}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();)
+            ASSERT_TRUE(QFile::remove(it.next()));
+    }
+
+    /// The refusal of RPS 501 to a second order, that RPS's note being that of order `primeira`.
+    static QString RpsDaPrimeira(int primeira)
+    {
+        return QString("O RPS 501 já é o da NFS-e 501, de A & B Ltda (CPF/CNPJ 12345678000195) no valor de R$ 150,00, "
+                       "que a OS de código %1 (Numero de Controle 501, de A & B Ltda) guarda, e não desta OS, que não "
+                       "a toma como sua. Altere o Numero de Controle desta OS para emitir a NFS-e dela.")
+            .arg(primeira);
+    }
+
+    /// As an order whose note was stored when an order let go of its RPS with the note.
+    void EsqueceRps(int ordem) { db.Update("ord_servico", {{"ID", ordem}}, {{"RPS_NFSE", Value()}}); }
+
+    QString Ordens()
+    {
+        return Isql("select id, n_controle, chave_nfse, rps_nfse, envio_rps_nfse from ord_servico order by id;");
+    }
+
     QString Ordem()
     {
         return Isql(
@@ -115,6 +207,9 @@ protected:
     nfse::TVEVaNFSeDANFSeFR danfse{saida};
     int cliente = 0;
     std::function<void(dfe::TCertificadosConf&)> certificado; ///< spoils the certificate, when set
+    std::mutex emitidasTrava;
+    std::map<QByteArray, QByteArray> emitidas; ///< the answer to each RPS's generation, by the RPS's number
+    std::atomic<bool> calaGeracao = false, geracaoCalada = false, devolveEmitida = false;
 };
 
 TEST_F(NFSeDaOS, AnOrderIsIssuedSignedKeptAndPrinted)
@@ -265,7 +360,8 @@ TEST_F(NFSeDaOS, ANoteIssuedButNotKeptIsFoundAgainAndNeverIssuedTwice)
     EXPECT_EQ(operador.Ok(), "A NFS-e do RPS 501 desta OS já tinha sido emitida, mas a OS não a guardara. Ela foi "
                              "guardada agora, e nenhuma outra foi emitida.");
     EXPECT_EQ(Geracoes(), 1);
-    EXPECT_EQ(Isql("select chave_nfse, rps_nfse from ord_servico;"), "CHAVE_NFSE nfse123\nRPS_NFSE <null>");
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse, envio_rps_nfse from ord_servico;"),
+              "CHAVE_NFSE nfse123\nRPS_NFSE 501\nENVIO_RPS_NFSE <null>");
     EXPECT_EQ(saida.jobs.size(), 1u);
     EXPECT_TRUE(operador.Le("Dados").startsWith("Arquivo Carregado de: "));
 
@@ -339,7 +435,8 @@ TEST_F(NFSeDaOS, AKillBetweenTheProvidersAnswerAndTheOrdersSaveLeavesOneNoteAndT
     EXPECT_EQ(Geracoes(), 1);
     EXPECT_EQ(sefaz.Pedidos().size(), 1u);
     EXPECT_EQ(NotasSalvas(instalacao.Pasta()).size(), 1);
-    EXPECT_EQ(Isql("select chave_nfse, rps_nfse from ord_servico;"), "CHAVE_NFSE nfse123\nRPS_NFSE <null>");
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse, envio_rps_nfse from ord_servico;"),
+              "CHAVE_NFSE nfse123\nRPS_NFSE 501\nENVIO_RPS_NFSE <null>");
 }
 
 TEST_F(NFSeDaOS, ANoteWhoseAnswerWasLostIsAskedOfTheProviderAndAnRpsWithoutOneGoesOutAgain)
@@ -362,7 +459,8 @@ TEST_F(NFSeDaOS, ANoteWhoseAnswerWasLostIsAskedOfTheProviderAndAnRpsWithoutOneGo
     EXPECT_EQ(Geracoes(), 1);
     ASSERT_EQ(sefaz.Pedidos().size(), 2u);
     EXPECT_THAT(sefaz.Pedidos().back().Corpo.toStdString(), HasSubstr("ConsultarNfseRpsEnvio"));
-    EXPECT_EQ(Isql("select chave_nfse, rps_nfse from ord_servico;"), "CHAVE_NFSE nfse123\nRPS_NFSE <null>");
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse, envio_rps_nfse from ord_servico;"),
+              "CHAVE_NFSE nfse123\nRPS_NFSE 501\nENVIO_RPS_NFSE <null>");
 
     // An RPS that the provider answers it has no note for goes out again as it was, whatever the order says now.
     const int outra = db.Insert("ord_servico", {{"N_CONTROLE", "600"},
@@ -373,17 +471,77 @@ TEST_F(NFSeDaOS, ANoteWhoseAnswerWasLostIsAskedOfTheProviderAndAnRpsWithoutOneGo
                                                 {"RPS_PEDIDO_NFSE", 599},
                                                 {"ENVIO_RPS_NFSE", relogio.Agora()}});
     operador.Executa([&] { dados.ordensDeServico->Dados_OS(outra); });
+    // Its note is one of its own, which the first order does not keep.
     sefaz.ResponderSempreCom([](const PedidoHttp& pedido) {
         if (!pedido.Corpo.contains("GerarNfseEnvio"))
             return RespostaRoteirizada{SemNotaDoRps()};
-        return RespostaRoteirizada{NFSeDaGeracao(pedido.Corpo)};
+        return RespostaRoteirizada{NFSeDaGeracao(pedido.Corpo).replace("nfse123", "nfse599")};
     });
     EmiteDeNovo();
     EXPECT_EQ(Geracoes(), 2);
     EXPECT_THAT(sefaz.Pedidos().back().Corpo.toStdString(),
                 AllOf(HasSubstr("<Numero>599</Numero>"), Not(HasSubstr("<Numero>600</Numero>"))));
-    EXPECT_EQ(Isql(QString("select chave_nfse, rps_nfse from ord_servico where id = %1;").arg(outra)),
-              "CHAVE_NFSE nfse123\nRPS_NFSE <null>");
+    EXPECT_EQ(Isql(QString("select chave_nfse, rps_nfse, envio_rps_nfse from ord_servico where id = %1;").arg(outra)),
+              "CHAVE_NFSE nfse599\nRPS_NFSE 599\nENVIO_RPS_NFSE <null>");
+}
+
+TEST_F(NFSeDaOS, ASecondOrderUnderOneRpsNumberIsRefusedOrEndsWithItsOwnNoteNeverTheFirsts)
+{
+    AtendeComoProvedor();
+    const int primeira = PrimeiraOrdem();
+    const int segunda = SegundaOrdem(OutroCliente(), 80);
+    operador.Executa([&] { dados.ordensDeServico->Dados_OS(segunda); });
+
+    // While the first order keeps RPS 501, the second's issue is refused naming it, and nothing goes out.
+    operador.Clica("Emitir NFS-e");
+    operador.Informa("501");
+    EXPECT_EQ(operador.Ok(), QString("O RPS 501 já é da OS de código %1 (Numero de Controle 501, de A & B Ltda): um "
+                                     "RPS é de uma OS só. Altere o Numero de Controle desta OS para emitir a NFS-e "
+                                     "dela.")
+                                 .arg(primeira));
+
+    // The database holds it so, for a station that kept the number meanwhile.
+    EXPECT_THROW(db.Update("ord_servico", {{"ID", segunda}}, {{"RPS_NFSE", "501"}}), DatabaseError);
+
+    // A first order that does not know its RPS: the saved note of RPS 501 is another service's.
+    const QString deOutra = RpsDaPrimeira(primeira);
+    EsqueceRps(primeira);
+    operador.Clica("Emitir NFS-e");
+    operador.Informa("501");
+    EXPECT_EQ(operador.Ok(), deOutra);
+    EXPECT_EQ(Geracoes(), 1);
+
+    // Without that file the provider refuses the second RPS 501, and the next try finds that RPS's note at the
+    // provider, which is not this order's either.
+    ApagaNotasSalvas();
+    Emite();
+    EXPECT_THAT(operador.Ok(), Contem("RPS já informado."));
+    EXPECT_EQ(Geracoes(), 2);
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Ok(), deOutra);
+    EXPECT_EQ(Geracoes(), 2);
+
+    // The consult saved that note, which now refuses the number before sending. Without it, a provider that answers
+    // a known RPS with the note that it issued for it gives the first order's note.
+    operador.Clica("Emitir NFS-e");
+    operador.Informa("501");
+    EXPECT_EQ(operador.Ok(), deOutra);
+    ApagaNotasSalvas();
+    devolveEmitida = true;
+    Emite();
+    EXPECT_EQ(operador.Ok(), deOutra);
+    EXPECT_EQ(Geracoes(), 3);
+    EXPECT_EQ(saida.jobs.size(), 1u);
+
+    // Under its own number the second order gets its own note.
+    operador.Preenche("Numero de Controle", "502");
+    operador.Tecla(Qt::Key_F4);
+    Emite();
+    EXPECT_EQ(Geracoes(), 4);
+    EXPECT_EQ(Ordens(), QString("ID %1\nN_CONTROLE 501\nCHAVE_NFSE nfse501\nRPS_NFSE <null>\nENVIO_RPS_NFSE <null>\n"
+                                "ID %2\nN_CONTROLE 502\nCHAVE_NFSE nfse502\nRPS_NFSE 502\nENVIO_RPS_NFSE <null>")
+                            .arg(primeira)
+                            .arg(segunda));
 }
 
 TEST_F(NFSeDaOS, WithoutTheSettingsTheButtonSaysWhatToSetAndWhere)
@@ -404,6 +562,55 @@ TEST_F(NFSeDaOS, WithoutTheSettingsTheButtonSaysWhatToSetAndWhere)
                              "\"Emitente\", indique em \"Certificado e arquivos\" a pasta \"Arquivos INI:\" que tem o "
                              "arquivo das cidades e o do provedor dela, e clique em \"Salvar Configurações\".");
     EXPECT_TRUE(sefaz.Pedidos().empty());
+}
+
+TEST_F(NFSeDaOS, ASecondOrderKilledAfterKeepingItsRpsNeverTakesTheFirstsNoteAsItsOwn)
+{
+    AtendeComoProvedor();
+    // The first order's note of RPS 501 is at the provider only, and the order does not know its RPS. The second
+    // order is for the same customer and amount: the note is still the one that the first order keeps.
+    const int primeira = PrimeiraOrdem();
+    EsqueceRps(primeira);
+    ApagaNotasSalvas();
+    const int segunda = SegundaOrdem(cliente, 150);
+    operador.FechaJanela();
+    provedor.Usar(nfse.Configuracoes, "Fiorilli", ProvedorDeExemplo("Fiorilli"));
+    pasta.Gravar("empresa.pfx", AutoridadeDeTeste::Padrao().EmitirPfx());
+    const auto emite = [&](QProcess& emissor) {
+        IniciaEmissor(emissor, *this, segunda);
+        EXPECT_TRUE(emissor.waitForFinished(-1));
+        EXPECT_EQ(emissor.exitCode(), 0);
+        return QString::fromUtf8(emissor.readAllStandardOutput()).trimmed();
+    };
+
+    // The provider takes the generation in and never answers: the kill falls after the RPS was kept, and no note
+    // was issued for it.
+    calaGeracao = true;
+    QProcess primeiro;
+    IniciaEmissor(primeiro, *this, segunda);
+    while (!geracaoCalada)
+        ASSERT_FALSE(primeiro.waitForFinished(10)) << "the issue ended: " << primeiro.readAll().toStdString();
+    primeiro.kill();
+    ASSERT_TRUE(primeiro.waitForFinished(-1));
+    EXPECT_EQ(primeiro.exitStatus(), QProcess::CrashExit);
+    calaGeracao = false;
+    EXPECT_EQ(Isql(QString("select rps_nfse, chave_nfse from ord_servico where id = %1;").arg(segunda)),
+              "RPS_NFSE 501\nCHAVE_NFSE <null>");
+
+    // The next try asks the provider for RPS 501's note, which is the first order's: refused, and the number let go.
+    QProcess segundo;
+    EXPECT_EQ(emite(segundo), RpsDaPrimeira(primeira));
+    EXPECT_EQ(Geracoes(), 2);
+
+    // Under its own number the second order gets its own note.
+    Isql(QString("update ord_servico set n_controle = '502' where id = %1;\ncommit;").arg(segunda));
+    QProcess terceiro;
+    emite(terceiro);
+    EXPECT_EQ(Geracoes(), 3);
+    EXPECT_EQ(Ordens(), QString("ID %1\nN_CONTROLE 501\nCHAVE_NFSE nfse501\nRPS_NFSE <null>\nENVIO_RPS_NFSE <null>\n"
+                                "ID %2\nN_CONTROLE 502\nCHAVE_NFSE nfse502\nRPS_NFSE 502\nENVIO_RPS_NFSE <null>")
+                            .arg(primeira)
+                            .arg(segunda));
 }
 
 } // namespace
