@@ -161,6 +161,14 @@ TEST_F(GeradorDoSped, BadInputGivesAMessageAndNoFile)
     EXPECT_THAT(operador.Ok(), Contem("obrigatórios"));
     operador.Marca(bloco9);
 
+    // The README's least company, which the authority would refuse.
+    const Value cnpj = Db().Scalar("select cnpj_cpf from empresa where id = 1");
+    Db().Update("empresa", {{"ID", 1}}, {{"CNPJ_CPF", Value()}});
+    operador.Tecla(Qt::Key_F2);
+    EXPECT_THAT(operador.Ok(), Contem("precisa de CNPJ da empresa"));
+    EXPECT_THAT(Arquivos(), IsEmpty());
+    Db().Update("empresa", {{"ID", 1}}, {{"CNPJ_CPF", cnpj}});
+
     QDir().rmdir(destino.Caminho());
     operador.Tecla(Qt::Key_F2);
     EXPECT_THAT(operador.Sim(), Contem("dados do contador"));
