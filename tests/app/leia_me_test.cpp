@@ -104,7 +104,6 @@ TEST_F(LeiaMe, FromTheFiscalMenuToASpedFile)
     EXPECT_EQ(operador.Titulo(), "Menu Fiscal");
     operador.Tecla(Qt::Key_F10);
     EXPECT_EQ(operador.Titulo(), "Abre caixa");
-    operador.FechaJanela();
 
     // The cash day.
     AbreOCaixa(operador, "ANA PAULA RIBEIRO");
