@@ -212,17 +212,22 @@ QString TFrmSPED::Gera(const OpcoesDaEfd& opcoes)
     const QScopeGuard restaura([&] {
         QGuiApplication::restoreOverrideCursor();
         Rodape().Habilita(true);
-        etapa_.Mostra(emRepouso);
-        bloco_.Mostra(emRepouso);
         if (!icmsIpi)
             EdtNumRecAnterior->Limpa();
+    });
+    // A run that fails shows the bars at rest; one that ends leaves them where the work took them, done.
+    auto emRepousoSeFalhar = qScopeGuard([this] {
+        etapa_.Mostra(emRepouso);
+        bloco_.Mostra(emRepouso);
     });
     etapa_.Mostra("Em processamento");
     bloco_.Mostra("Em processamento");
     ui::Repinta();
 
     const auto gera = icmsIpi ? GeraEfdIcmsIpi : GeraEfdContribuicoes;
-    return gera(sped_.ctx.db, sped_.ctx.relogio, sped_, opcoes, Andamento());
+    const QString arquivo = gera(sped_.ctx.db, sped_.ctx.relogio, sped_, opcoes, Andamento());
+    emRepousoSeFalhar.dismiss();
+    return arquivo;
 }
 
 AndamentoDaEfd TFrmSPED::Andamento()
