@@ -14,6 +14,7 @@
 #include "ui/tema.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
@@ -232,7 +233,8 @@ int ExecutaNaAreaDeTrabalho(const QString& pasta)
     QApplication::setApplicationName(ui::nomeDoAplicativo);
     QApplication::setApplicationVersion(ui::VersaoExecutavel());
     const QString trava = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/velvora.lock";
-    report::DesktopOutput saida;
+    // The installation's folder is the shop's, wherever the program was started from.
+    report::DesktopOutput saida(QDir(pasta).absolutePath());
     Aplicacao aplicacao(pasta, trava, RelogioDoSistema(), saida);
     const int codigo = aplicacao.Executa();
     // A thread held inside the engine would keep the process's end waiting, in the engine's own closing, for as long
