@@ -50,7 +50,7 @@ TFrmMenuFiscal::TFrmMenuFiscal(MenuFiscal& menu, EscolhaDeProduto escolheProduto
         Gera("Aguarde... Gerando o arquivo!", [this] { return menu_.IndiceTecnicoDeProducao(); });
     });
     // F10 closes it, as it does the other windows.
-    Rodape().Espaco().Botao(AcaoDeFechar().Tecla(Qt::Key_F10));
+    Rodape().Espaco().Botao(AcaoDeFechar("F10 - Fechar").Tecla(Qt::Key_F10));
 }
 
 void TFrmMenuFiscal::DescreveImpressora(ui::Painel& grupo)
