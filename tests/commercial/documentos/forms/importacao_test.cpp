@@ -6,6 +6,8 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace velvora::test {
 namespace {
@@ -264,6 +266,11 @@ TEST_F(Importacao, TheCTeFileDialogNamesCTeFilesAndShowsBrazilianDates)
         return !data.isEmpty();
     });
     EXPECT_EQ(data, "29/12/2026 09:05");
+    const auto* detalhes = dialogo->findChild<QTreeView*>("treeView");
+    ASSERT_TRUE(detalhes);
+    // Whole, not cut in the middle.
+    operador.AguardaAte(
+        [&] { return detalhes->header()->sectionSize(3) > detalhes->fontMetrics().horizontalAdvance(data); });
     operador.Cancela();
 }
 
