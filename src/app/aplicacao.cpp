@@ -22,11 +22,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -206,8 +205,8 @@ int Aplicacao::ExecutaSessao(Abertura abertura, SinaisDeEncerramento& sinais, bo
 bool Aplicacao::EsperaAbrir(Abertura& abertura, SinaisDeEncerramento& sinais, QWidget& splash)
 {
     const auto inicio = std::chrono::steady_clock::now();
-    std::unique_ptr<QMessageBox> aviso;
     bool desistiu = false;
+    std::unique_ptr<QMessageBox> aviso;
     while (abertura.pronta.wait_for(aviso ? 0ms : fatiaDaEspera) != std::future_status::ready) {
         sinais.AtendePendente();
         if (sinalRecebido_ || desistiu) {
