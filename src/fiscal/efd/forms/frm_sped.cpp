@@ -22,21 +22,6 @@ constexpr char blocoD[] = "Bloco D - Documentos Fiscais II - Serviços (ICMS)";
 constexpr char bloco1[] = "Bloco 1 - Outras Informações";
 constexpr char bloco9[] = "Bloco 9 - Controle e encerramento do arquivo Digital";
 
-// The file's opening record names the company by these, and the authority refuses a file without them.
-void RecusaEmpresaIncompleta(const Row& empresa)
-{
-    QStringList faltam;
-    for (const auto& [coluna, legenda] :
-         {std::pair{"CNPJ_CPF", "CNPJ"}, {"UF", "UF"}, {"COD_MUNICIPIO", "Cód Municipio"}}) {
-        if (empresa[coluna].Text().trimmed().isEmpty())
-            faltam << legenda;
-    }
-    if (!faltam.isEmpty())
-        throw Recusa("O arquivo SPED precisa de " + faltam.join(", ") +
-                     " da empresa, que não estão no seu cadastro. Preencha-os em \"Dados da Empresa\" e gere o "
-                     "arquivo de novo.");
-}
-
 QChar LetraDoBloco(const QString& legenda)
 {
     return legenda.section(' ', 1, 1).front();
@@ -177,7 +162,7 @@ void TFrmSPED::GeraArquivo()
     const Row empresa = CarregaEmpresa();
     if (!empresa.Exists())
         throw Erro(empresaInvalida);
-    RecusaEmpresaIncompleta(empresa);
+    ExigeEmpresaCompleta(empresa);
     const OpcoesDaEfd opcoes = OpcoesDe(icmsIpi_.painel->Selecionada() ? icmsIpi_ : contribuicoes_);
     if (!Dados_Contador(sped_.ctx.db, empresa["IDCONTADOR"].Int()).Exists() &&
         !prompts_.PerguntaConfirmacao("É necessário cadastrar os dados do contador!\r\nDeseja prosseguir mesmo assim?"))
