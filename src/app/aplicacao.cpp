@@ -6,6 +6,7 @@
 #include "app/servicos.h"
 #include "app/sinais_de_encerramento.h"
 #include "base/erro.h"
+#include "data/firebird/lock_folder.h"
 #include "report/output.h"
 #include "shell/contexto.h"
 #include "shell/dm_conexao.h"
@@ -13,13 +14,18 @@
 #include "ui/tema.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QScopeGuard>
+#include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -68,12 +74,33 @@ private:
     int descritor_;
 };
 
-// The engine, loaded while the connection opens, puts its own handler in front of ours: the signals are taken back as
-// soon as that wait ends, so that the box that tells of a failure to open hears them too.
-void EsperaAbrir(std::future<void>& abertura, SinaisDeEncerramento& sinais)
+using namespace std::chrono_literals;
+
+// A signal is answered within a slice of the wait, and a start that goes well waits for no slice to end.
+constexpr auto fatiaDaEspera = 20ms;
+// An engine that another program holds in its start keeps the opening waiting without end; one that is merely slow
+// (a large database on a slow disk) holds nothing, and says nothing.
+constexpr auto prazoAntesDoAviso = 2s;
+
+// Tells that another program holds the engine; closing it, with its button or otherwise, is the user's word to end.
+std::unique_ptr<QMessageBox> AvisoDeMotorPreso(QWidget& splash, std::function<void()> desistir)
 {
-    const auto retoma = qScopeGuard([&sinais] { sinais.PorEmPrimeiro(); });
-    abertura.get();
+    auto aviso = std::make_unique<QMessageBox>(QMessageBox::Warning, "Banco de dados preso",
+                                               firebird::EngineStartHeldMessage(), QMessageBox::NoButton, &splash);
+    aviso->setTextFormat(Qt::PlainText);
+    aviso->addButton(QMessageBox::Cancel)->setText("Encerrar");
+    aviso->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(aviso.get(), &QMessageBox::finished, std::move(desistir));
+    aviso->show();
+    return aviso;
+}
+
+// Lets the windows answer for a slice of the wait.
+void AtendeJanelas()
+{
+    QEventLoop laco;
+    QTimer::singleShot(fatiaDaEspera, &laco, &QEventLoop::quit);
+    laco.exec();
 }
 
 } // namespace
@@ -81,6 +108,18 @@ void EsperaAbrir(std::future<void>& abertura, SinaisDeEncerramento& sinais)
 Aplicacao::Aplicacao(const QString& pasta, QString trava, Relogio& relogio, report::Output& saida)
     : instalacao_(pasta), trava_(std::move(trava)), relogio_(relogio), saida_(saida)
 {
+}
+
+Aplicacao::~Aplicacao()
+{
+    for (std::thread& linha : desistidas_)
+        linha.join();
+}
+
+Aplicacao::Abertura::~Abertura()
+{
+    if (linha.joinable())
+        linha.join();
 }
 
 int Aplicacao::Executa()
@@ -92,34 +131,45 @@ int Aplicacao::Executa()
         dialogos_.Avisar("O aplicativo já esta aberto!!!");
         return EXIT_FAILURE;
     }
+    // On a signal every loop ends, and the session then closes the database, rolling back what it had not committed.
+    // Made before the engine's thread, which so starts with the signals blocked.
+    sinalRecebido_ = 0;
+    SinaisDeEncerramento sinais([this](int sinal) {
+        sinalRecebido_ = sinal;
+        QCoreApplication::exit(128 + sinal);
+    });
+
     // The engine's start is most of the wait for the database, and needs no window: it goes on while the theme and
     // the splash come up.
     Abertura primeira = AbreConexao();
     ui::AplicaTema();
 
-    // On a signal every loop ends, and the session then closes the database, rolling back what it had not committed.
-    int sinalRecebido = 0;
-    SinaisDeEncerramento sinais([&sinalRecebido](int sinal) {
-        sinalRecebido = sinal;
-        QCoreApplication::exit(128 + sinal);
-    });
-
     // The first start registers the company and begins again, as with a company that was there from the start.
     bool reinicia = true;
     int codigo = EXIT_FAILURE;
-    for (bool antes = true; std::exchange(reinicia, false) && !sinalRecebido; antes = false)
+    for (bool antes = true; std::exchange(reinicia, false) && !sinalRecebido_; antes = false)
         codigo = ExecutaSessao(antes ? std::move(primeira) : AbreConexao(), sinais, reinicia);
-    return sinalRecebido ? 128 + sinalRecebido : codigo;
+    return sinalRecebido_ ? 128 + sinalRecebido_ : codigo;
 }
 
 Aplicacao::Abertura Aplicacao::AbreConexao() const
 {
-    Abertura abertura{std::make_unique<TDmConexao>(), {}};
-    abertura.pronta = std::async(std::launch::async, [this, &conexao = *abertura.conexao] {
-        conexao.Abre(instalacao_);
-        // The companies are the first thing read once the database is open: the engine learns their table on a
-        // thread of its own while the main window is shown and painted.
-        conexao.ConexaoDBX.DescribeAhead({"empresa"});
+    Abertura abertura;
+    abertura.conexao = std::make_shared<TDmConexao>();
+    std::promise<void> promessa;
+    abertura.pronta = promessa.get_future();
+    abertura.linha = std::thread([this, conexao = abertura.conexao, promessa = std::move(promessa)]() mutable {
+        try {
+            conexao->Abre(instalacao_);
+            // The companies are the first thing read once the database is open: the engine learns their table on a
+            // thread of its own while the main window is shown and painted.
+            conexao->ConexaoDBX.DescribeAhead({"empresa"});
+            promessa.set_value();
+        } catch (...) {
+            promessa.set_exception(std::current_exception());
+        }
+        // An opening that was given up closes its connection here, once the engine lets it go.
+        conexao.reset();
     });
     return abertura;
 }
@@ -129,18 +179,19 @@ int Aplicacao::ExecutaSessao(Abertura abertura, SinaisDeEncerramento& sinais, bo
     QEventLoop laco;
     std::optional<Sessao> sessao;
     std::optional<TFrmMenu> menu;
+    bool aberta = false;
     const bool abriu = ui::Protegido(dialogos_, [&] {
-        const TFrmSplash splash(instalacao_);
+        TFrmSplash splash(instalacao_);
         try {
             // The services and the main window are made on this thread while the database opens on its own.
             sessao.emplace(*abertura.conexao, instalacao_, relogio_, dialogos_, saida_);
             menu.emplace(sessao->servicos, sessao->comandos, [&laco] { laco.quit(); });
-            EsperaAbrir(abertura.pronta, sinais);
+            aberta = EsperaAbrir(abertura, sinais, splash);
         } catch (const std::exception& erro) {
             throw Recusa("Erro: " + MensagemDe(erro));
         }
     });
-    if (!abriu)
+    if (!abriu || !aberta)
         return EXIT_FAILURE;
 
     const QScopedValueRollback emUso(servicos_, &sessao->servicos);
@@ -150,13 +201,48 @@ int Aplicacao::ExecutaSessao(Abertura abertura, SinaisDeEncerramento& sinais, bo
     return codigo;
 }
 
+// The engine's wait is real, and so is the clock that measures it.
+bool Aplicacao::EsperaAbrir(Abertura& abertura, SinaisDeEncerramento& sinais, QWidget& splash)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    bool desistiu = false;
+    std::unique_ptr<QMessageBox> aviso;
+    while (abertura.pronta.wait_for(aviso ? 0ms : fatiaDaEspera) != std::future_status::ready) {
+        sinais.AtendePendente();
+        if (sinalRecebido_ || desistiu) {
+            desistidas_.push_back(std::move(abertura.linha));
+            return false;
+        }
+        if (aviso)
+            AtendeJanelas();
+        else if (std::chrono::steady_clock::now() - inicio >= prazoAntesDoAviso && firebird::EngineStartHeld())
+            aviso = AvisoDeMotorPreso(splash, [&desistiu] { desistiu = true; });
+    }
+    aviso.reset();
+    // The engine, loaded while the connection opens, puts its own handler in front of ours: the signals are taken back
+    // as soon as that wait ends, so that the box that tells of a failure to open hears them too.
+    sinais.PorEmPrimeiro();
+    abertura.linha.join();
+    abertura.pronta.get();
+    return true;
+}
+
 int ExecutaNaAreaDeTrabalho(const QString& pasta)
 {
     QApplication::setApplicationName(ui::nomeDoAplicativo);
     QApplication::setApplicationVersion(ui::VersaoExecutavel());
     const QString trava = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/velvora.lock";
-    report::DesktopOutput saida;
-    return Aplicacao(pasta, trava, RelogioDoSistema(), saida).Executa();
+    // The installation's folder is the shop's, wherever the program was started from.
+    report::DesktopOutput saida(QDir(pasta).absolutePath());
+    Aplicacao aplicacao(pasta, trava, RelogioDoSistema(), saida);
+    const int codigo = aplicacao.Executa();
+    // A thread held inside the engine would keep the process's end waiting, in the engine's own closing, for as long
+    // as it is held. Nothing was opened, so nothing is left to close but the standard streams.
+    if (aplicacao.DesistiuDeAbrir()) {
+        std::fflush(nullptr);
+        std::_Exit(codigo);
+    }
+    return codigo;
 }
 
 } // namespace velvora::app

@@ -14,12 +14,18 @@ namespace {
 
 constexpr std::array sinais{SIGTERM, SIGINT};
 
-void Bloquear(int como)
+sigset_t Conjunto()
 {
     sigset_t conjunto;
     sigemptyset(&conjunto);
     for (const int sinal : sinais)
         sigaddset(&conjunto, sinal);
+    return conjunto;
+}
+
+void Bloquear(int como)
+{
+    const sigset_t conjunto = Conjunto();
     pthread_sigmask(como, &conjunto, nullptr);
 }
 
@@ -40,7 +46,8 @@ struct SinaisDeEncerramento::Estado {
     std::unique_ptr<QSocketNotifier> aviso;
 };
 
-SinaisDeEncerramento::SinaisDeEncerramento(std::function<void(int sinal)> encerrar) : estado_(new Estado)
+SinaisDeEncerramento::SinaisDeEncerramento(std::function<void(int sinal)> encerrar)
+    : encerrar_(std::move(encerrar)), estado_(new Estado)
 {
     if (pontaDeEscrita >= 0)
         throw Erro("Os sinais de encerramento já estão sendo atendidos.");
@@ -49,10 +56,10 @@ SinaisDeEncerramento::SinaisDeEncerramento(std::function<void(int sinal)> encerr
     pontaDeEscrita = estado_->pontas[1];
 
     estado_->aviso = std::make_unique<QSocketNotifier>(estado_->pontas[0], QSocketNotifier::Read);
-    QObject::connect(estado_->aviso.get(), &QSocketNotifier::activated, [this, encerrar = std::move(encerrar)] {
+    QObject::connect(estado_->aviso.get(), &QSocketNotifier::activated, [this] {
         char numero = 0;
         if (read(estado_->pontas[0], &numero, 1) == 1)
-            encerrar(numero);
+            encerrar_(numero);
     });
 
     // Threads made from now on, the engine's among them, start with the signals blocked too. One made before may
@@ -77,6 +84,19 @@ void SinaisDeEncerramento::PorEmPrimeiro()
 {
     Instalar();
     Bloquear(SIG_UNBLOCK);
+}
+
+void SinaisDeEncerramento::AtendePendente()
+{
+    // The engine puts its handler in front as it loads, and lets its own threads take the signals.
+    Instalar();
+    char numero = 0;
+    if (read(estado_->pontas[0], &numero, 1) == 1)
+        return encerrar_(numero);
+    const sigset_t conjunto = Conjunto();
+    const timespec agora{};
+    if (const int sinal = sigtimedwait(&conjunto, nullptr, &agora); sinal > 0)
+        encerrar_(sinal);
 }
 
 SinaisDeEncerramento::~SinaisDeEncerramento()

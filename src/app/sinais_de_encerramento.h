@@ -23,8 +23,15 @@ public:
     /// Takes the signals back from the engine's handler and lets them through, those that came meanwhile first.
     void PorEmPrimeiro();
 
+    /// For a wait on the engine's start, which may have no end and runs no event loop: takes the signals back from the
+    /// engine's handler and hands on to `encerrar` one that came meanwhile. Called often, it leaves the engine's
+    /// handler in front only for the moment between its loading and the next call.
+    void AtendePendente();
+
 private:
     void Instalar();
+
+    std::function<void(int sinal)> encerrar_;
 
     struct Estado;
     std::unique_ptr<Estado> estado_;

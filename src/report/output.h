@@ -28,7 +28,13 @@ public:
 // The modal preview window and the system's printers.
 class DesktopOutput final : public Output {
 public:
+    /// The preview saves its PDFs in `pdfFolder` unless the user chooses another.
+    explicit DesktopOutput(QString pdfFolder = {}) : pdfFolder_(std::move(pdfFolder)) {}
+
     void Print(const Document& document, const PrintOptions& options) override;
+
+private:
+    QString pdfFolder_;
 };
 
 } // namespace velvora::report

@@ -40,9 +40,9 @@ QMargins FrameOfTheProgramsWindows(const QWidget* parent)
 
 } // namespace
 
-PreviewWindow::PreviewWindow(const Document& document, const PrintOptions& options, QWidget* parent)
-    : QDialog(parent, Qt::Window), document_(document), options_(options), toolBar_(new QToolBar),
-      view_(new PageView(document)), pageLabel_(new QLabel), zoomLabel_(new QLabel)
+PreviewWindow::PreviewWindow(const Document& document, const PrintOptions& options, QWidget* parent, QString pdfFolder)
+    : QDialog(parent, Qt::Window), document_(document), options_(options), pdfFolder_(std::move(pdfFolder)),
+      toolBar_(new QToolBar), view_(new PageView(document)), pageLabel_(new QLabel), zoomLabel_(new QLabel)
 {
     setWindowTitle(document.title.isEmpty() ? "Visualizar impressão" : document.title);
     auto* layout = new QVBoxLayout(this);
@@ -127,7 +127,7 @@ void PreviewWindow::ShowPosition()
 void PreviewWindow::AskAndSavePdf()
 {
     const QRegularExpression unfitForFileNames(R"([^\w -]+)", QRegularExpression::UseUnicodePropertiesOption);
-    QFileDialog dialog(this, "Salvar PDF", {}, "Documentos PDF (*.pdf)");
+    QFileDialog dialog(this, "Salvar PDF", pdfFolder_, "Documentos PDF (*.pdf)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
     dialog.selectFile(windowTitle().replace(unfitForFileNames, "_") + ".pdf");

@@ -17,8 +17,9 @@ class PageView;
 
 class PreviewWindow : public QDialog {
 public:
-    // `document` must have pages and outlive the window.
-    PreviewWindow(const Document& document, const PrintOptions& options, QWidget* parent = nullptr);
+    // `document` must have pages and outlive the window. "Salvar PDF" starts in `pdfFolder`.
+    PreviewWindow(const Document& document, const PrintOptions& options, QWidget* parent = nullptr,
+                  QString pdfFolder = {});
 
     PageView& view() { return *view_; }
 
@@ -31,6 +32,7 @@ private:
 
     const Document& document_;
     PrintOptions options_;
+    QString pdfFolder_;
     QToolBar* toolBar_;
     PageView* view_;
     QLabel* pageLabel_;

@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
+#include <QTreeView>
 
 namespace velvora::ui {
 namespace {
@@ -73,16 +76,28 @@ std::optional<QString> Dialogos::PedirTexto(const QString& titulo, const QString
 std::optional<QString> Dialogos::EscolherCaminho(Escolha escolha, const QString& titulo, const QString& filtro,
                                                  const QString& inicial)
 {
-    const auto pergunta = [&] {
-        switch (escolha) {
-        case Escolha::AbrirArquivo: return QFileDialog::getOpenFileName(JanelaAtual(), titulo, inicial, filtro);
-        case Escolha::SalvarArquivo: return QFileDialog::getSaveFileName(JanelaAtual(), titulo, inicial, filtro);
-        case Escolha::Pasta: break;
-        }
-        return QFileDialog::getExistingDirectory(JanelaAtual(), titulo, inicial);
-    };
-    const QString caminho = pergunta();
-    return caminho.isEmpty() ? std::nullopt : std::optional(caminho);
+    // A proposed file starts in its folder, chosen.
+    const QFileInfo proposto(inicial);
+    const bool eArquivo = !inicial.isEmpty() && !proposto.isDir();
+    QFileDialog dialogo(JanelaAtual(), titulo, eArquivo ? proposto.absolutePath() : inicial, filtro);
+    if (eArquivo)
+        dialogo.selectFile(proposto.fileName());
+    switch (escolha) {
+    case Escolha::AbrirArquivo: dialogo.setFileMode(QFileDialog::ExistingFile); break;
+    case Escolha::SalvarArquivo: dialogo.setAcceptMode(QFileDialog::AcceptSave); break;
+    case Escolha::Pasta:
+        dialogo.setFileMode(QFileDialog::Directory);
+        dialogo.setOption(QFileDialog::ShowDirsOnly);
+        break;
+    }
+    // The size, kind and date of each file are shown whole, and the name takes the rest.
+    if (auto* detalhes = dialogo.findChild<QTreeView*>("treeView")) {
+        detalhes->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        detalhes->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialogo.selectedFiles().constFirst();
 }
 
 bool Protegido(Prompts& prompts, const std::function<void()>& tarefa)

@@ -64,6 +64,18 @@ void DesenhaMarca(QPainter& pintor, const QRectF& area, const QColor& fundo, con
 
 } // namespace
 
+void PreparaDatasDoBrasil()
+{
+    // LC_ALL would prevail over LC_TIME: what it says goes to each of the other categories instead.
+    if (const QByteArray todas = qgetenv("LC_ALL"); !todas.isEmpty()) {
+        for (const char* categoria : {"LC_CTYPE", "LC_NUMERIC", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES", "LC_PAPER",
+                                      "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"})
+            qputenv(categoria, todas);
+        qunsetenv("LC_ALL");
+    }
+    qputenv("LC_TIME", "pt_BR.UTF-8");
+}
+
 void AplicaTema()
 {
     if (qApp->property(marcaDeTemaAplicado).toBool())

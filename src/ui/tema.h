@@ -9,6 +9,11 @@ namespace velvora::ui {
 // Dresses the running QApplication. Calling it again does nothing.
 void AplicaTema();
 
+// Qt's own dialogs (the file dialogs' dates among them) write dates as the system's locale does, which Qt reads from
+// the environment once, when the QApplication is made: so this runs before, and makes that locale's dates Brazil's.
+// The other categories stay as they are, numbers among them, which the C library would otherwise write with commas.
+void PreparaDatasDoBrasil();
+
 // The icons that many windows share. Any other name of the Breeze theme serves as well.
 namespace icone {
 inline constexpr auto Nenhum = "";

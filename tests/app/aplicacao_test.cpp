@@ -6,8 +6,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace velvora::app {
 namespace {
@@ -26,6 +34,78 @@ TEST_F(Partida, ASecondCopyIsRefusedAndTheFirstGoesOn)
     EXPECT_TRUE(QDir(outraPasta.Caminho()).isEmpty());
     Entra();
     EXPECT_TRUE(operador.Exibe("ADMIN"));
+}
+
+// Another program hung in the engine's start, in this process's lock folder: it holds the start's file until it ends.
+class MotorPreso {
+public:
+    MotorPreso()
+    {
+        const QString arquivo = qEnvironmentVariable("FIREBIRD_LOCK") + "/fb_init";
+        // Closed in the command, so that the lock goes with the holder.
+        holder_.start("flock", {"--close", arquivo, "sleep", "60"});
+        for (int vez = 0; vez < 100 && !Preso(arquivo); ++vez)
+            QThread::msleep(50);
+        EXPECT_TRUE(Preso(arquivo)) << "the holder never held " << arquivo.toStdString();
+    }
+    ~MotorPreso() { Solta(); }
+    MotorPreso(const MotorPreso&) = delete;
+    MotorPreso& operator=(const MotorPreso&) = delete;
+
+    void Solta()
+    {
+        holder_.kill();
+        holder_.waitForFinished();
+    }
+
+private:
+    static bool Preso(const QString& arquivo)
+    {
+        const int descritor = open(QFile::encodeName(arquivo).constData(), O_RDONLY | O_CLOEXEC);
+        const bool preso = descritor >= 0 && flock(descritor, LOCK_SH | LOCK_NB) != 0;
+        if (descritor >= 0)
+            close(descritor);
+        return preso;
+    }
+
+    QProcess holder_;
+};
+
+constexpr char avisoDeMotorPreso[] = "Banco de dados preso";
+
+TEST_F(Partida, AnEngineHeldByAnotherProgramIsToldAndTheOpeningGoesOnWhenItIsLetGo)
+{
+    Instala();
+    MotorPreso preso;
+    QElapsedTimer decorrido;
+    decorrido.start();
+    Inicia();
+    EXPECT_LT(decorrido.elapsed(), 5000);
+    EXPECT_EQ(operador.Titulo(), avisoDeMotorPreso);
+    EXPECT_THAT(operador.Mensagem(), Contem("Outro programa está prendendo o motor do banco de dados"));
+    EXPECT_THAT(operador.Mensagem(), Contem(qEnvironmentVariable("FIREBIRD_LOCK")));
+
+    preso.Solta();
+    operador.AguardaAte([&] { return operador.Titulo() != avisoDeMotorPreso; });
+    Entra();
+    EXPECT_TRUE(operador.Exibe("ADMIN"));
+}
+
+TEST_F(Partida, TheUsersWordEndsTheProgramWhileTheEngineIsHeld)
+{
+    Instala();
+    Aplicacao aplicacao(pasta.Caminho(), pasta.Caminho("outra.lock"), relogio, saida);
+    MotorPreso preso; // let go before the program, which then waits for the opening that it gave up
+    int codigo = 0;
+    operador.Executa([&] { codigo = aplicacao.Executa(); });
+    ASSERT_EQ(operador.Titulo(), avisoDeMotorPreso);
+    const auto* encerrar = operador.JanelaDoTopo()->findChild<QPushButton*>();
+    ASSERT_TRUE(encerrar);
+    EXPECT_EQ(encerrar->text(), "Encerrar");
+    operador.Cancela();
+    operador.AguardaAte([&] { return aplicacao.DesistiuDeAbrir(); });
+    EXPECT_EQ(codigo, EXIT_FAILURE);
+    EXPECT_EQ(operador.Titulo(), "");
 }
 
 TEST_F(Partida, EnterAfterThePasswordLogsIn)

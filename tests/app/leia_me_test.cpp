@@ -102,7 +102,8 @@ TEST_F(LeiaMe, FromTheFiscalMenuToASpedFile)
     EXPECT_EQ(operador.Titulo(), "Abre caixa");
     operador.Tecla(Qt::CTRL | Qt::ALT | Qt::Key_M);
     EXPECT_EQ(operador.Titulo(), "Menu Fiscal");
-    operador.FechaJanela();
+    operador.Tecla(Qt::Key_F10);
+    EXPECT_EQ(operador.Titulo(), "Abre caixa");
 
     // The cash day.
     AbreOCaixa(operador, "ANA PAULA RIBEIRO");

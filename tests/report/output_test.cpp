@@ -66,7 +66,8 @@ TEST(Printing, PrintsTheChosenPagesAndCopiesAndNamesAMissingPrinter)
 TEST(PreviewWindow, TurnsPagesZoomsSavesAndClosesByKeys)
 {
     const Document document = ThreePages();
-    PreviewWindow window(document, {});
+    const test::PastaTemporaria folder;
+    PreviewWindow window(document, {}, nullptr, folder.Caminho());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
@@ -77,13 +78,16 @@ TEST(PreviewWindow, TurnsPagesZoomsSavesAndClosesByKeys)
     EXPECT_EQ(window.view().page(), 2);
     EXPECT_GT(window.view().zoom(), 1);
 
-    const test::PastaTemporaria folder;
+    // It starts in the folder it was given, not in the one the program was started from.
+    QString startedIn;
     QTimer::singleShot(0, [&] {
         auto* dialog = window.findChild<QFileDialog*>();
-        dialog->findChild<QLineEdit*>()->setText(folder.Caminho("salvo"));
+        startedIn = dialog->directory().absolutePath();
+        dialog->findChild<QLineEdit*>()->setText("salvo");
         static_cast<QDialog*>(dialog)->accept();
     });
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(startedIn, QDir(folder.Caminho()).absolutePath());
     EXPECT_THAT(Pdf(folder.Caminho("salvo.pdf")).Text(), Contem("Página 3 de 3"));
 
     window.activateWindow();

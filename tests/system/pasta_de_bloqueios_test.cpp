@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -126,6 +127,61 @@ TEST_F(PastaDeBloqueios, ACopyThatHoldsItsEnginesLocksKeepsNoOtherInstallationWa
         EXPECT_TRUE(programa->waitForFinished(30'000));
         EXPECT_EQ(programa->exitCode(), 128 + SIGTERM);
     }
+}
+
+// Ends the process with SIGTERM and answers how long it took.
+qint64 Encerra(QProcess& programa)
+{
+    // A process that has ended has no id, and kill(0) would signal every process of the group.
+    if (programa.processId() <= 0) {
+        ADD_FAILURE() << "the process ended before it was asked to";
+        return 0;
+    }
+    QElapsedTimer decorrido;
+    decorrido.start();
+    kill(pid_t(programa.processId()), SIGTERM);
+    programa.waitForFinished(30'000);
+    EXPECT_EQ(programa.exitCode(), 128 + SIGTERM);
+    return decorrido.elapsed();
+}
+
+// Another copy of the same installation hung in the engine's start: the copy and the tool that come after it say
+// so, and end at once when asked to.
+TEST_F(PastaDeBloqueios, AnEngineHeldInItsStartIsToldAndKeepsNoProcessFromEnding)
+{
+    const QString pasta = CriarPasta(temporarios.Caminho("bloqueios"));
+    ambiente.insert("FIREBIRD_LOCK", pasta);
+    const int inicio = open(QFile::encodeName(pasta + "/fb_init").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(inicio, 0);
+    ASSERT_EQ(flock(inicio, LOCK_EX | LOCK_NB), 0);
+
+    const PastaTemporaria exemplo;
+    QProcess amostra;
+    amostra.setProcessEnvironment(ambiente);
+    const QString erros = temporarios.Caminho("sample-db.err");
+    QElapsedTimer decorrido;
+    decorrido.start();
+    // The runner's channel takes what the tool says: the shell, which becomes the tool, sends it to a file.
+    IniciaFilho(amostra, "/bin/sh",
+                {"-c", R"(exec "$0" "$1" 0 2>"$2")", QCoreApplication::applicationDirPath() + "/sample-db",
+                 exemplo.Caminho("loja"), erros});
+    QByteArray dito;
+    for (; !dito.contains("motor do banco de dados") && decorrido.elapsed() < 5000; QThread::msleep(50))
+        dito = QFile::exists(erros) ? LerArquivo(erros) : QByteArray();
+    EXPECT_LT(decorrido.elapsed(), 5000);
+    EXPECT_THAT(dito.toStdString(), testing::HasSubstr("Outro programa está prendendo o motor do banco de dados"));
+    EXPECT_LT(Encerra(amostra), 1000) << "sample-db waited for the engine after SIGTERM";
+
+    InstalacaoDeTeste loja;
+    loja.CriarEmpresa();
+    loja.pasta.Gravar("Config_NFSe.ini", {});
+    loja.db.Close();
+    QProcess programa;
+    Inicia(programa, loja, "area");
+    QThread::msleep(3000); // past the notice, with the engine loaded and waiting
+    EXPECT_EQ(programa.state(), QProcess::Running);
+    EXPECT_LT(Encerra(programa), 1000) << "the program waited for the engine after SIGTERM";
+    close(inicio);
 }
 
 } // namespace

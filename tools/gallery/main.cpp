@@ -3,6 +3,7 @@
 #include "app/menu.h"
 #include "base/arquivos.h"
 #include "support/app/amostra.h"
+#include "ui/tema.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,6 +89,7 @@ Amostra::Amostra(std::function<void(Connection&)> insere)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    velvora::ui::PreparaDatasDoBrasil();
     const QApplication qt(argc, argv);
     const QStringList argumentos = QApplication::arguments();
     try {

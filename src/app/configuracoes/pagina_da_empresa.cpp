@@ -98,7 +98,7 @@ void TFrmConfiguracoes::BuscaAtividade()
 void TFrmConfiguracoes::ConfereCidade()
 {
     if (DataWork.IsEditing())
-        ConfereCodigoDaCidade(dados_, Campo("COD_MUNICIPIO"), DataWork["UF"].Text(), DataWork["CIDADE"].Text());
+        ConfereCodigoDaCidade(dados_, Campo("COD_MUNICIPIO"), Campo("UF"), Campo("CIDADE"));
 }
 
 } // namespace velvora

@@ -8,6 +8,7 @@
 
 #include <thread>
 
+#include <cerrno>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,6 +18,9 @@
 
 namespace velvora::firebird {
 namespace {
+
+// The file that an engine holds while it sets up its shared files.
+constexpr char kStartFile[] = "fb_init";
 
 // Anybody can write to the temporary folder, so what is found there must prove to be ours.
 QByteArray PrivateFolder(const QString& folder)
@@ -69,7 +73,7 @@ void RemoveAbandoned(const QDir& user, const QString& ours)
         QDir folder(user.filePath(name));
         const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
         const bool abandoned =
-            files.contains("fb_init") && !TouchedLately(folder, files) &&
+            files.contains(kStartFile) && !TouchedLately(folder, files) &&
             std::ranges::none_of(files, [&](const QString& file) { return Held(folder.filePath(file)); });
         if (name != ours && abandoned)
             folder.removeRecursively();
@@ -93,6 +97,31 @@ void UsePrivateLockFolder(const QString& databaseFile)
         setpriority(PRIO_PROCESS, 0, 19);
         RemoveAbandoned(QDir(user), ours);
     });
+}
+
+bool EngineStartHeld()
+{
+    const QString folder = qEnvironmentVariable("FIREBIRD_LOCK");
+    if (folder.isEmpty())
+        return false;
+    const int descriptor = open(QFile::encodeName(folder + "/" + kStartFile).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    // A shared hold conflicts only with the exclusive one of an engine that sets up; it is let go at once.
+    const bool held = flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(descriptor);
+    return held;
+}
+
+QString EngineStartHeldMessage()
+{
+    return QString("Outro programa está prendendo o motor do banco de dados desta instalação, e o banco de dados só "
+                   "abre quando ele o soltar.\n\n"
+                   "Feche os outros programas que usam este banco de dados (outra cópia do Velvora, gbak, isql-fb). "
+                   "Se algum deles não responder, encerre-o pelo gerenciador de tarefas ou reinicie o computador. "
+                   "A abertura continua sozinha assim que o motor for solto.\n\n"
+                   "Pasta de bloqueios do motor: %1")
+        .arg(QDir::toNativeSeparators(qEnvironmentVariable("FIREBIRD_LOCK")));
 }
 
 } // namespace velvora::firebird

@@ -12,4 +12,12 @@ namespace velvora::firebird {
 // removed meanwhile. Must run before the engine is first used, whose choice then holds for the process.
 void UsePrivateLockFolder(const QString& databaseFile);
 
+// Whether another process holds the engine's start in the lock folder in use: an engine holds it while it sets up
+// its shared files, and for ever if it hangs meanwhile, and every engine that then opens a database there waits for
+// it without end. An engine that merely runs there does not hold it.
+bool EngineStartHeld();
+
+// What to tell whoever waits for such an engine.
+QString EngineStartHeldMessage();
+
 } // namespace velvora::firebird

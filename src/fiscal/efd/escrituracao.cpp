@@ -23,6 +23,7 @@ Row Escrituracao::ConfereOPedido() const
     const Row linha = Dados_Empresa(db, opcoes.empresa);
     if (!linha.Exists())
         throw Erro(empresaInvalida);
+    ExigeEmpresaCompleta(linha);
     ExigePeriodoValido(opcoes.periodo);
     if (!opcoes.Inclui('0') || !opcoes.Inclui('9'))
         throw Recusa(blocosObrigatorios);
@@ -33,6 +34,20 @@ Row Escrituracao::ConfereOPedido() const
     if (!pasta.isDir() || !pasta.isWritable())
         throw ErroDeArquivo("Não é possível gravar na pasta \"" + pasta.filePath() + "\". Verifique as configurações.");
     return linha;
+}
+
+void ExigeEmpresaCompleta(const Row& empresa)
+{
+    QStringList faltam;
+    for (const auto& [coluna, legenda] :
+         {std::pair{"CNPJ_CPF", "CNPJ"}, {"UF", "UF"}, {"COD_MUNICIPIO", "Cód Municipio"}}) {
+        if (empresa[coluna].Text().trimmed().isEmpty())
+            faltam << legenda;
+    }
+    if (!faltam.isEmpty())
+        throw Recusa("O arquivo SPED precisa de " + faltam.join(", ") +
+                     " da empresa, que não estão no seu cadastro. Preencha-os em \"Dados da Empresa\" e gere o "
+                     "arquivo de novo.");
 }
 
 QString Escrituracao::Destino() const

@@ -11,6 +11,7 @@
 namespace velvora {
 class Connection;
 class Relogio;
+class Row;
 } // namespace velvora
 
 namespace velvora::fiscal {
@@ -45,7 +46,12 @@ struct AndamentoDaEfd {
     Progresso bloco = SemProgresso; ///< "Bloco C", 2 of 8
 };
 
-/// Both answer the file's path. They refuse an unknown company, a reversed period and a folder that cannot be written.
+/// Refuses a company that the file's opening record cannot name, as the authority refuses such a file, saying what it
+/// lacks: its CNPJ, its state or its municipality's code.
+void ExigeEmpresaCompleta(const Row& empresa);
+
+/// Both answer the file's path. They refuse an unknown or incomplete company, a reversed period and a folder that
+/// cannot be written.
 QString GeraEfdIcmsIpi(Connection& db, const Relogio& relogio, const AjustesSPED& ajustes, const OpcoesDaEfd& opcoes,
                        const AndamentoDaEfd& andamento = {});
 QString GeraEfdContribuicoes(Connection& db, const Relogio& relogio, const AjustesSPED& ajustes,

@@ -218,6 +218,21 @@ TEST_F(EfdIcmsIpi, FixedAssetsGoToBlockGAndGiveNoCreditInBlockE)
     EXPECT_EQ(efd.Soma("E110", 6), 0);
 }
 
+// The authority refuses a file whose opening record names no company: neither file is written for one.
+TEST_F(EfdIcmsIpi, ACompanyThatTheOpeningRecordCannotNameIsRefusedBeforeAnyFile)
+{
+    const Row empresa = db.Select("select cnpj_cpf, cod_municipio from empresa where id = 1").Last();
+    db.Update("empresa", {{"ID", 1}}, {{"CNPJ_CPF", Value()}, {"COD_MUNICIPIO", " "}});
+    for (const auto& gera : {std::function([&] { IcmsIpi(); }), std::function([&] { Contribuicoes(); })})
+        EXPECT_EQ(MensagemLancada(gera),
+                  "O arquivo SPED precisa de CNPJ, Cód Municipio da empresa, que não estão no seu "
+                  "cadastro. Preencha-os em \"Dados da Empresa\" e gere o arquivo de novo.");
+    EXPECT_THAT(QDir(destino.Caminho()).entryList(QDir::Files), IsEmpty());
+
+    db.Update("empresa", {{"ID", 1}}, {{"CNPJ_CPF", empresa["CNPJ_CPF"]}, {"COD_MUNICIPIO", empresa["COD_MUNICIPIO"]}});
+    EXPECT_EQ(IcmsIpi().Linhas("0000").size(), 1);
+}
+
 TEST_F(EfdIcmsIpi, AFailedRunLeavesNothingOnDiskOrForTheNextRun)
 {
     const auto arquivos = [&] { return QDir(destino.Caminho()).entryList(QDir::Files); };

@@ -121,7 +121,7 @@ TEST_F(MenuFiscal, WhatDisagreesWithTheSettingsIsToldOnOpening)
         AbrirMenu();
         QString mensagem = operador.Ok();
         EXPECT_EQ(Ctx().paf.sControleECFAtivo, ControleEcf::Inconsistente);
-        operador.Clica("Fechar");
+        operador.Tecla(Qt::Key_F10);
         return mensagem;
     };
     Configurar("Serial=OUTRA");

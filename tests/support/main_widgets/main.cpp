@@ -1,3 +1,5 @@
+#include "ui/tema.h"
+
 #include <QApplication>
 #include <gmock/gmock.h>
 
@@ -7,6 +9,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("VELVORA_TEST_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleMock(&argc, argv);
+    velvora::ui::PreparaDatasDoBrasil();
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 // sample-db FOLDER [orders]: makes an installation with an invented company and a month of its business.
 #include "base/arquivos.h"
 #include "base/numeros.h"
+#include "data/firebird/lock_folder.h"
 #include "sample_db/amostra.h"
 #include "sample_db/mes_de_negocios.h"
 #include "shell/contexto.h"
@@ -8,8 +9,12 @@
 
 #include <QCoreApplication>
 
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +55,30 @@ void AtendeInterrupcoes()
         std::signal(sinal, AoSerInterrompido);
 }
 
+// Tells, once the engine has kept the opening waiting a while, that another program holds it.
+class AvisoDeMotorPreso {
+public:
+    AvisoDeMotorPreso()
+        : vigia_([](std::stop_token parada) {
+              std::mutex mutex;
+              std::unique_lock trava(mutex);
+              std::condition_variable_any sinal;
+              for (auto prazo = std::chrono::seconds(2); !parada.stop_requested(); prazo = std::chrono::seconds(1)) {
+                  if (sinal.wait_for(trava, parada, prazo, [] { return false; }))
+                      return;
+                  if (!parada.stop_requested() && firebird::EngineStartHeld()) {
+                      std::fprintf(stderr, "%s\n", qUtf8Printable(firebird::EngineStartHeldMessage()));
+                      return;
+                  }
+              }
+          })
+    {
+    }
+
+private:
+    std::jthread vigia_;
+};
+
 // The month ends yesterday, so that today's cash day, and the fiscal menu of its opening, are left to the user.
 class Ontem final : public Relogio {
 public:
@@ -64,7 +93,9 @@ void CriaInstalacao(const QString& pasta, int pedidos)
     if (QFile::exists(instalacao.Caminho("config.ini")) || QFile::exists(instalacao.Caminho("Dados")))
         throw Erro(pasta + " already holds an installation.");
 
+    std::optional<AvisoDeMotorPreso> aviso(std::in_place);
     TDmConexao conexao(instalacao);
+    aviso.reset();
     AtendeInterrupcoes();
     Connection& db = conexao.ConexaoDBX;
     SemUsuario prompts;

@@ -167,8 +167,12 @@ void TFrmCadProdutos::ConfereCodigoDeBarras()
 
 void TFrmCadProdutos::ConfereNcm()
 {
-    if (DataWork["CODIGO_NCM"].IsBlank() && DataWork.IsEditing())
+    if (DataWork["CODIGO_NCM"].IsBlank() && DataWork.IsEditing()) {
         EscolheNcm();
+        if (DataWork["CODIGO_NCM"].IsBlank())
+            throw Recusa("O produto precisa do seu código NCM: digite os oito dígitos em \"Cód. NCM\", ou deixe o "
+                         "campo vazio para escolhê-lo na tabela NCM.");
+    }
     const Value codigo = DataWork["CODIGO_NCM"];
     if (!codigo.IsBlank() && !NcmAceito(dados_.ctx, codigo.Text(), DataWork["EXCECAO_NCM"].Int()))
         throw Recusa(ncmDesconhecido);

@@ -82,7 +82,7 @@ void TFrmCadastroCliente::DescreveDadosPessoais(ui::Painel& pagina)
     pagina.Linha().Campo("Bairro", "BAIRRO_END").Estica().Campo("Cidade", "CIDADE_END").Estica();
     pagina.Lista("UF", "UF_END", ui::OpcoesDeUf()).Campo("Cod.IBGE", "CODCIDADE").AoSair([this] {
         if (DataWork.IsEditing())
-            ConfereCodigoDaCidade(dados_, Campo("CODCIDADE"), DataWork["UF_END"].Text(), DataWork["CIDADE_END"].Text());
+            ConfereCodigoDaCidade(dados_, Campo("CODCIDADE"), Campo("UF_END"), Campo("CIDADE_END"));
     });
 
     pagina.Linha().Campo("Telefone", "TELEFONE").Campo("Telefax", "TELEFAX").Campo("Celular", "CELULAR");

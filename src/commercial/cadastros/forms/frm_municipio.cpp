@@ -22,7 +22,10 @@ TFrmMunicipio::TFrmMunicipio(Contexto& ctx, const QString& uf, const QString& ci
                                           {"Município", "MUNICIPIO"},
                                           {"UF", "UF_SIGLA"}});
     lista_->AoEscolher([this] {
-        sCodCidade = CodigoDoMunicipio(municipios_.Current());
+        const Row municipio = municipios_.Current();
+        sCodCidade = CodigoDoMunicipio(municipio);
+        sNomeCidade = municipio["MUNICIPIO"].Text();
+        sUF = municipio["UF_SIGLA"].Text();
         Close();
     });
     Tamanho(640, 440);
@@ -51,17 +54,20 @@ QString CodigoDoMunicipio(const Row& municipio)
     return municipio["COD_UF"].Text() + municipio["COD_MUNICIPIO"].Text();
 }
 
-void ConfereCodigoDaCidade(TDmViduDad& dados, ui::Controle& codigo, const QString& uf, const QString& cidade)
+void ConfereCodigoDaCidade(TDmViduDad& dados, ui::Controle& codigo, ui::Controle& uf, ui::Controle& cidade)
 {
     if (!codigo.Valor().IsBlank()) {
         if (!dados.clientes->Dados_CodCidade(codigo.Valor().Text(), true))
             throw Recusa("O código da cidade informado é inválido. Verifique!!!");
         return;
     }
-    TFrmMunicipio pesquisa(dados.ctx, uf, cidade);
+    TFrmMunicipio pesquisa(dados.ctx, uf.Valor().Text(), cidade.Valor().Text());
     pesquisa.ShowModal();
-    if (!pesquisa.sCodCidade.isEmpty())
+    if (!pesquisa.sCodCidade.isEmpty()) {
         codigo.Define(pesquisa.sCodCidade);
+        cidade.Define(pesquisa.sNomeCidade);
+        uf.Define(pesquisa.sUF);
+    }
     codigo.Foca();
 }
 

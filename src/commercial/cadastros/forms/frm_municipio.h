@@ -15,6 +15,8 @@ public:
 
     /// Seven digits; empty when nothing was chosen.
     QString sCodCidade;
+    /// The chosen municipality's name and state, so that a caller's boxes agree with its code.
+    QString sNomeCidade, sUF;
 
 private:
     void FormShow() override;
@@ -30,7 +32,7 @@ private:
 QString CodigoDoMunicipio(const Row& municipio);
 
 /// What leaving a box for a city code does: an unknown code is refused, and an empty box opens the look-up on the
-/// city already typed.
-void ConfereCodigoDaCidade(TDmViduDad& dados, ui::Controle& codigo, const QString& uf, const QString& cidade);
+/// city and state already typed, whose choice fills all three boxes.
+void ConfereCodigoDaCidade(TDmViduDad& dados, ui::Controle& codigo, ui::Controle& uf, ui::Controle& cidade);
 
 } // namespace velvora

@@ -34,6 +34,8 @@ void TFrmTabNCM::FormShow()
 
 void TFrmTabNCM::CarregaTabela()
 {
+    prompts_.Informar("A tabela NCM ainda está vazia. Escolha a seguir o arquivo CSV da tabela IBPTax, que traz os "
+                      "códigos NCM e suas descrições, para carregá-la.");
     const std::optional<QString> arquivo =
         prompts_.EscolherCaminho(Prompts::Escolha::AbrirArquivo, "Abrir tabela IBPTax", "Tabela IBPTax (*.csv)",
                                  ctx_.instalacao.Caminho("tabela"));

@@ -36,7 +36,7 @@ void ImportaArquivoDeCTe(TDmViduDad& dados, report::Output& saida)
 {
     Prompts& prompts = dados.ctx.prompts;
     const auto caminho = prompts.EscolherCaminho(Prompts::Escolha::AbrirArquivo, "Importar arquivo XML CT-e",
-                                                 "Arquivos de NFe (*.xml *.XML);;Todos os arquivos (*)");
+                                                 "Arquivos de CT-e (*.xml *.XML);;Todos os arquivos (*)");
     if (!caminho)
         return;
     Compras& compras = *dados.compras;

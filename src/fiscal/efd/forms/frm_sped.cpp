@@ -162,6 +162,7 @@ void TFrmSPED::GeraArquivo()
     const Row empresa = CarregaEmpresa();
     if (!empresa.Exists())
         throw Erro(empresaInvalida);
+    ExigeEmpresaCompleta(empresa);
     const OpcoesDaEfd opcoes = OpcoesDe(icmsIpi_.painel->Selecionada() ? icmsIpi_ : contribuicoes_);
     if (!Dados_Contador(sped_.ctx.db, empresa["IDCONTADOR"].Int()).Exists() &&
         !prompts_.PerguntaConfirmacao("É necessário cadastrar os dados do contador!\r\nDeseja prosseguir mesmo assim?"))
@@ -196,17 +197,22 @@ QString TFrmSPED::Gera(const OpcoesDaEfd& opcoes)
     const QScopeGuard restaura([&] {
         QGuiApplication::restoreOverrideCursor();
         Rodape().Habilita(true);
-        etapa_.Mostra(emRepouso);
-        bloco_.Mostra(emRepouso);
         if (!icmsIpi)
             EdtNumRecAnterior->Limpa();
+    });
+    // A run that fails shows the bars at rest; one that ends leaves them where the work took them, done.
+    auto emRepousoSeFalhar = qScopeGuard([this] {
+        etapa_.Mostra(emRepouso);
+        bloco_.Mostra(emRepouso);
     });
     etapa_.Mostra("Em processamento");
     bloco_.Mostra("Em processamento");
     ui::Repinta();
 
     const auto gera = icmsIpi ? GeraEfdIcmsIpi : GeraEfdContribuicoes;
-    return gera(sped_.ctx.db, sped_.ctx.relogio, sped_, opcoes, Andamento());
+    const QString arquivo = gera(sped_.ctx.db, sped_.ctx.relogio, sped_, opcoes, Andamento());
+    emRepousoSeFalhar.dismiss();
+    return arquivo;
 }
 
 AndamentoDaEfd TFrmSPED::Andamento()

@@ -49,7 +49,8 @@ TFrmMenuFiscal::TFrmMenuFiscal(MenuFiscal& menu, EscolhaDeProduto escolheProduto
     Corpo().Grupo("Produção").Botao("Tab. Índice Técnico Produção", ui::icone::Exportar, [this] {
         Gera("Aguarde... Gerando o arquivo!", [this] { return menu_.IndiceTecnicoDeProducao(); });
     });
-    Rodape().Espaco().Botao(AcaoDeFechar());
+    // F10 closes it, as it does the other windows.
+    Rodape().Espaco().Botao(AcaoDeFechar("F10 - Fechar").Tecla(Qt::Key_F10));
 }
 
 void TFrmMenuFiscal::DescreveImpressora(ui::Painel& grupo)

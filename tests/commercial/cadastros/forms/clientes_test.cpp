@@ -72,7 +72,8 @@ TEST_F(JanelasDeClientes, DocumentCityAndPostalCodeAreChecked)
               (QList<Value>{"AV PAULISTA", "Rui"}));
 }
 
-TEST_F(JanelasDeClientes, TheMunicipalityLookUpSeeksTheCityAlreadyTyped)
+// The town chosen in the list names the city and its state too, so that they agree with its code.
+TEST_F(JanelasDeClientes, TheMunicipalityLookUpSeeksTheCityAlreadyTypedAndFillsWhatIsChosen)
 {
     operador.Abre<TFrmCadastroCliente>(dados, saida);
     operador.Preenche("CIDADE_END", "São Bernardo");
@@ -82,6 +83,15 @@ TEST_F(JanelasDeClientes, TheMunicipalityLookUpSeeksTheCityAlreadyTyped)
     EXPECT_EQ(operador.Coluna("Município"), QStringList{"SAO BERNARDO DO CAMPO"});
     operador.DuploClique("SAO BERNARDO DO CAMPO");
     EXPECT_EQ(operador.Le("Cod.IBGE"), "3548708");
+
+    Sai("Cod.IBGE", "");
+    operador.Escolhe("UF", "RJ");
+    operador.Preenche("Cidade", "Niterói");
+    operador.Tecla(Qt::Key_Return);
+    operador.DuploClique("NITEROI");
+    EXPECT_EQ(operador.Le("Cod.IBGE"), "3303302");
+    EXPECT_EQ(operador.Le("CIDADE_END"), "NITEROI");
+    EXPECT_EQ(operador.Le("UF_END"), "RJ");
 }
 
 TEST_F(JanelasDeClientes, AStreetFoundOnTheWebKeepsItsHyphens)

@@ -113,6 +113,22 @@ TEST_F(JanelasDeProdutos, ANotesItemBecomesAProductWithStockAndARate)
               (QList<Value>{148.72, "MG", 12, 0}));
 }
 
+// Without a table the look-up first says what the file it asks for is; left without a code, the box says what it needs.
+TEST_F(JanelasDeProdutos, LeavingTheNcmEmptySaysWhatTheTableAndTheBoxNeed)
+{
+    AbreCadastro(0);
+    SaiDoNcm("");
+    EXPECT_THAT(operador.Ok(), Contem("A tabela NCM ainda está vazia"));
+    EXPECT_EQ(operador.Titulo(), "Abrir tabela IBPTax");
+    operador.Cancela();
+    EXPECT_EQ(operador.Titulo(), "Consultar Código NCM");
+    operador.Tecla(Qt::Key_Escape);
+    const QString aviso = operador.Ok();
+    EXPECT_THAT(aviso, Contem("oito dígitos em \"Cód. NCM\""));
+    EXPECT_THAT(aviso, testing::Not(Contem("CODIGO_NCM")));
+    EXPECT_EQ(operador.Foco(), "Cód. NCM");
+}
+
 TEST_F(JanelasDeProdutos, AnEmptyNcmTableIsLoadedWholeOrNotAtAll)
 {
     test::ServidorHttp receita(test::ServidorHttp::Seguranca::Nenhuma);
@@ -132,6 +148,7 @@ TEST_F(JanelasDeProdutos, AnEmptyNcmTableIsLoadedWholeOrNotAtAll)
     };
     for (const auto& [linha, erro] : ruins) {
         SaiDoNcm("");
+        operador.Ok();
         operador.EscolheArquivo(pasta.Gravar("ruim.csv", tabela.trimmed() + '\n' + linha));
         EXPECT_THAT(operador.Ok(), Contem(erro));
         EXPECT_FALSE(db.Exists("select * from ncm"));
@@ -143,6 +160,7 @@ TEST_F(JanelasDeProdutos, AnEmptyNcmTableIsLoadedWholeOrNotAtAll)
         operador.Tecla(Qt::Key_Return);
     };
     SaiDoNcm("");
+    operador.Ok();
     operador.EscolheArquivo(pasta.Gravar("boa.csv", tabela));
     escolhe();
     EXPECT_THAT(operador.Ok(), Contem("Erro ao consultar Ncm"));

@@ -4,6 +4,11 @@
 #include "commercial/documentos/forms/janelas_de_documentos.h"
 #include "support/cte/ctes.h"
 
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
+
 namespace velvora::test {
 namespace {
 
@@ -238,6 +243,35 @@ TEST_F(Importacao, BadFilesRepeatsAndFailuresLeaveNoHalfPurchase)
     Importa(nota);
     EXPECT_THAT(operador.Sim(), Contem("Existe uma NFe registrada"));
     EXPECT_THAT(Linhas(db, "select nota from compras order by id"), ElementsAre("000001", "000002"));
+}
+
+// The dialog offers CT-e files, and shows their dates as Brazil writes them.
+TEST_F(Importacao, TheCTeFileDialogNamesCTeFilesAndShowsBrazilianDates)
+{
+    const QString arquivo = pasta.Gravar("cte.xml", CTeEscritoAMaoComChaveCerta());
+    QFile datado(arquivo);
+    ASSERT_TRUE(datado.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(datado.setFileTime(QDateTime(QDate(2026, 12, 29), QTime(9, 5)), QFileDevice::FileModificationTime));
+    datado.close();
+    operador.Menu("Importar arquivo XML CT-e");
+    auto* dialogo = qobject_cast<QFileDialog*>(operador.JanelaDoTopo());
+    ASSERT_TRUE(dialogo);
+    EXPECT_EQ(dialogo->nameFilters().value(0), "Arquivos de CT-e (*.xml *.XML)");
+    dialogo->setDirectory(pasta.Caminho());
+    auto* arquivos = dialogo->findChild<QFileSystemModel*>();
+    ASSERT_TRUE(arquivos);
+    QString data;
+    operador.AguardaAte([&] {
+        data = arquivos->index(arquivos->index(arquivo).row(), 3, arquivos->index(pasta.Caminho())).data().toString();
+        return !data.isEmpty();
+    });
+    EXPECT_EQ(data, "29/12/2026 09:05");
+    const auto* detalhes = dialogo->findChild<QTreeView*>("treeView");
+    ASSERT_TRUE(detalhes);
+    // Whole, not cut in the middle.
+    operador.AguardaAte(
+        [&] { return detalhes->header()->sectionSize(3) > detalhes->fontMetrics().horizontalAdvance(data); });
+    operador.Cancela();
 }
 
 TEST_F(Importacao, ACarriersCTeBecomesAPurchaseOnceAndACTeOSOrABadFileNever)

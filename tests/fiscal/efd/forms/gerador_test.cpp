@@ -7,6 +7,9 @@
 #include "support/efd/efd_lida.h"
 
 #include <QDir>
+#include <QProgressBar>
+
+#include <set>
 
 namespace velvora::test {
 namespace {
@@ -140,6 +143,25 @@ TEST_F(GeradorDoSped, PisAndCofinsAgreeWithTheDatabaseUnderEachCriterion)
     ConfereSoma(efd, "C495", 10, "select sum(i.valor_cofins)" + vendas + "and d.coo > 0");
 }
 
+// The bars follow the work as it goes, and show it done once the file is there.
+TEST_F(GeradorDoSped, TheProgressBarsMoveWithTheWork)
+{
+    amostra::CriaMesFiscal(Ctx());
+    Abre();
+    const QList<QProgressBar*> barras = operador.JanelaDoTopo()->findChildren<QProgressBar*>();
+    ASSERT_EQ(barras.size(), 2);
+    std::set<int> vistos;
+    for (QProgressBar* barra : barras)
+        QObject::connect(barra, &QProgressBar::valueChanged, [&vistos](int valor) { vistos.insert(valor); });
+    operador.Aba("SPED ICMS/IPI (EFD)");
+    operador.Clica("F2 - Gerar Arquivo SPED");
+    EXPECT_THAT(operador.Ok(), Contem("sucesso"));
+    EXPECT_TRUE(std::ranges::any_of(vistos, [](int valor) { return valor > 0 && valor < 100; }));
+    for (const QProgressBar* barra : barras)
+        EXPECT_EQ(barra->value(), 100);
+    EXPECT_TRUE(operador.Exibe("Bloco 9"));
+}
+
 TEST_F(GeradorDoSped, BadInputGivesAMessageAndNoFile)
 {
     Abre();
@@ -160,6 +182,14 @@ TEST_F(GeradorDoSped, BadInputGivesAMessageAndNoFile)
     operador.Tecla(Qt::Key_F2);
     EXPECT_THAT(operador.Ok(), Contem("obrigatórios"));
     operador.Marca(bloco9);
+
+    // The README's least company, which the authority would refuse.
+    const Value cnpj = Db().Scalar("select cnpj_cpf from empresa where id = 1");
+    Db().Update("empresa", {{"ID", 1}}, {{"CNPJ_CPF", Value()}});
+    operador.Tecla(Qt::Key_F2);
+    EXPECT_THAT(operador.Ok(), Contem("precisa de CNPJ da empresa"));
+    EXPECT_THAT(Arquivos(), IsEmpty());
+    Db().Update("empresa", {{"ID", 1}}, {{"CNPJ_CPF", cnpj}});
 
     QDir().rmdir(destino.Caminho());
     operador.Tecla(Qt::Key_F2);
