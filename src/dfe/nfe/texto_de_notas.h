@@ -1,4 +1,4 @@
-// The notes in a text, found by their tags alone.
+// The notes in a text, through the documents' gate.
 #pragma once
 
 #include "dfe/mensagens/mensagem.h"
@@ -6,14 +6,9 @@
 
 namespace velvora::nfe {
 
-inline QByteArrayList SepararNotas(const QByteArray& texto)
+inline std::vector<dfe::DocumentoRecebido> SepararNotas(const QByteArray& texto)
 {
     return dfe::SepararDocumentos(texto, dfe::kFamiliaNFe);
-}
-
-inline void ConferirNotaLegivel(const QByteArray& texto)
-{
-    dfe::ConferirDocumentoLegivel(texto, dfe::kFamiliaNFe);
 }
 
 inline QByteArray ElementoNFe(const QByteArray& texto)

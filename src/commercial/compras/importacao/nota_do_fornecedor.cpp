@@ -35,7 +35,7 @@ void ConferirCompra(const nfe::TNFe& nota)
 std::vector<nfe::TNFe> LerNotas(const QByteArray& xml)
 {
     std::vector<nfe::TNFe> notas;
-    for (const QByteArray& texto : nfe::SepararNotas(xml)) {
+    for (const DocumentoRecebido& texto : nfe::SepararNotas(xml)) {
         nfe::TNFe& nota = notas.emplace_back();
         nfe::TNFeR(nota).LerXml(texto);
         if (nota.infNFe.Chave().size() != digitosDaChave || !nota.Ide.dEmi.isValid())
