@@ -255,15 +255,17 @@ private:
         }
         if (Igual(nameSpace, familia_.NameSpace) && assinatura_ < 0)
             return true;
+        // libxml2 has said what is wrong with a prefix that nothing declares.
+        if (prefixo && !nameSpace)
+            return false;
         const QString elemento = QString::fromUtf8(Nome(prefixo, nome));
         const QString doNameSpace =
             nameSpace ? "é " + NomeDoNameSpace(libxml::DeXml(nameSpace)) : QString("não tem namespace");
-        Recusar(QString("O XML %1 não é lido: na linha %2, coluna %3, o elemento <%4> %5, e os %6 são do namespace "
-                        "\"%7\".")
+        Recusar(QString("O XML %1 não é lido: na linha %2, coluna %3, o elemento <%4> %5, e o %1 é \"%6\".")
                     .arg(DaFamilia(familia_))
                     .arg(onde.linha)
                     .arg(onde.coluna)
-                    .arg(elemento, doNameSpace, DaFamilia(familia_).mid(3), familia_.NameSpace));
+                    .arg(elemento, doNameSpace, familia_.NameSpace));
         return false;
     }
 

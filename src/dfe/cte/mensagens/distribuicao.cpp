@@ -3,6 +3,7 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/chave.h"
+#include "dfe/texto_de_documentos.h"
 #include "dfe/xml/texto_xml.h"
 
 namespace velvora::cte {
@@ -26,13 +27,15 @@ TresCTe ResumirConhecimento(const Trecho& cteProc)
 TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 {
     TdocZip item{recebido, StrToSchemaCTe(recebido.NomeDoSchema).value_or(schErro)};
-    const DocumentoXml documento(recebido.InfZip);
+    // What comes compressed in an answer is a document from outside, and passes the gate that a file does.
+    const dfe::DocumentoRecebido lido = dfe::LerMensagem(recebido.InfZip, kFamiliaCTe);
+    const DocumentoXml documento(lido.lido);
     if (const Trecho grupo = documento.Tudo().Grupo("cteProc")) {
-        item.XML = ComDeclaracaoUtf8(grupo.Xml());
+        item.XML = ComDeclaracaoUtf8(lido.xml);
         item.resCTe = ResumirConhecimento(grupo);
     }
     if (const Trecho grupo = documento.Tudo().Grupo("procEventoCTe")) {
-        item.XML = ComDeclaracaoUtf8(grupo.Xml());
+        item.XML = ComDeclaracaoUtf8(lido.xml);
         item.procEvento.Ler(grupo);
     }
     return item;

@@ -3,6 +3,7 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/chave.h"
+#include "dfe/texto_de_documentos.h"
 
 namespace velvora::nfe {
 namespace {
@@ -40,11 +41,13 @@ TresEvento LerResumoDeEvento(const Trecho& grupo)
 TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 {
     TdocZip item{recebido, StrToSchemaNFe(recebido.NomeDoSchema)};
-    const DocumentoXml documento(recebido.InfZip);
+    // What comes compressed in an answer is a document from outside, and passes the gate that a file does.
+    const dfe::DocumentoRecebido lido = dfe::LerMensagem(recebido.InfZip, kFamiliaNFe);
+    const DocumentoXml documento(lido.lido);
     const auto procurar = [&](std::string_view raiz) {
         const Trecho grupo = documento.Tudo().Grupo(raiz);
         if (grupo)
-            item.XML = ComDeclaracaoUtf8(grupo.Xml());
+            item.XML = ComDeclaracaoUtf8(lido.xml);
         return grupo;
     };
 
