@@ -3,7 +3,6 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/chave.h"
-#include "dfe/texto_de_documentos.h"
 #include "dfe/xml/texto_xml.h"
 
 namespace velvora::cte {
@@ -27,8 +26,7 @@ TresCTe ResumirConhecimento(const Trecho& cteProc)
 TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 {
     TdocZip item{recebido, StrToSchemaCTe(recebido.NomeDoSchema).value_or(schErro)};
-    // What comes compressed in an answer is a document from outside, and passes the gate that a file does.
-    const dfe::DocumentoRecebido lido = dfe::LerMensagem(recebido.InfZip, kFamiliaCTe);
+    const dfe::DocumentoRecebido lido = recebido.Legivel(kFamiliaCTe);
     const DocumentoXml documento(lido.lido);
     if (const Trecho grupo = documento.Tudo().Grupo("cteProc")) {
         item.XML = ComDeclaracaoUtf8(lido.xml);

@@ -3,7 +3,6 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/chave.h"
-#include "dfe/texto_de_documentos.h"
 
 namespace velvora::nfe {
 namespace {
@@ -41,8 +40,7 @@ TresEvento LerResumoDeEvento(const Trecho& grupo)
 TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 {
     TdocZip item{recebido, StrToSchemaNFe(recebido.NomeDoSchema)};
-    // What comes compressed in an answer is a document from outside, and passes the gate that a file does.
-    const dfe::DocumentoRecebido lido = dfe::LerMensagem(recebido.InfZip, kFamiliaNFe);
+    const dfe::DocumentoRecebido lido = recebido.Legivel(kFamiliaNFe);
     const DocumentoXml documento(lido.lido);
     const auto procurar = [&](std::string_view raiz) {
         const Trecho grupo = documento.Tudo().Grupo(raiz);
