@@ -72,23 +72,33 @@ QByteArray Nome(const xmlChar* prefixo, const xmlChar* nome)
     return prefixo ? QByteArray(libxml::DeXml(prefixo)) + ':' + local : local;
 }
 
-/// Text made fit for XML again. In an attribute, libxml2 gives an escaped ampersand as "&#38;".
+/// Text made fit for XML again, each run of plain letters copied at once. In an attribute, libxml2 gives an
+/// escaped ampersand as "&#38;".
 void Escapar(QByteArray& saida, const char* texto, qsizetype tamanho, bool atributo)
 {
     const char* fim = texto + tamanho;
+    const char* copiado = texto;
     for (const char* letra = texto; letra < fim; ++letra) {
+        const char* troca = nullptr;
+        const char* depois = letra + 1;
         switch (*letra) {
         case '&':
+            troca = "&amp;";
             if (atributo && fim - letra >= 5 && std::memcmp(letra, "&#38;", 5) == 0)
-                letra += 4;
-            saida += "&amp;";
+                depois = letra + 5;
             break;
-        case '<': saida += "&lt;"; break;
-        case '>': saida += "&gt;"; break;
-        case '"': saida += atributo ? "&quot;" : "\""; break;
-        default: saida += *letra;
+        case '<': troca = "&lt;"; break;
+        case '>': troca = "&gt;"; break;
+        case '"': troca = atributo ? "&quot;" : nullptr; break;
+        default: break;
         }
+        if (!troca)
+            continue;
+        saida.append(copiado, letra - copiado).append(troca);
+        copiado = depois;
+        letra = depois - 1;
     }
+    saida.append(copiado, fim - copiado);
 }
 
 /// Offsets turned into the file's lines and columns, walking forward, so that a file costs one pass however many
@@ -166,7 +176,7 @@ public:
     /// pushed to the parser a piece at a time, so that no more of the file than the element is ever copied.
     void Ler(qsizetype inicio, Posicao onde)
     {
-        constexpr qsizetype kPedaco = 64 * 1024;
+        constexpr qsizetype kPedaco = 16 * 1024;
         const libxml::ColetorDeErros erros({onde.linha, onde.coluna});
         xmlSAXHandler sax;
         Instalar(sax);
@@ -199,8 +209,8 @@ public:
                                        "<%3>, aberta na linha %4.")
                                    .arg(fim.linha)
                                    .arg(fim.coluna)
-                                   .arg(QString::fromUtf8(abertos_.back().first))
-                                   .arg(abertos_.back().second));
+                                   .arg(QString::fromUtf8(Nome(abertos_.back().prefixo, abertos_.back().nome)))
+                                   .arg(abertos_.back().linha));
         }
         if (!erros.Vazio() || fim_ < 0)
             throw EVEVaDFeErro("XML inválido: " +
@@ -293,7 +303,7 @@ private:
             eu.achado_.declararNameSpace = !declara;
         }
         const int nivel = ++eu.profundidade_;
-        eu.abertos_.emplace_back(Nome(prefixo, nome), onde.linha);
+        eu.abertos_.push_back({prefixo, nome, onde.linha});
         if (!eu.aberto_ || !eu.DoDocumento(nome, prefixo, nameSpace, onde))
             return;
         if (Igual(nome, eu.familia_.Sigla) && eu.achado_.inicioDoElemento < 0)
@@ -365,7 +375,12 @@ private:
     std::array<QByteArray, 3> nomes_;
     xmlParserCtxtPtr contexto_ = nullptr;
     qsizetype inicio_ = 0;
-    std::vector<std::pair<QByteArray, int>> abertos_; ///< the elements open, each with the line where it opened
+    /// The elements open, their names the parser's own, which live as long as it does.
+    struct Aberto {
+        const xmlChar *prefixo, *nome;
+        int linha;
+    };
+    std::vector<Aberto> abertos_;
     int profundidade_ = 0;
     bool aberto_ = false;
     int documento_ = 0;
