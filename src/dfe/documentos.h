@@ -188,6 +188,7 @@ protected:
 private:
     bool Carregar(const QByteArray& xml, Regerar regerar, const QString& arquivo)
     {
+        // The whole text passes the gate before any entry is added.
         const std::vector<DocumentoRecebido> textos = SepararDocumentos(xml, familia_);
         for (const DocumentoRecebido& texto : textos) {
             Documento documento(componente_);

@@ -494,15 +494,15 @@ DocumentoRecebido Recebido(const QByteArray& texto, Achado& achado, Posicao inic
 }
 
 /// Reads every document of the family in the text, in one pass.
-std::vector<DocumentoRecebido> Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz raiz,
-                                   bool recusarOutro)
+size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz raiz, bool recusarOutro,
+           const Receber& receber)
 {
     // UTF-8 is read as it is, so that libxml2 names a byte that is not at its place; any other encoding is turned
     // into UTF-8 first, each line where it was.
     const bool utf8 = EmUtf8(recebido);
     const QByteArray texto = utf8 ? recebido : TextoRecebido(recebido);
     Lugares lugares(texto, utf8 ? 0 : ColunasTrocadas(recebido));
-    std::vector<DocumentoRecebido> documentos;
+    size_t quantos = 0;
     std::optional<Raiz> primeira;
     std::optional<std::pair<Posicao, QString>> semDocumento; ///< an element at the top with none of the documents
     for (qsizetype lugar = ProximoElemento(texto, 0, lugares, familia); lugar >= 0;) {
@@ -512,12 +512,12 @@ std::vector<DocumentoRecebido> Ler(const QByteArray& recebido, const Familia& fa
         try {
             leitura.Ler(lugar, onde);
         } catch (const EVEVaDFeErro& erro) {
-            if (documentos.empty())
+            if (quantos == 0)
                 throw;
             const bool feminino = qstrcmp(familia.Artigo, "a") == 0;
             throw EVEVaDFeErro(QString("N%1 %2%3 %4 do arquivo, que começa na linha %5, coluna %6: %7")
                                    .arg(familia.Artigo)
-                                   .arg(documentos.size() + 1)
+                                   .arg(quantos + 1)
                                    .arg(feminino ? "ª" : "º", familia.Nome)
                                    .arg(onde.linha)
                                    .arg(onde.coluna)
@@ -527,17 +527,26 @@ std::vector<DocumentoRecebido> Ler(const QByteArray& recebido, const Familia& fa
             primeira = Raiz{leitura.raizNome, leitura.raizPrefixo, leitura.raizNameSpace};
         if (leitura.Achados().empty() && !semDocumento)
             semDocumento = {onde, Inicio(texto, lugar)};
-        for (Achado& achado : leitura.Achados())
-            documentos.push_back(Recebido(texto, achado, achado.onde, familia));
+        // An element of none of the documents is refused once the file is known to hold some.
+        if (semDocumento && (quantos > 0 || !leitura.Achados().empty()))
+            RecusarForaDosDocumentos(familia, semDocumento->first, semDocumento->second);
+        for (Achado& achado : leitura.Achados()) {
+            receber(Recebido(texto, achado, achado.onde, familia));
+            ++quantos;
+        }
         lugar = ProximoElemento(texto, leitura.Fim(), lugares, familia);
     }
-    if (documentos.empty()) {
-        if (primeira && recusarOutro)
-            RecusarOutro(*primeira, familia);
-        return documentos;
-    }
-    if (semDocumento)
-        RecusarForaDosDocumentos(familia, semDocumento->first, semDocumento->second);
+    if (quantos == 0 && primeira && recusarOutro)
+        RecusarOutro(*primeira, familia);
+    return quantos;
+}
+
+std::vector<DocumentoRecebido> Todos(const QByteArray& texto, const Familia& familia, Leitura::Raiz raiz,
+                                     bool recusarOutro)
+{
+    std::vector<DocumentoRecebido> documentos;
+    Ler(texto, familia, raiz, recusarOutro,
+        [&](DocumentoRecebido&& documento) { documentos.push_back(std::move(documento)); });
     return documentos;
 }
 
@@ -545,12 +554,17 @@ std::vector<DocumentoRecebido> Ler(const QByteArray& recebido, const Familia& fa
 
 std::vector<DocumentoRecebido> SepararDocumentos(const QByteArray& texto, const Familia& familia)
 {
-    return Ler(texto, familia, Leitura::Raiz::DaFamilia, true);
+    return Todos(texto, familia, Leitura::Raiz::DaFamilia, true);
+}
+
+size_t PercorrerDocumentos(const QByteArray& texto, const Familia& familia, const Receber& receber)
+{
+    return Ler(texto, familia, Leitura::Raiz::DaFamilia, true, receber);
 }
 
 DocumentoRecebido LerDocumento(const QByteArray& texto, const Familia& familia)
 {
-    std::vector<DocumentoRecebido> documentos = Ler(texto, familia, Leitura::Raiz::DaFamilia, true);
+    std::vector<DocumentoRecebido> documentos = Todos(texto, familia, Leitura::Raiz::DaFamilia, true);
     if (documentos.empty())
         throw EVEVaDFeErro(QString("O XML não contém %1.").arg(UmDa(familia)));
     return std::move(documentos.front());
@@ -558,7 +572,7 @@ DocumentoRecebido LerDocumento(const QByteArray& texto, const Familia& familia)
 
 DocumentoRecebido LerMensagem(const QByteArray& texto, const Familia& familia)
 {
-    std::vector<DocumentoRecebido> documentos = Ler(texto, familia, Leitura::Raiz::Qualquer, false);
+    std::vector<DocumentoRecebido> documentos = Todos(texto, familia, Leitura::Raiz::Qualquer, false);
     if (documentos.empty())
         throw EVEVaDFeErro(QString(R"(O XML não é uma mensagem %1: o seu elemento raiz não é do namespace "%2".)")
                                .arg(DaFamilia(familia), familia.NameSpace));

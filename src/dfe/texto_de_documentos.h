@@ -9,6 +9,7 @@
 
 #include <QByteArrayList>
 
+#include <functional>
 #include <vector>
 
 namespace velvora::dfe {
@@ -41,6 +42,12 @@ struct DocumentoRecebido {
 /// that holds no document of the family nor of any other, and throws, saying why, for one that cannot be read, that
 /// is another family's document ("é um CT-e, não uma NF-e") or whose root is the family's but in another namespace.
 std::vector<DocumentoRecebido> SepararDocumentos(const QByteArray& texto, const Familia& familia);
+
+using Receber = std::function<void(DocumentoRecebido&&)>;
+
+/// The same, each document handed on as soon as it is read, so that the texts of a file of many are never all held
+/// at once; what is refused is refused when it is met. Gives how many there were.
+size_t PercorrerDocumentos(const QByteArray& texto, const Familia& familia, const Receber& receber);
 
 /// The one document of the family that the text is; throws, as SepararDocumentos does, and for a text that holds
 /// none.

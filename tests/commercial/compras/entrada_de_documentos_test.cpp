@@ -351,6 +351,35 @@ protected:
         return dfe::RetirarDeclaracao(protocolo.GerarXML().value_or(QByteArray()));
     }
 
+    /// The three roads of a family: its list, an entry of it, and the purchase import that reads the file and
+    /// stores each document.
+    template <class Lista, class Modelo, class Entrada, class Importar>
+    static void Caminhos(Familia& familia, Lista& lista, Modelo Entrada::*modelo,
+                         std::vector<Modelo> (*ler)(const QString&), Importar importar)
+    {
+        familia.lista = [&lista, modelo](const QString& arquivo) {
+            lista.Clear();
+            lista.LoadFromFile(arquivo);
+            std::vector<Lido> lidos;
+            for (const Entrada& entrada : lista)
+                lidos.push_back(De(entrada.*modelo));
+            return lidos;
+        };
+        familia.entrada = [&lista, modelo](const QByteArray& texto) {
+            Entrada& entrada = lista.Add();
+            entrada.LerXML(texto);
+            return De(entrada.*modelo);
+        };
+        familia.importacao = [ler, importar](const QString& arquivo) {
+            std::vector<Lido> lidos;
+            for (const Modelo& documento : ler(arquivo)) {
+                importar(documento);
+                lidos.push_back(De(documento));
+            }
+            return lidos;
+        };
+    }
+
     Familia NFe()
     {
         const QByteArray nota = NFeAssinada(1);
@@ -367,27 +396,10 @@ protected:
                   "dest",
                   "</vProd>",
                   "prod"};
-        f.lista = [this](const QString& arquivo) {
-            componenteNFe.NotasFiscais.Clear();
-            componenteNFe.NotasFiscais.LoadFromFile(arquivo);
-            std::vector<Lido> lidos;
-            for (const nfe::NotaFiscal& lida : componenteNFe.NotasFiscais)
-                lidos.push_back(De(lida.NFe));
-            return lidos;
-        };
-        f.entrada = [this](const QByteArray& texto) {
-            nfe::NotaFiscal& nota = componenteNFe.NotasFiscais.Add();
-            nota.LerXML(texto);
-            return De(nota.NFe);
-        };
-        f.importacao = [this](const QString& arquivo) {
-            std::vector<Lido> lidos;
-            for (const nfe::TNFe& nota : LerNotasDoFornecedor(arquivo)) {
-                ImportaNota(compras, nota, fornecedor, std::vector<int>(nota.Det.size(), 0));
-                lidos.push_back(De(nota));
-            }
-            return lidos;
-        };
+        Caminhos(f, componenteNFe.NotasFiscais, &nfe::NotaFiscal::NFe, &LerNotasDoFornecedor,
+                 [this](const nfe::TNFe& nota) {
+                     ImportaNota(compras, nota, fornecedor, std::vector<int>(nota.Det.size(), 0));
+                 });
         return f;
     }
 
@@ -407,27 +419,8 @@ protected:
                   "compl",
                   "</vTPrest>",
                   "vPrest"};
-        f.lista = [this](const QString& arquivo) {
-            componenteCTe.Conhecimentos.Clear();
-            componenteCTe.Conhecimentos.LoadFromFile(arquivo);
-            std::vector<Lido> lidos;
-            for (const cte::Conhecimento& lido : componenteCTe.Conhecimentos)
-                lidos.push_back(De(lido.CTe));
-            return lidos;
-        };
-        f.entrada = [this](const QByteArray& texto) {
-            cte::Conhecimento& conhecimento = componenteCTe.Conhecimentos.Add();
-            conhecimento.LerXML(texto);
-            return De(conhecimento.CTe);
-        };
-        f.importacao = [this](const QString& arquivo) {
-            std::vector<Lido> lidos;
-            for (const cte::TCTe& cte : LerConhecimentosDoTransportador(arquivo)) {
-                ImportaConhecimento(compras, cte, fornecedor);
-                lidos.push_back(De(cte));
-            }
-            return lidos;
-        };
+        Caminhos(f, componenteCTe.Conhecimentos, &cte::Conhecimento::CTe, &LerConhecimentosDoTransportador,
+                 [this](const cte::TCTe& cte) { ImportaConhecimento(compras, cte, fornecedor); });
         return f;
     }
 

@@ -69,21 +69,27 @@ cte::TCTe LerConhecimento(const dfe::DocumentoRecebido& documento)
 
 std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo)
 {
-    const std::vector<dfe::DocumentoRecebido> documentos = dfe::SepararDocumentos(arquivo, cte::kFamiliaCTe);
     std::vector<cte::TCTe> conhecimentos;
-    for (const dfe::DocumentoRecebido& documento : documentos) {
+    // The first CT-e that cannot be taken stops the reading; the rest of the file is still walked, so that the
+    // fault is placed when the file holds more than that one.
+    std::optional<std::pair<dfe::Posicao, QString>> recusado;
+    const size_t quantos = dfe::PercorrerDocumentos(arquivo, cte::kFamiliaCTe, [&](dfe::DocumentoRecebido&& documento) {
+        if (recusado)
+            return;
         try {
             conhecimentos.push_back(LerConhecimento(documento));
         } catch (const Erro& erro) {
-            if (documentos.size() == 1)
-                throw;
-            throw Erro(QString("No %1º CT-e do arquivo, que começa na linha %2, coluna %3: %4")
-                           .arg(conhecimentos.size() + 1)
-                           .arg(documento.inicio.linha)
-                           .arg(documento.inicio.coluna)
-                           .arg(erro.Mensagem()));
+            recusado = {documento.inicio, erro.Mensagem()};
         }
-    }
+    });
+    if (recusado && quantos == 1)
+        throw Erro(recusado->second);
+    if (recusado)
+        throw Erro(QString("No %1º CT-e do arquivo, que começa na linha %2, coluna %3: %4")
+                       .arg(conhecimentos.size() + 1)
+                       .arg(recusado->first.linha)
+                       .arg(recusado->first.coluna)
+                       .arg(recusado->second));
     if (conhecimentos.empty()) {
         if (!dfe::SepararDocumentos(arquivo, cte::kFamiliaCTeOS).empty())
             throw Erro("O arquivo é um CT-e OS, de transporte de pessoas, que não é lançado como compra.");
