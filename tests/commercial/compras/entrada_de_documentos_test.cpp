@@ -238,6 +238,15 @@ std::vector<Caso> Casos()
              return QString(R"(na %1, o elemento <%2> é do namespace "urn:outro")")
                  .arg(Em(arquivo, arquivo.indexOf("<" + f.grupoInterno + " xmlns")), f.grupoInterno);
          }},
+        {"the same on the first line of a file in ISO-8859-1, whose declaration is longer",
+         [&](const Familia& f) {
+             return R"(<?xml version="1.0" encoding="ISO-8859-1"?>)" +
+                    Trocado(f.autorizado, "<" + f.grupoInterno + ">", "<" + f.grupoInterno + " xmlns=\"urn:outro\">");
+         },
+         [](const Familia& f, const QByteArray& arquivo) {
+             return QString(R"(na %1, o elemento <%2> é do namespace "urn:outro")")
+                 .arg(Em(arquivo, arquivo.indexOf("<" + f.grupoInterno + " xmlns")), f.grupoInterno);
+         }},
         {"a document of the other family", [&](const Familia& f) { return Arquivo(f.doOutro); },
          [](const Familia& f, const QByteArray&) {
              return QString(f.sigla) == "NFe" ? QString("O arquivo é um CT-e, não uma NF-e.")
