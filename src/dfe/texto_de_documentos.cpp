@@ -112,17 +112,24 @@ public:
     {
         if (lugar < lugar_)
             lugar_ = 0, linha_ = 1, coluna_ = 1;
-        for (; lugar_ < lugar; ++lugar_) {
-            const uchar letra = uchar(texto_[lugar_]);
-            if (letra == '\n')
-                ++linha_, coluna_ = 1;
-            else if ((letra & 0xC0) != 0x80)
-                ++coluna_;
+        const QByteArrayView trecho = QByteArrayView(texto_).sliced(lugar_, lugar - lugar_);
+        if (const qsizetype quebras = trecho.count('\n')) {
+            linha_ += int(quebras);
+            coluna_ = 1 + Letras(trecho.sliced(trecho.lastIndexOf('\n') + 1));
+        } else {
+            coluna_ += Letras(trecho);
         }
+        lugar_ = lugar;
         return {linha_, linha_ == 1 ? std::max(1, coluna_ - colunasTrocadas_) : coluna_};
     }
 
 private:
+    /// UTF-8 letters, each counted by its first byte.
+    static int Letras(QByteArrayView trecho)
+    {
+        return int(std::ranges::count_if(trecho, [](char letra) { return (uchar(letra) & 0xC0) != 0x80; }));
+    }
+
     const QByteArray& texto_;
     int colunasTrocadas_;
     qsizetype lugar_ = 0;
@@ -210,7 +217,7 @@ public:
                                    .arg(fim.linha)
                                    .arg(fim.coluna)
                                    .arg(QString::fromUtf8(Nome(abertos_.back().prefixo, abertos_.back().nome)))
-                                   .arg(abertos_.back().linha));
+                                   .arg(LinhaDe(abertos_.back().lugar)));
         }
         if (!erros.Vazio() || fim_ < 0)
             throw EVEVaDFeErro("XML inválido: " +
@@ -240,6 +247,8 @@ private:
     /// Where the parser stands in the text.
     qsizetype Aqui() const { return inicio_ + xmlByteConsumed(contexto_); }
 
+    int LinhaDe(qsizetype lugar) const { return lugares_->Em(lugar).linha; }
+
     bool EhDocumento(const xmlChar* nome, const xmlChar* nameSpace) const
     {
         if (!Igual(nameSpace, familia_.NameSpace))
@@ -256,7 +265,7 @@ private:
     }
 
     /// An element of the document that is not in its namespace would not be read, so it is refused.
-    bool DoDocumento(const xmlChar* nome, const xmlChar* prefixo, const xmlChar* nameSpace, Posicao onde)
+    bool DoDocumento(const xmlChar* nome, const xmlChar* prefixo, const xmlChar* nameSpace, qsizetype abertura)
     {
         if (Igual(nameSpace, kNameSpaceDaAssinatura) && (assinatura_ >= 0 || Igual(nome, "Signature"))) {
             if (assinatura_ < 0)
@@ -268,6 +277,7 @@ private:
         // libxml2 has said what is wrong with a prefix that nothing declares.
         if (prefixo && !nameSpace)
             return false;
+        const Posicao onde = lugares_->Em(abertura);
         const QString elemento = QString::fromUtf8(Nome(prefixo, nome));
         const QString doNameSpace =
             nameSpace ? "é " + NomeDoNameSpace(libxml::DeXml(nameSpace)) : QString("não tem namespace");
@@ -290,12 +300,14 @@ private:
             eu.raizNameSpace = nameSpace ? libxml::DeXml(nameSpace) : "";
         }
         const qsizetype abertura = eu.texto_.lastIndexOf('<', eu.Aqui());
-        const Posicao onde = eu.lugares_->Em(abertura);
         const bool inicio = !eu.aberto_ && eu.EhDocumento(nome, nameSpace);
         if (inicio) {
             eu.aberto_ = true;
             eu.documento_ = eu.profundidade_;
-            eu.achado_ = {abertura, -1, -1, -1, {}, false, onde};
+            eu.achado_ = {abertura, -1, -1, -1, {}, false, eu.lugares_->Em(abertura)};
+            // A file's first document may well be all of it; each after it, some as long as the one before.
+            const qsizetype resto = eu.texto_.size() - abertura;
+            eu.achado_.lido.reserve(eu.tamanhoAnterior_ > 0 ? std::min(resto, 2 * eu.tamanhoAnterior_) : resto);
             // An element that does not declare its default namespace inherited it.
             bool declara = prefixo != nullptr;
             for (int i = 0; i < quantosNameSpaces && !declara; ++i)
@@ -303,8 +315,8 @@ private:
             eu.achado_.declararNameSpace = !declara;
         }
         const int nivel = ++eu.profundidade_;
-        eu.abertos_.push_back({prefixo, nome, onde.linha});
-        if (!eu.aberto_ || !eu.DoDocumento(nome, prefixo, nameSpace, onde))
+        eu.abertos_.push_back({prefixo, nome, abertura});
+        if (!eu.aberto_ || !eu.DoDocumento(nome, prefixo, nameSpace, abertura))
             return;
         if (Igual(nome, eu.familia_.Sigla) && eu.achado_.inicioDoElemento < 0)
             eu.achado_.inicioDoElemento = abertura;
@@ -349,6 +361,10 @@ private:
             if (eu.profundidade_ == eu.documento_) {
                 eu.aberto_ = false;
                 eu.achado_.fim = aqui;
+                QByteArray& lido = eu.achado_.lido;
+                eu.tamanhoAnterior_ = lido.size();
+                if (lido.capacity() > 2 * lido.size())
+                    lido.squeeze();
                 eu.achados_.push_back(std::move(eu.achado_));
             }
         }
@@ -367,6 +383,7 @@ private:
 
 public:
     Lugares* lugares_ = nullptr;
+    qsizetype tamanhoAnterior_ = 0; ///< of the document read last in the file, to size the next one
 
 private:
     const QByteArray& texto_;
@@ -378,7 +395,7 @@ private:
     /// The elements open, their names the parser's own, which live as long as it does.
     struct Aberto {
         const xmlChar *prefixo, *nome;
-        int linha;
+        qsizetype lugar;
     };
     std::vector<Aberto> abertos_;
     int profundidade_ = 0;
@@ -503,11 +520,13 @@ size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz rai
     const QByteArray texto = utf8 ? recebido : TextoRecebido(recebido);
     Lugares lugares(texto, utf8 ? 0 : ColunasTrocadas(recebido));
     size_t quantos = 0;
+    qsizetype tamanhoAnterior = 0;
     std::optional<Raiz> primeira;
     std::optional<std::pair<Posicao, QString>> semDocumento; ///< an element at the top with none of the documents
     for (qsizetype lugar = ProximoElemento(texto, 0, lugares, familia); lugar >= 0;) {
         Leitura leitura(texto, familia, raiz);
         leitura.lugares_ = &lugares;
+        leitura.tamanhoAnterior_ = tamanhoAnterior;
         const Posicao onde = lugares.Em(lugar);
         try {
             leitura.Ler(lugar, onde);
@@ -534,6 +553,7 @@ size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz rai
             receber(Recebido(texto, achado, achado.onde, familia));
             ++quantos;
         }
+        tamanhoAnterior = leitura.tamanhoAnterior_;
         lugar = ProximoElemento(texto, leitura.Fim(), lugares, familia);
     }
     if (quantos == 0 && primeira && recusarOutro)
