@@ -76,9 +76,17 @@ QByteArray Nome(const xmlChar* prefixo, const xmlChar* nome)
 /// escaped ampersand as "&#38;".
 void Escapar(QByteArray& saida, const char* texto, qsizetype tamanho, bool atributo)
 {
+    static constexpr auto kEspeciais = [] {
+        std::array<bool, 256> especiais{};
+        for (const uchar letra : {'&', '<', '>', '"'})
+            especiais[letra] = true;
+        return especiais;
+    }();
     const char* fim = texto + tamanho;
     const char* copiado = texto;
     for (const char* letra = texto; letra < fim; ++letra) {
+        if (!kEspeciais[uchar(*letra)])
+            continue;
         const char* troca = nullptr;
         const char* depois = letra + 1;
         switch (*letra) {
@@ -160,6 +168,51 @@ bool EmUtf8(const QByteArray& texto)
     return declarada.isEmpty() ? texto.isValidUtf8() : declarada == "utf-8" || declarada == "utf8";
 }
 
+/// Where the element that begins at `inicio` ends by its markup alone, comments, CDATA sections, instructions and
+/// quoted values passed over; the text's end when it does not. Whether it is well formed is libxml2's to say.
+qsizetype FimDoElemento(QByteArrayView texto, qsizetype inicio)
+{
+    int profundidade = 0;
+    for (qsizetype lugar = texto.indexOf('<', inicio); lugar >= 0; lugar = texto.indexOf('<', lugar)) {
+        const QByteArrayView resto = texto.sliced(lugar);
+        const char* fecho = resto.startsWith("<!--")        ? "-->"
+                            : resto.startsWith("<![CDATA[") ? "]]>"
+                            : resto.startsWith("<?")        ? "?>"
+                                                            : nullptr;
+        if (fecho) {
+            const qsizetype fim = texto.indexOf(fecho, lugar + 2);
+            if (fim < 0)
+                return texto.size();
+            lugar = fim + qsizetype(std::strlen(fecho));
+            continue;
+        }
+        qsizetype fim = texto.indexOf('>', lugar + 1);
+        if (fim < 0)
+            return texto.size();
+        // A quoted value may hold a '>'; most tags have none.
+        const QByteArrayView tag = texto.sliced(lugar, fim - lugar);
+        if (tag.contains('"') || tag.contains('\'')) {
+            fim = lugar + 1;
+            for (char aspa = 0; fim < texto.size() && (aspa || texto[fim] != '>'); ++fim) {
+                if (texto[fim] == aspa)
+                    aspa = 0;
+                else if (!aspa && (texto[fim] == '"' || texto[fim] == '\''))
+                    aspa = texto[fim];
+            }
+            if (fim >= texto.size())
+                return texto.size();
+        }
+        if (resto.size() > 1 && resto[1] == '/')
+            --profundidade;
+        else if (texto[fim - 1] != '/')
+            ++profundidade;
+        lugar = fim + 1;
+        if (profundidade <= 0)
+            return lugar;
+    }
+    return texto.size();
+}
+
 /// A document found while the text is parsed, by its offsets in the text.
 struct Achado {
     qsizetype inicio, fim, inicioDoElemento, fimDoElemento;
@@ -179,46 +232,29 @@ public:
         nomes_ = {familia.Sigla, familia.Processado(), QByteArray("proc") + familia.Sigla};
     }
 
-    /// Parses the element that begins at `inicio`, which lies at `onde` in the file, up to its end. The text is
-    /// pushed to the parser a piece at a time, so that no more of the file than the element is ever copied.
-    void Ler(qsizetype inicio, Posicao onde)
+    /// Parses the element that begins at `inicio`, which lies at `onde` in the file, up to its end. The first of a
+    /// text is given the rest of it, which it mostly is; any after it, a copy of itself alone, as far as its markup
+    /// says that it goes, so that no more of a file of many documents is ever copied than each document.
+    void Ler(qsizetype inicio, Posicao onde, bool primeiro)
     {
-        constexpr qsizetype kPedaco = 16 * 1024;
         const libxml::ColetorDeErros erros({onde.linha, onde.coluna});
-        xmlSAXHandler sax;
-        Instalar(sax);
+        const qsizetype tamanho = (primeiro ? texto_.size() : FimDoElemento(texto_, inicio)) - inicio;
         const Dono<xmlParserCtxt, &xmlFreeParserCtxt> contexto(
-            xmlCreatePushParserCtxt(&sax, this, nullptr, 0, nullptr));
+            xmlCreateMemoryParserCtxt(texto_.constData() + inicio, int(tamanho)));
         if (!contexto)
             throw EVEVaDFeErro("Não há memória para ler o XML.");
-        const bool grande = texto_.size() - inicio > kTextoGrande;
-        xmlCtxtUseOptions(contexto.get(), XML_PARSE_NONET | (grande ? XML_PARSE_HUGE : 0));
+        Instalar(*contexto->sax);
+        contexto->userData = this;
+        xmlSwitchEncoding(contexto.get(), XML_CHAR_ENCODING_UTF8);
+        xmlCtxtUseOptions(contexto.get(), XML_PARSE_NONET | (tamanho > kTextoGrande ? XML_PARSE_HUGE : 0));
         contexto_ = contexto.get();
         inicio_ = inicio;
         fim_ = -1;
-        for (qsizetype lugar = inicio; fim_ < 0 && recusa_.isEmpty() && contexto->wellFormed;) {
-            const qsizetype tamanho = std::min(kPedaco, texto_.size() - lugar);
-            const bool ultimo = lugar + tamanho >= texto_.size();
-            xmlParseChunk(contexto.get(), texto_.constData() + lugar, int(tamanho), ultimo);
-            lugar += tamanho;
-            if (ultimo)
-                break;
-        }
-        const bool cortado = fim_ < 0 && contexto->errNo == XML_ERR_DOCUMENT_END && !abertos_.empty();
+        xmlParseDocument(contexto.get());
         contexto_ = nullptr;
 
         if (!recusa_.isEmpty())
             throw EVEVaDFeErro(recusa_);
-        if (cortado) {
-            // Pushed to its end, the parser says only that the document did not end.
-            const Posicao fim = lugares_->Em(texto_.size());
-            throw EVEVaDFeErro(QString("XML inválido: Linha %1, coluna %2: o documento acaba antes de fechar a tag "
-                                       "<%3>, aberta na linha %4.")
-                                   .arg(fim.linha)
-                                   .arg(fim.coluna)
-                                   .arg(QString::fromUtf8(Nome(abertos_.back().prefixo, abertos_.back().nome)))
-                                   .arg(LinhaDe(abertos_.back().lugar)));
-        }
         if (!erros.Vazio() || fim_ < 0)
             throw EVEVaDFeErro("XML inválido: " +
                                (erros.Vazio() ? QString("o documento está incompleto.") : erros.Texto()));
@@ -247,11 +283,21 @@ private:
     /// Where the parser stands in the text.
     qsizetype Aqui() const { return inicio_ + xmlByteConsumed(contexto_); }
 
-    int LinhaDe(qsizetype lugar) const { return lugares_->Em(lugar).linha; }
-
-    bool EhDocumento(const xmlChar* nome, const xmlChar* nameSpace) const
+    /// The parser gives each declaration's namespace as one string, so the last one found to be the family's is
+    /// known by its address.
+    bool NoNameSpaceDaFamilia(const xmlChar* nameSpace)
     {
+        if (nameSpace && nameSpace == nameSpaceDaFamilia_)
+            return true;
         if (!Igual(nameSpace, familia_.NameSpace))
+            return false;
+        nameSpaceDaFamilia_ = nameSpace;
+        return true;
+    }
+
+    bool EhDocumento(const xmlChar* nome, const xmlChar* nameSpace)
+    {
+        if (!NoNameSpaceDaFamilia(nameSpace))
             return false;
         if (raiz_ == Raiz::Qualquer)
             return profundidade_ == 0;
@@ -267,13 +313,13 @@ private:
     /// An element of the document that is not in its namespace would not be read, so it is refused.
     bool DoDocumento(const xmlChar* nome, const xmlChar* prefixo, const xmlChar* nameSpace, qsizetype abertura)
     {
+        if (assinatura_ < 0 && NoNameSpaceDaFamilia(nameSpace))
+            return true;
         if (Igual(nameSpace, kNameSpaceDaAssinatura) && (assinatura_ >= 0 || Igual(nome, "Signature"))) {
             if (assinatura_ < 0)
                 assinatura_ = profundidade_;
             return true;
         }
-        if (Igual(nameSpace, familia_.NameSpace) && assinatura_ < 0)
-            return true;
         // libxml2 has said what is wrong with a prefix that nothing declares.
         if (prefixo && !nameSpace)
             return false;
@@ -315,7 +361,6 @@ private:
             eu.achado_.declararNameSpace = !declara;
         }
         const int nivel = ++eu.profundidade_;
-        eu.abertos_.push_back({prefixo, nome, abertura});
         if (!eu.aberto_ || !eu.DoDocumento(nome, prefixo, nameSpace, abertura))
             return;
         if (Igual(nome, eu.familia_.Sigla) && eu.achado_.inicioDoElemento < 0)
@@ -346,7 +391,6 @@ private:
     {
         Leitura& eu = De(contexto);
         const int nivel = eu.profundidade_--;
-        eu.abertos_.pop_back();
         qsizetype aqui = eu.Aqui();
         if (aqui <= 0 || eu.texto_[aqui - 1] != '>')
             aqui = eu.texto_.indexOf('>', aqui) + 1;
@@ -391,13 +435,8 @@ private:
     Raiz raiz_;
     std::array<QByteArray, 3> nomes_;
     xmlParserCtxtPtr contexto_ = nullptr;
+    const xmlChar* nameSpaceDaFamilia_ = nullptr;
     qsizetype inicio_ = 0;
-    /// The elements open, their names the parser's own, which live as long as it does.
-    struct Aberto {
-        const xmlChar *prefixo, *nome;
-        qsizetype lugar;
-    };
-    std::vector<Aberto> abertos_;
     int profundidade_ = 0;
     bool aberto_ = false;
     int documento_ = 0;
@@ -529,7 +568,7 @@ size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz rai
         leitura.tamanhoAnterior_ = tamanhoAnterior;
         const Posicao onde = lugares.Em(lugar);
         try {
-            leitura.Ler(lugar, onde);
+            leitura.Ler(lugar, onde, !primeira);
         } catch (const EVEVaDFeErro& erro) {
             if (quantos == 0)
                 throw;
