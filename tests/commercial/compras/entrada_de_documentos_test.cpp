@@ -100,8 +100,8 @@ QByteArray SemGrupo(const QByteArray& texto, const QByteArray& grupo)
 
 /// One family as the table sees it: its documents and the three roads by which a file of them comes in.
 struct Familia {
-    const char* sigla;                            ///< "NFe"
-    const char* outra;                            ///< "CTe", the other family's
+    const char* sigla; ///< "NFe"
+    const char* nameSpace;
     QByteArray autorizado, segundo, semProtocolo; ///< processed documents of two numbers, and the first one bare
     QByteArray doOutro;                           ///< an authorised document of the other family
     QByteArray natOp, observacao;                 ///< the texts of the operation and of the remark, as written
@@ -195,14 +195,13 @@ std::vector<Caso> Casos()
          [&](const Familia& f) {
              const QByteArray prot = "prot" + QByteArray(f.sigla);
              return Arquivo(Trocado(Trocado(f.autorizado, "<" + prot + " ",
-                                            "<p:" + prot + " xmlns:p=\"" +
-                                                f.autorizado.mid(f.autorizado.indexOf("xmlns=\"") + 7, 34) + "\" "),
+                                            "<p:" + prot + " xmlns:p=\"" + QByteArray(f.nameSpace) + "\" "),
                                     "</" + prot + ">", "</p:" + prot + ">"));
          },
          {}},
         {"a prefixed recipient",
          [&](const Familia& f) {
-             const QByteArray ns = f.autorizado.mid(f.autorizado.indexOf("xmlns=\"") + 7, 34);
+             const QByteArray ns = QByteArray(f.nameSpace);
              return Arquivo(
                  Trocado(Trocado(f.autorizado, "<dest>", "<p:dest xmlns:p=\"" + ns + "\">"), "</dest>", "</p:dest>"));
          },
@@ -264,9 +263,7 @@ std::vector<Caso> Casos()
          }},
         {"no namespace",
          [&](const Familia& f) {
-             return Arquivo(
-                 QByteArray(f.autorizado)
-                     .replace(" xmlns=\"" + f.autorizado.mid(f.autorizado.indexOf("xmlns=\"") + 7, 34) + "\"", ""));
+             return Arquivo(QByteArray(f.autorizado).replace(" xmlns=\"" + QByteArray(f.nameSpace) + "\"", ""));
          },
          [](const Familia& f, const QByteArray&) {
              return QString("o elemento raiz %1 não tem namespace")
@@ -393,7 +390,7 @@ protected:
     {
         const QByteArray nota = NFeAssinada(1);
         Familia f{"NFe",
-                  "CTe",
+                  kNameSpaceNFe,
                   NFeAutorizada(nota),
                   NFeAutorizada(NFeAssinada(2)),
                   nota,
@@ -416,7 +413,7 @@ protected:
     {
         const QByteArray conhecimento = CTeAssinado(1);
         Familia f{"CTe",
-                  "NFe",
+                  kNameSpaceCTe,
                   CTeAutorizado(conhecimento),
                   CTeAutorizado(CTeAssinado(2)),
                   conhecimento,
