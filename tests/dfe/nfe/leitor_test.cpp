@@ -150,8 +150,12 @@ TEST(LeitorNFe, TakesWhatXmlAllowsAndRefusesWhatItCannotHold)
                 Contem("grande demais"));
     EXPECT_EQ(erro(R"(<CFe><infCFe Id="CFe35170111111111111159900000001" versao="0.07"></infCFe></CFe>)"),
               "O arquivo é um CF-e do SAT, não uma NF-e.");
-    // A comment past libxml2's ordinary limit of a text is read as closed.
+    // A comment past libxml2's ordinary limit of a text is read as closed, and elements nested past its depth are
+    // refused in Portuguese.
     EXPECT_EQ(Ler("<!--" + QByteArray(11 << 20, '-').replace("--", "- ") + "--><ide><nNF>7</nNF></ide>").Ide.nNF, 7);
+    EXPECT_THAT(erro(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao="4.00">)") + QByteArray("<a>").repeated(300) +
+                     QByteArray("</a>").repeated(300) + "</infNFe></NFe>"),
+                Contem("o documento passa dos limites da leitura"));
     EXPECT_EQ(erro(R"(<NFe xmlns="x"><infNFe Id="NFe1" versao="4.00"><ide><cUF>35</cUF>)"),
               "XML inválido: Linha 1, coluna 66: o documento acaba antes de fechar a tag <ide>, aberta na linha 1.");
 }
