@@ -204,7 +204,7 @@ qsizetype FimDoElemento(QByteArrayView texto, qsizetype inicio)
         }
         if (resto.size() > 1 && resto[1] == '/')
             --profundidade;
-        else if (texto[fim - 1] != '/')
+        else if (resto.size() > 1 && resto[1] != '!' && texto[fim - 1] != '/')
             ++profundidade;
         lugar = fim + 1;
         if (profundidade <= 0)
