@@ -39,8 +39,9 @@ struct DocumentoRecebido {
 /// Each document element of the family ("NFe"), with its wrapper ("nfeProc" or "procNFe") when one encloses it, in
 /// the order of the text, which is parsed once and split as it is parsed. Between two documents a file may hold
 /// blanks, declarations, comments and instructions; anything else is refused at its place. Gives none for a text
-/// that holds no document of the family nor of any other, and throws, saying why, for one that cannot be read, that
-/// is another family's document ("é um CT-e, não uma NF-e") or whose root is the family's but in another namespace.
+/// that holds no document of the family (a CT-e OS, to the CT-e's) and none of another, and throws, saying why, for
+/// one that cannot be read, that is another family's document ("é um CT-e, não uma NF-e") or whose root is the
+/// family's but in another namespace.
 std::vector<DocumentoRecebido> SepararDocumentos(const QByteArray& texto, const Familia& familia);
 
 using Receber = std::function<void(DocumentoRecebido&&)>;
@@ -61,7 +62,7 @@ DocumentoRecebido LerMensagem(const QByteArray& texto, const Familia& familia);
 /// that has a DOCTYPE, through which a text could bring in outside content or expand entities without end.
 void ConferirXmlBemFormado(const QByteArray& texto);
 
-/// The first document element, always with its namespace; empty when there is none.
+/// The first document element, always with its namespace; empty when there is none. Throws as SepararDocumentos does.
 QByteArray ElementoDoDocumento(const QByteArray& texto, const Familia& familia);
 
 } // namespace velvora::dfe
