@@ -108,7 +108,7 @@ private:
 enum class Regerar { Nao, Sim };
 
 /// The documents that a component is working on. The operations run over every document in order. `Documento`
-/// derives from DocumentoDFe, is made from the component and has LerXML.
+/// derives from DocumentoDFe, is made from the component and has LerXML of a DocumentoRecebido.
 template <class Documento, class Componente>
 class ListaDeDocumentos {
 public:
@@ -172,9 +172,6 @@ public:
     }
 
 protected:
-    /// What the documents are looked for in: by default the bytes as they came.
-    virtual QByteArray TextoLido(const QByteArray& recebido) const { return recebido; }
-
     /// Runs a check on every document and gathers the texts of those that fail.
     bool ConferirTodos(bool (Documento::*conferir)(), QString Documento::*erro, QString& erros)
     {
@@ -191,8 +188,9 @@ protected:
 private:
     bool Carregar(const QByteArray& xml, Regerar regerar, const QString& arquivo)
     {
-        const QByteArrayList textos = SepararDocumentos(TextoLido(xml), familia_);
-        for (const QByteArray& texto : textos) {
+        // The whole text passes the gate before any entry is added.
+        const std::vector<DocumentoRecebido> textos = SepararDocumentos(xml, familia_);
+        for (const DocumentoRecebido& texto : textos) {
             Documento documento(componente_);
             documento.LerXML(texto);
             if (regerar == Regerar::Sim)
@@ -202,7 +200,7 @@ private:
                 documento.arquivoCompartilhado_ = arquivo;
             documentos_.push_back(std::move(documento));
         }
-        return !textos.isEmpty();
+        return !textos.empty();
     }
 
     const Familia& familia_;

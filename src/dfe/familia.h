@@ -20,8 +20,17 @@ struct Familia {
     std::string Tag(const char* radical) const { return std::string(radical) + Sigla; }
     /// "infNFe", "infCte".
     QByteArray ElementoAssinado() const { return Assinado ? QByteArray(Assinado) : "inf" + QByteArray(Sigla); }
-    /// "nfeProc", "cteProc": the processed document.
-    QByteArray Processado() const { return QByteArray(Sigla).toLower() + "Proc"; }
+    /// "nfeProc", "cteProc", "cteOSProc": the processed document, its letters' leading capitals in lower case.
+    QByteArray Processado() const
+    {
+        QByteArray nome(Sigla);
+        for (char& letra : nome) {
+            if (letra < 'A' || letra > 'Z')
+                break;
+            letra = char(letra - 'A' + 'a');
+        }
+        return nome + "Proc";
+    }
     /// "protNFe".
     QByteArray Protocolo() const { return QByteArray("prot") + Sigla; }
 };

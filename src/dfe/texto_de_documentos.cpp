@@ -2,135 +2,652 @@
 
 #include "dfe/erro.h"
 #include "dfe/seguranca/libxml.h"
-#include "dfe/xml/namespaces.h"
 #include "dfe/xml/texto_xml.h"
 
-#include <QRegularExpression>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+
+#include <cstring>
 
 namespace velvora::dfe {
 namespace {
 
-constexpr qsizetype kAusente = -1;
+constexpr QByteArrayView kNameSpaceDaAssinatura = "http://www.w3.org/2000/09/xmldsig#";
 
-struct Faixa {
-    qsizetype inicio, fim;
+/// Past this, a single text or comment may outgrow libxml2's ordinary limit, which the file's own size then bounds.
+constexpr qsizetype kTextoGrande = XML_MAX_TEXT_LENGTH;
 
-    QByteArray De(const QByteArray& texto) const { return texto.sliced(inicio, fim - inicio); }
+constexpr int kLetrasMostradas = 40;
+
+/// The documents that a text given to one family may be, so that it is refused saying what it is.
+struct Especie {
+    const char* elemento;
+    const char* nameSpace;
+    const char* nome;
 };
 
-/// Where the first start tag of that name begins.
-qsizetype Abertura(QByteArrayView texto, const QByteArray& nome, qsizetype desde = 0)
+constexpr const char* kNameSpaceNFe = "http://www.portalfiscal.inf.br/nfe";
+constexpr const char* kNameSpaceCTe = "http://www.portalfiscal.inf.br/cte";
+constexpr const char* kNameSpaceMDFe = "http://www.portalfiscal.inf.br/mdfe";
+
+constexpr Especie kEspecies[] = {
+    {"NFe", kNameSpaceNFe, "uma NF-e"},     {"nfeProc", kNameSpaceNFe, "uma NF-e"},
+    {"procNFe", kNameSpaceNFe, "uma NF-e"}, {"CTe", kNameSpaceCTe, "um CT-e"},
+    {"cteProc", kNameSpaceCTe, "um CT-e"},  {"procCTe", kNameSpaceCTe, "um CT-e"},
+    {"CTeOS", kNameSpaceCTe, "um CT-e OS"}, {"cteOSProc", kNameSpaceCTe, "um CT-e OS"},
+    {"MDFe", kNameSpaceMDFe, "um MDF-e"},   {"mdfeProc", kNameSpaceMDFe, "um MDF-e"},
+    {"CFe", "", "um CF-e do SAT"},
+};
+
+/// "uma NF-e", "um CT-e".
+QString UmDa(const Familia& familia)
 {
-    const QByteArray prefixo = '<' + nome;
-    for (qsizetype lugar = texto.indexOf(prefixo, desde); lugar >= 0; lugar = texto.indexOf(prefixo, lugar + 1)) {
-        const qsizetype depois = lugar + prefixo.size();
-        if (depois == texto.size() || texto[depois] == '>' || QChar::isSpace(uchar(texto[depois])))
+    return QString(qstrcmp(familia.Artigo, "a") == 0 ? "uma %1" : "um %1").arg(familia.Nome);
+}
+
+/// "da NF-e", "do CT-e".
+QString DaFamilia(const Familia& familia)
+{
+    return QString("d%1 %2").arg(familia.Artigo, familia.Nome);
+}
+
+QString NomeDoNameSpace(QByteArrayView nameSpace)
+{
+    for (const Especie& especie : kEspecies) {
+        if (*especie.nameSpace && nameSpace == especie.nameSpace)
+            return QString(R"(do namespace "%1", o d%2)")
+                .arg(QString::fromUtf8(nameSpace), QString(especie.nome).replace("um ", "o ").replace("uma ", "a "));
+    }
+    return QString(R"(do namespace "%1")").arg(QString::fromUtf8(nameSpace));
+}
+
+bool Igual(const xmlChar* texto, QByteArrayView outro)
+{
+    return texto && outro == reinterpret_cast<const char*>(texto);
+}
+
+QByteArray Nome(const xmlChar* prefixo, const xmlChar* nome)
+{
+    const QByteArray local(libxml::DeXml(nome));
+    return prefixo ? QByteArray(libxml::DeXml(prefixo)) + ':' + local : local;
+}
+
+/// Text made fit for XML again, each run of plain letters copied at once. In an attribute, libxml2 gives an
+/// escaped ampersand as "&#38;".
+void Escapar(QByteArray& saida, const char* texto, qsizetype tamanho, bool atributo)
+{
+    static constexpr auto kEspeciais = [] {
+        std::array<bool, 256> especiais{};
+        for (const uchar letra : {'&', '<', '>', '"'})
+            especiais[letra] = true;
+        return especiais;
+    }();
+    const char* fim = texto + tamanho;
+    const char* copiado = texto;
+    for (const char* letra = texto; letra < fim; ++letra) {
+        if (!kEspeciais[uchar(*letra)])
+            continue;
+        const char* troca = nullptr;
+        const char* depois = letra + 1;
+        switch (*letra) {
+        case '&':
+            troca = "&amp;";
+            if (atributo && fim - letra >= 5 && std::memcmp(letra, "&#38;", 5) == 0)
+                depois = letra + 5;
+            break;
+        case '<': troca = "&lt;"; break;
+        case '>': troca = "&gt;"; break;
+        case '"': troca = atributo ? "&quot;" : nullptr; break;
+        default: break;
+        }
+        if (!troca)
+            continue;
+        saida.append(copiado, letra - copiado).append(troca);
+        copiado = depois;
+        letra = depois - 1;
+    }
+    saida.append(copiado, fim - copiado);
+}
+
+/// Offsets turned into the file's lines and columns, walking forward, so that a file costs one pass however many
+/// places it names.
+class Lugares {
+public:
+    /// `colunasTrocadas` is what the text's first line gained when its declaration was written anew.
+    Lugares(const QByteArray& texto, int colunasTrocadas) : texto_(texto), colunasTrocadas_(colunasTrocadas) {}
+
+    Posicao Em(qsizetype lugar)
+    {
+        if (lugar < lugar_)
+            lugar_ = 0, linha_ = 1, coluna_ = 1;
+        const QByteArrayView trecho = QByteArrayView(texto_).sliced(lugar_, lugar - lugar_);
+        if (const qsizetype quebras = trecho.count('\n')) {
+            linha_ += int(quebras);
+            coluna_ = 1 + Letras(trecho.sliced(trecho.lastIndexOf('\n') + 1));
+        } else {
+            coluna_ += Letras(trecho);
+        }
+        lugar_ = lugar;
+        return {linha_, linha_ == 1 ? std::max(1, coluna_ - colunasTrocadas_) : coluna_};
+    }
+
+private:
+    /// UTF-8 letters, each counted by its first byte.
+    static int Letras(QByteArrayView trecho)
+    {
+        return int(std::ranges::count_if(trecho, [](char letra) { return (uchar(letra) & 0xC0) != 0x80; }));
+    }
+
+    const QByteArray& texto_;
+    int colunasTrocadas_;
+    qsizetype lugar_ = 0;
+    int linha_ = 1, coluna_ = 1;
+};
+
+/// What TextoRecebido did to the first line: the declaration that it wrote in place of the file's.
+int ColunasTrocadas(const QByteArray& recebido)
+{
+    QByteArrayView texto = recebido;
+    if (texto.startsWith("\xEF\xBB\xBF"))
+        texto = texto.sliced(3);
+    qsizetype declaracao = 0;
+    if (texto.trimmed().startsWith("<?xml ")) {
+        const qsizetype fim = texto.indexOf("?>");
+        if (fim >= 0 && !texto.first(fim).contains('\n'))
+            declaracao = fim + 2;
+    }
+    return int(std::strlen(kDeclaracaoUtf8) - declaracao);
+}
+
+/// Whether the text is to be read as UTF-8 as it stands: it says so, or says nothing and is valid as such.
+bool EmUtf8(const QByteArray& texto)
+{
+    if (texto.startsWith("\xEF\xBB\xBF") || QStringConverter::encodingForData(texto, u'<'))
+        return false;
+    const QByteArray declarada = CodificacaoDeclarada(texto);
+    return declarada.isEmpty() ? texto.isValidUtf8() : declarada == "utf-8" || declarada == "utf8";
+}
+
+/// Where the element that begins at `inicio` ends by its markup alone, comments, CDATA sections, instructions and
+/// quoted values passed over; the text's end when it does not. Whether it is well formed is libxml2's to say.
+qsizetype FimDoElemento(QByteArrayView texto, qsizetype inicio)
+{
+    int profundidade = 0;
+    for (qsizetype lugar = texto.indexOf('<', inicio); lugar >= 0; lugar = texto.indexOf('<', lugar)) {
+        const QByteArrayView resto = texto.sliced(lugar);
+        const char* fecho = resto.startsWith("<!--")        ? "-->"
+                            : resto.startsWith("<![CDATA[") ? "]]>"
+                            : resto.startsWith("<?")        ? "?>"
+                                                            : nullptr;
+        if (fecho) {
+            const qsizetype fim = texto.indexOf(fecho, lugar + 2);
+            if (fim < 0)
+                return texto.size();
+            lugar = fim + qsizetype(std::strlen(fecho));
+            continue;
+        }
+        qsizetype fim = texto.indexOf('>', lugar + 1);
+        if (fim < 0)
+            return texto.size();
+        // A quoted value may hold a '>'; most tags have none.
+        const QByteArrayView tag = texto.sliced(lugar, fim - lugar);
+        if (tag.contains('"') || tag.contains('\'')) {
+            fim = lugar + 1;
+            for (char aspa = 0; fim < texto.size() && (aspa || texto[fim] != '>'); ++fim) {
+                if (texto[fim] == aspa)
+                    aspa = 0;
+                else if (!aspa && (texto[fim] == '"' || texto[fim] == '\''))
+                    aspa = texto[fim];
+            }
+            if (fim >= texto.size())
+                return texto.size();
+        }
+        if (resto.size() > 1 && resto[1] == '/')
+            --profundidade;
+        else if (resto.size() > 1 && resto[1] != '!' && texto[fim - 1] != '/')
+            ++profundidade;
+        lugar = fim + 1;
+        if (profundidade <= 0)
             return lugar;
     }
-    return kAusente;
+    return texto.size();
 }
 
-/// Where the first end tag of that name ends.
-qsizetype Fechamento(QByteArrayView texto, const QByteArray& nome, qsizetype desde)
-{
-    const QByteArray tag = "</" + nome + '>';
-    const qsizetype lugar = texto.indexOf(tag, desde);
-    return lugar < 0 ? kAusente : lugar + tag.size();
-}
+/// A document found while the text is parsed, by its offsets in the text.
+struct Achado {
+    qsizetype inicio, fim, inicioDoElemento, fimDoElemento;
+    QByteArray lido;
+    bool declararNameSpace; ///< its element inherited its default namespace
+    Posicao onde;
+};
 
-[[noreturn]] void Cortado(const Familia& familia)
-{
-    throw EVEVaDFeErro(
-        QString("O XML %1 %2 está incompleto.").arg(qstrcmp(familia.Artigo, "a") == 0 ? "da" : "do", familia.Nome));
-}
+/// One element at the top of a text, read by libxml2's SAX interface: the family's documents inside it, each
+/// written plain as it is parsed, and where it ends.
+class Leitura {
+public:
+    enum class Raiz { DaFamilia, Qualquer };
 
-/// Widens a document to the wrapper that opens and closes within `limites`, the text between its neighbours.
-Faixa ComInvolucro(const QByteArray& texto, Faixa documento, Faixa limites, const Familia& familia)
-{
-    const QByteArrayView antes = QByteArrayView(texto).first(documento.inicio);
-    for (const QByteArray& nome : {familia.Processado(), QByteArray("proc") + familia.Sigla}) {
-        qsizetype inicio = Abertura(antes, nome, limites.inicio);
-        while (inicio != kAusente && Fechamento(antes, nome, inicio) != kAusente)
-            inicio = Abertura(antes, nome, inicio + 1);
-        if (inicio == kAusente)
-            continue;
-        const qsizetype fim = Fechamento(texto, nome, documento.fim);
-        if (fim == kAusente)
-            Cortado(familia);
-        if (fim <= limites.fim)
-            return {inicio, fim};
+    Leitura(const QByteArray& texto, const Familia& familia, Raiz raiz) : texto_(texto), familia_(familia), raiz_(raiz)
+    {
+        nomes_ = {familia.Sigla, familia.Processado(), QByteArray("proc") + familia.Sigla};
     }
+
+    /// Parses the element that begins at `inicio`, which lies at `onde` in the file, up to its end. The first of a
+    /// text is given the rest of it, which it mostly is; any after it, a copy of itself alone, as far as its markup
+    /// says that it goes, so that no more of a file of many documents is ever copied than each document.
+    void Ler(qsizetype inicio, Posicao onde, bool primeiro)
+    {
+        const libxml::ColetorDeErros erros({onde.linha, onde.coluna});
+        const qsizetype tamanho = (primeiro ? texto_.size() : FimDoElemento(texto_, inicio)) - inicio;
+        const Dono<xmlParserCtxt, &xmlFreeParserCtxt> contexto(
+            xmlCreateMemoryParserCtxt(texto_.constData() + inicio, int(tamanho)));
+        if (!contexto)
+            throw EVEVaDFeErro("Não há memória para ler o XML.");
+        Instalar(*contexto->sax);
+        contexto->userData = this;
+        xmlSwitchEncoding(contexto.get(), XML_CHAR_ENCODING_UTF8);
+        xmlCtxtUseOptions(contexto.get(), XML_PARSE_NONET | (tamanho > kTextoGrande ? XML_PARSE_HUGE : 0));
+        contexto_ = contexto.get();
+        inicio_ = inicio;
+        fim_ = -1;
+        xmlParseDocument(contexto.get());
+        contexto_ = nullptr;
+
+        if (!recusa_.isEmpty())
+            throw EVEVaDFeErro(recusa_);
+        if (!erros.Vazio() || fim_ < 0)
+            throw EVEVaDFeErro("XML inválido: " +
+                               (erros.Vazio() ? QString("o documento está incompleto.") : erros.Texto()));
+    }
+
+    qsizetype Fim() const { return fim_; }
+    std::vector<Achado>& Achados() { return achados_; }
+
+    /// The top element's names, to say what a text is that holds none of the family's documents.
+    QByteArray raizNome, raizPrefixo, raizNameSpace;
+
+private:
+    static Leitura& De(void* contexto) { return *static_cast<Leitura*>(contexto); }
+
+    static void Instalar(xmlSAXHandler& sax)
+    {
+        std::memset(&sax, 0, sizeof sax);
+        sax.initialized = XML_SAX2_MAGIC;
+        sax.startElementNs = &Leitura::Abrir;
+        sax.endElementNs = &Leitura::Fechar;
+        sax.characters = &Leitura::Texto;
+        sax.ignorableWhitespace = &Leitura::Texto;
+        sax.cdataBlock = &Leitura::Texto;
+    }
+
+    /// Where the parser stands in the text.
+    qsizetype Aqui() const { return inicio_ + xmlByteConsumed(contexto_); }
+
+    /// The parser gives each declaration's namespace as one string, so the last one found to be the family's is
+    /// known by its address.
+    bool NoNameSpaceDaFamilia(const xmlChar* nameSpace)
+    {
+        if (nameSpace && nameSpace == nameSpaceDaFamilia_)
+            return true;
+        if (!Igual(nameSpace, familia_.NameSpace))
+            return false;
+        nameSpaceDaFamilia_ = nameSpace;
+        return true;
+    }
+
+    bool EhDocumento(const xmlChar* nome, const xmlChar* nameSpace)
+    {
+        if (!NoNameSpaceDaFamilia(nameSpace))
+            return false;
+        if (raiz_ == Raiz::Qualquer)
+            return profundidade_ == 0;
+        return std::ranges::any_of(nomes_, [&](const QByteArray& n) { return Igual(nome, n); });
+    }
+
+    void Recusar(const QString& motivo)
+    {
+        recusa_ = motivo;
+        xmlStopParser(contexto_);
+    }
+
+    /// An element of the document that is not in its namespace would not be read, so it is refused.
+    bool DoDocumento(const xmlChar* nome, const xmlChar* prefixo, const xmlChar* nameSpace, qsizetype abertura)
+    {
+        if (assinatura_ < 0 && NoNameSpaceDaFamilia(nameSpace))
+            return true;
+        if (Igual(nameSpace, kNameSpaceDaAssinatura) && (assinatura_ >= 0 || Igual(nome, "Signature"))) {
+            if (assinatura_ < 0)
+                assinatura_ = profundidade_;
+            return true;
+        }
+        // libxml2 has said what is wrong with a prefix that nothing declares.
+        if (prefixo && !nameSpace)
+            return false;
+        const Posicao onde = lugares_->Em(abertura);
+        const QString elemento = QString::fromUtf8(Nome(prefixo, nome));
+        const QString doNameSpace =
+            nameSpace ? "é " + NomeDoNameSpace(libxml::DeXml(nameSpace)) : QString("não tem namespace");
+        Recusar(QString("O XML %1 não é lido: na linha %2, coluna %3, o elemento <%4> %5, e o %1 é \"%6\".")
+                    .arg(DaFamilia(familia_))
+                    .arg(onde.linha)
+                    .arg(onde.coluna)
+                    .arg(elemento, doNameSpace, familia_.NameSpace));
+        return false;
+    }
+
+    static void Abrir(void* contexto, const xmlChar* nome, const xmlChar* prefixo, const xmlChar* nameSpace,
+                      int quantosNameSpaces, const xmlChar** nameSpaces, int quantosAtributos, int,
+                      const xmlChar** atributos)
+    {
+        Leitura& eu = De(contexto);
+        if (eu.profundidade_ == 0) {
+            eu.raizNome = libxml::DeXml(nome);
+            eu.raizPrefixo = prefixo ? libxml::DeXml(prefixo) : "";
+            eu.raizNameSpace = nameSpace ? libxml::DeXml(nameSpace) : "";
+        }
+        const qsizetype abertura = eu.texto_.lastIndexOf('<', eu.Aqui());
+        const bool inicio = !eu.aberto_ && eu.EhDocumento(nome, nameSpace);
+        if (inicio) {
+            eu.aberto_ = true;
+            eu.documento_ = eu.profundidade_;
+            eu.achado_ = {abertura, -1, -1, -1, {}, false, eu.lugares_->Em(abertura)};
+            // A file's first document may well be all of it; each after it, some as long as the one before.
+            const qsizetype resto = eu.texto_.size() - abertura;
+            eu.achado_.lido.reserve(eu.tamanhoAnterior_ > 0 ? std::min(resto, 2 * eu.tamanhoAnterior_) : resto);
+            // An element that does not declare its default namespace inherited it.
+            bool declara = prefixo != nullptr;
+            for (int i = 0; i < quantosNameSpaces && !declara; ++i)
+                declara = nameSpaces[2 * i] == nullptr;
+            eu.achado_.declararNameSpace = !declara;
+        }
+        const int nivel = ++eu.profundidade_;
+        if (!eu.aberto_ || !eu.DoDocumento(nome, prefixo, nameSpace, abertura))
+            return;
+        if (Igual(nome, eu.familia_.Sigla) && eu.achado_.inicioDoElemento < 0)
+            eu.achado_.inicioDoElemento = abertura;
+
+        QByteArray& lido = eu.achado_.lido;
+        lido += '<';
+        lido += libxml::DeXml(nome);
+        if (inicio)
+            lido += QByteArray(" xmlns=\"") + eu.familia_.NameSpace + '"';
+        else if (eu.assinatura_ == nivel && Igual(nome, "Signature"))
+            lido += " xmlns=\"" + kNameSpaceDaAssinatura.toByteArray() + '"';
+        // Each attribute is a name, a prefix, a namespace and the start and end of its value.
+        for (int i = 0; i < quantosAtributos; ++i) {
+            const xmlChar** atributo = atributos + 5 * i;
+            if (atributo[1])
+                continue;
+            lido += ' ';
+            lido += libxml::DeXml(atributo[0]);
+            lido += "=\"";
+            Escapar(lido, libxml::DeXml(atributo[3]), atributo[4] - atributo[3], true);
+            lido += '"';
+        }
+        lido += '>';
+    }
+
+    static void Fechar(void* contexto, const xmlChar* nome, const xmlChar*, const xmlChar*)
+    {
+        Leitura& eu = De(contexto);
+        const int nivel = eu.profundidade_--;
+        qsizetype aqui = eu.Aqui();
+        if (aqui <= 0 || eu.texto_[aqui - 1] != '>')
+            aqui = eu.texto_.indexOf('>', aqui) + 1;
+        if (eu.aberto_) {
+            eu.achado_.lido += "</";
+            eu.achado_.lido += libxml::DeXml(nome);
+            eu.achado_.lido += '>';
+            if (eu.assinatura_ == nivel)
+                eu.assinatura_ = -1;
+            if (Igual(nome, eu.familia_.Sigla) && eu.achado_.fimDoElemento < 0 && eu.achado_.inicioDoElemento >= 0)
+                eu.achado_.fimDoElemento = aqui;
+            if (eu.profundidade_ == eu.documento_) {
+                eu.aberto_ = false;
+                eu.achado_.fim = aqui;
+                QByteArray& lido = eu.achado_.lido;
+                eu.tamanhoAnterior_ = lido.size();
+                if (lido.capacity() > 2 * lido.size())
+                    lido.squeeze();
+                eu.achados_.push_back(std::move(eu.achado_));
+            }
+        }
+        if (eu.profundidade_ == 0) {
+            eu.fim_ = aqui;
+            xmlStopParser(eu.contexto_);
+        }
+    }
+
+    static void Texto(void* contexto, const xmlChar* texto, int tamanho)
+    {
+        Leitura& eu = De(contexto);
+        if (eu.aberto_)
+            Escapar(eu.achado_.lido, libxml::DeXml(texto), tamanho, false);
+    }
+
+public:
+    Lugares* lugares_ = nullptr;
+    qsizetype tamanhoAnterior_ = 0; ///< of the document read last in the file, to size the next one
+
+private:
+    const QByteArray& texto_;
+    const Familia& familia_;
+    Raiz raiz_;
+    std::array<QByteArray, 3> nomes_;
+    xmlParserCtxtPtr contexto_ = nullptr;
+    const xmlChar* nameSpaceDaFamilia_ = nullptr;
+    qsizetype inicio_ = 0;
+    int profundidade_ = 0;
+    bool aberto_ = false;
+    int documento_ = 0;
+    int assinatura_ = -1; ///< the depth of the open Signature element
+    Achado achado_{};
+    std::vector<Achado> achados_;
+    QString recusa_;
+    qsizetype fim_ = -1;
+};
+
+/// The names of the first element at the top of a text.
+struct Raiz {
+    QByteArray nome, prefixo, nameSpace;
+};
+
+[[noreturn]] void RecusarForaDosDocumentos(const Familia& familia, Posicao onde, const QString& texto)
+{
+    const bool feminino = qstrcmp(familia.Artigo, "a") == 0;
+    throw EVEVaDFeErro(QString("O arquivo tem, fora %1 %2, um texto que não é de nenhum%3 del%4s, na linha %5, "
+                               "coluna %6: \"%7\".")
+                           .arg(feminino ? "das" : "dos", familia.Nome, feminino ? "a" : "", feminino ? "a" : "e")
+                           .arg(onde.linha)
+                           .arg(onde.coluna)
+                           .arg(texto.simplified()));
+}
+
+QString Inicio(const QByteArray& texto, qsizetype lugar)
+{
+    return QString::fromUtf8(texto.sliced(lugar, std::min<qsizetype>(kLetrasMostradas, texto.size() - lugar)));
+}
+
+/// What stands at `lugar`, between two documents: nothing when it is blanks, a declaration, a comment or an
+/// instruction, which are skipped; else the offset of the element that begins there.
+qsizetype ProximoElemento(const QByteArray& texto, qsizetype lugar, Lugares& lugares, const Familia& familia)
+{
+    while (lugar < texto.size()) {
+        const QByteArrayView resto = QByteArrayView(texto).sliced(lugar);
+        if (QChar::isSpace(uchar(resto.front()))) {
+            ++lugar;
+            continue;
+        }
+        if (resto.startsWith("<!DOCTYPE"))
+            throw EVEVaDFeErro("XML inválido: a declaração DOCTYPE não é permitida.");
+        const char* fechamento = resto.startsWith("<?") ? "?>" : resto.startsWith("<!--") ? "-->" : nullptr;
+        if (fechamento) {
+            const qsizetype termino = resto.indexOf(fechamento, 2);
+            if (termino < 0) {
+                const Posicao onde = lugares.Em(lugar);
+                throw EVEVaDFeErro(QString("XML inválido: Linha %1, coluna %2: %3")
+                                       .arg(onde.linha)
+                                       .arg(onde.coluna)
+                                       .arg(*fechamento == '?' ? "uma instrução <? não termina: falta o '?>'."
+                                                               : "um comentário não termina: falta o '-->'."));
+            }
+            lugar += termino + qsizetype(std::strlen(fechamento));
+            continue;
+        }
+        if (resto.size() > 1 && resto[0] == '<' && resto[1] != '!' && resto[1] != '/')
+            return lugar;
+        RecusarForaDosDocumentos(familia, lugares.Em(lugar), Inicio(texto, lugar));
+    }
+    return -1;
+}
+
+/// A text that holds none of the family's documents, refused saying what it is; nothing when it is none of the
+/// documents known.
+void RecusarOutro(const Raiz& leitura, const Familia& familia)
+{
+    const QByteArray& nome = leitura.nome;
+    if (nome.isEmpty())
+        return;
+    for (const Especie& especie : kEspecies) {
+        // A document of the family's own namespace (a CT-e OS to the CT-e) is simply none of its documents.
+        if (nome == especie.elemento && leitura.nameSpace == especie.nameSpace &&
+            leitura.nameSpace != familia.NameSpace)
+            throw EVEVaDFeErro(QString("O arquivo é %1, não %2.").arg(especie.nome, UmDa(familia)));
+    }
+    const bool daFamilia =
+        nome == familia.Sigla || nome == familia.Processado() || nome == "proc" + QByteArray(familia.Sigla);
+    if (!daFamilia || leitura.nameSpace == familia.NameSpace)
+        return;
+    const QString raiz = QString::fromUtf8(leitura.prefixo.isEmpty() ? nome : leitura.prefixo + ':' + nome);
+    if (leitura.nameSpace.isEmpty())
+        throw EVEVaDFeErro(QString(R"(O XML não é %1: o elemento raiz %2 não tem namespace, e o %3 é "%4".)")
+                               .arg(QString(UmDa(familia)).replace("um ", "de um ").replace("uma ", "de uma "), raiz,
+                                    DaFamilia(familia), familia.NameSpace));
+    throw EVEVaDFeErro(QString(R"(O XML não é %1: o elemento raiz %2 é %3, e não %4.)")
+                           .arg(QString(UmDa(familia)).replace("um ", "de um ").replace("uma ", "de uma "), raiz,
+                                NomeDoNameSpace(leitura.nameSpace), DaFamilia(familia)));
+}
+
+DocumentoRecebido Recebido(const QByteArray& texto, Achado& achado, Posicao inicio, const Familia& familia)
+{
+    DocumentoRecebido documento{
+        texto.sliced(achado.inicio, achado.fim - achado.inicio), std::move(achado.lido), inicio, {}};
+    qsizetype elemento = achado.inicioDoElemento - achado.inicio, fim = achado.fimDoElemento - achado.inicio;
+    if (achado.declararNameSpace) {
+        const QByteArray xmlns = QByteArray(" xmlns=\"") + familia.NameSpace + '"';
+        qsizetype depois = 1;
+        while (depois < documento.xml.size() && !QChar::isSpace(uchar(documento.xml[depois])) &&
+               documento.xml[depois] != '>' && documento.xml[depois] != '/')
+            ++depois;
+        documento.xml.insert(depois, xmlns);
+        if (elemento > 0)
+            elemento += xmlns.size();
+        fim += xmlns.size();
+    }
+    if (elemento >= 0 && fim > elemento)
+        documento.elemento_ = {elemento, fim};
     return documento;
 }
 
-/// The prefix of a document written as "<nfe:NFe>", or of its infNFe; empty when there is none.
-QString PrefixoDoDocumento(const QByteArray& texto, const Familia& familia)
+/// Reads every document of the family in the text, in one pass.
+size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz raiz, bool recusarOutro,
+           const Receber& receber)
 {
-    const QRegularExpression prefixado(QString(R"(<([A-Za-z_][\w.-]*):(?:inf)?%1[\s>])").arg(familia.Sigla));
-    return prefixado.match(QString::fromLatin1(texto)).captured(1);
+    // UTF-8 is read as it is, so that libxml2 names a byte that is not at its place; any other encoding is turned
+    // into UTF-8 first, each line where it was.
+    const bool utf8 = EmUtf8(recebido);
+    const QByteArray texto = utf8 ? recebido : TextoRecebido(recebido);
+    Lugares lugares(texto, utf8 ? 0 : ColunasTrocadas(recebido));
+    size_t quantos = 0;
+    qsizetype tamanhoAnterior = 0;
+    std::optional<Raiz> primeira;
+    std::optional<std::pair<Posicao, QString>> semDocumento; ///< an element at the top with none of the documents
+    for (qsizetype lugar = ProximoElemento(texto, 0, lugares, familia); lugar >= 0;) {
+        Leitura leitura(texto, familia, raiz);
+        leitura.lugares_ = &lugares;
+        leitura.tamanhoAnterior_ = tamanhoAnterior;
+        const Posicao onde = lugares.Em(lugar);
+        try {
+            leitura.Ler(lugar, onde, !primeira);
+        } catch (const EVEVaDFeErro& erro) {
+            if (quantos == 0)
+                throw;
+            const bool feminino = qstrcmp(familia.Artigo, "a") == 0;
+            throw EVEVaDFeErro(QString("N%1 %2%3 %4 do arquivo, que começa na linha %5, coluna %6: %7")
+                                   .arg(familia.Artigo)
+                                   .arg(quantos + 1)
+                                   .arg(feminino ? "ª" : "º", familia.Nome)
+                                   .arg(onde.linha)
+                                   .arg(onde.coluna)
+                                   .arg(erro.Mensagem()));
+        }
+        if (!primeira)
+            primeira = Raiz{leitura.raizNome, leitura.raizPrefixo, leitura.raizNameSpace};
+        if (leitura.Achados().empty() && !semDocumento)
+            semDocumento = {onde, Inicio(texto, lugar)};
+        // An element of none of the documents is refused once the file is known to hold some.
+        if (semDocumento && (quantos > 0 || !leitura.Achados().empty()))
+            RecusarForaDosDocumentos(familia, semDocumento->first, semDocumento->second);
+        for (Achado& achado : leitura.Achados()) {
+            receber(Recebido(texto, achado, achado.onde, familia));
+            ++quantos;
+        }
+        tamanhoAnterior = leitura.tamanhoAnterior_;
+        lugar = ProximoElemento(texto, leitura.Fim(), lugares, familia);
+    }
+    if (quantos == 0 && primeira && recusarOutro)
+        RecusarOutro(*primeira, familia);
+    return quantos;
+}
+
+std::vector<DocumentoRecebido> Todos(const QByteArray& texto, const Familia& familia, Leitura::Raiz raiz,
+                                     bool recusarOutro)
+{
+    std::vector<DocumentoRecebido> documentos;
+    Ler(texto, familia, raiz, recusarOutro,
+        [&](DocumentoRecebido&& documento) { documentos.push_back(std::move(documento)); });
+    return documentos;
 }
 
 } // namespace
 
-void ConferirDocumentoLegivel(const QByteArray& recebido, const Familia& familia)
+std::vector<DocumentoRecebido> SepararDocumentos(const QByteArray& texto, const Familia& familia)
 {
-    const QByteArray texto = CDataEmBranco(recebido);
-    const QByteArray tag = familia.Sigla;
-    // The prefix is looked for only where the plain element is missing, which is rare and may be slow.
-    if (Abertura(texto, "inf" + tag) == kAusente) {
-        if (const QString prefixo = PrefixoDoDocumento(texto, familia); !prefixo.isEmpty())
-            RecusarPrefixo(familia, prefixo);
-        if (tag != "CFe" && (Abertura(texto, "CFe") != kAusente || Abertura(texto, "infCFe") != kAusente))
-            throw EVEVaDFeErro(QString("O arquivo é um CF-e do SAT, não uma %1.").arg(familia.Nome));
-    }
-    const qsizetype documento = Abertura(texto, tag);
-    if (documento != kAusente && Fechamento(texto, tag, documento) == kAusente)
-        Cortado(familia);
+    return Todos(texto, familia, Leitura::Raiz::DaFamilia, true);
 }
 
-void RecusarPrefixo(const Familia& familia, const QString& prefixo)
+size_t PercorrerDocumentos(const QByteArray& texto, const Familia& familia, const Receber& receber)
 {
-    throw EVEVaDFeErro(QString(R"(As tags %1 %2 têm o prefixo de namespace "%3:", que não é lido. )"
-                               "Peça ao emitente o XML sem prefixo, como a SEFAZ o autorizou.")
-                           .arg(qstrcmp(familia.Artigo, "a") == 0 ? "da" : "do", familia.Nome, prefixo));
+    return Ler(texto, familia, Leitura::Raiz::DaFamilia, true, receber);
 }
 
-QByteArrayList SepararDocumentos(const QByteArray& recebido, const Familia& familia)
+DocumentoRecebido LerDocumento(const QByteArray& texto, const Familia& familia)
 {
-    const QByteArray texto = SemPrefixoNosInvolucros(
-        recebido, {familia.Processado(), "proc" + QByteArray(familia.Sigla)}, familia.NameSpace);
-    // Tags are looked for where a remark's CDATA section cannot pass for them; the documents come from the text.
-    const QByteArray busca = CDataEmBranco(texto);
-    const QByteArray tag = familia.Sigla;
-    QByteArrayList documentos;
-    qsizetype lido = 0;
-    for (qsizetype inicio = Abertura(busca, tag); inicio != kAusente;) {
-        const qsizetype fim = Fechamento(busca, tag, inicio);
-        const qsizetype proxima = Abertura(busca, tag, inicio + 1);
-        const qsizetype limite = proxima == kAusente ? busca.size() : proxima;
-        if (fim == kAusente || fim > limite)
-            Cortado(familia);
+    std::vector<DocumentoRecebido> documentos = Todos(texto, familia, Leitura::Raiz::DaFamilia, true);
+    if (documentos.empty())
+        throw EVEVaDFeErro(QString("O XML não contém %1.").arg(UmDa(familia)));
+    return std::move(documentos.front());
+}
 
-        const Faixa documento = ComInvolucro(busca, {inicio, fim}, {lido, limite}, familia);
-        documentos << documento.De(texto);
-        lido = documento.fim;
-        inicio = proxima;
-    }
-    if (documentos.isEmpty())
-        ConferirDocumentoLegivel(texto, familia);
-    return documentos;
+DocumentoRecebido LerMensagem(const QByteArray& texto, const Familia& familia)
+{
+    std::vector<DocumentoRecebido> documentos = Todos(texto, familia, Leitura::Raiz::Qualquer, false);
+    if (documentos.empty())
+        throw EVEVaDFeErro(QString(R"(O XML não é uma mensagem %1: o seu elemento raiz não é do namespace "%2".)")
+                               .arg(DaFamilia(familia), familia.NameSpace));
+    return std::move(documentos.front());
 }
 
 QByteArray ElementoDoDocumento(const QByteArray& texto, const Familia& familia)
 {
-    const QByteArray tag = familia.Sigla;
-    const QByteArray busca = CDataEmBranco(texto);
-    const qsizetype inicio = Abertura(busca, tag);
-    const qsizetype fim = inicio == kAusente ? kAusente : Fechamento(busca, tag, inicio);
-    if (fim == kAusente)
+    if (texto.isEmpty())
         return {};
-    QByteArray elemento = Faixa{inicio, fim}.De(texto);
+    const std::vector<DocumentoRecebido> documentos = SepararDocumentos(texto, familia);
+    if (documentos.empty())
+        return {};
+    QByteArray elemento = documentos.front().Elemento();
     // The signature covers an inherited namespace just as it covers one declared here.
+    const QByteArray tag = familia.Sigla;
     if (elemento.startsWith('<' + tag + '>'))
         elemento.insert(tag.size() + 1, QByteArray(" xmlns=\"") + familia.NameSpace + '"');
     return elemento;

@@ -1,31 +1,68 @@
-// Finds a family's documents in a text by their tags alone, so that each comes out byte for byte with its signature
-// good.
+// The one way in for every document that comes from outside. libxml2 reads the text once, with nothing from outside
+// it (no network, no DTD, so no entity but XML's own), and whatever it finds wrong is refused in Portuguese at the
+// file's own line and column. Every element is known by its namespace: one under a prefix of the family's namespace
+// is read as the plain one, and one of any other namespace is refused, naming it. CDATA is text, and comments and
+// processing instructions are nothing, in a document and between two of a file.
 #pragma once
 
 #include "dfe/familia.h"
 
 #include <QByteArrayList>
 
+#include <functional>
+#include <vector>
+
 namespace velvora::dfe {
 
-/// One text for each document element ("NFe"), with its wrapper ("nfeProc" or "procNFe") and protocol when a
-/// wrapper encloses it; a wrapper written under a prefix of the family's namespace comes as the plain one. Gives none
-/// for a text that holds no document, and throws, saying why, for one that was cut or that ConferirDocumentoLegivel
-/// refuses.
-QByteArrayList SepararDocumentos(const QByteArray& texto, const Familia& familia);
+/// A place in a file as an editor shows it: line and character of the line, each from 1.
+struct Posicao {
+    int linha = 1, coluna = 1;
+};
 
-/// Throws, saying why, when the text holds a document that cannot be read: cut, with its tags under a namespace
-/// prefix, or a CF-e in its place.
-void ConferirDocumentoLegivel(const QByteArray& texto, const Familia& familia);
+/// One document as it came in, and the same as the family's readers read it.
+struct DocumentoRecebido {
+    /// The document's bytes, in UTF-8, with its wrapper ("nfeProc") and protocol when a wrapper encloses it: what
+    /// its signature covers. A default namespace that it inherited from an element around it is declared on it.
+    QByteArray xml;
+    /// The same content, well formed, with every element under its plain name in the family's namespace (the
+    /// signature's in its own), the text of CDATA sections escaped as any text and nothing of comments and
+    /// instructions, so that a search by tag name finds only the document's own elements.
+    QByteArray lido;
+    Posicao inicio; ///< Where it begins in the text that it came in.
 
-/// Refuses a document whose tags carry that namespace prefix, which is not read.
-[[noreturn]] void RecusarPrefixo(const Familia& familia, const QString& prefixo);
+    /// The document element alone ("NFe"), without its wrapper, with its namespace.
+    QByteArray Elemento() const { return xml.sliced(elemento_.first, elemento_.second - elemento_.first); }
+
+    std::pair<qsizetype, qsizetype> elemento_; ///< where in `xml` the document element lies
+};
+
+/// Each document element of the family ("NFe"), with its wrapper ("nfeProc" or "procNFe") when one encloses it, in
+/// the order of the text, which is parsed once and split as it is parsed. Between two documents a file may hold
+/// blanks, declarations, comments and instructions; anything else is refused at its place. Gives none for a text
+/// that holds no document of the family (a CT-e OS, to the CT-e's) and none of another, and throws, saying why, for
+/// one that cannot be read, that is another family's document ("é um CT-e, não uma NF-e") or whose root is the
+/// family's but in another namespace.
+std::vector<DocumentoRecebido> SepararDocumentos(const QByteArray& texto, const Familia& familia);
+
+using Receber = std::function<void(DocumentoRecebido&&)>;
+
+/// The same, each document handed on as soon as it is read, so that the texts of a file of many are never all held
+/// at once; what is refused is refused when it is met. Gives how many there were.
+size_t PercorrerDocumentos(const QByteArray& texto, const Familia& familia, const Receber& receber);
+
+/// The one document of the family that the text is; throws, as SepararDocumentos does, and for a text that holds
+/// none.
+DocumentoRecebido LerDocumento(const QByteArray& texto, const Familia& familia);
+
+/// A message of the family whose root may have any name (an event, "procEventoNFe"), through the same gate: the root
+/// must be in the family's namespace.
+DocumentoRecebido LerMensagem(const QByteArray& texto, const Familia& familia);
 
 /// Throws, saying why, for a text that libxml2 does not take as well-formed XML in the encoding that it declares, or
 /// that has a DOCTYPE, through which a text could bring in outside content or expand entities without end.
 void ConferirXmlBemFormado(const QByteArray& texto);
 
-/// The first document element, always with its namespace; empty when there is none.
+/// The first document element, always with its namespace; empty when there is none. Throws as SepararDocumentos does.
 QByteArray ElementoDoDocumento(const QByteArray& texto, const Familia& familia);
 
 } // namespace velvora::dfe

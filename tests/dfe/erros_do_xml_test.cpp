@@ -68,9 +68,8 @@ TEST(ErrosDoXml, AreSaidInPortugueseWithTheirLineAndColumn)
         // Alone, an undeclared prefix does not refuse a document; it is said when something else does.
         {"undeclared prefix", "<cte:CTe><ide/></cte:CTe><CTe/>",
          "Linha 1, coluna 9: o prefixo cte de cte:CTe não foi declarado: falta o xmlns:cte."},
-        // Not in the table: the library's number and text are kept.
         {"name without local part", "<cte:/><b/>",
-         "Linha 1, coluna 6: erro 202 do XML, sem descrição em português: Failed to parse QName 'cte:'"},
+         "Linha 1, coluna 6: o nome com o prefixo cte não é um nome válido com namespaces."},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -134,13 +133,13 @@ TEST_F(ErrosDeSchema, NameTheElementAndKeepItsValue)
         SCOPED_TRACE(caso.caso);
         EXPECT_EQ(ssl.Validar(caso.xml, schema).MsgErro, caso.mensagem);
     }
-    // A schema's own fault is not translated, and keeps what the library says of it.
+    // A fault that has no sentence of its own is said in general terms, with the library's number.
     EXPECT_THAT(MensagemLancada([&] {
                     ssl.Validar("<n/>",
                                 pasta.Gravar("mau.xsd", R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">)"
                                                         R"(<xs:element name="n" type="nada"/></xs:schema>)"));
                 }),
-                Contem("do XML, sem descrição em português: element decl. 'n', attribute 'type'"));
+                Contem("o Schema não pôde ser lido (erro 3004 do libxml2)."));
 }
 
 } // namespace

@@ -121,10 +121,10 @@ public:
         return xml_;
     }
 
-    void LerXML(const QByteArray& xml)
+    void LerXML(const DocumentoRecebido& recebido)
     {
-        SetXMLOriginal(xml);
-        const DocumentoXml documento(xml);
+        SetXMLOriginal(recebido.xml);
+        const DocumentoXml documento(recebido.lido);
         Chave = documento.Tudo().Grupo("infDoc").Atributo("Id").Texto().mid(3);
         Texto = documento.Tudo().Campo("texto").Texto();
     }
@@ -236,8 +236,8 @@ TEST_F(SegundaFamilia, TheListSignsStoresLoadsAndMailsItsDocuments)
     EXPECT_THAT(docProc, Contem("<protDoc versao=\"1.00\"><infProt Id=\"ID1\"><tpAmb>1</tpAmb><verAplic></verAplic>"
                                 "<chDoc>" +
                                 QByteArray(kChave) + "</chDoc>"));
-    const QString arquivo =
-        pasta.Gravar("lote.xml", "<lote>" + docProc + dfe::RetirarDeclaracao(docs[1].XMLOriginal()) + "</lote>");
+    const QString arquivo = pasta.Gravar("lote.xml", "<lote>" + dfe::RetirarDeclaracao(docProc) +
+                                                         dfe::RetirarDeclaracao(docs[1].XMLOriginal()) + "</lote>");
 
     Docs lidos(componente);
     ASSERT_TRUE(lidos.LoadFromFile(arquivo));

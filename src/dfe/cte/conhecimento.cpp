@@ -58,11 +58,14 @@ bool Conhecimento::Cancelado() const
 
 void Conhecimento::LerXML(const QByteArray& xml)
 {
+    LerXML(LerDocumento(xml, kFamiliaCTe));
+}
+
+void Conhecimento::LerXML(const DocumentoRecebido& documento)
+{
     Conhecimento lido(*componente_);
-    lido.SetXMLOriginal(xml);
-    TCTeR leitor(lido.CTe);
-    leitor.Leitor.DefinirArquivo(lido.xml_);
-    leitor.LerXml();
+    lido.SetXMLOriginal(documento.xml);
+    TCTeR(lido.CTe).LerXml(documento);
     CTe = std::move(lido.CTe);
     xml_ = lido.xml_;
     assinada_ = lido.assinada_;

@@ -30,6 +30,8 @@ public:
     /// Replaces the model and the text, which is kept as it came. A text that cannot be read throws and changes
     /// neither.
     void LerXML(const QByteArray& xml);
+    /// The same for a document that the gate has read.
+    void LerXML(const DocumentoRecebido& documento);
     /// Writes the text anew from the model, and with it the key (Id, cCT, cDV).
     const QByteArray& GerarXML() override;
     /// A signed CT-e keeps the text and the key that it came with, and the writer only gives its alerts; any other

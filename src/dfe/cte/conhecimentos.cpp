@@ -2,7 +2,6 @@
 
 #include "dfe/cte/componente.h"
 #include "dfe/cte/dacte.h"
-#include "dfe/xml/texto_xml.h"
 
 namespace velvora::cte {
 
@@ -36,11 +35,6 @@ void TConhecimentos::Imprimir() const
 void TConhecimentos::ImprimirPDF() const
 {
     ExigirDACTE(componente_).ImprimirDACTEPDF();
-}
-
-QByteArray TConhecimentos::TextoLido(const QByteArray& recebido) const
-{
-    return TextoRecebido(recebido);
 }
 
 } // namespace velvora::cte

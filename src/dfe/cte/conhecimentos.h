@@ -16,9 +16,6 @@ public:
 
     void Imprimir() const;
     void ImprimirPDF() const;
-
-protected:
-    QByteArray TextoLido(const QByteArray& recebido) const override;
 };
 
 } // namespace velvora::cte

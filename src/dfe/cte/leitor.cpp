@@ -3,7 +3,6 @@
 #include "base/numeros.h"
 #include "dfe/cte/leiaute/leiaute_cte.h"
 #include "dfe/erro.h"
-#include "dfe/texto_de_documentos.h"
 #include "dfe/xml/namespaces.h"
 
 namespace velvora::cte {
@@ -12,41 +11,24 @@ namespace {
 /// The groups without which no CT-e or CT-e OS is whole.
 constexpr std::array kGruposObrigatorios{"ide", "emit", "vPrest"};
 
-/// The processed documents, read as the plain ones when only they carry a prefix.
-const QByteArrayList kInvolucros{"cteProc", "cteOSProc", "procCTe"};
-
 bool TemDigito(const QString& texto)
 {
     return std::ranges::any_of(texto, [](QChar letra) { return letra.isDigit(); });
-}
-
-/// A name is the CT-e's by its namespace, whatever its letters: an NF-e's "CTe" is none, nor one without namespace.
-void ConferirNameSpace(const QByteArray& xml)
-{
-    const TagDeAbertura raiz = RaizDoDocumento(xml);
-    const QString nome = QString::fromUtf8(raiz.prefixo.isEmpty() ? raiz.nome : raiz.prefixo + ':' + raiz.nome);
-    if (raiz.nameSpace.isEmpty())
-        throw EVEVaDFeErro(
-            QString(R"(O XML não é de um CT-e: o elemento raiz %1 não tem namespace, e o do CT-e é "%2".)")
-                .arg(nome, kNameSpaceCTe));
-    if (raiz.nameSpace != kNameSpaceCTe)
-        throw EVEVaDFeErro(QString(R"(O XML não é de um CT-e: o elemento raiz %1 é do namespace "%2", e não do CT-e.)")
-                               .arg(nome, QString::fromUtf8(raiz.nameSpace)));
-    // A tag under a prefix would not be read, and its group would be lost.
-    if (const QByteArray prefixo = PrefixoDoNameSpace(xml, kNameSpaceCTe); !prefixo.isEmpty())
-        RecusarPrefixo(kFamiliaCTe, QString::fromUtf8(prefixo));
 }
 
 } // namespace
 
 bool TCTeR::LerXml()
 {
-    const QByteArray xml = SemPrefixoNosInvolucros(Leitor.Arquivo(), kInvolucros, kNameSpaceCTe);
-    ConferirXmlBemFormado(xml);
-    ConferirDocumentoLegivel(xml, kFamiliaCTe);
-    ConferirNameSpace(xml);
-    // Well formed, so that a CDATA section is surely text.
-    Leitor.DefinirArquivo(xml, SecaoCData::Texto);
+    // A CT-e OS shares the CT-e's namespace, and this reader reads both.
+    const QByteArray raiz = RaizDoDocumento(Leitor.Arquivo()).nome;
+    const bool os = raiz == kFamiliaCTeOS.Sigla || raiz == kFamiliaCTeOS.Processado();
+    return LerXml(dfe::LerDocumento(Leitor.Arquivo(), os ? kFamiliaCTeOS : kFamiliaCTe));
+}
+
+bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
+{
+    Leitor.DefinirArquivo(recebido.lido, SecaoCData::Texto);
 
     const Trecho documento = Leitor.Tudo();
     const Trecho infCte = documento.Grupo("infCte");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dfe/cte/cte.h"
+#include "dfe/texto_de_documentos.h"
 #include "dfe/xml/leitor.h"
 
 namespace velvora::cte {
@@ -16,13 +17,15 @@ public:
     TLeitor Leitor;
     TCTe& CTe;
 
-    /// Reads `Leitor.Arquivo()` into a freshly made model and returns true. Raises EVEVaDFeErro for a text that is
-    /// no well-formed XML, one whose root is in another namespace than the CT-e's or in none, one with an element
-    /// under a prefix of the CT-e's namespace (a prefixed cteProc whose parts declare the default one is read as
-    /// the plain one), one without the document's Id ("Não encontrei o atributo: Id") or version ("Não encontrei
-    /// o atributo: versao"), one that lacks a group that every CT-e has, and a date or number that cannot be read.
-    /// What a CDATA section holds is text. `Leitor` is left holding the text read.
+    /// Reads `Leitor.Arquivo()`, through the documents' gate, into a freshly made model and returns true. Raises
+    /// EVEVaDFeErro for what the gate refuses (a text that is no well-formed XML, whose root is not the CT-e's in
+    /// its namespace, or with an element of another namespace; one under a prefix of the CT-e's is read as the
+    /// plain one), one without the document's Id ("Não encontrei o atributo: Id") or version ("Não encontrei o
+    /// atributo: versao"), one that lacks a group that every CT-e has, and a date or number that cannot be read.
+    /// What a CDATA section holds is text. `Leitor` is left holding the text as the gate gave it.
     bool LerXml();
+    /// A document that the gate has read.
+    bool LerXml(const dfe::DocumentoRecebido& documento);
 };
 
 } // namespace velvora::cte

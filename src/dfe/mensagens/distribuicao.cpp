@@ -56,6 +56,13 @@ bool PedidoDeDistribuicao::GerarXML(const Familia& familia, const QString& chave
     return Gerador.ListaDeAlertas.isEmpty();
 }
 
+DocumentoRecebido DocumentoDistribuido::Legivel(const Familia& familia) const
+{
+    if (NomeDoSchema.startsWith("proc"))
+        return LerMensagem(InfZip, familia);
+    return {InfZip, InfZip, {}, {}};
+}
+
 bool RetornoDaDistribuicao::LerXml(const QByteArray& xml,
                                    const std::function<void(const DocumentoDistribuido&)>& receber)
 {

@@ -5,6 +5,7 @@
 #include "dfe/codigos/eventos.h"
 #include "dfe/codigos/transporte.h"
 #include "dfe/mensagens/mensagem.h"
+#include "dfe/texto_de_documentos.h"
 
 namespace velvora::dfe {
 
@@ -31,6 +32,10 @@ struct DocumentoDistribuido {
     QString NSU;
     QString NomeDoSchema; ///< "resNFe_v1.01.xsd"
     QByteArray InfZip;    ///< Unpacked.
+
+    /// A processed document or event ("procNFe", "procEventoCTe") comes from outside and passes the gate that a file
+    /// does, which refuses it saying why; a summary is read as the answer that brought it is.
+    DocumentoRecebido Legivel(const Familia& familia) const;
 };
 
 struct RetornoDaDistribuicao : RetornoDFe {

@@ -2,20 +2,21 @@
 
 #include "base/numeros.h"
 #include "dfe/erro.h"
+#include "dfe/mensagens/mensagem.h"
 #include "dfe/nfe/leiaute/leiaute_nfe.h"
-#include "dfe/nfe/texto_de_notas.h"
 
 namespace velvora::nfe {
 
 void TNFeR::LerXml(const QByteArray& xml)
 {
-    ConferirNotaLegivel(xml);
-    TLeitor leitor(xml);
+    LerXml(dfe::LerDocumento(xml, dfe::kFamiliaNFe));
+}
+
+void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
+{
+    TLeitor leitor(recebido.lido);
     const Trecho documento = leitor.Tudo();
     LerIdentidade(documento);
-    // The start tag has attributes, so only the end tag looks like this.
-    if (xml.lastIndexOf("infNFe>") < 0)
-        throw EVEVaDFeErro("O XML da NF-e está incompleto.");
 
     const OpcoesDoEscritor semUso;
     DescreverInfNFe(LeiauteNFe(Leiaute(leitor), nota_, semUso), nota_);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dfe/nfe/nfe.h"
+#include "dfe/texto_de_documentos.h"
 
 namespace velvora::nfe {
 
@@ -10,8 +11,12 @@ class TNFeR {
 public:
     explicit TNFeR(TNFe& nota) : nota_(nota) {}
 
-    /// Raises EVEVaDFeErro for a text that is no note, one that was cut, or a date or number that cannot be read.
+    /// Takes the text through the documents' gate first, which refuses, saying why and where, a text that is no
+    /// well-formed note of the NF-e's namespace. Raises EVEVaDFeErro for that, and for a date or number that cannot
+    /// be read.
     void LerXml(const QByteArray& xml);
+    /// A document that the gate has read.
+    void LerXml(const dfe::DocumentoRecebido& documento);
 
 private:
     void LerIdentidade(const Trecho& documento);

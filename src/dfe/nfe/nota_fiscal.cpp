@@ -73,9 +73,14 @@ bool NotaFiscal::Cancelada() const
 
 void NotaFiscal::LerXML(const QByteArray& xml)
 {
+    LerXML(LerDocumento(xml, kFamiliaNFe));
+}
+
+void NotaFiscal::LerXML(const DocumentoRecebido& documento)
+{
     NotaFiscal lida(*componente_);
-    lida.SetXMLOriginal(xml);
-    TNFeR(lida.NFe).LerXml(lida.xml_);
+    lida.SetXMLOriginal(documento.xml);
+    TNFeR(lida.NFe).LerXml(documento);
     NFe = std::move(lida.NFe);
     xml_ = lida.xml_;
     assinada_ = lida.assinada_;

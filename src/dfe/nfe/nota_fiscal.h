@@ -29,6 +29,8 @@ public:
 
     /// Replaces the model and the text. A text that cannot be read throws and changes neither.
     void LerXML(const QByteArray& xml);
+    /// The same for a document that the gate has read.
+    void LerXML(const DocumentoRecebido& documento);
     const QByteArray& GerarXML() override;
     /// Empty for a layout version that has no TXT form.
     QString GerarTXT();

@@ -1,20 +1,10 @@
-// The notes in a text, found by their tags alone.
+// A note's own element in a text that holds it.
 #pragma once
 
 #include "dfe/mensagens/mensagem.h"
 #include "dfe/texto_de_documentos.h"
 
 namespace velvora::nfe {
-
-inline QByteArrayList SepararNotas(const QByteArray& texto)
-{
-    return dfe::SepararDocumentos(texto, dfe::kFamiliaNFe);
-}
-
-inline void ConferirNotaLegivel(const QByteArray& texto)
-{
-    dfe::ConferirDocumentoLegivel(texto, dfe::kFamiliaNFe);
-}
 
 inline QByteArray ElementoNFe(const QByteArray& texto)
 {

@@ -51,6 +51,32 @@ constexpr Codificado<xmlParserErrors> kDaLeitura[] = {
     {XML_ERR_VERSION_MISSING, "a declaração <?xml ?> não traz a versão."},
     {XML_ERR_STRING_NOT_STARTED, "um valor da declaração <?xml ?> não está entre aspas."},
     {XML_ERR_STRING_NOT_CLOSED, "um valor da declaração <?xml ?> não fecha as aspas."},
+    {XML_ERR_INTERNAL_ERROR, "o documento passa dos limites da leitura: elementos dentro de elementos fundo demais, "
+                             "ou um nome ou texto grande demais."},
+    {XML_ERR_NO_MEMORY, "o documento passa do tamanho que a leitura admite: um texto grande demais."},
+    {XML_ERR_NAME_TOO_LONG, "um nome passa do tamanho que a leitura admite."},
+    {XML_ERR_LT_REQUIRED, "falta o '<' de uma tag."},
+    {XML_ERR_LTSLASH_REQUIRED, "falta o '</' de uma tag de fechamento."},
+    {XML_ERR_EQUAL_REQUIRED, "falta o '=' entre o nome e o valor de um atributo."},
+    {XML_ERR_NOT_WELL_BALANCED, "as tags não se fecham na ordem em que se abrem."},
+    {XML_ERR_EXTRA_CONTENT, "há conteúdo depois do fim do documento."},
+    {XML_ERR_DOCTYPE_NOT_FINISHED, "a declaração DOCTYPE não termina."},
+    {XML_ERR_ENTITY_LOOP, "uma entidade se refere a si mesma."},
+    {XML_ERR_ENTITYREF_AT_EOF, "o documento acaba no meio de uma referência iniciada por '&'."},
+    {XML_ERR_CHARREF_AT_EOF, "o documento acaba no meio de uma referência a caractere."},
+    {XML_ERR_ENTITYREF_IN_PROLOG, "há uma referência '&' antes do elemento raiz."},
+    {XML_ERR_ENTITYREF_IN_EPILOG, "há uma referência '&' depois do elemento raiz."},
+    {XML_ERR_CHARREF_IN_PROLOG, "há uma referência a caractere antes do elemento raiz."},
+    {XML_ERR_CHARREF_IN_EPILOG, "há uma referência a caractere depois do elemento raiz."},
+    {XML_ERR_ENCODING_NAME, "o nome da codificação na declaração <?xml ?> não é válido."},
+    {XML_ERR_STANDALONE_VALUE, "o valor de standalone na declaração <?xml ?> deve ser 'yes' ou 'no'."},
+    {XML_ERR_VERSION_MISMATCH, "a versão do XML que o documento declara não é conhecida."},
+    {XML_ERR_PI_NOT_STARTED, "uma instrução <? não tem nome."},
+    {XML_ERR_UNKNOWN_VERSION, "a versão do XML que o documento declara não é conhecida."},
+    {XML_NS_ERR_QNAME, "o nome com o prefixo %1 não é um nome válido com namespaces."},
+    {XML_NS_ERR_EMPTY, "o prefixo %1 está ligado a um namespace vazio."},
+    {XML_NS_ERR_XML_NAMESPACE, "o prefixo xml ou o seu namespace estão mal usados."},
+    {XML_NS_ERR_COLON, "o nome %1 não é válido com namespaces: tem ':' demais."},
 };
 
 /// Validating against a schema: the place names the element, so a sentence speaks of "o elemento" or "o valor".
@@ -122,11 +148,11 @@ QString Preencher(QStringView frase, const std::array<QString, 5>& partes)
     return texto;
 }
 
-QString Lugar(const xmlError& erro, const QString& mensagem)
+QString Lugar(const xmlError& erro, const QString& mensagem, Origem origem)
 {
     if (erro.line <= 0)
         return {};
-    QString lugar = QString("Linha %1").arg(erro.line);
+    QString lugar = QString("Linha %1").arg(erro.line + origem.linha - 1);
     const auto* no = static_cast<const xmlNode*>(erro.node);
     if (erro.domain == XML_FROM_SCHEMASV && no && no->type == XML_ELEMENT_NODE) {
         static const QRegularExpression atributo(R"(^Element '[^']*', attribute '([^']*)')");
@@ -134,9 +160,19 @@ QString Lugar(const xmlError& erro, const QString& mensagem)
         if (const QString nome = Trecho(mensagem, atributo); !nome.isEmpty())
             lugar += ", atributo " + nome;
     } else if (erro.int2 > 0) {
-        lugar += QString(", coluna %1").arg(erro.int2);
+        lugar += QString(", coluna %1").arg(erro.int2 + (erro.line == 1 ? origem.coluna - 1 : 0));
     }
     return lugar + ": ";
+}
+
+/// For a code that has no sentence of its own.
+const char* FraseGeral(int dominio)
+{
+    switch (dominio) {
+    case XML_FROM_SCHEMASV: return "o documento não segue o Schema (erro %1 do libxml2).";
+    case XML_FROM_SCHEMASP: return "o Schema não pôde ser lido (erro %1 do libxml2).";
+    default: return "o XML não está bem formado (erro %1 do libxml2).";
+    }
 }
 
 const char* Frase(const xmlError& erro, const QString& mensagem)
@@ -149,19 +185,20 @@ const char* Frase(const xmlError& erro, const QString& mensagem)
 
 } // namespace
 
-QString EmPortugues(const xmlError& erro)
+QString EmPortugues(const xmlError& erro, Origem origem)
 {
     const QString mensagem = Texto(erro.message).trimmed();
     const char* frase = Frase(erro, mensagem);
     if (!frase)
-        return Lugar(erro, mensagem) +
-               QString("erro %1 do XML, sem descrição em português: %2").arg(erro.code).arg(mensagem);
+        return Lugar(erro, mensagem, origem) + QString(FraseGeral(erro.domain)).arg(erro.code);
 
     static const QRegularExpression tipo(R"( type '([^']*)')");
     static const QRegularExpression esperados(R"(Expected is (?:one of )?\( (.*) \))");
-    QString texto = Lugar(erro, mensagem) +
-                    Preencher(QString::fromUtf8(frase), {Texto(erro.str1), Texto(erro.str2), Texto(erro.str3),
-                                                         QString::number(erro.int1), Trecho(mensagem, tipo)});
+    // The number that a sentence gives is the line where a tag opened.
+    QString texto =
+        Lugar(erro, mensagem, origem) +
+        Preencher(QString::fromUtf8(frase), {Texto(erro.str1), Texto(erro.str2), Texto(erro.str3),
+                                             QString::number(erro.int1 + origem.linha - 1), Trecho(mensagem, tipo)});
     if (const QString lista = Trecho(mensagem, esperados); !lista.isEmpty())
         texto += " Esperado: " + lista + '.';
     return texto;

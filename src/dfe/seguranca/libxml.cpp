@@ -46,7 +46,7 @@ void Iniciar()
     xmlSetExternalEntityLoader(&CarregarArquivoLocal);
 }
 
-ColetorDeErros::ColetorDeErros()
+ColetorDeErros::ColetorDeErros(Origem origem) : origem_(origem)
 {
     Iniciar();
     xmlSetStructuredErrorFunc(this, &Receber);
@@ -60,9 +60,9 @@ ColetorDeErros::~ColetorDeErros()
 void ColetorDeErros::Receber(void* coletor, xmlErrorPtr erro)
 {
     constexpr qsizetype kMaximoDeMensagens = 50;
-    QStringList& mensagens = static_cast<ColetorDeErros*>(coletor)->mensagens_;
-    if (erro->level >= XML_ERR_ERROR && mensagens.size() < kMaximoDeMensagens)
-        mensagens << EmPortugues(*erro);
+    auto* eu = static_cast<ColetorDeErros*>(coletor);
+    if (erro->level >= XML_ERR_ERROR && eu->mensagens_.size() < kMaximoDeMensagens)
+        eu->mensagens_ << EmPortugues(*erro, eu->origem_);
 }
 
 Documento Analisar(const QByteArray& xml)

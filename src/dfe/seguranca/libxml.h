@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dfe/seguranca/dono.h"
+#include "dfe/seguranca/erros_do_libxml.h"
 
 #include <QStringList>
 
@@ -24,15 +25,17 @@ void Iniciar();
 /// with the line and column where it was found.
 class ColetorDeErros {
 public:
-    ColetorDeErros();
+    explicit ColetorDeErros(Origem origem = {});
     ~ColetorDeErros();
     Q_DISABLE_COPY_MOVE(ColetorDeErros)
 
     QString Texto() const { return mensagens_.join("\r\n"); }
+    bool Vazio() const { return mensagens_.isEmpty(); }
 
 private:
     static void Receber(void* coletor, xmlErrorPtr erro);
 
+    Origem origem_;
     QStringList mensagens_;
 };
 

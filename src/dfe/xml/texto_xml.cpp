@@ -54,18 +54,6 @@ qsizetype TamanhoDaDeclaracao(const QByteArray& xml)
     return fim < 0 ? 0 : fim + 2;
 }
 
-/// The encoding named by the declaration, in lower case; empty when the text declares none.
-QByteArray CodificacaoDeclarada(const QByteArray& xml)
-{
-    static const QRegularExpression codificacao(R"(^\s*<\?xml\s[^?]*?encoding\s*=\s*["']([^"']*)["'])");
-    const qsizetype fim = xml.indexOf("?>");
-    return codificacao.match(QString::fromLatin1(xml.first(fim < 0 ? 0 : fim)))
-        .captured(1)
-        .trimmed()
-        .toLower()
-        .toLatin1();
-}
-
 /// The text in the 8-bit encoding or the Unicode form that its declaration names.
 QString DecodificarDeclarado(const QByteArray& xml, const QByteArray& codificacao)
 {
@@ -158,6 +146,17 @@ QString ExecutarAjusteTagNro(bool ajustar, const QString& nro)
     return ajustar && SoDigitos(aparado) ? ZerosEsquerda(aparado, 3) : aparado;
 }
 
+QByteArray CodificacaoDeclarada(const QByteArray& xml)
+{
+    static const QRegularExpression codificacao(R"(^\s*<\?xml\s[^?]*?encoding\s*=\s*["']([^"']*)["'])");
+    const qsizetype fim = xml.indexOf("?>");
+    return codificacao.match(QString::fromLatin1(xml.first(fim < 0 ? 0 : fim)))
+        .captured(1)
+        .trimmed()
+        .toLower()
+        .toLatin1();
+}
+
 QByteArray TextoRecebido(const QByteArray& bytes)
 {
     QString texto;
@@ -174,22 +173,6 @@ QByteArray TextoRecebido(const QByteArray& bytes)
     // What follows the declaration keeps its line ends, so that the lines that the parser names are the file's.
     const QByteArray utf8 = SemMarcaDeOrdem(texto.toUtf8());
     return kDeclaracaoUtf8 + utf8.mid(TamanhoDaDeclaracao(utf8));
-}
-
-QByteArray CDataEmBranco(const QByteArray& texto)
-{
-    constexpr QByteArrayView abre = "<![CDATA[", fecha = "]]>";
-    qsizetype inicio = texto.indexOf(abre);
-    if (inicio < 0)
-        return texto;
-    QByteArray emBranco = texto;
-    while (inicio >= 0) {
-        const qsizetype conteudo = inicio + abre.size();
-        const qsizetype fim = emBranco.indexOf(fecha, conteudo);
-        std::fill(emBranco.begin() + conteudo, fim < 0 ? emBranco.end() : emBranco.begin() + fim, ' ');
-        inicio = fim < 0 ? -1 : emBranco.indexOf(abre, fim + fecha.size());
-    }
-    return emBranco;
 }
 
 } // namespace velvora::dfe

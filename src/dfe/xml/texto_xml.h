@@ -33,12 +33,11 @@ QByteArray ComDeclaracaoUtf8(const QByteArray& xml);
 /// else as Windows-1252. Throws, saying why, for bytes that are not of the encoding that the text names, and for an
 /// encoding that is not known.
 QByteArray TextoRecebido(const QByteArray& bytes);
+/// The encoding named by the declaration, in lower case; empty when the text declares none.
+QByteArray CodificacaoDeclarada(const QByteArray& xml);
 
 /// `<nome atributos>conteudo</nome>`, with the content as it is given: escaped, or a document of its own.
 QByteArray Elemento(const QByteArray& nome, const QByteArray& conteudo, const QByteArray& atributos = {});
-/// The text with what each CDATA section holds turned into blanks, so that a search for tags finds none of them there
-/// and gives the places that they have in the text.
-QByteArray CDataEmBranco(const QByteArray& texto);
 
 /// Between the first `inicio` and the next `fim`; empty when either is missing.
 QByteArray RetornarConteudoEntre(const QByteArray& texto, QByteArrayView inicio, QByteArrayView fim);

@@ -177,7 +177,7 @@ TEST_F(ListaDeCTe, AFileIsReadInTheEncodingThatItNamesAndStoredInUtf8UnderOneDec
         EXPECT_EQ(lista[0].XMLOriginal(), kDeclaracaoUtf8 + texto);
     }
     EXPECT_THAT(MensagemLancada([&] { lista.LoadFromString(kDeclaracaoUtf8 + latin1); }),
-                Contem(R"(declara a codificação "utf-8")"));
+                Contem("há um caractere que o XML não admite"));
 }
 
 TEST_F(ListaDeCTe, SeveralCTeAreStoredEachUnderItsOwnName)

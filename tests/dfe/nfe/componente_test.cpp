@@ -49,7 +49,7 @@ protected:
 
     static QByteArray Processada(const QByteArray& nota)
     {
-        return "<nfeProc versao=\"3.10\">" + nota +
+        return "<nfeProc versao=\"3.10\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">" + nota +
                "<protNFe><infProt><nProt>77</nProt><cStat>100</cStat></infProt></protNFe></nfeProc>";
     }
 

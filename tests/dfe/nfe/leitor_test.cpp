@@ -15,10 +15,12 @@ namespace {
 
 using test::Contem;
 
+constexpr const char* kNFe = R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe">)";
+
 TNFe Ler(const QByteArray& corpo)
 {
     TNFe nota;
-    TNFeR(nota).LerXml(R"(<NFe><infNFe Id="NFe1" versao="4.00">)" + corpo + "</infNFe></NFe>");
+    TNFeR(nota).LerXml(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao="4.00">)") + corpo + "</infNFe></NFe>");
     return nota;
 }
 
@@ -114,10 +116,11 @@ TEST(LeitorNFe, SupplierNotesReadTheSameHoweverTheirXmlIsWritten)
             EXPECT_EQ(reescrita, forma == "-02:00" ? QByteArray(esperada).replace("-03:00<", "-02:00<") : esperada);
             EXPECT_EQ(nota.Emit.xNome, simples.Emit.xNome);
         }
+        // Under a prefix, every element is the plain one of its namespace.
         TNFe prefixada;
-        EXPECT_THAT(
-            test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(prefixada).LerXml(Variante(original, "prefixo")); }),
-            Contem(R"(prefixo de namespace "nfe:")"));
+        TNFeR(prefixada).LerXml(Variante(original, "prefixo"));
+        EXPECT_EQ(Reescrita(prefixada), esperada);
+        EXPECT_EQ(prefixada.procNFe.nProt, simples.procNFe.nProt);
     }
 }
 
@@ -132,22 +135,29 @@ TEST(LeitorNFe, TakesWhatXmlAllowsAndRefusesWhatItCannotHold)
     EXPECT_EQ(nota.Ide.dEmi.toString(Qt::ISODate), "2017-11-30T10:20:30-02:00");
 
     TNFe espacado;
-    TNFeR(espacado).LerXml(R"(<NFe><infNFe versao = '4.00' Id = "NFe35"></infNFe></NFe>)");
+    TNFeR(espacado).LerXml(kNFe + QByteArray(R"(<infNFe versao = '4.00' Id = "NFe35"></infNFe></NFe>)"));
     EXPECT_EQ(espacado.infNFe.ID, "NFe35");
 
     const auto erro = [](const QByteArray& xml) {
         TNFe lida;
         return test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(lida).LerXml(xml); });
     };
-    EXPECT_THAT(erro(R"(<NFe><infNFe Id="NFe1" versao="4.00"><ide><nNF>99999999999</nNF></ide></infNFe></NFe>)"),
+    EXPECT_THAT(erro(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao="4.00"><ide><nNF>99999999999</nNF></ide>)"
+                                       "</infNFe></NFe>")),
                 Contem(R"("99999999999" é grande demais)"));
-    EXPECT_THAT(
-        erro(
-            R"(<NFe><infNFe Id="NFe1" versao="4.00"><total><ICMSTot><vNF>1234567890123456789.00</vNF></ICMSTot></total></infNFe></NFe>)"),
-        Contem("grande demais"));
-    EXPECT_THAT(erro(R"(<CFe><infCFe Id="CFe35170111111111111159900000001" versao="0.07"><ide><cUF>35</cUF>)"),
-                Contem("CF-e"));
-    EXPECT_THAT(erro(R"(<NFe xmlns="x"><infNFe Id="NFe1" versao="4.00"><ide><cUF>35</cUF>)"), Contem("incompleto"));
+    EXPECT_THAT(erro(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao="4.00"><total><ICMSTot>)"
+                                       "<vNF>1234567890123456789.00</vNF></ICMSTot></total></infNFe></NFe>")),
+                Contem("grande demais"));
+    EXPECT_EQ(erro(R"(<CFe><infCFe Id="CFe35170111111111111159900000001" versao="0.07"></infCFe></CFe>)"),
+              "O arquivo é um CF-e do SAT, não uma NF-e.");
+    // A comment past libxml2's ordinary limit of a text is read as closed, and elements nested past its depth are
+    // refused in Portuguese.
+    EXPECT_EQ(Ler("<!--" + QByteArray(11 << 20, '-').replace("--", "- ") + "--><ide><nNF>7</nNF></ide>").Ide.nNF, 7);
+    EXPECT_THAT(erro(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao="4.00">)") + QByteArray("<a>").repeated(300) +
+                     QByteArray("</a>").repeated(300) + "</infNFe></NFe>"),
+                Contem("o documento passa dos limites da leitura"));
+    EXPECT_EQ(erro(R"(<NFe xmlns="x"><infNFe Id="NFe1" versao="4.00"><ide><cUF>35</cUF>)"),
+              "XML inválido: Linha 1, coluna 66: o documento acaba antes de fechar a tag <ide>, aberta na linha 1.");
 }
 
 TEST(LeitorNFe, KeepsEveryPaymentOfTodaysLayout)
@@ -186,9 +196,12 @@ TEST(LeitorNFe, RefusesWhatIsNoWholeNote)
         TNFe nota;
         return test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(nota).LerXml(xml); });
     };
-    EXPECT_EQ(erro("<html>502</html>"), "Não encontrei o atributo: Id");
-    EXPECT_EQ(erro(R"(<infNFe Id="NFe1" versao=""></infNFe>)"), "Não encontrei o atributo: versao");
-    EXPECT_THAT(erro(R"(<infNFe Id="NFe1" versao="4.00"><ide></ide><det nItem="1"><pro)"), Contem("incompleto"));
+    EXPECT_EQ(erro("<html>502</html>"), "O XML não contém uma NF-e.");
+    EXPECT_EQ(erro(kNFe + QByteArray("<infNFe></infNFe></NFe>")), "Não encontrei o atributo: Id");
+    EXPECT_EQ(erro(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao=""></infNFe></NFe>)")),
+              "Não encontrei o atributo: versao");
+    EXPECT_THAT(erro(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao="4.00"><ide></ide><det nItem="1"><pro)")),
+                Contem("falta o '>' que fecha uma tag."));
     EXPECT_THROW(Ler("<ide><dhEmi>ontem</dhEmi></ide>"), Erro);
     EXPECT_THROW(Ler("<det nItem='x'></det>"), Erro);
 }

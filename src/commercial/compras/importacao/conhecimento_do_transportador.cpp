@@ -7,132 +7,13 @@
 #include "data/transaction.h"
 #include "dfe/chave.h"
 #include "dfe/cte/leitor.h"
-#include "dfe/nfe/texto_de_notas.h"
 #include "dfe/texto_de_documentos.h"
-#include "dfe/xml/texto_xml.h"
 
 namespace velvora {
 namespace {
 
 constexpr int digitosDaNota = 6;
 constexpr int digitosDoCep = 8;
-constexpr int letrasMostradas = 40;
-
-/// The place as a user finds it in an editor: line and character of the line, each from 1.
-QString LinhaEColuna(const QByteArray& texto, qsizetype lugar)
-{
-    const QByteArrayView antes = QByteArrayView(texto).first(lugar);
-    const qsizetype inicioDaLinha = antes.lastIndexOf('\n') + 1;
-    return QString("linha %1, coluna %2")
-        .arg(antes.count('\n') + 1)
-        .arg(QString::fromUtf8(antes.sliced(inicioDaLinha)).size() + 1);
-}
-
-/// Around the CT-e of a file there may be blanks, XML declarations and comments. Anything else would be left
-/// unread without a word, so it refuses the file.
-void ConferirForaDosDocumentos(const QByteArray& xml, qsizetype inicio, qsizetype fim)
-{
-    const QByteArrayView trecho = QByteArrayView(xml).sliced(inicio, fim - inicio);
-    for (qsizetype lugar = 0; lugar < trecho.size();) {
-        const QByteArrayView resto = trecho.sliced(lugar);
-        if (QChar::isSpace(uchar(resto.front()))) {
-            ++lugar;
-            continue;
-        }
-        const char* fechamento = resto.startsWith("<?") ? "?>" : resto.startsWith("<!--") ? "-->" : nullptr;
-        const qsizetype termino = fechamento ? resto.indexOf(fechamento, 2) : -1;
-        if (termino < 0)
-            throw Erro(QString("O arquivo tem, fora dos CT-e, um texto que não é de nenhum deles, na %1: \"%2\".")
-                           .arg(LinhaEColuna(xml, inicio + lugar),
-                                QString::fromUtf8(resto.first(std::min<qsizetype>(resto.size(), letrasMostradas)))
-                                    .simplified()));
-        lugar += termino + qstrlen(fechamento);
-    }
-}
-
-struct Faixa {
-    qsizetype inicio, fim;
-};
-
-/// Where the document lies in the file, from `desde` on. The text that the CT-e's own elements make is the file's,
-/// but the wrapper's tags around it may have been written anew (a prefix left off), so they are found around it.
-std::optional<Faixa> LugarNoArquivo(const QByteArray& xml, const QByteArray& documento, qsizetype desde)
-{
-    const qsizetype aposAbertura = documento.indexOf('>') + 1;
-    const qsizetype fechamento = documento.lastIndexOf("</");
-    if (aposAbertura <= 0 || fechamento < aposAbertura)
-        return std::nullopt;
-    const QByteArrayView dentro = QByteArrayView(documento).sliced(aposAbertura, fechamento - aposAbertura);
-    const qsizetype lugar = xml.indexOf(dentro, desde);
-    const qsizetype inicio = lugar > 0 ? xml.lastIndexOf('<', lugar - 1) : -1;
-    const qsizetype fim = lugar < 0 ? -1 : xml.indexOf('>', lugar + dentro.size());
-    if (inicio < desde || fim < 0)
-        return std::nullopt;
-    return Faixa{inicio, fim + 1};
-}
-
-struct DocumentoDoArquivo {
-    QByteArray texto;
-    std::optional<Faixa> lugar; ///< where it lies in the file, when it could be told
-};
-
-/// The file with only `faixa` of it left as it is: what comes before is blanked, character for character and with
-/// its line ends kept, and what comes after is left out. Parsed, it names a fault at the file's own line and column.
-QByteArray SoAFaixa(const QByteArray& xml, Faixa faixa)
-{
-    QByteArray texto;
-    texto.reserve(faixa.fim);
-    for (const char letra : QByteArrayView(xml).first(faixa.inicio)) {
-        const bool continuacao = (uchar(letra) & 0xC0) == 0x80;
-        if (!continuacao)
-            texto += letra == '\n' || letra == '\r' ? letra : ' ';
-    }
-    texto += QByteArrayView(xml).sliced(faixa.inicio, faixa.fim - faixa.inicio);
-    return texto;
-}
-
-/// Where the document that the file leaves unclosed begins: the first opening of a CT-e or its wrapper after the
-/// last one that closes.
-qsizetype InicioDoCortado(const QByteArray& xml)
-{
-    qsizetype fechado = 0;
-    for (const QByteArray fim : {"</CTe>", "</cteProc>"}) {
-        if (const qsizetype lugar = xml.lastIndexOf(fim); lugar >= 0)
-            fechado = std::max(fechado, lugar + fim.size());
-    }
-    qsizetype inicio = xml.size();
-    for (const char* abertura : {"<CTe", "<cteProc"}) {
-        if (const qsizetype lugar = xml.indexOf(abertura, fechado); lugar >= 0)
-            inicio = std::min(inicio, lugar);
-    }
-    return inicio;
-}
-
-/// Each CT-e of the file, in order, whole and with nothing unread between them.
-std::vector<DocumentoDoArquivo> DocumentosDoArquivo(const QByteArray& xml)
-{
-    std::vector<DocumentoDoArquivo> documentos;
-    std::optional<qsizetype> lido = 0;
-    QByteArrayList textos;
-    try {
-        textos = dfe::SepararDocumentos(xml, cte::kFamiliaCTe);
-    } catch (const Erro&) {
-        // A cut document is named by what the parser finds where the file ends it, at the file's line and column.
-        if (const qsizetype inicio = InicioDoCortado(xml); inicio < xml.size())
-            dfe::ConferirXmlBemFormado(SoAFaixa(xml, {inicio, xml.size()}));
-        throw;
-    }
-    for (const QByteArray& texto : textos) {
-        const std::optional<Faixa> faixa = lido ? LugarNoArquivo(xml, texto, *lido) : std::nullopt;
-        if (faixa)
-            ConferirForaDosDocumentos(xml, *lido, faixa->inicio);
-        documentos.push_back({texto, faixa});
-        lido = faixa ? std::optional(faixa->fim) : std::nullopt;
-    }
-    if (!documentos.empty() && lido)
-        ConferirForaDosDocumentos(xml, *lido, xml.size());
-    return documentos;
-}
 
 /// What of the CT-e its access key disagrees with, in the key's order; empty when they agree.
 QStringList DivergenciasDaChave(const cte::TCTe& cte)
@@ -179,39 +60,40 @@ void ConferirChave(const cte::TCTe& cte)
                        .arg(divergencias.join("; ")));
 }
 
-cte::TCTe LerConhecimento(const QByteArray& texto)
+cte::TCTe LerConhecimento(const dfe::DocumentoRecebido& documento)
 {
     cte::TCTe cte;
-    cte::TCTeR leitor(cte);
-    leitor.Leitor.DefinirArquivo(texto);
-    leitor.LerXml();
+    cte::TCTeR(cte).LerXml(documento);
     ConferirChave(cte);
     return cte;
 }
 
 std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo)
 {
-    const QByteArray xml = dfe::TextoRecebido(arquivo);
-    const std::vector<DocumentoDoArquivo> documentos = DocumentosDoArquivo(xml);
     std::vector<cte::TCTe> conhecimentos;
-    for (const DocumentoDoArquivo& documento : documentos) {
+    // The first CT-e that cannot be taken stops the reading; the rest of the file is still walked, so that the
+    // fault is placed when the file holds more than that one.
+    std::optional<std::pair<dfe::Posicao, QString>> recusado;
+    const size_t quantos = dfe::PercorrerDocumentos(arquivo, cte::kFamiliaCTe, [&](dfe::DocumentoRecebido&& documento) {
+        if (recusado)
+            return;
         try {
-            if (documento.lugar)
-                dfe::ConferirXmlBemFormado(SoAFaixa(xml, *documento.lugar));
-            conhecimentos.push_back(LerConhecimento(documento.texto));
+            conhecimentos.push_back(LerConhecimento(documento));
         } catch (const Erro& erro) {
-            if (documentos.size() == 1)
-                throw;
-            const QString onde = documento.lugar ? ", que começa na " + LinhaEColuna(xml, documento.lugar->inicio) : "";
-            throw Erro(
-                QString("No %1º CT-e do arquivo%2: %3").arg(conhecimentos.size() + 1).arg(onde, erro.Mensagem()));
+            recusado = {documento.inicio, erro.Mensagem()};
         }
-    }
+    });
+    if (recusado && quantos == 1)
+        throw Erro(recusado->second);
+    if (recusado)
+        throw Erro(QString("No %1º CT-e do arquivo, que começa na linha %2, coluna %3: %4")
+                       .arg(conhecimentos.size() + 1)
+                       .arg(recusado->first.linha)
+                       .arg(recusado->first.coluna)
+                       .arg(recusado->second));
     if (conhecimentos.empty()) {
-        if (xml.contains("<CTeOS") || xml.contains("<cteOSProc"))
+        if (!dfe::SepararDocumentos(arquivo, cte::kFamiliaCTeOS).empty())
             throw Erro("O arquivo é um CT-e OS, de transporte de pessoas, que não é lançado como compra.");
-        if (!nfe::SepararNotas(xml).isEmpty())
-            throw Erro("O arquivo é uma NF-e, não um CT-e: importe-o por \"Importar arquivo XML NF-e\".");
         throw Erro("O arquivo não contém um CT-e completo.");
     }
     return conhecimentos;

@@ -6,8 +6,9 @@
 #include "base/texto.h"
 #include "commercial/compras/compras.h"
 #include "data/transaction.h"
+#include "dfe/mensagens/mensagem.h"
 #include "dfe/nfe/leitor.h"
-#include "dfe/nfe/texto_de_notas.h"
+#include "dfe/texto_de_documentos.h"
 
 namespace velvora {
 namespace {
@@ -35,13 +36,13 @@ void ConferirCompra(const nfe::TNFe& nota)
 std::vector<nfe::TNFe> LerNotas(const QByteArray& xml)
 {
     std::vector<nfe::TNFe> notas;
-    for (const QByteArray& texto : nfe::SepararNotas(xml)) {
+    PercorrerDocumentos(xml, kFamiliaNFe, [&](DocumentoRecebido&& texto) {
         nfe::TNFe& nota = notas.emplace_back();
         nfe::TNFeR(nota).LerXml(texto);
         if (nota.infNFe.Chave().size() != digitosDaChave || !nota.Ide.dEmi.isValid())
             throw Erro("A nota não tem chave de acesso ou data de emissão.");
         ConferirCompra(nota);
-    }
+    });
     if (notas.empty())
         throw Erro("O arquivo não contém uma NF-e completa.");
     return notas;

@@ -26,13 +26,14 @@ TresCTe ResumirConhecimento(const Trecho& cteProc)
 TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 {
     TdocZip item{recebido, StrToSchemaCTe(recebido.NomeDoSchema).value_or(schErro)};
-    const DocumentoXml documento(recebido.InfZip);
+    const dfe::DocumentoRecebido lido = recebido.Legivel(kFamiliaCTe);
+    const DocumentoXml documento(lido.lido);
     if (const Trecho grupo = documento.Tudo().Grupo("cteProc")) {
-        item.XML = ComDeclaracaoUtf8(grupo.Xml());
+        item.XML = ComDeclaracaoUtf8(lido.xml);
         item.resCTe = ResumirConhecimento(grupo);
     }
     if (const Trecho grupo = documento.Tudo().Grupo("procEventoCTe")) {
-        item.XML = ComDeclaracaoUtf8(grupo.Xml());
+        item.XML = ComDeclaracaoUtf8(lido.xml);
         item.procEvento.Ler(grupo);
     }
     return item;

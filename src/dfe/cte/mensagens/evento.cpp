@@ -4,6 +4,7 @@
 #include "base/texto.h"
 #include "dfe/chave.h"
 #include "dfe/fuso_horario.h"
+#include "dfe/texto_de_documentos.h"
 #include "dfe/validadores.h"
 
 namespace velvora::cte {
@@ -381,7 +382,8 @@ bool TEventoCTe::LerXMLFromString(const QByteArray& xml)
 {
     XML = xml;
     TRetEventoCTe documento;
-    const bool comResposta = documento.LerXml(xml);
+    // An event from outside passes the gate that a CT-e does.
+    const bool comResposta = documento.LerXml(dfe::LerMensagem(xml, kFamiliaCTe).lido);
     TEventoDoLote& item = Evento.emplace_back();
     item.InfEvento.id = documento.InfEvento.id;
     documento.InfEvento.cOrgao = documento.InfEvento.Orgao();

@@ -40,11 +40,12 @@ TresEvento LerResumoDeEvento(const Trecho& grupo)
 TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 {
     TdocZip item{recebido, StrToSchemaNFe(recebido.NomeDoSchema)};
-    const DocumentoXml documento(recebido.InfZip);
+    const dfe::DocumentoRecebido lido = recebido.Legivel(kFamiliaNFe);
+    const DocumentoXml documento(lido.lido);
     const auto procurar = [&](std::string_view raiz) {
         const Trecho grupo = documento.Tudo().Grupo(raiz);
         if (grupo)
-            item.XML = ComDeclaracaoUtf8(grupo.Xml());
+            item.XML = ComDeclaracaoUtf8(lido.xml);
         return grupo;
     };
 

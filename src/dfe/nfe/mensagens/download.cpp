@@ -4,6 +4,7 @@
 #include "dfe/chave.h"
 #include "dfe/mensagens/gzip.h"
 #include "dfe/nfe/mensagens/distribuicao.h"
+#include "dfe/texto_de_documentos.h"
 
 namespace velvora::nfe {
 namespace {
@@ -31,8 +32,11 @@ NotaBaixada LerNota(const Trecho& grupo)
         nota.procNFe = RetirarDeclaracao(InteriorDe(grupo.Grupo("procNFe")));
     }
 
-    const DocumentoXml documento(nota.procNFe);
-    nota.dhEmi = EmissaoDaNota(documento.Tudo());
+    // The note taken out of the answer passes the gate that a file does.
+    if (!nota.procNFe.isEmpty()) {
+        const DocumentoXml documento(dfe::LerDocumento(nota.procNFe, kFamiliaNFe).lido);
+        nota.dhEmi = EmissaoDaNota(documento.Tudo());
+    }
     return nota;
 }
 

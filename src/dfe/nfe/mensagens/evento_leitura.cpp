@@ -1,6 +1,7 @@
 #include "dfe/nfe/mensagens/evento.h"
 
 #include "base/arquivos.h"
+#include "dfe/texto_de_documentos.h"
 
 namespace velvora::nfe {
 namespace {
@@ -72,7 +73,8 @@ bool TEventoNFe::LerXML(const QString& CaminhoArquivo)
 bool TEventoNFe::LerXMLFromString(const QByteArray& xml)
 {
     TRetEventoNFe documento;
-    const bool comResposta = documento.LerXml(xml);
+    // An event from outside passes the gate that a note does.
+    const bool comResposta = documento.LerXml(dfe::LerMensagem(xml, kFamiliaNFe).lido);
     documento.InfEvento.cOrgao = documento.InfEvento.Orgao();
     Evento.push_back({documento.InfEvento, documento.retEvento.empty() ? TRetInfEvento() : documento.retEvento[0]});
     return comResposta;

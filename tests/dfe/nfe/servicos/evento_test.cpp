@@ -181,7 +181,9 @@ TEST(RegistrosDeEvento, AnEPECOfAnNFCeKeepsItsValuesOutsideTheRecipient)
     EXPECT_FALSE(lido.LerXMLFromString(lote.Xml()));
     EXPECT_EQ(lido.Evento.at(0).InfEvento.CNPJ, "52998224725");
     EXPECT_EQ(lido.Evento.at(0).InfEvento.detEvento.vNF, 10);
-    EXPECT_EQ(MensagemLancada([&] { lido.LerXMLFromString("<nada/>"); }), "Campo cOrgao não informado");
+    EXPECT_EQ(MensagemLancada([&] { lido.LerXMLFromString("<nada/>"); }),
+              R"(O XML não é uma mensagem da NF-e: o seu elemento raiz não é do namespace )"
+              R"("http://www.portalfiscal.inf.br/nfe".)");
 
     evento.tpEvento = teGTV;
     EXPECT_EQ(MensagemLancada([&] { lote.GerarXML(); }), "Descrição do Evento não Implementado!");

@@ -24,7 +24,8 @@ QByteArray NotaAntiga()
 
 QByteArray NfeProc(int cStat = 100)
 {
-    return "<nfeProc>" + NotaAntiga() + ProtNFe(kChave, cStat) + "</nfeProc>";
+    return R"(<nfeProc versao="2.00" xmlns="http://www.portalfiscal.inf.br/nfe">)" + NotaAntiga() +
+           ProtNFe(kChave, cStat) + "</nfeProc>";
 }
 
 QByteArray DocZip(const QByteArray& schema, const QByteArray& base64)
@@ -38,9 +39,10 @@ TEST_F(Recebidas, DistributedDocumentsAreReadAndStoredInsideTheirFolder)
     const QByteArray resumo = "<resNFe>" + Tag("chNFe", "../../1") + Tag("xNome", "../../fora") + "</resNFe>";
     const QByteArray novidade =
         "<resEvento>" + Tag("chNFe", kChave) + "<tpEvento>610614</tpEvento><nSeqEvento>1</nSeqEvento></resEvento>";
-    const QByteArray evento = R"(<procEventoNFe><evento><infEvento Id="ID42"><detEvento><CTe><modal>02</modal></CTe>)"
-                              "<emit><xNome>Frete</xNome></emit></detEvento></infEvento></evento>" +
-                              RetEvento(kChave, 135, "610600") + "</procEventoNFe>";
+    const QByteArray evento =
+        R"(<procEventoNFe xmlns="http://www.portalfiscal.inf.br/nfe"><evento><infEvento Id="ID42"><detEvento><CTe><modal>02</modal></CTe>)"
+        "<emit><xNome>Frete</xNome></emit></detEvento></infEvento></evento>" +
+        RetEvento(kChave, 135, "610600") + "</procEventoNFe>";
     Responder("nfeDistDFeInteresseResult",
               Retorno("retDistDFeInt", 138,
                       Tag("maxNSU", "000000000000009") + DocZip("procNFe", Compactado(NfeProc()).insert(40, "\r\n")) +
