@@ -58,7 +58,7 @@ bool Conhecimento::Cancelado() const
 
 void Conhecimento::LerXML(const QByteArray& xml)
 {
-    LerXML(LerDocumento(xml, kFamiliaCTe));
+    LerXML(LerDocumento(xml, FamiliaDoTexto(xml)));
 }
 
 void Conhecimento::LerXML(const DocumentoRecebido& documento)

@@ -18,12 +18,17 @@ bool TemDigito(const QString& texto)
 
 } // namespace
 
-bool TCTeR::LerXml()
+const dfe::Familia& FamiliaDoTexto(QByteArrayView xml)
 {
     // A CT-e OS shares the CT-e's namespace, and this reader reads both.
-    const QByteArray raiz = RaizDoDocumento(Leitor.Arquivo()).nome;
+    const QByteArray raiz = RaizDoDocumento(xml).nome;
     const bool os = raiz == kFamiliaCTeOS.Sigla || raiz == kFamiliaCTeOS.Processado();
-    return LerXml(dfe::LerDocumento(Leitor.Arquivo(), os ? kFamiliaCTeOS : kFamiliaCTe));
+    return os ? kFamiliaCTeOS : kFamiliaCTe;
+}
+
+bool TCTeR::LerXml()
+{
+    return LerXml(dfe::LerDocumento(Leitor.Arquivo(), FamiliaDoTexto(Leitor.Arquivo())));
 }
 
 bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)

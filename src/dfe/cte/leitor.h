@@ -9,6 +9,10 @@
 
 namespace velvora::cte {
 
+/// The family of a CT-e text by its root: the CT-e OS, bare or processed, or else the CT-e, whose gate then says
+/// what a text of another document is.
+const dfe::Familia& FamiliaDoTexto(QByteArrayView xml);
+
 class TCTeR {
 public:
     explicit TCTeR(TCTe& cte) : CTe(cte) {}
