@@ -8,6 +8,7 @@
 #include "dfe/nfse/leitor.h"
 #include "dfe/nfse/notas_fiscais.h"
 #include "dfe/nfse/retornos.h"
+#include "dfe/seguranca/forma_xml.h"
 #include "dfe/soap.h"
 #include "dfe/texto_de_documentos.h"
 #include "dfe/versao.h"
@@ -171,7 +172,8 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
                 NameSpaceDad = x3 + ns + xsdDoServico + Q;
         }
     }
-    if (!DefTipos.isEmpty())
+    // Without a prefix of its own, the types' namespace would be a second default namespace on the same element.
+    if (!DefTipos.isEmpty() && !NameSpaceDad.contains(x4))
         NameSpaceDad += ' ' + x4 + ns + separador + DefTipos.toUtf8() + Q;
     if (!NameSpaceDad.isEmpty())
         NameSpaceDad.prepend(' ');
@@ -512,6 +514,68 @@ void TNFSeWebService::DefinirEnvelopeSoap()
         .replace("%CabMsg%", cabecalho)
         .replace("%DadosMsg%", dados);
     EnvelopeSoap = envelope;
+    ExigirPedidoLegivel();
+}
+
+namespace {
+
+/// The section of the provider's file that holds the service's envelope.
+const char* SecaoDoEnvelope(TLayOutNFSe layout)
+{
+    switch (layout) {
+    case LayNfseRecepcaoLote: return "Recepcionar";
+    case LayNfseRecepcaoLoteSincrono: return "RecSincrono";
+    case LayNfseConsultaSitLoteRps: return "ConsSit";
+    case LayNfseConsultaLote: return "ConsLote";
+    case LayNfseConsultaNfseRps: return "ConsNFSeRps";
+    case LayNfseConsultaNfse: return "ConsNFSe";
+    case LayNfseCancelaNfse: return "Cancelar";
+    case LayNfseGerar: return "Gerar";
+    case LayNfseSubstituiNfse: return "Substituir";
+    case LayNfseAbrirSessao: return "AbrirSessao";
+    case LayNfseFecharSessao: return "FecharSessao";
+    default: return "";
+    }
+}
+
+} // namespace
+
+void TNFSeWebService::ExigirPedidoLegivel()
+{
+    // The receiver parses the envelope, and a document carried in it as text on its own.
+    dfe::FormaDoXml forma = dfe::AnalisarForma(EnvelopeSoap);
+    if (forma && DadosStr && !DadosMsg.isEmpty())
+        forma = dfe::AnalisarForma(DadosMsg);
+    if (forma)
+        return;
+    const QString arquivo = ConfiguracoesNFSe.Geral.Municipio().xProvedor + ".ini";
+    const QString secao = '[' + QString(SecaoDoEnvelope(Layout())) + ']';
+    QString conserto;
+    for (const QString& prefixo : forma.PrefixosNaoDeclarados) {
+        const std::pair<const char*, const QString*> ajustes[] = {
+            {"Prefixo2", &Prefixo2}, {"Prefixo3", &Prefixo3}, {"Prefixo4", &Prefixo4}};
+        const char* ajuste = nullptr;
+        for (const auto& [nome, valor] : ajustes)
+            if (!ajuste && *valor == prefixo + ':')
+                ajuste = nome;
+        conserto +=
+            ajuste ? QString("\r\nO prefixo %1 vem de %2, em [Geral] do arquivo %3: o envelope %4 deve "
+                             "declarar xmlns:%1, ou %2 deve ficar vazio.")
+                         .arg(prefixo, ajuste, arquivo, secao)
+                   : QString("\r\nO envelope %1 do arquivo %2 deve declarar xmlns:%3.").arg(secao, arquivo, prefixo);
+    }
+    if (conserto.isEmpty()) {
+        QByteArray vazio = DadosEnvelope.toUtf8();
+        for (const char* marcador : {"%SenhaMsg%", "%NameSpace%", "%CabMsg%", "%DadosMsg%"})
+            vazio.replace(marcador, "");
+        conserto = dfe::AnalisarForma(vazio)
+                       ? QString("\r\nO provedor %1 não monta este pedido assim: confira Prefixo3 e Prefixo4, em "
+                                 "[Geral] do arquivo %2.")
+                             .arg(ConfiguracoesNFSe.Geral.Municipio().xProvedor, arquivo)
+                       : QString("\r\nConfira o envelope %1 do arquivo %2.").arg(secao, arquivo);
+    }
+    Componente.GerarException("O pedido " + Legenda() + " não é um XML que o provedor leia: " + forma.MsgErro +
+                              conserto);
 }
 
 void TNFSeWebService::GravarCopia(const QString& nome, const QByteArray& conteudo)

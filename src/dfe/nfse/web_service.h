@@ -44,6 +44,9 @@ protected:
     void DefinirURL() override;
     /// The provider's template of the service, filled.
     void DefinirEnvelopeSoap() override;
+    /// Refuses an envelope, or a document that it carries as text, that is no well-formed XML or uses a prefix that
+    /// nothing declares, saying which setting of the provider's file to change.
+    void ExigirPedidoLegivel();
     QByteArray GerarCabecalhoSoap() override { return CabMsg; }
     QByteArray GerarVersaoDadosSoap() override;
     /// The copies never keep the issuer's web password, secret phrase or access key.
