@@ -76,6 +76,9 @@ public:
     decltype(&xmlSecCheckNodeName) CheckNodeName = Funcao(CheckNodeName, "xmlSecCheckNodeName");
     decltype(&xmlSecDSigCtxVerify) DSigCtxVerify = Funcao(DSigCtxVerify, "xmlSecDSigCtxVerify");
     decltype(&xmlSecDSigCtxSign) DSigCtxSign = Funcao(DSigCtxSign, "xmlSecDSigCtxSign");
+    decltype(&xmlSecErrorsSetCallback) ErrorsSetCallback = Funcao(ErrorsSetCallback, "xmlSecErrorsSetCallback");
+    decltype(&xmlSecErrorsDefaultCallback) ErrorsDefaultCallback =
+        Funcao(ErrorsDefaultCallback, "xmlSecErrorsDefaultCallback");
     /// Those that a reference may use.
     std::array<xmlSecTransformId, 5> transformacoes{
         Funcao<xmlSecTransformId()>("xmlSecTransformEnvelopedGetKlass")(),
@@ -131,6 +134,42 @@ Contexto NovoContexto(EVP_PKEY* chave)
         xmlsec.DSigCtxEnableReferenceTransform(contexto.get(), permitida);
     return contexto;
 }
+
+/// What xmlsec says of a failure while it lives, in place of its going to the console: the message, the function
+/// and the object of each report, so that a refusal carries its real cause.
+class CausasDoXmlsec {
+public:
+    CausasDoXmlsec()
+    {
+        causas().clear();
+        Xmlsec::Iniciada().ErrorsSetCallback(&Receber);
+    }
+    ~CausasDoXmlsec() { Xmlsec::Iniciada().ErrorsSetCallback(Xmlsec::Iniciada().ErrorsDefaultCallback); }
+    Q_DISABLE_COPY_MOVE(CausasDoXmlsec)
+
+    QString Texto() const { return causas().join("; "); }
+
+private:
+    static QStringList& causas()
+    {
+        thread_local QStringList lista;
+        return lista;
+    }
+
+    static void Receber(const char*, int, const char* funcao, const char* objeto, const char* assunto, int,
+                        const char* mensagem)
+    {
+        constexpr qsizetype kMaximo = 5;
+        QString causa = QString::fromUtf8(mensagem ? mensagem : "") + " (" + QString::fromUtf8(funcao ? funcao : "");
+        for (const char* parte : {objeto, assunto})
+            if (parte)
+                causa += ", " + QString::fromUtf8(parte);
+        causa += ')';
+        QStringList& lista = causas();
+        if (lista.size() < kMaximo && !lista.contains(causa))
+            lista << causa;
+    }
+};
 
 /// The URI that refers to the element, after making its Id known to the document; empty when it has none.
 QByteArray RegistrarId(xmlNode* elemento)
@@ -276,10 +315,15 @@ QByteArray AssinarNoLugar(QByteArrayView antes, QByteArrayView depois, const Alv
     const QByteArray uri = RegistrarId(ElementoAssinado(assinatura, alvo.infElement));
     xmlSetProp(ReferenciaDe(assinatura), kURI, ParaXml(uri.constData()));
 
+    if (EVP_PKEY_base_id(certificado.Chave()) != EVP_PKEY_RSA)
+        throw EVEVaDFeErro("Erro ao assinar o XML: a chave do Certificado Digital deve ser RSA.");
     EVP_PKEY_up_ref(certificado.Chave());
     const Contexto contexto = NovoContexto(certificado.Chave());
+    const CausasDoXmlsec causas;
     if (Xmlsec::Iniciada().DSigCtxSign(contexto.get(), assinatura) < 0)
-        throw EVEVaDFeErro("Erro ao assinar o XML: a chave do Certificado Digital deve ser RSA.");
+        throw EVEVaDFeErro("Erro ao assinar o XML: " + (causas.Texto().isEmpty()
+                                                            ? QString("a biblioteca de assinatura recusou o documento.")
+                                                            : causas.Texto()));
 
     valores.DigestValue = Base64SemQuebras(Filho(ReferenciaDe(assinatura), kDigestValue));
     valores.SignatureValue = Base64SemQuebras(Filho(assinatura, kSignatureValue));
