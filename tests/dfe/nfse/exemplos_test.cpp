@@ -142,7 +142,8 @@ const std::vector<Exemplo>& Exemplos()
             kCnpj,
             kIm,
             {"RazaoSocial", "A & B Ltda"}},
-           {"InfDeclaracaoPrestacaoServico", "GerarNfseEnvio"}},
+           // the schema takes the declaration's signature alone: GerarNfseEnvio holds no Signature of its own
+           {"InfDeclaracaoPrestacaoServico"}},
           {Operacao::Enviar,
            "EnviarLoteRpsEnvio",
            {{"namespace-uri(/*)", "http://www.abrasf.org.br/nfse.xsd"},
