@@ -287,8 +287,17 @@ void TNFSeWebService::IncluirNotas(TNotasFiscais& notas, bool assinados)
 
 void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
 {
-    if (rpsAAssinar_ && !DadosMsg.isEmpty())
-        DadosMsg = notas.AssinarRps(DadosMsg);
+    if (!rpsAAssinar_ || DadosMsg.isEmpty())
+        return;
+    const char* chave = Layout() == LayNfseGerar ? "RpsGerar" : Layout() == LayNfseSubstituiNfse ? "Substituir" : "RPS";
+    Componente.AssinarPor(chave, [&] { DadosMsg = notas.AssinarRps(DadosMsg); });
+}
+
+bool TNFSeWebService::AssinarPedido(const char* chave, const dfe::AlvoDaAssinatura& alvo, const QString& msgErro)
+{
+    bool assinado = false;
+    Componente.AssinarPor(chave, [&] { assinado = AssinarXML(DadosMsg, alvo, msgErro); });
+    return assinado;
 }
 
 namespace {
@@ -539,6 +548,11 @@ const char* SecaoDoEnvelope(TLayOutNFSe layout)
 }
 
 } // namespace
+
+const char* TNFSeWebService::ChaveDaAssinatura() const
+{
+    return SecaoDoEnvelope(Layout());
+}
 
 void TNFSeWebService::ExigirPedidoLegivel()
 {

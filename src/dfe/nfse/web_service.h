@@ -69,6 +69,10 @@ protected:
     void IncluirNotas(TNotasFiscais& notas, bool assinados);
     /// Signs each RPS of DadosMsg in place, when IncluirNotas left them to it; before the request's own signature.
     void AssinarRpsNoPedido(TNotasFiscais& notas);
+    /// DadosMsg signed as a whole, as the key `chave` of [Assinar] asks; a failure names that key.
+    bool AssinarPedido(const char* chave, const dfe::AlvoDaAssinatura& alvo, const QString& msgErro);
+    /// The key of [Assinar] that signs this service's request as a whole, where it is named after the service.
+    const char* ChaveDaAssinatura() const;
     /// TagI and TagF around the generator's output, by the service and the provider.
     void DefinirTagsDadosMsg();
     /// The settings into the generator. The issuer's CNPJ, municipal registration and name must be set.
