@@ -8,6 +8,7 @@
 #include "dfe/nfse/leitor.h"
 #include "dfe/nfse/notas_fiscais.h"
 #include "dfe/nfse/retornos.h"
+#include "dfe/seguranca/assinatura_xml.h"
 #include "dfe/seguranca/forma_xml.h"
 #include "dfe/soap.h"
 #include "dfe/texto_de_documentos.h"
@@ -560,9 +561,21 @@ void TNFSeWebService::ExigirPedidoLegivel()
     dfe::FormaDoXml forma = dfe::AnalisarForma(EnvelopeSoap);
     if (forma && DadosStr && !DadosMsg.isEmpty())
         forma = dfe::AnalisarForma(DadosMsg);
-    if (forma)
-        return;
     const QString arquivo = ConfiguracoesNFSe.Geral.Municipio().xProvedor + ".ini";
+    if (forma) {
+        // The receiver verifies each signature in the document that it takes from the envelope.
+        if (!DadosMsg.contains("Signature>"))
+            return;
+        const dfe::Veredito assinaturas = dfe::VerificarAssinaturasXml(DadosMsg);
+        if (!assinaturas)
+            Componente.GerarException(
+                "O pedido " + Legenda() + " não vai com assinaturas que o provedor verifique: " + assinaturas.MsgErro +
+                QString("\r\nAs assinaturas vêm de [Assinar] do arquivo %1: um RPS assinado à parte (RPS=1) não "
+                        "confere sob os namespaces que este pedido declara; deixe RPS=0 e assine o pedido inteiro, ou "
+                        "confira Prefixo3 e Prefixo4, em [Geral].")
+                    .arg(arquivo));
+        return;
+    }
     const QString secao = '[' + QString(SecaoDoEnvelope(Layout())) + ']';
     QString conserto;
     for (const QString& prefixo : forma.PrefixosNaoDeclarados) {

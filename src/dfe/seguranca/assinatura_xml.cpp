@@ -241,14 +241,38 @@ QByteArray AtributoCompleto(const QByteArray& atributo)
     return atributo.trimmed() + (atributo.count('"') == 1 ? "\"" : "");
 }
 
+bool TemId(const xmlNode* elemento)
+{
+    for (const xmlAttr* atributo = elemento->properties; atributo; atributo = atributo->next)
+        if (xmlStrcasecmp(atributo->name, ParaXml("Id")) == 0)
+            return true;
+    return false;
+}
+
+/// The first element of that name at or under `raiz` that carries an Id, else the first of that name: a layout may
+/// nest an element of the same name inside the one that its signature refers to.
+xmlNode* ProcurarElementoComId(xmlNode* raiz, std::string_view nome)
+{
+    xmlNode* primeiro = ProcurarElemento(raiz, nome);
+    for (xmlNode* elemento = primeiro; elemento && !TemId(elemento);) {
+        xmlNode* interno = nullptr;
+        for (xmlNode* filho = xmlFirstElementChild(elemento); filho && !interno; filho = xmlNextElementSibling(filho))
+            interno = ProcurarElemento(filho, nome);
+        if (interno && TemId(interno))
+            return interno;
+        elemento = interno;
+    }
+    return primeiro;
+}
+
 xmlNode* ElementoAssinado(xmlNode* assinatura, const QByteArray& infElement)
 {
     if (infElement.isEmpty())
         return nullptr;
     const std::string_view nome(infElement.constData(), static_cast<size_t>(infElement.size()));
-    xmlNode* elemento = ProcurarElemento(assinatura->parent, nome);
+    xmlNode* elemento = ProcurarElementoComId(assinatura->parent, nome);
     if (!elemento)
-        elemento = ProcurarElemento(xmlDocGetRootElement(assinatura->doc), nome);
+        elemento = ProcurarElementoComId(xmlDocGetRootElement(assinatura->doc), nome);
     if (!elemento)
         throw EVEVaDFeErro("Não encontrei o elemento a assinar: " + QString::fromUtf8(infElement));
     return elemento;
@@ -299,6 +323,47 @@ void ExigirAssinaturaValida(const QByteArray& xml, const QByteArray& infElement)
         throw EVEVaDFeErro("A assinatura não confere: o documento foi alterado depois de assinado.");
 }
 
+/// Makes every Id (or id) of the document known to it; one that two elements carry is refused.
+void RegistrarTodosOsIds(xmlNode* no)
+{
+    for (; no; no = xmlNextElementSibling(no)) {
+        for (xmlAttr* atributo = no->properties; atributo; atributo = atributo->next) {
+            if (xmlStrcasecmp(atributo->name, ParaXml("Id")) != 0 || xmlIsID(no->doc, no, atributo))
+                continue;
+            const QByteArray id = TextoDe(reinterpret_cast<xmlNode*>(atributo));
+            if (id.isEmpty())
+                continue; // no reference can name it
+            if (!xmlAddID(nullptr, no->doc, ParaXml(id.constData()), atributo))
+                throw EVEVaDFeErro("Id repetido no documento: " + QString::fromUtf8(id));
+        }
+        RegistrarTodosOsIds(xmlFirstElementChild(no));
+    }
+}
+
+void ExigirTodasValidas(const QByteArray& xml)
+{
+    const libxml::Documento documento = libxml::Analisar(xml);
+    const libxml::ColetorDeErros silencio;
+    xmlNode* raiz = xmlDocGetRootElement(documento.get());
+    RegistrarTodosOsIds(raiz);
+    std::vector<xmlNode*> assinaturas;
+    ProcurarAssinatura(raiz, [&](xmlNode* achada) {
+        assinaturas.push_back(achada);
+        return false;
+    });
+    for (xmlNode* assinatura : assinaturas) {
+        const QByteArray uri = TextoDe(reinterpret_cast<xmlNode*>(xmlHasProp(ReferenciaDe(assinatura), kURI)));
+        // One over a whole document covers the document that it closes, which may travel inside another.
+        if (uri.isEmpty())
+            continue;
+        const Contexto contexto = NovoContexto(ChavePublicaDe(assinatura));
+        if (Xmlsec::Iniciada().DSigCtxVerify(contexto.get(), assinatura) < 0 ||
+            contexto->status != xmlSecDSigStatusSucceeded)
+            throw EVEVaDFeErro("A assinatura de URI \"" + QString::fromUtf8(uri) +
+                               "\" não confere no documento em que vai.");
+    }
+}
+
 /// The text with a signature between `antes` and `depois`, over the element `infElement` nearest to it.
 QByteArray AssinarNoLugar(QByteArrayView antes, QByteArrayView depois, const AlvoDaAssinatura& alvo,
                           const Certificado& certificado)
@@ -312,7 +377,12 @@ QByteArray AssinarNoLugar(QByteArrayView antes, QByteArrayView depois, const Alv
     if (!assinatura)
         throw EVEVaDFeErro("Não encontrei final do elemento: </" + QString::fromUtf8(alvo.docElement) + '>');
 
-    const QByteArray uri = RegistrarId(ElementoAssinado(assinatura, alvo.infElement));
+    xmlNode* assinado = ElementoAssinado(assinatura, alvo.infElement);
+    const QByteArray uri = RegistrarId(assinado);
+    // An empty reference is the whole document: for one part of a batch, not what was named.
+    if (alvo.cadaInfElement && assinado && uri.isEmpty())
+        throw EVEVaDFeErro("O elemento a assinar não tem Id, e a assinatura cobriria o documento todo: " +
+                           QString::fromUtf8(alvo.infElement));
     xmlSetProp(ReferenciaDe(assinatura), kURI, ParaXml(uri.constData()));
 
     if (EVP_PKEY_base_id(certificado.Chave()) != EVP_PKEY_RSA)
@@ -359,6 +429,18 @@ QByteArray AssinarXml(const QByteArray& xml, const AlvoDaAssinatura& alvo, const
         return AssinarCada(xml, alvo, certificado);
     const auto [antes, depois] = CortarNoLugarDaAssinatura(xml, alvo.docElement);
     return AssinarNoLugar(antes, depois, alvo, certificado);
+}
+
+Veredito VerificarAssinaturasXml(const QByteArray& xml)
+{
+    Xmlsec::Iniciada();
+    const auto limpeza = qScopeGuard([] { ERR_clear_error(); });
+    try {
+        ExigirTodasValidas(xml);
+        return {};
+    } catch (const EVEVaDFeErro& erro) {
+        return {erro.Mensagem()};
+    }
 }
 
 Veredito VerificarAssinaturaXml(const QByteArray& xml, const QByteArray& infElement)

@@ -217,21 +217,24 @@ std::map<QString, QString> JulgarEmLotes(const QString& programa, const QStringL
                     if (linha.startsWith(arquivo + ':') && linha.contains(" error :"))
                         recusados[QFileInfo(arquivo).fileName()] += linha.mid(arquivo.size() + 1) + '\n';
         } else {
+            // Each file ends in "OK", in "FAIL", or in a document that could not be loaded, named.
             qsizetype atual = 0;
             QString dito;
             for (const QString& linha : linhas) {
-                if (linha == "OK" || linha == "FAIL") {
-                    if (linha == "FAIL" && atual < lote.size())
-                        recusados[QFileInfo(lote[atual]).fileName()] = dito;
+                const bool carregado = !linha.startsWith("Error: failed to load document");
+                if (linha == "OK" || linha == "FAIL" || !carregado) {
+                    if (linha != "OK" && atual < lote.size())
+                        recusados[QFileInfo(lote[atual]).fileName()] = dito + linha;
                     ++atual;
                     dito.clear();
-                } else if (!linha.startsWith("SignedInfo") && !linha.startsWith("Manifests")) {
+                } else if (!linha.startsWith("SignedInfo") && !linha.startsWith("Manifests") &&
+                           !linha.startsWith("Error: failed to verify file")) {
                     dito += linha + '\n';
                 }
             }
-            if (execucao.codigo != 0 && atual < lote.size()) {
-                recusados[QFileInfo(lote[atual]).fileName()] = dito;
-                ++atual;
+            if (execucao.codigo != 0 && atual == 0) {
+                recusados[QFileInfo(lote[0]).fileName()] = dito;
+                atual = 1;
             }
             julgados = std::max<qsizetype>(atual, 1);
         }
@@ -250,13 +253,16 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
 {
     // Some families still send requests whose RPS signatures do not verify in the batch, or refuse a setup without
     // naming the setting; until they all pass, the walk runs when asked.
-    if (qEnvironmentVariableIsEmpty("VELVORA_NFSE_JULGAR_TODOS"))
+    // It may name the providers to walk, separated by commas; VELVORA_NFSE_PEDIDOS keeps the requests judged.
+    const QString escolhidos = qEnvironmentVariable("VELVORA_NFSE_JULGAR_TODOS");
+    if (escolhidos.isEmpty())
         GTEST_SKIP() << "VELVORA_NFSE_JULGAR_TODOS is not set";
     sefaz.ResponderSempreCom(
         [](const PedidoHttp&) { return RespostaRoteirizada{RespostaSoap("r", "<return>sessao-42</return>")}; });
     conf.WebServices.Tentativas = 0;
     const QDateTime inicio(QDate(2026, 3, 1), QTime()), fim(QDate(2026, 3, 31), QTime());
-    const QString julgados = pasta.Caminho() + "/julgados/";
+    const QString guardados = qEnvironmentVariable("VELVORA_NFSE_PEDIDOS");
+    const QString julgados = (guardados.isEmpty() ? pasta.Caminho() : guardados) + "/julgados/";
     QDir().mkpath(julgados);
     Pedidos pedidos;
     QStringList documentos;
@@ -272,7 +278,8 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
         return quantas;
     };
     for (const ProvedorNFSe& provedor : Provedores()) {
-        if (provedor.valor == proNenhum)
+        if (provedor.valor == proNenhum ||
+            (escolhidos != "1" && !escolhidos.split(',').contains(QString(provedor.texto))))
             continue;
         for (const bool comPrefixos : {false, true})
             for (const Assinatura assinatura : {Assinatura::Nenhuma, Assinatura::Rps, Assinatura::Pedido}) {
@@ -295,7 +302,8 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
                     }
                 };
                 const std::pair<const char*, std::function<void()>> operacoes[] = {
-                    {"batch", [&] { notas(3), componente.Enviar("15", false); }},
+                    {"batch",
+                     [&] { notas(Perfil(provedor.valor).UmaNFSePorLote ? 1 : 3), componente.Enviar("15", false); }},
                     {"synchronous batch", [&] { notas(1), componente.EnviarSincrono("15", false); }},
                     {"generation", [&] { notas(1), componente.Gerar(101, 15, false); }},
                     {"batch situation", [&] { componente.ConsultarSituacao("P&7<7", "15"); }},
@@ -355,7 +363,7 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
                 }
             }
     }
-    ASSERT_GT(documentos.size(), 500);
+    ASSERT_GT(documentos.size(), escolhidos == "1" ? 500 : 0);
 
     for (const auto& [arquivo, erro] : JulgarEmLotes("xmllint", {"--noout", "--nonet"}, documentos))
         ADD_FAILURE() << origem[arquivo] << " is no XML that its receiver reads:\n" << erro.toStdString();
@@ -377,7 +385,7 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
             ADD_FAILURE() << "signature " << i << " of " << origem[arquivo] << " does not verify:\n"
                           << erro.toStdString();
     }
-    EXPECT_GT(assinados, 300);
+    EXPECT_GT(assinados, escolhidos == "1" ? 300 : 0);
 }
 
 } // namespace
