@@ -243,20 +243,11 @@ std::map<QString, QString> JulgarEmLotes(const QString& programa, const QStringL
     return recusados;
 }
 
-/// One setup of one provider: its name, and what each request did.
-struct Pedidos {
-    std::vector<std::pair<QString, QByteArray>> enviados; ///< the file name of each request, and its body
-    std::vector<std::string> falhas;
-};
-
 TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhereTheyTravel)
 {
-    // Some families still send requests whose RPS signatures do not verify in the batch, or refuse a setup without
-    // naming the setting; until they all pass, the walk runs when asked.
-    // It may name the providers to walk, separated by commas; VELVORA_NFSE_PEDIDOS keeps the requests judged.
-    const QString escolhidos = qEnvironmentVariable("VELVORA_NFSE_JULGAR_TODOS");
-    if (escolhidos.isEmpty())
-        GTEST_SKIP() << "VELVORA_NFSE_JULGAR_TODOS is not set";
+    // VELVORA_NFSE_JULGAR may name the providers to walk, separated by commas; VELVORA_NFSE_PEDIDOS keeps the
+    // requests judged and the refusals, so that a change can be followed provider by provider.
+    const QString escolhidos = qEnvironmentVariable("VELVORA_NFSE_JULGAR", "1");
     sefaz.ResponderSempreCom(
         [](const PedidoHttp&) { return RespostaRoteirizada{RespostaSoap("r", "<return>sessao-42</return>")}; });
     conf.WebServices.Tentativas = 0;
@@ -264,7 +255,7 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
     const QString guardados = qEnvironmentVariable("VELVORA_NFSE_PEDIDOS");
     const QString julgados = (guardados.isEmpty() ? pasta.Caminho() : guardados) + "/julgados/";
     QDir().mkpath(julgados);
-    Pedidos pedidos;
+    QString recusas;
     QStringList documentos;
     std::map<QString, std::string> origem; ///< the setup and request of each file
     std::map<QString, int> assinaturas;
@@ -324,6 +315,8 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
                         erro = e.Mensagem();
                     }
                     const std::vector<PedidoHttp> enviados = sefaz.Pedidos();
+                    if (enviados.size() == antes && !erro.isEmpty())
+                        recusas += QString::fromStdString(setup) + ", " + nome + ": " + erro + '\n';
                     if (enviados.size() == antes && !erro.isEmpty() && !NomeiaOQueMudar(erro))
                         ADD_FAILURE() << setup << ", " << nome
                                       << ": refused without naming what to change: " << erro.toStdString();
@@ -364,6 +357,11 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
             }
     }
     ASSERT_GT(documentos.size(), escolhidos == "1" ? 500 : 0);
+    if (!guardados.isEmpty()) {
+        QFile arquivo(julgados + "recusas.txt");
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(recusas.toUtf8());
+    }
 
     for (const auto& [arquivo, erro] : JulgarEmLotes("xmllint", {"--noout", "--nonet"}, documentos))
         ADD_FAILURE() << origem[arquivo] << " is no XML that its receiver reads:\n" << erro.toStdString();
