@@ -595,10 +595,19 @@ void TNFSeWebService::ExigirPedidoLegivel()
         QByteArray vazio = DadosEnvelope.toUtf8();
         for (const char* marcador : {"%SenhaMsg%", "%NameSpace%", "%CabMsg%", "%DadosMsg%"})
             vazio.replace(marcador, "");
+        // The settings that shape the request: the prefixes, and the signatures that went into it.
+        const TConfigAssinar& assinar = ConfiguracoesNFSe.Geral.ConfigAssinar;
+        QStringList ajustes{"Prefixo3 e Prefixo4, em [Geral]"};
+        for (const auto& [chave, ligada] : {std::pair{"RPS", assinar.RPS},
+                                            {"RpsGerar", assinar.RpsGerar},
+                                            {"Lote", assinar.Lote},
+                                            {"LoteGerar", assinar.LoteGerar},
+                                            {"Substituir", assinar.Substituir}})
+            if (ligada)
+                ajustes << QString("%1=1, em [Assinar]").arg(chave);
         conserto = dfe::AnalisarForma(vazio)
-                       ? QString("\r\nO provedor %1 não monta este pedido assim: confira Prefixo3 e Prefixo4, em "
-                                 "[Geral] do arquivo %2.")
-                             .arg(ConfiguracoesNFSe.Geral.Municipio().xProvedor, arquivo)
+                       ? QString("\r\nO provedor %1 não monta este pedido com os ajustes do arquivo %2: confira %3.")
+                             .arg(ConfiguracoesNFSe.Geral.Municipio().xProvedor, arquivo, ajustes.join("; "))
                        : QString("\r\nConfira o envelope %1 do arquivo %2.").arg(secao, arquivo);
     }
     Componente.GerarException("O pedido " + Legenda() + " não é um XML que o provedor leia: " + forma.MsgErro +
