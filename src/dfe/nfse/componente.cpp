@@ -69,10 +69,9 @@ void TVEVaNFSe::AssinarPor(const char* chave, const std::function<void()>& assin
     } catch (const dfe::EVEVaDFeErro& erro) {
         const QString provedor = Configuracoes.Geral.Municipio().xProvedor;
         GerarException(erro.Mensagem() +
-                           QString("\r\nA assinatura foi pedida por %1=1, em [Assinar] do arquivo %2.ini, e não "
-                                   "pôde ser feita para o provedor %2: deixe %1=0 se o provedor não a exige.")
-                               .arg(chave, provedor),
-                       &erro);
+                       QString("\r\nA assinatura foi pedida por %1=1, em [Assinar] do arquivo %2.ini, e não "
+                               "pôde ser feita para o provedor %2: deixe %1=0 se o provedor não a exige.")
+                           .arg(chave, provedor));
     }
 }
 
@@ -85,10 +84,9 @@ void TVEVaNFSe::PrepararRps(const char* chave, bool assina)
             NotasFiscais.Assinar(assina);
         } catch (const dfe::EVEVaDFeErro& erro) {
             GerarException(erro.Mensagem() +
-                               QString("\r\nO provedor %1 não tem leiaute de RPS, e nenhum ajuste do arquivo %1.ini o "
-                                       "dá: para ele servem as consultas e o cancelamento.")
-                                   .arg(Configuracoes.Geral.Municipio().xProvedor),
-                           &erro);
+                           QString("\r\nO provedor %1 não tem leiaute de RPS, e nenhum ajuste do arquivo %1.ini o "
+                                   "dá: para ele servem as consultas e o cancelamento.")
+                               .arg(Configuracoes.Geral.Municipio().xProvedor));
         }
         return;
     }

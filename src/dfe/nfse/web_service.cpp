@@ -211,7 +211,9 @@ QByteArray RpsNaForma(const FormaDoRps& forma, const QByteArray& x, bool assinad
         if (corpo.isEmpty())
             return {};
         QByteArray atributos = forma.atributos;
-        if (assinado && forma.declaracao && regras.IdNaDeclaracaoAssinada)
+        // The declaration's Id, where the writer gave it none: an attribute written twice is no XML.
+        if (assinado && forma.declaracao && regras.IdNaDeclaracaoAssinada &&
+            !corpo.first(corpo.indexOf('>') + 1).contains(" Id="))
             atributos += QByteArray(" Id=\"") + Entre(x, "<Numero>", "</Numero>") + Q;
         const QByteArray nome = forma.nome ? prefixo + forma.nome : elemento;
         rps = '<' + nome + atributos + corpo;
@@ -274,7 +276,7 @@ bool RpsAssinadoNoPedido(TnfseProvedor provedor)
 
 void TNFSeWebService::IncluirNotas(TNotasFiscais& notas, bool assinados)
 {
-    rpsAAssinar_ = false;
+    rpsAAssinar_ = rpsAssinadosAParte_ = false;
     const bool noPedido = RpsAssinadoNoPedido(Provedor);
     for (NotaFiscal& nota : notas) {
         const bool assinado = assinados && nota.XMLAssinado.contains("</Signature>");
@@ -283,12 +285,23 @@ void TNFSeWebService::IncluirNotas(TNotasFiscais& notas, bool assinados)
         else
             IncluirRps(nota.XMLOriginal());
         rpsAAssinar_ = rpsAAssinar_ || (assinado && noPedido);
+        rpsAssinadosAParte_ = rpsAssinadosAParte_ || (assinado && !noPedido);
     }
 }
 
 void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
 {
-    if (!rpsAAssinar_ || DadosMsg.isEmpty())
+    if (DadosMsg.isEmpty())
+        return;
+    // An RPS signed apart whose signature does not verify under the namespaces of the request is signed again
+    // where it travels.
+    if (rpsAssinadosAParte_ && !dfe::VerificarAssinaturasXml(DadosMsg)) {
+        static const QRegularExpression assinatura(
+            R"(<Signature xmlns="http://www\.w3\.org/2000/09/xmldsig#">.*?</Signature>)");
+        DadosMsg = QString::fromUtf8(DadosMsg).remove(assinatura).toUtf8();
+        rpsAAssinar_ = true;
+    }
+    if (!rpsAAssinar_)
         return;
     const char* chave = Layout() == LayNfseGerar ? "RpsGerar" : Layout() == LayNfseSubstituiNfse ? "Substituir" : "RPS";
     Componente.AssinarPor(chave, [&] { DadosMsg = notas.AssinarRps(DadosMsg); });

@@ -123,7 +123,8 @@ protected:
     QByteArray vNotas;
 
 private:
-    bool rpsAAssinar_ = false; ///< IncluirNotas left signed notes' RPS unsigned in vNotas
+    bool rpsAAssinar_ = false;        ///< IncluirNotas left signed notes' RPS unsigned in vNotas
+    bool rpsAssinadosAParte_ = false; ///< IncluirNotas put RPS signed apart into vNotas
 };
 
 } // namespace velvora::nfse

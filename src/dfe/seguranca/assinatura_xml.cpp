@@ -178,8 +178,12 @@ QByteArray RegistrarId(xmlNode* elemento)
         if (xmlStrcasecmp(atributo->name, ParaXml("Id")) != 0)
             continue;
         const QByteArray id = TextoDe(reinterpret_cast<xmlNode*>(atributo));
+        if (id.isEmpty())
+            throw EVEVaDFeErro("O elemento assinado tem o atributo Id vazio, e a assinatura não teria a que se "
+                               "referir: " +
+                               QString::fromUtf8(elemento->name));
         // xmlsec would evaluate these as an XPointer expression, which may select some other element.
-        if (id.isEmpty() || id.contains('(') || id.contains('\''))
+        if (id.contains('(') || id.contains('\''))
             throw EVEVaDFeErro("Id inválido no elemento assinado: " + QString::fromUtf8(id));
         if (!xmlAddID(nullptr, elemento->doc, ParaXml(id.constData()), atributo))
             throw EVEVaDFeErro("Id repetido no documento: " + QString::fromUtf8(id));
