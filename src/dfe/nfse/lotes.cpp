@@ -535,7 +535,7 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
                                          {(Prefixo3 + perfil.Raizes.Lote).toUtf8(), infElemento.toUtf8(), xIdSignature},
                                          geral.ConfigAssinar.Lote);
         });
-        Envolver(assinado.replace(dfe::kDeclaracaoUtf8, ""));
+        Envolver(SemNameSpaceHerdado(assinado.replace(dfe::kDeclaracaoUtf8, "")));
     } else
         Componente.AssinarPor("Lote", [&] {
             DadosMsg = Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature},

@@ -62,6 +62,25 @@ QByteArray Entre(const QByteArray& x, const QByteArray& inicio, const QByteArray
     return dfe::RetornarConteudoEntre(x, inicio, fim);
 }
 
+} // namespace
+
+QByteArray SemNameSpaceHerdado(const QByteArray& documento)
+{
+    qsizetype inicio = documento.indexOf('<');
+    while (inicio >= 0 && (documento.sliced(inicio).startsWith("<?") || documento.sliced(inicio).startsWith("<!--")))
+        inicio = documento.indexOf('<', documento.indexOf('>', inicio));
+    const qsizetype fim = inicio < 0 ? -1 : documento.indexOf('>', inicio);
+    if (fim < 0)
+        return documento;
+    const QByteArrayView abertura = QByteArrayView(documento).sliced(inicio, fim - inicio);
+    if (abertura.contains("xmlns=\"") || abertura.contains("xmlns='"))
+        return documento;
+    const qsizetype lugar = abertura.endsWith('/') ? fim - 1 : fim;
+    return QByteArray(documento).insert(lugar, " xmlns=\"\"");
+}
+
+namespace {
+
 /// "xmlns:ns3=\"" for "ns3:", "xmlns=\"" for none.
 QByteArray AberturaDeNameSpace(const QString& prefixo)
 {
@@ -529,6 +548,18 @@ void TNFSeWebService::DefinirEnvelopeSoap()
     QByteArray dados = DadosStr ? EscaparMarcacao(DadosMsg) : DadosMsg;
     if (const char* foraDoEnvelope = Perfil(Provedor).NameSpaceForaDoEnvelope)
         dados.replace(foraDoEnvelope, "");
+
+    // A data document that declares no default namespace means its unprefixed elements to be in none: where the
+    // envelope has one in scope, the document says so, or its receiver would read them in the envelope's.
+    if (!DadosStr && !dados.isEmpty()) {
+        QByteArray marcado = DadosEnvelope.toUtf8();
+        marcado.replace("%SenhaMsg%", "")
+            .replace("%NameSpace%", (producao ? nameSpace.Producao : nameSpace.Homologacao).toUtf8())
+            .replace("%CabMsg%", "")
+            .replace("%DadosMsg%", "<velvora-dados/>");
+        if (!dfe::NameSpacePadraoEm(marcado, "velvora-dados").isEmpty())
+            dados = SemNameSpaceHerdado(dados);
+    }
 
     // The data last, so that nothing in them is taken for a placeholder.
     QByteArray envelope = DadosEnvelope.toUtf8();

@@ -27,6 +27,10 @@ class TNFSeG;
 
 using LinhaNFSe = dfe::LinhaDeServico<TStatusVEVaNFSe, TLayOutNFSe>;
 
+/// The document with its root undeclaring the default namespace, where it declares none: so it means the same
+/// inside an element that has one.
+QByteArray SemNameSpaceHerdado(const QByteArray& documento);
+
 class TNFSeWebService : public dfe::TServicoDaFamilia<TVEVaNFSe, LinhaNFSe> {
 public:
     QString Protocolo;

@@ -53,4 +53,17 @@ FormaDoXml AnalisarForma(const QByteArray& xml)
     return {achados.mensagens.join("\r\n"), achados.prefixos};
 }
 
+QString NameSpacePadraoEm(const QByteArray& xml, const QByteArray& elemento)
+{
+    libxml::Iniciar();
+    const libxml::ColetorDeErros silencio;
+    const Dono<xmlParserCtxt, &xmlFreeParserCtxt> contexto(xmlNewParserCtxt());
+    contexto->sax->internalSubset = &PararNoDoctype;
+    const libxml::Documento documento(xmlCtxtReadMemory(contexto.get(), xml.constData(), static_cast<int>(xml.size()),
+                                                        nullptr, nullptr, XML_PARSE_NONET));
+    xmlNode* raiz = documento ? xmlDocGetRootElement(documento.get()) : nullptr;
+    xmlNode* achado = raiz ? libxml::ProcurarElemento(raiz, elemento.constData()) : nullptr;
+    return achado && achado->ns ? QString::fromUtf8(libxml::DeXml(achado->ns->href)) : QString();
+}
+
 } // namespace velvora::dfe

@@ -18,4 +18,8 @@ struct FormaDoXml {
 /// Reads `xml` namespace-aware; a DOCTYPE is refused, as every reading of this program refuses it.
 FormaDoXml AnalisarForma(const QByteArray& xml);
 
+/// The default namespace in scope at the first element named `elemento` of `xml` (unprefixed); empty when none is, or
+/// when the text is no XML or lacks the element.
+QString NameSpacePadraoEm(const QByteArray& xml, const QByteArray& elemento);
+
 } // namespace velvora::dfe
