@@ -59,7 +59,42 @@ QString ArquivoCompleto(const ProvedorNFSe& provedor, bool comPrefixos, Assinatu
     return arquivo;
 }
 
-class PedidosDeTodos : public TesteComProvedor {};
+class PedidosDeTodos : public TesteComProvedor {
+protected:
+    using Operacao = std::pair<const char*, std::function<void()>>;
+
+    /// Sets the component to the provider's file and gives each request that a provider may have, by its name.
+    std::vector<Operacao> Preparar(const ProvedorNFSe& provedor, bool comPrefixos, Assinatura assinatura)
+    {
+        UsarProvedor(provedor.texto, ArquivoCompleto(provedor, comPrefixos, assinatura));
+        conf.Geral.CNPJPrefeitura = "46.523.122/0001-03";
+        conf.Geral.Emitente.WebChaveAcesso = "chave-de-acesso-0123456789abcd";
+        const auto notas = [this](int quantas) {
+            componente.NotasFiscais.Clear();
+            for (int i = 0; i < quantas; ++i) {
+                TNFSe& nota = componente.NotasFiscais.Add().NFSe;
+                nota = test::RpsCompleto();
+                nota.IdentificacaoRps.Numero = QString::number(101 + i);
+                nota.Numero = QString::number(202600042 + i);
+            }
+        };
+        const int noLote = Perfil(provedor.valor).UmaNFSePorLote ? 1 : 3;
+        return {
+            {"batch", [=, this] { notas(noLote), componente.Enviar("15", false); }},
+            {"synchronous batch", [=, this] { notas(1), componente.EnviarSincrono("15", false); }},
+            {"generation", [=, this] { notas(1), componente.Gerar(101, 15, false); }},
+            {"batch situation", [this] { componente.ConsultarSituacao("P&7<7", "15"); }},
+            {"batch consult", [this] { componente.ConsultarLoteRps("15", "P&7<7"); }},
+            {"consult by RPS", [this] { componente.ConsultarNFSeporRps("101", "A", "1"); }},
+            {"NFS-e consult", [this] { componente.ConsultarNFSe(kInicio, kFim, "202600042"); }},
+            {"cancellation", [=, this] { notas(1), componente.CancelarNFSe("1", "202600042", "Emitida & <errada>"); }},
+            {"substitution",
+             [=, this] { notas(1), componente.SubstituirNFSe("1", "202600042", "Emitida & <errada>"); }},
+        };
+    }
+
+    const QDateTime kInicio{QDate(2026, 3, 1), QTime()}, kFim{QDate(2026, 3, 31), QTime()};
+};
 
 TEST_F(PedidosDeTodos, EveryProviderSendsEveryRequestThatItHas)
 {
@@ -69,37 +104,14 @@ TEST_F(PedidosDeTodos, EveryProviderSendsEveryRequestThatItHas)
     QDir().mkpath(pasta + "/todos");
     sefaz.ResponderSempreCom(
         [](const PedidoHttp&) { return RespostaRoteirizada{RespostaSoap("r", "<return>sessao-42</return>")}; });
-    const QDateTime inicio(QDate(2026, 3, 1), QTime()), fim(QDate(2026, 3, 31), QTime());
     for (const ProvedorNFSe& provedor : Provedores()) {
         if (provedor.valor == proNenhum)
             continue;
         for (const bool comPrefixos : {true, false}) {
             const size_t antes = sefaz.Pedidos().size();
-            UsarProvedor(provedor.texto, ArquivoCompleto(provedor, comPrefixos,
-                                                         comPrefixos ? Assinatura::Pedido : Assinatura::Nenhuma));
-            conf.Geral.CNPJPrefeitura = "46.523.122/0001-03";
-            conf.Geral.Emitente.WebChaveAcesso = "chave-de-acesso-0123456789abcd";
-            const auto notas = [&](int quantas) {
-                componente.NotasFiscais.Clear();
-                for (int i = 0; i < quantas; ++i) {
-                    TNFSe& nota = componente.NotasFiscais.Add().NFSe;
-                    nota = test::RpsCompleto();
-                    nota.IdentificacaoRps.Numero = QString::number(101 + i);
-                    nota.Numero = QString::number(202600042 + i);
-                }
-            };
-            const std::function<void()> operacoes[] = {
-                [&] { notas(3), componente.Enviar("15", false); },
-                [&] { notas(1), componente.EnviarSincrono("15", false); },
-                [&] { notas(1), componente.Gerar(101, 15, false); },
-                [&] { componente.ConsultarSituacao("P&7<7", "15"); },
-                [&] { componente.ConsultarLoteRps("15", "P&7<7"); },
-                [&] { componente.ConsultarNFSeporRps("101", "A", "1"); },
-                [&] { componente.ConsultarNFSe(inicio, fim, "202600042"); },
-                [&] { notas(1), componente.CancelarNFSe("1", "202600042", "Emitida & <errada>"); },
-                [&] { notas(1), componente.SubstituirNFSe("1", "202600042", "Emitida & <errada>"); },
-            };
-            for (const auto& operacao : operacoes) {
+            const std::vector<Operacao> operacoes =
+                Preparar(provedor, comPrefixos, comPrefixos ? Assinatura::Pedido : Assinatura::Nenhuma);
+            for (const auto& [nome, operacao] : operacoes) {
                 try {
                     operacao();
                 } catch (const dfe::EVEVaDFeErro&) {
@@ -251,7 +263,6 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
     sefaz.ResponderSempreCom(
         [](const PedidoHttp&) { return RespostaRoteirizada{RespostaSoap("r", "<return>sessao-42</return>")}; });
     conf.WebServices.Tentativas = 0;
-    const QDateTime inicio(QDate(2026, 3, 1), QTime()), fim(QDate(2026, 3, 31), QTime());
     const QString guardados = qEnvironmentVariable("VELVORA_NFSE_PEDIDOS");
     const QString julgados = (guardados.isEmpty() ? pasta.Caminho() : guardados) + "/julgados/";
     QDir().mkpath(julgados);
@@ -280,32 +291,7 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
                                           (assinatura == Assinatura::Rps      ? ", RPS signed"
                                            : assinatura == Assinatura::Pedido ? ", requests signed"
                                                                               : "");
-                UsarProvedor(provedor.texto, ArquivoCompleto(provedor, comPrefixos, assinatura));
-                conf.Geral.CNPJPrefeitura = "46.523.122/0001-03";
-                conf.Geral.Emitente.WebChaveAcesso = "chave-de-acesso-0123456789abcd";
-                const auto notas = [&](int quantas) {
-                    componente.NotasFiscais.Clear();
-                    for (int i = 0; i < quantas; ++i) {
-                        TNFSe& nota = componente.NotasFiscais.Add().NFSe;
-                        nota = test::RpsCompleto();
-                        nota.IdentificacaoRps.Numero = QString::number(101 + i);
-                        nota.Numero = QString::number(202600042 + i);
-                    }
-                };
-                const std::pair<const char*, std::function<void()>> operacoes[] = {
-                    {"batch",
-                     [&] { notas(Perfil(provedor.valor).UmaNFSePorLote ? 1 : 3), componente.Enviar("15", false); }},
-                    {"synchronous batch", [&] { notas(1), componente.EnviarSincrono("15", false); }},
-                    {"generation", [&] { notas(1), componente.Gerar(101, 15, false); }},
-                    {"batch situation", [&] { componente.ConsultarSituacao("P&7<7", "15"); }},
-                    {"batch consult", [&] { componente.ConsultarLoteRps("15", "P&7<7"); }},
-                    {"consult by RPS", [&] { componente.ConsultarNFSeporRps("101", "A", "1"); }},
-                    {"NFS-e consult", [&] { componente.ConsultarNFSe(inicio, fim, "202600042"); }},
-                    {"cancellation",
-                     [&] { notas(1), componente.CancelarNFSe("1", "202600042", "Emitida & <errada>"); }},
-                    {"substitution",
-                     [&] { notas(1), componente.SubstituirNFSe("1", "202600042", "Emitida & <errada>"); }},
-                };
+                const std::vector<Operacao> operacoes = Preparar(provedor, comPrefixos, assinatura);
                 for (const auto& [nome, operacao] : operacoes) {
                     const size_t antes = sefaz.Pedidos().size();
                     QString erro;
