@@ -1001,8 +1001,9 @@ void TNFSeCancelarNFSe::DefinirDadosMsg()
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.Cancelar && !DadosMsg.isEmpty()) {
         // Some families sign the request whole; the common model signs its InfPedidoCancelamento, the signature
         // closing the Pedido (Betha's has no prefix).
-        const bool inteiro = regras.CancelamentoInteiro;
         const QString pedido = regras.CancelamentoEnvolto ? QString("Pedido") : Prefixo3 + "Pedido";
+        // A family whose cancellation has no Pedido of the common model signs its request whole, as its consults.
+        const bool inteiro = regras.CancelamentoInteiro || !DadosMsg.contains("</" + pedido.toUtf8() + '>');
         const QString elemento = inteiro ? TagGrupo : pedido;
         const QByteArray assinado = inteiro ? "" : "InfPedidoCancelamento";
         if (!AssinarPedido("Cancelar", {elemento.toUtf8(), assinado}, "Falha ao Assinar - Cancelar NFS-e: "))
