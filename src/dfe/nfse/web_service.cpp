@@ -326,8 +326,21 @@ void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
     Componente.AssinarPor(chave, [&] { DadosMsg = notas.AssinarRps(DadosMsg); });
 }
 
-bool TNFSeWebService::AssinarPedido(const char* chave, const dfe::AlvoDaAssinatura& alvo, const QString& msgErro)
+bool TNFSeWebService::AssinarPedido(const char* chave, dfe::AlvoDaAssinatura alvo, const QString& msgErro)
 {
+    // A request signed whole whose root is not the group that the service names (a family that writes its own, or
+    // opens none) is signed at the root that it has.
+    if (alvo.infElement.isEmpty() && !DadosMsg.contains("</" + alvo.docElement + '>')) {
+        qsizetype inicio = DadosMsg.indexOf('<');
+        while (inicio >= 0 && DadosMsg.sliced(inicio).startsWith("<?"))
+            inicio = DadosMsg.indexOf('<', inicio + 1);
+        if (inicio >= 0) {
+            qsizetype fim = inicio + 1;
+            while (fim < DadosMsg.size() && !QByteArray(" \t\r\n/>").contains(DadosMsg[fim]))
+                ++fim;
+            alvo.docElement = DadosMsg.mid(inicio + 1, fim - inicio - 1);
+        }
+    }
     bool assinado = false;
     Componente.AssinarPor(chave, [&] { assinado = AssinarXML(DadosMsg, alvo, msgErro); });
     return assinado;

@@ -74,7 +74,7 @@ protected:
     /// Signs each RPS of DadosMsg in place, when IncluirNotas left them to it; before the request's own signature.
     void AssinarRpsNoPedido(TNotasFiscais& notas);
     /// DadosMsg signed as a whole, as the key `chave` of [Assinar] asks; a failure names that key.
-    bool AssinarPedido(const char* chave, const dfe::AlvoDaAssinatura& alvo, const QString& msgErro);
+    bool AssinarPedido(const char* chave, dfe::AlvoDaAssinatura alvo, const QString& msgErro);
     /// The key of [Assinar] that signs this service's request as a whole, where it is named after the service.
     const char* ChaveDaAssinatura() const;
     /// TagI and TagF around the generator's output, by the service and the provider.
