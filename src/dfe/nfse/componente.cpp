@@ -58,8 +58,42 @@ bool TVEVaNFSe::PrepararLote()
     if (quantidade > 50)
         GerarException(QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
                            .arg(quantidade));
-    NotasFiscais.Assinar(Configuracoes.Geral.ConfigAssinar.RPS);
+    PrepararRps("RPS", Configuracoes.Geral.ConfigAssinar.RPS);
     return true;
+}
+
+void TVEVaNFSe::AssinarPor(const char* chave, const std::function<void()>& assinatura) const
+{
+    try {
+        assinatura();
+    } catch (const dfe::EVEVaDFeErro& erro) {
+        const QString provedor = Configuracoes.Geral.Municipio().xProvedor;
+        GerarException(erro.Mensagem() +
+                       QString("\r\nA assinatura foi pedida por %1=1, em [Assinar] do arquivo %2.ini, e não "
+                               "pôde ser feita para o provedor %2: deixe %1=0 se o provedor não a exige.")
+                           .arg(chave, provedor));
+    }
+}
+
+void TVEVaNFSe::PrepararRps(const char* chave, bool assina)
+{
+    const TnfseProvedor provedor = Configuracoes.Geral.Provedor();
+    if (ProvedorToLayoutXML(provedor) == loNone) {
+        // Its writer is the base one, which writes nothing.
+        try {
+            NotasFiscais.Assinar(assina);
+        } catch (const dfe::EVEVaDFeErro& erro) {
+            GerarException(erro.Mensagem() +
+                           QString("\r\nO provedor %1 não tem leiaute de RPS, e nenhum ajuste do arquivo %1.ini o "
+                                   "dá: para ele servem as consultas e o cancelamento.")
+                               .arg(Configuracoes.Geral.Municipio().xProvedor));
+        }
+        return;
+    }
+    if (assina)
+        AssinarPor(chave, [&] { NotasFiscais.Assinar(true); });
+    else
+        NotasFiscais.Assinar(false);
 }
 
 bool TVEVaNFSe::GerarLote(const QString& ALote)
@@ -132,7 +166,7 @@ bool TVEVaNFSe::SubstituirNFSe(const QString& ACodigoCancelamento, const QString
         GerarException("ERRO: Nenhum RPS adicionado ao Lote");
         return false;
     }
-    NotasFiscais.Assinar(Configuracoes.Geral.ConfigAssinar.Substituir);
+    PrepararRps("Substituir", Configuracoes.Geral.ConfigAssinar.Substituir);
     return WebServices.SubstituiNFSe(ACodigoCancelamento, ANumeroNFSe, AMotivoCancelamento);
 }
 
@@ -147,7 +181,7 @@ bool TVEVaNFSe::Gerar(int ARps, int ALote, bool Imprimir)
                            .arg(maximo)
                            .arg(quantidade));
 
-    NotasFiscais.Assinar(Configuracoes.Geral.ConfigAssinar.RpsGerar);
+    PrepararRps("RpsGerar", Configuracoes.Geral.ConfigAssinar.RpsGerar);
     const bool gerado = WebServices.Gera(ARps, ALote);
     ImprimirConfirmadas(Imprimir);
     return gerado;

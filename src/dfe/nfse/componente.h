@@ -7,6 +7,8 @@
 //     nfse.Gerar(15);                               // signs, sends, keeps and prints what came back
 #pragma once
 
+#include <functional>
+
 #include "dfe/dfe.h"
 #include "dfe/nfse/danfse.h"
 #include "dfe/nfse/notas_fiscais.h"
@@ -76,6 +78,10 @@ public:
     QString GetNameSpaceURI() const override { return {}; }
     void EnviarEmail(const net::Email& email) override;
 
+    /// Runs a signing that the key `chave` of the provider's [Assinar] asked for. Its failure is refused with its
+    /// cause and the setting that asked for it: a signature asked for and not made is never sent.
+    void AssinarPor(const char* chave, const std::function<void()>& assinatura) const;
+
     /// Not owned. The link is two-way, and either side's end breaks it.
     TVEVaNFSeDANFSeClass* DANFSE() const { return Ligado(); }
     void SetDANFSE(TVEVaNFSeDANFSeClass* danfse) { Ligar(danfse); }
@@ -84,6 +90,8 @@ private:
     /// The checks of a batch, and the RPS signed as the provider's batch takes them. False for an empty list whose
     /// refusal the log handler took.
     bool PrepararLote();
+    /// Writes each RPS anew, signed when the key `chave` of [Assinar] is set.
+    void PrepararRps(const char* chave, bool assina);
     /// The batch prepared and sent by `envio`, then the notes that came back printed.
     bool EnviarLote(bool (TWebServices::*envio)(const QString&), const QString& ALote, bool Imprimir);
     void ImprimirConfirmadas(bool Imprimir);

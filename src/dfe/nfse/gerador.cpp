@@ -271,12 +271,17 @@ const PedidosDaFamilia& DescricaoDosPedidos(TnfseProvedor provedor)
     return abrasf;
 }
 
-QByteArray TNFSeG::Mensagem(PedidosDaFamilia::Corpo PedidosDaFamilia::*pedido, ServicoNFSe servico)
+QByteArray TNFSeG::Corpo(PedidosDaFamilia::Corpo PedidosDaFamilia::*pedido)
 {
     Iniciar();
     if (const PedidosDaFamilia::Corpo corpo = DescricaoDosPedidos(Provedor).*pedido)
         corpo(*this);
-    QByteArray mensagem = Terminar();
+    return Terminar();
+}
+
+QByteArray TNFSeG::Mensagem(PedidosDaFamilia::Corpo PedidosDaFamilia::*pedido, ServicoNFSe servico)
+{
+    QByteArray mensagem = Corpo(pedido);
     if (!Perfil(Provedor).Tem(servico))
         mensagem.clear();
     return mensagem;
@@ -327,9 +332,14 @@ QByteArray TNFSeG::Gera_DadosMsgCancelarNFSe()
 
 QByteArray TNFSeG::Gera_DadosMsgSubstituirNFSe()
 {
-    const QByteArray cancelamento = Gera_DadosMsgCancelarNFSe();
+    // The cancellation that the substitution carries, whether or not the provider cancels on its own.
+    QByteArray cancelamento = Corpo(&PedidosDaFamilia::Cancelamento);
     // The request that the service opened before the cancellation: its name and its configured prefix.
     const bool deAgili = DescricaoDosPedidos(Provedor).cancelamento == PedidoDoCancelamento::DeAgili;
+    // The service opened the common model's InfPedidoCancelamento, which a family's own cancellation leaves open.
+    const QByteArray fimDoPedido = "</" + Prefixo4.toUtf8() + "InfPedidoCancelamento>";
+    if (!deAgili && !cancelamento.endsWith(fimDoPedido))
+        cancelamento += fimDoPedido;
     QByteArray mensagem =
         cancelamento + "</" + Prefixo3Configurado.toUtf8() + (deAgili ? "PedidoCancelamento" : "Pedido") + '>' + Notas;
     PossuiAlertas = !Gerador.ListaDeAlertas.isEmpty();

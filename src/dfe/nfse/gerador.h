@@ -83,6 +83,8 @@ private:
     /// The message whose body the family's `pedido` writes between Iniciar and Terminar; empty for a provider whose
     /// profile lacks the `servico`, or whose family has no such request.
     QByteArray Mensagem(void (*PedidosDaFamilia::*pedido)(TNFSeG&), ServicoNFSe servico);
+    /// The body that the family's `pedido` writes, whatever the provider's profile offers.
+    QByteArray Corpo(void (*PedidosDaFamilia::*pedido)(TNFSeG&));
     void PrepararAtributos();
     void Iniciar();
     QByteArray Terminar();

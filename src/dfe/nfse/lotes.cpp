@@ -334,10 +334,12 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
     if (lote.isEmpty())
         DadosMsg.clear();
     else if (comoTexto) {
-        QByteArray arquivo = Notas
-                                 .AssinarLote(QByteArray(lote).replace(dfe::kDeclaracaoUtf8, ""),
-                                              {"LoteRps", "LoteRps"}, geral.ConfigAssinar.Lote)
-                                 .replace(dfe::kDeclaracaoUtf8, "");
+        QByteArray arquivo;
+        Componente.AssinarPor("Lote", [&] {
+            arquivo = Notas.AssinarLote(QByteArray(lote).replace(dfe::kDeclaracaoUtf8, ""), {"LoteRps", "LoteRps"},
+                                        geral.ConfigAssinar.Lote);
+        });
+        arquivo.replace(dfe::kDeclaracaoUtf8, "");
         arquivo.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;");
         DadosMsg = TagI + dfe::Elemento("identificacaoPrestador", EscaparXml(geral.Emitente.CNPJ).toUtf8()) +
                    dfe::Elemento("hashIdentificador", EscaparXml(HashIdent).toUtf8()) +
@@ -360,8 +362,10 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
         DadosMsg.replace(R"( xmlns="")", "").replace(R"(xmlns="")", "");
     AssinarRpsNoPedido(Notas);
     if (!comoTexto)
-        DadosMsg = Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature},
-                                     geral.ConfigAssinar.Lote);
+        Componente.AssinarPor("Lote", [&] {
+            DadosMsg = Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature},
+                                         geral.ConfigAssinar.Lote);
+        });
     if (geral.ConfigSchemas.Validar)
         Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviar);
     TerminarPedido();
@@ -525,13 +529,18 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
     if (const PerfilNFSe& perfil = Perfil(Provedor); (perfil.SemRaiz & svLote) != 0) {
         // A family whose batch the generator writes whole, root included, signs that batch as the document that its
         // reception takes: the request only carries it.
-        const QByteArray assinado = Notas.AssinarLote(
-            QByteArray(lote).replace(dfe::kDeclaracaoUtf8, ""),
-            {(Prefixo3 + perfil.Raizes.Lote).toUtf8(), infElemento.toUtf8(), xIdSignature}, geral.ConfigAssinar.Lote);
-        Envolver(QByteArray(assinado).replace(dfe::kDeclaracaoUtf8, ""));
+        QByteArray assinado;
+        Componente.AssinarPor("Lote", [&] {
+            assinado = Notas.AssinarLote(QByteArray(lote).replace(dfe::kDeclaracaoUtf8, ""),
+                                         {(Prefixo3 + perfil.Raizes.Lote).toUtf8(), infElemento.toUtf8(), xIdSignature},
+                                         geral.ConfigAssinar.Lote);
+        });
+        Envolver(SemNameSpaceHerdado(assinado.replace(dfe::kDeclaracaoUtf8, "")));
     } else
-        DadosMsg = Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature},
-                                     geral.ConfigAssinar.Lote);
+        Componente.AssinarPor("Lote", [&] {
+            DadosMsg = Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature},
+                                         geral.ConfigAssinar.Lote);
+        });
     if (geral.ConfigSchemas.Validar)
         Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviarSincrono);
     TerminarPedido();
@@ -567,7 +576,7 @@ void TNFSePedido::DefinirDadosMsg()
     if (const QByteArray simples = CorpoSimples(); !simples.isEmpty())
         DadosMsg = simples;
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.*Transacao.Assinar && !DadosMsg.isEmpty() &&
-        !AssinarXML(DadosMsg, {TagGrupo.toUtf8()}, FalhaAoAssinar()))
+        !AssinarPedido(ChaveDaAssinatura(), {TagGrupo.toUtf8()}, FalhaAoAssinar()))
         return;
     FecharPedido();
 }
@@ -992,11 +1001,12 @@ void TNFSeCancelarNFSe::DefinirDadosMsg()
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.Cancelar && !DadosMsg.isEmpty()) {
         // Some families sign the request whole; the common model signs its InfPedidoCancelamento, the signature
         // closing the Pedido (Betha's has no prefix).
-        const bool inteiro = regras.CancelamentoInteiro;
         const QString pedido = regras.CancelamentoEnvolto ? QString("Pedido") : Prefixo3 + "Pedido";
+        // A family whose cancellation has no Pedido of the common model signs its request whole, as its consults.
+        const bool inteiro = regras.CancelamentoInteiro || !DadosMsg.contains("</" + pedido.toUtf8() + '>');
         const QString elemento = inteiro ? TagGrupo : pedido;
         const QByteArray assinado = inteiro ? "" : "InfPedidoCancelamento";
-        if (!AssinarXML(DadosMsg, {elemento.toUtf8(), assinado}, "Falha ao Assinar - Cancelar NFS-e: "))
+        if (!AssinarPedido("Cancelar", {elemento.toUtf8(), assinado}, "Falha ao Assinar - Cancelar NFS-e: "))
             return;
     }
     FecharPedido();
@@ -1074,8 +1084,8 @@ void TNFSeSubstituirNFSe::DefinirDadosMsg()
     }
     AssinarRpsNoPedido(Notas);
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.Substituir && !DadosMsg.isEmpty() &&
-        !AssinarXML(DadosMsg, {(Prefixo3 + "Pedido").toUtf8(), "InfPedidoCancelamento"},
-                    "Falha ao Assinar - Cancelar NFS-e: "))
+        !AssinarPedido("Substituir", {(Prefixo3 + "Pedido").toUtf8(), "InfPedidoCancelamento"},
+                       "Falha ao Assinar - Cancelar NFS-e: "))
         return;
     FecharPedido();
 }

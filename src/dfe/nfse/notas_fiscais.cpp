@@ -137,6 +137,11 @@ void NotaFiscal::Assinar(bool Assina)
     xmlOriginal_ = EmUtf8(GerarXML());
     XMLAssinado =
         Assina ? componente_.SSL.Assinar(xmlOriginal_, {"Rps", ElementoAssinado(configuracoes.Geral)}) : xmlOriginal_;
+    // An RPS goes inside a request, where an empty reference would be the whole request.
+    if (Assina && XMLAssinado.contains("Reference URI=\"\""))
+        throw dfe::EVEVaDFeErro("O elemento assinado do RPS não tem Id, e a assinatura cobriria todo o pedido em que "
+                                "ele vai: " +
+                                QString::fromUtf8(ElementoAssinado(configuracoes.Geral)));
 
     TSignature& assinatura = NFSe.signature;
     assinatura.URI = TextoEntre(XMLAssinado, "Reference URI=\"", "\"");

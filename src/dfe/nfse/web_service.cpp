@@ -8,6 +8,8 @@
 #include "dfe/nfse/leitor.h"
 #include "dfe/nfse/notas_fiscais.h"
 #include "dfe/nfse/retornos.h"
+#include "dfe/seguranca/assinatura_xml.h"
+#include "dfe/seguranca/forma_xml.h"
 #include "dfe/soap.h"
 #include "dfe/texto_de_documentos.h"
 #include "dfe/versao.h"
@@ -59,6 +61,25 @@ QByteArray Entre(const QByteArray& x, const QByteArray& inicio, const QByteArray
 {
     return dfe::RetornarConteudoEntre(x, inicio, fim);
 }
+
+} // namespace
+
+QByteArray SemNameSpaceHerdado(const QByteArray& documento)
+{
+    qsizetype inicio = documento.indexOf('<');
+    while (inicio >= 0 && (documento.sliced(inicio).startsWith("<?") || documento.sliced(inicio).startsWith("<!--")))
+        inicio = documento.indexOf('<', documento.indexOf('>', inicio));
+    const qsizetype fim = inicio < 0 ? -1 : documento.indexOf('>', inicio);
+    if (fim < 0)
+        return documento;
+    const QByteArrayView abertura = QByteArrayView(documento).sliced(inicio, fim - inicio);
+    if (abertura.contains("xmlns=\"") || abertura.contains("xmlns='"))
+        return documento;
+    const qsizetype lugar = abertura.endsWith('/') ? fim - 1 : fim;
+    return QByteArray(documento).insert(lugar, " xmlns=\"\"");
+}
+
+namespace {
 
 /// "xmlns:ns3=\"" for "ns3:", "xmlns=\"" for none.
 QByteArray AberturaDeNameSpace(const QString& prefixo)
@@ -171,7 +192,8 @@ void TNFSeWebService::PrepararDadosMsg(bool IncluiEncodingCab)
                 NameSpaceDad = x3 + ns + xsdDoServico + Q;
         }
     }
-    if (!DefTipos.isEmpty())
+    // Without a prefix of its own, the types' namespace would be a second default namespace on the same element.
+    if (!DefTipos.isEmpty() && !NameSpaceDad.contains(x4))
         NameSpaceDad += ' ' + x4 + ns + separador + DefTipos.toUtf8() + Q;
     if (!NameSpaceDad.isEmpty())
         NameSpaceDad.prepend(' ');
@@ -208,7 +230,9 @@ QByteArray RpsNaForma(const FormaDoRps& forma, const QByteArray& x, bool assinad
         if (corpo.isEmpty())
             return {};
         QByteArray atributos = forma.atributos;
-        if (assinado && forma.declaracao && regras.IdNaDeclaracaoAssinada)
+        // The declaration's Id, where the writer gave it none: an attribute written twice is no XML.
+        if (assinado && forma.declaracao && regras.IdNaDeclaracaoAssinada &&
+            !corpo.first(corpo.indexOf('>') + 1).contains(" Id="))
             atributos += QByteArray(" Id=\"") + Entre(x, "<Numero>", "</Numero>") + Q;
         const QByteArray nome = forma.nome ? prefixo + forma.nome : elemento;
         rps = '<' + nome + atributos + corpo;
@@ -271,7 +295,7 @@ bool RpsAssinadoNoPedido(TnfseProvedor provedor)
 
 void TNFSeWebService::IncluirNotas(TNotasFiscais& notas, bool assinados)
 {
-    rpsAAssinar_ = false;
+    rpsAAssinar_ = rpsAssinadosAParte_ = false;
     const bool noPedido = RpsAssinadoNoPedido(Provedor);
     for (NotaFiscal& nota : notas) {
         const bool assinado = assinados && nota.XMLAssinado.contains("</Signature>");
@@ -280,13 +304,46 @@ void TNFSeWebService::IncluirNotas(TNotasFiscais& notas, bool assinados)
         else
             IncluirRps(nota.XMLOriginal());
         rpsAAssinar_ = rpsAAssinar_ || (assinado && noPedido);
+        rpsAssinadosAParte_ = rpsAssinadosAParte_ || (assinado && !noPedido);
     }
 }
 
 void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
 {
-    if (rpsAAssinar_ && !DadosMsg.isEmpty())
-        DadosMsg = notas.AssinarRps(DadosMsg);
+    if (DadosMsg.isEmpty())
+        return;
+    // An RPS signed apart whose signature does not verify under the namespaces of the request is signed again
+    // where it travels.
+    if (rpsAssinadosAParte_ && !dfe::VerificarAssinaturasXml(DadosMsg)) {
+        static const QRegularExpression assinatura(
+            R"(<Signature xmlns="http://www\.w3\.org/2000/09/xmldsig#">.*?</Signature>)");
+        DadosMsg = QString::fromUtf8(DadosMsg).remove(assinatura).toUtf8();
+        rpsAAssinar_ = true;
+    }
+    if (!rpsAAssinar_)
+        return;
+    const char* chave = Layout() == LayNfseGerar ? "RpsGerar" : Layout() == LayNfseSubstituiNfse ? "Substituir" : "RPS";
+    Componente.AssinarPor(chave, [&] { DadosMsg = notas.AssinarRps(DadosMsg); });
+}
+
+bool TNFSeWebService::AssinarPedido(const char* chave, dfe::AlvoDaAssinatura alvo, const QString& msgErro)
+{
+    // A request signed whole whose root is not the group that the service names (a family that writes its own, or
+    // opens none) is signed at the root that it has.
+    if (alvo.infElement.isEmpty() && !DadosMsg.contains("</" + alvo.docElement + '>')) {
+        qsizetype inicio = DadosMsg.indexOf('<');
+        while (inicio >= 0 && DadosMsg.sliced(inicio).startsWith("<?"))
+            inicio = DadosMsg.indexOf('<', inicio + 1);
+        if (inicio >= 0) {
+            qsizetype fim = inicio + 1;
+            while (fim < DadosMsg.size() && !QByteArray(" \t\r\n/>").contains(DadosMsg[fim]))
+                ++fim;
+            alvo.docElement = DadosMsg.mid(inicio + 1, fim - inicio - 1);
+        }
+    }
+    bool assinado = false;
+    Componente.AssinarPor(chave, [&] { assinado = AssinarXML(DadosMsg, alvo, msgErro); });
+    return assinado;
 }
 
 namespace {
@@ -505,6 +562,18 @@ void TNFSeWebService::DefinirEnvelopeSoap()
     if (const char* foraDoEnvelope = Perfil(Provedor).NameSpaceForaDoEnvelope)
         dados.replace(foraDoEnvelope, "");
 
+    // A data document that declares no default namespace means its unprefixed elements to be in none: where the
+    // envelope has one in scope, the document says so, or its receiver would read them in the envelope's.
+    if (!DadosStr && !dados.isEmpty()) {
+        QByteArray marcado = DadosEnvelope.toUtf8();
+        marcado.replace("%SenhaMsg%", "")
+            .replace("%NameSpace%", (producao ? nameSpace.Producao : nameSpace.Homologacao).toUtf8())
+            .replace("%CabMsg%", "")
+            .replace("%DadosMsg%", "<velvora-dados/>");
+        if (!dfe::NameSpacePadraoEm(marcado, "velvora-dados").isEmpty())
+            dados = SemNameSpaceHerdado(dados);
+    }
+
     // The data last, so that nothing in them is taken for a placeholder.
     QByteArray envelope = DadosEnvelope.toUtf8();
     envelope.replace("%SenhaMsg%", DadosSenha)
@@ -512,6 +581,94 @@ void TNFSeWebService::DefinirEnvelopeSoap()
         .replace("%CabMsg%", cabecalho)
         .replace("%DadosMsg%", dados);
     EnvelopeSoap = envelope;
+    ExigirPedidoLegivel();
+}
+
+namespace {
+
+/// The section of the provider's file that holds the service's envelope.
+const char* SecaoDoEnvelope(TLayOutNFSe layout)
+{
+    switch (layout) {
+    case LayNfseRecepcaoLote: return "Recepcionar";
+    case LayNfseRecepcaoLoteSincrono: return "RecSincrono";
+    case LayNfseConsultaSitLoteRps: return "ConsSit";
+    case LayNfseConsultaLote: return "ConsLote";
+    case LayNfseConsultaNfseRps: return "ConsNFSeRps";
+    case LayNfseConsultaNfse: return "ConsNFSe";
+    case LayNfseCancelaNfse: return "Cancelar";
+    case LayNfseGerar: return "Gerar";
+    case LayNfseSubstituiNfse: return "Substituir";
+    case LayNfseAbrirSessao: return "AbrirSessao";
+    case LayNfseFecharSessao: return "FecharSessao";
+    default: return "";
+    }
+}
+
+} // namespace
+
+const char* TNFSeWebService::ChaveDaAssinatura() const
+{
+    return SecaoDoEnvelope(Layout());
+}
+
+void TNFSeWebService::ExigirPedidoLegivel()
+{
+    // The receiver parses the envelope, and a document carried in it as text on its own.
+    dfe::FormaDoXml forma = dfe::AnalisarForma(EnvelopeSoap);
+    if (forma && DadosStr && !DadosMsg.isEmpty())
+        forma = dfe::AnalisarForma(DadosMsg);
+    const QString arquivo = ConfiguracoesNFSe.Geral.Municipio().xProvedor + ".ini";
+    if (forma) {
+        // The receiver verifies each signature in the document that it takes from the envelope.
+        if (!DadosMsg.contains("Signature>"))
+            return;
+        const dfe::Veredito assinaturas = dfe::VerificarAssinaturasXml(DadosMsg);
+        if (!assinaturas)
+            Componente.GerarException(
+                "O pedido " + Legenda() + " não vai com assinaturas que o provedor verifique: " + assinaturas.MsgErro +
+                QString("\r\nAs assinaturas vêm de [Assinar] do arquivo %1: um RPS assinado à parte (RPS=1) não "
+                        "confere sob os namespaces que este pedido declara; deixe RPS=0 e assine o pedido inteiro, ou "
+                        "confira Prefixo3 e Prefixo4, em [Geral].")
+                    .arg(arquivo));
+        return;
+    }
+    const QString secao = '[' + QString(SecaoDoEnvelope(Layout())) + ']';
+    QString conserto;
+    for (const QString& prefixo : forma.PrefixosNaoDeclarados) {
+        const std::pair<const char*, const QString*> ajustes[] = {
+            {"Prefixo2", &Prefixo2}, {"Prefixo3", &Prefixo3}, {"Prefixo4", &Prefixo4}};
+        const char* ajuste = nullptr;
+        for (const auto& [nome, valor] : ajustes)
+            if (!ajuste && *valor == prefixo + ':')
+                ajuste = nome;
+        conserto +=
+            ajuste ? QString("\r\nO prefixo %1 vem de %2, em [Geral] do arquivo %3: o envelope %4 deve "
+                             "declarar xmlns:%1, ou %2 deve ficar vazio.")
+                         .arg(prefixo, ajuste, arquivo, secao)
+                   : QString("\r\nO envelope %1 do arquivo %2 deve declarar xmlns:%3.").arg(secao, arquivo, prefixo);
+    }
+    if (conserto.isEmpty()) {
+        QByteArray vazio = DadosEnvelope.toUtf8();
+        for (const char* marcador : {"%SenhaMsg%", "%NameSpace%", "%CabMsg%", "%DadosMsg%"})
+            vazio.replace(marcador, "");
+        // The settings that shape the request: the prefixes, and the signatures that went into it.
+        const TConfigAssinar& assinar = ConfiguracoesNFSe.Geral.ConfigAssinar;
+        QStringList ajustes{"Prefixo3 e Prefixo4, em [Geral]"};
+        for (const auto& [chave, ligada] : {std::pair{"RPS", assinar.RPS},
+                                            {"RpsGerar", assinar.RpsGerar},
+                                            {"Lote", assinar.Lote},
+                                            {"LoteGerar", assinar.LoteGerar},
+                                            {"Substituir", assinar.Substituir}})
+            if (ligada)
+                ajustes << QString("%1=1, em [Assinar]").arg(chave);
+        conserto = dfe::AnalisarForma(vazio)
+                       ? QString("\r\nO provedor %1 não monta este pedido com os ajustes do arquivo %2: confira %3.")
+                             .arg(ConfiguracoesNFSe.Geral.Municipio().xProvedor, arquivo, ajustes.join("; "))
+                       : QString("\r\nConfira o envelope %1 do arquivo %2.").arg(secao, arquivo);
+    }
+    Componente.GerarException("O pedido " + Legenda() + " não é um XML que o provedor leia: " + forma.MsgErro +
+                              conserto);
 }
 
 void TNFSeWebService::GravarCopia(const QString& nome, const QByteArray& conteudo)

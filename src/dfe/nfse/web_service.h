@@ -27,6 +27,10 @@ class TNFSeG;
 
 using LinhaNFSe = dfe::LinhaDeServico<TStatusVEVaNFSe, TLayOutNFSe>;
 
+/// The document with its root undeclaring the default namespace, where it declares none: so it means the same
+/// inside an element that has one.
+QByteArray SemNameSpaceHerdado(const QByteArray& documento);
+
 class TNFSeWebService : public dfe::TServicoDaFamilia<TVEVaNFSe, LinhaNFSe> {
 public:
     QString Protocolo;
@@ -44,6 +48,9 @@ protected:
     void DefinirURL() override;
     /// The provider's template of the service, filled.
     void DefinirEnvelopeSoap() override;
+    /// Refuses an envelope, or a document that it carries as text, that is no well-formed XML or uses a prefix that
+    /// nothing declares, saying which setting of the provider's file to change.
+    void ExigirPedidoLegivel();
     QByteArray GerarCabecalhoSoap() override { return CabMsg; }
     QByteArray GerarVersaoDadosSoap() override;
     /// The copies never keep the issuer's web password, secret phrase or access key.
@@ -66,6 +73,10 @@ protected:
     void IncluirNotas(TNotasFiscais& notas, bool assinados);
     /// Signs each RPS of DadosMsg in place, when IncluirNotas left them to it; before the request's own signature.
     void AssinarRpsNoPedido(TNotasFiscais& notas);
+    /// DadosMsg signed as a whole, as the key `chave` of [Assinar] asks; a failure names that key.
+    bool AssinarPedido(const char* chave, dfe::AlvoDaAssinatura alvo, const QString& msgErro);
+    /// The key of [Assinar] that signs this service's request as a whole, where it is named after the service.
+    const char* ChaveDaAssinatura() const;
     /// TagI and TagF around the generator's output, by the service and the provider.
     void DefinirTagsDadosMsg();
     /// The settings into the generator. The issuer's CNPJ, municipal registration and name must be set.
@@ -116,7 +127,8 @@ protected:
     QByteArray vNotas;
 
 private:
-    bool rpsAAssinar_ = false; ///< IncluirNotas left signed notes' RPS unsigned in vNotas
+    bool rpsAAssinar_ = false;        ///< IncluirNotas left signed notes' RPS unsigned in vNotas
+    bool rpsAssinadosAParte_ = false; ///< IncluirNotas put RPS signed apart into vNotas
 };
 
 } // namespace velvora::nfse

@@ -89,8 +89,10 @@ void TNFSeGerarNFSe::DefinirDadosMsg()
     DefinirAssinaturaLote();
     if (raizes.GerarAssinadoNoRps)
         TagGrupo = Prefixo3 + "Rps";
-    DadosMsg = notas_.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), elementoRps.toUtf8(), xIdSignature},
-                                  geral.ConfigAssinar.LoteGerar);
+    Componente.AssinarPor("LoteGerar", [&] {
+        DadosMsg = notas_.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), elementoRps.toUtf8(), xIdSignature},
+                                      geral.ConfigAssinar.LoteGerar);
+    });
     if (geral.ConfigSchemas.Validar)
         notas_.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoGerar);
 

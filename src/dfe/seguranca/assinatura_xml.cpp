@@ -76,6 +76,9 @@ public:
     decltype(&xmlSecCheckNodeName) CheckNodeName = Funcao(CheckNodeName, "xmlSecCheckNodeName");
     decltype(&xmlSecDSigCtxVerify) DSigCtxVerify = Funcao(DSigCtxVerify, "xmlSecDSigCtxVerify");
     decltype(&xmlSecDSigCtxSign) DSigCtxSign = Funcao(DSigCtxSign, "xmlSecDSigCtxSign");
+    decltype(&xmlSecErrorsSetCallback) ErrorsSetCallback = Funcao(ErrorsSetCallback, "xmlSecErrorsSetCallback");
+    decltype(&xmlSecErrorsDefaultCallback) ErrorsDefaultCallback =
+        Funcao(ErrorsDefaultCallback, "xmlSecErrorsDefaultCallback");
     /// Those that a reference may use.
     std::array<xmlSecTransformId, 5> transformacoes{
         Funcao<xmlSecTransformId()>("xmlSecTransformEnvelopedGetKlass")(),
@@ -132,6 +135,42 @@ Contexto NovoContexto(EVP_PKEY* chave)
     return contexto;
 }
 
+/// What xmlsec says of a failure while it lives, in place of its going to the console: the message, the function
+/// and the object of each report, so that a refusal carries its real cause.
+class CausasDoXmlsec {
+public:
+    CausasDoXmlsec()
+    {
+        causas().clear();
+        Xmlsec::Iniciada().ErrorsSetCallback(&Receber);
+    }
+    ~CausasDoXmlsec() { Xmlsec::Iniciada().ErrorsSetCallback(Xmlsec::Iniciada().ErrorsDefaultCallback); }
+    Q_DISABLE_COPY_MOVE(CausasDoXmlsec)
+
+    QString Texto() const { return causas().join("; "); }
+
+private:
+    static QStringList& causas()
+    {
+        thread_local QStringList lista;
+        return lista;
+    }
+
+    static void Receber(const char*, int, const char* funcao, const char* objeto, const char* assunto, int,
+                        const char* mensagem)
+    {
+        constexpr qsizetype kMaximo = 5;
+        QString causa = QString::fromUtf8(mensagem ? mensagem : "") + " (" + QString::fromUtf8(funcao ? funcao : "");
+        for (const char* parte : {objeto, assunto})
+            if (parte)
+                causa += ", " + QString::fromUtf8(parte);
+        causa += ')';
+        QStringList& lista = causas();
+        if (lista.size() < kMaximo && !lista.contains(causa))
+            lista << causa;
+    }
+};
+
 /// The URI that refers to the element, after making its Id known to the document; empty when it has none.
 QByteArray RegistrarId(xmlNode* elemento)
 {
@@ -139,8 +178,12 @@ QByteArray RegistrarId(xmlNode* elemento)
         if (xmlStrcasecmp(atributo->name, ParaXml("Id")) != 0)
             continue;
         const QByteArray id = TextoDe(reinterpret_cast<xmlNode*>(atributo));
+        if (id.isEmpty())
+            throw EVEVaDFeErro("O elemento assinado tem o atributo Id vazio, e a assinatura não teria a que se "
+                               "referir: " +
+                               QString::fromUtf8(elemento->name));
         // xmlsec would evaluate these as an XPointer expression, which may select some other element.
-        if (id.isEmpty() || id.contains('(') || id.contains('\''))
+        if (id.contains('(') || id.contains('\''))
             throw EVEVaDFeErro("Id inválido no elemento assinado: " + QString::fromUtf8(id));
         if (!xmlAddID(nullptr, elemento->doc, ParaXml(id.constData()), atributo))
             throw EVEVaDFeErro("Id repetido no documento: " + QString::fromUtf8(id));
@@ -202,14 +245,38 @@ QByteArray AtributoCompleto(const QByteArray& atributo)
     return atributo.trimmed() + (atributo.count('"') == 1 ? "\"" : "");
 }
 
+bool TemId(const xmlNode* elemento)
+{
+    for (const xmlAttr* atributo = elemento->properties; atributo; atributo = atributo->next)
+        if (xmlStrcasecmp(atributo->name, ParaXml("Id")) == 0)
+            return true;
+    return false;
+}
+
+/// The first element of that name at or under `raiz` that carries an Id, else the first of that name: a layout may
+/// nest an element of the same name inside the one that its signature refers to.
+xmlNode* ProcurarElementoComId(xmlNode* raiz, std::string_view nome)
+{
+    xmlNode* primeiro = ProcurarElemento(raiz, nome);
+    for (xmlNode* elemento = primeiro; elemento && !TemId(elemento);) {
+        xmlNode* interno = nullptr;
+        for (xmlNode* filho = xmlFirstElementChild(elemento); filho && !interno; filho = xmlNextElementSibling(filho))
+            interno = ProcurarElemento(filho, nome);
+        if (interno && TemId(interno))
+            return interno;
+        elemento = interno;
+    }
+    return primeiro;
+}
+
 xmlNode* ElementoAssinado(xmlNode* assinatura, const QByteArray& infElement)
 {
     if (infElement.isEmpty())
         return nullptr;
     const std::string_view nome(infElement.constData(), static_cast<size_t>(infElement.size()));
-    xmlNode* elemento = ProcurarElemento(assinatura->parent, nome);
+    xmlNode* elemento = ProcurarElementoComId(assinatura->parent, nome);
     if (!elemento)
-        elemento = ProcurarElemento(xmlDocGetRootElement(assinatura->doc), nome);
+        elemento = ProcurarElementoComId(xmlDocGetRootElement(assinatura->doc), nome);
     if (!elemento)
         throw EVEVaDFeErro("Não encontrei o elemento a assinar: " + QString::fromUtf8(infElement));
     return elemento;
@@ -260,6 +327,47 @@ void ExigirAssinaturaValida(const QByteArray& xml, const QByteArray& infElement)
         throw EVEVaDFeErro("A assinatura não confere: o documento foi alterado depois de assinado.");
 }
 
+/// Makes every Id (or id) of the document known to it; one that two elements carry is refused.
+void RegistrarTodosOsIds(xmlNode* no)
+{
+    for (; no; no = xmlNextElementSibling(no)) {
+        for (xmlAttr* atributo = no->properties; atributo; atributo = atributo->next) {
+            if (xmlStrcasecmp(atributo->name, ParaXml("Id")) != 0 || xmlIsID(no->doc, no, atributo))
+                continue;
+            const QByteArray id = TextoDe(reinterpret_cast<xmlNode*>(atributo));
+            if (id.isEmpty())
+                continue; // no reference can name it
+            if (!xmlAddID(nullptr, no->doc, ParaXml(id.constData()), atributo))
+                throw EVEVaDFeErro("Id repetido no documento: " + QString::fromUtf8(id));
+        }
+        RegistrarTodosOsIds(xmlFirstElementChild(no));
+    }
+}
+
+void ExigirTodasValidas(const QByteArray& xml)
+{
+    const libxml::Documento documento = libxml::Analisar(xml);
+    const libxml::ColetorDeErros silencio;
+    xmlNode* raiz = xmlDocGetRootElement(documento.get());
+    RegistrarTodosOsIds(raiz);
+    std::vector<xmlNode*> assinaturas;
+    ProcurarAssinatura(raiz, [&](xmlNode* achada) {
+        assinaturas.push_back(achada);
+        return false;
+    });
+    for (xmlNode* assinatura : assinaturas) {
+        const QByteArray uri = TextoDe(reinterpret_cast<xmlNode*>(xmlHasProp(ReferenciaDe(assinatura), kURI)));
+        // One over a whole document covers the document that it closes, which may travel inside another.
+        if (uri.isEmpty())
+            continue;
+        const Contexto contexto = NovoContexto(ChavePublicaDe(assinatura));
+        if (Xmlsec::Iniciada().DSigCtxVerify(contexto.get(), assinatura) < 0 ||
+            contexto->status != xmlSecDSigStatusSucceeded)
+            throw EVEVaDFeErro("A assinatura de URI \"" + QString::fromUtf8(uri) +
+                               "\" não confere no documento em que vai.");
+    }
+}
+
 /// The text with a signature between `antes` and `depois`, over the element `infElement` nearest to it.
 QByteArray AssinarNoLugar(QByteArrayView antes, QByteArrayView depois, const AlvoDaAssinatura& alvo,
                           const Certificado& certificado)
@@ -273,13 +381,23 @@ QByteArray AssinarNoLugar(QByteArrayView antes, QByteArrayView depois, const Alv
     if (!assinatura)
         throw EVEVaDFeErro("Não encontrei final do elemento: </" + QString::fromUtf8(alvo.docElement) + '>');
 
-    const QByteArray uri = RegistrarId(ElementoAssinado(assinatura, alvo.infElement));
+    xmlNode* assinado = ElementoAssinado(assinatura, alvo.infElement);
+    const QByteArray uri = RegistrarId(assinado);
+    // An empty reference is the whole document: for one part of a batch, not what was named.
+    if (alvo.cadaInfElement && assinado && uri.isEmpty())
+        throw EVEVaDFeErro("O elemento a assinar não tem Id, e a assinatura cobriria o documento todo: " +
+                           QString::fromUtf8(alvo.infElement));
     xmlSetProp(ReferenciaDe(assinatura), kURI, ParaXml(uri.constData()));
 
+    if (EVP_PKEY_base_id(certificado.Chave()) != EVP_PKEY_RSA)
+        throw EVEVaDFeErro("Erro ao assinar o XML: a chave do Certificado Digital deve ser RSA.");
     EVP_PKEY_up_ref(certificado.Chave());
     const Contexto contexto = NovoContexto(certificado.Chave());
+    const CausasDoXmlsec causas;
     if (Xmlsec::Iniciada().DSigCtxSign(contexto.get(), assinatura) < 0)
-        throw EVEVaDFeErro("Erro ao assinar o XML: a chave do Certificado Digital deve ser RSA.");
+        throw EVEVaDFeErro("Erro ao assinar o XML: " + (causas.Texto().isEmpty()
+                                                            ? QString("a biblioteca de assinatura recusou o documento.")
+                                                            : causas.Texto()));
 
     valores.DigestValue = Base64SemQuebras(Filho(ReferenciaDe(assinatura), kDigestValue));
     valores.SignatureValue = Base64SemQuebras(Filho(assinatura, kSignatureValue));
@@ -315,6 +433,18 @@ QByteArray AssinarXml(const QByteArray& xml, const AlvoDaAssinatura& alvo, const
         return AssinarCada(xml, alvo, certificado);
     const auto [antes, depois] = CortarNoLugarDaAssinatura(xml, alvo.docElement);
     return AssinarNoLugar(antes, depois, alvo, certificado);
+}
+
+Veredito VerificarAssinaturasXml(const QByteArray& xml)
+{
+    Xmlsec::Iniciada();
+    const auto limpeza = qScopeGuard([] { ERR_clear_error(); });
+    try {
+        ExigirTodasValidas(xml);
+        return {};
+    } catch (const EVEVaDFeErro& erro) {
+        return {erro.Mensagem()};
+    }
 }
 
 Veredito VerificarAssinaturaXml(const QByteArray& xml, const QByteArray& infElement)

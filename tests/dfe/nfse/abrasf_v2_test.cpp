@@ -131,7 +131,7 @@ TEST(ABRASFv2, TheDeclarationAndTheInnerRpsOpenAsTheProviderAsks)
                   R"(<Rps xmlns="urn:x/envio.xsd"><InfDeclaracaoPrestacaoServico Id="123A"><Rps Id="rps123A">)"},
              Caso{proFiorilli, R"(<Rps xmlns="urn:x/envio.xsd"><InfDeclaracaoPrestacaoServico Id="rps123A"><Rps>)"},
              Caso{proPronimv2, R"(<Rps><InfDeclaracaoPrestacaoServico><Rps>)"},
-             Caso{proSiam, R"(<Rps xmlns="urn:x"><InfDeclaracaoPrestacaoServico Id="Declaracao_11222333000181">)"
+             Caso{proSiam, R"(<Rps xmlns="urn:x"><InfDeclaracaoPrestacaoServico Id="Declaracao_11222333000181_Rps123">)"
                            R"(<Rps Id="Rps123">)"},
              Caso{proSystemPro, R"(<Rps xmlns="urn:x/envio.xsd"><InfDeclaracaoPrestacaoServico Id="123A">)"
                                 R"(<IdentificacaoRps>)"},

@@ -272,10 +272,39 @@ TEST_F(ComponenteNFSe, AnNFSeForAnotherRpsIsAddedWholeAndItsFileStaysInItsFolder
     EXPECT_TRUE(QFile::exists(notas[1].NomeArq));
 }
 
+// A request that its receiver's parser would refuse is refused before it is sent, naming what to change in the
+// provider's file: the envelope that must declare the layout's prefixes, or the prefix setting that brought one in.
+TEST_F(ComponenteNFSe, ARequestWithAnUndeclaredPrefixIsRefusedBeforeSendingNamingTheSetting)
+{
+    QString egoverne = kProvedorV2;
+    UsarProvedor("EgoverneISS", egoverne.replace("RpsGerar=1", "RpsGerar=0").replace("2.00", "1.00"));
+    Nova();
+    const std::string envelope = Falha([&] { componente.Gerar(15); });
+    EXPECT_NE(envelope.find("rgm:NotaFiscal"), std::string::npos) << envelope;
+    EXPECT_NE(envelope.find("O envelope [Gerar] do arquivo EgoverneISS.ini deve declarar xmlns:rgm."),
+              std::string::npos)
+        << envelope;
+    EXPECT_NE(envelope.find("xmlns:rgm1"), std::string::npos) << envelope;
+
+    QString fiorilli = kProvedorV2;
+    UsarProvedor("Fiorilli",
+                 fiorilli.replace("RpsGerar=1", "RpsGerar=0").replace("[Geral]\n", "[Geral]\nPrefixo4=tc:\n"));
+    const std::string prefixo = Falha([&] { componente.Gerar(16); });
+    EXPECT_NE(prefixo.find("O prefixo tc vem de Prefixo4, em [Geral] do arquivo Fiorilli.ini"), std::string::npos)
+        << prefixo;
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+}
+
 TEST_F(ComponenteNFSe, AnEGoverneISSAnswerIssuesTheNoteByItsNumberWithoutADate)
 {
+    // The layout's prefixes are declared by the provider's envelope.
     QString secoes = kProvedorV2;
-    UsarProvedor("EgoverneISS", secoes.replace("RpsGerar=1", "RpsGerar=0").replace("2.00", "1.00"));
+    UsarProvedor("EgoverneISS", secoes.replace("RpsGerar=1", "RpsGerar=0")
+                                    .replace("2.00", "1.00")
+                                    .replace("xmlns:soapenv=", "xmlns:rgm=\"http://ws.example.invalid/rgm\" "
+                                                               "xmlns:rgm1=\"http://ws.example.invalid/rgm1\" "
+                                                               "xmlns:rgm2=\"http://ws.example.invalid/rgm2\" "
+                                                               "xmlns:soapenv="));
     NotaFiscal& nota = Nova();
     sefaz.Responder(RespostaSoap("gerarNfseResponse",
                                  "<return><EmitirResponse><Erro>false</Erro><Autenticador>AB-12</Autenticador>"

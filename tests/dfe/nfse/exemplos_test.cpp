@@ -142,7 +142,8 @@ const std::vector<Exemplo>& Exemplos()
             kCnpj,
             kIm,
             {"RazaoSocial", "A & B Ltda"}},
-           {"InfDeclaracaoPrestacaoServico", "GerarNfseEnvio"}},
+           // the schema takes the declaration's signature alone: GerarNfseEnvio holds no Signature of its own
+           {"InfDeclaracaoPrestacaoServico"}},
           {Operacao::Enviar,
            "EnviarLoteRpsEnvio",
            {{"namespace-uri(/*)", "http://www.abrasf.org.br/nfse.xsd"},
@@ -386,4 +387,25 @@ TEST_F(ExemplosDeProvedor, EachTransactionOfferedSendsWhatItsRequestListsAndAnyO
 }
 
 } // namespace
+// SP's envelope puts its default namespace round the data, whose unprefixed elements its schemas keep in none: the
+// request says so, and its receiver, reading the whole envelope, finds Cabecalho and Detalhe where the schema does.
+TEST_F(ExemplosDeProvedor, SPsConsultsKeepTheirUnprefixedElementsOutOfTheEnvelopesNamespace)
+{
+    UsarProvedor("SP", ProvedorDeExemplo("SP"));
+    for (const Operacao operacao : {Operacao::PorRps, Operacao::PorPeriodo}) {
+        NovaNota();
+        const size_t antes = sefaz.Pedidos().size();
+        Falha(operacao); // the loopback gives no answer that SP would
+        ASSERT_GT(sefaz.Pedidos().size(), antes);
+        const QByteArray envelope = sefaz.Pedidos().back().Corpo;
+        for (const char* elemento : {"Cabecalho", "Detalhe"}) {
+            const Execucao xmllint = Executar(
+                "xmllint",
+                {"--xpath", QString("count(//*[local-name()='%1' and namespace-uri()=''])").arg(elemento), "-"},
+                envelope);
+            EXPECT_EQ(xmllint.saida.trimmed(), "1") << elemento << '\n' << envelope.toStdString();
+        }
+    }
+}
+
 } // namespace velvora::nfse

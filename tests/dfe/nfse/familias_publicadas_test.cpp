@@ -158,6 +158,8 @@ const std::vector<Configuracao>& Configuracoes()
              nota.IdentificacaoRps.Serie = "NF";
              nota.Servico.CodigoCnae = "452000100";
              nota.RpsSubstituido = {"9" + nota.IdentificacaoRps.Numero, "", trRPS};
+             // A deduction of materials bought without a note: its reference number is left out.
+             nota.Servico.Deducao = {{dpValor, tdMateriais, "", "", Currency(0), Currency(0), Currency(10)}};
          }},
         {"Infisc v1",
          "Infisc",
@@ -167,7 +169,12 @@ const std::vector<Configuracao>& Configuracoes()
           {Operacao::PorPeriodo, "pedidoLoteNFSe", "GIF/NFSe-Infisc-v1.xsd"},
           // The cancellation is the one of the city's copy of the layout, which has it.
           {Operacao::Cancelar, "pedCancelaNFSe", "GIF/NFSe-Infisc-SapucaiaDoSul_RS_v1.xsd", {"pedCancelaNFSe"}}},
-         true},
+         true,
+         // an item code of the city's own list, longer than the federal item
+         [](TNFSe& nota) {
+             for (TItemServicoCollectionItem& item : nota.Servico.ItemServico)
+                 item.CodServ = "070201";
+         }},
         {"SP, the batch's information",
          "SP",
          ProvedorDeExemplo("SP"),

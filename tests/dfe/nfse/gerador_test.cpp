@@ -308,9 +308,16 @@ TEST(GeradorNFSe, TheSubstitutionClosesTheRequestByTheNameAndPrefixItWasOpenedWi
         EXPECT_TRUE(corpo.endsWith(caso.fecho + "<Rps/>")) << corpo.constData();
     }
 
+    // A provider that offers no cancellation of its own still carries the note cancelled in its substitution, its
+    // InfPedidoCancelamento closed; so does a family whose cancellation has a form of its own.
     TNFSeG v2 = Gerador(proABRASFv2, ve200);
     v2.Notas = "<Rps/>";
-    EXPECT_EQ(v2.Gera_DadosMsgSubstituirNFSe(), "</ns3:Pedido><Rps/>");
+    const QByteArray substituicao = v2.Gera_DadosMsgSubstituirNFSe();
+    EXPECT_TRUE(substituicao.contains("IdentificacaoNfse>")) << substituicao.constData();
+    EXPECT_TRUE(substituicao.endsWith("InfPedidoCancelamento></ns3:Pedido><Rps/>")) << substituicao.constData();
+    TNFSeG equiplano = Gerador(proEquiplano, ve100);
+    equiplano.Notas = "<Rps/>";
+    EXPECT_TRUE(equiplano.Gera_DadosMsgSubstituirNFSe().endsWith("InfPedidoCancelamento></ns3:Pedido><Rps/>"));
     EXPECT_EQ(Gerador(proNenhum).Gera_DadosMsgSubstituirNFSe(), "");
 }
 

@@ -1,13 +1,22 @@
 // Every request of every provider, sent by the component through one settings file that names all services, with
-// prefixes and signatures and without them. Run with VELVORA_NFSE_PEDIDOS naming a folder, the fixture writes what
-// each provider sent there, so that a change to the request generator can be compared with what it was.
+// prefixes and without them, in each way of signing. Each request must be XML as its receiver parses it, in its
+// envelope, with every prefix declared, and each of its signatures must verify there (xmllint and xmlsec1 judge);
+// a request that cannot be made must be refused before anything is sent, naming the setting to change. Run with
+// VELVORA_NFSE_PEDIDOS naming a folder, the dump writes what each provider sent there, so that a change to the
+// request generator can be compared with what it was.
 #include "dfe/nfse/componente.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include "rps_de_teste.h"
+#include "support/net/certificados_de_teste.h"
 #include "support/nfse/provedor.h"
+
+#include <map>
+#include <set>
 
 namespace velvora::nfse {
 namespace {
@@ -18,17 +27,22 @@ using namespace velvora::test;
 const QStringList kServicos = {"Recepcionar", "ConsSit",     "ConsLote",   "ConsNFSeRps", "ConsNFSe",    "Cancelar",
                                "Gerar",       "RecSincrono", "Substituir", "AbrirSessao", "FecharSessao"};
 
+/// What the provider's file signs: nothing, each RPS, or each request as a whole.
+enum class Assinatura { Nenhuma, Rps, Pedido };
+
 /// A file that gives the provider every service, each posting the header and the data message as markup.
-QString ArquivoCompleto(const ProvedorNFSe& provedor, bool comPrefixos)
+QString ArquivoCompleto(const ProvedorNFSe& provedor, bool comPrefixos, Assinatura assinatura)
 {
     const QString versao = ParaCodigo(provedor.versao);
     QString arquivo = "[Geral]\nVersaoSoap=1.1\nIdentificador=Id\nUseCertificado=1\n";
     if (comPrefixos)
         arquivo += "Prefixo2=ns2:\nPrefixo3=ns3:\nPrefixo4=ns4:\n";
     arquivo += "[NameSpace]\nProducao=http://ws.example.invalid/\nHomologacao=http://ws.example.invalid/\n[Assinar]\n";
-    for (const char* chave : {"RPS", "Lote", "ConsSit", "ConsLote", "ConsNFSeRps", "ConsNFSe", "Cancelar", "RpsGerar",
-                              "LoteGerar", "RecSincrono", "Substituir"})
-        arquivo += QString(chave) + (comPrefixos ? "=1\n" : "=0\n");
+    for (const char* chave : {"RPS", "RpsGerar"})
+        arquivo += QString(chave) + (assinatura == Assinatura::Rps ? "=1\n" : "=0\n");
+    for (const char* chave : {"Lote", "ConsSit", "ConsLote", "ConsNFSeRps", "ConsNFSe", "Cancelar", "LoteGerar",
+                              "RecSincrono", "Substituir"})
+        arquivo += QString(chave) + (assinatura == Assinatura::Pedido ? "=1\n" : "=0\n");
     arquivo += "[XML]\nVersaoDados=" + versao + "\nVersaoXML=" + versao +
                "\nNameSpace=http://ws.example.invalid/nfse\n[Schemas]\nValidar=0\nDefTipos=tipos.xsd\n"
                "Cabecalho=cabecalho.xsd\n";
@@ -45,7 +59,42 @@ QString ArquivoCompleto(const ProvedorNFSe& provedor, bool comPrefixos)
     return arquivo;
 }
 
-class PedidosDeTodos : public TesteComProvedor {};
+class PedidosDeTodos : public TesteComProvedor {
+protected:
+    using Operacao = std::pair<const char*, std::function<void()>>;
+
+    /// Sets the component to the provider's file and gives each request that a provider may have, by its name.
+    std::vector<Operacao> Preparar(const ProvedorNFSe& provedor, bool comPrefixos, Assinatura assinatura)
+    {
+        UsarProvedor(provedor.texto, ArquivoCompleto(provedor, comPrefixos, assinatura));
+        conf.Geral.CNPJPrefeitura = "46.523.122/0001-03";
+        conf.Geral.Emitente.WebChaveAcesso = "chave-de-acesso-0123456789abcd";
+        const auto notas = [this](int quantas) {
+            componente.NotasFiscais.Clear();
+            for (int i = 0; i < quantas; ++i) {
+                TNFSe& nota = componente.NotasFiscais.Add().NFSe;
+                nota = test::RpsCompleto();
+                nota.IdentificacaoRps.Numero = QString::number(101 + i);
+                nota.Numero = QString::number(202600042 + i);
+            }
+        };
+        const int noLote = Perfil(provedor.valor).UmaNFSePorLote ? 1 : 3;
+        return {
+            {"batch", [=, this] { notas(noLote), componente.Enviar("15", false); }},
+            {"synchronous batch", [=, this] { notas(1), componente.EnviarSincrono("15", false); }},
+            {"generation", [=, this] { notas(1), componente.Gerar(101, 15, false); }},
+            {"batch situation", [this] { componente.ConsultarSituacao("P&7<7", "15"); }},
+            {"batch consult", [this] { componente.ConsultarLoteRps("15", "P&7<7"); }},
+            {"consult by RPS", [this] { componente.ConsultarNFSeporRps("101", "A", "1"); }},
+            {"NFS-e consult", [this] { componente.ConsultarNFSe(kInicio, kFim, "202600042"); }},
+            {"cancellation", [=, this] { notas(1), componente.CancelarNFSe("1", "202600042", "Emitida & <errada>"); }},
+            {"substitution",
+             [=, this] { notas(1), componente.SubstituirNFSe("1", "202600042", "Emitida & <errada>"); }},
+        };
+    }
+
+    const QDateTime kInicio{QDate(2026, 3, 1), QTime()}, kFim{QDate(2026, 3, 31), QTime()};
+};
 
 TEST_F(PedidosDeTodos, EveryProviderSendsEveryRequestThatItHas)
 {
@@ -55,36 +104,14 @@ TEST_F(PedidosDeTodos, EveryProviderSendsEveryRequestThatItHas)
     QDir().mkpath(pasta + "/todos");
     sefaz.ResponderSempreCom(
         [](const PedidoHttp&) { return RespostaRoteirizada{RespostaSoap("r", "<return>sessao-42</return>")}; });
-    const QDateTime inicio(QDate(2026, 3, 1), QTime()), fim(QDate(2026, 3, 31), QTime());
     for (const ProvedorNFSe& provedor : Provedores()) {
         if (provedor.valor == proNenhum)
             continue;
         for (const bool comPrefixos : {true, false}) {
             const size_t antes = sefaz.Pedidos().size();
-            UsarProvedor(provedor.texto, ArquivoCompleto(provedor, comPrefixos));
-            conf.Geral.CNPJPrefeitura = "46.523.122/0001-03";
-            conf.Geral.Emitente.WebChaveAcesso = "chave-de-acesso-0123456789abcd";
-            const auto notas = [&](int quantas) {
-                componente.NotasFiscais.Clear();
-                for (int i = 0; i < quantas; ++i) {
-                    TNFSe& nota = componente.NotasFiscais.Add().NFSe;
-                    nota = test::RpsCompleto();
-                    nota.IdentificacaoRps.Numero = QString::number(101 + i);
-                    nota.Numero = QString::number(202600042 + i);
-                }
-            };
-            const std::function<void()> operacoes[] = {
-                [&] { notas(3), componente.Enviar("15", false); },
-                [&] { notas(1), componente.EnviarSincrono("15", false); },
-                [&] { notas(1), componente.Gerar(101, 15, false); },
-                [&] { componente.ConsultarSituacao("P&7<7", "15"); },
-                [&] { componente.ConsultarLoteRps("15", "P&7<7"); },
-                [&] { componente.ConsultarNFSeporRps("101", "A", "1"); },
-                [&] { componente.ConsultarNFSe(inicio, fim, "202600042"); },
-                [&] { notas(1), componente.CancelarNFSe("1", "202600042", "Emitida & <errada>"); },
-                [&] { notas(1), componente.SubstituirNFSe("1", "202600042", "Emitida & <errada>"); },
-            };
-            for (const auto& operacao : operacoes) {
+            const std::vector<Operacao> operacoes =
+                Preparar(provedor, comPrefixos, comPrefixos ? Assinatura::Pedido : Assinatura::Nenhuma);
+            for (const auto& [nome, operacao] : operacoes) {
                 try {
                     operacao();
                 } catch (const dfe::EVEVaDFeErro&) {
@@ -123,7 +150,7 @@ TEST_F(PedidosDeTodos, ABatchCarriesEachRpsAsItsProvidersWriterWroteItWhateverTh
         for (const TVersaoNFSe versao : {provedor.versao, provedor.versao == ve100 ? ve200 : ve100}) {
             SCOPED_TRACE(std::string(provedor.texto) + ' ' + ParaCodigo(versao));
             provedor.versao = versao;
-            UsarProvedor(provedor.texto, ArquivoCompleto(provedor, false));
+            UsarProvedor(provedor.texto, ArquivoCompleto(provedor, false, Assinatura::Nenhuma));
             const auto enviar = [&](const char* caminho, int quantas, const std::function<void()>& envio) {
                 SCOPED_TRACE(caminho);
                 componente.NotasFiscais.Clear();
@@ -148,6 +175,201 @@ TEST_F(PedidosDeTodos, ABatchCarriesEachRpsAsItsProvidersWriterWroteItWhateverTh
                 enviar("/RecepcaoSincrono", 1, [&] { componente.EnviarSincrono("15", false); });
         }
     }
+}
+
+/// Whether a refusal before sending says what to change: a setting of the provider's file, a service that the
+/// provider lacks, or what the call was given.
+bool NomeiaOQueMudar(const QString& mensagem)
+{
+    static const QRegularExpression ajuste(R"(\[[A-Za-z]+\]|Prefixo[234]|\.ini|não foi disponibilizada pelo provedor)");
+    return ajuste.match(mensagem).hasMatch();
+}
+
+/// The documents that travel as the text of an element of `corpo`, unescaped: the receiver parses each on its own.
+QList<QByteArray> DocumentosEmTexto(const QByteArray& corpo)
+{
+    QList<QByteArray> documentos;
+    QXmlStreamReader leitor(corpo);
+    while (!leitor.atEnd())
+        if (leitor.readNext() == QXmlStreamReader::Characters && leitor.text().trimmed().startsWith(u'<'))
+            documentos << leitor.text().trimmed().toUtf8();
+    return documentos;
+}
+
+/// Each element that carries an attribute Id or id, as xmlsec1's --id-attr names it.
+void AcrescentarIds(const QByteArray& documento, std::set<std::pair<QString, QString>>& ids)
+{
+    QXmlStreamReader leitor(documento);
+    while (!leitor.atEnd()) {
+        if (leitor.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        for (const QXmlStreamAttribute& atributo : leitor.attributes())
+            if (atributo.name() == u"Id" || atributo.name() == u"id") {
+                const QString ns = leitor.namespaceUri().toString();
+                ids.insert(
+                    {atributo.name().toString(), (ns.isEmpty() ? QString() : ns + ':') + leitor.name().toString()});
+            }
+    }
+}
+
+/// Runs `programa` over every file, many at a time, and gives the files that it refused with what it said of each.
+/// xmllint names the file in each of its errors; xmlsec1 says "OK" or "FAIL" for each file in turn, after what went
+/// wrong, and a file that it could not read at all ends its run.
+std::map<QString, QString> JulgarEmLotes(const QString& programa, const QStringList& argumentos, QStringList arquivos)
+{
+    std::map<QString, QString> recusados;
+    while (!arquivos.isEmpty()) {
+        const QStringList lote = arquivos.mid(0, 400);
+        const Execucao execucao = Executar(programa, argumentos + lote);
+        const QStringList linhas = QString::fromUtf8(execucao.erros).split('\n');
+        qsizetype julgados = lote.size();
+        if (programa == "xmllint") {
+            for (const QString& arquivo : lote)
+                for (const QString& linha : linhas)
+                    if (linha.startsWith(arquivo + ':') && linha.contains(" error :"))
+                        recusados[QFileInfo(arquivo).fileName()] += linha.mid(arquivo.size() + 1) + '\n';
+        } else {
+            // Each file ends in "OK", in "FAIL", or in a document that could not be loaded, named.
+            qsizetype atual = 0;
+            QString dito;
+            for (const QString& linha : linhas) {
+                const bool carregado = !linha.startsWith("Error: failed to load document");
+                if (linha == "OK" || linha == "FAIL" || !carregado) {
+                    if (linha != "OK" && atual < lote.size())
+                        recusados[QFileInfo(lote[atual]).fileName()] = dito + linha;
+                    ++atual;
+                    dito.clear();
+                } else if (!linha.startsWith("SignedInfo") && !linha.startsWith("Manifests") &&
+                           !linha.startsWith("Error: failed to verify file")) {
+                    dito += linha + '\n';
+                }
+            }
+            if (execucao.codigo != 0 && atual == 0) {
+                recusados[QFileInfo(lote[0]).fileName()] = dito;
+                atual = 1;
+            }
+            julgados = std::max<qsizetype>(atual, 1);
+        }
+        arquivos = arquivos.mid(julgados);
+    }
+    return recusados;
+}
+
+TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhereTheyTravel)
+{
+    // VELVORA_NFSE_JULGAR may name the providers to walk, separated by commas; VELVORA_NFSE_PEDIDOS keeps the
+    // requests judged and the refusals, so that a change can be followed provider by provider.
+    const QString escolhidos = qEnvironmentVariable("VELVORA_NFSE_JULGAR", "1");
+    sefaz.ResponderSempreCom(
+        [](const PedidoHttp&) { return RespostaRoteirizada{RespostaSoap("r", "<return>sessao-42</return>")}; });
+    conf.WebServices.Tentativas = 0;
+    const QString guardados = qEnvironmentVariable("VELVORA_NFSE_PEDIDOS");
+    const QString julgados = (guardados.isEmpty() ? pasta.Caminho() : guardados) + "/julgados/";
+    QDir().mkpath(julgados);
+    QString recusas;
+    QStringList documentos;
+    std::map<QString, std::string> origem; ///< the setup and request of each file
+    std::map<QString, int> assinaturas;
+    std::set<std::pair<QString, QString>> ids;
+    static const QRegularExpression fimDeAssinatura("</([A-Za-z0-9_]+:)?Signature>");
+    const auto contar = [&](const QByteArray& texto) {
+        int quantas = 0;
+        for (QRegularExpressionMatchIterator achadas = fimDeAssinatura.globalMatch(QString::fromUtf8(texto));
+             achadas.hasNext(); achadas.next())
+            ++quantas;
+        return quantas;
+    };
+    for (const ProvedorNFSe& provedor : Provedores()) {
+        if (provedor.valor == proNenhum ||
+            (escolhidos != "1" && !escolhidos.split(',').contains(QString(provedor.texto))))
+            continue;
+        for (const bool comPrefixos : {false, true})
+            for (const Assinatura assinatura : {Assinatura::Nenhuma, Assinatura::Rps, Assinatura::Pedido}) {
+                if ((assinatura == Assinatura::Pedido) != comPrefixos)
+                    continue; // the prefixes are tried with the requests signed whole, which they concern
+                const std::string setup = std::string(provedor.texto) + (comPrefixos ? " with prefixes" : "") +
+                                          (assinatura == Assinatura::Rps      ? ", RPS signed"
+                                           : assinatura == Assinatura::Pedido ? ", requests signed"
+                                                                              : "");
+                const std::vector<Operacao> operacoes = Preparar(provedor, comPrefixos, assinatura);
+                for (const auto& [nome, operacao] : operacoes) {
+                    const size_t antes = sefaz.Pedidos().size();
+                    QString erro;
+                    try {
+                        operacao();
+                    } catch (const dfe::EVEVaDFeErro& e) {
+                        erro = e.Mensagem();
+                    }
+                    const std::vector<PedidoHttp> enviados = sefaz.Pedidos();
+                    if (enviados.size() == antes && !erro.isEmpty())
+                        recusas += QString::fromStdString(setup) + ", " + nome + ": " + erro + '\n';
+                    if (enviados.size() == antes && !erro.isEmpty() && !NomeiaOQueMudar(erro))
+                        ADD_FAILURE() << setup << ", " << nome
+                                      << ": refused without naming what to change: " << erro.toStdString();
+                    for (size_t i = antes; i < enviados.size(); ++i) {
+                        const QString arquivo = julgados + QString::number(documentos.size()) + ".xml";
+                        QFile saida(arquivo);
+                        ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
+                        saida.write(enviados[i].Corpo);
+                        saida.close();
+                        const QString chave = QFileInfo(arquivo).fileName();
+                        documentos << arquivo;
+                        origem[chave] = setup + ", " + nome + " (" + enviados[i].Caminho.toStdString() + ')';
+                        // The receiver verifies the data document that it takes out of the envelope's operation.
+                        const QByteArray& corpo = enviados[i].Corpo;
+                        const qsizetype abertura = corpo.indexOf('>', corpo.indexOf("<ws:")) + 1;
+                        const QByteArray dados = corpo.mid(abertura, corpo.lastIndexOf("<cab>") - abertura);
+                        if (contar(dados) > 0) {
+                            const QString cortado = julgados + QString::number(documentos.size()) + "-dados.xml";
+                            QFile texto(cortado);
+                            ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+                            texto.write(dados);
+                            origem[QFileInfo(cortado).fileName()] = origem[chave] + ", its data document";
+                            assinaturas[cortado] = contar(dados);
+                            AcrescentarIds(dados, ids);
+                        }
+                        for (const QByteArray& interno : DocumentosEmTexto(enviados[i].Corpo)) {
+                            const QString outro = julgados + QString::number(documentos.size()) + ".xml";
+                            QFile texto(outro);
+                            ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+                            texto.write(interno);
+                            documentos << outro;
+                            origem[QFileInfo(outro).fileName()] = origem[chave] + ", the document carried as text";
+                            assinaturas[outro] = contar(interno);
+                            AcrescentarIds(interno, ids);
+                        }
+                    }
+                }
+            }
+    }
+    ASSERT_GT(documentos.size(), escolhidos == "1" ? 500 : 0);
+    if (!guardados.isEmpty()) {
+        QFile arquivo(julgados + "recusas.txt");
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(recusas.toUtf8());
+    }
+
+    for (const auto& [arquivo, erro] : JulgarEmLotes("xmllint", {"--noout", "--nonet"}, documentos))
+        ADD_FAILURE() << origem[arquivo] << " is no XML that its receiver reads:\n" << erro.toStdString();
+
+    QStringList argumentos{"--verify", "--trusted-pem", AutoridadeDeTeste::Padrao().ArquivoCA()};
+    for (const auto& [atributo, elemento] : ids)
+        argumentos << "--id-attr:" + atributo << elemento;
+    int assinados = 0;
+    for (int i = 1;; ++i) {
+        QStringList comEssa;
+        for (const auto& [arquivo, quantas] : assinaturas)
+            if (quantas >= i)
+                comEssa << arquivo;
+        if (comEssa.isEmpty())
+            break;
+        assinados += static_cast<int>(comEssa.size());
+        const QStringList xpath{"--node-xpath", QString("(//*[local-name()='Signature'])[%1]").arg(i)};
+        for (const auto& [arquivo, erro] : JulgarEmLotes("xmlsec1", argumentos + xpath, comEssa))
+            ADD_FAILURE() << "signature " << i << " of " << origem[arquivo] << " does not verify:\n"
+                          << erro.toStdString();
+    }
+    EXPECT_GT(assinados, escolhidos == "1" ? 300 : 0);
 }
 
 } // namespace

@@ -298,7 +298,7 @@ private:
             xml.Grupo("det", [&] {
                 Campo(tcStr, "nItem", 1, 2, Obrigatorio, QString::number(++n));
                 xml.Grupo("serv", [&] {
-                    Campo(tcStr, "cServ", 1, 2, Obrigatorio, item.CodServ);
+                    Campo(tcStr, "cServ", 1, 60, Obrigatorio, item.CodServ);
                     const QString classe =
                         servico.ItemListaServico.isEmpty() ? QString() : " (Class.: " + servico.ItemListaServico + ")";
                     Campo(tcStr, "xServ", 1, 120, Obrigatorio, item.Descricao + classe);

@@ -184,7 +184,7 @@ private:
                     Campo(tcStr, "DeducaoPor", 1, 20, Obrigatorio, DeducaoPor(deducao.DeducaoPor));
                     Campo(tcStr, "TipoDeducao", 0, 255, Obrigatorio, TipoDeDeducao(deducao.TipoDeducao));
                     Campo(tcStr, "CPFCNPJReferencia", 0, 14, Obrigatorio, SomenteNumeros(deducao.CpfCnpjReferencia));
-                    Campo(tcStr, "NumeroNFReferencia", 0, 10, Obrigatorio, deducao.NumeroNFReferencia);
+                    Campo(tcStr, "NumeroNFReferencia", 0, 10, Opcional, deducao.NumeroNFReferencia);
                     Campo(tcDe2, "ValorTotalReferencia", 0, 18, Obrigatorio, deducao.ValorTotalReferencia);
                     Campo(tcDe2, "PercentualDeduzir", 0, 18, Obrigatorio, deducao.PercentualDeduzir);
                     Campo(tcDe2, "ValorDeduzir", 0, 8, Obrigatorio, deducao.ValorDeduzir);

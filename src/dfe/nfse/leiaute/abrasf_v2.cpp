@@ -38,7 +38,9 @@ void IdentificadoresDaDeclaracao(const LeiauteNFSe& xml, const TNFSe& nota, cons
     Identificador(xml, opcoes, forma == DeclaracaoERps || forma == Declaracao || forma == ISSDigital || forma == Tecnos,
                   nota.InfID.ID);
     Identificador(xml, opcoes, forma == Vazios, "");
-    Identificador(xml, opcoes, forma == Siam, "Declaracao_" + SomenteNumeros(nota.Prestador.Cnpj));
+    // One batch carries several declarations of one issuer: the RPS tells them apart.
+    Identificador(xml, opcoes, forma == Siam,
+                  "Declaracao_" + SomenteNumeros(nota.Prestador.Cnpj) + '_' + nota.InfID.ID);
     QString nameSpace = kNameSpaceABRASF;
     xml.SoEscrito(forma == ISSDigital || forma == Tecnos).Atributo("xmlns", nameSpace);
 }
