@@ -232,11 +232,8 @@ TEST_F(NFSeDaOS, AnOrderIsIssuedSignedKeptAndPrinted)
     EXPECT_THAT(envio.toStdString(),
                 AllOf(HasSubstr("<RazaoSocial>A &amp; B Ltda</RazaoSocial>"), HasSubstr("Placa: ABC R$ 10"),
                       HasSubstr("<Numero>501</Numero>"), HasSubstr("<ItemListaServico>14.01</ItemListaServico>")));
-    // The batch's own signature comes last; the RPS's holds without it.
-    ASSERT_EQ(envio.count("</Signature>"), 2);
-    const qsizetype lote = envio.lastIndexOf("<Signature ");
-    const QByteArray soRps = envio.left(lote) + envio.mid(envio.lastIndexOf("</Signature>") + 12);
-    EXPECT_TRUE(XmlsecAceita(soRps, "InfDeclaracaoPrestacaoServico"));
+    // The generation carries the declaration's signature alone, as its schema takes one.
+    ASSERT_EQ(envio.count("</Signature>"), 1);
     EXPECT_TRUE(XmlsecAceita(envio, "InfDeclaracaoPrestacaoServico"));
 
     const QString log = operador.Le("Dados");
@@ -310,7 +307,10 @@ TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
     // No certificate to sign the RPS with; a wrong password for it, which stops the consult too.
     certificado = [](dfe::TCertificadosConf& conf) { conf.DadosPFX.clear(); };
     EmiteDeNovo();
-    EXPECT_EQ(operador.Ok(), "Nenhum Certificado Digital foi configurado.");
+    // The message names the setting that asked for the signature, after the cause.
+    const QString semCertificado = operador.Ok();
+    EXPECT_TRUE(semCertificado.startsWith(QString("Nenhum Certificado Digital foi configurado."))) << semCertificado;
+    EXPECT_TRUE(semCertificado.contains("RpsGerar=1, em [Assinar] do arquivo Fiorilli.ini")) << semCertificado;
     certificado = [](dfe::TCertificadosConf& conf) { conf.Senha = "errada"; };
     operador.Clica("Emitir NFS-e");
     EXPECT_THAT(operador.Ok(), AllOf(Contem("não se sabe se o provedor emitiu"),
