@@ -3,6 +3,8 @@
 #include "data/database_error.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cerrno>
 
 namespace velvora::firebird {
 
@@ -27,11 +29,25 @@ bool Mentions(const ISC_STATUS* vector, ISC_STATUS code)
     return false;
 }
 
+// Whether the system's error under the engine's is `code`: errno on a Unix server, GetLastError's on Windows.
+bool MentionsSystemError(const ISC_STATUS* vector, ISC_STATUS unixCode, std::initializer_list<ISC_STATUS> windowsCodes)
+{
+    for (; vector[0] != isc_arg_end; vector += vector[0] == isc_arg_cstring ? 3 : 2) {
+        if ((vector[0] == isc_arg_unix && vector[1] == unixCode) ||
+            (vector[0] == isc_arg_win32 && std::ranges::find(windowsCodes, vector[1]) != windowsCodes.end()))
+            return true;
+    }
+    return false;
+}
+
 // The failures that a user can cause and mend get a sentence ahead of the driver's English.
 QString Explanation(const ISC_STATUS* vector)
 {
     if (Mentions(vector, isc_already_opened))
         return "O banco de dados já está aberto em outro programa, ou o sistema já está em execução.\n\n";
+    // ERROR_HANDLE_DISK_FULL and ERROR_DISK_FULL.
+    if (MentionsSystemError(vector, ENOSPC, {39, 112}))
+        return "O disco do banco de dados está cheio. Libere espaço nesse disco e tente novamente.\n\n";
 
     switch (vector[1]) {
     case isc_foreign_key:
