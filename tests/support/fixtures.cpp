@@ -166,9 +166,12 @@ std::optional<QString> DiscoPequeno(int kib)
 
     const testing::TestInfo& teste = *testing::UnitTest::GetInstance()->current_test_info();
     const QString nome = QString("%1.%2").arg(teste.test_suite_name(), teste.name());
-    const QTemporaryDir ponto;
+    const QTemporaryDir ponto, travas;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(kDiscoPequeno, ponto.path());
+    // There the user may be root, whose folder of the engine's locks, where the real root has one, is not the user's.
+    if (!ambiente.contains("FIREBIRD_LOCK"))
+        ambiente.insert("FIREBIRD_LOCK", travas.path());
     QProcess processo;
     processo.setProcessEnvironment(ambiente);
     processo.setProcessChannelMode(QProcess::ForwardedChannels);
