@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #if defined(Q_OS_UNIX)
@@ -18,8 +20,7 @@ namespace {
 
 [[noreturn]] void Falhar(const char* acao, const QFileDevice& arquivo)
 {
-    throw ErroDeArquivo(
-        QString("Não foi possível %1 o arquivo \"%2\": %3").arg(acao, arquivo.fileName(), arquivo.errorString()));
+    throw FalhaDoArquivo(acao, arquivo);
 }
 
 bool Escrever(QFileDevice& arquivo, QByteArrayView conteudo)
@@ -29,8 +30,50 @@ bool Escrever(QFileDevice& arquivo, QByteArrayView conteudo)
 
 } // namespace
 
+ErroDeArquivo::ErroDeArquivo(const QString& acao, const QString& caminho, const QString& causa)
+    : Erro(QString("Não foi possível %1 o arquivo \"%2\": %3.").arg(acao, caminho, causa)), acao_(acao),
+      caminho_(caminho), causa_(causa)
+{
+}
+
+ErroDeArquivo ErroDeArquivo::NoArquivo(const QString& caminho) const
+{
+    return acao_.isEmpty() ? *this : ErroDeArquivo(acao_, caminho, causa_);
+}
+
+ErroDeArquivo FalhaDoArquivo(const QString& acao, const QFileDevice& arquivo)
+{
+    // Qt keeps no reason for a buffered write that fell short, yet the call that failed left it in errno.
+    const int codigo = errno;
+    QString causa = CausaDoSistema(codigo);
+    if (causa.isEmpty() && arquivo.error() != QFileDevice::NoError)
+        causa = arquivo.errorString();
+    return ErroDeArquivo(acao, arquivo.fileName(), causa.isEmpty() ? "erro desconhecido" : causa);
+}
+
+QString CausaDoSistema(int codigo)
+{
+    switch (codigo) {
+    case 0: return {};
+    case ENOSPC: return "o disco está cheio";
+#if defined(EDQUOT)
+    case EDQUOT: return "a cota de disco do usuário está esgotada";
+#endif
+    case EFBIG: return "o arquivo ultrapassou o tamanho máximo permitido";
+    case EROFS: return "o disco permite apenas leitura";
+    case EACCES:
+    case EPERM: return "acesso negado";
+    case ENOENT: return "o arquivo ou a pasta não existe";
+    case ENOTDIR: return "uma parte do caminho não é uma pasta";
+    case EISDIR: return "o caminho é uma pasta";
+    case EIO: return "erro de leitura ou gravação no disco";
+    default: return QString::fromLocal8Bit(std::strerror(codigo));
+    }
+}
+
 QByteArray LerArquivo(const QString& caminho)
 {
+    errno = 0;
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         Falhar("abrir", arquivo);
@@ -47,6 +90,7 @@ QStringList LerLinhas(const QString& caminho)
 
 void GravarArquivo(const QString& caminho, QByteArrayView conteudo, Acesso acesso)
 {
+    errno = 0;
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
         Falhar("criar", arquivo);
@@ -118,6 +162,7 @@ private:
 
 ArquivoEmPartes::ArquivoEmPartes(const QString& caminho) : arquivo_(caminho)
 {
+    errno = 0;
     if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         Falhar("criar", arquivo_);
     pedaco_.reserve(2 * tamanhoDoPedaco);
@@ -137,6 +182,7 @@ void ArquivoEmPartes::Acrescentar(QByteArrayView bytes)
 
 void ArquivoEmPartes::Concluir()
 {
+    errno = 0;
     Esvaziar();
     fundo_.reset();
     if (!arquivo_.commit())
@@ -151,6 +197,7 @@ void ArquivoEmPartes::Esvaziar()
 
 void ArquivoEmPartes::Gravar(QByteArrayView bytes)
 {
+    errno = 0;
     if (!Escrever(arquivo_, bytes))
         Falhar("gravar", arquivo_);
     escritos_ += bytes.size();
@@ -166,6 +213,7 @@ void ArquivoEmPartes::Gravar(QByteArrayView bytes)
 
 void AcrescentarAoArquivo(const QString& caminho, QByteArrayView conteudo)
 {
+    errno = 0;
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::Append) || !Escrever(arquivo, conteudo) || !arquivo.flush())
         Falhar("gravar", arquivo);
@@ -173,6 +221,7 @@ void AcrescentarAoArquivo(const QString& caminho, QByteArrayView conteudo)
 
 void AcrescentarArquivo(const QString& caminho, const QString& origem)
 {
+    errno = 0;
     QFile leitura(origem);
     if (!leitura.open(QIODevice::ReadOnly))
         Falhar("abrir", leitura);
@@ -196,6 +245,7 @@ void AcrescentarArquivo(const QString& caminho, const QString& origem)
 
 void ApagarArquivo(const QString& caminho)
 {
+    errno = 0;
     QFile arquivo(caminho);
     if (arquivo.exists() && !arquivo.remove())
         Falhar("apagar", arquivo);

@@ -13,7 +13,23 @@ namespace velvora {
 class ErroDeArquivo : public Erro {
 public:
     using Erro::Erro;
+    /// "Não foi possível <acao> o arquivo "<caminho>": <causa>."
+    ErroDeArquivo(const QString& acao, const QString& caminho, const QString& causa);
+
+    /// The file that failed, where the failure was told with its parts.
+    const QString& Caminho() const { return caminho_; }
+    /// The same failure told of `caminho`: the file asked for, where what failed was a draft of it.
+    ErroDeArquivo NoArquivo(const QString& caminho) const;
+
+private:
+    QString acao_, caminho_, causa_;
 };
+
+/// The failure of what was just done to `arquivo`, with the system's reason for it, which the call that failed
+/// leaves in errno: clear errno before the work on the file starts, so that it tells of nothing older.
+ErroDeArquivo FalhaDoArquivo(const QString& acao, const QFileDevice& arquivo);
+/// The system's error `codigo` (errno) as the user is told it: in Portuguese where the user can act on it.
+QString CausaDoSistema(int codigo);
 
 enum class Acesso {
     Normal,

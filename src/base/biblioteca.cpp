@@ -2,8 +2,10 @@
 
 namespace velvora {
 
-Biblioteca::Biblioteca(const QString& caminho) : biblioteca_(caminho)
+Biblioteca::Biblioteca(const QString& caminho, Permanencia permanencia) : biblioteca_(caminho)
 {
+    if (permanencia == Permanencia::AteOFimDoProcesso)
+        biblioteca_.setLoadHints(QLibrary::PreventUnloadHint);
     if (biblioteca_.load())
         return;
     const QString motivo = biblioteca_.errorString();

@@ -1,4 +1,4 @@
-// A maker's shared library, loaded at run time and unloaded with this object.
+// A maker's shared library, loaded at run time and, unless it must stay, unloaded with this object.
 #pragma once
 
 #include "base/erro.h"
@@ -14,9 +14,15 @@ public:
 
 class Biblioteca {
 public:
+    enum class Permanencia {
+        ComOObjeto,
+        /// For a library whose state, once set up, lasts as long as the process: it stays loaded after the object.
+        AteOFimDoProcesso,
+    };
+
     /// Tries the name as given, then its Linux forms: "Maker.dll" also finds "Maker.so" and "libMaker.so" in the
     /// same folder. Raises ErroDeBiblioteca when none loads.
-    explicit Biblioteca(const QString& caminho);
+    explicit Biblioteca(const QString& caminho, Permanencia permanencia = Permanencia::ComOObjeto);
     ~Biblioteca();
 
     /// As in `Funcao<int(const char*)>("Abre")`. Raises ErroDeBiblioteca when the library lacks the name.

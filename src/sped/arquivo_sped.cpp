@@ -146,7 +146,11 @@ void ArquivoSped::AntepoeBloco_0()
     bloco9_.Registro9900.insert(bloco9_.Registro9900.end(), seguintes.begin(), seguintes.end());
 
     escritor_.Fechar();
-    AcrescentarArquivo(Rascunho(), RascunhoDoResto());
+    try {
+        AcrescentarArquivo(Rascunho(), RascunhoDoResto());
+    } catch (const ErroDeArquivo& erro) {
+        throw NoDestino(erro);
+    }
     ApagarArquivo(RascunhoDoResto());
     cancelar.dismiss();
 }
@@ -161,7 +165,13 @@ void ArquivoSped::Publicar()
     if (!erro)
         return;
     CancelaGeracao();
-    throw ErroDeArquivo("Não foi possível gravar \"" + destino_ + "\": " + QString::fromStdString(erro.message()));
+    throw ErroDeArquivo("gravar", destino_, CausaDoSistema(erro.value()));
+}
+
+ErroDeArquivo ArquivoSped::NoDestino(const ErroDeArquivo& erro) const
+{
+    const bool doRascunho = erro.Caminho() == Rascunho() || erro.Caminho() == RascunhoDoResto();
+    return doRascunho ? erro.NoArquivo(destino_) : erro;
 }
 
 /// A draft that cannot be removed does no harm, and must not hide the failure that ended the generation.
@@ -204,8 +214,12 @@ void ArquivoSped::Gravar(const std::function<void(Geracao&)>& escrever)
 
     // After a failure the counts no longer match the file, so the generation cannot be taken up again.
     QScopeGuard cancelar([this] { CancelaGeracao(); });
-    escrever(geracao);
-    escritor_.WriteBuffer();
+    try {
+        escrever(geracao);
+        escritor_.WriteBuffer();
+    } catch (const ErroDeArquivo& erro) {
+        throw NoDestino(erro);
+    }
     escritor_.LimparConteudo();
     cancelar.dismiss();
 }

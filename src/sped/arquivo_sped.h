@@ -10,6 +10,7 @@
 // SaveFileTXT, and the lines of the later blocks wait in "<name>.resto.parcial" until it is written ahead of them.
 #pragma once
 
+#include "base/arquivos.h"
 #include "base/relogio.h"
 #include "sped/bloco.h"
 #include "sped/bloco_9.h"
@@ -84,6 +85,8 @@ private:
     QString Rascunho() const { return destino_ + ".parcial"; }
     QString RascunhoDoResto() const { return destino_ + ".resto.parcial"; }
     void DescartarRascunho();
+    /// The user knows no drafts: a failure of one is told of the file asked for.
+    ErroDeArquivo NoDestino(const ErroDeArquivo& erro) const;
 
     /// Declared first, as the blocks' registers are freed before it.
     const GuardaDeRegistros guarda_;

@@ -4,6 +4,7 @@
 #include "base/pagina_de_codigo.h"
 #include "base/texto.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace velvora::sped {
@@ -72,6 +73,7 @@ void TVEVaEscritorTXT::WriteBuffer()
     if (!manterAberto_) {
         AcrescentarAoArquivo(NomeArquivo, conteudo_);
     } else {
+        errno = 0;
         // A file written in a thousand pieces is opened once, not with each of them.
         if (aberto_ && aberto_->fileName() != NomeArquivo)
             Fechar();
@@ -96,10 +98,9 @@ void TVEVaEscritorTXT::ManterAberto(bool manter)
 
 void TVEVaEscritorTXT::FalharAberto(const char* acao)
 {
-    const QString mensagem =
-        QString("Não foi possível %1 o arquivo \"%2\": %3").arg(acao, aberto_->fileName(), aberto_->errorString());
+    const ErroDeArquivo erro = FalhaDoArquivo(acao, *aberto_);
     Fechar();
-    throw ErroDeArquivo(mensagem);
+    throw erro;
 }
 
 void TVEVaEscritorTXT::LoadFromFile()

@@ -438,12 +438,11 @@ QByteArrayView Linha::Encerrada()
 
 qsizetype Linha::AbrirCampoLongo()
 {
+    // Without a delimiter there is nothing to write, and the line may not yet have any room at all.
     const qsizetype largura = delimitador_.size();
-    char* const campo = Espaco(largura);
-    if (largura == 1)
-        *campo = delimitador_[0];
-    else
-        std::memcpy(campo, delimitador_.constData(), size_t(largura));
+    if (largura == 0)
+        return tamanho_;
+    std::memcpy(Espaco(largura), delimitador_.constData(), size_t(largura));
     return tamanho_ += largura;
 }
 

@@ -6,6 +6,7 @@
 #include "support/fixtures.h"
 
 #include <QDir>
+#include <functional>
 
 namespace velvora {
 namespace {
@@ -45,6 +46,36 @@ TEST(Arquivos, AFileInPartsReplacesTheOldOneOnlyWhenConcluded)
         EXPECT_EQ(LerArquivo(caminho), linha.repeated(linhas));
     }
     EXPECT_THAT(test::MensagemLancada([&] { ArquivoEmPartes(pasta.Caminho("nada/x")); }), test::Contem("nada/x"));
+}
+
+TEST(Arquivos, AFullDiskIsToldAsSuchOfTheFileAskedFor)
+{
+    const std::optional<QString> disco = test::DiscoPequeno(64);
+    if (!disco)
+        return;
+    const test::PastaTemporaria fora;
+    const QByteArray linha = QByteArray(99, 'x') + '\n';
+    const QString origem = fora.Gravar("origem.txt", linha.repeated(2000));
+    const QString caminho = JuntarCaminho(*disco, "remessa.txt");
+
+    const std::pair<const char*, std::function<void()>> escritas[] = {
+        {"whole", [&] { GravarArquivo(caminho, linha.repeated(2000)); }},
+        {"in parts",
+         [&] {
+             ArquivoEmPartes arquivo(caminho);
+             for (int i = 0; i < 2000; ++i)
+                 arquivo.Acrescentar(linha);
+             arquivo.Concluir();
+         }},
+        {"appended", [&] { AcrescentarAoArquivo(caminho, linha.repeated(2000)); }},
+        {"appended from a file", [&] { AcrescentarArquivo(caminho, origem); }},
+    };
+    for (const auto& [como, escrever] : escritas) {
+        EXPECT_EQ(test::MensagemLancada<ErroDeArquivo>(escrever),
+                  "Não foi possível gravar o arquivo \"" + caminho + "\": o disco está cheio.")
+            << como;
+        ApagarArquivo(caminho);
+    }
 }
 
 TEST(Arquivos, AnOutsideNameCannotChooseAFolder)

@@ -1,5 +1,7 @@
 #include "support/database/instalacao_de_teste.h"
 
+#include "base/arquivos.h"
+
 namespace velvora::test {
 namespace {
 
@@ -218,6 +220,27 @@ TEST_F(ConnectionTest, APlanTellsHowTheEngineWouldRunAStatement)
     EXPECT_EQ(db.Plan("update grupo set descricao = :d where id = :id"), "PLAN (GRUPO INDEX (PK_GRUPO))");
     EXPECT_EQ(Groups(), 0) << "nothing runs";
     EXPECT_THROW(db.Plan("select * from nenhuma"), DatabaseError);
+}
+
+TEST(ConnectionErrors, AFullDiskIsSaidBeforeTheEnginesOwnWords)
+{
+    const std::optional<QString> disco = test::DiscoPequeno(4096);
+    if (!disco)
+        return;
+    Connection db({JuntarCaminho(*disco, "cheio.fdb")}, Connection::Mode::CreateEmpty);
+    db.ExecuteDirect("create table texto (linha varchar(8000))");
+    // Letters that never repeat next to each other, so that the engine cannot pack them.
+    QString linha(8000, ' ');
+    for (qsizetype i = 0; i < linha.size(); ++i)
+        linha[i] = QChar(char16_t('a' + i * 7 % 26));
+    const QString mensagem = MensagemLancada<DatabaseError>([&] {
+        for (int i = 0; i < 2000; ++i)
+            db.Execute("insert into texto values (:linha)", {{"linha", linha}});
+    });
+    EXPECT_THAT(mensagem.toStdString(),
+                testing::MatchesRegex("O disco do banco de dados está cheio\\. Libere espaço nesse disco e tente "
+                                      "novamente\\.\n\n.*I/O error.*"));
+    EXPECT_THAT(mensagem, Contem("No space left on device"));
 }
 
 TEST(ConnectionSettings, TellsAServerFromAFile)

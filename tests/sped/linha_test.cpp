@@ -45,6 +45,11 @@ TEST_F(Escritor, NoValueShiftsTheFieldsOrSplitsTheLine)
     EXPECT_EQ(Campos("abcdefg|ijklm\rop\nrstuvwx|"), "|abcdefg ijklm op rstuvwx");
     escritor.Delimitador = ";;";
     EXPECT_EQ(Campos("A;;B;C|"), ";;A B;C|");
+    // With no delimiter the fields run together, each of them from the line's first byte on.
+    escritor.Delimitador = "";
+    EXPECT_EQ(Campos("A|B"), "A|B");
+    EXPECT_EQ(Campos(Zeros(7, 3), "é", Opcional(0), 12), "007\xE9"
+                                                         "12");
 }
 
 TEST_F(Escritor, PicturesRoundToEvenAndFixedDecimalsAwayFromZero)

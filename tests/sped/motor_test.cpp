@@ -294,6 +294,30 @@ TEST_F(Motor, AfterADiskFailureTheNextGenerationStartsClean)
     }
 }
 
+TEST_F(Motor, AFullDiskIsToldOfTheFileAskedForAndLeavesTheOlderOne)
+{
+    const std::optional<QString> disco = test::DiscoPequeno(64);
+    if (!disco)
+        return;
+    arquivo.SetPath(*disco);
+    const QString destino = JuntarCaminho(*disco, "sped.txt");
+    arquivo.SaveFileTXT();
+
+    // With block 0 written ahead of the others at the end, and in its place.
+    for (const bool adiado : {true, false}) {
+        arquivo.IniciaGeracao();
+        if (adiado)
+            arquivo.AdiaBloco_0();
+        AbrirLoja();
+        for (int numero = 1; numero <= 10'000; ++numero)
+            NovaNota(numero);
+        EXPECT_EQ(MensagemLancada<ErroDeArquivo>([&] { arquivo.SaveFileTXT(); }),
+                  "Não foi possível gravar o arquivo \"" + destino + "\": o disco está cheio.");
+        EXPECT_THAT(QDir(*disco).entryList(QDir::Files), ElementsAre("sped.txt"));
+        EXPECT_EQ(LerArquivo(destino), semDados);
+    }
+}
+
 TEST_F(Motor, AnUnfinishedFileNeverHasTheFinalName)
 {
     const auto arquivos = [this] { return QDir(pasta.Caminho()).entryList(QDir::Files); };

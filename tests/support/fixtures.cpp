@@ -4,6 +4,7 @@
 #include "base/datas.h"
 #include "base/numeros.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -127,6 +128,61 @@ void IniciaFilho(QProcess& processo, const QString& programa, const QStringList&
     processo.start(programa, argumentos);
     if (!processo.waitForStarted(-1))
         throw Erro("Could not start " + programa + ": " + processo.errorString());
+}
+
+namespace {
+
+constexpr auto kDiscoPequeno = "VELVORA_DISCO_PEQUENO";
+
+/// Mounts a memory disk of $1 kilobytes on the folder $2, then runs the rest of its arguments.
+const QStringList montar{"sh", "-c", R"(mount -t tmpfs -o "size=${1}k" velvora "$2" && shift 2 && exec "$@")",
+                         "montar"};
+
+/// How unshare gives this process a mount namespace of its own: an unprivileged user gets one inside a namespace of
+/// users of its own, where the system allows it. Empty where no way works.
+QStringList Isolamento()
+{
+    for (const QStringList& isolamento :
+         {QStringList{"--user", "--map-root-user", "--mount"}, QStringList{"--mount"}}) {
+        const QTemporaryDir ponto;
+        if (Executar("unshare", isolamento + montar + QStringList{"16", ponto.path(), "true"}).codigo == 0)
+            return isolamento;
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<QString> DiscoPequeno(int kib)
+{
+    if (qEnvironmentVariableIsSet(kDiscoPequeno))
+        return qEnvironmentVariable(kDiscoPequeno);
+
+    static const QStringList isolamento = Isolamento();
+    if (isolamento.isEmpty()) {
+        [] { GTEST_SKIP() << "this system lets no test mount a disk of its own"; }();
+        return std::nullopt;
+    }
+
+    const testing::TestInfo& teste = *testing::UnitTest::GetInstance()->current_test_info();
+    const QString nome = QString("%1.%2").arg(teste.test_suite_name(), teste.name());
+    const QTemporaryDir ponto, travas;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(kDiscoPequeno, ponto.path());
+    // There the user may be root, whose folder of the engine's locks, where the real root has one, is not the user's.
+    if (!ambiente.contains("FIREBIRD_LOCK"))
+        ambiente.insert("FIREBIRD_LOCK", travas.path());
+    QProcess processo;
+    processo.setProcessEnvironment(ambiente);
+    processo.setProcessChannelMode(QProcess::ForwardedChannels);
+    processo.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    processo.start("unshare", isolamento + montar +
+                                  QStringList{QString::number(kib), ponto.path(),
+                                              QCoreApplication::applicationFilePath(), "--gtest_filter=" + nome});
+    processo.waitForFinished(-1);
+    EXPECT_TRUE(processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0)
+        << "the test failed on a disk of " << kib << " KiB; its output is above";
+    return std::nullopt;
 }
 
 } // namespace velvora::test

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <gmock/gmock.h>
+#include <optional>
 
 void PrintTo(const QString& texto, std::ostream* saida);
 void PrintTo(const QByteArray& bytes, std::ostream* saida);
@@ -97,6 +98,16 @@ QString DoProjeto(const QString& relativo);
 
 /// Starts a process that cannot outlive the test, however that ends, and forwards what it writes to standard error.
 void IniciaFilho(QProcess& processo, const QString& programa, const QStringList& argumentos = {});
+
+/// A folder on a disk of its own, of `kib` kilobytes, for a test that fills it. The disk is mounted where only the
+/// test can see it, in a second run of the test in a process of its own: there this gives the folder; here it waits
+/// for that run, fails the test as that run failed, and gives nothing. Where the system lets no disk be mounted so,
+/// the test is skipped. The test, from its first line:
+///
+///     const std::optional<QString> disco = test::DiscoPequeno(256);
+///     if (!disco)
+///         return;
+std::optional<QString> DiscoPequeno(int kib);
 
 /// The message of the `Tipo` that `acao` throws. Throwing nothing fails the test.
 template <typename Tipo = Erro>

@@ -3,6 +3,8 @@
 #include "data/database_error.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cerrno>
 
 namespace velvora::firebird {
 
@@ -17,11 +19,13 @@ QString DriverMessage(const ISC_STATUS* vector)
     return lines.join('\n');
 }
 
-// The vector is a list of a kind and its value; only a counted text has two values.
-bool Mentions(const ISC_STATUS* vector, ISC_STATUS code)
+// Whether the vector holds one of `codes` of the kind `kind`: the engine's own (isc_arg_gds), or the system's under
+// them, errno on a Unix server (isc_arg_unix) and GetLastError's on Windows (isc_arg_win32). The vector is a list of
+// a kind and its value; only a counted text has two values.
+bool Mentions(const ISC_STATUS* vector, ISC_STATUS kind, std::initializer_list<ISC_STATUS> codes)
 {
     for (; vector[0] != isc_arg_end; vector += vector[0] == isc_arg_cstring ? 3 : 2) {
-        if (vector[0] == isc_arg_gds && vector[1] == code)
+        if (vector[0] == kind && std::ranges::find(codes, vector[1]) != codes.end())
             return true;
     }
     return false;
@@ -30,8 +34,11 @@ bool Mentions(const ISC_STATUS* vector, ISC_STATUS code)
 // The failures that a user can cause and mend get a sentence ahead of the driver's English.
 QString Explanation(const ISC_STATUS* vector)
 {
-    if (Mentions(vector, isc_already_opened))
+    if (Mentions(vector, isc_arg_gds, {isc_already_opened}))
         return "O banco de dados já está aberto em outro programa, ou o sistema já está em execução.\n\n";
+    // ERROR_HANDLE_DISK_FULL and ERROR_DISK_FULL on Windows.
+    if (Mentions(vector, isc_arg_unix, {ENOSPC}) || Mentions(vector, isc_arg_win32, {39, 112}))
+        return "O disco do banco de dados está cheio. Libere espaço nesse disco e tente novamente.\n\n";
 
     switch (vector[1]) {
     case isc_foreign_key:

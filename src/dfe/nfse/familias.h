@@ -7,6 +7,7 @@
 #include "dfe/nfse/provedores.h"
 #include "dfe/xml/texto_xml.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace velvora::nfse {
@@ -25,7 +26,23 @@ struct FormaDoRps {
     const char* nome = nullptr;
     bool prefixado = true;
     const char* atributos = "";
-    std::initializer_list<const char*> retirados = {dfe::kDeclaracaoUtf8};
+    /// A few texts, held in the row itself so that a row can be a constant.
+    class Textos {
+    public:
+        constexpr Textos(std::initializer_list<const char*> textos) : tamanho_(textos.size())
+        {
+            if (textos.size() > std::size(textos_))
+                throw "too many texts for a form of the RPS"; // fails the constant's compilation
+            std::ranges::copy(textos, textos_);
+        }
+        const char* const* begin() const { return textos_; }
+        const char* const* end() const { return textos_ + tamanho_; }
+
+    private:
+        const char* textos_[3] = {};
+        std::size_t tamanho_;
+    };
+    Textos retirados = {dfe::kDeclaracaoUtf8};
 };
 
 inline constexpr FormaDoRps kRpsInteiro = {};

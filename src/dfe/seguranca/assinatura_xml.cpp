@@ -47,10 +47,12 @@ const xmlChar* const kSignatureValue = ParaXml("SignatureValue");
 const xmlChar* const kURI = ParaXml("URI");
 
 /// xmlsec and its OpenSSL part, loaded with the first signature rather than with the program, whose start would
-/// otherwise pay for them.
+/// otherwise pay for them. What its start sets up, in it and in libxml2, lasts until the process ends, and so does
+/// the library, whose code that state may still reach.
 class Xmlsec {
     // First, so that the functions below can be looked up in it.
-    std::shared_ptr<Biblioteca> biblioteca_ = std::make_shared<Biblioteca>(VELVORA_XMLSEC);
+    std::shared_ptr<Biblioteca> biblioteca_ =
+        std::make_shared<Biblioteca>(VELVORA_XMLSEC, Biblioteca::Permanencia::AteOFimDoProcesso);
 
 public:
     /// Throws ErroDeBiblioteca. Iniciada() is the way in.

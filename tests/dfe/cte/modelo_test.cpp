@@ -50,7 +50,8 @@ TEST(CodigosDoCTe, ServicesSchemasVersionsAndModels)
     EXPECT_EQ(ServicoToLayOutCTe("CTeConsulta"), std::nullopt);
     EXPECT_EQ(LayOutCTeToSchema(LayCTeEventoAN), schEventoCTe);
     EXPECT_EQ(LayOutCTeToSchema(LayCTeRecepcaoOS), schCTeOS);
-    EXPECT_EQ(LayOutCTeToSchema(static_cast<TLayOutCTe>(99)), schErro);
+    // One past the last layout is still a value of the type, as 99 would not be, yet it names no layout.
+    EXPECT_EQ(LayOutCTeToSchema(static_cast<TLayOutCTe>(LayCTeRecepcaoOS + 1)), schErro);
 
     EXPECT_EQ(StrToSchemaCTe("procEventoCTe_v3.00.xsd"), schprocEventoCTe);
     EXPECT_EQ(StrToSchemaCTe("schCTeOS"), schCTeOS);

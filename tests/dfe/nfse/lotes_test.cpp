@@ -89,7 +89,7 @@ TEST_F(LotesNFSe, TheBatchIsSentSignedAndItsNotesAreFetchedEachIntoItsOwnRps)
     EXPECT_TRUE(componente.WebServices.Envia("15"));
 
     ASSERT_EQ(sefaz.Pedidos().size(), 5u);
-    const auto& envio = sefaz.Pedidos()[0];
+    const PedidoHttp envio = sefaz.Pedidos()[0];
     EXPECT_EQ(envio.Caminho, "/RecepcaoLoteRPS");
     EXPECT_EQ(envio.Cabecalhos.value("soapaction"), "\"hom/recepcionarLoteRps\"");
     const QByteArray lote =
