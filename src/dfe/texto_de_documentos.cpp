@@ -213,12 +213,81 @@ qsizetype FimDoElemento(QByteArrayView texto, qsizetype inicio)
     return texto.size();
 }
 
+/// Where the name of the start tag at `inicio` ends, for attributes to be put there.
+qsizetype DepoisDoNome(const QByteArray& xml, qsizetype inicio)
+{
+    qsizetype depois = inicio + 1;
+    while (depois < xml.size() && !QChar::isSpace(uchar(xml[depois])) && xml[depois] != '>' && xml[depois] != '/')
+        ++depois;
+    return depois;
+}
+
 /// A document found while the text is parsed, by its offsets in the text.
 struct Achado {
     qsizetype inicio, fim, inicioDoElemento, fimDoElemento;
     QByteArray lido;
-    bool declararNameSpace; ///< its element inherited its default namespace
+    QByteArray declaracoes;           ///< the namespaces that it inherited, to be declared on it
+    QByteArray declaracoesDoElemento; ///< the same for the document element inside its wrapper
     Posicao onde;
+};
+
+/// The namespaces declared on each element open, so that a part cut out of a text declares what it inherited.
+class NameSpacesEmUso {
+public:
+    void Abrir(int profundidade, int quantos, const xmlChar** nameSpaces)
+    {
+        for (int i = 0; i < quantos; ++i)
+            declaracoes_.push_back({profundidade, nameSpaces[2 * i], nameSpaces[2 * i + 1]});
+    }
+
+    void Fechar(int profundidade)
+    {
+        while (!declaracoes_.empty() && declaracoes_.back().profundidade > profundidade)
+            declaracoes_.pop_back();
+    }
+
+    /// The declarations in scope at an element that declares `nameSpaces` itself, as attributes, each prefix once
+    /// and as the innermost declares it.
+    QByteArray Herdadas(int quantos, const xmlChar** nameSpaces) const
+    {
+        QByteArray herdadas;
+        std::vector<const xmlChar*> vistos;
+        for (int i = 0; i < quantos; ++i)
+            vistos.push_back(nameSpaces[2 * i]);
+        for (auto declaracao = declaracoes_.rbegin(); declaracao != declaracoes_.rend(); ++declaracao) {
+            if (std::ranges::any_of(vistos,
+                                    [&](const xmlChar* visto) { return xmlStrEqual(visto, declaracao->prefixo); }))
+                continue;
+            vistos.push_back(declaracao->prefixo);
+            herdadas += declaracao->prefixo ? " xmlns:" + QByteArray(libxml::DeXml(declaracao->prefixo)) + "=\""
+                                            : QByteArray(" xmlns=\"");
+            Escapar(herdadas, libxml::DeXml(declaracao->uri), xmlStrlen(declaracao->uri), true);
+            herdadas += '"';
+        }
+        return herdadas;
+    }
+
+    /// Whether a default namespace that is not empty is in scope at an element that declares `nameSpaces`.
+    bool ComPadrao(int quantos, const xmlChar** nameSpaces) const
+    {
+        for (int i = 0; i < quantos; ++i) {
+            if (!nameSpaces[2 * i])
+                return *nameSpaces[2 * i + 1] != 0;
+        }
+        for (auto declaracao = declaracoes_.rbegin(); declaracao != declaracoes_.rend(); ++declaracao) {
+            if (!declaracao->prefixo)
+                return *declaracao->uri != 0;
+        }
+        return false;
+    }
+
+private:
+    struct Declaracao {
+        int profundidade;
+        const xmlChar* prefixo;
+        const xmlChar* uri;
+    };
+    std::vector<Declaracao> declaracoes_;
 };
 
 /// One element at the top of a text, read by libxml2's SAX interface: the family's documents inside it, each
@@ -227,9 +296,14 @@ class Leitura {
 public:
     enum class Raiz { DaFamilia, Qualquer };
 
-    Leitura(const QByteArray& texto, const Familia& familia, Raiz raiz) : texto_(texto), familia_(familia), raiz_(raiz)
+    /// `nome`, when given, is the one element read as a document, wherever it lies.
+    Leitura(const QByteArray& texto, const Familia& familia, Raiz raiz, const QByteArray& nome = {})
+        : texto_(texto), familia_(familia), raiz_(raiz), elemento_(nome.isEmpty() ? QByteArray(familia.Sigla) : nome)
     {
-        nomes_ = {familia.Sigla, familia.Processado(), QByteArray("proc") + familia.Sigla};
+        if (nome.isEmpty())
+            nomes_ = {familia.Sigla, familia.Processado(), QByteArray("proc") + familia.Sigla};
+        else
+            nomes_ = {nome, nome, nome};
     }
 
     /// Parses the element that begins at `inicio`, which lies at `onde` in the file, up to its end. The first of a
@@ -350,21 +424,28 @@ private:
         if (inicio) {
             eu.aberto_ = true;
             eu.documento_ = eu.profundidade_;
-            eu.achado_ = {abertura, -1, -1, -1, {}, false, eu.lugares_->Em(abertura)};
+            eu.achado_ = {abertura, -1,
+                          -1,       -1,
+                          {},       eu.nameSpaces_.Herdadas(quantosNameSpaces, nameSpaces),
+                          {},       eu.lugares_->Em(abertura)};
             // A file's first document may well be all of it; each after it, some as long as the one before.
             const qsizetype resto = eu.texto_.size() - abertura;
             eu.achado_.lido.reserve(eu.tamanhoAnterior_ > 0 ? std::min(resto, 2 * eu.tamanhoAnterior_) : resto);
-            // An element that does not declare its default namespace inherited it.
-            bool declara = prefixo != nullptr;
-            for (int i = 0; i < quantosNameSpaces && !declara; ++i)
-                declara = nameSpaces[2 * i] == nullptr;
-            eu.achado_.declararNameSpace = !declara;
         }
         const int nivel = ++eu.profundidade_;
+        if (quantosNameSpaces)
+            eu.nameSpaces_.Abrir(nivel, quantosNameSpaces, nameSpaces);
         if (!eu.aberto_ || !eu.DoDocumento(nome, prefixo, nameSpace, abertura))
             return;
-        if (Igual(nome, eu.familia_.Sigla) && eu.achado_.inicioDoElemento < 0)
+        if (Igual(nome, eu.elemento_) && eu.achado_.inicioDoElemento < 0) {
             eu.achado_.inicioDoElemento = abertura;
+            // The cut's own start already declares what it inherited.
+            QByteArray& declaracoes = eu.achado_.declaracoesDoElemento;
+            if (!inicio)
+                declaracoes = eu.nameSpaces_.Herdadas(quantosNameSpaces, nameSpaces);
+            if (prefixo && !eu.nameSpaces_.ComPadrao(quantosNameSpaces, nameSpaces))
+                declaracoes += " xmlns=\"\"";
+        }
 
         QByteArray& lido = eu.achado_.lido;
         lido += '<';
@@ -391,6 +472,7 @@ private:
     {
         Leitura& eu = De(contexto);
         const int nivel = eu.profundidade_--;
+        eu.nameSpaces_.Fechar(eu.profundidade_);
         qsizetype aqui = eu.Aqui();
         if (aqui <= 0 || eu.texto_[aqui - 1] != '>')
             aqui = eu.texto_.indexOf('>', aqui) + 1;
@@ -400,7 +482,7 @@ private:
             eu.achado_.lido += '>';
             if (eu.assinatura_ == nivel)
                 eu.assinatura_ = -1;
-            if (Igual(nome, eu.familia_.Sigla) && eu.achado_.fimDoElemento < 0 && eu.achado_.inicioDoElemento >= 0)
+            if (Igual(nome, eu.elemento_) && eu.achado_.fimDoElemento < 0 && eu.achado_.inicioDoElemento >= 0)
                 eu.achado_.fimDoElemento = aqui;
             if (eu.profundidade_ == eu.documento_) {
                 eu.aberto_ = false;
@@ -433,7 +515,9 @@ private:
     const QByteArray& texto_;
     const Familia& familia_;
     Raiz raiz_;
+    QByteArray elemento_; ///< the document element's name ("NFe")
     std::array<QByteArray, 3> nomes_;
+    NameSpacesEmUso nameSpaces_;
     xmlParserCtxtPtr contexto_ = nullptr;
     const xmlChar* nameSpaceDaFamilia_ = nullptr;
     qsizetype inicio_ = 0;
@@ -528,30 +612,27 @@ void RecusarOutro(const Raiz& leitura, const Familia& familia)
                                 NomeDoNameSpace(leitura.nameSpace), DaFamilia(familia)));
 }
 
-DocumentoRecebido Recebido(const QByteArray& texto, Achado& achado, Posicao inicio, const Familia& familia)
+DocumentoRecebido Recebido(const QByteArray& texto, Achado& achado, Posicao inicio)
 {
     DocumentoRecebido documento{
         texto.sliced(achado.inicio, achado.fim - achado.inicio), std::move(achado.lido), inicio, {}};
     qsizetype elemento = achado.inicioDoElemento - achado.inicio, fim = achado.fimDoElemento - achado.inicio;
-    if (achado.declararNameSpace) {
-        const QByteArray xmlns = QByteArray(" xmlns=\"") + familia.NameSpace + '"';
-        qsizetype depois = 1;
-        while (depois < documento.xml.size() && !QChar::isSpace(uchar(documento.xml[depois])) &&
-               documento.xml[depois] != '>' && documento.xml[depois] != '/')
-            ++depois;
-        documento.xml.insert(depois, xmlns);
+    if (const QByteArray& xmlns = achado.declaracoes; !xmlns.isEmpty()) {
+        documento.xml.insert(DepoisDoNome(documento.xml, 0), xmlns);
         if (elemento > 0)
             elemento += xmlns.size();
         fim += xmlns.size();
     }
-    if (elemento >= 0 && fim > elemento)
+    if (elemento >= 0 && fim > elemento) {
         documento.elemento_ = {elemento, fim};
+        documento.declaracoesDoElemento_ = std::move(achado.declaracoesDoElemento);
+    }
     return documento;
 }
 
 /// Reads every document of the family in the text, in one pass.
 size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz raiz, bool recusarOutro,
-           const Receber& receber)
+           const Receber& receber, const QByteArray& nome = {})
 {
     // UTF-8 is read as it is, so that libxml2 names a byte that is not at its place; any other encoding is turned
     // into UTF-8 first, each line where it was.
@@ -563,7 +644,7 @@ size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz rai
     std::optional<Raiz> primeira;
     std::optional<std::pair<Posicao, QString>> semDocumento; ///< an element at the top with none of the documents
     for (qsizetype lugar = ProximoElemento(texto, 0, lugares, familia); lugar >= 0;) {
-        Leitura leitura(texto, familia, raiz);
+        Leitura leitura(texto, familia, raiz, nome);
         leitura.lugares_ = &lugares;
         leitura.tamanhoAnterior_ = tamanhoAnterior;
         const Posicao onde = lugares.Em(lugar);
@@ -589,7 +670,7 @@ size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz rai
         if (semDocumento && (quantos > 0 || !leitura.Achados().empty()))
             RecusarForaDosDocumentos(familia, semDocumento->first, semDocumento->second);
         for (Achado& achado : leitura.Achados()) {
-            receber(Recebido(texto, achado, achado.onde, familia));
+            receber(Recebido(texto, achado, achado.onde));
             ++quantos;
         }
         tamanhoAnterior = leitura.tamanhoAnterior_;
@@ -601,11 +682,12 @@ size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz rai
 }
 
 std::vector<DocumentoRecebido> Todos(const QByteArray& texto, const Familia& familia, Leitura::Raiz raiz,
-                                     bool recusarOutro)
+                                     bool recusarOutro, const QByteArray& nome = {})
 {
     std::vector<DocumentoRecebido> documentos;
-    Ler(texto, familia, raiz, recusarOutro,
-        [&](DocumentoRecebido&& documento) { documentos.push_back(std::move(documento)); });
+    Ler(
+        texto, familia, raiz, recusarOutro,
+        [&](DocumentoRecebido&& documento) { documentos.push_back(std::move(documento)); }, nome);
     return documentos;
 }
 
@@ -645,11 +727,22 @@ QByteArray ElementoDoDocumento(const QByteArray& texto, const Familia& familia)
     const std::vector<DocumentoRecebido> documentos = SepararDocumentos(texto, familia);
     if (documentos.empty())
         return {};
-    QByteArray elemento = documentos.front().Elemento();
-    // The signature covers an inherited namespace just as it covers one declared here.
-    const QByteArray tag = familia.Sigla;
-    if (elemento.startsWith('<' + tag + '>'))
-        elemento.insert(tag.size() + 1, QByteArray(" xmlns=\"") + familia.NameSpace + '"');
+    return documentos.front().Elemento();
+}
+
+std::vector<DocumentoRecebido> ElementosDoNameSpace(const QByteArray& texto, const Familia& familia,
+                                                    const QByteArray& nome)
+{
+    return Todos(texto, familia, Leitura::Raiz::DaFamilia, false, nome);
+}
+
+QByteArray DocumentoRecebido::Elemento() const
+{
+    if (elemento_.second <= elemento_.first)
+        return {};
+    QByteArray elemento = xml.sliced(elemento_.first, elemento_.second - elemento_.first);
+    if (!declaracoesDoElemento_.isEmpty())
+        elemento.insert(DepoisDoNome(elemento, 0), declaracoesDoElemento_);
     return elemento;
 }
 

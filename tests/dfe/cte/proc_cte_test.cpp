@@ -13,6 +13,7 @@ using test::Contem;
 using testing::Not;
 
 constexpr const char* kChave = "35240311222333000181570010000001231123456785";
+const QByteArray kRecibo = R"(<retConsReciCTe xmlns="http://www.portalfiscal.inf.br/cte">)";
 
 QByteArray Protocolo(const QString& chave, const QString& nProt)
 {
@@ -66,16 +67,17 @@ TEST(ProcessadoDoCTe, AReceiptGivesOnlyTheProtocolOfTheDocumentsKey)
     const QString documento = pasta.Caminho() + "/cte.xml", recibo = pasta.Caminho() + "/recibo.xml";
     GravarArquivo(documento, Escrito(cte));
     const QByteArray outro = Protocolo("35240311222333000181570010000009991123456780", "999");
-    GravarArquivo(recibo, "<retConsReciCTe>" + outro + Protocolo(kChave, "135240000012345") + "</retConsReciCTe>");
+    GravarArquivo(recibo, kRecibo + outro + Protocolo(kChave, "135240000012345") + "</retConsReciCTe>");
 
     // A protocol number already known must not take the other document's protocol.
     TProcCTe processado{.nProt = "135240000012345", .PathCTe = documento, .PathRetConsReciCTe = recibo};
     const std::optional<QByteArray> xml = processado.GerarXML();
     ASSERT_TRUE(xml) << processado.ListaDeAlertas.join('\n').toStdString();
-    EXPECT_THAT(*xml, Contem(Protocolo(kChave, "135240000012345")));
+    EXPECT_THAT(*xml, Contem("<chCTe>" + QByteArray(kChave) + "</chCTe>"));
+    EXPECT_THAT(*xml, Contem("<nProt>135240000012345</nProt>"));
     EXPECT_THAT(*xml, Not(Contem("<nProt>999</nProt>")));
 
-    GravarArquivo(recibo, "<retConsReciCTe>" + outro + "</retConsReciCTe>");
+    GravarArquivo(recibo, kRecibo + outro + "</retConsReciCTe>");
     TProcCTe semProtocolo{.PathCTe = documento, .PathRetConsReciCTe = recibo};
     EXPECT_EQ(semProtocolo.GerarXML(), std::nullopt);
 
@@ -91,12 +93,15 @@ TEST(ProcessadoDoCTe, ACancelledDocumentTakesItsCancellation)
     TCTe cte = test::CTeDeExemplo();
     const QString documento = pasta.Caminho() + "/cte.xml", consulta = pasta.Caminho() + "/sit.xml";
     GravarArquivo(documento, Escrito(cte));
-    GravarArquivo(consulta, QString("<retConsSitCTe><tpAmb>2</tpAmb><verAplic>SP</verAplic><cStat>101</cStat>"
-                                    "<xMotivo>Cancelamento homologado</xMotivo><chCTe>%1</chCTe>"
-                                    "<infCanc><dhRecbto>2024-03-16T08:00:00-03:00</dhRecbto><nProt>335</nProt>"
-                                    "</infCanc></retConsSitCTe>")
-                                .arg(kChave)
-                                .toUtf8());
+    GravarArquivo(
+        consulta,
+        QString(
+            "<retConsSitCTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><tpAmb>2</tpAmb><verAplic>SP</verAplic><cStat>101</cStat>"
+            "<xMotivo>Cancelamento homologado</xMotivo><chCTe>%1</chCTe>"
+            "<infCanc><dhRecbto>2024-03-16T08:00:00-03:00</dhRecbto><nProt>335</nProt>"
+            "</infCanc></retConsSitCTe>")
+            .arg(kChave)
+            .toUtf8());
     TProcCTe processado{.PathCTe = documento, .PathRetConsSitCTe = consulta};
     const std::optional<QByteArray> xml = processado.GerarXML();
     ASSERT_TRUE(xml) << processado.ListaDeAlertas.join('\n').toStdString();

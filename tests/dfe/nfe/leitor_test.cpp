@@ -213,7 +213,8 @@ protected:
         return "<protNFe><infProt><chNFe>" + chave + "</chNFe><nProt>" + numero + "</nProt></infProt></protNFe>";
     }
 
-    const QByteArray nota = R"(<NFe xmlns="x"><infNFe Id="NFe352"></infNFe></NFe>)";
+    static constexpr const char* kNameSpace = "http://www.portalfiscal.inf.br/nfe";
+    const QByteArray nota = R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe Id="NFe352"></infNFe></NFe>)";
     test::PastaTemporaria pasta;
     TProcNFe proc{.Versao = "3.10", .PathNFe = pasta.Gravar("nota.xml", nota)};
 };
@@ -221,15 +222,21 @@ protected:
 TEST_F(ProcNFe, TakesOnlyTheNotesOwnProtocolFromAReceipt)
 {
     proc.nProt = "já preenchido";
-    proc.PathRetConsReciNFe = pasta.Gravar("recibo.xml", Protocolo("351", "1") + Protocolo("352", "2"));
-    EXPECT_THAT(proc.GerarXML().value(), Contem(nota + Protocolo("352", "2") + "</nfeProc>"));
+    proc.PathRetConsReciNFe =
+        pasta.Gravar("recibo.xml", "<retConsReciNFe xmlns=\"" + QByteArray(kNameSpace) + "\">" + Protocolo("351", "1") +
+                                       Protocolo("352", "2") + "</retConsReciNFe>");
+    // The protocol declares the namespace that it had in the receipt.
+    EXPECT_THAT(proc.GerarXML().value(),
+                Contem(nota + QByteArray(Protocolo("352", "2")).insert(8, " xmlns=\"" + QByteArray(kNameSpace) + '"') +
+                       "</nfeProc>"));
     EXPECT_EQ(proc.ObterNomeArquivo(tpnPublico), "2_v03.10-procNFe.xml");
 }
 
 TEST_F(ProcNFe, TakesACancelledNotesProtocolFromTheCancellation)
 {
     proc.PathRetConsSitNFe =
-        pasta.Gravar("sit.xml", "<cStat>101</cStat>" + Protocolo("352", "2") + "<infCanc><nProt>9</nProt></infCanc>");
+        pasta.Gravar("sit.xml", "<retConsSitNFe xmlns=\"" + QByteArray(kNameSpace) + "\"><cStat>101</cStat>" +
+                                    Protocolo("352", "2") + "<infCanc><nProt>9</nProt></infCanc></retConsSitNFe>");
     EXPECT_THAT(proc.GerarXML().value(), Contem(R"(<infProt Id="ID9">)"));
 }
 
