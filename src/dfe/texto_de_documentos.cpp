@@ -267,12 +267,12 @@ public:
         return herdadas;
     }
 
-    /// Whether a default namespace that is not empty is in scope at an element that declares `nameSpaces`.
+    /// Whether an element that declares `nameSpaces` declares its default namespace or has one not empty in scope.
     bool ComPadrao(int quantos, const xmlChar** nameSpaces) const
     {
         for (int i = 0; i < quantos; ++i) {
             if (!nameSpaces[2 * i])
-                return *nameSpaces[2 * i + 1] != 0;
+                return true;
         }
         for (auto declaracao = declaracoes_.rbegin(); declaracao != declaracoes_.rend(); ++declaracao) {
             if (!declaracao->prefixo)
