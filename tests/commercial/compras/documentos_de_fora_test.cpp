@@ -7,6 +7,7 @@
 #include "dfe/cte/componente.h"
 #include "dfe/cte/conhecimentos.h"
 #include "dfe/cte/escritor.h"
+#include "dfe/cte/mensagens/evento.h"
 #include "dfe/nfe/componente.h"
 #include "dfe/nfe/notas_fiscais.h"
 #include "dfe/nfe/texto_de_notas.h"
@@ -108,8 +109,24 @@ QByteArray Entre(const QByteArray& texto, const QByteArray& abre, const QByteArr
     return texto.sliced(inicio, texto.indexOf(fecha, inicio) - inicio);
 }
 
-/// How a case is judged.
-using Juizo = std::function<void(const Resultado&)>;
+/// How a case is judged, and whether xmllint, which shares nothing with our readers, must find the text well formed.
+struct Juizo {
+    std::function<void(const Resultado&)> julgar;
+    std::optional<bool> bemFormado;
+};
+
+/// For a file of several documents, which is no one XML document.
+Juizo Varios(Juizo juizo)
+{
+    juizo.bemFormado.reset();
+    return juizo;
+}
+
+Juizo MalFormado(Juizo juizo)
+{
+    juizo.bemFormado = false;
+    return juizo;
+}
 
 /// Read as the base is, changed by `ajuste`.
 Juizo Le(const std::vector<Lido>& base, const std::function<void(std::vector<Lido>&)>& ajuste = {})
@@ -117,54 +134,55 @@ Juizo Le(const std::vector<Lido>& base, const std::function<void(std::vector<Lid
     std::vector<Lido> esperado = base;
     if (ajuste)
         ajuste(esperado);
-    return [esperado](const Resultado& r) {
-        EXPECT_FALSE(r.recusado) << r.recusa.toStdString();
-        EXPECT_EQ(r.lidos, esperado);
-    };
+    return {[esperado](const Resultado& r) {
+                EXPECT_FALSE(r.recusado) << r.recusa.toStdString();
+                EXPECT_EQ(r.lidos, esperado);
+            },
+            true};
 }
 
 /// Refused in Portuguese, naming that line and a column.
 Juizo Recusa(int linha)
 {
-    return [linha](const Resultado& r) {
+    return {[linha](const Resultado& r) {
         ASSERT_TRUE(r.recusado) << "read " << testing::PrintToString(r.lidos);
         EXPECT_TRUE(r.recusa.contains(QRegularExpression(QString(R"(\blinha %1\b.*\bcoluna \d+)").arg(linha),
                                                          QRegularExpression::CaseInsensitiveOption)))
             << "at line " << linha << ": " << r.recusa.toStdString();
         EXPECT_FALSE(r.recusa.contains(QRegularExpression(R"(\b(the|is|not|error|Excessive|huge)\b)")))
             << "in English: " << r.recusa.toStdString();
-    };
+    }};
 }
 
 /// Either refused at that line, or read with nothing of what lies outside the family's namespace.
 Juizo RecusaOuSem(int linha, const std::function<bool(const Lido&)>& semOAlheio)
 {
-    return [=](const Resultado& r) {
+    return {[=](const Resultado& r) {
         if (r.recusado)
-            return Recusa(linha)(r);
+            return Recusa(linha).julgar(r);
         ASSERT_EQ(r.lidos.size(), 1U);
         EXPECT_TRUE(semOAlheio(r.lidos[0])) << testing::PrintToString(r.lidos[0]);
-    };
+    }};
 }
 
 /// Refused for whatever reason, or read with nothing of what the text does not hold.
 Juizo RecusaOuNao(const std::function<bool(const Lido&)>& semOAlheio)
 {
-    return [=](const Resultado& r) {
+    return {[=](const Resultado& r) {
         if (r.recusado)
             return;
         ASSERT_EQ(r.lidos.size(), 1U);
         EXPECT_TRUE(semOAlheio(r.lidos[0])) << testing::PrintToString(r.lidos[0]);
-    };
+    }};
 }
 
 /// Refused, saying what the document is (another family, another namespace), in Portuguese.
 Juizo RecusaDizendo(const QString& trecho)
 {
-    return [trecho](const Resultado& r) {
+    return {[trecho](const Resultado& r) {
         ASSERT_TRUE(r.recusado) << "read " << testing::PrintToString(r.lidos);
         EXPECT_TRUE(r.recusa.contains(trecho)) << r.recusa.toStdString();
-    };
+    }};
 }
 
 struct Caso {
@@ -183,11 +201,20 @@ void Julgar(const std::vector<Caso>& casos, const Entradas& entradas)
 {
     const std::pair<const char*, std::function<std::vector<Lido>(const QByteArray&)>> caminhos[] = {
         {"list", entradas.lista}, {"component's file", entradas.arquivo}, {"purchase import", entradas.importacao}};
-    for (const Caso& caso : casos)
-        for (const auto& [caminho, ler] : caminhos) {
-            SCOPED_TRACE(std::string(caso.nome) + " through the " + caminho);
-            caso.juizo(Tentar([&] { return ler(caso.texto); }));
+    for (const Caso& caso : casos) {
+        if (caso.juizo.bemFormado) {
+            const Execucao xmllint = Executar("xmllint", {"--noout", "--nonet", "-"}, caso.texto);
+            // It tells of a namespace error but ends well.
+            EXPECT_EQ(xmllint.codigo == 0 && xmllint.erros.isEmpty(), *caso.juizo.bemFormado)
+                << caso.nome << ": " << xmllint.erros.toStdString();
         }
+        for (const auto& [caminho, ler] : caminhos) {
+            if (!ler)
+                continue;
+            SCOPED_TRACE(std::string(caso.nome) + " through the " + caminho);
+            caso.juizo.julgar(Tentar([&] { return ler(caso.texto); }));
+        }
+    }
 }
 
 class DocumentosDeFora : public TesteComBanco {
@@ -439,7 +466,7 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
             base + "<!-- </nfeProc> <nfeProc> -->\n" + NFeProc(segunda).sliced(base.indexOf('\n') + 1);
         const Resultado r = Tentar([&] { return LerNFes(NFeProc(segunda), false); });
         ASSERT_EQ(r.lidos.size(), 1U) << r.recusa.toStdString();
-        casos.push_back({"two notes with a comment quoting tags between them", dois, Le({b[0], r.lidos[0]})});
+        casos.push_back({"two notes with a comment quoting tags between them", dois, Varios(Le({b[0], r.lidos[0]}))});
         casos.push_back({"text between two notes", base + "lixo\n" + NFeProc(segunda).sliced(base.indexOf('\n') + 1),
                          Recusa(LinhaDe(base + "lixo", "lixo"))});
     }
@@ -447,21 +474,21 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
     // What the rules refuse.
     {
         const auto [texto, linha] = linhaNova("<vProd>", "");
-        casos.push_back({"a missing closing tag", Trocar(texto, vProd, "<vProd>10.00"), Recusa(linha)});
+        casos.push_back({"a missing closing tag", Trocar(texto, vProd, "<vProd>10.00"), MalFormado(Recusa(linha))});
     }
-    casos.push_back({"a cut file", base.first(base.indexOf("<det ") + 20), Recusa(3)});
-    casos.push_back({"a file that ends inside a comment after the note", base + "<!-- fim", Recusa(6)});
-    casos.push_back({"trailing text after the note", base + "fim\n", Recusa(6)});
+    casos.push_back({"a cut file", base.first(base.indexOf("<det ") + 20), MalFormado(Recusa(3))});
+    casos.push_back({"a file that ends inside a comment after the note", base + "<!-- fim", MalFormado(Recusa(6))});
+    casos.push_back({"trailing text after the note", base + "fim\n", MalFormado(Recusa(6))});
     {
         const auto [texto, linha] = linhaNova("<xProd>", "<x:obs/>");
-        casos.push_back({"an undeclared prefix on an element", texto, Recusa(linha)});
+        casos.push_back({"an undeclared prefix on an element", texto, MalFormado(Recusa(linha))});
     }
     {
         const auto [texto, linha] = linhaNova("<det ", "");
-        casos.push_back(
-            {"an undeclared prefix on an attribute", Trocar(texto, "<det ", "<det x:marca=\"1\" "), Recusa(linha)});
+        casos.push_back({"an undeclared prefix on an attribute", Trocar(texto, "<det ", "<det x:marca=\"1\" "),
+                         MalFormado(Recusa(linha))});
         casos.push_back({"a duplicated attribute", Trocar(texto, "<det nItem=\"1\"", "<det nItem=\"1\" nItem=\"1\""),
-                         Recusa(linha)});
+                         MalFormado(Recusa(linha))});
     }
     {
         const QByteArray doctype = "<!DOCTYPE nfeProc [<!ENTITY e \"Entidade\">]>\n";
@@ -577,21 +604,22 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
         ASSERT_EQ(r.lidos.size(), 1U) << r.recusa.toStdString();
         const QByteArray corpo = segundo.sliced(segundo.indexOf('\n') + 1);
         casos.push_back({"two CT-e with a comment quoting tags and a CDATA opening between them",
-                         base + "<!-- </cteProc> <CTe> <![CDATA[ -->\n" + corpo, Le({b[0], r.lidos[0]})});
+                         base + "<!-- </cteProc> <CTe> <![CDATA[ -->\n" + corpo, Varios(Le({b[0], r.lidos[0]}))});
         casos.push_back({"text between two CT-e", base + "lixo\n" + corpo, Recusa(LinhaDe(base + "lixo", "lixo"))});
     }
 
     {
         const auto [texto, linha] = linhaNova("<vTPrest>", "");
-        casos.push_back({"a missing closing tag", Trocar(texto, vTPrest, vTPrest.chopped(11)), Recusa(linha)});
+        casos.push_back(
+            {"a missing closing tag", Trocar(texto, vTPrest, vTPrest.chopped(11)), MalFormado(Recusa(linha))});
     }
-    casos.push_back({"a cut file", base.first(base.indexOf("<emit>") + 10), Recusa(3)});
-    casos.push_back({"a file that ends inside a comment after the CT-e", base + "<!-- fim", Recusa(6)});
-    casos.push_back({"trailing text after the CT-e", base + "fim\n", Recusa(6)});
+    casos.push_back({"a cut file", base.first(base.indexOf("<emit>") + 10), MalFormado(Recusa(3))});
+    casos.push_back({"a file that ends inside a comment after the CT-e", base + "<!-- fim", MalFormado(Recusa(6))});
+    casos.push_back({"trailing text after the CT-e", base + "fim\n", MalFormado(Recusa(6))});
     {
         const auto [texto, linha] = linhaNova("<xObs>", "");
         casos.push_back({"an undeclared prefix", Trocar(Trocar(texto, "<xObs>", "<x:xObs>"), "</xObs>", "</x:xObs>"),
-                         Recusa(linha)});
+                         MalFormado(Recusa(linha))});
         casos.push_back(
             {"a prefix bound to the NF-e's namespace",
              Trocar(Trocar(texto, "<xObs>", "<x:xObs xmlns:x=\"" + QByteArray(kNsNFe) + "\">"), "</xObs>", "</x:xObs>"),
@@ -616,6 +644,92 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
     casos.push_back({"an NF-e", NFeProc(NFeAssinada()), RecusaDizendo("NF-e")});
 
     Julgar(casos, DeCTe());
+}
+
+/// A cancellation of a CT-e, signed, with its registration, on lines of its own: the declaration, procEventoCTe,
+/// eventoCTe, retEventoCTe and the closing tag.
+QByteArray EventoProcessado()
+{
+    const QByteArray chave = kChaveCertaDoCTe400;
+    const QByteArray evento =
+        "<eventoCTe versao=\"3.00\" xmlns=\"" + QByteArray(kNsCTe) + "\"><infEvento Id=\"ID110111" + chave +
+        "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chCTe>" + chave +
+        "</chCTe><dhEvento>2024-03-15T10:30:00-03:00</dhEvento><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento>"
+        "<detEvento versaoEvento=\"3.00\"><evCancCTe><descEvento>Cancelamento</descEvento><nProt>135240000012345"
+        "</nProt><xJust>Erro na emissao do conhecimento</xJust></evCancCTe></detEvento></infEvento></eventoCTe>";
+    const dfe::Certificado certificado =
+        dfe::Certificado::Abrir(AutoridadeDeTeste::Padrao().EmitirPfx(), PedidoDeCertificado().Senha);
+    const QByteArray assinado = dfe::AssinarXml(evento, {"eventoCTe", "infEvento"}, certificado);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<procEventoCTe versao=\"3.00\" xmlns=\"" + QByteArray(kNsCTe) +
+           "\">\n" + assinado.sliced(assinado.indexOf("<eventoCTe")) +
+           "\n<retEventoCTe versao=\"3.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SP_1</verAplic><cOrgao>35</cOrgao>"
+           "<cStat>135</cStat><xMotivo>Evento registrado e vinculado a CT-e</xMotivo><chCTe>" +
+           chave +
+           "</chCTe><tpEvento>110111</tpEvento><xEvento>Cancelamento</xEvento><nSeqEvento>1</nSeqEvento>"
+           "<dhRegEvento>2024-03-15T10:31:00-03:00</dhRegEvento><nProt>135240000000099</nProt></infEvento>"
+           "</retEventoCTe>\n</procEventoCTe>\n";
+}
+
+Lido DoEvento(const cte::TEventoDoLote& evento)
+{
+    return {.chave = evento.InfEvento.chCTe,
+            .emitente = evento.InfEvento.CNPJ,
+            .destinatario = evento.RetInfEvento.chCTe,
+            .natOp = evento.InfEvento.detEvento.nProt,
+            .xProd = evento.InfEvento.detEvento.xJust,
+            .nProt = evento.RetInfEvento.nProt,
+            .cStat = evento.RetInfEvento.cStat};
+}
+
+TEST_F(DocumentosDeFora, ACTeEventReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
+{
+    const QByteArray base = EventoProcessado();
+    Valido(base, "schemas/cte/procEventoCTe_v3.00.xsd");
+    const auto ler = [this](const QByteArray& xml, bool deArquivo) {
+        cte::TEventoCTe eventos;
+        const bool respondido =
+            deArquivo ? eventos.LerXML(pasta.Gravar("evento.xml", xml)) : eventos.LerXMLFromString(xml);
+        EXPECT_TRUE(respondido);
+        std::vector<Lido> lidos;
+        for (const cte::TEventoDoLote& evento : eventos.Evento)
+            lidos.push_back(DoEvento(evento));
+        return lidos;
+    };
+    const Resultado lido = Tentar([&] { return ler(base, false); });
+    ASSERT_FALSE(lido.recusado) << lido.recusa.toStdString();
+    const std::vector<Lido> b = lido.lidos;
+    ASSERT_EQ(b.size(), 1U);
+    ASSERT_EQ(std::tuple(b[0].xProd, b[0].nProt, b[0].cStat),
+              std::tuple(QString("Erro na emissao do conhecimento"), QString("135240000000099"), 135));
+
+    const QByteArray xJust = "<xJust>Erro na emissao do conhecimento</xJust>";
+    const QByteArray ret = "<retEventoCTe versao=\"3.00\">";
+    const auto comJust = [](const QString& valor) { return [valor](std::vector<Lido>& l) { l[0].xProd = valor; }; };
+    const int linhaDaResposta = LinhaDe(base, ret);
+
+    std::vector<Caso> casos;
+    casos.push_back({"CDATA holding the answer's fields in the reason",
+                     Trocar(base, xJust, "<xJust><![CDATA[</xJust><nProt>1</nProt><cStat>101</cStat>]]></xJust>"),
+                     Le(b, comJust("</xJust><nProt>1</nProt><cStat>101</cStat>"))});
+    casos.push_back({"references, a comment and an instruction in the reason",
+                     Trocar(base, xJust, "<xJust>Erro &amp; <!-- </eventoCTe> -->falha&#233;<?x?></xJust>"),
+                     Le(b, comJust("Erro & falhaé"))});
+    casos.push_back({"a comment quoting the answer before it",
+                     Trocar(base, ret, "<!-- <retEventoCTe><infEvento><cStat>999</cStat> -->" + ret), Le(b)});
+    casos.push_back(
+        {"a prefixed answer",
+         Trocar(Trocar(base, ret, "<e:retEventoCTe versao=\"3.00\" xmlns:e=\"" + QByteArray(kNsCTe) + "\">"),
+                "</retEventoCTe>", "</e:retEventoCTe>"),
+         Le(b)});
+    casos.push_back({"an answer in the NF-e's namespace",
+                     Trocar(base, ret, "<retEventoCTe versao=\"3.00\" xmlns=\"" + QByteArray(kNsNFe) + "\">"),
+                     RecusaOuSem(linhaDaResposta, [](const Lido& l) { return l.cStat == 0 && l.nProt.isEmpty(); })});
+    casos.push_back({"a missing closing tag", Trocar(base, "</cStat>", ""), MalFormado(Recusa(linhaDaResposta))});
+    casos.push_back(
+        {"an event in the NF-e's namespace", QByteArray(base).replace(kNsCTe, kNsNFe), RecusaDizendo("namespace")});
+
+    Julgar(casos, {.lista = [&](const QByteArray& xml) { return ler(xml, false); },
+                   .arquivo = [&](const QByteArray& xml) { return ler(xml, true); }});
 }
 
 /// What the import stores of a note whose protocol and recipient are under a prefix, and whose nature of operation
