@@ -277,6 +277,14 @@ protected:
         return xml.replace("</protCTe></cteProc>", "</protCTe>\n</cteProc>") + "\n";
     }
 
+    static QByteArray ChaveDoCTe(int numero)
+    {
+        cte::TCTe cte = CTeDeExemplo();
+        cte.ide.nCT = numero;
+        cte::TCTeW(cte).GerarXml();
+        return cte.infCTe.Chave().toUtf8();
+    }
+
     std::vector<Lido> LerNFes(const QByteArray& xml, bool deArquivo)
     {
         nfes.NotasFiscais.Clear();
@@ -467,6 +475,10 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
         const Resultado r = Tentar([&] { return LerNFes(NFeProc(segunda), false); });
         ASSERT_EQ(r.lidos.size(), 1U) << r.recusa.toStdString();
         casos.push_back({"two notes with a comment quoting tags between them", dois, Varios(Le({b[0], r.lidos[0]}))});
+        casos.push_back(
+            {"two notes with a comment of 12 MB between them",
+             base + "<!--" + QByteArray(12 << 20, 'c') + "-->\n" + NFeProc(segunda).sliced(base.indexOf('\n') + 1),
+             Varios(Le({b[0], r.lidos[0]}))});
         casos.push_back({"text between two notes", base + "lixo\n" + NFeProc(segunda).sliced(base.indexOf('\n') + 1),
                          Recusa(LinhaDe(base + "lixo", "lixo"))});
     }
@@ -637,11 +649,29 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
         {"an internal entity",
          Trocar(Trocar(base, xObs, "<xObs>&e;</xObs>"), "?>\n", "?>\n<!DOCTYPE cteProc [<!ENTITY e \"Entidade\">]>\n"),
          Recusa(2)});
-    casos.push_back({"the protocol of another CT-e", CTeProc(123, QByteArray(kChaveCertaDoCTe400)),
+    casos.push_back({"the protocol of another CT-e", CTeProc(123, ChaveDoCTe(124)),
                      RecusaOuSem(4, [](const Lido& l) { return l.cStat == 0 && l.nProt.isEmpty(); })});
     casos.push_back(
         {"a CT-e in the NF-e's namespace", QByteArray(base).replace(kNsCTe, kNsNFe), RecusaDizendo(kNsNFe)});
     casos.push_back({"an NF-e", NFeProc(NFeAssinada()), RecusaDizendo("NF-e")});
+    {
+        const QByteArray rodo = "<rodo>" + Entre(base, "<rodo>", "</rodo>") + "</rodo>";
+        const QByteArray modal =
+            Trocar(base, rodo,
+                   QByteArray(rodo).replace("</rodo>", "<emit><CNPJ>00000000000000</CNPJ><xNome>OUTRO</xNome></emit>"
+                                                       "<infCte Id=\"CTe" +
+                                                           ChaveDoCTe(124) + "\" versao=\"3.00\"/></rodo>"));
+        Valido(modal, "schemas/cte/procCTe_v3.00.xsd");
+        casos.push_back({"an issuer and an infCte inside the modal's free group", modal, Le(b)});
+    }
+    casos.push_back({"a comment of 12 MB inside the CT-e",
+                     Trocar(base, "<emit>", "<!--" + QByteArray(12 << 20, 'c') + "--><emit>"), Le(b)});
+    {
+        const auto [texto, linha] = linhaNova("<xObs>", "");
+        const qsizetype tamanho = 11 << 20;
+        casos.push_back({"a remark of 11 MB", Trocar(texto, xObs, "<xObs>" + QByteArray(tamanho, 'o') + "</xObs>"),
+                         RecusaOuSem(linha, [=](const Lido& l) { return l.xProd.size() == tamanho; })});
+    }
 
     Julgar(casos, DeCTe());
 }
