@@ -354,6 +354,25 @@ protected:
     Compras compras{ctx};
 };
 
+/// The document element with every element of its own under the prefix, bound on it in place of the default
+/// namespace; the signature keeps its own.
+QByteArray TodoPrefixado(const QByteArray& elemento, const char* ns, const QByteArray& prefixo)
+{
+    const qsizetype assinatura = elemento.indexOf("<Signature");
+    const qsizetype fim = elemento.indexOf("</Signature>") + qsizetype(strlen("</Signature>"));
+    static const QRegularExpression tag(R"(<(/?)([A-Za-z]))");
+    const auto prefixar = [&](const QByteArray& parte) {
+        return QString::fromUtf8(parte).replace(tag, "<\\1" + prefixo + ":\\2").toUtf8();
+    };
+    EXPECT_GT(assinatura, 0);
+    const QByteArray prefixado =
+        prefixar(elemento.first(assinatura))
+            .replace("xmlns=\"" + QByteArray(ns) + "\"", "xmlns:" + prefixo + "=\"" + ns + "\"") +
+        elemento.sliced(assinatura, fim - assinatura) + prefixar(elemento.sliced(fim));
+    EXPECT_TRUE(prefixado.contains("<" + prefixo + ":emit>")) << prefixado.first(300).toStdString();
+    return prefixado;
+}
+
 /// Text in ISO-8859-1 or UTF-16, from text in UTF-8.
 QByteArray Latin1(const QByteArray& utf8)
 {
@@ -458,6 +477,8 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
                                     .replace("infProt>", "a:infProt>") +
                                 "\n</a:nfeProc>"),
                      Le(b)});
+    casos.push_back(
+        {"every element of the note under a prefix", Trocar(base, nfe, TodoPrefixado(nfe, kNsNFe, "n")), Le(b)});
     casos.push_back({"whitespace between elements", QByteArray(base).replace("><", ">\n  \t<"), Le(b)});
     casos.push_back({"a byte order mark", "\xEF\xBB\xBF" + base, Le(b)});
     casos.push_back({"ISO-8859-1 with an accent",
@@ -604,6 +625,11 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
                                 .replace("</xObs>", "</c:xObs>")
                                 .replace("</compl>", "</c:compl>")),
                      Le(b)});
+    {
+        const QByteArray elemento = "<CTe " + Entre(base, "<CTe ", "</CTe>") + "</CTe>";
+        casos.push_back({"every element of the CT-e under a prefix",
+                         Trocar(base, elemento, TodoPrefixado(elemento, kNsCTe, "c")), Le(b)});
+    }
     casos.push_back({"the issuer's name with an accent in ISO-8859-1",
                      Latin1(Trocar(Trocar(base, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\""), emitXNome,
                                    "<xNome>TRANSPORTES IRMÃOS</xNome>")),
