@@ -479,6 +479,13 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
                      Le(b)});
     casos.push_back(
         {"every element of the note under a prefix", Trocar(base, nfe, TodoPrefixado(nfe, kNsNFe, "n")), Le(b)});
+    casos.push_back({"every element of the note under a prefix bound to the CT-e's namespace",
+                     Trocar(base, nfe,
+                            TodoPrefixado(nfe, kNsNFe, "n")
+                                .replace("xmlns:n=\"" + QByteArray(kNsNFe), "xmlns:n=\"" + QByteArray(kNsCTe))),
+                     RecusaDizendo("namespace")});
+    casos.push_back({"an item's number as a character reference",
+                     Trocar(base, "<det nItem=\"1\">", "<det nItem=\"&#49;\">"), Le(b)});
     casos.push_back({"whitespace between elements", QByteArray(base).replace("><", ">\n  \t<"), Le(b)});
     casos.push_back({"a byte order mark", "\xEF\xBB\xBF" + base, Le(b)});
     casos.push_back({"ISO-8859-1 with an accent",
@@ -629,6 +636,11 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
         const QByteArray elemento = "<CTe " + Entre(base, "<CTe ", "</CTe>") + "</CTe>";
         casos.push_back({"every element of the CT-e under a prefix",
                          Trocar(base, elemento, TodoPrefixado(elemento, kNsCTe, "c")), Le(b)});
+        casos.push_back({"every element of the CT-e under a prefix bound to the NF-e's namespace",
+                         Trocar(base, elemento,
+                                TodoPrefixado(elemento, kNsCTe, "c")
+                                    .replace("xmlns:c=\"" + QByteArray(kNsCTe), "xmlns:c=\"" + QByteArray(kNsNFe))),
+                         RecusaDizendo("namespace")});
     }
     casos.push_back({"the issuer's name with an accent in ISO-8859-1",
                      Latin1(Trocar(Trocar(base, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\""), emitXNome,
@@ -643,6 +655,8 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
         const QByteArray corpo = segundo.sliced(segundo.indexOf('\n') + 1);
         casos.push_back({"two CT-e with a comment quoting tags and a CDATA opening between them",
                          base + "<!-- </cteProc> <CTe> <![CDATA[ -->\n" + corpo, Varios(Le({b[0], r.lidos[0]}))});
+        casos.push_back({"two CT-e with an instruction between them", base + "<?marca valor=\"</cteProc>\"?>\n" + corpo,
+                         Varios(Le({b[0], r.lidos[0]}))});
         casos.push_back({"text between two CT-e", base + "lixo\n" + corpo, Recusa(LinhaDe(base + "lixo", "lixo"))});
     }
 
