@@ -839,5 +839,30 @@ TEST_F(DocumentosDeFora, TheCTeImportStoresAPrefixedProtocol)
     EXPECT_EQ(db.SelectRow("select * from compras")["STATUS_NFE"].Text(), "100");
 }
 
+/// A protocol that names another key authorises nothing of this document: the purchase is not stored as authorised.
+TEST_F(DocumentosDeFora, TheImportsStoreNoAuthorisationFromAnotherKeysProtocol)
+{
+    const QByteArray nfe = NFeAssinada();
+    const QByteArray nota =
+        Trocar(NFeProc(nfe), ProtNFe(nfe), ProtNFe(nfe, "35240311222333000181550010000009991000009990"));
+    const int fornecedor = db.Insert("contato", {{"NOME", "FORNECEDOR"}, {"CNPJ_CPF", kCnpjDoEmitente}});
+    const auto importar = [&] {
+        for (const nfe::TNFe& lida : LerNotasDoFornecedor(pasta.Gravar("fornecedor.xml", nota)))
+            ImportaNota(compras, lida, fornecedor, std::vector<int>(lida.Det.size(), 0));
+    };
+    const auto autorizadas = [&] { return db.Scalar("select count(*) from compras where status_nfe = '100'").Int(); };
+    Tentar([&] { return importar(), std::vector<Lido>(); });
+    EXPECT_EQ(autorizadas(), 0);
+
+    const int transportadora = db.Insert("contato", {{"NOME", "TRANSPORTES"}, {"CNPJ_CPF", kCnpjDaTransportadora}});
+    const QByteArray cte = CTeProc(123, ChaveDoCTe(124));
+    Tentar([&] {
+        for (const cte::TCTe& lido : LerConhecimentosDoTransportador(pasta.Gravar("cte.xml", cte)))
+            ImportaConhecimento(compras, lido, transportadora);
+        return std::vector<Lido>();
+    });
+    EXPECT_EQ(autorizadas(), 0);
+}
+
 } // namespace
 } // namespace velvora
