@@ -285,59 +285,50 @@ protected:
         return cte.infCTe.Chave().toUtf8();
     }
 
-    std::vector<Lido> LerNFes(const QByteArray& xml, bool deArquivo)
+    /// The entries that the list loads, or a refusal for a text in which it found none.
+    std::vector<Lido> Carregar(auto& lista, const auto& lido, const QByteArray& xml, bool deArquivo)
     {
-        nfes.NotasFiscais.Clear();
-        const bool algum = deArquivo ? nfes.NotasFiscais.LoadFromFile(pasta.Gravar("lista.xml", xml))
-                                     : nfes.NotasFiscais.LoadFromString(xml);
+        lista.Clear();
+        const bool algum = deArquivo ? lista.LoadFromFile(pasta.Gravar("lista.xml", xml)) : lista.LoadFromString(xml);
         std::vector<Lido> lidos;
-        for (size_t i = 0; i < nfes.NotasFiscais.size(); ++i)
-            lidos.push_back(DaNota(nfes.NotasFiscais[i].NFe));
+        for (size_t i = 0; i < lista.size(); ++i)
+            lidos.push_back(lido(lista[i]));
         EXPECT_EQ(algum, !lidos.empty());
         if (!algum)
             throw Erro("nenhum documento lido, sem mensagem");
         return lidos;
+    }
+
+    std::vector<Lido> LerNFes(const QByteArray& xml, bool deArquivo)
+    {
+        return Carregar(
+            nfes.NotasFiscais, [](const nfe::NotaFiscal& nota) { return DaNota(nota.NFe); }, xml, deArquivo);
     }
 
     std::vector<Lido> LerCTes(const QByteArray& xml, bool deArquivo)
     {
-        ctes.Conhecimentos.Clear();
-        const bool algum = deArquivo ? ctes.Conhecimentos.LoadFromFile(pasta.Gravar("lista.xml", xml))
-                                     : ctes.Conhecimentos.LoadFromString(xml);
-        std::vector<Lido> lidos;
-        for (size_t i = 0; i < ctes.Conhecimentos.size(); ++i)
-            lidos.push_back(DoConhecimento(ctes.Conhecimentos[i].CTe));
-        EXPECT_EQ(algum, !lidos.empty());
-        if (!algum)
-            throw Erro("nenhum documento lido, sem mensagem");
-        return lidos;
+        return Carregar(
+            ctes.Conhecimentos, [](const cte::Conhecimento& cte) { return DoConhecimento(cte.CTe); }, xml, deArquivo);
     }
 
-    Entradas DeNFe()
+    /// The list's and the component's ways in, and the import's reading of a file.
+    template <typename Documento>
+    Entradas De(std::vector<Lido> (DocumentosDeFora::*lista)(const QByteArray&, bool),
+                std::vector<Documento> (*importar)(const QString&), Lido (*lido)(const Documento&))
     {
-        return {.lista = [this](const QByteArray& xml) { return LerNFes(xml, false); },
-                .arquivo = [this](const QByteArray& xml) { return LerNFes(xml, true); },
+        return {.lista = [=, this](const QByteArray& xml) { return (this->*lista)(xml, false); },
+                .arquivo = [=, this](const QByteArray& xml) { return (this->*lista)(xml, true); },
                 .importacao =
-                    [this](const QByteArray& xml) {
+                    [=, this](const QByteArray& xml) {
                         std::vector<Lido> lidos;
-                        for (const nfe::TNFe& nota : LerNotasDoFornecedor(pasta.Gravar("fornecedor.xml", xml)))
-                            lidos.push_back(DaNota(nota));
+                        for (const Documento& documento : importar(pasta.Gravar("importado.xml", xml)))
+                            lidos.push_back(lido(documento));
                         return lidos;
                     }};
     }
 
-    Entradas DeCTe()
-    {
-        return {.lista = [this](const QByteArray& xml) { return LerCTes(xml, false); },
-                .arquivo = [this](const QByteArray& xml) { return LerCTes(xml, true); },
-                .importacao =
-                    [this](const QByteArray& xml) {
-                        std::vector<Lido> lidos;
-                        for (const cte::TCTe& cte : LerConhecimentosDoTransportador(pasta.Gravar("cte.xml", xml)))
-                            lidos.push_back(DoConhecimento(cte));
-                        return lidos;
-                    }};
-    }
+    Entradas DeNFe() { return De(&DocumentosDeFora::LerNFes, &LerNotasDoFornecedor, &DaNota); }
+    Entradas DeCTe() { return De(&DocumentosDeFora::LerCTes, &LerConhecimentosDoTransportador, &DoConhecimento); }
 
     /// Holds the text to the published schema with xmllint, which shares nothing with our readers.
     static void Valido(const QByteArray& xml, const char* schema)
