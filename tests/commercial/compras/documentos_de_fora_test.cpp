@@ -109,6 +109,19 @@ QByteArray Entre(const QByteArray& texto, const QByteArray& abre, const QByteArr
     return texto.sliced(inicio, texto.indexOf(fecha, inicio) - inicio);
 }
 
+/// The text with `inserido` on a line of its own before the first `antes`, and the number of that line.
+std::pair<QByteArray, int> NumaLinhaNova(const QByteArray& texto, const QByteArray& antes, const QByteArray& inserido)
+{
+    const QByteArray mudado = Trocar(texto, antes, "\n" + inserido + antes);
+    return {mudado, LinhaDe(mudado, "\n" + inserido + antes) + 1};
+}
+
+/// The first document's text field (xProd, xObs, xJust) as given.
+std::function<void(std::vector<Lido>&)> ComTexto(const QString& valor)
+{
+    return [valor](std::vector<Lido>& lidos) { lidos[0].xProd = valor; };
+}
+
 /// How a case is judged, and whether xmllint, which shares nothing with our readers, must find the text well formed.
 struct Juizo {
     std::function<void(const Resultado&)> julgar;
@@ -399,32 +412,27 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
     const QByteArray dest = "<dest>" + Entre(base, "<dest>", "</dest>") + "</dest>";
     const QByteArray emit = "<emit>" + Entre(base, "<emit>", "</emit>") + "</emit>";
     const QByteArray prot = ProtNFe(nfe);
-    const auto comXProd = [&](const QString& valor) { return [valor](std::vector<Lido>& l) { l[0].xProd = valor; }; };
-    const auto linhaNova = [&](const QByteArray& antes, const QByteArray& inserido) {
-        const QByteArray texto = Trocar(base, antes, "\n" + inserido + antes);
-        return std::pair(texto, LinhaDe(texto, "\n" + inserido + antes) + 1);
-    };
 
     std::vector<Caso> casos;
     casos.push_back({"character and entity references in a value",
                      Trocar(base, xProd, "<xProd>Caf&#233; &#x41;&amp;&lt;B&gt;&quot;&apos;</xProd>"),
-                     Le(b, comXProd("Café A&<B>\"'"))});
+                     Le(b, ComTexto("Café A&<B>\"'"))});
     casos.push_back({"the issuer's CNPJ written as character references",
                      Trocar(base, "<CNPJ>11222333000181</CNPJ>", "<CNPJ>&#49;&#x31;222333000181</CNPJ>"), Le(b)});
     casos.push_back({"CDATA between pieces of text", Trocar(base, xProd, "<xProd>A<![CDATA[B]]>C</xProd>"),
-                     Le(b, comXProd("ABC"))});
+                     Le(b, ComTexto("ABC"))});
     casos.push_back({"CDATA holding ']]' and a '>' escaped after ']]'",
                      Trocar(base, xProd, "<xProd><![CDATA[a]]]]><![CDATA[>b]]>c]]&gt;d</xProd>"),
-                     Le(b, comXProd("a]]>bc]]>d"))});
+                     Le(b, ComTexto("a]]>bc]]>d"))});
     casos.push_back({"a comment inside a number", Trocar(base, vProd, "<vProd>1<!-- x -->0.00</vProd>"), Le(b)});
     casos.push_back(
-        {"an instruction inside a value", Trocar(base, xProd, "<xProd>A<?marca x?>B</xProd>"), Le(b, comXProd("AB"))});
+        {"an instruction inside a value", Trocar(base, xProd, "<xProd>A<?marca x?>B</xProd>"), Le(b, ComTexto("AB"))});
     casos.push_back({"CDATA holding an issuer, in natOp",
                      Trocar(base, natOp, "<natOp><![CDATA[<emit><CNPJ>00000000000000</CNPJ></emit>]]></natOp>"),
                      Le(b, [](auto& l) { l[0].natOp = "<emit><CNPJ>00000000000000</CNPJ></emit>"; })});
     casos.push_back({"CDATA holding the end of an item",
                      Trocar(base, xProd, "<xProd><![CDATA[</prod></det><det nItem=\"9\">]]></xProd>"),
-                     Le(b, comXProd("</prod></det><det nItem=\"9\">"))});
+                     Le(b, ComTexto("</prod></det><det nItem=\"9\">"))});
     casos.push_back({"a note without protocol with one in CDATA",
                      Trocar(Trocar(base, prot, ""), natOp, "<natOp><![CDATA[" + prot + "]]></natOp>"),
                      Le(b, [&](auto& l) {
@@ -482,11 +490,11 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
     casos.push_back({"ISO-8859-1 with an accent",
                      Latin1(Trocar(Trocar(base, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\""), xProd,
                                    "<xProd>Pão de açúcar</xProd>")),
-                     Le(b, comXProd("Pão de açúcar"))});
+                     Le(b, ComTexto("Pão de açúcar"))});
     casos.push_back({"UTF-16 with an accent",
                      Utf16(Trocar(Trocar(base, "encoding=\"UTF-8\"", "encoding=\"UTF-16\""), xProd,
                                   "<xProd>Pão de açúcar</xProd>")),
-                     Le(b, comXProd("Pão de açúcar"))});
+                     Le(b, ComTexto("Pão de açúcar"))});
     {
         const QByteArray segunda = NFeAssinada(2);
         const QByteArray dois =
@@ -504,18 +512,18 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
 
     // What the rules refuse.
     {
-        const auto [texto, linha] = linhaNova("<vProd>", "");
+        const auto [texto, linha] = NumaLinhaNova(base, "<vProd>", "");
         casos.push_back({"a missing closing tag", Trocar(texto, vProd, "<vProd>10.00"), MalFormado(Recusa(linha))});
     }
     casos.push_back({"a cut file", base.first(base.indexOf("<det ") + 20), MalFormado(Recusa(3))});
     casos.push_back({"a file that ends inside a comment after the note", base + "<!-- fim", MalFormado(Recusa(6))});
     casos.push_back({"trailing text after the note", base + "fim\n", MalFormado(Recusa(6))});
     {
-        const auto [texto, linha] = linhaNova("<xProd>", "<x:obs/>");
+        const auto [texto, linha] = NumaLinhaNova(base, "<xProd>", "<x:obs/>");
         casos.push_back({"an undeclared prefix on an element", texto, MalFormado(Recusa(linha))});
     }
     {
-        const auto [texto, linha] = linhaNova("<det ", "");
+        const auto [texto, linha] = NumaLinhaNova(base, "<det ", "");
         casos.push_back({"an undeclared prefix on an attribute", Trocar(texto, "<det ", "<det x:marca=\"1\" "),
                          MalFormado(Recusa(linha))});
         casos.push_back({"a duplicated attribute", Trocar(texto, "<det nItem=\"1\"", "<det nItem=\"1\" nItem=\"1\""),
@@ -541,7 +549,7 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
                          Recusa(2)});
     }
     {
-        const auto [texto, linha] = linhaNova("<xProd>", "");
+        const auto [texto, linha] = NumaLinhaNova(base, "<xProd>", "");
         casos.push_back({"a nesting ten thousand deep",
                          Trocar(texto, xProd,
                                 "<xProd>" + QByteArray("<a>").repeated(10000) + "x" +
@@ -549,12 +557,12 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
                          Recusa(linha)});
     }
     {
-        const auto [texto, linha] = linhaNova("<dest>", "");
+        const auto [texto, linha] = NumaLinhaNova(base, "<dest>", "");
         casos.push_back({"xmlns=\"\" taking dest out of the namespace", Trocar(texto, "<dest>", "<dest xmlns=\"\">"),
                          RecusaOuSem(linha, [](const Lido& l) { return l.destinatario.isEmpty(); })});
     }
     {
-        const auto [texto, linha] = linhaNova("<emit>", "");
+        const auto [texto, linha] = NumaLinhaNova(base, "<emit>", "");
         casos.push_back(
             {"the issuer's element in capitals",
              Trocar(texto, emit, QByteArray(emit).replace("<emit>", "<Emit>").replace("</emit>", "</Emit>")),
@@ -590,23 +598,18 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
     ASSERT_TRUE(base.contains(abreCTe));
     const QByteArray protCTe = "<protCTe" + Entre(base, "<protCTe", "</protCTe>") + "</protCTe>";
     const QByteArray complemento = "<compl>" + Entre(base, "<compl>", "</compl>") + "</compl>";
-    const auto comObs = [](const QString& valor) { return [valor](std::vector<Lido>& l) { l[0].xProd = valor; }; };
-    const auto linhaNova = [&](const QByteArray& antes, const QByteArray& inserido) {
-        const QByteArray texto = Trocar(base, antes, "\n" + inserido + antes);
-        return std::pair(texto, LinhaDe(texto, "\n" + inserido + antes) + 1);
-    };
 
     std::vector<Caso> casos;
     casos.push_back({"character references and CDATA in a remark",
                      Trocar(base, xObs, "<xObs>Caf&#233; &#x41;<![CDATA[<b>&amp;]]>&lt;</xObs>"),
-                     Le(b, comObs("Café A<b>&amp;<"))});
+                     Le(b, ComTexto("Café A<b>&amp;<"))});
     casos.push_back({"a comment and an instruction inside values",
                      Trocar(Trocar(base, xObs, "<xObs>A<!-- </CTe> -->B<?marca?>C</xObs>"), vTPrest,
                             vTPrest.first(10) + "<!-- x -->" + vTPrest.sliced(10)),
-                     Le(b, comObs("ABC"))});
+                     Le(b, ComTexto("ABC"))});
     casos.push_back({"CDATA holding an issuer",
                      Trocar(base, xObs, "<xObs><![CDATA[<emit><CNPJ>00000000000000</CNPJ></emit>]]></xObs>"),
-                     Le(b, comObs("<emit><CNPJ>00000000000000</CNPJ></emit>"))});
+                     Le(b, ComTexto("<emit><CNPJ>00000000000000</CNPJ></emit>"))});
     casos.push_back({"a comment quoting tags and a CDATA opening before emit",
                      Trocar(base, "<emit>", "<!-- </CTe></cteProc> <CTe> <![CDATA[ --><emit>"), Le(b)});
     casos.push_back({"the namespace declared on the wrapper only", Trocar(base, abreCTe, "<CTe>"), Le(b)});
@@ -652,7 +655,7 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
     }
 
     {
-        const auto [texto, linha] = linhaNova("<vTPrest>", "");
+        const auto [texto, linha] = NumaLinhaNova(base, "<vTPrest>", "");
         casos.push_back(
             {"a missing closing tag", Trocar(texto, vTPrest, vTPrest.chopped(11)), MalFormado(Recusa(linha))});
     }
@@ -660,7 +663,7 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
     casos.push_back({"a file that ends inside a comment after the CT-e", base + "<!-- fim", MalFormado(Recusa(6))});
     casos.push_back({"trailing text after the CT-e", base + "fim\n", MalFormado(Recusa(6))});
     {
-        const auto [texto, linha] = linhaNova("<xObs>", "");
+        const auto [texto, linha] = NumaLinhaNova(base, "<xObs>", "");
         casos.push_back({"an undeclared prefix", Trocar(Trocar(texto, "<xObs>", "<x:xObs>"), "</xObs>", "</x:xObs>"),
                          MalFormado(Recusa(linha))});
         casos.push_back(
@@ -669,7 +672,7 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
              RecusaOuSem(linha, [](const Lido& l) { return l.xProd.isEmpty(); })});
     }
     {
-        const auto [texto, linha] = linhaNova("<compl>", "");
+        const auto [texto, linha] = NumaLinhaNova(base, "<compl>", "");
         casos.push_back({"an inner default namespace of another URI",
                          Trocar(texto, "<compl>", "<compl xmlns=\"urn:outro\">"),
                          RecusaOuSem(linha, [](const Lido& l) { return l.xProd.isEmpty(); })});
@@ -698,7 +701,7 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
     casos.push_back({"a comment of 12 MB inside the CT-e",
                      Trocar(base, "<emit>", "<!--" + QByteArray(12 << 20, 'c') + "--><emit>"), Le(b)});
     {
-        const auto [texto, linha] = linhaNova("<xObs>", "");
+        const auto [texto, linha] = NumaLinhaNova(base, "<xObs>", "");
         const qsizetype tamanho = 11 << 20;
         casos.push_back({"a remark of 11 MB", Trocar(texto, xObs, "<xObs>" + QByteArray(tamanho, 'o') + "</xObs>"),
                          RecusaOuSem(linha, [=](const Lido& l) { return l.xProd.size() == tamanho; })});
@@ -765,16 +768,15 @@ TEST_F(DocumentosDeFora, ACTeEventReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
 
     const QByteArray xJust = "<xJust>Erro na emissao do conhecimento</xJust>";
     const QByteArray ret = "<retEventoCTe versao=\"3.00\">";
-    const auto comJust = [](const QString& valor) { return [valor](std::vector<Lido>& l) { l[0].xProd = valor; }; };
     const int linhaDaResposta = LinhaDe(base, ret);
 
     std::vector<Caso> casos;
     casos.push_back({"CDATA holding the answer's fields in the reason",
                      Trocar(base, xJust, "<xJust><![CDATA[</xJust><nProt>1</nProt><cStat>101</cStat>]]></xJust>"),
-                     Le(b, comJust("</xJust><nProt>1</nProt><cStat>101</cStat>"))});
+                     Le(b, ComTexto("</xJust><nProt>1</nProt><cStat>101</cStat>"))});
     casos.push_back({"references, a comment and an instruction in the reason",
                      Trocar(base, xJust, "<xJust>Erro &amp; <!-- </eventoCTe> -->falha&#233;<?x?></xJust>"),
-                     Le(b, comJust("Erro & falhaé"))});
+                     Le(b, ComTexto("Erro & falhaé"))});
     casos.push_back({"a comment quoting the answer before it",
                      Trocar(base, ret, "<!-- <retEventoCTe><infEvento><cStat>999</cStat> -->" + ret), Le(b)});
     casos.push_back(
