@@ -1,5 +1,6 @@
 #include "dfe/texto_de_documentos.h"
 
+#include "dfe/chave.h"
 #include "dfe/erro.h"
 #include "dfe/seguranca/libxml.h"
 #include "dfe/xml/texto_xml.h"
@@ -304,6 +305,7 @@ public:
             nomes_ = {familia.Sigla, familia.Processado(), QByteArray("proc") + familia.Sigla};
         else
             nomes_ = {nome, nome, nome};
+        conferirProtocolo_ = nome.isEmpty() && raiz == Raiz::DaFamilia;
     }
 
     /// Parses the element that begins at `inicio`, which lies at `onde` in the file, up to its end. The first of a
@@ -447,6 +449,9 @@ private:
                 declaracoes += " xmlns=\"\"";
         }
 
+        if (eu.conferirProtocolo_)
+            eu.ConferirAbertura(nome, nivel, abertura, quantosAtributos, atributos);
+
         QByteArray& lido = eu.achado_.lido;
         lido += '<';
         lido += libxml::DeXml(nome);
@@ -477,6 +482,8 @@ private:
         if (aqui <= 0 || eu.texto_[aqui - 1] != '>')
             aqui = eu.texto_.indexOf('>', aqui) + 1;
         if (eu.aberto_) {
+            if (eu.conferirProtocolo_ && nivel == eu.chave_.nivel)
+                eu.chave_.nivel = -1;
             eu.achado_.lido += "</";
             eu.achado_.lido += libxml::DeXml(nome);
             eu.achado_.lido += '>';
@@ -485,6 +492,8 @@ private:
             if (Igual(nome, eu.elemento_) && eu.achado_.fimDoElemento < 0 && eu.achado_.inicioDoElemento >= 0)
                 eu.achado_.fimDoElemento = aqui;
             if (eu.profundidade_ == eu.documento_) {
+                if (eu.conferirProtocolo_ && !eu.ConferirProtocolo())
+                    return;
                 eu.aberto_ = false;
                 eu.achado_.fim = aqui;
                 QByteArray& lido = eu.achado_.lido;
@@ -505,6 +514,53 @@ private:
         Leitura& eu = De(contexto);
         if (eu.aberto_)
             Escapar(eu.achado_.lido, libxml::DeXml(texto), tamanho, false);
+        if (eu.chave_.nivel > 0)
+            eu.chave_.doProtocolo.append(libxml::DeXml(texto), tamanho);
+    }
+
+    /// The document's key, from the Id of the first element that has one, and the key that its protocol names,
+    /// from the "ch" element of the wrapper's "prot" element.
+    void ConferirAbertura(const xmlChar* nome, int nivel, qsizetype abertura, int quantosAtributos,
+                          const xmlChar** atributos)
+    {
+        const std::string_view local(libxml::DeXml(nome));
+        if (nivel == documento_ + 2 && local.starts_with("prot") && chave_.protocolo < 0) {
+            chave_.protocolo = nivel;
+            chave_.onde = lugares_->Em(abertura);
+        } else if (chave_.protocolo > 0 && nivel == chave_.protocolo + 2 && local.starts_with("ch")) {
+            chave_.nivel = nivel;
+            chave_.doProtocolo.clear();
+        }
+        if (!chave_.doDocumento.isEmpty() || chave_.protocolo > 0 || achado_.inicioDoElemento < 0)
+            return;
+        for (int i = 0; i < quantosAtributos; ++i) {
+            const xmlChar** atributo = atributos + 5 * i;
+            if (!atributo[1] && Igual(atributo[0], "Id")) {
+                const QByteArray id(libxml::DeXml(atributo[3]), atributo[4] - atributo[3]);
+                qsizetype letras = 0;
+                while (letras < id.size() && !QChar::isDigit(uchar(id[letras])))
+                    ++letras;
+                chave_.doDocumento = id.sliced(letras);
+            }
+        }
+    }
+
+    /// A protocol that names another key is not the document's, so the wrapper is refused at the protocol.
+    bool ConferirProtocolo()
+    {
+        const QByteArray doProtocolo = chave_.doProtocolo.trimmed();
+        const QByteArray doDocumento = chave_.doDocumento;
+        const Posicao onde = chave_.onde;
+        chave_ = {};
+        // A document whose own key is wrong is refused by its reader, which says what is wrong with it.
+        if (doProtocolo.isEmpty() || doDocumento.isEmpty() || doProtocolo == doDocumento ||
+            !ValidarChave(QString::fromLatin1(doDocumento)))
+            return true;
+        Recusar(QString("O protocolo na linha %1, coluna %2 é da chave %3, e não da chave %4 %5.")
+                    .arg(onde.linha)
+                    .arg(onde.coluna)
+                    .arg(QString::fromUtf8(doProtocolo), QString::fromUtf8(doDocumento), DaFamilia(familia_)));
+        return false;
     }
 
 public:
@@ -518,6 +574,12 @@ private:
     QByteArray elemento_; ///< the document element's name ("NFe")
     std::array<QByteArray, 3> nomes_;
     NameSpacesEmUso nameSpaces_;
+    bool conferirProtocolo_ = false;
+    struct {
+        QByteArray doDocumento, doProtocolo;
+        int protocolo = -1, nivel = -1; ///< the depths of the protocol and of its key's element
+        Posicao onde;
+    } chave_;
     xmlParserCtxtPtr contexto_ = nullptr;
     const xmlChar* nameSpaceDaFamilia_ = nullptr;
     qsizetype inicio_ = 0;
@@ -562,8 +624,12 @@ qsizetype ProximoElemento(const QByteArray& texto, qsizetype lugar, Lugares& lug
             ++lugar;
             continue;
         }
-        if (resto.startsWith("<!DOCTYPE"))
-            throw EVEVaDFeErro("XML inválido: a declaração DOCTYPE não é permitida.");
+        if (resto.startsWith("<!DOCTYPE")) {
+            const Posicao onde = lugares.Em(lugar);
+            throw EVEVaDFeErro(QString("XML inválido: Linha %1, coluna %2: a declaração DOCTYPE não é permitida.")
+                                   .arg(onde.linha)
+                                   .arg(onde.coluna));
+        }
         const char* fechamento = resto.startsWith("<?") ? "?>" : resto.startsWith("<!--") ? "-->" : nullptr;
         if (fechamento) {
             const qsizetype termino = resto.indexOf(fechamento, 2);
