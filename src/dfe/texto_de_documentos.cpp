@@ -523,11 +523,10 @@ private:
     void ConferirAbertura(const xmlChar* nome, int nivel, qsizetype abertura, int quantosAtributos,
                           const xmlChar** atributos)
     {
-        const std::string_view local(libxml::DeXml(nome));
-        if (nivel == documento_ + 2 && local.starts_with("prot") && chave_.protocolo < 0) {
+        if (nivel == documento_ + 2 && chave_.protocolo < 0 && xmlStrncmp(nome, BAD_CAST "prot", 4) == 0) {
             chave_.protocolo = nivel;
             chave_.onde = lugares_->Em(abertura);
-        } else if (chave_.protocolo > 0 && nivel == chave_.protocolo + 2 && local.starts_with("ch")) {
+        } else if (chave_.protocolo > 0 && nivel == chave_.protocolo + 2 && xmlStrncmp(nome, BAD_CAST "ch", 2) == 0) {
             chave_.nivel = nivel;
             chave_.doProtocolo.clear();
         }
