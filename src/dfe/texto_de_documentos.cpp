@@ -232,6 +232,13 @@ struct Achado {
     Posicao onde;
 };
 
+/// A namespace declaration as the parser gives it: the prefix (none for the default) and the namespace.
+struct Declaracao {
+    const xmlChar* prefixo;
+    const xmlChar* uri;
+};
+using Declaracoes = std::vector<Declaracao>;
+
 /// The namespaces declared on each element open, so that a part cut out of a text declares what it inherited.
 class NameSpacesEmUso {
 public:
@@ -247,11 +254,11 @@ public:
             declaracoes_.pop_back();
     }
 
-    /// The declarations in scope at an element that declares `nameSpaces` itself, as attributes, each prefix once
-    /// and as the innermost declares it.
-    QByteArray Herdadas(int quantos, const xmlChar** nameSpaces) const
+    /// The declarations in scope at an element that declares `nameSpaces` itself, each prefix once and as the
+    /// innermost declares it.
+    Declaracoes Herdadas(int quantos, const xmlChar** nameSpaces) const
     {
-        QByteArray herdadas;
+        Declaracoes herdadas;
         std::vector<const xmlChar*> vistos;
         for (int i = 0; i < quantos; ++i)
             vistos.push_back(nameSpaces[2 * i]);
@@ -260,12 +267,27 @@ public:
                                     [&](const xmlChar* visto) { return xmlStrEqual(visto, declaracao->prefixo); }))
                 continue;
             vistos.push_back(declaracao->prefixo);
-            herdadas += declaracao->prefixo ? " xmlns:" + QByteArray(libxml::DeXml(declaracao->prefixo)) + "=\""
-                                            : QByteArray(" xmlns=\"");
-            Escapar(herdadas, libxml::DeXml(declaracao->uri), xmlStrlen(declaracao->uri), true);
-            herdadas += '"';
+            herdadas.push_back({declaracao->prefixo, declaracao->uri});
         }
         return herdadas;
+    }
+
+    /// The inherited declarations as attributes: the default namespace, and each prefix that the part uses. A
+    /// prefix of a wrapper that the part never uses (an envelope's) stays out, as it was out where it was signed.
+    static QByteArray Atributos(const Declaracoes& herdadas, const std::vector<const xmlChar*>& usados)
+    {
+        QByteArray atributos;
+        for (const Declaracao& declaracao : herdadas) {
+            if (declaracao.prefixo && std::ranges::none_of(usados, [&](const xmlChar* usado) {
+                    return xmlStrEqual(usado, declaracao.prefixo);
+                }))
+                continue;
+            atributos += declaracao.prefixo ? " xmlns:" + QByteArray(libxml::DeXml(declaracao.prefixo)) + "=\""
+                                            : QByteArray(" xmlns=\"");
+            Escapar(atributos, libxml::DeXml(declaracao.uri), xmlStrlen(declaracao.uri), true);
+            atributos += '"';
+        }
+        return atributos;
     }
 
     /// Whether an element that declares `nameSpaces` declares its default namespace or has one not empty in scope.
@@ -283,12 +305,12 @@ public:
     }
 
 private:
-    struct Declaracao {
+    struct Declarada {
         int profundidade;
         const xmlChar* prefixo;
         const xmlChar* uri;
     };
-    std::vector<Declaracao> declaracoes_;
+    std::vector<Declarada> declaracoes_;
 };
 
 /// One element at the top of a text, read by libxml2's SAX interface: the family's documents inside it, each
@@ -426,10 +448,11 @@ private:
         if (inicio) {
             eu.aberto_ = true;
             eu.documento_ = eu.profundidade_;
-            eu.achado_ = {abertura, -1,
-                          -1,       -1,
-                          {},       eu.nameSpaces_.Herdadas(quantosNameSpaces, nameSpaces),
-                          {},       eu.lugares_->Em(abertura)};
+            eu.achado_ = {abertura, -1, -1, -1, {}, {}, {}, eu.lugares_->Em(abertura)};
+            eu.herdadas_ = eu.nameSpaces_.Herdadas(quantosNameSpaces, nameSpaces);
+            eu.herdadasDoElemento_.clear();
+            eu.usados_.clear();
+            eu.semPadraoNoElemento_ = false;
             // A file's first document may well be all of it; each after it, some as long as the one before.
             const qsizetype resto = eu.texto_.size() - abertura;
             eu.achado_.lido.reserve(eu.tamanhoAnterior_ > 0 ? std::min(resto, 2 * eu.tamanhoAnterior_) : resto);
@@ -442,11 +465,15 @@ private:
         if (Igual(nome, eu.elemento_) && eu.achado_.inicioDoElemento < 0) {
             eu.achado_.inicioDoElemento = abertura;
             // The cut's own start already declares what it inherited.
-            QByteArray& declaracoes = eu.achado_.declaracoesDoElemento;
             if (!inicio)
-                declaracoes = eu.nameSpaces_.Herdadas(quantosNameSpaces, nameSpaces);
-            if (prefixo && !eu.nameSpaces_.ComPadrao(quantosNameSpaces, nameSpaces))
-                declaracoes += " xmlns=\"\"";
+                eu.herdadasDoElemento_ = eu.nameSpaces_.Herdadas(quantosNameSpaces, nameSpaces);
+            eu.semPadraoNoElemento_ = prefixo && !eu.nameSpaces_.ComPadrao(quantosNameSpaces, nameSpaces);
+        }
+        if (prefixo)
+            eu.Usar(prefixo);
+        for (int i = 0; i < quantosAtributos; ++i) {
+            if (const xmlChar* doAtributo = atributos[5 * i + 1])
+                eu.Usar(doAtributo);
         }
 
         if (eu.conferirProtocolo_)
@@ -494,6 +521,10 @@ private:
             if (eu.profundidade_ == eu.documento_) {
                 if (eu.conferirProtocolo_ && !eu.ConferirProtocolo())
                     return;
+                eu.achado_.declaracoes = NameSpacesEmUso::Atributos(eu.herdadas_, eu.usados_);
+                eu.achado_.declaracoesDoElemento = NameSpacesEmUso::Atributos(eu.herdadasDoElemento_, eu.usados_);
+                if (eu.semPadraoNoElemento_)
+                    eu.achado_.declaracoesDoElemento += " xmlns=\"\"";
                 eu.aberto_ = false;
                 eu.achado_.fim = aqui;
                 QByteArray& lido = eu.achado_.lido;
@@ -516,6 +547,12 @@ private:
             Escapar(eu.achado_.lido, libxml::DeXml(texto), tamanho, false);
         if (eu.chave_.nivel > 0)
             eu.chave_.doProtocolo.append(libxml::DeXml(texto), tamanho);
+    }
+
+    void Usar(const xmlChar* prefixo)
+    {
+        if (std::ranges::none_of(usados_, [&](const xmlChar* usado) { return usado == prefixo; }))
+            usados_.push_back(prefixo);
     }
 
     /// The document's key, from the Id of the first element that has one, and the key that its protocol names,
@@ -573,6 +610,9 @@ private:
     QByteArray elemento_; ///< the document element's name ("NFe")
     std::array<QByteArray, 3> nomes_;
     NameSpacesEmUso nameSpaces_;
+    Declaracoes herdadas_, herdadasDoElemento_; ///< in scope where the document and its element begin
+    std::vector<const xmlChar*> usados_;        ///< the prefixes that the document's elements and attributes use
+    bool semPadraoNoElemento_ = false;          ///< its element has a prefix and no default namespace in scope
     bool conferirProtocolo_ = false;
     struct {
         QByteArray doDocumento, doProtocolo;

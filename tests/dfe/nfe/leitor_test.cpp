@@ -4,8 +4,10 @@
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
 #include "dfe/erro.h"
+#include "dfe/mensagens/mensagem.h"
 #include "dfe/nfe/escritor.h"
 #include "dfe/seguranca/assinatura_xml.h"
+#include "dfe/texto_de_documentos.h"
 #include "dfe/xml/texto_xml.h"
 #include "support/dfe/juizes.h"
 #include "support/fixtures.h"
@@ -282,6 +284,13 @@ TEST(ProcessadoDaNFe, APrefixedNoteJoinedToAPrefixedProtocolIsValidAndItsSignatu
         envoltorio, {"nfe:NFe", "infNFe"},
         dfe::Certificado::Abrir(test::AutoridadeDeTeste::Padrao().EmitirPfx(), test::PedidoDeCertificado().Senha));
     ASSERT_TRUE(test::XmlsecAceita(assinada, "infNFe"));
+    // Taken out of an envelope, it declares what it uses, and not the envelope's prefix, which was not in scope
+    // where it was signed.
+    const std::vector<dfe::DocumentoRecebido> envelopada = dfe::SepararDocumentos(
+        R"(<env:Envelope xmlns:env="urn:envelope"><env:Body>)" + assinada + "</env:Body></env:Envelope>",
+        dfe::kFamiliaNFe);
+    ASSERT_EQ(envelopada.size(), 1U);
+    EXPECT_TRUE(test::XmlsecAceita(envelopada[0].xml, "infNFe"));
 
     const QByteArray protocolo =
         "<nfe:protNFe versao=\"4.00\"><nfe:infProt><nfe:tpAmb>2</nfe:tpAmb><nfe:verAplic>SP_NFE_PL009_V4</nfe:verAplic>"
