@@ -358,9 +358,9 @@ protected:
     Compras compras{ctx};
 };
 
-/// The document element with every element of its own under the prefix, bound on it in place of the default
-/// namespace; the signature keeps its own.
-QByteArray TodoPrefixado(const QByteArray& elemento, const char* ns, const QByteArray& prefixo)
+/// The document element with every element of its own under the prefix, bound on it to `vinculado` in place of the
+/// default namespace `ns`; the signature keeps its own.
+QByteArray TodoPrefixado(const QByteArray& elemento, const char* ns, const QByteArray& prefixo, const char* vinculado)
 {
     const qsizetype assinatura = elemento.indexOf("<Signature");
     const qsizetype fim = elemento.indexOf("</Signature>") + qsizetype(strlen("</Signature>"));
@@ -371,7 +371,7 @@ QByteArray TodoPrefixado(const QByteArray& elemento, const char* ns, const QByte
     EXPECT_GT(assinatura, 0);
     const QByteArray prefixado =
         prefixar(elemento.first(assinatura))
-            .replace("xmlns=\"" + QByteArray(ns) + "\"", "xmlns:" + prefixo + "=\"" + ns + "\"") +
+            .replace("xmlns=\"" + QByteArray(ns) + "\"", "xmlns:" + prefixo + "=\"" + vinculado + "\"") +
         elemento.sliced(assinatura, fim - assinatura) + prefixar(elemento.sliced(fim));
     EXPECT_TRUE(prefixado.contains("<" + prefixo + ":emit>")) << prefixado.first(300).toStdString();
     return prefixado;
@@ -476,13 +476,10 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
                                     .replace("infProt>", "a:infProt>") +
                                 "\n</a:nfeProc>"),
                      Le(b)});
-    casos.push_back(
-        {"every element of the note under a prefix", Trocar(base, nfe, TodoPrefixado(nfe, kNsNFe, "n")), Le(b)});
+    casos.push_back({"every element of the note under a prefix",
+                     Trocar(base, nfe, TodoPrefixado(nfe, kNsNFe, "n", kNsNFe)), Le(b)});
     casos.push_back({"every element of the note under a prefix bound to the CT-e's namespace",
-                     Trocar(base, nfe,
-                            TodoPrefixado(nfe, kNsNFe, "n")
-                                .replace("xmlns:n=\"" + QByteArray(kNsNFe), "xmlns:n=\"" + QByteArray(kNsCTe))),
-                     RecusaDizendo("namespace")});
+                     Trocar(base, nfe, TodoPrefixado(nfe, kNsNFe, "n", kNsCTe)), RecusaDizendo("namespace")});
     casos.push_back({"an item's number as a character reference",
                      Trocar(base, "<det nItem=\"1\">", "<det nItem=\"&#49;\">"), Le(b)});
     casos.push_back({"whitespace between elements", QByteArray(base).replace("><", ">\n  \t<"), Le(b)});
@@ -629,11 +626,9 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
     {
         const QByteArray elemento = "<CTe " + Entre(base, "<CTe ", "</CTe>") + "</CTe>";
         casos.push_back({"every element of the CT-e under a prefix",
-                         Trocar(base, elemento, TodoPrefixado(elemento, kNsCTe, "c")), Le(b)});
+                         Trocar(base, elemento, TodoPrefixado(elemento, kNsCTe, "c", kNsCTe)), Le(b)});
         casos.push_back({"every element of the CT-e under a prefix bound to the NF-e's namespace",
-                         Trocar(base, elemento,
-                                TodoPrefixado(elemento, kNsCTe, "c")
-                                    .replace("xmlns:c=\"" + QByteArray(kNsCTe), "xmlns:c=\"" + QByteArray(kNsNFe))),
+                         Trocar(base, elemento, TodoPrefixado(elemento, kNsCTe, "c", kNsNFe)),
                          RecusaDizendo("namespace")});
     }
     casos.push_back({"the issuer's name with an accent in ISO-8859-1",
