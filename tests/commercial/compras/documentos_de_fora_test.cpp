@@ -480,6 +480,11 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
                      Trocar(base, nfe, TodoPrefixado(nfe, kNsNFe, "n", kNsNFe)), Le(b)});
     casos.push_back({"every element of the note under a prefix bound to the CT-e's namespace",
                      Trocar(base, nfe, TodoPrefixado(nfe, kNsNFe, "n", kNsCTe)), RecusaDizendo("namespace")});
+    casos.push_back({"markup written as character references",
+                     Trocar(base, natOp, "<natOp>&#60;emit&#62;&#60;CNPJ&#62;0&#60;/CNPJ&#62;&#60;/emit&#62;</natOp>"),
+                     Le(b, [](auto& l) { l[0].natOp = "<emit><CNPJ>0</CNPJ></emit>"; })});
+    casos.push_back({"a bare '>', a line break of CR LF and blanks inside the tags",
+                     Trocar(base, xProd, "<xProd >A>B\r\nC</xProd\t>"), Le(b, ComTexto("A>B\nC"))});
     casos.push_back({"an item's number as a character reference",
                      Trocar(base, "<det nItem=\"1\">", "<det nItem=\"&#49;\">"), Le(b)});
     casos.push_back({"whitespace between elements", QByteArray(base).replace("><", ">\n  \t<"), Le(b)});
@@ -511,6 +516,18 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
     {
         const auto [texto, linha] = NumaLinhaNova(base, "<vProd>", "");
         casos.push_back({"a missing closing tag", Trocar(texto, vProd, "<vProd>10.00"), MalFormado(Recusa(linha))});
+        casos.push_back({"a missing closing tag in a file of CR LF lines",
+                         Trocar(texto, vProd, "<vProd>10.00").replace("\n", "\r\n"), MalFormado(Recusa(linha))});
+    }
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<xProd>", "");
+        const std::pair<const char*, const char*> valores[] = {{"a ']]>' in a text", "a]]>b"},
+                                                               {"a bare '&'", "A & B"},
+                                                               {"an entity that no DTD declares", "Caf&eacute;"},
+                                                               {"a bare '<'", "A<B"}};
+        for (const auto& [nome, valor] : valores)
+            casos.push_back(
+                {nome, Trocar(texto, xProd, "<xProd>" + QByteArray(valor) + "</xProd>"), MalFormado(Recusa(linha))});
     }
     casos.push_back({"a cut file", base.first(base.indexOf("<det ") + 20), MalFormado(Recusa(3))});
     casos.push_back({"a file that ends inside a comment after the note", base + "<!-- fim", MalFormado(Recusa(6))});
