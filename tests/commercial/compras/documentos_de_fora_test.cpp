@@ -510,6 +510,10 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
              Varios(Le({b[0], r.lidos[0]}))});
         casos.push_back({"text between two notes", base + "lixo\n" + NFeProc(segunda).sliced(base.indexOf('\n') + 1),
                          Recusa(LinhaDe(base + "lixo", "lixo"))});
+        const auto [quebrada, linha] = NumaLinhaNova(NFeProc(segunda), "<vProd>", "");
+        const QByteArray semFim = Trocar(quebrada, vProd, "<vProd>10.00");
+        casos.push_back({"a missing closing tag in the second note, under its own declaration", base + semFim,
+                         Recusa(int(base.count('\n')) + linha)});
     }
 
     // What the rules refuse.
@@ -664,6 +668,14 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
         casos.push_back({"two CT-e with an instruction between them", base + "<?marca valor=\"</cteProc>\"?>\n" + corpo,
                          Varios(Le({b[0], r.lidos[0]}))});
         casos.push_back({"text between two CT-e", base + "lixo\n" + corpo, Recusa(LinhaDe(base + "lixo", "lixo"))});
+        // The second under a declaration of its own, on the line where the first ends or on the next.
+        const auto [quebrado, linha] = NumaLinhaNova(segundo, "<vTPrest>", "");
+        const QByteArray semFim = Trocar(quebrado, vTPrest, vTPrest.chopped(11));
+        const int linhas = int(base.count('\n'));
+        casos.push_back({"a missing closing tag in the second CT-e, under its own declaration", base + semFim,
+                         Recusa(linhas + linha)});
+        casos.push_back(
+            {"the same, its declaration where the first ends", base.chopped(1) + semFim, Recusa(linhas + linha - 1)});
     }
 
     {
