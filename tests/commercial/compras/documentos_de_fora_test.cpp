@@ -586,6 +586,17 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
              Trocar(texto, emit, QByteArray(emit).replace("<emit>", "<Emit>").replace("</emit>", "</Emit>")),
              RecusaOuNao([](const Lido& l) { return l.emitente.isEmpty(); })});
     }
+    casos.push_back({"a protNFe under a prefix of the CT-e's namespace",
+                     Trocar(base, prot,
+                            QByteArray(prot)
+                                .replace("<protNFe", "<c:protNFe xmlns:c=\"" + QByteArray(kNsCTe) + "\"")
+                                .replace("</protNFe>", "</c:protNFe>")),
+                     RecusaOuSem(4, [](const Lido& l) { return l.cStat == 0 && l.nProt.isEmpty(); })});
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<xProd>", "");
+        casos.push_back({"bytes of ISO-8859-1 under a declaration of UTF-8",
+                         Latin1(Trocar(texto, xProd, "<xProd>Pão</xProd>")), MalFormado(Recusa(linha))});
+    }
     casos.push_back({"the protocol of another key",
                      Trocar(base, prot, ProtNFe(nfe, "35240311222333000181550010000009991000009990")),
                      RecusaOuSem(4, [](const Lido& l) { return l.cStat == 0 && l.nProt.isEmpty(); })});
