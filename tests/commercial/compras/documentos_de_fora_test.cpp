@@ -358,9 +358,9 @@ protected:
     Compras compras{ctx};
 };
 
-/// The document element with every element of its own under the prefix, bound on it in place of the default
-/// namespace; the signature keeps its own.
-QByteArray TodoPrefixado(const QByteArray& elemento, const char* ns, const QByteArray& prefixo)
+/// The document element with every element of its own under the prefix, bound on it to `vinculado` in place of the
+/// default namespace `ns`; the signature keeps its own.
+QByteArray TodoPrefixado(const QByteArray& elemento, const char* ns, const QByteArray& prefixo, const char* vinculado)
 {
     const qsizetype assinatura = elemento.indexOf("<Signature");
     const qsizetype fim = elemento.indexOf("</Signature>") + qsizetype(strlen("</Signature>"));
@@ -371,7 +371,7 @@ QByteArray TodoPrefixado(const QByteArray& elemento, const char* ns, const QByte
     EXPECT_GT(assinatura, 0);
     const QByteArray prefixado =
         prefixar(elemento.first(assinatura))
-            .replace("xmlns=\"" + QByteArray(ns) + "\"", "xmlns:" + prefixo + "=\"" + ns + "\"") +
+            .replace("xmlns=\"" + QByteArray(ns) + "\"", "xmlns:" + prefixo + "=\"" + vinculado + "\"") +
         elemento.sliced(assinatura, fim - assinatura) + prefixar(elemento.sliced(fim));
     EXPECT_TRUE(prefixado.contains("<" + prefixo + ":emit>")) << prefixado.first(300).toStdString();
     return prefixado;
@@ -476,13 +476,15 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
                                     .replace("infProt>", "a:infProt>") +
                                 "\n</a:nfeProc>"),
                      Le(b)});
-    casos.push_back(
-        {"every element of the note under a prefix", Trocar(base, nfe, TodoPrefixado(nfe, kNsNFe, "n")), Le(b)});
+    casos.push_back({"every element of the note under a prefix",
+                     Trocar(base, nfe, TodoPrefixado(nfe, kNsNFe, "n", kNsNFe)), Le(b)});
     casos.push_back({"every element of the note under a prefix bound to the CT-e's namespace",
-                     Trocar(base, nfe,
-                            TodoPrefixado(nfe, kNsNFe, "n")
-                                .replace("xmlns:n=\"" + QByteArray(kNsNFe), "xmlns:n=\"" + QByteArray(kNsCTe))),
-                     RecusaDizendo("namespace")});
+                     Trocar(base, nfe, TodoPrefixado(nfe, kNsNFe, "n", kNsCTe)), RecusaDizendo("namespace")});
+    casos.push_back({"markup written as character references",
+                     Trocar(base, natOp, "<natOp>&#60;emit&#62;&#60;CNPJ&#62;0&#60;/CNPJ&#62;&#60;/emit&#62;</natOp>"),
+                     Le(b, [](auto& l) { l[0].natOp = "<emit><CNPJ>0</CNPJ></emit>"; })});
+    casos.push_back({"a bare '>', a line break of CR LF and blanks inside the tags",
+                     Trocar(base, xProd, "<xProd >A>B\r\nC</xProd\t>"), Le(b, ComTexto("A>B\nC"))});
     casos.push_back({"an item's number as a character reference",
                      Trocar(base, "<det nItem=\"1\">", "<det nItem=\"&#49;\">"), Le(b)});
     casos.push_back({"whitespace between elements", QByteArray(base).replace("><", ">\n  \t<"), Le(b)});
@@ -508,12 +510,28 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
              Varios(Le({b[0], r.lidos[0]}))});
         casos.push_back({"text between two notes", base + "lixo\n" + NFeProc(segunda).sliced(base.indexOf('\n') + 1),
                          Recusa(LinhaDe(base + "lixo", "lixo"))});
+        const auto [quebrada, linha] = NumaLinhaNova(NFeProc(segunda), "<vProd>", "");
+        const QByteArray semFim = Trocar(quebrada, vProd, "<vProd>10.00");
+        casos.push_back({"a missing closing tag in the second note, under its own declaration", base + semFim,
+                         Recusa(int(base.count('\n')) + linha)});
     }
 
     // What the rules refuse.
     {
         const auto [texto, linha] = NumaLinhaNova(base, "<vProd>", "");
         casos.push_back({"a missing closing tag", Trocar(texto, vProd, "<vProd>10.00"), MalFormado(Recusa(linha))});
+        casos.push_back({"a missing closing tag in a file of CR LF lines",
+                         Trocar(texto, vProd, "<vProd>10.00").replace("\n", "\r\n"), MalFormado(Recusa(linha))});
+    }
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<xProd>", "");
+        const std::pair<const char*, const char*> valores[] = {{"a ']]>' in a text", "a]]>b"},
+                                                               {"a bare '&'", "A & B"},
+                                                               {"an entity that no DTD declares", "Caf&eacute;"},
+                                                               {"a bare '<'", "A<B"}};
+        for (const auto& [nome, valor] : valores)
+            casos.push_back(
+                {nome, Trocar(texto, xProd, "<xProd>" + QByteArray(valor) + "</xProd>"), MalFormado(Recusa(linha))});
     }
     casos.push_back({"a cut file", base.first(base.indexOf("<det ") + 20), MalFormado(Recusa(3))});
     casos.push_back({"a file that ends inside a comment after the note", base + "<!-- fim", MalFormado(Recusa(6))});
@@ -567,6 +585,17 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
             {"the issuer's element in capitals",
              Trocar(texto, emit, QByteArray(emit).replace("<emit>", "<Emit>").replace("</emit>", "</Emit>")),
              RecusaOuNao([](const Lido& l) { return l.emitente.isEmpty(); })});
+    }
+    casos.push_back({"a protNFe under a prefix of the CT-e's namespace",
+                     Trocar(base, prot,
+                            QByteArray(prot)
+                                .replace("<protNFe", "<c:protNFe xmlns:c=\"" + QByteArray(kNsCTe) + "\"")
+                                .replace("</protNFe>", "</c:protNFe>")),
+                     RecusaOuSem(4, [](const Lido& l) { return l.cStat == 0 && l.nProt.isEmpty(); })});
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<xProd>", "");
+        casos.push_back({"bytes of ISO-8859-1 under a declaration of UTF-8",
+                         Latin1(Trocar(texto, xProd, "<xProd>Pão</xProd>")), MalFormado(Recusa(linha))});
     }
     casos.push_back({"the protocol of another key",
                      Trocar(base, prot, ProtNFe(nfe, "35240311222333000181550010000009991000009990")),
@@ -629,11 +658,9 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
     {
         const QByteArray elemento = "<CTe " + Entre(base, "<CTe ", "</CTe>") + "</CTe>";
         casos.push_back({"every element of the CT-e under a prefix",
-                         Trocar(base, elemento, TodoPrefixado(elemento, kNsCTe, "c")), Le(b)});
+                         Trocar(base, elemento, TodoPrefixado(elemento, kNsCTe, "c", kNsCTe)), Le(b)});
         casos.push_back({"every element of the CT-e under a prefix bound to the NF-e's namespace",
-                         Trocar(base, elemento,
-                                TodoPrefixado(elemento, kNsCTe, "c")
-                                    .replace("xmlns:c=\"" + QByteArray(kNsCTe), "xmlns:c=\"" + QByteArray(kNsNFe))),
+                         Trocar(base, elemento, TodoPrefixado(elemento, kNsCTe, "c", kNsNFe)),
                          RecusaDizendo("namespace")});
     }
     casos.push_back({"the issuer's name with an accent in ISO-8859-1",
@@ -652,6 +679,14 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
         casos.push_back({"two CT-e with an instruction between them", base + "<?marca valor=\"</cteProc>\"?>\n" + corpo,
                          Varios(Le({b[0], r.lidos[0]}))});
         casos.push_back({"text between two CT-e", base + "lixo\n" + corpo, Recusa(LinhaDe(base + "lixo", "lixo"))});
+        // The second under a declaration of its own, on the line where the first ends or on the next.
+        const auto [quebrado, linha] = NumaLinhaNova(segundo, "<vTPrest>", "");
+        const QByteArray semFim = Trocar(quebrado, vTPrest, vTPrest.chopped(11));
+        const int linhas = int(base.count('\n'));
+        casos.push_back({"a missing closing tag in the second CT-e, under its own declaration", base + semFim,
+                         Recusa(linhas + linha)});
+        casos.push_back(
+            {"the same, its declaration where the first ends", base.chopped(1) + semFim, Recusa(linhas + linha - 1)});
     }
 
     {
