@@ -2,6 +2,8 @@
 
 #include "base/arquivos.h"
 #include "base/texto.h"
+#include "dfe/erro.h"
+#include "dfe/texto_de_documentos.h"
 #include "dfe/validadores.h"
 #include "dfe/xml/documento_xml.h"
 #include "dfe/xml/gerador.h"
@@ -36,6 +38,15 @@ QByteArray Copiar(const QByteArray& xml, std::initializer_list<QByteArray> tags)
     for (const QByteArray& tag : tags)
         copia += Elemento(tag, ConteudoDe(xml, tag));
     return copia;
+}
+
+/// The digits of the signed element's Id ("NFe3524…").
+QString ChaveDoId(const QString& id)
+{
+    qsizetype letras = 0;
+    while (letras < id.size() && !id[letras].isDigit())
+        ++letras;
+    return id.sliced(letras);
 }
 
 } // namespace
@@ -80,7 +91,7 @@ ProcessadoDe::Metades ProcessadoDe::Carregar(const ArquivosDoProcessado& arquivo
     else
         alertas.wAlerta({"XR04", sigla.toUpper(), sigla.toUpper()}, kSemArquivo);
 
-    campos.chave = QString::fromUtf8(RetornarConteudoEntre(metades.Documento, "Id=\"" + sigla, "\""));
+    campos.chave = Chave(metades.Documento, alertas);
     if (campos.chave.trimmed().isEmpty())
         alertas.wAlerta(
             {"XR01", "ID/" + sigla.toUpper(), "Numero da chave d" + QByteArray(familia_.Artigo) + ' ' + sigla},
@@ -98,6 +109,22 @@ ProcessadoDe::Metades ProcessadoDe::Carregar(const ArquivosDoProcessado& arquivo
     return metades;
 }
 
+QString ProcessadoDe::Chave(const QByteArray& documento, TGerador& alertas) const
+{
+    if (documento.isEmpty())
+        return {};
+    try {
+        const std::vector<DocumentoRecebido> documentos = SepararDocumentos(documento, documento_);
+        if (documentos.empty())
+            return {};
+        const DocumentoXml lido(documentos.front().lido);
+        return ChaveDoId(lido.Tudo().Atributo("Id=", '<' + std::string(documento_.Sigla)).Texto());
+    } catch (const EVEVaDFeErro& erro) {
+        alertas.wAlerta({"XR04", familia_.Sigla, familia_.Sigla}, erro.Mensagem());
+        return {};
+    }
+}
+
 QByteArray ProcessadoDe::ProtocoloDoRecibo(const QString& caminho, CamposDoProtocolo& campos, TGerador& alertas) const
 {
     if (!QFile::exists(caminho)) {
@@ -105,13 +132,19 @@ QByteArray ProcessadoDe::ProtocoloDoRecibo(const QString& caminho, CamposDoProto
         return {};
     }
 
-    const DocumentoXml recibo(LerArquivo(caminho));
     const std::string chave = familia_.Tag("ch");
-    for (const Trecho& protocolo : recibo.Tudo().Grupos(familia_.Protocolo().toStdString())) {
-        if (protocolo.Campo(chave).Texto() == campos.chave && !protocolo.Campo("nProt").Vazio()) {
-            campos.nProt = protocolo.Campo("nProt").Texto();
-            return protocolo.Xml();
+    try {
+        for (const DocumentoRecebido& recebido :
+             ElementosDoNameSpace(LerArquivo(caminho), familia_, familia_.Protocolo())) {
+            const DocumentoXml lido(recebido.lido);
+            const Trecho protocolo = lido.Tudo();
+            if (protocolo.Campo(chave).Texto() == campos.chave && !protocolo.Campo("nProt").Vazio()) {
+                campos.nProt = protocolo.Campo("nProt").Texto();
+                return recebido.Elemento();
+            }
         }
+    } catch (const EVEVaDFeErro& erro) {
+        alertas.wAlerta({"XR06", "PROTOCOLO", "PROTOCOLO"}, erro.Mensagem());
     }
     return {};
 }
@@ -124,7 +157,13 @@ QByteArray ProcessadoDe::ProtocoloDaConsulta(const QString& caminho, const std::
         return {};
     }
 
-    const QByteArray consulta = LerArquivo(caminho);
+    QByteArray consulta;
+    try {
+        consulta = LerMensagem(LerArquivo(caminho), familia_).lido;
+    } catch (const EVEVaDFeErro& erro) {
+        alertas.wAlerta({"XR06", "SITUAÇÃO", "SITUAÇÃO"}, erro.Mensagem());
+        return {};
+    }
     const QByteArray protocolo = cancelada(ConteudoDe(consulta, "cStat").toInt())
                                      ? RetornarConteudoEntre(consulta, "<infCanc", "</infCanc>")
                                      : RetornarConteudoEntre(consulta, "<infProt", "</infProt>");
@@ -137,18 +176,28 @@ QByteArray ProcessadoDe::ProtocoloDaConsulta(const QString& caminho, const std::
 std::optional<QByteArray> ProcessadoDe::Juntar(const Metades& metades, TGerador& alertas) const
 {
     const QByteArray sigla = familia_.Sigla;
-    const QByteArray documento = RetornarConteudoEntre(metades.Documento, '<' + sigla + " xmlns", "</" + sigla + '>');
+    QByteArray documento, protocolo = metades.Protocolo;
+    try {
+        documento = ElementoDoDocumento(metades.Documento, documento_);
+        // A protocol taken out of an answer is its element as received; one made of its fields has no namespace of
+        // its own and takes the wrapper's.
+        const std::vector<DocumentoRecebido> recebidos =
+            ElementosDoNameSpace(metades.Protocolo, familia_, familia_.Protocolo());
+        if (!recebidos.empty())
+            protocolo = recebidos.front().Elemento();
+    } catch (const EVEVaDFeErro& erro) {
+        alertas.wAlerta({"XR04", sigla.toUpper(), sigla.toUpper()}, erro.Mensagem());
+    }
     if (alertas.ListaDeAlertas.isEmpty() && documento.isEmpty())
         alertas.wAlerta({"XR01", sigla.toUpper(), sigla.toUpper()}, alerta::kVazio);
-    if (alertas.ListaDeAlertas.isEmpty() && metades.Protocolo.isEmpty())
+    if (alertas.ListaDeAlertas.isEmpty() && protocolo.isEmpty())
         alertas.wAlerta({"XR01", "PROTOCOLO/" + sigla, "Numero do protocolo"}, alerta::kVazio);
     if (!alertas.ListaDeAlertas.isEmpty())
         return std::nullopt;
 
-    const QString abertura =
-        QString(R"(<%1 versao="%2" xmlns="%3">)").arg(familia_.Processado(), EscaparXml(versao_), familia_.NameSpace);
-    return kDeclaracaoUtf8 + abertura.toUtf8() + '<' + sigla + " xmlns" + documento + "</" + sigla + '>' +
-           metades.Protocolo + "</" + familia_.Processado() + '>';
+    const QString abertura = QString(R"(<%1 versao="%2" xmlns="%3">)")
+                                 .arg(documento_.Processado(), EscaparXml(versao_), documento_.NameSpace);
+    return kDeclaracaoUtf8 + abertura.toUtf8() + documento + protocolo + "</" + documento_.Processado() + '>';
 }
 
 QString ProcessadoDe::NomeDoArquivo(TdfePadraoNomeProc padrao, const QString& chave, const QString& nProt) const

@@ -47,7 +47,12 @@ struct ArquivosDoProcessado {
 
 class ProcessadoDe {
 public:
-    ProcessadoDe(const Familia& familia, const QString& versao) : familia_(familia), versao_(versao) {}
+    /// `documento` is the family of the document, where it has a wrapper of its own around the family's protocol
+    /// (a CT-e OS).
+    ProcessadoDe(const Familia& familia, const QString& versao, const Familia* documento = nullptr)
+        : familia_(familia), documento_(documento ? *documento : familia), versao_(versao)
+    {
+    }
 
     CamposDoProtocolo Ler(const Trecho& infProt) const;
     /// The fields as the elements of infProt. `fuso` follows dhRecbto and may be empty.
@@ -72,11 +77,14 @@ public:
     QString NomeDoArquivo(TdfePadraoNomeProc padrao, const QString& chave, const QString& nProt) const;
 
 private:
+    /// The key that the document's Id gives, read through the one way in; an alert says why when it cannot be read.
+    QString Chave(const QByteArray& documento, TGerador& alertas) const;
     QByteArray ProtocoloDoRecibo(const QString& caminho, CamposDoProtocolo& campos, TGerador& alertas) const;
     QByteArray ProtocoloDaConsulta(const QString& caminho, const std::function<bool(int)>& cancelada,
                                    TGerador& alertas) const;
 
     const Familia& familia_;
+    const Familia& documento_;
     QString versao_;
 };
 

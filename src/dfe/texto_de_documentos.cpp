@@ -1,5 +1,6 @@
 #include "dfe/texto_de_documentos.h"
 
+#include "dfe/chave.h"
 #include "dfe/erro.h"
 #include "dfe/seguranca/libxml.h"
 #include "dfe/xml/texto_xml.h"
@@ -213,12 +214,103 @@ qsizetype FimDoElemento(QByteArrayView texto, qsizetype inicio)
     return texto.size();
 }
 
+/// Where the name of the start tag at `inicio` ends, for attributes to be put there.
+qsizetype DepoisDoNome(const QByteArray& xml, qsizetype inicio)
+{
+    qsizetype depois = inicio + 1;
+    while (depois < xml.size() && !QChar::isSpace(uchar(xml[depois])) && xml[depois] != '>' && xml[depois] != '/')
+        ++depois;
+    return depois;
+}
+
 /// A document found while the text is parsed, by its offsets in the text.
 struct Achado {
     qsizetype inicio, fim, inicioDoElemento, fimDoElemento;
     QByteArray lido;
-    bool declararNameSpace; ///< its element inherited its default namespace
+    QByteArray declaracoes;           ///< the namespaces that it inherited, to be declared on it
+    QByteArray declaracoesDoElemento; ///< the same for the document element inside its wrapper
     Posicao onde;
+};
+
+/// A namespace declaration as the parser gives it: the prefix (none for the default) and the namespace.
+struct Declaracao {
+    const xmlChar* prefixo;
+    const xmlChar* uri;
+};
+using Declaracoes = std::vector<Declaracao>;
+
+/// The namespaces declared on each element open, so that a part cut out of a text declares what it inherited.
+class NameSpacesEmUso {
+public:
+    void Abrir(int profundidade, int quantos, const xmlChar** nameSpaces)
+    {
+        for (int i = 0; i < quantos; ++i)
+            declaracoes_.push_back({profundidade, nameSpaces[2 * i], nameSpaces[2 * i + 1]});
+    }
+
+    void Fechar(int profundidade)
+    {
+        while (!declaracoes_.empty() && declaracoes_.back().profundidade > profundidade)
+            declaracoes_.pop_back();
+    }
+
+    /// The declarations in scope at an element that declares `nameSpaces` itself, each prefix once and as the
+    /// innermost declares it.
+    Declaracoes Herdadas(int quantos, const xmlChar** nameSpaces) const
+    {
+        Declaracoes herdadas;
+        std::vector<const xmlChar*> vistos;
+        for (int i = 0; i < quantos; ++i)
+            vistos.push_back(nameSpaces[2 * i]);
+        for (auto declaracao = declaracoes_.rbegin(); declaracao != declaracoes_.rend(); ++declaracao) {
+            if (std::ranges::any_of(vistos,
+                                    [&](const xmlChar* visto) { return xmlStrEqual(visto, declaracao->prefixo); }))
+                continue;
+            vistos.push_back(declaracao->prefixo);
+            herdadas.push_back({declaracao->prefixo, declaracao->uri});
+        }
+        return herdadas;
+    }
+
+    /// The inherited declarations as attributes: the default namespace, and each prefix that the part uses. A
+    /// prefix of a wrapper that the part never uses (an envelope's) stays out, as it was out where it was signed.
+    static QByteArray Atributos(const Declaracoes& herdadas, const std::vector<const xmlChar*>& usados)
+    {
+        QByteArray atributos;
+        for (const Declaracao& declaracao : herdadas) {
+            if (declaracao.prefixo && std::ranges::none_of(usados, [&](const xmlChar* usado) {
+                    return xmlStrEqual(usado, declaracao.prefixo);
+                }))
+                continue;
+            atributos += declaracao.prefixo ? " xmlns:" + QByteArray(libxml::DeXml(declaracao.prefixo)) + "=\""
+                                            : QByteArray(" xmlns=\"");
+            Escapar(atributos, libxml::DeXml(declaracao.uri), xmlStrlen(declaracao.uri), true);
+            atributos += '"';
+        }
+        return atributos;
+    }
+
+    /// Whether an element that declares `nameSpaces` declares its default namespace or has one not empty in scope.
+    bool ComPadrao(int quantos, const xmlChar** nameSpaces) const
+    {
+        for (int i = 0; i < quantos; ++i) {
+            if (!nameSpaces[2 * i])
+                return true;
+        }
+        for (auto declaracao = declaracoes_.rbegin(); declaracao != declaracoes_.rend(); ++declaracao) {
+            if (!declaracao->prefixo)
+                return *declaracao->uri != 0;
+        }
+        return false;
+    }
+
+private:
+    struct Declarada {
+        int profundidade;
+        const xmlChar* prefixo;
+        const xmlChar* uri;
+    };
+    std::vector<Declarada> declaracoes_;
 };
 
 /// One element at the top of a text, read by libxml2's SAX interface: the family's documents inside it, each
@@ -227,9 +319,15 @@ class Leitura {
 public:
     enum class Raiz { DaFamilia, Qualquer };
 
-    Leitura(const QByteArray& texto, const Familia& familia, Raiz raiz) : texto_(texto), familia_(familia), raiz_(raiz)
+    /// `nome`, when given, is the one element read as a document, wherever it lies.
+    Leitura(const QByteArray& texto, const Familia& familia, Raiz raiz, const QByteArray& nome = {})
+        : texto_(texto), familia_(familia), raiz_(raiz), elemento_(nome.isEmpty() ? QByteArray(familia.Sigla) : nome)
     {
-        nomes_ = {familia.Sigla, familia.Processado(), QByteArray("proc") + familia.Sigla};
+        if (nome.isEmpty())
+            nomes_ = {familia.Sigla, familia.Processado(), QByteArray("proc") + familia.Sigla};
+        else
+            nomes_ = {nome, nome, nome};
+        conferirProtocolo_ = nome.isEmpty() && raiz == Raiz::DaFamilia;
     }
 
     /// Parses the element that begins at `inicio`, which lies at `onde` in the file, up to its end. The first of a
@@ -350,21 +448,36 @@ private:
         if (inicio) {
             eu.aberto_ = true;
             eu.documento_ = eu.profundidade_;
-            eu.achado_ = {abertura, -1, -1, -1, {}, false, eu.lugares_->Em(abertura)};
+            eu.achado_ = {abertura, -1, -1, -1, {}, {}, {}, eu.lugares_->Em(abertura)};
+            eu.herdadas_ = eu.nameSpaces_.Herdadas(quantosNameSpaces, nameSpaces);
+            eu.herdadasDoElemento_.clear();
+            eu.usados_.clear();
+            eu.semPadraoNoElemento_ = false;
             // A file's first document may well be all of it; each after it, some as long as the one before.
             const qsizetype resto = eu.texto_.size() - abertura;
             eu.achado_.lido.reserve(eu.tamanhoAnterior_ > 0 ? std::min(resto, 2 * eu.tamanhoAnterior_) : resto);
-            // An element that does not declare its default namespace inherited it.
-            bool declara = prefixo != nullptr;
-            for (int i = 0; i < quantosNameSpaces && !declara; ++i)
-                declara = nameSpaces[2 * i] == nullptr;
-            eu.achado_.declararNameSpace = !declara;
         }
         const int nivel = ++eu.profundidade_;
+        if (quantosNameSpaces)
+            eu.nameSpaces_.Abrir(nivel, quantosNameSpaces, nameSpaces);
         if (!eu.aberto_ || !eu.DoDocumento(nome, prefixo, nameSpace, abertura))
             return;
-        if (Igual(nome, eu.familia_.Sigla) && eu.achado_.inicioDoElemento < 0)
+        if (Igual(nome, eu.elemento_) && eu.achado_.inicioDoElemento < 0) {
             eu.achado_.inicioDoElemento = abertura;
+            // The cut's own start already declares what it inherited.
+            if (!inicio)
+                eu.herdadasDoElemento_ = eu.nameSpaces_.Herdadas(quantosNameSpaces, nameSpaces);
+            eu.semPadraoNoElemento_ = prefixo && !eu.nameSpaces_.ComPadrao(quantosNameSpaces, nameSpaces);
+        }
+        if (prefixo)
+            eu.Usar(prefixo);
+        for (int i = 0; i < quantosAtributos; ++i) {
+            if (const xmlChar* doAtributo = atributos[5 * i + 1])
+                eu.Usar(doAtributo);
+        }
+
+        if (eu.conferirProtocolo_)
+            eu.ConferirAbertura(nome, nivel, abertura, quantosAtributos, atributos);
 
         QByteArray& lido = eu.achado_.lido;
         lido += '<';
@@ -391,18 +504,27 @@ private:
     {
         Leitura& eu = De(contexto);
         const int nivel = eu.profundidade_--;
+        eu.nameSpaces_.Fechar(eu.profundidade_);
         qsizetype aqui = eu.Aqui();
         if (aqui <= 0 || eu.texto_[aqui - 1] != '>')
             aqui = eu.texto_.indexOf('>', aqui) + 1;
         if (eu.aberto_) {
+            if (eu.conferirProtocolo_ && nivel == eu.chave_.nivel)
+                eu.chave_.nivel = -1;
             eu.achado_.lido += "</";
             eu.achado_.lido += libxml::DeXml(nome);
             eu.achado_.lido += '>';
             if (eu.assinatura_ == nivel)
                 eu.assinatura_ = -1;
-            if (Igual(nome, eu.familia_.Sigla) && eu.achado_.fimDoElemento < 0 && eu.achado_.inicioDoElemento >= 0)
+            if (Igual(nome, eu.elemento_) && eu.achado_.fimDoElemento < 0 && eu.achado_.inicioDoElemento >= 0)
                 eu.achado_.fimDoElemento = aqui;
             if (eu.profundidade_ == eu.documento_) {
+                if (eu.conferirProtocolo_ && !eu.ConferirProtocolo())
+                    return;
+                eu.achado_.declaracoes = NameSpacesEmUso::Atributos(eu.herdadas_, eu.usados_);
+                eu.achado_.declaracoesDoElemento = NameSpacesEmUso::Atributos(eu.herdadasDoElemento_, eu.usados_);
+                if (eu.semPadraoNoElemento_)
+                    eu.achado_.declaracoesDoElemento += " xmlns=\"\"";
                 eu.aberto_ = false;
                 eu.achado_.fim = aqui;
                 QByteArray& lido = eu.achado_.lido;
@@ -423,6 +545,58 @@ private:
         Leitura& eu = De(contexto);
         if (eu.aberto_)
             Escapar(eu.achado_.lido, libxml::DeXml(texto), tamanho, false);
+        if (eu.chave_.nivel > 0)
+            eu.chave_.doProtocolo.append(libxml::DeXml(texto), tamanho);
+    }
+
+    void Usar(const xmlChar* prefixo)
+    {
+        if (std::ranges::none_of(usados_, [&](const xmlChar* usado) { return usado == prefixo; }))
+            usados_.push_back(prefixo);
+    }
+
+    /// The document's key, from the Id of the first element that has one, and the key that its protocol names,
+    /// from the "ch" element of the wrapper's "prot" element.
+    void ConferirAbertura(const xmlChar* nome, int nivel, qsizetype abertura, int quantosAtributos,
+                          const xmlChar** atributos)
+    {
+        if (nivel == documento_ + 2 && chave_.protocolo < 0 && xmlStrncmp(nome, BAD_CAST "prot", 4) == 0) {
+            chave_.protocolo = nivel;
+            chave_.onde = lugares_->Em(abertura);
+        } else if (chave_.protocolo > 0 && nivel == chave_.protocolo + 2 && xmlStrncmp(nome, BAD_CAST "ch", 2) == 0) {
+            chave_.nivel = nivel;
+            chave_.doProtocolo.clear();
+        }
+        if (!chave_.doDocumento.isEmpty() || chave_.protocolo > 0 || achado_.inicioDoElemento < 0)
+            return;
+        for (int i = 0; i < quantosAtributos; ++i) {
+            const xmlChar** atributo = atributos + 5 * i;
+            if (!atributo[1] && Igual(atributo[0], "Id")) {
+                const QByteArray id(libxml::DeXml(atributo[3]), atributo[4] - atributo[3]);
+                qsizetype letras = 0;
+                while (letras < id.size() && !QChar::isDigit(uchar(id[letras])))
+                    ++letras;
+                chave_.doDocumento = id.sliced(letras);
+            }
+        }
+    }
+
+    /// A protocol that names another key is not the document's, so the wrapper is refused at the protocol.
+    bool ConferirProtocolo()
+    {
+        const QByteArray doProtocolo = chave_.doProtocolo.trimmed();
+        const QByteArray doDocumento = chave_.doDocumento;
+        const Posicao onde = chave_.onde;
+        chave_ = {};
+        // A document whose own key is wrong is refused by its reader, which says what is wrong with it.
+        if (doProtocolo.isEmpty() || doDocumento.isEmpty() || doProtocolo == doDocumento ||
+            !ValidarChave(QString::fromLatin1(doDocumento)))
+            return true;
+        Recusar(QString("O protocolo na linha %1, coluna %2 é da chave %3, e não da chave %4 %5.")
+                    .arg(onde.linha)
+                    .arg(onde.coluna)
+                    .arg(QString::fromUtf8(doProtocolo), QString::fromUtf8(doDocumento), DaFamilia(familia_)));
+        return false;
     }
 
 public:
@@ -433,7 +607,18 @@ private:
     const QByteArray& texto_;
     const Familia& familia_;
     Raiz raiz_;
+    QByteArray elemento_; ///< the document element's name ("NFe")
     std::array<QByteArray, 3> nomes_;
+    NameSpacesEmUso nameSpaces_;
+    Declaracoes herdadas_, herdadasDoElemento_; ///< in scope where the document and its element begin
+    std::vector<const xmlChar*> usados_;        ///< the prefixes that the document's elements and attributes use
+    bool semPadraoNoElemento_ = false;          ///< its element has a prefix and no default namespace in scope
+    bool conferirProtocolo_ = false;
+    struct {
+        QByteArray doDocumento, doProtocolo;
+        int protocolo = -1, nivel = -1; ///< the depths of the protocol and of its key's element
+        Posicao onde;
+    } chave_;
     xmlParserCtxtPtr contexto_ = nullptr;
     const xmlChar* nameSpaceDaFamilia_ = nullptr;
     qsizetype inicio_ = 0;
@@ -478,8 +663,12 @@ qsizetype ProximoElemento(const QByteArray& texto, qsizetype lugar, Lugares& lug
             ++lugar;
             continue;
         }
-        if (resto.startsWith("<!DOCTYPE"))
-            throw EVEVaDFeErro("XML inválido: a declaração DOCTYPE não é permitida.");
+        if (resto.startsWith("<!DOCTYPE")) {
+            const Posicao onde = lugares.Em(lugar);
+            throw EVEVaDFeErro(QString("XML inválido: Linha %1, coluna %2: a declaração DOCTYPE não é permitida.")
+                                   .arg(onde.linha)
+                                   .arg(onde.coluna));
+        }
         const char* fechamento = resto.startsWith("<?") ? "?>" : resto.startsWith("<!--") ? "-->" : nullptr;
         if (fechamento) {
             const qsizetype termino = resto.indexOf(fechamento, 2);
@@ -528,30 +717,27 @@ void RecusarOutro(const Raiz& leitura, const Familia& familia)
                                 NomeDoNameSpace(leitura.nameSpace), DaFamilia(familia)));
 }
 
-DocumentoRecebido Recebido(const QByteArray& texto, Achado& achado, Posicao inicio, const Familia& familia)
+DocumentoRecebido Recebido(const QByteArray& texto, Achado& achado, Posicao inicio)
 {
     DocumentoRecebido documento{
         texto.sliced(achado.inicio, achado.fim - achado.inicio), std::move(achado.lido), inicio, {}};
     qsizetype elemento = achado.inicioDoElemento - achado.inicio, fim = achado.fimDoElemento - achado.inicio;
-    if (achado.declararNameSpace) {
-        const QByteArray xmlns = QByteArray(" xmlns=\"") + familia.NameSpace + '"';
-        qsizetype depois = 1;
-        while (depois < documento.xml.size() && !QChar::isSpace(uchar(documento.xml[depois])) &&
-               documento.xml[depois] != '>' && documento.xml[depois] != '/')
-            ++depois;
-        documento.xml.insert(depois, xmlns);
+    if (const QByteArray& xmlns = achado.declaracoes; !xmlns.isEmpty()) {
+        documento.xml.insert(DepoisDoNome(documento.xml, 0), xmlns);
         if (elemento > 0)
             elemento += xmlns.size();
         fim += xmlns.size();
     }
-    if (elemento >= 0 && fim > elemento)
+    if (elemento >= 0 && fim > elemento) {
         documento.elemento_ = {elemento, fim};
+        documento.declaracoesDoElemento_ = std::move(achado.declaracoesDoElemento);
+    }
     return documento;
 }
 
 /// Reads every document of the family in the text, in one pass.
 size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz raiz, bool recusarOutro,
-           const Receber& receber)
+           const Receber& receber, const QByteArray& nome = {})
 {
     // UTF-8 is read as it is, so that libxml2 names a byte that is not at its place; any other encoding is turned
     // into UTF-8 first, each line where it was.
@@ -563,7 +749,7 @@ size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz rai
     std::optional<Raiz> primeira;
     std::optional<std::pair<Posicao, QString>> semDocumento; ///< an element at the top with none of the documents
     for (qsizetype lugar = ProximoElemento(texto, 0, lugares, familia); lugar >= 0;) {
-        Leitura leitura(texto, familia, raiz);
+        Leitura leitura(texto, familia, raiz, nome);
         leitura.lugares_ = &lugares;
         leitura.tamanhoAnterior_ = tamanhoAnterior;
         const Posicao onde = lugares.Em(lugar);
@@ -589,7 +775,7 @@ size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz rai
         if (semDocumento && (quantos > 0 || !leitura.Achados().empty()))
             RecusarForaDosDocumentos(familia, semDocumento->first, semDocumento->second);
         for (Achado& achado : leitura.Achados()) {
-            receber(Recebido(texto, achado, achado.onde, familia));
+            receber(Recebido(texto, achado, achado.onde));
             ++quantos;
         }
         tamanhoAnterior = leitura.tamanhoAnterior_;
@@ -601,11 +787,12 @@ size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz rai
 }
 
 std::vector<DocumentoRecebido> Todos(const QByteArray& texto, const Familia& familia, Leitura::Raiz raiz,
-                                     bool recusarOutro)
+                                     bool recusarOutro, const QByteArray& nome = {})
 {
     std::vector<DocumentoRecebido> documentos;
-    Ler(texto, familia, raiz, recusarOutro,
-        [&](DocumentoRecebido&& documento) { documentos.push_back(std::move(documento)); });
+    Ler(
+        texto, familia, raiz, recusarOutro,
+        [&](DocumentoRecebido&& documento) { documentos.push_back(std::move(documento)); }, nome);
     return documentos;
 }
 
@@ -645,11 +832,22 @@ QByteArray ElementoDoDocumento(const QByteArray& texto, const Familia& familia)
     const std::vector<DocumentoRecebido> documentos = SepararDocumentos(texto, familia);
     if (documentos.empty())
         return {};
-    QByteArray elemento = documentos.front().Elemento();
-    // The signature covers an inherited namespace just as it covers one declared here.
-    const QByteArray tag = familia.Sigla;
-    if (elemento.startsWith('<' + tag + '>'))
-        elemento.insert(tag.size() + 1, QByteArray(" xmlns=\"") + familia.NameSpace + '"');
+    return documentos.front().Elemento();
+}
+
+std::vector<DocumentoRecebido> ElementosDoNameSpace(const QByteArray& texto, const Familia& familia,
+                                                    const QByteArray& nome)
+{
+    return Todos(texto, familia, Leitura::Raiz::DaFamilia, false, nome);
+}
+
+QByteArray DocumentoRecebido::Elemento() const
+{
+    if (elemento_.second <= elemento_.first)
+        return {};
+    QByteArray elemento = xml.sliced(elemento_.first, elemento_.second - elemento_.first);
+    if (!declaracoesDoElemento_.isEmpty())
+        elemento.insert(DepoisDoNome(elemento, 0), declaracoesDoElemento_);
     return elemento;
 }
 

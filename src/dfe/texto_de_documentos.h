@@ -22,7 +22,8 @@ struct Posicao {
 /// One document as it came in, and the same as the family's readers read it.
 struct DocumentoRecebido {
     /// The document's bytes, in UTF-8, with its wrapper ("nfeProc") and protocol when a wrapper encloses it: what
-    /// its signature covers. A default namespace that it inherited from an element around it is declared on it.
+    /// its signature covers. Every namespace that it inherited from an element around it, under a prefix or by
+    /// default, is declared on it, so that it is well formed alone and its signature covers the same.
     QByteArray xml;
     /// The same content, well formed, with every element under its plain name in the family's namespace (the
     /// signature's in its own), the text of CDATA sections escaped as any text and nothing of comments and
@@ -30,10 +31,14 @@ struct DocumentoRecebido {
     QByteArray lido;
     Posicao inicio; ///< Where it begins in the text that it came in.
 
-    /// The document element alone ("NFe"), without its wrapper, with its namespace.
-    QByteArray Elemento() const { return xml.sliced(elemento_.first, elemento_.second - elemento_.first); }
+    /// The document element alone ("NFe"), without its wrapper, with every namespace in scope declared on it, ready
+    /// to be put inside another element: an element under a prefix with no default namespace in scope also says
+    /// `xmlns=""`, so that a default namespace of the element around it does not reach what its signature covers.
+    /// Empty when there is none.
+    QByteArray Elemento() const;
 
     std::pair<qsizetype, qsizetype> elemento_; ///< where in `xml` the document element lies
+    QByteArray declaracoesDoElemento_;         ///< what the element inherited from its wrapper, to be declared on it
 };
 
 /// Each document element of the family ("NFe"), with its wrapper ("nfeProc" or "procNFe") when one encloses it, in
@@ -64,5 +69,12 @@ void ConferirXmlBemFormado(const QByteArray& texto);
 
 /// The first document element, always with its namespace; empty when there is none. Throws as SepararDocumentos does.
 QByteArray ElementoDoDocumento(const QByteArray& texto, const Familia& familia);
+
+/// Each element named `nome` in the family's namespace that the text holds, wherever it lies and under whatever
+/// prefix (the protocols of a receipt, "protNFe"), in the order of the text, each read as a document of its own:
+/// `Elemento()` is it as received, ready to be put inside another element, and `lido` the same plain. Throws, as
+/// SepararDocumentos does, for a text that cannot be read.
+std::vector<DocumentoRecebido> ElementosDoNameSpace(const QByteArray& texto, const Familia& familia,
+                                                    const QByteArray& nome);
 
 } // namespace velvora::dfe

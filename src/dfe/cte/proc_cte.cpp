@@ -2,24 +2,22 @@
 
 #include "base/arquivos.h"
 #include "base/texto.h"
+#include "dfe/erro.h"
+#include "dfe/texto_de_documentos.h"
 #include "dfe/validadores.h"
 #include "dfe/xml/documento_xml.h"
 #include "dfe/xml/gerador.h"
 #include "dfe/xml/texto_xml.h"
 
+#include <QFile>
+
 namespace velvora::cte {
 namespace {
 
 /// The CT-e OS has its own wrapper, around the same protocol element.
-std::optional<QByteArray> JuntarCTeOS(const ProcessadoDe::Metades& metades, const QString& versao, TGerador& alertas)
+const Familia& FamiliaDoProcessado(const QByteArray& documento)
 {
-    const QByteArray documento = RetornarConteudoEntre(metades.Documento, "<CTeOS", "</CTeOS>");
-    if (metades.Protocolo.isEmpty())
-        alertas.wAlerta({"XR01", "PROTOCOLO/CTe", "Numero do protocolo"}, alerta::kVazio);
-    if (!alertas.ListaDeAlertas.isEmpty())
-        return std::nullopt;
-    const QString abertura = QString(R"(<cteOSProc versao="%1" xmlns="%2">)").arg(EscaparXml(versao), kNameSpaceCTe);
-    return kDeclaracaoUtf8 + abertura.toUtf8() + "<CTeOS" + documento + "</CTeOS>" + metades.Protocolo + "</cteOSProc>";
+    return !documento.isEmpty() && !SepararDocumentos(documento, kFamiliaCTeOS).empty() ? kFamiliaCTeOS : kFamiliaCTe;
 }
 
 } // namespace
@@ -63,8 +61,15 @@ QByteArray TProcCTe::Protocolo(const QString& versaoStr, const TTimeZoneConf& co
 
 std::optional<QByteArray> TProcCTe::GerarXML()
 {
-    const ProcessadoDe processado(kFamiliaCTe, Versao);
     TGerador alertas;
+    const Familia* familia = &kFamiliaCTe;
+    try {
+        const QByteArray documento = XML_CTe.isEmpty() && QFile::exists(PathCTe) ? LerArquivo(PathCTe) : XML_CTe;
+        familia = &FamiliaDoProcessado(documento);
+    } catch (const EVEVaDFeErro&) {
+        // Carregar and Juntar say why the document cannot be read.
+    }
+    const ProcessadoDe processado(kFamiliaCTe, Versao, familia);
     ProcessadoDe::Metades metades{XML_CTe, XML_prot};
     if (XML_CTe.isEmpty() && XML_prot.isEmpty()) {
         CamposDoProtocolo campos = Campos();
@@ -79,9 +84,7 @@ std::optional<QByteArray> TProcCTe::GerarXML()
         XML_CTe = metades.Documento;
         XML_prot = metades.Protocolo;
     }
-    const bool ehCTeOS = !metades.Documento.contains("<CTe xmlns") && metades.Documento.contains("<CTeOS");
-    std::optional<QByteArray> cteProc =
-        ehCTeOS ? JuntarCTeOS(metades, Versao, alertas) : processado.Juntar(metades, alertas);
+    std::optional<QByteArray> cteProc = processado.Juntar(metades, alertas);
     ListaDeAlertas = alertas.ListaDeAlertas;
     return cteProc;
 }

@@ -2,9 +2,14 @@
 
 #include "base/arquivos.h"
 #include "dfe/cte/leiaute/leiaute_cte.h"
+#include "dfe/seguranca/assinatura_xml.h"
 #include "dfe/xml/leitor.h"
+#include "dfe/xml/texto_xml.h"
 #include "support/cte/ctes.h"
+#include "support/dfe/juizes.h"
 #include "support/fixtures.h"
+
+#include <QRegularExpression>
 
 namespace velvora::cte {
 namespace {
@@ -13,6 +18,7 @@ using test::Contem;
 using testing::Not;
 
 constexpr const char* kChave = "35240311222333000181570010000001231123456785";
+const QByteArray kRecibo = R"(<retConsReciCTe xmlns="http://www.portalfiscal.inf.br/cte">)";
 
 QByteArray Protocolo(const QString& chave, const QString& nProt)
 {
@@ -66,16 +72,17 @@ TEST(ProcessadoDoCTe, AReceiptGivesOnlyTheProtocolOfTheDocumentsKey)
     const QString documento = pasta.Caminho() + "/cte.xml", recibo = pasta.Caminho() + "/recibo.xml";
     GravarArquivo(documento, Escrito(cte));
     const QByteArray outro = Protocolo("35240311222333000181570010000009991123456780", "999");
-    GravarArquivo(recibo, "<retConsReciCTe>" + outro + Protocolo(kChave, "135240000012345") + "</retConsReciCTe>");
+    GravarArquivo(recibo, kRecibo + outro + Protocolo(kChave, "135240000012345") + "</retConsReciCTe>");
 
     // A protocol number already known must not take the other document's protocol.
     TProcCTe processado{.nProt = "135240000012345", .PathCTe = documento, .PathRetConsReciCTe = recibo};
     const std::optional<QByteArray> xml = processado.GerarXML();
     ASSERT_TRUE(xml) << processado.ListaDeAlertas.join('\n').toStdString();
-    EXPECT_THAT(*xml, Contem(Protocolo(kChave, "135240000012345")));
+    EXPECT_THAT(*xml, Contem("<chCTe>" + QByteArray(kChave) + "</chCTe>"));
+    EXPECT_THAT(*xml, Contem("<nProt>135240000012345</nProt>"));
     EXPECT_THAT(*xml, Not(Contem("<nProt>999</nProt>")));
 
-    GravarArquivo(recibo, "<retConsReciCTe>" + outro + "</retConsReciCTe>");
+    GravarArquivo(recibo, kRecibo + outro + "</retConsReciCTe>");
     TProcCTe semProtocolo{.PathCTe = documento, .PathRetConsReciCTe = recibo};
     EXPECT_EQ(semProtocolo.GerarXML(), std::nullopt);
 
@@ -91,17 +98,45 @@ TEST(ProcessadoDoCTe, ACancelledDocumentTakesItsCancellation)
     TCTe cte = test::CTeDeExemplo();
     const QString documento = pasta.Caminho() + "/cte.xml", consulta = pasta.Caminho() + "/sit.xml";
     GravarArquivo(documento, Escrito(cte));
-    GravarArquivo(consulta, QString("<retConsSitCTe><tpAmb>2</tpAmb><verAplic>SP</verAplic><cStat>101</cStat>"
-                                    "<xMotivo>Cancelamento homologado</xMotivo><chCTe>%1</chCTe>"
-                                    "<infCanc><dhRecbto>2024-03-16T08:00:00-03:00</dhRecbto><nProt>335</nProt>"
-                                    "</infCanc></retConsSitCTe>")
-                                .arg(kChave)
-                                .toUtf8());
+    GravarArquivo(
+        consulta,
+        QString(
+            "<retConsSitCTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><tpAmb>2</tpAmb><verAplic>SP</verAplic><cStat>101</cStat>"
+            "<xMotivo>Cancelamento homologado</xMotivo><chCTe>%1</chCTe>"
+            "<infCanc><dhRecbto>2024-03-16T08:00:00-03:00</dhRecbto><nProt>335</nProt>"
+            "</infCanc></retConsSitCTe>")
+            .arg(kChave)
+            .toUtf8());
     TProcCTe processado{.PathCTe = documento, .PathRetConsSitCTe = consulta};
     const std::optional<QByteArray> xml = processado.GerarXML();
     ASSERT_TRUE(xml) << processado.ListaDeAlertas.join('\n').toStdString();
     EXPECT_THAT(*xml, Contem("<dhRecbto>2024-03-16T08:00:00-03:00</dhRecbto><nProt>335</nProt>"));
     EXPECT_THAT(*xml, Contem("<cStat>101</cStat>"));
+}
+
+/// A processed CT-e whose elements are all under a prefix declared only on its wrapper, joined anew to its protocol.
+TEST(ProcessadoDoCTe, APrefixedDocumentJoinedToItsProtocolIsValidAndItsSignatureHolds)
+{
+    const QString schema = test::DadoCompartilhado("schemas/cte/procCTe_v3.00.xsd");
+    if (schema.isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    TCTe cte = test::CTeDeExemplo();
+    QString prefixado = QString::fromUtf8(RetirarDeclaracao(Escrito(cte)));
+    prefixado.replace(QRegularExpression("<(/?)(\\w+)"), "<\\1cte:\\2")
+        .remove(QString(R"( xmlns="%1")").arg(kNameSpaceCTe));
+    const QByteArray chave = prefixado.toUtf8().mid(prefixado.indexOf("Id=\"CTe") + 7, 44);
+    const QByteArray assinado = AssinarXml(
+        "<cte:cteProc versao=\"3.00\" xmlns:cte=\"" + QByteArray(kNameSpaceCTe) + "\">" + prefixado.toUtf8() +
+            "<!-- <protCTe/> --></cte:cteProc>",
+        {"cte:CTe", "infCte"},
+        Certificado::Abrir(test::AutoridadeDeTeste::Padrao().EmitirPfx(), test::PedidoDeCertificado().Senha));
+    ASSERT_TRUE(test::XmlsecAceita(assinado, "infCte"));
+
+    TProcCTe processado{.XML_CTe = assinado, .XML_prot = Protocolo(chave, "135240000012345")};
+    const std::optional<QByteArray> xml = processado.GerarXML();
+    ASSERT_TRUE(xml) << processado.ListaDeAlertas.join('\n').toStdString();
+    EXPECT_TRUE(test::XmllintAceita(*xml, schema));
+    EXPECT_TRUE(test::XmlsecAceita(*xml, "infCte"));
 }
 
 /// The description that writes a document also reads it back, so that a document read and written anew is the same.

@@ -4,9 +4,14 @@
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
 #include "dfe/erro.h"
+#include "dfe/mensagens/mensagem.h"
 #include "dfe/nfe/escritor.h"
+#include "dfe/seguranca/assinatura_xml.h"
+#include "dfe/texto_de_documentos.h"
 #include "dfe/xml/texto_xml.h"
+#include "support/dfe/juizes.h"
 #include "support/fixtures.h"
+#include "support/nfe/notas.h"
 
 #include <QRegularExpression>
 
@@ -206,6 +211,8 @@ TEST(LeitorNFe, RefusesWhatIsNoWholeNote)
     EXPECT_THROW(Ler("<det nItem='x'></det>"), Erro);
 }
 
+constexpr const char* kNameSpace = "http://www.portalfiscal.inf.br/nfe";
+
 class ProcNFe : public testing::Test {
 protected:
     static QByteArray Protocolo(const QByteArray& chave, const QByteArray& numero)
@@ -213,7 +220,7 @@ protected:
         return "<protNFe><infProt><chNFe>" + chave + "</chNFe><nProt>" + numero + "</nProt></infProt></protNFe>";
     }
 
-    const QByteArray nota = R"(<NFe xmlns="x"><infNFe Id="NFe352"></infNFe></NFe>)";
+    const QByteArray nota = R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe Id="NFe352"></infNFe></NFe>)";
     test::PastaTemporaria pasta;
     TProcNFe proc{.Versao = "3.10", .PathNFe = pasta.Gravar("nota.xml", nota)};
 };
@@ -221,15 +228,21 @@ protected:
 TEST_F(ProcNFe, TakesOnlyTheNotesOwnProtocolFromAReceipt)
 {
     proc.nProt = "já preenchido";
-    proc.PathRetConsReciNFe = pasta.Gravar("recibo.xml", Protocolo("351", "1") + Protocolo("352", "2"));
-    EXPECT_THAT(proc.GerarXML().value(), Contem(nota + Protocolo("352", "2") + "</nfeProc>"));
+    proc.PathRetConsReciNFe =
+        pasta.Gravar("recibo.xml", "<retConsReciNFe xmlns=\"" + QByteArray(kNameSpace) + "\">" + Protocolo("351", "1") +
+                                       Protocolo("352", "2") + "</retConsReciNFe>");
+    // The protocol declares the namespace that it had in the receipt.
+    EXPECT_THAT(proc.GerarXML().value(),
+                Contem(nota + QByteArray(Protocolo("352", "2")).insert(8, " xmlns=\"" + QByteArray(kNameSpace) + '"') +
+                       "</nfeProc>"));
     EXPECT_EQ(proc.ObterNomeArquivo(tpnPublico), "2_v03.10-procNFe.xml");
 }
 
 TEST_F(ProcNFe, TakesACancelledNotesProtocolFromTheCancellation)
 {
     proc.PathRetConsSitNFe =
-        pasta.Gravar("sit.xml", "<cStat>101</cStat>" + Protocolo("352", "2") + "<infCanc><nProt>9</nProt></infCanc>");
+        pasta.Gravar("sit.xml", "<retConsSitNFe xmlns=\"" + QByteArray(kNameSpace) + "\"><cStat>101</cStat>" +
+                                    Protocolo("352", "2") + "<infCanc><nProt>9</nProt></infCanc></retConsSitNFe>");
     EXPECT_THAT(proc.GerarXML().value(), Contem(R"(<infProt Id="ID9">)"));
 }
 
@@ -241,6 +254,66 @@ TEST_F(ProcNFe, EscapesItsOwnFieldsAndFailsWithHalfADocument)
     proc.XML_prot.clear();
     EXPECT_EQ(proc.GerarXML(), std::nullopt);
     EXPECT_FALSE(proc.ListaDeAlertas.isEmpty());
+}
+
+/// Every element of the note under the prefix "nfe", declared only on an outer wrapper; a note and a receipt that
+/// also hold decoys of a note and a protocol in a comment and in CDATA.
+TEST(ProcessadoDaNFe, APrefixedNoteJoinedToAPrefixedProtocolIsValidAndItsSignatureHolds)
+{
+    const QString schema = test::DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd");
+    if (schema.isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    TNFe nota = test::NotaDeExemplo(2);
+    nota.infNFe.Versao = 4.0;
+    nota.InfAdic.infCpl = "QQISCAQQ";
+    test::Totalizar(nota);
+    TNFeW escritor(nota);
+    escritor.Gerador.Opcoes.TimeZoneConf = {dfe::tzManual, "-03:00"};
+    escritor.GerarXml();
+    QString prefixada = QString::fromUtf8(dfe::RetirarDeclaracao(escritor.Gerador.ArquivoFormatoXML));
+    prefixada.replace(QRegularExpression("<(/?)(\\w+)"), "<\\1nfe:\\2")
+        .remove(QString(R"( xmlns="%1")").arg(kNameSpace));
+    const QByteArray chave = prefixada.toUtf8().mid(prefixada.indexOf("Id=\"NFe") + 7, 44);
+    const QByteArray isca = "<![CDATA[</nfe:NFe><NFe xmlns=\"" + QByteArray(kNameSpace) +
+                            "\"><infNFe Id=\"NFe00000000000000000000000000000000000000000000\"/></NFe>]]>";
+    const QByteArray envoltorio =
+        R"(<!-- <NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe Id="NFe99"/></NFe> -->)"
+        "\n<nfe:nfeProc versao=\"4.00\" xmlns:nfe=\"" +
+        QByteArray(kNameSpace) + "\">" + prefixada.toUtf8().replace("QQISCAQQ", isca) + "</nfe:nfeProc>";
+    const QByteArray assinada = dfe::AssinarXml(
+        envoltorio, {"nfe:NFe", "infNFe"},
+        dfe::Certificado::Abrir(test::AutoridadeDeTeste::Padrao().EmitirPfx(), test::PedidoDeCertificado().Senha));
+    ASSERT_TRUE(test::XmlsecAceita(assinada, "infNFe"));
+    // Taken out of an envelope, it declares what it uses, and not the envelope's prefix, which was not in scope
+    // where it was signed.
+    const std::vector<dfe::DocumentoRecebido> envelopada = dfe::SepararDocumentos(
+        R"(<env:Envelope xmlns:env="urn:envelope"><env:Body>)" + assinada + "</env:Body></env:Envelope>",
+        dfe::kFamiliaNFe);
+    ASSERT_EQ(envelopada.size(), 1U);
+    EXPECT_TRUE(test::XmlsecAceita(envelopada[0].xml, "infNFe"));
+
+    const QByteArray protocolo =
+        "<nfe:protNFe versao=\"4.00\"><nfe:infProt><nfe:tpAmb>2</nfe:tpAmb><nfe:verAplic>SP_NFE_PL009_V4</nfe:verAplic>"
+        "<nfe:chNFe>" +
+        chave +
+        "</nfe:chNFe><nfe:dhRecbto>2024-03-15T10:31:05-03:00</nfe:dhRecbto><nfe:nProt>135240000012345</nfe:nProt>"
+        "<nfe:digVal>vFL68WETQ+mvj1aJAMDx+oVi928=</nfe:digVal><nfe:cStat>100</nfe:cStat>"
+        "<nfe:xMotivo>Autorizado o uso da NF-e</nfe:xMotivo></nfe:infProt></nfe:protNFe>";
+    const QByteArray falso = QByteArray(protocolo).replace("135240000012345", "135240000066666");
+    test::PastaTemporaria pasta;
+    TProcNFe proc{.Versao = "4.00",
+                  .PathNFe = pasta.Gravar("nota.xml", assinada),
+                  .PathRetConsReciNFe = pasta.Gravar(
+                      "recibo.xml", "<nfe:retConsReciNFe versao=\"4.00\" xmlns:nfe=\"" + QByteArray(kNameSpace) +
+                                        "\"><nfe:xMotivo><![CDATA[" + falso + "]]></nfe:xMotivo><!-- " + falso +
+                                        " -->" + protocolo + "</nfe:retConsReciNFe>")};
+    const std::optional<QByteArray> junto = proc.GerarXML();
+    ASSERT_TRUE(junto) << proc.ListaDeAlertas.join('\n').toStdString();
+    EXPECT_EQ(proc.chNFe, QString::fromUtf8(chave));
+    EXPECT_EQ(proc.nProt, "135240000012345");
+    EXPECT_THAT(*junto, testing::Not(Contem("66666")));
+    EXPECT_TRUE(test::XmllintAceita(*junto, schema));
+    EXPECT_TRUE(test::XmlsecAceita(*junto, "infNFe"));
 }
 
 } // namespace

@@ -147,10 +147,11 @@ QByteArray TCTeConsulta::ComEventos(const Conhecimento& conhecimento) const
         eventos += evento;
     if (eventos.isEmpty())
         return {};
-    const DocumentoXml documento(conhecimento.XMLOriginal());
     const Familia& familia = conhecimento.CTe.EhCTeOS() ? kFamiliaCTeOS : kFamiliaCTe;
-    const QByteArray comProtocolo =
-        ElementoDoDocumento(conhecimento.XMLOriginal(), familia) + documento.Tudo().Grupo("protCTe").Xml();
+    const std::vector<DocumentoRecebido> protocolos =
+        ElementosDoNameSpace(conhecimento.XMLOriginal(), kFamiliaCTe, kFamiliaCTe.Protocolo());
+    const QByteArray comProtocolo = ElementoDoDocumento(conhecimento.XMLOriginal(), familia) +
+                                    (protocolos.empty() ? QByteArray() : protocolos.front().Elemento());
     return kDeclaracaoUtf8 + ("<CTeDFe>" + ElementoComVersao("procCTe", versao, comProtocolo, kNameSpaceCTe) +
                               ElementoComVersao("procEventoCTe", versao, eventos, kNameSpaceCTe) + "</CTeDFe>");
 }

@@ -1,0 +1,896 @@
+// Documents from outside, each a valid signed document changed in one way that XML's rules decide: every way in
+// (the list, the component's load of a file, the purchase import) must read what the rules say the text holds, or
+// refuse it in Portuguese at the file's own line and column.
+#include "commercial/compras/compras.h"
+#include "commercial/compras/importacao/conhecimento_do_transportador.h"
+#include "commercial/compras/importacao/nota_do_fornecedor.h"
+#include "dfe/cte/componente.h"
+#include "dfe/cte/conhecimentos.h"
+#include "dfe/cte/escritor.h"
+#include "dfe/cte/mensagens/evento.h"
+#include "dfe/nfe/componente.h"
+#include "dfe/nfe/notas_fiscais.h"
+#include "dfe/nfe/texto_de_notas.h"
+#include "dfe/seguranca/assinatura_xml.h"
+#include "support/cte/ctes.h"
+#include "support/database/instalacao_de_teste.h"
+#include "support/dfe/juizes.h"
+#include "support/net/certificados_de_teste.h"
+#include "support/nfe/notas.h"
+
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace velvora {
+namespace {
+
+using namespace test;
+
+constexpr const char* kNsNFe = "http://www.portalfiscal.inf.br/nfe";
+constexpr const char* kNsCTe = "http://www.portalfiscal.inf.br/cte";
+
+/// What a test compares of a document that was read.
+struct Lido {
+    QString chave, emitente, destinatario, natOp, xProd, nProt;
+    Currency vProd;
+    int cStat = 0;
+    size_t itens = 0;
+    bool operator==(const Lido&) const = default;
+};
+
+void PrintTo(const Lido& l, std::ostream* saida)
+{
+    *saida << "{chave " << l.chave.toStdString() << ", emitente " << l.emitente.toStdString() << ", destinatario "
+           << l.destinatario.toStdString() << ", natOp " << l.natOp.toStdString() << ", xProd " << l.xProd.toStdString()
+           << ", vProd " << testing::PrintToString(l.vProd) << ", nProt " << l.nProt.toStdString() << ", cStat "
+           << l.cStat << ", itens " << l.itens << "}";
+}
+
+Lido DaNota(const nfe::TNFe& nota)
+{
+    return {.chave = nota.infNFe.ID,
+            .emitente = nota.Emit.CNPJCPF,
+            .destinatario = nota.Dest.CNPJCPF,
+            .natOp = nota.Ide.natOp,
+            .xProd = nota.Det.empty() ? QString() : nota.Det[0].Prod.xProd,
+            .nProt = nota.procNFe.nProt,
+            .vProd = nota.Det.empty() ? Currency() : nota.Det[0].Prod.vProd,
+            .cStat = nota.procNFe.cStat,
+            .itens = nota.Det.size()};
+}
+
+Lido DoConhecimento(const cte::TCTe& cte)
+{
+    return {.chave = cte.infCTe.Id,
+            .emitente = cte.emit.CNPJ,
+            .destinatario = cte.emit.xNome,
+            .natOp = cte.ide.natOp,
+            .xProd = cte.Compl.xObs,
+            .nProt = cte.procCTe.nProt,
+            .vProd = cte.vPrest.vTPrest,
+            .cStat = cte.procCTe.cStat};
+}
+
+/// What a way in gave: the documents, or the message of its refusal.
+struct Resultado {
+    std::vector<Lido> lidos;
+    QString recusa;
+    bool recusado = false;
+};
+
+Resultado Tentar(const std::function<std::vector<Lido>()>& ler)
+{
+    try {
+        return {.lidos = ler()};
+    } catch (const Erro& erro) {
+        return {.recusa = MensagemDe(erro), .recusado = true};
+    }
+}
+
+/// The line, from 1, on which the first `marca` of the text begins.
+int LinhaDe(const QByteArray& texto, const QByteArray& marca)
+{
+    const qsizetype onde = texto.indexOf(marca);
+    EXPECT_GE(onde, 0) << marca.toStdString();
+    return int(texto.first(std::max<qsizetype>(onde, 0)).count('\n')) + 1;
+}
+
+QByteArray Trocar(QByteArray texto, const QByteArray& de, const QByteArray& para)
+{
+    const qsizetype onde = texto.indexOf(de);
+    EXPECT_GE(onde, 0) << de.toStdString();
+    return onde < 0 ? texto : texto.replace(onde, de.size(), para);
+}
+
+QByteArray Entre(const QByteArray& texto, const QByteArray& abre, const QByteArray& fecha)
+{
+    const qsizetype inicio = texto.indexOf(abre) + abre.size();
+    return texto.sliced(inicio, texto.indexOf(fecha, inicio) - inicio);
+}
+
+/// The text with `inserido` on a line of its own before the first `antes`, and the number of that line.
+std::pair<QByteArray, int> NumaLinhaNova(const QByteArray& texto, const QByteArray& antes, const QByteArray& inserido)
+{
+    const QByteArray mudado = Trocar(texto, antes, "\n" + inserido + antes);
+    return {mudado, LinhaDe(mudado, "\n" + inserido + antes) + 1};
+}
+
+/// The first document's text field (xProd, xObs, xJust) as given.
+std::function<void(std::vector<Lido>&)> ComTexto(const QString& valor)
+{
+    return [valor](std::vector<Lido>& lidos) { lidos[0].xProd = valor; };
+}
+
+/// How a case is judged, and whether xmllint, which shares nothing with our readers, must find the text well formed.
+struct Juizo {
+    std::function<void(const Resultado&)> julgar;
+    std::optional<bool> bemFormado;
+};
+
+/// For a file of several documents, which is no one XML document.
+Juizo Varios(Juizo juizo)
+{
+    juizo.bemFormado.reset();
+    return juizo;
+}
+
+Juizo MalFormado(Juizo juizo)
+{
+    juizo.bemFormado = false;
+    return juizo;
+}
+
+/// Read as the base is, changed by `ajuste`.
+Juizo Le(const std::vector<Lido>& base, const std::function<void(std::vector<Lido>&)>& ajuste = {})
+{
+    std::vector<Lido> esperado = base;
+    if (ajuste)
+        ajuste(esperado);
+    return {[esperado](const Resultado& r) {
+                EXPECT_FALSE(r.recusado) << r.recusa.toStdString();
+                EXPECT_EQ(r.lidos, esperado);
+            },
+            true};
+}
+
+/// Refused in Portuguese, naming that line and a column.
+Juizo Recusa(int linha)
+{
+    return {[linha](const Resultado& r) {
+        ASSERT_TRUE(r.recusado) << "read " << testing::PrintToString(r.lidos);
+        EXPECT_TRUE(r.recusa.contains(QRegularExpression(QString(R"(\blinha %1\b.*\bcoluna \d+)").arg(linha),
+                                                         QRegularExpression::CaseInsensitiveOption)))
+            << "at line " << linha << ": " << r.recusa.toStdString();
+        EXPECT_FALSE(r.recusa.contains(QRegularExpression(R"(\b(the|is|not|error|Excessive|huge)\b)")))
+            << "in English: " << r.recusa.toStdString();
+    }};
+}
+
+/// Either refused at that line, or read with nothing of what lies outside the family's namespace.
+Juizo RecusaOuSem(int linha, const std::function<bool(const Lido&)>& semOAlheio)
+{
+    return {[=](const Resultado& r) {
+        if (r.recusado)
+            return Recusa(linha).julgar(r);
+        ASSERT_EQ(r.lidos.size(), 1U);
+        EXPECT_TRUE(semOAlheio(r.lidos[0])) << testing::PrintToString(r.lidos[0]);
+    }};
+}
+
+/// Refused for whatever reason, or read with nothing of what the text does not hold.
+Juizo RecusaOuNao(const std::function<bool(const Lido&)>& semOAlheio)
+{
+    return {[=](const Resultado& r) {
+        if (r.recusado)
+            return;
+        ASSERT_EQ(r.lidos.size(), 1U);
+        EXPECT_TRUE(semOAlheio(r.lidos[0])) << testing::PrintToString(r.lidos[0]);
+    }};
+}
+
+/// Refused, saying what the document is (another family, another namespace), in Portuguese.
+Juizo RecusaDizendo(const QString& trecho)
+{
+    return {[trecho](const Resultado& r) {
+        ASSERT_TRUE(r.recusado) << "read " << testing::PrintToString(r.lidos);
+        EXPECT_TRUE(r.recusa.contains(trecho)) << r.recusa.toStdString();
+    }};
+}
+
+struct Caso {
+    const char* nome;
+    QByteArray texto;
+    Juizo juizo;
+};
+
+/// Every way in of a family: the list from a text, the component's load of a file, and the purchase import's
+/// reading. `importar` stores what the import reads, in a database.
+struct Entradas {
+    std::function<std::vector<Lido>(const QByteArray&)> lista, arquivo, importacao;
+};
+
+void Julgar(const std::vector<Caso>& casos, const Entradas& entradas)
+{
+    const std::pair<const char*, std::function<std::vector<Lido>(const QByteArray&)>> caminhos[] = {
+        {"list", entradas.lista}, {"component's file", entradas.arquivo}, {"purchase import", entradas.importacao}};
+    for (const Caso& caso : casos) {
+        if (caso.juizo.bemFormado) {
+            const Execucao xmllint = Executar("xmllint", {"--noout", "--nonet", "-"}, caso.texto);
+            // It tells of a namespace error but ends well.
+            EXPECT_EQ(xmllint.codigo == 0 && xmllint.erros.isEmpty(), *caso.juizo.bemFormado)
+                << caso.nome << ": " << xmllint.erros.toStdString();
+        }
+        for (const auto& [caminho, ler] : caminhos) {
+            if (!ler)
+                continue;
+            SCOPED_TRACE(std::string(caso.nome) + " through the " + caminho);
+            caso.juizo.julgar(Tentar([&] { return ler(caso.texto); }));
+        }
+    }
+}
+
+class DocumentosDeFora : public TesteComBanco {
+protected:
+    DocumentosDeFora()
+    {
+        nfes.Configuracoes.Arquivos.Salvar = false;
+        InstalarCertificado(nfes);
+        ctes.Configuracoes.Arquivos.Salvar = false;
+    }
+
+    /// A signed NF-e of layout 4.00 with two items, under its own default namespace declaration.
+    QByteArray NFeAssinada(int numero = 1)
+    {
+        nfe::NotaFiscal nota(nfes);
+        nota.NFe = NotaDeExemplo(2);
+        nota.NFe.infNFe.Versao = 4.0;
+        nota.NFe.Ide.nNF = numero;
+        Totalizar(nota.NFe);
+        nota.Assinar();
+        return nfe::ElementoNFe(nota.XMLAssinado());
+    }
+
+    static QByteArray ProtNFe(const QByteArray& nfe, const QByteArray& chave = {})
+    {
+        return "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" +
+               (chave.isEmpty() ? Entre(nfe, "Id=\"NFe", "\"") : chave) +
+               "</chNFe><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><nProt>135240000000077</nProt><digVal>" +
+               Entre(nfe, "<DigestValue>", "<") +
+               "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>";
+    }
+
+    /// The processed note on lines of its own: the declaration, nfeProc, NFe, protNFe and the closing tag.
+    static QByteArray NFeProc(const QByteArray& nfe)
+    {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc versao=\"4.00\" xmlns=\"") + kNsNFe +
+               "\">\n" + nfe + "\n" + ProtNFe(nfe) + "\n</nfeProc>\n";
+    }
+
+    /// A signed and authorised cteProc of layout 3.00, on lines of its own as NFeProc.
+    QByteArray CTeProc(int numero = 123, const QByteArray& chaveDoProtocolo = {})
+    {
+        cte::TCTe cte = CTeDeExemplo();
+        cte.ide.nCT = numero;
+        cte::TCTeW escritor(cte);
+        escritor.Gerador.Opcoes.TimeZoneConf = {dfe::tzManual, "-03:00"};
+        escritor.GerarXml();
+        const dfe::Certificado certificado =
+            dfe::Certificado::Abrir(AutoridadeDeTeste::Padrao().EmitirPfx(), PedidoDeCertificado().Senha);
+        cte::TProcCTe protocolo =
+            ProtocoloDeExemplo(chaveDoProtocolo.isEmpty() ? cte.infCTe.Chave() : QString(chaveDoProtocolo));
+        const QByteArray assinado = dfe::AssinarXml(escritor.Gerador.ArquivoFormatoXML, {"CTe", "infCte"}, certificado);
+        protocolo.XML_CTe = assinado;
+        protocolo.XML_prot = protocolo.Protocolo(cte.infCTe.VersaoStr());
+        QByteArray xml = protocolo.GerarXML().value_or(QByteArray());
+        // One line each for the declaration, cteProc, CTe and protCTe.
+        xml.replace("?><cteProc", "?>\n<cteProc")
+            .replace("\"><CTe", "\">\n<CTe")
+            .replace("</CTe><protCTe", "</CTe>\n<protCTe");
+        return xml.replace("</protCTe></cteProc>", "</protCTe>\n</cteProc>") + "\n";
+    }
+
+    static QByteArray ChaveDoCTe(int numero)
+    {
+        cte::TCTe cte = CTeDeExemplo();
+        cte.ide.nCT = numero;
+        cte::TCTeW(cte).GerarXml();
+        return cte.infCTe.Chave().toUtf8();
+    }
+
+    /// The entries that the list loads, or a refusal for a text in which it found none.
+    std::vector<Lido> Carregar(auto& lista, const auto& lido, const QByteArray& xml, bool deArquivo)
+    {
+        lista.Clear();
+        const bool algum = deArquivo ? lista.LoadFromFile(pasta.Gravar("lista.xml", xml)) : lista.LoadFromString(xml);
+        std::vector<Lido> lidos;
+        for (size_t i = 0; i < lista.size(); ++i)
+            lidos.push_back(lido(lista[i]));
+        EXPECT_EQ(algum, !lidos.empty());
+        if (!algum)
+            throw Erro("nenhum documento lido, sem mensagem");
+        return lidos;
+    }
+
+    std::vector<Lido> LerNFes(const QByteArray& xml, bool deArquivo)
+    {
+        return Carregar(
+            nfes.NotasFiscais, [](const nfe::NotaFiscal& nota) { return DaNota(nota.NFe); }, xml, deArquivo);
+    }
+
+    std::vector<Lido> LerCTes(const QByteArray& xml, bool deArquivo)
+    {
+        return Carregar(
+            ctes.Conhecimentos, [](const cte::Conhecimento& cte) { return DoConhecimento(cte.CTe); }, xml, deArquivo);
+    }
+
+    /// The list's and the component's ways in, and the import's reading of a file.
+    template <typename Documento>
+    Entradas De(std::vector<Lido> (DocumentosDeFora::*lista)(const QByteArray&, bool),
+                std::vector<Documento> (*importar)(const QString&), Lido (*lido)(const Documento&))
+    {
+        return {.lista = [=, this](const QByteArray& xml) { return (this->*lista)(xml, false); },
+                .arquivo = [=, this](const QByteArray& xml) { return (this->*lista)(xml, true); },
+                .importacao =
+                    [=, this](const QByteArray& xml) {
+                        std::vector<Lido> lidos;
+                        for (const Documento& documento : importar(pasta.Gravar("importado.xml", xml)))
+                            lidos.push_back(lido(documento));
+                        return lidos;
+                    }};
+    }
+
+    Entradas DeNFe() { return De(&DocumentosDeFora::LerNFes, &LerNotasDoFornecedor, &DaNota); }
+    Entradas DeCTe() { return De(&DocumentosDeFora::LerCTes, &LerConhecimentosDoTransportador, &DoConhecimento); }
+
+    /// Holds the text to the published schema with xmllint, which shares nothing with our readers.
+    static void Valido(const QByteArray& xml, const char* schema)
+    {
+        const QString caminho = DadoCompartilhado(schema);
+        if (caminho.isEmpty())
+            GTEST_SKIP() << "the published schemas are not beside the repository";
+        ASSERT_TRUE(XmllintAceita(xml, caminho));
+    }
+
+    RelogioFixo relogioDosDocumentos;
+    nfe::TVEVaNFe nfes{{pasta.Caminho("nfe"), relogioDosDocumentos}};
+    cte::TVEVaCTe ctes{{pasta.Caminho("cte"), relogioDosDocumentos}};
+    Compras compras{ctx};
+};
+
+/// The document element with every element of its own under the prefix, bound on it to `vinculado` in place of the
+/// default namespace `ns`; the signature keeps its own.
+QByteArray TodoPrefixado(const QByteArray& elemento, const char* ns, const QByteArray& prefixo, const char* vinculado)
+{
+    const qsizetype assinatura = elemento.indexOf("<Signature");
+    const qsizetype fim = elemento.indexOf("</Signature>") + qsizetype(strlen("</Signature>"));
+    static const QRegularExpression tag(R"(<(/?)([A-Za-z]))");
+    const auto prefixar = [&](const QByteArray& parte) {
+        return QString::fromUtf8(parte).replace(tag, "<\\1" + prefixo + ":\\2").toUtf8();
+    };
+    EXPECT_GT(assinatura, 0);
+    const QByteArray prefixado =
+        prefixar(elemento.first(assinatura))
+            .replace("xmlns=\"" + QByteArray(ns) + "\"", "xmlns:" + prefixo + "=\"" + vinculado + "\"") +
+        elemento.sliced(assinatura, fim - assinatura) + prefixar(elemento.sliced(fim));
+    EXPECT_TRUE(prefixado.contains("<" + prefixo + ":emit>")) << prefixado.first(300).toStdString();
+    return prefixado;
+}
+
+/// Text in ISO-8859-1 or UTF-16, from text in UTF-8.
+QByteArray Latin1(const QByteArray& utf8)
+{
+    return QString::fromUtf8(utf8).toLatin1();
+}
+QByteArray Utf16(const QByteArray& utf8)
+{
+    const QString texto = QString::fromUtf8(utf8);
+    return QByteArray("\xFF\xFE", 2) +
+           QByteArray(reinterpret_cast<const char*>(texto.utf16()), texto.size() * qsizetype(sizeof(char16_t)));
+}
+
+TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
+{
+    const QByteArray nfe = NFeAssinada();
+    const QByteArray base = NFeProc(nfe);
+    Valido(base, "schemas/nfe/procNFe_v4.00.xsd");
+    const Resultado lida = Tentar([&] { return LerNFes(base, false); });
+    ASSERT_FALSE(lida.recusado) << lida.recusa.toStdString();
+    const std::vector<Lido> b = lida.lidos;
+    ASSERT_EQ(b.size(), 1U);
+    ASSERT_EQ(std::tuple(b[0].emitente, b[0].cStat, b[0].itens), std::tuple(QString(kCnpjDoEmitente), 100, size_t(2)));
+
+    const QByteArray xProd = "<xProd>" + Entre(base, "<xProd>", "<") + "</xProd>";
+    const QByteArray natOp = "<natOp>" + Entre(base, "<natOp>", "<") + "</natOp>";
+    const QByteArray vProd = "<vProd>" + Entre(base, "<vProd>", "<") + "</vProd>";
+    ASSERT_EQ(vProd, "<vProd>10.00</vProd>");
+    const QByteArray abreNFe = "<NFe xmlns=\"" + QByteArray(kNsNFe) + "\">";
+    ASSERT_TRUE(base.contains(abreNFe));
+    const QByteArray raiz = "<nfeProc versao=\"4.00\" xmlns=\"" + QByteArray(kNsNFe) + "\">";
+    const QByteArray infNFe = "<infNFe versao=\"4.00\" Id=\"" + b[0].chave.toUtf8() + "\">";
+    ASSERT_TRUE(base.contains(infNFe)) << base.sliced(base.indexOf("<infNFe"), 90).toStdString();
+    const QByteArray dest = "<dest>" + Entre(base, "<dest>", "</dest>") + "</dest>";
+    const QByteArray emit = "<emit>" + Entre(base, "<emit>", "</emit>") + "</emit>";
+    const QByteArray prot = ProtNFe(nfe);
+
+    std::vector<Caso> casos;
+    casos.push_back({"character and entity references in a value",
+                     Trocar(base, xProd, "<xProd>Caf&#233; &#x41;&amp;&lt;B&gt;&quot;&apos;</xProd>"),
+                     Le(b, ComTexto("Café A&<B>\"'"))});
+    casos.push_back({"the issuer's CNPJ written as character references",
+                     Trocar(base, "<CNPJ>11222333000181</CNPJ>", "<CNPJ>&#49;&#x31;222333000181</CNPJ>"), Le(b)});
+    casos.push_back({"CDATA between pieces of text", Trocar(base, xProd, "<xProd>A<![CDATA[B]]>C</xProd>"),
+                     Le(b, ComTexto("ABC"))});
+    casos.push_back({"CDATA holding ']]' and a '>' escaped after ']]'",
+                     Trocar(base, xProd, "<xProd><![CDATA[a]]]]><![CDATA[>b]]>c]]&gt;d</xProd>"),
+                     Le(b, ComTexto("a]]>bc]]>d"))});
+    casos.push_back({"a comment inside a number", Trocar(base, vProd, "<vProd>1<!-- x -->0.00</vProd>"), Le(b)});
+    casos.push_back(
+        {"an instruction inside a value", Trocar(base, xProd, "<xProd>A<?marca x?>B</xProd>"), Le(b, ComTexto("AB"))});
+    casos.push_back({"CDATA holding an issuer, in natOp",
+                     Trocar(base, natOp, "<natOp><![CDATA[<emit><CNPJ>00000000000000</CNPJ></emit>]]></natOp>"),
+                     Le(b, [](auto& l) { l[0].natOp = "<emit><CNPJ>00000000000000</CNPJ></emit>"; })});
+    casos.push_back({"CDATA holding the end of an item",
+                     Trocar(base, xProd, "<xProd><![CDATA[</prod></det><det nItem=\"9\">]]></xProd>"),
+                     Le(b, ComTexto("</prod></det><det nItem=\"9\">"))});
+    casos.push_back({"a note without protocol with one in CDATA",
+                     Trocar(Trocar(base, prot, ""), natOp, "<natOp><![CDATA[" + prot + "]]></natOp>"),
+                     Le(b, [&](auto& l) {
+                         l[0] = {.chave = l[0].chave,
+                                 .emitente = l[0].emitente,
+                                 .destinatario = l[0].destinatario,
+                                 .natOp = QString(prot),
+                                 .xProd = l[0].xProd,
+                                 .vProd = l[0].vProd,
+                                 .itens = 2};
+                     })});
+    casos.push_back({"a comment quoting the document's closing tag",
+                     Trocar(base, "<emit>", "<!-- </NFe></nfeProc> --><emit>"), Le(b)});
+    casos.push_back({"a comment quoting an opening tag and a CDATA opening",
+                     Trocar(base, "<emit>", "<!-- <NFe> <![CDATA[ --><emit>"), Le(b)});
+    casos.push_back({"single quotes, blanks around '=' and Id before versao",
+                     Trocar(base, infNFe, "<infNFe Id = '" + b[0].chave.toUtf8() + "'\n  versao\t=\t'4.00' >"), Le(b)});
+    casos.push_back({"the namespace declared on the wrapper only", Trocar(base, abreNFe, "<NFe>"), Le(b)});
+    casos.push_back({"the default namespace declared again, the same, inside",
+                     Trocar(base, "<emit>", "<emit xmlns=\"" + QByteArray(kNsNFe) + "\">"), Le(b)});
+    casos.push_back(
+        {"a prefixed protNFe",
+         Trocar(Trocar(base, raiz,
+                       "<nfeProc versao=\"4.00\" xmlns=\"" + QByteArray(kNsNFe) + "\" xmlns:nfe=\"" + kNsNFe + "\">"),
+                prot, QByteArray(prot).replace("<protNFe", "<nfe:protNFe").replace("</protNFe>", "</nfe:protNFe>")),
+         Le(b)});
+    casos.push_back({"a prefixed dest that declares its prefix",
+                     Trocar(base, dest,
+                            QByteArray(dest)
+                                .replace("<dest>", "<nfe:dest xmlns:nfe=\"" + QByteArray(kNsNFe) + "\">")
+                                .replace("</dest>", "</nfe:dest>")),
+                     Le(b)});
+    casos.push_back({"two prefixes bound to the family's namespace",
+                     Trocar(Trocar(base, raiz,
+                                   "<a:nfeProc versao=\"4.00\" xmlns=\"" + QByteArray(kNsNFe) + "\" xmlns:a=\"" +
+                                       kNsNFe + "\" xmlns:b=\"" + kNsNFe + "\">"),
+                            prot + "\n</nfeProc>",
+                            QByteArray(prot)
+                                    .replace("<protNFe", "<b:protNFe")
+                                    .replace("</protNFe>", "</b:protNFe>")
+                                    .replace("infProt>", "a:infProt>") +
+                                "\n</a:nfeProc>"),
+                     Le(b)});
+    casos.push_back({"every element of the note under a prefix",
+                     Trocar(base, nfe, TodoPrefixado(nfe, kNsNFe, "n", kNsNFe)), Le(b)});
+    casos.push_back({"every element of the note under a prefix bound to the CT-e's namespace",
+                     Trocar(base, nfe, TodoPrefixado(nfe, kNsNFe, "n", kNsCTe)), RecusaDizendo("namespace")});
+    casos.push_back({"markup written as character references",
+                     Trocar(base, natOp, "<natOp>&#60;emit&#62;&#60;CNPJ&#62;0&#60;/CNPJ&#62;&#60;/emit&#62;</natOp>"),
+                     Le(b, [](auto& l) { l[0].natOp = "<emit><CNPJ>0</CNPJ></emit>"; })});
+    casos.push_back({"a bare '>', a line break of CR LF and blanks inside the tags",
+                     Trocar(base, xProd, "<xProd >A>B\r\nC</xProd\t>"), Le(b, ComTexto("A>B\nC"))});
+    casos.push_back({"an item's number as a character reference",
+                     Trocar(base, "<det nItem=\"1\">", "<det nItem=\"&#49;\">"), Le(b)});
+    casos.push_back({"whitespace between elements", QByteArray(base).replace("><", ">\n  \t<"), Le(b)});
+    casos.push_back({"a byte order mark", "\xEF\xBB\xBF" + base, Le(b)});
+    casos.push_back({"ISO-8859-1 with an accent",
+                     Latin1(Trocar(Trocar(base, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\""), xProd,
+                                   "<xProd>Pão de açúcar</xProd>")),
+                     Le(b, ComTexto("Pão de açúcar"))});
+    casos.push_back({"UTF-16 with an accent",
+                     Utf16(Trocar(Trocar(base, "encoding=\"UTF-8\"", "encoding=\"UTF-16\""), xProd,
+                                  "<xProd>Pão de açúcar</xProd>")),
+                     Le(b, ComTexto("Pão de açúcar"))});
+    {
+        const QByteArray segunda = NFeAssinada(2);
+        const QByteArray dois =
+            base + "<!-- </nfeProc> <nfeProc> -->\n" + NFeProc(segunda).sliced(base.indexOf('\n') + 1);
+        const Resultado r = Tentar([&] { return LerNFes(NFeProc(segunda), false); });
+        ASSERT_EQ(r.lidos.size(), 1U) << r.recusa.toStdString();
+        casos.push_back({"two notes with a comment quoting tags between them", dois, Varios(Le({b[0], r.lidos[0]}))});
+        casos.push_back(
+            {"two notes with a comment of 12 MB between them",
+             base + "<!--" + QByteArray(12 << 20, 'c') + "-->\n" + NFeProc(segunda).sliced(base.indexOf('\n') + 1),
+             Varios(Le({b[0], r.lidos[0]}))});
+        casos.push_back({"text between two notes", base + "lixo\n" + NFeProc(segunda).sliced(base.indexOf('\n') + 1),
+                         Recusa(LinhaDe(base + "lixo", "lixo"))});
+        const auto [quebrada, linha] = NumaLinhaNova(NFeProc(segunda), "<vProd>", "");
+        const QByteArray semFim = Trocar(quebrada, vProd, "<vProd>10.00");
+        casos.push_back({"a missing closing tag in the second note, under its own declaration", base + semFim,
+                         Recusa(int(base.count('\n')) + linha)});
+    }
+
+    // What the rules refuse.
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<vProd>", "");
+        casos.push_back({"a missing closing tag", Trocar(texto, vProd, "<vProd>10.00"), MalFormado(Recusa(linha))});
+        casos.push_back({"a missing closing tag in a file of CR LF lines",
+                         Trocar(texto, vProd, "<vProd>10.00").replace("\n", "\r\n"), MalFormado(Recusa(linha))});
+    }
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<xProd>", "");
+        const std::pair<const char*, const char*> valores[] = {{"a ']]>' in a text", "a]]>b"},
+                                                               {"a bare '&'", "A & B"},
+                                                               {"an entity that no DTD declares", "Caf&eacute;"},
+                                                               {"a bare '<'", "A<B"}};
+        for (const auto& [nome, valor] : valores)
+            casos.push_back(
+                {nome, Trocar(texto, xProd, "<xProd>" + QByteArray(valor) + "</xProd>"), MalFormado(Recusa(linha))});
+    }
+    casos.push_back({"a cut file", base.first(base.indexOf("<det ") + 20), MalFormado(Recusa(3))});
+    casos.push_back({"a file that ends inside a comment after the note", base + "<!-- fim", MalFormado(Recusa(6))});
+    casos.push_back({"trailing text after the note", base + "fim\n", MalFormado(Recusa(6))});
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<xProd>", "<x:obs/>");
+        casos.push_back({"an undeclared prefix on an element", texto, MalFormado(Recusa(linha))});
+    }
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<det ", "");
+        casos.push_back({"an undeclared prefix on an attribute", Trocar(texto, "<det ", "<det x:marca=\"1\" "),
+                         MalFormado(Recusa(linha))});
+        casos.push_back({"a duplicated attribute", Trocar(texto, "<det nItem=\"1\"", "<det nItem=\"1\" nItem=\"1\""),
+                         MalFormado(Recusa(linha))});
+    }
+    {
+        const QByteArray doctype = "<!DOCTYPE nfeProc [<!ENTITY e \"Entidade\">]>\n";
+        const QByteArray comEntidade = Trocar(base, xProd, "<xProd>&e;</xProd>");
+        casos.push_back({"an internal entity", Trocar(comEntidade, "?>\n", "?>\n" + doctype), Recusa(2)});
+        QByteArray risos = "<!DOCTYPE nfeProc [<!ENTITY r0 \"riso\">";
+        for (int i = 1; i < 10; ++i)
+            risos += QString("<!ENTITY r%1 \"&r%2;&r%2;&r%2;&r%2;&r%2;&r%2;&r%2;&r%2;&r%2;&r%2;\">")
+                         .arg(i)
+                         .arg(i - 1)
+                         .toUtf8();
+        casos.push_back({"entities that double without end",
+                         Trocar(Trocar(base, xProd, "<xProd>&r9;</xProd>"), "?>\n", "?>\n" + risos + "]>\n"),
+                         Recusa(2)});
+        const QString segredo = pasta.Gravar("segredo.txt", "SEGREDO");
+        casos.push_back({"an external entity",
+                         Trocar(comEntidade, "?>\n",
+                                "?>\n<!DOCTYPE nfeProc [<!ENTITY e SYSTEM \"file://" + segredo.toUtf8() + "\">]>\n"),
+                         Recusa(2)});
+    }
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<xProd>", "");
+        casos.push_back({"a nesting ten thousand deep",
+                         Trocar(texto, xProd,
+                                "<xProd>" + QByteArray("<a>").repeated(10000) + "x" +
+                                    QByteArray("</a>").repeated(10000) + "</xProd>"),
+                         Recusa(linha)});
+    }
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<dest>", "");
+        casos.push_back({"xmlns=\"\" taking dest out of the namespace", Trocar(texto, "<dest>", "<dest xmlns=\"\">"),
+                         RecusaOuSem(linha, [](const Lido& l) { return l.destinatario.isEmpty(); })});
+    }
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<emit>", "");
+        casos.push_back(
+            {"the issuer's element in capitals",
+             Trocar(texto, emit, QByteArray(emit).replace("<emit>", "<Emit>").replace("</emit>", "</Emit>")),
+             RecusaOuNao([](const Lido& l) { return l.emitente.isEmpty(); })});
+    }
+    casos.push_back({"a protNFe under a prefix of the CT-e's namespace",
+                     Trocar(base, prot,
+                            QByteArray(prot)
+                                .replace("<protNFe", "<c:protNFe xmlns:c=\"" + QByteArray(kNsCTe) + "\"")
+                                .replace("</protNFe>", "</c:protNFe>")),
+                     RecusaOuSem(4, [](const Lido& l) { return l.cStat == 0 && l.nProt.isEmpty(); })});
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<xProd>", "");
+        casos.push_back({"bytes of ISO-8859-1 under a declaration of UTF-8",
+                         Latin1(Trocar(texto, xProd, "<xProd>Pão</xProd>")), MalFormado(Recusa(linha))});
+    }
+    casos.push_back({"the protocol of another key",
+                     Trocar(base, prot, ProtNFe(nfe, "35240311222333000181550010000009991000009990")),
+                     RecusaOuSem(4, [](const Lido& l) { return l.cStat == 0 && l.nProt.isEmpty(); })});
+    casos.push_back(
+        {"a note in the CT-e's namespace", QByteArray(base).replace(kNsNFe, kNsCTe), RecusaDizendo(kNsCTe)});
+    casos.push_back({"a note in no namespace", QByteArray(base).replace(" xmlns=\"" + QByteArray(kNsNFe) + "\"", ""),
+                     RecusaDizendo("namespace")});
+    casos.push_back({"a CT-e", CTeProc(), RecusaDizendo("CT-e")});
+
+    Julgar(casos, DeNFe());
+}
+
+TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
+{
+    const QByteArray base = CTeProc();
+    Valido(base, "schemas/cte/procCTe_v3.00.xsd");
+    const Resultado lido = Tentar([&] { return LerCTes(base, false); });
+    ASSERT_FALSE(lido.recusado) << lido.recusa.toStdString();
+    const std::vector<Lido> b = lido.lidos;
+    ASSERT_EQ(b.size(), 1U);
+    ASSERT_EQ(std::tuple(b[0].emitente, b[0].cStat), std::tuple(QString(kCnpjDaTransportadora), 100));
+    ASSERT_EQ(LinhaDe(base, "<CTe"), 3);
+
+    const QByteArray xObs = "<xObs>" + Entre(base, "<xObs>", "<") + "</xObs>";
+    const QByteArray emitXNome = "<xNome>" + Entre(Entre(base, "<emit>", "</emit>"), "<xNome>", "<") + "</xNome>";
+    const QByteArray vTPrest = "<vTPrest>" + Entre(base, "<vTPrest>", "<") + "</vTPrest>";
+    const QByteArray abreCTe = "<CTe xmlns=\"" + QByteArray(kNsCTe) + "\">";
+    ASSERT_TRUE(base.contains(abreCTe));
+    const QByteArray protCTe = "<protCTe" + Entre(base, "<protCTe", "</protCTe>") + "</protCTe>";
+    const QByteArray complemento = "<compl>" + Entre(base, "<compl>", "</compl>") + "</compl>";
+
+    std::vector<Caso> casos;
+    casos.push_back({"character references and CDATA in a remark",
+                     Trocar(base, xObs, "<xObs>Caf&#233; &#x41;<![CDATA[<b>&amp;]]>&lt;</xObs>"),
+                     Le(b, ComTexto("Café A<b>&amp;<"))});
+    casos.push_back({"a comment and an instruction inside values",
+                     Trocar(Trocar(base, xObs, "<xObs>A<!-- </CTe> -->B<?marca?>C</xObs>"), vTPrest,
+                            vTPrest.first(10) + "<!-- x -->" + vTPrest.sliced(10)),
+                     Le(b, ComTexto("ABC"))});
+    casos.push_back({"CDATA holding an issuer",
+                     Trocar(base, xObs, "<xObs><![CDATA[<emit><CNPJ>00000000000000</CNPJ></emit>]]></xObs>"),
+                     Le(b, ComTexto("<emit><CNPJ>00000000000000</CNPJ></emit>"))});
+    casos.push_back({"a comment quoting tags and a CDATA opening before emit",
+                     Trocar(base, "<emit>", "<!-- </CTe></cteProc> <CTe> <![CDATA[ --><emit>"), Le(b)});
+    casos.push_back({"the namespace declared on the wrapper only", Trocar(base, abreCTe, "<CTe>"), Le(b)});
+    casos.push_back(
+        {"a prefixed protCTe",
+         Trocar(Trocar(base, "<cteProc ", "<cteProc xmlns:cte=\"" + QByteArray(kNsCTe) + "\" "), protCTe,
+                QByteArray(protCTe).replace("<protCTe", "<cte:protCTe").replace("</protCTe>", "</cte:protCTe>")),
+         Le(b)});
+    casos.push_back({"a prefixed compl that declares its prefix",
+                     Trocar(base, complemento,
+                            QByteArray(complemento)
+                                .replace("<compl>", "<c:compl xmlns:c=\"" + QByteArray(kNsCTe) + "\">")
+                                .replace("<xObs>", "<c:xObs>")
+                                .replace("</xObs>", "</c:xObs>")
+                                .replace("</compl>", "</c:compl>")),
+                     Le(b)});
+    {
+        const QByteArray elemento = "<CTe " + Entre(base, "<CTe ", "</CTe>") + "</CTe>";
+        casos.push_back({"every element of the CT-e under a prefix",
+                         Trocar(base, elemento, TodoPrefixado(elemento, kNsCTe, "c", kNsCTe)), Le(b)});
+        casos.push_back({"every element of the CT-e under a prefix bound to the NF-e's namespace",
+                         Trocar(base, elemento, TodoPrefixado(elemento, kNsCTe, "c", kNsNFe)),
+                         RecusaDizendo("namespace")});
+    }
+    casos.push_back({"the issuer's name with an accent in ISO-8859-1",
+                     Latin1(Trocar(Trocar(base, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\""), emitXNome,
+                                   "<xNome>TRANSPORTES IRMÃOS</xNome>")),
+                     Le(b, [](auto& l) { l[0].destinatario = "TRANSPORTES IRMÃOS"; })});
+    casos.push_back({"a byte order mark and whitespace between elements",
+                     "\xEF\xBB\xBF" + QByteArray(base).replace("><", ">\n <"), Le(b)});
+    {
+        const QByteArray segundo = CTeProc(124);
+        const Resultado r = Tentar([&] { return LerCTes(segundo, false); });
+        ASSERT_EQ(r.lidos.size(), 1U) << r.recusa.toStdString();
+        const QByteArray corpo = segundo.sliced(segundo.indexOf('\n') + 1);
+        casos.push_back({"two CT-e with a comment quoting tags and a CDATA opening between them",
+                         base + "<!-- </cteProc> <CTe> <![CDATA[ -->\n" + corpo, Varios(Le({b[0], r.lidos[0]}))});
+        casos.push_back({"two CT-e with an instruction between them", base + "<?marca valor=\"</cteProc>\"?>\n" + corpo,
+                         Varios(Le({b[0], r.lidos[0]}))});
+        casos.push_back({"text between two CT-e", base + "lixo\n" + corpo, Recusa(LinhaDe(base + "lixo", "lixo"))});
+        // The second under a declaration of its own, on the line where the first ends or on the next.
+        const auto [quebrado, linha] = NumaLinhaNova(segundo, "<vTPrest>", "");
+        const QByteArray semFim = Trocar(quebrado, vTPrest, vTPrest.chopped(11));
+        const int linhas = int(base.count('\n'));
+        casos.push_back({"a missing closing tag in the second CT-e, under its own declaration", base + semFim,
+                         Recusa(linhas + linha)});
+        casos.push_back(
+            {"the same, its declaration where the first ends", base.chopped(1) + semFim, Recusa(linhas + linha - 1)});
+    }
+
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<vTPrest>", "");
+        casos.push_back(
+            {"a missing closing tag", Trocar(texto, vTPrest, vTPrest.chopped(11)), MalFormado(Recusa(linha))});
+    }
+    casos.push_back({"a cut file", base.first(base.indexOf("<emit>") + 10), MalFormado(Recusa(3))});
+    casos.push_back({"a file that ends inside a comment after the CT-e", base + "<!-- fim", MalFormado(Recusa(6))});
+    casos.push_back({"trailing text after the CT-e", base + "fim\n", MalFormado(Recusa(6))});
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<xObs>", "");
+        casos.push_back({"an undeclared prefix", Trocar(Trocar(texto, "<xObs>", "<x:xObs>"), "</xObs>", "</x:xObs>"),
+                         MalFormado(Recusa(linha))});
+        casos.push_back(
+            {"a prefix bound to the NF-e's namespace",
+             Trocar(Trocar(texto, "<xObs>", "<x:xObs xmlns:x=\"" + QByteArray(kNsNFe) + "\">"), "</xObs>", "</x:xObs>"),
+             RecusaOuSem(linha, [](const Lido& l) { return l.xProd.isEmpty(); })});
+    }
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<compl>", "");
+        casos.push_back({"an inner default namespace of another URI",
+                         Trocar(texto, "<compl>", "<compl xmlns=\"urn:outro\">"),
+                         RecusaOuSem(linha, [](const Lido& l) { return l.xProd.isEmpty(); })});
+        casos.push_back({"xmlns=\"\" taking compl out of the namespace", Trocar(texto, "<compl>", "<compl xmlns=\"\">"),
+                         RecusaOuSem(linha, [](const Lido& l) { return l.xProd.isEmpty(); })});
+    }
+    casos.push_back(
+        {"an internal entity",
+         Trocar(Trocar(base, xObs, "<xObs>&e;</xObs>"), "?>\n", "?>\n<!DOCTYPE cteProc [<!ENTITY e \"Entidade\">]>\n"),
+         Recusa(2)});
+    casos.push_back({"the protocol of another CT-e", CTeProc(123, ChaveDoCTe(124)),
+                     RecusaOuSem(4, [](const Lido& l) { return l.cStat == 0 && l.nProt.isEmpty(); })});
+    casos.push_back(
+        {"a CT-e in the NF-e's namespace", QByteArray(base).replace(kNsCTe, kNsNFe), RecusaDizendo(kNsNFe)});
+    casos.push_back({"an NF-e", NFeProc(NFeAssinada()), RecusaDizendo("NF-e")});
+    {
+        const QByteArray rodo = "<rodo>" + Entre(base, "<rodo>", "</rodo>") + "</rodo>";
+        const QByteArray modal =
+            Trocar(base, rodo,
+                   QByteArray(rodo).replace("</rodo>", "<emit><CNPJ>00000000000000</CNPJ><xNome>OUTRO</xNome></emit>"
+                                                       "<infCte Id=\"CTe" +
+                                                           ChaveDoCTe(124) + "\" versao=\"3.00\"/></rodo>"));
+        Valido(modal, "schemas/cte/procCTe_v3.00.xsd");
+        casos.push_back({"an issuer and an infCte inside the modal's free group", modal, Le(b)});
+    }
+    casos.push_back({"a comment of 12 MB inside the CT-e",
+                     Trocar(base, "<emit>", "<!--" + QByteArray(12 << 20, 'c') + "--><emit>"), Le(b)});
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<xObs>", "");
+        const qsizetype tamanho = 11 << 20;
+        casos.push_back({"a remark of 11 MB", Trocar(texto, xObs, "<xObs>" + QByteArray(tamanho, 'o') + "</xObs>"),
+                         RecusaOuSem(linha, [=](const Lido& l) { return l.xProd.size() == tamanho; })});
+    }
+
+    Julgar(casos, DeCTe());
+}
+
+/// A cancellation of a CT-e, signed, with its registration, on lines of its own: the declaration, procEventoCTe,
+/// eventoCTe, retEventoCTe and the closing tag.
+QByteArray EventoProcessado()
+{
+    const QByteArray chave = kChaveCertaDoCTe400;
+    const QByteArray evento =
+        "<eventoCTe versao=\"3.00\" xmlns=\"" + QByteArray(kNsCTe) + "\"><infEvento Id=\"ID110111" + chave +
+        "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chCTe>" + chave +
+        "</chCTe><dhEvento>2024-03-15T10:30:00-03:00</dhEvento><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento>"
+        "<detEvento versaoEvento=\"3.00\"><evCancCTe><descEvento>Cancelamento</descEvento><nProt>135240000012345"
+        "</nProt><xJust>Erro na emissao do conhecimento</xJust></evCancCTe></detEvento></infEvento></eventoCTe>";
+    const dfe::Certificado certificado =
+        dfe::Certificado::Abrir(AutoridadeDeTeste::Padrao().EmitirPfx(), PedidoDeCertificado().Senha);
+    const QByteArray assinado = dfe::AssinarXml(evento, {"eventoCTe", "infEvento"}, certificado);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<procEventoCTe versao=\"3.00\" xmlns=\"" + QByteArray(kNsCTe) +
+           "\">\n" + assinado.sliced(assinado.indexOf("<eventoCTe")) +
+           "\n<retEventoCTe versao=\"3.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SP_1</verAplic><cOrgao>35</cOrgao>"
+           "<cStat>135</cStat><xMotivo>Evento registrado e vinculado a CT-e</xMotivo><chCTe>" +
+           chave +
+           "</chCTe><tpEvento>110111</tpEvento><xEvento>Cancelamento</xEvento><nSeqEvento>1</nSeqEvento>"
+           "<dhRegEvento>2024-03-15T10:31:00-03:00</dhRegEvento><nProt>135240000000099</nProt></infEvento>"
+           "</retEventoCTe>\n</procEventoCTe>\n";
+}
+
+Lido DoEvento(const cte::TEventoDoLote& evento)
+{
+    return {.chave = evento.InfEvento.chCTe,
+            .emitente = evento.InfEvento.CNPJ,
+            .destinatario = evento.RetInfEvento.chCTe,
+            .natOp = evento.InfEvento.detEvento.nProt,
+            .xProd = evento.InfEvento.detEvento.xJust,
+            .nProt = evento.RetInfEvento.nProt,
+            .cStat = evento.RetInfEvento.cStat};
+}
+
+TEST_F(DocumentosDeFora, ACTeEventReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
+{
+    const QByteArray base = EventoProcessado();
+    Valido(base, "schemas/cte/procEventoCTe_v3.00.xsd");
+    const auto ler = [this](const QByteArray& xml, bool deArquivo) {
+        cte::TEventoCTe eventos;
+        const bool respondido =
+            deArquivo ? eventos.LerXML(pasta.Gravar("evento.xml", xml)) : eventos.LerXMLFromString(xml);
+        EXPECT_TRUE(respondido);
+        std::vector<Lido> lidos;
+        for (const cte::TEventoDoLote& evento : eventos.Evento)
+            lidos.push_back(DoEvento(evento));
+        return lidos;
+    };
+    const Resultado lido = Tentar([&] { return ler(base, false); });
+    ASSERT_FALSE(lido.recusado) << lido.recusa.toStdString();
+    const std::vector<Lido> b = lido.lidos;
+    ASSERT_EQ(b.size(), 1U);
+    ASSERT_EQ(std::tuple(b[0].xProd, b[0].nProt, b[0].cStat),
+              std::tuple(QString("Erro na emissao do conhecimento"), QString("135240000000099"), 135));
+
+    const QByteArray xJust = "<xJust>Erro na emissao do conhecimento</xJust>";
+    const QByteArray ret = "<retEventoCTe versao=\"3.00\">";
+    const int linhaDaResposta = LinhaDe(base, ret);
+
+    std::vector<Caso> casos;
+    casos.push_back({"CDATA holding the answer's fields in the reason",
+                     Trocar(base, xJust, "<xJust><![CDATA[</xJust><nProt>1</nProt><cStat>101</cStat>]]></xJust>"),
+                     Le(b, ComTexto("</xJust><nProt>1</nProt><cStat>101</cStat>"))});
+    casos.push_back({"references, a comment and an instruction in the reason",
+                     Trocar(base, xJust, "<xJust>Erro &amp; <!-- </eventoCTe> -->falha&#233;<?x?></xJust>"),
+                     Le(b, ComTexto("Erro & falhaé"))});
+    casos.push_back({"a comment quoting the answer before it",
+                     Trocar(base, ret, "<!-- <retEventoCTe><infEvento><cStat>999</cStat> -->" + ret), Le(b)});
+    casos.push_back(
+        {"a prefixed answer",
+         Trocar(Trocar(base, ret, "<e:retEventoCTe versao=\"3.00\" xmlns:e=\"" + QByteArray(kNsCTe) + "\">"),
+                "</retEventoCTe>", "</e:retEventoCTe>"),
+         Le(b)});
+    casos.push_back({"an answer in the NF-e's namespace",
+                     Trocar(base, ret, "<retEventoCTe versao=\"3.00\" xmlns=\"" + QByteArray(kNsNFe) + "\">"),
+                     RecusaOuSem(linhaDaResposta, [](const Lido& l) { return l.cStat == 0 && l.nProt.isEmpty(); })});
+    casos.push_back({"a missing closing tag", Trocar(base, "</cStat>", ""), MalFormado(Recusa(linhaDaResposta))});
+    casos.push_back(
+        {"an event in the NF-e's namespace", QByteArray(base).replace(kNsCTe, kNsNFe), RecusaDizendo("namespace")});
+
+    Julgar(casos, {.lista = [&](const QByteArray& xml) { return ler(xml, false); },
+                   .arquivo = [&](const QByteArray& xml) { return ler(xml, true); }});
+}
+
+/// What the import stores of a note whose protocol and recipient are under a prefix, and whose nature of operation
+/// holds an issuer in CDATA: the supplier is the note's, and the note is authorised.
+TEST_F(DocumentosDeFora, ThePurchaseImportStoresWhatThePrefixedAndCDATAGroupsSay)
+{
+    const QByteArray nfe = NFeAssinada();
+    const QByteArray prot = ProtNFe(nfe);
+    QByteArray xml = NFeProc(nfe);
+    xml = Trocar(xml, "xmlns=\"" + QByteArray(kNsNFe) + "\">\n<NFe",
+                 "xmlns=\"" + QByteArray(kNsNFe) + "\" xmlns:nfe=\"" + kNsNFe + "\">\n<NFe");
+    xml =
+        Trocar(xml, prot, QByteArray(prot).replace("<protNFe", "<nfe:protNFe").replace("</protNFe>", "</nfe:protNFe>"));
+    xml = Trocar(xml, "<natOp>" + Entre(xml, "<natOp>", "<") + "</natOp>",
+                 "<natOp><![CDATA[<emit><CNPJ>00000000000000</CNPJ></emit>]]></natOp>");
+    const int fornecedor = db.Insert("contato", {{"NOME", "FORNECEDOR"}, {"CNPJ_CPF", kCnpjDoEmitente}});
+    const std::vector<nfe::TNFe> notas = LerNotasDoFornecedor(pasta.Gravar("fornecedor.xml", xml));
+    ASSERT_EQ(notas.size(), 1U);
+    EXPECT_EQ(ContatoDoDocumento(db, notas[0].Emit.CNPJCPF), fornecedor);
+    ImportaNota(compras, notas[0], fornecedor, std::vector<int>(notas[0].Det.size(), 0));
+    const Row compra = db.SelectRow("select * from compras");
+    EXPECT_EQ(compra["IDFORNECEDOR"].Int(), fornecedor);
+    EXPECT_EQ(compra["STATUS_NFE"].Text(), "100");
+}
+
+/// The same for a carrier's CT-e whose protocol is under a prefix of its namespace.
+TEST_F(DocumentosDeFora, TheCTeImportStoresAPrefixedProtocol)
+{
+    QByteArray xml = CTeProc();
+    const QByteArray protCTe = "<protCTe" + Entre(xml, "<protCTe", "</protCTe>") + "</protCTe>";
+    xml = Trocar(Trocar(xml, "<cteProc ", "<cteProc xmlns:c=\"" + QByteArray(kNsCTe) + "\" "), protCTe,
+                 QByteArray(protCTe).replace("<protCTe", "<c:protCTe").replace("</protCTe>", "</c:protCTe>"));
+    const int fornecedor = db.Insert("contato", {{"NOME", "TRANSPORTES"}, {"CNPJ_CPF", kCnpjDaTransportadora}});
+    const std::vector<cte::TCTe> lidos = LerConhecimentosDoTransportador(pasta.Gravar("cte.xml", xml));
+    ASSERT_EQ(lidos.size(), 1U);
+    ImportaConhecimento(compras, lidos[0], fornecedor);
+    EXPECT_EQ(db.SelectRow("select * from compras")["STATUS_NFE"].Text(), "100");
+}
+
+/// A protocol that names another key authorises nothing of this document: the purchase is not stored as authorised.
+TEST_F(DocumentosDeFora, TheImportsStoreNoAuthorisationFromAnotherKeysProtocol)
+{
+    const QByteArray nfe = NFeAssinada();
+    const QByteArray nota =
+        Trocar(NFeProc(nfe), ProtNFe(nfe), ProtNFe(nfe, "35240311222333000181550010000009991000009990"));
+    const int fornecedor = db.Insert("contato", {{"NOME", "FORNECEDOR"}, {"CNPJ_CPF", kCnpjDoEmitente}});
+    const auto importar = [&] {
+        for (const nfe::TNFe& lida : LerNotasDoFornecedor(pasta.Gravar("fornecedor.xml", nota)))
+            ImportaNota(compras, lida, fornecedor, std::vector<int>(lida.Det.size(), 0));
+    };
+    const auto autorizadas = [&] { return db.Scalar("select count(*) from compras where status_nfe = '100'").Int(); };
+    Tentar([&] { return importar(), std::vector<Lido>(); });
+    EXPECT_EQ(autorizadas(), 0);
+
+    const int transportadora = db.Insert("contato", {{"NOME", "TRANSPORTES"}, {"CNPJ_CPF", kCnpjDaTransportadora}});
+    const QByteArray cte = CTeProc(123, ChaveDoCTe(124));
+    Tentar([&] {
+        for (const cte::TCTe& lido : LerConhecimentosDoTransportador(pasta.Gravar("cte.xml", cte)))
+            ImportaConhecimento(compras, lido, transportadora);
+        return std::vector<Lido>();
+    });
+    EXPECT_EQ(autorizadas(), 0);
+}
+
+} // namespace
+} // namespace velvora
