@@ -216,7 +216,8 @@ void Julgar(const std::vector<Caso>& casos, const Entradas& entradas)
         {"list", entradas.lista}, {"component's file", entradas.arquivo}, {"purchase import", entradas.importacao}};
     for (const Caso& caso : casos) {
         if (caso.juizo.bemFormado) {
-            const Execucao xmllint = Executar("xmllint", {"--noout", "--nonet", "-"}, caso.texto);
+            // XML sets no limit on a comment's length: the parser's own, of ten million bytes, is lifted.
+            const Execucao xmllint = Executar("xmllint", {"--noout", "--nonet", "--huge", "-"}, caso.texto);
             // It tells of a namespace error but ends well.
             EXPECT_EQ(xmllint.codigo == 0 && xmllint.erros.isEmpty(), *caso.juizo.bemFormado)
                 << caso.nome << ": " << xmllint.erros.toStdString();
