@@ -103,7 +103,22 @@ QByteArray TDFeSSL::Assinar(const QByteArray& ConteudoXML, const AlvoDaAssinatur
 {
     if (const auto pronto = OnAntesDeAssinar ? OnAntesDeAssinar(ConteudoXML, alvo) : std::nullopt)
         return *pronto;
-    return AssinarXml(ConteudoXML, alvo, CarregarCertificado());
+    if (NameSpacesEmVolta.isEmpty())
+        return AssinarXml(ConteudoXML, alvo, CarregarCertificado());
+    // Signed inside an element that declares what the envelope will, and given back without it; every other byte
+    // stays. A signature over the whole text would be over the whole envelope there, and is made on the text alone.
+    QByteArray declaracao, corpo = ConteudoXML;
+    if (corpo.startsWith("<?xml")) {
+        const qsizetype fim = corpo.indexOf("?>") + 2;
+        declaracao = corpo.left(fim);
+        corpo = corpo.mid(fim);
+    }
+    static const QByteArray kFecho = "</velvora-envolto>";
+    const QByteArray abertura = "<velvora-envolto" + NameSpacesEmVolta + '>';
+    const QByteArray assinado = AssinarXml(abertura + corpo + kFecho, alvo, CarregarCertificado());
+    if (assinado.contains(R"(URI="")") || !assinado.startsWith(abertura) || !assinado.endsWith(kFecho))
+        return AssinarXml(ConteudoXML, alvo, CarregarCertificado());
+    return declaracao + assinado.mid(abertura.size(), assinado.size() - abertura.size() - kFecho.size());
 }
 
 Veredito TDFeSSL::VerificarAssinatura(const QByteArray& ConteudoXML, const QByteArray& infElement) const

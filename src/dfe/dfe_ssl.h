@@ -45,6 +45,10 @@ public:
 
     bool UseCertificateHTTP = true;
 
+    /// The prefixed namespace declarations (` xmlns:a="..."`) that the document signed will have in scope where it
+    /// travels, as markup inside an envelope: the signature is made under them, as its receiver canonicalises it.
+    QByteArray NameSpacesEmVolta;
+
     /// May give the signed text itself, which is then used as it is.
     std::function<std::optional<QByteArray>(const QByteArray& xml, const AlvoDaAssinatura&)> OnAntesDeAssinar;
 

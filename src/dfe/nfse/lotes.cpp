@@ -362,7 +362,7 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
         DadosMsg.replace(R"( xmlns="")", "").replace(R"(xmlns="")", "");
     AssinarRpsNoPedido(Notas);
     if (!comoTexto)
-        Componente.AssinarPor("Lote", [&] {
+        AssinarOndeViaja("Lote", [&] {
             DadosMsg = Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature},
                                          geral.ConfigAssinar.Lote);
         });
@@ -537,7 +537,7 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
         });
         Envolver(SemNameSpaceHerdado(assinado.replace(dfe::kDeclaracaoUtf8, "")));
     } else
-        Componente.AssinarPor("Lote", [&] {
+        AssinarOndeViaja("Lote", [&] {
             DadosMsg = Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature},
                                          geral.ConfigAssinar.Lote);
         });

@@ -37,6 +37,7 @@ protected:
     QString GerarMsgLog() override { return aMsg; }
 
     const TEnvelopeDoServico& Envelope() const;
+    QString EnvelopeDoPedido() const override { return Envelope().Envelope; }
     /// CabecalhoStr, DadosStr, the schema, then PrepararDadosMsg.
     void PrepararPedido();
     /// DadosEnvelope from the row; a request or envelope that is empty is refused.

@@ -314,7 +314,10 @@ void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
         return;
     // An RPS signed apart whose signature does not verify under the namespaces of the request is signed again
     // where it travels.
-    if (rpsAssinadosAParte_ && !dfe::VerificarAssinaturasXml(DadosMsg)) {
+    const QByteArray emVolta =
+        DadosStr ? QByteArray() : dfe::NameSpacesPrefixadosEm(EnvelopeMarcado(), "velvora-dados");
+    if (rpsAssinadosAParte_ && !dfe::VerificarAssinaturasXml("<velvora-envolto" + emVolta + '>' +
+                                                             dfe::RetirarDeclaracao(DadosMsg) + "</velvora-envolto>")) {
         static const QRegularExpression assinatura(
             R"(<Signature xmlns="http://www\.w3\.org/2000/09/xmldsig#">.*?</Signature>)");
         DadosMsg = QString::fromUtf8(DadosMsg).remove(assinatura).toUtf8();
@@ -323,7 +326,17 @@ void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
     if (!rpsAAssinar_)
         return;
     const char* chave = Layout() == LayNfseGerar ? "RpsGerar" : Layout() == LayNfseSubstituiNfse ? "Substituir" : "RPS";
-    Componente.AssinarPor(chave, [&] { DadosMsg = notas.AssinarRps(DadosMsg); });
+    AssinarOndeViaja(chave, [&] { DadosMsg = notas.AssinarRps(DadosMsg); });
+}
+
+void TNFSeWebService::AssinarOndeViaja(const char* chave, const std::function<void()>& assinatura)
+{
+    QByteArray& emVolta = Componente.SSL.NameSpacesEmVolta;
+    if (!DadosStr) {
+        emVolta = dfe::NameSpacesPrefixadosEm(EnvelopeMarcado(), "velvora-dados");
+    }
+    const auto limpeza = qScopeGuard([&] { emVolta.clear(); });
+    Componente.AssinarPor(chave, assinatura);
 }
 
 bool TNFSeWebService::AssinarPedido(const char* chave, dfe::AlvoDaAssinatura alvo, const QString& msgErro)
@@ -342,7 +355,7 @@ bool TNFSeWebService::AssinarPedido(const char* chave, dfe::AlvoDaAssinatura alv
         }
     }
     bool assinado = false;
-    Componente.AssinarPor(chave, [&] { assinado = AssinarXML(DadosMsg, alvo, msgErro); });
+    AssinarOndeViaja(chave, [&] { assinado = AssinarXML(DadosMsg, alvo, msgErro); });
     return assinado;
 }
 
@@ -553,6 +566,18 @@ void TNFSeWebService::ConfigurarGeradorDadosMsg(TNFSeG& gerador)
     gerador.ChaveAcessoPrefeitura = geral.Emitente.WebChaveAcesso;
 }
 
+QByteArray TNFSeWebService::EnvelopeMarcado() const
+{
+    const TConfigNameSpace& nameSpace = ConfiguracoesNFSe.Geral.ConfigNameSpace;
+    QByteArray marcado = EnvelopeDoPedido().toUtf8();
+    return marcado.replace("%SenhaMsg%", "")
+        .replace("%NameSpace%",
+                 (ConfiguracoesNFSe.WebServices.Ambiente == taProducao ? nameSpace.Producao : nameSpace.Homologacao)
+                     .toUtf8())
+        .replace("%CabMsg%", "")
+        .replace("%DadosMsg%", "<velvora-dados/>");
+}
+
 void TNFSeWebService::DefinirEnvelopeSoap()
 {
     const bool producao = ConfiguracoesNFSe.WebServices.Ambiente == taProducao;
@@ -564,15 +589,8 @@ void TNFSeWebService::DefinirEnvelopeSoap()
 
     // A data document that declares no default namespace means its unprefixed elements to be in none: where the
     // envelope has one in scope, the document says so, or its receiver would read them in the envelope's.
-    if (!DadosStr && !dados.isEmpty()) {
-        QByteArray marcado = DadosEnvelope.toUtf8();
-        marcado.replace("%SenhaMsg%", "")
-            .replace("%NameSpace%", (producao ? nameSpace.Producao : nameSpace.Homologacao).toUtf8())
-            .replace("%CabMsg%", "")
-            .replace("%DadosMsg%", "<velvora-dados/>");
-        if (!dfe::NameSpacePadraoEm(marcado, "velvora-dados").isEmpty())
-            dados = SemNameSpaceHerdado(dados);
-    }
+    if (!DadosStr && !dados.isEmpty() && !dfe::NameSpacePadraoEm(EnvelopeMarcado(), "velvora-dados").isEmpty())
+        dados = SemNameSpaceHerdado(dados);
 
     // The data last, so that nothing in them is taken for a placeholder.
     QByteArray envelope = DadosEnvelope.toUtf8();
@@ -620,10 +638,10 @@ void TNFSeWebService::ExigirPedidoLegivel()
         forma = dfe::AnalisarForma(DadosMsg);
     const QString arquivo = ConfiguracoesNFSe.Geral.Municipio().xProvedor + ".ini";
     if (forma) {
-        // The receiver verifies each signature in the document that it takes from the envelope.
+        // The receiver verifies each signature where it travels: in the envelope, or in the document carried as text.
         if (!DadosMsg.contains("Signature>"))
             return;
-        const dfe::Veredito assinaturas = dfe::VerificarAssinaturasXml(DadosMsg);
+        const dfe::Veredito assinaturas = dfe::VerificarAssinaturasXml(DadosStr ? DadosMsg : EnvelopeSoap);
         if (!assinaturas)
             Componente.GerarException(
                 "O pedido " + Legenda() + " não vai com assinaturas que o provedor verifique: " + assinaturas.MsgErro +

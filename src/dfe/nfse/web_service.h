@@ -73,6 +73,13 @@ protected:
     void IncluirNotas(TNotasFiscais& notas, bool assinados);
     /// Signs each RPS of DadosMsg in place, when IncluirNotas left them to it; before the request's own signature.
     void AssinarRpsNoPedido(TNotasFiscais& notas);
+    /// Runs a signing of DadosMsg that the key `chave` of [Assinar] asked for, under the prefixed namespaces that the
+    /// envelope has in scope where DadosMsg travels as markup, as its receiver verifies it; a failure names the key.
+    void AssinarOndeViaja(const char* chave, const std::function<void()>& assinatura);
+    /// The envelope with its settings in, no header, and the empty element velvora-dados where the data go.
+    QByteArray EnvelopeMarcado() const;
+    /// The envelope that this run's request will go in, before DadosEnvelope is set to it.
+    virtual QString EnvelopeDoPedido() const { return DadosEnvelope; }
     /// DadosMsg signed as a whole, as the key `chave` of [Assinar] asks; a failure names that key.
     bool AssinarPedido(const char* chave, dfe::AlvoDaAssinatura alvo, const QString& msgErro);
     /// The key of [Assinar] that signs this service's request as a whole, where it is named after the service.

@@ -89,7 +89,7 @@ void TNFSeGerarNFSe::DefinirDadosMsg()
     DefinirAssinaturaLote();
     if (raizes.GerarAssinadoNoRps)
         TagGrupo = Prefixo3 + "Rps";
-    Componente.AssinarPor("LoteGerar", [&] {
+    AssinarOndeViaja("LoteGerar", [&] {
         DadosMsg = notas_.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), elementoRps.toUtf8(), xIdSignature},
                                       geral.ConfigAssinar.LoteGerar);
     });

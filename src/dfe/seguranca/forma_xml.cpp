@@ -1,5 +1,7 @@
 #include "dfe/seguranca/forma_xml.h"
 
+#include "base/texto.h"
+
 #include "dfe/seguranca/erros_do_libxml.h"
 #include "dfe/seguranca/libxml.h"
 
@@ -53,7 +55,12 @@ FormaDoXml AnalisarForma(const QByteArray& xml)
     return {achados.mensagens.join("\r\n"), achados.prefixos};
 }
 
-QString NameSpacePadraoEm(const QByteArray& xml, const QByteArray& elemento)
+namespace {
+
+/// Runs `ler` over the first element named `elemento` of `xml` (unprefixed), or over none when the text is no XML or
+/// lacks it.
+template <typename Leitura>
+auto NoElemento(const QByteArray& xml, const QByteArray& elemento, Leitura ler)
 {
     libxml::Iniciar();
     const libxml::ColetorDeErros silencio;
@@ -62,8 +69,35 @@ QString NameSpacePadraoEm(const QByteArray& xml, const QByteArray& elemento)
     const libxml::Documento documento(xmlCtxtReadMemory(contexto.get(), xml.constData(), static_cast<int>(xml.size()),
                                                         nullptr, nullptr, XML_PARSE_NONET));
     xmlNode* raiz = documento ? xmlDocGetRootElement(documento.get()) : nullptr;
-    xmlNode* achado = raiz ? libxml::ProcurarElemento(raiz, elemento.constData()) : nullptr;
-    return achado && achado->ns ? QString::fromUtf8(libxml::DeXml(achado->ns->href)) : QString();
+    return ler(raiz ? libxml::ProcurarElemento(raiz, elemento.constData()) : nullptr);
+}
+
+} // namespace
+
+QString NameSpacePadraoEm(const QByteArray& xml, const QByteArray& elemento)
+{
+    return NoElemento(xml, elemento, [](xmlNode* achado) {
+        return achado && achado->ns ? QString::fromUtf8(libxml::DeXml(achado->ns->href)) : QString();
+    });
+}
+
+QByteArray NameSpacesPrefixadosEm(const QByteArray& xml, const QByteArray& elemento)
+{
+    return NoElemento(xml, elemento, [](xmlNode* achado) {
+        QByteArray declaracoes;
+        // Each element's own declarations before its parent's, so that the nearest of a prefix is the one kept.
+        QList<QByteArray> vistos;
+        for (xmlNode* no = achado; no && no->type == XML_ELEMENT_NODE; no = no->parent)
+            for (xmlNs* ns = no->nsDef; ns; ns = ns->next) {
+                const QByteArray prefixo = ns->prefix ? libxml::DeXml(ns->prefix) : "";
+                if (prefixo.isEmpty() || vistos.contains(prefixo))
+                    continue;
+                vistos << prefixo;
+                declaracoes +=
+                    " xmlns:" + prefixo + "=\"" + EscaparXml(QString::fromUtf8(libxml::DeXml(ns->href))).toUtf8() + '"';
+            }
+        return declaracoes;
+    });
 }
 
 } // namespace velvora::dfe

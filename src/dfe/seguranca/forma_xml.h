@@ -22,4 +22,9 @@ FormaDoXml AnalisarForma(const QByteArray& xml);
 /// when the text is no XML or lacks the element.
 QString NameSpacePadraoEm(const QByteArray& xml, const QByteArray& elemento);
 
+/// The prefixed namespace declarations in scope at the first element named `elemento` of `xml` (unprefixed), as
+/// attributes (` xmlns:a="..."`), the nearest of each prefix; empty when there are none, or when the text is no XML
+/// or lacks the element.
+QByteArray NameSpacesPrefixadosEm(const QByteArray& xml, const QByteArray& elemento);
+
 } // namespace velvora::dfe

@@ -146,7 +146,7 @@ TEST_F(ComponenteNFSe, GerarPostsTheSignedRpsToTheProvider)
     const QByteArray pedido = CorpoDoUltimoPedido();
     const QByteArray dados = dfe::RetornarConteudoEntre(pedido, "<ws:gerarNfse>", "<username>");
     EXPECT_TRUE(dados.startsWith(R"(<GerarNfseEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><Rps>)"));
-    EXPECT_TRUE(XmlsecAceita(dados, "InfDeclaracaoPrestacaoServico"));
+    EXPECT_TRUE(XmlsecAceita(sefaz.Pedidos().back().Corpo, "InfDeclaracaoPrestacaoServico"));
     EXPECT_THAT(dados.toStdString(), HasSubstr("A &amp; B Ltda"));
     EXPECT_THAT(dados.toStdString(), HasSubstr("Placa: ABC R$ 10"));
     // The password, escaped, goes to the provider, and in no copy that the component keeps.

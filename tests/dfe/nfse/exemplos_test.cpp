@@ -379,7 +379,7 @@ TEST_F(ExemplosDeProvedor, EachTransactionOfferedSendsWhatItsRequestListsAndAnyO
             for (const auto& [elemento, valor] : pedido.valores)
                 esperados << QString::fromUtf8(valor);
             EXPECT_EQ(Valores(documento, pedido.valores), esperados) << documento.toStdString();
-            EXPECT_TRUE(test::AssinaturasVerificam(documento, int(pedido.assinados.size())));
+            EXPECT_TRUE(test::AssinaturasVerificam(documento, int(pedido.assinados.size()), enviado.Corpo));
             for (const auto& [elemento, texto] : pedido.chaves)
                 EXPECT_TRUE(ChaveVerifica(documento, elemento, texto, ChavePublica(), pasta));
         }

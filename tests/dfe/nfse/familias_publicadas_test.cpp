@@ -230,27 +230,29 @@ protected:
         });
     }
 
-    /// The data document of the first request that the operation posted whose root is the request's.
-    QByteArray Enviado(const Pedido& pedido)
+    /// The envelope and the data document of the first request that the operation posted whose root is the
+    /// request's; both empty when none was.
+    std::pair<QByteArray, QByteArray> Enviado(const Pedido& pedido)
     {
         const size_t antes = sefaz.Pedidos().size();
         const std::string falha = Realizar(pedido.operacao);
         for (size_t i = antes; i < sefaz.Pedidos().size(); ++i)
             if (QByteArray documento = test::DocumentoDoPedido(sefaz.Pedidos()[i].Corpo, pedido.raiz);
                 !documento.isEmpty())
-                return documento;
+                return {sefaz.Pedidos()[i].Corpo, documento};
         ADD_FAILURE() << "no " << pedido.raiz << " was sent: " << falha;
         return {};
     }
 
-    static void Julgar(const Pedido& pedido, const QByteArray& documento)
+    static void Julgar(const Pedido& pedido, const std::pair<QByteArray, QByteArray>& enviado)
     {
+        const auto& [envelope, documento] = enviado;
         if (documento.isEmpty())
             return;
         if (!QByteArray(pedido.esquema).isEmpty()) {
             EXPECT_TRUE(XmllintAceita(documento, DadoCompartilhado(QString("schemas/nfse/") + pedido.esquema)));
         }
-        EXPECT_TRUE(test::AssinaturasVerificam(documento, int(pedido.assinados.size())));
+        EXPECT_TRUE(test::AssinaturasVerificam(documento, int(pedido.assinados.size()), envelope));
     }
 };
 

@@ -97,11 +97,10 @@ TEST_F(LotesNFSe, TheBatchIsSentSignedAndItsNotesAreFetchedEachIntoItsOwnRps)
     EXPECT_TRUE(lote.startsWith(R"(<EnviarLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><LoteRps Id="15">)"))
         << lote.left(200).toStdString();
     EXPECT_EQ(lote.count("<Rps>"), 3);
-    EXPECT_TRUE(XmlsecAceita(lote, "LoteRps"));
-    for (qsizetype fim = lote.indexOf("</Rps>"); fim >= 0; fim = lote.indexOf("</Rps>", fim + 1))
-        EXPECT_TRUE(XmlsecAceita(R"(<Rps xmlns="http://www.abrasf.org.br/nfse.xsd">)" +
-                                     lote.left(fim).sliced(lote.lastIndexOf("<Rps>", fim) + 5) + "</Rps>",
-                                 "InfRps"));
+    // Each signature verifies where it travels, in the envelope: the three RPS's, then the batch's.
+    EXPECT_TRUE(XmlsecAceita(envio.Corpo, "LoteRps"));
+    for (int rps = 1; rps <= 3; ++rps)
+        EXPECT_TRUE(XmlsecAceita(envio.Corpo, "InfRps", rps));
 
     EXPECT_EQ(sefaz.Pedidos()[1].Caminho, "/ConsultaSitLoteRPS");
     EXPECT_THAT(sefaz.Pedidos()[1].Corpo.toStdString(), HasSubstr("<Protocolo>P77</Protocolo>"));
@@ -161,7 +160,8 @@ TEST_F(LotesNFSe, ABatchGeneratedIsSignedAndKeptWithoutBeingSent)
     EXPECT_EQ(arquivo, pasta.Caminho("Docs/7-lot-rps.xml"));
     const QByteArray lote = LerArquivo(arquivo);
     EXPECT_EQ(lote.count("<Rps>"), 2);
-    EXPECT_TRUE(XmlsecAceita(lote, "LoteRps"));
+    // Signed as the sending does, under the envelope's namespaces: it verifies in the envelope kept beside it.
+    EXPECT_TRUE(XmlsecAceita(LerArquivo(pasta.Caminho("Docs/7-lot-rps-soap.xml")), "LoteRps"));
     for (const QString& nome : Arquivos())
         EXPECT_FALSE(nome.startsWith("Docs/7-") && nome != "Docs/7-lot-rps.xml" && nome != "Docs/7-lot-rps-soap.xml")
             << nome.toStdString();
@@ -477,7 +477,7 @@ TEST_F(LotesNFSe, TheNoteOfTheListIsCancelledAndAnotherNumberIsRefused)
         << pedido.toStdString();
     EXPECT_THAT(pedido.toStdString(), HasSubstr("<Numero>2026000042</Numero>"));
     EXPECT_THAT(pedido.toStdString(), HasSubstr("</InfPedidoCancelamento><Signature"));
-    EXPECT_TRUE(XmlsecAceita(pedido, "InfPedidoCancelamento"));
+    EXPECT_TRUE(XmlsecAceita(sefaz.Pedidos()[0].Corpo, "InfPedidoCancelamento"));
     EXPECT_EQ(servicos.CancNfse.DataHora, QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
     EXPECT_THAT(servicos.CancNfse.aMsg.toStdString(), HasSubstr("Numero da NFSe : 2026000042\r\n"));
     EXPECT_TRUE(Arquivos().contains("Docs/2026000042-ped-can.xml"));
@@ -616,11 +616,9 @@ TEST_F(LotesNFSe, ASecondLayoutSubstitutionNamesTheNoteAndCarriesTheNewRpsEachSi
     EXPECT_THAT(texto, HasSubstr("</Signature></Pedido><Rps><InfDeclaracaoPrestacaoServico"));
     EXPECT_THAT(texto, HasSubstr("<Numero>8</Numero>"));
     EXPECT_TRUE(pedido.endsWith("</Rps></SubstituicaoNfse></SubstituirNfseEnvio>")) << texto;
-    // The request's last signature is the RPS's; the cancellation's is judged in its Pedido.
-    EXPECT_TRUE(XmlsecAceita(R"(<Pedido xmlns="http://www.abrasf.org.br/nfse.xsd">)" +
-                                 dfe::RetornarConteudoEntre(pedido, "<Pedido>", "</Pedido>") + "</Pedido>",
-                             "InfPedidoCancelamento"));
-    EXPECT_TRUE(XmlsecAceita(pedido, "InfDeclaracaoPrestacaoServico"));
+    // Both verify in the envelope as sent: the cancellation's first, then the RPS's.
+    EXPECT_TRUE(XmlsecAceita(UltimoPedido(), "InfPedidoCancelamento", 1));
+    EXPECT_TRUE(XmlsecAceita(UltimoPedido(), "InfDeclaracaoPrestacaoServico", 2));
 
     sefaz.Responder(
         Resposta("<SubstituirNfseResposta>" + Mensagem("E160", "Nota ja substituida") + "</SubstituirNfseResposta>"));

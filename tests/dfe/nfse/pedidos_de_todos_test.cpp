@@ -269,13 +269,20 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
     QString recusas;
     QStringList documentos;
     std::map<QString, std::string> origem; ///< the setup and request of each file
-    std::map<QString, int> assinaturas;
+    // The signatures to verify, each kind in the files that carry it, by how many of it each carries: those that
+    // refer to an element by its Id, in the envelope as sent; those over a whole document (an empty reference), in
+    // the data document that they close, which is the one their receiver takes out of the envelope's operation;
+    // all of a document carried as text, in that document.
+    const QString xpathPorId = "//*[local-name()='Signature'][.//*[local-name()='Reference'][@URI!='']]",
+                  xpathInteira = "//*[local-name()='Signature'][.//*[local-name()='Reference'][@URI='']]",
+                  xpathTodas = "//*[local-name()='Signature']";
+    std::map<QString, std::map<QString, int>> assinaturas;
     std::set<std::pair<QString, QString>> ids;
-    static const QRegularExpression fimDeAssinatura("</([A-Za-z0-9_]+:)?Signature>");
-    const auto contar = [&](const QByteArray& texto) {
+    const auto contar = [&](const QByteArray& texto, const char* referencia) {
+        const QRegularExpression marca(QString("<([A-Za-z0-9_]+:)?Reference URI=\"%1").arg(referencia));
         int quantas = 0;
-        for (QRegularExpressionMatchIterator achadas = fimDeAssinatura.globalMatch(QString::fromUtf8(texto));
-             achadas.hasNext(); achadas.next())
+        for (QRegularExpressionMatchIterator achadas = marca.globalMatch(QString::fromUtf8(texto)); achadas.hasNext();
+             achadas.next())
             ++quantas;
         return quantas;
     };
@@ -315,18 +322,20 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
                         const QString chave = QFileInfo(arquivo).fileName();
                         documentos << arquivo;
                         origem[chave] = setup + ", " + nome + " (" + enviados[i].Caminho.toStdString() + ')';
-                        // The receiver verifies the data document that it takes out of the envelope's operation.
                         const QByteArray& corpo = enviados[i].Corpo;
+                        if (const int quantas = contar(corpo, "#"); quantas > 0) {
+                            assinaturas[xpathPorId][arquivo] = quantas;
+                            AcrescentarIds(corpo, ids);
+                        }
                         const qsizetype abertura = corpo.indexOf('>', corpo.indexOf("<ws:")) + 1;
                         const QByteArray dados = corpo.mid(abertura, corpo.lastIndexOf("<cab>") - abertura);
-                        if (contar(dados) > 0) {
+                        if (const int quantas = contar(dados, "\""); quantas > 0) {
                             const QString cortado = julgados + QString::number(documentos.size()) + "-dados.xml";
                             QFile texto(cortado);
                             ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
                             texto.write(dados);
                             origem[QFileInfo(cortado).fileName()] = origem[chave] + ", its data document";
-                            assinaturas[cortado] = contar(dados);
-                            AcrescentarIds(dados, ids);
+                            assinaturas[xpathInteira][cortado] = quantas;
                         }
                         for (const QByteArray& interno : DocumentosEmTexto(enviados[i].Corpo)) {
                             const QString outro = julgados + QString::number(documentos.size()) + ".xml";
@@ -335,7 +344,7 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
                             texto.write(interno);
                             documentos << outro;
                             origem[QFileInfo(outro).fileName()] = origem[chave] + ", the document carried as text";
-                            assinaturas[outro] = contar(interno);
+                            assinaturas[xpathTodas][outro] = contar(interno, "");
                             AcrescentarIds(interno, ids);
                         }
                     }
@@ -356,19 +365,20 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
     for (const auto& [atributo, elemento] : ids)
         argumentos << "--id-attr:" + atributo << elemento;
     int assinados = 0;
-    for (int i = 1;; ++i) {
-        QStringList comEssa;
-        for (const auto& [arquivo, quantas] : assinaturas)
-            if (quantas >= i)
-                comEssa << arquivo;
-        if (comEssa.isEmpty())
-            break;
-        assinados += static_cast<int>(comEssa.size());
-        const QStringList xpath{"--node-xpath", QString("(//*[local-name()='Signature'])[%1]").arg(i)};
-        for (const auto& [arquivo, erro] : JulgarEmLotes("xmlsec1", argumentos + xpath, comEssa))
-            ADD_FAILURE() << "signature " << i << " of " << origem[arquivo] << " does not verify:\n"
-                          << erro.toStdString();
-    }
+    for (const auto& [xpathDoTipo, arquivos] : assinaturas)
+        for (int i = 1;; ++i) {
+            QStringList comEssa;
+            for (const auto& [arquivo, quantas] : arquivos)
+                if (quantas >= i)
+                    comEssa << arquivo;
+            if (comEssa.isEmpty())
+                break;
+            assinados += static_cast<int>(comEssa.size());
+            const QStringList xpath{"--node-xpath", QString("(%1)[%2]").arg(xpathDoTipo).arg(i)};
+            for (const auto& [arquivo, erro] : JulgarEmLotes("xmlsec1", argumentos + xpath, comEssa))
+                ADD_FAILURE() << "signature " << i << " of " << origem[arquivo] << " does not verify:\n"
+                              << erro.toStdString();
+        }
     EXPECT_GT(assinados, escolhidos == "1" ? 300 : 0);
 }
 

@@ -192,22 +192,30 @@ QByteArray DocumentoDoPedido(const QByteArray& envelope, const QString& raiz)
     return texto.mid(inicio.capturedStart(), fim + fechamento.size() - inicio.capturedStart()).toUtf8();
 }
 
-testing::AssertionResult AssinaturasVerificam(const QByteArray& documento, int assinaturas)
+testing::AssertionResult AssinaturasVerificam(const QByteArray& documento, int assinaturas, const QByteArray& envelope)
 {
     const int encontradas =
         Executar("xmllint", {"--xpath", "count(//*[local-name()='Signature'])", "-"}, documento).saida.toInt();
     if (assinaturas >= 0 && encontradas != assinaturas)
         return testing::AssertionFailure() << encontradas << " signatures, not " << assinaturas << ", in\n"
                                            << documento.toStdString();
+    const bool emMarcacao = !envelope.isEmpty() && envelope.contains(documento);
     QStringList ids;
-    for (const auto& [atributo, elemento] : ElementosComId(documento))
+    for (const auto& [atributo, elemento] : ElementosComId(emMarcacao ? envelope : documento))
         ids << "--id-attr:" + atributo << elemento;
     for (int i = 1; i <= encontradas; ++i) {
+        const QString assinatura = QString("(//*[local-name()='Signature'])[%1]").arg(i);
+        const bool porId =
+            !Executar("xmllint", {"--xpath", "string(" + assinatura + "//*[local-name()='Reference']/@URI)", "-"},
+                      documento)
+                 .saida.trimmed()
+                 .isEmpty();
+        // The envelope holds no signature before the document's, so the document's i-th is the envelope's.
         const Execucao xmlsec =
             Executar("xmlsec1",
                      QStringList{"--verify", "--trusted-pem", AutoridadeDeTeste::Padrao().ArquivoCA()} + ids +
-                         QStringList{"--node-xpath", QString("(//*[local-name()='Signature'])[%1]").arg(i), "-"},
-                     documento);
+                         QStringList{"--node-xpath", assinatura, "-"},
+                     emMarcacao && porId ? envelope : documento);
         if (xmlsec.codigo != 0)
             return testing::AssertionFailure()
                    << "signature " << i << " of " << encontradas << ": " << xmlsec.erros.toStdString() << "\n"
@@ -309,7 +317,8 @@ testing::AssertionResult JuizDePublicados::Julgar(const ProvedorPublicado& prove
             }
             if (const testing::AssertionResult valido = XmllintAceita(documento, esquema); !valido)
                 falha(esperado.pedido, rps) << valido.message() << "\n" << documento.toStdString();
-            if (const testing::AssertionResult assinado = AssinaturasVerificam(documento); !assinado)
+            if (const testing::AssertionResult assinado = AssinaturasVerificam(documento, -1, pedidos[antes].Corpo);
+                !assinado)
                 falha(esperado.pedido, rps) << assinado.message();
         }
     }

@@ -46,9 +46,12 @@ std::vector<TNFSe> RpsPublicados();
 /// element that carries it escaped, unescaped. Empty when neither holds it.
 QByteArray DocumentoDoPedido(const QByteArray& envelope, const QString& raiz);
 
-/// xmlsec1's verdict on each signature of the document, in the document as it was sent, with every attribute Id
-/// (or id) taken as an identifier; `assinaturas` is how many the document must hold, or -1 for any number.
-testing::AssertionResult AssinaturasVerificam(const QByteArray& documento, int assinaturas = -1);
+/// xmlsec1's verdict on each signature of the document where its receiver verifies it, with every attribute Id (or
+/// id) taken as an identifier: one that refers to an element by its Id in `envelope`, where the document travels in
+/// it as markup, and otherwise, or over the whole document, in the document. `assinaturas` is how many the document
+/// must hold, or -1 for any number.
+testing::AssertionResult AssinaturasVerificam(const QByteArray& documento, int assinaturas = -1,
+                                              const QByteArray& envelope = {});
 
 /// The envelope sections of the common model's requests `pedidos` (Recepcionar, ConsSit, ConsLote, ConsNFSeRps,
 /// ConsNFSe, Cancelar), each calling an operation of the provider's namespace with the data document as markup.

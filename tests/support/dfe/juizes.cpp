@@ -20,11 +20,12 @@ void InstalarCertificado(dfe::TVEVaDFe& componente, const PedidoDeCertificado& p
     componente.Comuns.WebServices.ArquivoCA = AutoridadeDeTeste::Padrao().ArquivoCA();
 }
 
-testing::AssertionResult XmlsecAceita(const QByteArray& xml, const QString& elementoComId)
+testing::AssertionResult XmlsecAceita(const QByteArray& xml, const QString& elementoComId, int qual)
 {
     return Julgar("xmlsec1",
                   {"--verify", "--trusted-pem", AutoridadeDeTeste::Padrao().ArquivoCA(), "--id-attr:Id", elementoComId,
-                   "--node-xpath", "(//*[local-name()='Signature'])[last()]"},
+                   "--node-xpath",
+                   QString("(//*[local-name()='Signature'])[%1]").arg(qual > 0 ? QString::number(qual) : "last()")},
                   xml);
 }
 

@@ -11,9 +11,9 @@ namespace velvora::test {
 /// Gives the component a certificate of the default test authority, and has it trust that authority's servers.
 void InstalarCertificado(dfe::TVEVaDFe& componente, const PedidoDeCertificado& pedido = {});
 
-/// Runs `xmlsec1 --verify` on the last signature in the text, which must chain up to the default test authority.
-/// `elementoComId` is the signed element, such as "infNFe".
-testing::AssertionResult XmlsecAceita(const QByteArray& xml, const QString& elementoComId);
+/// Runs `xmlsec1 --verify` on the last signature in the text (or on its `qual`-th, counted from 1), which must chain
+/// up to the default test authority. `elementoComId` is the signed element, such as "infNFe".
+testing::AssertionResult XmlsecAceita(const QByteArray& xml, const QString& elementoComId, int qual = 0);
 
 /// Runs `xmllint --schema`.
 testing::AssertionResult XmllintAceita(const QByteArray& xml, const QString& arqSchema);

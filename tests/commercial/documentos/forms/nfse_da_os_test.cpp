@@ -232,9 +232,10 @@ TEST_F(NFSeDaOS, AnOrderIsIssuedSignedKeptAndPrinted)
     EXPECT_THAT(envio.toStdString(),
                 AllOf(HasSubstr("<RazaoSocial>A &amp; B Ltda</RazaoSocial>"), HasSubstr("Placa: ABC R$ 10"),
                       HasSubstr("<Numero>501</Numero>"), HasSubstr("<ItemListaServico>14.01</ItemListaServico>")));
-    // The generation carries the declaration's signature alone, as its schema takes one.
+    // The generation carries the declaration's signature alone, as its schema takes one; it verifies in the
+    // envelope as sent.
     ASSERT_EQ(envio.count("</Signature>"), 1);
-    EXPECT_TRUE(XmlsecAceita(envio, "InfDeclaracaoPrestacaoServico"));
+    EXPECT_TRUE(XmlsecAceita(pedido.Corpo, "InfDeclaracaoPrestacaoServico"));
 
     const QString log = operador.Le("Dados");
     ASSERT_TRUE(log.startsWith("Arquivo Carregado de: ")) << log.toStdString();
