@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include "publicados.h"
 #include "rps_de_teste.h"
 #include "support/net/certificados_de_teste.h"
 #include "support/nfse/provedor.h"
@@ -30,6 +31,18 @@ const QStringList kServicos = {"Recepcionar", "ConsSit",     "ConsLote",   "Cons
 /// What the provider's file signs: nothing, each RPS, or each request as a whole.
 enum class Assinatura { Nenhuma, Rps, Pedido };
 
+/// The [Assinar] section of a provider's file that signs as `assinatura` says.
+QString SecaoAssinar(Assinatura assinatura)
+{
+    QString secao = "[Assinar]\n";
+    for (const char* chave : {"RPS", "RpsGerar"})
+        secao += QString(chave) + (assinatura == Assinatura::Rps ? "=1\n" : "=0\n");
+    for (const char* chave : {"Lote", "ConsSit", "ConsLote", "ConsNFSeRps", "ConsNFSe", "Cancelar", "LoteGerar",
+                              "RecSincrono", "Substituir"})
+        secao += QString(chave) + (assinatura == Assinatura::Pedido ? "=1\n" : "=0\n");
+    return secao;
+}
+
 /// A file that gives the provider every service, each posting the header and the data message as markup.
 QString ArquivoCompleto(const ProvedorNFSe& provedor, bool comPrefixos, Assinatura assinatura)
 {
@@ -37,12 +50,8 @@ QString ArquivoCompleto(const ProvedorNFSe& provedor, bool comPrefixos, Assinatu
     QString arquivo = "[Geral]\nVersaoSoap=1.1\nIdentificador=Id\nUseCertificado=1\n";
     if (comPrefixos)
         arquivo += "Prefixo2=ns2:\nPrefixo3=ns3:\nPrefixo4=ns4:\n";
-    arquivo += "[NameSpace]\nProducao=http://ws.example.invalid/\nHomologacao=http://ws.example.invalid/\n[Assinar]\n";
-    for (const char* chave : {"RPS", "RpsGerar"})
-        arquivo += QString(chave) + (assinatura == Assinatura::Rps ? "=1\n" : "=0\n");
-    for (const char* chave : {"Lote", "ConsSit", "ConsLote", "ConsNFSeRps", "ConsNFSe", "Cancelar", "LoteGerar",
-                              "RecSincrono", "Substituir"})
-        arquivo += QString(chave) + (assinatura == Assinatura::Pedido ? "=1\n" : "=0\n");
+    arquivo += "[NameSpace]\nProducao=http://ws.example.invalid/\nHomologacao=http://ws.example.invalid/\n" +
+               SecaoAssinar(assinatura);
     arquivo += "[XML]\nVersaoDados=" + versao + "\nVersaoXML=" + versao +
                "\nNameSpace=http://ws.example.invalid/nfse\n[Schemas]\nValidar=0\nDefTipos=tipos.xsd\n"
                "Cabecalho=cabecalho.xsd\n";
@@ -380,6 +389,103 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
                               << erro.toStdString();
         }
     EXPECT_GT(assinados, escolhidos == "1" ? 300 : 0);
+}
+
+/// The provider's own file with its [Assinar] section replaced by one that signs as `assinatura` says.
+QString AssinandoAssim(QString arquivo, Assinatura assinatura)
+{
+    static const QRegularExpression secao(R"(\[Assinar\]\r?\n(?:[^\[\r\n][^\n]*\n|\r?\n)*)");
+    if (arquivo.contains("[Assinar]"))
+        return arquivo.replace(secao, SecaoAssinar(assinatura));
+    return arquivo + '\n' + SecaoAssinar(assinatura);
+}
+
+/// Requests that their provider's published schema refuses today, by the start of what they are called in a
+/// failure, with the reason. Each entry must still fail, so that a mended writer takes its entry out. Every one is a
+/// way of signing that the schema rules out; the content of every request passes in every setup.
+const std::vector<std::pair<std::string, const char*>>& RecusasConhecidas()
+{
+    // The schema requires a signature that the setup does not make: the file's [Assinar] must sign it.
+    static constexpr char kFaltaAssinatura[] = "the schema requires a signature that this way of signing leaves out";
+    // The schema has no place for a signature in a consult, and the setup signs every request.
+    static constexpr char kSemLugar[] = "the schema has no Signature in its consults, which this way of signing signs";
+    static const std::vector<std::pair<std::string, const char*>> recusas = [] {
+        std::vector<std::pair<std::string, const char*>> lista;
+        for (const char* caso :
+             {"Betha v1, unsigned, batch", "Betha v1, unsigned, cancellation", "Betha v1, RPS signed, batch",
+              "Betha v1, RPS signed, cancellation", "Fiorilli 2.01, unsigned, batch",
+              "Fiorilli 2.01, unsigned, cancellation", "Fiorilli 2.01, RPS signed, batch",
+              "Fiorilli 2.01, RPS signed, cancellation",
+              // each RPS of its batch carries its own signature as well
+              "Fiorilli 2.01, requests signed, batch", "GINFES v03, unsigned, cancellation",
+              "GINFES v03, RPS signed, cancellation", "GINFES, the example file, unsigned, cancellation",
+              "GINFES, the example file, RPS signed, cancellation"})
+            lista.emplace_back(caso, kFaltaAssinatura);
+        for (const char* provedor : {"Betha v1", "Betha 2.02", "Fiorilli 2.01", "ISS Curitiba", "ISSNET", "SimplISS",
+                                     "WebISS", "WebISS, the example file"}) {
+            lista.emplace_back(std::string(provedor) + ", requests signed, consult", kSemLugar);
+            if (!QByteArray(provedor).contains("2."))
+                lista.emplace_back(std::string(provedor) + ", requests signed, situation", kSemLugar);
+        }
+        return lista;
+    }();
+    return recusas;
+}
+
+class PedidosPublicados : public test::JuizDePublicados {};
+
+// The walk, for the providers whose schemas are published: each of their requests, with their real settings and in
+// each way of signing, is valid by the provider's schema (xmllint judges all the documents of a schema at once).
+TEST_F(PedidosPublicados, EveryRequestOfAProviderWithAPublishedSchemaIsValidByItInEachWayOfSigning)
+{
+    if (Esquema("ABRASF/nfse.xsd").isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    const QString julgados = pasta.Caminho() + "/publicados/";
+    QDir().mkpath(julgados);
+    std::map<QString, QStringList> porEsquema;
+    std::map<QString, std::string> origem;
+    std::set<std::string> conhecidasVistas;
+    const auto conhecida = [&](const std::string& caso) {
+        for (const auto& [inicio, motivo] : RecusasConhecidas())
+            if (caso.starts_with(inicio))
+                return conhecidasVistas.insert(inicio), true;
+        return false;
+    };
+    const std::pair<Assinatura, const char*> formas[] = {
+        {Assinatura::Nenhuma, "unsigned"}, {Assinatura::Rps, "RPS signed"}, {Assinatura::Pedido, "requests signed"}};
+    for (const test::ProvedorPublicado& publicado : test::ProvedoresPublicados())
+        for (const auto& [assinatura, forma] : formas) {
+            test::ProvedorPublicado provedor = publicado;
+            provedor.arquivo = AssinandoAssim(publicado.arquivo, assinatura);
+            UsarProvedor(provedor.provedor, provedor.arquivo);
+            conf.Geral.ConfigSchemas.Validar = false;
+            for (const test::EsquemaDoPedido& esperado : provedor.pedidos)
+                for (const int rps : esperado.pedido == test::Pedido::Lote ? std::vector{1, 3} : std::vector{1}) {
+                    const std::string caso =
+                        std::string(provedor.nome) + ", " + forma + ", " + NomeDoPedido(esperado.pedido, rps);
+                    const test::PedidoEnviado enviado = Enviar(provedor, esperado, rps);
+                    if (!enviado.falha.empty()) {
+                        if (!conhecida(caso))
+                            ADD_FAILURE() << caso << ": " << enviado.falha;
+                        continue;
+                    }
+                    const QString arquivo = julgados + QString::number(origem.size()) + ".xml";
+                    QFile saida(arquivo);
+                    ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
+                    saida.write(enviado.documento);
+                    origem[QFileInfo(arquivo).fileName()] = caso;
+                    porEsquema[Esquema(esperado.esquema)] << arquivo;
+                }
+        }
+    ASSERT_GT(origem.size(), 200u);
+    for (const auto& [esquema, arquivos] : porEsquema)
+        for (const auto& [arquivo, erro] :
+             JulgarEmLotes("xmllint", {"--noout", "--nonet", "--schema", esquema}, arquivos))
+            if (!conhecida(origem[arquivo]))
+                ADD_FAILURE() << origem[arquivo] << " is not valid by " << esquema.toStdString() << ":\n"
+                              << erro.toStdString();
+    for (const auto& [inicio, motivo] : RecusasConhecidas())
+        EXPECT_TRUE(conhecidasVistas.contains(inicio)) << inicio << " now passes: take it out of the known refusals";
 }
 
 } // namespace

@@ -17,7 +17,7 @@ using namespace velvora::test;
 
 namespace {
 
-const char* NomeDoPedido(Pedido pedido)
+const char* Nome(Pedido pedido)
 {
     switch (pedido) {
     case Pedido::Lote: return "batch";
@@ -80,7 +80,137 @@ TItemServicoCollectionItem Item(const QString& descricao, const QString& discrim
             .Discriminacao = discriminacao};
 }
 
+/// A provider of the common model: its file holds the SOAP 1.1 envelopes of its requests, the client certificate,
+/// the identifier "Id" unless `geral` names another, the further lines `geral` of [Geral] (the prefixes), `assinar`
+/// of [Assinar], `xml` of [XML] and `esquemas` of [Schemas], whose file names give the requests their namespaces.
+ProvedorPublicado Provedor(const char* nome, const char* provedor, const QString& geral, const QString& assinar,
+                           const QString& xml, const QString& esquemas, std::vector<EsquemaDoPedido> pedidos,
+                           std::function<void(TNFSe&)> ajustar = {})
+{
+    const QString identificador = geral.contains("Identificador=") ? "" : "Identificador=Id\n";
+    QString arquivo = "[Geral]\nVersaoSoap=1.1\nUseCertificado=1\n" + identificador + geral +
+                      "[NameSpace]\nProducao=http://ws.example.invalid/\nHomologacao=http://ws.example.invalid/\n"
+                      "[Assinar]\n" +
+                      assinar + "[XML]\n" + xml + "[Schemas]\nValidar=0\n" + esquemas + EnvelopesABRASF(pedidos);
+    return {nome, provedor, std::move(arquivo), std::move(pedidos), std::move(ajustar)};
+}
+
+/// The [Schemas] lines of a provider whose requests share one schema file, and so one namespace.
+constexpr char kUmArquivo[] = "ServicoEnviar=nfse.xsd\nServicoConSit=nfse.xsd\nServicoConLot=nfse.xsd\n"
+                              "ServicoConRps=nfse.xsd\nServicoConNfse=nfse.xsd\nServicoCancelar=nfse.xsd\n";
+
+/// The first version's six requests, all judged by the schema file `esquema`.
+std::vector<EsquemaDoPedido> PedidosV1(const char* esquema)
+{
+    return {{Pedido::Lote, "EnviarLoteRpsEnvio", esquema},
+            {Pedido::Situacao, "ConsultarSituacaoLoteRpsEnvio", esquema},
+            {Pedido::ConsultaDeLote, "ConsultarLoteRpsEnvio", esquema},
+            {Pedido::PorRps, "ConsultarNfseRpsEnvio", esquema},
+            {Pedido::NFSe, "ConsultarNfseEnvio", esquema},
+            {Pedido::Cancelamento, "CancelarNfseEnvio", esquema}};
+}
+
+/// The second version's five requests (it has no situation of a batch), all judged by the schema file `esquema`.
+std::vector<EsquemaDoPedido> PedidosV2(const char* esquema)
+{
+    return {{Pedido::Lote, "EnviarLoteRpsEnvio", esquema},
+            {Pedido::ConsultaDeLote, "ConsultarLoteRpsEnvio", esquema},
+            {Pedido::PorRps, "ConsultarNfseRpsEnvio", esquema},
+            {Pedido::NFSe, "ConsultarNfseServicoPrestadoEnvio", esquema},
+            {Pedido::Cancelamento, "CancelarNfseEnvio", esquema}};
+}
+
+/// The first version's requests of a provider that gives each its own schema file, named as the common model's
+/// services with `sufixo` before ".xsd", in the folder `pasta`; Betha's consult by RPS has its own root.
+std::vector<EsquemaDoPedido> PedidosPorServico(const char* pasta, const char* sufixo, const char* raizPorRps)
+{
+    static std::vector<std::string> caminhos; // the rows point at them for the whole run
+    caminhos.reserve(caminhos.size() + 6);
+    const auto caminho = [&](const char* servico) {
+        caminhos.push_back(std::string(pasta) + "/servico_" + servico + sufixo + ".xsd");
+        return caminhos.back().c_str();
+    };
+    return {{Pedido::Lote, "EnviarLoteRpsEnvio", caminho("enviar_lote_rps_envio")},
+            {Pedido::Situacao, "ConsultarSituacaoLoteRpsEnvio", caminho("consultar_situacao_lote_rps_envio")},
+            {Pedido::ConsultaDeLote, "ConsultarLoteRpsEnvio", caminho("consultar_lote_rps_envio")},
+            {Pedido::PorRps, raizPorRps, caminho("consultar_nfse_rps_envio")},
+            {Pedido::NFSe, "ConsultarNfseEnvio", caminho("consultar_nfse_envio")},
+            {Pedido::Cancelamento, "CancelarNfseEnvio", caminho("cancelar_nfse_envio")}};
+}
+
+/// The [Schemas] lines of such a provider.
+QString EsquemasPorServico(const QString& sufixo)
+{
+    return QString("ServicoEnviar=servico_enviar_lote_rps_envio%1.xsd\n"
+                   "ServicoConSit=servico_consultar_situacao_lote_rps_envio%1.xsd\n"
+                   "ServicoConLot=servico_consultar_lote_rps_envio%1.xsd\n"
+                   "ServicoConRps=servico_consultar_nfse_rps_envio%1.xsd\n"
+                   "ServicoConNfse=servico_consultar_nfse_envio%1.xsd\n"
+                   "ServicoCancelar=servico_cancelar_nfse_envio%1.xsd\n")
+        .arg(sufixo);
+}
+
+/// GINFES's requests, whose cancellation is judged by the schema of its version 2.
+std::vector<EsquemaDoPedido> PedidosGinfes()
+{
+    std::vector<EsquemaDoPedido> pedidos = PedidosPorServico("GINFES", "_v03", "ConsultarNfseRpsEnvio");
+    pedidos.back().esquema = "GINFES/servico_cancelar_nfse_envio_v02.xsd";
+    return pedidos;
+}
+
+constexpr char kAssinaTudo[] = "RPS=1\nLote=1\nCancelar=1\n";
+
 } // namespace
+
+// The generic providers of the two versions send only the batch.
+const std::vector<ProvedorPublicado>& ProvedoresPublicados()
+{
+    static const std::vector<ProvedorPublicado> provedores = {
+        Provedor("ABRASF 1.00, national copy", "ABRASFv1", "Identificador=id\n", kAssinaTudo,
+                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\n",
+                 kUmArquivo, {{Pedido::Lote, "EnviarLoteRpsEnvio", "ABRASF/nfse.xsd"}},
+                 // This copy takes only its city's natures of the operation.
+                 [](TNFSe& nota) { nota.NaturezaOperacao = no51; }),
+        Provedor("ISS Curitiba", "ISSCuritiba", "Identificador=id\n", kAssinaTudo,
+                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://isscuritiba.curitiba.pr.gov.br/iss/nfse.xsd\n",
+                 kUmArquivo, PedidosV1("EGOVERNE/nfse.xsd")),
+        Provedor("ISSNET", "ISSNet", "Identificador=id\nPrefixo4=tc:\n", kAssinaTudo,
+                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.issnetonline.com.br/webserviceabrasf/vsd/\n",
+                 "DefTipos=tipos_complexos.xsd\n" + EsquemasPorServico(""),
+                 PedidosPorServico("ISSNET", "", "ConsultarNfseRpsEnvio")),
+        Provedor("GINFES v03", "Ginfes", "Prefixo2=ns2:\nPrefixo3=ns3:\nPrefixo4=ns4:\n", kAssinaTudo,
+                 "VersaoDados=3\nVersaoXML=1.00\nNameSpace=http://www.ginfes.com.br/\nCabecalho=1\nDados=1\n",
+                 "DefTipos=tipos_v03.xsd\nCabecalho=cabecalho_v03.xsd\n" +
+                     EsquemasPorServico("_v03").replace("cancelar_nfse_envio_v03", "cancelar_nfse_envio_v02"),
+                 PedidosGinfes()),
+        Provedor("WebISS", "WebISS", "", kAssinaTudo,
+                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.abrasf.org.br/nfse\n", EsquemasPorServico(""),
+                 PedidosPorServico("WEBISS", "", "ConsultarNfseRpsEnvio")),
+        Provedor("Betha v1", "Betha", "Prefixo3=ns3:\n", kAssinaTudo,
+                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.betha.com.br/e-nota-contribuinte-ws\n",
+                 EsquemasPorServico("_v01"), PedidosPorServico("BETHA", "_v01", "ConsultarNfsePorRpsEnvio")),
+        Provedor("SimplISS", "SimplISS", "Identificador=id\n", kAssinaTudo,
+                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.sistema.com.br/Nfse/arquivos/nfse_3.xsd\n",
+                 kUmArquivo, PedidosV1("SIMPLISS/nfse_3.xsd")),
+        Provedor("ABRASF 2.01", "ABRASFv2", "", kAssinaTudo,
+                 "VersaoDados=2.01\nVersaoXML=2.00\nNameSpace=http://www.abrasf.org.br/nfse.xsd\n", kUmArquivo,
+                 {{Pedido::Lote, "EnviarLoteRpsEnvio", "ABRASF/nfse_v2_01.xsd"}}),
+        Provedor("ABRASF 2.02", "ABRASFv2", "", kAssinaTudo,
+                 "VersaoDados=2.02\nVersaoXML=2.00\nNameSpace=http://www.abrasf.org.br/nfse.xsd\n", kUmArquivo,
+                 {{Pedido::Lote, "EnviarLoteRpsEnvio", "ABRASF/nfse_v2_02.xsd"}}),
+        Provedor("Betha 2.02", "Bethav2", "", kAssinaTudo,
+                 "VersaoDados=2.02\nVersaoXML=2.00\nNameSpace=http://www.betha.com.br/e-nota-contribuinte-ws\n",
+                 kUmArquivo, PedidosV2("BETHA/nfse_v202.xsd")),
+        Provedor("Fiorilli 2.01", "Fiorilli", "", kAssinaTudo,
+                 "VersaoDados=2.01\nVersaoXML=2.00\nNameSpace=http://www.abrasf.org.br/nfse.xsd\n", kUmArquivo,
+                 PedidosV2("FIORILLI/nfse_v201.xsd")),
+        // The example files of docs/nfse, as shipped.
+        {"GINFES, the example file", "Ginfes", velvora::test::ProvedorDeExemplo("Ginfes"), PedidosGinfes()},
+        {"WebISS, the example file", "WebISS", velvora::test::ProvedorDeExemplo("WebISS"),
+         PedidosPorServico("WEBISS", "", "ConsultarNfseRpsEnvio")},
+    };
+    return provedores;
+}
 
 std::vector<TNFSe> RpsPublicados()
 {
@@ -282,14 +412,33 @@ QString JuizDePublicados::Realizar(Pedido pedido)
     return {};
 }
 
+std::string JuizDePublicados::NomeDoPedido(Pedido pedido, int rps)
+{
+    return std::string(Nome(pedido)) + (pedido == Pedido::Lote ? rps == 1 ? " of one RPS" : " of three RPS" : "");
+}
+
+PedidoEnviado JuizDePublicados::Enviar(const ProvedorPublicado& provedor, const EsquemaDoPedido& esperado, int rps)
+{
+    Notas(rps, provedor.ajustar);
+    const size_t antes = sefaz.Pedidos().size();
+    const QString erro = Realizar(esperado.pedido);
+    const std::vector<PedidoHttp> pedidos = sefaz.Pedidos();
+    if (pedidos.size() == antes || pedidos[antes].Caminho != CaminhoDoPedido(esperado.pedido))
+        return {.falha =
+                    std::string("nothing was sent to ") + CaminhoDoPedido(esperado.pedido) + ": " + erro.toStdString()};
+    QByteArray documento = DocumentoDoPedido(pedidos[antes].Corpo, esperado.raiz);
+    if (documento.isEmpty())
+        return {.falha = std::string("no ") + esperado.raiz + " in\n" + pedidos[antes].Corpo.toStdString()};
+    return {pedidos[antes].Corpo, std::move(documento), {}};
+}
+
 testing::AssertionResult JuizDePublicados::Julgar(const ProvedorPublicado& provedor)
 {
     UsarProvedor(provedor.provedor, provedor.arquivo);
     conf.Geral.ConfigSchemas.Validar = false;
     std::ostringstream falhas;
     const auto falha = [&](Pedido pedido, int rps) -> std::ostringstream& {
-        falhas << "\n[" << provedor.nome << ", " << NomeDoPedido(pedido)
-               << (pedido == Pedido::Lote ? rps == 1 ? " of one RPS" : " of three RPS" : "") << "] ";
+        falhas << "\n[" << provedor.nome << ", " << NomeDoPedido(pedido, rps) << "] ";
         return falhas;
     };
     std::set<Pedido> feitos;
@@ -301,23 +450,14 @@ testing::AssertionResult JuizDePublicados::Julgar(const ProvedorPublicado& prove
             continue;
         }
         for (const int rps : esperado.pedido == Pedido::Lote ? std::vector{1, 3} : std::vector{1}) {
-            Notas(rps, provedor.ajustar);
-            const size_t antes = sefaz.Pedidos().size();
-            const QString erro = Realizar(esperado.pedido);
-            const std::vector<PedidoHttp> pedidos = sefaz.Pedidos();
-            if (pedidos.size() == antes || pedidos[antes].Caminho != CaminhoDoPedido(esperado.pedido)) {
-                falha(esperado.pedido, rps)
-                    << "nothing was sent to " << CaminhoDoPedido(esperado.pedido) << ": " << erro.toStdString();
+            const PedidoEnviado enviado = Enviar(provedor, esperado, rps);
+            if (!enviado.falha.empty()) {
+                falha(esperado.pedido, rps) << enviado.falha;
                 continue;
             }
-            const QByteArray documento = DocumentoDoPedido(pedidos[antes].Corpo, esperado.raiz);
-            if (documento.isEmpty()) {
-                falha(esperado.pedido, rps) << "no " << esperado.raiz << " in\n" << pedidos[antes].Corpo.toStdString();
-                continue;
-            }
-            if (const testing::AssertionResult valido = XmllintAceita(documento, esquema); !valido)
-                falha(esperado.pedido, rps) << valido.message() << "\n" << documento.toStdString();
-            if (const testing::AssertionResult assinado = AssinaturasVerificam(documento, -1, pedidos[antes].Corpo);
+            if (const testing::AssertionResult valido = XmllintAceita(enviado.documento, esquema); !valido)
+                falha(esperado.pedido, rps) << valido.message() << "\n" << enviado.documento.toStdString();
+            if (const testing::AssertionResult assinado = AssinaturasVerificam(enviado.documento, -1, enviado.envelope);
                 !assinado)
                 falha(esperado.pedido, rps) << assinado.message();
         }

@@ -37,6 +37,16 @@ struct ProvedorPublicado {
     std::function<void(TNFSe&)> ajustar = {};
 };
 
+/// The common model's providers whose published schemas judge their requests, each with its real settings
+/// (namespaces, prefixes and schema files), the example files of docs/nfse among them.
+const std::vector<ProvedorPublicado>& ProvedoresPublicados();
+
+/// A request as it went: its envelope and its data document, or why there is none.
+struct PedidoEnviado {
+    QByteArray envelope, documento;
+    std::string falha;
+};
+
 /// The three RPS of the batch, numbered 101 to 103 of series "A": a construction service with deductions, every
 /// tax withheld, an intermediary and a company taker with a municipal registration; a person taker; a company
 /// taker without one. Names and texts hold "&", "<", quotes and accents. The single RPS is the first.
@@ -65,6 +75,12 @@ protected:
 
     /// The path of a published schema; empty when the schemas are not beside the repository.
     static QString Esquema(const QString& relativo);
+
+    /// Sends the request `esperado` of the provider in use, with its first `rps` notes.
+    PedidoEnviado Enviar(const ProvedorPublicado& provedor, const EsquemaDoPedido& esperado, int rps);
+
+    /// What a request is called in a failure.
+    static std::string NomeDoPedido(Pedido pedido, int rps);
 
 private:
     /// Runs the request with the component's list of notes, and gives the error that it raised, if any: the loopback
