@@ -13,238 +13,15 @@ namespace velvora::nfse {
 namespace {
 
 using namespace velvora::test;
+using test::NotasDeTeste;
+using test::Operacao;
+using test::ProvedorInfisc;
+using test::ProvedorISSDSF;
 using testing::HasSubstr;
 
-enum class Operacao { Gerar, Enviar, Situacao, Lote, PorRps, PorPeriodo, Cancelar };
-
-/// One request of a setup: the operation, the root of its data document, the schema that judges it (under the
-/// shared folder's schemas/nfse; none for a document that its schema cannot hold) and the elements that its
-/// signatures sign, as many as the document must hold.
-struct Pedido {
-    Operacao operacao;
-    const char* raiz;
-    const char* esquema;
-    QStringList assinados = {};
-};
-
-struct Configuracao {
-    const char* nome; ///< what the setup is called in a failure
-    const char* provedor;
-    QString arquivo; ///< the provider's file
-    std::vector<Pedido> pedidos;
-    bool umaNotaPorLote = false;
-    /// What the provider's schema fixes in a note: ISSDSF's series of RPS is always "NF" and its activity code has
-    /// nine digits.
-    std::function<void(TNFSe&)> ajustar = {};
-};
-
-/// The three RPS of the published schemas' table, issued as NFS-e 202600042 to 202600044, with what these providers'
-/// schemas ask of any note: registrations of eight digits, as SP's are and within ISSDSF's, note numbers of nine
-/// digits, as Infisc's, and Infisc's key of 39 characters.
-std::vector<TNFSe> NotasDeTeste()
-{
-    std::vector<TNFSe> notas = test::RpsPublicados();
-    for (size_t i = 0; i < notas.size(); ++i) {
-        TNFSe& nota = notas[i];
-        nota.Numero = QString::number(202600042 + i);
-        nota.CodigoVerificacao = "K7Q2";
-        nota.ChaveNFSe = "431234511222333000181550010000000421234";
-        nota.Prestador.InscricaoMunicipal = "12345678";
-        nota.PrestadorServico.Contato = {"1633221100", "oficina@example.invalid"};
-        if (!nota.Tomador.IdentificacaoTomador.InscricaoMunicipal.isEmpty())
-            nota.Tomador.IdentificacaoTomador.InscricaoMunicipal = "99887766";
-        if (!nota.IntermediarioServico.CpfCnpj.isEmpty())
-            nota.IntermediarioServico.InscricaoMunicipal = "44556677";
-    }
-    return notas;
-}
-
-/// A provider's file whose every service named in `servicos` (the key of [SoapAction] and the section of its
-/// envelope) posts the data message as markup inside one element of the provider's namespace.
-QString ProvedorSimples(const QString& inicio, const QStringList& servicos)
-{
-    QString arquivo = inicio + "[SoapAction]\n";
-    for (const QString& servico : servicos)
-        arquivo += servico + '=' + servico + '\n';
-    for (const QString& servico : servicos)
-        arquivo += '[' + servico +
-                   "]\nTexto1=<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/"
-                   "envelope/\"><soapenv:Body><ws:" +
-                   servico + " xmlns:ws=\"urn:ws\">%DadosMsg%</ws:" + servico + "></soapenv:Body></soapenv:Envelope>\n";
-    return arquivo;
-}
-
-/// ISSDSF's file, whose namespace is none of its schemas': the requests open in theirs all the same.
-QString ProvedorISSDSF()
-{
-    return ProvedorSimples(R"([Geral]
-VersaoSoap=1.1
-Identificador=Id
-UseCertificado=1
-[NameSpace]
-Producao=http://ws.dsf.example.invalid/
-Homologacao=http://ws.dsf.example.invalid/
-[Assinar]
-Lote=1
-ConsNFSeRps=1
-ConsNFSe=1
-Cancelar=1
-[XML]
-VersaoDados=1
-VersaoXML=1.00
-NameSpace=http://ws.dsf.example.invalid/nfse
-[Schemas]
-Validar=0
-ServicoEnviar=ReqEnvioLoteRPS.xsd
-ServicoConLot=ReqConsultaLote.xsd
-ServicoConRps=ReqConsultaNFSeRPS.xsd
-ServicoConNfse=ReqConsultaNotas.xsd
-ServicoCancelar=ReqCancelamentoNFSe.xsd
-)",
-                           {"Recepcionar", "ConsLote", "ConsNFSeRps", "ConsNFSe", "Cancelar"});
-}
-
-QString ProvedorInfisc(const QStringList& outros = {})
-{
-    return ProvedorSimples(R"([Geral]
-VersaoSoap=1.1
-UseCertificado=1
-[NameSpace]
-Producao=http://ws.infisc.example.invalid/
-Homologacao=http://ws.infisc.example.invalid/
-[Assinar]
-Lote=1
-Cancelar=1
-[XML]
-VersaoDados=1.0
-VersaoXML=1.00
-[Schemas]
-Validar=0
-ServicoEnviar=NFSe-Infisc-v1.xsd
-ServicoConSit=NFSe-Infisc-v1.xsd
-ServicoConNfse=NFSe-Infisc-v1.xsd
-ServicoCancelar=NFSe-Infisc-v1.xsd
-)",
-                           QStringList{"Recepcionar", "ConsSit", "ConsNFSe", "Cancelar"} + outros);
-}
-
-const std::vector<Configuracao>& Configuracoes()
-{
-    static const std::vector<Configuracao> configuracoes = {
-        {"EL", "EL", ProvedorEL("http://www.el.com.br/nfse/xsd"), {{Operacao::Enviar, "LoteRps", "EL/el-nfse.xsd"}}},
-        {"EL, batch signed",
-         "EL",
-         ProvedorEL("http://www.el.com.br/nfse/xsd", "Lote=1\n"),
-         {{Operacao::Enviar, "LoteRps", "", {"LoteRps"}}}},
-        {"ISSDSF",
-         "IssDSF",
-         ProvedorISSDSF(),
-         {{Operacao::Enviar, "ReqEnvioLoteRPS", "DSF/ReqEnvioLoteRPS.xsd", {"Lote"}},
-          {Operacao::Lote, "ReqConsultaLote", "DSF/ReqConsultaLote.xsd"},
-          {Operacao::PorRps, "ReqConsultaNFSeRPS", "DSF/ReqConsultaNFSeRPS.xsd", {"ReqConsultaNFSeRPS"}},
-          {Operacao::PorPeriodo, "ReqConsultaNotas", "DSF/ReqConsultaNotas.xsd", {"ReqConsultaNotas"}},
-          {Operacao::Cancelar, "ReqCancelamentoNFSe", "DSF/ReqCancelamentoNFSe.xsd", {"ReqCancelamentoNFSe"}}},
-         false,
-         [](TNFSe& nota) {
-             nota.IdentificacaoRps.Serie = "NF";
-             nota.Servico.CodigoCnae = "452000100";
-         }},
-        {"ISSDSF, RPS that replace others",
-         "IssDSF",
-         ProvedorISSDSF(),
-         {{Operacao::Enviar, "ReqEnvioLoteRPS", "DSF/ReqEnvioLoteRPS.xsd", {"Lote"}}},
-         false,
-         [](TNFSe& nota) {
-             nota.IdentificacaoRps.Serie = "NF";
-             nota.Servico.CodigoCnae = "452000100";
-             nota.RpsSubstituido = {"9" + nota.IdentificacaoRps.Numero, "", trRPS};
-             // A deduction of materials bought without a note: its reference number is left out.
-             nota.Servico.Deducao = {{dpValor, tdMateriais, "", "", Currency(0), Currency(0), Currency(10)}};
-         }},
-        {"Infisc v1",
-         "Infisc",
-         ProvedorInfisc(),
-         {{Operacao::Enviar, "envioLote", "GIF/NFSe-Infisc-v1.xsd", {"envioLote"}},
-          {Operacao::Situacao, "pedidoStatusLote", "GIF/NFSe-Infisc-v1.xsd"},
-          {Operacao::PorPeriodo, "pedidoLoteNFSe", "GIF/NFSe-Infisc-v1.xsd"},
-          // The cancellation is the one of the city's copy of the layout, which has it.
-          {Operacao::Cancelar, "pedCancelaNFSe", "GIF/NFSe-Infisc-SapucaiaDoSul_RS_v1.xsd", {"pedCancelaNFSe"}}},
-         true,
-         // an item code of the city's own list, longer than the federal item
-         [](TNFSe& nota) {
-             for (TItemServicoCollectionItem& item : nota.Servico.ItemServico)
-                 item.CodServ = "070201";
-         }},
-        {"SP, the batch's information",
-         "SP",
-         ProvedorDeExemplo("SP"),
-         {{Operacao::Situacao,
-           "PedidoInformacoesLote",
-           "PAULISTANA/PedidoInformacoesLote_v01.xsd",
-           {"PedidoInformacoesLote"}}}},
-        {"SP",
-         "SP",
-         ProvedorDeExemplo("SP"),
-         {{Operacao::Gerar, "PedidoEnvioRPS", "PAULISTANA/PedidoEnvioRPS_v01.xsd", {"PedidoEnvioRPS"}},
-          {Operacao::Enviar, "PedidoEnvioLoteRPS", "PAULISTANA/PedidoEnvioLoteRPS_v01.xsd", {"PedidoEnvioLoteRPS"}},
-          {Operacao::Lote, "PedidoConsultaLote", "PAULISTANA/PedidoConsultaLote_v01.xsd", {"PedidoConsultaLote"}},
-          {Operacao::PorRps, "PedidoConsultaNFe", "PAULISTANA/PedidoConsultaNFe_v01.xsd", {"PedidoConsultaNFe"}},
-          {Operacao::PorPeriodo, "PedidoConsultaNFe", "PAULISTANA/PedidoConsultaNFe_v01.xsd", {"PedidoConsultaNFe"}},
-          {Operacao::Cancelar,
-           "PedidoCancelamentoNFe",
-           "PAULISTANA/PedidoCancelamentoNFe_v01.xsd",
-           {"PedidoCancelamentoNFe"}}}},
-    };
-    return configuracoes;
-}
-
-class FamiliasPublicadas : public TesteComProvedor {
+class FamiliasPublicadas : public test::JuizDePublicados {
 protected:
-    void Notas(const std::vector<TNFSe>& notas)
-    {
-        componente.NotasFiscais.Clear();
-        for (const TNFSe& nota : notas)
-            componente.NotasFiscais.Add().NFSe = nota;
-        componente.NotasFiscais.Assinar(conf.Geral.ConfigAssinar.RPS);
-    }
-
-    std::string Realizar(Operacao operacao)
-    {
-        return Falha([&] {
-            switch (operacao) {
-            case Operacao::Gerar: componente.Gerar(101, 15, false); break;
-            case Operacao::Enviar:
-                // EL's batch goes in a session.
-                sefaz.Responder(RespostaSoap("autenticarContribuinteResponse", "<return>sessao-42</return>"));
-                componente.Enviar("15", false);
-                break;
-            case Operacao::Situacao: componente.ConsultarSituacao("P&7<7", "15"); break;
-            case Operacao::Lote: componente.ConsultarLoteRps("15", "P&7<7"); break;
-            case Operacao::PorRps: componente.ConsultarNFSeporRps("101", "A", "1"); break;
-            case Operacao::PorPeriodo:
-                componente.ConsultarNFSe(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()),
-                                         "202600042");
-                break;
-            case Operacao::Cancelar: componente.CancelarNFSe("1", "202600042", "Emitida & <errada>"); break;
-            }
-        });
-    }
-
-    /// The envelope and the data document of the first request that the operation posted whose root is the
-    /// request's; both empty when none was.
-    std::pair<QByteArray, QByteArray> Enviado(const Pedido& pedido)
-    {
-        const size_t antes = sefaz.Pedidos().size();
-        const std::string falha = Realizar(pedido.operacao);
-        for (size_t i = antes; i < sefaz.Pedidos().size(); ++i)
-            if (QByteArray documento = test::DocumentoDoPedido(sefaz.Pedidos()[i].Corpo, pedido.raiz);
-                !documento.isEmpty())
-                return {sefaz.Pedidos()[i].Corpo, documento};
-        ADD_FAILURE() << "no " << pedido.raiz << " was sent: " << falha;
-        return {};
-    }
-
-    static void Julgar(const Pedido& pedido, const std::pair<QByteArray, QByteArray>& enviado)
+    static void Julgar(const test::PedidoDaFamilia& pedido, const std::pair<QByteArray, QByteArray>& enviado)
     {
         const auto& [envelope, documento] = enviado;
         if (documento.isEmpty())
@@ -260,14 +37,14 @@ TEST_F(FamiliasPublicadas, EveryRequestPassesItsProvidersSchemaAndItsSignaturesV
 {
     if (DadoCompartilhado("schemas/nfse/SOURCES.md").isEmpty())
         GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
-    for (const Configuracao& configuracao : Configuracoes()) {
+    for (const test::Configuracao& configuracao : test::ConfiguracoesPublicadas()) {
         std::vector<TNFSe> todas = NotasDeTeste();
         if (configuracao.ajustar)
             std::ranges::for_each(todas, configuracao.ajustar);
         UsarProvedor(configuracao.provedor, configuracao.arquivo);
         conf.Geral.Emitente.InscMun = "12345678";
         conf.Geral.ConfigSchemas.Validar = false;
-        for (const Pedido& pedido : configuracao.pedidos) {
+        for (const test::PedidoDaFamilia& pedido : configuracao.pedidos) {
             // Each note alone, then the three in one batch.
             std::vector<std::vector<TNFSe>> listas;
             for (const TNFSe& nota : todas)

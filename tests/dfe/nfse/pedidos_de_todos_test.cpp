@@ -401,8 +401,9 @@ QString AssinandoAssim(QString arquivo, Assinatura assinatura)
 }
 
 /// Requests that their provider's published schema refuses today, by the start of what they are called in a
-/// failure, with the reason. Each entry must still fail, so that a mended writer takes its entry out. Every one is a
-/// way of signing that the schema rules out; the content of every request passes in every setup.
+/// failure, with the reason. Each entry must still fail, so that a mended writer takes its entry out. Each is a way of
+/// signing that the schema rules out, or the signing of RPS that a family refuses; the content of every request that
+/// is sent passes its schema in every setup.
 const std::vector<std::pair<std::string, const char*>>& RecusasConhecidas()
 {
     // The schema requires a signature that the setup does not make: the file's [Assinar] must sign it.
@@ -419,7 +420,9 @@ const std::vector<std::pair<std::string, const char*>>& RecusasConhecidas()
               // each RPS of its batch carries its own signature as well
               "Fiorilli 2.01, requests signed, batch", "GINFES v03, unsigned, cancellation",
               "GINFES v03, RPS signed, cancellation", "GINFES, the example file, unsigned, cancellation",
-              "GINFES, the example file, RPS signed, cancellation"})
+              "GINFES, the example file, RPS signed, cancellation",
+              // SP's requests close with their signature, which xmllint reports as the last child missing before it
+              "SP, unsigned, ", "SP, the batch's information, unsigned"})
             lista.emplace_back(caso, kFaltaAssinatura);
         for (const char* provedor : {"Betha v1", "Betha 2.02", "Fiorilli 2.01", "ISS Curitiba", "ISSNET", "SimplISS",
                                      "WebISS", "WebISS, the example file"}) {
@@ -427,6 +430,14 @@ const std::vector<std::pair<std::string, const char*>>& RecusasConhecidas()
             if (!QByteArray(provedor).contains("2."))
                 lista.emplace_back(std::string(provedor) + ", requests signed, situation", kSemLugar);
         }
+        for (const char* caso : {"ISSDSF, requests signed, ReqConsultaLote", "EL, requests signed, LoteRps"})
+            lista.emplace_back(caso, kSemLugar);
+        // The families whose RPS carry no signed element refuse to sign them, naming no setting.
+        for (const char* familia :
+             {"EL", "ISSDSF", "ISSDSF, RPS that replace others", "Infisc v1", "SP", "SP, the batch's information"})
+            lista.emplace_back(std::string(familia) + ", RPS signed, ",
+                               "the RPS are refused before sending (\"Não encontrei o elemento a assinar: InfRps\", "
+                               "\"Não encontrei final do elemento: </Rps>\"), naming no setting");
         return lista;
     }();
     return recusas;
@@ -476,6 +487,46 @@ TEST_F(PedidosPublicados, EveryRequestOfAProviderWithAPublishedSchemaIsValidByIt
                     origem[QFileInfo(arquivo).fileName()] = caso;
                     porEsquema[Esquema(esperado.esquema)] << arquivo;
                 }
+        }
+    // The families with layouts of their own: each RPS alone and the batch of three, where the family takes it.
+    for (const test::Configuracao& familia : test::ConfiguracoesPublicadas())
+        for (const auto& [assinatura, forma] : formas) {
+            std::vector<TNFSe> todas = test::NotasDeTeste();
+            if (familia.ajustar)
+                std::ranges::for_each(todas, familia.ajustar);
+            UsarProvedor(familia.provedor, AssinandoAssim(familia.arquivo, assinatura));
+            conf.Geral.Emitente.InscMun = "12345678";
+            conf.Geral.ConfigSchemas.Validar = false;
+            for (const test::PedidoDaFamilia& pedido : familia.pedidos) {
+                if (QByteArray(pedido.esquema).isEmpty())
+                    continue;
+                const bool comNotas =
+                    pedido.operacao == test::Operacao::Enviar || pedido.operacao == test::Operacao::Gerar;
+                std::vector<std::vector<TNFSe>> listas{{todas[0]}};
+                if (comNotas && pedido.operacao == test::Operacao::Enviar && !familia.umaNotaPorLote)
+                    listas.push_back(todas);
+                for (const std::vector<TNFSe>& lista : listas) {
+                    const std::string caso = std::string(familia.nome) + ", " + forma + ", " + pedido.raiz +
+                                             (comNotas ? " of " + std::to_string(lista.size()) + " RPS" : "");
+                    SCOPED_TRACE(caso);
+                    try {
+                        Notas(lista);
+                    } catch (const dfe::EVEVaDFeErro& erro) {
+                        if (!conhecida(caso))
+                            ADD_FAILURE() << caso << ": the RPS were not signed: " << erro.Mensagem().toStdString();
+                        continue;
+                    }
+                    const QByteArray documento = Enviado(pedido).second;
+                    if (documento.isEmpty())
+                        continue;
+                    const QString arquivo = julgados + QString::number(origem.size()) + ".xml";
+                    QFile saida(arquivo);
+                    ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
+                    saida.write(documento);
+                    origem[QFileInfo(arquivo).fileName()] = caso;
+                    porEsquema[Esquema(pedido.esquema)] << arquivo;
+                }
+            }
         }
     ASSERT_GT(origem.size(), 200u);
     for (const auto& [esquema, arquivos] : porEsquema)

@@ -67,6 +67,40 @@ testing::AssertionResult AssinaturasVerificam(const QByteArray& documento, int a
 /// ConsNFSe, Cancelar), each calling an operation of the provider's namespace with the data document as markup.
 QString EnvelopesABRASF(const std::vector<EsquemaDoPedido>& pedidos);
 
+/// A provider with a layout of its own, as its published schemas judge it.
+/// The operations of the families with layouts of their own (EL, ISSDSF, Infisc and SP).
+enum class Operacao { Gerar, Enviar, Situacao, Lote, PorRps, PorPeriodo, Cancelar };
+
+/// One request of a setup: the operation, the root of its data document, the schema that judges it (under the
+/// shared folder's schemas/nfse; none for a document that its schema cannot hold) and the elements that its
+/// signatures sign, as many as the document must hold.
+struct PedidoDaFamilia {
+    Operacao operacao;
+    const char* raiz;
+    const char* esquema;
+    QStringList assinados = {};
+};
+
+struct Configuracao {
+    const char* nome; ///< what the setup is called in a failure
+    const char* provedor;
+    QString arquivo; ///< the provider's file
+    std::vector<PedidoDaFamilia> pedidos;
+    bool umaNotaPorLote = false;
+    /// What the provider's schema fixes in a note: ISSDSF's series of RPS is always "NF" and its activity code has
+    /// nine digits.
+    std::function<void(TNFSe&)> ajustar = {};
+};
+
+/// The three RPS of the published schemas' table with what the families' schemas ask of any note.
+std::vector<TNFSe> NotasDeTeste();
+/// ISSDSF's file, whose namespace is none of its schemas': the requests open in theirs all the same.
+QString ProvedorISSDSF();
+/// Infisc's file, with the further services `outros`.
+QString ProvedorInfisc(const QStringList& outros = {});
+/// The setups of the families whose schemas are published: EL, ISSDSF, Infisc and SP.
+const std::vector<Configuracao>& ConfiguracoesPublicadas();
+
 class JuizDePublicados : public velvora::test::TesteComProvedor {
 protected:
     /// Sends every request of the setup, and judges each as the header says; a request that the provider lacks must
@@ -81,6 +115,14 @@ protected:
 
     /// What a request is called in a failure.
     static std::string NomeDoPedido(Pedido pedido, int rps);
+
+    /// Puts `notas` in the component, each RPS signed if the provider's file signs them.
+    void Notas(const std::vector<TNFSe>& notas);
+    /// Runs the operation, and gives the failure that it raised, if any.
+    std::string Realizar(Operacao operacao);
+    /// The envelope and the data document of the first request that the operation posted whose root is the
+    /// request's; both empty when none was.
+    std::pair<QByteArray, QByteArray> Enviado(const PedidoDaFamilia& pedido);
 
 private:
     /// Runs the request with the component's list of notes, and gives the error that it raised, if any: the loopback
