@@ -42,6 +42,14 @@ QByteArray ElementoAssinado(const TGeralConfNFSe& geral)
     return prefixo + "InfRps";
 }
 
+/// Refuses the XML signature of each RPS where the provider's layout has none.
+void ExigirAssinaturaDoRps(const TGeralConfNFSe& geral)
+{
+    if (const char* motivo = Perfil(geral.Provedor()).Transacoes.SemAssinaturaDoRps)
+        throw dfe::EVEVaDFeErro(QString("O leiaute do provedor %1 não tem assinatura do RPS: %2.")
+                                    .arg(geral.Municipio().xProvedor, QString::fromUtf8(motivo)));
+}
+
 /// Past the element that closes the first RPS, whose tag is written "Rps", "RPS" or "rps", counting the elements of
 /// the same name inside it; else past the first "</LoteRps>".
 qsizetype FimDoRps(const QByteArray& texto)
@@ -134,6 +142,8 @@ void NotaFiscal::Assinar(bool Assina)
 
     // A signature of an earlier signing no longer fits the text written now.
     NFSe.signature = {};
+    if (Assina)
+        ExigirAssinaturaDoRps(configuracoes.Geral);
     xmlOriginal_ = EmUtf8(GerarXML());
     XMLAssinado =
         Assina ? componente_.SSL.Assinar(xmlOriginal_, {"Rps", ElementoAssinado(configuracoes.Geral)}) : xmlOriginal_;
@@ -251,6 +261,7 @@ void TNotasFiscais::Assinar(bool Assina)
 
 QByteArray TNotasFiscais::AssinarRps(const QByteArray& pedido)
 {
+    ExigirAssinaturaDoRps(componente_.Configuracoes.Geral);
     dfe::AlvoDaAssinatura alvo{{}, ElementoAssinado(componente_.Configuracoes.Geral)};
     alvo.cadaInfElement = true;
     return componente_.SSL.Assinar(EmUtf8(pedido), alvo);

@@ -271,8 +271,11 @@ struct TransacoesNFSe {
     NotasDoPedido PorRpsDasNotas = NotasDoPedido::Nenhuma; ///< the RPS consult lists the component's notes
 
     // The RPS and the cancellation.
-    const char* RpsAssinado = nullptr;  ///< the element of the RPS that its signature covers, not its Inf
-    bool RpsAssinadoPrefixado = false;  ///< that element takes Prefixo4
+    const char* RpsAssinado = nullptr; ///< the element of the RPS that its signature covers, not its Inf
+    bool RpsAssinadoPrefixado = false; ///< that element takes Prefixo4
+    /// Why the layout has no XML signature of each RPS (no place for it, or no Id for it to refer to); none where
+    /// it has one.
+    const char* SemAssinaturaDoRps = nullptr;
     bool AssinaturaPorDigest = false;   ///< the RPS and the cancellation carry the provider's digest of their keys
     bool CancelamentoAposANFSe = false; ///< a note's file holds its cancellation after it, not inside it
     IdDoCancelamento IdDoPedido = IdDoCancelamento::Modelo;

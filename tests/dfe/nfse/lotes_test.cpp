@@ -403,6 +403,34 @@ TEST_F(LotesNFSe, AProviderWithoutTheServiceIsRefusedBeforeAnythingIsSent)
     EXPECT_TRUE(sefaz.Pedidos().empty());
 }
 
+TEST_F(LotesNFSe, AnRpsSignatureThatTheLayoutHasNoPlaceForIsRefusedNamingTheKeyAndTheReason)
+{
+    const struct {
+        const char* provedor;
+        const char* motivo;
+    } casos[] = {
+        {"IssDSF", "não tem lugar para uma assinatura XML"},
+        {"EL", "o Rps não tem lugar para a assinatura"},
+        {"Equiplano", "o rps não tem Id"},
+        {"EgoverneISS", "a NotaFiscal não tem Id"},
+        {"Agili", "a InfDeclaracaoPrestacaoServico não tem Id"},
+        {"Virtual", "os Id do RPS são escritos vazios"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.provedor);
+        UsarProvedor(caso.provedor, kProvedorDeLotes);
+        componente.NotasFiscais.Clear();
+        Nova();
+        const std::string falha = Falha([&] { componente.Enviar("15", false); });
+        EXPECT_THAT(falha,
+                    HasSubstr("O leiaute do provedor " + std::string(caso.provedor) + " não tem assinatura do RPS: "));
+        EXPECT_THAT(falha, HasSubstr(caso.motivo));
+        EXPECT_THAT(falha, HasSubstr("RPS=1, em [Assinar]"));
+        EXPECT_TRUE(componente.NotasFiscais[0].XMLAssinado.isEmpty());
+    }
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+}
+
 TEST_F(LotesNFSe, TheNFSeOfAnRpsOrOfAPeriodComeIntoTheirNotes)
 {
     Nova("7");
