@@ -8,6 +8,9 @@ velvora_precompiled_header(pch_core_tests LINKS Qt6::Core GTest::gmock HEADERS $
 velvora_precompiled_header(pch_widgets_tests LINKS Qt6::Widgets GTest::gmock
     HEADERS ${VELVORA_CORE_HEADERS} ${VELVORA_WIDGET_HEADERS} ${gtest_headers})
 
+# The sanitizers make every program several times slower, and the longest tests with them.
+set(VELVORA_TEST_TIMEOUT 300 CACHE STRING "Seconds that one test may take")
+
 # tests/dfe/nfe becomes dfe_nfe_tests, carries the label "dfe" and is built by the target tests_of_dfe.
 # It links only what it names, so a library that leans on something it does not declare fails here.
 function(velvora_tests)
@@ -20,7 +23,7 @@ function(velvora_tests)
         target_link_libraries(${name}_tests PRIVATE support_main)
     endif()
     gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        NO_PRETTY_VALUES PROPERTIES LABELS ${area} TIMEOUT 300)
+        NO_PRETTY_VALUES PROPERTIES LABELS ${area} TIMEOUT ${VELVORA_TEST_TIMEOUT})
     if(NOT TARGET tests_of_${area})
         add_custom_target(tests_of_${area})
     endif()
