@@ -11,8 +11,8 @@
 #include <any>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <type_traits>
-#include <vector>
 
 namespace velvora::boleto {
 
@@ -76,8 +76,9 @@ private:
     const QByteArray bancoEmBytes_; ///< Banco, for the start of every segment
     Registro inicioDoSegmento_;     ///< what every CNAB 240 segment holds before its number in the batch
     ArquivoEmPartes arquivo_;
-    std::vector<char> pendentes_; ///< records, with their CR LF, that are not in the file yet
-    qsizetype usados_ = 0;        ///< of pendentes_
+    static constexpr qsizetype tamanhoDosPendentes = 64 * 1024;
+    std::unique_ptr<char[]> pendentes_; ///< records, with their CR LF, that are not in the file yet
+    qsizetype usados_ = 0;              ///< of pendentes_
     int tamanho_;
     int registros_ = 0;
 };
