@@ -413,16 +413,18 @@ void Registro::EscreverTextos(char* campo, int largura, std::initializer_list<QA
 
 void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
-    // A whole text in ASCII UTF-16 keeps its first characters that fit, against the field's end.
-    if (const char16_t* letras = EmUtf16(texto); letras && SoAscii(letras, texto.size())) {
+    // A text whose characters that fit are ASCII UTF-16 keeps them, against the field's end: whatever follows them
+    // takes no fewer bytes than characters but for pairs of surrogates, which cannot make the text narrower
+    // than the field.
+    if (const char16_t* letras = EmUtf16(texto)) {
         const qsizetype usados = std::min<qsizetype>(texto.size(), largura);
-        Preencher(campo, campo + largura - usados, preenchimento);
-        AsciiEmBytes(letras, usados, campo + largura - usados);
-        return;
+        if (CopiarAscii(letras, usados, campo + largura - usados))
+            return Preencher(campo, campo + largura - usados, preenchimento);
     }
+    // Over what the short way may have written.
     const EmBytes bytes(texto);
     const qsizetype usados = std::min<qsizetype>(bytes.Tamanho(), largura);
-    Preencher(campo, campo + largura - usados, preenchimento);
+    std::fill(campo, campo + largura - usados, preenchimento);
     bytes.Escrever(campo + largura - usados, usados);
 }
 
@@ -433,14 +435,30 @@ void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto)
     texto.visit([&](auto vista) {
         char* escrito = campo;
         char* const fim = campo + largura;
-        for (auto letra = vista.begin(); letra != vista.end() && escrito != fim; ++letra) {
+        auto letra = vista.begin();
+#if defined(__SSE2__)
+        // Eight digits at a time, while they come eight together, as in a number with no marks.
+        if constexpr (std::is_same_v<decltype(vista), QStringView>) {
+            for (; vista.end() - letra >= 8 && fim - escrito >= 8; letra += 8, escrito += 8) {
+                const __m128i oito = _mm_loadu_si128(reinterpret_cast<const __m128i*>(letra));
+                const __m128i digitos = _mm_and_si128(_mm_cmpgt_epi16(oito, _mm_set1_epi16('0' - 1)),
+                                                      _mm_cmplt_epi16(oito, _mm_set1_epi16('9' + 1)));
+                if (_mm_movemask_epi8(digitos) != 0xffff)
+                    break;
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(escrito), _mm_packus_epi16(oito, oito));
+            }
+        }
+#endif
+        // Every character is written where the next digit goes, and stays only if it is one: what is left past
+        // the digits is written over below.
+        for (; letra != vista.end() && escrito != fim; ++letra) {
             char16_t codigo = 0;
             if constexpr (sizeof(*letra) == 1)
                 codigo = uchar(*letra);
             else
                 codigo = QChar(*letra).unicode();
-            if (codigo >= '0' && codigo <= '9')
-                *escrito++ = char(codigo);
+            *escrito = char(codigo);
+            escrito += codigo >= '0' && codigo <= '9';
         }
         const auto digitos = escrito - campo;
         if (digitos == largura)
