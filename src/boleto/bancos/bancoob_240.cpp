@@ -77,7 +77,7 @@ void TVEVaBancoob::GerarRegistroHeader240(Remessa& remessa) const
     remessa.Adicionar(lote.Literal(1, remessa.Banco + "00011R01")
                           .Literal(14, "040")
                           .Literal(18, TipoDeInscricao(cedente))
-                          .Digitos(19, 33, cedente.CNPJCPF())
+                          .Digitos(19, 33, cedente.DigitosDoCNPJCPF())
                           .Literal(54, "0")
                           .Digitos(55, 58, cedente.Agencia())
                           .ComZeros(59, 59, cedente.AgenciaDigito)

@@ -67,7 +67,7 @@ void TVEVaBanrisul::GerarRegistroHeader240(Remessa& remessa) const
     remessa.Adicionar(Registro(240)
                           .Literal(1, NumeroComTresDigitos() + "00011R0100020")
                           .Literal(18, TipoDoCedente(cedente))
-                          .Digitos(19, 33, cedente.CNPJCPF())
+                          .Digitos(19, 33, cedente.DigitosDoCNPJCPF())
                           .Digitos(34, 46, cedente.Convenio)
                           .Digitos(54, 58, cedente.Agencia())
                           .Texto(59, 59, cedente.AgenciaDigito)

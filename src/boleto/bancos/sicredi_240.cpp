@@ -66,7 +66,7 @@ void TVEVaBancoSicredi::GerarRegistroHeader240(Remessa& remessa) const
     remessa.Adicionar(lote.Literal(1, remessa.Banco + "00011R01")
                           .Literal(14, "040")
                           .Literal(18, TipoDeInscricao(cedente))
-                          .Digitos(19, 33, cedente.CNPJCPF())
+                          .Digitos(19, 33, cedente.DigitosDoCNPJCPF())
                           .Digitos(54, 58, cedente.Agencia())
                           .Digitos(60, 71, cedente.CodigoCedente)
                           .Texto(72, 72, cedente.ContaDigito)

@@ -447,6 +447,18 @@ void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto)
                     break;
                 _mm_storel_epi64(reinterpret_cast<__m128i*>(escrito), _mm_packus_epi16(oito, oito));
             }
+            // The last few of a text of digits, as the last eight, over some already written.
+            const auto faltam = vista.end() - letra;
+            if (letra != vista.begin() && faltam > 0 && faltam < 8 && fim - escrito >= faltam) {
+                const __m128i oito = _mm_loadu_si128(reinterpret_cast<const __m128i*>(letra + faltam - 8));
+                const __m128i digitos = _mm_and_si128(_mm_cmpgt_epi16(oito, _mm_set1_epi16('0' - 1)),
+                                                      _mm_cmplt_epi16(oito, _mm_set1_epi16('9' + 1)));
+                if (_mm_movemask_epi8(digitos) == 0xffff) {
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(escrito + faltam - 8), _mm_packus_epi16(oito, oito));
+                    letra += faltam;
+                    escrito += faltam;
+                }
+            }
         }
 #endif
         // Every character is written where the next digit goes, and stays only if it is one: what is left past
@@ -596,10 +608,7 @@ Registro& Registro::EmMaiusculas()
 
 void Registro::CopiarNumerado(char* destino, int de, int ate, qint64 numero, const char* campo) const
 {
-    bool tomada = de < 1 || ate < de || ate > tamanho_;
-    for (int posicao = de - 1; !tomada && posicao < ate; ++posicao)
-        tomada = (escritas_[posicao / 64] >> (posicao % 64)) & 1;
-    if (tomada)
+    if (de < 1 || ate < de || ate > tamanho_ || AlgumaTomada(de - 1, ate))
         PosicoesInvalidas(de, ate);
     std::memcpy(destino, bytes_.data(), tamanho_);
     EscreverNumero(destino + de - 1, ate - de + 1, numero, campo);
@@ -609,6 +618,16 @@ void Registro::PosicoesInvalidas(int de, int ate)
 {
     throw std::logic_error(
         qPrintable(QString("CNAB field %1-%2 is outside the record or written twice").arg(de).arg(ate)));
+}
+
+bool Registro::AlgumaTomada(int inicio, int fim) const
+{
+    for (int palavra = inicio / 64; palavra * 64 < fim; ++palavra) {
+        const int de = std::max(inicio - palavra * 64, 0), ate = std::min(fim - palavra * 64, 64);
+        if ((escritas_[palavra] & ((~quint64(0) >> (64 - (ate - de))) << de)) != 0)
+            return true;
+    }
+    return false;
 }
 
 bool Registro::TomarPalavras(int inicio, int fim)

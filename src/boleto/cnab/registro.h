@@ -162,6 +162,8 @@ private:
         return tomada;
     }
     bool TomarPalavras(int inicio, int fim);
+    /// Whether a position from `inicio` to before `fim`, counted from 0, is written.
+    bool AlgumaTomada(int inicio, int fim) const;
 
     std::array<char, maior> bytes_;
     std::array<quint64, (maior + 63) / 64> escritas_{}; ///< a bit for each position written
