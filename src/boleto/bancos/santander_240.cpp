@@ -171,7 +171,7 @@ void TVEVaBancoSantander::GerarRegistroTransacao240(const TVEVaTitulo& titulo, R
     const bool temDesconto = titulo.ValorDesconto > 0 && titulo.DataDesconto.isValid();
     const QDate juros = titulo.ValorMoraJuros > 0 ? titulo.DataMoraJuros : QDate();
 
-    Registro segmentoP = remessa.Segmento("P", movimento);
+    Registro segmentoP = remessa.Segmento('P', movimento);
     segmentoP.ComZeros(18, 22, agencia)
         .ComZeros(23, 32, conta)
         .ComZeros(33, 42, conta)
@@ -201,12 +201,12 @@ void TVEVaBancoSantander::GerarRegistroTransacao240(const TVEVaTitulo& titulo, R
     TVEVaSacado sacado = titulo.Sacado;
     for (QString* texto : {&sacado.NomeSacado, &sacado.Bairro, &sacado.Cidade})
         *texto = texto->trimmed();
-    remessa.Adicionar(SegmentoQ240(remessa.Segmento("Q", movimento), sacado,
+    remessa.Adicionar(SegmentoQ240(remessa.Segmento('Q', movimento), sacado,
                                    {.tipoDoSacado = TipoDePessoa240(sacado.Pessoa),
                                     .tipoDoAvalista = TipoDoAvalista240(sacado.SacadoAvalista)})
                           .Zeros(213, 221));
 
-    remessa.Adicionar(remessa.Segmento("R", movimento)
+    remessa.Adicionar(remessa.Segmento('R', movimento)
                           .Literal(18, "0")
                           .Zeros(19, 41)
                           .Literal(66, "1")
@@ -214,7 +214,7 @@ void TVEVaBancoSantander::GerarRegistroTransacao240(const TVEVaTitulo& titulo, R
                           .Valor(75, 89, titulo.ValorDocumento * titulo.PercentualMulta / 100, "multa")
                           .Texto(100, 179, LinhasDaMensagem(titulo, 0, 2)));
 
-    remessa.Adicionar(remessa.Segmento("S", movimento).Literal(18, "2").Texto(19, 218, LinhasDaMensagem(titulo, 2, 7)));
+    remessa.Adicionar(remessa.Segmento('S', movimento).Literal(18, "2").Texto(19, 218, LinhasDaMensagem(titulo, 2, 7)));
 }
 
 void TVEVaBancoSantander::GerarRegistroTrailler240(Remessa& remessa) const

@@ -82,7 +82,7 @@ void TVEVaBancoSicredi::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Rem
 {
     const TVEVaCedente& cedente = Cedente();
     const QString especie = titulo.EspecieDoc.trimmed().toUpper();
-    Registro segmentoP = remessa.Segmento("P", "01");
+    Registro segmentoP = remessa.Segmento('P', "01");
     segmentoP.Digitos(18, 22, cedente.Agencia())
         .Digitos(24, 35, cedente.Conta())
         .Texto(36, 36, cedente.ContaDigito)
@@ -104,7 +104,7 @@ void TVEVaBancoSicredi::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Rem
     remessa.Adicionar(segmentoP.EmMaiusculas());
 
     const TVEVaSacado sacado = SacadoLimpo(titulo.Sacado);
-    remessa.Adicionar(SegmentoQ240(remessa.Segmento("Q", "01"), sacado,
+    remessa.Adicionar(SegmentoQ240(remessa.Segmento('Q', "01"), sacado,
                                    {.tipoDoSacado = TipoDePessoa240(sacado.Pessoa),
                                     .tipoDoAvalista = TipoDePessoa240(sacado.SacadoAvalista.Pessoa)})
                           .EmMaiusculas());

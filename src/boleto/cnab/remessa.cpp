@@ -62,12 +62,13 @@ void Remessa::AdicionarNumerado(const Registro& registro)
     ++registros_;
 }
 
-Registro Remessa::Segmento(const char* letra, QAnyStringView movimento) const
+Registro Remessa::Segmento(char letra, QAnyStringView movimento) const
 {
     constexpr int cabecalhos = 2; // of the file and of the batch
+    const char segmentoDe[] = {letra, '\0'};
     Registro segmento(inicioDoSegmento_);
     segmento.Numero(9, 13, registros_ - cabecalhos + 1, "sequencial do registro")
-        .Literal(14, letra)
+        .Literal(14, segmentoDe)
         .Literal(16, movimento);
     return segmento;
 }

@@ -38,8 +38,9 @@ public:
     /// How many were added so far.
     int Registros() const { return registros_; }
 
-    /// CNAB 240, one batch to a file: a detail record filled up to its movement code (1-17).
-    Registro Segmento(const char* letra, QAnyStringView movimento) const;
+    /// CNAB 240, one batch to a file: a detail record filled up to its movement code (1-17), of the segment
+    /// `letra` ('P', 'Q', ...).
+    Registro Segmento(char letra, QAnyStringView movimento) const;
 
     /// What a bank makes of its issuer, or of itself, for every title (the agency, account or agreement as its
     /// records carry them): made for the first title and kept until the file is done, as neither changes while
