@@ -61,17 +61,14 @@ void PedirTitulo(const TVEVaTitulo& titulo)
 
 void PedirTextos(const TVEVaTitulo& titulo)
 {
-    const auto pedirDe = [](const Participante& participante) {
-        for (const QString* texto :
-             {&participante.CNPJCPF, &participante.Logradouro, &participante.Numero, &participante.Complemento,
-              &participante.Bairro, &participante.Cidade, &participante.UF, &participante.CEP})
-            Pedir(texto->constData());
+    const auto pedir = [](const auto&... textos) { (Pedir(textos.constData()), ...); };
+    const auto pedirDe = [&](const Participante& participante) {
+        pedir(participante.CNPJCPF, participante.Logradouro, participante.Numero, participante.Complemento,
+              participante.Bairro, participante.Cidade, participante.UF, participante.CEP);
     };
-    for (const QString* texto :
-         {&titulo.NumeroDocumento, &titulo.SeuNumero, &titulo.EspecieDoc, &titulo.LocalPagamento, &titulo.Instrucao1,
-          &titulo.Instrucao2, &titulo.Carteira(), &titulo.NossoNumero(), &titulo.CodigoMora(),
-          &titulo.Sacado.NomeSacado, &titulo.Sacado.SacadoAvalista.NomeAvalista, &titulo.Sacado.SacadoAvalista.CNPJCPF})
-        Pedir(texto->constData());
+    pedir(titulo.NumeroDocumento, titulo.SeuNumero, titulo.EspecieDoc, titulo.LocalPagamento, titulo.Instrucao1,
+          titulo.Instrucao2, titulo.Carteira(), titulo.NossoNumero(), titulo.CodigoMora(), titulo.Sacado.NomeSacado,
+          titulo.Sacado.SacadoAvalista.NomeAvalista, titulo.Sacado.SacadoAvalista.CNPJCPF);
     pedirDe(titulo.Sacado);
 }
 

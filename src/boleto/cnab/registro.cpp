@@ -336,30 +336,29 @@ Registro::Registro(int tamanho) : tamanho_(tamanho)
 Registro& Registro::Literal(int de, QAnyStringView texto)
 {
     // ASCII, as a layout's literals and codes are, goes straight to its place: they are short, and a plain loop
-    // over their few characters beats any wider step.
-    const bool emAscii = texto.visit([&](auto vista) {
-        const auto codigo = [](auto letra) {
-            if constexpr (sizeof(letra) == 1)
-                return char16_t(uchar(letra));
-            else
-                return char16_t(QChar(letra).unicode());
-        };
-        char16_t todas = 0;
-        for (const auto letra : vista)
-            todas |= codigo(letra);
-        if (todas >= 0x80)
-            return false;
-        char* campo = Campo(de, de + int(vista.size()) - 1);
-        for (const auto letra : vista)
-            *campo++ = SemControle(codigo(letra));
-        return true;
-    });
+    // over their few characters beats any wider step. Whatever the view holds, it is one byte or two a character.
+    const bool emAscii = EmUtf16(texto) ? LiteralAscii(de, static_cast<const char16_t*>(texto.data()), texto.size())
+                                        : LiteralAscii(de, static_cast<const uchar*>(texto.data()), texto.size());
     if (emAscii)
         return *this;
     const EmBytes bytes(texto);
     const qsizetype tamanho = bytes.Tamanho();
     bytes.Escrever(Campo(de, de + int(tamanho) - 1), tamanho);
     return *this;
+}
+
+template <typename Letra>
+bool Registro::LiteralAscii(int de, const Letra* letras, qsizetype tamanho)
+{
+    char16_t todas = 0;
+    for (qsizetype i = 0; i < tamanho; ++i)
+        todas |= letras[i];
+    if (todas >= 0x80)
+        return false;
+    char* campo = Campo(de, de + int(tamanho) - 1);
+    for (qsizetype i = 0; i < tamanho; ++i)
+        campo[i] = SemControle(letras[i]);
+    return true;
 }
 
 void Registro::EscreverTexto(char* campo, int largura, QAnyStringView texto, char preenchimento)

@@ -111,6 +111,10 @@ public:
 private:
     static constexpr int maior = 400;
 
+    /// Literal, of a text of one or two bytes a character; false, with nothing written, where one is not ASCII.
+    template <typename Letra>
+    bool LiteralAscii(int de, const Letra* letras, qsizetype tamanho);
+
     /// Hands the field's place and width to `escrever`, with the value.
     template <typename... Valores>
     Registro& Colocar(void (*escrever)(char*, int, Valores...), int de, int ate, Valores... valores)
