@@ -364,6 +364,9 @@ TEST(RegistrosCnab, PlaceEveryCharacterOfATextOfAnyLengthAsTheCodePageHasIt)
                             << contexto() << " " << largura;
                     }
                     EXPECT_EQ(Registro(30).Literal(1, texto).Bytes().first(bytes.size()), bytes) << contexto();
+                    const QByteArray utf8 = texto.toUtf8();
+                    EXPECT_EQ(Registro(30).Literal(1, utf8.constData()).Bytes().first(bytes.size()), bytes)
+                        << contexto();
                     EXPECT_EQ(Registro(30).Exato(1, int(bytes.size()), texto, "t").Bytes().first(bytes.size()), bytes)
                         << contexto();
                 }

@@ -347,6 +347,21 @@ Registro& Registro::Literal(int de, QAnyStringView texto)
     return *this;
 }
 
+Registro& Registro::LiteralDeC(int de, const char* texto)
+{
+    // Measured and checked in one pass, as a code is a few ASCII characters; any other goes the general way.
+    qsizetype tamanho = 0;
+    uchar todas = 0;
+    for (; texto[tamanho] != '\0'; ++tamanho)
+        todas |= uchar(texto[tamanho]);
+    if (todas >= 0x80)
+        return Literal(de, QAnyStringView(texto, tamanho));
+    char* campo = Campo(de, de + int(tamanho) - 1);
+    for (qsizetype i = 0; i < tamanho; ++i)
+        campo[i] = SemControle(uchar(texto[i]));
+    return *this;
+}
+
 template <typename Letra>
 bool Registro::LiteralAscii(int de, const Letra* letras, qsizetype tamanho)
 {

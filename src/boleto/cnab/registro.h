@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <type_traits>
 
 namespace velvora::boleto {
 
@@ -48,6 +49,13 @@ public:
             return Literal(de, QAnyStringView(texto));
         std::copy_n(texto, N - 1, Campo(de, de + int(N) - 2));
         return *this;
+    }
+    /// The same, for a code that a table or a choice between literals gives as a C string. A template, so that
+    /// a literal itself takes the one above.
+    template <typename Texto, std::enable_if_t<std::is_same_v<Texto, const char*>, int> = 0>
+    Registro& Literal(int de, Texto texto)
+    {
+        return LiteralDeC(de, texto);
     }
     Registro& Zeros(int de, int ate)
     {
@@ -111,6 +119,7 @@ public:
 private:
     static constexpr int maior = 400;
 
+    Registro& LiteralDeC(int de, const char* texto);
     /// Literal, of a text of one or two bytes a character; false, with nothing written, where one is not ASCII.
     template <typename Letra>
     bool LiteralAscii(int de, const Letra* letras, qsizetype tamanho);
