@@ -384,8 +384,8 @@ bool Gravar(std::FILE* arquivo, const char* inicio, const char* fim)
 constexpr size_t maiorLinha = 256, buffer = (itensPorNota + 64) * maiorLinha;
 
 /// Into one buffer, which goes to the file with one write each note's lines, and is then filled again from its
-/// start: a buffer of the whole file, written once, took a fifth to two fifths longer, its 136 MB going out to the
-/// memory and being read back for the write, where a note's lines stay in the processor's cache.
+/// start: a buffer of the whole file, written once, took some half as long again, its 136 MB going out to the memory
+/// and being read back for the write, where a note's lines stay in the processor's cache.
 bool EscreverDireto(const Leiaute& leiaute, const QString& caminho, int itens, char* inicio)
 {
     std::FILE* arquivo = std::fopen(qPrintable(caminho), "wb");
