@@ -476,6 +476,8 @@ TNFSeGerarLoteRPS::TNFSeGerarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas)
 
 bool TNFSeGerarLoteRPS::Executar()
 {
+    if (!AssinaturaCabeNoLeiaute())
+        return false;
     return EntreInicioEFim([this] {
         DefinirDadosMsg();
         DefinirEnvelopeSoap();
@@ -656,6 +658,8 @@ bool TNFSeConsultarSituacaoLoteRPS::LerResposta()
 bool TNFSeConsultarSituacaoLoteRPS::Executar()
 {
     using namespace std::chrono_literals;
+    if (!AssinaturaCabeNoLeiaute())
+        return false;
     Componente.SetStatus(stNFSeConsultaSituacao);
     struct AoFim {
         TVEVaNFSe& componente;

@@ -630,6 +630,70 @@ const char* TNFSeWebService::ChaveDaAssinatura() const
     return SecaoDoEnvelope(Layout());
 }
 
+namespace {
+
+/// A key of [Assinar], by its name and its value.
+struct ChaveDeAssinatura {
+    const char* nome = nullptr;
+    bool TConfigAssinar::*valor = nullptr;
+};
+
+/// How a service's request is signed: the request that the provider's profile names, the key that signs it and the
+/// one that signs each of its RPS; no request for the substitution and the sessions.
+struct AssinaturasDoServico {
+    ServicoNFSe pedido{};
+    ChaveDeAssinatura doPedido, doRps;
+};
+
+AssinaturasDoServico AssinaturasDe(TLayOutNFSe layout)
+{
+    constexpr ChaveDeAssinatura rps{"RPS", &TConfigAssinar::RPS}, lote{"Lote", &TConfigAssinar::Lote};
+    switch (layout) {
+    case LayNfseRecepcaoLote: return {svLote, lote, rps};
+    case LayNfseRecepcaoLoteSincrono: return {svSincrono, lote, rps};
+    case LayNfseGerar:
+        return {svGerar, {"LoteGerar", &TConfigAssinar::LoteGerar}, {"RpsGerar", &TConfigAssinar::RpsGerar}};
+    case LayNfseConsultaSitLoteRps: return {svSituacao, {"ConsSit", &TConfigAssinar::ConsSit}};
+    case LayNfseConsultaLote: return {svConsultaDeLote, {"ConsLote", &TConfigAssinar::ConsLote}};
+    case LayNfseConsultaNfseRps: return {svPorRps, {"ConsNFSeRps", &TConfigAssinar::ConsNFSeRps}};
+    case LayNfseConsultaNfse: return {svConsultaDeNFSe, {"ConsNFSe", &TConfigAssinar::ConsNFSe}};
+    case LayNfseCancelaNfse: return {svCancelamento, {"Cancelar", &TConfigAssinar::Cancelar}};
+    default: return {};
+    }
+}
+
+} // namespace
+
+bool TNFSeWebService::Executar()
+{
+    return AssinaturaCabeNoLeiaute() && TServicoDaFamilia::Executar();
+}
+
+bool TNFSeWebService::AssinaturaCabeNoLeiaute()
+{
+    const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    const TransacoesNFSe& regras = Perfil(geral.Provedor()).Transacoes;
+    const AssinaturasDoServico assinaturas = AssinaturasDe(Layout());
+    const auto em = [&](quint8 servicos) { return (servicos & assinaturas.pedido) != 0; };
+    const auto ligada = [&](const ChaveDeAssinatura& chave) { return geral.ConfigAssinar.*chave.valor; };
+    const QString provedor = geral.Municipio().xProvedor;
+    const auto recusar = [&](const QString& motivo, const ChaveDeAssinatura& chave, const char* valor) {
+        Msg = QString("O pedido %1 não pode ir ao provedor %2 como o arquivo %2.ini o assina: %3. Deixe %4=%5, em "
+                      "[Assinar] do arquivo %2.ini.")
+                  .arg(Legenda(), provedor, motivo, chave.nome, valor);
+        return false;
+    };
+    if (assinaturas.pedido == ServicoNFSe{})
+        return true;
+    if (em(regras.PedidoAssinado) && !ligada(assinaturas.doPedido))
+        return recusar("o leiaute do provedor exige a assinatura do pedido", assinaturas.doPedido, "1");
+    if (em(regras.PedidoSemAssinatura) && ligada(assinaturas.doPedido))
+        return recusar("o leiaute do provedor não tem lugar para a assinatura do pedido", assinaturas.doPedido, "0");
+    if (em(regras.RpsAssinadoNoPedido) && !ligada(assinaturas.doRps))
+        return recusar("o leiaute do provedor exige a assinatura de cada RPS do pedido", assinaturas.doRps, "1");
+    return true;
+}
+
 void TNFSeWebService::ExigirPedidoLegivel()
 {
     // The receiver parses the envelope, and a document carried in it as text on its own.

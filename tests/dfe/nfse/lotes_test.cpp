@@ -320,6 +320,7 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
         const char* provedor;
         Pedido pedido;
         const char* abertura;
+        const char* assinar = ""; ///< what the provider's layout signs besides the batch and the cancellation
     } casos[] = {
         {"WebISS", DaSituacao, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
         {"SimplISS", DaSituacao, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
@@ -338,7 +339,8 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
          R"(xsi:schemaLocation="http://www.equiplano.com.br/enfs esCancelarNfseEnvio_v01.xsd"><)"},
         {"SP", DoLote,
          R"(<p1:PedidoConsultaLote xmlns:p1="http://www.prefeitura.sp.gov.br/nfe" )"
-         R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><)"},
+         R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><)",
+         "ConsLote=1\n"},
         {"Ginfes", DoCancelamento,
          R"(<CancelarNfseEnvio xmlns="http://www.ginfes.com.br/servico_cancelar_nfse_envio" )"
          R"(xmlns:ns4="http://www.ginfes.com.br/tipos"><)"},
@@ -357,7 +359,8 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
          R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">P1<)"},
     };
     for (const auto& caso : casos) {
-        UsarProvedor(caso.provedor, ProvedorComCancelamento());
+        UsarProvedor(caso.provedor,
+                     ProvedorComCancelamento().replace("Cancelar=1\n", "Cancelar=1\n" + QString(caso.assinar)));
         componente.NotasFiscais.Clear();
         Nova().NFSe.Numero = "2026000042";
         sefaz.Responder(Situacao("4"));

@@ -306,10 +306,6 @@ const std::vector<Configuracao>& ConfiguracoesPublicadas()
 {
     static const std::vector<Configuracao> configuracoes = {
         {"EL", "EL", ProvedorEL("http://www.el.com.br/nfse/xsd"), {{Operacao::Enviar, "LoteRps", "EL/el-nfse.xsd"}}},
-        {"EL, batch signed",
-         "EL",
-         ProvedorEL("http://www.el.com.br/nfse/xsd", "Lote=1\n"),
-         {{Operacao::Enviar, "LoteRps", "", {"LoteRps"}}}},
         {"ISSDSF",
          "IssDSF",
          ProvedorISSDSF(),
@@ -585,7 +581,8 @@ PedidoEnviado JuizDePublicados::Enviar(const ProvedorPublicado& provedor, const 
     const std::vector<PedidoHttp> pedidos = sefaz.Pedidos();
     if (pedidos.size() == antes || pedidos[antes].Caminho != CaminhoDoPedido(esperado.pedido))
         return {.falha =
-                    std::string("nothing was sent to ") + CaminhoDoPedido(esperado.pedido) + ": " + erro.toStdString()};
+                    std::string("nothing was sent to ") + CaminhoDoPedido(esperado.pedido) + ": " + erro.toStdString(),
+                .recusa = pedidos.size() == antes ? erro : QString()};
     QByteArray documento = DocumentoDoPedido(pedidos[antes].Corpo, esperado.raiz);
     if (documento.isEmpty())
         return {.falha = std::string("no ") + esperado.raiz + " in\n" + pedidos[antes].Corpo.toStdString()};
@@ -667,15 +664,23 @@ std::string JuizDePublicados::Realizar(Operacao operacao)
     });
 }
 
-std::pair<QByteArray, QByteArray> JuizDePublicados::Enviado(const PedidoDaFamilia& pedido)
+PedidoEnviado JuizDePublicados::Enviar(const PedidoDaFamilia& pedido)
 {
     const size_t antes = sefaz.Pedidos().size();
     const std::string falha = Realizar(pedido.operacao);
     for (size_t i = antes; i < sefaz.Pedidos().size(); ++i)
         if (QByteArray documento = DocumentoDoPedido(sefaz.Pedidos()[i].Corpo, pedido.raiz); !documento.isEmpty())
-            return {sefaz.Pedidos()[i].Corpo, documento};
-    ADD_FAILURE() << "no " << pedido.raiz << " was sent: " << falha;
-    return {};
+            return {sefaz.Pedidos()[i].Corpo, documento, {}, {}};
+    return {.falha = "no " + std::string(pedido.raiz) + " was sent: " + falha,
+            .recusa = sefaz.Pedidos().size() == antes ? QString::fromStdString(falha) : QString()};
+}
+
+std::pair<QByteArray, QByteArray> JuizDePublicados::Enviado(const PedidoDaFamilia& pedido)
+{
+    PedidoEnviado enviado = Enviar(pedido);
+    if (!enviado.falha.empty())
+        ADD_FAILURE() << enviado.falha;
+    return {std::move(enviado.envelope), std::move(enviado.documento)};
 }
 
 } // namespace velvora::nfse::test
