@@ -416,9 +416,11 @@ const std::vector<std::pair<std::string, const char*>>& RecusasAntesDoEnvio()
         // The first version's batch and cancellation of Betha, and the second's of Fiorilli (whose RPS each carry
         // a signature of their own too), must be signed; GINFES's cancellation too.
         for (const char* setup :
-             {"Betha v1, unsigned", "Betha v1, RPS signed", "Fiorilli 2.01, unsigned", "Fiorilli 2.01, RPS signed"})
+             {"Betha v1, unsigned", "Betha v1, RPS signed", "Fiorilli 2.01, unsigned", "Fiorilli 2.01, RPS signed",
+              "Fiorilli, the example file, unsigned", "Fiorilli, the example file, RPS signed"})
             recusar(setup, {{"batch", "Lote"}, {"cancellation", "Cancelar"}});
-        recusar("Fiorilli 2.01, requests signed", {{"batch", "RPS"}});
+        for (const char* setup : {"Fiorilli 2.01, requests signed", "Fiorilli, the example file, requests signed"})
+            recusar(setup, {{"batch", "RPS"}});
         for (const char* setup : {"GINFES v03, unsigned", "GINFES v03, RPS signed",
                                   "GINFES, the example file, unsigned", "GINFES, the example file, RPS signed"})
             recusar(setup, {{"cancellation", "Cancelar"}});
@@ -426,8 +428,8 @@ const std::vector<std::pair<std::string, const char*>>& RecusasAntesDoEnvio()
         for (const char* provedor :
              {"Betha v1", "ISS Curitiba", "ISSNET", "SimplISS", "WebISS", "WebISS, the example file"})
             recusar(std::string(provedor) + ", requests signed", {{"situation of the batch", "ConsSit"}});
-        for (const char* provedor : {"Betha v1", "Betha 2.02", "Fiorilli 2.01", "ISS Curitiba", "ISSNET", "SimplISS",
-                                     "WebISS", "WebISS, the example file"})
+        for (const char* provedor : {"Betha v1", "Betha 2.02", "Fiorilli 2.01", "Fiorilli, the example file",
+                                     "ISS Curitiba", "ISSNET", "SimplISS", "WebISS", "WebISS, the example file"})
             recusar(std::string(provedor) + ", requests signed", {{"consult of the batch", "ConsLote"},
                                                                   {"consult by RPS", "ConsNFSeRps"},
                                                                   {"consult of NFS-e", "ConsNFSe"}});

@@ -223,6 +223,10 @@ const std::vector<ProvedorPublicado>& ProvedoresPublicados()
         {"GINFES, the example file", "Ginfes", velvora::test::ProvedorDeExemplo("Ginfes"), PedidosGinfes()},
         {"WebISS, the example file", "WebISS", velvora::test::ProvedorDeExemplo("WebISS"),
          PedidosPorServico("WEBISS", "", "ConsultarNfseRpsEnvio")},
+        // Its provider takes plain HTTPS, and the loopback one demands the certificate that signs.
+        {"Fiorilli, the example file", "Fiorilli",
+         velvora::test::ProvedorDeExemplo("Fiorilli").replace("UseCertificado=0", "UseCertificado=1"),
+         PedidosV2("FIORILLI/nfse_v201.xsd")},
     };
     return provedores;
 }
