@@ -749,6 +749,39 @@ TEST_F(LotesNFSe, AnELBatchGoesEscapedInASessionThatIsClosedWhateverBecameOfIt)
     EXPECT_FALSE(componente.WebServices.AbrirSessao.Msg.isEmpty());
 }
 
+// A way of signing that the provider's published layout rules out is refused before anything is built or sent,
+// naming the key of [Assinar] to change: EL's batch, which has no place for a signature, before its session opens.
+TEST_F(LotesNFSe, AWayOfSigningThatTheLayoutRulesOutIsRefusedBeforeAnythingIsSent)
+{
+    UsarProvedor("EL", ProvedorEL("http://el.example.invalid/nfse", "Lote=1\n"));
+    Nova("5");
+    EXPECT_THAT(Falha([&] { componente.Enviar("15", false); }),
+                HasSubstr("o leiaute do provedor não tem lugar para a assinatura do pedido. Deixe Lote=0, em [Assinar] "
+                          "do arquivo EL.ini."));
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+
+    // A refusal that the log takes makes each operation false, the batch kept without sending too.
+    QStringList registrados;
+    componente.OnGerarLog = [&](const QString& texto) {
+        registrados << texto;
+        return texto.startsWith("ERRO: ");
+    };
+    EXPECT_FALSE(componente.Enviar("15", false));
+    UsarProvedor("Betha", QString(ProvedorComCancelamento()).replace("Lote=1\nCancelar=1\n", "ConsSit=1\n"));
+    EXPECT_FALSE(componente.GerarLote("15"));
+    EXPECT_FALSE(componente.ConsultarSituacao("P1", "15"));
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+    // Only the consult that follows a cancellation goes: it asks for the note as the provider has it.
+    EXPECT_FALSE(componente.CancelarNFSe("1"));
+    ASSERT_EQ(sefaz.Pedidos().size(), 1u);
+    EXPECT_EQ(sefaz.Pedidos()[0].Caminho, "/ConsultaNFSeRPS");
+    QStringList chaves;
+    for (const QString& texto : registrados)
+        if (texto.startsWith("ERRO: O pedido "))
+            chaves << texto.section("Deixe ", 1).section(',', 0, 0);
+    EXPECT_EQ(chaves, QStringList({"Lote=0", "Lote=1", "ConsSit=0", "Cancelar=1"}));
+}
+
 TEST_F(LotesNFSe, AnELBatchReceivedIsAskedAfterOnlyForItsSituation)
 {
     UsarProvedor("EL", QString(kEL).replace("FecharSessao=finalizarSessao\n",
