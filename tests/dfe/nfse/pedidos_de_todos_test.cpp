@@ -421,6 +421,11 @@ const std::vector<std::pair<std::string, const char*>>& RecusasAntesDoEnvio()
             recusar(setup, {{"batch", "Lote"}, {"cancellation", "Cancelar"}});
         for (const char* setup : {"Fiorilli 2.01, requests signed", "Fiorilli, the example file, requests signed"})
             recusar(setup, {{"batch", "RPS"}});
+        // The second version's generation carries its RPS alone, which Fiorilli's layout signs.
+        for (const char* provedor : {"Fiorilli 2.01", "Fiorilli, the example file"})
+            recusar(std::string(provedor) + ", unsigned", {{"generation", "RpsGerar"}});
+        for (const char* provedor : {"Fiorilli 2.01", "Fiorilli, the example file", "Betha 2.02"})
+            recusar(std::string(provedor) + ", requests signed", {{"generation", "LoteGerar"}});
         for (const char* setup : {"GINFES v03, unsigned", "GINFES v03, RPS signed",
                                   "GINFES, the example file, unsigned", "GINFES, the example file, RPS signed"})
             recusar(setup, {{"cancellation", "Cancelar"}});

@@ -26,6 +26,7 @@ const char* Nome(Pedido pedido)
     case Pedido::PorRps: return "consult by RPS";
     case Pedido::NFSe: return "consult of NFS-e";
     case Pedido::Cancelamento: return "cancellation";
+    case Pedido::Gerar: return "generation";
     }
     return "";
 }
@@ -40,6 +41,7 @@ const char* CaminhoDoPedido(Pedido pedido)
     case Pedido::PorRps: return "/ConsultaNFSeRPS";
     case Pedido::NFSe: return "/ConsultaNFSe";
     case Pedido::Cancelamento: return "/CancelaNFSe";
+    case Pedido::Gerar: return "/GerarNFSe";
     }
     return "";
 }
@@ -97,7 +99,8 @@ ProvedorPublicado Provedor(const char* nome, const char* provedor, const QString
 
 /// The [Schemas] lines of a provider whose requests share one schema file, and so one namespace.
 constexpr char kUmArquivo[] = "ServicoEnviar=nfse.xsd\nServicoConSit=nfse.xsd\nServicoConLot=nfse.xsd\n"
-                              "ServicoConRps=nfse.xsd\nServicoConNfse=nfse.xsd\nServicoCancelar=nfse.xsd\n";
+                              "ServicoConRps=nfse.xsd\nServicoConNfse=nfse.xsd\nServicoCancelar=nfse.xsd\n"
+                              "ServicoGerar=nfse.xsd\n";
 
 /// The first version's six requests, all judged by the schema file `esquema`.
 std::vector<EsquemaDoPedido> PedidosV1(const char* esquema)
@@ -110,10 +113,11 @@ std::vector<EsquemaDoPedido> PedidosV1(const char* esquema)
             {Pedido::Cancelamento, "CancelarNfseEnvio", esquema}};
 }
 
-/// The second version's five requests (it has no situation of a batch), all judged by the schema file `esquema`.
+/// The second version's six requests (it has no situation of a batch), all judged by the schema file `esquema`.
 std::vector<EsquemaDoPedido> PedidosV2(const char* esquema)
 {
     return {{Pedido::Lote, "EnviarLoteRpsEnvio", esquema},
+            {Pedido::Gerar, "GerarNfseEnvio", esquema},
             {Pedido::ConsultaDeLote, "ConsultarLoteRpsEnvio", esquema},
             {Pedido::PorRps, "ConsultarNfseRpsEnvio", esquema},
             {Pedido::NFSe, "ConsultarNfseServicoPrestadoEnvio", esquema},
@@ -158,7 +162,15 @@ std::vector<EsquemaDoPedido> PedidosGinfes()
     return pedidos;
 }
 
-constexpr char kAssinaTudo[] = "RPS=1\nLote=1\nCancelar=1\n";
+/// WebISS's requests, its generation among them.
+std::vector<EsquemaDoPedido> PedidosWebISS()
+{
+    std::vector<EsquemaDoPedido> pedidos = PedidosPorServico("WEBISS", "", "ConsultarNfseRpsEnvio");
+    pedidos.push_back({Pedido::Gerar, "GerarNfseEnvio", "WEBISS/servico_gerar_nfse_envio.xsd"});
+    return pedidos;
+}
+
+constexpr char kAssinaTudo[] = "RPS=1\nLote=1\nCancelar=1\nRpsGerar=1\n";
 
 /// A provider's file whose every service named in `servicos` (the key of [SoapAction] and the section of its
 /// envelope) posts the data message as markup inside one element of the provider's namespace.
@@ -199,8 +211,8 @@ const std::vector<ProvedorPublicado>& ProvedoresPublicados()
                      EsquemasPorServico("_v03").replace("cancelar_nfse_envio_v03", "cancelar_nfse_envio_v02"),
                  PedidosGinfes()),
         Provedor("WebISS", "WebISS", "", kAssinaTudo,
-                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.abrasf.org.br/nfse\n", EsquemasPorServico(""),
-                 PedidosPorServico("WEBISS", "", "ConsultarNfseRpsEnvio")),
+                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.abrasf.org.br/nfse\n",
+                 EsquemasPorServico("") + "ServicoGerar=servico_gerar_nfse_envio.xsd\n", PedidosWebISS()),
         Provedor("Betha v1", "Betha", "Prefixo3=ns3:\n", kAssinaTudo,
                  "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.betha.com.br/e-nota-contribuinte-ws\n",
                  EsquemasPorServico("_v01"), PedidosPorServico("BETHA", "_v01", "ConsultarNfsePorRpsEnvio")),
@@ -525,6 +537,7 @@ QString EnvelopesABRASF(const std::vector<EsquemaDoPedido>& pedidos)
         case Pedido::PorRps: envelopes += EnvelopeABRASF("ConsNFSeRps", "ConsultarNfsePorRps"); break;
         case Pedido::NFSe: envelopes += EnvelopeABRASF("ConsNFSe", "ConsultarNfse"); break;
         case Pedido::Cancelamento: envelopes += EnvelopeABRASF("Cancelar", "CancelarNfse"); break;
+        case Pedido::Gerar: envelopes += EnvelopeABRASF("Gerar", "GerarNfse"); break;
         }
     }
     return envelopes;
@@ -564,6 +577,7 @@ QString JuizDePublicados::Realizar(Pedido pedido)
         case Pedido::Cancelamento:
             componente.CancelarNFSe("1", "2026000042", "Emitida & <errada> \"duas\" vezes");
             break;
+        case Pedido::Gerar: componente.Gerar(101, 15, false); break;
         }
     } catch (const dfe::EVEVaDFeErro& erro) {
         // The loopback server answers nothing that the provider would: only the request is judged.
@@ -623,8 +637,8 @@ testing::AssertionResult JuizDePublicados::Julgar(const ProvedorPublicado& prove
                 falha(esperado.pedido, rps) << assinado.message();
         }
     }
-    for (const Pedido pedido :
-         {Pedido::Lote, Pedido::Situacao, Pedido::ConsultaDeLote, Pedido::PorRps, Pedido::NFSe, Pedido::Cancelamento}) {
+    for (const Pedido pedido : {Pedido::Lote, Pedido::Situacao, Pedido::ConsultaDeLote, Pedido::PorRps, Pedido::NFSe,
+                                Pedido::Cancelamento, Pedido::Gerar}) {
         if (feitos.contains(pedido))
             continue;
         Notas(1, provedor.ajustar);
