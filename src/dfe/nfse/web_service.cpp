@@ -671,25 +671,24 @@ bool TNFSeWebService::Executar()
 
 bool TNFSeWebService::AssinaturaCabeNoLeiaute()
 {
+    const AssinaturasDoServico assinaturas = AssinaturasDe(Layout());
+    if (assinaturas.pedido == ServicoNFSe{})
+        return true;
     const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
     const TransacoesNFSe& regras = Perfil(geral.Provedor()).Transacoes;
-    const AssinaturasDoServico assinaturas = AssinaturasDe(Layout());
     const auto em = [&](quint8 servicos) { return (servicos & assinaturas.pedido) != 0; };
     const auto ligada = [&](const ChaveDeAssinatura& chave) { return geral.ConfigAssinar.*chave.valor; };
-    const QString provedor = geral.Municipio().xProvedor;
     const auto recusar = [&](const QString& motivo, const ChaveDeAssinatura& chave, const char* valor) {
         Msg = QString("O pedido %1 não pode ir ao provedor %2 como o arquivo %2.ini o assina: %3. Deixe %4=%5, em "
                       "[Assinar] do arquivo %2.ini.")
-                  .arg(Legenda(), provedor, motivo, chave.nome, valor);
+                  .arg(Legenda(), geral.Municipio().xProvedor, motivo, chave.nome, valor);
         return false;
     };
-    if (assinaturas.pedido == ServicoNFSe{})
-        return true;
     if (em(regras.PedidoAssinado) && !ligada(assinaturas.doPedido))
         return recusar("o leiaute do provedor exige a assinatura do pedido", assinaturas.doPedido, "1");
     if (em(regras.PedidoSemAssinatura) && ligada(assinaturas.doPedido))
         return recusar("o leiaute do provedor não tem lugar para a assinatura do pedido", assinaturas.doPedido, "0");
-    if (em(regras.RpsAssinadoNoPedido) && !ligada(assinaturas.doRps))
+    if (assinaturas.doRps.valor && em(regras.RpsAssinadoNoPedido) && !ligada(assinaturas.doRps))
         return recusar("o leiaute do provedor exige a assinatura de cada RPS do pedido", assinaturas.doRps, "1");
     return true;
 }
