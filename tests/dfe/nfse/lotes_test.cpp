@@ -418,6 +418,9 @@ TEST_F(LotesNFSe, AnRpsSignatureThatTheLayoutHasNoPlaceForIsRefusedNamingTheKeyA
         {"EgoverneISS", "a NotaFiscal não tem Id"},
         {"Agili", "a InfDeclaracaoPrestacaoServico não tem Id"},
         {"Virtual", "os Id do RPS são escritos vazios"},
+        {"SP", "o RPS leva a assinatura das suas chaves em Assinatura"},
+        {"Infisc", "a NFS-e do RPS não tem lugar para a assinatura"},
+        {"Infisc-v11", "a NFS-e do RPS não tem lugar para a assinatura"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.provedor);
