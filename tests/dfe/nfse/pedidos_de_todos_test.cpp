@@ -413,14 +413,16 @@ const std::vector<std::pair<std::string, const char*>>& RecusasAntesDoEnvio()
             for (const auto& [pedido, chave] : pedidos)
                 lista.emplace_back(setup + ", " + pedido, chave);
         };
-        // The first version's batch and cancellation of Betha, and the second's of Fiorilli (whose RPS each carry
-        // a signature of their own too), must be signed; GINFES's cancellation too.
-        for (const char* setup :
-             {"Betha v1, unsigned", "Betha v1, RPS signed", "Fiorilli 2.01, unsigned", "Fiorilli 2.01, RPS signed",
-              "Fiorilli, the example file, unsigned", "Fiorilli, the example file, RPS signed"})
+        // The first version's batch and cancellation of Betha, and the second's of Fiorilli, its synchronous batch
+        // too (whose RPS each carry a signature of their own as well), must be signed; GINFES's cancellation too.
+        for (const char* setup : {"Betha v1, unsigned", "Betha v1, RPS signed"})
             recusar(setup, {{"batch", "Lote"}, {"cancellation", "Cancelar"}});
-        for (const char* setup : {"Fiorilli 2.01, requests signed", "Fiorilli, the example file, requests signed"})
-            recusar(setup, {{"batch", "RPS"}});
+        for (const char* provedor : {"Fiorilli 2.01", "Fiorilli, the example file"}) {
+            for (const char* forma : {", unsigned", ", RPS signed"})
+                recusar(provedor + std::string(forma),
+                        {{"batch", "Lote"}, {"synchronous batch", "Lote"}, {"cancellation", "Cancelar"}});
+            recusar(provedor + std::string(", requests signed"), {{"batch", "RPS"}, {"synchronous batch", "RPS"}});
+        }
         // The second version's generation carries its RPS alone, which Fiorilli's layout signs.
         for (const char* provedor : {"Fiorilli 2.01", "Fiorilli, the example file"})
             recusar(std::string(provedor) + ", unsigned", {{"generation", "RpsGerar"}});

@@ -27,6 +27,7 @@ const char* Nome(Pedido pedido)
     case Pedido::NFSe: return "consult of NFS-e";
     case Pedido::Cancelamento: return "cancellation";
     case Pedido::Gerar: return "generation";
+    case Pedido::Sincrono: return "synchronous batch";
     }
     return "";
 }
@@ -42,6 +43,7 @@ const char* CaminhoDoPedido(Pedido pedido)
     case Pedido::NFSe: return "/ConsultaNFSe";
     case Pedido::Cancelamento: return "/CancelaNFSe";
     case Pedido::Gerar: return "/GerarNFSe";
+    case Pedido::Sincrono: return "/RecepcaoSincrono";
     }
     return "";
 }
@@ -100,7 +102,7 @@ ProvedorPublicado Provedor(const char* nome, const char* provedor, const QString
 /// The [Schemas] lines of a provider whose requests share one schema file, and so one namespace.
 constexpr char kUmArquivo[] = "ServicoEnviar=nfse.xsd\nServicoConSit=nfse.xsd\nServicoConLot=nfse.xsd\n"
                               "ServicoConRps=nfse.xsd\nServicoConNfse=nfse.xsd\nServicoCancelar=nfse.xsd\n"
-                              "ServicoGerar=nfse.xsd\n";
+                              "ServicoGerar=nfse.xsd\nServicoEnviarSincrono=nfse.xsd\n";
 
 /// The first version's six requests, all judged by the schema file `esquema`.
 std::vector<EsquemaDoPedido> PedidosV1(const char* esquema)
@@ -113,11 +115,12 @@ std::vector<EsquemaDoPedido> PedidosV1(const char* esquema)
             {Pedido::Cancelamento, "CancelarNfseEnvio", esquema}};
 }
 
-/// The second version's six requests (it has no situation of a batch), all judged by the schema file `esquema`.
+/// The second version's seven requests (it has no situation of a batch), all judged by the schema file `esquema`.
 std::vector<EsquemaDoPedido> PedidosV2(const char* esquema)
 {
     return {{Pedido::Lote, "EnviarLoteRpsEnvio", esquema},
             {Pedido::Gerar, "GerarNfseEnvio", esquema},
+            {Pedido::Sincrono, "EnviarLoteRpsSincronoEnvio", esquema},
             {Pedido::ConsultaDeLote, "ConsultarLoteRpsEnvio", esquema},
             {Pedido::PorRps, "ConsultarNfseRpsEnvio", esquema},
             {Pedido::NFSe, "ConsultarNfseServicoPrestadoEnvio", esquema},
@@ -538,6 +541,7 @@ QString EnvelopesABRASF(const std::vector<EsquemaDoPedido>& pedidos)
         case Pedido::NFSe: envelopes += EnvelopeABRASF("ConsNFSe", "ConsultarNfse"); break;
         case Pedido::Cancelamento: envelopes += EnvelopeABRASF("Cancelar", "CancelarNfse"); break;
         case Pedido::Gerar: envelopes += EnvelopeABRASF("Gerar", "GerarNfse"); break;
+        case Pedido::Sincrono: envelopes += EnvelopeABRASF("RecSincrono", "RecepcionarLoteRpsSincrono"); break;
         }
     }
     return envelopes;
@@ -578,6 +582,7 @@ QString JuizDePublicados::Realizar(Pedido pedido)
             componente.CancelarNFSe("1", "2026000042", "Emitida & <errada> \"duas\" vezes");
             break;
         case Pedido::Gerar: componente.Gerar(101, 15, false); break;
+        case Pedido::Sincrono: componente.EnviarSincrono("15", false); break;
         }
     } catch (const dfe::EVEVaDFeErro& erro) {
         // The loopback server answers nothing that the provider would: only the request is judged.
@@ -638,7 +643,7 @@ testing::AssertionResult JuizDePublicados::Julgar(const ProvedorPublicado& prove
         }
     }
     for (const Pedido pedido : {Pedido::Lote, Pedido::Situacao, Pedido::ConsultaDeLote, Pedido::PorRps, Pedido::NFSe,
-                                Pedido::Cancelamento, Pedido::Gerar}) {
+                                Pedido::Cancelamento, Pedido::Gerar, Pedido::Sincrono}) {
         if (feitos.contains(pedido))
             continue;
         Notas(1, provedor.ajustar);
