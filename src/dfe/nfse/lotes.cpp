@@ -1063,7 +1063,9 @@ TNFSeSubstituirNFSe::TNFSeSubstituirNFSe(TVEVaNFSe& dono, TNotasFiscais& notas)
 void TNFSeSubstituirNFSe::DefinirDadosMsg()
 {
     PrepararPedido();
-    IncluirNotas(Notas, ConfiguracoesNFSe.Geral.ConfigAssinar.RPS);
+    // The component signed the RPS as Substituir says.
+    const TConfigAssinar& assinar = ConfiguracoesNFSe.Geral.ConfigAssinar;
+    IncluirNotas(Notas, assinar.RPS || assinar.Substituir);
     TagGrupo = Prefixo3 + "SubstituirNfseEnvio";
     URI = IdDoPedido(Provedor, Layout(), ConfiguracoesNFSe.Geral.Emitente, NumeroNFSe);
     DefinirTagsDadosMsg();

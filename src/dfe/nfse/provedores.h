@@ -281,7 +281,8 @@ struct TransacoesNFSe {
     /// own. A request that the provider's [Assinar] would sign otherwise is refused before anything is built or sent.
     quint8 PedidoAssinado = 0;
     quint8 PedidoSemAssinatura = 0;
-    quint8 RpsAssinadoNoPedido = 0;
+    quint8 PedidoComRpsAssinados = 0;
+    bool SubstituicaoAssinada = false;  ///< the substitution must be signed, and so must each of its RPS
     bool AssinaturaPorDigest = false;   ///< the RPS and the cancellation carry the provider's digest of their keys
     bool CancelamentoAposANFSe = false; ///< a note's file holds its cancellation after it, not inside it
     IdDoCancelamento IdDoPedido = IdDoCancelamento::Modelo;

@@ -638,26 +638,37 @@ struct ChaveDeAssinatura {
     bool TConfigAssinar::*valor = nullptr;
 };
 
-/// How a service's request is signed: the request that the provider's profile names, the key that signs it and the
-/// one that signs each of its RPS; no request for the substitution and the sessions.
-struct AssinaturasDoServico {
-    ServicoNFSe pedido{};
+/// What the provider's layout asks of the signatures of a service's request, with the key of [Assinar] that signs
+/// the request and the one that signs each of its RPS.
+struct AssinaturasDoPedido {
     ChaveDeAssinatura doPedido, doRps;
+    bool exigida = false, semLugar = false, rpsExigidos = false;
 };
 
-AssinaturasDoServico AssinaturasDe(TLayOutNFSe layout)
+/// None is asked of the sessions.
+AssinaturasDoPedido AssinaturasDe(TLayOutNFSe layout, const TransacoesNFSe& regras)
 {
     constexpr ChaveDeAssinatura rps{"RPS", &TConfigAssinar::RPS}, lote{"Lote", &TConfigAssinar::Lote};
+    const auto pelo = [&](ServicoNFSe pedido, ChaveDeAssinatura chave, ChaveDeAssinatura doRps = {}) {
+        return AssinaturasDoPedido{chave, doRps, (regras.PedidoAssinado & pedido) != 0,
+                                   (regras.PedidoSemAssinatura & pedido) != 0,
+                                   doRps.valor && (regras.PedidoComRpsAssinados & pedido) != 0};
+    };
     switch (layout) {
-    case LayNfseRecepcaoLote: return {svLote, lote, rps};
-    case LayNfseRecepcaoLoteSincrono: return {svSincrono, lote, rps};
+    case LayNfseRecepcaoLote: return pelo(svLote, lote, rps);
+    case LayNfseRecepcaoLoteSincrono: return pelo(svSincrono, lote, rps);
     case LayNfseGerar:
-        return {svGerar, {"LoteGerar", &TConfigAssinar::LoteGerar}, {"RpsGerar", &TConfigAssinar::RpsGerar}};
-    case LayNfseConsultaSitLoteRps: return {svSituacao, {"ConsSit", &TConfigAssinar::ConsSit}};
-    case LayNfseConsultaLote: return {svConsultaDeLote, {"ConsLote", &TConfigAssinar::ConsLote}};
-    case LayNfseConsultaNfseRps: return {svPorRps, {"ConsNFSeRps", &TConfigAssinar::ConsNFSeRps}};
-    case LayNfseConsultaNfse: return {svConsultaDeNFSe, {"ConsNFSe", &TConfigAssinar::ConsNFSe}};
-    case LayNfseCancelaNfse: return {svCancelamento, {"Cancelar", &TConfigAssinar::Cancelar}};
+        return pelo(svGerar, {"LoteGerar", &TConfigAssinar::LoteGerar}, {"RpsGerar", &TConfigAssinar::RpsGerar});
+    case LayNfseConsultaSitLoteRps: return pelo(svSituacao, {"ConsSit", &TConfigAssinar::ConsSit});
+    case LayNfseConsultaLote: return pelo(svConsultaDeLote, {"ConsLote", &TConfigAssinar::ConsLote});
+    case LayNfseConsultaNfseRps: return pelo(svPorRps, {"ConsNFSeRps", &TConfigAssinar::ConsNFSeRps});
+    case LayNfseConsultaNfse: return pelo(svConsultaDeNFSe, {"ConsNFSe", &TConfigAssinar::ConsNFSe});
+    case LayNfseCancelaNfse: return pelo(svCancelamento, {"Cancelar", &TConfigAssinar::Cancelar});
+    case LayNfseSubstituiNfse: {
+        // One key signs the substitution and its RPS.
+        constexpr ChaveDeAssinatura substituir{"Substituir", &TConfigAssinar::Substituir};
+        return {substituir, substituir, regras.SubstituicaoAssinada, false, false};
+    }
     default: return {};
     }
 }
@@ -671,12 +682,8 @@ bool TNFSeWebService::Executar()
 
 bool TNFSeWebService::AssinaturaCabeNoLeiaute()
 {
-    const AssinaturasDoServico assinaturas = AssinaturasDe(Layout());
-    if (assinaturas.pedido == ServicoNFSe{})
-        return true;
     const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
-    const TransacoesNFSe& regras = Perfil(geral.Provedor()).Transacoes;
-    const auto em = [&](quint8 servicos) { return (servicos & assinaturas.pedido) != 0; };
+    const AssinaturasDoPedido assinaturas = AssinaturasDe(Layout(), Perfil(geral.Provedor()).Transacoes);
     const auto ligada = [&](const ChaveDeAssinatura& chave) { return geral.ConfigAssinar.*chave.valor; };
     const auto recusar = [&](const QString& motivo, const ChaveDeAssinatura& chave, const char* valor) {
         Msg = QString("O pedido %1 não pode ir ao provedor %2 como o arquivo %2.ini o assina: %3. Deixe %4=%5, em "
@@ -684,11 +691,11 @@ bool TNFSeWebService::AssinaturaCabeNoLeiaute()
                   .arg(Legenda(), geral.Municipio().xProvedor, motivo, chave.nome, valor);
         return false;
     };
-    if (em(regras.PedidoAssinado) && !ligada(assinaturas.doPedido))
+    if (assinaturas.exigida && !ligada(assinaturas.doPedido))
         return recusar("o leiaute do provedor exige a assinatura do pedido", assinaturas.doPedido, "1");
-    if (em(regras.PedidoSemAssinatura) && ligada(assinaturas.doPedido))
+    if (assinaturas.semLugar && ligada(assinaturas.doPedido))
         return recusar("o leiaute do provedor não tem lugar para a assinatura do pedido", assinaturas.doPedido, "0");
-    if (assinaturas.doRps.valor && em(regras.RpsAssinadoNoPedido) && !ligada(assinaturas.doRps))
+    if (assinaturas.rpsExigidos && !ligada(assinaturas.doRps))
         return recusar("o leiaute do provedor exige a assinatura de cada RPS do pedido", assinaturas.doRps, "1");
     return true;
 }

@@ -419,8 +419,10 @@ const std::vector<std::pair<std::string, const char*>>& RecusasAntesDoEnvio()
             recusar(setup, {{"batch", "Lote"}, {"cancellation", "Cancelar"}});
         for (const char* provedor : {"Fiorilli 2.01", "Fiorilli, the example file"}) {
             for (const char* forma : {", unsigned", ", RPS signed"})
-                recusar(provedor + std::string(forma),
-                        {{"batch", "Lote"}, {"synchronous batch", "Lote"}, {"cancellation", "Cancelar"}});
+                recusar(provedor + std::string(forma), {{"batch", "Lote"},
+                                                        {"synchronous batch", "Lote"},
+                                                        {"cancellation", "Cancelar"},
+                                                        {"substitution", "Substituir"}});
             recusar(provedor + std::string(", requests signed"), {{"batch", "RPS"}, {"synchronous batch", "RPS"}});
         }
         // The second version's generation carries its RPS alone, which Fiorilli's layout signs.

@@ -28,6 +28,7 @@ const char* Nome(Pedido pedido)
     case Pedido::Cancelamento: return "cancellation";
     case Pedido::Gerar: return "generation";
     case Pedido::Sincrono: return "synchronous batch";
+    case Pedido::Substituicao: return "substitution";
     }
     return "";
 }
@@ -44,6 +45,7 @@ const char* CaminhoDoPedido(Pedido pedido)
     case Pedido::Cancelamento: return "/CancelaNFSe";
     case Pedido::Gerar: return "/GerarNFSe";
     case Pedido::Sincrono: return "/RecepcaoSincrono";
+    case Pedido::Substituicao: return "/SubstituiNFSe";
     }
     return "";
 }
@@ -102,7 +104,7 @@ ProvedorPublicado Provedor(const char* nome, const char* provedor, const QString
 /// The [Schemas] lines of a provider whose requests share one schema file, and so one namespace.
 constexpr char kUmArquivo[] = "ServicoEnviar=nfse.xsd\nServicoConSit=nfse.xsd\nServicoConLot=nfse.xsd\n"
                               "ServicoConRps=nfse.xsd\nServicoConNfse=nfse.xsd\nServicoCancelar=nfse.xsd\n"
-                              "ServicoGerar=nfse.xsd\nServicoEnviarSincrono=nfse.xsd\n";
+                              "ServicoGerar=nfse.xsd\nServicoEnviarSincrono=nfse.xsd\nServicoSubstituir=nfse.xsd\n";
 
 /// The first version's six requests, all judged by the schema file `esquema`.
 std::vector<EsquemaDoPedido> PedidosV1(const char* esquema)
@@ -121,6 +123,7 @@ std::vector<EsquemaDoPedido> PedidosV2(const char* esquema)
     return {{Pedido::Lote, "EnviarLoteRpsEnvio", esquema},
             {Pedido::Gerar, "GerarNfseEnvio", esquema},
             {Pedido::Sincrono, "EnviarLoteRpsSincronoEnvio", esquema},
+            {Pedido::Substituicao, "SubstituirNfseEnvio", esquema},
             {Pedido::ConsultaDeLote, "ConsultarLoteRpsEnvio", esquema},
             {Pedido::PorRps, "ConsultarNfseRpsEnvio", esquema},
             {Pedido::NFSe, "ConsultarNfseServicoPrestadoEnvio", esquema},
@@ -173,7 +176,7 @@ std::vector<EsquemaDoPedido> PedidosWebISS()
     return pedidos;
 }
 
-constexpr char kAssinaTudo[] = "RPS=1\nLote=1\nCancelar=1\nRpsGerar=1\n";
+constexpr char kAssinaTudo[] = "RPS=1\nLote=1\nCancelar=1\nRpsGerar=1\nSubstituir=1\n";
 
 /// A provider's file whose every service named in `servicos` (the key of [SoapAction] and the section of its
 /// envelope) posts the data message as markup inside one element of the provider's namespace.
@@ -542,6 +545,7 @@ QString EnvelopesABRASF(const std::vector<EsquemaDoPedido>& pedidos)
         case Pedido::Cancelamento: envelopes += EnvelopeABRASF("Cancelar", "CancelarNfse"); break;
         case Pedido::Gerar: envelopes += EnvelopeABRASF("Gerar", "GerarNfse"); break;
         case Pedido::Sincrono: envelopes += EnvelopeABRASF("RecSincrono", "RecepcionarLoteRpsSincrono"); break;
+        case Pedido::Substituicao: envelopes += EnvelopeABRASF("Substituir", "SubstituirNfse"); break;
         }
     }
     return envelopes;
@@ -583,6 +587,7 @@ QString JuizDePublicados::Realizar(Pedido pedido)
             break;
         case Pedido::Gerar: componente.Gerar(101, 15, false); break;
         case Pedido::Sincrono: componente.EnviarSincrono("15", false); break;
+        case Pedido::Substituicao: componente.SubstituirNFSe("1", "2026000042", "Emitida & <errada>"); break;
         }
     } catch (const dfe::EVEVaDFeErro& erro) {
         // The loopback server answers nothing that the provider would: only the request is judged.
@@ -643,7 +648,7 @@ testing::AssertionResult JuizDePublicados::Julgar(const ProvedorPublicado& prove
         }
     }
     for (const Pedido pedido : {Pedido::Lote, Pedido::Situacao, Pedido::ConsultaDeLote, Pedido::PorRps, Pedido::NFSe,
-                                Pedido::Cancelamento, Pedido::Gerar, Pedido::Sincrono}) {
+                                Pedido::Cancelamento, Pedido::Gerar, Pedido::Sincrono, Pedido::Substituicao}) {
         if (feitos.contains(pedido))
             continue;
         Notas(1, provedor.ajustar);

@@ -16,7 +16,7 @@
 namespace velvora::nfse::test {
 
 /// The requests that a provider may have. Lote is sent twice: with one RPS and with three.
-enum class Pedido { Lote, Situacao, ConsultaDeLote, PorRps, NFSe, Cancelamento, Gerar, Sincrono };
+enum class Pedido { Lote, Situacao, ConsultaDeLote, PorRps, NFSe, Cancelamento, Gerar, Sincrono, Substituicao };
 
 /// A request of the provider: the root of its data document and the published schema that judges it, a path under
 /// schemas/nfse.
