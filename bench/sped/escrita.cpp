@@ -1,5 +1,5 @@
 // A large block C, filled and written in passes as a year of a busy shop would be, in the EFD and in the SEF2;
-// against the same file written by the bare library, the whole of it into one buffer and with one write.
+// against the same file written by the bare library.
 #include "sped/icms_ipi/sped_fiscal.h"
 #include "sped/sef2/sef2.h"
 #include "support/arquivos_escritos.h"
@@ -386,7 +386,8 @@ constexpr size_t maiorLinha = 256, buffer = (itensPorNota + 64) * maiorLinha;
 /// Into one buffer, which goes to the file with one write each note's lines, and is then filled again from its
 /// start: a buffer of the whole file, written once, took some half as long again, its 136 MB going out to the memory
 /// and being read back for the write, where a note's lines stay in the processor's cache.
-bool EscreverDireto(const Leiaute& leiaute, const QString& caminho, int itens, char* inicio)
+template <const Leiaute& leiaute>
+bool EscreverDireto(const QString& caminho, int itens, char* inicio)
 {
     std::FILE* arquivo = std::fopen(qPrintable(caminho), "wb");
     if (!arquivo)
@@ -419,14 +420,15 @@ bench::Side Nosso(Gerador gerar, Arquivos onde)
 }
 
 /// The floor's file is ours, all of it, which each run checks once it is timed.
-bench::Side Piso(Gerador gerar, const Leiaute& leiaute, Arquivos onde)
+template <const Leiaute& leiaute>
+bench::Side Piso(Gerador gerar, Arquivos onde)
 {
-    return [gerar, &leiaute, onde](benchmark::State& state) {
+    return [gerar, onde](benchmark::State& state) {
         const QTemporaryDir pasta(bench::ModeloDePasta(onde));
         const QString nosso = pasta.filePath("nosso.txt"), doPiso = pasta.filePath("piso.txt");
         const auto bytes = std::make_unique_for_overwrite<char[]>(buffer);
         for (auto _ : state) {
-            if (!EscreverDireto(leiaute, doPiso, linhas, bytes.get())) {
+            if (!EscreverDireto<leiaute>(doPiso, linhas, bytes.get())) {
                 state.SkipWithError("the floor could not write its file");
                 return;
             }
@@ -450,13 +452,13 @@ bench::Side PicoDeMemoria(int itens)
 }
 
 const bench::Goal escrita{"sped.write", 2, Nosso(GerarEfd, Arquivos::EmMemoria),
-                          Piso(GerarEfd, efd, Arquivos::EmMemoria)};
+                          Piso<efd>(GerarEfd, Arquivos::EmMemoria)};
 const bench::Goal escritaNoDisco{"sped.write.disk", 2, Nosso(GerarEfd, Arquivos::NoDisco),
-                                 Piso(GerarEfd, efd, Arquivos::NoDisco)};
+                                 Piso<efd>(GerarEfd, Arquivos::NoDisco)};
 const bench::Goal escritaSef{"sef2.write", 2, Nosso(GerarSef, Arquivos::EmMemoria),
-                             Piso(GerarSef, sef, Arquivos::EmMemoria)};
+                             Piso<sef>(GerarSef, Arquivos::EmMemoria)};
 const bench::Goal sefNoDisco{"sef2.write.disk", 2, Nosso(GerarSef, Arquivos::NoDisco),
-                             Piso(GerarSef, sef, Arquivos::NoDisco)};
+                             Piso<sef>(GerarSef, Arquivos::NoDisco)};
 const bench::Goal memoria{"sped.memory", 1.5, PicoDeMemoria(linhas), PicoDeMemoria(linhas / 10)};
 
 } // namespace
