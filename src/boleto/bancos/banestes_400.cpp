@@ -112,8 +112,7 @@ void TVEVaBancoBanestes::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
         .Exato(157, 160, Instrucoes(titulo), "instruções")
         .Literal(161, titulo.ValorMoraJuros > 0 ? "0" : "9")
         .Valor(162, 173, titulo.ValorMoraJuros, "juros de mora")
-        .Literal(174, titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
-                                                               : QStringLiteral("000000"))
+        .DataOuZeros(174, 179, DesdeDoisMil(titulo.DataDesconto))
         .Valor(180, 192, titulo.ValorDesconto, "desconto")
         .Valor(193, 205, titulo.ValorIOF, "IOF")
         .Valor(206, 218, titulo.ValorAbatimento, "abatimento");

@@ -63,8 +63,7 @@ void TVEVaBancoBic::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
     const bool semNumero = cedente.ResponEmissao != tbCliEmite && titulo.NossoNumero().isEmpty();
     const QString numero = titulo.NossoNumero() + (semNumero ? "0" : CalcularDigitoVerificadorArquivo(titulo));
     const QLatin1StringView movimento(CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01"));
-    const QString desconto = titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
-                                                                      : QStringLiteral("000000");
+    const QDate desconto = DesdeDoisMil(titulo.DataDesconto);
     const QString avalista = SomenteNumeros(sacado.SacadoAvalista.CNPJCPF);
 
     Registro detalhe = RegistroDoTitulo("1", cedente, numero, remessa);

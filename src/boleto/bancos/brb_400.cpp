@@ -45,7 +45,7 @@ void TVEVaBancoBRB::GerarRegistroHeader400(Remessa& remessa) const
     remessa.AdicionarCurto(Registro(largura)
                                .Literal(1, "DCB001075")
                                .Literal(10, Conta(Cedente()))
-                               .Literal(20, FormatarData(remessa.GeradaEm.date(), u"yyyymmdd"))
+                               .AnoMesDia(20, 27, remessa.GeradaEm.date())
                                .Literal(28, FormatarHora(remessa.GeradaEm.time(), u"hhnnss"))
                                .Numero(34, 39, qint64(Boleto().ListadeBoletos.size()) + 1, "número de registros"));
 }

@@ -72,8 +72,6 @@ void TVEVaBancoSafraBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titul
 {
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
-    const QString desconto =
-        titulo.DataDesconto.isValid() ? FormatarData(titulo.DataDesconto, u"ddmmyy") : QStringLiteral("000000");
     Registro detalhe(400);
     detalhe.Literal(1, "1")
         .Literal(2, CodigoDe(pessoas, cedente.TipoInscricao, "03"))
@@ -93,7 +91,7 @@ void TVEVaBancoSafraBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titul
         .Data(151, 156, titulo.DataDocumento)
         .Literal(157, AjustarZeros(titulo.Instrucao1, 2) + AjustarZeros(titulo.Instrucao2, 2))
         .Valor(161, 173, titulo.ValorMoraJuros, "juros de mora")
-        .Exato(174, 179, desconto, "data do desconto")
+        .DataOuZeros(174, 179, titulo.DataDesconto)
         .Valor(180, 192, titulo.ValorDesconto, "desconto")
         .Zeros(193, 205)
         .Valor(206, 218, titulo.ValorAbatimento, "abatimento");

@@ -24,6 +24,8 @@ Registro CabecalhoDeRemessa400(const TVEVaBancoClass& banco, const Remessa& reme
 /// A detail's amounts, 161 to 218: interest (161-173), the discount's limit date as the bank writes it
 /// (174-179) and its amount (180-192), IOF (193-205) and abatement (206-218).
 Registro& EscreverValores400(Registro& detalhe, const TVEVaTitulo& titulo, QAnyStringView dataDoDesconto);
+/// The same, with the day of the discount as a date, or zeros where it is absent.
+Registro& EscreverValores400(Registro& detalhe, const TVEVaTitulo& titulo, QDate dataDoDesconto);
 
 /// How a bank's detail names its payer, 219 to 314.
 struct SacadoDoDetalhe400 {

@@ -546,7 +546,7 @@ void Registro::EscreverValor(char* campo, int largura, double valor, const char*
     EscreverValor(campo, largura, Decimal(valor), nome);
 }
 
-void Registro::EscreverData(char* campo, int largura, QDate data)
+const char* Registro::DigitosDaData(QDate data)
 {
     // The titles of a file mostly share their few dates: the digits of the last ones are kept for the next fields,
     // each in the place that its day number picks.
@@ -573,11 +573,27 @@ void Registro::EscreverData(char* campo, int largura, QDate data)
             dois(ultima.ddmmaaaa + 6, int(ano % 100));
         }
     }
-    if ((largura != 6 && largura != 8) || !ultima.cabe)
+    return ultima.cabe ? ultima.ddmmaaaa : nullptr;
+}
+
+void Registro::EscreverData(char* campo, int largura, QDate data)
+{
+    const char* const ddmmaaaa = largura == 6 || largura == 8 ? DigitosDaData(data) : nullptr;
+    if (!ddmmaaaa)
         return EscreverExato(campo, largura, FormatarData(OuDiaZero(data), largura == 6 ? u"ddmmyy" : u"ddmmyyyy"),
                              "data");
-    std::memcpy(campo, ultima.ddmmaaaa, 4);
-    std::memcpy(campo + 4, ultima.ddmmaaaa + 8 - (largura - 4), largura - 4);
+    std::memcpy(campo, ddmmaaaa, 4);
+    std::memcpy(campo + 4, ddmmaaaa + 8 - (largura - 4), largura - 4);
+}
+
+void Registro::EscreverAnoMesDia(char* campo, int largura, QDate data)
+{
+    const char* const ddmmaaaa = largura == 8 ? DigitosDaData(data) : nullptr;
+    if (!ddmmaaaa)
+        return EscreverExato(campo, largura, FormatarData(OuDiaZero(data), u"yyyymmdd"), "data");
+    std::memcpy(campo, ddmmaaaa + 4, 4);
+    std::memcpy(campo + 4, ddmmaaaa + 2, 2);
+    std::memcpy(campo + 6, ddmmaaaa, 2);
 }
 
 Registro& Registro::EmMaiusculas()

@@ -32,6 +32,12 @@ public:
 /// is not printable.
 QString TextoLimpo(const QString& texto);
 
+/// The date, or an absent one before 2000: some banks read a day of the last century as no day at all.
+inline QDate DesdeDoisMil(QDate data)
+{
+    return data >= QDate(2000, 1, 1) ? data : QDate();
+}
+
 class Registro {
 public:
     /// At most a CNAB 400 record.
@@ -107,6 +113,8 @@ public:
     /// ddmmyy or ddmmyyyy, by the field's width. Data writes an absent date as day zero.
     Registro& Data(int de, int ate, QDate data) { return Colocar(EscreverData, de, ate, data); }
     Registro& DataOuZeros(int de, int ate, QDate data) { return data.isValid() ? Data(de, ate, data) : Zeros(de, ate); }
+    /// yyyymmdd, eight wide; an absent date as day zero.
+    Registro& AnoMesDia(int de, int ate, QDate data) { return Colocar(EscreverAnoMesDia, de, ate, data); }
 
     /// Capitalises the letters of all that was written so far.
     Registro& EmMaiusculas();
@@ -144,6 +152,9 @@ private:
     static void EscreverValor(char* campo, int largura, Currency valor, const char* nome);
     static void EscreverValor(char* campo, int largura, double valor, const char* nome);
     static void EscreverData(char* campo, int largura, QDate data);
+    static void EscreverAnoMesDia(char* campo, int largura, QDate data);
+    /// The date's ddmmyyyy, or null where its year takes more than four digits.
+    static const char* DigitosDaData(QDate data);
 
     /// The field from `de` to `ate`, which no field has taken yet. Inline, so that the positions that a layout
     /// names as constants give constant masks.
