@@ -81,7 +81,7 @@ void TVEVaBancoBic::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
         .Texto(236, 275, sacado.NomeSacado)
         .Texto(276, 315, sacado.Logradouro + sacado.Numero)
         .Texto(316, 327, sacado.Bairro)
-        .Texto(328, 335, SomenteNumeros(sacado.CEP))
+        .Digitos(328, 335, sacado.CEP, Lado::Direita, ' ')
         .Texto(336, 350, sacado.Cidade)
         .Texto(351, 352, sacado.UF)
         .Literal(353, titulo.PercentualMulta > 0 ? "2" : "3")

@@ -107,7 +107,7 @@ void TVEVaBancoBradescoSICOOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
         {.tipo = CodigoDe(pessoas, sacado.Pessoa, "00"),
          .endereco = QStringList{sacado.Logradouro, sacado.Numero, sacado.Bairro, sacado.Cidade, sacado.UF}.join(' ')})
         .Texto(315, 326, titulo.Mensagem.value(0))
-        .Texto(327, 334, SomenteNumeros(sacado.CEP))
+        .Digitos(327, 334, sacado.CEP, Lado::Direita, ' ')
         .Digitos(336, 349, avalista.CNPJCPF)
         .Literal(350, CodigoDe(pessoas, avalista.Pessoa, "00"))
         .Texto(352, 394, avalista.NomeAvalista);

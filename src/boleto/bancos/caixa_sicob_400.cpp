@@ -130,7 +130,7 @@ void TVEVaCaixaEconomicaSICOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
         {.tipo = sacado.Pessoa == pFisica ? "01" : "02",
          .endereco = sacado.Logradouro.trimmed() + ", " + sacado.Numero.trimmed() + " " + sacado.Complemento.trimmed()})
         .Texto(315, 326, sacado.Bairro)
-        .ADireita(327, 334, SomenteNumeros(sacado.CEP))
+        .Digitos(327, 334, sacado.CEP, Lado::Esquerda, ' ')
         .Texto(335, 349, sacado.Cidade.trimmed())
         .Texto(350, 351, sacado.UF)
         .DataOuZeros(352, 357, juros ? titulo.DataMoraJuros : QDate())

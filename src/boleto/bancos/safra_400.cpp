@@ -88,7 +88,7 @@ void TVEVaBancoSafra::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remes
         detalhe, sacado,
         {.tipo = CodigoDe(pessoas, sacado.Pessoa, "03"), .endereco = sacado.Logradouro + " " + sacado.Numero})
         .Texto(315, 324, sacado.Bairro)
-        .Texto(327, 334, SomenteNumeros(sacado.CEP))
+        .Digitos(327, 334, sacado.CEP, Lado::Direita, ' ')
         .Texto(335, 349, sacado.Cidade)
         .Texto(350, 351, sacado.UF)
         .Texto(352, 381, titulo.Mensagem.value(0).trimmed())

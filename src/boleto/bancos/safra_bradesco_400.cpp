@@ -99,7 +99,7 @@ void TVEVaBancoSafraBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titul
         detalhe, sacado,
         {.tipo = CodigoDe(pessoas, sacado.Pessoa, "03"), .endereco = sacado.Logradouro + " " + sacado.Numero})
         .Texto(315, 324, sacado.Bairro)
-        .Texto(327, 334, SomenteNumeros(sacado.CEP), '0')
+        .Digitos(327, 334, sacado.CEP, Lado::Direita, '0')
         .Texto(335, 349, sacado.Cidade)
         .Texto(350, 351, sacado.UF)
         .Texto(352, 381, sacado.SacadoAvalista.NomeAvalista)

@@ -125,7 +125,7 @@ void TVEVaBancoSantander::GerarRegistroTransacao400(const TVEVaTitulo& titulo, R
     EscreverSacado400(detalhe, sacado,
                       {.tipo = CodigoDe(pessoas, sacado.Pessoa), .endereco = sacado.Logradouro + " " + sacado.Numero})
         .Texto(315, 326, sacado.Bairro)
-        .Texto(327, 334, SomenteNumeros(sacado.CEP))
+        .Digitos(327, 334, sacado.CEP, Lado::Direita, ' ')
         .Texto(335, 349, sacado.Cidade)
         .Texto(350, 351, sacado.UF)
         .Texto(352, 381, pessoaJuridica ? QString() : sacado.SacadoAvalista.NomeAvalista)

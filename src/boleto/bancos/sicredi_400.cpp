@@ -123,7 +123,7 @@ void TVEVaBancoSicredi::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Rem
         .Digitos(221, 234, sacado.CNPJCPF)
         .Texto(235, 274, TextoLimpo(sacado.NomeSacado))
         .Literal(315, "00000000000")
-        .Texto(327, 334, SomenteNumeros(sacado.CEP));
+        .Digitos(327, 334, sacado.CEP, Lado::Direita, ' ');
     if (simples) {
         detalhe.AnoMesDia(63, 70, remessa.GeradaEm.date())
             .Literal(74, bancoEmite ? "A" : "B")
@@ -134,7 +134,7 @@ void TVEVaBancoSicredi::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Rem
             .Literal(220, "0")
             .Texto(275, 314, Juntos({sacado.Logradouro, sacado.Numero, sacado.Bairro, sacado.Cidade, sacado.UF}))
             .Zeros(335, 339)
-            .Texto(340, 353, SomenteNumeros(avalista.CNPJCPF))
+            .Digitos(340, 353, avalista.CNPJCPF, Lado::Direita, ' ')
             .Texto(354, 394, TextoLimpo(avalista.NomeAvalista));
     } else {
         detalhe.Literal(58, "B")
@@ -170,7 +170,7 @@ void TVEVaBancoSicredi::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Rem
             .Texto(46, 86, TextoLimpo(avalista.NomeAvalista))
             .Texto(87, 131, Juntos({avalista.Logradouro, avalista.Numero, avalista.Bairro, avalista.Complemento}))
             .Texto(132, 151, TextoLimpo(avalista.Cidade))
-            .Texto(152, 159, SomenteNumeros(avalista.CEP))
+            .Digitos(152, 159, avalista.CEP, Lado::Direita, ' ')
             .Texto(160, 161, avalista.UF);
         remessa.AdicionarNumerado(registro.EmMaiusculas());
     }

@@ -442,10 +442,10 @@ void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, 
     bytes.Escrever(campo + largura - usados, usados);
 }
 
-void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto)
+void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto, Lado preencherA, char preenchimento)
 {
-    // Only ASCII characters encode as digits. Right-aligned and zero-filled, the first digits of too many: they
-    // are copied from the left in one pass, which stops when the field is full, and moved right if they are fewer.
+    // Only ASCII characters encode as digits. The first digits of too many: they are copied from the left in one
+    // pass, which stops when the field is full, and moved right if they are fewer and filled on the left.
     texto.visit([&](auto vista) {
         char* escrito = campo;
         char* const fim = campo + largura;
@@ -489,8 +489,10 @@ void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto)
         const auto digitos = escrito - campo;
         if (digitos == largura)
             return;
+        if (preencherA == Lado::Direita)
+            return std::fill(escrito, fim, preenchimento);
         std::memmove(fim - digitos, campo, digitos);
-        std::fill(campo, fim - digitos, '0');
+        std::fill(campo, fim - digitos, preenchimento);
     });
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "base/arredondamento.h"
+#include "base/texto.h"
 #include "boleto/tipos.h"
 
 #include <QAnyStringView>
@@ -85,7 +86,12 @@ public:
     }
     Registro& ComZeros(int de, int ate, QAnyStringView texto) { return ADireita(de, ate, texto, '0'); }
     /// ComZeros, of the text's digits alone.
-    Registro& Digitos(int de, int ate, QAnyStringView texto) { return Colocar(EscreverDigitos, de, ate, texto); }
+    Registro& Digitos(int de, int ate, QAnyStringView texto) { return Digitos(de, ate, texto, Lado::Esquerda, '0'); }
+    /// The text's digits alone, filled with `preenchimento` on the side named; too many keep their first ones.
+    Registro& Digitos(int de, int ate, QAnyStringView texto, Lado preencherA, char preenchimento)
+    {
+        return Colocar(EscreverDigitos, de, ate, texto, preencherA, preenchimento);
+    }
 
     /// These raise ErroDeCampo, naming `campo`, for a value that does not fit.
     Registro& Exato(int de, int ate, QAnyStringView texto, const char* campo)
@@ -145,7 +151,7 @@ private:
     static void EscreverTextos(char* campo, int largura, std::initializer_list<QAnyStringView> partes,
                                char preenchimento);
     static void EscreverADireita(char* campo, int largura, QAnyStringView texto, char preenchimento);
-    static void EscreverDigitos(char* campo, int largura, QAnyStringView texto);
+    static void EscreverDigitos(char* campo, int largura, QAnyStringView texto, Lado preencherA, char preenchimento);
     static void EscreverExato(char* campo, int largura, QAnyStringView texto, const char* nome);
     static void EscreverNumero(char* campo, int largura, qint64 numero, const char* nome);
     static void EscreverValor(char* campo, int largura, Decimal valor, const char* nome);
