@@ -117,7 +117,7 @@ void TVEVaBancoBanestes::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
         .Valor(193, 205, titulo.ValorIOF, "IOF")
         .Valor(206, 218, titulo.ValorAbatimento, "abatimento");
     EscreverSacado400(detalhe, sacado,
-                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .endereco = sacado.Logradouro + sacado.Numero})
+                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .endereco = {sacado.Logradouro, sacado.Numero}})
         .Texto(315, 326, sacado.Bairro)
         .Digitos(327, 334, sacado.CEP)
         .Texto(335, 349, sacado.Cidade)

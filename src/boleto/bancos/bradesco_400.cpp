@@ -139,7 +139,7 @@ void TVEVaBancoBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
         .Exato(157, 160, Instrucoes(titulo, ocorrencia), "instruções");
     EscreverValores400(detalhe, titulo, DesdeDoisMil(titulo.DataDesconto));
     EscreverSacado400(detalhe, titulo.Sacado,
-                      {.tipo = CodigoDe(pessoas, titulo.Sacado.Pessoa), .endereco = Endereco(titulo.Sacado)})
+                      {.tipo = CodigoDe(pessoas, titulo.Sacado.Pessoa), .endereco = {Endereco(titulo.Sacado)}})
         .Digitos(327, 334, titulo.Sacado.CEP)
         .Texto(335, 394, titulo.Mensagem.value(0));
     remessa.AdicionarNumerado(detalhe.EmMaiusculas());

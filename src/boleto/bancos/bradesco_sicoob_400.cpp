@@ -105,7 +105,8 @@ void TVEVaBancoBradescoSICOOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
     EscreverSacado400(
         detalhe, sacado,
         {.tipo = CodigoDe(pessoas, sacado.Pessoa, "00"),
-         .endereco = QStringList{sacado.Logradouro, sacado.Numero, sacado.Bairro, sacado.Cidade, sacado.UF}.join(' ')})
+         .endereco = {QStringList{sacado.Logradouro, sacado.Numero, sacado.Bairro, sacado.Cidade, sacado.UF}.join(
+             ' ')}})
         .Texto(315, 326, titulo.Mensagem.value(0))
         .Digitos(327, 334, sacado.CEP, Lado::Direita, ' ')
         .Digitos(336, 349, avalista.CNPJCPF)

@@ -127,7 +127,7 @@ void TVEVaBancoHSBC::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
     EscreverSegundaInstrucao(detalhe, titulo, movimento);
     EscreverSacado400(detalhe, sacado,
                       {.tipo = CodigoDe(pessoas, sacado.Pessoa),
-                       .endereco = AjustarDireita(sacado.Logradouro + sacado.Numero + sacado.Complemento, 38)})
+                       .endereco = {AjustarDireita(sacado.Logradouro + sacado.Numero + sacado.Complemento, 38)}})
         .Texto(315, 326, sacado.Bairro)
         .Digitos(327, 334, sacado.CEP)
         .Texto(335, 349, sacado.Cidade)

@@ -163,7 +163,7 @@ void TVEVaBancoItau::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
         .ComZeros(157, 158, titulo.Instrucao1.trimmed())
         .ComZeros(159, 160, titulo.Instrucao2.trimmed());
     EscreverValores400(detalhe, titulo, DataSeHouverValor(titulo.ValorDesconto, titulo.DataDesconto));
-    EscreverSacado400(detalhe, sacado, {.tipo = tipoDoSacado, .larguraDoNome = 30, .endereco = Endereco(sacado)})
+    EscreverSacado400(detalhe, sacado, {.tipo = tipoDoSacado, .larguraDoNome = 30, .endereco = {Endereco(sacado)}})
         .Texto(315, 326, sacado.Bairro)
         .Digitos(327, 334, sacado.CEP)
         .Texto(335, 349, sacado.Cidade)

@@ -203,7 +203,7 @@ void TVEVaBancoNordeste::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
     EscreverInstrucoes(detalhe, titulo, movimento);
     EscreverValores400(detalhe, titulo, desconto);
     EscreverSacado400(detalhe, sacado,
-                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .endereco = sacado.Logradouro + " " + sacado.Numero})
+                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .endereco = {sacado.Logradouro, u" ", sacado.Numero}})
         .Texto(315, 326, sacado.Complemento)
         .Digitos(327, 334, sacado.CEP)
         .Texto(335, 349, sacado.Cidade)

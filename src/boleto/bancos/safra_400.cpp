@@ -86,7 +86,7 @@ void TVEVaBancoSafra::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remes
     EscreverValores400(detalhe, titulo, titulo.DataDesconto);
     EscreverSacado400(
         detalhe, sacado,
-        {.tipo = CodigoDe(pessoas, sacado.Pessoa, "03"), .endereco = sacado.Logradouro + " " + sacado.Numero})
+        {.tipo = CodigoDe(pessoas, sacado.Pessoa, "03"), .endereco = {sacado.Logradouro, u" ", sacado.Numero}})
         .Texto(315, 324, sacado.Bairro)
         .Digitos(327, 334, sacado.CEP, Lado::Direita, ' ')
         .Texto(335, 349, sacado.Cidade)

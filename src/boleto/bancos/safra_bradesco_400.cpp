@@ -97,7 +97,7 @@ void TVEVaBancoSafraBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titul
         .Valor(206, 218, titulo.ValorAbatimento, "abatimento");
     EscreverSacado400(
         detalhe, sacado,
-        {.tipo = CodigoDe(pessoas, sacado.Pessoa, "03"), .endereco = sacado.Logradouro + " " + sacado.Numero})
+        {.tipo = CodigoDe(pessoas, sacado.Pessoa, "03"), .endereco = {sacado.Logradouro, u" ", sacado.Numero}})
         .Texto(315, 324, sacado.Bairro)
         .Digitos(327, 334, sacado.CEP, Lado::Direita, '0')
         .Texto(335, 349, sacado.Cidade)

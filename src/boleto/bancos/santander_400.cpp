@@ -123,7 +123,7 @@ void TVEVaBancoSantander::GerarRegistroTransacao400(const TVEVaTitulo& titulo, R
         .Texto(159, 160, instrucao2, '0');
     EscreverValores400(detalhe, titulo, DesdeDoisMil(titulo.DataDesconto));
     EscreverSacado400(detalhe, sacado,
-                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .endereco = sacado.Logradouro + " " + sacado.Numero})
+                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .endereco = {sacado.Logradouro, u" ", sacado.Numero}})
         .Texto(315, 326, sacado.Bairro)
         .Digitos(327, 334, sacado.CEP, Lado::Direita, ' ')
         .Texto(335, 349, sacado.Cidade)

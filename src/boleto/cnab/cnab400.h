@@ -31,7 +31,8 @@ Registro& EscreverValores400(Registro& detalhe, const TVEVaTitulo& titulo, QDate
 struct SacadoDoDetalhe400 {
     QAnyStringView tipo;    ///< 219-220
     int larguraDoNome = 40; ///< from 235
-    QString endereco;       ///< 275-314
+    /// 275-314, as one text: given in its parts, it is written with no text made of them first.
+    std::initializer_list<QAnyStringView> endereco;
 };
 /// The payer's kind and number (219-234), name and address. The bank adds what follows 314.
 Registro& EscreverSacado400(Registro& detalhe, const TVEVaSacado& sacado, const SacadoDoDetalhe400& formato);
