@@ -9,6 +9,7 @@
 #include "base/arredondamento.h"
 #include "base/codigos.h"
 #include "sped/geracao.h"
+#include "sped/texto_do_registro.h"
 
 #include <cstring>
 #include <memory>
@@ -85,11 +86,12 @@ private:
     int casas_ = 0;
 };
 
-/// `nulo` leaves a field empty when its value is zero or an empty text.
+/// `nulo` leaves a field empty when its value is zero or an empty text. A register's short text comes as its bytes.
 struct CampoTexto {
     QStringView valor;
     int tamanho;
     bool nulo = false;
+    const TextoDoRegistro* curto = nullptr;
 };
 struct CampoInteiro {
     qint64 valor;
@@ -113,6 +115,18 @@ struct CampoCasas {
 inline CampoTexto Zeros(QStringView texto, int tamanho)
 {
     return {texto, tamanho};
+}
+
+inline CampoTexto Zeros(const QString& texto, int tamanho)
+{
+    return {texto, tamanho};
+}
+
+inline CampoTexto Zeros(const TextoDoRegistro& texto, int tamanho)
+{
+    if (texto.EhCurto())
+        return {{}, tamanho, false, &texto};
+    return {texto.Longo(), tamanho};
 }
 
 inline CampoInteiro Zeros(std::integral auto numero, int tamanho)
@@ -226,6 +240,8 @@ private:
 
     // The paths that a Campos takes out of line, each giving the line's new length.
     qsizetype TextoAte(qsizetype antes, QStringView texto);
+    /// The same for a register's short text.
+    qsizetype CurtoAte(qsizetype antes, const TextoDoRegistro& texto);
     qsizetype AsciiAte(std::string_view texto);
     qsizetype InteiroAte(const CampoInteiro& campo);
     qsizetype EmCasasDoArquivoAte(qsizetype antes, Currency numero);
@@ -331,6 +347,16 @@ public:
             tamanho_ = linha_->TextoAte(tamanho_, texto);
         return std::move(*this);
     }
+    [[gnu::always_inline]] Campos operator<<(const TextoDoRegistro& texto) &&
+    {
+        if (!texto.EhCurto())
+            return std::move(*this) << texto.Longo();
+        if (texto.isEmpty())
+            AbrirCampo();
+        else
+            tamanho_ = linha_->CurtoAte(tamanho_, texto);
+        return std::move(*this);
+    }
     [[gnu::always_inline]] Campos operator<<(const char* texto) &&
     {
         // Most codes of an enumeration are one letter or digit, which is its own byte.
@@ -379,9 +405,10 @@ public:
     [[gnu::always_inline]] Campos operator<<(const CampoTexto& campo) &&
     {
         // Most are of their field's length already, with nothing to cut or fill, or empty and left out.
-        if (campo.valor.size() == campo.tamanho && campo.tamanho > 0)
-            tamanho_ = linha_->TextoAte(tamanho_, campo.valor);
-        else if (campo.valor.isEmpty() && campo.nulo)
+        const qsizetype tamanho = campo.curto ? campo.curto->size() : campo.valor.size();
+        if (tamanho == campo.tamanho && campo.tamanho > 0)
+            tamanho_ = campo.curto ? linha_->CurtoAte(tamanho_, *campo.curto) : linha_->TextoAte(tamanho_, campo.valor);
+        else if (tamanho == 0 && campo.nulo)
             AbrirCampo();
         else
             tamanho_ = Fora().PreencherAte(campo);
