@@ -48,12 +48,16 @@ public:
         else
             new (&longo_) QString(outro.longo_), tamanho_ = longo;
     }
+    /// Leaves `outro` empty, and so held inside.
     TextoDoRegistro(TextoDoRegistro&& outro) noexcept
     {
-        if (outro.EhCurto())
+        if (outro.EhCurto()) {
             Copiar(outro);
-        else
-            new (&longo_) QString(std::move(outro.longo_)), tamanho_ = longo;
+            return;
+        }
+        new (&longo_) QString(std::move(outro.longo_));
+        tamanho_ = longo;
+        outro.clear();
     }
     TextoDoRegistro& operator=(const TextoDoRegistro& outro)
     {
