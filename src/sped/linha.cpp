@@ -225,6 +225,21 @@ Linha& Linha::Ascii(std::string_view texto)
     return LFill(QString::fromUtf8(texto.data(), qsizetype(texto.size())));
 }
 
+Linha& Linha::Iniciar(std::string_view codigo)
+{
+    Limpar();
+    if (codigo.data() != codigo_.data() || codigo.size() != codigo_.size()) {
+        Ascii(codigo);
+        inicio_ = Bytes().toByteArray();
+        codigo_ = codigo;
+        return *this;
+    }
+    const qsizetype bytes = inicio_.size();
+    std::memcpy(Cursor(bytes), inicio_.constData(), size_t(bytes));
+    tamanho_ = bytes;
+    return *this;
+}
+
 /// The commonest field of all goes straight to its digits where the file's picture has money's decimals or fewer.
 Linha& Linha::EmCasasDoArquivo(Currency numero)
 {

@@ -211,6 +211,9 @@ public:
 
     /// A code, as a register's own or an enumeration's: a short text, mostly of ASCII.
     Linha& Ascii(std::string_view texto);
+    /// Empties the line and begins it with a register's code, which views a literal. Registers mostly come in runs
+    /// of one type: the bytes of the last code are kept, and a code at the same place takes them again.
+    Linha& Iniciar(std::string_view codigo);
 
     // The fill operations behind the above, for the rare field that needs another filling or date mask.
     Linha& RFill(QStringView texto, int tamanho, char caractere = ' ');
@@ -320,6 +323,9 @@ private:
     // the line's length in a register from one to the next.
     std::unique_ptr<char8_t[]> dados_;
     qsizetype tamanho_ = 0, capacidade_ = 0;
+    /// The last code that Iniciar was given, and its bytes.
+    std::string_view codigo_;
+    QByteArray inicio_;
 };
 
 /// The fields of one statement, `linha << a << b << c`: the length of the line stays here, where the compiler keeps
@@ -338,7 +344,7 @@ public:
             linha_->tamanho_ = tamanho_;
     }
 
-    [[gnu::always_inline]] Campos operator<<(const QString& texto) &&
+    [[gnu::always_inline]] Campos&& operator<<(const QString& texto) &&
     {
         // Many texts of a register are empty: their field is only its delimiter.
         if (texto.isEmpty())
@@ -347,7 +353,7 @@ public:
             tamanho_ = linha_->TextoAte(tamanho_, texto);
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(const TextoDoRegistro& texto) &&
+    [[gnu::always_inline]] Campos&& operator<<(const TextoDoRegistro& texto) &&
     {
         if (!texto.EhCurto())
             return std::move(*this) << texto.Longo();
@@ -357,7 +363,7 @@ public:
             tamanho_ = linha_->CurtoAte(tamanho_, texto);
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(const char* texto) &&
+    [[gnu::always_inline]] Campos&& operator<<(const char* texto) &&
     {
         // Most codes of an enumeration are one letter or digit, which is its own byte.
         const Linha& linha = *linha_;
@@ -370,7 +376,7 @@ public:
         }
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(std::integral auto numero) &&
+    [[gnu::always_inline]] Campos&& operator<<(std::integral auto numero) &&
     {
         // Most are an enumeration's position, of one digit.
         if (std::cmp_greater_equal(numero, 0) && std::cmp_less_equal(numero, 9)) {
@@ -381,7 +387,7 @@ public:
         }
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(Currency numero) &&
+    [[gnu::always_inline]] Campos&& operator<<(Currency numero) &&
     {
         // Most amounts of a register are zero, whose text under the file's picture is known from the start.
         if (const qsizetype tamanhoDoZero = linha_->tamanhoDoZero_; numero == 0 && tamanhoDoZero > 0) {
@@ -397,12 +403,12 @@ public:
         return std::move(*this);
     }
     /// "ddmmyyyy", or empty when there is no date.
-    [[gnu::always_inline]] Campos operator<<(QDate data) &&
+    [[gnu::always_inline]] Campos&& operator<<(QDate data) &&
     {
         tamanho_ = Fora().DataAte(data);
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(const CampoTexto& campo) &&
+    [[gnu::always_inline]] Campos&& operator<<(const CampoTexto& campo) &&
     {
         // Most are of their field's length already, with nothing to cut or fill, or empty and left out.
         const qsizetype tamanho = campo.curto ? campo.curto->size() : campo.valor.size();
@@ -414,12 +420,12 @@ public:
             tamanho_ = Fora().PreencherAte(campo);
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(const CampoInteiro& campo) &&
+    [[gnu::always_inline]] Campos&& operator<<(const CampoInteiro& campo) &&
     {
         tamanho_ = Fora().InteiroAte(campo);
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(const CampoValor& campo) &&
+    [[gnu::always_inline]] Campos&& operator<<(const CampoValor& campo) &&
     {
         if (Vazio(campo.valor, campo.nulo))
             AbrirCampo();
@@ -427,7 +433,7 @@ public:
             tamanho_ = Fora().ValorAte(campo);
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(const CampoDinheiro& campo) &&
+    [[gnu::always_inline]] Campos&& operator<<(const CampoDinheiro& campo) &&
     {
         if (campo.nulo && campo.valor == 0)
             AbrirCampo();
@@ -435,7 +441,7 @@ public:
             tamanho_ = Fora().DinheiroAte(campo);
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(const CampoCasas& campo) &&
+    [[gnu::always_inline]] Campos&& operator<<(const CampoCasas& campo) &&
     {
         if (Vazio(campo.valor, campo.nulo))
             AbrirCampo();
@@ -444,7 +450,7 @@ public:
         return std::move(*this);
     }
     template <class Campo>
-    [[gnu::always_inline]] Campos operator<<(const CampoCondicional<Campo>& condicional) &&
+    [[gnu::always_inline]] Campos&& operator<<(const CampoCondicional<Campo>& condicional) &&
     {
         if (condicional.preenchido)
             return std::move(*this) << condicional.campo;
@@ -454,7 +460,7 @@ public:
     /// An enumeration's code is its position, unless its namespace has a function `Codigos` that gives its table.
     template <class Enumeracao>
     requires std::is_enum_v<Enumeracao>
-    [[gnu::always_inline]] Campos operator<<(Enumeracao valor) &&
+    [[gnu::always_inline]] Campos&& operator<<(Enumeracao valor) &&
     {
         if constexpr (requires { Codigos(valor); })
             return std::move(*this) << CodigoDe(Codigos(valor), valor);
