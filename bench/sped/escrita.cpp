@@ -1,5 +1,5 @@
 // A large block C, filled and written in passes as a year of a busy shop would be, in the EFD and in the SEF2;
-// against the same file written by the bare library, the whole of it into one buffer and with one write.
+// against the same file written by the bare library.
 #include "sped/icms_ipi/sped_fiscal.h"
 #include "sped/sef2/sef2.h"
 #include "support/arquivos_escritos.h"
@@ -162,20 +162,34 @@ Destino Inteiro(Destino destino, qint64 numero)
 }
 
 /// `inteiro` over ten to the `casas`, with a comma before its fraction and a digit at least before the comma, then
-/// the delimiter: the digits come from one std::to_chars and the fraction moves one place to make room.
+/// the delimiter. From one std::to_chars: a number of one or more units has its fraction moved one place to make
+/// room for the comma; one below a unit is "0," and its digits after the zeros that its fraction needs, and a zero is
+/// that text alone.
 template <int casas>
 Destino Decimal(Destino destino, qint64 inteiro)
 {
-    char* fim = std::to_chars(destino, destino + 20, inteiro).ptr;
-    if (const int falta = casas + 1 - int(fim - destino); falta > 0) {
-        std::memmove(destino + falta, destino, size_t(fim - destino));
-        std::memset(destino, '0', size_t(falta));
-        fim += falta;
+    constexpr qint64 unidade = [] {
+        qint64 potencia = 1;
+        for (int i = 0; i < casas; ++i)
+            potencia *= 10;
+        return potencia;
+    }();
+    if (inteiro >= unidade) {
+        char* const fim = std::to_chars(destino, destino + 20, inteiro).ptr;
+        std::memmove(fim - casas + 1, fim - casas, casas);
+        fim[-casas] = ',';
+        fim[1] = '|';
+        return fim + 2;
     }
-    std::memmove(fim - casas + 1, fim - casas, casas);
-    fim[-casas] = ',';
-    fim[1] = '|';
-    return fim + 2;
+    char* const fim = std::copy_n("0,00000", 2 + casas, destino);
+    if (inteiro > 0) {
+        char digitos[2 * casas];
+        std::memset(digitos, '0', casas);
+        const char* const fimDosDigitos = std::to_chars(digitos + casas, digitos + 2 * casas, inteiro).ptr;
+        std::memcpy(fim - casas, fimDosDigitos - casas, casas);
+    }
+    *fim = '|';
+    return fim + 1;
 }
 
 Destino Valor(Destino destino, qint64 centavos)
@@ -370,9 +384,10 @@ bool Gravar(std::FILE* arquivo, const char* inicio, const char* fim)
 constexpr size_t maiorLinha = 256, buffer = (itensPorNota + 64) * maiorLinha;
 
 /// Into one buffer, which goes to the file with one write each note's lines, and is then filled again from its
-/// start: a buffer of the whole file, written once, took a fifth to two fifths longer, its 136 MB going out to the
-/// memory and being read back for the write, where a note's lines stay in the processor's cache.
-bool EscreverDireto(const Leiaute& leiaute, const QString& caminho, int itens, char* inicio)
+/// start: a buffer of the whole file, written once, took some half as long again, its 136 MB going out to the memory
+/// and being read back for the write, where a note's lines stay in the processor's cache.
+template <const Leiaute& leiaute>
+bool EscreverDireto(const QString& caminho, int itens, char* inicio)
 {
     std::FILE* arquivo = std::fopen(qPrintable(caminho), "wb");
     if (!arquivo)
@@ -405,14 +420,15 @@ bench::Side Nosso(Gerador gerar, Arquivos onde)
 }
 
 /// The floor's file is ours, all of it, which each run checks once it is timed.
-bench::Side Piso(Gerador gerar, const Leiaute& leiaute, Arquivos onde)
+template <const Leiaute& leiaute>
+bench::Side Piso(Gerador gerar, Arquivos onde)
 {
-    return [gerar, &leiaute, onde](benchmark::State& state) {
+    return [gerar, onde](benchmark::State& state) {
         const QTemporaryDir pasta(bench::ModeloDePasta(onde));
         const QString nosso = pasta.filePath("nosso.txt"), doPiso = pasta.filePath("piso.txt");
         const auto bytes = std::make_unique_for_overwrite<char[]>(buffer);
         for (auto _ : state) {
-            if (!EscreverDireto(leiaute, doPiso, linhas, bytes.get())) {
+            if (!EscreverDireto<leiaute>(doPiso, linhas, bytes.get())) {
                 state.SkipWithError("the floor could not write its file");
                 return;
             }
@@ -436,13 +452,13 @@ bench::Side PicoDeMemoria(int itens)
 }
 
 const bench::Goal escrita{"sped.write", 2, Nosso(GerarEfd, Arquivos::EmMemoria),
-                          Piso(GerarEfd, efd, Arquivos::EmMemoria)};
+                          Piso<efd>(GerarEfd, Arquivos::EmMemoria)};
 const bench::Goal escritaNoDisco{"sped.write.disk", 2, Nosso(GerarEfd, Arquivos::NoDisco),
-                                 Piso(GerarEfd, efd, Arquivos::NoDisco)};
+                                 Piso<efd>(GerarEfd, Arquivos::NoDisco)};
 const bench::Goal escritaSef{"sef2.write", 2, Nosso(GerarSef, Arquivos::EmMemoria),
-                             Piso(GerarSef, sef, Arquivos::EmMemoria)};
+                             Piso<sef>(GerarSef, Arquivos::EmMemoria)};
 const bench::Goal sefNoDisco{"sef2.write.disk", 2, Nosso(GerarSef, Arquivos::NoDisco),
-                             Piso(GerarSef, sef, Arquivos::NoDisco)};
+                             Piso<sef>(GerarSef, Arquivos::NoDisco)};
 const bench::Goal memoria{"sped.memory", 1.5, PicoDeMemoria(linhas), PicoDeMemoria(linhas / 10)};
 
 } // namespace
