@@ -534,6 +534,7 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
             assinado = Notas.AssinarLote(QByteArray(lote).replace(dfe::kDeclaracaoUtf8, ""),
                                          {(Prefixo3 + perfil.Raizes.Lote).toUtf8(), infElemento.toUtf8(), xIdSignature},
                                          geral.ConfigAssinar.Lote);
+            ExigirReferenciaQueViaja(lote, assinado, !TagI.isEmpty());
         });
         Envolver(SemNameSpaceHerdado(assinado.replace(dfe::kDeclaracaoUtf8, "")));
     } else

@@ -308,6 +308,29 @@ void TNFSeWebService::IncluirNotas(TNotasFiscais& notas, bool assinados)
     }
 }
 
+namespace {
+
+/// The section of the provider's file that holds the service's envelope.
+const char* SecaoDoEnvelope(TLayOutNFSe layout)
+{
+    switch (layout) {
+    case LayNfseRecepcaoLote: return "Recepcionar";
+    case LayNfseRecepcaoLoteSincrono: return "RecSincrono";
+    case LayNfseConsultaSitLoteRps: return "ConsSit";
+    case LayNfseConsultaLote: return "ConsLote";
+    case LayNfseConsultaNfseRps: return "ConsNFSeRps";
+    case LayNfseConsultaNfse: return "ConsNFSe";
+    case LayNfseCancelaNfse: return "Cancelar";
+    case LayNfseGerar: return "Gerar";
+    case LayNfseSubstituiNfse: return "Substituir";
+    case LayNfseAbrirSessao: return "AbrirSessao";
+    case LayNfseFecharSessao: return "FecharSessao";
+    default: return "";
+    }
+}
+
+} // namespace
+
 void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
 {
     if (DadosMsg.isEmpty())
@@ -329,6 +352,43 @@ void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
     AssinarOndeViaja(chave, [&] { DadosMsg = notas.AssinarRps(DadosMsg); });
 }
 
+namespace {
+
+/// How many signatures of the text refer to the whole document that they are in (an empty reference).
+qsizetype ReferenciasAoDocumento(const QByteArray& xml)
+{
+    static const QRegularExpression vazia(R"(<(?:[A-Za-z_][\w.-]*:)?Reference\s+URI="")");
+    qsizetype quantas = 0;
+    for (QRegularExpressionMatchIterator achadas = vazia.globalMatch(QString::fromUtf8(xml)); achadas.hasNext();
+         achadas.next())
+        ++quantas;
+    return quantas;
+}
+
+} // namespace
+
+void TNFSeWebService::ExigirReferenciaQueViaja(const QByteArray& antes, const QByteArray& assinado, bool envolto) const
+{
+    if (ReferenciasAoDocumento(assinado) <= ReferenciasAoDocumento(antes))
+        return;
+    // Inside another element of the request, the whole document that the receiver digests is more than what was
+    // signed.
+    if (envolto)
+        throw dfe::EVEVaDFeErro("O elemento assinado não tem Id, e a assinatura se referiria ao documento inteiro "
+                                "(Reference URI=\"\"); o documento assinado vai dentro de outro elemento do pedido, "
+                                "e o provedor, que lê o pedido inteiro, não a verificaria.");
+    // The data go as elements of the envelope, so the receiver's whole document is the SOAP envelope.
+    if (DadosStr)
+        return;
+    const QString secao = '[' + QString(SecaoDoEnvelope(Layout())) + ']';
+    throw dfe::EVEVaDFeErro(
+        QString("O elemento assinado não tem Id, e a assinatura se referiria ao documento inteiro (Reference "
+                "URI=\"\"); o pedido vai como elementos do envelope %1, onde o documento inteiro é o envelope SOAP, "
+                "e o provedor não a verificaria. Se o provedor recebe os dados como texto, DadosStr=1 em %1 os leva "
+                "como um documento à parte, em que ela confere.")
+            .arg(secao));
+}
+
 void TNFSeWebService::AssinarOndeViaja(const char* chave, const std::function<void()>& assinatura)
 {
     QByteArray& emVolta = Componente.SSL.NameSpacesEmVolta;
@@ -336,7 +396,11 @@ void TNFSeWebService::AssinarOndeViaja(const char* chave, const std::function<vo
         emVolta = dfe::NameSpacesPrefixadosEm(EnvelopeMarcado(), "velvora-dados");
     }
     const auto limpeza = qScopeGuard([&] { emVolta.clear(); });
-    Componente.AssinarPor(chave, assinatura);
+    Componente.AssinarPor(chave, [&] {
+        const QByteArray antes = DadosMsg;
+        assinatura();
+        ExigirReferenciaQueViaja(antes, DadosMsg);
+    });
 }
 
 bool TNFSeWebService::AssinarPedido(const char* chave, dfe::AlvoDaAssinatura alvo, const QString& msgErro)
@@ -601,29 +665,6 @@ void TNFSeWebService::DefinirEnvelopeSoap()
     EnvelopeSoap = envelope;
     ExigirPedidoLegivel();
 }
-
-namespace {
-
-/// The section of the provider's file that holds the service's envelope.
-const char* SecaoDoEnvelope(TLayOutNFSe layout)
-{
-    switch (layout) {
-    case LayNfseRecepcaoLote: return "Recepcionar";
-    case LayNfseRecepcaoLoteSincrono: return "RecSincrono";
-    case LayNfseConsultaSitLoteRps: return "ConsSit";
-    case LayNfseConsultaLote: return "ConsLote";
-    case LayNfseConsultaNfseRps: return "ConsNFSeRps";
-    case LayNfseConsultaNfse: return "ConsNFSe";
-    case LayNfseCancelaNfse: return "Cancelar";
-    case LayNfseGerar: return "Gerar";
-    case LayNfseSubstituiNfse: return "Substituir";
-    case LayNfseAbrirSessao: return "AbrirSessao";
-    case LayNfseFecharSessao: return "FecharSessao";
-    default: return "";
-    }
-}
-
-} // namespace
 
 const char* TNFSeWebService::ChaveDaAssinatura() const
 {

@@ -76,6 +76,10 @@ protected:
     /// Runs a signing of DadosMsg that the key `chave` of [Assinar] asked for, under the prefixed namespaces that the
     /// envelope has in scope where DadosMsg travels as markup, as its receiver verifies it; a failure names the key.
     void AssinarOndeViaja(const char* chave, const std::function<void()>& assinatura);
+    /// Refuses a signing that turned `antes` into `assinado` with a signature over the whole document where that
+    /// document is not the one that its receiver reads: where the data travel as elements of the envelope (the whole
+    /// document is then the envelope), or where `envolto`, what was signed goes inside another element of the data.
+    void ExigirReferenciaQueViaja(const QByteArray& antes, const QByteArray& assinado, bool envolto = false) const;
     /// The envelope with its settings in, no header, and the empty element velvora-dados where the data go.
     QByteArray EnvelopeMarcado() const;
     /// The envelope that this run's request will go in, before DadosEnvelope is set to it.

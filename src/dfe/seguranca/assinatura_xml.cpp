@@ -358,15 +358,15 @@ void ExigirTodasValidas(const QByteArray& xml)
         return false;
     });
     for (xmlNode* assinatura : assinaturas) {
+        // One over a whole document (an empty reference) covers this one, whatever element it closes.
         const QByteArray uri = TextoDe(reinterpret_cast<xmlNode*>(xmlHasProp(ReferenciaDe(assinatura), kURI)));
-        // One over a whole document covers the document that it closes, which may travel inside another.
-        if (uri.isEmpty())
-            continue;
         const Contexto contexto = NovoContexto(ChavePublicaDe(assinatura));
         if (Xmlsec::Iniciada().DSigCtxVerify(contexto.get(), assinatura) < 0 ||
             contexto->status != xmlSecDSigStatusSucceeded)
-            throw EVEVaDFeErro("A assinatura de URI \"" + QString::fromUtf8(uri) +
-                               "\" não confere no documento em que vai.");
+            throw EVEVaDFeErro(uri.isEmpty() ? QString("A assinatura do documento inteiro (Reference URI=\"\") não "
+                                                       "confere no documento em que vai.")
+                                             : "A assinatura de URI \"" + QString::fromUtf8(uri) +
+                                                   "\" não confere no documento em que vai.");
     }
 }
 

@@ -387,11 +387,15 @@ TEST_F(ExemplosDeProvedor, EachTransactionOfferedSendsWhatItsRequestListsAndAnyO
 }
 
 } // namespace
-// SP's envelope puts its default namespace round the data, whose unprefixed elements its schemas keep in none: the
-// request says so, and its receiver, reading the whole envelope, finds Cabecalho and Detalhe where the schema does.
+// SP's envelope puts its default namespace round the data, whose unprefixed elements its schemas keep in none: sent
+// as markup, the request says so, and its receiver, reading the whole envelope, finds Cabecalho and Detalhe where the
+// schema does. (Unsigned: as markup, a signature over the whole request could never verify.)
 TEST_F(ExemplosDeProvedor, SPsConsultsKeepTheirUnprefixedElementsOutOfTheEnvelopesNamespace)
 {
-    UsarProvedor("SP", ProvedorDeExemplo("SP"));
+    UsarProvedor("SP", ProvedorDeExemplo("SP")
+                           .replace("\nDados=1\n", "\n")
+                           .replace("ConsNFSeRps=1", "ConsNFSeRps=0")
+                           .replace("ConsNFSe=1", "ConsNFSe=0"));
     for (const Operacao operacao : {Operacao::PorRps, Operacao::PorPeriodo}) {
         NovaNota();
         const size_t antes = sefaz.Pedidos().size();

@@ -358,6 +358,7 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
     };
     for (const auto& caso : casos) {
         UsarProvedor(caso.provedor, ProvedorComCancelamento());
+        conf.Geral.ConfigAssinar.Cancelar = false; // how the request opens is what counts here
         componente.NotasFiscais.Clear();
         Nova().NFSe.Numero = "2026000042";
         sefaz.Responder(Situacao("4"));
@@ -539,6 +540,7 @@ TEST_F(LotesNFSe, TheConsultAfterACancellationFollowsTheProvider)
     } casos[] = {{"WebISS", "/ConsultaNFSeRPS"}, {"SystemPro", "/ConsultaNFSe"}, {"ABase", nullptr}};
     for (const auto& caso : casos) {
         UsarProvedor(caso.provedor, ProvedorComCancelamento());
+        conf.Geral.ConfigAssinar.Cancelar = false; // how the request opens is what counts here
         componente.NotasFiscais.Clear();
         Nova().NFSe.Numero = "2026000042";
         sefaz.Responder(Cancelamento("<Cancelamento><Confirmacao><DataHora>2026-03-11T10:00:00</DataHora>"

@@ -267,6 +267,7 @@ Cancelar=1
 VersaoDados=1
 VersaoXML=1.00
 NameSpace=http://ws.dsf.example.invalid/nfse
+Dados=1
 [Schemas]
 Validar=0
 ServicoEnviar=ReqEnvioLoteRPS.xsd
@@ -292,6 +293,7 @@ Cancelar=1
 [XML]
 VersaoDados=1.0
 VersaoXML=1.00
+Dados=1
 [Schemas]
 Validar=0
 ServicoEnviar=NFSe-Infisc-v1.xsd
