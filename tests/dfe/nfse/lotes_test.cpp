@@ -3,6 +3,7 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/nfse/erro.h"
+#include "dfe/soap.h"
 #include "dfe/xml/texto_xml.h"
 #include "rps_de_teste.h"
 #include "support/dfe/juizes.h"
@@ -402,6 +403,30 @@ TEST_F(LotesNFSe, AProviderWithoutTheServiceIsRefusedBeforeAnythingIsSent)
     EXPECT_EQ(Falha([&] { componente.WebServices.ConsultaLoteRps("P1", "15"); }),
               "A funcionalidade [Consultar Lote] não foi disponibilizada pelo provedor: Ginfes");
     EXPECT_TRUE(sefaz.Pedidos().empty());
+}
+
+// A consult signed whole has no Id to refer to, so its signature covers the whole document that its receiver parses.
+// As elements of the envelope, that is the SOAP envelope, over which it never verifies: the signing is refused before
+// anything is sent, naming the key and DadosStr. Carried as text, it is the consult itself, where it verifies.
+TEST_F(LotesNFSe, ARequestSignedWholeWithoutAnIdGoesAsTextOrIsRefusedNamingTheSetting)
+{
+    conf.Geral.ConfigAssinar.ConsLote = true;
+    EXPECT_THAT(Falha([&] { componente.ConsultarLoteRps("15", "P1"); }),
+                testing::AllOf(HasSubstr("Reference URI=\"\""), HasSubstr("DadosStr=1 em [ConsLote]"),
+                               HasSubstr("ConsLote=1, em [Assinar] do arquivo Ginfes.ini")));
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+
+    conf.Geral.ConfigEnvelope.ConsLote.DadosStr = true;
+    Falha([&] { componente.ConsultarLoteRps("15", "P1"); }); // the loopback answers no consult
+    ASSERT_EQ(sefaz.Pedidos().size(), 1u);
+    const QByteArray consulta = dfe::DocumentoDoResultado(
+        dfe::RetornarConteudoEntre(sefaz.Pedidos()[0].Corpo, "<ws:consultarLote>", "</ws:consultarLote>"));
+    ASSERT_THAT(consulta.toStdString(), HasSubstr("<Reference URI=\"\">"));
+    EXPECT_TRUE(XmlsecAceita(consulta, "ConsultarLoteRpsEnvio"));
+    EXPECT_FALSE(XmlsecAceita("<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                              "<soapenv:Body>" +
+                                  dfe::RetirarDeclaracao(consulta) + "</soapenv:Body></soapenv:Envelope>",
+                              "ConsultarLoteRpsEnvio"));
 }
 
 TEST_F(LotesNFSe, AnRpsSignatureThatTheLayoutHasNoPlaceForIsRefusedNamingTheKeyAndTheReason)
