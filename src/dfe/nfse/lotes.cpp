@@ -363,8 +363,9 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
     AssinarRpsNoPedido(Notas);
     if (!comoTexto)
         AssinarOndeViaja("Lote", [&] {
-            DadosMsg = Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature},
-                                         geral.ConfigAssinar.Lote);
+            DadosMsg = Notas.AssinarLote(
+                DadosMsg, {RaizAssinada(DadosMsg, TagGrupo.toUtf8()), infElemento.toUtf8(), xIdSignature},
+                geral.ConfigAssinar.Lote);
         });
     if (geral.ConfigSchemas.Validar)
         Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviar);
@@ -531,16 +532,19 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
         // reception takes: the request only carries it.
         QByteArray assinado;
         Componente.AssinarPor("Lote", [&] {
-            assinado = Notas.AssinarLote(QByteArray(lote).replace(dfe::kDeclaracaoUtf8, ""),
-                                         {(Prefixo3 + perfil.Raizes.Lote).toUtf8(), infElemento.toUtf8(), xIdSignature},
-                                         geral.ConfigAssinar.Lote);
+            const QByteArray documento = QByteArray(lote).replace(dfe::kDeclaracaoUtf8, "");
+            assinado = Notas.AssinarLote(
+                documento,
+                {RaizAssinada(documento, (Prefixo3 + perfil.Raizes.Lote).toUtf8()), infElemento.toUtf8(), xIdSignature},
+                geral.ConfigAssinar.Lote);
             ExigirReferenciaQueViaja(lote, assinado, !TagI.isEmpty());
         });
         Envolver(SemNameSpaceHerdado(assinado.replace(dfe::kDeclaracaoUtf8, "")));
     } else
         AssinarOndeViaja("Lote", [&] {
-            DadosMsg = Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature},
-                                         geral.ConfigAssinar.Lote);
+            DadosMsg = Notas.AssinarLote(
+                DadosMsg, {RaizAssinada(DadosMsg, TagGrupo.toUtf8()), infElemento.toUtf8(), xIdSignature},
+                geral.ConfigAssinar.Lote);
         });
     if (geral.ConfigSchemas.Validar)
         Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviarSincrono);

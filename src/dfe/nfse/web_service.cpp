@@ -403,21 +403,25 @@ void TNFSeWebService::AssinarOndeViaja(const char* chave, const std::function<vo
     });
 }
 
+QByteArray RaizAssinada(const QByteArray& dados, const QByteArray& grupo)
+{
+    if (dados.contains("</" + grupo + '>'))
+        return grupo;
+    qsizetype inicio = dados.indexOf('<');
+    while (inicio >= 0 && dados.sliced(inicio).startsWith("<?"))
+        inicio = dados.indexOf('<', inicio + 1);
+    if (inicio < 0)
+        return grupo;
+    qsizetype fim = inicio + 1;
+    while (fim < dados.size() && !QByteArray(" \t\r\n/>").contains(dados[fim]))
+        ++fim;
+    return dados.mid(inicio + 1, fim - inicio - 1);
+}
+
 bool TNFSeWebService::AssinarPedido(const char* chave, dfe::AlvoDaAssinatura alvo, const QString& msgErro)
 {
-    // A request signed whole whose root is not the group that the service names (a family that writes its own, or
-    // opens none) is signed at the root that it has.
-    if (alvo.infElement.isEmpty() && !DadosMsg.contains("</" + alvo.docElement + '>')) {
-        qsizetype inicio = DadosMsg.indexOf('<');
-        while (inicio >= 0 && DadosMsg.sliced(inicio).startsWith("<?"))
-            inicio = DadosMsg.indexOf('<', inicio + 1);
-        if (inicio >= 0) {
-            qsizetype fim = inicio + 1;
-            while (fim < DadosMsg.size() && !QByteArray(" \t\r\n/>").contains(DadosMsg[fim]))
-                ++fim;
-            alvo.docElement = DadosMsg.mid(inicio + 1, fim - inicio - 1);
-        }
-    }
+    if (alvo.infElement.isEmpty())
+        alvo.docElement = RaizAssinada(DadosMsg, alvo.docElement);
     bool assinado = false;
     AssinarOndeViaja(chave, [&] { assinado = AssinarXML(DadosMsg, alvo, msgErro); });
     return assinado;

@@ -31,6 +31,10 @@ using LinhaNFSe = dfe::LinhaDeServico<TStatusVEVaNFSe, TLayOutNFSe>;
 /// inside an element that has one.
 QByteArray SemNameSpaceHerdado(const QByteArray& documento);
 
+/// The element that a signature of `dados` as a whole closes: `grupo`, the group that the service names, where the
+/// data have it; else the root that they have (a family that writes its own, or opens none).
+QByteArray RaizAssinada(const QByteArray& dados, const QByteArray& grupo);
+
 class TNFSeWebService : public dfe::TServicoDaFamilia<TVEVaNFSe, LinhaNFSe> {
 public:
     QString Protocolo;
