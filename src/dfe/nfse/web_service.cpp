@@ -679,8 +679,11 @@ void TNFSeWebService::ExigirPedidoLegivel()
 {
     // The receiver parses the envelope, and a document carried in it as text on its own.
     dfe::FormaDoXml forma = dfe::AnalisarForma(EnvelopeSoap);
-    if (forma && DadosStr && !DadosMsg.isEmpty())
+    bool comoTexto = false; ///< what fails is the document carried as text, which the envelope declares nothing for
+    if (forma && DadosStr && !DadosMsg.isEmpty()) {
         forma = dfe::AnalisarForma(DadosMsg);
+        comoTexto = !forma;
+    }
     const QString arquivo = ConfiguracoesNFSe.Geral.Municipio().xProvedor + ".ini";
     if (forma) {
         // The receiver verifies each signature where it travels: in the envelope, or in the document carried as text.
@@ -705,11 +708,22 @@ void TNFSeWebService::ExigirPedidoLegivel()
         for (const auto& [nome, valor] : ajustes)
             if (!ajuste && *valor == prefixo + ':')
                 ajuste = nome;
-        conserto +=
-            ajuste ? QString("\r\nO prefixo %1 vem de %2, em [Geral] do arquivo %3: o envelope %4 deve "
-                             "declarar xmlns:%1, ou %2 deve ficar vazio.")
-                         .arg(prefixo, ajuste, arquivo, secao)
-                   : QString("\r\nO envelope %1 do arquivo %2 deve declarar xmlns:%3.").arg(secao, arquivo, prefixo);
+        if (comoTexto)
+            conserto +=
+                (ajuste
+                     ? QString("\r\nO prefixo %1 vem de %2, em [Geral] do arquivo %3, e ").arg(prefixo, ajuste, arquivo)
+                     : QString("\r\nO prefixo %1 é do leiaute, e ").arg(prefixo)) +
+                QString("o pedido vai como texto (DadosStr=1 em %1), um documento à parte que não o declara e que o "
+                        "envelope não declara por ele: leve os dados como elementos do envelope (DadosStr=0), "
+                        "declarando nele xmlns:%2%3.")
+                    .arg(secao, prefixo, ajuste ? QString(", ou deixe %1 vazio").arg(ajuste) : QString());
+        else
+            conserto +=
+                ajuste
+                    ? QString("\r\nO prefixo %1 vem de %2, em [Geral] do arquivo %3: o envelope %4 deve "
+                              "declarar xmlns:%1, ou %2 deve ficar vazio.")
+                          .arg(prefixo, ajuste, arquivo, secao)
+                    : QString("\r\nO envelope %1 do arquivo %2 deve declarar xmlns:%3.").arg(secao, arquivo, prefixo);
     }
     if (conserto.isEmpty()) {
         QByteArray vazio = DadosEnvelope.toUtf8();

@@ -472,6 +472,14 @@ TEST_F(PedidosDeTodos, APrefixThatTheEnvelopeLeavesUndeclaredIsRefusedNamingTheS
     }
     for (const auto& [arquivo, erro] : JulgarEmLotes("xmllint", {"--noout", "--nonet"}, enviados))
         ADD_FAILURE() << arquivo.toStdString() << " went out as no XML:\n" << erro.toStdString();
+
+    // Carried as text, a request is a document of its own, which takes nothing that the envelope declares.
+    for (const auto& [nome, operacao] : Preparar(Provedores()[proEgoverneISS], {.dadosComoTexto = true}))
+        if (std::string_view(nome) == "cancellation") {
+            const size_t antes = sefaz.Pedidos().size();
+            EXPECT_THAT(Falha(operacao), testing::HasSubstr("o pedido vai como texto (DadosStr=1 em [Cancelar])"));
+            EXPECT_EQ(sefaz.Pedidos().size(), antes);
+        }
 }
 
 /// The provider's own file with its [Assinar] section replaced by one that signs as `assinatura` says.
