@@ -357,7 +357,8 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
         return;
 
     DefinirAssinaturaLote();
-    // What is signed must be what is sent.
+    // What is signed must be what is sent: without the declarations of the RPS inside, which go before sending.
+    DadosMsg.replace(dfe::kDeclaracaoUtf8, "");
     if (!Perfil(Provedor).Transacoes.NameSpaceVazioNoLote)
         DadosMsg.replace(R"( xmlns="")", "").replace(R"(xmlns="")", "");
     AssinarRpsNoPedido(Notas);
@@ -526,6 +527,7 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
         return;
     DefinirAssinaturaLote();
     const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    DadosMsg.replace(dfe::kDeclaracaoUtf8, ""); // what is signed must be what is sent
     AssinarRpsNoPedido(Notas);
     if (const PerfilNFSe& perfil = Perfil(Provedor); (perfil.SemRaiz & svLote) != 0) {
         // A family whose batch the generator writes whole, root included, signs that batch as the document that its
@@ -1087,6 +1089,7 @@ void TNFSeSubstituirNFSe::DefinirDadosMsg()
         const QByteArray corpo = gerador.Gera_DadosMsgSubstituirNFSe();
         Envolver(corpo);
     }
+    DadosMsg.replace(dfe::kDeclaracaoUtf8, ""); // what is signed must be what is sent
     AssinarRpsNoPedido(Notas);
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.Substituir && !DadosMsg.isEmpty() &&
         !AssinarPedido("Substituir", {(Prefixo3 + "Pedido").toUtf8(), "InfPedidoCancelamento"},

@@ -423,7 +423,11 @@ bool TNFSeWebService::AssinarPedido(const char* chave, dfe::AlvoDaAssinatura alv
     if (alvo.infElement.isEmpty())
         alvo.docElement = RaizAssinada(DadosMsg, alvo.docElement);
     bool assinado = false;
-    AssinarOndeViaja(chave, [&] { assinado = AssinarXML(DadosMsg, alvo, msgErro); });
+    AssinarOndeViaja(chave, [&] {
+        if (!DadosMsg.contains('<'))
+            throw dfe::EVEVaDFeErro("O pedido vai como um texto sem elementos, e não há nele o que assinar.");
+        assinado = AssinarXML(DadosMsg, alvo, msgErro);
+    });
     return assinado;
 }
 
