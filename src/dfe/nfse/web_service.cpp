@@ -403,6 +403,26 @@ void TNFSeWebService::AssinarOndeViaja(const char* chave, const std::function<vo
     });
 }
 
+namespace {
+
+/// How many elements stand side by side at the outer level of `dados`, read as the content of one element.
+int ElementosDeFora(const QByteArray& dados)
+{
+    QXmlStreamReader leitor("<r>" + dfe::RetirarDeclaracao(dados) + "</r>");
+    leitor.setNamespaceProcessing(false);
+    int profundidade = 0, deFora = 0;
+    while (!leitor.atEnd()) {
+        const QXmlStreamReader::TokenType token = leitor.readNext();
+        if (token == QXmlStreamReader::StartElement && ++profundidade == 2)
+            ++deFora;
+        else if (token == QXmlStreamReader::EndElement)
+            --profundidade;
+    }
+    return deFora;
+}
+
+} // namespace
+
 QByteArray RaizAssinada(const QByteArray& dados, const QByteArray& grupo)
 {
     if (dados.contains("</" + grupo + '>'))
@@ -426,6 +446,9 @@ bool TNFSeWebService::AssinarPedido(const char* chave, dfe::AlvoDaAssinatura alv
     AssinarOndeViaja(chave, [&] {
         if (!DadosMsg.contains('<'))
             throw dfe::EVEVaDFeErro("O pedido vai como um texto sem elementos, e não há nele o que assinar.");
+        if (alvo.infElement.isEmpty() && ElementosDeFora(DadosMsg) > 1)
+            throw dfe::EVEVaDFeErro("O pedido vai como elementos soltos, sem um que os contenha, e não há nele um "
+                                    "documento a assinar inteiro.");
         assinado = AssinarXML(DadosMsg, alvo, msgErro);
     });
     return assinado;
