@@ -452,6 +452,8 @@ qsizetype TNFSeEnviarLoteRPS::ContarRps()
 QString TNFSeEnviarLoteRPS::InfoDoLote() const
 {
     const RaizesNFSe& raizes = Perfil(Provedor).Raizes;
+    if (QByteArrayView(raizes.InfoDoLote).isEmpty())
+        return {}; // signed whole: no group to prefix
     return (raizes.InfoPrefixada ? Prefixo3 : QString()) + raizes.InfoDoLote;
 }
 
@@ -533,7 +535,8 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
         // A family whose batch the generator writes whole, root included, signs that batch as the document that its
         // reception takes: the request only carries it.
         QByteArray assinado;
-        Componente.AssinarPor("Lote", [&] {
+        // Under the namespaces that the envelope has in scope where it travels, as its receiver verifies it.
+        AssinarOndeViaja("Lote", [&] {
             const QByteArray documento = QByteArray(lote).replace(dfe::kDeclaracaoUtf8, "");
             assinado = Notas.AssinarLote(
                 documento,

@@ -137,7 +137,9 @@ constexpr ProvedorNFSe tabela[] = {
      ve100,
      {.Ausentes = svGerar | svSincrono,
       .Situacoes = SituacoesDoLote::ProcessadoEm3,
+      // Its lote has no Id: the batch is signed whole.
       .Raizes = {.Lote = "enviarLoteRpsEnvio",
+                 .InfoDoLote = "",
                  .Situacao = "esConsultarSituacaoLoteRpsEnvio",
                  .ConsultaDeLote = "esConsultarLoteRpsEnvio",
                  .PorRps = "esConsultarNfsePorRpsEnvio",
