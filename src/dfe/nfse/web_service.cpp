@@ -564,11 +564,14 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         case RaizDoCancelamento::Ginfes:
             TagI = '<' + grupo + Atributo("xmlns", kGinfesCancelamento) + Atributo("xmlns:ns4", kGinfesTipos) + '>';
             break;
-        case RaizDoCancelamento::ISSNET:
-            TagI = "<p1:" + grupo + Atributo("xmlns:p1", kIssnetCancelamento) +
+        case RaizDoCancelamento::ISSNET: {
+            // The schema's prefix takes the place of the file's, which would make the name no name.
+            const QByteArray local = grupo.mid(grupo.indexOf(':') + 1);
+            TagI = "<p1:" + local + Atributo("xmlns:p1", kIssnetCancelamento) +
                    Atributo("xmlns:tc", kIssnetTiposComplexos) + Atributo("xmlns:ts", kIssnetTiposSimples) + '>';
-            TagF = "</p1:" + grupo + '>';
+            TagF = "</p1:" + local + '>';
             break;
+        }
         }
         {
             // The common model's Pedido and the opening of the InfPedidoCancelamento that the generator closes.
