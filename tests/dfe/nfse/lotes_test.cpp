@@ -375,6 +375,18 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
         const QByteArray corpo = sefaz.Pedidos()[antes].Corpo;
         EXPECT_THAT(corpo.toStdString(), HasSubstr(caso.abertura)) << caso.provedor;
     }
+
+    // The file's prefix does not go on the schema's, which would make the root's name no name.
+    UsarProvedor("ISSNET", ProvedorComCancelamento().replace(R"(xmlns:ws="%NameSpace%")",
+                                                             R"(xmlns:ws="%NameSpace%" xmlns:ns3="urn:ns3")"));
+    conf.Geral.ConfigAssinar.Cancelar = false;
+    conf.Geral.ConfigGeral.Prefixo3 = "ns3:";
+    componente.NotasFiscais.Clear();
+    Nova().NFSe.Numero = "2026000042";
+    const size_t antes = sefaz.Pedidos().size();
+    const std::string falha = Falha([&] { componente.CancelarNFSe("1"); });
+    ASSERT_GT(sefaz.Pedidos().size(), antes) << falha;
+    EXPECT_THAT(sefaz.Pedidos()[antes].Corpo.toStdString(), HasSubstr("<p1:CancelarNfseEnvio xmlns:p1="));
 }
 
 TEST_F(LotesNFSe, NFSeBrasilsBatchConsultCarriesItsBareProtocolEscaped)
