@@ -227,6 +227,44 @@ bool NomeiaOQueMudar(const QString& mensagem)
     return ajuste.match(mensagem).hasMatch();
 }
 
+/// Whether a refusal gives no reason of its own: only the signing library's words for an element that it did not
+/// find or a text that it could not read, to which the key of [Assinar] is added.
+bool SoPalavrasDaBiblioteca(const QString& mensagem)
+{
+    QStringList linhas = mensagem.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+    if (!linhas.isEmpty() && linhas.front().startsWith("Falha ao Assinar"))
+        linhas.removeFirst();
+    return !linhas.isEmpty() &&
+           (linhas.front().startsWith("Não encontrei") || linhas.front().startsWith("XML inválido") ||
+            linhas.front().startsWith("Erro ao assinar o XML"));
+}
+
+/// The refusals of the walk that still give only the signing library's words, by the start of what they are called,
+/// with why. Each must still be refused so, so that a mended one is taken out.
+const std::vector<std::pair<std::string, const char*>>& RecusasSemMotivo()
+{
+    static const std::vector<std::pair<std::string, const char*>> recusas = [] {
+        // Their layouts' RPS carry no Rps element for the signature of each RPS to close.
+        static constexpr char kSemRps[] = "the layout's RPS has no Rps element for its signature";
+        // Substituir=1 signs each RPS apart first, and on its own an RPS does not declare Prefixo4.
+        static constexpr char kApartado[] = "each RPS is signed apart, where it does not declare Prefixo4";
+        std::vector<std::pair<std::string, const char*>> lista;
+        for (const char* provedor : {"Infisc", "Infisc-v11", "CONAM", "SP"}) {
+            lista.emplace_back(std::string(provedor) + ", RPS signed, ", kSemRps);
+            lista.emplace_back(std::string(provedor) + " with prefixes, requests signed, substitution", kSemRps);
+            lista.emplace_back(std::string(provedor) + ", requests signed, as text, substitution", kSemRps);
+        }
+        lista.emplace_back("Governa with prefixes, requests signed, substitution", kSemRps);
+        for (const char* provedor : {"Betha", "NFSeBrasil", "NotaInteligente", "Pronimv2", "Bethav2"})
+            lista.emplace_back(std::string(provedor) + " with prefixes, requests signed, substitution", kApartado);
+        for (const char* preparo : {" with prefixes, requests signed", ", requests signed, as text"})
+            lista.emplace_back(std::string("CONAM") + preparo + ", generation",
+                               "CONAM's generation carries no Rps for LoteGerar to sign");
+        return lista;
+    }();
+    return recusas;
+}
+
 /// The documents that travel as the text of an element of `corpo`, unescaped: the receiver parses each on its own.
 QList<QByteArray> DocumentosEmTexto(const QByteArray& corpo)
 {
@@ -343,6 +381,13 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
     std::map<QString, int> assinaturas;
     std::set<std::pair<QString, QString>> ids;
     int enviadosAssinados = 0;
+    std::set<std::string> semMotivoVistas;
+    const auto semMotivo = [&](const std::string& caso) {
+        for (const auto& [inicio, porque] : RecusasSemMotivo())
+            if (caso.starts_with(inicio))
+                return semMotivoVistas.insert(inicio), true;
+        return false;
+    };
     // Keeps a document that a receiver parses and those that it carries as text, which their receiver parses in turn;
     // gives the signatures of them all.
     const std::function<int(const QByteArray&, const std::string&)> guardar = [&](const QByteArray& documento,
@@ -386,6 +431,9 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
                     else if (!NomeiaOQueMudar(erro))
                         ADD_FAILURE() << setup << ", " << nome
                                       << ": refused without naming what to change: " << erro.toStdString();
+                    else if (SoPalavrasDaBiblioteca(erro) && !semMotivo(setup + ", " + nome))
+                        ADD_FAILURE() << setup << ", " << nome
+                                      << ": refused without saying why: " << erro.toStdString();
                 }
                 for (size_t i = antes; i < enviados.size(); ++i) {
                     const std::string oQue = setup + ", " + nome + " (" + enviados[i].Caminho.toStdString() + ')';
@@ -426,6 +474,10 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
             ADD_FAILURE() << "signature " << i << " of " << origem[QFileInfo(arquivo).fileName()]
                           << " does not verify where it travels:\n"
                           << erro.toStdString();
+    }
+    if (escolhidos == "1") {
+        for (const auto& [inicio, porque] : RecusasSemMotivo())
+            EXPECT_TRUE(semMotivoVistas.contains(inicio)) << inicio << " now says why: take it out of the list";
     }
     EXPECT_GT(verificadas, escolhidos == "1" ? 500 : 0);
     EXPECT_GT(enviadosAssinados, escolhidos == "1" ? 300 : 0);
