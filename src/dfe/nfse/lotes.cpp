@@ -480,6 +480,8 @@ TNFSeGerarLoteRPS::TNFSeGerarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas)
 
 bool TNFSeGerarLoteRPS::Executar()
 {
+    if (!AssinaturaCabeNoLeiaute())
+        return false;
     return EntreInicioEFim([this] {
         DefinirDadosMsg();
         DefinirEnvelopeSoap();
@@ -666,6 +668,8 @@ bool TNFSeConsultarSituacaoLoteRPS::LerResposta()
 bool TNFSeConsultarSituacaoLoteRPS::Executar()
 {
     using namespace std::chrono_literals;
+    if (!AssinaturaCabeNoLeiaute())
+        return false;
     Componente.SetStatus(stNFSeConsultaSituacao);
     struct AoFim {
         TVEVaNFSe& componente;
@@ -1069,7 +1073,9 @@ TNFSeSubstituirNFSe::TNFSeSubstituirNFSe(TVEVaNFSe& dono, TNotasFiscais& notas)
 void TNFSeSubstituirNFSe::DefinirDadosMsg()
 {
     PrepararPedido();
-    IncluirNotas(Notas, ConfiguracoesNFSe.Geral.ConfigAssinar.RPS);
+    // The component signed the RPS as Substituir says.
+    const TConfigAssinar& assinar = ConfiguracoesNFSe.Geral.ConfigAssinar;
+    IncluirNotas(Notas, assinar.RPS || assinar.Substituir);
     TagGrupo = Prefixo3 + "SubstituirNfseEnvio";
     URI = IdDoPedido(Provedor, Layout(), ConfiguracoesNFSe.Geral.Emitente, NumeroNFSe);
     DefinirTagsDadosMsg();
