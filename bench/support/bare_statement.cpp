@@ -111,6 +111,27 @@ std::optional<double> BareStatement::Number(int column) const
     }
 }
 
+BareStatement::Value BareStatement::At(int column) const
+{
+    const XSQLVAR& value = Output()->sqlvar[column];
+    if ((value.sqltype & 1) != 0 && *value.sqlind < 0)
+        return {};
+    switch (value.sqltype & ~1) {
+    case SQL_TEXT: return QByteArray(value.sqldata, value.sqllen);
+    case SQL_VARYING: {
+        short length;
+        std::memcpy(&length, value.sqldata, sizeof length);
+        return QByteArray(value.sqldata + sizeof length, length);
+    }
+    case SQL_TIMESTAMP: { // its day
+        ISC_TIMESTAMP moment;
+        std::memcpy(&moment, value.sqldata, sizeof moment);
+        return double(moment.timestamp_date);
+    }
+    default: return *Number(column);
+    }
+}
+
 void BareStatement::Commit()
 {
     Check(isc_commit_transaction(status_, &link_.transaction));

@@ -30,6 +30,12 @@ public:
     QByteArray Digest() const;
     /// A numeric column of the row just fetched, from 0, or a date's day number; nullopt when it is null.
     std::optional<double> Number(int column) const;
+    /// A column of the row just fetched: nothing when it is null, its text's bytes, or else its number (a date's or a
+    /// moment's day number).
+    using Value = std::variant<std::monostate, double, QByteArray>;
+    Value At(int column) const;
+    /// The columns of each row.
+    int Columns() const { return Output()->sqld; }
     /// The number of rows that the last `Run` fetched.
     int Fetched() const { return fetched_; }
     /// Commits what the statements wrote and goes on in a new transaction.
