@@ -35,8 +35,9 @@ public:
     /// without decoding them or a look-up.
     QString operator()(const FetchedRow& linha, int indice, int coluna)
     {
-        const bool nulo = linha.IsNull(indice);
+        // A text's bytes, even none, are never a null view: only then is null told from another type.
         const QByteArrayView bytes = linha.Bytes(indice);
+        const bool nulo = bytes.isNull() && linha.IsNull(indice);
         if (!nulo && bytes.isNull()) // not a text
             return (*this)(linha.Text(indice).trimmed());
         if (coluna >= std::ssize(anteriores_))
