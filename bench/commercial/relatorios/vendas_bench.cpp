@@ -98,7 +98,7 @@ void PicoDeMemoria(benchmark::State& state)
     state.counters["figure"] = pico;
 }
 
-const bench::Goal linear{"report.sales", 11, Relatorio<5'000>, Relatorio<500>};
+const bench::GrowthGoal linear{"report.sales", 11, Relatorio<5'000>, Relatorio<500>};
 const bench::Goal consultas{"report.rows", 20, Relatorio<5'000>, SoBuscar<5'000>};
 const bench::Goal memoria{"report.memory", 11, PicoDeMemoria<50'000>, PicoDeMemoria<5'000>};
 

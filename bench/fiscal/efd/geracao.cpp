@@ -467,7 +467,7 @@ void PicoDeMemoria(benchmark::State& estado)
 }
 
 const bench::Goal gerar{"sped.generate", 2, Gerar<itensDoMes>, SoBuscar};
-const bench::Goal crescimento{"sped.growth", 11, Gerar<itensDoMes>, Gerar<itensDoMes / 10>};
+const bench::GrowthGoal crescimento{"sped.growth", 11, Gerar<itensDoMes>, Gerar<itensDoMes / 10>};
 const bench::Goal memoria{"efd.memory", 1.5, PicoDeMemoria<10 * itensDoMes>, PicoDeMemoria<itensDoMes>};
 
 } // namespace
