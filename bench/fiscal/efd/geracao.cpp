@@ -131,7 +131,8 @@ constexpr const char* consultasDoPiso[] = {
 using Linha = std::vector<bench::BareStatement::Value>;
 using Tabela = std::vector<Linha>;
 
-/// A column's value as the file writes it. Amounts are whole hundredths, and rates hundredths of a percent.
+/// A column's value as the file writes it: a text trimmed, a number with so many decimals after a comma, a day as
+/// ddMMyyyy.
 struct Campo {
     const bench::BareStatement::Value& valor;
 
