@@ -131,7 +131,8 @@ constexpr const char* consultasDoPiso[] = {
 using Linha = std::vector<bench::BareStatement::Value>;
 using Tabela = std::vector<Linha>;
 
-/// A column's value as the file writes it. Amounts are whole hundredths, and rates hundredths of a percent.
+/// A column's value as the file writes it: a text trimmed, a number with so many decimals after a comma, a day as
+/// ddMMyyyy.
 struct Campo {
     const bench::BareStatement::Value& valor;
 
@@ -426,9 +427,10 @@ bool MesmosRegistros(Grupos arquivo, Grupos esperado)
 // Before it is timed, the floor's rows are checked against our file: every register that they make (each note with
 // its items and analytic lines, each coupon with its items, the reductions' totals, the participants, the products
 // and the inventory) is the file's, value for value.
+template <int itens>
 void SoBuscar(benchmark::State& estado)
 {
-    const QString banco = MesDe<itensDoMes>().db.Settings().path;
+    const QString banco = MesDe<itens>().db.Settings().path;
     std::vector<std::unique_ptr<bench::BareStatement>> consultas;
     for (const char* sql : consultasDoPiso)
         consultas.push_back(std::make_unique<bench::BareStatement>(banco, sql));
@@ -443,7 +445,7 @@ void SoBuscar(benchmark::State& estado)
                     linha.push_back(consulta->At(coluna));
             });
         }
-        return MesmosRegistros(DoArquivo(Escritura(MesDe<itensDoMes>())), Esperado(tabelas).grupos);
+        return MesmosRegistros(DoArquivo(Escritura(MesDe<itens>())), Esperado(tabelas).grupos);
     }();
     if (!mesmos) {
         estado.SkipWithError("the floor's rows make other registers than our file's");
@@ -466,8 +468,10 @@ void PicoDeMemoria(benchmark::State& estado)
     estado.counters["figure"] = pico;
 }
 
-const bench::Goal gerar{"sped.generate", 2, Gerar<itensDoMes>, SoBuscar};
-const bench::Goal crescimento{"sped.growth", 11, Gerar<itensDoMes>, Gerar<itensDoMes / 10>};
+const bench::Goal gerar{"sped.generate", 2, Gerar<itensDoMes>, SoBuscar<itensDoMes>};
+// Ten times the month, where the file's lists and the engine's caches weigh more.
+const bench::Goal gerarGrande{"sped.generate.large", 2, Gerar<10 * itensDoMes>, SoBuscar<10 * itensDoMes>};
+const bench::GrowthGoal crescimento{"sped.growth", 11, Gerar<itensDoMes>, Gerar<itensDoMes / 10>};
 const bench::Goal memoria{"efd.memory", 1.5, PicoDeMemoria<10 * itensDoMes>, PicoDeMemoria<itensDoMes>};
 
 } // namespace
