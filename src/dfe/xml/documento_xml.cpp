@@ -38,6 +38,12 @@ uint32_t ChaveDe(std::string_view tag)
     return chave;
 }
 
+/// Spreads a name's hash over the bits that choose its place in the table of names.
+constexpr uint32_t Espalhar(uint32_t chave)
+{
+    return chave * 0x9E3779B1U;
+}
+
 bool IguaisSemCaixa(std::string_view a, std::string_view b)
 {
     return a == b || (a.size() == b.size() && qstrnicmp(a.data(), b.data(), a.size()) == 0);
@@ -57,7 +63,8 @@ void DocumentoXml::Indexar(SecaoCData cdata)
     constexpr size_t kBytesPorTag = 10;
     const std::string_view texto = Tudo().texto_;
     marcas_.reserve(texto.size() / kBytesPorTag);
-    chaves_.reserve(marcas_.capacity());
+    std::vector<uint32_t> chaves;
+    chaves.reserve(marcas_.capacity());
 
     for (size_t i = texto.find('<'); i != kAusente && i + 1 < texto.size(); i = texto.find('<', i)) {
         const size_t inicio = i++;
@@ -85,8 +92,103 @@ void DocumentoXml::Indexar(SecaoCData cdata)
         const Forma abertura = i == fimDoNome ? Forma::Abertura : Forma::AberturaComAtributos;
         marcas_.push_back(
             {static_cast<uint32_t>(inicio), static_cast<uint32_t>(++i), fechamento ? Forma::Fechamento : abertura});
-        chaves_.push_back(chave);
+        chaves.push_back(chave);
     }
+    AgruparPorNome(chaves);
+}
+
+/// Each name is given a number as it is first met and its tags are counted; each count then gives its name a run
+/// of `porNome_`, into which its tags go in order.
+void DocumentoXml::AgruparPorNome(std::vector<uint32_t> chaves)
+{
+    constexpr size_t kLugaresIniciais = 64;
+    nomes_.assign(kLugaresIniciais, {});
+    // While the names are counted, a place's `quantas` holds its name's number plus one.
+    std::vector<uint32_t> quantasDoNome;
+    for (uint32_t& chave : chaves) {
+        Nome* nome = &nomes_[Lugar(chave)];
+        if (nome->quantas == 0) {
+            if (2 * (quantasDoNome.size() + 1) > nomes_.size()) {
+                std::vector<Nome> antigos(2 * nomes_.size());
+                antigos.swap(nomes_);
+                for (const Nome& antigo : antigos) {
+                    if (antigo.quantas > 0)
+                        nomes_[Lugar(antigo.chave)] = antigo;
+                }
+                nome = &nomes_[Lugar(chave)];
+            }
+            *nome = {chave, 0, static_cast<uint32_t>(quantasDoNome.size()) + 1};
+            quantasDoNome.push_back(0);
+        }
+        chave = nome->quantas - 1;
+        ++quantasDoNome[chave];
+    }
+
+    std::vector<uint32_t> proxima(quantasDoNome.size());
+    uint32_t primeira = 0;
+    for (size_t numero = 0; numero < quantasDoNome.size(); ++numero) {
+        proxima[numero] = primeira;
+        primeira += quantasDoNome[numero];
+    }
+    for (Nome& nome : nomes_) {
+        if (nome.quantas > 0)
+            nome = {nome.chave, proxima[nome.quantas - 1], quantasDoNome[nome.quantas - 1]};
+    }
+    porNome_.resize(chaves.size());
+    for (uint32_t marca = 0; marca < chaves.size(); ++marca)
+        porNome_[proxima[chaves[marca]]++] = marca;
+}
+
+size_t DocumentoXml::Lugar(uint32_t chave) const
+{
+    const size_t mascara = nomes_.size() - 1;
+    const uint32_t espalhada = Espalhar(chave);
+    for (size_t lugar = (espalhada ^ (espalhada >> 15)) & mascara;; lugar = (lugar + 1) & mascara) {
+        const Nome& nome = nomes_[lugar];
+        if (nome.quantas == 0 || nome.chave == chave)
+            return lugar;
+    }
+}
+
+std::span<const uint32_t> DocumentoXml::ComChave(uint32_t chave) const
+{
+    const Nome& nome = nomes_[Lugar(chave)];
+    return {porNome_.data() + nome.primeira, nome.quantas};
+}
+
+DocumentoXml::DocumentoXml(QByteArray texto, Marcas marcas)
+    : texto_(std::move(texto)), marcas_(std::move(marcas.marcas_)), temPrefixos_(marcas.temPrefixos_)
+{
+    if (texto_.size() > std::numeric_limits<int32_t>::max())
+        throw EVEVaDFeErro("O documento XML é grande demais para ser lido.");
+    AgruparPorNome(std::move(marcas.chaves_));
+}
+
+void DocumentoXml::Marcas::Reservar(size_t quantas)
+{
+    marcas_.reserve(quantas);
+    chaves_.reserve(quantas);
+}
+
+void DocumentoXml::Marcas::Abertura(qsizetype inicio, qsizetype fim, std::string_view nome, bool comAtributos)
+{
+    Anotar(inicio, fim, nome, comAtributos ? Forma::AberturaComAtributos : Forma::Abertura);
+}
+
+void DocumentoXml::Marcas::Fechamento(qsizetype inicio, qsizetype fim, std::string_view nome)
+{
+    Anotar(inicio, fim, nome, Forma::Fechamento);
+}
+
+void DocumentoXml::Marcas::Anotar(qsizetype inicio, qsizetype fim, std::string_view nome, Forma forma)
+{
+    uint32_t chave = 0;
+    for (const char c : nome) {
+        chave = Misturar(chave, c);
+        temPrefixos_ |= c == ':';
+    }
+    marcas_.push_back({static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim), forma});
+    chaves_.push_back(chave);
 }
 
 Trecho DocumentoXml::Tudo() const&
@@ -109,10 +211,11 @@ std::string_view DocumentoXml::Miolo(uint32_t marca) const
 template <class Criterio>
 uint32_t DocumentoXml::Procurar(Faixa faixa, uint32_t chave, Criterio aceita) const
 {
-    const uint32_t* const chaves = chaves_.data();
-    for (uint32_t i = faixa.primeira; i < faixa.fim; ++i) {
-        if (chaves[i] == chave && aceita(marcas_[i].forma, Miolo(i)))
-            return i;
+    const std::span<const uint32_t> doNome = ComChave(chave);
+    for (auto marca = std::ranges::lower_bound(doNome, faixa.primeira); marca != doNome.end() && *marca < faixa.fim;
+         ++marca) {
+        if (aceita(marcas_[*marca].forma, Miolo(*marca)))
+            return *marca;
     }
     return faixa.fim;
 }

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -119,30 +120,67 @@ enum class SecaoCData : uint8_t { Marcacao, Texto };
 
 /// Owns a text, in UTF-8 or Windows-1252, and the index of its tags.
 class DocumentoXml {
-public:
-    explicit DocumentoXml(QByteArray texto, SecaoCData cdata = SecaoCData::Marcacao);
-    Q_DISABLE_COPY_MOVE(DocumentoXml)
-
-    const QByteArray& Texto() const { return texto_; }
-    Trecho Tudo() const&;
-    Trecho Tudo() const&& = delete;
-
-private:
-    friend class Trecho;
-
     enum class Forma : uint8_t { Abertura, AberturaComAtributos, Fechamento };
 
     struct Marca {
         uint32_t inicio; ///< At "<".
         uint32_t fim;    ///< After ">".
         Forma forma;
+
+        bool operator==(const Marca&) const = default;
     };
+
+public:
+    /// The tags of a text, noted in order by what writes it, so that the text need not be scanned for them. A text
+    /// that holds nothing but its tags and escaped text (no comment, CDATA section, instruction or element closed in
+    /// itself), each tag noted by where its "<" lies and where its ">" ends, reads as if its tags had been found.
+    class Marcas {
+    public:
+        void Reservar(size_t quantas);
+        void Abertura(qsizetype inicio, qsizetype fim, std::string_view nome, bool comAtributos);
+        void Fechamento(qsizetype inicio, qsizetype fim, std::string_view nome);
+
+    private:
+        friend class DocumentoXml;
+
+        void Anotar(qsizetype inicio, qsizetype fim, std::string_view nome, Forma forma);
+
+        std::vector<Marca> marcas_;
+        std::vector<uint32_t> chaves_;
+        bool temPrefixos_ = false;
+    };
+
+    explicit DocumentoXml(QByteArray texto, SecaoCData cdata = SecaoCData::Marcacao);
+    DocumentoXml(QByteArray texto, Marcas marcas);
+    Q_DISABLE_COPY_MOVE(DocumentoXml)
+
+    const QByteArray& Texto() const { return texto_; }
+    Trecho Tudo() const&;
+    Trecho Tudo() const&& = delete;
+
+    /// The same text with the same tags.
+    bool operator==(const DocumentoXml& outro) const
+    {
+        return texto_ == outro.texto_ && marcas_ == outro.marcas_ && temPrefixos_ == outro.temPrefixos_;
+    }
+
+private:
+    friend class Trecho;
 
     struct Faixa {
         uint32_t primeira, fim;
     };
 
+    /// The tags of one name: where their numbers lie in `porNome_`.
+    struct Nome {
+        uint32_t chave = 0, primeira = 0, quantas = 0;
+    };
+
     void Indexar(SecaoCData cdata);
+    void AgruparPorNome(std::vector<uint32_t> chaves);
+    /// The place of the name in `nomes_`: its own, or the free one where it would go.
+    size_t Lugar(uint32_t chave) const;
+    std::span<const uint32_t> ComChave(uint32_t chave) const;
     std::string_view Entre(uint32_t inicio, uint32_t fim) const;
     std::string_view Miolo(uint32_t marca) const;
 
@@ -157,7 +195,10 @@ private:
 
     QByteArray texto_;
     std::vector<Marca> marcas_;
-    std::vector<uint32_t> chaves_; ///< A case-blind hash of each tag's name, kept apart so that scans stay in cache.
+    /// The numbers of the tags, grouped by a case-blind hash of their names and in the text's order within a group,
+    /// so that a search visits only the tags that may match, however long the range.
+    std::vector<uint32_t> porNome_;
+    std::vector<Nome> nomes_; ///< open addressing by hash; a free place has no tags
     bool temPrefixos_ = false;
 };
 
