@@ -123,7 +123,10 @@ public:
         texto_ = QByteArray(std::max(reserva, kMenor), Qt::Uninitialized);
         dados_ = texto_.data();
         usado_ = 0;
+        // Some ten bytes a tag, as a note has; a file's first document may be all of it or a small part.
+        constexpr qsizetype kBytesPorMarca = 10, kMaiorReserva = 1 << 22;
         marcas_ = {};
+        marcas_.Reservar(size_t(std::min(reserva, kMaiorReserva) / kBytesPorMarca));
     }
 
     qsizetype Tamanho() const { return usado_; }

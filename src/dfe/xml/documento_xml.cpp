@@ -208,33 +208,55 @@ std::string_view DocumentoXml::Miolo(uint32_t marca) const
     return Entre(m.inicio + (m.forma == Forma::Fechamento ? 2 : 1), m.fim - 1);
 }
 
+std::span<const uint32_t> DocumentoXml::Desde(std::span<const uint32_t> doNome, uint32_t primeira)
+{
+    return doNome.subspan(static_cast<size_t>(std::ranges::lower_bound(doNome, primeira) - doNome.begin()));
+}
+
+template <class Criterio>
+const uint32_t* DocumentoXml::Primeira(std::span<const uint32_t> doNome, uint32_t fim, Criterio aceita) const
+{
+    for (const uint32_t& marca : doNome) {
+        if (marca >= fim)
+            break;
+        if (aceita(marcas_[marca].forma, Miolo(marca)))
+            return &marca;
+    }
+    return nullptr;
+}
+
 template <class Criterio>
 uint32_t DocumentoXml::Procurar(Faixa faixa, uint32_t chave, Criterio aceita) const
 {
-    const std::span<const uint32_t> doNome = ComChave(chave);
-    for (auto marca = std::ranges::lower_bound(doNome, faixa.primeira); marca != doNome.end() && *marca < faixa.fim;
-         ++marca) {
-        if (aceita(marcas_[*marca].forma, Miolo(*marca)))
-            return *marca;
-    }
-    return faixa.fim;
+    const uint32_t* const achada = Primeira(Desde(ComChave(chave), faixa.primeira), faixa.fim, aceita);
+    return achada ? *achada : faixa.fim;
+}
+
+auto DocumentoXml::Simples(std::string_view nome, Forma procurada)
+{
+    return [nome, procurada](Forma forma, std::string_view miolo) {
+        return forma == procurada && IguaisSemCaixa(miolo, nome);
+    };
+}
+
+/// A field's start tag, with attributes or without them.
+auto DocumentoXml::DeCampo(std::string_view nome)
+{
+    return [nome](Forma forma, std::string_view miolo) {
+        if (forma == Forma::AberturaComAtributos)
+            miolo = miolo.substr(0, std::ranges::find_if(miolo, Branco) - miolo.begin());
+        return forma != Forma::Fechamento && IguaisSemCaixa(miolo, nome);
+    };
 }
 
 uint32_t DocumentoXml::ProcurarSimples(Faixa faixa, std::string_view nome, Forma procurada) const
 {
-    return Procurar(faixa, ChaveDe(nome), [&](Forma forma, std::string_view miolo) {
-        return forma == procurada && IguaisSemCaixa(miolo, nome);
-    });
+    return Procurar(faixa, ChaveDe(nome), Simples(nome, procurada));
 }
 
-/// A field's start tag, with attributes or without them.
 uint32_t DocumentoXml::ProcurarCampo(Faixa faixa, std::string_view nome) const
 {
-    return Procurar(faixa, ChaveDe(nome), [&](Forma forma, std::string_view miolo) {
-        if (forma == Forma::AberturaComAtributos)
-            miolo = miolo.substr(0, std::ranges::find_if(miolo, Branco) - miolo.begin());
-        return forma != Forma::Fechamento && IguaisSemCaixa(miolo, nome);
-    });
+    return Procurar(faixa, ChaveDe(nome), DeCampo(nome));
 }
 
 uint32_t DocumentoXml::ProcurarPrefixo(Faixa faixa, std::string_view prefixo, bool fechamento) const
@@ -388,15 +410,19 @@ Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const
     using Forma = DocumentoXml::Forma;
     if (!documento_)
         return {};
-    const uint32_t abertura = documento_->ProcurarCampo({primeira_, fim_}, tag);
-    if (abertura == fim_)
+    const std::span<const uint32_t> doNome = DocumentoXml::Desde(documento_->ComChave(ChaveDe(tag)), primeira_);
+    const uint32_t* const abertura = documento_->Primeira(doNome, fim_, DocumentoXml::DeCampo(tag));
+    if (!abertura)
         return {};
-    if (!tagParada.empty() && documento_->ProcurarCampo({primeira_, abertura}, tagParada) != abertura)
+    if (!tagParada.empty() && documento_->ProcurarCampo({primeira_, *abertura}, tagParada) != *abertura)
         return {};
-    const uint32_t fechamento = documento_->ProcurarSimples({abertura + 1, fim_}, tag, Forma::Fechamento);
-    if (fechamento == fim_)
+    // The closing tag is among the tags of the same name, after the start tag.
+    const uint32_t* const fechamento =
+        documento_->Primeira(doNome.subspan(static_cast<size_t>(abertura - doNome.data()) + 1), fim_,
+                             DocumentoXml::Simples(tag, Forma::Fechamento));
+    if (!fechamento)
         return {};
-    return Conteudo(documento_->Entre(documento_->marcas_[abertura].fim, documento_->marcas_[fechamento].inicio));
+    return Conteudo(documento_->Entre(documento_->marcas_[*abertura].fim, documento_->marcas_[*fechamento].inicio));
 }
 
 QString Trecho::CampoCNPJCPF(std::string_view tagParada) const

@@ -49,11 +49,17 @@ public:
     template <ComCodigo E>
     E Codigo() const
     {
-        return DoCodigo<E>(bytes_);
+        for (const auto& linha : kTabelaDe<E>) {
+            if (EhOCodigo(linha.codigo))
+                return linha.valor;
+        }
+        return kTabelaDe<E>.front().valor;
     }
 
 private:
     bool TemCData() const;
+    /// Without regard to case, as DoCodigo compares; byte by byte when both are ASCII, as codes nearly always are.
+    bool EhOCodigo(const char* codigo) const;
 
     std::string_view bytes_;
 };
@@ -183,6 +189,15 @@ private:
     std::span<const uint32_t> ComChave(uint32_t chave) const;
     std::string_view Entre(uint32_t inicio, uint32_t fim) const;
     std::string_view Miolo(uint32_t marca) const;
+
+    /// The tags of a name from the first at `primeira` or after it.
+    static std::span<const uint32_t> Desde(std::span<const uint32_t> doNome, uint32_t primeira);
+    /// Of those tags, the first before `fim` that `aceita`, as its place in the list; null when there is none.
+    template <class Criterio>
+    const uint32_t* Primeira(std::span<const uint32_t> doNome, uint32_t fim, Criterio aceita) const;
+    /// What a tag must be: of the form and name given, or a field's start tag of the name given.
+    static auto Simples(std::string_view nome, Forma procurada);
+    static auto DeCampo(std::string_view nome);
 
     // Each search gives the number of the tag found, or the end of the range.
     template <class Criterio>
