@@ -285,6 +285,34 @@ qsizetype DepoisDoNome(const QByteArray& xml, qsizetype inicio)
     return depois;
 }
 
+/// The names of elements that libxml2 gives, each held once in its parser's dictionary for as long as the parser lives
+/// and so known by its address: the text and how the documents' index takes it, worked out once a name.
+class NomesConhecidos {
+public:
+    explicit NomesConhecidos(xmlDictPtr dicionario) : dicionario_(dicionario) {}
+
+    DocumentoXml::Marcas::Nome De(const xmlChar* nome)
+    {
+        Conhecido& conhecido = conhecidos_[(reinterpret_cast<uintptr_t>(nome) >> 3) % kLugares];
+        if (conhecido.endereco == nome)
+            return conhecido.nome;
+        const DocumentoXml::Marcas::Nome lido = DocumentoXml::Marcas::Conhecer(libxml::DeXml(nome));
+        // A name that is not the dictionary's may not keep its address.
+        if (xmlDictOwns(dicionario_, nome) == 1)
+            conhecido = {nome, lido};
+        return lido;
+    }
+
+private:
+    static constexpr size_t kLugares = 256;
+    struct Conhecido {
+        const xmlChar* endereco = nullptr;
+        DocumentoXml::Marcas::Nome nome;
+    };
+    xmlDictPtr dicionario_;
+    std::array<Conhecido, kLugares> conhecidos_{};
+};
+
 /// A document found while the text is parsed, by its offsets in the text.
 struct Achado {
     qsizetype inicio, fim, inicioDoElemento, fimDoElemento;
@@ -409,10 +437,13 @@ public:
         xmlSwitchEncoding(contexto.get(), XML_CHAR_ENCODING_UTF8);
         xmlCtxtUseOptions(contexto.get(), XML_PARSE_NONET | (tamanho > kTextoGrande ? XML_PARSE_HUGE : 0));
         contexto_ = contexto.get();
+        NomesConhecidos nomes(contexto->dict);
+        conhecidos_ = &nomes;
         inicio_ = inicio;
         fim_ = -1;
         xmlParseDocument(contexto.get());
         contexto_ = nullptr;
+        conhecidos_ = nullptr;
 
         if (!recusa_.isEmpty())
             throw EVEVaDFeErro(recusa_);
@@ -547,9 +578,9 @@ private:
 
         TextoPlano& lido = eu.plano_;
         const qsizetype marca = lido.Tamanho();
-        const std::string_view local(libxml::DeXml(nome));
+        const DocumentoXml::Marcas::Nome local = eu.conhecidos_->De(nome);
         lido.append('<');
-        lido.append(local.data(), qsizetype(local.size()));
+        lido.append(local.texto.data(), qsizetype(local.texto.size()));
         const qsizetype depoisDoNome = lido.Tamanho();
         if (inicio) {
             lido.append(" xmlns=\"");
@@ -591,9 +622,9 @@ private:
                 eu.chave_.nivel = -1;
             TextoPlano& lido = eu.plano_;
             const qsizetype marca = lido.Tamanho();
-            const std::string_view local(libxml::DeXml(nome));
+            const DocumentoXml::Marcas::Nome local = eu.conhecidos_->De(nome);
             lido.append("</", 2);
-            lido.append(local.data(), qsizetype(local.size()));
+            lido.append(local.texto.data(), qsizetype(local.texto.size()));
             lido.append('>');
             lido.Marcas().Fechamento(marca, lido.Tamanho(), local);
             if (eu.assinatura_ == nivel)
@@ -701,6 +732,7 @@ private:
         Posicao onde;
     } chave_;
     xmlParserCtxtPtr contexto_ = nullptr;
+    NomesConhecidos* conhecidos_ = nullptr; ///< while the parser reads
     const xmlChar* nameSpaceDaFamilia_ = nullptr;
     qsizetype inicio_ = 0;
     int profundidade_ = 0;

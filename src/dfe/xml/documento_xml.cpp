@@ -170,25 +170,31 @@ void DocumentoXml::Marcas::Reservar(size_t quantas)
     chaves_.reserve(quantas);
 }
 
-void DocumentoXml::Marcas::Abertura(qsizetype inicio, qsizetype fim, std::string_view nome, bool comAtributos)
+DocumentoXml::Marcas::Nome DocumentoXml::Marcas::Conhecer(std::string_view nome)
+{
+    Nome conhecido{nome};
+    for (const char c : nome) {
+        conhecido.chave = Misturar(conhecido.chave, c);
+        conhecido.comPrefixo |= c == ':';
+    }
+    return conhecido;
+}
+
+void DocumentoXml::Marcas::Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos)
 {
     Anotar(inicio, fim, nome, comAtributos ? Forma::AberturaComAtributos : Forma::Abertura);
 }
 
-void DocumentoXml::Marcas::Fechamento(qsizetype inicio, qsizetype fim, std::string_view nome)
+void DocumentoXml::Marcas::Fechamento(qsizetype inicio, qsizetype fim, const Nome& nome)
 {
     Anotar(inicio, fim, nome, Forma::Fechamento);
 }
 
-void DocumentoXml::Marcas::Anotar(qsizetype inicio, qsizetype fim, std::string_view nome, Forma forma)
+void DocumentoXml::Marcas::Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma)
 {
-    uint32_t chave = 0;
-    for (const char c : nome) {
-        chave = Misturar(chave, c);
-        temPrefixos_ |= c == ':';
-    }
+    temPrefixos_ |= nome.comPrefixo;
     marcas_.push_back({static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim), forma});
-    chaves_.push_back(chave);
+    chaves_.push_back(nome.chave);
 }
 
 Trecho DocumentoXml::Tudo() const&

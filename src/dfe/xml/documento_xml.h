@@ -142,14 +142,22 @@ public:
     /// itself), each tag noted by where its "<" lies and where its ">" ends, reads as if its tags had been found.
     class Marcas {
     public:
+        /// A tag's name as the index takes it, worked out once for a name that stands many times.
+        struct Nome {
+            std::string_view texto;
+            uint32_t chave = 0;
+            bool comPrefixo = false;
+        };
+        static Nome Conhecer(std::string_view nome);
+
         void Reservar(size_t quantas);
-        void Abertura(qsizetype inicio, qsizetype fim, std::string_view nome, bool comAtributos);
-        void Fechamento(qsizetype inicio, qsizetype fim, std::string_view nome);
+        void Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos);
+        void Fechamento(qsizetype inicio, qsizetype fim, const Nome& nome);
 
     private:
         friend class DocumentoXml;
 
-        void Anotar(qsizetype inicio, qsizetype fim, std::string_view nome, Forma forma);
+        void Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma);
 
         std::vector<Marca> marcas_;
         std::vector<uint32_t> chaves_;
