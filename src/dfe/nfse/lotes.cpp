@@ -476,6 +476,8 @@ TNFSeGerarLoteRPS::TNFSeGerarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas)
 
 bool TNFSeGerarLoteRPS::Executar()
 {
+    if (!AssinaturaCabeNoLeiaute())
+        return false;
     return EntreInicioEFim([this] {
         DefinirDadosMsg();
         DefinirEnvelopeSoap();
@@ -656,6 +658,8 @@ bool TNFSeConsultarSituacaoLoteRPS::LerResposta()
 bool TNFSeConsultarSituacaoLoteRPS::Executar()
 {
     using namespace std::chrono_literals;
+    if (!AssinaturaCabeNoLeiaute())
+        return false;
     Componente.SetStatus(stNFSeConsultaSituacao);
     struct AoFim {
         TVEVaNFSe& componente;
@@ -1059,7 +1063,9 @@ TNFSeSubstituirNFSe::TNFSeSubstituirNFSe(TVEVaNFSe& dono, TNotasFiscais& notas)
 void TNFSeSubstituirNFSe::DefinirDadosMsg()
 {
     PrepararPedido();
-    IncluirNotas(Notas, ConfiguracoesNFSe.Geral.ConfigAssinar.RPS);
+    // The component signed the RPS as Substituir says.
+    const TConfigAssinar& assinar = ConfiguracoesNFSe.Geral.ConfigAssinar;
+    IncluirNotas(Notas, assinar.RPS || assinar.Substituir);
     TagGrupo = Prefixo3 + "SubstituirNfseEnvio";
     URI = IdDoPedido(Provedor, Layout(), ConfiguracoesNFSe.Geral.Emitente, NumeroNFSe);
     DefinirTagsDadosMsg();

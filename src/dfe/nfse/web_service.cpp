@@ -630,6 +630,76 @@ const char* TNFSeWebService::ChaveDaAssinatura() const
     return SecaoDoEnvelope(Layout());
 }
 
+namespace {
+
+/// A key of [Assinar], by its name and its value.
+struct ChaveDeAssinatura {
+    const char* nome = nullptr;
+    bool TConfigAssinar::*valor = nullptr;
+};
+
+/// What the provider's layout asks of the signatures of a service's request, with the key of [Assinar] that signs
+/// the request and the one that signs each of its RPS.
+struct AssinaturasDoPedido {
+    ChaveDeAssinatura doPedido, doRps;
+    bool exigida = false, semLugar = false, rpsExigidos = false;
+};
+
+/// None is asked of the sessions.
+AssinaturasDoPedido AssinaturasDe(TLayOutNFSe layout, const TransacoesNFSe& regras)
+{
+    constexpr ChaveDeAssinatura rps{"RPS", &TConfigAssinar::RPS}, lote{"Lote", &TConfigAssinar::Lote};
+    const auto pelo = [&](ServicoNFSe pedido, ChaveDeAssinatura chave, ChaveDeAssinatura doRps = {}) {
+        return AssinaturasDoPedido{chave, doRps, (regras.PedidoAssinado & pedido) != 0,
+                                   (regras.PedidoSemAssinatura & pedido) != 0,
+                                   doRps.valor && (regras.PedidoComRpsAssinados & pedido) != 0};
+    };
+    switch (layout) {
+    case LayNfseRecepcaoLote: return pelo(svLote, lote, rps);
+    case LayNfseRecepcaoLoteSincrono: return pelo(svSincrono, lote, rps);
+    case LayNfseGerar:
+        return pelo(svGerar, {"LoteGerar", &TConfigAssinar::LoteGerar}, {"RpsGerar", &TConfigAssinar::RpsGerar});
+    case LayNfseConsultaSitLoteRps: return pelo(svSituacao, {"ConsSit", &TConfigAssinar::ConsSit});
+    case LayNfseConsultaLote: return pelo(svConsultaDeLote, {"ConsLote", &TConfigAssinar::ConsLote});
+    case LayNfseConsultaNfseRps: return pelo(svPorRps, {"ConsNFSeRps", &TConfigAssinar::ConsNFSeRps});
+    case LayNfseConsultaNfse: return pelo(svConsultaDeNFSe, {"ConsNFSe", &TConfigAssinar::ConsNFSe});
+    case LayNfseCancelaNfse: return pelo(svCancelamento, {"Cancelar", &TConfigAssinar::Cancelar});
+    case LayNfseSubstituiNfse: {
+        // One key signs the substitution and its RPS.
+        constexpr ChaveDeAssinatura substituir{"Substituir", &TConfigAssinar::Substituir};
+        return {substituir, substituir, regras.SubstituicaoAssinada, false, false};
+    }
+    default: return {};
+    }
+}
+
+} // namespace
+
+bool TNFSeWebService::Executar()
+{
+    return AssinaturaCabeNoLeiaute() && TServicoDaFamilia::Executar();
+}
+
+bool TNFSeWebService::AssinaturaCabeNoLeiaute()
+{
+    const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    const AssinaturasDoPedido assinaturas = AssinaturasDe(Layout(), Perfil(geral.Provedor()).Transacoes);
+    const auto ligada = [&](const ChaveDeAssinatura& chave) { return geral.ConfigAssinar.*chave.valor; };
+    const auto recusar = [&](const QString& motivo, const ChaveDeAssinatura& chave, const char* valor) {
+        Msg = QString("O pedido %1 não pode ir ao provedor %2 como o arquivo %2.ini o assina: %3. Deixe %4=%5, em "
+                      "[Assinar] do arquivo %2.ini.")
+                  .arg(Legenda(), geral.Municipio().xProvedor, motivo, chave.nome, valor);
+        return false;
+    };
+    if (assinaturas.exigida && !ligada(assinaturas.doPedido))
+        return recusar("o leiaute do provedor exige a assinatura do pedido", assinaturas.doPedido, "1");
+    if (assinaturas.semLugar && ligada(assinaturas.doPedido))
+        return recusar("o leiaute do provedor não tem lugar para a assinatura do pedido", assinaturas.doPedido, "0");
+    if (assinaturas.rpsExigidos && !ligada(assinaturas.doRps))
+        return recusar("o leiaute do provedor exige a assinatura de cada RPS do pedido", assinaturas.doRps, "1");
+    return true;
+}
+
 void TNFSeWebService::ExigirPedidoLegivel()
 {
     // The receiver parses the envelope, and a document carried in it as text on its own.

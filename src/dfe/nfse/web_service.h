@@ -40,6 +40,13 @@ public:
     /// The list answer of the last run of a service that brings NFS-e; empty before the first.
     std::optional<TRetornoNFSe> RetornoNFSe;
 
+    /// Builds and sends the request only when AssinaturaCabeNoLeiaute.
+    bool Executar() override;
+    /// Whether the [Assinar] keys sign this request as the provider's published layout takes it: the signature that
+    /// the layout requires is asked for, none is asked for where it has no place, and each RPS is signed where the
+    /// layout signs them. Otherwise Msg names the key to change and why, and nothing may be built or sent.
+    bool AssinaturaCabeNoLeiaute();
+
 protected:
     TNFSeWebService(TVEVaNFSe& dono, const Linha& linha);
 

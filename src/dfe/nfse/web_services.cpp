@@ -182,6 +182,11 @@ bool TWebServices::Envia(const QString& ALote)
 {
     const TnfseProvedor provedor = dono_.Configuracoes.Geral.Provedor();
     const bool emSessao = Perfil(provedor).LoteEmSessao;
+    // A batch that cannot be signed as the provider's layout takes it opens no session either.
+    if (emSessao && !EnviarLote.AssinaturaCabeNoLeiaute()) {
+        dono_.GerarException(EnviarLote.Msg);
+        return false;
+    }
     if (emSessao) {
         AbrirSessao.NumeroLote = ALote;
         const bool aberta = AbrirSessao.Executar();

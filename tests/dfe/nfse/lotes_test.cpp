@@ -320,6 +320,7 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
         const char* provedor;
         Pedido pedido;
         const char* abertura;
+        const char* assinar = ""; ///< what the provider's layout signs besides the batch and the cancellation
     } casos[] = {
         {"WebISS", DaSituacao, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
         {"SimplISS", DaSituacao, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
@@ -338,7 +339,8 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
          R"(xsi:schemaLocation="http://www.equiplano.com.br/enfs esCancelarNfseEnvio_v01.xsd"><)"},
         {"SP", DoLote,
          R"(<p1:PedidoConsultaLote xmlns:p1="http://www.prefeitura.sp.gov.br/nfe" )"
-         R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><)"},
+         R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><)",
+         "ConsLote=1\n"},
         {"Ginfes", DoCancelamento,
          R"(<CancelarNfseEnvio xmlns="http://www.ginfes.com.br/servico_cancelar_nfse_envio" )"
          R"(xmlns:ns4="http://www.ginfes.com.br/tipos"><)"},
@@ -357,7 +359,8 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
          R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">P1<)"},
     };
     for (const auto& caso : casos) {
-        UsarProvedor(caso.provedor, ProvedorComCancelamento());
+        UsarProvedor(caso.provedor,
+                     ProvedorComCancelamento().replace("Cancelar=1\n", "Cancelar=1\n" + QString(caso.assinar)));
         componente.NotasFiscais.Clear();
         Nova().NFSe.Numero = "2026000042";
         sefaz.Responder(Situacao("4"));
@@ -415,6 +418,9 @@ TEST_F(LotesNFSe, AnRpsSignatureThatTheLayoutHasNoPlaceForIsRefusedNamingTheKeyA
         {"EgoverneISS", "a NotaFiscal não tem Id"},
         {"Agili", "a InfDeclaracaoPrestacaoServico não tem Id"},
         {"Virtual", "os Id do RPS são escritos vazios"},
+        {"SP", "o RPS leva a assinatura das suas chaves em Assinatura"},
+        {"Infisc", "a NFS-e do RPS não tem lugar para a assinatura"},
+        {"Infisc-v11", "a NFS-e do RPS não tem lugar para a assinatura"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.provedor);
@@ -744,6 +750,39 @@ TEST_F(LotesNFSe, AnELBatchGoesEscapedInASessionThatIsClosedWhateverBecameOfIt)
     EXPECT_EQ(sefaz.Pedidos().size(), 4u);
     EXPECT_EQ(componente.WebServices.AbrirSessao.HashIdent, "");
     EXPECT_FALSE(componente.WebServices.AbrirSessao.Msg.isEmpty());
+}
+
+// A way of signing that the provider's published layout rules out is refused before anything is built or sent,
+// naming the key of [Assinar] to change: EL's batch, which has no place for a signature, before its session opens.
+TEST_F(LotesNFSe, AWayOfSigningThatTheLayoutRulesOutIsRefusedBeforeAnythingIsSent)
+{
+    UsarProvedor("EL", ProvedorEL("http://el.example.invalid/nfse", "Lote=1\n"));
+    Nova("5");
+    EXPECT_THAT(Falha([&] { componente.Enviar("15", false); }),
+                HasSubstr("o leiaute do provedor não tem lugar para a assinatura do pedido. Deixe Lote=0, em [Assinar] "
+                          "do arquivo EL.ini."));
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+
+    // A refusal that the log takes makes each operation false, the batch kept without sending too.
+    QStringList registrados;
+    componente.OnGerarLog = [&](const QString& texto) {
+        registrados << texto;
+        return texto.startsWith("ERRO: ");
+    };
+    EXPECT_FALSE(componente.Enviar("15", false));
+    UsarProvedor("Betha", QString(ProvedorComCancelamento()).replace("Lote=1\nCancelar=1\n", "ConsSit=1\n"));
+    EXPECT_FALSE(componente.GerarLote("15"));
+    EXPECT_FALSE(componente.ConsultarSituacao("P1", "15"));
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+    // Only the consult that follows a cancellation goes: it asks for the note as the provider has it.
+    EXPECT_FALSE(componente.CancelarNFSe("1"));
+    ASSERT_EQ(sefaz.Pedidos().size(), 1u);
+    EXPECT_EQ(sefaz.Pedidos()[0].Caminho, "/ConsultaNFSeRPS");
+    QStringList chaves;
+    for (const QString& texto : registrados)
+        if (texto.startsWith("ERRO: O pedido "))
+            chaves << texto.section("Deixe ", 1).section(',', 0, 0);
+    EXPECT_EQ(chaves, QStringList({"Lote=0", "Lote=1", "ConsSit=0", "Cancelar=1"}));
 }
 
 TEST_F(LotesNFSe, AnELBatchReceivedIsAskedAfterOnlyForItsSituation)

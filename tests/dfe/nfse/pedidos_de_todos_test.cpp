@@ -400,44 +400,67 @@ QString AssinandoAssim(QString arquivo, Assinatura assinatura)
     return arquivo + '\n' + SecaoAssinar(assinatura);
 }
 
-/// Requests that their provider's published schema refuses today, by the start of what they are called in a
-/// failure, with the reason. Each entry must still fail, so that a mended writer takes its entry out. Each is a way of
-/// signing that the schema rules out, or the signing of RPS that a family refuses; the content of every request that
-/// is sent passes its schema in every setup.
-const std::vector<std::pair<std::string, const char*>>& RecusasConhecidas()
+/// The setups whose requests their provider's published layout rules out, by the start of what they are called in
+/// the walk below, with the key of [Assinar] that the refusal before sending must name: a signature that the layout
+/// requires and the setup leaves off, one that the setup asks for where the layout has no place for it, and the
+/// signing of RPS in a layout that signs none.
+const std::vector<std::pair<std::string, const char*>>& RecusasAntesDoEnvio()
 {
-    // The schema requires a signature that the setup does not make: the file's [Assinar] must sign it.
-    static constexpr char kFaltaAssinatura[] = "the schema requires a signature that this way of signing leaves out";
-    // The schema has no place for a signature in a consult, and the setup signs every request.
-    static constexpr char kSemLugar[] = "the schema has no Signature in its consults, which this way of signing signs";
     static const std::vector<std::pair<std::string, const char*>> recusas = [] {
         std::vector<std::pair<std::string, const char*>> lista;
-        for (const char* caso :
-             {"Betha v1, unsigned, batch", "Betha v1, unsigned, cancellation", "Betha v1, RPS signed, batch",
-              "Betha v1, RPS signed, cancellation", "Fiorilli 2.01, unsigned, batch",
-              "Fiorilli 2.01, unsigned, cancellation", "Fiorilli 2.01, RPS signed, batch",
-              "Fiorilli 2.01, RPS signed, cancellation",
-              // each RPS of its batch carries its own signature as well
-              "Fiorilli 2.01, requests signed, batch", "GINFES v03, unsigned, cancellation",
-              "GINFES v03, RPS signed, cancellation", "GINFES, the example file, unsigned, cancellation",
-              "GINFES, the example file, RPS signed, cancellation",
-              // SP's requests close with their signature, which xmllint reports as the last child missing before it
-              "SP, unsigned, ", "SP, the batch's information, unsigned"})
-            lista.emplace_back(caso, kFaltaAssinatura);
-        for (const char* provedor : {"Betha v1", "Betha 2.02", "Fiorilli 2.01", "ISS Curitiba", "ISSNET", "SimplISS",
-                                     "WebISS", "WebISS, the example file"}) {
-            lista.emplace_back(std::string(provedor) + ", requests signed, consult", kSemLugar);
-            if (!QByteArray(provedor).contains("2."))
-                lista.emplace_back(std::string(provedor) + ", requests signed, situation", kSemLugar);
+        const auto recusar = [&](const std::string& setup,
+                                 std::initializer_list<std::pair<const char*, const char*>> pedidos) {
+            for (const auto& [pedido, chave] : pedidos)
+                lista.emplace_back(setup + ", " + pedido, chave);
+        };
+        // The first version's batch and cancellation of Betha, and the second's of Fiorilli, its synchronous batch
+        // too (whose RPS each carry a signature of their own as well), must be signed; GINFES's cancellation too.
+        for (const char* setup : {"Betha v1, unsigned", "Betha v1, RPS signed"})
+            recusar(setup, {{"batch", "Lote"}, {"cancellation", "Cancelar"}});
+        for (const char* provedor : {"Fiorilli 2.01", "Fiorilli, the example file"}) {
+            for (const char* forma : {", unsigned", ", RPS signed"})
+                recusar(provedor + std::string(forma), {{"batch", "Lote"},
+                                                        {"synchronous batch", "Lote"},
+                                                        {"cancellation", "Cancelar"},
+                                                        {"substitution", "Substituir"}});
+            recusar(provedor + std::string(", requests signed"), {{"batch", "RPS"}, {"synchronous batch", "RPS"}});
         }
-        for (const char* caso : {"ISSDSF, requests signed, ReqConsultaLote", "EL, requests signed, LoteRps"})
-            lista.emplace_back(caso, kSemLugar);
-        // The families whose RPS carry no signed element refuse to sign them, naming no setting.
-        for (const char* familia :
-             {"EL", "ISSDSF", "ISSDSF, RPS that replace others", "Infisc v1", "SP", "SP, the batch's information"})
-            lista.emplace_back(std::string(familia) + ", RPS signed, ",
-                               "the RPS are refused before sending (\"Não encontrei o elemento a assinar: InfRps\", "
-                               "\"Não encontrei final do elemento: </Rps>\"), naming no setting");
+        // The second version's generation carries its RPS alone, which Fiorilli's layout signs.
+        for (const char* provedor : {"Fiorilli 2.01", "Fiorilli, the example file"})
+            recusar(std::string(provedor) + ", unsigned", {{"generation", "RpsGerar"}});
+        for (const char* provedor : {"Fiorilli 2.01", "Fiorilli, the example file", "Betha 2.02"})
+            recusar(std::string(provedor) + ", requests signed", {{"generation", "LoteGerar"}});
+        for (const char* setup : {"GINFES v03, unsigned", "GINFES v03, RPS signed",
+                                  "GINFES, the example file, unsigned", "GINFES, the example file, RPS signed"})
+            recusar(setup, {{"cancellation", "Cancelar"}});
+        // Their consults have no place for a signature.
+        for (const char* provedor :
+             {"Betha v1", "ISS Curitiba", "ISSNET", "SimplISS", "WebISS", "WebISS, the example file"})
+            recusar(std::string(provedor) + ", requests signed", {{"situation of the batch", "ConsSit"}});
+        for (const char* provedor : {"Betha v1", "Betha 2.02", "Fiorilli 2.01", "Fiorilli, the example file",
+                                     "ISS Curitiba", "ISSNET", "SimplISS", "WebISS", "WebISS, the example file"})
+            recusar(std::string(provedor) + ", requests signed", {{"consult of the batch", "ConsLote"},
+                                                                  {"consult by RPS", "ConsNFSeRps"},
+                                                                  {"consult of NFS-e", "ConsNFSe"}});
+        recusar("ISSDSF, requests signed", {{"ReqConsultaLote", "ConsLote"}});
+        // EL's batch has no place for a signature.
+        recusar("EL, requests signed", {{"LoteRps", "Lote"}});
+        // SP signs every request.
+        for (const char* setup : {"SP, unsigned", "SP, RPS signed"})
+            recusar(setup, {{"PedidoConsultaLote", "ConsLote"},
+                            {"PedidoConsultaNFe by RPS", "ConsNFSeRps"},
+                            {"PedidoConsultaNFe of a period", "ConsNFSe"},
+                            {"PedidoCancelamentoNFe", "Cancelar"}});
+        recusar("SP, unsigned", {{"PedidoEnvioRPS", "LoteGerar"}, {"PedidoEnvioLoteRPS", "Lote"}});
+        recusar("SP, the batch's information",
+                {{"unsigned, PedidoInformacoesLote", "ConsSit"}, {"RPS signed, PedidoInformacoesLote", "ConsSit"}});
+        // The families whose RPS have no XML signature.
+        for (const auto& [familia, lote] : {std::pair{"EL", "LoteRps"},
+                                            {"ISSDSF", "ReqEnvioLoteRPS"},
+                                            {"ISSDSF, RPS that replace others", "ReqEnvioLoteRPS"},
+                                            {"Infisc v1", "envioLote"}})
+            recusar(std::string(familia) + ", RPS signed", {{lote, "RPS"}});
+        recusar("SP, RPS signed", {{"PedidoEnvioRPS", "RpsGerar"}, {"PedidoEnvioLoteRPS", "RPS"}});
         return lista;
     }();
     return recusas;
@@ -446,7 +469,8 @@ const std::vector<std::pair<std::string, const char*>>& RecusasConhecidas()
 class PedidosPublicados : public test::JuizDePublicados {};
 
 // The walk, for the providers whose schemas are published: each of their requests, with their real settings and in
-// each way of signing, is valid by the provider's schema (xmllint judges all the documents of a schema at once).
+// each way of signing, is valid by the provider's schema (xmllint judges all the documents of a schema at once), or
+// is refused before anything is sent, naming the key of [Assinar] that the provider's layout rules out.
 TEST_F(PedidosPublicados, EveryRequestOfAProviderWithAPublishedSchemaIsValidByItInEachWayOfSigning)
 {
     if (Esquema("ABRASF/nfse.xsd").isEmpty())
@@ -455,12 +479,20 @@ TEST_F(PedidosPublicados, EveryRequestOfAProviderWithAPublishedSchemaIsValidByIt
     QDir().mkpath(julgados);
     std::map<QString, QStringList> porEsquema;
     std::map<QString, std::string> origem;
-    std::set<std::string> conhecidasVistas;
-    const auto conhecida = [&](const std::string& caso) {
-        for (const auto& [inicio, motivo] : RecusasConhecidas())
-            if (caso.starts_with(inicio))
-                return conhecidasVistas.insert(inicio), true;
-        return false;
+    std::set<std::string> recusados;
+    // A request that was not sent must be a setup of the list, refused before sending with its key.
+    const auto naoEnviado = [&](const std::string& caso, const QString& recusa, const std::string& falha) {
+        for (const auto& [inicio, chave] : RecusasAntesDoEnvio()) {
+            if (!caso.starts_with(inicio))
+                continue;
+            recusados.insert(inicio);
+            const QRegularExpression nomeada(QString(R"(\b%1=[01]\b.*\[Assinar\]|\[Assinar\].*\b%1=[01]\b)").arg(chave),
+                                             QRegularExpression::DotMatchesEverythingOption);
+            EXPECT_TRUE(!recusa.isEmpty() && nomeada.match(recusa).hasMatch())
+                << caso << ": refused without naming " << chave << " of [Assinar]: " << falha;
+            return;
+        }
+        ADD_FAILURE() << caso << ": " << falha;
     };
     const std::pair<Assinatura, const char*> formas[] = {
         {Assinatura::Nenhuma, "unsigned"}, {Assinatura::Rps, "RPS signed"}, {Assinatura::Pedido, "requests signed"}};
@@ -476,8 +508,7 @@ TEST_F(PedidosPublicados, EveryRequestOfAProviderWithAPublishedSchemaIsValidByIt
                         std::string(provedor.nome) + ", " + forma + ", " + NomeDoPedido(esperado.pedido, rps);
                     const test::PedidoEnviado enviado = Enviar(provedor, esperado, rps);
                     if (!enviado.falha.empty()) {
-                        if (!conhecida(caso))
-                            ADD_FAILURE() << caso << ": " << enviado.falha;
+                        naoEnviado(caso, enviado.recusa, enviado.falha);
                         continue;
                     }
                     const QString arquivo = julgados + QString::number(origem.size()) + ".xml";
@@ -488,7 +519,8 @@ TEST_F(PedidosPublicados, EveryRequestOfAProviderWithAPublishedSchemaIsValidByIt
                     porEsquema[Esquema(esperado.esquema)] << arquivo;
                 }
         }
-    // The families with layouts of their own: each RPS alone and the batch of three, where the family takes it.
+    // The families with layouts of their own: each RPS alone and the batch of three, where the family takes it. The
+    // component signs the RPS as the setup says.
     for (const test::Configuracao& familia : test::ConfiguracoesPublicadas())
         for (const auto& [assinatura, forma] : formas) {
             std::vector<TNFSe> todas = test::NotasDeTeste();
@@ -507,36 +539,36 @@ TEST_F(PedidosPublicados, EveryRequestOfAProviderWithAPublishedSchemaIsValidByIt
                     listas.push_back(todas);
                 for (const std::vector<TNFSe>& lista : listas) {
                     const std::string caso = std::string(familia.nome) + ", " + forma + ", " + pedido.raiz +
+                                             (pedido.operacao == test::Operacao::PorRps       ? " by RPS"
+                                              : pedido.operacao == test::Operacao::PorPeriodo ? " of a period"
+                                                                                              : "") +
                                              (comNotas ? " of " + std::to_string(lista.size()) + " RPS" : "");
                     SCOPED_TRACE(caso);
-                    try {
-                        Notas(lista);
-                    } catch (const dfe::EVEVaDFeErro& erro) {
-                        if (!conhecida(caso))
-                            ADD_FAILURE() << caso << ": the RPS were not signed: " << erro.Mensagem().toStdString();
+                    componente.NotasFiscais.Clear();
+                    for (const TNFSe& nota : lista)
+                        componente.NotasFiscais.Add().NFSe = nota;
+                    const test::PedidoEnviado enviado = Enviar(pedido);
+                    if (!enviado.falha.empty()) {
+                        naoEnviado(caso, enviado.recusa, enviado.falha);
                         continue;
                     }
-                    const QByteArray documento = Enviado(pedido).second;
-                    if (documento.isEmpty())
-                        continue;
                     const QString arquivo = julgados + QString::number(origem.size()) + ".xml";
                     QFile saida(arquivo);
                     ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
-                    saida.write(documento);
+                    saida.write(enviado.documento);
                     origem[QFileInfo(arquivo).fileName()] = caso;
                     porEsquema[Esquema(pedido.esquema)] << arquivo;
                 }
             }
         }
-    ASSERT_GT(origem.size(), 200u);
+    ASSERT_GT(origem.size(), 150u);
     for (const auto& [esquema, arquivos] : porEsquema)
         for (const auto& [arquivo, erro] :
              JulgarEmLotes("xmllint", {"--noout", "--nonet", "--schema", esquema}, arquivos))
-            if (!conhecida(origem[arquivo]))
-                ADD_FAILURE() << origem[arquivo] << " is not valid by " << esquema.toStdString() << ":\n"
-                              << erro.toStdString();
-    for (const auto& [inicio, motivo] : RecusasConhecidas())
-        EXPECT_TRUE(conhecidasVistas.contains(inicio)) << inicio << " now passes: take it out of the known refusals";
+            ADD_FAILURE() << origem[arquivo] << " is not valid by " << esquema.toStdString() << ":\n"
+                          << erro.toStdString();
+    for (const auto& [inicio, chave] : RecusasAntesDoEnvio())
+        EXPECT_TRUE(recusados.contains(inicio)) << inicio << " was sent: its layout rules out that way of signing";
 }
 
 } // namespace
