@@ -62,6 +62,20 @@ TEST(Leitor, WalksRepeatedGroupsInOnePassAndCanGoBack)
     EXPECT_EQ(leitor.rExtrai(1, "i", {}, 7).Campo("n").Inteiro(), 7);
 }
 
+// A search goes straight to a name's tags in its range, however the name's tags lie through the text.
+TEST(Leitor, FindsAFieldInItsGroupHoweverItsNamesTagsLie)
+{
+    QByteArray texto = QByteArray("<a>antes</a>").repeated(3000);
+    for (int i = 0; i < 60; ++i)
+        texto += i % 7 == 3 ? QByteArray("<i><b/></i>") : "<i><a>" + QByteArray::number(i) + "</a></i>";
+    texto += QByteArray("<a>depois</a>").repeated(500);
+    const DocumentoXml documento(texto);
+    const std::vector<Trecho> itens = documento.Tudo().Grupos("i");
+    ASSERT_EQ(itens.size(), 60U);
+    for (int i = 0; i < 60; ++i)
+        EXPECT_EQ(itens[size_t(i)].Campo("a").Texto(), i % 7 == 3 ? "" : QString::number(i)) << i;
+}
+
 TEST(Leitor, ReadsFieldsAndAttributes)
 {
     const TLeitor leitor("<x v='1'/><inf v = \"2&amp;\"><XNOME> P&atilde;o &amp;lt; &#x41;&#66;&#39; &foo; </xnome>"

@@ -214,9 +214,33 @@ std::string_view DocumentoXml::Miolo(uint32_t marca) const
     return Entre(m.inicio + (m.forma == Forma::Fechamento ? 2 : 1), m.fim - 1);
 }
 
+/// The tags of a name mostly lie alike through a document, one or a few an item, so a guess by proportion lands near
+/// the place sought, and strides that double from the guess bound it in a few steps, however long the list.
 std::span<const uint32_t> DocumentoXml::Desde(std::span<const uint32_t> doNome, uint32_t primeira)
 {
-    return doNome.subspan(static_cast<size_t>(std::ranges::lower_bound(doNome, primeira) - doNome.begin()));
+    if (doNome.empty() || doNome.front() >= primeira)
+        return doNome;
+    if (doNome.back() < primeira)
+        return {};
+    // Here doNome[0] < primeira <= doNome[n - 1], so the place is in (0, n - 1].
+    const size_t ultima = doNome.size() - 1;
+    const size_t palpite = std::clamp<size_t>(
+        static_cast<size_t>(uint64_t(primeira - doNome.front()) * ultima / (doNome.back() - doNome.front())), 1,
+        ultima);
+    size_t antes = 0, depois = ultima; // doNome[antes] < primeira <= doNome[depois]
+    size_t passo = 1;
+    if (doNome[palpite] < primeira) {
+        for (antes = palpite; antes + passo < ultima && doNome[antes + passo] < primeira; passo *= 2)
+            antes += passo;
+        depois = std::min(antes + passo, ultima);
+    } else {
+        for (depois = palpite; depois > passo && doNome[depois - passo] >= primeira; passo *= 2)
+            depois -= passo;
+        antes = depois > passo ? depois - passo : 0;
+    }
+    const auto lugar = std::lower_bound(doNome.begin() + static_cast<ptrdiff_t>(antes) + 1,
+                                        doNome.begin() + static_cast<ptrdiff_t>(depois), primeira);
+    return doNome.subspan(static_cast<size_t>(lugar - doNome.begin()));
 }
 
 template <class Criterio>
