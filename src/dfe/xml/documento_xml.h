@@ -1,4 +1,5 @@
-// A tolerant view of XML text. One pass notes where the tags are; groups and fields are then views into the text.
+// A tolerant view of XML text. One pass notes where the tags are, unless what wrote the text noted them as it went;
+// groups and fields are then views into the text, and a search visits only the tags of the name that it seeks.
 // Nothing need be well formed, so fragments and damaged answers can be read, and nothing outside the text is loaded.
 //
 //     const DocumentoXml documento(bytes);
