@@ -5,6 +5,7 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/nfse/erro.h"
+#include "dfe/soap.h"
 #include "dfe/xml/texto_xml.h"
 #include "rps_de_teste.h"
 #include "support/dfe/juizes.h"
@@ -182,7 +183,8 @@ TEST_F(ComponenteNFSe, AnRpsGoesUnsignedWhenOnlyItsBatchIsSignedAndAsItsWriterWr
     Nova();
     sefaz.Responder(RespostaComNFSe());
     EXPECT_TRUE(componente.Gerar(15));
-    const QByteArray dados = dfe::RetornarConteudoEntre(CorpoDoUltimoPedido(), "<ws:gerarNfse>", "<username>");
+    const QByteArray dados =
+        dfe::DocumentoDoResultado(dfe::RetornarConteudoEntre(CorpoDoUltimoPedido(), "<ws:gerarNfse>", "<username>"));
     EXPECT_TRUE(dados.startsWith(R"(<GerarNfseEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><Rps>)"
                                  "<InfDeclaracaoPrestacaoServico"))
         << dados.toStdString();
@@ -335,7 +337,9 @@ TEST_F(ComponenteNFSe, AnEGoverneISSAnswerIssuesTheNoteByItsNumberWithoutADate)
 TEST_F(ComponenteNFSe, TheRequestIsSignedAsAWholeAndCheckedAgainstItsSchemaWhenTheProviderSaysSo)
 {
     QString secoes = kProvedorV2;
+    // Its root has no Id to refer to, so the request signed whole goes as a document of its own, as text.
     secoes.replace("RpsGerar=1", "RpsGerar=1\nLoteGerar=1").replace("Validar=0", "Validar=1");
+    secoes.replace("[Gerar]\n", "[Gerar]\nDadosStr=1\n");
     UsarProvedor("ISSe", secoes);
     conf.Arquivos.PathSchemas = pasta.Caminho("schemas");
     pasta.Gravar("schemas/nfse.xsd", R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"
@@ -346,7 +350,8 @@ TEST_F(ComponenteNFSe, TheRequestIsSignedAsAWholeAndCheckedAgainstItsSchemaWhenT
     Nova();
     componente.OnGerarLog = [](const QString& texto) { return texto.startsWith("ERRO: "); };
     componente.Gerar(15);
-    const QByteArray dados = dfe::RetornarConteudoEntre(CorpoDoUltimoPedido(), "<ws:gerarNfse>", "<username>");
+    const QByteArray dados =
+        dfe::DocumentoDoResultado(dfe::RetornarConteudoEntre(CorpoDoUltimoPedido(), "<ws:gerarNfse>", "<username>"));
     EXPECT_EQ(dados.count("</Signature>"), 2);
     EXPECT_TRUE(XmlsecAceita(dados, "InfDeclaracaoPrestacaoServico"));
     EXPECT_EQ(componente.NotasFiscais.XMLLoteAssinado, dfe::kDeclaracaoUtf8 + dados);

@@ -3,6 +3,7 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/nfse/erro.h"
+#include "dfe/soap.h"
 #include "dfe/xml/texto_xml.h"
 #include "rps_de_teste.h"
 #include "support/dfe/juizes.h"
@@ -321,6 +322,7 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
         Pedido pedido;
         const char* abertura;
         const char* assinar = ""; ///< what the provider's layout signs besides the batch and the cancellation
+        bool comoTexto = false;   ///< signed whole, with no Id to refer to, it goes as text, where that verifies
     } casos[] = {
         {"WebISS", DaSituacao, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
         {"SimplISS", DaSituacao, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
@@ -336,14 +338,16 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
         {"Equiplano", DoCancelamento,
          R"(<esCancelarNfseEnvio xmlns:es="http://www.equiplano.com.br/esnfs" )"
          R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
-         R"(xsi:schemaLocation="http://www.equiplano.com.br/enfs esCancelarNfseEnvio_v01.xsd"><)"},
+         R"(xsi:schemaLocation="http://www.equiplano.com.br/enfs esCancelarNfseEnvio_v01.xsd"><)",
+         "", true},
         {"SP", DoLote,
          R"(<p1:PedidoConsultaLote xmlns:p1="http://www.prefeitura.sp.gov.br/nfe" )"
          R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><)",
-         "ConsLote=1\n"},
+         "ConsLote=1\n", true},
         {"Ginfes", DoCancelamento,
          R"(<CancelarNfseEnvio xmlns="http://www.ginfes.com.br/servico_cancelar_nfse_envio" )"
-         R"(xmlns:ns4="http://www.ginfes.com.br/tipos"><)"},
+         R"(xmlns:ns4="http://www.ginfes.com.br/tipos"><)",
+         "", true},
         {"ISSNET", DoCancelamento,
          R"(<p1:CancelarNfseEnvio )"
          R"(xmlns:p1="http://www.issnetonline.com.br/webserviceabrasf/vsd/servico_cancelar_nfse_envio.xsd" )"
@@ -361,6 +365,7 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
     for (const auto& caso : casos) {
         UsarProvedor(caso.provedor,
                      ProvedorComCancelamento().replace("Cancelar=1\n", "Cancelar=1\n" + QString(caso.assinar)));
+        conf.Geral.ConfigEnvelope.ConsLote.DadosStr = conf.Geral.ConfigEnvelope.Cancelar.DadosStr = caso.comoTexto;
         componente.NotasFiscais.Clear();
         Nova().NFSe.Numero = "2026000042";
         sefaz.Responder(Situacao("4"));
@@ -374,8 +379,21 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
         });
         ASSERT_GT(sefaz.Pedidos().size(), antes) << caso.provedor << falha;
         const QByteArray corpo = sefaz.Pedidos()[antes].Corpo;
-        EXPECT_THAT(corpo.toStdString(), HasSubstr(caso.abertura)) << caso.provedor;
+        EXPECT_THAT((caso.comoTexto ? dfe::DesescaparDocumento(corpo) : corpo).toStdString(), HasSubstr(caso.abertura))
+            << caso.provedor;
     }
+
+    // The file's prefix does not go on the schema's, which would make the root's name no name.
+    UsarProvedor("ISSNET", ProvedorComCancelamento().replace(R"(xmlns:ws="%NameSpace%")",
+                                                             R"(xmlns:ws="%NameSpace%" xmlns:ns3="urn:ns3")"));
+    conf.Geral.ConfigAssinar.Cancelar = false;
+    conf.Geral.ConfigGeral.Prefixo3 = "ns3:";
+    componente.NotasFiscais.Clear();
+    Nova().NFSe.Numero = "2026000042";
+    const size_t antes = sefaz.Pedidos().size();
+    const std::string falha = Falha([&] { componente.CancelarNFSe("1"); });
+    ASSERT_GT(sefaz.Pedidos().size(), antes) << falha;
+    EXPECT_THAT(sefaz.Pedidos()[antes].Corpo.toStdString(), HasSubstr("<p1:CancelarNfseEnvio xmlns:p1="));
 }
 
 TEST_F(LotesNFSe, NFSeBrasilsBatchConsultCarriesItsBareProtocolEscaped)
@@ -404,6 +422,30 @@ TEST_F(LotesNFSe, AProviderWithoutTheServiceIsRefusedBeforeAnythingIsSent)
     EXPECT_EQ(Falha([&] { componente.WebServices.ConsultaLoteRps("P1", "15"); }),
               "A funcionalidade [Consultar Lote] não foi disponibilizada pelo provedor: Ginfes");
     EXPECT_TRUE(sefaz.Pedidos().empty());
+}
+
+// A consult signed whole has no Id to refer to, so its signature covers the whole document that its receiver parses.
+// As elements of the envelope, that is the SOAP envelope, over which it never verifies: the signing is refused before
+// anything is sent, naming the key and DadosStr. Carried as text, it is the consult itself, where it verifies.
+TEST_F(LotesNFSe, ARequestSignedWholeWithoutAnIdGoesAsTextOrIsRefusedNamingTheSetting)
+{
+    conf.Geral.ConfigAssinar.ConsLote = true;
+    EXPECT_THAT(Falha([&] { componente.ConsultarLoteRps("15", "P1"); }),
+                testing::AllOf(HasSubstr("Reference URI=\"\""), HasSubstr("DadosStr=1 em [ConsLote]"),
+                               HasSubstr("ConsLote=1, em [Assinar] do arquivo Ginfes.ini")));
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+
+    conf.Geral.ConfigEnvelope.ConsLote.DadosStr = true;
+    Falha([&] { componente.ConsultarLoteRps("15", "P1"); }); // the loopback answers no consult
+    ASSERT_EQ(sefaz.Pedidos().size(), 1u);
+    const QByteArray consulta = dfe::DocumentoDoResultado(
+        dfe::RetornarConteudoEntre(sefaz.Pedidos()[0].Corpo, "<ws:consultarLote>", "</ws:consultarLote>"));
+    ASSERT_THAT(consulta.toStdString(), HasSubstr("<Reference URI=\"\">"));
+    EXPECT_TRUE(XmlsecAceita(consulta, "ConsultarLoteRpsEnvio"));
+    EXPECT_FALSE(XmlsecAceita("<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                              "<soapenv:Body>" +
+                                  dfe::RetirarDeclaracao(consulta) + "</soapenv:Body></soapenv:Envelope>",
+                              "ConsultarLoteRpsEnvio"));
 }
 
 TEST_F(LotesNFSe, AnRpsSignatureThatTheLayoutHasNoPlaceForIsRefusedNamingTheKeyAndTheReason)
@@ -545,6 +587,7 @@ TEST_F(LotesNFSe, TheConsultAfterACancellationFollowsTheProvider)
     } casos[] = {{"WebISS", "/ConsultaNFSeRPS"}, {"SystemPro", "/ConsultaNFSe"}, {"ABase", nullptr}};
     for (const auto& caso : casos) {
         UsarProvedor(caso.provedor, ProvedorComCancelamento());
+        conf.Geral.ConfigAssinar.Cancelar = false; // how the request opens is what counts here
         componente.NotasFiscais.Clear();
         Nova().NFSe.Numero = "2026000042";
         sefaz.Responder(Cancelamento("<Cancelamento><Confirmacao><DataHora>2026-03-11T10:00:00</DataHora>"

@@ -216,8 +216,9 @@ const std::vector<ProvedorPublicado>& ProvedoresPublicados()
                  "DefTipos=tipos_v03.xsd\nCabecalho=cabecalho_v03.xsd\n" +
                      EsquemasPorServico("_v03").replace("cancelar_nfse_envio_v03", "cancelar_nfse_envio_v02"),
                  PedidosGinfes()),
+        // Its generation, signed whole, has no Id to refer to: its requests go as text, as its example file's do.
         Provedor("WebISS", "WebISS", "", kAssinaTudo,
-                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.abrasf.org.br/nfse\n",
+                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.abrasf.org.br/nfse\nDados=1\n",
                  EsquemasPorServico("") + "ServicoGerar=servico_gerar_nfse_envio.xsd\n", PedidosWebISS()),
         Provedor("Betha v1", "Betha", "Prefixo3=ns3:\n", kAssinaTudo,
                  "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.betha.com.br/e-nota-contribuinte-ws\n",
@@ -289,6 +290,7 @@ Cancelar=1
 VersaoDados=1
 VersaoXML=1.00
 NameSpace=http://ws.dsf.example.invalid/nfse
+Dados=1
 [Schemas]
 Validar=0
 ServicoEnviar=ReqEnvioLoteRPS.xsd
@@ -314,6 +316,7 @@ Cancelar=1
 [XML]
 VersaoDados=1.0
 VersaoXML=1.00
+Dados=1
 [Schemas]
 Validar=0
 ServicoEnviar=NFSe-Infisc-v1.xsd
