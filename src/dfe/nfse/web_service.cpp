@@ -242,9 +242,19 @@ QByteArray RpsNaForma(const FormaDoRps& forma, const QByteArray& x, bool assinad
         if (!assinado || !corpo.contains(fechamento))
             rps += "</" + nome + '>';
     } else {
-        rps = x;
-        for (const char* retirado : forma.retirados)
-            rps.replace(retirado, "");
+        QString texto = QString::fromUtf8(x);
+        for (const char* retirado : forma.retirados) {
+            const QByteArrayView tag(retirado);
+            // An opening taken out goes with the namespaces that it declares for a prefix of the RPS, which the
+            // request then declares.
+            if (tag.startsWith('<') && !tag.startsWith("</") && tag.endsWith('>'))
+                texto.remove(QRegularExpression(
+                    '<' + QRegularExpression::escape(QString::fromUtf8(tag.sliced(1, tag.size() - 2))) +
+                    R"((?:\s+xmlns(?::[\w.-]+)?="[^"]*")*\s*>)"));
+            else
+                texto.remove(QString::fromUtf8(retirado));
+        }
+        rps = texto.toUtf8();
         if (rps.isEmpty())
             return {};
     }

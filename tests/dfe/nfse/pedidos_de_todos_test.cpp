@@ -244,20 +244,10 @@ bool SoPalavrasDaBiblioteca(const QString& mensagem)
 const std::vector<std::pair<std::string, const char*>>& RecusasSemMotivo()
 {
     static const std::vector<std::pair<std::string, const char*>> recusas = [] {
-        // Their layouts' RPS carry no Rps element for the signature of each RPS to close.
-        static constexpr char kSemRps[] = "the layout's RPS has no Rps element for its signature";
-        // Substituir=1 signs each RPS apart first, and on its own an RPS does not declare Prefixo4.
-        static constexpr char kApartado[] = "each RPS is signed apart, where it does not declare Prefixo4";
+        // 4R signs its RPS's inner Rps, which the signature apart does not find under Prefixo4.
         std::vector<std::pair<std::string, const char*>> lista;
-        for (const char* caso :
-             {"CONAM, RPS signed, ", "CONAM with prefixes, requests signed, substitution",
-              "CONAM, requests signed, as text, substitution", "Governa with prefixes, requests signed, substitution"})
-            lista.emplace_back(caso, kSemRps);
-        for (const char* provedor : {"4R", "Betha", "NFSeBrasil", "NotaInteligente", "Pronimv2", "Bethav2"})
-            lista.emplace_back(std::string(provedor) + " with prefixes, requests signed, substitution", kApartado);
-        for (const char* preparo : {" with prefixes, requests signed", ", requests signed, as text"})
-            lista.emplace_back(std::string("CONAM") + preparo + ", generation",
-                               "CONAM's generation carries no Rps for LoteGerar to sign");
+        for (const char* preparo : {" with prefixes, requests signed, substitution", " with prefixes, RPS signed, "})
+            lista.emplace_back(std::string("4R") + preparo, "4R's inner Rps is not found under Prefixo4");
         return lista;
     }();
     return recusas;
@@ -353,6 +343,8 @@ const std::vector<std::pair<const char*, Preparo>>& PreparosDoPasseio()
         {", RPS signed", {.assinatura = Assinatura::Rps}},
         // the prefixes are tried with the requests signed whole, which they concern
         {" with prefixes, requests signed", {.assinatura = Assinatura::Pedido, .comPrefixos = true}},
+        // each RPS signed on its own, under the prefixes that it is written with
+        {" with prefixes, RPS signed", {.assinatura = Assinatura::Rps, .comPrefixos = true}},
         // a request signed whole without an Id goes as a document of its own
         {", requests signed, as text", {.assinatura = Assinatura::Pedido, .dadosComoTexto = true}},
     };
