@@ -1,7 +1,9 @@
 // Writing the remittances of every bank, in each layout that it has, against writing the same bytes with the
 // bare library: each number of the records with std::to_chars, each text encoded once, into one buffer a file,
-// which QSaveFile writes whole.
+// which QSaveFile writes whole. Both sides' files are in memory for one goal, where the disk costs nothing, and on
+// the disk for the other.
 #include "bancos.h"
+#include "support/arquivos_escritos.h"
 #include "support/goal.h"
 
 #include <QFile>
@@ -41,12 +43,14 @@ void Gravar(std::vector<Arquivo>& arquivos)
         arquivo.caminho = arquivo.cobranca->GerarRemessa(8);
 }
 
-void Nossos(benchmark::State& state)
+bench::Side Nossos(bench::Arquivos onde)
 {
-    const QTemporaryDir pasta;
-    std::vector<Arquivo> arquivos = Preparar(pasta);
-    for (auto _ : state)
-        Gravar(arquivos);
+    return [onde](benchmark::State& state) {
+        const QTemporaryDir pasta(bench::ModeloDePasta(onde));
+        std::vector<Arquivo> arquivos = Preparar(pasta);
+        for (auto _ : state)
+            Gravar(arquivos);
+    };
 }
 
 // The floor's records: what each position holds, as the values that a writer starts from.
@@ -61,7 +65,6 @@ struct Modelo {
     std::vector<int> fins; ///< where each record ends
     std::vector<Peca> pecas;
     QString textos;
-    QByteArray esperado;
 };
 
 bool EhDigito(char c)
@@ -72,7 +75,7 @@ bool EhDigito(char c)
 // Runs of digits become numbers of at most 18 digits; what lies between them becomes a text, less its last blanks.
 Modelo Desmontar(const QByteArray& arquivo, const QString& caminho)
 {
-    Modelo modelo{caminho, arquivo.size(), {}, {}, {}, arquivo};
+    Modelo modelo{caminho, arquivo.size(), {}, {}, {}};
     QStringDecoder decodificar("windows-1252");
     for (qsizetype inicio = 0; inicio < arquivo.size();) {
         const qsizetype fim = arquivo.indexOf("\r\n", inicio);
@@ -153,35 +156,40 @@ void Escrever(const Modelo& modelo, std::string& bytes, const std::array<char16_
         throw std::runtime_error("the floor could not write its file");
 }
 
-void Piso(benchmark::State& state)
+/// Ours are written first, in the same run, and taken apart; each run checks the floor's files against them, whole,
+/// once it is timed.
+bench::Side Piso(bench::Arquivos onde)
 {
-    const QTemporaryDir pasta;
-    std::vector<Arquivo> arquivos = Preparar(pasta);
-    Gravar(arquivos);
-    std::vector<Modelo> modelos;
-    for (const Arquivo& arquivo : arquivos) {
-        QFile lido(arquivo.caminho);
-        lido.open(QIODevice::ReadOnly);
-        modelos.push_back(Desmontar(lido.readAll(), arquivo.caminho + ".piso"));
-    }
-    const std::array<char16_t, 32> especiais = DoIntervaloEspecial();
-
-    std::string bytes;
-    for (auto _ : state) {
-        for (const Modelo& modelo : modelos)
-            Escrever(modelo, bytes, especiais);
-    }
-    for (const Modelo& modelo : modelos) {
-        QFile escrito(modelo.caminho);
-        escrito.open(QIODevice::ReadOnly);
-        if (escrito.readAll() != modelo.esperado) {
-            state.SkipWithError(qPrintable("the floor wrote other bytes than ours in " + modelo.caminho));
-            return;
+    return [onde](benchmark::State& state) {
+        const QTemporaryDir pasta(bench::ModeloDePasta(onde));
+        std::vector<Arquivo> arquivos = Preparar(pasta);
+        Gravar(arquivos);
+        std::vector<Modelo> modelos;
+        for (const Arquivo& arquivo : arquivos) {
+            QFile lido(arquivo.caminho);
+            lido.open(QIODevice::ReadOnly);
+            modelos.push_back(Desmontar(lido.readAll(), arquivo.caminho + ".piso"));
         }
-    }
+        const std::array<char16_t, 32> especiais = DoIntervaloEspecial();
+
+        std::string bytes;
+        for (auto _ : state) {
+            for (const Modelo& modelo : modelos)
+                Escrever(modelo, bytes, especiais);
+        }
+        for (std::size_t i = 0; i < arquivos.size(); ++i) {
+            if (const QString diferenca = bench::Diferenca(arquivos[i].caminho, modelos[i].caminho);
+                !diferenca.isEmpty()) {
+                state.SkipWithError(qPrintable(diferenca));
+                return;
+            }
+        }
+    };
 }
 
-const bench::Goal escrita{"cnab.write", 2, Nossos, Piso};
+const bench::Goal escrita{"cnab.write", 2, Nossos(bench::Arquivos::EmMemoria), Piso(bench::Arquivos::EmMemoria)};
+const bench::Goal escritaNoDisco{"cnab.write.disk", 2, Nossos(bench::Arquivos::NoDisco),
+                                 Piso(bench::Arquivos::NoDisco)};
 
 } // namespace
 } // namespace velvora::boleto

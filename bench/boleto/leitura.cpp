@@ -132,20 +132,52 @@ std::deque<TVEVaTitulo> Ler(const TVEVaBoleto& cobranca, const QByteArray& arqui
     return lidos;
 }
 
-bool Iguais(const TVEVaTitulo& a, const TVEVaTitulo& b)
+// Every member of a title, so that ours may set nothing that the floor's leaves out.
+auto Campos(const Participante& p)
 {
-    const auto campos = [](const TVEVaTitulo& t) {
-        return std::tuple(t.NumeroDocumento, t.Vencimento, t.ValorDocumento, t.SeuNumero, t.ValorDespesaCobranca,
-                          t.Carteira(), t.NossoNumero(), t.OcorrenciaOriginal.Tipo, t.ValorMoraJuros, t.ValorDesconto,
-                          t.ValorAbatimento, t.ValorIOF, t.ValorRecebido, t.ValorOutrasDespesas, t.ValorOutrosCreditos,
-                          t.DataOcorrencia, t.DataCredito, t.MotivoRejeicaoComando);
-    };
-    return campos(a) == campos(b);
+    return std::tie(p.Pessoa, p.CNPJCPF, p.Logradouro, p.Numero, p.Complemento, p.Bairro, p.Cidade, p.UF, p.CEP,
+                    p.Email, p.Fone);
 }
 
-bool MesmosTitulos(const std::deque<TVEVaTitulo>& nossos, const std::deque<TVEVaTitulo>& doPiso)
+auto Campos(const TVEVaSacado& s)
 {
-    return nossos.size() == doPiso.size() && std::equal(nossos.begin(), nossos.end(), doPiso.begin(), Iguais);
+    const TVEVaSacadoAvalista& avalista = s.SacadoAvalista;
+    return std::tuple_cat(Campos(static_cast<const Participante&>(s)), std::tie(s.NomeSacado),
+                          Campos(static_cast<const Participante&>(avalista)),
+                          std::tie(avalista.NomeAvalista, avalista.InscricaoNr));
+}
+
+auto Campos(const TVEVaTitulo& t)
+{
+    return std::tuple_cat(
+        std::tie(t.NumeroDocumento, t.SeuNumero, t.EspecieDoc, t.EspecieMod, t.Aceite, t.CarteiraEnvio, t.CaracTitulo,
+                 t.TipoImpressao, t.LocalPagamento, t.UsoBanco, t.Referencia, t.Versao, t.TextoLivre),
+        Campos(t.Sacado),
+        std::tie(t.Vencimento, t.DataDocumento, t.DataProcessamento, t.DataAbatimento, t.DataDesconto, t.DataMoraJuros,
+                 t.DataProtesto, t.TipoDiasProtesto, t.ValorDocumento, t.ValorAbatimento, t.ValorDesconto,
+                 t.ValorDescontoAntDia, t.ValorMoraJuros, t.ValorIOF, t.PercentualMulta, t.MultaValorFixo, t.Mensagem,
+                 t.Informativo, t.Instrucoes, t.Instrucao1, t.Instrucao2, t.Instrucao3, t.OcorrenciaOriginal.Tipo,
+                 t.DataOcorrencia, t.DataCredito, t.DataBaixa, t.ValorRecebido, t.ValorPago, t.ValorDespesaCobranca,
+                 t.ValorOutrasDespesas, t.ValorOutrosCreditos, t.MotivoRejeicaoComando,
+                 t.DescricaoMotivoRejeicaoComando, t.CodigoLiquidacao, t.CodigoLiquidacaoDescricao, t.Liquidacao.Banco,
+                 t.Liquidacao.Agencia, t.Liquidacao.Origem, t.Liquidacao.FormaPagto, t.Carteira(), t.NossoNumero(),
+                 t.CodigoMora(), t.CodigoGeracao()),
+        std::tuple(t.TotalParcelas(), t.Parcela()));
+}
+
+bool Iguais(const TVEVaTitulo& a, const TVEVaTitulo& b)
+{
+    return Campos(a) == Campos(b);
+}
+
+/// Once a run of the floor is timed: its titles are ours, every one of them and all of each.
+void Conferir(benchmark::State& state, const std::deque<TVEVaTitulo>& doPiso)
+{
+    const auto cobranca = Cobranca();
+    cobranca->LerRetorno(OArquivo());
+    const std::deque<TVEVaTitulo>& nossos = cobranca->ListadeBoletos;
+    if (nossos.size() != doPiso.size() || !std::equal(nossos.begin(), nossos.end(), doPiso.begin(), Iguais))
+        state.SkipWithError("the floor made other titles than ours");
 }
 
 void Piso(benchmark::State& state)
@@ -153,9 +185,7 @@ void Piso(benchmark::State& state)
     const auto cobranca = Cobranca();
     for (auto _ : state)
         benchmark::DoNotOptimize(Ler(*cobranca, OArquivo()));
-    cobranca->LerRetorno(OArquivo());
-    if (!MesmosTitulos(cobranca->ListadeBoletos, Ler(*cobranca, OArquivo())))
-        state.SkipWithError("the floor made other titles than ours");
+    Conferir(state, Ler(*cobranca, OArquivo()));
 }
 
 void NossaMemoria(benchmark::State& state)
@@ -176,6 +206,8 @@ void MemoriaDoPiso(benchmark::State& state)
         std::deque<TVEVaTitulo> lidos;
         pico = std::max(pico, bench::PicoDoHeap([&] { lidos = Ler(*cobranca, OArquivo()); }));
     }
+    const auto cobranca = Cobranca();
+    Conferir(state, Ler(*cobranca, OArquivo()));
     state.counters["figure"] = pico;
 }
 

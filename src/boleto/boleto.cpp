@@ -38,29 +38,37 @@ void Pedir(const void* endereco)
 #endif
 }
 
+// Each cache line that holds a byte from `de` to before `ate`.
+void PedirDe(const void* de, const void* ate)
+{
+    const auto* const fim = static_cast<const char*>(ate);
+    for (const char* byte = static_cast<const char*>(de); byte < fim; byte += 64)
+        Pedir(byte);
+    Pedir(fim - 1);
+}
+
 // A long list of titles is far larger than the processor's caches, and each text of a title lies in a block of its
 // own: read one by one as the records need them, each would wait for memory in turn. The title is asked for first,
-// as it holds where its texts lie, and then the characters of the texts that the banks' records take.
+// as it holds where its texts lie, and then the characters of the texts that the banks' records take. What only a
+// return fills in, and the guarantor's address, which no remittance carries, are left where they are.
 void PedirTitulo(const TVEVaTitulo& titulo)
 {
-    const char* const inicio = reinterpret_cast<const char*>(&titulo);
-    for (std::size_t byte = 0; byte < sizeof(TVEVaTitulo); byte += 64)
-        Pedir(inicio + byte);
+    const TVEVaSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
+    PedirDe(&titulo, &avalista.Logradouro);
+    PedirDe(&avalista.Fone, &titulo.DataOcorrencia);
+    PedirDe(&titulo.Liquidacao + 1, &titulo + 1);
 }
 
 void PedirTextos(const TVEVaTitulo& titulo)
 {
-    const auto pedirDe = [](const Participante& participante) {
-        for (const QString* texto :
-             {&participante.CNPJCPF, &participante.Logradouro, &participante.Numero, &participante.Complemento,
-              &participante.Bairro, &participante.Cidade, &participante.UF, &participante.CEP})
-            Pedir(texto->constData());
+    const auto pedir = [](const auto&... textos) { (Pedir(textos.constData()), ...); };
+    const auto pedirDe = [&](const Participante& participante) {
+        pedir(participante.CNPJCPF, participante.Logradouro, participante.Numero, participante.Complemento,
+              participante.Bairro, participante.Cidade, participante.UF, participante.CEP);
     };
-    for (const QString* texto :
-         {&titulo.NumeroDocumento, &titulo.SeuNumero, &titulo.EspecieDoc, &titulo.LocalPagamento, &titulo.Instrucao1,
-          &titulo.Instrucao2, &titulo.Carteira(), &titulo.NossoNumero(), &titulo.CodigoMora(),
-          &titulo.Sacado.NomeSacado, &titulo.Sacado.SacadoAvalista.NomeAvalista, &titulo.Sacado.SacadoAvalista.CNPJCPF})
-        Pedir(texto->constData());
+    pedir(titulo.NumeroDocumento, titulo.SeuNumero, titulo.EspecieDoc, titulo.LocalPagamento, titulo.Instrucao1,
+          titulo.Instrucao2, titulo.Carteira(), titulo.NossoNumero(), titulo.CodigoMora(), titulo.Sacado.NomeSacado,
+          titulo.Sacado.SacadoAvalista.NomeAvalista, titulo.Sacado.SacadoAvalista.CNPJCPF);
     pedirDe(titulo.Sacado);
 }
 

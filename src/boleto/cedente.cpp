@@ -2,6 +2,7 @@
 
 #include "base/documentos/formatar.h"
 #include "base/documentos/validador.h"
+#include "base/texto.h"
 #include "boleto/banco.h"
 
 namespace velvora::boleto {
@@ -10,12 +11,13 @@ void TVEVaCedente::SetCNPJCPF(const QString& numero)
 {
     if (numero.trimmed().isEmpty() || numero == cnpjCpf_) {
         cnpjCpf_ = numero;
-        return;
+    } else {
+        const QString erro = ValidarDocumento(TipoInscricao == pFisica ? docCPF : docCNPJ, numero);
+        if (!erro.isEmpty())
+            throw ErroDeBoleto(erro);
+        cnpjCpf_ = FormatarCNPJouCPF(numero);
     }
-    const QString erro = ValidarDocumento(TipoInscricao == pFisica ? docCPF : docCNPJ, numero);
-    if (!erro.isEmpty())
-        throw ErroDeBoleto(erro);
-    cnpjCpf_ = FormatarCNPJouCPF(numero);
+    digitosDoCnpjCpf_ = SomenteNumeros(cnpjCpf_);
 }
 
 void TVEVaCedente::SetAgencia(const QString& agencia)

@@ -25,6 +25,8 @@ public:
     /// Validated as the kind that TipoInscricao names, so set that first. Kept formatted; may be blank.
     void SetCNPJCPF(const QString& numero);
     const QString& CNPJCPF() const { return cnpjCpf_; }
+    /// Its digits alone, as the files carry it: made once, not for each title.
+    const QString& DigitosDoCNPJCPF() const { return digitosDoCnpjCpf_; }
 
     /// A whole number takes the width that the bank gives it, so choose the bank first.
     void SetAgencia(const QString& agencia);
@@ -34,7 +36,7 @@ public:
 
 private:
     const TVEVaBanco* banco_;
-    QString cnpjCpf_, agencia_, conta_;
+    QString cnpjCpf_, digitosDoCnpjCpf_, agencia_, conta_;
 };
 
 } // namespace velvora::boleto

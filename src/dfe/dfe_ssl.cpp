@@ -106,7 +106,8 @@ QByteArray TDFeSSL::Assinar(const QByteArray& ConteudoXML, const AlvoDaAssinatur
     if (NameSpacesEmVolta.isEmpty())
         return AssinarXml(ConteudoXML, alvo, CarregarCertificado());
     // Signed inside an element that declares what the envelope will, and given back without it; every other byte
-    // stays. A signature over the whole text would be over the whole envelope there, and is made on the text alone.
+    // stays. A signature over the whole text would be over the whole envelope there, which no signature of the text
+    // matches: the caller, which knows where the text travels, refuses it.
     QByteArray declaracao, corpo = ConteudoXML;
     if (corpo.startsWith("<?xml")) {
         const qsizetype fim = corpo.indexOf("?>") + 2;
@@ -116,7 +117,7 @@ QByteArray TDFeSSL::Assinar(const QByteArray& ConteudoXML, const AlvoDaAssinatur
     static const QByteArray kFecho = "</velvora-envolto>";
     const QByteArray abertura = "<velvora-envolto" + NameSpacesEmVolta + '>';
     const QByteArray assinado = AssinarXml(abertura + corpo + kFecho, alvo, CarregarCertificado());
-    if (assinado.contains(R"(URI="")") || !assinado.startsWith(abertura) || !assinado.endsWith(kFecho))
+    if (!assinado.startsWith(abertura) || !assinado.endsWith(kFecho))
         return AssinarXml(ConteudoXML, alvo, CarregarCertificado());
     return declaracao + assinado.mid(abertura.size(), assinado.size() - abertura.size() - kFecho.size());
 }

@@ -4,6 +4,7 @@
 #include "support/boleto/cobranca.h"
 
 #include <QDir>
+#include <QStringEncoder>
 
 #include <cmath>
 #include <limits>
@@ -316,6 +317,62 @@ TEST(RegistrosCnab, LeaveNothingOfAPairOfSurrogatesBehindAText)
     EXPECT_EQ(Registro(12).Texto(1, 12, {u"🙂", u"ab"}).Bytes(), "?ab         ");
     EXPECT_EQ(Registro(12).Texto(1, 12, {u"ab", u"🙂🙂"}).Bytes(), "ab??        ");
     EXPECT_EQ(Registro(12).Exato(1, 3, u"a🙂b", "c").Bytes(), "a?b         ");
+}
+
+// A text in Windows-1252 as the code page's own encoder makes it, with a blank for each control character.
+QByteArray EmWindows1252(const QString& texto)
+{
+    QStringEncoder codificar("windows-1252");
+    QByteArray bytes;
+    for (const QChar letra : texto) {
+        const char16_t codigo = letra.unicode();
+        bytes += codigo < 0x20 || codigo == 0x7f ? QByteArray(" ") : QByteArray(codificar(QString(letra)));
+    }
+    return bytes;
+}
+
+// Texts of every length up to 20, each with one character of another kind in each place, so that every width of
+// the ways taken eight, four or one character at a time meets it.
+TEST(RegistrosCnab, PlaceEveryCharacterOfATextOfAnyLengthAsTheCodePageHasIt)
+{
+    const QString base = u"Rua 7 de Setembro nr"_qs;
+    const QString digitos = u"12345678901234567890"_qs;
+    const char16_t outros[] = {u'ç', u'É', u'\t', u'€', u'-', u'a'};
+    for (int tamanho = 1; tamanho <= 20; ++tamanho) {
+        for (const char16_t outro : outros) {
+            for (int onde = 0; onde < tamanho; ++onde) {
+                for (const QString& inicio : {base, digitos}) {
+                    QString texto = inicio.left(tamanho);
+                    texto[onde] = QChar(outro);
+                    const QByteArray bytes = EmWindows1252(texto);
+                    const QByteArray so = texto.toLatin1(); // for the digits, which are ASCII
+                    QByteArray numeros;
+                    for (const char c : so)
+                        numeros += c >= '0' && c <= '9' ? QByteArray(1, c) : QByteArray();
+                    const auto contexto = [&] { return qPrintable(texto + " / " + QString::number(tamanho)); };
+                    for (const int largura : {tamanho, tamanho + 3, std::max(1, tamanho - 3)}) {
+                        const QByteArray cabem = bytes.left(largura);
+                        EXPECT_EQ(Registro(30).Texto(1, largura, texto).Bytes().first(largura),
+                                  cabem + QByteArray(largura - cabem.size(), ' '))
+                            << contexto() << " " << largura;
+                        EXPECT_EQ(Registro(30).ADireita(1, largura, texto).Bytes().first(largura),
+                                  QByteArray(largura - cabem.size(), ' ') + cabem)
+                            << contexto() << " " << largura;
+                        const QByteArray primeiros = numeros.left(largura);
+                        EXPECT_EQ(Registro(30).Digitos(1, largura, texto).Bytes().first(largura),
+                                  QByteArray(largura - primeiros.size(), '0') + primeiros)
+                            << contexto() << " " << largura;
+                    }
+                    EXPECT_EQ(Registro(30).Literal(1, texto).Bytes().first(bytes.size()), bytes) << contexto();
+                    const QByteArray utf8 = texto.toUtf8();
+                    EXPECT_EQ(Registro(30).Literal(1, utf8.constData()).Bytes().first(bytes.size()), bytes)
+                        << contexto();
+                    EXPECT_EQ(Registro(30).Exato(1, int(bytes.size()), texto, "t").Bytes().first(bytes.size()), bytes)
+                        << contexto();
+                }
+            }
+        }
+    }
 }
 
 TEST(RegistrosCnab, RefuseAPositionWrittenTwiceWhereverTheFieldsLie)

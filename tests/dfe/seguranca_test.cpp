@@ -128,6 +128,17 @@ TEST_F(Assinatura, OfEachPartOfABatchIsMadeUnderTheNamespacesThatItTravelsIn)
                 Contem("Não encontrei o elemento a assinar: InfNFe"));
 }
 
+// Canonical XML fails on a relative namespace URI anywhere in the document that it reads: a signature in one is
+// refused, naming it, whether it refers to an element or to the whole document, and beside the signed part as well.
+TEST_F(Assinatura, InADocumentWithARelativeNamespaceIsRefusedNamingIt)
+{
+    for (const QByteArray& relativo : {QByteArray("<envio xmlns='NFe'><lote Id='L1'><x>1</x></lote></envio>"),
+                                       QByteArray("<envio><lote Id='L1'><x>1</x></lote><y xmlns='NFe'/></envio>")})
+        for (const AlvoDaAssinatura& sobre : {AlvoDaAssinatura{"envio", "lote"}, AlvoDaAssinatura{"envio"}})
+            EXPECT_THAT(MensagemLancada([&] { ssl.Assinar(relativo, sobre); }),
+                        Contem("o namespace \"NFe\", uma URI relativa"));
+}
+
 TEST_F(Assinatura, MadeByXmlsecIsAcceptedUntilSomethingChanges)
 {
     const QByteArray modelo = nota.chopped(6) + TSignature{"1"}.GerarXML() + "</NFe>";

@@ -1,9 +1,10 @@
 // The Sintegra writer must stay linear where it matches and sorts: vehicles to items, coupon items to their day; and
 // its lines must cost little more than the same bytes written by a plain loop.
-#include "base/arquivos.h"
 #include "sped/sintegra/sintegra.h"
+#include "support/arquivos_escritos.h"
 #include "support/goal.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <charconv>
 
@@ -66,6 +67,12 @@ void EscreverItens(const QString& caminho, int itens)
     sintegra.GeraArquivo();
 }
 
+// The floor knows the layout of each line, as a writer of this one file would, and does only what the bytes need,
+// with no records, layout or checks: each text is encoded once for the file into its field, blanks included, each
+// number goes from its value into its field with one std::to_chars, the header's records, which hold nothing of
+// the items, are fixed texts, and the totals are worked out from the number of items. The lines go to the file
+// through one buffer, with one write every thousand lines.
+
 /// A number with zeros on its left, in a field of `largura`.
 char* Zeros(char* destino, qint64 numero, int largura)
 {
@@ -75,43 +82,69 @@ char* Zeros(char* destino, qint64 numero, int largura)
     return std::copy_n(digitos, tamanho, destino);
 }
 
-/// A text of Latin-1, filled with blanks on its right.
-char* Texto(char* destino, const QString& texto, int largura)
+/// A text in its field of `largura`, filled with blanks on its right, as the file takes it.
+std::string Campo(const QString& texto, int largura)
 {
-    for (const QChar caractere : texto)
-        *destino++ = char(caractere.unicode());
-    return std::fill_n(destino, largura - texto.size(), ' ');
+    QStringEncoder codificar(QStringEncoder::Latin1);
+    return QByteArray(codificar(texto)).leftJustified(largura, ' ', true).toStdString();
 }
 
-/// The same lines with no records, no layout and no checks, into one buffer that goes to the file every thousand
-/// lines: each text is encoded once into its place, and each number is written from its value by std::to_chars.
+char* Copiar(char* destino, const std::string& campo)
+{
+    return std::copy_n(campo.data(), campo.size(), destino);
+}
+
+template <std::size_t tamanho>
+char* Literal(char* destino, const char (&texto)[tamanho])
+{
+    return std::copy_n(texto, tamanho - 1, destino);
+}
+
+/// A record 90 with one total: the type of the records and how many.
+char* Total(char* destino, const char* tipo, qint64 quantos)
+{
+    destino = Literal(destino, "9000000000000000              ");
+    destino = std::copy_n(tipo, 2, destino);
+    destino = Zeros(destino, quantos, 8);
+    destino = std::fill_n(destino, 85, ' ');
+    return Literal(destino, "2\r\n");
+}
+
 void EscreverItensDireto(const QString& caminho, int itens)
 {
+    const std::string cnpj14 = Campo(cnpj, 14), modelo2 = Campo(modelo, 2), serie3 = Campo(serie, 3),
+                      nota6 = Campo(nota, 6), cfop4 = Campo(cfop, 4), cst3 = Campo(cst, 3),
+                      codigo14 = Campo(codigo, 14);
     QFile arquivo(caminho);
-    arquivo.open(QIODevice::WriteOnly);
+    arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     constexpr int linhasPorVez = 1000, largura = 128;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(size_t(linhasPorVez * largura));
-    char* escrito = buffer.get();
+    const auto buffer = std::make_unique_for_overwrite<char[]>(size_t((linhasPorVez + 4) * largura));
+    char* escrito = Literal(buffer.get(), "1000000000000000                                                          "
+                                          "                       00000000001899123018991230   \r\n"
+                                          "11                                  00000                             "
+                                          "        00000000                            000000000000\r\n");
     for (int i = 0; i < itens; ++i) {
-        escrito = std::copy_n("54", 2, escrito);
-        escrito = Texto(escrito, cnpj, 14);
-        escrito = Texto(escrito, modelo, 2);
-        escrito = Texto(escrito, serie, 3);
-        escrito = Texto(escrito, nota, 6);
-        escrito = Texto(escrito, cfop, 4);
-        escrito = Texto(escrito, cst, 3);
+        escrito = Literal(escrito, "54");
+        escrito = Copiar(escrito, cnpj14);
+        escrito = Copiar(escrito, modelo2);
+        escrito = Copiar(escrito, serie3);
+        escrito = Copiar(escrito, nota6);
+        escrito = Copiar(escrito, cfop4);
+        escrito = Copiar(escrito, cst3);
         escrito = Zeros(escrito, 1 + i % itensPorNota, 3);
-        escrito = Texto(escrito, codigo, 14);
+        escrito = Copiar(escrito, codigo14);
         escrito = Zeros(escrito, 1250 * (1 + i % 80), 11);
         for (qint64 centavos : {100 + i % 99'991, 0, 100 + i % 99'991, 0, 0})
             escrito = Zeros(escrito, centavos, 12);
         escrito = Zeros(escrito, 1800, 4);
-        escrito = std::copy_n("\r\n", 2, escrito);
+        escrito = Literal(escrito, "\r\n");
         if ((i + 1) % linhasPorVez == 0) {
             arquivo.write(buffer.get(), escrito - buffer.get());
             escrito = buffer.get();
         }
     }
+    escrito = Total(escrito, "54", itens);
+    escrito = Total(escrito, "99", itens + 4);
     arquivo.write(buffer.get(), escrito - buffer.get());
 }
 
@@ -122,17 +155,16 @@ void Itens(benchmark::State& state)
         EscreverItens(pasta.filePath("sintegra.txt"), itensDasNotas);
 }
 
+/// Each run checks the floor's file against ours, all of it, once it is timed.
 void ItensDireto(benchmark::State& state)
 {
     const QTemporaryDir pasta;
     const QString nosso = pasta.filePath("sintegra.txt"), direto = pasta.filePath("direto.txt");
-    EscreverItens(nosso, itensPorNota);
-    EscreverItensDireto(direto, itensPorNota);
-    if (!LerArquivo(nosso).contains(LerArquivo(direto)))
-        state.SkipWithError("the plain loop does not write the same bytes");
-
     for (auto _ : state)
         EscreverItensDireto(direto, itensDasNotas);
+    EscreverItens(nosso, itensDasNotas);
+    if (const QString diferenca = bench::Diferenca(nosso, direto); !diferenca.isEmpty())
+        state.SkipWithError(qPrintable(diferenca));
 }
 
 const bench::Goal linhas{"sintegra.lines", 2, Itens, ItensDireto};

@@ -77,7 +77,7 @@ void TVEVaBancoob::GerarRegistroHeader240(Remessa& remessa) const
     remessa.Adicionar(lote.Literal(1, remessa.Banco + "00011R01")
                           .Literal(14, "040")
                           .Literal(18, TipoDeInscricao(cedente))
-                          .Digitos(19, 33, cedente.CNPJCPF())
+                          .Digitos(19, 33, cedente.DigitosDoCNPJCPF())
                           .Literal(54, "0")
                           .Digitos(55, 58, cedente.Agencia())
                           .ComZeros(59, 59, cedente.AgenciaDigito)
@@ -96,7 +96,7 @@ void TVEVaBancoob::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa&
     const TVEVaCedente& cedente = Cedente();
     const QLatin1StringView movimento(CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"));
 
-    Registro segmentoP = remessa.Segmento("P", movimento);
+    Registro segmentoP = remessa.Segmento('P', movimento);
     segmentoP.Literal(18, "0")
         .Digitos(19, 22, cedente.Agencia())
         .ComZeros(23, 23, cedente.AgenciaDigito)
@@ -132,11 +132,11 @@ void TVEVaBancoob::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa&
     TVEVaSacado sacado = titulo.Sacado;
     sacado.SacadoAvalista.NomeAvalista = sacado.SacadoAvalista.NomeAvalista.left(30);
     remessa.Adicionar(SegmentoQ240(
-        remessa.Segmento("Q", movimento), sacado,
+        remessa.Segmento('Q', movimento), sacado,
         {.tipoDoSacado = TipoDePessoa240(sacado.Pessoa), .tipoDoAvalista = TipoDoAvalista240(sacado.SacadoAvalista)}));
 
     const bool multa = titulo.PercentualMulta > 0;
-    Registro segmentoR = remessa.Segmento("R", movimento);
+    Registro segmentoR = remessa.Segmento('R', movimento);
     remessa.Adicionar(segmentoR.Literal(18, "0")
                           .Zeros(19, 65)
                           .Literal(66, multa ? "2" : "0")
@@ -149,7 +149,7 @@ void TVEVaBancoob::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa&
                           .Zeros(217, 228)
                           .Literal(231, "0"));
 
-    Registro segmentoS = remessa.Segmento("S", movimento);
+    Registro segmentoS = remessa.Segmento('S', movimento);
     remessa.Adicionar(segmentoS.Literal(18, "3"));
 }
 

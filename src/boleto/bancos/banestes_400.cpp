@@ -90,7 +90,7 @@ void TVEVaBancoBanestes::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
     Registro detalhe(400);
     detalhe.Literal(1, "1")
         .Literal(2, cedente.TipoInscricao == pFisica ? "01" : "02")
-        .Digitos(4, 17, cedente.CNPJCPF())
+        .Digitos(4, 17, cedente.DigitosDoCNPJCPF())
         .ComZeros(18, 28, remessa.UmaVez<Conta>(cedente))
         .Texto(38, 62, titulo.SeuNumero)
         .Exato(63, 72, titulo.NossoNumero().left(8) + CalcularDigitoVerificador(titulo), "nosso número")

@@ -67,7 +67,7 @@ void TVEVaBanrisul::GerarRegistroHeader240(Remessa& remessa) const
     remessa.Adicionar(Registro(240)
                           .Literal(1, NumeroComTresDigitos() + "00011R0100020")
                           .Literal(18, TipoDoCedente(cedente))
-                          .Digitos(19, 33, cedente.CNPJCPF())
+                          .Digitos(19, 33, cedente.DigitosDoCNPJCPF())
                           .Digitos(34, 46, cedente.Convenio)
                           .Digitos(54, 58, cedente.Agencia())
                           .Texto(59, 59, cedente.AgenciaDigito)
@@ -86,7 +86,7 @@ void TVEVaBanrisul::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa
     const bool juros = titulo.DataMoraJuros.isValid();
     const QString protesto = DiasAposVencimento(titulo, titulo.DataProtesto, "protesto");
     const QString baixa = titulo.Instrucao1.trimmed().isEmpty() ? "1" : titulo.Instrucao1;
-    remessa.Adicionar(remessa.Segmento("P", movimento)
+    remessa.Adicionar(remessa.Segmento('P', movimento)
                           .ComZeros(38, 47, SomenteNumeros(MontarCampoNossoNumero(titulo)))
                           .Texto(58, 58, titulo.Carteira())
                           .Literal(59, "1020")
@@ -108,7 +108,7 @@ void TVEVaBanrisul::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa
                           .Zeros(230, 239)
                           .EmMaiusculas());
     const TVEVaSacado& sacado = titulo.Sacado;
-    remessa.Adicionar(remessa.Segmento("Q", movimento)
+    remessa.Adicionar(remessa.Segmento('Q', movimento)
                           .Literal(18, TipoDePessoa240(sacado.Pessoa))
                           .Digitos(19, 33, sacado.CNPJCPF)
                           .Texto(34, 73, sacado.NomeSacado)
@@ -121,7 +121,7 @@ void TVEVaBanrisul::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa
                           .Zeros(210, 212)
                           .EmMaiusculas());
     if (titulo.PercentualMulta > 0)
-        remessa.Adicionar(remessa.Segmento("R", movimento)
+        remessa.Adicionar(remessa.Segmento('R', movimento)
                               .Zeros(18, 65)
                               .Literal(66, "1")
                               .Data(67, 74, titulo.Vencimento)

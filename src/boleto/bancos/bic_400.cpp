@@ -28,7 +28,7 @@ Registro RegistroDoTitulo(const char* tipo, const TVEVaCedente& cedente, const Q
     Registro registro(400);
     registro.Literal(1, tipo)
         .Texto(2, 3, CodigoDe(pessoas, cedente.TipoInscricao))
-        .Digitos(4, 18, cedente.CNPJCPF())
+        .Digitos(4, 18, cedente.DigitosDoCNPJCPF())
         .Literal(19, remessa.UmaVez<CodigoDeTransmissao>(cedente))
         .Literal(63, "0")
         .Texto(64, 70, numero);

@@ -196,9 +196,9 @@ void TVEVaBancoBrasil::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Reme
     const TVEVaSacado& sacado = titulo.Sacado;
     const SacadoDoSegmentoQ formato{.tipoDoSacado = sacado.Pessoa == pJuridica ? "2" : "1",
                                     .tipoDoAvalista = TipoDoAvalista(sacado.SacadoAvalista)};
-    remessa.Adicionar(SegmentoP(remessa.Segmento("P", movimento), Cedente(), titulo, NossoNumero240(titulo)));
-    remessa.Adicionar(SegmentoQ240(remessa.Segmento("Q", movimento), sacado, formato));
-    remessa.Adicionar(SegmentoR(remessa.Segmento("R", movimento), titulo));
+    remessa.Adicionar(SegmentoP(remessa.Segmento('P', movimento), Cedente(), titulo, NossoNumero240(titulo)));
+    remessa.Adicionar(SegmentoQ240(remessa.Segmento('Q', movimento), sacado, formato));
+    remessa.Adicionar(SegmentoR(remessa.Segmento('R', movimento), titulo));
 }
 
 void TVEVaBancoBrasil::GerarRegistroTrailler240(Remessa& remessa) const

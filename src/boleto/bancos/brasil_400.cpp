@@ -154,7 +154,7 @@ Registro TVEVaBancoBrasil::IdentificarTitulo400(const TVEVaTitulo& titulo) const
     Registro detalhe(400);
     detalhe.Literal(1, convenioLongo ? "7" : "1")
         .Literal(2, cedente.TipoInscricao == pFisica ? "01" : "02")
-        .Digitos(4, 17, cedente.CNPJCPF())
+        .Digitos(4, 17, cedente.DigitosDoCNPJCPF())
         .ComZeros(18, 21, cedente.Agencia());
     IdentificarConta(detalhe, 22, cedente);
     if (convenioLongo) {

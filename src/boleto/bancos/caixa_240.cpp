@@ -165,10 +165,10 @@ void TVEVaCaixaEconomica::GerarRegistroTransacao240(const TVEVaTitulo& titulo, R
     const SacadoDoSegmentoQ formato{.tipoDoSacado = sacado.Pessoa == pJuridica ? "2" : "1",
                                     .tipoDoAvalista = tipoDoAvalista,
                                     .bancoCorrespondente = false};
-    remessa.Adicionar(SegmentoP(remessa.Segmento("P", movimento), Cedente(),
+    remessa.Adicionar(SegmentoP(remessa.Segmento('P', movimento), Cedente(),
                                 remessa.UmaVez<&TVEVaCaixaEconomica::CodigoDoCedente>(*this), titulo, nossoNumero));
-    remessa.Adicionar(SegmentoQ240(remessa.Segmento("Q", movimento), sacado, formato));
-    remessa.Adicionar(SegmentoR(remessa.Segmento("R", movimento), titulo));
+    remessa.Adicionar(SegmentoQ240(remessa.Segmento('Q', movimento), sacado, formato));
+    remessa.Adicionar(SegmentoR(remessa.Segmento('R', movimento), titulo));
 }
 
 void TVEVaCaixaEconomica::GerarRegistroTrailler240(Remessa& remessa) const

@@ -99,7 +99,7 @@ void TVEVaCaixaEconomicaSICOB::GerarRegistroTransacao240(const TVEVaTitulo& titu
     const bool baixa = titulo.DataBaixa.isValid() && titulo.DataBaixa > titulo.Vencimento;
     const bool multa = titulo.PercentualMulta > 0;
 
-    Registro segmentoP = remessa.Segmento("P", movimento);
+    Registro segmentoP = remessa.Segmento('P', movimento);
     segmentoP.ComZeros(18, 22, remessa.UmaVez<AgenciaEmDigitos>(cedente))
         .ComZeros(23, 23, cedente.AgenciaDigito)
         .ComZeros(24, 35, remessa.UmaVez<CodigoEmDoze>(cedente))
@@ -126,10 +126,10 @@ void TVEVaCaixaEconomicaSICOB::GerarRegistroTransacao240(const TVEVaTitulo& titu
 
     // The guarantor's kind is the payer's, as the bank reads it.
     const char* tipo = TipoDePessoa240(titulo.Sacado.Pessoa);
-    remessa.Adicionar(SegmentoQ240(remessa.Segmento("Q", movimento), titulo.Sacado,
+    remessa.Adicionar(SegmentoQ240(remessa.Segmento('Q', movimento), titulo.Sacado,
                                    {.tipoDoSacado = tipo, .tipoDoAvalista = tipo, .bancoCorrespondente = false}));
 
-    remessa.Adicionar(remessa.Segmento("R", movimento)
+    remessa.Adicionar(remessa.Segmento('R', movimento)
                           .Literal(66, multa ? "2" : "0")
                           .DataOuZeros(67, 74, multa ? titulo.InicioDaMulta() : QDate())
                           .Valor(75, 89, titulo.PercentualMulta, "percentual de multa"));

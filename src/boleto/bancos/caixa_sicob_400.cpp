@@ -104,7 +104,7 @@ void TVEVaCaixaEconomicaSICOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
     Registro detalhe(400);
     detalhe.Literal(1, cedente.Convenio.trimmed().size() > 6 ? "7" : "1")
         .Literal(2, cedente.TipoInscricao == pFisica ? "01" : "02")
-        .Digitos(4, 17, cedente.CNPJCPF())
+        .Digitos(4, 17, cedente.DigitosDoCNPJCPF())
         .Literal(18, CodigoDoCedente(titulo))
         .Literal(36, "00")
         .Texto(38, 62, titulo.SeuNumero)

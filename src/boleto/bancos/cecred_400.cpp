@@ -116,7 +116,7 @@ void TVEVaBancoCecred::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
     Registro detalhe(400);
     detalhe.Literal(1, "7")
         .Texto(2, 3, CodigoDe(pessoas, cedente.TipoInscricao))
-        .Digitos(4, 17, cedente.CNPJCPF())
+        .Digitos(4, 17, cedente.DigitosDoCNPJCPF())
         .Literal(18, remessa.UmaVez<AgenciaEConta>(cedente))
         .Digitos(32, 38, cedente.Convenio)
         .Texto(39, 63, titulo.SeuNumero)

@@ -107,7 +107,7 @@ void TVEVaBancoHSBC::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
     const QLatin1StringView movimento(CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01"));
     const QString desconto = DataDoDesconto(titulo);
     Registro detalhe(400);
-    detalhe.Literal(1, "102").Digitos(4, 17, cedente.CNPJCPF());
+    detalhe.Literal(1, "102").Digitos(4, 17, cedente.DigitosDoCNPJCPF());
     EscreverConta(detalhe, 18, cedente, remessa);
     detalhe.Texto(38, 62, titulo.SeuNumero)
         .Exato(63, 73, SomenteNumeros(MontarCampoNossoNumero(titulo)), "nosso número")

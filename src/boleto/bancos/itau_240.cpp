@@ -66,7 +66,7 @@ void TVEVaBancoItau::GerarRegistroHeader240(Remessa& remessa) const
 void TVEVaBancoItau::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa& remessa) const
 {
     const TVEVaCedente& cedente = Cedente();
-    Registro segmentoP = remessa.Segmento("P", CodigoDe(movimentos, titulo.OcorrenciaOriginal.Tipo, "01"));
+    Registro segmentoP = remessa.Segmento('P', CodigoDe(movimentos, titulo.OcorrenciaOriginal.Tipo, "01"));
     segmentoP.Literal(18, "0")
         .Digitos(19, 22, cedente.Agencia())
         .Zeros(24, 30)
@@ -91,7 +91,7 @@ void TVEVaBancoItau::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remess
     remessa.Adicionar(segmentoP);
 
     const TVEVaSacado& sacado = titulo.Sacado;
-    remessa.Adicionar(SegmentoQ240(remessa.Segmento("Q", "01"), sacado,
+    remessa.Adicionar(SegmentoQ240(remessa.Segmento('Q', "01"), sacado,
                                    {.tipoDoSacado = TipoDePessoa240(sacado.Pessoa),
                                     .tipoDoAvalista = TipoDoAvalista240(sacado.SacadoAvalista),
                                     .larguraDosNomes = 30}));

@@ -144,7 +144,7 @@ void TVEVaBancoItau::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
     Registro detalhe(400);
     detalhe.Literal(1, "1")
         .Literal(2, cedente.TipoInscricao == pFisica ? "01" : "02")
-        .Digitos(4, 17, cedente.CNPJCPF());
+        .Digitos(4, 17, cedente.DigitosDoCNPJCPF());
     IdentificarConta(detalhe, 18, cedente)
         .Literal(34, "0000")
         .Texto(38, 62, titulo.SeuNumero)

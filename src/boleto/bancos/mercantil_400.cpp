@@ -29,7 +29,7 @@ void TVEVaBancoMercantil::GerarRegistroHeader400(Remessa& remessa) const
 {
     Registro registro = CabecalhoDeRemessa400(*this, remessa);
     registro.Texto(27, 30, SomenteNumeros(Cedente().Agencia()))
-        .Digitos(31, 45, Cedente().CNPJCPF())
+        .Digitos(31, 45, Cedente().DigitosDoCNPJCPF())
         .Literal(382, "01600")
         .Numero(390, 394, remessa.Numero, "número da remessa");
     remessa.AdicionarNumerado(registro.EmMaiusculas());
@@ -47,7 +47,7 @@ void TVEVaBancoMercantil::GerarRegistroTransacao400(const TVEVaTitulo& titulo, R
         .ComZeros(29, 37, Cedente().CodigoCedente.trimmed())
         .ComZeros(38, 62, titulo.SeuNumero.trimmed())
         .Exato(63, 77, NossoNumeroComposto(titulo), "nosso número")
-        .Digitos(83, 97, Cedente().CNPJCPF())
+        .Digitos(83, 97, Cedente().DigitosDoCNPJCPF())
         .Valor(98, 107, titulo.ValorDocumento, "valor do documento")
         .Literal(108, "1")
         .Literal(109, CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"))

@@ -67,7 +67,7 @@ void TVEVaBancoSafra::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remes
     Registro detalhe(400);
     detalhe.Literal(1, "1")
         .Literal(2, cedente.TipoInscricao == pJuridica ? "02" : "01")
-        .Digitos(4, 17, cedente.CNPJCPF())
+        .Digitos(4, 17, cedente.DigitosDoCNPJCPF())
         .Literal(18, AjustarZeros(cedente.Agencia(), 4) + AjustarZeros(cedente.AgenciaDigito, 1) +
                          AjustarZeros(cedente.Conta(), 8) + AjustarZeros(cedente.ContaDigito, 1))
         .Literal(63, UltimosDigitosDoNossoNumero(titulo, digitosNoArquivo))

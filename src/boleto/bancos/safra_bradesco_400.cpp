@@ -77,7 +77,7 @@ void TVEVaBancoSafraBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titul
     Registro detalhe(400);
     detalhe.Literal(1, "1")
         .Literal(2, CodigoDe(pessoas, cedente.TipoInscricao, "03"))
-        .Digitos(4, 17, cedente.CNPJCPF())
+        .Digitos(4, 17, cedente.DigitosDoCNPJCPF())
         .Literal(18, AjustarZeros(cedente.CodigoCedente, 14))
         .Literal(63, UltimosDigitosDoNossoNumero(titulo, digitosNoArquivo))
         .Literal(102, "000")

@@ -135,7 +135,7 @@ void TVEVaBancoSantander::GerarRegistroHeader240(Remessa& remessa) const
     remessa.Adicionar(Registro(240)
                           .Literal(1, remessa.Banco + "00000")
                           .Literal(17, TipoDeInscricao(cedente))
-                          .Digitos(18, 32, cedente.CNPJCPF())
+                          .Digitos(18, 32, cedente.DigitosDoCNPJCPF())
                           .ADireita(33, 47, cedente.CodigoTransmissao.trimmed())
                           .Texto(73, 102, cedente.Nome)
                           .Texto(103, 132, "BANCO SANTANDER")
@@ -148,7 +148,7 @@ void TVEVaBancoSantander::GerarRegistroHeader240(Remessa& remessa) const
                           .Literal(1, remessa.Banco + "00011R01")
                           .Literal(14, "030")
                           .Literal(18, TipoDeInscricao(cedente))
-                          .Digitos(19, 33, cedente.CNPJCPF())
+                          .Digitos(19, 33, cedente.DigitosDoCNPJCPF())
                           .ADireita(54, 68, cedente.CodigoTransmissao.trimmed())
                           .Texto(74, 103, cedente.Nome)
                           .Numero(184, 191, remessa.Numero, "número da remessa")
@@ -171,7 +171,7 @@ void TVEVaBancoSantander::GerarRegistroTransacao240(const TVEVaTitulo& titulo, R
     const bool temDesconto = titulo.ValorDesconto > 0 && titulo.DataDesconto.isValid();
     const QDate juros = titulo.ValorMoraJuros > 0 ? titulo.DataMoraJuros : QDate();
 
-    Registro segmentoP = remessa.Segmento("P", movimento);
+    Registro segmentoP = remessa.Segmento('P', movimento);
     segmentoP.ComZeros(18, 22, agencia)
         .ComZeros(23, 32, conta)
         .ComZeros(33, 42, conta)
@@ -201,12 +201,12 @@ void TVEVaBancoSantander::GerarRegistroTransacao240(const TVEVaTitulo& titulo, R
     TVEVaSacado sacado = titulo.Sacado;
     for (QString* texto : {&sacado.NomeSacado, &sacado.Bairro, &sacado.Cidade})
         *texto = texto->trimmed();
-    remessa.Adicionar(SegmentoQ240(remessa.Segmento("Q", movimento), sacado,
+    remessa.Adicionar(SegmentoQ240(remessa.Segmento('Q', movimento), sacado,
                                    {.tipoDoSacado = TipoDePessoa240(sacado.Pessoa),
                                     .tipoDoAvalista = TipoDoAvalista240(sacado.SacadoAvalista)})
                           .Zeros(213, 221));
 
-    remessa.Adicionar(remessa.Segmento("R", movimento)
+    remessa.Adicionar(remessa.Segmento('R', movimento)
                           .Literal(18, "0")
                           .Zeros(19, 41)
                           .Literal(66, "1")
@@ -214,7 +214,7 @@ void TVEVaBancoSantander::GerarRegistroTransacao240(const TVEVaTitulo& titulo, R
                           .Valor(75, 89, titulo.ValorDocumento * titulo.PercentualMulta / 100, "multa")
                           .Texto(100, 179, LinhasDaMensagem(titulo, 0, 2)));
 
-    remessa.Adicionar(remessa.Segmento("S", movimento).Literal(18, "2").Texto(19, 218, LinhasDaMensagem(titulo, 2, 7)));
+    remessa.Adicionar(remessa.Segmento('S', movimento).Literal(18, "2").Texto(19, 218, LinhasDaMensagem(titulo, 2, 7)));
 }
 
 void TVEVaBancoSantander::GerarRegistroTrailler240(Remessa& remessa) const

@@ -111,7 +111,7 @@ void TVEVaBancoSantander::GerarRegistroTransacao400(const TVEVaTitulo& titulo, R
     Registro detalhe(400);
     detalhe.Literal(1, "1")
         .Literal(2, pessoaJuridica ? "02" : "01")
-        .Digitos(4, 17, cedente.CNPJCPF())
+        .Digitos(4, 17, cedente.DigitosDoCNPJCPF())
         .Texto(18, 37, cedente.CodigoTransmissao.trimmed(), '0')
         .Texto(38, 62, titulo.SeuNumero)
         .ComZeros(63, 69, titulo.NossoNumero().right(7))

@@ -66,7 +66,7 @@ void TVEVaBancoSicredi::GerarRegistroHeader240(Remessa& remessa) const
     remessa.Adicionar(lote.Literal(1, remessa.Banco + "00011R01")
                           .Literal(14, "040")
                           .Literal(18, TipoDeInscricao(cedente))
-                          .Digitos(19, 33, cedente.CNPJCPF())
+                          .Digitos(19, 33, cedente.DigitosDoCNPJCPF())
                           .Digitos(54, 58, cedente.Agencia())
                           .Digitos(60, 71, cedente.CodigoCedente)
                           .Texto(72, 72, cedente.ContaDigito)
@@ -82,7 +82,7 @@ void TVEVaBancoSicredi::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Rem
 {
     const TVEVaCedente& cedente = Cedente();
     const QString especie = titulo.EspecieDoc.trimmed().toUpper();
-    Registro segmentoP = remessa.Segmento("P", "01");
+    Registro segmentoP = remessa.Segmento('P', "01");
     segmentoP.Digitos(18, 22, cedente.Agencia())
         .Digitos(24, 35, cedente.Conta())
         .Texto(36, 36, cedente.ContaDigito)
@@ -104,7 +104,7 @@ void TVEVaBancoSicredi::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Rem
     remessa.Adicionar(segmentoP.EmMaiusculas());
 
     const TVEVaSacado sacado = SacadoLimpo(titulo.Sacado);
-    remessa.Adicionar(SegmentoQ240(remessa.Segmento("Q", "01"), sacado,
+    remessa.Adicionar(SegmentoQ240(remessa.Segmento('Q', "01"), sacado,
                                    {.tipoDoSacado = TipoDePessoa240(sacado.Pessoa),
                                     .tipoDoAvalista = TipoDePessoa240(sacado.SacadoAvalista.Pessoa)})
                           .EmMaiusculas());

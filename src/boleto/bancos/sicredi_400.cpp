@@ -79,7 +79,7 @@ void TVEVaBancoSicredi::GerarRegistroHeader400(Remessa& remessa) const
     registro.Literal(1, "01REMESSA01")
         .Texto(12, 26, "COBRANCA")
         .ComZeros(27, 31, Cedente().CodigoCedente)
-        .Digitos(32, 45, Cedente().CNPJCPF())
+        .Digitos(32, 45, Cedente().DigitosDoCNPJCPF())
         .Literal(77, NumeroDosArquivosComTresDigitos())
         .Texto(80, 94, NomeDosArquivos())
         .Literal(95, FormatarData(remessa.GeradaEm.date(), u"yyyymmdd"))

@@ -23,7 +23,7 @@ Registro CabecalhoDeArquivo240(const TVEVaBancoClass& banco, const Remessa& reme
         .Literal(1, remessa.Banco)
         .Zeros(4, 8)
         .Literal(18, TipoDeInscricao(cedente))
-        .Digitos(19, 32, cedente.CNPJCPF())
+        .Digitos(19, 32, cedente.DigitosDoCNPJCPF())
         .Texto(73, 102, nomeDoCedente)
         .Texto(103, 132, banco.NomeDosArquivos())
         .Literal(143, "1")
@@ -38,7 +38,7 @@ Registro CabecalhoDoLote240(const TVEVaBancoClass& banco, const Remessa& remessa
         .Literal(4, "0001")
         .Literal(8, "1R0100")
         .Literal(18, TipoDeInscricao(cedente))
-        .Digitos(19, 33, cedente.CNPJCPF())
+        .Digitos(19, 33, cedente.DigitosDoCNPJCPF())
         .Texto(74, 103, cedente.Nome)
         .Data(192, 199, remessa.GeradaEm.date());
 }

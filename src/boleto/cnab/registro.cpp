@@ -89,37 +89,73 @@ char* AsciiEmBytes(const char16_t* letras, qsizetype quantas, char* destino)
     return std::transform(letras + i, letras + quantas, destino, SemControle);
 }
 
+// Whether Windows-1252 has the character as the byte of its Latin-1 code: ASCII, and the letters and signs from
+// 0xA0 on.
+bool EhLatin1(char16_t letra)
+{
+    return letra < 0x80 || (letra >= 0xa0 && letra <= 0xff);
+}
+
 // AsciiEmBytes, in one pass with the check: false, with the bytes left undefined, where a character is not ASCII.
+// With `latin1`, the same of the characters that EhLatin1 takes.
+template <bool latin1 = false>
 bool CopiarAscii(const char16_t* letras, qsizetype quantas, char* destino)
 {
 #if defined(__SSE2__)
+    // Eight characters at a time, or four for a short text, the last ones over some already copied.
+    __m128i fora = _mm_setzero_si128(); // set where a character is not one of those taken
+    const auto copiar = [&](__m128i letra, qsizetype de, int quantos, int emCada) {
+        if constexpr (latin1) {
+            const __m128i deControle = _mm_and_si128(_mm_cmpgt_epi16(letra, _mm_set1_epi16(0x7f)),
+                                                     _mm_cmplt_epi16(letra, _mm_set1_epi16(0xa0)));
+            fora = _mm_or_si128(fora, _mm_or_si128(deControle, _mm_and_si128(letra, _mm_set1_epi16(short(0xff00)))));
+        } else {
+            fora = _mm_or_si128(fora, _mm_and_si128(letra, _mm_set1_epi16(short(0xff80))));
+        }
+        const __m128i controles =
+            _mm_or_si128(_mm_cmplt_epi16(letra, _mm_set1_epi16(' ')), _mm_cmpeq_epi16(letra, _mm_set1_epi16(0x7f)));
+        if ((_mm_movemask_epi8(controles) & emCada) != 0) {
+            std::transform(letras + de, letras + de + quantos, destino + de, SemControle);
+        } else if (quantos == 8) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + de), _mm_packus_epi16(letra, letra));
+        } else {
+            const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(letra, letra));
+            std::memcpy(destino + de, &bytes, sizeof bytes);
+        }
+    };
+    const auto oito = [&](qsizetype de) {
+        copiar(_mm_loadu_si128(reinterpret_cast<const __m128i*>(letras + de)), de, 8, 0xffff);
+    };
+    const auto quatro = [&](qsizetype de) {
+        copiar(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(letras + de)), de, 4, 0xff);
+    };
     if (quantas >= 8) {
-        __m128i todas = _mm_setzero_si128();
-        const auto oito = [&](qsizetype de) {
-            const __m128i letra = _mm_loadu_si128(reinterpret_cast<const __m128i*>(letras + de));
-            todas = _mm_or_si128(todas, letra);
-            const __m128i controles =
-                _mm_or_si128(_mm_cmplt_epi16(letra, _mm_set1_epi16(' ')), _mm_cmpeq_epi16(letra, _mm_set1_epi16(0x7f)));
-            if (_mm_movemask_epi8(controles) != 0)
-                std::transform(letras + de, letras + de + 8, destino + de, SemControle);
-            else
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + de), _mm_packus_epi16(letra, letra));
-        };
         qsizetype i = 0;
         for (; i + 8 <= quantas; i += 8)
             oito(i);
         if (i < quantas)
-            oito(quantas - 8); // the last eight, over some already copied
-        const __m128i altos = _mm_and_si128(todas, _mm_set1_epi16(short(0xff80)));
-        return _mm_movemask_epi8(_mm_cmpeq_epi16(altos, _mm_setzero_si128())) == 0xffff;
+            oito(quantas - 8);
+    } else if (quantas >= 4) {
+        quatro(0);
+        quatro(quantas - 4);
+    } else {
+        bool tomadas = true;
+        for (qsizetype i = 0; i < quantas; ++i) {
+            tomadas &= latin1 ? EhLatin1(letras[i]) : letras[i] < 0x80;
+            destino[i] = SemControle(letras[i]);
+        }
+        return tomadas;
     }
-    char16_t todas = 0;
-    for (qsizetype i = 0; i < quantas; ++i) {
-        todas |= letras[i];
-        destino[i] = SemControle(letras[i]);
-    }
-    return todas < 0x80;
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(fora, _mm_setzero_si128())) == 0xffff;
 #else
+    if constexpr (latin1) {
+        for (qsizetype i = 0; i < quantas; ++i) {
+            if (!EhLatin1(letras[i]))
+                return false;
+            destino[i] = SemControle(letras[i]);
+        }
+        return true;
+    }
     if (!SoAscii(letras, quantas))
         return false;
     AsciiEmBytes(letras, quantas, destino);
@@ -202,14 +238,26 @@ bool Cabe(qint64 numero, int largura)
     return numero >= 0 && largura > 0 && (largura >= int(potenciasDe10.size()) || numero < potenciasDe10[largura]);
 }
 
+// "00" to "99".
+constexpr std::array<char, 200> doisDigitos = [] {
+    std::array<char, 200> pares{};
+    for (int i = 0; i < 100; ++i) {
+        pares[2 * i] = char('0' + i / 10);
+        pares[2 * i + 1] = char('0' + i % 10);
+    }
+    return pares;
+}();
+
 // With zeros before it, in exactly `largura` characters; it fits.
 void ComZerosAntes(char* campo, int largura, qint64 numero)
 {
     char* escrito = campo + largura;
-    do {
-        *--escrito = char('0' + numero % 10);
-        numero /= 10;
-    } while (numero != 0);
+    for (; numero >= 10; numero /= 100) {
+        escrito -= 2;
+        std::memcpy(escrito, &doisDigitos[2 * (numero % 100)], 2);
+    }
+    if (numero > 0 || escrito == campo + largura)
+        *--escrito = char('0' + numero);
     std::fill(campo, escrito, '0');
 }
 
@@ -288,24 +336,9 @@ Registro::Registro(int tamanho) : tamanho_(tamanho)
 Registro& Registro::Literal(int de, QAnyStringView texto)
 {
     // ASCII, as a layout's literals and codes are, goes straight to its place: they are short, and a plain loop
-    // over their few characters beats any wider step.
-    const bool emAscii = texto.visit([&](auto vista) {
-        const auto codigo = [](auto letra) {
-            if constexpr (sizeof(letra) == 1)
-                return char16_t(uchar(letra));
-            else
-                return char16_t(QChar(letra).unicode());
-        };
-        char16_t todas = 0;
-        for (const auto letra : vista)
-            todas |= codigo(letra);
-        if (todas >= 0x80)
-            return false;
-        char* campo = Campo(de, de + int(vista.size()) - 1);
-        for (const auto letra : vista)
-            *campo++ = SemControle(codigo(letra));
-        return true;
-    });
+    // over their few characters beats any wider step. Whatever the view holds, it is one byte or two a character.
+    const bool emAscii = EmUtf16(texto) ? LiteralAscii(de, static_cast<const char16_t*>(texto.data()), texto.size())
+                                        : LiteralAscii(de, static_cast<const uchar*>(texto.data()), texto.size());
     if (emAscii)
         return *this;
     const EmBytes bytes(texto);
@@ -314,25 +347,51 @@ Registro& Registro::Literal(int de, QAnyStringView texto)
     return *this;
 }
 
+Registro& Registro::LiteralDeC(int de, const char* texto)
+{
+    // Measured and checked in one pass, as a code is a few ASCII characters; any other goes the general way.
+    qsizetype tamanho = 0;
+    uchar todas = 0;
+    for (; texto[tamanho] != '\0'; ++tamanho)
+        todas |= uchar(texto[tamanho]);
+    if (todas >= 0x80)
+        return Literal(de, QAnyStringView(texto, tamanho));
+    char* campo = Campo(de, de + int(tamanho) - 1);
+    for (qsizetype i = 0; i < tamanho; ++i)
+        campo[i] = SemControle(uchar(texto[i]));
+    return *this;
+}
+
+template <typename Letra>
+bool Registro::LiteralAscii(int de, const Letra* letras, qsizetype tamanho)
+{
+    char16_t todas = 0;
+    for (qsizetype i = 0; i < tamanho; ++i)
+        todas |= letras[i];
+    if (todas >= 0x80)
+        return false;
+    char* campo = Campo(de, de + int(tamanho) - 1);
+    for (qsizetype i = 0; i < tamanho; ++i)
+        campo[i] = SemControle(letras[i]);
+    return true;
+}
+
 void Registro::EscreverTexto(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
-    // Only the characters that fit need be ASCII for the short way.
+    // Only the characters that fit need be Latin-1, as most accented letters are, for the short way.
     if (const char16_t* letras = EmUtf16(texto)) {
         const qsizetype cabem = std::min<qsizetype>(texto.size(), largura);
-        if (CopiarAscii(letras, cabem, campo)) {
+        if (CopiarAscii<true>(letras, cabem, campo)) {
             Preencher(campo + cabem, campo + largura, preenchimento);
             return;
         }
-        // Over all that the short way wrote, in one pass: Windows-1252 is Latin-1 from 0xA0 on, as most accented
-        // letters are; the code page's own table takes the rest.
+        // Over all that the short way wrote, in one pass; the code page's own table takes what is not Latin-1.
         char* escrito = campo;
         char* const fim = campo + largura;
         for (qsizetype i = 0; i < texto.size() && escrito != fim; ++i) {
             const char16_t letra = letras[i];
-            if (letra < 0x80)
+            if (EhLatin1(letra))
                 *escrito++ = SemControle(letra);
-            else if (letra >= 0xa0 && letra <= 0xff)
-                *escrito++ = char(letra);
             else if (!QChar::isLowSurrogate(letra))
                 escrito = CodificarEm(escrito, QStringView(letras + i, 1));
         }
@@ -368,16 +427,18 @@ void Registro::EscreverTextos(char* campo, int largura, std::initializer_list<QA
 
 void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
-    // A whole text in ASCII UTF-16 keeps its first characters that fit, against the field's end.
-    if (const char16_t* letras = EmUtf16(texto); letras && SoAscii(letras, texto.size())) {
+    // A text whose characters that fit are ASCII UTF-16 keeps them, against the field's end: whatever follows them
+    // takes no fewer bytes than characters but for pairs of surrogates, which cannot make the text narrower
+    // than the field.
+    if (const char16_t* letras = EmUtf16(texto)) {
         const qsizetype usados = std::min<qsizetype>(texto.size(), largura);
-        Preencher(campo, campo + largura - usados, preenchimento);
-        AsciiEmBytes(letras, usados, campo + largura - usados);
-        return;
+        if (CopiarAscii(letras, usados, campo + largura - usados))
+            return Preencher(campo, campo + largura - usados, preenchimento);
     }
+    // Over what the short way may have written.
     const EmBytes bytes(texto);
     const qsizetype usados = std::min<qsizetype>(bytes.Tamanho(), largura);
-    Preencher(campo, campo + largura - usados, preenchimento);
+    std::fill(campo, campo + largura - usados, preenchimento);
     bytes.Escrever(campo + largura - usados, usados);
 }
 
@@ -388,14 +449,42 @@ void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto)
     texto.visit([&](auto vista) {
         char* escrito = campo;
         char* const fim = campo + largura;
-        for (auto letra = vista.begin(); letra != vista.end() && escrito != fim; ++letra) {
+        auto letra = vista.begin();
+#if defined(__SSE2__)
+        // Eight digits at a time, while they come eight together, as in a number with no marks.
+        if constexpr (std::is_same_v<decltype(vista), QStringView>) {
+            for (; vista.end() - letra >= 8 && fim - escrito >= 8; letra += 8, escrito += 8) {
+                const __m128i oito = _mm_loadu_si128(reinterpret_cast<const __m128i*>(letra));
+                const __m128i digitos = _mm_and_si128(_mm_cmpgt_epi16(oito, _mm_set1_epi16('0' - 1)),
+                                                      _mm_cmplt_epi16(oito, _mm_set1_epi16('9' + 1)));
+                if (_mm_movemask_epi8(digitos) != 0xffff)
+                    break;
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(escrito), _mm_packus_epi16(oito, oito));
+            }
+            // The last few of a text of digits, as the last eight, over some already written.
+            const auto faltam = vista.end() - letra;
+            if (letra != vista.begin() && faltam > 0 && faltam < 8 && fim - escrito >= faltam) {
+                const __m128i oito = _mm_loadu_si128(reinterpret_cast<const __m128i*>(letra + faltam - 8));
+                const __m128i digitos = _mm_and_si128(_mm_cmpgt_epi16(oito, _mm_set1_epi16('0' - 1)),
+                                                      _mm_cmplt_epi16(oito, _mm_set1_epi16('9' + 1)));
+                if (_mm_movemask_epi8(digitos) == 0xffff) {
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(escrito + faltam - 8), _mm_packus_epi16(oito, oito));
+                    letra += faltam;
+                    escrito += faltam;
+                }
+            }
+        }
+#endif
+        // Every character is written where the next digit goes, and stays only if it is one: what is left past
+        // the digits is written over below.
+        for (; letra != vista.end() && escrito != fim; ++letra) {
             char16_t codigo = 0;
             if constexpr (sizeof(*letra) == 1)
                 codigo = uchar(*letra);
             else
                 codigo = QChar(*letra).unicode();
-            if (codigo >= '0' && codigo <= '9')
-                *escrito++ = char(codigo);
+            *escrito = char(codigo);
+            escrito += codigo >= '0' && codigo <= '9';
         }
         const auto digitos = escrito - campo;
         if (digitos == largura)
@@ -502,17 +591,18 @@ Registro& Registro::EmMaiusculas()
     constexpr quint64 uns = 0x0101010101010101, altos = 0x8080808080808080;
     int i = 0;
 #if defined(__SSE2__)
+    // Compared as signed, a byte above ASCII is below 'a': the ASCII ones are done together, the others after.
     for (; i + 16 <= tamanho_; i += 16) {
         char* const dezesseis = bytes_.data() + i;
         __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dezesseis));
-        if (_mm_movemask_epi8(bytes) != 0) {
-            pelaTabela(dezesseis, dezesseis + 16);
-            continue;
-        }
         const __m128i pequenas =
             _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(bytes, _mm_set1_epi8('z' + 1)));
         bytes = _mm_sub_epi8(bytes, _mm_and_si128(pequenas, _mm_set1_epi8(0x20)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dezesseis), bytes);
+        for (unsigned altos = unsigned(_mm_movemask_epi8(bytes)); altos != 0; altos &= altos - 1) {
+            char& byte = dezesseis[std::countr_zero(altos)];
+            byte = maiusculas[static_cast<unsigned char>(byte)];
+        }
     }
 #endif
     for (; i + 8 <= tamanho_; i += 8) {
@@ -532,10 +622,7 @@ Registro& Registro::EmMaiusculas()
 
 void Registro::CopiarNumerado(char* destino, int de, int ate, qint64 numero, const char* campo) const
 {
-    bool tomada = de < 1 || ate < de || ate > tamanho_;
-    for (int posicao = de - 1; !tomada && posicao < ate; ++posicao)
-        tomada = (escritas_[posicao / 64] >> (posicao % 64)) & 1;
-    if (tomada)
+    if (de < 1 || ate < de || ate > tamanho_ || AlgumaTomada(de - 1, ate))
         PosicoesInvalidas(de, ate);
     std::memcpy(destino, bytes_.data(), tamanho_);
     EscreverNumero(destino + de - 1, ate - de + 1, numero, campo);
@@ -545,6 +632,16 @@ void Registro::PosicoesInvalidas(int de, int ate)
 {
     throw std::logic_error(
         qPrintable(QString("CNAB field %1-%2 is outside the record or written twice").arg(de).arg(ate)));
+}
+
+bool Registro::AlgumaTomada(int inicio, int fim) const
+{
+    for (int palavra = inicio / 64; palavra * 64 < fim; ++palavra) {
+        const int de = std::max(inicio - palavra * 64, 0), ate = std::min(fim - palavra * 64, 64);
+        if ((escritas_[palavra] & ((~quint64(0) >> (64 - (ate - de))) << de)) != 0)
+            return true;
+    }
+    return false;
 }
 
 bool Registro::TomarPalavras(int inicio, int fim)

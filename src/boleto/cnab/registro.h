@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <type_traits>
 
 namespace velvora::boleto {
 
@@ -48,6 +49,13 @@ public:
             return Literal(de, QAnyStringView(texto));
         std::copy_n(texto, N - 1, Campo(de, de + int(N) - 2));
         return *this;
+    }
+    /// The same, for a code that a table or a choice between literals gives as a C string. A template, so that
+    /// a literal itself takes the one above.
+    template <typename Texto, std::enable_if_t<std::is_same_v<Texto, const char*>, int> = 0>
+    Registro& Literal(int de, Texto texto)
+    {
+        return LiteralDeC(de, texto);
     }
     Registro& Zeros(int de, int ate)
     {
@@ -111,6 +119,11 @@ public:
 private:
     static constexpr int maior = 400;
 
+    Registro& LiteralDeC(int de, const char* texto);
+    /// Literal, of a text of one or two bytes a character; false, with nothing written, where one is not ASCII.
+    template <typename Letra>
+    bool LiteralAscii(int de, const Letra* letras, qsizetype tamanho);
+
     /// Hands the field's place and width to `escrever`, with the value.
     template <typename... Valores>
     Registro& Colocar(void (*escrever)(char*, int, Valores...), int de, int ate, Valores... valores)
@@ -162,6 +175,8 @@ private:
         return tomada;
     }
     bool TomarPalavras(int inicio, int fim);
+    /// Whether a position from `inicio` to before `fim`, counted from 0, is written.
+    bool AlgumaTomada(int inicio, int fim) const;
 
     std::array<char, maior> bytes_;
     std::array<quint64, (maior + 63) / 64> escritas_{}; ///< a bit for each position written

@@ -11,8 +11,8 @@
 #include <any>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <type_traits>
-#include <vector>
 
 namespace velvora::boleto {
 
@@ -38,8 +38,9 @@ public:
     /// How many were added so far.
     int Registros() const { return registros_; }
 
-    /// CNAB 240, one batch to a file: a detail record filled up to its movement code (1-17).
-    Registro Segmento(const char* letra, QAnyStringView movimento) const;
+    /// CNAB 240, one batch to a file: a detail record filled up to its movement code (1-17), of the segment
+    /// `letra` ('P', 'Q', ...).
+    Registro Segmento(char letra, QAnyStringView movimento) const;
 
     /// What a bank makes of its issuer, or of itself, for every title (the agency, account or agreement as its
     /// records carry them): made for the first title and kept until the file is done, as neither changes while
@@ -76,8 +77,9 @@ private:
     const QByteArray bancoEmBytes_; ///< Banco, for the start of every segment
     Registro inicioDoSegmento_;     ///< what every CNAB 240 segment holds before its number in the batch
     ArquivoEmPartes arquivo_;
-    std::vector<char> pendentes_; ///< records, with their CR LF, that are not in the file yet
-    qsizetype usados_ = 0;        ///< of pendentes_
+    static constexpr qsizetype tamanhoDosPendentes = 64 * 1024;
+    std::unique_ptr<char[]> pendentes_; ///< records, with their CR LF, that are not in the file yet
+    qsizetype usados_ = 0;              ///< of pendentes_
     int tamanho_;
     int registros_ = 0;
 };

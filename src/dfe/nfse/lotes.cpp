@@ -357,14 +357,16 @@ void TNFSeEnviarLoteRPS::DefinirDadosMsg()
         return;
 
     DefinirAssinaturaLote();
-    // What is signed must be what is sent.
+    // What is signed must be what is sent: without the declarations of the RPS inside, which go before sending.
+    DadosMsg.replace(dfe::kDeclaracaoUtf8, "");
     if (!Perfil(Provedor).Transacoes.NameSpaceVazioNoLote)
         DadosMsg.replace(R"( xmlns="")", "").replace(R"(xmlns="")", "");
     AssinarRpsNoPedido(Notas);
     if (!comoTexto)
         AssinarOndeViaja("Lote", [&] {
-            DadosMsg = Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature},
-                                         geral.ConfigAssinar.Lote);
+            DadosMsg = Notas.AssinarLote(
+                DadosMsg, {RaizAssinada(DadosMsg, TagGrupo.toUtf8()), infElemento.toUtf8(), xIdSignature},
+                geral.ConfigAssinar.Lote);
         });
     if (geral.ConfigSchemas.Validar)
         Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviar);
@@ -450,6 +452,8 @@ qsizetype TNFSeEnviarLoteRPS::ContarRps()
 QString TNFSeEnviarLoteRPS::InfoDoLote() const
 {
     const RaizesNFSe& raizes = Perfil(Provedor).Raizes;
+    if (QByteArrayView(raizes.InfoDoLote).isEmpty())
+        return {}; // signed whole: no group to prefix
     return (raizes.InfoPrefixada ? Prefixo3 : QString()) + raizes.InfoDoLote;
 }
 
@@ -476,6 +480,8 @@ TNFSeGerarLoteRPS::TNFSeGerarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas)
 
 bool TNFSeGerarLoteRPS::Executar()
 {
+    if (!AssinaturaCabeNoLeiaute())
+        return false;
     return EntreInicioEFim([this] {
         DefinirDadosMsg();
         DefinirEnvelopeSoap();
@@ -525,21 +531,27 @@ void TNFSeEnviarSincrono::DefinirDadosMsg()
         return;
     DefinirAssinaturaLote();
     const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    DadosMsg.replace(dfe::kDeclaracaoUtf8, ""); // what is signed must be what is sent
     AssinarRpsNoPedido(Notas);
     if (const PerfilNFSe& perfil = Perfil(Provedor); (perfil.SemRaiz & svLote) != 0) {
         // A family whose batch the generator writes whole, root included, signs that batch as the document that its
         // reception takes: the request only carries it.
         QByteArray assinado;
-        Componente.AssinarPor("Lote", [&] {
-            assinado = Notas.AssinarLote(QByteArray(lote).replace(dfe::kDeclaracaoUtf8, ""),
-                                         {(Prefixo3 + perfil.Raizes.Lote).toUtf8(), infElemento.toUtf8(), xIdSignature},
-                                         geral.ConfigAssinar.Lote);
+        // Under the namespaces that the envelope has in scope where it travels, as its receiver verifies it.
+        AssinarOndeViaja("Lote", [&] {
+            const QByteArray documento = QByteArray(lote).replace(dfe::kDeclaracaoUtf8, "");
+            assinado = Notas.AssinarLote(
+                documento,
+                {RaizAssinada(documento, (Prefixo3 + perfil.Raizes.Lote).toUtf8()), infElemento.toUtf8(), xIdSignature},
+                geral.ConfigAssinar.Lote);
+            ExigirReferenciaQueViaja(lote, assinado, !TagI.isEmpty());
         });
         Envolver(SemNameSpaceHerdado(assinado.replace(dfe::kDeclaracaoUtf8, "")));
     } else
         AssinarOndeViaja("Lote", [&] {
-            DadosMsg = Notas.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), infElemento.toUtf8(), xIdSignature},
-                                         geral.ConfigAssinar.Lote);
+            DadosMsg = Notas.AssinarLote(
+                DadosMsg, {RaizAssinada(DadosMsg, TagGrupo.toUtf8()), infElemento.toUtf8(), xIdSignature},
+                geral.ConfigAssinar.Lote);
         });
     if (geral.ConfigSchemas.Validar)
         Notas.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoEnviarSincrono);
@@ -656,6 +668,8 @@ bool TNFSeConsultarSituacaoLoteRPS::LerResposta()
 bool TNFSeConsultarSituacaoLoteRPS::Executar()
 {
     using namespace std::chrono_literals;
+    if (!AssinaturaCabeNoLeiaute())
+        return false;
     Componente.SetStatus(stNFSeConsultaSituacao);
     struct AoFim {
         TVEVaNFSe& componente;
@@ -1059,7 +1073,9 @@ TNFSeSubstituirNFSe::TNFSeSubstituirNFSe(TVEVaNFSe& dono, TNotasFiscais& notas)
 void TNFSeSubstituirNFSe::DefinirDadosMsg()
 {
     PrepararPedido();
-    IncluirNotas(Notas, ConfiguracoesNFSe.Geral.ConfigAssinar.RPS);
+    // The component signed the RPS as Substituir says.
+    const TConfigAssinar& assinar = ConfiguracoesNFSe.Geral.ConfigAssinar;
+    IncluirNotas(Notas, assinar.RPS || assinar.Substituir);
     TagGrupo = Prefixo3 + "SubstituirNfseEnvio";
     URI = IdDoPedido(Provedor, Layout(), ConfiguracoesNFSe.Geral.Emitente, NumeroNFSe);
     DefinirTagsDadosMsg();
@@ -1082,6 +1098,7 @@ void TNFSeSubstituirNFSe::DefinirDadosMsg()
         const QByteArray corpo = gerador.Gera_DadosMsgSubstituirNFSe();
         Envolver(corpo);
     }
+    DadosMsg.replace(dfe::kDeclaracaoUtf8, ""); // what is signed must be what is sent
     AssinarRpsNoPedido(Notas);
     if (ConfiguracoesNFSe.Geral.ConfigAssinar.Substituir && !DadosMsg.isEmpty() &&
         !AssinarPedido("Substituir", {(Prefixo3 + "Pedido").toUtf8(), "InfPedidoCancelamento"},

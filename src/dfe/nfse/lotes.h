@@ -87,7 +87,8 @@ class TNFSeGerarLoteRPS : public TNFSeEnviarLoteRPS {
 public:
     TNFSeGerarLoteRPS(TVEVaNFSe& dono, TNotasFiscais& notas);
 
-    /// True whenever it returns: nothing is posted, and a refusal of the batch reaches the caller.
+    /// Nothing is posted. False only for a batch that cannot be signed as the provider's layout takes it, with the
+    /// reason in Msg; any other refusal of the batch reaches the caller.
     bool Executar() override;
 
 private:

@@ -276,6 +276,13 @@ struct TransacoesNFSe {
     /// Why the layout has no XML signature of each RPS (no place for it, or no Id for it to refer to); none where
     /// it has one.
     const char* SemAssinaturaDoRps = nullptr;
+    /// What the provider's published layout says of the requests' signatures, as ServicoNFSe flags: the requests
+    /// that must carry one of their own, those that have no place for one, and those whose every RPS must carry its
+    /// own. A request that the provider's [Assinar] would sign otherwise is refused before anything is built or sent.
+    quint8 PedidoAssinado = 0;
+    quint8 PedidoSemAssinatura = 0;
+    quint8 PedidoComRpsAssinados = 0;
+    bool SubstituicaoAssinada = false;  ///< the substitution must be signed, and so must each of its RPS
     bool AssinaturaPorDigest = false;   ///< the RPS and the cancellation carry the provider's digest of their keys
     bool CancelamentoAposANFSe = false; ///< a note's file holds its cancellation after it, not inside it
     IdDoCancelamento IdDoPedido = IdDoCancelamento::Modelo;

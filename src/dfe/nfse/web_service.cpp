@@ -308,6 +308,29 @@ void TNFSeWebService::IncluirNotas(TNotasFiscais& notas, bool assinados)
     }
 }
 
+namespace {
+
+/// The section of the provider's file that holds the service's envelope.
+const char* SecaoDoEnvelope(TLayOutNFSe layout)
+{
+    switch (layout) {
+    case LayNfseRecepcaoLote: return "Recepcionar";
+    case LayNfseRecepcaoLoteSincrono: return "RecSincrono";
+    case LayNfseConsultaSitLoteRps: return "ConsSit";
+    case LayNfseConsultaLote: return "ConsLote";
+    case LayNfseConsultaNfseRps: return "ConsNFSeRps";
+    case LayNfseConsultaNfse: return "ConsNFSe";
+    case LayNfseCancelaNfse: return "Cancelar";
+    case LayNfseGerar: return "Gerar";
+    case LayNfseSubstituiNfse: return "Substituir";
+    case LayNfseAbrirSessao: return "AbrirSessao";
+    case LayNfseFecharSessao: return "FecharSessao";
+    default: return "";
+    }
+}
+
+} // namespace
+
 void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
 {
     if (DadosMsg.isEmpty())
@@ -329,6 +352,43 @@ void TNFSeWebService::AssinarRpsNoPedido(TNotasFiscais& notas)
     AssinarOndeViaja(chave, [&] { DadosMsg = notas.AssinarRps(DadosMsg); });
 }
 
+namespace {
+
+/// How many signatures of the text refer to the whole document that they are in (an empty reference).
+qsizetype ReferenciasAoDocumento(const QByteArray& xml)
+{
+    static const QRegularExpression vazia(R"(<(?:[A-Za-z_][\w.-]*:)?Reference\s+URI="")");
+    qsizetype quantas = 0;
+    for (QRegularExpressionMatchIterator achadas = vazia.globalMatch(QString::fromUtf8(xml)); achadas.hasNext();
+         achadas.next())
+        ++quantas;
+    return quantas;
+}
+
+} // namespace
+
+void TNFSeWebService::ExigirReferenciaQueViaja(const QByteArray& antes, const QByteArray& assinado, bool envolto) const
+{
+    if (ReferenciasAoDocumento(assinado) <= ReferenciasAoDocumento(antes))
+        return;
+    // Inside another element of the request, the whole document that the receiver digests is more than what was
+    // signed.
+    if (envolto)
+        throw dfe::EVEVaDFeErro("O elemento assinado não tem Id, e a assinatura se referiria ao documento inteiro "
+                                "(Reference URI=\"\"); o documento assinado vai dentro de outro elemento do pedido, "
+                                "e o provedor, que lê o pedido inteiro, não a verificaria.");
+    // The data go as elements of the envelope, so the receiver's whole document is the SOAP envelope.
+    if (DadosStr)
+        return;
+    const QString secao = '[' + QString(SecaoDoEnvelope(Layout())) + ']';
+    throw dfe::EVEVaDFeErro(
+        QString("O elemento assinado não tem Id, e a assinatura se referiria ao documento inteiro (Reference "
+                "URI=\"\"); o pedido vai como elementos do envelope %1, onde o documento inteiro é o envelope SOAP, "
+                "e o provedor não a verificaria. Se o provedor recebe os dados como texto, DadosStr=1 em %1 os leva "
+                "como um documento à parte, em que ela confere.")
+            .arg(secao));
+}
+
 void TNFSeWebService::AssinarOndeViaja(const char* chave, const std::function<void()>& assinatura)
 {
     QByteArray& emVolta = Componente.SSL.NameSpacesEmVolta;
@@ -336,26 +396,61 @@ void TNFSeWebService::AssinarOndeViaja(const char* chave, const std::function<vo
         emVolta = dfe::NameSpacesPrefixadosEm(EnvelopeMarcado(), "velvora-dados");
     }
     const auto limpeza = qScopeGuard([&] { emVolta.clear(); });
-    Componente.AssinarPor(chave, assinatura);
+    Componente.AssinarPor(chave, [&] {
+        const QByteArray antes = DadosMsg;
+        assinatura();
+        ExigirReferenciaQueViaja(antes, DadosMsg);
+    });
+}
+
+namespace {
+
+/// How many elements stand side by side at the outer level of `dados`, read as the content of one element.
+int ElementosDeFora(const QByteArray& dados)
+{
+    QXmlStreamReader leitor("<r>" + dfe::RetirarDeclaracao(dados) + "</r>");
+    leitor.setNamespaceProcessing(false);
+    int profundidade = 0, deFora = 0;
+    while (!leitor.atEnd()) {
+        const QXmlStreamReader::TokenType token = leitor.readNext();
+        if (token == QXmlStreamReader::StartElement && ++profundidade == 2)
+            ++deFora;
+        else if (token == QXmlStreamReader::EndElement)
+            --profundidade;
+    }
+    return deFora;
+}
+
+} // namespace
+
+QByteArray RaizAssinada(const QByteArray& dados, const QByteArray& grupo)
+{
+    if (dados.contains("</" + grupo + '>'))
+        return grupo;
+    qsizetype inicio = dados.indexOf('<');
+    while (inicio >= 0 && dados.sliced(inicio).startsWith("<?"))
+        inicio = dados.indexOf('<', inicio + 1);
+    if (inicio < 0)
+        return grupo;
+    qsizetype fim = inicio + 1;
+    while (fim < dados.size() && !QByteArray(" \t\r\n/>").contains(dados[fim]))
+        ++fim;
+    return dados.mid(inicio + 1, fim - inicio - 1);
 }
 
 bool TNFSeWebService::AssinarPedido(const char* chave, dfe::AlvoDaAssinatura alvo, const QString& msgErro)
 {
-    // A request signed whole whose root is not the group that the service names (a family that writes its own, or
-    // opens none) is signed at the root that it has.
-    if (alvo.infElement.isEmpty() && !DadosMsg.contains("</" + alvo.docElement + '>')) {
-        qsizetype inicio = DadosMsg.indexOf('<');
-        while (inicio >= 0 && DadosMsg.sliced(inicio).startsWith("<?"))
-            inicio = DadosMsg.indexOf('<', inicio + 1);
-        if (inicio >= 0) {
-            qsizetype fim = inicio + 1;
-            while (fim < DadosMsg.size() && !QByteArray(" \t\r\n/>").contains(DadosMsg[fim]))
-                ++fim;
-            alvo.docElement = DadosMsg.mid(inicio + 1, fim - inicio - 1);
-        }
-    }
+    if (alvo.infElement.isEmpty())
+        alvo.docElement = RaizAssinada(DadosMsg, alvo.docElement);
     bool assinado = false;
-    AssinarOndeViaja(chave, [&] { assinado = AssinarXML(DadosMsg, alvo, msgErro); });
+    AssinarOndeViaja(chave, [&] {
+        if (!DadosMsg.contains('<'))
+            throw dfe::EVEVaDFeErro("O pedido vai como um texto sem elementos, e não há nele o que assinar.");
+        if (alvo.infElement.isEmpty() && ElementosDeFora(DadosMsg) > 1)
+            throw dfe::EVEVaDFeErro("O pedido vai como elementos soltos, sem um que os contenha, e não há nele um "
+                                    "documento a assinar inteiro.");
+        assinado = AssinarXML(DadosMsg, alvo, msgErro);
+    });
     return assinado;
 }
 
@@ -469,11 +564,14 @@ void TNFSeWebService::DefinirTagsDadosMsg()
         case RaizDoCancelamento::Ginfes:
             TagI = '<' + grupo + Atributo("xmlns", kGinfesCancelamento) + Atributo("xmlns:ns4", kGinfesTipos) + '>';
             break;
-        case RaizDoCancelamento::ISSNET:
-            TagI = "<p1:" + grupo + Atributo("xmlns:p1", kIssnetCancelamento) +
+        case RaizDoCancelamento::ISSNET: {
+            // The schema's prefix takes the place of the file's, which would make the name no name.
+            const QByteArray local = grupo.mid(grupo.indexOf(':') + 1);
+            TagI = "<p1:" + local + Atributo("xmlns:p1", kIssnetCancelamento) +
                    Atributo("xmlns:tc", kIssnetTiposComplexos) + Atributo("xmlns:ts", kIssnetTiposSimples) + '>';
-            TagF = "</p1:" + grupo + '>';
+            TagF = "</p1:" + local + '>';
             break;
+        }
         }
         {
             // The common model's Pedido and the opening of the InfPedidoCancelamento that the generator closes.
@@ -602,40 +700,90 @@ void TNFSeWebService::DefinirEnvelopeSoap()
     ExigirPedidoLegivel();
 }
 
+const char* TNFSeWebService::ChaveDaAssinatura() const
+{
+    return SecaoDoEnvelope(Layout());
+}
+
 namespace {
 
-/// The section of the provider's file that holds the service's envelope.
-const char* SecaoDoEnvelope(TLayOutNFSe layout)
+/// A key of [Assinar], by its name and its value.
+struct ChaveDeAssinatura {
+    const char* nome = nullptr;
+    bool TConfigAssinar::*valor = nullptr;
+};
+
+/// What the provider's layout asks of the signatures of a service's request, with the key of [Assinar] that signs
+/// the request and the one that signs each of its RPS.
+struct AssinaturasDoPedido {
+    ChaveDeAssinatura doPedido, doRps;
+    bool exigida = false, semLugar = false, rpsExigidos = false;
+};
+
+/// None is asked of the sessions.
+AssinaturasDoPedido AssinaturasDe(TLayOutNFSe layout, const TransacoesNFSe& regras)
 {
+    constexpr ChaveDeAssinatura rps{"RPS", &TConfigAssinar::RPS}, lote{"Lote", &TConfigAssinar::Lote};
+    const auto pelo = [&](ServicoNFSe pedido, ChaveDeAssinatura chave, ChaveDeAssinatura doRps = {}) {
+        return AssinaturasDoPedido{chave, doRps, (regras.PedidoAssinado & pedido) != 0,
+                                   (regras.PedidoSemAssinatura & pedido) != 0,
+                                   doRps.valor && (regras.PedidoComRpsAssinados & pedido) != 0};
+    };
     switch (layout) {
-    case LayNfseRecepcaoLote: return "Recepcionar";
-    case LayNfseRecepcaoLoteSincrono: return "RecSincrono";
-    case LayNfseConsultaSitLoteRps: return "ConsSit";
-    case LayNfseConsultaLote: return "ConsLote";
-    case LayNfseConsultaNfseRps: return "ConsNFSeRps";
-    case LayNfseConsultaNfse: return "ConsNFSe";
-    case LayNfseCancelaNfse: return "Cancelar";
-    case LayNfseGerar: return "Gerar";
-    case LayNfseSubstituiNfse: return "Substituir";
-    case LayNfseAbrirSessao: return "AbrirSessao";
-    case LayNfseFecharSessao: return "FecharSessao";
-    default: return "";
+    case LayNfseRecepcaoLote: return pelo(svLote, lote, rps);
+    case LayNfseRecepcaoLoteSincrono: return pelo(svSincrono, lote, rps);
+    case LayNfseGerar:
+        return pelo(svGerar, {"LoteGerar", &TConfigAssinar::LoteGerar}, {"RpsGerar", &TConfigAssinar::RpsGerar});
+    case LayNfseConsultaSitLoteRps: return pelo(svSituacao, {"ConsSit", &TConfigAssinar::ConsSit});
+    case LayNfseConsultaLote: return pelo(svConsultaDeLote, {"ConsLote", &TConfigAssinar::ConsLote});
+    case LayNfseConsultaNfseRps: return pelo(svPorRps, {"ConsNFSeRps", &TConfigAssinar::ConsNFSeRps});
+    case LayNfseConsultaNfse: return pelo(svConsultaDeNFSe, {"ConsNFSe", &TConfigAssinar::ConsNFSe});
+    case LayNfseCancelaNfse: return pelo(svCancelamento, {"Cancelar", &TConfigAssinar::Cancelar});
+    case LayNfseSubstituiNfse: {
+        // One key signs the substitution and its RPS.
+        constexpr ChaveDeAssinatura substituir{"Substituir", &TConfigAssinar::Substituir};
+        return {substituir, substituir, regras.SubstituicaoAssinada, false, false};
+    }
+    default: return {};
     }
 }
 
 } // namespace
 
-const char* TNFSeWebService::ChaveDaAssinatura() const
+bool TNFSeWebService::Executar()
 {
-    return SecaoDoEnvelope(Layout());
+    return AssinaturaCabeNoLeiaute() && TServicoDaFamilia::Executar();
+}
+
+bool TNFSeWebService::AssinaturaCabeNoLeiaute()
+{
+    const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
+    const AssinaturasDoPedido assinaturas = AssinaturasDe(Layout(), Perfil(geral.Provedor()).Transacoes);
+    const auto ligada = [&](const ChaveDeAssinatura& chave) { return geral.ConfigAssinar.*chave.valor; };
+    const auto recusar = [&](const QString& motivo, const ChaveDeAssinatura& chave, const char* valor) {
+        Msg = QString("O pedido %1 não pode ir ao provedor %2 como o arquivo %2.ini o assina: %3. Deixe %4=%5, em "
+                      "[Assinar] do arquivo %2.ini.")
+                  .arg(Legenda(), geral.Municipio().xProvedor, motivo, chave.nome, valor);
+        return false;
+    };
+    if (assinaturas.exigida && !ligada(assinaturas.doPedido))
+        return recusar("o leiaute do provedor exige a assinatura do pedido", assinaturas.doPedido, "1");
+    if (assinaturas.semLugar && ligada(assinaturas.doPedido))
+        return recusar("o leiaute do provedor não tem lugar para a assinatura do pedido", assinaturas.doPedido, "0");
+    if (assinaturas.rpsExigidos && !ligada(assinaturas.doRps))
+        return recusar("o leiaute do provedor exige a assinatura de cada RPS do pedido", assinaturas.doRps, "1");
+    return true;
 }
 
 void TNFSeWebService::ExigirPedidoLegivel()
 {
     // The receiver parses the envelope, and a document carried in it as text on its own.
     dfe::FormaDoXml forma = dfe::AnalisarForma(EnvelopeSoap);
-    if (forma && DadosStr && !DadosMsg.isEmpty())
+    bool comoTexto = false; ///< what fails is the document carried as text, which the envelope declares nothing for
+    if (forma && DadosStr && !DadosMsg.isEmpty()) {
         forma = dfe::AnalisarForma(DadosMsg);
+        comoTexto = !forma;
+    }
     const QString arquivo = ConfiguracoesNFSe.Geral.Municipio().xProvedor + ".ini";
     if (forma) {
         // The receiver verifies each signature where it travels: in the envelope, or in the document carried as text.
@@ -660,11 +808,22 @@ void TNFSeWebService::ExigirPedidoLegivel()
         for (const auto& [nome, valor] : ajustes)
             if (!ajuste && *valor == prefixo + ':')
                 ajuste = nome;
-        conserto +=
-            ajuste ? QString("\r\nO prefixo %1 vem de %2, em [Geral] do arquivo %3: o envelope %4 deve "
-                             "declarar xmlns:%1, ou %2 deve ficar vazio.")
-                         .arg(prefixo, ajuste, arquivo, secao)
-                   : QString("\r\nO envelope %1 do arquivo %2 deve declarar xmlns:%3.").arg(secao, arquivo, prefixo);
+        if (comoTexto)
+            conserto +=
+                (ajuste
+                     ? QString("\r\nO prefixo %1 vem de %2, em [Geral] do arquivo %3, e ").arg(prefixo, ajuste, arquivo)
+                     : QString("\r\nO prefixo %1 é do leiaute, e ").arg(prefixo)) +
+                QString("o pedido vai como texto (DadosStr=1 em %1), um documento à parte que não o declara e que o "
+                        "envelope não declara por ele: leve os dados como elementos do envelope (DadosStr=0), "
+                        "declarando nele xmlns:%2%3.")
+                    .arg(secao, prefixo, ajuste ? QString(", ou deixe %1 vazio").arg(ajuste) : QString());
+        else
+            conserto +=
+                ajuste
+                    ? QString("\r\nO prefixo %1 vem de %2, em [Geral] do arquivo %3: o envelope %4 deve "
+                              "declarar xmlns:%1, ou %2 deve ficar vazio.")
+                          .arg(prefixo, ajuste, arquivo, secao)
+                    : QString("\r\nO envelope %1 do arquivo %2 deve declarar xmlns:%3.").arg(secao, arquivo, prefixo);
     }
     if (conserto.isEmpty()) {
         QByteArray vazio = DadosEnvelope.toUtf8();

@@ -31,6 +31,10 @@ using LinhaNFSe = dfe::LinhaDeServico<TStatusVEVaNFSe, TLayOutNFSe>;
 /// inside an element that has one.
 QByteArray SemNameSpaceHerdado(const QByteArray& documento);
 
+/// The element that a signature of `dados` as a whole closes: `grupo`, the group that the service names, where the
+/// data have it; else the root that they have (a family that writes its own, or opens none).
+QByteArray RaizAssinada(const QByteArray& dados, const QByteArray& grupo);
+
 class TNFSeWebService : public dfe::TServicoDaFamilia<TVEVaNFSe, LinhaNFSe> {
 public:
     QString Protocolo;
@@ -39,6 +43,13 @@ public:
     QString HashIdent;
     /// The list answer of the last run of a service that brings NFS-e; empty before the first.
     std::optional<TRetornoNFSe> RetornoNFSe;
+
+    /// Builds and sends the request only when AssinaturaCabeNoLeiaute.
+    bool Executar() override;
+    /// Whether the [Assinar] keys sign this request as the provider's published layout takes it: the signature that
+    /// the layout requires is asked for, none is asked for where it has no place, and each RPS is signed where the
+    /// layout signs them. Otherwise Msg names the key to change and why, and nothing may be built or sent.
+    bool AssinaturaCabeNoLeiaute();
 
 protected:
     TNFSeWebService(TVEVaNFSe& dono, const Linha& linha);
@@ -76,6 +87,10 @@ protected:
     /// Runs a signing of DadosMsg that the key `chave` of [Assinar] asked for, under the prefixed namespaces that the
     /// envelope has in scope where DadosMsg travels as markup, as its receiver verifies it; a failure names the key.
     void AssinarOndeViaja(const char* chave, const std::function<void()>& assinatura);
+    /// Refuses a signing that turned `antes` into `assinado` with a signature over the whole document where that
+    /// document is not the one that its receiver reads: where the data travel as elements of the envelope (the whole
+    /// document is then the envelope), or where `envolto`, what was signed goes inside another element of the data.
+    void ExigirReferenciaQueViaja(const QByteArray& antes, const QByteArray& assinado, bool envolto = false) const;
     /// The envelope with its settings in, no header, and the empty element velvora-dados where the data go.
     QByteArray EnvelopeMarcado() const;
     /// The envelope that this run's request will go in, before DadosEnvelope is set to it.

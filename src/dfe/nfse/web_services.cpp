@@ -65,7 +65,10 @@ void TNFSeGerarNFSe::DefinirDadosMsg()
 
     TNFSeG gerador;
     TagGrupo = Prefixo3 + raizes.Gerar;
-    const QString elementoRps = (raizes.InfoDoGerarPrefixada ? Prefixo3 : QString()) + raizes.InfoDoGerar;
+    // A generation without a signed group signs the request whole; only a group's name takes the prefix.
+    const QString elementoRps = QByteArrayView(raizes.InfoDoGerar).isEmpty()
+                                    ? QString()
+                                    : (raizes.InfoDoGerarPrefixada ? Prefixo3 : QString()) + raizes.InfoDoGerar;
 
     IncluirNotas(notas_, geral.ConfigAssinar.RPS || geral.ConfigAssinar.RpsGerar);
     DefinirTagsDadosMsg();
@@ -87,11 +90,28 @@ void TNFSeGerarNFSe::DefinirDadosMsg()
 
     AssinarRpsNoPedido(notas_);
     DefinirAssinaturaLote();
-    if (raizes.GerarAssinadoNoRps)
-        TagGrupo = Prefixo3 + "Rps";
+    // The signature that goes in the last RPS goes under the prefix that the RPS travels with.
+    if (raizes.GerarAssinadoNoRps) {
+        TagGrupo = "Rps";
+        for (const QString& prefixo : {Prefixo3, Prefixo4})
+            if (!prefixo.isEmpty() && DadosMsg.contains(("</" + prefixo + "Rps>").toUtf8())) {
+                TagGrupo = prefixo + "Rps";
+                break;
+            }
+    }
     AssinarOndeViaja("LoteGerar", [&] {
-        DadosMsg = notas_.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), elementoRps.toUtf8(), xIdSignature},
-                                      geral.ConfigAssinar.LoteGerar);
+        try {
+            DadosMsg = notas_.AssinarLote(DadosMsg, {TagGrupo.toUtf8(), elementoRps.toUtf8(), xIdSignature},
+                                          geral.ConfigAssinar.LoteGerar);
+        } catch (const dfe::EVEVaDFeErro& erro) {
+            // The generation signs the RPS that it carries, which such a layout gives nothing to refer to.
+            const char* motivo = Perfil(Provedor).Transacoes.SemAssinaturaDoRps;
+            if (!motivo || !geral.ConfigAssinar.LoteGerar)
+                throw;
+            throw dfe::EVEVaDFeErro(QString("O leiaute do provedor %1 não tem assinatura do RPS, que a geração "
+                                            "assina: %2 (%3).")
+                                        .arg(geral.Municipio().xProvedor, QString::fromUtf8(motivo), erro.Mensagem()));
+        }
     });
     if (geral.ConfigSchemas.Validar)
         notas_.ValidarLote(DadosMsg, Componente.PathSchemas() + geral.ConfigSchemas.ServicoGerar);
@@ -182,6 +202,11 @@ bool TWebServices::Envia(const QString& ALote)
 {
     const TnfseProvedor provedor = dono_.Configuracoes.Geral.Provedor();
     const bool emSessao = Perfil(provedor).LoteEmSessao;
+    // A batch that cannot be signed as the provider's layout takes it opens no session either.
+    if (emSessao && !EnviarLote.AssinaturaCabeNoLeiaute()) {
+        dono_.GerarException(EnviarLote.Msg);
+        return false;
+    }
     if (emSessao) {
         AbrirSessao.NumeroLote = ALote;
         const bool aberta = AbrirSessao.Executar();

@@ -32,6 +32,9 @@ public:
     QString URLEnvio;
     QString SoapActionEnvio;
 
+    /// Posts the caller's document as the caller signed it: no layout of the provider's decides its signatures.
+    bool Executar() override { return TServicoDaFamilia::Executar(); }
+
 private:
     void Clear() override;
     void DefinirURL() override { URL = URLEnvio; }

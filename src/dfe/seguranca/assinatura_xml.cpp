@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include <libxml/uri.h>
 #include <openssl/err.h>
 
 // The other xmlsec headers need this one first.
@@ -358,16 +359,39 @@ void ExigirTodasValidas(const QByteArray& xml)
         return false;
     });
     for (xmlNode* assinatura : assinaturas) {
+        // One over a whole document (an empty reference) covers this one, whatever element it closes.
         const QByteArray uri = TextoDe(reinterpret_cast<xmlNode*>(xmlHasProp(ReferenciaDe(assinatura), kURI)));
-        // One over a whole document covers the document that it closes, which may travel inside another.
-        if (uri.isEmpty())
-            continue;
         const Contexto contexto = NovoContexto(ChavePublicaDe(assinatura));
         if (Xmlsec::Iniciada().DSigCtxVerify(contexto.get(), assinatura) < 0 ||
             contexto->status != xmlSecDSigStatusSucceeded)
-            throw EVEVaDFeErro("A assinatura de URI \"" + QString::fromUtf8(uri) +
-                               "\" não confere no documento em que vai.");
+            throw EVEVaDFeErro(uri.isEmpty() ? QString("A assinatura do documento inteiro (Reference URI=\"\") não "
+                                                       "confere no documento em que vai.")
+                                             : "A assinatura de URI \"" + QString::fromUtf8(uri) +
+                                                   "\" não confere no documento em que vai.");
     }
+}
+
+/// Whether a namespace URI is relative ("NFe"): one without a scheme. An empty one undeclares the default namespace.
+bool Relativo(const xmlChar* href)
+{
+    if (!href || !*href)
+        return false;
+    const std::unique_ptr<xmlURI, decltype(&xmlFreeURI)> uri(xmlParseURI(reinterpret_cast<const char*>(href)),
+                                                             &xmlFreeURI);
+    return uri && !uri->scheme;
+}
+
+/// The first relative namespace URI declared at or under `no`; empty when there is none.
+QByteArray NameSpaceRelativoEm(const xmlNode* no)
+{
+    for (const xmlNs* ns = no->nsDef; ns; ns = ns->next)
+        if (Relativo(ns->href))
+            return reinterpret_cast<const char*>(ns->href);
+    for (const xmlNode* filho = xmlFirstElementChild(const_cast<xmlNode*>(no)); filho;
+         filho = xmlNextElementSibling(const_cast<xmlNode*>(filho)))
+        if (QByteArray href = NameSpaceRelativoEm(filho); !href.isEmpty())
+            return href;
+    return {};
 }
 
 /// The text with a signature between `antes` and `depois`, over the element `infElement` nearest to it.
@@ -390,6 +414,12 @@ QByteArray AssinarNoLugar(QByteArrayView antes, QByteArrayView depois, const Alv
         throw EVEVaDFeErro("O elemento a assinar não tem Id, e a assinatura cobriria o documento todo: " +
                            QString::fromUtf8(alvo.infElement));
     xmlSetProp(ReferenciaDe(assinatura), kURI, ParaXml(uri.constData()));
+    // Canonical XML fails on a relative namespace URI anywhere in the document that it reads, even outside what it
+    // renders, so no signature in such a document verifies.
+    if (const QByteArray relativo = NameSpaceRelativoEm(xmlDocGetRootElement(documento.get())); !relativo.isEmpty())
+        throw EVEVaDFeErro("O documento a assinar declara o namespace \"" + QString::fromUtf8(relativo) +
+                           "\", uma URI relativa, e a forma canônica das assinaturas XML não aceita namespaces "
+                           "relativos: nenhuma assinatura nele pode ser feita nem verificada.");
 
     if (EVP_PKEY_base_id(certificado.Chave()) != EVP_PKEY_RSA)
         throw EVEVaDFeErro("Erro ao assinar o XML: a chave do Certificado Digital deve ser RSA.");

@@ -26,9 +26,9 @@ QByteArray AssinarXml(const QByteArray& xml, const AlvoDaAssinatura& alvo, const
 /// Who issued that certificate is not judged: the tax authority does that.
 Veredito VerificarAssinaturaXml(const QByteArray& xml, const QByteArray& infElement);
 
-/// Whether every signature that refers to an element by its Id verifies in the document as it stands, each by the
-/// certificate inside it, every Id of the document known and none carried twice. One over a whole document is left
-/// to the document that it closes.
+/// Whether every signature verifies in the document as it stands, each by the certificate inside it, every Id of the
+/// document known and none carried twice. One over a whole document (an empty reference) covers this document, the
+/// one that it travels in.
 Veredito VerificarAssinaturasXml(const QByteArray& xml);
 
 } // namespace velvora::dfe

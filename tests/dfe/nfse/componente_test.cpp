@@ -5,6 +5,7 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/nfse/erro.h"
+#include "dfe/soap.h"
 #include "dfe/xml/texto_xml.h"
 #include "rps_de_teste.h"
 #include "support/dfe/juizes.h"
@@ -178,11 +179,12 @@ TEST_F(ComponenteNFSe, GerarPostsTheSignedRpsToTheProvider)
 TEST_F(ComponenteNFSe, AnRpsGoesUnsignedWhenOnlyItsBatchIsSignedAndAsItsWriterWroteItWhateverTheVersion)
 {
     // The provider signs its batches' RPS but not the generation's: the RPS goes as it was written.
-    UsarProvedor("Fiorilli", QString(kProvedorV2).replace("RpsGerar=1", "RPS=1"));
+    UsarProvedor("Actconv2", QString(kProvedorV2).replace("RpsGerar=1", "RPS=1"));
     Nova();
     sefaz.Responder(RespostaComNFSe());
     EXPECT_TRUE(componente.Gerar(15));
-    const QByteArray dados = dfe::RetornarConteudoEntre(CorpoDoUltimoPedido(), "<ws:gerarNfse>", "<username>");
+    const QByteArray dados =
+        dfe::DocumentoDoResultado(dfe::RetornarConteudoEntre(CorpoDoUltimoPedido(), "<ws:gerarNfse>", "<username>"));
     EXPECT_TRUE(dados.startsWith(R"(<GerarNfseEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><Rps>)"
                                  "<InfDeclaracaoPrestacaoServico"))
         << dados.toStdString();
@@ -192,7 +194,7 @@ TEST_F(ComponenteNFSe, AnRpsGoesUnsignedWhenOnlyItsBatchIsSignedAndAsItsWriterWr
     // A file that gives the first layout's version changes nothing that the writer writes: its RPS travels as the
     // second layout's declaration all the same, signed where the file asks.
     for (const bool assinado : {false, true}) {
-        UsarProvedor("Fiorilli", QString(kProvedorV2)
+        UsarProvedor("Actconv2", QString(kProvedorV2)
                                      .replace("RpsGerar=1", assinado ? "RpsGerar=1" : "RpsGerar=0")
                                      .replace("VersaoXML=2.00", "VersaoXML=1.00"));
         componente.NotasFiscais.Clear();
@@ -286,11 +288,11 @@ TEST_F(ComponenteNFSe, ARequestWithAnUndeclaredPrefixIsRefusedBeforeSendingNamin
         << envelope;
     EXPECT_NE(envelope.find("xmlns:rgm1"), std::string::npos) << envelope;
 
-    QString fiorilli = kProvedorV2;
-    UsarProvedor("Fiorilli",
-                 fiorilli.replace("RpsGerar=1", "RpsGerar=0").replace("[Geral]\n", "[Geral]\nPrefixo4=tc:\n"));
+    QString abrasf = kProvedorV2;
+    UsarProvedor("Actconv2",
+                 abrasf.replace("RpsGerar=1", "RpsGerar=0").replace("[Geral]\n", "[Geral]\nPrefixo4=tc:\n"));
     const std::string prefixo = Falha([&] { componente.Gerar(16); });
-    EXPECT_NE(prefixo.find("O prefixo tc vem de Prefixo4, em [Geral] do arquivo Fiorilli.ini"), std::string::npos)
+    EXPECT_NE(prefixo.find("O prefixo tc vem de Prefixo4, em [Geral] do arquivo Actconv2.ini"), std::string::npos)
         << prefixo;
     EXPECT_TRUE(sefaz.Pedidos().empty());
 }
@@ -335,8 +337,10 @@ TEST_F(ComponenteNFSe, AnEGoverneISSAnswerIssuesTheNoteByItsNumberWithoutADate)
 TEST_F(ComponenteNFSe, TheRequestIsSignedAsAWholeAndCheckedAgainstItsSchemaWhenTheProviderSaysSo)
 {
     QString secoes = kProvedorV2;
+    // Its root has no Id to refer to, so the request signed whole goes as a document of its own, as text.
     secoes.replace("RpsGerar=1", "RpsGerar=1\nLoteGerar=1").replace("Validar=0", "Validar=1");
-    UsarProvedor("Fiorilli", secoes);
+    secoes.replace("[Gerar]\n", "[Gerar]\nDadosStr=1\n");
+    UsarProvedor("ISSe", secoes);
     conf.Arquivos.PathSchemas = pasta.Caminho("schemas");
     pasta.Gravar("schemas/nfse.xsd", R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"
         targetNamespace="http://www.abrasf.org.br/nfse.xsd" elementFormDefault="qualified">
@@ -346,7 +350,8 @@ TEST_F(ComponenteNFSe, TheRequestIsSignedAsAWholeAndCheckedAgainstItsSchemaWhenT
     Nova();
     componente.OnGerarLog = [](const QString& texto) { return texto.startsWith("ERRO: "); };
     componente.Gerar(15);
-    const QByteArray dados = dfe::RetornarConteudoEntre(CorpoDoUltimoPedido(), "<ws:gerarNfse>", "<username>");
+    const QByteArray dados =
+        dfe::DocumentoDoResultado(dfe::RetornarConteudoEntre(CorpoDoUltimoPedido(), "<ws:gerarNfse>", "<username>"));
     EXPECT_EQ(dados.count("</Signature>"), 2);
     EXPECT_TRUE(XmlsecAceita(dados, "InfDeclaracaoPrestacaoServico"));
     EXPECT_EQ(componente.NotasFiscais.XMLLoteAssinado, dfe::kDeclaracaoUtf8 + dados);

@@ -387,9 +387,10 @@ TEST_F(ExemplosDeProvedor, EachTransactionOfferedSendsWhatItsRequestListsAndAnyO
 }
 
 } // namespace
-// SP's envelope puts its default namespace round the data, whose unprefixed elements its schemas keep in none: the
-// request says so, and its receiver, reading the whole envelope, finds Cabecalho and Detalhe where the schema does.
-TEST_F(ExemplosDeProvedor, SPsConsultsKeepTheirUnprefixedElementsOutOfTheEnvelopesNamespace)
+// SP's envelope puts its default namespace round the data, whose unprefixed elements its schemas keep in none. Signed
+// whole, SP's consults go as the text of MensagemXML, a document of their own: their receiver, reading it, finds
+// Cabecalho and Detalhe where the schema does, and the signature verifies there.
+TEST_F(ExemplosDeProvedor, SPsConsultsKeepTheirUnprefixedElementsInNoNamespaceWhereTheirReceiverReadsThem)
 {
     UsarProvedor("SP", ProvedorDeExemplo("SP"));
     for (const Operacao operacao : {Operacao::PorRps, Operacao::PorPeriodo}) {
@@ -398,13 +399,17 @@ TEST_F(ExemplosDeProvedor, SPsConsultsKeepTheirUnprefixedElementsOutOfTheEnvelop
         Falha(operacao); // the loopback gives no answer that SP would
         ASSERT_GT(sefaz.Pedidos().size(), antes);
         const QByteArray envelope = sefaz.Pedidos().back().Corpo;
+        const QByteArray consulta =
+            Executar("xmllint", {"--xpath", "string(//*[local-name()='MensagemXML'])", "-"}, envelope).saida;
+        ASSERT_TRUE(consulta.startsWith("<p1:PedidoConsultaNFe")) << envelope.toStdString();
         for (const char* elemento : {"Cabecalho", "Detalhe"}) {
             const Execucao xmllint = Executar(
                 "xmllint",
                 {"--xpath", QString("count(//*[local-name()='%1' and namespace-uri()=''])").arg(elemento), "-"},
-                envelope);
-            EXPECT_EQ(xmllint.saida.trimmed(), "1") << elemento << '\n' << envelope.toStdString();
+                consulta);
+            EXPECT_EQ(xmllint.saida.trimmed(), "1") << elemento << '\n' << consulta.toStdString();
         }
+        EXPECT_TRUE(test::AssinaturasVerificam(consulta, 1));
     }
 }
 

@@ -105,15 +105,13 @@ TEST_F(FamiliasPublicadas, TheSynchronousBatchSignsTheGroupThatItsFamilysBatchSi
 {
     if (DadoCompartilhado("schemas/nfse/SOURCES.md").isEmpty())
         GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
-    // The synchronous request carries the family's batch: the batch that its family writes whole is signed and
-    // judged as its reception's; SP's, whose root the request takes, is signed whole.
+    // The synchronous request carries the family's batch: SP's, whose root the request takes, is signed whole.
     const struct {
         const char* provedor;
         QString arquivo;
         const char* raiz;
         const char* esquema;
     } casos[] = {
-        {"Infisc", ProvedorInfisc({"RecSincrono"}), "envioLote", "GIF/NFSe-Infisc-v1.xsd"},
         {"SP",
          ProvedorDeExemplo("SP") +
              "[RecSincrono]\nTexto1=<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
@@ -138,6 +136,16 @@ TEST_F(FamiliasPublicadas, TheSynchronousBatchSignsTheGroupThatItsFamilysBatchSi
             EXPECT_TRUE(XmllintAceita(documento, DadoCompartilhado(QString("schemas/nfse/") + caso.esquema)));
         }
     }
+    // Infisc's batch, which has no Id, goes inside the synchronous request's wrapper: a signature over the whole
+    // batch would be read over the wrapper too, so it is refused, naming the key that asked for it.
+    UsarProvedor("Infisc", ProvedorInfisc({"RecSincrono"}));
+    conf.Geral.ConfigSchemas.Validar = false;
+    Notas({NotasDeTeste()[0]});
+    const size_t antes = sefaz.Pedidos().size();
+    EXPECT_THAT(
+        Falha([&] { componente.EnviarSincrono("15", false); }),
+        testing::AllOf(HasSubstr("Reference URI=\"\""), HasSubstr("Lote=1, em [Assinar] do arquivo Infisc.ini")));
+    EXPECT_EQ(sefaz.Pedidos().size(), antes);
 }
 
 /// SP's NFS-e `numero` for RPS `rps` of series A, as its answer schemas write one; its description holds a line

@@ -3,6 +3,7 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/nfse/erro.h"
+#include "dfe/soap.h"
 #include "dfe/xml/texto_xml.h"
 #include "rps_de_teste.h"
 #include "support/dfe/juizes.h"
@@ -320,6 +321,8 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
         const char* provedor;
         Pedido pedido;
         const char* abertura;
+        const char* assinar = ""; ///< what the provider's layout signs besides the batch and the cancellation
+        bool comoTexto = false;   ///< signed whole, with no Id to refer to, it goes as text, where that verifies
     } casos[] = {
         {"WebISS", DaSituacao, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
         {"SimplISS", DaSituacao, R"(<ConsultarSituacaoLoteRpsEnvio xmlns="http://www.abrasf.org.br/nfse.xsd"><)"},
@@ -335,13 +338,16 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
         {"Equiplano", DoCancelamento,
          R"(<esCancelarNfseEnvio xmlns:es="http://www.equiplano.com.br/esnfs" )"
          R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
-         R"(xsi:schemaLocation="http://www.equiplano.com.br/enfs esCancelarNfseEnvio_v01.xsd"><)"},
+         R"(xsi:schemaLocation="http://www.equiplano.com.br/enfs esCancelarNfseEnvio_v01.xsd"><)",
+         "", true},
         {"SP", DoLote,
          R"(<p1:PedidoConsultaLote xmlns:p1="http://www.prefeitura.sp.gov.br/nfe" )"
-         R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><)"},
+         R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><)",
+         "ConsLote=1\n", true},
         {"Ginfes", DoCancelamento,
          R"(<CancelarNfseEnvio xmlns="http://www.ginfes.com.br/servico_cancelar_nfse_envio" )"
-         R"(xmlns:ns4="http://www.ginfes.com.br/tipos"><)"},
+         R"(xmlns:ns4="http://www.ginfes.com.br/tipos"><)",
+         "", true},
         {"ISSNET", DoCancelamento,
          R"(<p1:CancelarNfseEnvio )"
          R"(xmlns:p1="http://www.issnetonline.com.br/webserviceabrasf/vsd/servico_cancelar_nfse_envio.xsd" )"
@@ -357,7 +363,9 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
          R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">P1<)"},
     };
     for (const auto& caso : casos) {
-        UsarProvedor(caso.provedor, ProvedorComCancelamento());
+        UsarProvedor(caso.provedor,
+                     ProvedorComCancelamento().replace("Cancelar=1\n", "Cancelar=1\n" + QString(caso.assinar)));
+        conf.Geral.ConfigEnvelope.ConsLote.DadosStr = conf.Geral.ConfigEnvelope.Cancelar.DadosStr = caso.comoTexto;
         componente.NotasFiscais.Clear();
         Nova().NFSe.Numero = "2026000042";
         sefaz.Responder(Situacao("4"));
@@ -371,8 +379,21 @@ TEST_F(LotesNFSe, ARequestOpensAsItsProviderWantsIt)
         });
         ASSERT_GT(sefaz.Pedidos().size(), antes) << caso.provedor << falha;
         const QByteArray corpo = sefaz.Pedidos()[antes].Corpo;
-        EXPECT_THAT(corpo.toStdString(), HasSubstr(caso.abertura)) << caso.provedor;
+        EXPECT_THAT((caso.comoTexto ? dfe::DesescaparDocumento(corpo) : corpo).toStdString(), HasSubstr(caso.abertura))
+            << caso.provedor;
     }
+
+    // The file's prefix does not go on the schema's, which would make the root's name no name.
+    UsarProvedor("ISSNET", ProvedorComCancelamento().replace(R"(xmlns:ws="%NameSpace%")",
+                                                             R"(xmlns:ws="%NameSpace%" xmlns:ns3="urn:ns3")"));
+    conf.Geral.ConfigAssinar.Cancelar = false;
+    conf.Geral.ConfigGeral.Prefixo3 = "ns3:";
+    componente.NotasFiscais.Clear();
+    Nova().NFSe.Numero = "2026000042";
+    const size_t antes = sefaz.Pedidos().size();
+    const std::string falha = Falha([&] { componente.CancelarNFSe("1"); });
+    ASSERT_GT(sefaz.Pedidos().size(), antes) << falha;
+    EXPECT_THAT(sefaz.Pedidos()[antes].Corpo.toStdString(), HasSubstr("<p1:CancelarNfseEnvio xmlns:p1="));
 }
 
 TEST_F(LotesNFSe, NFSeBrasilsBatchConsultCarriesItsBareProtocolEscaped)
@@ -403,6 +424,30 @@ TEST_F(LotesNFSe, AProviderWithoutTheServiceIsRefusedBeforeAnythingIsSent)
     EXPECT_TRUE(sefaz.Pedidos().empty());
 }
 
+// A consult signed whole has no Id to refer to, so its signature covers the whole document that its receiver parses.
+// As elements of the envelope, that is the SOAP envelope, over which it never verifies: the signing is refused before
+// anything is sent, naming the key and DadosStr. Carried as text, it is the consult itself, where it verifies.
+TEST_F(LotesNFSe, ARequestSignedWholeWithoutAnIdGoesAsTextOrIsRefusedNamingTheSetting)
+{
+    conf.Geral.ConfigAssinar.ConsLote = true;
+    EXPECT_THAT(Falha([&] { componente.ConsultarLoteRps("15", "P1"); }),
+                testing::AllOf(HasSubstr("Reference URI=\"\""), HasSubstr("DadosStr=1 em [ConsLote]"),
+                               HasSubstr("ConsLote=1, em [Assinar] do arquivo Ginfes.ini")));
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+
+    conf.Geral.ConfigEnvelope.ConsLote.DadosStr = true;
+    Falha([&] { componente.ConsultarLoteRps("15", "P1"); }); // the loopback answers no consult
+    ASSERT_EQ(sefaz.Pedidos().size(), 1u);
+    const QByteArray consulta = dfe::DocumentoDoResultado(
+        dfe::RetornarConteudoEntre(sefaz.Pedidos()[0].Corpo, "<ws:consultarLote>", "</ws:consultarLote>"));
+    ASSERT_THAT(consulta.toStdString(), HasSubstr("<Reference URI=\"\">"));
+    EXPECT_TRUE(XmlsecAceita(consulta, "ConsultarLoteRpsEnvio"));
+    EXPECT_FALSE(XmlsecAceita("<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                              "<soapenv:Body>" +
+                                  dfe::RetirarDeclaracao(consulta) + "</soapenv:Body></soapenv:Envelope>",
+                              "ConsultarLoteRpsEnvio"));
+}
+
 TEST_F(LotesNFSe, AnRpsSignatureThatTheLayoutHasNoPlaceForIsRefusedNamingTheKeyAndTheReason)
 {
     const struct {
@@ -415,6 +460,9 @@ TEST_F(LotesNFSe, AnRpsSignatureThatTheLayoutHasNoPlaceForIsRefusedNamingTheKeyA
         {"EgoverneISS", "a NotaFiscal não tem Id"},
         {"Agili", "a InfDeclaracaoPrestacaoServico não tem Id"},
         {"Virtual", "os Id do RPS são escritos vazios"},
+        {"SP", "o RPS leva a assinatura das suas chaves em Assinatura"},
+        {"Infisc", "a NFS-e do RPS não tem lugar para a assinatura"},
+        {"Infisc-v11", "a NFS-e do RPS não tem lugar para a assinatura"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.provedor);
@@ -539,6 +587,7 @@ TEST_F(LotesNFSe, TheConsultAfterACancellationFollowsTheProvider)
     } casos[] = {{"WebISS", "/ConsultaNFSeRPS"}, {"SystemPro", "/ConsultaNFSe"}, {"ABase", nullptr}};
     for (const auto& caso : casos) {
         UsarProvedor(caso.provedor, ProvedorComCancelamento());
+        conf.Geral.ConfigAssinar.Cancelar = false; // how the request opens is what counts here
         componente.NotasFiscais.Clear();
         Nova().NFSe.Numero = "2026000042";
         sefaz.Responder(Cancelamento("<Cancelamento><Confirmacao><DataHora>2026-03-11T10:00:00</DataHora>"
@@ -744,6 +793,39 @@ TEST_F(LotesNFSe, AnELBatchGoesEscapedInASessionThatIsClosedWhateverBecameOfIt)
     EXPECT_EQ(sefaz.Pedidos().size(), 4u);
     EXPECT_EQ(componente.WebServices.AbrirSessao.HashIdent, "");
     EXPECT_FALSE(componente.WebServices.AbrirSessao.Msg.isEmpty());
+}
+
+// A way of signing that the provider's published layout rules out is refused before anything is built or sent,
+// naming the key of [Assinar] to change: EL's batch, which has no place for a signature, before its session opens.
+TEST_F(LotesNFSe, AWayOfSigningThatTheLayoutRulesOutIsRefusedBeforeAnythingIsSent)
+{
+    UsarProvedor("EL", ProvedorEL("http://el.example.invalid/nfse", "Lote=1\n"));
+    Nova("5");
+    EXPECT_THAT(Falha([&] { componente.Enviar("15", false); }),
+                HasSubstr("o leiaute do provedor não tem lugar para a assinatura do pedido. Deixe Lote=0, em [Assinar] "
+                          "do arquivo EL.ini."));
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+
+    // A refusal that the log takes makes each operation false, the batch kept without sending too.
+    QStringList registrados;
+    componente.OnGerarLog = [&](const QString& texto) {
+        registrados << texto;
+        return texto.startsWith("ERRO: ");
+    };
+    EXPECT_FALSE(componente.Enviar("15", false));
+    UsarProvedor("Betha", QString(ProvedorComCancelamento()).replace("Lote=1\nCancelar=1\n", "ConsSit=1\n"));
+    EXPECT_FALSE(componente.GerarLote("15"));
+    EXPECT_FALSE(componente.ConsultarSituacao("P1", "15"));
+    EXPECT_TRUE(sefaz.Pedidos().empty());
+    // Only the consult that follows a cancellation goes: it asks for the note as the provider has it.
+    EXPECT_FALSE(componente.CancelarNFSe("1"));
+    ASSERT_EQ(sefaz.Pedidos().size(), 1u);
+    EXPECT_EQ(sefaz.Pedidos()[0].Caminho, "/ConsultaNFSeRPS");
+    QStringList chaves;
+    for (const QString& texto : registrados)
+        if (texto.startsWith("ERRO: O pedido "))
+            chaves << texto.section("Deixe ", 1).section(',', 0, 0);
+    EXPECT_EQ(chaves, QStringList({"Lote=0", "Lote=1", "ConsSit=0", "Cancelar=1"}));
 }
 
 TEST_F(LotesNFSe, AnELBatchReceivedIsAskedAfterOnlyForItsSituation)

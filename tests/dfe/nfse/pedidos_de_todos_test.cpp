@@ -43,15 +43,34 @@ QString SecaoAssinar(Assinatura assinatura)
     return secao;
 }
 
-/// A file that gives the provider every service, each posting the header and the data message as markup.
-QString ArquivoCompleto(const ProvedorNFSe& provedor, bool comPrefixos, Assinatura assinatura)
+/// The prefixes of [Geral] that a file with prefixes gives, and the namespaces that its envelopes declare for them.
+constexpr char kPrefixos[] = "Prefixo2=ns2:\nPrefixo3=ns3:\nPrefixo4=ns4:\n";
+constexpr char kDeclaraPrefixos[] =
+    " xmlns:ns2=\"http://ws.example.invalid/ns2\" "
+    "xmlns:ns3=\"http://ws.example.invalid/ns3\" xmlns:ns4=\"http://ws.example.invalid/ns4\"";
+/// EgoverneISS's layout writes under prefixes of its own, which its envelopes must always declare.
+constexpr char kDeclaraRgm[] =
+    " xmlns:rgm=\"http://ws.example.invalid/rgm\" xmlns:rgm1=\"http://ws.example.invalid/rgm1\" "
+    "xmlns:rgm2=\"http://ws.example.invalid/rgm2\"";
+
+/// How a provider's file is set up for the walk.
+struct Preparo {
+    Assinatura assinatura = Assinatura::Nenhuma;
+    bool comPrefixos = false;    ///< Prefixo2 to Prefixo4 set
+    bool declarados = true;      ///< every envelope declares the prefixes of the file and of the layout
+    bool dadosComoTexto = false; ///< every envelope carries the data message as text
+};
+
+/// A file that gives the provider every service, each posting the header and the data message, as markup unless
+/// `preparo` says otherwise.
+QString ArquivoCompleto(const ProvedorNFSe& provedor, const Preparo& preparo)
 {
     const QString versao = ParaCodigo(provedor.versao);
     QString arquivo = "[Geral]\nVersaoSoap=1.1\nIdentificador=Id\nUseCertificado=1\n";
-    if (comPrefixos)
-        arquivo += "Prefixo2=ns2:\nPrefixo3=ns3:\nPrefixo4=ns4:\n";
+    if (preparo.comPrefixos)
+        arquivo += kPrefixos;
     arquivo += "[NameSpace]\nProducao=http://ws.example.invalid/\nHomologacao=http://ws.example.invalid/\n" +
-               SecaoAssinar(assinatura);
+               SecaoAssinar(preparo.assinatura);
     arquivo += "[XML]\nVersaoDados=" + versao + "\nVersaoXML=" + versao +
                "\nNameSpace=http://ws.example.invalid/nfse\n[Schemas]\nValidar=0\nDefTipos=tipos.xsd\n"
                "Cabecalho=cabecalho.xsd\n";
@@ -63,9 +82,22 @@ QString ArquivoCompleto(const ProvedorNFSe& provedor, bool comPrefixos, Assinatu
                "</versaoDados></cabecalho>\n[SoapAction]\n";
     for (const QString& servico : kServicos)
         arquivo += servico + '=' + servico + '\n';
-    for (const QString& servico : kServicos)
-        arquivo += EnvelopeABRASF(servico, servico, "<cab>%CabMsg%</cab>");
+    QString declaracoes;
+    if (preparo.declarados && provedor.valor == proEgoverneISS)
+        declaracoes += kDeclaraRgm;
+    if (preparo.declarados && preparo.comPrefixos)
+        declaracoes += kDeclaraPrefixos;
+    for (const QString& servico : kServicos) {
+        QString envelope = EnvelopeABRASF(servico, servico, "<cab>%CabMsg%</cab>")
+                               .replace("xmlns:ws=\"%NameSpace%\"", "xmlns:ws=\"%NameSpace%\"" + declaracoes);
+        arquivo += envelope + (preparo.dadosComoTexto ? "DadosStr=1\n" : "");
+    }
     return arquivo;
+}
+
+QString ArquivoCompleto(const ProvedorNFSe& provedor, bool comPrefixos, Assinatura assinatura)
+{
+    return ArquivoCompleto(provedor, Preparo{.assinatura = assinatura, .comPrefixos = comPrefixos});
 }
 
 class PedidosDeTodos : public TesteComProvedor {
@@ -73,9 +105,9 @@ protected:
     using Operacao = std::pair<const char*, std::function<void()>>;
 
     /// Sets the component to the provider's file and gives each request that a provider may have, by its name.
-    std::vector<Operacao> Preparar(const ProvedorNFSe& provedor, bool comPrefixos, Assinatura assinatura)
+    std::vector<Operacao> Preparar(const ProvedorNFSe& provedor, const Preparo& preparo)
     {
-        UsarProvedor(provedor.texto, ArquivoCompleto(provedor, comPrefixos, assinatura));
+        UsarProvedor(provedor.texto, ArquivoCompleto(provedor, preparo));
         conf.Geral.CNPJPrefeitura = "46.523.122/0001-03";
         conf.Geral.Emitente.WebChaveAcesso = "chave-de-acesso-0123456789abcd";
         const auto notas = [this](int quantas) {
@@ -119,7 +151,8 @@ TEST_F(PedidosDeTodos, EveryProviderSendsEveryRequestThatItHas)
         for (const bool comPrefixos : {true, false}) {
             const size_t antes = sefaz.Pedidos().size();
             const std::vector<Operacao> operacoes =
-                Preparar(provedor, comPrefixos, comPrefixos ? Assinatura::Pedido : Assinatura::Nenhuma);
+                Preparar(provedor, {.assinatura = comPrefixos ? Assinatura::Pedido : Assinatura::Nenhuma,
+                                    .comPrefixos = comPrefixos});
             for (const auto& [nome, operacao] : operacoes) {
                 try {
                     operacao();
@@ -194,6 +227,42 @@ bool NomeiaOQueMudar(const QString& mensagem)
     return ajuste.match(mensagem).hasMatch();
 }
 
+/// Whether a refusal gives no reason of its own: only the signing library's words for an element that it did not
+/// find or a text that it could not read, to which the key of [Assinar] is added.
+bool SoPalavrasDaBiblioteca(const QString& mensagem)
+{
+    QStringList linhas = mensagem.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+    if (!linhas.isEmpty() && linhas.front().startsWith("Falha ao Assinar"))
+        linhas.removeFirst();
+    return !linhas.isEmpty() &&
+           (linhas.front().startsWith("Não encontrei") || linhas.front().startsWith("XML inválido") ||
+            linhas.front().startsWith("Erro ao assinar o XML"));
+}
+
+/// The refusals of the walk that still give only the signing library's words, by the start of what they are called,
+/// with why. Each must still be refused so, so that a mended one is taken out.
+const std::vector<std::pair<std::string, const char*>>& RecusasSemMotivo()
+{
+    static const std::vector<std::pair<std::string, const char*>> recusas = [] {
+        // Their layouts' RPS carry no Rps element for the signature of each RPS to close.
+        static constexpr char kSemRps[] = "the layout's RPS has no Rps element for its signature";
+        // Substituir=1 signs each RPS apart first, and on its own an RPS does not declare Prefixo4.
+        static constexpr char kApartado[] = "each RPS is signed apart, where it does not declare Prefixo4";
+        std::vector<std::pair<std::string, const char*>> lista;
+        for (const char* caso :
+             {"CONAM, RPS signed, ", "CONAM with prefixes, requests signed, substitution",
+              "CONAM, requests signed, as text, substitution", "Governa with prefixes, requests signed, substitution"})
+            lista.emplace_back(caso, kSemRps);
+        for (const char* provedor : {"4R", "Betha", "NFSeBrasil", "NotaInteligente", "Pronimv2", "Bethav2"})
+            lista.emplace_back(std::string(provedor) + " with prefixes, requests signed, substitution", kApartado);
+        for (const char* preparo : {" with prefixes, requests signed", ", requests signed, as text"})
+            lista.emplace_back(std::string("CONAM") + preparo + ", generation",
+                               "CONAM's generation carries no Rps for LoteGerar to sign");
+        return lista;
+    }();
+    return recusas;
+}
+
 /// The documents that travel as the text of an element of `corpo`, unescaped: the receiver parses each on its own.
 QList<QByteArray> DocumentosEmTexto(const QByteArray& corpo)
 {
@@ -264,6 +333,32 @@ std::map<QString, QString> JulgarEmLotes(const QString& programa, const QStringL
     return recusados;
 }
 
+/// The signatures that travel as elements of `documento`, not inside a text that it carries.
+int AssinaturasEmMarcacao(const QByteArray& documento)
+{
+    int quantas = 0;
+    QXmlStreamReader leitor(documento);
+    while (!leitor.atEnd())
+        if (leitor.readNext() == QXmlStreamReader::StartElement && leitor.name() == u"Signature" &&
+            leitor.namespaceUri() == u"http://www.w3.org/2000/09/xmldsig#")
+            ++quantas;
+    return quantas;
+}
+
+/// The ways of setting up each provider's file that the walk tries, by what they are called in a failure.
+const std::vector<std::pair<const char*, Preparo>>& PreparosDoPasseio()
+{
+    static const std::vector<std::pair<const char*, Preparo>> preparos = {
+        {"", {}},
+        {", RPS signed", {.assinatura = Assinatura::Rps}},
+        // the prefixes are tried with the requests signed whole, which they concern
+        {" with prefixes, requests signed", {.assinatura = Assinatura::Pedido, .comPrefixos = true}},
+        // a request signed whole without an Id goes as a document of its own
+        {", requests signed, as text", {.assinatura = Assinatura::Pedido, .dadosComoTexto = true}},
+    };
+    return preparos;
+}
+
 TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhereTheyTravel)
 {
     // VELVORA_NFSE_JULGAR may name the providers to walk, separated by commas; VELVORA_NFSE_PEDIDOS keeps the
@@ -278,89 +373,79 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
     QString recusas;
     QStringList documentos;
     std::map<QString, std::string> origem; ///< the setup and request of each file
-    // The signatures to verify, each kind in the files that carry it, by how many of it each carries: those that
-    // refer to an element by its Id, in the envelope as sent; those over a whole document (an empty reference), in
-    // the data document that they close, which is the one their receiver takes out of the envelope's operation;
-    // all of a document carried as text, in that document.
-    const QString xpathPorId = "//*[local-name()='Signature'][.//*[local-name()='Reference'][@URI!='']]",
-                  xpathInteira = "//*[local-name()='Signature'][.//*[local-name()='Reference'][@URI='']]",
-                  xpathTodas = "//*[local-name()='Signature']";
-    std::map<QString, std::map<QString, int>> assinaturas;
+    // Each document that a receiver parses, with the signatures that travel in it as elements: the envelope as sent,
+    // and each document that it carries as text. Every one of them must verify there, whatever it refers to: an
+    // empty reference is that whole document.
+    std::map<QString, int> assinaturas;
     std::set<std::pair<QString, QString>> ids;
-    const auto contar = [&](const QByteArray& texto, const char* referencia) {
-        const QRegularExpression marca(QString("<([A-Za-z0-9_]+:)?Reference URI=\"%1").arg(referencia));
-        int quantas = 0;
-        for (QRegularExpressionMatchIterator achadas = marca.globalMatch(QString::fromUtf8(texto)); achadas.hasNext();
-             achadas.next())
-            ++quantas;
+    int enviadosAssinados = 0;
+    std::set<std::string> semMotivoVistas;
+    const auto semMotivo = [&](const std::string& caso) {
+        for (const auto& [inicio, porque] : RecusasSemMotivo())
+            if (caso.starts_with(inicio))
+                return semMotivoVistas.insert(inicio), true;
+        return false;
+    };
+    // Keeps a document that a receiver parses and those that it carries as text, which their receiver parses in turn;
+    // gives the signatures of them all.
+    const std::function<int(const QByteArray&, const std::string&)> guardar = [&](const QByteArray& documento,
+                                                                                  const std::string& oQue) {
+        const QString arquivo = julgados + QString::number(documentos.size()) + ".xml";
+        QFile saida(arquivo);
+        if (!saida.open(QIODevice::WriteOnly))
+            ADD_FAILURE() << "cannot write " << arquivo.toStdString();
+        saida.write(documento);
+        documentos << arquivo;
+        origem[QFileInfo(arquivo).fileName()] = oQue;
+        if (const int quantas = AssinaturasEmMarcacao(documento); quantas > 0) {
+            assinaturas[arquivo] = quantas;
+            AcrescentarIds(documento, ids);
+        }
+        int quantas = AssinaturasEmMarcacao(documento);
+        for (const QByteArray& interno : DocumentosEmTexto(documento))
+            quantas += guardar(interno, oQue + ", the document carried as text");
         return quantas;
     };
     for (const ProvedorNFSe& provedor : Provedores()) {
         if (provedor.valor == proNenhum ||
             (escolhidos != "1" && !escolhidos.split(',').contains(QString(provedor.texto))))
             continue;
-        for (const bool comPrefixos : {false, true})
-            for (const Assinatura assinatura : {Assinatura::Nenhuma, Assinatura::Rps, Assinatura::Pedido}) {
-                if ((assinatura == Assinatura::Pedido) != comPrefixos)
-                    continue; // the prefixes are tried with the requests signed whole, which they concern
-                const std::string setup = std::string(provedor.texto) + (comPrefixos ? " with prefixes" : "") +
-                                          (assinatura == Assinatura::Rps      ? ", RPS signed"
-                                           : assinatura == Assinatura::Pedido ? ", requests signed"
-                                                                              : "");
-                const std::vector<Operacao> operacoes = Preparar(provedor, comPrefixos, assinatura);
-                for (const auto& [nome, operacao] : operacoes) {
-                    const size_t antes = sefaz.Pedidos().size();
-                    QString erro;
-                    try {
-                        operacao();
-                    } catch (const dfe::EVEVaDFeErro& e) {
-                        erro = e.Mensagem();
-                    }
-                    const std::vector<PedidoHttp> enviados = sefaz.Pedidos();
-                    if (enviados.size() == antes && !erro.isEmpty())
-                        recusas += QString::fromStdString(setup) + ", " + nome + ": " + erro + '\n';
-                    if (enviados.size() == antes && !erro.isEmpty() && !NomeiaOQueMudar(erro))
+        for (const auto& [nomeDoPreparo, preparo] : PreparosDoPasseio()) {
+            const std::string setup = provedor.texto + std::string(nomeDoPreparo);
+            const std::vector<Operacao> operacoes = Preparar(provedor, preparo);
+            for (const auto& [nome, operacao] : operacoes) {
+                const size_t antes = sefaz.Pedidos().size();
+                QString erro;
+                try {
+                    operacao();
+                } catch (const dfe::EVEVaDFeErro& e) {
+                    erro = e.Mensagem();
+                }
+                const std::vector<PedidoHttp> enviados = sefaz.Pedidos();
+                if (enviados.size() == antes) {
+                    recusas += QString::fromStdString(setup) + ", " + nome + ": " + erro + '\n';
+                    if (erro.isEmpty())
+                        ADD_FAILURE() << setup << ", " << nome << ": neither sent nor refused";
+                    else if (!NomeiaOQueMudar(erro))
                         ADD_FAILURE() << setup << ", " << nome
                                       << ": refused without naming what to change: " << erro.toStdString();
-                    for (size_t i = antes; i < enviados.size(); ++i) {
-                        const QString arquivo = julgados + QString::number(documentos.size()) + ".xml";
-                        QFile saida(arquivo);
-                        ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
-                        saida.write(enviados[i].Corpo);
-                        saida.close();
-                        const QString chave = QFileInfo(arquivo).fileName();
-                        documentos << arquivo;
-                        origem[chave] = setup + ", " + nome + " (" + enviados[i].Caminho.toStdString() + ')';
-                        const QByteArray& corpo = enviados[i].Corpo;
-                        if (const int quantas = contar(corpo, "#"); quantas > 0) {
-                            assinaturas[xpathPorId][arquivo] = quantas;
-                            AcrescentarIds(corpo, ids);
-                        }
-                        const qsizetype abertura = corpo.indexOf('>', corpo.indexOf("<ws:")) + 1;
-                        const QByteArray dados = corpo.mid(abertura, corpo.lastIndexOf("<cab>") - abertura);
-                        if (const int quantas = contar(dados, "\""); quantas > 0) {
-                            const QString cortado = julgados + QString::number(documentos.size()) + "-dados.xml";
-                            QFile texto(cortado);
-                            ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
-                            texto.write(dados);
-                            origem[QFileInfo(cortado).fileName()] = origem[chave] + ", its data document";
-                            assinaturas[xpathInteira][cortado] = quantas;
-                        }
-                        for (const QByteArray& interno : DocumentosEmTexto(enviados[i].Corpo)) {
-                            const QString outro = julgados + QString::number(documentos.size()) + ".xml";
-                            QFile texto(outro);
-                            ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
-                            texto.write(interno);
-                            documentos << outro;
-                            origem[QFileInfo(outro).fileName()] = origem[chave] + ", the document carried as text";
-                            assinaturas[xpathTodas][outro] = contar(interno, "");
-                            AcrescentarIds(interno, ids);
-                        }
-                    }
+                    else if (SoPalavrasDaBiblioteca(erro) && !semMotivo(setup + ", " + nome))
+                        ADD_FAILURE() << setup << ", " << nome
+                                      << ": refused without saying why: " << erro.toStdString();
+                }
+                for (size_t i = antes; i < enviados.size(); ++i) {
+                    const std::string oQue = setup + ", " + nome + " (" + enviados[i].Caminho.toStdString() + ')';
+                    const int quantas = guardar(enviados[i].Corpo, oQue);
+                    // A signature asked for is made or refused, never left out; the session's requests have none.
+                    const bool sessao = enviados[i].Caminho.contains("Sessao");
+                    if (preparo.assinatura == Assinatura::Pedido && !sessao && quantas == 0)
+                        ADD_FAILURE() << oQue << ": sent without the signature that [Assinar] asks for";
+                    enviadosAssinados += quantas > 0;
                 }
             }
+        }
     }
-    ASSERT_GT(documentos.size(), escolhidos == "1" ? 500 : 0);
+    ASSERT_GT(documentos.size(), escolhidos == "1" ? 700 : 0);
     if (!guardados.isEmpty()) {
         QFile arquivo(julgados + "recusas.txt");
         ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
@@ -373,22 +458,78 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
     QStringList argumentos{"--verify", "--trusted-pem", AutoridadeDeTeste::Padrao().ArquivoCA()};
     for (const auto& [atributo, elemento] : ids)
         argumentos << "--id-attr:" + atributo << elemento;
-    int assinados = 0;
-    for (const auto& [xpathDoTipo, arquivos] : assinaturas)
-        for (int i = 1;; ++i) {
-            QStringList comEssa;
-            for (const auto& [arquivo, quantas] : arquivos)
-                if (quantas >= i)
-                    comEssa << arquivo;
-            if (comEssa.isEmpty())
-                break;
-            assinados += static_cast<int>(comEssa.size());
-            const QStringList xpath{"--node-xpath", QString("(%1)[%2]").arg(xpathDoTipo).arg(i)};
-            for (const auto& [arquivo, erro] : JulgarEmLotes("xmlsec1", argumentos + xpath, comEssa))
-                ADD_FAILURE() << "signature " << i << " of " << origem[arquivo] << " does not verify:\n"
-                              << erro.toStdString();
+    int verificadas = 0;
+    for (int i = 1;; ++i) {
+        QStringList comEssa;
+        for (const auto& [arquivo, quantas] : assinaturas)
+            if (quantas >= i)
+                comEssa << arquivo;
+        if (comEssa.isEmpty())
+            break;
+        verificadas += static_cast<int>(comEssa.size());
+        const QStringList xpath{"--node-xpath", QString("(//*[local-name()='Signature'])[%1]").arg(i)};
+        for (const auto& [arquivo, erro] : JulgarEmLotes("xmlsec1", argumentos + xpath, comEssa))
+            ADD_FAILURE() << "signature " << i << " of " << origem[QFileInfo(arquivo).fileName()]
+                          << " does not verify where it travels:\n"
+                          << erro.toStdString();
+    }
+    if (escolhidos == "1") {
+        for (const auto& [inicio, porque] : RecusasSemMotivo())
+            EXPECT_TRUE(semMotivoVistas.contains(inicio)) << inicio << " now says why: take it out of the list";
+    }
+    EXPECT_GT(verificadas, escolhidos == "1" ? 500 : 0);
+    EXPECT_GT(enviadosAssinados, escolhidos == "1" ? 300 : 0);
+}
+
+// The providers whose requests write under Prefixo3 and Prefixo4, and EgoverneISS under prefixes of its own, need
+// their envelopes to declare them: where they do not, a request that uses one is refused before anything is sent,
+// naming the setting that brought it in or the envelope that must declare it, and any other goes out as XML.
+TEST_F(PedidosDeTodos, APrefixThatTheEnvelopeLeavesUndeclaredIsRefusedNamingTheSetting)
+{
+    sefaz.ResponderSempreCom(
+        [](const PedidoHttp&) { return RespostaRoteirizada{RespostaSoap("r", "<return>sessao-42</return>")}; });
+    conf.WebServices.Tentativas = 0;
+    static const QRegularExpression ajuste(R"(Prefixo[34], em \[Geral\]|O envelope \[[A-Za-z]+\] do arquivo \S+ deve )"
+                                           R"(declarar xmlns:rgm)");
+    QStringList enviados;
+    for (const TnfseProvedor valor : {proNFSeBrasil, proCONAM, proEL, proEquiplano, proInfisc, proInfiscv11, proFISSLEX,
+                                      proGoverna, proEgoverneISS}) {
+        const ProvedorNFSe& provedor = Provedores()[valor];
+        SCOPED_TRACE(provedor.texto);
+        int recusados = 0;
+        for (const auto& [nome, operacao] :
+             Preparar(provedor, {.comPrefixos = valor != proEgoverneISS, .declarados = false})) {
+            const size_t antes = sefaz.Pedidos().size();
+            QString erro;
+            try {
+                operacao();
+            } catch (const dfe::EVEVaDFeErro& e) {
+                erro = e.Mensagem();
+            }
+            if (sefaz.Pedidos().size() > antes) {
+                const QString arquivo = pasta.Caminho(QString("prefixos-%1.xml").arg(enviados.size()));
+                QFile saida(arquivo);
+                ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
+                saida.write(sefaz.Pedidos()[antes].Corpo);
+                enviados << arquivo;
+            } else if (ajuste.match(erro).hasMatch()) {
+                ++recusados;
+            } else if (!erro.contains("não foi disponibilizada pelo provedor")) {
+                ADD_FAILURE() << nome << ": refused without naming the prefix's setting: " << erro.toStdString();
+            }
         }
-    EXPECT_GT(assinados, escolhidos == "1" ? 300 : 0);
+        EXPECT_GT(recusados, 0) << "no request used an undeclared prefix";
+    }
+    for (const auto& [arquivo, erro] : JulgarEmLotes("xmllint", {"--noout", "--nonet"}, enviados))
+        ADD_FAILURE() << arquivo.toStdString() << " went out as no XML:\n" << erro.toStdString();
+
+    // Carried as text, a request is a document of its own, which takes nothing that the envelope declares.
+    for (const auto& [nome, operacao] : Preparar(Provedores()[proEgoverneISS], {.dadosComoTexto = true}))
+        if (std::string_view(nome) == "cancellation") {
+            const size_t antes = sefaz.Pedidos().size();
+            EXPECT_THAT(Falha(operacao), testing::HasSubstr("o pedido vai como texto (DadosStr=1 em [Cancelar])"));
+            EXPECT_EQ(sefaz.Pedidos().size(), antes);
+        }
 }
 
 /// The provider's own file with its [Assinar] section replaced by one that signs as `assinatura` says.
@@ -400,44 +541,67 @@ QString AssinandoAssim(QString arquivo, Assinatura assinatura)
     return arquivo + '\n' + SecaoAssinar(assinatura);
 }
 
-/// Requests that their provider's published schema refuses today, by the start of what they are called in a
-/// failure, with the reason. Each entry must still fail, so that a mended writer takes its entry out. Each is a way of
-/// signing that the schema rules out, or the signing of RPS that a family refuses; the content of every request that
-/// is sent passes its schema in every setup.
-const std::vector<std::pair<std::string, const char*>>& RecusasConhecidas()
+/// The setups whose requests their provider's published layout rules out, by the start of what they are called in
+/// the walk below, with the key of [Assinar] that the refusal before sending must name: a signature that the layout
+/// requires and the setup leaves off, one that the setup asks for where the layout has no place for it, and the
+/// signing of RPS in a layout that signs none.
+const std::vector<std::pair<std::string, const char*>>& RecusasAntesDoEnvio()
 {
-    // The schema requires a signature that the setup does not make: the file's [Assinar] must sign it.
-    static constexpr char kFaltaAssinatura[] = "the schema requires a signature that this way of signing leaves out";
-    // The schema has no place for a signature in a consult, and the setup signs every request.
-    static constexpr char kSemLugar[] = "the schema has no Signature in its consults, which this way of signing signs";
     static const std::vector<std::pair<std::string, const char*>> recusas = [] {
         std::vector<std::pair<std::string, const char*>> lista;
-        for (const char* caso :
-             {"Betha v1, unsigned, batch", "Betha v1, unsigned, cancellation", "Betha v1, RPS signed, batch",
-              "Betha v1, RPS signed, cancellation", "Fiorilli 2.01, unsigned, batch",
-              "Fiorilli 2.01, unsigned, cancellation", "Fiorilli 2.01, RPS signed, batch",
-              "Fiorilli 2.01, RPS signed, cancellation",
-              // each RPS of its batch carries its own signature as well
-              "Fiorilli 2.01, requests signed, batch", "GINFES v03, unsigned, cancellation",
-              "GINFES v03, RPS signed, cancellation", "GINFES, the example file, unsigned, cancellation",
-              "GINFES, the example file, RPS signed, cancellation",
-              // SP's requests close with their signature, which xmllint reports as the last child missing before it
-              "SP, unsigned, ", "SP, the batch's information, unsigned"})
-            lista.emplace_back(caso, kFaltaAssinatura);
-        for (const char* provedor : {"Betha v1", "Betha 2.02", "Fiorilli 2.01", "ISS Curitiba", "ISSNET", "SimplISS",
-                                     "WebISS", "WebISS, the example file"}) {
-            lista.emplace_back(std::string(provedor) + ", requests signed, consult", kSemLugar);
-            if (!QByteArray(provedor).contains("2."))
-                lista.emplace_back(std::string(provedor) + ", requests signed, situation", kSemLugar);
+        const auto recusar = [&](const std::string& setup,
+                                 std::initializer_list<std::pair<const char*, const char*>> pedidos) {
+            for (const auto& [pedido, chave] : pedidos)
+                lista.emplace_back(setup + ", " + pedido, chave);
+        };
+        // The first version's batch and cancellation of Betha, and the second's of Fiorilli, its synchronous batch
+        // too (whose RPS each carry a signature of their own as well), must be signed; GINFES's cancellation too.
+        for (const char* setup : {"Betha v1, unsigned", "Betha v1, RPS signed"})
+            recusar(setup, {{"batch", "Lote"}, {"cancellation", "Cancelar"}});
+        for (const char* provedor : {"Fiorilli 2.01", "Fiorilli, the example file"}) {
+            for (const char* forma : {", unsigned", ", RPS signed"})
+                recusar(provedor + std::string(forma), {{"batch", "Lote"},
+                                                        {"synchronous batch", "Lote"},
+                                                        {"cancellation", "Cancelar"},
+                                                        {"substitution", "Substituir"}});
+            recusar(provedor + std::string(", requests signed"), {{"batch", "RPS"}, {"synchronous batch", "RPS"}});
         }
-        for (const char* caso : {"ISSDSF, requests signed, ReqConsultaLote", "EL, requests signed, LoteRps"})
-            lista.emplace_back(caso, kSemLugar);
-        // The families whose RPS carry no signed element refuse to sign them, naming no setting.
-        for (const char* familia :
-             {"EL", "ISSDSF", "ISSDSF, RPS that replace others", "Infisc v1", "SP", "SP, the batch's information"})
-            lista.emplace_back(std::string(familia) + ", RPS signed, ",
-                               "the RPS are refused before sending (\"Não encontrei o elemento a assinar: InfRps\", "
-                               "\"Não encontrei final do elemento: </Rps>\"), naming no setting");
+        // The second version's generation carries its RPS alone, which Fiorilli's layout signs.
+        for (const char* provedor : {"Fiorilli 2.01", "Fiorilli, the example file"})
+            recusar(std::string(provedor) + ", unsigned", {{"generation", "RpsGerar"}});
+        for (const char* provedor : {"Fiorilli 2.01", "Fiorilli, the example file", "Betha 2.02"})
+            recusar(std::string(provedor) + ", requests signed", {{"generation", "LoteGerar"}});
+        for (const char* setup : {"GINFES v03, unsigned", "GINFES v03, RPS signed",
+                                  "GINFES, the example file, unsigned", "GINFES, the example file, RPS signed"})
+            recusar(setup, {{"cancellation", "Cancelar"}});
+        // Their consults have no place for a signature.
+        for (const char* provedor :
+             {"Betha v1", "ISS Curitiba", "ISSNET", "SimplISS", "WebISS", "WebISS, the example file"})
+            recusar(std::string(provedor) + ", requests signed", {{"situation of the batch", "ConsSit"}});
+        for (const char* provedor : {"Betha v1", "Betha 2.02", "Fiorilli 2.01", "Fiorilli, the example file",
+                                     "ISS Curitiba", "ISSNET", "SimplISS", "WebISS", "WebISS, the example file"})
+            recusar(std::string(provedor) + ", requests signed", {{"consult of the batch", "ConsLote"},
+                                                                  {"consult by RPS", "ConsNFSeRps"},
+                                                                  {"consult of NFS-e", "ConsNFSe"}});
+        recusar("ISSDSF, requests signed", {{"ReqConsultaLote", "ConsLote"}});
+        // EL's batch has no place for a signature.
+        recusar("EL, requests signed", {{"LoteRps", "Lote"}});
+        // SP signs every request.
+        for (const char* setup : {"SP, unsigned", "SP, RPS signed"})
+            recusar(setup, {{"PedidoConsultaLote", "ConsLote"},
+                            {"PedidoConsultaNFe by RPS", "ConsNFSeRps"},
+                            {"PedidoConsultaNFe of a period", "ConsNFSe"},
+                            {"PedidoCancelamentoNFe", "Cancelar"}});
+        recusar("SP, unsigned", {{"PedidoEnvioRPS", "LoteGerar"}, {"PedidoEnvioLoteRPS", "Lote"}});
+        recusar("SP, the batch's information",
+                {{"unsigned, PedidoInformacoesLote", "ConsSit"}, {"RPS signed, PedidoInformacoesLote", "ConsSit"}});
+        // The families whose RPS have no XML signature.
+        for (const auto& [familia, lote] : {std::pair{"EL", "LoteRps"},
+                                            {"ISSDSF", "ReqEnvioLoteRPS"},
+                                            {"ISSDSF, RPS that replace others", "ReqEnvioLoteRPS"},
+                                            {"Infisc v1", "envioLote"}})
+            recusar(std::string(familia) + ", RPS signed", {{lote, "RPS"}});
+        recusar("SP, RPS signed", {{"PedidoEnvioRPS", "RpsGerar"}, {"PedidoEnvioLoteRPS", "RPS"}});
         return lista;
     }();
     return recusas;
@@ -446,7 +610,8 @@ const std::vector<std::pair<std::string, const char*>>& RecusasConhecidas()
 class PedidosPublicados : public test::JuizDePublicados {};
 
 // The walk, for the providers whose schemas are published: each of their requests, with their real settings and in
-// each way of signing, is valid by the provider's schema (xmllint judges all the documents of a schema at once).
+// each way of signing, is valid by the provider's schema (xmllint judges all the documents of a schema at once), or
+// is refused before anything is sent, naming the key of [Assinar] that the provider's layout rules out.
 TEST_F(PedidosPublicados, EveryRequestOfAProviderWithAPublishedSchemaIsValidByItInEachWayOfSigning)
 {
     if (Esquema("ABRASF/nfse.xsd").isEmpty())
@@ -455,12 +620,20 @@ TEST_F(PedidosPublicados, EveryRequestOfAProviderWithAPublishedSchemaIsValidByIt
     QDir().mkpath(julgados);
     std::map<QString, QStringList> porEsquema;
     std::map<QString, std::string> origem;
-    std::set<std::string> conhecidasVistas;
-    const auto conhecida = [&](const std::string& caso) {
-        for (const auto& [inicio, motivo] : RecusasConhecidas())
-            if (caso.starts_with(inicio))
-                return conhecidasVistas.insert(inicio), true;
-        return false;
+    std::set<std::string> recusados;
+    // A request that was not sent must be a setup of the list, refused before sending with its key.
+    const auto naoEnviado = [&](const std::string& caso, const QString& recusa, const std::string& falha) {
+        for (const auto& [inicio, chave] : RecusasAntesDoEnvio()) {
+            if (!caso.starts_with(inicio))
+                continue;
+            recusados.insert(inicio);
+            const QRegularExpression nomeada(QString(R"(\b%1=[01]\b.*\[Assinar\]|\[Assinar\].*\b%1=[01]\b)").arg(chave),
+                                             QRegularExpression::DotMatchesEverythingOption);
+            EXPECT_TRUE(!recusa.isEmpty() && nomeada.match(recusa).hasMatch())
+                << caso << ": refused without naming " << chave << " of [Assinar]: " << falha;
+            return;
+        }
+        ADD_FAILURE() << caso << ": " << falha;
     };
     const std::pair<Assinatura, const char*> formas[] = {
         {Assinatura::Nenhuma, "unsigned"}, {Assinatura::Rps, "RPS signed"}, {Assinatura::Pedido, "requests signed"}};
@@ -476,8 +649,7 @@ TEST_F(PedidosPublicados, EveryRequestOfAProviderWithAPublishedSchemaIsValidByIt
                         std::string(provedor.nome) + ", " + forma + ", " + NomeDoPedido(esperado.pedido, rps);
                     const test::PedidoEnviado enviado = Enviar(provedor, esperado, rps);
                     if (!enviado.falha.empty()) {
-                        if (!conhecida(caso))
-                            ADD_FAILURE() << caso << ": " << enviado.falha;
+                        naoEnviado(caso, enviado.recusa, enviado.falha);
                         continue;
                     }
                     const QString arquivo = julgados + QString::number(origem.size()) + ".xml";
@@ -488,7 +660,8 @@ TEST_F(PedidosPublicados, EveryRequestOfAProviderWithAPublishedSchemaIsValidByIt
                     porEsquema[Esquema(esperado.esquema)] << arquivo;
                 }
         }
-    // The families with layouts of their own: each RPS alone and the batch of three, where the family takes it.
+    // The families with layouts of their own: each RPS alone and the batch of three, where the family takes it. The
+    // component signs the RPS as the setup says.
     for (const test::Configuracao& familia : test::ConfiguracoesPublicadas())
         for (const auto& [assinatura, forma] : formas) {
             std::vector<TNFSe> todas = test::NotasDeTeste();
@@ -507,36 +680,36 @@ TEST_F(PedidosPublicados, EveryRequestOfAProviderWithAPublishedSchemaIsValidByIt
                     listas.push_back(todas);
                 for (const std::vector<TNFSe>& lista : listas) {
                     const std::string caso = std::string(familia.nome) + ", " + forma + ", " + pedido.raiz +
+                                             (pedido.operacao == test::Operacao::PorRps       ? " by RPS"
+                                              : pedido.operacao == test::Operacao::PorPeriodo ? " of a period"
+                                                                                              : "") +
                                              (comNotas ? " of " + std::to_string(lista.size()) + " RPS" : "");
                     SCOPED_TRACE(caso);
-                    try {
-                        Notas(lista);
-                    } catch (const dfe::EVEVaDFeErro& erro) {
-                        if (!conhecida(caso))
-                            ADD_FAILURE() << caso << ": the RPS were not signed: " << erro.Mensagem().toStdString();
+                    componente.NotasFiscais.Clear();
+                    for (const TNFSe& nota : lista)
+                        componente.NotasFiscais.Add().NFSe = nota;
+                    const test::PedidoEnviado enviado = Enviar(pedido);
+                    if (!enviado.falha.empty()) {
+                        naoEnviado(caso, enviado.recusa, enviado.falha);
                         continue;
                     }
-                    const QByteArray documento = Enviado(pedido).second;
-                    if (documento.isEmpty())
-                        continue;
                     const QString arquivo = julgados + QString::number(origem.size()) + ".xml";
                     QFile saida(arquivo);
                     ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
-                    saida.write(documento);
+                    saida.write(enviado.documento);
                     origem[QFileInfo(arquivo).fileName()] = caso;
                     porEsquema[Esquema(pedido.esquema)] << arquivo;
                 }
             }
         }
-    ASSERT_GT(origem.size(), 200u);
+    ASSERT_GT(origem.size(), 150u);
     for (const auto& [esquema, arquivos] : porEsquema)
         for (const auto& [arquivo, erro] :
              JulgarEmLotes("xmllint", {"--noout", "--nonet", "--schema", esquema}, arquivos))
-            if (!conhecida(origem[arquivo]))
-                ADD_FAILURE() << origem[arquivo] << " is not valid by " << esquema.toStdString() << ":\n"
-                              << erro.toStdString();
-    for (const auto& [inicio, motivo] : RecusasConhecidas())
-        EXPECT_TRUE(conhecidasVistas.contains(inicio)) << inicio << " now passes: take it out of the known refusals";
+            ADD_FAILURE() << origem[arquivo] << " is not valid by " << esquema.toStdString() << ":\n"
+                          << erro.toStdString();
+    for (const auto& [inicio, chave] : RecusasAntesDoEnvio())
+        EXPECT_TRUE(recusados.contains(inicio)) << inicio << " was sent: its layout rules out that way of signing";
 }
 
 } // namespace

@@ -26,6 +26,9 @@ const char* Nome(Pedido pedido)
     case Pedido::PorRps: return "consult by RPS";
     case Pedido::NFSe: return "consult of NFS-e";
     case Pedido::Cancelamento: return "cancellation";
+    case Pedido::Gerar: return "generation";
+    case Pedido::Sincrono: return "synchronous batch";
+    case Pedido::Substituicao: return "substitution";
     }
     return "";
 }
@@ -40,6 +43,9 @@ const char* CaminhoDoPedido(Pedido pedido)
     case Pedido::PorRps: return "/ConsultaNFSeRPS";
     case Pedido::NFSe: return "/ConsultaNFSe";
     case Pedido::Cancelamento: return "/CancelaNFSe";
+    case Pedido::Gerar: return "/GerarNFSe";
+    case Pedido::Sincrono: return "/RecepcaoSincrono";
+    case Pedido::Substituicao: return "/SubstituiNFSe";
     }
     return "";
 }
@@ -97,7 +103,8 @@ ProvedorPublicado Provedor(const char* nome, const char* provedor, const QString
 
 /// The [Schemas] lines of a provider whose requests share one schema file, and so one namespace.
 constexpr char kUmArquivo[] = "ServicoEnviar=nfse.xsd\nServicoConSit=nfse.xsd\nServicoConLot=nfse.xsd\n"
-                              "ServicoConRps=nfse.xsd\nServicoConNfse=nfse.xsd\nServicoCancelar=nfse.xsd\n";
+                              "ServicoConRps=nfse.xsd\nServicoConNfse=nfse.xsd\nServicoCancelar=nfse.xsd\n"
+                              "ServicoGerar=nfse.xsd\nServicoEnviarSincrono=nfse.xsd\nServicoSubstituir=nfse.xsd\n";
 
 /// The first version's six requests, all judged by the schema file `esquema`.
 std::vector<EsquemaDoPedido> PedidosV1(const char* esquema)
@@ -110,10 +117,13 @@ std::vector<EsquemaDoPedido> PedidosV1(const char* esquema)
             {Pedido::Cancelamento, "CancelarNfseEnvio", esquema}};
 }
 
-/// The second version's five requests (it has no situation of a batch), all judged by the schema file `esquema`.
+/// The second version's seven requests (it has no situation of a batch), all judged by the schema file `esquema`.
 std::vector<EsquemaDoPedido> PedidosV2(const char* esquema)
 {
     return {{Pedido::Lote, "EnviarLoteRpsEnvio", esquema},
+            {Pedido::Gerar, "GerarNfseEnvio", esquema},
+            {Pedido::Sincrono, "EnviarLoteRpsSincronoEnvio", esquema},
+            {Pedido::Substituicao, "SubstituirNfseEnvio", esquema},
             {Pedido::ConsultaDeLote, "ConsultarLoteRpsEnvio", esquema},
             {Pedido::PorRps, "ConsultarNfseRpsEnvio", esquema},
             {Pedido::NFSe, "ConsultarNfseServicoPrestadoEnvio", esquema},
@@ -158,7 +168,15 @@ std::vector<EsquemaDoPedido> PedidosGinfes()
     return pedidos;
 }
 
-constexpr char kAssinaTudo[] = "RPS=1\nLote=1\nCancelar=1\n";
+/// WebISS's requests, its generation among them.
+std::vector<EsquemaDoPedido> PedidosWebISS()
+{
+    std::vector<EsquemaDoPedido> pedidos = PedidosPorServico("WEBISS", "", "ConsultarNfseRpsEnvio");
+    pedidos.push_back({Pedido::Gerar, "GerarNfseEnvio", "WEBISS/servico_gerar_nfse_envio.xsd"});
+    return pedidos;
+}
+
+constexpr char kAssinaTudo[] = "RPS=1\nLote=1\nCancelar=1\nRpsGerar=1\nSubstituir=1\n";
 
 /// A provider's file whose every service named in `servicos` (the key of [SoapAction] and the section of its
 /// envelope) posts the data message as markup inside one element of the provider's namespace.
@@ -198,9 +216,10 @@ const std::vector<ProvedorPublicado>& ProvedoresPublicados()
                  "DefTipos=tipos_v03.xsd\nCabecalho=cabecalho_v03.xsd\n" +
                      EsquemasPorServico("_v03").replace("cancelar_nfse_envio_v03", "cancelar_nfse_envio_v02"),
                  PedidosGinfes()),
+        // Its generation, signed whole, has no Id to refer to: its requests go as text, as its example file's do.
         Provedor("WebISS", "WebISS", "", kAssinaTudo,
-                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.abrasf.org.br/nfse\n", EsquemasPorServico(""),
-                 PedidosPorServico("WEBISS", "", "ConsultarNfseRpsEnvio")),
+                 "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.abrasf.org.br/nfse\nDados=1\n",
+                 EsquemasPorServico("") + "ServicoGerar=servico_gerar_nfse_envio.xsd\n", PedidosWebISS()),
         Provedor("Betha v1", "Betha", "Prefixo3=ns3:\n", kAssinaTudo,
                  "VersaoDados=1.00\nVersaoXML=1.00\nNameSpace=http://www.betha.com.br/e-nota-contribuinte-ws\n",
                  EsquemasPorServico("_v01"), PedidosPorServico("BETHA", "_v01", "ConsultarNfsePorRpsEnvio")),
@@ -223,6 +242,10 @@ const std::vector<ProvedorPublicado>& ProvedoresPublicados()
         {"GINFES, the example file", "Ginfes", velvora::test::ProvedorDeExemplo("Ginfes"), PedidosGinfes()},
         {"WebISS, the example file", "WebISS", velvora::test::ProvedorDeExemplo("WebISS"),
          PedidosPorServico("WEBISS", "", "ConsultarNfseRpsEnvio")},
+        // Its provider takes plain HTTPS, and the loopback one demands the certificate that signs.
+        {"Fiorilli, the example file", "Fiorilli",
+         velvora::test::ProvedorDeExemplo("Fiorilli").replace("UseCertificado=0", "UseCertificado=1"),
+         PedidosV2("FIORILLI/nfse_v201.xsd")},
     };
     return provedores;
 }
@@ -267,6 +290,7 @@ Cancelar=1
 VersaoDados=1
 VersaoXML=1.00
 NameSpace=http://ws.dsf.example.invalid/nfse
+Dados=1
 [Schemas]
 Validar=0
 ServicoEnviar=ReqEnvioLoteRPS.xsd
@@ -292,6 +316,7 @@ Cancelar=1
 [XML]
 VersaoDados=1.0
 VersaoXML=1.00
+Dados=1
 [Schemas]
 Validar=0
 ServicoEnviar=NFSe-Infisc-v1.xsd
@@ -306,10 +331,6 @@ const std::vector<Configuracao>& ConfiguracoesPublicadas()
 {
     static const std::vector<Configuracao> configuracoes = {
         {"EL", "EL", ProvedorEL("http://www.el.com.br/nfse/xsd"), {{Operacao::Enviar, "LoteRps", "EL/el-nfse.xsd"}}},
-        {"EL, batch signed",
-         "EL",
-         ProvedorEL("http://www.el.com.br/nfse/xsd", "Lote=1\n"),
-         {{Operacao::Enviar, "LoteRps", "", {"LoteRps"}}}},
         {"ISSDSF",
          "IssDSF",
          ProvedorISSDSF(),
@@ -525,6 +546,9 @@ QString EnvelopesABRASF(const std::vector<EsquemaDoPedido>& pedidos)
         case Pedido::PorRps: envelopes += EnvelopeABRASF("ConsNFSeRps", "ConsultarNfsePorRps"); break;
         case Pedido::NFSe: envelopes += EnvelopeABRASF("ConsNFSe", "ConsultarNfse"); break;
         case Pedido::Cancelamento: envelopes += EnvelopeABRASF("Cancelar", "CancelarNfse"); break;
+        case Pedido::Gerar: envelopes += EnvelopeABRASF("Gerar", "GerarNfse"); break;
+        case Pedido::Sincrono: envelopes += EnvelopeABRASF("RecSincrono", "RecepcionarLoteRpsSincrono"); break;
+        case Pedido::Substituicao: envelopes += EnvelopeABRASF("Substituir", "SubstituirNfse"); break;
         }
     }
     return envelopes;
@@ -564,6 +588,9 @@ QString JuizDePublicados::Realizar(Pedido pedido)
         case Pedido::Cancelamento:
             componente.CancelarNFSe("1", "2026000042", "Emitida & <errada> \"duas\" vezes");
             break;
+        case Pedido::Gerar: componente.Gerar(101, 15, false); break;
+        case Pedido::Sincrono: componente.EnviarSincrono("15", false); break;
+        case Pedido::Substituicao: componente.SubstituirNFSe("1", "2026000042", "Emitida & <errada>"); break;
         }
     } catch (const dfe::EVEVaDFeErro& erro) {
         // The loopback server answers nothing that the provider would: only the request is judged.
@@ -585,7 +612,8 @@ PedidoEnviado JuizDePublicados::Enviar(const ProvedorPublicado& provedor, const 
     const std::vector<PedidoHttp> pedidos = sefaz.Pedidos();
     if (pedidos.size() == antes || pedidos[antes].Caminho != CaminhoDoPedido(esperado.pedido))
         return {.falha =
-                    std::string("nothing was sent to ") + CaminhoDoPedido(esperado.pedido) + ": " + erro.toStdString()};
+                    std::string("nothing was sent to ") + CaminhoDoPedido(esperado.pedido) + ": " + erro.toStdString(),
+                .recusa = pedidos.size() == antes ? erro : QString()};
     QByteArray documento = DocumentoDoPedido(pedidos[antes].Corpo, esperado.raiz);
     if (documento.isEmpty())
         return {.falha = std::string("no ") + esperado.raiz + " in\n" + pedidos[antes].Corpo.toStdString()};
@@ -622,8 +650,8 @@ testing::AssertionResult JuizDePublicados::Julgar(const ProvedorPublicado& prove
                 falha(esperado.pedido, rps) << assinado.message();
         }
     }
-    for (const Pedido pedido :
-         {Pedido::Lote, Pedido::Situacao, Pedido::ConsultaDeLote, Pedido::PorRps, Pedido::NFSe, Pedido::Cancelamento}) {
+    for (const Pedido pedido : {Pedido::Lote, Pedido::Situacao, Pedido::ConsultaDeLote, Pedido::PorRps, Pedido::NFSe,
+                                Pedido::Cancelamento, Pedido::Gerar, Pedido::Sincrono, Pedido::Substituicao}) {
         if (feitos.contains(pedido))
             continue;
         Notas(1, provedor.ajustar);
@@ -667,15 +695,23 @@ std::string JuizDePublicados::Realizar(Operacao operacao)
     });
 }
 
-std::pair<QByteArray, QByteArray> JuizDePublicados::Enviado(const PedidoDaFamilia& pedido)
+PedidoEnviado JuizDePublicados::Enviar(const PedidoDaFamilia& pedido)
 {
     const size_t antes = sefaz.Pedidos().size();
     const std::string falha = Realizar(pedido.operacao);
     for (size_t i = antes; i < sefaz.Pedidos().size(); ++i)
         if (QByteArray documento = DocumentoDoPedido(sefaz.Pedidos()[i].Corpo, pedido.raiz); !documento.isEmpty())
-            return {sefaz.Pedidos()[i].Corpo, documento};
-    ADD_FAILURE() << "no " << pedido.raiz << " was sent: " << falha;
-    return {};
+            return {sefaz.Pedidos()[i].Corpo, documento, {}, {}};
+    return {.falha = "no " + std::string(pedido.raiz) + " was sent: " + falha,
+            .recusa = sefaz.Pedidos().size() == antes ? QString::fromStdString(falha) : QString()};
+}
+
+std::pair<QByteArray, QByteArray> JuizDePublicados::Enviado(const PedidoDaFamilia& pedido)
+{
+    PedidoEnviado enviado = Enviar(pedido);
+    if (!enviado.falha.empty())
+        ADD_FAILURE() << enviado.falha;
+    return {std::move(enviado.envelope), std::move(enviado.documento)};
 }
 
 } // namespace velvora::nfse::test

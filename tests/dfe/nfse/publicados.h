@@ -16,7 +16,7 @@
 namespace velvora::nfse::test {
 
 /// The requests that a provider may have. Lote is sent twice: with one RPS and with three.
-enum class Pedido { Lote, Situacao, ConsultaDeLote, PorRps, NFSe, Cancelamento };
+enum class Pedido { Lote, Situacao, ConsultaDeLote, PorRps, NFSe, Cancelamento, Gerar, Sincrono, Substituicao };
 
 /// A request of the provider: the root of its data document and the published schema that judges it, a path under
 /// schemas/nfse.
@@ -41,10 +41,12 @@ struct ProvedorPublicado {
 /// (namespaces, prefixes and schema files), the example files of docs/nfse among them.
 const std::vector<ProvedorPublicado>& ProvedoresPublicados();
 
-/// A request as it went: its envelope and its data document, or why there is none.
+/// A request as it went: its envelope and its data document, or why there is none; and the refusal that stopped it
+/// before anything was sent, if one did.
 struct PedidoEnviado {
     QByteArray envelope, documento;
     std::string falha;
+    QString recusa;
 };
 
 /// The three RPS of the batch, numbered 101 to 103 of series "A": a construction service with deductions, every
@@ -123,6 +125,8 @@ protected:
     /// The envelope and the data document of the first request that the operation posted whose root is the
     /// request's; both empty when none was.
     std::pair<QByteArray, QByteArray> Enviado(const PedidoDaFamilia& pedido);
+    /// The same, or why none was posted.
+    PedidoEnviado Enviar(const PedidoDaFamilia& pedido);
 
 private:
     /// Runs the request with the component's list of notes, and gives the error that it raised, if any: the loopback

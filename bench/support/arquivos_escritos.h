@@ -1,0 +1,21 @@
+// For the goals of the writers: where both sides put their files, and the check that the floor's file is ours.
+#pragma once
+
+#include <QString>
+
+namespace velvora::bench {
+
+enum class Arquivos {
+    EmMemoria, ///< the disk costs neither side anything, and the goal weighs the writing alone
+    NoDisco,   ///< as a user's files are written
+};
+
+/// A template for a QTemporaryDir: on a tmpfs (/dev/shm) when the system has one, for files in memory, and in the
+/// system's temporary folder otherwise.
+QString ModeloDePasta(Arquivos onde);
+
+/// Empty when the two files hold the same bytes, all of them; otherwise where they first differ, and both lines
+/// there.
+QString Diferenca(const QString& nosso, const QString& doPiso);
+
+} // namespace velvora::bench
