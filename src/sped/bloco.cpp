@@ -97,11 +97,7 @@ private:
         return !abortar && (!no.tipo->seleciona || registro.Presente(geracao_));
     }
 
-    Linha& IniciarLinha(const NoDoLeiaute& no)
-    {
-        linha_.Limpar();
-        return linha_.Ascii(no.codigo);
-    }
+    Linha& IniciarLinha(const NoDoLeiaute& no) { return linha_.Iniciar(no.codigo); }
 
     void ConcluirLinha(NoDoLeiaute& no)
     {

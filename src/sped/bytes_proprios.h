@@ -80,7 +80,7 @@ constexpr bool Imprimivel(char16_t caractere)
 }
 
 /// Whether every character of a short text is Imprimivel; they are copied as bytes to `destino` when they are. From
-/// four characters to sixteen they go in two overlapping loads of their first and last, the rest one at a time.
+/// four characters to thirty-two they go in overlapping loads of their first and last, the rest one at a time.
 [[gnu::always_inline]] inline bool CopiadosImprimiveis(char* destino, const char16_t* caracteres, qsizetype tamanho)
 {
 #if defined(__SSE2__)
@@ -91,6 +91,18 @@ constexpr bool Imprimivel(char16_t caractere)
         const __m128i latin = _mm_subs_epu16(_mm_sub_epi16(oito, _mm_set1_epi16(0xA0)), _mm_set1_epi16(0x5F));
         return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(ascii, zero), _mm_cmpeq_epi16(latin, zero)));
     };
+    if (tamanho > 16 && tamanho <= 32) {
+        const auto carregar = [&](qsizetype posicao) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(caracteres + posicao));
+        };
+        const __m128i inicio = carregar(0), meio = carregar(8), quase = carregar(tamanho - 16),
+                      fim = carregar(tamanho - 8);
+        if ((imprimiveis(inicio) & imprimiveis(meio) & imprimiveis(quase) & imprimiveis(fim)) != 0xFFFF)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), _mm_packus_epi16(inicio, meio));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + tamanho - 16), _mm_packus_epi16(quase, fim));
+        return true;
+    }
     if (tamanho >= 8 && tamanho <= 16) {
         const __m128i inicio = _mm_loadu_si128(reinterpret_cast<const __m128i*>(caracteres));
         const __m128i fim = _mm_loadu_si128(reinterpret_cast<const __m128i*>(caracteres + tamanho - 8));

@@ -4,6 +4,7 @@
 #include "base/pagina_de_codigo.h"
 #include "base/texto.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -25,44 +26,32 @@ int TVEVaEscritorTXT::AddCodificada(QByteArrayView linha, bool addDelimiter)
     if (linha.isEmpty())
         return -1;
 
-    // One resize for the line, its delimiter and its end: each append would check the room again.
-    const qsizetype inicio = conteudo_.size();
-    conteudo_.resize(inicio + linha.size() + (addDelimiter ? Delimitador.size() : 0) + 2);
-    char* fim = std::copy(linha.begin(), linha.end(), conteudo_.data() + inicio);
+    char* fim = Espaco(linha.size() + (addDelimiter ? Delimitador.size() : 0) + 2);
+    fim = std::copy(linha.begin(), linha.end(), fim);
     if (addDelimiter)
         fim = CodificarEm(fim, Delimitador);
     fim = std::copy_n(fimDeLinha, 2, fim);
-    conteudo_.truncate(fim - conteudo_.constData());
+    usados_ = fim - conteudo_.get();
     return Contar();
 }
 
-int TVEVaEscritorTXT::AddEncerrada(QByteArrayView linha)
+void TVEVaEscritorTXT::Crescer(qsizetype bytes)
 {
-    if (linha.isEmpty())
-        return -1;
-    // A resize and a copy: an append takes the general path of an insertion.
-    const qsizetype inicio = conteudo_.size();
-    conteudo_.resize(inicio + linha.size());
-    std::memcpy(conteudo_.data() + inicio, linha.data(), size_t(linha.size()));
-    return Contar();
-}
-
-int TVEVaEscritorTXT::Contar()
-{
-    const int indice = linhas_++;
-    if (linhasBuffer_ > 0 && linhas_ >= linhasBuffer_)
-        WriteBuffer();
-    return indice;
+    capacidade_ = std::max({qsizetype(64 * 1024), 2 * capacidade_, usados_ + bytes});
+    auto maiores = std::make_unique_for_overwrite<char[]>(size_t(capacidade_));
+    if (usados_ > 0)
+        std::memcpy(maiores.get(), conteudo_.get(), size_t(usados_));
+    conteudo_ = std::move(maiores);
 }
 
 QStringList TVEVaEscritorTXT::Conteudo() const
 {
-    return SepararLinhas(Decodificar(conteudo_));
+    return SepararLinhas(Decodificar(Bytes()));
 }
 
 void TVEVaEscritorTXT::LimparConteudo()
 {
-    conteudo_.resize(0); // keeps the capacity for the next chunk
+    usados_ = 0;
     linhas_ = 0;
 }
 
@@ -71,7 +60,7 @@ void TVEVaEscritorTXT::WriteBuffer()
     if (NomeArquivo.isEmpty())
         throw EVEVaTXTClassErro("\"NomeArquivo\" não especificado");
     if (!manterAberto_) {
-        AcrescentarAoArquivo(NomeArquivo, conteudo_);
+        AcrescentarAoArquivo(NomeArquivo, Bytes());
     } else {
         errno = 0;
         // A file written in a thousand pieces is opened once, not with each of them.
@@ -82,7 +71,7 @@ void TVEVaEscritorTXT::WriteBuffer()
             if (!aberto_->open(QIODevice::Append))
                 FalharAberto("gravar");
         }
-        if (aberto_->write(conteudo_.constData(), conteudo_.size()) != conteudo_.size() || !aberto_->flush())
+        if (aberto_->write(conteudo_.get(), usados_) != usados_ || !aberto_->flush())
             FalharAberto("gravar");
     }
     if (linhasBuffer_ > 0)
@@ -111,8 +100,11 @@ void TVEVaEscritorTXT::LoadFromFile()
 
     const QStringList linhas = SepararLinhas(Decodificar(LerArquivo(NomeArquivo)));
     LimparConteudo();
-    for (const QString& linha : linhas)
-        conteudo_ += Codificar(linha) + fimDeLinha;
+    for (const QString& linha : linhas) {
+        const QByteArray bytes = Codificar(linha) + fimDeLinha;
+        std::memcpy(Espaco(bytes.size()), bytes.constData(), size_t(bytes.size()));
+        usados_ += bytes.size();
+    }
     linhas_ = int(linhas.size());
 }
 

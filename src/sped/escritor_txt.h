@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -36,7 +37,14 @@ public:
     /// The same for a line that is already encoded and trimmed.
     int AddCodificada(QByteArrayView linha, bool addDelimiter = true);
     /// The same for a line that is encoded, trimmed and ends in its delimiter and CR LF already.
-    int AddEncerrada(QByteArrayView linha);
+    int AddEncerrada(QByteArrayView linha)
+    {
+        if (linha.isEmpty())
+            return -1;
+        std::memcpy(Espaco(linha.size()), linha.data(), size_t(linha.size()));
+        usados_ += linha.size();
+        return Contar();
+    }
 
     QStringList Conteudo() const;
     void LimparConteudo();
@@ -56,10 +64,27 @@ public:
     void Check(bool condicao, const char* mensagem, std::initializer_list<QString> argumentos = {}) const;
 
 private:
-    int Contar();
+    int Contar()
+    {
+        const int indice = linhas_++;
+        if (linhasBuffer_ > 0 && linhas_ >= linhasBuffer_)
+            WriteBuffer();
+        return indice;
+    }
+    /// Room for so many more bytes after the lines, where they go.
+    char* Espaco(qsizetype bytes)
+    {
+        if (usados_ + bytes > capacidade_) [[unlikely]]
+            Crescer(bytes);
+        return conteudo_.get() + usados_;
+    }
+    void Crescer(qsizetype bytes);
+    QByteArrayView Bytes() const { return {conteudo_.get(), usados_}; }
     [[noreturn]] void FalharAberto(const char* acao);
 
-    QByteArray conteudo_;
+    /// The lines, which keep their room from one chunk to the next.
+    std::unique_ptr<char[]> conteudo_;
+    qsizetype usados_ = 0, capacidade_ = 0;
     int linhas_ = 0;
     int linhasBuffer_ = 0;
     bool manterAberto_ = false;

@@ -163,6 +163,21 @@ char* EmCasasDeDinheiro(char* destino, qint64 dinheiro, int casas)
     }
 }
 
+/// Whether a short text's bytes hold `byte`, which is not zero, a word at a time: only a byte equal to it becomes
+/// zero, and only a zero byte, or one above it, borrows through its top bit.
+bool TemByte(const char* curto, char8_t byte)
+{
+    constexpr quint64 uns = 0x0101'0101'0101'0101, altos = 0x8080'8080'8080'8080;
+    quint64 achados = 0;
+    for (int i = 0; i < TextoDoRegistro::capacidade; i += 8) {
+        quint64 oito;
+        std::memcpy(&oito, curto + i, sizeof oito);
+        const quint64 diferenca = oito ^ (byte * uns);
+        achados |= (diferenca - uns) & ~diferenca & altos;
+    }
+    return achados != 0;
+}
+
 int DelimitadorSimples(const QByteArray& delimitador)
 {
     return delimitador.size() > 1 ? -1 : delimitador.isEmpty() ? 0 : uchar(delimitador[0]);
@@ -208,6 +223,21 @@ Linha& Linha::Ascii(std::string_view texto)
         tamanho_ = antes;
     }
     return LFill(QString::fromUtf8(texto.data(), qsizetype(texto.size())));
+}
+
+Linha& Linha::Iniciar(std::string_view codigo)
+{
+    Limpar();
+    if (codigo.data() != codigo_.data() || codigo.size() != codigo_.size()) {
+        Ascii(codigo);
+        inicio_ = Bytes().toByteArray();
+        codigo_ = codigo;
+        return *this;
+    }
+    const qsizetype bytes = inicio_.size();
+    std::memcpy(Cursor(bytes), inicio_.constData(), size_t(bytes));
+    tamanho_ = bytes;
+    return *this;
 }
 
 /// The commonest field of all goes straight to its digits where the file's picture has money's decimals or fewer.
@@ -276,6 +306,35 @@ qsizetype Linha::TextoAte(qsizetype antes, QStringView texto)
     return tamanho_;
 }
 
+/// A short text's characters are printable and their own bytes, so that only the delimiter among them becomes
+/// another byte: the text goes in whole, zeros after it included, and is looked at again only when it has one.
+qsizetype Linha::CurtoAte(qsizetype antes, const TextoDoRegistro& texto)
+{
+    const qsizetype tamanho = texto.size();
+    if (delimitadorSimples_ <= 0) {
+        tamanho_ = antes;
+        return LFill(texto.Texto()).tamanho_;
+    }
+    constexpr qsizetype inteiro = TextoDoRegistro::capacidade;
+    if (antes + 1 + inteiro > capacidade_) [[unlikely]] {
+        tamanho_ = antes;
+        Crescer(1 + inteiro);
+    }
+    char8_t* const dados = dados_.get();
+    dados[antes] = char8_t(delimitadorSimples_);
+    const qsizetype inicio = antes + 1;
+    char8_t* const escrito = dados + inicio;
+    const char* const curto = texto.Curto();
+    std::memcpy(escrito, curto, inteiro);
+    if (TemByte(curto, char8_t(delimitadorSimples_)))
+        for (qsizetype i = 0; i < tamanho; ++i)
+            escrito[i] = proprios_[uchar(curto[i])];
+    tamanho_ = inicio + tamanho;
+    if (aparar_ && escrito[tamanho - 1] <= ' ')
+        ApararCampo(inicio);
+    return tamanho_;
+}
+
 Linha& Linha::Inteiro(const CampoInteiro& campo)
 {
     const qsizetype inicio = AbrirCampo();
@@ -330,7 +389,10 @@ qsizetype Linha::DataAte(QDate data)
 
 qsizetype Linha::PreencherAte(const CampoTexto& campo)
 {
-    LFill(campo.valor, campo.tamanho, campo.nulo);
+    if (campo.curto)
+        LFill(campo.curto->Texto(), campo.tamanho, campo.nulo);
+    else
+        LFill(campo.valor, campo.tamanho, campo.nulo);
     return tamanho_;
 }
 

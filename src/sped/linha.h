@@ -9,6 +9,7 @@
 #include "base/arredondamento.h"
 #include "base/codigos.h"
 #include "sped/geracao.h"
+#include "sped/texto_do_registro.h"
 
 #include <cstring>
 #include <memory>
@@ -85,11 +86,12 @@ private:
     int casas_ = 0;
 };
 
-/// `nulo` leaves a field empty when its value is zero or an empty text.
+/// `nulo` leaves a field empty when its value is zero or an empty text. A register's short text comes as its bytes.
 struct CampoTexto {
     QStringView valor;
     int tamanho;
     bool nulo = false;
+    const TextoDoRegistro* curto = nullptr;
 };
 struct CampoInteiro {
     qint64 valor;
@@ -113,6 +115,18 @@ struct CampoCasas {
 inline CampoTexto Zeros(QStringView texto, int tamanho)
 {
     return {texto, tamanho};
+}
+
+inline CampoTexto Zeros(const QString& texto, int tamanho)
+{
+    return {texto, tamanho};
+}
+
+inline CampoTexto Zeros(const TextoDoRegistro& texto, int tamanho)
+{
+    if (texto.EhCurto())
+        return {{}, tamanho, false, &texto};
+    return {texto.Longo(), tamanho};
 }
 
 inline CampoInteiro Zeros(std::integral auto numero, int tamanho)
@@ -197,6 +211,9 @@ public:
 
     /// A code, as a register's own or an enumeration's: a short text, mostly of ASCII.
     Linha& Ascii(std::string_view texto);
+    /// Empties the line and begins it with a register's code, which views a literal. Registers mostly come in runs
+    /// of one type: the bytes of the last code are kept, and a code at the same place takes them again.
+    Linha& Iniciar(std::string_view codigo);
 
     // The fill operations behind the above, for the rare field that needs another filling or date mask.
     Linha& RFill(QStringView texto, int tamanho, char caractere = ' ');
@@ -226,6 +243,8 @@ private:
 
     // The paths that a Campos takes out of line, each giving the line's new length.
     qsizetype TextoAte(qsizetype antes, QStringView texto);
+    /// The same for a register's short text.
+    qsizetype CurtoAte(qsizetype antes, const TextoDoRegistro& texto);
     qsizetype AsciiAte(std::string_view texto);
     qsizetype InteiroAte(const CampoInteiro& campo);
     qsizetype EmCasasDoArquivoAte(qsizetype antes, Currency numero);
@@ -304,6 +323,9 @@ private:
     // the line's length in a register from one to the next.
     std::unique_ptr<char8_t[]> dados_;
     qsizetype tamanho_ = 0, capacidade_ = 0;
+    /// The last code that Iniciar was given, and its bytes.
+    std::string_view codigo_;
+    QByteArray inicio_;
 };
 
 /// The fields of one statement, `linha << a << b << c`: the length of the line stays here, where the compiler keeps
@@ -322,7 +344,7 @@ public:
             linha_->tamanho_ = tamanho_;
     }
 
-    [[gnu::always_inline]] Campos operator<<(const QString& texto) &&
+    [[gnu::always_inline]] Campos&& operator<<(const QString& texto) &&
     {
         // Many texts of a register are empty: their field is only its delimiter.
         if (texto.isEmpty())
@@ -331,7 +353,17 @@ public:
             tamanho_ = linha_->TextoAte(tamanho_, texto);
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(const char* texto) &&
+    [[gnu::always_inline]] Campos&& operator<<(const TextoDoRegistro& texto) &&
+    {
+        if (!texto.EhCurto())
+            return std::move(*this) << texto.Longo();
+        if (texto.isEmpty())
+            AbrirCampo();
+        else
+            tamanho_ = linha_->CurtoAte(tamanho_, texto);
+        return std::move(*this);
+    }
+    [[gnu::always_inline]] Campos&& operator<<(const char* texto) &&
     {
         // Most codes of an enumeration are one letter or digit, which is its own byte.
         const Linha& linha = *linha_;
@@ -344,7 +376,7 @@ public:
         }
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(std::integral auto numero) &&
+    [[gnu::always_inline]] Campos&& operator<<(std::integral auto numero) &&
     {
         // Most are an enumeration's position, of one digit.
         if (std::cmp_greater_equal(numero, 0) && std::cmp_less_equal(numero, 9)) {
@@ -355,7 +387,7 @@ public:
         }
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(Currency numero) &&
+    [[gnu::always_inline]] Campos&& operator<<(Currency numero) &&
     {
         // Most amounts of a register are zero, whose text under the file's picture is known from the start.
         if (const qsizetype tamanhoDoZero = linha_->tamanhoDoZero_; numero == 0 && tamanhoDoZero > 0) {
@@ -371,28 +403,29 @@ public:
         return std::move(*this);
     }
     /// "ddmmyyyy", or empty when there is no date.
-    [[gnu::always_inline]] Campos operator<<(QDate data) &&
+    [[gnu::always_inline]] Campos&& operator<<(QDate data) &&
     {
         tamanho_ = Fora().DataAte(data);
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(const CampoTexto& campo) &&
+    [[gnu::always_inline]] Campos&& operator<<(const CampoTexto& campo) &&
     {
         // Most are of their field's length already, with nothing to cut or fill, or empty and left out.
-        if (campo.valor.size() == campo.tamanho && campo.tamanho > 0)
-            tamanho_ = linha_->TextoAte(tamanho_, campo.valor);
-        else if (campo.valor.isEmpty() && campo.nulo)
+        const qsizetype tamanho = campo.curto ? campo.curto->size() : campo.valor.size();
+        if (tamanho == campo.tamanho && campo.tamanho > 0)
+            tamanho_ = campo.curto ? linha_->CurtoAte(tamanho_, *campo.curto) : linha_->TextoAte(tamanho_, campo.valor);
+        else if (tamanho == 0 && campo.nulo)
             AbrirCampo();
         else
             tamanho_ = Fora().PreencherAte(campo);
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(const CampoInteiro& campo) &&
+    [[gnu::always_inline]] Campos&& operator<<(const CampoInteiro& campo) &&
     {
         tamanho_ = Fora().InteiroAte(campo);
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(const CampoValor& campo) &&
+    [[gnu::always_inline]] Campos&& operator<<(const CampoValor& campo) &&
     {
         if (Vazio(campo.valor, campo.nulo))
             AbrirCampo();
@@ -400,7 +433,7 @@ public:
             tamanho_ = Fora().ValorAte(campo);
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(const CampoDinheiro& campo) &&
+    [[gnu::always_inline]] Campos&& operator<<(const CampoDinheiro& campo) &&
     {
         if (campo.nulo && campo.valor == 0)
             AbrirCampo();
@@ -408,7 +441,7 @@ public:
             tamanho_ = Fora().DinheiroAte(campo);
         return std::move(*this);
     }
-    [[gnu::always_inline]] Campos operator<<(const CampoCasas& campo) &&
+    [[gnu::always_inline]] Campos&& operator<<(const CampoCasas& campo) &&
     {
         if (Vazio(campo.valor, campo.nulo))
             AbrirCampo();
@@ -417,7 +450,7 @@ public:
         return std::move(*this);
     }
     template <class Campo>
-    [[gnu::always_inline]] Campos operator<<(const CampoCondicional<Campo>& condicional) &&
+    [[gnu::always_inline]] Campos&& operator<<(const CampoCondicional<Campo>& condicional) &&
     {
         if (condicional.preenchido)
             return std::move(*this) << condicional.campo;
@@ -427,7 +460,7 @@ public:
     /// An enumeration's code is its position, unless its namespace has a function `Codigos` that gives its table.
     template <class Enumeracao>
     requires std::is_enum_v<Enumeracao>
-    [[gnu::always_inline]] Campos operator<<(Enumeracao valor) &&
+    [[gnu::always_inline]] Campos&& operator<<(Enumeracao valor) &&
     {
         if constexpr (requires { Codigos(valor); })
             return std::move(*this) << CodigoDe(Codigos(valor), valor);

@@ -55,12 +55,12 @@ GuardaDeRegistros::~GuardaDeRegistros()
 struct Lista::Itens : Cabeca {
     /// The first position of each value of one field, among the first `indexados` registers.
     struct Indice {
-        QString Registro::*campo;
-        QHash<QString, int> posicoes;
+        TextoDoRegistro Registro::*campo;
+        QHash<TextoDoRegistro, int> posicoes;
         int indexados = 0;
     };
 
-    Indice& IndiceDe(QString Registro::*campo)
+    Indice& IndiceDe(TextoDoRegistro Registro::*campo)
     {
         const auto indice = std::ranges::find(indices, campo, &Indice::campo);
         return indice != indices.end() ? *indice : indices.emplace_back(Indice{campo});
@@ -155,7 +155,7 @@ void Lista::Clear()
         New();
 }
 
-int Lista::Posicao(QString Registro::*campo, const QString& valor) const
+int Lista::Posicao(TextoDoRegistro Registro::*campo, const QString& valor) const
 {
     if (Count() == 0)
         return -1;
@@ -164,9 +164,10 @@ int Lista::Posicao(QString Registro::*campo, const QString& valor) const
     const int ultimo = Count() - 1;
     Itens::Indice& indice = static_cast<Itens*>(itens_)->IndiceDe(campo);
     for (; indice.indexados < ultimo; ++indice.indexados)
-        if (const QString& chave = Item(indice.indexados).*campo; !indice.posicoes.contains(chave))
+        if (const TextoDoRegistro& chave = Item(indice.indexados).*campo; !indice.posicoes.contains(chave))
             indice.posicoes.insert(chave, indice.indexados);
-    return indice.posicoes.value(valor, Item(ultimo).*campo == valor ? ultimo : -1);
+    const TextoDoRegistro procurado(valor);
+    return indice.posicoes.value(procurado, Item(ultimo).*campo == procurado ? ultimo : -1);
 }
 
 } // namespace velvora::sped

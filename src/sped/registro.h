@@ -2,7 +2,7 @@
 //
 //     struct TRegistroH010 : Registro {
 //         static constexpr Codigo codigo{"H010"};
-//         QString COD_ITEM;
+//         TextoDoRegistro COD_ITEM;
 //         double QTD = 0;
 //         Filhos<struct TRegistroH020> RegistroH020{this};
 //
@@ -150,7 +150,7 @@ public:
     void Escreveu() { ++itens_->escritos; }
 
 protected:
-    int Posicao(QString Registro::*campo, const QString& valor) const;
+    int Posicao(TextoDoRegistro Registro::*campo, const QString& valor) const;
 
 private:
     /// What is read of a list's registers with no call, ahead of the rest of their room.
@@ -182,9 +182,9 @@ public:
 
     /// The position of the first register whose `campo` is exactly `valor`, or -1. The search is hashed: the
     /// newest register's key may still be filled in, the keys of those before it must no longer change.
-    int Posicao(QString T::*campo, const QString& valor) const
+    int Posicao(TextoDoRegistro T::*campo, const QString& valor) const
     {
-        return Lista::Posicao(static_cast<QString Registro::*>(campo), valor);
+        return Lista::Posicao(static_cast<TextoDoRegistro Registro::*>(campo), valor);
     }
     /// Searches by the field that the register names as its `chave`.
     bool LocalizaRegistro(const QString& valor) const { return Posicao(T::chave, valor) >= 0; }

@@ -52,6 +52,45 @@ TEST_F(Escritor, NoValueShiftsTheFieldsOrSplitsTheLine)
                                                          "12");
 }
 
+TEST_F(Escritor, ARegistersTextHasTheBytesOfTheSameQString)
+{
+    // Short and long, around the length that a register holds inside, with delimiters, blanks, line ends, letters
+    // that are their own bytes and characters that are not.
+    const QString textos[] = {"",
+                              "7",
+                              "KG",
+                              "PÃO FRANCÊS",
+                              "7891000100103",
+                              "A|B",
+                              "|",
+                              "AB  ",
+                              " ",
+                              "A;;B;",
+                              "ABCDEFGHIJKLMNOPQ",
+                              "ABCDEFGHIJKLMNOPQRSTUVW ",
+                              "ABCDEFGHIJKLMNOPQRSTUVWX",
+                              "ABCDEFGHIJKLMNOPQRSTUVWXY",
+                              "ÀÉÎÕÜ ç ÿ ª º ° ¦ £ «»",
+                              "A\r\nB",
+                              "A\tB\t",
+                              "Ação € 漢",
+                              QString(u'\x85')};
+    for (const char* delimitador : {"|", ";;", "", "¦"})
+        for (const bool aparar : {true, false}) {
+            escritor.Delimitador = delimitador;
+            escritor.TrimString = aparar;
+            for (const QString& texto : textos) {
+                const TextoDoRegistro campo = texto;
+                EXPECT_EQ(campo, texto);
+                EXPECT_EQ(Campos(campo, campo), Campos(texto, texto)) << texto << " " << delimitador;
+                for (const int tamanho : {2, 13, 30})
+                    EXPECT_EQ(Campos(Zeros(campo, tamanho), Opcional(Zeros(campo, tamanho))),
+                              Campos(Zeros(texto, tamanho), Opcional(Zeros(texto, tamanho))))
+                        << texto << " " << delimitador << " " << tamanho;
+            }
+        }
+}
+
 TEST_F(Escritor, PicturesRoundToEvenAndFixedDecimalsAwayFromZero)
 {
     EXPECT_EQ(Campos(Currency(1234.5), Valor(1234.5, 3), Valor(0.125), Valor(0.135), Valor(-0.001)),

@@ -19,7 +19,7 @@ struct Inicial : RegistroInicial {
 
 struct Participante : Registro {
     static constexpr Codigo codigo{"0150"};
-    QString COD_PART, CNPJ, CPF;
+    TextoDoRegistro COD_PART, CNPJ, CPF;
     void Escrever(Linha& linha) const override { linha << COD_PART; }
 };
 
@@ -221,6 +221,15 @@ TEST_F(Motor, LookUpsSeeKeysFilledAfterCreation)
     EXPECT_TRUE(lista.LocalizaRegistro("11222333000181"));
     EXPECT_FALSE(lista.LocalizaRegistro("c1"));
     EXPECT_FALSE(lista.LocalizaRegistro("12345678901")) << "eleven characters are taken for a CPF";
+
+    // A key too long or of characters too wide to be held inside its register is found as any other.
+    const QString longa(25, u'X'), larga = "C€1";
+    for (const QString& chave : {longa, larga})
+        lista.New().COD_PART = chave;
+    lista.New();
+    EXPECT_TRUE(lista.LocalizaRegistro(longa));
+    EXPECT_TRUE(lista.LocalizaRegistro(larga));
+    EXPECT_FALSE(lista.LocalizaRegistro(longa.chopped(1)));
 }
 
 TEST_F(Motor, HooksAddAndChangeLinesButNotTheCounts)

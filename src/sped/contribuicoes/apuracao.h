@@ -10,7 +10,7 @@ struct Ajuste : Registro {
     TVEVaIndAJ IND_AJ{};
     Currency VL_AJ;
     TVEVaCodAj COD_AJ{};
-    QString NUM_DOC, DESCR_AJ;
+    TextoDoRegistro NUM_DOC, DESCR_AJ;
     QDate DT_REF;
 
     void Escrever(Linha& linha) const override { linha << IND_AJ << VL_AJ << COD_AJ << NUM_DOC << DESCR_AJ << DT_REF; }
@@ -31,7 +31,7 @@ struct Consolidacao : Registro {
 
 /// The amount due under one revenue code.
 struct DebitoPorReceita : Registro {
-    QString NUM_CAMPO, COD_REC;
+    TextoDoRegistro NUM_CAMPO, COD_REC;
     Currency VL_DEBITO;
 
     void Escrever(Linha& linha) const override { linha << Zeros(NUM_CAMPO, 2) << Zeros(COD_REC, 6) << VL_DEBITO; }
@@ -51,9 +51,9 @@ struct ExclusaoDeCooperativa : Registro {
 
 /// A contribution deferred on sales to public bodies that are not yet paid.
 struct Diferimento : Registro {
-    QString CNPJ;
+    TextoDoRegistro CNPJ;
     Currency VL_VEND, VL_NAO_RECEB, VL_CONT_DIF, VL_CRED_DIF;
-    QString COD_CRED;
+    TextoDoRegistro COD_CRED;
 
     void Escrever(Linha& linha) const override
     {
@@ -67,7 +67,7 @@ struct DiferidoAnterior : Registro {
     Currency VL_CONT_APUR_DIFER;
     TVEVaNatCredDesc NAT_CRED_DESC{};
     Currency VL_CRED_DESC_DIFER, VL_CONT_DIFER_ANT;
-    QString PER_APUR;
+    TextoDoRegistro PER_APUR;
     QDate DT_RECEB;
 
     void Escrever(Linha& linha) const override
@@ -79,9 +79,9 @@ struct DiferidoAnterior : Registro {
 
 /// One nature of the revenue that bears no contribution.
 struct ReceitaSemContribuicao : Registro {
-    QString NAT_REC;
+    TextoDoRegistro NAT_REC;
     Currency VL_REC;
-    QString COD_CTA, DESC_COMPL;
+    TextoDoRegistro COD_CTA, DESC_COMPL;
 
     void Escrever(Linha& linha) const override { linha << NAT_REC << VL_REC << COD_CTA << DESC_COMPL; }
 };

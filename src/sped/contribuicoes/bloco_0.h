@@ -12,9 +12,9 @@ struct TRegistro0000 : RegistroInicial {
     TVEVaCodVer COD_VER{};
     TVEVaTipoEscrit TIPO_ESCRIT{};
     TVEVaIndSitEsp IND_SIT_ESP{};
-    QString NUM_REC_ANTERIOR, NOME, CNPJ, UF;
+    TextoDoRegistro NUM_REC_ANTERIOR, NOME, CNPJ, UF;
     int COD_MUN = 0;
-    QString SUFRAMA;
+    TextoDoRegistro SUFRAMA;
     TVEVaIndNatPJ IND_NAT_PJ{};
     TVEVaIndAtiv IND_ATIV{};
 
@@ -38,7 +38,7 @@ struct TRegistro0001 : TOpenBlocos {
 /// An unincorporated joint venture (SCP).
 struct TRegistro0035 : Registro {
     static constexpr Codigo codigo{"0035"};
-    QString COD_SCP, DESC_SCP, INF_COMP;
+    TextoDoRegistro COD_SCP, DESC_SCP, INF_COMP;
 
     static bool Vigente(const Geracao& geracao) { return geracao.DT_INI >= QDate(2014, 3, 1); }
     void Escrever(Linha& linha) const override { linha << Zeros(COD_SCP, 14) << DESC_SCP << INF_COMP; }
@@ -47,7 +47,7 @@ struct TRegistro0035 : Registro {
 /// The accountant.
 struct TRegistro0100 : Registro {
     static constexpr Codigo codigo{"0100"};
-    QString NOME, CPF, CRC, CNPJ, CEP, ENDERECO, NUM, COMPL, BAIRRO, FONE, FAX, EMAIL;
+    TextoDoRegistro NOME, CPF, CRC, CNPJ, CEP, ENDERECO, NUM, COMPL, BAIRRO, FONE, FAX, EMAIL;
     int COD_MUN = 0;
 
     void Conferir(const Geracao& geracao) override;
@@ -85,7 +85,7 @@ struct TRegistro0111 : Registro {
 /// A month exempt from filing.
 struct TRegistro0120 : Registro {
     static constexpr Codigo codigo{"0120"};
-    QString MES_DISPENSA, INF_COMP;
+    TextoDoRegistro MES_DISPENSA, INF_COMP;
 
     void Escrever(Linha& linha) const override { linha << Zeros(MES_DISPENSA, 6) << INF_COMP; }
 };
@@ -93,9 +93,9 @@ struct TRegistro0120 : Registro {
 /// An establishment, with the tables that its documents refer to.
 struct TRegistro0140 : Registro {
     static constexpr Codigo codigo{"0140"};
-    QString COD_EST, NOME, CNPJ, UF, IE;
+    TextoDoRegistro COD_EST, NOME, CNPJ, UF, IE;
     int COD_MUN = 0;
-    QString IM, SUFRAMA;
+    TextoDoRegistro IM, SUFRAMA;
     Unico<struct TRegistro0145> Registro0145{this};
     Participantes<struct TRegistro0150> Registro0150{this};
     Filhos<struct TRegistro0190> Registro0190{this};
@@ -112,9 +112,9 @@ struct TRegistro0140 : Registro {
 /// The revenue subject to the social security contribution. Writing one brings block P into the file.
 struct TRegistro0145 : Registro {
     static constexpr Codigo codigo{"0145"};
-    QString COD_INC_TRIB;
+    TextoDoRegistro COD_INC_TRIB;
     Currency VL_REC_TOT, VL_REC_ATIV, VL_REC_DEMAIS_ATIV;
-    QString INFO_COMPL;
+    TextoDoRegistro INFO_COMPL;
 
     bool Presente(const Geracao&) const override { return !COD_INC_TRIB.isEmpty(); }
     void Escrever(Linha& linha) const override
@@ -126,9 +126,9 @@ struct TRegistro0145 : Registro {
 /// A customer, supplier or carrier.
 struct TRegistro0150 : Registro {
     static constexpr Codigo codigo{"0150"};
-    QString COD_PART, NOME, COD_PAIS, CNPJ, CPF, IE;
+    TextoDoRegistro COD_PART, NOME, COD_PAIS, CNPJ, CPF, IE;
     int COD_MUN = 0;
-    QString SUFRAMA, ENDERECO, NUM, COMPL, BAIRRO;
+    TextoDoRegistro SUFRAMA, ENDERECO, NUM, COMPL, BAIRRO;
 
     void Conferir(const Geracao& geracao) override;
     void Escrever(Linha& linha) const override;
@@ -137,7 +137,7 @@ struct TRegistro0150 : Registro {
 /// A unit of measure.
 struct TRegistro0190 : Registro {
     static constexpr Codigo codigo{"0190"};
-    QString UNID, DESCR;
+    TextoDoRegistro UNID, DESCR;
 
     static constexpr auto chave = &TRegistro0190::UNID;
     void Escrever(Linha& linha) const override { linha << UNID << DESCR; }
@@ -146,9 +146,9 @@ struct TRegistro0190 : Registro {
 /// A product or service.
 struct TRegistro0200 : Registro {
     static constexpr Codigo codigo{"0200"};
-    QString COD_ITEM, DESCR_ITEM, COD_BARRA, COD_ANT_ITEM, UNID_INV;
+    TextoDoRegistro COD_ITEM, DESCR_ITEM, COD_BARRA, COD_ANT_ITEM, UNID_INV;
     TVEVaTipoItem TIPO_ITEM{};
-    QString COD_NCM, EX_IPI, COD_GEN, COD_LST;
+    TextoDoRegistro COD_NCM, EX_IPI, COD_GEN, COD_LST;
     std::optional<double> ALIQ_ICMS;
     Filhos<struct TRegistro0205> Registro0205{this};
     Unico<struct TRegistro0206> Registro0206{this};
@@ -166,9 +166,9 @@ struct TRegistro0200 : Registro {
 /// The item's former description or code.
 struct TRegistro0205 : Registro {
     static constexpr Codigo codigo{"0205"};
-    QString DESCR_ANT_ITEM;
+    TextoDoRegistro DESCR_ANT_ITEM;
     QDate DT_INI, DT_FIM;
-    QString COD_ANT_ITEM;
+    TextoDoRegistro COD_ANT_ITEM;
 
     void Escrever(Linha& linha) const override { linha << DESCR_ANT_ITEM << DT_INI << DT_FIM << COD_ANT_ITEM; }
 };
@@ -176,9 +176,9 @@ struct TRegistro0205 : Registro {
 /// The item's code in the ANP fuel table.
 struct TRegistro0206 : Registro {
     static constexpr Codigo codigo{"0206"};
-    QString COD_COMB;
+    TextoDoRegistro COD_COMB;
 
-    bool Presente(const Geracao&) const override { return !COD_COMB.trimmed().isEmpty(); }
+    bool Presente(const Geracao&) const override { return !COD_COMB.Texto().trimmed().isEmpty(); }
     void Escrever(Linha& linha) const override { linha << COD_COMB; }
 };
 
@@ -186,7 +186,7 @@ struct TRegistro0206 : Registro {
 struct TRegistro0208 : Registro {
     static constexpr Codigo codigo{"0208"};
     TVEVaIndCodIncidencia COD_TAB{};
-    QString COD_GRU, MARCA_COM;
+    TextoDoRegistro COD_GRU, MARCA_COM;
 
     bool Presente(const Geracao&) const override { return COD_TAB != TVEVaIndCodIncidencia::codIndiTabNaoTem; }
     void Escrever(Linha& linha) const override { linha << COD_TAB << COD_GRU << MARCA_COM; }
@@ -195,7 +195,7 @@ struct TRegistro0208 : Registro {
 /// A nature of operation.
 struct TRegistro0400 : Registro {
     static constexpr Codigo codigo{"0400"};
-    QString COD_NAT, DESCR_NAT;
+    TextoDoRegistro COD_NAT, DESCR_NAT;
 
     static constexpr auto chave = &TRegistro0400::COD_NAT;
     void Escrever(Linha& linha) const override { linha << COD_NAT << DESCR_NAT; }
@@ -204,7 +204,7 @@ struct TRegistro0400 : Registro {
 /// A complementary text.
 struct TRegistro0450 : Registro {
     static constexpr Codigo codigo{"0450"};
-    QString COD_INF, TXT;
+    TextoDoRegistro COD_INF, TXT;
 
     void Escrever(Linha& linha) const override { linha << COD_INF << TXT; }
 };
@@ -215,7 +215,7 @@ struct TRegistro0500 : Registro {
     QDate DT_ALT;
     TVEVaNaturezaConta COD_NAT_CC{};
     TVEVaIndCTA IND_CTA{};
-    QString NIVEL, COD_CTA, NOME_CTA, COD_CTA_REF, CNPJ_EST;
+    TextoDoRegistro NIVEL, COD_CTA, NOME_CTA, COD_CTA_REF, CNPJ_EST;
 
     void Escrever(Linha& linha) const override
     {
@@ -227,7 +227,7 @@ struct TRegistro0500 : Registro {
 struct TRegistro0600 : Registro {
     static constexpr Codigo codigo{"0600"};
     QDate DT_ALT;
-    QString COD_CCUS, CCUS;
+    TextoDoRegistro COD_CCUS, CCUS;
 
     void Escrever(Linha& linha) const override { linha << DT_ALT << COD_CCUS << CCUS; }
 };

@@ -9,7 +9,7 @@ namespace velvora::sped::contribuicoes {
 /// A credit from an earlier period and its use: PIS in 1100, COFINS in 1500.
 struct CreditoAnterior : Registro {
     int PER_APU_CRED = 0, ORIG_CRED = 0;
-    QString CNPJ_SUC;
+    TextoDoRegistro CNPJ_SUC;
     int COD_CRED = 0;
     Currency VL_CRED_APU, VL_CRED_EXT_APU, VL_TOT_CRED_APU, VL_CRED_DESC_PA_ANT, VL_CRED_PER_PA_ANT,
         VL_CRED_DCOMP_PA_ANT, SD_CRED_DISP_EFD, VL_CRED_DESC_EFD, VL_CRED_PER_EFD, VL_CRED_DCOMP_EFD, VL_CRED_TRANS,
@@ -64,9 +64,9 @@ struct TRegistro1001 : TOpenBlocos {
 /// A lawsuit.
 struct TRegistro1010 : Registro {
     static constexpr Codigo codigo{"1010"};
-    QString NUM_PROC, ID_SEC_JUD, ID_VARA;
+    TextoDoRegistro NUM_PROC, ID_SEC_JUD, ID_VARA;
     int IND_NAT_ACAO = 0;
-    QString DESC_DEC_JUD;
+    TextoDoRegistro DESC_DEC_JUD;
     QDate DT_SENT_JUD;
 
     void Escrever(Linha& linha) const override
@@ -78,7 +78,7 @@ struct TRegistro1010 : Registro {
 /// An administrative process.
 struct TRegistro1020 : Registro {
     static constexpr Codigo codigo{"1020"};
-    QString NUM_PROC;
+    TextoDoRegistro NUM_PROC;
     int IND_NAT_ACAO = 0;
     QDate DT_DEC_ADM;
 
@@ -93,18 +93,18 @@ struct TRegistro1100 : CreditoAnterior {
 /// A document whose PIS credit was claimed late.
 struct TRegistro1101 : Registro {
     static constexpr Codigo codigo{"1101"};
-    QString COD_PART, COD_ITEM, COD_MOD, SER, SUB_SER;
+    TextoDoRegistro COD_PART, COD_ITEM, COD_MOD, SER, SUB_SER;
     int NUM_DOC = 0;
     QDate DT_OPER;
-    QString CHV_NFE;
+    TextoDoRegistro CHV_NFE;
     Currency VL_OPER;
     int CFOP = 0;
-    QString NAT_BC_CRED;
+    TextoDoRegistro NAT_BC_CRED;
     int IND_ORIG_CRED = 0, CST_PIS = 0;
     Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
-    QString COD_CTA, COD_CCUS, DESC_COMPL;
+    TextoDoRegistro COD_CTA, COD_CCUS, DESC_COMPL;
     int PER_ESCRIT = 0;
-    QString CNPJ;
+    TextoDoRegistro CNPJ;
     Unico<struct TRegistro1102> Registro1102{this};
 
     void Escrever(Linha& linha) const override
@@ -131,7 +131,7 @@ struct TRegistro1102 : Registro {
 struct TRegistro1200 : Registro {
     static constexpr Codigo codigo{"1200"};
     int PER_APUR_ANT = 0;
-    QString NAT_CONT_REC;
+    TextoDoRegistro NAT_CONT_REC;
     Currency VL_CONT_APUR, VL_CRED_PIS_DESC, VL_CONT_DEV, VL_OUT_DED, VL_CONT_EXT, VL_MUL, VL_JUR;
     QDate DT_RECOL;
     Filhos<struct TRegistro1210> Registro1210{this};
@@ -147,12 +147,12 @@ struct TRegistro1200 : Registro {
 /// An operation behind the late PIS.
 struct TRegistro1210 : Registro {
     static constexpr Codigo codigo{"1210"};
-    QString CNPJ;
+    TextoDoRegistro CNPJ;
     TVEVaCstPis CST_PIS{};
-    QString COD_PART;
+    TextoDoRegistro COD_PART;
     QDate DT_OPER;
     Currency VL_OPER, VL_BC_PIS, ALIQ_PIS, VL_PIS;
-    QString COD_CTA, DESC_COMPL;
+    TextoDoRegistro COD_CTA, DESC_COMPL;
 
     void Escrever(Linha& linha) const override
     {
@@ -177,18 +177,18 @@ struct TRegistro1500 : CreditoAnterior {
 /// A document whose COFINS credit was claimed late.
 struct TRegistro1501 : Registro {
     static constexpr Codigo codigo{"1501"};
-    QString COD_PART, COD_ITEM, COD_MOD, SER, SUB_SER;
+    TextoDoRegistro COD_PART, COD_ITEM, COD_MOD, SER, SUB_SER;
     int NUM_DOC = 0;
     QDate DT_OPER;
-    QString CHV_NFE;
+    TextoDoRegistro CHV_NFE;
     Currency VL_OPER;
     int CFOP = 0;
-    QString NAT_BC_CRED;
+    TextoDoRegistro NAT_BC_CRED;
     int IND_ORIG_CRED = 0, CST_COFINS = 0;
     Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA, COD_CCUS, DESC_COMPL;
+    TextoDoRegistro COD_CTA, COD_CCUS, DESC_COMPL;
     int PER_ESCRIT = 0;
-    QString CNPJ;
+    TextoDoRegistro CNPJ;
     Unico<struct TRegistro1502> Registro1502{this};
 
     void Escrever(Linha& linha) const override
@@ -216,7 +216,7 @@ struct TRegistro1502 : Registro {
 struct TRegistro1600 : Registro {
     static constexpr Codigo codigo{"1600"};
     int PER_APUR_ANT = 0;
-    QString NAT_CONT_REC;
+    TextoDoRegistro NAT_CONT_REC;
     Currency VL_CONT_APUR, VL_CRED_COFINS_DESC, VL_CONT_DEV, VL_OUT_DED, VL_CONT_EXT, VL_MUL, VL_JUR;
     QDate DT_RECOL;
     Filhos<struct TRegistro1610> Registro1610{this};
@@ -232,12 +232,12 @@ struct TRegistro1600 : Registro {
 /// An operation behind the late COFINS. Its base and rate have more decimals than those of 1210.
 struct TRegistro1610 : Registro {
     static constexpr Codigo codigo{"1610"};
-    QString CNPJ;
+    TextoDoRegistro CNPJ;
     TVEVaCstCofins CST_COFINS{};
-    QString COD_PART;
+    TextoDoRegistro COD_PART;
     QDate DT_OPER;
     Currency VL_OPER, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA, DESC_COMPL;
+    TextoDoRegistro COD_CTA, DESC_COMPL;
 
     void Escrever(Linha& linha) const override
     {
@@ -257,10 +257,10 @@ struct TRegistro1700 : Retencao {
 /// Real-estate revenue under the special regime (RET).
 struct TRegistro1800 : Registro {
     static constexpr Codigo codigo{"1800"};
-    QString INC_IMOB;
+    TextoDoRegistro INC_IMOB;
     Currency REC_RECEB_RET, REC_FIN_RET, BC_RET, ALIQ_RET, VL_REC_UNI;
     QDate DT_REC_UNI;
-    QString COD_REC;
+    TextoDoRegistro COD_REC;
     Filhos<struct TRegistro1809> Registro1809{this};
 
     void Escrever(Linha& linha) const override
@@ -276,14 +276,14 @@ struct TRegistro1809 : Processo {
 /// The documents issued, consolidated.
 struct TRegistro1900 : Registro {
     static constexpr Codigo codigo{"1900"};
-    QString CNPJ, COD_MOD, SER, SUB_SER;
+    TextoDoRegistro CNPJ, COD_MOD, SER, SUB_SER;
     TVEVaCodSitF COD_SIT{};
     Currency VL_TOT_REC;
     int QUANT_DOC = 0;
     TVEVaCstPis CST_PIS{};
     TVEVaCstCofins CST_COFINS{};
     int CFOP = 0;
-    QString INF_COMPL, COD_CTA;
+    TextoDoRegistro INF_COMPL, COD_CTA;
 
     void Escrever(Linha& linha) const override
     {

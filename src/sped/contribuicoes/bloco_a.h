@@ -22,9 +22,9 @@ struct TRegistroA100 : Registro {
     static constexpr Codigo codigo{"A100"};
     TVEVaIndOper IND_OPER{};
     TVEVaIndEmit IND_EMIT{};
-    QString COD_PART;
+    TextoDoRegistro COD_PART;
     TVEVaCodSit COD_SIT{};
-    QString SER, SUB, NUM_DOC, CHV_NFSE;
+    TextoDoRegistro SER, SUB, NUM_DOC, CHV_NFSE;
     QDate DT_DOC, DT_EXE_SERV;
     Currency VL_DOC;
     TVEVaIndPgto IND_PGTO{};
@@ -40,7 +40,7 @@ struct TRegistroA100 : Registro {
 /// A complementary text of the document.
 struct TRegistroA110 : Registro {
     static constexpr Codigo codigo{"A110"};
-    QString COD_INF, TXT_COMPL;
+    TextoDoRegistro COD_INF, TXT_COMPL;
 
     void Escrever(Linha& linha) const override { linha << COD_INF << TXT_COMPL; }
 };
@@ -69,7 +69,7 @@ struct TRegistroA120 : Registro {
 struct TRegistroA170 : Registro {
     static constexpr Codigo codigo{"A170"};
     int NUM_ITEM = 0;
-    QString COD_ITEM, DESCR_COMPL;
+    TextoDoRegistro COD_ITEM, DESCR_COMPL;
     Currency VL_ITEM, VL_DESC;
     TVEVaNatBcCred NAT_BC_CRED{};
     TVEVaIndOrigCred IND_ORIG_CRED{};
@@ -77,7 +77,7 @@ struct TRegistroA170 : Registro {
     Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
     TVEVaCstCofins CST_COFINS{};
     Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA, COD_CCUS;
+    TextoDoRegistro COD_CTA, COD_CCUS;
 
     void Escrever(Linha& linha) const override
     {

@@ -20,7 +20,7 @@ struct TRegistroI001 : TOpenBlocos {
 struct TRegistroI010 : Estabelecimento<'I'> {
     static constexpr Codigo codigo{"I010"};
     int IND_ATIV = 0;
-    QString INFO_COMPL;
+    TextoDoRegistro INFO_COMPL;
     Filhos<struct TRegistroI100> RegistroI100{this};
 
     void Escrever(Linha& linha) const override { linha << Zeros(CNPJ, 14) << Zeros(IND_ATIV, 2) << INFO_COMPL; }
@@ -32,7 +32,7 @@ struct TRegistroI100 : Registro {
     Currency VL_REC;
     TVEVaCstPisCofins CST_PIS_COFINS{};
     Currency VL_TOT_DED_GER, VL_TOT_DED_ESP, VL_BC_PIS, ALIQ_PIS, VL_PIS, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString INFO_COMPL;
+    TextoDoRegistro INFO_COMPL;
     Filhos<struct TRegistroI199> RegistroI199{this};
     Filhos<struct TRegistroI200> RegistroI200{this};
 
@@ -50,9 +50,9 @@ struct TRegistroI199 : ProcessoDoBlocoI {
 /// A part of the revenue or of its deductions.
 struct TRegistroI200 : Registro {
     static constexpr Codigo codigo{"I200"};
-    QString NUM_CAMPO, COD_DET;
+    TextoDoRegistro NUM_CAMPO, COD_DET;
     Currency DET_VALOR;
-    QString COD_CTA, INFO_COMPL;
+    TextoDoRegistro COD_CTA, INFO_COMPL;
     Filhos<struct TRegistroI299> RegistroI299{this};
     Filhos<struct TRegistroI300> RegistroI300{this};
 
@@ -69,9 +69,9 @@ struct TRegistroI299 : ProcessoDoBlocoI {
 /// That part, broken down by account.
 struct TRegistroI300 : Registro {
     static constexpr Codigo codigo{"I300"};
-    QString COD_COMP;
+    TextoDoRegistro COD_COMP;
     Currency DET_VALOR;
-    QString COD_CTA, INFO_COMPL;
+    TextoDoRegistro COD_CTA, INFO_COMPL;
     Filhos<struct TRegistroI399> RegistroI399{this};
 
     void Escrever(Linha& linha) const override { linha << COD_COMP << DET_VALOR << COD_CTA << INFO_COMPL; }

@@ -22,9 +22,9 @@ struct TRegistroP100 : Registro {
     static constexpr Codigo codigo{"P100"};
     QDate DT_INI, DT_FIM;
     Currency VL_REC_TOT_EST;
-    QString COD_ATIV_ECON;
+    TextoDoRegistro COD_ATIV_ECON;
     Currency VL_REC_ATIV_ESTAB, VL_EXC, VL_BC_CONT, ALIQ_CONT, VL_CONT_APU;
-    QString COD_CTA, INFO_COMPL;
+    TextoDoRegistro COD_CTA, INFO_COMPL;
     Filhos<struct TRegistroP110> RegistroP110{this};
     Filhos<struct TRegistroP199> RegistroP199{this};
 
@@ -38,9 +38,9 @@ struct TRegistroP100 : Registro {
 /// A breakdown of one field of P100.
 struct TRegistroP110 : Registro {
     static constexpr Codigo codigo{"P110"};
-    QString NUM_CAMPO, COD_DET;
+    TextoDoRegistro NUM_CAMPO, COD_DET;
     Currency DET_VALOR;
-    QString INF_COMPL;
+    TextoDoRegistro INF_COMPL;
 
     void Escrever(Linha& linha) const override { linha << NUM_CAMPO << COD_DET << DET_VALOR << INF_COMPL; }
 };
@@ -48,7 +48,7 @@ struct TRegistroP110 : Registro {
 /// A lawsuit or administrative process.
 struct TRegistroP199 : Registro {
     static constexpr Codigo codigo{"P199"};
-    QString NUM_PROC, IND_PROC;
+    TextoDoRegistro NUM_PROC, IND_PROC;
 
     void Escrever(Linha& linha) const override { linha << NUM_PROC << IND_PROC; }
 };
@@ -56,9 +56,9 @@ struct TRegistroP199 : Registro {
 /// The period's contribution, consolidated.
 struct TRegistroP200 : Registro {
     static constexpr Codigo codigo{"P200"};
-    QString PER_REF;
+    TextoDoRegistro PER_REF;
     Currency VL_TOT_CONT_APU, VL_TOT_AJ_REDUC, VL_TOT_AJ_ACRES, VL_TOT_CONT_DEV;
-    QString COD_REC;
+    TextoDoRegistro COD_REC;
     Filhos<struct TRegistroP210> RegistroP210{this};
 
     void Escrever(Linha& linha) const override
@@ -70,9 +70,9 @@ struct TRegistroP200 : Registro {
 /// An adjustment to it.
 struct TRegistroP210 : Registro {
     static constexpr Codigo codigo{"P210"};
-    QString IND_AJ;
+    TextoDoRegistro IND_AJ;
     Currency VL_AJ;
-    QString COD_AJ, NUM_DOC, DESCR_AJ;
+    TextoDoRegistro COD_AJ, NUM_DOC, DESCR_AJ;
     QDate DT_REF;
 
     void Escrever(Linha& linha) const override { linha << IND_AJ << VL_AJ << COD_AJ << NUM_DOC << DESCR_AJ << DT_REF; }

@@ -29,7 +29,7 @@ void ConferirModelo(const Geracao& geracao, Codigo registro, const QString& mode
 template <char bloco>
 struct Estabelecimento : Registro {
     static constexpr bool permanente = true;
-    QString CNPJ;
+    TextoDoRegistro CNPJ;
 
     void Conferir(const Geracao& geracao) override { ConferirEstabelecimento(geracao, bloco, CNPJ); }
     void Escrever(Linha& linha) const override { linha << Zeros(CNPJ, 14); }
@@ -37,7 +37,7 @@ struct Estabelecimento : Registro {
 
 /// A lawsuit or administrative process on which the parent register relies.
 struct Processo : Registro {
-    QString NUM_PROC;
+    TextoDoRegistro NUM_PROC;
     TVEVaOrigemProcesso IND_PROC{};
 
     void Escrever(Linha& linha) const override { linha << NUM_PROC << IND_PROC; }
@@ -50,7 +50,7 @@ struct SemLeiaute : Registro {
 };
 
 struct ProcessoSemLeiaute : SemLeiaute {
-    QString NUM_PROC;
+    TextoDoRegistro NUM_PROC;
     TVEVaOrigemProcesso IND_PROC{};
 };
 

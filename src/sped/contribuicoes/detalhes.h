@@ -11,7 +11,7 @@ struct PisDeContaRecebida : Registro {
     Currency VL_ITEM;
     TVEVaNatBcCred NAT_BC_CRED{};
     Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -25,7 +25,7 @@ struct CofinsDeContaRecebida : Registro {
     Currency VL_ITEM;
     TVEVaNatBcCred NAT_BC_CRED{};
     Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -37,7 +37,7 @@ struct CofinsDeContaRecebida : Registro {
 struct PisConsolidado : Registro {
     TVEVaCstPis CST_PIS{};
     Currency VL_ITEM, VL_BC_PIS, ALIQ_PIS, VL_PIS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -49,7 +49,7 @@ struct PisConsolidado : Registro {
 struct CofinsConsolidada : Registro {
     TVEVaCstCofins CST_COFINS{};
     Currency VL_ITEM, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {

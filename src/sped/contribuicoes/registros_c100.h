@@ -10,9 +10,9 @@ struct TRegistroC100 : Registro {
     static constexpr Codigo codigo{"C100"};
     TVEVaIndTipoOper IND_OPER{};
     TVEVaEmitente IND_EMIT{};
-    QString COD_PART, COD_MOD;
+    TextoDoRegistro COD_PART, COD_MOD;
     TVEVaCodSit COD_SIT{};
-    QString SER, NUM_DOC, CHV_NFE;
+    TextoDoRegistro SER, NUM_DOC, CHV_NFE;
     QDate DT_DOC, DT_E_S;
     Currency VL_DOC;
     TVEVaIndPgto IND_PGTO{};
@@ -32,7 +32,7 @@ struct TRegistroC100 : Registro {
 /// A complementary text of the document.
 struct TRegistroC110 : Registro {
     static constexpr Codigo codigo{"C110"};
-    QString COD_INF, TXT_COMPL;
+    TextoDoRegistro COD_INF, TXT_COMPL;
 
     void Escrever(Linha& linha) const override { linha << COD_INF << TXT_COMPL; }
 };
@@ -45,9 +45,9 @@ struct TRegistroC111 : Processo {
 struct TRegistroC120 : Registro {
     static constexpr Codigo codigo{"C120"};
     TVEVaDoctoImporta COD_DOC_IMP{};
-    QString NUM_DOC__IMP;
+    TextoDoRegistro NUM_DOC__IMP;
     Currency PIS_IMP, COFINS_IMP;
-    QString NUM_ACDRAW;
+    TextoDoRegistro NUM_ACDRAW;
 
     void Escrever(Linha& linha) const override
     {
@@ -58,17 +58,17 @@ struct TRegistroC120 : Registro {
 /// An item of the document.
 struct TRegistroC170 : Registro {
     static constexpr Codigo codigo{"C170"};
-    QString NUM_ITEM, COD_ITEM, DESCR_COMPL;
+    TextoDoRegistro NUM_ITEM, COD_ITEM, DESCR_COMPL;
     std::optional<double> QTD;
-    QString UNID;
+    TextoDoRegistro UNID;
     Currency VL_ITEM, VL_DESC;
     TVEVaIndMovFisica IND_MOV{};
     TVEVaCstIcms CST_ICMS{};
-    QString CFOP, COD_NAT;
+    TextoDoRegistro CFOP, COD_NAT;
     Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST;
     TVEVaApuracaoIPI IND_APUR{};
     TVEVaCstIpi CST_IPI{};
-    QString COD_ENQ;
+    TextoDoRegistro COD_ENQ;
     Currency VL_BC_IPI, ALIQ_IPI, VL_IPI;
     TVEVaCstPis CST_PIS{};
     std::optional<Currency> VL_BC_PIS;
@@ -78,7 +78,7 @@ struct TRegistroC170 : Registro {
     std::optional<Currency> VL_BC_COFINS;
     std::optional<double> ALIQ_COFINS_PERC, QUANT_BC_COFINS, ALIQ_COFINS_R;
     Currency VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -94,7 +94,7 @@ struct TRegistroC170 : Registro {
 /// The totals of an NFC-e for one CFOP, CST and rate.
 struct TRegistroC175 : Registro {
     static constexpr Codigo codigo{"C175"};
-    QString CFOP;
+    TextoDoRegistro CFOP;
     std::optional<Currency> VL_OPR, VL_DESC;
     TVEVaCstPis CST_PIS{};
     std::optional<Currency> VL_BC_PIS;
@@ -104,7 +104,7 @@ struct TRegistroC175 : Registro {
     std::optional<Currency> VL_BC_COFINS;
     std::optional<double> ALIQ_COFINS, QUANT_BC_COFINS, ALIQ_COFINS_QUANT;
     std::optional<Currency> VL_COFINS;
-    QString COD_CTA, INFO_COMPL;
+    TextoDoRegistro COD_CTA, INFO_COMPL;
 
     void Escrever(Linha& linha) const override
     {
@@ -118,9 +118,9 @@ struct TRegistroC175 : Registro {
 /// The NF-e sales of one item, consolidated.
 struct TRegistroC180 : Registro {
     static constexpr Codigo codigo{"C180"};
-    QString COD_MOD;
+    TextoDoRegistro COD_MOD;
     QDate DT_DOC_INI, DT_DOC_FIN;
-    QString COD_ITEM, COD_NCM, EX_IPI;
+    TextoDoRegistro COD_ITEM, COD_NCM, EX_IPI;
     Currency VL_TOT_ITEM;
     Filhos<struct TRegistroC181> RegistroC181{this};
     Filhos<struct TRegistroC185> RegistroC185{this};
@@ -137,12 +137,12 @@ struct TRegistroC180 : Registro {
 struct TRegistroC181 : Registro {
     static constexpr Codigo codigo{"C181"};
     TVEVaCstPis CST_PIS{};
-    QString CFOP;
+    TextoDoRegistro CFOP;
     Currency VL_ITEM;
     std::optional<Currency> VL_DESC, VL_BC_PIS;
     std::optional<double> ALIQ_PIS, QUANT_BC_PIS, ALIQ_PIS_QUANT;
     std::optional<Currency> VL_PIS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -155,12 +155,12 @@ struct TRegistroC181 : Registro {
 struct TRegistroC185 : Registro {
     static constexpr Codigo codigo{"C185"};
     TVEVaCstCofins CST_COFINS{};
-    QString CFOP;
+    TextoDoRegistro CFOP;
     Currency VL_ITEM;
     std::optional<Currency> VL_DESC, VL_BC_COFINS;
     std::optional<double> ALIQ_COFINS, QUANT_BC_COFINS, ALIQ_COFINS_QUANT;
     std::optional<Currency> VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -177,9 +177,9 @@ struct TRegistroC188 : Processo {
 /// The NF-e purchases and returns of one item, consolidated.
 struct TRegistroC190 : Registro {
     static constexpr Codigo codigo{"C190"};
-    QString COD_MOD;
+    TextoDoRegistro COD_MOD;
     QDate DT_REF_INI, DT_REF_FIN;
-    QString COD_ITEM, COD_NCM, EX_IPI;
+    TextoDoRegistro COD_ITEM, COD_NCM, EX_IPI;
     Currency VL_TOT_ITEM;
     Filhos<struct TRegistroC191> RegistroC191{this};
     Filhos<struct TRegistroC195> RegistroC195{this};
@@ -196,14 +196,14 @@ struct TRegistroC190 : Registro {
 /// The PIS on those purchases.
 struct TRegistroC191 : Registro {
     static constexpr Codigo codigo{"C191"};
-    QString CNPJ_CPF_PART;
+    TextoDoRegistro CNPJ_CPF_PART;
     TVEVaCstPis CST_PIS{};
     int CFOP = 0;
     Currency VL_ITEM;
     std::optional<Currency> VL_DESC, VL_BC_PIS;
     std::optional<double> ALIQ_PIS, QUANT_BC_PIS, ALIQ_PIS_QUANT;
     std::optional<Currency> VL_PIS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -216,14 +216,14 @@ struct TRegistroC191 : Registro {
 /// The COFINS on those purchases. Unlike the PIS of C191, its amount is never empty.
 struct TRegistroC195 : Registro {
     static constexpr Codigo codigo{"C195"};
-    QString CNPJ_CPF_PART;
+    TextoDoRegistro CNPJ_CPF_PART;
     TVEVaCstCofins CST_COFINS{};
     int CFOP = 0;
     Currency VL_ITEM;
     std::optional<Currency> VL_DESC, VL_BC_COFINS;
     std::optional<double> ALIQ_COFINS, QUANT_BC_COFINS, ALIQ_COFINS_QUANT;
     Currency VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -241,9 +241,9 @@ struct TRegistroC198 : Processo {
 struct TRegistroC199 : Registro {
     static constexpr Codigo codigo{"C199"};
     TVEVaDoctoImporta COD_DOC_IMP{};
-    QString NUM_DOC__IMP;
+    TextoDoRegistro NUM_DOC__IMP;
     Currency VL_PIS_IMP, VL_COFINS_IMP;
-    QString NUM_ACDRAW;
+    TextoDoRegistro NUM_ACDRAW;
 
     void Escrever(Linha& linha) const override
     {

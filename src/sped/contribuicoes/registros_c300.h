@@ -23,7 +23,7 @@ protected:
 /// Consumer sale notes, consolidated.
 struct TRegistroC380 : Registro {
     static constexpr Codigo codigo{"C380"};
-    QString COD_MOD;
+    TextoDoRegistro COD_MOD;
     QDate DT_DOC_INI, DT_DOC_FIN;
     int NUM_DOC_INI = 0, NUM_DOC_FIN = 0;
     Currency VL_DOC, VL_DOC_CANC;
@@ -41,12 +41,12 @@ struct TRegistroC380 : Registro {
 struct TRegistroC381 : Registro {
     static constexpr Codigo codigo{"C381"};
     TVEVaCstPis CST_PIS{};
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     Currency VL_ITEM;
     std::optional<Currency> VL_BC_PIS;
     std::optional<double> ALIQ_PIS, QUANT_BC_PIS, ALIQ_PIS_QUANT;
     std::optional<Currency> VL_PIS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -59,12 +59,12 @@ struct TRegistroC381 : Registro {
 struct TRegistroC385 : Registro {
     static constexpr Codigo codigo{"C385"};
     TVEVaCstCofins CST_COFINS{};
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     Currency VL_ITEM;
     std::optional<Currency> VL_BC_COFINS;
     std::optional<double> ALIQ_COFINS, QUANT_BC_COFINS, ALIQ_COFINS_QUANT;
     std::optional<Currency> VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -76,7 +76,7 @@ struct TRegistroC385 : Registro {
 /// A consumer note of a purchase that gives credit.
 struct TRegistroC395 : Registro {
     static constexpr Codigo codigo{"C395"};
-    QString COD_MOD, COD_PART, SER, SUB_SER, NUM_DOC;
+    TextoDoRegistro COD_MOD, COD_PART, SER, SUB_SER, NUM_DOC;
     QDate DT_DOC;
     Currency VL_DOC;
     Filhos<struct TRegistroC396> RegistroC396{this};
@@ -90,14 +90,14 @@ struct TRegistroC395 : Registro {
 /// An item of that note.
 struct TRegistroC396 : Registro {
     static constexpr Codigo codigo{"C396"};
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     Currency VL_ITEM, VL_DESC;
     TVEVaNatBcCred NAT_BC_CRED{};
     TVEVaCstPis CST_PIS{};
     Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
     TVEVaCstCofins CST_COFINS{};
     Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -109,7 +109,7 @@ struct TRegistroC396 : Registro {
 /// A fiscal printer.
 struct TRegistroC400 : Registro {
     static constexpr Codigo codigo{"C400"};
-    QString COD_MOD, ECF_MOD, ECF_FAB;
+    TextoDoRegistro COD_MOD, ECF_MOD, ECF_FAB;
     int ECF_CX = 0;
     Filhos<struct TRegistroC405> RegistroC405{this};
     Filhos<struct TRegistroC489> RegistroC489{this};
@@ -140,7 +140,7 @@ struct TRegistroC481 : ItemDeECF {
     std::optional<Currency> VL_BC_PIS;
     std::optional<double> ALIQ_PIS, QUANT_BC_PIS, ALIQ_PIS_QUANT;
     std::optional<Currency> VL_PIS;
-    QString COD_ITEM, COD_CTA;
+    TextoDoRegistro COD_ITEM, COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -158,7 +158,7 @@ struct TRegistroC485 : ItemDeECF {
     std::optional<Currency> VL_BC_COFINS;
     std::optional<double> ALIQ_COFINS, QUANT_BC_COFINS, ALIQ_COFINS_QUANT;
     std::optional<Currency> VL_COFINS;
-    QString COD_ITEM, COD_CTA;
+    TextoDoRegistro COD_ITEM, COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -176,7 +176,7 @@ struct TRegistroC489 : Processo {
 struct TRegistroC490 : Registro {
     static constexpr Codigo codigo{"C490"};
     QDate DT_DOC_INI, DT_DOC_FIN;
-    QString COD_MOD;
+    TextoDoRegistro COD_MOD;
     Filhos<struct TRegistroC491> RegistroC491{this};
     Filhos<struct TRegistroC495> RegistroC495{this};
     Filhos<struct TRegistroC499> RegistroC499{this};
@@ -187,14 +187,14 @@ struct TRegistroC490 : Registro {
 /// The period's PIS on one item.
 struct TRegistroC491 : ItemDeECF {
     static constexpr Codigo codigo{"C491"};
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     TVEVaCstPis CST_PIS{};
     int CFOP = 0;
     Currency VL_ITEM;
     std::optional<Currency> VL_BC_PIS;
     std::optional<double> ALIQ_PIS, QUANT_BC_PIS, ALIQ_PIS_QUANT;
     std::optional<Currency> VL_PIS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -207,14 +207,14 @@ struct TRegistroC491 : ItemDeECF {
 /// The period's COFINS on one item.
 struct TRegistroC495 : ItemDeECF {
     static constexpr Codigo codigo{"C495"};
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     TVEVaCstCofins CST_COFINS{};
     int CFOP = 0;
     Currency VL_ITEM;
     std::optional<Currency> VL_BC_COFINS;
     std::optional<double> ALIQ_COFINS, QUANT_BC_COFINS, ALIQ_COFINS_QUANT;
     std::optional<Currency> VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {

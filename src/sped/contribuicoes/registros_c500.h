@@ -8,13 +8,13 @@ namespace velvora::sped::contribuicoes {
 /// An electricity, water or gas bill received.
 struct TRegistroC500 : Registro {
     static constexpr Codigo codigo{"C500"};
-    QString COD_PART, COD_MOD;
+    TextoDoRegistro COD_PART, COD_MOD;
     TVEVaCodSit COD_SIT{};
-    QString SER;
+    TextoDoRegistro SER;
     int SUB = 0, NUM_DOC = 0;
     QDate DT_DOC, DT_ENT;
     Currency VL_DOC, VL_ICMS;
-    QString COD_INF;
+    TextoDoRegistro COD_INF;
     Currency VL_PIS, VL_COFINS;
     Filhos<struct TRegistroC501> RegistroC501{this};
     Filhos<struct TRegistroC505> RegistroC505{this};
@@ -42,9 +42,9 @@ struct TRegistroC509 : Processo {
 /// A day's electricity, water or gas bills issued, consolidated.
 struct TRegistroC600 : Registro {
     static constexpr Codigo codigo{"C600"};
-    QString COD_MOD;
+    TextoDoRegistro COD_MOD;
     int COD_MUN = 0;
-    QString SER;
+    TextoDoRegistro SER;
     int SUB = 0, COD_CONS = 0, QTD_CONS = 0, QTD_CANC = 0;
     QDate DT_DOC;
     Currency VL_DOC, VL_DESC;
@@ -78,12 +78,12 @@ struct TRegistroC609 : Processo {
 /// A SAT coupon.
 struct TRegistroC800 : SemLeiaute {
     static constexpr Codigo codigo{"C800"};
-    QString COD_MOD;
+    TextoDoRegistro COD_MOD;
     TVEVaCodSit COD_SIT{};
     int NUM_CFE = 0;
     QDate DT_DOC;
     std::optional<Currency> VL_CFE, VL_PIS, VL_COFINS;
-    QString CNPJ_CPF, NR_SAT, CHV_CFE;
+    TextoDoRegistro CNPJ_CPF, NR_SAT, CHV_CFE;
     std::optional<Currency> VL_DESC, VL_MESC, VL_OUT_DA, VL_ICMS, VL_PIS_ST, VL_COFINS_ST;
     Filhos<struct TRegistroC810> RegistroC810{this};
     Filhos<struct TRegistroC820> RegistroC820{this};
@@ -93,9 +93,9 @@ struct TRegistroC800 : SemLeiaute {
 /// An item of the coupon, taxed on its value.
 struct TRegistroC810 : SemLeiaute {
     static constexpr Codigo codigo{"C810"};
-    QString CFOP;
+    TextoDoRegistro CFOP;
     Currency VL_ITEM;
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     TVEVaCstPis CST_PIS{};
     std::optional<Currency> VL_BC_PIS;
     std::optional<double> ALIQ_PIS;
@@ -104,22 +104,22 @@ struct TRegistroC810 : SemLeiaute {
     std::optional<Currency> VL_BC_COFINS;
     std::optional<double> ALIQ_COFINS;
     std::optional<Currency> VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 };
 
 /// An item of the coupon, taxed on its quantity.
 struct TRegistroC820 : SemLeiaute {
     static constexpr Codigo codigo{"C820"};
-    QString CFOP;
+    TextoDoRegistro CFOP;
     Currency VL_ITEM;
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     TVEVaCstPis CST_PIS{};
     std::optional<double> QUANT_BC_PIS, ALIQ_PIS_QUANT;
     std::optional<Currency> VL_PIS;
     TVEVaCstCofins CST_COFINS{};
     std::optional<double> QUANT_BC_COFINS, ALIQ_COFINS_QUANT;
     std::optional<Currency> VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 };
 
 struct TRegistroC830 : ProcessoSemLeiaute {
@@ -129,7 +129,7 @@ struct TRegistroC830 : ProcessoSemLeiaute {
 /// A day's coupons of one SAT device.
 struct TRegistroC860 : Registro {
     static constexpr Codigo codigo{"C860"};
-    QString COD_MOD;
+    TextoDoRegistro COD_MOD;
     int NR_SAT = 0;
     QDate DT_DOC;
     int DOC_INI = 0, DOC_FIM = 0;
@@ -147,13 +147,13 @@ struct TRegistroC860 : Registro {
 /// An item of those coupons, taxed on its value.
 struct TRegistroC870 : Registro {
     static constexpr Codigo codigo{"C870"};
-    QString COD_ITEM, CFOP;
+    TextoDoRegistro COD_ITEM, CFOP;
     Currency VL_ITEM, VL_DESC;
     TVEVaCstPis CST_PIS{};
     Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
     TVEVaCstCofins CST_COFINS{};
     Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -165,13 +165,13 @@ struct TRegistroC870 : Registro {
 /// An item of those coupons, taxed on its quantity.
 struct TRegistroC880 : Registro {
     static constexpr Codigo codigo{"C880"};
-    QString COD_ITEM, CFOP;
+    TextoDoRegistro COD_ITEM, CFOP;
     Currency VL_ITEM;
     TVEVaCstPis CST_PIS{};
     Currency QUANT_BC_PIS, ALIQ_PIS_QUANT, VL_PIS;
     TVEVaCstCofins CST_COFINS{};
     Currency QUANT_BC_COFINS, ALIQ_COFINS_QUANT, VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {

@@ -8,17 +8,17 @@ namespace velvora::sped::contribuicoes {
 /// A transport document received.
 struct TRegistroD100 : Registro {
     static constexpr Codigo codigo{"D100"};
-    QString IND_OPER;
+    TextoDoRegistro IND_OPER;
     TVEVaIndEmit IND_EMIT{};
-    QString COD_PART, COD_MOD;
+    TextoDoRegistro COD_PART, COD_MOD;
     TVEVaCodSit COD_SIT{};
-    QString SER, SUB, NUM_DOC, CHV_CTE;
+    TextoDoRegistro SER, SUB, NUM_DOC, CHV_CTE;
     QDate DT_DOC, DT_A_P;
-    QString TP_CT_e, CHV_CTE_REF;
+    TextoDoRegistro TP_CT_e, CHV_CTE_REF;
     Currency VL_DOC, VL_DESC;
     TVEVaIndFrt IND_FRT{};
     Currency VL_SERV, VL_BC_ICMS, VL_ICMS, VL_NT;
-    QString COD_INF, COD_CTA;
+    TextoDoRegistro COD_INF, COD_CTA;
     Filhos<struct TRegistroD101> RegistroD101{this};
     Filhos<struct TRegistroD105> RegistroD105{this};
     Filhos<struct TRegistroD111> RegistroD111{this};
@@ -38,7 +38,7 @@ struct TRegistroD101 : Registro {
     TVEVaCstPis CST_PIS{};
     TVEVaNatBcCred NAT_BC_CRED{};
     Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -55,7 +55,7 @@ struct TRegistroD105 : Registro {
     TVEVaCstCofins CST_COFINS{};
     TVEVaNatBcCred NAT_BC_CRED{};
     Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -71,9 +71,9 @@ struct TRegistroD111 : Processo {
 /// A day's transport documents issued, by number range.
 struct TRegistroD200 : Registro {
     static constexpr Codigo codigo{"D200"};
-    QString COD_MOD;
+    TextoDoRegistro COD_MOD;
     TVEVaCodSit COD_SIT{};
-    QString SER, SUB;
+    TextoDoRegistro SER, SUB;
     int NUM_DOC_INI = 0, NUM_DOC_FIN = 0, CFOP = 0;
     QDate DT_REF;
     Currency VL_DOC, VL_DESC;
@@ -103,7 +103,7 @@ struct TRegistroD209 : Processo {
 /// Passenger tickets, by number range.
 struct TRegistroD300 : Registro {
     static constexpr Codigo codigo{"D300"};
-    QString COD_MOD, SER;
+    TextoDoRegistro COD_MOD, SER;
     int SUB = 0, NUM_DOC_INI = 0, NUM_DOC_FIN = 0, CFOP = 0;
     QDate DT_REF;
     Currency VL_DOC, VL_DESC;
@@ -111,7 +111,7 @@ struct TRegistroD300 : Registro {
     Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
     TVEVaCstCofins CST_COFINS{};
     Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
     Filhos<struct TRegistroD309> RegistroD309{this};
 
     void Conferir(const Geracao& geracao) override { ConferirModelo(geracao, codigo, COD_MOD, u"13 14 15 16 18"); }
@@ -130,7 +130,7 @@ struct TRegistroD309 : Processo {
 /// A day's passenger tickets of one fiscal printer.
 struct TRegistroD350 : Registro {
     static constexpr Codigo codigo{"D350"};
-    QString COD_MOD, ECF_MOD, ECF_FAB;
+    TextoDoRegistro COD_MOD, ECF_MOD, ECF_FAB;
     QDate DT_DOC;
     int CRO = 0, CRZ = 0, NUM_COO_FIN = 0;
     Currency GT_FIN, VL_BRT;
@@ -142,7 +142,7 @@ struct TRegistroD350 : Registro {
     std::optional<Currency> VL_BC_COFINS;
     std::optional<double> ALIQ_COFINS, QUANT_BC_COFINS, ALIQ_COFINS_QUANT;
     std::optional<Currency> VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
     Filhos<struct TRegistroD359> RegistroD359{this};
 
     void Conferir(const Geracao& geracao) override { ConferirModelo(geracao, codigo, COD_MOD, u"2E 13 14 15 16"); }

@@ -10,13 +10,13 @@ struct TRegistroD500 : Registro {
     static constexpr Codigo codigo{"D500"};
     TVEVaIndOper IND_OPER{};
     TVEVaIndEmit IND_EMIT{};
-    QString COD_PART, COD_MOD;
+    TextoDoRegistro COD_PART, COD_MOD;
     TVEVaCodSit COD_SIT{};
-    QString SER;
+    TextoDoRegistro SER;
     int SUB = 0, NUM_DOC = 0;
     QDate DT_DOC, DT_A_P;
     Currency VL_DOC, VL_DESC, VL_SERV, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS;
-    QString COD_INF;
+    TextoDoRegistro COD_INF;
     Currency VL_PIS, VL_COFINS;
     Filhos<struct TRegistroD501> RegistroD501{this};
     Filhos<struct TRegistroD505> RegistroD505{this};
@@ -41,9 +41,9 @@ struct TRegistroD509 : Processo {
 /// Communication documents issued, consolidated by municipality.
 struct TRegistroD600 : Registro {
     static constexpr Codigo codigo{"D600"};
-    QString COD_MOD;
+    TextoDoRegistro COD_MOD;
     int COD_MUN = 0;
-    QString SER;
+    TextoDoRegistro SER;
     int SUB = 0;
     TVEVaIndRec IND_REC{};
     int QTD_CONS = 0;
@@ -71,7 +71,7 @@ struct TRegistroD601 : Registro {
     std::optional<Currency> VL_BC_PIS;
     std::optional<double> ALIQ_PIS;
     Currency VL_PIS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -89,7 +89,7 @@ struct TRegistroD605 : Registro {
     std::optional<Currency> VL_BC_COFINS;
     std::optional<double> ALIQ_COFINS;
     std::optional<Currency> VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {

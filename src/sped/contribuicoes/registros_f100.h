@@ -9,7 +9,7 @@ namespace velvora::sped::contribuicoes {
 struct TRegistroF100 : Registro {
     static constexpr Codigo codigo{"F100"};
     TVEVaIndTpOperacaoReceita IND_OPER{};
-    QString COD_PART, COD_ITEM;
+    TextoDoRegistro COD_PART, COD_ITEM;
     QDate DT_OPER;
     Currency VL_OPER;
     TVEVaCstPis CST_PIS{};
@@ -18,7 +18,7 @@ struct TRegistroF100 : Registro {
     Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
     TVEVaNatBcCred NAT_BC_CRED{};
     TVEVaIndOrigCred IND_ORIG_CRED{};
-    QString COD_CTA, COD_CCUS, DESC_DOC_OPER;
+    TextoDoRegistro COD_CTA, COD_CCUS, DESC_DOC_OPER;
     Filhos<struct TRegistroF111> RegistroF111{this};
 
     void Escrever(Linha& linha) const override
@@ -38,13 +38,13 @@ struct TRegistroF111 : Processo {
 struct TRegistroF120 : Registro {
     static constexpr Codigo codigo{"F120"};
     TVEVaNatBcCred NAT_BC_CRED{};
-    QString IDENT_BEM_IMOB, IND_ORIG_CRED, IND_UTIL_BEM_IMOB;
+    TextoDoRegistro IDENT_BEM_IMOB, IND_ORIG_CRED, IND_UTIL_BEM_IMOB;
     Currency VL_OPER_DEP, PARC_OPER_NAO_BC_CRED;
     TVEVaCstPis CST_PIS{};
     Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
     TVEVaCstCofins CST_COFINS{};
     Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA, COD_CCUS, DESC_BEM_IMOB;
+    TextoDoRegistro COD_CTA, COD_CCUS, DESC_BEM_IMOB;
     Filhos<struct TRegistroF129> RegistroF129{this};
 
     void Escrever(Linha& linha) const override
@@ -63,14 +63,14 @@ struct TRegistroF129 : Processo {
 struct TRegistroF130 : Registro {
     static constexpr Codigo codigo{"F130"};
     TVEVaNatBcCred NAT_BC_CRED{};
-    QString IDENT_BEM_IMOB, IND_ORIG_CRED, IND_UTIL_BEM_IMOB, MES_OPER_AQUIS;
+    TextoDoRegistro IDENT_BEM_IMOB, IND_ORIG_CRED, IND_UTIL_BEM_IMOB, MES_OPER_AQUIS;
     Currency VL_OPER_AQUIS, PARC_OPER_NAO_BC_CRED, VL_BC_CRED;
     int IND_NR_PARC = 0;
     TVEVaCstPis CST_PIS{};
     Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
     TVEVaCstCofins CST_COFINS{};
     Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_CTA, COD_CCUS, DESC_BEM_IMOB;
+    TextoDoRegistro COD_CTA, COD_CCUS, DESC_BEM_IMOB;
     Filhos<struct TRegistroF139> RegistroF139{this};
 
     void Escrever(Linha& linha) const override
@@ -97,7 +97,7 @@ struct TRegistroF150 : Registro {
     Currency ALIQ_PIS, VL_CRED_PIS;
     TVEVaCstCofins CST_COFINS{};
     Currency ALIQ_COFINS, VL_CRED_COFINS;
-    QString DESC_EST, COD_CTA;
+    TextoDoRegistro DESC_EST, COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -110,14 +110,14 @@ struct TRegistroF150 : Registro {
 /// A real-estate unit sold.
 struct TRegistroF200 : Registro {
     static constexpr Codigo codigo{"F200"};
-    QString IND_OPER, UNID_IMOB, IDENT_EMP, DESC_UNID_IMOB, NUM_CONT, CPF_CNPJ_ADQU;
+    TextoDoRegistro IND_OPER, UNID_IMOB, IDENT_EMP, DESC_UNID_IMOB, NUM_CONT, CPF_CNPJ_ADQU;
     QDate DT_OPER;
     Currency VL_TOT_VEND, VL_REC_ACUM, VL_TOT_REC;
     TVEVaCstPis CST_PIS{};
     Currency VL_BC_PIS, ALIQ_PIS, VL_PIS;
     TVEVaCstCofins CST_COFINS{};
     Currency VL_BC_COFINS, ALIQ_COFINS, VL_COFINS, PERC_REC_RECEB;
-    QString IND_NAT_EMP, INF_COMP;
+    TextoDoRegistro IND_NAT_EMP, INF_COMP;
     Unico<struct TRegistroF205> RegistroF205{this};
     Filhos<struct TRegistroF210> RegistroF210{this};
     Filhos<struct TRegistroF211> RegistroF211{this};

@@ -11,9 +11,9 @@ struct ReceitaPorValor : Registro {
     Currency VL_DESC_PIS, VL_BC_PIS, ALIQ_PIS, VL_PIS;
     TVEVaCstCofins CST_COFINS{};
     Currency VL_DESC_COFINS, VL_BC_COFINS, ALIQ_COFINS, VL_COFINS;
-    QString COD_MOD;
+    TextoDoRegistro COD_MOD;
     int CFOP = 0;
-    QString COD_CTA, INFO_COMPL;
+    TextoDoRegistro COD_CTA, INFO_COMPL;
 
     static bool Vigente(const Geracao& geracao) { return geracao.DT_INI >= QDate(2012, 1, 1); }
     void Escrever(Linha& linha) const override
@@ -45,9 +45,9 @@ struct TRegistroF510 : Registro {
     Currency VL_DESC_PIS, QUANT_BC_PIS, ALIQ_PIS_QUANT, VL_PIS;
     TVEVaCstCofins CST_COFINS{};
     Currency VL_DESC_COFINS, QUANT_BC_COFINS, ALIQ_COFINS_QUANT, VL_COFINS;
-    QString COD_MOD;
+    TextoDoRegistro COD_MOD;
     int CFOP = 0;
-    QString COD_CTA, INFO_COMPL;
+    TextoDoRegistro COD_CTA, INFO_COMPL;
     Filhos<struct TRegistroF519> RegistroF519{this};
 
     static bool Vigente(const Geracao& geracao) { return geracao.DT_INI >= QDate(2012, 1, 1); }
@@ -68,11 +68,11 @@ struct TRegistroF525 : Registro {
     static constexpr Codigo codigo{"F525"};
     Currency VL_REC;
     TVEVaInd_Rec IND_REC{};
-    QString CNPJ_CPF, NUM_DOC, COD_ITEM;
+    TextoDoRegistro CNPJ_CPF, NUM_DOC, COD_ITEM;
     Currency VL_REC_DET;
     TVEVaCstPis CST_PIS{};
     TVEVaCstCofins CST_COFINS{};
-    QString INFO_COMPL, COD_CTA;
+    TextoDoRegistro INFO_COMPL, COD_CTA;
 
     static bool Vigente(const Geracao& geracao) { return geracao.DT_INI >= QDate(2012, 1, 1); }
     void Escrever(Linha& linha) const override
@@ -103,9 +103,9 @@ struct TRegistroF560 : Registro {
     Currency VL_DESC_PIS, QUANT_BC_PIS, ALIQ_PIS_QUANT, VL_PIS;
     TVEVaCstCofins CST_COFINS{};
     Currency VL_DESC_COFINS, QUANT_BC_COFINS, ALIQ_COFINS_QUANT, VL_COFINS;
-    QString COD_MOD;
+    TextoDoRegistro COD_MOD;
     int CFOP = 0;
-    QString COD_CTA, INFO_COMPL;
+    TextoDoRegistro COD_CTA, INFO_COMPL;
     Filhos<struct TRegistroF569> RegistroF569{this};
 
     void Escrever(Linha& linha) const override
@@ -126,11 +126,11 @@ struct TRegistroF600 : Registro {
     TVEVaIndNatRetFonte IND_NAT_RET{};
     QDate DT_RET;
     Currency VL_BC_RET, VL_RET;
-    QString COD_REC;
+    TextoDoRegistro COD_REC;
     TVEVaIndNatRec IND_NAT_REC{};
-    QString CNPJ;
+    TextoDoRegistro CNPJ;
     Currency VL_RET_PIS, VL_RET_COFINS;
-    QString IND_DEC;
+    TextoDoRegistro IND_DEC;
 
     void Escrever(Linha& linha) const override
     {
@@ -145,7 +145,7 @@ struct TRegistroF700 : Registro {
     TVEVaIndOrigemDiversas IND_ORI_DED{};
     TVEVaIndNatDeducao IND_NAT_DED{};
     Currency VL_DED_PIS, VL_DED_COFINS, VL_BC_OPER;
-    QString CNPJ, INF_COMP;
+    TextoDoRegistro CNPJ, INF_COMP;
 
     void Escrever(Linha& linha) const override
     {
@@ -156,9 +156,9 @@ struct TRegistroF700 : Registro {
 /// Credits received in a merger or a split.
 struct TRegistroF800 : Registro {
     static constexpr Codigo codigo{"F800"};
-    QString IND_NAT_EVEN;
+    TextoDoRegistro IND_NAT_EVEN;
     QDate DT_EVEN;
-    QString CNPJ_SUCED, PA_CONT_CRED;
+    TextoDoRegistro CNPJ_SUCED, PA_CONT_CRED;
     TVEVaCodCred COD_CRED{};
     Currency VL_CRED_PIS, VL_CRED_COFINS, PER_CRED_CIS;
 

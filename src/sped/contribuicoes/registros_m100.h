@@ -8,7 +8,7 @@ namespace velvora::sped::contribuicoes {
 /// A PIS credit of the period.
 struct TRegistroM100 : Registro {
     static constexpr Codigo codigo{"M100"};
-    QString COD_CRED;
+    TextoDoRegistro COD_CRED;
     TVEVaIndCredOri IND_CRED_ORI{};
     std::optional<Currency> VL_BC_PIS;
     std::optional<double> ALIQ_PIS, QUANT_BC_PIS, ALIQ_PIS_QUANT;
@@ -34,7 +34,7 @@ struct TRegistroM105 : Registro {
     TVEVaCstPis CST_PIS{};
     std::optional<Currency> VL_BC_PIS_TOT, VL_BC_PIS_CUM, VL_BC_PIS_NC, VL_BC_PIS;
     std::optional<double> QUANT_BC_PIS_TOT, QUANT_BC_PIS;
-    QString DESC_CRED;
+    TextoDoRegistro DESC_CRED;
 
     void Escrever(Linha& linha) const override
     {
@@ -55,7 +55,7 @@ struct TRegistroM115 : Registro {
     TVEVaCstPis CST_PIS{};
     Currency DET_BC_CRED, DET_ALIQ;
     QDate DT_OPER_AJ;
-    QString DESC_AJ, COD_CTA, INFO_COMPL;
+    TextoDoRegistro DESC_AJ, COD_CTA, INFO_COMPL;
 
     void Escrever(Linha& linha) const override
     {
@@ -111,7 +111,7 @@ struct TRegistroM225 : Registro {
     TVEVaCstPis CST_PIS{};
     Currency DET_BC_CRED, DET_ALIQ;
     QDate DT_OPER_AJ;
-    QString DESC_AJ, COD_CTA, INFO_COMPL;
+    TextoDoRegistro DESC_AJ, COD_CTA, INFO_COMPL;
 
     void Escrever(Linha& linha) const override
     {
@@ -145,7 +145,7 @@ struct TRegistroM400 : Registro {
     static constexpr Codigo codigo{"M400"};
     TVEVaCstPis CST_PIS{};
     Currency VL_TOT_REC;
-    QString COD_CTA, DESC_COMPL;
+    TextoDoRegistro COD_CTA, DESC_COMPL;
     Filhos<struct TRegistroM410> RegistroM410{this};
 
     /// The first exact match, or null.

@@ -8,7 +8,7 @@ namespace velvora::sped::contribuicoes {
 /// A COFINS credit of the period.
 struct TRegistroM500 : Registro {
     static constexpr Codigo codigo{"M500"};
-    QString COD_CRED;
+    TextoDoRegistro COD_CRED;
     TVEVaIndCredOri IND_CRED_ORI{};
     std::optional<Currency> VL_BC_COFINS;
     std::optional<double> ALIQ_COFINS, QUANT_BC_COFINS, ALIQ_COFINS_QUANT;
@@ -34,7 +34,7 @@ struct TRegistroM505 : Registro {
     TVEVaCstCofins CST_COFINS{};
     std::optional<Currency> VL_BC_COFINS_TOT, VL_BC_COFINS_CUM, VL_BC_COFINS_NC, VL_BC_COFINS;
     std::optional<double> QUANT_BC_COFINS_TOT, QUANT_BC_COFINS;
-    QString DESC_CRED;
+    TextoDoRegistro DESC_CRED;
 
     void Escrever(Linha& linha) const override
     {
@@ -56,7 +56,7 @@ struct TRegistroM515 : Registro {
     TVEVaCstCofins CST_COFINS{};
     Currency DET_BC_CRED, DET_ALIQ;
     QDate DT_OPER_AJ;
-    QString DESC_AJ, COD_CTA, INFO_COMPL;
+    TextoDoRegistro DESC_AJ, COD_CTA, INFO_COMPL;
 
     void Escrever(Linha& linha) const override
     {
@@ -112,7 +112,7 @@ struct TRegistroM625 : Registro {
     TVEVaCstCofins CST_COFINS{};
     Currency DET_BC_CRED, DET_ALIQ;
     QDate DT_OPER_AJ;
-    QString DESC_AJ, COD_CTA, INFO_COMPL;
+    TextoDoRegistro DESC_AJ, COD_CTA, INFO_COMPL;
 
     void Escrever(Linha& linha) const override
     {
@@ -134,7 +134,7 @@ struct TRegistroM800 : Registro {
     static constexpr Codigo codigo{"M800"};
     TVEVaCstCofins CST_COFINS{};
     Currency VL_TOT_REC;
-    QString COD_CTA, DESC_COMPL;
+    TextoDoRegistro COD_CTA, DESC_COMPL;
     Filhos<struct TRegistroM810> RegistroM810{this};
 
     /// The first exact match, or null.

@@ -75,7 +75,7 @@ void TRegistro0200::Conferir(const Geracao& geracao)
 {
     if (COD_GEN.isEmpty())
         return;
-    COD_GEN = COD_GEN.rightJustified(2, '0');
+    COD_GEN = COD_GEN.Texto().rightJustified(2, '0');
     geracao.Check(SPEDCodGenValido(COD_GEN), "(0-0200) O código do gênero \"%s\" digitado é inválido! Produto %s %s",
                   {COD_GEN, COD_BARRA, DESCR_ITEM});
 }

@@ -25,9 +25,9 @@ struct TRegistro0000 : RegistroInicial {
     static constexpr Codigo codigo{"0000"};
     TVEVaCodVer COD_VER{};
     TVEVaCodFin COD_FIN{};
-    QString NOME, CNPJ, CPF, UF, IE;
+    TextoDoRegistro NOME, CNPJ, CPF, UF, IE;
     int COD_MUN = 0;
-    QString IM, SUFRAMA;
+    TextoDoRegistro IM, SUFRAMA;
     TVEVaIndPerfil IND_PERFIL{};
     TVEVaIndAtiv IND_ATIV{};
 
@@ -58,7 +58,7 @@ struct TRegistro0001 : TOpenBlocos {
 /// The taxpayer's trade name and address.
 struct TRegistro0005 : Registro {
     static constexpr Codigo codigo{"0005"};
-    QString FANTASIA, CEP, ENDERECO, NUM, COMPL, BAIRRO, FONE, FAX, EMAIL;
+    TextoDoRegistro FANTASIA, CEP, ENDERECO, NUM, COMPL, BAIRRO, FONE, FAX, EMAIL;
 
     void Conferir(const Geracao& geracao) override;
     void Escrever(Linha& linha) const override
@@ -70,7 +70,7 @@ struct TRegistro0005 : Registro {
 /// The taxpayer's registration as tax substitute in another state.
 struct TRegistro0015 : Registro {
     static constexpr Codigo codigo{"0015"};
-    QString UF_ST, IE_ST;
+    TextoDoRegistro UF_ST, IE_ST;
 
     void Conferir(const Geracao& geracao) override;
     void Escrever(Linha& linha) const override { linha << UF_ST << IE_ST; }
@@ -79,7 +79,7 @@ struct TRegistro0015 : Registro {
 /// The accountant.
 struct TRegistro0100 : Registro {
     static constexpr Codigo codigo{"0100"};
-    QString NOME, CPF, CRC, CNPJ, CEP, ENDERECO, NUM, COMPL, BAIRRO, FONE, FAX, EMAIL;
+    TextoDoRegistro NOME, CPF, CRC, CNPJ, CEP, ENDERECO, NUM, COMPL, BAIRRO, FONE, FAX, EMAIL;
     int COD_MUN = 0;
 
     void Conferir(const Geracao& geracao) override;
@@ -93,9 +93,9 @@ struct TRegistro0100 : Registro {
 /// A participant: a customer, supplier or carrier that a document names.
 struct TRegistro0150 : Registro {
     static constexpr Codigo codigo{"0150"};
-    QString COD_PART, NOME, COD_PAIS, CNPJ, CPF, IE;
+    TextoDoRegistro COD_PART, NOME, COD_PAIS, CNPJ, CPF, IE;
     int COD_MUN = 0;
-    QString SUFRAMA, ENDERECO, NUM, COMPL, BAIRRO;
+    TextoDoRegistro SUFRAMA, ENDERECO, NUM, COMPL, BAIRRO;
     Filhos<struct TRegistro0175> Registro0175{this};
 
     void Conferir(const Geracao& geracao) override;
@@ -106,7 +106,7 @@ struct TRegistro0150 : Registro {
 struct TRegistro0175 : Registro {
     static constexpr Codigo codigo{"0175"};
     QDate DT_ALT;
-    QString NR_CAMPO, CONT_ANT;
+    TextoDoRegistro NR_CAMPO, CONT_ANT;
 
     void Conferir(const Geracao& geracao) override;
     void Escrever(Linha& linha) const override { linha << DT_ALT << Zeros(NR_CAMPO, 2) << CONT_ANT; }
@@ -115,7 +115,7 @@ struct TRegistro0175 : Registro {
 /// A unit of measure.
 struct TRegistro0190 : Registro {
     static constexpr Codigo codigo{"0190"};
-    QString UNID, DESCR;
+    TextoDoRegistro UNID, DESCR;
 
     static constexpr auto chave = &TRegistro0190::UNID;
     void Escrever(Linha& linha) const override { linha << UNID << DESCR; }
@@ -124,11 +124,11 @@ struct TRegistro0190 : Registro {
 /// An item: a product or a service.
 struct TRegistro0200 : Registro {
     static constexpr Codigo codigo{"0200"};
-    QString COD_ITEM, DESCR_ITEM, COD_BARRA, COD_ANT_ITEM, UNID_INV;
+    TextoDoRegistro COD_ITEM, DESCR_ITEM, COD_BARRA, COD_ANT_ITEM, UNID_INV;
     TVEVaTipoItem TIPO_ITEM{};
-    QString COD_NCM, EX_IPI, COD_GEN, COD_LST;
+    TextoDoRegistro COD_NCM, EX_IPI, COD_GEN, COD_LST;
     std::optional<Currency> ALIQ_ICMS;
-    QString CEST;
+    TextoDoRegistro CEST;
     Filhos<struct TRegistro0205> Registro0205{this};
     Filhos<struct TRegistro0206> Registro0206{this};
     Filhos<struct TRegistro0210> Registro0210{this};
@@ -142,9 +142,9 @@ struct TRegistro0200 : Registro {
 /// An item's former description or code.
 struct TRegistro0205 : Registro {
     static constexpr Codigo codigo{"0205"};
-    QString DESCR_ANT_ITEM;
+    TextoDoRegistro DESCR_ANT_ITEM;
     QDate DT_INI, DT_FIN;
-    QString COD_ANT_ITEM;
+    TextoDoRegistro COD_ANT_ITEM;
 
     void Escrever(Linha& linha) const override { linha << DESCR_ANT_ITEM << DT_INI << DT_FIN << COD_ANT_ITEM; }
 };
@@ -152,7 +152,7 @@ struct TRegistro0205 : Registro {
 /// A fuel's code in the ANP table.
 struct TRegistro0206 : Registro {
     static constexpr Codigo codigo{"0206"};
-    QString COD_COMB;
+    TextoDoRegistro COD_COMB;
 
     static constexpr auto chave = &TRegistro0206::COD_COMB;
     void Escrever(Linha& linha) const override { linha << COD_COMB; }
@@ -161,7 +161,7 @@ struct TRegistro0206 : Registro {
 /// The standard consumption of one input to make the item.
 struct TRegistro0210 : Registro {
     static constexpr Codigo codigo{"0210"};
-    QString COD_ITEM_COMP;
+    TextoDoRegistro COD_ITEM_COMP;
     double QTD_COMP = 0, PERDA = 0;
 
     static bool Vigente(const Geracao& geracao) { return geracao.DT_INI >= QDate(2015, 1, 1); }
@@ -171,7 +171,7 @@ struct TRegistro0210 : Registro {
 /// The factor from another unit to the item's inventory unit.
 struct TRegistro0220 : Registro {
     static constexpr Codigo codigo{"0220"};
-    QString UNID_CONV;
+    TextoDoRegistro UNID_CONV;
     double FAT_CONV = 0;
 
     void Escrever(Linha& linha) const override { linha << UNID_CONV << Casas(FAT_CONV, 6); }
@@ -180,9 +180,9 @@ struct TRegistro0220 : Registro {
 /// A fixed asset, or a component of one.
 struct TRegistro0300 : Registro {
     static constexpr Codigo codigo{"0300"};
-    QString COD_IND_BEM;
+    TextoDoRegistro COD_IND_BEM;
     int IDENT_MERC = 0;
-    QString DESCR_ITEM, COD_PRNC, COD_CTA;
+    TextoDoRegistro DESCR_ITEM, COD_PRNC, COD_CTA;
     double NR_PARC = 0;
     Unico<struct TRegistro0305> Registro0305{this};
 
@@ -197,7 +197,7 @@ struct TRegistro0300 : Registro {
 /// Where an asset is used. Left out unless the cost centre and the function are both given.
 struct TRegistro0305 : Registro {
     static constexpr Codigo codigo{"0305"};
-    QString COD_CCUS, FUNC;
+    TextoDoRegistro COD_CCUS, FUNC;
     int VIDA_UTIL = 0;
 
     bool Presente(const Geracao&) const override { return !COD_CCUS.isEmpty() && !FUNC.isEmpty(); }
@@ -207,7 +207,7 @@ struct TRegistro0305 : Registro {
 /// A nature of operation.
 struct TRegistro0400 : Registro {
     static constexpr Codigo codigo{"0400"};
-    QString COD_NAT, DESCR_NAT;
+    TextoDoRegistro COD_NAT, DESCR_NAT;
 
     static constexpr auto chave = &TRegistro0400::COD_NAT;
     void Escrever(Linha& linha) const override { linha << COD_NAT << DESCR_NAT; }
@@ -216,7 +216,7 @@ struct TRegistro0400 : Registro {
 /// A complementary text that documents refer to.
 struct TRegistro0450 : Registro {
     static constexpr Codigo codigo{"0450"};
-    QString COD_INF, TXT;
+    TextoDoRegistro COD_INF, TXT;
 
     static constexpr auto chave = &TRegistro0450::COD_INF;
     void Escrever(Linha& linha) const override { linha << COD_INF << TXT; }
@@ -225,7 +225,7 @@ struct TRegistro0450 : Registro {
 /// A remark that fiscal entries refer to.
 struct TRegistro0460 : Registro {
     static constexpr Codigo codigo{"0460"};
-    QString COD_OBS, TXT;
+    TextoDoRegistro COD_OBS, TXT;
 
     static constexpr auto chave = &TRegistro0460::COD_OBS;
     void Escrever(Linha& linha) const override { linha << COD_OBS << TXT; }
@@ -235,7 +235,7 @@ struct TRegistro0460 : Registro {
 struct TRegistro0500 : Registro {
     static constexpr Codigo codigo{"0500"};
     QDate DT_ALT;
-    QString COD_NAT_CC, IND_CTA, NIVEL, COD_CTA, NOME_CTA;
+    TextoDoRegistro COD_NAT_CC, IND_CTA, NIVEL, COD_CTA, NOME_CTA;
 
     static bool Vigente(const Geracao& geracao) { return geracao.DT_INI >= QDate(2010, 7, 1); }
     void Conferir(const Geracao& geracao) override;
@@ -249,7 +249,7 @@ struct TRegistro0500 : Registro {
 struct TRegistro0600 : Registro {
     static constexpr Codigo codigo{"0600"};
     QDate DT_ALT;
-    QString COD_CCUS, CCUS;
+    TextoDoRegistro COD_CCUS, CCUS;
 
     void Escrever(Linha& linha) const override { linha << DT_ALT << COD_CCUS << CCUS; }
 };

@@ -25,8 +25,8 @@ struct TRegistro1001 : TOpenBlocos {
 /// Which groups of block 1 the taxpayer must deliver, "S" or "N" each.
 struct TRegistro1010 : Registro {
     static constexpr Codigo codigo{"1010"};
-    QString IND_EXP, IND_CCRF, IND_COMB, IND_USINA, IND_VA, IND_EE, IND_CART, IND_FORM;
-    QString IND_AER;
+    TextoDoRegistro IND_EXP, IND_CCRF, IND_COMB, IND_USINA, IND_VA, IND_EE, IND_CART, IND_FORM;
+    TextoDoRegistro IND_AER;
 
     void Escrever(Linha& linha) const override
     {
@@ -38,15 +38,15 @@ struct TRegistro1010 : Registro {
 struct TRegistro1100 : Registro {
     static constexpr Codigo codigo{"1100"};
     TVEVaTipoDocto IND_DOC{};
-    QString NRO_DE;
+    TextoDoRegistro NRO_DE;
     QDate DT_DE;
     TVEVaExportacao NAT_EXP{};
-    QString NRO_RE;
+    TextoDoRegistro NRO_RE;
     QDate DT_RE;
-    QString CHC_EMB;
+    TextoDoRegistro CHC_EMB;
     QDate DT_CHC, DT_AVB;
     TVEVaConhecEmbarque TP_CHC{};
-    QString PAIS;
+    TextoDoRegistro PAIS;
     Filhos<struct TRegistro1105> Registro1105{this};
 
     void Escrever(Linha& linha) const override
@@ -59,9 +59,9 @@ struct TRegistro1100 : Registro {
 /// A note of the export.
 struct TRegistro1105 : Registro {
     static constexpr Codigo codigo{"1105"};
-    QString COD_MOD, SERIE, NUM_DOC, CHV_NFE;
+    TextoDoRegistro COD_MOD, SERIE, NUM_DOC, CHV_NFE;
     QDate DT_DOC;
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     Filhos<struct TRegistro1110> Registro1110{this};
 
     void Escrever(Linha& linha) const override
@@ -73,11 +73,11 @@ struct TRegistro1105 : Registro {
 /// A note of goods received for an indirect export.
 struct TRegistro1110 : Registro {
     static constexpr Codigo codigo{"1110"};
-    QString COD_PART, COD_MOD, SER, NUM_DOC;
+    TextoDoRegistro COD_PART, COD_MOD, SER, NUM_DOC;
     QDate DT_DOC;
-    QString CHV_NFE, NR_MEMO;
+    TextoDoRegistro CHV_NFE, NR_MEMO;
     double QTD = 0;
-    QString UNID;
+    TextoDoRegistro UNID;
 
     void Escrever(Linha& linha) const override
     {
@@ -88,7 +88,7 @@ struct TRegistro1110 : Registro {
 /// The balance of one kind of ICMS credit.
 struct TRegistro1200 : Registro {
     static constexpr Codigo codigo{"1200"};
-    QString COD_AJ_APUR;
+    TextoDoRegistro COD_AJ_APUR;
     Currency SLD_CRED, CRED_APR, CRED_RECEB, CRED_UTIL, SLD_CRED_FIM;
     Filhos<struct TRegistro1210> Registro1210{this};
 
@@ -101,7 +101,7 @@ struct TRegistro1200 : Registro {
 /// A use of that credit.
 struct TRegistro1210 : Registro {
     static constexpr Codigo codigo{"1210"};
-    QString TIPO_UTIL, NR_DOC;
+    TextoDoRegistro TIPO_UTIL, NR_DOC;
     Currency VL_CRED_UTIL;
 
     void Escrever(Linha& linha) const override { linha << TIPO_UTIL << NR_DOC << VL_CRED_UTIL; }
@@ -110,7 +110,7 @@ struct TRegistro1210 : Registro {
 /// A day's movement of one fuel.
 struct TRegistro1300 : Registro {
     static constexpr Codigo codigo{"1300"};
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     QDate DT_FECH;
     double ESTQ_ABERT = 0, VOL_ENTR = 0, VOL_DISP = 0, VOL_SAIDAS = 0, ESTQ_ESCR = 0;
     double VAL_AJ_PERDA = 0, VAL_AJ_GANHO = 0, FECH_FISICO = 0;
@@ -127,7 +127,7 @@ struct TRegistro1300 : Registro {
 /// The day's movement of one tank.
 struct TRegistro1310 : Registro {
     static constexpr Codigo codigo{"1310"};
-    QString NUM_TANQUE;
+    TextoDoRegistro NUM_TANQUE;
     double ESTQ_ABERT = 0, VOL_ENTR = 0, VOL_DISP = 0, VOL_SAIDAS = 0, ESTQ_ESCR = 0;
     double VAL_AJ_PERDA = 0, VAL_AJ_GANHO = 0, FECH_FISICO = 0;
     Filhos<struct TRegistro1320> Registro1320{this};
@@ -142,7 +142,7 @@ struct TRegistro1310 : Registro {
 /// The day's sales through one nozzle.
 struct TRegistro1320 : Registro {
     static constexpr Codigo codigo{"1320"};
-    QString NUM_BICO, NR_INTERV, MOT_INTERV, NOM_INTERV, CNPJ_INTERV, CPF_INTERV;
+    TextoDoRegistro NUM_BICO, NR_INTERV, MOT_INTERV, NOM_INTERV, CNPJ_INTERV, CPF_INTERV;
     double VAL_FECHA = 0, VAL_ABERT = 0, VOL_AFERI = 0, VOL_VENDAS = 0;
 
     void Escrever(Linha& linha) const override
@@ -155,7 +155,7 @@ struct TRegistro1320 : Registro {
 /// A pump.
 struct TRegistro1350 : Registro {
     static constexpr Codigo codigo{"1350"};
-    QString SERIE, FABRICANTE, MODELO;
+    TextoDoRegistro SERIE, FABRICANTE, MODELO;
     TVEVaMedicao TIPO_MEDICAO{};
     Filhos<struct TRegistro1360> Registro1360{this};
     Filhos<struct TRegistro1370> Registro1370{this};
@@ -166,7 +166,7 @@ struct TRegistro1350 : Registro {
 /// A seal of the pump.
 struct TRegistro1360 : Registro {
     static constexpr Codigo codigo{"1360"};
-    QString NUM_LACRE;
+    TextoDoRegistro NUM_LACRE;
     QDate DT_APLICACAO;
 
     void Escrever(Linha& linha) const override { linha << NUM_LACRE << DT_APLICACAO; }
@@ -175,7 +175,7 @@ struct TRegistro1360 : Registro {
 /// A nozzle of the pump.
 struct TRegistro1370 : Registro {
     static constexpr Codigo codigo{"1370"};
-    QString NUM_BICO, COD_ITEM, NUM_TANQUE;
+    TextoDoRegistro NUM_BICO, COD_ITEM, NUM_TANQUE;
 
     void Escrever(Linha& linha) const override { linha << NUM_BICO << COD_ITEM << NUM_TANQUE; }
 };
@@ -183,7 +183,7 @@ struct TRegistro1370 : Registro {
 /// A product of a sugar and alcohol mill.
 struct TRegistro1390 : Registro {
     static constexpr Codigo codigo{"1390"};
-    QString COD_PROD;
+    TextoDoRegistro COD_PROD;
     Filhos<struct TRegistro1391> Registro1391{this};
 
     void Escrever(Linha& linha) const override { linha << COD_PROD; }
@@ -195,7 +195,7 @@ struct TRegistro1391 : Registro {
     QDate DT_REGISTRO;
     Currency QTD_MOID, ESTQ_INI, QTD_PRODUZ, ENT_ANID_HID, OUTR_ENTR, PERDA, CONS, SAI_ANI_HID;
     Currency SAIDAS, ESTQ_FIN, ESTQ_INI_MEL, PROD_DIA_MEL, UTIL_MEL, PROD_ALC_MEL;
-    QString OBS;
+    TextoDoRegistro OBS;
 
     void Escrever(Linha& linha) const override
     {
@@ -207,7 +207,7 @@ struct TRegistro1391 : Registro {
 /// The value added in one municipality.
 struct TRegistro1400 : Registro {
     static constexpr Codigo codigo{"1400"};
-    QString COD_ITEM, MUN;
+    TextoDoRegistro COD_ITEM, MUN;
     Currency VALOR;
 
     void Escrever(Linha& linha) const override { linha << COD_ITEM << MUN << VALOR; }
@@ -216,15 +216,15 @@ struct TRegistro1400 : Registro {
 /// An interstate electricity bill.
 struct TRegistro1500 : Registro {
     static constexpr Codigo codigo{"1500"};
-    QString IND_OPER, IND_EMIT, COD_PART, COD_MOD;
+    TextoDoRegistro IND_OPER, IND_EMIT, COD_PART, COD_MOD;
     TVEVaCodSit COD_SIT{};
-    QString SER, SUB;
+    TextoDoRegistro SER, SUB;
     TVEVaClasseConsumo COD_CONS{};
-    QString NUM_DOC;
+    TextoDoRegistro NUM_DOC;
     QDate DT_DOC, DT_E_S;
     Currency VL_DOC, VL_DESC, VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS;
     Currency VL_BC_ICMS_ST, VL_ICMS_ST;
-    QString COD_INF;
+    TextoDoRegistro COD_INF;
     Currency VL_PIS, VL_COFINS;
     TVEVaTpLigacao TP_LIGACAO{};
     TVEVaGrupoTensao COD_GRUPO_TENSAO{};
@@ -241,16 +241,16 @@ struct TRegistro1500 : Registro {
 /// An item of the bill.
 struct TRegistro1510 : Registro {
     static constexpr Codigo codigo{"1510"};
-    QString NUM_ITEM, COD_ITEM, COD_CLASS;
+    TextoDoRegistro NUM_ITEM, COD_ITEM, COD_CLASS;
     double QTD = 0;
-    QString UNID;
+    TextoDoRegistro UNID;
     Currency VL_ITEM, VL_DESC;
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST;
     TVEVaIndRec IND_REC{};
-    QString COD_PART;
+    TextoDoRegistro COD_PART;
     Currency VL_PIS, VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -263,7 +263,7 @@ struct TRegistro1510 : Registro {
 /// The period's sales through one card operator.
 struct TRegistro1600 : Registro {
     static constexpr Codigo codigo{"1600"};
-    QString COD_PART;
+    TextoDoRegistro COD_PART;
     Currency TOT_CREDITO, TOT_DEBITO;
 
     void Escrever(Linha& linha) const override { linha << COD_PART << TOT_CREDITO << TOT_DEBITO; }
@@ -273,7 +273,7 @@ struct TRegistro1600 : Registro {
 struct TRegistro1700 : Registro {
     static constexpr Codigo codigo{"1700"};
     TVEVaDispositivo COD_DISP{};
-    QString COD_MOD, SER, SUB, NUM_DOC_INI, NUM_DOC_FIN, NUM_AUT;
+    TextoDoRegistro COD_MOD, SER, SUB, NUM_DOC_INI, NUM_DOC_FIN, NUM_AUT;
     Filhos<struct TRegistro1710> Registro1710{this};
 
     void Conferir(const Geracao& geracao) override;
@@ -287,7 +287,7 @@ struct TRegistro1700 : Registro {
 /// A range of numbers cancelled or voided.
 struct TRegistro1710 : Registro {
     static constexpr Codigo codigo{"1710"};
-    QString NUM_DOC_INI, NUM_DOC_FIN;
+    TextoDoRegistro NUM_DOC_INI, NUM_DOC_FIN;
 
     void Conferir(const Geracao& geracao) override;
     void Escrever(Linha& linha) const override { linha << Zeros(NUM_DOC_INI, 12) << Zeros(NUM_DOC_FIN, 12); }
@@ -310,7 +310,7 @@ struct TRegistro1800 : Registro {
 /// A separate ICMS assessment.
 struct TRegistro1900 : Registro {
     static constexpr Codigo codigo{"1900"};
-    QString IND_APUR_ICMS, DESCR_COMPL_OUT_APUR;
+    TextoDoRegistro IND_APUR_ICMS, DESCR_COMPL_OUT_APUR;
     Filhos<struct TRegistro1910> Registro1910{this};
 
     void Escrever(Linha& linha) const override { linha << Zeros(IND_APUR_ICMS, 1) << DESCR_COMPL_OUT_APUR; }
@@ -347,7 +347,7 @@ struct TRegistro1920 : Registro {
 /// An adjustment to the separate assessment.
 struct TRegistro1921 : Registro {
     static constexpr Codigo codigo{"1921"};
-    QString COD_AJ_APUR, DESCR_COMPL_AJ;
+    TextoDoRegistro COD_AJ_APUR, DESCR_COMPL_AJ;
     Currency VL_AJ_APUR;
     Filhos<struct TRegistro1922> Registro1922{this};
     Filhos<struct TRegistro1923> Registro1923{this};
@@ -358,7 +358,7 @@ struct TRegistro1921 : Registro {
 /// The payment slip or process behind an adjustment.
 struct TRegistro1922 : Registro {
     static constexpr Codigo codigo{"1922"};
-    QString NUM_DA, NUM_PROC, IND_PROC, PROC, TXT_COMPL;
+    TextoDoRegistro NUM_DA, NUM_PROC, IND_PROC, PROC, TXT_COMPL;
 
     void Escrever(Linha& linha) const override { linha << NUM_DA << NUM_PROC << IND_PROC << PROC << TXT_COMPL; }
 };
@@ -366,9 +366,9 @@ struct TRegistro1922 : Registro {
 /// The document behind an adjustment.
 struct TRegistro1923 : Registro {
     static constexpr Codigo codigo{"1923"};
-    QString COD_PART, COD_MOD, SER, SUB, NUM_DOC;
+    TextoDoRegistro COD_PART, COD_MOD, SER, SUB, NUM_DOC;
     QDate DT_DOC;
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     Currency VL_AJ_ITEM;
 
     void Escrever(Linha& linha) const override
@@ -380,9 +380,9 @@ struct TRegistro1923 : Registro {
 /// An amount declared for information only.
 struct TRegistro1925 : Registro {
     static constexpr Codigo codigo{"1925"};
-    QString COD_INF_ADIC;
+    TextoDoRegistro COD_INF_ADIC;
     Currency VL_INF_ADIC;
-    QString DESCR_COMPL_AJ;
+    TextoDoRegistro DESCR_COMPL_AJ;
 
     void Escrever(Linha& linha) const override { linha << COD_INF_ADIC << VL_INF_ADIC << DESCR_COMPL_AJ; }
 };
@@ -390,10 +390,10 @@ struct TRegistro1925 : Registro {
 /// An amount paid or to be paid.
 struct TRegistro1926 : Registro {
     static constexpr Codigo codigo{"1926"};
-    QString COD_OR;
+    TextoDoRegistro COD_OR;
     Currency VL_OR;
     QDate DT_VCTO;
-    QString COD_REC, NUM_PROC, IND_PROC, PROC, TXT_COMPL, MES_REF;
+    TextoDoRegistro COD_REC, NUM_PROC, IND_PROC, PROC, TXT_COMPL, MES_REF;
 
     void Escrever(Linha& linha) const override
     {

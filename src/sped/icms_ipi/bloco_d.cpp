@@ -15,7 +15,7 @@ void TBloco_D::ConferirLista(const Lista& lista, const Geracao& geracao) const
 void TRegistroD100::Escrever(Linha& linha) const
 {
     const bool anulado = Anulado(COD_SIT);
-    const QString chave = COD_SIT == TVEVaCodSit::sdDoctoNumInutilizada ? QString() : CHV_CTE;
+    const QString chave = COD_SIT == TVEVaCodSit::sdDoctoNumInutilizada ? QString() : CHV_CTE.Texto();
 
     linha << IND_OPER << IND_EMIT << COD_PART << COD_MOD << COD_SIT << SER << SUB << NUM_DOC << chave << DT_DOC
           << DT_A_P << TP_CT_e << CHV_CTE_REF;

@@ -9,36 +9,36 @@ namespace velvora::sped::icms_ipi {
 // The assessments of ICMS, ICMS-ST and the rate difference detail their amounts in the same four forms.
 
 struct AjusteDaApuracao : Registro {
-    QString COD_AJ_APUR, DESCR_COMPL_AJ;
+    TextoDoRegistro COD_AJ_APUR, DESCR_COMPL_AJ;
     Currency VL_AJ_APUR;
 
     void Escrever(Linha& linha) const override { linha << COD_AJ_APUR << DESCR_COMPL_AJ << VL_AJ_APUR; }
 };
 
 struct ProcessoDoAjuste : Registro {
-    QString NUM_DA, NUM_PROC;
+    TextoDoRegistro NUM_DA, NUM_PROC;
     TVEVaOrigemProcesso IND_PROC{};
-    QString PROC, TXT_COMPL;
+    TextoDoRegistro PROC, TXT_COMPL;
 
     void Escrever(Linha& linha) const override { linha << NUM_DA << NUM_PROC << IND_PROC << PROC << TXT_COMPL; }
 };
 
 struct DocumentoDoAjuste : Registro {
-    QString COD_PART, COD_MOD, SER, SUB, NUM_DOC;
+    TextoDoRegistro COD_PART, COD_MOD, SER, SUB, NUM_DOC;
     QDate DT_DOC;
-    QString CHV_NFE, COD_ITEM;
+    TextoDoRegistro CHV_NFE, COD_ITEM;
     Currency VL_AJ_ITEM;
 
     void Escrever(Linha& linha) const override;
 };
 
 struct ObrigacaoARecolher : Registro {
-    QString COD_OR;
+    TextoDoRegistro COD_OR;
     Currency VL_OR;
     QDate DT_VCTO;
-    QString COD_REC, NUM_PROC;
+    TextoDoRegistro COD_REC, NUM_PROC;
     TVEVaOrigemProcesso IND_PROC{};
-    QString PROC, TXT_COMPL, MES_REF;
+    TextoDoRegistro PROC, TXT_COMPL, MES_REF;
 
     void Escrever(Linha& linha) const override;
 };
@@ -99,9 +99,9 @@ struct TRegistroE113 : DocumentoDoAjuste {
 /// An amount declared for information only.
 struct TRegistroE115 : Registro {
     static constexpr Codigo codigo{"E115"};
-    QString COD_INF_ADIC;
+    TextoDoRegistro COD_INF_ADIC;
     Currency VL_INF_ADIC;
-    QString DESCR_COMPL_AJ;
+    TextoDoRegistro DESCR_COMPL_AJ;
 
     void Escrever(Linha& linha) const override { linha << COD_INF_ADIC << VL_INF_ADIC << DESCR_COMPL_AJ; }
 };
@@ -116,7 +116,7 @@ struct TRegistroE116 : ObrigacaoARecolher {
 /// A period of the ICMS-ST assessment for one state.
 struct TRegistroE200 : Registro {
     static constexpr Codigo codigo{"E200"};
-    QString UF;
+    TextoDoRegistro UF;
     QDate DT_INI, DT_FIN;
     Filhos<struct TRegistroE210> RegistroE210{this};
 
@@ -166,7 +166,7 @@ struct TRegistroE250 : ObrigacaoARecolher {
 /// A period of the rate difference (DIFAL) and poverty fund (FCP) assessment for one state.
 struct TRegistroE300 : Registro {
     static constexpr Codigo codigo{"E300"};
-    QString UF;
+    TextoDoRegistro UF;
     QDate DT_INI, DT_FIN;
     Filhos<struct TRegistroE310> RegistroE310{this};
 
@@ -205,9 +205,9 @@ struct TRegistroE312 : ProcessoDoAjuste {
 /// The document behind an adjustment.
 struct TRegistroE313 : Registro {
     static constexpr Codigo codigo{"E313"};
-    QString COD_PART, COD_MOD, SER, SUB, NUM_DOC, CHV_DOCe;
+    TextoDoRegistro COD_PART, COD_MOD, SER, SUB, NUM_DOC, CHV_DOCe;
     QDate DT_DOC;
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     Currency VL_AJ_ITEM;
 
     void Escrever(Linha& linha) const override
@@ -235,7 +235,7 @@ struct TRegistroE500 : Registro {
 /// The IPI totals for one CFOP and CST.
 struct TRegistroE510 : Registro {
     static constexpr Codigo codigo{"E510"};
-    QString CFOP, CST_IPI;
+    TextoDoRegistro CFOP, CST_IPI;
     Currency VL_CONT_IPI, VL_BC_IPI, VL_IPI;
 
     void Escrever(Linha& linha) const override
@@ -262,9 +262,9 @@ struct TRegistroE530 : Registro {
     static constexpr Codigo codigo{"E530"};
     TVEVaTipoAjuste IND_AJ{};
     Currency VL_AJ;
-    QString COD_AJ;
+    TextoDoRegistro COD_AJ;
     TVEVaOrigemDocto IND_DOC{};
-    QString NUM_DOC, DESCR_AJ;
+    TextoDoRegistro NUM_DOC, DESCR_AJ;
 
     void Escrever(Linha& linha) const override { linha << IND_AJ << VL_AJ << COD_AJ << IND_DOC << NUM_DOC << DESCR_AJ; }
 };

@@ -14,7 +14,7 @@ struct TRegistroG001 : TOpenBlocos {
 /// The balance of ICMS credit on fixed assets over the file's period.
 struct TRegistroG110 : Registro {
     static constexpr Codigo codigo{"G110"};
-    QString MODO_CIAP;
+    TextoDoRegistro MODO_CIAP;
     Currency SALDO_IN_ICMS, SALDO_FN_ICMS, SOM_PARC, VL_TRIB_EXP, VL_TOTAL;
     double IND_PER_SAI = 0;
     Currency ICMS_APROP, SOM_ICMS_OC;
@@ -26,7 +26,7 @@ struct TRegistroG110 : Registro {
 /// A movement of an asset.
 struct TRegistroG125 : Registro {
     static constexpr Codigo codigo{"G125"};
-    QString COD_IND_BEM;
+    TextoDoRegistro COD_IND_BEM;
     QDate DT_MOV;
     TVEVaMovimentoBens TIPO_MOV{};
     Currency VL_IMOB_ICMS_OP, VL_IMOB_ICMS_ST, VL_IMOB_ICMS_FRT, VL_IMOB_ICMS_DIF;
@@ -59,7 +59,7 @@ struct TRegistroG126 : Registro {
 struct TRegistroG130 : Registro {
     static constexpr Codigo codigo{"G130"};
     TVEVaIndEmit IND_EMIT{};
-    QString COD_PART, COD_MOD, SERIE, NUM_DOC, CHV_NFE_CTE;
+    TextoDoRegistro COD_PART, COD_MOD, SERIE, NUM_DOC, CHV_NFE_CTE;
     QDate DT_DOC;
     Filhos<struct TRegistroG140> RegistroG140{this};
 
@@ -72,7 +72,7 @@ struct TRegistroG130 : Registro {
 /// An item of that document.
 struct TRegistroG140 : Registro {
     static constexpr Codigo codigo{"G140"};
-    QString NUM_ITEM, COD_ITEM;
+    TextoDoRegistro NUM_ITEM, COD_ITEM;
 
     void Conferir(const Geracao& geracao) override;
     void Escrever(Linha& linha) const override { linha << Zeros(NUM_ITEM, 3) << COD_ITEM; }

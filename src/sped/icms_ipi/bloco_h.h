@@ -25,11 +25,11 @@ struct TRegistroH005 : Registro {
 /// An item in stock.
 struct TRegistroH010 : Registro {
     static constexpr Codigo codigo{"H010"};
-    QString COD_ITEM, UNID;
+    TextoDoRegistro COD_ITEM, UNID;
     double QTD = 0, VL_UNIT = 0;
     Currency VL_ITEM;
     TVEVaIndProp IND_PROP{};
-    QString COD_PART, TXT_COMPL, COD_CTA;
+    TextoDoRegistro COD_PART, TXT_COMPL, COD_CTA;
     double VL_ITEM_IR = 0;
     Filhos<struct TRegistroH020> RegistroH020{this};
 
@@ -40,7 +40,7 @@ struct TRegistroH010 : Registro {
 /// The ICMS on the item's stock.
 struct TRegistroH020 : Registro {
     static constexpr Codigo codigo{"H020"};
-    QString CST_ICMS;
+    TextoDoRegistro CST_ICMS;
     Currency BC_ICMS, VL_ICMS;
 
     static bool Vigente(const Geracao& geracao)

@@ -38,7 +38,7 @@ void TRegistroK200::Conferir(const Geracao& geracao)
 {
     Exigir(DT_EST == geracao.Acima<TRegistroK100>().DT_FIN,
            "A data do estoque deve ser igual à data final do período de apuração – campo DT_FIN do Registro K100");
-    Exigir(IND_EST == TVEVaIndEstoque::estPropInformantePoder || !COD_PART.trimmed().isEmpty(),
+    Exigir(IND_EST == TVEVaIndEstoque::estPropInformantePoder || !COD_PART.Texto().trimmed().isEmpty(),
            "O campo COD_PART será obrigatório conforme informação do campo IND_EST");
 }
 

@@ -33,10 +33,10 @@ struct TRegistroK100 : Registro {
 struct TRegistroK200 : Registro {
     static constexpr Codigo codigo{"K200"};
     QDate DT_EST;
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     double QTD = 0;
     TVEVaIndEstoque IND_EST{};
-    QString COD_PART;
+    TextoDoRegistro COD_PART;
 
     void Conferir(const Geracao& geracao) override;
     void Escrever(Linha& linha) const override { linha << DT_EST << COD_ITEM << Casas(QTD, 3) << IND_EST << COD_PART; }
@@ -46,7 +46,7 @@ struct TRegistroK200 : Registro {
 struct TRegistroK210 : Registro {
     static constexpr Codigo codigo{"K210"};
     QDate DT_INI_OS, DT_FIN_OS;
-    QString COD_DOC_OS, COD_ITEM_ORI;
+    TextoDoRegistro COD_DOC_OS, COD_ITEM_ORI;
     double QTD_ORI = 0;
     Filhos<struct TRegistroK215> RegistroK215{this};
 
@@ -60,7 +60,7 @@ struct TRegistroK210 : Registro {
 /// An item obtained by taking it apart.
 struct TRegistroK215 : Registro {
     static constexpr Codigo codigo{"K215"};
-    QString COD_ITEM_DES;
+    TextoDoRegistro COD_ITEM_DES;
     double QTD_DES = 0;
 
     void Escrever(Linha& linha) const override { linha << COD_ITEM_DES << Casas(QTD_DES, 3); }
@@ -70,7 +70,7 @@ struct TRegistroK215 : Registro {
 struct TRegistroK220 : Registro {
     static constexpr Codigo codigo{"K220"};
     QDate DT_MOV;
-    QString COD_ITEM_ORI, COD_ITEM_DEST;
+    TextoDoRegistro COD_ITEM_ORI, COD_ITEM_DEST;
     double QTD = 0;
 
     void Conferir(const Geracao& geracao) override;
@@ -81,7 +81,7 @@ struct TRegistroK220 : Registro {
 struct TRegistroK230 : Registro {
     static constexpr Codigo codigo{"K230"};
     QDate DT_INI_OP, DT_FIN_OP;
-    QString COD_DOC_OP, COD_ITEM;
+    TextoDoRegistro COD_DOC_OP, COD_ITEM;
     double QTD_ENC = 0;
     Filhos<struct TRegistroK235> RegistroK235{this};
 
@@ -96,9 +96,9 @@ struct TRegistroK230 : Registro {
 struct TRegistroK235 : Registro {
     static constexpr Codigo codigo{"K235"};
     QDate DT_SAIDA;
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     double QTD = 0;
-    QString COD_INS_SUBST;
+    TextoDoRegistro COD_INS_SUBST;
 
     void Conferir(const Geracao& geracao) override;
     void Escrever(Linha& linha) const override { linha << DT_SAIDA << COD_ITEM << Casas(QTD, 3) << COD_INS_SUBST; }
@@ -108,7 +108,7 @@ struct TRegistroK235 : Registro {
 struct TRegistroK250 : Registro {
     static constexpr Codigo codigo{"K250"};
     QDate DT_PROD;
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     double QTD = 0;
     Filhos<struct TRegistroK255> RegistroK255{this};
 
@@ -120,9 +120,9 @@ struct TRegistroK250 : Registro {
 struct TRegistroK255 : Registro {
     static constexpr Codigo codigo{"K255"};
     QDate DT_CONS;
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     double QTD = 0;
-    QString COD_INS_SUBST;
+    TextoDoRegistro COD_INS_SUBST;
 
     void Escrever(Linha& linha) const override { linha << DT_CONS << COD_ITEM << Casas(QTD, 3) << COD_INS_SUBST; }
 };
@@ -130,7 +130,7 @@ struct TRegistroK255 : Registro {
 /// An item reprocessed or repaired.
 struct TRegistroK260 : Registro {
     static constexpr Codigo codigo{"K260"};
-    QString COD_OP_OS, COD_ITEM;
+    TextoDoRegistro COD_OP_OS, COD_ITEM;
     QDate DT_SAIDA;
     double QTD_SAIDA = 0;
     QDate DT_RET;
@@ -147,7 +147,7 @@ struct TRegistroK260 : Registro {
 /// An input consumed or returned in the repair.
 struct TRegistroK265 : Registro {
     static constexpr Codigo codigo{"K265"};
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     double QTD_CONS = 0, QTD_RET = 0;
 
     void Escrever(Linha& linha) const override { linha << COD_ITEM << Casas(QTD_CONS, 3) << Casas(QTD_RET, 3); }
@@ -157,9 +157,9 @@ struct TRegistroK265 : Registro {
 struct TRegistroK270 : Registro {
     static constexpr Codigo codigo{"K270"};
     QDate DT_INI_AP, DT_FIN_AP;
-    QString COD_OP_OS, COD_ITEM;
+    TextoDoRegistro COD_OP_OS, COD_ITEM;
     double QTD_COR_POS = 0, QTD_COR_NEG = 0;
-    QString ORIGEM;
+    TextoDoRegistro ORIGEM;
     Filhos<struct TRegistroK275> RegistroK275{this};
 
     void Escrever(Linha& linha) const override
@@ -172,9 +172,9 @@ struct TRegistroK270 : Registro {
 /// A correction to an input of that entry.
 struct TRegistroK275 : Registro {
     static constexpr Codigo codigo{"K275"};
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     double QTD_COR_POS = 0, QTD_COR_NEG = 0;
-    QString COD_INS_SUBST;
+    TextoDoRegistro COD_INS_SUBST;
 
     void Escrever(Linha& linha) const override
     {
@@ -186,10 +186,10 @@ struct TRegistroK275 : Registro {
 struct TRegistroK280 : Registro {
     static constexpr Codigo codigo{"K280"};
     QDate DT_EST;
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     double QTD_COR_POS = 0, QTD_COR_NEG = 0;
     TVEVaIndEstoque IND_EST{};
-    QString COD_PART;
+    TextoDoRegistro COD_PART;
 
     void Conferir(const Geracao& geracao) override;
     void Escrever(Linha& linha) const override

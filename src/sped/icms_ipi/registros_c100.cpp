@@ -29,7 +29,7 @@ void TRegistroC100::Conferir(const Geracao& geracao)
 {
     // The message is made only for a note that lacks its key.
     if (COD_MOD != u"55" || COD_SIT == TVEVaCodSit::sdDoctoNumInutilizada ||
-        std::ranges::any_of(CHV_NFE, [](QChar c) { return c.unicode() > ' '; }))
+        std::ranges::any_of(CHV_NFE.Texto(), [](QChar c) { return c.unicode() > ' '; }))
         return;
     geracao.Check(false,
                   "(C-C100) Nota: %s\r\n"

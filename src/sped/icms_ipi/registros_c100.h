@@ -10,9 +10,9 @@ struct TRegistroC100 : Registro {
     static constexpr Codigo codigo{"C100"};
     TVEVaIndOper IND_OPER{};
     TVEVaIndEmit IND_EMIT{};
-    QString COD_PART, COD_MOD;
+    TextoDoRegistro COD_PART, COD_MOD;
     TVEVaCodSit COD_SIT{};
-    QString SER, NUM_DOC, CHV_NFE;
+    TextoDoRegistro SER, NUM_DOC, CHV_NFE;
     QDate DT_DOC, DT_E_S;
     Currency VL_DOC;
     TVEVaIndPgto IND_PGTO{};
@@ -48,7 +48,7 @@ struct TRegistroC101 : Registro {
 struct TRegistroC105 : Registro {
     static constexpr Codigo codigo{"C105"};
     TVEVaIndOperST OPER{};
-    QString UF;
+    TextoDoRegistro UF;
 
     void Conferir(const Geracao& geracao) override;
     void Escrever(Linha& linha) const override { linha << OPER << UF; }
@@ -57,7 +57,7 @@ struct TRegistroC105 : Registro {
 /// Complementary information of a note.
 struct TRegistroC110 : Registro {
     static constexpr Codigo codigo{"C110"};
-    QString COD_INF, TXT_COMPL;
+    TextoDoRegistro COD_INF, TXT_COMPL;
     Filhos<struct TRegistroC111> RegistroC111{this};
     Filhos<struct TRegistroC112> RegistroC112{this};
     Filhos<struct TRegistroC113> RegistroC113{this};
@@ -71,7 +71,7 @@ struct TRegistroC110 : Registro {
 /// A lawsuit or administrative process that the note refers to.
 struct TRegistroC111 : Registro {
     static constexpr Codigo codigo{"C111"};
-    QString NUM_PROC;
+    TextoDoRegistro NUM_PROC;
     TVEVaOrigemProcesso IND_PROC{};
 
     void Escrever(Linha& linha) const override { linha << NUM_PROC << IND_PROC; }
@@ -81,7 +81,7 @@ struct TRegistroC111 : Registro {
 struct TRegistroC112 : Registro {
     static constexpr Codigo codigo{"C112"};
     TVEVaDoctoArrecada COD_DA{};
-    QString UF, NUM_DA, COD_AUT;
+    TextoDoRegistro UF, NUM_DA, COD_AUT;
     Currency VL_DA;
     QDate DT_VCTO, DT_PGTO;
 
@@ -96,9 +96,9 @@ struct TRegistroC113 : Registro {
     static constexpr Codigo codigo{"C113"};
     TVEVaIndOper IND_OPER{};
     TVEVaIndEmit IND_EMIT{};
-    QString COD_PART, COD_MOD, SER, SUB, NUM_DOC;
+    TextoDoRegistro COD_PART, COD_MOD, SER, SUB, NUM_DOC;
     QDate DT_DOC;
-    QString CHV_DOCe;
+    TextoDoRegistro CHV_DOCe;
 
     void Escrever(Linha& linha) const override;
 };
@@ -106,7 +106,7 @@ struct TRegistroC113 : Registro {
 /// A fiscal coupon that the note refers to.
 struct TRegistroC114 : Registro {
     static constexpr Codigo codigo{"C114"};
-    QString COD_MOD, ECF_FAB, ECF_CX, NUM_DOC;
+    TextoDoRegistro COD_MOD, ECF_FAB, ECF_CX, NUM_DOC;
     QDate DT_DOC;
 
     void Escrever(Linha& linha) const override { linha << COD_MOD << ECF_FAB << ECF_CX << NUM_DOC << DT_DOC; }
@@ -116,7 +116,7 @@ struct TRegistroC114 : Registro {
 struct TRegistroC115 : Registro {
     static constexpr Codigo codigo{"C115"};
     TVEVaTipoTransporte IND_CARGA{};
-    QString CNPJ_COL, IE_COL, CPF_COL, COD_MUN_COL, CNPJ_ENTG, IE_ENTG, CPF_ENTG, COD_MUN_ENTG;
+    TextoDoRegistro CNPJ_COL, IE_COL, CPF_COL, COD_MUN_COL, CNPJ_ENTG, IE_ENTG, CPF_ENTG, COD_MUN_ENTG;
 
     void Escrever(Linha& linha) const override
     {
@@ -128,7 +128,7 @@ struct TRegistroC115 : Registro {
 /// A CF-e that the note refers to.
 struct TRegistroC116 : Registro {
     static constexpr Codigo codigo{"C116"};
-    QString COD_MOD, NR_SAT, CHV_CFE, NUM_CFE;
+    TextoDoRegistro COD_MOD, NR_SAT, CHV_CFE, NUM_CFE;
     QDate DT_DOC;
 
     void Escrever(Linha& linha) const override { linha << COD_MOD << NR_SAT << CHV_CFE << NUM_CFE << DT_DOC; }
@@ -138,9 +138,9 @@ struct TRegistroC116 : Registro {
 struct TRegistroC120 : Registro {
     static constexpr Codigo codigo{"C120"};
     TVEVaDoctoImporta COD_DOC_IMP{};
-    QString NUM_DOC__IMP;
+    TextoDoRegistro NUM_DOC__IMP;
     Currency PIS_IMP, COFINS_IMP;
-    QString NUM_ACDRAW;
+    TextoDoRegistro NUM_ACDRAW;
 
     void Escrever(Linha& linha) const override
     {
@@ -165,7 +165,7 @@ struct TRegistroC140 : Registro {
     static constexpr Codigo codigo{"C140"};
     TVEVaIndEmit IND_EMIT{};
     TVEVaTipoTitulo IND_TIT{};
-    QString DESC_TIT, NUM_TIT;
+    TextoDoRegistro DESC_TIT, NUM_TIT;
     int QTD_PARC = 0;
     Currency VL_TIT;
     Filhos<struct TRegistroC141> RegistroC141{this};
@@ -179,7 +179,7 @@ struct TRegistroC140 : Registro {
 /// An instalment of the invoice.
 struct TRegistroC141 : Registro {
     static constexpr Codigo codigo{"C141"};
-    QString NUM_PARC;
+    TextoDoRegistro NUM_PARC;
     QDate DT_VCTO;
     Currency VL_PARC;
 
@@ -189,10 +189,10 @@ struct TRegistroC141 : Registro {
 /// The volumes carried, other than fuel.
 struct TRegistroC160 : Registro {
     static constexpr Codigo codigo{"C160"};
-    QString COD_PART, VEIC_ID;
+    TextoDoRegistro COD_PART, VEIC_ID;
     int QTD_VOL = 0;
     Currency PESO_BRT, PESO_LIQ;
-    QString UF_ID;
+    TextoDoRegistro UF_ID;
 
     void Escrever(Linha& linha) const override
     {
@@ -203,10 +203,10 @@ struct TRegistroC160 : Registro {
 /// The transport of fuel.
 struct TRegistroC165 : Registro {
     static constexpr Codigo codigo{"C165"};
-    QString COD_PART, VEIC_ID, COD_AUT, NR_PASSE, HORA, TEMPER;
+    TextoDoRegistro COD_PART, VEIC_ID, COD_AUT, NR_PASSE, HORA, TEMPER;
     int QTD_VOL = 0;
     Currency PESO_BRT, PESO_LIQ;
-    QString NOM_MOT, CPF, UF_ID;
+    TextoDoRegistro NOM_MOT, CPF, UF_ID;
 
     void Escrever(Linha& linha) const override
     {
@@ -218,25 +218,25 @@ struct TRegistroC165 : Registro {
 /// An item of the note.
 struct TRegistroC170 : Registro {
     static constexpr Codigo codigo{"C170"};
-    QString NUM_ITEM, COD_ITEM, DESCR_COMPL;
+    TextoDoRegistro NUM_ITEM, COD_ITEM, DESCR_COMPL;
     double QTD = 0;
-    QString UNID;
+    TextoDoRegistro UNID;
     Currency VL_ITEM, VL_DESC;
     TVEVaIndMovFisica IND_MOV{};
-    QString CST_ICMS, CFOP, COD_NAT;
+    TextoDoRegistro CST_ICMS, CFOP, COD_NAT;
     Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST;
     TVEVaApuracaoIPI IND_APUR{};
-    QString CST_IPI, COD_ENQ;
+    TextoDoRegistro CST_IPI, COD_ENQ;
     Currency VL_BC_IPI, ALIQ_IPI, VL_IPI;
-    QString CST_PIS;
+    TextoDoRegistro CST_PIS;
     Currency VL_BC_PIS, ALIQ_PIS_PERC;
     double QUANT_BC_PIS = 0, ALIQ_PIS_R = 0;
     Currency VL_PIS;
-    QString CST_COFINS;
+    TextoDoRegistro CST_COFINS;
     Currency VL_BC_COFINS, ALIQ_COFINS_PERC;
     double QUANT_BC_COFINS = 0, ALIQ_COFINS_R = 0;
     Currency VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
     Filhos<struct TRegistroC171> RegistroC171{this};
     Filhos<struct TRegistroC172> RegistroC172{this};
     Filhos<struct TRegistroC173> RegistroC173{this};
@@ -253,7 +253,7 @@ struct TRegistroC170 : Registro {
 /// The tank that received a fuel item.
 struct TRegistroC171 : Registro {
     static constexpr Codigo codigo{"C171"};
-    QString NUM_TANQUE;
+    TextoDoRegistro NUM_TANQUE;
     double QTDE = 0;
 
     void Escrever(Linha& linha) const override { linha << Zeros(NUM_TANQUE, 3) << Casas(QTDE, 3); }
@@ -270,7 +270,7 @@ struct TRegistroC172 : Registro {
 /// A batch of medicine.
 struct TRegistroC173 : Registro {
     static constexpr Codigo codigo{"C173"};
-    QString LOTE_MED;
+    TextoDoRegistro LOTE_MED;
     double QTD_ITEM = 0;
     QDate DT_FAB, DT_VAL;
     TVEVaTipoBaseMedicamento IND_MED{};
@@ -287,7 +287,7 @@ struct TRegistroC173 : Registro {
 struct TRegistroC174 : Registro {
     static constexpr Codigo codigo{"C174"};
     TVEVaTipoArmaFogo IND_ARM{};
-    QString NUM_ARM, DESCR_COMPL;
+    TextoDoRegistro NUM_ARM, DESCR_COMPL;
 
     void Escrever(Linha& linha) const override { linha << IND_ARM << NUM_ARM << DESCR_COMPL; }
 };
@@ -296,7 +296,7 @@ struct TRegistroC174 : Registro {
 struct TRegistroC175 : Registro {
     static constexpr Codigo codigo{"C175"};
     TVEVaIndVeicOper IND_VEIC_OPER{};
-    QString CNPJ, UF, CHASSI_VEIC;
+    TextoDoRegistro CNPJ, UF, CHASSI_VEIC;
 
     void Escrever(Linha& linha) const override { linha << IND_VEIC_OPER << CNPJ << UF << CHASSI_VEIC; }
 };
@@ -304,9 +304,9 @@ struct TRegistroC175 : Registro {
 /// The last purchase of an item whose ICMS-ST is to be refunded.
 struct TRegistroC176 : Registro {
     static constexpr Codigo codigo{"C176"};
-    QString COD_MOD_ULT_E, NUM_DOC_ULT_E, SER_ULT_E;
+    TextoDoRegistro COD_MOD_ULT_E, NUM_DOC_ULT_E, SER_ULT_E;
     QDate DT_ULT_E;
-    QString COD_PART_ULT_E;
+    TextoDoRegistro COD_PART_ULT_E;
     double QUANT_ULT_E = 0, VL_UNIT_ULT_E = 0, VL_UNIT_BC_ST = 0;
 
     void Escrever(Linha& linha) const override
@@ -319,7 +319,7 @@ struct TRegistroC176 : Registro {
 /// The IPI control stamps of an item.
 struct TRegistroC177 : Registro {
     static constexpr Codigo codigo{"C177"};
-    QString COD_SELO_IPI;
+    TextoDoRegistro COD_SELO_IPI;
     Currency QT_SELO_IPI;
 
     void Escrever(Linha& linha) const override { linha << COD_SELO_IPI << Valor(QT_SELO_IPI, 0); }
@@ -328,7 +328,7 @@ struct TRegistroC177 : Registro {
 /// IPI charged by unit or quantity.
 struct TRegistroC178 : Registro {
     static constexpr Codigo codigo{"C178"};
-    QString CL_ENQ;
+    TextoDoRegistro CL_ENQ;
     Currency VL_UNID;
     double QUANT_PAD = 0;
 
@@ -349,10 +349,10 @@ struct TRegistroC179 : Registro {
 /// The note's totals for one CST, CFOP and rate.
 struct TRegistroC190 : Registro {
     static constexpr Codigo codigo{"C190"};
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_RED_BC;
     Currency VL_IPI;
-    QString COD_OBS;
+    TextoDoRegistro COD_OBS;
 
     void Escrever(Linha& linha) const override
     {
@@ -364,7 +364,7 @@ struct TRegistroC190 : Registro {
 /// A remark on the note's fiscal entry.
 struct TRegistroC195 : Registro {
     static constexpr Codigo codigo{"C195"};
-    QString COD_OBS, TXT_COMPL;
+    TextoDoRegistro COD_OBS, TXT_COMPL;
     Filhos<struct TRegistroC197> RegistroC197{this};
 
     void Escrever(Linha& linha) const override { linha << COD_OBS << TXT_COMPL; }
@@ -373,7 +373,7 @@ struct TRegistroC195 : Registro {
 /// An adjustment that arises from the note.
 struct TRegistroC197 : Registro {
     static constexpr Codigo codigo{"C197"};
-    QString COD_AJ, DESCR_COMPL_AJ, COD_ITEM;
+    TextoDoRegistro COD_AJ, DESCR_COMPL_AJ, COD_ITEM;
     Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_OUTROS;
 
     void Escrever(Linha& linha) const override

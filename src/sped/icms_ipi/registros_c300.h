@@ -8,10 +8,10 @@ namespace velvora::sped::icms_ipi {
 /// A day's summary of consumer notes (model 02).
 struct TRegistroC300 : Registro {
     static constexpr Codigo codigo{"C300"};
-    QString COD_MOD, SER, SUB, NUM_DOC_INI, NUM_DOC_FIN;
+    TextoDoRegistro COD_MOD, SER, SUB, NUM_DOC_INI, NUM_DOC_FIN;
     QDate DT_DOC;
     Currency VL_DOC, VL_PIS, VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
     Filhos<struct TRegistroC310> RegistroC310{this};
     Filhos<struct TRegistroC320> RegistroC320{this};
 
@@ -25,7 +25,7 @@ struct TRegistroC300 : Registro {
 /// A cancelled number within the summary.
 struct TRegistroC310 : Registro {
     static constexpr Codigo codigo{"C310"};
-    QString NUM_DOC_CANC;
+    TextoDoRegistro NUM_DOC_CANC;
 
     void Escrever(Linha& linha) const override { linha << NUM_DOC_CANC; }
 };
@@ -33,9 +33,9 @@ struct TRegistroC310 : Registro {
 /// The summary's totals for one CST, CFOP and rate.
 struct TRegistroC320 : Registro {
     static constexpr Codigo codigo{"C320"};
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC;
-    QString COD_OBS;
+    TextoDoRegistro COD_OBS;
     Filhos<struct TRegistroC321> RegistroC321{this};
 
     void Escrever(Linha& linha) const override
@@ -48,9 +48,9 @@ struct TRegistroC320 : Registro {
 /// An item sold within those totals.
 struct TRegistroC321 : Registro {
     static constexpr Codigo codigo{"C321"};
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     double QTD = 0;
-    QString UNID;
+    TextoDoRegistro UNID;
     Currency VL_ITEM, VL_DESC, VL_BC_ICMS, VL_ICMS, VL_PIS, VL_COFINS;
 
     void Escrever(Linha& linha) const override
@@ -63,11 +63,11 @@ struct TRegistroC321 : Registro {
 /// A consumer note (model 02).
 struct TRegistroC350 : Registro {
     static constexpr Codigo codigo{"C350"};
-    QString SER, SUB_SER, NUM_DOC;
+    TextoDoRegistro SER, SUB_SER, NUM_DOC;
     QDate DT_DOC;
-    QString CNPJ_CPF;
+    TextoDoRegistro CNPJ_CPF;
     Currency VL_MERC, VL_DOC, VL_DESC, VL_PIS, VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
     Filhos<struct TRegistroC370> RegistroC370{this};
     Filhos<struct TRegistroC390> RegistroC390{this};
 
@@ -81,9 +81,9 @@ struct TRegistroC350 : Registro {
 /// An item of the consumer note.
 struct TRegistroC370 : Registro {
     static constexpr Codigo codigo{"C370"};
-    QString NUM_ITEM, COD_ITEM;
+    TextoDoRegistro NUM_ITEM, COD_ITEM;
     double QTD = 0;
-    QString UNID;
+    TextoDoRegistro UNID;
     Currency VL_ITEM, VL_DESC;
 
     void Escrever(Linha& linha) const override
@@ -95,9 +95,9 @@ struct TRegistroC370 : Registro {
 /// The consumer note's totals for one CST, CFOP and rate.
 struct TRegistroC390 : Registro {
     static constexpr Codigo codigo{"C390"};
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC;
-    QString COD_OBS;
+    TextoDoRegistro COD_OBS;
 
     void Escrever(Linha& linha) const override
     {
@@ -110,7 +110,7 @@ struct TRegistroC390 : Registro {
 struct TRegistroC400 : Registro {
     static constexpr Codigo codigo{"C400"};
     static constexpr bool permanente = true;
-    QString COD_MOD, ECF_MOD, ECF_FAB, ECF_CX;
+    TextoDoRegistro COD_MOD, ECF_MOD, ECF_FAB, ECF_CX;
     Filhos<struct TRegistroC405> RegistroC405{this};
 
     static constexpr auto chave = &TRegistroC400::ECF_FAB;
@@ -143,10 +143,10 @@ struct TRegistroC410 : Registro {
 /// A partial totalizer of the reduction.
 struct TRegistroC420 : Registro {
     static constexpr Codigo codigo{"C420"};
-    QString COD_TOT_PAR;
+    TextoDoRegistro COD_TOT_PAR;
     Currency VLR_ACUM_TOT;
     int NR_TOT = 0;
-    QString DESCR_NR_TOT;
+    TextoDoRegistro DESCR_NR_TOT;
     Filhos<struct TRegistroC425> RegistroC425{this};
 
     void Escrever(Linha& linha) const override
@@ -158,9 +158,9 @@ struct TRegistroC420 : Registro {
 /// An item sold under the totalizer.
 struct TRegistroC425 : Registro {
     static constexpr Codigo codigo{"C425"};
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     double QTD = 0;
-    QString UNID;
+    TextoDoRegistro UNID;
     Currency VL_ITEM, VL_PIS, VL_COFINS;
 
     void Conferir(const Geracao& geracao) override;
@@ -173,12 +173,12 @@ struct TRegistroC425 : Registro {
 /// A coupon.
 struct TRegistroC460 : Registro {
     static constexpr Codigo codigo{"C460"};
-    QString COD_MOD;
+    TextoDoRegistro COD_MOD;
     TVEVaCodSit COD_SIT{};
-    QString NUM_DOC;
+    TextoDoRegistro NUM_DOC;
     QDate DT_DOC;
     Currency VL_DOC, VL_PIS, VL_COFINS;
-    QString CPF_CNPJ, NOM_ADQ;
+    TextoDoRegistro CPF_CNPJ, NOM_ADQ;
     Filhos<struct TRegistroC470> RegistroC470{this};
 
     void Escrever(Linha& linha) const override;
@@ -187,11 +187,11 @@ struct TRegistroC460 : Registro {
 /// An item of the coupon.
 struct TRegistroC470 : Registro {
     static constexpr Codigo codigo{"C470"};
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     double QTD = 0, QTD_CANC = 0;
-    QString UNID;
+    TextoDoRegistro UNID;
     Currency VL_ITEM;
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_PIS, VL_COFINS;
 
     void Escrever(Linha& linha) const override
@@ -204,9 +204,9 @@ struct TRegistroC470 : Registro {
 /// The day's totals for one CST, CFOP and rate.
 struct TRegistroC490 : Registro {
     static constexpr Codigo codigo{"C490"};
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS;
-    QString COD_OBS;
+    TextoDoRegistro COD_OBS;
 
     void Escrever(Linha& linha) const override
     {
@@ -219,9 +219,9 @@ struct TRegistroC490 : Registro {
 struct TRegistroC495 : Registro {
     static constexpr Codigo codigo{"C495"};
     Currency ALIQ_ICMS;
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     double QTD = 0, QTD_CANC = 0;
-    QString UNID;
+    TextoDoRegistro UNID;
     Currency VL_ITEM, VL_DESC, VL_CANC, VL_ACMO, VL_BC_ICMS, VL_ICMS, VL_ISEN, VL_NT;
     Currency VL_ICMS_ST;
 

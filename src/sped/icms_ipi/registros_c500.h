@@ -10,13 +10,13 @@ struct TRegistroC500 : Registro {
     static constexpr Codigo codigo{"C500"};
     TVEVaIndOper IND_OPER{};
     TVEVaIndEmit IND_EMIT{};
-    QString COD_PART, COD_MOD;
+    TextoDoRegistro COD_PART, COD_MOD;
     TVEVaCodSit COD_SIT{};
-    QString SER, SUB, COD_CONS, NUM_DOC;
+    TextoDoRegistro SER, SUB, COD_CONS, NUM_DOC;
     QDate DT_DOC, DT_E_S;
     Currency VL_DOC, VL_DESC, VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS;
     Currency VL_BC_ICMS_ST, VL_ICMS_ST;
-    QString COD_INF;
+    TextoDoRegistro COD_INF;
     Currency VL_PIS, VL_COFINS;
     TVEVaTpLigacao TP_LIGACAO{};
     TVEVaGrupoTensao COD_GRUPO_TENSAO{};
@@ -36,16 +36,16 @@ struct TRegistroC500 : Registro {
 /// An item of the bill.
 struct TRegistroC510 : Registro {
     static constexpr Codigo codigo{"C510"};
-    QString NUM_ITEM, COD_ITEM, COD_CLASS;
+    TextoDoRegistro NUM_ITEM, COD_ITEM, COD_CLASS;
     double QTD = 0;
-    QString UNID;
+    TextoDoRegistro UNID;
     Currency VL_ITEM, VL_DESC;
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_ST, ALIQ_ST, VL_ICMS_ST;
     TVEVaIndRec IND_REC{};
-    QString COD_PART;
+    TextoDoRegistro COD_PART;
     Currency VL_PIS, VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -58,9 +58,9 @@ struct TRegistroC510 : Registro {
 /// The bill's totals for one CST, CFOP and rate.
 struct TRegistroC590 : Registro {
     static constexpr Codigo codigo{"C590"};
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_RED_BC;
-    QString COD_OBS;
+    TextoDoRegistro COD_OBS;
 
     void Escrever(Linha& linha) const override
     {
@@ -72,7 +72,7 @@ struct TRegistroC590 : Registro {
 /// A day's consolidation of bills issued.
 struct TRegistroC600 : Registro {
     static constexpr Codigo codigo{"C600"};
-    QString COD_MOD, COD_MUN, SER, SUB, COD_CONS;
+    TextoDoRegistro COD_MOD, COD_MUN, SER, SUB, COD_CONS;
     Currency QTD_CONS, QTD_CANC;
     QDate DT_DOC;
     Currency VL_DOC, VL_DESC, CONS, VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS;
@@ -92,7 +92,7 @@ struct TRegistroC600 : Registro {
 /// A cancelled number within the consolidation.
 struct TRegistroC601 : Registro {
     static constexpr Codigo codigo{"C601"};
-    QString NUM_DOC_CANC;
+    TextoDoRegistro NUM_DOC_CANC;
 
     void Escrever(Linha& linha) const override { linha << NUM_DOC_CANC; }
 };
@@ -100,13 +100,13 @@ struct TRegistroC601 : Registro {
 /// An item of the consolidation.
 struct TRegistroC610 : Registro {
     static constexpr Codigo codigo{"C610"};
-    QString COD_CLASS, COD_ITEM;
+    TextoDoRegistro COD_CLASS, COD_ITEM;
     double QTD = 0;
-    QString UNID;
+    TextoDoRegistro UNID;
     Currency VL_ITEM, VL_DESC;
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_PIS, VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -119,9 +119,9 @@ struct TRegistroC610 : Registro {
 /// The consolidation's totals for one CST, CFOP and rate.
 struct TRegistroC690 : Registro {
     static constexpr Codigo codigo{"C690"};
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC, VL_BC_ICMS_ST, VL_ICMS_ST;
-    QString COD_OBS;
+    TextoDoRegistro COD_OBS;
 
     void Escrever(Linha& linha) const override
     {
@@ -133,10 +133,10 @@ struct TRegistroC690 : Registro {
 /// A consolidation of bills issued in a single copy.
 struct TRegistroC700 : Registro {
     static constexpr Codigo codigo{"C700"};
-    QString COD_MOD, SER;
+    TextoDoRegistro COD_MOD, SER;
     int NRO_ORD_INI = 0, NRO_ORD_FIN = 0;
     QDate DT_DOC_INI, DT_DOC_FIN;
-    QString NOM_MEST, CHV_COD_DIG;
+    TextoDoRegistro NOM_MEST, CHV_COD_DIG;
     Filhos<struct TRegistroC790> RegistroC790{this};
 
     void Escrever(Linha& linha) const override
@@ -149,9 +149,9 @@ struct TRegistroC700 : Registro {
 /// Its totals for one CST, CFOP and rate.
 struct TRegistroC790 : Registro {
     static constexpr Codigo codigo{"C790"};
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST, VL_RED_BC;
-    QString COD_OBS;
+    TextoDoRegistro COD_OBS;
     Filhos<struct TRegistroC791> RegistroC791{this};
 
     void Escrever(Linha& linha) const override
@@ -164,7 +164,7 @@ struct TRegistroC790 : Registro {
 /// The ICMS-ST of those totals owed to one state.
 struct TRegistroC791 : Registro {
     static constexpr Codigo codigo{"C791"};
-    QString UF;
+    TextoDoRegistro UF;
     Currency VL_BC_ICMS_ST, VL_ICMS_ST;
 
     void Escrever(Linha& linha) const override { linha << UF << VL_BC_ICMS_ST << VL_ICMS_ST; }
@@ -173,12 +173,12 @@ struct TRegistroC791 : Registro {
 /// A CF-e SAT coupon.
 struct TRegistroC800 : Registro {
     static constexpr Codigo codigo{"C800"};
-    QString COD_MOD;
+    TextoDoRegistro COD_MOD;
     TVEVaCodSit COD_SIT{};
-    QString NUM_CFE;
+    TextoDoRegistro NUM_CFE;
     QDate DT_DOC;
     Currency VL_CFE, VL_PIS, VL_COFINS;
-    QString CNPJ_CPF, NR_SAT, CHV_CFE;
+    TextoDoRegistro CNPJ_CPF, NR_SAT, CHV_CFE;
     Currency VL_DESC, VL_MERC, VL_OUT_DA, VL_ICMS, VL_PIS_ST, VL_COFINS_ST;
     Filhos<struct TRegistroC850> RegistroC850{this};
 
@@ -188,9 +188,9 @@ struct TRegistroC800 : Registro {
 /// The coupon's totals for one CST, CFOP and rate.
 struct TRegistroC850 : Registro {
     static constexpr Codigo codigo{"C850"};
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS;
-    QString COD_OBS;
+    TextoDoRegistro COD_OBS;
 
     void Escrever(Linha& linha) const override
     {
@@ -202,9 +202,9 @@ struct TRegistroC850 : Registro {
 /// A day of one SAT device.
 struct TRegistroC860 : Registro {
     static constexpr Codigo codigo{"C860"};
-    QString COD_MOD, NR_SAT;
+    TextoDoRegistro COD_MOD, NR_SAT;
     QDate DT_DOC;
-    QString DOC_INI, DOC_FIN;
+    TextoDoRegistro DOC_INI, DOC_FIN;
     Filhos<struct TRegistroC890> RegistroC890{this};
 
     void Escrever(Linha& linha) const override { linha << Zeros(COD_MOD, 2) << NR_SAT << DT_DOC << DOC_INI << DOC_FIN; }
@@ -213,9 +213,9 @@ struct TRegistroC860 : Registro {
 /// The day's totals for one CST, CFOP and rate.
 struct TRegistroC890 : Registro {
     static constexpr Codigo codigo{"C890"};
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS;
-    QString COD_OBS;
+    TextoDoRegistro COD_OBS;
 
     void Escrever(Linha& linha) const override
     {

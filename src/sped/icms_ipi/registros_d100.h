@@ -10,15 +10,15 @@ struct TRegistroD100 : Registro {
     static constexpr Codigo codigo{"D100"};
     TVEVaIndOper IND_OPER{};
     TVEVaIndEmit IND_EMIT{};
-    QString COD_PART, COD_MOD;
+    TextoDoRegistro COD_PART, COD_MOD;
     TVEVaCodSit COD_SIT{};
-    QString SER, SUB, NUM_DOC, CHV_CTE;
+    TextoDoRegistro SER, SUB, NUM_DOC, CHV_CTE;
     QDate DT_DOC, DT_A_P;
-    QString TP_CT_e, CHV_CTE_REF;
+    TextoDoRegistro TP_CT_e, CHV_CTE_REF;
     Currency VL_DOC, VL_DESC;
     TVEVaIndFrt IND_FRT{};
     Currency VL_SERV, VL_BC_ICMS, VL_ICMS, VL_NT;
-    QString COD_INF, COD_CTA;
+    TextoDoRegistro COD_INF, COD_CTA;
     Filhos<struct TRegistroD110> RegistroD110{this};
     Filhos<struct TRegistroD101> RegistroD101{this};
     Filhos<struct TRegistroD130> RegistroD130{this};
@@ -37,7 +37,7 @@ struct TRegistroD100 : Registro {
 struct TRegistroD110 : Registro {
     static constexpr Codigo codigo{"D110"};
     int NUN_ITEM = 0;
-    QString COD_ITEM;
+    TextoDoRegistro COD_ITEM;
     Currency VL_SERV, VL_OUT;
     Filhos<struct TRegistroD120> RegistroD120{this};
 
@@ -47,7 +47,7 @@ struct TRegistroD110 : Registro {
 /// The route and vehicle of that item.
 struct TRegistroD120 : Registro {
     static constexpr Codigo codigo{"D120"};
-    QString COD_MUN_ORIG, COD_MUN_DEST, VEIC_ID, UF_ID;
+    TextoDoRegistro COD_MUN_ORIG, COD_MUN_DEST, VEIC_ID, UF_ID;
 
     void Escrever(Linha& linha) const override { linha << COD_MUN_ORIG << COD_MUN_DEST << VEIC_ID << UF_ID; }
 };
@@ -63,11 +63,11 @@ struct TRegistroD101 : Registro {
 /// Details of road freight.
 struct TRegistroD130 : Registro {
     static constexpr Codigo codigo{"D130"};
-    QString COD_PART_CONSG, COD_PART_RED;
+    TextoDoRegistro COD_PART_CONSG, COD_PART_RED;
     TVEVaTipoFreteRedespacho IND_FRT_RED{};
-    QString COD_MUN_ORIG, COD_MUN_DEST, VEIC_ID;
+    TextoDoRegistro COD_MUN_ORIG, COD_MUN_DEST, VEIC_ID;
     Currency VL_LIQ_FRT, VL_SEC_CAT, VL_DESP, VL_PEDG, VL_OUT, VL_FRT;
-    QString UF_ID;
+    TextoDoRegistro UF_ID;
 
     void Escrever(Linha& linha) const override
     {
@@ -79,11 +79,11 @@ struct TRegistroD130 : Registro {
 /// Details of water freight.
 struct TRegistroD140 : Registro {
     static constexpr Codigo codigo{"D140"};
-    QString COD_PART_CONSG, COD_MUN_ORIG, COD_MUN_DEST;
+    TextoDoRegistro COD_PART_CONSG, COD_MUN_ORIG, COD_MUN_DEST;
     TVEVaTipoVeiculo IND_VEIC{};
-    QString VEIC_ID;
+    TextoDoRegistro VEIC_ID;
     TVEVaTipoNavegacao IND_NAV{};
-    QString VIAGEM;
+    TextoDoRegistro VIAGEM;
     Currency VL_FRT_LIQ, VL_DESP_PORT, VL_DESP_CAR_DESC, VL_OUT, VL_FRT_BRT, VL_FRT_MM;
 
     void Escrever(Linha& linha) const override
@@ -96,7 +96,7 @@ struct TRegistroD140 : Registro {
 /// Details of air freight.
 struct TRegistroD150 : Registro {
     static constexpr Codigo codigo{"D150"};
-    QString COD_MUN_ORIG, COD_MUN_DEST, VEIC_ID, VIAGEM;
+    TextoDoRegistro COD_MUN_ORIG, COD_MUN_DEST, VEIC_ID, VIAGEM;
     TVEVaTipoTarifa IND_TFA{};
     Currency VL_PESO_TX, VL_TX_TERR, VL_TX_RED, VL_OUT, VL_TX_ADV;
 
@@ -110,7 +110,7 @@ struct TRegistroD150 : Registro {
 /// The cargo's sender and recipient.
 struct TRegistroD160 : Registro {
     static constexpr Codigo codigo{"D160"};
-    QString DESPACHO, CNPJ_CPF_REM, IE_REM, COD_MUN_ORI, CNPJ_CPF_DEST, IE_DEST, COD_MUN_DEST;
+    TextoDoRegistro DESPACHO, CNPJ_CPF_REM, IE_REM, COD_MUN_ORI, CNPJ_CPF_DEST, IE_DEST, COD_MUN_DEST;
     Filhos<struct TRegistroD161> RegistroD161{this};
     Filhos<struct TRegistroD162> RegistroD162{this};
 
@@ -124,7 +124,7 @@ struct TRegistroD160 : Registro {
 struct TRegistroD161 : Registro {
     static constexpr Codigo codigo{"D161"};
     TVEVaTipoTransporte IND_CARGA{};
-    QString CNPJ_COL, IE_COL, COD_MUN_COL, CNPJ_ENTG, IE_ENTG, COD_MUN_ENTG;
+    TextoDoRegistro CNPJ_COL, IE_COL, COD_MUN_COL, CNPJ_ENTG, IE_ENTG, COD_MUN_ENTG;
 
     void Escrever(Linha& linha) const override
     {
@@ -135,7 +135,7 @@ struct TRegistroD161 : Registro {
 /// A note that goes with the cargo.
 struct TRegistroD162 : Registro {
     static constexpr Codigo codigo{"D162"};
-    QString COD_MOD, SER, NUM_DOC;
+    TextoDoRegistro COD_MOD, SER, NUM_DOC;
     QDate DT_DOC;
     Currency VL_DOC, VL_MERC;
     int QTD_VOL = 0;
@@ -150,10 +150,10 @@ struct TRegistroD162 : Registro {
 /// Details of multimodal freight.
 struct TRegistroD170 : Registro {
     static constexpr Codigo codigo{"D170"};
-    QString COD_PART_CONSG, COD_PART_RED, COD_MUN_ORIG, COD_MUN_DEST, OTM;
+    TextoDoRegistro COD_PART_CONSG, COD_PART_RED, COD_MUN_ORIG, COD_MUN_DEST, OTM;
     TVEVaNaturezaFrete IND_NAT_FRT{};
     Currency VL_LIQ_FRT, VL_GRIS, VL_PDG, VL_OUT, VL_FRT;
-    QString VEIC_ID, UF_ID;
+    TextoDoRegistro VEIC_ID, UF_ID;
 
     void Escrever(Linha& linha) const override
     {
@@ -165,10 +165,10 @@ struct TRegistroD170 : Registro {
 /// One leg of multimodal freight.
 struct TRegistroD180 : Registro {
     static constexpr Codigo codigo{"D180"};
-    QString NUM_SEQ;
+    TextoDoRegistro NUM_SEQ;
     TVEVaIndEmit IND_EMIT{};
-    QString CNPJ_EMIT, UF_EMIT, IE_EMIT, COD_MUN_ORIG, CNPJ_CPF_TOM, UF_TOM, IE_TOM;
-    QString COD_MUN_DEST, COD_MOD, SER, SUB, NUM_DOC;
+    TextoDoRegistro CNPJ_EMIT, UF_EMIT, IE_EMIT, COD_MUN_ORIG, CNPJ_CPF_TOM, UF_TOM, IE_TOM;
+    TextoDoRegistro COD_MUN_DEST, COD_MOD, SER, SUB, NUM_DOC;
     QDate DT_DOC;
     Currency VL_DOC;
 
@@ -182,9 +182,9 @@ struct TRegistroD180 : Registro {
 /// The document's totals for one CST, CFOP and rate.
 struct TRegistroD190 : Registro {
     static constexpr Codigo codigo{"D190"};
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC;
-    QString COD_OBS;
+    TextoDoRegistro COD_OBS;
 
     void Escrever(Linha& linha) const override;
 };
@@ -192,7 +192,7 @@ struct TRegistroD190 : Registro {
 /// A remark on the document's fiscal entry.
 struct TRegistroD195 : Registro {
     static constexpr Codigo codigo{"D195"};
-    QString COD_OBS, TXT_COMPL;
+    TextoDoRegistro COD_OBS, TXT_COMPL;
     Filhos<struct TRegistroD197> RegistroD197{this};
 
     void Escrever(Linha& linha) const override { linha << COD_OBS << TXT_COMPL; }
@@ -201,7 +201,7 @@ struct TRegistroD195 : Registro {
 /// An adjustment that arises from the document.
 struct TRegistroD197 : Registro {
     static constexpr Codigo codigo{"D197"};
-    QString COD_AJ, DESCR_COMPL_AJ, COD_ITEM;
+    TextoDoRegistro COD_AJ, DESCR_COMPL_AJ, COD_ITEM;
     Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_OUTROS;
 
     void Escrever(Linha& linha) const override

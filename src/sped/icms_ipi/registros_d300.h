@@ -8,11 +8,11 @@ namespace velvora::sped::icms_ipi {
 /// A day's consolidation of passenger tickets.
 struct TRegistroD300 : Registro {
     static constexpr Codigo codigo{"D300"};
-    QString COD_MOD, SER, SUB, NUM_DOC_INI, NUM_DOC_FIN, CST_ICMS, CFOP;
+    TextoDoRegistro COD_MOD, SER, SUB, NUM_DOC_INI, NUM_DOC_FIN, CST_ICMS, CFOP;
     Currency ALIQ_ICMS;
     QDate DT_DOC;
     Currency VL_OPR, VL_DESC, VL_SERV, VL_SEG, VL_OUT_DESP, VL_BC_ICMS, VL_ICMS, VL_RED_BC;
-    QString COD_OBS, COD_CTA;
+    TextoDoRegistro COD_OBS, COD_CTA;
     Filhos<struct TRegistroD301> RegistroD301{this};
     Filhos<struct TRegistroD310> RegistroD310{this};
 
@@ -27,7 +27,7 @@ struct TRegistroD300 : Registro {
 /// A cancelled ticket.
 struct TRegistroD301 : Registro {
     static constexpr Codigo codigo{"D301"};
-    QString NUM_DOC_CANC;
+    TextoDoRegistro NUM_DOC_CANC;
 
     void Escrever(Linha& linha) const override { linha << NUM_DOC_CANC; }
 };
@@ -35,7 +35,7 @@ struct TRegistroD301 : Registro {
 /// The tickets' totals for one municipality of origin.
 struct TRegistroD310 : Registro {
     static constexpr Codigo codigo{"D310"};
-    QString COD_MUN_ORIG;
+    TextoDoRegistro COD_MUN_ORIG;
     Currency VL_SERV, VL_BC_ICMS, VL_ICMS;
 
     void Escrever(Linha& linha) const override { linha << COD_MUN_ORIG << VL_SERV << VL_BC_ICMS << VL_ICMS; }
@@ -44,7 +44,7 @@ struct TRegistroD310 : Registro {
 /// A fiscal printer that issues tickets.
 struct TRegistroD350 : Registro {
     static constexpr Codigo codigo{"D350"};
-    QString COD_MOD, ECF_MOD, ECF_FAB, ECF_CX;
+    TextoDoRegistro COD_MOD, ECF_MOD, ECF_FAB, ECF_CX;
     Filhos<struct TRegistroD355> RegistroD355{this};
 
     void Escrever(Linha& linha) const override { linha << COD_MOD << ECF_MOD << ECF_FAB << ECF_CX; }
@@ -77,9 +77,9 @@ struct TRegistroD360 : Registro {
 /// A partial totalizer of the reduction.
 struct TRegistroD365 : Registro {
     static constexpr Codigo codigo{"D365"};
-    QString COD_TOT_PAR;
+    TextoDoRegistro COD_TOT_PAR;
     Currency VLR_ACUM_TOT;
-    QString NR_TOT, DESCR_NR_TOT;
+    TextoDoRegistro NR_TOT, DESCR_NR_TOT;
     Filhos<struct TRegistroD370> RegistroD370{this};
 
     void Escrever(Linha& linha) const override { linha << COD_TOT_PAR << VLR_ACUM_TOT << NR_TOT << DESCR_NR_TOT; }
@@ -88,7 +88,7 @@ struct TRegistroD365 : Registro {
 /// The totalizer's share of one municipality of origin.
 struct TRegistroD370 : Registro {
     static constexpr Codigo codigo{"D370"};
-    QString COD_MUN_ORIG;
+    TextoDoRegistro COD_MUN_ORIG;
     Currency VL_SERV, QTD_BILH, VL_BC_ICMS, VL_ICMS;
 
     void Escrever(Linha& linha) const override
@@ -100,9 +100,9 @@ struct TRegistroD370 : Registro {
 /// The day's totals for one CST, CFOP and rate.
 struct TRegistroD390 : Registro {
     static constexpr Codigo codigo{"D390"};
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_OPR, VL_BC_ISSQN, ALIQ_ISSQN, VL_ISSQN, VL_BC_ICMS, VL_ICMS;
-    QString COD_OBS;
+    TextoDoRegistro COD_OBS;
 
     void Escrever(Linha& linha) const override
     {
@@ -114,12 +114,12 @@ struct TRegistroD390 : Registro {
 /// A daily movement summary (model 18).
 struct TRegistroD400 : Registro {
     static constexpr Codigo codigo{"D400"};
-    QString COD_PART, COD_MOD;
+    TextoDoRegistro COD_PART, COD_MOD;
     TVEVaCodSit COD_SIT{};
-    QString SER, SUB, NUM_DOC;
+    TextoDoRegistro SER, SUB, NUM_DOC;
     QDate DT_DOC;
     Currency VL_DOC, VL_DESC, VL_SERV, VL_BC_ICMS, VL_ICMS, VL_PIS, VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
     Filhos<struct TRegistroD410> RegistroD410{this};
     Filhos<struct TRegistroD420> RegistroD420{this};
 
@@ -133,9 +133,9 @@ struct TRegistroD400 : Registro {
 /// A range of tickets within the summary.
 struct TRegistroD410 : Registro {
     static constexpr Codigo codigo{"D410"};
-    QString COD_MOD, SER, SUB, NUM_DOC_INI, NUM_DOC_FIN;
+    TextoDoRegistro COD_MOD, SER, SUB, NUM_DOC_INI, NUM_DOC_FIN;
     QDate DT_DOC;
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_OPR, VL_DESC, VL_SERV, VL_BC_ICMS, VL_ICMS;
     Filhos<struct TRegistroD411> RegistroD411{this};
 
@@ -149,7 +149,7 @@ struct TRegistroD410 : Registro {
 /// A cancelled ticket of that range.
 struct TRegistroD411 : Registro {
     static constexpr Codigo codigo{"D411"};
-    QString NUM_DOC_CANC;
+    TextoDoRegistro NUM_DOC_CANC;
 
     void Escrever(Linha& linha) const override { linha << NUM_DOC_CANC; }
 };
@@ -157,7 +157,7 @@ struct TRegistroD411 : Registro {
 /// The summary's totals for one municipality of origin.
 struct TRegistroD420 : Registro {
     static constexpr Codigo codigo{"D420"};
-    QString COD_MUN_ORIG;
+    TextoDoRegistro COD_MUN_ORIG;
     Currency VL_SERV, VL_BC_ICMS, VL_ICMS;
 
     void Escrever(Linha& linha) const override { linha << COD_MUN_ORIG << VL_SERV << VL_BC_ICMS << VL_ICMS; }
@@ -168,14 +168,14 @@ struct TRegistroD500 : Registro {
     static constexpr Codigo codigo{"D500"};
     TVEVaIndOper IND_OPER{};
     TVEVaIndEmit IND_EMIT{};
-    QString COD_PART, COD_MOD;
+    TextoDoRegistro COD_PART, COD_MOD;
     TVEVaCodSit COD_SIT{};
-    QString SER, SUB, NUM_DOC;
+    TextoDoRegistro SER, SUB, NUM_DOC;
     QDate DT_DOC, DT_A_P;
     Currency VL_DOC, VL_DESC, VL_SERV, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS;
-    QString COD_INF;
+    TextoDoRegistro COD_INF;
     Currency VL_PIS, VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
     TVEVaTpAssinante TP_ASSINANTE{};
     Filhos<struct TRegistroD510> RegistroD510{this};
     Filhos<struct TRegistroD530> RegistroD530{this};
@@ -187,16 +187,16 @@ struct TRegistroD500 : Registro {
 /// An item of the note.
 struct TRegistroD510 : Registro {
     static constexpr Codigo codigo{"D510"};
-    QString NUM_ITEM, COD_ITEM, COD_CLASS;
+    TextoDoRegistro NUM_ITEM, COD_ITEM, COD_CLASS;
     Currency QTD;
-    QString UNID;
+    TextoDoRegistro UNID;
     Currency VL_ITEM, VL_DESC;
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_ICMS_UF, VL_ICMS_UF;
     TVEVaIndReceita IND_REC{};
-    QString COD_PART;
+    TextoDoRegistro COD_PART;
     Currency VL_PIS, VL_COFINS;
-    QString COD_CTA;
+    TextoDoRegistro COD_CTA;
 
     void Escrever(Linha& linha) const override
     {
@@ -211,7 +211,7 @@ struct TRegistroD530 : Registro {
     static constexpr Codigo codigo{"D530"};
     TVEVaServicoPrestado IND_SERV{};
     QDate DT_INI_SERV, DT_FIN_SERV;
-    QString PER_FISCAL, COD_AREA, TERMINAL;
+    TextoDoRegistro PER_FISCAL, COD_AREA, TERMINAL;
 
     void Escrever(Linha& linha) const override
     {
@@ -222,9 +222,9 @@ struct TRegistroD530 : Registro {
 /// The note's totals for one CST, CFOP and rate.
 struct TRegistroD590 : Registro {
     static constexpr Codigo codigo{"D590"};
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_UF, VL_ICMS_UF, VL_RED_BC;
-    QString COD_OBS;
+    TextoDoRegistro COD_OBS;
 
     void Escrever(Linha& linha) const override
     {
@@ -259,10 +259,10 @@ struct TRegistroD690 : Registro {
 /// A consolidation of communication notes issued in a single copy.
 struct TRegistroD695 : Registro {
     static constexpr Codigo codigo{"D695"};
-    QString COD_MOD, SER;
+    TextoDoRegistro COD_MOD, SER;
     int NRO_ORD_INI = 0, NRO_ORD_FIN = 0;
     QDate DT_DOC_INI, DT_DOC_FIN;
-    QString NOM_MEST, CHV_COD_DIG;
+    TextoDoRegistro NOM_MEST, CHV_COD_DIG;
     Filhos<struct TRegistroD696> RegistroD696{this};
 
     void Escrever(Linha& linha) const override
@@ -275,9 +275,9 @@ struct TRegistroD695 : Registro {
 /// Its totals for one CST, CFOP and rate.
 struct TRegistroD696 : Registro {
     static constexpr Codigo codigo{"D696"};
-    QString CST_ICMS, CFOP;
+    TextoDoRegistro CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_UF, VL_ICMS_UF, VL_RED_BC;
-    QString COD_OBS;
+    TextoDoRegistro COD_OBS;
     Filhos<struct TRegistroD697> RegistroD697{this};
 
     void Escrever(Linha& linha) const override
@@ -290,7 +290,7 @@ struct TRegistroD696 : Registro {
 /// The share of those totals owed to one state.
 struct TRegistroD697 : Registro {
     static constexpr Codigo codigo{"D697"};
-    QString UF;
+    TextoDoRegistro UF;
     Currency VL_BC_ICMS, VL_ICMS;
 
     void Escrever(Linha& linha) const override { linha << Zeros(UF, 2) << VL_BC_ICMS << VL_ICMS; }

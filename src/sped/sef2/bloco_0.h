@@ -9,11 +9,11 @@ namespace velvora::sped::sef2 {
 /// The taxpayer and the period.
 struct TRegistroSEF0000 : RegistroInicial {
     static constexpr Codigo codigo{"0000"};
-    QString NOME_EMPR, CNPJ, UF, IE, COD_MUN, IM, SUFRAMA;
+    TextoDoRegistro NOME_EMPR, CNPJ, UF, IE, COD_MUN, IM, SUFRAMA;
     TSEFIIVersaoLeiaute COD_VER{};
     TSEFIICodFinalidade COD_FIN{};
     TSEFIIConteudArquivo COD_CTD{};
-    QString PAIS, FANTASIA, NIRE, CPF;
+    TextoDoRegistro PAIS, FANTASIA, NIRE, CPF;
 
     void Escrever(Linha& linha) const override
     {
@@ -41,9 +41,9 @@ struct TRegistroSEF0001 : Registro {
 /// The person responsible.
 struct TRegistroSEF0005 : Registro {
     static constexpr Codigo codigo{"0005"};
-    QString NOME_RESP;
+    TextoDoRegistro NOME_RESP;
     TSEFIIQualiAssinante COD_ASSIN{};
-    QString CPF_RESP, CEP, ENDERECO, NUM, COMPL, BAIRRO, CEP_CP, CP, FONE, FAX, EMAIL;
+    TextoDoRegistro CPF_RESP, CEP, ENDERECO, NUM, COMPL, BAIRRO, CEP_CP, CP, FONE, FAX, EMAIL;
 
     void Escrever(Linha& linha) const override
     {
@@ -56,9 +56,9 @@ struct TRegistroSEF0005 : Registro {
 struct TRegistroSEF0025 : Registro {
     static constexpr Codigo codigo{"0025"};
     TSEFIIBeniFiscalICMS COD_BF_ICMS{};
-    QString COD_BF_ISS;
+    TextoDoRegistro COD_BF_ISS;
 
-    void Escrever(Linha& linha) const override { linha << COD_BF_ICMS << COD_BF_ISS.toInt(); }
+    void Escrever(Linha& linha) const override { linha << COD_BF_ICMS << COD_BF_ISS.Texto().toInt(); }
 };
 
 /// The taxpayer's profile.
@@ -81,11 +81,11 @@ struct TRegistroSEF0030 : Registro {
 /// The accountant.
 struct TRegistroSEF0100 : Registro {
     static constexpr Codigo codigo{"0100"};
-    QString NOME;
+    TextoDoRegistro NOME;
     TSEFIIQualiAssinante COD_ASSIN{};
-    QString CNPJ, CPF, CRC, CEP, ENDERECO, NUM, COMPL, BAIRRO, UF;
+    TextoDoRegistro CNPJ, CPF, CRC, CEP, ENDERECO, NUM, COMPL, BAIRRO, UF;
     int COD_MUN = 0, CEP_CP = 0, CP = 0;
-    QString FONE, FAX, EMAIL;
+    TextoDoRegistro FONE, FAX, EMAIL;
 
     void Escrever(Linha& linha) const override
     {
@@ -97,9 +97,9 @@ struct TRegistroSEF0100 : Registro {
 /// A participant.
 struct TRegistroSEF0150 : Registro {
     static constexpr Codigo codigo{"0150"};
-    QString COD_PART, NOME, COD_PAIS, CNPJ, CPF, UF, IE, IE_ST;
+    TextoDoRegistro COD_PART, NOME, COD_PAIS, CNPJ, CPF, UF, IE, IE_ST;
     int COD_MUN = 0;
-    QString IM, SUFRAMA;
+    TextoDoRegistro IM, SUFRAMA;
 
     static constexpr auto chave = &TRegistroSEF0150::COD_PART;
     void Escrever(Linha& linha) const override
@@ -112,7 +112,7 @@ struct TRegistroSEF0150 : Registro {
 /// An item.
 struct TRegistroSEF0200 : Registro {
     static constexpr Codigo codigo{"0200"};
-    QString COD_ITEM, DESCR_ITEM, COD_GEN, COD_LST;
+    TextoDoRegistro COD_ITEM, DESCR_ITEM, COD_GEN, COD_LST;
     Filhos<struct TRegistroSEF0205> Registro0205{this};
 
     static constexpr auto chave = &TRegistroSEF0200::COD_ITEM;
@@ -125,7 +125,7 @@ struct TRegistroSEF0200 : Registro {
 /// The item's former code and description.
 struct TRegistroSEF0205 : Registro {
     static constexpr Codigo codigo{"0205"};
-    QString COD_ITEM_ANT, DESCR_ITEM_ANT;
+    TextoDoRegistro COD_ITEM_ANT, DESCR_ITEM_ANT;
     QDate DT_INI, DT_FIN;
 
     void Escrever(Linha& linha) const override { linha << COD_ITEM_ANT << DESCR_ITEM_ANT << DT_INI << DT_FIN; }
@@ -134,7 +134,7 @@ struct TRegistroSEF0205 : Registro {
 /// A nature of operation.
 struct TRegistroSEF0400 : Registro {
     static constexpr Codigo codigo{"0400"};
-    QString COD_NAT, DESCR_NAT, COP;
+    TextoDoRegistro COD_NAT, DESCR_NAT, COP;
 
     static constexpr auto chave = &TRegistroSEF0400::COD_NAT;
     void Escrever(Linha& linha) const override { linha << COD_NAT << DESCR_NAT << COP; }
@@ -143,7 +143,7 @@ struct TRegistroSEF0400 : Registro {
 /// A complementary text.
 struct TRegistroSEF0450 : Registro {
     static constexpr Codigo codigo{"0450"};
-    QString COD_INF, TXT;
+    TextoDoRegistro COD_INF, TXT;
     Filhos<struct TRegistroSEF0460> Registro0460{this};
     Filhos<struct TRegistroSEF0465> Registro0465{this};
     Filhos<struct TRegistroSEF0470> Registro0470{this};
@@ -155,14 +155,14 @@ struct TRegistroSEF0450 : Registro {
 struct TRegistroSEF0460 : Registro {
     static constexpr Codigo codigo{"0460"};
     TSEFIIIndicadorDocArregadacao AIND_DA{};
-    QString DESCR_DA, UF;
+    TextoDoRegistro DESCR_DA, UF;
     int COD_MUN = 0, PER_REF = 0;
-    QString NUM_DA;
+    TextoDoRegistro NUM_DA;
     Currency VL_DA;
     QDate DT_VCTO;
     Currency VL_DESC, VL_MOR, VL_JRS, VL_MUL, VL_PGTO;
     QDate DT_PGTO;
-    QString AUT_BCO;
+    TextoDoRegistro AUT_BCO;
 
     void Escrever(Linha& linha) const override
     {
@@ -177,10 +177,10 @@ struct TRegistroSEF0465 : Registro {
     static constexpr Codigo codigo{"0465"};
     TIndiceOperacao IND_OPER{};
     TIndiceEmissao IND_EMIT{};
-    QString CNPJ, CPF, UF, IE, COD_MUN, IM;
+    TextoDoRegistro CNPJ, CPF, UF, IE, COD_MUN, IM;
     TSEFIIDocFiscalReferenciado COD_MOD{};
     TCodigoSituacao COD_SIT{};
-    QString SER, SUB, CHV_NFE_CTE, NUM_DOC;
+    TextoDoRegistro SER, SUB, CHV_NFE_CTE, NUM_DOC;
     QDate DT_DOC;
     Currency VL_DOC, VL_ISS, VL_RT, VL_ICMS, VL_ICMS_ST, VL_AT, VL_IPI, VOL;
 
@@ -197,7 +197,7 @@ struct TRegistroSEF0470 : Registro {
     static constexpr Codigo codigo{"0470"};
     TSEFIIDocFiscalReferenciado COD_MOD{};
     int ECF_CX = 0;
-    QString ECF_FAB;
+    TextoDoRegistro ECF_FAB;
     int CRO = 0, CRZ = 0, NUM_DOC = 0;
     QDate DT_DOC;
     Currency VL_DOC, VL_ISS, VL_ICMS;

@@ -22,18 +22,18 @@ struct TRegistroSEFC020 : Registro {
     static constexpr Codigo codigo{"C020"};
     TIndiceOperacao IND_OPER{};
     TIndiceEmissao IND_EMIT{};
-    QString COD_PART;
+    TextoDoRegistro COD_PART;
     TSEFIIDocFiscalReferenciado COD_MOD{};
     TCodigoSituacao COD_SIT{};
-    QString SER;
+    TextoDoRegistro SER;
     int NUM_DOC = 0;
-    QString CHV_NFE;
+    TextoDoRegistro CHV_NFE;
     QDate DT_EMIS, DT_DOC;
-    QString COD_NAT;
+    TextoDoRegistro COD_NAT;
     TIndicePagamento IND_PGTO{};
     Currency VL_DOC, VL_DESC, VL_ACMO, VL_MERC, VL_FRT, VL_SEG, VL_OUT_DA, VL_OP_ISS, VL_BC_ICMS, VL_ICMS, VL_BC_ST,
         VL_ICMS_ST, VL_AT, VL_IPI;
-    QString COD_INF_OBS;
+    TextoDoRegistro COD_INF_OBS;
     Facultativo<struct TRegistroSEFC040> RegistroC040{this};
     Filhos<struct TRegistroSEFC300> RegistroC300{this};
 
@@ -49,7 +49,7 @@ struct TRegistroSEFC020 : Registro {
 /// The document's ISS.
 struct TRegistroSEFC040 : Registro {
     static constexpr Codigo codigo{"C040"};
-    QString COD_MUN_SERV;
+    TextoDoRegistro COD_MUN_SERV;
     Currency VL_BC_ISS, VL_ISS, VL_BC_RT_ISS, VL_RT_ISS;
 
     void Escrever(Linha& linha) const override
@@ -63,9 +63,9 @@ struct TRegistroSEFC040 : Registro {
 struct TRegistroSEFC300 : Registro {
     static constexpr Codigo codigo{"C300"};
     int NUM_ITEM = 0;
-    QString COD_ITEM, UNID;
+    TextoDoRegistro COD_ITEM, UNID;
     Currency VL_UNIT, QTD, VL_DESC_I, VL_ACMO_I, VL_ITEM;
-    QString COD_NCM, CST;
+    TextoDoRegistro COD_NCM, CST;
     int CFOP = 0;
     Currency VL_BC_ICMS_I, ALIQ_ICMS, VL_ICMS_I, VL_BC_ST_I, ALIQ_ST, VL_ICMS_ST_I, VL_BC_IPI, ALIQ_IPI, VL_IPI_I;
     Facultativo<struct TRegistroSEFC310> RegistroC310{this};
@@ -81,25 +81,25 @@ struct TRegistroSEFC300 : Registro {
 /// The item's ISS.
 struct TRegistroSEFC310 : Registro {
     static constexpr Codigo codigo{"C310"};
-    QString CTISS;
+    TextoDoRegistro CTISS;
     Currency VL_BC_ISS_I, ALIQ_ISS, VL_ISS_I;
 
-    bool Presente(const Geracao&) const override { return !CTISS.trimmed().isEmpty(); }
+    bool Presente(const Geracao&) const override { return !CTISS.Texto().trimmed().isEmpty(); }
     void Escrever(Linha& linha) const override { linha << CTISS << VL_BC_ISS_I << ALIQ_ISS << VL_ISS_I; }
 };
 
 /// A consumer note.
 struct TRegistroSEFC550 : Registro {
     static constexpr Codigo codigo{"C550"};
-    QString CPF_CONS, CNPJ_CONS;
+    TextoDoRegistro CPF_CONS, CNPJ_CONS;
     TSEFIIDocFiscalReferenciado COD_MOD{};
     TCodigoSituacao COD_SIT{};
-    QString SERIE, SUBSERIE;
+    TextoDoRegistro SERIE, SUBSERIE;
     int NUM_DOC = 0;
     QDate DT_DOC;
-    QString COP;
+    TextoDoRegistro COP;
     Currency VL_DOC, VL_DESC, VL_ACMO, VL_MERC, VL_BC_ICMS, VL_ICMS;
-    QString COD_INF_OBS;
+    TextoDoRegistro COD_INF_OBS;
     Filhos<struct TRegistroSEFC560> RegistroC560{this};
 
     void Escrever(Linha& linha) const override
@@ -113,9 +113,9 @@ struct TRegistroSEFC550 : Registro {
 struct TRegistroSEFC560 : Registro {
     static constexpr Codigo codigo{"C560"};
     int NUM_ITEM = 0;
-    QString COD_ITEM, UNID;
+    TextoDoRegistro COD_ITEM, UNID;
     Currency VL_UNIT, QTD, VL_DESC_I, VL_ACMO_I, VL_ITEM;
-    QString CST;
+    TextoDoRegistro CST;
     int CFOP = 0;
     Currency VL_BC_ICMS_I, ALIQ_ICMS, VL_ICMS_I;
 
@@ -129,14 +129,14 @@ struct TRegistroSEFC560 : Registro {
 /// A fiscal coupon.
 struct TRegistroSEFC600 : Registro {
     static constexpr Codigo codigo{"C600"};
-    QString CPF_CONS, CNPJ_CONS;
+    TextoDoRegistro CPF_CONS, CNPJ_CONS;
     TSEFIIDocFiscalReferenciado COD_MOD{};
     TCodigoSituacao COD_SIT{};
     int ECF_CX = 0;
-    QString ECF_FAB;
+    TextoDoRegistro ECF_FAB;
     int CRO = 0, CRZ = 0, NUM_DOC = 0;
     QDate DT_DOC;
-    QString COP;
+    TextoDoRegistro COP;
     Currency VL_DOC, VL_CANC_ICMS, VL_DESC_ICMS, VL_ACMO_ICMS, VL_OP_ISS, VL_BC_ICMS, VL_ICMS, VL_ISN, VL_NT, VL_ST;
     Facultativo<struct TRegistroSEFC605> RegistroC605{this};
     Filhos<struct TRegistroSEFC610> RegistroC610{this};
@@ -164,9 +164,9 @@ struct TRegistroSEFC605 : Registro {
 struct TRegistroSEFC610 : Registro {
     static constexpr Codigo codigo{"C610"};
     int NUM_ITEM = 0;
-    QString COD_ITEM, UNID;
+    TextoDoRegistro COD_ITEM, UNID;
     Currency VL_UNIT, QTD, VL_DESC_I, VL_ACMO_I, VL_ITEM;
-    QString CST, CFOP;
+    TextoDoRegistro CST, CFOP;
     Currency VL_BC_ICMS_I, ALIQ_ICMS, VL_ICMS_I, VL_ISN_I, VL_NT_I, VL_ST_I;
     Facultativo<struct TRegistroSEFC615> RegistroC615{this};
 

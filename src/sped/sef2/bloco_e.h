@@ -8,7 +8,7 @@ namespace velvora::sped::sef2 {
 
 /// Declared by the layout, and never written.
 struct TRegistroSEFE003 {
-    QString UF, LIN_MON;
+    TextoDoRegistro UF, LIN_MON;
     int CAMPO_INI = 0, QTD_CAMPO = 0;
 };
 
@@ -35,18 +35,18 @@ struct TRegistroSEFE020 : Registro {
     static constexpr Codigo codigo{"E020"};
     TIndiceOperacao IND_OPER{};
     TIndiceEmissao IND_EMIT{};
-    QString COD_PART;
+    TextoDoRegistro COD_PART;
     TSEFIIDocFiscalReferenciado COD_MOD{};
     TCodigoSituacao COD_SIT{};
-    QString SER;
+    TextoDoRegistro SER;
     int NUM_DOC = 0;
-    QString CHV_NFE;
+    TextoDoRegistro CHV_NFE;
     QDate DT_EMIS, DT_DOC;
-    QString COD_NAT, COP, NUM_LCTO;
+    TextoDoRegistro COD_NAT, COP, NUM_LCTO;
     TIndicePagamento IND_PGTO{};
     Currency VL_CONT, VL_OP_ISS, VL_BC_ICMS, VL_ICMS, VL_ICMS_ST, VL_ST_E, VL_ST_S, VL_AT, VL_ISNT_ICMS, VL_OUT_ICMS,
         VL_BC_IPI, VL_IPI, VL_ISNT_IPI, VL_OUT_IPI;
-    QString COD_INF_OBS;
+    TextoDoRegistro COD_INF_OBS;
     Filhos<struct TRegistroSEFE025> RegistroE025{this};
 
     void Escrever(Linha& linha) const override
@@ -63,7 +63,7 @@ struct TRegistroSEFE020 : Registro {
 struct TRegistroSEFE025 : Registro {
     static constexpr Codigo codigo{"E025"};
     Currency VL_CONT_P, VL_OP_ISS_P;
-    QString CFOP;
+    TextoDoRegistro CFOP;
     Currency VL_BC_ICMS_P, ALIQ_ICMS, VL_ICMS_P, VL_BC_ST_P, VL_ICMS_ST_P, VL_ISNT_ICMS_P, VL_OUT_ICMS_P, VL_BC_IPI_P,
         VL_IPI_P, VL_ISNT_IPI_P, VL_OUT_IPI_P;
     int IND_PETR = 0, IND_IMUN = 0;
@@ -81,12 +81,12 @@ struct TRegistroSEFE050 : Registro {
     static constexpr Codigo codigo{"E050"};
     TSEFIIDocFiscalReferenciado COD_MOD{};
     int QTD_CANC = 0;
-    QString SER;
+    TextoDoRegistro SER;
     int SUB = 0, NUM_DOC_INI = 0, NUM_DOC_FIN = 0;
     QDate DT_DOC;
-    QString COP, NUM_LCTO;
+    TextoDoRegistro COP, NUM_LCTO;
     Currency VL_CONT, VL_BC_ICMS, VL_ICMS, VL_ISNT_ICMS, VL_OUT_ICMS;
-    QString COD_INF_OBS;
+    TextoDoRegistro COD_INF_OBS;
     Filhos<struct TRegistroSEFE055> RegistroE055{this};
 
     void Escrever(Linha& linha) const override
@@ -100,7 +100,7 @@ struct TRegistroSEFE050 : Registro {
 struct TRegistroSEFE055 : Registro {
     static constexpr Codigo codigo{"E055"};
     Currency VL_CONT_P;
-    QString CFOP;
+    TextoDoRegistro CFOP;
     Currency VL_BC_ICMS_P, ALIQ_ICMS, VL_ICMS_P, VL_ISNT_ICMS_P, VL_OUT_ICMS_P;
     int IND_IMUN = 0;
 
@@ -116,13 +116,13 @@ struct TRegistroSEFE060 : Registro {
     static constexpr Codigo codigo{"E060"};
     TSEFIIDocFiscalReferenciado COD_MOD{};
     int ECF_CX = 0;
-    QString ECF_FAB;
+    TextoDoRegistro ECF_FAB;
     int CRO = 0, CRZ = 0;
     QDate DT_DOC;
     int NUM_DOC_INI = 0, NUM_DOC_FIN = 0;
     Currency GT_INI, GT_FIN, VL_BRT, VL_CANC_ICMS, VL_DESC_ICMS, VL_ACMO_ICMS, VL_OP_ISS, VL_LIQ, VL_BC_ICMS, VL_ICMS,
         VL_ISN, VL_NT, VL_ST;
-    QString COD_INF_OBS;
+    TextoDoRegistro COD_INF_OBS;
     Filhos<struct TRegistroSEFE065> RegistroE065{this};
 
     void Escrever(Linha& linha) const override
@@ -136,7 +136,7 @@ struct TRegistroSEFE060 : Registro {
 /// Its share of one CFOP and rate.
 struct TRegistroSEFE065 : Registro {
     static constexpr Codigo codigo{"E065"};
-    QString CFOP;
+    TextoDoRegistro CFOP;
     Currency VL_BC_ICMS_P, ALIQ_ICMS, VL_ICMS_P;
     int IND_IMUN = 0;
 
@@ -154,7 +154,7 @@ struct TRegistroSEFE080 : Registro {
     int NUM_MR = 0;
     QDate DT_DOC;
     Currency VL_BRT, VL_CANC_ICMS, VL_DESC_ICMS, VL_ACMO_ICMS, VL_OP_ISS;
-    QString COP, NUM_LCTO;
+    TextoDoRegistro COP, NUM_LCTO;
     Currency VL_CONT, VL_BC_ICMS, VL_ICMS, VL_ISNT_ICMS, VL_ST;
     int IND_OBS = 0;
     Filhos<struct TRegistroSEFE085> RegistroE085{this};
@@ -187,16 +187,16 @@ struct TRegistroSEFE100 : Registro {
     static constexpr Codigo codigo{"E100"};
     TIndiceOperacao IND_OPER{};
     TIndiceEmissao IND_EMIT{};
-    QString COD_PART, COD_MUN_SERV;
+    TextoDoRegistro COD_PART, COD_MUN_SERV;
     TSEFIIDocFiscalReferenciado COD_MOD{};
     TCodigoSituacao COD_SIT{};
     int QTD_CANC = 0;
-    QString SER, SUB;
+    TextoDoRegistro SER, SUB;
     int COD_CONS = 0, NUM_DOC = 0, QTD_DOC = 0;
     QDate DT_EMIS, DT_DOC;
-    QString COP, NUM_LCTO;
+    TextoDoRegistro COP, NUM_LCTO;
     Currency VL_CONT, VL_OP_ISS, VL_BC_ICMS, VL_ICMS, VL_ICMS_ST, VL_ISNT_ICMS, VL_OUT_ICMS;
-    QString COD_INF_OBS;
+    TextoDoRegistro COD_INF_OBS;
     Filhos<struct TRegistroSEFE105> RegistroE105{this};
 
     void Escrever(Linha& linha) const override
@@ -212,7 +212,7 @@ struct TRegistroSEFE100 : Registro {
 struct TRegistroSEFE105 : Registro {
     static constexpr Codigo codigo{"E105"};
     Currency VL_CONT_P, VL_OP_ISS_P;
-    QString CFOP;
+    TextoDoRegistro CFOP;
     Currency VL_BC_ICMS_P, ALIQ_ICMS, VL_ICMS_P, VL_ICMS_ST_P, VL_ISNT_ICMS_P, VL_OUT_ICMS_P;
     int IND_PETR = 0;
 
@@ -228,20 +228,20 @@ struct TRegistroSEFE120 : Registro {
     static constexpr Codigo codigo{"E120"};
     TIndiceOperacao IND_OPER{};
     TIndiceEmissao IND_EMIT{};
-    QString COD_PART;
+    TextoDoRegistro COD_PART;
     int COD_MUN_SERV = 0;
     TSEFIIDocFiscalReferenciado COD_MOD{};
     TCodigoSituacao COD_SIT{};
-    QString SER;
+    TextoDoRegistro SER;
     int SUB = 0, NUM_DOC = 0;
-    QString CHV_CTE;
+    TextoDoRegistro CHV_CTE;
     QDate DT_EMIS, DT_DOC;
-    QString COP, NUM_LCTO;
+    TextoDoRegistro COP, NUM_LCTO;
     TIndicePagamento IND_PGTO{};
     Currency VL_CONT;
     int CFOP = 0;
     Currency VL_BC_ICMS, AL_ICMS, VL_ICMS, VL_ICMS_ST, VL_ISNT_ICMS, VL_OUT_ICMS;
-    QString COD_INF_OBS;
+    TextoDoRegistro COD_INF_OBS;
 
     void Escrever(Linha& linha) const override
     {
@@ -271,7 +271,7 @@ struct TRegistroSEFE305 : Registro {
     static constexpr Codigo codigo{"E305"};
     int IND_MRO = 0, IND_OPER = 0;
     QDate DT_DOC;
-    QString COP, NUM_LCTO;
+    TextoDoRegistro COP, NUM_LCTO;
     int QTD_LCTO = 0;
     Currency VL_CONT, VL_OP_ISS, VL_BC_ICMS, VL_ICMS, VL_ICMS_ST, VL_ST_ENT, VL_ST_FNT, VL_ST_UF, VL_ST_OE, VL_AT,
         VL_ISNT_ICMS, VL_OUT_ICMS, VL_BC_IPI, VL_IPI, VL_ISNT_IPI, VL_OUT_IPI;
@@ -330,10 +330,10 @@ struct TRegistroSEFE340 : Registro {
 /// An adjustment.
 struct TRegistroSEFE350 : Registro {
     static constexpr Codigo codigo{"E350"};
-    QString UF_AJ;
+    TextoDoRegistro UF_AJ;
     int COD_AJ = 0;
     Currency VL_AJ;
-    QString NUM_DA, NUM_PROC, IND_PROC, DESC_PROC, COD_INF_OBS, IND_AP;
+    TextoDoRegistro NUM_DA, NUM_PROC, IND_PROC, DESC_PROC, COD_INF_OBS, IND_AP;
 
     void Escrever(Linha& linha) const override
     {
@@ -345,12 +345,12 @@ struct TRegistroSEFE350 : Registro {
 /// An obligation to pay.
 struct TRegistroSEFE360 : Registro {
     static constexpr Codigo codigo{"E360"};
-    QString UF_OR;
+    TextoDoRegistro UF_OR;
     int COD_OR = 0;
-    QString PER_REF, COD_REC;
+    TextoDoRegistro PER_REF, COD_REC;
     Currency VL_ICMS_REC;
     QDate DT_VCTO;
-    QString NUM_PROC, IND_PROC, DESCR_PROC, COD_INF_OBS;
+    TextoDoRegistro NUM_PROC, IND_PROC, DESCR_PROC, COD_INF_OBS;
 
     void Escrever(Linha& linha) const override
     {
@@ -412,9 +412,9 @@ struct TRegistroSEFE540 : Registro {
 /// An adjustment.
 struct TRegistroSEFE550 : Registro {
     static constexpr Codigo codigo{"E550"};
-    QString COD_AJ;
+    TextoDoRegistro COD_AJ;
     Currency VL_AJ;
-    QString IND_DOC, NUM_DOC, DESCR_AJ, COD_INF_OBS;
+    TextoDoRegistro IND_DOC, NUM_DOC, DESCR_AJ, COD_INF_OBS;
 
     void Escrever(Linha& linha) const override
     {
@@ -425,10 +425,10 @@ struct TRegistroSEFE550 : Registro {
 /// An obligation to pay.
 struct TRegistroSEFE560 : Registro {
     static constexpr Codigo codigo{"E560"};
-    QString COD_OR_IPI, PER_REF, COD_REC_IPI;
+    TextoDoRegistro COD_OR_IPI, PER_REF, COD_REC_IPI;
     Currency VL_IPI_REC;
     QDate DT_VCTO;
-    QString IND_DOC, NUM_DOC, DESCR_AJ, COD_INF_OBS;
+    TextoDoRegistro IND_DOC, NUM_DOC, DESCR_AJ, COD_INF_OBS;
 
     void Escrever(Linha& linha) const override
     {

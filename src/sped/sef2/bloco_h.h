@@ -25,7 +25,7 @@ struct TRegistroSEFH020 : Registro {
     int IND_DT = 0;
     QDate DT_INV;
     Currency VL_ESTQ, VL_ICMS_REC, VL_IPI_REC, VL_PIS_REC, VL_COFINS_REC, VL_TRIB_NC, VL_ESTQ_NC;
-    QString NUM_LCTO, COD_INF_OBS;
+    TextoDoRegistro NUM_LCTO, COD_INF_OBS;
 
     void Escrever(Linha& linha) const override
     {
@@ -38,11 +38,11 @@ struct TRegistroSEFH020 : Registro {
 struct TRegistroSEFH030 : Registro {
     static constexpr Codigo codigo{"H030"};
     int IND_POSSE = 0;
-    QString COD_PART;
+    TextoDoRegistro COD_PART;
     int IND_ITEM = 0, COD_NCM = 0;
-    QString COD_ITEM, UNID;
+    TextoDoRegistro COD_ITEM, UNID;
     Currency VL_UNIT, QTD, VL_ITEM, VL_ICMS_REC_I, VL_IPI_REC_I, VL_PIS_REC_I, VL_COFINS_REC_I, VL_TRIB_NC_I;
-    QString COD_INF_OBS;
+    TextoDoRegistro COD_INF_OBS;
 
     void Escrever(Linha& linha) const override
     {

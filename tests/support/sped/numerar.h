@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/currency.h"
+#include "sped/texto_do_registro.h"
 
 #include <QDate>
 #include <optional>
@@ -12,6 +13,11 @@
 namespace velvora::test {
 
 inline void NumerarCampo(QString& campo, int posicao)
+{
+    campo = "T" + QString::number(posicao);
+}
+
+inline void NumerarCampo(sped::TextoDoRegistro& campo, int posicao)
 {
     campo = "T" + QString::number(posicao);
 }

@@ -1,0 +1,177 @@
+// A register's text field.
+#pragma once
+
+#include "sped/bytes_proprios.h"
+
+#include <QHash>
+#include <QLatin1StringView>
+#include <QString>
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace velvora::sped {
+
+/// A text that keeps up to `capacidade` characters inside itself when each is printable and one byte in the file
+/// (U+0020 to U+007E and U+00A0 to U+00FF), as a register's codes, numbers, units and short descriptions nearly
+/// always are; any other text it keeps as the QString it came in. It is filled and read as a QString is. Filling,
+/// writing and dropping a short one touches no memory but its own: copying a QString shares its text through a count
+/// that each copy and each drop changes atomically, which stalls the processor's other stores, and a register of a
+/// dozen texts made a million times spent more on those counts than on its line.
+class TextoDoRegistro {
+public:
+    /// Characters that fit inside.
+    static constexpr int capacidade = 24;
+    static_assert(capacidade % 8 == 0, "the writer reads it a word at a time");
+
+    TextoDoRegistro() noexcept { Esvaziar(); }
+    TextoDoRegistro(const QString& texto)
+    {
+        Guardar(texto, [&] { new (&longo_) QString(texto); });
+    }
+    TextoDoRegistro(QString&& texto)
+    {
+        Guardar(texto, [&] { new (&longo_) QString(std::move(texto)); });
+    }
+    explicit TextoDoRegistro(QStringView texto)
+    {
+        Guardar(texto, [&] { new (&longo_) QString(texto.toString()); });
+    }
+    TextoDoRegistro(QLatin1StringView texto) : TextoDoRegistro(QString(texto)) {}
+    /// UTF-8, as a QString reads it.
+    TextoDoRegistro(const char* utf8) : TextoDoRegistro(QString::fromUtf8(utf8)) {}
+
+    TextoDoRegistro(const TextoDoRegistro& outro)
+    {
+        if (outro.EhCurto())
+            Copiar(outro);
+        else
+            new (&longo_) QString(outro.longo_), tamanho_ = longo;
+    }
+    /// Leaves `outro` empty, and so held inside.
+    TextoDoRegistro(TextoDoRegistro&& outro) noexcept
+    {
+        if (outro.EhCurto()) {
+            Copiar(outro);
+            return;
+        }
+        new (&longo_) QString(std::move(outro.longo_));
+        tamanho_ = longo;
+        outro.clear();
+    }
+    TextoDoRegistro& operator=(const TextoDoRegistro& outro)
+    {
+        if (this != &outro) {
+            Liberar();
+            new (this) TextoDoRegistro(outro);
+        }
+        return *this;
+    }
+    TextoDoRegistro& operator=(TextoDoRegistro&& outro) noexcept
+    {
+        if (this != &outro) {
+            Liberar();
+            new (this) TextoDoRegistro(std::move(outro));
+        }
+        return *this;
+    }
+    /// Straight from a QString, with no TextoDoRegistro in between.
+    TextoDoRegistro& operator=(const QString& texto)
+    {
+        // A text held whole could not be held otherwise.
+        if (!EhCurto() && &texto == &longo_)
+            return *this;
+        Liberar();
+        Guardar(texto, [&] { new (&longo_) QString(texto); });
+        return *this;
+    }
+    TextoDoRegistro& operator=(QString&& texto)
+    {
+        if (!EhCurto() && &texto == &longo_)
+            return *this;
+        Liberar();
+        Guardar(texto, [&] { new (&longo_) QString(std::move(texto)); });
+        return *this;
+    }
+    TextoDoRegistro& operator=(const char* utf8) { return *this = QString::fromUtf8(utf8); }
+    ~TextoDoRegistro() { Liberar(); }
+
+    /// Whether the text is inside: then Bytes() are its characters.
+    bool EhCurto() const { return tamanho_ != longo; }
+    /// The characters of a short text, each its own byte; the bytes past them up to `capacidade` are zeros.
+    QLatin1StringView Bytes() const { return {curto_, tamanho_}; }
+    const char* Curto() const { return curto_; }
+    /// The text when it is not inside.
+    const QString& Longo() const { return longo_; }
+
+    void clear()
+    {
+        Liberar();
+        Esvaziar();
+    }
+
+    qsizetype size() const { return EhCurto() ? tamanho_ : longo_.size(); }
+    bool isEmpty() const { return size() == 0; }
+    QString Texto() const { return EhCurto() ? QString(Bytes()) : longo_; }
+    operator QString() const { return Texto(); }
+
+    /// A text is inside exactly when it can be, so that equal texts are held alike.
+    friend bool operator==(const TextoDoRegistro& a, const TextoDoRegistro& b)
+    {
+        if (a.EhCurto() || b.EhCurto())
+            return a.tamanho_ == b.tamanho_ && std::memcmp(a.curto_, b.curto_, capacidade) == 0;
+        return a.longo_ == b.longo_;
+    }
+    friend bool operator==(const TextoDoRegistro& a, QStringView b)
+    {
+        return a.EhCurto() ? b == a.Bytes() : QStringView(a.longo_) == b;
+    }
+    friend bool operator==(const TextoDoRegistro& a, const QString& b) { return a == QStringView(b); }
+    friend bool operator==(const TextoDoRegistro& a, QLatin1StringView b) { return a == QString(b); }
+    friend bool operator==(const TextoDoRegistro& a, const char* b) { return a == QString::fromUtf8(b); }
+    friend size_t qHash(const TextoDoRegistro& texto, size_t semente = 0)
+    {
+        return texto.EhCurto() ? qHash(texto.Bytes(), semente) : qHash(texto.longo_, semente);
+    }
+
+private:
+    static constexpr qint8 longo = -1;
+
+    template <class Novo>
+    [[gnu::always_inline]] void Guardar(QStringView texto, Novo novo)
+    {
+        const qsizetype tamanho = texto.size();
+        if (tamanho <= capacidade) {
+            Esvaziar();
+            if (CopiadosImprimiveis(curto_, texto.utf16(), tamanho)) {
+                tamanho_ = qint8(tamanho);
+                return;
+            }
+        }
+        novo();
+        tamanho_ = longo;
+    }
+    void Esvaziar()
+    {
+        std::memset(curto_, 0, capacidade);
+        tamanho_ = 0;
+    }
+    void Copiar(const TextoDoRegistro& outro)
+    {
+        std::memcpy(curto_, outro.curto_, capacidade);
+        tamanho_ = outro.tamanho_;
+    }
+    void Liberar()
+    {
+        if (!EhCurto())
+            longo_.~QString();
+    }
+
+    union {
+        char curto_[capacidade];
+        QString longo_;
+    };
+    qint8 tamanho_; ///< of a short text, or `longo`
+};
+
+} // namespace velvora::sped
