@@ -20,9 +20,6 @@ struct Reserva {
         return std::unique_ptr<std::byte[]>(guardados > 0 ? blocos[--guardados] : new std::byte[maiorBloco]);
     }
 
-    /// Whether a block is kept, idle, for the taking.
-    bool TemOcioso() const { return guardados > 0; }
-
     void Devolver(std::unique_ptr<std::byte[]>& bloco)
     {
         if (guardas > 0 && guardados < std::ssize(blocos))
@@ -87,11 +84,7 @@ struct Lista::Itens : Cabeca {
     {
         if (livres == 0) {
             const size_t cabem = maiorBloco / tamanho;
-            // The first registers of a list of several take an idle block of the reserve whole where there is one:
-            // the small blocks would go to the heap and back with every pass, and its memory with them.
-            const size_t quantos = !blocos.empty() ? std::max<size_t>(std::min(2 * porBloco, cabem), 1)
-                                   : reserva.TemOcioso() && primeiros > 1 && cabem >= primeiros ? cabem
-                                                                                                : primeiros;
+            const size_t quantos = blocos.empty() ? primeiros : std::max<size_t>(std::min(2 * porBloco, cabem), 1);
             // A block of the most registers that fit is of the reserve's size.
             const size_t bytes = quantos == cabem ? maiorBloco : quantos * tamanho;
             blocos.push_back(
