@@ -38,7 +38,7 @@ bench::Side ComSecoes(int secoes)
 
 // Ten times the sections may take at most eleven times as long; a search among all the sections for each one, or
 // a pass over the whole text for each line, takes a hundred times as long and more.
-const bench::Goal leitura{"ini.read", 11, ComSecoes(todasAsSecoes), ComSecoes(todasAsSecoes / 10)};
+const bench::GrowthGoal leitura{"ini.read", 11, ComSecoes(todasAsSecoes), ComSecoes(todasAsSecoes / 10)};
 
 } // namespace
 } // namespace velvora

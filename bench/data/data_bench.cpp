@@ -1,6 +1,7 @@
 #include "support/bare_statement.h"
 #include "support/database/instalacao_de_teste.h"
 #include "support/goal.h"
+#include "support/same_rows.h"
 
 namespace velvora::bench {
 namespace {
@@ -35,9 +36,17 @@ void OpenDataSet(benchmark::State& state)
         ClientDataSet(db, "produtos").Open(allProducts);
 }
 
+// Before it is timed, the floor checks that it fetches the dataset's rows, value for value.
 void FetchBare(benchmark::State& state)
 {
     BareStatement statement(Catalogue().Settings().path, allProducts);
+    static const bool same = [&] {
+        ClientDataSet dataset(Catalogue(), "produtos");
+        dataset.Open(allProducts);
+        return SameRows(dataset.Rows(), Fetch(statement));
+    }();
+    if (!same)
+        return state.SkipWithError("the floor's rows are not the dataset's");
     for (auto _ : state)
         statement.Run();
 }
@@ -52,9 +61,22 @@ void LookUp(benchmark::State& state)
     }
 }
 
+// Before it is timed, the floor checks that it finds every product's price that the look-up finds.
 void LookUpBare(benchmark::State& state)
 {
     BareStatement statement(Catalogue().Settings().path, "select preco_venda from produtos where id = ?");
+    static const bool same = [&] {
+        Connection& db = Catalogue();
+        for (int product = 1; product <= products; ++product) {
+            const Value price = db.Scalar("select preco_venda from produtos where id = :id", {{"id", product}});
+            const auto fetched = Fetch(statement, {product});
+            if (fetched.size() != 1 || !Same(price, fetched.front().front()))
+                return false;
+        }
+        return true;
+    }();
+    if (!same)
+        return state.SkipWithError("the floor's prices are not the look-up's");
     int id = 0;
     for (auto _ : state)
         statement.Run({id++ % products + 1});

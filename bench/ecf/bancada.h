@@ -2,7 +2,7 @@
 // behind a scripted port whose clock moves only when it is slept on, so that what is timed is the driver, the kit and
 // the component, and the model of the printer. A driver's goal is one line:
 //
-//     const bench::Goal cupom = MetaDoCupom<ImpressoraEpson>("ecf.epson.coupon", ecfEpson, 1'000);
+//     const bench::GrowthGoal cupom = MetaDoCupom<ImpressoraEpson>("ecf.epson.coupon", ecfEpson, 1'000);
 //
 // The printer's model is an Aparelho with Receber, and keeps its log until Recolher.
 #pragma once
@@ -47,7 +47,7 @@ Side CupomDeVenda(ecf::TVEVaECFModelo modelo, int itens)
 
 /// The goal that a coupon of so many items takes at most so many times one of a tenth of them.
 template <typename Impressora>
-Goal MetaDoCupom(const char* nome, ecf::TVEVaECFModelo modelo, int itens, double vezes = 11)
+GrowthGoal MetaDoCupom(const char* nome, ecf::TVEVaECFModelo modelo, int itens, double vezes = 11)
 {
     return {nome, vezes, CupomDeVenda<Impressora>(modelo, itens), CupomDeVenda<Impressora>(modelo, itens / 10)};
 }

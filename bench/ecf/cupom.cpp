@@ -50,34 +50,34 @@ using test::ImpressoraSwedaSTX;
 using test::ImpressoraUrano;
 using test::ImpressoraYanco;
 
-const Goal cupomEpson = MetaDoCupom<ImpressoraEpson>("ecf.epson.coupon", ecfEpson, 1'000);
-const Goal cupomEscECF = MetaDoCupom<ImpressoraEscECF>("ecf.escecf.coupon", ecfEscECF, 1'000);
+const GrowthGoal cupomEpson = MetaDoCupom<ImpressoraEpson>("ecf.epson.coupon", ecfEpson, 1'000);
+const GrowthGoal cupomEscECF = MetaDoCupom<ImpressoraEscECF>("ecf.escecf.coupon", ecfEscECF, 1'000);
 // A Daruma coupon holds 999 items.
-const Goal cupomDaruma = MetaDoCupom<ImpressoraDaruma>("ecf.daruma.coupon", ecfDaruma, 900);
+const GrowthGoal cupomDaruma = MetaDoCupom<ImpressoraDaruma>("ecf.daruma.coupon", ecfDaruma, 900);
 
-const Goal cupomBematech = MetaDoCupom<ImpressoraBematech>("ecf.bematech.coupon", ecfBematech, 1'000, 12);
+const GrowthGoal cupomBematech = MetaDoCupom<ImpressoraBematech>("ecf.bematech.coupon", ecfBematech, 1'000, 12);
 
-const Goal cupomSchalter = MetaDoCupom<ImpressoraSchalter>("ecf.schalter.coupon", ecfSchalter, 1'000);
+const GrowthGoal cupomSchalter = MetaDoCupom<ImpressoraSchalter>("ecf.schalter.coupon", ecfSchalter, 1'000);
 
 // A DataRegis item carries its number in three digits, and each one is kept in the coupon's state file.
-const Goal cupomDataRegis = MetaDoCupom<ImpressoraDataRegis>("ecf.dataregis.coupon", ecfDataRegis, 900);
+const GrowthGoal cupomDataRegis = MetaDoCupom<ImpressoraDataRegis>("ecf.dataregis.coupon", ecfDataRegis, 900);
 
-const Goal cupomUrano = MetaDoCupom<ImpressoraUrano>("ecf.urano.coupon", ecfUrano, 1'000);
+const GrowthGoal cupomUrano = MetaDoCupom<ImpressoraUrano>("ecf.urano.coupon", ecfUrano, 1'000);
 
-const Goal cupomYanco = MetaDoCupom<ImpressoraYanco>("ecf.yanco.coupon", ecfYanco, 1'000);
+const GrowthGoal cupomYanco = MetaDoCupom<ImpressoraYanco>("ecf.yanco.coupon", ecfYanco, 1'000);
 
-const Goal cupomFiscNET = MetaDoCupom<ImpressoraFiscNET>("ecf.fiscnet.coupon", ecfFiscNET, 1'000);
+const GrowthGoal cupomFiscNET = MetaDoCupom<ImpressoraFiscNET>("ecf.fiscnet.coupon", ecfFiscNET, 1'000);
 // A Mecaf item is cancelled by a number of three digits.
-const Goal cupomMecaf = MetaDoCupom<ImpressoraMecaf>("ecf.mecaf.coupon", ecfMecaf, 900);
-const Goal cupomNCR = MetaDoCupom<ImpressoraNCR>("ecf.ncr.coupon", ecfNCR, 1'000);
+const GrowthGoal cupomMecaf = MetaDoCupom<ImpressoraMecaf>("ecf.mecaf.coupon", ecfMecaf, 900);
+const GrowthGoal cupomNCR = MetaDoCupom<ImpressoraNCR>("ecf.ncr.coupon", ecfNCR, 1'000);
 
-const Goal cupomICash = MetaDoCupom<ImpressoraICash>("ecf.icash.coupon", ecfICash, 1'000);
+const GrowthGoal cupomICash = MetaDoCupom<ImpressoraICash>("ecf.icash.coupon", ecfICash, 1'000);
 
 // A Sweda item is cancelled by a number of three digits.
-const Goal cupomSweda = MetaDoCupom<ImpressoraSweda>("ecf.sweda.coupon", ecfSweda, 900);
+const GrowthGoal cupomSweda = MetaDoCupom<ImpressoraSweda>("ecf.sweda.coupon", ecfSweda, 900);
 
-const Goal cupomQuattro = MetaDoCupom<ImpressoraQuattro>("ecf.quattro.coupon", ecfQuattro, 1'000);
-const Goal cupomSwedaSTX = MetaDoCupom<ImpressoraSwedaSTX>("ecf.swedastx.coupon", ecfSwedaSTX, 1'000);
+const GrowthGoal cupomQuattro = MetaDoCupom<ImpressoraQuattro>("ecf.quattro.coupon", ecfQuattro, 1'000);
+const GrowthGoal cupomSwedaSTX = MetaDoCupom<ImpressoraSwedaSTX>("ecf.swedastx.coupon", ecfSwedaSTX, 1'000);
 
 } // namespace
 } // namespace velvora::bench

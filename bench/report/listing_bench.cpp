@@ -21,7 +21,7 @@ bench::Side ListingOf(int rows)
     };
 }
 
-const bench::Goal linear{"report.listing", 11, ListingOf(10'000), ListingOf(1'000)};
+const bench::GrowthGoal linear{"report.listing", 11, ListingOf(10'000), ListingOf(1'000)};
 
 } // namespace
 } // namespace velvora::report

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace velvora::bench {
 namespace {
@@ -90,6 +91,26 @@ QByteArray BareStatement::Digest() const
     return md5.result().toHex();
 }
 
+QByteArray BareStatement::Bytes() const
+{
+    QByteArray bytes;
+    for (int i = 0; i < Output()->sqld; ++i) {
+        const XSQLVAR& column = Output()->sqlvar[i];
+        bytes.append(column.sqldata, column.sqllen);
+    }
+    return bytes;
+}
+
+int BareStatement::Column(const char* name) const
+{
+    for (int i = 0; i < Output()->sqld; ++i) {
+        const XSQLVAR& column = Output()->sqlvar[i];
+        if (QByteArrayView(column.aliasname, column.aliasname_length) == QByteArrayView(name))
+            return i;
+    }
+    qFatal("the statement has no column %s", name);
+}
+
 std::optional<double> BareStatement::Number(int column) const
 {
     const XSQLVAR& value = Output()->sqlvar[column];
@@ -98,7 +119,10 @@ std::optional<double> BareStatement::Number(int column) const
     const auto read = [&value]<class T>(T) {
         T number;
         std::memcpy(&number, value.sqldata, sizeof number);
-        return double(number);
+        if constexpr (std::is_same_v<T, ISC_TIMESTAMP>)
+            return double(number.timestamp_date);
+        else
+            return double(number);
     };
     switch (value.sqltype & ~1) {
     case SQL_DOUBLE: return read(double());
@@ -107,7 +131,25 @@ std::optional<double> BareStatement::Number(int column) const
     case SQL_LONG: return read(ISC_LONG()) * std::pow(10, value.sqlscale);
     case SQL_INT64: return read(ISC_INT64()) * std::pow(10, value.sqlscale);
     case SQL_TYPE_DATE: return read(ISC_DATE());
+    case SQL_TIMESTAMP: return read(ISC_TIMESTAMP()); // its day
     default: qFatal("column %d is not a number", column);
+    }
+}
+
+BareStatement::Value BareStatement::At(int column) const
+{
+    const XSQLVAR& value = Output()->sqlvar[column];
+    if ((value.sqltype & 1) != 0 && *value.sqlind < 0)
+        return {};
+    switch (value.sqltype & ~1) {
+    case SQL_TEXT: return QByteArray(value.sqldata, value.sqllen);
+    case SQL_VARYING: {
+        short length;
+        std::memcpy(&length, value.sqldata, sizeof length);
+        return QByteArray(value.sqldata + sizeof length, length);
+    }
+    case SQL_BLOB: return QByteArray(value.sqldata, sizeof(ISC_QUAD));
+    default: return *Number(column);
     }
 }
 

@@ -28,8 +28,18 @@ public:
     void Run(std::vector<Input> inputs = {}, const std::function<void()>& eachRow = {});
     /// The MD5 of the row just fetched, taken of its columns' bytes.
     QByteArray Digest() const;
-    /// A numeric column of the row just fetched, from 0, or a date's day number; nullopt when it is null.
+    /// The bytes of the row just fetched, its columns' run together.
+    QByteArray Bytes() const;
+    /// A numeric column of the row just fetched, from 0, or a date's or a moment's day number; nullopt when it is null.
     std::optional<double> Number(int column) const;
+    /// A column of the row just fetched: nothing when it is null, its text's bytes, a blob's identifier, or else its
+    /// number (a date's or a moment's day number).
+    using Value = std::variant<std::monostate, double, QByteArray>;
+    Value At(int column) const;
+    /// The columns of each row.
+    int Columns() const { return Output()->sqld; }
+    /// The position of the column of that name, in capitals, from 0.
+    int Column(const char* name) const;
     /// The number of rows that the last `Run` fetched.
     int Fetched() const { return fetched_; }
     /// Commits what the statements wrote and goes on in a new transaction.

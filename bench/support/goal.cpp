@@ -1,6 +1,8 @@
 #include "goal.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -11,6 +13,7 @@ struct Declared {
     std::string name;
     double limit;
     Side ours, floor;
+    bool growth;
 };
 
 std::vector<Declared>& AllGoals()
@@ -19,8 +22,8 @@ std::vector<Declared>& AllGoals()
     return goals;
 }
 
-/// Keeps the lowest figure of the runs it is shown: other work on the machine only ever adds to one.
-class BestFigure final : public benchmark::BenchmarkReporter {
+/// Keeps the figure of each round of one side.
+class Rounds final : public benchmark::BenchmarkReporter {
 public:
     void Measure(const Side& side)
     {
@@ -40,30 +43,45 @@ public:
             }
             const auto counter = run.counters.find("figure");
             const bool timed = counter == run.counters.end();
-            value = std::fmin(value, timed ? run.GetAdjustedRealTime() : counter->second.value);
+            figures.push_back(timed ? run.GetAdjustedRealTime() : counter->second.value);
             unit = timed ? "ms" : "";
         }
     }
 
-    double value = NAN;
+    /// Other work on the machine only ever adds to a round.
+    double Best() const { return figures.empty() ? NAN : std::ranges::min(figures); }
+    double Median() const
+    {
+        if (figures.empty())
+            return NAN;
+        std::vector<double> sorted = figures;
+        std::ranges::sort(sorted);
+        const size_t middle = sorted.size() / 2;
+        return sorted.size() % 2 == 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+    }
+
+    std::vector<double> figures;
     const char* unit = "";
 };
 
 // Each side is measured in turns with the other, so that a spell of load on the machine falls on both, and its best
-// round is kept: three rounds left a goal of some 30 ms at the mercy of one busy spell on either side.
+// round is kept: three rounds left a goal of some 30 ms at the mercy of one busy spell on either side. The two sides
+// of a growth goal differ tenfold in their time, and the best of the shorter side's rounds was the more often a lucky
+// one, so that their ratio moved by a fifth from one run to the next: each side's figure is the median of nine.
 bool Judge(const Declared& goal)
 {
-    constexpr int rounds = 5;
-    BestFigure ours, floor;
+    const int rounds = goal.growth ? 9 : 5;
+    Rounds ours, floor;
     for (int round = 0; round < rounds; ++round) {
         ours.Measure(goal.ours);
         floor.Measure(goal.floor);
     }
 
-    const double ratio = ours.value / floor.value;
+    const auto figure = [&](const Rounds& side) { return goal.growth ? side.Median() : side.Best(); };
+    const double ratio = figure(ours) / figure(floor);
     const bool met = ratio <= goal.limit;
-    std::printf("%-20s %11.4f %-2s %11.4f %-2s %7.2f %6.1f%s\n", goal.name.c_str(), ours.value, ours.unit, floor.value,
-                floor.unit, ratio, goal.limit, met ? "" : "  MISSED");
+    std::printf("%-20s %11.4f %-2s %11.4f %-2s %7.2f %6.1f%s\n", goal.name.c_str(), figure(ours), ours.unit,
+                figure(floor), floor.unit, ratio, goal.limit, met ? "" : "  MISSED");
     std::fflush(stdout);
     return met;
 }
@@ -71,8 +89,18 @@ bool Judge(const Declared& goal)
 } // namespace
 
 Goal::Goal(const char* name, double mostTimesTheFloor, Side ours, Side floor)
+    : Goal(name, mostTimesTheFloor, std::move(ours), std::move(floor), Figure::Best)
 {
-    AllGoals().push_back({name, mostTimesTheFloor, std::move(ours), std::move(floor)});
+}
+
+Goal::Goal(const char* name, double mostTimesTheFloor, Side ours, Side floor, Figure figure)
+{
+    AllGoals().push_back({name, mostTimesTheFloor, std::move(ours), std::move(floor), figure == Figure::Median});
+}
+
+GrowthGoal::GrowthGoal(const char* name, double mostTimesTheSmaller, Side larger, Side smaller)
+    : Goal(name, mostTimesTheSmaller, std::move(larger), std::move(smaller), Figure::Median)
+{
 }
 
 } // namespace velvora::bench

@@ -10,6 +10,7 @@
 #include "support/goal.h"
 
 #include <libxml/parser.h>
+#include <libxml/xpath.h>
 
 namespace velvora {
 namespace {
@@ -61,14 +62,64 @@ void Importa(benchmark::State& state)
     }
 }
 
-/// The file's bytes read from disk and parsed as one document, its CT-e the children of one element.
+void LiberaTexto(xmlChar* texto)
+{
+    xmlFree(texto);
+}
+
+/// Of each CT-e of the tree, in the file's order, its Id, number and total, as the file writes them.
+QStringList DaArvore(xmlDoc* documento)
+{
+    const dfe::Dono<xmlXPathContext, &xmlXPathFreeContext> contexto(xmlXPathNewContext(documento));
+    const auto textos = [&](const char* caminho) {
+        const dfe::Dono<xmlXPathObject, &xmlXPathFreeObject> achados(
+            xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(caminho), contexto.get()));
+        QStringList textos;
+        for (int i = 0; achados && achados->nodesetval && i < achados->nodesetval->nodeNr; ++i) {
+            const dfe::Dono<xmlChar, &LiberaTexto> texto(xmlNodeGetContent(achados->nodesetval->nodeTab[i]));
+            textos << QString::fromUtf8(reinterpret_cast<const char*>(texto.get()));
+        }
+        return textos;
+    };
+    const QStringList ids = textos("/lote/*/*[local-name()='CTe']/*[local-name()='infCte']/@Id");
+    const QStringList numeros = textos("/lote/*/*[local-name()='CTe']/*/*[local-name()='ide']/*[local-name()='nCT']");
+    const QStringList totais =
+        textos("/lote/*/*[local-name()='CTe']/*/*[local-name()='vPrest']/*[local-name()='vTPrest']");
+    QStringList conhecimentos;
+    for (qsizetype i = 0; i < ids.size() && i < numeros.size() && i < totais.size(); ++i)
+        conhecimentos << ids[i] + ' ' + numeros[i] + ' ' + totais[i];
+    return conhecimentos;
+}
+
+/// The same of the documents that the import read, their totals written with two decimals as the file has them.
+QStringList DosLidos(const std::vector<cte::TCTe>& lidos)
+{
+    QStringList conhecimentos;
+    for (const cte::TCTe& lido : lidos)
+        conhecimentos << lido.infCTe.Id + ' ' + QString::number(lido.ide.nCT) + ' ' +
+                             QString::number(lido.vPrest.vTPrest.ToDouble(), 'f', 2);
+    return conhecimentos;
+}
+
+/// The file's bytes read from disk and parsed as one document, its CT-e the children of one element. Before it is
+/// timed, it checks that the tree holds the CT-e that the import read, each its Id, number and total, in order.
 void SoAnalisar(benchmark::State& state)
 {
     const Arquivo& arquivo = ArquivoDe<2'000>();
-    for (auto _ : state) {
+    const auto analisa = [&] {
         const QByteArray xml = "<lote>" + LerArquivo(arquivo.caminho).sliced(qstrlen(dfe::kDeclaracaoUtf8)) + "</lote>";
-        const dfe::Dono<xmlDoc, &xmlFreeDoc> documento(
+        return dfe::Dono<xmlDoc, &xmlFreeDoc>(
             xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), nullptr, nullptr, XML_PARSE_NONET));
+    };
+    static const bool mesmos = [&] {
+        const QStringList lidos = DosLidos(LerConhecimentosDoTransportador(arquivo.caminho));
+        const auto documento = analisa();
+        return documento && lidos.size() == 2'000 && DaArvore(documento.get()) == lidos;
+    }();
+    if (!mesmos)
+        return state.SkipWithError("the tree does not hold the CT-e that the import read");
+    for (auto _ : state) {
+        const auto documento = analisa();
         if (!documento)
             state.SkipWithError("libxml2 did not take the file");
         benchmark::DoNotOptimize(documento);
@@ -76,7 +127,7 @@ void SoAnalisar(benchmark::State& state)
 }
 
 const bench::Goal importacao{"cte.import", 5, Importa<2'000>, SoAnalisar};
-const bench::Goal crescimento{"cte.import.growth", 11, Importa<20'000>, Importa<2'000>};
+const bench::GrowthGoal crescimento{"cte.import.growth", 11, Importa<20'000>, Importa<2'000>};
 
 } // namespace
 } // namespace velvora

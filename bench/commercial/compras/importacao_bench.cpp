@@ -65,7 +65,7 @@ void Importa(benchmark::State& state)
     }
 }
 
-const bench::Goal importacao{"purchase.import", 1.5, Importa<100'000>, Importa<10'000>};
+const bench::GrowthGoal importacao{"purchase.import", 1.5, Importa<100'000>, Importa<10'000>};
 
 } // namespace
 } // namespace velvora

@@ -1,3 +1,4 @@
+#include "data/digest.h"
 #include "support/bare_statement.h"
 #include "support/documentos/loja_de_teste.h"
 #include "support/goal.h"
@@ -80,7 +81,8 @@ void Finalise(benchmark::State& state)
     Measure(state, shop, [&] { shop.orders.Finalizar(); });
 }
 
-/// What finalising leaves in the rows that it writes: each product's stock in both of its places, and the movements.
+/// What finalising leaves in the rows that it writes: each product's stock in both of its places, the movements, and
+/// the order's row and its accounts.
 QStringList Written(Shop& shop)
 {
     const QString sql = "select p.id, p.estoque, e.quantidade, (select sum(m.quantidade) from movimento_est m "
@@ -89,12 +91,27 @@ QStringList Written(Shop& shop)
     QStringList rows;
     for (const Row& row : shop.db.Select(sql))
         rows << QString("%1 %2 %3 %4").arg(row.At(0).Text(), row.At(1).Text(), row.At(2).Text(), row.At(3).Text());
+    // Every column but the keys and the digests, as our code reads it.
+    const auto columns = [&](const Row& row) {
+        QStringList values;
+        for (qsizetype i = 0; i < row.Values().size(); ++i) {
+            const QString name = row.Fields()[i].name;
+            if (name != "ID" && name != digestColumn)
+                values << name + '=' + row.At(int(i)).Text();
+        }
+        return values.join(' ');
+    };
+    rows << columns(shop.db.SelectRow("select * from pedido where id = :id", {{"id", shop.order}}));
+    for (const Row& account :
+         shop.db.Select("select * from contas where idpedido = :id order by id + 0", {{"id", shop.order}}))
+        rows << columns(account);
     return rows;
 }
 
 // The floor, through the client library alone: the order's row read and written with its digest, its items read, and
 // for each line five statements, the stock row read and written with its digest, the product's row read and written
-// with its digest, and the movement; then the accounts. A digest is the MD5 of the row's bytes as fetched.
+// with its digest, and the movement; then the accounts of its contact. A digest is the MD5 of the row's bytes as
+// fetched.
 void SendBare(benchmark::State& state)
 {
     Shop& shop = ShopWith<1'000>();
@@ -110,12 +127,22 @@ void SendBare(benchmark::State& state)
                                       "sincronizado = 'N', md5registro = ? where id = ?");
     BareStatement move(order, "insert into movimento_est (id, idproduto, idempresa, quantidade, data, hora) "
                               "values (gen_id(movimento_est_id, 1), ?, 1, ?, ?, ?)");
-    BareStatement account(order, "insert into contas (id, idcontato, idempresa, idpedido, tipo, valor_conta) "
-                                 "values (gen_id(contas_id, 1), 1, 1, ?, 0, 656.67)");
-    const QByteArray today = shop.relogio.DataAtual().toString(Qt::ISODate).toUtf8();
+    BareStatement account(order, "insert into contas (id, idcontato, contato, data_lanc, idpedido, idos, tipo, "
+                                 "numconta, serie, data_venc, valor_conta, idempresa) "
+                                 "values (gen_id(contas_id, 1), ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, 1)");
+    const QDate day = shop.relogio.DataAtual();
+    const QByteArray today = day.toString(Qt::ISODate).toUtf8();
     const QByteArray now = shop.relogio.Agora().toString("yyyy-MM-dd hh:mm:ss").toUtf8();
+    const int client = order.Column("IDCLIENTE"), name = order.Column("CLIENTE"), total = order.Column("VALOR_TOTAL");
     const auto finalise = [&] {
-        order.Run({shop.order});
+        int contact = 0;
+        QByteArray contactName;
+        qint64 cents = 0;
+        order.Run({shop.order}, [&] {
+            contact = int(*order.Number(client));
+            contactName = std::get<QByteArray>(order.At(name));
+            cents = std::llround(*order.Number(total) * 100);
+        });
         confirm.Run({order.Digest(), shop.order});
         std::vector<std::pair<int, double>> lines;
         items.Run({shop.order}, [&] { lines.emplace_back(int(*items.Number(0)), *items.Number(1)); });
@@ -129,8 +156,13 @@ void SendBare(benchmark::State& state)
             writeProduct.Run({balance, today, now, product.Digest(), id});
             move.Run({id, -quantity, today, now});
         }
-        for (int i = 0; i < instalments; ++i)
-            account.Run({shop.order});
+        // An instalment every thirty days, the first taking the cents that do not divide.
+        const QByteArray number = QByteArray::number(shop.order).rightJustified(10, '0');
+        for (int i = 1; i <= instalments; ++i) {
+            const qint64 share = cents / instalments + (i == 1 ? cents % instalments : 0);
+            account.Run({contact, contactName, today, shop.order, number, i,
+                         day.addDays(30 * i).toString(Qt::ISODate).toUtf8(), double(share) / 100});
+        }
         order.Commit();
     };
 
@@ -138,15 +170,23 @@ void SendBare(benchmark::State& state)
     const QStringList ours = Written(shop);
     shop.orders.Reabrir();
     finalise();
-    if (Written(shop) != ours)
-        state.SkipWithError("the client library does not write the rows that finalising writes");
+    const QStringList floors = Written(shop);
     shop.orders.Reabrir();
+    if (floors != ours) {
+        for (qsizetype i = 0; i < std::min(ours.size(), floors.size()); ++i) {
+            if (ours[i] != floors[i]) {
+                std::fprintf(stderr, "ours: %s\nthe floor's: %s\n", qPrintable(ours[i]), qPrintable(floors[i]));
+                break;
+            }
+        }
+        return state.SkipWithError("the client library does not write the rows that finalising writes");
+    }
 
     Measure(state, shop, finalise);
 }
 
 const Goal finalise{"order.finalise", 3, Finalise<1'000>, SendBare};
-const Goal history{"order.history", 1.5, Finalise<100'000>, Finalise<1'000>};
+const GrowthGoal history{"order.history", 1.5, Finalise<100'000>, Finalise<1'000>};
 
 } // namespace
 } // namespace velvora::bench

@@ -38,7 +38,7 @@ bench::Side DanfeComTextos(bool enormes)
     };
 }
 
-const bench::Goal linear{"danfe.pdf", 11, DanfeDe(990), DanfeDe(99)};
+const bench::GrowthGoal linear{"danfe.pdf", 11, DanfeDe(990), DanfeDe(99)};
 const bench::Goal textos{"danfe.texts", 3, DanfeComTextos(true), DanfeComTextos(false)};
 
 } // namespace

@@ -1,7 +1,6 @@
 // The fuel book of a month at a station with a year behind it, against what the book cannot do without: the month's
 // fuellings and purchases, and the sums of every earlier fuelling and purchase that its opening stock subtracts and
 // adds, read through the client library alone.
-#include "base/arredondamento.h"
 #include "report/export.h"
 #include "shell/rotinas/posto.h"
 #include "store/posto/movimento_de_combustivel.h"
@@ -9,6 +8,10 @@
 #include "support/bare_statement.h"
 #include "support/database/instalacao_de_teste.h"
 #include "support/goal.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
 
 namespace velvora::posto {
 namespace {
@@ -146,14 +149,70 @@ void LivroDireto(benchmark::State& state)
         return resumo;
     };
 
-    const std::vector<MovimentoDoCombustivel> nosso = RetornaMovCombustivel(posto.db, marco, 1);
-    double vendas = 0;
-    for (const MovimentoDoCombustivel& dia : nosso)
-        vendas += dia.VOL_SAIDA;
-    const Resumo direto = ler();
-    if (nosso.empty() || ArredondarMeioPar(direto.abertura, 3) != nosso.front().EST_ABERTURA ||
-        ArredondarMeioPar(direto.vendas, 3) != ArredondarMeioPar(vendas, 3))
-        state.SkipWithError("the client library does not read the book's stock and sales");
+    // Before it is timed, the floor's rows are checked against the book's movement, day by day: the fuel's opening,
+    // entries, sales and closing, and each nozzle's last totalizer and sales. The floor's day numbers are the
+    // engine's.
+    static const bool mesmo = [&] {
+        const auto mililitros = [](double litros) { return std::llround(litros * 1000); };
+        QStringList nossos, dele;
+        for (const MovimentoDoCombustivel& dia : RetornaMovCombustivel(posto.db, marco, 1)) {
+            QString linha = QString("%1 %2 %3 %4 %5")
+                                .arg(QDate(1858, 11, 17).daysTo(dia.DATA_EMISSAO))
+                                .arg(mililitros(dia.EST_ABERTURA))
+                                .arg(mililitros(dia.VOL_ENTRADA))
+                                .arg(mililitros(dia.VOL_SAIDA))
+                                .arg(mililitros(dia.EST_ESCRITURAL));
+            for (const MovimentoDoTanque& tanque : dia.tanques)
+                for (const MovimentoDoBico& bico : tanque.bicos)
+                    linha += QString(" %1:%2:%3")
+                                 .arg(bico.NUM_BICO)
+                                 .arg(mililitros(bico.VAL_FECHA))
+                                 .arg(mililitros(bico.VOL_VENDAS));
+            nossos << linha;
+        }
+
+        const Resumo resumo = ler();
+        std::map<qint64, double> entradasDoDia, vendasDoDia;
+        std::map<qint64, QString> bicosDoDia;
+        entradas.Run({depois}, [&] {
+            if (*entradas.Number(0) >= primeiroDia)
+                entradasDoDia[qint64(*entradas.Number(0))] += *entradas.Number(1);
+        });
+        for (int bico = 1; bico <= bicos; ++bico) {
+            const QByteArray numero = QString("0%1").arg(bico).toUtf8();
+            std::map<qint64, std::pair<double, double>> doBico; // the last totalizer and the sales
+            doMes.Run({numero, inicio, depois}, [&] {
+                auto& [fecha, vendas] = doBico[qint64(*doMes.Number(0))];
+                fecha = *doMes.Number(1);
+                if (*doMes.Number(3) != afericao)
+                    vendas += *doMes.Number(2);
+            });
+            for (const auto& [dia, valores] : doBico) {
+                bicosDoDia[dia] += QString(" %1:%2:%3")
+                                       .arg(QString(numero))
+                                       .arg(mililitros(valores.first))
+                                       .arg(mililitros(valores.second));
+                vendasDoDia[dia] += valores.second;
+            }
+        }
+        double estoque = resumo.abertura;
+        for (const auto& [dia, bicosDele] : bicosDoDia) {
+            const double abertura = std::exchange(estoque, estoque + entradasDoDia[dia] - vendasDoDia[dia]);
+            dele << QString("%1 %2 %3 %4 %5")
+                            .arg(dia)
+                            .arg(mililitros(abertura))
+                            .arg(mililitros(entradasDoDia[dia]))
+                            .arg(mililitros(vendasDoDia[dia]))
+                            .arg(mililitros(estoque)) +
+                        bicosDele;
+        }
+        if (nossos != dele && !nossos.isEmpty() && !dele.isEmpty())
+            std::fprintf(stderr, "the book's first day: %s\nthe floor's: %s\n", qPrintable(nossos.front()),
+                         qPrintable(dele.front()));
+        return !nossos.isEmpty() && nossos == dele;
+    }();
+    if (!mesmo)
+        return state.SkipWithError("the client library does not read the book's movement");
 
     for (auto _ : state)
         benchmark::DoNotOptimize(ler());

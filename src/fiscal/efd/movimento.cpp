@@ -35,8 +35,9 @@ public:
     /// without decoding them or a look-up.
     QString operator()(const FetchedRow& linha, int indice, int coluna)
     {
-        const bool nulo = linha.IsNull(indice);
+        // A text's bytes, even none, are never a null view: only then is null told from another type.
         const QByteArrayView bytes = linha.Bytes(indice);
+        const bool nulo = bytes.isNull() && linha.IsNull(indice);
         if (!nulo && bytes.isNull()) // not a text
             return (*this)(linha.Text(indice).trimmed());
         if (coluna >= std::ssize(anteriores_))
@@ -112,9 +113,11 @@ public:
     }
     Movimento::Classificacao Classificacao() { return classificacoes_->value(Inteiro()); }
 
-    /// What a header's columns tell beyond the document: its contact and the type of its classification.
+    /// What a header's columns tell beyond the document: its contact, the type of its classification and whether the
+    /// file takes of its items only what the analytic lines do.
     int contato = 0;
     int tipoDaClassificacao = 0;
+    bool soDoAnalitico = false;
 
 private:
     const FetchedRow& linha_;
@@ -246,7 +249,15 @@ constexpr auto doPedidoNoArquivo = Juntas(pedidoNoArquivoAntes, valoresDaNota, p
 /// The same of a walk that leaves the coupons to their reductions, in profile A: without the cash desk, which is a cash
 /// desk's day's in profile B.
 constexpr ColunaDoDocumento pedidoSemCuponsDepois[] = {numero, modelo, coo, cpf, notaManual};
-constexpr auto doPedidoSemCupons = Juntas(pedidoNoArquivoAntes, valoresDaNota, pedidoSemCuponsDepois);
+
+/// A sale note with an access key that is neither a coupon nor written by hand: its items are in none of the file's
+/// lists, and only its analytic lines and the sums of its taxes take from them. One whose key holds only blanks is
+/// read whole. The walk's statements of items tell the two kinds apart by the same expression.
+constexpr char notaComChave[] = "iif(trim(d.chave_nfe) <> '' and (d.coo > 0) is not true and "
+                                "(d.notamanual is null or d.notamanual = 'N'), 1, 0)";
+constexpr ColunaDoDocumento soDoAnalitico[] = {
+    {notaComChave, [](Leitor& l, Documento&) { l.soDoAnalitico = l.Inteiro() == 1; }}};
+constexpr auto doPedidoSemCupons = Juntas(pedidoNoArquivoAntes, valoresDaNota, pedidoSemCuponsDepois, soDoAnalitico);
 
 /// What a C460 takes of a coupon, and a coupon's items' declaration, with its cash desk, which with its COO tells
 /// which coupon it is.
@@ -285,34 +296,43 @@ void Cst(Leitor& l, Item& i)
     (i.*tributo).cst = l.Comum();
 }
 
+constexpr ColunaDoItem bruto{"i.valor", // after the quantity
+                             [](Leitor& l, Item& i) { i.bruto = Currency(i.quantidade * l.Real()); }};
+constexpr ColunaDoItem baseIcmsDoItem{"i.base_icms", Base<&Item::icms>};
+constexpr ColunaDoItem icmsDoItem{"i.valor_icms", DoTributo<&Item::icms>};
+constexpr ColunaDoItem baseStDoItem{"i.base_icms_st", Base<&Item::st>};
+constexpr ColunaDoItem stDoItem{"i.valor_icms_st", DoTributo<&Item::st>};
+constexpr ColunaDoItem cstIpi{"i.cst_ipi", Cst<&Item::ipi>};
+constexpr ColunaDoItem baseIpi{"i.base_ipi", Base<&Item::ipi>};
+constexpr ColunaDoItem ipiDoItem{"i.valor_ipi", DoTributo<&Item::ipi>};
+
 /// A note's item, as purchases and orders have it. A purchase's bar code is its product's. The line's unit is only a
 /// cash desk's day's in profile B, whose coupons are orders; a note's registers take the product's.
-constexpr ColunaDoItem daNota[] = {
-    descricao,
-    cfop,
-    quantidade,
-    {"i.valor", [](Leitor& l, Item& i) { i.bruto = Currency(i.quantidade * l.Real()); }}, // after the quantity
-    {"i.desconto", [](Leitor& l, Item& i) { i.desconto = l.Moeda(); }},
-    totalDoItem,
-    cstIcms,
-    {"i.base_icms", Base<&Item::icms>},
-    aliquotaIcms,
-    {"i.valor_icms", DoTributo<&Item::icms>},
-    {"i.base_icms_st", Base<&Item::st>},
-    {"i.aliq_icms_st", Aliquota<&Item::st>},
-    {"i.valor_icms_st", DoTributo<&Item::st>},
-    {"i.cst_ipi", Cst<&Item::ipi>},
-    {"i.base_ipi", Base<&Item::ipi>},
-    {"i.aliq_ipi", Aliquota<&Item::ipi>},
-    {"i.valor_ipi", DoTributo<&Item::ipi>},
-    {"i.cst_pis", Cst<&Item::pis>},
-    {"i.base_pis", Base<&Item::pis>},
-    {"i.aliq_pis", Aliquota<&Item::pis>},
-    valorPis,
-    {"i.cst_cofins", Cst<&Item::cofins>},
-    {"i.base_cofins", Base<&Item::cofins>},
-    {"i.aliq_cofins", Aliquota<&Item::cofins>},
-    valorCofins};
+constexpr ColunaDoItem daNota[] = {descricao,
+                                   cfop,
+                                   quantidade,
+                                   bruto,
+                                   {"i.desconto", [](Leitor& l, Item& i) { i.desconto = l.Moeda(); }},
+                                   totalDoItem,
+                                   cstIcms,
+                                   baseIcmsDoItem,
+                                   aliquotaIcms,
+                                   icmsDoItem,
+                                   baseStDoItem,
+                                   {"i.aliq_icms_st", Aliquota<&Item::st>},
+                                   stDoItem,
+                                   cstIpi,
+                                   baseIpi,
+                                   {"i.aliq_ipi", Aliquota<&Item::ipi>},
+                                   ipiDoItem,
+                                   {"i.cst_pis", Cst<&Item::pis>},
+                                   {"i.base_pis", Base<&Item::pis>},
+                                   {"i.aliq_pis", Aliquota<&Item::pis>},
+                                   valorPis,
+                                   {"i.cst_cofins", Cst<&Item::cofins>},
+                                   {"i.base_cofins", Base<&Item::cofins>},
+                                   {"i.aliq_cofins", Aliquota<&Item::cofins>},
+                                   valorCofins};
 
 constexpr ColunaDoItem unidade{"i.unidade", [](Leitor& l, Item& i) { i.unidade = l.Comum(); }};
 /// The unit, the bar code, and the ISS rate of a service's item.
@@ -324,6 +344,12 @@ constexpr ColunaDoItem unidadeEBarras[] = {unidade, barras};
 constexpr auto doItemDoPedidoNoArquivo = Juntas(daNota, unidadeEBarras);
 constexpr ColunaDoItem soBarras[] = {barras};
 constexpr auto doItemDoPedidoSemCupons = Juntas(daNota, soBarras);
+
+/// What a sale note's analytic lines, the ICMS and IPI that they add up and block E's IPI take of its items: all that
+/// the file takes of a note that has an access key, which lists no item of its own.
+constexpr ColunaDoItem doAnalitico[] = {cfop,           quantidade,   bruto,      totalDoItem,  cstIcms,
+                                        baseIcmsDoItem, aliquotaIcms, icmsDoItem, baseStDoItem, stDoItem,
+                                        cstIpi,         baseIpi,      ipiDoItem};
 
 /// What a reduction's registers take of a coupon's items.
 constexpr ColunaDoItem doItemDeCupom[] = {descricao, cfop,         quantidade, totalDoItem,
@@ -353,6 +379,10 @@ struct Movimento::Origem {
     std::span<const ColunaDoItem> itens;
     /// Whether the headers name a contact, whose participant each document gets.
     bool participantes = true;
+    /// Of a walk that reads its items through their documents: the items of the documents for which the expression
+    /// `soAnalitico` on `d`, one of the headers' columns, is 1 bring only these columns.
+    std::span<const ColunaDoItem> itensDoAnalitico = {};
+    const char* soAnalitico = nullptr;
 
     QString Filtro() const { return Filtro(data); }
     /// `dia` is the column of the document's day, or an expression of it that keeps the database from its index.
@@ -404,6 +434,8 @@ Movimento::Origem Movimento::DePedidosSemCupons()
     Origem origem = DePedidos();
     origem.cabecalhos = doPedidoSemCupons;
     origem.itens = doItemDoPedidoSemCupons;
+    origem.itensDoAnalitico = doAnalitico;
+    origem.soAnalitico = notaComChave;
     return origem;
 }
 
@@ -607,8 +639,8 @@ void Movimento::PercorreCupons(const Periodo& periodo, const QString& caixa, int
 /// The documents that `sql` answers, in the order of their ids: sorting here spares the database a sort of these wide
 /// rows, which mostly come in that order already. Their participants are read once the rows have all been fetched,
 /// as the cursor stays open meanwhile.
-Documentos Movimento::LeCabecalhos(const Origem& origem, const QString& sql, const Params& parametros,
-                                   Textos& comum) const
+Documentos Movimento::LeCabecalhos(const Origem& origem, const QString& sql, const Params& parametros, Textos& comum,
+                                   qsizetype* soDoAnalitico) const
 {
     Documentos documentos;
     std::vector<int> contatos;
@@ -618,6 +650,8 @@ Documentos Movimento::LeCabecalhos(const Origem& origem, const QString& sql, con
         Leitor leitor(linha, 0, comum, &classificacoes_);
         LeColunas(origem.cabecalhos, leitor, documento);
         contatos.push_back(leitor.contato);
+        if (soDoAnalitico)
+            *soDoAnalitico += leitor.soDoAnalitico;
     });
     if (!std::ranges::is_sorted(documentos, {}, &Documento::id)) {
         std::vector<size_t> ordem(documentos.size());
@@ -700,25 +734,36 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
     const QString filtro = origem.Filtro(origem.ForaDoIndiceDoDia()) + recorte.condicao +
                            QString(" and %1 between :desde and :ate").arg(recorte.coluna);
     const QString sql = origem.Cabecalhos() + filtro;
+    // "d.id + 0" keeps the window's documents first, whatever the database guesses of the tables' sizes: it can look
+    // up the items of each document, never the document of each item.
+    const auto juncao = [&](std::span<const ColunaDoItem> colunas) {
+        return QString("select i.id, %1, i.idproduto, %2 from %3 d join %3_itens i on %1 = d.id + 0")
+                   .arg(origem.chaveDosItens, Selecionadas(colunas), origem.tabela) +
+               filtro + " and i.cancelado is distinct from 'S'";
+    };
+    const bool emDuas = recorte.itensPorJuncao && origem.soAnalitico;
+    const QString itensCompletos = !recorte.itensPorJuncao ? QString()
+                                   : emDuas ? juncao(origem.itens) + QString(" and %1 = 0").arg(origem.soAnalitico)
+                                            : juncao(origem.itens);
+    const QString itensDoAnalitico =
+        emDuas ? juncao(origem.itensDoAnalitico) + QString(" and %1 = 1").arg(origem.soAnalitico) : QString();
     const qint64 ultimo = limites->ultimo;
     for (qint64 desde = limites->primeiro; desde <= ultimo; desde += recorte.largura) {
         Params daJanela = parametros;
         daJanela.push_back({"desde", desde});
         daJanela.push_back({"ate", std::min(desde + recorte.largura - 1, ultimo)});
         Textos comum;
-        Documentos documentos = LeCabecalhos(origem, sql, daJanela, comum);
+        qsizetype soDoAnalitico = 0;
+        Documentos documentos = LeCabecalhos(origem, sql, daJanela, comum, &soDoAnalitico);
         if (documentos.empty())
             continue;
-        if (recorte.itensPorJuncao) {
-            // "d.id + 0" keeps the window's documents first, whatever the database guesses of the tables' sizes: it
-            // can look up the items of each document, never the document of each item.
-            const QString itens = QString("select i.id, %1, i.idproduto, %2 from %3 d join %3_itens i on %1 = d.id + 0")
-                                      .arg(origem.chaveDosItens, origem.ColunasDosItens(), origem.tabela) +
-                                  filtro + " and i.cancelado is distinct from 'S'";
-            DistribuiItens(origem, itens, daJanela, documentos, comum);
-        } else {
+        // Each document's items come from one statement, which runs only when the window has such documents.
+        if (!recorte.itensPorJuncao)
             LeItens(origem, documentos, comum);
-        }
+        else if (soDoAnalitico < std::ssize(documentos))
+            DistribuiItens(origem, false, itensCompletos, daJanela, documentos, comum);
+        if (soDoAnalitico > 0)
+            DistribuiItens(origem, true, itensDoAnalitico, daJanela, documentos, comum);
 
         std::vector<const Documento*> emOrdem;
         for (const Documento& lido : documentos)
@@ -752,15 +797,16 @@ void Movimento::LeItens(const Origem& origem, Documentos& documentos, Textos& co
             ++fim;
         const std::span<Documento> faixa(inicio, fim);
         inicio = fim;
-        DistribuiItens(origem, sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}}, faixa, comum);
+        DistribuiItens(origem, false, sql, {{"primeiro", faixa.front().id}, {"ultimo", faixa.back().id}}, faixa, comum);
     }
 }
 
 /// Gives each document, of those in the order of their ids, its items among the rows that `sql` answers, which may
 /// hold others'. Each row is read as it is fetched, and only when its document is among them.
-void Movimento::DistribuiItens(const Origem& origem, const QString& sql, const Params& parametros,
+void Movimento::DistribuiItens(const Origem& origem, bool doAnalitico, const QString& sql, const Params& parametros,
                                std::span<Documento> documentos, Textos& comum) const
 {
+    const std::span<const ColunaDoItem> colunas = doAnalitico ? origem.itensDoAnalitico : origem.itens;
     struct Chegada {
         qsizetype documento;
         qint64 item;
@@ -797,7 +843,7 @@ void Movimento::DistribuiItens(const Origem& origem, const QString& sql, const P
         item.documento = &*documento;
         item.produto = &ProdutoDe(static_cast<int>(linha.Int64(2)));
         Leitor leitor(linha, 3, comum);
-        LeColunas(origem.itens, leitor, item);
+        LeColunas(colunas, leitor, item);
         if (origem.operacao == Operacao::Entrada)
             item.ean13 = item.produto->ean13;
     });

@@ -169,14 +169,17 @@ private:
     Condicao CondicaoDos(QuaisPedidos quais, const Periodo& periodo) const;
     static Recorte RecorteDos(QuaisPedidos quais, const Condicao& condicao);
     Limites LimitesDe(const Origem& origem, const Periodo& periodo, const Recorte& recorte, bool contados) const;
-    Documentos LeCabecalhos(const Origem& origem, const QString& sql, const Params& parametros, Textos& comum) const;
+    /// `soDoAnalitico` counts those whose file takes of their items only what the analytic lines do.
+    Documentos LeCabecalhos(const Origem& origem, const QString& sql, const Params& parametros, Textos& comum,
+                            qsizetype* soDoAnalitico = nullptr) const;
     Documentos Le(const Origem& origem, const Periodo& periodo) const;
     void Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte, const PorDocumento& documento,
                   const Contagem& contagem) const;
     void Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte, const PorDocumento& documento,
                   const Contagem& contagem, const Limites& limites) const;
     void LeItens(const Origem& origem, Documentos& documentos, Textos& comum) const;
-    void DistribuiItens(const Origem& origem, const QString& sql, const Params& parametros,
+    /// `doAnalitico`: the rows bring the columns of Origem::itensDoAnalitico, not of Origem::itens.
+    void DistribuiItens(const Origem& origem, bool doAnalitico, const QString& sql, const Params& parametros,
                         std::span<Documento> documentos, Textos& comum) const;
     std::function<const Participante&(int contato)> DoContato(Operacao operacao) const;
 

@@ -119,6 +119,23 @@ TEST_F(EfdIcmsIpi, EachPrinterHasItsOwnCouponsWithTheDiscountSpread)
     EXPECT_THAT(perfilB.Linhas("C460"), IsEmpty());
 }
 
+// A note with an access key lists none of its items, but a coupon or a hand-written note that has one still declares
+// them: their items come whole, each to its own document, in the same windows as those that the file only adds up.
+TEST_F(EfdIcmsIpi, AKeyedCouponOrHandWrittenNoteStillDeclaresItsItems)
+{
+    NotaDeVenda({{"CHAVE_NFE", Chave("55")}}, {{{"IDPRODUTO", cafe}, {"DESCRICAO", "CAFE DA NOTA"}}, {{"CST", "020"}}});
+    NotaDeVenda({{"CHAVE_NFE", Chave("65")}, {"CAIXA", "001"}, {"COO", 5}},
+                {{{"DESCRICAO", "ARROZ DO CUPOM"}, {"EAN13", "7891234567895"}}});
+    NotaDeVenda({{"CHAVE_NFE", Chave("55")}, {"NOTAMANUAL", "S"}, {"MODELO", "2D"}},
+                {{{"IDPRODUTO", cafe}, {"DESCRICAO", "CAFE A MAO"}, {"QUANTIDADE", 2}}});
+
+    const EfdLida efd = IcmsIpi();
+    EXPECT_THAT(efd.Campos("0200", {2, 3}),
+                ElementsAre(QString::number(arroz) + " ARROZ DO CUPOM", QString::number(cafe) + " CAFE A MAO"));
+    EXPECT_THAT(efd.Campos("C190", {2, 5}), ElementsAre("000 10,00", "020 10,00", "000 10,00", "000 10,00"));
+    EXPECT_THAT(efd.Campos("C370", {3, 4}), ElementsAre(QString::number(cafe) + " 2,000"));
+}
+
 TEST_F(EfdIcmsIpi, ALooseCouponIsOneThatNoReductionOfThePeriodGives)
 {
     const auto reducao = [&](const QString& caixa, const Value& primeiro, int ultimo, const Params& outras = {}) {
