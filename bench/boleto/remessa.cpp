@@ -45,7 +45,7 @@ bench::Side NosDoisLayouts(int titulos)
     };
 }
 
-const bench::Goal remessa{"cnab.remittance", 11, NosDoisLayouts(10'000), NosDoisLayouts(1'000)};
+const bench::GrowthGoal remessa{"cnab.remittance", 11, NosDoisLayouts(10'000), NosDoisLayouts(1'000)};
 
 } // namespace
 } // namespace velvora::boleto

@@ -75,7 +75,8 @@ QByteArray Nome(const xmlChar* prefixo, const xmlChar* nome)
 
 /// Text made fit for XML again, each run of plain letters copied at once. In an attribute, libxml2 gives an
 /// escaped ampersand as "&#38;".
-void Escapar(QByteArray& saida, const char* texto, qsizetype tamanho, bool atributo)
+template <class Saida>
+void Escapar(Saida& saida, const char* texto, qsizetype tamanho, bool atributo)
 {
     static constexpr auto kEspeciais = [] {
         std::array<bool, 256> especiais{};
@@ -103,12 +104,73 @@ void Escapar(QByteArray& saida, const char* texto, qsizetype tamanho, bool atrib
         }
         if (!troca)
             continue;
-        saida.append(copiado, letra - copiado).append(troca);
+        saida.append(copiado, letra - copiado);
+        saida.append(troca, qsizetype(std::strlen(troca)));
         copiado = depois;
         letra = depois - 1;
     }
     saida.append(copiado, fim - copiado);
 }
+
+/// A document's plain text, written as the parser goes straight into a buffer that grows by doubling, with the place
+/// of each tag, so that its readers never scan it again.
+class TextoPlano {
+public:
+    /// `reserva`: what the text is likely to need.
+    void Comecar(qsizetype reserva)
+    {
+        constexpr qsizetype kMenor = 256;
+        texto_ = QByteArray(std::max(reserva, kMenor), Qt::Uninitialized);
+        dados_ = texto_.data();
+        usado_ = 0;
+        // Some ten bytes a tag, as a note has; a file's first document may be all of it or a small part.
+        constexpr qsizetype kBytesPorMarca = 10, kMaiorReserva = 1 << 22;
+        marcas_ = {};
+        marcas_.Reservar(size_t(std::min(reserva, kMaiorReserva) / kBytesPorMarca));
+    }
+
+    qsizetype Tamanho() const { return usado_; }
+
+    void append(const char* bytes, qsizetype tamanho)
+    {
+        if (tamanho > texto_.size() - usado_)
+            Crescer(tamanho);
+        std::memcpy(dados_ + usado_, bytes, size_t(tamanho));
+        usado_ += tamanho;
+    }
+    void append(QByteArrayView bytes) { append(bytes.data(), bytes.size()); }
+    void append(char letra)
+    {
+        if (usado_ == texto_.size())
+            Crescer(1);
+        dados_[usado_++] = letra;
+    }
+
+    DocumentoXml::Marcas& Marcas() { return marcas_; }
+
+    /// The text written, held in no more memory than it needs by much.
+    QByteArray Terminar()
+    {
+        texto_.truncate(usado_);
+        if (texto_.capacity() > 2 * texto_.size())
+            texto_.squeeze();
+        dados_ = nullptr;
+        usado_ = 0;
+        return std::exchange(texto_, {});
+    }
+
+private:
+    void Crescer(qsizetype mais)
+    {
+        texto_.resize(std::max(2 * texto_.size(), usado_ + mais));
+        dados_ = texto_.data();
+    }
+
+    QByteArray texto_;
+    char* dados_ = nullptr;
+    qsizetype usado_ = 0;
+    DocumentoXml::Marcas marcas_;
+};
 
 /// Offsets turned into the file's lines and columns, walking forward, so that a file costs one pass however many
 /// places it names.
@@ -223,10 +285,39 @@ qsizetype DepoisDoNome(const QByteArray& xml, qsizetype inicio)
     return depois;
 }
 
+/// The names of elements that libxml2 gives, each held once in its parser's dictionary for as long as the parser lives
+/// and so known by its address: the text and how the documents' index takes it, worked out once a name.
+class NomesConhecidos {
+public:
+    explicit NomesConhecidos(xmlDictPtr dicionario) : dicionario_(dicionario) {}
+
+    DocumentoXml::Marcas::Nome De(const xmlChar* nome)
+    {
+        Conhecido& conhecido = conhecidos_[(reinterpret_cast<uintptr_t>(nome) >> 3) % kLugares];
+        if (conhecido.endereco == nome)
+            return conhecido.nome;
+        const DocumentoXml::Marcas::Nome lido = DocumentoXml::Marcas::Conhecer(libxml::DeXml(nome));
+        // A name that is not the dictionary's may not keep its address.
+        if (xmlDictOwns(dicionario_, nome) == 1)
+            conhecido = {nome, lido};
+        return lido;
+    }
+
+private:
+    static constexpr size_t kLugares = 256;
+    struct Conhecido {
+        const xmlChar* endereco = nullptr;
+        DocumentoXml::Marcas::Nome nome;
+    };
+    xmlDictPtr dicionario_;
+    std::array<Conhecido, kLugares> conhecidos_{};
+};
+
 /// A document found while the text is parsed, by its offsets in the text.
 struct Achado {
     qsizetype inicio, fim, inicioDoElemento, fimDoElemento;
     QByteArray lido;
+    DocumentoXml::Marcas marcas;      ///< of `lido`
     QByteArray declaracoes;           ///< the namespaces that it inherited, to be declared on it
     QByteArray declaracoesDoElemento; ///< the same for the document element inside its wrapper
     Posicao onde;
@@ -346,10 +437,13 @@ public:
         xmlSwitchEncoding(contexto.get(), XML_CHAR_ENCODING_UTF8);
         xmlCtxtUseOptions(contexto.get(), XML_PARSE_NONET | (tamanho > kTextoGrande ? XML_PARSE_HUGE : 0));
         contexto_ = contexto.get();
+        NomesConhecidos nomes(contexto->dict);
+        conhecidos_ = &nomes;
         inicio_ = inicio;
         fim_ = -1;
         xmlParseDocument(contexto.get());
         contexto_ = nullptr;
+        conhecidos_ = nullptr;
 
         if (!recusa_.isEmpty())
             throw EVEVaDFeErro(recusa_);
@@ -409,7 +503,8 @@ private:
     }
 
     /// An element of the document that is not in its namespace would not be read, so it is refused.
-    bool DoDocumento(const xmlChar* nome, const xmlChar* prefixo, const xmlChar* nameSpace, qsizetype abertura)
+    bool DoDocumento(const xmlChar* nome, const xmlChar* prefixo, const xmlChar* nameSpace,
+                     std::invocable auto abertura)
     {
         if (assinatura_ < 0 && NoNameSpaceDaFamilia(nameSpace))
             return true;
@@ -421,7 +516,7 @@ private:
         // libxml2 has said what is wrong with a prefix that nothing declares.
         if (prefixo && !nameSpace)
             return false;
-        const Posicao onde = lugares_->Em(abertura);
+        const Posicao onde = lugares_->Em(abertura());
         const QString elemento = QString::fromUtf8(Nome(prefixo, nome));
         const QString doNameSpace =
             nameSpace ? "é " + NomeDoNameSpace(libxml::DeXml(nameSpace)) : QString("não tem namespace");
@@ -443,27 +538,29 @@ private:
             eu.raizPrefixo = prefixo ? libxml::DeXml(prefixo) : "";
             eu.raizNameSpace = nameSpace ? libxml::DeXml(nameSpace) : "";
         }
-        const qsizetype abertura = eu.texto_.lastIndexOf('<', eu.Aqui());
+        // Where the start tag lies in the text is sought only when it is needed.
+        const auto abertura = [&eu] { return eu.texto_.lastIndexOf('<', eu.Aqui()); };
         const bool inicio = !eu.aberto_ && eu.EhDocumento(nome, nameSpace);
         if (inicio) {
             eu.aberto_ = true;
             eu.documento_ = eu.profundidade_;
-            eu.achado_ = {abertura, -1, -1, -1, {}, {}, {}, eu.lugares_->Em(abertura)};
+            const qsizetype comeco = abertura();
+            eu.achado_ = {comeco, -1, -1, -1, {}, {}, {}, {}, eu.lugares_->Em(comeco)};
             eu.herdadas_ = eu.nameSpaces_.Herdadas(quantosNameSpaces, nameSpaces);
             eu.herdadasDoElemento_.clear();
             eu.usados_.clear();
             eu.semPadraoNoElemento_ = false;
             // A file's first document may well be all of it; each after it, some as long as the one before.
-            const qsizetype resto = eu.texto_.size() - abertura;
-            eu.achado_.lido.reserve(eu.tamanhoAnterior_ > 0 ? std::min(resto, 2 * eu.tamanhoAnterior_) : resto);
+            const qsizetype resto = eu.texto_.size() - comeco;
+            eu.plano_.Comecar(eu.tamanhoAnterior_ > 0 ? std::min(resto, 2 * eu.tamanhoAnterior_) : resto);
         }
         const int nivel = ++eu.profundidade_;
         if (quantosNameSpaces)
             eu.nameSpaces_.Abrir(nivel, quantosNameSpaces, nameSpaces);
         if (!eu.aberto_ || !eu.DoDocumento(nome, prefixo, nameSpace, abertura))
             return;
-        if (Igual(nome, eu.elemento_) && eu.achado_.inicioDoElemento < 0) {
-            eu.achado_.inicioDoElemento = abertura;
+        if (eu.achado_.inicioDoElemento < 0 && Igual(nome, eu.elemento_)) {
+            eu.achado_.inicioDoElemento = abertura();
             // The cut's own start already declares what it inherited.
             if (!inicio)
                 eu.herdadasDoElemento_ = eu.nameSpaces_.Herdadas(quantosNameSpaces, nameSpaces);
@@ -479,25 +576,35 @@ private:
         if (eu.conferirProtocolo_)
             eu.ConferirAbertura(nome, nivel, abertura, quantosAtributos, atributos);
 
-        QByteArray& lido = eu.achado_.lido;
-        lido += '<';
-        lido += libxml::DeXml(nome);
-        if (inicio)
-            lido += QByteArray(" xmlns=\"") + eu.familia_.NameSpace + '"';
-        else if (eu.assinatura_ == nivel && Igual(nome, "Signature"))
-            lido += " xmlns=\"" + kNameSpaceDaAssinatura.toByteArray() + '"';
+        TextoPlano& lido = eu.plano_;
+        const qsizetype marca = lido.Tamanho();
+        const DocumentoXml::Marcas::Nome local = eu.conhecidos_->De(nome);
+        lido.append('<');
+        lido.append(local.texto.data(), qsizetype(local.texto.size()));
+        const qsizetype depoisDoNome = lido.Tamanho();
+        if (inicio) {
+            lido.append(" xmlns=\"");
+            lido.append(eu.familia_.NameSpace);
+            lido.append('"');
+        } else if (eu.assinatura_ == nivel && Igual(nome, "Signature")) {
+            lido.append(" xmlns=\"");
+            lido.append(kNameSpaceDaAssinatura);
+            lido.append('"');
+        }
         // Each attribute is a name, a prefix, a namespace and the start and end of its value.
         for (int i = 0; i < quantosAtributos; ++i) {
             const xmlChar** atributo = atributos + 5 * i;
             if (atributo[1])
                 continue;
-            lido += ' ';
-            lido += libxml::DeXml(atributo[0]);
-            lido += "=\"";
+            lido.append(' ');
+            lido.append(libxml::DeXml(atributo[0]));
+            lido.append("=\"");
             Escapar(lido, libxml::DeXml(atributo[3]), atributo[4] - atributo[3], true);
-            lido += '"';
+            lido.append('"');
         }
-        lido += '>';
+        const bool comAtributos = lido.Tamanho() > depoisDoNome;
+        lido.append('>');
+        lido.Marcas().Abertura(marca, lido.Tamanho(), local, comAtributos);
     }
 
     static void Fechar(void* contexto, const xmlChar* nome, const xmlChar*, const xmlChar*)
@@ -505,19 +612,25 @@ private:
         Leitura& eu = De(contexto);
         const int nivel = eu.profundidade_--;
         eu.nameSpaces_.Fechar(eu.profundidade_);
-        qsizetype aqui = eu.Aqui();
-        if (aqui <= 0 || eu.texto_[aqui - 1] != '>')
-            aqui = eu.texto_.indexOf('>', aqui) + 1;
+        // Where the closing tag ends in the text is sought only when it is needed.
+        const auto aqui = [&eu] {
+            const qsizetype lugar = eu.Aqui();
+            return lugar > 0 && eu.texto_[lugar - 1] == '>' ? lugar : eu.texto_.indexOf('>', lugar) + 1;
+        };
         if (eu.aberto_) {
             if (eu.conferirProtocolo_ && nivel == eu.chave_.nivel)
                 eu.chave_.nivel = -1;
-            eu.achado_.lido += "</";
-            eu.achado_.lido += libxml::DeXml(nome);
-            eu.achado_.lido += '>';
+            TextoPlano& lido = eu.plano_;
+            const qsizetype marca = lido.Tamanho();
+            const DocumentoXml::Marcas::Nome local = eu.conhecidos_->De(nome);
+            lido.append("</", 2);
+            lido.append(local.texto.data(), qsizetype(local.texto.size()));
+            lido.append('>');
+            lido.Marcas().Fechamento(marca, lido.Tamanho(), local);
             if (eu.assinatura_ == nivel)
                 eu.assinatura_ = -1;
-            if (Igual(nome, eu.elemento_) && eu.achado_.fimDoElemento < 0 && eu.achado_.inicioDoElemento >= 0)
-                eu.achado_.fimDoElemento = aqui;
+            if (eu.achado_.fimDoElemento < 0 && eu.achado_.inicioDoElemento >= 0 && Igual(nome, eu.elemento_))
+                eu.achado_.fimDoElemento = aqui();
             if (eu.profundidade_ == eu.documento_) {
                 if (eu.conferirProtocolo_ && !eu.ConferirProtocolo())
                     return;
@@ -526,16 +639,15 @@ private:
                 if (eu.semPadraoNoElemento_)
                     eu.achado_.declaracoesDoElemento += " xmlns=\"\"";
                 eu.aberto_ = false;
-                eu.achado_.fim = aqui;
-                QByteArray& lido = eu.achado_.lido;
-                eu.tamanhoAnterior_ = lido.size();
-                if (lido.capacity() > 2 * lido.size())
-                    lido.squeeze();
+                eu.achado_.fim = aqui();
+                eu.tamanhoAnterior_ = eu.plano_.Tamanho();
+                eu.achado_.marcas = std::move(eu.plano_.Marcas());
+                eu.achado_.lido = eu.plano_.Terminar();
                 eu.achados_.push_back(std::move(eu.achado_));
             }
         }
         if (eu.profundidade_ == 0) {
-            eu.fim_ = aqui;
+            eu.fim_ = aqui();
             xmlStopParser(eu.contexto_);
         }
     }
@@ -544,7 +656,7 @@ private:
     {
         Leitura& eu = De(contexto);
         if (eu.aberto_)
-            Escapar(eu.achado_.lido, libxml::DeXml(texto), tamanho, false);
+            Escapar(eu.plano_, libxml::DeXml(texto), tamanho, false);
         if (eu.chave_.nivel > 0)
             eu.chave_.doProtocolo.append(libxml::DeXml(texto), tamanho);
     }
@@ -557,12 +669,12 @@ private:
 
     /// The document's key, from the Id of the first element that has one, and the key that its protocol names,
     /// from the "ch" element of the wrapper's "prot" element.
-    void ConferirAbertura(const xmlChar* nome, int nivel, qsizetype abertura, int quantosAtributos,
+    void ConferirAbertura(const xmlChar* nome, int nivel, std::invocable auto abertura, int quantosAtributos,
                           const xmlChar** atributos)
     {
         if (nivel == documento_ + 2 && chave_.protocolo < 0 && xmlStrncmp(nome, BAD_CAST "prot", 4) == 0) {
             chave_.protocolo = nivel;
-            chave_.onde = lugares_->Em(abertura);
+            chave_.onde = lugares_->Em(abertura());
         } else if (chave_.protocolo > 0 && nivel == chave_.protocolo + 2 && xmlStrncmp(nome, BAD_CAST "ch", 2) == 0) {
             chave_.nivel = nivel;
             chave_.doProtocolo.clear();
@@ -620,6 +732,7 @@ private:
         Posicao onde;
     } chave_;
     xmlParserCtxtPtr contexto_ = nullptr;
+    NomesConhecidos* conhecidos_ = nullptr; ///< while the parser reads
     const xmlChar* nameSpaceDaFamilia_ = nullptr;
     qsizetype inicio_ = 0;
     int profundidade_ = 0;
@@ -627,6 +740,7 @@ private:
     int documento_ = 0;
     int assinatura_ = -1; ///< the depth of the open Signature element
     Achado achado_{};
+    TextoPlano plano_; ///< the open document's `lido`
     std::vector<Achado> achados_;
     QString recusa_;
     qsizetype fim_ = -1;
@@ -721,6 +835,7 @@ DocumentoRecebido Recebido(const QByteArray& texto, Achado& achado, Posicao inic
 {
     DocumentoRecebido documento{
         texto.sliced(achado.inicio, achado.fim - achado.inicio), std::move(achado.lido), inicio, {}};
+    documento.indexado_ = std::make_shared<const DocumentoXml>(documento.lido, std::move(achado.marcas));
     qsizetype elemento = achado.inicioDoElemento - achado.inicio, fim = achado.fimDoElemento - achado.inicio;
     if (const QByteArray& xmlns = achado.declaracoes; !xmlns.isEmpty()) {
         documento.xml.insert(DepoisDoNome(documento.xml, 0), xmlns);
@@ -839,6 +954,13 @@ std::vector<DocumentoRecebido> ElementosDoNameSpace(const QByteArray& texto, con
                                                     const QByteArray& nome)
 {
     return Todos(texto, familia, Leitura::Raiz::DaFamilia, false, nome);
+}
+
+std::shared_ptr<const DocumentoXml> DocumentoRecebido::Indexado() const
+{
+    const bool doLido =
+        indexado_ && indexado_->Texto().constData() == lido.constData() && indexado_->Texto().size() == lido.size();
+    return doLido ? indexado_ : std::make_shared<const DocumentoXml>(lido);
 }
 
 QByteArray DocumentoRecebido::Elemento() const

@@ -6,10 +6,12 @@
 #pragma once
 
 #include "dfe/familia.h"
+#include "dfe/xml/documento_xml.h"
 
 #include <QByteArrayList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace velvora::dfe {
@@ -37,8 +39,13 @@ struct DocumentoRecebido {
     /// Empty when there is none.
     QByteArray Elemento() const;
 
+    /// `lido` with the place of each of its tags, noted as it was written, so that its fields are read with no scan
+    /// of the text; indexed anew when `lido` is no longer what was written.
+    std::shared_ptr<const DocumentoXml> Indexado() const;
+
     std::pair<qsizetype, qsizetype> elemento_; ///< where in `xml` the document element lies
     QByteArray declaracoesDoElemento_;         ///< what the element inherited from its wrapper, to be declared on it
+    std::shared_ptr<const DocumentoXml> indexado_;
 };
 
 /// Each document element of the family ("NFe"), with its wrapper ("nfeProc" or "procNFe") when one encloses it, in

@@ -3,6 +3,8 @@
 #include "dfe/xml/documento_xml.h"
 
 #include "dfe/erro.h"
+#include "dfe/mensagens/mensagem.h"
+#include "dfe/texto_de_documentos.h"
 #include "dfe/xml/texto_xml.h"
 #include "support/fixtures.h"
 
@@ -60,6 +62,20 @@ TEST(Leitor, WalksRepeatedGroupsInOnePassAndCanGoBack)
     EXPECT_EQ(leitor.rExtrai(1, "i", {}, 7).Campo("n").Inteiro(), 7);
 }
 
+// A search goes straight to a name's tags in its range, however the name's tags lie through the text.
+TEST(Leitor, FindsAFieldInItsGroupHoweverItsNamesTagsLie)
+{
+    QByteArray texto = QByteArray("<a>antes</a>").repeated(3000);
+    for (int i = 0; i < 60; ++i)
+        texto += i % 7 == 3 ? QByteArray("<i><b/></i>") : "<i><a>" + QByteArray::number(i) + "</a></i>";
+    texto += QByteArray("<a>depois</a>").repeated(500);
+    const DocumentoXml documento(texto);
+    const std::vector<Trecho> itens = documento.Tudo().Grupos("i");
+    ASSERT_EQ(itens.size(), 60U);
+    for (int i = 0; i < 60; ++i)
+        EXPECT_EQ(itens[size_t(i)].Campo("a").Texto(), i % 7 == 3 ? "" : QString::number(i)) << i;
+}
+
 TEST(Leitor, ReadsFieldsAndAttributes)
 {
     const TLeitor leitor("<x v='1'/><inf v = \"2&amp;\"><XNOME> P&atilde;o &amp;lt; &#x41;&#66;&#39; &foo; </xnome>"
@@ -106,6 +122,29 @@ TEST(Leitor, DirectChildrenPassOverNestedElementsOfTheSameName)
     const DocumentoXml cortado("<a><b>1</b><c><b>2</b>");
     EXPECT_EQ(cortado.Tudo().Grupo("a").CampoFilho("b").Texto(), "");
     EXPECT_EQ(cortado.Tudo().Filhos("a").size(), 0U);
+}
+
+// The gate notes each tag as it writes a document's plain text, so that the text is not scanned again: what it notes
+// must be what a scan of that text finds, whatever the document held.
+TEST(Leitor, TheTagsThatTheGateNotesAreThoseOfTheTextThatItWrites)
+{
+    const QByteArray arquivo = R"(<?xml version="1.0"?>
+<!-- <NFe><a> -->
+<n:nfeProc xmlns:n="http://www.portalfiscal.inf.br/nfe" versao="4.00"><n:NFe><n:infNFe Id="NFe1" versao='4.00'>
+  <n:xNome a="1 > 0 &amp; 'b'" n:x="y" xml:lang="pt"><![CDATA[<emit></emit> & ]]>&lt;x&#62;<!-- </n:NFe> --></n:xNome>
+  <n:vazio/><n:vazio></n:vazio><?pi <x>?>
+  <Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo Id=""/></Signature>
+</n:infNFe></n:NFe><n:protNFe><n:infProt><n:chNFe>1</n:chNFe></n:infProt></n:protNFe></n:nfeProc>
+<NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe><det nItem="1"><xProd>ç</xProd></det></infNFe></NFe>)";
+    const std::vector<DocumentoRecebido> documentos = SepararDocumentos(arquivo, kFamiliaNFe);
+    ASSERT_EQ(documentos.size(), 2U);
+    for (const DocumentoRecebido& documento : documentos)
+        EXPECT_EQ(*documento.Indexado(), DocumentoXml(documento.lido)) << documento.lido.toStdString();
+    EXPECT_EQ(TLeitor(documentos[0].Indexado()).Tudo().Grupo("xNome").Campo("xNome").Texto(), "<emit></emit> & <x>");
+
+    DocumentoRecebido mudado = documentos[1];
+    mudado.lido.replace("ç", "c");
+    EXPECT_EQ(TLeitor(mudado.Indexado()).rCampo("xProd").Texto(), "c");
 }
 
 TEST(TextoXml, DeclaresUtf8ExactlyOnce)

@@ -34,7 +34,7 @@ bench::Side Escrever(int itens)
     };
 }
 
-const bench::Goal escrever{"sintegra.write", 11, Escrever(20'000), Escrever(2'000)};
+const bench::GrowthGoal escrever{"sintegra.write", 11, Escrever(20'000), Escrever(2'000)};
 
 constexpr int itensDasNotas = 500'000;
 constexpr int itensPorNota = 990;

@@ -14,7 +14,7 @@ void TNFeR::LerXml(const QByteArray& xml)
 
 void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
 {
-    TLeitor leitor(recebido.lido);
+    TLeitor leitor(recebido.Indexado());
     const Trecho documento = leitor.Tudo();
     LerIdentidade(documento);
 

@@ -149,6 +149,17 @@ Conteudo::Conteudo(std::string_view bytes) : bytes_(bytes)
         bytes_.remove_suffix(1);
 }
 
+bool Conteudo::EhOCodigo(const char* codigo) const
+{
+    const auto ascii = [](std::string_view texto) {
+        return std::ranges::all_of(texto, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    const std::string_view esperado(codigo);
+    if (!ascii(bytes_) || !ascii(esperado))
+        return QAnyStringView::compare(QUtf8StringView(bytes_), esperado, Qt::CaseInsensitive) == 0;
+    return bytes_.size() == esperado.size() && qstrnicmp(bytes_.data(), esperado.data(), bytes_.size()) == 0;
+}
+
 bool Conteudo::TemCData() const
 {
     return bytes_.find("<![CDATA[") != std::string_view::npos;

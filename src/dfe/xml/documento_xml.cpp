@@ -38,6 +38,12 @@ uint32_t ChaveDe(std::string_view tag)
     return chave;
 }
 
+/// Spreads a name's hash over the bits that choose its place in the table of names.
+constexpr uint32_t Espalhar(uint32_t chave)
+{
+    return chave * 0x9E3779B1U;
+}
+
 bool IguaisSemCaixa(std::string_view a, std::string_view b)
 {
     return a == b || (a.size() == b.size() && qstrnicmp(a.data(), b.data(), a.size()) == 0);
@@ -57,7 +63,8 @@ void DocumentoXml::Indexar(SecaoCData cdata)
     constexpr size_t kBytesPorTag = 10;
     const std::string_view texto = Tudo().texto_;
     marcas_.reserve(texto.size() / kBytesPorTag);
-    chaves_.reserve(marcas_.capacity());
+    std::vector<uint32_t> chaves;
+    chaves.reserve(marcas_.capacity());
 
     for (size_t i = texto.find('<'); i != kAusente && i + 1 < texto.size(); i = texto.find('<', i)) {
         const size_t inicio = i++;
@@ -85,8 +92,109 @@ void DocumentoXml::Indexar(SecaoCData cdata)
         const Forma abertura = i == fimDoNome ? Forma::Abertura : Forma::AberturaComAtributos;
         marcas_.push_back(
             {static_cast<uint32_t>(inicio), static_cast<uint32_t>(++i), fechamento ? Forma::Fechamento : abertura});
-        chaves_.push_back(chave);
+        chaves.push_back(chave);
     }
+    AgruparPorNome(chaves);
+}
+
+/// Each name is given a number as it is first met and its tags are counted; each count then gives its name a run
+/// of `porNome_`, into which its tags go in order.
+void DocumentoXml::AgruparPorNome(std::vector<uint32_t> chaves)
+{
+    constexpr size_t kLugaresIniciais = 64;
+    nomes_.assign(kLugaresIniciais, {});
+    // While the names are counted, a place's `quantas` holds its name's number plus one.
+    std::vector<uint32_t> quantasDoNome;
+    for (uint32_t& chave : chaves) {
+        Nome* nome = &nomes_[Lugar(chave)];
+        if (nome->quantas == 0) {
+            if (2 * (quantasDoNome.size() + 1) > nomes_.size()) {
+                std::vector<Nome> antigos(2 * nomes_.size());
+                antigos.swap(nomes_);
+                for (const Nome& antigo : antigos) {
+                    if (antigo.quantas > 0)
+                        nomes_[Lugar(antigo.chave)] = antigo;
+                }
+                nome = &nomes_[Lugar(chave)];
+            }
+            *nome = {chave, 0, static_cast<uint32_t>(quantasDoNome.size()) + 1};
+            quantasDoNome.push_back(0);
+        }
+        chave = nome->quantas - 1;
+        ++quantasDoNome[chave];
+    }
+
+    std::vector<uint32_t> proxima(quantasDoNome.size());
+    uint32_t primeira = 0;
+    for (size_t numero = 0; numero < quantasDoNome.size(); ++numero) {
+        proxima[numero] = primeira;
+        primeira += quantasDoNome[numero];
+    }
+    for (Nome& nome : nomes_) {
+        if (nome.quantas > 0)
+            nome = {nome.chave, proxima[nome.quantas - 1], quantasDoNome[nome.quantas - 1]};
+    }
+    porNome_.resize(chaves.size());
+    for (uint32_t marca = 0; marca < chaves.size(); ++marca)
+        porNome_[proxima[chaves[marca]]++] = marca;
+}
+
+size_t DocumentoXml::Lugar(uint32_t chave) const
+{
+    const size_t mascara = nomes_.size() - 1;
+    const uint32_t espalhada = Espalhar(chave);
+    for (size_t lugar = (espalhada ^ (espalhada >> 15)) & mascara;; lugar = (lugar + 1) & mascara) {
+        const Nome& nome = nomes_[lugar];
+        if (nome.quantas == 0 || nome.chave == chave)
+            return lugar;
+    }
+}
+
+std::span<const uint32_t> DocumentoXml::ComChave(uint32_t chave) const
+{
+    const Nome& nome = nomes_[Lugar(chave)];
+    return {porNome_.data() + nome.primeira, nome.quantas};
+}
+
+DocumentoXml::DocumentoXml(QByteArray texto, Marcas marcas)
+    : texto_(std::move(texto)), marcas_(std::move(marcas.marcas_)), temPrefixos_(marcas.temPrefixos_)
+{
+    if (texto_.size() > std::numeric_limits<int32_t>::max())
+        throw EVEVaDFeErro("O documento XML é grande demais para ser lido.");
+    AgruparPorNome(std::move(marcas.chaves_));
+}
+
+void DocumentoXml::Marcas::Reservar(size_t quantas)
+{
+    marcas_.reserve(quantas);
+    chaves_.reserve(quantas);
+}
+
+DocumentoXml::Marcas::Nome DocumentoXml::Marcas::Conhecer(std::string_view nome)
+{
+    Nome conhecido{nome};
+    for (const char c : nome) {
+        conhecido.chave = Misturar(conhecido.chave, c);
+        conhecido.comPrefixo |= c == ':';
+    }
+    return conhecido;
+}
+
+void DocumentoXml::Marcas::Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos)
+{
+    Anotar(inicio, fim, nome, comAtributos ? Forma::AberturaComAtributos : Forma::Abertura);
+}
+
+void DocumentoXml::Marcas::Fechamento(qsizetype inicio, qsizetype fim, const Nome& nome)
+{
+    Anotar(inicio, fim, nome, Forma::Fechamento);
+}
+
+void DocumentoXml::Marcas::Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma)
+{
+    temPrefixos_ |= nome.comPrefixo;
+    marcas_.push_back({static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim), forma});
+    chaves_.push_back(nome.chave);
 }
 
 Trecho DocumentoXml::Tudo() const&
@@ -106,32 +214,79 @@ std::string_view DocumentoXml::Miolo(uint32_t marca) const
     return Entre(m.inicio + (m.forma == Forma::Fechamento ? 2 : 1), m.fim - 1);
 }
 
+/// The tags of a name mostly lie alike through a document, one or a few an item, so a guess by proportion lands near
+/// the place sought, and strides that double from the guess bound it in a few steps, however long the list.
+std::span<const uint32_t> DocumentoXml::Desde(std::span<const uint32_t> doNome, uint32_t primeira)
+{
+    if (doNome.empty() || doNome.front() >= primeira)
+        return doNome;
+    if (doNome.back() < primeira)
+        return {};
+    // Here doNome[0] < primeira <= doNome[n - 1], so the place is in (0, n - 1].
+    const size_t ultima = doNome.size() - 1;
+    const size_t palpite = std::clamp<size_t>(
+        static_cast<size_t>(uint64_t(primeira - doNome.front()) * ultima / (doNome.back() - doNome.front())), 1,
+        ultima);
+    size_t antes = 0, depois = ultima; // doNome[antes] < primeira <= doNome[depois]
+    size_t passo = 1;
+    if (doNome[palpite] < primeira) {
+        for (antes = palpite; antes + passo < ultima && doNome[antes + passo] < primeira; passo *= 2)
+            antes += passo;
+        depois = std::min(antes + passo, ultima);
+    } else {
+        for (depois = palpite; depois > passo && doNome[depois - passo] >= primeira; passo *= 2)
+            depois -= passo;
+        antes = depois > passo ? depois - passo : 0;
+    }
+    const auto lugar = std::lower_bound(doNome.begin() + static_cast<ptrdiff_t>(antes) + 1,
+                                        doNome.begin() + static_cast<ptrdiff_t>(depois), primeira);
+    return doNome.subspan(static_cast<size_t>(lugar - doNome.begin()));
+}
+
+template <class Criterio>
+const uint32_t* DocumentoXml::Primeira(std::span<const uint32_t> doNome, uint32_t fim, Criterio aceita) const
+{
+    for (const uint32_t& marca : doNome) {
+        if (marca >= fim)
+            break;
+        if (aceita(marcas_[marca].forma, Miolo(marca)))
+            return &marca;
+    }
+    return nullptr;
+}
+
 template <class Criterio>
 uint32_t DocumentoXml::Procurar(Faixa faixa, uint32_t chave, Criterio aceita) const
 {
-    const uint32_t* const chaves = chaves_.data();
-    for (uint32_t i = faixa.primeira; i < faixa.fim; ++i) {
-        if (chaves[i] == chave && aceita(marcas_[i].forma, Miolo(i)))
-            return i;
-    }
-    return faixa.fim;
+    const uint32_t* const achada = Primeira(Desde(ComChave(chave), faixa.primeira), faixa.fim, aceita);
+    return achada ? *achada : faixa.fim;
+}
+
+auto DocumentoXml::Simples(std::string_view nome, Forma procurada)
+{
+    return [nome, procurada](Forma forma, std::string_view miolo) {
+        return forma == procurada && IguaisSemCaixa(miolo, nome);
+    };
+}
+
+/// A field's start tag, with attributes or without them.
+auto DocumentoXml::DeCampo(std::string_view nome)
+{
+    return [nome](Forma forma, std::string_view miolo) {
+        if (forma == Forma::AberturaComAtributos)
+            miolo = miolo.substr(0, std::ranges::find_if(miolo, Branco) - miolo.begin());
+        return forma != Forma::Fechamento && IguaisSemCaixa(miolo, nome);
+    };
 }
 
 uint32_t DocumentoXml::ProcurarSimples(Faixa faixa, std::string_view nome, Forma procurada) const
 {
-    return Procurar(faixa, ChaveDe(nome), [&](Forma forma, std::string_view miolo) {
-        return forma == procurada && IguaisSemCaixa(miolo, nome);
-    });
+    return Procurar(faixa, ChaveDe(nome), Simples(nome, procurada));
 }
 
-/// A field's start tag, with attributes or without them.
 uint32_t DocumentoXml::ProcurarCampo(Faixa faixa, std::string_view nome) const
 {
-    return Procurar(faixa, ChaveDe(nome), [&](Forma forma, std::string_view miolo) {
-        if (forma == Forma::AberturaComAtributos)
-            miolo = miolo.substr(0, std::ranges::find_if(miolo, Branco) - miolo.begin());
-        return forma != Forma::Fechamento && IguaisSemCaixa(miolo, nome);
-    });
+    return Procurar(faixa, ChaveDe(nome), DeCampo(nome));
 }
 
 uint32_t DocumentoXml::ProcurarPrefixo(Faixa faixa, std::string_view prefixo, bool fechamento) const
@@ -285,15 +440,19 @@ Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const
     using Forma = DocumentoXml::Forma;
     if (!documento_)
         return {};
-    const uint32_t abertura = documento_->ProcurarCampo({primeira_, fim_}, tag);
-    if (abertura == fim_)
+    const std::span<const uint32_t> doNome = DocumentoXml::Desde(documento_->ComChave(ChaveDe(tag)), primeira_);
+    const uint32_t* const abertura = documento_->Primeira(doNome, fim_, DocumentoXml::DeCampo(tag));
+    if (!abertura)
         return {};
-    if (!tagParada.empty() && documento_->ProcurarCampo({primeira_, abertura}, tagParada) != abertura)
+    if (!tagParada.empty() && documento_->ProcurarCampo({primeira_, *abertura}, tagParada) != *abertura)
         return {};
-    const uint32_t fechamento = documento_->ProcurarSimples({abertura + 1, fim_}, tag, Forma::Fechamento);
-    if (fechamento == fim_)
+    // The closing tag is among the tags of the same name, after the start tag.
+    const uint32_t* const fechamento =
+        documento_->Primeira(doNome.subspan(static_cast<size_t>(abertura - doNome.data()) + 1), fim_,
+                             DocumentoXml::Simples(tag, Forma::Fechamento));
+    if (!fechamento)
         return {};
-    return Conteudo(documento_->Entre(documento_->marcas_[abertura].fim, documento_->marcas_[fechamento].inicio));
+    return Conteudo(documento_->Entre(documento_->marcas_[*abertura].fim, documento_->marcas_[*fechamento].inicio));
 }
 
 QString Trecho::CampoCNPJCPF(std::string_view tagParada) const

@@ -1,4 +1,5 @@
-// A tolerant view of XML text. One pass notes where the tags are; groups and fields are then views into the text.
+// A tolerant view of XML text. One pass notes where the tags are, unless what wrote the text noted them as it went;
+// groups and fields are then views into the text, and a search visits only the tags of the name that it seeks.
 // Nothing need be well formed, so fragments and damaged answers can be read, and nothing outside the text is loaded.
 //
 //     const DocumentoXml documento(bytes);
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -48,11 +50,17 @@ public:
     template <ComCodigo E>
     E Codigo() const
     {
-        return DoCodigo<E>(bytes_);
+        for (const auto& linha : kTabelaDe<E>) {
+            if (EhOCodigo(linha.codigo))
+                return linha.valor;
+        }
+        return kTabelaDe<E>.front().valor;
     }
 
 private:
     bool TemCData() const;
+    /// Without regard to case, as DoCodigo compares; byte by byte when both are ASCII, as codes nearly always are.
+    bool EhOCodigo(const char* codigo) const;
 
     std::string_view bytes_;
 };
@@ -119,32 +127,86 @@ enum class SecaoCData : uint8_t { Marcacao, Texto };
 
 /// Owns a text, in UTF-8 or Windows-1252, and the index of its tags.
 class DocumentoXml {
-public:
-    explicit DocumentoXml(QByteArray texto, SecaoCData cdata = SecaoCData::Marcacao);
-    Q_DISABLE_COPY_MOVE(DocumentoXml)
-
-    const QByteArray& Texto() const { return texto_; }
-    Trecho Tudo() const&;
-    Trecho Tudo() const&& = delete;
-
-private:
-    friend class Trecho;
-
     enum class Forma : uint8_t { Abertura, AberturaComAtributos, Fechamento };
 
     struct Marca {
         uint32_t inicio; ///< At "<".
         uint32_t fim;    ///< After ">".
         Forma forma;
+
+        bool operator==(const Marca&) const = default;
     };
+
+public:
+    /// The tags of a text, noted in order by what writes it, so that the text need not be scanned for them. A text
+    /// that holds nothing but its tags and escaped text (no comment, CDATA section, instruction or element closed in
+    /// itself), each tag noted by where its "<" lies and where its ">" ends, reads as if its tags had been found.
+    class Marcas {
+    public:
+        /// A tag's name as the index takes it, worked out once for a name that stands many times.
+        struct Nome {
+            std::string_view texto;
+            uint32_t chave = 0;
+            bool comPrefixo = false;
+        };
+        static Nome Conhecer(std::string_view nome);
+
+        void Reservar(size_t quantas);
+        void Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos);
+        void Fechamento(qsizetype inicio, qsizetype fim, const Nome& nome);
+
+    private:
+        friend class DocumentoXml;
+
+        void Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma);
+
+        std::vector<Marca> marcas_;
+        std::vector<uint32_t> chaves_;
+        bool temPrefixos_ = false;
+    };
+
+    explicit DocumentoXml(QByteArray texto, SecaoCData cdata = SecaoCData::Marcacao);
+    DocumentoXml(QByteArray texto, Marcas marcas);
+    Q_DISABLE_COPY_MOVE(DocumentoXml)
+
+    const QByteArray& Texto() const { return texto_; }
+    Trecho Tudo() const&;
+    Trecho Tudo() const&& = delete;
+
+    /// The same text with the same tags.
+    bool operator==(const DocumentoXml& outro) const
+    {
+        return texto_ == outro.texto_ && marcas_ == outro.marcas_ && temPrefixos_ == outro.temPrefixos_;
+    }
+
+private:
+    friend class Trecho;
 
     struct Faixa {
         uint32_t primeira, fim;
     };
 
+    /// The tags of one name: where their numbers lie in `porNome_`.
+    struct Nome {
+        uint32_t chave = 0, primeira = 0, quantas = 0;
+    };
+
     void Indexar(SecaoCData cdata);
+    void AgruparPorNome(std::vector<uint32_t> chaves);
+    /// The place of the name in `nomes_`: its own, or the free one where it would go.
+    size_t Lugar(uint32_t chave) const;
+    std::span<const uint32_t> ComChave(uint32_t chave) const;
     std::string_view Entre(uint32_t inicio, uint32_t fim) const;
     std::string_view Miolo(uint32_t marca) const;
+
+    /// The tags of a name from the first at `primeira` or after it.
+    static std::span<const uint32_t> Desde(std::span<const uint32_t> doNome, uint32_t primeira);
+    /// Of those tags, the first before `fim` that `aceita`, as its place in the list; null when there is none.
+    template <class Criterio>
+    const uint32_t* Primeira(std::span<const uint32_t> doNome, uint32_t fim, Criterio aceita) const;
+    /// What a tag must be: of the form and name given, or a field's start tag of the name given.
+    static auto Simples(std::string_view nome, Forma procurada);
+    static auto DeCampo(std::string_view nome);
 
     // Each search gives the number of the tag found, or the end of the range.
     template <class Criterio>
@@ -157,7 +219,10 @@ private:
 
     QByteArray texto_;
     std::vector<Marca> marcas_;
-    std::vector<uint32_t> chaves_; ///< A case-blind hash of each tag's name, kept apart so that scans stay in cache.
+    /// The numbers of the tags, grouped by a case-blind hash of their names and in the text's order within a group,
+    /// so that a search visits only the tags that may match, however long the range.
+    std::vector<uint32_t> porNome_;
+    std::vector<Nome> nomes_; ///< open addressing by hash; a free place has no tags
     bool temPrefixos_ = false;
 };
 

@@ -9,6 +9,11 @@ TLeitor::TLeitor(QByteArray arquivo)
     DefinirArquivo(std::move(arquivo));
 }
 
+TLeitor::TLeitor(std::shared_ptr<const DocumentoXml> documento) : documento_(std::move(documento))
+{
+    Reiniciar();
+}
+
 void TLeitor::DefinirArquivo(QByteArray arquivo, SecaoCData cdata)
 {
     documento_ = std::make_shared<const DocumentoXml>(std::move(arquivo), cdata);

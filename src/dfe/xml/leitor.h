@@ -13,6 +13,8 @@ namespace velvora::dfe {
 class TLeitor {
 public:
     explicit TLeitor(QByteArray arquivo = {});
+    /// Reads a document that is already indexed, and shares it.
+    explicit TLeitor(std::shared_ptr<const DocumentoXml> documento);
 
     /// Replaces the document and makes all of it the current group. Views of the former one die with it.
     void DefinirArquivo(QByteArray arquivo, SecaoCData cdata = SecaoCData::Marcacao);

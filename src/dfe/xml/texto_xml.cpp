@@ -149,7 +149,12 @@ QString ExecutarAjusteTagNro(bool ajustar, const QString& nro)
 QByteArray CodificacaoDeclarada(const QByteArray& xml)
 {
     static const QRegularExpression codificacao(R"(^\s*<\?xml\s[^?]*?encoding\s*=\s*["']([^"']*)["'])");
-    const qsizetype fim = xml.indexOf("?>");
+    // A declaration stands first, after blanks at most, so a text that begins otherwise is not searched for its end.
+    const qsizetype inicio =
+        std::ranges::find_if_not(xml, [](char c) { return QChar::isSpace(uchar(c)); }) - xml.begin();
+    if (!QByteArrayView(xml).sliced(inicio).startsWith("<?xml"))
+        return {};
+    const qsizetype fim = xml.indexOf("?>", inicio);
     return codificacao.match(QString::fromLatin1(xml.first(fim < 0 ? 0 : fim)))
         .captured(1)
         .trimmed()
