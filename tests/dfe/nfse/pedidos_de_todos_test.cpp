@@ -239,30 +239,6 @@ bool SoPalavrasDaBiblioteca(const QString& mensagem)
             linhas.front().startsWith("Erro ao assinar o XML"));
 }
 
-/// The refusals of the walk that still give only the signing library's words, by the start of what they are called,
-/// with why. Each must still be refused so, so that a mended one is taken out.
-const std::vector<std::pair<std::string, const char*>>& RecusasSemMotivo()
-{
-    static const std::vector<std::pair<std::string, const char*>> recusas = [] {
-        // Their layouts' RPS carry no Rps element for the signature of each RPS to close.
-        static constexpr char kSemRps[] = "the layout's RPS has no Rps element for its signature";
-        // Substituir=1 signs each RPS apart first, and on its own an RPS does not declare Prefixo4.
-        static constexpr char kApartado[] = "each RPS is signed apart, where it does not declare Prefixo4";
-        std::vector<std::pair<std::string, const char*>> lista;
-        for (const char* caso :
-             {"CONAM, RPS signed, ", "CONAM with prefixes, requests signed, substitution",
-              "CONAM, requests signed, as text, substitution", "Governa with prefixes, requests signed, substitution"})
-            lista.emplace_back(caso, kSemRps);
-        for (const char* provedor : {"4R", "Betha", "NFSeBrasil", "NotaInteligente", "Pronimv2", "Bethav2"})
-            lista.emplace_back(std::string(provedor) + " with prefixes, requests signed, substitution", kApartado);
-        for (const char* preparo : {" with prefixes, requests signed", ", requests signed, as text"})
-            lista.emplace_back(std::string("CONAM") + preparo + ", generation",
-                               "CONAM's generation carries no Rps for LoteGerar to sign");
-        return lista;
-    }();
-    return recusas;
-}
-
 /// The documents that travel as the text of an element of `corpo`, unescaped: the receiver parses each on its own.
 QList<QByteArray> DocumentosEmTexto(const QByteArray& corpo)
 {
@@ -353,6 +329,8 @@ const std::vector<std::pair<const char*, Preparo>>& PreparosDoPasseio()
         {", RPS signed", {.assinatura = Assinatura::Rps}},
         // the prefixes are tried with the requests signed whole, which they concern
         {" with prefixes, requests signed", {.assinatura = Assinatura::Pedido, .comPrefixos = true}},
+        // each RPS signed on its own, under the prefixes that it is written with
+        {" with prefixes, RPS signed", {.assinatura = Assinatura::Rps, .comPrefixos = true}},
         // a request signed whole without an Id goes as a document of its own
         {", requests signed, as text", {.assinatura = Assinatura::Pedido, .dadosComoTexto = true}},
     };
@@ -379,13 +357,6 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
     std::map<QString, int> assinaturas;
     std::set<std::pair<QString, QString>> ids;
     int enviadosAssinados = 0;
-    std::set<std::string> semMotivoVistas;
-    const auto semMotivo = [&](const std::string& caso) {
-        for (const auto& [inicio, porque] : RecusasSemMotivo())
-            if (caso.starts_with(inicio))
-                return semMotivoVistas.insert(inicio), true;
-        return false;
-    };
     // Keeps a document that a receiver parses and those that it carries as text, which their receiver parses in turn;
     // gives the signatures of them all.
     const std::function<int(const QByteArray&, const std::string&)> guardar = [&](const QByteArray& documento,
@@ -429,7 +400,7 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
                     else if (!NomeiaOQueMudar(erro))
                         ADD_FAILURE() << setup << ", " << nome
                                       << ": refused without naming what to change: " << erro.toStdString();
-                    else if (SoPalavrasDaBiblioteca(erro) && !semMotivo(setup + ", " + nome))
+                    else if (SoPalavrasDaBiblioteca(erro))
                         ADD_FAILURE() << setup << ", " << nome
                                       << ": refused without saying why: " << erro.toStdString();
                 }
@@ -472,10 +443,6 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
             ADD_FAILURE() << "signature " << i << " of " << origem[QFileInfo(arquivo).fileName()]
                           << " does not verify where it travels:\n"
                           << erro.toStdString();
-    }
-    if (escolhidos == "1") {
-        for (const auto& [inicio, porque] : RecusasSemMotivo())
-            EXPECT_TRUE(semMotivoVistas.contains(inicio)) << inicio << " now says why: take it out of the list";
     }
     EXPECT_GT(verificadas, escolhidos == "1" ? 500 : 0);
     EXPECT_GT(enviadosAssinados, escolhidos == "1" ? 300 : 0);
@@ -530,6 +497,72 @@ TEST_F(PedidosDeTodos, APrefixThatTheEnvelopeLeavesUndeclaredIsRefusedNamingTheS
             EXPECT_THAT(Falha(operacao), testing::HasSubstr("o pedido vai como texto (DadosStr=1 em [Cancelar])"));
             EXPECT_EQ(sefaz.Pedidos().size(), antes);
         }
+}
+
+// A refusal before sending stops its request whether or not the log handler takes it: with a log that takes every
+// error, nothing throws, and still each request refused sends nothing, and what does go out is XML, signed as
+// [Assinar] asks.
+TEST_F(PedidosDeTodos, ARefusalThatTheLogTakesSendsNothing)
+{
+    sefaz.ResponderSempreCom(
+        [](const PedidoHttp&) { return RespostaRoteirizada{RespostaSoap("r", "<return>sessao-42</return>")}; });
+    conf.WebServices.Tentativas = 0;
+    QStringList recusas;
+    componente.OnGerarLog = [&](const QString& texto) {
+        const bool erro = texto.startsWith("ERRO: ");
+        if (erro)
+            recusas << texto;
+        return erro;
+    };
+    // Undeclared prefixes, whole requests that cannot be signed, RPS that a layout signs not.
+    std::vector<std::pair<TnfseProvedor, Preparo>> casos;
+    for (const TnfseProvedor valor :
+         {proNFSeBrasil, proCONAM, proEL, proEquiplano, proInfisc, proFISSLEX, proGoverna, proEgoverneISS})
+        casos.push_back({valor, {.comPrefixos = valor != proEgoverneISS, .declarados = false}});
+    for (const TnfseProvedor valor : {proCONAM, proNFSeBrasil, proFISSLEX, proInfisc})
+        casos.push_back({valor, {.assinatura = Assinatura::Pedido}});
+    for (const TnfseProvedor valor : {proIssDSF, proSP, proEL})
+        casos.push_back({valor, {.assinatura = Assinatura::Rps}});
+
+    QStringList enviados;
+    for (const auto& [valor, preparo] : casos) {
+        const ProvedorNFSe& provedor = Provedores()[valor];
+        int recusados = 0;
+        for (const auto& [nome, operacao] : Preparar(provedor, preparo)) {
+            SCOPED_TRACE(provedor.texto + std::string(", ") + nome);
+            const size_t antes = sefaz.Pedidos().size();
+            const qsizetype registradas = recusas.size();
+            EXPECT_NO_THROW(operacao());
+            const std::vector<PedidoHttp> pedidos = sefaz.Pedidos();
+            // An operation of one request that the log saw refused never reached the server; EL's batch goes
+            // inside a session, and a cancellation that went is followed by its consult.
+            const bool umPedido =
+                !(valor == proEL && std::string_view(nome) == "batch") && std::string_view(nome) != "cancellation";
+            const bool recusado =
+                recusas.size() > registradas &&
+                std::any_of(recusas.begin() + registradas, recusas.end(), [](const QString& texto) {
+                    return texto.contains("não é um XML que o provedor leia") || texto.contains("[Assinar]");
+                });
+            if (recusado && umPedido) {
+                ++recusados;
+                EXPECT_EQ(pedidos.size(), antes) << recusas.last().toStdString();
+            }
+            for (size_t i = antes; i < pedidos.size(); ++i) {
+                const QString arquivo = pasta.Caminho(QString("registrado-%1.xml").arg(enviados.size()));
+                QFile saida(arquivo);
+                ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
+                saida.write(pedidos[i].Corpo);
+                enviados << arquivo;
+                if (preparo.assinatura == Assinatura::Pedido && !pedidos[i].Caminho.contains("Sessao")) {
+                    EXPECT_GT(AssinaturasEmMarcacao(pedidos[i].Corpo), 0)
+                        << pedidos[i].Caminho.toStdString() << " went without the signature that [Assinar] asks for";
+                }
+            }
+        }
+        EXPECT_GT(recusados, 0) << provedor.texto << ": no request of one call was refused";
+    }
+    for (const auto& [arquivo, erro] : JulgarEmLotes("xmllint", {"--noout", "--nonet"}, enviados))
+        ADD_FAILURE() << arquivo.toStdString() << " went out as no XML:\n" << erro.toStdString();
 }
 
 /// The provider's own file with its [Assinar] section replaced by one that signs as `assinatura` says.
