@@ -100,6 +100,17 @@ QString ArquivoCompleto(const ProvedorNFSe& provedor, bool comPrefixos, Assinatu
     return ArquivoCompleto(provedor, Preparo{.assinatura = assinatura, .comPrefixos = comPrefixos});
 }
 
+/// What a request's refusal says, or nothing when it went through.
+QString RecusaDe(const std::function<void()>& operacao)
+{
+    try {
+        operacao();
+    } catch (const dfe::EVEVaDFeErro& e) {
+        return e.Mensagem();
+    }
+    return {};
+}
+
 class PedidosDeTodos : public TesteComProvedor {
 protected:
     using Operacao = std::pair<const char*, std::function<void()>>;
@@ -386,12 +397,7 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
             const std::vector<Operacao> operacoes = Preparar(provedor, preparo);
             for (const auto& [nome, operacao] : operacoes) {
                 const size_t antes = sefaz.Pedidos().size();
-                QString erro;
-                try {
-                    operacao();
-                } catch (const dfe::EVEVaDFeErro& e) {
-                    erro = e.Mensagem();
-                }
+                const QString erro = RecusaDe(operacao);
                 const std::vector<PedidoHttp> enviados = sefaz.Pedidos();
                 if (enviados.size() == antes) {
                     recusas += QString::fromStdString(setup) + ", " + nome + ": " + erro + '\n';
@@ -467,12 +473,7 @@ TEST_F(PedidosDeTodos, APrefixThatTheEnvelopeLeavesUndeclaredIsRefusedNamingTheS
         for (const auto& [nome, operacao] :
              Preparar(provedor, {.comPrefixos = valor != proEgoverneISS, .declarados = false})) {
             const size_t antes = sefaz.Pedidos().size();
-            QString erro;
-            try {
-                operacao();
-            } catch (const dfe::EVEVaDFeErro& e) {
-                erro = e.Mensagem();
-            }
+            const QString erro = RecusaDe(operacao);
             if (sefaz.Pedidos().size() > antes) {
                 const QString arquivo = pasta.Caminho(QString("prefixos-%1.xml").arg(enviados.size()));
                 QFile saida(arquivo);
