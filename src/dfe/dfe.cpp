@@ -32,12 +32,29 @@ bool TVEVaDFe::FazerLog(const QString& Msg) const
     return OnGerarLog && !Msg.isEmpty() && OnGerarLog(Msg);
 }
 
+namespace {
+
+/// A service without a text of its own gives the cause alone, not after an empty line.
+QString TextoDoErro(const QString& Msg, const std::exception* causa)
+{
+    return !causa ? Msg : Msg.isEmpty() ? MensagemDe(*causa) : Msg + "\r\n" + MensagemDe(*causa);
+}
+
+} // namespace
+
 void TVEVaDFe::GerarException(const QString& Msg, const std::exception* causa) const
 {
-    // A service without a text of its own gives the cause alone, not after an empty line.
-    const QString texto = !causa ? Msg : Msg.isEmpty() ? MensagemDe(*causa) : Msg + "\r\n" + MensagemDe(*causa);
+    const QString texto = TextoDoErro(Msg, causa);
     if (!FazerLog("ERRO: " + texto))
         throw EVEVaDFeErro(texto);
+}
+
+void TVEVaDFe::Recusar(const QString& Msg, const std::exception* causa) const
+{
+    const QString texto = TextoDoErro(Msg, causa);
+    if (!FazerLog("ERRO: " + texto))
+        throw EVEVaDFeErro(texto);
+    throw ERecusaRegistrada(texto);
 }
 
 QString TVEVaDFe::Pasta(const QString& configurada, const QString& padrao) const

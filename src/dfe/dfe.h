@@ -36,6 +36,10 @@ public:
 
     /// Logs the error and throws it, unless the log handler takes it: the caller must be ready to go on.
     void GerarException(const QString& Msg, const std::exception* causa = nullptr) const;
+    /// A refusal, made before anything is sent: logs it as GerarException does, and never goes on. It throws the
+    /// EVEVaDFeErro, or ERecusaRegistrada when the log handler takes it, which the web services turn into a false
+    /// result.
+    [[noreturn]] void Recusar(const QString& Msg, const std::exception* causa = nullptr) const;
 
     /// The configured folders or their defaults, ending in a separator.
     QString PathSalvar() const;

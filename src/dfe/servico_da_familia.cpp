@@ -102,7 +102,8 @@ bool TWebServicesDFe::Exigir(TDFeWebService& servico)
 {
     if (servico.Executar())
         return true;
-    Dono.GerarException(servico.Msg);
+    if (!servico.RecusaRegistrada())
+        Dono.GerarException(servico.Msg);
     return false;
 }
 

@@ -30,6 +30,18 @@ bool TDFeWebService::Executar()
     });
 }
 
+void TDFeWebService::MarcarRecusa()
+{
+    recusado_ = true;
+    registrado_ = false;
+}
+
+void TDFeWebService::AnotarRecusaRegistrada(const ERecusaRegistrada& recusa)
+{
+    Msg = MensagemDe(recusa);
+    recusado_ = registrado_ = true;
+}
+
 bool TDFeWebService::Trocar()
 {
     try {
@@ -50,7 +62,7 @@ void TDFeWebService::InicializarServico()
 {
     const auto exigir = [&](const QString& valor, const char* mensagem) {
         if (valor.isEmpty())
-            DFeOwner.GerarException(QString(mensagem) + Descricao.Nome);
+            DFeOwner.Recusar(QString(mensagem) + Descricao.Nome);
     };
     Clear();
     DefinirURL();
@@ -97,8 +109,7 @@ bool TDFeWebService::AssinarXML(const QByteArray& xml, const AlvoDaAssinatura& a
     } catch (const std::exception& erro) {
         DadosMsg.clear();
         Msg = (msgErro.isEmpty() ? QString() : msgErro + "\r\n") + MensagemDe(erro);
-        DFeOwner.GerarException(Msg);
-        return false;
+        DFeOwner.Recusar(Msg);
     }
 }
 

@@ -42,6 +42,10 @@ public:
     /// False, with the reason in Msg, for a negative answer. A failure to send or to read the answer goes to the
     /// component's GerarException.
     virtual bool Executar();
+    /// Whether the last run was refused before anything was sent, with the reason in Msg.
+    bool Recusado() const { return recusado_; }
+    /// Whether that refusal is already in the log (TVEVaDFe::Recusar), so that no caller logs it again.
+    bool RecusaRegistrada() const { return registrado_; }
 
     // The last call, readable until the next.
     QString URL, VersaoServico, Servico, SoapAction;
@@ -68,20 +72,27 @@ protected:
     /// Runs however the call ends, once InicializarServico has returned.
     virtual void FinalizarServico() {}
     /// `passos` between InicializarServico and FinalizarServico, which runs whether they return or throw. Not a
-    /// scope guard: FinalizarServico calls the program's status handler, which may throw.
+    /// scope guard: FinalizarServico calls the program's status handler, which may throw. A refusal that the log
+    /// took (TVEVaDFe::Recusar) stops the run there: false, with the reason in Msg, and nothing sent after it.
     template <typename Passos>
     bool EntreInicioEFim(Passos passos)
     {
-        InicializarServico();
-        bool sucesso = false;
+        recusado_ = registrado_ = false;
         try {
-            sucesso = passos();
-        } catch (...) {
+            InicializarServico();
+            bool sucesso = false;
+            try {
+                sucesso = passos();
+            } catch (...) {
+                FinalizarServico();
+                throw;
+            }
             FinalizarServico();
-            throw;
+            return sucesso;
+        } catch (const ERecusaRegistrada& recusa) {
+            AnotarRecusaRegistrada(recusa);
+            return false;
         }
-        FinalizarServico();
-        return sucesso;
     }
 
     virtual QByteArray GerarCabecalhoSoap();
@@ -97,8 +108,11 @@ protected:
     /// Sets URL and VersaoServico from the table, for the row's service in that section.
     void DefinirURLPelaTabela(const QString& secao, double versao);
 
-    /// Signs into DadosMsg, without a declaration. A failure goes to GerarException after `msgErro`, and leaves
-    /// DadosMsg empty, so that nothing is sent.
+    /// Marks the run as refused before sending, when a step refuses it without TVEVaDFe::Recusar.
+    void MarcarRecusa();
+
+    /// Signs into DadosMsg, without a declaration. A failure is refused (TVEVaDFe::Recusar) after `msgErro`, and
+    /// leaves DadosMsg empty, so that nothing is sent.
     bool AssinarXML(const QByteArray& xml, const AlvoDaAssinatura& alvo, const QString& msgErro);
 
     /// RetWS ready to be read: unescaped when it came escaped.
@@ -119,6 +133,8 @@ protected:
     QString MimeType;
 
 private:
+    bool recusado_ = false, registrado_ = false;
+    void AnotarRecusaRegistrada(const ERecusaRegistrada& recusa);
     bool Trocar();
     void SepararResultado();
     void SalvarPar(const QString& sufixo, const QByteArray& documento, const QByteArray& envelope);

@@ -163,21 +163,6 @@ char* EmCasasDeDinheiro(char* destino, qint64 dinheiro, int casas)
     }
 }
 
-/// Whether a short text's bytes hold `byte`, which is not zero, a word at a time: only a byte equal to it becomes
-/// zero, and only a zero byte, or one above it, borrows through its top bit.
-bool TemByte(const char* curto, char8_t byte)
-{
-    constexpr quint64 uns = 0x0101'0101'0101'0101, altos = 0x8080'8080'8080'8080;
-    quint64 achados = 0;
-    for (int i = 0; i < TextoDoRegistro::capacidade; i += 8) {
-        quint64 oito;
-        std::memcpy(&oito, curto + i, sizeof oito);
-        const quint64 diferenca = oito ^ (byte * uns);
-        achados |= (diferenca - uns) & ~diferenca & altos;
-    }
-    return achados != 0;
-}
-
 int DelimitadorSimples(const QByteArray& delimitador)
 {
     return delimitador.size() > 1 ? -1 : delimitador.isEmpty() ? 0 : uchar(delimitador[0]);
@@ -197,6 +182,8 @@ Linha::Linha(const Geracao& geracao)
     char* const zero = reinterpret_cast<char*>(zeroDoArquivo_.bytes);
     if (mascaraDoArquivo_.Tipo() == Mascara::Forma::Casas && mascaraDoArquivo_.Casas() <= Currency::casas)
         tamanhoDoZero_ = EscreverEmCasas(zero, 0, mascaraDoArquivo_.Casas()) - zero;
+    emCentavos_ =
+        delimitadorSimples_ > 0 && mascaraDoArquivo_.Tipo() == Mascara::Forma::Casas && mascaraDoArquivo_.Casas() == 2;
 }
 
 Linha& Linha::Ascii(std::string_view texto)
@@ -326,7 +313,7 @@ qsizetype Linha::CurtoAte(qsizetype antes, const TextoDoRegistro& texto)
     char8_t* const escrito = dados + inicio;
     const char* const curto = texto.Curto();
     std::memcpy(escrito, curto, inteiro);
-    if (TemByte(curto, char8_t(delimitadorSimples_)))
+    if (texto.TemByte(char8_t(delimitadorSimples_)))
         for (qsizetype i = 0; i < tamanho; ++i)
             escrito[i] = proprios_[uchar(curto[i])];
     tamanho_ = inicio + tamanho;
@@ -398,6 +385,16 @@ qsizetype Linha::PreencherAte(const CampoTexto& campo)
 
 qsizetype Linha::ValorAte(const CampoValor& campo)
 {
+    // A picture of so many decimals, the commonest, goes straight from money to its digits.
+    const Mascara& figura = campo.mascara.Tipo() == Mascara::Forma::DoArquivo ? mascaraDoArquivo_ : campo.mascara;
+    if (delimitadorSimples_ > 0 && figura.Tipo() == Mascara::Forma::Casas) {
+        if (tamanho_ + 1 + maiorDecimal > capacidade_) [[unlikely]]
+            Crescer(1 + maiorDecimal);
+        char* const dados = Dados();
+        dados[tamanho_] = char(delimitadorSimples_);
+        if (char* const fim = EmCasasDeDinheiro(dados + tamanho_ + 1, campo.valor.Dinheiro(), figura.Casas()))
+            return tamanho_ = fim - dados;
+    }
     LFill(campo.valor, campo.tamanho, campo.casas, campo.nulo, '0', campo.mascara);
     return tamanho_;
 }

@@ -8,9 +8,11 @@
 
 #include "base/arredondamento.h"
 #include "base/codigos.h"
+#include "base/potencias_de_dez.h"
 #include "sped/geracao.h"
 #include "sped/texto_do_registro.h"
 
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -198,6 +200,34 @@ CampoCondicional<Campo> SoSe(bool condicao, Campo campo)
     return {condicao, std::move(campo)};
 }
 
+namespace detalhe {
+
+/// Money's ten-thousandths of a positive amount below `maximoDeCentavos`, as whole units with a comma and two
+/// decimals, halves to the even cent: the file's commonest field, written where the line is formed.
+inline constexpr quint64 maximoDeCentavos = 10'000'000'000'000;
+/// Room for what EmCentavos writes: up to ten digits, the comma and two.
+inline constexpr qsizetype bytesDeCentavos = 16;
+
+[[gnu::always_inline]] inline char8_t* EmCentavos(char8_t* destino, quint64 bruto)
+{
+    constexpr auto potencias = PotenciasDeDez<quint32, 10>();
+    quint64 centavos = bruto / 100;
+    const quint64 resto = bruto % 100;
+    centavos += resto > 50 || (resto == 50 && (centavos & 1) != 0);
+    const auto inteiros = quint32(centavos / 100);
+    const auto fracao = quint32(centavos % 100);
+    // 1233 / 4096 is just above the logarithm of 2: the digits of the highest bit's power, or one fewer.
+    int digitos = (std::bit_width(inteiros) * 1233) >> 12;
+    digitos += (inteiros | 1) >= potencias[digitos];
+    char* const virgula = reinterpret_cast<char*>(destino) + digitos;
+    DigitosAte(virgula, inteiros);
+    virgula[0] = ',';
+    std::memcpy(virgula + 1, &kParesDeDigitos[2 * fracao], 2);
+    return destino + digitos + 3;
+}
+
+} // namespace detalhe
+
 class Linha {
 public:
     explicit Linha(const Geracao& geracao);
@@ -318,6 +348,8 @@ private:
         char8_t bytes[8];
     } zeroDoArquivo_{};
     qsizetype tamanhoDoZero_ = 0;
+    /// Whether the file's picture is "#0.00" with a delimiter of one byte, which EmCentavos writes.
+    bool emCentavos_ = false;
     // The line is formed in place, with no allocation once it has grown to the longest of its file. Its bytes are
     // char8_t, which the compiler knows to be none of the line's other members: the fields written inline keep
     // the line's length in a register from one to the next.
@@ -360,7 +392,7 @@ public:
         if (texto.isEmpty())
             AbrirCampo();
         else
-            tamanho_ = linha_->CurtoAte(tamanho_, texto);
+            Curto(texto);
         return std::move(*this);
     }
     [[gnu::always_inline]] Campos&& operator<<(const char* texto) &&
@@ -397,6 +429,10 @@ public:
             for (std::size_t i = 0; i < sizeof zero.bytes; ++i)
                 campo[i] = zero.bytes[i];
             tamanho_ += tamanhoDoZero;
+        } else if (const qint64 bruto = numero.Bruto();
+                   linha_->emCentavos_ && bruto > 0 && quint64(bruto) < detalhe::maximoDeCentavos) {
+            char8_t* const campo = AbrirCampo(detalhe::bytesDeCentavos);
+            tamanho_ += detalhe::EmCentavos(campo, quint64(bruto)) - campo;
         } else {
             tamanho_ = linha_->EmCasasDoArquivoAte(tamanho_, numero);
         }
@@ -413,7 +449,7 @@ public:
         // Most are of their field's length already, with nothing to cut or fill, or empty and left out.
         const qsizetype tamanho = campo.curto ? campo.curto->size() : campo.valor.size();
         if (tamanho == campo.tamanho && campo.tamanho > 0)
-            tamanho_ = campo.curto ? linha_->CurtoAte(tamanho_, *campo.curto) : linha_->TextoAte(tamanho_, campo.valor);
+            campo.curto ? Curto(*campo.curto) : void(tamanho_ = linha_->TextoAte(tamanho_, campo.valor));
         else if (tamanho == 0 && campo.nulo)
             AbrirCampo();
         else
@@ -489,6 +525,23 @@ private:
         Linha& linha = Fora();
         linha_ = nullptr;
         return linha;
+    }
+
+    /// A short text that is not empty. Its bytes go in whole, zeros after them included: with no delimiter among
+    /// them and no blank to trim at its end, that is all.
+    [[gnu::always_inline]] void Curto(const TextoDoRegistro& texto)
+    {
+        const Linha& linha = *linha_;
+        const qsizetype tamanho = texto.size();
+        const auto ultimo = uchar(texto.Curto()[tamanho - 1]);
+        if (linha.delimitadorSimples_ > 0 && !(linha.aparar_ && ultimo == ' ') &&
+            !texto.TemByte(char8_t(linha.delimitadorSimples_))) {
+            char8_t* const campo = AbrirCampo(TextoDoRegistro::capacidade);
+            std::memcpy(campo, texto.Curto(), TextoDoRegistro::capacidade);
+            tamanho_ += tamanho;
+        } else {
+            tamanho_ = linha_->CurtoAte(tamanho_, texto);
+        }
     }
 
     /// Gives the position at which the field's value begins.

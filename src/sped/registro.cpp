@@ -116,19 +116,19 @@ void Lista::Liberar()
 
 void Lista::ForaDaLista(int posicao) const
 {
-    throw EVEVaSPEDException(QString("Não existe registro %1 na posição %2.").arg(Texto(tipo_.codigo)).arg(posicao));
+    throw EVEVaSPEDException(QString("Não existe registro %1 na posição %2.").arg(Texto(Tipo().codigo)).arg(posicao));
 }
 
 Registro& Lista::New()
 {
-    if (ocorrencia_ == Ocorrencia::UmaPorPeriodo && Count() > 0)
-        throw EVEVaSPEDException(QString("Já existe o registro %1 para o periodo!").arg(Texto(tipo_.codigo)));
-    if (ocorrencia_ == Ocorrencia::Facultativa)
+    if (Ocorre() == Ocorrencia::UmaPorPeriodo && Count() > 0)
+        throw EVEVaSPEDException(QString("Já existe o registro %1 para o periodo!").arg(Texto(Tipo().codigo)));
+    if (Ocorre() == Ocorrencia::Facultativa)
         Clear();
     if (Unica() && itens_)
         return Item(0);
     // A list of several that has one register mostly gets a few more: their room is taken at once.
-    const size_t primeiros = ocorrencia_ == Ocorrencia::Varias ? 8 : 1;
+    const size_t primeiros = Ocorre() == Ocorrencia::Varias ? 8 : 1;
     if (!itens_) {
         auto novos = std::make_unique<Itens>();
         novos->registros.reserve(primeiros);
@@ -138,7 +138,7 @@ Registro& Lista::New()
     Registro*& registro = itens.registros.emplace_back();
     itens.emOrdem = itens.registros.data();
     try {
-        registro = tipo_.Criar(itens.Lugar(tipo_.tamanho, primeiros));
+        registro = Tipo().Criar(itens.Lugar(Tipo().tamanho, primeiros));
     } catch (...) {
         itens.registros.pop_back();
         throw;

@@ -15,6 +15,7 @@
 
 #include "sped/linha.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -112,7 +113,8 @@ public:
     enum class Ocorrencia : quint8 { Varias, Unica, Facultativa, UmaPorPeriodo };
 
     /// Inline, as a register makes all its lists each time that it is made.
-    Lista(Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia) : tipo_(tipo), ocorrencia_(ocorrencia)
+    Lista(Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia)
+        : tipo_(reinterpret_cast<std::uintptr_t>(&tipo) | std::uintptr_t(ocorrencia))
     {
         (dono->ultima_ ? dono->ultima_->proxima_ : dono->primeira_) = this;
         dono->ultima_ = this;
@@ -127,8 +129,9 @@ public:
             Liberar();
     }
 
-    const TipoDeRegistro& Tipo() const { return tipo_; }
-    bool Unica() const { return ocorrencia_ == Ocorrencia::Unica; }
+    const TipoDeRegistro& Tipo() const { return *reinterpret_cast<const TipoDeRegistro*>(tipo_ & ~marcaDeOcorrencia); }
+    Ocorrencia Ocorre() const { return Ocorrencia(tipo_ & marcaDeOcorrencia); }
+    bool Unica() const { return Ocorre() == Ocorrencia::Unica; }
     /// The owner's next list.
     Lista* Proxima() const { return proxima_; }
 
@@ -166,10 +169,13 @@ private:
 
     // A register holds one of these for each type of its children, most of them empty all along: the few words
     // of an empty list are all that it costs.
-    const TipoDeRegistro& tipo_;
+    /// The low bits of the type's address, which its alignment leaves free, hold the occurrence: a register holds a
+    /// list for each type of its children, and is made and freed by the thousand, so a word counts here.
+    static constexpr std::uintptr_t marcaDeOcorrencia = 3;
+    static_assert(alignof(TipoDeRegistro) > marcaDeOcorrencia);
+    std::uintptr_t tipo_;
     Lista* proxima_ = nullptr;
     Cabeca* itens_ = nullptr; ///< an Itens, owned; null while empty
-    Ocorrencia ocorrencia_;
 };
 
 template <class T>

@@ -101,6 +101,20 @@ public:
     /// The characters of a short text, each its own byte; the bytes past them up to `capacidade` are zeros.
     QLatin1StringView Bytes() const { return {curto_, tamanho_}; }
     const char* Curto() const { return curto_; }
+    /// Whether a short text's bytes hold `byte`, which is not zero, a word at a time: only a byte equal to it
+    /// becomes zero, and only a zero byte, or one above it, borrows through its top bit.
+    [[gnu::always_inline]] bool TemByte(char8_t byte) const
+    {
+        constexpr quint64 uns = 0x0101'0101'0101'0101, altos = 0x8080'8080'8080'8080;
+        quint64 achados = 0;
+        for (int i = 0; i < capacidade; i += 8) {
+            quint64 oito;
+            std::memcpy(&oito, curto_ + i, sizeof oito);
+            const quint64 diferenca = oito ^ (byte * uns);
+            achados |= (diferenca - uns) & ~diferenca & altos;
+        }
+        return achados != 0;
+    }
     /// The text when it is not inside.
     const QString& Longo() const { return longo_; }
 

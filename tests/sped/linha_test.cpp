@@ -107,6 +107,10 @@ TEST_F(Escritor, AmountsKeepTheirSignTheirHalvesAndEveryDigit)
     // The file's picture and the rates' own: halves to the even digit, and no "-0,00".
     EXPECT_EQ(Campos(Currency(-1234.565), Currency(-1234.575), Currency(-0.005), Currency(-0.015), Currency()),
               "|-1234,56|-1234,58|0,00|-0,02|0,00");
+    // The same halves above zero, and on each side of the largest amount that is written where the line is formed.
+    EXPECT_EQ(Campos(Currency(1234.565), Currency(1234.575), Currency(0.005), Currency(0.015),
+                     Currency::DeBruto(9'999'999'999'999), Currency::DeBruto(10'000'000'000'000)),
+              "|1234,56|1234,58|0,00|0,02|1000000000,00|1000000000,00");
     EXPECT_EQ(Campos(ComMascara(Currency(-18), u"#0.0000"), ComMascara(Currency(), u"#0.0000"),
                      ComMascara(Currency(0.0125), u"#0.000"), ComMascara(Currency(0.0135), u"#0.000")),
               "|-18,0000|0,0000|0,012|0,014");

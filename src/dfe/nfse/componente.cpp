@@ -55,45 +55,51 @@ bool TVEVaNFSe::PrepararLote()
         GerarException("ERRO: Nenhum RPS adicionado ao Lote");
         return false;
     }
-    if (quantidade > 50)
+    if (quantidade > 50) {
         GerarException(QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
                            .arg(quantidade));
-    PrepararRps("RPS", Configuracoes.Geral.ConfigAssinar.RPS);
-    return true;
+        return false;
+    }
+    return PrepararRps("RPS", Configuracoes.Geral.ConfigAssinar.RPS);
 }
 
 void TVEVaNFSe::AssinarPor(const char* chave, const std::function<void()>& assinatura) const
 {
     try {
         assinatura();
+    } catch (const dfe::ERecusaRegistrada&) {
+        throw;
     } catch (const dfe::EVEVaDFeErro& erro) {
         const QString provedor = Configuracoes.Geral.Municipio().xProvedor;
-        GerarException(erro.Mensagem() +
-                       QString("\r\nA assinatura foi pedida por %1=1, em [Assinar] do arquivo %2.ini, e não "
-                               "pôde ser feita para o provedor %2: deixe %1=0 se o provedor não a exige.")
-                           .arg(chave, provedor));
+        Recusar(erro.Mensagem() + QString("\r\nA assinatura foi pedida por %1=1, em [Assinar] do arquivo %2.ini, e não "
+                                          "pôde ser feita para o provedor %2: deixe %1=0 se o provedor não a exige.")
+                                      .arg(chave, provedor));
     }
 }
 
-void TVEVaNFSe::PrepararRps(const char* chave, bool assina)
+bool TVEVaNFSe::PrepararRps(const char* chave, bool assina)
 {
     const TnfseProvedor provedor = Configuracoes.Geral.Provedor();
-    if (ProvedorToLayoutXML(provedor) == loNone) {
-        // Its writer is the base one, which writes nothing.
-        try {
-            NotasFiscais.Assinar(assina);
-        } catch (const dfe::EVEVaDFeErro& erro) {
-            GerarException(erro.Mensagem() +
-                           QString("\r\nO provedor %1 não tem leiaute de RPS, e nenhum ajuste do arquivo %1.ini o "
-                                   "dá: para ele servem as consultas e o cancelamento.")
-                               .arg(Configuracoes.Geral.Municipio().xProvedor));
+    try {
+        if (ProvedorToLayoutXML(provedor) == loNone) {
+            // Its writer is the base one, which writes nothing.
+            try {
+                NotasFiscais.Assinar(assina);
+            } catch (const dfe::EVEVaDFeErro& erro) {
+                Recusar(erro.Mensagem() +
+                        QString("\r\nO provedor %1 não tem leiaute de RPS, e nenhum ajuste do arquivo %1.ini o "
+                                "dá: para ele servem as consultas e o cancelamento.")
+                            .arg(Configuracoes.Geral.Municipio().xProvedor));
+            }
+        } else if (assina) {
+            AssinarPor(chave, [&] { NotasFiscais.Assinar(true); });
+        } else {
+            NotasFiscais.Assinar(false);
         }
-        return;
+    } catch (const dfe::ERecusaRegistrada&) {
+        return false;
     }
-    if (assina)
-        AssinarPor(chave, [&] { NotasFiscais.Assinar(true); });
-    else
-        NotasFiscais.Assinar(false);
+    return true;
 }
 
 bool TVEVaNFSe::GerarLote(const QString& ALote)
@@ -158,30 +164,34 @@ bool TVEVaNFSe::CancelarNFSe(const QString& ACodigoCancelamento, const QString& 
 bool TVEVaNFSe::SubstituirNFSe(const QString& ACodigoCancelamento, const QString& ANumeroNFSe,
                                const QString& AMotivoCancelamento)
 {
-    if (ACodigoCancelamento.isEmpty())
-        GerarException("ERRO: Código de Cancelamento não informado");
-    if (ANumeroNFSe.isEmpty())
-        GerarException("ERRO: Numero da NFS-e não informada");
-    if (NotasFiscais.empty()) {
-        GerarException("ERRO: Nenhum RPS adicionado ao Lote");
+    const char* recusa = ACodigoCancelamento.isEmpty() ? "ERRO: Código de Cancelamento não informado"
+                         : ANumeroNFSe.isEmpty()       ? "ERRO: Numero da NFS-e não informada"
+                         : NotasFiscais.empty()        ? "ERRO: Nenhum RPS adicionado ao Lote"
+                                                       : nullptr;
+    if (recusa) {
+        GerarException(recusa);
         return false;
     }
-    PrepararRps("Substituir", Configuracoes.Geral.ConfigAssinar.Substituir);
-    return WebServices.SubstituiNFSe(ACodigoCancelamento, ANumeroNFSe, AMotivoCancelamento);
+    return PrepararRps("Substituir", Configuracoes.Geral.ConfigAssinar.Substituir) &&
+           WebServices.SubstituiNFSe(ACodigoCancelamento, ANumeroNFSe, AMotivoCancelamento);
 }
 
 bool TVEVaNFSe::Gerar(int ARps, int ALote, bool Imprimir)
 {
     const qsizetype quantidade = qsizetype(NotasFiscais.size());
     const qsizetype maximo = Perfil(Configuracoes.Geral.Provedor()).Raizes.RpsPorGeracao;
-    if (quantidade == 0)
+    if (quantidade == 0) {
         GerarException("ERRO: Nenhum RPS adicionado ao componente");
-    if (quantidade > maximo)
+        return false;
+    }
+    if (quantidade > maximo) {
         GerarException(QString("ERRO: Conjunto de RPS transmitidos (máximo de %1 RPS) excedido. Quantidade atual: %2")
                            .arg(maximo)
                            .arg(quantidade));
-
-    PrepararRps("RpsGerar", Configuracoes.Geral.ConfigAssinar.RpsGerar);
+        return false;
+    }
+    if (!PrepararRps("RpsGerar", Configuracoes.Geral.ConfigAssinar.RpsGerar))
+        return false;
     const bool gerado = WebServices.Gera(ARps, ALote);
     ImprimirConfirmadas(Imprimir);
     return gerado;

@@ -90,8 +90,9 @@ private:
     /// The checks of a batch, and the RPS signed as the provider's batch takes them. False for an empty list whose
     /// refusal the log handler took.
     bool PrepararLote();
-    /// Writes each RPS anew, signed when the key `chave` of [Assinar] is set.
-    void PrepararRps(const char* chave, bool assina);
+    /// Writes each RPS anew, signed when the key `chave` of [Assinar] is set. False for a refusal the log handler
+    /// took.
+    bool PrepararRps(const char* chave, bool assina);
     /// The batch prepared and sent by `envio`, then the notes that came back printed.
     bool EnviarLote(bool (TWebServices::*envio)(const QString&), const QString& ALote, bool Imprimir);
     void ImprimirConfirmadas(bool Imprimir);

@@ -77,7 +77,7 @@ void TNFSeWClass::DeclararNameSpace()
             prefixo.remove(doisPontos, 1);
         nome += ':' + prefixo;
     }
-    Atributo = AtributoXml(nome, URL + DefTipos);
+    Atributo = declaracao_ = AtributoXml(nome, URL + DefTipos);
 }
 
 QString TNFSeWClass::NomePeloId() const

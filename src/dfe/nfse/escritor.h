@@ -72,6 +72,9 @@ protected:
     /// The namespace declaration of the root in Atributo: xmlns, or xmlns and Prefixo4 without its colon, naming
     /// URL and DefTipos, which gains a "/" where URL lacks one.
     void DeclararNameSpace();
+    /// What a root that carries none of the writer's attributes still declares: the namespace of Prefixo4, which
+    /// its elements are written under, so that the RPS reads and signs on its own. Empty without a prefix.
+    QString DeclaracaoDoPrefixo() const { return Prefixo4.trimmed().isEmpty() ? QString() : declaracao_; }
     /// Digits of the RPS identifier, and ".xml".
     QString NomePeloId() const;
 
@@ -79,6 +82,7 @@ protected:
 
 private:
     TNFSeW& front_;
+    QString declaracao_; ///< the namespace declaration that DeclararNameSpace made
 };
 
 /// Whether the signature block is written, by the option and by whether the document is signed.

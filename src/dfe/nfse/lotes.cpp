@@ -246,7 +246,7 @@ void TNFSeTransacao::TerminarPedido()
     const qsizetype tamanho = QString::fromUtf8(DadosMsg).size();
     if (tamanho > kMaximoDoPedido) {
         DadosMsg.clear();
-        Componente.GerarException(
+        Componente.Recusar(
             QString("Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: %1 Kbytes").arg(tamanho / 1024));
     }
 }
@@ -425,16 +425,16 @@ qsizetype TNFSeEnviarLoteRPS::ContarRps()
 {
     const qsizetype quantidade = qsizetype(Notas.size());
     if (quantidade < 1)
-        Componente.GerarException("ERRO: Nenhum RPS adicionado ao Lote");
+        Componente.Recusar("ERRO: Nenhum RPS adicionado ao Lote");
     if (quantidade > kMaximoDeRps)
-        Componente.GerarException(
+        Componente.Recusar(
             QString("ERRO: Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: %1")
                 .arg(quantidade));
     if (Perfil(Provedor).UmaNFSePorLote) {
         // The batch holds one NFS-e, and the provider's schema refuses one that its writer found too long, too short
         // or malformed (an empty field it may take).
         if (quantidade > 1)
-            Componente.GerarException(
+            Componente.Recusar(
                 QString("ERRO: O lote do %1 leva uma única NFS-e: envie cada um dos %2 RPS num lote seu.")
                     .arg(ConfiguracoesNFSe.Geral.Municipio().xProvedor)
                     .arg(quantidade));
@@ -442,8 +442,8 @@ qsizetype TNFSeEnviarLoteRPS::ContarRps()
             QStringList invalidos = nota.Alertas.split("\r\n", Qt::SkipEmptyParts);
             invalidos.removeIf([](const QString& alerta) { return alerta.contains(dfe::alerta::kVazio); });
             if (!invalidos.isEmpty())
-                Componente.GerarException(QString("ERRO: O RPS %1 não forma uma NFS-e válida: %2")
-                                              .arg(nota.NFSe.IdentificacaoRps.Numero, invalidos.join("\r\n")));
+                Componente.Recusar(QString("ERRO: O RPS %1 não forma uma NFS-e válida: %2")
+                                       .arg(nota.NFSe.IdentificacaoRps.Numero, invalidos.join("\r\n")));
         }
     }
     return quantidade;
@@ -764,7 +764,7 @@ TNFSeConsultarNFSeRPS::TNFSeConsultarNFSeRPS(TVEVaNFSe& dono, TNotasFiscais& not
 void TNFSeConsultarNFSeRPS::DefinirDadosMsg()
 {
     if (Notas.empty() && Perfil(Provedor).Transacoes.PorRpsDasNotas != NotasDoPedido::Nenhuma)
-        Componente.GerarException("ERRO: Nenhum RPS carregado ao componente");
+        Componente.Recusar("ERRO: Nenhum RPS carregado ao componente");
     TNFSePedido::DefinirDadosMsg();
 }
 
@@ -959,16 +959,14 @@ QByteArray TNFSeCancelarNFSe::NotasACancelar() const
 void TNFSeCancelarNFSe::DefinirDadosMsg()
 {
     if (Notas.empty()) {
-        Componente.GerarException("ERRO: Nenhuma NFS-e carregada ao componente");
-        return;
+        Componente.Recusar("ERRO: Nenhuma NFS-e carregada ao componente");
     }
     const TNFSe& primeira = Notas[0].NFSe;
     // The request names the note of the list; a number given for another note is not silently replaced.
     if (!NumeroNFSe.trimmed().isEmpty() && !MesmoNumero(NumeroNFSe, primeira.Numero) &&
         NumeroNFSe.trimmed() != primeira.Numero.trimmed()) {
-        Componente.GerarException(
+        Componente.Recusar(
             QString("ERRO: A NFS-e %1 não é a nota carregada ao componente (%2)").arg(NumeroNFSe, primeira.Numero));
-        return;
     }
     PrepararPedido();
     const RaizesNFSe& raizes = Perfil(Provedor).Raizes;

@@ -6,6 +6,7 @@
 #include "dfe/nfse/erro.h"
 #include "dfe/nfse/escritores/sp.h"
 #include "dfe/nfse/respostas.h"
+#include "dfe/seguranca/forma_xml.h"
 #include "dfe/xml/texto_xml.h"
 
 #include <QBuffer>
@@ -48,6 +49,28 @@ void ExigirAssinaturaDoRps(const TGeralConfNFSe& geral)
     if (const char* motivo = Perfil(geral.Provedor()).Transacoes.SemAssinaturaDoRps)
         throw dfe::EVEVaDFeErro(QString("O leiaute do provedor %1 não tem assinatura do RPS: %2.")
                                     .arg(geral.Municipio().xProvedor, QString::fromUtf8(motivo)));
+}
+
+/// Refuses to sign an RPS that uses a prefix it does not declare: on its own it is no XML that a signature can be
+/// made in, whatever the request that carries it declares.
+void ExigirPrefixosDeclarados(const TGeralConfNFSe& geral, const QByteArray& rps)
+{
+    const dfe::FormaDoXml forma = dfe::AnalisarForma(rps);
+    if (forma.PrefixosNaoDeclarados.isEmpty())
+        return;
+    QStringList ajustes;
+    for (const auto& [nome, valor] :
+         {std::pair{"Prefixo3", &geral.ConfigGeral.Prefixo3}, std::pair{"Prefixo4", &geral.ConfigGeral.Prefixo4}})
+        for (const QString& prefixo : forma.PrefixosNaoDeclarados)
+            if (*valor == prefixo + ':' && !ajustes.contains(nome))
+                ajustes << nome;
+    throw dfe::EVEVaDFeErro(
+        QString("O RPS do provedor %1 é escrito sob os prefixos %2, que o seu leiaute não declara no RPS: à parte, "
+                "ele não é um XML em que a assinatura se faça.%3")
+            .arg(geral.Municipio().xProvedor, forma.PrefixosNaoDeclarados.join(", "),
+                 ajustes.isEmpty()
+                     ? QString()
+                     : QString(" Deixe %1 vazio, em [Geral], para assinar cada RPS.").arg(ajustes.join(" e "))));
 }
 
 /// Past the element that closes the first RPS, whose tag is written "Rps", "RPS" or "rps", counting the elements of
@@ -145,8 +168,12 @@ void NotaFiscal::Assinar(bool Assina)
     if (Assina)
         ExigirAssinaturaDoRps(configuracoes.Geral);
     xmlOriginal_ = EmUtf8(GerarXML());
-    XMLAssinado =
-        Assina ? componente_.SSL.Assinar(xmlOriginal_, {"Rps", ElementoAssinado(configuracoes.Geral)}) : xmlOriginal_;
+    if (Assina)
+        ExigirPrefixosDeclarados(configuracoes.Geral, xmlOriginal_);
+    // The signature closes the RPS's root, under the prefix that it is written with.
+    XMLAssinado = Assina ? componente_.SSL.Assinar(
+                               xmlOriginal_, {RaizAssinada(xmlOriginal_, "Rps"), ElementoAssinado(configuracoes.Geral)})
+                         : xmlOriginal_;
     // An RPS goes inside a request, where an empty reference would be the whole request.
     if (Assina && XMLAssinado.contains("Reference URI=\"\""))
         throw dfe::EVEVaDFeErro("O elemento assinado do RPS não tem Id, e a assinatura cobriria todo o pedido em que "

@@ -690,6 +690,7 @@ constexpr ProvedorNFSe tabela[] = {
                  .Cancelamento = "ws_nfe.CANCELANOTAELETRONICA"},
       .Transacoes = {.Respostas = RespostasNFSe::CONAM,
                      .TotaisNoLote = true,
+                     .SemAssinaturaDoRps = "o seu Reg20Item não tem elemento Rps nem Id a que a assinatura se refira",
                      .IdDoPedido = IdDoCancelamento::Sdt,
                      .SubstituicaoComIdDoModelo = true}}},
     {proEReceita,

@@ -242,9 +242,19 @@ QByteArray RpsNaForma(const FormaDoRps& forma, const QByteArray& x, bool assinad
         if (!assinado || !corpo.contains(fechamento))
             rps += "</" + nome + '>';
     } else {
-        rps = x;
-        for (const char* retirado : forma.retirados)
-            rps.replace(retirado, "");
+        QString texto = QString::fromUtf8(x);
+        for (const char* retirado : forma.retirados) {
+            const QByteArrayView tag(retirado);
+            // An opening taken out goes with the namespaces that it declares for a prefix of the RPS, which the
+            // request then declares.
+            if (tag.startsWith('<') && !tag.startsWith("</") && tag.endsWith('>'))
+                texto.remove(QRegularExpression(
+                    '<' + QRegularExpression::escape(QString::fromUtf8(tag.sliced(1, tag.size() - 2))) +
+                    R"((?:\s+xmlns(?::[\w.-]+)?="[^"]*")*\s*>)"));
+            else
+                texto.remove(QString::fromUtf8(retirado));
+        }
+        rps = texto.toUtf8();
         if (rps.isEmpty())
             return {};
     }
@@ -260,8 +270,8 @@ void TNFSeWebService::IncluirRps(const QByteArray& XMLOriginal)
     const FormaDoRps* forma = FormaDoRpsNoPedido(Provedor, false);
     const QByteArray rps = RpsNaForma(*forma, XMLOriginal, false, Prefixo4.toUtf8(), Perfil(Provedor).Pedidos);
     if (rps.isEmpty())
-        Componente.GerarException("O RPS não está na forma que o provedor espera: " +
-                                  ConfiguracoesNFSe.Geral.Municipio().xProvedor);
+        Componente.Recusar("O RPS não está na forma que o provedor espera: " +
+                           ConfiguracoesNFSe.Geral.Municipio().xProvedor);
     vNotas += rps;
 }
 
@@ -275,10 +285,9 @@ void TNFSeWebService::IncluirRpsAssinado(const QByteArray& XMLAssinado)
     const QByteArray rps =
         forma ? RpsNaForma(*forma, XMLAssinado, true, Prefixo4.toUtf8(), Perfil(Provedor).Pedidos) : QByteArray();
     if (rps.isEmpty())
-        Componente.GerarException("O RPS assinado não está na forma que o provedor espera: " +
-                                  ConfiguracoesNFSe.Geral.Municipio().xProvedor);
-    else
-        vNotas += rps;
+        Componente.Recusar("O RPS assinado não está na forma que o provedor espera: " +
+                           ConfiguracoesNFSe.Geral.Municipio().xProvedor);
+    vNotas += rps;
 }
 
 namespace {
@@ -449,7 +458,14 @@ bool TNFSeWebService::AssinarPedido(const char* chave, dfe::AlvoDaAssinatura alv
         if (alvo.infElement.isEmpty() && ElementosDeFora(DadosMsg) > 1)
             throw dfe::EVEVaDFeErro("O pedido vai como elementos soltos, sem um que os contenha, e não há nele um "
                                     "documento a assinar inteiro.");
-        assinado = AssinarXML(DadosMsg, alvo, msgErro);
+        // Its failure goes to AssinarOndeViaja, whose refusal names the key.
+        try {
+            DadosMsg = dfe::RetirarDeclaracao(Componente.SSL.Assinar(DadosMsg, alvo));
+        } catch (const std::exception& erro) {
+            DadosMsg.clear();
+            throw dfe::EVEVaDFeErro((msgErro.isEmpty() ? QString() : msgErro + "\r\n") + MensagemDe(erro));
+        }
+        assinado = true;
     });
     return assinado;
 }
@@ -651,14 +667,14 @@ void TNFSeWebService::ConfigurarGeradorDadosMsg(TNFSeG& gerador)
     gerador.SetCNPJ(geral.Emitente.CNPJ);
 
     if (gerador.CNPJ().isEmpty())
-        Componente.GerarException("O CNPJ não informado em: Configuracoes.Geral.Emitente.CNPJ");
+        Componente.Recusar("O CNPJ não informado em: Configuracoes.Geral.Emitente.CNPJ");
     gerador.IM = geral.Emitente.InscMun;
     if (gerador.IM.isEmpty() &&
         !(Perfil(Provedor).Pedidos.SemInscricaoEmTeste && ConfiguracoesNFSe.WebServices.Ambiente == taHomologacao))
-        Componente.GerarException("A I.M. não informada em: Configuracoes.Geral.Emitente.InscMun");
+        Componente.Recusar("A I.M. não informada em: Configuracoes.Geral.Emitente.InscMun");
     gerador.RazaoSocial = geral.Emitente.RazSocial;
     if (gerador.RazaoSocial.isEmpty())
-        Componente.GerarException("A Razão Social não informada em: Configuracoes.Geral.Emitente.RazSocial");
+        Componente.Recusar("A Razão Social não informada em: Configuracoes.Geral.Emitente.RazSocial");
     gerador.Senha = geral.Emitente.WebSenha;
     gerador.FraseSecreta = geral.Emitente.WebFraseSecr;
     gerador.ChaveAcessoPrefeitura = geral.Emitente.WebChaveAcesso;
@@ -764,6 +780,7 @@ bool TNFSeWebService::AssinaturaCabeNoLeiaute()
         Msg = QString("O pedido %1 não pode ir ao provedor %2 como o arquivo %2.ini o assina: %3. Deixe %4=%5, em "
                       "[Assinar] do arquivo %2.ini.")
                   .arg(Legenda(), geral.Municipio().xProvedor, motivo, chave.nome, valor);
+        MarcarRecusa();
         return false;
     };
     if (assinaturas.exigida && !ligada(assinaturas.doPedido))
@@ -791,7 +808,7 @@ void TNFSeWebService::ExigirPedidoLegivel()
             return;
         const dfe::Veredito assinaturas = dfe::VerificarAssinaturasXml(DadosStr ? DadosMsg : EnvelopeSoap);
         if (!assinaturas)
-            Componente.GerarException(
+            Componente.Recusar(
                 "O pedido " + Legenda() + " não vai com assinaturas que o provedor verifique: " + assinaturas.MsgErro +
                 QString("\r\nAs assinaturas vêm de [Assinar] do arquivo %1: um RPS assinado à parte (RPS=1) não "
                         "confere sob os namespaces que este pedido declara; deixe RPS=0 e assine o pedido inteiro, ou "
@@ -844,8 +861,7 @@ void TNFSeWebService::ExigirPedidoLegivel()
                              .arg(ConfiguracoesNFSe.Geral.Municipio().xProvedor, arquivo, ajustes.join("; "))
                        : QString("\r\nConfira o envelope %1 do arquivo %2.").arg(secao, arquivo);
     }
-    Componente.GerarException("O pedido " + Legenda() + " não é um XML que o provedor leia: " + forma.MsgErro +
-                              conserto);
+    Componente.Recusar("O pedido " + Legenda() + " não é um XML que o provedor leia: " + forma.MsgErro + conserto);
 }
 
 void TNFSeWebService::GravarCopia(const QString& nome, const QByteArray& conteudo)
@@ -865,8 +881,8 @@ void TNFSeWebService::GravarCopia(const QString& nome, const QByteArray& conteud
 
 void TNFSeWebService::RecusarServicoAusente(const QString& servico)
 {
-    Componente.GerarException("A funcionalidade [" + servico + "] não foi disponibilizada pelo provedor: " +
-                              ConfiguracoesNFSe.Geral.Municipio().xProvedor);
+    Componente.Recusar("A funcionalidade [" + servico +
+                       "] não foi disponibilizada pelo provedor: " + ConfiguracoesNFSe.Geral.Municipio().xProvedor);
 }
 
 namespace {

@@ -125,7 +125,7 @@ protected:
     /// "%NomeURL_HP%" as the configured environment's word.
     QString ComNomeURL(QString texto) const;
     /// The refusal of a service that the provider does not offer.
-    void RecusarServicoAusente(const QString& servico);
+    [[noreturn]] void RecusarServicoAusente(const QString& servico);
 
     TVEVaNFSe& Componente;
     TConfiguracoesNFSe& ConfiguracoesNFSe;

@@ -50,9 +50,9 @@ void TNFSeGerarNFSe::DefinirDadosMsg()
     const RaizesNFSe& raizes = Perfil(Provedor).Raizes;
     const qsizetype maximo = raizes.RpsPorGeracao;
     if (quantidade == 0)
-        Componente.GerarException("ERRO: Nenhum RPS adicionado ao componente");
+        Componente.Recusar("ERRO: Nenhum RPS adicionado ao componente");
     if (quantidade > maximo)
-        Componente.GerarException(
+        Componente.Recusar(
             QString("ERRO: Conjunto de RPS transmitidos (máximo de %1 RPS) excedido. Quantidade atual: %2")
                 .arg(maximo)
                 .arg(quantidade));
@@ -81,11 +81,8 @@ void TNFSeGerarNFSe::DefinirDadosMsg()
     // Whether the provider offers the service is told by the generator's own output, before the tags go round it.
     const QByteArray mensagem = gerador.Gera_DadosMsgGerarNFSe();
     DadosEnvelope = geral.ConfigEnvelope.Gerar.Envelope;
-    if (mensagem.isEmpty() || DadosEnvelope.isEmpty()) {
-        DadosMsg.clear();
+    if (mensagem.isEmpty() || DadosEnvelope.isEmpty())
         RecusarServicoAusente("Gerar NFSe");
-        return;
-    }
     DadosMsg = TagI + mensagem + TagF;
 
     AssinarRpsNoPedido(notas_);
@@ -212,7 +209,8 @@ bool TWebServices::Envia(const QString& ALote)
         const bool aberta = AbrirSessao.Executar();
         EnviarLote.HashIdent = AbrirSessao.HashIdent;
         if (!aberta) {
-            dono_.GerarException(AbrirSessao.Msg);
+            if (!AbrirSessao.RecusaRegistrada())
+                dono_.GerarException(AbrirSessao.Msg);
             return false;
         }
     }
@@ -275,7 +273,7 @@ bool TWebServices::ConsultaSituacao(const QString& AProtocolo, const QString& AN
     ConsSitLoteRPS.NumeroLote = ANumLote;
     if (ConsSitLoteRPS.Executar())
         return true;
-    if (!ConsSitLoteRPS.Msg.isEmpty())
+    if (!ConsSitLoteRPS.Msg.isEmpty() && !ConsSitLoteRPS.RecusaRegistrada())
         dono_.GerarException(ConsSitLoteRPS.Msg);
     return false;
 }
@@ -295,9 +293,10 @@ bool TWebServices::CancelaNFSe(const QString& ACodigoCancelamento, const QString
     CancNfse.MotivoCancelamento = AMotivoCancelamento;
     const bool cancelada = Exigir(CancNfse);
     // The note is consulted again, so that it comes back with the provider's record of its cancellation; once the
-    // cancellation has failed, no consult makes it a success.
+    // cancellation has failed, no consult makes it a success. A cancellation refused before it went asks nothing
+    // more of the provider.
     const ConsultaAposCancelamento consulta = Perfil(dono_.Configuracoes.Geral.Provedor()).AposCancelamento;
-    if (consulta == ConsultaAposCancelamento::Nenhuma || dono_.NotasFiscais.empty())
+    if (CancNfse.Recusado() || consulta == ConsultaAposCancelamento::Nenhuma || dono_.NotasFiscais.empty())
         return cancelada;
     const TNFSe& nota = dono_.NotasFiscais[0].NFSe;
     if (consulta == ConsultaAposCancelamento::DaNFSe) {

@@ -76,7 +76,9 @@ TEST(ABRASFv1, BethaHasABareRootItsPaymentTermsAndTheTakersStateRegistration)
     TNFSe nota = test::RpsCompleto();
     nota.Tomador.IdentificacaoTomador.InscricaoEstadual = "110.042.490.114";
     const Escrito betha = Escrever(nota, proBetha);
-    EXPECT_TRUE(betha.xml.startsWith(R"(<Rps><ns4:InfRps Id="123A">)"));
+    // Bare of the writer's attributes, the root still declares the prefix that its elements are written under.
+    EXPECT_EQ(betha.xml.first(betha.xml.indexOf("<ns4:IdentificacaoRps>")),
+              R"(<Rps xmlns:ns4="http://nfse.example.invalid/tipos_v03.xsd"><ns4:InfRps Id="123A">)");
     EXPECT_THAT(betha.xml,
                 Contem("<ns4:OutrasInformacoes>Pedido &quot;7&quot; &lt;urgente&gt;</ns4:OutrasInformacoes>"));
     EXPECT_THAT(betha.xml, Contem("<ns4:ValorLiquidoNfse>221.37</ns4:ValorLiquidoNfse><ns4:DescontoIncondicionado>"));
@@ -163,7 +165,8 @@ TEST(ABRASFv1, TheIdentifierAndTheNamespaceFollowTheProvider)
     const Escrito escapado = Escrever(nota, proTiplan);
     EXPECT_THAT(escapado.xml, Contem(R"(<ns4:InfRps Id="7&quot;&amp;&lt;">)"));
     EXPECT_TRUE(BemFormado(escapado.xml, {"ns4:"}));
-    EXPECT_THAT(Escrever(nota, proNFSeBrasil).xml, Contem(R"(<Rps><ns4:InfRps Id="7">)"));
+    EXPECT_THAT(Escrever(nota, proNFSeBrasil).xml,
+                Contem(R"(<Rps xmlns:ns4="http://nfse.example.invalid"><ns4:InfRps Id="7">)"));
 }
 
 TEST(ABRASFv1, TheTakerIsAnEmptyElementWithoutDataAndUnidentifiedAbroad)

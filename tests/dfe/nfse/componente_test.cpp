@@ -95,6 +95,37 @@ protected:
     }
 };
 
+// Written under Prefixo4, an RPS declares the prefix itself, so that it signs and verifies on its own; one whose
+// layout writes prefixes that it does not declare is refused, saying so.
+TEST_F(ComponenteNFSe, AnRpsWrittenUnderAPrefixSignsOnItsOwnOrIsRefusedSayingWhy)
+{
+    struct Caso {
+        const char* provedor;
+        const char* versao;
+        const char* assinado;
+    };
+    for (const Caso& caso :
+         {Caso{"Betha", "1.00", "InfRps"}, Caso{"NFSeBrasil", "1.00", "InfRps"}, Caso{"Ginfes", "1.00", "InfRps"}}) {
+        SCOPED_TRACE(caso.provedor);
+        UsarProvedor(caso.provedor, ProvedorABRASF("RPS=1\n", caso.versao, {}));
+        conf.Geral.ConfigGeral.Prefixo4 = "ns4:";
+        componente.NotasFiscais.Clear();
+        NotaFiscal& nota = Nova();
+        nota.Assinar(true);
+        EXPECT_THAT(nota.XMLAssinado.toStdString(), HasSubstr("<ns4:" + std::string(caso.assinado) + ' '));
+        EXPECT_TRUE(XmlsecAceita(nota.XMLAssinado, caso.assinado));
+    }
+
+    UsarProvedor("Governa", ProvedorABRASF("RPS=1\n", "1.00", {}));
+    conf.Geral.ConfigGeral.Prefixo3 = "ns3:";
+    conf.Geral.ConfigGeral.Prefixo4 = "ns4:";
+    componente.NotasFiscais.Clear();
+    NotaFiscal& nota = Nova();
+    EXPECT_THAT(Falha([&] { nota.Assinar(true); }),
+                HasSubstr("que o seu leiaute não declara no RPS: à parte, ele não é um XML em que a assinatura se "
+                          "faça. Deixe Prefixo3 e Prefixo4 vazio, em [Geral]"));
+}
+
 TEST_F(ComponenteNFSe, GerarTakesOneRpsOrThreeForTheProvidersThatAllowThem)
 {
     UsarProvedor("Fiorilli", kProvedorV2);

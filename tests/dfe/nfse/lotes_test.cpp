@@ -816,11 +816,9 @@ TEST_F(LotesNFSe, AWayOfSigningThatTheLayoutRulesOutIsRefusedBeforeAnythingIsSen
     UsarProvedor("Betha", QString(ProvedorComCancelamento()).replace("Lote=1\nCancelar=1\n", "ConsSit=1\n"));
     EXPECT_FALSE(componente.GerarLote("15"));
     EXPECT_FALSE(componente.ConsultarSituacao("P1", "15"));
-    EXPECT_TRUE(sefaz.Pedidos().empty());
-    // Only the consult that follows a cancellation goes: it asks for the note as the provider has it.
+    // A cancellation that never went is followed by no consult either.
     EXPECT_FALSE(componente.CancelarNFSe("1"));
-    ASSERT_EQ(sefaz.Pedidos().size(), 1u);
-    EXPECT_EQ(sefaz.Pedidos()[0].Caminho, "/ConsultaNFSeRPS");
+    EXPECT_TRUE(sefaz.Pedidos().empty());
     QStringList chaves;
     for (const QString& texto : registrados)
         if (texto.startsWith("ERRO: O pedido "))

@@ -244,20 +244,10 @@ bool SoPalavrasDaBiblioteca(const QString& mensagem)
 const std::vector<std::pair<std::string, const char*>>& RecusasSemMotivo()
 {
     static const std::vector<std::pair<std::string, const char*>> recusas = [] {
-        // Their layouts' RPS carry no Rps element for the signature of each RPS to close.
-        static constexpr char kSemRps[] = "the layout's RPS has no Rps element for its signature";
-        // Substituir=1 signs each RPS apart first, and on its own an RPS does not declare Prefixo4.
-        static constexpr char kApartado[] = "each RPS is signed apart, where it does not declare Prefixo4";
+        // 4R signs its RPS's inner Rps, which the signature apart does not find under Prefixo4.
         std::vector<std::pair<std::string, const char*>> lista;
-        for (const char* caso :
-             {"CONAM, RPS signed, ", "CONAM with prefixes, requests signed, substitution",
-              "CONAM, requests signed, as text, substitution", "Governa with prefixes, requests signed, substitution"})
-            lista.emplace_back(caso, kSemRps);
-        for (const char* provedor : {"4R", "Betha", "NFSeBrasil", "NotaInteligente", "Pronimv2", "Bethav2"})
-            lista.emplace_back(std::string(provedor) + " with prefixes, requests signed, substitution", kApartado);
-        for (const char* preparo : {" with prefixes, requests signed", ", requests signed, as text"})
-            lista.emplace_back(std::string("CONAM") + preparo + ", generation",
-                               "CONAM's generation carries no Rps for LoteGerar to sign");
+        for (const char* preparo : {" with prefixes, requests signed, substitution", " with prefixes, RPS signed, "})
+            lista.emplace_back(std::string("4R") + preparo, "4R's inner Rps is not found under Prefixo4");
         return lista;
     }();
     return recusas;
@@ -353,6 +343,8 @@ const std::vector<std::pair<const char*, Preparo>>& PreparosDoPasseio()
         {", RPS signed", {.assinatura = Assinatura::Rps}},
         // the prefixes are tried with the requests signed whole, which they concern
         {" with prefixes, requests signed", {.assinatura = Assinatura::Pedido, .comPrefixos = true}},
+        // each RPS signed on its own, under the prefixes that it is written with
+        {" with prefixes, RPS signed", {.assinatura = Assinatura::Rps, .comPrefixos = true}},
         // a request signed whole without an Id goes as a document of its own
         {", requests signed, as text", {.assinatura = Assinatura::Pedido, .dadosComoTexto = true}},
     };
@@ -530,6 +522,72 @@ TEST_F(PedidosDeTodos, APrefixThatTheEnvelopeLeavesUndeclaredIsRefusedNamingTheS
             EXPECT_THAT(Falha(operacao), testing::HasSubstr("o pedido vai como texto (DadosStr=1 em [Cancelar])"));
             EXPECT_EQ(sefaz.Pedidos().size(), antes);
         }
+}
+
+// A refusal before sending stops its request whether or not the log handler takes it: with a log that takes every
+// error, nothing throws, and still each request refused sends nothing, and what does go out is XML, signed as
+// [Assinar] asks.
+TEST_F(PedidosDeTodos, ARefusalThatTheLogTakesSendsNothing)
+{
+    sefaz.ResponderSempreCom(
+        [](const PedidoHttp&) { return RespostaRoteirizada{RespostaSoap("r", "<return>sessao-42</return>")}; });
+    conf.WebServices.Tentativas = 0;
+    QStringList recusas;
+    componente.OnGerarLog = [&](const QString& texto) {
+        const bool erro = texto.startsWith("ERRO: ");
+        if (erro)
+            recusas << texto;
+        return erro;
+    };
+    // Undeclared prefixes, whole requests that cannot be signed, RPS that a layout signs not.
+    std::vector<std::pair<TnfseProvedor, Preparo>> casos;
+    for (const TnfseProvedor valor :
+         {proNFSeBrasil, proCONAM, proEL, proEquiplano, proInfisc, proFISSLEX, proGoverna, proEgoverneISS})
+        casos.push_back({valor, {.comPrefixos = valor != proEgoverneISS, .declarados = false}});
+    for (const TnfseProvedor valor : {proCONAM, proNFSeBrasil, proFISSLEX, proInfisc})
+        casos.push_back({valor, {.assinatura = Assinatura::Pedido}});
+    for (const TnfseProvedor valor : {proIssDSF, proSP, proEL})
+        casos.push_back({valor, {.assinatura = Assinatura::Rps}});
+
+    QStringList enviados;
+    for (const auto& [valor, preparo] : casos) {
+        const ProvedorNFSe& provedor = Provedores()[valor];
+        int recusados = 0;
+        for (const auto& [nome, operacao] : Preparar(provedor, preparo)) {
+            SCOPED_TRACE(provedor.texto + std::string(", ") + nome);
+            const size_t antes = sefaz.Pedidos().size();
+            const qsizetype registradas = recusas.size();
+            EXPECT_NO_THROW(operacao());
+            const std::vector<PedidoHttp> pedidos = sefaz.Pedidos();
+            // An operation of one request that the log saw refused never reached the server; EL's batch goes
+            // inside a session, and a cancellation that went is followed by its consult.
+            const bool umPedido =
+                !(valor == proEL && std::string_view(nome) == "batch") && std::string_view(nome) != "cancellation";
+            const bool recusado =
+                recusas.size() > registradas &&
+                std::any_of(recusas.begin() + registradas, recusas.end(), [](const QString& texto) {
+                    return texto.contains("não é um XML que o provedor leia") || texto.contains("[Assinar]");
+                });
+            if (recusado && umPedido) {
+                ++recusados;
+                EXPECT_EQ(pedidos.size(), antes) << recusas.last().toStdString();
+            }
+            for (size_t i = antes; i < pedidos.size(); ++i) {
+                const QString arquivo = pasta.Caminho(QString("registrado-%1.xml").arg(enviados.size()));
+                QFile saida(arquivo);
+                ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
+                saida.write(pedidos[i].Corpo);
+                enviados << arquivo;
+                if (preparo.assinatura == Assinatura::Pedido && !pedidos[i].Caminho.contains("Sessao")) {
+                    EXPECT_GT(AssinaturasEmMarcacao(pedidos[i].Corpo), 0)
+                        << pedidos[i].Caminho.toStdString() << " went without the signature that [Assinar] asks for";
+                }
+            }
+        }
+        EXPECT_GT(recusados, 0) << provedor.texto << ": no request of one call was refused";
+    }
+    for (const auto& [arquivo, erro] : JulgarEmLotes("xmllint", {"--noout", "--nonet"}, enviados))
+        ADD_FAILURE() << arquivo.toStdString() << " went out as no XML:\n" << erro.toStdString();
 }
 
 /// The provider's own file with its [Assinar] section replaced by one that signs as `assinatura` says.

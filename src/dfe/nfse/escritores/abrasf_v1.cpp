@@ -19,7 +19,7 @@ bool TNFSeW_ABRASFv1::GerarXml()
     nota.InfID.ID = perfil.IdComPrefixoRps ? "RPS" + numero : numero + nota.IdentificacaoRps.Serie;
 
     const Escrita xml(Gerador);
-    xml.Raiz("Rps", perfil.RpsSemAtributo ? QString() : Atributo, [&] {
+    xml.Raiz("Rps", perfil.RpsSemAtributo ? DeclaracaoDoPrefixo() : Atributo, [&] {
         DescreverRpsV1(LeiauteNFSe(dfe::Leiaute(Gerador), Provedor), nota, {Identificador, QuebradeLinha});
         AnexarAssinatura();
     });

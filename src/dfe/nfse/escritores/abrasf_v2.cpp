@@ -57,7 +57,7 @@ bool TNFSeW_ABRASFv2::GerarXml()
     nota.InfID.ID = IdentificadorDoRps(xml, perfil, nota);
     // Set either way: the writer outlives a change of provider.
     Gerador.Opcoes.SuprimirDecimais = perfil.SemDecimais;
-    xml.Raiz("Rps", perfil.RpsSemAtributo ? QString() : Atributo, [&] {
+    xml.Raiz("Rps", perfil.RpsSemAtributo ? DeclaracaoDoPrefixo() : Atributo, [&] {
         DescreverDeclaracaoV2(LeiauteNFSe(dfe::Leiaute(Gerador), Provedor), nota, {Identificador, QuebradeLinha});
         AnexarAssinatura();
     });
