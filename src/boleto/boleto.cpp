@@ -50,7 +50,8 @@ void PedirDe(const void* de, const void* ate)
 // A long list of titles is far larger than the processor's caches, and each text of a title lies in a block of its
 // own: read one by one as the records need them, each would wait for memory in turn. The title is asked for first,
 // as it holds where its texts lie, and then the characters of the texts that the banks' records take. What only a
-// return fills in, and the guarantor's address, which no remittance carries, are left where they are.
+// return fills in, the guarantor's address, which no remittance carries, and the place of payment, which one
+// layout alone takes and the titles of a list share, are left where they are.
 void PedirTitulo(const TVEVaTitulo& titulo)
 {
     const TVEVaSacadoAvalista& avalista = titulo.Sacado.SacadoAvalista;
@@ -66,8 +67,8 @@ void PedirTextos(const TVEVaTitulo& titulo)
         pedir(participante.CNPJCPF, participante.Logradouro, participante.Numero, participante.Complemento,
               participante.Bairro, participante.Cidade, participante.UF, participante.CEP);
     };
-    pedir(titulo.NumeroDocumento, titulo.SeuNumero, titulo.EspecieDoc, titulo.LocalPagamento, titulo.Instrucao1,
-          titulo.Instrucao2, titulo.Carteira(), titulo.NossoNumero(), titulo.CodigoMora(), titulo.Sacado.NomeSacado,
+    pedir(titulo.NumeroDocumento, titulo.SeuNumero, titulo.EspecieDoc, titulo.Instrucao1, titulo.Instrucao2,
+          titulo.Carteira(), titulo.NossoNumero(), titulo.CodigoMora(), titulo.Sacado.NomeSacado,
           titulo.Sacado.SacadoAvalista.NomeAvalista, titulo.Sacado.SacadoAvalista.CNPJCPF);
     pedirDe(titulo.Sacado);
 }
@@ -103,6 +104,19 @@ void GravarRemessa(const TVEVaBoleto& boleto, int numero, const QString& caminho
 TVEVaBoleto::~TVEVaBoleto()
 {
     SetVEVaBoletoFC(nullptr);
+}
+
+TVEVaTitulo& TVEVaBoleto::CriarTituloNaLista()
+{
+    TVEVaTitulo& titulo = ListadeBoletos.emplace_back(*this);
+    // The bank's place of payment is the same text for title after title: one copy of it for them all, rather than
+    // one of its own for each in a long list.
+    if (ListadeBoletos.size() > 1) {
+        const QString& anterior = ListadeBoletos[ListadeBoletos.size() - 2].LocalPagamento;
+        if (titulo.LocalPagamento == anterior)
+            titulo.LocalPagamento = anterior;
+    }
+    return titulo;
 }
 
 void TVEVaBoleto::ChecarDadosObrigatorios() const

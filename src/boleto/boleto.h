@@ -42,7 +42,7 @@ public:
     QDate DataArquivo, DataCreditoLanc;
 
     /// The reference holds until the list is cleared.
-    TVEVaTitulo& CriarTituloNaLista() { return ListadeBoletos.emplace_back(*this); }
+    TVEVaTitulo& CriarTituloNaLista();
     void ChecarDadosObrigatorios() const;
 
     /// Links a print engine, or none. Whichever of the two ends first undoes the link.

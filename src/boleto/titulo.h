@@ -58,7 +58,7 @@ public:
     explicit TVEVaTitulo(const TVEVaBoleto& boleto);
 
     QString NumeroDocumento, SeuNumero;
-    QString EspecieDoc = "DM";
+    QString EspecieDoc = QStringLiteral("DM");
     QString EspecieMod; ///< the currency, when it is not the real
     TVEVaAceiteTitulo Aceite = atNao;
     TVEVaCarteiraEnvio CarteiraEnvio = tceCedente;
@@ -125,7 +125,7 @@ private:
 
     const TVEVaBoleto* boleto_;
     QString carteira_, nossoNumero_, codigoMora_;
-    QString codigoGeracao_ = "2";
+    QString codigoGeracao_ = QStringLiteral("2");
     int totalParcelas_ = 0;
     int parcela_ = 0;
 };

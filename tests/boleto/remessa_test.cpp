@@ -285,8 +285,8 @@ TEST_F(RemessaDoBrasil, WhatABankMakesOfTheIssuerIsMadeOnceAFileAndAgainForTheNe
 TEST(RegistrosCnab, WriteEveryDayAsTheCalendarHasIt)
 {
     const auto conferir = [](QDate data) {
-        const Registro registro = Registro(14).Data(1, 8, data).Data(9, 14, data);
-        const QString esperado = data.toString(u"ddMMyyyy") + data.toString(u"ddMMyy");
+        const Registro registro = Registro(22).Data(1, 8, data).Data(9, 14, data).AnoMesDia(15, 22, data);
+        const QString esperado = data.toString(u"ddMMyyyy") + data.toString(u"ddMMyy") + data.toString(u"yyyyMMdd");
         ASSERT_EQ(registro.Bytes(), esperado.toLatin1()) << qPrintable(data.toString(Qt::ISODate));
     };
     for (QDate data(1899, 12, 1); data < QDate(2201, 3, 1); data = data.addDays(1))
@@ -294,6 +294,24 @@ TEST(RegistrosCnab, WriteEveryDayAsTheCalendarHasIt)
     for (const QDate data : {QDate(1, 1, 1), QDate(1, 2, 28), QDate(1, 3, 1), QDate(400, 2, 29), QDate(1600, 2, 29),
                              QDate(1600, 3, 1), QDate(9999, 12, 31)})
         conferir(data);
+}
+
+TEST(RegistrosCnab, PlaceATextsDigitsAloneOnEitherSideOfTheirField)
+{
+    struct Caso {
+        const char16_t* texto;
+        Lado preencherA;
+        char preenchimento;
+        const char* esperado;
+    };
+    for (const Caso& caso :
+         {Caso{u"13010-000", Lado::Direita, ' ', "13010000  "}, Caso{u"13010-000", Lado::Esquerda, ' ', "  13010000"},
+          Caso{u"123.456.789-09", Lado::Esquerda, '0', "1234567890"}, Caso{u"1.2", Lado::Direita, '0', "1200000000"},
+          Caso{u"", Lado::Direita, ' ', "          "}, Caso{u"a-b", Lado::Esquerda, '0', "0000000000"}}) {
+        const Registro registro =
+            Registro(10).Digitos(1, 10, QStringView(caso.texto), caso.preencherA, caso.preenchimento);
+        EXPECT_EQ(registro.Bytes(), QByteArrayView(caso.esperado)) << QString::fromUtf16(caso.texto).toStdString();
+    }
 }
 
 TEST(RegistrosCnab, TakeANumberUpToTheLastOneThatItsWidthHolds)

@@ -67,7 +67,7 @@ void TVEVaBancoob::GerarRegistroHeader400(Remessa& remessa) const
     const TVEVaCedente& cedente = Cedente();
     Registro registro(400);
     registro.Literal(1, "01REMESSA01COBRANÇA")
-        .ADireita(27, 30, SomenteNumeros(cedente.Agencia()))
+        .Digitos(27, 30, cedente.Agencia(), Lado::Esquerda, ' ')
         .ADireita(31, 31, cedente.AgenciaDigito)
         .ComZeros(32, 40, cedente.CodigoCedente.trimmed())
         .ADireita(47, 76, cedente.Nome)
@@ -129,7 +129,7 @@ void TVEVaBancoob::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa&
         .Texto(235, 274, sacado.NomeSacado)
         .Texto(275, 311, {sacado.Logradouro, u" ", sacado.Numero})
         .Texto(312, 326, sacado.Bairro)
-        .Texto(327, 334, SomenteNumeros(sacado.CEP))
+        .Digitos(327, 334, sacado.CEP, Lado::Direita, ' ')
         .Texto(335, 349, sacado.Cidade)
         .Texto(350, 351, sacado.UF)
         .Texto(352, 391, mensagem.left(40))

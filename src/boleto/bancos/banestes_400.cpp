@@ -112,13 +112,12 @@ void TVEVaBancoBanestes::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
         .Exato(157, 160, Instrucoes(titulo), "instruções")
         .Literal(161, titulo.ValorMoraJuros > 0 ? "0" : "9")
         .Valor(162, 173, titulo.ValorMoraJuros, "juros de mora")
-        .Literal(174, titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
-                                                               : QStringLiteral("000000"))
+        .DataOuZeros(174, 179, DesdeDoisMil(titulo.DataDesconto))
         .Valor(180, 192, titulo.ValorDesconto, "desconto")
         .Valor(193, 205, titulo.ValorIOF, "IOF")
         .Valor(206, 218, titulo.ValorAbatimento, "abatimento");
     EscreverSacado400(detalhe, sacado,
-                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .endereco = sacado.Logradouro + sacado.Numero})
+                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .endereco = {sacado.Logradouro, sacado.Numero}})
         .Texto(315, 326, sacado.Bairro)
         .Digitos(327, 334, sacado.CEP)
         .Texto(335, 349, sacado.Cidade)

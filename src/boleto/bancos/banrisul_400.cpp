@@ -120,7 +120,7 @@ void TVEVaBanrisul::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
         .Texto(275, 314, {sacado.Logradouro, u" ", sacado.Numero, u" ", sacado.Complemento})
         .Numero(322, 324, Escalar(titulo.PercentualMulta, 1), "percentual de multa")
         .Literal(325, DiasAposVencimento(titulo, titulo.DataMoraJuros, "juros"))
-        .Texto(327, 334, SomenteNumeros(sacado.CEP), '0')
+        .Digitos(327, 334, sacado.CEP, Lado::Direita, '0')
         .Texto(335, 349, sacado.Cidade)
         .Texto(350, 351, sacado.UF)
         .Literal(352, "0000")

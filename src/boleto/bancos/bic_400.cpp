@@ -63,8 +63,7 @@ void TVEVaBancoBic::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
     const bool semNumero = cedente.ResponEmissao != tbCliEmite && titulo.NossoNumero().isEmpty();
     const QString numero = titulo.NossoNumero() + (semNumero ? "0" : CalcularDigitoVerificadorArquivo(titulo));
     const QLatin1StringView movimento(CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01"));
-    const QString desconto = titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
-                                                                      : QStringLiteral("000000");
+    const QDate desconto = DesdeDoisMil(titulo.DataDesconto);
     const QString avalista = SomenteNumeros(sacado.SacadoAvalista.CNPJCPF);
 
     Registro detalhe = RegistroDoTitulo("1", cedente, numero, remessa);
@@ -82,7 +81,7 @@ void TVEVaBancoBic::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
         .Texto(236, 275, sacado.NomeSacado)
         .Texto(276, 315, sacado.Logradouro + sacado.Numero)
         .Texto(316, 327, sacado.Bairro)
-        .Texto(328, 335, SomenteNumeros(sacado.CEP))
+        .Digitos(328, 335, sacado.CEP, Lado::Direita, ' ')
         .Texto(336, 350, sacado.Cidade)
         .Texto(351, 352, sacado.UF)
         .Literal(353, titulo.PercentualMulta > 0 ? "2" : "3")

@@ -73,12 +73,6 @@ QString Instrucoes(const TVEVaTitulo& titulo, const QString& ocorrencia)
     return AjustarZeros(titulo.Instrucao1.trimmed(), 2) + AjustarZeros(titulo.Instrucao2.trimmed(), 2);
 }
 
-QString DataDoDesconto(const TVEVaTitulo& titulo)
-{
-    return titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
-                                                    : QStringLiteral("000000");
-}
-
 QString Endereco(const TVEVaSacado& sacado)
 {
     return QStringList{sacado.Logradouro, sacado.Numero, sacado.Bairro, sacado.Cidade, sacado.UF}.join(' ');
@@ -143,9 +137,9 @@ void TVEVaBancoBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
         .Literal(150, "N")
         .Data(151, 156, titulo.DataDocumento)
         .Exato(157, 160, Instrucoes(titulo, ocorrencia), "instruções");
-    EscreverValores400(detalhe, titulo, DataDoDesconto(titulo));
+    EscreverValores400(detalhe, titulo, DesdeDoisMil(titulo.DataDesconto));
     EscreverSacado400(detalhe, titulo.Sacado,
-                      {.tipo = CodigoDe(pessoas, titulo.Sacado.Pessoa), .endereco = Endereco(titulo.Sacado)})
+                      {.tipo = CodigoDe(pessoas, titulo.Sacado.Pessoa), .endereco = {Endereco(titulo.Sacado)}})
         .Digitos(327, 334, titulo.Sacado.CEP)
         .Texto(335, 394, titulo.Mensagem.value(0));
     remessa.AdicionarNumerado(detalhe.EmMaiusculas());

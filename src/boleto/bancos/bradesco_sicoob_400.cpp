@@ -73,8 +73,7 @@ void TVEVaBancoBradescoSICOOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
     const TVEVaSacado& sacado = titulo.Sacado;
     const TVEVaSacadoAvalista& avalista = sacado.SacadoAvalista;
     const QLatin1StringView movimento(CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01"));
-    const QString desconto = titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
-                                                                      : QStringLiteral("000000");
+    const QDate desconto = DesdeDoisMil(titulo.DataDesconto);
     const QString instrucao = Instrucao(titulo, movimento);
     Registro detalhe(400);
     detalhe.Literal(1, "1")
@@ -97,7 +96,7 @@ void TVEVaBancoBradescoSICOOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
         .Data(151, 156, titulo.DataDocumento)
         .Literal(157, instrucao)
         .Valor(161, 173, titulo.ValorMoraJuros, "juros de mora")
-        .Exato(174, 179, desconto, "data do desconto")
+        .DataOuZeros(174, 179, desconto)
         .Valor(180, 192, titulo.ValorDesconto, "desconto")
         .Zeros(193, 205)
         .Valor(206, 218, titulo.ValorAbatimento, "abatimento");
@@ -106,9 +105,10 @@ void TVEVaBancoBradescoSICOOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
     EscreverSacado400(
         detalhe, sacado,
         {.tipo = CodigoDe(pessoas, sacado.Pessoa, "00"),
-         .endereco = QStringList{sacado.Logradouro, sacado.Numero, sacado.Bairro, sacado.Cidade, sacado.UF}.join(' ')})
+         .endereco = {QStringList{sacado.Logradouro, sacado.Numero, sacado.Bairro, sacado.Cidade, sacado.UF}.join(
+             ' ')}})
         .Texto(315, 326, titulo.Mensagem.value(0))
-        .Texto(327, 334, SomenteNumeros(sacado.CEP))
+        .Digitos(327, 334, sacado.CEP, Lado::Direita, ' ')
         .Digitos(336, 349, avalista.CNPJCPF)
         .Literal(350, CodigoDe(pessoas, avalista.Pessoa, "00"))
         .Texto(352, 394, avalista.NomeAvalista);

@@ -99,10 +99,11 @@ QString DataDoDesconto(const TVEVaTitulo& titulo)
 void EscreverSacado(Registro& detalhe, const TVEVaSacado& sacado)
 {
     const QStringList endereco{sacado.Logradouro.trimmed(), sacado.Numero.trimmed(), sacado.Complemento.trimmed()};
-    EscreverSacado400(detalhe, sacado,
-                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .larguraDoNome = 37, .endereco = endereco.join(", ")})
+    EscreverSacado400(
+        detalhe, sacado,
+        {.tipo = CodigoDe(pessoas, sacado.Pessoa), .larguraDoNome = 37, .endereco = {endereco.join(", ")}})
         .Texto(315, 326, sacado.Bairro.trimmed())
-        .ADireita(327, 334, SomenteNumeros(sacado.CEP))
+        .Digitos(327, 334, sacado.CEP, Lado::Esquerda, ' ')
         .Texto(335, 349, sacado.Cidade.trimmed())
         .Texto(350, 351, sacado.UF);
 }

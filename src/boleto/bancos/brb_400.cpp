@@ -45,7 +45,7 @@ void TVEVaBancoBRB::GerarRegistroHeader400(Remessa& remessa) const
     remessa.AdicionarCurto(Registro(largura)
                                .Literal(1, "DCB001075")
                                .Literal(10, Conta(Cedente()))
-                               .Literal(20, FormatarData(remessa.GeradaEm.date(), u"yyyymmdd"))
+                               .AnoMesDia(20, 27, remessa.GeradaEm.date())
                                .Literal(28, FormatarHora(remessa.GeradaEm.time(), u"hhnnss"))
                                .Numero(34, 39, qint64(Boleto().ListadeBoletos.size()) + 1, "número de registros"));
 }
@@ -60,12 +60,12 @@ void TVEVaBancoBRB::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
     Registro detalhe(400);
     detalhe.Literal(1, "01")
         .Literal(3, remessa.UmaVez<Conta>(cedente))
-        .Texto(13, 26, SomenteNumeros(sacado.CNPJCPF))
+        .Digitos(13, 26, sacado.CNPJCPF, Lado::Direita, ' ')
         .Texto(27, 61, sacado.NomeSacado)
         .Texto(62, 96, {sacado.Logradouro, u", ", sacado.Numero, u" ", sacado.Complemento})
         .Texto(97, 111, sacado.Cidade)
         .Texto(112, 113, sacado.UF)
-        .Texto(114, 121, SomenteNumeros(sacado.CEP), '0')
+        .Digitos(114, 121, sacado.CEP, Lado::Direita, '0')
         .Literal(122, CodigoDe(pessoas, sacado.Pessoa))
         .Texto(123, 135, titulo.SeuNumero)
         .Texto(136, 136, cedente.Modalidade.trimmed())

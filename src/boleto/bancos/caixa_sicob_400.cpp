@@ -125,12 +125,12 @@ void TVEVaCaixaEconomicaSICOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
         .ADireita(157, 158, protesto ? titulo.Instrucao1 : "07", '0')
         .ADireita(159, 160, titulo.Instrucao2, '0');
     EscreverValores400(detalhe, titulo, DataDoDesconto(titulo));
-    EscreverSacado400(
-        detalhe, sacado,
-        {.tipo = sacado.Pessoa == pFisica ? "01" : "02",
-         .endereco = sacado.Logradouro.trimmed() + ", " + sacado.Numero.trimmed() + " " + sacado.Complemento.trimmed()})
+    EscreverSacado400(detalhe, sacado,
+                      {.tipo = sacado.Pessoa == pFisica ? "01" : "02",
+                       .endereco = {sacado.Logradouro.trimmed() + ", " + sacado.Numero.trimmed() + " " +
+                                    sacado.Complemento.trimmed()}})
         .Texto(315, 326, sacado.Bairro)
-        .ADireita(327, 334, SomenteNumeros(sacado.CEP))
+        .Digitos(327, 334, sacado.CEP, Lado::Esquerda, ' ')
         .Texto(335, 349, sacado.Cidade.trimmed())
         .Texto(350, 351, sacado.UF)
         .DataOuZeros(352, 357, juros ? titulo.DataMoraJuros : QDate())

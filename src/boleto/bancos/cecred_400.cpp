@@ -144,7 +144,7 @@ void TVEVaBancoCecred::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
         .Texto(235, 271, sacado.NomeSacado)
         .Texto(275, 314, sacado.Logradouro.trimmed() + ", " + sacado.Numero.trimmed())
         .Texto(315, 326, sacado.Bairro.trimmed())
-        .ADireita(327, 334, SomenteNumeros(sacado.CEP))
+        .Digitos(327, 334, sacado.CEP, Lado::Esquerda, ' ')
         .Texto(335, 349, sacado.Cidade.trimmed())
         .Texto(350, 351, sacado.UF)
         .Texto(352, 391, titulo.Mensagem.value(0))

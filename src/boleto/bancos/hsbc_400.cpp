@@ -56,12 +56,6 @@ QString CodigoDaEspecie(const QString& especie)
     return aparada;
 }
 
-QString DataDoDesconto(const TVEVaTitulo& titulo)
-{
-    return titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
-                                                    : QStringLiteral("000000");
-}
-
 // Positions 206-218: the abatement of a command that grants or cancels one, else what the first instruction
 // asks of the fine. A fine without a start of its own starts on the due date.
 void EscreverSegundaInstrucao(Registro& detalhe, const TVEVaTitulo& titulo, QLatin1StringView movimento)
@@ -105,15 +99,15 @@ void TVEVaBancoHSBC::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
     const QLatin1StringView movimento(CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01"));
-    const QString desconto = DataDoDesconto(titulo);
+    const QDate desconto = DesdeDoisMil(titulo.DataDesconto);
     Registro detalhe(400);
     detalhe.Literal(1, "102").Digitos(4, 17, cedente.DigitosDoCNPJCPF());
     EscreverConta(detalhe, 18, cedente, remessa);
     detalhe.Texto(38, 62, titulo.SeuNumero)
         .Exato(63, 73, SomenteNumeros(MontarCampoNossoNumero(titulo)), "nosso número")
-        .Literal(74, desconto)
+        .DataOuZeros(74, 79, desconto)
         .Valor(80, 90, titulo.ValorDesconto, "desconto")
-        .Literal(91, desconto)
+        .DataOuZeros(91, 96, desconto)
         .Valor(97, 107, titulo.ValorDesconto, "desconto")
         .Literal(108, "1")
         .Literal(109, movimento)
@@ -127,13 +121,13 @@ void TVEVaBancoHSBC::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
         .Texto(157, 158, AjustarZeros(titulo.Instrucao1, 2))
         .Texto(159, 160, AjustarZeros(titulo.Instrucao2, 2))
         .Valor(161, 173, titulo.ValorMoraJuros, "juros de mora")
-        .Literal(174, desconto)
+        .DataOuZeros(174, 179, desconto)
         .Valor(180, 192, titulo.ValorDesconto, "desconto")
         .Valor(193, 205, titulo.ValorIOF, "IOF");
     EscreverSegundaInstrucao(detalhe, titulo, movimento);
     EscreverSacado400(detalhe, sacado,
                       {.tipo = CodigoDe(pessoas, sacado.Pessoa),
-                       .endereco = AjustarDireita(sacado.Logradouro + sacado.Numero + sacado.Complemento, 38)})
+                       .endereco = {AjustarDireita(sacado.Logradouro + sacado.Numero + sacado.Complemento, 38)}})
         .Texto(315, 326, sacado.Bairro)
         .Digitos(327, 334, sacado.CEP)
         .Texto(335, 349, sacado.Cidade)

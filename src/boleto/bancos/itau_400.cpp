@@ -73,9 +73,9 @@ Registro& IdentificarConta(Registro& registro, int de, const TVEVaCedente& ceden
         .Texto(de + 11, de + 11, cedente.ContaDigito, '0');
 }
 
-QString DataSeHouverValor(Currency valor, QDate data)
+QDate DataSeHouverValor(Currency valor, QDate data)
 {
-    return valor > 0 && data.isValid() ? FormatarData(data, u"ddmmyy") : QStringLiteral("000000");
+    return valor > 0 ? data : QDate();
 }
 
 QString EspecieLida(const LinhaDeRetorno& linha)
@@ -163,13 +163,13 @@ void TVEVaBancoItau::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
         .ComZeros(157, 158, titulo.Instrucao1.trimmed())
         .ComZeros(159, 160, titulo.Instrucao2.trimmed());
     EscreverValores400(detalhe, titulo, DataSeHouverValor(titulo.ValorDesconto, titulo.DataDesconto));
-    EscreverSacado400(detalhe, sacado, {.tipo = tipoDoSacado, .larguraDoNome = 30, .endereco = Endereco(sacado)})
+    EscreverSacado400(detalhe, sacado, {.tipo = tipoDoSacado, .larguraDoNome = 30, .endereco = {Endereco(sacado)}})
         .Texto(315, 326, sacado.Bairro)
         .Digitos(327, 334, sacado.CEP)
         .Texto(335, 349, sacado.Cidade)
         .Texto(350, 351, sacado.UF)
         .Texto(352, 381, sacado.SacadoAvalista.NomeAvalista)
-        .Literal(386, DataSeHouverValor(titulo.ValorMoraJuros, titulo.DataMoraJuros))
+        .DataOuZeros(386, 391, DataSeHouverValor(titulo.ValorMoraJuros, titulo.DataMoraJuros))
         .Numero(392, 393, titulo.DiasAteOProtesto(), "dias para protesto");
     remessa.AdicionarNumerado(detalhe.EmMaiusculas());
 

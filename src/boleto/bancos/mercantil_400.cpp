@@ -65,7 +65,7 @@ void TVEVaBancoMercantil::GerarRegistroTransacao400(const TVEVaTitulo& titulo, R
         .Valor(180, 192, titulo.ValorDesconto, "desconto")
         .Zeros(193, 218);
     EscreverSacado400(detalhe, sacado,
-                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .endereco = sacado.Logradouro + sacado.Numero})
+                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .endereco = {sacado.Logradouro, sacado.Numero}})
         .Texto(315, 326, sacado.Bairro)
         .Digitos(327, 334, sacado.CEP)
         .Texto(335, 349, sacado.Cidade)

@@ -182,8 +182,7 @@ void TVEVaBancoNordeste::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
     const QLatin1StringView movimento(CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01"));
-    const QString desconto = titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
-                                                                      : QStringLiteral("000000");
+    const QDate desconto = DesdeDoisMil(titulo.DataDesconto);
     Registro detalhe(400);
     detalhe.Literal(1, "1")
         .Literal(18, remessa.UmaVez<AgenciaEConta>(cedente))
@@ -204,7 +203,7 @@ void TVEVaBancoNordeste::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
     EscreverInstrucoes(detalhe, titulo, movimento);
     EscreverValores400(detalhe, titulo, desconto);
     EscreverSacado400(detalhe, sacado,
-                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .endereco = sacado.Logradouro + " " + sacado.Numero})
+                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .endereco = {sacado.Logradouro, u" ", sacado.Numero}})
         .Texto(315, 326, sacado.Complemento)
         .Digitos(327, 334, sacado.CEP)
         .Texto(335, 349, sacado.Cidade)

@@ -62,8 +62,6 @@ void TVEVaBancoSafra::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remes
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
     const int instrucao3 = int(LerInteiro(titulo.Instrucao3.trimmed()).value_or(0));
-    const QString desconto =
-        titulo.DataDesconto.isValid() ? FormatarData(titulo.DataDesconto, u"ddmmyy") : QStringLiteral("000000");
     Registro detalhe(400);
     detalhe.Literal(1, "1")
         .Literal(2, cedente.TipoInscricao == pJuridica ? "02" : "01")
@@ -85,12 +83,12 @@ void TVEVaBancoSafra::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remes
         .Data(151, 156, titulo.DataDocumento)
         .Literal(157, AjustarZeros(titulo.Instrucao1.trimmed(), 2))
         .Literal(159, instrucao3 >= 1 ? "10" : AjustarZeros(titulo.Instrucao2.trimmed(), 2));
-    EscreverValores400(detalhe, titulo, desconto);
+    EscreverValores400(detalhe, titulo, titulo.DataDesconto);
     EscreverSacado400(
         detalhe, sacado,
-        {.tipo = CodigoDe(pessoas, sacado.Pessoa, "03"), .endereco = sacado.Logradouro + " " + sacado.Numero})
+        {.tipo = CodigoDe(pessoas, sacado.Pessoa, "03"), .endereco = {sacado.Logradouro, u" ", sacado.Numero}})
         .Texto(315, 324, sacado.Bairro)
-        .Texto(327, 334, SomenteNumeros(sacado.CEP))
+        .Digitos(327, 334, sacado.CEP, Lado::Direita, ' ')
         .Texto(335, 349, sacado.Cidade)
         .Texto(350, 351, sacado.UF)
         .Texto(352, 381, titulo.Mensagem.value(0).trimmed())

@@ -72,8 +72,6 @@ void TVEVaBancoSafraBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titul
 {
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
-    const QString desconto =
-        titulo.DataDesconto.isValid() ? FormatarData(titulo.DataDesconto, u"ddmmyy") : QStringLiteral("000000");
     Registro detalhe(400);
     detalhe.Literal(1, "1")
         .Literal(2, CodigoDe(pessoas, cedente.TipoInscricao, "03"))
@@ -93,15 +91,15 @@ void TVEVaBancoSafraBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titul
         .Data(151, 156, titulo.DataDocumento)
         .Literal(157, AjustarZeros(titulo.Instrucao1, 2) + AjustarZeros(titulo.Instrucao2, 2))
         .Valor(161, 173, titulo.ValorMoraJuros, "juros de mora")
-        .Exato(174, 179, desconto, "data do desconto")
+        .DataOuZeros(174, 179, titulo.DataDesconto)
         .Valor(180, 192, titulo.ValorDesconto, "desconto")
         .Zeros(193, 205)
         .Valor(206, 218, titulo.ValorAbatimento, "abatimento");
     EscreverSacado400(
         detalhe, sacado,
-        {.tipo = CodigoDe(pessoas, sacado.Pessoa, "03"), .endereco = sacado.Logradouro + " " + sacado.Numero})
+        {.tipo = CodigoDe(pessoas, sacado.Pessoa, "03"), .endereco = {sacado.Logradouro, u" ", sacado.Numero}})
         .Texto(315, 324, sacado.Bairro)
-        .Texto(327, 334, SomenteNumeros(sacado.CEP), '0')
+        .Digitos(327, 334, sacado.CEP, Lado::Direita, '0')
         .Texto(335, 349, sacado.Cidade)
         .Texto(350, 351, sacado.UF)
         .Texto(352, 381, sacado.SacadoAvalista.NomeAvalista)

@@ -61,18 +61,6 @@ int CodigoDaCarteira(const TVEVaTitulo& titulo)
     }
 }
 
-// The dates of abatement, interest and discount count from 2000 on; an earlier or absent one goes as zeros.
-QDate DesdeDoisMil(QDate data)
-{
-    return data.isValid() && data >= QDate(2000, 1, 1) ? data : QDate();
-}
-
-QString DataOuZeros(QDate data)
-{
-    data = DesdeDoisMil(data);
-    return data.isValid() ? FormatarData(data, u"ddmmyy") : QStringLiteral("000000");
-}
-
 // Protest is asked with instruction "06" where neither instruction asks it already: in the first when that is
 // free, else in the second.
 std::pair<QString, QString> Instrucoes(const TVEVaTitulo& titulo)
@@ -116,11 +104,11 @@ void TVEVaBancoSantander::GerarRegistroTransacao400(const TVEVaTitulo& titulo, R
         .Texto(38, 62, titulo.SeuNumero)
         .ComZeros(63, 69, titulo.NossoNumero().right(7))
         .Literal(70, CalcularDigitoVerificador(titulo))
-        .Literal(71, DataOuZeros(titulo.DataAbatimento))
+        .DataOuZeros(71, 76, DesdeDoisMil(titulo.DataAbatimento))
         .Literal(78, titulo.PercentualMulta > 0 ? "4" : "0")
         .Valor(79, 82, titulo.PercentualMulta, "percentual de multa")
         .Zeros(83, 97)
-        .Literal(102, DataOuZeros(titulo.DataMoraJuros))
+        .DataOuZeros(102, 107, DesdeDoisMil(titulo.DataMoraJuros))
         .Numero(108, 108, carteira, "carteira")
         .Literal(109, CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"))
         .Texto(111, 120, titulo.NumeroDocumento)
@@ -133,11 +121,11 @@ void TVEVaBancoSantander::GerarRegistroTransacao400(const TVEVaTitulo& titulo, R
         .Data(151, 156, titulo.DataDocumento)
         .Texto(157, 158, instrucao1, '0')
         .Texto(159, 160, instrucao2, '0');
-    EscreverValores400(detalhe, titulo, DataOuZeros(titulo.DataDesconto));
+    EscreverValores400(detalhe, titulo, DesdeDoisMil(titulo.DataDesconto));
     EscreverSacado400(detalhe, sacado,
-                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .endereco = sacado.Logradouro + " " + sacado.Numero})
+                      {.tipo = CodigoDe(pessoas, sacado.Pessoa), .endereco = {sacado.Logradouro, u" ", sacado.Numero}})
         .Texto(315, 326, sacado.Bairro)
-        .Texto(327, 334, SomenteNumeros(sacado.CEP))
+        .Digitos(327, 334, sacado.CEP, Lado::Direita, ' ')
         .Texto(335, 349, sacado.Cidade)
         .Texto(350, 351, sacado.UF)
         .Texto(352, 381, pessoaJuridica ? QString() : sacado.SacadoAvalista.NomeAvalista)

@@ -82,7 +82,7 @@ void TVEVaBancoSicredi::GerarRegistroHeader400(Remessa& remessa) const
         .Digitos(32, 45, Cedente().DigitosDoCNPJCPF())
         .Literal(77, NumeroDosArquivosComTresDigitos())
         .Texto(80, 94, NomeDosArquivos())
-        .Literal(95, FormatarData(remessa.GeradaEm.date(), u"yyyymmdd"))
+        .AnoMesDia(95, 102, remessa.GeradaEm.date())
         .Numero(111, 117, remessa.Numero, "número da remessa")
         .Literal(391, "2.00");
     remessa.AdicionarNumerado(registro.EmMaiusculas());
@@ -117,16 +117,15 @@ void TVEVaBancoSicredi::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Rem
         .Literal(149, CodigoDe(especies, titulo.EspecieDoc.trimmed(), "A"))
         .Data(151, 156, titulo.DataDocumento)
         .Valor(161, 173, titulo.ValorMoraJuros, "juros de mora")
-        .Literal(174, titulo.DataDesconto >= QDate(2000, 1, 1) ? FormatarData(titulo.DataDesconto, u"ddmmyy")
-                                                               : QStringLiteral("000000"))
+        .DataOuZeros(174, 179, DesdeDoisMil(titulo.DataDesconto))
         .Valor(180, 192, titulo.ValorDesconto, "desconto")
         .Literal(219, SomenteNumeros(sacado.CNPJCPF).size() < 12 ? "1" : "2")
         .Digitos(221, 234, sacado.CNPJCPF)
         .Texto(235, 274, TextoLimpo(sacado.NomeSacado))
         .Literal(315, "00000000000")
-        .Texto(327, 334, SomenteNumeros(sacado.CEP));
+        .Digitos(327, 334, sacado.CEP, Lado::Direita, ' ');
     if (simples) {
-        detalhe.Literal(63, FormatarData(Boleto().Agora().date(), u"yyyymmdd"))
+        detalhe.AnoMesDia(63, 70, remessa.GeradaEm.date())
             .Literal(74, bancoEmite ? "A" : "B")
             .Literal(150, titulo.Aceite == atSim ? "S" : "N")
             .Literal(157, Protesto(titulo))
@@ -135,7 +134,7 @@ void TVEVaBancoSicredi::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Rem
             .Literal(220, "0")
             .Texto(275, 314, Juntos({sacado.Logradouro, sacado.Numero, sacado.Bairro, sacado.Cidade, sacado.UF}))
             .Zeros(335, 339)
-            .Texto(340, 353, SomenteNumeros(avalista.CNPJCPF))
+            .Digitos(340, 353, avalista.CNPJCPF, Lado::Direita, ' ')
             .Texto(354, 394, TextoLimpo(avalista.NomeAvalista));
     } else {
         detalhe.Literal(58, "B")
@@ -171,7 +170,7 @@ void TVEVaBancoSicredi::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Rem
             .Texto(46, 86, TextoLimpo(avalista.NomeAvalista))
             .Texto(87, 131, Juntos({avalista.Logradouro, avalista.Numero, avalista.Bairro, avalista.Complemento}))
             .Texto(132, 151, TextoLimpo(avalista.Cidade))
-            .Texto(152, 159, SomenteNumeros(avalista.CEP))
+            .Digitos(152, 159, avalista.CEP, Lado::Direita, ' ')
             .Texto(160, 161, avalista.UF);
         remessa.AdicionarNumerado(registro.EmMaiusculas());
     }

@@ -28,6 +28,15 @@ Registro& EscreverValores400(Registro& detalhe, const TVEVaTitulo& titulo, QAnyS
         .Valor(206, 218, titulo.ValorAbatimento, "abatimento");
 }
 
+Registro& EscreverValores400(Registro& detalhe, const TVEVaTitulo& titulo, QDate dataDoDesconto)
+{
+    return detalhe.Valor(161, 173, titulo.ValorMoraJuros, "juros de mora")
+        .DataOuZeros(174, 179, dataDoDesconto)
+        .Valor(180, 192, titulo.ValorDesconto, "desconto")
+        .Valor(193, 205, titulo.ValorIOF, "IOF")
+        .Valor(206, 218, titulo.ValorAbatimento, "abatimento");
+}
+
 Registro& EscreverSacado400(Registro& detalhe, const TVEVaSacado& sacado, const SacadoDoDetalhe400& formato)
 {
     return detalhe.Literal(219, formato.tipo)

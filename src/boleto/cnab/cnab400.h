@@ -24,12 +24,15 @@ Registro CabecalhoDeRemessa400(const TVEVaBancoClass& banco, const Remessa& reme
 /// A detail's amounts, 161 to 218: interest (161-173), the discount's limit date as the bank writes it
 /// (174-179) and its amount (180-192), IOF (193-205) and abatement (206-218).
 Registro& EscreverValores400(Registro& detalhe, const TVEVaTitulo& titulo, QAnyStringView dataDoDesconto);
+/// The same, with the day of the discount as a date, or zeros where it is absent.
+Registro& EscreverValores400(Registro& detalhe, const TVEVaTitulo& titulo, QDate dataDoDesconto);
 
 /// How a bank's detail names its payer, 219 to 314.
 struct SacadoDoDetalhe400 {
     QAnyStringView tipo;    ///< 219-220
     int larguraDoNome = 40; ///< from 235
-    QString endereco;       ///< 275-314
+    /// 275-314, as one text: given in its parts, it is written with no text made of them first.
+    std::initializer_list<QAnyStringView> endereco;
 };
 /// The payer's kind and number (219-234), name and address. The bank adds what follows 314.
 Registro& EscreverSacado400(Registro& detalhe, const TVEVaSacado& sacado, const SacadoDoDetalhe400& formato);

@@ -442,10 +442,10 @@ void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, 
     bytes.Escrever(campo + largura - usados, usados);
 }
 
-void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto)
+void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto, Lado preencherA, char preenchimento)
 {
-    // Only ASCII characters encode as digits. Right-aligned and zero-filled, the first digits of too many: they
-    // are copied from the left in one pass, which stops when the field is full, and moved right if they are fewer.
+    // Only ASCII characters encode as digits. The first digits of too many: they are copied from the left in one
+    // pass, which stops when the field is full, and moved right if they are fewer and filled on the left.
     texto.visit([&](auto vista) {
         char* escrito = campo;
         char* const fim = campo + largura;
@@ -489,8 +489,10 @@ void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto)
         const auto digitos = escrito - campo;
         if (digitos == largura)
             return;
+        if (preencherA == Lado::Direita)
+            return std::fill(escrito, fim, preenchimento);
         std::memmove(fim - digitos, campo, digitos);
-        std::fill(campo, fim - digitos, '0');
+        std::fill(campo, fim - digitos, preenchimento);
     });
 }
 
@@ -546,7 +548,7 @@ void Registro::EscreverValor(char* campo, int largura, double valor, const char*
     EscreverValor(campo, largura, Decimal(valor), nome);
 }
 
-void Registro::EscreverData(char* campo, int largura, QDate data)
+const char* Registro::DigitosDaData(QDate data)
 {
     // The titles of a file mostly share their few dates: the digits of the last ones are kept for the next fields,
     // each in the place that its day number picks.
@@ -573,11 +575,27 @@ void Registro::EscreverData(char* campo, int largura, QDate data)
             dois(ultima.ddmmaaaa + 6, int(ano % 100));
         }
     }
-    if ((largura != 6 && largura != 8) || !ultima.cabe)
+    return ultima.cabe ? ultima.ddmmaaaa : nullptr;
+}
+
+void Registro::EscreverData(char* campo, int largura, QDate data)
+{
+    const char* const ddmmaaaa = largura == 6 || largura == 8 ? DigitosDaData(data) : nullptr;
+    if (!ddmmaaaa)
         return EscreverExato(campo, largura, FormatarData(OuDiaZero(data), largura == 6 ? u"ddmmyy" : u"ddmmyyyy"),
                              "data");
-    std::memcpy(campo, ultima.ddmmaaaa, 4);
-    std::memcpy(campo + 4, ultima.ddmmaaaa + 8 - (largura - 4), largura - 4);
+    std::memcpy(campo, ddmmaaaa, 4);
+    std::memcpy(campo + 4, ddmmaaaa + 8 - (largura - 4), largura - 4);
+}
+
+void Registro::EscreverAnoMesDia(char* campo, int largura, QDate data)
+{
+    const char* const ddmmaaaa = largura == 8 ? DigitosDaData(data) : nullptr;
+    if (!ddmmaaaa)
+        return EscreverExato(campo, largura, FormatarData(OuDiaZero(data), u"yyyymmdd"), "data");
+    std::memcpy(campo, ddmmaaaa + 4, 4);
+    std::memcpy(campo + 4, ddmmaaaa + 2, 2);
+    std::memcpy(campo + 6, ddmmaaaa, 2);
 }
 
 Registro& Registro::EmMaiusculas()

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "base/arredondamento.h"
+#include "base/texto.h"
 #include "boleto/tipos.h"
 
 #include <QAnyStringView>
@@ -31,6 +32,12 @@ public:
 /// For a field that the bank wants in plain ASCII: accents dropped, and a blank for any other character that
 /// is not printable.
 QString TextoLimpo(const QString& texto);
+
+/// The date, or an absent one before 2000: some banks read a day of the last century as no day at all.
+inline QDate DesdeDoisMil(QDate data)
+{
+    return data >= QDate(2000, 1, 1) ? data : QDate();
+}
 
 class Registro {
 public:
@@ -79,7 +86,12 @@ public:
     }
     Registro& ComZeros(int de, int ate, QAnyStringView texto) { return ADireita(de, ate, texto, '0'); }
     /// ComZeros, of the text's digits alone.
-    Registro& Digitos(int de, int ate, QAnyStringView texto) { return Colocar(EscreverDigitos, de, ate, texto); }
+    Registro& Digitos(int de, int ate, QAnyStringView texto) { return Digitos(de, ate, texto, Lado::Esquerda, '0'); }
+    /// The text's digits alone, filled with `preenchimento` on the side named; too many keep their first ones.
+    Registro& Digitos(int de, int ate, QAnyStringView texto, Lado preencherA, char preenchimento)
+    {
+        return Colocar(EscreverDigitos, de, ate, texto, preencherA, preenchimento);
+    }
 
     /// These raise ErroDeCampo, naming `campo`, for a value that does not fit.
     Registro& Exato(int de, int ate, QAnyStringView texto, const char* campo)
@@ -107,6 +119,8 @@ public:
     /// ddmmyy or ddmmyyyy, by the field's width. Data writes an absent date as day zero.
     Registro& Data(int de, int ate, QDate data) { return Colocar(EscreverData, de, ate, data); }
     Registro& DataOuZeros(int de, int ate, QDate data) { return data.isValid() ? Data(de, ate, data) : Zeros(de, ate); }
+    /// yyyymmdd, eight wide; an absent date as day zero.
+    Registro& AnoMesDia(int de, int ate, QDate data) { return Colocar(EscreverAnoMesDia, de, ate, data); }
 
     /// Capitalises the letters of all that was written so far.
     Registro& EmMaiusculas();
@@ -137,13 +151,16 @@ private:
     static void EscreverTextos(char* campo, int largura, std::initializer_list<QAnyStringView> partes,
                                char preenchimento);
     static void EscreverADireita(char* campo, int largura, QAnyStringView texto, char preenchimento);
-    static void EscreverDigitos(char* campo, int largura, QAnyStringView texto);
+    static void EscreverDigitos(char* campo, int largura, QAnyStringView texto, Lado preencherA, char preenchimento);
     static void EscreverExato(char* campo, int largura, QAnyStringView texto, const char* nome);
     static void EscreverNumero(char* campo, int largura, qint64 numero, const char* nome);
     static void EscreverValor(char* campo, int largura, Decimal valor, const char* nome);
     static void EscreverValor(char* campo, int largura, Currency valor, const char* nome);
     static void EscreverValor(char* campo, int largura, double valor, const char* nome);
     static void EscreverData(char* campo, int largura, QDate data);
+    static void EscreverAnoMesDia(char* campo, int largura, QDate data);
+    /// The date's ddmmyyyy, or null where its year takes more than four digits.
+    static const char* DigitosDaData(QDate data);
 
     /// The field from `de` to `ate`, which no field has taken yet. Inline, so that the positions that a layout
     /// names as constants give constant masks.

@@ -349,7 +349,7 @@ constexpr ProvedorNFSe tabela[] = {
              .Aliquota = AliquotaV2::De4,
              .Obrigatorios = cvValorIss,
              .TiposDoServico = true},
-      .Transacoes = {.RpsAssinado = "Rps"},
+      .Transacoes = {.RpsAssinado = "Rps", .RpsAssinadoPrefixado = true},
       .Pedidos = {.CpfCnpjNaVersao1 = svPorRps | svCancelamento}}},
     {proGovDigital,
      "GovDigital",

@@ -355,6 +355,8 @@ constexpr ColunaDoItem doAnalitico[] = {cfop,           quantidade,   bruto,    
 constexpr ColunaDoItem doItemDeCupom[] = {descricao, cfop,         quantidade, totalDoItem,
                                           cstIcms,   aliquotaIcms, valorPis,   valorCofins};
 
+constexpr char colunasDoParticipante[] = "nome, cnpj_cpf, insc_rg, codcidade, endereco, num_end, bairro_end, uf_end";
+
 /// `linha` does not exist for a document without a contact.
 Participante LeParticipante(const Row& linha, int contato, Operacao operacao)
 {
@@ -477,13 +479,37 @@ std::function<const Participante&(int)> Movimento::DoContato(Operacao operacao) 
         auto& conhecidos = operacao == Operacao::Entrada ? fornecedores_ : clientes_;
         auto conhecido = conhecidos.find(contato);
         if (conhecido == conhecidos.end()) {
-            const Row linha = db_.SelectRow("select nome, cnpj_cpf, insc_rg, codcidade, endereco, num_end, "
-                                            "bairro_end, uf_end from contato where id = :id",
+            const Row linha = db_.SelectRow(QString("select %1 from contato where id = :id").arg(colunasDoParticipante),
                                             {{"id", contato}});
             conhecido = conhecidos.insert(contato, LeParticipante(linha, contato, operacao));
         }
         return *conhecido;
     };
+}
+
+/// The participants of those contacts that are not yet known, read together: a month's first windows meet most of its
+/// participants, and a statement for each would cost as much as reading some forty rows. A contact that the table
+/// lacks is left to DoContato.
+void Movimento::ConheceContatos(Operacao operacao, std::vector<int> contatos) const
+{
+    auto& conhecidos = operacao == Operacao::Entrada ? fornecedores_ : clientes_;
+    std::erase_if(contatos, [&](int contato) { return conhecidos.contains(contato); });
+    std::ranges::sort(contatos);
+    const auto repetidos = std::ranges::unique(contatos);
+    contatos.erase(repetidos.begin(), repetidos.end());
+
+    constexpr qsizetype porLeitura = 256;
+    for (qsizetype inicio = 0; inicio < std::ssize(contatos); inicio += porLeitura) {
+        QStringList ids;
+        for (const int contato :
+             std::span(contatos).subspan(inicio, std::min(porLeitura, std::ssize(contatos) - inicio)))
+            ids << QString::number(contato);
+        for (const Row& linha : db_.Select(
+                 QString("select %1, id from contato where id in (%2)").arg(colunasDoParticipante, ids.join(", ")))) {
+            const int contato = linha.At(8).Int();
+            conhecidos.insert(contato, LeParticipante(linha, contato, operacao));
+        }
+    }
 }
 
 const Produto& Movimento::ProdutoDe(int id) const
@@ -671,6 +697,7 @@ Documentos Movimento::LeCabecalhos(const Origem& origem, const QString& sql, con
     // Before any item points at them.
     if (!origem.participantes)
         return documentos;
+    ConheceContatos(origem.operacao, contatos);
     const auto participante = DoContato(origem.operacao);
     for (size_t i = 0; i < documentos.size(); ++i)
         documentos[i].participante = participante(contatos[i]);

@@ -182,6 +182,7 @@ private:
     void DistribuiItens(const Origem& origem, bool doAnalitico, const QString& sql, const Params& parametros,
                         std::span<Documento> documentos, Textos& comum) const;
     std::function<const Participante&(int contato)> DoContato(Operacao operacao) const;
+    void ConheceContatos(Operacao operacao, std::vector<int> contatos) const;
 
     Connection& db_;
     int empresa_;

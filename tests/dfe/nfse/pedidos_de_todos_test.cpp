@@ -239,20 +239,6 @@ bool SoPalavrasDaBiblioteca(const QString& mensagem)
             linhas.front().startsWith("Erro ao assinar o XML"));
 }
 
-/// The refusals of the walk that still give only the signing library's words, by the start of what they are called,
-/// with why. Each must still be refused so, so that a mended one is taken out.
-const std::vector<std::pair<std::string, const char*>>& RecusasSemMotivo()
-{
-    static const std::vector<std::pair<std::string, const char*>> recusas = [] {
-        // 4R signs its RPS's inner Rps, which the signature apart does not find under Prefixo4.
-        std::vector<std::pair<std::string, const char*>> lista;
-        for (const char* preparo : {" with prefixes, requests signed, substitution", " with prefixes, RPS signed, "})
-            lista.emplace_back(std::string("4R") + preparo, "4R's inner Rps is not found under Prefixo4");
-        return lista;
-    }();
-    return recusas;
-}
-
 /// The documents that travel as the text of an element of `corpo`, unescaped: the receiver parses each on its own.
 QList<QByteArray> DocumentosEmTexto(const QByteArray& corpo)
 {
@@ -371,13 +357,6 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
     std::map<QString, int> assinaturas;
     std::set<std::pair<QString, QString>> ids;
     int enviadosAssinados = 0;
-    std::set<std::string> semMotivoVistas;
-    const auto semMotivo = [&](const std::string& caso) {
-        for (const auto& [inicio, porque] : RecusasSemMotivo())
-            if (caso.starts_with(inicio))
-                return semMotivoVistas.insert(inicio), true;
-        return false;
-    };
     // Keeps a document that a receiver parses and those that it carries as text, which their receiver parses in turn;
     // gives the signatures of them all.
     const std::function<int(const QByteArray&, const std::string&)> guardar = [&](const QByteArray& documento,
@@ -421,7 +400,7 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
                     else if (!NomeiaOQueMudar(erro))
                         ADD_FAILURE() << setup << ", " << nome
                                       << ": refused without naming what to change: " << erro.toStdString();
-                    else if (SoPalavrasDaBiblioteca(erro) && !semMotivo(setup + ", " + nome))
+                    else if (SoPalavrasDaBiblioteca(erro))
                         ADD_FAILURE() << setup << ", " << nome
                                       << ": refused without saying why: " << erro.toStdString();
                 }
@@ -464,10 +443,6 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
             ADD_FAILURE() << "signature " << i << " of " << origem[QFileInfo(arquivo).fileName()]
                           << " does not verify where it travels:\n"
                           << erro.toStdString();
-    }
-    if (escolhidos == "1") {
-        for (const auto& [inicio, porque] : RecusasSemMotivo())
-            EXPECT_TRUE(semMotivoVistas.contains(inicio)) << inicio << " now says why: take it out of the list";
     }
     EXPECT_GT(verificadas, escolhidos == "1" ? 500 : 0);
     EXPECT_GT(enviadosAssinados, escolhidos == "1" ? 300 : 0);
