@@ -5,6 +5,7 @@
 #include "base/documentos/validador.h"
 #include "base/texto.h"
 #include "dfe/erro.h"
+#include "dfe/familia.h"
 #include "dfe/seguranca/repositorio.h"
 #include "dfe/soap.h"
 #include "dfe/validadores.h"
@@ -103,8 +104,13 @@ QByteArray TDFeSSL::Assinar(const QByteArray& ConteudoXML, const AlvoDaAssinatur
 {
     if (const auto pronto = OnAntesDeAssinar ? OnAntesDeAssinar(ConteudoXML, alvo) : std::nullopt)
         return *pronto;
-    if (NameSpacesEmVolta.isEmpty())
-        return AssinarXml(ConteudoXML, alvo, CarregarCertificado());
+    if (NameSpacesEmVolta.isEmpty()) {
+        TextoComArvore assinado = AssinarXmlComArvore(ConteudoXML, alvo, CarregarCertificado());
+        QByteArray texto = assinado.texto;
+        // Validation commonly follows, of this very text.
+        schemas_.Guardar(std::move(assinado));
+        return texto;
+    }
     // Signed inside an element that declares what the envelope will, and given back without it; every other byte
     // stays. A signature over the whole text would be over the whole envelope there, which no signature of the text
     // matches: the caller, which knows where the text travels, refuses it.
@@ -130,6 +136,12 @@ Veredito TDFeSSL::VerificarAssinatura(const QByteArray& ConteudoXML, const QByte
 Veredito TDFeSSL::Validar(const QByteArray& ConteudoXML, const QString& ArqSchema)
 {
     return schemas_.Validar(ConteudoXML, ArqSchema);
+}
+
+std::optional<Veredito> TDFeSSL::ValidarRecemAssinado(const QByteArray& xml, const Familia& familia,
+                                                      const QString& ArqSchema)
+{
+    return schemas_.ValidarGuardado(xml, familia.Sigla, familia.NameSpace, ArqSchema);
 }
 
 QByteArray TDFeSSL::CalcHash(const QByteArray& dados, TSSLDgst Digest, TSSLHashOutput ModoSaida, Hash hash)

@@ -13,6 +13,8 @@ enum TSSLHashOutput { outHexa, outBase64, outBinary };
 /// Shows a list and gives the position picked; nothing when the user cancels.
 using EscolherCertificado = std::function<std::optional<qsizetype>(const QStringList& descricoes)>;
 
+struct Familia;
+
 class TDFeSSL {
 public:
     TDFeSSL(TCertificadosConf& certificados, const TWebServicesConf& webServices, const Entorno& entorno);
@@ -35,6 +37,10 @@ public:
     QByteArray Assinar(const QByteArray& ConteudoXML, const AlvoDaAssinatura& alvo);
     Veredito VerificarAssinatura(const QByteArray& ConteudoXML, const QByteArray& infElement) const;
     Veredito Validar(const QByteArray& ConteudoXML, const QString& ArqSchema);
+    /// The verdict on the family's document that `xml` is, from the tree that signing it left, without parsing it
+    /// again; nothing when it is not that text or not just that document.
+    std::optional<Veredito> ValidarRecemAssinado(const QByteArray& xml, const Familia& familia,
+                                                 const QString& ArqSchema);
 
     enum class Hash { Simples, Assinado };
     QByteArray CalcHash(const QByteArray& dados, TSSLDgst Digest, TSSLHashOutput ModoSaida, Hash hash = Hash::Simples);

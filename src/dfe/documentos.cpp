@@ -43,7 +43,10 @@ Veredito DocumentoDFe::ConferirAssinatura(const QString& semAssinatura) const
 
 Veredito DocumentoDFe::ConferirSchema(const QString& arquivoDoSchema)
 {
-    return dono_->SSL.Validar(ElementoDoDocumento(XMLAssinado(), *familia_), arquivoDoSchema);
+    const QByteArray& xml = XMLAssinado();
+    if (const std::optional<Veredito> veredito = dono_->SSL.ValidarRecemAssinado(xml, *familia_, arquivoDoSchema))
+        return *veredito;
+    return dono_->SSL.Validar(ElementoDoDocumento(xml, *familia_), arquivoDoSchema);
 }
 
 QString DocumentoDFe::CalcularNomeArquivo() const

@@ -1,6 +1,12 @@
 #include "componente_de_teste.h"
 
+#include "dfe/familia.h"
+#include "dfe/seguranca/dono.h"
 #include "dfe/xml/signature.h"
+#include "dfe/xml/texto_xml.h"
+
+#include <libxml/c14n.h>
+#include <libxml/parser.h>
 
 namespace velvora::dfe {
 namespace {
@@ -202,6 +208,58 @@ TEST_F(Schemas, ThePublishedOnesCompileAndJudge)
                               "<cUF>35</cUF><xServ>STATUS</xServ></consStatServ>";
     EXPECT_TRUE(ssl.Validar(pedido, componente.AchaArquivoSchema("consStatServ", 4).Caminho));
     EXPECT_FALSE(ssl.Validar(pedido, componente.AchaArquivoSchema("nfe", 3.1).Caminho));
+}
+
+QByteArray Canonica(xmlDoc* documento)
+{
+    xmlChar* texto = nullptr;
+    const int tamanho = xmlC14NDocDumpMemory(documento, nullptr, XML_C14N_1_0, nullptr, 1, &texto);
+    const QByteArray canonica(reinterpret_cast<const char*>(texto), std::max(tamanho, 0));
+    xmlFree(texto);
+    return canonica;
+}
+
+TEST_F(Assinatura, LeavesTheTreeOfTheSignedTextForItsValidationAlone)
+{
+    const QString schema =
+        pasta.Gravar("nfe.xsd", "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema' targetNamespace='urn:nfe' "
+                                "elementFormDefault='qualified'><xs:element name='NFe'><xs:complexType><xs:sequence>"
+                                "<xs:element name='infNFe'><xs:complexType><xs:sequence><xs:element name='x'/>"
+                                "<xs:element name='y'/></xs:sequence><xs:attribute name='Id' type='xs:ID'/>"
+                                "</xs:complexType></xs:element><xs:any namespace='http://www.w3.org/2000/09/xmldsig#' "
+                                "processContents='skip'/></xs:sequence></xs:complexType></xs:element></xs:schema>");
+
+    const TextoComArvore comArvore = AssinarXmlComArvore(nota, alvo, ssl.CarregarCertificado());
+    ASSERT_TRUE(comArvore.arvore);
+    const Dono<xmlDoc, &xmlFreeDoc> lida(
+        xmlReadMemory(comArvore.texto.constData(), static_cast<int>(comArvore.texto.size()), nullptr, nullptr, 0));
+    EXPECT_EQ(Canonica(comArvore.arvore.get()), Canonica(lida.get()));
+
+    // A text changed after signing is judged as it is, not by the tree of the one signed.
+    const QByteArray assinada = ssl.Assinar(nota, alvo);
+    EXPECT_EQ(ssl.Validar(assinada, schema).MsgErro, "");
+    ssl.Assinar(nota, alvo);
+    EXPECT_THAT(ssl.Validar(QByteArray(assinada).replace("<y></y>", "<z></z>"), schema).MsgErro, Contem("elemento z"));
+
+    const Familia nfe{"NFe", "urn:nfe"};
+    const QByteArray declaracao = kDeclaracaoUtf8;
+    const struct {
+        QByteArray texto;
+        bool daArvore;
+    } casos[] = {
+        {nota, true},
+        {declaracao + nota, true},
+        {declaracao + '\n' + nota, false}, // errors would be told a line off
+        {"<nfeProc xmlns='urn:nfe'>" + nota + "</nfeProc>", false},
+        {QByteArray(nota).replace("urn:nfe", "urn:cte"), false},
+    };
+    for (const auto& caso : casos) {
+        const QByteArray texto = ssl.Assinar(caso.texto, alvo);
+        const std::optional<Veredito> veredito = ssl.ValidarRecemAssinado(texto, nfe, schema);
+        EXPECT_EQ(veredito.has_value(), caso.daArvore) << caso.texto.constData();
+        EXPECT_EQ(veredito.value_or(Veredito{}).MsgErro, "");
+        EXPECT_FALSE(ssl.ValidarRecemAssinado(texto, nfe, schema)) << "kept for one validation only";
+    }
 }
 
 TEST_F(Assinatura, NoParseLoadsAnEntityOrTouchesTheNetwork)

@@ -394,12 +394,29 @@ QByteArray NameSpaceRelativoEm(const xmlNode* no)
     return {};
 }
 
-/// The text with a signature between `antes` and `depois`, over the element `infElement` nearest to it.
+/// Puts the signature as its text has it in place of the one that was made in the tree, so that the tree is what
+/// parsing the signed text gives. False, and the tree as it was, when the text cannot take its place.
+bool TrocarPeloTexto(xmlNode* assinatura, const QByteArray& texto)
+{
+    xmlNode* lista = nullptr;
+    if (xmlParseInNodeContext(assinatura->parent, texto.constData(), static_cast<int>(texto.size()), XML_PARSE_NONET,
+                              &lista) != XML_ERR_OK ||
+        !lista || lista->next || lista->type != XML_ELEMENT_NODE) {
+        xmlFreeNodeList(lista);
+        return false;
+    }
+    xmlReplaceNode(assinatura, lista);
+    xmlFreeNode(assinatura);
+    return true;
+}
+
+/// The text with a signature between `antes` and `depois`, over the element `infElement` nearest to it. With
+/// `arvore`, gives there the tree of that text, or null.
 QByteArray AssinarNoLugar(QByteArrayView antes, QByteArrayView depois, const AlvoDaAssinatura& alvo,
-                          const Certificado& certificado)
+                          const Certificado& certificado, std::shared_ptr<xmlDoc>* arvore = nullptr)
 {
     TSignature valores;
-    const libxml::Documento documento =
+    libxml::Documento documento =
         libxml::Analisar(Juntar(antes, valores.GerarElemento({}, QByteArray(kMarcaDaNova) + "=\"\""), depois));
     const libxml::ColetorDeErros silencio;
     xmlNode* assinatura = ProcurarAssinatura(xmlDocGetRootElement(documento.get()),
@@ -434,7 +451,10 @@ QByteArray AssinarNoLugar(QByteArrayView antes, QByteArrayView depois, const Alv
     valores.DigestValue = Base64SemQuebras(Filho(ReferenciaDe(assinatura), kDigestValue));
     valores.SignatureValue = Base64SemQuebras(Filho(assinatura, kSignatureValue));
     valores.X509Certificate = QString::fromLatin1(certificado.Der().toBase64());
-    return Juntar(antes, valores.GerarElemento(QString::fromUtf8(uri), AtributoCompleto(alvo.IdSignature)), depois);
+    const QByteArray elemento = valores.GerarElemento(QString::fromUtf8(uri), AtributoCompleto(alvo.IdSignature));
+    if (arvore && TrocarPeloTexto(assinatura, elemento))
+        *arvore = std::move(documento);
+    return Juntar(antes, elemento, depois);
 }
 
 /// A signature after each element `alvo.infElement`, in the order of the text.
@@ -465,6 +485,18 @@ QByteArray AssinarXml(const QByteArray& xml, const AlvoDaAssinatura& alvo, const
         return AssinarCada(xml, alvo, certificado);
     const auto [antes, depois] = CortarNoLugarDaAssinatura(xml, alvo.docElement);
     return AssinarNoLugar(antes, depois, alvo, certificado);
+}
+
+TextoComArvore AssinarXmlComArvore(const QByteArray& xml, const AlvoDaAssinatura& alvo, const Certificado& certificado)
+{
+    if (alvo.cadaInfElement)
+        return {AssinarXml(xml, alvo, certificado), nullptr};
+    Xmlsec::Iniciada();
+    const auto limpeza = qScopeGuard([] { ERR_clear_error(); });
+    const auto [antes, depois] = CortarNoLugarDaAssinatura(xml, alvo.docElement);
+    TextoComArvore assinado;
+    assinado.texto = AssinarNoLugar(antes, depois, alvo, certificado, &assinado.arvore);
+    return assinado;
 }
 
 Veredito VerificarAssinaturasXml(const QByteArray& xml)

@@ -22,6 +22,9 @@ struct AlvoDaAssinatura {
 /// Gives `xml` with the signature spliced in: every other byte stays as it was. Throws on failure.
 QByteArray AssinarXml(const QByteArray& xml, const AlvoDaAssinatura& alvo, const Certificado& certificado);
 
+/// The same, with the tree of the signed text when one signature was made, which spares its reader a parse.
+TextoComArvore AssinarXmlComArvore(const QByteArray& xml, const AlvoDaAssinatura& alvo, const Certificado& certificado);
+
 /// Whether the first `infElement` (with none, the whole text) is as the certificate inside its signature signed it.
 /// Who issued that certificate is not judged: the tax authority does that.
 Veredito VerificarAssinaturaXml(const QByteArray& xml, const QByteArray& infElement);

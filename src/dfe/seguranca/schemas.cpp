@@ -7,25 +7,63 @@
 
 #include <QDir>
 
+#include <utility>
+
 #include <libxml/xmlschemas.h>
 
 namespace velvora::dfe {
 
 Veredito ValidadorDeSchemas::Validar(const QByteArray& xml, const QString& arqSchema)
 {
+    std::shared_ptr<xmlDoc> documento = ArvoreGuardadaDe(xml);
     xmlSchema* schema = Compilado(arqSchema);
-    libxml::Documento documento;
-    try {
-        documento = libxml::Analisar(xml);
-    } catch (const EVEVaDFeErro& erro) {
-        return {erro.Mensagem()};
+    if (!documento) {
+        try {
+            documento = libxml::Analisar(xml);
+        } catch (const EVEVaDFeErro& erro) {
+            return {erro.Mensagem()};
+        }
     }
 
+    return ValidarArvore(documento.get(), schema);
+}
+
+std::optional<Veredito> ValidadorDeSchemas::ValidarGuardado(const QByteArray& texto, const char* raiz,
+                                                            const char* nameSpace, const QString& arqSchema)
+{
+    const TextoComArvore guardado = std::exchange(guardado_, {});
+    if (!guardado.arvore || guardado.texto != texto)
+        return std::nullopt;
+    const xmlNode* elemento = xmlDocGetRootElement(guardado.arvore.get());
+    if (!elemento || !elemento->ns || !xmlStrEqual(elemento->name, libxml::ParaXml(raiz)) ||
+        !xmlStrEqual(elemento->ns->href, libxml::ParaXml(nameSpace)))
+        return std::nullopt;
+    // Errors are told by line, which must be the same as in the root's own text.
+    const qsizetype fimDaDeclaracao = texto.startsWith("<?xml") ? texto.indexOf("?>") : -2;
+    if (fimDaDeclaracao == -1 || !QByteArrayView(texto).sliced(fimDaDeclaracao + 2).startsWith('<' + QByteArray(raiz)))
+        return std::nullopt;
+    return ValidarArvore(guardado.arvore.get(), Compilado(arqSchema));
+}
+
+Veredito ValidadorDeSchemas::ValidarArvore(xmlDoc* documento, xmlSchema* schema)
+{
     const libxml::ColetorDeErros erros;
     const Dono<xmlSchemaValidCtxt, &xmlSchemaFreeValidCtxt> contexto(xmlSchemaNewValidCtxt(schema));
-    if (xmlSchemaValidateDoc(contexto.get(), documento.get()) == 0)
+    if (xmlSchemaValidateDoc(contexto.get(), documento) == 0)
         return {};
     return {erros.Texto().isEmpty() ? "O XML não confere com o Schema." : erros.Texto()};
+}
+
+std::shared_ptr<xmlDoc> ValidadorDeSchemas::ArvoreGuardadaDe(const QByteArray& xml)
+{
+    const TextoComArvore guardado = std::exchange(guardado_, {});
+    if (!guardado.arvore || !guardado.texto.endsWith(xml))
+        return {};
+    // Only a declaration may stand before it, on the same line, so that every error is told at the same place.
+    const QByteArrayView antes = QByteArrayView(guardado.texto).first(guardado.texto.size() - xml.size());
+    const bool soADeclaracao = antes.isEmpty() || (antes.startsWith("<?xml") && antes.endsWith("?>") &&
+                                                   antes.indexOf('>') == antes.size() - 1 && !antes.contains('\n'));
+    return soADeclaracao ? guardado.arvore : nullptr;
 }
 
 xmlSchema* ValidadorDeSchemas::Compilado(const QString& arqSchema)

@@ -5,7 +5,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
+struct _xmlDoc;
 struct _xmlSchema;
 
 namespace velvora::dfe {
@@ -17,16 +19,35 @@ struct Veredito {
     explicit operator bool() const { return MsgErro.isEmpty(); }
 };
 
+/// A text and its tree, which is what parsing exactly that text gives.
+struct TextoComArvore {
+    QByteArray texto;
+    std::shared_ptr<_xmlDoc> arvore; ///< Null when there is none.
+};
+
 /// Compiles each schema the first time it is used, and keeps it.
 class ValidadorDeSchemas {
 public:
     /// A bad document is a verdict; a schema that is missing or does not compile throws.
     Veredito Validar(const QByteArray& xml, const QString& arqSchema);
 
+    /// Keeps the tree for the next validation, which reads it in place of parsing the text again when it is given
+    /// the same text, with or without the declaration at its head. Any other validation drops it.
+    void Guardar(TextoComArvore documento) { guardado_ = std::move(documento); }
+
+    /// Validates the kept tree when it is that of `texto`, with at most a declaration on the line before its root,
+    /// and its root is the element `raiz` in the namespace `nameSpace`: the verdict that validating the root's text
+    /// would give. Nothing, and the tree dropped, when any of that is not so.
+    std::optional<Veredito> ValidarGuardado(const QByteArray& texto, const char* raiz, const char* nameSpace,
+                                            const QString& arqSchema);
+
 private:
     _xmlSchema* Compilado(const QString& arqSchema);
+    std::shared_ptr<_xmlDoc> ArvoreGuardadaDe(const QByteArray& xml);
+    static Veredito ValidarArvore(_xmlDoc* documento, _xmlSchema* schema);
 
     std::map<QString, std::shared_ptr<_xmlSchema>> compilados_;
+    TextoComArvore guardado_;
 };
 
 struct ArquivoSchema {
