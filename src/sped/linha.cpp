@@ -259,6 +259,18 @@ Linha& Linha::Texto(QStringView texto)
     return *this;
 }
 
+/// After a line of `antes` bytes, the delimiter and room for `bytes` more: where the field's bytes go.
+char8_t* Linha::AbrirCampo(qsizetype antes, qsizetype bytes)
+{
+    if (antes + 1 + bytes > capacidade_) [[unlikely]] {
+        tamanho_ = antes;
+        Crescer(1 + bytes);
+    }
+    char8_t* const dados = dados_.get();
+    dados[antes] = char8_t(delimitadorSimples_);
+    return dados + antes + 1;
+}
+
 /// The same from a line of `antes` bytes, which the caller may not have stored: a text goes in by its own bytes
 /// from the length that comes in a register.
 qsizetype Linha::TextoAte(qsizetype antes, QStringView texto)
@@ -268,14 +280,8 @@ qsizetype Linha::TextoAte(qsizetype antes, QStringView texto)
         tamanho_ = antes;
         return LFill(texto).tamanho_;
     }
-    if (antes + 1 + tamanho > capacidade_) [[unlikely]] {
-        tamanho_ = antes;
-        Crescer(1 + tamanho);
-    }
-    char8_t* const dados = dados_.get();
-    dados[antes] = char8_t(delimitadorSimples_);
     const qsizetype inicio = antes + 1;
-    char* const escrito = reinterpret_cast<char*>(dados + inicio);
+    char* const escrito = reinterpret_cast<char*>(AbrirCampo(antes, tamanho));
     const char16_t* const caracteres = texto.utf16();
     for (qsizetype i = CopiarDeOitoEmOito(escrito, caracteres, tamanho, char16_t(delimitadorSimples_)); i < tamanho;
          ++i) {
@@ -303,14 +309,8 @@ qsizetype Linha::CurtoAte(qsizetype antes, const TextoDoRegistro& texto)
         return LFill(texto.Texto()).tamanho_;
     }
     constexpr qsizetype inteiro = TextoDoRegistro::capacidade;
-    if (antes + 1 + inteiro > capacidade_) [[unlikely]] {
-        tamanho_ = antes;
-        Crescer(1 + inteiro);
-    }
-    char8_t* const dados = dados_.get();
-    dados[antes] = char8_t(delimitadorSimples_);
     const qsizetype inicio = antes + 1;
-    char8_t* const escrito = dados + inicio;
+    char8_t* const escrito = AbrirCampo(antes, inteiro);
     const char* const curto = texto.Curto();
     std::memcpy(escrito, curto, inteiro);
     if (texto.TemByte(char8_t(delimitadorSimples_)))

@@ -334,6 +334,7 @@ private:
     char* Dados() { return reinterpret_cast<char*>(dados_.get()); }
     void Ate(const char* fim) { tamanho_ = fim - Dados(); }
     void Crescer(qsizetype bytes);
+    char8_t* AbrirCampo(qsizetype antes, qsizetype bytes);
 
     const QByteArray delimitador_;
     /// The delimiter's one byte, or NUL when it has none; -1 when it has several.
