@@ -3,9 +3,12 @@
 #include "base/erro.h"
 #include "base/texto.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace velvora {
 namespace {
@@ -62,6 +65,34 @@ struct Mascara {
     bool temDigitos, milhares;
     int inteirosFixos, casasFixas, casas;
 };
+
+/// A picture's sections: for any value, for negatives and for zero; the last two only when given.
+struct Picture {
+    std::array<std::optional<Mascara>, 3> secoes;
+};
+
+/// A report formats thousands of values with a handful of pictures, so each is taken apart once.
+const Picture& PictureOf(QStringView mascara)
+{
+    constexpr size_t guardadas = 32;
+    thread_local std::vector<std::pair<QString, Picture>> pictures;
+    for (const auto& [texto, picture] : pictures) {
+        if (texto == mascara)
+            return picture;
+    }
+    // Room for all from the start, so that adding one moves none that a caller holds.
+    if (pictures.size() >= guardadas)
+        pictures.clear();
+    pictures.reserve(guardadas);
+    const QList<QStringView> secoes = (mascara.isEmpty() ? u"0.##########" : mascara).split(';');
+    Picture picture;
+    picture.secoes[0].emplace(secoes[0]);
+    for (qsizetype secao = 1; secao < std::ssize(picture.secoes); ++secao) {
+        if (!secoes.value(secao).isEmpty())
+            picture.secoes[secao].emplace(secoes[secao]);
+    }
+    return pictures.emplace_back(mascara.toString(), std::move(picture)).second;
+}
 
 /// The text in the C notation, with no thousands separators.
 QString NotacaoC(QStringView texto)
@@ -138,13 +169,13 @@ QString FormatarMilhar(Decimal valor, int casas)
 
 QString FormatarNumero(QStringView mascara, Decimal valor)
 {
-    const QList<QStringView> secoes = (mascara.isEmpty() ? u"0.##########" : mascara).split(';');
-    const Mascara geral(secoes[0]);
+    const Picture& picture = PictureOf(mascara);
+    const Mascara& geral = picture.secoes[0].value();
     const __int128 mostrado = valor.Escalado(geral.casas, Arredondamento::MeioFora);
 
     const qsizetype propria = mostrado < 0 ? 1 : mostrado == 0 ? 2 : 0;
-    if (propria > 0 && !secoes.value(propria).isEmpty())
-        return Mascara(secoes[propria]).SemSinal(valor);
+    if (propria > 0 && picture.secoes[propria])
+        return picture.secoes[propria]->SemSinal(valor);
     return (mostrado < 0 ? "-" : "") + geral.SemSinal(valor);
 }
 

@@ -23,32 +23,43 @@ class MarkPainter {
 public:
     explicit MarkPainter(QPainter& painter) : painter_(painter), page_(painter.transform()) {}
 
+    // Upright texts of one size share a transform, and are placed by their origin in it: each change of the
+    // transform makes a PDF restate its whole graphics state, which would cost more than the text.
     void operator()(const TextMark& mark) const
     {
         const double scale = mark.style.Em() / kReferencePixels;
-        QTransform transform = page_;
-        transform.translate(mark.origin.x(), mark.origin.y()).rotate(mark.angle).scale(scale, scale);
-        painter_.setTransform(transform);
+        QPointF origin;
+        if (mark.angle == 0) {
+            Use(QTransform(page_).scale(scale, scale));
+            origin = mark.origin / scale;
+        } else {
+            Use(QTransform(page_).translate(mark.origin.x(), mark.origin.y()).rotate(mark.angle).scale(scale, scale));
+        }
         painter_.setFont(ReferenceFont(mark.style));
         painter_.setPen(mark.style.color);
-        painter_.drawText(QPointF(), mark.text);
-        painter_.setTransform(page_);
+        painter_.drawText(origin, mark.text);
     }
 
     void operator()(const LineMark& mark) const
     {
+        Use(page_);
         painter_.setPen(PenOf(mark.stroke));
         painter_.drawLine(mark.line);
     }
 
     void operator()(const BoxMark& mark) const
     {
+        Use(page_);
         painter_.setPen(PenOf(mark.stroke));
         painter_.setBrush(mark.fill.isValid() ? QBrush(mark.fill) : QBrush());
         painter_.drawRoundedRect(mark.box, mark.radius, mark.radius);
     }
 
-    void operator()(const PictureMark& mark) const { painter_.drawImage(mark.box, mark.image); }
+    void operator()(const PictureMark& mark) const
+    {
+        Use(page_);
+        painter_.drawImage(mark.box, mark.image);
+    }
 
     // One path for all bars, or smoothing would leave seams between the modules of a QR code.
     void operator()(const BarsMark& mark) const
@@ -58,10 +69,17 @@ public:
         for (const QRectF& bar : mark.bars)
             path.addRect(bar);
         const QTransform toBox(mark.box.width(), 0, 0, mark.box.height(), mark.box.x(), mark.box.y());
+        Use(page_);
         painter_.fillPath(toBox.map(path), Qt::black);
     }
 
 private:
+    void Use(const QTransform& transform) const
+    {
+        if (painter_.transform() != transform)
+            painter_.setTransform(transform);
+    }
+
     QPainter& painter_;
     QTransform page_;
 };
