@@ -2,9 +2,14 @@
 
 #include "report/error.h"
 
+#include <QGlyphRun>
+#include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
+
+#include <unordered_map>
 
 namespace velvora::report {
 namespace {
@@ -17,6 +22,45 @@ QPen PenOf(const Stroke& stroke)
     if (stroke.pattern == Qt::DashLine)
         pen.setDashPattern({7, 4});
     return pen;
+}
+
+/// A text laid out in a font bound to a device: the glyphs that drawing it would find again, and the height of its
+/// baseline above the top of its line.
+struct Shaped {
+    QList<QGlyphRun> runs;
+    double ascent = 0;
+};
+
+// A report's pages repeat their texts (amounts, dates, descriptions), and laying a text out costs more than drawing
+// it, so each text is laid out once for each font and device.
+const Shaped& ShapedText(const QString& text, const QFont& font, const QPaintDevice& device)
+{
+    struct Key {
+        QString text;
+        QFont font;
+        int dpi;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key& key) const { return qHashMulti(0, key.text, key.font, key.dpi); }
+    };
+    constexpr qsizetype kept = 20'000;
+    thread_local std::unordered_map<Key, Shaped, Hash> shapes;
+    Key key{text, font, device.logicalDpiY()};
+    if (const auto found = shapes.find(key); found != shapes.end())
+        return found->second;
+    if (std::ssize(shapes) >= kept)
+        shapes.clear();
+
+    QTextLayout layout(text, QFont(font, &device));
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    Shaped shaped{layout.glyphRuns(), line.isValid() ? line.ascent() : 0};
+    return shapes.emplace(std::move(key), std::move(shaped)).first->second;
 }
 
 class MarkPainter {
@@ -35,9 +79,10 @@ public:
         } else {
             Use(QTransform(page_).translate(mark.origin.x(), mark.origin.y()).rotate(mark.angle).scale(scale, scale));
         }
-        painter_.setFont(ReferenceFont(mark.style));
         painter_.setPen(mark.style.color);
-        painter_.drawText(origin, mark.text);
+        const Shaped& shaped = ShapedText(mark.text, ReferenceFont(mark.style), *painter_.device());
+        for (const QGlyphRun& run : shaped.runs)
+            painter_.drawGlyphRun(origin - QPointF(0, shaped.ascent), run);
     }
 
     void operator()(const LineMark& mark) const
