@@ -31,41 +31,52 @@ struct Shaped {
     double ascent = 0;
 };
 
-// A report's pages repeat their texts (amounts, dates, descriptions), and laying a text out costs more than drawing
-// it, so each text is laid out once for each font and device.
-const Shaped& ShapedText(const QString& text, const QFont& font, const QPaintDevice& device)
-{
+// A document's pages repeat their texts (amounts, dates, descriptions), and laying a text out costs more than
+// drawing it, so each text is laid out once for each font while the document is painted. A bounded number are
+// kept, so that a long document's own numbers do not fill the memory.
+class TextShapes {
+public:
+    explicit TextShapes(const QPaintDevice& device) : device_(device) {}
+
+    const Shaped& Of(const QString& text, const QFont& font)
+    {
+        constexpr size_t kept = 4'096;
+        Key key{text, font};
+        if (const auto found = shapes_.find(key); found != shapes_.end())
+            return found->second;
+        if (shapes_.size() >= kept)
+            shapes_.clear();
+
+        QTextLayout layout(text, QFont(font, &device_));
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        Shaped shaped{layout.glyphRuns(), line.isValid() ? line.ascent() : 0};
+        return shapes_.emplace(std::move(key), std::move(shaped)).first->second;
+    }
+
+private:
     struct Key {
         QString text;
         QFont font;
-        int dpi;
         bool operator==(const Key&) const = default;
     };
     struct Hash {
-        size_t operator()(const Key& key) const { return qHashMulti(0, key.text, key.font, key.dpi); }
+        size_t operator()(const Key& key) const { return qHashMulti(0, key.text, key.font); }
     };
-    constexpr qsizetype kept = 20'000;
-    thread_local std::unordered_map<Key, Shaped, Hash> shapes;
-    Key key{text, font, device.logicalDpiY()};
-    if (const auto found = shapes.find(key); found != shapes.end())
-        return found->second;
-    if (std::ssize(shapes) >= kept)
-        shapes.clear();
 
-    QTextLayout layout(text, QFont(font, &device));
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    Shaped shaped{layout.glyphRuns(), line.isValid() ? line.ascent() : 0};
-    return shapes.emplace(std::move(key), std::move(shaped)).first->second;
-}
+    const QPaintDevice& device_;
+    std::unordered_map<Key, Shaped, Hash> shapes_;
+};
 
 class MarkPainter {
 public:
-    explicit MarkPainter(QPainter& painter) : painter_(painter), page_(painter.transform()) {}
+    MarkPainter(QPainter& painter, TextShapes& shapes) : painter_(painter), shapes_(shapes), page_(painter.transform())
+    {
+    }
 
     // Upright texts of one size share a transform, and are placed by their origin in it: each change of the
     // transform makes a PDF restate its whole graphics state, which would cost more than the text.
@@ -80,7 +91,7 @@ public:
             Use(QTransform(page_).translate(mark.origin.x(), mark.origin.y()).rotate(mark.angle).scale(scale, scale));
         }
         painter_.setPen(mark.style.color);
-        const Shaped& shaped = ShapedText(mark.text, ReferenceFont(mark.style), *painter_.device());
+        const Shaped& shaped = shapes_.Of(mark.text, ReferenceFont(mark.style));
         for (const QGlyphRun& run : shaped.runs)
             painter_.drawGlyphRun(origin - QPointF(0, shaped.ascent), run);
     }
@@ -126,19 +137,26 @@ private:
     }
 
     QPainter& painter_;
+    TextShapes& shapes_;
     QTransform page_;
 };
+
+void Paint(QPainter& painter, const Page& page, TextShapes& shapes)
+{
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
+    const MarkPainter paint(painter, shapes);
+    for (const Mark& mark : page.marks)
+        std::visit(paint, mark);
+    painter.restore();
+}
 
 } // namespace
 
 void PaintPage(QPainter& painter, const Page& page)
 {
-    painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
-    const MarkPainter paint(painter);
-    for (const Mark& mark : page.marks)
-        std::visit(paint, mark);
-    painter.restore();
+    TextShapes shapes(*painter.device());
+    Paint(painter, page, shapes);
 }
 
 void UsePaperOf(QPagedPaintDevice& device, const Page& page)
@@ -155,6 +173,7 @@ void UsePaperOf(QPagedPaintDevice& device, const Page& page)
 bool PaintPages(QPagedPaintDevice& device, std::span<const Page> pages)
 {
     QPainter painter;
+    TextShapes shapes(device);
     QSizeF paper;
     for (const Page& page : pages) {
         if (page.size != paper)
@@ -163,7 +182,7 @@ bool PaintPages(QPagedPaintDevice& device, std::span<const Page> pages)
         if (!(painter.isActive() ? device.newPage() : painter.begin(&device)))
             return false;
         painter.setTransform(QTransform::fromScale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4));
-        PaintPage(painter, page);
+        Paint(painter, page, shapes);
     }
     return painter.isActive() && painter.end();
 }
