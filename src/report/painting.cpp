@@ -40,7 +40,7 @@ public:
 
     const Shaped& Of(const QString& text, const QFont& font)
     {
-        constexpr size_t kept = 4'096;
+        constexpr size_t kept = 16'384;
         Key key{text, font};
         if (const auto found = shapes_.find(key); found != shapes_.end())
             return found->second;
