@@ -157,10 +157,11 @@ TVEVaSPED::NoDoLeiaute& TVEVaSPED::Mapear(const TipoDeRegistro& tipo, NoDoLeiaut
     NoDoLeiaute& no = entrada->second;
     porTipo_[&tipo] = &no;
     Raiz dono;
+    ListasDoExemplar feitas;
     const Lista exemplares(&dono, tipo, Lista::Ocorrencia::Unica);
     // Every register of a type has its lists where the specimen has them.
     const auto* const exemplar = reinterpret_cast<const std::byte*>(&exemplares.Item(0));
-    for (Lista* lista = exemplares.Item(0).PrimeiraLista(); lista; lista = lista->Proxima()) {
+    for (const Lista* lista : feitas.De(exemplares.Item(0))) {
         const std::ptrdiff_t onde = reinterpret_cast<const std::byte*>(lista) - exemplar;
         if (onde < 0 || size_t(onde) + sizeof(Lista) > tipo.tamanho)
             throw std::logic_error("a list of register " + std::string(tipo.codigo) + " is not one of its members");
@@ -191,10 +192,7 @@ Lista* TVEVaSPED::UltimaLista(const NoDoLeiaute& no)
             return nullptr;
         return &ListaEm(pais->Item(pais->Count() - 1), no);
     }
-    Lista* lista = raiz_.PrimeiraLista();
-    for (int i = 0; i < no.posicao; ++i)
-        lista = lista->Proxima();
-    return lista;
+    return &raiz_.listas[size_t(no.posicao)];
 }
 
 Registro& TVEVaSPED::New(const NoDoLeiaute& no)

@@ -41,6 +41,29 @@ thread_local constinit Reserva reserva{};
 
 } // namespace
 
+thread_local constinit ListasDoExemplar* detalhe::listasDoExemplar = nullptr;
+
+ListasDoExemplar::ListasDoExemplar() : anteriores_(std::exchange(detalhe::listasDoExemplar, this)) {}
+
+ListasDoExemplar::~ListasDoExemplar()
+{
+    detalhe::listasDoExemplar = anteriores_;
+}
+
+std::vector<Lista*> ListasDoExemplar::De(const Registro& dono) const
+{
+    std::vector<Lista*> listas;
+    for (const Feita& feita : feitas_)
+        if (feita.dono == &dono)
+            listas.push_back(feita.lista);
+    return listas;
+}
+
+void Lista::Anotar(const Registro* dono)
+{
+    detalhe::listasDoExemplar->feitas_.push_back({dono, this});
+}
+
 GuardaDeRegistros::GuardaDeRegistros()
 {
     ++reserva.guardas;
