@@ -19,12 +19,16 @@ Lista& ListaEm(const Registro& registro, const No& no)
 } // namespace
 
 /// One walk over the tree, turning the registers not yet written into lines.
-class TVEVaSPED::Passada {
+/// Each line is formed at the end of the writer's lines, which takes it where it stands.
+class TVEVaSPED::Passada : Linha::Destino {
 public:
     Passada(const TVEVaSPED& bloco, Geracao& geracao, TVEVaEscritorTXT& escritor)
         : bloco_(bloco), geracao_(geracao), escritor_(escritor), linha_(geracao)
     {
+        linha_.FormarEm(this);
     }
+    Passada(const Passada&) = delete;
+    Passada& operator=(const Passada&) = delete;
 
     void EscreverLista(Lista& lista, NoDoLeiaute& no, bool liberar)
     {
@@ -97,13 +101,23 @@ private:
         return !abortar && (!no.tipo->seleciona || registro.Presente(geracao_));
     }
 
-    Linha& IniciarLinha(const NoDoLeiaute& no) { return linha_.Iniciar(no.codigo); }
+    Linha& IniciarLinha(const NoDoLeiaute& no)
+    {
+        qsizetype cabem = 0;
+        char8_t* const lugar = reinterpret_cast<char8_t*>(escritor_.Livre(cabem));
+        return linha_.Iniciar(no.codigo, lugar, cabem);
+    }
+
+    char8_t* Ampliar(qsizetype formados, qsizetype mais, qsizetype& cabem) override
+    {
+        return reinterpret_cast<char8_t*>(escritor_.Ampliar(formados, mais, cabem));
+    }
 
     void ConcluirLinha(NoDoLeiaute& no)
     {
         ++no.linhas;
         if (!no.eventos.OnWrite) {
-            escritor_.AddEncerrada(linha_.Encerrada());
+            escritor_.AddFormada(linha_.Encerrada().size());
             return;
         }
         QString texto = Decodificar(linha_.Bytes());

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace velvora::sped {
@@ -41,17 +42,28 @@ thread_local constinit Reserva reserva{};
 
 } // namespace
 
-thread_local constinit ListasDoExemplar* detalhe::listasDoExemplar = nullptr;
+constinit std::atomic<int> detalhe::aprendendo = 0;
 
-ListasDoExemplar::ListasDoExemplar() : anteriores_(std::exchange(detalhe::listasDoExemplar, this)) {}
+namespace {
+/// The specimen's lists being learned on this thread, or null.
+thread_local constinit ListasDoExemplar* listasDoExemplar = nullptr;
+} // namespace
+
+ListasDoExemplar::ListasDoExemplar() : anteriores_(std::exchange(listasDoExemplar, this))
+{
+    ++detalhe::aprendendo;
+}
 
 ListasDoExemplar::~ListasDoExemplar()
 {
-    detalhe::listasDoExemplar = anteriores_;
+    --detalhe::aprendendo;
+    listasDoExemplar = anteriores_;
 }
 
 std::vector<Lista*> ListasDoExemplar::De(const Registro& dono) const
 {
+    if (semEspaco_)
+        throw std::bad_alloc();
     std::vector<Lista*> listas;
     for (const Feita& feita : feitas_)
         if (feita.dono == &dono)
@@ -59,9 +71,16 @@ std::vector<Lista*> ListasDoExemplar::De(const Registro& dono) const
     return listas;
 }
 
-void Lista::Anotar(const Registro* dono)
+void Lista::Anotar(const Registro* dono) noexcept
 {
-    detalhe::listasDoExemplar->feitas_.push_back({dono, this});
+    // Another thread may be the one learning.
+    if (!listasDoExemplar)
+        return;
+    try {
+        listasDoExemplar->feitas_.push_back({dono, this});
+    } catch (const std::bad_alloc&) {
+        listasDoExemplar->semEspaco_ = true;
+    }
 }
 
 GuardaDeRegistros::GuardaDeRegistros()

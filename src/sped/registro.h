@@ -15,6 +15,7 @@
 
 #include "sped/linha.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -111,7 +112,7 @@ public:
     ListasDoExemplar& operator=(const ListasDoExemplar&) = delete;
     ~ListasDoExemplar();
 
-    /// Those of that owner, in the order of its members.
+    /// Those of that owner, in the order of its members. Throws when the room to note them ran out.
     std::vector<Lista*> De(const Registro& dono) const;
 
 private:
@@ -121,12 +122,13 @@ private:
         Lista* lista;
     };
     std::vector<Feita> feitas_;
+    bool semEspaco_ = false;
     ListasDoExemplar* anteriores_;
 };
 
 namespace detalhe {
-/// The specimen's lists being learned on this thread, or null.
-extern thread_local constinit ListasDoExemplar* listasDoExemplar;
+/// How many threads are learning a specimen's lists: while none is, a list's making asks nothing of its thread.
+extern constinit std::atomic<int> aprendendo;
 } // namespace detalhe
 
 /// The children of one type that a register owns.
@@ -138,9 +140,10 @@ public:
     Lista(Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia)
         : tipo_(reinterpret_cast<std::uintptr_t>(&tipo) | std::uintptr_t(ocorrencia))
     {
-        if (detalhe::listasDoExemplar) [[unlikely]]
+        if (detalhe::aprendendo.load(std::memory_order_relaxed) > 0) [[unlikely]]
             Anotar(dono);
-        if (Unica())
+        // From the argument, which the compiler knows, rather than from the member, which the call may have changed.
+        if (ocorrencia == Ocorrencia::Unica)
             New();
     }
     Lista(const Lista&) = delete;
@@ -185,7 +188,8 @@ private:
     struct Itens;
     /// Destroys the registers and gives their room back.
     void Liberar();
-    void Anotar(const Registro* dono);
+    /// Never throws, so that a register's making keeps no cleanup for its lists around it.
+    void Anotar(const Registro* dono) noexcept;
     [[noreturn]] void ForaDaLista(int posicao) const;
 
     // A register holds one of these for each type of its children, most of them empty all along: the two words
