@@ -145,8 +145,8 @@ TVEVaSPED::TVEVaSPED(ArquivoSped& arquivo, std::initializer_list<const TipoDeReg
     : arquivo_(arquivo), encerramento_(encerramento), escrita_(escrita)
 {
     for (const TipoDeRegistro* tipo : topo) {
-        Mapear(*tipo, nullptr, int(raiz_.listas.size()), 0);
-        raiz_.listas.emplace_back(&raiz_, *tipo, Lista::Ocorrencia::Unica);
+        NoDoLeiaute& no = Mapear(*tipo, nullptr, int(raiz_.listas.size()), 0);
+        no.topo = &raiz_.listas.emplace_back(&raiz_, *tipo, Lista::Ocorrencia::Unica);
     }
     leiaute_[encerramento] = {encerramento, Texto(encerramento)};
     arquivo.blocos_.push_back(this);
@@ -206,7 +206,7 @@ Lista* TVEVaSPED::UltimaLista(const NoDoLeiaute& no)
             return nullptr;
         return &ListaEm(pais->Item(pais->Count() - 1), no);
     }
-    return &raiz_.listas[size_t(no.posicao)];
+    return no.topo;
 }
 
 Registro& TVEVaSPED::New(const NoDoLeiaute& no)
