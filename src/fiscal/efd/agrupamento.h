@@ -4,8 +4,10 @@
 #include "fiscal/efd/movimento.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
+#include <span>
 
 namespace velvora::fiscal {
 
@@ -51,6 +53,26 @@ std::vector<Itens> Agrupa(const Itens& itens, Chave chave)
 template <typename Chave>
 std::vector<Item> SomaPor(const Itens& itens, Chave chave)
 {
+    std::vector<Item> somas;
+    // A document's few items are put in the order of their keys, each group keeping the order of its items, and
+    // summed group by group: a tree would make and free a node for each key of each document.
+    constexpr size_t poucos = 32;
+    if (itens.size() <= poucos) {
+        std::array<const Item*, poucos> ordem{};
+        const auto emOrdem = std::span(ordem).first(itens.size());
+        std::ranges::copy(itens, emOrdem.begin());
+        const auto antes = [&](const Item* a, const Item* b) { return chave(*a) < chave(*b); };
+        std::ranges::stable_sort(emOrdem, antes);
+        for (auto grupo = emOrdem.begin(); grupo != emOrdem.end();) {
+            Item& soma = somas.emplace_back(**grupo);
+            auto item = std::next(grupo);
+            for (; item != emOrdem.end() && !antes(*grupo, *item); ++item)
+                Acrescenta(soma, **item);
+            grupo = item;
+        }
+        return somas;
+    }
+
     // Each item goes straight into the sum of its key, as SomaEm adds them, with no list of each group's items.
     std::map<decltype(chave(*itens.front())), Item> porChave;
     for (const Item* item : itens) {
@@ -59,7 +81,6 @@ std::vector<Item> SomaPor(const Itens& itens, Chave chave)
             Acrescenta(soma->second, *item);
     }
 
-    std::vector<Item> somas;
     somas.reserve(porChave.size());
     for (auto& soma : porChave)
         somas.push_back(std::move(soma.second));
