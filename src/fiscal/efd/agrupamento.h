@@ -23,15 +23,18 @@ Item Soma(const Itens& itens);
 void Acrescenta(Item& soma, const Item& item);
 
 /// Adds the item to the sum of its key, as Soma would, while the items come one by one: the first of a key gives the
-/// sum's other values. The sums point at no document, which may be gone before they are used.
-template <typename Chave>
-void SomaEm(std::map<Chave, Item>& somas, const Chave& chave, const Item& item)
+/// sum's other values. The sums point at no document, which may be gone before they are used. A map that orders by
+/// std::less<> is searched with the key's parts as they are, which are copied only for a new key.
+template <typename Chave, typename Ordem, typename Busca>
+void SomaEm(std::map<Chave, Item, Ordem>& somas, const Busca& chave, const Item& item)
 {
-    const auto [soma, nova] = somas.try_emplace(chave, item);
-    if (nova)
-        soma->second.documento = nullptr;
-    else
+    auto soma = somas.lower_bound(chave);
+    if (soma != somas.end() && !somas.key_comp()(chave, soma->first)) {
         Acrescenta(soma->second, item);
+        return;
+    }
+    soma = somas.emplace_hint(soma, Chave(chave), item);
+    soma->second.documento = nullptr;
 }
 
 /// The items that share a key, in the order of the keys. Within a group they keep their order.
