@@ -204,7 +204,7 @@ void TVEVaBancoBrasil::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
 QString TVEVaBancoBrasil::NossoNumero400(const TVEVaTitulo& titulo) const
 {
     const QString composto = NossoNumeroComposto(titulo);
-    return Convenio().size() >= 7 ? composto : composto + CalcularDigitoVerificador(titulo);
+    return Convenio().size() >= 7 ? composto : composto + DigitoDoComposto(composto);
 }
 
 void TVEVaBancoBrasil::LerRetorno400(Retorno& retorno) const

@@ -198,10 +198,11 @@ void TVEVaBancoSantander::GerarRegistroTransacao240(const TVEVaTitulo& titulo, R
         .Literal(228, "00");
     remessa.Adicionar(segmentoP);
 
-    TVEVaSacado sacado = titulo.Sacado;
-    for (QString* texto : {&sacado.NomeSacado, &sacado.Bairro, &sacado.Cidade})
+    const TVEVaSacado& sacado = titulo.Sacado;
+    PagadorDoSegmentoQ pagador(sacado);
+    for (QStringView* texto : {&pagador.nome, &pagador.bairro, &pagador.cidade})
         *texto = texto->trimmed();
-    remessa.Adicionar(SegmentoQ240(remessa.Segmento('Q', movimento), sacado,
+    remessa.Adicionar(SegmentoQ240(remessa.Segmento('Q', movimento), pagador,
                                    {.tipoDoSacado = TipoDePessoa240(sacado.Pessoa),
                                     .tipoDoAvalista = TipoDoAvalista240(sacado.SacadoAvalista)})
                           .Zeros(213, 221));
