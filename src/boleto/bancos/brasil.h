@@ -72,7 +72,7 @@ private:
     static QString DigitoDoComposto(const QString& composto);
     void LerSegmentoT(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
 
-    Registro IdentificarTitulo400(const TVEVaTitulo& titulo) const;
+    Registro IdentificarTitulo400(const TVEVaTitulo& titulo, const Remessa& remessa) const;
     void LerDetalhe400(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
 };
 

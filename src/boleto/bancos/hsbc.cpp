@@ -23,7 +23,7 @@ QString Ultimos(const QString& texto, int quantos)
 QString DataJuliana(QDate data)
 {
     if (!data.isValid())
-        return "0000";
+        return QStringLiteral("0000");
     return ZerosEsquerda(data.dayOfYear(), 3) + QString::number(data.year() % 10);
 }
 
