@@ -63,9 +63,15 @@ std::vector<Item> SomaPor(const Itens& itens, Chave chave)
     if (itens.size() <= poucos) {
         std::array<const Item*, poucos> ordem{};
         const auto emOrdem = std::span(ordem).first(itens.size());
-        std::ranges::copy(itens, emOrdem.begin());
         const auto antes = [&](const Item* a, const Item* b) { return chave(*a) < chave(*b); };
-        std::ranges::stable_sort(emOrdem, antes);
+        // Each after those of its key that came before it, with no room taken for the sort.
+        for (size_t i = 0; i < itens.size(); ++i) {
+            size_t j = i;
+            for (; j > 0 && antes(itens[i], emOrdem[j - 1]); --j)
+                emOrdem[j] = emOrdem[j - 1];
+            emOrdem[j] = itens[i];
+        }
+        somas.reserve(itens.size());
         for (auto grupo = emOrdem.begin(); grupo != emOrdem.end();) {
             Item& soma = somas.emplace_back(**grupo);
             auto item = std::next(grupo);
