@@ -13,11 +13,14 @@
 
 namespace velvora::bench {
 
+/// Sets up what a driver needs once its model is chosen and before it is activated.
+using Preparo = std::function<void(ecf::TVEVaECF&)>;
+
 /// A coupon of that many items at one real each, paid in cash with the first payment form.
 template <typename Impressora>
-Side CupomDeVenda(ecf::TVEVaECFModelo modelo, int itens)
+Side CupomDeVenda(ecf::TVEVaECFModelo modelo, int itens, Preparo preparo = {})
 {
-    return [modelo, itens](benchmark::State& state) {
+    return [modelo, itens, preparo](benchmark::State& state) {
         test::RelogioFixo relogio;
         test::PromptsRoteirizados prompts;
         Impressora impressora;
@@ -25,6 +28,8 @@ Side CupomDeVenda(ecf::TVEVaECFModelo modelo, int itens)
         ecf::TVEVaECF ecf{relogio, prompts};
         ecf.SetModelo(modelo);
         ecf.Ajustes().Retentar = false;
+        if (preparo)
+            preparo(ecf);
         porta.Ligar(ecf.Device());
         porta.aparelho = [&](const QByteArray& bytes) { return impressora.Receber(bytes); };
         ecf.Ativar();
@@ -47,9 +52,10 @@ Side CupomDeVenda(ecf::TVEVaECFModelo modelo, int itens)
 
 /// The goal that a coupon of so many items takes at most so many times one of a tenth of them.
 template <typename Impressora>
-GrowthGoal MetaDoCupom(const char* nome, ecf::TVEVaECFModelo modelo, int itens, double vezes = 11)
+GrowthGoal MetaDoCupom(const char* nome, ecf::TVEVaECFModelo modelo, int itens, double vezes = 11, Preparo preparo = {})
 {
-    return {nome, vezes, CupomDeVenda<Impressora>(modelo, itens), CupomDeVenda<Impressora>(modelo, itens / 10)};
+    return {nome, vezes, CupomDeVenda<Impressora>(modelo, itens, preparo),
+            CupomDeVenda<Impressora>(modelo, itens / 10, preparo)};
 }
 
 } // namespace velvora::bench
