@@ -35,17 +35,24 @@ Side CupomDeVenda(ecf::TVEVaECFModelo modelo, int itens, Preparo preparo = {})
         ecf.Ativar();
         const QString dinheiro = ecf.ECF().FormasPagamento().at(0).Indice;
 
-        for (auto _ : state) {
-            ecf.AbreCupom();
-            for (int item = 1; item <= itens; ++item)
-                ecf.VendeItem(
-                    {.Codigo = QString::number(item), .Descricao = "Pão", .Aliquota = "18", .ValorUnitario = 1});
-            ecf.SubtotalizaCupom();
-            ecf.EfetuaPagamento(dinheiro, itens);
-            ecf.FechaCupom();
+        // What the model and the port note down for a test is let go after each item, so that a long coupon
+        // keeps no more of it than a short one.
+        const auto esquecer = [&] {
             impressora.Recolher();
             porta.escritas.clear();
             porta.limitesDeEscrita.clear();
+        };
+        for (auto _ : state) {
+            ecf.AbreCupom();
+            for (int item = 1; item <= itens; ++item) {
+                ecf.VendeItem(
+                    {.Codigo = QString::number(item), .Descricao = "Pão", .Aliquota = "18", .ValorUnitario = 1});
+                esquecer();
+            }
+            ecf.SubtotalizaCupom();
+            ecf.EfetuaPagamento(dinheiro, itens);
+            ecf.FechaCupom();
+            esquecer();
         }
     };
 }
