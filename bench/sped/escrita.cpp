@@ -414,8 +414,13 @@ bench::Side Nosso(Gerador gerar, Arquivos onde)
 {
     return [gerar, onde](benchmark::State& state) {
         const QTemporaryDir pasta(bench::ModeloDePasta(onde));
-        for (auto _ : state)
-            gerar(pasta.filePath("nosso.txt"), linhas);
+        const QString nosso = pasta.filePath("nosso.txt");
+        for (auto _ : state) {
+            state.PauseTiming();
+            bench::PrepararRodada(nosso);
+            state.ResumeTiming();
+            gerar(nosso, linhas);
+        }
     };
 }
 
@@ -428,6 +433,9 @@ bench::Side Piso(Gerador gerar, Arquivos onde)
         const QString nosso = pasta.filePath("nosso.txt"), doPiso = pasta.filePath("piso.txt");
         const auto bytes = std::make_unique_for_overwrite<char[]>(buffer);
         for (auto _ : state) {
+            state.PauseTiming();
+            bench::PrepararRodada(doPiso);
+            state.ResumeTiming();
             if (!EscreverDireto<leiaute>(doPiso, linhas, bytes.get())) {
                 state.SkipWithError("the floor could not write its file");
                 return;

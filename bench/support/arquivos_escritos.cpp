@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/vfs.h>
+#include <unistd.h>
 
 namespace velvora::bench {
 namespace {
@@ -35,6 +37,16 @@ QString ModeloDePasta(Arquivos onde)
     static const bool temMemoria = EmMemoria("/dev/shm");
     const QString pasta = onde == Arquivos::EmMemoria && temMemoria ? "/dev/shm" : QDir::tempPath();
     return pasta + "/velvora-bench-XXXXXX";
+}
+
+void PrepararRodada(const QString& caminho)
+{
+    QFile::remove(caminho);
+    const QByteArray pasta = QFile::encodeName(QFileInfo(caminho).absolutePath());
+    if (const int descritor = ::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descritor >= 0) {
+        ::syncfs(descritor);
+        ::close(descritor);
+    }
 }
 
 QString Diferenca(const QString& nosso, const QString& doPiso)

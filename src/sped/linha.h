@@ -226,6 +226,20 @@ inline constexpr qsizetype bytesDeCentavos = 16;
     return destino + digitos + 3;
 }
 
+/// Room for what EmDigitos writes.
+inline constexpr qsizetype bytesDeInteiro = 10;
+
+/// The digits of a number of 32 bits; gives how many.
+[[gnu::always_inline]] inline qsizetype EmDigitos(char8_t* destino, quint32 numero)
+{
+    constexpr auto potencias = PotenciasDeDez<quint32, 10>();
+    // As in EmCentavos.
+    int digitos = (std::bit_width(numero) * 1233) >> 12;
+    digitos += (numero | 1) >= potencias[digitos];
+    DigitosAte(reinterpret_cast<char*>(destino) + digitos, numero);
+    return digitos;
+}
+
 } // namespace detalhe
 
 class Linha {
@@ -411,10 +425,13 @@ public:
     }
     [[gnu::always_inline]] Campos&& operator<<(std::integral auto numero) &&
     {
-        // Most are an enumeration's position, of one digit.
+        // Most are an enumeration's position, of one digit; the rest mostly an item's number or a code of a few.
         if (std::cmp_greater_equal(numero, 0) && std::cmp_less_equal(numero, 9)) {
             *AbrirCampo(1) = char8_t('0' + numero);
             ++tamanho_;
+        } else if (std::cmp_greater(numero, 0) && std::cmp_less_equal(numero, 0xFFFF'FFFFu)) {
+            const auto positivo = quint32(numero);
+            tamanho_ += detalhe::EmDigitos(AbrirCampo(detalhe::bytesDeInteiro), positivo);
         } else {
             tamanho_ = Fora().InteiroAte(CampoInteiro{numero, 0});
         }
@@ -472,8 +489,11 @@ public:
     }
     [[gnu::always_inline]] Campos&& operator<<(const CampoDinheiro& campo) &&
     {
+        // One that is written, or a zero with the file's text of zero, is written as any amount.
         if (campo.nulo && campo.valor == 0)
             AbrirCampo();
+        else if (!campo.nulo || linha_->tamanhoDoZero_ > 0)
+            return std::move(*this) << campo.valor;
         else
             tamanho_ = Fora().DinheiroAte(campo);
         return std::move(*this);

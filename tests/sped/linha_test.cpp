@@ -125,6 +125,8 @@ TEST_F(Escritor, AmountsKeepTheirSignTheirHalvesAndEveryDigit)
                      std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()),
               "|9|10|99|100|999999|1000000|999999999999999999|1000000000000000000|9223372036854775807|"
               "-9223372036854775808");
+    EXPECT_EQ(Campos(999'999'999, 1'000'000'000, 4'294'967'295u, 4'294'967'296, quint16(65'535), -10),
+              "|999999999|1000000000|4294967295|4294967296|65535|-10");
 
     escritor.CurMascara = "#";
     EXPECT_EQ(Campos(Valor(-0.05), Valor(-1.5, 3), Opcional(Valor(-0.004)), Valor(maior, 4)),

@@ -151,8 +151,13 @@ void EscreverItensDireto(const QString& caminho, int itens)
 void Itens(benchmark::State& state)
 {
     const QTemporaryDir pasta;
-    for (auto _ : state)
-        EscreverItens(pasta.filePath("sintegra.txt"), itensDasNotas);
+    const QString nosso = pasta.filePath("sintegra.txt");
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::PrepararRodada(nosso);
+        state.ResumeTiming();
+        EscreverItens(nosso, itensDasNotas);
+    }
 }
 
 /// Each run checks the floor's file against ours, all of it, once it is timed.
@@ -160,8 +165,12 @@ void ItensDireto(benchmark::State& state)
 {
     const QTemporaryDir pasta;
     const QString nosso = pasta.filePath("sintegra.txt"), direto = pasta.filePath("direto.txt");
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::PrepararRodada(direto);
+        state.ResumeTiming();
         EscreverItensDireto(direto, itensDasNotas);
+    }
     EscreverItens(nosso, itensDasNotas);
     if (const QString diferenca = bench::Diferenca(nosso, direto); !diferenca.isEmpty())
         state.SkipWithError(qPrintable(diferenca));
