@@ -16,7 +16,7 @@ namespace velvora::bench {
 /// Sets up what a driver needs once its model is chosen and before it is activated.
 using Preparo = std::function<void(ecf::TVEVaECF&)>;
 
-/// A coupon of that many items at one real each, paid in cash with the first payment form.
+/// A coupon of that many items at one real each, coded 0001 on, paid in cash with the first payment form.
 template <typename Impressora>
 Side CupomDeVenda(ecf::TVEVaECFModelo modelo, int itens, Preparo preparo = {})
 {
@@ -45,8 +45,11 @@ Side CupomDeVenda(ecf::TVEVaECFModelo modelo, int itens, Preparo preparo = {})
         for (auto _ : state) {
             ecf.AbreCupom();
             for (int item = 1; item <= itens; ++item) {
-                ecf.VendeItem(
-                    {.Codigo = QString::number(item), .Descricao = "Pão", .Aliquota = "18", .ValorUnitario = 1});
+                // Codes of one width, so that the items of the long coupon are no longer than those of the short.
+                ecf.VendeItem({.Codigo = QString::number(item).rightJustified(4, '0'),
+                               .Descricao = "Pão",
+                               .Aliquota = "18",
+                               .ValorUnitario = 1});
                 esquecer();
             }
             ecf.SubtotalizaCupom();
