@@ -16,6 +16,8 @@ struct Declared {
     bool growth;
 };
 
+int currentRound = 0;
+
 std::vector<Declared>& AllGoals()
 {
     static std::vector<Declared> goals;
@@ -77,6 +79,7 @@ bool Judge(const Declared& goal)
     const int rounds = goal.growth ? 9 : 5;
     Rounds ours, floor;
     for (int round = 0; round < rounds; ++round) {
+        currentRound = round;
         const bool oursFirst = !goal.growth || round % 2 == 0;
         (oursFirst ? ours : floor).Measure(oursFirst ? goal.ours : goal.floor);
         (oursFirst ? floor : ours).Measure(oursFirst ? goal.floor : goal.ours);
@@ -98,6 +101,11 @@ bool Judge(const Declared& goal)
 }
 
 } // namespace
+
+int Round()
+{
+    return currentRound;
+}
 
 Goal::Goal(const char* name, double mostTimesTheFloor, Side ours, Side floor)
     : Goal(name, mostTimesTheFloor, std::move(ours), std::move(floor), Figure::Best)
