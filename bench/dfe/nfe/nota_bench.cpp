@@ -156,7 +156,9 @@ xmlNode* Algoritmo(xmlNode* pai, const char* nome, const std::string& algoritmo)
 }
 
 /// Signs infNFe in the tree. Its signature lies outside it, so the enveloped-signature transform takes nothing from
-/// what is digested.
+/// what is digested. The Signature is made in a document of its own and copied to the end of NFe once signed: the
+/// canonical form of SignedInfo takes no more of its context than the Signature's namespace, and making it inside
+/// the note would walk every node of the note again.
 bool AssinarNaArvore(xmlDoc* documento, const ChaveDoPiso& chave)
 {
     xmlNode* nfe = xmlDocGetRootElement(documento);
@@ -172,7 +174,9 @@ bool AssinarNaArvore(xmlDoc* documento, const ChaveDoPiso& chave)
     SHA1(reinterpret_cast<const unsigned char*>(referencia.data()), referencia.size(), resumo);
 
     const std::string dsig(reinterpret_cast<const char*>(kDsig));
-    xmlNode* assinatura = xmlNewChild(nfe, nullptr, BAD_CAST "Signature", nullptr);
+    const Dono<xmlDoc, &xmlFreeDoc> modelo(xmlNewDoc(BAD_CAST "1.0"));
+    xmlNode* assinatura = xmlNewDocNode(modelo.get(), nullptr, BAD_CAST "Signature", nullptr);
+    xmlDocSetRootElement(modelo.get(), assinatura);
     xmlSetNs(assinatura, xmlNewNs(assinatura, kDsig, nullptr));
     xmlNode* signedInfo = xmlNewChild(assinatura, assinatura->ns, BAD_CAST "SignedInfo", nullptr);
     Algoritmo(signedInfo, "CanonicalizationMethod", kC14n);
@@ -185,7 +189,7 @@ bool AssinarNaArvore(xmlDoc* documento, const ChaveDoPiso& chave)
     Algoritmo(reference, "DigestMethod", dsig + "sha1");
     xmlNewTextChild(reference, assinatura->ns, BAD_CAST "DigestValue", BAD_CAST Base64(resumo, sizeof resumo).c_str());
 
-    const std::string assinado = Canonico(documento, signedInfo);
+    const std::string assinado = Canonico(modelo.get(), signedInfo);
     const Dono<EVP_MD_CTX, &EVP_MD_CTX_free> contexto(EVP_MD_CTX_new());
     size_t tamanho = 0;
     if (EVP_DigestSignInit(contexto.get(), nullptr, EVP_sha1(), nullptr, chave.chave.get()) != 1 ||
@@ -201,7 +205,7 @@ bool AssinarNaArvore(xmlDoc* documento, const ChaveDoPiso& chave)
     xmlNode* x509Data = xmlNewChild(xmlNewChild(assinatura, assinatura->ns, BAD_CAST "KeyInfo", nullptr),
                                     assinatura->ns, BAD_CAST "X509Data", nullptr);
     xmlNewTextChild(x509Data, assinatura->ns, BAD_CAST "X509Certificate", BAD_CAST chave.certificado.c_str());
-    return true;
+    return xmlAddChild(nfe, xmlDocCopyNode(assinatura, documento, 1)) != nullptr;
 }
 
 /// The note's text as ours writes it: the declaration, then the root element with no line breaks around it.
