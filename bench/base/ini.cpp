@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <optional>
 
 namespace velvora {
 namespace {
@@ -39,41 +38,44 @@ double Amostra(const QString& texto, int secoes)
 // length (some 1.3 ms) and as often; a side's figure in a round is its best sample, since a busy machine only ever
 // adds to one. The processor's pace changed between the two sides of a round in about one run in six, when each side
 // took its samples in a piece of its own (12.6 to 16.7 against 10.4 to 11.0), so the samples go by turns, one of each
-// side, first one and then the other. The larger side takes the pairs, and the smaller, which the goal measures right
-// after it, gives the best of its samples of the same pairs.
-std::optional<double> menorAoLado;
+// side, first one and then the other. Whichever side a round measures first takes the pairs, and the other gives the
+// best of its own samples of the same pairs.
+struct Par {
+    int rodada = -1;
+    bool doMaior = false; ///< which side took the pairs
+    double maior = INFINITY, menor = INFINITY;
+};
+Par par;
 
-void AosPares(benchmark::State& state)
+/// The benchmark may call a side more than once in a round, to fill its time: the side that took the pairs takes
+/// them anew at each call, and the other gives the same figure at each.
+bench::Side AosPares(bool doMaior)
 {
-    static const QString maior = Texto(todasAsSecoes), menor = Texto(secoesDoMenor);
-    double melhorDoMaior = INFINITY, melhorDoMenor = INFINITY;
-    bool maiorPrimeiro = true;
-    for (auto _ : state) {
-        for (int vez = 0; vez < 2; ++vez) {
-            if ((vez == 0) == maiorPrimeiro)
-                melhorDoMaior = std::min(melhorDoMaior, Amostra(maior, todasAsSecoes));
-            else
-                melhorDoMenor = std::min(melhorDoMenor, Amostra(menor, secoesDoMenor));
+    return [doMaior](benchmark::State& state) {
+        static const QString maior = Texto(todasAsSecoes), menor = Texto(secoesDoMenor);
+        if (par.rodada == bench::Round() && par.doMaior != doMaior) {
+            for (auto _ : state) {
+            }
+        } else {
+            par = {bench::Round(), doMaior};
+            bool maiorPrimeiro = doMaior;
+            for (auto _ : state) {
+                for (int vez = 0; vez < 2; ++vez) {
+                    if ((vez == 0) == maiorPrimeiro)
+                        par.maior = std::min(par.maior, Amostra(maior, todasAsSecoes));
+                    else
+                        par.menor = std::min(par.menor, Amostra(menor, secoesDoMenor));
+                }
+                maiorPrimeiro = !maiorPrimeiro;
+            }
         }
-        maiorPrimeiro = !maiorPrimeiro;
-    }
-    state.counters["figure"] = melhorDoMaior;
-    menorAoLado = melhorDoMenor;
-}
-
-// The benchmark may call it more than once, to fill its time: each call gives the same figure.
-void MenorAoLado(benchmark::State& state)
-{
-    for (auto _ : state) {
-    }
-    if (!menorAoLado)
-        return state.SkipWithError("the smaller files are read beside the larger, which come first");
-    state.counters["figure"] = *menorAoLado;
+        state.counters["figure"] = doMaior ? par.maior : par.menor;
+    };
 }
 
 // Ten times the sections may take at most eleven times as long; a search among all the sections for each one, or
 // a pass over the whole text for each line, takes a hundred times as long and more.
-const bench::GrowthGoal leitura{"ini.read", 11, AosPares, MenorAoLado};
+const bench::GrowthGoal leitura{"ini.read", 11, AosPares(true), AosPares(false)};
 
 } // namespace
 } // namespace velvora

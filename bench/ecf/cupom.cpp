@@ -1,5 +1,9 @@
 // A coupon must take time in proportion to its items, whatever the driver.
 #include "bancada.h"
+#include "ecf/drivers/dataregis/dataregis.h"
+#include "ecf/drivers/escecf/escecf.h"
+#include "ecf/drivers/yanco/yanco.h"
+#include "support/arquivos_escritos.h"
 #include "support/bematech/impressora_bematech.h"
 #include "support/daruma/impressora_daruma.h"
 #include "support/dataregis/impressora_dataregis.h"
@@ -16,8 +20,26 @@
 #include "support/urano/impressora_urano.h"
 #include "support/yanco/impressora_yanco.h"
 
+#include <QTemporaryDir>
+#include <type_traits>
+
 namespace velvora::bench {
 namespace {
+
+// The drivers that keep a coupon's state in a file replace it, and sync it to its disk, as the coupon goes on: both
+// sides keep it in memory, so that what is weighed is the driver's work rather than the disk's wait.
+template <typename Driver, auto nomear>
+Preparo ArquivoEmMemoria(const char* nome)
+{
+    return [nome](ecf::TVEVaECF& componente) {
+        static const QTemporaryDir pasta(ModeloDePasta(Arquivos::EmMemoria));
+        Driver& driver = dynamic_cast<Driver&>(componente.ECF());
+        if constexpr (std::is_member_function_pointer_v<decltype(nomear)>)
+            (driver.*nomear)(pasta.filePath(nome));
+        else
+            driver.*nomear = pasta.filePath(nome);
+    };
+}
 
 using ecf::ecfBematech;
 using ecf::ecfDaruma;
@@ -51,7 +73,9 @@ using test::ImpressoraUrano;
 using test::ImpressoraYanco;
 
 const GrowthGoal cupomEpson = MetaDoCupom<ImpressoraEpson>("ecf.epson.coupon", ecfEpson, 1'000);
-const GrowthGoal cupomEscECF = MetaDoCupom<ImpressoraEscECF>("ecf.escecf.coupon", ecfEscECF, 1'000);
+const GrowthGoal cupomEscECF = MetaDoCupom<ImpressoraEscECF>(
+    "ecf.escecf.coupon", ecfEscECF, 1'000, 11,
+    ArquivoEmMemoria<ecf::TVEVaECFEscECF, &ecf::TVEVaECFEscECF::NomeArqMemoria>("memoria.txt"));
 // A Daruma coupon holds 999 items.
 const GrowthGoal cupomDaruma = MetaDoCupom<ImpressoraDaruma>("ecf.daruma.coupon", ecfDaruma, 900);
 
@@ -60,11 +84,15 @@ const GrowthGoal cupomBematech = MetaDoCupom<ImpressoraBematech>("ecf.bematech.c
 const GrowthGoal cupomSchalter = MetaDoCupom<ImpressoraSchalter>("ecf.schalter.coupon", ecfSchalter, 1'000);
 
 // A DataRegis item carries its number in three digits, and each one is kept in the coupon's state file.
-const GrowthGoal cupomDataRegis = MetaDoCupom<ImpressoraDataRegis>("ecf.dataregis.coupon", ecfDataRegis, 900);
+const GrowthGoal cupomDataRegis = MetaDoCupom<ImpressoraDataRegis>(
+    "ecf.dataregis.coupon", ecfDataRegis, 900, 11,
+    ArquivoEmMemoria<ecf::TVEVaECFDataRegis, &ecf::TVEVaECFDataRegis::NomeArqINI>("estado.ini"));
 
 const GrowthGoal cupomUrano = MetaDoCupom<ImpressoraUrano>("ecf.urano.coupon", ecfUrano, 1'000);
 
-const GrowthGoal cupomYanco = MetaDoCupom<ImpressoraYanco>("ecf.yanco.coupon", ecfYanco, 1'000);
+const GrowthGoal cupomYanco =
+    MetaDoCupom<ImpressoraYanco>("ecf.yanco.coupon", ecfYanco, 1'000, 11,
+                                 ArquivoEmMemoria<ecf::TVEVaECFYanco, &ecf::TVEVaECFYanco::SetArqINI>("estado.ini"));
 
 const GrowthGoal cupomFiscNET = MetaDoCupom<ImpressoraFiscNET>("ecf.fiscnet.coupon", ecfFiscNET, 1'000);
 // A Mecaf item is cancelled by a number of three digits.

@@ -16,6 +16,8 @@ struct Declared {
     bool growth;
 };
 
+int currentRound = 0;
+
 std::vector<Declared>& AllGoals()
 {
     static std::vector<Declared> goals;
@@ -50,14 +52,15 @@ public:
 
     /// Other work on the machine only ever adds to a round.
     double Best() const { return figures.empty() ? NAN : std::ranges::min(figures); }
-    double Median() const
+    double Median() const { return MedianOf(figures); }
+
+    static double MedianOf(std::vector<double> values)
     {
-        if (figures.empty())
+        if (values.empty())
             return NAN;
-        std::vector<double> sorted = figures;
-        std::ranges::sort(sorted);
-        const size_t middle = sorted.size() / 2;
-        return sorted.size() % 2 == 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+        std::ranges::sort(values);
+        const size_t middle = values.size() / 2;
+        return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
     }
 
     std::vector<double> figures;
@@ -67,18 +70,29 @@ public:
 // Each side is measured in turns with the other, so that a spell of load on the machine falls on both, and its best
 // round is kept: three rounds left a goal of some 30 ms at the mercy of one busy spell on either side. The two sides
 // of a growth goal differ tenfold in their time, and the best of the shorter side's rounds was the more often a lucky
-// one, so that their ratio moved by a fifth from one run to the next: each side's figure is the median of nine.
+// one, so that their ratio moved by a fifth from one run to the next: each side's figure is the median of nine, and
+// the goal's ratio is the median of the nine ratios of a round of one side to the round of the other taken beside it,
+// which share the load of the moment. Which side goes first changes from one pair of rounds to the next, so that
+// neither always follows the other's use of the caches and the heap.
 bool Judge(const Declared& goal)
 {
     const int rounds = goal.growth ? 9 : 5;
     Rounds ours, floor;
     for (int round = 0; round < rounds; ++round) {
-        ours.Measure(goal.ours);
-        floor.Measure(goal.floor);
+        currentRound = round;
+        const bool oursFirst = !goal.growth || round % 2 == 0;
+        (oursFirst ? ours : floor).Measure(oursFirst ? goal.ours : goal.floor);
+        (oursFirst ? floor : ours).Measure(oursFirst ? goal.floor : goal.ours);
     }
 
     const auto figure = [&](const Rounds& side) { return goal.growth ? side.Median() : side.Best(); };
-    const double ratio = figure(ours) / figure(floor);
+    double ratio = figure(ours) / figure(floor);
+    if (goal.growth && ours.figures.size() == floor.figures.size()) {
+        std::vector<double> ratios;
+        for (size_t round = 0; round < ours.figures.size(); ++round)
+            ratios.push_back(ours.figures[round] / floor.figures[round]);
+        ratio = Rounds::MedianOf(std::move(ratios));
+    }
     const bool met = ratio <= goal.limit;
     std::printf("%-20s %11.4f %-2s %11.4f %-2s %7.2f %6.1f%s\n", goal.name.c_str(), figure(ours), ours.unit,
                 figure(floor), floor.unit, ratio, goal.limit, met ? "" : "  MISSED");
@@ -87,6 +101,11 @@ bool Judge(const Declared& goal)
 }
 
 } // namespace
+
+int Round()
+{
+    return currentRound;
+}
 
 Goal::Goal(const char* name, double mostTimesTheFloor, Side ours, Side floor)
     : Goal(name, mostTimesTheFloor, std::move(ours), std::move(floor), Figure::Best)

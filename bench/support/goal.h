@@ -25,6 +25,10 @@ protected:
     Goal(const char* name, double mostTimesTheFloor, Side ours, Side floor, Figure figure);
 };
 
+/// The round of the goal being measured, from 0: a side that takes both sides' samples by turns within its own time
+/// gives the other side, measured next, the figure of the same round.
+int Round();
+
 /// Ten times the work against the work, which catches growth worse than linear.
 struct GrowthGoal : Goal {
     GrowthGoal(const char* name, double mostTimesTheSmaller, Side larger, Side smaller);

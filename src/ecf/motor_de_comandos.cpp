@@ -268,6 +268,8 @@ void MotorDeComandos::GravaLog(const QString& texto) const
 
 void MotorDeComandos::GravaLog(const QString& rotulo, const QByteArray& bytes) const
 {
+    if (!OnGravarLog && ArqLOG.isEmpty())
+        return; // nobody keeps the log: the bytes are not spelled out for it
     GravaLog(rotulo + TraduzirControles(bytes));
 }
 

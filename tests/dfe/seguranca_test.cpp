@@ -134,6 +134,23 @@ TEST_F(Assinatura, OfEachPartOfABatchIsMadeUnderTheNamespacesThatItTravelsIn)
                 Contem("Não encontrei o elemento a assinar: InfNFe"));
 }
 
+// What canonical XML takes from around the signed element, and leaves out inside it, as xmlsec reads it.
+TEST_F(Assinatura, OverAnElementTakesWhatItInheritsAndLeavesOutCommentsAndItself)
+{
+    const std::pair<QByteArray, AlvoDaAssinatura> casos[] = {
+        {"<r xmlns:a='urn:a' xml:lang='pt'><!-- fora --><NFe xmlns='urn:nfe'><infNFe Id='NFe1' versao='4.00'>"
+         "<!-- dentro --><a:x b='1' a:c='2'>1&#13;</a:x><?pi ok?><y/></infNFe></NFe></r>",
+         {"NFe", "infNFe"}},
+        {"<envio xmlns='urn:lote'><lote Id='L1'><x>A &amp; B<!-- c --></x></lote></envio>", {"lote", "lote"}},
+    };
+    for (const auto& [documento, alvo] : casos) {
+        const QByteArray assinado = ssl.Assinar(documento, alvo);
+        const QByteArray elemento = alvo.infElement;
+        EXPECT_TRUE(XmlsecAceita(assinado, elemento)) << assinado.toStdString();
+        EXPECT_EQ(ssl.VerificarAssinatura(assinado, elemento).MsgErro, "") << assinado.toStdString();
+    }
+}
+
 // Canonical XML fails on a relative namespace URI anywhere in the document that it reads: a signature in one is
 // refused, naming it, whether it refers to an element or to the whole document, and beside the signed part as well.
 TEST_F(Assinatura, InADocumentWithARelativeNamespaceIsRefusedNamingIt)

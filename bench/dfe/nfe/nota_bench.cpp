@@ -1,4 +1,4 @@
-// The largest note that the layout allows, against what libxml2 and xmlsec alone need for the same bytes.
+// The largest note that the layout allows, against what libxml2 and libcrypto alone need for the same bytes.
 #include "dfe/nfe/componente.h"
 #include "dfe/seguranca/assinatura_xml.h"
 #include "dfe/seguranca/dono.h"
@@ -8,10 +8,14 @@
 #include "support/net/certificados_de_teste.h"
 #include "support/nfe/notas.h"
 
+#include <libxml/c14n.h>
 #include <libxml/xmlschemas.h>
-#include <xmlsec/openssl/evp.h>
-#include <xmlsec/xmldsig.h>
-#include <xmlsec/xmltree.h>
+#include <openssl/evp.h>
+#include <openssl/pkcs12.h>
+#include <openssl/sha.h>
+#include <openssl/x509.h>
+
+#include <string>
 
 namespace velvora::nfe {
 namespace {
@@ -63,16 +67,23 @@ void SoAnalisar(benchmark::State& state)
         benchmark::DoNotOptimize(Analisar(xml));
 }
 
-void Emitir(benchmark::State& state)
+/// The component with its certificate and schemas, holding one note of the largest size, not yet signed.
+NotaFiscal& PrepararNota(TVEVaNFe& componente)
 {
-    if (Schema().isEmpty())
-        return state.SkipWithError("the published schemas are not beside the repository");
-    TVEVaNFe componente({});
     test::InstalarCertificado(componente);
     componente.Configuracoes.Arquivos.PathSchemas = QFileInfo(Schema()).path();
     componente.Configuracoes.Arquivos.Salvar = false;
     NotaFiscal& nota = componente.NotasFiscais.Add();
     nota.NFe = test::NotaDeExemplo(kItens);
+    return nota;
+}
+
+void Emitir(benchmark::State& state)
+{
+    if (Schema().isEmpty())
+        return state.SkipWithError("the published schemas are not beside the repository");
+    TVEVaNFe componente({});
+    NotaFiscal& nota = PrepararNota(componente);
     nota.Validar();
     for (auto _ : state) {
         nota.Assinar();
@@ -80,33 +91,174 @@ void Emitir(benchmark::State& state)
     }
 }
 
-/// Signs again over the note's own Signature element, which serves as the template.
-bool AssinarNaArvore(xmlDoc* documento)
-{
-    xmlNode* raiz = xmlDocGetRootElement(documento);
-    const xmlChar* ids[] = {xmlSecAttrId, nullptr};
-    xmlSecAddIDs(documento, xmlFirstElementChild(raiz), ids);
+// The floor: the note's text parsed, infNFe signed by an enveloped signature (canonical XML 1.0, SHA-1, RSA-SHA1,
+// the certificate in KeyInfo) put at the end of NFe, and the tree held to the schema, with libxml2 and libcrypto
+// alone.
 
-    const Dono<xmlSecDSigCtx, &xmlSecDSigCtxDestroy> contexto(xmlSecDSigCtxCreate(nullptr));
-    contexto->signKey = xmlSecKeyCreate();
-    EVP_PKEY_up_ref(CertificadoDaEmpresa().Chave());
-    xmlSecKeySetValue(contexto->signKey, xmlSecOpenSSLEvpKeyAdopt(CertificadoDaEmpresa().Chave()));
-    return xmlSecDSigCtxSign(contexto.get(), xmlLastElementChild(raiz)) == 0;
+const auto* const kDsig = BAD_CAST "http://www.w3.org/2000/09/xmldsig#";
+constexpr const char* kC14n = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
+
+struct ChaveDoPiso {
+    Dono<EVP_PKEY, &EVP_PKEY_free> chave;
+    std::string certificado; ///< DER, in base64
+};
+
+std::string Base64(const unsigned char* bytes, size_t tamanho)
+{
+    std::string texto(4 * ((tamanho + 2) / 3), '\0');
+    texto.resize(static_cast<size_t>(
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(texto.data()), bytes, static_cast<int>(tamanho))));
+    return texto;
+}
+
+/// The key and certificate of the PKCS#12 file that the component is given.
+ChaveDoPiso AbrirPfx(const QByteArray& pfx, const QString& senha)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(pfx.constData());
+    const Dono<PKCS12, &PKCS12_free> arquivo(d2i_PKCS12(nullptr, &bytes, pfx.size()));
+    EVP_PKEY* chave = nullptr;
+    X509* certificado = nullptr;
+    if (!arquivo || PKCS12_parse(arquivo.get(), senha.toUtf8().constData(), &chave, &certificado, nullptr) != 1)
+        return {};
+    const Dono<X509, &X509_free> dono(certificado);
+    unsigned char* der = nullptr;
+    const int tamanho = i2d_X509(certificado, &der);
+    ChaveDoPiso aberta{Dono<EVP_PKEY, &EVP_PKEY_free>(chave), tamanho > 0 ? Base64(der, size_t(tamanho)) : ""};
+    OPENSSL_free(der);
+    return aberta;
+}
+
+/// Renders the nodes at or under the element, attributes and namespaces included.
+int SobOElemento(void* elemento, xmlNodePtr no, xmlNodePtr pai)
+{
+    for (const xmlNode* acima = !no || no->type == XML_NAMESPACE_DECL ? pai : no; acima; acima = acima->parent)
+        if (acima == elemento)
+            return 1;
+    return 0;
+}
+
+/// The canonical XML 1.0, without comments, of the element's subtree; empty on failure.
+std::string Canonico(xmlDoc* documento, xmlNode* elemento)
+{
+    xmlOutputBuffer* saida = xmlAllocOutputBuffer(nullptr);
+    std::string texto;
+    if (xmlC14NExecute(documento, &SobOElemento, elemento, XML_C14N_1_0, nullptr, 0, saida) >= 0)
+        texto.assign(reinterpret_cast<const char*>(xmlOutputBufferGetContent(saida)), xmlOutputBufferGetSize(saida));
+    xmlOutputBufferClose(saida);
+    return texto;
+}
+
+xmlNode* Algoritmo(xmlNode* pai, const char* nome, const std::string& algoritmo)
+{
+    xmlNode* no = xmlNewChild(pai, pai->ns, BAD_CAST nome, nullptr);
+    xmlNewProp(no, BAD_CAST "Algorithm", BAD_CAST algoritmo.c_str());
+    return no;
+}
+
+/// Signs infNFe in the tree. Its signature lies outside it, so the enveloped-signature transform takes nothing from
+/// what is digested. The Signature is made in a document of its own and copied to the end of NFe once signed: the
+/// canonical form of SignedInfo takes no more of its context than the Signature's namespace, and making it inside
+/// the note would walk every node of the note again.
+bool AssinarNaArvore(xmlDoc* documento, const ChaveDoPiso& chave)
+{
+    xmlNode* nfe = xmlDocGetRootElement(documento);
+    xmlNode* infNFe = nfe ? xmlFirstElementChild(nfe) : nullptr;
+    xmlChar* id = infNFe ? xmlGetProp(infNFe, BAD_CAST "Id") : nullptr;
+    if (!id)
+        return false;
+    const std::string uri = '#' + std::string(reinterpret_cast<const char*>(id));
+    xmlFree(id);
+
+    const std::string referencia = Canonico(documento, infNFe);
+    unsigned char resumo[SHA_DIGEST_LENGTH];
+    SHA1(reinterpret_cast<const unsigned char*>(referencia.data()), referencia.size(), resumo);
+
+    const std::string dsig(reinterpret_cast<const char*>(kDsig));
+    const Dono<xmlDoc, &xmlFreeDoc> modelo(xmlNewDoc(BAD_CAST "1.0"));
+    xmlNode* assinatura = xmlNewDocNode(modelo.get(), nullptr, BAD_CAST "Signature", nullptr);
+    xmlDocSetRootElement(modelo.get(), assinatura);
+    xmlSetNs(assinatura, xmlNewNs(assinatura, kDsig, nullptr));
+    xmlNode* signedInfo = xmlNewChild(assinatura, assinatura->ns, BAD_CAST "SignedInfo", nullptr);
+    Algoritmo(signedInfo, "CanonicalizationMethod", kC14n);
+    Algoritmo(signedInfo, "SignatureMethod", dsig + "rsa-sha1");
+    xmlNode* reference = xmlNewChild(signedInfo, assinatura->ns, BAD_CAST "Reference", nullptr);
+    xmlNewProp(reference, BAD_CAST "URI", BAD_CAST uri.c_str());
+    xmlNode* transforms = xmlNewChild(reference, assinatura->ns, BAD_CAST "Transforms", nullptr);
+    Algoritmo(transforms, "Transform", dsig + "enveloped-signature");
+    Algoritmo(transforms, "Transform", kC14n);
+    Algoritmo(reference, "DigestMethod", dsig + "sha1");
+    xmlNewTextChild(reference, assinatura->ns, BAD_CAST "DigestValue", BAD_CAST Base64(resumo, sizeof resumo).c_str());
+
+    const std::string assinado = Canonico(modelo.get(), signedInfo);
+    const Dono<EVP_MD_CTX, &EVP_MD_CTX_free> contexto(EVP_MD_CTX_new());
+    size_t tamanho = 0;
+    if (EVP_DigestSignInit(contexto.get(), nullptr, EVP_sha1(), nullptr, chave.chave.get()) != 1 ||
+        EVP_DigestSign(contexto.get(), nullptr, &tamanho, nullptr, 0) != 1)
+        return false;
+    std::string valor(tamanho, '\0');
+    auto* bytes = reinterpret_cast<unsigned char*>(valor.data());
+    if (assinado.empty() ||
+        EVP_DigestSign(contexto.get(), bytes, &tamanho, reinterpret_cast<const unsigned char*>(assinado.data()),
+                       assinado.size()) != 1)
+        return false;
+    xmlNewTextChild(assinatura, assinatura->ns, BAD_CAST "SignatureValue", BAD_CAST Base64(bytes, tamanho).c_str());
+    xmlNode* x509Data = xmlNewChild(xmlNewChild(assinatura, assinatura->ns, BAD_CAST "KeyInfo", nullptr),
+                                    assinatura->ns, BAD_CAST "X509Data", nullptr);
+    xmlNewTextChild(x509Data, assinatura->ns, BAD_CAST "X509Certificate", BAD_CAST chave.certificado.c_str());
+    return xmlAddChild(nfe, xmlDocCopyNode(assinatura, documento, 1)) != nullptr;
+}
+
+/// The note's text as ours writes it: the declaration, then the root element with no line breaks around it.
+QByteArray Serializado(xmlDoc* documento)
+{
+    const Dono<xmlBuffer, &xmlBufferFree> texto(xmlBufferCreate());
+    if (xmlNodeDump(texto.get(), documento, xmlDocGetRootElement(documento), 0, 0) < 0)
+        return {};
+    return R"(<?xml version="1.0" encoding="UTF-8"?>)" +
+           QByteArray(reinterpret_cast<const char*>(xmlBufferContent(texto.get())), xmlBufferLength(texto.get()));
+}
+
+/// Empty when the two notes are the same bytes; otherwise where they first differ.
+QString Diferenca(const QByteArray& nosso, const QByteArray& doPiso)
+{
+    qsizetype i = 0;
+    while (i < nosso.size() && i < doPiso.size() && nosso[i] == doPiso[i])
+        ++i;
+    if (i == nosso.size() && i == doPiso.size())
+        return {};
+    const qsizetype tag = i > 0 ? nosso.lastIndexOf('<', i - 1) : -1;
+    const QByteArray onde = tag < 0 ? QByteArray() : nosso.mid(tag, nosso.indexOf('>', tag) + 1 - tag);
+    return QString("the floor's signed note differs from ours at byte %1 (of %2 and %3), after %4: ours has \"%5\", "
+                   "the floor's \"%6\"")
+        .arg(i)
+        .arg(nosso.size())
+        .arg(doPiso.size())
+        .arg(QString::fromUtf8(onde), QString::fromUtf8(nosso.mid(i, 40)), QString::fromUtf8(doPiso.mid(i, 40)));
 }
 
 void SoAssinarEValidar(benchmark::State& state)
 {
     if (Schema().isEmpty())
         return state.SkipWithError("the published schemas are not beside the repository");
-    const QByteArray& xml = NotaAssinada();
+    TVEVaNFe componente({});
+    NotaFiscal& nota = PrepararNota(componente);
+    const QByteArray xml = nota.GerarXML();
+    const ChaveDoPiso chave = AbrirPfx(componente.Comuns.Certificados.DadosPFX, componente.Comuns.Certificados.Senha);
+    if (!chave.chave)
+        return state.SkipWithError("the floor could not open the certificate");
     const Dono<xmlSchemaParserCtxt, &xmlSchemaFreeParserCtxt> leitura(xmlSchemaNewParserCtxt(qPrintable(Schema())));
     const Dono<xmlSchema, &xmlSchemaFree> schema(xmlSchemaParse(leitura.get()));
+    Dono<xmlDoc, &xmlFreeDoc> documento;
     for (auto _ : state) {
-        const auto documento = Analisar(xml);
+        documento = Analisar(xml);
         const Dono<xmlSchemaValidCtxt, &xmlSchemaFreeValidCtxt> validacao(xmlSchemaNewValidCtxt(schema.get()));
-        if (!AssinarNaArvore(documento.get()) || xmlSchemaValidateDoc(validacao.get(), documento.get()) != 0)
-            return state.SkipWithError("the note could not be signed and validated");
+        if (!documento || !AssinarNaArvore(documento.get(), chave) ||
+            xmlSchemaValidateDoc(validacao.get(), documento.get()) != 0)
+            return state.SkipWithError("the floor could not sign and validate the note");
     }
+    nota.Assinar();
+    if (const QString diferenca = Diferenca(nota.XMLOriginal(), Serializado(documento.get())); !diferenca.isEmpty())
+        state.SkipWithError(qPrintable(diferenca));
 }
 
 const bench::Goal leitura{"nfe.read", 2, Ler, SoAnalisar};

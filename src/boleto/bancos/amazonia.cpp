@@ -52,7 +52,7 @@ QString TVEVaBancoAmazonia::CalcularDigitoVerificador(const TVEVaTitulo& titulo)
     const QString numero = ZerosEsquerda(SomenteNumeros(titulo.NossoNumero()), TamanhoMaximoNossoNum);
     const int resto = regra.Calcular(numero.left(digitosPesados)).ModuloFinal;
     if (resto == 1)
-        return "X";
+        return QStringLiteral("X");
     return QString::number(resto == 0 ? 0 : 11 - resto);
 }
 

@@ -129,10 +129,11 @@ void TVEVaBancoob::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa&
         .Zeros(230, 239);
     remessa.Adicionar(segmentoP);
 
-    TVEVaSacado sacado = titulo.Sacado;
-    sacado.SacadoAvalista.NomeAvalista = sacado.SacadoAvalista.NomeAvalista.left(30);
+    const TVEVaSacado& sacado = titulo.Sacado;
+    PagadorDoSegmentoQ pagador(sacado);
+    pagador.nomeDoAvalista = pagador.nomeDoAvalista.left(30);
     remessa.Adicionar(SegmentoQ240(
-        remessa.Segmento('Q', movimento), sacado,
+        remessa.Segmento('Q', movimento), pagador,
         {.tipoDoSacado = TipoDePessoa240(sacado.Pessoa), .tipoDoAvalista = TipoDoAvalista240(sacado.SacadoAvalista)}));
 
     const bool multa = titulo.PercentualMulta > 0;

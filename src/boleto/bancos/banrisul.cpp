@@ -44,7 +44,7 @@ qint64 TVEVaBanrisul::SequenciaDoTitulo(const TVEVaTitulo& titulo) const
 QString TVEVaBanrisul::DiasAposVencimento(const TVEVaTitulo& titulo, QDate data, const char* campo)
 {
     if (!data.isValid() || data <= titulo.Vencimento)
-        return "00";
+        return QStringLiteral("00");
     const qint64 dias = titulo.Vencimento.daysTo(data);
     if (dias > 99)
         throw ErroDeCampo(QString("Título %1: os %2 dias de %3 não cabem nos dois dígitos do Banrisul.")

@@ -55,7 +55,7 @@ QString Instrucao1(const TVEVaTitulo& titulo)
 {
     if (titulo.DataProtesto.isValid() && titulo.DataProtesto > titulo.Vencimento)
         return titulo.Instrucao1.trimmed().isEmpty() ? "09" : titulo.Instrucao1.trimmed();
-    return "23";
+    return QStringLiteral("23");
 }
 
 QString Instrucao2(const TVEVaTitulo& titulo)

@@ -52,7 +52,7 @@ QString TVEVaBancoBic::CalcularDigitoVerificadorArquivo(const TVEVaTitulo& titul
 {
     const int resto = TVEVaCalcDigito{}.Calcular(Modalidade(Cedente()) + titulo.NossoNumero()).ModuloFinal;
     if (resto == 0 || resto == 10)
-        return "1";
+        return QStringLiteral("1");
     return resto == 1 ? "0" : QString::number(11 - resto);
 }
 

@@ -27,7 +27,7 @@ QString TVEVaBancoBradesco::CalcularDigitoVerificador(const TVEVaTitulo& titulo)
     const int resto =
         TVEVaCalcDigito{.MultiplicadorFinal = 7}.Calcular(titulo.Carteira() + titulo.NossoNumero()).ModuloFinal;
     if (resto == 1)
-        return "P";
+        return QStringLiteral("P");
     return QString::number(resto == 0 ? 0 : 11 - resto);
 }
 

@@ -69,13 +69,8 @@ QString Instrucoes(const TVEVaTitulo& titulo, const QString& ocorrencia)
         return "06" + ZerosEsquerda(dias, 2);
     }
     if (ocorrencia == "31")
-        return "9999";
+        return QStringLiteral("9999");
     return AjustarZeros(titulo.Instrucao1.trimmed(), 2) + AjustarZeros(titulo.Instrucao2.trimmed(), 2);
-}
-
-QString Endereco(const TVEVaSacado& sacado)
-{
-    return QStringList{sacado.Logradouro, sacado.Numero, sacado.Bairro, sacado.Cidade, sacado.UF}.join(' ');
 }
 
 // Lines 2 to 5 of the message, after the detail.
@@ -114,7 +109,7 @@ void TVEVaBancoBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
     const bool semDigito = bancoEmite || (cedente.ResponEmissao != tbCliEmite && titulo.NossoNumero().isEmpty());
     const QString digito = semDigito ? "0" : CalcularDigitoVerificador(titulo);
     const QString ocorrencia = CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01");
-    const QString especie = CodigoDe(especies, titulo.EspecieDoc.trimmed());
+    const char* const especie = CodigoDe(especies, titulo.EspecieDoc.trimmed());
 
     Registro detalhe(400);
     detalhe.Literal(1, "1").Zeros(2, 21);
@@ -133,13 +128,15 @@ void TVEVaBancoBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Zeros(140, 147)
-        .Texto(148, 149, especie.isEmpty() ? titulo.EspecieDoc : especie)
+        .Texto(148, 149, *especie ? QAnyStringView(especie) : QAnyStringView(titulo.EspecieDoc))
         .Literal(150, "N")
         .Data(151, 156, titulo.DataDocumento)
         .Exato(157, 160, Instrucoes(titulo, ocorrencia), "instruções");
     EscreverValores400(detalhe, titulo, DesdeDoisMil(titulo.DataDesconto));
     EscreverSacado400(detalhe, titulo.Sacado,
-                      {.tipo = CodigoDe(pessoas, titulo.Sacado.Pessoa), .endereco = {Endereco(titulo.Sacado)}})
+                      {.tipo = CodigoDe(pessoas, titulo.Sacado.Pessoa),
+                       .endereco = {titulo.Sacado.Logradouro, u" ", titulo.Sacado.Numero, u" ", titulo.Sacado.Bairro,
+                                    u" ", titulo.Sacado.Cidade, u" ", titulo.Sacado.UF}})
         .Digitos(327, 334, titulo.Sacado.CEP)
         .Texto(335, 394, titulo.Mensagem.value(0));
     remessa.AdicionarNumerado(detalhe.EmMaiusculas());

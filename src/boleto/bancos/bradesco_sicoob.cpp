@@ -7,6 +7,8 @@
 #include "boleto/cedente.h"
 #include "boleto/titulo.h"
 
+#include <QStringBuilder>
+
 namespace velvora::boleto {
 
 TVEVaBancoBradescoSICOOB::TVEVaBancoBradescoSICOOB(const TVEVaBoleto& boleto)
@@ -24,20 +26,28 @@ TVEVaBancoBradescoSICOOB::TVEVaBancoBradescoSICOOB(const TVEVaBoleto& boleto)
 
 QString TVEVaBancoBradescoSICOOB::MontarNossoNumeroBase(const TVEVaTitulo& titulo) const
 {
-    const QString ano = titulo.DataDocumento.isValid() ? titulo.DataDocumento.toString("yy") : "00";
-    return ano + AjustarZeros(Cedente().Convenio, 3) + AjustarZeros(titulo.NossoNumero(), 6);
+    const QDate& data = titulo.DataDocumento;
+    const QString ano = !data.isValid()   ? QStringLiteral("00")
+                        : data.year() < 0 ? data.toString(u"yy")
+                                          : ZerosEsquerda(data.year() % 100, 2);
+    return ano % AjustarZeros(Cedente().Convenio, 3) % AjustarZeros(titulo.NossoNumero(), 6);
 }
 
 QString TVEVaBancoBradescoSICOOB::CalcularDigitoVerificador(const TVEVaTitulo& titulo) const
 {
-    const int resto =
-        TVEVaCalcDigito{.MultiplicadorFinal = 7}.Calcular("9" + MontarNossoNumeroBase(titulo)).ModuloFinal;
-    return resto == 1 ? "P" : QString::number(resto == 0 ? 0 : 11 - resto);
+    return DigitoDaBase(MontarNossoNumeroBase(titulo));
+}
+
+QString TVEVaBancoBradescoSICOOB::DigitoDaBase(const QString& base)
+{
+    const int resto = TVEVaCalcDigito{.MultiplicadorFinal = 7}.Calcular(u'9' % base).ModuloFinal;
+    return resto == 1 ? QStringLiteral("P") : QString::number(resto == 0 ? 0 : 11 - resto);
 }
 
 QString TVEVaBancoBradescoSICOOB::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const
 {
-    return MontarNossoNumeroBase(titulo) + CalcularDigitoVerificador(titulo);
+    const QString base = MontarNossoNumeroBase(titulo);
+    return base + DigitoDaBase(base);
 }
 
 QString TVEVaBancoBradescoSICOOB::MontarCampoCodigoCedente(const TVEVaTitulo&) const

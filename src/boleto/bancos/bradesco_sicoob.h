@@ -28,6 +28,8 @@ protected:
     const TabelasDeRetorno* Tabelas(TVEVaLayoutRemessa layout) const override;
 
 private:
+    /// CalcularDigitoVerificador, of a base that MontarNossoNumeroBase gave.
+    static QString DigitoDaBase(const QString& base);
     void LerDetalhe400(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
 };
 

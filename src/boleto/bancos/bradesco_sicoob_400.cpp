@@ -33,9 +33,9 @@ QString AgenciaComDigito(const TVEVaCedente& cedente, int largura)
 QString Instrucao(const TVEVaTitulo& titulo, QLatin1StringView movimento)
 {
     if (titulo.DataProtesto.isValid() && titulo.DataProtesto > titulo.Vencimento)
-        return "06";
+        return QStringLiteral("06");
     if (movimento == "31")
-        return "9999";
+        return QStringLiteral("9999");
     return AjustarZeros(titulo.Instrucao1.trimmed(), 2) + AjustarZeros(titulo.Instrucao2.trimmed(), 2);
 }
 
@@ -75,6 +75,7 @@ void TVEVaBancoBradescoSICOOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
     const QLatin1StringView movimento(CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01"));
     const QDate desconto = DesdeDoisMil(titulo.DataDesconto);
     const QString instrucao = Instrucao(titulo, movimento);
+    const QString base = MontarNossoNumeroBase(titulo);
     Registro detalhe(400);
     detalhe.Literal(1, "1")
         .Zeros(2, 20)
@@ -82,8 +83,8 @@ void TVEVaBancoBradescoSICOOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
         .Literal(31, remessa.UmaVez<CodigoEmSete>(cedente))
         .Texto(38, 62, titulo.SeuNumero)
         .Zeros(63, 70)
-        .Exato(71, 81, MontarNossoNumeroBase(titulo), "nosso número")
-        .Literal(82, CalcularDigitoVerificador(titulo))
+        .Exato(71, 81, base, "nosso número")
+        .Literal(82, DigitoDaBase(base))
         .Valor(83, 92, titulo.ValorDescontoAntDia, "desconto por dia")
         .Literal(93, cedente.ResponEmissao == tbCliEmite ? "2N" : "1N")
         .Literal(109, movimento)
@@ -102,11 +103,10 @@ void TVEVaBancoBradescoSICOOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
         .Valor(206, 218, titulo.ValorAbatimento, "abatimento");
     if (instrucao.size() == 2)
         detalhe.Numero(159, 160, titulo.DiasAteOProtesto(), "dias de protesto");
-    EscreverSacado400(
-        detalhe, sacado,
-        {.tipo = CodigoDe(pessoas, sacado.Pessoa, "00"),
-         .endereco = {QStringList{sacado.Logradouro, sacado.Numero, sacado.Bairro, sacado.Cidade, sacado.UF}.join(
-             ' ')}})
+    EscreverSacado400(detalhe, sacado,
+                      {.tipo = CodigoDe(pessoas, sacado.Pessoa, "00"),
+                       .endereco = {sacado.Logradouro, u" ", sacado.Numero, u" ", sacado.Bairro, u" ", sacado.Cidade,
+                                    u" ", sacado.UF}})
         .Texto(315, 326, titulo.Mensagem.value(0))
         .Digitos(327, 334, sacado.CEP, Lado::Direita, ' ')
         .Digitos(336, 349, avalista.CNPJCPF)

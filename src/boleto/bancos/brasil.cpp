@@ -97,20 +97,22 @@ QString TVEVaBancoBrasil::NossoNumeroComposto(const TVEVaTitulo& titulo) const
     const QString& numero = titulo.NossoNumero();
     if (TemNumeroLivre(titulo))
         return ZerosEsquerda(numero, tamanhoDoNumeroLivre);
-    if (Convenio().size() > 7)
+    const QString convenio = Convenio();
+    if (convenio.size() > 7)
         return numero;
-    if (Convenio().size() == 7)
-        return Convenio() + ZerosEsquerda(numero, 10).right(10);
+    if (convenio.size() == 7)
+        return convenio + ZerosEsquerda(numero, 10).right(10);
 
     // The title may hold all 11 digits, but then only with the agreement itself in front.
-    const QString prefixo = ZerosEsquerda(Convenio(), 11 - DigitosDaSequencia());
+    const int sequencia = convenio.size() <= 4 ? 7 : 5;
+    QString prefixo = ZerosEsquerda(convenio, 11 - sequencia);
     const QString completo = ZerosEsquerda(numero, 11);
-    const QString frente = completo.chopped(DigitosDaSequencia());
-    if (frente != prefixo && frente.count('0') != frente.size()) {
+    const QStringView frente = QStringView(completo).chopped(sequencia);
+    if (frente != prefixo && frente.count(u'0') != frente.size()) {
         throw ErroDeBoleto(QString("O Nosso Número %1 excede os %2 dígitos que o convênio %3 permite.")
-                               .arg(numero, QString::number(DigitosDaSequencia()), Convenio()));
+                               .arg(numero, QString::number(sequencia), convenio));
     }
-    return prefixo + completo.right(DigitosDaSequencia());
+    return prefixo.append(QStringView(completo).right(sequencia));
 }
 
 qint64 TVEVaBancoBrasil::SequenciaDoTitulo(const TVEVaTitulo& titulo) const
@@ -124,17 +126,22 @@ qint64 TVEVaBancoBrasil::SequenciaDoTitulo(const TVEVaTitulo& titulo) const
     return LerInteiro(numero).value_or(0);
 }
 
-QString TVEVaBancoBrasil::CalcularDigitoVerificador(const TVEVaTitulo& titulo) const
+QString TVEVaBancoBrasil::DigitoDoComposto(const QString& composto)
 {
     constexpr TVEVaCalcDigito regra{.MultiplicadorInicial = 9, .MultiplicadorFinal = 2};
-    const int resto = regra.Calcular(NossoNumeroComposto(titulo)).ModuloFinal;
-    return resto == 10 ? "X" : QString::number(resto);
+    const int resto = regra.Calcular(composto).ModuloFinal;
+    return QString(resto == 10 ? QChar(u'X') : QChar(u'0' + resto));
+}
+
+QString TVEVaBancoBrasil::CalcularDigitoVerificador(const TVEVaTitulo& titulo) const
+{
+    return DigitoDoComposto(NossoNumeroComposto(titulo));
 }
 
 QString TVEVaBancoBrasil::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const
 {
     const QString composto = NossoNumeroComposto(titulo);
-    return TemDigito(titulo) ? composto + "-" + CalcularDigitoVerificador(titulo) : composto;
+    return TemDigito(titulo) ? composto + u'-' + DigitoDoComposto(composto) : composto;
 }
 
 QString TVEVaBancoBrasil::MontarCampoCodigoCedente(const TVEVaTitulo&) const

@@ -68,9 +68,11 @@ protected:
 
 private:
     bool TemDigito(const TVEVaTitulo& titulo) const;
+    /// CalcularDigitoVerificador, of a nosso número already composed.
+    static QString DigitoDoComposto(const QString& composto);
     void LerSegmentoT(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
 
-    Registro IdentificarTitulo400(const TVEVaTitulo& titulo) const;
+    Registro IdentificarTitulo400(const TVEVaTitulo& titulo, const Remessa& remessa) const;
     void LerDetalhe400(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
 };
 

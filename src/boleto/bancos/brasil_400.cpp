@@ -51,10 +51,16 @@ constexpr CampoDeRetorno camposDoDetalhe[] = {
     {280, 292, &TVEVaTitulo::ValorOutrosCreditos},
 };
 
-void IdentificarConta(Registro& registro, int de, const TVEVaCedente& cedente)
+// The account's last eight digits, filled with zeros.
+QString ContaEmOito(const TVEVaCedente& cedente)
+{
+    return ZerosEsquerda(cedente.Conta(), 8).right(8);
+}
+
+void IdentificarConta(Registro& registro, int de, const TVEVaCedente& cedente, const QString& contaEmOito)
 {
     registro.Texto(de, de, cedente.AgenciaDigito)
-        .Exato(de + 1, de + 8, ZerosEsquerda(cedente.Conta(), 8).right(8), "conta")
+        .Exato(de + 1, de + 8, contaEmOito, "conta")
         .Texto(de + 9, de + 9, cedente.ContaDigito);
 }
 
@@ -90,21 +96,23 @@ void EscreverInstrucoes(Registro& detalhe, const TVEVaTitulo& titulo)
 QString DataDoDesconto(const TVEVaTitulo& titulo)
 {
     if (titulo.ValorDesconto <= 0)
-        return "000000";
+        return QStringLiteral("000000");
     if (titulo.DataDesconto > QDate(2000, 1, 1))
         return FormatarData(titulo.DataDesconto, u"ddmmyy");
-    return "777777"; // a discount for each day of advance
+    return QStringLiteral("777777"); // a discount for each day of advance
 }
 
 void EscreverSacado(Registro& detalhe, const TVEVaSacado& sacado)
 {
-    const QStringList endereco{sacado.Logradouro.trimmed(), sacado.Numero.trimmed(), sacado.Complemento.trimmed()};
+    const auto aparado = [](const QString& texto) { return QStringView(texto).trimmed(); };
     EscreverSacado400(
         detalhe, sacado,
-        {.tipo = CodigoDe(pessoas, sacado.Pessoa), .larguraDoNome = 37, .endereco = {endereco.join(", ")}})
-        .Texto(315, 326, sacado.Bairro.trimmed())
+        {.tipo = CodigoDe(pessoas, sacado.Pessoa),
+         .larguraDoNome = 37,
+         .endereco = {aparado(sacado.Logradouro), u", ", aparado(sacado.Numero), u", ", aparado(sacado.Complemento)}})
+        .Texto(315, 326, aparado(sacado.Bairro))
         .Digitos(327, 334, sacado.CEP, Lado::Esquerda, ' ')
-        .Texto(335, 349, sacado.Cidade.trimmed())
+        .Texto(335, 349, aparado(sacado.Cidade))
         .Texto(350, 351, sacado.UF);
 }
 
@@ -135,7 +143,7 @@ void TVEVaBancoBrasil::GerarRegistroHeader400(Remessa& remessa) const
     const bool convenioLongo = Convenio().size() >= 7;
     Registro registro = CabecalhoDeRemessa400(*this, remessa);
     registro.Exato(27, 30, ZerosEsquerda(Cedente().Agencia(), 4).right(4), "agência");
-    IdentificarConta(registro, 31, Cedente());
+    IdentificarConta(registro, 31, Cedente(), ContaEmOito(Cedente()));
     registro.ComZeros(41, 46, convenioLongo ? QString() : Convenio())
         .Numero(101, 107, remessa.Numero, "número da remessa");
     if (convenioLongo)
@@ -143,34 +151,35 @@ void TVEVaBancoBrasil::GerarRegistroHeader400(Remessa& remessa) const
     remessa.AdicionarNumerado(registro.EmMaiusculas());
 }
 
-Registro TVEVaBancoBrasil::IdentificarTitulo400(const TVEVaTitulo& titulo) const
+Registro TVEVaBancoBrasil::IdentificarTitulo400(const TVEVaTitulo& titulo, const Remessa& remessa) const
 {
     const TVEVaCedente& cedente = Cedente();
-    const bool convenioLongo = Convenio().size() >= 7;
+    const QString convenio = Convenio();
+    const bool convenioLongo = convenio.size() >= 7;
     const bool doBanco = NumeradoPeloBanco(titulo, cedente);
     const QString numero = !doBanco        ? NossoNumero400(titulo)
-                           : convenioLongo ? QString(17, '0')
-                                           : QString(11, '0') + ' ';
+                           : convenioLongo ? QStringLiteral("00000000000000000")
+                                           : QStringLiteral("00000000000 ");
 
     Registro detalhe(400);
     detalhe.Literal(1, convenioLongo ? "7" : "1")
         .Literal(2, cedente.TipoInscricao == pFisica ? "01" : "02")
         .Digitos(4, 17, cedente.DigitosDoCNPJCPF())
         .ComZeros(18, 21, cedente.Agencia());
-    IdentificarConta(detalhe, 22, cedente);
+    IdentificarConta(detalhe, 22, cedente, remessa.UmaVez<ContaEmOito>(cedente));
     if (convenioLongo) {
-        return detalhe.Exato(32, 38, Convenio(), "convênio")
+        return detalhe.Exato(32, 38, convenio, "convênio")
             .Texto(39, 63, titulo.SeuNumero)
             .Exato(64, 80, numero, "nosso número")
             .Zeros(81, 84)
-            .ComZeros(92, 94, cedente.Modalidade.trimmed())
+            .ComZeros(92, 94, QStringView(cedente.Modalidade).trimmed())
             .Zeros(95, 101);
     }
-    return detalhe.ADireita(32, 37, Convenio())
+    return detalhe.ADireita(32, 37, convenio)
         .Texto(38, 62, titulo.SeuNumero)
         .Exato(63, 74, numero, "nosso número")
         .Zeros(75, 78)
-        .ComZeros(86, 88, cedente.Modalidade.trimmed())
+        .ComZeros(86, 88, QStringView(cedente.Modalidade).trimmed())
         .Zeros(89, 101);
 }
 
@@ -178,7 +187,7 @@ void TVEVaBancoBrasil::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
 {
     const QString carteira = CarteiraDosArquivos(titulo.Carteira());
     const bool temTipoDeCobranca = carteira == "11" || carteira == "17";
-    Registro detalhe = IdentificarTitulo400(titulo);
+    Registro detalhe = IdentificarTitulo400(titulo, remessa);
     detalhe.Texto(102, 106, temTipoDeCobranca ? CodigoDe(tiposDeCobranca, Cedente().CaracTitulo) : "")
         .Exato(107, 108, carteira, "carteira")
         .Literal(109, CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"))
@@ -204,7 +213,7 @@ void TVEVaBancoBrasil::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
 QString TVEVaBancoBrasil::NossoNumero400(const TVEVaTitulo& titulo) const
 {
     const QString composto = NossoNumeroComposto(titulo);
-    return Convenio().size() >= 7 ? composto : composto + CalcularDigitoVerificador(titulo);
+    return Convenio().size() >= 7 ? composto : composto + DigitoDoComposto(composto);
 }
 
 void TVEVaBancoBrasil::LerRetorno400(Retorno& retorno) const

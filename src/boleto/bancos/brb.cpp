@@ -7,6 +7,8 @@
 #include "boleto/cedente.h"
 #include "boleto/titulo.h"
 
+#include <QStringBuilder>
+
 namespace velvora::boleto {
 namespace {
 
@@ -38,9 +40,10 @@ TVEVaBancoBRB::TVEVaBancoBRB(const TVEVaBoleto& boleto)
 QString TVEVaBancoBRB::MontarChaveASBACE(const TVEVaTitulo& titulo) const
 {
     const TVEVaCedente& cedente = Cedente();
-    const QString chave = "000" + AjustarZeros(SomenteNumeros(cedente.Agencia()), 3) +
-                          AjustarZeros(SomenteNumeros(cedente.Conta()), 6) + AjustarZeros(cedente.ContaDigito, 1) +
-                          Modalidade(cedente) + titulo.NossoNumero().right(digitosDaSequencia) + NumeroComTresDigitos();
+    const QString chave = u"000" % AjustarZeros(SomenteNumeros(cedente.Agencia()), 3) %
+                          AjustarZeros(SomenteNumeros(cedente.Conta()), 6) % AjustarZeros(cedente.ContaDigito, 1) %
+                          Modalidade(cedente) % QStringView(titulo.NossoNumero()).right(digitosDaSequencia) %
+                          NumeroComTresDigitos();
     return chave + CalculaDigitosChaveASBACE(chave);
 }
 

@@ -65,8 +65,13 @@ QString TVEVaCaixaEconomicaSICOB::FormataNossoNumero(const TVEVaTitulo& titulo) 
 
 QString TVEVaCaixaEconomicaSICOB::CalcularDigitoVerificador(const TVEVaTitulo& titulo) const
 {
+    return DigitoDoFormatado(FormataNossoNumero(titulo));
+}
+
+QString TVEVaCaixaEconomicaSICOB::DigitoDoFormatado(const QString& formatado)
+{
     constexpr TVEVaCalcDigito regra{.MultiplicadorInicial = 9, .MultiplicadorFinal = 2};
-    const int resto = regra.Calcular(FormataNossoNumero(titulo)).ModuloFinal;
+    const int resto = regra.Calcular(formatado).ModuloFinal;
     return QString::number(resto == 10 ? 0 : resto);
 }
 
@@ -82,6 +87,11 @@ qint64 TVEVaCaixaEconomicaSICOB::SequenciaDoTitulo(const TVEVaTitulo& titulo) co
 
 QString TVEVaCaixaEconomicaSICOB::CalcularDVCedente(const TVEVaTitulo&, bool usaAgencia) const
 {
+    return DigitoDoCedente(usaAgencia);
+}
+
+QString TVEVaCaixaEconomicaSICOB::DigitoDoCedente(bool usaAgencia) const
+{
     const QString& codigo = Cedente().CodigoCedente;
     const QString documento = usaAgencia ? Ultimos(Cedente().Agencia(), 4) + Ultimos(codigo, 11) : Ultimos(codigo, 8);
     return QString::number(TVEVaCalcDigito{}.Calcular(documento).DigitoFinal);
@@ -96,20 +106,26 @@ QString TVEVaCaixaEconomicaSICOB::CalcularDVAgenciaConta(bool usaAgencia) const
 
 QString TVEVaCaixaEconomicaSICOB::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const
 {
-    return FormataNossoNumero(titulo) + "-" + CalcularDigitoVerificador(titulo);
+    const QString numero = FormataNossoNumero(titulo);
+    return numero + u'-' + DigitoDoFormatado(numero);
 }
 
 // Agency, operation, code and digit: "0345.870.00067890-5".
-QString TVEVaCaixaEconomicaSICOB::MontarCampoCodigoCedente(const TVEVaTitulo& titulo) const
+QString TVEVaCaixaEconomicaSICOB::MontarCampoCodigoCedente(const TVEVaTitulo&) const
+{
+    return CampoCodigoCedente();
+}
+
+QString TVEVaCaixaEconomicaSICOB::CampoCodigoCedente() const
 {
     const QString& codigo = Cedente().CodigoCedente;
     return Ultimos(Cedente().Agencia(), 4) + "." + codigo.mid(std::max<qsizetype>(codigo.size() - 11, 0), 3) + "." +
-           Ultimos(codigo, 8) + "-" + CalcularDVCedente(titulo, true);
+           Ultimos(codigo, 8) + "-" + DigitoDoCedente(true);
 }
 
-QString TVEVaCaixaEconomicaSICOB::CodigoDoCedente(const TVEVaTitulo& titulo) const
+QString TVEVaCaixaEconomicaSICOB::CodigoDoCedente() const
 {
-    return ZerosEsquerda(SomenteNumeros(MontarCampoCodigoCedente(titulo)), 16);
+    return ZerosEsquerda(SomenteNumeros(CampoCodigoCedente()), 16);
 }
 
 // The number and the agency, and the issuer code in 11 digits; the 15-digit number leaves room for only its last 5.

@@ -45,7 +45,15 @@ private:
     /// Whether the issuer's agreement is one of 870, whose "SR" numbers have fifteen digits.
     bool Convenio870() const;
     /// The agency's last four digits, the eleven of the issuer code and its digit, as the files carry them.
-    QString CodigoDoCedente(const TVEVaTitulo& titulo) const;
+    QString CodigoDoCedente() const;
+    /// MontarCampoCodigoCedente, which no title changes.
+    QString CampoCodigoCedente() const;
+    /// CalcularDVCedente, which no title changes.
+    QString DigitoDoCedente(bool usaAgencia) const;
+    /// CalcularDVCedente(titulo, false), once a file: each CNAB 240 segment P carries it.
+    QString DigitoDoCodigoDoCedente() const { return DigitoDoCedente(false); }
+    /// CalcularDigitoVerificador, of a number that FormataNossoNumero gave.
+    static QString DigitoDoFormatado(const QString& formatado);
 };
 
 } // namespace velvora::boleto

@@ -98,14 +98,15 @@ void TVEVaCaixaEconomicaSICOB::GerarRegistroTransacao240(const TVEVaTitulo& titu
     const QLatin1StringView movimento(CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"));
     const bool baixa = titulo.DataBaixa.isValid() && titulo.DataBaixa > titulo.Vencimento;
     const bool multa = titulo.PercentualMulta > 0;
+    const QString numero = FormataNossoNumero(titulo);
 
     Registro segmentoP = remessa.Segmento('P', movimento);
     segmentoP.ComZeros(18, 22, remessa.UmaVez<AgenciaEmDigitos>(cedente))
         .ComZeros(23, 23, cedente.AgenciaDigito)
         .ComZeros(24, 35, remessa.UmaVez<CodigoEmDoze>(cedente))
-        .Literal(36, CalcularDVCedente(titulo, false))
+        .Literal(36, remessa.UmaVez<&TVEVaCaixaEconomicaSICOB::DigitoDoCodigoDoCedente>(*this))
         .Literal(37, CalcularDVAgenciaConta(false))
-        .ComZeros(47, 57, FormataNossoNumero(titulo) + CalcularDigitoVerificador(titulo))
+        .ComZeros(47, 57, numero + DigitoDoFormatado(numero))
         .Literal(58, "112")
         .Literal(61, CodigoDe(emissoes, cedente.ResponEmissao))
         .Texto(63, 73, titulo.NumeroDocumento)

@@ -58,9 +58,9 @@ QString CodigoDaCarteira(const TVEVaTitulo& titulo)
 QString DataDoDesconto(const TVEVaTitulo& titulo)
 {
     if (titulo.ValorDesconto <= 0)
-        return "000000";
+        return QStringLiteral("000000");
     if (!titulo.DataDesconto.isValid() || titulo.DataDesconto <= QDate(2000, 1, 1))
-        return "777777";
+        return QStringLiteral("777777");
     return FormatarData(titulo.DataDesconto, u"ddmmyy");
 }
 
@@ -81,7 +81,7 @@ void TVEVaCaixaEconomicaSICOB::GerarRegistroHeader400(Remessa& remessa) const
     remessa.AdicionarNumerado(Registro(400)
                                   .Literal(1, "01REMESSA01")
                                   .Texto(12, 26, "COBRANCA")
-                                  .Literal(27, CodigoDoCedente(Boleto().ListadeBoletos.front()))
+                                  .Literal(27, CodigoDoCedente())
                                   .Texto(47, 76, Cedente().Nome)
                                   .Literal(77, remessa.Banco)
                                   .Texto(80, 94, "C ECON FEDERAL")
@@ -100,16 +100,17 @@ void TVEVaCaixaEconomicaSICOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
     const bool protesto = titulo.DiasAteOProtesto() > 0;
     const bool juros = titulo.ValorMoraJuros > 0 && titulo.DataMoraJuros.isValid();
     const Currency multa = titulo.ValorDocumento * titulo.PercentualMulta / 100;
+    const QString numero = numeradoPeloBanco ? QString() : FormataNossoNumero(titulo);
 
     Registro detalhe(400);
     detalhe.Literal(1, cedente.Convenio.trimmed().size() > 6 ? "7" : "1")
         .Literal(2, cedente.TipoInscricao == pFisica ? "01" : "02")
         .Digitos(4, 17, cedente.DigitosDoCNPJCPF())
-        .Literal(18, CodigoDoCedente(titulo))
+        .Literal(18, remessa.UmaVez<&TVEVaCaixaEconomicaSICOB::CodigoDoCedente>(*this))
         .Literal(36, "00")
         .Texto(38, 62, titulo.SeuNumero)
-        .ADireita(63, 72, numeradoPeloBanco ? QString(10, '0') : FormataNossoNumero(titulo))
-        .Texto(73, 73, numeradoPeloBanco ? QString() : CalcularDigitoVerificador(titulo))
+        .ADireita(63, 72, numeradoPeloBanco ? QString(10, '0') : numero)
+        .Texto(73, 73, numeradoPeloBanco ? QString() : DigitoDoFormatado(numero))
         .Texto(77, 106, titulo.Mensagem.value(0))
         .Literal(107, carteira)
         .Literal(109, CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"))

@@ -17,8 +17,9 @@ constexpr int digitosDaConta = 8;
 // Its significant digits: the field has nine.
 QString NumeroDoTitulo(const TVEVaTitulo& titulo)
 {
-    const QString numero = QString::number(ParaInteiro(SomenteNumeros(titulo.NossoNumero())));
-    if (numero.size() > digitosDoTitulo)
+    // Written out, it may not take more than the field's nine characters.
+    const qint64 numero = ParaInteiro(SomenteNumeros(titulo.NossoNumero()));
+    if (numero > 999'999'999 || numero < -99'999'999)
         throw ErroDeBoleto("Tamanho Máximo do Nosso Número é: " + QString::number(digitosDoTitulo));
     return ZerosEsquerda(numero, digitosDoTitulo);
 }
@@ -44,7 +45,17 @@ TVEVaBancoCecred::TVEVaBancoCecred(const TVEVaBoleto& boleto)
 
 QString TVEVaBancoCecred::MontarNossoNumeroCompleto(const TVEVaTitulo& titulo) const
 {
-    return ContaComDigito(Cedente()) + NumeroDoTitulo(titulo);
+    return NossoNumeroCompleto(ContaDoNossoNumero(), titulo);
+}
+
+QString TVEVaBancoCecred::ContaDoNossoNumero() const
+{
+    return ContaComDigito(Cedente());
+}
+
+QString TVEVaBancoCecred::NossoNumeroCompleto(const QString& conta, const TVEVaTitulo& titulo)
+{
+    return conta + NumeroDoTitulo(titulo);
 }
 
 int TVEVaBancoCecred::CalcularTamMaximoNossoNumero(const QString&, const QString&) const

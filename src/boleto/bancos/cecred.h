@@ -35,6 +35,10 @@ protected:
     const TabelasDeRetorno* Tabelas(TVEVaLayoutRemessa layout) const override;
 
 private:
+    /// The account with its digit in eight digits, with which every nosso número of the issuer starts.
+    QString ContaDoNossoNumero() const;
+    /// MontarNossoNumeroCompleto, with the account as ContaDoNossoNumero gives it.
+    static QString NossoNumeroCompleto(const QString& conta, const TVEVaTitulo& titulo);
     void LerDetalhe400(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
     void LerSegmentoT(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const;
 };

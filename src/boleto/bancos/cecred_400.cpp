@@ -120,7 +120,8 @@ void TVEVaBancoCecred::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
         .Literal(18, remessa.UmaVez<AgenciaEConta>(cedente))
         .Digitos(32, 38, cedente.Convenio)
         .Texto(39, 63, titulo.SeuNumero)
-        .Literal(64, MontarNossoNumeroCompleto(titulo) + "0000")
+        .Literal(64, NossoNumeroCompleto(remessa.UmaVez<&TVEVaBancoCecred::ContaDoNossoNumero>(*this), titulo) +
+                         QStringLiteral("0000"))
         .Numero(92, 94, LerInteiro(cedente.Modalidade.trimmed()).value_or(0), "modalidade")
         .Zeros(95, 101)
         .Texto(102, 106, Garantia(titulo))

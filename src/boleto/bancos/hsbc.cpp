@@ -8,6 +8,8 @@
 #include "boleto/cedente.h"
 #include "boleto/titulo.h"
 
+#include <QStringBuilder>
+
 namespace velvora::boleto {
 namespace {
 
@@ -23,7 +25,7 @@ QString Ultimos(const QString& texto, int quantos)
 QString DataJuliana(QDate data)
 {
     if (!data.isValid())
-        return "0000";
+        return QStringLiteral("0000");
     return ZerosEsquerda(data.dayOfYear(), 3) + QString::number(data.year() % 10);
 }
 
@@ -83,11 +85,11 @@ QString TVEVaBancoHSBC::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const
     if (!CobrancaRegistradaHSBC(titulo.Carteira()))
         return titulo.NossoNumero() + "-" + CalcularDigitoVerificador(titulo);
     const QString& numero = titulo.NossoNumero();
-    const QString base = numero.size() > digitosRegistrados
-                             ? Ultimos(numero, 10)
-                             : AjustarZeros(Cedente().Convenio.trimmed(), 5) + Ultimos(numero, digitosRegistrados);
+    const QString base = numero.size() > digitosRegistrados ? Ultimos(numero, 10)
+                                                            : AjustarZeros(Cedente().Convenio.trimmed(), 5) %
+                                                                  QStringView(numero).right(digitosRegistrados);
     const int digito = TVEVaCalcDigito{.MultiplicadorFinal = 7}.Calcular(base).DigitoFinal;
-    return Ultimos(base, 10) + QString::number(digito);
+    return QStringView(base).right(10) % QChar(u'0' + digito);
 }
 
 qint64 TVEVaBancoHSBC::SequenciaDoTitulo(const TVEVaTitulo& titulo) const

@@ -8,6 +8,8 @@
 #include "boleto/cnab/remessa.h"
 #include "boleto/cnab/retorno.h"
 
+#include <string>
+
 namespace velvora::boleto {
 namespace {
 
@@ -59,11 +61,6 @@ constexpr std::pair<int, const char*> especiesLidas[] = {
     {8, "DS"}, {9, "LC"}, {13, "ND"}, {15, "DD"}, {16, "EC"}, {17, "PS"},
 };
 
-QString Endereco(const TVEVaSacado& sacado)
-{
-    return sacado.Logradouro + " " + sacado.Numero + " " + sacado.Complemento;
-}
-
 // Agency, "00", account and its digit: header and details identify the account so.
 Registro& IdentificarConta(Registro& registro, int de, const TVEVaCedente& cedente)
 {
@@ -100,9 +97,9 @@ void TVEVaBancoItau::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
 {
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
-    const QString especie = CodigoDe(especies, titulo.EspecieDoc.trimmed(), "00");
-    const QString aceite = titulo.Aceite == atSim ? "A" : "N";
-    const QString tipoDoSacado = CodigoDe(pessoas, sacado.Pessoa);
+    const std::string especieEAceite =
+        std::string(CodigoDe(especies, titulo.EspecieDoc.trimmed(), "00")) + (titulo.Aceite == atSim ? 'A' : 'N');
+    const char* const tipoDoSacado = CodigoDe(pessoas, sacado.Pessoa);
 
     if (std::ranges::count(carteirasDeRegistro61, QStringView(titulo.Carteira().trimmed())) > 0) {
         const QString campo = MontarCampoNossoNumero(titulo);
@@ -116,12 +113,12 @@ void TVEVaBancoItau::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
             .Valor(32, 44, titulo.ValorDocumento, "valor do documento")
             .Texto(45, 54, titulo.SeuNumero)
             .Data(55, 60, titulo.Vencimento)
-            .Literal(61, especie + aceite)
+            .Literal(61, especieEAceite.c_str())
             .Data(64, 69, titulo.DataDocumento)
             .Literal(70, tipoDoSacado)
             .Digitos(72, 86, sacado.CNPJCPF)
             .Texto(87, 116, sacado.NomeSacado)
-            .Texto(126, 165, Endereco(sacado))
+            .Texto(126, 165, {sacado.Logradouro, u" ", sacado.Numero, u" ", sacado.Complemento})
             .Texto(166, 177, sacado.Bairro)
             .Digitos(178, 185, sacado.CEP)
             .Texto(186, 200, sacado.Cidade)
@@ -158,12 +155,15 @@ void TVEVaBancoItau::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Literal(140, NumeroComTresDigitos())
         .Zeros(143, 147)
-        .Literal(148, especie + aceite)
+        .Literal(148, especieEAceite.c_str())
         .Data(151, 156, titulo.DataDocumento)
         .ComZeros(157, 158, titulo.Instrucao1.trimmed())
         .ComZeros(159, 160, titulo.Instrucao2.trimmed());
     EscreverValores400(detalhe, titulo, DataSeHouverValor(titulo.ValorDesconto, titulo.DataDesconto));
-    EscreverSacado400(detalhe, sacado, {.tipo = tipoDoSacado, .larguraDoNome = 30, .endereco = {Endereco(sacado)}})
+    EscreverSacado400(detalhe, sacado,
+                      {.tipo = tipoDoSacado,
+                       .larguraDoNome = 30,
+                       .endereco = {sacado.Logradouro, u" ", sacado.Numero, u" ", sacado.Complemento}})
         .Texto(315, 326, sacado.Bairro)
         .Digitos(327, 334, sacado.CEP)
         .Texto(335, 349, sacado.Cidade)

@@ -23,13 +23,13 @@ TVEVaBancoNordeste::TVEVaBancoNordeste(const TVEVaBoleto& boleto)
 QString TVEVaBancoNordeste::CarteiraToTipoOperacao(const QString& carteira)
 {
     if (carteira == "1" || carteira == "4")
-        return "21";
+        return QStringLiteral("21");
     if (carteira == "2" || carteira == "5")
-        return "41";
+        return QStringLiteral("41");
     if (carteira == "6")
-        return "31";
+        return QStringLiteral("31");
     if (carteira == "I")
-        return "51";
+        return QStringLiteral("51");
     return carteira;
 }
 

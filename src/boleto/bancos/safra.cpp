@@ -23,7 +23,7 @@ QString TVEVaBancoSafra::CalcularDigitoVerificador(const TVEVaTitulo& titulo) co
 {
     const int resto = TVEVaCalcDigito{}.Calcular(titulo.NossoNumero()).ModuloFinal;
     if (resto == 0)
-        return "1";
+        return QStringLiteral("1");
     return resto == 1 ? "0" : QString::number(11 - resto);
 }
 

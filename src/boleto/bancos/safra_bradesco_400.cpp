@@ -9,6 +9,8 @@
 #include "boleto/cnab/remessa.h"
 #include "boleto/cnab/retorno.h"
 
+#include <QStringBuilder>
+
 namespace velvora::boleto {
 namespace {
 
@@ -36,6 +38,16 @@ constexpr int digitosNoArquivo = 9;
 QString NumeroDaRemessa(const Remessa& remessa)
 {
     return ZerosEsquerda(remessa.Numero, 3).right(3);
+}
+
+QString CodigoEmQuatorze(const TVEVaCedente& cedente)
+{
+    return AjustarZeros(cedente.CodigoCedente, 14);
+}
+
+QString BancoEZeros(const TVEVaBancoClass& banco)
+{
+    return banco.NumeroDosArquivosComTresDigitos() + "00000";
 }
 
 // Only with the protest instruction, "10".
@@ -76,7 +88,7 @@ void TVEVaBancoSafraBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titul
     detalhe.Literal(1, "1")
         .Literal(2, CodigoDe(pessoas, cedente.TipoInscricao, "03"))
         .Digitos(4, 17, cedente.DigitosDoCNPJCPF())
-        .Literal(18, AjustarZeros(cedente.CodigoCedente, 14))
+        .Literal(18, remessa.UmaVez<CodigoEmQuatorze>(cedente))
         .Literal(63, UltimosDigitosDoNossoNumero(titulo, digitosNoArquivo))
         .Literal(102, "000")
         .Numero(106, 107, DiasDeProtesto(titulo), "dias de protesto")
@@ -85,11 +97,11 @@ void TVEVaBancoSafraBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titul
         .Texto(111, 120, titulo.SeuNumero)
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
-        .Literal(140, NumeroDosArquivosComTresDigitos() + "00000")
+        .Literal(140, remessa.UmaVez<BancoEZeros>(*this))
         .Texto(148, 149, CodigoDaEspecie(especies, titulo.EspecieDoc.toUpper()))
         .Literal(150, titulo.Aceite == atSim ? "A" : "N")
         .Data(151, 156, titulo.DataDocumento)
-        .Literal(157, AjustarZeros(titulo.Instrucao1, 2) + AjustarZeros(titulo.Instrucao2, 2))
+        .Literal(157, QString(AjustarZeros(titulo.Instrucao1, 2) % AjustarZeros(titulo.Instrucao2, 2)))
         .Valor(161, 173, titulo.ValorMoraJuros, "juros de mora")
         .DataOuZeros(174, 179, titulo.DataDesconto)
         .Valor(180, 192, titulo.ValorDesconto, "desconto")
@@ -103,7 +115,7 @@ void TVEVaBancoSafraBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titul
         .Texto(335, 349, sacado.Cidade)
         .Texto(350, 351, sacado.UF)
         .Texto(352, 381, sacado.SacadoAvalista.NomeAvalista)
-        .Literal(389, NumeroDosArquivosComTresDigitos() + NumeroDaRemessa(remessa));
+        .Literal(389, QString(NumeroDosArquivosComTresDigitos() % NumeroDaRemessa(remessa)));
     remessa.AdicionarNumerado(detalhe.EmMaiusculas());
 }
 

@@ -49,9 +49,9 @@ QString TVEVaBancoSantander::MontarCampoCodigoCedente(const TVEVaTitulo&) const
 QString TVEVaBancoSantander::MontarCampoCarteira(const TVEVaTitulo& titulo) const
 {
     switch (LerInteiro(titulo.Carteira()).value_or(0)) {
-    case 4: return "102";
-    case 5: return "101";
-    case 6: return "201";
+    case 4: return QStringLiteral("102");
+    case 5: return QStringLiteral("101");
+    case 6: return QStringLiteral("201");
     default: return titulo.Carteira();
     }
 }

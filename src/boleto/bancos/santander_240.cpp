@@ -88,10 +88,10 @@ QString CodigoDeEspecie(const TVEVaTitulo& titulo)
 QString CodigoDeProtesto(const TVEVaTitulo& titulo)
 {
     if (titulo.DiasAteOProtesto() == 0)
-        return "0";
+        return QStringLiteral("0");
     const QString codigo = titulo.Instrucao1.trimmed();
     if (codigo.isEmpty())
-        return "1";
+        return QStringLiteral("1");
     if (codigo.size() != 1 || !QStringView(u"01239").contains(codigo))
         throw ErroDeBoleto("Código de protesto informado incorretamente!");
     return codigo;
@@ -102,7 +102,7 @@ QString CodigoDeBaixa(const TVEVaTitulo& titulo)
 {
     const QString codigo = titulo.Instrucao2.trimmed();
     if (codigo.isEmpty())
-        return "2";
+        return QStringLiteral("2");
     if (codigo.size() != 1 || !QStringView(u"123").contains(codigo))
         throw ErroDeBoleto("Código de Baixa/Devolução informado incorretamente!");
     return codigo;
@@ -198,10 +198,11 @@ void TVEVaBancoSantander::GerarRegistroTransacao240(const TVEVaTitulo& titulo, R
         .Literal(228, "00");
     remessa.Adicionar(segmentoP);
 
-    TVEVaSacado sacado = titulo.Sacado;
-    for (QString* texto : {&sacado.NomeSacado, &sacado.Bairro, &sacado.Cidade})
+    const TVEVaSacado& sacado = titulo.Sacado;
+    PagadorDoSegmentoQ pagador(sacado);
+    for (QStringView* texto : {&pagador.nome, &pagador.bairro, &pagador.cidade})
         *texto = texto->trimmed();
-    remessa.Adicionar(SegmentoQ240(remessa.Segmento('Q', movimento), sacado,
+    remessa.Adicionar(SegmentoQ240(remessa.Segmento('Q', movimento), pagador,
                                    {.tipoDoSacado = TipoDePessoa240(sacado.Pessoa),
                                     .tipoDoAvalista = TipoDoAvalista240(sacado.SacadoAvalista)})
                           .Zeros(213, 221));

@@ -92,7 +92,7 @@ void TVEVaBancoSantander::GerarRegistroTransacao400(const TVEVaTitulo& titulo, R
     const TVEVaSacado& sacado = titulo.Sacado;
     const int carteira = CodigoDaCarteira(titulo);
     const QString especie = titulo.EspecieDoc.trimmed();
-    const QString codigoDaEspecie = CodigoDe(especies, QStringView(especie));
+    const char* const codigoDaEspecie = CodigoDe(especies, QStringView(especie));
     const auto [instrucao1, instrucao2] = Instrucoes(titulo);
     const bool pessoaJuridica = cedente.TipoInscricao == pJuridica;
 
@@ -116,7 +116,7 @@ void TVEVaBancoSantander::GerarRegistroTransacao400(const TVEVaTitulo& titulo, R
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Literal(140, NumeroDosArquivosComTresDigitos())
         .ComZeros(143, 147, carteira == 5 ? SomenteNumeros(cedente.Agencia()) + cedente.AgenciaDigito : QString())
-        .Texto(148, 149, codigoDaEspecie.isEmpty() ? especie : codigoDaEspecie)
+        .Texto(148, 149, *codigoDaEspecie ? QAnyStringView(codigoDaEspecie) : QAnyStringView(especie))
         .Literal(150, "N")
         .Data(151, 156, titulo.DataDocumento)
         .Texto(157, 158, instrucao1, '0')

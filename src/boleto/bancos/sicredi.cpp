@@ -9,6 +9,7 @@
 #include "boleto/boleto.h"
 
 #include <QFileInfo>
+#include <QStringBuilder>
 
 namespace velvora::boleto {
 namespace {
@@ -21,9 +22,9 @@ QString Ano(const TVEVaTitulo& titulo)
     return ZerosEsquerda(titulo.DataDocumento.year() % 100, 2);
 }
 
-QString Sequencia(const TVEVaTitulo& titulo)
+QStringView Sequencia(const TVEVaTitulo& titulo)
 {
-    return titulo.NossoNumero().right(digitosDaSequencia);
+    return QStringView(titulo.NossoNumero()).right(digitosDaSequencia);
 }
 
 int DigitoModulo11(const QString& documento)
@@ -49,14 +50,15 @@ TVEVaBancoSicredi::TVEVaBancoSicredi(const TVEVaBoleto& boleto)
 QString TVEVaBancoSicredi::CalcularDigitoVerificador(const TVEVaTitulo& titulo) const
 {
     const TVEVaCedente& cedente = Cedente();
-    return QString::number(DigitoModulo11(cedente.Agencia() + ZerosEsquerda(cedente.AgenciaDigito, 2) +
-                                          cedente.CodigoCedente + Ano(titulo) + titulo.CodigoGeracao() +
+    // Joined in one step, as the digit is made for every title.
+    return QString::number(DigitoModulo11(cedente.Agencia() % ZerosEsquerda(cedente.AgenciaDigito, 2) %
+                                          cedente.CodigoCedente % Ano(titulo) % titulo.CodigoGeracao() %
                                           Sequencia(titulo)));
 }
 
 QString TVEVaBancoSicredi::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const
 {
-    return Ano(titulo) + "/" + titulo.CodigoGeracao() + Sequencia(titulo) + "-" + CalcularDigitoVerificador(titulo);
+    return Ano(titulo) % u'/' % titulo.CodigoGeracao() % Sequencia(titulo) % u'-' % CalcularDigitoVerificador(titulo);
 }
 
 QString TVEVaBancoSicredi::NossoNumeroCompleto(const TVEVaTitulo& titulo) const

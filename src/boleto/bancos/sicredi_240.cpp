@@ -33,20 +33,32 @@ const char* TipoDeInscricao(const TVEVaCedente& cedente)
 }
 
 // The payer as segment Q writes it: plain letters, and the street with its number.
-TVEVaSacado SacadoLimpo(const TVEVaSacado& sacado)
-{
-    TVEVaSacado limpo = sacado;
-    limpo.NomeSacado = TextoLimpo(sacado.NomeSacado);
-    limpo.Logradouro =
-        (sacado.Numero.isEmpty() ? sacado.Logradouro : sacado.Logradouro + ", " + sacado.Numero).trimmed();
-    limpo.Numero.clear();
-    limpo.Complemento.clear();
-    limpo.Bairro = TextoLimpo(sacado.Bairro);
-    limpo.Cidade = TextoLimpo(sacado.Cidade);
-    limpo.UF = sacado.UF.rightJustified(2);
-    limpo.SacadoAvalista.NomeAvalista = TextoLimpo(sacado.SacadoAvalista.NomeAvalista);
-    return limpo;
-}
+class SacadoLimpo {
+public:
+    explicit SacadoLimpo(const TVEVaSacado& sacado)
+        : nome_(TextoLimpo(sacado.NomeSacado)),
+          logradouro_(
+              (sacado.Numero.isEmpty() ? sacado.Logradouro : sacado.Logradouro + ", " + sacado.Numero).trimmed()),
+          bairro_(TextoLimpo(sacado.Bairro)), cidade_(TextoLimpo(sacado.Cidade)), uf_(sacado.UF.rightJustified(2)),
+          nomeDoAvalista_(TextoLimpo(sacado.SacadoAvalista.NomeAvalista)), pagador_(sacado)
+    {
+        pagador_.nome = nome_;
+        pagador_.logradouro = logradouro_;
+        pagador_.numero = pagador_.complemento = {};
+        pagador_.bairro = bairro_;
+        pagador_.cidade = cidade_;
+        pagador_.uf = uf_;
+        pagador_.nomeDoAvalista = nomeDoAvalista_;
+    }
+    SacadoLimpo(const SacadoLimpo&) = delete;
+    SacadoLimpo& operator=(const SacadoLimpo&) = delete;
+
+    const PagadorDoSegmentoQ& Pagador() const { return pagador_; }
+
+private:
+    const QString nome_, logradouro_, bairro_, cidade_, uf_, nomeDoAvalista_;
+    PagadorDoSegmentoQ pagador_; ///< of the texts above
+};
 
 } // namespace
 
@@ -103,8 +115,8 @@ void TVEVaBancoSicredi::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Rem
         .Zeros(230, 239);
     remessa.Adicionar(segmentoP.EmMaiusculas());
 
-    const TVEVaSacado sacado = SacadoLimpo(titulo.Sacado);
-    remessa.Adicionar(SegmentoQ240(remessa.Segmento('Q', "01"), sacado,
+    const TVEVaSacado& sacado = titulo.Sacado;
+    remessa.Adicionar(SegmentoQ240(remessa.Segmento('Q', "01"), SacadoLimpo(sacado).Pagador(),
                                    {.tipoDoSacado = TipoDePessoa240(sacado.Pessoa),
                                     .tipoDoAvalista = TipoDePessoa240(sacado.SacadoAvalista.Pessoa)})
                           .EmMaiusculas());

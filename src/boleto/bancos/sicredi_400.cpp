@@ -41,15 +41,18 @@ QString Juntos(const QStringList& partes)
     return TextoLimpo(partes.join(','));
 }
 
-QString Parcela(const TVEVaTitulo& titulo, int numero)
+// The instalment and their total, two digits each, for a booklet; blanks for any other title.
+QString Parcelas(const TVEVaTitulo& titulo)
 {
-    return titulo.TipoImpressao == tipCarne && titulo.Parcela() >= 1 ? ZerosEsquerda(numero, 2) : "  ";
+    if (titulo.TipoImpressao != tipCarne || titulo.Parcela() < 1)
+        return {};
+    return ZerosEsquerda(titulo.Parcela(), 2) + ZerosEsquerda(titulo.TotalParcelas(), 2);
 }
 
 QString Protesto(const TVEVaTitulo& titulo)
 {
     if (!titulo.DataProtesto.isValid() || titulo.DataProtesto < titulo.Vencimento.addDays(3))
-        return "0000";
+        return QStringLiteral("0000");
     const qint64 dias = titulo.Vencimento.daysTo(titulo.DataProtesto);
     if (dias > 99)
         throw ErroDeCampo(QString("O protesto de %1 dias não cabe nos dois dígitos do Sicredi.").arg(dias));
@@ -107,7 +110,7 @@ void TVEVaBancoSicredi::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Rem
         .Literal(19, mora == "A" || mora == "B" ? mora : "A")
         .Exato(48, 56, numero, "nosso número")
         .Literal(72, bancoEmite ? "S" : "N")
-        .Texto(75, 78, Parcela(titulo, titulo.Parcela()) + Parcela(titulo, titulo.TotalParcelas()))
+        .Texto(75, 78, Parcelas(titulo))
         .Valor(83, 92, titulo.ValorDescontoAntDia, "desconto por dia de antecipação")
         .Valor(93, 96, titulo.PercentualMulta, "multa")
         .Literal(109, CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"))
@@ -119,7 +122,7 @@ void TVEVaBancoSicredi::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Rem
         .Valor(161, 173, titulo.ValorMoraJuros, "juros de mora")
         .DataOuZeros(174, 179, DesdeDoisMil(titulo.DataDesconto))
         .Valor(180, 192, titulo.ValorDesconto, "desconto")
-        .Literal(219, SomenteNumeros(sacado.CNPJCPF).size() < 12 ? "1" : "2")
+        .Literal(219, std::ranges::count_if(sacado.CNPJCPF, EhDigito) < 12 ? "1" : "2")
         .Digitos(221, 234, sacado.CNPJCPF)
         .Texto(235, 274, TextoLimpo(sacado.NomeSacado))
         .Literal(315, "00000000000")

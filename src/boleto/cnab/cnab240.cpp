@@ -5,6 +5,7 @@
 #include "boleto/cedente.h"
 #include "boleto/cnab/remessa.h"
 #include "boleto/cnab/retorno.h"
+#include "boleto/titulo.h"
 
 namespace velvora::boleto {
 namespace {
@@ -86,23 +87,34 @@ const char* TipoDoAvalista240(const TVEVaSacadoAvalista& avalista)
     return avalista.CNPJCPF.trimmed().isEmpty() ? "0" : TipoDePessoa240(avalista.Pessoa);
 }
 
-Registro SegmentoQ240(Registro segmento, const TVEVaSacado& sacado, const SacadoDoSegmentoQ& formato)
+PagadorDoSegmentoQ::PagadorDoSegmentoQ(const TVEVaSacado& sacado)
+    : cnpjcpf(sacado.CNPJCPF), nome(sacado.NomeSacado), logradouro(sacado.Logradouro), numero(sacado.Numero),
+      complemento(sacado.Complemento), bairro(sacado.Bairro), cep(sacado.CEP), cidade(sacado.Cidade), uf(sacado.UF),
+      inscricaoDoAvalista(sacado.SacadoAvalista.CNPJCPF), nomeDoAvalista(sacado.SacadoAvalista.NomeAvalista)
 {
-    const TVEVaSacadoAvalista& avalista = sacado.SacadoAvalista;
+}
+
+Registro SegmentoQ240(Registro segmento, const PagadorDoSegmentoQ& pagador, const SacadoDoSegmentoQ& formato)
+{
     const int nome = formato.larguraDosNomes;
     if (formato.bancoCorrespondente)
         segmento.Zeros(210, 212);
     return segmento.Literal(18, formato.tipoDoSacado)
-        .Digitos(19, 33, sacado.CNPJCPF)
-        .Texto(34, 33 + nome, sacado.NomeSacado)
-        .Texto(74, 113, {sacado.Logradouro, u" ", sacado.Numero, u" ", sacado.Complemento})
-        .Texto(114, 128, sacado.Bairro)
-        .Digitos(129, 136, sacado.CEP)
-        .Texto(137, 151, sacado.Cidade)
-        .Texto(152, 153, sacado.UF)
+        .Digitos(19, 33, pagador.cnpjcpf)
+        .Texto(34, 33 + nome, pagador.nome)
+        .Texto(74, 113, {pagador.logradouro, u" ", pagador.numero, u" ", pagador.complemento})
+        .Texto(114, 128, pagador.bairro)
+        .Digitos(129, 136, pagador.cep)
+        .Texto(137, 151, pagador.cidade)
+        .Texto(152, 153, pagador.uf)
         .Literal(154, formato.tipoDoAvalista)
-        .Digitos(155, 169, avalista.CNPJCPF)
-        .Texto(170, 169 + nome, avalista.NomeAvalista);
+        .Digitos(155, 169, pagador.inscricaoDoAvalista)
+        .Texto(170, 169 + nome, pagador.nomeDoAvalista);
+}
+
+Registro SegmentoQ240(Registro segmento, const TVEVaSacado& sacado, const SacadoDoSegmentoQ& formato)
+{
+    return SegmentoQ240(segmento, PagadorDoSegmentoQ(sacado), formato);
 }
 
 Registro TrailerDoLote240(const Remessa& remessa)

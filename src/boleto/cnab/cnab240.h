@@ -65,6 +65,15 @@ struct SacadoDoSegmentoQ {
     int larguraDosNomes = 40;
     bool bancoCorrespondente = true;
 };
+/// The payer's texts that segment Q takes: views of the title's own, which a bank may point at trimmed or cleaned
+/// ones of its making, so that no title's payer is copied for its segment.
+struct PagadorDoSegmentoQ {
+    explicit PagadorDoSegmentoQ(const TVEVaSacado& sacado);
+
+    QStringView cnpjcpf, nome, logradouro, numero, complemento, bairro, cep, cidade, uf;
+    QStringView inscricaoDoAvalista, nomeDoAvalista;
+};
+Registro SegmentoQ240(Registro segmento, const PagadorDoSegmentoQ& pagador, const SacadoDoSegmentoQ& formato);
 Registro SegmentoQ240(Registro segmento, const TVEVaSacado& sacado, const SacadoDoSegmentoQ& formato);
 
 /// Record type 5: the bank, "0001" and "5" (1-8) and the batch's records, itself included (18-23).

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include <libxml/c14n.h>
 #include <libxml/uri.h>
 #include <openssl/err.h>
 
@@ -410,6 +411,59 @@ bool TrocarPeloTexto(xmlNode* assinatura, const QByteArray& texto)
     return true;
 }
 
+/// What a reference to one element covers: that element's subtree without, by the enveloped-signature transform, the
+/// signature itself. Canonical XML without comments leaves those out by itself.
+struct Recorte {
+    const xmlNode* elemento;
+    const xmlNode* excluido;
+};
+
+int Visivel(void* dados, xmlNodePtr no, xmlNodePtr pai)
+{
+    const auto* recorte = static_cast<const Recorte*>(dados);
+    // An attribute or a namespace belongs where its element does.
+    const bool doPai = !no || no->type == XML_ATTRIBUTE_NODE || no->type == XML_NAMESPACE_DECL;
+    for (const xmlNode* acima = doPai ? pai : no; acima; acima = acima->parent) {
+        if (acima == recorte->excluido)
+            return 0;
+        if (acima == recorte->elemento)
+            return 1;
+    }
+    return 0;
+}
+
+/// The canonical XML (1.0, without comments) of the part of the document that the cut covers.
+QByteArray Canonico(xmlDoc* documento, const Recorte& recorte)
+{
+    QByteArray texto;
+    const auto escrever = [](void* destino, const char* bytes, int tamanho) {
+        static_cast<QByteArray*>(destino)->append(bytes, tamanho);
+        return tamanho;
+    };
+    xmlOutputBuffer* saida = xmlOutputBufferCreateIO(escrever, nullptr, &texto, nullptr);
+    const int resultado =
+        xmlC14NExecute(documento, &Visivel, const_cast<Recorte*>(&recorte), XML_C14N_1_0, nullptr, 0, saida);
+    if (xmlOutputBufferClose(saida) < 0 || resultado < 0)
+        throw EVEVaDFeErro("Erro ao assinar o XML: não foi possível pôr em forma canônica o elemento " +
+                           QString::fromUtf8(recorte.elemento->name) + '.');
+    return texto;
+}
+
+/// Signs over one element with what the template names (enveloped signature, canonical XML 1.0, SHA-1, RSA-SHA1),
+/// filling its DigestValue in the tree; gives the SignatureValue. xmlsec makes the same bytes, but tests each node of
+/// the document against its node sets on the way, at several times the cost.
+QByteArray AssinarElemento(xmlNode* assinatura, xmlNode* assinado, const Certificado& certificado)
+{
+    xmlNode* signedInfo = Filho(assinatura, kSignedInfo);
+    xmlNode* resumo = Filho(ReferenciaDe(assinatura), kDigestValue);
+    if (!signedInfo || !resumo)
+        throw EVEVaDFeErro("Erro ao assinar o XML: o modelo da assinatura está incompleto.");
+    const QByteArray referencia = Canonico(assinado->doc, {assinado, assinatura});
+    const QByteArray base64 = CalcularResumo(referencia, dgstSHA1).toBase64();
+    xmlNodeSetContent(resumo, ParaXml(base64.constData()));
+    return certificado.Assinar(Canonico(assinado->doc, {signedInfo, nullptr}), dgstSHA1).toBase64();
+}
+
 /// The text with a signature between `antes` and `depois`, over the element `infElement` nearest to it. With
 /// `arvore`, gives there the tree of that text, or null.
 QByteArray AssinarNoLugar(QByteArrayView antes, QByteArrayView depois, const AlvoDaAssinatura& alvo,
@@ -440,16 +494,20 @@ QByteArray AssinarNoLugar(QByteArrayView antes, QByteArrayView depois, const Alv
 
     if (EVP_PKEY_base_id(certificado.Chave()) != EVP_PKEY_RSA)
         throw EVEVaDFeErro("Erro ao assinar o XML: a chave do Certificado Digital deve ser RSA.");
-    EVP_PKEY_up_ref(certificado.Chave());
-    const Contexto contexto = NovoContexto(certificado.Chave());
-    const CausasDoXmlsec causas;
-    if (Xmlsec::Iniciada().DSigCtxSign(contexto.get(), assinatura) < 0)
-        throw EVEVaDFeErro("Erro ao assinar o XML: " + (causas.Texto().isEmpty()
-                                                            ? QString("a biblioteca de assinatura recusou o documento.")
-                                                            : causas.Texto()));
-
+    if (assinado && !uri.isEmpty()) {
+        valores.SignatureValue = QString::fromLatin1(AssinarElemento(assinatura, assinado, certificado));
+    } else {
+        // A reference to the whole document.
+        EVP_PKEY_up_ref(certificado.Chave());
+        const Contexto contexto = NovoContexto(certificado.Chave());
+        const CausasDoXmlsec causas;
+        if (Xmlsec::Iniciada().DSigCtxSign(contexto.get(), assinatura) < 0)
+            throw EVEVaDFeErro("Erro ao assinar o XML: " +
+                               (causas.Texto().isEmpty() ? QString("a biblioteca de assinatura recusou o documento.")
+                                                         : causas.Texto()));
+        valores.SignatureValue = Base64SemQuebras(Filho(assinatura, kSignatureValue));
+    }
     valores.DigestValue = Base64SemQuebras(Filho(ReferenciaDe(assinatura), kDigestValue));
-    valores.SignatureValue = Base64SemQuebras(Filho(assinatura, kSignatureValue));
     valores.X509Certificate = QString::fromLatin1(certificado.Der().toBase64());
     const QByteArray elemento = valores.GerarElemento(QString::fromUtf8(uri), AtributoCompleto(alvo.IdSignature));
     if (arvore && TrocarPeloTexto(assinatura, elemento))

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
+#include <concepts>
+#include <cstring>
 
 namespace velvora::dfe {
 namespace {
@@ -23,22 +26,61 @@ bool ComecaComAlgum(QByteArrayView texto, const QByteArray& lista)
     });
 }
 
+/// A literal's view, measured by the compiler.
+constexpr QByteArrayView operator""_bv(const char* texto, size_t tamanho)
+{
+    return {texto, static_cast<qsizetype>(tamanho)};
+}
+
+/// The view without outer blanks. Tags and attributes nearly never have them, and the test costs less than trimming.
+QByteArrayView Aparado(QByteArrayView texto)
+{
+    const auto branco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    return !texto.isEmpty() && (branco(texto.front()) || branco(texto.back())) ? texto.trimmed() : texto;
+}
+
 qsizetype Caracteres(const QByteArray& utf8)
 {
     return std::ranges::count_if(utf8, [](char c) { return (c & 0xC0) != 0x80; });
 }
 
-/// True for nearly every value, which is then copied without leaving its bytes.
+/// True for nearly every value, which is then copied without leaving its bytes: printable ASCII but for what XML
+/// escapes, without two blanks in a row. Its characters are its bytes.
 bool DispensaFiltro(const QByteArray& texto)
 {
+    static constexpr std::array<bool, 256> kComum = [] {
+        std::array<bool, 256> comum{};
+        for (int c = ' '; c <= '~'; ++c)
+            comum[static_cast<size_t>(c)] = true;
+        for (const char especial : {'&', '<', '>', '"', '\''})
+            comum[static_cast<unsigned char>(especial)] = false;
+        return comum;
+    }();
     char anterior = 0;
     for (const char c : texto) {
-        const bool especial = c == '&' || c == '<' || c == '>' || c == '"' || c == '\'';
-        if (c < ' ' || c > '~' || especial || (c == ' ' && anterior == ' '))
+        if (!kComum[static_cast<unsigned char>(c)] || (c == ' ' && anterior == ' '))
             return false;
         anterior = c;
     }
     return true;
+}
+
+/// Appends the parts in one step. A document grows by thousands of small pieces, and QByteArray's append takes its
+/// general insertion path for each of them; the parts' count and the literals' sizes are known here when compiling.
+void Acrescentar(QByteArray& destino, std::same_as<QByteArrayView> auto... partes)
+{
+    const qsizetype usado = destino.size();
+    const qsizetype total = usado + (partes.size() + ...);
+    if (destino.capacity() < total)
+        destino.reserve(std::max(total, 2 * destino.capacity()));
+    destino.resize(total);
+    char* fim = destino.data() + usado;
+    const auto copiar = [&fim](QByteArrayView parte) {
+        if (!parte.isEmpty())
+            std::memcpy(fim, parte.data(), static_cast<size_t>(parte.size()));
+        fim += parte.size();
+    };
+    (copiar(partes), ...);
 }
 
 void CompletarComZeros(QByteArray& numero, int tamanho)
@@ -56,7 +98,7 @@ void TGerador::wGrupo(QByteArrayView texto, QByteArrayView id, bool identar)
     if (identar && fecha)
         --nivel_;
     IniciarLinha(Opcoes.IdentarXML && ComecaComAlgum(texto, IgnorarTagIdentacao) ? nivel_ - 1 : nivel_);
-    ArquivoFormatoXML.append('<').append(texto).append('>');
+    Acrescentar(ArquivoFormatoXML, "<"_bv, texto, ">"_bv);
     TerminarLinha();
     if (identar && abre)
         ++nivel_;
@@ -90,22 +132,26 @@ void TGerador::wCampo(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag,
                       Ocorrencia ocorrencia, const Valor& valor, QByteArrayView descricao, Filtragem filtragem,
                       QByteArrayView atributo)
 {
-    const Rotulo rotulo{id, tag.trimmed(), descricao};
+    const Rotulo rotulo{id, Aparado(tag), descricao};
     const int casas = CasasDecimais(tipo);
     if (casas > 0 && !Opcoes.SuprimirDecimais) {
         ++minimo;
         ++maximo;
     }
-    Formatar(tipo, minimo, ocorrencia, valor);
+    // A number is looked at up to three times, and made from a double or a text only once.
+    const Valor conteudo = casas > 0 || tipo == tcInt ? valor.ComoNumero() : valor;
+    Formatar(tipo, minimo, ocorrencia, conteudo);
+    const bool simples = DispensaFiltro(texto_);
 
     const bool presente = !texto_.isEmpty() || ocorrencia == Obrigatorio;
     if (presente) {
         if (tipo == tcEsp && !SoDigitos(QString::fromUtf8(texto_)))
             wAlerta(rotulo, alerta::kInvalido);
-        const QString problema = ProblemaDeTamanho(minimo, maximo, ocorrencia);
+        const qsizetype caracteres = simples ? texto_.size() : Caracteres(texto_);
+        const QString problema = ProblemaDeTamanho(caracteres, minimo, maximo, ocorrencia);
         if (!problema.isEmpty())
             wAlerta(rotulo, problema);
-        else if (casas > 0 && valor.TemMaisCasasQue(casas))
+        else if (casas > 0 && conteudo.TemMaisCasasQue(casas))
             wAlerta(rotulo, alerta::kCasasDemais + QString::number(casas));
     }
 
@@ -113,7 +159,7 @@ void TGerador::wCampo(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag,
         return;
     gtCampo(rotulo.Tag, texto_);
     if (presente)
-        EscreverElemento(rotulo.Tag, atributo.trimmed(), filtragem);
+        EscreverElemento(rotulo.Tag, Aparado(atributo), filtragem == Filtragem::Literal || simples);
 }
 
 /// Leaves the text empty when the value counts as missing.
@@ -133,9 +179,8 @@ void TGerador::Formatar(TdfeTipoCampo tipo, int minimo, Ocorrencia ocorrencia, c
     }
 }
 
-QString TGerador::ProblemaDeTamanho(int minimo, int maximo, Ocorrencia ocorrencia) const
+QString TGerador::ProblemaDeTamanho(qsizetype tamanho, int minimo, int maximo, Ocorrencia ocorrencia) const
 {
-    const qsizetype tamanho = Caracteres(texto_);
     if (tamanho == 0)
         return ocorrencia == Obrigatorio && minimo > 0 ? alerta::kVazio : QString();
     if (tamanho > maximo)
@@ -145,23 +190,19 @@ QString TGerador::ProblemaDeTamanho(int minimo, int maximo, Ocorrencia ocorrenci
     return {};
 }
 
-void TGerador::EscreverElemento(QByteArrayView tag, QByteArrayView atributo, Filtragem filtragem)
+void TGerador::EscreverElemento(QByteArrayView tag, QByteArrayView atributo, bool tal)
 {
     QByteArray& xml = ArquivoFormatoXML;
     IniciarLinha(nivel_);
-    xml.append('<').append(tag);
-    if (!atributo.isEmpty())
-        xml.append(' ').append(atributo);
-
+    const QByteArrayView separador = atributo.isEmpty() ? ""_bv : " "_bv;
     if (texto_.isEmpty() && Opcoes.TagVaziaNoFormatoResumido) {
-        xml.append("/>");
+        Acrescentar(xml, "<"_bv, tag, separador, atributo, "/>"_bv);
+    } else if (tal) {
+        Acrescentar(xml, "<"_bv, tag, separador, atributo, ">"_bv, QByteArrayView(texto_), "</"_bv, tag, ">"_bv);
     } else {
-        xml.append('>');
-        if (filtragem == Filtragem::Literal || DispensaFiltro(texto_))
-            xml.append(texto_);
-        else
-            EscreverTextoFiltrado();
-        xml.append("</").append(tag).append('>');
+        Acrescentar(xml, "<"_bv, tag, separador, atributo, ">"_bv);
+        EscreverTextoFiltrado();
+        Acrescentar(xml, "</"_bv, tag, ">"_bv);
     }
     TerminarLinha();
 }

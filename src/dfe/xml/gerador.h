@@ -109,8 +109,9 @@ public:
 
 private:
     void Formatar(TdfeTipoCampo tipo, int minimo, Ocorrencia ocorrencia, const Valor& valor);
-    QString ProblemaDeTamanho(int minimo, int maximo, Ocorrencia ocorrencia) const;
-    void EscreverElemento(QByteArrayView tag, QByteArrayView atributo, Filtragem filtragem);
+    QString ProblemaDeTamanho(qsizetype tamanho, int minimo, int maximo, Ocorrencia ocorrencia) const;
+    /// `tal`: the text goes out as it stands, without FiltrarTextoXML.
+    void EscreverElemento(QByteArrayView tag, QByteArrayView atributo, bool tal);
     void EscreverTextoFiltrado();
     void AnotarNoCaminho(QByteArrayView texto);
     void RegistrarAtributos(QByteArrayView texto);

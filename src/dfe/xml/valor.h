@@ -40,6 +40,8 @@ public:
 
     bool Zero() const;
     bool TemMaisCasasQue(int casas) const;
+    /// The number that the calls above take, held as a Decimal so that they need not convert it again.
+    Valor ComoNumero() const { return Numero(); }
 
 private:
     struct Momento {

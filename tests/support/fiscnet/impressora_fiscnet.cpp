@@ -145,35 +145,42 @@ QByteArray ImpressoraFiscNET::Receber(const QByteArray& bytes)
         if (tamanho < 0) {
             ADD_FAILURE() << "não é um comando: " << entrada_.toStdString();
             entrada_.clear();
+            NovoQuadro();
         } else if (tamanho > 0) {
             saida += Atender(entrada_.left(tamanho));
             entrada_.remove(0, tamanho);
+            NovoQuadro();
         }
     }
     return saida;
 }
 
-qsizetype ImpressoraFiscNET::TamanhoDoQuadro() const
+qsizetype ImpressoraFiscNET::TamanhoDoQuadro()
 {
     if (entrada_.front() != '{')
         return -1;
-    bool entreAspas = false;
-    for (qsizetype i = 1; i < entrada_.size(); ++i) {
-        const char c = entrada_[i];
-        if (entreAspas) {
+    for (; lido_ < entrada_.size(); ++lido_) {
+        const char c = entrada_[lido_];
+        if (entreAspas_) {
             if (c == '\\')
-                ++i;
+                ++lido_;
             else if (c == '"')
-                entreAspas = false;
+                entreAspas_ = false;
         } else if (c == '"') {
-            entreAspas = true;
+            entreAspas_ = true;
         } else if (c == '}') {
-            return i + 1;
+            return lido_ + 1;
         } else if (quint8(c) < 0x20 || quint8(c) >= 0x80) {
             return -1; // such bytes travel escaped
         }
     }
     return 0;
+}
+
+void ImpressoraFiscNET::NovoQuadro()
+{
+    lido_ = 1;
+    entreAspas_ = false;
 }
 
 QByteArray ImpressoraFiscNET::Atender(const QByteArray& quadro)

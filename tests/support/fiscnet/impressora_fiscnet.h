@@ -90,8 +90,10 @@ public:
 private:
     enum class Documento { Nenhum, Cupom, NaoFiscal, Relatorio };
 
-    /// The size of the frame at the start of `entrada_`; 0 while it is incomplete, -1 when it is none.
-    qsizetype TamanhoDoQuadro() const;
+    /// The size of the frame at the start of `entrada_`; 0 while it is incomplete, -1 when it is none. It reads on
+    /// from where it stopped, so that a frame that comes a byte at a time is read once.
+    qsizetype TamanhoDoQuadro();
+    void NovoQuadro();
     QByteArray Atender(const QByteArray& quadro);
     Resultado Executar(const QByteArray& nome, const std::map<QByteArray, QByteArray>& params);
     Resultado Ler(const QByteArray& nome, const QByteArray& registrador);
@@ -101,6 +103,8 @@ private:
     int Estado() const;
 
     QByteArray entrada_;
+    qsizetype lido_ = 1;      ///< how far the frame in `entrada_` was read; one past its end skips an escaped byte
+    bool entreAspas_ = false; ///< where it was read to
     int ultimoCont_ = 0;
     QByteArray ultimaResposta_;
     Documento aberto_ = Documento::Nenhum;

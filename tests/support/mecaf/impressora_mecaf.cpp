@@ -59,8 +59,8 @@ QByteArray ImpressoraMecaf::Receber(const QByteArray& bytes)
     QByteArray saida;
     for (const char byte : bytes) {
         entrada_ += byte;
-        if (!QByteArray(1, STX).startsWith(entrada_.left(1)) ||
-            (entrada_.size() >= 3 && !entrada_.startsWith(QByteArray(1, STX) + ESC + '$'))) {
+        const bool inicio = entrada_[0] == STX && (entrada_.size() < 3 || (entrada_[1] == ESC && entrada_[2] == '$'));
+        if (!inicio) {
             ADD_FAILURE() << "não é um quadro: " << entrada_.toHex(' ').toStdString();
             entrada_.clear();
         } else if (byte == ETX && entrada_.size() > 3) {

@@ -4,6 +4,7 @@
 #include "base/arquivos.h"
 #include "base/ini.h"
 #include "base/numeros.h"
+#include "base/pagina_de_codigo.h"
 #include "ecf/drivers/dataregis/protocolo.h"
 #include "ecf/kit/recusas.h"
 #include "ecf/kit/tentativas.h"
@@ -199,9 +200,20 @@ void TVEVaECFDataRegis::GravaArqINI()
     ini.ApagarSecao(itens);
     if (totalPago_ != Currency())
         itens_.clear(); // once paid, an item can no longer be cancelled
-    for (qsizetype indice = 0; indice < itens_.size(); ++indice)
-        ini.Escrever(itens, ChaveDoItem(indice), QString::fromLatin1(itens_[indice]));
-    ini.Gravar(arqINI_);
+
+    // The items make the file's last section, one line each under keys that differ, so they are written after the
+    // rest as the INI file itself would write them, with no search of the section for each key.
+    QString texto = ini.Texto();
+    if (!itens_.isEmpty()) {
+        texto += texto.isEmpty() ? QLatin1StringView("[") : QLatin1StringView("\r\n[");
+        texto += itens + QLatin1StringView("]\r\n");
+        for (qsizetype indice = 0; indice < itens_.size(); ++indice) {
+            texto += ChaveDoItem(indice) + '=';
+            texto += QString::fromLatin1(itens_[indice]).replace('\r', ' ').replace('\n', ' ');
+            texto += QLatin1StringView("\r\n");
+        }
+    }
+    GravarArquivo(arqINI_, Codificar(texto, PaginaDeCodigo::Utf8));
 }
 
 void TVEVaECFDataRegis::GravaItemNoArqINI()
