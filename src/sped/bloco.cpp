@@ -19,12 +19,16 @@ Lista& ListaEm(const Registro& registro, const No& no)
 } // namespace
 
 /// One walk over the tree, turning the registers not yet written into lines.
-class TVEVaSPED::Passada {
+/// Each line is formed at the end of the writer's lines, which takes it where it stands.
+class TVEVaSPED::Passada : Linha::Destino {
 public:
     Passada(const TVEVaSPED& bloco, Geracao& geracao, TVEVaEscritorTXT& escritor)
         : bloco_(bloco), geracao_(geracao), escritor_(escritor), linha_(geracao)
     {
+        linha_.FormarEm(this);
     }
+    Passada(const Passada&) = delete;
+    Passada& operator=(const Passada&) = delete;
 
     void EscreverLista(Lista& lista, NoDoLeiaute& no, bool liberar)
     {
@@ -97,13 +101,23 @@ private:
         return !abortar && (!no.tipo->seleciona || registro.Presente(geracao_));
     }
 
-    Linha& IniciarLinha(const NoDoLeiaute& no) { return linha_.Iniciar(no.codigo); }
+    Linha& IniciarLinha(const NoDoLeiaute& no)
+    {
+        qsizetype cabem = 0;
+        char8_t* const lugar = reinterpret_cast<char8_t*>(escritor_.Livre(cabem));
+        return linha_.Iniciar(no.codigo, lugar, cabem);
+    }
+
+    char8_t* Ampliar(qsizetype formados, qsizetype mais, qsizetype& cabem) override
+    {
+        return reinterpret_cast<char8_t*>(escritor_.Ampliar(formados, mais, cabem));
+    }
 
     void ConcluirLinha(NoDoLeiaute& no)
     {
         ++no.linhas;
         if (!no.eventos.OnWrite) {
-            escritor_.AddEncerrada(linha_.Encerrada());
+            escritor_.AddFormada(linha_.Encerrada().size());
             return;
         }
         QString texto = Decodificar(linha_.Bytes());
@@ -131,8 +145,8 @@ TVEVaSPED::TVEVaSPED(ArquivoSped& arquivo, std::initializer_list<const TipoDeReg
     : arquivo_(arquivo), encerramento_(encerramento), escrita_(escrita)
 {
     for (const TipoDeRegistro* tipo : topo) {
-        Mapear(*tipo, nullptr, int(raiz_.listas.size()), 0);
-        raiz_.listas.emplace_back(&raiz_, *tipo, Lista::Ocorrencia::Unica);
+        NoDoLeiaute& no = Mapear(*tipo, nullptr, int(raiz_.listas.size()), 0);
+        no.topo = &raiz_.listas.emplace_back(&raiz_, *tipo, Lista::Ocorrencia::Unica);
     }
     leiaute_[encerramento] = {encerramento, Texto(encerramento)};
     arquivo.blocos_.push_back(this);
@@ -157,10 +171,11 @@ TVEVaSPED::NoDoLeiaute& TVEVaSPED::Mapear(const TipoDeRegistro& tipo, NoDoLeiaut
     NoDoLeiaute& no = entrada->second;
     porTipo_[&tipo] = &no;
     Raiz dono;
+    ListasDoExemplar feitas;
     const Lista exemplares(&dono, tipo, Lista::Ocorrencia::Unica);
     // Every register of a type has its lists where the specimen has them.
     const auto* const exemplar = reinterpret_cast<const std::byte*>(&exemplares.Item(0));
-    for (Lista* lista = exemplares.Item(0).PrimeiraLista(); lista; lista = lista->Proxima()) {
+    for (const Lista* lista : feitas.De(exemplares.Item(0))) {
         const std::ptrdiff_t onde = reinterpret_cast<const std::byte*>(lista) - exemplar;
         if (onde < 0 || size_t(onde) + sizeof(Lista) > tipo.tamanho)
             throw std::logic_error("a list of register " + std::string(tipo.codigo) + " is not one of its members");
@@ -191,10 +206,7 @@ Lista* TVEVaSPED::UltimaLista(const NoDoLeiaute& no)
             return nullptr;
         return &ListaEm(pais->Item(pais->Count() - 1), no);
     }
-    Lista* lista = raiz_.PrimeiraLista();
-    for (int i = 0; i < no.posicao; ++i)
-        lista = lista->Proxima();
-    return lista;
+    return no.topo;
 }
 
 Registro& TVEVaSPED::New(const NoDoLeiaute& no)

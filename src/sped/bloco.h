@@ -86,6 +86,7 @@ private:
         int posicao = 0;                      ///< of its list among the parent's lists
         std::ptrdiff_t deslocamento = 0;      ///< of its list within the parent, below the top
         const TipoDeRegistro* tipo = nullptr; ///< null for the closing register
+        Lista* topo = nullptr;                ///< its list, at the top
         std::vector<NoDoLeiaute*> filhos;
         EventosDoRegistro eventos;
         int linhas = 0;

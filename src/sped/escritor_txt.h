@@ -46,6 +46,27 @@ public:
         return Contar();
     }
 
+    /// The room after the lines, where a line may be formed before AddFormada takes it, and how many bytes it holds.
+    char* Livre(qsizetype& cabem)
+    {
+        cabem = capacidade_ - usados_;
+        return conteudo_.get() + usados_;
+    }
+    /// More of that room, for `mais` bytes after the `formados` at its start, which stay there.
+    char* Ampliar(qsizetype formados, qsizetype mais, qsizetype& cabem)
+    {
+        usados_ += formados;
+        Espaco(mais);
+        usados_ -= formados;
+        return Livre(cabem);
+    }
+    /// The line of so many bytes formed in that room, encoded, trimmed and ending in its delimiter and CR LF.
+    int AddFormada(qsizetype bytes)
+    {
+        usados_ += bytes;
+        return Contar();
+    }
+
     QStringList Conteudo() const;
     void LimparConteudo();
 

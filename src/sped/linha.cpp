@@ -203,7 +203,7 @@ Linha& Linha::Ascii(std::string_view texto)
             *escrito++ = byte;
         }
         if (escrito) {
-            tamanho_ = escrito - dados_.get();
+            tamanho_ = escrito - dados_;
             ApararCampo(inicio);
             return *this;
         }
@@ -212,17 +212,35 @@ Linha& Linha::Ascii(std::string_view texto)
     return LFill(QString::fromUtf8(texto.data(), qsizetype(texto.size())));
 }
 
+void Linha::FormarEm(Destino* destino)
+{
+    destino_ = destino;
+    tamanho_ = 0;
+    if (!destino) {
+        dados_ = propria_.get();
+        capacidade_ = capacidadePropria_;
+    }
+}
+
 Linha& Linha::Iniciar(std::string_view codigo)
 {
     Limpar();
     if (codigo.data() != codigo_.data() || codigo.size() != codigo_.size()) {
         Ascii(codigo);
         inicio_ = Bytes().toByteArray();
+        if (inicio_.size() <= qsizetype(sizeof inicioCurto_.bytes))
+            std::memcpy(inicioCurto_.bytes, inicio_.constData(), size_t(inicio_.size()));
         codigo_ = codigo;
         return *this;
     }
     const qsizetype bytes = inicio_.size();
-    std::memcpy(Cursor(bytes), inicio_.constData(), size_t(bytes));
+    if (bytes <= qsizetype(sizeof inicioCurto_.bytes)) {
+        // Whole, in a few moves rather than a call: what lies past the code is overwritten by the fields.
+        const auto curto = inicioCurto_;
+        std::memcpy(Cursor(sizeof curto.bytes), curto.bytes, sizeof curto.bytes);
+    } else {
+        std::memcpy(Cursor(bytes), inicio_.constData(), size_t(bytes));
+    }
     tamanho_ = bytes;
     return *this;
 }
@@ -266,7 +284,7 @@ char8_t* Linha::AbrirCampo(qsizetype antes, qsizetype bytes)
         tamanho_ = antes;
         Crescer(1 + bytes);
     }
-    char8_t* const dados = dados_.get();
+    char8_t* const dados = dados_;
     dados[antes] = char8_t(delimitadorSimples_);
     return dados + antes + 1;
 }
@@ -613,11 +631,17 @@ void Linha::PreencherEsquerda(qsizetype inicio, int tamanho, char caractere)
 
 void Linha::Crescer(qsizetype bytes)
 {
-    capacidade_ = std::max({qsizetype(256), 2 * capacidade_, tamanho_ + bytes});
-    auto maiores = std::make_unique_for_overwrite<char8_t[]>(size_t(capacidade_));
+    if (destino_) {
+        dados_ = destino_->Ampliar(tamanho_, bytes, capacidade_);
+        return;
+    }
+    capacidadePropria_ = std::max({qsizetype(256), 2 * capacidadePropria_, tamanho_ + bytes});
+    auto maiores = std::make_unique_for_overwrite<char8_t[]>(size_t(capacidadePropria_));
     if (tamanho_ > 0)
-        std::memcpy(maiores.get(), dados_.get(), size_t(tamanho_));
-    dados_ = std::move(maiores);
+        std::memcpy(maiores.get(), dados_, size_t(tamanho_));
+    propria_ = std::move(maiores);
+    dados_ = propria_.get();
+    capacidade_ = capacidadePropria_;
 }
 
 } // namespace velvora::sped

@@ -248,6 +248,19 @@ public:
 
     const Geracao& geracao;
 
+    /// Room in which lines are formed in place of the line's own: the end of a writer's lines, which then takes
+    /// each line with no copy. Each line is begun in the room that it gives then.
+    class Destino {
+    public:
+        /// More room, for `mais` bytes after the `formados` at its start, which stay there.
+        virtual char8_t* Ampliar(qsizetype formados, qsizetype mais, qsizetype& cabem) = 0;
+
+    protected:
+        ~Destino() = default;
+    };
+    /// From the next Iniciar on, lines are formed in a destination's room; null forms them in the line's own.
+    void FormarEm(Destino* destino);
+
     class Campos;
     /// Fields go in through a Campos, which carries the line's length from one to the next of the same statement.
     template <class Campo>
@@ -258,6 +271,13 @@ public:
     /// Empties the line and begins it with a register's code, which views a literal. Registers mostly come in runs
     /// of one type: the bytes of the last code are kept, and a code at the same place takes them again.
     Linha& Iniciar(std::string_view codigo);
+    /// The same in `cabem` bytes of the destination's room at `lugar`.
+    Linha& Iniciar(std::string_view codigo, char8_t* lugar, qsizetype cabem)
+    {
+        dados_ = lugar;
+        capacidade_ = cabem;
+        return Iniciar(codigo);
+    }
 
     // The fill operations behind the above, for the rare field that needs another filling or date mask.
     Linha& RFill(QStringView texto, int tamanho, char caractere = ' ');
@@ -269,7 +289,7 @@ public:
     Linha& DFill(const Numero& numero, int casas, bool nulo = false);
 
     /// The fields so far in Windows-1252, each preceded by the delimiter.
-    QByteArrayView Bytes() const { return {reinterpret_cast<const char*>(dados_.get()), tamanho_}; }
+    QByteArrayView Bytes() const { return {reinterpret_cast<const char*>(dados_), tamanho_}; }
     /// The same, closed by the delimiter and CR LF, as the line stands in its file.
     QByteArrayView Encerrada();
     void Limpar() { tamanho_ = 0; }
@@ -342,10 +362,10 @@ private:
     {
         if (tamanho_ + bytes > capacidade_)
             Crescer(bytes);
-        return dados_.get() + tamanho_;
+        return dados_ + tamanho_;
     }
     char* Espaco(qsizetype bytes) { return reinterpret_cast<char*>(Cursor(bytes)); }
-    char* Dados() { return reinterpret_cast<char*>(dados_.get()); }
+    char* Dados() { return reinterpret_cast<char*>(dados_); }
     void Ate(const char* fim) { tamanho_ = fim - Dados(); }
     void Crescer(qsizetype bytes);
     char8_t* AbrirCampo(qsizetype antes, qsizetype bytes);
@@ -368,11 +388,17 @@ private:
     // The line is formed in place, with no allocation once it has grown to the longest of its file. Its bytes are
     // char8_t, which the compiler knows to be none of the line's other members: the fields written inline keep
     // the line's length in a register from one to the next.
-    std::unique_ptr<char8_t[]> dados_;
+    char8_t* dados_ = nullptr; ///< in the line's own room or in the Destino's
     qsizetype tamanho_ = 0, capacidade_ = 0;
+    std::unique_ptr<char8_t[]> propria_;
+    qsizetype capacidadePropria_ = 0;
+    Destino* destino_ = nullptr;
     /// The last code that Iniciar was given, and its bytes.
     std::string_view codigo_;
     QByteArray inicio_;
+    struct {
+        char8_t bytes[16];
+    } inicioCurto_{}; ///< inicio_, where it fits
 };
 
 /// The fields of one statement, `linha << a << b << c`: the length of the line stays here, where the compiler keeps
@@ -592,7 +618,7 @@ private:
     {
         if (tamanho_ + bytes > linha_->capacidade_) [[unlikely]]
             Fora().Crescer(bytes);
-        return linha_->dados_.get();
+        return linha_->dados_;
     }
 
     Linha* linha_; ///< null once the length has gone back to it

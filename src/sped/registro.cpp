@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace velvora::sped {
@@ -40,6 +41,47 @@ struct Reserva {
 thread_local constinit Reserva reserva{};
 
 } // namespace
+
+constinit std::atomic<int> detalhe::aprendendo = 0;
+
+namespace {
+/// The specimen's lists being learned on this thread, or null.
+thread_local constinit ListasDoExemplar* listasDoExemplar = nullptr;
+} // namespace
+
+ListasDoExemplar::ListasDoExemplar() : anteriores_(std::exchange(listasDoExemplar, this))
+{
+    ++detalhe::aprendendo;
+}
+
+ListasDoExemplar::~ListasDoExemplar()
+{
+    --detalhe::aprendendo;
+    listasDoExemplar = anteriores_;
+}
+
+std::vector<Lista*> ListasDoExemplar::De(const Registro& dono) const
+{
+    if (semEspaco_)
+        throw std::bad_alloc();
+    std::vector<Lista*> listas;
+    for (const Feita& feita : feitas_)
+        if (feita.dono == &dono)
+            listas.push_back(feita.lista);
+    return listas;
+}
+
+void Lista::Anotar(const Registro* dono) noexcept
+{
+    // Another thread may be the one learning.
+    if (!listasDoExemplar)
+        return;
+    try {
+        listasDoExemplar->feitas_.push_back({dono, this});
+    } catch (const std::bad_alloc&) {
+        listasDoExemplar->semEspaco_ = true;
+    }
+}
 
 GuardaDeRegistros::GuardaDeRegistros()
 {

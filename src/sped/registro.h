@@ -15,9 +15,11 @@
 
 #include "sped/linha.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace velvora::sped {
 
@@ -62,13 +64,6 @@ public:
     static bool Vigente(const Geracao&) { return true; }
     /// In a block written in passes, true keeps the register after a pass, so that more children can follow it.
     static constexpr bool permanente = false;
-
-    Lista* PrimeiraLista() const { return primeira_; }
-
-private:
-    friend class Lista;
-    Lista* primeira_ = nullptr;
-    Lista* ultima_ = nullptr;
 };
 
 /// What the engine knows of a register type.
@@ -107,6 +102,35 @@ requires(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) inline constexpr TipoDe
     !DoRegistro(&T::Presente),
     !DoRegistro(&T::TemDados)};
 
+/// While one lives, the lists that the thread makes are told to it with their owners, in the order of their
+/// making: a block learns the lists of a type of register from one specimen of it, so that a register keeps no
+/// chain of its lists, which it would make and walk a million times for the one walk that the block needs.
+class ListasDoExemplar {
+public:
+    ListasDoExemplar();
+    ListasDoExemplar(const ListasDoExemplar&) = delete;
+    ListasDoExemplar& operator=(const ListasDoExemplar&) = delete;
+    ~ListasDoExemplar();
+
+    /// Those of that owner, in the order of its members. Throws when the room to note them ran out.
+    std::vector<Lista*> De(const Registro& dono) const;
+
+private:
+    friend class Lista;
+    struct Feita {
+        const Registro* dono;
+        Lista* lista;
+    };
+    std::vector<Feita> feitas_;
+    bool semEspaco_ = false;
+    ListasDoExemplar* anteriores_;
+};
+
+namespace detalhe {
+/// How many threads are learning a specimen's lists: while none is, a list's making asks nothing of its thread.
+extern constinit std::atomic<int> aprendendo;
+} // namespace detalhe
+
 /// The children of one type that a register owns.
 class Lista {
 public:
@@ -116,9 +140,10 @@ public:
     Lista(Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia)
         : tipo_(reinterpret_cast<std::uintptr_t>(&tipo) | std::uintptr_t(ocorrencia))
     {
-        (dono->ultima_ ? dono->ultima_->proxima_ : dono->primeira_) = this;
-        dono->ultima_ = this;
-        if (Unica())
+        if (detalhe::aprendendo.load(std::memory_order_relaxed) > 0) [[unlikely]]
+            Anotar(dono);
+        // From the argument, which the compiler knows, rather than from the member, which the call may have changed.
+        if (ocorrencia == Ocorrencia::Unica)
             New();
     }
     Lista(const Lista&) = delete;
@@ -132,8 +157,6 @@ public:
     const TipoDeRegistro& Tipo() const { return *reinterpret_cast<const TipoDeRegistro*>(tipo_ & ~marcaDeOcorrencia); }
     Ocorrencia Ocorre() const { return Ocorrencia(tipo_ & marcaDeOcorrencia); }
     bool Unica() const { return Ocorre() == Ocorrencia::Unica; }
-    /// The owner's next list.
-    Lista* Proxima() const { return proxima_; }
 
     int Count() const { return itens_ ? itens_->quantidade : 0; }
     /// Throws for a position outside the list.
@@ -165,16 +188,17 @@ private:
     struct Itens;
     /// Destroys the registers and gives their room back.
     void Liberar();
+    /// Never throws, so that a register's making keeps no cleanup for its lists around it.
+    void Anotar(const Registro* dono) noexcept;
     [[noreturn]] void ForaDaLista(int posicao) const;
 
-    // A register holds one of these for each type of its children, most of them empty all along: the few words
+    // A register holds one of these for each type of its children, most of them empty all along: the two words
     // of an empty list are all that it costs.
     /// The low bits of the type's address, which its alignment leaves free, hold the occurrence: a register holds a
     /// list for each type of its children, and is made and freed by the thousand, so a word counts here.
     static constexpr std::uintptr_t marcaDeOcorrencia = 3;
     static_assert(alignof(TipoDeRegistro) > marcaDeOcorrencia);
     std::uintptr_t tipo_;
-    Lista* proxima_ = nullptr;
     Cabeca* itens_ = nullptr; ///< an Itens, owned; null while empty
 };
 

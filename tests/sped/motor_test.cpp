@@ -114,6 +114,20 @@ TEST_F(Motor, ABlockWithoutDataIsOnlyOpenedAndClosed)
     EXPECT_EQ(LerArquivo(caminho), semDados);
 }
 
+TEST_F(Motor, LinesLongerThanTheWritersRoomStayWhole)
+{
+    // Lines are formed at the end of the writer's lines: these outgrow its room from the start, halfway through
+    // the second and in the third, and the bytes formed before each growth must come along.
+    const QStringList codigos = {QString(30'000, 'a') + "1", QString(30'000, u'é') + "2", QString(70'000, 'c') + "3"};
+    arquivo.zero.New<Abertura0>().IND_MOV = TVEVaIndMov::imComDados;
+    for (const QString& codigo : codigos)
+        arquivo.zero.New<Participante>().COD_PART = codigo;
+    const ArquivoSpedLido lido = Salvar();
+    EXPECT_EQ(lido.Linhas("0150"),
+              QStringList({"|0150|" + codigos[0] + "|", "|0150|" + codigos[1] + "|", "|0150|" + codigos[2] + "|"}));
+    EXPECT_THAT(lido.Divergencias(), IsEmpty());
+}
+
 TEST_F(Motor, TheNextFileReplacesTheLastAndKeepsThePeriod)
 {
     AbrirLoja();

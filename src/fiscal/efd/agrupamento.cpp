@@ -35,13 +35,20 @@ Item Soma(const Itens& itens)
 
 void Acrescenta(Item& soma, const Item& item)
 {
+    // Written out, as a month's every item passes here.
     soma.quantidade += item.quantidade;
-    for (const auto valor : {&Item::bruto, &Item::desconto, &Item::total})
-        soma.*valor += item.*valor;
-    for (const auto tributo : {&Item::icms, &Item::st, &Item::ipi, &Item::pis, &Item::cofins}) {
-        (soma.*tributo).base += (item.*tributo).base;
-        (soma.*tributo).valor += (item.*tributo).valor;
-    }
+    soma.bruto += item.bruto;
+    soma.desconto += item.desconto;
+    soma.total += item.total;
+    const auto junta = [](Tributo& total, const Tributo& parcela) {
+        total.base += parcela.base;
+        total.valor += parcela.valor;
+    };
+    junta(soma.icms, item.icms);
+    junta(soma.st, item.st);
+    junta(soma.ipi, item.ipi);
+    junta(soma.pis, item.pis);
+    junta(soma.cofins, item.cofins);
 }
 
 } // namespace velvora::fiscal

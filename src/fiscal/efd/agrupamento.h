@@ -4,8 +4,10 @@
 #include "fiscal/efd/movimento.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
+#include <span>
 
 namespace velvora::fiscal {
 
@@ -21,15 +23,18 @@ Item Soma(const Itens& itens);
 void Acrescenta(Item& soma, const Item& item);
 
 /// Adds the item to the sum of its key, as Soma would, while the items come one by one: the first of a key gives the
-/// sum's other values. The sums point at no document, which may be gone before they are used.
-template <typename Chave>
-void SomaEm(std::map<Chave, Item>& somas, const Chave& chave, const Item& item)
+/// sum's other values. The sums point at no document, which may be gone before they are used. A map that orders by
+/// std::less<> is searched with the key's parts as they are, which are copied only for a new key.
+template <typename Chave, typename Ordem, typename Busca>
+void SomaEm(std::map<Chave, Item, Ordem>& somas, const Busca& chave, const Item& item)
 {
-    const auto [soma, nova] = somas.try_emplace(chave, item);
-    if (nova)
-        soma->second.documento = nullptr;
-    else
+    auto soma = somas.lower_bound(chave);
+    if (soma != somas.end() && !somas.key_comp()(chave, soma->first)) {
         Acrescenta(soma->second, item);
+        return;
+    }
+    soma = somas.emplace_hint(soma, Chave(chave), item);
+    soma->second.documento = nullptr;
 }
 
 /// The items that share a key, in the order of the keys. Within a group they keep their order.
@@ -51,6 +56,32 @@ std::vector<Itens> Agrupa(const Itens& itens, Chave chave)
 template <typename Chave>
 std::vector<Item> SomaPor(const Itens& itens, Chave chave)
 {
+    std::vector<Item> somas;
+    // A document's few items are put in the order of their keys, each group keeping the order of its items, and
+    // summed group by group: a tree would make and free a node for each key of each document.
+    constexpr size_t poucos = 32;
+    if (itens.size() <= poucos) {
+        std::array<const Item*, poucos> ordem{};
+        const auto emOrdem = std::span(ordem).first(itens.size());
+        const auto antes = [&](const Item* a, const Item* b) { return chave(*a) < chave(*b); };
+        // Each after those of its key that came before it, with no room taken for the sort.
+        for (size_t i = 0; i < itens.size(); ++i) {
+            size_t j = i;
+            for (; j > 0 && antes(itens[i], emOrdem[j - 1]); --j)
+                emOrdem[j] = emOrdem[j - 1];
+            emOrdem[j] = itens[i];
+        }
+        somas.reserve(itens.size());
+        for (auto grupo = emOrdem.begin(); grupo != emOrdem.end();) {
+            Item& soma = somas.emplace_back(**grupo);
+            auto item = std::next(grupo);
+            for (; item != emOrdem.end() && !antes(*grupo, *item); ++item)
+                Acrescenta(soma, **item);
+            grupo = item;
+        }
+        return somas;
+    }
+
     // Each item goes straight into the sum of its key, as SomaEm adds them, with no list of each group's items.
     std::map<decltype(chave(*itens.front())), Item> porChave;
     for (const Item* item : itens) {
@@ -59,7 +90,6 @@ std::vector<Item> SomaPor(const Itens& itens, Chave chave)
             Acrescenta(soma->second, *item);
     }
 
-    std::vector<Item> somas;
     somas.reserve(porChave.size());
     for (auto& soma : porChave)
         somas.push_back(std::move(soma.second));

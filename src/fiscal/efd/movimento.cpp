@@ -666,10 +666,12 @@ void Movimento::PercorreCupons(const Periodo& periodo, const QString& caixa, int
 /// rows, which mostly come in that order already. Their participants are read once the rows have all been fetched,
 /// as the cursor stays open meanwhile.
 Documentos Movimento::LeCabecalhos(const Origem& origem, const QString& sql, const Params& parametros, Textos& comum,
-                                   qsizetype* soDoAnalitico) const
+                                   qsizetype* soDoAnalitico, qsizetype previstos) const
 {
     Documentos documentos;
     std::vector<int> contatos;
+    documentos.reserve(previstos);
+    contatos.reserve(previstos);
     db_.ForEach(sql, parametros, [&](const FetchedRow& linha) {
         Documento& documento = documentos.emplace_back();
         documento.operacao = origem.operacao;
@@ -775,13 +777,15 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
     const QString itensDoAnalitico =
         emDuas ? juncao(origem.itensDoAnalitico) + QString(" and %1 = 1").arg(origem.soAnalitico) : QString();
     const qint64 ultimo = limites->ultimo;
+    qsizetype previstos = 0; // a window's documents, as many as the window before had
     for (qint64 desde = limites->primeiro; desde <= ultimo; desde += recorte.largura) {
         Params daJanela = parametros;
         daJanela.push_back({"desde", desde});
         daJanela.push_back({"ate", std::min(desde + recorte.largura - 1, ultimo)});
         Textos comum;
         qsizetype soDoAnalitico = 0;
-        Documentos documentos = LeCabecalhos(origem, sql, daJanela, comum, &soDoAnalitico);
+        Documentos documentos = LeCabecalhos(origem, sql, daJanela, comum, &soDoAnalitico, previstos);
+        previstos = std::ssize(documentos);
         if (documentos.empty())
             continue;
         // Each document's items come from one statement, which runs only when the window has such documents.

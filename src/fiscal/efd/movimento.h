@@ -169,9 +169,10 @@ private:
     Condicao CondicaoDos(QuaisPedidos quais, const Periodo& periodo) const;
     static Recorte RecorteDos(QuaisPedidos quais, const Condicao& condicao);
     Limites LimitesDe(const Origem& origem, const Periodo& periodo, const Recorte& recorte, bool contados) const;
-    /// `soDoAnalitico` counts those whose file takes of their items only what the analytic lines do.
+    /// `soDoAnalitico` counts those whose file takes of their items only what the analytic lines do; `previstos` is
+    /// how many documents to make room for at once.
     Documentos LeCabecalhos(const Origem& origem, const QString& sql, const Params& parametros, Textos& comum,
-                            qsizetype* soDoAnalitico = nullptr) const;
+                            qsizetype* soDoAnalitico = nullptr, qsizetype previstos = 0) const;
     Documentos Le(const Origem& origem, const Periodo& periodo) const;
     void Percorre(const Origem& origem, const Periodo& periodo, const Recorte& recorte, const PorDocumento& documento,
                   const Contagem& contagem) const;

@@ -34,12 +34,13 @@ TEST_F(ArquivoDeContribuicoes, BlocksWithoutRegisters)
 
 TEST_F(ArquivoDeContribuicoes, APassWritesWhatThePreviousEstablishmentGained)
 {
-    const auto emPassadas = [&]<class Abertura, class Filial, class Documento>(TVEVaSPED& bloco, auto escrever) {
+    const auto emPassadas = [&]<class Abertura, class Filial, class Documento>(TVEVaSPED& bloco, auto escrever,
+                                                                               auto documentos) {
         Abrir<Abertura>(bloco);
         const Filial& primeira = bloco.New<Filial>();
         bloco.New<Documento>();
         (sped.*escrever)(false);
-        EXPECT_EQ(primeira.PrimeiraLista()->Count(), 0);
+        EXPECT_EQ((primeira.*documentos).Count(), 0);
         bloco.New<Documento>();
         (sped.*escrever)(false);
         bloco.New<Documento>();
@@ -47,9 +48,12 @@ TEST_F(ArquivoDeContribuicoes, APassWritesWhatThePreviousEstablishmentGained)
         bloco.New<Documento>();
     };
     sped.IniciaGeracao();
-    emPassadas.operator()<TRegistroA001, TRegistroA010, TRegistroA100>(sped.Bloco_A, &TVEVaSPEDPisCofins::WriteBloco_A);
-    emPassadas.operator()<TRegistroC001, TRegistroC010, TRegistroC100>(sped.Bloco_C, &TVEVaSPEDPisCofins::WriteBloco_C);
-    emPassadas.operator()<TRegistroI001, TRegistroI010, TRegistroI100>(sped.Bloco_I, &TVEVaSPEDPisCofins::WriteBloco_I);
+    emPassadas.operator()<TRegistroA001, TRegistroA010, TRegistroA100>(sped.Bloco_A, &TVEVaSPEDPisCofins::WriteBloco_A,
+                                                                       &TRegistroA010::RegistroA100);
+    emPassadas.operator()<TRegistroC001, TRegistroC010, TRegistroC100>(sped.Bloco_C, &TVEVaSPEDPisCofins::WriteBloco_C,
+                                                                       &TRegistroC010::RegistroC100);
+    emPassadas.operator()<TRegistroI001, TRegistroI010, TRegistroI100>(sped.Bloco_I, &TVEVaSPEDPisCofins::WriteBloco_I,
+                                                                       &TRegistroI010::RegistroI100);
 
     const ArquivoSpedLido arquivo = Salvar();
     for (const QString bloco : {"A", "C", "I"})

@@ -142,7 +142,7 @@ void TSPED_EFD::SomaDoDia(const Documento& cupom)
         return;
     auto& vendidos = vendidosNoDia_[{cupom.caixa, cupom.data}];
     for (const Item& item : cupom.itens)
-        SomaEm(vendidos, {item.icms.cst, item.icms.aliquota, item.produto->id, item.unidade}, item);
+        SomaEm(vendidos, std::tie(item.icms.cst, item.icms.aliquota, item.produto->id, item.unidade), item);
 }
 
 void TSPED_EFD::Totalizadores(TRegistroC405& reducao, const std::vector<Row>& totalizadores, const QString& caixa)

@@ -75,7 +75,7 @@ void TSPED_EFD::ApuracaoDoIpi()
 }
 
 /// Writes the E510 lines of the notes' items summed by situation and CFOP, and answers their tax.
-Currency TSPED_EFD::ConsolidaIpi(const QString& etapa, const std::map<ChaveDoIpi, Item>& somas)
+Currency TSPED_EFD::ConsolidaIpi(const QString& etapa, const std::map<ChaveDoIpi, Item, std::less<>>& somas)
 {
     Currency total;
     escrituracao_.Percorre(etapa, std::views::values(somas), [&](const Item& soma) {

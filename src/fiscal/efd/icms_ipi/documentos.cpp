@@ -47,7 +47,7 @@ void TSPED_EFD::Compra(const Documento& compra)
     }
     if (compra.NotaDeMercadoria()) {
         for (const Item& item : compra.itens)
-            SomaEm(ipiDasEntradas_, {item.ipi.cst, item.cfop}, item);
+            SomaEm(ipiDasEntradas_, std::tie(item.ipi.cst, item.cfop), item);
     }
     if (compra.ativoImobilizado)
         Guarda(bens_, compra);
@@ -69,7 +69,7 @@ void TSPED_EFD::Pedido(const Documento& pedido)
     DeclaraItensDoCupom(pedido);
     if (pedido.NotaDeMercadoria()) {
         for (const Item& item : pedido.itens)
-            SomaEm(ipiDasSaidas_, {item.ipi.cst, item.cfop}, item);
+            SomaEm(ipiDasSaidas_, std::tie(item.ipi.cst, item.cfop), item);
     }
     if (!escreveBlocoC_)
         return;

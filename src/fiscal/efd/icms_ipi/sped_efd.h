@@ -11,6 +11,7 @@
 #include "sped/icms_ipi/sped_fiscal.h"
 
 #include <deque>
+#include <tuple>
 
 namespace velvora::fiscal::icms_ipi {
 
@@ -76,7 +77,7 @@ private:
     void ApuracaoDoIcms();
     void ApuracaoDaSubstituicao();
     void ApuracaoDoIpi();
-    Currency ConsolidaIpi(const QString& etapa, const std::map<std::pair<QString, QString>, Item>& somas);
+    Currency ConsolidaIpi(const QString& etapa, const std::map<std::tuple<QString, QString>, Item, std::less<>>& somas);
 
     // bloco_g.cpp
     Itens Bens() const;
@@ -105,7 +106,7 @@ private:
     /// A coupon item's situation, rate, product and unit.
     using ChaveDoVendido = std::tuple<QString, Currency, int, QString>;
     /// IPI's situation and the CFOP.
-    using ChaveDoIpi = std::pair<QString, QString>;
+    using ChaveDoIpi = std::tuple<QString, QString>;
 
     const Escrituracao& escrituracao_;
     const Periodo periodo_;
@@ -122,8 +123,9 @@ private:
     // are few; the rest are sums.
     std::deque<Documento> bens_;
     std::deque<Documento> notasManuais_;
-    std::map<ChaveDoIpi, Item> ipiDasEntradas_, ipiDasSaidas_;
-    std::map<std::pair<QString, QDate>, std::map<ChaveDoVendido, Item>> vendidosNoDia_; ///< by cash desk and day
+    std::map<ChaveDoIpi, Item, std::less<>> ipiDasEntradas_, ipiDasSaidas_;
+    std::map<std::pair<QString, QDate>, std::map<ChaveDoVendido, Item, std::less<>>>
+        vendidosNoDia_; ///< by cash desk and day
     QHash<int, QString> tanqueDoProduto_;
     // Unrounded until block E writes them.
     double debitos_ = 0;
