@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include <libxml/c14n.h>
@@ -432,8 +433,8 @@ int Visivel(void* dados, xmlNodePtr no, xmlNodePtr pai)
     return 0;
 }
 
-/// The canonical XML (1.0, without comments) of the part of the document that the cut covers.
-QByteArray Canonico(xmlDoc* documento, const Recorte& recorte)
+/// The canonical XML (1.0, without comments) of the nodes that `visivel` takes, or of the whole document.
+QByteArray Canonico(xmlDoc* documento, xmlC14NIsVisibleCallback visivel, void* dados, const xmlChar* elemento)
 {
     QByteArray texto;
     const auto escrever = [](void* destino, const char* bytes, int tamanho) {
@@ -441,12 +442,46 @@ QByteArray Canonico(xmlDoc* documento, const Recorte& recorte)
         return tamanho;
     };
     xmlOutputBuffer* saida = xmlOutputBufferCreateIO(escrever, nullptr, &texto, nullptr);
-    const int resultado =
-        xmlC14NExecute(documento, &Visivel, const_cast<Recorte*>(&recorte), XML_C14N_1_0, nullptr, 0, saida);
+    const int resultado = xmlC14NExecute(documento, visivel, dados, XML_C14N_1_0, nullptr, 0, saida);
     if (xmlOutputBufferClose(saida) < 0 || resultado < 0)
         throw EVEVaDFeErro("Erro ao assinar o XML: não foi possível pôr em forma canônica o elemento " +
-                           QString::fromUtf8(recorte.elemento->name) + '.');
+                           QString::fromUtf8(elemento) + '.');
     return texto;
+}
+
+/// The canonical XML of the part of the document that the cut covers.
+QByteArray Canonico(xmlDoc* documento, const Recorte& recorte)
+{
+    return Canonico(documento, &Visivel, const_cast<Recorte*>(&recorte), recorte.elemento->name);
+}
+
+/// The canonical XML of one element where it is, without walking the rest of its document: a copy of it in a
+/// document of its own, given what canonical XML renders on the first element of a part, the namespaces in scope
+/// and the xml:* attributes of its ancestors, the nearest of each.
+QByteArray CanonicoDoElemento(const xmlNode* elemento)
+{
+    const libxml::Documento avulso(xmlNewDoc(ParaXml("1.0")));
+    xmlNode* copia = avulso ? xmlDocCopyNode(const_cast<xmlNode*>(elemento), avulso.get(), 1) : nullptr;
+    if (!copia)
+        throw std::bad_alloc();
+    xmlDocSetRootElement(avulso.get(), copia);
+    const auto declarado = [copia](const xmlChar* prefixo) {
+        for (const xmlNs* ns = copia->nsDef; ns; ns = ns->next)
+            if (xmlStrEqual(ns->prefix, prefixo))
+                return true;
+        return false;
+    };
+    for (const xmlNode* acima = elemento->parent; acima && acima->type == XML_ELEMENT_NODE; acima = acima->parent) {
+        for (const xmlNs* ns = acima->nsDef; ns; ns = ns->next)
+            if (!declarado(ns->prefix))
+                xmlNewNs(copia, ns->href, ns->prefix);
+        for (xmlAttr* atributo = acima->properties; atributo; atributo = atributo->next)
+            if (atributo->ns && xmlStrEqual(atributo->ns->href, XML_XML_NAMESPACE) &&
+                !xmlHasNsProp(copia, atributo->name, XML_XML_NAMESPACE))
+                xmlSetNsProp(copia, xmlSearchNsByHref(avulso.get(), copia, XML_XML_NAMESPACE), atributo->name,
+                             ParaXml(TextoDe(reinterpret_cast<xmlNode*>(atributo)).constData()));
+    }
+    return Canonico(avulso.get(), nullptr, nullptr, elemento->name);
 }
 
 /// Signs over one element with what the template names (enveloped signature, canonical XML 1.0, SHA-1, RSA-SHA1),
@@ -461,7 +496,7 @@ QByteArray AssinarElemento(xmlNode* assinatura, xmlNode* assinado, const Certifi
     const QByteArray referencia = Canonico(assinado->doc, {assinado, assinatura});
     const QByteArray base64 = CalcularResumo(referencia, dgstSHA1).toBase64();
     xmlNodeSetContent(resumo, ParaXml(base64.constData()));
-    return certificado.Assinar(Canonico(assinado->doc, {signedInfo, nullptr}), dgstSHA1).toBase64();
+    return certificado.Assinar(CanonicoDoElemento(signedInfo), dgstSHA1).toBase64();
 }
 
 /// The text with a signature between `antes` and `depois`, over the element `infElement` nearest to it. With
