@@ -509,7 +509,7 @@ public:
     {
         if (Vazio(campo.valor, campo.nulo))
             AbrirCampo();
-        else
+        else if (!MaisCasasQueDinheiro(campo))
             tamanho_ = Fora().ValorAte(campo);
         return std::move(*this);
     }
@@ -589,6 +589,32 @@ private:
         } else {
             tamanho_ = linha_->CurtoAte(tamanho_, texto);
         }
+    }
+
+    /// A picture of money's decimals or up to two more, as the quantities have, with a positive value of 32 bits'
+    /// units: its units, the comma and money's four decimals, then zeros. Gives whether it wrote the field.
+    [[gnu::always_inline]] bool MaisCasasQueDinheiro(const CampoValor& campo)
+    {
+        constexpr int maisCasas = 2;
+        constexpr quint64 unidade = 10'000;
+        static_assert(Currency::casas == 4);
+        const Mascara& mascara = campo.mascara;
+        const int casas = mascara.Casas();
+        if (mascara.Tipo() != Mascara::Forma::Casas || casas < Currency::casas || casas > Currency::casas + maisCasas ||
+            linha_->delimitadorSimples_ <= 0)
+            return false;
+        const qint64 bruto = campo.valor.Dinheiro();
+        if (bruto < 0 || quint64(bruto) / unidade > 0xFFFF'FFFFu)
+            return false;
+        char8_t* const inicio = AbrirCampo(detalhe::bytesDeInteiro + 1 + Currency::casas + maisCasas);
+        char8_t* const virgula = inicio + detalhe::EmDigitos(inicio, quint32(quint64(bruto) / unidade));
+        const auto fracao = quint32(quint64(bruto) % unidade);
+        virgula[0] = ',';
+        std::memcpy(virgula + 1, &kParesDeDigitos[2 * (fracao / 100)], 2);
+        std::memcpy(virgula + 3, &kParesDeDigitos[2 * (fracao % 100)], 2);
+        std::memcpy(virgula + 5, "00", 2);
+        tamanho_ += virgula + 1 + casas - inicio;
+        return true;
     }
 
     /// Gives the position at which the field's value begins.

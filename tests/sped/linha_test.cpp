@@ -117,6 +117,10 @@ TEST_F(Escritor, AmountsKeepTheirSignTheirHalvesAndEveryDigit)
     // A quantity is money first: four decimals, then the picture's.
     EXPECT_EQ(Campos(ComMascara(0.12345, u"#0.00000"), ComMascara(0.00149999, u"#0.000"), ComMascara(-2.5, u"#0")),
               "|0,12340|0,002|-2");
+    // On each side of the largest quantity that is written where the line is formed.
+    EXPECT_EQ(Campos(ComMascara(Currency::DeBruto(42'949'672'959'999), u"#0.000000"),
+                     ComMascara(Currency::DeBruto(42'949'672'960'000), u"#0.00000")),
+              "|4294967295,999900|4294967296,00000");
     EXPECT_EQ(Campos(maior, -maior, ComMascara(maior, u"#0.00000"), Casas(-maior, 1)),
               "|922337203685477,58|-922337203685477,58|922337203685477,58070|-922337203685477,6");
     EXPECT_EQ(Campos(Casas(Currency(-0.0049), 2), Casas(-2.5, 0), Casas(Currency(-0.005), 2)), "|0,00|-3|-0,01");
