@@ -416,9 +416,7 @@ bench::Side Nosso(Gerador gerar, Arquivos onde)
         const QTemporaryDir pasta(bench::ModeloDePasta(onde));
         const QString nosso = pasta.filePath("nosso.txt");
         for (auto _ : state) {
-            state.PauseTiming();
-            bench::PrepararRodada(nosso);
-            state.ResumeTiming();
+            bench::PrepararRodada(state, nosso);
             gerar(nosso, linhas);
         }
     };
@@ -433,9 +431,7 @@ bench::Side Piso(Gerador gerar, Arquivos onde)
         const QString nosso = pasta.filePath("nosso.txt"), doPiso = pasta.filePath("piso.txt");
         const auto bytes = std::make_unique_for_overwrite<char[]>(buffer);
         for (auto _ : state) {
-            state.PauseTiming();
-            bench::PrepararRodada(doPiso);
-            state.ResumeTiming();
+            bench::PrepararRodada(state, doPiso);
             if (!EscreverDireto<leiaute>(doPiso, linhas, bytes.get())) {
                 state.SkipWithError("the floor could not write its file");
                 return;

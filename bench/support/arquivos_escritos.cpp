@@ -39,14 +39,16 @@ QString ModeloDePasta(Arquivos onde)
     return pasta + "/velvora-bench-XXXXXX";
 }
 
-void PrepararRodada(const QString& caminho)
+void PrepararRodada(benchmark::State& state, const QString& caminho)
 {
+    state.PauseTiming();
     QFile::remove(caminho);
     const QByteArray pasta = QFile::encodeName(QFileInfo(caminho).absolutePath());
     if (const int descritor = ::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descritor >= 0) {
         ::syncfs(descritor);
         ::close(descritor);
     }
+    state.ResumeTiming();
 }
 
 QString Diferenca(const QString& nosso, const QString& doPiso)

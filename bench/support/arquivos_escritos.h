@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <benchmark/benchmark.h>
+
 namespace velvora::bench {
 
 enum class Arquivos {
@@ -14,10 +16,10 @@ enum class Arquivos {
 /// system's temporary folder otherwise.
 QString ModeloDePasta(Arquivos onde);
 
-/// Before a round of either side, outside its timing: removes the file that the side's last round left and waits
-/// until its folder's file system holds on the disk all that was written to it. A round then starts with no writing
-/// of an earlier round still to be done, and with no pages of it to free, on either side.
-void PrepararRodada(const QString& caminho);
+/// Before a round of either side, with its timing paused: removes the file that the side's last round left and
+/// waits until its folder's file system holds on the disk all that was written to it. A round then starts with no
+/// writing of an earlier round still to be done, and with no pages of it to free, on either side.
+void PrepararRodada(benchmark::State& state, const QString& caminho);
 
 /// Empty when the two files hold the same bytes, all of them; otherwise where they first differ, and both lines
 /// there.

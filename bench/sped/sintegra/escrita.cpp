@@ -153,9 +153,7 @@ void Itens(benchmark::State& state)
     const QTemporaryDir pasta;
     const QString nosso = pasta.filePath("sintegra.txt");
     for (auto _ : state) {
-        state.PauseTiming();
-        bench::PrepararRodada(nosso);
-        state.ResumeTiming();
+        bench::PrepararRodada(state, nosso);
         EscreverItens(nosso, itensDasNotas);
     }
 }
@@ -166,9 +164,7 @@ void ItensDireto(benchmark::State& state)
     const QTemporaryDir pasta;
     const QString nosso = pasta.filePath("sintegra.txt"), direto = pasta.filePath("direto.txt");
     for (auto _ : state) {
-        state.PauseTiming();
-        bench::PrepararRodada(direto);
-        state.ResumeTiming();
+        bench::PrepararRodada(state, direto);
         EscreverItensDireto(direto, itensDasNotas);
     }
     EscreverItens(nosso, itensDasNotas);
