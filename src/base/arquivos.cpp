@@ -1,6 +1,7 @@
 #include "base/arquivos.h"
 
 #include "base/pagina_de_codigo.h"
+#include "base/substituir_arquivo.h"
 #include "base/texto.h"
 
 #include <QDir>
@@ -90,6 +91,8 @@ QStringList LerLinhas(const QString& caminho)
 
 void GravarArquivo(const QString& caminho, QByteArrayView conteudo, Acesso acesso)
 {
+    if (SubstituirArquivo(caminho, conteudo, acesso))
+        return;
     errno = 0;
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))

@@ -6,7 +6,9 @@
 #include "support/fixtures.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <functional>
+#include <sys/stat.h>
 
 namespace velvora {
 namespace {
@@ -21,6 +23,31 @@ TEST(Arquivos, SecretsAreOwnerOnlyAndFailuresNameThePath)
     EXPECT_EQ(test::Executar("stat", {"-c", "%a", caminho}).saida, "600\n");
     EXPECT_THAT(test::MensagemLancada([&] { GravarArquivo(pasta.Caminho("nada/x"), ""); }), test::Contem("nada/x"));
     EXPECT_THROW(LerArquivo(pasta.Caminho("nada")), ErroDeArquivo);
+}
+
+TEST(Arquivos, AReplacedFileKeepsItsPermissionsAndALinkToItStaysALink)
+{
+    const test::PastaTemporaria pasta;
+    const auto permissoes = [](const QString& caminho) { return test::Executar("stat", {"-c", "%a", caminho}).saida; };
+    const mode_t mascara = umask(0);
+    umask(mascara);
+
+    const QString novo = pasta.Caminho("novo.ini");
+    GravarArquivo(novo, "novo");
+    EXPECT_EQ(permissoes(novo), QString::number(0666 & ~mascara, 8) + '\n');
+
+    const QString caminho = pasta.Gravar("estado.ini", "antes");
+    QFile::setPermissions(caminho, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    GravarArquivo(caminho, "depois");
+    EXPECT_EQ(LerArquivo(caminho), "depois");
+    EXPECT_EQ(permissoes(caminho), "640\n");
+
+    const QString atalho = pasta.Caminho("atalho.ini");
+    ASSERT_TRUE(QFile::link(caminho, atalho));
+    GravarArquivo(atalho, "pelo atalho");
+    EXPECT_TRUE(QFileInfo(atalho).isSymLink());
+    EXPECT_EQ(LerArquivo(caminho), "pelo atalho");
+    EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::Files), (QStringList{"atalho.ini", "estado.ini", "novo.ini"}));
 }
 
 TEST(Arquivos, AFileInPartsReplacesTheOldOneOnlyWhenConcluded)
@@ -75,6 +102,7 @@ TEST(Arquivos, AFullDiskIsToldAsSuchOfTheFileAskedFor)
                   "Não foi possível gravar o arquivo \"" + caminho + "\": o disco está cheio.")
             << como;
         ApagarArquivo(caminho);
+        EXPECT_EQ(QDir(*disco).entryList(QDir::Files), QStringList{}) << como;
     }
 }
 
