@@ -70,6 +70,10 @@ QString PastaTemporaria::Gravar(const QString& nome, const QByteArray& conteudo)
 
 void RelogioFixo::Dormir(std::chrono::milliseconds duracao)
 {
+    // A port read when its reply is already there sleeps for nothing; moving a local time goes through the time zone,
+    // and the system's zone file, each time.
+    if (duracao == std::chrono::milliseconds::zero())
+        return;
     dormido += duracao;
     agora = agora.addMSecs(duracao.count());
 }
