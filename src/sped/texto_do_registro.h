@@ -101,10 +101,18 @@ public:
     /// The characters of a short text, each its own byte; the bytes past them up to `capacidade` are zeros.
     QLatin1StringView Bytes() const { return {curto_, tamanho_}; }
     const char* Curto() const { return curto_; }
-    /// Whether a short text's bytes hold `byte`, which is not zero, a word at a time: only a byte equal to it
-    /// becomes zero, and only a zero byte, or one above it, borrows through its top bit.
+    /// Whether a short text's bytes hold `byte`, which is not zero: in the lanes of 128 bits that every x86-64 has,
+    /// the first sixteen bytes and the last eight in two compares; elsewhere a word at a time, where only a byte equal
+    /// to it becomes zero, and only a zero byte, or one above it, borrows through its top bit.
     [[gnu::always_inline]] bool TemByte(char8_t byte) const
     {
+#if defined(__SSE2__)
+        static_assert(capacidade == 24);
+        const __m128i procurado = _mm_set1_epi8(char(byte));
+        const __m128i inicio = _mm_loadu_si128(reinterpret_cast<const __m128i*>(curto_));
+        const __m128i fim = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(curto_ + 16));
+        return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(inicio, procurado), _mm_cmpeq_epi8(fim, procurado))) != 0;
+#else
         constexpr quint64 uns = 0x0101'0101'0101'0101, altos = 0x8080'8080'8080'8080;
         quint64 achados = 0;
         for (int i = 0; i < capacidade; i += 8) {
@@ -114,6 +122,7 @@ public:
             achados |= (diferenca - uns) & ~diferenca & altos;
         }
         return achados != 0;
+#endif
     }
     /// The text when it is not inside.
     const QString& Longo() const { return longo_; }
