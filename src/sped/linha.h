@@ -205,12 +205,14 @@ namespace detalhe {
 /// Money's ten-thousandths of a positive amount below `maximoDeCentavos`, as whole units with a comma and two
 /// decimals, halves to the even cent: the file's commonest field, written where the line is formed.
 inline constexpr quint64 maximoDeCentavos = 10'000'000'000'000;
+/// Read where it lies: a table local to the functions below was copied to the stack with every number.
+inline constexpr auto potenciasDe32Bits = PotenciasDeDez<quint32, 10>();
 /// Room for what EmCentavos writes: up to ten digits, the comma and two.
 inline constexpr qsizetype bytesDeCentavos = 16;
 
 [[gnu::always_inline]] inline char8_t* EmCentavos(char8_t* destino, quint64 bruto)
 {
-    constexpr auto potencias = PotenciasDeDez<quint32, 10>();
+    constexpr const auto& potencias = potenciasDe32Bits;
     quint64 centavos = bruto / 100;
     const quint64 resto = bruto % 100;
     centavos += resto > 50 || (resto == 50 && (centavos & 1) != 0);
@@ -232,7 +234,7 @@ inline constexpr qsizetype bytesDeInteiro = 10;
 /// The digits of a number of 32 bits; gives how many.
 [[gnu::always_inline]] inline qsizetype EmDigitos(char8_t* destino, quint32 numero)
 {
-    constexpr auto potencias = PotenciasDeDez<quint32, 10>();
+    constexpr const auto& potencias = potenciasDe32Bits;
     // As in EmCentavos.
     int digitos = (std::bit_width(numero) * 1233) >> 12;
     digitos += (numero | 1) >= potencias[digitos];
@@ -621,8 +623,8 @@ private:
         const auto ultimo = uchar(texto.Curto()[tamanho - 1]);
         if (delimitador_ > 0 && !(linha.aparar_ && ultimo == ' ') &&
             !texto.TemByte(char8_t(delimitador_))) {
-            char8_t* const campo = AbrirCampo<TextoDoRegistro::capacidade>();
-            std::memcpy(campo, texto.Curto(), TextoDoRegistro::capacidade);
+            char8_t* const campo = AbrirCampo<TextoDoRegistro::emBloco>();
+            std::memcpy(campo, texto.Curto(), TextoDoRegistro::emBloco);
             tamanho_ += tamanho;
         } else {
             Voltar(linha_->CurtoAte(tamanho_, texto));
