@@ -67,6 +67,9 @@ TEST_F(Escritor, ARegistersTextHasTheBytesOfTheSameQString)
                               " ",
                               "A;;B;",
                               "ABCDEFGHIJKLMNOPQ",
+                              "ABCDEFGHIJKLMNOPQRSTUV|",
+                              "ABCDEFGHIJKLMNOPQRSTUV¦",
+                              "ABCDEFGHIJKLMNOPQRSTUVW",
                               "ABCDEFGHIJKLMNOPQRSTUVW ",
                               "ABCDEFGHIJKLMNOPQRSTUVWX",
                               "ABCDEFGHIJKLMNOPQRSTUVWXY",
@@ -81,7 +84,12 @@ TEST_F(Escritor, ARegistersTextHasTheBytesOfTheSameQString)
             escritor.TrimString = aparar;
             for (const QString& texto : textos) {
                 const TextoDoRegistro campo = texto;
+                TextoDoRegistro copia = campo, movido = TextoDoRegistro(texto);
                 EXPECT_EQ(campo, texto);
+                EXPECT_TRUE(copia == campo && movido == campo && copia.size() == texto.size()) << texto;
+                copia = TextoDoRegistro("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+                movido = std::move(copia);
+                EXPECT_EQ(movido, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
                 EXPECT_EQ(Campos(campo, campo), Campos(texto, texto)) << texto << " " << delimitador;
                 for (const int tamanho : {2, 13, 30})
                     EXPECT_EQ(Campos(Zeros(campo, tamanho), Opcional(Zeros(campo, tamanho))),
