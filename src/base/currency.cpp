@@ -18,7 +18,10 @@ qint64 EscaladoMeioPar(double valor)
     constexpr double margem = 1e-3;
     if (std::abs(valor) < direto) {
         const double escalado = valor * Currency::escala;
-        const double vizinho = std::nearbyint(escalado);
+        // Any rounding to the nearest finds the amount here, as those near halfway are turned away below: halves
+        // added and cut off, exactly below ten million, with no call to the library, which a money field takes with
+        // each double that it is given.
+        const auto vizinho = double(qint64(escalado + (escalado < 0 ? -0.5 : 0.5)));
         if (std::abs(escalado - vizinho) < 0.5 - margem)
             return qint64(vizinho);
     }

@@ -326,7 +326,7 @@ qsizetype Linha::CurtoAte(qsizetype antes, const TextoDoRegistro& texto)
         tamanho_ = antes;
         return LFill(texto.Texto()).tamanho_;
     }
-    constexpr qsizetype inteiro = TextoDoRegistro::capacidade;
+    constexpr qsizetype inteiro = TextoDoRegistro::emBloco;
     const qsizetype inicio = antes + 1;
     char8_t* const escrito = AbrirCampo(antes, inteiro);
     const char* const curto = texto.Curto();

@@ -205,12 +205,14 @@ namespace detalhe {
 /// Money's ten-thousandths of a positive amount below `maximoDeCentavos`, as whole units with a comma and two
 /// decimals, halves to the even cent: the file's commonest field, written where the line is formed.
 inline constexpr quint64 maximoDeCentavos = 10'000'000'000'000;
+/// Read where it lies: a table local to the functions below was copied to the stack with every number.
+inline constexpr auto potenciasDe32Bits = PotenciasDeDez<quint32, 10>();
 /// Room for what EmCentavos writes: up to ten digits, the comma and two.
 inline constexpr qsizetype bytesDeCentavos = 16;
 
 [[gnu::always_inline]] inline char8_t* EmCentavos(char8_t* destino, quint64 bruto)
 {
-    constexpr auto potencias = PotenciasDeDez<quint32, 10>();
+    constexpr const auto& potencias = potenciasDe32Bits;
     quint64 centavos = bruto / 100;
     const quint64 resto = bruto % 100;
     centavos += resto > 50 || (resto == 50 && (centavos & 1) != 0);
@@ -232,7 +234,7 @@ inline constexpr qsizetype bytesDeInteiro = 10;
 /// The digits of a number of 32 bits; gives how many.
 [[gnu::always_inline]] inline qsizetype EmDigitos(char8_t* destino, quint32 numero)
 {
-    constexpr auto potencias = PotenciasDeDez<quint32, 10>();
+    constexpr const auto& potencias = potenciasDe32Bits;
     // As in EmCentavos.
     int digitos = (std::bit_width(numero) * 1233) >> 12;
     digitos += (numero | 1) >= potencias[digitos];
@@ -261,10 +263,11 @@ public:
     /// From the next Iniciar on, lines are formed in a destination's room; null forms them in the line's own.
     void FormarEm(Destino* destino);
 
+    template <int campos>
     class Campos;
     /// Fields go in through a Campos, which carries the line's length from one to the next of the same statement.
     template <class Campo>
-    Campos operator<<(const Campo& campo);
+    Campos<1> operator<<(const Campo& campo);
 
     /// A code, as a register's own or an enumeration's: a short text, mostly of ASCII.
     Linha& Ascii(std::string_view texto);
@@ -295,6 +298,7 @@ public:
     void Limpar() { tamanho_ = 0; }
 
 private:
+    template <int>
     friend class Campos;
 
     /// An absent number, or a zero that may be left out, is an empty field.
@@ -401,32 +405,50 @@ private:
     } inicioCurto_{}; ///< inicio_, where it fits
 };
 
-/// The fields of one statement, `linha << a << b << c`: the length of the line stays here, where the compiler keeps
-/// it in a register from field to field rather than storing it and reading it back with each one, and goes back to
-/// the line when the statement ends. The fields written inline cost their delimiter and a byte or two; the rest go
-/// out of line and give back the new length.
+namespace detalhe {
+
+/// The most that a field written inline takes, its delimiter included.
+inline constexpr qsizetype maiorCampoEmLinha = 32;
+/// So many fields of a statement go inline with no look at the room left: room for all of them is made when the
+/// statement begins, and again after each field out of line, which may have taken any of it.
+inline constexpr int camposComFolga = 32;
+inline constexpr qsizetype folgaDosCampos = maiorCampoEmLinha * camposComFolga;
+
+} // namespace detalhe
+
+/// The fields of one statement, `linha << a << b << c`, of which `campos` have gone in: the length of the line, where
+/// its room is and its delimiter stay here, where the compiler keeps them in registers from field to field rather than
+/// reading them back from the line with each one. The length goes back to the line with every field, a store that
+/// nothing reads until the statement ends: with nothing to do when it is destroyed, a Campos needs no place in
+/// memory, even where a field out of line may throw. Each field gives the Campos of one more, whose count tells at
+/// compile time whether the room made for the statement's first fields still holds. The fields written inline cost
+/// their delimiter and a byte or two; the rest go out of line and give back the new length.
+template <int campos>
 class Linha::Campos {
 public:
-    explicit Campos(Linha& linha) : linha_(&linha), tamanho_(linha.tamanho_) {}
-    Campos(Campos&& outros) noexcept : linha_(std::exchange(outros.linha_, nullptr)), tamanho_(outros.tamanho_) {}
+    using Seguinte = Campos<campos + 1>;
+
+    /// The first, which makes the room for the statement's fields.
+    explicit Campos(Linha& linha) requires(campos == 0)
+        : linha_(&linha), tamanho_(linha.tamanho_), dados_(linha.dados_), capacidade_(linha.capacidade_),
+          delimitador_(linha.delimitadorSimples_)
+    {
+        Folga();
+    }
+    Campos(Campos&&) noexcept = default;
     Campos(const Campos&) = delete;
     Campos& operator=(const Campos&) = delete;
-    ~Campos()
-    {
-        if (linha_)
-            linha_->tamanho_ = tamanho_;
-    }
 
-    [[gnu::always_inline]] Campos&& operator<<(const QString& texto) &&
+    [[gnu::always_inline]] Seguinte operator<<(const QString& texto) &&
     {
         // Many texts of a register are empty: their field is only its delimiter.
         if (texto.isEmpty())
             AbrirCampo();
         else
-            tamanho_ = linha_->TextoAte(tamanho_, texto);
-        return std::move(*this);
+            Voltar(linha_->TextoAte(tamanho_, texto));
+        return Guardado();
     }
-    [[gnu::always_inline]] Campos&& operator<<(const TextoDoRegistro& texto) &&
+    [[gnu::always_inline]] Seguinte operator<<(const TextoDoRegistro& texto) &&
     {
         if (!texto.EhCurto())
             return std::move(*this) << texto.Longo();
@@ -434,86 +456,86 @@ public:
             AbrirCampo();
         else
             Curto(texto);
-        return std::move(*this);
+        return Guardado();
     }
-    [[gnu::always_inline]] Campos&& operator<<(const char* texto) &&
+    [[gnu::always_inline]] Seguinte operator<<(const char* texto) &&
     {
         // Most codes of an enumeration are one letter or digit, which is its own byte.
         const Linha& linha = *linha_;
         if (const auto letra = char8_t(texto[0]); letra > ' ' && letra < 0x80 && texto[1] == '\0' &&
-                                                  linha.proprios_[letra] == letra && linha.delimitadorSimples_ >= 0) {
-            *AbrirCampo(1) = letra;
+                                                  linha.proprios_[letra] == letra && delimitador_ >= 0) {
+            *AbrirCampo<1>() = letra;
             ++tamanho_;
         } else {
-            tamanho_ = Fora().AsciiAte(texto);
+            Voltar(Fora().AsciiAte(texto));
         }
-        return std::move(*this);
+        return Guardado();
     }
-    [[gnu::always_inline]] Campos&& operator<<(std::integral auto numero) &&
+    [[gnu::always_inline]] Seguinte operator<<(std::integral auto numero) &&
     {
         // Most are an enumeration's position, of one digit; the rest mostly an item's number or a code of a few.
         if (std::cmp_greater_equal(numero, 0) && std::cmp_less_equal(numero, 9)) {
-            *AbrirCampo(1) = char8_t('0' + numero);
+            *AbrirCampo<1>() = char8_t('0' + numero);
             ++tamanho_;
         } else if (std::cmp_greater(numero, 0) && std::cmp_less_equal(numero, 0xFFFF'FFFFu)) {
             const auto positivo = quint32(numero);
-            tamanho_ += detalhe::EmDigitos(AbrirCampo(detalhe::bytesDeInteiro), positivo);
+            tamanho_ += detalhe::EmDigitos(AbrirCampo<detalhe::bytesDeInteiro>(), positivo);
         } else {
-            tamanho_ = Fora().InteiroAte(CampoInteiro{numero, 0});
+            Voltar(Fora().InteiroAte(CampoInteiro{numero, 0}));
         }
-        return std::move(*this);
+        return Guardado();
     }
-    [[gnu::always_inline]] Campos&& operator<<(Currency numero) &&
+    [[gnu::always_inline]] Seguinte operator<<(Currency numero) &&
     {
         // Most amounts of a register are zero, whose text under the file's picture is known from the start.
         if (const qsizetype tamanhoDoZero = linha_->tamanhoDoZero_; numero == 0 && tamanhoDoZero > 0) {
             // Byte by byte from a copy, which the compiler joins into one word.
             const Zero zero = linha_->zeroDoArquivo_;
-            char8_t* const campo = AbrirCampo(sizeof zero.bytes);
+            char8_t* const campo = AbrirCampo<sizeof zero.bytes>();
             for (std::size_t i = 0; i < sizeof zero.bytes; ++i)
                 campo[i] = zero.bytes[i];
             tamanho_ += tamanhoDoZero;
         } else if (const qint64 bruto = numero.Bruto();
                    linha_->emCentavos_ && bruto > 0 && quint64(bruto) < detalhe::maximoDeCentavos) {
-            char8_t* const campo = AbrirCampo(detalhe::bytesDeCentavos);
+            char8_t* const campo = AbrirCampo<detalhe::bytesDeCentavos>();
             tamanho_ += detalhe::EmCentavos(campo, quint64(bruto)) - campo;
         } else {
-            tamanho_ = linha_->EmCasasDoArquivoAte(tamanho_, numero);
+            Voltar(linha_->EmCasasDoArquivoAte(tamanho_, numero));
         }
-        return std::move(*this);
+        return Guardado();
     }
     /// "ddmmyyyy", or empty when there is no date.
-    [[gnu::always_inline]] Campos&& operator<<(QDate data) &&
+    [[gnu::always_inline]] Seguinte operator<<(QDate data) &&
     {
-        tamanho_ = Fora().DataAte(data);
-        return std::move(*this);
+        Voltar(Fora().DataAte(data));
+        return Guardado();
     }
-    [[gnu::always_inline]] Campos&& operator<<(const CampoTexto& campo) &&
+    [[gnu::always_inline]] Seguinte operator<<(const CampoTexto& campo) &&
     {
         // Most are of their field's length already, with nothing to cut or fill, or empty and left out.
         const qsizetype tamanho = campo.curto ? campo.curto->size() : campo.valor.size();
         if (tamanho == campo.tamanho && campo.tamanho > 0)
-            campo.curto ? Curto(*campo.curto) : void(tamanho_ = linha_->TextoAte(tamanho_, campo.valor));
+            campo.curto ? Curto(*campo.curto) : void(Voltar(linha_->TextoAte(tamanho_, campo.valor)));
         else if (tamanho == 0 && campo.nulo)
             AbrirCampo();
         else
-            tamanho_ = Fora().PreencherAte(campo);
-        return std::move(*this);
+            Voltar(Fora().PreencherAte(Copia(campo)));
+        return Guardado();
     }
-    [[gnu::always_inline]] Campos&& operator<<(const CampoInteiro& campo) &&
+    [[gnu::always_inline]] Seguinte operator<<(const CampoInteiro& campo) &&
     {
-        tamanho_ = Fora().InteiroAte(campo);
-        return std::move(*this);
+        Voltar(Fora().InteiroAte(Copia(campo)));
+        return Guardado();
     }
-    [[gnu::always_inline]] Campos&& operator<<(const CampoValor& campo) &&
+    [[gnu::always_inline]] Seguinte operator<<(const CampoValor& campo) &&
     {
         if (Vazio(campo.valor, campo.nulo))
             AbrirCampo();
         else if (!MaisCasasQueDinheiro(campo))
-            tamanho_ = Fora().ValorAte(campo);
-        return std::move(*this);
+            Voltar(Fora().ValorAte(Copia(campo)));
+        return Guardado();
     }
-    [[gnu::always_inline]] Campos&& operator<<(const CampoDinheiro& campo) &&
+    [[gnu::always_inline]] Seguinte operator<<(const CampoDinheiro& campo) &&
     {
         // One that is written, or a zero with the file's text of zero, is written as any amount.
         if (campo.nulo && campo.valor == 0)
@@ -521,29 +543,29 @@ public:
         else if (!campo.nulo || linha_->tamanhoDoZero_ > 0)
             return std::move(*this) << campo.valor;
         else
-            tamanho_ = Fora().DinheiroAte(campo);
-        return std::move(*this);
+            Voltar(Fora().DinheiroAte(Copia(campo)));
+        return Guardado();
     }
-    [[gnu::always_inline]] Campos&& operator<<(const CampoCasas& campo) &&
+    [[gnu::always_inline]] Seguinte operator<<(const CampoCasas& campo) &&
     {
         if (Vazio(campo.valor, campo.nulo))
             AbrirCampo();
         else
-            tamanho_ = Fora().CasasAte(campo);
-        return std::move(*this);
+            Voltar(Fora().CasasAte(Copia(campo)));
+        return Guardado();
     }
     template <class Campo>
-    [[gnu::always_inline]] Campos&& operator<<(const CampoCondicional<Campo>& condicional) &&
+    [[gnu::always_inline]] Seguinte operator<<(const CampoCondicional<Campo>& condicional) &&
     {
         if (condicional.preenchido)
             return std::move(*this) << condicional.campo;
         AbrirCampo();
-        return std::move(*this);
+        return Guardado();
     }
     /// An enumeration's code is its position, unless its namespace has a function `Codigos` that gives its table.
     template <class Enumeracao>
     requires std::is_enum_v<Enumeracao>
-    [[gnu::always_inline]] Campos&& operator<<(Enumeracao valor) &&
+    [[gnu::always_inline]] Seguinte operator<<(Enumeracao valor) &&
     {
         if constexpr (requires { Codigos(valor); })
             return std::move(*this) << CodigoDe(Codigos(valor), valor);
@@ -560,6 +582,13 @@ public:
     QByteArrayView Bytes() && { return Soltar().Bytes(); }
 
 private:
+    /// A field for a call out of line, which takes it by its address: a copy made there alone leaves the field itself
+    /// in registers on the paths that stay inline.
+    template <class Campo>
+    [[gnu::always_inline]] static Campo Copia(const Campo& campo)
+    {
+        return campo;
+    }
     /// The line, told its length, for a call out of line.
     [[gnu::always_inline]] Linha& Fora()
     {
@@ -567,11 +596,22 @@ private:
         return *linha_;
     }
     /// The line, told its length, for the rest of the statement.
-    [[gnu::always_inline]] Linha& Soltar()
+    [[gnu::always_inline]] Linha& Soltar() { return Fora(); }
+    template <int>
+    friend class Campos;
+
+    /// The one after `anterior`, which has just taken its field.
+    explicit Campos(Campos<campos - 1>& anterior)
+        : linha_(anterior.linha_), tamanho_(anterior.tamanho_), dados_(anterior.dados_),
+          capacidade_(anterior.capacidade_), delimitador_(anterior.delimitador_)
     {
-        Linha& linha = Fora();
-        linha_ = nullptr;
-        return linha;
+    }
+
+    /// The field done: the line told its length, for the next field or the statement's end.
+    [[gnu::always_inline]] Seguinte Guardado()
+    {
+        linha_->tamanho_ = tamanho_;
+        return Seguinte(*this);
     }
 
     /// A short text that is not empty. Its bytes go in whole, zeros after them included: with no delimiter among
@@ -581,13 +621,13 @@ private:
         const Linha& linha = *linha_;
         const qsizetype tamanho = texto.size();
         const auto ultimo = uchar(texto.Curto()[tamanho - 1]);
-        if (linha.delimitadorSimples_ > 0 && !(linha.aparar_ && ultimo == ' ') &&
-            !texto.TemByte(char8_t(linha.delimitadorSimples_))) {
-            char8_t* const campo = AbrirCampo(TextoDoRegistro::capacidade);
-            std::memcpy(campo, texto.Curto(), TextoDoRegistro::capacidade);
+        if (delimitador_ > 0 && !(linha.aparar_ && ultimo == ' ') &&
+            !texto.TemByte(char8_t(delimitador_))) {
+            char8_t* const campo = AbrirCampo<TextoDoRegistro::emBloco>();
+            std::memcpy(campo, texto.Curto(), TextoDoRegistro::emBloco);
             tamanho_ += tamanho;
         } else {
-            tamanho_ = linha_->CurtoAte(tamanho_, texto);
+            Voltar(linha_->CurtoAte(tamanho_, texto));
         }
     }
 
@@ -601,12 +641,12 @@ private:
         const Mascara& mascara = campo.mascara;
         const int casas = mascara.Casas();
         if (mascara.Tipo() != Mascara::Forma::Casas || casas < Currency::casas || casas > Currency::casas + maisCasas ||
-            linha_->delimitadorSimples_ <= 0)
+            delimitador_ <= 0)
             return false;
         const qint64 bruto = campo.valor.Dinheiro();
         if (bruto < 0 || quint64(bruto) / unidade > 0xFFFF'FFFFu)
             return false;
-        char8_t* const inicio = AbrirCampo(detalhe::bytesDeInteiro + 1 + Currency::casas + maisCasas);
+        char8_t* const inicio = AbrirCampo<detalhe::bytesDeInteiro + 1 + Currency::casas + maisCasas>();
         char8_t* const virgula = inicio + detalhe::EmDigitos(inicio, quint32(quint64(bruto) / unidade));
         const auto fracao = quint32(quint64(bruto) % unidade);
         virgula[0] = ',';
@@ -620,41 +660,70 @@ private:
     /// Gives the position at which the field's value begins.
     [[gnu::always_inline]] qsizetype AbrirCampo()
     {
-        const int delimitador = linha_->delimitadorSimples_;
-        if (delimitador <= 0) [[unlikely]]
-            return tamanho_ = Fora().AbrirCampoLongo();
-        Dados(1)[tamanho_] = char8_t(delimitador);
+        if (delimitador_ <= 0) [[unlikely]] {
+            Voltar(Fora().AbrirCampoLongo());
+            return tamanho_;
+        }
+        Dados<1>()[tamanho_] = char8_t(delimitador_);
         return ++tamanho_;
     }
     /// The same, with room for so many bytes of the value, where the value begins.
-    [[gnu::always_inline]] char8_t* AbrirCampo(qsizetype bytes)
+    template <qsizetype bytes>
+    [[gnu::always_inline]] char8_t* AbrirCampo()
     {
-        const int delimitador = linha_->delimitadorSimples_;
-        if (delimitador <= 0) [[unlikely]] {
-            tamanho_ = Fora().AbrirCampoLongo();
-            return Dados(bytes) + tamanho_;
+        if (delimitador_ <= 0) [[unlikely]] {
+            Voltar(Fora().AbrirCampoLongo());
+            return Dados<bytes>() + tamanho_;
         }
-        char8_t* const campo = Dados(1 + bytes) + tamanho_;
-        *campo = char8_t(delimitador);
+        char8_t* const campo = Dados<1 + bytes>() + tamanho_;
+        *campo = char8_t(delimitador_);
         ++tamanho_;
         return campo + 1;
     }
-    /// The line's bytes, with room for so many more.
-    [[gnu::always_inline]] char8_t* Dados(qsizetype bytes)
+    /// The line's bytes, with room for so many more: the room made for the statement, while it holds.
+    template <qsizetype bytes>
+    [[gnu::always_inline]] char8_t* Dados()
     {
-        if (tamanho_ + bytes > linha_->capacidade_) [[unlikely]]
-            Fora().Crescer(bytes);
-        return linha_->dados_;
+        static_assert(bytes <= detalhe::maiorCampoEmLinha);
+        if constexpr (campos >= detalhe::camposComFolga) {
+            if (tamanho_ + bytes > capacidade_) [[unlikely]] {
+                Fora().Crescer(bytes);
+                Voltar(tamanho_);
+            }
+        }
+        return dados_;
+    }
+    /// Back from the line's own code, which may have moved its bytes and taken its room: the line's new length.
+    [[gnu::always_inline]] void Voltar(qsizetype tamanho)
+    {
+        tamanho_ = tamanho;
+        dados_ = linha_->dados_;
+        capacidade_ = linha_->capacidade_;
+        Folga();
+    }
+    /// Room for the fields inline that may follow.
+    [[gnu::always_inline]] void Folga()
+    {
+        if (tamanho_ + detalhe::folgaDosCampos > capacidade_) [[unlikely]] {
+            Fora().Crescer(detalhe::folgaDosCampos);
+            dados_ = linha_->dados_;
+            capacidade_ = linha_->capacidade_;
+        }
     }
 
-    Linha* linha_; ///< null once the length has gone back to it
+    Linha* linha_;
     qsizetype tamanho_;
+    // The line's room and delimiter, as the statement began or as the last field out of line left them, which the
+    // fields written inline take from registers rather than reading them back from the line with each one.
+    char8_t* dados_;
+    qsizetype capacidade_;
+    const int delimitador_;
 };
 
 template <class Campo>
-[[gnu::always_inline]] inline Linha::Campos Linha::operator<<(const Campo& campo)
+[[gnu::always_inline]] inline Linha::Campos<1> Linha::operator<<(const Campo& campo)
 {
-    return Campos(*this) << campo;
+    return Campos<0>(*this) << campo;
 }
 
 } // namespace velvora::sped

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QLatin1StringView>
 #include <QString>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -18,11 +20,17 @@ namespace velvora::sped {
 /// writing and dropping a short one touches no memory but its own: copying a QString shares its text through a count
 /// that each copy and each drop changes atomically, which stalls the processor's other stores, and a register of a
 /// dozen texts made a million times spent more on those counts than on its line.
+///
+/// It takes the room of the QString alone, as a register holds a dozen of them and is made, written and dropped
+/// a million times: a short text's length goes in its last byte, which in a QString is the highest byte of its
+/// length, and so zero for any that the memory could hold.
 class TextoDoRegistro {
 public:
     /// Characters that fit inside.
-    static constexpr int capacidade = 24;
-    static_assert(capacidade % 8 == 0, "the writer reads it a word at a time");
+    static constexpr int capacidade = 23;
+    /// A short text's bytes as the writer copies them, in one move: its characters, zeros up to `capacidade`, and
+    /// the byte of its length, which lands where the next field's bytes go.
+    static constexpr int emBloco = 24;
 
     TextoDoRegistro() noexcept { Esvaziar(); }
     TextoDoRegistro(const QString& texto)
@@ -46,7 +54,7 @@ public:
         if (outro.EhCurto())
             Copiar(outro);
         else
-            new (&longo_) QString(outro.longo_), tamanho_ = longo;
+            new (&longo_) QString(outro.longo_);
     }
     /// Leaves `outro` empty, and so held inside.
     TextoDoRegistro(TextoDoRegistro&& outro) noexcept
@@ -56,7 +64,6 @@ public:
             return;
         }
         new (&longo_) QString(std::move(outro.longo_));
-        tamanho_ = longo;
         outro.clear();
     }
     TextoDoRegistro& operator=(const TextoDoRegistro& outro)
@@ -97,23 +104,33 @@ public:
     ~TextoDoRegistro() { Liberar(); }
 
     /// Whether the text is inside: then Bytes() are its characters.
-    bool EhCurto() const { return tamanho_ != longo; }
+    bool EhCurto() const { return Marca() != 0; }
     /// The characters of a short text, each its own byte; the bytes past them up to `capacidade` are zeros.
-    QLatin1StringView Bytes() const { return {curto_, tamanho_}; }
+    QLatin1StringView Bytes() const { return {curto_, Marca() & ~curtoMarcado}; }
     const char* Curto() const { return curto_; }
-    /// Whether a short text's bytes hold `byte`, which is not zero, a word at a time: only a byte equal to it
-    /// becomes zero, and only a zero byte, or one above it, borrows through its top bit.
+    /// Whether a short text's bytes hold `byte`, which is not zero: in the lanes of 128 bits that every x86-64 has,
+    /// the first sixteen bytes and the last eight in two compares; elsewhere a word at a time, where only a byte equal
+    /// to it becomes zero, and only a zero byte, or one above it, borrows through its top bit.
     [[gnu::always_inline]] bool TemByte(char8_t byte) const
     {
+        // The last word is read from the eighth byte before the length's, so that only characters and zeros are.
+        constexpr int ultimaPalavra = capacidade - 8;
+#if defined(__SSE2__)
+        const __m128i procurado = _mm_set1_epi8(char(byte));
+        const __m128i inicio = _mm_loadu_si128(reinterpret_cast<const __m128i*>(curto_));
+        const __m128i fim = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(curto_ + ultimaPalavra));
+        return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(inicio, procurado), _mm_cmpeq_epi8(fim, procurado))) != 0;
+#else
         constexpr quint64 uns = 0x0101'0101'0101'0101, altos = 0x8080'8080'8080'8080;
         quint64 achados = 0;
-        for (int i = 0; i < capacidade; i += 8) {
+        for (const int i : {0, 8, ultimaPalavra}) {
             quint64 oito;
             std::memcpy(&oito, curto_ + i, sizeof oito);
             const quint64 diferenca = oito ^ (byte * uns);
             achados |= (diferenca - uns) & ~diferenca & altos;
         }
         return achados != 0;
+#endif
     }
     /// The text when it is not inside.
     const QString& Longo() const { return longo_; }
@@ -124,7 +141,7 @@ public:
         Esvaziar();
     }
 
-    qsizetype size() const { return EhCurto() ? tamanho_ : longo_.size(); }
+    qsizetype size() const { return EhCurto() ? Marca() & ~curtoMarcado : longo_.size(); }
     bool isEmpty() const { return size() == 0; }
     QString Texto() const { return EhCurto() ? QString(Bytes()) : longo_; }
     operator QString() const { return Texto(); }
@@ -133,7 +150,7 @@ public:
     friend bool operator==(const TextoDoRegistro& a, const TextoDoRegistro& b)
     {
         if (a.EhCurto() || b.EhCurto())
-            return a.tamanho_ == b.tamanho_ && std::memcmp(a.curto_, b.curto_, capacidade) == 0;
+            return std::memcmp(a.curto_, b.curto_, emBloco) == 0;
         return a.longo_ == b.longo_;
     }
     friend bool operator==(const TextoDoRegistro& a, QStringView b)
@@ -149,7 +166,16 @@ public:
     }
 
 private:
-    static constexpr qint8 longo = -1;
+    /// The last byte of a short text: this bit and its length. A QString's is the highest byte of its length.
+    static constexpr int curtoMarcado = 0x80;
+    static_assert(std::endian::native == std::endian::little && sizeof(QString) == emBloco &&
+                      sizeof(QString::DataPointer) == emBloco && offsetof(QString::DataPointer, size) == 16,
+                  "a QString's last byte must be the highest of its length");
+    static_assert(capacidade < curtoMarcado && capacidade + 1 == emBloco);
+
+    /// The last byte, as the object's own bytes hold it, whichever of the two it holds.
+    int Marca() const { return reinterpret_cast<const unsigned char*>(this)[capacidade]; }
+    void Marcar(qsizetype tamanho) { curto_[capacidade] = char(curtoMarcado | tamanho); }
 
     template <class Novo>
     [[gnu::always_inline]] void Guardar(QStringView texto, Novo novo)
@@ -158,23 +184,18 @@ private:
         if (tamanho <= capacidade) {
             Esvaziar();
             if (CopiadosImprimiveis(curto_, texto.utf16(), tamanho)) {
-                tamanho_ = qint8(tamanho);
+                Marcar(tamanho);
                 return;
             }
         }
         novo();
-        tamanho_ = longo;
     }
     void Esvaziar()
     {
         std::memset(curto_, 0, capacidade);
-        tamanho_ = 0;
+        Marcar(0);
     }
-    void Copiar(const TextoDoRegistro& outro)
-    {
-        std::memcpy(curto_, outro.curto_, capacidade);
-        tamanho_ = outro.tamanho_;
-    }
+    void Copiar(const TextoDoRegistro& outro) { std::memcpy(curto_, outro.curto_, emBloco); }
     void Liberar()
     {
         if (!EhCurto())
@@ -182,10 +203,9 @@ private:
     }
 
     union {
-        char curto_[capacidade];
+        char curto_[emBloco];
         QString longo_;
     };
-    qint8 tamanho_; ///< of a short text, or `longo`
 };
 
 } // namespace velvora::sped

@@ -67,6 +67,9 @@ TEST_F(Escritor, ARegistersTextHasTheBytesOfTheSameQString)
                               " ",
                               "A;;B;",
                               "ABCDEFGHIJKLMNOPQ",
+                              "ABCDEFGHIJKLMNOPQRSTUV|",
+                              "ABCDEFGHIJKLMNOPQRSTUV¦",
+                              "ABCDEFGHIJKLMNOPQRSTUVW",
                               "ABCDEFGHIJKLMNOPQRSTUVW ",
                               "ABCDEFGHIJKLMNOPQRSTUVWX",
                               "ABCDEFGHIJKLMNOPQRSTUVWXY",
@@ -81,7 +84,12 @@ TEST_F(Escritor, ARegistersTextHasTheBytesOfTheSameQString)
             escritor.TrimString = aparar;
             for (const QString& texto : textos) {
                 const TextoDoRegistro campo = texto;
+                TextoDoRegistro copia = campo, movido = TextoDoRegistro(texto);
                 EXPECT_EQ(campo, texto);
+                EXPECT_TRUE(copia == campo && movido == campo && copia.size() == texto.size()) << texto;
+                copia = TextoDoRegistro("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+                movido = std::move(copia);
+                EXPECT_EQ(movido, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
                 EXPECT_EQ(Campos(campo, campo), Campos(texto, texto)) << texto << " " << delimitador;
                 for (const int tamanho : {2, 13, 30})
                     EXPECT_EQ(Campos(Zeros(campo, tamanho), Opcional(Zeros(campo, tamanho))),
@@ -144,6 +152,18 @@ TEST_F(Escritor, ALongLineKeepsAllItsBytes)
     const QString longo(700, 'A');
     EXPECT_EQ(Campos(longo, Zeros(u"7", 500), Currency(1)),
               "|" + QByteArray(700, 'A') + "|" + QByteArray(499, '0') + "7|1,00");
+
+    // One statement of more fields than the room made as it begins, each of the widest that go in where it is formed.
+    const TextoDoRegistro curto(QString(TextoDoRegistro::capacidade, 'B'));
+    const Currency grande = Currency::DeBruto(9'999'999'999'999);
+    constexpr int campos = 80;
+    const QByteArray muitos = [&]<std::size_t... i>(std::index_sequence<i...>) {
+        return Campos(std::get<i % 2>(std::tie(curto, grande))...);
+    }(std::make_index_sequence<campos>());
+    QByteArray esperados;
+    for (int i = 0; i < campos; ++i)
+        esperados += i % 2 == 0 ? "|" + QByteArray(TextoDoRegistro::capacidade, 'B') : QByteArray("|1000000000,00");
+    EXPECT_EQ(muitos, esperados);
 }
 
 TEST_F(Escritor, OptionalAndAbsentValuesAreEmpty)
