@@ -211,11 +211,17 @@ Lista* TVEVaSPED::UltimaLista(const NoDoLeiaute& no)
 
 Registro& TVEVaSPED::New(const NoDoLeiaute& no)
 {
-    Lista* lista = UltimaLista(no);
+    // Registers mostly come in runs of one type under the same parent: the list of the last one, where nothing has
+    // changed since, with no walk down from the top.
+    auto& ultima = no.ultimaNova;
+    Lista* lista = ultima.lista && ultima.mudancas == detalhe::mudancasDasListas ? ultima.lista : UltimaLista(no);
     if (!lista)
         arquivo_.Falhar(QString("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!")
                             .arg(no.texto, no.pai->texto));
-    return lista->New();
+    ultima.lista = nullptr;
+    Registro& novo = lista->New();
+    ultima = {lista, detalhe::mudancasDasListas};
+    return novo;
 }
 
 void TVEVaSPED::Escrever(Geracao& geracao, TVEVaEscritorTXT& escritor)

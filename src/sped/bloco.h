@@ -92,6 +92,12 @@ private:
         int linhas = 0;
         bool conferirVazia = false;    ///< what ConferirVazia says of the type
         bool filhosSemGanchos = false; ///< no child type has a hook to run for an empty list, as of this pass
+        /// The list that the last New of this type found, and the thread's count of changes to lists just after
+        /// it: while the count stands there, no level above has changed, and the list is the same.
+        struct {
+            Lista* lista = nullptr;
+            quint64 mudancas = 0;
+        } mutable ultimaNova;
     };
     class Passada;
 

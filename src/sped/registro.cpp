@@ -44,6 +44,14 @@ thread_local constinit Reserva reserva{};
 
 constinit std::atomic<int> detalhe::aprendendo = 0;
 
+quint64 detalhe::InicioDasMudancas()
+{
+    // Each thread's range is so wide that no thread makes that many changes.
+    constexpr quint64 largura = quint64(1) << 40;
+    static constinit std::atomic<quint64> proxima = largura;
+    return proxima.fetch_add(largura, std::memory_order_relaxed);
+}
+
 namespace {
 /// The specimen's lists being learned on this thread, or null.
 thread_local constinit ListasDoExemplar* listasDoExemplar = nullptr;
@@ -153,6 +161,7 @@ struct Lista::Itens : Cabeca {
 
 void Lista::Liberar()
 {
+    detalhe::MudouUmaLista();
     delete static_cast<Itens*>(std::exchange(itens_, nullptr));
 }
 
@@ -163,6 +172,7 @@ void Lista::ForaDaLista(int posicao) const
 
 Registro& Lista::New()
 {
+    detalhe::MudouUmaLista();
     if (Ocorre() == Ocorrencia::UmaPorPeriodo && Count() > 0)
         throw EVEVaSPEDException(QString("Já existe o registro %1 para o periodo!").arg(Texto(Tipo().codigo)));
     if (Ocorre() == Ocorrencia::Facultativa)

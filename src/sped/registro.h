@@ -129,6 +129,18 @@ private:
 namespace detalhe {
 /// How many threads are learning a specimen's lists: while none is, a list's making asks nothing of its thread.
 extern constinit std::atomic<int> aprendendo;
+/// Counts each change to the registers of any list that the thread makes: while it stands still, every list keeps
+/// the registers that it had. Zero until the thread's first change, from which it counts in a range of its own that no
+/// other thread's count reaches, those that have ended included.
+inline thread_local quint64 mudancasDasListas = 0;
+/// The start of a thread's range.
+quint64 InicioDasMudancas();
+inline void MudouUmaLista()
+{
+    if (mudancasDasListas == 0) [[unlikely]]
+        mudancasDasListas = InicioDasMudancas();
+    ++mudancasDasListas;
+}
 } // namespace detalhe
 
 /// The children of one type that a register owns.

@@ -148,6 +148,31 @@ TEST_F(Motor, AChildNeedsAParentOnTheLastBranch)
     EXPECT_EQ(Salvar().Codigos("A"), "A001 A010 A100 A170 A010 A990");
 }
 
+TEST_F(Motor, ARunOfChildrenFollowsEachNewParentHoweverItCame)
+{
+    Loja& primeira = AbrirLoja();
+    NovaNota(1);
+    arquivo.a.New<Item>();
+    // A parent that comes through its own list rather than the block, then a child through the parent's list.
+    primeira.notas.New().numero = 2;
+    arquivo.a.New<Item>();
+    primeira.notas[1].itens.New();
+    arquivo.a.New<Item>();
+    // A branch above whose first register has no parent for the child, then one that has.
+    const Loja& segunda = AbrirLoja();
+    EXPECT_TRUE(MensagemLancada([&] { arquivo.a.New<Item>(); }).startsWith("O registro A170"));
+    NovaNota(3);
+    arquivo.a.New<Item>();
+    // A parent emptied and filled again under the same owner.
+    primeira.notas.Clear();
+    primeira.notas.New();
+    arquivo.a.New<Item>();
+
+    EXPECT_EQ(primeira.notas[0].itens.Count(), 0);
+    EXPECT_EQ(segunda.notas[0].itens.Count(), 3);
+    EXPECT_EQ(Salvar().Codigos("A"), "A001 A010 A100 A010 A100 A170 A170 A170 A990");
+}
+
 TEST_F(Motor, APassFreesTheDocumentsAndResumesUnderAPermanentRegister)
 {
     arquivo.IniciaGeracao();
