@@ -132,6 +132,31 @@ constexpr bool Imprimivel(char16_t caractere)
     return true;
 }
 
+/// Whether the first 23 bytes from `bytes` hold `byte`, which is not zero: in the lanes of 128 bits that every x86-64
+/// has, the first sixteen bytes and the last eight in two compares; elsewhere a word at a time, where only a byte
+/// equal to it becomes zero, and only a zero byte, or one above it, borrows through its top bit.
+[[gnu::always_inline]] inline bool TemByteEm(const char* bytes, char8_t byte)
+{
+    // The last word is read from the eighth byte before the end, so that no byte past the 23 is.
+    constexpr int ultimaPalavra = 23 - 8;
+#if defined(__SSE2__)
+    const __m128i procurado = _mm_set1_epi8(char(byte));
+    const __m128i inicio = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i fim = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + ultimaPalavra));
+    return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(inicio, procurado), _mm_cmpeq_epi8(fim, procurado))) != 0;
+#else
+    constexpr quint64 uns = 0x0101'0101'0101'0101, altos = 0x8080'8080'8080'8080;
+    quint64 achados = 0;
+    for (const int i : {0, 8, ultimaPalavra}) {
+        quint64 oito;
+        std::memcpy(&oito, bytes + i, sizeof oito);
+        const quint64 diferenca = oito ^ (byte * uns);
+        achados |= (diferenca - uns) & ~diferenca & altos;
+    }
+    return achados != 0;
+#endif
+}
+
 /// "00" to "99", for writing digits two at a time.
 inline constexpr char kParesDeDigitos[201] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"

@@ -462,8 +462,8 @@ public:
     {
         // Most codes of an enumeration are one letter or digit, which is its own byte.
         const Linha& linha = *linha_;
-        if (const auto letra = char8_t(texto[0]); letra > ' ' && letra < 0x80 && texto[1] == '\0' &&
-                                                  linha.proprios_[letra] == letra && delimitador_ >= 0) {
+        if (const auto letra = char8_t(texto[0]);
+            letra > ' ' && letra < 0x80 && texto[1] == '\0' && linha.proprios_[letra] == letra && delimitador_ >= 0) {
             *AbrirCampo<1>() = letra;
             ++tamanho_;
         } else {
@@ -621,8 +621,7 @@ private:
         const Linha& linha = *linha_;
         const qsizetype tamanho = texto.size();
         const auto ultimo = uchar(texto.Curto()[tamanho - 1]);
-        if (delimitador_ > 0 && !(linha.aparar_ && ultimo == ' ') &&
-            !texto.TemByte(char8_t(delimitador_))) {
+        if (delimitador_ > 0 && !(linha.aparar_ && ultimo == ' ') && !texto.TemByte(char8_t(delimitador_))) {
             char8_t* const campo = AbrirCampo<TextoDoRegistro::emBloco>();
             std::memcpy(campo, texto.Curto(), TextoDoRegistro::emBloco);
             tamanho_ += tamanho;

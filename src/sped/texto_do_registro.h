@@ -108,30 +108,8 @@ public:
     /// The characters of a short text, each its own byte; the bytes past them up to `capacidade` are zeros.
     QLatin1StringView Bytes() const { return {curto_, Marca() & ~curtoMarcado}; }
     const char* Curto() const { return curto_; }
-    /// Whether a short text's bytes hold `byte`, which is not zero: in the lanes of 128 bits that every x86-64 has,
-    /// the first sixteen bytes and the last eight in two compares; elsewhere a word at a time, where only a byte equal
-    /// to it becomes zero, and only a zero byte, or one above it, borrows through its top bit.
-    [[gnu::always_inline]] bool TemByte(char8_t byte) const
-    {
-        // The last word is read from the eighth byte before the length's, so that only characters and zeros are.
-        constexpr int ultimaPalavra = capacidade - 8;
-#if defined(__SSE2__)
-        const __m128i procurado = _mm_set1_epi8(char(byte));
-        const __m128i inicio = _mm_loadu_si128(reinterpret_cast<const __m128i*>(curto_));
-        const __m128i fim = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(curto_ + ultimaPalavra));
-        return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(inicio, procurado), _mm_cmpeq_epi8(fim, procurado))) != 0;
-#else
-        constexpr quint64 uns = 0x0101'0101'0101'0101, altos = 0x8080'8080'8080'8080;
-        quint64 achados = 0;
-        for (const int i : {0, 8, ultimaPalavra}) {
-            quint64 oito;
-            std::memcpy(&oito, curto_ + i, sizeof oito);
-            const quint64 diferenca = oito ^ (byte * uns);
-            achados |= (diferenca - uns) & ~diferenca & altos;
-        }
-        return achados != 0;
-#endif
-    }
+    /// Whether a short text's bytes hold `byte`, which is not zero; those of its length are not looked at.
+    [[gnu::always_inline]] bool TemByte(char8_t byte) const { return TemByteEm(curto_, byte); }
     /// The text when it is not inside.
     const QString& Longo() const { return longo_; }
 
@@ -171,7 +149,8 @@ private:
     static_assert(std::endian::native == std::endian::little && sizeof(QString) == emBloco &&
                       sizeof(QString::DataPointer) == emBloco && offsetof(QString::DataPointer, size) == 16,
                   "a QString's last byte must be the highest of its length");
-    static_assert(capacidade < curtoMarcado && capacidade + 1 == emBloco);
+    static_assert(capacidade < curtoMarcado && capacidade + 1 == emBloco && capacidade == 23,
+                  "TemByteEm looks at 23 bytes");
 
     /// The last byte, as the object's own bytes hold it, whichever of the two it holds.
     int Marca() const { return reinterpret_cast<const unsigned char*>(this)[capacidade]; }

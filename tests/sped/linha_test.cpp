@@ -23,6 +23,13 @@ protected:
         return (linha << ... << campos).Bytes().toByteArray();
     }
 
+    /// One statement of so many fields, `a` and `b` by turns.
+    template <std::size_t... i>
+    QByteArray Alternados(const auto& a, const auto& b, std::index_sequence<i...>)
+    {
+        return Campos(std::get<i % 2>(std::tie(a, b))...);
+    }
+
     test::PastaTemporaria pasta;
     TVEVaEscritorTXT escritor;
     Geracao geracao{escritor, {}, {}};
@@ -157,9 +164,7 @@ TEST_F(Escritor, ALongLineKeepsAllItsBytes)
     const TextoDoRegistro curto(QString(TextoDoRegistro::capacidade, 'B'));
     const Currency grande = Currency::DeBruto(9'999'999'999'999);
     constexpr int campos = 80;
-    const QByteArray muitos = [&]<std::size_t... i>(std::index_sequence<i...>) {
-        return Campos(std::get<i % 2>(std::tie(curto, grande))...);
-    }(std::make_index_sequence<campos>());
+    const QByteArray muitos = Alternados(curto, grande, std::make_index_sequence<campos>());
     QByteArray esperados;
     for (int i = 0; i < campos; ++i)
         esperados += i % 2 == 0 ? "|" + QByteArray(TextoDoRegistro::capacidade, 'B') : QByteArray("|1000000000,00");
