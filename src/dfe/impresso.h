@@ -3,6 +3,7 @@
 // OpcoesDoImpresso and adds its own; nothing here draws, so that a document list prints without needing a display.
 #pragma once
 
+#include "base/sem_copia.h"
 #include "dfe/codigos/impressao.h"
 
 #include <QString>
@@ -45,11 +46,7 @@ struct OpcoesDoImpresso {
 /// Ligacao<Componente, Layout> and the layout from Ligacao<Layout, Componente>. Linking breaks the links that either
 /// side had, and either side's end breaks its own; neither owns the other.
 template <class Eu, class Outro>
-class Ligacao {
-public:
-    Ligacao(const Ligacao&) = delete;
-    Ligacao& operator=(const Ligacao&) = delete;
-
+class Ligacao : SemCopia {
 protected:
     Ligacao() = default;
     ~Ligacao() { Desligar(); }

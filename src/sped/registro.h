@@ -13,6 +13,7 @@
 // to it stays valid until its list is emptied. The templates here only cast: the work is done once, in Lista.
 #pragma once
 
+#include "base/sem_copia.h"
 #include "sped/linha.h"
 
 #include <atomic>
@@ -35,11 +36,9 @@ class Lista;
 
 /// While one lives, the thread that made it keeps the room of the registers that it frees for the next ones, as a
 /// file written in passes frees and makes as many with each pass; the last one gives the room back.
-class GuardaDeRegistros {
+class GuardaDeRegistros : SemCopia {
 public:
     GuardaDeRegistros();
-    GuardaDeRegistros(const GuardaDeRegistros&) = delete;
-    GuardaDeRegistros& operator=(const GuardaDeRegistros&) = delete;
     ~GuardaDeRegistros();
 };
 
@@ -105,11 +104,9 @@ requires(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) inline constexpr TipoDe
 /// While one lives, the lists that the thread makes are told to it with their owners, in the order of their
 /// making: a block learns the lists of a type of register from one specimen of it, so that a register keeps no
 /// chain of its lists, which it would make and walk a million times for the one walk that the block needs.
-class ListasDoExemplar {
+class ListasDoExemplar : SemCopia {
 public:
     ListasDoExemplar();
-    ListasDoExemplar(const ListasDoExemplar&) = delete;
-    ListasDoExemplar& operator=(const ListasDoExemplar&) = delete;
     ~ListasDoExemplar();
 
     /// Those of that owner, in the order of its members. Throws when the room to note them ran out.
