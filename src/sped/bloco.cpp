@@ -3,7 +3,10 @@
 #include "base/pagina_de_codigo.h"
 #include "sped/arquivo_sped.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <ranges>
 
 namespace velvora::sped {
 
@@ -65,6 +68,10 @@ private:
         if (const int escritos = lista.Escritos(); escritos > 0 && Admitido(lista.Item(escritos - 1), no))
             EscreverFilhos(lista.Item(escritos - 1), no, liberar);
 
+        if (SemChamadasPorRegistro(lista, no)) {
+            EscreverCadaUm(lista, no, liberar);
+            return;
+        }
         for (const int quantidade = lista.Count(); lista.Escritos() < quantidade; lista.Escreveu()) {
             Registro& registro = lista.Item(lista.Escritos());
             if (!Admitido(registro, no))
@@ -77,20 +84,55 @@ private:
         }
     }
 
+    /// Whether each register is only written: no hook for its type, and no Conferir, Presente or TemDados of its own.
+    static bool SemChamadasPorRegistro(const Lista& lista, const NoDoLeiaute& no)
+    {
+        const TipoDeRegistro& tipo = lista.Tipo();
+        return !tipo.confere && !tipo.seleciona && !tipo.temDados && !no.eventos.OnCheck && !no.eventos.OnWrite;
+    }
+
+    /// The same loop with nothing to ask of each register but its line and its children, as most lists of a large
+    /// file are written: what the loop needs stays in registers across each register's call.
+    void EscreverCadaUm(Lista& lista, NoDoLeiaute& no, bool liberar)
+    {
+        const std::string_view codigo = no.codigo;
+        const bool semFilhos = no.filhos.empty();
+        int linhas = 0;
+        // The count goes back to the node even when a line fails, as the other loop leaves it.
+        const auto contar = qScopeGuard([&] { no.linhas += linhas; });
+        for (const int quantidade = lista.Count(); lista.Escritos() < quantidade; lista.Escreveu()) {
+            const Registro& registro = lista.Item(lista.Escritos());
+            qsizetype cabem = 0;
+            char8_t* const lugar = reinterpret_cast<char8_t*>(escritor_.Livre(cabem));
+            registro.Escrever(linha_.Iniciar(codigo, lugar, cabem));
+            ++linhas;
+            escritor_.AddFormada(linha_.Encerrada().size());
+            if (!semFilhos)
+                EscreverFilhos(registro, no, liberar);
+        }
+    }
+
     void EscreverFilhos(const Registro& registro, const NoDoLeiaute& no, bool liberar)
     {
         if (no.tipo->temDados && !registro.TemDados())
             return;
         // Most registers have no children: with no hook to run for an empty list, there is nothing to walk.
         // Each list is found where its node says, with no walk from one to the next.
-        if (no.filhosSemGanchos && std::ranges::all_of(no.filhos, [&](const NoDoLeiaute* filho) {
-                return ListaEm(registro, *filho).Count() == 0;
-            }))
+        if (no.filhosSemGanchos && SemFilhos(registro, no))
             return;
         geracao_.Entrar(registro);
         for (NoDoLeiaute* filho : no.filhos)
             EscreverLista(ListaEm(registro, *filho), *filho, liberar);
         geracao_.Sair();
+    }
+
+    static bool SemFilhos(const Registro& registro, const NoDoLeiaute& no)
+    {
+        if (no.filhosLadoALado > 0)
+            return Lista::NenhumaComItens(reinterpret_cast<const std::byte*>(&registro) + no.filhosDesde,
+                                          no.filhosLadoALado);
+        return std::ranges::all_of(no.filhos,
+                                   [&](const NoDoLeiaute* filho) { return ListaEm(registro, *filho).Count() == 0; });
     }
 
     bool Admitido(Registro& registro, const NoDoLeiaute& no) const
@@ -180,6 +222,13 @@ TVEVaSPED::NoDoLeiaute& TVEVaSPED::Mapear(const TipoDeRegistro& tipo, NoDoLeiaut
         if (onde < 0 || size_t(onde) + sizeof(Lista) > tipo.tamanho)
             throw std::logic_error("a list of register " + std::string(tipo.codigo) + " is not one of its members");
         no.filhos.push_back(&Mapear(lista->Tipo(), &no, int(no.filhos.size()), onde));
+    }
+    const auto ladoALado = [&](std::size_t i) {
+        return no.filhos[i]->deslocamento == no.filhos.front()->deslocamento + std::ptrdiff_t(i * sizeof(Lista));
+    };
+    if (!no.filhos.empty() && std::ranges::all_of(std::views::iota(std::size_t(0), no.filhos.size()), ladoALado)) {
+        no.filhosDesde = no.filhos.front()->deslocamento;
+        no.filhosLadoALado = int(no.filhos.size());
     }
     return no;
 }

@@ -88,6 +88,10 @@ private:
         const TipoDeRegistro* tipo = nullptr; ///< null for the closing register
         Lista* topo = nullptr;                ///< its list, at the top
         std::vector<NoDoLeiaute*> filhos;
+        /// Where the lists of all its children lie side by side in a register, in their order, as most types declare
+        /// them: the offset of the first; `filhosLadoALado` is 0 where they do not.
+        std::ptrdiff_t filhosDesde = 0;
+        int filhosLadoALado = 0;
         EventosDoRegistro eventos;
         int linhas = 0;
         bool conferirVazia = false;    ///< what ConferirVazia says of the type

@@ -228,8 +228,11 @@ Linha& Linha::Iniciar(std::string_view codigo)
     if (codigo.data() != codigo_.data() || codigo.size() != codigo_.size()) {
         Ascii(codigo);
         inicio_ = Bytes().toByteArray();
-        if (inicio_.size() <= qsizetype(sizeof inicioCurto_.bytes))
+        tamanhoDoInicio_ = 0;
+        if (inicio_.size() <= qsizetype(sizeof inicioCurto_.bytes)) {
             std::memcpy(inicioCurto_.bytes, inicio_.constData(), size_t(inicio_.size()));
+            tamanhoDoInicio_ = inicio_.size();
+        }
         codigo_ = codigo;
         return *this;
     }
@@ -503,7 +506,7 @@ Linha& Linha::DFill(const Numero& numero, int casas, bool nulo)
     return *this;
 }
 
-QByteArrayView Linha::Encerrada()
+QByteArrayView Linha::EncerradaFora()
 {
     AbrirCampo();
     char8_t* const fim = Cursor(2);

@@ -279,6 +279,14 @@ public:
     {
         dados_ = lugar;
         capacidade_ = cabem;
+        // The code of the line before, of a few bytes, with room for them: a run of one type begins each line here.
+        if (codigo.data() == codigo_.data() && codigo.size() == codigo_.size() && tamanhoDoInicio_ > 0 &&
+            cabem >= qsizetype(sizeof inicioCurto_.bytes)) [[likely]] {
+            const auto curto = inicioCurto_;
+            std::memcpy(lugar, curto.bytes, sizeof curto.bytes);
+            tamanho_ = tamanhoDoInicio_;
+            return *this;
+        }
         return Iniciar(codigo);
     }
 
@@ -294,13 +302,25 @@ public:
     /// The fields so far in Windows-1252, each preceded by the delimiter.
     QByteArrayView Bytes() const { return {reinterpret_cast<const char*>(dados_), tamanho_}; }
     /// The same, closed by the delimiter and CR LF, as the line stands in its file.
-    QByteArrayView Encerrada();
+    QByteArrayView Encerrada()
+    {
+        // Inline for a delimiter of one byte, as every line of a file is closed.
+        if (delimitadorSimples_ <= 0 || tamanho_ + 3 > capacidade_) [[unlikely]]
+            return EncerradaFora();
+        char8_t* const fim = dados_ + tamanho_;
+        fim[0] = char8_t(delimitadorSimples_);
+        fim[1] = '\r';
+        fim[2] = '\n';
+        tamanho_ += 3;
+        return Bytes();
+    }
     void Limpar() { tamanho_ = 0; }
 
 private:
     template <int>
     friend class Campos;
 
+    QByteArrayView EncerradaFora();
     /// An absent number, or a zero that may be left out, is an empty field.
     static bool Vazio(const Numero& numero, bool nulo) { return numero.ausente || (nulo && numero.zero); }
     Linha& EmCasasDoArquivo(Currency numero);
@@ -402,7 +422,8 @@ private:
     QByteArray inicio_;
     struct {
         char8_t bytes[16];
-    } inicioCurto_{}; ///< inicio_, where it fits
+    } inicioCurto_{};               ///< inicio_, where it fits
+    qsizetype tamanhoDoInicio_ = 0; ///< of inicio_ where it fits in inicioCurto_, or 0
 };
 
 namespace detalhe {

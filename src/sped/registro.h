@@ -179,6 +179,18 @@ public:
     Registro& New();
     void Clear();
 
+    /// Whether none of `quantas` lists that lie side by side from `primeira`, members of one register, holds any
+    /// registers: one word of each is looked at, with no branch between them. A list that held some once may be
+    /// taken as holding some still.
+    static bool NenhumaComItens(const std::byte* primeira, int quantas)
+    {
+        std::uintptr_t itens = 0;
+        for (int i = 0; i < quantas; ++i)
+            itens |= reinterpret_cast<std::uintptr_t>(
+                reinterpret_cast<const Lista*>(primeira + std::ptrdiff_t(i) * std::ptrdiff_t(sizeof(Lista)))->itens_);
+        return itens == 0;
+    }
+
     /// How many registers earlier passes have written.
     int Escritos() const { return itens_ ? itens_->escritos : 0; }
     /// One more of them, in a list that has registers.
