@@ -258,15 +258,22 @@ Lista* TVEVaSPED::UltimaLista(const NoDoLeiaute& no)
     return no.topo;
 }
 
+/// Apart from New, which a file calls for each of its registers, and with nothing of this to keep around the call.
+void TVEVaSPED::SemPai(const NoDoLeiaute& no) const
+{
+    arquivo_.Falhar(
+        QString("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!").arg(no.texto, no.pai->texto));
+    throw std::logic_error("a file's failure must throw");
+}
+
 Registro& TVEVaSPED::New(const NoDoLeiaute& no)
 {
     // Registers mostly come in runs of one type under the same parent: the list of the last one, where nothing has
     // changed since, with no walk down from the top.
     auto& ultima = no.ultimaNova;
     Lista* lista = ultima.lista && ultima.mudancas == detalhe::mudancasDasListas ? ultima.lista : UltimaLista(no);
-    if (!lista)
-        arquivo_.Falhar(QString("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!")
-                            .arg(no.texto, no.pai->texto));
+    if (!lista) [[unlikely]]
+        SemPai(no);
     ultima.lista = nullptr;
     Registro& novo = lista->New();
     ultima = {lista, detalhe::mudancasDasListas};

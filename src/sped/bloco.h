@@ -110,6 +110,7 @@ private:
     const NoDoLeiaute& No(Codigo codigo) const;
     Lista* UltimaLista(const NoDoLeiaute& no);
     Registro& New(const NoDoLeiaute& no);
+    [[noreturn, gnu::noinline, gnu::cold]] void SemPai(const NoDoLeiaute& no) const;
     Registro& New(Codigo codigo) { return New(No(codigo)); }
 
     friend class ArquivoSped;
