@@ -68,24 +68,24 @@ ListasDoExemplar::~ListasDoExemplar()
     listasDoExemplar = anteriores_;
 }
 
-std::vector<Lista*> ListasDoExemplar::De(const Registro& dono) const
+std::vector<ListasDoExemplar::Feita> ListasDoExemplar::De(const Registro& dono) const
 {
     if (semEspaco_)
         throw std::bad_alloc();
-    std::vector<Lista*> listas;
+    std::vector<Feita> listas;
     for (const Feita& feita : feitas_)
         if (feita.dono == &dono)
-            listas.push_back(feita.lista);
+            listas.push_back(feita);
     return listas;
 }
 
-void Lista::Anotar(const Registro* dono) noexcept
+void Lista::Anotar(const Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia) noexcept
 {
     // Another thread may be the one learning.
     if (!listasDoExemplar)
         return;
     try {
-        listasDoExemplar->feitas_.push_back({dono, this});
+        listasDoExemplar->feitas_.push_back({dono, this, &tipo, ocorrencia});
     } catch (const std::bad_alloc&) {
         listasDoExemplar->semEspaco_ = true;
     }
@@ -165,22 +165,22 @@ void Lista::Liberar()
     delete static_cast<Itens*>(std::exchange(itens_, nullptr));
 }
 
-void Lista::ForaDaLista(int posicao) const
+void Lista::ForaDaLista(int posicao, const TipoDeRegistro& tipo)
 {
-    throw EVEVaSPEDException(QString("Não existe registro %1 na posição %2.").arg(Texto(Tipo().codigo)).arg(posicao));
+    throw EVEVaSPEDException(QString("Não existe registro %1 na posição %2.").arg(Texto(tipo.codigo)).arg(posicao));
 }
 
-Registro& Lista::New()
+Registro& Lista::New(const TipoDeRegistro& tipo, Ocorrencia ocorrencia)
 {
     detalhe::MudouUmaLista();
-    if (Ocorre() == Ocorrencia::UmaPorPeriodo && Count() > 0)
-        throw EVEVaSPEDException(QString("Já existe o registro %1 para o periodo!").arg(Texto(Tipo().codigo)));
-    if (Ocorre() == Ocorrencia::Facultativa)
-        Clear();
-    if (Unica() && itens_)
-        return Item(0);
+    if (ocorrencia == Ocorrencia::UmaPorPeriodo && Count() > 0)
+        throw EVEVaSPEDException(QString("Já existe o registro %1 para o periodo!").arg(Texto(tipo.codigo)));
+    if (ocorrencia == Ocorrencia::Facultativa)
+        Clear(tipo, ocorrencia);
+    if (ocorrencia == Ocorrencia::Unica && itens_)
+        return Item(0, tipo);
     // A list of several that has one register mostly gets a few more: their room is taken at once.
-    const size_t primeiros = Ocorre() == Ocorrencia::Varias ? 8 : 1;
+    const size_t primeiros = ocorrencia == Ocorrencia::Varias ? 8 : 1;
     if (!itens_) {
         auto novos = std::make_unique<Itens>();
         novos->registros.reserve(primeiros);
@@ -190,7 +190,7 @@ Registro& Lista::New()
     Registro*& registro = itens.registros.emplace_back();
     itens.emOrdem = itens.registros.data();
     try {
-        registro = Tipo().Criar(itens.Lugar(Tipo().tamanho, primeiros));
+        registro = tipo.Criar(itens.Lugar(tipo.tamanho, primeiros));
     } catch (...) {
         itens.registros.pop_back();
         throw;
@@ -199,12 +199,12 @@ Registro& Lista::New()
     return *registro;
 }
 
-void Lista::Clear()
+void Lista::Clear(const TipoDeRegistro& tipo, Ocorrencia ocorrencia)
 {
     if (itens_)
         Liberar();
-    if (Unica())
-        New();
+    if (ocorrencia == Ocorrencia::Unica)
+        New(tipo, ocorrencia);
 }
 
 int Lista::Posicao(TextoDoRegistro Registro::*campo, const QString& valor) const
@@ -214,12 +214,13 @@ int Lista::Posicao(TextoDoRegistro Registro::*campo, const QString& valor) const
 
     // The newest register stays out of the index, because its caller may not have filled the key yet.
     const int ultimo = Count() - 1;
-    Itens::Indice& indice = static_cast<Itens*>(itens_)->IndiceDe(campo);
+    Itens& itens = *static_cast<Itens*>(itens_);
+    Itens::Indice& indice = itens.IndiceDe(campo);
     for (; indice.indexados < ultimo; ++indice.indexados)
-        if (const TextoDoRegistro& chave = Item(indice.indexados).*campo; !indice.posicoes.contains(chave))
+        if (const TextoDoRegistro& chave = itens.emOrdem[indice.indexados]->*campo; !indice.posicoes.contains(chave))
             indice.posicoes.insert(chave, indice.indexados);
     const TextoDoRegistro procurado(valor);
-    return indice.posicoes.value(procurado, Item(ultimo).*campo == procurado ? ultimo : -1);
+    return indice.posicoes.value(procurado, itens.emOrdem[ultimo]->*campo == procurado ? ultimo : -1);
 }
 
 } // namespace velvora::sped
