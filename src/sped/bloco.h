@@ -87,7 +87,7 @@ private:
         std::ptrdiff_t deslocamento = 0;      ///< of its list within the parent, below the top
         const TipoDeRegistro* tipo = nullptr; ///< null for the closing register
         Lista::Ocorrencia ocorrencia = Lista::Ocorrencia::Varias;
-        Lista* topo = nullptr;                ///< its list, at the top
+        Lista* topo = nullptr; ///< its list, at the top
         std::vector<NoDoLeiaute*> filhos;
         EventosDoRegistro eventos;
         int linhas = 0;
@@ -126,7 +126,7 @@ private:
     const Codigo encerramento_;
     const Escrita escrita_;
     Raiz raiz_;
-    std::vector<NoDoLeiaute*> topos_; ///< the nodes of raiz_'s lists, in their order
+    std::vector<NoDoLeiaute*> topos_;       ///< the nodes of raiz_'s lists, in their order
     std::map<Codigo, NoDoLeiaute> leiaute_; ///< in the order of the codes, which is that of block 9
     std::unordered_map<const TipoDeRegistro*, const NoDoLeiaute*> porTipo_;
     const TipoDeRegistro* ultimoTipo_ = nullptr; ///< of the last New by type, found at ultimoNo_

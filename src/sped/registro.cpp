@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <atomic>
 #include <new>
 #include <utility>
 
@@ -42,8 +43,6 @@ thread_local constinit Reserva reserva{};
 
 } // namespace
 
-constinit std::atomic<int> detalhe::aprendendo = 0;
-
 quint64 detalhe::InicioDasMudancas()
 {
     // Each thread's range is so wide that no thread makes that many changes.
@@ -52,20 +51,13 @@ quint64 detalhe::InicioDasMudancas()
     return proxima.fetch_add(largura, std::memory_order_relaxed);
 }
 
-namespace {
-/// The specimen's lists being learned on this thread, or null.
-thread_local constinit ListasDoExemplar* listasDoExemplar = nullptr;
-} // namespace
+thread_local constinit ListasDoExemplar* detalhe::listasDoExemplar = nullptr;
 
-ListasDoExemplar::ListasDoExemplar() : anteriores_(std::exchange(listasDoExemplar, this))
-{
-    ++detalhe::aprendendo;
-}
+ListasDoExemplar::ListasDoExemplar() : anteriores_(std::exchange(detalhe::listasDoExemplar, this)) {}
 
 ListasDoExemplar::~ListasDoExemplar()
 {
-    --detalhe::aprendendo;
-    listasDoExemplar = anteriores_;
+    detalhe::listasDoExemplar = anteriores_;
 }
 
 std::vector<ListasDoExemplar::Feita> ListasDoExemplar::De(const Registro& dono) const
@@ -81,13 +73,10 @@ std::vector<ListasDoExemplar::Feita> ListasDoExemplar::De(const Registro& dono) 
 
 void Lista::Anotar(const Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia) noexcept
 {
-    // Another thread may be the one learning.
-    if (!listasDoExemplar)
-        return;
     try {
-        listasDoExemplar->feitas_.push_back({dono, this, &tipo, ocorrencia});
+        detalhe::listasDoExemplar->feitas_.push_back({dono, this, &tipo, ocorrencia});
     } catch (const std::bad_alloc&) {
-        listasDoExemplar->semEspaco_ = true;
+        detalhe::listasDoExemplar->semEspaco_ = true;
     }
 }
 

@@ -16,7 +16,6 @@
 #include "base/sem_copia.h"
 #include "sped/linha.h"
 
-#include <atomic>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -98,9 +97,13 @@ requires(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) inline constexpr TipoDe
     !DoRegistro(&T::Presente),
     !DoRegistro(&T::TemDados)};
 
+class ListasDoExemplar;
+
 namespace detalhe {
-/// How many threads are learning a specimen's lists: while none is, a list's making asks nothing of its thread.
-extern constinit std::atomic<int> aprendendo;
+/// The specimen's lists being learned on this thread, or null: while it is null, a list's making asks nothing more.
+/// It is the thread's own, so that no other thread's learning slows this one, and the compiler may read it once for
+/// all the lists of a register, since nothing that they do while it is null writes it.
+extern thread_local constinit ListasDoExemplar* listasDoExemplar;
 /// Counts each change to the registers of any list that the thread makes: while it stands still, every list keeps
 /// the registers that it had. Zero until the thread's first change, from which it counts in a range of its own that no
 /// other thread's count reaches, those that have ended included.
@@ -126,7 +129,7 @@ public:
     /// Inline, as a register makes all its lists each time that it is made.
     Lista(Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia)
     {
-        if (detalhe::aprendendo.load(std::memory_order_relaxed) > 0) [[unlikely]]
+        if (detalhe::listasDoExemplar) [[unlikely]]
             Anotar(dono, tipo, ocorrencia);
         if (ocorrencia == Ocorrencia::Unica)
             New(tipo, ocorrencia);

@@ -6,8 +6,7 @@ TBloco_D::TBloco_D(ArquivoSped& arquivo) : TVEVaSPED(arquivo, {&tipoDe<TRegistro
 
 void TBloco_D::ConferirLista(const Lista& lista, const TipoDeRegistro& tipo, const Geracao& geracao) const
 {
-    if (lista.Count() > 0 && tipo.codigo == TRegistroD600::codigo &&
-        Perfil(geracao) == TVEVaIndPerfil::pfPerfilA)
+    if (lista.Count() > 0 && tipo.codigo == TRegistroD600::codigo && Perfil(geracao) == TVEVaIndPerfil::pfPerfilA)
         throw EVEVaSPEDFiscalException(
             "O RegistroD600, não deve ser gerado em movimentações de entrada nem saída, no PerfilA");
 }
