@@ -209,8 +209,8 @@ void ArquivoSped::Gravar(const std::function<void(Geracao&)>& escrever)
         Falhar("Métodos \"IniciaGeracao\" não foi executado");
 
     Geracao geracao(escritor_, inicio_, fim_);
-    for (const Lista& lista : blocos_.front()->raiz_.listas)
-        geracao.Entrar(lista.Item(0));
+    for (const TVEVaSPED::NoDoLeiaute* no : blocos_.front()->topos_)
+        geracao.Entrar(TVEVaSPED::Topo(*no));
 
     // After a failure the counts no longer match the file, so the generation cannot be taken up again.
     QScopeGuard cancelar([this] { CancelaGeracao(); });

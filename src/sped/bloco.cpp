@@ -40,17 +40,18 @@ public:
         const bool vazia = lista.Count() == 0;
         if (vazia && !no.conferirVazia && !no.eventos.OnBeforeWrite && !no.eventos.OnAfterWrite)
             return;
-        const bool fica = lista.Unica() || lista.Tipo().permanente;
-        if (lista.Tipo().Vigente(geracao_)) {
+        const TipoDeRegistro& tipo = *no.tipo;
+        const bool fica = no.ocorrencia == Lista::Ocorrencia::Unica || tipo.permanente;
+        if (tipo.Vigente(geracao_)) {
             if (!vazia || no.conferirVazia)
-                bloco_.ConferirLista(lista, geracao_);
+                bloco_.ConferirLista(lista, tipo, geracao_);
             AcrescentarAvulsa(no.eventos.OnBeforeWrite);
             if (!vazia)
                 EscreverPendentes(lista, no, liberar && fica);
             AcrescentarAvulsa(no.eventos.OnAfterWrite);
         }
         if (liberar && !fica && !vazia)
-            lista.Clear();
+            lista.Clear(tipo, no.ocorrencia);
     }
 
     void EscreverEncerramento(NoDoLeiaute& no, int linhasDoBloco)
@@ -65,18 +66,19 @@ private:
     void EscreverPendentes(Lista& lista, NoDoLeiaute& no, bool liberar)
     {
         // The last register of the previous pass may have gained children since.
-        if (const int escritos = lista.Escritos(); escritos > 0 && Admitido(lista.Item(escritos - 1), no))
-            EscreverFilhos(lista.Item(escritos - 1), no, liberar);
+        const TipoDeRegistro& tipo = *no.tipo;
+        if (const int escritos = lista.Escritos(); escritos > 0 && Admitido(lista.Item(escritos - 1, tipo), no))
+            EscreverFilhos(lista.Item(escritos - 1, tipo), no, liberar);
 
-        if (SemChamadasPorRegistro(lista, no)) {
+        if (SemChamadasPorRegistro(no)) {
             EscreverCadaUm(lista, no, liberar);
             return;
         }
         for (const int quantidade = lista.Count(); lista.Escritos() < quantidade; lista.Escreveu()) {
-            Registro& registro = lista.Item(lista.Escritos());
+            Registro& registro = lista.Item(lista.Escritos(), tipo);
             if (!Admitido(registro, no))
                 continue;
-            if (lista.Tipo().confere)
+            if (tipo.confere)
                 registro.Conferir(geracao_);
             registro.Escrever(IniciarLinha(no));
             ConcluirLinha(no);
@@ -85,9 +87,9 @@ private:
     }
 
     /// Whether each register is only written: no hook for its type, and no Conferir, Presente or TemDados of its own.
-    static bool SemChamadasPorRegistro(const Lista& lista, const NoDoLeiaute& no)
+    static bool SemChamadasPorRegistro(const NoDoLeiaute& no)
     {
-        const TipoDeRegistro& tipo = lista.Tipo();
+        const TipoDeRegistro& tipo = *no.tipo;
         return !tipo.confere && !tipo.seleciona && !tipo.temDados && !no.eventos.OnCheck && !no.eventos.OnWrite;
     }
 
@@ -96,12 +98,13 @@ private:
     void EscreverCadaUm(Lista& lista, NoDoLeiaute& no, bool liberar)
     {
         const std::string_view codigo = no.codigo;
+        const TipoDeRegistro& tipo = *no.tipo;
         const bool semFilhos = no.filhos.empty();
         int linhas = 0;
         // The count goes back to the node even when a line fails, as the other loop leaves it.
         const auto contar = qScopeGuard([&] { no.linhas += linhas; });
         for (const int quantidade = lista.Count(); lista.Escritos() < quantidade; lista.Escreveu()) {
-            const Registro& registro = lista.Item(lista.Escritos());
+            const Registro& registro = lista.Item(lista.Escritos(), tipo);
             qsizetype cabem = 0;
             char8_t* const lugar = reinterpret_cast<char8_t*>(escritor_.Livre(cabem));
             registro.Escrever(linha_.Iniciar(codigo, lugar, cabem));
@@ -187,8 +190,9 @@ TVEVaSPED::TVEVaSPED(ArquivoSped& arquivo, std::initializer_list<const TipoDeReg
     : arquivo_(arquivo), encerramento_(encerramento), escrita_(escrita)
 {
     for (const TipoDeRegistro* tipo : topo) {
-        NoDoLeiaute& no = Mapear(*tipo, nullptr, int(raiz_.listas.size()), 0);
+        NoDoLeiaute& no = Mapear(*tipo, Lista::Ocorrencia::Unica, nullptr, int(raiz_.listas.size()), 0);
         no.topo = &raiz_.listas.emplace_back(&raiz_, *tipo, Lista::Ocorrencia::Unica);
+        topos_.push_back(&no);
     }
     leiaute_[encerramento] = {encerramento, Texto(encerramento)};
     arquivo.blocos_.push_back(this);
@@ -198,15 +202,15 @@ TVEVaSPED::~TVEVaSPED() = default;
 
 bool TVEVaSPED::TemDados() const
 {
-    return raiz_.listas.back().Item(0).TemDados();
+    return Topo(*topos_.back()).TemDados();
 }
 
 /// Learns a type's children from a specimen of it, so that the tree is declared nowhere but in the registers.
-TVEVaSPED::NoDoLeiaute& TVEVaSPED::Mapear(const TipoDeRegistro& tipo, NoDoLeiaute* pai, int posicao,
-                                          std::ptrdiff_t deslocamento)
+TVEVaSPED::NoDoLeiaute& TVEVaSPED::Mapear(const TipoDeRegistro& tipo, Lista::Ocorrencia ocorrencia, NoDoLeiaute* pai,
+                                          int posicao, std::ptrdiff_t deslocamento)
 {
-    const auto [entrada, novo] =
-        leiaute_.emplace(tipo.codigo, NoDoLeiaute{tipo.codigo, Texto(tipo.codigo), pai, posicao, deslocamento, &tipo});
+    const auto [entrada, novo] = leiaute_.emplace(
+        tipo.codigo, NoDoLeiaute{tipo.codigo, Texto(tipo.codigo), pai, posicao, deslocamento, &tipo, ocorrencia});
     if (!novo)
         throw std::logic_error("register " + std::string(tipo.codigo) + " stands twice in its block");
 
@@ -216,12 +220,13 @@ TVEVaSPED::NoDoLeiaute& TVEVaSPED::Mapear(const TipoDeRegistro& tipo, NoDoLeiaut
     ListasDoExemplar feitas;
     const Lista exemplares(&dono, tipo, Lista::Ocorrencia::Unica);
     // Every register of a type has its lists where the specimen has them.
-    const auto* const exemplar = reinterpret_cast<const std::byte*>(&exemplares.Item(0));
-    for (const Lista* lista : feitas.De(exemplares.Item(0))) {
-        const std::ptrdiff_t onde = reinterpret_cast<const std::byte*>(lista) - exemplar;
+    const Registro& exemplar = exemplares.Item(0, tipo);
+    for (const ListasDoExemplar::Feita& lista : feitas.De(exemplar)) {
+        const std::ptrdiff_t onde =
+            reinterpret_cast<const std::byte*>(lista.lista) - reinterpret_cast<const std::byte*>(&exemplar);
         if (onde < 0 || size_t(onde) + sizeof(Lista) > tipo.tamanho)
             throw std::logic_error("a list of register " + std::string(tipo.codigo) + " is not one of its members");
-        no.filhos.push_back(&Mapear(lista->Tipo(), &no, int(no.filhos.size()), onde));
+        no.filhos.push_back(&Mapear(*lista.tipo, lista.ocorrencia, &no, int(no.filhos.size()), onde));
     }
     const auto ladoALado = [&](std::size_t i) {
         return no.filhos[i]->deslocamento == no.filhos.front()->deslocamento + std::ptrdiff_t(i * sizeof(Lista));
@@ -253,7 +258,7 @@ Lista* TVEVaSPED::UltimaLista(const NoDoLeiaute& no)
         const Lista* pais = UltimaLista(*no.pai);
         if (!pais || pais->Count() == 0)
             return nullptr;
-        return &ListaEm(pais->Item(pais->Count() - 1), no);
+        return &ListaEm(pais->Item(pais->Count() - 1, *no.pai->tipo), no);
     }
     return no.topo;
 }
@@ -261,8 +266,8 @@ Lista* TVEVaSPED::UltimaLista(const NoDoLeiaute& no)
 /// Apart from New, which a file calls for each of its registers, and with nothing of this to keep around the call.
 void TVEVaSPED::SemPai(const NoDoLeiaute& no) const
 {
-    arquivo_.Falhar(
-        QString("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!").arg(no.texto, no.pai->texto));
+    arquivo_.Falhar(QString("O registro %1 deve ser filho do registro %2, e não existe nenhum %2 pai!")
+                        .arg(no.texto, no.pai->texto));
     throw std::logic_error("a file's failure must throw");
 }
 
@@ -275,7 +280,7 @@ Registro& TVEVaSPED::New(const NoDoLeiaute& no)
     if (!lista) [[unlikely]]
         SemPai(no);
     ultima.lista = nullptr;
-    Registro& novo = lista->New();
+    Registro& novo = lista->New(*no.tipo, no.ocorrencia);
     ultima = {lista, detalhe::mudancasDasListas};
     return novo;
 }
@@ -292,8 +297,8 @@ void TVEVaSPED::Escrever(Geracao& geracao, TVEVaEscritorTXT& escritor)
             return filho->conferirVazia || filho->eventos.OnBeforeWrite || filho->eventos.OnAfterWrite;
         });
     Passada passada(*this, geracao, escritor);
-    for (Lista& lista : raiz_.listas)
-        passada.EscreverLista(lista, No(lista.Tipo().codigo), escrita_ == Escrita::EmPassadas);
+    for (NoDoLeiaute* no : topos_)
+        passada.EscreverLista(*no->topo, *no, escrita_ == Escrita::EmPassadas);
 }
 
 void TVEVaSPED::Encerrar(Geracao& geracao, TVEVaEscritorTXT& escritor, TBloco_9& bloco9)
@@ -310,8 +315,8 @@ void TVEVaSPED::Encerrar(Geracao& geracao, TVEVaEscritorTXT& escritor, TBloco_9&
 
 void TVEVaSPED::LimpaRegistros()
 {
-    for (Lista& lista : raiz_.listas)
-        lista.Clear();
+    for (const NoDoLeiaute* no : topos_)
+        no->topo->Clear(*no->tipo, no->ocorrencia);
     for (auto& [codigo, no] : leiaute_)
         no.linhas = 0;
 }

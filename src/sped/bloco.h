@@ -71,8 +71,8 @@ private:
     /// False leaves the whole block, opening and closing included, out of the file.
     virtual bool Incluido(const Geracao&) const { return true; }
     /// Runs once per parent, ahead of each of its lists that has registers, and of the empty ones whose type
-    /// ConferirVazia names.
-    virtual void ConferirLista(const Lista&, const Geracao&) const {}
+    /// ConferirVazia names; the list holds registers of that type.
+    virtual void ConferirLista(const Lista&, const TipoDeRegistro&, const Geracao&) const {}
     /// Whether ConferirLista looks at an empty list of that type too. Most lists stay empty, and cost nothing then.
     virtual bool ConferirVazia(const TipoDeRegistro&) const { return false; }
     /// Whether block 9 lists the register even with a count of zero, when this block has data.
@@ -86,7 +86,8 @@ private:
         int posicao = 0;                      ///< of its list among the parent's lists
         std::ptrdiff_t deslocamento = 0;      ///< of its list within the parent, below the top
         const TipoDeRegistro* tipo = nullptr; ///< null for the closing register
-        Lista* topo = nullptr;                ///< its list, at the top
+        Lista::Ocorrencia ocorrencia = Lista::Ocorrencia::Varias;
+        Lista* topo = nullptr; ///< its list, at the top
         std::vector<NoDoLeiaute*> filhos;
         /// Where the lists of all its children lie side by side in a register, in their order, as most types declare
         /// them: the offset of the first; `filhosLadoALado` is 0 where they do not.
@@ -105,13 +106,16 @@ private:
     };
     class Passada;
 
-    NoDoLeiaute& Mapear(const TipoDeRegistro& tipo, NoDoLeiaute* pai, int posicao, std::ptrdiff_t deslocamento);
+    NoDoLeiaute& Mapear(const TipoDeRegistro& tipo, Lista::Ocorrencia ocorrencia, NoDoLeiaute* pai, int posicao,
+                        std::ptrdiff_t deslocamento);
     NoDoLeiaute& No(Codigo codigo);
     const NoDoLeiaute& No(Codigo codigo) const;
     Lista* UltimaLista(const NoDoLeiaute& no);
     Registro& New(const NoDoLeiaute& no);
     [[noreturn, gnu::noinline, gnu::cold]] void SemPai(const NoDoLeiaute& no) const;
     Registro& New(Codigo codigo) { return New(No(codigo)); }
+    /// The one register of a top list.
+    static Registro& Topo(const NoDoLeiaute& no) { return no.topo->Item(0, *no.tipo); }
 
     friend class ArquivoSped;
     void Escrever(Geracao& geracao, TVEVaEscritorTXT& escritor);
@@ -127,6 +131,7 @@ private:
     const Codigo encerramento_;
     const Escrita escrita_;
     Raiz raiz_;
+    std::vector<NoDoLeiaute*> topos_;       ///< the nodes of raiz_'s lists, in their order
     std::map<Codigo, NoDoLeiaute> leiaute_; ///< in the order of the codes, which is that of block 9
     std::unordered_map<const TipoDeRegistro*, const NoDoLeiaute*> porTipo_;
     const TipoDeRegistro* ultimoTipo_ = nullptr; ///< of the last New by type, found at ultimoNo_

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <atomic>
 #include <new>
 #include <utility>
 
@@ -42,8 +43,6 @@ thread_local constinit Reserva reserva{};
 
 } // namespace
 
-constinit std::atomic<int> detalhe::aprendendo = 0;
-
 quint64 detalhe::InicioDasMudancas()
 {
     // Each thread's range is so wide that no thread makes that many changes.
@@ -52,42 +51,32 @@ quint64 detalhe::InicioDasMudancas()
     return proxima.fetch_add(largura, std::memory_order_relaxed);
 }
 
-namespace {
-/// The specimen's lists being learned on this thread, or null.
-thread_local constinit ListasDoExemplar* listasDoExemplar = nullptr;
-} // namespace
+thread_local constinit ListasDoExemplar* detalhe::listasDoExemplar = nullptr;
 
-ListasDoExemplar::ListasDoExemplar() : anteriores_(std::exchange(listasDoExemplar, this))
-{
-    ++detalhe::aprendendo;
-}
+ListasDoExemplar::ListasDoExemplar() : anteriores_(std::exchange(detalhe::listasDoExemplar, this)) {}
 
 ListasDoExemplar::~ListasDoExemplar()
 {
-    --detalhe::aprendendo;
-    listasDoExemplar = anteriores_;
+    detalhe::listasDoExemplar = anteriores_;
 }
 
-std::vector<Lista*> ListasDoExemplar::De(const Registro& dono) const
+std::vector<ListasDoExemplar::Feita> ListasDoExemplar::De(const Registro& dono) const
 {
     if (semEspaco_)
         throw std::bad_alloc();
-    std::vector<Lista*> listas;
+    std::vector<Feita> listas;
     for (const Feita& feita : feitas_)
         if (feita.dono == &dono)
-            listas.push_back(feita.lista);
+            listas.push_back(feita);
     return listas;
 }
 
-void Lista::Anotar(const Registro* dono) noexcept
+void Lista::Anotar(const Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia) noexcept
 {
-    // Another thread may be the one learning.
-    if (!listasDoExemplar)
-        return;
     try {
-        listasDoExemplar->feitas_.push_back({dono, this});
+        detalhe::listasDoExemplar->feitas_.push_back({dono, this, &tipo, ocorrencia});
     } catch (const std::bad_alloc&) {
-        listasDoExemplar->semEspaco_ = true;
+        detalhe::listasDoExemplar->semEspaco_ = true;
     }
 }
 
@@ -128,24 +117,31 @@ struct Lista::Itens : Cabeca {
                 reserva.Devolver(bloco.bytes);
     }
 
+    Registro& Acrescentar(const TipoDeRegistro& tipo, size_t primeiros);
+
     /// Room for one register of `tamanho` bytes. The registers of a list share blocks, each twice the one before
     /// up to some 64 KB, so that a list of thousands asks the heap a few dozen times rather than once for each.
     void* Lugar(size_t tamanho, size_t primeiros)
     {
-        if (livres == 0) {
-            const size_t cabem = maiorBloco / tamanho;
-            const size_t quantos = blocos.empty() ? primeiros : std::max<size_t>(std::min(2 * porBloco, cabem), 1);
-            // A block of the most registers that fit is of the reserve's size.
-            const size_t bytes = quantos == cabem ? maiorBloco : quantos * tamanho;
-            blocos.push_back(
-                {bytes == maiorBloco ? reserva.Tomar() : std::make_unique_for_overwrite<std::byte[]>(bytes), bytes});
-            proximo = blocos.back().bytes.get();
-            livres = porBloco = quantos;
-        }
+        if (livres == 0)
+            NovoBloco(tamanho, primeiros);
         void* const lugar = proximo;
         proximo += tamanho;
         --livres;
         return lugar;
+    }
+
+    /// Apart from Lugar, which all but a few of the registers leave here.
+    [[gnu::noinline]] void NovoBloco(size_t tamanho, size_t primeiros)
+    {
+        const size_t cabem = maiorBloco / tamanho;
+        const size_t quantos = blocos.empty() ? primeiros : std::max<size_t>(std::min(2 * porBloco, cabem), 1);
+        // A block of the most registers that fit is of the reserve's size.
+        const size_t bytes = quantos == cabem ? maiorBloco : quantos * tamanho;
+        blocos.push_back(
+            {bytes == maiorBloco ? reserva.Tomar() : std::make_unique_for_overwrite<std::byte[]>(bytes), bytes});
+        proximo = blocos.back().bytes.get();
+        livres = porBloco = quantos;
     }
 
     std::vector<Registro*> registros;
@@ -165,46 +161,60 @@ void Lista::Liberar()
     delete static_cast<Itens*>(std::exchange(itens_, nullptr));
 }
 
-void Lista::ForaDaLista(int posicao) const
+void Lista::ForaDaLista(int posicao, const TipoDeRegistro& tipo)
 {
-    throw EVEVaSPEDException(QString("Não existe registro %1 na posição %2.").arg(Texto(Tipo().codigo)).arg(posicao));
+    throw EVEVaSPEDException(QString("Não existe registro %1 na posição %2.").arg(Texto(tipo.codigo)).arg(posicao));
 }
 
-Registro& Lista::New()
+/// One more at the end of a list that has its room: all that most registers of a file take.
+Registro& Lista::Itens::Acrescentar(const TipoDeRegistro& tipo, size_t primeiros)
 {
+    Registro*& registro = registros.emplace_back();
+    emOrdem = registros.data();
+    try {
+        registro = tipo.Criar(Lugar(tipo.tamanho, primeiros));
+    } catch (...) {
+        registros.pop_back();
+        throw;
+    }
+    ++quantidade;
+    // Last, where nothing but the register is still needed around the count's first call on a thread.
     detalhe::MudouUmaLista();
-    if (Ocorre() == Ocorrencia::UmaPorPeriodo && Count() > 0)
-        throw EVEVaSPEDException(QString("Já existe o registro %1 para o periodo!").arg(Texto(Tipo().codigo)));
-    if (Ocorre() == Ocorrencia::Facultativa)
-        Clear();
-    if (Unica() && itens_)
-        return Item(0);
+    return *registro;
+}
+
+Registro& Lista::New(const TipoDeRegistro& tipo, Ocorrencia ocorrencia)
+{
+    if (ocorrencia == Ocorrencia::Varias && itens_) [[likely]]
+        return static_cast<Itens*>(itens_)->Acrescentar(tipo, primeirosDeVarias);
+    return Primeiro(tipo, ocorrencia);
+}
+
+/// The first register of a list, or one of a list of some other occurrence, ruled by it.
+Registro& Lista::Primeiro(const TipoDeRegistro& tipo, Ocorrencia ocorrencia)
+{
+    if (ocorrencia == Ocorrencia::UmaPorPeriodo && Count() > 0)
+        throw EVEVaSPEDException(QString("Já existe o registro %1 para o periodo!").arg(Texto(tipo.codigo)));
+    if (ocorrencia == Ocorrencia::Facultativa)
+        Clear(tipo, ocorrencia);
+    if (ocorrencia == Ocorrencia::Unica && itens_)
+        return Item(0, tipo);
     // A list of several that has one register mostly gets a few more: their room is taken at once.
-    const size_t primeiros = Ocorre() == Ocorrencia::Varias ? 8 : 1;
+    const size_t primeiros = ocorrencia == Ocorrencia::Varias ? primeirosDeVarias : 1;
     if (!itens_) {
         auto novos = std::make_unique<Itens>();
         novos->registros.reserve(primeiros);
         itens_ = novos.release();
     }
-    Itens& itens = *static_cast<Itens*>(itens_);
-    Registro*& registro = itens.registros.emplace_back();
-    itens.emOrdem = itens.registros.data();
-    try {
-        registro = Tipo().Criar(itens.Lugar(Tipo().tamanho, primeiros));
-    } catch (...) {
-        itens.registros.pop_back();
-        throw;
-    }
-    ++itens.quantidade;
-    return *registro;
+    return static_cast<Itens*>(itens_)->Acrescentar(tipo, primeiros);
 }
 
-void Lista::Clear()
+void Lista::Clear(const TipoDeRegistro& tipo, Ocorrencia ocorrencia)
 {
     if (itens_)
         Liberar();
-    if (Unica())
-        New();
+    if (ocorrencia == Ocorrencia::Unica)
+        New(tipo, ocorrencia);
 }
 
 int Lista::Posicao(TextoDoRegistro Registro::*campo, const QString& valor) const
@@ -214,12 +224,13 @@ int Lista::Posicao(TextoDoRegistro Registro::*campo, const QString& valor) const
 
     // The newest register stays out of the index, because its caller may not have filled the key yet.
     const int ultimo = Count() - 1;
-    Itens::Indice& indice = static_cast<Itens*>(itens_)->IndiceDe(campo);
+    Itens& itens = *static_cast<Itens*>(itens_);
+    Itens::Indice& indice = itens.IndiceDe(campo);
     for (; indice.indexados < ultimo; ++indice.indexados)
-        if (const TextoDoRegistro& chave = Item(indice.indexados).*campo; !indice.posicoes.contains(chave))
+        if (const TextoDoRegistro& chave = itens.emOrdem[indice.indexados]->*campo; !indice.posicoes.contains(chave))
             indice.posicoes.insert(chave, indice.indexados);
     const TextoDoRegistro procurado(valor);
-    return indice.posicoes.value(procurado, Item(ultimo).*campo == procurado ? ultimo : -1);
+    return indice.posicoes.value(procurado, itens.emOrdem[ultimo]->*campo == procurado ? ultimo : -1);
 }
 
 } // namespace velvora::sped

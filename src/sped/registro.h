@@ -16,8 +16,6 @@
 #include "base/sem_copia.h"
 #include "sped/linha.h"
 
-#include <atomic>
-#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -31,8 +29,6 @@ inline QString Texto(Codigo codigo)
 {
     return QString::fromLatin1(codigo.data(), codigo.size());
 }
-
-class Lista;
 
 /// While one lives, the thread that made it keeps the room of the registers that it frees for the next ones, as a
 /// file written in passes frees and makes as many with each pass; the last one gives the room back.
@@ -101,31 +97,13 @@ requires(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) inline constexpr TipoDe
     !DoRegistro(&T::Presente),
     !DoRegistro(&T::TemDados)};
 
-/// While one lives, the lists that the thread makes are told to it with their owners, in the order of their
-/// making: a block learns the lists of a type of register from one specimen of it, so that a register keeps no
-/// chain of its lists, which it would make and walk a million times for the one walk that the block needs.
-class ListasDoExemplar : SemCopia {
-public:
-    ListasDoExemplar();
-    ~ListasDoExemplar();
-
-    /// Those of that owner, in the order of its members. Throws when the room to note them ran out.
-    std::vector<Lista*> De(const Registro& dono) const;
-
-private:
-    friend class Lista;
-    struct Feita {
-        const Registro* dono;
-        Lista* lista;
-    };
-    std::vector<Feita> feitas_;
-    bool semEspaco_ = false;
-    ListasDoExemplar* anteriores_;
-};
+class ListasDoExemplar;
 
 namespace detalhe {
-/// How many threads are learning a specimen's lists: while none is, a list's making asks nothing of its thread.
-extern constinit std::atomic<int> aprendendo;
+/// The specimen's lists being learned on this thread, or null: while it is null, a list's making asks nothing more.
+/// It is the thread's own, so that no other thread's learning slows this one, and the compiler may read it once for
+/// all the lists of a register, since nothing that they do while it is null writes it.
+extern thread_local constinit ListasDoExemplar* listasDoExemplar;
 /// Counts each change to the registers of any list that the thread makes: while it stands still, every list keeps
 /// the registers that it had. Zero until the thread's first change, from which it counts in a range of its own that no
 /// other thread's count reaches, those that have ended included.
@@ -140,20 +118,21 @@ inline void MudouUmaLista()
 }
 } // namespace detalhe
 
-/// The children of one type that a register owns.
+/// The children of one type that a register owns. The list is one word, null while it is empty: a register holds one
+/// for each type of its children, most of them empty all along, and is made and freed by the thousand, so a word
+/// counts here. The type and occurrence are given to each call that needs them by whoever knows them: the templates
+/// below from their type, the engine from its tree.
 class Lista {
 public:
     enum class Ocorrencia : quint8 { Varias, Unica, Facultativa, UmaPorPeriodo };
 
     /// Inline, as a register makes all its lists each time that it is made.
     Lista(Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia)
-        : tipo_(reinterpret_cast<std::uintptr_t>(&tipo) | std::uintptr_t(ocorrencia))
     {
-        if (detalhe::aprendendo.load(std::memory_order_relaxed) > 0) [[unlikely]]
-            Anotar(dono);
-        // From the argument, which the compiler knows, rather than from the member, which the call may have changed.
+        if (detalhe::listasDoExemplar) [[unlikely]]
+            Anotar(dono, tipo, ocorrencia);
         if (ocorrencia == Ocorrencia::Unica)
-            New();
+            New(tipo, ocorrencia);
     }
     Lista(const Lista&) = delete;
     Lista& operator=(const Lista&) = delete;
@@ -163,21 +142,18 @@ public:
             Liberar();
     }
 
-    const TipoDeRegistro& Tipo() const { return *reinterpret_cast<const TipoDeRegistro*>(tipo_ & ~marcaDeOcorrencia); }
-    Ocorrencia Ocorre() const { return Ocorrencia(tipo_ & marcaDeOcorrencia); }
-    bool Unica() const { return Ocorre() == Ocorrencia::Unica; }
-
     int Count() const { return itens_ ? itens_->quantidade : 0; }
-    /// Throws for a position outside the list.
-    Registro& Item(int posicao) const
+    /// Throws for a position outside the list, of registers of that type.
+    Registro& Item(int posicao, const TipoDeRegistro& tipo) const
     {
         if (posicao < 0 || posicao >= Count())
-            ForaDaLista(posicao);
+            ForaDaLista(posicao, tipo);
         return *itens_->emOrdem[posicao];
     }
-    /// Appends a register; a list of a single one gives that one.
-    Registro& New();
-    void Clear();
+    /// Appends a register of the list's type, ruled by its occurrence; a list of a single one gives that one.
+    Registro& New(const TipoDeRegistro& tipo, Ocorrencia ocorrencia);
+    /// Frees the registers; a list of a single one makes it again.
+    void Clear(const TipoDeRegistro& tipo, Ocorrencia ocorrencia);
 
     /// Whether none of `quantas` lists that lie side by side from `primeira`, members of one register, holds any
     /// registers: one word of each is looked at, with no branch between them. A list that held some once may be
@@ -207,29 +183,60 @@ private:
         int escritos = 0;
     };
     struct Itens;
+    /// The room of the first registers of a list of several.
+    static constexpr size_t primeirosDeVarias = 8;
+    Registro& Primeiro(const TipoDeRegistro& tipo, Ocorrencia ocorrencia);
     /// Destroys the registers and gives their room back.
     void Liberar();
     /// Never throws, so that a register's making keeps no cleanup for its lists around it.
-    void Anotar(const Registro* dono) noexcept;
-    [[noreturn]] void ForaDaLista(int posicao) const;
+    void Anotar(const Registro* dono, const TipoDeRegistro& tipo, Ocorrencia ocorrencia) noexcept;
+    [[noreturn]] static void ForaDaLista(int posicao, const TipoDeRegistro& tipo);
 
-    // A register holds one of these for each type of its children, most of them empty all along: the two words
-    // of an empty list are all that it costs.
-    /// The low bits of the type's address, which its alignment leaves free, hold the occurrence: a register holds a
-    /// list for each type of its children, and is made and freed by the thousand, so a word counts here.
-    static constexpr std::uintptr_t marcaDeOcorrencia = 3;
-    static_assert(alignof(TipoDeRegistro) > marcaDeOcorrencia);
-    std::uintptr_t tipo_;
     Cabeca* itens_ = nullptr; ///< an Itens, owned; null while empty
 };
 
-template <class T>
-class Filhos : public Lista {
+/// A list whose type and occurrence its own type says.
+template <class T, Lista::Ocorrencia ocorrencia>
+class ListaDe : public Lista {
 public:
-    explicit Filhos(Registro* dono) : Lista(dono, tipoDe<T>, Ocorrencia::Varias) {}
+    explicit ListaDe(Registro* dono) : Lista(dono, tipoDe<T>, ocorrencia) {}
 
-    T& New() { return static_cast<T&>(Lista::New()); }
-    T& operator[](int posicao) const { return static_cast<T&>(Item(posicao)); }
+    T& New() { return static_cast<T&>(Lista::New(tipoDe<T>, ocorrencia)); }
+    /// Throws for a position outside the list.
+    T& Item(int posicao) const { return static_cast<T&>(Lista::Item(posicao, tipoDe<T>)); }
+    void Clear() { Lista::Clear(tipoDe<T>, ocorrencia); }
+};
+
+/// While one lives, the lists that the thread makes are told to it with their owners, in the order of their
+/// making: a block learns the lists of a type of register from one specimen of it, so that a register keeps no
+/// chain of its lists, which it would make and walk a million times for the one walk that the block needs.
+class ListasDoExemplar : SemCopia {
+public:
+    ListasDoExemplar();
+    ~ListasDoExemplar();
+
+    struct Feita {
+        const Registro* dono;
+        const Lista* lista;
+        const TipoDeRegistro* tipo;
+        Lista::Ocorrencia ocorrencia;
+    };
+    /// Those of that owner, in the order of its members. Throws when the room to note them ran out.
+    std::vector<Feita> De(const Registro& dono) const;
+
+private:
+    friend class Lista;
+    std::vector<Feita> feitas_;
+    bool semEspaco_ = false;
+    ListasDoExemplar* anteriores_;
+};
+
+template <class T>
+class Filhos : public ListaDe<T, Lista::Ocorrencia::Varias> {
+public:
+    using ListaDe<T, Lista::Ocorrencia::Varias>::ListaDe;
+
+    T& operator[](int posicao) const { return this->Item(posicao); }
 
     /// The position of the first register whose `campo` is exactly `valor`, or -1. The search is hashed: the
     /// newest register's key may still be filled in, the keys of those before it must no longer change.
@@ -243,25 +250,21 @@ public:
 
 /// A child that exists exactly once, from the moment its parent does.
 template <class T>
-class Unico : public Lista {
+class Unico : public ListaDe<T, Lista::Ocorrencia::Unica> {
 public:
-    explicit Unico(Registro* dono) : Lista(dono, tipoDe<T>, Ocorrencia::Unica) {}
+    using ListaDe<T, Lista::Ocorrencia::Unica>::ListaDe;
 
-    T& operator*() const { return static_cast<T&>(Item(0)); }
+    T& operator*() const { return this->Item(0); }
     T* operator->() const { return &**this; }
 };
 
 /// A child that may be absent. A new one takes the place of the one before.
 template <class T>
-struct Facultativo : Lista {
-    explicit Facultativo(Registro* dono) : Lista(dono, tipoDe<T>, Ocorrencia::Facultativa) {}
-};
+using Facultativo = ListaDe<T, Lista::Ocorrencia::Facultativa>;
 
 /// A child that may be absent. A second one is refused.
 template <class T>
-struct UmPorPeriodo : Lista {
-    explicit UmPorPeriodo(Registro* dono) : Lista(dono, tipoDe<T>, Ocorrencia::UmaPorPeriodo) {}
-};
+using UmPorPeriodo = ListaDe<T, Lista::Ocorrencia::UmaPorPeriodo>;
 
 /// Participants (0150) are looked up by CNPJ, CPF or code, as the length of the value suggests.
 template <class T>

@@ -4,6 +4,8 @@
 #include "support/fixtures.h"
 #include "support/sped/arquivo_lido.h"
 
+#include <thread>
+
 namespace velvora::sped {
 namespace {
 
@@ -397,6 +399,40 @@ TEST_F(Motor, TheCheckerCatchesEveryWrongCount)
                       .size(),
                   1)
             << errado;
+}
+
+TEST_F(Motor, EachThreadLearnsTheListsOfItsOwnSpecimensAlone)
+{
+    // Whether a specimen's lists, noted as it is made, are all its own and none made meanwhile elsewhere.
+    const auto soAsDela = [](const ListasDoExemplar& feitas, const Nota& nota) {
+        const auto listas = feitas.De(nota);
+        return listas.size() == 1 && listas[0].lista == &nota.itens && listas[0].tipo == &tipoDe<Item> &&
+               listas[0].ocorrencia == Lista::Ocorrencia::Varias;
+    };
+    std::atomic<int> vezes = 0, erradas = 0;
+    std::atomic<bool> parar = false;
+    std::thread outra([&] {
+        for (; !parar; ++vezes) {
+            ListasDoExemplar feitas;
+            Loja loja;
+            Nota& nota = loja.notas.New();
+            nota.itens.New();
+            if (!soAsDela(feitas, nota) || feitas.De(loja).size() != 1)
+                ++erradas;
+        }
+    });
+    for (int vez = 0; vez < 100 || vezes < 100; ++vez) {
+        Pequeno outro(relogio);
+        outro.a.New<AberturaA>();
+        outro.a.New<Loja>();
+        outro.a.New<Nota>().itens.New();
+        ListasDoExemplar feitas;
+        const Nota nota;
+        EXPECT_TRUE(soAsDela(feitas, nota));
+    }
+    parar = true;
+    outra.join();
+    EXPECT_EQ(erradas, 0);
 }
 
 } // namespace

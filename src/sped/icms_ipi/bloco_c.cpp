@@ -81,9 +81,8 @@ bool TBloco_C::ConferirVazia(const TipoDeRegistro& tipo) const
     return &tipo == &tipoDe<TRegistroC495>;
 }
 
-void TBloco_C::ConferirLista(const Lista& lista, const Geracao& geracao) const
+void TBloco_C::ConferirLista(const Lista& lista, const TipoDeRegistro& tipo, const Geracao& geracao) const
 {
-    const TipoDeRegistro& tipo = lista.Tipo();
     if (&tipo == &tipoDe<TRegistroC495>)
         ConferirBahia(geracao);
     if (lista.Count() == 0)

@@ -28,7 +28,7 @@ public:
     explicit TBloco_C(ArquivoSped& arquivo);
 
 private:
-    void ConferirLista(const Lista& lista, const Geracao& geracao) const override;
+    void ConferirLista(const Lista& lista, const TipoDeRegistro& tipo, const Geracao& geracao) const override;
     bool ConferirVazia(const TipoDeRegistro& tipo) const override;
 };
 

@@ -4,10 +4,9 @@ namespace velvora::sped::icms_ipi {
 
 TBloco_D::TBloco_D(ArquivoSped& arquivo) : TVEVaSPED(arquivo, {&tipoDe<TRegistroD001>}, "D990") {}
 
-void TBloco_D::ConferirLista(const Lista& lista, const Geracao& geracao) const
+void TBloco_D::ConferirLista(const Lista& lista, const TipoDeRegistro& tipo, const Geracao& geracao) const
 {
-    if (lista.Count() > 0 && lista.Tipo().codigo == TRegistroD600::codigo &&
-        Perfil(geracao) == TVEVaIndPerfil::pfPerfilA)
+    if (lista.Count() > 0 && tipo.codigo == TRegistroD600::codigo && Perfil(geracao) == TVEVaIndPerfil::pfPerfilA)
         throw EVEVaSPEDFiscalException(
             "O RegistroD600, não deve ser gerado em movimentações de entrada nem saída, no PerfilA");
 }

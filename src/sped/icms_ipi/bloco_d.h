@@ -23,7 +23,7 @@ public:
     explicit TBloco_D(ArquivoSped& arquivo);
 
 private:
-    void ConferirLista(const Lista& lista, const Geracao& geracao) const override;
+    void ConferirLista(const Lista& lista, const TipoDeRegistro& tipo, const Geracao& geracao) const override;
 };
 
 } // namespace velvora::sped::icms_ipi
