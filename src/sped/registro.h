@@ -120,8 +120,8 @@ inline void MudouUmaLista()
 
 /// The children of one type that a register owns. The list is one word, null while it is empty: a register holds one
 /// for each type of its children, most of them empty all along, and is made and freed by the thousand, so a word
-/// counts here. The type and occurrence are given to each call that needs them by whoever knows them: the templates
-/// below from their type, the engine from its tree.
+/// counts here. Each call that needs the type and occurrence is given those that the list was made with, by whoever
+/// knows them: the templates below from their type, the engine from its tree.
 class Lista {
 public:
     enum class Ocorrencia : quint8 { Varias, Unica, Facultativa, UmaPorPeriodo };
