@@ -213,11 +213,19 @@ inline constexpr qsizetype bytesDeCentavos = 16;
 [[gnu::always_inline]] inline char8_t* EmCentavos(char8_t* destino, quint64 bruto)
 {
     constexpr const auto& potencias = potenciasDe32Bits;
-    quint64 centavos = bruto / 100;
-    const quint64 resto = bruto % 100;
-    centavos += resto > 50 || (resto == 50 && (centavos & 1) != 0);
-    const auto inteiros = quint32(centavos / 100);
-    const auto fracao = quint32(centavos % 100);
+    quint32 inteiros, fracao;
+    // Below some 429 thousand, as most amounts are, in the shorter divisions of 32 bits.
+    const auto emCentavos = [&](auto bruto) {
+        auto centavos = bruto / 100;
+        const auto resto = bruto % 100;
+        centavos += resto > 50 || (resto == 50 && (centavos & 1) != 0);
+        inteiros = quint32(centavos / 100);
+        fracao = quint32(centavos % 100);
+    };
+    if (bruto <= 0xFFFF'FFFFu)
+        emCentavos(quint32(bruto));
+    else
+        emCentavos(bruto);
     // 1233 / 4096 is just above the logarithm of 2: the digits of the highest bit's power, or one fewer.
     int digitos = (std::bit_width(inteiros) * 1233) >> 12;
     digitos += (inteiros | 1) >= potencias[digitos];
