@@ -126,6 +126,10 @@ TEST_F(Escritor, AmountsKeepTheirSignTheirHalvesAndEveryDigit)
     EXPECT_EQ(Campos(Currency(1234.565), Currency(1234.575), Currency(0.005), Currency(0.015),
                      Currency::DeBruto(9'999'999'999'999), Currency::DeBruto(10'000'000'000'000)),
               "|1234,56|1234,58|0,00|0,02|1000000000,00|1000000000,00");
+    // Halves and carries on each side of the largest amount whose ten-thousandths take 32 bits.
+    EXPECT_EQ(Campos(Currency::DeBruto(4'294'967'250), Currency::DeBruto(4'294'967'295),
+                     Currency::DeBruto(4'294'967'296), Currency::DeBruto(4'294'967'350), Currency::DeBruto(999'950)),
+              "|429496,72|429496,73|429496,73|429496,74|100,00");
     EXPECT_EQ(Campos(ComMascara(Currency(-18), u"#0.0000"), ComMascara(Currency(), u"#0.0000"),
                      ComMascara(Currency(0.0125), u"#0.000"), ComMascara(Currency(0.0135), u"#0.000")),
               "|-18,0000|0,0000|0,012|0,014");
