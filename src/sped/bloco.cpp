@@ -3,8 +3,6 @@
 #include "base/pagina_de_codigo.h"
 #include "sped/arquivo_sped.h"
 
-#include <QScopeGuard>
-
 #include <algorithm>
 #include <ranges>
 
@@ -100,15 +98,13 @@ private:
         const std::string_view codigo = no.codigo;
         const TipoDeRegistro& tipo = *no.tipo;
         const bool semFilhos = no.filhos.empty();
-        int linhas = 0;
-        // The count goes back to the node even when a line fails, as the other loop leaves it.
-        const auto contar = qScopeGuard([&] { no.linhas += linhas; });
         for (const int quantidade = lista.Count(); lista.Escritos() < quantidade; lista.Escreveu()) {
             const Registro& registro = lista.Item(lista.Escritos(), tipo);
             qsizetype cabem = 0;
             char8_t* const lugar = reinterpret_cast<char8_t*>(escritor_.Livre(cabem));
             registro.Escrever(linha_.Iniciar(codigo, lugar, cabem));
-            ++linhas;
+            // Counted at once, as the other loop counts it: a hook of a child's list may read the count.
+            ++no.linhas;
             escritor_.AddFormada(linha_.Encerrada().size());
             if (!semFilhos)
                 EscreverFilhos(registro, no, liberar);

@@ -287,6 +287,21 @@ TEST_F(Motor, HooksAddAndChangeLinesButNotTheCounts)
                                                   "|A169|é|", "|A990|6|", "|A991|"));
 }
 
+TEST_F(Motor, AHookOfAChildSeesItsParentCountedAlready)
+{
+    // A note asks nothing of itself, so its list goes through the loop that only writes: its count must still stand
+    // at each note when its items' hooks run.
+    arquivo.a.Eventos("A170").OnBeforeWrite = [&](QString& linha) {
+        linha = "|A169|" + QString::number(arquivo.a.Count("A100"));
+    };
+    AbrirLoja();
+    NovaNota(1);
+    NovaNota(2);
+
+    EXPECT_THAT(Salvar().Linhas("A"), ElementsAre("|A001|0|", "|A010|", "|A100|1|", "|A169|1|", "|A170|", "|A100|2|",
+                                                  "|A169|2|", "|A170|", "|A990|7|"));
+}
+
 TEST_F(Motor, SkippingOneRegisterSparesTheNext)
 {
     arquivo.a.Eventos("A100").OnCheck = [](Registro& nota, bool& abortar) {
