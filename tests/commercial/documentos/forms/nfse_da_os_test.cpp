@@ -273,12 +273,18 @@ TEST_F(NFSeDaOS, TheKeyAndTheOrdersEditAreSavedTogetherOrNotAtAll)
 TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
 {
     LancaOrdem();
-    // An RPS number that is not one, or that the component's int cannot hold, stops before anything goes out.
-    for (const char* numero : {"50A", "3000000000"}) {
-        operador.Clica("Emitir NFS-e");
-        operador.Informa(numero);
-        EXPECT_EQ(operador.Ok(), QString("\"%1\" não é um número inteiro válido.").arg(numero));
+    // An RPS number that is not one, or that the component's int cannot hold, is asked for again, naming the field,
+    // and nothing goes out.
+    operador.Clica("Emitir NFS-e");
+    for (const auto& [numero, aviso] : std::initializer_list<std::pair<QString, QString>>{
+             {"50A", "O Numero do RPS precisa ser um número inteiro: \"50A\" não é."},
+             {"3000000000", "O Numero do RPS precisa ser um número inteiro: \"3000000000\" não é."},
+             {"", "Informe o Numero do RPS, um número inteiro."}}) {
+        EXPECT_EQ(operador.Informa(numero), "Numero do RPS");
+        EXPECT_EQ(operador.Ok(), aviso);
     }
+    EXPECT_EQ(operador.Cancela(), "Numero do RPS");
+    EXPECT_TRUE(sefaz.Pedidos().empty());
     const QString antes = Ordem();
     ASSERT_EQ(antes, "N_CONTROLE 501\nCHAVE_NFSE <null>\nVALOR_PAGO 150.00\nCONSTATADO Placa: ABC R$ 10");
     // An edit that a failed issue would have saved with a key.
@@ -366,9 +372,12 @@ TEST_F(NFSeDaOS, ANoteIssuedButNotKeptIsFoundAgainAndNeverIssuedTwice)
     EXPECT_EQ(saida.jobs.size(), 1u);
     EXPECT_TRUE(operador.Le("Dados").startsWith("Arquivo Carregado de: "));
 
-    // A second note for an order that has one is asked for, and not issued unless the user says so.
+    // A second note for an order that keeps one is not issued while the provider says that the first stands.
+    QByteArray emitida = NotaDoRps(NFSeDaGeracao(sefaz.Pedidos().front().Corpo));
+    sefaz.ResponderSempreCom([&](const PedidoHttp&) { return RespostaRoteirizada{emitida}; });
     operador.Clica("Emitir NFS-e");
-    EXPECT_EQ(operador.Nao(), "Esta OS já tem a NFS-e nfse123. Emitir outra NFS-e para ela?");
+    EXPECT_EQ(operador.Ok(), "Esta OS guarda a NFS-e 123, do RPS 501, que o provedor confirma: nenhuma outra foi "
+                             "emitida. Para emitir outra, cancele esta no provedor primeiro.");
     EXPECT_EQ(Geracoes(), 1);
     operador.FechaJanela(); // before its component goes
 }
@@ -556,8 +565,8 @@ TEST_F(NFSeDaOS, WithoutTheSettingsTheButtonSaysWhatToSetAndWhere)
     operador.Clica("Emitir NFS-e");
     EXPECT_EQ(operador.Ok(), "É necessário confirmar a OS antes de emitir a NFS-e.");
     operador.Tecla(Qt::Key_F4);
+    // The settings come before the RPS number, which is not asked for.
     operador.Clica("Emitir NFS-e");
-    operador.Informa("501");
     EXPECT_EQ(operador.Ok(), "A NFS-e não está configurada: falta a cidade do prestador. Em Utilitarios > Geral > "
                              "Configuração, aba \"Config. Geral\" > \"NFSe\": escolha a \"Cidade\" do prestador em "
                              "\"Emitente\", indique em \"Certificado e arquivos\" a pasta \"Arquivos INI:\" que tem o "
