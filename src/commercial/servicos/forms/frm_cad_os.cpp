@@ -306,8 +306,6 @@ bool TFrmCadOS::ConfereNotaGuardada(const NFSeDaOrdem& nfse)
                          .arg(nfse.Rps.Numero, nfse.Chave));
     if (Cancelada(achada->NFSe)) {
         MarcaNotaCancelada(dados_.ctx.db, DataWork["ID"].Int());
-        if (!DataWork.IsEditing())
-            DataWork.Refresh();
         return PerguntaOutraNota(nfse.Rps.Numero, achada->NFSe.Numero);
     }
     MostraNota(achada->Arquivo);
