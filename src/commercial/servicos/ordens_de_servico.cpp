@@ -150,14 +150,24 @@ void OrdensDeServico::ExcluiHoras()
     });
 }
 
-// The hours' work texts, joined, are the service that the order's RPS says was done.
+// The hours' work texts, joined, are the service that the order's RPS says was done; without hours, the order's own
+// text is, which the first hours replace.
 void OrdensDeServico::ConfereHorasDaNota(const Value& excluidas)
 {
-    QString realizado;
-    for (const Row& horas : CdsOSHoras.Rows())
-        if (horas["ID"] != excluidas)
-            realizado += horas["REALIZADO"].Text();
-    if (realizado != ServicosRealizadosOS(ctx_, Id()))
+    const auto servico = [this](bool comHoras, const QString& dasHoras) {
+        return comHoras ? dasHoras : CdsOS.OldValue("REALIZADO").Text();
+    };
+    const bool tinhaHoras = ctx_.db.Scalar("select count(*) from os_horas where id_os = :id", {{"id", Id()}}).Int() > 0;
+    const QString antes = servico(tinhaHoras, ServicosRealizadosOS(ctx_, Id()));
+    QString depois;
+    bool temHoras = false;
+    for (const Row& horas : CdsOSHoras.Rows()) {
+        if (horas["ID"] == excluidas)
+            continue;
+        temHoras = true;
+        depois += horas["REALIZADO"].Text();
+    }
+    if (servico(temHoras, depois) != antes)
         ConfereAlteracaoDaNota(ctx_.db, Id(), {"o serviço realizado, das horas trabalhadas"});
 }
 

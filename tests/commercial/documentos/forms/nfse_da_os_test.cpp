@@ -682,6 +682,122 @@ TEST_F(NFSeDaOS, ASecondOrderKilledAfterKeepingItsRpsNeverTakesTheFirstsNoteAsIt
                             .arg(segunda));
 }
 
+TEST_F(NFSeDaOS, HoursThatChangeTheServiceDoneOfAKeptNoteAreRefusedAndOthersSave)
+{
+    AtendeComoProvedor();
+    PrimeiraOrdem();
+    operador.Tecla(Qt::Key_F8);
+    operador.Clica("Incluir Hora");
+    operador.Escolhe("Técnico", db.Scalar("select nome from funcionario where id = 1").Text());
+    operador.Preenche("Hora de Inicio", "08:00");
+    operador.Preenche("Hora de Termino", "10:00");
+    operador.Preenche("Serviço Relizado", "Troca da placa");
+    operador.Clica("Grava Hora");
+    EXPECT_EQ(operador.Ok(), "Esta OS guarda a NFS-e nfse501, do RPS 501, e não pode mudar o que ela diz (o serviço "
+                             "realizado, das horas trabalhadas). Para alterar a OS, cancele primeiro a NFS-e no "
+                             "provedor e clique em \"Emitir NFS-e\", que confirma o cancelamento; a próxima NFS-e da "
+                             "OS precisará de outro Numero de Controle.");
+    EXPECT_EQ(Isql("select count(*) from os_horas;"), "COUNT 0");
+
+    // Hours that add nothing to the service done save, and so does the order after them.
+    operador.Preenche("Serviço Relizado", "");
+    operador.Clica("Grava Hora");
+    EXPECT_EQ(Isql("select count(*) from os_horas;"), "COUNT 1");
+    operador.FechaJanela();
+    operador.Preenche("Outros Valores", "5");
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_EQ(Isql("select cast(outros as numeric(15, 2)) as outros, chave_nfse from ord_servico;"),
+              "OUTROS 5.00\nCHAVE_NFSE nfse501");
+}
+
+/// Two stations kept RPS 501 for two orders at once, on a database that lacks the unique index of RPS numbers. The
+/// first order, for "A & B Ltda" and R$ 150,00, is in the window; the second, for another customer and R$ 80,00,
+/// under control number `controleDaSegunda`.
+class DuasEstacoes : public NFSeDaOS {
+protected:
+    DuasEstacoes()
+    {
+        const QString indice = db.Scalar("select trim(rdb$index_name) from rdb$indices where rdb$relation_name = "
+                                         "'ORD_SERVICO' and rdb$unique_flag = 1 and rdb$expression_source is not null")
+                                   .Text();
+        db.ExecuteDirect("drop index " + indice);
+        AtendeComoProvedor();
+    }
+
+    /// Sends the first order's RPS 501, whose generation fails as `falha` says, and keeps it on the second too.
+    void EnviamAsDuas(FalhaDaGeracao falha, const QString& controleDaSegunda)
+    {
+        LancaOrdem();
+        primeira = db.Scalar("select id from ord_servico").Int();
+        falhaDaGeracao = falha;
+        Emite();
+        EXPECT_THAT(operador.Ok(), Contem("Falha na comunicação"));
+        segunda = SegundaOrdem(OutroCliente(), 80);
+        db.Update("ord_servico", {{"ID", segunda}},
+                  {{"N_CONTROLE", controleDaSegunda},
+                   {"RPS_NFSE", "501"},
+                   {"RPS_PEDIDO_NFSE", 501},
+                   {"ENVIO_RPS_NFSE", relogio.Agora()}});
+    }
+
+    void Abre(int ordem)
+    {
+        operador.Executa([&] { dados.ordensDeServico->Dados_OS(ordem); });
+    }
+
+    int primeira = 0, segunda = 0;
+};
+
+TEST_F(DuasEstacoes, TheNoteOfTheSharedRpsIsTheOrdersWhoseRequestMadeItAndTheOtherTakesANewNumber)
+{
+    // The provider issued RPS 501 from the first order's request. The second, whose control number is already 502,
+    // lets go of 501 and issues under 502 at once.
+    EnviamAsDuas(FalhaDaGeracao::PerdeResposta, "502");
+    Abre(segunda);
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Ok(), "O RPS 501 já é o da NFS-e 501, de A & B Ltda (CPF/CNPJ 12345678000195) no valor de R$ "
+                             "150,00, e não desta OS, que não a toma como sua. Altere o Numero de Controle desta OS "
+                             "para emitir a NFS-e dela.");
+    Emite502();
+    Abre(primeira);
+    operador.Clica("Emitir NFS-e");
+    EXPECT_THAT(operador.Ok(), Contem("A NFS-e do RPS 501 desta OS já tinha sido emitida"));
+    EXPECT_EQ(Geracoes(), 2);
+    EXPECT_EQ(NotasVivas(), QStringList({"nfse501", "nfse502"}));
+    EXPECT_EQ(Ordens(), QString("ID %1\nN_CONTROLE 501\nCHAVE_NFSE nfse501\nRPS_NFSE 501\nENVIO_RPS_NFSE <null>\n"
+                                "ID %2\nN_CONTROLE 502\nCHAVE_NFSE nfse502\nRPS_NFSE 502\nENVIO_RPS_NFSE <null>")
+                            .arg(primeira)
+                            .arg(segunda));
+}
+
+TEST_F(DuasEstacoes, AnRpsThatTheProviderNeverGotIsLeftToTheOtherOrder)
+{
+    // Neither request reached the provider. The first order to ask leaves the number to the other, which sends it
+    // again, and takes another itself.
+    EnviamAsDuas(FalhaDaGeracao::NaoChega, "501");
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Ok(), QString("O RPS 501 desta OS é também o da OS de código %1 (Numero de Controle 501, de "
+                                     "Transportes Zeta), e o provedor não tem NFS-e dele: esta OS o deixa para a "
+                                     "outra. Altere o Numero de Controle desta OS para emitir a NFS-e dela.")
+                                 .arg(segunda));
+    EXPECT_EQ(Geracoes(), 1);
+    Abre(segunda);
+    EmiteDeNovo();
+    operador.Executa([&] { dados.ordensDeServico->Dados_OS(primeira); });
+    operador.Preenche("Numero de Controle", "503");
+    operador.Tecla(Qt::Key_F4);
+    operador.Clica("Emitir NFS-e");
+    operador.Informa("503");
+    operador.Cancela();
+    operador.Informa("0107");
+    EXPECT_EQ(Geracoes(), 3);
+    EXPECT_EQ(NotasVivas(), QStringList({"nfse501", "nfse503"}));
+    EXPECT_EQ(Ordens(), QString("ID %1\nN_CONTROLE 503\nCHAVE_NFSE nfse503\nRPS_NFSE 503\nENVIO_RPS_NFSE <null>\n"
+                                "ID %2\nN_CONTROLE 501\nCHAVE_NFSE nfse501\nRPS_NFSE 501\nENVIO_RPS_NFSE <null>")
+                            .arg(primeira)
+                            .arg(segunda));
+}
+
 /// When the order is edited, against its RPS 501 of R$ 150,00 for "A & B Ltda".
 enum class Momento { RespostaPerdida, ConsultaAtrasada, TempoEsgotado, Autorizada, Cancelada };
 enum class Edicao { Valor, Cliente, Ambos, Desfeita, CadastroCorrigido, ForaDoRps };
