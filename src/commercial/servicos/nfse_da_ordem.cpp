@@ -13,8 +13,6 @@
 
 #include <QDir>
 
-#include <functional>
-
 namespace velvora {
 namespace {
 
@@ -110,10 +108,10 @@ std::optional<NotaDoRps> ArquivoDaNota(nfse::TVEVaNFSe& componente, Connection& 
     return outra;
 }
 
-/// The provider's consult by RPS: the file of the note that it answered with, loaded into the note list; nothing
-/// when it answered without the note. `falhou` tells what a failure to ask or to read means for the order.
-std::optional<QString> ConsultaPorRps(nfse::TVEVaNFSe& componente, const nfse::TNFSe& rps,
-                                      const std::function<QString(const QString&)>& falhou)
+/// The provider's consult by RPS: the note that it answered with and its file, loaded into the note list; nothing
+/// when it answered without the note. A failure to ask or to read is refused with `falhou`, given the RPS's number
+/// and the failure.
+std::optional<NotaDoRps> ConsultaPorRps(nfse::TVEVaNFSe& componente, const nfse::TNFSe& rps, const QString& falhou)
 {
     nfse::TNotasFiscais& notas = componente.NotasFiscais;
     notas.Clear();
@@ -127,7 +125,7 @@ std::optional<QString> ConsultaPorRps(nfse::TVEVaNFSe& componente, const nfse::T
         if (!consulta.Executar() || !notas[0].Confirmada)
             return std::nullopt;
     } catch (const Erro& erro) {
-        throw Recusa(falhou(erro.Mensagem().trimmed()));
+        throw Recusa(QString(falhou).arg(rps.IdentificacaoRps.Numero, erro.Mensagem().trimmed()));
     }
     const QString arquivo = notas[0].NomeArq;
     if (arquivo.isEmpty() || !QFileInfo::exists(arquivo))
@@ -139,22 +137,19 @@ std::optional<QString> ConsultaPorRps(nfse::TVEVaNFSe& componente, const nfse::T
     notas.Clear();
     if (!notas.LoadFromFile(arquivo))
         throw Erro("Não foi possível ler a NFS-e emitida em " + arquivo);
-    return arquivo;
+    return NotaDoRps{arquivo, notas[0].NFSe, true};
 }
 
 /// Answers nothing when the provider answered without the note.
 std::optional<NotaDoRps> ConsultaNotaDoRps(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps,
                                            const DonoDaNota& dono)
 {
-    const std::optional<QString> arquivo = ConsultaPorRps(componente, rps, [&](const QString& falha) {
-        return QString("O RPS %1 desta OS já foi enviado, e não se sabe se o provedor emitiu a NFS-e dele: a consulta "
+    const std::optional<NotaDoRps> nota =
+        ConsultaPorRps(componente, rps,
+                       "O RPS %1 desta OS já foi enviado, e não se sabe se o provedor emitiu a NFS-e dele: a consulta "
                        "falhou (%2). Tente de novo mais tarde; enquanto isso não se souber, nenhum RPS desta OS é "
-                       "enviado.")
-            .arg(rps.IdentificacaoRps.Numero, falha);
-    });
-    if (!arquivo)
-        return std::nullopt;
-    return Achada(db, *arquivo, componente.NotasFiscais[0].NFSe, dono);
+                       "enviado.");
+    return nota ? std::optional(Achada(db, nota->Arquivo, nota->NFSe, dono)) : std::nullopt;
 }
 
 /// "OS de código 7 (Numero de Controle 501, de Fulano)".
@@ -352,15 +347,10 @@ std::optional<NotaDoRps> ProcuraNotaDoRps(nfse::TVEVaNFSe& componente, Connectio
 
 std::optional<NotaDoRps> ConsultaNotaGuardada(nfse::TVEVaNFSe& componente, const nfse::TNFSe& rps)
 {
-    const std::optional<QString> arquivo = ConsultaPorRps(componente, rps, [&](const QString& falha) {
-        return QString("Não foi possível saber do provedor se a NFS-e do RPS %1 desta OS segue válida: a consulta "
-                       "falhou (%2). Tente de novo mais tarde; enquanto isso não se souber, nenhuma outra NFS-e é "
-                       "emitida para a OS.")
-            .arg(rps.IdentificacaoRps.Numero, falha);
-    });
-    if (!arquivo)
-        return std::nullopt;
-    return NotaDoRps{*arquivo, componente.NotasFiscais[0].NFSe, true};
+    return ConsultaPorRps(componente, rps,
+                          "Não foi possível saber do provedor se a NFS-e do RPS %1 desta OS segue válida: a consulta "
+                          "falhou (%2). Tente de novo mais tarde; enquanto isso não se souber, nenhuma outra NFS-e é "
+                          "emitida para a OS.");
 }
 
 void ExigeRpsLivre(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps, const QDateTime& agora,
