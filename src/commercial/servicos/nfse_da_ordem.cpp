@@ -189,6 +189,20 @@ QString EmUmaFrase(const QStringList& partes)
     return partes.size() < 2 ? partes.join("") : partes.first(partes.size() - 1).join(", ") + " e " + partes.last();
 }
 
+/// What tells the user that RPS `numero` is that of `nota`, which is not the note of `dono`'s order, and of the
+/// order of the company that keeps it, if one does.
+QString RpsDeOutraNota(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono)
+{
+    const nfse::TDadosTomador& tomador = nota.Tomador;
+    QString texto = QString("O RPS %1 já é o da NFS-e %2, de %3 (CPF/CNPJ %4) no valor de R$ %5")
+                        .arg(numero, nota.Numero, tomador.RazaoSocial, tomador.IdentificacaoTomador.CpfCnpj,
+                             FormatarMilhar(nota.Servico.Valores.ValorServicos));
+    if (const std::optional<int> dona = OrdemDaChave(db, nota.InfID.ID, dono))
+        texto += ", que a " + NomeDaOrdem(db, *dona) + " guarda";
+    return texto + ", e não desta OS, que não a toma como sua. Altere o Numero de Controle desta OS para emitir a "
+                   "NFS-e dela.";
+}
+
 } // namespace
 
 DonoDaNota DonoDaOrdem(const Row& ordem, const Row& cliente)
@@ -364,18 +378,6 @@ void ExigeRpsLivre(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFS
         throw Recusa(RpsDeOutraNota(db, rps.IdentificacaoRps.Numero, achada->NFSe, dono));
 }
 
-QString RpsDeOutraNota(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono)
-{
-    const nfse::TDadosTomador& tomador = nota.Tomador;
-    QString texto = QString("O RPS %1 já é o da NFS-e %2, de %3 (CPF/CNPJ %4) no valor de R$ %5")
-                        .arg(numero, nota.Numero, tomador.RazaoSocial, tomador.IdentificacaoTomador.CpfCnpj,
-                             FormatarMilhar(nota.Servico.Valores.ValorServicos));
-    if (const std::optional<int> dona = OrdemDaChave(db, nota.InfID.ID, dono))
-        texto += ", que a " + NomeDaOrdem(db, *dona) + " guarda";
-    return texto + ", e não desta OS, que não a toma como sua. Altere o Numero de Controle desta OS para emitir a "
-                   "NFS-e dela.";
-}
-
 std::optional<QString> RpsDeOutraOrdem(Connection& db, int idOrdem, const QString& numero)
 {
     const std::optional<int> outra = OutraOrdemDoRps(db, idOrdem, numero);
@@ -386,17 +388,17 @@ std::optional<QString> RpsDeOutraOrdem(Connection& db, int idOrdem, const QStrin
         .arg(numero, NomeDaOrdem(db, *outra));
 }
 
-void RecusaNotaDeOutra(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono)
+QString LiberaRpsDeOutraNota(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono)
 {
-    const QString recusa = RpsDeOutraNota(db, numero, nota, dono);
+    const QString texto = RpsDeOutraNota(db, numero, nota, dono);
     LiberaRps(db, dono.IdOrdem);
-    throw Recusa(recusa);
+    return texto;
 }
 
 void ExigeChaveDaOrdem(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono)
 {
     if (const std::optional<int> dona = OrdemDaChave(db, nota.InfID.ID, dono); dona && *dona != dono.IdOrdem)
-        RecusaNotaDeOutra(db, numero, nota, dono);
+        throw Recusa(LiberaRpsDeOutraNota(db, numero, nota, dono));
 }
 
 } // namespace velvora

@@ -122,21 +122,16 @@ std::optional<NotaDoRps> ConsultaNotaGuardada(nfse::TVEVaNFSe& componente, const
 void ExigeRpsLivre(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps, const QDateTime& agora,
                    const DonoDaNota& dono);
 
-/// What tells the user that RPS `numero` is that of `nota`, which is not the note of `dono`'s order, and of the
-/// order of the company that keeps it, if one does.
-QString RpsDeOutraNota(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono);
-
 /// What tells the user that the RPS `numero` that order `idOrdem` sent, of which the provider has no note, is kept
 /// by another order of the company too, naming it; nothing when no other order keeps it.
 std::optional<QString> RpsDeOutraOrdem(Connection& db, int idOrdem, const QString& numero);
 
-/// Lets go of the RPS `numero` that `dono`'s order sent and refuses `nota`, which is not the order's note, naming it
-/// and the order of the company that keeps it, if one does.
-[[noreturn]] void RecusaNotaDeOutra(Connection& db, const QString& numero, const nfse::TNFSe& nota,
-                                    const DonoDaNota& dono);
+/// Lets go of the RPS `numero` that `dono`'s order sent, whose note `nota` is not the order's, and answers what tells
+/// the user so, naming the note and the order of the company that keeps it, if one does.
+QString LiberaRpsDeOutraNota(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono);
 
-/// Refuses as RecusaNotaDeOutra does a note that another order of the company keeps: a provider may answer an RPS
-/// that it knows with the note that it issued for it.
+/// Lets go of the RPS and refuses, as LiberaRpsDeOutraNota tells it, a note that another order of the company keeps: a
+/// provider may answer an RPS that it knows with the note that it issued for it.
 void ExigeChaveDaOrdem(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono);
 
 } // namespace velvora

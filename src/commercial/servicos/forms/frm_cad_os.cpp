@@ -254,11 +254,8 @@ TFrmCadOS::DesfechoDoRps TFrmCadOS::ConcluiRpsEnviado(const RpsEnviado& enviado)
         LiberaRps(db, dono.IdOrdem);
         return SegueSemORps(enviado.Numero, *deOutra);
     }
-    if (!achada->DaOrdem) {
-        const QString deOutra = RpsDeOutraNota(db, enviado.Numero, achada->NFSe, dono);
-        LiberaRps(db, dono.IdOrdem);
-        return SegueSemORps(enviado.Numero, deOutra);
-    }
+    if (!achada->DaOrdem)
+        return SegueSemORps(enviado.Numero, LiberaRpsDeOutraNota(db, enviado.Numero, achada->NFSe, dono));
     if (Cancelada(achada->NFSe)) {
         MarcaNotaCancelada(db, dono.IdOrdem);
         return PerguntaOutraNota(enviado.Numero, achada->NFSe.Numero) ? DesfechoDoRps::Liberado
