@@ -194,7 +194,7 @@ void TFrmCadOS::EmiteNFSe()
     switch (atual.Estado) {
     case EstadoDaNFSe::RpsEnviado:
         switch (ConcluiRpsEnviado(atual.Rps)) {
-        case DesfechoDoRps::NotaGuardada: return;
+        case DesfechoDoRps::Encerrado: return;
         case DesfechoDoRps::Reenvia: reenvio = atual.Rps; break;
         case DesfechoDoRps::Liberado: break;
         }
@@ -259,7 +259,7 @@ TFrmCadOS::DesfechoDoRps TFrmCadOS::ConcluiRpsEnviado(const RpsEnviado& enviado)
     if (Cancelada(achada->NFSe)) {
         MarcaNotaCancelada(db, dono.IdOrdem);
         return PerguntaOutraNota(enviado.Numero, achada->NFSe.Numero) ? DesfechoDoRps::Liberado
-                                                                      : DesfechoDoRps::NotaGuardada;
+                                                                      : DesfechoDoRps::Encerrado;
     }
     const QString guardada = DataWork["CHAVE_NFSE"].Text();
     GuardaNota(achada->Arquivo);
@@ -272,7 +272,7 @@ TFrmCadOS::DesfechoDoRps TFrmCadOS::ConcluiRpsEnviado(const RpsEnviado& enviado)
                        "agora, e nenhuma outra foi emitida.")
                    .arg(enviado.Numero)) +
         (diferenca.isEmpty() ? diferenca : ' ' + diferenca));
-    return DesfechoDoRps::NotaGuardada;
+    return DesfechoDoRps::Encerrado;
 }
 
 // The order let go of RPS `numero`, which is another's: its issue goes on when its control number is another.
@@ -317,9 +317,8 @@ bool TFrmCadOS::ConfereNotaGuardada(const NFSeDaOrdem& nfse)
 // After the order's note of RPS `rps` was cancelled: whether to issue another, which needs another control number.
 bool TFrmCadOS::PerguntaOutraNota(const QString& rps, const QString& numeroDaNota)
 {
-    const QString nota = (numeroDaNota.isEmpty() ? QString("A NFS-e do RPS %1 desta OS")
-                                                 : QString("A NFS-e %2, do RPS %1, desta OS").arg(rps, numeroDaNota))
-                             .arg(rps);
+    const QString nota = numeroDaNota.isEmpty() ? QString("A NFS-e do RPS %1 desta OS").arg(rps)
+                                                : QString("A NFS-e %1, do RPS %2, desta OS").arg(numeroDaNota, rps);
     const QString proximo = NumeroDoRpsDaOS(DataWork.Current());
     if (proximo == rps)
         throw Recusa(nota +

@@ -46,9 +46,9 @@ private:
     void LancaHoras();
     void FechaOS();
     void LiberaOS();
-    /// What became of an RPS out: its note was kept (or was cancelled and no other is wanted), it goes out again,
-    /// or the order let go of it and issues anew.
-    enum class DesfechoDoRps { NotaGuardada, Reenvia, Liberado };
+    /// What became of an RPS out: the issue ends (its note was kept, or was cancelled and no other is wanted), the
+    /// RPS goes out again, or the order let go of it and issues anew.
+    enum class DesfechoDoRps { Encerrado, Reenvia, Liberado };
 
     void EmiteNFSe();
     DesfechoDoRps ConcluiRpsEnviado(const RpsEnviado& enviado);

@@ -710,6 +710,40 @@ TEST_F(NFSeDaOS, HoursThatChangeTheServiceDoneOfAKeptNoteAreRefusedAndOthersSave
               "OUTROS 5.00\nCHAVE_NFSE nfse501");
 }
 
+TEST_F(NFSeDaOS, ANoteCancelledBeforeItsOrderKeptItFreesTheOrderForAnotherUnderAnotherNumber)
+{
+    AtendeComoProvedor();
+    LancaOrdem();
+    falhaDaGeracao = FalhaDaGeracao::PerdeResposta;
+    Emite();
+    EXPECT_THAT(operador.Ok(), Contem("Falha na comunicação"));
+    canceladas.insert("501");
+
+    // The order learns it at the consult, and the next note is asked for under another number only.
+    operador.Preenche("Numero de Controle", "502");
+    operador.Tecla(Qt::Key_F4);
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Nao(), "A NFS-e 501, do RPS 501, desta OS foi cancelada no provedor, e a OS não a guarda mais. "
+                              "Emitir outra NFS-e para ela, com o RPS 502?");
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse, envio_rps_nfse from ord_servico;"),
+              "CHAVE_NFSE <null>\nRPS_NFSE 501\nENVIO_RPS_NFSE <null>");
+    operador.Preenche("Numero de Controle", "501");
+    operador.Preenche("Valor Pago", "180");
+    operador.Tecla(Qt::Key_F4);
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Ok(), "A NFS-e do RPS 501 desta OS foi cancelada no provedor, e a OS não a guarda mais. A "
+                             "próxima NFS-e da OS precisa de outro Numero de Controle, pois o RPS 501 é o da NFS-e "
+                             "cancelada: altere-o e emita a NFS-e de novo.");
+    operador.Preenche("Numero de Controle", "502");
+    operador.Tecla(Qt::Key_F4);
+    operador.Clica("Emitir NFS-e");
+    operador.Sim();
+    Emite502();
+    EXPECT_EQ(NotasVivas(), QStringList{"nfse502"});
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse, cast(valor_pago as numeric(15, 2)) as valor_pago from ord_servico;"),
+              "CHAVE_NFSE nfse502\nRPS_NFSE 502\nVALOR_PAGO 180.00");
+}
+
 /// Two stations kept RPS 501 for two orders at once, on a database that lacks the unique index of RPS numbers. The
 /// first order, for "A & B Ltda" and R$ 150,00, is in the window; the second, for another customer and R$ 80,00,
 /// under control number `controleDaSegunda`.
