@@ -611,6 +611,13 @@ TEST_F(NFSeDaOS, ASecondOrderUnderOneRpsNumberIsRefusedOrEndsWithItsOwnNoteNever
                                 "ID %2\nN_CONTROLE 502\nCHAVE_NFSE nfse502\nRPS_NFSE 502\nENVIO_RPS_NFSE <null>")
                             .arg(primeira)
                             .arg(segunda));
+
+    // An order that keeps a note without its RPS cannot have it consulted: the user is asked.
+    operador.Executa([&] { dados.ordensDeServico->Dados_OS(primeira); });
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Nao(), "Esta OS já tem a NFS-e nfse501, e não guarda o RPS dela, pelo qual se consultaria no "
+                              "provedor se foi cancelada. Emitir outra NFS-e para ela?");
+    EXPECT_EQ(Geracoes(), 4);
 }
 
 TEST_F(NFSeDaOS, WithoutTheSettingsTheButtonSaysWhatToSetAndWhere)
