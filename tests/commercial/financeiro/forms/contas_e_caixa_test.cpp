@@ -124,6 +124,33 @@ TEST_F(JanelasFinanceiras, ADayOfPartPaymentSettlementAndReversalAgreesToTheCent
     EXPECT_EQ(operador.Ok(), "Já existe caixa aberto para o dia!!!");
 }
 
+TEST_F(JanelasFinanceiras, ASettlementAfterTheDayWasClosedSaysSo)
+{
+    operador.Abre<TFrmCaixaDiario>(dados, saida);
+    AbreODia("200");
+    operador.Tecla(Qt::Key_F6);
+    LancaConta("100");
+    operador.Tecla(Qt::Key_F7);
+    operador.Sim();
+    operador.Informa("200");
+    operador.Tecla(Qt::Key_F10);
+
+    ListaContas("0 - Em Aberto");
+    operador.Clica("Quitar conta");
+    operador.Preenche("Valor Pago (=)", "100");
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_EQ(operador.Ok(), "O caixa de hoje já foi fechado: a quitação foi gravada na conta, mas não foi lançada "
+                             "em nenhum caixa.");
+    operador.Clica("Fechar");
+    ListaContas("1 - Quitado");
+    operador.ClicaLinha("100,000");
+    operador.Clica("Remover Quitação");
+    operador.Sim();
+    EXPECT_THAT(operador.Ok(), Contem("a retirada da quitação foi gravada na conta"));
+    EXPECT_FALSE(db.Exists("select 1 from caixa_mov"));
+    EXPECT_FALSE(db.Exists("select 1 from contas where status = 1"));
+}
+
 TEST_F(JanelasFinanceiras, TheCashDeskTakesOnlySoundMovementsOfToday)
 {
     int menusFiscais = 0;
