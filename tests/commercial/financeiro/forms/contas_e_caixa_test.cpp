@@ -37,6 +37,15 @@ protected:
         operador.Tecla(Qt::Key_F4);
     }
 
+    // The cash window on today's day, opened with 200, and a receivable entered from it.
+    void AbreODiaComUmaConta(const QString& valor)
+    {
+        operador.Abre<TFrmCaixaDiario>(dados, saida);
+        AbreODia("200");
+        operador.Tecla(Qt::Key_F6);
+        LancaConta(valor);
+    }
+
     void ListaContas(const QString& status)
     {
         operador.Abre<TFrmContas>(dados, saida, TipoConta::Receber);
@@ -68,10 +77,7 @@ protected:
 
 TEST_F(JanelasFinanceiras, ADayOfPartPaymentSettlementAndReversalAgreesToTheCent)
 {
-    operador.Abre<TFrmCaixaDiario>(dados, saida);
-    AbreODia("200");
-    operador.Tecla(Qt::Key_F6);
-    LancaConta("100,10");
+    AbreODiaComUmaConta("100,10");
     operador.Tecla(Qt::Key_F10);
     ListaContas("0 - Em Aberto");
     Confere(100.10, 0);
@@ -126,10 +132,7 @@ TEST_F(JanelasFinanceiras, ADayOfPartPaymentSettlementAndReversalAgreesToTheCent
 
 TEST_F(JanelasFinanceiras, ASettlementAfterTheDayWasClosedSaysSo)
 {
-    operador.Abre<TFrmCaixaDiario>(dados, saida);
-    AbreODia("200");
-    operador.Tecla(Qt::Key_F6);
-    LancaConta("100");
+    AbreODiaComUmaConta("100");
     operador.Tecla(Qt::Key_F7);
     operador.Sim();
     operador.Informa("200");
