@@ -59,6 +59,19 @@ QByteArray TProcCTe::Protocolo(const QString& versaoStr, const TTimeZoneConf& co
            "</protCTe>";
 }
 
+QByteArray TProcCTe::AtributosDaConexao(const QString& uf, const TTimeZoneConf& fuso) const
+{
+    QByteArray atributos;
+    const auto atributo = [&](const char* nome, const QString& valor) {
+        if (!valor.isEmpty())
+            atributos += ' ' + QByteArray(nome) + "=\"" + EscaparXml(valor).toUtf8() + '"';
+    };
+    atributo("ipTransmissor", Conexao.ipTransmissor);
+    atributo("nPortaCon", Conexao.nPortaCon);
+    atributo("dhConexao", DataHoraComFuso(Conexao.dhConexao, uf, fuso));
+    return atributos;
+}
+
 std::optional<QByteArray> TProcCTe::GerarXML()
 {
     TGerador alertas;

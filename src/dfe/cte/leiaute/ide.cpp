@@ -95,8 +95,9 @@ void DescreverIde(const LeiauteCTe& xml, TIde& ide)
         doCTe.Codigo("#035", "indIEToma", ide.indIEToma, "Indicador de I.E. do tomador");
     DescreverTomador(xml, ide);
 
-    // Every form of issue but the normal one says since when and why; a document that holds them keeps them.
-    const LeiauteCTe emContingencia = xml.Se(ide.tpEmis != teNormal || ide.dhCont.isValid() || Algum({ide.xJust}));
+    // Since when and why a contingency was entered go together, when the document has either: the schemas make the
+    // pair optional under every form of issue.
+    const LeiauteCTe emContingencia = xml.Se(ide.dhCont.isValid() || Algum({ide.xJust}));
     emContingencia.Momento("#057", "dhCont", ide.dhCont, "Data e Hora de entrada em contingencia");
     emContingencia.Texto("#058", "xJust", 15, 256, Obrigatorio, ide.xJust, "Justificativa de entrada em contingencia");
 }

@@ -70,7 +70,7 @@ void DescreverEndereco(const LeiauteCTe& xml, int primeiro, TEndereco& endereco,
     xml.Campo(tcInt, id(4), "cMun", 7, 7, Obrigatorio, EscritoComo(endereco.cMun, local.cMun), "Código do Município")
         .Exigir(ValidarMunicipio(endereco.cMun));
     xml.Campo(tcStr, id(5), "xMun", 2, 60, Obrigatorio, EscritoComo(endereco.xMun, local.xMun), "Nome do Município");
-    xml.Campo(tcInt, id(6), "CEP", 8, 8, Opcional, endereco.CEP, "CEP");
+    xml.Numero(tcInt, id(6), "CEP", 8, 8, endereco.CEP, "CEP");
     xml.Campo(tcStr, id(7), "UF", 2, 2, Obrigatorio, EscritoComo(endereco.UF, local.UF), "Sigla da UF")
         .Exigir(ValidarUF(local.UF));
     if (tipo == TipoDeEndereco::Parte) {

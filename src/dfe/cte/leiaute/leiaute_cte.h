@@ -47,6 +47,27 @@ public:
     {
         Campo(tcDe2, id, tag, 1, maximo, ocorrencia, valor, rotulo);
     }
+    void Dinheiro(QByteArrayView id, QByteArrayView tag, NumeroOpcional<Currency>& valor, QByteArrayView rotulo,
+                  int maximo = 15) const
+    {
+        Numero(tcDe2, id, tag, 1, maximo, valor, rotulo);
+    }
+
+    /// An optional number, written when it is not zero or when the document read had it. Reading notes whether
+    /// it had.
+    template <class T>
+    void Numero(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag, int minimo, int maximo,
+                NumeroOpcional<T>& numero, QByteArrayView rotulo) const
+    {
+        if (!Lendo()) {
+            Campo(tipo, id, tag, minimo, maximo, ObrigatorioSe(numero.lido), numero.valor, rotulo);
+            return;
+        }
+        std::optional<T> lido;
+        Campo(tipo, id, tag, minimo, maximo, Opcional, lido, rotulo);
+        numero.valor = lido.value_or(T{});
+        numero.lido = lido.has_value();
+    }
     void Data(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, QDate& data, QByteArrayView rotulo) const
     {
         Campo(tcDat, id, tag, 10, 10, ocorrencia, data, rotulo);

@@ -4,6 +4,7 @@
 
 #include "base/currency.h"
 #include "dfe/cte/codigos.h"
+#include "dfe/cte/modelo/opcional.h"
 
 #include <QDateTime>
 #include <vector>
@@ -25,7 +26,7 @@ struct TEndereco {
     QString xLgr, nro, xCpl, xBairro;
     int cMun = 0;
     QString xMun;
-    int CEP = 0;
+    NumeroOpcional<int> CEP;
     QString UF;
     int cPais = 0; ///< 0 is Brazil, and the writer stores 1058 for it; the issuer is always in Brazil
     QString xPais;
@@ -46,7 +47,8 @@ struct TParte {
     QString CNPJCPF;
     TdfeindIEDest indIEToma{}; ///< of the CT-e OS's payer
     QString IE, xNome, xFant, fone;
-    QString ISUF; ///< of the addressee
+    bool IEPresente = false; ///< the document read had an IE, empty perhaps, which is then written back
+    QString ISUF;            ///< of the addressee
     TEndereco ender;
     QString email;
     TLocal local; ///< the sender's pick-up place, the addressee's delivery place
@@ -191,18 +193,22 @@ struct TCST45 {
 
 struct TCST60 {
     TdfeCSTIcms CST = cst60;
-    Currency vBCSTRet, vICMSSTRet, pICMSSTRet, vCred;
+    Currency vBCSTRet, vICMSSTRet, pICMSSTRet;
+    NumeroOpcional<Currency> vCred;
 };
 
 struct TCST90 {
     TdfeCSTIcms CST = cst90;
-    Currency pRedBC, vBC, pICMS, vICMS, vCred;
+    NumeroOpcional<Currency> pRedBC;
+    Currency vBC, pICMS, vICMS;
+    NumeroOpcional<Currency> vCred;
 };
 
 /// Due to another state than the issuer's.
 struct TICMSOutraUF {
     TdfeCSTIcms CST = cstICMSOutraUF;
-    Currency pRedBCOutraUF, vBCOutraUF, pICMSOutraUF, vICMSOutraUF;
+    NumeroOpcional<Currency> pRedBCOutraUF;
+    Currency vBCOutraUF, pICMSOutraUF, vICMSOutraUF;
 };
 
 struct TICMSSN {
@@ -225,16 +231,17 @@ struct TICMS {
 /// The ICMS shared with the state where the service ends.
 struct TICMSUFFim {
     Currency vBCUFFim, pFCPUFFim, pICMSUFFim, pICMSInter, pICMSInterPart, vFCPUFFim, vICMSUFFim, vICMSUFIni;
+    bool lido = false; ///< the document read had the group, whatever its values
 };
 
 /// The federal taxes of a CT-e OS.
 struct TinfTribFed {
-    Currency vPIS, vCOFINS, vIR, vINSS, vCSLL;
+    NumeroOpcional<Currency> vPIS, vCOFINS, vIR, vINSS, vCSLL;
 };
 
 struct TImp {
     TICMS ICMS;
-    Currency vTotTrib;
+    NumeroOpcional<Currency> vTotTrib;
     QString infAdFisco;
     TICMSUFFim ICMSUFFim;
     TinfTribFed infTribFed;
