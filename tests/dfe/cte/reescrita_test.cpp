@@ -754,6 +754,11 @@ const std::vector<Proprio>& Proprios()
              Definir(raiz.Procurar("tpTraf"), "2");
              SemFilhos(raiz.Procurar("ferrov"), {"trafMut"});
          }},
+        {"rail of mutual traffic without its group", ferrov, "CTe", nullptr,
+         [](No& raiz) {
+             Definir(raiz.Procurar("tpTraf"), "1");
+             SemFilhos(raiz.Procurar("ferrov"), {"trafMut"});
+         }},
         {"the CT-e OS vehicle's owner with an empty registration", kRodoviarioOS, "CTeOS", nullptr,
          [](No& raiz) { Definir(raiz.Procurar("prop")->Filho("IE"), ""); }},
         {"parties with an empty registration and an empty CNPJ", rodo, "CTe", nullptr,

@@ -299,10 +299,11 @@ void DescreverFerrov(const LeiauteCTe& xml, TFerrov& ferrov)
     xml.Codigo(Id(2), "tpTraf", ferrov.tpTraf, "Tipo de Tráfego");
     // From layout 3.00 the freight and the railways involved stand inside the mutual traffic. They are read wherever
     // they stand.
-    // Mutual traffic has the group; any other has it only when the document holds one.
+    // Mutual traffic has the group, unless the document read had none; any other has it only when the document
+    // holds one.
     TTrafMut& mutuo = ferrov.trafMut;
-    const bool temMutuo = ferrov.tpTraf == ttMutuo || mutuo.respFat || mutuo.ferrEmi;
-    xml.Se(temMutuo).Grupo("trafMut", Id(3), [&] {
+    const bool temMutuo = (ferrov.tpTraf == ttMutuo && !mutuo.ausenteNoLido) || mutuo.respFat || mutuo.ferrEmi;
+    const bool achado = xml.Se(temMutuo).Grupo("trafMut", Id(3), [&] {
         xml.Campo(tcStr, Id(4), "respFat", 1, 1, Obrigatorio, mutuo.respFat, "Responsável pelo Faturamento");
         xml.Campo(tcStr, Id(5), "ferrEmi", 1, 1, Obrigatorio, mutuo.ferrEmi, "Ferrovia Emitente do CTe");
         if (xml.Escrevendo())
@@ -312,6 +313,8 @@ void DescreverFerrov(const LeiauteCTe& xml, TFerrov& ferrov)
         if (xml.Escrevendo())
             descreverFerrovias(desde300);
     });
+    if (xml.Lendo())
+        mutuo.ausenteNoLido = !achado;
     xml.Texto(Id(6), "fluxo", 1, 10, Obrigatorio, ferrov.fluxo, "Fluxo Ferroviário");
     antigo.Texto(Id(7), "idTrem", 1, 7, Opcional, ferrov.idTrem, "Identificação do Trem");
     descreverFrete(antigo);

@@ -166,6 +166,7 @@ struct TAquav {
 struct TTrafMut {
     std::optional<TcteTrafegoMutuo> respFat, ferrEmi;
     QString chCTeFerroOrigem;
+    bool ausenteNoLido = false; ///< the document read had no such group, which is then not written either
 };
 
 /// A railway involved in the transport; its address is always in Brazil.
