@@ -749,6 +749,18 @@ const std::vector<Proprio>& Proprios()
                               {"vBCOutraUF", "0.00"},
                               {"pICMSOutraUF", "0.00"},
                               {"vICMSOutraUF", "0.00"}})},
+        {"optional groups that hold nothing", rodo, "CTe", nullptr,
+         [](No& raiz) {
+             No* complementos = raiz.Procurar("compl");
+             complementos->filhos = {Elemento(kNsCTe, "fluxo")};
+             No* cobr = raiz.Procurar("cobr");
+             cobr->filhos = {Elemento(kNsCTe, "fat")};
+         }},
+        {"the CT-e OS's optional groups that hold nothing", kRodoviarioOS, "CTeOS", nullptr,
+         [](No& raiz) {
+             for (const char* grupo : {"compl", "infTribFed", "cobr"})
+                 raiz.Procurar(grupo)->filhos.clear();
+         }},
         {"rail of traffic 2 without mutual traffic", ferrov, "CTe", nullptr,
          [](No& raiz) {
              Definir(raiz.Procurar("tpTraf"), "2");

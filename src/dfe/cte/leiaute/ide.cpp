@@ -110,15 +110,19 @@ void DescreverCompl(const LeiauteCTe& xml, TCompl& compl_)
     xml.Texto("#062", "xEmi", 1, 20, Opcional, compl_.xEmi, "Funcionário emissor do CTe");
 
     TFluxo& fluxo = compl_.fluxo;
-    xml.Se(Algum({fluxo.xOrig, fluxo.xDest, fluxo.xRota}) || !fluxo.pass.empty()).Grupo("fluxo", "#063", [&] {
-        xml.Texto("#064", "xOrig", 1, 15, Opcional, fluxo.xOrig, "Sigla ou código interno de Origem");
-        xml.Lista("pass", "#065", fluxo.pass, [&](TPass& passagem) {
-            xml.Texto("#066", "xPass", 1, 15, Opcional, passagem.xPass, "Sigla ou código interno da Passagem");
-        });
-        xml.Maximo("#065", "pass", fluxo.pass.size(), 990, "Passagens");
-        xml.Texto("#067", "xDest", 1, 15, Opcional, fluxo.xDest, "Sigla ou código interno do Destino");
-        xml.Texto("#068", "xRota", 1, 10, Opcional, fluxo.xRota, "Código da Rota de Entrega");
-    });
+    const bool temFluxo = Algum({fluxo.xOrig, fluxo.xDest, fluxo.xRota}) || !fluxo.pass.empty();
+    xml.GrupoOpcional(
+        "fluxo", "#063", fluxo.lido,
+        [&] {
+            xml.Texto("#064", "xOrig", 1, 15, Opcional, fluxo.xOrig, "Sigla ou código interno de Origem");
+            xml.Lista("pass", "#065", fluxo.pass, [&](TPass& passagem) {
+                xml.Texto("#066", "xPass", 1, 15, Opcional, passagem.xPass, "Sigla ou código interno da Passagem");
+            });
+            xml.Maximo("#065", "pass", fluxo.pass.size(), 990, "Passagens");
+            xml.Texto("#067", "xDest", 1, 15, Opcional, fluxo.xDest, "Sigla ou código interno do Destino");
+            xml.Texto("#068", "xRota", 1, 10, Opcional, fluxo.xRota, "Código da Rota de Entrega");
+        },
+        temFluxo);
 
     TEntrega& entrega = compl_.Entrega;
     const bool temEntrega = entrega.TipoData != tdNaoInformado && entrega.TipoHora != thNaoInformado;

@@ -84,7 +84,8 @@ void DescreverEndereco(const LeiauteCTe& xml, int primeiro, TEndereco& endereco,
 void DescreverInfCte(const LeiauteCTe& xml, TCTe& cte)
 {
     xml.Grupo("ide", "#004", [&] { DescreverIde(xml, cte.ide); });
-    xml.SeTiver().Grupo("compl", "#059", [&] { DescreverCompl(xml, cte.Compl); });
+    xml.GrupoOpcional(
+        "compl", "#059", cte.Compl.lido, [&] { DescreverCompl(xml, cte.Compl); }, true, true);
     DescreverPartes(xml, cte);
     DescreverValores(xml, cte);
     DescreverNormal(xml, cte);

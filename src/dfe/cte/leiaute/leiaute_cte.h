@@ -83,6 +83,18 @@ public:
                QByteArrayView rotuloDaConferencia = "Chave de acesso das NF-e referenciadas",
                TdfeTipoCampo tipo = tcEsp) const;
 
+    /// A group that the layout makes optional, and every field inside it. A document built here has it when
+    /// `escrito` holds and, with `seTiver`, something inside it has a value; a document read has it when it had it,
+    /// however empty. Reading notes whether it had.
+    bool GrupoOpcional(QByteArrayView tag, QByteArrayView id, bool& lido, std::invocable auto campos, bool escrito,
+                       bool seTiver = false) const
+    {
+        const bool achado = Leiaute::Se(escrito || lido).SeTiver(seTiver && !lido).Grupo(tag, id, campos);
+        if (Lendo())
+            lido = achado;
+        return achado;
+    }
+
     /// A mandatory enumeration whose codes have `tamanho` characters.
     void Codigo(QByteArrayView id, QByteArrayView tag, ComCodigo auto& valor, QByteArrayView rotulo,
                 int tamanho = 1) const

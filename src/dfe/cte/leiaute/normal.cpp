@@ -205,19 +205,25 @@ void DescreverCobranca(const LeiauteCTe& xml, TCobr& cobranca)
     TFat& fatura = cobranca.fat;
     const bool temFatura =
         Algum({fatura.nFat}) || fatura.vOrig.Escrito() || fatura.vDesc.Escrito() || fatura.vLiq.Escrito();
-    xml.Se(temFatura || !cobranca.dup.empty()).Grupo("cobr", "#384", [&] {
-        xml.Se(temFatura).Grupo("fat", "#385", [&] {
-            xml.Texto("#386", "nFat", 1, 60, Opcional, fatura.nFat, "Número da fatura");
-            xml.Dinheiro("#387", "vOrig", fatura.vOrig, "Valor Original da Fatura");
-            xml.Dinheiro("#388", "vDesc", fatura.vDesc, "Valor do desconto");
-            xml.Dinheiro("#389", "vLiq", fatura.vLiq, "Valor Líquido da Fatura");
-        });
-        xml.Lista("dup", "#390", cobranca.dup, [&](TDup& duplicata) {
-            xml.Texto("#391", "nDup", 1, 60, Opcional, duplicata.nDup, "Número da duplicata");
-            xml.Data("#392", "dVenc", Opcional, duplicata.dVenc, "Data de vencimento");
-            xml.Dinheiro("#393", "vDup", duplicata.vDup, "Valor da duplicata");
-        });
-    });
+    xml.GrupoOpcional(
+        "cobr", "#384", cobranca.lido,
+        [&] {
+            xml.GrupoOpcional(
+                "fat", "#385", fatura.lido,
+                [&] {
+                    xml.Texto("#386", "nFat", 1, 60, Opcional, fatura.nFat, "Número da fatura");
+                    xml.Dinheiro("#387", "vOrig", fatura.vOrig, "Valor Original da Fatura");
+                    xml.Dinheiro("#388", "vDesc", fatura.vDesc, "Valor do desconto");
+                    xml.Dinheiro("#389", "vLiq", fatura.vLiq, "Valor Líquido da Fatura");
+                },
+                temFatura);
+            xml.Lista("dup", "#390", cobranca.dup, [&](TDup& duplicata) {
+                xml.Texto("#391", "nDup", 1, 60, Opcional, duplicata.nDup, "Número da duplicata");
+                xml.Data("#392", "dVenc", Opcional, duplicata.dVenc, "Data de vencimento");
+                xml.Dinheiro("#393", "vDup", duplicata.vDup, "Valor da duplicata");
+            });
+        },
+        temFatura || fatura.lido || !cobranca.dup.empty());
 }
 
 void DescreverTomadorContribuinte(const LeiauteCTe& xml, TTomaICMS& toma)

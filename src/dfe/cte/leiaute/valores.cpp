@@ -156,8 +156,9 @@ void DescreverValores(const LeiauteCTe& xml, TCTe& cte)
         const bool achada = xml.Se(temPartilha).Grupo("ICMSUFFim", "#248a", [&] { DescreverICMSUFFim(xml, partilha); });
         if (xml.Lendo())
             partilha.lido = achada;
-        xml.Desde300().SoCTeOS().SeTiver().Grupo("infTribFed", "#125",
-                                                 [&] { DescreverTributosFederais(xml, imp.infTribFed); });
+        xml.Desde300().SoCTeOS().GrupoOpcional(
+            "infTribFed", "#125", imp.infTribFed.lido, [&] { DescreverTributosFederais(xml, imp.infTribFed); }, true,
+            true);
     });
 }
 

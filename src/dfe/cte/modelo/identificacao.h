@@ -104,6 +104,7 @@ struct TFluxo {
     QString xOrig;
     std::vector<TPass> pass;
     QString xDest, xRota;
+    bool lido = false; ///< the document read had the group, however empty
 };
 
 struct TSemData {
@@ -158,6 +159,7 @@ struct TCompl {
     QString origCalc, destCalc, xObs;
     std::vector<TObs> ObsCont;
     std::vector<TObs> ObsFisco;
+    bool lido = false; ///< the document read had the group, however empty
 };
 
 struct TEmit {
@@ -237,6 +239,7 @@ struct TICMSUFFim {
 /// The federal taxes of a CT-e OS.
 struct TinfTribFed {
     NumeroOpcional<Currency> vPIS, vCOFINS, vIR, vINSS, vCSLL;
+    bool lido = false; ///< the document read had the group, however empty
 };
 
 struct TImp {

@@ -140,6 +140,7 @@ struct TVeicNovos {
 struct TFat {
     QString nFat;
     NumeroOpcional<Currency> vOrig, vDesc, vLiq;
+    bool lido = false; ///< the document read had the group, however empty
 };
 
 struct TDup {
@@ -151,6 +152,7 @@ struct TDup {
 struct TCobr {
     TFat fat;
     std::vector<TDup> dup;
+    bool lido = false; ///< the document read had the group, however empty
 };
 
 /// The payer's paper document, in a substitution.
