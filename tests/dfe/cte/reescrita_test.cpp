@@ -509,7 +509,13 @@ protected:
                 throw std::runtime_error("the list loaded no CT-e");
             documento = &componente.Conhecimentos[0];
         }
-        return ComAssinatura(documento->GerarXML(), os ? "</CTeOS>" : "</CTe>");
+        const QByteArray escrito = documento->GerarXML();
+        // A field that the schemas take is never too long or too short for the writer.
+        for (const QString& alerta : documento->Alertas.split('\n')) {
+            if (alerta.contains("Tamanho"))
+                throw std::runtime_error(alerta.section('>', -1).section('[', 0, 0).trimmed().toStdString());
+        }
+        return ComAssinatura(escrito, os ? "</CTeOS>" : "</CTe>");
     }
 
     QByteArray ReescreverEvento(const QByteArray& xml)
@@ -760,6 +766,14 @@ const std::vector<Proprio>& Proprios()
          [](No& raiz) {
              for (const char* grupo : {"compl", "infTribFed", "cobr"})
                  raiz.Procurar(grupo)->filhos.clear();
+         }},
+        {"the longest names of places and numbers that the schemas take", rodo, "CTe", nullptr,
+         [](No& raiz) {
+             Definir(raiz.Procurar("xOrig"), QString(60, 'O'));
+             Definir(raiz.Procurar("xDest"), QString(60, 'D'));
+             Definir(raiz.Procurar("qtdRat"), "123.456");
+             Definir(raiz.Procurar("enderEmit")->Filho("fone"), "12345678901234");
+             Definir(raiz.Procurar("rem")->Filho("fone"), "123456");
          }},
         {"rail of traffic 2 without mutual traffic", ferrov, "CTe", nullptr,
          [](No& raiz) {

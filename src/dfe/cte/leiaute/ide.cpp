@@ -111,15 +111,17 @@ void DescreverCompl(const LeiauteCTe& xml, TCompl& compl_)
 
     TFluxo& fluxo = compl_.fluxo;
     const bool temFluxo = Algum({fluxo.xOrig, fluxo.xDest, fluxo.xRota}) || !fluxo.pass.empty();
+    // Layout 3.00 takes names of the origin and destination as long as 60.
+    const int lugar = xml.Versao() >= 3 ? 60 : 15;
     xml.GrupoOpcional(
         "fluxo", "#063", fluxo.lido,
         [&] {
-            xml.Texto("#064", "xOrig", 1, 15, Opcional, fluxo.xOrig, "Sigla ou código interno de Origem");
+            xml.Texto("#064", "xOrig", 1, lugar, Opcional, fluxo.xOrig, "Sigla ou código interno de Origem");
             xml.Lista("pass", "#065", fluxo.pass, [&](TPass& passagem) {
                 xml.Texto("#066", "xPass", 1, 15, Opcional, passagem.xPass, "Sigla ou código interno da Passagem");
             });
             xml.Maximo("#065", "pass", fluxo.pass.size(), 990, "Passagens");
-            xml.Texto("#067", "xDest", 1, 15, Opcional, fluxo.xDest, "Sigla ou código interno do Destino");
+            xml.Texto("#067", "xDest", 1, lugar, Opcional, fluxo.xDest, "Sigla ou código interno do Destino");
             xml.Texto("#068", "xRota", 1, 10, Opcional, fluxo.xRota, "Código da Rota de Entrega");
         },
         temFluxo);

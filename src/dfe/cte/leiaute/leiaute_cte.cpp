@@ -31,6 +31,12 @@ void LeiauteCTe::Momento(QByteArrayView id, QByteArrayView tag, QDateTime& momen
         Campo(tcDatHor, id, tag, 19, 19, Obrigatorio, momento, rotulo);
 }
 
+void LeiauteCTe::Fone(QByteArrayView id, QString& fone) const
+{
+    const bool desde300 = Versao() >= 3;
+    Campo(tcStr, id, "fone", desde300 ? 6 : 7, desde300 ? 14 : 12, Opcional, Digitos(fone), "Telefone");
+}
+
 void LeiauteCTe::UF(QByteArrayView id, QByteArrayView tag, QString& uf, QByteArrayView rotulo) const
 {
     Campo(tcStr, id, tag, 2, 2, Obrigatorio, uf, rotulo).Exigir(ValidarUF);
@@ -77,7 +83,7 @@ void DescreverEndereco(const LeiauteCTe& xml, int primeiro, TEndereco& endereco,
         xml.Campo(tcInt, id(8), "cPais", 4, 4, Opcional, endereco.cPais, "Código do País");
         xml.Texto(id(9), "xPais", 2, 60, Opcional, endereco.xPais, "Nome do País");
     } else if (tipo == TipoDeEndereco::Emitente) {
-        xml.Campo(tcStr, id(8), "fone", 7, 12, Opcional, Digitos(endereco.fone), "Telefone");
+        xml.Fone(id(8), endereco.fone);
     }
 }
 

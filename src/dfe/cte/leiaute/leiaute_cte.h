@@ -27,6 +27,10 @@ public:
     bool EhCTe() const { return CTe.ide.modelo == kModeloCTe; }
     bool EhCTeOS() const { return CTe.ide.modelo == kModeloCTeOS; }
     bool EmHomologacao() const { return CTe.ide.tpAmb == taHomologacao; }
+    /// The digits of a rated quantity, which layout 3.00 takes with three decimals.
+    int DigitosDoRateio() const { return Versao() >= 3 ? 6 : 5; }
+    /// A telephone's digits, 6 to 14 from layout 3.00 and 7 to 12 before.
+    void Fone(QByteArrayView id, QString& fone) const;
 
     /// Like Se, these limit only what is written: the reader takes whatever it finds.
     LeiauteCTe Se(bool condicao) const { return {Leiaute::Se(condicao), CTe, Opcoes}; }

@@ -57,7 +57,7 @@ void DescreverOrdemDeColeta(const LeiauteCTe& xml, TOcc& ordem)
         xml.Campo(tcStr, Id(13), "IE", 2, 14, Obrigatorio, Digitos(emissor.IE), kInscricao)
             .Exigir(!xml.Opcoes.ValidarInscricoes || IEValida(emissor.IE, emissor.UF));
         DescreverUFDaEstrada(xml, 14, emissor.UF);
-        xml.Campo(tcStr, Id(15), "fone", 7, 12, Opcional, Digitos(emissor.fone), "Telefone");
+        xml.Fone(Id(15), emissor.fone);
     });
 }
 
@@ -220,13 +220,13 @@ void DescreverConteiner(const LeiauteCTe& xml, TdetCont& conteiner)
         xml.Lista("infNF", Id(21), documentos.infNF, [&](TInfNFAquav& nota) {
             xml.Texto(Id(22), "serie", 1, 3, Obrigatorio, nota.serie, "Série do Documento Fiscal");
             xml.Texto(Id(23), "nDoc", 1, 20, Obrigatorio, nota.nDoc, "Número da Nota Fiscal");
-            xml.Numero(tcDe3, Id(24), "unidRat", 1, 5, nota.unidRat, "Quantidade Rateada");
+            xml.Numero(tcDe3, Id(24), "unidRat", 1, xml.DigitosDoRateio(), nota.unidRat, "Quantidade Rateada");
         });
         xml.Maximo(Id(21), "infNF", documentos.infNF.size(), 999, "Informações da Nota Fiscal");
         xml.Lista("infNFe", Id(25), documentos.infNFe, [&](TInfNFeAquav& nota) {
             xml.Chave(Id(26), "chave", nota.chave, "Chave de acesso das NF-e referenciadas",
                       "Chave de acesso das NF-e referenciadas", tcStr);
-            xml.Numero(tcDe3, Id(27), "unidRat", 1, 5, nota.unidRat, "Quantidade Rateada");
+            xml.Numero(tcDe3, Id(27), "unidRat", 1, xml.DigitosDoRateio(), nota.unidRat, "Quantidade Rateada");
         });
         xml.Maximo(Id(25), "infNFe", documentos.infNFe.size(), 999, "Informações da Nota Fiscal");
     });

@@ -57,7 +57,7 @@ void DescreverUnidadeDeCarga(const LeiauteCTe& xml, int id, TinfUnidCarga& unida
     xml.Texto(IdDoCampo(id + 2), "idUnidCarga", 1, 20, Obrigatorio, unidade.idUnidCarga,
               "Identificação da Unidade de Carga");
     DescreverLacres(xml, "lacUnidCarga", id + 3, unidade.lacUnidCarga);
-    xml.Numero(tcDe3, IdDoCampo(id + 5), "qtdRat", 1, 5, unidade.qtdRat, kQuantidadeRateada);
+    xml.Numero(tcDe3, IdDoCampo(id + 5), "qtdRat", 1, xml.DigitosDoRateio(), unidade.qtdRat, kQuantidadeRateada);
 }
 
 /// The transport units of a carried document (IDs from `t`), then its own cargo units (from `c`).
@@ -72,7 +72,8 @@ void DescreverUnidades(const LeiauteCTe& xml, int t, int c, TUnidades& unidades)
         DescreverLacres(xml, "lacUnidTransp", t + 3, transporte.lacUnidTransp);
         xml.Lista("infUnidCarga", IdDoCampo(t + 5), transporte.infUnidCarga,
                   [&](TinfUnidCarga& carga) { DescreverUnidadeDeCarga(xml, t + 5, carga); });
-        proprias.Numero(tcDe3, IdDoCampo(t + 11), "qtdRat", 1, 5, transporte.qtdRat, kQuantidadeRateada);
+        proprias.Numero(tcDe3, IdDoCampo(t + 11), "qtdRat", 1, xml.DigitosDoRateio(), transporte.qtdRat,
+                        kQuantidadeRateada);
     });
     proprias.Lista("infUnidCarga", IdDoCampo(c), unidades.infUnidCarga,
                    [&](TinfUnidCarga& carga) { DescreverUnidadeDeCarga(xml, c, carga); });

@@ -41,7 +41,7 @@ void DescreverInscricao(const LeiauteCTe& xml, int id, TParte& parte)
 
 void DescreverFone(const LeiauteCTe& xml, int id, QString& fone)
 {
-    xml.Campo(tcStr, IdDoCampo(id), "fone", 7, 12, Opcional, Digitos(fone), "Telefone");
+    xml.Fone(IdDoCampo(id), fone);
 }
 
 void DescreverEmail(const LeiauteCTe& xml, int id, QString& email)
