@@ -59,19 +59,6 @@ QByteArray TProcCTe::Protocolo(const QString& versaoStr, const TTimeZoneConf& co
            "</protCTe>";
 }
 
-QByteArray TProcCTe::AtributosDaConexao(const QString& uf, const TTimeZoneConf& fuso) const
-{
-    QByteArray atributos;
-    const auto atributo = [&](const char* nome, const QString& valor) {
-        if (!valor.isEmpty())
-            atributos += ' ' + QByteArray(nome) + "=\"" + EscaparXml(valor).toUtf8() + '"';
-    };
-    atributo("ipTransmissor", Conexao.ipTransmissor);
-    atributo("nPortaCon", Conexao.nPortaCon);
-    atributo("dhConexao", DataHoraComFuso(Conexao.dhConexao, uf, fuso));
-    return atributos;
-}
-
 std::optional<QByteArray> TProcCTe::GerarXML()
 {
     TGerador alertas;
@@ -108,6 +95,19 @@ QString TProcCTe::ObterNomeArquivo(TdfePadraoNomeProcCTe padrao) const
     if (padrao == tpnPublico)
         return NomeSeguro(nProt + "_v" + Versao + "-procCTe.xml");
     return ProcessadoDe(kFamiliaCTe, Versao).NomeDoArquivo(padrao, chCTe, nProt);
+}
+
+QByteArray TProcCTe::AtributosDaConexao(const QString& uf, const TTimeZoneConf& fuso) const
+{
+    QByteArray atributos;
+    const auto atributo = [&](const char* nome, const QString& valor) {
+        if (!valor.isEmpty())
+            atributos += ' ' + QByteArray(nome) + "=\"" + EscaparXml(valor).toUtf8() + '"';
+    };
+    atributo("ipTransmissor", Conexao.ipTransmissor);
+    atributo("nPortaCon", Conexao.nPortaCon);
+    atributo("dhConexao", DataHoraComFuso(Conexao.dhConexao, uf, fuso));
+    return atributos;
 }
 
 } // namespace velvora::cte
