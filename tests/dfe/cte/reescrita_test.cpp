@@ -775,6 +775,19 @@ const std::vector<Proprio>& Proprios()
              Definir(raiz.Procurar("enderEmit")->Filho("fone"), "12345678901234");
              Definir(raiz.Procurar("rem")->Filho("fone"), "123456");
          }},
+        {"what the writer changes by rule", rodo, "CTe", nullptr,
+         [](No& raiz) {
+             Definir(raiz.Procurar("ide")->Filho("tpAmb"), "2");
+             No* remetente = raiz.Procurar("rem");
+             Definir(remetente->Procurar("cPais"), "2496");
+             Definir(remetente->Procurar("xPais"), "ESTADOS UNIDOS");
+             Definir(raiz.Procurar("enderDest")->Filho("nro"), "7");
+             // The last, since the comparison pairs a list's items by their places.
+             No* ultimo = nullptr;
+             for (No& componente : raiz.Procurar("vPrest")->filhos)
+                 ultimo = componente.nome == "Comp" ? &componente : ultimo;
+             Definir(ultimo->Filho("vComp"), "0.00");
+         }},
         {"rail of traffic 2 without mutual traffic", ferrov, "CTe", nullptr,
          [](No& raiz) {
              Definir(raiz.Procurar("tpTraf"), "2");
