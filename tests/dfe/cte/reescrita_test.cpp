@@ -472,6 +472,7 @@ protected:
         };
         adicionar("empty", {.minimo = true});
         adicionar("full", {});
+        adicionar("full, every text at its longest", {.longos = true});
         const std::vector<Decisao> decisoes = gerador.decisoes;
         // Full documents that take the other branches of every choice at once, and with them the next values of
         // each enumeration.
