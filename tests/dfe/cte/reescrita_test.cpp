@@ -121,6 +121,13 @@ const std::vector<Prescrita>& Prescritas()
                     curto.match(diferenca.lido).hasMatch() &&
                     diferenca.escrito == diferenca.lido.rightJustified(3, '0');
          }},
+        {"A country code (`cPais`) of fewer than four digits",
+         [](const Diferenca& diferenca, const No&) {
+             static const QRegularExpression curto("^[0-9]{1,3}$");
+             return diferenca.tipo == Diferenca::Alterado && Ultimo(diferenca.caminho) == "cPais" &&
+                    curto.match(diferenca.lido).hasMatch() &&
+                    diferenca.escrito == diferenca.lido.rightJustified(4, '0');
+         }},
         {"A party abroad",
          [](const Diferenca& diferenca, const No& lido) {
              static const QByteArrayList campos = {"CNPJ", "CPF", "cMun", "xMun", "UF"};
