@@ -3,6 +3,7 @@
 #include "dfe/chave.h"
 #include "dfe/erro.h"
 #include "dfe/seguranca/libxml.h"
+#include "dfe/xml/declaracao_xml.h"
 #include "dfe/xml/texto_xml.h"
 
 #include <libxml/parser.h>
@@ -854,6 +855,7 @@ DocumentoRecebido Recebido(const QByteArray& texto, Achado& achado, Posicao inic
 size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz raiz, bool recusarOutro,
            const Receber& receber, const QByteArray& nome = {})
 {
+    ConferirCodificacao(recebido);
     // UTF-8 is read as it is, so that libxml2 names a byte that is not at its place; any other encoding is turned
     // into UTF-8 first, each line where it was.
     const bool utf8 = EmUtf8(recebido);
@@ -975,6 +977,7 @@ QByteArray DocumentoRecebido::Elemento() const
 
 void ConferirXmlBemFormado(const QByteArray& texto)
 {
+    ConferirCodificacao(texto);
     libxml::Analisar(texto);
 }
 
