@@ -23,7 +23,8 @@ TEST(Declaracao, IsReadByXmlsGrammarAndRefusedAtItsPlace)
     EXPECT_EQ(LerDeclaracao("<?xml-stylesheet href='a'?><a/>").fim, 0);
 
     const std::pair<const char*, const char*> recusadas[] = {
-        {R"(<!-- antes --><?xml version="1.0"?><a/>)", "Linha 1, coluna 15: a declaração <?xml ?> só pode estar no começo"},
+        {R"(<!-- antes --><?xml version="1.0"?><a/>)",
+         "Linha 1, coluna 15: a declaração <?xml ?> só pode estar no começo"},
         {"<?x?>\n<?xml version=\"1.0\"?><a/>", "Linha 2, coluna 1: a declaração <?xml ?> só pode estar no começo"},
         {R"(<?xml encoding="UTF-8"?><a/>)", "não começa pela versão"},
         {R"(<?xml version="1.0" standalone="talvez"?><a/>)", R"(o standalone "talvez")"},
