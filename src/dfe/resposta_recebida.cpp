@@ -187,8 +187,8 @@ private:
     {
         Portao& eu = De(contexto);
         const int nivel = int(eu.nameSpaces_.size());
-        if (eu.Escrito(nivel))
-            Escapar(eu.lido_, libxml::DeXml(texto), tamanho, false);
+        // Text between elements side by side is written as it stands between them.
+        Escapar(eu.lido_, libxml::DeXml(texto), tamanho, false);
         if (eu.resultado_.nivel == nivel && eu.resultado_.fim < 0)
             eu.resultado_.texto.append(libxml::DeXml(texto), tamanho);
     }

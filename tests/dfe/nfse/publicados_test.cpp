@@ -167,8 +167,11 @@ protected:
     {
         componente.NotasFiscais.Clear();
         const std::vector<TNFSe> rps = RpsPublicados();
-        for (size_t i = 0; i < quantas; ++i)
+        // The issuer's registration as the answers' notes name it, of the eight digits that some schemas ask for.
+        for (size_t i = 0; i < quantas; ++i) {
             componente.NotasFiscais.Add().NFSe = rps[i];
+            componente.NotasFiscais[i].NFSe.Prestador.InscricaoMunicipal = "12345678";
+        }
         componente.NotasFiscais[0].NFSe.Numero = "2026000042";
     }
 
