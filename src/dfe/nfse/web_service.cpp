@@ -911,6 +911,24 @@ std::optional<Raiz> RaizDoDocumento(const QByteArray& texto)
 
 } // namespace
 
+bool TNFSeWebService::ListaNoNameSpaceDaResposta()
+{
+    QXmlStreamReader leitor(RetWS);
+    std::optional<QString> daRaiz;
+    while (!leitor.atEnd()) {
+        if (leitor.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (!daRaiz)
+            daRaiz = leitor.namespaceUri().toString();
+        if (leitor.name() != u"ListaNfse" || leitor.namespaceUri() == *daRaiz)
+            continue;
+        Msg = QString(R"(A lista de NFS-e da resposta está no namespace "%1", e não no da resposta ("%2").)")
+                  .arg(leitor.namespaceUri(), *daRaiz);
+        return false;
+    }
+    return true;
+}
+
 std::optional<QString> TNFSeWebService::NameSpaceDaResposta() const
 {
     const PerfilNFSe& perfil = Perfil(Provedor);
@@ -1091,7 +1109,7 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     const TnfseProvedor provedor = Provedor;
     const PedidosNFSe& regras = Perfil(provedor).Pedidos;
     TRetornoNFSe& retorno = RetornoNFSe.emplace();
-    if (!RespostaLegivel({}))
+    if (!RespostaLegivel({}) || !ListaNoNameSpaceDaResposta())
         return false;
     retorno.Leitor.DefinirArquivo(RetWS);
     retorno.Provedor = provedor;
@@ -1129,9 +1147,6 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
                 Msg = impedimento;
                 return false;
             }
-            // A note of another provider is no answer to an RPS of the issuer's, whatever its RPS's number.
-            if (!DoEmitente(item.NFSe, emitente))
-                continue;
             for (size_t i = 0; i < notas.size(); ++i) {
                 TNFSe& candidata = notas[i].NFSe;
                 if (regras.RpsUnicoEmTeste && conf.WebServices.Ambiente == taHomologacao)
@@ -1142,6 +1157,16 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
                 if (jaRespondida) {
                     Msg = QString("A resposta traz mais de uma NFS-e para o RPS %1; nenhuma NFS-e foi aceita.")
                               .arg(candidata.IdentificacaoRps.Numero);
+                    return false;
+                }
+                // A note of another provider is no answer to an RPS of the issuer's.
+                if (!DoEmitente(item.NFSe, emitente)) {
+                    const TIdentificacaoPrestador& dela = item.NFSe.PrestadorServico.IdentificacaoPrestador;
+                    Msg = QString("A NFS-e %1 da resposta, para o RPS %2, é do prestador de CNPJ %3 e inscrição "
+                                  "municipal %4, e não do emitente (CNPJ %5, inscrição municipal %6); nenhuma NFS-e "
+                                  "foi aceita.")
+                              .arg(item.NFSe.Numero, candidata.IdentificacaoRps.Numero, dela.Cnpj,
+                                   dela.InscricaoMunicipal, emitente.Cnpj, emitente.InscricaoMunicipal);
                     return false;
                 }
                 destinos.back() = i;
@@ -1211,9 +1236,10 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     if (egoverneIss)
         return !itens.empty() && !itens[0].NFSe.Numero.isEmpty() && Msg.isEmpty();
     // Governa's refusal and Tecnos's answer without a protocol still carry a date.
-    if (regras.SucessoSoLido && !lido)
-        return false;
-    return DataRecebimento.isValid();
+    const bool sucesso = (!regras.SucessoSoLido || lido) && DataRecebimento.isValid();
+    if (!sucesso && itens.empty() && mensagens.empty())
+        Msg = "A resposta do provedor não traz nenhuma NFS-e, nem mensagem que diga por quê.";
+    return sucesso;
 }
 
 int TNFSeWebService::AnotarMensagens(const std::vector<TMsgRetorno>& mensagens, bool todas)

@@ -73,6 +73,9 @@ protected:
     /// its answers, and, when `oQue` names what was expected, not an answer of some other kind. Otherwise Msg says
     /// why. A SOAP fault passes, for its reason says why.
     bool RespostaLegivel(QStringView oQue);
+    /// Whether the list of NFS-e that RetWS holds, if any, is in the namespace of the answer's root, as every
+    /// provider's schema puts it: one of another namespace is no list of this provider's. Otherwise Msg says why.
+    bool ListaNoNameSpaceDaResposta();
     /// The namespace that the provider's answer to this request must be in; none where no schema here fixes one.
     std::optional<QString> NameSpaceDaResposta() const;
     /// Adds a note's RPS to vNotas in the provider's wrapping; one without a signature as IncluirRps does.
