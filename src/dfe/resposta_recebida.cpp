@@ -3,6 +3,7 @@
 #include "dfe/erro.h"
 #include "dfe/seguranca/libxml.h"
 #include "dfe/xml/declaracao_xml.h"
+#include "dfe/xml/escape_do_parser.h"
 #include "dfe/xml/texto_xml.h"
 
 #include <libxml/parser.h>
@@ -17,36 +18,6 @@ namespace {
 
 /// The markers of the root that lets elements side by side be read as one document; none of them is written out.
 constexpr QByteArrayView kAbertura = "<r>", kFechamento = "</r>";
-
-/// Text made fit for XML again, each run of plain letters copied at once. In an attribute, libxml2 gives an escaped
-/// ampersand as "&#38;".
-void Escapar(QByteArray& saida, const char* texto, qsizetype tamanho, bool atributo)
-{
-    const char* fim = texto + tamanho;
-    const char* copiado = texto;
-    for (const char* letra = texto; letra < fim; ++letra) {
-        const char* troca = nullptr;
-        const char* depois = letra + 1;
-        switch (*letra) {
-        case '&':
-            troca = "&amp;";
-            if (atributo && fim - letra >= 5 && std::memcmp(letra, "&#38;", 5) == 0)
-                depois = letra + 5;
-            break;
-        case '<': troca = "&lt;"; break;
-        case '>': troca = "&gt;"; break;
-        case '"': troca = atributo ? "&quot;" : nullptr; break;
-        default: break;
-        }
-        if (!troca)
-            continue;
-        saida.append(copiado, letra - copiado);
-        saida.append(troca, qsizetype(std::strlen(troca)));
-        copiado = depois;
-        letra = depois - 1;
-    }
-    saida.append(copiado, fim - copiado);
-}
 
 /// Writes what libxml2's SAX interface gives, plain, as it comes.
 class Portao {

@@ -4,6 +4,7 @@
 #include "dfe/erro.h"
 #include "dfe/seguranca/libxml.h"
 #include "dfe/xml/declaracao_xml.h"
+#include "dfe/xml/escape_do_parser.h"
 #include "dfe/xml/texto_xml.h"
 
 #include <libxml/parser.h>
@@ -72,45 +73,6 @@ QByteArray Nome(const xmlChar* prefixo, const xmlChar* nome)
 {
     const QByteArray local(libxml::DeXml(nome));
     return prefixo ? QByteArray(libxml::DeXml(prefixo)) + ':' + local : local;
-}
-
-/// Text made fit for XML again, each run of plain letters copied at once. In an attribute, libxml2 gives an
-/// escaped ampersand as "&#38;".
-template <class Saida>
-void Escapar(Saida& saida, const char* texto, qsizetype tamanho, bool atributo)
-{
-    static constexpr auto kEspeciais = [] {
-        std::array<bool, 256> especiais{};
-        for (const uchar letra : {'&', '<', '>', '"'})
-            especiais[letra] = true;
-        return especiais;
-    }();
-    const char* fim = texto + tamanho;
-    const char* copiado = texto;
-    for (const char* letra = texto; letra < fim; ++letra) {
-        if (!kEspeciais[uchar(*letra)])
-            continue;
-        const char* troca = nullptr;
-        const char* depois = letra + 1;
-        switch (*letra) {
-        case '&':
-            troca = "&amp;";
-            if (atributo && fim - letra >= 5 && std::memcmp(letra, "&#38;", 5) == 0)
-                depois = letra + 5;
-            break;
-        case '<': troca = "&lt;"; break;
-        case '>': troca = "&gt;"; break;
-        case '"': troca = atributo ? "&quot;" : nullptr; break;
-        default: break;
-        }
-        if (!troca)
-            continue;
-        saida.append(copiado, letra - copiado);
-        saida.append(troca, qsizetype(std::strlen(troca)));
-        copiado = depois;
-        letra = depois - 1;
-    }
-    saida.append(copiado, fim - copiado);
 }
 
 /// A document's plain text, written as the parser goes straight into a buffer that grows by doubling, with the place
