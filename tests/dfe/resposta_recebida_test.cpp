@@ -1,7 +1,9 @@
 #include "dfe/resposta_recebida.h"
 
 #include "base/pagina_de_codigo.h"
+#include "dfe/mensagens/mensagem.h"
 #include "dfe/soap.h"
+#include "dfe/texto_de_documentos.h"
 #include "dfe/xml/declaracao_xml.h"
 #include "support/fixtures.h"
 
@@ -70,6 +72,28 @@ TEST(Declaracao, TheBytesMustBeOfTheEncodingThatItNames)
         else
             EXPECT_NO_THROW(ConferirCodificacao(texto));
     }
+}
+
+// The documents that come in as files are held to the same head.
+TEST(Declaracao, TheDocumentsGateHoldsFilesToIt)
+{
+    const QByteArray nota = R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe Id="NFe1"/></NFe>)";
+    const std::pair<QByteArray, const char*> casos[] = {
+        {R"(<!-- x --><?xml version="1.0"?>)" + nota, "Linha 1, coluna 11: a declaração <?xml ?> só pode estar"},
+        {R"(<?xml version="1.0" standalone="talvez"?>)" + nota, R"(o standalone "talvez")"},
+        {R"(<?xml encoding="UTF-8"?>)" + nota, "não começa pela versão"},
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + QByteArray(nota).replace("NFe1", "NFe\x81"),
+         R"(o byte 0x81 não é da codificação "windows-1252")"},
+        {"<?xml version=\"1.0\" encoding=\"US-ASCII\"?>" + QByteArray(nota).replace("NFe1", "NF\xC3\xA9"),
+         R"(o byte 0xC3 não é da codificação "US-ASCII")"},
+        {QByteArray(nota).replace("NFe1", "NF\xE9"), R"(o byte 0xE9 não é da codificação "UTF-8", que vale)"},
+    };
+    for (const auto& [texto, motivo] : casos) {
+        SCOPED_TRACE(texto.toStdString());
+        EXPECT_THAT(MensagemLancada([&] { SepararDocumentos(texto, kFamiliaNFe); }), Contem(motivo));
+        EXPECT_THAT(MensagemLancada([&] { ConferirXmlBemFormado(texto); }), Contem(motivo));
+    }
+    EXPECT_EQ(SepararDocumentos(R"(<?xml version="1.0" encoding="ISO-8859-1"?>)" + nota, kFamiliaNFe).size(), 1U);
 }
 
 TEST(Resposta, OnlyMarkupIsReadAsMarkup)
