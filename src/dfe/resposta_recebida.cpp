@@ -201,12 +201,12 @@ RespostaLida ResultadoDaResposta(const QByteArray& bytes, std::initializer_list<
     const auto& resultado = portao.ResultadoLido();
     if (resultado.nivel == 0)
         return lida;
-    if (resultado.comElementos)
-        lida.resultado = lida.lido.sliced(resultado.inicio, resultado.fim - resultado.inicio).trimmed();
-    else if (const QByteArray texto = resultado.texto.trimmed(); texto.startsWith('<'))
-        lida.resultado = LerDocumentoInterno(texto);
-    else
-        lida.resultado = lida.lido.sliced(resultado.inicio, resultado.fim - resultado.inicio).trimmed();
+    const QByteArray escrito = lida.lido.sliced(resultado.inicio, resultado.fim - resultado.inicio).trimmed();
+    // Some servers escape the document twice over; each level is undone while it is still escaped markup.
+    QByteArray texto = resultado.texto.trimmed();
+    for (int nivel = 0; nivel < 2 && texto.startsWith("&lt;"); ++nivel)
+        texto = ResolverReferencias(QString::fromUtf8(texto)).toUtf8();
+    lida.resultado = resultado.comElementos ? escrito : texto.startsWith('<') ? LerDocumentoInterno(texto) : escrito;
     return lida;
 }
 
@@ -227,7 +227,7 @@ QByteArray LerDocumentoInterno(const QByteArray& texto)
         const qsizetype fim = fecho ? resto.indexOf(fecho) : -1;
         if (fim < 0)
             break;
-        lugar += fim + 2;
+        lugar += fim + qsizetype(qstrlen(fecho));
     }
     QByteArray envolvido;
     envolvido.reserve(texto.size() - inicio + kAbertura.size() + kFechamento.size());

@@ -152,6 +152,8 @@ TEST(Resposta, TheResultCarriesItsDocumentAsMarkupAsEscapedTextOrInCData)
         documento,
         R"(&lt;?xml version="1.0"?&gt;&lt;retConsStatServ xmlns="urn:n"&gt;&lt;cStat&gt;107&lt;/cStat&gt;)"
         R"(&lt;/retConsStatServ&gt;)",
+        R"(&amp;lt;retConsStatServ xmlns="urn:n"&amp;gt;&amp;lt;cStat&amp;gt;107&amp;lt;/cStat&amp;gt;)"
+        R"(&amp;lt;/retConsStatServ&amp;gt;)",
         R"(<![CDATA[<?xml version="1.0" encoding="utf-8"?><retConsStatServ xmlns="urn:n"><cStat>107</cStat>)"
         R"(<!-- <cStat>100</cStat> --></retConsStatServ>]]>)",
     };
@@ -161,7 +163,7 @@ TEST(Resposta, TheResultCarriesItsDocumentAsMarkupAsEscapedTextOrInCData)
     }
     EXPECT_EQ(ResultadoDaResposta(envelope(documento), {"outro"}).resultado, "");
     EXPECT_EQ(ResultadoDaResposta(envelope("só texto &amp; mais"), {"nfeResultMsg"}).resultado, "só texto &amp; mais");
-    // The inner document passes the same gate.
+    // The inner document passes the same gate, after a comment as before the first element.
     EXPECT_THAT(MensagemLancada([&] {
                     ResultadoDaResposta(
                         envelope("&lt;!DOCTYPE a [&lt;!ENTITY e 'x'&gt;]&gt;&lt;a&gt;&amp;e;&lt;/a&gt;"),
