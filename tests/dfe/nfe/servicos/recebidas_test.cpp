@@ -2,6 +2,8 @@
 
 #include "dfe/soap.h"
 
+#include <QRegularExpression>
+
 namespace velvora::nfe {
 namespace {
 
@@ -88,6 +90,17 @@ TEST_F(Recebidas, OnlyWhatTheAnswersMarkupHoldsIsADistributedDocument)
     EXPECT_EQ(documentos[0].resNFe.chNFe, kChave);
     EXPECT_EQ(documentos[0].resNFe.vNF, Currency(7.5));
     EXPECT_THAT(servicos.DistribuicaoDFe.retDistDFeInt.xMotivo.toStdString(), testing::HasSubstr("<docZip"));
+
+    // The whole answer under a prefix of the NF-e's namespace reads the same.
+    static const QRegularExpression tag(R"(<(/?)(\w+)([ >]))");
+    const QString sob = QString::fromUtf8(distribuicao("Motivo", DocZip("resNFe", Compactado(resumo))));
+    Responder("nfeDistDFeInteresseResult",
+              QString(sob).replace(tag, "<\\1p:\\2\\3").replace("xmlns=", "xmlns:p=").toUtf8());
+    ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "0"));
+    EXPECT_EQ(servicos.DistribuicaoDFe.retDistDFeInt.ultNSU, "000000000000007");
+    ASSERT_EQ(documentos.size(), 1U);
+    EXPECT_EQ(std::pair(documentos[0].NSU, documentos[0].resNFe.vNF),
+              std::pair(QString("000000000000007"), Currency(7.5)));
 
     const QByteArray valida = "35240311444777000161550010000000011000000015",
                      outraChave = "35240311444777000161550010000000021000000020";
