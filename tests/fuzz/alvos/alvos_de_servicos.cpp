@@ -80,7 +80,8 @@ void LerSoap(const QByteArray& entrada)
 QByteArrayList Soaps()
 {
     return {test::RespostaSoap("nfeResultMsg", "<retConsStatServ><cStat>107</cStat></retConsStatServ>"),
-            test::RespostaSoap("nfeResultMsg", "&lt;retConsStatServ&gt;&lt;cStat&gt;107&lt;/cStat&gt;"),
+            test::RespostaSoap("nfeResultMsg",
+                               "&lt;retConsStatServ&gt;&lt;cStat&gt;107&lt;/cStat&gt;&lt;/retConsStatServ&gt;"),
             R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body><s:Fault>)"
             "<faultcode>s:Server</faultcode><faultstring>Falhou</faultstring></s:Fault></s:Body></s:Envelope>",
             test::RespostaSoap("nfeResultMsg", "<![CDATA[<?xml version=\"1.0\"?><r><!-- c --><cStat>1</cStat></r>]]>")};
