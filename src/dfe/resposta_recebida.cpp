@@ -23,7 +23,7 @@ constexpr QByteArrayView kAbertura = "<r>", kFechamento = "</r>";
 class Portao {
 public:
     /// `envolvido`: the text is wrapped in a root of ours, which is left out of what is written. `resultados`: the
-    /// local names, in any case, of the element whose content is noted as it is written.
+    /// local names, in any case, of the element whose content is noted as it is written. Both must outlive it.
     Portao(const QByteArray& texto, bool envolvido, std::initializer_list<QByteArrayView> resultados = {})
         : texto_(texto), envolvido_(envolvido), resultados_(resultados)
     {
@@ -196,7 +196,8 @@ RespostaLida ResultadoDaResposta(const QByteArray& bytes, std::initializer_list<
     if (bytes.trimmed().isEmpty())
         throw EVEVaDFeErro("XML inválido: a resposta está vazia.");
     // Any other encoding is turned into UTF-8 first, each line where it was.
-    Portao portao(JaEmUtf8(bytes) ? bytes : TextoRecebido(bytes), false, nomes);
+    const QByteArray emUtf8 = JaEmUtf8(bytes) ? bytes : TextoRecebido(bytes);
+    Portao portao(emUtf8, false, nomes);
     RespostaLida lida{portao.Ler(), {}};
     const auto& resultado = portao.ResultadoLido();
     if (resultado.nivel == 0)

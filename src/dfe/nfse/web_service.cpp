@@ -975,10 +975,10 @@ QByteArray TNFSeWebService::ExtrairRetornoWS(const QString& GrupoMsg)
     // Every field is read from what the gate of answers gives: the first of the result's elements that the answer
     // holds, as a document of its own when it carries one as text.
     const QByteArray grupo = GrupoMsg.toUtf8();
-    const auto nomes = GrupoMsg.isEmpty() ? std::initializer_list<QByteArrayView>{"return", "outputXML", "RetornoXML"}
-                                          : std::initializer_list<QByteArrayView>{grupo};
     try {
-        dfe::RespostaLida lida = dfe::ResultadoDaResposta(RetornoWS, nomes);
+        dfe::RespostaLida lida = GrupoMsg.isEmpty()
+                                     ? dfe::ResultadoDaResposta(RetornoWS, {"return", "outputXML", "RetornoXML"})
+                                     : dfe::ResultadoDaResposta(RetornoWS, {grupo});
         if (lida.resultado.isEmpty() && GrupoMsg.isEmpty())
             lida = dfe::ResultadoDaResposta(RetornoWS, {"Body"});
         return SemQuebrasEntreElementos(lida.resultado.isEmpty() ? lida.lido : lida.resultado);
