@@ -44,6 +44,8 @@ public:
         const QModelIndex origem = mapToSource(indice);
         if (indice.column() == kTamanho && !arquivos->isDir(origem))
             return TamanhoDeArquivo(arquivos->size(origem));
+        if (indice.column() == kTipo && arquivos->fileInfo(origem).isRoot())
+            return QString("Unidade");
         if (indice.column() == kTipo && arquivos->isDir(origem))
             return QString("Pasta");
         return QIdentityProxyModel::data(indice, papel);

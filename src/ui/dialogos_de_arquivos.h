@@ -1,6 +1,6 @@
-// Qt's file dialogs in Brazilian Portuguese. Qt's catalogue leaves a folder's kind as "Folder" and writes sizes in
-// binary units with a point ("25.63 KiB"); here the details read "Pasta" and "25,63 KB", and their size, kind and
-// date are shown whole while the name takes the rest.
+// Qt's file dialogs in Brazilian Portuguese. Qt's catalogue leaves the kinds of a folder and of a drive as "Folder" and
+// "Drive" and writes sizes in binary units with a point ("25.63 KiB"); here the details read "Pasta", "Unidade" and
+// "25,63 KB", and their size, kind and date are shown whole while the name takes the rest.
 #pragma once
 
 namespace velvora::ui {

@@ -59,6 +59,15 @@ TEST(DialogosDeArquivos, TellFoldersAndSizesInPortugueseWhoeverOpensThem)
         });
         EXPECT_THAT(linhas(), testing::UnorderedElementsAreArray(esperados));
         EXPECT_EQ(detalhes->header()->sectionResizeMode(1), QHeaderView::ResizeToContents);
+
+        // "Computador" lists the drives.
+        dialogo->setDirectory("");
+        const auto raiz = [&] {
+            const QModelIndex unidade = detalhes->model()->index(0, 2, detalhes->rootIndex());
+            return unidade.siblingAtColumn(0).data().toString() + ' ' + unidade.data().toString();
+        };
+        operador.AguardaAte([&] { return !raiz().endsWith(' '); });
+        EXPECT_EQ(raiz(), "/ Unidade");
         operador.Cancela();
     }
 }
