@@ -59,7 +59,10 @@ TEST(Partida, AnyOtherPathMustAlreadyOpen)
         {"[DADOS]\nPATH=", "indicado em %1 na linha 2"},
         {"[DADOS]\nPAHT=Dados/DADOS.GDB",
          "O arquivo %1 não indica o banco de dados: falta a linha PATH= na seção [DADOS]."},
-        {QByteArray("\xFF\xFE[\0D\0A\0D\0O\0S\0]\0\n\0P\0A\0T\0H\0=\0x\0", 28), "O arquivo %1 não indica o banco"},
+        {QByteArray("\xFF\xFE[\0D\0A\0D\0O\0S\0]\0\n\0P\0A\0T\0H\0=\0x\0", 30),
+         "x\", indicado em %1 na linha 2, não foi encontrado."},
+        {QByteArray("\0\0\xFE\xFF\0\0\0[", 8),
+         "O arquivo %1 está gravado em UTF-32, codificação que o programa não lê."},
         {"[DADOS]\nPATH=localhost/1:/dados/loja.gdb", "network"},
     };
     for (const auto& caso : casos) {
