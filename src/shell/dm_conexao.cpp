@@ -65,6 +65,8 @@ ConnectionSettings PreparaBanco(const Instalacao& instalacao)
     ConnectionSettings banco{instalacao.Caminho(bancoPadrao), usuarioPadrao, instalacao.Padrao(secao, "SENHA")};
     if (!QFile::exists(banco.path))
         CreateDatabase(banco);
+    else
+        RemoveAbandonedCreations(QFileInfo(banco.path).absolutePath());
     GravaConfigPadrao(instalacao);
     return banco;
 }
