@@ -36,7 +36,7 @@ QString Isql(const QString& banco, const QString& comandos)
     return linhas.join('\n');
 }
 
-// The statements of a release's DDL, which end their lines with ";" (a trigger's body holds one in its line).
+// The statements of a script whose each ends its line with ";" (a trigger's body holds one inside its line).
 QStringList Statements(const QString& script)
 {
     QStringList statements = script.split(";\n", Qt::SkipEmptyParts);
@@ -44,20 +44,36 @@ QStringList Statements(const QString& script)
     return statements;
 }
 
-QString Ddl(const QString& arquivo)
-{
-    QFile file(arquivo);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << arquivo;
-    return QString::fromUtf8(file.readAll());
-}
+struct Release {
+    QString name;
+    QStringList statements;
+};
 
-QStringList Releases()
+// Each script but the first writes "-- as in the one before: A-B" for a run of the statements of the one before it.
+std::vector<Release> Releases()
 {
+    static const QRegularExpression same("^-- as in the one before: (\\d+)-(\\d+)$");
     const QDir history(test::DoProjeto("tests/data/schema/history"));
-    QStringList paths;
-    for (const QString& name : history.entryList({"*.sql"}, QDir::Files, QDir::Name))
-        paths << history.filePath(name);
-    return paths;
+    std::vector<Release> releases;
+    QStringList before;
+    for (const QString& name : history.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+        QFile file(history.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QStringList statements;
+        for (const QString& statement : Statements(QString::fromUtf8(file.readAll()))) {
+            const QRegularExpressionMatch run = same.match(statement);
+            if (!run.hasMatch()) {
+                statements << statement;
+                continue;
+            }
+            const int first = run.captured(1).toInt(), last = run.captured(2).toInt();
+            EXPECT_LE(last, before.size()) << name;
+            statements << before.mid(first - 1, last - first + 1);
+        }
+        releases.push_back({name, statements});
+        before = statements;
+    }
+    return releases;
 }
 
 // A few rows of what every release has, as a shop would have typed them.
@@ -118,12 +134,12 @@ void ExpectSameStructure(const QString& upgraded, const QString& fresh)
 class SchemaUpgradeTest : public testing::Test {
 protected:
     // A database made by isql-fb from `ddl`, which recorded `version`, holding `extra` rows.
-    QString Build(const QString& ddl, int version = 1, const QString& extra = {})
+    QString Build(const QStringList& ddl, int version = 1, const QString& extra = {})
     {
         const QString path = folder.Caminho(QString("banco-%1.fdb").arg(++made));
         Isql({}, QString("create database '%1' page_size 16384 default character set UTF8^\n%2^\ncommit^\n"
                          "insert into schema_version (version) values (%3)^\n%4")
-                     .arg(path, Statements(ddl).join("^\n"))
+                     .arg(path, ddl.join("^\n"))
                      .arg(version)
                      .arg(extra));
         return path;
@@ -150,12 +166,12 @@ protected:
 
 TEST_F(SchemaUpgradeTest, EveryEarlierReleaseGainsWhatItLacksAndKeepsEveryRow)
 {
-    const QStringList releases = Releases();
-    ASSERT_GE(releases.size(), 10);
+    const std::vector<Release> releases = Releases();
+    ASSERT_GE(releases.size(), 10u);
     const QString today = Isql(Fresh(), structure);
-    for (const QString& release : releases) {
-        SCOPED_TRACE(release.toStdString());
-        const QString path = Build(Ddl(release), 1, rows);
+    for (const auto& [name, ddl] : releases) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = Build(ddl, 1, rows);
         const QString before = Isql(path, rowsRead);
 
         const SchemaUpgrade upgrade = Upgrade(path);
@@ -175,9 +191,11 @@ TEST_F(SchemaUpgradeTest, EveryEarlierReleaseGainsWhatItLacksAndKeepsEveryRow)
 // index comes at the first opening after one of them is mended.
 TEST_F(SchemaUpgradeTest, RowsThatBreakAnIndexAreNamedAndTheRestOfTheUpgradeIsKept)
 {
-    const QString beforeTheIndex = Releases().filter("4c8720e1").value(0);
-    ASSERT_FALSE(beforeTheIndex.isEmpty());
-    const QString path = Build(Ddl(beforeTheIndex), 1,
+    const std::vector<Release> releases = Releases();
+    const auto beforeTheIndex =
+        std::ranges::find_if(releases, [](const Release& release) { return release.name.contains("4c8720e1"); });
+    ASSERT_NE(beforeTheIndex, releases.end());
+    const QString path = Build(beforeTheIndex->statements, 1,
                                "insert into ord_servico (id, idempresa, rps_nfse) values (4, 1, '501')^\n"
                                "insert into ord_servico (id, idempresa, rps_nfse) values (9, 1, '501')^\n"
                                "insert into ord_servico (id, idempresa, rps_nfse) values (12, 2, '501')^\n"
@@ -208,7 +226,7 @@ TEST_F(SchemaUpgradeTest, RowsThatPointAtNothingKeepALinkOutUntilTheyAreMended)
         ddl.indexOf(QRegularExpression("alter table PEDIDO_ITENS add constraint .* references PRODUTOS .*"));
     ASSERT_GE(link, 0);
     ddl.removeAt(link);
-    const QString path = Build(ddl.join(";\n") + ";\n", 1,
+    const QString path = Build(ddl, 1,
                                "insert into pedido (id) values (1)^\n"
                                "insert into pedido_itens (id, idpedido, idproduto) values (8, 1, 70)^\n");
 
@@ -229,7 +247,8 @@ TEST_F(SchemaUpgradeTest, ATextMadeWiderIsWidenedAndKeepsItsValues)
     ASSERT_TRUE(ddl.contains(table));
     ddl.replace(QRegularExpression(QRegularExpression::escape(table) + "\\d+\\)"), table + "9)");
     // Of this very version: a text widened under it, with no version of its own, is still found.
-    const QString path = Build(ddl, schema::version, "insert into grupo (id, descricao) values (1, 'FERRAGENS')^\n");
+    const QString path =
+        Build(Statements(ddl), schema::version, "insert into grupo (id, descricao) values (1, 'FERRAGENS')^\n");
 
     EXPECT_THAT(Upgrade(path).statements, Contem(QString("alter table GRUPO alter column DESCRICAO type varchar(%1)")
                                                      .arg(schema::FindTable("GRUPO")->FindColumn("DESCRICAO")->size)));
@@ -264,7 +283,7 @@ TEST_F(SchemaUpgradeTest, ADatabaseThatCannotBeBroughtUpIsRefusedByName)
         if (c.version == 1) {
             ASSERT_NE(c.ddl, today) << "the case changes nothing";
         }
-        const QString path = Build(c.ddl, c.version);
+        const QString path = Build(Statements(c.ddl), c.version);
         const QString before = Isql(path, structure);
         const QString message = test::MensagemLancada<DatabaseError>([&] { Upgrade(path); });
         EXPECT_THAT(message, Contem(QFileInfo(path).fileName()));
