@@ -25,21 +25,25 @@ void CreateTables(Connection& db)
 void InsertSeeds(Connection& db)
 {
     Transaction transaction(db);
-    for (const schema::Seed& seed : schema::Seeds()) {
-        const QString insert = seed.InsertStatement();
-        for (const QStringList& row : seed.rows) {
-            Params params;
-            for (int i = 0; i < row.size(); ++i)
-                params.push_back({seed.columns[i], row[i]});
-            db.Execute(insert, params);
-        }
-    }
+    for (const schema::Seed& seed : schema::Seeds())
+        InsertSeed(db, seed);
     transaction.Commit();
 }
 
 constexpr char workFolders[] = "criando-";
 
 } // namespace
+
+void InsertSeed(Connection& db, const schema::Seed& seed)
+{
+    const QString insert = seed.InsertStatement();
+    for (const QStringList& row : seed.rows) {
+        Params params;
+        for (int i = 0; i < row.size(); ++i)
+            params.push_back({seed.columns[i], row[i]});
+        db.Execute(insert, params);
+    }
+}
 
 void RemoveAbandonedCreations(const QString& folder)
 {

@@ -1,6 +1,7 @@
 #include "data/schema_upgrade.h"
 
 #include "data/catalogue.h"
+#include "data/create_database.h"
 #include "data/schema/ddl.h"
 #include "data/schema/schema.h"
 #include "data/schema/seeds.h"
@@ -258,17 +259,9 @@ private:
 
 void FillEmptySeedTables(Connection& db)
 {
-    for (const schema::Seed& seed : schema::Seeds()) {
-        if (seed.table == "SCHEMA_VERSION" || db.Exists(QString("select first 1 1 from %1").arg(seed.table)))
-            continue;
-        const QString insert = seed.InsertStatement();
-        for (const QStringList& row : seed.rows) {
-            Params params;
-            for (int i = 0; i < row.size(); ++i)
-                params.push_back({seed.columns[i], row[i]});
-            db.Execute(insert, params);
-        }
-    }
+    for (const schema::Seed& seed : schema::Seeds())
+        if (seed.table != "SCHEMA_VERSION" && !db.Exists(QString("select first 1 1 from %1").arg(seed.table)))
+            InsertSeed(db, seed);
 }
 
 // How much of each kind a database holds, against what the description makes: a database of this version whose counts

@@ -4,7 +4,7 @@
 #include "data/schema/schema.h"
 #include "data/schema_upgrade.h"
 #include "data/transaction.h"
-#include "support/fixtures.h"
+#include "support/database/instalacao_de_teste.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,24 +16,13 @@ namespace velvora {
 namespace {
 
 using test::Contem;
-using test::Executar;
 using test::PastaTemporaria;
 using testing::Not;
 
-// On `banco`, or on none when the commands create one.
+// Commands ended by "^", on `banco` or on none when they create one.
 QString Isql(const QString& banco, const QString& comandos)
 {
-    QStringList argumentos{"-q", "-b", "-ch", "UTF8", "-user", "SYSDBA"};
-    if (!banco.isEmpty())
-        argumentos << banco;
-    const test::Execucao isql =
-        Executar("isql-fb", argumentos, ("set list on;\nset term ^;\n" + comandos + "^\ncommit^\n").toUtf8());
-    EXPECT_EQ(isql.codigo, 0) << isql.erros.toStdString();
-    QStringList linhas;
-    for (const QByteArray& linha : isql.saida.split('\n'))
-        linhas << QString::fromUtf8(linha).simplified();
-    linhas.removeAll(QString());
-    return linhas.join('\n');
+    return test::Isql(banco, "set term ^;\n" + comandos + "^\nset term ;^");
 }
 
 // The statements of a script whose each ends its line with ";" (a trigger's body holds one inside its line).
