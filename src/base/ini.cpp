@@ -143,7 +143,12 @@ void Ini::Acrescentar(Secao& secao, Trecho nome, Trecho valor)
 
 Ini Ini::Carregar(const QString& caminho)
 {
-    return QFile::exists(caminho) ? DeTexto(TextoDeConfiguracao(LerArquivo(caminho), caminho)) : Ini();
+    return QFile::exists(caminho) ? DeTexto(LerTexto(caminho)) : Ini();
+}
+
+QString Ini::LerTexto(const QString& caminho)
+{
+    return TextoDeConfiguracao(LerArquivo(caminho), caminho);
 }
 
 Ini Ini::DeTexto(QStringView texto)

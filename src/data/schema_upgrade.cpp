@@ -326,9 +326,17 @@ SchemaUpgrade UpgradeSchema(Connection& db)
                                     .arg(file, planner.differences.join(";\n- ")));
         upgrade.statements = planner.Statements();
         upgrade.leftOut = planner.leftOut;
-        for (const QString& statement : upgrade.statements)
-            db.ExecuteDirect(statement);
-        transaction.Commit();
+        try {
+            for (const QString& statement : upgrade.statements)
+                db.ExecuteDirect(statement);
+            transaction.Commit();
+        } catch (const DatabaseError& error) {
+            // The engine changes a table only while no other connection uses it.
+            throw DatabaseError(QString("Não foi possível atualizar o banco de dados %1 para esta versão do programa, "
+                                        "e nada dele foi alterado. Feche o programa nas outras estações e abra-o de "
+                                        "novo.\n\n%2")
+                                    .arg(file, MensagemDe(error)));
+        }
     }
     // The new tables are known only once committed. The version comes last, once the rest is there.
     Transaction transaction(db);
