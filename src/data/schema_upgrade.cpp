@@ -82,12 +82,11 @@ public:
         }
     }
 
-    QStringList differences;
-    QStringList leftOut;
-    QStringList drops;
+    QStringList differences; // that cannot be added
+    QStringList leftOut;     // for the rows that break them
 
     // The drops first, so that a name that changed hands is free before it is taken again.
-    QStringList Statements() const { return drops + statements_; }
+    QStringList Statements() const { return drops_ + statements_; }
 
 private:
     int FirstValue(const QString& generator) const
@@ -162,14 +161,14 @@ private:
             const auto object = wanted(index.name);
             if (IsNumberedOf(index.name, "IX", table) && !index.ofConstraint &&
                 (object == objects.end() || !object->index || !SameIndex(index, *object->index)))
-                drops << "drop index " + index.name;
+                drops_ << "drop index " + index.name;
         }
         for (const CatalogueTrigger& trigger : found_.triggers) {
             const auto object = wanted(trigger.name);
             if (IsNumberedOf(trigger.name, "TD", table) &&
                 (object == objects.end() || object->kind != TableObject::Kind::Trigger ||
                  trigger.table != object->column->linkedTable || trigger.source != TriggerSource(*object)))
-                drops << "drop trigger " + trigger.name;
+                drops_ << "drop trigger " + trigger.name;
         }
     }
 
@@ -245,7 +244,7 @@ private:
         // A link of ours on the column that now means something else gives way to the new one.
         for (const CatalogueForeignKey& found : existing.foreignKeys)
             if (found.column == column.name && IsNumberedOf(found.name, "FK", table))
-                drops << QString("alter table %1 drop constraint %2").arg(table.name, found.name);
+                drops_ << QString("alter table %1 drop constraint %2").arg(table.name, found.name);
         QString name = object.name;
         for (char suffix = 'A'; found_.names.contains(name); ++suffix)
             name = object.name + "_" + suffix;
@@ -254,7 +253,7 @@ private:
 
     Connection& db_;
     const Catalogue found_;
-    QStringList statements_;
+    QStringList drops_, statements_;
 };
 
 void FillEmptySeedTables(Connection& db)
