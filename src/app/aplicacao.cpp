@@ -193,6 +193,9 @@ int Aplicacao::ExecutaSessao(Abertura abertura, SinaisDeEncerramento& sinais, bo
     });
     if (!abriu || !aberta)
         return EXIT_FAILURE;
+    // What the schema's upgrade left out for the rows that break it, before anyone works on those rows.
+    for (const QString& aviso : abertura.conexao->avisos)
+        dialogos_.Avisar(aviso);
 
     const QScopedValueRollback emUso(servicos_, &sessao->servicos);
     menu->Abre();

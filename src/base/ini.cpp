@@ -5,6 +5,7 @@
 #include "base/texto.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -74,6 +75,31 @@ inline QStringView Aparar(const char16_t* inicio, const char16_t* fim)
     return QStringView(inicio, fim);
 }
 
+/// Editors save "Unicode" as UTF-16 with its mark, which is read as such. A text of another encoding that holds NUL
+/// bytes (UTF-32, or UTF-16 with no mark) would be read as nonsense, with no word of why a setting seems missing.
+QString TextoDeConfiguracao(const QByteArray& bytes, const QString& caminho)
+{
+    const auto recusa = [&caminho](const QString& porque) {
+        return Erro(QString("O arquivo %1 %2, codificação que o programa não lê. Abra-o num editor de texto e grave-o "
+                            "de novo como UTF-8 ou ANSI.")
+                        .arg(caminho, porque));
+    };
+    if (bytes.startsWith(QByteArray("\xFF\xFE\0\0", 4)) || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4)))
+        throw recusa("está gravado em UTF-32");
+    const bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
+    if (little || big) {
+        QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        QString texto = utf16(QByteArrayView(bytes).sliced(2));
+        if (utf16.hasError() || bytes.size() % 2 != 0)
+            throw recusa("diz ser UTF-16, mas não é UTF-16 válido");
+        return texto;
+    }
+    if (bytes.contains('\0'))
+        throw recusa("tem bytes nulos, como os de UTF-16 ou UTF-32 sem marca");
+    return DecodificarDetectando(bytes);
+}
+
 } // namespace
 
 template <typename Igual>
@@ -117,7 +143,12 @@ void Ini::Acrescentar(Secao& secao, Trecho nome, Trecho valor)
 
 Ini Ini::Carregar(const QString& caminho)
 {
-    return QFile::exists(caminho) ? DeTexto(DecodificarDetectando(LerArquivo(caminho))) : Ini();
+    return QFile::exists(caminho) ? DeTexto(LerTexto(caminho)) : Ini();
+}
+
+QString Ini::LerTexto(const QString& caminho)
+{
+    return TextoDeConfiguracao(LerArquivo(caminho), caminho);
 }
 
 Ini Ini::DeTexto(QStringView texto)

@@ -13,8 +13,11 @@ namespace velvora {
 
 class Ini {
 public:
-    /// A file that does not exist is an empty one. UTF-8 and Windows-1252 are both understood.
+    /// A file that does not exist is an empty one. UTF-8, Windows-1252 and UTF-16 with its mark are understood; a
+    /// file of another encoding is refused, saying so.
     static Ini Carregar(const QString& caminho);
+    /// The text of a settings file as Carregar reads it, for a reader that takes its text or its lines.
+    static QString LerTexto(const QString& caminho);
     static Ini DeTexto(QStringView texto);
     /// Keeps the text itself, which a copy of the string shares, rather than a copy of it.
     static Ini DeTexto(QString texto);

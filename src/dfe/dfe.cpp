@@ -2,6 +2,7 @@
 
 #include "base/arquivos.h"
 #include "base/datas.h"
+#include "base/ini.h"
 #include "base/texto.h"
 
 #include <QDir>
@@ -136,20 +137,20 @@ QString TVEVaDFe::LerParamsIni() const
     const QString configurado = Comuns.Arquivos.IniServicos.trimmed();
     const QString doOperador =
         JuntarCaminho(Externo.pasta, configurado.isEmpty() ? Comuns.WebServices.ResourceName + ".ini" : configurado);
-    return QFile::exists(doOperador) ? DecodificarDetectando(LerArquivo(doOperador)) : TabelaDoPrograma();
+    return QFile::exists(doOperador) ? Ini::LerTexto(doOperador) : TabelaDoPrograma();
 }
 
 QString TVEVaDFe::TabelaDoPrograma() const
 {
     const QString caminho = ProcurarRecurso(Comuns.WebServices.ResourceName + ".ini");
-    return caminho.isEmpty() ? QString() : DecodificarDetectando(LerArquivo(caminho));
+    return caminho.isEmpty() ? QString() : Ini::LerTexto(caminho);
 }
 
 QString TVEVaDFe::LerArquivoDoPrograma(const QString& nome) const
 {
     const QString doOperador = JuntarCaminho(Externo.pasta, nome);
     const QString caminho = QFile::exists(doOperador) ? doOperador : ProcurarRecurso(nome);
-    return caminho.isEmpty() ? QString() : DecodificarDetectando(LerArquivo(caminho));
+    return caminho.isEmpty() ? QString() : Ini::LerTexto(caminho);
 }
 
 EnderecoDeServico TVEVaDFe::LerServicoDeParams(const ConsultaDeServico& consulta)

@@ -2,6 +2,7 @@
 
 #include "base/ini.h"
 #include "data/create_database.h"
+#include "data/schema_upgrade.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -64,17 +65,32 @@ ConnectionSettings PreparaBanco(const Instalacao& instalacao)
     ConnectionSettings banco{instalacao.Caminho(bancoPadrao), usuarioPadrao, instalacao.Padrao(secao, "SENHA")};
     if (!QFile::exists(banco.path))
         CreateDatabase(banco);
+    else
+        RemoveAbandonedCreations(QFileInfo(banco.path).absolutePath());
     GravaConfigPadrao(instalacao);
     return banco;
 }
 
 } // namespace
 
-TDmConexao::TDmConexao(const Instalacao& instalacao) : ConexaoDBX(PreparaBanco(instalacao)) {}
+TDmConexao::TDmConexao(const Instalacao& instalacao)
+{
+    Abre(instalacao);
+}
 
 void TDmConexao::Abre(const Instalacao& instalacao)
 {
     ConexaoDBX.Open(PreparaBanco(instalacao));
+    try {
+        avisos = UpgradeSchema(ConexaoDBX).leftOut;
+    } catch (const NotOurDatabase& erro) {
+        ConexaoDBX.Close();
+        const QString arquivo = instalacao.Caminho(arquivoConfig);
+        const std::optional<int> linha = Ini::Carregar(arquivo).NumeroDaLinha(secao, "PATH");
+        throw Erro(QString("%1 Verifique se a linha PATH= de %2 (linha %3) indica o banco de dados da loja.")
+                       .arg(MensagemDe(erro), arquivo)
+                       .arg(linha.value_or(0)));
+    }
 }
 
 Connection ConectaBancoTRUVEM(const Instalacao& instalacao)

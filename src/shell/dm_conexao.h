@@ -1,5 +1,6 @@
 // Opens the program's one database connection as "config.ini" says. The first start, with no such file, creates the
 // database and then writes the file; afterwards a database is never created, and settings that name none are refused.
+// An open database is brought up to the program's schema, and one that is not the program's is refused.
 #pragma once
 
 #include "data/connection.h"
@@ -17,6 +18,8 @@ public:
     void Abre(const Instalacao& instalacao);
 
     Connection ConexaoDBX;
+    // What the schema's upgrade could not add because rows break it, naming the rows: to be told to the user.
+    QStringList avisos;
 };
 
 // A second connection, to the older database that products are imported from. Throws when it cannot be opened.

@@ -4,6 +4,7 @@
 #include "base/datas.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -81,6 +82,7 @@ void ArquivoSped::IniciaGeracao()
     destino_ = path_ + arquivo_;
     escritor_.NomeArquivo = Rascunho();
     escritor_.Reset();
+    travaDoRascunho_ = std::make_unique<TravaDeArquivo>(Rascunho());
     for (TVEVaSPED* bloco : blocos_)
         bloco->gravado_ = false;
     bloco9_ = {};
@@ -109,7 +111,17 @@ void ArquivoSped::CancelaGeracao()
         bloco->LimpaRegistros();
     escritor_.LimparConteudo();
     DescartarRascunho();
+    travaDoRascunho_.reset();
+    travaDoResto_.reset();
     inicializado_ = adiado_ = false;
+}
+
+void ArquivoSped::DescartarRascunhosAbandonados(const QString& pasta, const QString& nomes)
+{
+    for (const QFileInfo& rascunho :
+         QDir(pasta).entryInfoList({nomes + ".parcial", nomes + ".resto.parcial"}, QDir::Files))
+        if (!TravaDeArquivo::EmUso(rascunho.absoluteFilePath()))
+            QFile::remove(rascunho.absoluteFilePath());
 }
 
 void ArquivoSped::WriteBloco_9()
@@ -131,6 +143,10 @@ void ArquivoSped::AdiaBloco_0()
     if (adiado_ || blocos_.front()->gravado_)
         return;
     ApagarArquivo(RascunhoDoResto());
+    travaDoResto_ = std::make_unique<TravaDeArquivo>(RascunhoDoResto());
+    // The draft holds nothing before block 0, which now comes last: it is made again then.
+    travaDoRascunho_.reset();
+    ApagarArquivo(Rascunho());
     escritor_.NomeArquivo = RascunhoDoResto();
     adiado_ = true;
 }
@@ -140,6 +156,7 @@ void ArquivoSped::AntepoeBloco_0()
 {
     QScopeGuard cancelar([this] { CancelaGeracao(); });
     escritor_.NomeArquivo = Rascunho();
+    travaDoRascunho_ = std::make_unique<TravaDeArquivo>(Rascunho());
     adiado_ = false;
     std::vector<TRegistro9900> seguintes = std::exchange(bloco9_.Registro9900, {});
     WriteBloco(*blocos_.front());

@@ -12,8 +12,11 @@
 
 #include "base/arquivos.h"
 #include "base/relogio.h"
+#include "base/trava_de_arquivo.h"
 #include "sped/bloco.h"
 #include "sped/bloco_9.h"
+
+#include <memory>
 
 namespace velvora::sped {
 
@@ -55,6 +58,10 @@ public:
     void WriteBloco_9();
     /// Lets the later blocks be written while block 0 is still being filled. Fails before IniciaGeracao.
     void AdiaBloco_0();
+
+    /// Removes from `pasta` the drafts of the files whose names match `nomes` ("SPED_*.txt") that a generation killed
+    /// midway left. A generation holds its drafts while it lasts, here or at another station: those stay.
+    static void DescartarRascunhosAbandonados(const QString& pasta, const QString& nomes);
 
 protected:
     explicit ArquivoSped(const Relogio& relogio);
@@ -99,6 +106,8 @@ private:
     QDate inicio_, fim_;
     bool inicializado_ = false;
     bool adiado_ = false; ///< block 0 is written last, ahead of the others
+    /// Of the drafts of the generation under way.
+    std::unique_ptr<TravaDeArquivo> travaDoRascunho_, travaDoResto_;
 };
 
 } // namespace velvora::sped

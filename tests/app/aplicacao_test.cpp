@@ -134,6 +134,69 @@ TEST_F(Partida, ADatabaseThatCannotBeOpenedEndsTheProgram)
     EXPECT_EQ(operador.Titulo(), "");
 }
 
+// Each is told in Portuguese, with what to do, and no window of the program opens.
+TEST_F(Partida, ADamagedOrForeignDatabaseIsToldBeforeAnyWindowOpens)
+{
+    QFile modelo(QCoreApplication::applicationDirPath() + "/template.fdb");
+    ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
+    const QByteArray banco = modelo.readAll();
+    const auto estragado = [&banco](qsizetype de, qsizetype ate) {
+        QByteArray copia = banco;
+        for (qsizetype i = de; i < ate; ++i)
+            copia[i] = char(i * 131 + 7);
+        return copia;
+    };
+    const QString outro = pasta.Caminho("outro.fdb");
+    ASSERT_EQ(
+        test::Executar("isql-fb", {"-q", "-user", "SYSDBA"},
+                       ("create database '" + outro + "';\ncreate table empresas (id integer);\ncommit;\n").toUtf8())
+            .codigo,
+        0);
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        QString mensagem;
+    } casos[] = {
+        {"cortado.fdb", banco.left(banco.size() / 3), "está danificado: está cortado"},
+        {"vazio.fdb", {}, "está danificado: está cortado"},
+        {"aleatorio.fdb", estragado(0, 200000).left(200000), "não é um banco de dados, ou está danificado"},
+        {"paginas.fdb", estragado(3 * 16384, 3 * 16384 + 4000), "está danificado"},
+        {"cabecalho.fdb", estragado(100, 4000), "está danificado"},
+        {"outro.fdb", {}, "é um banco de dados do Firebird, mas não deste sistema"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (QString(caso.nome) != "outro.fdb")
+            pasta.Gravar(caso.nome, caso.conteudo);
+        pasta.Gravar("config.ini", "[DADOS]\nPATH=" + QByteArray(caso.nome) + "\n");
+        Inicia();
+        const QString mensagem = operador.Ok();
+        EXPECT_THAT(mensagem, Contem("Erro: "));
+        EXPECT_THAT(mensagem, Contem(caso.mensagem));
+        EXPECT_THAT(mensagem, testing::AnyOf(Contem("Restaure a última cópia"), Contem("restaure a última cópia"),
+                                             Contem("Verifique se a linha PATH= de " + pasta.Caminho("config.ini"))));
+        EXPECT_EQ(operador.Titulo(), "");
+    }
+}
+
+// A database of before the unique RPS index, where two orders came to keep one RPS: the user is told which, and works.
+TEST_F(Partida, RowsThatKeepAnUpgradeFromAnIndexAreToldBeforeTheLogin)
+{
+    Instala([](test::InstalacaoDeTeste& loja) {
+        loja.db.ExecuteDirect("drop index " + loja.db
+                                                  .Scalar("select trim(rdb$index_name) from rdb$indices where "
+                                                          "rdb$relation_name = 'ORD_SERVICO' and rdb$unique_flag = 1 "
+                                                          "and rdb$expression_source is not null")
+                                                  .Text());
+        for (const int id : {21, 34})
+            loja.db.Insert("ord_servico", {{"ID", id}, {"IDEMPRESA", 1}, {"RPS_NFSE", "501"}});
+    });
+    Inicia();
+    EXPECT_THAT(operador.Ok(), Contem("ID 21 (1/501); ID 34 (1/501). Corrija-as, e o índice será criado"));
+    Entra();
+    EXPECT_TRUE(operador.Exibe("ADMIN"));
+}
+
 TEST_F(Partida, AnErrorAheadOfTheLoginDoesNotLeaveTheMenuOpen)
 {
     Instala([](test::InstalacaoDeTeste& loja) { loja.db.ExecuteDirect("alter table cod_uf_ibge add check (1 = 0)"); });

@@ -202,6 +202,37 @@ TEST(Ini, SplitsLinesAndFindsTheirSignWhereverTheyFallInTheText)
     EXPECT_EQ(ini.NumeroDaLinha("zzzz aaaa z", "b"), 6);
 }
 
+// As editors save a settings file: "Unicode" is UTF-16 with its mark, in either order of bytes.
+TEST(Ini, AFileOfUtf16WithItsMarkIsReadAndOneOfAnEncodingNotReadIsRefusedByName)
+{
+    const QString texto = "[DADOS]\r\nPATH=C:\\Lojas\\São João\\DADOS.GDB\r\n";
+    QByteArray little("\xFF\xFE"), big("\xFE\xFF");
+    for (const QChar c : texto) {
+        little.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        big.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    }
+    const test::PastaTemporaria pasta;
+    for (const QByteArray& bytes : {little, big, "\xEF\xBB\xBF" + texto.toUtf8(), Codificar(texto)})
+        EXPECT_EQ(Ini::Carregar(pasta.Gravar("config.ini", bytes)).Ler("dados", "path"),
+                  "C:\\Lojas\\São João\\DADOS.GDB");
+
+    const struct {
+        QByteArray bytes;
+        const char* porque;
+    } recusados[] = {
+        {QByteArray("\xFF\xFE\0\0[\0\0\0", 8), "está gravado em UTF-32"},
+        {little.chopped(1), "diz ser UTF-16, mas não é UTF-16 válido"},
+        {little.mid(2), "tem bytes nulos"},
+    };
+    for (const auto& recusado : recusados) {
+        const QString arquivo = pasta.Gravar("config.ini", recusado.bytes);
+        const QString mensagem = test::MensagemLancada([&] { Ini::Carregar(arquivo); });
+        EXPECT_THAT(mensagem, test::Contem(QString("O arquivo %1 %2").arg(arquivo, recusado.porque)));
+        EXPECT_THAT(mensagem, test::Contem("codificação que o programa não lê. Abra-o num editor de texto e grave-o de "
+                                           "novo como UTF-8 ou ANSI."));
+    }
+}
+
 TEST(Resumo, GivesKnownDigestsAndNamesAMissingAlgorithm)
 {
     EXPECT_EQ(ResumoHex("MD5", "abc"), "900150983CD24FB0D6963F7D28E17F72");

@@ -1,6 +1,8 @@
 #include "base/ini.h"
+#include "base/trava_de_arquivo.h"
 #include "support/database/instalacao_de_teste.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <clocale>
@@ -27,6 +29,29 @@ TEST(Partida, TheFirstStartWritesTheSettingsAndCreatesTheDatabase)
     EXPECT_TRUE(segundaVez.ConexaoDBX.Exists("select 1 from grupo"));
     EXPECT_TRUE(segundaVez.ConexaoDBX.Exists("select 1 from cfop"));
     EXPECT_EQ(segundaVez.ConexaoDBX.Scalar("select mon$forced_writes from mon$database"), 1);
+}
+
+// A first start killed while it made the database left its work folder; another start that is making one holds its.
+TEST(Partida, AFirstStartRemovesWhatAKilledOneLeftAndNothingThatAnotherIsMaking)
+{
+    for (const bool feito : {false, true}) {
+        const PastaTemporaria pasta;
+        const Instalacao instalacao(pasta.Caminho());
+        if (feito) {
+            ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/template.fdb",
+                                    CriarPasta(pasta.Caminho("Dados")) + "/DADOS.GDB"));
+        }
+        pasta.Gravar("Dados/criando-a1B2c3/novo.fdb", QByteArray(400 * 1024, 'x'));
+        pasta.Gravar("Dados/criando-Zz9yY8/novo.fdb", "em curso");
+        pasta.Gravar("Dados/criando-notas.txt", "da loja");
+        const TravaDeArquivo emCurso(pasta.Caminho("Dados/criando-Zz9yY8"));
+        ASSERT_TRUE(emCurso.Segura());
+
+        TDmConexao conexao(instalacao);
+        EXPECT_THAT(QDir(pasta.Caminho("Dados")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                    testing::UnorderedElementsAre("DADOS.GDB", "criando-Zz9yY8", "criando-notas.txt"));
+        EXPECT_TRUE(QFile::exists(pasta.Caminho("Dados/criando-Zz9yY8/novo.fdb")));
+    }
 }
 
 // A copied folder, as when a shop moves to a new computer or keeps a copy to try things on, works on its own database.
@@ -59,7 +84,10 @@ TEST(Partida, AnyOtherPathMustAlreadyOpen)
         {"[DADOS]\nPATH=", "indicado em %1 na linha 2"},
         {"[DADOS]\nPAHT=Dados/DADOS.GDB",
          "O arquivo %1 não indica o banco de dados: falta a linha PATH= na seção [DADOS]."},
-        {QByteArray("\xFF\xFE[\0D\0A\0D\0O\0S\0]\0\n\0P\0A\0T\0H\0=\0x\0", 28), "O arquivo %1 não indica o banco"},
+        {QByteArray("\xFF\xFE[\0D\0A\0D\0O\0S\0]\0\n\0P\0A\0T\0H\0=\0x\0", 30),
+         "x\", indicado em %1 na linha 2, não foi encontrado."},
+        {QByteArray("\0\0\xFE\xFF\0\0\0[", 8),
+         "O arquivo %1 está gravado em UTF-32, codificação que o programa não lê."},
         {"[DADOS]\nPATH=localhost/1:/dados/loja.gdb", "network"},
     };
     for (const auto& caso : casos) {

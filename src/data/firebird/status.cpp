@@ -31,6 +31,42 @@ bool Mentions(const ISC_STATUS* vector, ISC_STATUS kind, std::initializer_list<I
     return false;
 }
 
+constexpr char restaure[] = "Restaure a última cópia de segurança do banco de dados.";
+
+// What is wrong with the file itself, as the engine found it when opening or reading it.
+QString FileExplanation(const ISC_STATUS* vector)
+{
+    // ERROR_ACCESS_DENIED and ERROR_WRITE_PROTECT on Windows.
+    if (Mentions(vector, isc_arg_gds, {isc_read_only_database}) ||
+        Mentions(vector, isc_arg_unix, {EACCES, EPERM, EROFS}) || Mentions(vector, isc_arg_win32, {5, 19}))
+        return "O banco de dados não pode ser gravado: o arquivo ou a sua pasta é só de leitura, ou o usuário do "
+               "sistema não tem permissão de gravar nela. Dê essa permissão à pasta e ao arquivo do banco de dados, "
+               "ou mude o banco para uma pasta que possa ser gravada e corrija a linha PATH= do config.ini.";
+    // ERROR_FILE_NOT_FOUND and ERROR_PATH_NOT_FOUND on Windows: a server's file that is not there.
+    if (Mentions(vector, isc_arg_unix, {ENOENT}) || Mentions(vector, isc_arg_win32, {2, 3}))
+        return "O arquivo do banco de dados não foi encontrado. Verifique a linha PATH= do config.ini.";
+    switch (vector[1]) {
+    case isc_bad_db_format:
+        return "O arquivo indicado não é um banco de dados, ou está danificado. Verifique se a linha PATH= do "
+               "config.ini indica o banco de dados da loja; se indica, restaure a última cópia de segurança dele.";
+    case isc_wrong_ods:
+        return "O banco de dados foi feito por outra versão do Firebird, que esta não lê. Verifique a linha PATH= do "
+               "config.ini, ou converta o banco com a ferramenta de cópia de segurança daquela versão.";
+    // A file cut short is read as far as it goes; a page that is damaged looks like another kind of page, or like one
+    // that is encrypted.
+    case isc_io_error:
+    case isc_bug_check:
+    case isc_db_corrupt:
+    case isc_badpagtyp:
+    case isc_decrypt_error:
+    case isc_no_crypt_plugin:
+        return QString("O arquivo do banco de dados está danificado: está cortado, ou tem partes estragadas, e não "
+                       "pode ser lido. ") +
+               restaure;
+    default: return {};
+    }
+}
+
 // The failures that a user can cause and mend get a sentence ahead of the driver's English.
 QString Explanation(const ISC_STATUS* vector)
 {
@@ -39,6 +75,8 @@ QString Explanation(const ISC_STATUS* vector)
     // ERROR_HANDLE_DISK_FULL and ERROR_DISK_FULL on Windows.
     if (Mentions(vector, isc_arg_unix, {ENOSPC}) || Mentions(vector, isc_arg_win32, {39, 112}))
         return "O disco do banco de dados está cheio. Libere espaço nesse disco e tente novamente.\n\n";
+    if (const QString file = FileExplanation(vector); !file.isEmpty())
+        return file + "\n\n";
 
     switch (vector[1]) {
     case isc_foreign_key:

@@ -8,6 +8,28 @@
 namespace velvora::schema {
 namespace {
 
+// Being required is a rule of the datasets: a plain insert may leave such a column out. Only keys
+// and links have no value to fall back on.
+QString DefaultOf(const Column& column)
+{
+    if (!column.defaultValue.isEmpty() || !column.required || column.key || InTheDatabase(column.link))
+        return column.defaultValue;
+    return column.size > 0 ? "''" : "0";
+}
+
+// Firebird 3 allows 31 characters in a name, too few for a table's and a column's together.
+QString ObjectName(const QString& prefix, const Table& table, qsizetype number)
+{
+    return QString("%1_%2_%3").arg(prefix, table.name).arg(number);
+}
+
+qsizetype LinksOf(const Table& table)
+{
+    return std::ranges::count_if(table.columns, [](const Column& column) { return InTheDatabase(column.link); });
+}
+
+} // namespace
+
 QString SqlType(const Column& column)
 {
     switch (column.type) {
@@ -24,15 +46,6 @@ QString SqlType(const Column& column)
     Q_UNREACHABLE();
 }
 
-// Being required is a rule of the datasets: a plain insert may leave such a column out. Only keys
-// and links have no value to fall back on.
-QString DefaultOf(const Column& column)
-{
-    if (!column.defaultValue.isEmpty() || !column.required || column.key || InTheDatabase(column.link))
-        return column.defaultValue;
-    return column.size > 0 ? "''" : "0";
-}
-
 QString ColumnDefinition(const Column& column)
 {
     QString definition = column.name + " " + SqlType(column);
@@ -41,12 +54,6 @@ QString ColumnDefinition(const Column& column)
     if (column.required)
         definition += " not null";
     return definition;
-}
-
-// Firebird 3 allows 31 characters in a name, too few for a table's and a column's together.
-QString ObjectName(const QString& prefix, const Table& table, qsizetype number)
-{
-    return QString("%1_%2_%3").arg(prefix, table.name).arg(number);
 }
 
 QString CreateTable(const Table& table)
@@ -58,44 +65,48 @@ QString CreateTable(const Table& table)
     return QString("create table %1 (\n  %2)").arg(table.name, parts.join(",\n  "));
 }
 
-QString CreateIndex(const Table& table, const Index& index, qsizetype number)
+// Links and indexes are numbered together, links first.
+std::vector<TableObject> ObjectsOf(const Table& table)
 {
-    return QString("create %1%2 %3 on %4 %5")
-        .arg(index.descending ? "descending " : "", index.unique ? "unique index" : "index",
-             ObjectName("IX", table, number), table.name,
-             index.computedBy.isEmpty() ? '(' + index.columns.join(", ") + ')'
-                                        : "computed by (" + index.computedBy + ')');
+    std::vector<TableObject> objects;
+    for (const Column& column : table.columns) {
+        if (!InTheDatabase(column.link))
+            continue;
+        const qsizetype number = qsizetype(objects.size()) + 1;
+        if (column.link == Link::KeptWith) {
+            const QString name = ObjectName("TD", table, number);
+            objects.push_back(
+                {TableObject::Kind::Trigger, name,
+                 QString("create trigger %1 for %2 after delete as begin delete from %3 where %4 = old.ID; end")
+                     .arg(name, column.linkedTable, table.name, column.name),
+                 &column, nullptr});
+        } else {
+            const QString name = ObjectName("FK", table, number);
+            objects.push_back(
+                {TableObject::Kind::ForeignKey, name, CreateForeignKey(table, column, name), &column, nullptr});
+        }
+    }
+    for (const Index& index : table.indexes) {
+        const QString name = ObjectName("IX", table, qsizetype(objects.size()) + 1);
+        objects.push_back({TableObject::Kind::Index, name, CreateIndex(table, index, name), nullptr, &index});
+    }
+    return objects;
 }
 
-QString CreateLink(const Table& table, const Column& column, qsizetype number)
+QString CreateForeignKey(const Table& table, const Column& column, const QString& name)
 {
-    if (column.link == Link::KeptWith)
-        return QString("create trigger %1 for %2 after delete as begin delete from %3 where %4 = old.ID; end")
-            .arg(ObjectName("TD", table, number), column.linkedTable, table.name, column.name);
-
     return QString("alter table %1 add constraint %2 foreign key (%3) references %4 (ID)%5")
-        .arg(table.name, ObjectName("FK", table, number), column.name, column.linkedTable,
+        .arg(table.name, name, column.name, column.linkedTable,
              column.link == Link::ChildOf ? " on delete cascade" : "");
 }
 
-// Links and indexes are numbered together, links first.
-QStringList LinksAndIndexes(const Table& table)
+QString CreateIndex(const Table& table, const Index& index, const QString& name)
 {
-    QStringList statements;
-    for (const Column& column : table.columns)
-        if (InTheDatabase(column.link))
-            statements << CreateLink(table, column, statements.size() + 1);
-    for (const Index& index : table.indexes)
-        statements << CreateIndex(table, index, statements.size() + 1);
-    return statements;
+    return QString("create %1%2 %3 on %4 %5")
+        .arg(index.descending ? "descending " : "", index.unique ? "unique index" : "index", name, table.name,
+             index.computedBy.isEmpty() ? '(' + index.columns.join(", ") + ')'
+                                        : "computed by (" + index.computedBy + ')');
 }
-
-qsizetype LinksOf(const Table& table)
-{
-    return std::ranges::count_if(table.columns, [](const Column& column) { return InTheDatabase(column.link); });
-}
-
-} // namespace
 
 QString IndexName(const QString& table, const QStringList& columns, bool descending)
 {
@@ -114,8 +125,11 @@ QStringList CreateStatements()
     QStringList statements;
     for (const QString& generator : Generators())
         statements << "create generator " + generator;
-    for (const Table& table : Tables())
-        statements << CreateTable(table) << LinksAndIndexes(table);
+    for (const Table& table : Tables()) {
+        statements << CreateTable(table);
+        for (const TableObject& object : ObjectsOf(table))
+            statements << object.statement;
+    }
     return statements;
 }
 

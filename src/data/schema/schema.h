@@ -8,8 +8,9 @@
 
 namespace velvora::schema {
 
-// Recorded in SCHEMA_VERSION when a database is created. Raise it with every released change.
-inline constexpr int version = 1;
+// Recorded in SCHEMA_VERSION when a database is created or brought up to this description (data/schema_upgrade.h).
+// Raise it with every released change: a database that records a higher one is refused as newer than the program.
+inline constexpr int version = 2;
 
 enum class ColumnType {
     Integer,

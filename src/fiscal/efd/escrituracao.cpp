@@ -118,6 +118,8 @@ void Escrituracao::Inicia(sped::ArquivoSped& arquivo, const QString& caminho) co
     arquivo.SetDT_INI(opcoes.periodo.inicio);
     arquivo.SetDT_FIN(opcoes.periodo.fim);
     arquivo.SetArquivo(QFileInfo(caminho).absoluteFilePath());
+    // Each file of the default name has a name of its own, which no later generation writes again to clean its drafts.
+    sped::ArquivoSped::DescartarRascunhosAbandonados(QFileInfo(caminho).path(), "SPED_*.txt");
     arquivo.IniciaGeracao();
 }
 

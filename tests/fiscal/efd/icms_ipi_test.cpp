@@ -1,5 +1,6 @@
 #include "lancamentos.h"
 
+#include "base/trava_de_arquivo.h"
 #include "fiscal/efd/movimento.h"
 
 #include <QDir>
@@ -291,6 +292,23 @@ TEST_F(EfdIcmsIpi, AFailedRunLeavesNothingOnDiskOrForTheNextRun)
     opcoes.arquivo.clear();
     EXPECT_EQ(IcmsIpi().Linhas("C100").size(), 1);
     EXPECT_THAT(arquivos(), ElementsAre("SPED_15032024103000.txt"));
+}
+
+// Runs killed midway under the default name, each of its own moment, left their drafts; another station's run holds
+// its.
+TEST_F(EfdIcmsIpi, TheNextRunRemovesTheDraftsOfKilledOnesAndNothingThatAnotherRunHolds)
+{
+    for (const char* rascunho :
+         {"SPED_01032024080000.txt.parcial", "SPED_01032024080000.txt.resto.parcial",
+          "SPED_14032024170512.txt.resto.parcial", "SPED_15032024102000.txt.parcial", "CB150301.REM.1-5.parcial"})
+        destino.Gravar(rascunho, "0000|...");
+    const TravaDeArquivo outraEstacao(destino.Caminho("SPED_15032024102000.txt.parcial"));
+    ASSERT_TRUE(outraEstacao.Segura());
+
+    Compra({}, {{}});
+    EXPECT_EQ(IcmsIpi().Linhas("0000").size(), 1);
+    EXPECT_THAT(QDir(destino.Caminho()).entryList(QDir::Files),
+                ElementsAre("CB150301.REM.1-5.parcial", "SPED_15032024102000.txt.parcial", "SPED_15032024103000.txt"));
 }
 
 } // namespace

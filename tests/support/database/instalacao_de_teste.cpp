@@ -60,9 +60,17 @@ void InstalacaoDeTeste::Configurar(const Params& config)
 QString InstalacaoDeTeste::Isql(const QString& comandos)
 {
     db.Close();
-    const Execucao isql = Executar("isql-fb", {"-q", "-b", "-ch", "UTF8", "-user", "SYSDBA", db.Settings().path},
-                                   ("set list on;\n" + comandos + "\ncommit;\n").toUtf8());
+    const QString saida = test::Isql(db.Settings().path, comandos);
     db.Open();
+    return saida;
+}
+
+QString Isql(const QString& banco, const QString& comandos)
+{
+    QStringList argumentos{"-q", "-b", "-ch", "UTF8", "-user", "SYSDBA"};
+    if (!banco.isEmpty())
+        argumentos << banco;
+    const Execucao isql = Executar("isql-fb", argumentos, ("set list on;\n" + comandos + "\ncommit;\n").toUtf8());
     EXPECT_EQ(isql.codigo, 0) << isql.erros.toStdString();
 
     QStringList linhas;

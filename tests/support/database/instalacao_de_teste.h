@@ -18,6 +18,10 @@ void PrintTo(const Value& valor, std::ostream* saida);
 
 namespace velvora::test {
 
+// Runs statements through isql-fb on `banco`, or on none when they create one, and answers its output as
+// "COLUMN value" lines. An error fails the test.
+QString Isql(const QString& banco, const QString& comandos);
+
 // For tools and benchmarks too. It has no company and no user.
 struct InstalacaoDeTeste {
     // Registers a company with its configuration row, makes it the current one and answers its id.

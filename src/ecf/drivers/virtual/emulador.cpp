@@ -3,6 +3,7 @@
 
 #include "base/arquivos.h"
 #include "base/datas.h"
+#include "base/ini.h"
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
 #include "base/texto.h"
@@ -66,7 +67,7 @@ QStringList Emulador::LeArqINIEmulador()
 {
     if (!QFile::exists(NomeArqINI()))
         CriarMemoriaInicial();
-    return LerLinhas(NomeArqINI());
+    return SepararLinhas(Ini::LerTexto(NomeArqINI()));
 }
 
 void Emulador::GravaArqINIEmulador(const QStringList& conteudo)

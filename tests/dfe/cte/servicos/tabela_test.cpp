@@ -4,6 +4,8 @@
 #include "base/arquivos.h"
 #include "dfe/cte/servicos/tabela.h"
 
+#include <QStringEncoder>
+
 namespace velvora::cte {
 namespace {
 
@@ -15,7 +17,9 @@ TEST_F(Tabela, AStateThatAnotherServerAttendsIsSentThereAtItsPath)
     conf.WebServices.Params.clear();
     conf.WebServices.UF = "AC";
     conf.WebServices.Ambiente = taProducao;
-    pasta.Gravar("VEVaCTeServidores.ini", "[Servidores]\nSVRS_P=" + sefaz.Url("").toUtf8() + "\n");
+    // Saved as some editors save "Unicode": UTF-16 with its mark.
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    pasta.Gravar("VEVaCTeServidores.ini", utf16("[Servidores]\r\nSVRS_P=" + sefaz.Url("") + "\r\n"));
     Responder("cteStatusServicoCTResult", RetornoCTe("retConsStatServCte", 107));
     ASSERT_TRUE(servicos.StatusServico.Executar());
     EXPECT_EQ(UltimoDestino(), "/ws/ctestatusservico/CTeStatusServico.asmx");

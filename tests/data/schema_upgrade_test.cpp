@@ -1,0 +1,299 @@
+// Databases as each earlier release made them, built by isql-fb from the DDL of that release, brought up to today's
+// schema and judged by isql-fb against a database made new.
+#include "data/schema/ddl.h"
+#include "data/schema/schema.h"
+#include "data/schema_upgrade.h"
+#include "data/transaction.h"
+#include "support/database/instalacao_de_teste.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace velvora {
+namespace {
+
+using test::Contem;
+using test::PastaTemporaria;
+using testing::Not;
+
+// Commands ended by "^", on `banco` or on none when they create one.
+QString Isql(const QString& banco, const QString& comandos)
+{
+    return test::Isql(banco, "set term ^;\n" + comandos + "^\nset term ;^");
+}
+
+// The statements of a script whose each ends its line with ";" (a trigger's body holds one inside its line).
+QStringList Statements(const QString& script)
+{
+    QStringList statements = script.split(";\n", Qt::SkipEmptyParts);
+    statements.removeAll("\n");
+    return statements;
+}
+
+struct Release {
+    QString name;
+    QStringList statements;
+};
+
+// Each script but the first writes "-- as in the one before: A-B" for a run of the statements of the one before it.
+std::vector<Release> Releases()
+{
+    static const QRegularExpression same("^-- as in the one before: (\\d+)-(\\d+)$");
+    const QDir history(test::DoProjeto("tests/data/schema/history"));
+    std::vector<Release> releases;
+    QStringList before;
+    for (const QString& name : history.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+        QFile file(history.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QStringList statements;
+        for (const QString& statement : Statements(QString::fromUtf8(file.readAll()))) {
+            const QRegularExpressionMatch run = same.match(statement);
+            if (!run.hasMatch()) {
+                statements << statement;
+                continue;
+            }
+            const int first = run.captured(1).toInt(), last = run.captured(2).toInt();
+            EXPECT_LE(last, before.size()) << name;
+            statements << before.mid(first - 1, last - first + 1);
+        }
+        releases.push_back({name, statements});
+        before = statements;
+    }
+    return releases;
+}
+
+// A few rows of what every release has, as a shop would have typed them.
+constexpr char rows[] = "insert into grupo (id, descricao) values (3, 'FERRAGENS')^\n"
+                        "insert into produtos (id, descricao) values (7, 'PARAFUSO SEXTAVADO')^\n"
+                        "insert into pedido (id) values (1)^\n"
+                        "insert into pedido_itens (id, idpedido, idproduto) values (1, 1, 7)^\n"
+                        "insert into ord_servico (id, n_controle, contato) values (5, '77', 'MARIA')^\n"
+                        "insert into ord_servico (id, n_controle, contato) values (6, '78', 'JOSÉ')^\n";
+
+constexpr char rowsRead[] =
+    "select (select list(id || ' ' || descricao) from grupo) as grupos, "
+    "(select list(id || ' ' || descricao) from produtos) as produtos, "
+    "(select list(id || ' ' || idpedido || ' ' || idproduto) from pedido_itens) as itens, "
+    "(select list(id || ' ' || n_controle || ' ' || contato, ', ') from (select * from ord_servico order by id)) "
+    "as ordens from rdb$database";
+
+// What a database holds, in an order of its own and without the numbers that name a foreign key: they may differ.
+constexpr char structure[] =
+    "select cast(trim(rf.rdb$relation_name) || '.' || trim(rf.rdb$field_name) || ' ' || f.rdb$field_type || ' ' || "
+    "coalesce(f.rdb$character_length, 0) || ' ' || coalesce(f.rdb$field_scale, 0) || ' ' || "
+    "coalesce(rf.rdb$null_flag, 0) || ' ' || coalesce(rf.rdb$default_source, '') as varchar(300)) as coluna "
+    "from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+    "where coalesce(rf.rdb$system_flag, 0) = 0 order by 1^\n"
+    "select cast(trim(i.rdb$index_name) || ' ' || trim(i.rdb$relation_name) || ' ' || coalesce(i.rdb$unique_flag, 0) || "
+    "coalesce(i.rdb$index_type, 0) || ' ' || coalesce(i.rdb$expression_source, '') || ' ' || "
+    "coalesce((select list(trim(s.rdb$field_name)) from (select * from rdb$index_segments s "
+    "where s.rdb$index_name = i.rdb$index_name order by s.rdb$field_position) s), '') as varchar(300)) as indice "
+    "from rdb$indices i where coalesce(i.rdb$system_flag, 0) = 0 and not exists "
+    "(select 1 from rdb$relation_constraints c where c.rdb$index_name = i.rdb$index_name) order by 1^\n"
+    "select trim(c.rdb$relation_name) || '.' || trim(s.rdb$field_name) || ' ' || trim(p.rdb$relation_name) || ' ' || "
+    "trim(r.rdb$delete_rule) as vinculo from rdb$relation_constraints c "
+    "join rdb$ref_constraints r on r.rdb$constraint_name = c.rdb$constraint_name "
+    "join rdb$relation_constraints p on p.rdb$constraint_name = r.rdb$const_name_uq "
+    "join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name order by 1^\n"
+    "select cast(trim(rdb$trigger_name) || ' ' || trim(rdb$relation_name) || ' ' || rdb$trigger_source as varchar(300)) "
+    "as gatilho "
+    "from rdb$triggers where coalesce(rdb$system_flag, 0) = 0 order by 1^\n"
+    "select trim(rdb$generator_name) as gerador from rdb$generators where coalesce(rdb$system_flag, 0) = 0 "
+    "order by 1";
+
+// Names the lines that one has and the other lacks.
+void ExpectSameStructure(const QString& upgraded, const QString& fresh)
+{
+    const QStringList ours = upgraded.split('\n'), theirs = fresh.split('\n');
+    const auto lacking = [](const QStringList& from, const QStringList& in) {
+        QStringList lines;
+        for (const QString& line : from)
+            if (!in.contains(line))
+                lines << line;
+        return lines.join('\n');
+    };
+    EXPECT_EQ(lacking(theirs, ours), "") << "lacking in the upgraded database";
+    EXPECT_EQ(lacking(ours, theirs), "") << "only in the upgraded database";
+    EXPECT_EQ(ours.size(), theirs.size());
+}
+
+class SchemaUpgradeTest : public testing::Test {
+protected:
+    // A database made by isql-fb from `ddl`, which recorded `version`, holding `extra` rows.
+    QString Build(const QStringList& ddl, int version = 1, const QString& extra = {})
+    {
+        const QString path = folder.Caminho(QString("banco-%1.fdb").arg(++made));
+        Isql({}, QString("create database '%1' page_size 16384 default character set UTF8^\n%2^\ncommit^\n"
+                         "insert into schema_version (version) values (%3)^\n%4")
+                     .arg(path, ddl.join("^\n"))
+                     .arg(version)
+                     .arg(extra));
+        return path;
+    }
+
+    static SchemaUpgrade Upgrade(const QString& path)
+    {
+        Connection db({path});
+        return UpgradeSchema(db);
+    }
+
+    QString Fresh()
+    {
+        const QString path = folder.Caminho("novo.fdb");
+        if (!QFile::exists(path)) {
+            EXPECT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/template.fdb", path));
+        }
+        return path;
+    }
+
+    PastaTemporaria folder;
+    int made = 0;
+};
+
+TEST_F(SchemaUpgradeTest, EveryEarlierReleaseGainsWhatItLacksAndKeepsEveryRow)
+{
+    const std::vector<Release> releases = Releases();
+    ASSERT_GE(releases.size(), 10u);
+    const QString today = Isql(Fresh(), structure);
+    for (const auto& [name, ddl] : releases) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = Build(ddl, 1, rows);
+        const QString before = Isql(path, rowsRead);
+
+        const SchemaUpgrade upgrade = Upgrade(path);
+        EXPECT_EQ(upgrade.version, 1);
+        EXPECT_THAT(upgrade.leftOut, testing::IsEmpty());
+
+        ExpectSameStructure(Isql(path, structure), today);
+        EXPECT_EQ(Isql(path, rowsRead), before);
+        EXPECT_EQ(Isql(path, "select max(version) as versao from schema_version"),
+                  "VERSAO " + QString::number(schema::version));
+        EXPECT_EQ(Isql(path, "select count(*) as cidades from cod_mun_ibge where cod_uf = '35'"), "CIDADES 645");
+        EXPECT_THAT(Upgrade(path).statements, testing::IsEmpty());
+    }
+}
+
+// Two orders of a database made before the unique RPS index keep one RPS: both are named, the rest goes on, and the
+// index comes at the first opening after one of them is mended.
+TEST_F(SchemaUpgradeTest, RowsThatBreakAnIndexAreNamedAndTheRestOfTheUpgradeIsKept)
+{
+    const std::vector<Release> releases = Releases();
+    const auto beforeTheIndex =
+        std::ranges::find_if(releases, [](const Release& release) { return release.name.contains("4c8720e1"); });
+    ASSERT_NE(beforeTheIndex, releases.end());
+    const QString path = Build(beforeTheIndex->statements, 1,
+                               "insert into ord_servico (id, idempresa, rps_nfse) values (4, 1, '501')^\n"
+                               "insert into ord_servico (id, idempresa, rps_nfse) values (9, 1, '501')^\n"
+                               "insert into ord_servico (id, idempresa, rps_nfse) values (12, 2, '501')^\n"
+                               "insert into ord_servico (id, idempresa, rps_nfse) values (13, 1, null)^\n"
+                               "insert into ord_servico (id, idempresa, rps_nfse) values (14, 1, null)^\n");
+
+    const SchemaUpgrade upgrade = Upgrade(path);
+    ASSERT_EQ(upgrade.leftOut.size(), 1);
+    EXPECT_THAT(upgrade.leftOut[0], Contem("O índice único de ORD_SERVICO em IDEMPRESA || '/' || RPS_NFSE"));
+    EXPECT_THAT(upgrade.leftOut[0], Contem("ID 4 (1/501); ID 9 (1/501)."));
+    EXPECT_THAT(upgrade.leftOut[0], Not(Contem("ID 12")));
+    EXPECT_EQ(Isql(path, "select count(*) as ordens from ord_servico"), "ORDENS 5");
+    EXPECT_EQ(Isql(path, "select max(version) as versao from schema_version"),
+              "VERSAO " + QString::number(schema::version));
+    const QString index = "select count(*) as indice from rdb$indices where rdb$index_name = 'IX_ORD_SERVICO_2'";
+    EXPECT_EQ(Isql(path, index), "INDICE 0");
+
+    Isql(path, "update ord_servico set rps_nfse = '502' where id = 9");
+    EXPECT_THAT(Upgrade(path).leftOut, testing::IsEmpty());
+    EXPECT_EQ(Isql(path, index), "INDICE 1");
+    ExpectSameStructure(Isql(path, structure), Isql(Fresh(), structure));
+}
+
+TEST_F(SchemaUpgradeTest, RowsThatPointAtNothingKeepALinkOutUntilTheyAreMended)
+{
+    QStringList ddl = schema::CreateStatements();
+    const qsizetype link =
+        ddl.indexOf(QRegularExpression("alter table PEDIDO_ITENS add constraint .* references PRODUTOS .*"));
+    ASSERT_GE(link, 0);
+    ddl.removeAt(link);
+    const QString path = Build(ddl, 1,
+                               "insert into pedido (id) values (1)^\n"
+                               "insert into pedido_itens (id, idpedido, idproduto) values (8, 1, 70)^\n");
+
+    const SchemaUpgrade upgrade = Upgrade(path);
+    ASSERT_EQ(upgrade.leftOut.size(), 1);
+    EXPECT_THAT(upgrade.leftOut[0], Contem("O vínculo de PEDIDO_ITENS.IDPRODUTO com PRODUTOS não foi criado"));
+    EXPECT_THAT(upgrade.leftOut[0], Contem("ID 8 (70)"));
+
+    Isql(path, "insert into produtos (id) values (70)");
+    EXPECT_THAT(Upgrade(path).leftOut, testing::IsEmpty());
+    ExpectSameStructure(Isql(path, structure), Isql(Fresh(), structure));
+}
+
+TEST_F(SchemaUpgradeTest, ATextMadeWiderIsWidenedAndKeepsItsValues)
+{
+    QString ddl = schema::CreateStatements().join(";\n") + ";\n";
+    const QString table = "create table GRUPO (\n  ID integer not null,\n  DESCRICAO varchar(";
+    ASSERT_TRUE(ddl.contains(table));
+    ddl.replace(QRegularExpression(QRegularExpression::escape(table) + "\\d+\\)"), table + "9)");
+    // Of this very version: a text widened under it, with no version of its own, is still found.
+    const QString path =
+        Build(Statements(ddl), schema::version, "insert into grupo (id, descricao) values (1, 'FERRAGENS')^\n");
+
+    EXPECT_THAT(Upgrade(path).statements, Contem(QString("alter table GRUPO alter column DESCRICAO type varchar(%1)")
+                                                     .arg(schema::FindTable("GRUPO")->FindColumn("DESCRICAO")->size)));
+    Isql(path, "update grupo set descricao = descricao || ' E CIA'");
+    EXPECT_EQ(Isql(path, "select descricao from grupo"), "DESCRICAO FERRAGENS E CIA");
+}
+
+// Refused before anything is changed, with the differences named.
+TEST_F(SchemaUpgradeTest, ADatabaseThatCannotBeBroughtUpIsRefusedByName)
+{
+    const QString today = schema::CreateStatements().join(";\n") + ";\n";
+    QString changedType = today;
+    changedType.replace("DESCRICAO varchar(20)", "DESCRICAO integer");
+    QString narrower = today;
+    narrower.replace(
+        QRegularExpression("(create table PRODUTOS \\(\n  ID integer not null,\n  DESCRICAO varchar)\\(\\d+\\)"),
+        "\\1(200)");
+    const struct {
+        QString ddl;
+        int version;
+        QString message;
+    } cases[] = {
+        {today, schema::version + 1,
+         QString("é da versão %1, mais nova que a deste programa, que conhece até a versão %2")
+             .arg(schema::version + 1)
+             .arg(schema::version)},
+        {changedType, 1,
+         "a coluna GRUPO.DESCRICAO é integer no banco de dados, e este programa a tem como varchar(20)"},
+        {narrower, 1, "a coluna PRODUTOS.DESCRICAO é varchar(200) no banco de dados"},
+    };
+    for (const auto& c : cases) {
+        if (c.version == 1) {
+            ASSERT_NE(c.ddl, today) << "the case changes nothing";
+        }
+        const QString path = Build(Statements(c.ddl), c.version);
+        const QString before = Isql(path, structure);
+        const QString message = test::MensagemLancada<DatabaseError>([&] { Upgrade(path); });
+        EXPECT_THAT(message, Contem(QFileInfo(path).fileName()));
+        EXPECT_THAT(message, Contem(c.message));
+        EXPECT_EQ(Isql(path, structure), before);
+        EXPECT_EQ(Isql(path, "select max(version) as versao from schema_version"),
+                  "VERSAO " + QString::number(c.version));
+    }
+}
+
+TEST_F(SchemaUpgradeTest, AnotherProgramsDatabaseIsNotOurs)
+{
+    const QString path = folder.Caminho("outro.fdb");
+    Isql({}, QString("create database '%1' default character set UTF8^\n"
+                     "create table clientes (id integer, nome varchar(60))^")
+                 .arg(path));
+    EXPECT_THAT(test::MensagemLancada<NotOurDatabase>([&] { Upgrade(path); }),
+                Contem("é um banco de dados do Firebird, mas não deste sistema"));
+    EXPECT_EQ(Isql(path, "select count(*) as tabelas from rdb$relations where coalesce(rdb$system_flag, 0) = 0"),
+              "TABELAS 1");
+}
+
+} // namespace
+} // namespace velvora

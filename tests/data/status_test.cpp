@@ -1,0 +1,59 @@
+// The engine's failures that a user can mend, told in Portuguese ahead of the engine's own words. Some cannot be
+// brought about here (a folder that the system refuses to root, a server's missing file), so their vectors are
+// written as the engine writes them.
+#include "data/database_error.h"
+#include "data/firebird/status.h"
+#include "support/fixtures.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+namespace velvora::firebird {
+namespace {
+
+using test::Contem;
+
+ISC_STATUS Text(const char* text)
+{
+    return reinterpret_cast<ISC_STATUS>(text);
+}
+
+TEST(Status, AFileThatCannotBeWrittenOrFoundIsToldWithWhatToDo)
+{
+    const ISC_STATUS file = Text("/loja/Dados/DADOS.GDB");
+    const struct {
+        std::vector<ISC_STATUS> vector;
+        const char* message;
+    } cases[] = {
+        {{isc_arg_gds, isc_io_error, isc_arg_string, Text("open"), isc_arg_string, file, isc_arg_gds, isc_io_open_err,
+          isc_arg_unix, EACCES, isc_arg_end},
+         "O banco de dados não pode ser gravado: o arquivo ou a sua pasta é só de leitura"},
+        {{isc_arg_gds, isc_io_error, isc_arg_string, Text("open"), isc_arg_string, file, isc_arg_gds, isc_io_open_err,
+          isc_arg_unix, EROFS, isc_arg_end},
+         "mude o banco para uma pasta que possa ser gravada e corrija a linha PATH= do config.ini"},
+        {{isc_arg_gds, isc_read_only_database, isc_arg_end}, "O banco de dados não pode ser gravado"},
+        {{isc_arg_gds, isc_io_error, isc_arg_string, Text("open"), isc_arg_string, file, isc_arg_gds, isc_io_open_err,
+          isc_arg_win32, 5, isc_arg_end},
+         "O banco de dados não pode ser gravado"},
+        {{isc_arg_gds, isc_io_error, isc_arg_string, Text("open"), isc_arg_string, file, isc_arg_gds, isc_io_open_err,
+          isc_arg_unix, ENOENT, isc_arg_end},
+         "O arquivo do banco de dados não foi encontrado. Verifique a linha PATH= do config.ini."},
+        {{isc_arg_gds, isc_wrong_ods, isc_arg_string, file, isc_arg_number, 11, isc_arg_number, 2, isc_arg_number, 12,
+          isc_arg_end},
+         "O banco de dados foi feito por outra versão do Firebird"},
+    };
+    for (const auto& c : cases) {
+        Status status;
+        std::ranges::copy(c.vector, static_cast<ISC_STATUS*>(status));
+        const QString message = test::MensagemLancada<DatabaseError>([&] { status.Check(); });
+        EXPECT_THAT(message, Contem(c.message));
+        // The engine's words stay, for whoever has to look further.
+        if (std::ranges::find(c.vector, file) != c.vector.end()) {
+            EXPECT_THAT(message, Contem("/loja/Dados/DADOS.GDB"));
+        }
+    }
+}
+
+} // namespace
+} // namespace velvora::firebird
