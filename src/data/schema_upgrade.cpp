@@ -283,9 +283,9 @@ bool CountsAgree(Connection& db)
     }
     const Row found = db.SelectRow(
         "select (select count(*) from rdb$relation_fields where coalesce(rdb$system_flag, 0) = 0) as colunas, "
-        "(select coalesce(sum(f.rdb$character_length), 0) from rdb$relation_fields rf "
-        "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
-        "where coalesce(rf.rdb$system_flag, 0) = 0 and f.rdb$field_type in (14, 37)) as textos, "
+        // Each column of ours has a domain of its own, which goes with it.
+        "(select coalesce(sum(rdb$character_length), 0) from rdb$fields "
+        "where coalesce(rdb$system_flag, 0) = 0 and rdb$field_type in (14, 37)) as textos, "
         "(select count(*) from rdb$indices where coalesce(rdb$system_flag, 0) = 0) as indices, "
         "(select count(*) from rdb$triggers where coalesce(rdb$system_flag, 0) = 0) as gatilhos, "
         "(select count(*) from rdb$generators where coalesce(rdb$system_flag, 0) = 0) as geradores "
