@@ -5,6 +5,7 @@
 #include "commercial/cadastros/forms/frm_cadastro_cliente.h"
 #include "commercial/cadastros/forms/frm_produtos.h"
 #include "commercial/compras/compras.h"
+#include "commercial/compras/importacao/colunas_cortadas.h"
 #include "commercial/compras/importacao/nota_do_fornecedor.h"
 #include "commercial/dm_vidu_dad.h"
 
@@ -70,12 +71,9 @@ public:
         std::vector<int> produtos;
         for (const nfe::TDet& item : nota.Det)
             produtos.push_back(ResolveProduto(nota, item));
-        const QStringList encurtadas = ImportaNota(compras_, nota, fornecedor, produtos);
-        if (!encurtadas.isEmpty())
-            prompts_.Informar(QString("A descrição destes itens passa dos %1 caracteres que a compra guarda e foi "
-                                      "encurtada:\n")
-                                  .arg(compras_.CdsComprasItens.FieldByName("DESCRICAO").size) +
-                              encurtadas.join('\n'));
+        if (const QStringList cortadas = ColunasCortadasDaNota(nota, produtos); !cortadas.isEmpty())
+            prompts_.Informar(AvisoDeColunasCortadas(cortadas));
+        ImportaNota(compras_, nota, fornecedor, produtos);
     }
 
 private:
