@@ -69,6 +69,10 @@ void ImportaArquivoDeCTe(TDmViduDad& dados, report::Output& saida)
             if (fornecedor <= 0) {
                 TFrmCadastroCliente cadastro(dados, saida);
                 cadastro.sCadNFe = Emitente(cte.emit);
+                if (const QStringList cortadas =
+                        ColunasCortadas("CONTATO", TFrmCadastroCliente::ColunasDaNota(*cadastro.sCadNFe));
+                    !cortadas.isEmpty())
+                    prompts.Informar(AvisoDeColunasCortadas(cortadas, "o cadastro do fornecedor"));
                 cadastro.ShowModal();
                 fornecedor = cadastro.sIDCliente;
             }

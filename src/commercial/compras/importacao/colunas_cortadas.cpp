@@ -22,9 +22,9 @@ QStringList ColunasCortadas(const QString& tabela, const Params& colunas, const 
     return cortadas;
 }
 
-QString AvisoDeColunasCortadas(const QStringList& cortadas)
+QString AvisoDeColunasCortadas(const QStringList& cortadas, const QString& onde)
 {
-    return "Estes dados do documento passam do tamanho que a compra guarda e serão gravados cortados:\n" +
+    return QString("Estes dados do documento passam do tamanho que %1 guarda e serão gravados cortados:\n").arg(onde) +
            cortadas.join('\n');
 }
 

@@ -246,6 +246,27 @@ TEST_F(Importacao, AnUnknownSupplierAndProductAreRegisteredFromTheNote)
         ElementsAre(Contem("ARROZ"), "FEIJÃO"));
 }
 
+/// The supplier and the product proposed from a note are registered in columns narrower than the note's: what they
+/// would lose is told before their windows show it.
+TEST_F(Importacao, WhatTheSupplierAndProductRegistersCutIsToldBeforeTheyOpen)
+{
+    db.Delete("contato", {{"ID", 4}});
+    QByteArray nota = Nota(11, {tributado, tributado});
+    nota.replace("<xNome>SAFRA</xNome>", "<xNome>" + QByteArray("SAFRA ").leftJustified(60, 'S') + "</xNome>");
+    nota.replace("<xProd>FEIJÃO</xProd>", "<xProd>" + QByteArray("FEIJÃO ").leftJustified(100, 'F') + "</xProd>");
+    Importa(nota);
+    EXPECT_THAT(operador.Ok(), AllOf(Contem("que o cadastro do fornecedor guarda"), Contem("NOME: \"SAFRA SSS"),
+                                     Contem("60 caracteres, e serão guardados os 50 primeiros")));
+    operador.Tecla(Qt::Key_F4);
+    operador.Nao();
+    operador.Sim();
+    EXPECT_THAT(operador.Ok(), AllOf(Contem("que o cadastro do produto guarda"), Contem("DESCRICAO: \"FEIJÃO FFF"),
+                                     Contem("os 90 primeiros")));
+    operador.Tecla(Qt::Key_F5);
+    EXPECT_THAT(Confirma(), Contem("não foi lançado"));
+    EXPECT_THAT(Linhas(db, "select char_length(descricao) from compras_itens"), ElementsAre("99"));
+}
+
 TEST_F(Importacao, BadFilesRepeatsAndFailuresLeaveNoHalfPurchase)
 {
     const QByteArray nota = Nota(1, {tributado});
