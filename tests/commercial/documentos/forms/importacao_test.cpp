@@ -342,6 +342,7 @@ TEST_F(Importacao, ACarriersCTeBecomesAPurchaseOnceAndACTeOSOrABadFileNever)
     EXPECT_EQ(compra["STATUS_NFE"], "100");
     EXPECT_DOUBLE_EQ(compra["VALOR_TOTAL"].Float(), 1234.56);
     EXPECT_EQ(compra["TRANSP_NOME"], "TRANSPORTES IRMÃOS & CIA");
+    EXPECT_EQ(dados.compras->CdsCompras["ID"], compra["ID"]) << "the purchase stored is the current one";
 
     importa(cte);
     EXPECT_THAT(operador.Ok(), Contem("Existe uma CTe registrada com a chave selecionada"));
