@@ -1,6 +1,7 @@
-// The fuel book of a month at a station with a year behind it, against what the book cannot do without: the month's
-// fuellings and purchases, and the sums of every earlier fuelling and purchase that its opening stock subtracts and
-// adds, read through the client library alone.
+// The fuel book of a month at a station with years behind it, each month's stock closed, against what the book cannot
+// do without: the month's fuellings and purchases, and what each tank held at the end of the month before, read
+// through the client library alone; and against the same book at a station a tenth as old, since what a month's
+// book costs must not grow with the station's age.
 #include "report/export.h"
 #include "shell/rotinas/posto.h"
 #include "store/posto/movimento_de_combustivel.h"
@@ -22,7 +23,8 @@ constexpr double litros = 20;
 const Periodo marco{{2024, 3, 1}, {2024, 3, 31}};
 
 // One fuel in one tank, with four nozzles busy from the first day of `meses` months before March 2024 to its end, and
-// a purchase of 10,000 litres every morning.
+// a purchase of 10,000 litres every morning. The stock of every month before March is closed, and the book of each
+// month has been made, so that the book keeps what the tank held at the end of February.
 class Posto : public test::InstalacaoDeTeste {
 public:
     explicit Posto(int mesesAntes)
@@ -83,64 +85,70 @@ public:
                                                      .toUtf8()
                                                      .constData())
             .Run();
+
+        Transaction fechamentos(db);
+        for (QDate mes = primeiro; mes < marco.inicio; mes = mes.addMonths(1))
+            db.Insert("fechamento_est", {{"MES", QString("%1").arg(mes.month(), 2, 10, QChar('0'))},
+                                         {"ANO", QString::number(mes.year())},
+                                         {"ID_PRODUTO", 1},
+                                         {"QUANTIDADE", 0},
+                                         {"IDEMPRESA", 1}});
+        fechamentos.Commit();
+        RetornaMovCombustivel(db, marco, 1);
     }
 };
 
-constexpr int mesesAntes = 12;
-constexpr double estoqueInicial = 15'000;
+constexpr int anos = 5;
 
+template <int meses>
 Posto& Estacao()
 {
-    static Posto posto(mesesAntes);
+    static Posto posto(meses);
     return posto;
 }
 
+template <int meses>
 void Livro(benchmark::State& state)
 {
-    Posto& posto = Estacao();
+    Posto& posto = Estacao<meses>();
     for (auto _ : state)
         benchmark::DoNotOptimize(report::ToPdf(LivroLMC(posto.ctx, marco)));
 }
 
 /// What the floor reads: the stock at the month's opening and the litres sold in it.
 struct Resumo {
-    double abertura = estoqueInicial;
+    double abertura = 0;
     double vendas = 0;
 };
 
-/// The purchases of every day up to the month's end, each nozzle's earlier fuellings summed by the engine, and each
-/// nozzle's fuellings of the month in the order of their totalizer. The sums walk the index on the nozzle and the day
-/// (the first of the table's), the quickest of the plans that read those rows: the descending one on the same columns
-/// is no quicker, by the nozzle alone they take some 25 ms more, and through both that index and the one on the day,
-/// as the engine would choose, more than three times as long.
+/// The tank's stock kept at the end of February, the month's purchases by day and each nozzle's fuellings of the
+/// month in the order of their totalizer.
 void LivroDireto(benchmark::State& state)
 {
-    Posto& posto = Estacao();
+    Posto& posto = Estacao<anos * 12>();
     const QByteArray inicio = marco.inicio.toString(Qt::ISODate).toUtf8();
     const QByteArray depois = marco.fim.addDays(1).toString(Qt::ISODate).toUtf8();
     const int afericao = int(StatusAbastecimento::Afericao);
-    const qint64 primeiroDia = QDate(1858, 11, 17).daysTo(marco.inicio); // as the engine counts days
-    bench::BareStatement entradas(posto.db.Settings().path, R"(
+    bench::BareStatement guardado(posto.db.Settings().path, R"(
+        select first 1 e.estoque from estoque_tanques e
+        where e.id_tanque = 1 and e.idempresa = 1 and e.dia < ?
+          and exists (select 1 from fechamento_est f where f.id = e.id_fechamento)
+        order by e.id_tanque desc, e.idempresa desc, e.dia desc)");
+    bench::BareStatement entradas(guardado, R"(
         select cast(c.data_compra as date), sum(i.quantidade) from compras_itens i join compras c on c.id = i.idcompra
-        where i.idproduto = 1 and i.cancelado = 'N' and c.data_compra < ? and c.idempresa = 1
+        where i.idproduto = 1 and i.cancelado = 'N' and c.data_compra >= ? and c.data_compra < ? and c.idempresa = 1
           and c.confirmada = 'S' and c.cancelado = 'N'
         group by 1)");
-    bench::BareStatement anteriores(entradas, R"(
-        select sum(litros) from abastecimentos where num_bico = ? and data_abast < ? and status_abastec is distinct from ?
-        plan (abastecimentos index (ix_abastecimentos_1)))");
-    bench::BareStatement doMes(entradas, R"(
+    bench::BareStatement doMes(guardado, R"(
         select data_abast, encerrante, litros, status_abastec from abastecimentos
         where num_bico = ? and data_abast >= ? and data_abast < ?
         order by data_abast, hora_abastec, encerrante)");
     const auto ler = [&] {
         Resumo resumo;
-        entradas.Run({depois}, [&] {
-            if (*entradas.Number(0) < primeiroDia)
-                resumo.abertura += *entradas.Number(1);
-        });
+        guardado.Run({inicio}, [&] { resumo.abertura = *guardado.Number(0); });
+        entradas.Run({inicio, depois});
         for (int bico = 1; bico <= bicos; ++bico) {
             const QByteArray numero = QString("0%1").arg(bico).toUtf8();
-            anteriores.Run({numero, inicio, afericao}, [&] { resumo.abertura -= anteriores.Number(0).value_or(0); });
             doMes.Run({numero, inicio, depois}, [&] {
                 if (*doMes.Number(3) != afericao)
                     resumo.vendas += *doMes.Number(2);
@@ -172,12 +180,23 @@ void LivroDireto(benchmark::State& state)
         }
 
         const Resumo resumo = ler();
+        // What was kept is what the whole history gives.
+        bench::BareStatement historia(guardado, R"(
+            select (select estoque_inicial from tanques_abastec where id = 1)
+                 + (select sum(i.quantidade) from compras_itens i join compras c on c.id = i.idcompra
+                    where i.idproduto = 1 and c.data_compra < ? and c.confirmada = 'S')
+                 - (select sum(litros) from abastecimentos where data_abast < ? and status_abastec <> ?)
+            from rdb$database)");
+        double daHistoria = 0;
+        historia.Run({inicio, inicio, afericao}, [&] { daHistoria = *historia.Number(0); });
+        if (mililitros(daHistoria) != mililitros(resumo.abertura)) {
+            std::fprintf(stderr, "kept at the end of February: %.3f; the history gives %.3f\n", resumo.abertura,
+                         daHistoria);
+            return false;
+        }
         std::map<qint64, double> entradasDoDia, vendasDoDia;
         std::map<qint64, QString> bicosDoDia;
-        entradas.Run({depois}, [&] {
-            if (*entradas.Number(0) >= primeiroDia)
-                entradasDoDia[qint64(*entradas.Number(0))] += *entradas.Number(1);
-        });
+        entradas.Run({inicio, depois}, [&] { entradasDoDia[qint64(*entradas.Number(0))] += *entradas.Number(1); });
         for (int bico = 1; bico <= bicos; ++bico) {
             const QByteArray numero = QString("0%1").arg(bico).toUtf8();
             std::map<qint64, std::pair<double, double>> doBico; // the last totalizer and the sales
@@ -218,7 +237,8 @@ void LivroDireto(benchmark::State& state)
         benchmark::DoNotOptimize(ler());
 }
 
-const bench::Goal livro{"fuel.book", 1.5, Livro, LivroDireto};
+const bench::Goal livro{"fuel.book", 1.5, Livro<anos * 12>, LivroDireto};
+const bench::GrowthGoal idade{"fuel.book.growth", 1.5, Livro<anos * 12>, Livro<anos * 12 / 10>};
 
 } // namespace
 } // namespace velvora::posto

@@ -29,6 +29,8 @@ struct ProdutoDaNota {
     double xQuantCompra = 0;
 };
 
+// The product's columns that those values fill.
+Params ColunasDaNota(const ProdutoDaNota& nota);
 void CopiaDaNota(const ProdutoDaNota& nota, ClientDataSet& produto);
 
 // The lines of "Unid.txt", which is written with the usual units when it is missing.

@@ -30,17 +30,24 @@ bool Compras::VerificaExisteNFeChave(const QString& chave) const
 
 void Compras::NovaCompra()
 {
-    RecusaInclusaoEmMesFechado();
+    const Params colunas = ColunasDeNovaCompra();
     CdsCompras.SetNewKey();
-    CdsCompras.Set({{"IDEMPRESA", ctx_.IdEmpresaAtual},
-                    {"DATA_COMPRA", ctx_.relogio.DataAtual()},
-                    {"HORA_COMPRA", ctx_.relogio.HoraAtual()},
-                    {"CONFIRMADA", "N"},
-                    {"CANCELADO", "N"},
-                    {"ID_CLASSIFICACAO", ctx_.config["ID_CLASS_COMPRA"].Int()},
-                    {"ID_FORMAPAG", ctx_.config["ID_FP_COMPRA"].Int()}});
+    CdsCompras.Set(colunas);
+}
+
+Params Compras::ColunasDeNovaCompra() const
+{
+    RecusaInclusaoEmMesFechado();
+    Params colunas{{"IDEMPRESA", ctx_.IdEmpresaAtual},
+                   {"DATA_COMPRA", ctx_.relogio.DataAtual()},
+                   {"HORA_COMPRA", ctx_.relogio.HoraAtual()},
+                   {"CONFIRMADA", "N"},
+                   {"CANCELADO", "N"},
+                   {"ID_CLASSIFICACAO", ctx_.config["ID_CLASS_COMPRA"].Int()},
+                   {"ID_FORMAPAG", ctx_.config["ID_FP_COMPRA"].Int()}};
     for (const char* coluna : {"VALOR", "DESCONTO", "ACRESCIMO", "OUTRAS_DESPESAS", "VALOR_TOTAL"})
-        CdsCompras.Set(coluna, 0);
+        colunas.push_back({coluna, 0});
+    return colunas;
 }
 
 void Compras::VerificaCamposCompra() const
@@ -50,11 +57,17 @@ void Compras::VerificaCamposCompra() const
 
 void Compras::DefineFornecedor(int idContato)
 {
+    const Params colunas = ColunasDoFornecedor(idContato);
+    CdsCompras.Edit();
+    CdsCompras.Set(colunas);
+}
+
+Params Compras::ColunasDoFornecedor(int idContato) const
+{
     const Row contato = ctx_.db.SelectRow("select nome from contato where id = :id", {{"id", idContato}});
     if (!contato.Exists())
         throw Recusa("Fornecedor não encontrado. Verifique!!!");
-    CdsCompras.Edit();
-    CdsCompras.Set({{"IDFORNECEDOR", idContato}, {"FORNECEDOR", contato["NOME"]}});
+    return {{"IDFORNECEDOR", idContato}, {"FORNECEDOR", contato["NOME"]}};
 }
 
 void Compras::CalculaTotalCompra()

@@ -32,6 +32,10 @@ public:
     void VerificaCamposCompra() const;
     // Throws Recusa for an unknown contact.
     void DefineFornecedor(int idContato);
+    // What a new purchase and its supplier begin with, for an import that writes the row itself. Each throws Recusa as
+    // Incluir and DefineFornecedor do.
+    Params ColunasDeNovaCompra() const;
+    Params ColunasDoFornecedor(int idContato) const;
     void CalculaTotalCompra();
 
     // ---- The line being edited. These two save the header and put a new or the current line in edit.

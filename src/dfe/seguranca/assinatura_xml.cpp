@@ -521,18 +521,29 @@ QByteArray AssinarNoLugar(QByteArrayView antes, QByteArrayView depois, const Alv
                            QString::fromUtf8(alvo.infElement));
     xmlSetProp(ReferenciaDe(assinatura), kURI, ParaXml(uri.constData()));
     // Canonical XML fails on a relative namespace URI anywhere in the document that it reads, even outside what it
-    // renders, so no signature in such a document verifies.
-    if (const QByteArray relativo = NameSpaceRelativoEm(xmlDocGetRootElement(documento.get())); !relativo.isEmpty())
-        throw EVEVaDFeErro("O documento a assinar declara o namespace \"" + QString::fromUtf8(relativo) +
-                           "\", uma URI relativa, e a forma canônica das assinaturas XML não aceita namespaces "
-                           "relativos: nenhuma assinatura nele pode ser feita nem verificada.");
+    // renders, so no signature in such a document verifies. Our own canonical form fails on one by itself, and the
+    // document is walked for it only then, to name it.
+    const auto recusarNameSpaceRelativo = [&] {
+        if (const QByteArray relativo = NameSpaceRelativoEm(xmlDocGetRootElement(documento.get())); !relativo.isEmpty())
+            throw EVEVaDFeErro("O documento a assinar declara o namespace \"" + QString::fromUtf8(relativo) +
+                               "\", uma URI relativa, e a forma canônica das assinaturas XML não aceita namespaces "
+                               "relativos: nenhuma assinatura nele pode ser feita nem verificada.");
+    };
 
-    if (EVP_PKEY_base_id(certificado.Chave()) != EVP_PKEY_RSA)
+    if (EVP_PKEY_base_id(certificado.Chave()) != EVP_PKEY_RSA) {
+        recusarNameSpaceRelativo();
         throw EVEVaDFeErro("Erro ao assinar o XML: a chave do Certificado Digital deve ser RSA.");
+    }
     if (assinado && !uri.isEmpty()) {
-        valores.SignatureValue = QString::fromLatin1(AssinarElemento(assinatura, assinado, certificado));
+        try {
+            valores.SignatureValue = QString::fromLatin1(AssinarElemento(assinatura, assinado, certificado));
+        } catch (const EVEVaDFeErro&) {
+            recusarNameSpaceRelativo();
+            throw;
+        }
     } else {
         // A reference to the whole document.
+        recusarNameSpaceRelativo();
         EVP_PKEY_up_ref(certificado.Chave());
         const Contexto contexto = NovoContexto(certificado.Chave());
         const CausasDoXmlsec causas;

@@ -4,9 +4,13 @@
 #include "base/texto.h"
 #include "data/connection.h"
 #include "data/schema/ddl.h"
+#include "data/transaction.h"
 #include "shell/rotinas/posto.h"
 
+#include <QCryptographicHash>
+
 #include <map>
+#include <optional>
 #include <set>
 
 namespace velvora::posto {
@@ -19,25 +23,43 @@ constexpr char sqlTanques[] = "select * from tanques_abastec where id_produto = 
 constexpr char sqlBicos[] = "select id, bico_concentrador from bicos_abastec where id_tanque = :tanque "
                             "order by bico_concentrador";
 
-constexpr char sqlEntradasPorDia[] = R"(
-    select cast(c.data_compra as date) dia, sum(i.quantidade) litros
-    from compras_itens i join compras c on c.id = i.idcompra
-    where i.idproduto = :produto and i.cancelado = 'N' and c.data_compra < :depois
-      and c.idempresa = :empresa and c.confirmada = 'S' and c.cancelado = 'N'
-    group by 1)";
+// From the day after the closing that the book opens from, when it has one.
+QString SqlEntradasPorDia(bool desdeUmFechamento)
+{
+    return QString(R"(
+        select cast(c.data_compra as date) dia, sum(i.quantidade) litros
+        from compras_itens i join compras c on c.id = i.idcompra
+        where i.idproduto = :produto and i.cancelado = 'N' and c.data_compra < :depois %1
+          and c.idempresa = :empresa and c.confirmada = 'S' and c.cancelado = 'N'
+        group by 1)")
+        .arg(desdeUmFechamento ? "and c.data_compra >= :desde" : "");
+}
 
 // Walks the index on the nozzle and the day, bounded on both. Left to itself, the engine would also walk the index on
 // the day alone, which holds every nozzle's history, and cross the two; by the nozzle alone, it would read the
 // nozzle's fuellings of the period and after it as well.
-const QString& SqlVendasAnteriores()
+QString SqlVendasAnteriores(bool desdeUmFechamento)
 {
-    static const QString sql = QString(R"(
+    return QString(R"(
         select sum(litros) from abastecimentos
-        where num_bico = :bico and data_abast < :inicio and status_abastec is distinct from :afericao
-        plan (abastecimentos index (%1)))")
-                                   .arg(schema::IndexName("ABASTECIMENTOS", {"NUM_BICO", "DATA_ABAST"}));
-    return sql;
+        where num_bico = :bico and data_abast < :inicio %1 and status_abastec is distinct from :afericao
+        plan (abastecimentos index (%2)))")
+        .arg(desdeUmFechamento ? "and data_abast >= :desde" : "",
+             schema::IndexName("ABASTECIMENTOS", {"NUM_BICO", "DATA_ABAST"}));
 }
+
+// A database made before the book kept its closings has no table for them.
+constexpr char sqlGuardaFechamentos[] = "select 1 from rdb$relations where rdb$relation_name = 'ESTOQUE_TANQUES'";
+
+// The latest that still stands, by walking the descending index from the period's start.
+constexpr char sqlUltimoFechamento[] = R"(
+    select first 1 e.dia, e.estoque from estoque_tanques e
+    where e.id_tanque = :tanque and e.idempresa = :empresa and e.dia < :inicio and e.configuracao = :configuracao
+      and exists (select 1 from fechamento_est f where f.id = e.id_fechamento)
+    order by e.id_tanque desc, e.idempresa desc, e.dia desc)";
+
+constexpr char sqlFechamentoDoMes[] =
+    "select first 1 id from fechamento_est where idempresa = :empresa and ano = :ano and mes = :mes";
 
 // The last day on which the nozzle worked before the period, by walking the descending index from the period's start:
 // a station's every earlier fuelling would otherwise be read and sorted.
@@ -96,13 +118,31 @@ struct Tanque {
 class Livro {
 public:
     Livro(Connection& db, int produto, Periodo periodo, int empresa)
-        : db_(db), produto_(produto), inicio_(periodo.inicio), depois_(periodo.fim.addDays(1))
+        : db_(db), produto_(produto), empresa_(empresa), inicio_(periodo.inicio), depois_(periodo.fim.addDays(1))
     {
         for (const Row& linha : db.Select(sqlTanques, {{"produto", produto}}))
             tanques_.push_back(LeTanque(linha));
-        for (const Row& entrada :
-             db.Select(sqlEntradasPorDia, {{"produto", produto}, {"depois", depois_}, {"empresa", empresa}}))
+        guardaFechamentos_ = db_.Exists(sqlGuardaFechamentos);
+        const std::optional<QDate> fechamento = AbreDoFechamento();
+        const QDate desde = fechamento ? fechamento->addDays(1) : QDate();
+
+        for (Tanque& tanque : tanques_) {
+            for (const Bico& bico : tanque.bicos) {
+                Params anteriores{
+                    {"bico", bico.numero}, {"inicio", inicio_}, {"afericao", StatusAbastecimento::Afericao}};
+                if (fechamento)
+                    anteriores.push_back({"desde", desde});
+                tanque.estoque -= db_.Scalar(SqlVendasAnteriores(fechamento.has_value()), anteriores).Float();
+            }
+        }
+        Params entradas{{"produto", produto}, {"depois", depois_}, {"empresa", empresa}};
+        if (fechamento)
+            entradas.push_back({"desde", desde});
+        for (const Row& entrada : db.Select(SqlEntradasPorDia(fechamento.has_value()), entradas))
             ReparteEntrada(entrada["DIA"].Date(), entrada["LITROS"].Float());
+
+        if (const QDate vespera = inicio_.addDays(-1); fechamento != vespera && inicio_.day() == 1)
+            GuardaFechamento(vespera);
     }
 
     const std::set<QDate>& DiasComMovimento() const { return dias_; }
@@ -135,13 +175,65 @@ private:
     {
         Tanque tanque{linha["ID"].Int(), linha["TANQUE_NUMERO"].Int(), linha["CAPACIDADE"].Float(),
                       linha["ESTOQUE_INICIAL"].Float()};
+        configuracao_ +=
+            QString("%1:%2:%3").arg(tanque.id).arg(tanque.capacidade, 0, 'g', 17).arg(tanque.estoque, 0, 'g', 17);
         for (const Row& bico : db_.Select(sqlBicos, {{"tanque", tanque.id}})) {
             const QString numero = bico["BICO_CONCENTRADOR"].Text();
-            const Params anteriores{{"bico", numero}, {"inicio", inicio_}, {"afericao", StatusAbastecimento::Afericao}};
-            tanque.estoque -= db_.Scalar(SqlVendasAnteriores(), anteriores).Float();
+            configuracao_ += ':' + numero;
             tanque.bicos.push_back(LeBico(bico["ID"].Int(), numero));
         }
+        configuracao_ += ';';
         return tanque;
+    }
+
+    // The digest of what the shares of the purchases and the sales of each tank depend on.
+    QString Configuracao() const
+    {
+        return QCryptographicHash::hash(configuracao_.toUtf8(), QCryptographicHash::Md5).toHex();
+    }
+
+    // The day of the latest closing that every tank of the fuel has kept, with each tank's stock then; none, and
+    // each tank at its initial stock, when there is none.
+    std::optional<QDate> AbreDoFechamento()
+    {
+        if (!guardaFechamentos_ || tanques_.empty())
+            return std::nullopt;
+        std::vector<Row> fechamentos;
+        for (const Tanque& tanque : tanques_) {
+            fechamentos.push_back(db_.SelectRow(
+                sqlUltimoFechamento,
+                {{"tanque", tanque.id}, {"empresa", empresa_}, {"inicio", inicio_}, {"configuracao", Configuracao()}}));
+            if (!fechamentos.back().Exists() || fechamentos.back()["DIA"].Date() != fechamentos.front()["DIA"].Date())
+                return std::nullopt;
+        }
+        for (size_t i = 0; i < tanques_.size(); ++i)
+            tanques_[i].estoque = fechamentos[i]["ESTOQUE"].Float();
+        return fechamentos.front()["DIA"].Date();
+    }
+
+    // Keeps each tank's stock at the end of `dia`, the last of a month, when the company has closed that month's
+    // stock: nothing can be bought into a closed month, so the stock stands while that closing does.
+    void GuardaFechamento(QDate dia)
+    {
+        if (!guardaFechamentos_ || tanques_.empty())
+            return;
+        const Value fechamentoDoMes = db_.Scalar(
+            sqlFechamentoDoMes,
+            {{"empresa", empresa_}, {"ano", QString::number(dia.year())}, {"mes", ZerosEsquerda(dia.month(), 2)}});
+        if (fechamentoDoMes.IsNull())
+            return;
+        Transaction transacao(db_);
+        for (const Tanque& tanque : tanques_) {
+            db_.Execute("delete from estoque_tanques where id_tanque = :tanque and idempresa = :empresa and dia = :dia",
+                        {{"tanque", tanque.id}, {"empresa", empresa_}, {"dia", dia}});
+            db_.Insert("estoque_tanques", {{"ID_TANQUE", tanque.id},
+                                           {"IDEMPRESA", empresa_},
+                                           {"DIA", dia},
+                                           {"ESTOQUE", Litros(tanque.estoque)},
+                                           {"ID_FECHAMENTO", fechamentoDoMes},
+                                           {"CONFIGURACAO", Configuracao()}});
+        }
+        transacao.Commit();
     }
 
     Bico LeBico(int id, const QString& numero)
@@ -229,10 +321,13 @@ private:
 
     Connection& db_;
     int produto_;
+    int empresa_;
     QDate inicio_;
     QDate depois_;
     std::vector<Tanque> tanques_;
     std::set<QDate> dias_;
+    QString configuracao_;
+    bool guardaFechamentos_ = false;
 };
 
 } // namespace

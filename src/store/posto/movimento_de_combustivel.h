@@ -1,5 +1,9 @@
 // The fuel movement by day, tank and nozzle, as the LMC book and block 1 of the EFD show it. It is worked out from the
 // tanks' initial stock, the finalised purchases and the fuellings. Every volume is in litres, to the millilitre.
+//
+// A book that opens on the first of a month keeps what each tank held the evening before when the company has closed
+// that month's stock (`estoque_tanques`), and a later book opens from the latest such closing that still stands, so
+// that its cost is that of the days since, not of the station's whole history.
 #pragma once
 
 #include "base/periodo.h"

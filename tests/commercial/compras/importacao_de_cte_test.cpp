@@ -115,6 +115,69 @@ TEST_F(ImportacaoDeCTe, ACarrierThatIsAPersonImportsByItsCPF)
     EXPECT_EQ(Compra()["TRANSP_CNPJ_CPF"].Text(), "12345678909");
 }
 
+/// Every text of the carrier as long as the CT-e's schema lets it be is stored whole; one longer than that, which only
+/// a file beyond the schema brings, is named before it is stored.
+TEST_F(ImportacaoDeCTe, TheCarrierIsStoredAsLongAsItsSchemaAllowsAndWhatIsLongerIsNamedFirst)
+{
+    const auto longo = [](const char* inicio) { return QString(inicio).leftJustified(60, 'X'); };
+    cte::TCTe cte = test::CTeDeExemplo();
+    cte::TEndereco& endereco = cte.emit.enderEmit;
+    cte.emit.xNome = longo("TRANSPORTADORA DE CARGAS ");
+    endereco.xLgr = longo("AVENIDA DOS ");
+    endereco.nro = longo("KM 12 ");
+    endereco.xBairro = longo("JARDIM ");
+    endereco.xCpl = longo("GALPAO ");
+    endereco.xMun = longo("SAO JOSE DO ");
+    endereco.fone = "55113333444455";
+    cte::TCTeW escritor(cte);
+    escritor.GerarXml();
+    const std::vector<cte::TCTe> lidos =
+        LerConhecimentosDoTransportador(pasta.Gravar("cte.xml", escritor.Gerador.ArquivoFormatoXML));
+    ASSERT_EQ(lidos.size(), 1U);
+    EXPECT_THAT(ColunasCortadasDoConhecimento(lidos[0]), testing::IsEmpty());
+
+    const int transportadora =
+        db.Insert("contato", {{"NOME", "TRANSPORTES"}, {"CNPJ_CPF", test::kCnpjDaTransportadora}});
+    const int id = ImportaConhecimento(compras, lidos[0], transportadora);
+    const Row compra = Compra();
+    EXPECT_EQ(compra["ID"].Int(), id);
+    for (const auto& [coluna, esperado] : std::initializer_list<std::pair<const char*, QString>>{
+             {"TRANSP_NOME", cte.emit.xNome},
+             {"TRANSP_ENDERECO", endereco.xLgr},
+             {"TRANSP_NUM_END", endereco.nro},
+             {"TRANSP_BAIRRO_END", endereco.xBairro},
+             {"TRANSP_COMPLEMENTO", endereco.xCpl},
+             {"TRANSP_CIDADE_END", endereco.xMun},
+             {"TRANSP_TELEFONE", "55113333444455"},
+         }) {
+        EXPECT_EQ(compra[coluna].Text(), esperado) << coluna;
+    }
+
+    cte::TCTe alem = lidos[0];
+    alem.emit.xNome += "ZZ";
+    alem.emit.enderEmit.fone += "9";
+    EXPECT_THAT(ColunasCortadasDoConhecimento(alem),
+                ElementsAre(AllOf(Contem("TRANSP_NOME"), Contem("62 caracteres"), Contem("os 60 primeiros")),
+                            AllOf(Contem("TRANSP_TELEFONE: \"551133334444559\""), Contem("os 14 primeiros"))));
+}
+
+/// A file of several CT-e leaves the purchase that was open alone: the import names the one that it stored.
+TEST_F(ImportacaoDeCTe, ImportingLeavesTheOpenPurchaseAsItWasAndAnswersTheNewOne)
+{
+    compras.Incluir();
+    const int transportadora =
+        db.Insert("contato", {{"NOME", "TRANSPORTES"}, {"CNPJ_CPF", test::kCnpjDaTransportadora}});
+    const std::vector<cte::TCTe> lidos = LerConhecimentosDoTransportador(pasta.Gravar("cte.xml", Escrito(5)));
+    const int id = ImportaConhecimento(compras, lidos[0], transportadora);
+    EXPECT_EQ(compras.CdsCompras.State(), DataSetState::Insert);
+    ASSERT_TRUE(compras.Abrir(id));
+    EXPECT_EQ(compras.CdsCompras["NOTA"].Text(), "000005");
+    EXPECT_EQ(compras.CdsCompras["FORNECEDOR"].Text(), "TRANSPORTES");
+    EXPECT_EQ(compras.CdsCompras["CONFIRMADA"].Text(), "N");
+    EXPECT_EQ(compras.CdsCompras["IDEMPRESA"].Int(), ctx.IdEmpresaAtual);
+    EXPECT_EQ(compras.CdsCompras["HORA_EMISSAO"].Time(), lidos[0].ide.dhEmi.time());
+}
+
 TEST_F(ImportacaoDeCTe, ALayout400CTeImportsAndACTeOSIsRefused)
 {
     Importar(test::CTeEscritoAMaoComChaveCerta());

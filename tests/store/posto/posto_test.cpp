@@ -3,6 +3,8 @@
 #include "support/concentrador/pista.h"
 #include "support/documentos/loja_de_teste.h"
 
+#include <cmath>
+
 namespace velvora::test {
 namespace {
 
@@ -23,9 +25,10 @@ protected:
         MontaPista(db);
     }
 
-    void Compra(int dia, double litros, bool finaliza = true)
+    void Compra(int dia, double litros, bool finaliza = true) { Compra(Marco(dia), litros, finaliza); }
+    void Compra(const QDateTime& quando, double litros, bool finaliza = true)
     {
-        relogio.agora = Marco(dia);
+        relogio.agora = quando;
         LancaCompra(*dados.compras, 1, litros);
         if (finaliza)
             dados.compras->Finalizar();
@@ -60,6 +63,74 @@ TEST_F(Posto, TheBookCarriesTheStockFromDayToDay)
                             FieldsAre("02", "", "", "", "", "", 850, 850, 0, 0)));
     EXPECT_EQ(livro[1].tanques.at(0).bicos.at(0).VAL_ABERT, 9.8);
     EXPECT_THAT(posto::RetornaMovCombustivel(db, {Marco(3).date(), Marco(9).date()}, 1), IsEmpty());
+}
+
+/// Each day's figures of the fuel, its tanks and nozzles, to the millilitre.
+QStringList Livro(Connection& db, QDate inicio, QDate fim)
+{
+    QStringList dias;
+    const auto ml = [](double litros) { return QString::number(std::llround(litros * 1000)); };
+    for (const posto::MovimentoDoCombustivel& dia : posto::RetornaMovCombustivel(db, {inicio, fim}, 1)) {
+        QString linha = dia.DATA_EMISSAO.toString(Qt::ISODate) + ' ' + ml(dia.EST_ABERTURA) + ' ' +
+                        ml(dia.VOL_ENTRADA) + ' ' + ml(dia.VOL_SAIDA);
+        for (const posto::MovimentoDoTanque& tanque : dia.tanques) {
+            linha += QString(" T%1 %2").arg(tanque.NUM_TANQUE).arg(ml(tanque.EST_ESCRITURAL));
+            for (const posto::MovimentoDoBico& bico : tanque.bicos)
+                linha += ' ' + bico.NUM_BICO + ':' + ml(bico.VAL_ABERT) + ':' + ml(bico.VAL_FECHA);
+        }
+        dias << linha;
+    }
+    return dias;
+}
+
+/// A month whose stock the company closed keeps what each tank held at its end, and later books open from there for
+/// as long as that closing and the tanks stand; the figures are those that the whole history gives.
+TEST_F(Posto, ABookOpensFromTheLatestClosedMonthWhileItsClosingAndTheTanksStand)
+{
+    db.Insert("tanques_abastec", {{"TANQUE_NUMERO", 2}, {"ID_PRODUTO", 1}, {"CAPACIDADE", 5'000}});
+    const QDateTime janeiro(QDate(2024, 1, 20), QTime(8, 0)), fevereiro(QDate(2024, 2, 10), QTime(8, 0));
+    Compra(janeiro, 3000);
+    Abastece(db, "01", janeiro.addSecs(3600), 100.5, 100.5);
+    Compra(fevereiro, 1000.5);
+    Abastece(db, "02", fevereiro.addSecs(3600), 40.25, 40.25);
+    Abastece(db, "01", QDateTime(QDate(2024, 2, 29), QTime(22, 0)), 130.5, 30);
+    Compra(4, 200);
+    Abastece(db, "01", Marco(4), 150.5, 20);
+    Abastece(db, "02", Marco(12), 50.25, 10);
+    const auto guardados = [&] {
+        return Linhas(db, "select dia, estoque, id_tanque from estoque_tanques order by dia, id_tanque");
+    };
+
+    const QStringList todoOHistorico = Livro(db, Marco(1).date(), Marco(31).date());
+    const QStringList dez = Livro(db, Marco(10).date(), Marco(20).date());
+    ASSERT_EQ(todoOHistorico.size(), 2);
+    EXPECT_THAT(guardados(), IsEmpty()) << "February is open";
+
+    const int fechamento = db.Insert(
+        "fechamento_est", {{"MES", "02"}, {"ANO", "2024"}, {"ID_PRODUTO", 1}, {"QUANTIDADE", 0}, {"IDEMPRESA", 1}});
+    EXPECT_EQ(Livro(db, Marco(1).date(), Marco(31).date()), todoOHistorico);
+    // The purchases go two thirds to the first tank, which both nozzles draw from, and a third to the second.
+    EXPECT_THAT(guardados(), ElementsAre("29/02/2024 3496,25 1", "29/02/2024 1333,5 2"));
+    EXPECT_EQ(Livro(db, Marco(10).date(), Marco(20).date()), dez);
+
+    // What is kept is what the books open from: a fuelling of February changed behind the book's back is not seen.
+    db.Execute("update abastecimentos set litros = 1 where data_abast = '2024-02-29'");
+    EXPECT_EQ(Livro(db, Marco(1).date(), Marco(31).date()), todoOHistorico);
+    // Until the month's closing goes, or the tanks change.
+    db.Execute("delete from fechamento_est where id = :id", {{"id", fechamento}});
+    EXPECT_NE(Livro(db, Marco(1).date(), Marco(31).date()), todoOHistorico);
+    db.Insert("fechamento_est",
+              {{"MES", "02"}, {"ANO", "2024"}, {"ID_PRODUTO", 1}, {"QUANTIDADE", 0}, {"IDEMPRESA", 1}});
+    const QStringList semOAbastecimento = Livro(db, Marco(1).date(), Marco(31).date());
+    db.Execute("update tanques_abastec set estoque_inicial = 900 where tanque_numero = 1");
+    const QStringList comMenos = Livro(db, Marco(1).date(), Marco(31).date());
+    EXPECT_NE(comMenos, semOAbastecimento);
+    db.Execute("delete from estoque_tanques");
+    EXPECT_EQ(Livro(db, Marco(1).date(), Marco(31).date()), comMenos) << "worked out again from the history";
+
+    // A database made before the book kept its closings works it all out each time.
+    Isql("drop table estoque_tanques;");
+    EXPECT_EQ(Livro(db, Marco(1).date(), Marco(31).date()), comMenos);
 }
 
 TEST_F(Posto, TanksOfOneFuelShareAPurchaseByCapacity)

@@ -42,6 +42,13 @@ struct TFrmCadastroCliente::ColunasDoEndereco {
                 {cidade, endereco.cidade},
                 {uf, endereco.uf}};
     }
+
+    Params DaNota(const ContatoDaNota& nota) const
+    {
+        Params colunas = Com({nota.xCEP_END, nota.xENDERECO, nota.xBAIRRO_END, nota.xCIDADE_END, nota.xUF_END});
+        colunas.insert(colunas.end(), {{numero, nota.xNUM_END}, {complemento, nota.xCOMPLEMENTO}});
+        return colunas;
+    }
 };
 
 const TFrmCadastroCliente::ColunasDoEndereco TFrmCadastroCliente::ColunasDoEndereco::principal{
@@ -128,17 +135,22 @@ void TFrmCadastroCliente::FormClose()
     dados_.clientes->CdsEndereco.Close();
 }
 
+Params TFrmCadastroCliente::ColunasDaNota(const ContatoDaNota& nota)
+{
+    Params colunas{{"NOME", nota.xNOME},
+                   {"TELEFONE", nota.xTELEFONE},
+                   {"CNPJ_CPF", nota.xCNPJ_CPF},
+                   {"INSC_RG", nota.xINSC_RG},
+                   {"CODCIDADE", nota.xCODCIDADE}};
+    const Params endereco = ColunasDoEndereco::principal.DaNota(nota);
+    colunas.insert(colunas.end(), endereco.begin(), endereco.end());
+    return colunas;
+}
+
 void TFrmCadastroCliente::CopiaDaNota(const ContatoDaNota& nota)
 {
-    DataWork.Set({{"NOME", nota.xNOME},
-                  {"TELEFONE", nota.xTELEFONE},
-                  {"CNPJ_CPF", nota.xCNPJ_CPF},
-                  {"INSC_RG", nota.xINSC_RG},
-                  {"CODCIDADE", nota.xCODCIDADE}});
-    for (const ColunasDoEndereco& colunas : {ColunasDoEndereco::principal, ColunasDoEndereco::entrega}) {
-        DataWork.Set(colunas.Com({nota.xCEP_END, nota.xENDERECO, nota.xBAIRRO_END, nota.xCIDADE_END, nota.xUF_END}));
-        DataWork.Set({{colunas.numero, nota.xNUM_END}, {colunas.complemento, nota.xCOMPLEMENTO}});
-    }
+    DataWork.Set(ColunasDaNota(nota));
+    DataWork.Set(ColunasDoEndereco::entrega.DaNota(nota));
 }
 
 void TFrmCadastroCliente::ActConfirmarExecute()

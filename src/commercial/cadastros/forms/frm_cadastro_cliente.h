@@ -35,6 +35,8 @@ public:
     int sIDCliente = 0;
     /// When given, the contact starts with these values.
     std::optional<ContatoDaNota> sCadNFe;
+    /// The contact's columns that they fill in its main address.
+    static Params ColunasDaNota(const ContatoDaNota& nota);
 
 private:
     struct ColunasDoEndereco;

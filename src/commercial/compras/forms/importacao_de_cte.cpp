@@ -3,9 +3,14 @@
 #include "base/texto.h"
 #include "commercial/cadastros/forms/frm_cadastro_cliente.h"
 #include "commercial/compras/compras.h"
+#include "commercial/compras/importacao/colunas_cortadas.h"
 #include "commercial/compras/importacao/conhecimento_do_transportador.h"
 #include "commercial/compras/importacao/nota_do_fornecedor.h"
 #include "commercial/dm_vidu_dad.h"
+
+#include <QHash>
+
+#include <optional>
 
 namespace velvora {
 namespace {
@@ -40,27 +45,51 @@ void ImportaArquivoDeCTe(TDmViduDad& dados, report::Output& saida)
     if (!caminho)
         return;
     Compras& compras = *dados.compras;
-    for (const cte::TCTe& cte : LerConhecimentosDoTransportador(*caminho)) {
-        RecusaConhecimentoJaLancado(compras, cte);
-        if (compras.CdsCompras.Modified()) {
-            prompts.Informar("Existe um registro aberto. Este será salvo para inclusão de um novo");
-            GravaDados(compras.CdsCompras);
-            compras.Abrir(0);
-        }
-        compras.RecusaInclusaoEmMesFechado();
+    // The purchase stored last becomes the current one, also when a later CT-e stops the import.
+    int ultima = 0;
+    const auto abreUltima = [&] {
+        if (ultima > 0)
+            compras.Abrir(ultima);
+    };
+    std::optional<GravacaoDeConhecimentos> gravacao;
+    QHash<QString, int> transportadores; // by the digits of their CNPJ, for a file of one carrier's CT-e
+    try {
+        for (const cte::TCTe& cte : LerConhecimentosDoTransportador(*caminho)) {
+            RecusaConhecimentoJaLancado(compras, cte);
+            if (compras.CdsCompras.Modified()) {
+                prompts.Informar("Existe um registro aberto. Este será salvo para inclusão de um novo");
+                GravaDados(compras.CdsCompras);
+                compras.Abrir(0);
+            }
+            compras.RecusaInclusaoEmMesFechado();
 
-        int fornecedor = ContatoDoDocumento(dados.ctx.db, cte.emit.CNPJ);
-        if (fornecedor <= 0) {
-            TFrmCadastroCliente cadastro(dados, saida);
-            cadastro.sCadNFe = Emitente(cte.emit);
-            cadastro.ShowModal();
-            fornecedor = cadastro.sIDCliente;
+            int& fornecedor = transportadores[SomenteNumeros(cte.emit.CNPJ)];
+            if (fornecedor <= 0)
+                fornecedor = ContatoDoDocumento(dados.ctx.db, cte.emit.CNPJ);
+            if (fornecedor <= 0) {
+                TFrmCadastroCliente cadastro(dados, saida);
+                cadastro.sCadNFe = Emitente(cte.emit);
+                if (const QStringList cortadas =
+                        ColunasCortadas("CONTATO", TFrmCadastroCliente::ColunasDaNota(*cadastro.sCadNFe));
+                    !cortadas.isEmpty())
+                    prompts.Informar(AvisoDeColunasCortadas(cortadas, "o cadastro do fornecedor"));
+                cadastro.ShowModal();
+                fornecedor = cadastro.sIDCliente;
+            }
+            // Every purchase is stored with its supplier.
+            if (fornecedor <= 0)
+                throw Recusa("Operação Cancelada");
+            if (const QStringList cortadas = ColunasCortadasDoConhecimento(cte); !cortadas.isEmpty())
+                prompts.Informar(AvisoDeColunasCortadas(cortadas));
+            if (!gravacao)
+                gravacao.emplace(compras);
+            ultima = gravacao->Importa(cte, fornecedor);
         }
-        // Every purchase is stored with its supplier.
-        if (fornecedor <= 0)
-            throw Recusa("Operação Cancelada");
-        ImportaConhecimento(compras, cte, fornecedor);
+    } catch (...) {
+        abreUltima();
+        throw;
     }
+    abreUltima();
 }
 
 } // namespace velvora

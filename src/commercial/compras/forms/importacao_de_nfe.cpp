@@ -1,10 +1,12 @@
 #include "commercial/compras/forms/importacao_de_nfe.h"
 
 #include "base/texto.h"
+#include "commercial/cadastros/ficha_do_produto.h"
 #include "commercial/cadastros/forms/frm_cad_produtos.h"
 #include "commercial/cadastros/forms/frm_cadastro_cliente.h"
 #include "commercial/cadastros/forms/frm_produtos.h"
 #include "commercial/compras/compras.h"
+#include "commercial/compras/importacao/colunas_cortadas.h"
 #include "commercial/compras/importacao/nota_do_fornecedor.h"
 #include "commercial/dm_vidu_dad.h"
 
@@ -70,15 +72,17 @@ public:
         std::vector<int> produtos;
         for (const nfe::TDet& item : nota.Det)
             produtos.push_back(ResolveProduto(nota, item));
-        const QStringList encurtadas = ImportaNota(compras_, nota, fornecedor, produtos);
-        if (!encurtadas.isEmpty())
-            prompts_.Informar(QString("A descrição destes itens passa dos %1 caracteres que a compra guarda e foi "
-                                      "encurtada:\n")
-                                  .arg(compras_.CdsComprasItens.FieldByName("DESCRICAO").size) +
-                              encurtadas.join('\n'));
+        AvisaCortes(ColunasCortadasDaNota(nota, produtos), "a compra");
+        ImportaNota(compras_, nota, fornecedor, produtos);
     }
 
 private:
+    void AvisaCortes(const QStringList& cortadas, const QString& onde)
+    {
+        if (!cortadas.isEmpty())
+            prompts_.Informar(AvisoDeColunasCortadas(cortadas, onde));
+    }
+
     void GuardaCompraAberta()
     {
         if (compras_.CdsCompras.IsEmpty())
@@ -96,6 +100,8 @@ private:
             return conhecido;
         TFrmCadastroCliente cadastro(dados_, saida_);
         cadastro.sCadNFe = Emitente(emitente);
+        AvisaCortes(ColunasCortadas("CONTATO", TFrmCadastroCliente::ColunasDaNota(*cadastro.sCadNFe)),
+                    "o cadastro do fornecedor");
         cadastro.ShowModal();
         return cadastro.sIDCliente;
     }
@@ -117,6 +123,7 @@ private:
         if (produto <= 0 && pergunta("Deseja cadastrar novo produto?")) {
             TFrmCadProdutos cadastro(dados_, saida_);
             cadastro.sCadNFe = Produto(nota, item);
+            AvisaCortes(ColunasCortadas("PRODUTOS", ColunasDaNota(*cadastro.sCadNFe)), "o cadastro do produto");
             cadastro.ShowModal();
             produto = cadastro.sIDProduto;
         }

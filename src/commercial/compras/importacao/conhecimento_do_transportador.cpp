@@ -4,10 +4,12 @@
 #include "base/documentos/formatar.h"
 #include "base/texto.h"
 #include "commercial/compras/compras.h"
-#include "data/transaction.h"
+#include "commercial/compras/importacao/colunas_cortadas.h"
 #include "dfe/chave.h"
 #include "dfe/cte/leitor.h"
 #include "dfe/texto_de_documentos.h"
+
+#include <algorithm>
 
 namespace velvora {
 namespace {
@@ -177,16 +179,40 @@ void RecusaConhecimentoJaLancado(const Compras& compras, const cte::TCTe& cte)
     throw Recusa(mensagem);
 }
 
-void ImportaConhecimento(Compras& compras, const cte::TCTe& cte, int fornecedor)
+QStringList ColunasCortadasDoConhecimento(const cte::TCTe& cte)
 {
-    RecusaConhecimentoJaLancado(compras, cte);
-    Transaction transacao(compras.CdsCompras.Db());
-    compras.Incluir();
-    compras.DefineFornecedor(fornecedor);
-    compras.CdsCompras.Set(ColunasDoCabecalho(cte));
-    GravaDados(compras.CdsCompras);
-    transacao.Commit();
-    compras.Abrir(compras.Id());
+    return ColunasCortadas("COMPRAS", ColunasDoCabecalho(cte));
+}
+
+GravacaoDeConhecimentos::GravacaoDeConhecimentos(Compras& compras)
+    : compras_(compras), novaCompra_(compras.ColunasDeNovaCompra())
+{
+}
+
+int GravacaoDeConhecimentos::Importa(const cte::TCTe& cte, int fornecedor)
+{
+    RecusaConhecimentoJaLancado(compras_, cte);
+    auto doFornecedor = fornecedores_.find(fornecedor);
+    if (doFornecedor == fornecedores_.end())
+        doFornecedor = fornecedores_.emplace(fornecedor, compras_.ColunasDoFornecedor(fornecedor)).first;
+    // The row is written whole in one insert: a purchase of a carrier has no items, and nothing of the dataset's
+    // editing has a part in it.
+    Params colunas = novaCompra_;
+    const auto define = [&](const Param& coluna) {
+        const auto mesma = std::ranges::find(colunas, coluna.name, &Param::name);
+        if (mesma == colunas.end())
+            colunas.push_back(coluna);
+        else
+            mesma->value = coluna.value;
+    };
+    std::ranges::for_each(doFornecedor->second, define);
+    std::ranges::for_each(ColunasDoCabecalho(cte), define);
+    return compras_.CdsCompras.Db().Insert("compras", std::move(colunas));
+}
+
+int ImportaConhecimento(Compras& compras, const cte::TCTe& cte, int fornecedor)
+{
+    return GravacaoDeConhecimentos(compras).Importa(cte, fornecedor);
 }
 
 } // namespace velvora

@@ -2,7 +2,10 @@
 // is left open.
 #pragma once
 
+#include "data/sql.h"
 #include "dfe/cte/cte.h"
+
+#include <map>
 
 namespace velvora {
 
@@ -17,8 +20,28 @@ std::vector<cte::TCTe> LerConhecimentosDoTransportador(const QString& caminho);
 // number.
 void RecusaConhecimentoJaLancado(const Compras& compras, const cte::TCTe& cte);
 
-// Refuses a CT-e already imported, then writes it in one transaction, after which the purchase is the current one.
-// The carrier that issued it goes into the purchase's transport columns as well.
-void ImportaConhecimento(Compras& compras, const cte::TCTe& cte, int fornecedor);
+// What of the CT-e would be cut to the purchase's columns (ColunasCortadas): empty for a CT-e that its schema accepts.
+QStringList ColunasCortadasDoConhecimento(const cte::TCTe& cte);
+
+// Stores the CT-e of one file as new purchases, each in one insert. What they share is looked up once: the columns that
+// a new purchase begins with, when a closed month is refused, and each carrier's name. The purchase that `compras`
+// holds stays as it was: the caller opens a new one when it should become the current one.
+class GravacaoDeConhecimentos {
+public:
+    // Throws Recusa as Compras::Incluir does.
+    explicit GravacaoDeConhecimentos(Compras& compras);
+
+    // Refuses a CT-e already imported, then writes it and answers the purchase's ID. The carrier that issued it goes
+    // into the purchase's transport columns as well.
+    int Importa(const cte::TCTe& cte, int fornecedor);
+
+private:
+    Compras& compras_;
+    Params novaCompra_;
+    std::map<int, Params> fornecedores_;
+};
+
+// One CT-e alone, as GravacaoDeConhecimentos stores it.
+int ImportaConhecimento(Compras& compras, const cte::TCTe& cte, int fornecedor);
 
 } // namespace velvora

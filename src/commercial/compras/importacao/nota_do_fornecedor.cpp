@@ -5,6 +5,7 @@
 #include "base/numeros.h"
 #include "base/texto.h"
 #include "commercial/compras/compras.h"
+#include "commercial/compras/importacao/colunas_cortadas.h"
 #include "data/transaction.h"
 #include "dfe/mensagens/mensagem.h"
 #include "dfe/nfe/leitor.h"
@@ -171,19 +172,18 @@ QString CstDoItem(const nfe::TDet& item)
     return QString("0") + (icms.CST == cst45 ? "45" : ParaCodigo(icms.CST));
 }
 
-QStringList DescricoesEncurtadas(const Compras& compras, const nfe::TNFe& nota, const std::vector<int>& produtos)
+QStringList ColunasCortadasDaNota(const nfe::TNFe& nota, const std::vector<int>& produtos)
 {
-    const int tamanho = compras.CdsComprasItens.FieldByName("DESCRICAO").size;
-    QStringList encurtadas;
+    QStringList cortadas = ColunasCortadas("COMPRAS", ColunasDoCabecalho(nota));
     for (size_t i = 0; i < nota.Det.size(); ++i) {
-        const QString descricao = nota.Det[i].Prod.xProd.trimmed();
-        if (produtos.at(i) > 0 && tamanho > 0 && descricao.size() > tamanho)
-            encurtadas << QString("%1 - %2").arg(nota.Det[i].Prod.nItem).arg(descricao);
+        if (produtos.at(i) > 0)
+            cortadas << ColunasCortadas("COMPRAS_ITENS", ColunasDoItem(nota.Det[i], produtos[i]),
+                                        QString("Item %1 - ").arg(nota.Det[i].Prod.nItem));
     }
-    return encurtadas;
+    return cortadas;
 }
 
-QStringList ImportaNota(Compras& compras, const nfe::TNFe& nota, int fornecedor, const std::vector<int>& produtos)
+void ImportaNota(Compras& compras, const nfe::TNFe& nota, int fornecedor, const std::vector<int>& produtos)
 {
     Transaction transacao(compras.CdsCompras.Db());
     compras.Incluir();
@@ -197,7 +197,6 @@ QStringList ImportaNota(Compras& compras, const nfe::TNFe& nota, int fornecedor,
     GravaDados(compras.CdsComprasItens);
     transacao.Commit();
     compras.Abrir(compras.Id());
-    return DescricoesEncurtadas(compras, nota, produtos);
 }
 
 } // namespace velvora

@@ -22,9 +22,12 @@ QString CodigoDeBarrasDoItem(const nfe::TDet& item);
 // Three digits; empty for the Simples Nacional, sharing and repass kinds.
 QString CstDoItem(const nfe::TDet& item);
 
+// What of the note and of the items that it keeps would be cut to the purchase's columns (ColunasCortadas): empty for
+// a note that its schema accepts. `produtos` as ImportaNota takes it.
+QStringList ColunasCortadasDaNota(const nfe::TNFe& nota, const std::vector<int>& produtos);
+
 // One transaction, after which the purchase is the current one. `produtos` holds the product of each of the note's
 // items, or 0 to leave it out; the totals are the note's either way, and so is each line's (vProd less vDesc).
-// Answers the items, "number - description", whose description was longer than the purchase's column holds.
-QStringList ImportaNota(Compras& compras, const nfe::TNFe& nota, int fornecedor, const std::vector<int>& produtos);
+void ImportaNota(Compras& compras, const nfe::TNFe& nota, int fornecedor, const std::vector<int>& produtos);
 
 } // namespace velvora

@@ -31,6 +31,24 @@ Table TanquesAbastec()
     return {"TANQUES_ABASTEC", columns, {}, "tanques"};
 }
 
+// What the fuel book found each tank to hold at the end of a month whose stock the company had closed, so that the
+// book of a later month opens from there rather than from every fuelling since the tank was set up. A row stands only
+// while the closing that it names (ID_FECHAMENTO) is there and the fuel's tanks and nozzles are those that it was
+// worked out with (CONFIGURACAO, their digest).
+Table EstoqueTanques()
+{
+    const std::vector<Column> columns{
+        Id(),
+        Integer("ID_TANQUE").Required().ChildOf("TANQUES_ABASTEC"),
+        Integer("IDEMPRESA").Required().Refers("EMPRESA"),
+        Timestamp("DIA"),
+        Float("ESTOQUE"),
+        Integer("ID_FECHAMENTO"),
+        Text("CONFIGURACAO", 32),
+    };
+    return {"ESTOQUE_TANQUES", columns, {DescendingOn({"ID_TANQUE", "IDEMPRESA", "DIA"})}};
+}
+
 Table BombasAbastec()
 {
     const std::vector<Column> columns{
@@ -149,8 +167,8 @@ Table MesasItens()
 
 std::vector<Table> StationTables()
 {
-    return {ConfigPosto(),   TanquesAbastec(), BombasAbastec(), BombasLacres(), BicosAbastec(),
-            PlacasAbastec(), Abastecimentos(), MesasAbertas(),  MesasItens()};
+    return {ConfigPosto(),  TanquesAbastec(), EstoqueTanques(), BombasAbastec(), BombasLacres(),
+            BicosAbastec(), PlacasAbastec(),  Abastecimentos(), MesasAbertas(),  MesasItens()};
 }
 
 } // namespace velvora::schema

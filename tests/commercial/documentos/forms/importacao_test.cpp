@@ -14,6 +14,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::Not;
 
 // "a/b" as the path of elements of any namespace, anywhere in the file. `item` counts the det elements from 1.
 QString Xpath(const QString& arquivo, const QString& caminho, int item = 0)
@@ -95,10 +96,8 @@ TEST_F(Importacao, BothSampleNotesImportAsXmllintReadsThem)
             operador.Ok();
         for (int i = 0; i < quantos; ++i)
             EscolheOPrimeiroProduto();
-        // The three descriptions of the smaller note are longer than a purchase's line holds.
-        if (quantos == 3) {
-            EXPECT_THAT(operador.Ok(), AllOf(Contem("50 caracteres"), Contem("3 - CIMENTO ACRÍLICO G 40G")));
-        }
+        // Nothing of either note passes what a purchase keeps, so nothing is told.
+        EXPECT_THAT(operador.Mensagem(), Not(Contem("cortados")));
 
         const Row compra = db.Select("select * from compras order by id").Last();
         EXPECT_EQ(compra["IDFORNECEDOR"], 4);
@@ -174,10 +173,34 @@ TEST_F(Importacao, EachLineIsTheNotesOwnTotalLessItsDiscount)
     QByteArray nota = Nota(8, {tributado});
     nota.replace("<qCom>2</qCom><vUnCom>10.00</vUnCom><vProd>20.00</vProd><vDesc>1.00</vDesc>",
                  "<qCom>3</qCom><vUnCom>781.8912345678</vUnCom><vProd>2345.67</vProd><vDesc>0.50</vDesc>");
+    Importa(nota);
+    EXPECT_THAT(Linhas(db, "select valor_total from compras_itens"), ElementsAre("2345,17"));
+}
+
+/// What the note's schema allows is stored whole; a text beyond it is named before the purchase is stored.
+TEST_F(Importacao, TheNoteIsStoredAsLongAsItsSchemaAllowsAndWhatIsLongerIsNamedFirst)
+{
+    const QByteArray transportadora = "<transporta><xNome>" + QByteArray("TRANSPORTADORA ").leftJustified(60, 'X') +
+                                      "</xNome><xEnder>" + QByteArray("RODOVIA ").leftJustified(60, 'Y') +
+                                      "</xEnder><xMun>" + QByteArray("SAO JOSE ").leftJustified(60, 'Z') +
+                                      "</xMun><UF>SP</UF></transporta>";
+    QByteArray nota = Nota(9, {tributado});
+    nota.replace("<modFrete>3</modFrete>", "<modFrete>0</modFrete>" + transportadora);
+    nota.replace("<uCom>UN</uCom>", "<uCom>CAIXA6</uCom>");
     nota.replace("<xProd>FEIJÃO</xProd>", "<xProd>" + QByteArray("FEIJÃO CARIOCA TIPO 1 ").repeated(5) + "</xProd>");
     Importa(nota);
-    EXPECT_THAT(operador.Ok(), AllOf(Contem("50 caracteres"), Contem("1 - FEIJÃO CARIOCA TIPO 1 FEIJÃO")));
-    EXPECT_THAT(Linhas(db, "select valor_total, char_length(descricao) from compras_itens"), ElementsAre("2345,17 50"));
+    EXPECT_THAT(Linhas(db, "select char_length(transp_nome), char_length(transp_endereco), "
+                           "char_length(transp_cidade_end) from compras"),
+                ElementsAre("60 60 60"));
+    EXPECT_THAT(Linhas(db, "select unidade, char_length(descricao) from compras_itens"), ElementsAre("CAIXA6 109"));
+
+    nota = Nota(10, {tributado});
+    nota.replace("<xProd>FEIJÃO</xProd>", "<xProd>" + QByteArray("FEIJÃO CARIOCA TIPO 1 ").repeated(6) + "</xProd>");
+    Importa(nota);
+    EXPECT_THAT(operador.Ok(), Contem("Existe um registro aberto"));
+    EXPECT_THAT(operador.Ok(), AllOf(Contem("serão gravados cortados"), Contem("Item 1 - DESCRICAO: \"FEIJÃO CARIOCA"),
+                                     Contem("131 caracteres, e serão guardados os 120 primeiros")));
+    EXPECT_THAT(Linhas(db, "select char_length(descricao) from compras_itens order by id"), ElementsAre("109", "120"));
 }
 
 TEST_F(Importacao, ANoteWithoutEmitterOrWithAnItemOfNothingIsRefused)
@@ -221,6 +244,27 @@ TEST_F(Importacao, AnUnknownSupplierAndProductAreRegisteredFromTheNote)
     EXPECT_THAT(
         Linhas(db, "select p.descricao from compras_itens i join produtos p on p.id = i.idproduto order by i.id"),
         ElementsAre(Contem("ARROZ"), "FEIJÃO"));
+}
+
+/// The supplier and the product proposed from a note are registered in columns narrower than the note's: what they
+/// would lose is told before their windows show it.
+TEST_F(Importacao, WhatTheSupplierAndProductRegistersCutIsToldBeforeTheyOpen)
+{
+    db.Delete("contato", {{"ID", 4}});
+    QByteArray nota = Nota(11, {tributado, tributado});
+    nota.replace("<xNome>SAFRA</xNome>", "<xNome>" + QByteArray("SAFRA ").leftJustified(60, 'S') + "</xNome>");
+    nota.replace("<xProd>FEIJÃO</xProd>", "<xProd>" + QByteArray("FEIJÃO ").leftJustified(100, 'F') + "</xProd>");
+    Importa(nota);
+    EXPECT_THAT(operador.Ok(), AllOf(Contem("que o cadastro do fornecedor guarda"), Contem("NOME: \"SAFRA SSS"),
+                                     Contem("60 caracteres, e serão guardados os 50 primeiros")));
+    operador.Tecla(Qt::Key_F4);
+    operador.Nao();
+    operador.Sim();
+    EXPECT_THAT(operador.Ok(), AllOf(Contem("que o cadastro do produto guarda"), Contem("DESCRICAO: \"FEIJÃO FFF"),
+                                     Contem("os 90 primeiros")));
+    operador.Tecla(Qt::Key_F5);
+    EXPECT_THAT(Confirma(), Contem("não foi lançado"));
+    EXPECT_THAT(Linhas(db, "select char_length(descricao) from compras_itens"), ElementsAre("99"));
 }
 
 TEST_F(Importacao, BadFilesRepeatsAndFailuresLeaveNoHalfPurchase)
@@ -298,6 +342,7 @@ TEST_F(Importacao, ACarriersCTeBecomesAPurchaseOnceAndACTeOSOrABadFileNever)
     EXPECT_EQ(compra["STATUS_NFE"], "100");
     EXPECT_DOUBLE_EQ(compra["VALOR_TOTAL"].Float(), 1234.56);
     EXPECT_EQ(compra["TRANSP_NOME"], "TRANSPORTES IRMÃOS & CIA");
+    EXPECT_EQ(dados.compras->CdsCompras["ID"], compra["ID"]) << "the purchase stored is the current one";
 
     importa(cte);
     EXPECT_THAT(operador.Ok(), Contem("Existe uma CTe registrada com a chave selecionada"));
