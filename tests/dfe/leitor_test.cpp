@@ -133,8 +133,7 @@ TEST(Leitor, TheTagsThatTheGateNotesAreThoseOfTheTextThatItWrites)
 <n:nfeProc xmlns:n="http://www.portalfiscal.inf.br/nfe" versao="4.00"><n:NFe><n:infNFe Id="NFe1" versao='4.00'>
   <n:xNome a="1 > 0 &amp; 'b'" n:x="y" xml:lang="pt"><![CDATA[<emit></emit> & ]]>&lt;x&#62;<!-- </n:NFe> --></n:xNome>
   <n:vazio/><n:vazio></n:vazio><?pi <x>?>
-  <Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo Id=""/></Signature>
-</n:infNFe></n:NFe><n:protNFe><n:infProt><n:chNFe>1</n:chNFe></n:infProt></n:protNFe></n:nfeProc>
+</n:infNFe><Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo Id=""/></Signature></n:NFe><n:protNFe><n:infProt><n:chNFe>1</n:chNFe></n:infProt></n:protNFe></n:nfeProc>
 <NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe><det nItem="1"><xProd>ç</xProd></det></infNFe></NFe>)";
     const std::vector<DocumentoRecebido> documentos = SepararDocumentos(arquivo, kFamiliaNFe);
     ASSERT_EQ(documentos.size(), 2U);

@@ -6,6 +6,12 @@
 #include "dfe/nfe/leiaute/leiaute_nfe.h"
 
 namespace velvora::nfe {
+namespace {
+
+/// The groups without which no note is whole, in every layout.
+constexpr std::array kGruposObrigatorios{"ide", "emit", "det", "total", "transp"};
+
+} // namespace
 
 void TNFeR::LerXml(const QByteArray& xml)
 {
@@ -18,8 +24,15 @@ void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
     const Trecho documento = leitor.Tudo();
     LerIdentidade(documento);
 
+    // Each group at its place: the note's own, not one of that name inside another.
+    const Trecho infNFe = documento.Grupo("infNFe");
+    leitor.Grupo = infNFe;
     const OpcoesDoEscritor semUso;
     DescreverInfNFe(LeiauteNFe(Leiaute(leitor), nota_, semUso), nota_);
+    for (const char* grupo : kGruposObrigatorios) {
+        if (!infNFe.Filho(grupo))
+            throw EVEVaDFeErro(GrupoQueFalta(infNFe, grupo));
+    }
 
     nota_.signature = TSignature::Ler(documento);
     if (const Trecho suplemento = documento.Grupo("infNFeSupl")) {

@@ -94,6 +94,8 @@ std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo)
     if (conhecimentos.empty()) {
         if (!dfe::SepararDocumentos(arquivo, cte::kFamiliaCTeOS).empty())
             throw Erro("O arquivo é um CT-e OS, de transporte de pessoas, que não é lançado como compra.");
+        if (const QString mensagem = dfe::MensagemQueOTextoE(arquivo); !mensagem.isEmpty())
+            throw Erro(QString("O arquivo é %1, não um CT-e.").arg(mensagem));
         throw Erro("O arquivo não contém um CT-e completo.");
     }
     return conhecimentos;

@@ -43,8 +43,11 @@ std::vector<nfe::TNFe> LerNotas(const QByteArray& xml)
             throw Erro("A nota não tem chave de acesso ou data de emissão.");
         ConferirCompra(nota);
     });
-    if (notas.empty())
-        throw Erro("O arquivo não contém uma NF-e completa.");
+    if (notas.empty()) {
+        const QString mensagem = MensagemQueOTextoE(xml);
+        throw Erro(mensagem.isEmpty() ? QString("O arquivo não contém uma NF-e completa.")
+                                      : QString("O arquivo é %1, não uma NF-e.").arg(mensagem));
+    }
     return notas;
 }
 
