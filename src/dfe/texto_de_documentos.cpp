@@ -575,14 +575,20 @@ private:
         const Aberto* pai = nivel >= 2 && abertos_.size() >= nivel ? &abertos_[nivel - 2] : nullptr;
         if (pai && !DeInformacoes(pai->nome) && DeInformacoes(pai->primeiroFilho))
             return true;
-        const Posicao onde = lugares_->Em(abertura());
-        Recusar(QString("O XML %1 não é lido: na linha %2, coluna %3, a assinatura (<Signature>) está dentro de "
-                        "<%4>, onde não há assinatura.")
+        RecusarEm(abertura(), QString("a assinatura (<Signature>) está dentro de <%1>, onde não há assinatura.")
+                                  .arg(pai ? QString::fromUtf8(libxml::DeXml(pai->nome)) : QString("nenhum elemento")));
+        return false;
+    }
+
+    /// "O XML da NF-e não é lido: na linha 3, coluna 5, " and what is wrong there.
+    void RecusarEm(qsizetype lugar, const QString& motivo)
+    {
+        const Posicao onde = lugares_->Em(lugar);
+        Recusar(QString("O XML %1 não é lido: na linha %2, coluna %3, %4")
                     .arg(DaFamilia(familia_))
                     .arg(onde.linha)
                     .arg(onde.coluna)
-                    .arg(pai ? QString::fromUtf8(libxml::DeXml(pai->nome)) : QString("nenhum elemento")));
-        return false;
+                    .arg(motivo));
     }
 
     /// Of the wrapper, one document and one protocol; of a protocol, one information group. A second would be read
@@ -604,13 +610,9 @@ private:
             vistos += marca;
             return true;
         }
-        const Posicao onde = lugares_->Em(abertura());
-        Recusar(QString("O XML %1 não é lido: na linha %2, coluna %3, há um segundo elemento %4 em <%5>, que tem um "
-                        "só.")
-                    .arg(DaFamilia(familia_))
-                    .arg(onde.linha)
-                    .arg(onde.coluna)
-                    .arg(QString::fromUtf8(marca), QString::fromUtf8(libxml::DeXml(abertos_[size_t(nivel) - 2].nome))));
+        RecusarEm(abertura(), QString("há um segundo elemento %1 em <%2>, que tem um só.")
+                                  .arg(QString::fromUtf8(marca),
+                                       QString::fromUtf8(libxml::DeXml(abertos_[size_t(nivel) - 2].nome))));
         return false;
     }
 

@@ -674,6 +674,17 @@ Conteudo Trecho::AtributoDoElemento(std::string_view atributo, std::string_view 
 
 namespace velvora::dfe {
 
+QString CodigoForaDaTabela(const Trecho& elemento, const QString& nome, const QString& codigo)
+{
+    const std::string_view escrito = elemento.Nome();
+    const QString tag = escrito.empty() ? nome : QString::fromUtf8(escrito.data(), qsizetype(escrito.size()));
+    const Posicao onde = elemento.Lugar();
+    const QString lugar =
+        onde.linha > 0 ? QString("na linha %1, coluna %2, ").arg(onde.linha).arg(onde.coluna) : QString();
+    return QString("O XML não é lido: %1o elemento <%2> tem o código \"%3\", que não é nenhum dos seus.")
+        .arg(lugar, tag, codigo);
+}
+
 QString GrupoQueFalta(const Trecho& grupo, const char* filho)
 {
     const std::string_view nome = grupo.Nome();

@@ -157,6 +157,8 @@ private:
 
 /// "O XML não tem o grupo obrigatório <total> em <infNFe>", with the place of the group that lacks it.
 QString GrupoQueFalta(const Trecho& grupo, const char* filho);
+/// What refuses an element (`nome` when it was not found) whose code is none of its table's, at its place.
+QString CodigoForaDaTabela(const Trecho& elemento, const QString& nome, const QString& codigo);
 
 /// What the tags inside a CDATA section are: tags, for answers that wrap whole documents in one, or the text that a
 /// well-formed document holds there, which no search then finds.

@@ -77,18 +77,12 @@ void Leiaute::ConferirUnico(QByteArrayView tag) const
 
 void Leiaute::RecusarCodigo(const Conteudo& lido, const Tags& tags) const
 {
-    const QString valor = lido.Texto();
     Trecho elemento;
     for (const QByteArrayView tag : tags.Todas()) {
         if ((elemento = grupo_->Elemento(Vista(tag))))
             break;
     }
-    const QString tag = elemento ? Nomeado(elemento.Nome()) : QString::fromUtf8(tags.Escrita());
-    const Posicao onde = elemento.Lugar();
-    const QString lugar =
-        onde.linha > 0 ? QString("na linha %1, coluna %2, ").arg(onde.linha).arg(onde.coluna) : QString();
-    throw EVEVaDFeErro(QString("O XML não é lido: %1o elemento <%2> tem o código \"%3\", que não é nenhum dos seus.")
-                           .arg(lugar, tag, valor));
+    throw EVEVaDFeErro(CodigoForaDaTabela(elemento, QString::fromUtf8(tags.Escrita()), lido.Texto()));
 }
 
 Trecho Leiaute::Achar(const Tags& tags) const

@@ -1015,6 +1015,78 @@ TEST_F(DocumentosDeFora, ACTeIsReadAtEachPlaceOfItsLayoutOrRefusedThere)
     Julgar(casos, DeCTe());
 }
 
+/// Refused by the schema, at that line and naming the element, in Portuguese: libxml2 gives a schema's complaint a
+/// line and no column.
+Juizo RecusaDoSchema(int linha, const QString& elemento)
+{
+    return {[=](const Resultado& r) {
+        ASSERT_TRUE(r.recusado) << "read " << testing::PrintToString(r.lidos);
+        EXPECT_TRUE(r.recusa.contains(QString("Schema publicado"))) << r.recusa.toStdString();
+        EXPECT_TRUE(r.recusa.contains(QString("Linha %1, elemento %2:").arg(linha).arg(elemento)))
+            << "at line " << linha << ": " << r.recusa.toStdString();
+    }};
+}
+
+/// Where the published schemas are at hand, the imports hold each document to them before reading it: what the
+/// readers would pass over (another case, a second element, a code out of its table) is refused at its line, in
+/// Portuguese, with nothing read.
+TEST_F(DocumentosDeFora, TheImportsHoldEachDocumentToThePublishedSchemas)
+{
+    const QString schemasDaNFe = DadoCompartilhado("schemas/nfe");
+    const QString schemasDoCTe = DadoCompartilhado("schemas/cte");
+    if (schemasDaNFe.isEmpty() || schemasDoCTe.isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    const QByteArray nota = NFeProc(NFeAssinada());
+    const QByteArray cte = CTeProc();
+    const std::vector<Lido> daNota = Tentar([&] { return LerNFes(nota, false); }).lidos;
+    const std::vector<Lido> doCTe = Tentar([&] { return LerCTes(cte, false); }).lidos;
+    ASSERT_EQ(daNota.size() + doCTe.size(), 2U);
+
+    const auto emLinhaPropria = [](const QByteArray& texto, const QByteArray& antes, const QByteArray& de,
+                                   const QByteArray& para) {
+        auto [mudado, linha] = NumaLinhaNova(texto, antes, "");
+        return std::pair(Trocar(mudado, de, para), linha);
+    };
+    std::vector<Caso> notas;
+    notas.push_back({"a valid note", nota, Le(daNota)});
+    {
+        const auto [texto, linha] = emLinhaPropria(nota, "<vNF>", "<vNF>", "<VNF>99999.99</VNF><vNF>");
+        notas.push_back({"<VNF> before vNF", texto, RecusaDoSchema(linha, "VNF")});
+    }
+    {
+        const auto [texto, linha] = emLinhaPropria(nota, "<xProd>", "<xProd>", "<XPROD>FALSO</XPROD><xProd>");
+        notas.push_back({"<XPROD> before xProd", texto, RecusaDoSchema(linha, "XPROD")});
+    }
+    {
+        const auto [texto, linha] = emLinhaPropria(nota, "<tpNF>", "<tpNF>1</tpNF>", "<tpNF>7</tpNF>");
+        notas.push_back({"a kind of note out of its table", texto, RecusaDoSchema(linha, "tpNF")});
+    }
+    Julgar(notas, {.importacao = [&](const QByteArray& xml) {
+               std::vector<Lido> lidos;
+               for (const nfe::TNFe& lida : LerNotasDoFornecedorComSchemas(pasta.Gravar("nota.xml", xml), schemasDaNFe))
+                   lidos.push_back(DaNota(lida));
+               return lidos;
+           }});
+
+    std::vector<Caso> ctes;
+    ctes.push_back({"a valid CT-e", cte, Le(doCTe)});
+    {
+        const QByteArray vPrest = "<vPrest>" + Entre(cte, "<vPrest>", "</vPrest>") + "</vPrest>";
+        const auto [texto, linha] =
+            emLinhaPropria(cte, "<vPrest>", vPrest,
+                           "<vPrest>" + Entre(vPrest, "<vPrest>", "</vPrest>") + "</vPrest><vPrest>" +
+                               Entre(vPrest, "<vPrest>", "</vPrest>") + "</vPrest>");
+        ctes.push_back({"two vPrest", texto, RecusaDoSchema(linha, "vPrest")});
+    }
+    Julgar(ctes, {.importacao = [&](const QByteArray& xml) {
+               std::vector<Lido> lidos;
+               for (const cte::TCTe& lido :
+                    LerConhecimentosDoTransportadorComSchemas(pasta.Gravar("cte.xml", xml), schemasDoCTe))
+                   lidos.push_back(DoConhecimento(lido));
+               return lidos;
+           }});
+}
+
 /// A CT-e event of a type that is not built here is refused at its type, not read as a correction letter.
 TEST_F(DocumentosDeFora, ACTeEventOfATypeNotBuiltIsRefusedAtItsType)
 {

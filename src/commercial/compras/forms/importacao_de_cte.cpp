@@ -6,6 +6,7 @@
 #include "commercial/compras/importacao/conhecimento_do_transportador.h"
 #include "commercial/compras/importacao/nota_do_fornecedor.h"
 #include "commercial/dm_vidu_dad.h"
+#include "dfe/schema_dos_recebidos.h"
 
 namespace velvora {
 namespace {
@@ -40,7 +41,7 @@ void ImportaArquivoDeCTe(TDmViduDad& dados, report::Output& saida)
     if (!caminho)
         return;
     Compras& compras = *dados.compras;
-    for (const cte::TCTe& cte : LerConhecimentosDoTransportador(*caminho)) {
+    for (const cte::TCTe& cte : LerConhecimentosDoTransportadorComSchemas(*caminho, dfe::PastaDeSchemasDoPrograma())) {
         RecusaConhecimentoJaLancado(compras, cte);
         if (compras.CdsCompras.Modified()) {
             prompts.Informar("Existe um registro aberto. Este será salvo para inclusão de um novo");

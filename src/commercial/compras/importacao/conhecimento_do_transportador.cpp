@@ -7,6 +7,7 @@
 #include "data/transaction.h"
 #include "dfe/chave.h"
 #include "dfe/cte/leitor.h"
+#include "dfe/schema_dos_recebidos.h"
 #include "dfe/texto_de_documentos.h"
 
 namespace velvora {
@@ -60,15 +61,16 @@ void ConferirChave(const cte::TCTe& cte)
                        .arg(divergencias.join("; ")));
 }
 
-cte::TCTe LerConhecimento(const dfe::DocumentoRecebido& documento)
+cte::TCTe LerConhecimento(const dfe::DocumentoRecebido& documento, const QString& pastaDeSchemas)
 {
+    dfe::ValidarPeloSchema(documento, cte::kFamiliaCTe, pastaDeSchemas);
     cte::TCTe cte;
     cte::TCTeR(cte).LerXml(documento);
     ConferirChave(cte);
     return cte;
 }
 
-std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo)
+std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo, const QString& pastaDeSchemas)
 {
     std::vector<cte::TCTe> conhecimentos;
     // The first CT-e that cannot be taken stops the reading; the rest of the file is still walked, so that the
@@ -78,7 +80,7 @@ std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo)
         if (recusado)
             return;
         try {
-            conhecimentos.push_back(LerConhecimento(documento));
+            conhecimentos.push_back(LerConhecimento(documento, pastaDeSchemas));
         } catch (const Erro& erro) {
             recusado = {documento.inicio, erro.Mensagem()};
         }
@@ -146,8 +148,13 @@ Params ColunasDoCabecalho(const cte::TCTe& cte)
 
 std::vector<cte::TCTe> LerConhecimentosDoTransportador(const QString& caminho)
 {
+    return LerConhecimentosDoTransportadorComSchemas(caminho, {});
+}
+
+std::vector<cte::TCTe> LerConhecimentosDoTransportadorComSchemas(const QString& caminho, const QString& pastaDeSchemas)
+{
     try {
-        return LerConhecimentos(LerArquivo(caminho));
+        return LerConhecimentos(LerArquivo(caminho), pastaDeSchemas);
     } catch (const Erro& erro) {
         throw Recusa("O arquivo selecionado é inválido. Verifique!!!\n" + erro.Mensagem());
     }

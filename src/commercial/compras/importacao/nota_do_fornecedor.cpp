@@ -8,6 +8,7 @@
 #include "data/transaction.h"
 #include "dfe/mensagens/mensagem.h"
 #include "dfe/nfe/leitor.h"
+#include "dfe/schema_dos_recebidos.h"
 #include "dfe/texto_de_documentos.h"
 
 namespace velvora {
@@ -33,10 +34,11 @@ void ConferirCompra(const nfe::TNFe& nota)
     }
 }
 
-std::vector<nfe::TNFe> LerNotas(const QByteArray& xml)
+std::vector<nfe::TNFe> LerNotas(const QByteArray& xml, const QString& pastaDeSchemas)
 {
     std::vector<nfe::TNFe> notas;
     PercorrerDocumentos(xml, kFamiliaNFe, [&](DocumentoRecebido&& texto) {
+        ValidarPeloSchema(texto, kFamiliaNFe, pastaDeSchemas);
         nfe::TNFe& nota = notas.emplace_back();
         nfe::TNFeR(nota).LerXml(texto);
         if (nota.infNFe.Chave().size() != digitosDaChave || !nota.Ide.dEmi.isValid())
@@ -125,8 +127,13 @@ Params ColunasDoItem(const nfe::TDet& item, int produto)
 
 std::vector<nfe::TNFe> LerNotasDoFornecedor(const QString& caminho)
 {
+    return LerNotasDoFornecedorComSchemas(caminho, {});
+}
+
+std::vector<nfe::TNFe> LerNotasDoFornecedorComSchemas(const QString& caminho, const QString& pastaDeSchemas)
+{
     try {
-        return LerNotas(LerArquivo(caminho));
+        return LerNotas(LerArquivo(caminho), pastaDeSchemas);
     } catch (const Erro& erro) {
         throw Recusa("O arquivo selecionado é inválido. Verifique!!!\n" + erro.Mensagem());
     }

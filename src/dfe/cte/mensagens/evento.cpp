@@ -390,12 +390,7 @@ void ConferirTipoDoEvento(const dfe::DocumentoRecebido& recebido)
     const QString codigo = tipo ? tipo.Interior().Texto() : QString();
     if (codigo.isEmpty() || ProcurarCodigo<TdfeTpEvento>(codigo))
         return;
-    const Posicao onde = tipo.Lugar();
-    throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <tpEvento> tem o código \"%3\", "
-                               "que não é nenhum dos seus.")
-                           .arg(onde.linha)
-                           .arg(onde.coluna)
-                           .arg(codigo));
+    throw EVEVaDFeErro(CodigoForaDaTabela(tipo, "tpEvento", codigo));
 }
 
 } // namespace
