@@ -56,7 +56,9 @@ bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
     const OpcoesDoEscritor semUso;
     DescreverInfCte(LeiauteCTe(Leiaute(Leitor), CTe, semUso), CTe);
 
-    CTe.signature = TSignature::Ler(documento);
+    // The CT-e's own signature, not its protocol's, wherever the protocol stands.
+    const Trecho elemento = documento.Grupo("CTe") ? documento.Grupo("CTe") : documento.Grupo("CTeOS");
+    CTe.signature = TSignature::Ler(elemento.Filho("Signature"));
     if (const Trecho protocolo = documento.Grupo("protCTe"))
         CTe.procCTe.Ler(protocolo);
     return true;

@@ -34,7 +34,8 @@ void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
             throw EVEVaDFeErro(GrupoQueFalta(infNFe, grupo));
     }
 
-    nota_.signature = TSignature::Ler(documento);
+    // The note's own signature, not its protocol's, wherever the protocol stands.
+    nota_.signature = TSignature::Ler(documento.Grupo("NFe").Filho("Signature"));
     if (const Trecho suplemento = documento.Grupo("infNFeSupl")) {
         nota_.infNFeSupl.qrCode = suplemento.Campo("qrCode").Texto();
         nota_.infNFeSupl.urlChave = suplemento.Campo("urlChave").Texto();

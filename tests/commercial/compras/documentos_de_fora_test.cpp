@@ -951,6 +951,20 @@ TEST_F(DocumentosDeFora, AnNFeIsReadAtEachPlaceOfItsLayoutOrRefusedThere)
     casos.push_back({"a signature under the ds: prefix", AssinaturaPrefixada(base), Le(b)});
     Julgar(casos, DeNFe());
 
+    // The note's own signature is read and known, wherever a signed protocol stands and under the ds: prefix.
+    const QByteArray protocoloAssinado =
+        QByteArray(prot).replace("</protNFe>", AssinaturaCom("<SignedInfo><Reference URI=\"#PROT\"/></SignedInfo>"
+                                                             "<SignatureValue>PROT</SignatureValue>") +
+                                                   "</protNFe>");
+    for (const QByteArray& texto : {Trocar(Trocar(base, "\n" + prot, ""), abreNFe, protocoloAssinado + "\n" + abreNFe),
+                                    AssinaturaPrefixada(base)}) {
+        nfes.NotasFiscais.Clear();
+        ASSERT_TRUE(nfes.NotasFiscais.LoadFromString(texto));
+        EXPECT_EQ(nfes.NotasFiscais[0].NFe.signature.URI, "#" + b[0].chave);
+        EXPECT_NE(nfes.NotasFiscais[0].NFe.signature.SignatureValue, "PROT");
+        EXPECT_TRUE(nfes.NotasFiscais[0].Assinada());
+    }
+
     // What the imports name for what it is, rather than as an incomplete note.
     const QByteArray evento = "<?xml version=\"1.0\"?>\n<procEventoNFe versao=\"1.00\" xmlns=\"" + QByteArray(kNsNFe) +
                               "\"><evento versao=\"1.00\"><infEvento Id=\"ID110111" + chave +
