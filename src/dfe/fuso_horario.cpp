@@ -3,6 +3,7 @@
 #include "base/datas.h"
 
 #include <QStringList>
+#include <QTimeZone>
 
 namespace velvora::dfe {
 namespace {
@@ -67,9 +68,18 @@ QString GetUTC(const QString& uf, const QDateTime& momento, const TTimeZoneConf&
 
 QString FusoDoMomento(const QString& uf, const QDateTime& momento, const TTimeZoneConf& fuso)
 {
-    // A moment read from a document keeps the offset it was written with, whatever the settings say.
-    return momento.timeSpec() == Qt::OffsetFromUTC ? FormatarDeslocamento(momento.offsetFromUtc())
-                                                   : GetUTC(uf, momento, fuso);
+    // A moment read from a document keeps the offset it was written with, whatever the settings say; Qt holds one of
+    // zero as UTC.
+    switch (momento.timeSpec()) {
+    case Qt::LocalTime: return GetUTC(uf, momento, fuso);
+    case Qt::TimeZone:
+        if (momento.timeZone().id() == kZonaSemFusoConhecido)
+            return "-00:00";
+        [[fallthrough]];
+    case Qt::UTC:
+    case Qt::OffsetFromUTC: break;
+    }
+    return FormatarDeslocamento(momento.offsetFromUtc());
 }
 
 QString DataHoraComFuso(const QDateTime& momento, const QString& uf, const TTimeZoneConf& fuso)

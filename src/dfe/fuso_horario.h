@@ -17,13 +17,17 @@ struct TTimeZoneConf {
     QString TimeZoneStr;
 };
 
+/// The zone of a moment written "-00:00": UTC, of an offset that its writer did not know.
+inline constexpr const char* kZonaSemFusoConhecido = "UTC-00:00";
+
 /// "2017-11-30T10:20:30".
 QString DateTimeTodh(const QDateTime& momento);
 
 /// "-03:00". An empty state, "90" and "91" count as DF.
 QString GetUTC(const QString& uf, const QDateTime& momento, const TTimeZoneConf& fuso);
 
-/// The moment's own offset when it has one, as a moment read from a document has; else GetUTC.
+/// The moment's own offset when it has one (a moment read from a document, one in UTC or in a zone); GetUTC for a
+/// moment of the machine's local time.
 QString FusoDoMomento(const QString& uf, const QDateTime& momento, const TTimeZoneConf& fuso);
 
 /// DateTimeTodh followed by FusoDoMomento; empty for an absent moment.

@@ -65,10 +65,12 @@ CamposDoProtocolo ProcessadoDe::Ler(const Trecho& infProt) const
 
 QByteArray ProcessadoDe::Elementos(const CamposDoProtocolo& campos, const QString& fuso) const
 {
+    // A status has three digits, leading zeros and all: 045.
     return Elemento("tpAmb", ParaCodigo(campos.tpAmb)) + ElementoDeTexto("verAplic", campos.verAplic) +
            ElementoDeTexto(QByteArray::fromStdString(familia_.Tag("ch")), campos.chave) +
            ElementoDeTexto("dhRecbto", DateTimeTodh(campos.dhRecbto) + fuso) + ElementoSeHouver("nProt", campos.nProt) +
-           ElementoSeHouver("digVal", campos.digVal) + Elemento("cStat", QByteArray::number(campos.cStat)) +
+           ElementoSeHouver("digVal", campos.digVal) +
+           Elemento("cStat", QByteArray::number(campos.cStat).rightJustified(3, '0')) +
            ElementoDeTexto("xMotivo", campos.xMotivo);
 }
 

@@ -1,5 +1,7 @@
 #include "dfe/soap.h"
 
+#include "dfe/erro.h"
+#include "dfe/resposta_recebida.h"
 #include "dfe/xml/documento_xml.h"
 #include "dfe/xml/texto_xml.h"
 
@@ -63,9 +65,18 @@ QByteArray DocumentoDoResultado(const QByteArray& resultado)
 
 QString MotivoDaFalhaSoap(const QByteArray& resposta)
 {
-    const QByteArray falha = SeparaDados(resposta, "Fault");
-    const QByteArray motivo = SeparaDados(falha, "Text") + SeparaDados(falha, "faultstring");
-    return Conteudo({motivo.constData(), static_cast<size_t>(motivo.size())}).Texto();
+    QByteArray falha;
+    try {
+        falha = ResultadoDaResposta(resposta, {"Fault"}).resultado;
+    } catch (const EVEVaDFeErro&) {
+        return {};
+    }
+    if (falha.isEmpty())
+        return {};
+    const DocumentoXml documento(falha);
+    // SOAP 1.2 says why in Reason's Text, SOAP 1.1 in faultstring.
+    const QString motivo = documento.Tudo().Grupo("Reason").Campo("Text").Texto();
+    return motivo.isEmpty() ? documento.Tudo().Campo("faultstring").Texto() : motivo;
 }
 
 } // namespace velvora::dfe

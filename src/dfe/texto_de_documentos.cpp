@@ -3,6 +3,8 @@
 #include "dfe/chave.h"
 #include "dfe/erro.h"
 #include "dfe/seguranca/libxml.h"
+#include "dfe/xml/declaracao_xml.h"
+#include "dfe/xml/escape_do_parser.h"
 #include "dfe/xml/namespaces.h"
 #include "dfe/xml/texto_xml.h"
 
@@ -92,45 +94,6 @@ QByteArray Nome(const xmlChar* prefixo, const xmlChar* nome)
 {
     const QByteArray local(libxml::DeXml(nome));
     return prefixo ? QByteArray(libxml::DeXml(prefixo)) + ':' + local : local;
-}
-
-/// Text made fit for XML again, each run of plain letters copied at once. In an attribute, libxml2 gives an
-/// escaped ampersand as "&#38;".
-template <class Saida>
-void Escapar(Saida& saida, const char* texto, qsizetype tamanho, bool atributo)
-{
-    static constexpr auto kEspeciais = [] {
-        std::array<bool, 256> especiais{};
-        for (const uchar letra : {'&', '<', '>', '"'})
-            especiais[letra] = true;
-        return especiais;
-    }();
-    const char* fim = texto + tamanho;
-    const char* copiado = texto;
-    for (const char* letra = texto; letra < fim; ++letra) {
-        if (!kEspeciais[uchar(*letra)])
-            continue;
-        const char* troca = nullptr;
-        const char* depois = letra + 1;
-        switch (*letra) {
-        case '&':
-            troca = "&amp;";
-            if (atributo && fim - letra >= 5 && std::memcmp(letra, "&#38;", 5) == 0)
-                depois = letra + 5;
-            break;
-        case '<': troca = "&lt;"; break;
-        case '>': troca = "&gt;"; break;
-        case '"': troca = atributo ? "&quot;" : nullptr; break;
-        default: break;
-        }
-        if (!troca)
-            continue;
-        saida.append(copiado, letra - copiado);
-        saida.append(troca, qsizetype(std::strlen(troca)));
-        copiado = depois;
-        letra = depois - 1;
-    }
-    saida.append(copiado, fim - copiado);
 }
 
 /// A document's plain text, written as the parser goes straight into a buffer that grows by doubling, with the place
@@ -964,6 +927,7 @@ DocumentoRecebido Recebido(const QByteArray& texto, Achado& achado, Posicao inic
 size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz raiz, bool recusarOutro,
            const Receber& receber, const QByteArray& nome = {})
 {
+    ConferirCodificacao(recebido);
     // UTF-8 is read as it is, so that libxml2 names a byte that is not at its place; any other encoding is turned
     // into UTF-8 first, each line where it was.
     const bool utf8 = EmUtf8(recebido);
@@ -1095,6 +1059,7 @@ QByteArray DocumentoRecebido::Elemento() const
 
 void ConferirXmlBemFormado(const QByteArray& texto)
 {
+    ConferirCodificacao(texto);
     libxml::Analisar(texto);
 }
 

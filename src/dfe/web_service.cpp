@@ -2,6 +2,7 @@
 
 #include "base/datas.h"
 #include "base/texto.h"
+#include "dfe/resposta_recebida.h"
 #include "dfe/soap.h"
 #include "dfe/versao.h"
 #include "dfe/xml/texto_xml.h"
@@ -170,9 +171,12 @@ void TDFeWebService::SepararResultado()
     // There is no answer at all after a failure that OnTransmitError has handled.
     if (!*Descricao.Resultado || RetornoWS.isEmpty())
         return;
-    RetWS = SeparaDados(RetornoWS, Descricao.Resultado);
-    if (RetWS.isEmpty() && *Descricao.ResultadoAlternativo)
-        RetWS = SeparaDados(RetornoWS, Descricao.ResultadoAlternativo);
+    try {
+        RetWS = ResultadoDaResposta(RetornoWS, {Descricao.Resultado, Descricao.ResultadoAlternativo}).resultado;
+    } catch (const EVEVaDFeErro& erro) {
+        SalvarResposta();
+        throw EVEVaDFeErro("A resposta do servidor não pôde ser lida. " + erro.Mensagem());
+    }
     if (!RetWS.isEmpty())
         return;
 
@@ -184,7 +188,7 @@ void TDFeWebService::SepararResultado()
 
 QByteArray TDFeWebService::Resposta() const
 {
-    return DocumentoDoResultado(RetWS);
+    return RetWS;
 }
 
 void TDFeWebService::SalvarEnvio()

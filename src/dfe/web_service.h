@@ -52,7 +52,7 @@ public:
     QByteArray DadosMsg;
     QByteArray EnvelopeSoap;
     QByteArray RetornoWS; ///< The whole answer.
-    QByteArray RetWS;     ///< The part of it that matters, as received.
+    QByteArray RetWS;     ///< The part of it that matters, as the gate of answers gives it.
     QString Msg;
 
 protected:
@@ -115,7 +115,8 @@ protected:
     /// leaves DadosMsg empty, so that nothing is sent.
     bool AssinarXML(const QByteArray& xml, const AlvoDaAssinatura& alvo, const QString& msgErro);
 
-    /// RetWS ready to be read: unescaped when it came escaped.
+    /// RetWS ready to be read: the result's document, read through the gate of answers whether it came as markup,
+    /// escaped or in a CDATA section.
     QByteArray Resposta() const;
     QString GetUrlWsd() const;
     static QByteArray ElementoUF(int codigo);

@@ -1,5 +1,6 @@
 #include "ui/campos_de_periodo.h"
 
+#include "base/datas.h"
 #include "base/periodo_valido.h"
 
 namespace velvora::ui {
@@ -20,6 +21,11 @@ Periodo CamposDePeriodo::Valor() const
     const Periodo periodo{inicio_->Valor().Date(), fim_->Valor().Date()};
     ExigePeriodoValido(periodo);
     return periodo;
+}
+
+QDate CamposDePeriodo::Fim() const
+{
+    return LerData(fim_->Texto());
 }
 
 } // namespace velvora::ui

@@ -13,6 +13,8 @@ public:
     void Define(const Periodo& periodo);
     /// Refuses a missing date, and an end before the start.
     Periodo Valor() const;
+    /// The end as it is typed so far: invalid while it is no date.
+    QDate Fim() const;
 
 private:
     Controle* inicio_ = nullptr;

@@ -5,12 +5,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
-#include <QTreeView>
 
 namespace velvora::ui {
 namespace {
@@ -89,11 +87,6 @@ std::optional<QString> Dialogos::EscolherCaminho(Escolha escolha, const QString&
         dialogo.setFileMode(QFileDialog::Directory);
         dialogo.setOption(QFileDialog::ShowDirsOnly);
         break;
-    }
-    // The size, kind and date of each file are shown whole, and the name takes the rest.
-    if (auto* detalhes = dialogo.findChild<QTreeView*>("treeView")) {
-        detalhes->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        detalhes->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "ui/tema.h"
 
+#include "ui/dialogos_de_arquivos.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPainter>
@@ -46,6 +48,7 @@ void InstalaPortugues()
     auto* tradutor = new QTranslator(qApp);
     if (tradutor->load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(tradutor);
+    TraduzDialogosDeArquivos();
 }
 
 // A "V" on a rounded tile.

@@ -5,6 +5,7 @@
 #include "dfe/codigos/tributos.h"
 #include "dfe/fuso_horario.h"
 #include "dfe/validadores.h"
+#include "dfe/xml/documento_xml.h"
 #include "support/fixtures.h"
 
 namespace velvora::dfe {
@@ -54,6 +55,32 @@ TEST(FusoHorario, FollowsTheStateAndTheDaylightSavingCalendar)
     for (const auto& caso : casos)
         EXPECT_EQ(GetUTC(caso.uf, {caso.dia, QTime(12, 0)}, {tzDFE}), caso.fuso) << &caso - casos;
     EXPECT_EQ(DataHoraComFuso({{2017, 1, 2}, {3, 4, 5}}, "SP", {tzManual, "+01:00"}), "2017-01-02T03:04:05+01:00");
+}
+
+/// Every family writes its moments through DataHoraComFuso: one read is written back with its own offset, whatever
+/// the settings say, zero and its sign included.
+TEST(FusoHorario, AMomentReadKeepsTheOffsetItWasWrittenWith)
+{
+    const struct {
+        const char* lido;
+        const char* escrito;
+    } casos[] = {
+        {"2024-01-05T06:54:42+00:00", "2024-01-05T06:54:42+00:00"},
+        {"2024-01-05T06:54:42-00:00", "2024-01-05T06:54:42-00:00"},
+        {"2024-01-05T06:54:42Z", "2024-01-05T06:54:42+00:00"},
+        {"2024-01-05T06:54:42.250-0200", "2024-01-05T06:54:42-02:00"},
+        {"2024-01-05T06:54:42+05:30", "2024-01-05T06:54:42+05:30"},
+        {"2024-01-05T06:54:42", "2024-01-05T06:54:42-03:00"},
+    };
+    for (const auto& caso : casos) {
+        const QDateTime momento = Conteudo(caso.lido).DataHora();
+        EXPECT_EQ(DataHoraComFuso(momento, "AM", {tzManual, "-03:00"}), caso.escrito) << caso.lido;
+    }
+    // "-00:00" is the same instant as "+00:00".
+    EXPECT_EQ(Conteudo("2024-01-05T06:54:42-00:00").DataHora(), Conteudo("2024-01-05T09:54:42+03:00").DataHora());
+    // A moment of the program's own in UTC is written as such, not with the state's offset.
+    EXPECT_EQ(DataHoraComFuso(QDateTime({2024, 1, 5}, {6, 54, 42}, Qt::UTC), "SP", {tzDFE}),
+              "2024-01-05T06:54:42+00:00");
 }
 
 TEST(Validadores, AcceptPublicCodesAndRefuseTheirNeighbours)

@@ -56,8 +56,7 @@ TEST(ErrosDoXml, AreSaidInPortugueseWithTheirLineAndColumn)
          "Linha 1, coluna 8: há um caractere que o XML não admite, ou o texto não está na codificação que declara "
          "(UTF-8, quando não declara nenhuma)."},
         {"Latin-1 under UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xNome>IRM\xC3O</xNome>",
-         "Linha 2, coluna 11: há um caractere que o XML não admite, ou o texto não está na codificação que declara "
-         "(UTF-8, quando não declara nenhuma)."},
+         R"(Linha 2, coluna 11: o byte 0xC3 não é da codificação "UTF-8" que o XML declara.)"},
         {"unknown encoding", "<?xml version='1.0' encoding='nada'?><CTe/>",
          "Linha 1, coluna 36: a codificação nada, que o documento declara, não é conhecida."},
         {"declaration not first", "\n<?xml version='1.0'?><CTe/>",

@@ -121,8 +121,9 @@ TEST_F(WebService, PostsWithMutualTlsAndKeepsCopies)
 
 TEST_F(WebService, ANegativeAnswerIsNoErrorAndMayComeEscaped)
 {
-    servidor.Responder(
-        RespostaSoap("ns2:resultado2", "&lt;cStat&gt;108&lt;/cStat&gt;&lt;xMotivo&gt;A &amp;amp; B&lt;/xMotivo&gt;"));
+    servidor.Responder(R"(<soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope"><soap:Body>)"
+                       R"(<ns2:resultado2 xmlns:ns2="urn:r">&lt;cStat&gt;108&lt;/cStat&gt;&lt;xMotivo&gt;A &amp;amp; B)"
+                       R"(&lt;/xMotivo&gt;</ns2:resultado2></soap:Body></soap:Envelope>)");
     EXPECT_FALSE(status.Executar());
     EXPECT_EQ(status.Msg, "A & B");
 }

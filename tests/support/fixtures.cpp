@@ -157,6 +157,14 @@ QStringList Isolamento()
 
 } // namespace
 
+void PastaDeBloqueiosPropria()
+{
+    // Unset, the program makes a folder for each installation, and each test has its own. A second run on a disk of
+    // its own keeps the folder that its first run gave it.
+    if (!qEnvironmentVariableIsSet(kDiscoPequeno))
+        qunsetenv("FIREBIRD_LOCK");
+}
+
 std::optional<QString> DiscoPequeno(int kib)
 {
     if (qEnvironmentVariableIsSet(kDiscoPequeno))
@@ -174,8 +182,7 @@ std::optional<QString> DiscoPequeno(int kib)
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(kDiscoPequeno, ponto.path());
     // There the user may be root, whose folder of the engine's locks, where the real root has one, is not the user's.
-    if (!ambiente.contains("FIREBIRD_LOCK"))
-        ambiente.insert("FIREBIRD_LOCK", travas.path());
+    ambiente.insert("FIREBIRD_LOCK", travas.path());
     QProcess processo;
     processo.setProcessEnvironment(ambiente);
     processo.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -109,6 +109,10 @@ void IniciaFilho(QProcess& processo, const QString& programa, const QStringList&
 ///         return;
 std::optional<QString> DiscoPequeno(int kib);
 
+/// Has each test process keep the engine's locks in a folder of its own, whatever FIREBIRD_LOCK says: tests run side
+/// by side, and one that holds or watches its engine's start must not meet another's. The mains call it first.
+void PastaDeBloqueiosPropria();
+
 /// The message of the `Tipo` that `acao` throws. Throwing nothing fails the test.
 template <typename Tipo = Erro>
 QString MensagemLancada(auto&& acao)

@@ -107,6 +107,7 @@ void TFrmConfiguracoes::FormClose()
 
 void TFrmConfiguracoes::ActConfirmarExecute()
 {
+    ConfereDocumento();
     Transaction transacao(dados_.ctx.db);
     TFrmCadPadrao::ActConfirmarExecute();
     // Every company has a configuration row. Reopening it to find out would drop what has been typed there.

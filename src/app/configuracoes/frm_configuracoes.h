@@ -22,6 +22,7 @@ private:
     void DescreveResponsavel(ui::Painel& pagina);
     void DefinePerfilPAF();
     void ConfereCidade();
+    void ConfereDocumento();
     void BuscaAtividade();
 
     void DescreveConfiguracao();

@@ -1,6 +1,7 @@
 // The configuration window's page "Dados da Empresa".
 #include "app/configuracoes/frm_configuracoes.h"
 
+#include "base/documentos/teste_rapido.h"
 #include "commercial/cadastros/cadastros.h"
 #include "commercial/cadastros/forms/frm_municipio.h"
 #include "commercial/dm_vidu_dad.h"
@@ -93,6 +94,16 @@ void TFrmConfiguracoes::DefinePerfilPAF()
 void TFrmConfiguracoes::BuscaAtividade()
 {
     dados_.cadastros->Dados_CNAE(DataWork["CNAE"].Text());
+}
+
+// The fiscal files carry the company's CNPJ or CPF, which the authority refuses with wrong check digits. It may still
+// be left empty, until the first fiscal file asks for it.
+void TFrmConfiguracoes::ConfereDocumento()
+{
+    if (!DataWork.IsEditing() || DataWork["CNPJ_CPF"].IsBlank() || CpfOuCnpjValido(DataWork["CNPJ_CPF"].Text()))
+        return;
+    Campo("CNPJ_CPF").Foca();
+    throw Recusa("O Documento informado é inválido. Verifique!!!");
 }
 
 void TFrmConfiguracoes::ConfereCidade()

@@ -29,6 +29,14 @@ bool ValidaCNPJ(const QString& texto)
     return ConfereDoisDigitos(texto, 9);
 }
 
+bool CpfOuCnpjValido(const QString& texto)
+{
+    constexpr qsizetype digitosDoCpf = 11, digitosDoCnpj = 14;
+    const QString digitos = SomenteNumeros(texto);
+    return (digitos.size() == digitosDoCpf && ValidaCPF(digitos)) ||
+           (digitos.size() == digitosDoCnpj && ValidaCNPJ(digitos));
+}
+
 bool ValidaEAN13(const QString& texto)
 {
     return texto.size() == 13 && SoDigitos(texto) && texto.right(1) == DigitoGTIN(texto.first(12));

@@ -10,6 +10,9 @@ namespace velvora {
 bool ValidaCPF(const QString& texto);
 bool ValidaCNPJ(const QString& texto);
 
+/// Eleven digits of a right CPF or fourteen of a right CNPJ, among whatever else the text holds.
+bool CpfOuCnpjValido(const QString& texto);
+
 bool ValidaEAN13(const QString& texto);
 
 } // namespace velvora

@@ -118,6 +118,13 @@ bool Caixa::Grava_MovCaixa(const MovimentoDeCaixa& movimento)
     return dia.Exists();
 }
 
+bool Caixa::FechadoHoje() const
+{
+    return ctx_.db.Exists("select 1 from caixa where data_abertura = :hoje and caixa = :caixa "
+                          "and data_fechamento is not null",
+                          {{"hoje", ctx_.relogio.DataAtual()}, {"caixa", ctx_.paf.gCaixa}});
+}
+
 void Caixa::GravaFechamentoCaixaDiario(QDate dia, const ValoresPorMeio& valores)
 {
     if (!dia.isValid())

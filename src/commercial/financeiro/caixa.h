@@ -57,6 +57,8 @@ public:
     std::optional<CaixaAberto> VerificaCaixaAberto() const;
     // Writes to this desk's open day dated today, whatever the datasets show. Without one, answers false.
     bool Grava_MovCaixa(const MovimentoDeCaixa& movimento);
+    // Whether this desk has opened and closed its day of today.
+    bool FechadoHoje() const;
     // Closes the open day of that date (today, when absent) at its credits less its debits. Without one, does nothing.
     void GravaFechamentoCaixaDiario(QDate dia, const ValoresPorMeio& valores);
 

@@ -27,9 +27,9 @@ MovimentoDeCaixa MovimentoDe(Operacao operacao, const Row& conta)
     };
 }
 
-Params Quitacao(QDate data, Currency valorPago)
+Params Quitacao(QDate data, Currency valorPago, StatusConta status = StatusConta::Quitada)
 {
-    return {{"DATA_QUIT", data}, {"STATUS", StatusConta::Quitada}, {"VALOR_QUITATO", valorPago}};
+    return {{"DATA_QUIT", data}, {"STATUS", status}, {"VALOR_QUITATO", valorPago}};
 }
 
 void ConferePagamento(const Row& conta, Currency valorPago)
@@ -43,6 +43,14 @@ void ConferePagamento(const Row& conta, Currency valorPago)
     if (devido > 0)
         ExigeValorPositivo(valorPago);
     ExigeValorNaoNegativo(valorPago);
+}
+
+// In whole cents, and more than nothing.
+Currency EmPagamento(Currency valorPago)
+{
+    valorPago = EmCentavos(valorPago);
+    ExigeValorPositivo(valorPago);
+    return valorPago;
 }
 
 } // namespace
@@ -112,19 +120,18 @@ void Contas::GravaConta()
 
     Transaction transacao(ctx_.db);
     if (CdsContas.State() != DataSetState::Insert)
-        RecusaSeQuitada(Trava(CdsContas["ID"].Int()));
+        TravaEmAberto(CdsContas["ID"].Int());
     GravaDados(CdsContas);
     transacao.Commit();
 }
 
-void Contas::Quita(Currency valorPago)
+NoCaixa Contas::Quita(Currency valorPago)
 {
     valorPago = EmCentavos(valorPago);
     ConferePagamento(CdsContas.Current(), valorPago);
 
     Transaction transacao(ctx_.db);
-    const Row gravada = Trava(CdsContas["ID"].Int());
-    RecusaSeQuitada(gravada);
+    const Row gravada = TravaEmAberto(CdsContas["ID"].Int());
     const auto mudou = [&](const char* coluna) { return gravada[coluna] != CdsContas.OldValue(coluna); };
     if (mudou("VALOR_CONTA") || std::ranges::any_of(ajustes, mudou))
         throw Recusa("O valor desta conta foi alterado em outra estação. Abra a conta novamente!!!");
@@ -136,8 +143,16 @@ void Contas::Quita(Currency valorPago)
     const Row conta = CdsContas.Current();
     if (const Currency restante = ValorDevido(conta) - valorPago; restante > 0)
         GravaContaAdicionalPagtoParcial(conta, restante);
-    caixa_.Grava_MovCaixa(MovimentoDe(Operacao::Quitacao, conta));
+    const NoCaixa lancamento = LancaNoCaixa(MovimentoDe(Operacao::Quitacao, conta));
     transacao.Commit();
+    return lancamento;
+}
+
+NoCaixa Contas::LancaNoCaixa(const MovimentoDeCaixa& movimento)
+{
+    if (caixa_.Grava_MovCaixa(movimento))
+        return NoCaixa::Lancado;
+    return caixa_.FechadoHoje() ? NoCaixa::DiaJaFechado : NoCaixa::SemDiaAberto;
 }
 
 // The remainder keeps the document and its dates, so it is listed beside the account. It has no bank slip of its own.
@@ -150,7 +165,7 @@ void Contas::GravaContaAdicionalPagtoParcial(const Row& conta, Currency restante
     ctx_.db.Insert("contas", colunas);
 }
 
-void Contas::RemoveQuitacao(int id)
+NoCaixa Contas::RemoveQuitacao(int id)
 {
     Transaction transacao(ctx_.db);
     const Row conta = Trava(id);
@@ -160,8 +175,9 @@ void Contas::RemoveQuitacao(int id)
     ExcluiRestantes(id);
     ctx_.db.Update("contas", {{"ID", id}},
                    {{"DATA_QUIT", {}}, {"VALOR_QUITATO", 0}, {"STATUS", StatusConta::EmAberto}});
-    caixa_.Grava_MovCaixa(MovimentoDe(Operacao::Estorno, conta));
+    const NoCaixa lancamento = LancaNoCaixa(MovimentoDe(Operacao::Estorno, conta));
     transacao.Commit();
+    return lancamento;
 }
 
 void Contas::ExcluiRestantes(int id)
@@ -175,34 +191,38 @@ void Contas::ExcluiRestantes(int id)
 void Contas::Exclui(int id)
 {
     Transaction transacao(ctx_.db);
-    RecusaSeQuitada(Trava(id));
+    TravaEmAberto(id);
     ctx_.db.Delete("contas", {{"ID", id}});
     transacao.Commit();
 }
 
 void Contas::GravaQuitacaoConta(int id, QDate dataBaixa, Currency valorPago)
 {
+    valorPago = EmPagamento(valorPago);
     Transaction transacao(ctx_.db);
-    const Row conta = GravaQuitacaoSemCaixa(id, dataBaixa, valorPago);
-    if (const Currency restante = ValorDevido(conta) - EmCentavos(valorPago); restante > 0)
+    const Row conta = TravaEmAberto(id);
+    ctx_.db.Update("contas", {{"ID", id}}, Quitacao(dataBaixa, valorPago));
+    if (const Currency restante = ValorDevido(conta) - valorPago; restante > 0)
         GravaContaAdicionalPagtoParcial(conta, restante);
     transacao.Commit();
 }
 
+// A part payment by hand leaves no remainder, so the account stays open with what was paid: the list of open
+// accounts and their total then agree.
 void Contas::GravaQuitacaoDocumento(int id, Currency valorPago)
 {
+    valorPago = EmPagamento(valorPago);
     Transaction transacao(ctx_.db);
-    GravaQuitacaoSemCaixa(id, ctx_.relogio.DataAtual(), valorPago);
+    const Row conta = TravaEmAberto(id);
+    const StatusConta status = valorPago < ValorDevido(conta) ? StatusConta::EmAberto : StatusConta::Quitada;
+    ctx_.db.Update("contas", {{"ID", id}}, Quitacao(ctx_.relogio.DataAtual(), valorPago, status));
     transacao.Commit();
 }
 
-Row Contas::GravaQuitacaoSemCaixa(int id, QDate dataBaixa, Currency valorPago)
+Row Contas::TravaEmAberto(int id)
 {
-    valorPago = EmCentavos(valorPago);
-    ExigeValorPositivo(valorPago);
     const Row conta = Trava(id);
     RecusaSeQuitada(conta);
-    ctx_.db.Update("contas", {{"ID", id}}, Quitacao(dataBaixa, valorPago));
     return conta;
 }
 

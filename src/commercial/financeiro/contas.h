@@ -8,6 +8,14 @@
 namespace velvora {
 
 class Caixa;
+struct MovimentoDeCaixa;
+
+// Where the money of a settlement or of its reversal went.
+enum class NoCaixa {
+    Lancado,      // into this desk's day of today
+    SemDiaAberto, // nowhere: this desk has not opened today
+    DiaJaFechado, // nowhere: this desk's day of today has been closed
+};
 
 // The amount with its surcharge, interest and fine, less its discount, in cents.
 Currency ValorDevido(const Row& conta);
@@ -26,14 +34,15 @@ public:
     void GravaConta();
     // Settles the account of CdsContas today, with the discount and charges that it holds. What is left unpaid
     // becomes a remainder account, and the payment enters this desk's cash when that is open today.
-    void Quita(Currency valorPago);
+    NoCaixa Quita(Currency valorPago);
     // Reopens the account, deletes its remainder and takes the payment out of the cash again.
-    void RemoveQuitacao(int id);
+    NoCaixa RemoveQuitacao(int id);
     // Refuses a settled account.
     void Exclui(int id);
 
-    // Payments that do not pass through the cash: by the bank, and by hand today. What the bank was paid short of
-    // the amount becomes a remainder account, as in Quita; a settlement by hand is taken as it was typed.
+    // Payments that do not pass through the cash: by the bank, and by hand today. The bank's payment settles the
+    // account, and what it fell short of the amount becomes a remainder account, as in Quita. A payment by hand is
+    // taken as it was typed: short of the amount, it leaves the account open with what was paid and no remainder.
     void GravaQuitacaoConta(int id, QDate dataBaixa, Currency valorPago);
     void GravaQuitacaoDocumento(int id, Currency valorPago);
 
@@ -43,9 +52,10 @@ public:
 private:
     void NovaConta();
     Row Trava(int id);
+    // Refuses one that has been settled or paid.
+    Row TravaEmAberto(int id);
     void GravaContaAdicionalPagtoParcial(const Row& conta, Currency restante);
-    // Answers the account as it was before.
-    Row GravaQuitacaoSemCaixa(int id, QDate dataBaixa, Currency valorPago);
+    NoCaixa LancaNoCaixa(const MovimentoDeCaixa& movimento);
     void ExcluiRestantes(int id);
 
     Contexto& ctx_;

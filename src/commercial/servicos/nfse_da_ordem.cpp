@@ -48,14 +48,30 @@ std::optional<int> OrdemDaChave(Connection& db, const QString& chave, const Dono
     return dona.Exists() ? std::optional(dona["ID"].Int()) : std::nullopt;
 }
 
-/// The note read from `arquivo` as the search found it: the order's when the order keeps it, or when no other order
-/// does and it is for the order's customer and amount.
+/// The order of the company of `idOrdem`, other than it, that keeps RPS `numero`.
+std::optional<int> OutraOrdemDoRps(Connection& db, int idOrdem, const QString& numero)
+{
+    const Row outra = db.SelectRow("select outra.id from ord_servico esta "
+                                   "join ord_servico outra on outra.idempresa = esta.idempresa "
+                                   "where esta.id = :id and outra.id <> esta.id and outra.rps_nfse = :rps "
+                                   "order by outra.id",
+                                   {{"id", idOrdem}, {"rps", numero}});
+    return outra.Exists() ? std::optional(outra["ID"].Int()) : std::nullopt;
+}
+
+/// The note read from `arquivo`, found for the RPS that `dono`'s order sent: the order's, since its RPS made it,
+/// unless another order keeps it. Where another order keeps the same RPS number too (a database that lacks the
+/// unique index of RPS numbers), either may have made it, and it is the order's when it is for its customer and
+/// amount.
 NotaDoRps Achada(Connection& db, const QString& arquivo, const nfse::TNFSe& nota, const DonoDaNota& dono)
 {
-    const std::optional<int> dona = OrdemDaChave(db, nota.InfID.ID, dono);
+    if (const std::optional<int> dona = OrdemDaChave(db, nota.InfID.ID, dono))
+        return {arquivo, nota, *dona == dono.IdOrdem};
+    if (!OutraOrdemDoRps(db, dono.IdOrdem, nota.IdentificacaoRps.Numero))
+        return {arquivo, nota, true};
     const bool paraODono = SomenteNumeros(nota.Tomador.IdentificacaoTomador.CpfCnpj) == dono.CpfCnpj &&
                            nota.Servico.Valores.ValorServicos == dono.Valor;
-    return {arquivo, nota, dona ? *dona == dono.IdOrdem : paraODono};
+    return {arquivo, nota, paraODono};
 }
 
 /// The component names a note's file by the note's own number, which the order does not know, in the folder of the
@@ -92,9 +108,10 @@ std::optional<NotaDoRps> ArquivoDaNota(nfse::TVEVaNFSe& componente, Connection& 
     return outra;
 }
 
-/// Answers nothing when the provider answered without the note.
-std::optional<NotaDoRps> ConsultaNotaDoRps(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps,
-                                           const DonoDaNota& dono)
+/// The provider's consult by RPS: the note that it answered with and its file, loaded into the note list; nothing
+/// when it answered without the note. A failure to ask or to read is refused with `falhou`, given the RPS's number
+/// and the failure.
+std::optional<NotaDoRps> ConsultaPorRps(nfse::TVEVaNFSe& componente, const nfse::TNFSe& rps, const QString& falhou)
 {
     nfse::TNotasFiscais& notas = componente.NotasFiscais;
     notas.Clear();
@@ -108,31 +125,31 @@ std::optional<NotaDoRps> ConsultaNotaDoRps(nfse::TVEVaNFSe& componente, Connecti
         if (!consulta.Executar() || !notas[0].Confirmada)
             return std::nullopt;
     } catch (const Erro& erro) {
-        throw Recusa(QString("O RPS %1 desta OS já foi enviado, e não se sabe se o provedor emitiu a NFS-e dele: a "
-                             "consulta falhou (%2). Tente de novo mais tarde; enquanto isso não se souber, nenhum "
-                             "RPS desta OS é enviado.")
-                         .arg(rps.IdentificacaoRps.Numero, erro.Mensagem().trimmed()));
+        throw Recusa(QString(falhou).arg(rps.IdentificacaoRps.Numero, erro.Mensagem().trimmed()));
     }
     const QString arquivo = notas[0].NomeArq;
     if (arquivo.isEmpty() || !QFileInfo::exists(arquivo))
-        throw Recusa(QString("O provedor emitiu a NFS-e do RPS %1, mas ela não foi salva em arquivo: ative \"Salvar "
-                             "Arquivos de Envio e Resposta\" na configuração da NFS-e e emita a NFS-e da OS de novo.")
+        throw Recusa(QString("O provedor respondeu com a NFS-e do RPS %1, mas ela não foi salva em arquivo: ative "
+                             "\"Salvar Arquivos de Envio e Resposta\" na configuração da NFS-e e emita a NFS-e da OS "
+                             "de novo.")
                          .arg(rps.IdentificacaoRps.Numero));
     // The note list holds only what the answer copies over the RPS; the file holds the whole note.
     notas.Clear();
     if (!notas.LoadFromFile(arquivo))
         throw Erro("Não foi possível ler a NFS-e emitida em " + arquivo);
-    return Achada(db, arquivo, notas[0].NFSe, dono);
+    return NotaDoRps{arquivo, notas[0].NFSe, true};
 }
 
-/// The order of the company of `idOrdem`, other than it, that keeps RPS `numero`.
-std::optional<int> OutraOrdemDoRps(Connection& db, int idOrdem, const QString& numero)
+/// Answers nothing when the provider answered without the note.
+std::optional<NotaDoRps> ConsultaNotaDoRps(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps,
+                                           const DonoDaNota& dono)
 {
-    const Row outra = db.SelectRow("select outra.id from ord_servico esta "
-                                   "join ord_servico outra on outra.idempresa = esta.idempresa "
-                                   "where esta.id = :id and outra.id <> esta.id and outra.rps_nfse = :rps",
-                                   {{"id", idOrdem}, {"rps", numero}});
-    return outra.Exists() ? std::optional(outra["ID"].Int()) : std::nullopt;
+    const std::optional<NotaDoRps> nota =
+        ConsultaPorRps(componente, rps,
+                       "O RPS %1 desta OS já foi enviado, e não se sabe se o provedor emitiu a NFS-e dele: a consulta "
+                       "falhou (%2). Tente de novo mais tarde; enquanto isso não se souber, nenhum RPS desta OS é "
+                       "enviado.");
+    return nota ? std::optional(Achada(db, nota->Arquivo, nota->NFSe, dono)) : std::nullopt;
 }
 
 /// "OS de código 7 (Numero de Controle 501, de Fulano)".
@@ -152,6 +169,24 @@ void ExigeRpsDaOrdem(Connection& db, int idOrdem, const QString& numero)
         throw Recusa(QString("O RPS %1 já é da %2: um RPS é de uma OS só. Altere o Numero de Controle desta OS "
                              "para emitir a NFS-e dela.")
                          .arg(numero, NomeDaOrdem(db, *outra)));
+}
+
+/// "R$ 150,00".
+QString Reais(Currency valor)
+{
+    return "R$ " + FormatarMilhar(valor);
+}
+
+/// "A & B Ltda (CPF/CNPJ 12345678000195), R$ 150,00".
+QString ClienteEValor(const QString& cliente, const QString& cpfCnpj, Currency valor)
+{
+    return QString("%1 (CPF/CNPJ %2), %3").arg(cliente, cpfCnpj, Reais(valor));
+}
+
+/// "o cliente e o valor pago".
+QString EmUmaFrase(const QStringList& partes)
+{
+    return partes.size() < 2 ? partes.join("") : partes.first(partes.size() - 1).join(", ") + " e " + partes.last();
 }
 
 /// What tells the user that RPS `numero` is that of `nota`, which is not the note of `dono`'s order, and of the
@@ -175,14 +210,92 @@ DonoDaNota DonoDaOrdem(const Row& ordem, const Row& cliente)
     return {ordem["ID"].Int(), SomenteNumeros(cliente["CNPJ_CPF"].Text()), ordem["VALOR_PAGO"].Money()};
 }
 
-std::optional<RpsEnviado> RpsSemNota(Connection& db, int idOrdem)
+NFSeDaOrdem LeNFSeDaOrdem(Connection& db, int idOrdem)
 {
-    const Row ordem = db.SelectRow("select rps_nfse, rps_pedido_nfse, envio_rps_nfse from ord_servico where id = :id",
+    const Row ordem = db.SelectRow("select chave_nfse, rps_nfse, rps_pedido_nfse, envio_rps_nfse from ord_servico "
+                                   "where id = :id",
                                    {{"id", idOrdem}});
-    // The RPS of the note that the order stores has no time of sending.
-    if (!ordem.Exists() || ordem["RPS_NFSE"].IsBlank() || ordem["ENVIO_RPS_NFSE"].IsNull())
-        return std::nullopt;
-    return RpsEnviado{ordem["RPS_NFSE"].Text(), ordem["RPS_PEDIDO_NFSE"].Int(), ordem["ENVIO_RPS_NFSE"].DateTime()};
+    NFSeDaOrdem nfse{.Chave = ordem["CHAVE_NFSE"].Text().trimmed(),
+                     .Rps = {ordem["RPS_NFSE"].Text().trimmed(), ordem["RPS_PEDIDO_NFSE"].Int(),
+                             ordem["ENVIO_RPS_NFSE"].DateTime()}};
+    // The RPS of the note that the order stores has no time of sending; a number kept with neither a time nor a key
+    // is that of a cancelled note.
+    if (!nfse.Rps.Numero.isEmpty() && !ordem["ENVIO_RPS_NFSE"].IsNull())
+        nfse.Estado = EstadoDaNFSe::RpsEnviado;
+    else if (!nfse.Chave.isEmpty())
+        nfse.Estado = EstadoDaNFSe::NotaGuardada;
+    else if (!nfse.Rps.Numero.isEmpty())
+        nfse.Estado = EstadoDaNFSe::NotaCancelada;
+    return nfse;
+}
+
+QStringList OQueMudaNaNota(const ClientDataSet& ordem)
+{
+    const auto muda = [&](const char* coluna, const auto& como) {
+        return como(ordem[coluna]) != como(ordem.OldValue(coluna));
+    };
+    const auto texto = [](const Value& valor) { return valor.Text(); };
+    QStringList mudancas;
+    if (muda("ID_CONTATO", [](const Value& valor) { return valor.IsNull() ? -1 : valor.Int(); }))
+        mudancas << "o cliente";
+    if (muda("CNPJCPF", [](const Value& valor) { return SomenteNumeros(valor.Text()); }))
+        mudancas << "o CPF/CNPJ do cliente";
+    if (muda("VALOR_PAGO", [](const Value& valor) { return valor.Money(); }))
+        mudancas << "o valor pago";
+    if (muda("CONSTATADO", texto))
+        mudancas << "o problema constatado";
+    if (muda("REALIZADO", texto))
+        mudancas << "o serviço realizado";
+    return mudancas;
+}
+
+void ConfereAlteracaoDaNota(Connection& db, int idOrdem, const QStringList& mudancas)
+{
+    if (mudancas.isEmpty())
+        return;
+    const NFSeDaOrdem nfse = LeNFSeDaOrdem(db, idOrdem);
+    if (nfse.Estado == EstadoDaNFSe::RpsEnviado)
+        throw Recusa(
+            QString("O RPS %1 desta OS foi enviado ao provedor, e ainda não se sabe se a NFS-e dele foi "
+                    "emitida: a OS não pode mudar o que ele diz (%2). Cancele a alteração e clique em \"Emitir "
+                    "NFS-e\", que consulta o provedor; se a NFS-e tiver sido emitida, cancele-a no provedor "
+                    "antes de alterar a OS.")
+                .arg(nfse.Rps.Numero, EmUmaFrase(mudancas)));
+    if (nfse.Estado == EstadoDaNFSe::NotaGuardada)
+        throw Recusa(QString("Esta OS guarda a NFS-e %1%2, e não pode mudar o que ela diz (%3). Para alterar a OS, "
+                             "cancele primeiro a NFS-e no provedor e clique em \"Emitir NFS-e\", que confirma o "
+                             "cancelamento; a próxima NFS-e da OS precisará de outro Numero de Controle.")
+                         .arg(nfse.Chave, nfse.Rps.Numero.isEmpty() ? QString() : ", do RPS " + nfse.Rps.Numero,
+                              EmUmaFrase(mudancas)));
+}
+
+void MarcaNotaCancelada(Connection& db, int idOrdem)
+{
+    Transaction transacao(db);
+    db.Update("ord_servico", {{"ID", idOrdem}},
+              {{"CHAVE_NFSE", Value()}, {"RPS_PEDIDO_NFSE", Value()}, {"ENVIO_RPS_NFSE", Value()}});
+    transacao.Commit();
+}
+
+bool Cancelada(const nfse::TNFSe& nota)
+{
+    return nota.Cancelada == nfse::snSim || nota.Status == nfse::srCancelado;
+}
+
+QString DiferencaDaNota(const nfse::TNFSe& nota, const Row& ordem, const Row& cliente)
+{
+    const nfse::TDadosTomador& tomador = nota.Tomador;
+    const QString cpfCnpj = SomenteNumeros(tomador.IdentificacaoTomador.CpfCnpj);
+    const Currency valor = nota.Servico.Valores.ValorServicos;
+    const QString cpfCnpjDaOrdem = SomenteNumeros(cliente["CNPJ_CPF"].Text());
+    const Currency valorDaOrdem = ordem["VALOR_PAGO"].Money();
+    if (cpfCnpj == cpfCnpjDaOrdem && tomador.RazaoSocial.trimmed() == cliente["NOME"].Text().trimmed() &&
+        valor == valorDaOrdem)
+        return {};
+    return QString("A NFS-e %1 diz: %2; a OS diz agora: %3. A NFS-e vale como foi emitida; para que ela diga o que a "
+                   "OS diz, cancele-a no provedor e emita outra, com outro Numero de Controle.")
+        .arg(nota.Numero, ClienteEValor(tomador.RazaoSocial, cpfCnpj, valor),
+             ClienteEValor(cliente["NOME"].Text(), cpfCnpjDaOrdem, valorDaOrdem));
 }
 
 void GuardaRpsEnviado(Connection& db, int idOrdem, const RpsEnviado& rps)
@@ -246,27 +359,46 @@ std::optional<NotaDoRps> ProcuraNotaDoRps(nfse::TVEVaNFSe& componente, Connectio
     return ConsultaNotaDoRps(componente, db, rps, dono);
 }
 
+std::optional<NotaDoRps> ConsultaNotaGuardada(nfse::TVEVaNFSe& componente, const nfse::TNFSe& rps)
+{
+    return ConsultaPorRps(componente, rps,
+                          "Não foi possível saber do provedor se a NFS-e do RPS %1 desta OS segue válida: a consulta "
+                          "falhou (%2). Tente de novo mais tarde; enquanto isso não se souber, nenhuma outra NFS-e é "
+                          "emitida para a OS.");
+}
+
 void ExigeRpsLivre(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps, const QDateTime& agora,
                    const DonoDaNota& dono)
 {
     ExigeRpsDaOrdem(db, dono.IdOrdem, rps.IdentificacaoRps.Numero);
     const std::optional<NotaDoRps> achada = ArquivoDaNota(componente, db, rps, agora, dono);
     componente.NotasFiscais.Clear();
-    if (achada && !achada->DaOrdem)
+    // The order has no RPS out: no note of that number can be one that it sent.
+    if (achada)
         throw Recusa(RpsDeOutraNota(db, rps.IdentificacaoRps.Numero, achada->NFSe, dono));
 }
 
-void RecusaNotaDeOutra(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono)
+std::optional<QString> RpsDeOutraOrdem(Connection& db, int idOrdem, const QString& numero)
 {
-    const QString recusa = RpsDeOutraNota(db, numero, nota, dono);
+    const std::optional<int> outra = OutraOrdemDoRps(db, idOrdem, numero);
+    if (!outra)
+        return std::nullopt;
+    return QString("O RPS %1 desta OS é também o da %2, e o provedor não tem NFS-e dele: esta OS o deixa para a "
+                   "outra. Altere o Numero de Controle desta OS para emitir a NFS-e dela.")
+        .arg(numero, NomeDaOrdem(db, *outra));
+}
+
+QString LiberaRpsDeOutraNota(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono)
+{
+    const QString texto = RpsDeOutraNota(db, numero, nota, dono);
     LiberaRps(db, dono.IdOrdem);
-    throw Recusa(recusa);
+    return texto;
 }
 
 void ExigeChaveDaOrdem(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono)
 {
     if (const std::optional<int> dona = OrdemDaChave(db, nota.InfID.ID, dono); dona && *dona != dono.IdOrdem)
-        RecusaNotaDeOutra(db, numero, nota, dono);
+        throw Recusa(LiberaRpsDeOutraNota(db, numero, nota, dono));
 }
 
 } // namespace velvora

@@ -1,11 +1,11 @@
-// One NFS-e for one service order, whatever stops the program while the note is being issued, and an RPS number
-// for one order only. The RPS is kept on the order, committed, before it goes out, and stays with the order's note;
-// a number that another order keeps is refused. Until the order stores its note's key, a later issue of the order
-// first looks for that RPS's note, in the files that the component saved and then at the provider, and keeps it
-// instead of issuing another, but only when the note is for the order's customer and amount: a note of another
-// service under that number means the number was never the order's, and the order lets go of it. When the provider
-// answers that it has no note, the same RPS goes out again, so that a provider that knows it refuses it as a
-// duplicate.
+// One NFS-e for one service order, whatever stops the program while the note is being issued, whatever is edited
+// afterwards, and an RPS number for one order only. The RPS is kept on the order, committed, before it goes out, and
+// stays with the order's note. The order owns every RPS that it sent: until it stores the note's key, a later issue
+// first looks for that RPS's note, in the files that the component saved and then at the provider, and keeps it,
+// whatever was edited since, unless another order keeps that note or shares that RPS and the note is the other's.
+// When the provider answers that it has no note, the same RPS goes out again, so that a provider that knows it
+// refuses it as a duplicate. While the order has an RPS out or keeps a note, what the note says cannot be edited;
+// a note cancelled at the provider leaves the order free, and its RPS number stays the cancelled note's.
 #pragma once
 
 #include "base/currency.h"
@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -45,8 +46,40 @@ struct DonoDaNota {
 /// Whom the note of `ordem` (a row of ord_servico, as it is being edited) for `cliente`, its contact, is for.
 DonoDaNota DonoDaOrdem(const Row& ordem, const Row& cliente);
 
-/// The RPS that the order sent and whose note it has not stored; none when it has no such RPS.
-std::optional<RpsEnviado> RpsSemNota(Connection& db, int idOrdem);
+/// Where an order's NFS-e stands, as the database holds it.
+enum class EstadoDaNFSe {
+    SemNota,       ///< no RPS is out, and the order keeps no note
+    RpsEnviado,    ///< an RPS went out, and the order has not stored its note
+    NotaGuardada,  ///< the order keeps the key of its note
+    NotaCancelada, ///< the order's note was cancelled at the provider; its RPS number stays the order's
+};
+
+struct NFSeDaOrdem {
+    EstadoDaNFSe Estado = EstadoDaNFSe::SemNota;
+    QString Chave;  ///< of the note that the order keeps
+    RpsEnviado Rps; ///< the RPS out; or, of a stored or cancelled note, its number alone (empty when unknown)
+};
+
+NFSeDaOrdem LeNFSeDaOrdem(Connection& db, int idOrdem);
+
+/// What an edit of `ordem` (being edited) changes of what its RPS says, one phrase for each ("o valor pago"): the
+/// customer, the customer's CPF or CNPJ (its digits), the amount, and the services found and done.
+QStringList OQueMudaNaNota(const ClientDataSet& ordem);
+
+/// Throws Recusa, naming the RPS or the note and what to do first, when the order has an RPS out or keeps a note
+/// and `mudancas` (as OQueMudaNaNota gives them) is not empty.
+void ConfereAlteracaoDaNota(Connection& db, int idOrdem, const QStringList& mudancas);
+
+/// The order learnt that its note was cancelled at the provider: it keeps the note no longer, and keeps its RPS
+/// number, which no other note of the order or of another order may take.
+void MarcaNotaCancelada(Connection& db, int idOrdem);
+
+/// Whether the note was cancelled at the provider, as its file says.
+bool Cancelada(const nfse::TNFSe& nota);
+
+/// Nothing when the note says what the order (a row of ord_servico) for `cliente` says of the customer and the
+/// amount; otherwise a sentence that puts what the note says beside what the order now says.
+QString DiferencaDaNota(const nfse::TNFSe& nota, const Row& ordem, const Row& cliente);
 
 /// Keeps the RPS on the order in a transaction of its own, committed before the RPS goes out. Throws Recusa for an
 /// order that is not stored yet and, naming it, for a number that another order of the company keeps; Erro inside a
@@ -70,25 +103,35 @@ struct NotaDoRps {
     bool DaOrdem = false;
 };
 
-/// The NFS-e that the provider issued for `rps`, sent at `envio`: first among the files that the component saved,
-/// where one for `dono` comes before one of another service, then by the provider's consult by RPS. The note list is
-/// left holding what was read. Nothing when the provider answered without a note for it; throws Recusa when the
-/// consult could not be made or read, since then whether the note exists is not known.
+/// The NFS-e that the provider issued for `rps`, which `dono`'s order sent at `envio`: first among the files that the
+/// component saved, where the order's comes before another's, then by the provider's consult by RPS. The note is the
+/// order's unless another order keeps it, or, when another order keeps the same RPS number, unless it is not for
+/// `dono`'s customer and amount. The note list is left holding what was read. Nothing when the provider answered
+/// without a note for it; throws Recusa when the consult could not be made or read, since then whether the note
+/// exists is not known.
 std::optional<NotaDoRps> ProcuraNotaDoRps(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps,
                                           const QDateTime& envio, const DonoDaNota& dono);
 
-/// Refuses, before `rps` goes out at `agora` for the order of `dono`, a number that another order keeps or that a
-/// note that the component saved and that is not the order's carries, naming them. The note list is left empty.
+/// The note that the provider holds for `rps`, the RPS of the note that an order keeps, asked of the provider itself,
+/// which knows whether it was cancelled; nothing when it answered without one. Throws Recusa when the consult could
+/// not be made or read.
+std::optional<NotaDoRps> ConsultaNotaGuardada(nfse::TVEVaNFSe& componente, const nfse::TNFSe& rps);
+
+/// Refuses, before `rps` goes out at `agora` for the order of `dono`, which has no RPS out, a number that another
+/// order keeps or that a note that the component saved carries, naming them. The note list is left empty.
 void ExigeRpsLivre(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps, const QDateTime& agora,
                    const DonoDaNota& dono);
 
-/// Lets go of the RPS `numero` that `dono`'s order sent and refuses `nota`, which is not the order's note, naming it
-/// and the order of the company that keeps it, if one does.
-[[noreturn]] void RecusaNotaDeOutra(Connection& db, const QString& numero, const nfse::TNFSe& nota,
-                                    const DonoDaNota& dono);
+/// What tells the user that the RPS `numero` that order `idOrdem` sent, of which the provider has no note, is kept
+/// by another order of the company too, naming it; nothing when no other order keeps it.
+std::optional<QString> RpsDeOutraOrdem(Connection& db, int idOrdem, const QString& numero);
 
-/// Refuses as RecusaNotaDeOutra does a note that another order of the company keeps: a provider may answer an RPS
-/// that it knows with the note that it issued for it.
+/// Lets go of the RPS `numero` that `dono`'s order sent, whose note `nota` is not the order's, and answers what tells
+/// the user so, naming the note and the order of the company that keeps it, if one does.
+QString LiberaRpsDeOutraNota(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono);
+
+/// Lets go of the RPS and refuses, as LiberaRpsDeOutraNota tells it, a note that another order of the company keeps: a
+/// provider may answer an RPS that it knows with the note that it issued for it.
 void ExigeChaveDaOrdem(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono);
 
 } // namespace velvora

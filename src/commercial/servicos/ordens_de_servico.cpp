@@ -1,6 +1,7 @@
 #include "commercial/servicos/ordens_de_servico.h"
 
 #include "base/erro.h"
+#include "commercial/servicos/nfse_da_ordem.h"
 
 namespace velvora {
 namespace {
@@ -59,6 +60,9 @@ void OrdensDeServico::NovaOrdem()
 
 void OrdensDeServico::AntesDeGravarOrdem()
 {
+    // What the user changed, before the joined work texts of the hours, whose own save answers for them.
+    if (CdsOS.State() == DataSetState::Edit)
+        ConfereAlteracaoDaNota(ctx_.db, Id(), OQueMudaNaNota(CdsOS));
     if (CdsOS["STATUS"].As<StatusOS>() == StatusOS::Concluida)
         CdsOS.Set("TEMPO_GASTO", TempoGastoOS(ctx_, Id()));
     if (!CdsOSHoras.IsEmpty())
@@ -126,6 +130,7 @@ void OrdensDeServico::GravaHoras()
     SobTrava([this] {
         if (Fechada())
             throw Recusa(horasDeOsFechada);
+        ConfereHorasDaNota();
         GravaDados(CdsOSHoras);
         RecarregaDetalhes();
         if (!CdsOS["DATA_INICIO"].Date().isValid())
@@ -139,9 +144,31 @@ void OrdensDeServico::ExcluiHoras()
     CdsOSHoras.Cancel();
     SobTrava([&] {
         ConfereExclusaoDeHoras();
+        ConfereHorasDaNota(horas);
         GravaDados(CdsOSHoras);
         ctx_.db.Delete("os_horas", {{"ID", horas}});
     });
+}
+
+// The hours' work texts, joined, are the service that the order's RPS says was done; without hours, the order's own
+// text is, which the first hours replace.
+void OrdensDeServico::ConfereHorasDaNota(const Value& excluidas)
+{
+    const auto servico = [this](bool comHoras, const QString& dasHoras) {
+        return comHoras ? dasHoras : CdsOS.OldValue("REALIZADO").Text();
+    };
+    const bool tinhaHoras = ctx_.db.Scalar("select count(*) from os_horas where id_os = :id", {{"id", Id()}}).Int() > 0;
+    const QString antes = servico(tinhaHoras, ServicosRealizadosOS(ctx_, Id()));
+    QString depois;
+    bool temHoras = false;
+    for (const Row& horas : CdsOSHoras.Rows()) {
+        if (horas["ID"] == excluidas)
+            continue;
+        temHoras = true;
+        depois += horas["REALIZADO"].Text();
+    }
+    if (servico(temHoras, depois) != antes)
+        ConfereAlteracaoDaNota(ctx_.db, Id(), {"o serviço realizado, das horas trabalhadas"});
 }
 
 void OrdensDeServico::ConfereFinalizacao() const

@@ -46,6 +46,8 @@ public:
 private:
     void NovaOrdem();
     void AntesDeGravarOrdem();
+    // Throws Recusa when saving the hours, but for `excluidas`, changes what the order's note says.
+    void ConfereHorasDaNota(const Value& excluidas = {});
     void NovasHoras();
     void AntesDeGravarHoras();
 

@@ -20,10 +20,14 @@ bool TCTeW::GerarXml()
 
     const bool autorizado = cte_.procCTe.TemProtocolo();
     const QString versao = cte_.infCTe.VersaoStr();
-    if (autorizado)
+    if (autorizado) {
+        const QByteArray conexao =
+            cte_.procCTe.AtributosDaConexao(CodigoParaUF(cte_.ide.cUF), Gerador.Opcoes.TimeZoneConf);
         Gerador.wGrupo(QString(R"(%1 %2 xmlns="%3")")
                            .arg(cte_.EhCTeOS() ? "cteOSProc" : "cteProc", versao, kNameSpaceCTe)
-                           .toUtf8());
+                           .toUtf8() +
+                       conexao);
+    }
     GerarCTe();
     if (autorizado) {
         Gerador.wTexto(cte_.procCTe.Protocolo(versao, Gerador.Opcoes.TimeZoneConf));

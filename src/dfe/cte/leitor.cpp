@@ -26,6 +26,22 @@ const dfe::Familia& FamiliaDoTexto(QByteArrayView xml)
     return os ? kFamiliaCTeOS : kFamiliaCTe;
 }
 
+void TCTeR::LerConexao(const Trecho& documento)
+{
+    const bool os = CTe.ide.modelo == kModeloCTeOS;
+    const QByteArray raiz = (os ? kFamiliaCTeOS : kFamiliaCTe).Processado();
+    const Trecho processado = documento.Grupo(raiz.toStdString());
+    TProcCTe::TConexao& conexao = CTe.procCTe.Conexao;
+    conexao = {};
+    if (!processado)
+        return;
+    const QByteArray elemento = processado.Xml();
+    const DocumentoXml abertura(elemento.first(elemento.indexOf('>') + 1));
+    conexao.ipTransmissor = abertura.Tudo().Atributo("ipTransmissor=").Texto();
+    conexao.nPortaCon = abertura.Tudo().Atributo("nPortaCon=").Texto();
+    conexao.dhConexao = abertura.Tudo().Atributo("dhConexao=").DataHora();
+}
+
 bool TCTeR::LerXml()
 {
     return LerXml(dfe::LerDocumento(Leitor.Arquivo(), FamiliaDoTexto(Leitor.Arquivo())));
@@ -61,6 +77,7 @@ bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
     CTe.signature = TSignature::Ler(elemento.Filho("Signature"));
     if (const Trecho protocolo = documento.Grupo("protCTe"))
         CTe.procCTe.Ler(protocolo);
+    LerConexao(documento);
     return true;
 }
 

@@ -30,6 +30,10 @@ public:
     bool LerXml();
     /// A document that the gate has read.
     bool LerXml(const dfe::DocumentoRecebido& documento);
+
+private:
+    /// The attributes of cteProc (cteOSProc) that say where the document came from.
+    void LerConexao(const Trecho& documento);
 };
 
 } // namespace velvora::cte

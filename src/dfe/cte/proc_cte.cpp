@@ -97,4 +97,17 @@ QString TProcCTe::ObterNomeArquivo(TdfePadraoNomeProcCTe padrao) const
     return ProcessadoDe(kFamiliaCTe, Versao).NomeDoArquivo(padrao, chCTe, nProt);
 }
 
+QByteArray TProcCTe::AtributosDaConexao(const QString& uf, const TTimeZoneConf& fuso) const
+{
+    QByteArray atributos;
+    const auto atributo = [&](const char* nome, const QString& valor) {
+        if (!valor.isEmpty())
+            atributos += ' ' + QByteArray(nome) + "=\"" + EscaparXml(valor).toUtf8() + '"';
+    };
+    atributo("ipTransmissor", Conexao.ipTransmissor);
+    atributo("nPortaCon", Conexao.nPortaCon);
+    atributo("dhConexao", DataHoraComFuso(Conexao.dhConexao, uf, fuso));
+    return atributos;
+}
+
 } // namespace velvora::cte

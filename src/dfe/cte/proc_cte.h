@@ -23,6 +23,16 @@ struct TProcCTe {
     QString Id;            ///< of infProt
     QByteArray Assinatura; ///< the authority's signature of the protocol, as it came
 
+    /// Where the document came from, when the processed document that was read says so: the attributes of cteProc
+    /// (cteOSProc), written back as they came.
+    struct TConexao {
+        QString ipTransmissor, nPortaCon;
+        QDateTime dhConexao;
+    } Conexao;
+
+    /// The attributes of the processed document's start tag after its version, each with its blank before it.
+    QByteArray AtributosDaConexao(const QString& uf, const TTimeZoneConf& fuso) const;
+
     /// A number, or a ruling without one (a denial) with the key and the moment that every protocol has; a status
     /// that a consult left alone is none.
     bool TemProtocolo() const

@@ -1,7 +1,9 @@
 #include "dfe/mensagens/distribuicao.h"
 
 #include "base/texto.h"
+#include "dfe/erro.h"
 #include "dfe/mensagens/gzip.h"
+#include "dfe/resposta_recebida.h"
 
 namespace velvora::dfe {
 namespace {
@@ -58,16 +60,24 @@ bool PedidoDeDistribuicao::GerarXML(const Familia& familia, const QString& chave
 
 DocumentoRecebido DocumentoDistribuido::Legivel(const Familia& familia) const
 {
+    // A processed document is read as an import reads one, which holds its protocol to its key.
+    if (NomeDoSchema.startsWith(QString("proc%1_").arg(familia.Sigla)))
+        return LerDocumento(InfZip, familia);
     if (NomeDoSchema.startsWith("proc"))
         return LerMensagem(InfZip, familia);
-    return {InfZip, InfZip, {}, {}};
+    // A summary, read as the answer that brought it: by its local names, in the family's namespace or in none.
+    QByteArray lido = LerResposta(InfZip);
+    if (const QByteArray nameSpace = NameSpaceDaRaiz(lido); !nameSpace.isEmpty() && nameSpace != familia.NameSpace)
+        throw EVEVaDFeErro(QString(R"(O documento de NSU %1 é do namespace "%2", e não do namespace "%3" %4.)")
+                               .arg(NSU, QString::fromUtf8(nameSpace), familia.NameSpace, familia.Nome));
+    return {InfZip, std::move(lido), {}, {}};
 }
 
 bool RetornoDaDistribuicao::LerXml(const QByteArray& xml,
                                    const std::function<void(const DocumentoDistribuido&)>& receber)
 {
     XML = xml;
-    const DocumentoXml documento(xml);
+    const DocumentoXml documento(LerResposta(xml));
     const Trecho grupo = documento.Tudo().Grupo("retDistDFeInt");
     if (!grupo)
         return false;

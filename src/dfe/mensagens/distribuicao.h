@@ -33,8 +33,9 @@ struct DocumentoDistribuido {
     QString NomeDoSchema; ///< "resNFe_v1.01.xsd"
     QByteArray InfZip;    ///< Unpacked.
 
-    /// A processed document or event ("procNFe", "procEventoCTe") comes from outside and passes the gate that a file
-    /// does, which refuses it saying why; a summary is read as the answer that brought it is.
+    /// Every document passes the gate that a file does, which refuses it saying why: a processed document
+    /// ("procNFe") as an import reads one, its protocol held to its key; an event as a message of the family; a
+    /// summary as the answer that brought it, by its local names, refused in a namespace not the family's.
     DocumentoRecebido Legivel(const Familia& familia) const;
 };
 

@@ -4,6 +4,7 @@
 #include "base/erro.h"
 #include "base/texto.h"
 #include "dfe/chave.h"
+#include "dfe/resposta_recebida.h"
 #include "dfe/validadores.h"
 
 namespace velvora::dfe {
@@ -94,7 +95,7 @@ bool RetornoDFe::Ler(const QByteArray& xml, std::string_view raiz, const std::fu
 bool TentarLer(const QByteArray& xml, const std::function<bool(const Trecho&)>& leitura)
 {
     try {
-        const DocumentoXml documento(xml);
+        const DocumentoXml documento(LerResposta(xml));
         return leitura(documento.Tudo());
     } catch (const Erro&) {
         return false;

@@ -58,7 +58,8 @@ protected:
     bool Ler(const QByteArray& xml, std::string_view raiz, const std::function<void(const Trecho&)>& campos);
 };
 
-/// False when `leitura` says so or meets a value that it cannot read.
+/// False when `leitura` says so or meets a value that it cannot read, and for a text that the gate of answers
+/// refuses: the fields are read from what it gives.
 bool TentarLer(const QByteArray& xml, const std::function<bool(const Trecho& documento)>& leitura);
 
 /// "20240315103000-ped-sta.xml".

@@ -394,6 +394,12 @@ bool TNFSeEnviarLoteRPS::LerRecibo()
     if (recibo.Protocolo.isEmpty() && recibo.MsgRetorno.empty() && !RetEnvLote.Reconhecida &&
         !RespostaLegivel(u"um recibo de lote"))
         return recusar();
+    // A receipt of another batch says nothing of this one.
+    const QString enviado = NumeroLote.trimmed(), recebido = recibo.NumeroLote.trimmed();
+    if (!enviado.isEmpty() && !recebido.isEmpty() && recebido != enviado && !MesmoNumero(recebido, enviado)) {
+        Msg = QString("O recibo da resposta é do lote %1, e não do lote %2 enviado.").arg(recebido, enviado);
+        return recusar();
+    }
     RetWS = ExtrairGrupoResposta(Grupo());
     DataRecebimento = recibo.DataRecebimento;
     Protocolo = recibo.Protocolo;

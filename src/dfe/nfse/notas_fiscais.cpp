@@ -353,7 +353,7 @@ bool TNotasFiscais::LoadFromString(const QByteArray& AXMLString, bool AGerarNFSe
     if (FimDaNFSe(texto) < 0 && FimDoRps(texto) < 0)
         texto.replace("&lt;", "<").replace("&gt;", ">");
     if (!Perfil(provedor).Transacoes.PrefixosNaResposta)
-        texto = RetirarPrefixosNFSe(texto, provedor);
+        texto = NomesLocais(texto);
 
     const size_t antes = size();
     const auto adicionar = [&](const QByteArray& documento) -> NotaFiscal& {

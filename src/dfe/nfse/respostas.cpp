@@ -1,35 +1,11 @@
 #include "dfe/nfse/respostas.h"
 
+#include "dfe/resposta_recebida.h"
+
 #include <algorithm>
 
 namespace velvora::nfse {
 namespace {
-
-constexpr QByteArrayView prefixos[] = {
-    "ns1:", "ns2:",  "ns3:",  "ns4:",    "ns5:",      "tc:",  "ii:", "p1:",
-    "env:", "nfse:", "soap:", "soap12:", "SOAP-ENV:", "tin:", "a:",  "b:",
-};
-
-/// How many characters of prefixes stand at the start of the tag name that begins at `nome`.
-qsizetype PrefixosNoInicio(QByteArrayView nome, TnfseProvedor provedor)
-{
-    qsizetype cortados = 0;
-    for (bool cortou = true; cortou;) {
-        cortou = false;
-        for (const QByteArrayView prefixo : prefixos) {
-            if (nome.sliced(cortados).startsWith(prefixo)) {
-                cortados += prefixo.size();
-                cortou = true;
-            }
-        }
-    }
-    if (Perfil(provedor).Transacoes.Respostas == RespostasNFSe::Governa) {
-        for (const QByteArrayView prefixo : {QByteArrayView("tc"), QByteArrayView("ts")})
-            if (nome.sliced(cortados).startsWith(prefixo))
-                cortados += prefixo.size();
-    }
-    return cortados;
-}
 
 /// The default namespaces that the readers do without.
 bool Retirado(QByteArrayView valor)
@@ -59,23 +35,25 @@ bool Retirado(QByteArrayView valor)
 
 QByteArray RetirarPrefixosNFSe(QByteArray texto, TnfseProvedor provedor)
 {
-    texto.replace("<![CDATA[", "").replace("]]>", "");
-
+    // What is already text alone (an identifier that a provider answers with) has nothing to resolve.
+    if (!texto.contains('<'))
+        return texto;
+    QByteArray lido = dfe::LerDocumentoInterno(texto);
+    if (Perfil(provedor).Transacoes.Respostas != RespostasNFSe::Governa)
+        return lido;
+    // Governa's names begin with a "tc" or "ts" that is no prefix; the gate wrote only tags and escaped text.
     QByteArray limpo;
-    limpo.reserve(texto.size());
-    for (qsizetype i = 0; i < texto.size();) {
-        const qsizetype tag = texto.indexOf('<', i);
-        if (tag < 0) {
-            limpo.append(QByteArrayView(texto).sliced(i));
-            break;
-        }
-        qsizetype nome = tag + 1;
-        if (nome < texto.size() && texto[nome] == '/')
-            ++nome;
-        limpo.append(QByteArrayView(texto).sliced(i, nome - i));
-        i = nome + PrefixosNoInicio(QByteArrayView(texto).sliced(nome), provedor);
+    limpo.reserve(lido.size());
+    qsizetype copiado = 0;
+    for (qsizetype tag = lido.indexOf('<'); tag >= 0; tag = lido.indexOf('<', tag + 1)) {
+        const qsizetype nome = tag + (lido.at(tag + 1) == '/' ? 2 : 1);
+        const QByteArrayView resto = QByteArrayView(lido).sliced(nome);
+        if (!resto.startsWith("tc") && !resto.startsWith("ts"))
+            continue;
+        limpo.append(QByteArrayView(lido).sliced(copiado, nome - copiado));
+        copiado = nome + 2;
     }
-    return limpo;
+    return limpo.append(QByteArrayView(lido).sliced(copiado));
 }
 
 QByteArray NomesLocais(const QByteArray& texto)

@@ -8,9 +8,10 @@
 
 namespace velvora::nfse {
 
-/// Cuts the prefixes that the providers put before their tag names ("ns2:", "soap:", Governa's "tc" and "ts") and
-/// the CDATA markers, whose content then reads as plain markup. Only the start of a tag name is touched: text in
-/// values and attributes, "R$" included, is left alone.
+/// The answer through the gate of answers: every element under its local name, whatever prefix it came under, the
+/// text of a CDATA section as text, which no search then takes for markup, and nothing of comments and instructions;
+/// then Governa's "tc" and "ts" off the start of its names. Elements may stand side by side. Throws, saying where,
+/// for a text that XML refuses.
 QByteArray RetirarPrefixosNFSe(QByteArray texto, TnfseProvedor provedor);
 
 /// Every start and closing tag by its local name: whatever stands before the last colon of the name goes, so that

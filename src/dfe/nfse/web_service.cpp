@@ -8,6 +8,7 @@
 #include "dfe/nfse/leitor.h"
 #include "dfe/nfse/notas_fiscais.h"
 #include "dfe/nfse/retornos.h"
+#include "dfe/resposta_recebida.h"
 #include "dfe/seguranca/assinatura_xml.h"
 #include "dfe/seguranca/forma_xml.h"
 #include "dfe/soap.h"
@@ -899,17 +900,6 @@ struct Raiz {
     QString nameSpace, nome;
 };
 
-/// Whether the text is a sequence of whole elements, as the content of one would be.
-bool SequenciaBemFormada(const QByteArray& texto)
-{
-    try {
-        dfe::ConferirXmlBemFormado("<r>" + texto + "</r>");
-        return true;
-    } catch (const dfe::EVEVaDFeErro&) {
-        return false;
-    }
-}
-
 std::optional<Raiz> RaizDoDocumento(const QByteArray& texto)
 {
     QXmlStreamReader leitor(texto);
@@ -920,6 +910,24 @@ std::optional<Raiz> RaizDoDocumento(const QByteArray& texto)
 }
 
 } // namespace
+
+bool TNFSeWebService::ListaNoNameSpaceDaResposta()
+{
+    QXmlStreamReader leitor(RetWS);
+    std::optional<QString> daRaiz;
+    while (!leitor.atEnd()) {
+        if (leitor.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (!daRaiz)
+            daRaiz = leitor.namespaceUri().toString();
+        if (leitor.name() != u"ListaNfse" || leitor.namespaceUri() == *daRaiz)
+            continue;
+        Msg = QString(R"(A lista de NFS-e da resposta está no namespace "%1", e não no da resposta ("%2").)")
+                  .arg(leitor.namespaceUri(), *daRaiz);
+        return false;
+    }
+    return true;
+}
 
 std::optional<QString> TNFSeWebService::NameSpaceDaResposta() const
 {
@@ -941,14 +949,9 @@ bool TNFSeWebService::RespostaLegivel(QStringView oQue)
     // A SOAP fault says why on its own.
     if (!dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty())
         return true;
-    try {
-        dfe::ConferirXmlBemFormado(RetWS);
-    } catch (const dfe::EVEVaDFeErro& erro) {
-        // Some providers answer with their elements side by side in the SOAP result, which is whole all the same.
-        if (!SequenciaBemFormada(RetWS)) {
-            Msg = "A resposta do provedor não pôde ser lida: " + erro.Mensagem();
-            return false;
-        }
+    if (!recusaDaResposta_.isEmpty()) {
+        Msg = "A resposta do provedor não pôde ser lida: " + recusaDaResposta_;
+        return false;
     }
     const std::optional<Raiz> raiz = RaizDoDocumento(RetWS);
     if (const std::optional<QString> esperado = NameSpaceDaResposta();
@@ -968,24 +971,21 @@ QByteArray TNFSeWebService::ExtrairRetornoWS(const QString& GrupoMsg)
 {
     for (const char* ruido : {"&#xD;", "&#xd;", "#9#9#9#9"})
         RetornoWS.replace(ruido, "");
-    RetornoWS = SemQuebrasEntreElementos(RetornoWS);
-    QByteArray resultado;
-    if (!GrupoMsg.isEmpty())
-        resultado = dfe::SeparaDados(RetornoWS, GrupoMsg.toUtf8());
-    else
-        for (const char* elemento : {"return", "outputXML", "RetornoXML", "Body"}) {
-            resultado = dfe::SeparaDados(RetornoWS, elemento);
-            if (!resultado.isEmpty())
-                break;
-        }
-    if (resultado.isEmpty())
-        resultado = RetornoWS;
-    // A document that came as escaped text is undone one level at a time; one that came as markup keeps its
-    // values as they were escaped.
-    for (QByteArray desescapado = dfe::DocumentoDoResultado(resultado); desescapado != resultado;
-         desescapado = dfe::DocumentoDoResultado(resultado))
-        resultado = desescapado;
-    return dfe::RetirarDeclaracao(SemQuebrasEntreElementos(resultado));
+    recusaDaResposta_.clear();
+    // Every field is read from what the gate of answers gives: the first of the result's elements that the answer
+    // holds, as a document of its own when it carries one as text.
+    const QByteArray grupo = GrupoMsg.toUtf8();
+    try {
+        dfe::RespostaLida lida = GrupoMsg.isEmpty()
+                                     ? dfe::ResultadoDaResposta(RetornoWS, {"return", "outputXML", "RetornoXML"})
+                                     : dfe::ResultadoDaResposta(RetornoWS, {grupo});
+        if (lida.resultado.isEmpty() && GrupoMsg.isEmpty())
+            lida = dfe::ResultadoDaResposta(RetornoWS, {"Body"});
+        return SemQuebrasEntreElementos(lida.resultado.isEmpty() ? lida.lido : lida.resultado);
+    } catch (const dfe::EVEVaDFeErro& erro) {
+        recusaDaResposta_ = erro.Mensagem();
+        return {};
+    }
 }
 
 QByteArray TNFSeWebService::ExtrairGrupoResposta(const QString& Grupo) const
@@ -1018,6 +1018,40 @@ bool Responde(const TNFSe& rps, const TNFSe& lida, const PedidosNFSe& regras, bo
     const bool porRps = numeros && mesmoNumero && (regras.RpsPeloNumero || (a.Serie == b.Serie && a.Tipo == b.Tipo));
     const bool porId = !jaRespondida && (unica || !rps.InfID.ID.isEmpty()) && rps.InfID.ID == lida.InfID.ID;
     return porRps || porId;
+}
+
+/// A registration as its digits and letters, without the zeros before them, in one case.
+QString SemPontuacao(const QString& texto)
+{
+    QString limpo;
+    for (const QChar letra : texto)
+        if (letra.isLetterOrNumber())
+            limpo += letra.toUpper();
+    while (limpo.startsWith('0'))
+        limpo.remove(0, 1);
+    return limpo;
+}
+
+/// Why an NFS-e read is no note at all: it has no number, or one below zero. Empty when it has one.
+QString NumeroInvalido(const TNFSe& lida)
+{
+    const QString numero = lida.Numero.trimmed();
+    if (!numero.isEmpty() && !numero.startsWith('-'))
+        return {};
+    return QString("A resposta traz uma NFS-e sem número válido (\"%1\") para o RPS %2; nenhuma NFS-e foi aceita.")
+        .arg(numero, lida.IdentificacaoRps.Numero);
+}
+
+/// Whether the provider of an NFS-e read, as far as the answer names it, is the issuer: the same CNPJ and the same
+/// municipal registration, each where both are known.
+bool DoEmitente(const TNFSe& lida, const TIdentificacaoPrestador& emitente)
+{
+    const TIdentificacaoPrestador& dela = lida.PrestadorServico.IdentificacaoPrestador;
+    const auto mesmo = [](const QString& lido, const QString& nosso) {
+        return SemPontuacao(lido).isEmpty() || SemPontuacao(nosso).isEmpty() ||
+               SemPontuacao(lido) == SemPontuacao(nosso);
+    };
+    return mesmo(dela.Cnpj, emitente.Cnpj) && mesmo(dela.InscricaoMunicipal, emitente.InscricaoMunicipal);
 }
 
 /// What an NFS-e read gives the note that it answers.
@@ -1075,7 +1109,7 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     const TnfseProvedor provedor = Provedor;
     const PedidosNFSe& regras = Perfil(provedor).Pedidos;
     TRetornoNFSe& retorno = RetornoNFSe.emplace();
-    if (!RespostaLegivel({}))
+    if (!RespostaLegivel({}) || !ListaNoNameSpaceDaResposta())
         return false;
     retorno.Leitor.DefinirArquivo(RetWS);
     retorno.Provedor = provedor;
@@ -1098,8 +1132,49 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
         const qsizetype comNota =
             std::count_if(itens.begin(), itens.end(), [](const TLerListaNFSeItem& item) { return !item.SemNota; });
         const bool unica = notas.size() == 1 && comNota == 1;
-        std::vector<const NotaFiscal*> respondidas;
+        // Each NFS-e's RPS among the notes, or none, before anything is kept: an answer with an NFS-e that cannot
+        // be the issuer's, or with two for one RPS, confirms nothing.
+        TIdentificacaoPrestador emitente = notas.empty() ? TIdentificacaoPrestador() : notas[0].NFSe.Prestador;
+        if (emitente.Cnpj.isEmpty() && emitente.InscricaoMunicipal.isEmpty())
+            emitente = {.Cnpj = conf.Geral.Emitente.CNPJ, .InscricaoMunicipal = conf.Geral.Emitente.InscMun};
+        constexpr size_t kNenhuma = size_t(-1);
+        std::vector<size_t> destinos;
         for (const TLerListaNFSeItem& item : itens) {
+            destinos.push_back(kNenhuma);
+            if (item.SemNota)
+                continue;
+            if (const QString impedimento = NumeroInvalido(item.NFSe); !impedimento.isEmpty()) {
+                Msg = impedimento;
+                return false;
+            }
+            for (size_t i = 0; i < notas.size(); ++i) {
+                TNFSe& candidata = notas[i].NFSe;
+                if (regras.RpsUnicoEmTeste && conf.WebServices.Ambiente == taHomologacao)
+                    candidata.IdentificacaoRps = {"14", "UNICA", candidata.IdentificacaoRps.Tipo};
+                const bool jaRespondida = std::ranges::find(destinos, i) != destinos.end();
+                if (!Responde(candidata, item.NFSe, regras, unica, jaRespondida))
+                    continue;
+                if (jaRespondida) {
+                    Msg = QString("A resposta traz mais de uma NFS-e para o RPS %1; nenhuma NFS-e foi aceita.")
+                              .arg(candidata.IdentificacaoRps.Numero);
+                    return false;
+                }
+                // A note of another provider is no answer to an RPS of the issuer's.
+                if (!DoEmitente(item.NFSe, emitente)) {
+                    const TIdentificacaoPrestador& dela = item.NFSe.PrestadorServico.IdentificacaoPrestador;
+                    Msg = QString("A NFS-e %1 da resposta, para o RPS %2, é do prestador de CNPJ %3 e inscrição "
+                                  "municipal %4, e não do emitente (CNPJ %5, inscrição municipal %6); nenhuma NFS-e "
+                                  "foi aceita.")
+                              .arg(item.NFSe.Numero, candidata.IdentificacaoRps.Numero, dela.Cnpj,
+                                   dela.InscricaoMunicipal, emitente.Cnpj, emitente.InscricaoMunicipal);
+                    return false;
+                }
+                destinos.back() = i;
+                break;
+            }
+        }
+        for (size_t indice = 0; indice < itens.size(); ++indice) {
+            const TLerListaNFSeItem& item = itens[indice];
             // An item without a note passes on only the answer's date, batch and protocol.
             if (item.SemNota) {
                 if (geracao)
@@ -1108,23 +1183,13 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
             }
             const TNFSe& lida = item.NFSe;
             NotaFiscal* nota = nullptr;
-            for (NotaFiscal& candidata : notas) {
-                if (regras.RpsUnicoEmTeste && conf.WebServices.Ambiente == taHomologacao)
-                    candidata.NFSe.IdentificacaoRps = {"14", "UNICA", candidata.NFSe.IdentificacaoRps.Tipo};
-                const bool jaRespondida =
-                    std::find(respondidas.begin(), respondidas.end(), &candidata) != respondidas.end();
-                if (Responde(candidata.NFSe, lida, regras, unica, jaRespondida)) {
-                    nota = &candidata;
-                    break;
-                }
-            }
-            if (nota)
+            if (destinos[indice] != kNenhuma) {
+                nota = &notas[destinos[indice]];
                 CopiarDaNFSe(nota->NFSe, lida, Layout(), regras);
-            else {
+            } else {
                 nota = &notas.Add();
                 nota->NFSe = lida;
             }
-            respondidas.push_back(nota);
             nota->Confirmada = true;
             if (geracao)
                 Protocolo = lida.Protocolo;
@@ -1171,9 +1236,10 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     if (egoverneIss)
         return !itens.empty() && !itens[0].NFSe.Numero.isEmpty() && Msg.isEmpty();
     // Governa's refusal and Tecnos's answer without a protocol still carry a date.
-    if (regras.SucessoSoLido && !lido)
-        return false;
-    return DataRecebimento.isValid();
+    const bool sucesso = (!regras.SucessoSoLido || lido) && DataRecebimento.isValid();
+    if (!sucesso && itens.empty() && mensagens.empty())
+        Msg = "A resposta do provedor não traz nenhuma NFS-e, nem mensagem que diga por quê.";
+    return sucesso;
 }
 
 int TNFSeWebService::AnotarMensagens(const std::vector<TMsgRetorno>& mensagens, bool todas)

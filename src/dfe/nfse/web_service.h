@@ -73,6 +73,9 @@ protected:
     /// its answers, and, when `oQue` names what was expected, not an answer of some other kind. Otherwise Msg says
     /// why. A SOAP fault passes, for its reason says why.
     bool RespostaLegivel(QStringView oQue);
+    /// Whether the list of NFS-e that RetWS holds, if any, is in the namespace of the answer's root, as every
+    /// provider's schema puts it: one of another namespace is no list of this provider's. Otherwise Msg says why.
+    bool ListaNoNameSpaceDaResposta();
     /// The namespace that the provider's answer to this request must be in; none where no schema here fixes one.
     std::optional<QString> NameSpaceDaResposta() const;
     /// Adds a note's RPS to vNotas in the provider's wrapping; one without a signature as IncluirRps does.
@@ -106,8 +109,9 @@ protected:
     /// The identifier of the signature of a whole request, when the request has one and the provider names it.
     void DefinirAssinaturaLote();
 
-    /// The provider's answer document out of its SOAP wrapping, with one level of escaping undone where an element
-    /// carries a whole document as text.
+    /// The provider's answer document out of its SOAP wrapping, read through the gate of answers, as a document of
+    /// its own where an element carries it as text (escaped, or in a CDATA section). Empty for an answer that the
+    /// gate refuses, whose reason RespostaLegivel then gives.
     QByteArray ExtrairRetornoWS(const QString& GrupoMsg);
     /// The content of `Grupo` in RetWS, or RetWS itself.
     QByteArray ExtrairGrupoResposta(const QString& Grupo) const;
@@ -151,6 +155,7 @@ protected:
 private:
     bool rpsAAssinar_ = false;        ///< IncluirNotas left signed notes' RPS unsigned in vNotas
     bool rpsAssinadosAParte_ = false; ///< IncluirNotas put RPS signed apart into vNotas
+    QString recusaDaResposta_;        ///< why the gate of answers refused the last answer
 };
 
 } // namespace velvora::nfse

@@ -2,6 +2,7 @@
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
 #include "dfe/erro.h"
+#include "dfe/fuso_horario.h"
 #include "dfe/xml/documento_xml.h"
 #include "dfe/xml/texto_xml.h"
 
@@ -9,6 +10,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+#include <QTimeZone>
 
 namespace velvora::dfe {
 namespace {
@@ -109,8 +112,14 @@ QString SemCData(std::string_view bytes, bool resolver)
     return texto.trimmed();
 }
 
+/// An offset from UTC as written: "-00:00" is apart from "+00:00", for it says that the local offset is unknown.
+struct Fuso {
+    int segundos = 0;
+    bool negativo = false;
+};
+
 /// "Z", "-03:00" or "+0530" after the seconds and any fraction of them; nullopt when there is none.
-std::optional<int> SegundosDoFuso(std::string_view texto)
+std::optional<Fuso> FusoEscrito(std::string_view texto)
 {
     constexpr size_t kDepoisDosSegundos = 19;
     if (texto.size() <= kDepoisDosSegundos)
@@ -119,7 +128,7 @@ std::optional<int> SegundosDoFuso(std::string_view texto)
     if (texto.starts_with('.'))
         texto.remove_prefix(std::min(texto.find_first_not_of("0123456789", 1), texto.size()));
     if (texto == "Z")
-        return 0;
+        return Fuso{};
     if (texto.size() < 5 || (texto[0] != '+' && texto[0] != '-'))
         return std::nullopt;
     const std::string_view horas = texto.substr(1, 2), minutos = texto.substr(texto[3] == ':' ? 4 : 3, 2);
@@ -127,7 +136,7 @@ std::optional<int> SegundosDoFuso(std::string_view texto)
         return std::nullopt;
     const int segundos =
         ((horas[0] - '0') * 10 + (horas[1] - '0')) * 3600 + ((minutos[0] - '0') * 10 + (minutos[1] - '0')) * 60;
-    return texto[0] == '-' ? -segundos : segundos;
+    return texto[0] == '-' ? Fuso{-segundos, true} : Fuso{segundos, false};
 }
 
 QTime HoraPor(const Conteudo& conteudo, std::string_view mascara)
@@ -242,8 +251,13 @@ QDateTime Conteudo::DataHora() const
         return {};
     const QDate data = Data();
     const QTime hora = HoraPor(*this, "yyyy-mm-ddThh:nn:ss");
-    const std::optional<int> fuso = SegundosDoFuso(bytes_);
-    return fuso ? QDateTime(data, hora, Qt::OffsetFromUTC, *fuso) : QDateTime(data, hora);
+    const std::optional<Fuso> fuso = FusoEscrito(bytes_);
+    if (!fuso)
+        return QDateTime(data, hora);
+    // Qt holds an offset of zero as UTC, which is written "+00:00"; "-00:00" keeps its sign in a zone of its own.
+    if (fuso->segundos == 0 && fuso->negativo)
+        return QDateTime(data, hora, QTimeZone(kZonaSemFusoConhecido));
+    return QDateTime(data, hora, Qt::OffsetFromUTC, fuso->segundos);
 }
 
 } // namespace velvora::dfe

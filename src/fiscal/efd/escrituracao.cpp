@@ -4,6 +4,7 @@
 #include "base/numeros.h"
 #include "base/periodo_valido.h"
 #include "fiscal/efd/dm_sped.h"
+#include "fiscal/empresa/empresa_do_arquivo.h"
 #include "sped/arquivo_sped.h"
 
 #include <QFileInfo>
@@ -17,13 +18,19 @@ Escrituracao::Escrituracao(Connection& db, const Relogio& relogio, const Ajustes
 {
 }
 
+QStringList EntradasComCfopDeSaida(Connection& db, const Relogio& relogio, const AjustesSPED& ajustes,
+                                   const OpcoesDaEfd& opcoes)
+{
+    return Escrituracao(db, relogio, ajustes, opcoes, {}).EntradasComCfopDeSaida();
+}
+
 /// Answers the company's row.
 Row Escrituracao::ConfereOPedido() const
 {
     const Row linha = Dados_Empresa(db, opcoes.empresa);
     if (!linha.Exists())
         throw Erro(empresaInvalida);
-    ExigeEmpresaCompleta(linha);
+    ExigeEmpresaCompleta(linha, "SPED");
     ExigePeriodoValido(opcoes.periodo);
     if (!opcoes.Inclui('0') || !opcoes.Inclui('9'))
         throw Recusa(blocosObrigatorios);
@@ -34,20 +41,6 @@ Row Escrituracao::ConfereOPedido() const
     if (!pasta.isDir() || !pasta.isWritable())
         throw ErroDeArquivo("Não é possível gravar na pasta \"" + pasta.filePath() + "\". Verifique as configurações.");
     return linha;
-}
-
-void ExigeEmpresaCompleta(const Row& empresa)
-{
-    QStringList faltam;
-    for (const auto& [coluna, legenda] :
-         {std::pair{"CNPJ_CPF", "CNPJ"}, {"UF", "UF"}, {"COD_MUNICIPIO", "Cód Municipio"}}) {
-        if (empresa[coluna].Text().trimmed().isEmpty())
-            faltam << legenda;
-    }
-    if (!faltam.isEmpty())
-        throw Recusa("O arquivo SPED precisa de " + faltam.join(", ") +
-                     " da empresa, que não estão no seu cadastro. Preencha-os em \"Dados da Empresa\" e gere o "
-                     "arquivo de novo.");
 }
 
 QString Escrituracao::Destino() const
@@ -73,6 +66,31 @@ bool Escrituracao::NotaEscriturada(const Documento& documento) const
     if (!documento.NotaDeMercadoria())
         return false;
     return documento.Entrada() ? opcoes.notasDeEntrada && documento.Regular() : documento.Autorizado();
+}
+
+QStringList Escrituracao::EntradasComCfopDeSaida() const
+{
+    QStringList notas;
+    if (!opcoes.Inclui('C'))
+        return notas;
+    const auto deEntrada = [](const QString& cfop) {
+        return cfop.size() == 4 && QStringView(u"123").contains(cfop[0]);
+    };
+    movimento.PercorreCompras(opcoes.periodo, [&](const Documento& compra) {
+        if (!NotaEscriturada(compra))
+            return;
+        QStringList cfops;
+        for (const Item& item : compra.itens) {
+            if (!deEntrada(item.cfop))
+                cfops << (item.cfop.isEmpty() ? QString("sem CFOP") : "CFOP " + item.cfop);
+        }
+        cfops.removeDuplicates();
+        if (!cfops.isEmpty())
+            notas << QString("Nota %1 de %2, %3: %4")
+                         .arg(compra.numero.Text(), FormatarData(compra.data), compra.participante.nome.trimmed(),
+                              cfops.join(", "));
+    });
+    return notas;
 }
 
 QString Escrituracao::Gera(sped::ArquivoSped& arquivo, const std::vector<Bloco>& blocos,

@@ -43,6 +43,9 @@ public:
                        const std::function<void(const Documento&)>& nota) const;
     /// Whether PercorreNotas gives the document.
     bool NotaEscriturada(const Documento& documento) const;
+    /// The entry notes that block C would write with an item whose CFOP is not an entry's (it begins with 5, 6 or 7,
+    /// or there is none), each with its number, date, supplier and those CFOPs.
+    QStringList EntradasComCfopDeSaida() const;
 
     Connection& db;
     const Relogio& relogio;

@@ -11,7 +11,6 @@
 namespace velvora {
 class Connection;
 class Relogio;
-class Row;
 } // namespace velvora
 
 namespace velvora::fiscal {
@@ -46,9 +45,9 @@ struct AndamentoDaEfd {
     Progresso bloco = SemProgresso; ///< "Bloco C", 2 of 8
 };
 
-/// Refuses a company that the file's opening record cannot name, as the authority refuses such a file, saying what it
-/// lacks: its CNPJ, its state or its municipality's code.
-void ExigeEmpresaCompleta(const Row& empresa);
+/// What the generator shows before either file is written, as the authority's validator refuses those notes.
+QStringList EntradasComCfopDeSaida(Connection& db, const Relogio& relogio, const AjustesSPED& ajustes,
+                                   const OpcoesDaEfd& opcoes);
 
 /// Both answer the file's path. They refuse an unknown or incomplete company, a reversed period and a folder that
 /// cannot be written.

@@ -156,8 +156,10 @@ QString MenuFiscal::VendasEmEfd(const Periodo& periodo)
     sped.LeIni();
     sped.sTruncado = true;
     const QString arquivo = NovoArquivo(NomeDoPeriodo("SPED", periodo));
-    return GeraEfdIcmsIpi(ctx.db, ctx.relogio, sped,
-                          {.empresa = ctx.IdEmpresaAtual, .periodo = periodo, .arquivo = arquivo});
+    // The inventory of the period's end: a later one is refused by the file's validator.
+    return GeraEfdIcmsIpi(
+        ctx.db, ctx.relogio, sped,
+        {.empresa = ctx.IdEmpresaAtual, .periodo = periodo, .arquivo = arquivo, .dataDoInventario = periodo.fim});
 }
 
 } // namespace velvora::fiscal

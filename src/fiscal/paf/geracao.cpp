@@ -1,10 +1,12 @@
 #include "fiscal/paf/geracao.h"
 
+#include "fiscal/empresa/empresa_do_arquivo.h"
+
 namespace velvora::fiscal::registros {
 
 Geracao::Geracao(Contexto& contexto, TFuncoesPAF& funcoes, Periodo dias)
     : ctx(contexto), PAFECF(funcoes), periodo(dias),
-      empresa(ctx.db.SelectRow("select * from empresa where id = :id", {{"id", ctx.IdEmpresaAtual}})),
+      empresa(EmpresaDoArquivo(ctx.db, ctx.IdEmpresaAtual, "do PAF-ECF")),
       dadosTecnicos(ctx.db.SelectRow("select * from dados_tecnicos order by id"))
 {
 }

@@ -4,6 +4,7 @@
 #include "base/periodo.h"
 #include "base/texto.h"
 #include "data/connection.h"
+#include "fiscal/empresa/empresa_do_arquivo.h"
 #include "fiscal/paf/arquivo_paf.h"
 #include "shell/contexto.h"
 
@@ -58,7 +59,7 @@ void VendasIdentificadas(const Contexto& ctx, const QString& caminho, const QStr
     const Row tecnicos = ctx.db.SelectRow("select * from dados_tecnicos order by id");
 
     ArquivoPaf arquivo;
-    CriaRegistroZ1(arquivo, ctx.db.SelectRow("select * from empresa where id = :id", {{"id", ctx.IdEmpresaAtual}}));
+    CriaRegistroZ1(arquivo, EmpresaDoArquivo(ctx.db, ctx.IdEmpresaAtual, "do PAF-ECF"));
     DoDesenvolvedor(arquivo, "Z2", tecnicos).Numero(tecnicos["INSCMUN"], 14).Texto(tecnicos["EMPRESA"], 50);
     arquivo.Novo("Z3")
         .Texto(tecnicos["NR_LAUDO_TECNICO"], 10)

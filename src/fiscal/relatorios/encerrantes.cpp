@@ -3,6 +3,7 @@
 #include "base/arquivos.h"
 #include "base/datas.h"
 #include "base/texto.h"
+#include "fiscal/empresa/empresa_do_arquivo.h"
 #include "shell/contexto.h"
 #include "shell/rotinas/posto.h"
 #include "sped/linha_fixa.h"
@@ -58,7 +59,7 @@ QByteArray RegistroC2(const Row& empresa, const Row& abastecimento)
 
 bool Encerrantes(const Contexto& ctx, Periodo periodo, const QString& arquivo)
 {
-    const Row empresa = ctx.db.SelectRow("select * from empresa where id = :id", {{"id", ctx.IdEmpresaAtual}});
+    const Row empresa = EmpresaDoArquivo(ctx.db, ctx.IdEmpresaAtual, "de encerrantes");
     const QString inscricao = SomenteNumeros(empresa["INSCRICAO_RG"].Text());
     const QString razaoSocial = empresa["RAZAO_SOCIAL"].Text().trimmed();
 

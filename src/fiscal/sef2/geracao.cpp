@@ -1,6 +1,7 @@
 #include "fiscal/sef2/geracao.h"
 
 #include "base/texto.h"
+#include "fiscal/empresa/empresa_do_arquivo.h"
 #include "sped/sef2/sef2.h"
 
 #include <map>
@@ -269,6 +270,7 @@ void GeraSEF2(Connection& db, const Relogio& relogio, const PedidoDeSEF2& pedido
     const Row empresa = db.SelectRow("select * from empresa where id = :id", {{"id", pedido.empresa}});
     if (!empresa.Exists())
         throw Recusa("O Código da empresa informado é inválido!");
+    ExigeEmpresaCompleta(empresa, "SEF2");
 
     TVEVaSEF2 sef(relogio);
     sef.TipoArquivo = pedido.conteudo;

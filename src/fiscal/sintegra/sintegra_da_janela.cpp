@@ -4,6 +4,7 @@
 #include "base/texto.h"
 #include "commercial/cadastros/dm_produtos.h"
 #include "fiscal/efd/movimento.h"
+#include "fiscal/empresa/empresa_do_arquivo.h"
 #include "shell/contexto.h"
 #include "shell/tabelas_fiscais.h"
 #include "sped/sintegra/campo.h"
@@ -53,8 +54,7 @@ double Icms(const Row& item)
 class Escritor {
 public:
     Escritor(Contexto& ctx, const PedidoDeSintegra& pedido)
-        : ctx_(ctx), pedido_(pedido),
-          empresa_(ctx.db.SelectRow("select * from empresa where id = :id", {{"id", ctx.IdEmpresaAtual}}))
+        : ctx_(ctx), pedido_(pedido), empresa_(EmpresaDoArquivo(ctx.db, ctx.IdEmpresaAtual, "Sintegra"))
     {
     }
 
@@ -312,8 +312,9 @@ private:
 
 void GeraSintegraDaJanela(Contexto& ctx, const PedidoDeSintegra& pedido)
 {
+    Escritor escritor(ctx, pedido);
     ApagarArquivo(pedido.arquivo);
-    GravarArquivo(pedido.arquivo, Escritor(ctx, pedido).Arquivo());
+    GravarArquivo(pedido.arquivo, escritor.Arquivo());
 }
 
 } // namespace velvora::fiscal

@@ -1,6 +1,7 @@
 #include "fiscal/sintegra/sintegra_do_menu.h"
 
 #include "base/texto.h"
+#include "fiscal/empresa/empresa_do_arquivo.h"
 #include "shell/contexto.h"
 
 #include <QSet>
@@ -73,8 +74,8 @@ void GeraSintegraDoMenu(Contexto& ctx, const QString& arquivo, const Periodo& pe
 }
 
 RegistrosDoSintegra::RegistrosDoSintegra(Connection& db, int empresa, const Periodo& periodo, TVEVaSintegra& sintegra)
-    : consultas_(db, empresa), empresa_(db.SelectRow("select * from empresa where id = :id", {{"id", empresa}})),
-      periodo_(periodo), sintegra_(sintegra)
+    : consultas_(db, empresa), empresa_(EmpresaDoArquivo(db, empresa, "Sintegra")), periodo_(periodo),
+      sintegra_(sintegra)
 {
 }
 

@@ -48,6 +48,27 @@ TEST_F(Configuracoes, TheStateSetsTheProfileAndTheCityCodeIsCheckedOrLookedUp)
     EXPECT_EQ(operador.Titulo(), "");
 }
 
+// As a customer's: the fiscal files would carry it.
+TEST_F(Configuracoes, TheCompanysCnpjOrCpfIsSavedOnlyWithItsRightCheckDigits)
+{
+    Abre();
+    const std::pair<const char*, bool> casos[] = {{"11222333000100", false},
+                                                  {"11.222.333/0001-82", false},
+                                                  {"1122233300018", false},
+                                                  {"123.456.789-00", false},
+                                                  {"123.456.789-09", true},
+                                                  {"11.222.333/0001-81", true},
+                                                  {"", true}};
+    for (const auto& [documento, aceito] : casos) {
+        operador.Preenche("Documento (CNPJ/CPF)", documento);
+        operador.Tecla(Qt::Key_F4);
+        if (!aceito) {
+            EXPECT_EQ(operador.Ok(), "O Documento informado é inválido. Verifique!!!") << documento;
+        }
+        EXPECT_EQ(Empresa("CNPJ_CPF").Text() == documento, aceito) << documento;
+    }
+}
+
 TEST_F(Configuracoes, TheConfigurationIsConfirmedApartFromTheCompany)
 {
     Abre([] { return 42; });

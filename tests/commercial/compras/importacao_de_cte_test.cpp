@@ -161,15 +161,19 @@ TEST_F(ImportacaoDeCTe, BadFilesAreRefusedAndNothingIsStored)
     EXPECT_EQ(Lancadas(), 0);
 }
 
-TEST_F(ImportacaoDeCTe, AFileWithoutDeclarationIsReadInItsOwnEncoding)
+// With no declaration a file is UTF-8, as XML says: a Windows-1252 byte is refused where it lies, and nothing is
+// stored.
+TEST_F(ImportacaoDeCTe, AFileWithoutDeclarationIsUtf8)
 {
     QByteArray utf8 = test::CTeEscritoAMaoComChaveCerta();
     utf8.remove(0, utf8.indexOf("<cteProc"));
     const QByteArray windows1252 = Codificar(QString::fromUtf8(utf8));
     ASSERT_THAT(windows1252, Contem("IRM\xC3OS"));
-    Importar(windows1252);
+    EXPECT_THAT(test::MensagemLancada([&] { Importar(windows1252); }),
+                Contem(R"(o byte 0xC7 não é da codificação "UTF-8", que vale quando o XML não declara outra)"));
+    EXPECT_THAT(Notas(), testing::IsEmpty());
+    Importar(utf8);
     EXPECT_EQ(Compra()["TRANSP_NOME"].Text(), "TRANSPORTES IRMÃOS & CIA");
-    EXPECT_EQ(Compra()["NATOP"].Text(), "PRESTAÇÃO DE SERVIÇO");
 }
 
 TEST_F(ImportacaoDeCTe, EachCTeOfAFileIsImportedInFileOrderAndADuplicateStopsTheRest)

@@ -1,5 +1,6 @@
 #include "commercial/financeiro/caixa.h"
 #include "commercial/financeiro/contas.h"
+#include "commercial/financeiro/filtro_de_contas.h"
 #include "support/database/instalacao_de_teste.h"
 
 #include <future>
@@ -140,10 +141,70 @@ TEST_F(ContasECaixa, WhatAnotherWorkstationDidMeanwhileIsSeen)
 
     contas.Dados_Contas(id);
     Contas(ctx, caixa).GravaQuitacaoDocumento(id, Currency(12.5));
-    EXPECT_EQ(Quitadas(), 1);
+    EXPECT_EQ(Quitadas(), 0);
     EXPECT_THAT(MensagemLancada([&] { contas.Quita(150); }), Contem("já se encontra quitada"));
     EXPECT_THROW(contas.GravaConta(), Recusa);
     EXPECT_THROW(contas.Exclui(id), Recusa);
+}
+
+// A payment by hand short of the amount leaves no remainder, so the account stays open with what was paid, and the
+// list of open accounts and its total tell the same; the whole amount or more settles it.
+TEST_F(ContasECaixa, APartPaymentByHandKeepsTheAccountOpenWithWhatWasPaid)
+{
+    const struct {
+        double valor, juros, desconto, pago;
+        StatusConta status;
+        double emAberto;
+    } casos[] = {{100, 0, 0, 12.5, StatusConta::EmAberto, 87.5},
+                 {100, 2, 5, 96.99, StatusConta::EmAberto, 0.01},
+                 {100, 2, 5, 97, StatusConta::Quitada, 0},
+                 {100, 0, 0, 100, StatusConta::Quitada, 0},
+                 {100. / 3, 0, 0, 33.33, StatusConta::Quitada, 0}};
+    for (const auto& caso : casos) {
+        db.Execute("delete from contas");
+        const int id = db.Insert("contas", {{"IDCONTATO", 1},
+                                            {"IDEMPRESA", 1},
+                                            {"TIPO", TipoConta::Receber},
+                                            {"DATA_LANC", relogio.DataAtual()},
+                                            {"DATA_VENC", relogio.DataAtual()},
+                                            {"STATUS", StatusConta::EmAberto},
+                                            {"VALOR_CONTA", caso.valor},
+                                            {"JUROS", caso.juros},
+                                            {"VALOR_DESCONTO", caso.desconto}});
+        contas.GravaQuitacaoDocumento(id, Currency(caso.pago));
+
+        const Row conta = db.SelectRow("select * from contas where id = :id", {{"id", id}});
+        EXPECT_EQ(conta["STATUS"].As<StatusConta>(), caso.status) << caso.pago;
+        EXPECT_EQ(conta["VALOR_QUITATO"].Money(), Currency(caso.pago));
+        EXPECT_EQ(conta["DATA_QUIT"].Date(), relogio.DataAtual());
+        EXPECT_FALSE(RestanteDe(id).Exists());
+
+        const FiltroDeContas filtro{.periodo = {relogio.DataAtual(), relogio.DataAtual()}};
+        EXPECT_EQ(db.Select(filtro.Consulta()).IsEmpty(), caso.status != StatusConta::EmAberto) << caso.pago;
+        EXPECT_EQ(filtro.Totais(db).emAberto, Currency(caso.emAberto)) << caso.pago;
+        EXPECT_THROW(contas.GravaQuitacaoDocumento(id, 1), Recusa);
+    }
+}
+
+// The day that this desk closed receives nothing more, and the one who settles is told; the account is settled all
+// the same, as it is without any day.
+TEST_F(ContasECaixa, ASettlementAfterTheDayWasClosedTellsThatItReachedNoCash)
+{
+    CriaConta(10);
+    EXPECT_EQ(contas.Quita(10), NoCaixa::SemDiaAberto);
+    AbreCaixa();
+    const int id = CriaConta(20);
+    EXPECT_EQ(contas.Quita(20), NoCaixa::Lancado);
+    caixa.GravaFechamentoCaixaDiario({}, {});
+    CriaConta(30);
+    EXPECT_EQ(contas.Quita(30), NoCaixa::DiaJaFechado);
+    EXPECT_EQ(contas.RemoveQuitacao(id), NoCaixa::DiaJaFechado);
+    EXPECT_EQ(Quitadas(), 2);
+    EXPECT_EQ(Movimentos().size(), 1);
+
+    relogio.agora = relogio.agora.addDays(1); // yesterday's closing says nothing of today
+    CriaConta(40);
+    EXPECT_EQ(contas.Quita(40), NoCaixa::SemDiaAberto);
 }
 
 TEST_F(ContasECaixa, TwoWorkstationsPayingAtOncePayOnce)

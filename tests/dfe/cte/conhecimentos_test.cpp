@@ -166,7 +166,6 @@ TEST_F(ListaDeCTe, AFileIsReadInTheEncodingThatItNamesAndStoredInUtf8UnderOneDec
     const QByteArray declarado = R"(<?xml version="1.0" encoding="ISO-8859-1"?>)";
     for (const auto& [caso, arquivo] : std::initializer_list<std::pair<const char*, QByteArray>>{
              {"UTF-8 without declaration", texto},
-             {"Windows-1252 without declaration", latin1},
              {"declared ISO-8859-1", declarado + "\n" + latin1},
              {"UTF-8 under a mark", "\xEF\xBB\xBF" + QByteArray(kDeclaracaoUtf8) + texto},
          }) {
@@ -176,8 +175,12 @@ TEST_F(ListaDeCTe, AFileIsReadInTheEncodingThatItNamesAndStoredInUtf8UnderOneDec
         EXPECT_EQ(lista[0].CTe.emit.xNome, "TRANSPORTES IRMÃOS & CIA");
         EXPECT_EQ(lista[0].XMLOriginal(), kDeclaracaoUtf8 + texto);
     }
+    // With no declaration, or one of UTF-8, a Latin-1 byte is refused where it lies.
     EXPECT_THAT(MensagemLancada([&] { lista.LoadFromString(kDeclaracaoUtf8 + latin1); }),
-                Contem("há um caractere que o XML não admite"));
+                Contem(R"(não é da codificação "UTF-8" que o XML declara)"));
+    EXPECT_THAT(MensagemLancada([&] { lista.LoadFromString(latin1); }),
+                Contem(R"(não é da codificação "UTF-8", que vale quando o XML não declara outra)"));
+    EXPECT_EQ(lista.size(), 1U) << "the list keeps what it held";
 }
 
 TEST_F(ListaDeCTe, SeveralCTeAreStoredEachUnderItsOwnName)

@@ -323,9 +323,46 @@ TEST(EscritorDoCTe, AProtocolAndASignatureAreWrittenOnce)
 
     cte.procCTe.dhRecbto = QDateTime(QDate(2024, 3, 15), QTime(10, 31, 5), Qt::OffsetFromUTC, -2 * 3600);
     EXPECT_THAT(Xml(cte), Contem("<dhRecbto>2024-03-15T10:31:05-02:00</dhRecbto>"));
+    cte.procCTe.dhRecbto = QDateTime(QDate(2024, 3, 15), QTime(13, 31, 5), Qt::UTC);
+    EXPECT_THAT(Xml(cte), Contem("<dhRecbto>2024-03-15T13:31:05+00:00</dhRecbto>"));
+
+    // Where the document came from, and a status with a leading zero, as they came.
+    cte.procCTe.Conexao = {"10.0.0.7", "0443", QDateTime(QDate(2024, 3, 15), QTime(13, 30), Qt::UTC)};
+    cte.procCTe.cStat = 45;
+    const QByteArray conectado = Xml(cte);
+    EXPECT_TRUE(
+        conectado.startsWith(R"(<cteProc versao="3.00" xmlns="http://www.portalfiscal.inf.br/cte" )"
+                             R"(ipTransmissor="10.0.0.7" nPortaCon="0443" dhConexao="2024-03-15T13:30:00+00:00">)"));
+    EXPECT_THAT(conectado, Contem("<cStat>045</cStat>"));
 
     cte.signature.SignatureValue.clear();
     EXPECT_THAT(Xml(cte), Not(Contem("<Signature")));
+}
+
+/// A document built here, not read: an optional amount of zero stays out, as does a contingency's time and reason
+/// that it lacks, while what the schemas require stands, zero and all.
+TEST(EscritorDoCTe, ABuiltDocumentLeavesOutWhatItLacks)
+{
+    TCTe cte = test::CTeDeExemplo(mdAereo);
+    cte.imp.vTotTrib = 0;
+    cte.infCTeNorm.infCarga.vCarga = 0;
+    cte.infCTeNorm.aereo.tarifa.vTar = 0;
+    cte.ide.tpEmis = teFSDA;
+    cte.ide.dhCont = {};
+    cte.ide.xJust.clear();
+    const Escrito escrito = Escrever(cte);
+    for (const char* ausente : {"<vTotTrib>", "<vCarga>", "<dhCont>", "<xJust>"})
+        EXPECT_THAT(escrito.xml, Not(Contem(ausente))) << ausente;
+    EXPECT_THAT(escrito.xml, Contem("<vTar>0.00</vTar></tarifa>"));
+    EXPECT_EQ(escrito.alertas, QStringList());
+
+    cte.imp.vTotTrib = 12;
+    cte.ide.xJust = "Falha de comunicação com a SEFAZ";
+    const Escrito justificado = Escrever(cte);
+    EXPECT_THAT(justificado.xml, Contem("<vTotTrib>12.00</vTotTrib>"));
+    // One of the pair brings the other, named when it is missing.
+    EXPECT_THAT(justificado.xml, Contem("<dhCont/><xJust>"));
+    EXPECT_THAT(justificado.alertas.join('\n'), Contem("dhCont"));
 }
 
 /// What a document lacks is never invented: an optional group that holds nothing goes with its alerts, while a

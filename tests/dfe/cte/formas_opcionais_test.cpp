@@ -226,6 +226,8 @@ std::vector<Caso> Casos()
 
 TEST(FormasOpcionaisDoCTe, EachOptionalShapeIsWrittenAgainAsItWasRead)
 {
+    if (Esquema("cte").isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
     for (Caso& caso : Casos()) {
         SCOPED_TRACE(caso.nome);
         const bool os = caso.cte.EhCTeOS();
@@ -276,6 +278,8 @@ QByteArray Detalhes(const QByteArray& xml, const QByteArray& grupo)
 
 TEST(FormasOpcionaisDoCTe, EventsKeepTheirDetailsAndAccents)
 {
+    if (Esquema("cte").isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
     const QByteArray correcao = "<evCCeCTe><descEvento>Carta de Correção</descEvento><infCorrecao><grupoAlterado>ide"
                                 "</grupoAlterado><campoAlterado>natOp</campoAlterado><valorAlterado>Prestação de "
                                 "serviço</valorAlterado></infCorrecao><xCondUso>" +

@@ -588,6 +588,8 @@ QString Gerador::ValorDaFaceta(const Faceta& faceta, const QByteArray& caminho, 
 
 QString Gerador::Texto(int minimo, int maximo, const QByteArray& caminho)
 {
+    if (variante_.longos && maximo > 0)
+        return QString(maximo, 'X');
     const QStringList& textos = TextosLivres();
     const int vez = Contador(caminho + "#texto");
     for (int i = 0; i < textos.size(); ++i) {

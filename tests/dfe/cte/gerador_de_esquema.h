@@ -77,6 +77,8 @@ struct Variante {
     int ramo = 0;
     /// Every choice that is not turned takes its branch `turno` (modulo its count) instead of the first.
     int turno = 0;
+    /// Every free text as long as its schema allows.
+    bool longos = false;
 };
 
 class Gerador {

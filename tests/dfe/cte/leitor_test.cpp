@@ -230,7 +230,7 @@ TEST(LeitorDoCTe, BadTextIsRefusedSayingWhy)
     } casos[] = {
         {"cut", bom.first(bom.indexOf("<vPrest>")),
          "XML inválido: Linha 16, coluna 5: o documento acaba antes de fechar a tag <infCte>, aberta na linha 3."},
-        {"Latin-1 under UTF-8", latin1, "XML inválido: Linha 12, coluna 81: há um caractere que o XML não admite"},
+        {"Latin-1 under UTF-8", latin1, "XML inválido: Linha 12, coluna 81: o byte 0xC3 não é da codificação"},
         {"no ide", semIde, "grupo obrigatório ide"},
         {"entity bomb", bomba, "DOCTYPE"},
         {"external entity", externa, "DOCTYPE"},

@@ -11,7 +11,9 @@
 #include "support/dfe/juizes.h"
 #include "support/fixtures.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace velvora::test {
 namespace {
@@ -43,27 +45,115 @@ const std::vector<NaoGuardado>& NaoGuardados()
     return lista;
 }
 
-/// What a CT-e written anew gives that its file left out, each with its value and the words of docs/cte.md that say so.
-struct Acrescido {
-    QByteArray caminho;
-    const char* valor;
+/// The element of the document at a path with positions ("/CTe/infCte/vPrest/Comp[2]"); null when there is none.
+const No* NoEm(const No& raiz, const QByteArray& caminho)
+{
+    const QList<QByteArray> partes = caminho.split('/');
+    if (partes.size() < 2 || partes[1] != raiz.nome)
+        return nullptr;
+    const No* no = &raiz;
+    for (qsizetype i = 2; i < partes.size() && no; ++i) {
+        QByteArray nome = partes[i];
+        int posicao = 1;
+        if (const qsizetype abre = nome.indexOf('['); abre >= 0) {
+            posicao = nome.mid(abre + 1, nome.size() - abre - 2).toInt();
+            nome.truncate(abre);
+        }
+        const No* achado = nullptr;
+        for (const No& filho : no->filhos) {
+            if (filho.nome == nome && --posicao == 0) {
+                achado = &filho;
+                break;
+            }
+        }
+        no = achado;
+    }
+    return no;
+}
+
+QByteArray Acima(const QByteArray& caminho)
+{
+    return caminho.left(caminho.lastIndexOf('/'));
+}
+
+QByteArray Ultimo(const QByteArray& caminho)
+{
+    return SemPosicoes(caminho.mid(caminho.lastIndexOf('/') + 1));
+}
+
+/// A party, or its address, whose country is not Brazil.
+bool NoExterior(const No* grupo)
+{
+    if (!grupo)
+        return false;
+    if (const No* pais = grupo->Filho("cPais"))
+        return pais->texto != "1058";
+    return std::ranges::any_of(grupo->filhos,
+                               [](const No& filho) { return filho.nome.startsWith("ender") && NoExterior(&filho); });
+}
+
+/// A difference that a rewrite makes by rule, with the words of docs/cte.md that name it.
+struct Prescrita {
     const char* naDocumentacao;
+    std::function<bool(const Diferenca&, const No& lido)> admite;
 };
 
-const std::vector<Acrescido>& Acrescidos()
+const std::vector<Prescrita>& Prescritas()
 {
-    static const std::vector<Acrescido> lista = {
-        {"cPais", "1058", "has no `cPais` the 1058 of Brazil"},
+    static const std::vector<Prescrita> lista = {
+        {"has no `cPais` the 1058 of Brazil",
+         [](const Diferenca& diferenca, const No&) {
+             return diferenca.tipo == Diferenca::Acrescentado && Ultimo(diferenca.caminho) == "cPais" &&
+                    diferenca.escrito == "1058";
+         }},
+        {"in the test environment",
+         [](const Diferenca& diferenca, const No& lido) {
+             static const QByteArrayList partes = {"rem", "exped", "receb", "dest"};
+             const No* ambiente = lido.Procurar("ide") ? lido.Procurar("ide")->Filho("tpAmb") : nullptr;
+             return diferenca.tipo == Diferenca::Alterado && Ultimo(diferenca.caminho) == "xNome" &&
+                    partes.contains(Ultimo(Acima(diferenca.caminho))) && ambiente && ambiente->texto == "2" &&
+                    diferenca.escrito == "CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL";
+         }},
+        {"A number (`nro`) of one or two digits",
+         [](const Diferenca& diferenca, const No&) {
+             static const QRegularExpression curto("^[0-9]{1,2}$");
+             return diferenca.tipo == Diferenca::Alterado && Ultimo(diferenca.caminho) == "nro" &&
+                    curto.match(diferenca.lido).hasMatch() &&
+                    diferenca.escrito == diferenca.lido.rightJustified(3, '0');
+         }},
+        {"A country code (`cPais`) of fewer than four digits",
+         [](const Diferenca& diferenca, const No&) {
+             static const QRegularExpression curto("^[0-9]{1,3}$");
+             return diferenca.tipo == Diferenca::Alterado && Ultimo(diferenca.caminho) == "cPais" &&
+                    curto.match(diferenca.lido).hasMatch() &&
+                    diferenca.escrito == diferenca.lido.rightJustified(4, '0');
+         }},
+        {"A party abroad",
+         [](const Diferenca& diferenca, const No& lido) {
+             static const QByteArrayList campos = {"CNPJ", "CPF", "cMun", "xMun", "UF"};
+             const QByteArray acima = Acima(diferenca.caminho);
+             return campos.contains(Ultimo(diferenca.caminho)) &&
+                    (NoExterior(NoEm(lido, acima)) || NoExterior(NoEm(lido, Acima(acima))));
+         }},
+        {"An empty CNPJ",
+         [](const Diferenca& diferenca, const No&) {
+             return diferenca.tipo == Diferenca::Alterado && Ultimo(diferenca.caminho) == "CNPJ" &&
+                    diferenca.lido.isEmpty() && diferenca.escrito == "00000000000000";
+         }},
+        {"A component of the service's value that is 0",
+         [](const Diferenca& diferenca, const No& lido) {
+             const No* componente = NoEm(lido, diferenca.caminho);
+             const No* valor = componente ? componente->Filho("vComp") : nullptr;
+             return diferenca.tipo == Diferenca::Perdido && SemPosicoes(diferenca.caminho).endsWith("/vPrest/Comp") &&
+                    valor && valor->texto.toDouble() == 0;
+         }},
     };
     return lista;
 }
 
-bool Admitido(const Diferenca& diferenca)
+bool Admitido(const Diferenca& diferenca, const No& lido)
 {
-    const QByteArray caminho = SemPosicoes(diferenca.caminho);
-    return diferenca.tipo == Diferenca::Acrescentado && std::ranges::any_of(Acrescidos(), [&](const Acrescido& item) {
-               return caminho.endsWith('/' + item.caminho) && diferenca.escrito == QLatin1String(item.valor);
-           });
+    return std::ranges::any_of(Prescritas(), [&](const Prescrita& item) { return item.admite(diferenca, lido); });
 }
 
 std::vector<QByteArray> Ignorados()
@@ -184,12 +274,13 @@ void NoBrasilEmProducao(No& no)
         NoBrasilEmProducao(filho);
 }
 
-void AjustarCTe(No& raiz, const char* modal)
+/// `tpEmis`, when given, in place of the contingency's 7 or the normal 1.
+void AjustarCTe(No& raiz, const char* modal, const char* tpEmis = nullptr)
 {
     NoBrasilEmProducao(raiz);
     No* infCte = raiz.Procurar("infCte");
     No* ide = infCte->Filho("ide");
-    Definir(ide->Filho("tpEmis"), ide->Filho("dhCont") ? "7" : "1");
+    Definir(ide->Filho("tpEmis"), tpEmis ? tpEmis : ide->Filho("dhCont") ? "7" : "1");
     Definir(ide->Filho("modal"), modal);
     const No* normal = infCte->Filho("infCTeNorm");
     QString tipo = "0";
@@ -298,6 +389,61 @@ QString Queixa(const QString& linha)
     return inicio < 0 ? linha : linha.mid(inicio + 8);
 }
 
+/// Every element of those names, anywhere, at zero in its own form: "0.00" for "12.34", "00000000" for a postal code.
+void Zerar(No& no, const QByteArrayList& nomes)
+{
+    if (nomes.contains(no.nome) && no.filhos.empty()) {
+        const qsizetype ponto = no.texto.indexOf('.');
+        no.texto = ponto < 0 ? QString(no.texto.size(), '0') : "0." + QString(no.texto.size() - ponto - 1, '0');
+    }
+    for (No& filho : no.filhos)
+        Zerar(filho, nomes);
+}
+
+/// The moment's offset in place of the one that it was written with.
+void ComFuso(No* momento, const char* fuso)
+{
+    if (momento)
+        momento->texto = momento->texto.left(19) + fuso;
+}
+
+No Campo(const QByteArray& nome, const QString& texto)
+{
+    return Elemento(kNsCTe, nome, {}, texto);
+}
+
+/// The ICMS of the situation `grupo` with the fields given, in place of the one that the document has.
+void TrocarICMS(No& raiz, const QByteArray& grupo, std::vector<No> campos)
+{
+    No* icms = raiz.Procurar("ICMS");
+    icms->filhos = {Elemento(kNsCTe, grupo, std::move(campos))};
+}
+
+void SemFilhos(No* no, const QByteArrayList& nomes)
+{
+    if (no)
+        std::erase_if(no->filhos, [&](const No& filho) { return nomes.contains(filho.nome); });
+}
+
+/// A leaf that is a number with decimals compares by its value, as the documents that the generator makes do.
+void MarcarDecimais(No& no)
+{
+    static const QRegularExpression decimal("^-?[0-9]+\\.[0-9]+$");
+    no.decimal = no.filhos.empty() && decimal.match(no.texto).hasMatch();
+    for (No& filho : no.filhos)
+        MarcarDecimais(filho);
+}
+
+/// A valid document of our own: the full one of a mode, changed to show what a rewrite once lost, changed or
+/// added.
+struct Proprio {
+    const char* nome;
+    const Modal& modal;
+    QByteArray raiz;
+    const char* tpEmis; ///< null: by the contingency that the document has
+    std::function<void(No&)> mudar;
+};
+
 /// How many full documents take the other branches of the choices in turn; each enumeration turns with them.
 constexpr int kTurnos = 12;
 
@@ -333,6 +479,7 @@ protected:
         };
         adicionar("empty", {.minimo = true});
         adicionar("full", {});
+        adicionar("full, every text at its longest", {.longos = true});
         const std::vector<Decisao> decisoes = gerador.decisoes;
         // Full documents that take the other branches of every choice at once, and with them the next values of
         // each enumeration.
@@ -370,7 +517,13 @@ protected:
                 throw std::runtime_error("the list loaded no CT-e");
             documento = &componente.Conhecimentos[0];
         }
-        return ComAssinatura(documento->GerarXML(), os ? "</CTeOS>" : "</CTe>");
+        const QByteArray escrito = documento->GerarXML();
+        // A field that the schemas take is never too long or too short for the writer.
+        for (const QString& alerta : documento->Alertas.split('\n')) {
+            if (alerta.contains("Tamanho"))
+                throw std::runtime_error(alerta.section('>', -1).section('[', 0, 0).trimmed().toStdString());
+        }
+        return ComAssinatura(escrito, os ? "</CTeOS>" : "</CTe>");
     }
 
     QByteArray ReescreverEvento(const QByteArray& xml)
@@ -432,7 +585,7 @@ protected:
                         classes << "rewrite refused by its schema: " + Queixa(validas[2 * i + lado]);
                 }
                 for (const Diferenca& diferenca : Comparar(caso.lido, Analisar(caso.reescrito), ignorados)) {
-                    if (Admitido(diferenca))
+                    if (Admitido(diferenca, caso.lido))
                         continue;
                     Diferenca semPosicoes = diferenca;
                     semPosicoes.caminho = SemPosicoes(diferenca.caminho);
@@ -458,6 +611,25 @@ protected:
         std::cout << exatos << " of " << casos.size() << " documents rewrite valid and whole\n";
     }
 
+    /// The document element's schema and the mode's, by the root and the group inside infModal.
+    void Classificar(Caso& caso) const
+    {
+        static const std::map<QByteArray, const char*> porRaiz = {{"CTe", "cte_v3.00.xsd"},
+                                                                  {"cteProc", "procCTe_v3.00.xsd"},
+                                                                  {"CTeOS", "cteOS_v3.00.xsd"},
+                                                                  {"cteOSProc", "procCTeOS_v3.00.xsd"}};
+        const auto raiz = porRaiz.find(caso.lido.nome);
+        caso.esquema = Esquema(raiz == porRaiz.end() ? "cte_v3.00.xsd" : raiz->second);
+        const No* infModal = caso.lido.Procurar("infModal");
+        caso.parte = infModal && !infModal->filhos.empty() ? infModal->filhos.front().nome : QByteArray("rodo");
+        caso.esquemaDaParte = caso.esquema;
+        for (const Modal* modal :
+             {&kModais[0], &kModais[1], &kModais[2], &kModais[3], &kModais[4], &kModais[5], &kRodoviarioOS}) {
+            if (modal->elemento == caso.parte)
+                caso.esquemaDaParte = Esquema(modal->esquema);
+        }
+    }
+
     const QString pastaDosEsquemas = DadoCompartilhado("schemas/cte");
     PastaTemporaria pasta;
     RelogioFixo relogio;
@@ -480,7 +652,7 @@ TEST(ReescritaDocumentada, EachGroupNotHeldIsListedInTheDocs)
     const QString lista = texto.mid(inicio, texto.indexOf("The GTV-e", inicio) - inicio);
     for (const NaoGuardado& item : NaoGuardados())
         EXPECT_TRUE(lista.contains(QString::fromUtf8(item.naDocumentacao))) << item.naDocumentacao;
-    for (const Acrescido& item : Acrescidos())
+    for (const Prescrita& item : Prescritas())
         EXPECT_TRUE(lista.contains(QString::fromUtf8(item.naDocumentacao))) << item.naDocumentacao;
 }
 
@@ -527,6 +699,172 @@ TEST_F(Reescrita, TheCTeOSInEveryOptionalShape)
         casos, "cteOSProc", gerador, "cteOSProc", ajustar, [](const QString& id) { return id.contains("/protCTe"); },
         Esquema("procCTeOS_v3.00.xsd"), "rodoOS", Esquema(kRodoviarioOS.esquema));
     Conferir(casos, [&](const QByteArray& xml) { return ReescreverCTe(xml, true); });
+}
+
+/// Each shape that a rewrite once lost, changed or added, in the mode that shows it.
+const std::vector<Proprio>& Proprios()
+{
+    // Those whose schema takes a zero.
+    static const QByteArrayList quantiasOpcionais = {"vTotTrib", "vCarga",  "vDoc", "qtdRat", "unidRat",
+                                                     "vPIS",     "vCOFINS", "vIR",  "vINSS",  "vCSLL",
+                                                     "CEP",      "nMinu",   "vTar"};
+    const auto zeros = [](No& raiz) { Zerar(raiz, quantiasOpcionais); };
+    const auto momentosEmUTC = [](No& raiz) {
+        ComFuso(raiz.Procurar("dhEmi"), "+00:00");
+        ComFuso(raiz.Procurar("dhCont"), "-00:00");
+        ComFuso(raiz.Procurar("dhRecbto"), "-00:00");
+    };
+    const auto semContingencia = [](No& raiz) { SemFilhos(raiz.Procurar("ide"), {"dhCont", "xJust"}); };
+    const auto comConexao = [](No& raiz) {
+        raiz.DefinirAtributo("ipTransmissor", "200.201.2.30");
+        raiz.DefinirAtributo("nPortaCon", "08443");
+        raiz.DefinirAtributo("dhConexao", raiz.Procurar("dhEmi")->texto.left(19) + "+00:00");
+        Definir(raiz.Procurar("cStat"), "045");
+    };
+    const auto icms = [](const QByteArray& grupo, std::vector<std::pair<QByteArray, QString>> campos) {
+        return [grupo, campos](No& raiz) {
+            std::vector<No> nos;
+            for (const auto& [nome, valor] : campos)
+                nos.push_back(Campo(nome, valor));
+            TrocarICMS(raiz, grupo, nos);
+            Zerar(raiz, {"vTotTrib", "vBCUFFim", "pFCPUFFim", "pICMSUFFim", "pICMSInter", "vFCPUFFim", "vICMSUFFim",
+                         "vICMSUFIni"});
+        };
+    };
+    const Modal& rodo = kModais[0];
+    const Modal& aereo = kModais[1];
+    const Modal& aquav = kModais[2];
+    const Modal& ferrov = kModais[3];
+    static const std::vector<Proprio> lista = {
+        {"moments at +00:00 and -00:00", rodo, "cteProc", nullptr, momentosEmUTC},
+        {"the CT-e OS's moments at +00:00 and -00:00", kRodoviarioOS, "cteOSProc", nullptr, momentosEmUTC},
+        {"a contingency without since when and why", rodo, "CTe", "5", semContingencia},
+        {"the CT-e OS in contingency without since when and why", kRodoviarioOS, "CTeOS", "5", semContingencia},
+        {"where the processed CT-e came from, status 045", rodo, "cteProc", nullptr, comConexao},
+        {"where the processed CT-e OS came from, status 045", kRodoviarioOS, "cteOSProc", nullptr, comConexao},
+        {"every optional amount at zero, by road", rodo, "CTe", nullptr, zeros},
+        {"every optional amount at zero, by air", aereo, "CTe", nullptr, zeros},
+        {"every optional amount at zero, by water", aquav, "CTe", nullptr, zeros},
+        {"every optional amount at zero, in the CT-e OS", kRodoviarioOS, "CTeOS", nullptr, zeros},
+        {"ICMS 90 with no credit", rodo, "CTe", nullptr,
+         icms("ICMS90", {{"CST", "90"},
+                         {"pRedBC", "10.00"},
+                         {"vBC", "0.00"},
+                         {"pICMS", "0.00"},
+                         {"vICMS", "0.00"},
+                         {"vCred", "0.00"}})},
+        {"ICMS 60 with no credit", rodo, "CTe", nullptr,
+         icms(
+             "ICMS60",
+             {{"CST", "60"}, {"vBCSTRet", "0.00"}, {"vICMSSTRet", "0.00"}, {"pICMSSTRet", "0.00"}, {"vCred", "0.00"}})},
+        {"ICMS of another state with nothing to pay", rodo, "CTe", nullptr,
+         icms("ICMSOutraUF", {{"CST", "90"},
+                              {"pRedBCOutraUF", "10.00"},
+                              {"vBCOutraUF", "0.00"},
+                              {"pICMSOutraUF", "0.00"},
+                              {"vICMSOutraUF", "0.00"}})},
+        {"optional groups that hold nothing", rodo, "CTe", nullptr,
+         [](No& raiz) {
+             No* complementos = raiz.Procurar("compl");
+             complementos->filhos = {Elemento(kNsCTe, "fluxo")};
+             No* cobr = raiz.Procurar("cobr");
+             cobr->filhos = {Elemento(kNsCTe, "fat")};
+         }},
+        {"the CT-e OS's optional groups that hold nothing", kRodoviarioOS, "CTeOS", nullptr,
+         [](No& raiz) {
+             for (const char* grupo : {"compl", "infTribFed", "cobr"})
+                 raiz.Procurar(grupo)->filhos.clear();
+         }},
+        {"the longest names of places and numbers that the schemas take", rodo, "CTe", nullptr,
+         [](No& raiz) {
+             Definir(raiz.Procurar("xOrig"), QString(60, 'O'));
+             Definir(raiz.Procurar("xDest"), QString(60, 'D'));
+             Definir(raiz.Procurar("qtdRat"), "123.456");
+             Definir(raiz.Procurar("enderEmit")->Filho("fone"), "12345678901234");
+             Definir(raiz.Procurar("rem")->Filho("fone"), "123456");
+         }},
+        {"what the writer changes by rule", rodo, "CTe", nullptr,
+         [](No& raiz) {
+             Definir(raiz.Procurar("ide")->Filho("tpAmb"), "2");
+             No* remetente = raiz.Procurar("rem");
+             Definir(remetente->Procurar("cPais"), "2496");
+             Definir(remetente->Procurar("xPais"), "ESTADOS UNIDOS");
+             Definir(raiz.Procurar("enderDest")->Filho("nro"), "7");
+             // The last, since the comparison pairs a list's items by their places.
+             No* ultimo = nullptr;
+             for (No& componente : raiz.Procurar("vPrest")->filhos)
+                 ultimo = componente.nome == "Comp" ? &componente : ultimo;
+             Definir(ultimo->Filho("vComp"), "0.00");
+         }},
+        {"rail of traffic 2 without mutual traffic", ferrov, "CTe", nullptr,
+         [](No& raiz) {
+             Definir(raiz.Procurar("tpTraf"), "2");
+             SemFilhos(raiz.Procurar("ferrov"), {"trafMut"});
+         }},
+        {"rail of mutual traffic without its group", ferrov, "CTe", nullptr,
+         [](No& raiz) {
+             Definir(raiz.Procurar("tpTraf"), "1");
+             SemFilhos(raiz.Procurar("ferrov"), {"trafMut"});
+         }},
+        {"the CT-e OS vehicle's owner with an empty registration", kRodoviarioOS, "CTeOS", nullptr,
+         [](No& raiz) { Definir(raiz.Procurar("prop")->Filho("IE"), ""); }},
+        {"parties with an empty registration and an empty CNPJ", rodo, "CTe", nullptr,
+         [](No& raiz) {
+             for (const char* parte : {"rem", "exped", "receb", "dest", "toma4"}) {
+                 if (No* grupo = raiz.Procurar(parte)) {
+                     Definir(grupo->Filho("IE"), "");
+                     Definir(grupo->Filho("CNPJ"), "");
+                 }
+             }
+         }},
+        {"the CT-e OS payer with an empty registration and CNPJ", kRodoviarioOS, "CTeOS", nullptr,
+         [](No& raiz) {
+             No* toma = raiz.Procurar("toma");
+             Definir(toma->Filho("IE"), "");
+             Definir(toma->Filho("CNPJ"), "");
+         }},
+    };
+    return lista;
+}
+
+TEST_F(Reescrita, ValidDocumentsOfOurOwnAndOfTheCorpus)
+{
+    std::vector<Caso> casos;
+    Esquemas esquemas(pastaDosEsquemas);
+    for (const char* arquivo : {"cte_v3.00.xsd", "procCTe_v3.00.xsd", "cteOS_v3.00.xsd", "procCTeOS_v3.00.xsd"})
+        esquemas.Carregar(arquivo);
+    for (const Modal& modal : kModais)
+        esquemas.Carregar(modal.esquema);
+    esquemas.Carregar(kRodoviarioOS.esquema);
+    for (const Proprio& proprio : Proprios()) {
+        Gerador gerador(esquemas, proprio.modal.elemento == kRodoviarioOS.elemento ? 67 : 57);
+        GeradorDeCTe(gerador, &proprio.modal);
+        Caso caso;
+        caso.nome = proprio.nome;
+        caso.lido = gerador.Gerar(proprio.raiz, {});
+        AjustarCTe(caso.lido, proprio.modal.codigo, proprio.tpEmis);
+        proprio.mudar(caso.lido);
+        caso.xml = Serializar(caso.lido);
+        Classificar(caso);
+        casos.push_back(std::move(caso));
+    }
+    // The corpus of valid documents beside this test, whatever it holds.
+    const QDir acervo(DoProjeto("tests/dfe/cte/amostras"));
+    for (const QFileInfo& arquivo : acervo.entryInfoList({"*.xml"}, QDir::Files, QDir::Name)) {
+        QFile texto(arquivo.filePath());
+        ASSERT_TRUE(texto.open(QIODevice::ReadOnly)) << arquivo.filePath().toStdString();
+        Caso caso;
+        caso.nome = arquivo.fileName();
+        caso.xml = texto.readAll();
+        caso.lido = Analisar(caso.xml);
+        MarcarDecimais(caso.lido);
+        Classificar(caso);
+        casos.push_back(std::move(caso));
+    }
+    Conferir(casos, [&](const QByteArray& xml) {
+        const QByteArray raiz = Analisar(xml).nome;
+        return ReescreverCTe(xml, raiz == "CTeOS" || raiz == "cteOSProc");
+    });
 }
 
 TEST_F(Reescrita, EveryEventInEveryOptionalShape)

@@ -107,7 +107,8 @@ QByteArray Variante(const QByteArray& original, const QString& forma)
         texto.replace(QRegularExpression("<(/?)(?!\\?)(\\w+)"), "<\\1nfe:\\2");
         return texto.replace(R"(xmlns="http)", R"(xmlns:nfe="http)").toUtf8();
     }
-    return texto.replace("-03:00<", "-02:00<").toUtf8();
+    // Another offset for every moment, zero and its sign included.
+    return texto.replace("-03:00<", forma + '<').toUtf8();
 }
 
 TEST(LeitorNFe, SupplierNotesReadTheSameHoweverTheirXmlIsWritten)
@@ -125,12 +126,13 @@ TEST(LeitorNFe, SupplierNotesReadTheSameHoweverTheirXmlIsWritten)
             EXPECT_THAT(esperada, Contem(momento));
         }
 
-        for (const QString forma : {"CDATA", "Latin-1", "-02:00"}) {
+        for (const QString forma : {"CDATA", "Latin-1", "-02:00", "+00:00", "-00:00"}) {
             SCOPED_TRACE((nome + (" " + forma)).toStdString());
             TNFe nota;
             TNFeR(nota).LerXml(Variante(original, forma));
             const QByteArray reescrita = Reescrita(nota);
-            EXPECT_EQ(reescrita, forma == "-02:00" ? QByteArray(esperada).replace("-03:00<", "-02:00<") : esperada);
+            const bool fuso = forma.endsWith(":00");
+            EXPECT_EQ(reescrita, fuso ? QByteArray(esperada).replace("-03:00<", forma.toUtf8() + '<') : esperada);
             EXPECT_EQ(nota.Emit.xNome, simples.Emit.xNome);
         }
         // Under a prefix, every element is the plain one of its namespace.

@@ -47,7 +47,8 @@ QByteArray RespostaComNFSe(const QByteArray& numero = "77")
     nfse = dfe::RetirarDeclaracao(nfse)
                .replace("Transportes Rapidos SA", "A &amp; B Ltda")
                .replace("<Discriminacao>Troca de placa", "<Discriminacao>Placa: ABC R$ 10")
-               .replace("<Numero>77</Numero>", "<Numero>" + numero + "</Numero>");
+               .replace("<Numero>77</Numero>", "<Numero>" + numero + "</Numero>")
+               .replace("<Cpf>11144477735</Cpf>", "<Cnpj>11222333000181</Cnpj>");
     const QByteArray resposta = R"(<GerarNfseResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><ListaNfse>)" + nfse +
                                 "</ListaNfse></GerarNfseResposta>";
     return RespostaSoap("gerarNfseResponse",

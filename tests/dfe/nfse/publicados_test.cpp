@@ -7,6 +7,7 @@
 #include "support/dfe/juizes.h"
 
 #include <QRegularExpression>
+#include <QStringEncoder>
 
 namespace velvora::nfse::test {
 namespace {
@@ -167,8 +168,11 @@ protected:
     {
         componente.NotasFiscais.Clear();
         const std::vector<TNFSe> rps = RpsPublicados();
-        for (size_t i = 0; i < quantas; ++i)
+        // The issuer's registration as the answers' notes name it, of the eight digits that some schemas ask for.
+        for (size_t i = 0; i < quantas; ++i) {
             componente.NotasFiscais.Add().NFSe = rps[i];
+            componente.NotasFiscais[i].NFSe.Prestador.InscricaoMunicipal = "12345678";
+        }
         componente.NotasFiscais[0].NFSe.Numero = "2026000042";
     }
 
@@ -271,6 +275,62 @@ TEST_F(RespostasPublicadas, EachFamilysAnswersAreReadAsItsSchemasWriteThemAndAny
     }
 }
 
+// What only XML's rules and the schemas say an answer holds confirms a note: one NFS-e for each RPS, with a number,
+// of the issuer, in a list of the answer's own namespace; never text in CDATA, a comment, or bytes of another
+// encoding than the one declared.
+TEST_F(RespostasPublicadas, AnAnswerConfirmsANoteOnlyWhenItIsTheOneOfItsRpsWithANumberFromTheIssuer)
+{
+    if (Esquema("ABRASF/nfse_v2_01.xsd").isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    for (const RespostasDaFamilia& familia : FamiliasComRespostas()) {
+        SCOPED_TRACE(familia.nome);
+        Usar(familia.nome);
+        const auto lista = [&](const QByteArray& notas, const QByteArray& abertura = "<ListaNfse>") {
+            return RespostaEm("ConsultarLoteRpsResposta", familia.nameSpace,
+                              familia.antesDaLista + abertura + notas + "</ListaNfse>");
+        };
+        const QByteArray nota = familia.nota("901", "101");
+        const QByteArray mensagem = "<ListaMensagemRetorno><MensagemRetorno><Codigo>E9</Codigo><Mensagem>Falhou: "
+                                    "<![CDATA[" +
+                                    nota + "]]></Mensagem></MensagemRetorno></ListaMensagemRetorno>";
+        const struct {
+            QByteArray resposta;
+            const char* motivo;
+        } ruins[] = {
+            {lista(nota + familia.nota("905", "101")), "A resposta traz mais de uma NFS-e para o RPS 101"},
+            {lista(familia.nota("", "101")), R"(A resposta traz uma NFS-e sem número válido ("") para o RPS 101)"},
+            {lista(familia.nota("-7", "101")), R"(sem número válido ("-7"))"},
+            {lista(QByteArray(nota).replace("11222333000181", "04252011000110")),
+             "é do prestador de CNPJ 04252011000110"},
+            {lista(QByteArray(nota).replace(">12345678<", ">87654321<")), "e inscrição municipal 87654321, e não do"},
+            {lista(nota, R"(<ListaNfse xmlns="urn:outra">)"),
+             R"(A lista de NFS-e da resposta está no namespace "urn:outra")"},
+            {RespostaEm("ConsultarLoteRpsResposta", familia.nameSpace, familia.antesDaLista + mensagem),
+             "Falhou: <CompNfse>"},
+            {RespostaEm("ConsultarLoteRpsResposta", familia.nameSpace,
+                        familia.antesDaLista + "<!-- <ListaNfse>" + nota + "</ListaNfse> -->"),
+             "não traz nenhuma NFS-e"},
+        };
+        for (const auto& [ruim, motivo] : ruins)
+            Recusar(ruim, motivo);
+
+        // Bytes that the declared encoding does not have, and a SOAP 1.2 fault in UTF-16 that says why in CDATA.
+        Notas(1);
+        sefaz.Responder(Resposta(lista(nota)).replace("reboco", "reb\xE7o"));
+        EXPECT_THAT(Falha([&] { ConsultarLote(); }), testing::HasSubstr(R"(o byte 0xE7 não é da codificação "utf-8")"));
+        EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+        QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        sefaz.Responder({utf16(QString::fromUtf8(
+                             R"(<?xml version="1.0" encoding="UTF-16"?><e:Envelope xmlns:e="http://www.w3.org/2003/05/)"
+                             R"(soap-envelope"><e:Body><e:Fault><e:Code><e:Value>e:Receiver</e:Value></e:Code>)"
+                             R"(<e:Reason><e:Text xml:lang="pt">Lote <![CDATA[<15> & RPS]]> recusado</e:Text>)"
+                             R"(</e:Reason></e:Fault></e:Body></e:Envelope>)")),
+                         500});
+        EXPECT_THAT(Falha([&] { ConsultarLote(); }), testing::HasSubstr("Lote <15> & RPS recusado"));
+        EXPECT_FALSE(componente.NotasFiscais[0].Confirmada);
+    }
+}
+
 TEST_F(RespostasPublicadas, ABatchsReceiptIsReadAsEachFamilysSchemasWriteItAndAnyOtherIsRefusedSayingWhy)
 {
     if (Esquema("ABRASF/nfse.xsd").isEmpty())
@@ -318,6 +378,10 @@ TEST_F(RespostasPublicadas, ABatchsReceiptIsReadAsEachFamilysSchemasWriteItAndAn
             {recibo("EnviarLoteRpsResposta", "http://outro.example.invalid/nfse"), "http://outro.example.invalid/nfse"},
             {bom.left(bom.size() / 2), "XML inválido"},
             {RespostaEm("RespostaDesconhecida", familia.nameSpace, "<Situacao>4</Situacao>"), "A resposta não é"},
+            {RespostaEm("EnviarLoteRpsResposta", familia.nameSpace,
+                        "<NumeroLote>16</NumeroLote><DataRecebimento>2026-03-10T09:15:00</DataRecebimento>"
+                        "<Protocolo>P78</Protocolo>"),
+             "O recibo da resposta é do lote 16, e não do lote 15 enviado."},
         };
         for (const auto& [ruim, motivo] : ruins) {
             SCOPED_TRACE(motivo);

@@ -10,22 +10,28 @@ namespace {
 
 TEST(RespostasNFSe, PrefixesLeaveTheTagNamesAndValuesStayAsReceived)
 {
+    // A note in the CDATA of a message is the message's text, and one in a comment is nothing.
     const QByteArray resposta =
         R"(<?xml version="1.0"?><soap:Envelope xmlns:soap="urn:s"><soap:Body><ns2:Resposta xmlns:ns2="urn:n">)"
-        R"(<ns2:Valor>R$ 10,00</ns2:Valor><ns2:Obs>Cobranca: a:b tcts ns1:x</ns2:Obs><tc:a:Item attr="a:1"/>)"
-        R"(<Texto><![CDATA[<ns3:Nota>1</ns3:Nota>]]></Texto></ns2:Resposta></soap:Body></soap:Envelope>)";
-    EXPECT_EQ(RetirarPrefixosNFSe(resposta, proGINFES),
-              R"(<?xml version="1.0"?><Envelope xmlns:soap="urn:s"><Body><Resposta xmlns:ns2="urn:n">)"
-              R"(<Valor>R$ 10,00</Valor><Obs>Cobranca: a:b tcts ns1:x</Obs><Item attr="a:1"/>)"
-              R"(<Texto><Nota>1</Nota></Texto></Resposta></Body></Envelope>)");
+        R"(<ns2:Valor>R$ 10,00</ns2:Valor><ns2:Obs>Cobranca: a:b tcts ns1:x</ns2:Obs><Item attr="a:1"/>)"
+        R"(<Texto><![CDATA[<ns3:Nota>1</ns3:Nota>]]></Texto><!-- <Nota>2</Nota> --></ns2:Resposta>)"
+        R"(</soap:Body></soap:Envelope>)";
+    EXPECT_EQ(
+        RetirarPrefixosNFSe(resposta, proGINFES),
+        R"(<Envelope xmlns="urn:s"><Body xmlns="urn:s"><Resposta xmlns="urn:n"><Valor xmlns="urn:n">R$ 10,00)"
+        R"(</Valor><Obs xmlns="urn:n">Cobranca: a:b tcts ns1:x</Obs><Item xmlns="" attr="a:1"></Item><Texto xmlns="">)"
+        R"(&lt;ns3:Nota&gt;1&lt;/ns3:Nota&gt;</Texto></Resposta></Body></Envelope>)");
 
-    const QByteArray governa = "<tcLoteRps><tsCodCadBic>tc ts</tsCodCadBic><ns1:tcAtividade/></tcLoteRps>";
-    EXPECT_EQ(RetirarPrefixosNFSe(governa, proGoverna), "<LoteRps><CodCadBic>tc ts</CodCadBic><Atividade/></LoteRps>");
+    const QByteArray governa =
+        R"(<tcLoteRps><tsCodCadBic>tc ts</tsCodCadBic><ns1:tcAtividade xmlns:ns1="urn:g"/></tcLoteRps>)";
+    EXPECT_EQ(RetirarPrefixosNFSe(governa, proGoverna),
+              R"(<LoteRps><CodCadBic>tc ts</CodCadBic><Atividade xmlns="urn:g"></Atividade></LoteRps>)");
     EXPECT_EQ(RetirarPrefixosNFSe(governa, proGINFES),
-              "<tcLoteRps><tsCodCadBic>tc ts</tsCodCadBic><tcAtividade/></tcLoteRps>");
+              R"(<tcLoteRps><tsCodCadBic>tc ts</tsCodCadBic><tcAtividade xmlns="urn:g"></tcAtividade></tcLoteRps>)");
     EXPECT_EQ(RetirarPrefixosNFSe("texto sem marcas a:b", proNenhum), "texto sem marcas a:b");
-    EXPECT_EQ(RetirarPrefixosNFSe("<", proNenhum), "<");
-    EXPECT_EQ(RetirarPrefixosNFSe("</", proNenhum), "</");
+    for (const char* ruim : {"<", "</", "<a:b>1</a:b>", "<a>\xE7</a>"})
+        EXPECT_THAT(test::MensagemLancada([&] { RetirarPrefixosNFSe(ruim, proNenhum); }), test::Contem("XML inválido"))
+            << ruim;
 }
 
 TEST(RespostasNFSe, OnlyTheKnownDefaultNamespacesAreCut)

@@ -235,6 +235,30 @@ TEST_F(EfdIcmsIpi, FixedAssetsGoToBlockGAndGiveNoCreditInBlockE)
     EXPECT_EQ(efd.Soma("E110", 6), 0);
 }
 
+// The authority's validator refuses an entry note whose items carry an exit CFOP or none. Only the notes that block C
+// writes are named, each once with every CFOP that it should not have.
+TEST_F(EfdIcmsIpi, EntryNotesWithAnExitCfopOrNoneAreNamed)
+{
+    db.Insert("contato", {{"ID", 42}, {"NOME", "ATACADO "}});
+    const auto item = [](const Value& cfop) { return Params{{"CFOP", cfop}}; };
+    Compra({{"NOTA", "1"}}, {item("1102"), item("2403"), item("3101")});
+    Compra({{"NOTA", "2"}}, {item("6102"), item("1102"), item("6102")});
+    Compra({{"NOTA", "3"}, {"DATA_COMPRA", dia.addDays(1)}}, {item(Value()), item("5405"), item("")});
+    Compra({{"NOTA", "4"}, {"STATUS_NFE", "101"}}, {item("6102")});
+    Compra({{"NOTA", "5"}, {"DATA_COMPRA", QDate(2024, 3, 1)}}, {item("6102")});
+    Compra({{"NOTA", "6"}, {"ID_CLASSIFICACAO", db.Insert("classificacao", {{"APROPRIAR_ICMS_AP", "S"}})}},
+           {item("7101")});
+
+    const auto nomeadas = [&] { return fiscal::EntradasComCfopDeSaida(db, relogio, ajustes, opcoes); };
+    EXPECT_THAT(nomeadas(), ElementsAre("Nota 2 de 10/02/2024, ATACADO: CFOP 6102",
+                                        "Nota 3 de 11/02/2024, ATACADO: sem CFOP, CFOP 5405"));
+    opcoes.notasDeEntrada = false;
+    EXPECT_THAT(nomeadas(), IsEmpty());
+    opcoes.notasDeEntrada = true;
+    opcoes.blocosOmitidos = "C";
+    EXPECT_THAT(nomeadas(), IsEmpty());
+}
+
 // The authority refuses a file whose opening record names no company: neither file is written for one.
 TEST_F(EfdIcmsIpi, ACompanyThatTheOpeningRecordCannotNameIsRefusedBeforeAnyFile)
 {

@@ -8,6 +8,7 @@
 #include "support/app/programa.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace velvora {
@@ -182,6 +183,7 @@ TEST_F(MenuFiscal, ThePeriodsSalesComeAsSintegraOrAsEfd)
     const QString efd = pasta.Caminho("Menu/SPED_01022024_29022024.TXT");
     EXPECT_EQ(operador.Ok(), "Arquivo gerado em: " + efd);
     EXPECT_THAT(LerLinhas(efd).first(), Contem("|01022024|29022024|"));
+    EXPECT_THAT(LerLinhas(efd), testing::Contains(Contem("|H005|29022024|")));
     EXPECT_THAT(LerLinhas(efd).last(), Contem("|9999|"));
 }
 
@@ -227,6 +229,47 @@ TEST_F(MenuFiscal, ATypedReductionAndNoteReachBothSintegraFiles)
         EXPECT_THAT(lido.Linhas("60A"), testing::ElementsAre(Contem("1800000000015000")));
         EXPECT_THAT(lido.Linhas("61 "), testing::ElementsAre(Contem("0000120000120000000005180")));
     }
+}
+
+// The authority refuses a fiscal file that names no company: each one that the program writes says so in the same
+// words, naming what to fill in, and none is written.
+TEST_F(MenuFiscal, EveryFiscalFileRefusesACompanyWithoutARightCnpj)
+{
+    CriarMovimento();
+    Configurar();
+    Db().Execute("update empresa set cnpj_cpf = null");
+    const auto recusa = [](const QString& arquivo) {
+        return "O arquivo " + arquivo +
+               " precisa de CNPJ da empresa, que não estão no seu cadastro. Preencha-os em \"Dados da Empresa\" e "
+               "gere o arquivo de novo.";
+    };
+    for (const auto& [janela, arquivo] : {std::pair{"Sintegra1", "Sintegra"}, {"SEF2", "SEF2"}}) {
+        operador.Menu(janela);
+        operador.Clica("Gerar o arquivo");
+        EXPECT_EQ(operador.Ok(), recusa(arquivo));
+        operador.FechaJanela();
+    }
+    EXPECT_FALSE(QFile::exists(pasta.Caminho("sintegra.txt")));
+    EXPECT_FALSE(QFile::exists(pasta.Caminho("sef2.txt")));
+
+    AbrirMenu();
+    for (const auto& [tipo, arquivo] : {std::pair{"S", "Sintegra"}, {"E", "SPED"}}) {
+        operador.Clica("Vendas do Período");
+        operador.Informa(tipo);
+        EXPECT_EQ(operador.Ok(), recusa(arquivo));
+    }
+    for (const char* botao : {"Registros do PAF-ECF", "Vendas Identificadas pelo CPF/CNPJ"}) {
+        operador.Clica(botao);
+        EXPECT_EQ(operador.Ok(), recusa("do PAF-ECF")) << botao;
+    }
+    EXPECT_TRUE(QDir(pasta.Caminho("Menu")).isEmpty());
+
+    Db().Execute("update empresa set cnpj_cpf = '11.222.333/0001-00'");
+    operador.Clica("Vendas do Período");
+    operador.Informa("S");
+    EXPECT_EQ(operador.Ok(), "O arquivo Sintegra não pode levar o CNPJ/CPF \"11.222.333/0001-00\" da empresa, cujos "
+                             "dígitos verificadores não conferem. Corrija-o em \"Dados da Empresa\" e gere o arquivo "
+                             "de novo.");
 }
 
 TEST_F(MenuFiscal, TheRegistersFileListsAllTheStockOrTheProductsPicked)

@@ -296,8 +296,9 @@ void LimparRespostaNFSe(const QByteArray& entrada)
 
 QByteArrayList RespostasNFSe()
 {
-    return {"<<soap:Envelope><soap:Body><ns2:R xmlns=\"\"><![CDATA[<a:B>R$ 1</a:B>]]></ns2:R></soap:Body>",
-            "<tcLoteRps></tsX></"};
+    return {R"(<soap:Envelope xmlns:soap="urn:s"><soap:Body><ns2:R xmlns:ns2="urn:n" xmlns="">)"
+            R"(<![CDATA[<a:B>R$ 1</a:B>]]><!-- c --></ns2:R></soap:Body></soap:Envelope>)",
+            "<tcLoteRps><tsX>1</tsX></tcLoteRps><tcY/>", "f00d1234"};
 }
 
 /// The first byte chooses the provider, and so the family whose reader reads the rest, twice with one reader.

@@ -7,6 +7,7 @@
 #include "dfe/cniee/cniee.h"
 #include "dfe/ibpt/ibptax.h"
 #include "dfe/ibpt/ncms.h"
+#include "dfe/resposta_recebida.h"
 #include "dfe/seguranca/certificado.h"
 #include "dfe/soap.h"
 #include "ecf/escpos/pos_printer.h"
@@ -72,16 +73,18 @@ void LerSoap(const QByteArray& entrada)
             // Refused, as it may be; the other readers still get it.
         }
     }
-    dfe::DocumentoDoResultado(dfe::SeparaDados(entrada, "nfeResultMsg"));
     dfe::MotivoDaFalhaSoap(entrada);
+    dfe::ResultadoDaResposta(entrada, {"nfeResultMsg"});
 }
 
 QByteArrayList Soaps()
 {
     return {test::RespostaSoap("nfeResultMsg", "<retConsStatServ><cStat>107</cStat></retConsStatServ>"),
-            test::RespostaSoap("nfeResultMsg", "&lt;retConsStatServ&gt;&lt;cStat&gt;107&lt;/cStat&gt;"),
+            test::RespostaSoap("nfeResultMsg",
+                               "&lt;retConsStatServ&gt;&lt;cStat&gt;107&lt;/cStat&gt;&lt;/retConsStatServ&gt;"),
             R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body><s:Fault>)"
-            "<faultcode>s:Server</faultcode><faultstring>Falhou</faultstring></s:Fault></s:Body></s:Envelope>"};
+            "<faultcode>s:Server</faultcode><faultstring>Falhou</faultstring></s:Fault></s:Body></s:Envelope>",
+            test::RespostaSoap("nfeResultMsg", "<![CDATA[<?xml version=\"1.0\"?><r><!-- c --><cStat>1</cStat></r>]]>")};
 }
 
 /// The first byte chooses the printer; the rest is what it answers to each question about its state.

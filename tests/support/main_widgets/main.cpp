@@ -1,3 +1,4 @@
+#include "support/fixtures.h"
 #include "ui/tema.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("VELVORA_TEST_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleMock(&argc, argv);
+    velvora::test::PastaDeBloqueiosPropria();
     velvora::ui::PreparaDatasDoBrasil();
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();

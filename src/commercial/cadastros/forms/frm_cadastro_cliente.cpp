@@ -19,8 +19,6 @@ namespace velvora {
 namespace {
 
 constexpr int digitosDoCep = 8;
-constexpr int digitosDoCpf = 11;
-constexpr int digitosDoCnpj = 14;
 
 } // namespace
 
@@ -202,10 +200,7 @@ void TFrmCadastroCliente::ConfereDocumento()
 {
     if (!DataWork.IsEditing() || DataWork["CNPJ_CPF"].IsBlank())
         return;
-    const QString digitos = SomenteNumeros(DataWork["CNPJ_CPF"].Text());
-    const bool valido = (digitos.size() == digitosDoCpf && ValidaCPF(digitos)) ||
-                        (digitos.size() == digitosDoCnpj && ValidaCNPJ(digitos));
-    if (!valido)
+    if (!CpfOuCnpjValido(DataWork["CNPJ_CPF"].Text()))
         throw Recusa("O Documento informado é inválido. Verifique!!!");
 }
 

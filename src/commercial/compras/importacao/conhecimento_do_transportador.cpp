@@ -125,7 +125,7 @@ Params ColunasDoCabecalho(const cte::TCTe& cte)
                    {"VALOR", valor},
                    {"VALOR_FRETE", valor},
                    {"VALOR_TOTAL", valor},
-                   {"BASE_ICMS", cte.imp.vTotTrib},
+                   {"BASE_ICMS", Currency(cte.imp.vTotTrib)},
                    {"TRANSP_CNPJ_CPF", cte.emit.CNPJ},
                    {"TRANSP_INSC_RG", cte.emit.IE},
                    {"TRANSP_NOME", cte.emit.xNome},

@@ -1,5 +1,6 @@
 #include "commercial/financeiro/forms/frm_cad_contas.h"
 
+#include "base/prompts.h"
 #include "commercial/cadastros/dm_clientes.h"
 #include "commercial/cadastros/forms/frm_cadastro_cliente.h"
 #include "commercial/cadastros/forms/frm_clientes.h"
@@ -21,6 +22,13 @@ QString Titulo(TipoConta tipo, TFrmCadContas::Uso uso)
 ui::Opcoes OpcoesDeStatusDaConta()
 {
     return ui::PorIndice({"0 - Em Aberto", "1 - Quitado", "2 - Renegociado"});
+}
+
+void AvisaSeForaDoCaixa(Prompts& prompts, NoCaixa lancamento, const QString& operacao)
+{
+    if (lancamento == NoCaixa::DiaJaFechado)
+        prompts.Avisar("O caixa de hoje já foi fechado: " + operacao +
+                       " foi gravada na conta, mas não foi lançada em nenhum caixa.");
 }
 
 TFrmCadContas::TFrmCadContas(TDmViduDad& dados, report::Output& saida, TipoConta tipo, Uso uso, int idConta)
@@ -95,10 +103,13 @@ void TFrmCadContas::FormClose()
 
 void TFrmCadContas::ActConfirmarExecute()
 {
-    if (Quitando())
-        dados_.contas->Quita(DataWork["VALOR_QUITATO"].Money());
-    else
-        dados_.contas->GravaConta();
+    if (Quitando()) {
+        const NoCaixa lancamento = dados_.contas->Quita(DataWork["VALOR_QUITATO"].Money());
+        Close();
+        AvisaSeForaDoCaixa(prompts_, lancamento, "a quitação");
+        return;
+    }
+    dados_.contas->GravaConta();
     Close();
 }
 

@@ -8,8 +8,13 @@
 namespace velvora {
 
 class TDmViduDad;
+class Prompts;
+enum class NoCaixa;
 
 ui::Opcoes OpcoesDeStatusDaConta();
+// A settlement or a reversal made after this desk closed today's cash is in the accounts but in no cash: the user is
+// told, so that the day's count is not thought to hold it.
+void AvisaSeForaDoCaixa(Prompts& prompts, NoCaixa lancamento, const QString& operacao);
 
 class TFrmCadContas : public ui::TFrmCadPadrao {
 public:

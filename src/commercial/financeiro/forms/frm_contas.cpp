@@ -112,8 +112,9 @@ void TFrmContas::RemoveQuitacao()
         throw Recusa("É foi localizado a conta a ser retirada a quitação!!!");
     if (!prompts_.PerguntaConfirmacao("Confirma a retirada de quitação da conta selecionada?"))
         return;
-    dados_.contas->RemoveQuitacao(IdSelecionado());
+    const NoCaixa lancamento = dados_.contas->RemoveQuitacao(IdSelecionado());
     Atualiza();
+    AvisaSeForaDoCaixa(prompts_, lancamento, "a retirada da quitação");
 }
 
 void TFrmContas::ActExcluirExecute()

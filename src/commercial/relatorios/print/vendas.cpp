@@ -1,8 +1,12 @@
 #include "commercial/relatorios/print/vendas.h"
 
+#include "base/arredondamento.h"
 #include "commercial/relatorios/print/cabecalho.h"
 #include "shell/rotinas/comissao.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <unordered_map>
 
 namespace velvora {
@@ -74,14 +78,64 @@ double PercentualDoItem(const Contexto& ctx, const Row& vendedor, const Row& ped
     return vendedor["PERC_COMISSAO"].Float() * (ctx.config.TemComissaoIntegral(pedido["DATA_PEDIDO"].Date()) ? 1 : 0.5);
 }
 
-void ImprimeItens(const Contexto& ctx, Table& tabela, const Row& vendedor, const Row& pedido,
-                  const std::vector<Row>& itens)
+// The decimals of the report's amounts.
+int Casas(const Contexto& ctx)
 {
+    return std::min(ctx.paf.gDecimais, Currency::casas);
+}
+
+// `total`, a whole number of places of `casas` decimals, shared out in proportion to the weights: each share is its
+// exact part cut down, and the places that the cutting left go to the shares that came nearest to one more. So the
+// shares add up to the total, and none is a whole place from its exact part.
+std::vector<Currency> Reparte(Currency total, const std::vector<double>& pesos, int casas)
+{
+    const size_t n = pesos.size();
+    if (n == 0)
+        return {};
+    const qint64 passo = Currency::escala / qint64(std::pow(10, casas));
+    const qint64 lugares = total.Bruto() / passo;
+    const double soma = std::accumulate(pesos.begin(), pesos.end(), 0.0);
+
+    std::vector<qint64> partes(n);
+    std::vector<double> restos(n);
+    qint64 falta = lugares;
+    for (size_t i = 0; i < n; ++i) {
+        const double exata = double(lugares) * (soma == 0 ? 1.0 / double(n) : pesos[i] / soma);
+        partes[i] = qint64(std::floor(exata));
+        restos[i] = exata - double(partes[i]);
+        falta -= partes[i];
+    }
+    std::vector<size_t> ordem(n);
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::ranges::stable_sort(ordem, std::greater(), [&](size_t i) { return restos[i]; });
+    // Cutting down leaves up to one place a share; the doubles' own rounding may leave one too many.
+    for (size_t k = 0; falta > 0; ++k, --falta)
+        ++partes[ordem[k % n]];
+    for (size_t k = 0; falta < 0; ++k, ++falta)
+        --partes[ordem[n - 1 - k % n]];
+
+    std::vector<Currency> valores;
+    for (const qint64 parte : partes)
+        valores.push_back(Currency::DeBruto(parte * passo));
+    return valores;
+}
+
+// The order's commission as the report shows it, shared among its lines by what each earns at its rate, so that the
+// lines add up to the order and the orders to the total. The shares also carry the order's discounts and additions,
+// which the commission on the order's whole value counts and its lines' values do not.
+void ImprimeItens(const Contexto& ctx, Table& tabela, const Row& vendedor, const Row& pedido,
+                  const std::vector<Row>& itens, Currency comissao)
+{
+    std::vector<double> percentuais, ganhos;
     for (const Row& item : itens) {
-        const double percentual = PercentualDoItem(ctx, vendedor, pedido, item);
-        const double total = item["VALOR_TOTAL"].Float();
-        tabela.SubRow({item["DESCRICAO"].Text(), item["QUANTIDADE"].Float(), item["VALOR"].Float(), total, percentual,
-                       total * percentual / 100});
+        percentuais.push_back(PercentualDoItem(ctx, vendedor, pedido, item));
+        ganhos.push_back(item["VALOR_TOTAL"].Float() * percentuais.back() / 100);
+    }
+    const std::vector<Currency> partes = Reparte(comissao, ganhos, Casas(ctx));
+    for (size_t i = 0; i < itens.size(); ++i) {
+        const Row& item = itens[i];
+        tabela.SubRow({item["DESCRICAO"].Text(), item["QUANTIDADE"].Float(), item["VALOR"].Float(),
+                       item["VALOR_TOTAL"].Float(), percentuais[i], partes[i]});
     }
 }
 
@@ -149,9 +203,12 @@ Document RelatorioDeComissoes(const Contexto& ctx, const FiltroDeComissoes& filt
         // The rows read are let go once they are in the table, before its pages are laid out.
         ItensPorPedido itens = filtro.comItens ? ItensDasVendas(ctx, filtro) : ItensPorPedido();
         for (const Row& pedido : VendasDoVendedor(ctx, filtro)) {
+            const Currency comissao =
+                Arredondar(CalculaComissaoPedido(ctx, pedido["ID"].Int()), Casas(ctx), Arredondamento::MeioFora);
             tabela.Row({pedido["DATA_PEDIDO"].Date(), pedido["PEDIDO_NUM"].Text(), pedido["CLIENTE"].Text(),
-                        pedido["VALOR_TOTAL"].Money(), CalculaComissaoPedido(ctx, pedido["ID"].Int())});
-            ImprimeItens(ctx, tabela, vendedor, pedido, itens[pedido["ID"].Int()]);
+                        pedido["VALOR_TOTAL"].Money(), comissao});
+            if (filtro.comItens)
+                ImprimeItens(ctx, tabela, vendedor, pedido, itens[pedido["ID"].Int()], comissao);
         }
     }
     return relatorio.Finish();

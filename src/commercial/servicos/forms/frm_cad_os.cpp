@@ -174,25 +174,48 @@ void TFrmCadOS::LiberaOS()
 // The note goes out, comes back as the provider's file, and the order keeps its identification. An error of the
 // component stops here with its message, the order as it was. The RPS is kept on the order before it goes out, so
 // that an issue that never reached the order's save is finished by the next one, which keeps the note already
-// issued instead of issuing another.
+// issued instead of issuing another. An order that keeps a note issues another only once the provider says that
+// the first was cancelled.
 void TFrmCadOS::EmiteNFSe()
 {
     if (DataWork.State() == DataSetState::Insert)
         throw Recusa("É necessário confirmar a OS antes de emitir a NFS-e.");
-    Connection& db = dados_.ctx.db;
-    const int ordem = DataWork["ID"].Int();
-    const std::optional<RpsEnviado> enviado = RpsSemNota(db, ordem);
-    const std::optional<int> digitado = enviado ? std::optional(enviado->Pedido) : PedeNumeroDoRps();
-    if (!digitado)
-        return;
     nfse_.configura();
     ExigeProvedorDeNFSe(nfse_.componente);
-    const DonoDaNota dono = Dono();
-    if (enviado && GuardaNotaJaEmitida(*enviado, dono))
+    // The RPS says what the stored order says: an edit of that is saved first, which its save refuses while the
+    // order has an RPS out or keeps a note. Any other edit is saved with the note's key.
+    if (DataWork.IsEditing() && !OQueMudaNaNota(DataWork).isEmpty())
+        GravaDados(DataWork);
+
+    Connection& db = dados_.ctx.db;
+    const int ordem = DataWork["ID"].Int();
+    const NFSeDaOrdem atual = LeNFSeDaOrdem(db, ordem);
+    std::optional<RpsEnviado> reenvio;
+    switch (atual.Estado) {
+    case EstadoDaNFSe::RpsEnviado:
+        switch (ConcluiRpsEnviado(atual.Rps)) {
+        case DesfechoDoRps::Encerrado: return;
+        case DesfechoDoRps::Reenvia: reenvio = atual.Rps; break;
+        case DesfechoDoRps::Liberado: break;
+        }
+        break;
+    case EstadoDaNFSe::NotaGuardada:
+        if (!ConfereNotaGuardada(atual))
+            return;
+        break;
+    case EstadoDaNFSe::NotaCancelada:
+        if (!PerguntaOutraNota(atual.Rps.Numero, {}))
+            return;
+        break;
+    case EstadoDaNFSe::SemNota: break;
+    }
+
+    const std::optional<int> digitado = reenvio ? std::optional(reenvio->Pedido) : PedeNumeroDoRps();
+    if (!digitado)
         return;
-    if (!enviado)
+    if (!reenvio)
         ExigeRpsLivre(nfse_.componente, db, RpsDaOS(NumeroDoRpsDaOS(DataWork.Current()), dados_.ctx.config),
-                      dados_.ctx.relogio.Agora(), dono);
+                      dados_.ctx.relogio.Agora(), Dono());
 
     nfse::TNotasFiscais& notas = nfse_.componente.NotasFiscais;
     notas.Clear();
@@ -200,8 +223,8 @@ void TFrmCadOS::EmiteNFSe()
     if (!notas.empty()) {
         // The provider knows the note by the RPS it carries: a second try of an order goes out under the same one.
         nfse::TIdentificacaoRps& identificacao = notas[0].NFSe.IdentificacaoRps;
-        if (enviado)
-            identificacao.Numero = enviado->Numero;
+        if (reenvio)
+            identificacao.Numero = reenvio->Numero;
         GuardaRpsEnviado(db, ordem, {identificacao.Numero, *digitado, dados_.ctx.relogio.Agora()});
     }
     // Printed below, once, as the file holds it and after the order has kept it.
@@ -214,44 +237,116 @@ void TFrmCadOS::EmiteNFSe()
     GuardaNota(arquivo);
 }
 
-// The note that the RPS which went out made, when the provider issued one: the order keeps it, and the user is told.
-// A note of that RPS that is not the order's is another service's: the number was never this order's, which lets go
-// of it, so that it can be issued under another.
-bool TFrmCadOS::GuardaNotaJaEmitida(const RpsEnviado& enviado, const DonoDaNota& dono)
+// What became of the RPS that went out. Its note, when the provider issued one, is the order's, whatever was edited
+// since: the order keeps it, and the user is told, with what the note says when the order now says otherwise. A
+// note that another order keeps, or an RPS that another order keeps too and of which the provider has no note, is
+// the other's: the order lets go of the number and goes on under its control number, when that is another.
+TFrmCadOS::DesfechoDoRps TFrmCadOS::ConcluiRpsEnviado(const RpsEnviado& enviado)
 {
     Connection& db = dados_.ctx.db;
+    const DonoDaNota dono = Dono();
     const nfse::TNFSe rps = RpsDaOS(enviado.Numero, dados_.ctx.config);
     const std::optional<NotaDoRps> achada = ProcuraNotaDoRps(nfse_.componente, db, rps, enviado.Envio, dono);
-    if (!achada)
-        return false;
+    if (!achada) {
+        const std::optional<QString> deOutra = RpsDeOutraOrdem(db, dono.IdOrdem, enviado.Numero);
+        if (!deOutra)
+            return DesfechoDoRps::Reenvia;
+        LiberaRps(db, dono.IdOrdem);
+        return SegueSemORps(enviado.Numero, *deOutra);
+    }
     if (!achada->DaOrdem)
-        RecusaNotaDeOutra(db, enviado.Numero, achada->NFSe, dono);
+        return SegueSemORps(enviado.Numero, LiberaRpsDeOutraNota(db, enviado.Numero, achada->NFSe, dono));
+    if (Cancelada(achada->NFSe)) {
+        MarcaNotaCancelada(db, dono.IdOrdem);
+        return PerguntaOutraNota(enviado.Numero, achada->NFSe.Numero) ? DesfechoDoRps::Liberado
+                                                                      : DesfechoDoRps::Encerrado;
+    }
     const QString guardada = DataWork["CHAVE_NFSE"].Text();
     GuardaNota(achada->Arquivo);
-    prompts_.Informar(DataWork["CHAVE_NFSE"].Text() == guardada
-                          ? QString("O RPS %1 desta OS é o da NFS-e %2, que ela já guarda: nenhuma outra foi emitida.")
-                                .arg(enviado.Numero, guardada)
-                          : QString("A NFS-e do RPS %1 desta OS já tinha sido emitida, mas a OS não a guardara. Ela "
-                                    "foi guardada agora, e nenhuma outra foi emitida.")
-                                .arg(enviado.Numero));
-    return true;
+    const QString diferenca = DiferencaDaNota(achada->NFSe, DataWork.Current(), Cliente());
+    prompts_.Informar(
+        (DataWork["CHAVE_NFSE"].Text() == guardada
+             ? QString("O RPS %1 desta OS é o da NFS-e %2, que ela já guarda: nenhuma outra foi emitida.")
+                   .arg(enviado.Numero, guardada)
+             : QString("A NFS-e do RPS %1 desta OS já tinha sido emitida, mas a OS não a guardara. Ela foi guardada "
+                       "agora, e nenhuma outra foi emitida.")
+                   .arg(enviado.Numero)) +
+        (diferenca.isEmpty() ? diferenca : ' ' + diferenca));
+    return DesfechoDoRps::Encerrado;
 }
 
-// The number that the user gives the RPS; but first, for an order that holds a note, whether to issue another.
+// The order let go of RPS `numero`, which is another's: its issue goes on when its control number is another.
+TFrmCadOS::DesfechoDoRps TFrmCadOS::SegueSemORps(const QString& numero, const QString& motivo)
+{
+    if (NumeroDoRpsDaOS(DataWork.Current()) == numero)
+        throw Recusa(motivo);
+    prompts_.Avisar(motivo);
+    return DesfechoDoRps::Liberado;
+}
+
+// The provider says whether the note that the order keeps still stands. One that stands is the order's only note;
+// one cancelled frees the order for another, which is asked for. Without the note's RPS, which orders of earlier
+// releases did not keep, the user is asked.
+bool TFrmCadOS::ConfereNotaGuardada(const NFSeDaOrdem& nfse)
+{
+    if (nfse.Rps.Numero.isEmpty())
+        return prompts_.PerguntaConfirmacao(
+            QString("Esta OS já tem a NFS-e %1, e não guarda o RPS dela, pelo qual se consultaria no provedor se foi "
+                    "cancelada. Emitir outra NFS-e para ela?")
+                .arg(nfse.Chave));
+    const std::optional<NotaDoRps> achada =
+        ConsultaNotaGuardada(nfse_.componente, RpsDaOS(nfse.Rps.Numero, dados_.ctx.config));
+    if (!achada)
+        throw Recusa(QString("O provedor não tem NFS-e do RPS %1, cuja NFS-e %2 esta OS guarda: confira-a no "
+                             "provedor. Enquanto ela não constar nele como cancelada, nenhuma outra NFS-e é emitida "
+                             "para a OS.")
+                         .arg(nfse.Rps.Numero, nfse.Chave));
+    if (Cancelada(achada->NFSe)) {
+        MarcaNotaCancelada(dados_.ctx.db, DataWork["ID"].Int());
+        return PerguntaOutraNota(nfse.Rps.Numero, achada->NFSe.Numero);
+    }
+    MostraNota(achada->Arquivo);
+    const QString diferenca = DiferencaDaNota(achada->NFSe, DataWork.Current(), Cliente());
+    prompts_.Informar(QString("Esta OS guarda a NFS-e %1, do RPS %2, que o provedor confirma: nenhuma outra foi "
+                              "emitida. Para emitir outra, cancele esta no provedor primeiro.")
+                          .arg(achada->NFSe.Numero, nfse.Rps.Numero) +
+                      (diferenca.isEmpty() ? diferenca : ' ' + diferenca));
+    return false;
+}
+
+// After the order's note of RPS `rps` was cancelled: whether to issue another, which needs another control number.
+bool TFrmCadOS::PerguntaOutraNota(const QString& rps, const QString& numeroDaNota)
+{
+    const QString nota = numeroDaNota.isEmpty() ? QString("A NFS-e do RPS %1 desta OS").arg(rps)
+                                                : QString("A NFS-e %1, do RPS %2, desta OS").arg(numeroDaNota, rps);
+    const QString proximo = NumeroDoRpsDaOS(DataWork.Current());
+    if (proximo == rps)
+        throw Recusa(nota +
+                     QString(" foi cancelada no provedor, e a OS não a guarda mais. A próxima NFS-e da OS precisa "
+                             "de outro Numero de Controle, pois o RPS %1 é o da NFS-e cancelada: altere-o e "
+                             "emita a NFS-e de novo.")
+                         .arg(rps));
+    return prompts_.PerguntaConfirmacao(nota + QString(" foi cancelada no provedor, e a OS não a guarda mais. Emitir "
+                                                       "outra NFS-e para ela, com o RPS %1?")
+                                                   .arg(proximo));
+}
+
+// The number that the user gives the RPS, asked again, once told what was wrong, until it is one or the user gives
+// up.
 std::optional<int> TFrmCadOS::PedeNumeroDoRps()
 {
-    if (const QString chave = DataWork["CHAVE_NFSE"].Text();
-        !chave.isEmpty() &&
-        !prompts_.PerguntaConfirmacao(QString("Esta OS já tem a NFS-e %1. Emitir outra NFS-e para ela?").arg(chave)))
-        return std::nullopt;
-    const std::optional<QString> rps = prompts_.PedirTexto("Gerar e Enviar NFSe", "Numero do RPS");
-    if (!rps)
-        return std::nullopt;
-    // The component takes the number as an int: a larger one would go out as another RPS.
-    const qint64 numero = ParaInteiro(*rps);
-    if (numero < std::numeric_limits<int>::min() || numero > std::numeric_limits<int>::max())
-        throw ErroDeConversao(QString("\"%1\" não é um número inteiro válido.").arg(*rps));
-    return int(numero);
+    for (;;) {
+        const std::optional<QString> rps = prompts_.PedirTexto("Gerar e Enviar NFSe", "Numero do RPS");
+        if (!rps)
+            return std::nullopt;
+        // The component takes the number as an int: a larger one would go out as another RPS.
+        const std::optional<qint64> numero = LerInteiro(rps->trimmed());
+        if (numero && *numero >= std::numeric_limits<int>::min() && *numero <= std::numeric_limits<int>::max())
+            return int(*numero);
+        prompts_.Avisar(rps->trimmed().isEmpty()
+                            ? QString("Informe o Numero do RPS, um número inteiro.")
+                            : QString("O Numero do RPS precisa ser um número inteiro: \"%1\" não é.").arg(*rps));
+    }
 }
 
 // The note's file, loaded back, gives the order its key; then it is printed and shown.

@@ -15,6 +15,7 @@ class TVEVaNFSe;
 namespace velvora {
 
 struct DonoDaNota;
+struct NFSeDaOrdem;
 class OrdensDeServico;
 class Row;
 struct RpsEnviado;
@@ -45,8 +46,15 @@ private:
     void LancaHoras();
     void FechaOS();
     void LiberaOS();
+    /// What became of an RPS out: the issue ends (its note was kept, or was cancelled and no other is wanted), the
+    /// RPS goes out again, or the order let go of it and issues anew.
+    enum class DesfechoDoRps { Encerrado, Reenvia, Liberado };
+
     void EmiteNFSe();
-    bool GuardaNotaJaEmitida(const RpsEnviado& enviado, const DonoDaNota& dono);
+    DesfechoDoRps ConcluiRpsEnviado(const RpsEnviado& enviado);
+    DesfechoDoRps SegueSemORps(const QString& numero, const QString& motivo);
+    bool ConfereNotaGuardada(const NFSeDaOrdem& nfse);
+    bool PerguntaOutraNota(const QString& rps, const QString& numeroDaNota);
     std::optional<int> PedeNumeroDoRps();
     Row Cliente();
     DonoDaNota Dono();

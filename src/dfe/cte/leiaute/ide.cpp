@@ -95,8 +95,9 @@ void DescreverIde(const LeiauteCTe& xml, TIde& ide)
         doCTe.Codigo("#035", "indIEToma", ide.indIEToma, "Indicador de I.E. do tomador");
     DescreverTomador(xml, ide);
 
-    // Every form of issue but the normal one says since when and why; a document that holds them keeps them.
-    const LeiauteCTe emContingencia = xml.Se(ide.tpEmis != teNormal || ide.dhCont.isValid() || Algum({ide.xJust}));
+    // Since when and why a contingency was entered go together, when the document has either: the schemas make the
+    // pair optional under every form of issue.
+    const LeiauteCTe emContingencia = xml.Se(ide.dhCont.isValid() || Algum({ide.xJust}));
     emContingencia.Momento("#057", "dhCont", ide.dhCont, "Data e Hora de entrada em contingencia");
     emContingencia.Texto("#058", "xJust", 15, 256, Obrigatorio, ide.xJust, "Justificativa de entrada em contingencia");
 }
@@ -109,15 +110,21 @@ void DescreverCompl(const LeiauteCTe& xml, TCompl& compl_)
     xml.Texto("#062", "xEmi", 1, 20, Opcional, compl_.xEmi, "Funcionário emissor do CTe");
 
     TFluxo& fluxo = compl_.fluxo;
-    xml.Se(Algum({fluxo.xOrig, fluxo.xDest, fluxo.xRota}) || !fluxo.pass.empty()).Grupo("fluxo", "#063", [&] {
-        xml.Texto("#064", "xOrig", 1, 15, Opcional, fluxo.xOrig, "Sigla ou código interno de Origem");
-        xml.Lista("pass", "#065", fluxo.pass, [&](TPass& passagem) {
-            xml.Texto("#066", "xPass", 1, 15, Opcional, passagem.xPass, "Sigla ou código interno da Passagem");
-        });
-        xml.Maximo("#065", "pass", fluxo.pass.size(), 990, "Passagens");
-        xml.Texto("#067", "xDest", 1, 15, Opcional, fluxo.xDest, "Sigla ou código interno do Destino");
-        xml.Texto("#068", "xRota", 1, 10, Opcional, fluxo.xRota, "Código da Rota de Entrega");
-    });
+    const bool temFluxo = Algum({fluxo.xOrig, fluxo.xDest, fluxo.xRota}) || !fluxo.pass.empty();
+    // Layout 3.00 takes names of the origin and destination as long as 60.
+    const int lugar = xml.Versao() >= 3 ? 60 : 15;
+    xml.GrupoOpcional(
+        "fluxo", "#063", fluxo.lido,
+        [&] {
+            xml.Texto("#064", "xOrig", 1, lugar, Opcional, fluxo.xOrig, "Sigla ou código interno de Origem");
+            xml.Lista("pass", "#065", fluxo.pass, [&](TPass& passagem) {
+                xml.Texto("#066", "xPass", 1, 15, Opcional, passagem.xPass, "Sigla ou código interno da Passagem");
+            });
+            xml.Maximo("#065", "pass", fluxo.pass.size(), 990, "Passagens");
+            xml.Texto("#067", "xDest", 1, lugar, Opcional, fluxo.xDest, "Sigla ou código interno do Destino");
+            xml.Texto("#068", "xRota", 1, 10, Opcional, fluxo.xRota, "Código da Rota de Entrega");
+        },
+        temFluxo);
 
     TEntrega& entrega = compl_.Entrega;
     const bool temEntrega = entrega.TipoData != tdNaoInformado && entrega.TipoHora != thNaoInformado;

@@ -31,6 +31,12 @@ void LeiauteCTe::Momento(QByteArrayView id, QByteArrayView tag, QDateTime& momen
         Campo(tcDatHor, id, tag, 19, 19, Obrigatorio, momento, rotulo);
 }
 
+void LeiauteCTe::Fone(QByteArrayView id, QString& fone) const
+{
+    const bool desde300 = Versao() >= 3;
+    Campo(tcStr, id, "fone", desde300 ? 6 : 7, desde300 ? 14 : 12, Opcional, Digitos(fone), "Telefone");
+}
+
 void LeiauteCTe::UF(QByteArrayView id, QByteArrayView tag, QString& uf, QByteArrayView rotulo) const
 {
     Campo(tcStr, id, tag, 2, 2, Obrigatorio, uf, rotulo).Exigir(ValidarUF);
@@ -70,21 +76,22 @@ void DescreverEndereco(const LeiauteCTe& xml, int primeiro, TEndereco& endereco,
     xml.Campo(tcInt, id(4), "cMun", 7, 7, Obrigatorio, EscritoComo(endereco.cMun, local.cMun), "Código do Município")
         .Exigir(ValidarMunicipio(endereco.cMun));
     xml.Campo(tcStr, id(5), "xMun", 2, 60, Obrigatorio, EscritoComo(endereco.xMun, local.xMun), "Nome do Município");
-    xml.Campo(tcInt, id(6), "CEP", 8, 8, Opcional, endereco.CEP, "CEP");
+    xml.Numero(tcInt, id(6), "CEP", 8, 8, endereco.CEP, "CEP");
     xml.Campo(tcStr, id(7), "UF", 2, 2, Obrigatorio, EscritoComo(endereco.UF, local.UF), "Sigla da UF")
         .Exigir(ValidarUF(local.UF));
     if (tipo == TipoDeEndereco::Parte) {
         xml.Campo(tcInt, id(8), "cPais", 4, 4, Opcional, endereco.cPais, "Código do País");
         xml.Texto(id(9), "xPais", 2, 60, Opcional, endereco.xPais, "Nome do País");
     } else if (tipo == TipoDeEndereco::Emitente) {
-        xml.Campo(tcStr, id(8), "fone", 7, 12, Opcional, Digitos(endereco.fone), "Telefone");
+        xml.Fone(id(8), endereco.fone);
     }
 }
 
 void DescreverInfCte(const LeiauteCTe& xml, TCTe& cte)
 {
     xml.Grupo("ide", "#004", [&] { DescreverIde(xml, cte.ide); });
-    xml.SeTiver().Grupo("compl", "#059", [&] { DescreverCompl(xml, cte.Compl); });
+    xml.GrupoOpcional(
+        "compl", "#059", cte.Compl.lido, [&] { DescreverCompl(xml, cte.Compl); }, true, true);
     DescreverPartes(xml, cte);
     DescreverValores(xml, cte);
     DescreverNormal(xml, cte);

@@ -27,6 +27,10 @@ public:
     bool EhCTe() const { return CTe.ide.modelo == kModeloCTe; }
     bool EhCTeOS() const { return CTe.ide.modelo == kModeloCTeOS; }
     bool EmHomologacao() const { return CTe.ide.tpAmb == taHomologacao; }
+    /// The digits of a rated quantity, which layout 3.00 takes with three decimals.
+    int DigitosDoRateio() const { return Versao() >= 3 ? 6 : 5; }
+    /// A telephone's digits, 6 to 14 from layout 3.00 and 7 to 12 before.
+    void Fone(QByteArrayView id, QString& fone) const;
 
     /// Like Se, these limit only what is written: the reader takes whatever it finds.
     LeiauteCTe Se(bool condicao) const { return {Leiaute::Se(condicao), CTe, Opcoes}; }
@@ -47,6 +51,27 @@ public:
     {
         Campo(tcDe2, id, tag, 1, maximo, ocorrencia, valor, rotulo);
     }
+    void Dinheiro(QByteArrayView id, QByteArrayView tag, NumeroOpcional<Currency>& valor, QByteArrayView rotulo,
+                  int maximo = 15) const
+    {
+        Numero(tcDe2, id, tag, 1, maximo, valor, rotulo);
+    }
+
+    /// An optional number, written when it is not zero or when the document read had it. Reading notes whether
+    /// it had.
+    template <class T>
+    void Numero(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag, int minimo, int maximo,
+                NumeroOpcional<T>& numero, QByteArrayView rotulo) const
+    {
+        if (!Lendo()) {
+            Campo(tipo, id, tag, minimo, maximo, ObrigatorioSe(numero.lido), numero.valor, rotulo);
+            return;
+        }
+        std::optional<T> lido;
+        Campo(tipo, id, tag, minimo, maximo, Opcional, lido, rotulo);
+        numero.valor = lido.value_or(T{});
+        numero.lido = lido.has_value();
+    }
     void Data(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, QDate& data, QByteArrayView rotulo) const
     {
         Campo(tcDat, id, tag, 10, 10, ocorrencia, data, rotulo);
@@ -61,6 +86,18 @@ public:
     void Chave(QByteArrayView id, const Tags& tag, QString& chave, QByteArrayView rotulo,
                QByteArrayView rotuloDaConferencia = "Chave de acesso das NF-e referenciadas",
                TdfeTipoCampo tipo = tcEsp) const;
+
+    /// A group that the layout makes optional, and every field inside it. A document built here has it when
+    /// `escrito` holds and, with `seTiver`, something inside it has a value; a document read has it when it had it,
+    /// however empty. Reading notes whether it had.
+    bool GrupoOpcional(QByteArrayView tag, QByteArrayView id, bool& lido, std::invocable auto campos, bool escrito,
+                       bool seTiver = false) const
+    {
+        const bool achado = Leiaute::Se(escrito || lido).SeTiver(seTiver && !lido).Grupo(tag, id, campos);
+        if (Lendo())
+            lido = achado;
+        return achado;
+    }
 
     /// A mandatory enumeration whose codes have `tamanho` characters.
     void Codigo(QByteArrayView id, QByteArrayView tag, ComCodigo auto& valor, QByteArrayView rotulo,

@@ -30,14 +30,16 @@ void DescreverUFDaEstrada(const LeiauteCTe& xml, int id, QString& uf)
         xml.Alerta({Id(id), "UF", "Sigla da UF"}, alerta::kInvalido);
 }
 
-/// An owner's registration, when there is one: "ISENTO" as it stands, else its digits.
-void DescreverInscricaoDoDono(const LeiauteCTe& xml, int id, QString& ie, const QString& uf)
+/// An owner's registration, when there is one: "ISENTO" as it stands, else its digits. Where the layout takes an
+/// empty one (`vazia`), it goes with the owner's state, and is written whenever either is there.
+void DescreverInscricaoDoDono(const LeiauteCTe& xml, int id, QString& ie, const QString& uf, bool vazia = false)
 {
     const QString inscricao = ie == "ISENTO" ? ie : SomenteNumeros(ie);
-    xml.Se(!ie.trimmed().isEmpty())
-        .Campo(tcStr, Id(id), "IE", inscricao == "ISENTO" ? 0 : 2, 14, Obrigatorio, EscritoComo(ie, inscricao),
+    const bool escrita = vazia ? Algum({ie, uf}) : !ie.trimmed().isEmpty();
+    xml.Se(escrita)
+        .Campo(tcStr, Id(id), "IE", inscricao == "ISENTO" || vazia ? 0 : 2, 14, Obrigatorio, EscritoComo(ie, inscricao),
                kInscricao)
-        .Exigir(!xml.Opcoes.ValidarInscricoes || IEValida(ie, uf));
+        .Exigir(!xml.Opcoes.ValidarInscricoes || (vazia && inscricao.isEmpty()) || IEValida(ie, uf));
 }
 
 void DescreverOrdemDeColeta(const LeiauteCTe& xml, TOcc& ordem)
@@ -55,7 +57,7 @@ void DescreverOrdemDeColeta(const LeiauteCTe& xml, TOcc& ordem)
         xml.Campo(tcStr, Id(13), "IE", 2, 14, Obrigatorio, Digitos(emissor.IE), kInscricao)
             .Exigir(!xml.Opcoes.ValidarInscricoes || IEValida(emissor.IE, emissor.UF));
         DescreverUFDaEstrada(xml, 14, emissor.UF);
-        xml.Campo(tcStr, Id(15), "fone", 7, 12, Opcional, Digitos(emissor.fone), "Telefone");
+        xml.Fone(Id(15), emissor.fone);
     });
 }
 
@@ -136,7 +138,7 @@ void DescreverRodoOS(const LeiauteCTe& xml, TRodoOS& rodo)
             DescreverAutorizacao(xml, 10, !dono.TAF.isEmpty(), dono.TAF, dono.NroRegEstadual);
             xml.Texto(Id(12), "xNome", 2, 60, Obrigatorio, dono.xNome, "Razão Social ou Nome");
             // The registration and its state go together, or neither.
-            DescreverInscricaoDoDono(xml, 13, dono.IE, dono.UF);
+            DescreverInscricaoDoDono(xml, 13, dono.IE, dono.UF, true);
             DescreverUFDaEstrada(xml.Se(Algum({dono.IE, dono.UF})), 14, dono.UF);
             xml.Codigo(Id(15), "tpProp", dono.tpProp, "Tipo de Proprietário");
         });
@@ -175,7 +177,7 @@ void DescreverAereo(const LeiauteCTe& xml, TAereo& aereo)
 {
     const LeiauteCTe antigo = xml.AntesDe300();
     const LeiauteCTe desde300 = xml.Desde300();
-    xml.Campo(tcInt, Id(2), "nMinu", 9, 9, Opcional, aereo.nMinu, "Número da Minuta");
+    xml.Numero(tcInt, Id(2), "nMinu", 9, 9, aereo.nMinu, "Número da Minuta");
     xml.Texto(Id(3), "nOCA", 11, 11, Opcional, aereo.nOCA, "Número Operacional do Conhecimento Aéreo");
     xml.Data(Id(4), "dPrevAereo", Opcional, aereo.dPrevAereo, "Data prevista de entrega");
     antigo.Texto(Id(5), "xLAgEmi", 1, 20, Opcional, aereo.xLAgEmi, "Identificação do Emissor");
@@ -185,7 +187,8 @@ void DescreverAereo(const LeiauteCTe& xml, TAereo& aereo)
         onde.Grupo("tarifa", Id(7), [&] {
             xml.Texto(Id(8), "CL", 1, 2, Opcional, tarifa.CL, "Classe");
             xml.Texto(Id(9), "cTar", 1, 4, Opcional, tarifa.cTar, "Código da Tarifa");
-            xml.Dinheiro(Id(10), "vTar", Opcional, tarifa.vTar, "Valor da Tarifa");
+            // Required from layout 3.00, zero and all.
+            xml.Dinheiro(Id(10), "vTar", ObrigatorioSe(xml.Versao() >= 3), tarifa.vTar, "Valor da Tarifa");
         });
     };
     descreverTarifa(antigo);
@@ -217,13 +220,13 @@ void DescreverConteiner(const LeiauteCTe& xml, TdetCont& conteiner)
         xml.Lista("infNF", Id(21), documentos.infNF, [&](TInfNFAquav& nota) {
             xml.Texto(Id(22), "serie", 1, 3, Obrigatorio, nota.serie, "Série do Documento Fiscal");
             xml.Texto(Id(23), "nDoc", 1, 20, Obrigatorio, nota.nDoc, "Número da Nota Fiscal");
-            xml.Campo(tcDe3, Id(24), "unidRat", 1, 5, Opcional, nota.unidRat, "Quantidade Rateada");
+            xml.Numero(tcDe3, Id(24), "unidRat", 1, xml.DigitosDoRateio(), nota.unidRat, "Quantidade Rateada");
         });
         xml.Maximo(Id(21), "infNF", documentos.infNF.size(), 999, "Informações da Nota Fiscal");
         xml.Lista("infNFe", Id(25), documentos.infNFe, [&](TInfNFeAquav& nota) {
             xml.Chave(Id(26), "chave", nota.chave, "Chave de acesso das NF-e referenciadas",
                       "Chave de acesso das NF-e referenciadas", tcStr);
-            xml.Campo(tcDe3, Id(27), "unidRat", 1, 5, Opcional, nota.unidRat, "Quantidade Rateada");
+            xml.Numero(tcDe3, Id(27), "unidRat", 1, xml.DigitosDoRateio(), nota.unidRat, "Quantidade Rateada");
         });
         xml.Maximo(Id(25), "infNFe", documentos.infNFe.size(), 999, "Informações da Nota Fiscal");
     });
@@ -296,10 +299,11 @@ void DescreverFerrov(const LeiauteCTe& xml, TFerrov& ferrov)
     xml.Codigo(Id(2), "tpTraf", ferrov.tpTraf, "Tipo de Tráfego");
     // From layout 3.00 the freight and the railways involved stand inside the mutual traffic. They are read wherever
     // they stand.
-    // Mutual traffic has the group; any other has it only when the document holds one.
+    // Mutual traffic has the group, unless the document read had none; any other has it only when the document
+    // holds one.
     TTrafMut& mutuo = ferrov.trafMut;
-    const bool temMutuo = ferrov.tpTraf == ttMutuo || mutuo.respFat || mutuo.ferrEmi;
-    xml.Se(temMutuo).Grupo("trafMut", Id(3), [&] {
+    const bool temMutuo = (ferrov.tpTraf == ttMutuo && !mutuo.ausenteNoLido) || mutuo.respFat || mutuo.ferrEmi;
+    const bool achado = xml.Se(temMutuo).Grupo("trafMut", Id(3), [&] {
         xml.Campo(tcStr, Id(4), "respFat", 1, 1, Obrigatorio, mutuo.respFat, "Responsável pelo Faturamento");
         xml.Campo(tcStr, Id(5), "ferrEmi", 1, 1, Obrigatorio, mutuo.ferrEmi, "Ferrovia Emitente do CTe");
         if (xml.Escrevendo())
@@ -309,13 +313,15 @@ void DescreverFerrov(const LeiauteCTe& xml, TFerrov& ferrov)
         if (xml.Escrevendo())
             descreverFerrovias(desde300);
     });
+    if (xml.Lendo())
+        mutuo.ausenteNoLido = !achado;
     xml.Texto(Id(6), "fluxo", 1, 10, Obrigatorio, ferrov.fluxo, "Fluxo Ferroviário");
     antigo.Texto(Id(7), "idTrem", 1, 7, Opcional, ferrov.idTrem, "Identificação do Trem");
     descreverFrete(antigo);
     descreverFerrovias(antigo);
     antigo.Lista("detVag", Id(23), ferrov.detVag, [&](TDetVag& vagao) {
         xml.Campo(tcInt, Id(24), "nVag", 8, 8, Obrigatorio, vagao.nVag, "Identificação do vagão");
-        xml.Dinheiro(Id(25), "cap", Opcional, vagao.cap, "Capacidade em Toneladas", 5);
+        xml.Dinheiro(Id(25), "cap", vagao.cap, "Capacidade em Toneladas", 5);
         xml.Texto(Id(26), "tpVag", 3, 3, Opcional, vagao.tpVag, "Tipo de Vagão");
         xml.Dinheiro(Id(27), "pesoR", Obrigatorio, vagao.pesoR, "Peso Real em Toneladas", 5);
         xml.Dinheiro(Id(28), "pesoBC", Obrigatorio, vagao.pesoBC, "Peso Base de Calculo de Frete em Toneladas", 5);
@@ -337,7 +343,7 @@ void DescreverModal(const LeiauteCTe& xml, TInfCTeNorm& normal)
     xml.Se(modal == mdFerroviario).Grupo("ferrov", Id(1), [&] { DescreverFerrov(xml, normal.ferrov); });
     xml.Se(modal == mdDutoviario).Grupo("duto", Id(1), [&] {
         TDuto& duto = normal.duto;
-        xml.Campo(tcDe6, Id(2), "vTar", 1, 15, Opcional, duto.vTar, "Valor da Tarifa");
+        xml.Numero(tcDe6, Id(2), "vTar", 1, 15, duto.vTar, "Valor da Tarifa");
         xml.Data(Id(3), "dIni", Obrigatorio, duto.dIni, "Data inicial");
         xml.Data(Id(4), "dFim", Obrigatorio, duto.dFim, "Data final");
     });

@@ -25,13 +25,13 @@ void DescreverDocumentoReferido(const LeiauteCTe& xml, TinfDocRef& referido)
     documento.Texto("#138", "serie", 1, 3, Opcional, referido.serie, "Série do Documento Fiscal");
     documento.Texto("#139", "subserie", 1, 3, Opcional, referido.subserie, "Série do Documento Fiscal");
     documento.Data("#140", "dEmi", Obrigatorio, referido.dEmi, "Data de emissão");
-    documento.Dinheiro("#141", "vDoc", Opcional, referido.vDoc, "Valor Total do DF-e");
+    documento.Dinheiro("#141", "vDoc", referido.vDoc, "Valor Total do DF-e");
     xml.Se(!referido.chBPe.isEmpty()).Chave("#141a", "chBPe", referido.chBPe, "Chave do BP-e", "Chave do BP-e");
 }
 
 void DescreverCarga(const LeiauteCTe& xml, TInfCarga& carga)
 {
-    xml.Dinheiro("#254", "vCarga", Opcional, carga.vCarga, "Valor total da mercadoria");
+    xml.Dinheiro("#254", "vCarga", carga.vCarga, "Valor total da mercadoria");
     xml.Texto("#255", "proPred", 1, 60, Obrigatorio, carga.proPred, "Produto predominante");
     xml.Texto("#256", "xOutCat", 1, 30, Opcional, carga.xOutCat, "Outras características da carga");
     xml.Lista("infQ", "#257", carga.infQ, [&](TInfQ& quantidade) {
@@ -40,7 +40,7 @@ void DescreverCarga(const LeiauteCTe& xml, TInfCarga& carga)
         xml.Campo(tcDe4, "#260", "qCarga", 1, 15, Obrigatorio, quantidade.qCarga, "Quantidade");
     });
     xml.Maximo("#257", "infQ", carga.infQ.size(), 990, "Informações de quantidades da Carga");
-    xml.Desde300().Dinheiro("#250", "vCargaAverb", Opcional, carga.vCargaAverb, "Valor total da mercadoria");
+    xml.Desde300().Dinheiro("#250", "vCargaAverb", carga.vCargaAverb, "Valor total da mercadoria");
 }
 
 void DescreverLacres(const LeiauteCTe& xml, QByteArrayView tag, int id, std::vector<TLacre>& lacres)
@@ -57,7 +57,7 @@ void DescreverUnidadeDeCarga(const LeiauteCTe& xml, int id, TinfUnidCarga& unida
     xml.Texto(IdDoCampo(id + 2), "idUnidCarga", 1, 20, Obrigatorio, unidade.idUnidCarga,
               "Identificação da Unidade de Carga");
     DescreverLacres(xml, "lacUnidCarga", id + 3, unidade.lacUnidCarga);
-    xml.Campo(tcDe3, IdDoCampo(id + 5), "qtdRat", 1, 5, Opcional, unidade.qtdRat, kQuantidadeRateada);
+    xml.Numero(tcDe3, IdDoCampo(id + 5), "qtdRat", 1, xml.DigitosDoRateio(), unidade.qtdRat, kQuantidadeRateada);
 }
 
 /// The transport units of a carried document (IDs from `t`), then its own cargo units (from `c`).
@@ -72,7 +72,8 @@ void DescreverUnidades(const LeiauteCTe& xml, int t, int c, TUnidades& unidades)
         DescreverLacres(xml, "lacUnidTransp", t + 3, transporte.lacUnidTransp);
         xml.Lista("infUnidCarga", IdDoCampo(t + 5), transporte.infUnidCarga,
                   [&](TinfUnidCarga& carga) { DescreverUnidadeDeCarga(xml, t + 5, carga); });
-        proprias.Campo(tcDe3, IdDoCampo(t + 11), "qtdRat", 1, 5, Opcional, transporte.qtdRat, kQuantidadeRateada);
+        proprias.Numero(tcDe3, IdDoCampo(t + 11), "qtdRat", 1, xml.DigitosDoRateio(), transporte.qtdRat,
+                        kQuantidadeRateada);
     });
     proprias.Lista("infUnidCarga", IdDoCampo(c), unidades.infUnidCarga,
                    [&](TinfUnidCarga& carga) { DescreverUnidadeDeCarga(xml, c, carga); });
@@ -99,7 +100,7 @@ void DescreverNotaEmPapel(const LeiauteCTe& xml, TInfNF& nota)
     xml.Dinheiro("#273", "vProd", Obrigatorio, nota.vProd, "Valor Total Bruto dos Produtos ou Serviços");
     xml.Dinheiro("#274", "vNF", Obrigatorio, nota.vNF, "Valor Total do DF-e");
     xml.Campo(tcInt, "#275", "nCFOP", 4, 4, Obrigatorio, nota.nCFOP, "CFOP");
-    xml.Campo(tcDe3, "#276", "nPeso", 1, 15, Opcional, nota.nPeso, "Peso");
+    xml.Numero(tcDe3, "#276", "nPeso", 1, 15, nota.nPeso, "Peso");
     DescreverSuframa(xml, "#277", nota.PIN);
     xml.Data("#278", "dPrev", Opcional, nota.dPrev, "Data prevista de entrega");
     DescreverUnidades(xml, 279, 291, nota);
@@ -119,7 +120,7 @@ void DescreverOutroDocumento(const LeiauteCTe& xml, TInfOutros& outro)
     xml.Texto("#321", "descOutros", 1, 100, Opcional, outro.descOutros, "Descrição");
     xml.Texto("#322", "nDoc", 1, 20, Opcional, outro.nDoc, "Número");
     xml.Data("#323", "dEmi", Opcional, outro.dEmi, "Data de emissão");
-    xml.Dinheiro("#324", "vDocFisc", Opcional, outro.vDocFisc, "Valor do documento");
+    xml.Dinheiro("#324", "vDocFisc", outro.vDocFisc, "Valor do documento");
     xml.Data("#325", "dPrev", Opcional, outro.dPrev, "Data prevista de entrega");
     DescreverUnidades(xml, 326, 338, outro);
 }
@@ -168,7 +169,7 @@ void DescreverSeguros(const LeiauteCTe& xml, std::vector<TSeg>& seguros)
         xml.Texto("#362", "xSeg", 1, 30, Opcional, seguro.xSeg, "Nome da Seguradora");
         xml.Texto("#363", "nApol", 1, 20, Opcional, seguro.nApol, "Número da Apólice");
         xml.Texto("#364", "nAver", 1, 20, Opcional, seguro.nAver, "Número da Averbação");
-        xml.Dinheiro("#365", "vCarga", Opcional, seguro.vCarga, "Valor da mercadoria para efeito de averbação");
+        xml.Dinheiro("#365", "vCarga", seguro.vCarga, "Valor da mercadoria para efeito de averbação");
     });
     xml.Maximo("#360", "seg", seguros.size(), 990, "Informações de seguro da carga");
 }
@@ -203,20 +204,27 @@ void DescreverVeiculosNovos(const LeiauteCTe& xml, std::vector<TVeicNovos>& veic
 void DescreverCobranca(const LeiauteCTe& xml, TCobr& cobranca)
 {
     TFat& fatura = cobranca.fat;
-    const bool temFatura = Algum({fatura.nFat}) || Algum({fatura.vOrig, fatura.vDesc, fatura.vLiq});
-    xml.Se(temFatura || !cobranca.dup.empty()).Grupo("cobr", "#384", [&] {
-        xml.Se(temFatura).Grupo("fat", "#385", [&] {
-            xml.Texto("#386", "nFat", 1, 60, Opcional, fatura.nFat, "Número da fatura");
-            xml.Dinheiro("#387", "vOrig", Opcional, fatura.vOrig, "Valor Original da Fatura");
-            xml.Dinheiro("#388", "vDesc", Opcional, fatura.vDesc, "Valor do desconto");
-            xml.Dinheiro("#389", "vLiq", Opcional, fatura.vLiq, "Valor Líquido da Fatura");
-        });
-        xml.Lista("dup", "#390", cobranca.dup, [&](TDup& duplicata) {
-            xml.Texto("#391", "nDup", 1, 60, Opcional, duplicata.nDup, "Número da duplicata");
-            xml.Data("#392", "dVenc", Opcional, duplicata.dVenc, "Data de vencimento");
-            xml.Dinheiro("#393", "vDup", Opcional, duplicata.vDup, "Valor da duplicata");
-        });
-    });
+    const bool temFatura =
+        Algum({fatura.nFat}) || fatura.vOrig.Escrito() || fatura.vDesc.Escrito() || fatura.vLiq.Escrito();
+    xml.GrupoOpcional(
+        "cobr", "#384", cobranca.lido,
+        [&] {
+            xml.GrupoOpcional(
+                "fat", "#385", fatura.lido,
+                [&] {
+                    xml.Texto("#386", "nFat", 1, 60, Opcional, fatura.nFat, "Número da fatura");
+                    xml.Dinheiro("#387", "vOrig", fatura.vOrig, "Valor Original da Fatura");
+                    xml.Dinheiro("#388", "vDesc", fatura.vDesc, "Valor do desconto");
+                    xml.Dinheiro("#389", "vLiq", fatura.vLiq, "Valor Líquido da Fatura");
+                },
+                temFatura);
+            xml.Lista("dup", "#390", cobranca.dup, [&](TDup& duplicata) {
+                xml.Texto("#391", "nDup", 1, 60, Opcional, duplicata.nDup, "Número da duplicata");
+                xml.Data("#392", "dVenc", Opcional, duplicata.dVenc, "Data de vencimento");
+                xml.Dinheiro("#393", "vDup", duplicata.vDup, "Valor da duplicata");
+            });
+        },
+        temFatura || fatura.lido || !cobranca.dup.empty());
 }
 
 void DescreverTomadorContribuinte(const LeiauteCTe& xml, TTomaICMS& toma)
@@ -230,7 +238,7 @@ void DescreverTomadorContribuinte(const LeiauteCTe& xml, TTomaICMS& toma)
         xml.CNPJCPF("#399", "#400", nota.CNPJCPF);
         xml.Texto("#401", "mod", 2, 2, Obrigatorio, nota.modelo, "Modelo");
         xml.Campo(tcInt, "#402", "serie", 1, 3, Obrigatorio, nota.serie, "Série do Documento Fiscal");
-        xml.Campo(tcInt, "#403", "subserie", 1, 3, Opcional, nota.subserie, "Série do Documento Fiscal");
+        xml.Numero(tcInt, "#403", "subserie", 1, 3, nota.subserie, "Série do Documento Fiscal");
         xml.Texto("#404", "nro", 1, 6, Obrigatorio, nota.nro, "Número do Documento Fiscal");
         xml.Dinheiro("#405", "valor", Obrigatorio, nota.valor, "Valor do documento");
         xml.Data("#406", "dEmi", Obrigatorio, nota.dEmi, "Data de emissão");

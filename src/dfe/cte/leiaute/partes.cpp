@@ -27,17 +27,21 @@ void DescreverDocumento(const LeiauteCTe& xml, const IdsDaParte& ids, TParte& pa
         xml.CNPJCPF(IdDoCampo(ids.cnpj), IdDoCampo(ids.cpf), parte.CNPJCPF);
 }
 
-/// Written when there is one: a party abroad, or a person, may have none.
-void DescreverInscricao(const LeiauteCTe& xml, int id, QString& ie, const QString& uf)
+/// Written when there is one, or when the document read had one, however empty: a party abroad, or a person, may
+/// have none.
+void DescreverInscricao(const LeiauteCTe& xml, int id, TParte& parte)
 {
-    xml.Se(!ie.trimmed().isEmpty())
+    QString& ie = parte.IE;
+    xml.Se(!ie.trimmed().isEmpty() || parte.IEPresente)
         .Campo(tcStr, IdDoCampo(id), "IE", 0, 14, Obrigatorio, EscritoComo(ie, InscricaoEstadual), "Inscrição Estadual")
-        .Exigir(!xml.Opcoes.ValidarInscricoes || IEValida(ie, uf));
+        .Exigir(!xml.Opcoes.ValidarInscricoes || ie.trimmed().isEmpty() || IEValida(ie, parte.ender.UF));
+    if (xml.Lendo())
+        parte.IEPresente = static_cast<bool>(xml.GrupoLido().Filho("IE"));
 }
 
 void DescreverFone(const LeiauteCTe& xml, int id, QString& fone)
 {
-    xml.Campo(tcStr, IdDoCampo(id), "fone", 7, 12, Opcional, Digitos(fone), "Telefone");
+    xml.Fone(IdDoCampo(id), fone);
 }
 
 void DescreverEmail(const LeiauteCTe& xml, int id, QString& email)
@@ -52,7 +56,7 @@ void DescreverParte(const LeiauteCTe& xml, QByteArrayView tag, QByteArrayView ta
     xml.Se(Algum({parte.CNPJCPF, parte.xNome})).Grupo(tag, IdDoCampo(ids.grupo), [&] {
         SuporBrasil(xml, parte.ender);
         DescreverDocumento(xml, ids, parte);
-        DescreverInscricao(xml, ids.ie, parte.IE, parte.ender.UF);
+        DescreverInscricao(xml, ids.ie, parte);
         const QString nome = xml.EmHomologacao() ? kNomeEmHomologacao : parte.xNome;
         xml.Campo(tcStr, IdDoCampo(ids.nome), "xNome", 2, 60, Obrigatorio, EscritoComo(parte.xNome, nome),
                   "Razão Social ou Nome");
@@ -81,7 +85,7 @@ void DescreverPagador(const LeiauteCTe& xml, const IdsDaParte& ids, TParte& toma
         const Conteudo indicador = xml.GrupoLido().CampoFilho("indIEToma");
         toma.indIEToma = indicador.Vazio() ? xml.CTe.ide.indIEToma : indicador.Codigo<TdfeindIEDest>();
     }
-    DescreverInscricao(xml, ids.ie, toma.IE, toma.ender.UF);
+    DescreverInscricao(xml, ids.ie, toma);
     xml.Texto(IdDoCampo(ids.nome), "xNome", 2, 60, Obrigatorio, toma.xNome, "Razão Social ou Nome");
     xml.Texto(IdDoCampo(ids.fantasia), "xFant", 2, 60, Opcional, toma.xFant, "Nome de Fantasia");
     DescreverFone(xml, ids.fone, toma.fone);

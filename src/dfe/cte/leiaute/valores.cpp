@@ -64,19 +64,19 @@ void DescreverICMS(const LeiauteCTe& xml, TICMS& icms)
         Valor(xml, "#231", "vBCSTRet", icms.ICMS60.vBCSTRet, kBC);
         Valor(xml, "#232", "vICMSSTRet", icms.ICMS60.vICMSSTRet, kICMS);
         Taxa(xml, "#233", "pICMSSTRet", Obrigatorio, icms.ICMS60.pICMSSTRet, kAliquota);
-        xml.Dinheiro("#234", "vCred", Opcional, icms.ICMS60.vCred, kCredito);
+        xml.Dinheiro("#234", "vCred", icms.ICMS60.vCred, kCredito);
     });
     grupo(situacao == cst90, "ICMS90", "#235", cst90, [&] {
         DescreverCST(xml, "#236", icms.ICMS90.CST);
-        Taxa(xml, "#237", "pRedBC", Opcional, icms.ICMS90.pRedBC, kReducao);
+        xml.Dinheiro("#237", "pRedBC", icms.ICMS90.pRedBC, kReducao, 5);
         Valor(xml, "#238", "vBC", icms.ICMS90.vBC, kBC);
         Taxa(xml, "#239", "pICMS", Obrigatorio, icms.ICMS90.pICMS, kAliquota);
         Valor(xml, "#240", "vICMS", icms.ICMS90.vICMS, kICMS);
-        xml.Dinheiro("#241", "vCred", Opcional, icms.ICMS90.vCred, kCredito);
+        xml.Dinheiro("#241", "vCred", icms.ICMS90.vCred, kCredito);
     });
     grupo(situacao == cstICMSOutraUF, "ICMSOutraUF", "#242", cstICMSOutraUF, [&] {
         DescreverCST(xml, "#243", icms.ICMSOutraUF.CST);
-        Taxa(xml, "#244", "pRedBCOutraUF", Opcional, icms.ICMSOutraUF.pRedBCOutraUF, kReducao);
+        xml.Dinheiro("#244", "pRedBCOutraUF", icms.ICMSOutraUF.pRedBCOutraUF, kReducao, 5);
         Valor(xml, "#245", "vBCOutraUF", icms.ICMSOutraUF.vBCOutraUF, kBC);
         Taxa(xml, "#246", "pICMSOutraUF", Obrigatorio, icms.ICMSOutraUF.pICMSOutraUF, kAliquota);
         Valor(xml, "#247", "vICMSOutraUF", icms.ICMSOutraUF.vICMSOutraUF, kICMS);
@@ -109,11 +109,11 @@ void DescreverICMSUFFim(const LeiauteCTe& xml, TICMSUFFim& partilha)
 
 void DescreverTributosFederais(const LeiauteCTe& xml, TinfTribFed& federais)
 {
-    xml.Dinheiro("#", "vPIS", Opcional, federais.vPIS, "Valor do PIS");
-    xml.Dinheiro("#", "vCOFINS", Opcional, federais.vCOFINS, "Valor do COFINS");
-    xml.Dinheiro("#", "vIR", Opcional, federais.vIR, "Valor do IR");
-    xml.Dinheiro("#", "vINSS", Opcional, federais.vINSS, "Valor do INSS");
-    xml.Dinheiro("#", "vCSLL", Opcional, federais.vCSLL, "Valor do CSLL");
+    xml.Dinheiro("#", "vPIS", federais.vPIS, "Valor do PIS");
+    xml.Dinheiro("#", "vCOFINS", federais.vCOFINS, "Valor do COFINS");
+    xml.Dinheiro("#", "vIR", federais.vIR, "Valor do IR");
+    xml.Dinheiro("#", "vINSS", federais.vINSS, "Valor do INSS");
+    xml.Dinheiro("#", "vCSLL", federais.vCSLL, "Valor do CSLL");
 }
 
 } // namespace
@@ -142,18 +142,23 @@ void DescreverValores(const LeiauteCTe& xml, TCTe& cte)
     TImp& imp = cte.imp;
     xml.Grupo("imp", "#214", [&] {
         xml.Grupo("ICMS", "#215", [&] { DescreverICMS(xml, imp.ICMS); });
-        xml.Dinheiro("#250", "vTotTrib", Opcional, imp.vTotTrib, "Valor do Componente");
+        xml.Dinheiro("#250", "vTotTrib", imp.vTotTrib, "Valor do Componente");
         xml.Texto("#251", "infAdFisco", 1, 2000, Opcional, imp.infAdFisco,
                   "Informações adicionais de interesse do Fisco");
-        const TICMSUFFim& partilha = imp.ICMSUFFim;
-        const bool temPartilha = std::ranges::any_of(
-            std::initializer_list<Currency>{partilha.vBCUFFim, partilha.pFCPUFFim, partilha.pICMSUFFim,
-                                            partilha.pICMSInter, partilha.pICMSInterPart, partilha.vFCPUFFim,
-                                            partilha.vICMSUFFim, partilha.vICMSUFIni},
-            [](Currency valor) { return valor != 0; });
-        xml.Se(temPartilha).Grupo("ICMSUFFim", "#248a", [&] { DescreverICMSUFFim(xml, imp.ICMSUFFim); });
-        xml.Desde300().SoCTeOS().SeTiver().Grupo("infTribFed", "#125",
-                                                 [&] { DescreverTributosFederais(xml, imp.infTribFed); });
+        TICMSUFFim& partilha = imp.ICMSUFFim;
+        const bool temPartilha =
+            partilha.lido ||
+            std::ranges::any_of(std::initializer_list<Currency>{partilha.vBCUFFim, partilha.pFCPUFFim,
+                                                                partilha.pICMSUFFim, partilha.pICMSInter,
+                                                                partilha.pICMSInterPart, partilha.vFCPUFFim,
+                                                                partilha.vICMSUFFim, partilha.vICMSUFIni},
+                                [](Currency valor) { return valor != 0; });
+        const bool achada = xml.Se(temPartilha).Grupo("ICMSUFFim", "#248a", [&] { DescreverICMSUFFim(xml, partilha); });
+        if (xml.Lendo())
+            partilha.lido = achada;
+        xml.Desde300().SoCTeOS().GrupoOpcional(
+            "infTribFed", "#125", imp.infTribFed.lido, [&] { DescreverTributosFederais(xml, imp.infTribFed); }, true,
+            true);
     });
 }
 

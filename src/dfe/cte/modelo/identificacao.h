@@ -4,6 +4,7 @@
 
 #include "base/currency.h"
 #include "dfe/cte/codigos.h"
+#include "dfe/cte/modelo/opcional.h"
 
 #include <QDateTime>
 #include <vector>
@@ -25,7 +26,7 @@ struct TEndereco {
     QString xLgr, nro, xCpl, xBairro;
     int cMun = 0;
     QString xMun;
-    int CEP = 0;
+    NumeroOpcional<int> CEP;
     QString UF;
     int cPais = 0; ///< 0 is Brazil, and the writer stores 1058 for it; the issuer is always in Brazil
     QString xPais;
@@ -46,7 +47,8 @@ struct TParte {
     QString CNPJCPF;
     TdfeindIEDest indIEToma{}; ///< of the CT-e OS's payer
     QString IE, xNome, xFant, fone;
-    QString ISUF; ///< of the addressee
+    bool IEPresente = false; ///< the document read had an IE, empty perhaps, which is then written back
+    QString ISUF;            ///< of the addressee
     TEndereco ender;
     QString email;
     TLocal local; ///< the sender's pick-up place, the addressee's delivery place
@@ -102,6 +104,7 @@ struct TFluxo {
     QString xOrig;
     std::vector<TPass> pass;
     QString xDest, xRota;
+    bool lido = false; ///< the document read had the group, however empty
 };
 
 struct TSemData {
@@ -156,6 +159,7 @@ struct TCompl {
     QString origCalc, destCalc, xObs;
     std::vector<TObs> ObsCont;
     std::vector<TObs> ObsFisco;
+    bool lido = false; ///< the document read had the group, however empty
 };
 
 struct TEmit {
@@ -191,18 +195,22 @@ struct TCST45 {
 
 struct TCST60 {
     TdfeCSTIcms CST = cst60;
-    Currency vBCSTRet, vICMSSTRet, pICMSSTRet, vCred;
+    Currency vBCSTRet, vICMSSTRet, pICMSSTRet;
+    NumeroOpcional<Currency> vCred;
 };
 
 struct TCST90 {
     TdfeCSTIcms CST = cst90;
-    Currency pRedBC, vBC, pICMS, vICMS, vCred;
+    NumeroOpcional<Currency> pRedBC;
+    Currency vBC, pICMS, vICMS;
+    NumeroOpcional<Currency> vCred;
 };
 
 /// Due to another state than the issuer's.
 struct TICMSOutraUF {
     TdfeCSTIcms CST = cstICMSOutraUF;
-    Currency pRedBCOutraUF, vBCOutraUF, pICMSOutraUF, vICMSOutraUF;
+    NumeroOpcional<Currency> pRedBCOutraUF;
+    Currency vBCOutraUF, pICMSOutraUF, vICMSOutraUF;
 };
 
 struct TICMSSN {
@@ -225,16 +233,18 @@ struct TICMS {
 /// The ICMS shared with the state where the service ends.
 struct TICMSUFFim {
     Currency vBCUFFim, pFCPUFFim, pICMSUFFim, pICMSInter, pICMSInterPart, vFCPUFFim, vICMSUFFim, vICMSUFIni;
+    bool lido = false; ///< the document read had the group, whatever its values
 };
 
 /// The federal taxes of a CT-e OS.
 struct TinfTribFed {
-    Currency vPIS, vCOFINS, vIR, vINSS, vCSLL;
+    NumeroOpcional<Currency> vPIS, vCOFINS, vIR, vINSS, vCSLL;
+    bool lido = false; ///< the document read had the group, however empty
 };
 
 struct TImp {
     TICMS ICMS;
-    Currency vTotTrib;
+    NumeroOpcional<Currency> vTotTrib;
     QString infAdFisco;
     TICMSUFFim ICMSUFFim;
     TinfTribFed infTribFed;

@@ -110,7 +110,7 @@ struct TPeriAereo {
 
 /// From layout 3.00 the cargo's nature comes before the tariff, and the issuer's and payer's own codes are gone.
 struct TAereo {
-    int nMinu = 0;
+    NumeroOpcional<int> nMinu;
     QString nOCA;
     QDate dPrevAereo;
     QString xLAgEmi, IdT;
@@ -126,13 +126,13 @@ struct TBalsa {
 /// A paper invoice carried in a container.
 struct TInfNFAquav {
     QString serie, nDoc;
-    double unidRat = 0;
+    NumeroOpcional<double> unidRat;
 };
 
 /// An NF-e carried in a container.
 struct TInfNFeAquav {
     QString chave;
-    double unidRat = 0;
+    NumeroOpcional<double> unidRat;
 };
 
 struct TInfDocAquav {
@@ -166,6 +166,7 @@ struct TAquav {
 struct TTrafMut {
     std::optional<TcteTrafegoMutuo> respFat, ferrEmi;
     QString chCTeFerroOrigem;
+    bool ausenteNoLido = false; ///< the document read had no such group, which is then not written either
 };
 
 /// A railway involved in the transport; its address is always in Brazil.
@@ -177,7 +178,7 @@ struct TFerroEnv {
 /// A wagon; capacities and weights in tonnes.
 struct TDetVag {
     int nVag = 0;
-    Currency cap;
+    NumeroOpcional<Currency> cap;
     QString tpVag;
     Currency pesoR, pesoBC;
 };
@@ -193,7 +194,7 @@ struct TFerrov {
 };
 
 struct TDuto {
-    double vTar = 0; ///< six decimals
+    NumeroOpcional<double> vTar; ///< six decimals
     QDate dIni, dFim;
 };
 

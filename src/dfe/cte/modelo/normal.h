@@ -14,10 +14,10 @@ struct TInfQ {
 };
 
 struct TInfCarga {
-    Currency vCarga;
+    NumeroOpcional<Currency> vCarga;
     QString proPred, xOutCat;
     std::vector<TInfQ> infQ;
-    Currency vCargaAverb;
+    NumeroOpcional<Currency> vCargaAverb;
 };
 
 /// The service of a CT-e OS.
@@ -30,7 +30,7 @@ struct TinfServico {
 struct TinfDocRef {
     QString nDoc, serie, subserie;
     QDate dEmi;
-    Currency vDoc;
+    NumeroOpcional<Currency> vDoc;
     QString chBPe;
 };
 
@@ -39,7 +39,7 @@ struct TinfUnidCarga {
     TdfeUnidCarga tpUnidCarga{};
     QString idUnidCarga;
     std::vector<TLacre> lacUnidCarga;
-    double qtdRat = 0;
+    NumeroOpcional<double> qtdRat;
 };
 
 /// A transport unit, with the cargo units it holds.
@@ -48,7 +48,7 @@ struct TinfUnidTransp {
     QString idUnidTransp;
     std::vector<TLacre> lacUnidTransp;
     std::vector<TinfUnidCarga> infUnidCarga;
-    double qtdRat = 0;
+    NumeroOpcional<double> qtdRat;
 };
 
 /// What every carried document lists after its own fields: its transport units, then the cargo units that belong
@@ -66,7 +66,7 @@ struct TInfNF : TUnidades {
     QDate dEmi;
     Currency vBC, vICMS, vBCST, vST, vProd, vNF;
     int nCFOP = 0;
-    Currency nPeso;
+    NumeroOpcional<Currency> nPeso;
     QString PIN;
     QDate dPrev;
 };
@@ -82,7 +82,7 @@ struct TInfOutros : TUnidades {
     TcteTipoDocumento tpDoc{};
     QString descOutros, nDoc;
     QDate dEmi;
-    Currency vDocFisc;
+    NumeroOpcional<Currency> vDocFisc;
     QDate dPrev;
 };
 
@@ -124,7 +124,7 @@ struct TDocAnt {
 struct TSeg {
     TcteRspSeg respSeg{};
     QString xSeg, nApol, nAver;
-    Currency vCarga;
+    NumeroOpcional<Currency> vCarga;
 };
 
 /// Dangerous goods, before layout 3.00.
@@ -139,24 +139,27 @@ struct TVeicNovos {
 
 struct TFat {
     QString nFat;
-    Currency vOrig, vDesc, vLiq;
+    NumeroOpcional<Currency> vOrig, vDesc, vLiq;
+    bool lido = false; ///< the document read had the group, however empty
 };
 
 struct TDup {
     QString nDup;
     QDate dVenc;
-    Currency vDup;
+    NumeroOpcional<Currency> vDup;
 };
 
 struct TCobr {
     TFat fat;
     std::vector<TDup> dup;
+    bool lido = false; ///< the document read had the group, however empty
 };
 
 /// The payer's paper document, in a substitution.
 struct TRefNF {
     QString CNPJCPF, modelo;
-    int serie = 0, subserie = 0;
+    int serie = 0;
+    NumeroOpcional<int> subserie;
     QString nro; ///< digits, leading zeros and all
     Currency valor;
     QDate dEmi;

@@ -2,6 +2,7 @@
 
 #include "base/arquivos.h"
 #include "base/texto.h"
+#include "dfe/resposta_recebida.h"
 
 namespace velvora::nfe {
 
@@ -25,7 +26,7 @@ bool TinutNFe::LerXML(const QString& CaminhoArquivo)
 
 bool TinutNFe::LerXMLFromString(const QByteArray& xml)
 {
-    const DocumentoXml documento(xml);
+    const DocumentoXml documento(LerResposta(xml));
     if (const Trecho infInut = documento.Tudo().Grupo("infInut")) {
         LerFaixa(infInut);
         Versao = documento.Tudo().Atributo("versao").Texto();

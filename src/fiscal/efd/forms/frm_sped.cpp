@@ -2,6 +2,7 @@
 
 #include "base/numeros.h"
 #include "fiscal/efd/forms/frm_senha.h"
+#include "fiscal/empresa/empresa_do_arquivo.h"
 #include "ui/form_mensagem.h"
 #include "ui/sistema.h"
 
@@ -59,7 +60,11 @@ TFrmSPED::TFrmSPED(TDmSPED& sped, ui::Tarefa encerraAplicativo)
 {
     geracao_ = &Corpo().Aba("&1 - Gerar Arquivo SPED");
     geracao_->Grupo("Empresa").Campo("Cód.Empresa", EdtCodEmp).Largura(10).AoSair([this] { EdtCodEmpExit(); });
-    periodo_.Descreve(geracao_->GrupoAoLado("Período"), sped.ctx.relogio.DataAtual());
+    // The inventory is proposed at the period's end, which the file's H005 may not pass.
+    periodo_.Descreve(geracao_->GrupoAoLado("Período"), sped.ctx.relogio.DataAtual()).AoMudar([this] {
+        if (const QDate fim = periodo_.Fim(); DataInvent && fim.isValid())
+            DataInvent->Define(fim);
+    });
     DescreveIcmsIpi(*geracao_);
     DescreveContribuicoes(*geracao_);
     etapa_.Descreve(*geracao_);
@@ -84,7 +89,7 @@ void TFrmSPED::DescreveIcmsIpi(ui::Painel& paginas)
     opcoes.Marca("Calcular indice para despesas acessórias", ChDespesasAcessorias);
 
     ui::Painel& inventario = opcoes.Grupo("Dados Inventário").VisivelSe([this] { return icmsIpi_.Marcado('H'); });
-    inventario.Data("Data do inventário", DataInvent).Inicial(PrimeiroDiaMes(sped_.ctx.relogio.DataAtual()));
+    inventario.Data("Data do inventário", DataInvent).Inicial(periodo_.Valor().fim);
     inventario.Marca("Adicinar Bens de Consumo", ChBensConsumo).Inicial("S");
 }
 
@@ -162,14 +167,34 @@ void TFrmSPED::GeraArquivo()
     const Row empresa = CarregaEmpresa();
     if (!empresa.Exists())
         throw Erro(empresaInvalida);
-    ExigeEmpresaCompleta(empresa);
+    ExigeEmpresaCompleta(empresa, "SPED");
     const OpcoesDaEfd opcoes = OpcoesDe(icmsIpi_.painel->Selecionada() ? icmsIpi_ : contribuicoes_);
+    if (opcoes.dataDoInventario > opcoes.periodo.fim)
+        throw Recusa(QString("A data do inventário (%1) é posterior ao fim do período (%2). Informe uma data até %2.")
+                         .arg(FormatarData(opcoes.dataDoInventario), FormatarData(opcoes.periodo.fim)));
     if (!Dados_Contador(sped_.ctx.db, empresa["IDCONTADOR"].Int()).Exists() &&
         !prompts_.PerguntaConfirmacao("É necessário cadastrar os dados do contador!\r\nDeseja prosseguir mesmo assim?"))
+        return;
+    if (!ConfirmaEntradas(EntradasComCfopDeSaida(sped_.ctx.db, sped_.ctx.relogio, sped_, opcoes)))
         return;
 
     const QString arquivo = Gera(opcoes);
     prompts_.Informar("Arquivo gerado com sucesso!\n\n" + QDir::toNativeSeparators(arquivo));
+}
+
+/// The user may go on knowingly, as with a missing accountant.
+bool TFrmSPED::ConfirmaEntradas(const QStringList& notas)
+{
+    constexpr qsizetype listadas = 20;
+    if (notas.isEmpty())
+        return true;
+    QString lista = notas.mid(0, listadas).join('\n');
+    if (notas.size() > listadas)
+        lista += QString("\ne mais %1 notas").arg(notas.size() - listadas);
+    return prompts_.PerguntaConfirmacao(
+        "Estas notas de entrada têm itens com CFOP de saída (5, 6 ou 7) ou sem CFOP, que o validador do SPED "
+        "recusa:\n\n" +
+        lista + "\n\nCorrija o CFOP dos itens na compra. Deseja gerar o arquivo mesmo assim?");
 }
 
 OpcoesDaEfd TFrmSPED::OpcoesDe(const PaginaDoArquivo& pagina) const

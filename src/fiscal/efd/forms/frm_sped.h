@@ -49,6 +49,7 @@ private:
     void GravaConfiguracao();
     void GeraArquivo();
     OpcoesDaEfd OpcoesDe(const PaginaDoArquivo& pagina) const;
+    bool ConfirmaEntradas(const QStringList& notas);
     /// Answers the file's path.
     QString Gera(const OpcoesDaEfd& opcoes);
     AndamentoDaEfd Andamento();

@@ -108,6 +108,8 @@ void TFrmSintegra::GeraArquivo()
         ui::TFormMensagem espera("Aguarde...");
         espera.mostrar();
         GeraSintegraDaJanela(ctx_, pedido);
+    } catch (const Recusa&) {
+        throw; // what the data lack, told as every fiscal file tells it
     } catch (const Erro& erro) {
         throw Erro("Erro ao gravar o arquivo. verifique!\n" + erro.Mensagem());
     }

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ namespace velvora::test {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -78,6 +80,14 @@ protected:
         operador.Informa(codigo);
     }
 
+    /// Asks for RPS 502, once the window asked whether to issue another note.
+    void Emite502()
+    {
+        operador.Informa("502");
+        operador.Cancela();
+        operador.Informa("0107");
+    }
+
     /// The second and later tries of an order whose RPS went out, which ask for no RPS number.
     void EmiteDeNovo(const QString& codigo = "0107")
     {
@@ -109,21 +119,34 @@ protected:
     }
 
     /// Serves as a provider that keeps one note per RPS number, keyed "nfse" and numbered by the RPS: a second
-    /// generation of a number is refused with "RPS já informado", and the consult by RPS gives the number's note or
-    /// says it has none; with `devolveEmitida`, a second generation is answered with the number's note. While
-    /// `calaGeracao` is set, a generation is taken in and never answered nor issued.
+    /// generation of a number is refused with "RPS já informado", and the consult by RPS gives the number's note,
+    /// with its cancellation when it is one of `canceladas`, or says it has none; with `devolveEmitida`, a second
+    /// generation is answered with the number's note. While `calaGeracao` is set, a generation is taken in and never
+    /// answered nor issued. The next generation fails as `falhaDaGeracao` says, and the next `consultasAtrasadas`
+    /// consults find no note, as of a provider that has not yet recorded it.
     void AtendeComoProvedor()
     {
         sefaz.ResponderSempreCom([this](const PedidoHttp& pedido) {
             static const QRegularExpression identificacao(R"(<IdentificacaoRps>\s*<Numero>(\d+)</Numero>)");
             const QByteArray rps = identificacao.match(QString::fromUtf8(pedido.Corpo)).captured(1).toUtf8();
             const std::lock_guard trava(emitidasTrava);
-            if (!pedido.Corpo.contains("GerarNfseEnvio"))
-                return RespostaRoteirizada{emitidas.contains(rps) ? NotaDoRps(emitidas[rps]) : SemNotaDoRps()};
+            if (!pedido.Corpo.contains("GerarNfseEnvio")) {
+                if (consultasAtrasadas > 0) {
+                    --consultasAtrasadas;
+                    return RespostaRoteirizada{SemNotaDoRps()};
+                }
+                if (!emitidas.contains(rps))
+                    return RespostaRoteirizada{SemNotaDoRps()};
+                return RespostaRoteirizada{canceladas.contains(rps) ? Cancelada(NotaDoRps(emitidas[rps]), rps)
+                                                                    : NotaDoRps(emitidas[rps])};
+            }
             if (calaGeracao) {
                 geracaoCalada = true;
                 return RespostaRoteirizada{.Falha = FalhaHttp::Silencio};
             }
+            const FalhaDaGeracao falha = std::exchange(falhaDaGeracao, FalhaDaGeracao::Nenhuma);
+            if (falha == FalhaDaGeracao::NaoChega)
+                return RespostaRoteirizada{.Falha = FalhaHttp::Desconexao};
             if (emitidas.contains(rps) && devolveEmitida)
                 return RespostaRoteirizada{emitidas[rps]};
             if (emitidas.contains(rps))
@@ -134,8 +157,34 @@ protected:
             emitidas[rps] = NFSeDaGeracao(pedido.Corpo)
                                 .replace("nfse123", "nfse" + rps)
                                 .replace("&lt;Numero&gt;123&lt;", "&lt;Numero&gt;" + rps + "&lt;");
+            if (falha == FalhaDaGeracao::PerdeResposta)
+                return RespostaRoteirizada{.Falha = FalhaHttp::Desconexao};
+            if (falha == FalhaDaGeracao::EsgotaTempo)
+                return RespostaRoteirizada{.Corpo = "Gateway Timeout", .Codigo = 504, .TipoDoConteudo = "text/plain"};
             return RespostaRoteirizada{emitidas[rps]};
         });
+    }
+
+    /// The consult's answer `nota` with the cancellation of NFS-e `numero`.
+    static QByteArray Cancelada(QByteArray nota, const QByteArray& numero)
+    {
+        const QString cancelamento =
+            "<NfseCancelamento><Confirmacao><Pedido><InfPedidoCancelamento Id=\"canc" + numero +
+            "\"><IdentificacaoNfse><Numero>" + numero +
+            "</Numero></IdentificacaoNfse><CodigoCancelamento>1</CodigoCancelamento></InfPedidoCancelamento>"
+            "</Pedido><DataHora>2024-03-20T09:00:00</DataHora></Confirmacao></NfseCancelamento>";
+        return nota.replace("&lt;/Nfse&gt;", "&lt;/Nfse&gt;" + cancelamento.toHtmlEscaped().toUtf8());
+    }
+
+    /// The notes that the provider holds and that were not cancelled, by key.
+    QStringList NotasVivas()
+    {
+        QStringList vivas;
+        const std::lock_guard trava(emitidasTrava);
+        for (const auto& [rps, nota] : emitidas)
+            if (!canceladas.contains(rps))
+                vivas << "nfse" + rps;
+        return vivas;
     }
 
     /// A second customer.
@@ -210,6 +259,16 @@ protected:
     std::mutex emitidasTrava;
     std::map<QByteArray, QByteArray> emitidas; ///< the answer to each RPS's generation, by the RPS's number
     std::atomic<bool> calaGeracao = false, geracaoCalada = false, devolveEmitida = false;
+    /// How a generation fails: the provider records the note and the answer is lost, or a gateway times out; or
+    /// the request never reaches the provider.
+    enum class FalhaDaGeracao {
+        Nenhuma,
+        PerdeResposta,
+        EsgotaTempo,
+        NaoChega
+    } falhaDaGeracao = FalhaDaGeracao::Nenhuma;
+    std::set<QByteArray> canceladas; ///< at the provider, by the RPS's number
+    int consultasAtrasadas = 0;
 };
 
 TEST_F(NFSeDaOS, AnOrderIsIssuedSignedKeptAndPrinted)
@@ -273,12 +332,18 @@ TEST_F(NFSeDaOS, TheKeyAndTheOrdersEditAreSavedTogetherOrNotAtAll)
 TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
 {
     LancaOrdem();
-    // An RPS number that is not one, or that the component's int cannot hold, stops before anything goes out.
-    for (const char* numero : {"50A", "3000000000"}) {
-        operador.Clica("Emitir NFS-e");
-        operador.Informa(numero);
-        EXPECT_EQ(operador.Ok(), QString("\"%1\" não é um número inteiro válido.").arg(numero));
+    // An RPS number that is not one, or that the component's int cannot hold, is asked for again, naming the field,
+    // and nothing goes out.
+    operador.Clica("Emitir NFS-e");
+    for (const auto& [numero, aviso] : std::initializer_list<std::pair<QString, QString>>{
+             {"50A", "O Numero do RPS precisa ser um número inteiro: \"50A\" não é."},
+             {"3000000000", "O Numero do RPS precisa ser um número inteiro: \"3000000000\" não é."},
+             {"", "Informe o Numero do RPS, um número inteiro."}}) {
+        EXPECT_EQ(operador.Informa(numero), "Numero do RPS");
+        EXPECT_EQ(operador.Ok(), aviso);
     }
+    EXPECT_EQ(operador.Cancela(), "Numero do RPS");
+    EXPECT_TRUE(sefaz.Pedidos().empty());
     const QString antes = Ordem();
     ASSERT_EQ(antes, "N_CONTROLE 501\nCHAVE_NFSE <null>\nVALOR_PAGO 150.00\nCONSTATADO Placa: ABC R$ 10");
     // An edit that a failed issue would have saved with a key.
@@ -366,9 +431,12 @@ TEST_F(NFSeDaOS, ANoteIssuedButNotKeptIsFoundAgainAndNeverIssuedTwice)
     EXPECT_EQ(saida.jobs.size(), 1u);
     EXPECT_TRUE(operador.Le("Dados").startsWith("Arquivo Carregado de: "));
 
-    // A second note for an order that has one is asked for, and not issued unless the user says so.
+    // A second note for an order that keeps one is not issued while the provider says that the first stands.
+    QByteArray emitida = NotaDoRps(NFSeDaGeracao(sefaz.Pedidos().front().Corpo));
+    sefaz.ResponderSempreCom([&](const PedidoHttp&) { return RespostaRoteirizada{emitida}; });
     operador.Clica("Emitir NFS-e");
-    EXPECT_EQ(operador.Nao(), "Esta OS já tem a NFS-e nfse123. Emitir outra NFS-e para ela?");
+    EXPECT_EQ(operador.Ok(), "Esta OS guarda a NFS-e 123, do RPS 501, que o provedor confirma: nenhuma outra foi "
+                             "emitida. Para emitir outra, cancele esta no provedor primeiro.");
     EXPECT_EQ(Geracoes(), 1);
     operador.FechaJanela(); // before its component goes
 }
@@ -543,6 +611,13 @@ TEST_F(NFSeDaOS, ASecondOrderUnderOneRpsNumberIsRefusedOrEndsWithItsOwnNoteNever
                                 "ID %2\nN_CONTROLE 502\nCHAVE_NFSE nfse502\nRPS_NFSE 502\nENVIO_RPS_NFSE <null>")
                             .arg(primeira)
                             .arg(segunda));
+
+    // An order that keeps a note without its RPS cannot have it consulted: the user is asked.
+    operador.Executa([&] { dados.ordensDeServico->Dados_OS(primeira); });
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Nao(), "Esta OS já tem a NFS-e nfse501, e não guarda o RPS dela, pelo qual se consultaria no "
+                              "provedor se foi cancelada. Emitir outra NFS-e para ela?");
+    EXPECT_EQ(Geracoes(), 4);
 }
 
 TEST_F(NFSeDaOS, WithoutTheSettingsTheButtonSaysWhatToSetAndWhere)
@@ -556,8 +631,8 @@ TEST_F(NFSeDaOS, WithoutTheSettingsTheButtonSaysWhatToSetAndWhere)
     operador.Clica("Emitir NFS-e");
     EXPECT_EQ(operador.Ok(), "É necessário confirmar a OS antes de emitir a NFS-e.");
     operador.Tecla(Qt::Key_F4);
+    // The settings come before the RPS number, which is not asked for.
     operador.Clica("Emitir NFS-e");
-    operador.Informa("501");
     EXPECT_EQ(operador.Ok(), "A NFS-e não está configurada: falta a cidade do prestador. Em Utilitarios > Geral > "
                              "Configuração, aba \"Config. Geral\" > \"NFSe\": escolha a \"Cidade\" do prestador em "
                              "\"Emitente\", indique em \"Certificado e arquivos\" a pasta \"Arquivos INI:\" que tem o "
@@ -613,6 +688,298 @@ TEST_F(NFSeDaOS, ASecondOrderKilledAfterKeepingItsRpsNeverTakesTheFirstsNoteAsIt
                             .arg(primeira)
                             .arg(segunda));
 }
+
+TEST_F(NFSeDaOS, HoursThatChangeTheServiceDoneOfAKeptNoteAreRefusedAndOthersSave)
+{
+    AtendeComoProvedor();
+    PrimeiraOrdem();
+    operador.Tecla(Qt::Key_F8);
+    operador.Clica("Incluir Hora");
+    operador.Escolhe("Técnico", db.Scalar("select nome from funcionario where id = 1").Text());
+    operador.Preenche("Hora de Inicio", "08:00");
+    operador.Preenche("Hora de Termino", "10:00");
+    operador.Preenche("Serviço Relizado", "Troca da placa");
+    operador.Clica("Grava Hora");
+    EXPECT_EQ(operador.Ok(), "Esta OS guarda a NFS-e nfse501, do RPS 501, e não pode mudar o que ela diz (o serviço "
+                             "realizado, das horas trabalhadas). Para alterar a OS, cancele primeiro a NFS-e no "
+                             "provedor e clique em \"Emitir NFS-e\", que confirma o cancelamento; a próxima NFS-e da "
+                             "OS precisará de outro Numero de Controle.");
+    EXPECT_EQ(Isql("select count(*) from os_horas;"), "COUNT 0");
+
+    // Hours that add nothing to the service done save, and so does the order after them.
+    operador.Preenche("Serviço Relizado", "");
+    operador.Clica("Grava Hora");
+    EXPECT_EQ(Isql("select count(*) from os_horas;"), "COUNT 1");
+    operador.FechaJanela();
+    operador.Preenche("Outros Valores", "5");
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_EQ(Isql("select cast(outros as numeric(15, 2)) as outros, chave_nfse from ord_servico;"),
+              "OUTROS 5.00\nCHAVE_NFSE nfse501");
+}
+
+TEST_F(NFSeDaOS, ANoteCancelledBeforeItsOrderKeptItFreesTheOrderForAnotherUnderAnotherNumber)
+{
+    AtendeComoProvedor();
+    LancaOrdem();
+    falhaDaGeracao = FalhaDaGeracao::PerdeResposta;
+    Emite();
+    EXPECT_THAT(operador.Ok(), Contem("Falha na comunicação"));
+    canceladas.insert("501");
+
+    // The order learns it at the consult, and the next note is asked for under another number only.
+    operador.Preenche("Numero de Controle", "502");
+    operador.Tecla(Qt::Key_F4);
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Nao(), "A NFS-e 501, do RPS 501, desta OS foi cancelada no provedor, e a OS não a guarda mais. "
+                              "Emitir outra NFS-e para ela, com o RPS 502?");
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse, envio_rps_nfse from ord_servico;"),
+              "CHAVE_NFSE <null>\nRPS_NFSE 501\nENVIO_RPS_NFSE <null>");
+    operador.Preenche("Numero de Controle", "501");
+    operador.Preenche("Valor Pago", "180");
+    operador.Tecla(Qt::Key_F4);
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Ok(), "A NFS-e do RPS 501 desta OS foi cancelada no provedor, e a OS não a guarda mais. A "
+                             "próxima NFS-e da OS precisa de outro Numero de Controle, pois o RPS 501 é o da NFS-e "
+                             "cancelada: altere-o e emita a NFS-e de novo.");
+    operador.Preenche("Numero de Controle", "502");
+    operador.Tecla(Qt::Key_F4);
+    operador.Clica("Emitir NFS-e");
+    operador.Sim();
+    Emite502();
+    EXPECT_EQ(NotasVivas(), QStringList{"nfse502"});
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse, cast(valor_pago as numeric(15, 2)) as valor_pago from ord_servico;"),
+              "CHAVE_NFSE nfse502\nRPS_NFSE 502\nVALOR_PAGO 180.00");
+}
+
+/// Two stations kept RPS 501 for two orders at once, on a database that lacks the unique index of RPS numbers. The
+/// first order, for "A & B Ltda" and R$ 150,00, is in the window; the second, for another customer and R$ 80,00,
+/// under control number `controleDaSegunda`.
+class DuasEstacoes : public NFSeDaOS {
+protected:
+    DuasEstacoes()
+    {
+        const QString indice = db.Scalar("select trim(rdb$index_name) from rdb$indices where rdb$relation_name = "
+                                         "'ORD_SERVICO' and rdb$unique_flag = 1 and rdb$expression_source is not null")
+                                   .Text();
+        db.ExecuteDirect("drop index " + indice);
+        AtendeComoProvedor();
+    }
+
+    /// Sends the first order's RPS 501, whose generation fails as `falha` says, and keeps it on the second too.
+    void EnviamAsDuas(FalhaDaGeracao falha, const QString& controleDaSegunda)
+    {
+        LancaOrdem();
+        primeira = db.Scalar("select id from ord_servico").Int();
+        falhaDaGeracao = falha;
+        Emite();
+        EXPECT_THAT(operador.Ok(), Contem("Falha na comunicação"));
+        segunda = SegundaOrdem(OutroCliente(), 80);
+        db.Update("ord_servico", {{"ID", segunda}},
+                  {{"N_CONTROLE", controleDaSegunda},
+                   {"RPS_NFSE", "501"},
+                   {"RPS_PEDIDO_NFSE", 501},
+                   {"ENVIO_RPS_NFSE", relogio.Agora()}});
+    }
+
+    void Abre(int ordem)
+    {
+        operador.Executa([&] { dados.ordensDeServico->Dados_OS(ordem); });
+    }
+
+    int primeira = 0, segunda = 0;
+};
+
+TEST_F(DuasEstacoes, TheNoteOfTheSharedRpsIsTheOrdersWhoseRequestMadeItAndTheOtherTakesANewNumber)
+{
+    // The provider issued RPS 501 from the first order's request. The second, whose control number is already 502,
+    // lets go of 501 and issues under 502 at once.
+    EnviamAsDuas(FalhaDaGeracao::PerdeResposta, "502");
+    Abre(segunda);
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Ok(), "O RPS 501 já é o da NFS-e 501, de A & B Ltda (CPF/CNPJ 12345678000195) no valor de R$ "
+                             "150,00, e não desta OS, que não a toma como sua. Altere o Numero de Controle desta OS "
+                             "para emitir a NFS-e dela.");
+    Emite502();
+    Abre(primeira);
+    operador.Clica("Emitir NFS-e");
+    EXPECT_THAT(operador.Ok(), Contem("A NFS-e do RPS 501 desta OS já tinha sido emitida"));
+    EXPECT_EQ(Geracoes(), 2);
+    EXPECT_EQ(NotasVivas(), QStringList({"nfse501", "nfse502"}));
+    EXPECT_EQ(Ordens(), QString("ID %1\nN_CONTROLE 501\nCHAVE_NFSE nfse501\nRPS_NFSE 501\nENVIO_RPS_NFSE <null>\n"
+                                "ID %2\nN_CONTROLE 502\nCHAVE_NFSE nfse502\nRPS_NFSE 502\nENVIO_RPS_NFSE <null>")
+                            .arg(primeira)
+                            .arg(segunda));
+}
+
+TEST_F(DuasEstacoes, AnRpsThatTheProviderNeverGotIsLeftToTheOtherOrder)
+{
+    // Neither request reached the provider. The first order to ask leaves the number to the other, which sends it
+    // again, and takes another itself.
+    EnviamAsDuas(FalhaDaGeracao::NaoChega, "501");
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Ok(), QString("O RPS 501 desta OS é também o da OS de código %1 (Numero de Controle 501, de "
+                                     "Transportes Zeta), e o provedor não tem NFS-e dele: esta OS o deixa para a "
+                                     "outra. Altere o Numero de Controle desta OS para emitir a NFS-e dela.")
+                                 .arg(segunda));
+    EXPECT_EQ(Geracoes(), 1);
+    Abre(segunda);
+    EmiteDeNovo();
+    operador.Executa([&] { dados.ordensDeServico->Dados_OS(primeira); });
+    operador.Preenche("Numero de Controle", "503");
+    operador.Tecla(Qt::Key_F4);
+    operador.Clica("Emitir NFS-e");
+    operador.Informa("503");
+    operador.Cancela();
+    operador.Informa("0107");
+    EXPECT_EQ(Geracoes(), 3);
+    EXPECT_EQ(NotasVivas(), QStringList({"nfse501", "nfse503"}));
+    EXPECT_EQ(Ordens(), QString("ID %1\nN_CONTROLE 503\nCHAVE_NFSE nfse503\nRPS_NFSE 503\nENVIO_RPS_NFSE <null>\n"
+                                "ID %2\nN_CONTROLE 501\nCHAVE_NFSE nfse501\nRPS_NFSE 501\nENVIO_RPS_NFSE <null>")
+                            .arg(primeira)
+                            .arg(segunda));
+}
+
+/// When the order is edited, against its RPS 501 of R$ 150,00 for "A & B Ltda".
+enum class Momento { RespostaPerdida, ConsultaAtrasada, TempoEsgotado, Autorizada, Cancelada };
+enum class Edicao { Valor, Cliente, Ambos, Desfeita, CadastroCorrigido, ForaDoRps };
+
+class EdicoesDaOS : public NFSeDaOS, public testing::WithParamInterface<std::tuple<Momento, Edicao>> {
+protected:
+    /// Brings the order, its RPS 501 sent, to the moment.
+    void ChegaAo(Momento momento)
+    {
+        falhaDaGeracao = momento == Momento::TempoEsgotado   ? FalhaDaGeracao::EsgotaTempo
+                         : momento <= Momento::TempoEsgotado ? FalhaDaGeracao::PerdeResposta
+                                                             : FalhaDaGeracao::Nenhuma;
+        consultasAtrasadas = momento == Momento::ConsultaAtrasada ? 1 : 0;
+        Emite();
+        if (momento <= Momento::TempoEsgotado) {
+            EXPECT_THAT(operador.Ok(), AnyOf(Contem("Falha na comunicação"), Contem("504")));
+        }
+        if (momento == Momento::Cancelada)
+            canceladas.insert("501");
+    }
+
+    /// Makes the edit in the window, unsaved; answers what it changes of what the RPS says, as the save names it.
+    QString Edita(Edicao edicao)
+    {
+        if (edicao == Edicao::Cliente || edicao == Edicao::Ambos) {
+            operador.Preenche("Cód. Cliente", QString::number(outro ? outro : (outro = OutroCliente())));
+            operador.Tecla(Qt::Key_Return);
+        }
+        if (edicao == Edicao::Valor || edicao == Edicao::Ambos || edicao == Edicao::Desfeita) {
+            operador.Preenche("Valor da OS", "200");
+            operador.Preenche("Valor Pago", "200");
+        }
+        switch (edicao) {
+        case Edicao::Valor: return "o valor pago";
+        case Edicao::Cliente: return "o cliente e o CPF/CNPJ do cliente";
+        case Edicao::Ambos: return "o cliente, o CPF/CNPJ do cliente e o valor pago";
+        case Edicao::Desfeita: operador.Preenche("Valor Pago", "150"); break;
+        case Edicao::CadastroCorrigido:
+            db.Update("contato", {{"ID", cliente}}, {{"CNPJ_CPF", "11444777000161"}});
+            break;
+        case Edicao::ForaDoRps:
+            operador.Aba("Informações do Serviço");
+            operador.Preenche("Problema reclamado pelo Cliente", "Placa solta");
+            break;
+        }
+        return {};
+    }
+
+    int outro = 0;
+};
+
+TEST_P(EdicoesDaOS, EndsWithOneLiveNoteKeptByItsOrderAndTheUserToldWhatItSays)
+{
+    const auto [momento, edicao] = GetParam();
+    const bool enviado = momento <= Momento::TempoEsgotado;
+    AtendeComoProvedor();
+    LancaOrdem();
+    ChegaAo(momento);
+
+    // What the RPS says cannot change, whether saved or issued; anything else saves as it did.
+    if (const QString mudanca = Edita(edicao); !mudanca.isEmpty()) {
+        operador.Tecla(Qt::Key_F4);
+        const QString recusa = operador.Ok();
+        EXPECT_THAT(recusa, AllOf(Contem(enviado ? "O RPS 501 desta OS foi enviado ao provedor, e ainda não se sabe"
+                                                 : "Esta OS guarda a NFS-e nfse501, do RPS 501, e não pode mudar"),
+                                  Contem("(" + mudanca + ")")));
+        operador.Clica("Emitir NFS-e");
+        EXPECT_EQ(operador.Ok(), recusa);
+        operador.Tecla(Qt::Key_F5);
+        operador.Sim();
+    } else {
+        operador.Tecla(Qt::Key_F4);
+    }
+    EXPECT_EQ(Isql("select id_contato, cast(valor_pago as numeric(15, 2)) as valor_pago, cast(reclamado as "
+                   "varchar(20)) as reclamado from ord_servico;"),
+              QString("ID_CONTATO %1\nVALOR_PAGO 150.00\nRECLAMADO %2")
+                  .arg(cliente)
+                  .arg(edicao == Edicao::ForaDoRps ? "Placa solta" : "<null>"));
+
+    // The provider had not recorded the note when first asked: the RPS went out again and was refused.
+    if (momento == Momento::ConsultaAtrasada) {
+        EmiteDeNovo();
+        EXPECT_THAT(operador.Ok(), Contem("RPS já informado."));
+    }
+    const QString diferenca =
+        edicao != Edicao::CadastroCorrigido
+            ? ""
+            : " A NFS-e 501 diz: A & B Ltda (CPF/CNPJ 12345678000195), R$ 150,00; a OS diz agora: A & B Ltda (CPF/CNPJ "
+              "11444777000161), R$ 150,00. A NFS-e vale como foi emitida; para que ela diga o que a OS diz, cancele-a "
+              "no provedor e emita outra, com outro Numero de Controle.";
+    operador.Clica("Emitir NFS-e");
+    if (enviado) {
+        EXPECT_EQ(operador.Ok(), "A NFS-e do RPS 501 desta OS já tinha sido emitida, mas a OS não a guardara. Ela foi "
+                                 "guardada agora, e nenhuma outra foi emitida." +
+                                     diferenca);
+    }
+    if (momento == Momento::Autorizada) {
+        EXPECT_EQ(operador.Ok(), "Esta OS guarda a NFS-e 501, do RPS 501, que o provedor confirma: nenhuma outra foi "
+                                 "emitida. Para emitir outra, cancele esta no provedor primeiro." +
+                                     diferenca);
+    }
+    if (momento == Momento::Cancelada) {
+        EXPECT_EQ(operador.Ok(), "A NFS-e 501, do RPS 501, desta OS foi cancelada no provedor, e a OS não a guarda "
+                                 "mais. A próxima NFS-e da OS precisa de outro Numero de Controle, pois o RPS 501 é o "
+                                 "da NFS-e cancelada: altere-o e emita a NFS-e de novo.");
+        // The order is free again: the edit saves, and the next note goes out under another number.
+        operador.Preenche("Numero de Controle", "502");
+        Edita(edicao);
+        operador.Tecla(Qt::Key_F4);
+        operador.Clica("Emitir NFS-e");
+        EXPECT_EQ(operador.Sim(), "A NFS-e do RPS 501 desta OS foi cancelada no provedor, e a OS não a guarda mais. "
+                                  "Emitir outra NFS-e para ela, com o RPS 502?");
+        Emite502();
+        const bool valor = edicao == Edicao::Valor || edicao == Edicao::Ambos;
+        EXPECT_THAT(operador.Le("Resposta"),
+                    AllOf(Contem("<Numero>502</Numero>"),
+                          Contem(valor ? "<ValorServicos>200.00</ValorServicos>" : "<ValorServicos>150.00<"),
+                          Contem(outro ? "<RazaoSocial>Transportes Zeta</RazaoSocial>" : "A &amp; B Ltda")));
+    }
+
+    const QString chave = momento == Momento::Cancelada ? "nfse502" : "nfse501";
+    EXPECT_EQ(NotasVivas(), QStringList{chave});
+    EXPECT_EQ(Isql("select chave_nfse, envio_rps_nfse from ord_servico;"),
+              "CHAVE_NFSE " + chave + "\nENVIO_RPS_NFSE <null>");
+}
+
+std::string NomeDoCaso(const testing::TestParamInfo<std::tuple<Momento, Edicao>>& caso)
+{
+    static const char* const momentos[] = {"RespostaPerdida", "ConsultaAtrasada", "TempoEsgotado", "Autorizada",
+                                           "Cancelada"};
+    static const char* const edicoes[] = {"Valor", "Cliente", "Ambos", "Desfeita", "CadastroCorrigido", "ForaDoRps"};
+    return std::string(momentos[int(std::get<0>(caso.param))]) + '_' + edicoes[int(std::get<1>(caso.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CadaMomento, EdicoesDaOS,
+    testing::Combine(testing::Values(Momento::RespostaPerdida, Momento::ConsultaAtrasada, Momento::TempoEsgotado,
+                                     Momento::Autorizada, Momento::Cancelada),
+                     testing::Values(Edicao::Valor, Edicao::Cliente, Edicao::Ambos, Edicao::Desfeita,
+                                     Edicao::CadastroCorrigido, Edicao::ForaDoRps)),
+    NomeDoCaso);
 
 } // namespace
 } // namespace velvora::test

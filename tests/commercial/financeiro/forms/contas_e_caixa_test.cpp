@@ -37,6 +37,15 @@ protected:
         operador.Tecla(Qt::Key_F4);
     }
 
+    // The cash window on today's day, opened with 200, and a receivable entered from it.
+    void AbreODiaComUmaConta(const QString& valor)
+    {
+        operador.Abre<TFrmCaixaDiario>(dados, saida);
+        AbreODia("200");
+        operador.Tecla(Qt::Key_F6);
+        LancaConta(valor);
+    }
+
     void ListaContas(const QString& status)
     {
         operador.Abre<TFrmContas>(dados, saida, TipoConta::Receber);
@@ -68,10 +77,7 @@ protected:
 
 TEST_F(JanelasFinanceiras, ADayOfPartPaymentSettlementAndReversalAgreesToTheCent)
 {
-    operador.Abre<TFrmCaixaDiario>(dados, saida);
-    AbreODia("200");
-    operador.Tecla(Qt::Key_F6);
-    LancaConta("100,10");
+    AbreODiaComUmaConta("100,10");
     operador.Tecla(Qt::Key_F10);
     ListaContas("0 - Em Aberto");
     Confere(100.10, 0);
@@ -122,6 +128,30 @@ TEST_F(JanelasFinanceiras, ADayOfPartPaymentSettlementAndReversalAgreesToTheCent
     EXPECT_EQ(operador.Ok(), "O caixa já foi fechado!!!");
     operador.Tecla(Qt::Key_F2);
     EXPECT_EQ(operador.Ok(), "Já existe caixa aberto para o dia!!!");
+}
+
+TEST_F(JanelasFinanceiras, ASettlementAfterTheDayWasClosedSaysSo)
+{
+    AbreODiaComUmaConta("100");
+    operador.Tecla(Qt::Key_F7);
+    operador.Sim();
+    operador.Informa("200");
+    operador.Tecla(Qt::Key_F10);
+
+    ListaContas("0 - Em Aberto");
+    operador.Clica("Quitar conta");
+    operador.Preenche("Valor Pago (=)", "100");
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_EQ(operador.Ok(), "O caixa de hoje já foi fechado: a quitação foi gravada na conta, mas não foi lançada "
+                             "em nenhum caixa.");
+    operador.Clica("Fechar");
+    ListaContas("1 - Quitado");
+    operador.ClicaLinha("100,000");
+    operador.Clica("Remover Quitação");
+    operador.Sim();
+    EXPECT_THAT(operador.Ok(), Contem("a retirada da quitação foi gravada na conta"));
+    EXPECT_FALSE(db.Exists("select 1 from caixa_mov"));
+    EXPECT_FALSE(db.Exists("select 1 from contas where status = 1"));
 }
 
 TEST_F(JanelasFinanceiras, TheCashDeskTakesOnlySoundMovementsOfToday)

@@ -248,6 +248,8 @@ TEST_F(Faturas, AManualSettlementPrintsItsReceiptOnlyOnceRecorded)
     operador.Clica("Quitar Manual");
     operador.Informa("1230,05");
     operador.Sim();
+    // Short of the 1.234,56 due, the payment leaves the title open with what was paid.
+    EXPECT_EQ(Contas("status = 0 and valor_quitato = 1230.05 and data_quit = '2024-03-15'"), 1);
     EXPECT_THAT(
         saida.Last().Text().simplified(),
         Contem("Recebemos de PADARIA PÃO DE OURO LTDA, a importância de R$1230,05 mil duzentos e trinta reais e "

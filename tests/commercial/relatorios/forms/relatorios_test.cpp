@@ -119,6 +119,62 @@ TEST_F(Relatorios, CommissionsWithAndWithoutItems)
     EXPECT_THAT(Imprime(), testing::AllOf(total, Not(Contem("Quantidade"))));
 }
 
+// The lines of an order share its commission out in cents, so that they add up to it whatever each rounds to: two
+// lines of 2,2251 each round to 4,46 together, while their order earns 4,45.
+TEST_F(Relatorios, AnOrdersLinesAddUpToItsCommissionAndTheOrdersToTheTotal)
+{
+    const int vendedor = db.Insert("funcionario", {{"NOME", "CARLA COMISSIONADA"}, {"PERC_COMISSAO", 5}});
+    const int produto = db.Insert("produtos", {{"DESCRICAO", "PRODUTO A 1,5%"}, {"PERC_COM", 1.5}});
+    const int classificacao = db.Scalar("select min(id) from classificacao where gerar_movimento = 'S'").Int();
+    const auto pedido = [&](const char* numero, double total, const std::vector<std::pair<QString, double>>& linhas) {
+        const int id = db.Insert("pedido", {{"PEDIDO_NUM", numero},
+                                            {"ID_VENDEDOR", vendedor},
+                                            {"ID_CLASSIFICACAO", classificacao},
+                                            {"DATA_PEDIDO", QDate(2024, 3, 10)},
+                                            {"VALOR_TOTAL", total},
+                                            {"CONFIRMADA", "S"},
+                                            {"CANCELADO", "N"}});
+        for (const auto& [descricao, valor] : linhas)
+            db.Insert("pedido_itens", {{"IDPEDIDO", id},
+                                       {"IDPRODUTO", produto},
+                                       {"DESCRICAO", descricao},
+                                       {"QUANTIDADE", 1},
+                                       {"VALOR", valor},
+                                       {"VALOR_TOTAL", valor},
+                                       {"CANCELADO", "N"}});
+    };
+    pedido("A-1", 296.68, {{"LINHA A1", 148.34}, {"LINHA A2", 148.34}});
+    pedido("A-2", 297, {{"LINHA B1", 99}, {"LINHA B2", 99}, {"LINHA B3", 99}});
+    // The seller's rate goes on the order's value, here 10,00 under what its lines add up to.
+    pedido("A-3", 90, {{"LINHA C1", 40}, {"LINHA C2", 60}});
+
+    const struct {
+        ModoDeComissao modo;
+        QStringList linhas;
+        QString total;
+    } casos[] = {
+        {ModoDeComissao::DoProduto,
+         {"A1 1,000 148,34 148,34 1,50 2,23", "A2 1,000 148,34 148,34 1,50 2,22", "B1 1,000 99,00 99,00 1,50 1,49",
+          "B2 1,000 99,00 99,00 1,50 1,49", "B3 1,000 99,00 99,00 1,50 1,48", "C1 1,000 40,00 40,00 1,50 0,60",
+          "C2 1,000 60,00 60,00 1,50 0,90"},
+         "683,68 10,41"},
+        {ModoDeComissao::DoFuncionario,
+         {"A1 1,000 148,34 148,34 5,00 7,42", "A2 1,000 148,34 148,34 5,00 7,41", "B3 1,000 99,00 99,00 5,00 4,95",
+          "C1 1,000 40,00 40,00 5,00 1,80", "C2 1,000 60,00 60,00 5,00 2,70"},
+         "683,68 34,18"},
+    };
+    operador.Abre<TFrmRelComissao>(dados, saida);
+    for (const auto& [modo, linhas, total] : casos) {
+        SCOPED_TRACE(int(modo));
+        Configurar({{"TIPO_COMISSAO", modo}});
+        operador.Escolhe("Vendedor", "CARLA COMISSIONADA");
+        const QString texto = Imprime();
+        for (const QString& linha : linhas)
+            EXPECT_THAT(texto, Contem("LINHA " + linha));
+        EXPECT_THAT(texto, Contem("Total geral " + total));
+    }
+}
+
 TEST_F(Relatorios, AccountsByStatusAndContact)
 {
     operador.Abre<TFrmRelContas>(dados, saida);

@@ -51,6 +51,26 @@ TEST_F(Autorizacao, AnAnswerThatIsNotOneIsAnErrorAndNoStatus)
     }
 }
 
+// The status is read at its place: what an instruction, a comment or a CDATA section holds is none of the answer's
+// elements, and a prefix of the CT-e's namespace is the plain name.
+TEST_F(Autorizacao, TheStatusIsReadAtItsPlace)
+{
+    const QByteArray parado = RetornoCTe("retConsStatServCte", 108);
+    const auto antes = [&](const QByteArray& texto) {
+        return QByteArray(parado).replace("<cStat>", texto + "<cStat>");
+    };
+    const QByteArray prefixado = QByteArray(parado)
+                                     .replace("<retConsStatServCte xmlns=", "<c:retConsStatServCte xmlns:c=")
+                                     .replace("</retConsStatServCte>", "</c:retConsStatServCte>")
+                                     .replace("<cStat>108</cStat>", "<c:cStat>108</c:cStat>");
+    for (const QByteArray& resposta : {antes("<?x <cStat>107</cStat>?>"), antes("<!-- <cStat>107</cStat> -->"),
+                                       antes("<xObs><![CDATA[<cStat>107</cStat>]]></xObs>"), prefixado}) {
+        Responder("cteStatusServicoCTResult", resposta);
+        EXPECT_FALSE(servicos.StatusServico.Executar()) << resposta.toStdString();
+        EXPECT_EQ(servicos.StatusServico.cStat, 108);
+    }
+}
+
 TEST_F(Autorizacao, ABatchIsReceivedWaitedForAndAuthorised)
 {
     std::vector<TStatusVEVaCTe> estados;

@@ -34,6 +34,74 @@ TEST_F(Consultas, TheStatusGoesWhereTheSettingsSayAndSetsTheWait)
     EXPECT_FALSE(servicos.StatusServico.Executar());
 }
 
+// A status is read at its place: an instruction, a comment or a CDATA section before it is no element, and one under
+// a prefix of the NF-e's namespace is the plain one. What XML refuses is refused, saying why.
+TEST_F(Consultas, TheStatusOfAnAnswerIsReadAtItsPlace)
+{
+    NotaFiscal& nota = Adicionar();
+    nota.Assinar();
+    const QByteArray chave = nota.NumID().toUtf8();
+    const auto emVerAplic = [](QByteArray resposta, const QByteArray& antes) {
+        return resposta.replace("<verAplic>SP_1</verAplic>", "<verAplic>SP_1" + antes + "</verAplic>");
+    };
+    const QByteArray cancelada = Retorno("retConsSitNFe", 101, Tag("chNFe", chave));
+    const QByteArray prefixada = QByteArray(cancelada)
+                                     .replace("<retConsSitNFe xmlns=", "<n:retConsSitNFe xmlns:n=")
+                                     .replace("</retConsSitNFe>", "</n:retConsSitNFe>")
+                                     .replace("<cStat>", "<n:cStat>")
+                                     .replace("</cStat>", "</n:cStat>");
+    const struct {
+        const char* caso;
+        QByteArray resposta;
+        const char* recusa;
+    } casos[] = {
+        {"an instruction", emVerAplic(cancelada, "<?x <cStat>100</cStat>?>"), ""},
+        {"a CDATA section", emVerAplic(cancelada, "<![CDATA[<cStat>100</cStat>]]>"), ""},
+        {"a comment", emVerAplic(cancelada, "<!-- <cStat>100</cStat> -->"), ""},
+        {"a prefix", prefixada, ""},
+        {"escaped with a DOCTYPE",
+         EscaparXml(QString::fromUtf8("<!DOCTYPE r [<!ENTITY e '100'>]>" + cancelada)).toUtf8(),
+         "a declaração DOCTYPE não é permitida"},
+        {"a Latin-1 byte", QByteArray(cancelada).replace("Motivo", "Motivo\xE7"), "o byte 0xE7"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        Responder("nfeConsultaNF2Result", caso.resposta);
+        servicos.Consulta.SetNFeChave(nota.NumID());
+        if (*caso.recusa) {
+            EXPECT_THAT(MensagemLancada([&] { servicos.Consulta.Executar(); }), Contem(caso.recusa));
+        } else {
+            servicos.Consulta.Executar();
+            EXPECT_EQ(servicos.Consulta.cStat, 101);
+        }
+    }
+
+    // The status service alike, and a SOAP fault gives its reason whole.
+    Responder("nfeStatusServicoNF2Result",
+              emVerAplic(Retorno("retConsStatServ", 107), "<![CDATA[<cStat>999</cStat>]]>"));
+    EXPECT_TRUE(servicos.StatusServico.Executar());
+    EXPECT_EQ(servicos.StatusServico.verAplic, "SP_1<cStat>999</cStat>");
+}
+
+// A receipt and an event's answer hold the protocols of their markup alone.
+TEST(RespostasDeLote, OnlyTheMarkupsProtocolsAreRead)
+{
+    const QString chave = "35240311444777000161550010000000011000000015";
+    const QByteArray protocolo = ProtNFe(chave, 100), evento = RetEvento(chave, 135, "110111");
+    TRetConsReciNFe recibo;
+    ASSERT_TRUE(recibo.LerXML(Retorno("retConsReciNFe", 104,
+                                      "<nRec>1</nRec><!-- " + protocolo + " --><![CDATA[" + protocolo + "]]><?p " +
+                                          protocolo + "?>" + ProtNFe(chave, 110))));
+    ASSERT_EQ(recibo.ProtNFe.size(), 1U);
+    EXPECT_EQ(recibo.ProtNFe[0].cStat, 110);
+    EXPECT_FALSE(recibo.LerXML(Retorno("retConsReciNFe", 104, "<nRec>1</nRec>\xE7")));
+
+    TRetEventoNFe eventos;
+    ASSERT_TRUE(eventos.LerXml(Retorno("retEnvEvento", 128, "<![CDATA[" + evento + "]]>" + evento)));
+    EXPECT_EQ(eventos.retEvento.size(), 1U);
+    EXPECT_FALSE(eventos.LerXml("<!DOCTYPE r [<!ENTITY e 'x'>]>" + Retorno("retEnvEvento", 128, evento)));
+}
+
 TEST_F(Consultas, OnlyTheSharedServersSummerTimeIsTakenBack)
 {
     const auto horaLida = [&](const QString& marca, const QString& hora) {

@@ -2,6 +2,8 @@
 
 #include "dfe/soap.h"
 
+#include <QRegularExpression>
+
 namespace velvora::nfe {
 namespace {
 
@@ -65,6 +67,50 @@ TEST_F(Recebidas, DistributedDocumentsAreReadAndStoredInsideTheirFolder)
     EXPECT_EQ(documentos.at(0).resNFe.vNF, Currency(12.3));
     EXPECT_EQ(documentos.at(3).procEvento.detEvento.CTe.modal, mdAereo);
     EXPECT_EQ(documentos.at(3).procEvento.RetinfEvento.nProt, kProtocoloDoEvento);
+}
+
+// A document of the answer is only a docZip at its place: one in an instruction or in the CDATA of a reason is text.
+// A summary under a prefix of the NF-e's namespace reads its fields; a processed note whose protocol names another
+// key is refused, and nothing of that answer is stored.
+TEST_F(Recebidas, OnlyWhatTheAnswersMarkupHoldsIsADistributedDocument)
+{
+    const QByteArray resumo = R"(<n:resNFe xmlns:n="http://www.portalfiscal.inf.br/nfe" versao="1.01">)" +
+                              Tag("n:chNFe", kChave) + "<n:xNome>A</n:xNome><n:vNF>7.50</n:vNF></n:resNFe>";
+    const QByteArray outro = DocZip("resNFe", Compactado("<resNFe><chNFe>9</chNFe><vNF>99999.99</vNF></resNFe>"));
+    const auto distribuicao = [&](const QByteArray& motivo, const QByteArray& documentos) {
+        return Retorno("retDistDFeInt", 138, "<ultNSU>000000000000007</ultNSU>" + Tag("maxNSU", "000000000000009"))
+            .replace("<xMotivo>Motivo 138</xMotivo>", "<xMotivo>" + motivo + "</xMotivo>")
+            .replace("</retDistDFeInt>", "<loteDistDFeInt>" + documentos + "</loteDistDFeInt></retDistDFeInt>");
+    };
+    Responder("nfeDistDFeInteresseResult", distribuicao("Motivo <![CDATA[" + outro + "]]><?x " + outro + "?>",
+                                                        DocZip("resNFe", Compactado(resumo))));
+    ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "0"));
+    const std::vector<TdocZip>& documentos = servicos.DistribuicaoDFe.retDistDFeInt.docZip;
+    ASSERT_EQ(documentos.size(), 1U);
+    EXPECT_EQ(documentos[0].resNFe.chNFe, kChave);
+    EXPECT_EQ(documentos[0].resNFe.vNF, Currency(7.5));
+    EXPECT_THAT(servicos.DistribuicaoDFe.retDistDFeInt.xMotivo.toStdString(), testing::HasSubstr("<docZip"));
+
+    // The whole answer under a prefix of the NF-e's namespace reads the same.
+    static const QRegularExpression tag(R"(<(/?)(\w+)([ >]))");
+    const QString sob = QString::fromUtf8(distribuicao("Motivo", DocZip("resNFe", Compactado(resumo))));
+    Responder("nfeDistDFeInteresseResult",
+              QString(sob).replace(tag, "<\\1p:\\2\\3").replace("xmlns=", "xmlns:p=").toUtf8());
+    ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "0"));
+    EXPECT_EQ(servicos.DistribuicaoDFe.retDistDFeInt.ultNSU, "000000000000007");
+    ASSERT_EQ(documentos.size(), 1U);
+    EXPECT_EQ(std::pair(documentos[0].NSU, documentos[0].resNFe.vNF),
+              std::pair(QString("000000000000007"), Currency(7.5)));
+
+    const QByteArray valida = "35240311444777000161550010000000011000000015",
+                     outraChave = "35240311444777000161550010000000021000000020";
+    const QByteArray deOutra = R"(<nfeProc versao="2.00" xmlns="http://www.portalfiscal.inf.br/nfe">)" +
+                               NotaAntiga().replace(kChave, valida) + ProtNFe(outraChave, 100) + "</nfeProc>";
+    const auto antes = Arquivos();
+    Responder("nfeDistDFeInteresseResult", distribuicao("Motivo", DocZip("procNFe", Compactado(deOutra))));
+    EXPECT_THAT(MensagemLancada([&] { componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "0"); }),
+                Contem(QString("é da chave %1, e não da chave %2").arg(outraChave, valida)));
+    EXPECT_EQ(Arquivos(), antes);
 }
 
 TEST(Distribuicao, AsksForOneThingAtATime)

@@ -203,6 +203,57 @@ TEST_F(GeradorDoSped, BadInputGivesAMessageAndNoFile)
     EXPECT_EQ(Arquivos().size(), 1);
 }
 
+// The authority's validator refuses them: the generator names them before the file, and the user may go on knowingly,
+// as with a missing accountant.
+TEST_F(GeradorDoSped, EntryNotesWithAnExitCfopOrNoneAreNamedBeforeTheFile)
+{
+    amostra::CriaMesFiscal(Ctx());
+    const Query notas = Db().Select(
+        "select first 2 d.id, d.nota from compras d join classificacao x on x.id = d.id_classificacao "
+        "where d.cancelado = 'N' and d.nota is not null and d.data_compra between '2024-02-01' and '2024-02-29' "
+        "and coalesce(x.apropriar_icms_ap, 'N') = 'N' and coalesce(d.status_nfe, '') in ('', '100') order by d.id");
+    ASSERT_EQ(notas.ContaRegistros(), 2);
+    Db().Update("compras_itens", {{"IDCOMPRA", notas.First()["ID"]}}, {{"CFOP", "6102"}});
+    Db().Update("compras_itens", {{"IDCOMPRA", notas.Last()["ID"]}}, {{"CFOP", Value()}});
+    Abre();
+    operador.Aba("SPED ICMS/IPI (EFD)");
+
+    operador.Clica("F2 - Gerar Arquivo SPED");
+    const QString pergunta = operador.Nao();
+    EXPECT_THAT(pergunta, testing::AllOf(Contem("Nota " + notas.First()["NOTA"].Text() + " de "), Contem("CFOP 6102"),
+                                         Contem("Nota " + notas.Last()["NOTA"].Text() + " de "), Contem("sem CFOP"),
+                                         Contem("Deseja gerar o arquivo mesmo assim?")));
+    EXPECT_THAT(Arquivos(), IsEmpty());
+
+    operador.Clica("F2 - Gerar Arquivo SPED");
+    EXPECT_EQ(operador.Sim(), pergunta);
+    EXPECT_THAT(operador.Ok(), Contem("sucesso"));
+    EXPECT_EQ(Arquivos().size(), 1);
+}
+
+// The inventory belongs to the period, whose end the file's H005 may not pass.
+TEST_F(GeradorDoSped, TheInventoryDateIsProposedAtThePeriodsEndAndMayNotPassIt)
+{
+    Abre();
+    EXPECT_EQ(operador.Le("Data do inventário"), "29/02/2024");
+    operador.Preenche("De", "01/08/2018");
+    operador.Preenche("à", "31/08/2018");
+    EXPECT_EQ(operador.Le("Data do inventário"), "31/08/2018");
+
+    operador.Preenche("Data do inventário", "01/09/2018");
+    operador.Tecla(Qt::Key_F2);
+    EXPECT_EQ(operador.Ok(), "A data do inventário (01/09/2018) é posterior ao fim do período (31/08/2018). Informe "
+                             "uma data até 31/08/2018.");
+    EXPECT_THAT(Arquivos(), IsEmpty());
+
+    operador.Preenche("Data do inventário", "31/07/2018");
+    operador.Tecla(Qt::Key_F2);
+    operador.Sim(); // no accountant
+    EXPECT_THAT(operador.Ok(), Contem("sucesso"));
+    EXPECT_THAT(EfdLida(destino.Caminho(Arquivos().value(0))).Linhas("H005"),
+                testing::ElementsAre(Contem("|31072018|")));
+}
+
 TEST_F(GeradorDoSped, SettingsLastAndGivingUpOnThePasswordEndsTheProgram)
 {
     Abre();

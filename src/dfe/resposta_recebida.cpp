@@ -1,0 +1,249 @@
+#include "dfe/resposta_recebida.h"
+
+#include "dfe/erro.h"
+#include "dfe/seguranca/libxml.h"
+#include "dfe/xml/declaracao_xml.h"
+#include "dfe/xml/escape_do_parser.h"
+#include "dfe/xml/texto_xml.h"
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace velvora::dfe {
+namespace {
+
+/// The markers of the root that lets elements side by side be read as one document; none of them is written out.
+constexpr QByteArrayView kAbertura = "<r>", kFechamento = "</r>";
+
+/// Writes what libxml2's SAX interface gives, plain, as it comes.
+class Portao {
+public:
+    /// `envolvido`: the text is wrapped in a root of ours, which is left out of what is written. `resultados`: the
+    /// local names, in any case, of the element whose content is noted as it is written. Both must outlive it.
+    Portao(const QByteArray& texto, bool envolvido, std::initializer_list<QByteArrayView> resultados = {})
+        : texto_(texto), envolvido_(envolvido), resultados_(resultados)
+    {
+    }
+
+    /// The first element of one of the names given, after Ler: where its content lies in what was written, whether
+    /// it holds elements, and its own text unescaped.
+    struct Resultado {
+        qsizetype inicio = -1, fim = -1;
+        int nivel = 0;
+        bool comElementos = false;
+        QByteArray texto;
+    };
+    const Resultado& ResultadoLido() const { return resultado_; }
+
+    QByteArray Ler()
+    {
+        const libxml::ColetorDeErros erros;
+        const Dono<xmlParserCtxt, &xmlFreeParserCtxt> contexto(
+            xmlCreateMemoryParserCtxt(texto_.constData(), int(texto_.size())));
+        if (!contexto)
+            throw EVEVaDFeErro("Não há memória para ler o XML.");
+        Instalar(*contexto->sax);
+        contexto->userData = this;
+        xmlSwitchEncoding(contexto.get(), XML_CHAR_ENCODING_UTF8);
+        xmlCtxtUseOptions(contexto.get(), XML_PARSE_NONET | (texto_.size() > XML_MAX_TEXT_LENGTH ? XML_PARSE_HUGE : 0));
+        contexto_ = contexto.get();
+        lido_.reserve(texto_.size());
+        xmlParseDocument(contexto.get());
+        contexto_ = nullptr;
+        if (doctype_)
+            throw EVEVaDFeErro("XML inválido: a declaração DOCTYPE não é permitida.");
+        if (!erros.Vazio())
+            throw EVEVaDFeErro("XML inválido: " + erros.Texto());
+        if (!contexto->wellFormed || !fechado_)
+            throw EVEVaDFeErro("XML inválido: o documento está incompleto.");
+        lido_.squeeze();
+        return std::move(lido_);
+    }
+
+private:
+    static Portao& De(void* contexto) { return *static_cast<Portao*>(contexto); }
+
+    static void Instalar(xmlSAXHandler& sax)
+    {
+        std::memset(&sax, 0, sizeof sax);
+        sax.initialized = XML_SAX2_MAGIC;
+        sax.startElementNs = &Portao::Abrir;
+        sax.endElementNs = &Portao::Fechar;
+        sax.characters = &Portao::Texto;
+        sax.ignorableWhitespace = &Portao::Texto;
+        sax.cdataBlock = &Portao::Texto;
+        sax.internalSubset = &Portao::Doctype;
+    }
+
+    static void Doctype(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*)
+    {
+        Portao& eu = De(contexto);
+        eu.doctype_ = true;
+        xmlStopParser(eu.contexto_);
+    }
+
+    bool Escrito(int nivel) const { return !envolvido_ || nivel > 1; }
+
+    static void Abrir(void* contexto, const xmlChar* nome, const xmlChar* prefixo, const xmlChar* nameSpace,
+                      int quantosNameSpaces, const xmlChar** nameSpaces, int quantosAtributos, int,
+                      const xmlChar** atributos)
+    {
+        Portao& eu = De(contexto);
+        const xmlChar* doPai = eu.nameSpaces_.empty() ? nullptr : eu.nameSpaces_.back();
+        eu.nameSpaces_.push_back(nameSpace);
+        const int nivel = int(eu.nameSpaces_.size());
+        if (!eu.Escrito(nivel))
+            return;
+        Resultado& resultado = eu.resultado_;
+        if (resultado.nivel > 0 && resultado.fim < 0)
+            resultado.comElementos = true;
+        QByteArray& lido = eu.lido_;
+        lido.append('<').append(libxml::DeXml(nome));
+        // The root written says its namespace; an element below, one that differs from its parent's, and one that
+        // declared a default namespace or came under a prefix, so that what is cut out of the text at it (a
+        // processed note inside an answer) still says what it is.
+        bool declara = prefixo != nullptr;
+        for (int i = 0; i < quantosNameSpaces; ++i)
+            declara = declara || !nameSpaces[2 * i];
+        const bool raiz = nivel == (eu.envolvido_ ? 2 : 1);
+        if (raiz ? nameSpace != nullptr : !xmlStrEqual(nameSpace, doPai) || (declara && nameSpace)) {
+            lido.append(" xmlns=\"");
+            if (nameSpace)
+                Escapar(lido, libxml::DeXml(nameSpace), xmlStrlen(nameSpace), true);
+            lido.append('"');
+        }
+        // Each attribute is a name, a prefix, a namespace and the start and end of its value.
+        for (int i = 0; i < quantosAtributos; ++i) {
+            const xmlChar** atributo = atributos + 5 * i;
+            if (atributo[1])
+                continue;
+            lido.append(' ').append(libxml::DeXml(atributo[0])).append("=\"");
+            Escapar(lido, libxml::DeXml(atributo[3]), atributo[4] - atributo[3], true);
+            lido.append('"');
+        }
+        lido.append('>');
+        if (resultado.nivel == 0 && eu.EhResultado(nome)) {
+            resultado.nivel = nivel;
+            resultado.inicio = lido.size();
+        }
+    }
+
+    bool EhResultado(const xmlChar* nome) const
+    {
+        const QByteArrayView local(libxml::DeXml(nome));
+        return std::ranges::any_of(resultados_, [&](QByteArrayView resultado) {
+            resultado = resultado.sliced(resultado.indexOf(':') + 1);
+            return !resultado.isEmpty() && local.compare(resultado, Qt::CaseInsensitive) == 0;
+        });
+    }
+
+    static void Fechar(void* contexto, const xmlChar* nome, const xmlChar*, const xmlChar*)
+    {
+        Portao& eu = De(contexto);
+        const int nivel = int(eu.nameSpaces_.size());
+        if (eu.resultado_.nivel == nivel && eu.resultado_.fim < 0)
+            eu.resultado_.fim = eu.lido_.size();
+        if (eu.Escrito(nivel))
+            eu.lido_.append("</", 2).append(libxml::DeXml(nome)).append('>');
+        eu.nameSpaces_.pop_back();
+        if (eu.nameSpaces_.empty())
+            eu.fechado_ = true;
+    }
+
+    static void Texto(void* contexto, const xmlChar* texto, int tamanho)
+    {
+        Portao& eu = De(contexto);
+        const int nivel = int(eu.nameSpaces_.size());
+        // Text between elements side by side is written as it stands between them.
+        Escapar(eu.lido_, libxml::DeXml(texto), tamanho, false);
+        if (eu.resultado_.nivel == nivel && eu.resultado_.fim < 0)
+            eu.resultado_.texto.append(libxml::DeXml(texto), tamanho);
+    }
+
+    const QByteArray& texto_;
+    bool envolvido_;
+    std::initializer_list<QByteArrayView> resultados_;
+    Resultado resultado_;
+    xmlParserCtxtPtr contexto_ = nullptr;
+    std::vector<const xmlChar*> nameSpaces_; ///< of each element open
+    QByteArray lido_;
+    bool doctype_ = false, fechado_ = false;
+};
+
+/// Whether the text is UTF-8 as it stands: it has no byte-order mark and declares UTF-8 or nothing.
+bool JaEmUtf8(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return false;
+    const QByteArray declarada = CodificacaoDeclarada(bytes);
+    return declarada.isEmpty() || declarada == "utf-8" || declarada == "utf8";
+}
+
+} // namespace
+
+QByteArray LerResposta(const QByteArray& bytes)
+{
+    return ResultadoDaResposta(bytes, {}).lido;
+}
+
+RespostaLida ResultadoDaResposta(const QByteArray& bytes, std::initializer_list<QByteArrayView> nomes)
+{
+    ConferirCodificacao(bytes);
+    if (bytes.trimmed().isEmpty())
+        throw EVEVaDFeErro("XML inválido: a resposta está vazia.");
+    // Any other encoding is turned into UTF-8 first, each line where it was.
+    const QByteArray emUtf8 = JaEmUtf8(bytes) ? bytes : TextoRecebido(bytes);
+    Portao portao(emUtf8, false, nomes);
+    RespostaLida lida{portao.Ler(), {}};
+    const auto& resultado = portao.ResultadoLido();
+    if (resultado.nivel == 0)
+        return lida;
+    const QByteArray escrito = lida.lido.sliced(resultado.inicio, resultado.fim - resultado.inicio).trimmed();
+    // Some servers escape the document twice over; each level is undone while it is still escaped markup.
+    QByteArray texto = resultado.texto.trimmed();
+    for (int nivel = 0; nivel < 2 && texto.startsWith("&lt;"); ++nivel)
+        texto = ResolverReferencias(QString::fromUtf8(texto)).toUtf8();
+    lida.resultado = resultado.comElementos ? escrito : texto.startsWith('<') ? LerDocumentoInterno(texto) : escrito;
+    return lida;
+}
+
+QByteArray LerDocumentoInterno(const QByteArray& texto)
+{
+    const DeclaracaoXml declaracao = LerDeclaracao(texto);
+    const qsizetype inicio = declaracao.fim > 0 ? declaracao.fim : texto.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    // Inside the root that lets elements stand side by side, a DOCTYPE would be refused as mere bad markup.
+    for (qsizetype lugar = inicio; lugar < texto.size();) {
+        const QByteArrayView resto = QByteArrayView(texto).sliced(lugar);
+        if (QChar::isSpace(uchar(resto.front()))) {
+            ++lugar;
+            continue;
+        }
+        if (resto.startsWith("<!DOCTYPE"))
+            throw EVEVaDFeErro("XML inválido: a declaração DOCTYPE não é permitida.");
+        const char* fecho = resto.startsWith("<!--") ? "-->" : resto.startsWith("<?") ? "?>" : nullptr;
+        const qsizetype fim = fecho ? resto.indexOf(fecho) : -1;
+        if (fim < 0)
+            break;
+        lugar += fim + qsizetype(qstrlen(fecho));
+    }
+    QByteArray envolvido;
+    envolvido.reserve(texto.size() - inicio + kAbertura.size() + kFechamento.size());
+    envolvido.append(kAbertura).append(QByteArrayView(texto).sliced(inicio)).append(kFechamento);
+    return Portao(envolvido, true).Ler().trimmed();
+}
+
+QByteArray NameSpaceDaRaiz(const QByteArray& lido)
+{
+    // The gate writes a root's namespace as the first attribute of its start tag, and escapes every quote of a value.
+    const qsizetype fimDoNome = lido.indexOf(' '), fimDaTag = lido.indexOf('>');
+    if (fimDoNome < 0 || fimDoNome > fimDaTag || !QByteArrayView(lido).sliced(fimDoNome).startsWith(" xmlns=\""))
+        return {};
+    const qsizetype inicio = fimDoNome + 8;
+    return ResolverReferencias(QString::fromUtf8(lido.sliced(inicio, lido.indexOf('"', inicio) - inicio))).toUtf8();
+}
+
+} // namespace velvora::dfe

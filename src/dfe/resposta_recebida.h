@@ -1,0 +1,36 @@
+// The gate that every answer of a web service or of an NFS-e provider passes before a field of it is read. libxml2
+// parses the bytes once, with nothing from outside (no network, no DTD: a DOCTYPE is refused), after the declaration
+// is read by XML's grammar and the bytes are held to the encoding that it names. What comes out is the same content,
+// well formed, that the readers search: every element under its local name, declaring its namespace where it differs
+// from its parent's; attributes of no prefix; the text of CDATA sections escaped as any text; nothing of comments
+// and processing instructions. It is written as the parser goes, so that an answer costs a few times its size.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <initializer_list>
+
+namespace velvora::dfe {
+
+/// The answer as its readers read it. Throws EVEVaDFeErro, naming the line and column, for one that XML refuses.
+QByteArray LerResposta(const QByteArray& bytes);
+
+/// A document that an answer carried as text (escaped, or in a CDATA section) read as one of its own, through the
+/// same gate. Its elements may stand side by side without a root, as some providers send them. The text is already
+/// UTF-8: a declaration in it is read by its grammar, and its encoding is no longer the bytes'.
+QByteArray LerDocumentoInterno(const QByteArray& texto);
+
+/// An answer read by LerResposta, and the content of the first element of one of the local names asked for, in any
+/// case and under any prefix, as a document: its elements, or the document that it carries as text (escaped or in a
+/// CDATA section) read through the gate as one of its own. `resultado` is empty when there is no such element, and
+/// the element's text itself when that is no document.
+struct RespostaLida {
+    QByteArray lido, resultado;
+};
+RespostaLida ResultadoDaResposta(const QByteArray& bytes, std::initializer_list<QByteArrayView> nomes);
+
+/// The namespace of the root of what LerResposta or LerDocumentoInterno gave; empty when it has none.
+QByteArray NameSpaceDaRaiz(const QByteArray& lido);
+
+} // namespace velvora::dfe

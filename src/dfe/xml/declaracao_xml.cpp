@@ -1,0 +1,326 @@
+#include "dfe/xml/declaracao_xml.h"
+
+#include "dfe/erro.h"
+
+#include <QString>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+
+namespace velvora::dfe {
+namespace {
+
+constexpr QByteArrayView kMarcaUtf8 = "\xEF\xBB\xBF";
+
+/// The encodings whose bytes are checked here, by the names that a declaration may give them.
+enum class Codificacao { Utf8, Ascii, Latin1, Windows1252, Utf16, Outra };
+
+Codificacao PeloNome(QByteArrayView nome)
+{
+    const QByteArray minusculo = nome.toByteArray().toLower();
+    struct Nome {
+        const char* nome;
+        Codificacao codificacao;
+    };
+    static constexpr Nome kNomes[] = {
+        {"utf-8", Codificacao::Utf8},         {"utf8", Codificacao::Utf8},
+        {"us-ascii", Codificacao::Ascii},     {"ascii", Codificacao::Ascii},
+        {"iso-8859-1", Codificacao::Latin1},  {"iso_8859-1", Codificacao::Latin1},
+        {"latin1", Codificacao::Latin1},      {"windows-1252", Codificacao::Windows1252},
+        {"cp1252", Codificacao::Windows1252}, {"utf-16", Codificacao::Utf16},
+        {"utf-16le", Codificacao::Utf16},     {"utf-16be", Codificacao::Utf16},
+    };
+    const auto achado = std::ranges::find_if(kNomes, [&](const Nome& n) { return minusculo == n.nome; });
+    return achado == std::end(kNomes) ? Codificacao::Outra : achado->codificacao;
+}
+
+/// A place in the text as an editor shows it: each UTF-8 letter counted once, each other byte once.
+struct Lugar {
+    int linha = 1, coluna = 1;
+};
+
+Lugar LugarDe(QByteArrayView texto, qsizetype fim)
+{
+    Lugar lugar;
+    const QByteArrayView antes = texto.first(fim);
+    const qsizetype quebra = antes.lastIndexOf('\n');
+    lugar.linha = 1 + int(antes.count('\n'));
+    const QByteArrayView linha = antes.sliced(quebra + 1);
+    lugar.coluna = 1 + int(std::ranges::count_if(linha, [](char c) { return (uchar(c) & 0xC0) != 0x80; }));
+    return lugar;
+}
+
+[[noreturn]] void Recusar(QByteArrayView texto, qsizetype onde, const QString& motivo)
+{
+    const Lugar lugar = LugarDe(texto, onde);
+    throw EVEVaDFeErro(QString("XML inválido: Linha %1, coluna %2: %3").arg(lugar.linha).arg(lugar.coluna).arg(motivo));
+}
+
+bool Branco(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+/// Reads a declaration by its grammar, one piece after the other.
+class Gramatica {
+public:
+    Gramatica(QByteArrayView texto, qsizetype inicio) : texto_(texto), lugar_(inicio) {}
+
+    DeclaracaoXml Ler()
+    {
+        DeclaracaoXml declaracao;
+        lugar_ += 5; // "<?xml"
+        const bool antesDaVersao = Brancos();
+        const QByteArrayView nome = Nome();
+        if (nome != "version" || !antesDaVersao)
+            Recusar(texto_, lugar_ - nome.size(), "a declaração XML não começa pela versão (version).");
+        declaracao.versao = Valor("version");
+        if (!VersaoValida(declaracao.versao))
+            Recusar(
+                texto_, lugar_,
+                QString(R"(a versão "%1" da declaração XML não é 1.x.)").arg(QString::fromLatin1(declaracao.versao)));
+        for (const char* atributo : {"encoding", "standalone"}) {
+            const qsizetype antes = lugar_;
+            if (!Brancos() || !texto_.sliced(lugar_).startsWith(atributo)) {
+                lugar_ = antes;
+                continue;
+            }
+            lugar_ += qsizetype(qstrlen(atributo));
+            (*atributo == 'e' ? declaracao.codificacao : declaracao.standalone) = Valor(atributo);
+        }
+        if (!declaracao.codificacao.isEmpty() && !NomeDeCodificacao(declaracao.codificacao))
+            Recusar(texto_, lugar_,
+                    QString(R"(o nome de codificação "%1" da declaração XML não é válido.)")
+                        .arg(QString::fromLatin1(declaracao.codificacao)));
+        if (!declaracao.standalone.isEmpty() && declaracao.standalone != "yes" && declaracao.standalone != "no")
+            Recusar(texto_, lugar_,
+                    QString(R"(o standalone "%1" da declaração XML não é "yes" nem "no".)")
+                        .arg(QString::fromUtf8(declaracao.standalone)));
+        Brancos();
+        if (!texto_.sliced(lugar_).startsWith("?>"))
+            Recusar(texto_, lugar_,
+                    "a declaração XML tem, depois da versão, da codificação e do standalone, nessa ordem, algo que "
+                    "não termina nela com \"?>\".");
+        declaracao.fim = lugar_ + 2;
+        return declaracao;
+    }
+
+private:
+    bool Brancos()
+    {
+        const qsizetype antes = lugar_;
+        while (lugar_ < texto_.size() && Branco(texto_[lugar_]))
+            ++lugar_;
+        return lugar_ > antes;
+    }
+
+    QByteArrayView Nome()
+    {
+        const qsizetype inicio = lugar_;
+        while (lugar_ < texto_.size() && QChar::isLetter(uchar(texto_[lugar_])))
+            ++lugar_;
+        return texto_.sliced(inicio, lugar_ - inicio);
+    }
+
+    /// `= "valor"`, with blanks about the sign and either quote.
+    QByteArray Valor(const char* atributo)
+    {
+        Brancos();
+        if (lugar_ >= texto_.size() || texto_[lugar_] != '=')
+            Recusar(texto_, lugar_, QString("falta o '=' depois de %1 na declaração XML.").arg(atributo));
+        ++lugar_;
+        Brancos();
+        const char aspa = lugar_ < texto_.size() ? texto_[lugar_] : 0;
+        if (aspa != '"' && aspa != '\'')
+            Recusar(texto_, lugar_, QString("o valor de %1 na declaração XML não está entre aspas.").arg(atributo));
+        const qsizetype fim = texto_.indexOf(aspa, lugar_ + 1);
+        const qsizetype fimDaDeclaracao = texto_.indexOf("?>", lugar_);
+        if (fim < 0 || (fimDaDeclaracao >= 0 && fim > fimDaDeclaracao))
+            Recusar(texto_, lugar_, QString("o valor de %1 na declaração XML não termina.").arg(atributo));
+        const QByteArray valor = texto_.sliced(lugar_ + 1, fim - lugar_ - 1).toByteArray();
+        lugar_ = fim + 1;
+        return valor;
+    }
+
+    static bool VersaoValida(QByteArrayView versao)
+    {
+        return versao.size() > 2 && versao.startsWith("1.") &&
+               std::ranges::all_of(versao.sliced(2), [](char c) { return c >= '0' && c <= '9'; });
+    }
+
+    static bool NomeDeCodificacao(QByteArrayView nome)
+    {
+        const auto letra = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+        return letra(nome.front()) && std::ranges::all_of(nome.sliced(1), [&](char c) {
+                   return letra(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+               });
+    }
+
+    QByteArrayView texto_;
+    qsizetype lugar_;
+};
+
+/// Whether an instruction that begins at `lugar` is a declaration: its target is "xml" alone.
+bool EhDeclaracao(QByteArrayView texto, qsizetype lugar)
+{
+    const QByteArrayView resto = texto.sliced(lugar);
+    return resto.size() > 5 && resto.startsWith("<?xml") && (Branco(resto[5]) || resto.sliced(5).startsWith("?>"));
+}
+
+/// A declaration that stands after a comment or an instruction at the head of the text: where it is, or -1.
+qsizetype DeclaracaoForaDoLugar(QByteArrayView texto, qsizetype lugar)
+{
+    while (lugar < texto.size()) {
+        if (Branco(texto[lugar])) {
+            ++lugar;
+            continue;
+        }
+        const QByteArrayView resto = texto.sliced(lugar);
+        const char* fecho = resto.startsWith("<!--") ? "-->" : resto.startsWith("<?") ? "?>" : nullptr;
+        if (!fecho)
+            return -1;
+        if (EhDeclaracao(texto, lugar))
+            return lugar;
+        const qsizetype fim = texto.indexOf(fecho, lugar + 2);
+        if (fim < 0)
+            return -1;
+        lugar = fim + qsizetype(qstrlen(fecho));
+    }
+    return -1;
+}
+
+/// Where the first byte lies that does not begin or continue a UTF-8 letter as Unicode allows; -1 when all do.
+qsizetype ForaDoUtf8(QByteArrayView texto)
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(texto.data());
+    const qsizetype tamanho = texto.size();
+    for (qsizetype i = 0; i < tamanho;) {
+        const uchar primeiro = bytes[i];
+        if (primeiro < 0x80) {
+            ++i;
+            continue;
+        }
+        int seguintes = 0;
+        uchar menor = 0x80, maior = 0xBF;
+        if (primeiro >= 0xC2 && primeiro <= 0xDF)
+            seguintes = 1;
+        else if (primeiro >= 0xE0 && primeiro <= 0xEF) {
+            seguintes = 2;
+            menor = primeiro == 0xE0 ? 0xA0 : 0x80; // no overlong form
+            maior = primeiro == 0xED ? 0x9F : 0xBF; // no surrogate
+        } else if (primeiro >= 0xF0 && primeiro <= 0xF4) {
+            seguintes = 3;
+            menor = primeiro == 0xF0 ? 0x90 : 0x80;
+            maior = primeiro == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return i;
+        }
+        if (i + seguintes >= tamanho)
+            return i;
+        if (bytes[i + 1] < menor || bytes[i + 1] > maior)
+            return i;
+        for (int j = 2; j <= seguintes; ++j) {
+            if (bytes[i + j] < 0x80 || bytes[i + j] > 0xBF)
+                return i;
+        }
+        i += seguintes + 1;
+    }
+    return -1;
+}
+
+/// Whole 16-bit units in the order that the mark says, each surrogate in its pair.
+bool Utf16Valido(QByteArrayView texto)
+{
+    if (texto.size() % 2 != 0)
+        return false;
+    const bool menorPrimeiro = texto.startsWith("\xFF\xFE");
+    bool esperaBaixo = false;
+    for (qsizetype i = 2; i < texto.size(); i += 2) {
+        const uchar a = uchar(texto[i]), b = uchar(texto[i + 1]);
+        const char16_t unidade = menorPrimeiro ? char16_t(a | b << 8) : char16_t(b | a << 8);
+        const bool alto = unidade >= 0xD800 && unidade <= 0xDBFF, baixo = unidade >= 0xDC00 && unidade <= 0xDFFF;
+        if (esperaBaixo != baixo)
+            return false;
+        esperaBaixo = alto;
+    }
+    return !esperaBaixo;
+}
+
+QString Byte(QByteArrayView texto, qsizetype lugar)
+{
+    return QString("0x%1").arg(uchar(texto[lugar]), 2, 16, QLatin1Char('0')).toUpper().replace("0X", "0x");
+}
+
+} // namespace
+
+DeclaracaoXml LerDeclaracao(QByteArrayView texto)
+{
+    const qsizetype marca = texto.startsWith(kMarcaUtf8) ? kMarcaUtf8.size() : 0;
+    qsizetype inicio = marca;
+    while (inicio < texto.size() && Branco(texto[inicio]))
+        ++inicio;
+    if (EhDeclaracao(texto, inicio))
+        return Gramatica(texto, inicio).Ler();
+    if (const qsizetype fora = DeclaracaoForaDoLugar(texto, inicio); fora >= 0)
+        Recusar(texto, fora,
+                "a declaração <?xml ?> só pode estar no começo do documento, e há antes dela um comentário ou uma "
+                "instrução.");
+    return {};
+}
+
+void ConferirCodificacao(QByteArrayView texto)
+{
+    if (texto.startsWith("\xFF\xFE") || texto.startsWith("\xFE\xFF")) {
+        QStringDecoder decodificador(QStringConverter::Utf16);
+        const QString decodificado = decodificador(texto);
+        if (decodificador.hasError() || !Utf16Valido(texto))
+            throw EVEVaDFeErro("XML inválido: o texto começa com a marca de ordem do UTF-16, mas tem bytes que não "
+                               "formam letras dessa codificação.");
+        const QByteArray utf8 = decodificado.toUtf8();
+        const DeclaracaoXml declaracao = LerDeclaracao(utf8);
+        if (!declaracao.codificacao.isEmpty() && PeloNome(declaracao.codificacao) != Codificacao::Utf16)
+            Recusar(utf8, 0,
+                    QString(R"(o texto está em UTF-16, pela sua marca de ordem, mas declara "%1".)")
+                        .arg(QString::fromLatin1(declaracao.codificacao)));
+        return;
+    }
+    const DeclaracaoXml declaracao = LerDeclaracao(texto);
+    const bool marcaUtf8 = texto.startsWith(kMarcaUtf8);
+    const Codificacao codificacao =
+        declaracao.codificacao.isEmpty() || marcaUtf8 ? Codificacao::Utf8 : PeloNome(declaracao.codificacao);
+    const QString nome =
+        declaracao.codificacao.isEmpty() ? QString("UTF-8") : QString::fromLatin1(declaracao.codificacao);
+    const auto recusarByte = [&](qsizetype lugar) {
+        Recusar(texto, lugar,
+                QString(R"(o byte %1 não é da codificação "%2"%3.)")
+                    .arg(Byte(texto, lugar), nome,
+                         declaracao.codificacao.isEmpty() ? QString(", que vale quando o XML não declara outra")
+                                                          : QString(" que o XML declara")));
+    };
+    switch (codificacao) {
+    case Codificacao::Utf8:
+        if (const qsizetype fora = ForaDoUtf8(texto); fora >= 0)
+            recusarByte(fora);
+        break;
+    case Codificacao::Ascii:
+        if (const auto fora = std::ranges::find_if(texto, [](char c) { return uchar(c) >= 0x80; }); fora != texto.end())
+            recusarByte(fora - texto.begin());
+        break;
+    case Codificacao::Windows1252: {
+        static constexpr std::array<uchar, 5> kIndefinidos = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+        if (const auto fora = std::ranges::find_if(
+                texto, [](char c) { return std::ranges::find(kIndefinidos, uchar(c)) != kIndefinidos.end(); });
+            fora != texto.end())
+            recusarByte(fora - texto.begin());
+        break;
+    }
+    case Codificacao::Utf16:
+        Recusar(texto, 0,
+                QString(R"(o XML declara "%1", mas não começa com a marca de ordem dessa codificação.)").arg(nome));
+    case Codificacao::Latin1:
+    case Codificacao::Outra: break;
+    }
+}
+
+} // namespace velvora::dfe

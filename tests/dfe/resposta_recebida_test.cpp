@@ -1,0 +1,197 @@
+#include "dfe/resposta_recebida.h"
+
+#include "base/pagina_de_codigo.h"
+#include "dfe/mensagens/mensagem.h"
+#include "dfe/soap.h"
+#include "dfe/texto_de_documentos.h"
+#include "dfe/xml/declaracao_xml.h"
+#include "support/fixtures.h"
+
+#include <QStringEncoder>
+
+namespace velvora::dfe {
+namespace {
+
+using test::Contem;
+using test::MensagemLancada;
+
+TEST(Declaracao, IsReadByXmlsGrammarAndRefusedAtItsPlace)
+{
+    const DeclaracaoXml lida = LerDeclaracao(R"(<?xml version='1.0' encoding="ISO-8859-1" standalone="no" ?><a/>)");
+    EXPECT_EQ(lida.versao, "1.0");
+    EXPECT_EQ(lida.codificacao, "ISO-8859-1");
+    EXPECT_EQ(lida.standalone, "no");
+    EXPECT_EQ(LerDeclaracao("<a/>").fim, 0);
+    EXPECT_EQ(LerDeclaracao("<?xml-stylesheet href='a'?><a/>").fim, 0);
+
+    const std::pair<const char*, const char*> recusadas[] = {
+        {R"(<!-- antes --><?xml version="1.0"?><a/>)",
+         "Linha 1, coluna 15: a declaração <?xml ?> só pode estar no começo"},
+        {"<?x?>\n<?xml version=\"1.0\"?><a/>", "Linha 2, coluna 1: a declaração <?xml ?> só pode estar no começo"},
+        {R"(<?xml encoding="UTF-8"?><a/>)", "não começa pela versão"},
+        {R"(<?xml version="1.0" standalone="talvez"?><a/>)", R"(o standalone "talvez")"},
+        {R"(<?xml version="2.0"?><a/>)", R"(a versão "2.0")"},
+        {R"(<?xml version="1.0" standalone="yes" encoding="UTF-8"?><a/>)", "nessa ordem"},
+        {R"(<?xml version=1.0?><a/>)", "não está entre aspas"},
+        {R"(<?xml version="1.0" encoding="8bits"?><a/>)", R"(o nome de codificação "8bits")"},
+    };
+    for (const auto& [texto, motivo] : recusadas) {
+        SCOPED_TRACE(texto);
+        EXPECT_THAT(MensagemLancada([&] { LerDeclaracao(texto); }), Contem(motivo));
+    }
+}
+
+TEST(Declaracao, TheBytesMustBeOfTheEncodingThatItNames)
+{
+    const QByteArray latin1 = Codificar(QString("<a>Ação</a>"), PaginaDeCodigo::Latin1);
+    const std::pair<QByteArray, const char*> casos[] = {
+        {"<a>\xC3\xA7</a>", ""},
+        {R"(<?xml version="1.0" encoding="ISO-8859-1"?>)" + latin1, ""},
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x80\x93</a>", ""},
+        {QByteArray("\xFF\xFE<\0\0\xD8"
+                    "a\0",
+                    8),
+         "marca de ordem do UTF-16, mas tem bytes"},
+        {latin1, R"(Linha 1, coluna 5: o byte 0xE7 não é da codificação "UTF-8", que vale quando o XML não declara)"},
+        {R"(<?xml version="1.0" encoding="UTF-8"?>)"
+         "\n<a>\xE7</a>",
+         R"(Linha 2, coluna 4: o byte 0xE7)"},
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x81</a>",
+         R"(o byte 0x81 não é da codificação "windows-1252")"},
+        {"<?xml version=\"1.0\" encoding=\"US-ASCII\"?><a>\xC3\xA9</a>",
+         R"(o byte 0xC3 não é da codificação "US-ASCII")"},
+        {"<a>\xED\xA0\x80</a>", "o byte 0xED"}, // a surrogate written in UTF-8
+        {"<a>\xC0\xAF</a>", "o byte 0xC0"},     // an overlong form
+        {"<a>\xE2\x82</a>", "o byte 0xE2"},     // cut
+        {R"(<?xml version="1.0" encoding="UTF-16"?><a/>)", "não começa com a marca de ordem"},
+    };
+    for (const auto& [texto, motivo] : casos) {
+        SCOPED_TRACE(texto.toHex().toStdString());
+        if (*motivo)
+            EXPECT_THAT(MensagemLancada([&] { ConferirCodificacao(texto); }), Contem(motivo));
+        else
+            EXPECT_NO_THROW(ConferirCodificacao(texto));
+    }
+}
+
+// The documents that come in as files are held to the same head.
+TEST(Declaracao, TheDocumentsGateHoldsFilesToIt)
+{
+    const QByteArray nota = R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe Id="NFe1"/></NFe>)";
+    const std::pair<QByteArray, const char*> casos[] = {
+        {R"(<!-- x --><?xml version="1.0"?>)" + nota, "Linha 1, coluna 11: a declaração <?xml ?> só pode estar"},
+        {R"(<?xml version="1.0" standalone="talvez"?>)" + nota, R"(o standalone "talvez")"},
+        {R"(<?xml encoding="UTF-8"?>)" + nota, "não começa pela versão"},
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + QByteArray(nota).replace("NFe1", "NFe\x81"),
+         R"(o byte 0x81 não é da codificação "windows-1252")"},
+        {"<?xml version=\"1.0\" encoding=\"US-ASCII\"?>" + QByteArray(nota).replace("NFe1", "NF\xC3\xA9"),
+         R"(o byte 0xC3 não é da codificação "US-ASCII")"},
+        {QByteArray(nota).replace("NFe1", "NF\xE9"), R"(o byte 0xE9 não é da codificação "UTF-8", que vale)"},
+    };
+    for (const auto& [texto, motivo] : casos) {
+        SCOPED_TRACE(texto.toStdString());
+        EXPECT_THAT(MensagemLancada([&] { SepararDocumentos(texto, kFamiliaNFe); }), Contem(motivo));
+        EXPECT_THAT(MensagemLancada([&] { ConferirXmlBemFormado(texto); }), Contem(motivo));
+    }
+    EXPECT_EQ(SepararDocumentos(R"(<?xml version="1.0" encoding="ISO-8859-1"?>)" + nota, kFamiliaNFe).size(), 1U);
+}
+
+TEST(Resposta, OnlyMarkupIsReadAsMarkup)
+{
+    const QByteArray envelope =
+        R"(<?xml version="1.0" encoding="UTF-8"?><!-- <cStat>100</cStat> -->)"
+        R"(<s:Envelope xmlns:s="http://www.w3.org/2003/05/soap-envelope"><s:Body>)"
+        R"(<n:ret xmlns:n="http://www.portalfiscal.inf.br/nfe" versao="4.00" xsi:type="x" )"
+        R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"><n:verAplic><?x <cStat>100</cStat>?>)"
+        R"(<![CDATA[<cStat>100</cStat>]]></n:verAplic><n:cStat>101</n:cStat><outro xmlns="urn:x">&amp;</outro>)"
+        R"(</n:ret></s:Body></s:Envelope>)";
+    // What came under a prefix says its namespace, so that a part cut out at it says what it is.
+    EXPECT_EQ(LerResposta(envelope),
+              R"(<Envelope xmlns="http://www.w3.org/2003/05/soap-envelope"><Body )"
+              R"(xmlns="http://www.w3.org/2003/05/soap-envelope"><ret xmlns="http://www.portalfiscal.inf.br/nfe" )"
+              R"(versao="4.00"><verAplic xmlns="http://www.portalfiscal.inf.br/nfe">&lt;cStat&gt;100&lt;/cStat&gt;)"
+              R"(</verAplic><cStat xmlns="http://www.portalfiscal.inf.br/nfe">101</cStat><outro xmlns="urn:x">&amp;)"
+              R"(</outro></ret></Body></Envelope>)");
+    EXPECT_EQ(LerResposta(R"(<a xmlns="urn:a"><b><c xmlns="urn:a"/><d xmlns=""/></b></a>)"),
+              R"(<a xmlns="urn:a"><b><c xmlns="urn:a"></c><d xmlns=""></d></b></a>)");
+    EXPECT_EQ(NameSpaceDaRaiz(LerResposta(R"(<a versao="1" xmlns="urn:a&amp;b"/>)")), "urn:a&b");
+    EXPECT_EQ(LerResposta(R"(<a b="x&amp;y &lt;&#38;&quot;'"/>)"), R"(<a b="x&amp;y &lt;&amp;&quot;'"></a>)");
+    EXPECT_EQ(NameSpaceDaRaiz(LerResposta(R"(<a versao=" xmlns=&quot;x&quot;"/>)")), "");
+}
+
+TEST(Resposta, HostileAnswersAreRefusedSayingWhere)
+{
+    const std::pair<QByteArray, const char*> casos[] = {
+        {R"(<!DOCTYPE a [<!ENTITY e "x">]><a>&e;</a>)", "DOCTYPE"},
+        {R"(<!DOCTYPE a SYSTEM "http://127.0.0.1:1/x.dtd"><a/>)", "DOCTYPE"},
+        {"<a>&e;</a>", "XML inválido: Linha 1"},
+        {"<a><b></a>", "XML inválido: Linha 1"},
+        {"<a>", "XML inválido"},
+        {"<p:a/>", "o prefixo p"},
+        {"<a/><b/>", "XML inválido"},
+        {"", "vazia"},
+        {"<a>\xE7</a>", "o byte 0xE7"},
+        {R"(<!-- x --><?xml version="1.0"?><a/>)", "só pode estar no começo"},
+        {QByteArray(300, '<').replace('<', "<a>"), "XML inválido"},
+    };
+    for (const auto& [texto, motivo] : casos) {
+        SCOPED_TRACE(texto.left(60).toStdString());
+        EXPECT_THAT(MensagemLancada([&] { LerResposta(texto); }), Contem(motivo));
+    }
+}
+
+TEST(Resposta, TheResultCarriesItsDocumentAsMarkupAsEscapedTextOrInCData)
+{
+    const QByteArray documento = R"(<retConsStatServ xmlns="urn:n"><cStat>107</cStat></retConsStatServ>)";
+    const auto envelope = [](const QByteArray& conteudo) {
+        return R"(<soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope"><soap:Body>)"
+               R"(<R:nfeResultMsg xmlns:R="urn:w">)" +
+               conteudo + "</R:nfeResultMsg></soap:Body></soap:Envelope>";
+    };
+    const QByteArray casos[] = {
+        documento,
+        R"(&lt;?xml version="1.0"?&gt;&lt;retConsStatServ xmlns="urn:n"&gt;&lt;cStat&gt;107&lt;/cStat&gt;)"
+        R"(&lt;/retConsStatServ&gt;)",
+        R"(&amp;lt;retConsStatServ xmlns="urn:n"&amp;gt;&amp;lt;cStat&amp;gt;107&amp;lt;/cStat&amp;gt;)"
+        R"(&amp;lt;/retConsStatServ&amp;gt;)",
+        R"(<![CDATA[<?xml version="1.0" encoding="utf-8"?><retConsStatServ xmlns="urn:n"><cStat>107</cStat>)"
+        R"(<!-- <cStat>100</cStat> --></retConsStatServ>]]>)",
+    };
+    for (const QByteArray& conteudo : casos) {
+        SCOPED_TRACE(conteudo.toStdString());
+        EXPECT_EQ(ResultadoDaResposta(envelope(conteudo), {"NFERESULTMSG"}).resultado, documento);
+    }
+    EXPECT_EQ(ResultadoDaResposta(envelope(documento), {"outro"}).resultado, "");
+    EXPECT_EQ(ResultadoDaResposta(envelope("só texto &amp; mais"), {"nfeResultMsg"}).resultado, "só texto &amp; mais");
+    // The inner document passes the same gate, after a comment as before the first element.
+    EXPECT_THAT(MensagemLancada([&] {
+                    ResultadoDaResposta(
+                        envelope("&lt;!DOCTYPE a [&lt;!ENTITY e 'x'&gt;]&gt;&lt;a&gt;&amp;e;&lt;/a&gt;"),
+                        {"nfeResultMsg"});
+                }),
+                Contem("DOCTYPE"));
+    // Some providers put their elements side by side.
+    EXPECT_EQ(LerDocumentoInterno("<a>1</a><b/>"), "<a>1</a><b></b>");
+}
+
+TEST(Resposta, ASoapFaultReachesTheUserWholeInWhateverEncodingItCame)
+{
+    const QString falha =
+        QString::fromUtf8("<?xml version=\"1.0\" encoding=\"UTF-16\"?><env:Envelope "
+                          "xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\"><env:Body><env:Fault><env:Code>"
+                          "<env:Value>env:Receiver</env:Value></env:Code><env:Reason><env:Text xml:lang=\"pt\">"
+                          "Ação <![CDATA[negada: <certificado> & cadeia]]> inválida</env:Text></env:Reason>"
+                          "</env:Fault></env:Body></env:Envelope>");
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray bytes = utf16(falha);
+    EXPECT_EQ(MotivoDaFalhaSoap(bytes), "Ação negada: <certificado> & cadeia inválida");
+    EXPECT_EQ(
+        MotivoDaFalhaSoap(R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body>)"
+                          R"(<s:Fault><faultcode>s:Client</faultcode><faultstring><![CDATA[a < b]]></faultstring>)"
+                          R"(</s:Fault></s:Body></s:Envelope>)"),
+        "a < b");
+    EXPECT_EQ(MotivoDaFalhaSoap("<a><Fault>não fecha</a>"), "");
+}
+
+} // namespace
+} // namespace velvora::dfe
