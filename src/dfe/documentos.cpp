@@ -14,6 +14,12 @@ void DocumentoDFe::SetXMLOriginal(const QByteArray& xml)
     assinada_ = XmlEstaAssinado(xml_);
 }
 
+void DocumentoDFe::SetXMLOriginal(const DocumentoRecebido& documento)
+{
+    xml_ = documento.xml.isEmpty() ? documento.xml : ComDeclaracaoUtf8(documento.xml);
+    assinada_ = documento.assinado;
+}
+
 const QByteArray& DocumentoDFe::XMLAssinado()
 {
     if (!assinada_)

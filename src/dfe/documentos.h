@@ -45,6 +45,8 @@ public:
     const QByteArray& XMLOriginal() const { return xml_; }
     /// Replaces the text and leaves the model alone.
     void SetXMLOriginal(const QByteArray& xml);
+    /// A document from outside, known to be signed by its structure rather than by its text.
+    void SetXMLOriginal(const DocumentoRecebido& documento);
     bool Assinada() const { return assinada_; }
     /// Signs the document first when it is not signed.
     const QByteArray& XMLAssinado();

@@ -5,6 +5,7 @@
 #include "dfe/seguranca/libxml.h"
 #include "dfe/xml/declaracao_xml.h"
 #include "dfe/xml/escape_do_parser.h"
+#include "dfe/xml/namespaces.h"
 #include "dfe/xml/texto_xml.h"
 
 #include <libxml/parser.h>
@@ -40,6 +41,26 @@ constexpr Especie kEspecies[] = {
     {"CTeOS", kNameSpaceCTe, "um CT-e OS"}, {"cteOSProc", kNameSpaceCTe, "um CT-e OS"},
     {"MDFe", kNameSpaceMDFe, "um MDF-e"},   {"mdfeProc", kNameSpaceMDFe, "um MDF-e"},
     {"CFe", "", "um CF-e do SAT"},
+};
+
+/// The messages about a document that may be given where a document is awaited.
+constexpr Especie kMensagens[] = {
+    {"procEventoNFe", kNameSpaceNFe, "um evento de NF-e"},
+    {"evento", kNameSpaceNFe, "um evento de NF-e"},
+    {"envEvento", kNameSpaceNFe, "um pedido de evento de NF-e"},
+    {"retEnvEvento", kNameSpaceNFe, "uma resposta a um evento de NF-e"},
+    {"retEvento", kNameSpaceNFe, "uma resposta a um evento de NF-e"},
+    {"resNFe", kNameSpaceNFe, "um resumo de NF-e da distribuição"},
+    {"resEvento", kNameSpaceNFe, "um resumo de evento de NF-e da distribuição"},
+    {"retDistDFeInt", kNameSpaceNFe, "uma resposta da distribuição de documentos"},
+    {"retConsSitNFe", kNameSpaceNFe, "uma resposta de consulta de NF-e"},
+    {"procInutNFe", kNameSpaceNFe, "uma inutilização de números de NF-e"},
+    {"procEventoCTe", kNameSpaceCTe, "um evento de CT-e"},
+    {"eventoCTe", kNameSpaceCTe, "um evento de CT-e"},
+    {"retEventoCTe", kNameSpaceCTe, "uma resposta a um evento de CT-e"},
+    {"retDistDFeInt", kNameSpaceCTe, "uma resposta da distribuição de documentos"},
+    {"retConsSitCTe", kNameSpaceCTe, "uma resposta de consulta de CT-e"},
+    {"procInutCTe", kNameSpaceCTe, "uma inutilização de números de CT-e"},
 };
 
 /// "uma NF-e", "um CT-e".
@@ -284,6 +305,7 @@ struct Achado {
     QByteArray declaracoes;           ///< the namespaces that it inherited, to be declared on it
     QByteArray declaracoesDoElemento; ///< the same for the document element inside its wrapper
     Posicao onde;
+    bool assinado = false;
 };
 
 /// A namespace declaration as the parser gives it: the prefix (none for the default) and the namespace.
@@ -382,6 +404,7 @@ public:
         else
             nomes_ = {nome, nome, nome};
         conferirProtocolo_ = nome.isEmpty() && raiz == Raiz::DaFamilia;
+        assinado_ = familia.ElementoAssinado();
     }
 
     /// Parses the element that begins at `inicio`, which lies at `onde` in the file, up to its end. The first of a
@@ -400,6 +423,7 @@ public:
         xmlSwitchEncoding(contexto.get(), XML_CHAR_ENCODING_UTF8);
         xmlCtxtUseOptions(contexto.get(), XML_PARSE_NONET | (tamanho > kTextoGrande ? XML_PARSE_HUGE : 0));
         contexto_ = contexto.get();
+        onde_ = onde;
         NomesConhecidos nomes(contexto->dict);
         conhecidos_ = &nomes;
         inicio_ = inicio;
@@ -438,6 +462,14 @@ private:
     /// Where the parser stands in the text.
     qsizetype Aqui() const { return inicio_ + xmlByteConsumed(contexto_); }
 
+    /// The line and column at which the parser stands in the file, as libxml2 counts them for its own errors.
+    Posicao LugarDoParser() const
+    {
+        const xmlParserInput* entrada = contexto_->input;
+        const int linha = entrada ? entrada->line : 1, coluna = entrada ? entrada->col : 1;
+        return {onde_.linha + linha - 1, linha == 1 ? onde_.coluna + coluna - 1 : coluna};
+    }
+
     /// The parser gives each declaration's namespace as one string, so the last one found to be the family's is
     /// known by its address.
     bool NoNameSpaceDaFamilia(const xmlChar* nameSpace)
@@ -472,8 +504,12 @@ private:
         if (assinatura_ < 0 && NoNameSpaceDaFamilia(nameSpace))
             return true;
         if (Igual(nameSpace, kNameSpaceDaAssinatura) && (assinatura_ >= 0 || Igual(nome, "Signature"))) {
-            if (assinatura_ < 0)
+            if (assinatura_ < 0 && !AssinaturaNoSeuLugar(abertura))
+                return false;
+            if (assinatura_ < 0) {
                 assinatura_ = profundidade_;
+                achado_.assinado |= profundidade_ == elementoNivel_ + 1;
+            }
             return true;
         }
         // libxml2 has said what is wrong with a prefix that nothing declares.
@@ -488,6 +524,58 @@ private:
                     .arg(onde.linha)
                     .arg(onde.coluna)
                     .arg(elemento, doNameSpace, familia_.NameSpace));
+        return false;
+    }
+
+    static bool DeInformacoes(const xmlChar* nome) { return nome && xmlStrncmp(nome, BAD_CAST "inf", 3) == 0; }
+
+    /// A signature follows what it signs, as the last child of the element that holds both: the one whose first
+    /// child is its information group ("NFe" after "infNFe", "protCTe" after "infProt", "evento" after
+    /// "infEvento"). Anywhere else, inside a group that it does not sign, its elements would pass for the group's.
+    bool AssinaturaNoSeuLugar(std::invocable auto abertura)
+    {
+        const size_t nivel = size_t(profundidade_);
+        const Aberto* pai = nivel >= 2 && abertos_.size() >= nivel ? &abertos_[nivel - 2] : nullptr;
+        if (pai && !DeInformacoes(pai->nome) && DeInformacoes(pai->primeiroFilho))
+            return true;
+        RecusarEm(abertura(), QString("a assinatura (<Signature>) está dentro de <%1>, onde não há assinatura.")
+                                  .arg(pai ? QString::fromUtf8(libxml::DeXml(pai->nome)) : QString("nenhum elemento")));
+        return false;
+    }
+
+    /// "O XML da NF-e não é lido: na linha 3, coluna 5, " and what is wrong there.
+    void RecusarEm(qsizetype lugar, const QString& motivo)
+    {
+        const Posicao onde = lugares_->Em(lugar);
+        Recusar(QString("O XML %1 não é lido: na linha %2, coluna %3, %4")
+                    .arg(DaFamilia(familia_))
+                    .arg(onde.linha)
+                    .arg(onde.coluna)
+                    .arg(motivo));
+    }
+
+    /// Of the wrapper, one document and one protocol; of a protocol, one information group. A second would be read
+    /// as the first, or the first as it, with nothing to say which holds.
+    bool Singular(const xmlChar* nome, int nivel, std::invocable auto abertura)
+    {
+        const bool noEnvoltorio = nivel == documento_ + 2 && abertos_.size() > size_t(documento_) &&
+                                  !Igual(abertos_[documento_].nome, elemento_);
+        const bool noProtocolo = chave_.protocolo > 0 && nivel == chave_.protocolo + 1;
+        if (!noEnvoltorio && !noProtocolo)
+            return true;
+        const bool conta =
+            noProtocolo ? DeInformacoes(nome) : Igual(nome, elemento_) || xmlStrncmp(nome, BAD_CAST "prot", 4) == 0;
+        if (!conta)
+            return true;
+        QByteArray& vistos = noProtocolo ? vistosNoProtocolo_ : vistosNoEnvoltorio_;
+        const QByteArray marca = '<' + QByteArray(libxml::DeXml(nome)) + '>';
+        if (!vistos.contains(marca)) {
+            vistos += marca;
+            return true;
+        }
+        RecusarEm(abertura(), QString("há um segundo elemento %1 em <%2>, que tem um só.")
+                                  .arg(QString::fromUtf8(marca),
+                                       QString::fromUtf8(libxml::DeXml(abertos_[size_t(nivel) - 2].nome))));
         return false;
     }
 
@@ -513,16 +601,25 @@ private:
             eu.herdadasDoElemento_.clear();
             eu.usados_.clear();
             eu.semPadraoNoElemento_ = false;
+            eu.elementoNivel_ = -1;
+            eu.vistosNoEnvoltorio_.clear();
+            eu.vistosNoProtocolo_.clear();
             // A file's first document may well be all of it; each after it, some as long as the one before.
             const qsizetype resto = eu.texto_.size() - comeco;
             eu.plano_.Comecar(eu.tamanhoAnterior_ > 0 ? std::min(resto, 2 * eu.tamanhoAnterior_) : resto);
         }
         const int nivel = ++eu.profundidade_;
+        if (!eu.abertos_.empty() && !eu.abertos_.back().primeiroFilho)
+            eu.abertos_.back().primeiroFilho = nome;
+        eu.abertos_.push_back({nome, nullptr});
         if (quantosNameSpaces)
             eu.nameSpaces_.Abrir(nivel, quantosNameSpaces, nameSpaces);
         if (!eu.aberto_ || !eu.DoDocumento(nome, prefixo, nameSpace, abertura))
             return;
+        if (eu.conferirProtocolo_ && !eu.Singular(nome, nivel, abertura))
+            return;
         if (eu.achado_.inicioDoElemento < 0 && Igual(nome, eu.elemento_)) {
+            eu.elementoNivel_ = nivel;
             eu.achado_.inicioDoElemento = abertura();
             // The cut's own start already declares what it inherited.
             if (!inicio)
@@ -567,7 +664,7 @@ private:
         }
         const bool comAtributos = lido.Tamanho() > depoisDoNome;
         lido.append('>');
-        lido.Marcas().Abertura(marca, lido.Tamanho(), local, comAtributos);
+        lido.Marcas().Abertura(marca, lido.Tamanho(), local, comAtributos, nivel - eu.documento_, eu.LugarDoParser());
     }
 
     static void Fechar(void* contexto, const xmlChar* nome, const xmlChar*, const xmlChar*)
@@ -575,6 +672,8 @@ private:
         Leitura& eu = De(contexto);
         const int nivel = eu.profundidade_--;
         eu.nameSpaces_.Fechar(eu.profundidade_);
+        if (!eu.abertos_.empty())
+            eu.abertos_.pop_back();
         // Where the closing tag ends in the text is sought only when it is needed.
         const auto aqui = [&eu] {
             const qsizetype lugar = eu.Aqui();
@@ -589,7 +688,7 @@ private:
             lido.append("</", 2);
             lido.append(local.texto.data(), qsizetype(local.texto.size()));
             lido.append('>');
-            lido.Marcas().Fechamento(marca, lido.Tamanho(), local);
+            lido.Marcas().Fechamento(marca, lido.Tamanho(), local, nivel - eu.documento_);
             if (eu.assinatura_ == nivel)
                 eu.assinatura_ = -1;
             if (eu.achado_.fimDoElemento < 0 && eu.achado_.inicioDoElemento >= 0 && Igual(nome, eu.elemento_))
@@ -630,8 +729,8 @@ private:
             usados_.push_back(prefixo);
     }
 
-    /// The document's key, from the Id of the first element that has one, and the key that its protocol names,
-    /// from the "ch" element of the wrapper's "prot" element.
+    /// The document's key, from the Id of its signed element ("infNFe") alone, and the key that its protocol
+    /// names, from the "ch" element of the wrapper's "prot" element, whichever comes first.
     void ConferirAbertura(const xmlChar* nome, int nivel, std::invocable auto abertura, int quantosAtributos,
                           const xmlChar** atributos)
     {
@@ -642,7 +741,9 @@ private:
             chave_.nivel = nivel;
             chave_.doProtocolo.clear();
         }
-        if (!chave_.doDocumento.isEmpty() || chave_.protocolo > 0 || achado_.inicioDoElemento < 0)
+        // The CT-e's table spells its element "infCTe", and the layout "infCte".
+        if (!chave_.doDocumento.isEmpty() || elementoNivel_ < 0 || nivel != elementoNivel_ + 1 ||
+            xmlStrcasecmp(nome, BAD_CAST assinado_.constData()) != 0)
             return;
         for (int i = 0; i < quantosAtributos; ++i) {
             const xmlChar** atributo = atributos + 5 * i;
@@ -689,6 +790,15 @@ private:
     std::vector<const xmlChar*> usados_;        ///< the prefixes that the document's elements and attributes use
     bool semPadraoNoElemento_ = false;          ///< its element has a prefix and no default namespace in scope
     bool conferirProtocolo_ = false;
+    QByteArray assinado_;                               ///< the element whose Id is the document's key ("infNFe")
+    int elementoNivel_ = -1;                            ///< the depth of the open document's element ("NFe")
+    QByteArray vistosNoEnvoltorio_, vistosNoProtocolo_; ///< the names met once where each may stand once
+    struct Aberto {
+        const xmlChar* nome;
+        const xmlChar* primeiroFilho;
+    };
+    std::vector<Aberto> abertos_; ///< every element open, from the top of the text
+    Posicao onde_;                ///< where the element being parsed begins in the file
     struct {
         QByteArray doDocumento, doProtocolo;
         int protocolo = -1, nivel = -1; ///< the depths of the protocol and of its key's element
@@ -797,7 +907,7 @@ void RecusarOutro(const Raiz& leitura, const Familia& familia)
 DocumentoRecebido Recebido(const QByteArray& texto, Achado& achado, Posicao inicio)
 {
     DocumentoRecebido documento{
-        texto.sliced(achado.inicio, achado.fim - achado.inicio), std::move(achado.lido), inicio, {}};
+        texto.sliced(achado.inicio, achado.fim - achado.inicio), std::move(achado.lido), inicio, achado.assinado, {}};
     documento.indexado_ = std::make_shared<const DocumentoXml>(documento.lido, std::move(achado.marcas));
     qsizetype elemento = achado.inicioDoElemento - achado.inicio, fim = achado.fimDoElemento - achado.inicio;
     if (const QByteArray& xmlns = achado.declaracoes; !xmlns.isEmpty()) {
@@ -902,6 +1012,16 @@ DocumentoRecebido LerMensagem(const QByteArray& texto, const Familia& familia)
         throw EVEVaDFeErro(QString(R"(O XML não é uma mensagem %1: o seu elemento raiz não é do namespace "%2".)")
                                .arg(DaFamilia(familia), familia.NameSpace));
     return std::move(documentos.front());
+}
+
+QString MensagemQueOTextoE(QByteArrayView texto)
+{
+    const TagDeAbertura raiz = RaizDoDocumento(texto);
+    for (const Especie& mensagem : kMensagens) {
+        if (raiz.nome == mensagem.elemento && raiz.nameSpace == mensagem.nameSpace)
+            return mensagem.nome;
+    }
+    return {};
 }
 
 QByteArray ElementoDoDocumento(const QByteArray& texto, const Familia& familia)

@@ -16,11 +16,6 @@
 
 namespace velvora::dfe {
 
-/// A place in a file as an editor shows it: line and character of the line, each from 1.
-struct Posicao {
-    int linha = 1, coluna = 1;
-};
-
 /// One document as it came in, and the same as the family's readers read it.
 struct DocumentoRecebido {
     /// The document's bytes, in UTF-8, with its wrapper ("nfeProc") and protocol when a wrapper encloses it: what
@@ -32,6 +27,8 @@ struct DocumentoRecebido {
     /// instructions, so that a search by tag name finds only the document's own elements.
     QByteArray lido;
     Posicao inicio; ///< Where it begins in the text that it came in.
+    /// Whether the document element holds its signature, under whatever prefix of the signature's namespace.
+    bool assinado = false;
 
     /// The document element alone ("NFe"), without its wrapper, with every namespace in scope declared on it, ready
     /// to be put inside another element: an element under a prefix with no default namespace in scope also says
@@ -73,6 +70,10 @@ DocumentoRecebido LerMensagem(const QByteArray& texto, const Familia& familia);
 /// Throws, saying why, for a text that libxml2 does not take as well-formed XML in the encoding that it declares, or
 /// that has a DOCTYPE, through which a text could bring in outside content or expand entities without end.
 void ConferirXmlBemFormado(const QByteArray& texto);
+
+/// What a text is whose root is none of a family's documents but a message about one, as an import names it
+/// ("um evento de NF-e", "um resumo de NF-e da distribuição"); empty when it is none of those known.
+QString MensagemQueOTextoE(QByteArrayView texto);
 
 /// The first document element, always with its namespace; empty when there is none. Throws as SepararDocumentos does.
 QByteArray ElementoDoDocumento(const QByteArray& texto, const Familia& familia);

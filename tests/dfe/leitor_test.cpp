@@ -133,8 +133,7 @@ TEST(Leitor, TheTagsThatTheGateNotesAreThoseOfTheTextThatItWrites)
 <n:nfeProc xmlns:n="http://www.portalfiscal.inf.br/nfe" versao="4.00"><n:NFe><n:infNFe Id="NFe1" versao='4.00'>
   <n:xNome a="1 > 0 &amp; 'b'" n:x="y" xml:lang="pt"><![CDATA[<emit></emit> & ]]>&lt;x&#62;<!-- </n:NFe> --></n:xNome>
   <n:vazio/><n:vazio></n:vazio><?pi <x>?>
-  <Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo Id=""/></Signature>
-</n:infNFe></n:NFe><n:protNFe><n:infProt><n:chNFe>1</n:chNFe></n:infProt></n:protNFe></n:nfeProc>
+</n:infNFe><Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo Id=""/></Signature></n:NFe><n:protNFe><n:infProt><n:chNFe>1</n:chNFe></n:infProt></n:protNFe></n:nfeProc>
 <NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe><det nItem="1"><xProd>ç</xProd></det></infNFe></NFe>)";
     const std::vector<DocumentoRecebido> documentos = SepararDocumentos(arquivo, kFamiliaNFe);
     ASSERT_EQ(documentos.size(), 2U);
@@ -145,6 +144,40 @@ TEST(Leitor, TheTagsThatTheGateNotesAreThoseOfTheTextThatItWrites)
     DocumentoRecebido mudado = documentos[1];
     mudado.lido.replace("ç", "c");
     EXPECT_EQ(TLeitor(mudado.Indexado()).rCampo("xProd").Texto(), "c");
+}
+
+// In a document from the gate each search keeps to the structure: a group or field is its element's own child before
+// one of the same name further down, names are matched as written, and an attribute is its own element's.
+TEST(Leitor, ADocumentFromTheGateIsReadByItsStructure)
+{
+    const QByteArray arquivo =
+        R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="4.00" x="infNFe Id='NFe9'">
+<NFe><infNFe Id="NFe1" versao="4.00"><det nItem="1"><total><vNF>99</vNF></total><XPROD>falso</XPROD>
+<xProd>certo</xProd></det><total><vNF>10.00</vNF></total></infNFe></NFe>
+<protNFe><infProt><chNFe>1</chNFe></infProt><Signature xmlns="http://www.w3.org/2000/09/xmldsig#" Id="S1"/>
+</protNFe></nfeProc>)";
+    const TLeitor leitor(LerDocumento(arquivo, kFamiliaNFe).Indexado());
+    const Trecho tudo = leitor.Tudo();
+    const Trecho infNFe = tudo.Grupo("infNFe");
+    EXPECT_EQ(tudo.Atributo("Id=", "infNFe").Texto(), "NFe1");
+    EXPECT_EQ(infNFe.Atributo("versao").Texto(), "4.00");
+    EXPECT_EQ(infNFe.Grupo("total").Campo("vNF").Texto(), "10.00");
+    EXPECT_EQ(infNFe.Grupo("det").Campo("xProd").Texto(), "certo");
+    EXPECT_EQ(infNFe.Grupos("total").size(), 1U);
+    EXPECT_EQ(infNFe.Repetido("total").Xml(), QByteArray());
+    const Trecho protocolo = tudo.Grupo("protNFe");
+    EXPECT_TRUE(protocolo.Atributo("Id=", "infProt").Vazio());
+    EXPECT_EQ(protocolo.Filho("Signature").Atributo("Id").Texto(), "S1");
+    // Each element knows its line in the file.
+    EXPECT_EQ(infNFe.Grupo("total").Lugar().linha, 3);
+    EXPECT_EQ(protocolo.Lugar().linha, 4);
+
+    const TLeitor dois(
+        LerDocumento(QByteArray(arquivo).replace("<total><vNF>10.00</vNF></total>",
+                                                 "<total><vNF>10.00</vNF></total>\n<total><vNF>1</vNF></total>"),
+                     kFamiliaNFe)
+            .Indexado());
+    EXPECT_EQ(dois.Tudo().Grupo("infNFe").Repetido("total").Lugar().linha, 4);
 }
 
 TEST(TextoXml, DeclaresUtf8ExactlyOnce)

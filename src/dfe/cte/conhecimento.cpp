@@ -64,7 +64,7 @@ void Conhecimento::LerXML(const QByteArray& xml)
 void Conhecimento::LerXML(const DocumentoRecebido& documento)
 {
     Conhecimento lido(*componente_);
-    lido.SetXMLOriginal(documento.xml);
+    lido.SetXMLOriginal(documento);
     TCTeR(lido.CTe).LerXml(documento);
     CTe = std::move(lido.CTe);
     xml_ = lido.xml_;

@@ -49,32 +49,32 @@ bool TCTeR::LerXml()
 
 bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
 {
-    Leitor.DefinirArquivo(recebido.lido, SecaoCData::Texto);
+    Leitor = TLeitor(recebido.Indexado());
 
     const Trecho documento = Leitor.Tudo();
     const Trecho infCte = documento.Grupo("infCte");
     // The attributes of infCte's own start tag, not those of a protocol or signature further on.
-    const QByteArray elemento = infCte.Xml();
-    const DocumentoXml abertura(elemento.first(elemento.indexOf('>') + 1));
-    CTe.infCTe.Id = abertura.Tudo().Atributo("Id=").Texto();
+    CTe.infCTe.Id = infCte.Atributo("Id=").Texto();
     if (!TemDigito(CTe.infCTe.Id))
         throw EVEVaDFeErro("Não encontrei o atributo: Id");
     // Numbers are compared, so a layout newer than any that is written is read as the latest.
-    const std::optional<double> versao = LerDouble(abertura.Tudo().Atributo("versao=").Texto());
+    const std::optional<double> versao = LerDouble(infCte.Atributo("versao=").Texto());
     if (!versao)
         throw EVEVaDFeErro("Não encontrei o atributo: versao");
     CTe.infCTe.versao = *versao;
 
     for (const char* grupo : kGruposObrigatorios) {
         if (!infCte.Filho(grupo))
-            throw EVEVaDFeErro(QString("O XML do CT-e não tem o grupo obrigatório %1.").arg(grupo));
+            throw EVEVaDFeErro(GrupoQueFalta(infCte, grupo));
     }
 
     Leitor.Grupo = infCte;
     const OpcoesDoEscritor semUso;
     DescreverInfCte(LeiauteCTe(Leiaute(Leitor), CTe, semUso), CTe);
 
-    CTe.signature = TSignature::Ler(documento);
+    // The CT-e's own signature, not its protocol's, wherever the protocol stands.
+    const Trecho elemento = documento.Grupo("CTe") ? documento.Grupo("CTe") : documento.Grupo("CTeOS");
+    CTe.signature = TSignature::Ler(elemento.Filho("Signature"));
     if (const Trecho protocolo = documento.Grupo("protCTe"))
         CTe.procCTe.Ler(protocolo);
     LerConexao(documento);

@@ -6,6 +6,12 @@
 #include "dfe/nfe/leiaute/leiaute_nfe.h"
 
 namespace velvora::nfe {
+namespace {
+
+/// The groups without which no note is whole, in every layout.
+constexpr std::array kGruposObrigatorios{"ide", "emit", "det", "total", "transp"};
+
+} // namespace
 
 void TNFeR::LerXml(const QByteArray& xml)
 {
@@ -18,10 +24,18 @@ void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
     const Trecho documento = leitor.Tudo();
     LerIdentidade(documento);
 
+    // Each group at its place: the note's own, not one of that name inside another.
+    const Trecho infNFe = documento.Grupo("infNFe");
+    leitor.Grupo = infNFe;
     const OpcoesDoEscritor semUso;
     DescreverInfNFe(LeiauteNFe(Leiaute(leitor), nota_, semUso), nota_);
+    for (const char* grupo : kGruposObrigatorios) {
+        if (!infNFe.Filho(grupo))
+            throw EVEVaDFeErro(GrupoQueFalta(infNFe, grupo));
+    }
 
-    nota_.signature = TSignature::Ler(documento);
+    // The note's own signature, not its protocol's, wherever the protocol stands.
+    nota_.signature = TSignature::Ler(documento.Grupo("NFe").Filho("Signature"));
     if (const Trecho suplemento = documento.Grupo("infNFeSupl")) {
         nota_.infNFeSupl.qrCode = suplemento.Campo("qrCode").Texto();
         nota_.infNFeSupl.urlChave = suplemento.Campo("urlChave").Texto();

@@ -1,5 +1,6 @@
-// Fills a note from its XML, bare or inside nfeProc, in any layout from 2.00 to today's 4.00. Tags that the model
-// lacks are passed over, and a group that the text lacks stays as it was.
+// Fills a note from its XML, bare or inside nfeProc, in any layout from 2.00 to today's 4.00. Each group is read at
+// its place in the layout. Tags that the model lacks are passed over, and an optional group that the text lacks
+// stays as it was; a note without a group that every note has is refused.
 #pragma once
 
 #include "dfe/nfe/nfe.h"

@@ -79,7 +79,7 @@ void NotaFiscal::LerXML(const QByteArray& xml)
 void NotaFiscal::LerXML(const DocumentoRecebido& documento)
 {
     NotaFiscal lida(*componente_);
-    lida.SetXMLOriginal(documento.xml);
+    lida.SetXMLOriginal(documento);
     TNFeR(lida.NFe).LerXml(documento);
     NFe = std::move(lida.NFe);
     xml_ = lida.xml_;

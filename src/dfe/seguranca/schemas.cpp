@@ -28,6 +28,19 @@ Veredito ValidadorDeSchemas::Validar(const QByteArray& xml, const QString& arqSc
     return ValidarArvore(documento.get(), schema);
 }
 
+Veredito ValidadorDeSchemas::Validar(const QByteArray& xml, const QString& arqSchema, int linha, int coluna)
+{
+    guardado_ = {};
+    xmlSchema* schema = Compilado(arqSchema);
+    std::shared_ptr<xmlDoc> documento;
+    try {
+        documento = libxml::Analisar(xml);
+    } catch (const EVEVaDFeErro& erro) {
+        return {erro.Mensagem()};
+    }
+    return ValidarArvore(documento.get(), schema, linha, coluna);
+}
+
 std::optional<Veredito> ValidadorDeSchemas::ValidarGuardado(const QByteArray& texto, const char* raiz,
                                                             const char* nameSpace, const QString& arqSchema)
 {
@@ -45,9 +58,9 @@ std::optional<Veredito> ValidadorDeSchemas::ValidarGuardado(const QByteArray& te
     return ValidarArvore(guardado.arvore.get(), Compilado(arqSchema));
 }
 
-Veredito ValidadorDeSchemas::ValidarArvore(xmlDoc* documento, xmlSchema* schema)
+Veredito ValidadorDeSchemas::ValidarArvore(xmlDoc* documento, xmlSchema* schema, int linha, int coluna)
 {
-    const libxml::ColetorDeErros erros;
+    const libxml::ColetorDeErros erros({linha, coluna});
     const Dono<xmlSchemaValidCtxt, &xmlSchemaFreeValidCtxt> contexto(xmlSchemaNewValidCtxt(schema));
     if (xmlSchemaValidateDoc(contexto.get(), documento) == 0)
         return {};

@@ -30,6 +30,9 @@ class ValidadorDeSchemas {
 public:
     /// A bad document is a verdict; a schema that is missing or does not compile throws.
     Veredito Validar(const QByteArray& xml, const QString& arqSchema);
+    /// The same for a document cut out of a file, whose first character lies there at `linha` and `coluna`, so that
+    /// each complaint names the file's own place.
+    Veredito Validar(const QByteArray& xml, const QString& arqSchema, int linha, int coluna);
 
     /// Keeps the tree for the next validation, which reads it in place of parsing the text again when it is given
     /// the same text, with or without the declaration at its head. Any other validation drops it.
@@ -44,7 +47,7 @@ public:
 private:
     _xmlSchema* Compilado(const QString& arqSchema);
     std::shared_ptr<_xmlDoc> ArvoreGuardadaDe(const QByteArray& xml);
-    static Veredito ValidarArvore(_xmlDoc* documento, _xmlSchema* schema);
+    static Veredito ValidarArvore(_xmlDoc* documento, _xmlSchema* schema, int linha = 1, int coluna = 1);
 
     std::map<QString, std::shared_ptr<_xmlSchema>> compilados_;
     TextoComArvore guardado_;

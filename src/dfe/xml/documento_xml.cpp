@@ -157,7 +157,8 @@ std::span<const uint32_t> DocumentoXml::ComChave(uint32_t chave) const
 }
 
 DocumentoXml::DocumentoXml(QByteArray texto, Marcas marcas)
-    : texto_(std::move(texto)), marcas_(std::move(marcas.marcas_)), temPrefixos_(marcas.temPrefixos_)
+    : texto_(std::move(texto)), marcas_(std::move(marcas.marcas_)), lugares_(std::move(marcas.lugares_)),
+      temPrefixos_(marcas.temPrefixos_), estruturado_(marcas.estruturado_)
 {
     if (texto_.size() > std::numeric_limits<int32_t>::max())
         throw EVEVaDFeErro("O documento XML é grande demais para ser lido.");
@@ -190,10 +191,25 @@ void DocumentoXml::Marcas::Fechamento(qsizetype inicio, qsizetype fim, const Nom
     Anotar(inicio, fim, nome, Forma::Fechamento);
 }
 
-void DocumentoXml::Marcas::Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma)
+void DocumentoXml::Marcas::Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos,
+                                    int profundidade, Posicao lugar)
+{
+    estruturado_ = true;
+    lugares_.resize(marcas_.size());
+    lugares_.push_back(lugar);
+    Anotar(inicio, fim, nome, comAtributos ? Forma::AberturaComAtributos : Forma::Abertura, profundidade);
+}
+
+void DocumentoXml::Marcas::Fechamento(qsizetype inicio, qsizetype fim, const Nome& nome, int profundidade)
+{
+    Anotar(inicio, fim, nome, Forma::Fechamento, profundidade);
+}
+
+void DocumentoXml::Marcas::Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma, int profundidade)
 {
     temPrefixos_ |= nome.comPrefixo;
-    marcas_.push_back({static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim), forma});
+    marcas_.push_back({static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim), forma,
+                       static_cast<uint16_t>(std::clamp(profundidade, 0, 0xFFFF))});
     chaves_.push_back(nome.chave);
 }
 
@@ -262,21 +278,57 @@ uint32_t DocumentoXml::Procurar(Faixa faixa, uint32_t chave, Criterio aceita) co
     return achada ? *achada : faixa.fim;
 }
 
-auto DocumentoXml::Simples(std::string_view nome, Forma procurada)
+auto DocumentoXml::Simples(std::string_view nome, Forma procurada, bool exato)
 {
-    return [nome, procurada](Forma forma, std::string_view miolo) {
-        return forma == procurada && IguaisSemCaixa(miolo, nome);
+    return [nome, procurada, exato](Forma forma, std::string_view miolo) {
+        return forma == procurada && (exato ? miolo == nome : IguaisSemCaixa(miolo, nome));
     };
 }
 
 /// A field's start tag, with attributes or without them.
-auto DocumentoXml::DeCampo(std::string_view nome)
+auto DocumentoXml::DeCampo(std::string_view nome, bool exato)
 {
-    return [nome](Forma forma, std::string_view miolo) {
+    return [nome, exato](Forma forma, std::string_view miolo) {
         if (forma == Forma::AberturaComAtributos)
             miolo = miolo.substr(0, std::ranges::find_if(miolo, Branco) - miolo.begin());
-        return forma != Forma::Fechamento && IguaisSemCaixa(miolo, nome);
+        return forma != Forma::Fechamento && (exato ? miolo == nome : IguaisSemCaixa(miolo, nome));
     };
+}
+
+std::string_view DocumentoXml::NomeDa(uint32_t marca) const
+{
+    const std::string_view miolo = Miolo(marca);
+    return miolo.substr(0, std::ranges::find_if(miolo, Branco) - miolo.begin());
+}
+
+uint32_t DocumentoXml::ProcurarElemento(Faixa faixa, std::string_view nome, unsigned profundidade,
+                                        const uint32_t* depois) const
+{
+    const std::span<const uint32_t> doNome = Desde(ComChave(ChaveDe(nome)), depois ? *depois + 1 : faixa.primeira);
+    for (const uint32_t marca : doNome) {
+        if (marca >= faixa.fim)
+            break;
+        const Marca& m = marcas_[marca];
+        if (m.forma != Forma::Fechamento && (profundidade == 0 || m.profundidade == profundidade) &&
+            NomeDa(marca) == nome)
+            return marca;
+    }
+    return faixa.fim;
+}
+
+/// The closing tag is the first of the same name and depth after the start tag, the text being well formed.
+uint32_t DocumentoXml::FechamentoDe(uint32_t abertura, uint32_t fim) const
+{
+    const std::string_view nome = NomeDa(abertura);
+    const uint16_t profundidade = marcas_[abertura].profundidade;
+    for (const uint32_t marca : Desde(ComChave(ChaveDe(nome)), abertura + 1)) {
+        if (marca >= fim)
+            break;
+        const Marca& m = marcas_[marca];
+        if (m.forma == Forma::Fechamento && m.profundidade == profundidade && Miolo(marca) == nome)
+            return marca;
+    }
+    return fim;
 }
 
 uint32_t DocumentoXml::ProcurarSimples(Faixa faixa, std::string_view nome, Forma procurada) const
@@ -340,10 +392,71 @@ Conteudo Trecho::Interior() const
     return Conteudo(documento_->Entre(documento_->marcas_[primeira_].fim, documento_->marcas_[fim_ - 1].inicio));
 }
 
+bool Trecho::Estruturado() const
+{
+    return documento_ && documento_->estruturado_;
+}
+
+unsigned Trecho::ProfundidadeDosFilhos() const
+{
+    return elemento_ ? documento_->marcas_[primeira_].profundidade + 1U : 0U;
+}
+
+Trecho Trecho::DoElemento(uint32_t abertura) const
+{
+    const uint32_t fechamento = documento_->FechamentoDe(abertura, fim_);
+    if (fechamento == fim_)
+        return {};
+    const auto& marcas = documento_->marcas_;
+    return {documento_, abertura, fechamento + 1, documento_->Entre(marcas[abertura].inicio, marcas[fechamento].fim),
+            true};
+}
+
+Trecho Trecho::Elemento(std::string_view tag) const
+{
+    if (!Estruturado())
+        return {};
+    // As a search from the element's own start tag would find it.
+    if (elemento_ && Nome() == tag)
+        return *this;
+    const DocumentoXml::Faixa faixa{primeira_ + (elemento_ ? 1 : 0), fim_};
+    uint32_t abertura = documento_->ProcurarElemento(faixa, tag, ProfundidadeDosFilhos());
+    if (abertura == fim_ && elemento_)
+        abertura = documento_->ProcurarElemento(faixa, tag, 0);
+    return abertura == fim_ ? Trecho() : DoElemento(abertura);
+}
+
+Trecho Trecho::Repetido(std::string_view tag) const
+{
+    if (!Estruturado() || !elemento_)
+        return {};
+    const DocumentoXml::Faixa faixa{primeira_ + 1, fim_};
+    const unsigned profundidade = ProfundidadeDosFilhos();
+    const uint32_t primeiro = documento_->ProcurarElemento(faixa, tag, profundidade);
+    if (primeiro == fim_)
+        return {};
+    const uint32_t segundo = documento_->ProcurarElemento(faixa, tag, profundidade, &primeiro);
+    return segundo == fim_ ? Trecho() : DoElemento(segundo);
+}
+
+Posicao Trecho::Lugar() const
+{
+    if (!Estruturado() || !elemento_ || primeira_ >= documento_->lugares_.size())
+        return {0, 0};
+    return documento_->lugares_[primeira_];
+}
+
+std::string_view Trecho::Nome() const
+{
+    return elemento_ ? documento_->NomeDa(primeira_) : std::string_view();
+}
+
 Trecho Trecho::Grupo(std::string_view tag, std::string_view tagFim) const
 {
     if (!documento_)
         return {};
+    if (Estruturado() && (tagFim.empty() || tagFim == tag) && std::ranges::none_of(tag, Branco))
+        return Elemento(tag);
     const uint32_t fechamento = documento_->ProcurarFechamento({primeira_, fim_}, tagFim.empty() ? tag : tagFim);
     if (fechamento == fim_)
         return {};
@@ -357,6 +470,11 @@ Trecho Trecho::Grupo(std::string_view tag, std::string_view tagFim) const
 
 std::vector<Trecho> Trecho::Grupos(std::string_view tag) const
 {
+    if (Estruturado() && elemento_) {
+        std::vector<Trecho> filhos = Filhos(tag);
+        if (!filhos.empty())
+            return filhos;
+    }
     std::vector<Trecho> grupos;
     Trecho resto = *this;
     while (const Trecho grupo = resto.Grupo(tag)) {
@@ -418,6 +536,16 @@ Trecho Trecho::Filho(std::string_view tag) const
 std::vector<Trecho> Trecho::Filhos(std::string_view tag) const
 {
     std::vector<Trecho> filhos;
+    if (Estruturado()) {
+        const DocumentoXml::Faixa faixa{primeira_ + (elemento_ ? 1 : 0), fim_};
+        const unsigned profundidade = elemento_ ? ProfundidadeDosFilhos() : 1U;
+        for (uint32_t abertura = documento_->ProcurarElemento(faixa, tag, profundidade); abertura != fim_;
+             abertura = documento_->ProcurarElemento(faixa, tag, profundidade, &abertura)) {
+            if (const Trecho filho = DoElemento(abertura))
+                filhos.push_back(filho);
+        }
+        return filhos;
+    }
     for (const auto& [abertura, fechamento] : Criancas([&](std::string_view nome) { return nome == tag; }, false)) {
         const auto& marcas = documento_->marcas_;
         filhos.push_back({documento_, abertura, fechamento + 1,
@@ -428,6 +556,10 @@ std::vector<Trecho> Trecho::Filhos(std::string_view tag) const
 
 Conteudo Trecho::CampoFilho(std::string_view tag) const
 {
+    if (Estruturado()) {
+        const std::vector<Trecho> filhos = Filhos(tag);
+        return filhos.empty() ? Conteudo() : filhos.front().Interior();
+    }
     const auto achadas = Criancas([&](std::string_view nome) { return IguaisSemCaixa(nome, tag); }, true);
     if (achadas.empty())
         return {};
@@ -440,6 +572,14 @@ Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const
     using Forma = DocumentoXml::Forma;
     if (!documento_)
         return {};
+    if (Estruturado()) {
+        const Trecho campo = Elemento(tag);
+        if (!campo ||
+            (!tagParada.empty() && documento_->Procurar({primeira_, campo.primeira_}, ChaveDe(tagParada),
+                                                        DocumentoXml::DeCampo(tagParada, true)) != campo.primeira_))
+            return {};
+        return campo.Interior();
+    }
     const std::span<const uint32_t> doNome = DocumentoXml::Desde(documento_->ComChave(ChaveDe(tag)), primeira_);
     const uint32_t* const abertura = documento_->Primeira(doNome, fim_, DocumentoXml::DeCampo(tag));
     if (!abertura)
@@ -464,6 +604,8 @@ QString Trecho::CampoCNPJCPF(std::string_view tagParada) const
 /// A name given with its "=" may have blanks around that sign, as XML allows. A bare name takes the next quoted value.
 Conteudo Trecho::Atributo(std::string_view atributo, std::string_view tag) const
 {
+    if (Estruturado())
+        return AtributoDoElemento(atributo, tag);
     const size_t desde = texto_.find(tag);
     const size_t inicio = desde == kAusente ? 0 : desde;
     const auto entreAspas = [&](size_t abre) {
@@ -493,6 +635,67 @@ Conteudo Trecho::Atributo(std::string_view atributo, std::string_view tag) const
             return entreAspas(abre);
     }
     return {};
+}
+
+} // namespace velvora::dfe
+
+namespace velvora::dfe {
+
+/// The gate writes each attribute of a start tag as ` name="value"`, its value escaped, so the tag is read as such.
+Conteudo Trecho::AtributoDoElemento(std::string_view atributo, std::string_view tag) const
+{
+    if (atributo.ends_with('='))
+        atributo.remove_suffix(1);
+    Trecho elemento = *this;
+    if (!tag.empty() && Nome() != tag)
+        elemento = Elemento(tag);
+    else if (!elemento_)
+        elemento = primeira_ < fim_ ? DoElemento(primeira_) : Trecho();
+    if (!elemento)
+        return {};
+    std::string_view resto = documento_->Miolo(elemento.primeira_);
+    resto.remove_prefix(elemento.Nome().size());
+    while (!resto.empty()) {
+        const size_t nome = resto.find_first_not_of(' ');
+        const size_t igual = resto.find("=\"", nome);
+        if (nome == kAusente || igual == kAusente)
+            break;
+        const size_t fecha = resto.find('"', igual + 2);
+        if (fecha == kAusente)
+            break;
+        if (resto.substr(nome, igual - nome) == atributo)
+            return Conteudo(resto.substr(igual + 2, fecha - igual - 2));
+        resto.remove_prefix(fecha + 1);
+    }
+    return {};
+}
+
+} // namespace velvora::dfe
+
+namespace velvora::dfe {
+
+QString CodigoForaDaTabela(const Trecho& elemento, const QString& nome, const QString& codigo)
+{
+    const std::string_view escrito = elemento.Nome();
+    const QString tag = escrito.empty() ? nome : QString::fromUtf8(escrito.data(), qsizetype(escrito.size()));
+    const Posicao onde = elemento.Lugar();
+    const QString lugar =
+        onde.linha > 0 ? QString("na linha %1, coluna %2, ").arg(onde.linha).arg(onde.coluna) : QString();
+    return QString("O XML não é lido: %1o elemento <%2> tem o código \"%3\", que não é nenhum dos seus.")
+        .arg(lugar, tag, codigo);
+}
+
+QString GrupoQueFalta(const Trecho& grupo, const char* filho)
+{
+    const std::string_view nome = grupo.Nome();
+    QString texto = QString("O XML não tem o grupo obrigatório %1").arg(filho);
+    if (nome.empty())
+        return texto + '.';
+    texto += QString(" em <%1>").arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())));
+    const Posicao onde = grupo.Lugar();
+    if (onde.linha > 0)
+        texto += QString(", que começa na linha %1, coluna %2").arg(onde.linha).arg(onde.coluna);
+    return texto + '.';
 }
 
 } // namespace velvora::dfe

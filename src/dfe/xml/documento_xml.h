@@ -15,12 +15,18 @@
 #include <QDateTime>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
 namespace velvora::dfe {
+
+/// A place in a file as an editor shows it: line and character of the line, each from 1.
+struct Posicao {
+    int linha = 1, coluna = 1;
+};
 
 /// The trimmed content of an element or attribute. An absent one gives the empty value of every kind.
 class Conteudo {
@@ -57,6 +63,12 @@ public:
         return kTabelaDe<E>.front().valor;
     }
 
+    template <ComCodigo E>
+    bool TemCodigo() const
+    {
+        return std::ranges::any_of(kTabelaDe<E>, [this](const auto& linha) { return EhOCodigo(linha.codigo); });
+    }
+
 private:
     bool TemCData() const;
     /// Without regard to case, as DoCodigo compares; byte by byte when both are ASCII, as codes nearly always are.
@@ -68,7 +80,10 @@ private:
 class DocumentoXml;
 
 /// A run of a document's tags: one element from its start tag to its closing tag, the whole text, or nothing.
-/// Valid while its DocumentoXml lives. Every search finds the first match at any depth.
+/// Valid while its DocumentoXml lives. Every search finds the first match at any depth. In a document that came
+/// through the gate, whose tags know their depth and place, names match as written, a group or field is first sought
+/// among the element's own children (so that an element of the same name nested in another is never taken for it),
+/// and an attribute is read from its own element's start tag alone.
 class Trecho {
 public:
     Trecho() = default;
@@ -99,7 +114,19 @@ public:
     QString CampoCNPJCPF(std::string_view tagParada = {}) const;
 
     /// The quoted value after the first `atributo` ("Id=", "xCampo"), searched from `tag` on when that occurs.
+    /// In a document from the gate, the attribute of that name on the element `tag` (the first such child, or else
+    /// the first below), or on this element when no tag is given; nothing when that element has none.
     Conteudo Atributo(std::string_view atributo, std::string_view tag = {}) const;
+
+    /// In a document from the gate, a second child of this element named `tag`, where the layout has one at most;
+    /// nothing elsewhere.
+    Trecho Repetido(std::string_view tag) const;
+    /// The element `tag`, first among the children and else below, as Campo finds it.
+    Trecho Elemento(std::string_view tag) const;
+    /// Where the element's start tag lies in the file that it came in; line 0 when that is not known.
+    Posicao Lugar() const;
+    /// The element's name as written; empty for a stretch of text.
+    std::string_view Nome() const;
 
 private:
     friend class DocumentoXml;
@@ -115,11 +142,23 @@ private:
     /// What follows the first closing tag of that name; nothing when there is none.
     Trecho Depois(std::string_view tagFim) const;
 
+    bool Estruturado() const;
+    /// The depth of this element's children, or 0 (any) for a stretch of text.
+    unsigned ProfundidadeDosFilhos() const;
+    /// The element from the start tag `abertura` to its own closing tag.
+    Trecho DoElemento(uint32_t abertura) const;
+    Conteudo AtributoDoElemento(std::string_view atributo, std::string_view tag) const;
+
     const DocumentoXml* documento_ = nullptr;
     uint32_t primeira_ = 0, fim_ = 0;
     std::string_view texto_;
     bool elemento_ = false; ///< from its own start tag to its own closing tag, and not a stretch of text
 };
+
+/// "O XML não tem o grupo obrigatório <total> em <infNFe>", with the place of the group that lacks it.
+QString GrupoQueFalta(const Trecho& grupo, const char* filho);
+/// What refuses an element (`nome` when it was not found) whose code is none of its table's, at its place.
+QString CodigoForaDaTabela(const Trecho& elemento, const QString& nome, const QString& codigo);
 
 /// What the tags inside a CDATA section are: tags, for answers that wrap whole documents in one, or the text that a
 /// well-formed document holds there, which no search then finds.
@@ -133,8 +172,13 @@ class DocumentoXml {
         uint32_t inicio; ///< At "<".
         uint32_t fim;    ///< After ">".
         Forma forma;
+        uint16_t profundidade = 0; ///< from 1 for the root, when the gate noted it; the same on both of its tags
 
-        bool operator==(const Marca&) const = default;
+        /// The same tag, wherever the depth was noted or not.
+        bool operator==(const Marca& outra) const
+        {
+            return inicio == outra.inicio && fim == outra.fim && forma == outra.forma;
+        }
     };
 
 public:
@@ -154,15 +198,22 @@ public:
         void Reservar(size_t quantas);
         void Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos);
         void Fechamento(qsizetype inicio, qsizetype fim, const Nome& nome);
+        /// The same for a well-formed text whose every element is noted with its depth from 1 and the place of
+        /// its start tag in the file that it came in; its names are then matched as written.
+        void Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos, int profundidade,
+                      Posicao lugar);
+        void Fechamento(qsizetype inicio, qsizetype fim, const Nome& nome, int profundidade);
 
     private:
         friend class DocumentoXml;
 
-        void Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma);
+        void Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma, int profundidade = 0);
 
         std::vector<Marca> marcas_;
         std::vector<uint32_t> chaves_;
+        std::vector<Posicao> lugares_; ///< of each tag, when the text is structured; a closing tag's is unused
         bool temPrefixos_ = false;
+        bool estruturado_ = false;
     };
 
     explicit DocumentoXml(QByteArray texto, SecaoCData cdata = SecaoCData::Marcacao);
@@ -205,8 +256,16 @@ private:
     template <class Criterio>
     const uint32_t* Primeira(std::span<const uint32_t> doNome, uint32_t fim, Criterio aceita) const;
     /// What a tag must be: of the form and name given, or a field's start tag of the name given.
-    static auto Simples(std::string_view nome, Forma procurada);
-    static auto DeCampo(std::string_view nome);
+    static auto Simples(std::string_view nome, Forma procurada, bool exato = false);
+    static auto DeCampo(std::string_view nome, bool exato = false);
+
+    /// In a structured text: the first start tag of the name in the range whose depth is `profundidade` (any when
+    /// 0), and the closing tag of the element that begins at `abertura`; the end of the range when there is none.
+    uint32_t ProcurarElemento(Faixa faixa, std::string_view nome, unsigned profundidade,
+                              const uint32_t* depois = nullptr) const;
+    uint32_t FechamentoDe(uint32_t abertura, uint32_t fim) const;
+    /// Of a start tag, its name alone.
+    std::string_view NomeDa(uint32_t marca) const;
 
     // Each search gives the number of the tag found, or the end of the range.
     template <class Criterio>
@@ -223,7 +282,9 @@ private:
     /// so that a search visits only the tags that may match, however long the range.
     std::vector<uint32_t> porNome_;
     std::vector<Nome> nomes_; ///< open addressing by hash; a free place has no tags
+    std::vector<Posicao> lugares_;
     bool temPrefixos_ = false;
+    bool estruturado_ = false;
 };
 
 } // namespace velvora::dfe

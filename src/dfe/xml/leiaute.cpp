@@ -1,6 +1,7 @@
 #include "dfe/xml/leiaute.h"
 
 #include "base/numeros.h"
+#include "dfe/erro.h"
 
 namespace velvora::dfe {
 
@@ -40,14 +41,48 @@ void Leiaute::Alerta(const Rotulo& rotulo, const QString& mensagem) const
         gerador_->wAlerta(rotulo, mensagem);
 }
 
+namespace {
+
+QString Nomeado(std::string_view nome)
+{
+    return QString::fromUtf8(nome.data(), qsizetype(nome.size()));
+}
+
+} // namespace
+
 Conteudo Leiaute::Ler(const Tags& tags) const
 {
     for (const QByteArrayView tag : tags.Todas()) {
         const Conteudo lido = filhos_ ? grupo_->CampoFilho(Vista(tag)) : grupo_->Campo(Vista(tag));
-        if (!lido.Vazio())
+        if (!lido.Vazio()) {
+            ConferirUnico(tag);
             return lido;
+        }
     }
     return {};
+}
+
+void Leiaute::ConferirUnico(QByteArrayView tag) const
+{
+    const Trecho outro = grupo_->Repetido(Vista(tag));
+    if (!outro)
+        return;
+    const Posicao onde = outro.Lugar();
+    throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> aparece outra vez em <%4>, "
+                               "que o tem uma só vez.")
+                           .arg(onde.linha)
+                           .arg(onde.coluna)
+                           .arg(Nomeado(outro.Nome()), Nomeado(grupo_->Nome())));
+}
+
+void Leiaute::RecusarCodigo(const Conteudo& lido, const Tags& tags) const
+{
+    Trecho elemento;
+    for (const QByteArrayView tag : tags.Todas()) {
+        if ((elemento = grupo_->Elemento(Vista(tag))))
+            break;
+    }
+    throw EVEVaDFeErro(CodigoForaDaTabela(elemento, QString::fromUtf8(tags.Escrita()), lido.Texto()));
 }
 
 Trecho Leiaute::Achar(const Tags& tags) const
@@ -55,8 +90,10 @@ Trecho Leiaute::Achar(const Tags& tags) const
     if (!grupo_)
         return {};
     for (const QByteArrayView tag : tags.Todas())
-        if (const Trecho achado = filhos_ ? grupo_->Filho(Vista(tag)) : grupo_->Grupo(Vista(tag)))
+        if (const Trecho achado = filhos_ ? grupo_->Filho(Vista(tag)) : grupo_->Grupo(Vista(tag))) {
+            ConferirUnico(tag);
             return achado;
+        }
     return {};
 }
 

@@ -149,8 +149,12 @@ public:
         const QByteArrayView tag = tags.Escrita();
         if (gerador_)
             Escrever(tipo, id, tag, minimo, maximo, ocorrencia, membro, descricao);
-        else if (grupo_)
-            Converter(Ler(tags), tipo, membro);
+        else if (grupo_) {
+            const Conteudo lido = Ler(tags);
+            if constexpr (ComCodigo<T>)
+                ConferirCodigo<T>(lido, tags);
+            Converter(lido, tipo, membro);
+        }
         return {gerador_, {id, tag, descricao}, membro};
     }
 
@@ -168,6 +172,8 @@ public:
             Escrever(tipo, id, tag, minimo, maximo, ocorrencia, "", descricao);
         else if (grupo_) {
             const Conteudo lido = Ler(tags);
+            if constexpr (ComCodigo<T>)
+                ConferirCodigo<T>(lido, tags);
             if (lido.Vazio())
                 membro.reset();
             else
@@ -257,8 +263,18 @@ private:
 
     static std::string_view Vista(QByteArrayView nome) { return {nome.data(), static_cast<size_t>(nome.size())}; }
 
-    /// The first of the tags that is filled.
+    /// The first of the tags that is filled. In a document from the gate, an element that the layout has once
+    /// and the group holds twice refuses the document, at the second.
     Conteudo Ler(const Tags& tags) const;
+    void ConferirUnico(QByteArrayView tag) const;
+    /// A code that is not in its table refuses the document, at the element, rather than be read as another.
+    template <ComCodigo E>
+    void ConferirCodigo(const Conteudo& lido, const Tags& tags) const
+    {
+        if (!lido.Vazio() && !lido.TemCodigo<E>())
+            RecusarCodigo(lido, tags);
+    }
+    [[noreturn]] void RecusarCodigo(const Conteudo& lido, const Tags& tags) const;
     /// The group under the first of the tags that is there.
     Trecho Achar(const Tags& tags) const;
     void Escrever(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag, int minimo, int maximo,

@@ -6,7 +6,8 @@ namespace velvora::dfe {
 
 TSignature TSignature::Ler(const Trecho& documento)
 {
-    return {documento.Atributo("Reference URI=").Texto(), documento.Campo("DigestValue").Texto(),
+    // The URI is the Reference element's own attribute.
+    return {documento.Grupo("Reference").Atributo("URI=").Texto(), documento.Campo("DigestValue").Texto(),
             documento.Campo("SignatureValue").Texto(), documento.Campo("X509Certificate").Texto()};
 }
 

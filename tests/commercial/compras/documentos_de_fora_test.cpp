@@ -33,7 +33,7 @@ constexpr const char* kNsCTe = "http://www.portalfiscal.inf.br/cte";
 /// What a test compares of a document that was read.
 struct Lido {
     QString chave, emitente, destinatario, natOp, xProd, nProt;
-    Currency vProd;
+    Currency vProd, total;
     int cStat = 0;
     size_t itens = 0;
     bool operator==(const Lido&) const = default;
@@ -43,8 +43,8 @@ void PrintTo(const Lido& l, std::ostream* saida)
 {
     *saida << "{chave " << l.chave.toStdString() << ", emitente " << l.emitente.toStdString() << ", destinatario "
            << l.destinatario.toStdString() << ", natOp " << l.natOp.toStdString() << ", xProd " << l.xProd.toStdString()
-           << ", vProd " << testing::PrintToString(l.vProd) << ", nProt " << l.nProt.toStdString() << ", cStat "
-           << l.cStat << ", itens " << l.itens << "}";
+           << ", vProd " << testing::PrintToString(l.vProd) << ", total " << testing::PrintToString(l.total)
+           << ", nProt " << l.nProt.toStdString() << ", cStat " << l.cStat << ", itens " << l.itens << "}";
 }
 
 Lido DaNota(const nfe::TNFe& nota)
@@ -56,6 +56,7 @@ Lido DaNota(const nfe::TNFe& nota)
             .xProd = nota.Det.empty() ? QString() : nota.Det[0].Prod.xProd,
             .nProt = nota.procNFe.nProt,
             .vProd = nota.Det.empty() ? Currency() : nota.Det[0].Prod.vProd,
+            .total = nota.Total.ICMSTot.vNF,
             .cStat = nota.procNFe.cStat,
             .itens = nota.Det.size()};
 }
@@ -69,6 +70,7 @@ Lido DoConhecimento(const cte::TCTe& cte)
             .xProd = cte.Compl.xObs,
             .nProt = cte.procCTe.nProt,
             .vProd = cte.vPrest.vTPrest,
+            .total = cte.vPrest.vRec,
             .cStat = cte.procCTe.cStat};
 }
 
@@ -443,6 +445,7 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
                                  .natOp = QString(prot),
                                  .xProd = l[0].xProd,
                                  .vProd = l[0].vProd,
+                                 .total = l[0].total,
                                  .itens = 2};
                      })});
     casos.push_back({"a comment quoting the document's closing tag",
@@ -829,6 +832,299 @@ TEST_F(DocumentosDeFora, ACTeEventReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
 
     Julgar(casos, {.lista = [&](const QByteArray& xml) { return ler(xml, false); },
                    .arquivo = [&](const QByteArray& xml) { return ler(xml, true); }});
+}
+
+/// Either read exactly as the base, what the text adds being none of the document's, or refused at that line.
+Juizo LeOuRecusa(const std::vector<Lido>& base, int linha)
+{
+    return {[=](const Resultado& r) {
+        if (r.recusado)
+            return Recusa(linha).julgar(r);
+        EXPECT_EQ(r.lidos, base);
+    }};
+}
+
+constexpr const char* kNsAssinatura = "http://www.w3.org/2000/09/xmldsig#";
+
+/// The text with its first signature's elements under the prefix "ds:", bound on it to the xmldsig namespace.
+QByteArray AssinaturaPrefixada(QByteArray xml)
+{
+    const QByteArray abertura = "<Signature xmlns=\"" + QByteArray(kNsAssinatura) + "\"";
+    const qsizetype inicio = xml.indexOf(abertura);
+    const qsizetype fim = xml.indexOf("</Signature>", inicio) + qsizetype(strlen("</Signature>"));
+    EXPECT_GT(inicio, 0);
+    static const QRegularExpression tag(R"(<(/?)([A-Za-z]))");
+    const QByteArray assinatura = QString::fromUtf8(xml.sliced(inicio, fim - inicio))
+                                      .replace(tag, "<\\1ds:\\2")
+                                      .toUtf8()
+                                      .replace("xmlns=", "xmlns:ds=");
+    return xml.replace(inicio, fim - inicio, assinatura);
+}
+
+/// A signature element of the xmldsig namespace holding `conteudo`, which then is of that namespace too.
+QByteArray AssinaturaCom(const QByteArray& conteudo)
+{
+    return "<Signature xmlns=\"" + QByteArray(kNsAssinatura) + "\">" + conteudo + "</Signature>";
+}
+
+// Each class of text that a reader by name would take for the document's own: another case, another place, a
+// second copy, a signature where none stands, a key or a protocol that is not the document's, a group missing, a
+// code out of its table. Each is read as the published schema and XML say, or refused at its line.
+TEST_F(DocumentosDeFora, AnNFeIsReadAtEachPlaceOfItsLayoutOrRefusedThere)
+{
+    const QByteArray nfe = NFeAssinada();
+    const QByteArray base = NFeProc(nfe);
+    const Resultado lida = Tentar([&] { return LerNFes(base, false); });
+    ASSERT_FALSE(lida.recusado) << lida.recusa.toStdString();
+    const std::vector<Lido> b = lida.lidos;
+    ASSERT_GT(b[0].total, Currency());
+    const QByteArray chave = b[0].chave.toUtf8().sliced(3);
+    const QByteArray outraChave = "35240311222333000181550010000009991000009990";
+    const QByteArray prot = ProtNFe(nfe);
+    const QByteArray cancelado = QByteArray(prot).replace("<cStat>100</cStat>", "<cStat>101</cStat>");
+    const QByteArray xProd = "<xProd>" + Entre(base, "<xProd>", "<") + "</xProd>";
+    const QByteArray vNF = "<vNF>" + Entre(base, "<vNF>", "<") + "</vNF>";
+    const QByteArray total = "<total>" + Entre(base, "<total>", "</total>") + "</total>";
+    const QByteArray abreNFe = "<NFe xmlns=\"" + QByteArray(kNsNFe) + "\">";
+    const int linhaDaNota = LinhaDe(base, "<NFe");
+    const int linhaDoProtocolo = LinhaDe(base, "<protNFe");
+
+    std::vector<Caso> casos;
+    casos.push_back(
+        {"the key's letters in an attribute of the wrapper",
+         Trocar(base, "<nfeProc versao=\"4.00\"", "<nfeProc x=\"infNFe Id='NFe" + outraChave + "'\" versao=\"4.00\""),
+         Le(b)});
+    casos.push_back({"an Id on NFe and the protocol of that other key",
+                     Trocar(Trocar(base, abreNFe, "<NFe Id=\"NFe" + outraChave + "\" xmlns=\"" + kNsNFe + "\">"), prot,
+                            ProtNFe(nfe, outraChave)),
+                     Recusa(linhaDoProtocolo)});
+    casos.push_back({"the protocol of another key before the note",
+                     Trocar(Trocar(base, "\n" + prot, ""), abreNFe, ProtNFe(nfe, outraChave) + "\n" + abreNFe),
+                     Recusa(linhaDaNota)});
+    casos.push_back({"the note's protocol before the note",
+                     Trocar(Trocar(base, "\n" + prot, ""), abreNFe, prot + "\n" + abreNFe), Le(b)});
+    casos.push_back({"two protocols of the note's key, authorised and then cancelled",
+                     Trocar(base, prot, prot + "\n" + cancelado), Recusa(linhaDoProtocolo + 1)});
+    {
+        const QByteArray infProt = "<infProt>" + Entre(prot, "<infProt>", "</infProt>") + "</infProt>";
+        casos.push_back(
+            {"two infProt, denied and then authorised",
+             Trocar(base, infProt,
+                    QByteArray(infProt).replace("<cStat>100</cStat>", "<cStat>302</cStat>") + "\n" + infProt),
+             Recusa(linhaDoProtocolo + 1)});
+    }
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<emit>", "");
+        casos.push_back({"a signature inside emit holding an issuer",
+                         Trocar(texto, "<emit>",
+                                "<emit>" + AssinaturaCom("<CNPJ>00000000000000</CNPJ><xNome>EMITENTE FALSO</xNome>")),
+                         Recusa(linha)});
+        casos.push_back({"two emit", Trocar(texto, "<emit>", "<emit><CNPJ>00000000000000</CNPJ></emit>\n<emit>"),
+                         Recusa(linha + 1)});
+    }
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<vNF>", "");
+        casos.push_back({"a signature inside ICMSTot holding a total",
+                         Trocar(texto, "<vNF>", AssinaturaCom("<vNF>99999.99</vNF>") + "<vNF>"), Recusa(linha)});
+        casos.push_back({"<VNF> before vNF", Trocar(texto, "<vNF>", "<VNF>99999.99</VNF><vNF>"), LeOuRecusa(b, linha)});
+        casos.push_back({"two vNF", Trocar(texto, vNF, vNF + "\n<vNF>99999.99</vNF>"), Recusa(linha + 1)});
+    }
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<xProd>", "");
+        casos.push_back({"<XPROD> before an item's xProd", Trocar(texto, "<xProd>", "<XPROD>FALSO</XPROD><xProd>"),
+                         LeOuRecusa(b, linha)});
+    }
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<imposto>", "");
+        casos.push_back({"a total group inside an item",
+                         Trocar(texto, "<imposto>", "<total><ICMSTot><vNF>99999.99</vNF></ICMSTot></total><imposto>"),
+                         LeOuRecusa(b, linha)});
+    }
+    casos.push_back({"a note without total", Trocar(base, total, ""), Recusa(linhaDaNota)});
+    casos.push_back({"a note whose items are all <Det>",
+                     QByteArray(base).replace("<det ", "<Det ").replace("</det>", "</Det>"), Recusa(linhaDaNota)});
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<modFrete>", "");
+        casos.push_back({"a mode of freight not in its table",
+                         Trocar(texto, "<modFrete>" + Entre(base, "<modFrete>", "<"), "<modFrete>7"), Recusa(linha)});
+    }
+    casos.push_back({"a signature under the ds: prefix", AssinaturaPrefixada(base), Le(b)});
+    Julgar(casos, DeNFe());
+
+    // The note's own signature is read and known, wherever a signed protocol stands and under the ds: prefix.
+    const QByteArray protocoloAssinado =
+        QByteArray(prot).replace("</protNFe>", AssinaturaCom("<SignedInfo><Reference URI=\"#PROT\"/></SignedInfo>"
+                                                             "<SignatureValue>PROT</SignatureValue>") +
+                                                   "</protNFe>");
+    for (const QByteArray& texto : {Trocar(Trocar(base, "\n" + prot, ""), abreNFe, protocoloAssinado + "\n" + abreNFe),
+                                    AssinaturaPrefixada(base)}) {
+        nfes.NotasFiscais.Clear();
+        ASSERT_TRUE(nfes.NotasFiscais.LoadFromString(texto));
+        EXPECT_EQ(nfes.NotasFiscais[0].NFe.signature.URI, "#" + b[0].chave);
+        EXPECT_NE(nfes.NotasFiscais[0].NFe.signature.SignatureValue, "PROT");
+        EXPECT_TRUE(nfes.NotasFiscais[0].Assinada());
+    }
+
+    // What the imports name for what it is, rather than as an incomplete note.
+    const QByteArray evento = "<?xml version=\"1.0\"?>\n<procEventoNFe versao=\"1.00\" xmlns=\"" + QByteArray(kNsNFe) +
+                              "\"><evento versao=\"1.00\"><infEvento Id=\"ID110111" + chave +
+                              "01\"><tpEvento>110111</tpEvento>"
+                              "</infEvento></evento></procEventoNFe>\n";
+    const QByteArray resumo = "<resNFe versao=\"1.01\" xmlns=\"" + QByteArray(kNsNFe) + "\"><chNFe>" + chave +
+                              "</chNFe><vNF>10.00</vNF></resNFe>";
+    const QByteArray eventoDeCTe = EventoProcessado();
+    const Entradas importacao{.importacao = DeNFe().importacao};
+    Julgar({{"an event of the note", evento, {RecusaDizendo("é um evento de NF-e, não uma NF-e").julgar}},
+            {"a summary of the distribution", resumo, {RecusaDizendo("é um resumo de NF-e").julgar}},
+            {"an event of a CT-e", eventoDeCTe, {RecusaDizendo("é um evento de CT-e, não uma NF-e").julgar}}},
+           importacao);
+    Julgar({{"an event of a CT-e", eventoDeCTe, {RecusaDizendo("é um evento de CT-e, não um CT-e").julgar}}},
+           {.importacao = DeCTe().importacao});
+}
+
+TEST_F(DocumentosDeFora, ACTeIsReadAtEachPlaceOfItsLayoutOrRefusedThere)
+{
+    const QByteArray base = CTeProc();
+    const Resultado lido = Tentar([&] { return LerCTes(base, false); });
+    ASSERT_FALSE(lido.recusado) << lido.recusa.toStdString();
+    const std::vector<Lido> b = lido.lidos;
+    const QByteArray outraChave = ChaveDoCTe(124);
+    const QByteArray abreCTe = "<CTe xmlns=\"" + QByteArray(kNsCTe) + "\">";
+    const QByteArray protCTe = "<protCTe" + Entre(base, "<protCTe", "</protCTe>") + "</protCTe>";
+    const QByteArray vPrest = "<vPrest>" + Entre(base, "<vPrest>", "</vPrest>") + "</vPrest>";
+    const int linhaDoCTe = LinhaDe(base, "<CTe");
+    const int linhaDoProtocolo = LinhaDe(base, "<protCTe");
+    const QByteArray outroProtocolo = Entre(CTeProc(123, outraChave), "\n<protCTe", "</protCTe>");
+
+    std::vector<Caso> casos;
+    casos.push_back({"an Id on CTe and the protocol of that other key",
+                     Trocar(Trocar(base, abreCTe, "<CTe Id=\"CTe" + outraChave + "\" xmlns=\"" + kNsCTe + "\">"),
+                            protCTe, "<protCTe" + outroProtocolo + "</protCTe>"),
+                     Recusa(linhaDoProtocolo)});
+    casos.push_back(
+        {"the protocol of another key before the CT-e",
+         Trocar(Trocar(base, "\n" + protCTe, ""), abreCTe, "<protCTe" + outroProtocolo + "</protCTe>\n" + abreCTe),
+         Recusa(linhaDoCTe)});
+    casos.push_back({"two protocols of the CT-e's key", Trocar(base, protCTe, protCTe + "\n" + protCTe),
+                     Recusa(linhaDoProtocolo + 1)});
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<vPrest>", "");
+        casos.push_back(
+            {"two vPrest",
+             Trocar(texto, vPrest, vPrest + "\n<vPrest><vTPrest>99999.99</vTPrest><vRec>99999.99</vRec></vPrest>"),
+             Recusa(linha + 1)});
+        casos.push_back(
+            {"a signature inside vPrest holding a total",
+             Trocar(texto, "<vPrest>", "<vPrest>" + AssinaturaCom("<vTPrest>99999.99</vTPrest><vRec>99999.99</vRec>")),
+             Recusa(linha)});
+    }
+    casos.push_back({"a CT-e without vPrest", Trocar(base, vPrest, ""), Recusa(linhaDoCTe)});
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<emit>", "");
+        casos.push_back(
+            {"two emit",
+             Trocar(texto, "<emit>", "<emit><CNPJ>00000000000000</CNPJ><xNome>OUTRO</xNome></emit>\n<emit>"),
+             Recusa(linha + 1)});
+    }
+    Julgar(casos, DeCTe());
+}
+
+/// Refused by the schema, at that line and naming the element, in Portuguese: libxml2 gives a schema's complaint a
+/// line and no column.
+Juizo RecusaDoSchema(int linha, const QString& elemento)
+{
+    return {[=](const Resultado& r) {
+        ASSERT_TRUE(r.recusado) << "read " << testing::PrintToString(r.lidos);
+        EXPECT_TRUE(r.recusa.contains(QString("Schema publicado"))) << r.recusa.toStdString();
+        EXPECT_TRUE(r.recusa.contains(QString("Linha %1, elemento %2:").arg(linha).arg(elemento)))
+            << "at line " << linha << ": " << r.recusa.toStdString();
+    }};
+}
+
+/// Where the published schemas are at hand, the imports hold each document to them before reading it: what the
+/// readers would pass over (another case, a second element, a code out of its table) is refused at its line, in
+/// Portuguese, with nothing read.
+TEST_F(DocumentosDeFora, TheImportsHoldEachDocumentToThePublishedSchemas)
+{
+    const QString schemasDaNFe = DadoCompartilhado("schemas/nfe");
+    const QString schemasDoCTe = DadoCompartilhado("schemas/cte");
+    if (schemasDaNFe.isEmpty() || schemasDoCTe.isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    const QByteArray nota = NFeProc(NFeAssinada());
+    const QByteArray cte = CTeProc();
+    const std::vector<Lido> daNota = Tentar([&] { return LerNFes(nota, false); }).lidos;
+    const std::vector<Lido> doCTe = Tentar([&] { return LerCTes(cte, false); }).lidos;
+    ASSERT_EQ(daNota.size() + doCTe.size(), 2U);
+
+    const auto emLinhaPropria = [](const QByteArray& texto, const QByteArray& antes, const QByteArray& de,
+                                   const QByteArray& para) {
+        auto [mudado, linha] = NumaLinhaNova(texto, antes, "");
+        return std::pair(Trocar(mudado, de, para), linha);
+    };
+    std::vector<Caso> notas;
+    notas.push_back({"a valid note", nota, Le(daNota)});
+    {
+        const auto [texto, linha] = emLinhaPropria(nota, "<vNF>", "<vNF>", "<VNF>99999.99</VNF><vNF>");
+        notas.push_back({"<VNF> before vNF", texto, RecusaDoSchema(linha, "VNF")});
+    }
+    {
+        const auto [texto, linha] = emLinhaPropria(nota, "<xProd>", "<xProd>", "<XPROD>FALSO</XPROD><xProd>");
+        notas.push_back({"<XPROD> before xProd", texto, RecusaDoSchema(linha, "XPROD")});
+    }
+    {
+        const auto [texto, linha] = emLinhaPropria(nota, "<tpNF>", "<tpNF>1</tpNF>", "<tpNF>7</tpNF>");
+        notas.push_back({"a kind of note out of its table", texto, RecusaDoSchema(linha, "tpNF")});
+    }
+    Julgar(notas, {.importacao = [&](const QByteArray& xml) {
+               std::vector<Lido> lidos;
+               for (const nfe::TNFe& lida : LerNotasDoFornecedorComSchemas(pasta.Gravar("nota.xml", xml), schemasDaNFe))
+                   lidos.push_back(DaNota(lida));
+               return lidos;
+           }});
+
+    std::vector<Caso> ctes;
+    ctes.push_back({"a valid CT-e", cte, Le(doCTe)});
+    {
+        const QByteArray vPrest = "<vPrest>" + Entre(cte, "<vPrest>", "</vPrest>") + "</vPrest>";
+        const auto [texto, linha] =
+            emLinhaPropria(cte, "<vPrest>", vPrest,
+                           "<vPrest>" + Entre(vPrest, "<vPrest>", "</vPrest>") + "</vPrest><vPrest>" +
+                               Entre(vPrest, "<vPrest>", "</vPrest>") + "</vPrest>");
+        ctes.push_back({"two vPrest", texto, RecusaDoSchema(linha, "vPrest")});
+    }
+    Julgar(ctes, {.importacao = [&](const QByteArray& xml) {
+               std::vector<Lido> lidos;
+               for (const cte::TCTe& lido :
+                    LerConhecimentosDoTransportadorComSchemas(pasta.Gravar("cte.xml", xml), schemasDoCTe))
+                   lidos.push_back(DoConhecimento(lido));
+               return lidos;
+           }});
+}
+
+/// A CT-e event of a type that is not built here is refused at its type, not read as a correction letter.
+TEST_F(DocumentosDeFora, ACTeEventOfATypeNotBuiltIsRefusedAtItsType)
+{
+    const QByteArray base = EventoProcessado();
+    const QByteArray texto = QByteArray(base).replace("<tpEvento>110111</tpEvento>", "<tpEvento>110180</tpEvento>");
+    cte::TEventoCTe eventos;
+    const QString recusa = MensagemLancada([&] { eventos.LerXMLFromString(texto); });
+    EXPECT_TRUE(recusa.contains(
+        QRegularExpression(QString(R"(\blinha %1\b.*\bcoluna \d+.*110180)").arg(LinhaDe(texto, "<eventoCTe")))))
+        << recusa.toStdString();
+}
+
+/// A signed CT-e whose signature is under the ds: prefix is known as signed: the list keeps the text as it came.
+TEST_F(DocumentosDeFora, TheCTeListKeepsACTeSignedUnderThePrefixOfTheSignature)
+{
+    const QByteArray xml = AssinaturaPrefixada(CTeProc());
+    const QByteArray assinatura = "<ds:Signature" + Entre(xml, "<ds:Signature", "</ds:Signature>") + "</ds:Signature>";
+    ASSERT_TRUE(XmllintAceita(xml, DadoCompartilhado("schemas/cte/procCTe_v3.00.xsd")) ||
+                DadoCompartilhado("schemas/cte/procCTe_v3.00.xsd").isEmpty());
+    ASSERT_TRUE(ctes.Conhecimentos.LoadFromString(xml));
+    ASSERT_EQ(ctes.Conhecimentos.size(), 1U);
+    EXPECT_TRUE(ctes.Conhecimentos[0].Assinada());
+    const QByteArray elemento = ctes.Conhecimentos[0].XMLOriginal();
+    EXPECT_TRUE(elemento.contains(assinatura)) << elemento.right(400).toStdString();
 }
 
 /// What the import stores of a note whose protocol and recipient are under a prefix, and whose nature of operation

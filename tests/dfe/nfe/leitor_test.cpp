@@ -22,10 +22,22 @@ using test::Contem;
 
 constexpr const char* kNFe = R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe">)";
 
+/// The groups that every note has, empty, after those of `corpo`, which lacks them.
+QByteArray Inteira(QByteArray corpo)
+{
+    for (const char* grupo : {"ide", "emit", "det", "total", "transp"}) {
+        const QByteArray abertura = "<" + QByteArray(grupo);
+        if (!corpo.contains(abertura + '>') && !corpo.contains(abertura + ' '))
+            corpo +=
+                QByteArray(grupo) == "det" ? QByteArray("<det nItem=\"1\"></det>") : "<" + QByteArray(grupo) + "/>";
+    }
+    return corpo;
+}
+
 TNFe Ler(const QByteArray& corpo)
 {
     TNFe nota;
-    TNFeR(nota).LerXml(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao="4.00">)") + corpo + "</infNFe></NFe>");
+    TNFeR(nota).LerXml(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao="4.00">)") + Inteira(corpo) + "</infNFe></NFe>");
     return nota;
 }
 
@@ -142,7 +154,8 @@ TEST(LeitorNFe, TakesWhatXmlAllowsAndRefusesWhatItCannotHold)
     EXPECT_EQ(nota.Ide.dEmi.toString(Qt::ISODate), "2017-11-30T10:20:30-02:00");
 
     TNFe espacado;
-    TNFeR(espacado).LerXml(kNFe + QByteArray(R"(<infNFe versao = '4.00' Id = "NFe35"></infNFe></NFe>)"));
+    TNFeR(espacado).LerXml(kNFe + QByteArray(R"(<infNFe versao = '4.00' Id = "NFe35">)") + Inteira({}) +
+                           "</infNFe></NFe>");
     EXPECT_EQ(espacado.infNFe.ID, "NFe35");
 
     const auto erro = [](const QByteArray& xml) {

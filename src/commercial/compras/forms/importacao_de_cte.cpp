@@ -7,6 +7,7 @@
 #include "commercial/compras/importacao/conhecimento_do_transportador.h"
 #include "commercial/compras/importacao/nota_do_fornecedor.h"
 #include "commercial/dm_vidu_dad.h"
+#include "dfe/schema_dos_recebidos.h"
 
 #include <QHash>
 
@@ -54,7 +55,8 @@ void ImportaArquivoDeCTe(TDmViduDad& dados, report::Output& saida)
     std::optional<GravacaoDeConhecimentos> gravacao;
     QHash<QString, int> transportadores; // by the digits of their CNPJ, for a file of one carrier's CT-e
     try {
-        for (const cte::TCTe& cte : LerConhecimentosDoTransportador(*caminho)) {
+        for (const cte::TCTe& cte :
+             LerConhecimentosDoTransportadorComSchemas(*caminho, dfe::PastaDeSchemasDoPrograma())) {
             RecusaConhecimentoJaLancado(compras, cte);
             if (compras.CdsCompras.Modified()) {
                 prompts.Informar("Existe um registro aberto. Este será salvo para inclusão de um novo");

@@ -9,6 +9,7 @@
 #include "commercial/compras/importacao/colunas_cortadas.h"
 #include "commercial/compras/importacao/nota_do_fornecedor.h"
 #include "commercial/dm_vidu_dad.h"
+#include "dfe/schema_dos_recebidos.h"
 
 namespace velvora {
 namespace {
@@ -147,7 +148,7 @@ void ImportaArquivoDeNFe(TDmViduDad& dados, report::Output& saida)
     if (!caminho)
         return;
     Importacao importacao(dados, saida);
-    for (const nfe::TNFe& nota : LerNotasDoFornecedor(*caminho))
+    for (const nfe::TNFe& nota : LerNotasDoFornecedorComSchemas(*caminho, dfe::PastaDeSchemasDoPrograma()))
         importacao.Importa(nota);
 }
 

@@ -7,6 +7,7 @@
 #include "commercial/compras/importacao/colunas_cortadas.h"
 #include "dfe/chave.h"
 #include "dfe/cte/leitor.h"
+#include "dfe/schema_dos_recebidos.h"
 #include "dfe/texto_de_documentos.h"
 
 #include <algorithm>
@@ -62,15 +63,16 @@ void ConferirChave(const cte::TCTe& cte)
                        .arg(divergencias.join("; ")));
 }
 
-cte::TCTe LerConhecimento(const dfe::DocumentoRecebido& documento)
+cte::TCTe LerConhecimento(const dfe::DocumentoRecebido& documento, const QString& pastaDeSchemas)
 {
+    dfe::ValidarPeloSchema(documento, cte::kFamiliaCTe, pastaDeSchemas);
     cte::TCTe cte;
     cte::TCTeR(cte).LerXml(documento);
     ConferirChave(cte);
     return cte;
 }
 
-std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo)
+std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo, const QString& pastaDeSchemas)
 {
     std::vector<cte::TCTe> conhecimentos;
     // The first CT-e that cannot be taken stops the reading; the rest of the file is still walked, so that the
@@ -80,7 +82,7 @@ std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo)
         if (recusado)
             return;
         try {
-            conhecimentos.push_back(LerConhecimento(documento));
+            conhecimentos.push_back(LerConhecimento(documento, pastaDeSchemas));
         } catch (const Erro& erro) {
             recusado = {documento.inicio, erro.Mensagem()};
         }
@@ -96,6 +98,8 @@ std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo)
     if (conhecimentos.empty()) {
         if (!dfe::SepararDocumentos(arquivo, cte::kFamiliaCTeOS).empty())
             throw Erro("O arquivo é um CT-e OS, de transporte de pessoas, que não é lançado como compra.");
+        if (const QString mensagem = dfe::MensagemQueOTextoE(arquivo); !mensagem.isEmpty())
+            throw Erro(QString("O arquivo é %1, não um CT-e.").arg(mensagem));
         throw Erro("O arquivo não contém um CT-e completo.");
     }
     return conhecimentos;
@@ -146,8 +150,13 @@ Params ColunasDoCabecalho(const cte::TCTe& cte)
 
 std::vector<cte::TCTe> LerConhecimentosDoTransportador(const QString& caminho)
 {
+    return LerConhecimentosDoTransportadorComSchemas(caminho, {});
+}
+
+std::vector<cte::TCTe> LerConhecimentosDoTransportadorComSchemas(const QString& caminho, const QString& pastaDeSchemas)
+{
     try {
-        return LerConhecimentos(LerArquivo(caminho));
+        return LerConhecimentos(LerArquivo(caminho), pastaDeSchemas);
     } catch (const Erro& erro) {
         throw Recusa("O arquivo selecionado é inválido. Verifique!!!\n" + erro.Mensagem());
     }

@@ -14,7 +14,9 @@ class Compras;
 // Every CT-e of the file, in order: one, or several one after the other. Throws Recusa, reading none, unless each is
 // well-formed XML with its date of issue and an access key that agrees with it, nothing but blanks, declarations and
 // comments lies between them, and there is at least one; a CT-e OS, which carries passengers and no goods, is refused.
+// Where `pastaDeSchemas` holds the published schemas, each CT-e is first held to them.
 std::vector<cte::TCTe> LerConhecimentosDoTransportador(const QString& caminho);
+std::vector<cte::TCTe> LerConhecimentosDoTransportadorComSchemas(const QString& caminho, const QString& pastaDeSchemas);
 
 // Throws Recusa when a purchase already holds the CT-e's key, or another key of the same issuer, model, series and
 // number.

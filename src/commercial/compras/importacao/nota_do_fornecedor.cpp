@@ -9,6 +9,7 @@
 #include "data/transaction.h"
 #include "dfe/mensagens/mensagem.h"
 #include "dfe/nfe/leitor.h"
+#include "dfe/schema_dos_recebidos.h"
 #include "dfe/texto_de_documentos.h"
 
 namespace velvora {
@@ -34,18 +35,22 @@ void ConferirCompra(const nfe::TNFe& nota)
     }
 }
 
-std::vector<nfe::TNFe> LerNotas(const QByteArray& xml)
+std::vector<nfe::TNFe> LerNotas(const QByteArray& xml, const QString& pastaDeSchemas)
 {
     std::vector<nfe::TNFe> notas;
     PercorrerDocumentos(xml, kFamiliaNFe, [&](DocumentoRecebido&& texto) {
+        ValidarPeloSchema(texto, kFamiliaNFe, pastaDeSchemas);
         nfe::TNFe& nota = notas.emplace_back();
         nfe::TNFeR(nota).LerXml(texto);
         if (nota.infNFe.Chave().size() != digitosDaChave || !nota.Ide.dEmi.isValid())
             throw Erro("A nota não tem chave de acesso ou data de emissão.");
         ConferirCompra(nota);
     });
-    if (notas.empty())
-        throw Erro("O arquivo não contém uma NF-e completa.");
+    if (notas.empty()) {
+        const QString mensagem = MensagemQueOTextoE(xml);
+        throw Erro(mensagem.isEmpty() ? QString("O arquivo não contém uma NF-e completa.")
+                                      : QString("O arquivo é %1, não uma NF-e.").arg(mensagem));
+    }
     return notas;
 }
 
@@ -123,8 +128,13 @@ Params ColunasDoItem(const nfe::TDet& item, int produto)
 
 std::vector<nfe::TNFe> LerNotasDoFornecedor(const QString& caminho)
 {
+    return LerNotasDoFornecedorComSchemas(caminho, {});
+}
+
+std::vector<nfe::TNFe> LerNotasDoFornecedorComSchemas(const QString& caminho, const QString& pastaDeSchemas)
+{
     try {
-        return LerNotas(LerArquivo(caminho));
+        return LerNotas(LerArquivo(caminho), pastaDeSchemas);
     } catch (const Erro& erro) {
         throw Recusa("O arquivo selecionado é inválido. Verifique!!!\n" + erro.Mensagem());
     }

@@ -10,8 +10,10 @@ class Compras;
 class Connection;
 
 // Every note of the file, in order. Throws Recusa unless the file is whole and holds at least one, and each note
-// names its emitter and gives each item a quantity above zero.
+// names its emitter and gives each item a quantity above zero. Where `pastaDeSchemas` holds the published schemas,
+// each note is first held to them.
 std::vector<nfe::TNFe> LerNotasDoFornecedor(const QString& caminho);
+std::vector<nfe::TNFe> LerNotasDoFornecedorComSchemas(const QString& caminho, const QString& pastaDeSchemas);
 
 // Each answers 0 for none. Documents are compared by their digits, however they were typed.
 int ContatoDoDocumento(Connection& db, const QString& cnpjOuCpf);

@@ -6,6 +6,7 @@
 #include "dfe/fuso_horario.h"
 #include "dfe/texto_de_documentos.h"
 #include "dfe/validadores.h"
+#include "dfe/xml/leitor.h"
 
 namespace velvora::cte {
 namespace {
@@ -378,12 +379,30 @@ bool TEventoCTe::LerXML(const QString& CaminhoArquivo)
     return LerXMLFromString(LerArquivo(CaminhoArquivo));
 }
 
+namespace {
+
+/// An event of a type that is not built here would be read as the first type there is, and written back as it, its
+/// own data lost, so it is refused at its type.
+void ConferirTipoDoEvento(const dfe::DocumentoRecebido& recebido)
+{
+    const TLeitor leitor(recebido.Indexado());
+    const Trecho tipo = leitor.Tudo().Grupo("infEvento").Elemento("tpEvento");
+    const QString codigo = tipo ? tipo.Interior().Texto() : QString();
+    if (codigo.isEmpty() || ProcurarCodigo<TdfeTpEvento>(codigo))
+        return;
+    throw EVEVaDFeErro(CodigoForaDaTabela(tipo, "tpEvento", codigo));
+}
+
+} // namespace
+
 bool TEventoCTe::LerXMLFromString(const QByteArray& xml)
 {
     XML = xml;
     TRetEventoCTe documento;
     // An event from outside passes the gate that a CT-e does.
-    const bool comResposta = documento.LerXml(dfe::LerMensagem(xml, kFamiliaCTe).lido);
+    const dfe::DocumentoRecebido recebido = dfe::LerMensagem(xml, kFamiliaCTe);
+    ConferirTipoDoEvento(recebido);
+    const bool comResposta = documento.LerXml(recebido.lido);
     TEventoDoLote& item = Evento.emplace_back();
     item.InfEvento.id = documento.InfEvento.id;
     documento.InfEvento.cOrgao = documento.InfEvento.Orgao();

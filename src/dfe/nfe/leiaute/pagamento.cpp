@@ -37,10 +37,15 @@ void DescreverCartao(const LeiauteNFe& xml, Tpag& pagamento)
 
 void DescreverForma(const LeiauteNFe& xml, Tpag& pagamento)
 {
-    xml.Codigo("YA02", "tPag", pagamento.tPag, "Forma de pagamento", 2);
-    // Forms newer than our list (PIX, transfers) must not pass for cash.
-    if (xml.Lendo() && !xml.GrupoLido().Campo("tPag").Vazio())
-        pagamento.tPag = ProcurarCodigo<TdfeFormaPagamento>(xml.GrupoLido().Campo("tPag").Bytes()).value_or(fpOutro);
+    // Forms newer than our list (PIX, transfers) are read as "others": they must not pass for cash, nor refuse a
+    // note that the schema takes.
+    if (xml.Lendo()) {
+        const Conteudo tPag = xml.GrupoLido().Campo("tPag");
+        pagamento.tPag = tPag.Vazio() ? tPag.Codigo<TdfeFormaPagamento>()
+                                      : ProcurarCodigo<TdfeFormaPagamento>(tPag.Bytes()).value_or(fpOutro);
+    } else {
+        xml.Codigo("YA02", "tPag", pagamento.tPag, "Forma de pagamento", 2);
+    }
     xml.Dinheiro("YA03", "vPag", Obrigatorio, pagamento.vPag, "Valor do pagamento");
 
     const bool cartao = pagamento.tPag == fpCartaoCredito || pagamento.tPag == fpCartaoDebito;
