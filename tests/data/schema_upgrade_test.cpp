@@ -4,10 +4,10 @@
 #include "data/schema/schema.h"
 #include "data/schema_upgrade.h"
 #include "data/transaction.h"
+#include "support/database/historia_do_esquema.h"
 #include "support/database/instalacao_de_teste.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -19,51 +19,10 @@ using test::Contem;
 using test::PastaTemporaria;
 using testing::Not;
 
-// Commands ended by "^", on `banco` or on none when they create one.
-QString Isql(const QString& banco, const QString& comandos)
-{
-    return test::Isql(banco, "set term ^;\n" + comandos + "^\nset term ;^");
-}
-
-// The statements of a script whose each ends its line with ";" (a trigger's body holds one inside its line).
-QStringList Statements(const QString& script)
-{
-    QStringList statements = script.split(";\n", Qt::SkipEmptyParts);
-    statements.removeAll("\n");
-    return statements;
-}
-
-struct Release {
-    QString name;
-    QStringList statements;
-};
-
-// Each script but the first writes "-- as in the one before: A-B" for a run of the statements of the one before it.
-std::vector<Release> Releases()
-{
-    static const QRegularExpression same("^-- as in the one before: (\\d+)-(\\d+)$");
-    const QDir history(test::DoProjeto("tests/data/schema/history"));
-    std::vector<Release> releases;
-    QStringList before;
-    for (const QString& name : history.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-        QFile file(history.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-        QStringList statements;
-        for (const QString& statement : Statements(QString::fromUtf8(file.readAll()))) {
-            const QRegularExpressionMatch run = same.match(statement);
-            if (!run.hasMatch()) {
-                statements << statement;
-                continue;
-            }
-            const int first = run.captured(1).toInt(), last = run.captured(2).toInt();
-            EXPECT_LE(last, before.size()) << name;
-            statements << before.mid(first - 1, last - first + 1);
-        }
-        releases.push_back({name, statements});
-        before = statements;
-    }
-    return releases;
-}
+using test::Release;
+using test::Releases;
+using test::Statements;
+const auto Isql = &test::IsqlInBlocks;
 
 // A few rows of what every release has, as a shop would have typed them.
 constexpr char rows[] = "insert into grupo (id, descricao) values (3, 'FERRAGENS')^\n"
@@ -126,11 +85,7 @@ protected:
     QString Build(const QStringList& ddl, int version = 1, const QString& extra = {})
     {
         const QString path = folder.Caminho(QString("banco-%1.fdb").arg(++made));
-        Isql({}, QString("create database '%1' page_size 16384 default character set UTF8^\n%2^\ncommit^\n"
-                         "insert into schema_version (version) values (%3)^\n%4")
-                     .arg(path, ddl.join("^\n"))
-                     .arg(version)
-                     .arg(extra));
+        test::BuildDatabase(path, ddl, version, extra);
         return path;
     }
 
@@ -180,11 +135,7 @@ TEST_F(SchemaUpgradeTest, EveryEarlierReleaseGainsWhatItLacksAndKeepsEveryRow)
 // index comes at the first opening after one of them is mended.
 TEST_F(SchemaUpgradeTest, RowsThatBreakAnIndexAreNamedAndTheRestOfTheUpgradeIsKept)
 {
-    const std::vector<Release> releases = Releases();
-    const auto beforeTheIndex =
-        std::ranges::find_if(releases, [](const Release& release) { return release.name.contains("4c8720e1"); });
-    ASSERT_NE(beforeTheIndex, releases.end());
-    const QString path = Build(beforeTheIndex->statements, 1,
+    const QString path = Build(test::ReleaseNamed("4c8720e1").statements, 1,
                                "insert into ord_servico (id, idempresa, rps_nfse) values (4, 1, '501')^\n"
                                "insert into ord_servico (id, idempresa, rps_nfse) values (9, 1, '501')^\n"
                                "insert into ord_servico (id, idempresa, rps_nfse) values (12, 2, '501')^\n"

@@ -15,10 +15,17 @@ void PrintTo(const Value& valor, std::ostream* saida)
 
 namespace velvora::test {
 
-QString InstalacaoDeTeste::Instalar(const PastaTemporaria& pasta)
+InstalacaoDeTeste::InstalacaoDeTeste(const OrigemDoBanco& origem) : instalacao{Instalar(pasta, origem)} {}
+
+QString InstalacaoDeTeste::Instalar(const PastaTemporaria& pasta, const OrigemDoBanco& origem)
 {
+    const QString banco = CriarPasta(pasta.Caminho("Dados")) + "/DADOS.GDB";
+    if (origem) {
+        origem(banco);
+        return pasta.Caminho();
+    }
     const QString modelo = QCoreApplication::applicationDirPath() + "/template.fdb";
-    if (!QFile::copy(modelo, CriarPasta(pasta.Caminho("Dados")) + "/DADOS.GDB"))
+    if (!QFile::copy(modelo, banco))
         throw Erro("Could not copy " + modelo);
     return pasta.Caminho();
 }

@@ -12,6 +12,8 @@
 #include "shell/dm_conexao.h"
 #include "support/fixtures.h"
 
+#include <functional>
+
 namespace velvora {
 void PrintTo(const Value& valor, std::ostream* saida);
 }
@@ -22,8 +24,17 @@ namespace velvora::test {
 // "COLUMN value" lines. An error fails the test.
 QString Isql(const QString& banco, const QString& comandos);
 
+// Makes the installation's database at `caminho`, where there is none yet.
+using OrigemDoBanco = std::function<void(const QString& caminho)>;
+
 // For tools and benchmarks too. It has no company and no user.
 struct InstalacaoDeTeste {
+    // With a copy of a database made new.
+    InstalacaoDeTeste() : InstalacaoDeTeste(OrigemDoBanco{}) {}
+    // With the database that `origem` makes, or a new one when it is empty, opened as the program opens one, which
+    // brings it up to the schema.
+    explicit InstalacaoDeTeste(const OrigemDoBanco& origem);
+
     // Registers a company with its configuration row, makes it the current one and answers its id.
     // The arguments add columns to the two rows, or replace what they have.
     int CriarEmpresa(const Params& empresa = {}, const Params& config = {});
@@ -37,19 +48,21 @@ struct InstalacaoDeTeste {
     PastaTemporaria pasta;
     RelogioFixo relogio;
     PromptsRoteirizados prompts;
-    Instalacao instalacao{Instalar(pasta)};
+    Instalacao instalacao;
     TDmConexao conexao{instalacao};
     Connection& db = conexao.ConexaoDBX;
     Contexto ctx{instalacao, db, relogio, prompts};
 
-    // Puts a new database in its default place in the folder, and answers the folder.
-    static QString Instalar(const PastaTemporaria& pasta);
+    // Puts a database in its default place in the folder, a new one when there is no `origem`, and answers the
+    // folder.
+    static QString Instalar(const PastaTemporaria& pasta, const OrigemDoBanco& origem);
 };
 
 // An installation in which company 1, of São Paulo, is current.
 class TesteComBanco : public testing::Test, public InstalacaoDeTeste {
 protected:
-    TesteComBanco() { CriarEmpresa(); }
+    // With the database that `origem` makes, or a new one.
+    explicit TesteComBanco(const OrigemDoBanco& origem = {}) : InstalacaoDeTeste(origem) { CriarEmpresa(); }
 };
 
 } // namespace velvora::test

@@ -10,7 +10,7 @@ namespace velvora::test {
 
 class TesteDeJanela : public TesteComBanco {
 protected:
-    TesteDeJanela()
+    explicit TesteDeJanela(const OrigemDoBanco& origem = {}) : TesteComBanco(origem)
     {
         ctx.IdEmpresaAtual = TesteComBanco::ctx.IdEmpresaAtual;
         ctx.config = TesteComBanco::ctx.config;

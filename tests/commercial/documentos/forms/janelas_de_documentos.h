@@ -11,7 +11,10 @@ namespace velvora::test {
 
 class JanelasDeDocumentos : public TesteDeJanela {
 protected:
-    JanelasDeDocumentos() { Configurar(PreparaLoja(db)); }
+    explicit JanelasDeDocumentos(const OrigemDoBanco& origem = {}) : TesteDeJanela(origem)
+    {
+        Configurar(PreparaLoja(db));
+    }
 
     // Types over the text of the box that has the focus.
     void Responde(const QString& texto)

@@ -4,6 +4,7 @@
 #include "data/database_error.h"
 #include "dfe/nfse/print/impressora_de_danfse.h"
 #include "dfe/xml/texto_xml.h"
+#include "support/database/historia_do_esquema.h"
 #include "support/dfe/juizes.h"
 #include "support/nfse/provedor.h"
 
@@ -38,7 +39,7 @@ constexpr char recusa[] = "&lt;GerarNfseResposta xmlns=&quot;http://www.abrasf.o
 /// issue as the program configures it from its settings.
 class NFSeDaOS : public JanelasDeDocumentos {
 protected:
-    NFSeDaOS()
+    explicit NFSeDaOS(const OrigemDoBanco& origem = {}) : JanelasDeDocumentos(origem)
     {
         provedor.Preparar(nfse);
         nfse.SetDANFSE(&danfse);
@@ -240,7 +241,9 @@ protected:
 
     QString Ordens()
     {
-        return Isql("select id, n_controle, chave_nfse, rps_nfse, envio_rps_nfse from ord_servico order by id;");
+        return Isql(QString("select id, n_controle, chave_nfse, rps_nfse, envio_rps_nfse from ord_servico "
+                            "where idempresa = %1 order by id;")
+                        .arg(ctx.IdEmpresaAtual));
     }
 
     QString Ordem()
@@ -751,17 +754,49 @@ TEST_F(NFSeDaOS, ANoteCancelledBeforeItsOrderKeptItFreesTheOrderForAnotherUnderA
               "CHAVE_NFSE nfse502\nRPS_NFSE 502\nVALOR_PAGO 180.00");
 }
 
-/// Two stations kept RPS 501 for two orders at once, on a database that lacks the unique index of RPS numbers. The
-/// first order, for "A & B Ltda" and R$ 150,00, is in the window; the second, for another customer and R$ 80,00,
-/// under control number `controleDaSegunda`.
-class DuasEstacoes : public NFSeDaOS {
+/// Where the database of the two stations comes from: made new, of the first release, or of the last release before
+/// the unique index of RPS numbers, with two orders of another company that keep one RPS. The two older ones are
+/// opened as the program opens a database, which brings them up to today's schema.
+enum class Banco { DeHoje, DaPrimeiraVersao, DeAntesDoIndice };
+
+constexpr char ordensDoMesmoRps[] =
+    "insert into ord_servico (id, idempresa, n_controle, rps_nfse) values (40, 2, '501', '501')^\n"
+    "insert into ord_servico (id, idempresa, n_controle, rps_nfse) values (41, 2, '501', '501')^\n";
+
+OrigemDoBanco Origem(Banco banco)
+{
+    switch (banco) {
+    case Banco::DeHoje: return {};
+    case Banco::DaPrimeiraVersao:
+        return [](const QString& caminho) { BuildDatabase(caminho, Releases().front().statements); };
+    case Banco::DeAntesDoIndice:
+        return [](const QString& caminho) {
+            BuildDatabase(caminho, ReleaseNamed("4c8720e1").statements, 1, ordensDoMesmoRps);
+        };
+    }
+    return {};
+}
+
+/// Two stations kept RPS 501 for two orders at once, on a database that lacks the unique index of RPS numbers: the
+/// one made new and the first release's lose it here, the one made before the index kept it out, naming the orders
+/// that break it. The first order, for "A & B Ltda" and R$ 150,00, is in the window; the second, for another
+/// customer and R$ 80,00, under control number `controleDaSegunda`.
+class DuasEstacoes : public testing::WithParamInterface<Banco>, public NFSeDaOS {
 protected:
-    DuasEstacoes()
+    DuasEstacoes() : NFSeDaOS(Origem(GetParam()))
     {
         const QString indice = db.Scalar("select trim(rdb$index_name) from rdb$indices where rdb$relation_name = "
                                          "'ORD_SERVICO' and rdb$unique_flag = 1 and rdb$expression_source is not null")
                                    .Text();
-        db.ExecuteDirect("drop index " + indice);
+        if (GetParam() == Banco::DeAntesDoIndice) {
+            EXPECT_EQ(indice, "");
+            EXPECT_THAT(conexao.avisos,
+                        testing::ElementsAre(AllOf(Contem("ORD_SERVICO em IDEMPRESA || '/' || RPS_NFSE"),
+                                                   Contem("ID 40 (2/501); ID 41 (2/501)."))));
+        } else {
+            EXPECT_THAT(conexao.avisos, testing::IsEmpty());
+            db.ExecuteDirect("drop index " + indice);
+        }
         AtendeComoProvedor();
     }
 
@@ -769,7 +804,8 @@ protected:
     void EnviamAsDuas(FalhaDaGeracao falha, const QString& controleDaSegunda)
     {
         LancaOrdem();
-        primeira = db.Scalar("select id from ord_servico").Int();
+        primeira =
+            db.Scalar("select id from ord_servico where idempresa = :empresa", {{"empresa", ctx.IdEmpresaAtual}}).Int();
         falhaDaGeracao = falha;
         Emite();
         EXPECT_THAT(operador.Ok(), Contem("Falha na comunicação"));
@@ -789,7 +825,7 @@ protected:
     int primeira = 0, segunda = 0;
 };
 
-TEST_F(DuasEstacoes, TheNoteOfTheSharedRpsIsTheOrdersWhoseRequestMadeItAndTheOtherTakesANewNumber)
+TEST_P(DuasEstacoes, TheNoteOfTheSharedRpsIsTheOrdersWhoseRequestMadeItAndTheOtherTakesANewNumber)
 {
     // The provider issued RPS 501 from the first order's request. The second, whose control number is already 502,
     // lets go of 501 and issues under 502 at once.
@@ -811,7 +847,7 @@ TEST_F(DuasEstacoes, TheNoteOfTheSharedRpsIsTheOrdersWhoseRequestMadeItAndTheOth
                             .arg(segunda));
 }
 
-TEST_F(DuasEstacoes, AnRpsThatTheProviderNeverGotIsLeftToTheOtherOrder)
+TEST_P(DuasEstacoes, AnRpsThatTheProviderNeverGotIsLeftToTheOtherOrder)
 {
     // Neither request reached the provider. The first order to ask leaves the number to the other, which sends it
     // again, and takes another itself.
@@ -838,6 +874,15 @@ TEST_F(DuasEstacoes, AnRpsThatTheProviderNeverGotIsLeftToTheOtherOrder)
                             .arg(primeira)
                             .arg(segunda));
 }
+
+std::string NomeDoBanco(const testing::TestParamInfo<Banco>& banco)
+{
+    static const char* const nomes[] = {"DeHoje", "DaPrimeiraVersao", "DeAntesDoIndice"};
+    return nomes[int(banco.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(DeCadaBanco, DuasEstacoes,
+                         testing::Values(Banco::DeHoje, Banco::DaPrimeiraVersao, Banco::DeAntesDoIndice), NomeDoBanco);
 
 /// When the order is edited, against its RPS 501 of R$ 150,00 for "A & B Ltda".
 enum class Momento { RespostaPerdida, ConsultaAtrasada, TempoEsgotado, Autorizada, Cancelada };

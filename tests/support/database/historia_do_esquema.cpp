@@ -1,0 +1,68 @@
+#include "support/database/historia_do_esquema.h"
+
+#include "support/database/instalacao_de_teste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace velvora::test {
+
+QString IsqlInBlocks(const QString& banco, const QString& comandos)
+{
+    return Isql(banco, "set term ^;\n" + comandos + "^\nset term ;^");
+}
+
+QStringList Statements(const QString& script)
+{
+    QStringList statements = script.split(";\n", Qt::SkipEmptyParts);
+    statements.removeAll("\n");
+    return statements;
+}
+
+// Each script but the first writes "-- as in the one before: A-B" for a run of the statements of the one before it.
+std::vector<Release> Releases()
+{
+    static const QRegularExpression same("^-- as in the one before: (\\d+)-(\\d+)$");
+    const QDir history(DoProjeto("tests/data/schema/history"));
+    std::vector<Release> releases;
+    QStringList before;
+    for (const QString& name : history.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+        QFile file(history.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QStringList statements;
+        for (const QString& statement : Statements(QString::fromUtf8(file.readAll()))) {
+            const QRegularExpressionMatch run = same.match(statement);
+            if (!run.hasMatch()) {
+                statements << statement;
+                continue;
+            }
+            const int first = run.captured(1).toInt(), last = run.captured(2).toInt();
+            EXPECT_LE(last, before.size()) << name;
+            statements << before.mid(first - 1, last - first + 1);
+        }
+        releases.push_back({name, statements});
+        before = statements;
+    }
+    return releases;
+}
+
+Release ReleaseNamed(const QString& mark)
+{
+    for (Release& release : Releases())
+        if (release.name.contains(mark))
+            return release;
+    ADD_FAILURE() << "no release " << mark.toStdString();
+    return {};
+}
+
+void BuildDatabase(const QString& path, const QStringList& ddl, int version, const QString& rows)
+{
+    IsqlInBlocks({}, QString("create database '%1' page_size 16384 default character set UTF8^\n%2^\ncommit^\n"
+                             "insert into schema_version (version) values (%3)^\n%4")
+                         .arg(path, ddl.join("^\n"))
+                         .arg(version)
+                         .arg(rows));
+}
+
+} // namespace velvora::test
