@@ -38,6 +38,8 @@ public:
         QByteArray texto;
     };
     const Resultado& ResultadoLido() const { return resultado_; }
+    /// The tags of what Ler wrote, each with its depth and place in the answer.
+    DocumentoXml::Marcas TomarMarcas() { return std::move(marcas_); }
 
     QByteArray Ler()
     {
@@ -87,6 +89,14 @@ private:
     }
 
     bool Escrito(int nivel) const { return !envolvido_ || nivel > 1; }
+    int Profundidade(int nivel) const { return envolvido_ ? nivel - 1 : nivel; }
+
+    /// Where the parser stands, just after the tag that it gave.
+    Posicao LugarDoParser() const
+    {
+        const xmlParserInput* entrada = contexto_ ? contexto_->input : nullptr;
+        return entrada ? Posicao{entrada->line, entrada->col} : Posicao{};
+    }
 
     static void Abrir(void* contexto, const xmlChar* nome, const xmlChar* prefixo, const xmlChar* nameSpace,
                       int quantosNameSpaces, const xmlChar** nameSpaces, int quantosAtributos, int,
@@ -102,7 +112,9 @@ private:
         if (resultado.nivel > 0 && resultado.fim < 0)
             resultado.comElementos = true;
         QByteArray& lido = eu.lido_;
+        const qsizetype inicio = lido.size();
         lido.append('<').append(libxml::DeXml(nome));
+        const qsizetype fimDoNome = lido.size();
         // The root written says its namespace; an element below, one that differs from its parent's, and one that
         // declared a default namespace or came under a prefix, so that what is cut out of the text at it (a
         // processed note inside an answer) still says what it is.
@@ -126,6 +138,8 @@ private:
             lido.append('"');
         }
         lido.append('>');
+        eu.marcas_.Abertura(inicio, lido.size(), DocumentoXml::Marcas::Conhecer(libxml::DeXml(nome)),
+                            lido.size() - 1 > fimDoNome, eu.Profundidade(nivel), eu.LugarDoParser());
         if (resultado.nivel == 0 && eu.EhResultado(nome)) {
             resultado.nivel = nivel;
             resultado.inicio = lido.size();
@@ -147,8 +161,12 @@ private:
         const int nivel = int(eu.nameSpaces_.size());
         if (eu.resultado_.nivel == nivel && eu.resultado_.fim < 0)
             eu.resultado_.fim = eu.lido_.size();
-        if (eu.Escrito(nivel))
+        if (eu.Escrito(nivel)) {
+            const qsizetype inicio = eu.lido_.size();
             eu.lido_.append("</", 2).append(libxml::DeXml(nome)).append('>');
+            eu.marcas_.Fechamento(inicio, eu.lido_.size(), DocumentoXml::Marcas::Conhecer(libxml::DeXml(nome)),
+                                  eu.Profundidade(nivel));
+        }
         eu.nameSpaces_.pop_back();
         if (eu.nameSpaces_.empty())
             eu.fechado_ = true;
@@ -171,6 +189,7 @@ private:
     xmlParserCtxtPtr contexto_ = nullptr;
     std::vector<const xmlChar*> nameSpaces_; ///< of each element open
     QByteArray lido_;
+    DocumentoXml::Marcas marcas_;
     bool doctype_ = false, fechado_ = false;
 };
 
@@ -183,6 +202,15 @@ bool JaEmUtf8(const QByteArray& bytes)
     return declarada.isEmpty() || declarada == "utf-8" || declarada == "utf8";
 }
 
+QByteArray EmUtf8(const QByteArray& bytes)
+{
+    ConferirCodificacao(bytes);
+    if (bytes.trimmed().isEmpty())
+        throw EVEVaDFeErro("XML inválido: a resposta está vazia.");
+    // Any other encoding is turned into UTF-8 first, each line where it was.
+    return JaEmUtf8(bytes) ? bytes : TextoRecebido(bytes);
+}
+
 } // namespace
 
 QByteArray LerResposta(const QByteArray& bytes)
@@ -190,13 +218,17 @@ QByteArray LerResposta(const QByteArray& bytes)
     return ResultadoDaResposta(bytes, {}).lido;
 }
 
+std::shared_ptr<const DocumentoXml> RespostaIndexada(const QByteArray& bytes)
+{
+    const QByteArray emUtf8 = EmUtf8(bytes);
+    Portao portao(emUtf8, false);
+    QByteArray lido = portao.Ler();
+    return std::make_shared<const DocumentoXml>(std::move(lido), portao.TomarMarcas());
+}
+
 RespostaLida ResultadoDaResposta(const QByteArray& bytes, std::initializer_list<QByteArrayView> nomes)
 {
-    ConferirCodificacao(bytes);
-    if (bytes.trimmed().isEmpty())
-        throw EVEVaDFeErro("XML inválido: a resposta está vazia.");
-    // Any other encoding is turned into UTF-8 first, each line where it was.
-    const QByteArray emUtf8 = JaEmUtf8(bytes) ? bytes : TextoRecebido(bytes);
+    const QByteArray emUtf8 = EmUtf8(bytes);
     Portao portao(emUtf8, false, nomes);
     RespostaLida lida{portao.Ler(), {}};
     const auto& resultado = portao.ResultadoLido();

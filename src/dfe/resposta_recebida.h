@@ -6,15 +6,21 @@
 // and processing instructions. It is written as the parser goes, so that an answer costs a few times its size.
 #pragma once
 
+#include "dfe/xml/documento_xml.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
 #include <initializer_list>
+#include <memory>
 
 namespace velvora::dfe {
 
 /// The answer as its readers read it. Throws EVEVaDFeErro, naming the line and column, for one that XML refuses.
 QByteArray LerResposta(const QByteArray& bytes);
+/// The same, indexed as it is written: each element with its depth and its place in the answer, so that it is read
+/// by its structure (names as written, each group's own children first, attributes from their own element).
+std::shared_ptr<const DocumentoXml> RespostaIndexada(const QByteArray& bytes);
 
 /// A document that an answer carried as text (escaped, or in a CDATA section) read as one of its own, through the
 /// same gate. Its elements may stand side by side without a root, as some providers send them. The text is already

@@ -162,7 +162,9 @@ TEST(Leitor, ADocumentFromTheGateIsReadByItsStructure)
     EXPECT_EQ(tudo.Atributo("Id=", "infNFe").Texto(), "NFe1");
     EXPECT_EQ(infNFe.Atributo("versao").Texto(), "4.00");
     EXPECT_EQ(infNFe.Grupo("total").Campo("vNF").Texto(), "10.00");
-    EXPECT_EQ(infNFe.Grupo("det").Campo("xProd").Texto(), "certo");
+    // A name in another case is not the layout's, and is refused at its place rather than passed over.
+    EXPECT_THROW(infNFe.Grupo("det").Campo("xProd"), EVEVaDFeErro);
+    EXPECT_THROW(infNFe.Grupo("det").Campo("XPROD"), EVEVaDFeErro);
     EXPECT_EQ(infNFe.Grupos("total").size(), 1U);
     EXPECT_EQ(infNFe.Repetido("total").Xml(), QByteArray());
     const Trecho protocolo = tudo.Grupo("protNFe");

@@ -119,6 +119,27 @@ TEST(Resposta, OnlyMarkupIsReadAsMarkup)
     EXPECT_EQ(NameSpaceDaRaiz(LerResposta(R"(<a versao=" xmlns=&quot;x&quot;"/>)")), "");
 }
 
+TEST(Resposta, AnAnswerIsReadByItsStructure)
+{
+    const QByteArray resposta = "<?xml version=\"1.0\"?>\n<retConsSitNFe versao=\"4.00\">"
+                                "<protNFe><infProt Id=\"P1\"><cStat>100</cStat></infProt></protNFe>\n"
+                                "<cStat>101</cStat></retConsSitNFe>";
+    const auto documento = RespostaIndexada(resposta);
+    const Trecho raiz = documento->Tudo().Grupo("retConsSitNFe");
+    // Its own child, not the protocol's; an attribute of its own element; each tag at its line.
+    EXPECT_EQ(raiz.Campo("cStat").Texto(), "101");
+    EXPECT_TRUE(raiz.Atributo("Id").Vazio());
+    EXPECT_EQ(raiz.Atributo("Id", "infProt").Texto(), "P1");
+    EXPECT_EQ(raiz.Filho("cStat").Lugar().linha, 3);
+    // A name in another case is refused at its place, before or after the layout's.
+    for (const QByteArray& outra : {QByteArray(resposta).replace("<cStat>101", "<CStat>1</CStat><cStat>101"),
+                                    QByteArray(resposta).replace("101</cStat>", "101</cStat><CSTAT>1</CSTAT>")}) {
+        const auto lida = RespostaIndexada(outra);
+        EXPECT_THAT(MensagemLancada([&] { lida->Tudo().Grupo("retConsSitNFe").Campo("cStat"); }),
+                    Contem("na linha 3, coluna"));
+    }
+}
+
 TEST(Resposta, HostileAnswersAreRefusedSayingWhere)
 {
     const std::pair<QByteArray, const char*> casos[] = {

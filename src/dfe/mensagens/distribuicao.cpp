@@ -77,8 +77,8 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml,
                                    const std::function<void(const DocumentoDistribuido&)>& receber)
 {
     XML = xml;
-    const DocumentoXml documento(LerResposta(xml));
-    const Trecho grupo = documento.Tudo().Grupo("retDistDFeInt");
+    const std::shared_ptr<const DocumentoXml> documento = RespostaIndexada(xml);
+    const Trecho grupo = documento->Tudo().Grupo("retDistDFeInt");
     if (!grupo)
         return false;
 

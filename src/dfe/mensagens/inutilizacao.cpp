@@ -9,7 +9,7 @@ bool RetornoDaInutilizacao::LerXml(const QByteArray& xml, const Familia& familia
                                    const std::function<void(const Trecho&)>& numeros)
 {
     return TentarLer(xml, [&](const Trecho& documento) {
-        Id = documento.Grupo(familia.Tag("inut")).Atributo("Id=").Texto();
+        Id = documento.Grupo(familia.Tag("inut")).Atributo("Id=", "infInut").Texto();
         const Trecho primeiro = documento.Grupo("infInut");
         const Trecho resposta = documento.Grupo(familia.Tag("retInut"));
         const Trecho grupo = resposta ? resposta : primeiro;

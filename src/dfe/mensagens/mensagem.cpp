@@ -95,8 +95,8 @@ bool RetornoDFe::Ler(const QByteArray& xml, std::string_view raiz, const std::fu
 bool TentarLer(const QByteArray& xml, const std::function<bool(const Trecho&)>& leitura)
 {
     try {
-        const DocumentoXml documento(LerResposta(xml));
-        return leitura(documento.Tudo());
+        const std::shared_ptr<const DocumentoXml> documento = RespostaIndexada(xml);
+        return leitura(documento->Tudo());
     } catch (const Erro&) {
         return false;
     }

@@ -309,11 +309,48 @@ uint32_t DocumentoXml::ProcurarElemento(Faixa faixa, std::string_view nome, unsi
         if (marca >= faixa.fim)
             break;
         const Marca& m = marcas_[marca];
-        if (m.forma != Forma::Fechamento && (profundidade == 0 || m.profundidade == profundidade) &&
-            NomeDa(marca) == nome)
+        if (m.forma == Forma::Fechamento || (profundidade != 0 && m.profundidade != profundidade))
+            continue;
+        const std::string_view escrito = NomeDa(marca);
+        if (escrito == nome)
             return marca;
+        // Among a group's own children, the layout's element is known by its name as written: one that differs
+        // only in case is not it, and no reader may pass it over for the right one.
+        if (profundidade != 0 && IguaisSemCaixa(escrito, nome))
+            RecusarOutraCaixa(marca, nome);
     }
     return faixa.fim;
+}
+
+void DocumentoXml::ConferirCaixaDepois(Faixa faixa, std::string_view nome, unsigned profundidade, uint32_t achada) const
+{
+    for (const uint32_t marca : Desde(ComChave(ChaveDe(nome)), achada + 1)) {
+        if (marca >= faixa.fim)
+            break;
+        const Marca& m = marcas_[marca];
+        if (m.forma != Forma::Fechamento && m.profundidade == profundidade && NomeDa(marca) != nome &&
+            IguaisSemCaixa(NomeDa(marca), nome))
+            RecusarOutraCaixa(marca, nome);
+    }
+}
+
+void DocumentoXml::RecusarOutraCaixa(uint32_t marca, std::string_view nome) const
+{
+    const auto texto = [](std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); };
+    const uint16_t profundidade = marcas_[marca].profundidade;
+    QString grupo;
+    for (uint32_t antes = marca; antes-- > 0;) {
+        if (marcas_[antes].forma != Forma::Fechamento && marcas_[antes].profundidade + 1 == profundidade) {
+            grupo = QString(" em <%1>").arg(texto(NomeDa(antes)));
+            break;
+        }
+    }
+    const Posicao onde = marca < lugares_.size() ? lugares_[marca] : Posicao{0, 0};
+    throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3>%4 não é o <%5> que o "
+                               "leiaute tem ali; os nomes se distinguem pela caixa das letras.")
+                           .arg(onde.linha)
+                           .arg(onde.coluna)
+                           .arg(texto(NomeDa(marca)), grupo, texto(nome)));
 }
 
 /// The closing tag is the first of the same name and depth after the start tag, the text being well formed.
@@ -420,7 +457,10 @@ Trecho Trecho::Elemento(std::string_view tag) const
     if (elemento_ && Nome() == tag)
         return *this;
     const DocumentoXml::Faixa faixa{primeira_ + (elemento_ ? 1 : 0), fim_};
-    uint32_t abertura = documento_->ProcurarElemento(faixa, tag, ProfundidadeDosFilhos());
+    const unsigned profundidade = ProfundidadeDosFilhos();
+    uint32_t abertura = documento_->ProcurarElemento(faixa, tag, profundidade);
+    if (abertura != fim_ && profundidade != 0)
+        documento_->ConferirCaixaDepois(faixa, tag, profundidade, abertura);
     if (abertura == fim_ && elemento_)
         abertura = documento_->ProcurarElemento(faixa, tag, 0);
     return abertura == fim_ ? Trecho() : DoElemento(abertura);

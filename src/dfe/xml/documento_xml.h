@@ -83,7 +83,8 @@ class DocumentoXml;
 /// Valid while its DocumentoXml lives. Every search finds the first match at any depth. In a document that came
 /// through the gate, whose tags know their depth and place, names match as written, a group or field is first sought
 /// among the element's own children (so that an element of the same name nested in another is never taken for it),
-/// and an attribute is read from its own element's start tag alone.
+/// and an attribute is read from its own element's start tag alone. There, a child whose name differs from the one
+/// sought only in case refuses the document at its place (EVEVaDFeErro), rather than be passed over.
 class Trecho {
 public:
     Trecho() = default;
@@ -264,6 +265,10 @@ private:
     uint32_t ProcurarElemento(Faixa faixa, std::string_view nome, unsigned profundidade,
                               const uint32_t* depois = nullptr) const;
     uint32_t FechamentoDe(uint32_t abertura, uint32_t fim) const;
+    /// Refuses, as ProcurarElemento does, a child named `nome` in another case after the one found at `achada`.
+    void ConferirCaixaDepois(Faixa faixa, std::string_view nome, unsigned profundidade, uint32_t achada) const;
+    /// Refuses the element at `marca`, whose name is `nome` in another case, at its place.
+    [[noreturn]] void RecusarOutraCaixa(uint32_t marca, std::string_view nome) const;
     /// Of a start tag, its name alone.
     std::string_view NomeDa(uint32_t marca) const;
 

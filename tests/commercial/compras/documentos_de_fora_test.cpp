@@ -827,6 +827,11 @@ TEST_F(DocumentosDeFora, ACTeEventReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
                      Trocar(base, ret, "<retEventoCTe versao=\"3.00\" xmlns=\"" + QByteArray(kNsNFe) + "\">"),
                      RecusaOuSem(linhaDaResposta, [](const Lido& l) { return l.cStat == 0 && l.nProt.isEmpty(); })});
     casos.push_back({"a missing closing tag", Trocar(base, "</cStat>", ""), MalFormado(Recusa(linhaDaResposta))});
+    casos.push_back({"<CSTAT> before the answer's cStat", Trocar(base, "<cStat>", "<CSTAT>101</CSTAT><cStat>"),
+                     Recusa(linhaDaResposta)});
+    casos.push_back({"<ChCTe> after the event's chCTe",
+                     Trocar(base, "</chCTe><dhEvento>", "</chCTe><ChCTe>0</ChCTe><dhEvento>"),
+                     Recusa(LinhaDe(base, "<eventoCTe"))});
     casos.push_back(
         {"an event in the NF-e's namespace", QByteArray(base).replace(kNsCTe, kNsNFe), RecusaDizendo("namespace")});
 
@@ -926,13 +931,14 @@ TEST_F(DocumentosDeFora, AnNFeIsReadAtEachPlaceOfItsLayoutOrRefusedThere)
         const auto [texto, linha] = NumaLinhaNova(base, "<vNF>", "");
         casos.push_back({"a signature inside ICMSTot holding a total",
                          Trocar(texto, "<vNF>", AssinaturaCom("<vNF>99999.99</vNF>") + "<vNF>"), Recusa(linha)});
-        casos.push_back({"<VNF> before vNF", Trocar(texto, "<vNF>", "<VNF>99999.99</VNF><vNF>"), LeOuRecusa(b, linha)});
+        casos.push_back({"<VNF> before vNF", Trocar(texto, "<vNF>", "<VNF>99999.99</VNF><vNF>"), Recusa(linha)});
+        casos.push_back({"<VNF> after vNF", Trocar(texto, vNF, vNF + "<VNF>99999.99</VNF>"), Recusa(linha)});
         casos.push_back({"two vNF", Trocar(texto, vNF, vNF + "\n<vNF>99999.99</vNF>"), Recusa(linha + 1)});
     }
     {
         const auto [texto, linha] = NumaLinhaNova(base, "<xProd>", "");
-        casos.push_back({"<XPROD> before an item's xProd", Trocar(texto, "<xProd>", "<XPROD>FALSO</XPROD><xProd>"),
-                         LeOuRecusa(b, linha)});
+        casos.push_back(
+            {"<XPROD> before an item's xProd", Trocar(texto, "<xProd>", "<XPROD>FALSO</XPROD><xProd>"), Recusa(linha)});
     }
     {
         const auto [texto, linha] = NumaLinhaNova(base, "<imposto>", "");
@@ -941,8 +947,16 @@ TEST_F(DocumentosDeFora, AnNFeIsReadAtEachPlaceOfItsLayoutOrRefusedThere)
                          LeOuRecusa(b, linha)});
     }
     casos.push_back({"a note without total", Trocar(base, total, ""), Recusa(linhaDaNota)});
-    casos.push_back({"a note whose items are all <Det>",
-                     QByteArray(base).replace("<det ", "<Det ").replace("</det>", "</Det>"), Recusa(linhaDaNota)});
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<det ", "");
+        casos.push_back({"a note whose items are all <Det>",
+                         QByteArray(texto).replace("<det ", "<Det ").replace("</det>", "</Det>"), Recusa(linha)});
+        const qsizetype segundo = texto.indexOf("<det ", texto.indexOf("</det>"));
+        casos.push_back(
+            {"a <Det> among the items",
+             QByteArray(texto).replace(segundo, 4, "<Det").replace(texto.indexOf("</det>", segundo), 6, "</Det>"),
+             Recusa(int(texto.first(segundo).count('\n')) + 1)});
+    }
     {
         const auto [texto, linha] = NumaLinhaNova(base, "<modFrete>", "");
         casos.push_back({"a mode of freight not in its table",
@@ -1019,6 +1033,14 @@ TEST_F(DocumentosDeFora, ACTeIsReadAtEachPlaceOfItsLayoutOrRefusedThere)
              Recusa(linha)});
     }
     casos.push_back({"a CT-e without vPrest", Trocar(base, vPrest, ""), Recusa(linhaDoCTe)});
+    {
+        const auto [texto, linha] = NumaLinhaNova(base, "<vTPrest>", "");
+        casos.push_back({"<VTPREST> before vTPrest", Trocar(texto, "<vTPrest>", "<VTPREST>99999.99</VTPREST><vTPrest>"),
+                         Recusa(linha)});
+        casos.push_back({"<VPrest> for vPrest",
+                         QByteArray(texto).replace("<vPrest>", "<VPrest>").replace("</vPrest>", "</VPrest>"),
+                         Recusa(LinhaDe(texto, "<vPrest>"))});
+    }
     {
         const auto [texto, linha] = NumaLinhaNova(base, "<emit>", "");
         casos.push_back(

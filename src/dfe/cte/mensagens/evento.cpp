@@ -178,30 +178,33 @@ void TRetInfEvento::Ler(const Trecho& infEvento)
 
 bool TRetEventoCTe::LerXml(const QByteArray& xml)
 {
-    return TentarLer(xml, [&](const Trecho& documento) {
-        const Trecho evento = documento.Grupo("eventoCTe") ? documento.Grupo("eventoCTe") : documento.Grupo("evento");
-        if (const Trecho infEvento = evento.Grupo("infEvento"))
-            InfEvento.Ler(infEvento);
+    return TentarLer(xml, [&](const Trecho& documento) { return Ler(documento); });
+}
 
-        Trecho grupo;
-        for (const char* raiz : {"retEnvEvento", "retEventoCTe", "retEvento"}) {
-            if (!grupo)
-                grupo = documento.Grupo(raiz);
-        }
+bool TRetEventoCTe::Ler(const Trecho& documento)
+{
+    const Trecho evento = documento.Grupo("eventoCTe") ? documento.Grupo("eventoCTe") : documento.Grupo("evento");
+    if (const Trecho infEvento = evento.Grupo("infEvento"))
+        InfEvento.Ler(infEvento);
+
+    Trecho grupo;
+    for (const char* raiz : {"retEnvEvento", "retEventoCTe", "retEvento"}) {
         if (!grupo)
-            return false;
-        versao = grupo.Atributo("versao").Texto();
-        for (const Trecho& infEvento : grupo.Grupos("infEvento")) {
-            TRetInfEvento& registro = retEvento.emplace_back();
-            registro.Ler(infEvento);
-            tpAmb = registro.tpAmb;
-            cStat = registro.cStat;
-            xMotivo = registro.xMotivo;
-        }
-        if (retEvento.empty())
-            retEvento.emplace_back();
-        return true;
-    });
+            grupo = documento.Grupo(raiz);
+    }
+    if (!grupo)
+        return false;
+    versao = grupo.Atributo("versao").Texto();
+    for (const Trecho& infEvento : grupo.Grupos("infEvento")) {
+        TRetInfEvento& registro = retEvento.emplace_back();
+        registro.Ler(infEvento);
+        tpAmb = registro.tpAmb;
+        cStat = registro.cStat;
+        xMotivo = registro.xMotivo;
+    }
+    if (retEvento.empty())
+        retEvento.emplace_back();
+    return true;
 }
 
 bool TEventoCTe::GerarXML(size_t indice)
@@ -383,10 +386,9 @@ namespace {
 
 /// An event of a type that is not built here would be read as the first type there is, and written back as it, its
 /// own data lost, so it is refused at its type.
-void ConferirTipoDoEvento(const dfe::DocumentoRecebido& recebido)
+void ConferirTipoDoEvento(const Trecho& documento)
 {
-    const TLeitor leitor(recebido.Indexado());
-    const Trecho tipo = leitor.Tudo().Grupo("infEvento").Elemento("tpEvento");
+    const Trecho tipo = documento.Grupo("infEvento").Elemento("tpEvento");
     const QString codigo = tipo ? tipo.Interior().Texto() : QString();
     if (codigo.isEmpty() || ProcurarCodigo<TdfeTpEvento>(codigo))
         return;
@@ -400,9 +402,9 @@ bool TEventoCTe::LerXMLFromString(const QByteArray& xml)
     XML = xml;
     TRetEventoCTe documento;
     // An event from outside passes the gate that a CT-e does.
-    const dfe::DocumentoRecebido recebido = dfe::LerMensagem(xml, kFamiliaCTe);
-    ConferirTipoDoEvento(recebido);
-    const bool comResposta = documento.LerXml(recebido.lido);
+    const TLeitor leitor(dfe::LerMensagem(xml, kFamiliaCTe).Indexado());
+    ConferirTipoDoEvento(leitor.Tudo());
+    const bool comResposta = documento.Ler(leitor.Tudo());
     TEventoDoLote& item = Evento.emplace_back();
     item.InfEvento.id = documento.InfEvento.id;
     documento.InfEvento.cOrgao = documento.InfEvento.Orgao();

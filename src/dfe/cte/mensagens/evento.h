@@ -87,6 +87,8 @@ struct TRetEventoCTe : RetornoDFe {
     QByteArray XML;                       ///< In the answer to a consultation, the procEventoCTe as received.
 
     bool LerXml(const QByteArray& xml);
+    /// The same from a document already read, by its structure when it came through the documents' gate.
+    bool Ler(const Trecho& documento);
 };
 
 struct TEventoDoLote {

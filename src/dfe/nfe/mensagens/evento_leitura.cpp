@@ -48,21 +48,24 @@ void TRetInfEvento::Ler(const Trecho& infEvento)
 
 bool TRetEventoNFe::LerXml(const QByteArray& xml)
 {
-    return TentarLer(xml, [&](const Trecho& documento) {
-        if (const Trecho infEvento = documento.Grupo("evento").Grupo("infEvento"))
-            InfEvento.Ler(infEvento);
+    return TentarLer(xml, [&](const Trecho& documento) { return Ler(documento); });
+}
 
-        const Trecho lote = documento.Grupo("retEnvEvento");
-        const Trecho grupo = lote ? lote : documento.Grupo("retEvento");
-        if (!grupo)
-            return false;
-        LerCabecalho(grupo);
-        idLote = grupo.Campo("idLote").Inteiro();
-        cOrgao = grupo.Campo("cOrgao").Inteiro();
-        for (const Trecho& infEvento : grupo.Grupos("infEvento"))
-            retEvento.emplace_back().Ler(infEvento);
-        return true;
-    });
+bool TRetEventoNFe::Ler(const Trecho& documento)
+{
+    if (const Trecho infEvento = documento.Grupo("evento").Grupo("infEvento"))
+        InfEvento.Ler(infEvento);
+
+    const Trecho lote = documento.Grupo("retEnvEvento");
+    const Trecho grupo = lote ? lote : documento.Grupo("retEvento");
+    if (!grupo)
+        return false;
+    LerCabecalho(grupo);
+    idLote = grupo.Campo("idLote").Inteiro();
+    cOrgao = grupo.Campo("cOrgao").Inteiro();
+    for (const Trecho& infEvento : grupo.Grupos("infEvento"))
+        retEvento.emplace_back().Ler(infEvento);
+    return true;
 }
 
 bool TEventoNFe::LerXML(const QString& CaminhoArquivo)
@@ -74,7 +77,8 @@ bool TEventoNFe::LerXMLFromString(const QByteArray& xml)
 {
     TRetEventoNFe documento;
     // An event from outside passes the gate that a note does.
-    const bool comResposta = documento.LerXml(dfe::LerMensagem(xml, kFamiliaNFe).lido);
+    const std::shared_ptr<const DocumentoXml> lido = dfe::LerMensagem(xml, kFamiliaNFe).Indexado();
+    const bool comResposta = documento.Ler(lido->Tudo());
     documento.InfEvento.cOrgao = documento.InfEvento.Orgao();
     Evento.push_back({documento.InfEvento, documento.retEvento.empty() ? TRetInfEvento() : documento.retEvento[0]});
     return comResposta;

@@ -26,10 +26,10 @@ bool TinutNFe::LerXML(const QString& CaminhoArquivo)
 
 bool TinutNFe::LerXMLFromString(const QByteArray& xml)
 {
-    const DocumentoXml documento(LerResposta(xml));
-    if (const Trecho infInut = documento.Tudo().Grupo("infInut")) {
+    const std::shared_ptr<const DocumentoXml> documento = RespostaIndexada(xml);
+    if (const Trecho infInut = documento->Tudo().Grupo("infInut")) {
         LerFaixa(infInut);
-        Versao = documento.Tudo().Atributo("versao").Texto();
+        Versao = documento->Tudo().Atributo("versao").Texto();
         nNFIni = infInut.Campo("nNFIni").Inteiro();
         nNFFin = infInut.Campo("nNFFin").Inteiro();
     }
