@@ -4,6 +4,7 @@
 #include "dfe/seguranca/libxml.h"
 #include "dfe/xml/declaracao_xml.h"
 #include "dfe/xml/escape_do_parser.h"
+#include "dfe/xml/parser_sax.h"
 #include "dfe/xml/texto_xml.h"
 
 #include <libxml/parser.h>
@@ -44,14 +45,9 @@ public:
     QByteArray Ler()
     {
         const libxml::ColetorDeErros erros;
-        const Dono<xmlParserCtxt, &xmlFreeParserCtxt> contexto(
-            xmlCreateMemoryParserCtxt(texto_.constData(), int(texto_.size())));
-        if (!contexto)
-            throw EVEVaDFeErro("Não há memória para ler o XML.");
-        Instalar(*contexto->sax);
-        contexto->userData = this;
-        xmlSwitchEncoding(contexto.get(), XML_CHAR_ENCODING_UTF8);
-        xmlCtxtUseOptions(contexto.get(), XML_PARSE_NONET | (texto_.size() > XML_MAX_TEXT_LENGTH ? XML_PARSE_HUGE : 0));
+        const ParserSax contexto =
+            AbrirParserSax(texto_.constData(), texto_.size(),
+                           {&Portao::Abrir, &Portao::Fechar, &Portao::Texto, &Portao::Doctype}, this);
         contexto_ = contexto.get();
         lido_.reserve(texto_.size());
         xmlParseDocument(contexto.get());
@@ -68,18 +64,6 @@ public:
 
 private:
     static Portao& De(void* contexto) { return *static_cast<Portao*>(contexto); }
-
-    static void Instalar(xmlSAXHandler& sax)
-    {
-        std::memset(&sax, 0, sizeof sax);
-        sax.initialized = XML_SAX2_MAGIC;
-        sax.startElementNs = &Portao::Abrir;
-        sax.endElementNs = &Portao::Fechar;
-        sax.characters = &Portao::Texto;
-        sax.ignorableWhitespace = &Portao::Texto;
-        sax.cdataBlock = &Portao::Texto;
-        sax.internalSubset = &Portao::Doctype;
-    }
 
     static void Doctype(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*)
     {

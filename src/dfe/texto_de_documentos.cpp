@@ -6,6 +6,7 @@
 #include "dfe/xml/declaracao_xml.h"
 #include "dfe/xml/escape_do_parser.h"
 #include "dfe/xml/namespaces.h"
+#include "dfe/xml/parser_sax.h"
 #include "dfe/xml/texto_xml.h"
 
 #include <libxml/parser.h>
@@ -17,9 +18,6 @@ namespace velvora::dfe {
 namespace {
 
 constexpr QByteArrayView kNameSpaceDaAssinatura = "http://www.w3.org/2000/09/xmldsig#";
-
-/// Past this, a single text or comment may outgrow libxml2's ordinary limit, which the file's own size then bounds.
-constexpr qsizetype kTextoGrande = XML_MAX_TEXT_LENGTH;
 
 constexpr int kLetrasMostradas = 40;
 
@@ -414,14 +412,8 @@ public:
     {
         const libxml::ColetorDeErros erros({onde.linha, onde.coluna});
         const qsizetype tamanho = (primeiro ? texto_.size() : FimDoElemento(texto_, inicio)) - inicio;
-        const Dono<xmlParserCtxt, &xmlFreeParserCtxt> contexto(
-            xmlCreateMemoryParserCtxt(texto_.constData() + inicio, int(tamanho)));
-        if (!contexto)
-            throw EVEVaDFeErro("Não há memória para ler o XML.");
-        Instalar(*contexto->sax);
-        contexto->userData = this;
-        xmlSwitchEncoding(contexto.get(), XML_CHAR_ENCODING_UTF8);
-        xmlCtxtUseOptions(contexto.get(), XML_PARSE_NONET | (tamanho > kTextoGrande ? XML_PARSE_HUGE : 0));
+        const ParserSax contexto = AbrirParserSax(texto_.constData() + inicio, tamanho,
+                                                  {&Leitura::Abrir, &Leitura::Fechar, &Leitura::Texto}, this);
         contexto_ = contexto.get();
         onde_ = onde;
         NomesConhecidos nomes(contexto->dict);
@@ -447,17 +439,6 @@ public:
 
 private:
     static Leitura& De(void* contexto) { return *static_cast<Leitura*>(contexto); }
-
-    static void Instalar(xmlSAXHandler& sax)
-    {
-        std::memset(&sax, 0, sizeof sax);
-        sax.initialized = XML_SAX2_MAGIC;
-        sax.startElementNs = &Leitura::Abrir;
-        sax.endElementNs = &Leitura::Fechar;
-        sax.characters = &Leitura::Texto;
-        sax.ignorableWhitespace = &Leitura::Texto;
-        sax.cdataBlock = &Leitura::Texto;
-    }
 
     /// Where the parser stands in the text.
     qsizetype Aqui() const { return inicio_ + xmlByteConsumed(contexto_); }
