@@ -18,6 +18,7 @@
 #include "base/texto.h"
 #include "dfe/dfe.h"
 #include "dfe/familia.h"
+#include "dfe/schema_dos_recebidos.h"
 #include "dfe/texto_de_documentos.h"
 
 #include <QFileInfo>
@@ -147,7 +148,8 @@ public:
     }
 
     /// Each adds one entry for every document in the text, and is true when it added any. A document that cannot
-    /// be read throws, and those before it stay.
+    /// be read throws, and those before it stay; where PathSchemas() holds the published schemas, a signed one
+    /// that its schema refuses throws before any entry is added.
     bool LoadFromString(const QByteArray& xml, Regerar regerar = Regerar::Nao) { return Carregar(xml, regerar, {}); }
     bool LoadFromStream(QIODevice& origem, Regerar regerar = Regerar::Nao)
     {
@@ -190,8 +192,14 @@ protected:
 private:
     bool Carregar(const QByteArray& xml, Regerar regerar, const QString& arquivo)
     {
-        // The whole text passes the gate before any entry is added.
+        // The whole text passes the gate, and each signed document its published schema where the installation
+        // has the schemas, before any entry is added. A document not yet signed is one to be signed and sent, which
+        // is held to its schema then.
         const std::vector<DocumentoRecebido> textos = SepararDocumentos(xml, familia_);
+        for (const DocumentoRecebido& texto : textos) {
+            if (texto.assinado)
+                ValidarPeloSchema(texto, familia_, componente_.PathSchemas(), schemas_);
+        }
         for (const DocumentoRecebido& texto : textos) {
             Documento documento(componente_);
             documento.LerXML(texto);
@@ -207,6 +215,7 @@ private:
 
     const Familia& familia_;
     std::deque<Documento> documentos_;
+    ValidadorDeSchemas schemas_; ///< those that the documents loaded were held to
 };
 
 } // namespace velvora::dfe

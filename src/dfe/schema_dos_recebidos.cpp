@@ -31,11 +31,25 @@ double VersaoDoDocumento(const DocumentoRecebido& documento, const Familia& fami
     return LerDouble(assinado.Atributo("versao=").Texto()).value_or(0);
 }
 
+/// Where the document lies in its file, and where its root's start tag ends there as the gate noted it.
+LugarNoArquivo LugarDe(const DocumentoRecebido& documento)
+{
+    const Trecho raiz = TLeitor(documento.Indexado()).Tudo().Grupo(RaizDoDocumento(documento.xml).nome.toStdString());
+    const Posicao fimDaRaiz = raiz ? raiz.Lugar() : Posicao{0, 0};
+    return {documento.inicio.linha, documento.inicio.coluna, fimDaRaiz.linha, fimDaRaiz.coluna};
+}
+
 } // namespace
 
-void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta)
+bool TemSchemas(const QString& pasta)
 {
-    if (pasta.isEmpty() || QDir(pasta).entryList({"*.xsd"}, QDir::Files).isEmpty())
+    return !pasta.isEmpty() && !QDir(pasta).entryList({"*.xsd"}, QDir::Files).isEmpty();
+}
+
+void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta,
+                       ValidadorDeSchemas& validador)
+{
+    if (!TemSchemas(pasta))
         return;
     const double versao = VersaoDoDocumento(documento, familia);
     if (versao <= 0)
@@ -43,13 +57,34 @@ void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& famili
     const ArquivoSchema schema = ProcurarSchema(pasta, NomeDoSchema(documento, familia), versao);
     if (schema.Caminho.isEmpty())
         return;
-    ValidadorDeSchemas validador;
-    const Veredito veredito =
-        validador.Validar(documento.xml, schema.Caminho, documento.inicio.linha, documento.inicio.coluna);
+    const Veredito veredito = validador.Validar(documento.xml, schema.Caminho, LugarDe(documento));
     if (!veredito)
         throw EVEVaDFeErro(QString("O XML %1 não confere com o Schema publicado (%2): %3")
                                .arg(QString("d%1 %2").arg(familia.Artigo, familia.Nome),
                                     QDir(pasta).relativeFilePath(schema.Caminho), veredito.MsgErro));
+}
+
+void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta)
+{
+    ValidadorDeSchemas validador;
+    ValidarPeloSchema(documento, familia, pasta, validador);
+}
+
+QString RecusaDoSchema(const std::vector<TextoParaGuardar>& textos, const Familia& familia, const QString& pasta)
+{
+    if (!TemSchemas(pasta))
+        return {};
+    ValidadorDeSchemas validador;
+    for (const TextoParaGuardar& texto : textos) {
+        try {
+            PercorrerDocumentos(texto.xml, familia, [&](DocumentoRecebido&& documento) {
+                ValidarPeloSchema(documento, familia, pasta, validador);
+            });
+        } catch (const EVEVaDFeErro& erro) {
+            return texto.nome + ": " + erro.Mensagem();
+        }
+    }
+    return {};
 }
 
 QString PastaDeSchemasDoPrograma()

@@ -110,22 +110,23 @@ TEST_F(ErrosDeSchema, NameTheElementAndKeepItsValue)
         const char* mensagem;
     } casos[] = {
         {"not expected", cte(R"(versao="3.00")", "<nCT>1</nCT><xNome>ABC</xNome>"),
-         "Linha 2, elemento xNome: o elemento não era esperado aqui. Esperado: CFOP."},
+         "Linha 2, coluna 19, elemento xNome: o elemento não era esperado aqui. Esperado: CFOP."},
         {"missing child", cte(R"(versao="3.00")", "<nCT>1</nCT><CFOP>5353</CFOP>"),
-         "Linha 1, elemento CTe: falta um elemento dentro dele. Esperado: tpAmb."},
+         "Linha 3, coluna 7, elemento CTe: falta um elemento dentro dele. Esperado: tpAmb."},
         {"not of its type", cte(R"(versao="3.00")", "<nCT>um</nCT><CFOP>5353</CFOP><tpAmb>2</tpAmb><xNome>A</xNome>"),
-         "Linha 2, elemento nCT: o valor 'um' não é válido para o tipo xs:int."},
+         "Linha 2, coluna 14, elemento nCT: o valor 'um' não é válido para o tipo xs:int."},
         {"attribute not of its type", cte(R"(versao="3,00")", bom),
-         "Linha 1, elemento CTe, atributo versao: o valor '3,00' não é válido para o tipo xs:decimal."},
+         "Linha 1, coluna 35, elemento CTe, atributo versao: o valor '3,00' não é válido para o tipo xs:decimal."},
         {"pattern", cte(R"(versao="3.00")", "<nCT>1</nCT><CFOP>535</CFOP><tpAmb>2</tpAmb><xNome>A</xNome>"),
-         "Linha 2, elemento CFOP: o valor '535' não tem a forma que o Schema exige ([123567][0-9]{3})."},
+         "Linha 2, coluna 29, elemento CFOP: o valor '535' não tem a forma que o Schema exige ([123567][0-9]{3})."},
         {"enumeration", cte(R"(versao="3.00")", "<nCT>1</nCT><CFOP>5353</CFOP><tpAmb>3</tpAmb><xNome>A</xNome>"),
-         "Linha 2, elemento tpAmb: o valor '3' não é um dos permitidos: '1', '2'."},
+         "Linha 2, coluna 46, elemento tpAmb: o valor '3' não é um dos permitidos: '1', '2'."},
         {"too long", cte(R"(versao="3.00")", "<nCT>1</nCT><CFOP>5353</CFOP><tpAmb>2</tpAmb><xNome>ABCDEF</xNome>"),
-         "Linha 2, elemento xNome: o valor tem 6 caracteres, e o máximo é 5."},
-        {"required attribute", cte("", bom), "Linha 1, elemento CTe: falta o atributo obrigatório versao."},
+         "Linha 2, coluna 67, elemento xNome: o valor tem 6 caracteres, e o máximo é 5."},
+        {"required attribute", cte("", bom), "Linha 1, coluna 22, elemento CTe: falta o atributo obrigatório versao."},
         {"other namespace", QByteArray(cte(R"(versao="3.00")", bom)).replace("urn:cte", "urn:nfe"),
-         "Linha 1, elemento CTe: nenhum documento que o Schema descreve tem este elemento por raiz (confira o "
+         "Linha 1, coluna 35, elemento CTe: nenhum documento que o Schema descreve tem este elemento por raiz (confira "
+         "o "
          "namespace)."},
     };
     for (const auto& caso : casos) {

@@ -152,16 +152,21 @@ QString Lugar(const xmlError& erro, const QString& mensagem, Origem origem)
 {
     if (erro.line <= 0)
         return {};
-    QString lugar = QString("Linha %1").arg(erro.line + origem.linha - 1);
+    const auto [linha, coluna] = origem.NoArquivo(erro.line, erro.int2);
+    QString lugar = QString("Linha %1").arg(linha);
+    if (erro.int2 > 0)
+        lugar += QString(", coluna %1").arg(coluna);
+    if (erro.domain != XML_FROM_SCHEMASV)
+        return lugar + ": ";
+    // Read as it is parsed, the document has no tree, and its element is the one that the library's text names.
+    static const QRegularExpression elemento(R"(^Element '([^']*)')");
+    static const QRegularExpression atributo(R"(^Element '[^']*', attribute '([^']*)')");
     const auto* no = static_cast<const xmlNode*>(erro.node);
-    if (erro.domain == XML_FROM_SCHEMASV && no && no->type == XML_ELEMENT_NODE) {
-        static const QRegularExpression atributo(R"(^Element '[^']*', attribute '([^']*)')");
-        lugar += ", elemento " + Texto(no->name);
-        if (const QString nome = Trecho(mensagem, atributo); !nome.isEmpty())
-            lugar += ", atributo " + nome;
-    } else if (erro.int2 > 0) {
-        lugar += QString(", coluna %1").arg(erro.int2 + (erro.line == 1 ? origem.coluna - 1 : 0));
-    }
+    const QString nome = no && no->type == XML_ELEMENT_NODE ? Texto(no->name) : Trecho(mensagem, elemento);
+    if (!nome.isEmpty())
+        lugar += ", elemento " + nome;
+    if (const QString doAtributo = Trecho(mensagem, atributo); !doAtributo.isEmpty())
+        lugar += ", atributo " + doAtributo;
     return lugar + ": ";
 }
 
@@ -195,10 +200,10 @@ QString EmPortugues(const xmlError& erro, Origem origem)
     static const QRegularExpression tipo(R"( type '([^']*)')");
     static const QRegularExpression esperados(R"(Expected is (?:one of )?\( (.*) \))");
     // The number that a sentence gives is the line where a tag opened.
-    QString texto =
-        Lugar(erro, mensagem, origem) +
-        Preencher(QString::fromUtf8(frase), {Texto(erro.str1), Texto(erro.str2), Texto(erro.str3),
-                                             QString::number(erro.int1 + origem.linha - 1), Trecho(mensagem, tipo)});
+    QString texto = Lugar(erro, mensagem, origem) +
+                    Preencher(QString::fromUtf8(frase),
+                              {Texto(erro.str1), Texto(erro.str2), Texto(erro.str3),
+                               QString::number(origem.NoArquivo(erro.int1, 0).first), Trecho(mensagem, tipo)});
     if (const QString lista = Trecho(mensagem, esperados); !lista.isEmpty())
         texto += " Esperado: " + lista + '.';
     return texto;

@@ -61,8 +61,20 @@ void ColetorDeErros::Receber(void* coletor, xmlErrorPtr erro)
 {
     constexpr qsizetype kMaximoDeMensagens = 50;
     auto* eu = static_cast<ColetorDeErros*>(coletor);
-    if (erro->level >= XML_ERR_ERROR && eu->mensagens_.size() < kMaximoDeMensagens)
-        eu->mensagens_ << EmPortugues(*erro, eu->origem_);
+    if (erro->level < XML_ERR_ERROR)
+        return;
+    const bool doSchema = erro->domain == XML_FROM_SCHEMASV;
+    eu->naLeitura_ |= !doSchema;
+    if (eu->mensagens_.size() >= kMaximoDeMensagens)
+        return;
+    if (doSchema && eu->parser_ && eu->parser_->input) {
+        xmlError aqui = *erro;
+        aqui.line = eu->parser_->input->line;
+        aqui.int2 = eu->parser_->input->col;
+        eu->mensagens_ << EmPortugues(aqui, eu->origem_);
+        return;
+    }
+    eu->mensagens_ << EmPortugues(*erro, eu->origem_);
 }
 
 Documento Analisar(const QByteArray& xml)

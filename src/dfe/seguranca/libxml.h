@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
@@ -29,14 +30,24 @@ public:
     ~ColetorDeErros();
     Q_DISABLE_COPY_MOVE(ColetorDeErros)
 
+    /// A schema's complaint raised while `parser` reads the document is placed where the parser then stands, at the
+    /// line and column that its own errors would name: the validator of a stream knows no place of its own.
+    void Acompanhar(const xmlParserCtxt* parser) { parser_ = parser; }
+    /// From now on, the places are the file's as `origem` says.
+    void Situar(Origem origem) { origem_ = origem; }
+
     QString Texto() const { return mensagens_.join("\r\n"); }
     bool Vazio() const { return mensagens_.isEmpty(); }
+    /// Whether the text itself was found wrong, beside what a schema says of it.
+    bool NaLeitura() const { return naLeitura_; }
 
 private:
     static void Receber(void* coletor, xmlErrorPtr erro);
 
     Origem origem_;
+    const xmlParserCtxt* parser_ = nullptr;
     QStringList mensagens_;
+    bool naLeitura_ = false;
 };
 
 /// Throws for a text that is not well formed, and for one with a DOCTYPE: no fiscal document has one, and it is

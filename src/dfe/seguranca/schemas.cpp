@@ -4,6 +4,7 @@
 #include "dfe/erro.h"
 #include "dfe/seguranca/libxml.h"
 #include "dfe/versao.h"
+#include "dfe/xml/parser_sax.h"
 
 #include <QDir>
 
@@ -12,33 +13,82 @@
 #include <libxml/xmlschemas.h>
 
 namespace velvora::dfe {
+namespace {
+
+/// One document validated as libxml2 parses it.
+class ValidacaoAoLer {
+public:
+    ValidacaoAoLer(const QByteArray& xml, LugarNoArquivo lugar) : xml_(xml), lugar_(lugar) {}
+
+    Veredito Validar(xmlSchema* schema)
+    {
+        libxml::ColetorDeErros erros({lugar_.linha, lugar_.coluna});
+        erros_ = &erros;
+        const Dono<xmlSchemaValidCtxt, &xmlSchemaFreeValidCtxt> validacao(xmlSchemaNewValidCtxt(schema));
+        const ParserSax parser =
+            AbrirParserSax(xml_.constData(), xml_.size(), {&ValidacaoAoLer::Abrir, nullptr, nullptr, &Doctype}, this);
+        parser_ = parser.get();
+        erros.Acompanhar(parser_);
+        xmlSchemaSAXPlugPtr plugue = xmlSchemaSAXPlug(validacao.get(), &parser->sax, &parser->userData);
+        if (!plugue)
+            throw EVEVaDFeErro("O Schema não pôde ser usado na leitura do XML.");
+        xmlParseDocument(parser_);
+        // The parser must have its own handlers back before it is freed.
+        xmlSchemaSAXUnplug(plugue);
+        erros.Acompanhar(nullptr);
+
+        if (doctype_)
+            return {"XML inválido: a declaração DOCTYPE não é permitida."};
+        if (erros.NaLeitura() || !parser->wellFormed || !raizVista_)
+            return {"XML inválido: " + (erros.Vazio() ? QString("o documento está vazio.") : erros.Texto())};
+        if (xmlSchemaIsValid(validacao.get()) == 1 && erros.Vazio())
+            return {};
+        return {erros.Vazio() ? "O XML não confere com o Schema." : erros.Texto()};
+    }
+
+private:
+    static ValidacaoAoLer& De(void* contexto) { return *static_cast<ValidacaoAoLer*>(contexto); }
+
+    /// The root's start tag ends where the file is known to have it end: the places after it are counted from there.
+    static void Abrir(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
+                      const xmlChar**)
+    {
+        ValidacaoAoLer& eu = De(contexto);
+        if (std::exchange(eu.raizVista_, true) || eu.lugar_.linhaDaRaiz <= 0 || !eu.parser_->input)
+            return;
+        eu.erros_->Situar(
+            {eu.lugar_.linhaDaRaiz, eu.lugar_.colunaDaRaiz, eu.parser_->input->line, eu.parser_->input->col});
+    }
+
+    static void Doctype(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*)
+    {
+        ValidacaoAoLer& eu = De(contexto);
+        eu.doctype_ = true;
+        xmlStopParser(eu.parser_);
+    }
+
+    const QByteArray& xml_;
+    LugarNoArquivo lugar_;
+    libxml::ColetorDeErros* erros_ = nullptr;
+    xmlParserCtxt* parser_ = nullptr;
+    bool raizVista_ = false, doctype_ = false;
+};
+
+} // namespace
 
 Veredito ValidadorDeSchemas::Validar(const QByteArray& xml, const QString& arqSchema)
 {
     std::shared_ptr<xmlDoc> documento = ArvoreGuardadaDe(xml);
     xmlSchema* schema = Compilado(arqSchema);
-    if (!documento) {
-        try {
-            documento = libxml::Analisar(xml);
-        } catch (const EVEVaDFeErro& erro) {
-            return {erro.Mensagem()};
-        }
-    }
-
-    return ValidarArvore(documento.get(), schema);
+    if (documento)
+        return ValidarArvore(documento.get(), schema, xml);
+    return ValidacaoAoLer(xml, {}).Validar(schema);
 }
 
-Veredito ValidadorDeSchemas::Validar(const QByteArray& xml, const QString& arqSchema, int linha, int coluna)
+Veredito ValidadorDeSchemas::Validar(const QByteArray& xml, const QString& arqSchema, LugarNoArquivo lugar)
 {
     guardado_ = {};
-    xmlSchema* schema = Compilado(arqSchema);
-    std::shared_ptr<xmlDoc> documento;
-    try {
-        documento = libxml::Analisar(xml);
-    } catch (const EVEVaDFeErro& erro) {
-        return {erro.Mensagem()};
-    }
-    return ValidarArvore(documento.get(), schema, linha, coluna);
+    return ValidacaoAoLer(xml, lugar).Validar(Compilado(arqSchema));
 }
 
 std::optional<Veredito> ValidadorDeSchemas::ValidarGuardado(const QByteArray& texto, const char* raiz,
@@ -55,16 +105,19 @@ std::optional<Veredito> ValidadorDeSchemas::ValidarGuardado(const QByteArray& te
     const qsizetype fimDaDeclaracao = texto.startsWith("<?xml") ? texto.indexOf("?>") : -2;
     if (fimDaDeclaracao == -1 || !QByteArrayView(texto).sliced(fimDaDeclaracao + 2).startsWith('<' + QByteArray(raiz)))
         return std::nullopt;
-    return ValidarArvore(guardado.arvore.get(), Compilado(arqSchema));
+    return ValidarArvore(guardado.arvore.get(), Compilado(arqSchema), texto);
 }
 
-Veredito ValidadorDeSchemas::ValidarArvore(xmlDoc* documento, xmlSchema* schema, int linha, int coluna)
+Veredito ValidadorDeSchemas::ValidarArvore(xmlDoc* documento, xmlSchema* schema, const QByteArray& texto)
 {
-    const libxml::ColetorDeErros erros({linha, coluna});
-    const Dono<xmlSchemaValidCtxt, &xmlSchemaFreeValidCtxt> contexto(xmlSchemaNewValidCtxt(schema));
-    if (xmlSchemaValidateDoc(contexto.get(), documento) == 0)
-        return {};
-    return {erros.Texto().isEmpty() ? "O XML não confere com o Schema." : erros.Texto()};
+    {
+        const libxml::ColetorDeErros erros;
+        const Dono<xmlSchemaValidCtxt, &xmlSchemaFreeValidCtxt> contexto(xmlSchemaNewValidCtxt(schema));
+        if (xmlSchemaValidateDoc(contexto.get(), documento) == 0)
+            return {};
+    }
+    Veredito veredito = ValidacaoAoLer(texto, {}).Validar(schema);
+    return veredito ? Veredito{"O XML não confere com o Schema."} : veredito;
 }
 
 std::shared_ptr<xmlDoc> ValidadorDeSchemas::ArvoreGuardadaDe(const QByteArray& xml)

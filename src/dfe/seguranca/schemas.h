@@ -25,14 +25,23 @@ struct TextoComArvore {
     std::shared_ptr<_xmlDoc> arvore; ///< Null when there is none.
 };
 
-/// Compiles each schema the first time it is used, and keeps it.
+/// Where a document cut out of a file lies in it: its first character, and where its first start tag ends in the
+/// file (line 0 when that is not known), which also holds when the tag was given the namespaces that it inherited.
+struct LugarNoArquivo {
+    int linha = 1, coluna = 1;
+    int linhaDaRaiz = 0, colunaDaRaiz = 0;
+};
+
+/// Compiles each schema the first time it is used, and keeps it. A document is validated as it is parsed, so that
+/// each complaint is raised while the parser knows its line and column: where the start tag of an element out of
+/// place ends, where an element whose content is wrong is closed.
 class ValidadorDeSchemas {
 public:
-    /// A bad document is a verdict; a schema that is missing or does not compile throws.
+    /// A bad document is a verdict, each complaint at its line and column; a schema that is missing or does not
+    /// compile throws.
     Veredito Validar(const QByteArray& xml, const QString& arqSchema);
-    /// The same for a document cut out of a file, whose first character lies there at `linha` and `coluna`, so that
-    /// each complaint names the file's own place.
-    Veredito Validar(const QByteArray& xml, const QString& arqSchema, int linha, int coluna);
+    /// The same for a document cut out of a file, so that each complaint names the file's own place.
+    Veredito Validar(const QByteArray& xml, const QString& arqSchema, LugarNoArquivo lugar);
 
     /// Keeps the tree for the next validation, which reads it in place of parsing the text again when it is given
     /// the same text, with or without the declaration at its head. Any other validation drops it.
@@ -47,7 +56,8 @@ public:
 private:
     _xmlSchema* Compilado(const QString& arqSchema);
     std::shared_ptr<_xmlDoc> ArvoreGuardadaDe(const QByteArray& xml);
-    static Veredito ValidarArvore(_xmlDoc* documento, _xmlSchema* schema, int linha = 1, int coluna = 1);
+    /// A tree kept from signing is judged as it is, and read anew only to place the complaints of one that fails.
+    static Veredito ValidarArvore(_xmlDoc* documento, _xmlSchema* schema, const QByteArray& texto);
 
     std::map<QString, std::shared_ptr<_xmlSchema>> compilados_;
     TextoComArvore guardado_;

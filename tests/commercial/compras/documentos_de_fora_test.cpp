@@ -1051,22 +1051,42 @@ TEST_F(DocumentosDeFora, ACTeIsReadAtEachPlaceOfItsLayoutOrRefusedThere)
     Julgar(casos, DeCTe());
 }
 
-/// Refused by the schema, at that line and naming the element, in Portuguese: libxml2 gives a schema's complaint a
-/// line and no column.
-Juizo RecusaDoSchema(int linha, const QString& elemento)
+/// Where the end of the first `marca` lies in the text, as an editor shows it: its line, and the column of its last
+/// character, each letter counted once.
+std::pair<int, int> FimDe(const QByteArray& texto, const QByteArray& marca)
+{
+    const qsizetype onde = texto.indexOf(marca);
+    EXPECT_GE(onde, 0) << marca.toStdString();
+    const QByteArray antes = texto.first(std::max<qsizetype>(onde, 0) + marca.size());
+    const QString linha = QString::fromUtf8(antes.sliced(antes.lastIndexOf('\n') + 1));
+    return {int(antes.count('\n')) + 1, int(linha.size())};
+}
+
+/// Refused by the schema, in Portuguese, at the line and column where the parser stood when the schema complained
+/// (the end of an element's start tag, or just after its end tag), naming the element.
+Juizo RecusaDoSchema(std::pair<int, int> lugar, const QString& elemento)
 {
     return {[=](const Resultado& r) {
         ASSERT_TRUE(r.recusado) << "read " << testing::PrintToString(r.lidos);
         EXPECT_TRUE(r.recusa.contains(QString("Schema publicado"))) << r.recusa.toStdString();
-        EXPECT_TRUE(r.recusa.contains(QString("Linha %1, elemento %2:").arg(linha).arg(elemento)))
-            << "at line " << linha << ": " << r.recusa.toStdString();
+        const QString place =
+            QString("Linha %1, coluna %2, elemento %3").arg(lugar.first).arg(lugar.second).arg(elemento);
+        EXPECT_TRUE(r.recusa.contains(place)) << "expected " << place.toStdString() << ": " << r.recusa.toStdString();
     }};
 }
 
-/// Where the published schemas are at hand, the imports hold each document to them before reading it: what the
-/// readers would pass over (another case, a second element, a code out of its table) is refused at its line, in
-/// Portuguese, with nothing read.
-TEST_F(DocumentosDeFora, TheImportsHoldEachDocumentToThePublishedSchemas)
+/// At the start tag: where it ends. At the content: just after the end tag, where the element is judged.
+std::pair<int, int> Depois(std::pair<int, int> lugar)
+{
+    return {lugar.first, lugar.second + 1};
+}
+
+/// Where the installation has the published schemas, every way in of a document from outside holds it to them before
+/// anything is read or kept: what the readers would pass over (another case, a second element, a code out of its
+/// table, an attribute the layout lacks) is refused in Portuguese at the file's own line and column, in any document of
+/// a file of several, whatever declaration the file has, and when the document inherits its namespace; the list is
+/// left without the text's entries. A valid document reads as it does without the schemas.
+TEST_F(DocumentosDeFora, EveryWayInHoldsEachDocumentToThePublishedSchemas)
 {
     const QString schemasDaNFe = DadoCompartilhado("schemas/nfe");
     const QString schemasDoCTe = DadoCompartilhado("schemas/cte");
@@ -1077,50 +1097,83 @@ TEST_F(DocumentosDeFora, TheImportsHoldEachDocumentToThePublishedSchemas)
     const std::vector<Lido> daNota = Tentar([&] { return LerNFes(nota, false); }).lidos;
     const std::vector<Lido> doCTe = Tentar([&] { return LerCTes(cte, false); }).lidos;
     ASSERT_EQ(daNota.size() + doCTe.size(), 2U);
+    nfes.Configuracoes.Arquivos.PathSchemas = schemasDaNFe;
+    ctes.Configuracoes.Arquivos.PathSchemas = schemasDoCTe;
 
-    const auto emLinhaPropria = [](const QByteArray& texto, const QByteArray& antes, const QByteArray& de,
-                                   const QByteArray& para) {
-        auto [mudado, linha] = NumaLinhaNova(texto, antes, "");
-        return std::pair(Trocar(mudado, de, para), linha);
+    const auto comSchemas = [&](auto& lista, auto ler, auto importar, auto lido) {
+        // A refusal adds no entry of the text.
+        const auto daLista = [&, ler](bool deArquivo) {
+            return [&, ler, deArquivo](const QByteArray& xml) {
+                try {
+                    return ler(xml, deArquivo);
+                } catch (const Erro&) {
+                    EXPECT_TRUE(lista.empty());
+                    throw;
+                }
+            };
+        };
+        return Entradas{
+            .lista = daLista(false), .arquivo = daLista(true), .importacao = [=, this](const QByteArray& xml) {
+                std::vector<Lido> lidos;
+                for (const auto& documento : importar(pasta.Gravar("importado.xml", xml)))
+                    lidos.push_back(lido(documento));
+                return lidos;
+            }};
     };
+    const Entradas deNFe = comSchemas(
+        nfes.NotasFiscais, [this](const QByteArray& xml, bool deArquivo) { return LerNFes(xml, deArquivo); },
+        [&](const QString& caminho) { return LerNotasDoFornecedorComSchemas(caminho, schemasDaNFe); }, &DaNota);
+    const Entradas deCTe = comSchemas(
+        ctes.Conhecimentos, [this](const QByteArray& xml, bool deArquivo) { return LerCTes(xml, deArquivo); },
+        [&](const QString& caminho) { return LerConhecimentosDoTransportadorComSchemas(caminho, schemasDoCTe); },
+        &DoConhecimento);
+
     std::vector<Caso> notas;
     notas.push_back({"a valid note", nota, Le(daNota)});
     {
-        const auto [texto, linha] = emLinhaPropria(nota, "<vNF>", "<vNF>", "<VNF>99999.99</VNF><vNF>");
-        notas.push_back({"<VNF> before vNF", texto, RecusaDoSchema(linha, "VNF")});
+        const QByteArray texto = NumaLinhaNova(nota, "<vNF>", "<VNF>99999.99</VNF>").first;
+        notas.push_back({"<VNF> before vNF", texto, RecusaDoSchema(FimDe(texto, "<VNF>"), "VNF")});
     }
     {
-        const auto [texto, linha] = emLinhaPropria(nota, "<xProd>", "<xProd>", "<XPROD>FALSO</XPROD><xProd>");
-        notas.push_back({"<XPROD> before xProd", texto, RecusaDoSchema(linha, "XPROD")});
+        const QByteArray texto = Trocar(nota, "<tpNF>1</tpNF>", "<tpNF>7</tpNF>");
+        notas.push_back(
+            {"a kind of note out of its table", texto, RecusaDoSchema(Depois(FimDe(texto, "</tpNF>")), "tpNF")});
     }
     {
-        const auto [texto, linha] = emLinhaPropria(nota, "<tpNF>", "<tpNF>1</tpNF>", "<tpNF>7</tpNF>");
-        notas.push_back({"a kind of note out of its table", texto, RecusaDoSchema(linha, "tpNF")});
+        const QByteArray segunda = Trocar(NFeProc(NFeAssinada(2)), "<xProd>", "<XPROD>FALSO</XPROD><xProd>");
+        const QByteArray texto = nota + segunda;
+        notas.push_back(
+            {"<XPROD> in the second note of a file", texto, Varios(RecusaDoSchema(FimDe(texto, "<XPROD>"), "XPROD"))});
     }
-    Julgar(notas, {.importacao = [&](const QByteArray& xml) {
-               std::vector<Lido> lidos;
-               for (const nfe::TNFe& lida : LerNotasDoFornecedorComSchemas(pasta.Gravar("nota.xml", xml), schemasDaNFe))
-                   lidos.push_back(DaNota(lida));
-               return lidos;
-           }});
+    {
+        // Declared in windows-1252, with the note on the declaration's line: the file's columns are its letters.
+        const QByteArray linhaUnica =
+            Trocar(nota, "?>\n<nfeProc versao=\"4.00\"", "?><nfeProc versao=\"4.00\" lugar=\"Ç\"");
+        const QByteArray texto = Trocar(QString::fromUtf8(linhaUnica).toLatin1(), "UTF-8", "windows-1252");
+        const QByteArray inicio = "lugar=\"Ç\" xmlns=\"" + QByteArray(kNsNFe) + "\">";
+        notas.push_back(
+            {"an attribute that nfeProc lacks, in windows-1252 on the declaration's line", texto,
+             RecusaDoSchema(FimDe(QString::fromLatin1(texto).toUtf8(), inicio), "nfeProc, atributo lugar")});
+    }
+    {
+        // The note is given the namespace that it inherits, which the file does not have on its tag.
+        const QByteArray herdado =
+            Trocar(Trocar(nota, "<nfeProc versao=\"4.00\" xmlns=\"" + QByteArray(kNsNFe) + "\">",
+                          "<lote xmlns=\"" + QByteArray(kNsNFe) + "\"><nfeProc versao=\"4.00\" lugar=\"x\">"),
+                   "</nfeProc>", "</nfeProc></lote>");
+        notas.push_back({"an attribute that nfeProc lacks, in a note that inherits its namespace", herdado,
+                         RecusaDoSchema(FimDe(herdado, "lugar=\"x\">"), "nfeProc, atributo lugar")});
+    }
+    Julgar(notas, deNFe);
 
     std::vector<Caso> ctes;
     ctes.push_back({"a valid CT-e", cte, Le(doCTe)});
     {
         const QByteArray vPrest = "<vPrest>" + Entre(cte, "<vPrest>", "</vPrest>") + "</vPrest>";
-        const auto [texto, linha] =
-            emLinhaPropria(cte, "<vPrest>", vPrest,
-                           "<vPrest>" + Entre(vPrest, "<vPrest>", "</vPrest>") + "</vPrest><vPrest>" +
-                               Entre(vPrest, "<vPrest>", "</vPrest>") + "</vPrest>");
-        ctes.push_back({"two vPrest", texto, RecusaDoSchema(linha, "vPrest")});
+        const QByteArray texto = NumaLinhaNova(cte, "<vPrest>", vPrest).first;
+        ctes.push_back({"two vPrest", texto, RecusaDoSchema(FimDe(texto, vPrest + "<vPrest>"), "vPrest")});
     }
-    Julgar(ctes, {.importacao = [&](const QByteArray& xml) {
-               std::vector<Lido> lidos;
-               for (const cte::TCTe& lido :
-                    LerConhecimentosDoTransportadorComSchemas(pasta.Gravar("cte.xml", xml), schemasDoCTe))
-                   lidos.push_back(DoConhecimento(lido));
-               return lidos;
-           }});
+    Julgar(ctes, deCTe);
 }
 
 /// A CT-e event of a type that is not built here is refused at its type, not read as a correction letter.

@@ -63,9 +63,10 @@ void ConferirChave(const cte::TCTe& cte)
                        .arg(divergencias.join("; ")));
 }
 
-cte::TCTe LerConhecimento(const dfe::DocumentoRecebido& documento, const QString& pastaDeSchemas)
+cte::TCTe LerConhecimento(const dfe::DocumentoRecebido& documento, const QString& pastaDeSchemas,
+                          dfe::ValidadorDeSchemas& schemas)
 {
-    dfe::ValidarPeloSchema(documento, cte::kFamiliaCTe, pastaDeSchemas);
+    dfe::ValidarPeloSchema(documento, cte::kFamiliaCTe, pastaDeSchemas, schemas);
     cte::TCTe cte;
     cte::TCTeR(cte).LerXml(documento);
     ConferirChave(cte);
@@ -78,11 +79,12 @@ std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo, const QString
     // The first CT-e that cannot be taken stops the reading; the rest of the file is still walked, so that the
     // fault is placed when the file holds more than that one.
     std::optional<std::pair<dfe::Posicao, QString>> recusado;
+    dfe::ValidadorDeSchemas schemas;
     const size_t quantos = dfe::PercorrerDocumentos(arquivo, cte::kFamiliaCTe, [&](dfe::DocumentoRecebido&& documento) {
         if (recusado)
             return;
         try {
-            conhecimentos.push_back(LerConhecimento(documento, pastaDeSchemas));
+            conhecimentos.push_back(LerConhecimento(documento, pastaDeSchemas, schemas));
         } catch (const Erro& erro) {
             recusado = {documento.inicio, erro.Mensagem()};
         }

@@ -38,8 +38,9 @@ void ConferirCompra(const nfe::TNFe& nota)
 std::vector<nfe::TNFe> LerNotas(const QByteArray& xml, const QString& pastaDeSchemas)
 {
     std::vector<nfe::TNFe> notas;
+    ValidadorDeSchemas schemas;
     PercorrerDocumentos(xml, kFamiliaNFe, [&](DocumentoRecebido&& texto) {
-        ValidarPeloSchema(texto, kFamiliaNFe, pastaDeSchemas);
+        ValidarPeloSchema(texto, kFamiliaNFe, pastaDeSchemas, schemas);
         nfe::TNFe& nota = notas.emplace_back();
         nfe::TNFeR(nota).LerXml(texto);
         if (nota.infNFe.Chave().size() != digitosDaChave || !nota.Ide.dEmi.isValid())
