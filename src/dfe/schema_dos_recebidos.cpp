@@ -76,6 +76,8 @@ QString RecusaDoSchema(const std::vector<TextoParaGuardar>& textos, const Famili
         return {};
     ValidadorDeSchemas validador;
     for (const TextoParaGuardar& texto : textos) {
+        if (texto.xml.isEmpty())
+            continue;
         try {
             PercorrerDocumentos(texto.xml, familia, [&](DocumentoRecebido&& documento) {
                 ValidarPeloSchema(documento, familia, pasta, validador);

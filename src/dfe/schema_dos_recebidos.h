@@ -34,6 +34,19 @@ struct TextoParaGuardar {
 /// no schemas, and then the texts are not read at all.
 QString RecusaDoSchema(const std::vector<TextoParaGuardar>& textos, const Familia& familia, const QString& pasta);
 
+/// The same for the processed documents of the family ("procNFe_v4.00.xsd") among those that a distribution brought,
+/// each named by its NSU; `DocZip` has the distribution's `NSU` and `NomeDoSchema`, and the document's `XML`.
+template <class DocZip>
+QString RecusaDosDistribuidos(const std::vector<DocZip>& documentos, const Familia& familia, const QString& pasta)
+{
+    std::vector<TextoParaGuardar> processados;
+    for (const DocZip& documento : documentos) {
+        if (documento.NomeDoSchema.startsWith(QString("proc%1_").arg(familia.Sigla)) && !documento.XML.isEmpty())
+            processados.push_back({"O documento de NSU " + documento.NSU, documento.XML});
+    }
+    return RecusaDoSchema(processados, familia, pasta);
+}
+
 /// Whether the folder holds any schema, which is what tells an installation that has them.
 bool TemSchemas(const QString& pasta);
 

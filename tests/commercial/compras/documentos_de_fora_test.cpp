@@ -275,17 +275,9 @@ protected:
     {
         cte::TCTe cte = CTeDeExemplo();
         cte.ide.nCT = numero;
-        cte::TCTeW escritor(cte);
-        escritor.Gerador.Opcoes.TimeZoneConf = {dfe::tzManual, "-03:00"};
-        escritor.GerarXml();
         const dfe::Certificado certificado =
             dfe::Certificado::Abrir(AutoridadeDeTeste::Padrao().EmitirPfx(), PedidoDeCertificado().Senha);
-        cte::TProcCTe protocolo =
-            ProtocoloDeExemplo(chaveDoProtocolo.isEmpty() ? cte.infCTe.Chave() : QString(chaveDoProtocolo));
-        const QByteArray assinado = dfe::AssinarXml(escritor.Gerador.ArquivoFormatoXML, {"CTe", "infCte"}, certificado);
-        protocolo.XML_CTe = assinado;
-        protocolo.XML_prot = protocolo.Protocolo(cte.infCTe.VersaoStr());
-        QByteArray xml = protocolo.GerarXML().value_or(QByteArray());
+        QByteArray xml = CTeProcessado(cte, certificado, QString(chaveDoProtocolo));
         // One line each for the declaration, cteProc, CTe and protCTe.
         xml.replace("?><cteProc", "?>\n<cteProc")
             .replace("\"><CTe", "\">\n<CTe")

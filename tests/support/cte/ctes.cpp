@@ -1,6 +1,8 @@
 #include "support/cte/ctes.h"
 
 #include "dfe/chave.h"
+#include "dfe/cte/escritor.h"
+#include "dfe/seguranca/assinatura_xml.h"
 
 namespace velvora::test {
 namespace {
@@ -55,6 +57,17 @@ void Identificar(TCTe& cte)
 }
 
 } // namespace
+
+QByteArray CTeProcessado(TCTe& cte, const dfe::Certificado& certificado, const QString& chaveDoProtocolo)
+{
+    TCTeW escritor(cte);
+    escritor.Gerador.Opcoes.TimeZoneConf = {dfe::tzManual, "-03:00"};
+    escritor.GerarXml();
+    TProcCTe protocolo = ProtocoloDeExemplo(chaveDoProtocolo.isEmpty() ? cte.infCTe.Chave() : chaveDoProtocolo);
+    protocolo.XML_CTe = dfe::AssinarXml(escritor.Gerador.ArquivoFormatoXML, {"CTe", "infCte"}, certificado);
+    protocolo.XML_prot = protocolo.Protocolo(cte.infCTe.VersaoStr());
+    return protocolo.GerarXML().value_or(QByteArray());
+}
 
 QString ChaveDeNFe(int numero)
 {

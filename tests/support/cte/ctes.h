@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dfe/cte/cte.h"
+#include "dfe/seguranca/certificado.h"
 
 namespace velvora::test {
 
@@ -17,6 +18,11 @@ cte::TCTe CTeOSDeExemplo();
 /// The authorisation of the CT-e of that key, received on the day of the example without an offset, so that the
 /// writer gives it one.
 cte::TProcCTe ProtocoloDeExemplo(const QString& chave);
+
+/// The CT-e written, signed with the certificate and joined to the example's authorisation of its key, as the
+/// authority hands it over: a processed CT-e that the published schema takes. Its key is made in `cte`; the
+/// protocol's is `chaveDoProtocolo` when given.
+QByteArray CTeProcessado(cte::TCTe& cte, const dfe::Certificado& certificado, const QString& chaveDoProtocolo = {});
 
 /// A valid 44-digit NF-e key of the sender.
 QString ChaveDeNFe(int numero = 1);

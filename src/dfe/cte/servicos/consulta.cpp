@@ -5,6 +5,7 @@
 #include "dfe/chave.h"
 #include "dfe/cte/componente.h"
 #include "dfe/cte/servicos/protocolo.h"
+#include "dfe/schema_dos_recebidos.h"
 #include "dfe/texto_de_documentos.h"
 #include "dfe/validadores.h"
 #include "dfe/xml/texto_xml.h"
@@ -13,6 +14,19 @@ namespace velvora::cte {
 namespace {
 
 constexpr int kMatoGrosso = 51;
+
+/// What the published schemas say of a signed CT-e joined to the answer's protocol, which is what is kept; empty when
+/// they take it, or when the installation has none.
+QString RecusaDoProcessado(Conhecimento conhecimento, const TProcCTe& campos, const QByteArray& protocolo,
+                           const QString& versao, const QString& pasta)
+{
+    if (!conhecimento.Assinada() || !dfe::TemSchemas(pasta) ||
+        !AnotarProtocolo(conhecimento, campos, protocolo, versao))
+        return {};
+    return dfe::RecusaDoSchema(
+        {{"O CT-e " + conhecimento.NumID() + " com o protocolo da resposta", conhecimento.XMLOriginal()}},
+        conhecimento.CTe.EhCTeOS() ? kFamiliaCTeOS : kFamiliaCTe, pasta);
+}
 
 } // namespace
 
@@ -125,6 +139,11 @@ void TCTeConsulta::Atualizar(Conhecimento& conhecimento, bool encontrado)
     campos.nProt = Protocolo;
     campos.cStat = cStat;
     campos.xMotivo = xMotivo;
+    // An answer that would make the CT-e one that the schemas refuse changes nothing.
+    if (const QString recusa =
+            RecusaDoProcessado(conhecimento, campos, protCTe.XML_prot, VersaoServico, Componente.PathSchemas());
+        !recusa.isEmpty())
+        RecusarResposta(recusa);
     // Without a protocol element there is no processed document to build, and the text stays as it was.
     if (!AnotarProtocolo(conhecimento, campos, protCTe.XML_prot, VersaoServico))
         return;

@@ -4,6 +4,7 @@
 #include "base/texto.h"
 #include "dfe/chave.h"
 #include "dfe/cte/componente.h"
+#include "dfe/schema_dos_recebidos.h"
 
 namespace velvora::cte {
 namespace {
@@ -61,6 +62,9 @@ void TDistribuicaoDFe::DefinirDadosMsg()
 bool TDistribuicaoDFe::LerResposta()
 {
     Anotar(retDistDFeInt.LerXml(Resposta()), retDistDFeInt);
+    if (const QString recusa = RecusaDosDistribuidos(retDistDFeInt.docZip, kFamiliaCTe, Componente.PathSchemas());
+        !recusa.isEmpty())
+        RecusarResposta(recusa);
     const TArquivosConfCTe& arquivos = ConfiguracoesCTe.Arquivos;
     for (const TdocZip& documento : retDistDFeInt.docZip) {
         const QString nome = NomeDoArquivo(documento);

@@ -7,8 +7,23 @@
 #include "dfe/nfe/componente.h"
 #include "dfe/nfe/servicos/protocolo.h"
 #include "dfe/nfe/texto_de_notas.h"
+#include "dfe/schema_dos_recebidos.h"
 
 namespace velvora::nfe {
+namespace {
+
+/// What the published schemas say of a signed note joined to the answer's protocol, which is what is kept; empty when
+/// they take it, or when the installation has none.
+QString RecusaDaProcessada(NotaFiscal nota, const QByteArray& protocolo, const QString& versao, const QString& pasta)
+{
+    if (!nota.Assinada() || !TemSchemas(pasta))
+        return {};
+    nota.JuntarProtocolo(protocolo, versao);
+    return RecusaDoSchema({{"A NF-e " + nota.NumID() + " com o protocolo da resposta", nota.XMLOriginal()}},
+                          kFamiliaNFe, pasta);
+}
+
+} // namespace
 
 void TNFeConsulta::SetNFeChave(const QString& chave)
 {
@@ -103,6 +118,12 @@ void TNFeConsulta::AtualizarNota(NotaFiscal& nota, bool encontrada)
 {
     const bool cancelada = CstatCancelada(cStat);
     const bool reescrever = !protNFe.XML_prot.isEmpty() && (!cancelada || ConfiguracoesNFe.Geral.AtualizarXMLCancelado);
+    // An answer that would make the note one that the schemas refuse changes nothing.
+    if (reescrever && !cancelada) {
+        if (const QString recusa = RecusaDaProcessada(nota, protNFe.XML_prot, VersaoServico, Componente.PathSchemas());
+            !recusa.isEmpty())
+            RecusarResposta(recusa);
+    }
     if (!nota.NFe.signature.DigestValue.isEmpty())
         ConferirDigest(Componente, nota, protNFe.digVal, Qt::CaseInsensitive);
 

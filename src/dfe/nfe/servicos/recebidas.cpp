@@ -3,6 +3,7 @@
 #include "base/datas.h"
 #include "base/texto.h"
 #include "dfe/nfe/componente.h"
+#include "dfe/schema_dos_recebidos.h"
 
 namespace velvora::nfe {
 namespace {
@@ -79,6 +80,13 @@ bool TNFeDownloadNFe::LerResposta()
 {
     constexpr int kPedidoProcessado = 139, kDownloadDisponivel = 140;
     const bool lido = retDownloadNFe.LerXml(Resposta());
+    std::vector<TextoParaGuardar> notas;
+    for (const NotaBaixada& nota : retDownloadNFe.retNFe) {
+        if (nota.cStat == kDownloadDisponivel)
+            notas.push_back({"A NF-e " + SomenteNumeros(nota.chNFe), nota.procNFe});
+    }
+    if (const QString recusa = RecusaDoSchema(notas, kFamiliaNFe, Componente.PathSchemas()); !recusa.isEmpty())
+        RecusarResposta(recusa);
     // A note that came whole is kept even when one after it did not.
     for (const NotaBaixada& nota : retDownloadNFe.retNFe) {
         const QString chave = SomenteNumeros(nota.chNFe);
@@ -118,6 +126,9 @@ void TDistribuicaoDFe::DefinirDadosMsg()
 bool TDistribuicaoDFe::LerResposta()
 {
     Anotar(retDistDFeInt.LerXml(Resposta()), retDistDFeInt);
+    if (const QString recusa = RecusaDosDistribuidos(retDistDFeInt.docZip, kFamiliaNFe, Componente.PathSchemas());
+        !recusa.isEmpty())
+        RecusarResposta(recusa);
     for (const TdocZip& documento : retDistDFeInt.docZip) {
         const QString nome = NomeDoArquivo(documento);
         const TresNFe& nota = documento.resNFe;

@@ -38,15 +38,18 @@ QByteArray Distribuidos(const QByteArray& documentos)
 TEST_F(Distribuicao, TheDocumentsOfAPartyAreStoredInsideTheDownloadFolder)
 {
     conf.Arquivos.DownloadCTe.SepararPorNome = true;
-    const QString chave = "35240311222333000181570010000001231123456785";
+    // A whole CT-e, signed, which the published schema takes.
+    TCTe deOutro = CTeDeExemplo();
+    deOutro.emit.xNome = "../X S/A";
+    const QByteArray processado = CTeProcessado(deOutro, componente.SSL.CarregarCertificado());
+    const QString chave = deOutro.infCTe.Chave();
     const QByteArray evento =
         R"(<procEventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><eventoCTe versao="3.00">)"
         R"(<infEvento Id="ID110111)" +
         chave.toUtf8() + R"(01"><cOrgao>35</cOrgao><tpAmb>2</tpAmb>)" + Tag("chCTe", chave) +
         "<tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento></infEvento></eventoCTe></procEventoCTe>";
-    Responder("cteDistDFeInteresseResult",
-              Distribuidos(DocZip("000000000000001", "procCTe_v3.00.xsd", ConhecimentoDeOutro(chave, "../X S/A")) +
-                           DocZip("000000000000002", "procEventoCTe_v3.00.xsd", evento)));
+    Responder("cteDistDFeInteresseResult", Distribuidos(DocZip("000000000000001", "procCTe_v3.00.xsd", processado) +
+                                                        DocZip("000000000000002", "procEventoCTe_v3.00.xsd", evento)));
     ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, "11222333000181", "4294967296"));
     EXPECT_EQ(UltimaAcao(), "CTeDistribuicaoDFe/cteDistDFeInteresse");
     EXPECT_EQ(UltimoDestino(), "/CTe_AN_H/CTeDistribuicaoDFe");
@@ -67,13 +70,14 @@ TEST_F(Distribuicao, TheDocumentsOfAPartyAreStoredInsideTheDownloadFolder)
         EXPECT_FALSE(nome.startsWith("..") || nome.contains("/../")) << nome.toStdString();
 }
 
+// The published schema refuses a CT-e whose key is no key, and the whole answer with it: nothing is stored.
 TEST_F(Distribuicao, AKeyThatIsNotDigitsNamesNoFileAndADamagedDocumentThrows)
 {
     const QString estranha = "../../../../../../../tmp/x" + QString(18, '1');
     Responder("cteDistDFeInteresseResult",
               Distribuidos(DocZip("1", "procCTe_v3.00.xsd", ConhecimentoDeOutro(estranha, "Outra"))));
-    ASSERT_TRUE(componente.DistribuicaoDFePorNSU(35, "11222333000181", "1"));
-    EXPECT_FALSE(componente.RetDistDFeInt.docZip.at(0).XML.isEmpty());
+    EXPECT_THAT(MensagemLancada([&] { componente.DistribuicaoDFePorNSU(35, "11222333000181", "1"); }),
+                AllOf(Contem("O documento de NSU 1: "), Contem("Schema publicado"), Contem("Linha 1, coluna ")));
     EXPECT_THAT(Arquivos(), Not(Contains(Contem("-cte.xml"))));
     EXPECT_THAT(servicos.DistribuicaoDFe.DadosMsg, Contem("<consNSU><NSU>000000000000001</NSU></consNSU>"));
 

@@ -1,0 +1,92 @@
+// The notes that the national services hand over are held to the published schemas before any is kept.
+#include "sefaz.h"
+
+#include "base/texto.h"
+#include "dfe/nfe/texto_de_notas.h"
+
+#include <QRegularExpression>
+
+namespace velvora::nfe {
+namespace {
+
+using namespace test;
+using testing::AllOf;
+
+struct SchemasDosRecebidos : TesteComSefaz {
+    /// A signed note of layout 4.00 with its protocol, on lines of their own: what the published procNFe takes.
+    QByteArray NFeProc()
+    {
+        NotaFiscal nota(componente);
+        nota.NFe = NotaDeExemplo(2);
+        nota.NFe.infNFe.Versao = 4.0;
+        Totalizar(nota.NFe);
+        nota.Assinar();
+        const QByteArray nfe = ElementoNFe(nota.XMLAssinado());
+        chave_ = nota.NumID();
+        const QByteArray protocolo =
+            R"(<protNFe versao="4.00"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>)" +
+            Tag("chNFe", chave_) + Tag("dhRecbto", "2024-03-15T10:31:00-03:00") + Tag("nProt", kProtocolo) +
+            Tag("digVal", nota.NFe.signature.DigestValue) +
+            "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>";
+        return R"(<nfeProc versao="4.00" xmlns="http://www.portalfiscal.inf.br/nfe">)"
+               "\n" +
+               nfe + "\n" + protocolo + "\n</nfeProc>";
+    }
+
+    QString chave_;
+};
+
+/// Where the end of the first `marca` lies in the text: its line, and the column of its last character.
+std::pair<int, int> FimDe(const QByteArray& texto, const QByteArray& marca)
+{
+    const QByteArray antes = texto.first(texto.indexOf(marca) + marca.size());
+    return {int(antes.count('\n')) + 1, int(QString::fromUtf8(antes.sliced(antes.lastIndexOf('\n') + 1)).size())};
+}
+
+// A distribution or download that brings a note which the schema refuses is refused whole, naming the note and the
+// place in it where the schema complained, and nothing of it is stored; a valid note is stored as it came.
+TEST_F(SchemasDosRecebidos, ANoteThatTheSchemaRefusesIsNeitherDistributedNorDownloaded)
+{
+    // Signed without being stored, so that only what the services keep is there.
+    conf.Arquivos.Salvar = false;
+    const QByteArray valida = NFeProc();
+    conf.Arquivos.Salvar = true;
+    ASSERT_TRUE(XmllintAceita(valida, Schema("procNFe_v4.00")));
+    const QByteArray invalida = QByteArray(valida).replace("<vNF>", "<VNF>99999.99</VNF><vNF>");
+    const auto [linha, coluna] = FimDe(invalida, "<VNF>");
+    const QString lugar = QString("Linha %1, coluna %2, elemento VNF").arg(linha).arg(coluna);
+
+    const auto distribuir = [&](const QByteArray& nota) {
+        Responder("nfeDistDFeInteresseResult",
+                  Retorno("retDistDFeInt", 138,
+                          Tag("ultNSU", "000000000000007") + Tag("maxNSU", "000000000000007") +
+                              R"(<docZip NSU="000000000000007" schema="procNFe_v4.00.xsd">)" + Compactado(nota) +
+                              "</docZip>"));
+        return componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "6");
+    };
+    EXPECT_THAT(MensagemLancada([&] { distribuir(invalida); }),
+                AllOf(Contem("O documento de NSU 000000000000007: "), Contem("Schema publicado"), Contem(lugar)));
+    EXPECT_TRUE(Arquivos().filter(QRegularExpression(chave_ + "-nfe\\.xml$")).isEmpty())
+        << Arquivos().join(" ").toStdString();
+
+    const auto baixar = [&](const QByteArray& nota) {
+        Responder("nfeDownloadNFResult",
+                  Retorno("retDownloadNFe", 139,
+                          R"(<retNFe>)" + Tag("chNFe", chave_) + "<cStat>140</cStat><xMotivo>Disponivel</xMotivo>" +
+                              "<procNFe schema=\"procNFe_v4.00.xsd\">" + nota + "</procNFe></retNFe>"));
+        componente.DownloadNFe.Download.CNPJ = kCnpjDoEmitente;
+        componente.DownloadNFe.Download.Chaves = QStringList{chave_};
+        return componente.Download();
+    };
+    EXPECT_THAT(MensagemLancada([&] { baixar(invalida); }),
+                AllOf(Contem("A NF-e " + chave_ + ": "), Contem("Schema publicado"), Contem("elemento VNF")));
+    EXPECT_TRUE(Arquivos().filter(QRegularExpression(chave_ + "-nfe\\.xml$")).isEmpty())
+        << Arquivos().join(" ").toStdString();
+
+    ASSERT_TRUE(distribuir(valida));
+    EXPECT_FALSE(Arquivos().filter(QRegularExpression(chave_ + "-nfe\\.xml$")).isEmpty())
+        << Arquivos().join(' ').toStdString();
+}
+
+} // namespace
+} // namespace velvora::nfe
