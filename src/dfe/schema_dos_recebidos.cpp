@@ -54,8 +54,9 @@ void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& famili
     const double versao = VersaoDoDocumento(documento, familia);
     if (versao <= 0)
         return;
+    // A schema of an earlier layout is not this document's, whose layout has other groups.
     const ArquivoSchema schema = ProcurarSchema(pasta, NomeDoSchema(documento, familia), versao);
-    if (schema.Caminho.isEmpty())
+    if (schema.Caminho.isEmpty() || !qFuzzyCompare(schema.Versao, versao))
         return;
     const Veredito veredito = validador.Validar(documento.xml, schema.Caminho, LugarDe(documento));
     if (!veredito)

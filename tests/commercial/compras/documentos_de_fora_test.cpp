@@ -1077,7 +1077,8 @@ std::pair<int, int> Depois(std::pair<int, int> lugar)
 /// anything is read or kept: what the readers would pass over (another case, a second element, a code out of its
 /// table, an attribute the layout lacks) is refused in Portuguese at the file's own line and column, in any document of
 /// a file of several, whatever declaration the file has, and when the document inherits its namespace; the list is
-/// left without the text's entries. A valid document reads as it does without the schemas.
+/// left without the text's entries. A valid document, or one of a layout that the folder has no schema of, reads as
+/// it does without the schemas.
 TEST_F(DocumentosDeFora, EveryWayInHoldsEachDocumentToThePublishedSchemas)
 {
     const QString schemasDaNFe = DadoCompartilhado("schemas/nfe");
@@ -1088,7 +1089,9 @@ TEST_F(DocumentosDeFora, EveryWayInHoldsEachDocumentToThePublishedSchemas)
     const QByteArray cte = CTeProc();
     const std::vector<Lido> daNota = Tentar([&] { return LerNFes(nota, false); }).lidos;
     const std::vector<Lido> doCTe = Tentar([&] { return LerCTes(cte, false); }).lidos;
-    ASSERT_EQ(daNota.size() + doCTe.size(), 2U);
+    const QByteArray cte400 = CTeEscritoAMaoComChaveCerta();
+    const std::vector<Lido> doCTe400 = Tentar([&] { return LerCTes(cte400, false); }).lidos;
+    ASSERT_EQ(daNota.size() + doCTe.size() + doCTe400.size(), 3U);
     nfes.Configuracoes.Arquivos.PathSchemas = schemasDaNFe;
     ctes.Configuracoes.Arquivos.PathSchemas = schemasDoCTe;
 
@@ -1160,6 +1163,7 @@ TEST_F(DocumentosDeFora, EveryWayInHoldsEachDocumentToThePublishedSchemas)
 
     std::vector<Caso> ctes;
     ctes.push_back({"a valid CT-e", cte, Le(doCTe)});
+    ctes.push_back({"a CT-e of a layout that the folder has no schema of", cte400, Le(doCTe400)});
     {
         const QByteArray vPrest = "<vPrest>" + Entre(cte, "<vPrest>", "</vPrest>") + "</vPrest>";
         const QByteArray texto = NumaLinhaNova(cte, "<vPrest>", vPrest).first;
