@@ -13,24 +13,36 @@ using namespace test;
 using testing::AllOf;
 
 struct SchemasDosRecebidos : TesteComSefaz {
-    /// A signed note of layout 4.00 with its protocol, on lines of their own: what the published procNFe takes.
-    QByteArray NFeProc()
+    /// A signed note of layout 4.00 in the list.
+    NotaFiscal& Assinada()
     {
-        NotaFiscal nota(componente);
+        NotaFiscal& nota = componente.NotasFiscais.Add();
         nota.NFe = NotaDeExemplo(2);
         nota.NFe.infNFe.Versao = 4.0;
         Totalizar(nota.NFe);
         nota.Assinar();
-        const QByteArray nfe = ElementoNFe(nota.XMLAssinado());
+        return nota;
+    }
+
+    /// Its authorisation of layout 4.00, with a reason of `letras` letters.
+    static QByteArray Protocolo(const NotaFiscal& nota, int letras = 24)
+    {
+        return R"(<protNFe versao="4.00"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>)" +
+               Tag("chNFe", nota.NumID()) + Tag("dhRecbto", "2024-03-15T10:31:00-03:00") + Tag("nProt", kProtocolo) +
+               Tag("digVal", nota.NFe.signature.DigestValue) + "<cStat>100</cStat>" +
+               Tag("xMotivo", QString(letras, 'M')) + "</infProt></protNFe>";
+    }
+
+    /// The note with its protocol, on lines of their own: what the published procNFe takes.
+    QByteArray NFeProc()
+    {
+        const NotaFiscal& nota = Assinada();
         chave_ = nota.NumID();
-        const QByteArray protocolo =
-            R"(<protNFe versao="4.00"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>)" +
-            Tag("chNFe", chave_) + Tag("dhRecbto", "2024-03-15T10:31:00-03:00") + Tag("nProt", kProtocolo) +
-            Tag("digVal", nota.NFe.signature.DigestValue) +
-            "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>";
-        return R"(<nfeProc versao="4.00" xmlns="http://www.portalfiscal.inf.br/nfe">)"
-               "\n" +
-               nfe + "\n" + protocolo + "\n</nfeProc>";
+        const QByteArray xml = R"(<nfeProc versao="4.00" xmlns="http://www.portalfiscal.inf.br/nfe">)"
+                               "\n" +
+                               ElementoNFe(nota.XMLOriginal()) + "\n" + Protocolo(nota) + "\n</nfeProc>";
+        componente.NotasFiscais.Clear();
+        return xml;
     }
 
     QString chave_;
@@ -86,6 +98,32 @@ TEST_F(SchemasDosRecebidos, ANoteThatTheSchemaRefusesIsNeitherDistributedNorDown
     ASSERT_TRUE(distribuir(valida));
     EXPECT_FALSE(Arquivos().filter(QRegularExpression(chave_ + "-nfe\\.xml$")).isEmpty())
         << Arquivos().join(' ').toStdString();
+}
+
+// A consultation whose protocol the schema refuses (a reason longer than its 255 letters) would make the note kept one
+// that it refuses: the answer is refused, naming the note and the place, and neither the entry nor its file changes.
+// The same answer with a reason of the schema's length is kept.
+TEST_F(SchemasDosRecebidos, AConsultationWhoseProtocolTheSchemaRefusesKeepsNothing)
+{
+    conf.WebServices.Params = TabelaDeServicos({"NFe_SP_H"}, {"NfeConsultaProtocolo_4.00"});
+    NotaFiscal& nota = Assinada();
+    const QString chave = nota.NumID();
+    const QByteArray assinada = nota.XMLOriginal();
+    const QByteArray guardada = Salvo(chave + "-nfe.xml");
+    const auto responder = [&](int letras) {
+        Responder("nfeConsultaNF2Result", Retorno("retConsSitNFe", 100, Tag("chNFe", chave) + Protocolo(nota, letras)));
+    };
+
+    responder(256);
+    EXPECT_THAT(MensagemLancada([&] { componente.Consultar(); }),
+                AllOf(Contem("A NF-e " + chave + " com o protocolo da resposta: "), Contem("Schema publicado"),
+                      Contem(", elemento xMotivo: o valor tem 256 caracteres, e o máximo é 255.")));
+    EXPECT_EQ(nota.XMLOriginal(), assinada);
+    EXPECT_EQ(Salvo(chave + "-nfe.xml"), guardada);
+
+    responder(255);
+    ASSERT_TRUE(componente.Consultar());
+    EXPECT_TRUE(XmllintAceita(Salvo(chave + "-nfe.xml"), Schema("procNFe_v4.00")));
 }
 
 } // namespace
