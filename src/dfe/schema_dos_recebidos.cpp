@@ -65,12 +65,6 @@ void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& famili
                                     QDir(pasta).relativeFilePath(schema.Caminho), veredito.MsgErro));
 }
 
-void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta)
-{
-    ValidadorDeSchemas validador;
-    ValidarPeloSchema(documento, familia, pasta, validador);
-}
-
 QString RecusaDoSchema(const std::vector<TextoParaGuardar>& textos, const Familia& familia, const QString& pasta)
 {
     if (!TemSchemas(pasta))

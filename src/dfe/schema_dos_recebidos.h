@@ -20,7 +20,6 @@ namespace velvora::dfe {
 /// that document and version. `validador` keeps the schemas compiled for the next document.
 void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta,
                        ValidadorDeSchemas& validador);
-void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta);
 
 /// A text that a service's answer brought to be kept as it came, and what names it in a refusal ("O documento de NSU
 /// 12").
