@@ -86,6 +86,10 @@ protected:
     void EscreverMomento(const Rotulo& rotulo, const QDateTime& momento, int codigoUF);
 };
 
+/// The type of the event, or of the first event inside the group, as it came ("110180") when it is none of those
+/// built here; empty when it is one, or absent. Such an event is kept as it came, and never read as another type.
+QString TipoNaoConstruido(const Trecho& evento);
+
 /// The signed event, whose root is `raiz`, joined to the content of its registration: "procEventoNFe".
 QByteArray EventoProcessado(const Familia& familia, const QString& versao, QByteArrayView raiz,
                             const Trecho& eventoAssinado, const QByteArray& registro);

@@ -3,59 +3,66 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/chave.h"
+#include "dfe/mensagens/campos_do_grupo.h"
+#include "dfe/nfe/leitor.h"
+#include "dfe/xml/namespaces.h"
 
 namespace velvora::nfe {
 namespace {
 
-TresNFe ResumirNota(const Trecho& nfeProc)
+/// What the note's own reader gives: the key of infNFe, the total of the note's own total, the protocol of the key.
+TresNFe ResumirNota(const dfe::DocumentoRecebido& nfeProc)
 {
-    const Trecho emitente = nfeProc.Grupo("emit"), ide = nfeProc.Grupo("ide"), protocolo = nfeProc.Grupo("infProt");
-    return {{.chNFe = SomenteNumeros(nfeProc.Grupo("infNFe").Atributo("Id=").Texto()).left(kTamanhoDaChave),
-             .CNPJCPF = emitente.CampoCNPJCPF(),
-             .xNome = emitente.Campo("xNome").Texto(),
-             .IE = emitente.Campo("IE").Texto(),
-             .tpNF = ide.Campo("tpNF").Codigo<TdfeTipoNFe>(),
-             .vNF = nfeProc.Grupo("total").Campo("vNF").Moeda(),
-             .digVal = protocolo.Campo("digVal").Texto(),
-             .dhRecbto = protocolo.Campo("dhRecbto").DataHora(),
-             .cSitNFe = SituacaoDoProtocolo(protocolo.Campo("cStat").Inteiro())},
-            EmissaoDaNota(ide),
-            protocolo.Campo("nProt").Texto()};
+    TNFe nota;
+    TNFeR(nota).LerXml(nfeProc);
+    const TProcNFe& protocolo = nota.procNFe;
+    return {{.chNFe = nota.infNFe.Chave().left(kTamanhoDaChave),
+             .CNPJCPF = nota.Emit.CNPJCPF,
+             .xNome = nota.Emit.xNome,
+             .IE = nota.Emit.IE,
+             .tpNF = nota.Ide.tpNF,
+             .vNF = nota.Total.ICMSTot.vNF,
+             .digVal = protocolo.digVal,
+             .dhRecbto = protocolo.dhRecbto,
+             .cSitNFe = SituacaoDoProtocolo(protocolo.cStat)},
+            nota.Ide.dEmi,
+            protocolo.nProt};
 }
 
+/// A summary tells of an event whose type may be newer than this program, so its code is kept as it came.
 TresEvento LerResumoDeEvento(const Trecho& grupo)
 {
-    return {.cOrgao = grupo.Campo("cOrgao").Inteiro(),
-            .CNPJCPF = grupo.CampoCNPJCPF(),
-            .chNFe = grupo.Campo("chNFe").Texto(),
-            .dhEvento = grupo.Campo("dhEvento").DataHora(),
-            .tpEvento = grupo.Campo("tpEvento").Codigo<TdfeTpEvento>(),
-            .CodigoDoEvento = grupo.Campo("tpEvento").Texto(),
-            .nSeqEvento = grupo.Campo("nSeqEvento").Inteiro(),
-            .xEvento = grupo.Campo("xEvento").Texto(),
-            .dhRecbto = grupo.Campo("dhRecbto").DataHora(),
-            .nProt = grupo.Campo("nProt").Texto()};
+    const CamposDoGrupo campos(grupo);
+    const QString codigo = campos.Texto("tpEvento");
+    return {.cOrgao = campos.Inteiro("cOrgao"),
+            .CNPJCPF = campos.CNPJCPF(),
+            .chNFe = campos.Texto("chNFe"),
+            .dhEvento = campos.DataHora("dhEvento"),
+            .tpEvento = DoCodigo<TdfeTpEvento>(codigo),
+            .CodigoDoEvento = codigo,
+            .nSeqEvento = campos.Inteiro("nSeqEvento"),
+            .xEvento = campos.Texto("xEvento"),
+            .dhRecbto = campos.DataHora("dhRecbto"),
+            .nProt = campos.Texto("nProt")};
 }
 
 TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 {
     TdocZip item{recebido, StrToSchemaNFe(recebido.NomeDoSchema)};
     const dfe::DocumentoRecebido lido = recebido.Legivel(kFamiliaNFe);
-    const DocumentoXml documento(lido.lido);
-    const auto procurar = [&](std::string_view raiz) {
-        const Trecho grupo = documento.Tudo().Grupo(raiz);
-        if (grupo)
-            item.XML = ComDeclaracaoUtf8(lido.xml);
-        return grupo;
-    };
-
-    if (const Trecho grupo = procurar("resNFe"))
-        item.resNFe = {ResumoDeNota::De(grupo), EmissaoDaNota(grupo), grupo.Campo("nProt").Texto()};
-    if (const Trecho grupo = procurar("resEvento"))
+    const std::shared_ptr<const DocumentoXml> documento = lido.Indexado();
+    // Each kind by the document's root alone.
+    const QByteArray raiz = RaizDoDocumento(lido.lido).nome;
+    const Trecho grupo = documento->Tudo().Grupo(raiz.toStdString());
+    if (raiz == "resNFe" || raiz == "resEvento" || raiz == "nfeProc" || raiz == "procEventoNFe")
+        item.XML = ComDeclaracaoUtf8(lido.xml);
+    if (raiz == "resNFe")
+        item.resNFe = {ResumoDeNota::De(grupo), EmissaoDaNota(grupo), CamposDoGrupo(grupo).Texto("nProt")};
+    else if (raiz == "resEvento")
         item.resEvento = LerResumoDeEvento(grupo);
-    if (const Trecho grupo = procurar("nfeProc"))
-        item.resNFe = ResumirNota(grupo);
-    if (const Trecho grupo = procurar("procEventoNFe"))
+    else if (raiz == "nfeProc")
+        item.resNFe = ResumirNota(lido);
+    else if (raiz == "procEventoNFe")
         item.procEvento.Ler(grupo);
     return item;
 }
@@ -64,30 +71,39 @@ TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 
 QDateTime EmissaoDaNota(const Trecho& nota)
 {
-    const QDateTime momento = nota.Campo("dhEmi").DataHora();
-    return momento.isValid() ? momento : nota.Campo("dEmi").Data().startOfDay();
+    const CamposDoGrupo campos(nota);
+    const QDateTime momento = campos.DataHora("dhEmi");
+    return momento.isValid() ? momento : campos.Data("dEmi");
 }
 
 ResumoDeNota ResumoDeNota::De(const Trecho& resumo)
 {
-    return {.chNFe = resumo.Campo("chNFe").Texto(),
-            .CNPJCPF = resumo.CampoCNPJCPF(),
-            .xNome = resumo.Campo("xNome").Texto(),
-            .IE = resumo.Campo("IE").Texto(),
-            .tpNF = resumo.Campo("tpNF").Codigo<TdfeTipoNFe>(),
-            .vNF = resumo.Campo("vNF").Moeda(),
-            .digVal = resumo.Campo("digVal").Texto(),
-            .dhRecbto = resumo.Campo("dhRecbto").DataHora(),
-            .cSitNFe = resumo.Campo("cSitNFe").Codigo<TSituacaoDFe>()};
+    const CamposDoGrupo campos(resumo);
+    return {.chNFe = campos.Texto("chNFe"),
+            .CNPJCPF = campos.CNPJCPF(),
+            .xNome = campos.Texto("xNome"),
+            .IE = campos.Texto("IE"),
+            .tpNF = campos.Codigo<TdfeTipoNFe>("tpNF"),
+            .vNF = campos.Moeda("vNF"),
+            .digVal = campos.Texto("digVal"),
+            .dhRecbto = campos.DataHora("dhRecbto"),
+            .cSitNFe = campos.Codigo<TSituacaoDFe>("cSitNFe")};
 }
 
 void TprocEvento::Ler(const Trecho& procEventoNFe)
 {
-    DadosDoEvento::Ler(procEventoNFe);
-    chNFe = procEventoNFe.Campo("chNFe").Texto();
-    verEvento = procEventoNFe.Campo("verEvento").Texto();
-    detEvento.Ler(procEventoNFe.Grupo("detEvento"));
-    RetinfEvento.Ler(procEventoNFe.Grupo("retEvento").Grupo("infEvento"));
+    // One event and one registration, each with its one infEvento.
+    const CamposDoGrupo partes(procEventoNFe);
+    const CamposDoGrupo infEvento(CamposDoGrupo(partes.Exigido("evento")).Exigido("infEvento"));
+    chNFe = infEvento.Texto("chNFe");
+    if (CodigoDoEvento = TipoNaoConstruido(infEvento.Grupo()); !CodigoDoEvento.isEmpty()) {
+        id = infEvento.Grupo().Atributo("Id").Texto();
+        return;
+    }
+    DadosDoEvento::Ler(infEvento.Grupo());
+    verEvento = infEvento.Texto("verEvento");
+    detEvento.Ler(infEvento.Exigido("detEvento"));
+    RetinfEvento.Ler(CamposDoGrupo(partes.Exigido("retEvento")).Exigido("infEvento"));
 }
 
 bool TRetDistDFeInt::LerXml(const QByteArray& xml)
