@@ -52,7 +52,8 @@ bool TServicoDFe::TratarResposta()
 void TServicoDFe::Anotar(bool lido, const RetornoDFe& retorno)
 {
     if (!lido)
-        RecusarResposta("A resposta do servidor não pôde ser lida.");
+        RecusarResposta(retorno.Recusa.isEmpty() ? QString("A resposta do servidor não pôde ser lida.")
+                                                 : "A resposta do servidor não pôde ser lida: " + retorno.Recusa);
     static_cast<RetornoDFe&>(*this) = retorno;
     Msg = xMotivo;
 }

@@ -59,7 +59,7 @@ bool TConsCad::GerarXML()
 
 bool TRetConsCad::LerXML(const QByteArray& xml)
 {
-    return TentarLer(xml, [&](const Trecho& documento) {
+    return Tentar(xml, [&](const Trecho& documento) {
         const Trecho grupo = documento.Grupo("infCons");
         if (!grupo)
             return false;

@@ -8,7 +8,7 @@ namespace velvora::dfe {
 bool RetornoDaInutilizacao::LerXml(const QByteArray& xml, const Familia& familia,
                                    const std::function<void(const Trecho&)>& numeros)
 {
-    return TentarLer(xml, [&](const Trecho& documento) {
+    return Tentar(xml, [&](const Trecho& documento) {
         Id = documento.Grupo(familia.Tag("inut")).Atributo("Id=", "infInut").Texto();
         const Trecho primeiro = documento.Grupo("infInut");
         const Trecho resposta = documento.Grupo(familia.Tag("retInut"));

@@ -84,7 +84,7 @@ void RetornoDFe::LerCabecalho(const Trecho& grupo)
 
 bool RetornoDFe::Ler(const QByteArray& xml, std::string_view raiz, const std::function<void(const Trecho&)>& campos)
 {
-    return TentarLer(xml, [&](const Trecho& documento) {
+    return Tentar(xml, [&](const Trecho& documento) {
         const Trecho grupo = documento.Grupo(raiz);
         if (!grupo)
             return false;
@@ -94,12 +94,20 @@ bool RetornoDFe::Ler(const QByteArray& xml, std::string_view raiz, const std::fu
     });
 }
 
-bool TentarLer(const QByteArray& xml, const std::function<bool(const Trecho&)>& leitura)
+bool RetornoDFe::Tentar(const QByteArray& xml, const std::function<bool(const Trecho&)>& leitura)
+{
+    Recusa.clear();
+    return TentarLer(xml, leitura, &Recusa);
+}
+
+bool TentarLer(const QByteArray& xml, const std::function<bool(const Trecho&)>& leitura, QString* recusa)
 {
     try {
         const std::shared_ptr<const DocumentoXml> documento = RespostaIndexada(xml);
         return leitura(documento->Tudo());
-    } catch (const Erro&) {
+    } catch (const Erro& erro) {
+        if (recusa)
+            *recusa = erro.Mensagem();
         return false;
     }
 }

@@ -26,7 +26,7 @@ QString TConsSitCTe::ObterNomeArquivo() const
 
 bool TRetCancCTe::LerXml(const QByteArray& xml)
 {
-    return TentarLer(xml, [&](const Trecho& documento) {
+    return Tentar(xml, [&](const Trecho& documento) {
         const Trecho infCanc = documento.Grupo("infCanc");
         if (!infCanc)
             return false;
