@@ -60,7 +60,7 @@ void TprocEvento::Ler(const Trecho& procEventoCTe)
     DadosDoEvento::Ler(infEvento.Grupo());
     verEvento = infEvento.Texto("verEvento");
     const Trecho detalhes = infEvento.Exigido("detEvento");
-    detEvento.Ler(detalhes);
+    detEvento.Ler(DetalhesDoTipo(detalhes));
     detEvento.versao = detalhes.Atributo("versaoEvento").Texto();
     RetinfEvento.Ler(CamposDoGrupo(partes.Exigido("retEventoCTe")).Exigido("infEvento"));
 }

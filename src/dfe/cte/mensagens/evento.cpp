@@ -103,16 +103,6 @@ TInfGTV LerGuia(const Trecho& grupo)
     return guia;
 }
 
-/// The group of a type's own details inside detEvento ("evCancCTe"); detEvento itself when it has none of them.
-Trecho DetalhesDoTipo(const CamposDoGrupo& detEvento)
-{
-    for (const char* grupo : {"evCCeCTe", "evCancCTe", "evEPECCTe", "evRegMultimodal", "evPrestDesacordo", "evGTV"}) {
-        if (const Trecho achado = detEvento.Filho(grupo))
-            return achado;
-    }
-    return detEvento.Grupo();
-}
-
 /// The text that an event read holds, when it is a spelling of the one its type writes, with or without accents;
 /// else the type's own. The generator still takes the accents out when its options say so.
 QString ComoLido(const QString& lido, const QString& proprio)
@@ -121,6 +111,16 @@ QString ComoLido(const QString& lido, const QString& proprio)
 }
 
 } // namespace
+
+Trecho DetalhesDoTipo(const Trecho& grupo)
+{
+    const CamposDoGrupo detEvento(grupo);
+    for (const char* tipo : {"evCCeCTe", "evCancCTe", "evEPECCTe", "evRegMultimodal", "evPrestDesacordo", "evGTV"}) {
+        if (const Trecho achado = detEvento.Filho(tipo))
+            return achado;
+    }
+    return grupo;
+}
 
 const char* const kCondicaoDeUso =
     "A Carta de Correcao e disciplinada pelo Art. 58-B do CONVENIO/SINIEF 06/89: Fica permitida a utilizacao de carta "
@@ -158,7 +158,7 @@ void TInfEvento::Ler(const Trecho& infEvento)
     chCTe = campos.Texto("chCTe");
     const Trecho grupo = campos.Exigido("detEvento");
     versaoEvento = grupo.Atributo("versaoEvento").Texto();
-    const CamposDoGrupo detalhes(DetalhesDoTipo(CamposDoGrupo(grupo)));
+    const CamposDoGrupo detalhes(DetalhesDoTipo(grupo));
     const Trecho toma4 = detalhes.Filho("toma4"), toma04 = detalhes.Filho("toma04");
     const CamposDoGrupo tomador(toma4 ? toma4 : toma04 ? toma04 : detalhes.Grupo());
     detEvento = {.descEvento = detalhes.Texto("descEvento"),
