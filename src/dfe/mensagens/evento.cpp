@@ -40,6 +40,16 @@ void DadosDoEvento::Ler(const Trecho& infEvento)
     nSeqEvento = campos.Inteiro("nSeqEvento");
 }
 
+QString DadosDoEvento::LerSeConstruido(const Trecho& infEvento)
+{
+    QString codigo = TipoNaoConstruido(infEvento);
+    if (codigo.isEmpty())
+        Ler(infEvento);
+    else
+        id = infEvento.Atributo("Id").Texto();
+    return codigo;
+}
+
 void RegistroDoEvento::Ler(const Trecho& infEvento)
 {
     const CamposDoGrupo campos(infEvento);
@@ -64,6 +74,14 @@ QString TipoNaoConstruido(const Trecho& evento)
 {
     const QString codigo = CamposDoGrupo(evento).Texto("tpEvento");
     return codigo.isEmpty() || ProcurarCodigo<TdfeTpEvento>(codigo) ? QString() : codigo;
+}
+
+PartesDoEvento PartesDoEventoProcessado(const Trecho& processado, const QByteArray& raiz)
+{
+    const CamposDoGrupo partes(processado);
+    const QByteArray doRegistro = "ret" + raiz.left(1).toUpper() + raiz.mid(1);
+    return {CamposDoGrupo(partes.Exigido(raiz.constData())).Exigido("infEvento"),
+            CamposDoGrupo(partes.Exigido(doRegistro.constData())).Exigido("infEvento")};
 }
 
 bool LoteDeEventos::EscreverLote(const Familia& familia, const std::function<void()>& eventos)

@@ -49,20 +49,16 @@ TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 
 void TprocEvento::Ler(const Trecho& procEventoCTe)
 {
-    // One event and one registration, each with its one infEvento.
-    const CamposDoGrupo partes(procEventoCTe);
-    const CamposDoGrupo infEvento(CamposDoGrupo(partes.Exigido("eventoCTe")).Exigido("infEvento"));
+    const auto [evento, registro] = PartesDoEventoProcessado(procEventoCTe, "eventoCTe");
+    const CamposDoGrupo infEvento(evento);
     chCTe = infEvento.Texto("chCTe");
-    if (CodigoDoEvento = TipoNaoConstruido(infEvento.Grupo()); !CodigoDoEvento.isEmpty()) {
-        id = infEvento.Grupo().Atributo("Id").Texto();
+    if (CodigoDoEvento = LerSeConstruido(evento); !CodigoDoEvento.isEmpty())
         return;
-    }
-    DadosDoEvento::Ler(infEvento.Grupo());
     verEvento = infEvento.Texto("verEvento");
     const Trecho detalhes = infEvento.Exigido("detEvento");
     detEvento.Ler(DetalhesDoTipo(detalhes));
     detEvento.versao = detalhes.Atributo("versaoEvento").Texto();
-    RetinfEvento.Ler(CamposDoGrupo(partes.Exigido("retEventoCTe")).Exigido("infEvento"));
+    RetinfEvento.Ler(registro);
 }
 
 bool TRetDistDFeInt::LerXml(const QByteArray& xml)

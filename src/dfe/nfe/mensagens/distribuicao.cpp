@@ -92,18 +92,14 @@ ResumoDeNota ResumoDeNota::De(const Trecho& resumo)
 
 void TprocEvento::Ler(const Trecho& procEventoNFe)
 {
-    // One event and one registration, each with its one infEvento.
-    const CamposDoGrupo partes(procEventoNFe);
-    const CamposDoGrupo infEvento(CamposDoGrupo(partes.Exigido("evento")).Exigido("infEvento"));
+    const auto [evento, registro] = PartesDoEventoProcessado(procEventoNFe, "evento");
+    const CamposDoGrupo infEvento(evento);
     chNFe = infEvento.Texto("chNFe");
-    if (CodigoDoEvento = TipoNaoConstruido(infEvento.Grupo()); !CodigoDoEvento.isEmpty()) {
-        id = infEvento.Grupo().Atributo("Id").Texto();
+    if (CodigoDoEvento = LerSeConstruido(evento); !CodigoDoEvento.isEmpty())
         return;
-    }
-    DadosDoEvento::Ler(infEvento.Grupo());
     verEvento = infEvento.Texto("verEvento");
     detEvento.Ler(infEvento.Exigido("detEvento"));
-    RetinfEvento.Ler(CamposDoGrupo(partes.Exigido("retEvento")).Exigido("infEvento"));
+    RetinfEvento.Ler(registro);
 }
 
 bool TRetDistDFeInt::LerXml(const QByteArray& xml)

@@ -57,13 +57,15 @@ bool TRetEventoNFe::Ler(const Trecho& documento)
 {
     // A processed event has one event and one registration, each with its one infEvento.
     const Trecho processado = documento.Grupo("procEventoNFe");
-    const CamposDoGrupo partes(processado);
-    const Trecho evento = processado ? partes.Exigido("evento") : documento.Grupo("evento");
-    if (evento)
-        InfEvento.Ler(CamposDoGrupo(evento).Exigido("infEvento"));
+    const PartesDoEvento partes = processado ? PartesDoEventoProcessado(processado, "evento") : PartesDoEvento{};
+    const Trecho sozinho = processado ? Trecho() : documento.Grupo("evento");
+    if (const Trecho evento = processado ? partes.evento : CamposDoGrupo(sozinho).Filho("infEvento"))
+        InfEvento.Ler(evento);
+    else if (sozinho)
+        throw EVEVaDFeErro(GrupoQueFalta(sozinho, "infEvento"));
 
     const Trecho lote = documento.Grupo("retEnvEvento");
-    const Trecho grupo = lote ? lote : processado ? partes.Exigido("retEvento") : documento.Grupo("retEvento");
+    const Trecho grupo = lote ? lote : documento.Grupo("retEvento");
     if (!grupo)
         return false;
     LerCabecalho(grupo);
@@ -71,7 +73,7 @@ bool TRetEventoNFe::Ler(const Trecho& documento)
     idLote = campos.Inteiro("idLote");
     cOrgao = campos.Inteiro("cOrgao");
     if (!lote)
-        retEvento.emplace_back().Ler(campos.Exigido("infEvento"));
+        retEvento.emplace_back().Ler(processado ? partes.registro : campos.Exigido("infEvento"));
     for (const Trecho& registro : lote.Filhos("retEvento"))
         retEvento.emplace_back().Ler(CamposDoGrupo(registro).Exigido("infEvento"));
     return true;
