@@ -1,20 +1,45 @@
 #include "dfe/nfe/mensagens/distribuicao.h"
 
 #include "base/arquivos.h"
+#include "base/numeros.h"
 #include "base/texto.h"
 #include "dfe/chave.h"
 #include "dfe/mensagens/campos_do_grupo.h"
-#include "dfe/nfe/leitor.h"
+#include "dfe/nfe/leiaute/leiaute_nfe.h"
 #include "dfe/xml/namespaces.h"
 
 namespace velvora::nfe {
 namespace {
 
-/// What the note's own reader gives: the key of infNFe, the total of the note's own total, the protocol of the key.
+/// The groups without which no note is whole.
+constexpr std::array kGruposDaNota{"ide", "emit", "det", "total", "transp"};
+
+/// What a summary tells of a whole note, read by the note's own layout at the places that its reader reads: the key
+/// of infNFe's Id, the issuer and the identification, the total of infNFe's own total, and the protocol, which the
+/// gate has held to the key. The items, which no summary tells of, are left to the reader of an import.
 TresNFe ResumirNota(const dfe::DocumentoRecebido& nfeProc)
 {
+    TLeitor leitor(nfeProc.Indexado());
+    const CamposDoGrupo processado(leitor.Tudo().Grupo("nfeProc"));
+    const Trecho infNFe = CamposDoGrupo(processado.Exigido("NFe")).Exigido("infNFe");
     TNFe nota;
-    TNFeR(nota).LerXml(nfeProc);
+    nota.infNFe.ID = infNFe.Atributo("Id").Texto();
+    if (nota.infNFe.Chave().isEmpty())
+        throw EVEVaDFeErro("Não encontrei o atributo: Id");
+    nota.infNFe.Versao = LerDouble(infNFe.Atributo("versao").Texto()).value_or(nota.infNFe.Versao);
+    for (const char* grupo : kGruposDaNota) {
+        if (!infNFe.Filho(grupo))
+            throw EVEVaDFeErro(GrupoQueFalta(infNFe, grupo));
+    }
+
+    leitor.Grupo = infNFe;
+    const OpcoesDoEscritor semUso;
+    const LeiauteNFe xml(Leiaute(leitor), nota, semUso);
+    xml.Grupo("ide", "B01", [&] { DescreverIde(xml, nota.Ide); });
+    DescreverPartes(xml, nota);
+    xml.Grupo("total", "W01", [&] { DescreverTotal(xml, nota.Total); });
+    nota.procNFe.Ler(processado.Filho("protNFe"));
+
     const TProcNFe& protocolo = nota.procNFe;
     return {{.chNFe = nota.infNFe.Chave().left(kTamanhoDaChave),
              .CNPJCPF = nota.Emit.CNPJCPF,
