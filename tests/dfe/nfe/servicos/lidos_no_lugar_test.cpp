@@ -202,6 +202,15 @@ TEST_F(LidosNoLugar, AConsultationIsReadAtItsPlaceOrRefusedThereLeavingTheNoteAs
         EXPECT_EQ(Salvo(chave + "-nfe.xml"), arquivo);
         EXPECT_EQ(nota.NFe.procNFe.cStat, 100);
     }
+
+    // An event of a type not built here is kept as it came, and the cancellation after it is read.
+    Responder("nfeConsultaNF2Result",
+              consulta(101, protocolo + ProcEvento("110180").replace(kChave, chave.toUtf8()) + evento));
+    ASSERT_TRUE(componente.Consultar());
+    EXPECT_EQ(servicos.Consulta.Protocolo, kProtocoloDoEvento);
+    ASSERT_EQ(servicos.Consulta.procEventoNFe.size(), 2U);
+    EXPECT_TRUE(servicos.Consulta.procEventoNFe[0].retEvento.empty());
+    EXPECT_THAT(servicos.Consulta.procEventoNFe[0].XML, Contem("<tpEvento>110180</tpEvento>"));
 }
 
 TEST(EventosLidosNoLugar, AnEventFileIsReadAtItsPlaceOrRefusedThere)
