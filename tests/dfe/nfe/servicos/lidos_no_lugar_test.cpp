@@ -81,6 +81,13 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
         {"a summary's element of another namespace",
          DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), "<vNF>7.50</vNF>", R"(<x:vNF xmlns:x="urn:x">7.50</x:vNF>)")),
          R"(é do namespace "urn:x" no elemento <vNF>, na linha 1, coluna 213)"},
+        {"a summary under a prefix of another namespace",
+         DocZip("resNFe_v1.01.xsd", Resumo()
+                                        .replace("</", "<#/y:")
+                                        .replace("<", "<y:")
+                                        .replace("<y:#", "<")
+                                        .replace("xmlns=\"http://www.portalfiscal.inf.br/nfe\"", "xmlns:y=\"urn:y\"")),
+         R"(é do namespace "urn:y")"},
         {"a summary's type out of its table", DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), "<tpNF>1", "<tpNF>7")),
          "o elemento <tpNF> tem o código \"7\""},
         {"a note whose only total is inside an item",
