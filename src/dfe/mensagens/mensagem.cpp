@@ -96,8 +96,8 @@ bool RetornoDFe::Ler(const QByteArray& xml, std::string_view raiz, const std::fu
 
 bool RetornoDFe::Tentar(const QByteArray& xml, const std::function<bool(const Trecho&)>& leitura)
 {
-    Recusa.clear();
-    return TentarLer(xml, leitura, &Recusa);
+    MotivoDaRecusa.clear();
+    return TentarLer(xml, leitura, &MotivoDaRecusa);
 }
 
 bool TentarLer(const QByteArray& xml, const std::function<bool(const Trecho&)>& leitura, QString* recusa)

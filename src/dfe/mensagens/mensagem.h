@@ -52,14 +52,14 @@ struct RetornoDFe {
     int cUF = 0; ///< In the answers that name a state.
     /// Why the answer could not be read, naming the element and its place; empty when it was read, or was no such
     /// answer.
-    QString Recusa;
+    QString MotivoDaRecusa;
 
     void LerCabecalho(const Trecho& grupo);
 
 protected:
     /// Finds the root, reads the fields above and hands it to `campos`.
     bool Ler(const QByteArray& xml, std::string_view raiz, const std::function<void(const Trecho&)>& campos);
-    /// TentarLer, keeping in Recusa why the answer was refused.
+    /// TentarLer, keeping in MotivoDaRecusa why the answer was refused.
     bool Tentar(const QByteArray& xml, const std::function<bool(const Trecho& documento)>& leitura);
 };
 
