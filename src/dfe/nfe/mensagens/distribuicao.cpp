@@ -71,13 +71,22 @@ TresEvento LerResumoDeEvento(const Trecho& grupo)
             .nProt = campos.Texto("nProt")};
 }
 
+/// The root of the documents of each schema that is read here, which names the file that one is stored in.
+constexpr std::pair<TSchemaNFe, const char*> kRaizes[] = {
+    {schresNFe, "resNFe"}, {schresEvento, "resEvento"}, {schprocNFe, "nfeProc"}, {schprocEventoNFe, "procEventoNFe"}};
+
 TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 {
     TdocZip item{recebido, StrToSchemaNFe(recebido.NomeDoSchema)};
     const dfe::DocumentoRecebido lido = recebido.Legivel(kFamiliaNFe);
     const std::shared_ptr<const DocumentoXml> documento = lido.Indexado();
-    // Each kind by the document's root alone.
+    // Each kind by the document's root alone, which must be the one that its schema says.
     const QByteArray raiz = RaizDoDocumento(lido.lido).nome;
+    for (const auto& [schema, esperada] : kRaizes) {
+        if (item.schema == schema && raiz != esperada)
+            throw EVEVaDFeErro(QString("O documento de NSU %1 é um <%2>, e não um <%3> como diz o seu schema, %4.")
+                                   .arg(recebido.NSU, QString::fromUtf8(raiz), esperada, recebido.NomeDoSchema));
+    }
     const Trecho grupo = documento->Tudo().Grupo(raiz.toStdString());
     if (raiz == "resNFe" || raiz == "resEvento" || raiz == "nfeProc" || raiz == "procEventoNFe")
         item.XML = ComDeclaracaoUtf8(lido.xml);

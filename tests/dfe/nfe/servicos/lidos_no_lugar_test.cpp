@@ -90,6 +90,8 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
          R"(é do namespace "urn:y")"},
         {"a summary's type out of its table", DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), "<tpNF>1", "<tpNF>7")),
          "o elemento <tpNF> tem o código \"7\""},
+        {"an event under a summary's schema", DocZip("resNFe_v1.01.xsd", ProcEvento()),
+         "é um <procEventoNFe>, e não um <resNFe> como diz o seu schema"},
         {"a note whose only total is inside an item",
          DocZip("procNFe_v4.00.xsd", Trocar(Trocar(NfeProc(), "<total><ICMSTot><vNF>12.30</vNF></ICMSTot></total>", ""),
                                             "</prod>", "</prod><total><ICMSTot><vNF>99999.99</vNF></ICMSTot></total>")),
