@@ -115,6 +115,17 @@ QString DadoCompartilhado(const QString& relativo)
     return QFileInfo(JuntarCaminho(VELVORA_SHARED_DIR, relativo)).canonicalFilePath();
 }
 
+QString SchemasSem(const QString& pasta, const QString& prefixo, const QTemporaryDir& destino)
+{
+    if (pasta.isEmpty())
+        return {};
+    for (const QFileInfo& schema : QDir(pasta).entryInfoList({"*.xsd"}, QDir::Files)) {
+        if (!schema.fileName().startsWith(prefixo))
+            QFile::copy(schema.filePath(), destino.filePath(schema.fileName()));
+    }
+    return destino.path();
+}
+
 QString DoProjeto(const QString& relativo)
 {
     return QDir::cleanPath(JuntarCaminho(VELVORA_SOURCE_DIR, relativo));

@@ -92,6 +92,10 @@ Execucao Executar(const QString& programa, const QStringList& argumentos, const 
 /// and the test should then skip.
 QString DadoCompartilhado(const QString& relativo);
 
+/// A copy in `destino` of the schemas of `pasta` without those whose names begin with `prefixo` ("procNFe_"), as an
+/// installation that lacks them; empty when `pasta` is.
+QString SchemasSem(const QString& pasta, const QString& prefixo, const QTemporaryDir& destino);
+
 /// A path under this checkout's own tree ("docs/nfse"). Not `__FILE__`: a compiler cache may give an object built in
 /// another checkout, whose `__FILE__` names that one.
 QString DoProjeto(const QString& relativo);

@@ -64,9 +64,10 @@ TEST_F(SchemasDosRecebidos, ANoteThatTheSchemaRefusesIsNeitherDistributedNorDown
     const QByteArray valida = NFeProc();
     conf.Arquivos.Salvar = true;
     ASSERT_TRUE(XmllintAceita(valida, Schema("procNFe_v4.00")));
-    const QByteArray invalida = QByteArray(valida).replace("<vNF>", "<VNF>99999.99</VNF><vNF>");
-    const auto [linha, coluna] = FimDe(invalida, "<VNF>");
-    const QString lugar = QString("Linha %1, coluna %2, elemento VNF").arg(linha).arg(coluna);
+    // A total of three decimal places, which the reading takes and the schema's pattern does not.
+    const QByteArray invalida = QByteArray(valida).replace("</vNF>", "9</vNF>");
+    const auto [linha, coluna] = FimDe(invalida, "</vNF>");
+    const QString lugar = QString("Linha %1, coluna %2, elemento vNF").arg(linha).arg(coluna + 1);
 
     const auto distribuir = [&](const QByteArray& nota) {
         Responder("nfeDistDFeInteresseResult",
@@ -91,7 +92,7 @@ TEST_F(SchemasDosRecebidos, ANoteThatTheSchemaRefusesIsNeitherDistributedNorDown
         return componente.Download();
     };
     EXPECT_THAT(MensagemLancada([&] { baixar(invalida); }),
-                AllOf(Contem("A NF-e " + chave_ + ": "), Contem("Schema publicado"), Contem("elemento VNF")));
+                AllOf(Contem("A NF-e " + chave_ + ": "), Contem("Schema publicado"), Contem("elemento vNF")));
     EXPECT_TRUE(Arquivos().filter(QRegularExpression(chave_ + "-nfe\\.xml$")).isEmpty())
         << Arquivos().join(" ").toStdString();
 
