@@ -134,12 +134,13 @@ RespostasNFSe Familia(TnfseProvedor provedor)
     return Perfil(provedor).Transacoes.Respostas;
 }
 
-/// Cleans the reader's answer in place and runs the family's reading, which lets no error out.
+/// Puts the reader's answer through the gate, indexed to be read by its structure, and runs the family's reading,
+/// which lets no error out.
 template <class Ler>
 bool LerLimpo(dfe::TLeitor& leitor, TnfseProvedor provedor, Ler ler)
 {
     try {
-        leitor.DefinirArquivo(LimparRespostaNFSe(leitor.Arquivo(), provedor));
+        leitor.DefinirDocumento(RespostaNFSe(leitor.Arquivo(), provedor));
         return ler();
     } catch (const std::exception&) {
         return false;
@@ -196,8 +197,9 @@ bool NoLugarDeResposta(const QByteArray& resposta, std::string_view grupo)
 dfe::Trecho GrupoDaResposta(const dfe::TLeitor& leitor, std::initializer_list<std::string_view> nomes)
 {
     const dfe::Trecho tudo = leitor.Tudo();
+    // The roots are told apart by the case of their names too: each family's is listed as it writes it.
     for (const std::string_view nome : nomes)
-        if (const dfe::Trecho grupo = tudo.Grupo(nome))
+        if (const dfe::Trecho grupo = tudo.Grupo(nome); grupo && grupo.Nome() == nome)
             return NoLugarDeResposta(leitor.Arquivo(), nome) ? grupo : dfe::Trecho();
     return {};
 }
@@ -874,7 +876,8 @@ bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
     dfe::Trecho notas = resposta;
     if (const dfe::Trecho lista = resposta.Grupo("ListaNfse"))
         notas = lista;
-    else if (const dfe::Trecho outras = resposta.Grupo("notas"))
+    else if (const dfe::Trecho outras = resposta.Grupo("notas"); outras && outras.Nome() == "notas")
+        // The lower-case list of one family; ISSDSF's "Notas" lies inside each note that it lists.
         notas = outras;
     if (const dfe::Trecho canceladas = resposta.Grupo("RetornoConsultaCancelamento")) {
         notas = canceladas;
@@ -915,7 +918,8 @@ bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
         TNFSe nota;
         TNFSeR leitor(nota);
         const QByteArray xml = elemento->Xml();
-        leitor.Leitor.DefinirArquivo(xml);
+        // The note is read where it lies in the answer, which the gate already read.
+        leitor.Leitor.DefinirDocumento(Leitor.Compartilhado(), *elemento);
         leitor.VersaoXML = versao;
         leitor.Provedor = Provedor;
         leitor.TabServicosExt = TabServicosExt;

@@ -2,6 +2,7 @@
 #include "dfe/erro.h"
 #include "dfe/nfse/lista_de_servicos.h"
 #include "leitura_de_teste.h"
+#include "support/fixtures.h"
 
 #include <QTemporaryDir>
 
@@ -167,18 +168,21 @@ TEST(LeitorNFSe, NormalisesTheServiceListItem)
 
 TEST(LeitorNFSe, BadInputGivesTheStatedReadingOrAClearError)
 {
+    // A cut document is refused by the gate, saying where XML finds it wrong; nothing is read from its pieces.
     const QByteArray completo = test::Escrever(test::RpsCompleto(), loABRASFv2, proABRASFv2).xml;
-    for (qsizetype tamanho = 0; tamanho < completo.size(); tamanho += 7)
-        EXPECT_NO_FATAL_FAILURE(Ler(completo.first(tamanho), proABRASFv2)) << tamanho;
+    for (qsizetype tamanho = 0; tamanho < completo.size(); tamanho += 7) {
+        try {
+            EXPECT_FALSE(Ler(completo.first(tamanho), proABRASFv2).ok) << tamanho;
+        } catch (const dfe::EVEVaDFeErro& erro) {
+            EXPECT_THAT(erro.Mensagem(), velvora::test::Contem("XML")) << tamanho;
+        }
+    }
 
-    // Nothing outside the text is loaded, and an entity is no more than its text.
+    // Nothing outside the text is loaded: a DOCTYPE, and so any entity of its own, is refused.
     const QByteArray externa = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">"
                                "<!ENTITY b \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">]>" +
                                RpsV1("<Tomador><RazaoSocial>&b;</RazaoSocial></Tomador>");
-    const test::Lido lido = Ler(externa, proABRASFv1);
-    EXPECT_TRUE(lido.ok);
-    EXPECT_THAT(lido.nota.Tomador.RazaoSocial.toStdString(), testing::Not(testing::HasSubstr("root")));
-    EXPECT_LT(lido.nota.Tomador.RazaoSocial.size(), 20);
+    EXPECT_THAT(velvora::test::MensagemLancada([&] { Ler(externa, proABRASFv1); }), velvora::test::Contem("DOCTYPE"));
 
     // A number too big for money is told, not read as another.
     EXPECT_THROW(Ler(RpsV1("<Servico><Valores><ValorServicos>123456789012345678901234567890</ValorServicos>"
