@@ -1,5 +1,6 @@
 #include "dfe/nfse/retornos.h"
 
+#include "dfe/erro.h"
 #include "dfe/nfse/codigos.h"
 #include "dfe/nfse/leitor.h"
 #include "dfe/nfse/respostas.h"
@@ -137,11 +138,14 @@ RespostasNFSe Familia(TnfseProvedor provedor)
 /// Puts the reader's answer through the gate, indexed to be read by its structure, and runs the family's reading,
 /// which lets no error out.
 template <class Ler>
-bool LerLimpo(dfe::TLeitor& leitor, TnfseProvedor provedor, Ler ler)
+bool LerLimpo(dfe::TLeitor& leitor, TnfseProvedor provedor, QString& recusa, Ler ler)
 {
     try {
         leitor.DefinirDocumento(RespostaNFSe(leitor.Arquivo(), provedor));
         return ler();
+    } catch (const dfe::EVEVaDFeErro& erro) {
+        recusa = erro.Mensagem();
+        return false;
     } catch (const std::exception&) {
         return false;
     }
@@ -224,7 +228,7 @@ bool RaizEnvolve(const QByteArray& resposta)
 
 bool TretSubsNFSe::LerXml()
 {
-    return LerLimpo(Leitor, Provedor, [this] {
+    return LerLimpo(Leitor, Provedor, Recusa, [this] {
         switch (Familia(Provedor)) {
         // The families that have no substitution.
         case RespostasNFSe::ISSDSF:
@@ -257,7 +261,8 @@ bool TretSubsNFSe::LerXml_ABRASF()
 
 bool TretAbrirSessao::LerXml()
 {
-    return LerLimpo(Leitor, Provedor, [this] { return Familia(Provedor) == RespostasNFSe::EL && LerXML_proEL(); });
+    return LerLimpo(Leitor, Provedor, Recusa,
+                    [this] { return Familia(Provedor) == RespostasNFSe::EL && LerXML_proEL(); });
 }
 
 bool TretAbrirSessao::LerXML_proEL()
@@ -279,7 +284,7 @@ bool TretSitLote::LerXml()
     Reconhecida = familia == RespostasNFSe::ISSDSF || familia == RespostasNFSe::NFSeBrasil ||
                   familia == RespostasNFSe::Equiplano || familia == RespostasNFSe::EL ||
                   familia == RespostasNFSe::Infisc;
-    return LerLimpo(Leitor, Provedor, [this, familia] {
+    return LerLimpo(Leitor, Provedor, Recusa, [this, familia] {
         switch (familia) {
         case RespostasNFSe::ISSDSF:
         case RespostasNFSe::NFSeBrasil: return false;
@@ -414,7 +419,7 @@ QDateTime Momento(const dfe::Conteudo& conteudo)
 
 bool TretCancNFSe::LerXml()
 {
-    return LerLimpo(Leitor, Provedor, [this] {
+    return LerLimpo(Leitor, Provedor, Recusa, [this] {
         switch (Familia(Provedor)) {
         case RespostasNFSe::ISSDSF: return LerXml_proISSDSF();
         case RespostasNFSe::Equiplano: return LerXML_proEquiplano();
@@ -621,7 +626,7 @@ bool TretEnvLote::LerXml()
     // The families whose receipt has no group of its own; the other readers say whether they found theirs.
     Reconhecida =
         familia == RespostasNFSe::Equiplano || familia == RespostasNFSe::EL || familia == RespostasNFSe::Friburgo;
-    return LerLimpo(Leitor, Provedor, [this, familia] {
+    return LerLimpo(Leitor, Provedor, Recusa, [this, familia] {
         switch (familia) {
         case RespostasNFSe::ISSDSF: return LerXml_proISSDSF();
         case RespostasNFSe::Equiplano: return LerXml_proEquiplano();
@@ -822,7 +827,7 @@ QByteArray InteriorDoElemento(const QByteArray& texto, QByteArrayView nome)
 
 bool TRetornoNFSe::LerXml()
 {
-    return LerLimpo(Leitor, Provedor, [this] {
+    return LerLimpo(Leitor, Provedor, Recusa, [this] {
         const dfe::Trecho tudo = Leitor.Tudo();
         const QString versao = ContemTagCidade(Leitor.Arquivo());
         const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"GerarNfseResposta",

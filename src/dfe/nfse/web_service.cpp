@@ -1117,6 +1117,10 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     retorno.PathIniCidades = conf.Geral.PathIniCidades;
     retorno.PastaDoPrograma = conf.Geral.PastaDoPrograma;
     const bool lido = retorno.LerXml();
+    if (!retorno.Recusa.isEmpty()) {
+        Msg = "A resposta do provedor não pôde ser lida: " + retorno.Recusa;
+        return false;
+    }
     const std::vector<TLerListaNFSeItem>& itens = retorno.ListaNFSe.CompNFSe;
     const bool geracao = Layout() == LayNfseGerar || Layout() == LayNfseRecepcaoLoteSincrono;
 

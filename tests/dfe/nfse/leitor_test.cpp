@@ -192,5 +192,50 @@ TEST(LeitorNFSe, BadInputGivesTheStatedReadingOrAClearError)
     EXPECT_THROW(Ler("<Rps><InfRps><DataEmissao>ontem</DataEmissao></InfRps></Rps>", proABRASFv1), dfe::EVEVaDFeErro);
 }
 
+// A note stands where the providers' answers put notes: in no namespace, in the answer's own, the provider's or the
+// settings', or in one of the published layouts'. One in any other is refused at its place; an RPS is the program's
+// own and may stand in any.
+TEST(LeitorNFSe, ANoteInANamespaceOfNoAnswerIsRefusedAtItsPlace)
+{
+    constexpr char kNota[] = "<Nfse><InfNfse><Numero>9</Numero></InfNfse></Nfse>";
+    const auto em = [&](const QByteArray& abertura, const QByteArray& fecho) { return abertura + kNota + fecho; };
+    const struct {
+        QByteArray xml;
+        const char* lido; ///< the note's number, or, after "!", a part of the refusal
+    } casos[] = {
+        {em("<CompNfse>", "</CompNfse>"), "9"},
+        {em(R"(<CompNfse xmlns="http://www.abrasf.org.br/nfse.xsd">)", "</CompNfse>"), "9"},
+        {em(R"(<n:CompNfse xmlns:n="http://www.ginfes.com.br/tipos_v03.xsd">)", "</n:CompNfse>")
+             .replace("<Nfse>", "<n:Nfse>")
+             .replace("</Nfse>", "</n:Nfse>"),
+         "9"},
+        {em(R"(<CompNfse xmlns="http://nfse.example.invalid/config">)", "</CompNfse>"), "9"},
+        {em(R"(<Resposta xmlns="http://nfse.example.invalid/ws"><ListaNfse><CompNfse>)",
+            "</CompNfse></ListaNfse></Resposta>"),
+         "9"},
+        {em(R"(<CompNfse xmlns="http://outro.example.invalid/x">)", "</CompNfse>"),
+         "!na linha 1, coluna 52, o elemento <CompNfse> está no namespace \"http://outro.example.invalid/x\""},
+        {em(R"(<Resposta xmlns="http://nfse.example.invalid/ws"><ListaNfse xmlns="http://outro.example.invalid/x">)",
+            "</ListaNfse></Resposta>"),
+         "!o elemento <ListaNfse> está no namespace"},
+        {R"(<Rps xmlns="http://outro.example.invalid/x"><InfRps><IdentificacaoRps><Numero>4</Numero>)"
+         "</IdentificacaoRps></InfRps></Rps>",
+         "4"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.xml.toStdString());
+        const auto ajustar = [](TNFSeR& leitor) { leitor.NameSpace = "http://nfse.example.invalid/config"; };
+        const QString esperado = QString::fromUtf8(caso.lido);
+        if (esperado.startsWith('!')) {
+            EXPECT_THAT(velvora::test::MensagemLancada([&] { Ler(caso.xml, proABRASFv1, ajustar); }),
+                        velvora::test::Contem(esperado.mid(1)));
+            continue;
+        }
+        const test::Lido lido = Ler(caso.xml, proABRASFv1, ajustar);
+        EXPECT_TRUE(lido.ok);
+        EXPECT_EQ(lido.nota.Numero.isEmpty() ? lido.nota.IdentificacaoRps.Numero : lido.nota.Numero, esperado);
+    }
+}
+
 } // namespace
 } // namespace velvora::nfse
