@@ -6,7 +6,6 @@
 #include "dfe/nfse/respostas.h"
 
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 namespace velvora::nfse {
 
@@ -170,30 +169,14 @@ bool Envoltorio(QStringView nome)
     return false;
 }
 
-/// Whether the first element `grupo` of the answer stands where an answer's group stands: at the root, or inside
-/// wrappers only. A known group inside an unknown root is some other document, which merely holds one.
-bool NoLugarDeResposta(const QByteArray& resposta, std::string_view grupo)
+/// Whether a group of the answer stands where an answer's group stands: at the root, or inside wrappers only. A known
+/// group inside an unknown root is some other document, which merely holds one.
+bool NoLugarDeResposta(const dfe::Trecho& grupo)
 {
-    const QString nome = QString::fromUtf8(grupo.data(), qsizetype(grupo.size()));
-    QXmlStreamReader leitor(resposta);
-    leitor.setNamespaceProcessing(false);
-    // For each open element, whether it and every element around it only carry the answer.
-    std::vector<bool> envolvidos;
-    while (!leitor.atEnd()) {
-        const QXmlStreamReader::TokenType token = leitor.readNext();
-        if (token == QXmlStreamReader::EndElement && !envolvidos.empty())
-            envolvidos.pop_back();
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        const QStringView local = NomeLocal(leitor.qualifiedName());
-        const bool envolvido = envolvidos.empty() || envolvidos.back();
-        // Names are found as the readers find them, without regard to case.
-        if (local.compare(nome, Qt::CaseInsensitive) == 0)
-            return envolvido;
-        envolvidos.push_back(envolvido && Envoltorio(local));
-    }
-    // Markup that the stream reader cannot follow: the text search that found the group decides.
-    return leitor.hasError();
+    for (dfe::Trecho pai = grupo.Pai(); pai; pai = pai.Pai())
+        if (!Envoltorio(NomeLocal(QString::fromUtf8(pai.Nome().data(), qsizetype(pai.Nome().size())))))
+            return false;
+    return true;
 }
 
 /// The first of `nomes` that the answer holds, where it stands where an answer's group stands; none when the first
@@ -204,24 +187,17 @@ dfe::Trecho GrupoDaResposta(const dfe::TLeitor& leitor, std::initializer_list<st
     // The roots are told apart by the case of their names too: each family's is listed as it writes it.
     for (const std::string_view nome : nomes)
         if (const dfe::Trecho grupo = tudo.Grupo(nome); grupo && grupo.Nome() == nome)
-            return NoLugarDeResposta(leitor.Arquivo(), nome) ? grupo : dfe::Trecho();
+            return NoLugarDeResposta(grupo) ? grupo : dfe::Trecho();
     return {};
 }
 
 /// The answer's root is an element that only carries the answer, or the answer has no root: some providers put their
 /// elements side by side in the SOAP result.
-bool RaizEnvolve(const QByteArray& resposta)
+bool RaizEnvolve(const dfe::Trecho& tudo)
 {
-    QXmlStreamReader leitor(resposta);
-    leitor.setNamespaceProcessing(false);
-    while (!leitor.atEnd() && leitor.readNext() != QXmlStreamReader::StartElement) {
-    }
-    if (leitor.atEnd() || Envoltorio(NomeLocal(leitor.qualifiedName())))
-        return true;
-    leitor.skipCurrentElement();
-    while (!leitor.atEnd())
-        leitor.readNext();
-    return leitor.hasError();
+    const std::vector<dfe::Trecho> raizes = tudo.Elementos();
+    return raizes.size() != 1 ||
+           Envoltorio(NomeLocal(QString::fromUtf8(raizes[0].Nome().data(), qsizetype(raizes[0].Nome().size()))));
 }
 
 } // namespace
@@ -647,7 +623,7 @@ bool TretEnvLote::LerXml_ABRASF()
     const dfe::Trecho tudo = Leitor.Tudo();
     Reconhecida = bool(GrupoDaResposta(Leitor, {"EnviarLoteRpsResposta", "EnviarLoteRpsSincronoResposta"}));
     // A receipt comes in its group or in a wrapper of the service; another document's values are no receipt.
-    if (Reconhecida || RaizEnvolve(Leitor.Arquivo())) {
+    if (Reconhecida || RaizEnvolve(tudo)) {
         InfRec.NumeroLote = tudo.Campo("NumeroLote").Texto();
         InfRec.Protocolo = tudo.Campo("Protocolo").Texto();
         const dfe::Conteudo recebimento = tudo.Campo("DataRecebimento");
@@ -812,17 +788,13 @@ bool TretEnvLote::LerXml_proSP()
     return true;
 }
 
-QByteArray InteriorDoElemento(const QByteArray& texto, QByteArrayView nome)
+QByteArray InteriorDoElemento(const dfe::Trecho& elemento, std::string_view nome)
 {
-    const QByteArray baixo = texto.toLower();
-    for (const QByteArray& tag : {nome.toByteArray().toLower(), "ns2:" + nome.toByteArray().toLower()}) {
-        const qsizetype inicio = baixo.indexOf('<' + tag);
-        const qsizetype fimDaTag = inicio < 0 ? -1 : baixo.indexOf('>', inicio);
-        const qsizetype fechamento = fimDaTag < 0 ? -1 : baixo.indexOf("</" + tag + '>', fimDaTag);
-        if (fechamento >= 0)
-            return texto.mid(fimDaTag + 1, fechamento - fimDaTag - 1);
-    }
-    return {};
+    const std::string_view proprio = elemento.Nome();
+    const bool eleMesmo = proprio.size() == nome.size() && qstrnicmp(proprio.data(), nome.data(), proprio.size()) == 0;
+    const dfe::Trecho achado = eleMesmo ? elemento : elemento.Grupo(nome);
+    const std::string_view miolo = achado.Miolo();
+    return QByteArray(miolo.data(), qsizetype(miolo.size()));
 }
 
 bool TRetornoNFSe::LerXml()
@@ -938,7 +910,7 @@ bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
         item.Elemento = xml;
         for (const char* nome : {"tcCompNfse", "CompNfse", "ComplNfse", "RetornoConsultaRPS", "NFe", "Nfse", "nfse",
                                  "ConsultaNFSe", "NotasConsultadas", "NFS-e", "Reg20Item", "xml"})
-            if (!(item.NFSe.XML = InteriorDoElemento(xml, nome)).isEmpty())
+            if (!(item.NFSe.XML = InteriorDoElemento(*elemento, nome)).isEmpty())
                 break;
         item.NFSe.NumeroLote = numeroLote;
         item.NFSe.Protocolo = Protocolo;

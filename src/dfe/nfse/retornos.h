@@ -147,9 +147,9 @@ private:
     bool LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado);
 };
 
-/// The text between the first start tag that begins with `nome` and the first closing tag of `nome`, the names
-/// compared without regard to case (then the same under "NS2:"); empty when there is none.
-QByteArray InteriorDoElemento(const QByteArray& texto, QByteArrayView nome);
+/// The text inside the element `nome` as the gate wrote it: the element itself when it bears that name, else the first
+/// inside it, the names compared without regard to case; empty when there is none.
+QByteArray InteriorDoElemento(const dfe::Trecho& elemento, std::string_view nome);
 
 /// The receipt of a batch, from the answer to its sending.
 struct TInfRec {

@@ -528,6 +528,39 @@ std::string_view Trecho::Nome() const
     return elemento_ ? documento_->NomeDa(primeira_) : std::string_view();
 }
 
+Trecho Trecho::Pai() const
+{
+    if (!Estruturado() || !elemento_)
+        return {};
+    const uint32_t pai = documento_->AberturaDoPai(primeira_);
+    if (pai == primeira_)
+        return {};
+    const Trecho tudo = documento_->Tudo();
+    return tudo.DoElemento(pai);
+}
+
+std::vector<Trecho> Trecho::Elementos() const
+{
+    std::vector<Trecho> elementos;
+    if (!Estruturado())
+        return elementos;
+    const unsigned profundidade = elemento_ ? ProfundidadeDosFilhos() : 1U;
+    const auto& marcas = documento_->marcas_;
+    for (uint32_t marca = primeira_ + (elemento_ ? 1 : 0); marca < fim_; ++marca)
+        if (marcas[marca].forma != DocumentoXml::Forma::Fechamento && marcas[marca].profundidade == profundidade)
+            if (const Trecho elemento = DoElemento(marca))
+                elementos.push_back(elemento);
+    return elementos;
+}
+
+std::string_view Trecho::Miolo() const
+{
+    if (!elemento_)
+        return {};
+    const auto& marcas = documento_->marcas_;
+    return documento_->Entre(marcas[primeira_].fim, marcas[fim_ - 1].inicio);
+}
+
 Trecho Trecho::Grupo(std::string_view tag, std::string_view tagFim) const
 {
     if (!documento_)

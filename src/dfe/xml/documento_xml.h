@@ -131,6 +131,13 @@ public:
     Posicao Lugar() const;
     /// The element's name as written; empty for a stretch of text.
     std::string_view Nome() const;
+    /// In a document from the gate, the elements right inside this one (or, for the whole text, the roots side by
+    /// side), whatever their names; nothing elsewhere.
+    std::vector<Trecho> Elementos() const;
+    /// In a document from the gate, the element that holds this one; nothing for the root or a stretch of text.
+    Trecho Pai() const;
+    /// The text between the element's own tags exactly as written, blanks and all; empty for a stretch of text.
+    std::string_view Miolo() const;
 
 private:
     friend class DocumentoXml;
