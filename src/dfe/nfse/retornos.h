@@ -133,6 +133,7 @@ public:
     TnfseProvedor Provedor = proNenhum;
     /// Why the gate refused the answer, naming the place; empty when it was read.
     QString Recusa;
+    QByteArray NameSpace; ///< the settings' namespace, where the answer's notes may also stand
     bool TabServicosExt = false;
     QString PathIniCidades;
     QString PastaDoPrograma; ///< where the user's list of services lies; empty for the program's folder
