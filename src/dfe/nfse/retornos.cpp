@@ -112,13 +112,6 @@ TInformacoesLote LerInformacoesLoteSP(const dfe::Trecho& informacoes)
     return lote;
 }
 
-QByteArray LimparRespostaNFSe(QByteArray resposta, TnfseProvedor provedor)
-{
-    if (!Perfil(provedor).Transacoes.PrefixosNaResposta)
-        resposta = RetirarPrefixosNFSe(std::move(resposta), provedor);
-    return RetirarNameSpacesNFSe(resposta);
-}
-
 namespace {
 
 /// Infisc's code: the digits before the first blank of a text that speaks of an error.
