@@ -7,8 +7,9 @@
 //     leitor.Provedor = leitor.ProvedorConf = configuracoes.Geral.Provedor();
 //     leitor.LerXml();
 //
-// Each family reader is a set of tables of tag to member, read over the tolerant scanner of dfe::TLeitor; the note
-// is filled field by field and never cleared first. RPS readers read back only what each lists.
+// Each family reader is a set of tables of tag to member, read through dfe::TLeitor from what the gate of answers
+// indexed, names in any case; the note is filled field by field and never cleared first. RPS readers read back only
+// what each lists.
 #pragma once
 
 #include "dfe/nfse/nfse.h"
@@ -28,9 +29,11 @@ public:
     explicit TNFSeR(TNFSe& nota) : NFSe(&nota) {}
 
     /// The document in Leitor, read into NFSe. False when it is neither an RPS nor an NFS-e, or when its family has
-    /// no reader of its kind. The signature values are read in every case. Throws dfe::EVEVaDFeErro when the
-    /// provider must be found from the document's city and Cidades.ini is missing, and ErroDeConversao for a date
-    /// or city code that is no date or number.
+    /// no reader of its kind. The signature values are read in every case. A text that did not come through the gate
+    /// of answers passes it first (respostas.h), so that it is read by its structure. Throws dfe::EVEVaDFeErro for a
+    /// text that XML refuses, for a note in a namespace of none of the provider's answers, and when the provider
+    /// must be found from the document's city and Cidades.ini is missing; ErroDeConversao for a date or city code
+    /// that is no date or number.
     bool LerXml();
     bool LerRPS();
     bool LerNFSe();
@@ -47,6 +50,7 @@ public:
     bool TabServicosExt = false;            ///< the service descriptions come from TabServicos.txt
     QString PastaDoPrograma;                ///< where TabServicos.txt lies; empty for that of the running program
     QString PathIniCidades;                 ///< the folder of Cidades.ini; empty for the program's
+    QByteArray NameSpace;                   ///< the settings' namespace, where a note that comes in may stand
     TVersaoNFSe VersaoNFSe = ve100;         ///< of Provedor, set by each reading
     TLayOutXML LayoutXML = loNone;          ///< of Provedor, set by each reading
 

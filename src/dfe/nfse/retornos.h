@@ -1,6 +1,5 @@
-// The readers of the providers' answers to the requests of the NFS-e services, and what they share: the answer
-// cleaned of its prefixes and namespaces, and the messages it carries, gathered by a table of where each family
-// puts them.
+// The readers of the providers' answers to the requests of the NFS-e services, and what they share: the answer read
+// through the gate (RespostaNFSe), and the messages it carries, gathered by a table of where each family puts them.
 //
 //     TretSubsNFSe retorno;
 //     retorno.Leitor.DefinirArquivo(RetWS);
@@ -58,10 +57,6 @@ void ColetarMensagens(const dfe::Trecho& grupo, const FormaDeMensagem& forma, st
 /// at the first one without a text.
 void ColetarMensagensEL(const dfe::Trecho& grupo, std::vector<TMsgRetorno>& mensagens);
 
-/// The answer as the readers take it: for IssCuritiba only its default namespaces go, for every other provider its
-/// prefixes first.
-QByteArray LimparRespostaNFSe(QByteArray resposta, TnfseProvedor provedor);
-
 /// The answer to the substitution of an NFS-e.
 struct TNotaSubstituidora {
     QString NumeroNota, CodigoVerficacao, InscricaoMunicipalPrestador;
@@ -75,6 +70,8 @@ public:
 
     dfe::TLeitor Leitor;
     TnfseProvedor Provedor = proNenhum;
+    /// Why the gate refused the answer, naming the place; empty when it was read.
+    QString Recusa;
     std::vector<TMsgRetorno> MsgRetorno;
     std::vector<TNotaSubstituidora> NotaSubstituidora; ///< the providers' answers name none that is read
     /// The answer holds the substitution's own answer group: without it, no message means no answer at all.
@@ -97,6 +94,8 @@ public:
 
     dfe::TLeitor Leitor;
     TnfseProvedor Provedor = proNenhum;
+    /// Why the gate refused the answer, naming the place; empty when it was read.
+    QString Recusa;
     TInfAbrirSessao InfAbrirSessao;
 
 private:
@@ -127,6 +126,9 @@ public:
 
     dfe::TLeitor Leitor;
     TnfseProvedor Provedor = proNenhum;
+    /// Why the gate refused the answer, naming the place; empty when it was read.
+    QString Recusa;
+    QByteArray NameSpace; ///< the settings' namespace, where the answer's notes may also stand
     bool TabServicosExt = false;
     QString PathIniCidades;
     QString PastaDoPrograma; ///< where the user's list of services lies; empty for the program's folder
@@ -141,9 +143,9 @@ private:
     bool LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado);
 };
 
-/// The text between the first start tag that begins with `nome` and the first closing tag of `nome`, the names
-/// compared without regard to case (then the same under "NS2:"); empty when there is none.
-QByteArray InteriorDoElemento(const QByteArray& texto, QByteArrayView nome);
+/// The text inside the element `nome` as the gate wrote it: the element itself when it bears that name, else the first
+/// inside it, the names compared without regard to case; empty when there is none.
+QByteArray InteriorDoElemento(const dfe::Trecho& elemento, std::string_view nome);
 
 /// The receipt of a batch, from the answer to its sending.
 struct TInfRec {
@@ -163,6 +165,8 @@ public:
 
     dfe::TLeitor Leitor;
     TnfseProvedor Provedor = proNenhum;
+    /// Why the gate refused the answer, naming the place; empty when it was read.
+    QString Recusa;
     TInfRec InfRec;
     /// The answer holds the group that the provider's receipts come in; true for a family whose receipt has no
     /// group of its own.
@@ -197,6 +201,8 @@ public:
 
     dfe::TLeitor Leitor;
     TnfseProvedor Provedor = proNenhum;
+    /// Why the gate refused the answer, naming the place; empty when it was read.
+    QString Recusa;
     TInfSit InfSit;
     /// The answer holds the group that the provider's situations come in; true for a family whose answer has no
     /// group of its own.
@@ -234,6 +240,8 @@ public:
 
     dfe::TLeitor Leitor;
     TnfseProvedor Provedor = proNenhum;
+    /// Why the gate refused the answer, naming the place; empty when it was read.
+    QString Recusa;
     QString VersaoXML;
     TInfCanc InfCanc;
 
