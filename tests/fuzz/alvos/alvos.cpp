@@ -317,7 +317,7 @@ QByteArrayList DocumentosNFSe()
 {
     // A provider of each family, in the order of the enumeration: ABRASF v1, ABRASF v2, Infisc, ISSDSF.
     return {
-        "\x10<Rps><ns4:InfRps Id=\"1\"><IdentificacaoRps><Numero>7</Numero></IdentificacaoRps><DataEmissao>"
+        "\x10<Rps xmlns:ns4=\"http://www.abrasf.org.br/nfse.xsd\"><ns4:InfRps Id=\"1\"><IdentificacaoRps><Numero>7</Numero></IdentificacaoRps><DataEmissao>"
         "2026-03-09T14:30:05</DataEmissao><Servico><Valores><Aliquota>0.05</Aliquota></Valores><ItemListaServico>"
         "14.01</ItemListaServico></Servico><Tomador><Endereco><Endereco>R</Endereco></Endereco></Tomador></ns4:InfRps>"
         "</Rps>",
