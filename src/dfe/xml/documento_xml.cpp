@@ -491,6 +491,26 @@ std::string_view Trecho::Nome() const
     return elemento_ ? documento_->NomeDa(primeira_) : std::string_view();
 }
 
+Trecho Trecho::PrimeiroFilho() const
+{
+    const uint32_t primeira = primeira_ + (elemento_ ? 1 : 0);
+    if (!Estruturado() || primeira >= fim_ || documento_->marcas_[primeira].forma == DocumentoXml::Forma::Fechamento)
+        return {};
+    return DoElemento(primeira);
+}
+
+/// The mark after an element's closing tag is its next sibling's start tag, or its parent's closing tag.
+Trecho Trecho::Seguinte() const
+{
+    if (!Estruturado() || !elemento_)
+        return {};
+    const auto& marcas = documento_->marcas_;
+    if (fim_ >= marcas.size() || marcas[fim_].forma == DocumentoXml::Forma::Fechamento ||
+        marcas[fim_].profundidade != marcas[primeira_].profundidade)
+        return {};
+    return documento_->Tudo().DoElemento(fim_);
+}
+
 Trecho Trecho::Grupo(std::string_view tag, std::string_view tagFim) const
 {
     if (!documento_)

@@ -128,6 +128,11 @@ public:
     Posicao Lugar() const;
     /// The element's name as written; empty for a stretch of text.
     std::string_view Nome() const;
+    /// In a document from the gate, the element's first child element (of the whole text, its root), and the element
+    /// after this one in the same parent, so that a walk over a group's own children visits each once; nothing
+    /// elsewhere.
+    Trecho PrimeiroFilho() const;
+    Trecho Seguinte() const;
 
 private:
     friend class DocumentoXml;

@@ -3,15 +3,109 @@
 #include "base/numeros.h"
 #include "dfe/erro.h"
 
+#include <algorithm>
+
 namespace velvora::dfe {
+
+/// The names one after another in one text, so that noting one costs no allocation once the first groups are read.
+struct Leiaute::Lidos {
+    std::string letras;
+    std::vector<uint32_t> fins; ///< where each name ends in `letras`
+
+    void Anotar(QByteArrayView nome)
+    {
+        letras.append(nome.data(), size_t(nome.size()));
+        fins.push_back(uint32_t(letras.size()));
+    }
+
+    /// Whether the name is among those noted from the `desde`-th on.
+    bool Tem(size_t desde, std::string_view nome) const
+    {
+        for (size_t i = desde; i < fins.size(); ++i) {
+            const uint32_t inicio = i == 0 ? 0 : fins[i - 1];
+            if (fins[i] - inicio == nome.size() && std::string_view(letras).substr(inicio, nome.size()) == nome)
+                return true;
+        }
+        return false;
+    }
+
+    void Voltar(size_t quantos)
+    {
+        fins.resize(quantos);
+        letras.resize(quantos == 0 ? 0 : fins.back());
+    }
+};
+
+namespace {
+
+QString Nomeado(std::string_view nome)
+{
+    return QString::fromUtf8(nome.data(), qsizetype(nome.size()));
+}
+
+[[noreturn]] void RecusarDesconhecido(const Trecho& filho, const Trecho& grupo)
+{
+    const Posicao onde = filho.Lugar();
+    throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> não é nenhum dos que o "
+                               "leiaute tem em <%4>.")
+                           .arg(onde.linha)
+                           .arg(onde.coluna)
+                           .arg(Nomeado(filho.Nome()), Nomeado(grupo.Nome())));
+}
+
+} // namespace
+
+void ConferirFilhos(const Trecho& grupo, std::initializer_list<std::string_view> conhecidos)
+{
+    for (Trecho filho = grupo.PrimeiroFilho(); filho; filho = filho.Seguinte()) {
+        if (std::ranges::find(conhecidos, filho.Nome()) == conhecidos.end())
+            RecusarDesconhecido(filho, grupo);
+    }
+}
+
+Leiaute::Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo), lidos_(std::make_shared<Lidos>()) {}
+
+Leiaute::Nivel::Nivel(const Leiaute& leiaute)
+    : leiaute_(leiaute), inicio_(leiaute.lidos_ ? leiaute.lidos_->fins.size() : 0)
+{
+}
+
+Leiaute::Nivel::~Nivel()
+{
+    if (leiaute_.lidos_)
+        leiaute_.lidos_->Voltar(inicio_);
+}
+
+void Leiaute::Nivel::Conferir() const
+{
+    if (!leiaute_.lidos_ || !leiaute_.grupo_)
+        return;
+    const Trecho& grupo = *leiaute_.grupo_;
+    for (Trecho filho = grupo.PrimeiroFilho(); filho; filho = filho.Seguinte()) {
+        if (!leiaute_.lidos_->Tem(inicio_, filho.Nome()))
+            RecusarDesconhecido(filho, grupo);
+    }
+}
+
+void Leiaute::Conhecer(const Tags& tags) const
+{
+    if (!lidos_)
+        return;
+    for (const QByteArrayView tag : tags.Todas())
+        lidos_->Anotar(tag);
+}
 
 void Leiaute::CNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, QString& membro, Ocorrencia ocorrencia,
                       Zeros zeros) const
 {
     if (gerador_)
         gerador_->wCampoCNPJCPF(idCNPJ, idCPF, membro, ocorrencia, zeros);
-    else if (grupo_)
-        membro = grupo_->CampoCNPJCPF();
+    else {
+        Conhecer("CNPJ");
+        Conhecer("CPF");
+        if (grupo_)
+            membro = grupo_->CampoCNPJCPF();
+    }
 }
 
 bool Leiaute::Conservar(const Marca& marca) const
@@ -41,17 +135,9 @@ void Leiaute::Alerta(const Rotulo& rotulo, const QString& mensagem) const
         gerador_->wAlerta(rotulo, mensagem);
 }
 
-namespace {
-
-QString Nomeado(std::string_view nome)
-{
-    return QString::fromUtf8(nome.data(), qsizetype(nome.size()));
-}
-
-} // namespace
-
 Conteudo Leiaute::Ler(const Tags& tags) const
 {
+    Conhecer(tags);
     for (const QByteArrayView tag : tags.Todas()) {
         const Conteudo lido = filhos_ ? grupo_->CampoFilho(Vista(tag)) : grupo_->Campo(Vista(tag));
         if (!lido.Vazio()) {
@@ -87,6 +173,7 @@ void Leiaute::RecusarCodigo(const Conteudo& lido, const Tags& tags) const
 
 Trecho Leiaute::Achar(const Tags& tags) const
 {
+    Conhecer(tags);
     if (!grupo_)
         return {};
     for (const QByteArrayView tag : tags.Todas())

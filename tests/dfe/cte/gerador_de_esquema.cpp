@@ -372,6 +372,8 @@ No Gerador::Elemento(xmlNodePtr elemento, const QByteArray& caminho)
         }
         return Elemento(global, caminho);
     }
+    if (const auto proprio = proprios.find(Atrib(elemento, "name")); proprio != proprios.end())
+        return proprio->second();
     No no;
     no.nome = Atrib(elemento, "name");
     no.ns = esquemas_.Namespace(elemento);

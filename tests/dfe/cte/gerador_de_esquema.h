@@ -94,7 +94,8 @@ public:
     No GerarElemento(const QByteArray& nome, const QByteArray& caminho);
 
     std::map<QByteArray, Qualquer> qualquer; ///< by the name of the element that holds the xs:any
-    /// Elements that the caller makes itself, by name, such as a signature of another schema.
+    /// Elements that the caller makes itself, by name, such as a signature of another schema or a group whose
+    /// patterns are beyond the generator.
     std::map<QByteArray, std::function<No()>> proprios;
     std::vector<Decisao> decisoes; ///< of the last Gerar, in the order first met
 
