@@ -499,16 +499,21 @@ Trecho Trecho::PrimeiroFilho() const
     return DoElemento(primeira);
 }
 
-/// The mark after an element's closing tag is its next sibling's start tag, or its parent's closing tag.
-Trecho Trecho::Seguinte() const
+/// Each tag knows its depth, so the children are the start tags one deeper than the element, found by a look at
+/// each tag inside it and no search.
+Trecho Trecho::FilhoDesconhecido(const std::function<bool(std::string_view)>& conhecido) const
 {
-    if (!Estruturado() || !elemento_)
+    if (!Estruturado())
         return {};
     const auto& marcas = documento_->marcas_;
-    if (fim_ >= marcas.size() || marcas[fim_].forma == DocumentoXml::Forma::Fechamento ||
-        marcas[fim_].profundidade != marcas[primeira_].profundidade)
-        return {};
-    return documento_->Tudo().DoElemento(fim_);
+    const unsigned profundidade = elemento_ ? ProfundidadeDosFilhos() : 1U;
+    for (uint32_t marca = primeira_ + (elemento_ ? 1 : 0); marca < fim_; ++marca) {
+        const auto& m = marcas[marca];
+        if (m.profundidade == profundidade && m.forma != DocumentoXml::Forma::Fechamento &&
+            !conhecido(documento_->NomeDa(marca)))
+            return DoElemento(marca);
+    }
+    return {};
 }
 
 Trecho Trecho::Grupo(std::string_view tag, std::string_view tagFim) const

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -128,11 +129,12 @@ public:
     Posicao Lugar() const;
     /// The element's name as written; empty for a stretch of text.
     std::string_view Nome() const;
-    /// In a document from the gate, the element's first child element (of the whole text, its root), and the element
-    /// after this one in the same parent, so that a walk over a group's own children visits each once; nothing
+    /// In a document from the gate, the element's first child element (of the whole text, its root); nothing
     /// elsewhere.
     Trecho PrimeiroFilho() const;
-    Trecho Seguinte() const;
+    /// In a document from the gate, the first of the element's own children whose name as written `conhecido` does
+    /// not take, in one pass over its tags; nothing when it takes every one, and in any other text.
+    Trecho FilhoDesconhecido(const std::function<bool(std::string_view)>& conhecido) const;
 
 private:
     friend class DocumentoXml;

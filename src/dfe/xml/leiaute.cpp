@@ -18,13 +18,19 @@ struct Leiaute::Lidos {
         fins.push_back(uint32_t(letras.size()));
     }
 
-    /// Whether the name is among those noted from the `desde`-th on.
-    bool Tem(size_t desde, std::string_view nome) const
+    /// Whether the name is among those noted from the `desde`-th on. The search starts at `cursor`, past the name
+    /// found last, and goes round: a group's children stand in the order in which the description reads them, so
+    /// that each is found at once.
+    bool Tem(size_t desde, std::string_view nome, size_t& cursor) const
     {
-        for (size_t i = desde; i < fins.size(); ++i) {
+        const size_t quantos = fins.size() - desde;
+        for (size_t passo = 0; passo < quantos; ++passo) {
+            const size_t i = desde + (cursor - desde + passo) % quantos;
             const uint32_t inicio = i == 0 ? 0 : fins[i - 1];
-            if (fins[i] - inicio == nome.size() && std::string_view(letras).substr(inicio, nome.size()) == nome)
+            if (fins[i] - inicio == nome.size() && std::string_view(letras).substr(inicio, nome.size()) == nome) {
+                cursor = i;
                 return true;
+            }
         }
         return false;
     }
@@ -57,10 +63,10 @@ QString Nomeado(std::string_view nome)
 
 void ConferirFilhos(const Trecho& grupo, std::initializer_list<std::string_view> conhecidos)
 {
-    for (Trecho filho = grupo.PrimeiroFilho(); filho; filho = filho.Seguinte()) {
-        if (std::ranges::find(conhecidos, filho.Nome()) == conhecidos.end())
-            RecusarDesconhecido(filho, grupo);
-    }
+    const Trecho filho = grupo.FilhoDesconhecido(
+        [&](std::string_view nome) { return std::ranges::find(conhecidos, nome) != conhecidos.end(); });
+    if (filho)
+        RecusarDesconhecido(filho, grupo);
 }
 
 Leiaute::Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo), lidos_(std::make_shared<Lidos>()) {}
@@ -81,10 +87,12 @@ void Leiaute::Nivel::Conferir() const
     if (!leiaute_.lidos_ || !leiaute_.grupo_)
         return;
     const Trecho& grupo = *leiaute_.grupo_;
-    for (Trecho filho = grupo.PrimeiroFilho(); filho; filho = filho.Seguinte()) {
-        if (!leiaute_.lidos_->Tem(inicio_, filho.Nome()))
-            RecusarDesconhecido(filho, grupo);
-    }
+    const Lidos& lidos = *leiaute_.lidos_;
+    size_t cursor = inicio_;
+    const Trecho filho =
+        grupo.FilhoDesconhecido([&](std::string_view nome) { return lidos.Tem(inicio_, nome, cursor); });
+    if (filho)
+        RecusarDesconhecido(filho, grupo);
 }
 
 void Leiaute::Conhecer(const Tags& tags) const
@@ -181,6 +189,41 @@ Trecho Leiaute::Achar(const Tags& tags) const
             ConferirUnico(tag);
             return achado;
         }
+    return {};
+}
+
+Trecho Leiaute::Escolhido(std::span<const char* const> tags) const
+{
+    if (!grupo_)
+        return {};
+    const auto daEscolha = [&](std::string_view nome) {
+        return std::ranges::any_of(tags, [&](const char* tag) { return nome == tag; });
+    };
+    // In a document from the gate, one look at each tag of the group finds the choice's element, and a second.
+    std::string_view escolhido;
+    const Trecho segundo = grupo_->FilhoDesconhecido([&](std::string_view nome) {
+        if (!daEscolha(nome))
+            return true;
+        if (!escolhido.empty())
+            return false;
+        escolhido = nome;
+        return true;
+    });
+    if (segundo) {
+        const Posicao onde = segundo.Lugar();
+        throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> está em <%4> com <%5>, e "
+                                   "o leiaute tem só um deles ali.")
+                               .arg(onde.linha)
+                               .arg(onde.coluna)
+                               .arg(Nomeado(segundo.Nome()), Nomeado(grupo_->Nome()), Nomeado(escolhido)));
+    }
+    if (!escolhido.empty())
+        return grupo_->Elemento(escolhido);
+    // In any other text, the first that a search finds.
+    for (const char* tag : tags) {
+        if (const Trecho achado = filhos_ ? grupo_->Filho(tag) : grupo_->Grupo(tag))
+            return achado;
+    }
     return {};
 }
 

@@ -164,6 +164,23 @@ public:
     /// Makes elements that the reader takes by hand from the current group known to the check at this place.
     void Conhecer(const Tags& tags) const;
 
+    /// Reads the one group of a choice that the current group holds, whichever of `tags` it is, by `campos`; the
+    /// others are known there, and a second of them refuses the document. Gives whether there was one. A writer
+    /// names the group that it writes, with Grupo.
+    bool Escolha(std::span<const char* const> tags, std::invocable auto campos) const
+    {
+        for (const char* tag : tags)
+            Conhecer(tag);
+        const Trecho achado = Escolhido(tags);
+        if (achado) {
+            const QScopedValueRollback dentro(*grupo_, achado);
+            const Nivel nivel(*this);
+            campos();
+            nivel.Conferir();
+        }
+        return static_cast<bool>(achado);
+    }
+
     /// The member may be a text, a number, a date or time, or an enumeration with codes.
     template <class T>
     Conferencia<T> Campo(TdfeTipoCampo tipo, QByteArrayView id, const Tags& tags, int minimo, int maximo,
@@ -329,6 +346,8 @@ private:
     [[noreturn]] void RecusarCodigo(const Conteudo& lido, const Tags& tags) const;
     /// The group under the first of the tags that is there.
     Trecho Achar(const Tags& tags) const;
+    /// Of a choice's groups, the one that the current group holds; nothing when it holds none.
+    Trecho Escolhido(std::span<const char* const> tags) const;
     void Escrever(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag, int minimo, int maximo,
                   Ocorrencia ocorrencia, const Valor& valor, QByteArrayView descricao) const;
     std::string Abrir(QByteArrayView tag, QByteArrayView id) const;

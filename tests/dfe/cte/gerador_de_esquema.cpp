@@ -211,6 +211,16 @@ void No::DefinirAtributo(const QByteArray& nomeDoAtributo, const QString& valor)
         atributos.emplace_back(nomeDoAtributo, valor);
 }
 
+No Elemento(const char* ns, const QByteArray& nome, std::vector<No> filhos, QString texto)
+{
+    No no;
+    no.ns = ns;
+    no.nome = nome;
+    no.filhos = std::move(filhos);
+    no.texto = std::move(texto);
+    return no;
+}
+
 QByteArray Serializar(const No& raiz)
 {
     QByteArray saida = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";

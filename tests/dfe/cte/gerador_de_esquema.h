@@ -34,6 +34,9 @@ struct No {
     void DefinirAtributo(const QByteArray& nomeDoAtributo, const QString& valor);
 };
 
+/// An element of that namespace and name, with its children or its text.
+No Elemento(const char* ns, const QByteArray& nome, std::vector<No> filhos = {}, QString texto = {});
+
 /// With its declaration; each element whose namespace is not its parent's declares it.
 QByteArray Serializar(const No& raiz);
 /// Reads a text back into elements; empty (no name) when it is not well-formed.

@@ -13,22 +13,14 @@ namespace {
 constexpr const char* kNsNFe = "http://www.portalfiscal.inf.br/nfe";
 constexpr const char* kNsAssinatura = "http://www.w3.org/2000/09/xmldsig#";
 
-No Elemento(const QByteArray& nome, std::vector<No> filhos = {}, QString texto = {})
-{
-    No no;
-    no.ns = kNsAssinatura;
-    no.nome = nome;
-    no.filhos = std::move(filhos);
-    no.texto = std::move(texto);
-    return no;
-}
-
 /// A signature of the published form, where the gate allows it; nothing here checks its values.
 No Assinatura()
 {
-    return Elemento("Signature",
-                    {Elemento("SignedInfo", {Elemento("Reference", {Elemento("DigestValue", {}, "ZA==")})}),
-                     Elemento("SignatureValue", {}, "YQ==")});
+    const auto ds = [](const QByteArray& nome, std::vector<No> filhos = {}, QString texto = {}) {
+        return Elemento(kNsAssinatura, nome, std::move(filhos), std::move(texto));
+    };
+    return ds("Signature",
+              {ds("SignedInfo", {ds("Reference", {ds("DigestValue", {}, "ZA==")})}), ds("SignatureValue", {}, "YQ==")});
 }
 
 struct Esquema {
@@ -45,11 +37,8 @@ QStringList ElementosRecusados(const Esquema& esquema, const QByteArray& raiz)
     gerador.proprios["Signature"] = [] { return Assinatura(); };
     // The pattern of the QR code's address is beyond the generator; any text of it will do here.
     gerador.proprios["infNFeSupl"] = [&] {
-        No suplemento = Elemento("infNFeSupl", {Elemento("qrCode", {}, "https://qrcode"), Elemento("urlChave")});
-        suplemento.ns = kNsNFe;
-        for (No& filho : suplemento.filhos)
-            filho.ns = suplemento.ns;
-        return suplemento;
+        return Elemento(kNsNFe, "infNFeSupl",
+                        {Elemento(kNsNFe, "qrCode", {}, "https://qrcode"), Elemento(kNsNFe, "urlChave")});
     };
 
     QStringList recusas;

@@ -69,16 +69,10 @@ class GrupoICMS {
 public:
     GrupoICMS(const LeiauteNFe& xml, TICMS& icms) : xml_(xml), icms_(icms) {}
 
-    /// The first group of the choice that the item has; the others are known there, and nothing of them is read.
+    /// The group of the choice that the item has.
     void Ler()
     {
-        bool lido = false;
-        for (const char* tag : kGruposDoICMS) {
-            if (lido)
-                xml_.Conhecer(tag);
-            else
-                lido = xml_.Grupo(tag, "N01", [&] { LerCampos(); });
-        }
+        xml_.Escolha(kGruposDoICMS, [&] { LerCampos(); });
     }
 
 private:

@@ -140,16 +140,7 @@ void DescreverContribuicao(const LeiauteNFe& xml, const NomesDoTributo& nomes, a
             DescreverCalculo(xml, nomes.campos, numeros, *calculo);
     };
     if (xml.Lendo()) {
-        // The first group of the choice that the text has; the others are known there, and nothing of them is read.
-        xml.Grupo(nomes.tag, nomes.id, [&] {
-            bool lido = false;
-            for (const char* grupo : nomes.grupos) {
-                if (lido)
-                    xml.Conhecer(grupo);
-                else
-                    lido = xml.Grupo(grupo, nomes.id, [&] { campos(Calculo::PorValor); });
-            }
-        });
+        xml.Grupo(nomes.tag, nomes.id, [&] { xml.Escolha(nomes.grupos, [&] { campos(Calculo::PorValor); }); });
         return;
     }
 
