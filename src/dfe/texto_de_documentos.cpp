@@ -455,13 +455,17 @@ private:
     /// attributes, on the same line unless they span lines.
     Posicao LugarDaAbertura() const
     {
-        const qsizetype aqui = Aqui();
-        const qsizetype inicio = texto_.lastIndexOf('<', aqui - 1);
-        const QByteArrayView tag = QByteArrayView(texto_).sliced(inicio, aqui - inicio);
-        if (tag.contains('\n'))
-            return lugares_->Em(inicio);
+        // One look back over the tag: its letters, and whether it spans lines.
+        const char* texto = texto_.constData();
+        qsizetype inicio = Aqui();
+        int letras = 0;
+        while (inicio > 0 && texto[--inicio] != '<') {
+            if (texto[inicio] == '\n')
+                return lugares_->Em(texto_.lastIndexOf('<', inicio));
+            letras += (uchar(texto[inicio]) & 0xC0) != 0x80;
+        }
         const Posicao fim = LugarDoParser();
-        return {fim.linha, fim.coluna - Letras(tag)};
+        return {fim.linha, fim.coluna - letras - 1};
     }
 
     /// The parser gives each declaration's namespace as one string, so the last one found to be the family's is

@@ -466,6 +466,34 @@ Trecho Trecho::Elemento(std::string_view tag) const
     return abertura == fim_ ? Trecho() : DoElemento(abertura);
 }
 
+std::pair<Trecho, Trecho> Trecho::ElementoERepetido(std::string_view tag, bool soFilhos) const
+{
+    if (!Estruturado() || !elemento_ || Nome() == tag)
+        return {soFilhos ? Filho(tag) : Elemento(tag), Repetido(tag)};
+    const DocumentoXml::Faixa faixa{primeira_ + 1, fim_};
+    const unsigned profundidade = ProfundidadeDosFilhos();
+    const uint32_t abertura = documento_->ProcurarElemento(faixa, tag, profundidade);
+    if (abertura == fim_) {
+        const uint32_t abaixo = soFilhos ? fim_ : documento_->ProcurarElemento(faixa, tag, 0);
+        return {abaixo == fim_ ? Trecho() : DoElemento(abaixo), {}};
+    }
+    // As Elemento, a later child of the name in another case refuses the document; one in the same case is the second.
+    uint32_t segundo = fim_;
+    for (const uint32_t marca : DocumentoXml::Desde(documento_->ComChave(ChaveDe(tag)), abertura + 1)) {
+        if (marca >= fim_)
+            break;
+        const auto& m = documento_->marcas_[marca];
+        if (m.forma == DocumentoXml::Forma::Fechamento || m.profundidade != profundidade)
+            continue;
+        const std::string_view escrito = documento_->NomeDa(marca);
+        if (escrito != tag && IguaisSemCaixa(escrito, tag))
+            documento_->RecusarOutraCaixa(marca, tag);
+        if (escrito == tag && segundo == fim_)
+            segundo = marca;
+    }
+    return {DoElemento(abertura), segundo == fim_ ? Trecho() : DoElemento(segundo)};
+}
+
 Trecho Trecho::Repetido(std::string_view tag) const
 {
     if (!Estruturado() || !elemento_)

@@ -125,6 +125,11 @@ public:
     Trecho Repetido(std::string_view tag) const;
     /// The element `tag`, first among the children and else below, as Campo finds it.
     Trecho Elemento(std::string_view tag) const;
+    /// In a document from the gate, Elemento (among the children alone, with `soFilhos`) and Repetido at once, with
+    /// one look at the name's tags after the first.
+    std::pair<Trecho, Trecho> ElementoERepetido(std::string_view tag, bool soFilhos) const;
+    /// Whether the text came through the gate, whose tags know their depth and place.
+    bool Estruturado() const;
     /// Where the element's start tag lies in the file that it came in; line 0 when that is not known.
     Posicao Lugar() const;
     /// The element's name as written; empty for a stretch of text.
@@ -150,7 +155,6 @@ private:
     /// What follows the first closing tag of that name; nothing when there is none.
     Trecho Depois(std::string_view tagFim) const;
 
-    bool Estruturado() const;
     /// The depth of this element's children, or 0 (any) for a stretch of text.
     unsigned ProfundidadeDosFilhos() const;
     /// The element from the start tag `abertura` to its own closing tag.

@@ -4,6 +4,7 @@
 #include "dfe/erro.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace velvora::dfe {
 
@@ -23,16 +24,21 @@ struct Leiaute::Lidos {
     /// that each is found at once.
     bool Tem(size_t desde, std::string_view nome, size_t& cursor) const
     {
-        const size_t quantos = fins.size() - desde;
-        for (size_t passo = 0; passo < quantos; ++passo) {
-            const size_t i = desde + (cursor - desde + passo) % quantos;
-            const uint32_t inicio = i == 0 ? 0 : fins[i - 1];
-            if (fins[i] - inicio == nome.size() && std::string_view(letras).substr(inicio, nome.size()) == nome) {
-                cursor = i;
-                return true;
-            }
+        for (size_t i = cursor; i < fins.size(); ++i) {
+            if (EhONome(i, nome))
+                return cursor = i, true;
+        }
+        for (size_t i = desde; i < cursor; ++i) {
+            if (EhONome(i, nome))
+                return cursor = i, true;
         }
         return false;
+    }
+
+    bool EhONome(size_t i, std::string_view nome) const
+    {
+        const uint32_t inicio = i == 0 ? 0 : fins[i - 1];
+        return fins[i] - inicio == nome.size() && std::memcmp(letras.data() + inicio, nome.data(), nome.size()) == 0;
     }
 
     void Voltar(size_t quantos)
@@ -147,20 +153,25 @@ Conteudo Leiaute::Ler(const Tags& tags) const
 {
     Conhecer(tags);
     for (const QByteArrayView tag : tags.Todas()) {
-        const Conteudo lido = filhos_ ? grupo_->CampoFilho(Vista(tag)) : grupo_->Campo(Vista(tag));
-        if (!lido.Vazio()) {
-            ConferirUnico(tag);
-            return lido;
+        if (grupo_->Estruturado()) {
+            const auto [campo, outro] = grupo_->ElementoERepetido(Vista(tag), filhos_);
+            const Conteudo lido = campo.Interior();
+            if (!lido.Vazio()) {
+                if (outro)
+                    RecusarRepetido(outro);
+                return lido;
+            }
+            continue;
         }
+        const Conteudo lido = filhos_ ? grupo_->CampoFilho(Vista(tag)) : grupo_->Campo(Vista(tag));
+        if (!lido.Vazio())
+            return lido;
     }
     return {};
 }
 
-void Leiaute::ConferirUnico(QByteArrayView tag) const
+void Leiaute::RecusarRepetido(const Trecho& outro) const
 {
-    const Trecho outro = grupo_->Repetido(Vista(tag));
-    if (!outro)
-        return;
     const Posicao onde = outro.Lugar();
     throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> aparece outra vez em <%4>, "
                                "que o tem uma só vez.")
@@ -184,11 +195,17 @@ Trecho Leiaute::Achar(const Tags& tags) const
     Conhecer(tags);
     if (!grupo_)
         return {};
-    for (const QByteArrayView tag : tags.Todas())
-        if (const Trecho achado = filhos_ ? grupo_->Filho(Vista(tag)) : grupo_->Grupo(Vista(tag))) {
-            ConferirUnico(tag);
+    for (const QByteArrayView tag : tags.Todas()) {
+        if (grupo_->Estruturado()) {
+            const auto [achado, outro] = grupo_->ElementoERepetido(Vista(tag), filhos_);
+            if (outro)
+                RecusarRepetido(outro);
+            if (achado)
+                return achado;
+        } else if (const Trecho achado = filhos_ ? grupo_->Filho(Vista(tag)) : grupo_->Grupo(Vista(tag))) {
             return achado;
         }
+    }
     return {};
 }
 
@@ -199,26 +216,26 @@ Trecho Leiaute::Escolhido(std::span<const char* const> tags) const
     const auto daEscolha = [&](std::string_view nome) {
         return std::ranges::any_of(tags, [&](const char* tag) { return nome == tag; });
     };
-    // In a document from the gate, one look at each tag of the group finds the choice's element, and a second.
-    std::string_view escolhido;
-    const Trecho segundo = grupo_->FilhoDesconhecido([&](std::string_view nome) {
+    // In a document from the gate, one look at each tag of the group finds the choice's element, and another finds
+    // a second.
+    const Trecho escolhido = grupo_->FilhoDesconhecido([&](std::string_view nome) { return !daEscolha(nome); });
+    bool visto = false;
+    const Trecho segundo = escolhido ? grupo_->FilhoDesconhecido([&](std::string_view nome) {
         if (!daEscolha(nome))
             return true;
-        if (!escolhido.empty())
-            return false;
-        escolhido = nome;
-        return true;
-    });
+        return !std::exchange(visto, true);
+    })
+                                     : Trecho();
     if (segundo) {
         const Posicao onde = segundo.Lugar();
         throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> está em <%4> com <%5>, e "
                                    "o leiaute tem só um deles ali.")
                                .arg(onde.linha)
                                .arg(onde.coluna)
-                               .arg(Nomeado(segundo.Nome()), Nomeado(grupo_->Nome()), Nomeado(escolhido)));
+                               .arg(Nomeado(segundo.Nome()), Nomeado(grupo_->Nome()), Nomeado(escolhido.Nome())));
     }
-    if (!escolhido.empty())
-        return grupo_->Elemento(escolhido);
+    if (escolhido)
+        return escolhido;
     // In any other text, the first that a search finds.
     for (const char* tag : tags) {
         if (const Trecho achado = filhos_ ? grupo_->Filho(tag) : grupo_->Grupo(tag))

@@ -335,7 +335,7 @@ private:
     /// The first of the tags that is filled. In a document from the gate, an element that the layout has once
     /// and the group holds twice refuses the document, at the second.
     Conteudo Ler(const Tags& tags) const;
-    void ConferirUnico(QByteArrayView tag) const;
+    [[noreturn]] void RecusarRepetido(const Trecho& outro) const;
     /// A code that is not in its table refuses the document, at the element, rather than be read as another.
     template <ComCodigo E>
     void ConferirCodigo(const Conteudo& lido, const Tags& tags) const
