@@ -429,16 +429,6 @@ Conteudo Trecho::Interior() const
     return Conteudo(documento_->Entre(documento_->marcas_[primeira_].fim, documento_->marcas_[fim_ - 1].inicio));
 }
 
-bool Trecho::Estruturado() const
-{
-    return documento_ && documento_->estruturado_;
-}
-
-unsigned Trecho::ProfundidadeDosFilhos() const
-{
-    return elemento_ ? documento_->marcas_[primeira_].profundidade + 1U : 0U;
-}
-
 Trecho Trecho::DoElemento(uint32_t abertura) const
 {
     const uint32_t fechamento = documento_->FechamentoDe(abertura, fim_);
@@ -472,26 +462,29 @@ std::pair<Trecho, Trecho> Trecho::ElementoERepetido(std::string_view tag, bool s
         return {soFilhos ? Filho(tag) : Elemento(tag), Repetido(tag)};
     const DocumentoXml::Faixa faixa{primeira_ + 1, fim_};
     const unsigned profundidade = ProfundidadeDosFilhos();
-    const uint32_t abertura = documento_->ProcurarElemento(faixa, tag, profundidade);
-    if (abertura == fim_) {
-        const uint32_t abaixo = soFilhos ? fim_ : documento_->ProcurarElemento(faixa, tag, 0);
-        return {abaixo == fim_ ? Trecho() : DoElemento(abaixo), {}};
-    }
-    // As Elemento, a later child of the name in another case refuses the document; one in the same case is the second.
-    uint32_t segundo = fim_;
-    for (const uint32_t marca : DocumentoXml::Desde(documento_->ComChave(ChaveDe(tag)), abertura + 1)) {
+    // As Elemento, a child of the name in another case, before or after it, refuses the document.
+    uint32_t primeiro = fim_, segundo = fim_;
+    for (const uint32_t marca : DocumentoXml::Desde(documento_->ComChave(ChaveDe(tag)), faixa.primeira)) {
         if (marca >= fim_)
             break;
         const auto& m = documento_->marcas_[marca];
         if (m.forma == DocumentoXml::Forma::Fechamento || m.profundidade != profundidade)
             continue;
         const std::string_view escrito = documento_->NomeDa(marca);
-        if (escrito != tag && IguaisSemCaixa(escrito, tag))
-            documento_->RecusarOutraCaixa(marca, tag);
-        if (escrito == tag && segundo == fim_)
+        if (escrito != tag) {
+            if (IguaisSemCaixa(escrito, tag))
+                documento_->RecusarOutraCaixa(marca, tag);
+        } else if (primeiro == fim_) {
+            primeiro = marca;
+        } else if (segundo == fim_) {
             segundo = marca;
+        }
     }
-    return {DoElemento(abertura), segundo == fim_ ? Trecho() : DoElemento(segundo)};
+    if (primeiro == fim_) {
+        const uint32_t abaixo = soFilhos ? fim_ : documento_->ProcurarElemento(faixa, tag, 0);
+        return {abaixo == fim_ ? Trecho() : DoElemento(abaixo), {}};
+    }
+    return {DoElemento(primeiro), segundo == fim_ ? Trecho() : DoElemento(segundo)};
 }
 
 Trecho Trecho::Repetido(std::string_view tag) const
@@ -525,23 +518,6 @@ Trecho Trecho::PrimeiroFilho() const
     if (!Estruturado() || primeira >= fim_ || documento_->marcas_[primeira].forma == DocumentoXml::Forma::Fechamento)
         return {};
     return DoElemento(primeira);
-}
-
-/// Each tag knows its depth, so the children are the start tags one deeper than the element, found by a look at
-/// each tag inside it and no search.
-Trecho Trecho::FilhoDesconhecido(const std::function<bool(std::string_view)>& conhecido) const
-{
-    if (!Estruturado())
-        return {};
-    const auto& marcas = documento_->marcas_;
-    const unsigned profundidade = elemento_ ? ProfundidadeDosFilhos() : 1U;
-    for (uint32_t marca = primeira_ + (elemento_ ? 1 : 0); marca < fim_; ++marca) {
-        const auto& m = marcas[marca];
-        if (m.profundidade == profundidade && m.forma != DocumentoXml::Forma::Fechamento &&
-            !conhecido(documento_->NomeDa(marca)))
-            return DoElemento(marca);
-    }
-    return {};
 }
 
 Trecho Trecho::Grupo(std::string_view tag, std::string_view tagFim) const

@@ -16,8 +16,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -139,7 +139,8 @@ public:
     Trecho PrimeiroFilho() const;
     /// In a document from the gate, the first of the element's own children whose name as written `conhecido` does
     /// not take, in one pass over its tags; nothing when it takes every one, and in any other text.
-    Trecho FilhoDesconhecido(const std::function<bool(std::string_view)>& conhecido) const;
+    template <std::predicate<std::string_view> Conhecido>
+    Trecho FilhoDesconhecido(Conhecido conhecido) const;
 
 private:
     friend class DocumentoXml;
@@ -302,5 +303,33 @@ private:
     bool temPrefixos_ = false;
     bool estruturado_ = false;
 };
+
+/// Each tag knows its depth, so the children are the start tags one deeper than the element, found by a look at
+/// each tag inside it and no search.
+template <std::predicate<std::string_view> Conhecido>
+Trecho Trecho::FilhoDesconhecido(Conhecido conhecido) const
+{
+    if (!Estruturado())
+        return {};
+    const auto& marcas = documento_->marcas_;
+    const unsigned profundidade = elemento_ ? ProfundidadeDosFilhos() : 1U;
+    for (uint32_t marca = primeira_ + (elemento_ ? 1 : 0); marca < fim_; ++marca) {
+        const auto& m = marcas[marca];
+        if (m.profundidade == profundidade && m.forma != DocumentoXml::Forma::Fechamento &&
+            !conhecido(documento_->NomeDa(marca)))
+            return DoElemento(marca);
+    }
+    return {};
+}
+
+inline bool Trecho::Estruturado() const
+{
+    return documento_ && documento_->estruturado_;
+}
+
+inline unsigned Trecho::ProfundidadeDosFilhos() const
+{
+    return elemento_ ? documento_->marcas_[primeira_].profundidade + 1U : 0U;
+}
 
 } // namespace velvora::dfe

@@ -8,45 +8,32 @@
 
 namespace velvora::dfe {
 
-/// The names one after another in one text, so that noting one costs no allocation once the first groups are read.
-struct Leiaute::Lidos {
-    std::string letras;
-    std::vector<uint32_t> fins; ///< where each name ends in `letras`
-
-    void Anotar(QByteArrayView nome)
-    {
-        letras.append(nome.data(), size_t(nome.size()));
-        fins.push_back(uint32_t(letras.size()));
+/// A group's children stand in the order in which the description reads them, so the search starts past the name
+/// found last and goes round, and each is found at once.
+bool Leiaute::Lidos::Tem(size_t desde, std::string_view nome, size_t& cursor) const
+{
+    for (size_t i = cursor; i < fins.size(); ++i) {
+        if (EhONome(i, nome))
+            return cursor = i, true;
     }
-
-    /// Whether the name is among those noted from the `desde`-th on. The search starts at `cursor`, past the name
-    /// found last, and goes round: a group's children stand in the order in which the description reads them, so
-    /// that each is found at once.
-    bool Tem(size_t desde, std::string_view nome, size_t& cursor) const
-    {
-        for (size_t i = cursor; i < fins.size(); ++i) {
-            if (EhONome(i, nome))
-                return cursor = i, true;
-        }
-        for (size_t i = desde; i < cursor; ++i) {
-            if (EhONome(i, nome))
-                return cursor = i, true;
-        }
-        return false;
+    for (size_t i = desde; i < cursor; ++i) {
+        if (EhONome(i, nome))
+            return cursor = i, true;
     }
+    return false;
+}
 
-    bool EhONome(size_t i, std::string_view nome) const
-    {
-        const uint32_t inicio = i == 0 ? 0 : fins[i - 1];
-        return fins[i] - inicio == nome.size() && std::memcmp(letras.data() + inicio, nome.data(), nome.size()) == 0;
-    }
+bool Leiaute::Lidos::EhONome(size_t i, std::string_view nome) const
+{
+    const uint32_t inicio = i == 0 ? 0 : fins[i - 1];
+    return fins[i] - inicio == nome.size() && std::memcmp(letras.data() + inicio, nome.data(), nome.size()) == 0;
+}
 
-    void Voltar(size_t quantos)
-    {
-        fins.resize(quantos);
-        letras.resize(quantos == 0 ? 0 : fins.back());
-    }
-};
+void Leiaute::Lidos::Voltar(size_t quantos)
+{
+    fins.resize(quantos);
+    letras.resize(quantos == 0 ? 0 : fins.back());
+}
 
 namespace {
 
@@ -99,14 +86,6 @@ void Leiaute::Nivel::Conferir() const
         grupo.FilhoDesconhecido([&](std::string_view nome) { return lidos.Tem(inicio_, nome, cursor); });
     if (filho)
         RecusarDesconhecido(filho, grupo);
-}
-
-void Leiaute::Conhecer(const Tags& tags) const
-{
-    if (!lidos_)
-        return;
-    for (const QByteArrayView tag : tags.Todas())
-        lidos_->Anotar(tag);
 }
 
 void Leiaute::CNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, QString& membro, Ocorrencia ocorrencia,

@@ -44,6 +44,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace velvora::dfe {
 
@@ -162,7 +164,13 @@ public:
     }
 
     /// Makes elements that the reader takes by hand from the current group known to the check at this place.
-    void Conhecer(const Tags& tags) const;
+    void Conhecer(const Tags& tags) const
+    {
+        if (lidos_) {
+            for (const QByteArrayView tag : tags.Todas())
+                lidos_->Anotar(tag);
+        }
+    }
 
     /// Reads the one group of a choice that the current group holds, whichever of `tags` it is, by `campos`; the
     /// others are known there, and a second of them refuses the document. Gives whether there was one. A writer
@@ -299,8 +307,22 @@ public:
     void Alerta(const Rotulo& rotulo, const QString& mensagem) const;
 
 private:
-    /// The names that the description reads in each group being read, the innermost last.
-    struct Lidos;
+    /// The names that the description reads in each group being read, the innermost last, one after another in
+    /// one text, so that noting one costs no allocation once the first groups are read.
+    struct Lidos {
+        std::string letras;
+        std::vector<uint32_t> fins; ///< where each name ends in `letras`
+
+        void Anotar(QByteArrayView nome)
+        {
+            letras.append(nome.data(), size_t(nome.size()));
+            fins.push_back(uint32_t(letras.size()));
+        }
+        /// Whether the name is among those noted from the `desde`-th on; the search starts at `cursor`.
+        bool Tem(size_t desde, std::string_view nome, size_t& cursor) const;
+        bool EhONome(size_t i, std::string_view nome) const;
+        void Voltar(size_t quantos);
+    };
 
     Leiaute(TGerador* gerador, Trecho* grupo, bool filhos, std::shared_ptr<Lidos> lidos)
         : gerador_(gerador), grupo_(grupo), filhos_(filhos), lidos_(std::move(lidos))
