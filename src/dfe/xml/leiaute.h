@@ -27,7 +27,7 @@
 // there, under any of its tags, as a field, a group or a list; one that it does not (another case, an element of
 // another place, a name that the layout lacks) refuses the document at its line and column. What a reader takes
 // by hand from GrupoLido() it names with Conhecer(), so that the check knows it at that place; SoEscrito() makes
-// what it writes known there too.
+// what it writes known there too, and Escolha() reads the one group of a choice (ICMS00, ICMS10...) and knows them all.
 //
 // A group that the layout makes optional is written only when it holds something, whatever its fields' own
 // occurrences: SeTiver().Grupo(...) drops the group, and its alerts, when no element inside it has a value. A code
