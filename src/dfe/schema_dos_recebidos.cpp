@@ -34,8 +34,7 @@ double VersaoDoDocumento(const DocumentoRecebido& documento, const Familia& fami
 /// Where the document lies in its file, and where its root's start tag ends there as the gate noted it.
 LugarNoArquivo LugarDe(const DocumentoRecebido& documento)
 {
-    const Trecho raiz = TLeitor(documento.Indexado()).Tudo().Grupo(RaizDoDocumento(documento.xml).nome.toStdString());
-    const Posicao fimDaRaiz = raiz ? raiz.Lugar() : Posicao{0, 0};
+    const Posicao fimDaRaiz = documento.fimDaRaiz;
     return {documento.inicio.linha, documento.inicio.coluna, fimDaRaiz.linha, fimDaRaiz.coluna};
 }
 

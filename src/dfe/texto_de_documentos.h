@@ -26,7 +26,8 @@ struct DocumentoRecebido {
     /// signature's in its own), the text of CDATA sections escaped as any text and nothing of comments and
     /// instructions, so that a search by tag name finds only the document's own elements.
     QByteArray lido;
-    Posicao inicio; ///< Where it begins in the text that it came in.
+    Posicao inicio;    ///< Where it begins in the text that it came in.
+    Posicao fimDaRaiz; ///< Where its root's start tag ends there, past its ">"; line 0 when that is not known.
     /// Whether the document element holds its signature, under whatever prefix of the signature's namespace.
     bool assinado = false;
 

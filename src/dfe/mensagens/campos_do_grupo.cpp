@@ -23,14 +23,14 @@ QString CamposDoGrupo::Um(const char* tag, const char* outra) const
 Trecho CamposDoGrupo::Filho(const char* tag) const
 {
     Trecho achado;
-    Leiaute(leitor_).SoFilhos().Grupo(tag, {}, [&] { achado = leitor_.Grupo; });
+    Leiaute::CampoACampo(leitor_).SoFilhos().Grupo(tag, {}, [&] { achado = leitor_.Grupo; });
     return achado;
 }
 
 Trecho CamposDoGrupo::Abaixo(const char* tag) const
 {
     Trecho achado;
-    Leiaute(leitor_).Grupo(tag, {}, [&] { achado = leitor_.Grupo; });
+    Leiaute::CampoACampo(leitor_).Grupo(tag, {}, [&] { achado = leitor_.Grupo; });
     return achado;
 }
 

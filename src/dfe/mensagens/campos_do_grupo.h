@@ -46,7 +46,7 @@ private:
     T Ler(TdfeTipoCampo tipo, const char* tag, bool soFilhos = false) const
     {
         T valor{};
-        const Leiaute leitura(leitor_);
+        const Leiaute leitura = Leiaute::CampoACampo(leitor_);
         (soFilhos ? leitura.SoFilhos() : leitura).Campo(tipo, {}, tag, 0, 0, Opcional, valor);
         return valor;
     }

@@ -48,7 +48,7 @@ bool TNFSeR::LerRPS_ABRASFv1()
     TNFSe& nota = Nota();
     if (!Leitor.Grupo.Grupo("InfRps") && !Leitor.rExtrai(1, "Rps"))
         return true;
-    DescreverRpsV1(LeiauteNFSe(dfe::Leiaute(Leitor), Provedor), nota);
+    DescreverRpsV1(LeiauteNFSe(dfe::Leiaute::CampoACampo(Leitor), Provedor), nota);
 
     // What the description leaves to the reader.
     const Trecho infRps = Leitor.Grupo.Grupo("InfRps");
@@ -80,7 +80,7 @@ bool TNFSeR::LerRPS_ABRASFv2()
         return true;
     {
         const QScopedValueRollback noDocumento(Leitor.Grupo, documento);
-        DescreverDeclaracaoV2(LeiauteNFSe(dfe::Leiaute(Leitor), Provedor), nota);
+        DescreverDeclaracaoV2(LeiauteNFSe(dfe::Leiaute::CampoACampo(Leitor), Provedor), nota);
     }
 
     // What the description leaves to the reader.

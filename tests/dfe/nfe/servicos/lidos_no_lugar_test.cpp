@@ -236,7 +236,7 @@ TEST(EventosLidosNoLugar, AnEventFileIsReadAtItsPlaceOrRefusedThere)
     const QByteArray evento = ProcEvento();
     const std::pair<QByteArray, const char*> casos[] = {
         {Trocar(evento, "<nSeqEvento>", "<tpEvento>110110</tpEvento><nSeqEvento>"),
-         "linha 1, coluna 323, o elemento <tpEvento> aparece outra vez em <infEvento>"},
+         "linha 1, coluna 314, o elemento <tpEvento> aparece outra vez em <infEvento>"},
         {Trocar(evento, "<tpEvento>", "<chNFe>1</chNFe><tpEvento>"), "o elemento <chNFe> aparece outra vez"},
         {Trocar(evento, "</evento>", "<infEvento/></evento>"), "o elemento <infEvento> aparece outra vez em <evento>"},
         {Trocar(evento, "<descEvento>Cancelamento</descEvento>", "")
