@@ -184,13 +184,7 @@ public:
         for (const char* tag : tags)
             Conhecer(tag);
         const Trecho achado = Escolhido(tags);
-        if (achado) {
-            const QScopedValueRollback dentro(*grupo_, achado);
-            const Nivel nivel(*this);
-            campos();
-            nivel.Conferir();
-        }
-        return static_cast<bool>(achado);
+        return LerDentro(achado, campos);
     }
 
     /// The member may be a text, a number, a date or time, or an enumeration with codes.
@@ -275,13 +269,7 @@ public:
             return !seTiver_ || Conservar(marca);
         }
         const Trecho achado = Achar(tags);
-        if (achado) {
-            const QScopedValueRollback dentro(*grupo_, achado);
-            const Nivel nivel(*this);
-            campos();
-            nivel.Conferir();
-        }
-        return static_cast<bool>(achado);
+        return LerDentro(achado, campos);
     }
 
     /// One group for each item. Reading replaces the items. After SeTiver(), an item that holds nothing is left out.
@@ -297,12 +285,8 @@ public:
             itens.clear();
             if constexpr (requires { itens.reserve(1); })
                 itens.reserve(achados.size());
-            for (const Trecho& achado : achados) {
-                const QScopedValueRollback dentro(*grupo_, achado);
-                const Nivel nivel(*this);
-                campos(itens.emplace_back());
-                nivel.Conferir();
-            }
+            for (const Trecho& achado : achados)
+                LerDentro(achado, [&] { campos(itens.emplace_back()); });
         } else
             Conhecer(tag);
         return {gerador_, {id, tag, {}}, itens};
@@ -357,6 +341,19 @@ private:
     bool Conservar(const Marca& marca) const;
 
     static std::string_view Vista(QByteArrayView nome) { return {nome.data(), static_cast<size_t>(nome.size())}; }
+
+    /// Reads `campos` inside the group found, holding its children to what they read there; gives whether there was
+    /// one.
+    bool LerDentro(const Trecho& achado, std::invocable auto campos) const
+    {
+        if (achado) {
+            const QScopedValueRollback dentro(*grupo_, achado);
+            const Nivel nivel(*this);
+            campos();
+            nivel.Conferir();
+        }
+        return static_cast<bool>(achado);
+    }
 
     /// The first of the tags that is filled. In a document from the gate, an element that the layout has once
     /// and the group holds twice refuses the document, at the second.
