@@ -1,0 +1,387 @@
+// Hostile answers of the NFS-e providers, one group of rows per family of answers, written from XML's rules (what is
+// markup and what is not, namespaces, encodings) and from each family's published answer layout, apart from the
+// readers. Each family says how its provider answers a consult with the note of one RPS; each row turns that answer
+// into a hostile one, and says what the system must make of it: the one valid note read exactly as its layout says,
+// or nothing confirmed, with a message that names what is wrong.
+//
+//     for (const FamiliaHostil& familia : FamiliasHostis())
+//         for (const LinhaHostil& linha : LinhasHostis())
+//             Responder(linha.Corpo(familia, {.rps = "501"}));
+#pragma once
+
+#include "base/texto.h"
+#include "dfe/xml/texto_xml.h"
+#include "support/net/servidor_http.h"
+#include "support/nfse/provedor.h"
+
+#include <QDateTime>
+
+#include <functional>
+#include <vector>
+
+namespace velvora::test {
+
+/// What a row may change of one note, as the provider writes it: its number, verification code, issuer and RPS;
+/// `antesDoNumero` is markup put just before the note's number element.
+struct CamposDaNota {
+    QByteArray numero = "901";
+    QByteArray codigo = "QW12ER34";
+    QByteArray cnpj = "11222333000181";
+    QByteArray im = "12345";
+    QByteArray rps = "101";
+    QByteArray serie = "A";
+    QByteArray antesDoNumero = {};
+};
+
+/// The issue moment that every valid note of the families gives.
+inline const QDateTime kEmissaoHostil(QDate(2026, 3, 10), QTime(9, 15));
+
+/// The consult that brings a family's note: of the RPS, of batch 15 (protocol "P1"), or of the notes of March 2026.
+enum class ConsultaHostil { PorRps, Lote, Periodo };
+
+/// A family of answers, through one provider of it.
+struct FamiliaHostil {
+    const char* nome;
+    const char* provedor; ///< as Cidades.ini names it
+    std::function<QString()> arquivo;
+    const char* numero; ///< the element of the note's number, as the family's layout names it
+    /// The consult whose answer `documento` is.
+    ConsultaHostil consulta;
+    std::function<QByteArray(const CamposDaNota&)> nota;
+    std::function<QByteArray(const QByteArray& notas)> documento;
+    /// The answer that refuses, with one error message whose text is `texto` as markup.
+    std::function<QByteArray(const QByteArray& texto)> recusa;
+    /// The HTTP body that carries `documento`.
+    std::function<QByteArray(const QByteArray& documento)> envelope;
+    /// The namespace of the family's answers; empty where its answers are in none.
+    QByteArray nameSpace;
+};
+
+inline constexpr char kOutroNameSpace[] = "http://outro.example.invalid/nfse";
+
+/// The note `nota`, whose root element is its first, with `atributos` added to its root's start tag.
+inline QByteArray ComAtributos(const QByteArray& nota, const QByteArray& atributos)
+{
+    const qsizetype fim = nota.indexOf('>');
+    const qsizetype espaco = nota.indexOf(' ');
+    const qsizetype nome = espaco > 0 && espaco < fim ? espaco : fim;
+    return nota.left(nome) + atributos + nota.mid(nome);
+}
+
+/// The note's root element put under the prefix `o`, bound to another namespace; its children stay where they were.
+inline QByteArray SobPrefixoAlheio(const QByteArray& nota)
+{
+    const qsizetype fim = nota.indexOf('>');
+    const qsizetype espaco = nota.indexOf(' ');
+    const QByteArray raiz = nota.mid(1, (espaco > 0 && espaco < fim ? espaco : fim) - 1);
+    QByteArray alheia = "<o:" + raiz + " xmlns:o=\"" + kOutroNameSpace + "\"" + nota.mid(1 + raiz.size());
+    const qsizetype fecho = alheia.lastIndexOf("</" + raiz + ">");
+    return alheia.replace(fecho, raiz.size() + 3, "</o:" + raiz + ">");
+}
+
+/// The common model's SOAP answer, the document escaped in its `return`.
+inline QByteArray EnvelopeDoModelo(const QByteArray& documento)
+{
+    return Resposta(documento);
+}
+
+/// A note of the common model's first layout for the service order's customer "A & B Ltda" and R$ 150,00.
+inline QByteArray NotaABRASFv1(const CamposDaNota& c)
+{
+    return "<CompNfse><Nfse><InfNfse Id=\"nfse" + c.numero + "\">" + c.antesDoNumero + "<Numero>" + c.numero +
+           "</Numero><CodigoVerificacao>" + c.codigo +
+           "</CodigoVerificacao><DataEmissao>2026-03-10T09:15:00</DataEmissao><IdentificacaoRps><Numero>" + c.rps +
+           "</Numero><Serie>" + c.serie +
+           "</Serie><Tipo>1</Tipo></IdentificacaoRps><DataEmissaoRps>2026-03-09</DataEmissaoRps>"
+           "<NaturezaOperacao>1</NaturezaOperacao><OptanteSimplesNacional>2</OptanteSimplesNacional>"
+           "<IncentivadorCultural>2</IncentivadorCultural><Competencia>2026-03-01</Competencia><Servico><Valores>"
+           "<ValorServicos>150.00</ValorServicos><IssRetido>2</IssRetido><ValorIss>3.00</ValorIss><BaseCalculo>150.00"
+           "</BaseCalculo><Aliquota>0.02</Aliquota><ValorLiquidoNfse>150.00</ValorLiquidoNfse></Valores>"
+           "<ItemListaServico>1401</ItemListaServico><CodigoTributacaoMunicipio>0107</CodigoTributacaoMunicipio>"
+           "<Discriminacao>Troca de placa</Discriminacao><CodigoMunicipio>3503208</CodigoMunicipio></Servico>"
+           "<PrestadorServico><IdentificacaoPrestador><Cnpj>" +
+           c.cnpj + "</Cnpj><InscricaoMunicipal>" + c.im +
+           "</InscricaoMunicipal></IdentificacaoPrestador><RazaoSocial>Oficina Velvora Ltda</RazaoSocial>"
+           "<Endereco><Endereco>Rua das Flores</Endereco><Numero>100</Numero><Bairro>Centro</Bairro>"
+           "<CodigoMunicipio>3503208</CodigoMunicipio><Uf>SP</Uf><Cep>14800000</Cep></Endereco></PrestadorServico>"
+           "<TomadorServico><IdentificacaoTomador><CpfCnpj><Cnpj>12345678000195</Cnpj></CpfCnpj>"
+           "</IdentificacaoTomador><RazaoSocial>A &amp; B Ltda</RazaoSocial></TomadorServico><OrgaoGerador>"
+           "<CodigoMunicipio>3503208</CodigoMunicipio><Uf>SP</Uf></OrgaoGerador></InfNfse></Nfse></CompNfse>";
+}
+
+/// A note of the common model's second layout, the same.
+inline QByteArray NotaABRASFv2(const CamposDaNota& c)
+{
+    return "<CompNfse><Nfse versao=\"2.01\"><InfNfse Id=\"nfse" + c.numero + "\">" + c.antesDoNumero + "<Numero>" +
+           c.numero + "</Numero><CodigoVerificacao>" + c.codigo +
+           "</CodigoVerificacao><DataEmissao>2026-03-10T09:15:00</DataEmissao><ValoresNfse><BaseCalculo>150.00"
+           "</BaseCalculo><Aliquota>2.00</Aliquota><ValorIss>3.00</ValorIss><ValorLiquidoNfse>150.00"
+           "</ValorLiquidoNfse></ValoresNfse><PrestadorServico><IdentificacaoPrestador><CpfCnpj><Cnpj>" +
+           c.cnpj + "</Cnpj></CpfCnpj><InscricaoMunicipal>" + c.im +
+           "</InscricaoMunicipal></IdentificacaoPrestador><RazaoSocial>Oficina Velvora Ltda</RazaoSocial>"
+           "</PrestadorServico><OrgaoGerador><CodigoMunicipio>3503208</CodigoMunicipio><Uf>SP</Uf></OrgaoGerador>"
+           "<DeclaracaoPrestacaoServico><InfDeclaracaoPrestacaoServico Id=\"rps" +
+           c.rps + "\"><Rps><IdentificacaoRps><Numero>" + c.rps + "</Numero><Serie>" + c.serie +
+           "</Serie><Tipo>1</Tipo></IdentificacaoRps><DataEmissao>2026-03-09</DataEmissao><Status>1</Status></Rps>"
+           "<Competencia>2026-03-01</Competencia><Servico><Valores><ValorServicos>150.00</ValorServicos>"
+           "<ValorIss>3.00</ValorIss><Aliquota>2.00</Aliquota></Valores><IssRetido>2</IssRetido><ItemListaServico>"
+           "14.01</ItemListaServico><CodigoTributacaoMunicipio>0107</CodigoTributacaoMunicipio><Discriminacao>Troca "
+           "de placa</Discriminacao><CodigoMunicipio>3503208</CodigoMunicipio><ExigibilidadeISS>1</ExigibilidadeISS>"
+           "</Servico><Prestador><CpfCnpj><Cnpj>" +
+           c.cnpj + "</Cnpj></CpfCnpj><InscricaoMunicipal>" + c.im +
+           "</InscricaoMunicipal></Prestador><Tomador><IdentificacaoTomador><CpfCnpj><Cnpj>12345678000195</Cnpj>"
+           "</CpfCnpj></IdentificacaoTomador><RazaoSocial>A &amp; B Ltda</RazaoSocial></Tomador>"
+           "<OptanteSimplesNacional>2</OptanteSimplesNacional><IncentivoFiscal>2</IncentivoFiscal>"
+           "</InfDeclaracaoPrestacaoServico></DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
+}
+
+inline constexpr char kNameSpaceABRASF[] = "http://www.abrasf.org.br/nfse.xsd";
+
+inline QByteArray ConsultaPorRpsABRASF(const QByteArray& notas)
+{
+    return "<ConsultarNfseRpsResposta xmlns=\"" + QByteArray(kNameSpaceABRASF) + "\">" + notas +
+           "</ConsultarNfseRpsResposta>";
+}
+
+inline QByteArray RecusaABRASF(const QByteArray& texto)
+{
+    return ConsultaPorRpsABRASF("<ListaMensagemRetorno><MensagemRetorno><Codigo>E92</Codigo><Mensagem>" + texto +
+                                "</Mensagem></MensagemRetorno></ListaMensagemRetorno>");
+}
+
+inline constexpr char kNameSpaceSP[] = "http://www.prefeitura.sp.gov.br/nfe";
+
+/// SP's note, as its answer schemas write one.
+inline QByteArray NotaSP(const CamposDaNota& c)
+{
+    return "<NFe><ChaveNFe><InscricaoPrestador>" + c.im + "</InscricaoPrestador>" + c.antesDoNumero + "<NumeroNFe>" +
+           c.numero + "</NumeroNFe><CodigoVerificacao>" + c.codigo +
+           "</CodigoVerificacao></ChaveNFe><DataEmissaoNFe>2026-03-10T09:15:00</DataEmissaoNFe><NumeroLote>15"
+           "</NumeroLote><ChaveRPS><InscricaoPrestador>" +
+           c.im + "</InscricaoPrestador><SerieRPS>" + c.serie + "</SerieRPS><NumeroRPS>" + c.rps +
+           "</NumeroRPS></ChaveRPS><TipoRPS>RPS</TipoRPS><DataEmissaoRPS>2026-03-09</DataEmissaoRPS>"
+           "<CPFCNPJPrestador><CNPJ>" +
+           c.cnpj +
+           "</CNPJ></CPFCNPJPrestador><RazaoSocialPrestador>Oficina Velvora Ltda</RazaoSocialPrestador>"
+           "<EnderecoPrestador><TipoLogradouro>R</TipoLogradouro><Logradouro>das Flores</Logradouro>"
+           "<NumeroEndereco>100</NumeroEndereco><Cidade>3503208</Cidade><UF>SP</UF></EnderecoPrestador><StatusNFe>N"
+           "</StatusNFe><TributacaoNFe>T</TributacaoNFe><OpcaoSimples>0</OpcaoSimples><ValorServicos>150"
+           "</ValorServicos><CodigoServico>1401</CodigoServico><AliquotaServicos>0.02</AliquotaServicos><ValorISS>3"
+           "</ValorISS><ValorCredito>0</ValorCredito><ISSRetido>false</ISSRetido><CPFCNPJTomador><CNPJ>"
+           "12345678000195</CNPJ></CPFCNPJTomador><RazaoSocialTomador>A &amp; B Ltda</RazaoSocialTomador>"
+           "<Discriminacao>Troca de placa</Discriminacao></NFe>";
+}
+
+inline QByteArray RetornoConsultaSP(const QByteArray& corpo, const QByteArray& sucesso = "true")
+{
+    return "<p1:RetornoConsulta xmlns:p1=\"" + QByteArray(kNameSpaceSP) + "\"><Cabecalho Versao=\"1\"><Sucesso>" +
+           sucesso + "</Sucesso></Cabecalho>" + corpo + "</p1:RetornoConsulta>";
+}
+
+inline QByteArray EnvelopeSP(const QByteArray& documento)
+{
+    return RespostaSoap("Resposta",
+                        "<MensagemXML>" + EscaparXml(QString::fromUtf8(documento)).toUtf8() + "</MensagemXML>");
+}
+
+inline constexpr char kNameSpaceDSF[] = "http://localhost:8080/WsNFe2/lote";
+
+/// ISSDSF's line of a note in its answer to the consult of a batch.
+inline QByteArray NotaDSF(const CamposDaNota& c)
+{
+    return "<ConsultaNFSe><InscricaoPrestador>" + c.im + "</InscricaoPrestador>" + c.antesDoNumero + "<NumeroNFe>" +
+           c.numero + "</NumeroNFe><CodigoVerificacao>" + c.codigo + "</CodigoVerificacao><SerieRPS>" + c.serie +
+           "</SerieRPS><NumeroRPS>" + c.rps +
+           "</NumeroRPS><DataEmissaoRPS>2026-03-10T09:15:00</DataEmissaoRPS><RazaoSocialPrestador>Oficina Velvora "
+           "Ltda</RazaoSocialPrestador><TipoRecolhimento>A</TipoRecolhimento><ValorTotal>150</ValorTotal><Aliquota>2"
+           "</Aliquota></ConsultaNFSe>";
+}
+
+inline QByteArray RetornoConsultaLoteDSF(const QByteArray& corpo, const QByteArray& sucesso = "true")
+{
+    return "<ns1:RetornoConsultaLote xmlns:ns1=\"" + QByteArray(kNameSpaceDSF) +
+           "\"><Cabecalho><CodCidade>7107</CodCidade><Sucesso>" + sucesso +
+           "</Sucesso><NumeroLote>15</NumeroLote><CPFCNPJRemetente>11222333000181</CPFCNPJRemetente>"
+           "<RazaoSocialRemetente>Oficina Velvora Ltda</RazaoSocialRemetente><DataEnvioLote>2026-03-10T09:15:00"
+           "</DataEnvioLote><QtdNotasProcessadas>1</QtdNotasProcessadas><TempoProcessamento>1</TempoProcessamento>"
+           "<ValorTotalServicos>150</ValorTotalServicos><ValorTotalDeducoes>0</ValorTotalDeducoes><Versao>1</Versao>"
+           "</Cabecalho>" +
+           corpo + "</ns1:RetornoConsultaLote>";
+}
+
+/// A provider of the common model's second layout that generates a note from one RPS and consults the note of an
+/// RPS, taking the client certificate.
+inline QString ProvedorABRASFv2()
+{
+    return ProvedorABRASF("RpsGerar=1\n", "2.01",
+                          "[Schemas]\nValidar=0\nServicoGerar=nfse.xsd\nServicoConRps=nfse.xsd\n[SoapAction]\n"
+                          "Gerar=%NomeURL_HP%/gerarNfse\nConsNFSeRps=%NomeURL_HP%/consultarNfsePorRps\n") +
+           EnvelopeABRASF("Gerar", "gerarNfse") + EnvelopeABRASF("ConsNFSeRps", "consultarNfsePorRps");
+}
+
+/// The families, each through one provider: the common model's two layouts and every family of
+/// RespostasNFSe whose answer to a consult is written here.
+inline const std::vector<FamiliaHostil>& FamiliasHostis()
+{
+    static const std::vector<FamiliaHostil> familias = {
+        {"ABRASF 1 (Ginfes)", "Ginfes", [] { return kProvedorDeLotes; }, "Numero", ConsultaHostil::PorRps, NotaABRASFv1,
+         ConsultaPorRpsABRASF, RecusaABRASF, EnvelopeDoModelo, kNameSpaceABRASF},
+        {"ABRASF 2 (Fiorilli)", "Fiorilli", ProvedorABRASFv2, "Numero", ConsultaHostil::PorRps, NotaABRASFv2,
+         ConsultaPorRpsABRASF, RecusaABRASF, EnvelopeDoModelo, kNameSpaceABRASF},
+        {"SP", "SP", [] { return ProvedorDeExemplo("SP"); }, "NumeroNFe", ConsultaHostil::Periodo, NotaSP,
+         [](const QByteArray& notas) { return RetornoConsultaSP(notas); },
+         [](const QByteArray& texto) {
+             return RetornoConsultaSP("<Erro><Codigo>1305</Codigo><Descricao>" + texto + "</Descricao></Erro>",
+                                      "false");
+         },
+         EnvelopeSP, kNameSpaceSP},
+    };
+    return familias;
+}
+
+/// What a row expects: the valid note read as its layout says; nothing confirmed; or, for a row whose sound reading
+/// is the note as it stands but whose text could be misread, never the number 77 that the hostile text holds.
+enum class Desfecho { Lida, Nada, NuncaO77 };
+
+/// A hostile row: what it does to the family's answer, and what must come of it. `naMensagem` is a text that the
+/// user's message must hold, when the row fixes one.
+struct LinhaHostil {
+    const char* nome;
+    std::function<QByteArray(const FamiliaHostil&, const CamposDaNota&)> corpo;
+    Desfecho desfecho;
+    QString naMensagem = {};
+};
+
+/// The bytes of a SOAP 1.2 fault whose reason is "Serviço indisponível", in UTF-16 (little end first) with its
+/// byte-order mark and declaration.
+inline QByteArray FalhaUtf16()
+{
+    const QString texto =
+        "<?xml version=\"1.0\" encoding=\"UTF-16\"?><soap:Envelope "
+        "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><soap:Fault><soap:Code><soap:Value>"
+        "soap:Receiver</soap:Value></soap:Code><soap:Reason><soap:Text xml:lang=\"pt\">Serviço indisponível"
+        "</soap:Text></soap:Reason></soap:Fault></soap:Body></soap:Envelope>";
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QChar c : texto) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+/// A SOAP 1.2 fault whose reason is in a CDATA section.
+inline QByteArray FalhaEmCdata()
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+           "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><soap:Fault><soap:Code><soap:Value>"
+           "soap:Receiver</soap:Value></soap:Code><soap:Reason><soap:Text xml:lang=\"pt\"><![CDATA[Lote <15> fora "
+           "do ar & em manutenção]]></soap:Text></soap:Reason></soap:Fault></soap:Body></soap:Envelope>";
+}
+
+inline QByteArray Elemento(const QByteArray& nome, const QByteArray& texto)
+{
+    return "<" + nome + ">" + texto + "</" + nome + ">";
+}
+
+/// The rows, the same for every family.
+inline const std::vector<LinhaHostil>& LinhasHostis()
+{
+    using F = const FamiliaHostil&;
+    using C = const CamposDaNota&;
+    const auto com = [](F f, const QByteArray& documento) { return f.envelope(documento); };
+    const auto mudando = [](C c, auto mudar) {
+        CamposDaNota outro = c;
+        mudar(outro);
+        return outro;
+    };
+    static const std::vector<LinhaHostil> linhas = {
+        {"a valid answer", [=](F f, C c) { return com(f, f.documento(f.nota(c))); }, Desfecho::Lida},
+        // What XML says is not markup holds no note.
+        {"a note inside the CDATA of an error message",
+         [=](F f, C c) { return com(f, f.recusa("Nota recusada <![CDATA[" + f.nota(c) + "]]>")); }, Desfecho::Nada},
+        {"a note in a comment", [=](F f, C c) { return com(f, f.documento("<!--" + f.nota(c) + "-->")); },
+         Desfecho::Nada},
+        {"a note in a processing instruction",
+         [=](F f, C c) { return com(f, f.documento("<?nota " + f.nota(c) + "?>")); }, Desfecho::Nada},
+        {"a number in a processing instruction before the note's own",
+         [=](F f, C c) {
+             return com(f, f.documento(f.nota(mudando(c, [&](CamposDaNota& n) {
+                 n.antesDoNumero = "<?x " + Elemento(f.numero, "77") + "?>";
+             }))));
+         },
+         Desfecho::Lida},
+        {"a number in the CDATA of the verification code",
+         [=](F f, C c) {
+             return com(f, f.documento(f.nota(mudando(c, [&](CamposDaNota& n) {
+                 n.codigo = "<![CDATA[" + Elemento(f.numero, "77") + "]]>";
+             }))));
+         },
+         Desfecho::NuncaO77},
+        // Another namespace, another case.
+        {"the note in another namespace, declared by default",
+         [=](F f, C c) {
+             return com(f, f.documento(ComAtributos(f.nota(c), " xmlns=\"" + QByteArray(kOutroNameSpace) + "\"")));
+         },
+         Desfecho::Nada},
+        {"the note in another namespace, under a prefix",
+         [=](F f, C c) { return com(f, f.documento(SobPrefixoAlheio(f.nota(c)))); }, Desfecho::Nada},
+        {"the whole answer in another namespace",
+         [=](F f, C c) {
+             QByteArray documento = f.documento(f.nota(c));
+             if (!f.nameSpace.isEmpty())
+                 documento.replace(f.nameSpace, kOutroNameSpace);
+             else
+                 documento = ComAtributos(documento, " xmlns=\"" + QByteArray(kOutroNameSpace) + "\"");
+             return com(f, documento);
+         },
+         Desfecho::Nada},
+        {"the number in another case before the right one",
+         [=](F f, C c) {
+             return com(f, f.documento(f.nota(mudando(c, [&](CamposDaNota& n) {
+                 n.antesDoNumero = Elemento(QByteArray(f.numero).toUpper(), "77");
+             }))));
+         },
+         Desfecho::Nada},
+        // A second copy.
+        {"two notes for one RPS",
+         [=](F f, C c) {
+             return com(f, f.documento(f.nota(c) + f.nota(mudando(c, [](CamposDaNota& n) { n.numero = "77"; }))));
+         },
+         Desfecho::Nada},
+        {"two numbers in one note",
+         [=](F f, C c) {
+             return com(f, f.documento(f.nota(
+                               mudando(c, [&](CamposDaNota& n) { n.antesDoNumero = Elemento(f.numero, "77"); }))));
+         },
+         Desfecho::Nada},
+        // A note that is not one, or not ours.
+        {"an empty number",
+         [=](F f, C c) { return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.numero = ""; })))); },
+         Desfecho::Nada},
+        {"a negative number",
+         [=](F f, C c) { return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.numero = "-901"; })))); },
+         Desfecho::Nada},
+        {"another issuer's CNPJ",
+         [=](F f, C c) {
+             return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.cnpj = "99888777000166"; }))));
+         },
+         Desfecho::Nada},
+        {"another issuer's municipal registration",
+         [=](F f, C c) { return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.im = "99999"; })))); },
+         Desfecho::Nada},
+        // Encodings.
+        {"a Latin-1 byte under a UTF-8 declaration",
+         [=](F f, C c) {
+             QByteArray corpo = com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.codigo = "QW12@R34"; }))));
+             return corpo.replace("QW12@R34", "QW12\xC9R34");
+         },
+         Desfecho::Nada, "linha"},
+        {"a SOAP 1.2 fault in UTF-16 with its byte-order mark", [](F, C) { return FalhaUtf16(); }, Desfecho::Nada,
+         "Serviço indisponível"},
+        {"a fault whose reason is in CDATA", [](F, C) { return FalhaEmCdata(); }, Desfecho::Nada,
+         "Lote <15> fora do ar & em manutenção"},
+    };
+    return linhas;
+}
+
+} // namespace velvora::test
