@@ -55,6 +55,10 @@ struct FamiliaHostil {
     std::function<QByteArray(const QByteArray& documento)> envelope;
     /// The namespace of the family's answers; empty where its answers are in none.
     QByteArray nameSpace;
+    /// What the family's note says of its issuer: its CNPJ and its municipal registration.
+    bool temCnpj = true, temIm = true;
+    /// The issue moment that the valid note gives, as its layout reads it; none where the layout gives none.
+    QDateTime emissao = kEmissaoHostil;
 };
 
 inline constexpr char kOutroNameSpace[] = "http://outro.example.invalid/nfse";
@@ -186,6 +190,27 @@ inline QByteArray EnvelopeSP(const QByteArray& documento)
 
 inline constexpr char kNameSpaceDSF[] = "http://localhost:8080/WsNFe2/lote";
 
+/// A provider's file for `provedor`'s family that names every service, each posting the data message as markup in
+/// the call, signing what `assinar` (the lines of [Assinar]) says; its data in the namespace `nameSpace`.
+inline QString ArquivoHostil(const QString& assinar, const QString& nameSpace = "http://ws.example.invalid/nfse")
+{
+    static const QStringList servicos = {"Recepcionar", "ConsSit",  "ConsLote", "ConsNFSeRps",
+                                         "ConsNFSe",    "Cancelar", "Gerar",    "RecSincrono"};
+    QString arquivo = "[Geral]\nVersaoSoap=1.1\nIdentificador=Id\nUseCertificado=1\n[NameSpace]\n"
+                      "Producao=http://ws.example.invalid/\nHomologacao=http://ws.example.invalid/\n[Assinar]\n" +
+                      assinar + "[XML]\nVersaoDados=1.00\nVersaoXML=1.00\nNameSpace=" + nameSpace +
+                      "\n[Schemas]\nValidar=0\n";
+    for (const char* chave : {"ServicoEnviar", "ServicoConSit", "ServicoConLot", "ServicoConRps", "ServicoConNfse",
+                              "ServicoCancelar", "ServicoGerar", "ServicoEnviarSincrono"})
+        arquivo += QString(chave) + "=servico.xsd\n";
+    arquivo += "[SoapAction]\n";
+    for (const QString& servico : servicos)
+        arquivo += servico + '=' + servico + '\n';
+    for (const QString& servico : servicos)
+        arquivo += EnvelopeABRASF(servico, servico);
+    return arquivo;
+}
+
 /// ISSDSF's line of a note in its answer to the consult of a batch.
 inline QByteArray NotaDSF(const CamposDaNota& c)
 {
@@ -207,6 +232,53 @@ inline QByteArray RetornoConsultaLoteDSF(const QByteArray& corpo, const QByteArr
            "<ValorTotalServicos>150</ValorTotalServicos><ValorTotalDeducoes>0</ValorTotalDeducoes><Versao>1</Versao>"
            "</Cabecalho>" +
            corpo + "</ns1:RetornoConsultaLote>";
+}
+
+/// Equiplano's note, which names no issuer.
+inline QByteArray NotaEquiplano(const CamposDaNota& c)
+{
+    return "<nfse>" + c.antesDoNumero + "<nrNfse>" + c.numero + "</nrNfse><cdAutenticacao>" + c.codigo +
+           "</cdAutenticacao><dtEmissaoNfs>2026-03-10T09:15:00</dtEmissaoNfs><nrRps>" + c.rps + "</nrRps></nfse>";
+}
+
+inline QByteArray ConsultaLoteEquiplano(const QByteArray& notas)
+{
+    return "<esConsultarLoteRpsResposta><nrLoteRps>15</nrLoteRps><stLote>4</stLote><listaNfse>" + notas +
+           "</listaNfse></esConsultarLoteRpsResposta>";
+}
+
+inline QByteArray RecusaEquiplano(const QByteArray& texto)
+{
+    return "<esConsultarLoteRpsResposta><mensagemRetorno><listaErros><erro><cdMensagem>1</cdMensagem><dsMensagem>" +
+           texto + "</dsMensagem></erro></listaErros></mensagemRetorno></esConsultarLoteRpsResposta>";
+}
+
+/// CONAM's record of a note, its issue on 10/03/2026.
+inline QByteArray NotaCONAM(const CamposDaNota& c)
+{
+    return "<Reg20Item>" + c.antesDoNumero + "<NumNf>" + c.numero +
+           "</NumNf><SerNf>E</SerNf><DtEmi></DtEmi><DtEmiNf>"
+           "10/03/2026</DtEmiNf><NumRps>" +
+           c.rps + "</NumRps><SerRps>" + c.serie + "</SerRps><CodVernf>" + c.codigo +
+           "</CodVernf><TipoTribPre>SN</TipoTribPre><DtAdeSN>/  /</DtAdeSN><RazSocPre>Oficina Velvora Ltda"
+           "</RazSocPre><CpfCnpjPre>" +
+           c.cnpj + "</CpfCnpjPre><CodCadBic>" + c.im +
+           "</CodCadBic><MunPre>Araraquara</MunPre><SiglaUFPre>SP</SiglaUFPre><VlNFS>150.00</VlNFS><AlqIss>2.00"
+           "</AlqIss><VlIss>3.00</VlIss><VlIssRet>0.00</VlIssRet><VlBasCalc>150.00</VlBasCalc><RazSocTom>A &amp; B "
+           "Ltda</RazSocTom><CpfCnpjTom>12345678000195</CpfCnpjTom><CodSrv>1401</CodSrv><DiscrSrv>Troca de placa"
+           "</DiscrSrv><SitNf>1</SitNf></Reg20Item>";
+}
+
+inline QByteArray ConsultaCONAM(const QByteArray& notas)
+{
+    return "<Sdt_consultanotasprotocoloout><XML_Notas><Reg20>" + notas +
+           "</Reg20></XML_Notas></Sdt_consultanotasprotocoloout>";
+}
+
+inline QByteArray RecusaCONAM(const QByteArray& texto)
+{
+    return "<Sdt_consultanotasprotocoloout><Messages><Message><Id>1</Id><Description>" + texto +
+           "</Description></Message></Messages></Sdt_consultanotasprotocoloout>";
 }
 
 /// A provider of the common model's second layout that generates a note from one RPS and consults the note of an
@@ -235,6 +307,47 @@ inline const std::vector<FamiliaHostil>& FamiliasHostis()
                                       "false");
          },
          EnvelopeSP, kNameSpaceSP},
+        {"ISSDSF",
+         "IssDSF",
+         [] { return ArquivoHostil("Lote=1\nConsNFSeRps=1\nConsNFSe=1\nCancelar=1\n"); },
+         "NumeroNFe",
+         ConsultaHostil::Lote,
+         NotaDSF,
+         [](const QByteArray& notas) { return RetornoConsultaLoteDSF("<ListaNFSe>" + notas + "</ListaNFSe>"); },
+         [](const QByteArray& texto) {
+             return RetornoConsultaLoteDSF(
+                 "<Erros><Erro><Codigo>203</Codigo><Descricao>" + texto + "</Descricao></Erro></Erros>", "false");
+         },
+         EnvelopeDoModelo,
+         kNameSpaceDSF,
+         false,
+         true,
+         {}},
+        {"Equiplano",
+         "Equiplano",
+         [] { return ArquivoHostil({}); },
+         "nrNfse",
+         ConsultaHostil::Lote,
+         NotaEquiplano,
+         ConsultaLoteEquiplano,
+         RecusaEquiplano,
+         EnvelopeDoModelo,
+         {},
+         false,
+         false},
+        {"CONAM",
+         "CONAM",
+         [] { return ArquivoHostil({}); },
+         "NumNf",
+         ConsultaHostil::Lote,
+         NotaCONAM,
+         ConsultaCONAM,
+         RecusaCONAM,
+         EnvelopeDoModelo,
+         {},
+         true,
+         true,
+         QDate(2026, 3, 10).startOfDay()},
     };
     return familias;
 }
@@ -250,6 +363,13 @@ struct LinhaHostil {
     std::function<QByteArray(const FamiliaHostil&, const CamposDaNota&)> corpo;
     Desfecho desfecho;
     QString naMensagem = {};
+    /// What the family's note must say for the row to have a place: its CNPJ, its registration.
+    enum Requer { Sempre, Cnpj, Im } requer = Sempre;
+
+    bool Cabe(const FamiliaHostil& familia) const
+    {
+        return requer == Sempre || (requer == Cnpj ? familia.temCnpj : familia.temIm);
+    }
 };
 
 /// The bytes of a SOAP 1.2 fault whose reason is "Serviço indisponível", in UTF-16 (little end first) with its
@@ -365,10 +485,14 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
          [=](F f, C c) {
              return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.cnpj = "99888777000166"; }))));
          },
-         Desfecho::Nada},
+         Desfecho::Nada,
+         {},
+         LinhaHostil::Cnpj},
         {"another issuer's municipal registration",
          [=](F f, C c) { return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.im = "99999"; })))); },
-         Desfecho::Nada},
+         Desfecho::Nada,
+         {},
+         LinhaHostil::Im},
         // Encodings.
         {"a Latin-1 byte under a UTF-8 declaration",
          [=](F f, C c) {

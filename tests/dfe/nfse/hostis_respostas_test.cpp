@@ -65,6 +65,8 @@ TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGiv
 {
     for (const FamiliaHostil& familia : FamiliasHostis()) {
         for (const LinhaHostil& linha : LinhasHostis()) {
+            if (!linha.Cabe(familia))
+                continue;
             SCOPED_TRACE(std::string(familia.nome) + ": " + linha.nome);
             Prepara(familia);
             ApagaNotasSalvas();
@@ -77,7 +79,9 @@ TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGiv
                 EXPECT_TRUE(nota.Confirmada);
                 EXPECT_EQ(nota.NFSe.Numero, "901");
                 EXPECT_EQ(nota.NFSe.CodigoVerificacao, "QW12ER34");
-                EXPECT_EQ(nota.NFSe.DataEmissao, kEmissaoHostil);
+                if (familia.emissao.isValid()) {
+                    EXPECT_EQ(nota.NFSe.DataEmissao, familia.emissao);
+                }
                 EXPECT_EQ(NotasSalvas().size(), 1);
                 break;
             case Desfecho::NuncaO77:
