@@ -1,0 +1,180 @@
+// The hostile answers of every family of providers, taken as the service order takes them: an order whose RPS went
+// out asks the provider for that RPS's note when "Emitir NFS-e" is clicked, and keeps the note that the provider
+// really issued. A valid note is kept, its key on the order and its file saved; any other leaves the order's row and
+// the saved notes as they were, and the user is told what was wrong.
+#include "commercial/documentos/forms/janelas_de_documentos.h"
+#include "commercial/servicos/nota_de_servico.h"
+#include "dfe/nfse/hostis_familias.h"
+#include "dfe/nfse/print/impressora_de_danfse.h"
+#include "support/nfse/provedor.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace velvora::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// A provider's refusal of a generation: the RPS is known already.
+QByteArray RpsJaInformado()
+{
+    return Resposta("<GerarNfseResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaMensagemRetorno>"
+                    "<MensagemRetorno><Codigo>E10</Codigo><Mensagem>RPS já informado.</Mensagem></MensagemRetorno>"
+                    "</ListaMensagemRetorno></GerarNfseResposta>");
+}
+
+/// A provider's answer that it has no note for the RPS.
+QByteArray SemNotaDoRps()
+{
+    return Resposta("<ConsultarNfseRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaMensagemRetorno>"
+                    "<MensagemRetorno><Codigo>E92</Codigo><Mensagem>RPS não encontrado</Mensagem></MensagemRetorno>"
+                    "</ListaMensagemRetorno></ConsultarNfseRpsResposta>");
+}
+
+class NFSeHostilDaOS : public JanelasDeDocumentos {
+protected:
+    NFSeHostilDaOS()
+    {
+        provedor.Preparar(nfse);
+        nfse.SetDANFSE(&danfse);
+        db.Update("empresa", {{"ID", ctx.IdEmpresaAtual}}, {{"INSC_MUNIC", "12345"}});
+        Configurar({{"ALIQ_ISS", 2}});
+        cliente = db.Insert("contato", ContatoTomador());
+    }
+
+    /// An order of R$ 150,00 for the customer whose RPS `rps` went out and whose note it has not kept.
+    int OrdemComRpsEnviado(int rps)
+    {
+        return db.Insert("ord_servico", {{"N_CONTROLE", QString::number(rps)},
+                                         {"ID_CONTATO", cliente},
+                                         {"IDEMPRESA", ctx.IdEmpresaAtual},
+                                         {"VALOR_PAGO", 150},
+                                         {"CONSTATADO", "Troca de placa"},
+                                         {"RPS_NFSE", QString::number(rps)},
+                                         {"RPS_PEDIDO_NFSE", rps},
+                                         {"ENVIO_RPS_NFSE", relogio.Agora()}});
+    }
+
+    /// The window's messages until it waits for the user again: a prompt for the service is answered with item
+    /// 14.01 and tax code 0107, a question with no.
+    QStringList Mensagens()
+    {
+        QStringList mensagens;
+        for (QWidget* topo = operador.JanelaDoTopo(); topo; topo = operador.JanelaDoTopo()) {
+            if (auto* pedido = qobject_cast<QInputDialog*>(topo)) {
+                if (pedido->windowTitle() == "Código Tributação Municipio")
+                    operador.Informa("0107");
+                else
+                    operador.Cancela();
+            } else if (auto* caixa = qobject_cast<QMessageBox*>(topo)) {
+                mensagens << (caixa->button(QMessageBox::No) ? operador.Nao() : operador.Ok());
+            } else {
+                break;
+            }
+        }
+        return mensagens;
+    }
+
+    /// The files of notes that the component saved, named by the note's number and series; the requests and answers
+    /// that it keeps beside them ("501-ger-nfse.xml", "501UNICA-comp-nfse.xml") are not notes.
+    QStringList NotasSalvas() const
+    {
+        QStringList notas;
+        for (QDirIterator it(instalacao.Pasta(), {"*-nfse.xml"}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();)
+            if (const QString arquivo = it.next(); QFileInfo(arquivo).fileName().count('-') == 1)
+                notas << arquivo;
+        notas.sort();
+        return notas;
+    }
+
+    QString Linha(int ordem)
+    {
+        return Isql(QString("select chave_nfse, rps_nfse, rps_pedido_nfse, envio_rps_nfse from ord_servico where id = "
+                            "%1;")
+                        .arg(ordem));
+    }
+
+    ServidorHttp sefaz;
+    ProvedorDeTeste provedor{pasta, sefaz};
+    nfse::TVEVaNFSeDANFSeFR danfse{saida};
+    int cliente = 0;
+};
+
+TEST_F(NFSeHostilDaOS, TheOrderKeepsOnlyTheOneNoteThatTheProviderIssuedForItsRps)
+{
+    const FamiliaHostil* familia = nullptr;
+    operador.Abre<TFrmCadOS>(dados, saida, EmissorDeNFSe{nfse, [&] {
+                                                             provedor.Preparar(nfse);
+                                                             provedor.Usar(nfse.Configuracoes, familia->provedor,
+                                                                           familia->arquivo());
+                                                             nfse.Configuracoes.Arquivos.Salvar = true;
+                                                         }});
+    int rps = 600;
+    for (const FamiliaHostil& uma : FamiliasHostis()) {
+        if (uma.consulta != ConsultaHostil::PorRps)
+            continue;
+        familia = &uma;
+        for (const LinhaHostil& linha : LinhasHostis()) {
+            if (!linha.Cabe(uma))
+                continue;
+            SCOPED_TRACE(std::string(uma.nome) + ": " + linha.nome);
+            ++rps;
+            const int ordem = OrdemComRpsEnviado(rps);
+            const QString antes = Linha(ordem);
+            const QStringList salvas = NotasSalvas();
+            // Each row's note is another, so that no order keeps it already.
+            const QByteArray numero = QByteArray::number(rps + 9000);
+            const QByteArray corpo =
+                linha.corpo(uma, {.numero = numero, .rps = QByteArray::number(rps), .serie = QByteArray(serieDoRps)});
+            sefaz.ResponderSempreCom([&](const PedidoHttp& pedido) {
+                return RespostaRoteirizada{pedido.Corpo.contains("GerarNfseEnvio") ? RpsJaInformado() : corpo};
+            });
+            operador.Executa([&] { dados.ordensDeServico->Dados_OS(ordem); });
+            operador.Clica("Emitir NFS-e");
+            const QString mensagens = Mensagens().join('\n');
+            const QString chave =
+                db.Scalar("select chave_nfse from ord_servico where id = :id", {{"id", ordem}}).Text();
+            const QStringList depois = NotasSalvas();
+            const QString linhaDepois = Linha(ordem);
+            // Asked again, the provider has no note: what the order keeps must come from what the provider issued,
+            // never from an answer that a file kept.
+            if (linha.desfecho != Desfecho::Lida) {
+                sefaz.ResponderSempreCom([](const PedidoHttp& pedido) {
+                    return RespostaRoteirizada{pedido.Corpo.contains("GerarNfseEnvio") ? RpsJaInformado()
+                                                                                       : SemNotaDoRps()};
+                });
+                operador.Clica("Emitir NFS-e");
+                Mensagens();
+                EXPECT_EQ(db.Scalar("select chave_nfse from ord_servico where id = :id", {{"id", ordem}}).Text(),
+                          linha.desfecho == Desfecho::Nada ? QString() : chave)
+                    << "the order took a note from the answer that was refused";
+            }
+            switch (linha.desfecho) {
+            case Desfecho::Lida:
+                EXPECT_THAT(mensagens.toStdString(), HasSubstr("já tinha sido emitida"));
+                EXPECT_EQ(chave, "nfse" + numero);
+                EXPECT_EQ(depois.size(), salvas.size() + 1);
+                break;
+            case Desfecho::NuncaO77: EXPECT_NE(chave, "nfse77"); break;
+            case Desfecho::Nada:
+                EXPECT_EQ(linhaDepois, antes);
+                EXPECT_EQ(depois, salvas);
+                EXPECT_THAT(mensagens.toStdString(), Not(HasSubstr("já tinha sido emitida")));
+                EXPECT_FALSE(mensagens.isEmpty());
+                if (!linha.naMensagem.isEmpty()) {
+                    EXPECT_THAT(mensagens.toLower().toStdString(), HasSubstr(linha.naMensagem.toLower().toStdString()));
+                }
+                break;
+            }
+        }
+    }
+    operador.FechaJanela();
+}
+
+} // namespace
+} // namespace velvora::test
