@@ -107,5 +107,154 @@ TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGiv
     }
 }
 
+/// A family's receipt of a batch, through one provider of it.
+struct FamiliaDoRecibo {
+    const char* nome;
+    const char* provedor;
+    std::function<QString()> arquivo;
+    /// The receipt of batch `lote` with the protocol `protocolo`; a family whose protocol is the batch's number
+    /// takes `lote` alone.
+    std::function<QByteArray(const QByteArray& lote, const QByteArray& protocolo)> recibo;
+    /// The answer that refuses the batch with one message whose text is `texto` as markup.
+    std::function<QByteArray(const QByteArray& texto)> recusa;
+    std::function<QByteArray(const QByteArray&)> envelope;
+    const char* protocolo; ///< the element of the protocol, or of the batch's number where that is it
+    QByteArray esperado;   ///< the protocol that the receipt of batch 15 gives
+    QByteArray nameSpace;
+};
+
+QByteArray ReciboABRASF(const QByteArray& lote, const QByteArray& protocolo)
+{
+    return "<EnviarLoteRpsResposta xmlns=\"" + QByteArray(kNameSpaceABRASF) + "\"><NumeroLote>" + lote +
+           "</NumeroLote><DataRecebimento>2026-03-09T15:00:00</DataRecebimento><Protocolo>" + protocolo +
+           "</Protocolo></EnviarLoteRpsResposta>";
+}
+
+QByteArray RecusaDoLoteABRASF(const QByteArray& texto)
+{
+    return "<EnviarLoteRpsResposta xmlns=\"" + QByteArray(kNameSpaceABRASF) +
+           "\"><ListaMensagemRetorno><MensagemRetorno><Codigo>E4</Codigo><Mensagem>" + texto +
+           "</Mensagem></MensagemRetorno></ListaMensagemRetorno></EnviarLoteRpsResposta>";
+}
+
+QByteArray ReciboSP(const QByteArray& lote, const QByteArray&)
+{
+    return "<p1:RetornoEnvioLoteRPS xmlns:p1=\"" + QByteArray(kNameSpaceSP) +
+           "\"><Cabecalho Versao=\"1\"><Sucesso>true</Sucesso><InformacoesLote><NumeroLote>" + lote +
+           "</NumeroLote><InscricaoPrestador>12345</InscricaoPrestador><CPFCNPJRemetente><CNPJ>11222333000181</CNPJ>"
+           "</CPFCNPJRemetente><DataEnvioLote>2026-03-10T09:15:00</DataEnvioLote><QtdeNotasProcessadas>1"
+           "</QtdeNotasProcessadas><TempoProcessamento>1</TempoProcessamento><ValorTotalServicos>150"
+           "</ValorTotalServicos></InformacoesLote></Cabecalho></p1:RetornoEnvioLoteRPS>";
+}
+
+QByteArray RecusaDoLoteSP(const QByteArray& texto)
+{
+    return "<p1:RetornoEnvioLoteRPS xmlns:p1=\"" + QByteArray(kNameSpaceSP) +
+           "\"><Cabecalho Versao=\"1\"><Sucesso>false</Sucesso></Cabecalho><Erro><Codigo>1</Codigo><Descricao>" +
+           texto + "</Descricao></Erro></p1:RetornoEnvioLoteRPS>";
+}
+
+QByteArray ReciboDSF(const QByteArray& lote, const QByteArray&)
+{
+    return "<ns1:RetornoEnvioLoteRPS xmlns:ns1=\"" + QByteArray(kNameSpaceDSF) +
+           "\"><Cabecalho><CodCidade>7107</CodCidade><Sucesso>true</Sucesso><NumeroLote>" + lote +
+           "</NumeroLote><CPFCNPJRemetente>11222333000181</CPFCNPJRemetente><DataEnvioLote>2026-03-10T09:15:00"
+           "</DataEnvioLote><QtdNotasProcessadas>1</QtdNotasProcessadas><TempoProcessamento>1</TempoProcessamento>"
+           "<ValorTotalServicos>150</ValorTotalServicos><ValorTotalDeducoes>0</ValorTotalDeducoes><Versao>1</Versao>"
+           "<Assincrono>S</Assincrono></Cabecalho></ns1:RetornoEnvioLoteRPS>";
+}
+
+QByteArray RecusaDoLoteDSF(const QByteArray& texto)
+{
+    return "<ns1:RetornoEnvioLoteRPS xmlns:ns1=\"" + QByteArray(kNameSpaceDSF) +
+           "\"><Cabecalho><CodCidade>7107</CodCidade><Sucesso>false</Sucesso><NumeroLote>15</NumeroLote>"
+           "<CPFCNPJRemetente>11222333000181</CPFCNPJRemetente><DataEnvioLote>2026-03-10T09:15:00</DataEnvioLote>"
+           "<QtdNotasProcessadas>0</QtdNotasProcessadas><TempoProcessamento>1</TempoProcessamento>"
+           "<ValorTotalServicos>0</ValorTotalServicos><ValorTotalDeducoes>0</ValorTotalDeducoes><Versao>1</Versao>"
+           "<Assincrono>S</Assincrono></Cabecalho><Erros><Erro><Codigo>203</Codigo><Descricao>" +
+           texto + "</Descricao></Erro></Erros></ns1:RetornoEnvioLoteRPS>";
+}
+
+const std::vector<FamiliaDoRecibo>& FamiliasDoRecibo()
+{
+    static const std::vector<FamiliaDoRecibo> familias = {
+        {"ABRASF 1 (Ginfes)", "Ginfes", [] { return kProvedorDeLotes; }, ReciboABRASF, RecusaDoLoteABRASF,
+         EnvelopeDoModelo, "Protocolo", "P77", kNameSpaceABRASF},
+        {"SP", "SP", [] { return ProvedorDeExemplo("SP"); }, ReciboSP, RecusaDoLoteSP, EnvelopeSP, "NumeroLote", "15",
+         kNameSpaceSP},
+        {"ISSDSF", "IssDSF", [] { return ArquivoHostil("Lote=1\n"); }, ReciboDSF, RecusaDoLoteDSF, EnvelopeDoModelo,
+         "NumeroLote", "15", kNameSpaceDSF},
+    };
+    return familias;
+}
+
+/// A hostile receipt: what it does to the family's receipt of batch 15, and whether the batch is then taken.
+struct ReciboHostil {
+    const char* nome;
+    std::function<QByteArray(const FamiliaDoRecibo&)> corpo;
+    bool aceito = false;
+    QString naMensagem = {};
+};
+
+TEST_F(RespostasHostis, ABatchIsTakenOnlyOnItsOwnReceipt)
+{
+    using F = const FamiliaDoRecibo&;
+    // The receipt of batch 15, its protocol `protocolo` or, where the protocol is the batch's number, the number.
+    const auto recibo = [](F f, const QByteArray& protocolo) {
+        return QByteArray(f.protocolo) == "Protocolo" ? f.recibo("15", protocolo) : f.recibo(protocolo, {});
+    };
+    const ReciboHostil linhas[] = {
+        {"a valid receipt", [=](F f) { return f.envelope(recibo(f, f.esperado)); }, true},
+        {"the receipt of another batch", [](F f) { return f.envelope(f.recibo("16", "P77")); }},
+        {"a receipt inside the CDATA of an error message",
+         [=](F f) { return f.envelope(f.recusa("Lote recusado <![CDATA[" + recibo(f, f.esperado) + "]]>")); }},
+        {"a receipt in a comment of an error message",
+         [=](F f) { return f.envelope(f.recusa("Lote recusado<!--" + recibo(f, f.esperado) + "-->")); }},
+        {"a receipt in a processing instruction of an error message",
+         [=](F f) { return f.envelope(f.recusa("Lote recusado<?r " + recibo(f, f.esperado) + "?>")); }},
+        {"the receipt in another namespace",
+         [=](F f) { return f.envelope(recibo(f, f.esperado).replace(f.nameSpace, QByteArray(kOutroNameSpace))); }},
+        {"a second protocol in the receipt",
+         [=](F f) { return f.envelope(recibo(f, f.esperado + "</" + f.protocolo + "><" + f.protocolo + ">P78")); }},
+        {"an empty protocol", [=](F f) { return f.envelope(recibo(f, "")); }},
+        {"a Latin-1 byte under a UTF-8 declaration",
+         [=](F f) { return f.envelope(f.recusa("Lote recusado: @")).replace("@", "\xC9"); }, false, "linha"},
+        {"a SOAP 1.2 fault in UTF-16 with its byte-order mark", [](F) { return FalhaUtf16(); }, false,
+         "Serviço indisponível"},
+        {"a fault whose reason is in CDATA", [](F) { return FalhaEmCdata(); }, false,
+         "Lote <15> fora do ar & em manutenção"},
+    };
+    for (const FamiliaDoRecibo& familia : FamiliasDoRecibo()) {
+        for (const ReciboHostil& linha : linhas) {
+            SCOPED_TRACE(std::string(familia.nome) + ": " + linha.nome);
+            UsarProvedor(familia.provedor, familia.arquivo());
+            conf.Geral.ConfigSchemas.Validar = false;
+            conf.Geral.ConsultaLoteAposEnvio = false;
+            // As a component that sent no batch before.
+            componente.WebServices.ConsLote.Protocolo.clear();
+            componente.NotasFiscais.Clear();
+            TNFSe& rps = componente.NotasFiscais.Add().NFSe;
+            rps = test::RpsCompleto();
+            rps.IdentificacaoRps.Numero = "101";
+            sefaz.Responder(RespostaRoteirizada{linha.corpo(familia)});
+            const std::string falha = Falha([&] { componente.Enviar("15", false); });
+            const QString protocolo = componente.NotasFiscais[0].NFSe.Protocolo;
+            if (linha.aceito) {
+                EXPECT_EQ(falha, "");
+                EXPECT_EQ(protocolo, familia.esperado);
+                EXPECT_EQ(componente.WebServices.ConsLote.Protocolo, familia.esperado);
+            } else {
+                EXPECT_EQ(protocolo, "");
+                EXPECT_NE(componente.WebServices.ConsLote.Protocolo, familia.esperado);
+                EXPECT_NE(falha, "") << "a batch that was not taken must say why";
+                if (!linha.naMensagem.isEmpty()) {
+                    EXPECT_THAT(QString::fromStdString(falha).toLower().toStdString(),
+                                HasSubstr(linha.naMensagem.toLower().toStdString()));
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace velvora::nfse
