@@ -37,7 +37,8 @@ struct CamposDaNota {
 inline const QDateTime kEmissaoHostil(QDate(2026, 3, 10), QTime(9, 15));
 
 /// The consult that brings a family's note: of the RPS, of batch 15 (protocol "P1"), or of the notes of March 2026.
-enum class ConsultaHostil { PorRps, Lote, Periodo };
+/// EGoverneISS answers only the generation of a note from its RPS.
+enum class ConsultaHostil { PorRps, Lote, Periodo, Geracao };
 
 /// A family of answers, through one provider of it.
 struct FamiliaHostil {
@@ -59,6 +60,11 @@ struct FamiliaHostil {
     bool temCnpj = true, temIm = true;
     /// The issue moment that the valid note gives, as its layout reads it; none where the layout gives none.
     QDateTime emissao = kEmissaoHostil;
+    /// Where the note read keeps the verification code.
+    QString nfse::TNFSe::*codigo = &nfse::TNFSe::CodigoVerificacao;
+    /// Whether the component confirms the note that it read and keeps its file; EGoverneISS's generation fills the
+    /// note from its answer, which holds no note to keep, and confirms nothing.
+    bool confirma = true;
 };
 
 inline constexpr char kOutroNameSpace[] = "http://outro.example.invalid/nfse";
@@ -281,6 +287,19 @@ inline QByteArray RecusaCONAM(const QByteArray& texto)
            "</Description></Message></Messages></Sdt_consultanotasprotocoloout>";
 }
 
+/// EGoverneISS's answer to a generation, which is its note: no issuer, no RPS, no date.
+inline QByteArray NotaEGoverneISS(const CamposDaNota& c)
+{
+    return "<EmitirResponse><Erro>false</Erro><Autenticador>" + c.codigo +
+           "</Autenticador><Link>http://nfse.example.invalid/" + c.numero + "</Link>" + c.antesDoNumero + "<Numero>" +
+           c.numero + "</Numero></EmitirResponse>";
+}
+
+inline QByteArray EnvelopeEGoverneISS(const QByteArray& documento)
+{
+    return RespostaSoap("gerarNfseResponse", "<return>" + documento + "</return>");
+}
+
 /// A provider of the common model's second layout that generates a note from one RPS and consults the note of an
 /// RPS, taking the client certificate.
 inline QString ProvedorABRASFv2()
@@ -289,6 +308,17 @@ inline QString ProvedorABRASFv2()
                           "[Schemas]\nValidar=0\nServicoGerar=nfse.xsd\nServicoConRps=nfse.xsd\n[SoapAction]\n"
                           "Gerar=%NomeURL_HP%/gerarNfse\nConsNFSeRps=%NomeURL_HP%/consultarNfsePorRps\n") +
            EnvelopeABRASF("Gerar", "gerarNfse") + EnvelopeABRASF("ConsNFSeRps", "consultarNfsePorRps");
+}
+
+/// EGoverneISS's file: the generation, its envelope declaring the layout's prefixes.
+inline QString ProvedorEGoverneISS()
+{
+    return ProvedorABRASFv2()
+        .replace("RpsGerar=1", "RpsGerar=0")
+        .replace("2.01", "1.00")
+        .replace("xmlns:soapenv=", "xmlns:rgm=\"http://ws.example.invalid/rgm\" "
+                                   "xmlns:rgm1=\"http://ws.example.invalid/rgm1\" "
+                                   "xmlns:rgm2=\"http://ws.example.invalid/rgm2\" xmlns:soapenv=");
 }
 
 /// The families, each through one provider: the common model's two layouts and every family of
@@ -307,6 +337,25 @@ inline const std::vector<FamiliaHostil>& FamiliasHostis()
                                       "false");
          },
          EnvelopeSP, kNameSpaceSP},
+        {"Friburgo", "Friburgo", ProvedorABRASFv2, "Numero", ConsultaHostil::PorRps, NotaABRASFv2, ConsultaPorRpsABRASF,
+         RecusaABRASF, EnvelopeDoModelo, kNameSpaceABRASF, true, true, QDate(2026, 3, 10).startOfDay()},
+        {"EGoverneISS",
+         "EgoverneISS",
+         ProvedorEGoverneISS,
+         "Numero",
+         ConsultaHostil::Geracao,
+         NotaEGoverneISS,
+         [](const QByteArray& notas) { return notas; },
+         [](const QByteArray& texto) {
+             return "<EmitirResponse><Erro>true</Erro><MensagemErro>" + texto + "</MensagemErro></EmitirResponse>";
+         },
+         EnvelopeEGoverneISS,
+         {},
+         false,
+         false,
+         {},
+         &nfse::TNFSe::Autenticador,
+         false},
         {"ISSDSF",
          "IssDSF",
          [] { return ArquivoHostil("Lote=1\nConsNFSeRps=1\nConsNFSe=1\nCancelar=1\n"); },

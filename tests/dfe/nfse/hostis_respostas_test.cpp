@@ -41,11 +41,13 @@ protected:
             case ConsultaHostil::Periodo:
                 componente.ConsultarNFSe(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()));
                 break;
+            case ConsultaHostil::Geracao: componente.Gerar(101, 15, false); break;
             }
         });
     }
 
-    /// The files of notes that the component saved (it saves no other), which each row begins without.
+    /// The files of notes that the component saved, which each row begins without; the RPS that a generation saves
+    /// before it goes out is no note.
     void ApagaNotasSalvas() const
     {
         for (const QString& nota : NotasSalvas())
@@ -56,7 +58,8 @@ protected:
     {
         QStringList notas;
         for (QDirIterator it(pasta.Caminho(), {"*.xml"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-            notas << it.next();
+            if (const QString arquivo = it.next(); !arquivo.endsWith("-rps.xml"))
+                notas << arquivo;
         return notas;
     }
 };
@@ -76,13 +79,13 @@ TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGiv
             switch (linha.desfecho) {
             case Desfecho::Lida:
                 EXPECT_EQ(falha, "");
-                EXPECT_TRUE(nota.Confirmada);
+                EXPECT_EQ(nota.Confirmada, familia.confirma);
                 EXPECT_EQ(nota.NFSe.Numero, "901");
-                EXPECT_EQ(nota.NFSe.CodigoVerificacao, "QW12ER34");
+                EXPECT_EQ(nota.NFSe.*familia.codigo, "QW12ER34");
                 if (familia.emissao.isValid()) {
                     EXPECT_EQ(nota.NFSe.DataEmissao, familia.emissao);
                 }
-                EXPECT_EQ(NotasSalvas().size(), 1);
+                EXPECT_EQ(NotasSalvas().size(), familia.confirma ? 1 : 0);
                 break;
             case Desfecho::NuncaO77:
                 EXPECT_NE(nota.NFSe.Numero, "77");
