@@ -310,6 +310,28 @@ inline QString ProvedorABRASFv2()
            EnvelopeABRASF("Gerar", "gerarNfse") + EnvelopeABRASF("ConsNFSeRps", "consultarNfsePorRps");
 }
 
+/// The common model's answer to a generation, its notes in a list.
+inline QByteArray GeracaoABRASF(const QByteArray& notas)
+{
+    return "<GerarNfseResposta xmlns=\"" + QByteArray(kNameSpaceABRASF) + "\"><ListaNfse>" + notas +
+           "</ListaNfse></GerarNfseResposta>";
+}
+
+inline QByteArray RecusaDaGeracaoABRASF(const QByteArray& texto)
+{
+    return "<GerarNfseResposta xmlns=\"" + QByteArray(kNameSpaceABRASF) +
+           "\"><ListaMensagemRetorno><MensagemRetorno><Codigo>E160</Codigo><Mensagem>" + texto +
+           "</Mensagem></MensagemRetorno></ListaMensagemRetorno></GerarNfseResposta>";
+}
+
+/// A family of the common model's second layout as its generation answers.
+inline FamiliaHostil ComoGeracao(FamiliaHostil familia)
+{
+    familia.documento = GeracaoABRASF;
+    familia.recusa = RecusaDaGeracaoABRASF;
+    return familia;
+}
+
 /// EGoverneISS's file: the generation, its envelope declaring the layout's prefixes.
 inline QString ProvedorEGoverneISS()
 {

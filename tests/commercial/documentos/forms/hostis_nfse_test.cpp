@@ -59,15 +59,27 @@ protected:
                                          {"ENVIO_RPS_NFSE", relogio.Agora()}});
     }
 
-    /// The window's messages until it waits for the user again: a prompt for the service is answered with item
-    /// 14.01 and tax code 0107, a question with no.
-    QStringList Mensagens()
+    /// The same order, stored under control number `rps`, that has sent no RPS.
+    int Ordem(int rps)
+    {
+        return db.Insert("ord_servico", {{"N_CONTROLE", QString::number(rps)},
+                                         {"ID_CONTATO", cliente},
+                                         {"IDEMPRESA", ctx.IdEmpresaAtual},
+                                         {"VALOR_PAGO", 150},
+                                         {"CONSTATADO", "Troca de placa"}});
+    }
+
+    /// The window's messages until it waits for the user again: a prompt for the RPS is answered with `rps`, for
+    /// the service with item 14.01 and tax code 0107, a question with no.
+    QStringList Mensagens(int rps)
     {
         QStringList mensagens;
         for (QWidget* topo = operador.JanelaDoTopo(); topo; topo = operador.JanelaDoTopo()) {
             if (auto* pedido = qobject_cast<QInputDialog*>(topo)) {
                 if (pedido->windowTitle() == "Código Tributação Municipio")
                     operador.Informa("0107");
+                else if (pedido->windowTitle() == "Gerar e Enviar NFSe")
+                    operador.Informa(QString::number(rps));
                 else
                     operador.Cancela();
             } else if (auto* caixa = qobject_cast<QMessageBox*>(topo)) {
@@ -99,46 +111,46 @@ protected:
                         .arg(ordem));
     }
 
-    ServidorHttp sefaz;
-    ProvedorDeTeste provedor{pasta, sefaz};
-    nfse::TVEVaNFSeDANFSeFR danfse{saida};
-    int cliente = 0;
-};
+    /// How the order meets the answer: its RPS went out, and the issue asks the provider for that RPS's note; or it
+    /// is issued for the first time, and the answer is the generation's.
+    enum class Momento { Consulta, Geracao };
 
-TEST_F(NFSeHostilDaOS, TheOrderKeepsOnlyTheOneNoteThatTheProviderIssuedForItsRps)
-{
-    const FamiliaHostil* familia = nullptr;
-    operador.Abre<TFrmCadOS>(dados, saida, EmissorDeNFSe{nfse, [&] {
-                                                             provedor.Preparar(nfse);
-                                                             provedor.Usar(nfse.Configuracoes, familia->provedor,
-                                                                           familia->arquivo());
-                                                             nfse.Configuracoes.Arquivos.Salvar = true;
-                                                         }});
-    int rps = 600;
-    for (const FamiliaHostil& uma : FamiliasHostis()) {
-        if (uma.consulta != ConsultaHostil::PorRps)
-            continue;
-        familia = &uma;
+    /// Runs each row of the family on an order of its own, RPS 601 onwards, in the window that is open (or is opened).
+    void Julga(const FamiliaHostil& familia, Momento momento)
+    {
+        if (!aberta) {
+            operador.Abre<TFrmCadOS>(dados, saida, EmissorDeNFSe{nfse, [this] {
+                                                                     provedor.Preparar(nfse);
+                                                                     provedor.Usar(nfse.Configuracoes, emUso->provedor,
+                                                                                   emUso->arquivo());
+                                                                     nfse.Configuracoes.Arquivos.Salvar = true;
+                                                                 }});
+            aberta = true;
+        }
+        emUso = &familia;
         for (const LinhaHostil& linha : LinhasHostis()) {
-            if (!linha.Cabe(uma))
+            if (!linha.Cabe(familia))
                 continue;
-            SCOPED_TRACE(std::string(uma.nome) + ": " + linha.nome);
-            ++rps;
-            const int ordem = OrdemComRpsEnviado(rps);
+            SCOPED_TRACE(std::string(familia.nome) + (momento == Momento::Geracao ? " (generation)" : "") + ": " +
+                         linha.nome);
+            const int rps = ++ultimoRps;
+            const int ordem = momento == Momento::Consulta ? OrdemComRpsEnviado(rps) : Ordem(rps);
             const QString antes = Linha(ordem);
             const QStringList salvas = NotasSalvas();
             // Each row's note is another, so that no order keeps it already.
             const QByteArray numero = QByteArray::number(rps + 9000);
-            const QByteArray corpo =
-                linha.corpo(uma, {.numero = numero, .rps = QByteArray::number(rps), .serie = QByteArray(serieDoRps)});
+            const QByteArray corpo = linha.corpo(
+                familia, {.numero = numero, .rps = QByteArray::number(rps), .serie = QByteArray(serieDoRps)});
             sefaz.ResponderSempreCom([&](const PedidoHttp& pedido) {
-                return RespostaRoteirizada{pedido.Corpo.contains("GerarNfseEnvio") ? RpsJaInformado() : corpo};
+                const bool geracao = pedido.Corpo.contains("GerarNfseEnvio");
+                if (momento == Momento::Geracao)
+                    return RespostaRoteirizada{geracao ? corpo : SemNotaDoRps()};
+                return RespostaRoteirizada{geracao ? RpsJaInformado() : corpo};
             });
             operador.Executa([&] { dados.ordensDeServico->Dados_OS(ordem); });
             operador.Clica("Emitir NFS-e");
-            const QString mensagens = Mensagens().join('\n');
-            const QString chave =
-                db.Scalar("select chave_nfse from ord_servico where id = :id", {{"id", ordem}}).Text();
+            const QString mensagens = Mensagens(rps).join('\n');
+            const QString chave = Chave(ordem);
             const QStringList depois = NotasSalvas();
             const QString linhaDepois = Linha(ordem);
             // Asked again, the provider has no note: what the order keeps must come from what the provider issued,
@@ -149,20 +161,29 @@ TEST_F(NFSeHostilDaOS, TheOrderKeepsOnlyTheOneNoteThatTheProviderIssuedForItsRps
                                                                                        : SemNotaDoRps()};
                 });
                 operador.Clica("Emitir NFS-e");
-                Mensagens();
-                EXPECT_EQ(db.Scalar("select chave_nfse from ord_servico where id = :id", {{"id", ordem}}).Text(),
-                          linha.desfecho == Desfecho::Nada ? QString() : chave)
+                Mensagens(rps);
+                EXPECT_EQ(Chave(ordem), linha.desfecho == Desfecho::Nada ? QString() : chave)
                     << "the order took a note from the answer that was refused";
             }
             switch (linha.desfecho) {
             case Desfecho::Lida:
-                EXPECT_THAT(mensagens.toStdString(), HasSubstr("já tinha sido emitida"));
+                if (momento == Momento::Consulta) {
+                    EXPECT_THAT(mensagens.toStdString(), HasSubstr("já tinha sido emitida"));
+                }
                 EXPECT_EQ(chave, "nfse" + numero);
                 EXPECT_EQ(depois.size(), salvas.size() + 1);
                 break;
             case Desfecho::NuncaO77: EXPECT_NE(chave, "nfse77"); break;
             case Desfecho::Nada:
-                EXPECT_EQ(linhaDepois, antes);
+                // The first issue keeps the RPS that went out, and nothing else.
+                if (momento == Momento::Consulta) {
+                    EXPECT_EQ(linhaDepois, antes);
+                } else {
+                    EXPECT_EQ(linhaDepois, QString("CHAVE_NFSE <null>\nRPS_NFSE %1\nRPS_PEDIDO_NFSE %1\n"
+                                                   "ENVIO_RPS_NFSE %2")
+                                               .arg(rps)
+                                               .arg(relogio.Agora().toString("yyyy-MM-dd HH:mm:ss.zzz0")));
+                }
                 EXPECT_EQ(depois, salvas);
                 EXPECT_THAT(mensagens.toStdString(), Not(HasSubstr("já tinha sido emitida")));
                 EXPECT_FALSE(mensagens.isEmpty());
@@ -173,6 +194,35 @@ TEST_F(NFSeHostilDaOS, TheOrderKeepsOnlyTheOneNoteThatTheProviderIssuedForItsRps
             }
         }
     }
+
+    QString Chave(int ordem)
+    {
+        return db.Scalar("select chave_nfse from ord_servico where id = :id", {{"id", ordem}}).Text();
+    }
+
+    const FamiliaHostil* emUso = nullptr;
+    bool aberta = false;
+    int ultimoRps = 600;
+    ServidorHttp sefaz;
+    ProvedorDeTeste provedor{pasta, sefaz};
+    nfse::TVEVaNFSeDANFSeFR danfse{saida};
+    int cliente = 0;
+};
+
+TEST_F(NFSeHostilDaOS, TheOrderKeepsOnlyTheOneNoteThatTheProviderIssuedForItsRps)
+{
+    for (const FamiliaHostil& familia : FamiliasHostis())
+        if (familia.consulta == ConsultaHostil::PorRps)
+            Julga(familia, Momento::Consulta);
+    operador.FechaJanela();
+}
+
+TEST_F(NFSeHostilDaOS, TheFirstIssueKeepsOnlyTheOneNoteThatTheGenerationIssued)
+{
+    // The families of the second layout, whose providers generate the note from its RPS.
+    for (const FamiliaHostil& familia : FamiliasHostis())
+        if (QByteArray(familia.nome) == "ABRASF 2 (Fiorilli)" || QByteArray(familia.nome) == "Friburgo")
+            Julga(ComoGeracao(familia), Momento::Geracao);
     operador.FechaJanela();
 }
 
