@@ -153,6 +153,19 @@ inline QByteArray ConsultaPorRpsABRASF(const QByteArray& notas)
            "</ConsultarNfseRpsResposta>";
 }
 
+inline QByteArray ConsultaLoteABRASF(const QByteArray& notas)
+{
+    return "<ConsultarLoteRpsResposta xmlns=\"" + QByteArray(kNameSpaceABRASF) + "\"><ListaNfse>" + notas +
+           "</ListaNfse></ConsultarLoteRpsResposta>";
+}
+
+inline QByteArray RecusaDaConsultaLoteABRASF(const QByteArray& texto)
+{
+    return "<ConsultarLoteRpsResposta xmlns=\"" + QByteArray(kNameSpaceABRASF) +
+           "\"><ListaMensagemRetorno><MensagemRetorno><Codigo>E4</Codigo><Mensagem>" + texto +
+           "</Mensagem></MensagemRetorno></ListaMensagemRetorno></ConsultarLoteRpsResposta>";
+}
+
 inline QByteArray RecusaABRASF(const QByteArray& texto)
 {
     return ConsultaPorRpsABRASF("<ListaMensagemRetorno><MensagemRetorno><Codigo>E92</Codigo><Mensagem>" + texto +
@@ -350,6 +363,9 @@ inline const std::vector<FamiliaHostil>& FamiliasHostis()
     static const std::vector<FamiliaHostil> familias = {
         {"ABRASF 1 (Ginfes)", "Ginfes", [] { return kProvedorDeLotes; }, "Numero", ConsultaHostil::PorRps, NotaABRASFv1,
          ConsultaPorRpsABRASF, RecusaABRASF, EnvelopeDoModelo, kNameSpaceABRASF},
+        {"ABRASF 1 (Ginfes), the batch's notes", "Ginfes", [] { return kProvedorDeLotes; }, "Numero",
+         ConsultaHostil::Lote, NotaABRASFv1, ConsultaLoteABRASF, RecusaDaConsultaLoteABRASF, EnvelopeDoModelo,
+         kNameSpaceABRASF},
         {"ABRASF 2 (Fiorilli)", "Fiorilli", ProvedorABRASFv2, "Numero", ConsultaHostil::PorRps, NotaABRASFv2,
          ConsultaPorRpsABRASF, RecusaABRASF, EnvelopeDoModelo, kNameSpaceABRASF},
         {"SP", "SP", [] { return ProvedorDeExemplo("SP"); }, "NumeroNFe", ConsultaHostil::Periodo, NotaSP,
