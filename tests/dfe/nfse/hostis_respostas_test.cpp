@@ -5,6 +5,7 @@
 #include "dfe/nfse/componente.h"
 
 #include "hostis_familias.h"
+#include "publicados.h"
 #include "rps_de_teste.h"
 
 #include <QDirIterator>
@@ -46,6 +47,15 @@ protected:
         });
     }
 
+    /// Answers the row's first request with `corpo`, and any other with `depois`: a row whose request is refused
+    /// before it goes leaves no answer for the next row.
+    void Atende(const QByteArray& corpo, const QByteArray& depois = "nothing more was scripted")
+    {
+        sefaz.ResponderSempreCom([corpo, depois, primeiro = std::make_shared<bool>(true)](const PedidoHttp&) {
+            return RespostaRoteirizada{std::exchange(*primeiro, false) ? corpo : depois};
+        });
+    }
+
     /// The files of notes that the component saved, which each row begins without; the RPS that a generation saves
     /// before it goes out is no note.
     void ApagaNotasSalvas() const
@@ -73,7 +83,7 @@ TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGiv
             SCOPED_TRACE(std::string(familia.nome) + ": " + linha.nome);
             Prepara(familia);
             ApagaNotasSalvas();
-            sefaz.Responder(RespostaRoteirizada{linha.corpo(familia, {})});
+            Atende(linha.corpo(familia, {}));
             const std::string falha = Consulta(familia);
             const NotaFiscal& nota = componente.NotasFiscais[0];
             switch (linha.desfecho) {
@@ -239,7 +249,7 @@ TEST_F(RespostasHostis, ABatchIsTakenOnlyOnItsOwnReceipt)
             TNFSe& rps = componente.NotasFiscais.Add().NFSe;
             rps = test::RpsCompleto();
             rps.IdentificacaoRps.Numero = "101";
-            sefaz.Responder(RespostaRoteirizada{linha.corpo(familia)});
+            Atende(linha.corpo(familia));
             const std::string falha = Falha([&] { componente.Enviar("15", false); });
             const QString protocolo = componente.NotasFiscais[0].NFSe.Protocolo;
             if (linha.aceito) {
@@ -250,6 +260,151 @@ TEST_F(RespostasHostis, ABatchIsTakenOnlyOnItsOwnReceipt)
                 EXPECT_EQ(protocolo, "");
                 EXPECT_NE(componente.WebServices.ConsLote.Protocolo, familia.esperado);
                 EXPECT_NE(falha, "") << "a batch that was not taken must say why";
+                if (!linha.naMensagem.isEmpty()) {
+                    EXPECT_THAT(QString::fromStdString(falha).toLower().toStdString(),
+                                HasSubstr(linha.naMensagem.toLower().toStdString()));
+                }
+            }
+        }
+    }
+}
+
+/// A family's answer to the cancellation of a note, through one provider of it.
+struct FamiliaDoCancelamento {
+    const char* nome;
+    const char* provedor;
+    std::function<QString()> arquivo;
+    /// The answer that confirms the cancellation of note `numero`.
+    std::function<QByteArray(const QByteArray& numero)> cancelamento;
+    std::function<QByteArray(const QByteArray& texto)> recusa;
+    std::function<QByteArray(const QByteArray&)> envelope;
+    QByteArray nameSpace;
+    /// The answer to the consult of the note that follows the cancellation.
+    std::function<QByteArray()> depois;
+    bool nomeiaANota = true; ///< the answer names the note that it cancelled
+    /// The request goes as text, a document of its own, where the signature of its whole verifies.
+    bool dadosComoTexto = false;
+};
+
+/// The namespace of WebISS's answers.
+constexpr char kNameSpaceWebISS[] = "http://www.abrasf.org.br/nfse";
+
+QByteArray CancelamentoABRASF(const QByteArray& numero)
+{
+    return "<CancelarNfseResposta xmlns=\"" + QByteArray(kNameSpaceWebISS) +
+           "\"><Cancelamento><Confirmacao Id=\"C1\"><Pedido><InfPedidoCancelamento Id=\"P1\"><IdentificacaoNfse>"
+           "<Numero>" +
+           numero +
+           "</Numero><Cnpj>11222333000181</Cnpj><InscricaoMunicipal>12345</InscricaoMunicipal><CodigoMunicipio>"
+           "3503208</CodigoMunicipio></IdentificacaoNfse><CodigoCancelamento>1</CodigoCancelamento>"
+           "</InfPedidoCancelamento></Pedido><DataHoraCancelamento>2026-03-11T10:11:12</DataHoraCancelamento>"
+           "</Confirmacao></Cancelamento></CancelarNfseResposta>";
+}
+
+QByteArray RecusaDoCancelamentoABRASF(const QByteArray& texto)
+{
+    return "<CancelarNfseResposta xmlns=\"" + QByteArray(kNameSpaceWebISS) +
+           "\"><ListaMensagemRetorno><MensagemRetorno><Codigo>E79</Codigo><Mensagem>" + texto +
+           "</Mensagem></MensagemRetorno></ListaMensagemRetorno></CancelarNfseResposta>";
+}
+
+QByteArray CancelamentoDSF(const QByteArray& numero)
+{
+    return "<ns1:RetornoCancelamentoNFSe xmlns:ns1=\"" + QByteArray(kNameSpaceDSF) +
+           "\"><Cabecalho><CodCidade>7107</CodCidade><Sucesso>true</Sucesso><CPFCNPJRemetente>11222333000181"
+           "</CPFCNPJRemetente><Versao>1</Versao></Cabecalho><NotasCanceladas><Nota><InscricaoMunicipalPrestador>"
+           "12345</InscricaoMunicipalPrestador><NumeroNota>" +
+           numero +
+           "</NumeroNota><CodigoVerificacao>K7Q2</CodigoVerificacao><MotivoCancelamento>Emitida por engano"
+           "</MotivoCancelamento></Nota></NotasCanceladas></ns1:RetornoCancelamentoNFSe>";
+}
+
+QByteArray RecusaDoCancelamentoDSF(const QByteArray& texto)
+{
+    return "<ns1:RetornoCancelamentoNFSe xmlns:ns1=\"" + QByteArray(kNameSpaceDSF) +
+           "\"><Cabecalho><CodCidade>7107</CodCidade><Sucesso>false</Sucesso><CPFCNPJRemetente>11222333000181"
+           "</CPFCNPJRemetente><Versao>1</Versao></Cabecalho><Erros><Erro><Codigo>1</Codigo><Descricao>" +
+           texto + "</Descricao></Erro></Erros></ns1:RetornoCancelamentoNFSe>";
+}
+
+QByteArray CancelamentoSP(const QByteArray&)
+{
+    return "<p1:RetornoCancelamentoNFe xmlns:p1=\"" + QByteArray(kNameSpaceSP) +
+           "\"><Cabecalho Versao=\"1\"><Sucesso>true</Sucesso></Cabecalho></p1:RetornoCancelamentoNFe>";
+}
+
+QByteArray RecusaDoCancelamentoSP(const QByteArray& texto)
+{
+    return "<p1:RetornoCancelamentoNFe xmlns:p1=\"" + QByteArray(kNameSpaceSP) +
+           "\"><Cabecalho Versao=\"1\"><Sucesso>false</Sucesso></Cabecalho><Erro><Codigo>1</Codigo><Descricao>" +
+           texto + "</Descricao></Erro></p1:RetornoCancelamentoNFe>";
+}
+
+TEST_F(RespostasHostis, ANoteIsCancelledOnlyByItsOwnConfirmation)
+{
+    const FamiliaDoCancelamento familias[] = {
+        {"ABRASF 1 (WebISS)", "WebISS", ProvedorComCancelamento, CancelamentoABRASF, RecusaDoCancelamentoABRASF,
+         EnvelopeDoModelo, kNameSpaceWebISS, [] { return EnvelopeDoModelo(RecusaABRASF("RPS não encontrado")); }, true,
+         true},
+        {"ISSDSF", "IssDSF", test::ProvedorISSDSF, CancelamentoDSF, RecusaDoCancelamentoDSF, EnvelopeDoModelo,
+         kNameSpaceDSF, [] { return EnvelopeDoModelo(RecusaDoCancelamentoDSF("RPS não encontrado")); }},
+        {"SP", "SP", [] { return ProvedorDeExemplo("SP"); }, CancelamentoSP, RecusaDoCancelamentoSP, EnvelopeSP,
+         kNameSpaceSP,
+         [] {
+             return EnvelopeSP(RetornoConsultaSP(
+                 NotaSP({.numero = "202600042"}).replace("<StatusNFe>N</StatusNFe>", "<StatusNFe>C</StatusNFe>")));
+         },
+         false},
+    };
+    using F = const FamiliaDoCancelamento&;
+    const struct {
+        const char* nome;
+        std::function<QByteArray(F)> corpo;
+        bool confirmado = false;
+        QString naMensagem = {};
+        bool soQuandoNomeia = false;
+    } linhas[] = {
+        {"a valid confirmation", [](F f) { return f.envelope(f.cancelamento("202600042")); }, true},
+        {"the cancellation of another note", [](F f) { return f.envelope(f.cancelamento("77")); }, false, {}, true},
+        {"a confirmation inside the CDATA of an error message",
+         [](F f) { return f.envelope(f.recusa("Recusado <![CDATA[" + f.cancelamento("202600042") + "]]>")); }},
+        {"a confirmation in a comment of an error message",
+         [](F f) { return f.envelope(f.recusa("Recusado<!--" + f.cancelamento("202600042") + "-->")); }},
+        {"a confirmation in a processing instruction of an error message",
+         [](F f) { return f.envelope(f.recusa("Recusado<?c " + f.cancelamento("202600042") + "?>")); }},
+        {"the confirmation in another namespace",
+         [](F f) { return f.envelope(f.cancelamento("202600042").replace(f.nameSpace, QByteArray(kOutroNameSpace))); }},
+        {"a Latin-1 byte under a UTF-8 declaration",
+         [](F f) { return f.envelope(f.recusa("Recusado: @")).replace("@", "\xC9"); }, false, "linha"},
+        {"a SOAP 1.2 fault in UTF-16 with its byte-order mark", [](F) { return FalhaUtf16(); }, false,
+         "Serviço indisponível"},
+        {"a fault whose reason is in CDATA", [](F) { return FalhaEmCdata(); }, false,
+         "Lote <15> fora do ar & em manutenção"},
+    };
+    for (const FamiliaDoCancelamento& familia : familias) {
+        for (const auto& linha : linhas) {
+            if (linha.soQuandoNomeia && !familia.nomeiaANota)
+                continue;
+            SCOPED_TRACE(std::string(familia.nome) + ": " + linha.nome);
+            UsarProvedor(familia.provedor, familia.arquivo());
+            conf.Geral.ConfigSchemas.Validar = false;
+            if (familia.dadosComoTexto)
+                conf.Geral.ConfigEnvelope.Cancelar.DadosStr = true;
+            componente.WebServices.CancNfse.DataHora = {};
+            componente.NotasFiscais.Clear();
+            TNFSe& nota = componente.NotasFiscais.Add().NFSe;
+            nota = test::RpsCompleto();
+            nota.IdentificacaoRps.Numero = "101";
+            nota.Numero = "202600042";
+            // The consult of the note that follows a cancellation finds it cancelled, or nothing more.
+            Atende(linha.corpo(familia), familia.depois());
+            const std::string falha = Falha([&] { componente.CancelarNFSe("1", "202600042", "Emitida por engano"); });
+            if (linha.confirmado) {
+                EXPECT_TRUE(componente.WebServices.CancNfse.DataHora.isValid()) << falha;
+            } else {
+                EXPECT_FALSE(componente.WebServices.CancNfse.DataHora.isValid());
+                EXPECT_NE(componente.NotasFiscais[0].NFSe.Cancelada, snSim);
+                EXPECT_NE(falha, "") << "a cancellation that was not confirmed must say why";
                 if (!linha.naMensagem.isEmpty()) {
                     EXPECT_THAT(QString::fromStdString(falha).toLower().toStdString(),
                                 HasSubstr(linha.naMensagem.toLower().toStdString()));
