@@ -65,6 +65,9 @@ struct FamiliaHostil {
     /// Whether the component confirms the note that it read and keeps its file; EGoverneISS's generation fills the
     /// note from its answer, which holds no note to keep, and confirms nothing.
     bool confirma = true;
+    /// Whether the note names the RPS that it was issued for, and so lands on it; Infisc's names none, and the
+    /// component adds it to its list.
+    bool nomeiaORps = true;
 };
 
 inline constexpr char kOutroNameSpace[] = "http://outro.example.invalid/nfse";

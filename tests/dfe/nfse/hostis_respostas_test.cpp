@@ -74,9 +74,48 @@ protected:
     }
 };
 
+/// Infisc's note, version 1.0, which names no RPS: its access key stands for it.
+QByteArray NotaInfisc(const CamposDaNota& c)
+{
+    return "<NFS-e><infNFSe versao=\"1.0\"><Id><cNFS-e>" + c.codigo + "</cNFS-e><natOp>1</natOp><serie>1</serie>" +
+           c.antesDoNumero + "<nNFS-e>" + c.numero +
+           "</nNFS-e><dEmi>2026-03-10</dEmi><hEmi>09:15</hEmi><cMunFG>3503208</cMunFG><refNF>" + c.rps +
+           "</refNF><anulada>N</anulada></Id><emit><CNPJ>" + c.cnpj + "</CNPJ><xNome>Oficina Velvora Ltda</xNome><IM>" +
+           c.im +
+           "</IM></emit><TomS><CNPJ>12345678000195</CNPJ><xNome>A &amp; B Ltda</xNome></TomS><det><serv><cServ>1401"
+           "</cServ><xServ>Troca de placa</xServ><vServ>150.00</vServ></serv></det><total><vServ>150.00</vServ>"
+           "<vtLiq>150.00</vtLiq><ISS><vBCISS>150.00</vBCISS><vISS>3.00</vISS></ISS></total></infNFSe></NFS-e>";
+}
+
+/// The families of the shared table, and those whose provider files only this folder's tests write.
+std::vector<FamiliaHostil> TodasAsFamilias()
+{
+    std::vector<FamiliaHostil> familias = FamiliasHostis();
+    familias.push_back({"Infisc",
+                        "Infisc",
+                        [] { return test::ProvedorInfisc(); },
+                        "nNFS-e",
+                        ConsultaHostil::Periodo,
+                        NotaInfisc,
+                        [](const QByteArray& notas) { return "<resPedidoLoteNFSe>" + notas + "</resPedidoLoteNFSe>"; },
+                        [](const QByteArray& texto) {
+                            return "<resPedidoLoteNFSe><sit>200</sit><motivos><mot>" + texto +
+                                   "</mot></motivos></resPedidoLoteNFSe>";
+                        },
+                        EnvelopeDoModelo,
+                        {},
+                        true,
+                        true,
+                        kEmissaoHostil,
+                        &TNFSe::CodigoVerificacao,
+                        true,
+                        false});
+    return familias;
+}
+
 TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGives)
 {
-    for (const FamiliaHostil& familia : FamiliasHostis()) {
+    for (const FamiliaHostil& familia : TodasAsFamilias()) {
         for (const LinhaHostil& linha : LinhasHostis()) {
             if (!linha.Cabe(familia))
                 continue;
@@ -85,11 +124,22 @@ TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGiv
             ApagaNotasSalvas();
             Atende(linha.corpo(familia, {}));
             const std::string falha = Consulta(familia);
-            const NotaFiscal& nota = componente.NotasFiscais[0];
+            // A note that the answer gave for no RPS of the list is added to it: any note confirmed counts.
+            const auto confirmadas =
+                std::ranges::count_if(componente.NotasFiscais, [](const NotaFiscal& nota) { return nota.Confirmada; });
+            const auto primeira =
+                std::ranges::find_if(componente.NotasFiscais, [](const NotaFiscal& nota) { return nota.Confirmada; });
+            const NotaFiscal& nota = primeira != componente.NotasFiscais.end() ? *primeira : componente.NotasFiscais[0];
+            const bool algumNumero = std::ranges::any_of(componente.NotasFiscais, [](const NotaFiscal& uma) {
+                return uma.NFSe.Numero == "901" || uma.NFSe.Numero == "77";
+            });
             switch (linha.desfecho) {
             case Desfecho::Lida:
                 EXPECT_EQ(falha, "");
-                EXPECT_EQ(nota.Confirmada, familia.confirma);
+                EXPECT_EQ(confirmadas, familia.confirma ? 1 : 0);
+                if (familia.nomeiaORps) {
+                    EXPECT_EQ(&nota, &componente.NotasFiscais[0]) << "the note was not found to be the RPS's";
+                }
                 EXPECT_EQ(nota.NFSe.Numero, "901");
                 EXPECT_EQ(nota.NFSe.*familia.codigo, "QW12ER34");
                 if (familia.emissao.isValid()) {
@@ -98,15 +148,15 @@ TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGiv
                 EXPECT_EQ(NotasSalvas().size(), familia.confirma ? 1 : 0);
                 break;
             case Desfecho::NuncaO77:
+                EXPECT_LE(confirmadas, 1);
                 EXPECT_NE(nota.NFSe.Numero, "77");
                 if (nota.Confirmada) {
                     EXPECT_EQ(nota.NFSe.Numero, "901");
                 }
                 break;
             case Desfecho::Nada:
-                EXPECT_FALSE(nota.Confirmada);
-                EXPECT_NE(nota.NFSe.Numero, "901");
-                EXPECT_NE(nota.NFSe.Numero, "77");
+                EXPECT_EQ(confirmadas, 0);
+                EXPECT_FALSE(algumNumero);
                 EXPECT_EQ(NotasSalvas(), QStringList());
                 EXPECT_NE(falha, "") << "an answer that confirms nothing must say why";
                 if (!linha.naMensagem.isEmpty()) {
