@@ -184,6 +184,8 @@ struct FamiliaDoRecibo {
     const char* protocolo; ///< the element of the protocol, or of the batch's number where that is it
     QByteArray esperado;   ///< the protocol that the receipt of batch 15 gives
     QByteArray nameSpace;
+    bool protocoloEOLote = false; ///< the batch's number is its protocol
+    bool nomeiaOLote = true;      ///< the receipt names the batch that it took
 };
 
 QByteArray ReciboABRASF(const QByteArray& lote, const QByteArray& protocolo)
@@ -244,9 +246,56 @@ const std::vector<FamiliaDoRecibo>& FamiliasDoRecibo()
         {"ABRASF 1 (Ginfes)", "Ginfes", [] { return kProvedorDeLotes; }, ReciboABRASF, RecusaDoLoteABRASF,
          EnvelopeDoModelo, "Protocolo", "P77", kNameSpaceABRASF},
         {"SP", "SP", [] { return ProvedorDeExemplo("SP"); }, ReciboSP, RecusaDoLoteSP, EnvelopeSP, "NumeroLote", "15",
-         kNameSpaceSP},
+         kNameSpaceSP, true},
         {"ISSDSF", "IssDSF", [] { return ArquivoHostil("Lote=1\n"); }, ReciboDSF, RecusaDoLoteDSF, EnvelopeDoModelo,
-         "NumeroLote", "15", kNameSpaceDSF},
+         "NumeroLote", "15", kNameSpaceDSF, true},
+        {"Equiplano",
+         "Equiplano",
+         [] { return ArquivoHostil({}); },
+         [](const QByteArray& lote, const QByteArray& protocolo) {
+             return "<esRecepcionarLoteRpsResposta><nrLote>" + lote + "</nrLote><nrProtocolo>" + protocolo +
+                    "</nrProtocolo><dtRecebimento>2026-03-10T09:15:00</dtRecebimento></esRecepcionarLoteRpsResposta>";
+         },
+         [](const QByteArray& texto) {
+             return "<esRecepcionarLoteRpsResposta><mensagemRetorno><listaErros><erro><cdMensagem>1</cdMensagem>"
+                    "<dsMensagem>" +
+                    texto + "</dsMensagem></erro></listaErros></mensagemRetorno></esRecepcionarLoteRpsResposta>";
+         },
+         EnvelopeDoModelo,
+         "nrProtocolo",
+         "P77",
+         {}},
+        {"CONAM",
+         "CONAM",
+         [] { return ArquivoHostil({}); },
+         [](const QByteArray&, const QByteArray& protocolo) {
+             return "<Sdt_processarpsout><Id>Arquivo Aceito</Id><Protocolo>" + protocolo +
+                    "</Protocolo></Sdt_processarpsout>";
+         },
+         [](const QByteArray& texto) {
+             return "<Sdt_processarpsout><Id>Arquivo com erro</Id><Messages><Message><Id>1</Id><Description>" + texto +
+                    "</Description></Message></Messages></Sdt_processarpsout>";
+         },
+         EnvelopeDoModelo,
+         "Protocolo",
+         "P77",
+         {},
+         false,
+         false},
+        {"NFSeBrasil",
+         "NFSeBrasil",
+         ProvedorComCancelamento,
+         [](const QByteArray& lote, const QByteArray& protocolo) {
+             return "<RespostaLoteRps><Sucesso>true</Sucesso><NumeroLote>" + lote + "</NumeroLote><Protocolo>" +
+                    protocolo + "</Protocolo></RespostaLoteRps>";
+         },
+         [](const QByteArray& texto) {
+             return "<RespostaLoteRps><erros><erro>" + texto + "</erro></erros></RespostaLoteRps>";
+         },
+         EnvelopeDoModelo,
+         "Protocolo",
+         "P77",
+         {}},
     };
     return familias;
 }
@@ -257,6 +306,7 @@ struct ReciboHostil {
     std::function<QByteArray(const FamiliaDoRecibo&)> corpo;
     bool aceito = false;
     QString naMensagem = {};
+    bool soQuandoNomeia = false; ///< the row has a place only where the receipt names its batch
 };
 
 TEST_F(RespostasHostis, ABatchIsTakenOnlyOnItsOwnReceipt)
@@ -264,11 +314,11 @@ TEST_F(RespostasHostis, ABatchIsTakenOnlyOnItsOwnReceipt)
     using F = const FamiliaDoRecibo&;
     // The receipt of batch 15, its protocol `protocolo` or, where the protocol is the batch's number, the number.
     const auto recibo = [](F f, const QByteArray& protocolo) {
-        return QByteArray(f.protocolo) == "Protocolo" ? f.recibo("15", protocolo) : f.recibo(protocolo, {});
+        return f.protocoloEOLote ? f.recibo(protocolo, {}) : f.recibo("15", protocolo);
     };
     const ReciboHostil linhas[] = {
         {"a valid receipt", [=](F f) { return f.envelope(recibo(f, f.esperado)); }, true},
-        {"the receipt of another batch", [](F f) { return f.envelope(f.recibo("16", "P77")); }},
+        {"the receipt of another batch", [](F f) { return f.envelope(f.recibo("16", "P77")); }, false, {}, true},
         {"a receipt inside the CDATA of an error message",
          [=](F f) { return f.envelope(f.recusa("Lote recusado <![CDATA[" + recibo(f, f.esperado) + "]]>")); }},
         {"a receipt in a comment of an error message",
@@ -276,7 +326,12 @@ TEST_F(RespostasHostis, ABatchIsTakenOnlyOnItsOwnReceipt)
         {"a receipt in a processing instruction of an error message",
          [=](F f) { return f.envelope(f.recusa("Lote recusado<?r " + recibo(f, f.esperado) + "?>")); }},
         {"the receipt in another namespace",
-         [=](F f) { return f.envelope(recibo(f, f.esperado).replace(f.nameSpace, QByteArray(kOutroNameSpace))); }},
+         [=](F f) {
+             const QByteArray proprio = recibo(f, f.esperado);
+             return f.envelope(f.nameSpace.isEmpty()
+                                   ? ComAtributos(proprio, " xmlns=\"" + QByteArray(kOutroNameSpace) + "\"")
+                                   : QByteArray(proprio).replace(f.nameSpace, QByteArray(kOutroNameSpace)));
+         }},
         {"a second protocol in the receipt",
          [=](F f) { return f.envelope(recibo(f, f.esperado + "</" + f.protocolo + "><" + f.protocolo + ">P78")); }},
         {"an empty protocol", [=](F f) { return f.envelope(recibo(f, "")); }},
@@ -289,6 +344,8 @@ TEST_F(RespostasHostis, ABatchIsTakenOnlyOnItsOwnReceipt)
     };
     for (const FamiliaDoRecibo& familia : FamiliasDoRecibo()) {
         for (const ReciboHostil& linha : linhas) {
+            if (linha.soQuandoNomeia && !familia.nomeiaOLote)
+                continue;
             SCOPED_TRACE(std::string(familia.nome) + ": " + linha.nome);
             UsarProvedor(familia.provedor, familia.arquivo());
             conf.Geral.ConfigSchemas.Validar = false;
