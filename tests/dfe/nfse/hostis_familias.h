@@ -38,7 +38,8 @@ inline const QDateTime kEmissaoHostil(QDate(2026, 3, 10), QTime(9, 15));
 
 /// The consult that brings a family's note: of the RPS, of batch 15 (protocol "P1"), or of the notes of March 2026.
 /// EGoverneISS answers only the generation of a note from its RPS.
-enum class ConsultaHostil { PorRps, Lote, Periodo, Geracao };
+/// Governa's receipt of a batch names the note that each RPS became.
+enum class ConsultaHostil { PorRps, Lote, Periodo, Geracao, Envio };
 
 /// A family of answers, through one provider of it.
 struct FamiliaHostil {
@@ -60,10 +61,10 @@ struct FamiliaHostil {
     bool temCnpj = true, temIm = true;
     /// The issue moment that the valid note gives, as its layout reads it; none where the layout gives none.
     QDateTime emissao = kEmissaoHostil;
-    /// Where the note read keeps the verification code.
+    /// Where the note read keeps the verification code; none where the component keeps none.
     QString nfse::TNFSe::*codigo = &nfse::TNFSe::CodigoVerificacao;
-    /// Whether the component confirms the note that it read and keeps its file; EGoverneISS's generation fills the
-    /// note from its answer, which holds no note to keep, and confirms nothing.
+    /// Whether the component confirms the note that it read and keeps its file; EGoverneISS's generation and
+    /// Governa's receipt fill the note's number from their answer, which holds no note to keep, and confirm nothing.
     bool confirma = true;
     /// Whether the note names the RPS that it was issued for, and so lands on it; Infisc's names none, and the
     /// component adds it to its list.

@@ -25,6 +25,7 @@ protected:
         UsarProvedor(familia.provedor, familia.arquivo());
         conf.Geral.ConfigSchemas.Validar = false;
         conf.Geral.Salvar = false;
+        conf.Geral.ConsultaLoteAposEnvio = false;
         conf.Arquivos.Salvar = true;
         componente.NotasFiscais.Clear();
         TNFSe& rps = componente.NotasFiscais.Add().NFSe;
@@ -43,6 +44,7 @@ protected:
                 componente.ConsultarNFSe(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()));
                 break;
             case ConsultaHostil::Geracao: componente.Gerar(101, 15, false); break;
+            case ConsultaHostil::Envio: componente.Enviar("15", false); break;
             }
         });
     }
@@ -87,10 +89,37 @@ QByteArray NotaInfisc(const CamposDaNota& c)
            "<vtLiq>150.00</vtLiq><ISS><vBCISS>150.00</vBCISS><vISS>3.00</vISS></ISS></total></infNFSe></NFS-e>";
 }
 
+/// Governa's line of the receipt of a batch for one RPS, which names its note.
+QByteArray NotaGoverna(const CamposDaNota& c)
+{
+    return "<tcInfRetRps><tsFlgRet>V</tsFlgRet><tsNumRPS>" + c.rps + "</tsNumRPS>" + c.antesDoNumero + "<tsNumNot>" +
+           c.numero + "</tsNumNot><tsCodVer>" + c.codigo + "</tsCodVer></tcInfRetRps>";
+}
+
 /// The families of the shared table, and those whose provider files only this folder's tests write.
 std::vector<FamiliaHostil> TodasAsFamilias()
 {
     std::vector<FamiliaHostil> familias = FamiliasHostis();
+    familias.push_back({"Governa",
+                        "Governa",
+                        [] { return ArquivoHostil({}); },
+                        "tsNumNot",
+                        ConsultaHostil::Envio,
+                        NotaGoverna,
+                        [](const QByteArray& notas) {
+                            return "<tcRetornoLoteRps><tsDesOco>RPS importado com sucesso</tsDesOco>" + notas +
+                                   "</tcRetornoLoteRps>";
+                        },
+                        [](const QByteArray& texto) {
+                            return "<tcRetornoLoteRps><tsDesOco>" + texto + "</tsDesOco></tcRetornoLoteRps>";
+                        },
+                        EnvelopeDoModelo,
+                        {},
+                        false,
+                        false,
+                        {},
+                        nullptr,
+                        false});
     familias.push_back({"Infisc",
                         "Infisc",
                         [] { return test::ProvedorInfisc(); },
@@ -141,7 +170,9 @@ TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGiv
                     EXPECT_EQ(&nota, &componente.NotasFiscais[0]) << "the note was not found to be the RPS's";
                 }
                 EXPECT_EQ(nota.NFSe.Numero, "901");
-                EXPECT_EQ(nota.NFSe.*familia.codigo, "QW12ER34");
+                if (familia.codigo) {
+                    EXPECT_EQ(nota.NFSe.*familia.codigo, "QW12ER34");
+                }
                 if (familia.emissao.isValid()) {
                     EXPECT_EQ(nota.NFSe.DataEmissao, familia.emissao);
                 }
