@@ -151,29 +151,37 @@ inline QByteArray NotaABRASFv2(const CamposDaNota& c)
 
 inline constexpr char kNameSpaceABRASF[] = "http://www.abrasf.org.br/nfse.xsd";
 
+/// A document of the common model: the root `raiz`, in the model's namespace, round `corpo`.
+inline QByteArray DocumentoABRASF(const QByteArray& raiz, const QByteArray& corpo)
+{
+    return "<" + raiz + " xmlns=\"" + QByteArray(kNameSpaceABRASF) + "\">" + corpo + "</" + raiz + ">";
+}
+
+/// The common model's list of one message, whose text is `texto` as markup.
+inline QByteArray MensagemABRASF(const QByteArray& codigo, const QByteArray& texto)
+{
+    return "<ListaMensagemRetorno><MensagemRetorno><Codigo>" + codigo + "</Codigo><Mensagem>" + texto +
+           "</Mensagem></MensagemRetorno></ListaMensagemRetorno>";
+}
+
 inline QByteArray ConsultaPorRpsABRASF(const QByteArray& notas)
 {
-    return "<ConsultarNfseRpsResposta xmlns=\"" + QByteArray(kNameSpaceABRASF) + "\">" + notas +
-           "</ConsultarNfseRpsResposta>";
+    return DocumentoABRASF("ConsultarNfseRpsResposta", notas);
 }
 
 inline QByteArray ConsultaLoteABRASF(const QByteArray& notas)
 {
-    return "<ConsultarLoteRpsResposta xmlns=\"" + QByteArray(kNameSpaceABRASF) + "\"><ListaNfse>" + notas +
-           "</ListaNfse></ConsultarLoteRpsResposta>";
+    return DocumentoABRASF("ConsultarLoteRpsResposta", "<ListaNfse>" + notas + "</ListaNfse>");
 }
 
 inline QByteArray RecusaDaConsultaLoteABRASF(const QByteArray& texto)
 {
-    return "<ConsultarLoteRpsResposta xmlns=\"" + QByteArray(kNameSpaceABRASF) +
-           "\"><ListaMensagemRetorno><MensagemRetorno><Codigo>E4</Codigo><Mensagem>" + texto +
-           "</Mensagem></MensagemRetorno></ListaMensagemRetorno></ConsultarLoteRpsResposta>";
+    return DocumentoABRASF("ConsultarLoteRpsResposta", MensagemABRASF("E4", texto));
 }
 
 inline QByteArray RecusaABRASF(const QByteArray& texto)
 {
-    return ConsultaPorRpsABRASF("<ListaMensagemRetorno><MensagemRetorno><Codigo>E92</Codigo><Mensagem>" + texto +
-                                "</Mensagem></MensagemRetorno></ListaMensagemRetorno>");
+    return DocumentoABRASF("ConsultarNfseRpsResposta", MensagemABRASF("E92", texto));
 }
 
 inline constexpr char kNameSpaceSP[] = "http://www.prefeitura.sp.gov.br/nfe";
@@ -330,15 +338,12 @@ inline QString ProvedorABRASFv2()
 /// The common model's answer to a generation, its notes in a list.
 inline QByteArray GeracaoABRASF(const QByteArray& notas)
 {
-    return "<GerarNfseResposta xmlns=\"" + QByteArray(kNameSpaceABRASF) + "\"><ListaNfse>" + notas +
-           "</ListaNfse></GerarNfseResposta>";
+    return DocumentoABRASF("GerarNfseResposta", "<ListaNfse>" + notas + "</ListaNfse>");
 }
 
 inline QByteArray RecusaDaGeracaoABRASF(const QByteArray& texto)
 {
-    return "<GerarNfseResposta xmlns=\"" + QByteArray(kNameSpaceABRASF) +
-           "\"><ListaMensagemRetorno><MensagemRetorno><Codigo>E160</Codigo><Mensagem>" + texto +
-           "</Mensagem></MensagemRetorno></ListaMensagemRetorno></GerarNfseResposta>";
+    return DocumentoABRASF("GerarNfseResposta", MensagemABRASF("E160", texto));
 }
 
 /// A family of the common model's second layout as its generation answers.

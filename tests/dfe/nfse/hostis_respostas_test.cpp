@@ -221,16 +221,15 @@ struct FamiliaDoRecibo {
 
 QByteArray ReciboABRASF(const QByteArray& lote, const QByteArray& protocolo)
 {
-    return "<EnviarLoteRpsResposta xmlns=\"" + QByteArray(kNameSpaceABRASF) + "\"><NumeroLote>" + lote +
-           "</NumeroLote><DataRecebimento>2026-03-09T15:00:00</DataRecebimento><Protocolo>" + protocolo +
-           "</Protocolo></EnviarLoteRpsResposta>";
+    return DocumentoABRASF("EnviarLoteRpsResposta", "<NumeroLote>" + lote +
+                                                        "</NumeroLote><DataRecebimento>2026-03-09T15:00:00"
+                                                        "</DataRecebimento><Protocolo>" +
+                                                        protocolo + "</Protocolo>");
 }
 
 QByteArray RecusaDoLoteABRASF(const QByteArray& texto)
 {
-    return "<EnviarLoteRpsResposta xmlns=\"" + QByteArray(kNameSpaceABRASF) +
-           "\"><ListaMensagemRetorno><MensagemRetorno><Codigo>E4</Codigo><Mensagem>" + texto +
-           "</Mensagem></MensagemRetorno></ListaMensagemRetorno></EnviarLoteRpsResposta>";
+    return DocumentoABRASF("EnviarLoteRpsResposta", MensagemABRASF("E4", texto));
 }
 
 QByteArray ReciboSP(const QByteArray& lote, const QByteArray&)
@@ -441,9 +440,8 @@ QByteArray CancelamentoABRASF(const QByteArray& numero)
 
 QByteArray RecusaDoCancelamentoABRASF(const QByteArray& texto)
 {
-    return "<CancelarNfseResposta xmlns=\"" + QByteArray(kNameSpaceWebISS) +
-           "\"><ListaMensagemRetorno><MensagemRetorno><Codigo>E79</Codigo><Mensagem>" + texto +
-           "</Mensagem></MensagemRetorno></ListaMensagemRetorno></CancelarNfseResposta>";
+    return "<CancelarNfseResposta xmlns=\"" + QByteArray(kNameSpaceWebISS) + "\">" + MensagemABRASF("E79", texto) +
+           "</CancelarNfseResposta>";
 }
 
 QByteArray CancelamentoDSF(const QByteArray& numero)

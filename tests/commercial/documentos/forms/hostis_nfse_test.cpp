@@ -22,17 +22,13 @@ using testing::Not;
 /// A provider's refusal of a generation: the RPS is known already.
 QByteArray RpsJaInformado()
 {
-    return Resposta("<GerarNfseResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaMensagemRetorno>"
-                    "<MensagemRetorno><Codigo>E10</Codigo><Mensagem>RPS já informado.</Mensagem></MensagemRetorno>"
-                    "</ListaMensagemRetorno></GerarNfseResposta>");
+    return Resposta(DocumentoABRASF("GerarNfseResposta", MensagemABRASF("E10", "RPS já informado.")));
 }
 
 /// A provider's answer that it has no note for the RPS.
 QByteArray SemNotaDoRps()
 {
-    return Resposta("<ConsultarNfseRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaMensagemRetorno>"
-                    "<MensagemRetorno><Codigo>E92</Codigo><Mensagem>RPS não encontrado</Mensagem></MensagemRetorno>"
-                    "</ListaMensagemRetorno></ConsultarNfseRpsResposta>");
+    return Resposta(RecusaABRASF("RPS não encontrado"));
 }
 
 class NFSeHostilDaOS : public JanelasDeDocumentos {
