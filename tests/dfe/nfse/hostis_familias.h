@@ -377,7 +377,7 @@ inline const std::vector<FamiliaHostil>& FamiliasHostis()
          kNameSpaceABRASF},
         {"ABRASF 2 (Fiorilli)", "Fiorilli", ProvedorABRASFv2, "Numero", ConsultaHostil::PorRps, NotaABRASFv2,
          ConsultaPorRpsABRASF, RecusaABRASF, EnvelopeDoModelo, kNameSpaceABRASF},
-        {"SP", "SP", [] { return ProvedorDeExemplo("SP"); }, "NumeroNFe", ConsultaHostil::Periodo, NotaSP,
+        {"SP", "SP", [] { return ProvedorDeExemplo("SP"); }, "NumeroNFe", ConsultaHostil::PorRps, NotaSP,
          [](const QByteArray& notas) { return RetornoConsultaSP(notas); },
          [](const QByteArray& texto) {
              return RetornoConsultaSP("<Erro><Codigo>1305</Codigo><Descricao>" + texto + "</Descricao></Erro>",

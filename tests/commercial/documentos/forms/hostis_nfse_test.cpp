@@ -166,8 +166,14 @@ protected:
                 if (momento == Momento::Consulta) {
                     EXPECT_THAT(mensagens.toStdString(), HasSubstr("já tinha sido emitida"));
                 }
-                EXPECT_EQ(chave, "nfse" + numero);
+                // The order keeps the note's key, which the layout gives (SP's is the RPS's), and its file is named by
+                // the note's number.
+                EXPECT_FALSE(chave.isEmpty());
                 EXPECT_EQ(depois.size(), salvas.size() + 1);
+                for (const QString& nova : depois)
+                    if (!salvas.contains(nova)) {
+                        EXPECT_TRUE(QFileInfo(nova).fileName().startsWith(numero)) << nova.toStdString();
+                    }
                 break;
             case Desfecho::NuncaO77: EXPECT_NE(chave, "nfse77"); break;
             case Desfecho::Nada:
