@@ -16,6 +16,8 @@
 
 #include <QDateTime>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <vector>
 
@@ -73,6 +75,14 @@ struct FamiliaHostil {
 
 inline constexpr char kOutroNameSpace[] = "http://outro.example.invalid/nfse";
 
+/// The name of the element that `nota` opens with.
+inline QByteArray Raiz(const QByteArray& nota)
+{
+    const qsizetype fim = nota.indexOf('>');
+    const qsizetype espaco = nota.indexOf(' ');
+    return nota.mid(1, (espaco > 0 && espaco < fim ? espaco : fim) - 1);
+}
+
 /// The note `nota`, whose root element is its first, with `atributos` added to its root's start tag.
 inline QByteArray ComAtributos(const QByteArray& nota, const QByteArray& atributos)
 {
@@ -85,9 +95,7 @@ inline QByteArray ComAtributos(const QByteArray& nota, const QByteArray& atribut
 /// The note's root element put under the prefix `o`, bound to another namespace; its children stay where they were.
 inline QByteArray SobPrefixoAlheio(const QByteArray& nota)
 {
-    const qsizetype fim = nota.indexOf('>');
-    const qsizetype espaco = nota.indexOf(' ');
-    const QByteArray raiz = nota.mid(1, (espaco > 0 && espaco < fim ? espaco : fim) - 1);
+    const QByteArray raiz = Raiz(nota);
     QByteArray alheia = "<o:" + raiz + " xmlns:o=\"" + kOutroNameSpace + "\"" + nota.mid(1 + raiz.size());
     const qsizetype fecho = alheia.lastIndexOf("</" + raiz + ">");
     return alheia.replace(fecho, raiz.size() + 3, "</o:" + raiz + ">");
@@ -461,10 +469,27 @@ struct LinhaHostil {
     QString naMensagem = {};
     /// What the family's note must say for the row to have a place: its CNPJ, its registration.
     enum Requer { Sempre, Cnpj, Im } requer = Sempre;
+    /// For an answer that the layout refuses, the element that the refusal names, with its line.
+    std::function<QByteArray(const FamiliaHostil&)> elemento = {};
 
     bool Cabe(const FamiliaHostil& familia) const
     {
         return requer == Sempre || (requer == Cnpj ? familia.temCnpj : familia.temIm);
+    }
+
+    /// Whether `mensagem`, the user's, says what the row fixes: its words, and the place and element refused.
+    testing::AssertionResult Diz(const FamiliaHostil& familia, const QString& mensagem) const
+    {
+        QStringList esperados;
+        if (!naMensagem.isEmpty())
+            esperados << naMensagem;
+        if (elemento)
+            esperados << QString::fromUtf8(elemento(familia)) << "linha";
+        for (const QString& esperado : esperados)
+            if (!mensagem.contains(esperado, Qt::CaseInsensitive))
+                return testing::AssertionFailure()
+                       << "the message does not say \"" << esperado.toStdString() << "\": " << mensagem.toStdString();
+        return testing::AssertionSuccess();
     }
 };
 
@@ -538,9 +563,16 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
          [=](F f, C c) {
              return com(f, f.documento(ComAtributos(f.nota(c), " xmlns=\"" + QByteArray(kOutroNameSpace) + "\"")));
          },
-         Desfecho::Nada},
+         Desfecho::Nada,
+         {},
+         LinhaHostil::Sempre,
+         [](F f) { return Raiz(f.nota({})); }},
         {"the note in another namespace, under a prefix",
-         [=](F f, C c) { return com(f, f.documento(SobPrefixoAlheio(f.nota(c)))); }, Desfecho::Nada},
+         [=](F f, C c) { return com(f, f.documento(SobPrefixoAlheio(f.nota(c)))); },
+         Desfecho::Nada,
+         {},
+         LinhaHostil::Sempre,
+         [](F f) { return Raiz(f.nota({})); }},
         {"the whole answer in another namespace",
          [=](F f, C c) {
              QByteArray documento = f.documento(f.nota(c));
@@ -557,7 +589,10 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
                  n.antesDoNumero = Elemento(QByteArray(f.numero).toUpper(), "77");
              }))));
          },
-         Desfecho::Nada},
+         Desfecho::Nada,
+         {},
+         LinhaHostil::Sempre,
+         [](F f) { return QByteArray(f.numero).toUpper(); }},
         // A second copy.
         {"two notes for one RPS",
          [=](F f, C c) {
@@ -569,7 +604,10 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
              return com(f, f.documento(f.nota(
                                mudando(c, [&](CamposDaNota& n) { n.antesDoNumero = Elemento(f.numero, "77"); }))));
          },
-         Desfecho::Nada},
+         Desfecho::Nada,
+         {},
+         LinhaHostil::Sempre,
+         [](F f) { return QByteArray(f.numero); }},
         // A note that is not one, or not ours.
         {"an empty number",
          [=](F f, C c) { return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.numero = ""; })))); },

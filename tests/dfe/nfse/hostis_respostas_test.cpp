@@ -190,10 +190,7 @@ TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGiv
                 EXPECT_FALSE(algumNumero);
                 EXPECT_EQ(NotasSalvas(), QStringList());
                 EXPECT_NE(falha, "") << "an answer that confirms nothing must say why";
-                if (!linha.naMensagem.isEmpty()) {
-                    EXPECT_THAT(QString::fromStdString(falha).toLower().toStdString(),
-                                HasSubstr(linha.naMensagem.toLower().toStdString()));
-                }
+                EXPECT_TRUE(linha.Diz(familia, QString::fromStdString(falha)));
                 EXPECT_THAT(falha, Not(HasSubstr("\xC3\xBF\xC3\xBE"))); // a byte-order mark read as Latin-1
                 break;
             }

@@ -189,9 +189,7 @@ protected:
                 EXPECT_EQ(depois, salvas);
                 EXPECT_THAT(mensagens.toStdString(), Not(HasSubstr("já tinha sido emitida")));
                 EXPECT_FALSE(mensagens.isEmpty());
-                if (!linha.naMensagem.isEmpty()) {
-                    EXPECT_THAT(mensagens.toLower().toStdString(), HasSubstr(linha.naMensagem.toLower().toStdString()));
-                }
+                EXPECT_TRUE(linha.Diz(familia, mensagens));
                 break;
             }
         }
