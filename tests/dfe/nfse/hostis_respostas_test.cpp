@@ -58,6 +58,18 @@ protected:
         });
     }
 
+    /// Answers as EL's provider: the session opened, the batch with `corpo`, the session closed.
+    void AtendeEmSessao(const QByteArray& corpo)
+    {
+        sefaz.ResponderSempreCom([corpo](const PedidoHttp& pedido) {
+            if (pedido.Caminho == "/AbrirSessao")
+                return RespostaRoteirizada{RespostaSoap("autenticarContribuinteResponse", "<return>a1b2c3</return>")};
+            if (pedido.Caminho == "/FecharSessao")
+                return RespostaRoteirizada{RespostaSoap("finalizarSessaoResponse", "<return>true</return>")};
+            return RespostaRoteirizada{corpo};
+        });
+    }
+
     /// The files of notes that the component saved, which each row begins without; the RPS that a generation saves
     /// before it goes out is no note.
     void ApagaNotasSalvas() const
@@ -214,6 +226,7 @@ struct FamiliaDoRecibo {
     QByteArray nameSpace;
     bool protocoloEOLote = false; ///< the batch's number is its protocol
     bool nomeiaOLote = true;      ///< the receipt names the batch that it took
+    bool emSessao = false;        ///< the batch goes inside a session opened for it
 };
 
 QByteArray ReciboABRASF(const QByteArray& lote, const QByteArray& protocolo)
@@ -309,6 +322,25 @@ const std::vector<FamiliaDoRecibo>& FamiliasDoRecibo()
          {},
          false,
          false},
+        {"EL",
+         "EL",
+         [] { return ProvedorEL("http://www.el.com.br/nfse/xsd"); },
+         [](const QByteArray& lote, const QByteArray& protocolo) {
+             return "<retornoLote><numeroLote>" + lote +
+                    "</numeroLote><dataRecebimento>2026-03-10T09:15:00"
+                    "</dataRecebimento><numeroProtocolo>" +
+                    protocolo + "</numeroProtocolo><mensagens>L001 - Lote recebido</mensagens></retornoLote>";
+         },
+         [](const QByteArray& texto) {
+             return "<retornoLote><mensagens>E001 - " + texto + "</mensagens></retornoLote>";
+         },
+         EnvelopeDoModelo,
+         "numeroProtocolo",
+         "P77",
+         {},
+         false,
+         true,
+         true},
         {"NFSeBrasil",
          "NFSeBrasil",
          ProvedorComCancelamento,
@@ -383,7 +415,10 @@ TEST_F(RespostasHostis, ABatchIsTakenOnlyOnItsOwnReceipt)
             TNFSe& rps = componente.NotasFiscais.Add().NFSe;
             rps = test::RpsCompleto();
             rps.IdentificacaoRps.Numero = "101";
-            Atende(linha.corpo(familia));
+            if (familia.emSessao)
+                AtendeEmSessao(linha.corpo(familia));
+            else
+                Atende(linha.corpo(familia));
             const std::string falha = Falha([&] { componente.Enviar("15", false); });
             const QString protocolo = componente.NotasFiscais[0].NFSe.Protocolo;
             if (linha.aceito) {
