@@ -322,6 +322,22 @@ const std::vector<FamiliaDoRecibo>& FamiliasDoRecibo()
          {},
          false,
          false},
+        {"Friburgo",
+         "Friburgo",
+         [] { return QString(kProvedorDeLotes).replace("1.00", "2.01"); },
+         [](const QByteArray& lote, const QByteArray& protocolo) {
+             return "<EnviarLoteRpsResposta><NumeroLote>" + lote +
+                    "</NumeroLote><DataRecebimento>2026-03-09T15:00:00</DataRecebimento><Protocolo>" + protocolo +
+                    "</Protocolo></EnviarLoteRpsResposta>";
+         },
+         [](const QByteArray& texto) {
+             return "<EnviarLoteRpsResposta><Erro><ErroID>1</ErroID><ErroMensagem>" + texto +
+                    "</ErroMensagem><ErroSolucao>Corrija</ErroSolucao></Erro></EnviarLoteRpsResposta>";
+         },
+         EnvelopeDoModelo,
+         "Protocolo",
+         "P77",
+         {}},
         {"EL",
          "EL",
          [] { return ProvedorEL("http://www.el.com.br/nfse/xsd"); },
