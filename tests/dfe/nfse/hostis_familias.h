@@ -469,7 +469,7 @@ struct LinhaHostil {
     QString naMensagem = {};
     /// What the family's note must say for the row to have a place: its CNPJ, its registration.
     enum Requer { Sempre, Cnpj, Im } requer = Sempre;
-    /// For an answer that the layout refuses, the element that the refusal names, with its line.
+    /// For an answer that the layout refuses, the element that the refusal names, with its line and column.
     std::function<QByteArray(const FamiliaHostil&)> elemento = {};
 
     bool Cabe(const FamiliaHostil& familia) const
@@ -484,7 +484,8 @@ struct LinhaHostil {
         if (!naMensagem.isEmpty())
             esperados << naMensagem;
         if (elemento)
-            esperados << QString::fromUtf8(elemento(familia)) << "linha";
+            esperados << QString::fromUtf8(elemento(familia)) << "linha"
+                      << "coluna";
         for (const QString& esperado : esperados)
             if (!mensagem.contains(esperado, Qt::CaseInsensitive))
                 return testing::AssertionFailure()
@@ -633,7 +634,7 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
              QByteArray corpo = com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.codigo = "QW12@R34"; }))));
              return corpo.replace("QW12@R34", "QW12\xC9R34");
          },
-         Desfecho::Nada, "linha"},
+         Desfecho::Nada, "coluna"},
         {"a SOAP 1.2 fault in UTF-16 with its byte-order mark", [](F, C) { return FalhaUtf16(); }, Desfecho::Nada,
          "Serviço indisponível"},
         {"a fault whose reason is in CDATA", [](F, C) { return FalhaEmCdata(); }, Desfecho::Nada,
