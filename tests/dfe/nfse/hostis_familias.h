@@ -24,12 +24,13 @@
 namespace velvora::test {
 
 /// What a row may change of one note, as the provider writes it: its number, verification code, issuer and RPS;
-/// `antesDoNumero` is markup put just before the note's number element.
+/// `antesDoNumero` is markup put just before the note's number element. The issuer is the tests' (CNPJ
+/// 11.222.333/0001-81), with a municipal registration of the eight digits that SP's schemas ask for.
 struct CamposDaNota {
     QByteArray numero = "901";
     QByteArray codigo = "QW12ER34";
     QByteArray cnpj = "11222333000181";
-    QByteArray im = "12345";
+    QByteArray im = "12345678";
     QByteArray rps = "101";
     QByteArray serie = "A";
     QByteArray antesDoNumero = {};
@@ -71,6 +72,8 @@ struct FamiliaHostil {
     /// Whether the note names the RPS that it was issued for, and so lands on it; Infisc's names none, and the
     /// component adds it to its list.
     bool nomeiaORps = true;
+    /// The series of the component's RPS, which ISSDSF's schemas fix as "NF".
+    QByteArray serie = "A";
 };
 
 inline constexpr char kOutroNameSpace[] = "http://outro.example.invalid/nfse";
@@ -131,6 +134,20 @@ inline QByteArray NotaABRASFv1(const CamposDaNota& c)
            "<CodigoMunicipio>3503208</CodigoMunicipio><Uf>SP</Uf></OrgaoGerador></InfNfse></Nfse></CompNfse>";
 }
 
+/// The signature of the RPS's declaration where the second layout's schema puts it: the provider echoes the one that
+/// the request carried, which the answer's reader does not check.
+inline QByteArray AssinaturaDoRps(const QByteArray& rps)
+{
+    return "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
+           "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
+           "Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"#rps" +
+           rps +
+           "\"><Transforms><Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
+           "</Transforms><DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue>"
+           "AAAAAAAAAAAAAAAAAAAAAAAAAAA=</DigestValue></Reference></SignedInfo><SignatureValue>AAAA</SignatureValue>"
+           "</Signature>";
+}
+
 /// A note of the common model's second layout, the same.
 inline QByteArray NotaABRASFv2(const CamposDaNota& c)
 {
@@ -141,7 +158,9 @@ inline QByteArray NotaABRASFv2(const CamposDaNota& c)
            "</ValorLiquidoNfse></ValoresNfse><PrestadorServico><IdentificacaoPrestador><CpfCnpj><Cnpj>" +
            c.cnpj + "</Cnpj></CpfCnpj><InscricaoMunicipal>" + c.im +
            "</InscricaoMunicipal></IdentificacaoPrestador><RazaoSocial>Oficina Velvora Ltda</RazaoSocial>"
-           "</PrestadorServico><OrgaoGerador><CodigoMunicipio>3503208</CodigoMunicipio><Uf>SP</Uf></OrgaoGerador>"
+           "<Endereco><Endereco>Rua das Flores</Endereco><Numero>100</Numero><Bairro>Centro</Bairro>"
+           "<CodigoMunicipio>3503208</CodigoMunicipio><Uf>SP</Uf><Cep>14800000</Cep></Endereco></PrestadorServico>"
+           "<OrgaoGerador><CodigoMunicipio>3503208</CodigoMunicipio><Uf>SP</Uf></OrgaoGerador>"
            "<DeclaracaoPrestacaoServico><InfDeclaracaoPrestacaoServico Id=\"rps" +
            c.rps + "\"><Rps><IdentificacaoRps><Numero>" + c.rps + "</Numero><Serie>" + c.serie +
            "</Serie><Tipo>1</Tipo></IdentificacaoRps><DataEmissao>2026-03-09</DataEmissao><Status>1</Status></Rps>"
@@ -154,7 +173,8 @@ inline QByteArray NotaABRASFv2(const CamposDaNota& c)
            "</InscricaoMunicipal></Prestador><Tomador><IdentificacaoTomador><CpfCnpj><Cnpj>12345678000195</Cnpj>"
            "</CpfCnpj></IdentificacaoTomador><RazaoSocial>A &amp; B Ltda</RazaoSocial></Tomador>"
            "<OptanteSimplesNacional>2</OptanteSimplesNacional><IncentivoFiscal>2</IncentivoFiscal>"
-           "</InfDeclaracaoPrestacaoServico></DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
+           "</InfDeclaracaoPrestacaoServico>" +
+           AssinaturaDoRps(c.rps) + "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
 }
 
 inline constexpr char kNameSpaceABRASF[] = "http://www.abrasf.org.br/nfse.xsd";
@@ -426,7 +446,11 @@ inline const std::vector<FamiliaHostil>& FamiliasHostis()
          kNameSpaceDSF,
          false,
          true,
-         {}},
+         {},
+         &nfse::TNFSe::CodigoVerificacao,
+         true,
+         true,
+         "NF"},
         {"Equiplano",
          "Equiplano",
          [] { return ArquivoHostil({}); },

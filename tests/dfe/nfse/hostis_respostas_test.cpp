@@ -7,6 +7,7 @@
 #include "hostis_familias.h"
 #include "publicados.h"
 #include "rps_de_teste.h"
+#include "support/dfe/juizes.h"
 
 #include <QDirIterator>
 
@@ -19,6 +20,8 @@ using testing::Not;
 
 class RespostasHostis : public TesteComProvedor {
 protected:
+    RespostasHostis() { conf.Geral.Emitente.InscMun = "12345678"; }
+
     /// Sets the component to the family's provider, with RPS 101 of series A in its list.
     void Prepara(const FamiliaHostil& familia)
     {
@@ -31,6 +34,8 @@ protected:
         TNFSe& rps = componente.NotasFiscais.Add().NFSe;
         rps = test::RpsCompleto();
         rps.IdentificacaoRps.Numero = "101";
+        rps.IdentificacaoRps.Serie = familia.serie;
+        rps.Prestador.InscricaoMunicipal = "12345678";
     }
 
     /// Consults the RPS, or its batch, and answers the error that it raised, if any.
@@ -154,6 +159,31 @@ std::vector<FamiliaHostil> TodasAsFamilias()
     return familias;
 }
 
+// The valid rows are what the providers' published schemas take, where a schema here fixes the answer's layout.
+TEST(RespostasHostisPublicadas, TheValidAnswersAreValidByTheirProvidersSchemas)
+{
+    if (DadoCompartilhado("schemas/nfse/SOURCES.md").isEmpty())
+        GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
+    const FamiliaHostil* v2 = nullptr;
+    for (const FamiliaHostil& familia : FamiliasHostis())
+        if (QByteArray(familia.nome) == "ABRASF 2 (Fiorilli)")
+            v2 = &familia;
+    ASSERT_TRUE(v2);
+    const CamposDaNota nota;
+    const struct {
+        QByteArray documento;
+        const char* esquema;
+    } casos[] = {
+        {v2->documento(v2->nota(nota)), "FIORILLI/nfse_v201.xsd"},
+        {ComoGeracao(*v2).documento(v2->nota(nota)), "FIORILLI/nfse_v201.xsd"},
+        {RetornoConsultaSP(NotaSP(nota)), "PAULISTANA/RetornoConsulta_v01.xsd"},
+        {RetornoConsultaLoteDSF("<ListaNFSe>" + NotaDSF({.serie = "NF"}) + "</ListaNFSe>"),
+         "DSF/RetornoConsultaLote.xsd"},
+    };
+    for (const auto& [documento, esquema] : casos)
+        EXPECT_TRUE(XmllintAceita(documento, DadoCompartilhado(QString("schemas/nfse/") + esquema))) << esquema;
+}
+
 TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGives)
 {
     for (const FamiliaHostil& familia : TodasAsFamilias()) {
@@ -163,7 +193,7 @@ TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGiv
             SCOPED_TRACE(std::string(familia.nome) + ": " + linha.nome);
             Prepara(familia);
             ApagaNotasSalvas();
-            Atende(linha.corpo(familia, {}));
+            Atende(linha.corpo(familia, {.serie = familia.serie}));
             const std::string falha = Consulta(familia);
             // A note that the answer gave for no RPS of the list is added to it: any note confirmed counts.
             const auto confirmadas =
@@ -246,7 +276,7 @@ QByteArray ReciboSP(const QByteArray& lote, const QByteArray&)
 {
     return "<p1:RetornoEnvioLoteRPS xmlns:p1=\"" + QByteArray(kNameSpaceSP) +
            "\"><Cabecalho Versao=\"1\"><Sucesso>true</Sucesso><InformacoesLote><NumeroLote>" + lote +
-           "</NumeroLote><InscricaoPrestador>12345</InscricaoPrestador><CPFCNPJRemetente><CNPJ>11222333000181</CNPJ>"
+           "</NumeroLote><InscricaoPrestador>12345678</InscricaoPrestador><CPFCNPJRemetente><CNPJ>11222333000181</CNPJ>"
            "</CPFCNPJRemetente><DataEnvioLote>2026-03-10T09:15:00</DataEnvioLote><QtdeNotasProcessadas>1"
            "</QtdeNotasProcessadas><TempoProcessamento>1</TempoProcessamento><ValorTotalServicos>150"
            "</ValorTotalServicos></InformacoesLote></Cabecalho></p1:RetornoEnvioLoteRPS>";
@@ -480,7 +510,7 @@ QByteArray CancelamentoABRASF(const QByteArray& numero)
            "\"><Cancelamento><Confirmacao Id=\"C1\"><Pedido><InfPedidoCancelamento Id=\"P1\"><IdentificacaoNfse>"
            "<Numero>" +
            numero +
-           "</Numero><Cnpj>11222333000181</Cnpj><InscricaoMunicipal>12345</InscricaoMunicipal><CodigoMunicipio>"
+           "</Numero><Cnpj>11222333000181</Cnpj><InscricaoMunicipal>12345678</InscricaoMunicipal><CodigoMunicipio>"
            "3503208</CodigoMunicipio></IdentificacaoNfse><CodigoCancelamento>1</CodigoCancelamento>"
            "</InfPedidoCancelamento></Pedido><DataHoraCancelamento>2026-03-11T10:11:12</DataHoraCancelamento>"
            "</Confirmacao></Cancelamento></CancelarNfseResposta>";
@@ -497,7 +527,7 @@ QByteArray CancelamentoDSF(const QByteArray& numero)
     return "<ns1:RetornoCancelamentoNFSe xmlns:ns1=\"" + QByteArray(kNameSpaceDSF) +
            "\"><Cabecalho><CodCidade>7107</CodCidade><Sucesso>true</Sucesso><CPFCNPJRemetente>11222333000181"
            "</CPFCNPJRemetente><Versao>1</Versao></Cabecalho><NotasCanceladas><Nota><InscricaoMunicipalPrestador>"
-           "12345</InscricaoMunicipalPrestador><NumeroNota>" +
+           "12345678</InscricaoMunicipalPrestador><NumeroNota>" +
            numero +
            "</NumeroNota><CodigoVerificacao>K7Q2</CodigoVerificacao><MotivoCancelamento>Emitida por engano"
            "</MotivoCancelamento></Nota></NotasCanceladas></ns1:RetornoCancelamentoNFSe>";

@@ -37,7 +37,7 @@ protected:
     {
         provedor.Preparar(nfse);
         nfse.SetDANFSE(&danfse);
-        db.Update("empresa", {{"ID", ctx.IdEmpresaAtual}}, {{"INSC_MUNIC", "12345"}});
+        db.Update("empresa", {{"ID", ctx.IdEmpresaAtual}}, {{"INSC_MUNIC", "12345678"}});
         Configurar({{"ALIQ_ISS", 2}});
         cliente = db.Insert("contato", ContatoTomador());
     }
@@ -115,12 +115,13 @@ protected:
     void Julga(const FamiliaHostil& familia, Momento momento)
     {
         if (!aberta) {
-            operador.Abre<TFrmCadOS>(dados, saida, EmissorDeNFSe{nfse, [this] {
-                                                                     provedor.Preparar(nfse);
-                                                                     provedor.Usar(nfse.Configuracoes, emUso->provedor,
-                                                                                   emUso->arquivo());
-                                                                     nfse.Configuracoes.Arquivos.Salvar = true;
-                                                                 }});
+            operador.Abre<TFrmCadOS>(
+                dados, saida, EmissorDeNFSe{nfse, [this] {
+                                                provedor.Preparar(nfse);
+                                                provedor.Usar(nfse.Configuracoes, emUso->provedor, emUso->arquivo());
+                                                nfse.Configuracoes.Geral.Emitente.InscMun = "12345678";
+                                                nfse.Configuracoes.Arquivos.Salvar = true;
+                                            }});
             aberta = true;
         }
         emUso = &familia;
