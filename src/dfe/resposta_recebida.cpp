@@ -29,6 +29,12 @@ public:
         : texto_(texto), envolvido_(envolvido), resultados_(resultados)
     {
     }
+    /// Written as `forma` says, and indexed to be read with names in any case.
+    Portao(const QByteArray& texto, bool envolvido, const FormaDoLido& forma)
+        : texto_(texto), envolvido_(envolvido), forma_(&forma)
+    {
+        marcas_.NomesSemCaixa();
+    }
 
     /// The first element of one of the names given, after Ler: where its content lies in what was written, whether
     /// it holds elements, and its own text unescaped.
@@ -54,6 +60,8 @@ public:
         contexto_ = nullptr;
         if (doctype_)
             throw EVEVaDFeErro("XML inválido: a declaração DOCTYPE não é permitida.");
+        if (!recusa_.isEmpty())
+            throw EVEVaDFeErro(recusa_);
         if (!erros.Vazio())
             throw EVEVaDFeErro("XML inválido: " + erros.Texto());
         if (!contexto->wellFormed || !fechado_)
@@ -92,12 +100,25 @@ private:
         const int nivel = int(eu.nameSpaces_.size());
         if (!eu.Escrito(nivel))
             return;
+        if (eu.forma_ && eu.forma_->recusa && eu.recusa_.isEmpty()) {
+            const QString motivo = eu.forma_->recusa(libxml::DeXml(nome), nameSpace ? libxml::DeXml(nameSpace) : "");
+            if (!motivo.isEmpty()) {
+                const Posicao onde = eu.LugarDoParser();
+                eu.recusa_ = QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> %4")
+                                 .arg(onde.linha)
+                                 .arg(onde.coluna)
+                                 .arg(QString::fromUtf8(libxml::DeXml(nome)), motivo);
+                xmlStopParser(eu.contexto_);
+                return;
+            }
+        }
         Resultado& resultado = eu.resultado_;
         if (resultado.nivel > 0 && resultado.fim < 0)
             resultado.comElementos = true;
         QByteArray& lido = eu.lido_;
         const qsizetype inicio = lido.size();
-        lido.append('<').append(libxml::DeXml(nome));
+        const QByteArrayView escrito = eu.NomeEscrito(nome);
+        lido.append('<').append(escrito);
         const qsizetype fimDoNome = lido.size();
         // The root written says its namespace; an element below, one that differs from its parent's, and one that
         // declared a default namespace or came under a prefix, so that what is cut out of the text at it (a
@@ -106,7 +127,8 @@ private:
         for (int i = 0; i < quantosNameSpaces; ++i)
             declara = declara || !nameSpaces[2 * i];
         const bool raiz = nivel == (eu.envolvido_ ? 2 : 1);
-        if (raiz ? nameSpace != nullptr : !xmlStrEqual(nameSpace, doPai) || (declara && nameSpace)) {
+        if ((raiz ? nameSpace != nullptr : !xmlStrEqual(nameSpace, doPai) || (declara && nameSpace)) &&
+            !eu.Omitido(nameSpace)) {
             lido.append(" xmlns=\"");
             if (nameSpace)
                 Escapar(lido, libxml::DeXml(nameSpace), xmlStrlen(nameSpace), true);
@@ -122,12 +144,25 @@ private:
             lido.append('"');
         }
         lido.append('>');
-        eu.marcas_.Abertura(inicio, lido.size(), DocumentoXml::Marcas::Conhecer(libxml::DeXml(nome)),
+        eu.marcas_.Abertura(inicio, lido.size(),
+                            DocumentoXml::Marcas::Conhecer(std::string_view(escrito.data(), size_t(escrito.size()))),
                             lido.size() - 1 > fimDoNome, eu.Profundidade(nivel), eu.LugarDoParser());
         if (resultado.nivel == 0 && eu.EhResultado(nome)) {
             resultado.nivel = nivel;
             resultado.inicio = lido.size();
         }
+    }
+
+    QByteArrayView NomeEscrito(const xmlChar* nome) const
+    {
+        const QByteArrayView local(libxml::DeXml(nome));
+        return forma_ && forma_->nome ? forma_->nome(local) : local;
+    }
+
+    bool Omitido(const xmlChar* nameSpace) const
+    {
+        return forma_ && forma_->nameSpaceOmitido &&
+               forma_->nameSpaceOmitido(nameSpace ? QByteArrayView(libxml::DeXml(nameSpace)) : QByteArrayView(""));
     }
 
     bool EhResultado(const xmlChar* nome) const
@@ -147,9 +182,12 @@ private:
             eu.resultado_.fim = eu.lido_.size();
         if (eu.Escrito(nivel)) {
             const qsizetype inicio = eu.lido_.size();
-            eu.lido_.append("</", 2).append(libxml::DeXml(nome)).append('>');
-            eu.marcas_.Fechamento(inicio, eu.lido_.size(), DocumentoXml::Marcas::Conhecer(libxml::DeXml(nome)),
-                                  eu.Profundidade(nivel));
+            const QByteArrayView escrito = eu.NomeEscrito(nome);
+            eu.lido_.append("</", 2).append(escrito).append('>');
+            eu.marcas_.Fechamento(
+                inicio, eu.lido_.size(),
+                DocumentoXml::Marcas::Conhecer(std::string_view(escrito.data(), size_t(escrito.size()))),
+                eu.Profundidade(nivel));
         }
         eu.nameSpaces_.pop_back();
         if (eu.nameSpaces_.empty())
@@ -160,7 +198,12 @@ private:
     {
         Portao& eu = De(contexto);
         const int nivel = int(eu.nameSpaces_.size());
-        // Text between elements side by side is written as it stands between them.
+        // Text between elements side by side is written as it stands between them; blanks before the first are not.
+        if (eu.envolvido_ && eu.lido_.isEmpty())
+            while (tamanho > 0 && QChar::isSpace(*texto)) {
+                ++texto;
+                --tamanho;
+            }
         Escapar(eu.lido_, libxml::DeXml(texto), tamanho, false);
         if (eu.resultado_.nivel == nivel && eu.resultado_.fim < 0)
             eu.resultado_.texto.append(libxml::DeXml(texto), tamanho);
@@ -169,12 +212,14 @@ private:
     const QByteArray& texto_;
     bool envolvido_;
     std::initializer_list<QByteArrayView> resultados_;
+    const FormaDoLido* forma_ = nullptr;
     Resultado resultado_;
     xmlParserCtxtPtr contexto_ = nullptr;
     std::vector<const xmlChar*> nameSpaces_; ///< of each element open
     QByteArray lido_;
     DocumentoXml::Marcas marcas_;
     bool doctype_ = false, fechado_ = false;
+    QString recusa_;
 };
 
 /// Whether the text is UTF-8 as it stands: it has no byte-order mark and declares UTF-8 or nothing.
@@ -227,7 +272,10 @@ RespostaLida ResultadoDaResposta(const QByteArray& bytes, std::initializer_list<
     return lida;
 }
 
-QByteArray LerDocumentoInterno(const QByteArray& texto)
+namespace {
+
+/// The text after its declaration, wrapped in the root that lets elements stand side by side.
+QByteArray Envolvido(const QByteArray& texto)
 {
     const DeclaracaoXml declaracao = LerDeclaracao(texto);
     const qsizetype inicio = declaracao.fim > 0 ? declaracao.fim : texto.startsWith("\xEF\xBB\xBF") ? 3 : 0;
@@ -249,7 +297,30 @@ QByteArray LerDocumentoInterno(const QByteArray& texto)
     QByteArray envolvido;
     envolvido.reserve(texto.size() - inicio + kAbertura.size() + kFechamento.size());
     envolvido.append(kAbertura).append(QByteArrayView(texto).sliced(inicio)).append(kFechamento);
-    return Portao(envolvido, true).Ler().trimmed();
+    return envolvido;
+}
+
+} // namespace
+
+QByteArray LerDocumentoInterno(const QByteArray& texto)
+{
+    return Portao(Envolvido(texto), true).Ler().trimmed();
+}
+
+std::shared_ptr<const DocumentoXml> DocumentoSemCaixa(const QByteArray& texto, const FormaDoLido& forma, bool bytes)
+{
+    if (!texto.contains('<')) {
+        DocumentoXml::Marcas nenhuma;
+        nenhuma.NomesSemCaixa();
+        return std::make_shared<const DocumentoXml>(texto, std::move(nenhuma));
+    }
+    const QByteArray envolvido = Envolvido(bytes ? EmUtf8(texto) : texto);
+    Portao portao(envolvido, true, forma);
+    QByteArray lido = portao.Ler();
+    // Blanks after the last element lie past every tag noted.
+    while (!lido.isEmpty() && QChar::isSpace(uchar(lido.back())))
+        lido.chop(1);
+    return std::make_shared<const DocumentoXml>(std::move(lido), portao.TomarMarcas());
 }
 
 QByteArray NameSpaceDaRaiz(const QByteArray& lido)

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -35,6 +36,24 @@ struct RespostaLida {
     QByteArray lido, resultado;
 };
 RespostaLida ResultadoDaResposta(const QByteArray& bytes, std::initializer_list<QByteArrayView> nomes);
+
+/// How the gate writes a family's documents for readers that match names without regard to case: a namespace that it
+/// leaves undeclared where it would declare it (one that the readers do without), and the name that it writes for an
+/// element's local name (a provider's own letters before its names taken off). Either may be null.
+/// `recusa`, when given, sees each element's local name and namespace as it starts and gives the reason to refuse
+/// it (empty to let it be), which the gate says with the element's place.
+struct FormaDoLido {
+    bool (*nameSpaceOmitido)(QByteArrayView nameSpace) = nullptr;
+    QByteArrayView (*nome)(QByteArrayView local) = nullptr;
+    std::function<QString(QByteArrayView local, QByteArrayView nameSpace)> recusa = {};
+};
+
+/// A document, or elements side by side, through the same gate as LerDocumentoInterno, indexed as it is written and
+/// read with names in any case (documento_xml.h). With `bytes`, the text came as it stands from outside (a file): it
+/// is held to the encoding that its declaration names and turned into UTF-8 first; else it is already UTF-8, as what
+/// the gate of answers gave. A text without markup is indexed as no element at all.
+std::shared_ptr<const DocumentoXml> DocumentoSemCaixa(const QByteArray& texto, const FormaDoLido& forma = {},
+                                                      bool bytes = false);
 
 /// The namespace of the root of what LerResposta or LerDocumentoInterno gave; empty when it has none.
 QByteArray NameSpaceDaRaiz(const QByteArray& lido);

@@ -7,6 +7,9 @@
 
 #include <QRegularExpression>
 
+#include <memory>
+#include <vector>
+
 namespace velvora::dfe {
 namespace {
 
@@ -73,10 +76,13 @@ QString MotivoDaFalhaSoap(const QByteArray& resposta)
     }
     if (falha.isEmpty())
         return {};
-    const DocumentoXml documento(falha);
-    // SOAP 1.2 says why in Reason's Text, SOAP 1.1 in faultstring.
-    const QString motivo = documento.Tudo().Grupo("Reason").Campo("Text").Texto();
-    return motivo.isEmpty() ? documento.Tudo().Campo("faultstring").Texto() : motivo;
+    // What the gate wrote of the fault is read by its structure, its elements side by side.
+    const std::shared_ptr<const DocumentoXml> documento = DocumentoSemCaixa(falha);
+    const Trecho tudo = documento->Tudo();
+    // SOAP 1.2 says why in Reason's Text, the first of one for each language; SOAP 1.1 in faultstring.
+    const std::vector<Trecho> textos = tudo.Grupo("Reason").Grupos("Text");
+    const QString motivo = textos.empty() ? QString() : textos.front().Interior().Texto();
+    return motivo.isEmpty() ? tudo.Campo("faultstring").Texto() : motivo;
 }
 
 } // namespace velvora::dfe

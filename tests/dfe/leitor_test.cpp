@@ -4,6 +4,7 @@
 
 #include "dfe/erro.h"
 #include "dfe/mensagens/mensagem.h"
+#include "dfe/resposta_recebida.h"
 #include "dfe/texto_de_documentos.h"
 #include "dfe/xml/texto_xml.h"
 #include "support/fixtures.h"
@@ -180,6 +181,52 @@ TEST(Leitor, ADocumentFromTheGateIsReadByItsStructure)
                      kFamiliaNFe)
             .Indexado());
     EXPECT_EQ(dois.Tudo().Grupo("infNFe").Repetido("total").Lugar().linha, 4);
+}
+
+// Read without regard to case, a document from the gate keeps every other rule of its structure: the group's own
+// child first, an attribute of its own element, nothing from a comment or a CDATA section, and a field read once that
+// its group holds twice, in any case, refused at the second one.
+TEST(Leitor, ADocumentReadWithoutRegardToCaseKeepsToItsStructure)
+{
+    const auto campo = [](const char* grupo, const char* nome) {
+        return [=](const Trecho& tudo) { return tudo.Grupo(grupo).Campo(nome).Texto(); };
+    };
+    const struct {
+        const char* xml;
+        std::function<QString(const Trecho&)> ler;
+        const char* lido; ///< or, after "!", a part of the refusal
+    } casos[] = {
+        {"<Nfse><InfNfse><Cnpj>1</Cnpj></InfNfse></Nfse>", campo("infNFSe", "CNPJ"), "1"},
+        {"<P><Endereco><Cnpj>9</Cnpj></Endereco><CNPJ>1</CNPJ></P>", campo("P", "cnpj"), "1"},
+        {"<P><A><Cnpj>1</Cnpj></A><B><CNPJ>2</CNPJ></B></P>", campo("P", "Cnpj"), "1"},
+        {"<P><Cnpj>1</Cnpj>\n<CNPJ>2</CNPJ></P>", campo("P", "Cnpj"),
+         "!na linha 2, coluna 6, o elemento <CNPJ> aparece outra vez em <P>"},
+        {"<P><Numero>1</Numero><Numero>2</Numero></P>", campo("P", "numero"), "!o elemento <Numero> aparece outra vez"},
+        {"<Endereco><Endereco>Rua A</Endereco><Numero>1</Numero></Endereco>", campo("Endereco", "Endereco"), "Rua A"},
+        {"<R><Msg><![CDATA[<Numero>5</Numero>]]></Msg></R>", campo("R", "Numero"), ""},
+        {"<R><!-- <Numero>5</Numero> --><?x <Numero>6</Numero>?></R>", campo("R", "Numero"), ""},
+        {"<R><Msg><![CDATA[<Numero>5</Numero>]]></Msg></R>", campo("R", "msg"), "<Numero>5</Numero>"},
+        {R"(<R x="InfNfse Id='falso'"><INFNFSE Id="certo"/></R>)",
+         [](const Trecho& tudo) { return tudo.Atributo("Id=", "InfNfse").Texto(); }, "certo"},
+        {R"(<R><infNFSe Id="certo"/></R>)",
+         [](const Trecho& tudo) { return tudo.Grupo("InfNfse").Atributo("Id").Texto(); }, "certo"},
+        {"<L><Nfse>1</Nfse><NFSE>2</NFSE><nfse>3</nfse></L>",
+         [](const Trecho& tudo) { return QString::number(tudo.Grupo("l").Grupos("Nfse").size()); }, "3"},
+        {"<L><a><Nfse>1</Nfse></a><Nfse>2</Nfse></L>",
+         [](const Trecho& tudo) { return tudo.Grupo("L").Grupo("NFSE").Interior().Texto(); }, "2"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.xml);
+        const std::shared_ptr<const DocumentoXml> documento = DocumentoSemCaixa(caso.xml);
+        ASSERT_TRUE(documento->Estruturado() && documento->SemCaixa());
+        const QString esperado = QString::fromUtf8(caso.lido);
+        if (esperado.startsWith('!'))
+            EXPECT_THAT(test::MensagemLancada([&] { caso.ler(documento->Tudo()); }), test::Contem(esperado.mid(1)));
+        else
+            EXPECT_EQ(caso.ler(documento->Tudo()), esperado);
+    }
+    // The exact reading of the other families is not touched.
+    EXPECT_THROW(TLeitor(RespostaIndexada("<P><Cnpj>1</Cnpj></P>")).Tudo().Grupo("P").Campo("CNPJ"), EVEVaDFeErro);
 }
 
 TEST(TextoXml, DeclaresUtf8ExactlyOnce)

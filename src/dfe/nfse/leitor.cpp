@@ -69,10 +69,12 @@ Tipo TipoDoDocumento(const QByteArray& arquivo)
 
 bool TNFSeR::LerXml()
 {
-    // Each reading starts from the whole document, whatever an earlier one left in the levels. Tags are read by
-    // their local names, whatever prefix the provider's settings gave the writer.
-    if (const QByteArray locais = NomesLocais(Leitor.Arquivo()); locais.size() != Leitor.Arquivo().size())
-        Leitor.DefinirArquivo(locais);
+    // Each reading starts from the whole document, whatever an earlier one left in the levels. A text that did not
+    // come through the gate goes through it now, so that tags are read by their local names, whatever prefix the
+    // provider's settings gave the writer, and by their structure.
+    if (!Leitor.Documento().Estruturado() && !Leitor.Arquivo().trimmed().isEmpty())
+        Leitor.DefinirDocumento(
+            DocumentoNFSe(Leitor.Arquivo(), Provedor != proNenhum ? Provedor : ProvedorConf, NameSpace));
     else
         Leitor.Reiniciar();
     bool lido = false;
@@ -89,7 +91,7 @@ void TNFSeR::LerAssinatura()
 {
     Leitor.Grupo = Leitor.Tudo();
     TSignature& assinatura = Nota().signature;
-    assinatura.URI = Leitor.rAtributo("Reference URI=");
+    assinatura.URI = Leitor.rAtributo("URI=", "Reference");
     assinatura.DigestValue = Texto(Leitor.Grupo, "DigestValue");
     assinatura.SignatureValue = Texto(Leitor.Grupo, "SignatureValue");
     assinatura.X509Certificate = Texto(Leitor.Grupo, "X509Certificate");

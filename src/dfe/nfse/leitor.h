@@ -28,9 +28,11 @@ public:
     explicit TNFSeR(TNFSe& nota) : NFSe(&nota) {}
 
     /// The document in Leitor, read into NFSe. False when it is neither an RPS nor an NFS-e, or when its family has
-    /// no reader of its kind. The signature values are read in every case. Throws dfe::EVEVaDFeErro when the
-    /// provider must be found from the document's city and Cidades.ini is missing, and ErroDeConversao for a date
-    /// or city code that is no date or number.
+    /// no reader of its kind. The signature values are read in every case. A text that did not come through the gate
+    /// of answers passes it first (respostas.h), so that it is read by its structure. Throws dfe::EVEVaDFeErro for a
+    /// text that XML refuses, for a note in a namespace of none of the provider's answers, and when the provider
+    /// must be found from the document's city and Cidades.ini is missing; ErroDeConversao for a date or city code
+    /// that is no date or number.
     bool LerXml();
     bool LerRPS();
     bool LerNFSe();
@@ -47,6 +49,7 @@ public:
     bool TabServicosExt = false;            ///< the service descriptions come from TabServicos.txt
     QString PastaDoPrograma;                ///< where TabServicos.txt lies; empty for that of the running program
     QString PathIniCidades;                 ///< the folder of Cidades.ini; empty for the program's
+    QByteArray NameSpace;                   ///< the settings' namespace, where a note that comes in may stand
     TVersaoNFSe VersaoNFSe = ve100;         ///< of Provedor, set by each reading
     TLayOutXML LayoutXML = loNone;          ///< of Provedor, set by each reading
 

@@ -390,6 +390,10 @@ bool TNFSeEnviarLoteRPS::LerRecibo()
     RetEnvLote.Leitor.DefinirArquivo(RetWS);
     RetEnvLote.Provedor = Provedor;
     RetEnvLote.LerXml();
+    if (!RetEnvLote.Recusa.isEmpty()) {
+        Msg = "A resposta do provedor não pôde ser lida: " + RetEnvLote.Recusa;
+        return recusar();
+    }
     const TInfRec& recibo = RetEnvLote.InfRec;
     if (recibo.Protocolo.isEmpty() && recibo.MsgRetorno.empty() && !RetEnvLote.Reconhecida &&
         !RespostaLegivel(u"um recibo de lote"))
@@ -662,6 +666,10 @@ bool TNFSeConsultarSituacaoLoteRPS::LerResposta()
     RetSitLote.Leitor.DefinirArquivo(RetWS);
     RetSitLote.Provedor = Provedor;
     RetSitLote.LerXml();
+    if (!RetSitLote.Recusa.isEmpty()) {
+        Msg = "A resposta do provedor não pôde ser lida: " + RetSitLote.Recusa;
+        return recusar();
+    }
     const TInfSit& lida = RetSitLote.InfSit;
     if (lida.Situacao.isEmpty() && lida.MsgRetorno.empty() && !RetSitLote.Reconhecida &&
         !RespostaLegivel(u"uma situação de lote"))
@@ -1043,6 +1051,11 @@ bool TNFSeCancelarNFSe::LerResposta()
     RetCancNFSe.Provedor = Provedor;
     RetCancNFSe.VersaoXML = VersaoXML;
     RetCancNFSe.LerXml();
+    if (!RetCancNFSe.Recusa.isEmpty()) {
+        Msg = "A resposta do provedor não pôde ser lida: " + RetCancNFSe.Recusa;
+        RetCancNFSe = TretCancNFSe();
+        return false;
+    }
     RetWS = ExtrairGrupoResposta(Grupo());
     DataHora = RetCancNFSe.InfCanc.DataHora;
 
@@ -1118,6 +1131,10 @@ bool TNFSeSubstituirNFSe::LerResposta()
     resposta.Leitor.DefinirArquivo(RetWS);
     resposta.Provedor = Provedor;
     resposta.LerXml();
+    if (!resposta.Recusa.isEmpty()) {
+        Msg = "A resposta do provedor não pôde ser lida: " + resposta.Recusa;
+        return false;
+    }
     RetWS = ExtrairGrupoResposta(Grupo());
     Msg.clear();
     aMsg.clear();

@@ -132,8 +132,14 @@ void NotaFiscal::SetXMLOriginal(const QByteArray& xml)
 
 bool NotaFiscal::LerXML(const QByteArray& AXML)
 {
+    return LerXML(AXML, AXML);
+}
+
+bool NotaFiscal::LerXML(const QByteArray& AXML, const QByteArray& texto)
+{
     const TConfiguracoesNFSe& configuracoes = componente_.Configuracoes;
-    NFSeR.Leitor.DefinirArquivo(AXML);
+    NFSeR.Leitor.DefinirArquivo(texto);
+    NFSeR.NameSpace = configuracoes.Geral.ConfigXML.NameSpace.toUtf8();
     NFSeR.Provedor = NFSeR.ProvedorConf = configuracoes.Geral.Provedor();
     NFSeR.PathIniCidades = configuracoes.Geral.PathIniCidades;
     NFSeR.PastaDoPrograma = configuracoes.Geral.PastaDoPrograma;
@@ -345,22 +351,13 @@ QString TNotasFiscais::ImprimirPDF() const
     return danfse->ImprimirDANFSePDF();
 }
 
-bool TNotasFiscais::LoadFromString(const QByteArray& AXMLString, bool AGerarNFSe)
-{
-    const TnfseProvedor provedor = componente_.Configuracoes.Geral.Provedor();
-    QByteArray texto = AXMLString;
-    // An answer may carry its documents as escaped text; a plain document keeps the escapes of its values.
-    if (FimDaNFSe(texto) < 0 && FimDoRps(texto) < 0)
-        texto.replace("&lt;", "<").replace("&gt;", ">");
-    if (!Perfil(provedor).Transacoes.PrefixosNaResposta)
-        texto = NomesLocais(texto);
+namespace {
 
-    const size_t antes = size();
-    const auto adicionar = [&](const QByteArray& documento) -> NotaFiscal& {
-        NotaFiscal& nota = Add();
-        nota.LerXML(documento);
-        return nota;
-    };
+/// The documents of a text, each up to where its own element ends: the NFS-e when the text holds one, each with a
+/// cancellation that follows it where the provider sends one so, else the RPS.
+QByteArrayList Documentos(QByteArray texto, TnfseProvedor provedor)
+{
+    QByteArrayList documentos;
     if (FimDaNFSe(texto) >= 0) {
         for (qsizetype fim = FimDaNFSe(texto); fim >= 0; fim = FimDaNFSe(texto)) {
             QByteArray documento = texto.left(fim);
@@ -371,15 +368,75 @@ bool TNotasFiscais::LoadFromString(const QByteArray& AXMLString, bool AGerarNFSe
                 documento += texto.left(corte);
                 texto = texto.sliced(corte).trimmed();
             }
-            adicionar(documento);
+            documentos << documento;
         }
-    } else {
-        for (qsizetype fim = FimDoRps(texto); fim >= 0; fim = FimDoRps(texto)) {
-            NotaFiscal& nota = adicionar(texto.left(fim));
-            texto = texto.sliced(fim).trimmed();
-            if (AGerarNFSe)
-                nota.GerarXML();
-        }
+        return documentos;
+    }
+    for (qsizetype fim = FimDoRps(texto); fim >= 0; fim = FimDoRps(texto)) {
+        documentos << texto.left(fim);
+        texto = texto.sliced(fim).trimmed();
+    }
+    return documentos;
+}
+
+/// A piece of what the gate wrote, without the tags that the piece opens or closes but whose other tag lies outside
+/// it (the start of the list that it was cut from). The gate writes each element with both tags and escapes every
+/// "<" and ">" of a value, so each "<" starts a tag.
+QByteArray SemTagsCortadas(const QByteArray& pedaco)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> abertas, cortadas;
+    for (qsizetype tag = pedaco.indexOf('<'); tag >= 0; tag = pedaco.indexOf('<', tag + 1)) {
+        const qsizetype fim = pedaco.indexOf('>', tag) + 1;
+        if (pedaco.at(tag + 1) != '/')
+            abertas.emplace_back(tag, fim);
+        else if (!abertas.empty())
+            abertas.pop_back();
+        else
+            cortadas.emplace_back(tag, fim);
+    }
+    cortadas.insert(cortadas.end(), abertas.begin(), abertas.end());
+    std::ranges::sort(cortadas);
+    QByteArray inteiro;
+    inteiro.reserve(pedaco.size());
+    qsizetype copiado = 0;
+    for (const auto& [inicio, fim] : cortadas) {
+        inteiro.append(QByteArrayView(pedaco).sliced(copiado, inicio - copiado));
+        copiado = fim;
+    }
+    return inteiro.append(QByteArrayView(pedaco).sliced(copiado)).trimmed();
+}
+
+} // namespace
+
+bool TNotasFiscais::LoadFromString(const QByteArray& AXMLString, bool AGerarNFSe)
+{
+    const TnfseProvedor provedor = componente_.Configuracoes.Geral.Provedor();
+    QByteArray texto = AXMLString;
+    // An answer may carry its documents as escaped text; a plain document keeps the escapes of its values.
+    if (FimDaNFSe(texto) < 0 && FimDoRps(texto) < 0)
+        texto.replace("&lt;", "<").replace("&gt;", ">");
+    // Each note keeps its text as it came, cut where its element ends; what is read of it is what the gate wrote
+    // of the whole text, cut alike, so that a tag in a comment or a CDATA section cuts nothing and adds no note.
+    const QByteArray recebido = Perfil(provedor).Transacoes.PrefixosNaResposta ? texto : NomesLocais(texto);
+    const bool rps = FimDaNFSe(recebido) < 0;
+    const QByteArrayList recebidos = Documentos(recebido, provedor);
+    if (recebidos.isEmpty())
+        return false;
+    const QByteArrayList lidos = Documentos(
+        DocumentoNFSe(texto, provedor, componente_.Configuracoes.Geral.ConfigXML.NameSpace.toUtf8())->Texto(),
+        provedor);
+    if (lidos.size() != recebidos.size())
+        throw dfe::EVEVaDFeErro(QString("O XML não é lido: o texto tem %1 documento(s) pelas suas marcas, mas %2 pela "
+                                        "estrutura do XML; há marcas em comentários, instruções ou seções CDATA.")
+                                    .arg(recebidos.size())
+                                    .arg(lidos.size()));
+
+    const size_t antes = size();
+    for (qsizetype i = 0; i < recebidos.size(); ++i) {
+        NotaFiscal& nota = Add();
+        nota.LerXML(recebidos[i], SemTagsCortadas(lidos[i]));
+        if (AGerarNFSe && rps)
+            nota.GerarXML();
     }
     return size() > antes;
 }

@@ -41,6 +41,8 @@ public:
     /// Reads an RPS or an NFS-e into NFSe, which keeps what the document does not say, and keeps the text. False
     /// when the document was not read.
     bool LerXML(const QByteArray& AXML);
+    /// The same, keeping `AXML` as the note's text and reading `lido`, what the gate wrote of it.
+    bool LerXML(const QByteArray& AXML, const QByteArray& lido);
     /// Writes the RPS anew in the provider's layout; XMLAssinado is emptied.
     const QByteArray& GerarXML();
     /// Generates the RPS with no signature of an earlier signing, signs it when `Assina` is set, takes the signature's

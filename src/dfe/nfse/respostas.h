@@ -3,8 +3,11 @@
 #pragma once
 
 #include "dfe/nfse/provedores.h"
+#include "dfe/xml/documento_xml.h"
 
 #include <QByteArray>
+
+#include <memory>
 
 namespace velvora::nfse {
 
@@ -13,6 +16,18 @@ namespace velvora::nfse {
 /// then Governa's "tc" and "ts" off the start of its names. Elements may stand side by side. Throws, saying where,
 /// for a text that XML refuses.
 QByteArray RetirarPrefixosNFSe(QByteArray texto, TnfseProvedor provedor);
+
+/// The answer through the gate, indexed as it is written, to be read by its structure with names in any case: its
+/// text is what RetirarPrefixosNFSe and then RetirarNameSpacesNFSe give. A note or a list of notes in a namespace that
+/// no answer of the provider uses (none, the answer's own, the provider's, its settings' `nameSpace`, the published
+/// layouts', SOAP's and the signature's) refuses the answer, naming the element and its place.
+std::shared_ptr<const dfe::DocumentoXml> RespostaNFSe(const QByteArray& texto, TnfseProvedor provedor,
+                                                      const QByteArray& nameSpace = {});
+
+/// A note or an RPS that comes in as text (a file, a text given to the list), through the same gate and held to the
+/// same rule of namespaces, with its own namespace declarations as they came; `bytes` as DocumentoSemCaixa takes it.
+std::shared_ptr<const dfe::DocumentoXml> DocumentoNFSe(const QByteArray& texto, TnfseProvedor provedor,
+                                                       const QByteArray& nameSpace = {}, bool bytes = true);
 
 /// Every start and closing tag by its local name: whatever stands before the last colon of the name goes, so that
 /// an RPS written under any prefix of the provider's settings reads as a plain one. Values and attributes stay.

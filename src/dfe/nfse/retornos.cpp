@@ -1,11 +1,11 @@
 #include "dfe/nfse/retornos.h"
 
+#include "dfe/erro.h"
 #include "dfe/nfse/codigos.h"
 #include "dfe/nfse/leitor.h"
 #include "dfe/nfse/respostas.h"
 
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 namespace velvora::nfse {
 
@@ -134,13 +134,17 @@ RespostasNFSe Familia(TnfseProvedor provedor)
     return Perfil(provedor).Transacoes.Respostas;
 }
 
-/// Cleans the reader's answer in place and runs the family's reading, which lets no error out.
+/// Puts the reader's answer through the gate, indexed to be read by its structure, and runs the family's reading,
+/// which lets no error out.
 template <class Ler>
-bool LerLimpo(dfe::TLeitor& leitor, TnfseProvedor provedor, Ler ler)
+bool LerLimpo(dfe::TLeitor& leitor, TnfseProvedor provedor, QString& recusa, Ler ler)
 {
     try {
-        leitor.DefinirArquivo(LimparRespostaNFSe(leitor.Arquivo(), provedor));
+        leitor.DefinirDocumento(RespostaNFSe(leitor.Arquivo(), provedor));
         return ler();
+    } catch (const dfe::EVEVaDFeErro& erro) {
+        recusa = erro.Mensagem();
+        return false;
     } catch (const std::exception&) {
         return false;
     }
@@ -165,30 +169,14 @@ bool Envoltorio(QStringView nome)
     return false;
 }
 
-/// Whether the first element `grupo` of the answer stands where an answer's group stands: at the root, or inside
-/// wrappers only. A known group inside an unknown root is some other document, which merely holds one.
-bool NoLugarDeResposta(const QByteArray& resposta, std::string_view grupo)
+/// Whether a group of the answer stands where an answer's group stands: at the root, or inside wrappers only. A known
+/// group inside an unknown root is some other document, which merely holds one.
+bool NoLugarDeResposta(const dfe::Trecho& grupo)
 {
-    const QString nome = QString::fromUtf8(grupo.data(), qsizetype(grupo.size()));
-    QXmlStreamReader leitor(resposta);
-    leitor.setNamespaceProcessing(false);
-    // For each open element, whether it and every element around it only carry the answer.
-    std::vector<bool> envolvidos;
-    while (!leitor.atEnd()) {
-        const QXmlStreamReader::TokenType token = leitor.readNext();
-        if (token == QXmlStreamReader::EndElement && !envolvidos.empty())
-            envolvidos.pop_back();
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        const QStringView local = NomeLocal(leitor.qualifiedName());
-        const bool envolvido = envolvidos.empty() || envolvidos.back();
-        // Names are found as the readers find them, without regard to case.
-        if (local.compare(nome, Qt::CaseInsensitive) == 0)
-            return envolvido;
-        envolvidos.push_back(envolvido && Envoltorio(local));
-    }
-    // Markup that the stream reader cannot follow: the text search that found the group decides.
-    return leitor.hasError();
+    for (dfe::Trecho pai = grupo.Pai(); pai; pai = pai.Pai())
+        if (!Envoltorio(NomeLocal(QString::fromUtf8(pai.Nome().data(), qsizetype(pai.Nome().size())))))
+            return false;
+    return true;
 }
 
 /// The first of `nomes` that the answer holds, where it stands where an answer's group stands; none when the first
@@ -196,33 +184,27 @@ bool NoLugarDeResposta(const QByteArray& resposta, std::string_view grupo)
 dfe::Trecho GrupoDaResposta(const dfe::TLeitor& leitor, std::initializer_list<std::string_view> nomes)
 {
     const dfe::Trecho tudo = leitor.Tudo();
+    // The roots are told apart by the case of their names too: each family's is listed as it writes it.
     for (const std::string_view nome : nomes)
-        if (const dfe::Trecho grupo = tudo.Grupo(nome))
-            return NoLugarDeResposta(leitor.Arquivo(), nome) ? grupo : dfe::Trecho();
+        if (const dfe::Trecho grupo = tudo.Grupo(nome); grupo && grupo.Nome() == nome)
+            return NoLugarDeResposta(grupo) ? grupo : dfe::Trecho();
     return {};
 }
 
 /// The answer's root is an element that only carries the answer, or the answer has no root: some providers put their
 /// elements side by side in the SOAP result.
-bool RaizEnvolve(const QByteArray& resposta)
+bool RaizEnvolve(const dfe::Trecho& tudo)
 {
-    QXmlStreamReader leitor(resposta);
-    leitor.setNamespaceProcessing(false);
-    while (!leitor.atEnd() && leitor.readNext() != QXmlStreamReader::StartElement) {
-    }
-    if (leitor.atEnd() || Envoltorio(NomeLocal(leitor.qualifiedName())))
-        return true;
-    leitor.skipCurrentElement();
-    while (!leitor.atEnd())
-        leitor.readNext();
-    return leitor.hasError();
+    const std::vector<dfe::Trecho> raizes = tudo.Elementos();
+    return raizes.size() != 1 ||
+           Envoltorio(NomeLocal(QString::fromUtf8(raizes[0].Nome().data(), qsizetype(raizes[0].Nome().size()))));
 }
 
 } // namespace
 
 bool TretSubsNFSe::LerXml()
 {
-    return LerLimpo(Leitor, Provedor, [this] {
+    return LerLimpo(Leitor, Provedor, Recusa, [this] {
         switch (Familia(Provedor)) {
         // The families that have no substitution.
         case RespostasNFSe::ISSDSF:
@@ -255,7 +237,8 @@ bool TretSubsNFSe::LerXml_ABRASF()
 
 bool TretAbrirSessao::LerXml()
 {
-    return LerLimpo(Leitor, Provedor, [this] { return Familia(Provedor) == RespostasNFSe::EL && LerXML_proEL(); });
+    return LerLimpo(Leitor, Provedor, Recusa,
+                    [this] { return Familia(Provedor) == RespostasNFSe::EL && LerXML_proEL(); });
 }
 
 bool TretAbrirSessao::LerXML_proEL()
@@ -277,7 +260,7 @@ bool TretSitLote::LerXml()
     Reconhecida = familia == RespostasNFSe::ISSDSF || familia == RespostasNFSe::NFSeBrasil ||
                   familia == RespostasNFSe::Equiplano || familia == RespostasNFSe::EL ||
                   familia == RespostasNFSe::Infisc;
-    return LerLimpo(Leitor, Provedor, [this, familia] {
+    return LerLimpo(Leitor, Provedor, Recusa, [this, familia] {
         switch (familia) {
         case RespostasNFSe::ISSDSF:
         case RespostasNFSe::NFSeBrasil: return false;
@@ -412,7 +395,7 @@ QDateTime Momento(const dfe::Conteudo& conteudo)
 
 bool TretCancNFSe::LerXml()
 {
-    return LerLimpo(Leitor, Provedor, [this] {
+    return LerLimpo(Leitor, Provedor, Recusa, [this] {
         switch (Familia(Provedor)) {
         case RespostasNFSe::ISSDSF: return LerXml_proISSDSF();
         case RespostasNFSe::Equiplano: return LerXML_proEquiplano();
@@ -619,7 +602,7 @@ bool TretEnvLote::LerXml()
     // The families whose receipt has no group of its own; the other readers say whether they found theirs.
     Reconhecida =
         familia == RespostasNFSe::Equiplano || familia == RespostasNFSe::EL || familia == RespostasNFSe::Friburgo;
-    return LerLimpo(Leitor, Provedor, [this, familia] {
+    return LerLimpo(Leitor, Provedor, Recusa, [this, familia] {
         switch (familia) {
         case RespostasNFSe::ISSDSF: return LerXml_proISSDSF();
         case RespostasNFSe::Equiplano: return LerXml_proEquiplano();
@@ -640,7 +623,7 @@ bool TretEnvLote::LerXml_ABRASF()
     const dfe::Trecho tudo = Leitor.Tudo();
     Reconhecida = bool(GrupoDaResposta(Leitor, {"EnviarLoteRpsResposta", "EnviarLoteRpsSincronoResposta"}));
     // A receipt comes in its group or in a wrapper of the service; another document's values are no receipt.
-    if (Reconhecida || RaizEnvolve(Leitor.Arquivo())) {
+    if (Reconhecida || RaizEnvolve(tudo)) {
         InfRec.NumeroLote = tudo.Campo("NumeroLote").Texto();
         InfRec.Protocolo = tudo.Campo("Protocolo").Texto();
         const dfe::Conteudo recebimento = tudo.Campo("DataRecebimento");
@@ -805,22 +788,18 @@ bool TretEnvLote::LerXml_proSP()
     return true;
 }
 
-QByteArray InteriorDoElemento(const QByteArray& texto, QByteArrayView nome)
+QByteArray InteriorDoElemento(const dfe::Trecho& elemento, std::string_view nome)
 {
-    const QByteArray baixo = texto.toLower();
-    for (const QByteArray& tag : {nome.toByteArray().toLower(), "ns2:" + nome.toByteArray().toLower()}) {
-        const qsizetype inicio = baixo.indexOf('<' + tag);
-        const qsizetype fimDaTag = inicio < 0 ? -1 : baixo.indexOf('>', inicio);
-        const qsizetype fechamento = fimDaTag < 0 ? -1 : baixo.indexOf("</" + tag + '>', fimDaTag);
-        if (fechamento >= 0)
-            return texto.mid(fimDaTag + 1, fechamento - fimDaTag - 1);
-    }
-    return {};
+    const std::string_view proprio = elemento.Nome();
+    const bool eleMesmo = proprio.size() == nome.size() && qstrnicmp(proprio.data(), nome.data(), proprio.size()) == 0;
+    const dfe::Trecho achado = eleMesmo ? elemento : elemento.Grupo(nome);
+    const std::string_view miolo = achado.Miolo();
+    return QByteArray(miolo.data(), qsizetype(miolo.size()));
 }
 
 bool TRetornoNFSe::LerXml()
 {
-    return LerLimpo(Leitor, Provedor, [this] {
+    return LerLimpo(Leitor, Provedor, Recusa, [this] {
         const dfe::Trecho tudo = Leitor.Tudo();
         const QString versao = ContemTagCidade(Leitor.Arquivo());
         const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"GerarNfseResposta",
@@ -874,7 +853,8 @@ bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
     dfe::Trecho notas = resposta;
     if (const dfe::Trecho lista = resposta.Grupo("ListaNfse"))
         notas = lista;
-    else if (const dfe::Trecho outras = resposta.Grupo("notas"))
+    else if (const dfe::Trecho outras = resposta.Grupo("notas"); outras && outras.Nome() == "notas")
+        // The lower-case list of one family; ISSDSF's "Notas" lies inside each note that it lists.
         notas = outras;
     if (const dfe::Trecho canceladas = resposta.Grupo("RetornoConsultaCancelamento")) {
         notas = canceladas;
@@ -915,7 +895,8 @@ bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
         TNFSe nota;
         TNFSeR leitor(nota);
         const QByteArray xml = elemento->Xml();
-        leitor.Leitor.DefinirArquivo(xml);
+        // The note is read where it lies in the answer, which the gate already read.
+        leitor.Leitor.DefinirDocumento(Leitor.Compartilhado(), *elemento);
         leitor.VersaoXML = versao;
         leitor.Provedor = Provedor;
         leitor.TabServicosExt = TabServicosExt;
@@ -929,7 +910,7 @@ bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
         item.Elemento = xml;
         for (const char* nome : {"tcCompNfse", "CompNfse", "ComplNfse", "RetornoConsultaRPS", "NFe", "Nfse", "nfse",
                                  "ConsultaNFSe", "NotasConsultadas", "NFS-e", "Reg20Item", "xml"})
-            if (!(item.NFSe.XML = InteriorDoElemento(xml, nome)).isEmpty())
+            if (!(item.NFSe.XML = InteriorDoElemento(*elemento, nome)).isEmpty())
                 break;
         item.NFSe.NumeroLote = numeroLote;
         item.NFSe.Protocolo = Protocolo;

@@ -75,6 +75,8 @@ public:
 
     dfe::TLeitor Leitor;
     TnfseProvedor Provedor = proNenhum;
+    /// Why the gate refused the answer, naming the place; empty when it was read.
+    QString Recusa;
     std::vector<TMsgRetorno> MsgRetorno;
     std::vector<TNotaSubstituidora> NotaSubstituidora; ///< the providers' answers name none that is read
     /// The answer holds the substitution's own answer group: without it, no message means no answer at all.
@@ -97,6 +99,8 @@ public:
 
     dfe::TLeitor Leitor;
     TnfseProvedor Provedor = proNenhum;
+    /// Why the gate refused the answer, naming the place; empty when it was read.
+    QString Recusa;
     TInfAbrirSessao InfAbrirSessao;
 
 private:
@@ -127,6 +131,8 @@ public:
 
     dfe::TLeitor Leitor;
     TnfseProvedor Provedor = proNenhum;
+    /// Why the gate refused the answer, naming the place; empty when it was read.
+    QString Recusa;
     bool TabServicosExt = false;
     QString PathIniCidades;
     QString PastaDoPrograma; ///< where the user's list of services lies; empty for the program's folder
@@ -141,9 +147,9 @@ private:
     bool LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado);
 };
 
-/// The text between the first start tag that begins with `nome` and the first closing tag of `nome`, the names
-/// compared without regard to case (then the same under "NS2:"); empty when there is none.
-QByteArray InteriorDoElemento(const QByteArray& texto, QByteArrayView nome);
+/// The text inside the element `nome` as the gate wrote it: the element itself when it bears that name, else the first
+/// inside it, the names compared without regard to case; empty when there is none.
+QByteArray InteriorDoElemento(const dfe::Trecho& elemento, std::string_view nome);
 
 /// The receipt of a batch, from the answer to its sending.
 struct TInfRec {
@@ -163,6 +169,8 @@ public:
 
     dfe::TLeitor Leitor;
     TnfseProvedor Provedor = proNenhum;
+    /// Why the gate refused the answer, naming the place; empty when it was read.
+    QString Recusa;
     TInfRec InfRec;
     /// The answer holds the group that the provider's receipts come in; true for a family whose receipt has no
     /// group of its own.
@@ -197,6 +205,8 @@ public:
 
     dfe::TLeitor Leitor;
     TnfseProvedor Provedor = proNenhum;
+    /// Why the gate refused the answer, naming the place; empty when it was read.
+    QString Recusa;
     TInfSit InfSit;
     /// The answer holds the group that the provider's situations come in; true for a family whose answer has no
     /// group of its own.
@@ -234,6 +244,8 @@ public:
 
     dfe::TLeitor Leitor;
     TnfseProvedor Provedor = proNenhum;
+    /// Why the gate refused the answer, naming the place; empty when it was read.
+    QString Recusa;
     QString VersaoXML;
     TInfCanc InfCanc;
 

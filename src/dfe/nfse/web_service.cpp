@@ -888,11 +888,34 @@ void TNFSeWebService::RecusarServicoAusente(const QString& servico)
 
 namespace {
 
-/// The line breaks between elements out, so that the readers see one line; those inside a text are the text's.
+/// The line breaks between elements out, so that the readers see one line; those inside a text are the text's. What
+/// goes is a run of blanks between a ">" and a "<" that breaks a line after its spaces and tabs. Done on the bytes,
+/// so that a long answer is not copied as text.
 QByteArray SemQuebrasEntreElementos(const QByteArray& texto)
 {
-    static const QRegularExpression entreElementos(R"(>[ \t]*[\r\n]\s*<)");
-    return QString::fromUtf8(texto).replace(entreElementos, "><").trimmed().toUtf8();
+    const auto espacoOuTab = [](char c) { return c == ' ' || c == '\t'; };
+    const auto quebra = [](char c) { return c == '\r' || c == '\n'; };
+    const auto branco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const qsizetype tamanho = texto.size();
+    QByteArray limpo;
+    limpo.reserve(tamanho);
+    qsizetype copiado = 0;
+    for (qsizetype fecho = texto.indexOf('>'); fecho >= 0; fecho = texto.indexOf('>', fecho + 1)) {
+        qsizetype lugar = fecho + 1;
+        while (lugar < tamanho && espacoOuTab(texto[lugar]))
+            ++lugar;
+        if (lugar >= tamanho || !quebra(texto[lugar]))
+            continue;
+        while (lugar < tamanho && branco(texto[lugar]))
+            ++lugar;
+        if (lugar >= tamanho || texto[lugar] != '<')
+            continue;
+        limpo.append(QByteArrayView(texto).sliced(copiado, fecho + 1 - copiado));
+        copiado = lugar;
+        fecho = lugar - 1;
+    }
+    limpo.append(QByteArrayView(texto).sliced(copiado));
+    return limpo.trimmed();
 }
 
 /// The root of a document: its namespace and local name; none when the text is no XML.
@@ -1117,6 +1140,10 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     retorno.PathIniCidades = conf.Geral.PathIniCidades;
     retorno.PastaDoPrograma = conf.Geral.PastaDoPrograma;
     const bool lido = retorno.LerXml();
+    if (!retorno.Recusa.isEmpty()) {
+        Msg = "A resposta do provedor não pôde ser lida: " + retorno.Recusa;
+        return false;
+    }
     const std::vector<TLerListaNFSeItem>& itens = retorno.ListaNFSe.CompNFSe;
     const bool geracao = Layout() == LayNfseGerar || Layout() == LayNfseRecepcaoLoteSincrono;
 

@@ -158,7 +158,7 @@ std::span<const uint32_t> DocumentoXml::ComChave(uint32_t chave) const
 
 DocumentoXml::DocumentoXml(QByteArray texto, Marcas marcas)
     : texto_(std::move(texto)), marcas_(std::move(marcas.marcas_)), lugares_(std::move(marcas.lugares_)),
-      temPrefixos_(marcas.temPrefixos_), estruturado_(marcas.estruturado_)
+      temPrefixos_(marcas.temPrefixos_), estruturado_(marcas.estruturado_), semCaixa_(marcas.semCaixa_)
 {
     if (texto_.size() > std::numeric_limits<int32_t>::max())
         throw EVEVaDFeErro("O documento XML é grande demais para ser lido.");
@@ -312,7 +312,7 @@ uint32_t DocumentoXml::ProcurarElemento(Faixa faixa, std::string_view nome, unsi
         if (m.forma == Forma::Fechamento || (profundidade != 0 && m.profundidade != profundidade))
             continue;
         const std::string_view escrito = NomeDa(marca);
-        if (escrito == nome)
+        if (MesmoNome(escrito, nome))
             return marca;
         // Among a group's own children, the layout's element is known by its name as written: one that differs
         // only in case is not it, and no reader may pass it over for the right one.
@@ -324,6 +324,8 @@ uint32_t DocumentoXml::ProcurarElemento(Faixa faixa, std::string_view nome, unsi
 
 void DocumentoXml::ConferirCaixaDepois(Faixa faixa, std::string_view nome, unsigned profundidade, uint32_t achada) const
 {
+    if (semCaixa_)
+        return;
     for (const uint32_t marca : Desde(ComChave(ChaveDe(nome)), achada + 1)) {
         if (marca >= faixa.fim)
             break;
@@ -334,17 +336,46 @@ void DocumentoXml::ConferirCaixaDepois(Faixa faixa, std::string_view nome, unsig
     }
 }
 
+bool DocumentoXml::MesmoNome(std::string_view escrito, std::string_view nome) const
+{
+    return escrito == nome || (semCaixa_ && IguaisSemCaixa(escrito, nome));
+}
+
+uint32_t DocumentoXml::AberturaDoPai(uint32_t marca) const
+{
+    const uint16_t profundidade = marcas_[marca].profundidade;
+    for (uint32_t antes = marca; antes-- > 0;) {
+        if (marcas_[antes].forma != Forma::Fechamento && marcas_[antes].profundidade + 1 == profundidade)
+            return antes;
+    }
+    return marca;
+}
+
+namespace {
+
+QString Escrito(std::string_view nome)
+{
+    return QString::fromUtf8(nome.data(), qsizetype(nome.size()));
+}
+
+} // namespace
+
+void DocumentoXml::RecusarRepetido(uint32_t marca) const
+{
+    const Posicao onde = marca < lugares_.size() ? lugares_[marca] : Posicao{0, 0};
+    const uint32_t pai = AberturaDoPai(marca);
+    throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> aparece outra vez em <%4>, "
+                               "que o tem uma só vez.")
+                           .arg(onde.linha)
+                           .arg(onde.coluna)
+                           .arg(Escrito(NomeDa(marca)), Escrito(pai == marca ? std::string_view() : NomeDa(pai))));
+}
+
 void DocumentoXml::RecusarOutraCaixa(uint32_t marca, std::string_view nome) const
 {
-    const auto texto = [](std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); };
-    const uint16_t profundidade = marcas_[marca].profundidade;
-    QString grupo;
-    for (uint32_t antes = marca; antes-- > 0;) {
-        if (marcas_[antes].forma != Forma::Fechamento && marcas_[antes].profundidade + 1 == profundidade) {
-            grupo = QString(" em <%1>").arg(texto(NomeDa(antes)));
-            break;
-        }
-    }
+    const auto texto = [](std::string_view v) { return Escrito(v); };
+    const uint32_t pai = AberturaDoPai(marca);
+    const QString grupo = pai == marca ? QString() : QString(" em <%1>").arg(texto(NomeDa(pai)));
     const Posicao onde = marca < lugares_.size() ? lugares_[marca] : Posicao{0, 0};
     throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3>%4 não é o <%5> que o "
                                "leiaute tem ali; os nomes se distinguem pela caixa das letras.")
@@ -393,8 +424,9 @@ uint32_t DocumentoXml::ProcurarPrefixo(Faixa faixa, std::string_view prefixo, bo
 uint32_t DocumentoXml::ProcurarAbertura(Faixa faixa, std::string_view tag) const
 {
     const uint32_t chave = ChaveDe(tag);
-    uint32_t achada = Procurar(
-        faixa, chave, [&](Forma forma, std::string_view miolo) { return forma != Forma::Fechamento && miolo == tag; });
+    uint32_t achada = Procurar(faixa, chave, [&](Forma forma, std::string_view miolo) {
+        return forma != Forma::Fechamento && MesmoNome(miolo, tag);
+    });
     if (achada == faixa.fim) {
         achada = Procurar(faixa, chave, [&](Forma forma, std::string_view miolo) {
             return forma != Forma::Fechamento && miolo.size() > tag.size() && miolo.starts_with(tag) &&
@@ -407,7 +439,7 @@ uint32_t DocumentoXml::ProcurarAbertura(Faixa faixa, std::string_view tag) const
 uint32_t DocumentoXml::ProcurarFechamento(Faixa faixa, std::string_view nome) const
 {
     const uint32_t achada = Procurar(faixa, ChaveDe(nome), [&](Forma forma, std::string_view miolo) {
-        return forma == Forma::Fechamento && Conteudo(miolo).Bytes() == nome;
+        return forma == Forma::Fechamento && MesmoNome(Conteudo(miolo).Bytes(), nome);
     });
     return achada != faixa.fim ? achada : ProcurarPrefixo(faixa, nome, true);
 }
@@ -453,11 +485,16 @@ Trecho Trecho::Elemento(std::string_view tag) const
 {
     if (!Estruturado())
         return {};
-    // As a search from the element's own start tag would find it.
-    if (elemento_ && Nome() == tag)
-        return *this;
     const DocumentoXml::Faixa faixa{primeira_ + (elemento_ ? 1 : 0), fim_};
     const unsigned profundidade = ProfundidadeDosFilhos();
+    // As a search from the element's own start tag would find it; read without regard to case, a child of the same
+    // name (an address's street, `Endereco` in `Endereco`) is the field sought, where there is one.
+    if (elemento_ && documento_->MesmoNome(Nome(), tag)) {
+        if (documento_->SemCaixa())
+            if (const uint32_t filho = documento_->ProcurarElemento(faixa, tag, profundidade); filho != fim_)
+                return DoElemento(filho);
+        return *this;
+    }
     uint32_t abertura = documento_->ProcurarElemento(faixa, tag, profundidade);
     if (abertura != fim_ && profundidade != 0)
         documento_->ConferirCaixaDepois(faixa, tag, profundidade, abertura);
@@ -489,6 +526,39 @@ Posicao Trecho::Lugar() const
 std::string_view Trecho::Nome() const
 {
     return elemento_ ? documento_->NomeDa(primeira_) : std::string_view();
+}
+
+Trecho Trecho::Pai() const
+{
+    if (!Estruturado() || !elemento_)
+        return {};
+    const uint32_t pai = documento_->AberturaDoPai(primeira_);
+    if (pai == primeira_)
+        return {};
+    const Trecho tudo = documento_->Tudo();
+    return tudo.DoElemento(pai);
+}
+
+std::vector<Trecho> Trecho::Elementos() const
+{
+    std::vector<Trecho> elementos;
+    if (!Estruturado())
+        return elementos;
+    const unsigned profundidade = elemento_ ? ProfundidadeDosFilhos() : 1U;
+    const auto& marcas = documento_->marcas_;
+    for (uint32_t marca = primeira_ + (elemento_ ? 1 : 0); marca < fim_; ++marca)
+        if (marcas[marca].forma != DocumentoXml::Forma::Fechamento && marcas[marca].profundidade == profundidade)
+            if (const Trecho elemento = DoElemento(marca))
+                elementos.push_back(elemento);
+    return elementos;
+}
+
+std::string_view Trecho::Miolo() const
+{
+    if (!elemento_)
+        return {};
+    const auto& marcas = documento_->marcas_;
+    return documento_->Entre(marcas[primeira_].fim, marcas[fim_ - 1].inicio);
 }
 
 Trecho Trecho::Grupo(std::string_view tag, std::string_view tagFim) const
@@ -614,10 +684,20 @@ Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const
         return {};
     if (Estruturado()) {
         const Trecho campo = Elemento(tag);
-        if (!campo ||
-            (!tagParada.empty() && documento_->Procurar({primeira_, campo.primeira_}, ChaveDe(tagParada),
-                                                        DocumentoXml::DeCampo(tagParada, true)) != campo.primeira_))
+        const bool semCaixa = documento_->SemCaixa();
+        if (!campo || (!tagParada.empty() &&
+                       documento_->Procurar({primeira_, campo.primeira_}, ChaveDe(tagParada),
+                                            DocumentoXml::DeCampo(tagParada, !semCaixa)) != campo.primeira_))
             return {};
+        // A field read once is one child of its group, in whatever case a second one is written.
+        const unsigned profundidade = ProfundidadeDosFilhos();
+        if (semCaixa && profundidade != 0 && campo.primeira_ != primeira_ &&
+            documento_->marcas_[campo.primeira_].profundidade == profundidade) {
+            const uint32_t outro =
+                documento_->ProcurarElemento({primeira_ + 1, fim_}, tag, profundidade, &campo.primeira_);
+            if (outro != fim_)
+                documento_->RecusarRepetido(outro);
+        }
         return campo.Interior();
     }
     const std::span<const uint32_t> doNome = DocumentoXml::Desde(documento_->ComChave(ChaveDe(tag)), primeira_);
@@ -687,7 +767,7 @@ Conteudo Trecho::AtributoDoElemento(std::string_view atributo, std::string_view 
     if (atributo.ends_with('='))
         atributo.remove_suffix(1);
     Trecho elemento = *this;
-    if (!tag.empty() && Nome() != tag)
+    if (!tag.empty() && !documento_->MesmoNome(Nome(), tag))
         elemento = Elemento(tag);
     else if (!elemento_)
         elemento = primeira_ < fim_ ? DoElemento(primeira_) : Trecho();

@@ -84,7 +84,10 @@ class DocumentoXml;
 /// through the gate, whose tags know their depth and place, names match as written, a group or field is first sought
 /// among the element's own children (so that an element of the same name nested in another is never taken for it),
 /// and an attribute is read from its own element's start tag alone. There, a child whose name differs from the one
-/// sought only in case refuses the document at its place (EVEVaDFeErro), rather than be passed over.
+/// sought only in case refuses the document at its place (EVEVaDFeErro), rather than be passed over. A document of a
+/// family whose layouts differ only in the case of their names (the NFS-e providers' `Cnpj` and `CNPJ`) is indexed
+/// to match names without regard to case instead: the same structured rules hold, an element found in any case, and
+/// a field read once that its group holds twice among its own children refuses the document at the second one.
 class Trecho {
 public:
     Trecho() = default;
@@ -128,6 +131,13 @@ public:
     Posicao Lugar() const;
     /// The element's name as written; empty for a stretch of text.
     std::string_view Nome() const;
+    /// In a document from the gate, the elements right inside this one (or, for the whole text, the roots side by
+    /// side), whatever their names; nothing elsewhere.
+    std::vector<Trecho> Elementos() const;
+    /// In a document from the gate, the element that holds this one; nothing for the root or a stretch of text.
+    Trecho Pai() const;
+    /// The text between the element's own tags exactly as written, blanks and all; empty for a stretch of text.
+    std::string_view Miolo() const;
 
 private:
     friend class DocumentoXml;
@@ -204,6 +214,8 @@ public:
         void Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos, int profundidade,
                       Posicao lugar);
         void Fechamento(qsizetype inicio, qsizetype fim, const Nome& nome, int profundidade);
+        /// The names of such a text are matched without regard to case, as the structured rules read them.
+        void NomesSemCaixa() { semCaixa_ = true; }
 
     private:
         friend class DocumentoXml;
@@ -215,6 +227,7 @@ public:
         std::vector<Posicao> lugares_; ///< of each tag, when the text is structured; a closing tag's is unused
         bool temPrefixos_ = false;
         bool estruturado_ = false;
+        bool semCaixa_ = false;
     };
 
     explicit DocumentoXml(QByteArray texto, SecaoCData cdata = SecaoCData::Marcacao);
@@ -222,6 +235,9 @@ public:
     Q_DISABLE_COPY_MOVE(DocumentoXml)
 
     const QByteArray& Texto() const { return texto_; }
+    /// Indexed by the gate with each tag's depth and place; and, of those, read with names in any case.
+    bool Estruturado() const { return estruturado_; }
+    bool SemCaixa() const { return semCaixa_; }
     Trecho Tudo() const&;
     Trecho Tudo() const&& = delete;
 
@@ -269,6 +285,12 @@ private:
     void ConferirCaixaDepois(Faixa faixa, std::string_view nome, unsigned profundidade, uint32_t achada) const;
     /// Refuses the element at `marca`, whose name is `nome` in another case, at its place.
     [[noreturn]] void RecusarOutraCaixa(uint32_t marca, std::string_view nome) const;
+    /// Refuses the element at `marca`, a second child of its group of a name that the reader takes once.
+    [[noreturn]] void RecusarRepetido(uint32_t marca) const;
+    /// The start tag of the element that holds the one at `marca`; `marca` itself for the root.
+    uint32_t AberturaDoPai(uint32_t marca) const;
+    /// Whether the written name `escrito` is `nome`, as this document matches names.
+    bool MesmoNome(std::string_view escrito, std::string_view nome) const;
     /// Of a start tag, its name alone.
     std::string_view NomeDa(uint32_t marca) const;
 
@@ -290,6 +312,7 @@ private:
     std::vector<Posicao> lugares_;
     bool temPrefixos_ = false;
     bool estruturado_ = false;
+    bool semCaixa_ = false;
 };
 
 } // namespace velvora::dfe

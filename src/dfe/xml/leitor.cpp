@@ -17,7 +17,23 @@ TLeitor::TLeitor(std::shared_ptr<const DocumentoXml> documento) : documento_(std
 void TLeitor::DefinirArquivo(QByteArray arquivo, SecaoCData cdata)
 {
     documento_ = std::make_shared<const DocumentoXml>(std::move(arquivo), cdata);
+    raiz_ = {};
     Reiniciar();
+}
+
+void TLeitor::DefinirDocumento(std::shared_ptr<const DocumentoXml> documento, Trecho raiz)
+{
+    documento_ = std::move(documento);
+    raiz_ = raiz;
+    Reiniciar();
+}
+
+QByteArray TLeitor::Arquivo() const
+{
+    if (!raiz_)
+        return documento_->Texto();
+    const std::string_view texto = raiz_.texto_;
+    return QByteArray::fromRawData(texto.data(), qsizetype(texto.size()));
 }
 
 void TLeitor::Reiniciar()

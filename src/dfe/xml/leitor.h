@@ -19,11 +19,17 @@ public:
     /// Replaces the document and makes all of it the current group. Views of the former one die with it.
     void DefinirArquivo(QByteArray arquivo, SecaoCData cdata = SecaoCData::Marcacao);
     void CarregarArquivo(const QString& caminho);
+    /// Replaces the document with one already indexed, as DefinirArquivo does with a text; with `raiz`, one of its
+    /// elements, that element alone is read as the whole document, and its text is the file.
+    void DefinirDocumento(std::shared_ptr<const DocumentoXml> documento, Trecho raiz = {});
+    const DocumentoXml& Documento() const { return *documento_; }
+    std::shared_ptr<const DocumentoXml> Compartilhado() const { return documento_; }
     /// Empties every level, as a new document does, so that a second reading sees nothing of the first.
     void Reiniciar();
 
-    const QByteArray& Arquivo() const { return documento_->Texto(); }
-    Trecho Tudo() const { return documento_->Tudo(); }
+    /// The text read, valid while the document lives.
+    QByteArray Arquivo() const;
+    Trecho Tudo() const { return raiz_ ? raiz_ : documento_->Tudo(); }
 
     /// Finds the `item`-th element in the group of level `nivel` - 1 (level 0 is the document) and makes it the
     /// current group and the group of `nivel`. When there is none, the current group is empty and the level keeps
@@ -54,6 +60,7 @@ private:
     static constexpr size_t kUltimoNivel = 10;
 
     std::shared_ptr<const DocumentoXml> documento_;
+    Trecho raiz_;
     std::array<Nivel, kUltimoNivel + 1> niveis_;
 };
 

@@ -13,6 +13,7 @@
 #include "support/nfse/provedor.h"
 
 #include <QDirIterator>
+#include <QStringEncoder>
 
 namespace velvora::nfse {
 namespace {
@@ -657,6 +658,81 @@ TEST_F(ComponenteNFSe, LinksStatusCodesAndSchemas)
     componente.LerServicoDeParams(LayNfseConsultaNfseRps, versao, url);
     EXPECT_EQ(url, "https://rps.example.invalid");
     EXPECT_EQ(versao, 2);
+}
+
+// What an answer confirms is read from its structure alone: a note quoted in a message, hidden in a comment, in a
+// namespace of no answer of the provider's, or that cannot be the RPS's, confirms nothing, and each refusal says why.
+TEST_F(ComponenteNFSe, OnlyTheAnswersOwnNoteForTheRpsConfirmsIt)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    const QByteArray valida = RespostaComNFSe("78");
+    const QByteArray nota =
+        valida.mid(valida.indexOf("&lt;CompNfse"), valida.indexOf("&lt;/ListaNfse") - valida.indexOf("&lt;CompNfse"));
+    const auto gerar = [](const QByteArray& corpo) {
+        return RespostaSoap("gerarNfseResponse", "<return>" + corpo + "</return>");
+    };
+    const auto resposta = [&](const QByteArray& lista) {
+        return gerar("&lt;GerarNfseResposta xmlns=&quot;http://www.abrasf.org.br/nfse.xsd&quot;&gt;" + lista +
+                     "&lt;/GerarNfseResposta&gt;");
+    };
+    const auto comNota = [&](const QByteArray& de, const QByteArray& para) {
+        return resposta("&lt;ListaNfse&gt;" + QByteArray(nota).replace(de, para) + "&lt;/ListaNfse&gt;");
+    };
+    const auto falhaSoap12 = [](QStringEncoder::Encoding codificacao) {
+        QStringEncoder codificar(codificacao, QStringEncoder::Flag::WriteBom);
+        return QByteArray(codificar(QString::fromUtf8(
+            R"(<?xml version="1.0" encoding="UTF-16"?><soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope">)"
+            "<soap:Body><soap:Fault><soap:Code><soap:Value>soap:Receiver</soap:Value></soap:Code><soap:Reason>"
+            "<soap:Text xml:lang=\"pt\">Serviço indisponível</soap:Text></soap:Reason></soap:Fault></soap:Body>"
+            "</soap:Envelope>")));
+    };
+    const struct {
+        const char* caso;
+        QByteArray resposta;
+        const char* falha; ///< a part of the refusal, or "nenhuma" for a note confirmed
+    } casos[] = {
+        {"válida", valida, "nenhuma"},
+        {"nota citada numa mensagem",
+         resposta("&lt;ListaMensagemRetorno&gt;&lt;MensagemRetorno&gt;&lt;Codigo&gt;E4&lt;/Codigo&gt;&lt;Mensagem&gt;"
+                  "&lt;![CDATA[Recusada: " +
+                  nota + "]]&gt;&lt;/Mensagem&gt;&lt;/MensagemRetorno&gt;&lt;/ListaMensagemRetorno&gt;"),
+         "Recusada: <CompNfse"},
+        {"nota só num comentário", resposta("&lt;!-- " + nota + " --&gt;"), "não traz nenhuma NFS-e"},
+        {"lista noutro namespace",
+         resposta("&lt;ListaNfse xmlns=&quot;http://outro.example.invalid/nfse&quot;&gt;" + nota +
+                  "&lt;/ListaNfse&gt;"),
+         "namespace \"http://outro.example.invalid/nfse\""},
+        {"nota noutro namespace",
+         comNota("&lt;CompNfse xmlns=&quot;http://www.abrasf.org.br/nfse.xsd&quot;",
+                 "&lt;CompNfse xmlns=&quot;http://outro.example.invalid/nfse&quot;"),
+         "<CompNfse> está no namespace \"http://outro.example.invalid/nfse\", que as respostas do provedor não usam"},
+        {"número negativo", comNota("&lt;Numero&gt;78&lt;", "&lt;Numero&gt;-78&lt;"), "sem número válido"},
+        {"número vazio", comNota("&lt;Numero&gt;78&lt;/Numero&gt;", "&lt;Numero&gt;&lt;/Numero&gt;"),
+         "sem número válido"},
+        {"duas notas para o RPS", resposta("&lt;ListaNfse&gt;" + nota + nota + "&lt;/ListaNfse&gt;"),
+         "mais de uma NFS-e"},
+        {"o mesmo campo duas vezes",
+         comNota("&lt;Numero&gt;78&lt;/Numero&gt;", "&lt;Numero&gt;78&lt;/Numero&gt;&lt;NUMERO&gt;79&lt;/NUMERO&gt;"),
+         "aparece outra vez em <InfNfse>"},
+        {"Latin-1 sob UTF-8", QByteArray(valida).replace("A &amp;amp; B", "A \xE9 B"),
+         "o byte 0xE9 não é da codificação \"utf-8\""},
+        {"falha SOAP 1.2 em UTF-16", falhaSoap12(QStringEncoder::Utf16LE), "Serviço indisponível"},
+        {"falha SOAP 1.2 em UTF-16 BE", falhaSoap12(QStringEncoder::Utf16BE), "Serviço indisponível"},
+        {"falha com CDATA",
+         R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body><soap:Fault>)"
+         "<faultcode>soap:Server</faultcode><faultstring><![CDATA[Lote <b>recusado</b> & parado]]></faultstring>"
+         "</soap:Fault></soap:Body></soap:Envelope>",
+         "Lote <b>recusado</b> & parado"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        componente.NotasFiscais.Clear();
+        Nova();
+        sefaz.Responder(caso.resposta);
+        EXPECT_THAT(Falha([&] { componente.Gerar(15); }), HasSubstr(caso.falha));
+        EXPECT_EQ(componente.NotasFiscais[0].Confirmada, std::string_view(caso.falha) == "nenhuma");
+        EXPECT_EQ(componente.NotasFiscais.size(), 1u);
+    }
 }
 
 } // namespace

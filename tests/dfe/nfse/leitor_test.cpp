@@ -2,6 +2,7 @@
 #include "dfe/erro.h"
 #include "dfe/nfse/lista_de_servicos.h"
 #include "leitura_de_teste.h"
+#include "support/fixtures.h"
 
 #include <QTemporaryDir>
 
@@ -167,18 +168,21 @@ TEST(LeitorNFSe, NormalisesTheServiceListItem)
 
 TEST(LeitorNFSe, BadInputGivesTheStatedReadingOrAClearError)
 {
+    // A cut document is refused by the gate, saying where XML finds it wrong; nothing is read from its pieces.
     const QByteArray completo = test::Escrever(test::RpsCompleto(), loABRASFv2, proABRASFv2).xml;
-    for (qsizetype tamanho = 0; tamanho < completo.size(); tamanho += 7)
-        EXPECT_NO_FATAL_FAILURE(Ler(completo.first(tamanho), proABRASFv2)) << tamanho;
+    for (qsizetype tamanho = 0; tamanho < completo.size(); tamanho += 7) {
+        try {
+            EXPECT_FALSE(Ler(completo.first(tamanho), proABRASFv2).ok) << tamanho;
+        } catch (const dfe::EVEVaDFeErro& erro) {
+            EXPECT_THAT(erro.Mensagem(), velvora::test::Contem("XML")) << tamanho;
+        }
+    }
 
-    // Nothing outside the text is loaded, and an entity is no more than its text.
+    // Nothing outside the text is loaded: a DOCTYPE, and so any entity of its own, is refused.
     const QByteArray externa = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">"
                                "<!ENTITY b \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">]>" +
                                RpsV1("<Tomador><RazaoSocial>&b;</RazaoSocial></Tomador>");
-    const test::Lido lido = Ler(externa, proABRASFv1);
-    EXPECT_TRUE(lido.ok);
-    EXPECT_THAT(lido.nota.Tomador.RazaoSocial.toStdString(), testing::Not(testing::HasSubstr("root")));
-    EXPECT_LT(lido.nota.Tomador.RazaoSocial.size(), 20);
+    EXPECT_THAT(velvora::test::MensagemLancada([&] { Ler(externa, proABRASFv1); }), velvora::test::Contem("DOCTYPE"));
 
     // A number too big for money is told, not read as another.
     EXPECT_THROW(Ler(RpsV1("<Servico><Valores><ValorServicos>123456789012345678901234567890</ValorServicos>"
@@ -186,6 +190,51 @@ TEST(LeitorNFSe, BadInputGivesTheStatedReadingOrAClearError)
                      proABRASFv1),
                  dfe::EVEVaDFeErro);
     EXPECT_THROW(Ler("<Rps><InfRps><DataEmissao>ontem</DataEmissao></InfRps></Rps>", proABRASFv1), dfe::EVEVaDFeErro);
+}
+
+// A note stands where the providers' answers put notes: in no namespace, in the answer's own, the provider's or the
+// settings', or in one of the published layouts'. One in any other is refused at its place; an RPS is the program's
+// own and may stand in any.
+TEST(LeitorNFSe, ANoteInANamespaceOfNoAnswerIsRefusedAtItsPlace)
+{
+    constexpr char kNota[] = "<Nfse><InfNfse><Numero>9</Numero></InfNfse></Nfse>";
+    const auto em = [&](const QByteArray& abertura, const QByteArray& fecho) { return abertura + kNota + fecho; };
+    const struct {
+        QByteArray xml;
+        const char* lido; ///< the note's number, or, after "!", a part of the refusal
+    } casos[] = {
+        {em("<CompNfse>", "</CompNfse>"), "9"},
+        {em(R"(<CompNfse xmlns="http://www.abrasf.org.br/nfse.xsd">)", "</CompNfse>"), "9"},
+        {em(R"(<n:CompNfse xmlns:n="http://www.ginfes.com.br/tipos_v03.xsd">)", "</n:CompNfse>")
+             .replace("<Nfse>", "<n:Nfse>")
+             .replace("</Nfse>", "</n:Nfse>"),
+         "9"},
+        {em(R"(<CompNfse xmlns="http://nfse.example.invalid/config">)", "</CompNfse>"), "9"},
+        {em(R"(<Resposta xmlns="http://nfse.example.invalid/ws"><ListaNfse><CompNfse>)",
+            "</CompNfse></ListaNfse></Resposta>"),
+         "9"},
+        {em(R"(<CompNfse xmlns="http://outro.example.invalid/x">)", "</CompNfse>"),
+         "!na linha 1, coluna 52, o elemento <CompNfse> está no namespace \"http://outro.example.invalid/x\""},
+        {em(R"(<Resposta xmlns="http://nfse.example.invalid/ws"><ListaNfse xmlns="http://outro.example.invalid/x">)",
+            "</ListaNfse></Resposta>"),
+         "!o elemento <ListaNfse> está no namespace"},
+        {R"(<Rps xmlns="http://outro.example.invalid/x"><InfRps><IdentificacaoRps><Numero>4</Numero>)"
+         "</IdentificacaoRps></InfRps></Rps>",
+         "4"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.xml.toStdString());
+        const auto ajustar = [](TNFSeR& leitor) { leitor.NameSpace = "http://nfse.example.invalid/config"; };
+        const QString esperado = QString::fromUtf8(caso.lido);
+        if (esperado.startsWith('!')) {
+            EXPECT_THAT(velvora::test::MensagemLancada([&] { Ler(caso.xml, proABRASFv1, ajustar); }),
+                        velvora::test::Contem(esperado.mid(1)));
+            continue;
+        }
+        const test::Lido lido = Ler(caso.xml, proABRASFv1, ajustar);
+        EXPECT_TRUE(lido.ok);
+        EXPECT_EQ(lido.nota.Numero.isEmpty() ? lido.nota.IdentificacaoRps.Numero : lido.nota.Numero, esperado);
+    }
 }
 
 } // namespace

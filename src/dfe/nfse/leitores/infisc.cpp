@@ -98,7 +98,8 @@ int Inteiro(const Conteudo& conteudo)
 bool TNFSeR::LerNFSe_Infisc()
 {
     Leitor.Grupo = Leitor.Tudo();
-    if (!Leitor.Arquivo().contains("<NFS-e>"))
+    // An NFS-e element that holds nothing is no note.
+    if (const dfe::Trecho nfse = Leitor.Tudo().Grupo("NFS-e"); !nfse || nfse.Interior().Vazio())
         return false;
     return VersaoNFSe == ve110 ? LerNFSe_Infiscv11() : LerNFSe_Infiscv10();
 }

@@ -46,7 +46,7 @@ void TNFSeR::LerInfNfse()
     TNFSe& nota = Nota();
     nivelInfNfse_ = 0;
     infNfse_ = {};
-    if (!Leitor.rExtrai(1, "Nfse") && !Leitor.Arquivo().contains("Nfse versao=\"2.01\""))
+    if (!Leitor.rExtrai(1, "Nfse"))
         return;
     nota.InfID.ID = Leitor.rAtributo("Id=", "InfNfse");
     if (nota.InfID.ID.isEmpty())
