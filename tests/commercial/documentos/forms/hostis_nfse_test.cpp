@@ -160,7 +160,7 @@ protected:
                 operador.Clica("Emitir NFS-e");
                 Mensagens(rps);
                 EXPECT_EQ(Chave(ordem), linha.desfecho == Desfecho::Nada ? QString() : chave)
-                    << "the order took a note from the answer that was refused";
+                    << "the order took a note from the answer that was refused: " << operador.Le("Dados").toStdString();
             }
             switch (linha.desfecho) {
             case Desfecho::Lida:
