@@ -234,6 +234,7 @@ TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGiv
                 EXPECT_NE(falha, "") << "an answer that confirms nothing must say why";
                 EXPECT_TRUE(linha.Diz(familia, QString::fromStdString(falha)));
                 EXPECT_THAT(falha, Not(HasSubstr("\xC3\xBF\xC3\xBE"))); // a byte-order mark read as Latin-1
+                EXPECT_THAT(falha, Not(HasSubstr("Método"))) << "the component's log is no reason";
                 break;
             }
         }

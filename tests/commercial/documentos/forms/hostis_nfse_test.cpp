@@ -191,6 +191,7 @@ protected:
                 EXPECT_THAT(mensagens.toStdString(), Not(HasSubstr("já tinha sido emitida")));
                 EXPECT_FALSE(mensagens.isEmpty());
                 EXPECT_TRUE(linha.Diz(familia, mensagens));
+                EXPECT_THAT(mensagens.toStdString(), Not(HasSubstr("Método"))) << "the component's log is no reason";
                 break;
             }
         }
