@@ -1,12 +1,13 @@
 // Hostile answers of the NFS-e providers, one group of rows per family of answers, written from XML's rules (what is
 // markup and what is not, namespaces, encodings) and from each family's published answer layout, apart from the
-// readers. Each family says how its provider answers a consult with the note of one RPS; each row turns that answer
-// into a hostile one, and says what the system must make of it: the one valid note read exactly as its layout says,
-// or nothing confirmed, with a message that names what is wrong.
+// readers. Each family says how its provider answers with the note of one RPS; each row turns that answer into a
+// hostile one, and says what the system must make of it: the one valid note read exactly as its layout says, or
+// nothing confirmed, with a message that names what is wrong.
 //
 //     for (const FamiliaHostil& familia : FamiliasHostis())
 //         for (const LinhaHostil& linha : LinhasHostis())
-//             Responder(linha.Corpo(familia, {.rps = "501"}));
+//             if (linha.Cabe(familia))
+//                 servidor.Responder(linha.corpo(familia, {.rps = "501"}));
 #pragma once
 
 #include "base/texto.h"
@@ -39,9 +40,9 @@ struct CamposDaNota {
 /// The issue moment that every valid note of the families gives.
 inline const QDateTime kEmissaoHostil(QDate(2026, 3, 10), QTime(9, 15));
 
-/// The consult that brings a family's note: of the RPS, of batch 15 (protocol "P1"), or of the notes of March 2026.
-/// EGoverneISS answers only the generation of a note from its RPS.
-/// Governa's receipt of a batch names the note that each RPS became.
+/// The request whose answer brings a family's note: the consult of the RPS, of batch 15 (protocol "P1") or of the notes
+/// of March 2026; the generation of the note from its RPS, EGoverneISS's only answer with one; the batch, whose
+/// receipt names the note that each RPS became, as Governa's does.
 enum class ConsultaHostil { PorRps, Lote, Periodo, Geracao, Envio };
 
 /// A family of answers, through one provider of it.
@@ -89,9 +90,7 @@ inline QByteArray Raiz(const QByteArray& nota)
 /// The note `nota`, whose root element is its first, with `atributos` added to its root's start tag.
 inline QByteArray ComAtributos(const QByteArray& nota, const QByteArray& atributos)
 {
-    const qsizetype fim = nota.indexOf('>');
-    const qsizetype espaco = nota.indexOf(' ');
-    const qsizetype nome = espaco > 0 && espaco < fim ? espaco : fim;
+    const qsizetype nome = 1 + Raiz(nota).size();
     return nota.left(nome) + atributos + nota.mid(nome);
 }
 
