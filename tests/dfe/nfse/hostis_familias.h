@@ -479,6 +479,16 @@ inline const std::vector<FamiliaHostil>& FamiliasHostis()
     return familias;
 }
 
+/// The element that holds the notes in the family's answer, as its layout names it; none where the notes stand alone.
+inline QByteArray ListaDe(const FamiliaHostil& familia)
+{
+    const QByteArray documento = familia.documento(familia.nota({}));
+    for (const char* lista : {"ListaNfse", "ListaNFSe", "listaNfse", "Reg20"})
+        if (documento.contains("<" + QByteArray(lista) + ">"))
+            return lista;
+    return {};
+}
+
 /// What a row expects: the valid note read as its layout says; nothing confirmed; or, for a row whose sound reading
 /// is the note as it stands but whose text could be misread, never the number 77 that the hostile text holds.
 enum class Desfecho { Lida, Nada, NuncaO77 };
@@ -490,14 +500,21 @@ struct LinhaHostil {
     std::function<QByteArray(const FamiliaHostil&, const CamposDaNota&)> corpo;
     Desfecho desfecho;
     QString naMensagem = {};
-    /// What the family's note must say for the row to have a place: its CNPJ, its registration.
-    enum Requer { Sempre, Cnpj, Im } requer = Sempre;
+    /// What the family's answer must have for the row to have a place: the note's CNPJ, its registration, a list
+    /// round the notes.
+    enum Requer { Sempre, Cnpj, Im, Lista } requer = Sempre;
     /// For an answer that the layout refuses, the element that the refusal names, with its line and column.
     std::function<QByteArray(const FamiliaHostil&)> elemento = {};
 
     bool Cabe(const FamiliaHostil& familia) const
     {
-        return requer == Sempre || (requer == Cnpj ? familia.temCnpj : familia.temIm);
+        switch (requer) {
+        case Sempre: return true;
+        case Cnpj: return familia.temCnpj;
+        case Im: return familia.temIm;
+        case Lista: return !ListaDe(familia).isEmpty();
+        }
+        return false;
     }
 
     /// Whether `mensagem`, the user's, says what the row fixes: its words, and the place and element refused.
@@ -597,6 +614,16 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
          {},
          LinhaHostil::Sempre,
          [](F f) { return Raiz(f.nota({})); }},
+        {"the list of notes in another namespace",
+         [=](F f, C c) {
+             const QByteArray lista = ListaDe(f);
+             return com(f, f.documento(f.nota(c)).replace("<" + lista + ">", "<" + lista + " xmlns=\"" +
+                                                                                 QByteArray(kOutroNameSpace) + "\">"));
+         },
+         Desfecho::Nada,
+         {},
+         LinhaHostil::Lista,
+         [](F f) { return ListaDe(f); }},
         {"the whole answer in another namespace",
          [=](F f, C c) {
              QByteArray documento = f.documento(f.nota(c));
