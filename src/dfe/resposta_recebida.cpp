@@ -36,13 +36,12 @@ public:
         marcas_.NomesSemCaixa();
     }
 
-    /// The first element of one of the names given, after Ler: where its content lies in what was written, whether
-    /// it holds elements, and its own text unescaped.
+    /// The first element of one of the names given, after Ler: where its content lies in what was written, and
+    /// whether it holds elements.
     struct Resultado {
         qsizetype inicio = -1, fim = -1;
         int nivel = 0;
         bool comElementos = false;
-        QByteArray texto;
     };
     const Resultado& ResultadoLido() const { return resultado_; }
     /// The tags of what Ler wrote, each with its depth and place in the answer.
@@ -197,7 +196,6 @@ private:
     static void Texto(void* contexto, const xmlChar* texto, int tamanho)
     {
         Portao& eu = De(contexto);
-        const int nivel = int(eu.nameSpaces_.size());
         // Text between elements side by side is written as it stands between them; blanks before the first are not.
         if (eu.envolvido_ && eu.lido_.isEmpty())
             while (tamanho > 0 && QChar::isSpace(*texto)) {
@@ -205,8 +203,6 @@ private:
                 --tamanho;
             }
         Escapar(eu.lido_, libxml::DeXml(texto), tamanho, false);
-        if (eu.resultado_.nivel == nivel && eu.resultado_.fim < 0)
-            eu.resultado_.texto.append(libxml::DeXml(texto), tamanho);
     }
 
     const QByteArray& texto_;
@@ -221,6 +217,28 @@ private:
     bool doctype_ = false, fechado_ = false;
     QString recusa_;
 };
+
+/// A text as the gate escaped it (only "&", "<" and ">", see Escapar) back as the parser gave it, without a copy of
+/// it as text.
+QByteArray Desescapado(QByteArrayView escrito)
+{
+    QByteArray texto;
+    texto.reserve(escrito.size());
+    for (qsizetype lugar = 0; lugar < escrito.size();) {
+        const qsizetype referencia = escrito.indexOf('&', lugar);
+        if (referencia < 0) {
+            texto.append(escrito.sliced(lugar));
+            break;
+        }
+        texto.append(escrito.sliced(lugar, referencia - lugar));
+        const QByteArrayView resto = escrito.sliced(referencia);
+        const char* const formas[][2] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
+        const auto forma = std::ranges::find_if(formas, [&](const auto& f) { return resto.startsWith(f[0]); });
+        texto.append(forma != std::end(formas) ? (*forma)[1] : "&");
+        lugar = referencia + (forma != std::end(formas) ? qsizetype(std::strlen((*forma)[0])) : 1);
+    }
+    return texto;
+}
 
 /// Whether the text is UTF-8 as it stands: it has no byte-order mark and declares UTF-8 or nothing.
 bool JaEmUtf8(const QByteArray& bytes)
@@ -263,12 +281,18 @@ RespostaLida ResultadoDaResposta(const QByteArray& bytes, std::initializer_list<
     const auto& resultado = portao.ResultadoLido();
     if (resultado.nivel == 0)
         return lida;
-    const QByteArray escrito = lida.lido.sliced(resultado.inicio, resultado.fim - resultado.inicio).trimmed();
-    // Some servers escape the document twice over; each level is undone while it is still escaped markup.
-    QByteArray texto = resultado.texto.trimmed();
+    const QByteArrayView escrito =
+        QByteArrayView(lida.lido).sliced(resultado.inicio, resultado.fim - resultado.inicio).trimmed();
+    if (resultado.comElementos) {
+        lida.resultado = escrito.toByteArray();
+        return lida;
+    }
+    // The element's text as the parser gave it; some servers escape the document twice over, and each level is
+    // undone while it is still escaped markup.
+    QByteArray texto = Desescapado(escrito);
     for (int nivel = 0; nivel < 2 && texto.startsWith("&lt;"); ++nivel)
         texto = ResolverReferencias(QString::fromUtf8(texto)).toUtf8();
-    lida.resultado = resultado.comElementos ? escrito : texto.startsWith('<') ? LerDocumentoInterno(texto) : escrito;
+    lida.resultado = texto.startsWith('<') ? LerDocumentoInterno(texto) : escrito.toByteArray();
     return lida;
 }
 

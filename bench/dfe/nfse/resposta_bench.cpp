@@ -110,7 +110,7 @@ void Piso(benchmark::State& state)
     state.counters["figure"] = pico;
 }
 
-const bench::Goal memoria{"nfse.answer.memory", 2.5, Nossa, Piso};
+const bench::Goal memoria{"nfse.answer.memory", 2, Nossa, Piso};
 
 } // namespace
 } // namespace velvora::nfse

@@ -7,8 +7,9 @@
 //     leitor.Provedor = leitor.ProvedorConf = configuracoes.Geral.Provedor();
 //     leitor.LerXml();
 //
-// Each family reader is a set of tables of tag to member, read over the tolerant scanner of dfe::TLeitor; the note
-// is filled field by field and never cleared first. RPS readers read back only what each lists.
+// Each family reader is a set of tables of tag to member, read through dfe::TLeitor from what the gate of answers
+// indexed, names in any case; the note is filled field by field and never cleared first. RPS readers read back only
+// what each lists.
 #pragma once
 
 #include "dfe/nfse/nfse.h"

@@ -387,7 +387,7 @@ bool TNFSeEnviarLoteRPS::LerRecibo()
     };
     if (!RespostaLegivel({}))
         return recusar();
-    RetEnvLote.Leitor.DefinirArquivo(RetWS);
+    RetEnvLote.Leitor.DefinirRecebido(RetWS);
     RetEnvLote.Provedor = Provedor;
     RetEnvLote.LerXml();
     if (!RetEnvLote.Recusa.isEmpty()) {
@@ -663,7 +663,7 @@ bool TNFSeConsultarSituacaoLoteRPS::LerResposta()
     };
     if (!RespostaLegivel({}))
         return recusar();
-    RetSitLote.Leitor.DefinirArquivo(RetWS);
+    RetSitLote.Leitor.DefinirRecebido(RetWS);
     RetSitLote.Provedor = Provedor;
     RetSitLote.LerXml();
     if (!RetSitLote.Recusa.isEmpty()) {
@@ -674,6 +674,13 @@ bool TNFSeConsultarSituacaoLoteRPS::LerResposta()
     if (lida.Situacao.isEmpty() && lida.MsgRetorno.empty() && !RetSitLote.Reconhecida &&
         !RespostaLegivel(u"uma situação de lote"))
         return recusar();
+    // The situation of another batch says nothing of this one; CONAM names the batch by its protocol.
+    const QString consultado = NumeroLote.trimmed(), respondido = lida.NumeroLote.trimmed();
+    if (Perfil(Provedor).Transacoes.Respostas != RespostasNFSe::CONAM && !consultado.isEmpty() &&
+        !respondido.isEmpty() && respondido != consultado && !MesmoNumero(respondido, consultado)) {
+        Msg = QString("A situação da resposta é do lote %1, e não do lote %2 consultado.").arg(respondido, consultado);
+        return recusar();
+    }
     RetWS = ExtrairGrupoResposta(Grupo());
     Situacao = lida.Situacao;
     return Situacao == (Perfil(Provedor).Situacoes == SituacoesDoLote::Modelo ? "2" : "1");
@@ -897,7 +904,7 @@ bool TNFSeAbrirSessao::LerResposta()
 {
     RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
     TretAbrirSessao sessao;
-    sessao.Leitor.DefinirArquivo(RetWS);
+    sessao.Leitor.DefinirRecebido(RetWS);
     sessao.Provedor = Provedor;
     sessao.LerXml();
     HashIdent = sessao.InfAbrirSessao.HashIdent;
@@ -1047,7 +1054,7 @@ bool TNFSeCancelarNFSe::LerResposta()
     aMsg.clear();
     if (!RespostaLegivel({}))
         return false;
-    RetCancNFSe.Leitor.DefinirArquivo(RetWS);
+    RetCancNFSe.Leitor.DefinirRecebido(RetWS);
     RetCancNFSe.Provedor = Provedor;
     RetCancNFSe.VersaoXML = VersaoXML;
     RetCancNFSe.LerXml();
@@ -1128,7 +1135,7 @@ bool TNFSeSubstituirNFSe::LerResposta()
 {
     RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
     TretSubsNFSe resposta;
-    resposta.Leitor.DefinirArquivo(RetWS);
+    resposta.Leitor.DefinirRecebido(RetWS);
     resposta.Provedor = Provedor;
     resposta.LerXml();
     if (!resposta.Recusa.isEmpty()) {

@@ -138,7 +138,7 @@ bool NotaFiscal::LerXML(const QByteArray& AXML)
 bool NotaFiscal::LerXML(const QByteArray& AXML, const QByteArray& texto)
 {
     const TConfiguracoesNFSe& configuracoes = componente_.Configuracoes;
-    NFSeR.Leitor.DefinirArquivo(texto);
+    NFSeR.Leitor.DefinirRecebido(texto);
     NFSeR.NameSpace = configuracoes.Geral.ConfigXML.NameSpace.toUtf8();
     NFSeR.Provedor = NFSeR.ProvedorConf = configuracoes.Geral.Provedor();
     NFSeR.PathIniCidades = configuracoes.Geral.PathIniCidades;

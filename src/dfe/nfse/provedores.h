@@ -248,7 +248,7 @@ enum class AliquotaLida : quint8 { Percentual, Fracao, Centesimos };
 /// What a provider changes in the transactions of its family and in the reading of their answers.
 struct TransacoesNFSe {
     RespostasNFSe Respostas = RespostasNFSe::ABRASF;
-    bool PrefixosNaResposta = false; ///< the answer keeps its prefixes; only its default namespaces go
+    bool PrefixosNaResposta = false; ///< a loaded text of notes keeps its prefixes in each note's own text
     /// The elements that hold an NFS-e in a list answer, besides the common model's.
     const char* NotasNaLista[2] = {};
     bool MensagensSoltas = false;    ///< messages that stand outside a list are read as well

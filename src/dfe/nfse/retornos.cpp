@@ -112,13 +112,6 @@ TInformacoesLote LerInformacoesLoteSP(const dfe::Trecho& informacoes)
     return lote;
 }
 
-QByteArray LimparRespostaNFSe(QByteArray resposta, TnfseProvedor provedor)
-{
-    if (!Perfil(provedor).Transacoes.PrefixosNaResposta)
-        resposta = RetirarPrefixosNFSe(std::move(resposta), provedor);
-    return RetirarNameSpacesNFSe(resposta);
-}
-
 namespace {
 
 /// Infisc's code: the digits before the first blank of a text that speaks of an error.
@@ -137,10 +130,10 @@ RespostasNFSe Familia(TnfseProvedor provedor)
 /// Puts the reader's answer through the gate, indexed to be read by its structure, and runs the family's reading,
 /// which lets no error out.
 template <class Ler>
-bool LerLimpo(dfe::TLeitor& leitor, TnfseProvedor provedor, QString& recusa, Ler ler)
+bool LerLimpo(dfe::TLeitor& leitor, TnfseProvedor provedor, QString& recusa, Ler ler, const QByteArray& nameSpace = {})
 {
     try {
-        leitor.DefinirDocumento(RespostaNFSe(leitor.Arquivo(), provedor));
+        leitor.DefinirDocumento(RespostaNFSe(leitor.Arquivo(), provedor, nameSpace));
         return ler();
     } catch (const dfe::EVEVaDFeErro& erro) {
         recusa = erro.Mensagem();
@@ -799,40 +792,43 @@ QByteArray InteriorDoElemento(const dfe::Trecho& elemento, std::string_view nome
 
 bool TRetornoNFSe::LerXml()
 {
-    return LerLimpo(Leitor, Provedor, Recusa, [this] {
-        const dfe::Trecho tudo = Leitor.Tudo();
-        const QString versao = ContemTagCidade(Leitor.Arquivo());
-        const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"GerarNfseResposta",
-                                                              "GerarNfseResponse",
-                                                              "RecepcionarLoteRpsResult",
-                                                              "EnviarLoteRpsSincronoResposta",
-                                                              "ConsultarLoteRpsResposta",
-                                                              "ConsultarLoteRpsResult",
-                                                              "ConsultarNfseRpsResposta",
-                                                              "ConsultarNfsePorRpsResult",
-                                                              "ConsultarNfseResposta",
-                                                              "ConsultarNfseResponse",
-                                                              "ConsultarNfseFaixaResposta",
-                                                              "ConsultarNfseServicoPrestadoResponse",
-                                                              "resPedidoLoteNFSe",
-                                                              "CancelarNfseResult",
-                                                              "RetornoConsultaRPS",
-                                                              "listaNfse",
-                                                              "ListaNfse",
-                                                              "nfse",
-                                                              "RetornoConsultaLote",
-                                                              "RetornoConsultaNFSeRPS",
-                                                              "RetornoEnvioRPS",
-                                                              "Sdt_consultanotasprotocoloout",
-                                                              "WS_ConsultaNfsePorRps.ExecuteResponse",
-                                                              "RecepcionarConsultaNotaCanceladaResult",
-                                                              "RespostaLoteRps",
-                                                              "RetornoConsulta"});
-        Reconhecida = bool(resposta);
-        bool resultado = resposta ? LerNotas(resposta, versao) : true;
-        LerMensagens(tudo);
-        return LerSecaoDoProvedor(tudo, resultado);
-    });
+    return LerLimpo(
+        Leitor, Provedor, Recusa,
+        [this] {
+            const dfe::Trecho tudo = Leitor.Tudo();
+            const QString versao = ContemTagCidade(Leitor.Arquivo());
+            const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"GerarNfseResposta",
+                                                                  "GerarNfseResponse",
+                                                                  "RecepcionarLoteRpsResult",
+                                                                  "EnviarLoteRpsSincronoResposta",
+                                                                  "ConsultarLoteRpsResposta",
+                                                                  "ConsultarLoteRpsResult",
+                                                                  "ConsultarNfseRpsResposta",
+                                                                  "ConsultarNfsePorRpsResult",
+                                                                  "ConsultarNfseResposta",
+                                                                  "ConsultarNfseResponse",
+                                                                  "ConsultarNfseFaixaResposta",
+                                                                  "ConsultarNfseServicoPrestadoResponse",
+                                                                  "resPedidoLoteNFSe",
+                                                                  "CancelarNfseResult",
+                                                                  "RetornoConsultaRPS",
+                                                                  "listaNfse",
+                                                                  "ListaNfse",
+                                                                  "nfse",
+                                                                  "RetornoConsultaLote",
+                                                                  "RetornoConsultaNFSeRPS",
+                                                                  "RetornoEnvioRPS",
+                                                                  "Sdt_consultanotasprotocoloout",
+                                                                  "WS_ConsultaNfsePorRps.ExecuteResponse",
+                                                                  "RecepcionarConsultaNotaCanceladaResult",
+                                                                  "RespostaLoteRps",
+                                                                  "RetornoConsulta"});
+            Reconhecida = bool(resposta);
+            bool resultado = resposta ? LerNotas(resposta, versao) : true;
+            LerMensagens(tudo);
+            return LerSecaoDoProvedor(tudo, resultado);
+        },
+        NameSpace);
 }
 
 bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)

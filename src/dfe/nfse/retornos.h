@@ -1,6 +1,5 @@
-// The readers of the providers' answers to the requests of the NFS-e services, and what they share: the answer
-// cleaned of its prefixes and namespaces, and the messages it carries, gathered by a table of where each family
-// puts them.
+// The readers of the providers' answers to the requests of the NFS-e services, and what they share: the answer read
+// through the gate (RespostaNFSe), and the messages it carries, gathered by a table of where each family puts them.
 //
 //     TretSubsNFSe retorno;
 //     retorno.Leitor.DefinirArquivo(RetWS);
@@ -57,10 +56,6 @@ void ColetarMensagens(const dfe::Trecho& grupo, const FormaDeMensagem& forma, st
 /// EL's messages, each "CCCC - text": a code of four characters, a separator of three and the text. The walk ends
 /// at the first one without a text.
 void ColetarMensagensEL(const dfe::Trecho& grupo, std::vector<TMsgRetorno>& mensagens);
-
-/// The answer as the readers take it: for IssCuritiba only its default namespaces go, for every other provider its
-/// prefixes first.
-QByteArray LimparRespostaNFSe(QByteArray resposta, TnfseProvedor provedor);
 
 /// The answer to the substitution of an NFS-e.
 struct TNotaSubstituidora {
@@ -133,6 +128,7 @@ public:
     TnfseProvedor Provedor = proNenhum;
     /// Why the gate refused the answer, naming the place; empty when it was read.
     QString Recusa;
+    QByteArray NameSpace; ///< the settings' namespace, where the answer's notes may also stand
     bool TabServicosExt = false;
     QString PathIniCidades;
     QString PastaDoPrograma; ///< where the user's list of services lies; empty for the program's folder

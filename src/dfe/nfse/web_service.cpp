@@ -1134,8 +1134,9 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     TRetornoNFSe& retorno = RetornoNFSe.emplace();
     if (!RespostaLegivel({}) || !ListaNoNameSpaceDaResposta())
         return false;
-    retorno.Leitor.DefinirArquivo(RetWS);
+    retorno.Leitor.DefinirRecebido(RetWS);
     retorno.Provedor = provedor;
+    retorno.NameSpace = conf.Geral.ConfigXML.NameSpace.toUtf8();
     retorno.TabServicosExt = conf.Arquivos.TabServicosExt;
     retorno.PathIniCidades = conf.Geral.PathIniCidades;
     retorno.PastaDoPrograma = conf.Geral.PastaDoPrograma;

@@ -60,9 +60,9 @@ DocumentoXml::DocumentoXml(QByteArray texto, SecaoCData cdata) : texto_(std::mov
 
 void DocumentoXml::Indexar(SecaoCData cdata)
 {
-    constexpr size_t kBytesPorTag = 10;
     const std::string_view texto = Tudo().texto_;
-    marcas_.reserve(texto.size() / kBytesPorTag);
+    // Each tag begins with a "<"; a text of long values has far fewer tags than its size suggests.
+    marcas_.reserve(static_cast<size_t>(std::ranges::count(texto, '<')));
     std::vector<uint32_t> chaves;
     chaves.reserve(marcas_.capacity());
 

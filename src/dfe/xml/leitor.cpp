@@ -21,6 +21,11 @@ void TLeitor::DefinirArquivo(QByteArray arquivo, SecaoCData cdata)
     Reiniciar();
 }
 
+void TLeitor::DefinirRecebido(QByteArray arquivo)
+{
+    DefinirDocumento(std::make_shared<const DocumentoXml>(std::move(arquivo), DocumentoXml::Marcas{}));
+}
+
 void TLeitor::DefinirDocumento(std::shared_ptr<const DocumentoXml> documento, Trecho raiz)
 {
     documento_ = std::move(documento);

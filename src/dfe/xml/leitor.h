@@ -19,6 +19,9 @@ public:
     /// Replaces the document and makes all of it the current group. Views of the former one die with it.
     void DefinirArquivo(QByteArray arquivo, SecaoCData cdata = SecaoCData::Marcacao);
     void CarregarArquivo(const QString& caminho);
+    /// Keeps a text that came from outside as it is, without indexing it, for a reader that puts it through the gate
+    /// before a field of it is read; until then nothing of it is found.
+    void DefinirRecebido(QByteArray arquivo);
     /// Replaces the document with one already indexed, as DefinirArquivo does with a text; with `raiz`, one of its
     /// elements, that element alone is read as the whole document, and its text is the file.
     void DefinirDocumento(std::shared_ptr<const DocumentoXml> documento, Trecho raiz = {});

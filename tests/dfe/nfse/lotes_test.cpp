@@ -301,6 +301,14 @@ TEST_F(LotesNFSe, TheSituationIsAskedAgainOnlyWhileTheBatchWaits)
     EXPECT_FALSE(situacao.Executar());
     EXPECT_EQ(situacao.Msg, "");
     EXPECT_EQ(componente.Status(), stNFSeIdle);
+
+    // The situation of another batch says nothing of the one asked for.
+    componente.NotasFiscais[0].NFSe.Situacao.clear();
+    sefaz.Responder(Resposta(R"(<ConsultarSituacaoLoteRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd">)"
+                             "<NumeroLote>16</NumeroLote><Situacao>4</Situacao></ConsultarSituacaoLoteRpsResposta>"));
+    EXPECT_EQ(Falha([&] { componente.WebServices.ConsultaSituacao("P1", "15"); }),
+              "A situação da resposta é do lote 16, e não do lote 15 consultado.");
+    EXPECT_EQ(componente.NotasFiscais[0].NFSe.Situacao, "");
 }
 
 TEST_F(LotesNFSe, AProtocolFromOutsideNamesNoFileOutsideItsFolder)

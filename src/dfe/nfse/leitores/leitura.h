@@ -1,4 +1,4 @@
-// What the NFS-e family readers share: tables of tag to member, read from one group of the tolerant scanner, and
+// What the NFS-e family readers share: tables of tag to member, read from one group of what the gate indexed, and
 // the rules that several layouts apply to what they read.
 //
 //     constexpr Linha<TValores> kValores[] = {
