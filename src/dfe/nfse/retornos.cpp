@@ -767,10 +767,26 @@ bool TretEnvLote::LerXml_proGoverna()
             InfRec.DataRecebimento = Agora();
             InfRec.Protocolo = "0";
             InfRec.Sucesso = "V";
+            // Each RPS taken names its one note, by a number.
+            const dfe::Posicao lugar = rps.Lugar();
+            const QString numeroRps = CampoUnico(rps, "NumRPS").Texto();
+            const QString numero = CampoUnico(rps, "NumNot").Texto();
+            if (numero.isEmpty() || numero.startsWith('-'))
+                throw dfe::EVEVaDFeErro(QString("na linha %1, coluna %2, o RPS %3 vem com a NFS-e sem número válido "
+                                                "(\"%4\").")
+                                            .arg(lugar.linha)
+                                            .arg(lugar.coluna)
+                                            .arg(numeroRps, numero));
+            for (const TChaveNFeRPS& outra : InfRec.ListaChaveNFeRPS)
+                if (outra.NumeroRPS == numeroRps)
+                    throw dfe::EVEVaDFeErro(QString("na linha %1, coluna %2, o RPS %3 vem outra vez, com outra NFS-e.")
+                                                .arg(lugar.linha)
+                                                .arg(lugar.coluna)
+                                                .arg(numeroRps));
             TChaveNFeRPS& chave = InfRec.ListaChaveNFeRPS.emplace_back();
-            chave.Numero = rps.Campo("NumNot").Texto();
+            chave.Numero = numero;
             chave.CodigoVerificacao = rps.Campo("CodVer").Texto();
-            chave.NumeroRPS = rps.Campo("NumRPS").Texto();
+            chave.NumeroRPS = numeroRps;
         }
     }
     return true;

@@ -1200,6 +1200,14 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
         TIdentificacaoPrestador emitente = notas.empty() ? TIdentificacaoPrestador() : notas[0].NFSe.Prestador;
         if (emitente.Cnpj.isEmpty() && emitente.InscricaoMunicipal.isEmpty())
             emitente = {.Cnpj = conf.Geral.Emitente.CNPJ, .InscricaoMunicipal = conf.Geral.Emitente.InscMun};
+        const auto deOutroPrestador = [&](const TNFSe& lida, const QString& rps) {
+            const TIdentificacaoPrestador& dela = lida.PrestadorServico.IdentificacaoPrestador;
+            Msg = QString("A NFS-e %1 da resposta, para o RPS %2, é do prestador de CNPJ %3 e inscrição municipal %4, "
+                          "e não do emitente (CNPJ %5, inscrição municipal %6); nenhuma NFS-e foi aceita.")
+                      .arg(lida.Numero, rps, dela.Cnpj, dela.InscricaoMunicipal, emitente.Cnpj,
+                           emitente.InscricaoMunicipal);
+            return recusar();
+        };
         constexpr size_t kNenhuma = size_t(-1);
         std::vector<size_t> destinos;
         for (const TLerListaNFSeItem& item : itens) {
@@ -1223,18 +1231,14 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
                     return recusar();
                 }
                 // A note of another provider is no answer to an RPS of the issuer's.
-                if (!DoEmitente(item.NFSe, emitente)) {
-                    const TIdentificacaoPrestador& dela = item.NFSe.PrestadorServico.IdentificacaoPrestador;
-                    Msg = QString("A NFS-e %1 da resposta, para o RPS %2, é do prestador de CNPJ %3 e inscrição "
-                                  "municipal %4, e não do emitente (CNPJ %5, inscrição municipal %6); nenhuma NFS-e "
-                                  "foi aceita.")
-                              .arg(item.NFSe.Numero, candidata.IdentificacaoRps.Numero, dela.Cnpj,
-                                   dela.InscricaoMunicipal, emitente.Cnpj, emitente.InscricaoMunicipal);
-                    return recusar();
-                }
+                if (!DoEmitente(item.NFSe, emitente))
+                    return deOutroPrestador(item.NFSe, candidata.IdentificacaoRps.Numero);
                 destinos.back() = i;
                 break;
             }
+            // Nor is one that lands on no RPS: every request names the issuer, whose notes alone it is answered.
+            if (destinos.back() == kNenhuma && !DoEmitente(item.NFSe, emitente))
+                return deOutroPrestador(item.NFSe, item.NFSe.IdentificacaoRps.Numero);
         }
         for (size_t indice = 0; indice < itens.size(); ++indice) {
             const TLerListaNFSeItem& item = itens[indice];

@@ -589,10 +589,13 @@ inline QByteArray Elemento(const QByteArray& nome, const QByteArray& texto)
 
 /// Why a family's answer in another namespace still passes: its reader fixes no namespace for its answers.
 inline constexpr char kSemNameSpace[] = "no namespace is fixed for the family's answers, so one in another passes";
-/// Why Governa's and EGoverneISS's notes still pass: their readers take the number without the layout's checks.
-inline constexpr char kNotaSemLeiaute[] = "the family's reader takes the note's number outside the layout's checks";
-/// Why Infisc's note of another issuer still passes.
-inline constexpr char kEmitenteInfisc[] = "the issuer of Infisc's note, as its answer lays it out, is not yet read";
+/// Why Governa's rows of a second number are not yet judged: its answer is read with the written prefix "ts" taken
+/// off its names, so that a message names <NumNot> for <tsNumNot>, and <TSNUMNOT> is no copy of it.
+inline constexpr char kPrefixoGoverna[] =
+    "Governa's answer is read without its names' prefix \"ts\", which messages omit";
+/// Why EGoverneISS's and Governa's notes in another namespace still pass: their readers take the note outside the
+/// layout's checks.
+inline constexpr char kNotaSemLeiaute[] = "the family's reader takes the note outside the layout's checks";
 
 /// The rows, the same for every family.
 inline const std::vector<LinhaHostil>& LinhasHostis()
@@ -684,7 +687,7 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
          {},
          LinhaHostil::Sempre,
          [](F f) { return QByteArray(f.numero).toUpper(); },
-         {{"Governa", kNotaSemLeiaute}}},
+         {{"Governa", kPrefixoGoverna}}},
         // A second copy.
         {"two notes for one RPS",
          [=](F f, C c) {
@@ -695,7 +698,6 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
          LinhaHostil::Sempre,
          {},
          {{"EGoverneISS", kNotaSemLeiaute},
-          {"Governa", kNotaSemLeiaute},
           {"Infisc", "a batch's answer names no RPS of its notes, and the batch's RPS are not counted against them"}}},
         {"two numbers in one note",
          [=](F f, C c) {
@@ -706,38 +708,26 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
          {},
          LinhaHostil::Sempre,
          [](F f) { return QByteArray(f.numero); },
-         {{"Governa", kNotaSemLeiaute}}},
+         {{"Governa", kPrefixoGoverna}}},
         // A note that is not one, or not ours.
         {"an empty number",
          [=](F f, C c) { return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.numero = ""; })))); },
-         Desfecho::Nada,
-         {},
-         LinhaHostil::Sempre,
-         {},
-         {{"Governa", kNotaSemLeiaute}}},
+         Desfecho::Nada},
         {"a negative number",
          [=](F f, C c) { return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.numero = "-901"; })))); },
-         Desfecho::Nada,
-         {},
-         LinhaHostil::Sempre,
-         {},
-         {{"Governa", kNotaSemLeiaute}}},
+         Desfecho::Nada},
         {"another issuer's CNPJ",
          [=](F f, C c) {
              return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.cnpj = "99888777000166"; }))));
          },
          Desfecho::Nada,
          {},
-         LinhaHostil::Cnpj,
-         {},
-         {{"Infisc", kEmitenteInfisc}}},
+         LinhaHostil::Cnpj},
         {"another issuer's municipal registration",
          [=](F f, C c) { return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.im = "99999"; })))); },
          Desfecho::Nada,
          {},
-         LinhaHostil::Im,
-         {},
-         {{"Infisc", kEmitenteInfisc}}},
+         LinhaHostil::Im},
         // Encodings.
         {"a Latin-1 byte under a UTF-8 declaration",
          [=](F f, C c) {
