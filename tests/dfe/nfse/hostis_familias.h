@@ -698,7 +698,7 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
          LinhaHostil::Sempre,
          {},
          {{"EGoverneISS", kNotaSemLeiaute},
-          {"Infisc", "a batch's answer names no RPS of its notes, and the batch's RPS are not counted against them"}}},
+          {"Infisc", "Infisc's notes name no RPS, and a consult by period has no number of RPS to hold them to"}}},
         {"two numbers in one note",
          [=](F f, C c) {
              return com(f, f.documento(f.nota(
