@@ -95,7 +95,10 @@ std::optional<NotaDoRps> ArquivoDaNota(nfse::TVEVaNFSe& componente, Connection& 
             if (!LerArquivo(arquivo.filePath()).contains(numero))
                 continue;
             notas.Clear();
-            if (!notas.LoadFromFile(arquivo.filePath()) || !EDoRps(notas[0].NFSe, rps))
+            // The component keeps its requests and answers beside the notes ("601UNICA-comp-nfse.xml"): only the
+            // file named by the note it holds is a note that an answer confirmed.
+            if (!notas.LoadFromFile(arquivo.filePath()) || !EDoRps(notas[0].NFSe, rps) ||
+                arquivo.fileName() != componente.GetNumID(notas[0].NFSe) + "-nfse.xml")
                 continue;
             NotaDoRps achada = Achada(db, arquivo.filePath(), notas[0].NFSe, dono);
             if (achada.DaOrdem)
@@ -121,9 +124,16 @@ std::optional<NotaDoRps> ConsultaPorRps(nfse::TVEVaNFSe& componente, const nfse:
     consulta.Serie = rps.IdentificacaoRps.Serie;
     consulta.Tipo = QString(nfse::ParaCodigo(rps.IdentificacaoRps.Tipo));
     try {
-        // A negative answer is the provider's word that it has no such note; only a failure to ask or to read throws.
-        if (!consulta.Executar() || !notas[0].Confirmada)
+        // A negative answer is the provider's word that it has no such note. An answer that could not be taken as
+        // the provider's word (a fault, or one refused unread) says nothing of the note, and the failure to ask
+        // throws.
+        const bool respondida = consulta.Executar();
+        if (!consulta.RespostaRecusada.isEmpty())
+            throw Recusa(QString(falhou).arg(rps.IdentificacaoRps.Numero, consulta.RespostaRecusada.trimmed()));
+        if (!respondida || !notas[0].Confirmada)
             return std::nullopt;
+    } catch (const Recusa&) {
+        throw;
     } catch (const Erro& erro) {
         throw Recusa(QString(falhou).arg(rps.IdentificacaoRps.Numero, erro.Mensagem().trimmed()));
     }

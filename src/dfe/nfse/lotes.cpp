@@ -471,8 +471,9 @@ bool TNFSeEnviarLoteRPS::LerResposta()
 {
     bool aceito = LerRecibo();
     const TransacoesNFSe& regras = Perfil(Provedor).Transacoes;
+    // A batch taken is named by its number: a success without it gives the notes nothing to be consulted by.
     if (regras.AceitoPeloSucesso)
-        aceito = RetEnvLote.InfRec.Sucesso.compare("true", Qt::CaseInsensitive) == 0;
+        aceito = RetEnvLote.InfRec.Sucesso.compare("true", Qt::CaseInsensitive) == 0 && !Protocolo.isEmpty();
     if (AnotarMensagens(RetEnvLote.InfRec.MsgRetorno) > 0 && regras.MensagemRecusaLote)
         aceito = false;
     // A refusal always says why.
@@ -1072,6 +1073,26 @@ bool TNFSeCancelarNFSe::LerResposta()
         aMsg = "Método........ : " + Legenda() + "\r\n" + "Numero da NFSe : " + NumeroNFSe + "\r\n" +
                "Data Hora..... : " + (DataHora.isValid() ? DataHora.toString("dd/MM/yyyy HH:mm:ss") : QString()) +
                "\r\n";
+    // A confirmation that names another note cancelled that one, not this. Infisc's names the note by its access
+    // key, which is no number.
+    QStringList nomeadas;
+    if (Perfil(Provedor).Transacoes.Respostas != RespostasNFSe::Infisc &&
+        !RetCancNFSe.InfCanc.Pedido.IdentificacaoNfse.Numero.trimmed().isEmpty())
+        nomeadas << RetCancNFSe.InfCanc.Pedido.IdentificacaoNfse.Numero.trimmed();
+    for (const TNotaCancelada& nota : RetCancNFSe.InfCanc.NotasCanceladas)
+        if (!nota.NumeroNota.trimmed().isEmpty())
+            nomeadas << nota.NumeroNota.trimmed();
+    const auto desta = [&](const QString& numero) {
+        return numero == NumeroNFSe.trimmed() || MesmoNumero(numero, NumeroNFSe);
+    };
+    if (DataHora.isValid() && !nomeadas.isEmpty() && std::ranges::none_of(nomeadas, desta)) {
+        Msg = QString("A resposta confirma o cancelamento da NFS-e %1, e não o da NFS-e %2 pedida; nada foi "
+                      "cancelado.")
+                  .arg(nomeadas.join(", "), NumeroNFSe);
+        DataHora = {};
+        RetCancNFSe = TretCancNFSe();
+        return false;
+    }
     const bool cancelada = DataHora.isValid();
     // A failure always says why.
     if (!cancelada)

@@ -122,6 +122,21 @@ QString CodigoInfisc(const QString& motivo)
     return motivo.contains("Error") && branco >= 0 ? motivo.left(branco + 1).remove(naoDigitos) : QString();
 }
 
+/// The field `tag` below `onde`, where the answer has it once: a second copy refuses the answer, at its place.
+dfe::Conteudo CampoUnico(const dfe::Trecho& onde, std::string_view tag)
+{
+    if (const std::vector<dfe::Trecho> copias = onde.Grupos(tag); copias.size() > 1) {
+        const dfe::Posicao lugar = copias[1].Lugar();
+        const std::string_view nome = copias[1].Nome();
+        throw dfe::EVEVaDFeErro(QString("na linha %1, coluna %2, o elemento <%3> aparece outra vez, e a resposta o "
+                                        "tem uma só vez.")
+                                    .arg(lugar.linha)
+                                    .arg(lugar.coluna)
+                                    .arg(QString::fromUtf8(nome.data(), qsizetype(nome.size()))));
+    }
+    return onde.Campo(tag);
+}
+
 RespostasNFSe Familia(TnfseProvedor provedor)
 {
     return Perfil(provedor).Transacoes.Respostas;
@@ -618,7 +633,7 @@ bool TretEnvLote::LerXml_ABRASF()
     // A receipt comes in its group or in a wrapper of the service; another document's values are no receipt.
     if (Reconhecida || RaizEnvolve(tudo)) {
         InfRec.NumeroLote = tudo.Campo("NumeroLote").Texto();
-        InfRec.Protocolo = tudo.Campo("Protocolo").Texto();
+        InfRec.Protocolo = CampoUnico(tudo, "Protocolo").Texto();
         const dfe::Conteudo recebimento = tudo.Campo("DataRecebimento");
         if (recebimento.Texto().size() > 10)
             InfRec.DataRecebimento = recebimento.DataHora();
@@ -658,7 +673,7 @@ bool TretEnvLote::LerXml_proEquiplano()
     const dfe::Trecho tudo = Leitor.Tudo();
     InfRec.NumeroLote = tudo.Campo("nrLote").Texto();
     InfRec.DataRecebimento = Momento(tudo.Campo("dtRecebimento"));
-    InfRec.Protocolo = tudo.Campo("nrProtocolo").Texto();
+    InfRec.Protocolo = CampoUnico(tudo, "nrProtocolo").Texto();
     MensagensEquiplano(tudo, InfRec.MsgRetorno);
     return true;
 }
@@ -668,7 +683,7 @@ bool TretEnvLote::LerXML_proFriburgo()
     const dfe::Trecho tudo = Leitor.Tudo();
     InfRec.NumeroLote = tudo.Campo("NumeroLote").Texto();
     InfRec.DataRecebimento = Momento(tudo.Campo("DataRecebimento"));
-    InfRec.Protocolo = tudo.Campo("Protocolo").Texto();
+    InfRec.Protocolo = CampoUnico(tudo, "Protocolo").Texto();
     ColetarMensagens(tudo, kErroFriburgo, InfRec.MsgRetorno);
     if (!InfRec.MsgRetorno.empty())
         InfRec.Protocolo.clear();
@@ -700,7 +715,7 @@ bool TretEnvLote::LerXml_proEL()
     const dfe::Trecho tudo = Leitor.Tudo();
     InfRec.NumeroLote = tudo.Campo("numeroLote").Texto();
     InfRec.DataRecebimento = Momento(tudo.Campo("dataRecebimento"));
-    InfRec.Protocolo = tudo.Campo("numeroProtocolo").Texto();
+    InfRec.Protocolo = CampoUnico(tudo, "numeroProtocolo").Texto();
     ColetarMensagensEL(tudo, InfRec.MsgRetorno);
     return true;
 }
@@ -729,8 +744,9 @@ bool TretEnvLote::LerXml_proCONAM()
     if (!resposta)
         return true;
     InfRec.Sucesso = resposta.Campo("Id").Texto();
+    // The receipt names the batch by its protocol alone, and gives no batch number.
     if (InfRec.Sucesso == "Arquivo Aceito")
-        InfRec.NumeroLote = InfRec.Protocolo = resposta.Campo("Protocolo").Texto();
+        InfRec.Protocolo = resposta.Campo("Protocolo").Texto();
     if (const dfe::Trecho mensagens = resposta.Grupo("Messages"))
         ColetarMensagens(mensagens, kMensagemCONAM, InfRec.MsgRetorno);
     return true;
@@ -751,10 +767,26 @@ bool TretEnvLote::LerXml_proGoverna()
             InfRec.DataRecebimento = Agora();
             InfRec.Protocolo = "0";
             InfRec.Sucesso = "V";
+            // Each RPS taken names its one note, by a number.
+            const dfe::Posicao lugar = rps.Lugar();
+            const QString numeroRps = CampoUnico(rps, "NumRPS").Texto();
+            const QString numero = CampoUnico(rps, "NumNot").Texto();
+            if (numero.isEmpty() || numero.startsWith('-'))
+                throw dfe::EVEVaDFeErro(QString("na linha %1, coluna %2, o RPS %3 vem com a NFS-e sem número válido "
+                                                "(\"%4\").")
+                                            .arg(lugar.linha)
+                                            .arg(lugar.coluna)
+                                            .arg(numeroRps, numero));
+            for (const TChaveNFeRPS& outra : InfRec.ListaChaveNFeRPS)
+                if (outra.NumeroRPS == numeroRps)
+                    throw dfe::EVEVaDFeErro(QString("na linha %1, coluna %2, o RPS %3 vem outra vez, com outra NFS-e.")
+                                                .arg(lugar.linha)
+                                                .arg(lugar.coluna)
+                                                .arg(numeroRps));
             TChaveNFeRPS& chave = InfRec.ListaChaveNFeRPS.emplace_back();
-            chave.Numero = rps.Campo("NumNot").Texto();
+            chave.Numero = numero;
             chave.CodigoVerificacao = rps.Campo("CodVer").Texto();
-            chave.NumeroRPS = rps.Campo("NumRPS").Texto();
+            chave.NumeroRPS = numeroRps;
         }
     }
     return true;

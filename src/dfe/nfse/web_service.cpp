@@ -102,6 +102,7 @@ TNFSeWebService::TNFSeWebService(TVEVaNFSe& dono, const Linha& linha)
 void TNFSeWebService::InicializarServico()
 {
     TServicoDaFamilia::InicializarServico();
+    RespostaRecusada.clear();
     const TGeralConfNFSe& geral = ConfiguracoesNFSe.Geral;
     Provedor = geral.Provedor();
     const QString& versaoSoap = geral.ConfigGeral.VersaoSoap;
@@ -945,8 +946,10 @@ bool TNFSeWebService::ListaNoNameSpaceDaResposta()
             daRaiz = leitor.namespaceUri().toString();
         if (leitor.name() != u"ListaNfse" || leitor.namespaceUri() == *daRaiz)
             continue;
-        Msg = QString(R"(A lista de NFS-e da resposta está no namespace "%1", e não no da resposta ("%2").)")
-                  .arg(leitor.namespaceUri(), *daRaiz);
+        Msg = QString(R"(A lista de NFS-e da resposta está no namespace "%1", e não no da resposta ("%2"): o )"
+                      "elemento %3, na linha %4, coluna %5.")
+                  .arg(leitor.namespaceUri(), *daRaiz, leitor.qualifiedName(), QString::number(leitor.lineNumber()),
+                       QString::number(leitor.columnNumber()));
         return false;
     }
     return true;
@@ -1132,8 +1135,18 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     const TnfseProvedor provedor = Provedor;
     const PedidosNFSe& regras = Perfil(provedor).Pedidos;
     TRetornoNFSe& retorno = RetornoNFSe.emplace();
-    if (!RespostaLegivel({}) || !ListaNoNameSpaceDaResposta())
+    RespostaRecusada.clear();
+    // What stops the reading keeps its reason apart from the provider's own messages.
+    const auto recusar = [this] {
+        RespostaRecusada = Msg;
         return false;
+    };
+    if (const QString falha = dfe::MotivoDaFalhaSoap(RetornoWS); !falha.isEmpty()) {
+        Msg = falha;
+        return recusar();
+    }
+    if (!RespostaLegivel({}) || !ListaNoNameSpaceDaResposta())
+        return recusar();
     retorno.Leitor.DefinirRecebido(RetWS);
     retorno.Provedor = provedor;
     retorno.NameSpace = conf.Geral.ConfigXML.NameSpace.toUtf8();
@@ -1143,28 +1156,58 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     const bool lido = retorno.LerXml();
     if (!retorno.Recusa.isEmpty()) {
         Msg = "A resposta do provedor não pôde ser lida: " + retorno.Recusa;
-        return false;
+        return recusar();
     }
     const std::vector<TLerListaNFSeItem>& itens = retorno.ListaNFSe.CompNFSe;
     const bool geracao = Layout() == LayNfseGerar || Layout() == LayNfseRecepcaoLoteSincrono;
 
     const bool egoverneIss = FamiliaDosPedidos(provedor) == FamiliaDePedidos::EGoverneISS;
+    // Each RPS asked for, generated or sent in the batch has one note at most: an answer with more notes than RPS
+    // confirms none of them.
+    const qsizetype comNota =
+        std::count_if(itens.begin(), itens.end(), [](const TLerListaNFSeItem& item) { return !item.SemNota; });
+    const bool dosRps = geracao || Layout() == LayNfseConsultaNfseRps || Layout() == LayNfseConsultaLote;
+    const auto maisDeUma = [&] {
+        Msg = notas.size() == 1 ? QString("A resposta traz mais de uma NFS-e para o RPS %1; nenhuma NFS-e foi aceita.")
+                                      .arg(notas[0].NFSe.IdentificacaoRps.Numero)
+                                : QString("A resposta traz %1 NFS-e para %2 RPS; nenhuma NFS-e foi aceita.")
+                                      .arg(comNota)
+                                      .arg(notas.size());
+        return recusar();
+    };
+    if (dosRps && !notas.empty() && comNota > qsizetype(notas.size()))
+        return maisDeUma();
     if (egoverneIss) {
+        // Its answer is of the one note that the request issued.
+        if (comNota > 1 && !notas.empty())
+            return maisDeUma();
         if (!itens.empty() && !notas.empty()) {
+            // A number that is none, where the provider says nothing of why, is no note.
+            if (const QString impedimento = NumeroInvalido(itens[0].NFSe);
+                !impedimento.isEmpty() && retorno.ListaNFSe.MsgRetorno.empty()) {
+                Msg = impedimento;
+                return recusar();
+            }
             TNFSe& nota = notas[0].NFSe;
             nota.Autenticador = itens[0].NFSe.Autenticador;
             nota.Link = itens[0].NFSe.Link;
             nota.Numero = itens[0].NFSe.Numero;
         }
     } else {
-        const qsizetype comNota =
-            std::count_if(itens.begin(), itens.end(), [](const TLerListaNFSeItem& item) { return !item.SemNota; });
         const bool unica = notas.size() == 1 && comNota == 1;
         // Each NFS-e's RPS among the notes, or none, before anything is kept: an answer with an NFS-e that cannot
         // be the issuer's, or with two for one RPS, confirms nothing.
         TIdentificacaoPrestador emitente = notas.empty() ? TIdentificacaoPrestador() : notas[0].NFSe.Prestador;
         if (emitente.Cnpj.isEmpty() && emitente.InscricaoMunicipal.isEmpty())
             emitente = {.Cnpj = conf.Geral.Emitente.CNPJ, .InscricaoMunicipal = conf.Geral.Emitente.InscMun};
+        const auto deOutroPrestador = [&](const TNFSe& lida, const QString& rps) {
+            const TIdentificacaoPrestador& dela = lida.PrestadorServico.IdentificacaoPrestador;
+            Msg = QString("A NFS-e %1 da resposta, para o RPS %2, é do prestador de CNPJ %3 e inscrição municipal %4, "
+                          "e não do emitente (CNPJ %5, inscrição municipal %6); nenhuma NFS-e foi aceita.")
+                      .arg(lida.Numero, rps, dela.Cnpj, dela.InscricaoMunicipal, emitente.Cnpj,
+                           emitente.InscricaoMunicipal);
+            return recusar();
+        };
         constexpr size_t kNenhuma = size_t(-1);
         std::vector<size_t> destinos;
         for (const TLerListaNFSeItem& item : itens) {
@@ -1173,7 +1216,7 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
                 continue;
             if (const QString impedimento = NumeroInvalido(item.NFSe); !impedimento.isEmpty()) {
                 Msg = impedimento;
-                return false;
+                return recusar();
             }
             for (size_t i = 0; i < notas.size(); ++i) {
                 TNFSe& candidata = notas[i].NFSe;
@@ -1185,21 +1228,17 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
                 if (jaRespondida) {
                     Msg = QString("A resposta traz mais de uma NFS-e para o RPS %1; nenhuma NFS-e foi aceita.")
                               .arg(candidata.IdentificacaoRps.Numero);
-                    return false;
+                    return recusar();
                 }
                 // A note of another provider is no answer to an RPS of the issuer's.
-                if (!DoEmitente(item.NFSe, emitente)) {
-                    const TIdentificacaoPrestador& dela = item.NFSe.PrestadorServico.IdentificacaoPrestador;
-                    Msg = QString("A NFS-e %1 da resposta, para o RPS %2, é do prestador de CNPJ %3 e inscrição "
-                                  "municipal %4, e não do emitente (CNPJ %5, inscrição municipal %6); nenhuma NFS-e "
-                                  "foi aceita.")
-                              .arg(item.NFSe.Numero, candidata.IdentificacaoRps.Numero, dela.Cnpj,
-                                   dela.InscricaoMunicipal, emitente.Cnpj, emitente.InscricaoMunicipal);
-                    return false;
-                }
+                if (!DoEmitente(item.NFSe, emitente))
+                    return deOutroPrestador(item.NFSe, candidata.IdentificacaoRps.Numero);
                 destinos.back() = i;
                 break;
             }
+            // Nor is one that lands on no RPS: every request names the issuer, whose notes alone it is answered.
+            if (destinos.back() == kNenhuma && !DoEmitente(item.NFSe, emitente))
+                return deOutroPrestador(item.NFSe, item.NFSe.IdentificacaoRps.Numero);
         }
         for (size_t indice = 0; indice < itens.size(); ++indice) {
             const TLerListaNFSeItem& item = itens[indice];
@@ -1250,7 +1289,7 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
     Msg.clear();
     aMsg.clear();
     if (itens.empty() && mensagens.empty() && !retorno.Reconhecida && !RespostaLegivel(u"uma lista de NFS-e"))
-        return false;
+        return recusar();
     const QString recebimento = DataRecebimento.isValid() ? DataRecebimento.toString("dd/MM/yyyy HH:mm:ss") : "";
     if (mensagens.empty()) {
         aMsg = "Método........ : " + Legenda() + "\r\n";

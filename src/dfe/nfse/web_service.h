@@ -43,6 +43,10 @@ public:
     QString HashIdent;
     /// The list answer of the last run of a service that brings NFS-e; empty before the first.
     std::optional<TRetornoNFSe> RetornoNFSe;
+    /// Why the last list answer could not be taken as the provider's word on its notes: a SOAP fault, or an answer
+    /// refused unread or holding a note that confirms nothing. Empty when the answer was read, the provider's
+    /// refusal included, whose messages are in Msg.
+    QString RespostaRecusada;
 
     /// Builds and sends the request only when AssinaturaCabeNoLeiaute.
     bool Executar() override;

@@ -198,6 +198,10 @@ bool TNFSeR::LerNFSe_ISSDSF()
         LerCamposISSDSF();
         if (nota.InfID.ID.isEmpty())
             nota.InfID.ID = SomenteNumeros(nota.IdentificacaoRps.Numero);
+        // The note names its provider by the municipal registration alone.
+        TIdentificacaoPrestador& prestador = nota.PrestadorServico.IdentificacaoPrestador;
+        if (prestador.InscricaoMunicipal.isEmpty())
+            prestador.InscricaoMunicipal = Texto(grupo, "InscricaoPrestador");
 
         if (const QString cidade = Texto(grupo, "CidadeTomador"); !cidade.isEmpty()) {
             TEndereco& endereco = nota.Tomador.Endereco;

@@ -1,0 +1,653 @@
+// The hostile answers of every family of providers, taken by the component as it really takes them: from the loopback
+// provider, through the consult of an RPS (or of its batch, where the family has no consult by RPS). A valid note is
+// read exactly as its layout says and kept in its file; any other confirms nothing, keeps no file, and the error says
+// what was wrong.
+#include "dfe/nfse/componente.h"
+
+#include "hostis_familias.h"
+#include "publicados.h"
+#include "rps_de_teste.h"
+#include "support/dfe/juizes.h"
+
+#include <QDirIterator>
+
+namespace velvora::nfse {
+namespace {
+
+using namespace velvora::test;
+using testing::HasSubstr;
+using testing::Not;
+
+class RespostasHostis : public TesteComProvedor {
+protected:
+    RespostasHostis() { conf.Geral.Emitente.InscMun = "12345678"; }
+
+    /// Sets the component to the family's provider, with RPS 101 of series A in its list.
+    void Prepara(const FamiliaHostil& familia)
+    {
+        UsarProvedor(familia.provedor, familia.arquivo());
+        conf.Geral.ConfigSchemas.Validar = false;
+        conf.Geral.Salvar = false;
+        conf.Geral.ConsultaLoteAposEnvio = false;
+        conf.Arquivos.Salvar = true;
+        componente.NotasFiscais.Clear();
+        TNFSe& rps = componente.NotasFiscais.Add().NFSe;
+        rps = test::RpsCompleto();
+        rps.IdentificacaoRps.Numero = "101";
+        rps.IdentificacaoRps.Serie = familia.serie;
+        rps.Prestador.InscricaoMunicipal = "12345678";
+    }
+
+    /// Consults the RPS, or its batch, and answers the error that it raised, if any.
+    std::string Consulta(const FamiliaHostil& familia)
+    {
+        return Falha([&] {
+            switch (familia.consulta) {
+            case ConsultaHostil::PorRps: componente.ConsultarNFSeporRps("101", "A", "1"); break;
+            case ConsultaHostil::Lote: componente.ConsultarLoteRps("15", "P1"); break;
+            case ConsultaHostil::Periodo:
+                componente.ConsultarNFSe(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()));
+                break;
+            case ConsultaHostil::Geracao: componente.Gerar(101, 15, false); break;
+            case ConsultaHostil::Envio: componente.Enviar("15", false); break;
+            }
+        });
+    }
+
+    /// Answers the row's first request with `corpo`, and any other with `depois`: a row whose request is refused
+    /// before it goes leaves no answer for the next row.
+    void Atende(const QByteArray& corpo, const QByteArray& depois = "nothing more was scripted")
+    {
+        sefaz.ResponderSempreCom([corpo, depois, primeiro = std::make_shared<bool>(true)](const PedidoHttp&) {
+            return RespostaRoteirizada{std::exchange(*primeiro, false) ? corpo : depois};
+        });
+    }
+
+    /// Answers as EL's provider: the session opened, the batch with `corpo`, the session closed.
+    void AtendeEmSessao(const QByteArray& corpo)
+    {
+        sefaz.ResponderSempreCom([corpo](const PedidoHttp& pedido) {
+            if (pedido.Caminho == "/AbrirSessao")
+                return RespostaRoteirizada{RespostaSoap("autenticarContribuinteResponse", "<return>a1b2c3</return>")};
+            if (pedido.Caminho == "/FecharSessao")
+                return RespostaRoteirizada{RespostaSoap("finalizarSessaoResponse", "<return>true</return>")};
+            return RespostaRoteirizada{corpo};
+        });
+    }
+
+    /// The files of notes that the component saved, which each row begins without; the RPS that a generation saves
+    /// before it goes out is no note.
+    void ApagaNotasSalvas() const
+    {
+        for (const QString& nota : NotasSalvas())
+            ASSERT_TRUE(QFile::remove(nota));
+    }
+
+    QStringList NotasSalvas() const
+    {
+        QStringList notas;
+        for (QDirIterator it(pasta.Caminho(), {"*.xml"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            if (const QString arquivo = it.next(); !arquivo.endsWith("-rps.xml"))
+                notas << arquivo;
+        return notas;
+    }
+};
+
+/// Infisc's note, version 1.0, which names no RPS: its access key stands for it.
+QByteArray NotaInfisc(const CamposDaNota& c)
+{
+    return "<NFS-e><infNFSe versao=\"1.0\"><Id><cNFS-e>" + c.codigo + "</cNFS-e><natOp>1</natOp><serie>1</serie>" +
+           c.antesDoNumero + "<nNFS-e>" + c.numero +
+           "</nNFS-e><dEmi>2026-03-10</dEmi><hEmi>09:15</hEmi><cMunFG>3503208</cMunFG><refNF>" + c.rps +
+           "</refNF><anulada>N</anulada></Id><emit><CNPJ>" + c.cnpj + "</CNPJ><xNome>Oficina Velvora Ltda</xNome><IM>" +
+           c.im +
+           "</IM></emit><TomS><CNPJ>12345678000195</CNPJ><xNome>A &amp; B Ltda</xNome></TomS><det><serv><cServ>1401"
+           "</cServ><xServ>Troca de placa</xServ><vServ>150.00</vServ></serv></det><total><vServ>150.00</vServ>"
+           "<vtLiq>150.00</vtLiq><ISS><vBCISS>150.00</vBCISS><vISS>3.00</vISS></ISS></total></infNFSe></NFS-e>";
+}
+
+/// Governa's line of the receipt of a batch for one RPS, which names its note.
+QByteArray NotaGoverna(const CamposDaNota& c)
+{
+    return "<tcInfRetRps><tsFlgRet>V</tsFlgRet><tsNumRPS>" + c.rps + "</tsNumRPS>" + c.antesDoNumero + "<tsNumNot>" +
+           c.numero + "</tsNumNot><tsCodVer>" + c.codigo + "</tsCodVer></tcInfRetRps>";
+}
+
+/// The families of the shared table, and those whose provider files only this folder's tests write.
+std::vector<FamiliaHostil> TodasAsFamilias()
+{
+    std::vector<FamiliaHostil> familias = FamiliasHostis();
+    familias.push_back({"Governa",
+                        "Governa",
+                        [] { return ArquivoHostil({}); },
+                        "tsNumNot",
+                        ConsultaHostil::Envio,
+                        NotaGoverna,
+                        [](const QByteArray& notas) {
+                            return "<tcRetornoLoteRps><tsDesOco>RPS importado com sucesso</tsDesOco>" + notas +
+                                   "</tcRetornoLoteRps>";
+                        },
+                        [](const QByteArray& texto) {
+                            return "<tcRetornoLoteRps><tsDesOco>" + texto + "</tsDesOco></tcRetornoLoteRps>";
+                        },
+                        EnvelopeDoModelo,
+                        {},
+                        false,
+                        false,
+                        {},
+                        nullptr,
+                        false});
+    familias.push_back({"Infisc",
+                        "Infisc",
+                        [] { return test::ProvedorInfisc(); },
+                        "nNFS-e",
+                        ConsultaHostil::Periodo,
+                        NotaInfisc,
+                        [](const QByteArray& notas) { return "<resPedidoLoteNFSe>" + notas + "</resPedidoLoteNFSe>"; },
+                        [](const QByteArray& texto) {
+                            return "<resPedidoLoteNFSe><sit>200</sit><motivos><mot>" + texto +
+                                   "</mot></motivos></resPedidoLoteNFSe>";
+                        },
+                        EnvelopeDoModelo,
+                        {},
+                        true,
+                        true,
+                        kEmissaoHostil,
+                        &TNFSe::CodigoVerificacao,
+                        true,
+                        false});
+    return familias;
+}
+
+// The valid rows are what the providers' published schemas take, where a schema here fixes the answer's layout.
+TEST(RespostasHostisPublicadas, TheValidAnswersAreValidByTheirProvidersSchemas)
+{
+    if (DadoCompartilhado("schemas/nfse/SOURCES.md").isEmpty())
+        GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
+    const FamiliaHostil* v2 = nullptr;
+    for (const FamiliaHostil& familia : FamiliasHostis())
+        if (QByteArray(familia.nome) == "ABRASF 2 (Fiorilli)")
+            v2 = &familia;
+    ASSERT_TRUE(v2);
+    const CamposDaNota nota;
+    const struct {
+        QByteArray documento;
+        const char* esquema;
+    } casos[] = {
+        {v2->documento(v2->nota(nota)), "FIORILLI/nfse_v201.xsd"},
+        {ComoGeracao(*v2).documento(v2->nota(nota)), "FIORILLI/nfse_v201.xsd"},
+        {RetornoConsultaSP(NotaSP(nota)), "PAULISTANA/RetornoConsulta_v01.xsd"},
+        {RetornoConsultaLoteDSF("<ListaNFSe>" + NotaDSF({.serie = "NF"}) + "</ListaNFSe>"),
+         "DSF/RetornoConsultaLote.xsd"},
+    };
+    for (const auto& [documento, esquema] : casos)
+        EXPECT_TRUE(XmllintAceita(documento, DadoCompartilhado(QString("schemas/nfse/") + esquema))) << esquema;
+}
+
+TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGives)
+{
+    for (const FamiliaHostil& familia : TodasAsFamilias()) {
+        for (const LinhaHostil& linha : LinhasHostis()) {
+            if (!linha.Cabe(familia))
+                continue;
+            if (const char* motivo = linha.NaoMendada(familia.nome)) {
+                ReportaNaoMendada(familia.nome, linha.nome, motivo);
+                continue;
+            }
+            SCOPED_TRACE(std::string(familia.nome) + ": " + linha.nome);
+            Prepara(familia);
+            ApagaNotasSalvas();
+            Atende(linha.corpo(familia, {.serie = familia.serie}));
+            const std::string falha = Consulta(familia);
+            // A note that the answer gave for no RPS of the list is added to it: any note confirmed counts.
+            const auto confirmadas =
+                std::ranges::count_if(componente.NotasFiscais, [](const NotaFiscal& nota) { return nota.Confirmada; });
+            const auto primeira =
+                std::ranges::find_if(componente.NotasFiscais, [](const NotaFiscal& nota) { return nota.Confirmada; });
+            const NotaFiscal& nota = primeira != componente.NotasFiscais.end() ? *primeira : componente.NotasFiscais[0];
+            const bool algumNumero = std::ranges::any_of(componente.NotasFiscais, [](const NotaFiscal& uma) {
+                return uma.NFSe.Numero == "901" || uma.NFSe.Numero == "77";
+            });
+            switch (linha.desfecho) {
+            case Desfecho::Lida:
+                EXPECT_EQ(falha, "");
+                EXPECT_EQ(confirmadas, familia.confirma ? 1 : 0);
+                if (familia.nomeiaORps) {
+                    EXPECT_EQ(&nota, &componente.NotasFiscais[0]) << "the note was not found to be the RPS's";
+                }
+                EXPECT_EQ(nota.NFSe.Numero, "901");
+                if (familia.codigo) {
+                    EXPECT_EQ(nota.NFSe.*familia.codigo, "QW12ER34");
+                }
+                if (familia.emissao.isValid()) {
+                    EXPECT_EQ(nota.NFSe.DataEmissao, familia.emissao);
+                }
+                EXPECT_EQ(NotasSalvas().size(), familia.confirma ? 1 : 0);
+                break;
+            case Desfecho::NuncaO77:
+                EXPECT_LE(confirmadas, 1);
+                EXPECT_NE(nota.NFSe.Numero, "77");
+                if (nota.Confirmada) {
+                    EXPECT_EQ(nota.NFSe.Numero, "901");
+                }
+                break;
+            case Desfecho::Nada:
+                EXPECT_EQ(confirmadas, 0);
+                EXPECT_FALSE(algumNumero);
+                EXPECT_EQ(NotasSalvas(), QStringList());
+                EXPECT_NE(falha, "") << "an answer that confirms nothing must say why";
+                EXPECT_TRUE(linha.Diz(familia, QString::fromStdString(falha)));
+                EXPECT_THAT(falha, Not(HasSubstr("\xC3\xBF\xC3\xBE"))); // a byte-order mark read as Latin-1
+                EXPECT_THAT(falha, Not(HasSubstr("Método"))) << "the component's log is no reason";
+                break;
+            }
+        }
+    }
+}
+
+/// A family's receipt of a batch, through one provider of it.
+struct FamiliaDoRecibo {
+    const char* nome;
+    const char* provedor;
+    std::function<QString()> arquivo;
+    /// The receipt of batch `lote` with the protocol `protocolo`; a family whose protocol is the batch's number
+    /// takes `lote` alone.
+    std::function<QByteArray(const QByteArray& lote, const QByteArray& protocolo)> recibo;
+    /// The answer that refuses the batch with one message whose text is `texto` as markup.
+    std::function<QByteArray(const QByteArray& texto)> recusa;
+    std::function<QByteArray(const QByteArray&)> envelope;
+    const char* protocolo; ///< the element of the protocol, or of the batch's number where that is it
+    QByteArray esperado;   ///< the protocol that the receipt of batch 15 gives
+    QByteArray nameSpace;
+    bool protocoloEOLote = false; ///< the batch's number is its protocol
+    bool nomeiaOLote = true;      ///< the receipt names the batch that it took
+    bool emSessao = false;        ///< the batch goes inside a session opened for it
+};
+
+QByteArray ReciboABRASF(const QByteArray& lote, const QByteArray& protocolo)
+{
+    return DocumentoABRASF("EnviarLoteRpsResposta", "<NumeroLote>" + lote +
+                                                        "</NumeroLote><DataRecebimento>2026-03-09T15:00:00"
+                                                        "</DataRecebimento><Protocolo>" +
+                                                        protocolo + "</Protocolo>");
+}
+
+QByteArray RecusaDoLoteABRASF(const QByteArray& texto)
+{
+    return DocumentoABRASF("EnviarLoteRpsResposta", MensagemABRASF("E4", texto));
+}
+
+QByteArray ReciboSP(const QByteArray& lote, const QByteArray&)
+{
+    return "<p1:RetornoEnvioLoteRPS xmlns:p1=\"" + QByteArray(kNameSpaceSP) +
+           "\"><Cabecalho Versao=\"1\"><Sucesso>true</Sucesso><InformacoesLote><NumeroLote>" + lote +
+           "</NumeroLote><InscricaoPrestador>12345678</InscricaoPrestador><CPFCNPJRemetente><CNPJ>11222333000181</CNPJ>"
+           "</CPFCNPJRemetente><DataEnvioLote>2026-03-10T09:15:00</DataEnvioLote><QtdeNotasProcessadas>1"
+           "</QtdeNotasProcessadas><TempoProcessamento>1</TempoProcessamento><ValorTotalServicos>150"
+           "</ValorTotalServicos></InformacoesLote></Cabecalho></p1:RetornoEnvioLoteRPS>";
+}
+
+QByteArray RecusaDoLoteSP(const QByteArray& texto)
+{
+    return "<p1:RetornoEnvioLoteRPS xmlns:p1=\"" + QByteArray(kNameSpaceSP) +
+           "\"><Cabecalho Versao=\"1\"><Sucesso>false</Sucesso></Cabecalho><Erro><Codigo>1</Codigo><Descricao>" +
+           texto + "</Descricao></Erro></p1:RetornoEnvioLoteRPS>";
+}
+
+QByteArray ReciboDSF(const QByteArray& lote, const QByteArray&)
+{
+    return "<ns1:RetornoEnvioLoteRPS xmlns:ns1=\"" + QByteArray(kNameSpaceDSF) +
+           "\"><Cabecalho><CodCidade>7107</CodCidade><Sucesso>true</Sucesso><NumeroLote>" + lote +
+           "</NumeroLote><CPFCNPJRemetente>11222333000181</CPFCNPJRemetente><DataEnvioLote>2026-03-10T09:15:00"
+           "</DataEnvioLote><QtdNotasProcessadas>1</QtdNotasProcessadas><TempoProcessamento>1</TempoProcessamento>"
+           "<ValorTotalServicos>150</ValorTotalServicos><ValorTotalDeducoes>0</ValorTotalDeducoes><Versao>1</Versao>"
+           "<Assincrono>S</Assincrono></Cabecalho></ns1:RetornoEnvioLoteRPS>";
+}
+
+QByteArray RecusaDoLoteDSF(const QByteArray& texto)
+{
+    return "<ns1:RetornoEnvioLoteRPS xmlns:ns1=\"" + QByteArray(kNameSpaceDSF) +
+           "\"><Cabecalho><CodCidade>7107</CodCidade><Sucesso>false</Sucesso><NumeroLote>15</NumeroLote>"
+           "<CPFCNPJRemetente>11222333000181</CPFCNPJRemetente><DataEnvioLote>2026-03-10T09:15:00</DataEnvioLote>"
+           "<QtdNotasProcessadas>0</QtdNotasProcessadas><TempoProcessamento>1</TempoProcessamento>"
+           "<ValorTotalServicos>0</ValorTotalServicos><ValorTotalDeducoes>0</ValorTotalDeducoes><Versao>1</Versao>"
+           "<Assincrono>S</Assincrono></Cabecalho><Erros><Erro><Codigo>203</Codigo><Descricao>" +
+           texto + "</Descricao></Erro></Erros></ns1:RetornoEnvioLoteRPS>";
+}
+
+const std::vector<FamiliaDoRecibo>& FamiliasDoRecibo()
+{
+    static const std::vector<FamiliaDoRecibo> familias = {
+        {"ABRASF 1 (Ginfes)", "Ginfes", [] { return kProvedorDeLotes; }, ReciboABRASF, RecusaDoLoteABRASF,
+         EnvelopeDoModelo, "Protocolo", "P77", kNameSpaceABRASF},
+        {"SP", "SP", [] { return ProvedorDeExemplo("SP"); }, ReciboSP, RecusaDoLoteSP, EnvelopeSP, "NumeroLote", "15",
+         kNameSpaceSP, true},
+        {"ISSDSF", "IssDSF", [] { return ArquivoHostil("Lote=1\n"); }, ReciboDSF, RecusaDoLoteDSF, EnvelopeDoModelo,
+         "NumeroLote", "15", kNameSpaceDSF, true},
+        {"Equiplano",
+         "Equiplano",
+         [] { return ArquivoHostil({}); },
+         [](const QByteArray& lote, const QByteArray& protocolo) {
+             return "<esRecepcionarLoteRpsResposta><nrLote>" + lote + "</nrLote><nrProtocolo>" + protocolo +
+                    "</nrProtocolo><dtRecebimento>2026-03-10T09:15:00</dtRecebimento></esRecepcionarLoteRpsResposta>";
+         },
+         [](const QByteArray& texto) {
+             return "<esRecepcionarLoteRpsResposta><mensagemRetorno><listaErros><erro><cdMensagem>1</cdMensagem>"
+                    "<dsMensagem>" +
+                    texto + "</dsMensagem></erro></listaErros></mensagemRetorno></esRecepcionarLoteRpsResposta>";
+         },
+         EnvelopeDoModelo,
+         "nrProtocolo",
+         "P77",
+         {}},
+        {"CONAM",
+         "CONAM",
+         [] { return ArquivoHostil({}); },
+         [](const QByteArray&, const QByteArray& protocolo) {
+             return "<Sdt_processarpsout><Id>Arquivo Aceito</Id><Protocolo>" + protocolo +
+                    "</Protocolo></Sdt_processarpsout>";
+         },
+         [](const QByteArray& texto) {
+             return "<Sdt_processarpsout><Id>Arquivo com erro</Id><Messages><Message><Id>1</Id><Description>" + texto +
+                    "</Description></Message></Messages></Sdt_processarpsout>";
+         },
+         EnvelopeDoModelo,
+         "Protocolo",
+         "P77",
+         {},
+         false,
+         false},
+        {"Friburgo",
+         "Friburgo",
+         [] { return QString(kProvedorDeLotes).replace("1.00", "2.01"); },
+         [](const QByteArray& lote, const QByteArray& protocolo) {
+             return "<EnviarLoteRpsResposta><NumeroLote>" + lote +
+                    "</NumeroLote><DataRecebimento>2026-03-09T15:00:00</DataRecebimento><Protocolo>" + protocolo +
+                    "</Protocolo></EnviarLoteRpsResposta>";
+         },
+         [](const QByteArray& texto) {
+             return "<EnviarLoteRpsResposta><Erro><ErroID>1</ErroID><ErroMensagem>" + texto +
+                    "</ErroMensagem><ErroSolucao>Corrija</ErroSolucao></Erro></EnviarLoteRpsResposta>";
+         },
+         EnvelopeDoModelo,
+         "Protocolo",
+         "P77",
+         {}},
+        {"EL",
+         "EL",
+         [] { return ProvedorEL("http://www.el.com.br/nfse/xsd"); },
+         [](const QByteArray& lote, const QByteArray& protocolo) {
+             return "<retornoLote><numeroLote>" + lote +
+                    "</numeroLote><dataRecebimento>2026-03-10T09:15:00"
+                    "</dataRecebimento><numeroProtocolo>" +
+                    protocolo + "</numeroProtocolo><mensagens>L001 - Lote recebido</mensagens></retornoLote>";
+         },
+         [](const QByteArray& texto) {
+             return "<retornoLote><mensagens>E001 - " + texto + "</mensagens></retornoLote>";
+         },
+         EnvelopeDoModelo,
+         "numeroProtocolo",
+         "P77",
+         {},
+         false,
+         true,
+         true},
+        {"NFSeBrasil",
+         "NFSeBrasil",
+         ProvedorComCancelamento,
+         [](const QByteArray& lote, const QByteArray& protocolo) {
+             return "<RespostaLoteRps><Sucesso>true</Sucesso><NumeroLote>" + lote + "</NumeroLote><Protocolo>" +
+                    protocolo + "</Protocolo></RespostaLoteRps>";
+         },
+         [](const QByteArray& texto) {
+             return "<RespostaLoteRps><erros><erro>" + texto + "</erro></erros></RespostaLoteRps>";
+         },
+         EnvelopeDoModelo,
+         "Protocolo",
+         "P77",
+         {}},
+    };
+    return familias;
+}
+
+/// A hostile receipt: what it does to the family's receipt of batch 15, and whether the batch is then taken.
+struct ReciboHostil {
+    const char* nome;
+    std::function<QByteArray(const FamiliaDoRecibo&)> corpo;
+    bool aceito = false;
+    QString naMensagem = {};
+    bool soQuandoNomeia = false; ///< the row has a place only where the receipt names its batch
+    /// The families whose receipts do not yet read this row soundly, each with why: reported, not judged.
+    std::vector<std::pair<std::string_view, const char*>> naoMendada = {};
+};
+
+TEST_F(RespostasHostis, ABatchIsTakenOnlyOnItsOwnReceipt)
+{
+    using F = const FamiliaDoRecibo&;
+    // The receipt of batch 15, its protocol `protocolo` or, where the protocol is the batch's number, the number.
+    const auto recibo = [](F f, const QByteArray& protocolo) {
+        return f.protocoloEOLote ? f.recibo(protocolo, {}) : f.recibo("15", protocolo);
+    };
+    const ReciboHostil linhas[] = {
+        {"a valid receipt", [=](F f) { return f.envelope(recibo(f, f.esperado)); }, true},
+        {"the receipt of another batch", [](F f) { return f.envelope(f.recibo("16", "P77")); }, false, {}, true},
+        {"a receipt inside the CDATA of an error message",
+         [=](F f) { return f.envelope(f.recusa("Lote recusado <![CDATA[" + recibo(f, f.esperado) + "]]>")); }},
+        {"a receipt in a comment of an error message",
+         [=](F f) { return f.envelope(f.recusa("Lote recusado<!--" + recibo(f, f.esperado) + "-->")); }},
+        {"a receipt in a processing instruction of an error message",
+         [=](F f) { return f.envelope(f.recusa("Lote recusado<?r " + recibo(f, f.esperado) + "?>")); }},
+        {"the receipt in another namespace",
+         [=](F f) {
+             const QByteArray proprio = recibo(f, f.esperado);
+             return f.envelope(f.nameSpace.isEmpty()
+                                   ? ComAtributos(proprio, " xmlns=\"" + QByteArray(kOutroNameSpace) + "\"")
+                                   : QByteArray(proprio).replace(f.nameSpace, QByteArray(kOutroNameSpace)));
+         },
+         false,
+         {},
+         false,
+         {{"CONAM", kSemNameSpace},
+          {"EL", kSemNameSpace},
+          {"Equiplano", kSemNameSpace},
+          {"Friburgo", kSemNameSpace},
+          {"NFSeBrasil", kSemNameSpace}}},
+        {"a second protocol in the receipt",
+         [=](F f) { return f.envelope(recibo(f, f.esperado + "</" + f.protocolo + "><" + f.protocolo + ">P78")); }},
+        {"an empty protocol", [=](F f) { return f.envelope(recibo(f, "")); }},
+        {"a Latin-1 byte under a UTF-8 declaration",
+         [=](F f) { return f.envelope(f.recusa("Lote recusado: @")).replace("@", "\xC9"); }, false, "coluna"},
+        {"a SOAP 1.2 fault in UTF-16 with its byte-order mark", [](F) { return FalhaUtf16(); }, false,
+         "Serviço indisponível"},
+        {"a fault whose reason is in CDATA", [](F) { return FalhaEmCdata(); }, false,
+         "Lote <15> fora do ar & em manutenção"},
+    };
+    for (const FamiliaDoRecibo& familia : FamiliasDoRecibo()) {
+        for (const ReciboHostil& linha : linhas) {
+            if (linha.soQuandoNomeia && !familia.nomeiaOLote)
+                continue;
+            if (const auto mendada = std::ranges::find(linha.naoMendada, std::string_view(familia.nome),
+                                                       &std::pair<std::string_view, const char*>::first);
+                mendada != linha.naoMendada.end()) {
+                ReportaNaoMendada(familia.nome, linha.nome, mendada->second);
+                continue;
+            }
+            SCOPED_TRACE(std::string(familia.nome) + ": " + linha.nome);
+            UsarProvedor(familia.provedor, familia.arquivo());
+            conf.Geral.ConfigSchemas.Validar = false;
+            conf.Geral.ConsultaLoteAposEnvio = false;
+            // As a component that sent no batch before.
+            componente.WebServices.ConsLote.Protocolo.clear();
+            componente.NotasFiscais.Clear();
+            TNFSe& rps = componente.NotasFiscais.Add().NFSe;
+            rps = test::RpsCompleto();
+            rps.IdentificacaoRps.Numero = "101";
+            if (familia.emSessao)
+                AtendeEmSessao(linha.corpo(familia));
+            else
+                Atende(linha.corpo(familia));
+            const std::string falha = Falha([&] { componente.Enviar("15", false); });
+            const QString protocolo = componente.NotasFiscais[0].NFSe.Protocolo;
+            if (linha.aceito) {
+                EXPECT_EQ(falha, "");
+                EXPECT_EQ(protocolo, familia.esperado);
+                EXPECT_EQ(componente.WebServices.ConsLote.Protocolo, familia.esperado);
+            } else {
+                EXPECT_EQ(protocolo, "");
+                EXPECT_NE(componente.WebServices.ConsLote.Protocolo, familia.esperado);
+                EXPECT_NE(falha, "") << "a batch that was not taken must say why";
+                if (!linha.naMensagem.isEmpty()) {
+                    EXPECT_THAT(QString::fromStdString(falha).toLower().toStdString(),
+                                HasSubstr(linha.naMensagem.toLower().toStdString()));
+                }
+            }
+        }
+    }
+}
+
+/// A family's answer to the cancellation of a note, through one provider of it.
+struct FamiliaDoCancelamento {
+    const char* nome;
+    const char* provedor;
+    std::function<QString()> arquivo;
+    /// The answer that confirms the cancellation of note `numero`.
+    std::function<QByteArray(const QByteArray& numero)> cancelamento;
+    std::function<QByteArray(const QByteArray& texto)> recusa;
+    std::function<QByteArray(const QByteArray&)> envelope;
+    QByteArray nameSpace;
+    /// The answer to the consult of the note that follows the cancellation.
+    std::function<QByteArray()> depois;
+    bool nomeiaANota = true; ///< the answer names the note that it cancelled
+    /// The request goes as text, a document of its own, where the signature of its whole verifies.
+    bool dadosComoTexto = false;
+};
+
+/// The namespace of WebISS's answers.
+constexpr char kNameSpaceWebISS[] = "http://www.abrasf.org.br/nfse";
+
+QByteArray CancelamentoABRASF(const QByteArray& numero)
+{
+    return "<CancelarNfseResposta xmlns=\"" + QByteArray(kNameSpaceWebISS) +
+           "\"><Cancelamento><Confirmacao Id=\"C1\"><Pedido><InfPedidoCancelamento Id=\"P1\"><IdentificacaoNfse>"
+           "<Numero>" +
+           numero +
+           "</Numero><Cnpj>11222333000181</Cnpj><InscricaoMunicipal>12345678</InscricaoMunicipal><CodigoMunicipio>"
+           "3503208</CodigoMunicipio></IdentificacaoNfse><CodigoCancelamento>1</CodigoCancelamento>"
+           "</InfPedidoCancelamento></Pedido><DataHoraCancelamento>2026-03-11T10:11:12</DataHoraCancelamento>"
+           "</Confirmacao></Cancelamento></CancelarNfseResposta>";
+}
+
+QByteArray RecusaDoCancelamentoABRASF(const QByteArray& texto)
+{
+    return "<CancelarNfseResposta xmlns=\"" + QByteArray(kNameSpaceWebISS) + "\">" + MensagemABRASF("E79", texto) +
+           "</CancelarNfseResposta>";
+}
+
+QByteArray CancelamentoDSF(const QByteArray& numero)
+{
+    return "<ns1:RetornoCancelamentoNFSe xmlns:ns1=\"" + QByteArray(kNameSpaceDSF) +
+           "\"><Cabecalho><CodCidade>7107</CodCidade><Sucesso>true</Sucesso><CPFCNPJRemetente>11222333000181"
+           "</CPFCNPJRemetente><Versao>1</Versao></Cabecalho><NotasCanceladas><Nota><InscricaoMunicipalPrestador>"
+           "12345678</InscricaoMunicipalPrestador><NumeroNota>" +
+           numero +
+           "</NumeroNota><CodigoVerificacao>K7Q2</CodigoVerificacao><MotivoCancelamento>Emitida por engano"
+           "</MotivoCancelamento></Nota></NotasCanceladas></ns1:RetornoCancelamentoNFSe>";
+}
+
+QByteArray RecusaDoCancelamentoDSF(const QByteArray& texto)
+{
+    return "<ns1:RetornoCancelamentoNFSe xmlns:ns1=\"" + QByteArray(kNameSpaceDSF) +
+           "\"><Cabecalho><CodCidade>7107</CodCidade><Sucesso>false</Sucesso><CPFCNPJRemetente>11222333000181"
+           "</CPFCNPJRemetente><Versao>1</Versao></Cabecalho><Erros><Erro><Codigo>1</Codigo><Descricao>" +
+           texto + "</Descricao></Erro></Erros></ns1:RetornoCancelamentoNFSe>";
+}
+
+QByteArray CancelamentoSP(const QByteArray&)
+{
+    return "<p1:RetornoCancelamentoNFe xmlns:p1=\"" + QByteArray(kNameSpaceSP) +
+           "\"><Cabecalho Versao=\"1\"><Sucesso>true</Sucesso></Cabecalho></p1:RetornoCancelamentoNFe>";
+}
+
+QByteArray RecusaDoCancelamentoSP(const QByteArray& texto)
+{
+    return "<p1:RetornoCancelamentoNFe xmlns:p1=\"" + QByteArray(kNameSpaceSP) +
+           "\"><Cabecalho Versao=\"1\"><Sucesso>false</Sucesso></Cabecalho><Erro><Codigo>1</Codigo><Descricao>" +
+           texto + "</Descricao></Erro></p1:RetornoCancelamentoNFe>";
+}
+
+TEST_F(RespostasHostis, ANoteIsCancelledOnlyByItsOwnConfirmation)
+{
+    const FamiliaDoCancelamento familias[] = {
+        {"ABRASF 1 (WebISS)", "WebISS", ProvedorComCancelamento, CancelamentoABRASF, RecusaDoCancelamentoABRASF,
+         EnvelopeDoModelo, kNameSpaceWebISS, [] { return EnvelopeDoModelo(RecusaABRASF("RPS não encontrado")); }, true,
+         true},
+        {"ISSDSF", "IssDSF", test::ProvedorISSDSF, CancelamentoDSF, RecusaDoCancelamentoDSF, EnvelopeDoModelo,
+         kNameSpaceDSF, [] { return EnvelopeDoModelo(RecusaDoCancelamentoDSF("RPS não encontrado")); }},
+        {"SP", "SP", [] { return ProvedorDeExemplo("SP"); }, CancelamentoSP, RecusaDoCancelamentoSP, EnvelopeSP,
+         kNameSpaceSP,
+         [] {
+             return EnvelopeSP(RetornoConsultaSP(
+                 NotaSP({.numero = "202600042"}).replace("<StatusNFe>N</StatusNFe>", "<StatusNFe>C</StatusNFe>")));
+         },
+         false},
+    };
+    using F = const FamiliaDoCancelamento&;
+    const struct {
+        const char* nome;
+        std::function<QByteArray(F)> corpo;
+        bool confirmado = false;
+        QString naMensagem = {};
+        bool soQuandoNomeia = false;
+    } linhas[] = {
+        {"a valid confirmation", [](F f) { return f.envelope(f.cancelamento("202600042")); }, true},
+        {"the cancellation of another note", [](F f) { return f.envelope(f.cancelamento("77")); }, false, {}, true},
+        {"a confirmation inside the CDATA of an error message",
+         [](F f) { return f.envelope(f.recusa("Recusado <![CDATA[" + f.cancelamento("202600042") + "]]>")); }},
+        {"a confirmation in a comment of an error message",
+         [](F f) { return f.envelope(f.recusa("Recusado<!--" + f.cancelamento("202600042") + "-->")); }},
+        {"a confirmation in a processing instruction of an error message",
+         [](F f) { return f.envelope(f.recusa("Recusado<?c " + f.cancelamento("202600042") + "?>")); }},
+        {"the confirmation in another namespace",
+         [](F f) { return f.envelope(f.cancelamento("202600042").replace(f.nameSpace, QByteArray(kOutroNameSpace))); }},
+        {"a Latin-1 byte under a UTF-8 declaration",
+         [](F f) { return f.envelope(f.recusa("Recusado: @")).replace("@", "\xC9"); }, false, "coluna"},
+        {"a SOAP 1.2 fault in UTF-16 with its byte-order mark", [](F) { return FalhaUtf16(); }, false,
+         "Serviço indisponível"},
+        {"a fault whose reason is in CDATA", [](F) { return FalhaEmCdata(); }, false,
+         "Lote <15> fora do ar & em manutenção"},
+    };
+    for (const FamiliaDoCancelamento& familia : familias) {
+        for (const auto& linha : linhas) {
+            if (linha.soQuandoNomeia && !familia.nomeiaANota)
+                continue;
+            SCOPED_TRACE(std::string(familia.nome) + ": " + linha.nome);
+            UsarProvedor(familia.provedor, familia.arquivo());
+            conf.Geral.ConfigSchemas.Validar = false;
+            if (familia.dadosComoTexto)
+                conf.Geral.ConfigEnvelope.Cancelar.DadosStr = true;
+            componente.WebServices.CancNfse.DataHora = {};
+            componente.NotasFiscais.Clear();
+            TNFSe& nota = componente.NotasFiscais.Add().NFSe;
+            nota = test::RpsCompleto();
+            nota.IdentificacaoRps.Numero = "101";
+            nota.Numero = "202600042";
+            // The consult of the note that follows a cancellation finds it cancelled, or nothing more.
+            Atende(linha.corpo(familia), familia.depois());
+            const std::string falha = Falha([&] { componente.CancelarNFSe("1", "202600042", "Emitida por engano"); });
+            if (linha.confirmado) {
+                EXPECT_TRUE(componente.WebServices.CancNfse.DataHora.isValid()) << falha;
+            } else {
+                EXPECT_FALSE(componente.WebServices.CancNfse.DataHora.isValid());
+                EXPECT_NE(componente.NotasFiscais[0].NFSe.Cancelada, snSim);
+                EXPECT_NE(falha, "") << "a cancellation that was not confirmed must say why";
+                if (!linha.naMensagem.isEmpty()) {
+                    EXPECT_THAT(QString::fromStdString(falha).toLower().toStdString(),
+                                HasSubstr(linha.naMensagem.toLower().toStdString()));
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace velvora::nfse
