@@ -74,6 +74,28 @@ inline Linha LidaCom(std::string caso, const QByteArray& corpo, const QByteArray
     return {std::move(caso), Trocar(corpo, antes, hostil + antes), Lido(lido)};
 }
 
+/// A signature element of the xmldsig namespace holding `conteudo`, which then is of that namespace too.
+inline QByteArray Assinatura(const QByteArray& conteudo)
+{
+    return R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#">)" + conteudo + "</Signature>";
+}
+
+/// The text with every element of the first element that declares `ns` as its default namespace under the prefix,
+/// bound there instead; what stands around that element (the SOAP envelope) is left as it is.
+inline QByteArray Prefixado(const QByteArray& xml, const QByteArray& prefixo, const QByteArray& ns)
+{
+    const QByteArray declaracao = "xmlns=\"" + ns + "\"";
+    const qsizetype inicio = xml.lastIndexOf('<', xml.indexOf(declaracao));
+    const QByteArray nome = xml.sliced(inicio + 1, xml.indexOf(' ', inicio) - inicio - 1);
+    const qsizetype fim = xml.indexOf("</" + nome + '>', inicio) + nome.size() + 3;
+    static const QRegularExpression tag(R"(<(/?)([A-Za-z]\w*)([ >/]))");
+    const QByteArray elemento = QString::fromUtf8(xml.sliced(inicio, fim - inicio))
+                                    .replace(tag, "<\\1" + prefixo + ":\\2\\3")
+                                    .toUtf8()
+                                    .replace(declaracao, "xmlns:" + prefixo + "=\"" + ns + "\"");
+    return xml.first(inicio) + elemento + xml.sliced(fim);
+}
+
 inline constexpr const char* kDeclaracaoDoEnvelope = R"(<?xml version="1.0" encoding="utf-8"?>)";
 
 /// What XML's rules refuse in the head and the bytes of any answer. `corpo` begins with kDeclaracaoDoEnvelope and
@@ -102,6 +124,42 @@ inline std::vector<Linha> LinhasDaCodificacao(const QByteArray& corpo, const QBy
         {"a DOCTYPE that defines the status",
          QByteArray(kDeclaracaoDoEnvelope) + "<!DOCTYPE Envelope [<!ENTITY s '100'>]>" + resto, RecusaNa(1, "DOCTYPE")},
     };
+}
+
+/// The rows of a status answer of the family of namespace `ns`, whose root is `raiz`, read as "107|SP_1|Motivo 107|3"
+/// (status, application, reason, average time). `outroNs` is another family's.
+inline std::vector<Linha> LinhasDoStatus(const QByteArray& corpo, const QByteArray& raiz, const QByteArray& ns,
+                                         const QByteArray& outroNs)
+{
+    const QString lido = "107|SP_1|Motivo 107|3";
+    std::vector<Linha> linhas{
+        {"a valid answer", corpo, Lido(lido)},
+        LidaCom("a status in an instruction", corpo, "</verAplic>", "<?x <cStat>100</cStat>?>", lido),
+        LidaCom("a status in a comment", corpo, "</verAplic>", "<!-- <cStat>100</cStat> -->", lido),
+        LidaCom("a status in CDATA", corpo, "</verAplic>", "<![CDATA[<cStat>100</cStat>]]>",
+                "107|SP_1<cStat>100</cStat>|Motivo 107|3"),
+        {"every element under a prefix of the family's namespace", Prefixado(corpo, "n", ns), Lido(lido)},
+        {"the status under a prefix that it declares",
+         Trocar(corpo, "<cStat>107</cStat>", "<n:cStat xmlns:n=\"" + ns + "\">107</n:cStat>"), Lido(lido)},
+        RecusadaEm("a status of another namespace before the status", corpo, "<cStat>",
+                   R"(<cStat xmlns="urn:outro">100</cStat>)", "cStat"),
+        RecusadaEm("a status of the other family's namespace before the status", corpo, "<cStat>",
+                   "<c:cStat xmlns:c=\"" + outroNs + "\">100</c:cStat>", "cStat"),
+        RecusadaEm("<CSTAT> before cStat", corpo, "<cStat>", "<CSTAT>100</CSTAT>", "CSTAT"),
+        RecusadaEm("<CStat> after cStat", corpo, "<xMotivo>", "<CStat>100</CStat>", "CStat"),
+        RecusadaEm("two cStat", corpo, "<xMotivo>", "<cStat>100</cStat>", "cStat"),
+        RecusadaEm("a signature holding a status", corpo, "<cStat>", Assinatura("<cStat>100</cStat>"), "Signature"),
+    };
+    {
+        auto [texto, linha] = NumaLinha(corpo, "<" + raiz, "");
+        linhas.push_back(
+            {"an answer without cStat", Trocar(texto, "<cStat>107</cStat>", ""), RecusaNa(linha, "cStat")});
+        linhas.push_back({"an environment out of its table", Trocar(texto, "<tpAmb>2</tpAmb>", "<tpAmb>7</tpAmb>"),
+                          RecusaNa(linha, "tpAmb")});
+    }
+    for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 107"))
+        linhas.push_back(std::move(linha));
+    return linhas;
 }
 
 /// Runs each row: `responder` queues its body, `ler` calls the service and says what it read, and `estado` says

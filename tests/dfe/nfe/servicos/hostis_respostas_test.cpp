@@ -19,25 +19,9 @@ constexpr const char* kNsCTe = "http://www.portalfiscal.inf.br/cte";
 constexpr const char* kMomento = "2024-03-15T10:31:00-03:00";
 constexpr const char* kOutraChave = "35240311444777000161550010000000021000000020";
 
-QByteArray Assinatura(const QByteArray& conteudo)
-{
-    return R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#">)" + conteudo + "</Signature>";
-}
-
-/// The text with every element of the family's first element under the prefix, bound where the default namespace
-/// was declared; what stands around that element (the SOAP envelope) is left as it is.
 QByteArray Prefixado(const QByteArray& xml, const QByteArray& prefixo)
 {
-    const QByteArray declaracao = "xmlns=\"" + QByteArray(kNs) + "\"";
-    const qsizetype inicio = xml.lastIndexOf('<', xml.indexOf(declaracao));
-    const QByteArray nome = xml.sliced(inicio + 1, xml.indexOf(' ', inicio) - inicio - 1);
-    const qsizetype fim = xml.indexOf("</" + nome + '>', inicio) + nome.size() + 3;
-    static const QRegularExpression tag(R"(<(/?)([A-Za-z]\w*)([ >/]))");
-    const QByteArray elemento = QString::fromUtf8(xml.sliced(inicio, fim - inicio))
-                                    .replace(tag, "<\\1" + prefixo + ":\\2\\3")
-                                    .toUtf8()
-                                    .replace(declaracao, "xmlns:" + prefixo + "=\"" + kNs + "\"");
-    return xml.first(inicio) + elemento + xml.sliced(fim);
+    return hostis::Prefixado(xml, prefixo, kNs);
 }
 
 QByteArray InfProt(const QByteArray& chave, int cStat, const QByteArray& digest)
@@ -111,39 +95,6 @@ struct RespostasHostis : TesteComSefaz {
     QByteArray chave, digest;
 };
 
-std::vector<Linha> LinhasDoStatus(const QByteArray& corpo)
-{
-    const QString lido = "107|SP_1|Motivo 107|3";
-    std::vector<Linha> linhas{
-        {"a valid answer", corpo, Lido(lido)},
-        LidaCom("a status in an instruction", corpo, "</verAplic>", "<?x <cStat>100</cStat>?>", lido),
-        LidaCom("a status in a comment", corpo, "</verAplic>", "<!-- <cStat>100</cStat> -->", lido),
-        LidaCom("a status in CDATA", corpo, "</verAplic>", "<![CDATA[<cStat>100</cStat>]]>",
-                "107|SP_1<cStat>100</cStat>|Motivo 107|3"),
-        {"every element under a prefix of the NF-e's namespace", Prefixado(corpo, "n"), Lido(lido)},
-        {"the status under a prefix that it declares",
-         Trocar(corpo, "<cStat>107</cStat>", "<n:cStat xmlns:n=\"" + QByteArray(kNs) + "\">107</n:cStat>"), Lido(lido)},
-        RecusadaEm("a status of another namespace before the status", corpo, "<cStat>",
-                   R"(<cStat xmlns="urn:outro">100</cStat>)", "cStat"),
-        RecusadaEm("a status of the CT-e's namespace before the status", corpo, "<cStat>",
-                   "<c:cStat xmlns:c=\"" + QByteArray(kNsCTe) + "\">100</c:cStat>", "cStat"),
-        RecusadaEm("<CSTAT> before cStat", corpo, "<cStat>", "<CSTAT>100</CSTAT>", "CSTAT"),
-        RecusadaEm("<CStat> after cStat", corpo, "<xMotivo>", "<CStat>100</CStat>", "CStat"),
-        RecusadaEm("two cStat", corpo, "<xMotivo>", "<cStat>100</cStat>", "cStat"),
-        RecusadaEm("a signature holding a status", corpo, "<cStat>", Assinatura("<cStat>100</cStat>"), "Signature"),
-    };
-    {
-        auto [texto, linha] = NumaLinha(corpo, "<retConsStatServ", "");
-        linhas.push_back(
-            {"an answer without cStat", Trocar(texto, "<cStat>107</cStat>", ""), RecusaNa(linha, "cStat")});
-        linhas.push_back({"an environment out of its table", Trocar(texto, "<tpAmb>2</tpAmb>", "<tpAmb>7</tpAmb>"),
-                          RecusaNa(linha, "tpAmb")});
-    }
-    for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 107"))
-        linhas.push_back(std::move(linha));
-    return linhas;
-}
-
 TEST_F(RespostasHostis, TheStatusOfTheService)
 {
     const QByteArray resposta =
@@ -151,7 +102,7 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
     Valido(resposta, "retConsStatServ_v4.00");
     const QByteArray corpo = RespostaSoap("nfeStatusServicoNF2Result", resposta);
     Julgar(
-        LinhasDoStatus(corpo), Resposta(),
+        LinhasDoStatus(corpo, "retConsStatServ", kNs, kNsCTe), Resposta(),
         [&] {
             servicos.StatusServico.Executar();
             const auto& s = servicos.StatusServico;
