@@ -80,6 +80,20 @@ inline QByteArray Assinatura(const QByteArray& conteudo)
     return R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#">)" + conteudo + "</Signature>";
 }
 
+/// The text with its first signature's elements under the prefix "ds:", bound on it to the xmldsig namespace.
+inline QByteArray AssinaturaPrefixada(QByteArray xml)
+{
+    const qsizetype inicio = xml.indexOf("<Signature xmlns=");
+    const qsizetype fim = xml.indexOf("</Signature>", inicio) + qsizetype(strlen("</Signature>"));
+    EXPECT_GT(inicio, 0);
+    static const QRegularExpression tag(R"(<(/?)([A-Za-z]))");
+    const QByteArray assinatura = QString::fromUtf8(xml.sliced(inicio, fim - inicio))
+                                      .replace(tag, "<\\1ds:\\2")
+                                      .toUtf8()
+                                      .replace("xmlns=", "xmlns:ds=");
+    return xml.replace(inicio, fim - inicio, assinatura);
+}
+
 /// The text with every element of the first element that declares `ns` as its default namespace under the prefix,
 /// bound there instead; what stands around that element (the SOAP envelope) is left as it is.
 inline QByteArray Prefixado(const QByteArray& xml, const QByteArray& prefixo, const QByteArray& ns)
