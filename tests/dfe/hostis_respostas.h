@@ -29,11 +29,24 @@ inline Esperado RecusaNa(int linha, const QString& nome)
     return {.linha = linha, .nome = nome};
 }
 
+/// Rows whose refusal a text may give, or whose reading is exactly `lido`: what the schema does not have, but XML
+/// lets stand, need not be refused as long as it is not read.
+inline Esperado LidoOuRecusado(const QString& lido)
+{
+    return {.lido = lido, .linha = -1};
+}
+
 struct Linha {
     std::string caso;
     QByteArray corpo;
     Esperado esperado;
 };
+
+inline QByteArray Entre(const QByteArray& texto, const QByteArray& abre, const QByteArray& fecha)
+{
+    const qsizetype inicio = texto.indexOf(abre) + abre.size();
+    return texto.sliced(inicio, texto.indexOf(fecha, inicio) - inicio);
+}
 
 /// The line, from 1, of the first `marca`.
 inline int LinhaDe(const QByteArray& texto, const QByteArray& marca)
@@ -207,6 +220,34 @@ inline void Julgar(const std::vector<Linha>& linhas, const std::function<void(co
         EXPECT_TRUE(recusa.contains(linha.esperado.nome))
             << "naming " << linha.esperado.nome.toStdString() << ": " << recusa.toStdString();
         EXPECT_EQ(estado(), antes);
+    }
+}
+
+/// Runs each row through the text and through a file, as Julgar does, with the rows that may be either.
+inline void JulgarDeAmbos(const std::vector<Linha>& linhas, const std::function<void()>& limpar,
+                          const std::function<QString(const QByteArray&, bool)>& ler,
+                          const std::function<QString()>& estado)
+{
+    std::vector<Linha> certas, livres;
+    for (const Linha& linha : linhas)
+        (linha.esperado.linha < 0 ? livres : certas).push_back(linha);
+    for (const bool deArquivo : {false, true}) {
+        SCOPED_TRACE(deArquivo ? "from a file" : "from a text");
+        QByteArray texto;
+        Julgar(
+            certas,
+            [&](const QByteArray& corpo) {
+                texto = corpo;
+                limpar();
+            },
+            [&] { return ler(texto, deArquivo); }, estado);
+        for (const Linha& linha : livres) {
+            SCOPED_TRACE(linha.caso);
+            try {
+                EXPECT_EQ(ler(linha.corpo, deArquivo), linha.esperado.lido);
+            } catch (const Erro&) {
+            }
+        }
     }
 }
 

@@ -15,12 +15,6 @@ constexpr const char* kNs = "http://www.portalfiscal.inf.br/cte";
 constexpr const char* kNsNFe = "http://www.portalfiscal.inf.br/nfe";
 constexpr const char* kMomento = "2024-03-15T10:31:00-03:00";
 
-QByteArray Entre(const QByteArray& texto, const QByteArray& abre, const QByteArray& fecha)
-{
-    const qsizetype inicio = texto.indexOf(abre) + abre.size();
-    return texto.sliced(inicio, texto.indexOf(fecha, inicio) - inicio);
-}
-
 QByteArray Prefixado(const QByteArray& xml, const QByteArray& prefixo)
 {
     return hostis::Prefixado(xml, prefixo, kNs);

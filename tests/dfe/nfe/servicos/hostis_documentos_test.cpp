@@ -18,12 +18,6 @@ constexpr const char* kNsCTe = "http://www.portalfiscal.inf.br/cte";
 constexpr const char* kMomento = "2024-03-15T10:31:00-03:00";
 constexpr const char* kOutraChave = "35240311222333000181650010000009991000009990";
 
-QByteArray Entre(const QByteArray& texto, const QByteArray& abre, const QByteArray& fecha)
-{
-    const qsizetype inicio = texto.indexOf(abre) + abre.size();
-    return texto.sliced(inicio, texto.indexOf(fecha, inicio) - inicio);
-}
-
 /// Every element of the family's namespace under the prefix, bound on the root, the signature keeping its own.
 QByteArray TodoPrefixado(const QByteArray& xml, const QByteArray& prefixo)
 {
@@ -50,13 +44,6 @@ QByteArray Protocolo(const QByteArray& chave, int cStat, const QByteArray& diges
     return R"(<protNFe versao="4.00">)" + InfProt(chave, cStat, digest) + "</protNFe>";
 }
 
-/// Rows whose refusal a text may give, or whose reading is exactly `lido`: what the schema does not have, but XML
-/// lets stand, need not be refused as long as it is not read.
-Esperado LidoOuRecusado(const QString& lido)
-{
-    return {.lido = lido, .linha = -1};
-}
-
 struct DocumentosHostis : TesteComSefaz {
     void SetUp() override
     {
@@ -70,34 +57,6 @@ struct DocumentosHostis : TesteComSefaz {
     }
 
     QByteArray Declarado(const QByteArray& xml) { return QByteArray(kDeclaracaoDoEnvelope) + "\n" + xml + "\n"; }
-
-    /// Runs each row through the text and through a file, as Julgar does, with the rows that may be either.
-    void JulgarDeAmbos(const std::vector<Linha>& linhas, const std::function<void()>& limpar,
-                       const std::function<QString(const QByteArray&, bool)>& ler,
-                       const std::function<QString()>& estado)
-    {
-        std::vector<Linha> certas, livres;
-        for (const Linha& linha : linhas)
-            (linha.esperado.linha < 0 ? livres : certas).push_back(linha);
-        for (const bool deArquivo : {false, true}) {
-            SCOPED_TRACE(deArquivo ? "from a file" : "from a text");
-            QByteArray texto;
-            Julgar(
-                certas,
-                [&](const QByteArray& corpo) {
-                    texto = corpo;
-                    limpar();
-                },
-                [&] { return ler(texto, deArquivo); }, estado);
-            for (const Linha& linha : livres) {
-                SCOPED_TRACE(linha.caso);
-                try {
-                    EXPECT_EQ(ler(linha.corpo, deArquivo), linha.esperado.lido);
-                } catch (const Erro&) {
-                }
-            }
-        }
-    }
 };
 
 QString DaNota(const NotaFiscal& nota)
