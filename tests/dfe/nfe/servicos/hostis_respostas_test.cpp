@@ -354,7 +354,7 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
         return RespostaSoap("nfeDistDFeInteresseResult", Distribuicao(documentos));
     };
     const QByteArray corpo = corpoCom(DocZip("resNFe_v1.01.xsd", resumo));
-    const QString lido = QString("%1|1|%2|7.5|Fornecedor A").arg(kUltNSU, chave);
+    const QString lido = QString("%1|1|%2|7.5|Fornecedor A|").arg(kUltNSU, chave);
     const QByteArray falso = DocZip("resNFe_v1.01.xsd", Resumo(kOutraChave), "000000000000040");
     const auto doResumo = [&](const QByteArray& de, const QByteArray& para) {
         return corpoCom(DocZip("resNFe_v1.01.xsd", Trocar(resumo, de, para)));
@@ -406,6 +406,31 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
                          processada({}, Protocolo(chave, 100, digest) + "\n" + Protocolo(chave, 101, digest)))),
          RecusaNa(2, "protNFe")},
     };
+    // A summary of an event and a processed event: each field at its place.
+    const QByteArray resumoDeEvento = "<resEvento xmlns=\"" + QByteArray(kNs) +
+                                      "\" versao=\"1.01\"><cOrgao>35</cOrgao>"
+                                      "<CNPJ>11444777000161</CNPJ>" +
+                                      Tag("chNFe", chave) + Tag("dhEvento", kMomento) +
+                                      "\n<tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento>"
+                                      "<xEvento>Cancelamento</xEvento>" +
+                                      Tag("dhRecbto", kMomento) + Tag("nProt", kProtocoloDoEvento) + "</resEvento>";
+    Valido(resumoDeEvento, "resEvento_v1.01");
+    const auto doEvento = [&](const QByteArray& de, const QByteArray& para) {
+        return corpoCom(DocZip("resEvento_v1.01.xsd", Trocar(resumoDeEvento, de, para)));
+    };
+    const QString eventoLido = QString("%1|1|%2|0||110111/%3").arg(kUltNSU, chave, kProtocoloDoEvento);
+    linhas.push_back(
+        {"a valid summary of an event", corpoCom(DocZip("resEvento_v1.01.xsd", resumoDeEvento)), Lido(eventoLido)});
+    linhas.push_back(
+        {"a summary of an event with two tpEvento",
+         doEvento("\n<tpEvento>110111</tpEvento>", "\n<tpEvento>110111</tpEvento><tpEvento>110110</tpEvento>"),
+         RecusaNa(2, "tpEvento")});
+    linhas.push_back({"<NPROT> before the event summary's nProt", doEvento("<nProt>", "\n<NPROT>1</NPROT><nProt>"),
+                      RecusaNa(3, "NPROT")});
+    linhas.push_back(
+        {"a protocol number in CDATA of the event's name",
+         doEvento("Cancelamento</xEvento>", "Cancelamento<![CDATA[</xEvento><nProt>1</nProt>]]></xEvento>"),
+         Lido(eventoLido)});
     for (Linha& linha : LinhasDaCodificacao(corpo, "Documento localizado"))
         linhas.push_back(std::move(linha));
     TRetDistDFeInt& retorno = servicos.DistribuicaoDFe.retDistDFeInt;
@@ -417,14 +442,19 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
         },
         [&] {
             componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "40");
-            const TresNFe vazio;
-            const TresNFe& r = retorno.docZip.empty() ? vazio : retorno.docZip[0].resNFe;
-            return QString("%1|%2|%3|%4|%5")
+            if (retorno.docZip.empty())
+                return QString("%1|0").arg(retorno.ultNSU);
+            const TdocZip& d = retorno.docZip[0];
+            const QString evento = d.schema == schresEvento ? d.resEvento.CodigoDoEvento + '/' + d.resEvento.nProt
+                                   : d.schema == schprocEventoNFe
+                                       ? d.procEvento.TipoEvento() + '/' + d.procEvento.RetinfEvento.nProt
+                                       : QString();
+            return QString("%1|%2|%3|%4|%5|%6")
                 .arg(retorno.ultNSU)
                 .arg(retorno.docZip.size())
-                .arg(r.chNFe)
-                .arg(r.vNF.ToDouble())
-                .arg(r.xNome);
+                .arg(d.schema == schresEvento ? d.resEvento.chNFe : d.resNFe.chNFe)
+                .arg(d.resNFe.vNF.ToDouble())
+                .arg(d.resNFe.xNome, evento);
         },
         [&] { return Guardado() + QString("|%1|%2").arg(retorno.ultNSU).arg(retorno.docZip.size()); });
 }
