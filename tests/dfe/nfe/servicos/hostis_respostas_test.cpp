@@ -185,6 +185,57 @@ TEST_F(RespostasHostis, TheConsultationOfANote)
         [&] { return Guardado() + QString("|%1|%2").arg(nota->NFe.procNFe.cStat).arg(nota->NFe.procNFe.nProt); });
 }
 
+// A cancelled note's answer carries the cancellation, a processed event whose registration is read at its place.
+TEST_F(RespostasHostis, TheConsultationOfACancelledNote)
+{
+    componente.NotasFiscais.Clear();
+    NotaFiscal& autorizada = Autorizada();
+    const QByteArray daNota = autorizada.NumID().toUtf8();
+    const QByteArray digestDaNota = autorizada.NFe.signature.DigestValue.toUtf8();
+    ResponderConsulta(autorizada, 100);
+    ResponderEventos(RetEvento(QString(daNota), 135, "110111"));
+    ASSERT_TRUE(componente.Cancelamento(kJustificativa));
+    const QByteArray evento = componente.EventoNFe.Evento[0].RetInfEvento.XML;
+    ASSERT_TRUE(evento.startsWith("<procEventoNFe")) << evento.left(80).toStdString();
+    const QByteArray registro = "<retEvento" + Entre(evento, "<retEvento", "</retEvento>") + "</retEvento>";
+    const QByteArray cabeca = "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + Tag("chNFe", daNota);
+    const auto resposta = [&](const QByteArray& oEvento) {
+        return RespostaSoap(
+            "nfeConsultaNF2Result",
+            Raiz("retConsSitNFe", 101, {}, cabeca + Protocolo(daNota, 100, digestDaNota) + "\n" + oEvento));
+    };
+    const auto noRegistro = [&](const QByteArray& de, const QByteArray& para) {
+        return resposta(Trocar(evento, registro, Trocar(registro, de, para)));
+    };
+    const QString lido = QString("101|%1|100|1").arg(kProtocoloDoEvento);
+    const std::vector<Linha> linhas{
+        {"a valid answer with the cancellation", resposta(evento), Lido(lido)},
+        {"a status in an instruction of the registration", noRegistro("<cStat>", "<?x <cStat>573</cStat>?><cStat>"),
+         Lido(lido)},
+        {"a registration of another key", noRegistro(Tag("chNFe", daNota), Tag("chNFe", kOutraChave)),
+         RecusaNa(2, kOutraChave)},
+        {"two cStat in the registration", noRegistro("<xMotivo>", "<cStat>573</cStat><xMotivo>"), RecusaNa(2, "cStat")},
+        {"<CSTAT> in the registration", noRegistro("<cStat>", "<CSTAT>573</CSTAT><cStat>"), RecusaNa(2, "CSTAT")},
+        {"a signature inside the registration holding a status",
+         noRegistro("<cStat>", Assinatura("<cStat>573</cStat>") + "<cStat>"), RecusaNa(2, "Signature")},
+        {"two tpEvento in the registration", noRegistro("<nSeqEvento>", "<tpEvento>110110</tpEvento><nSeqEvento>"),
+         RecusaNa(2, "tpEvento")},
+    };
+    Julgar(
+        linhas, Resposta(),
+        [&] {
+            servicos.Consulta.SetNFeChave(QString(daNota));
+            servicos.Consulta.Executar();
+            const TNFeConsulta& c = servicos.Consulta;
+            return QString("%1|%2|%3|%4")
+                .arg(c.cStat)
+                .arg(c.Protocolo)
+                .arg(c.protNFe.cStat)
+                .arg(c.procEventoNFe.size());
+        },
+        [&] { return Guardado() + QString("|%1").arg(autorizada.NFe.procNFe.cStat); });
+}
+
 TEST_F(RespostasHostis, TheReceiptOfABatch)
 {
     const QByteArray recebido = Raiz("retEnviNFe", 103, {},
