@@ -3,9 +3,11 @@
 // keeps (its list, its files, its NSU) as it was. The rows come from XML's rules and the published schemas.
 #pragma once
 
+#include "base/arquivos.h"
 #include "base/erro.h"
 #include "support/fixtures.h"
 
+#include <QDirIterator>
 #include <QRegularExpression>
 
 #include <functional>
@@ -121,6 +123,57 @@ inline QByteArray Prefixado(const QByteArray& xml, const QByteArray& prefixo, co
                                     .toUtf8()
                                     .replace(declaracao, "xmlns:" + prefixo + "=\"" + ns + "\"");
     return xml.first(inicio) + elemento + xml.sliced(fim);
+}
+
+/// A family's protocol, its fields in the schema's order: `letras` name it ("NFe" makes protNFe and chNFe), and `id`
+/// is its infProt's Id, or none when empty.
+struct Protocolos {
+    QByteArray letras, versao, id, nProt;
+
+    QByteArray Inf(const QByteArray& chave, int cStat, const QByteArray& digest) const
+    {
+        return "<infProt" + (id.isEmpty() ? QByteArray() : " Id=\"" + id + "\"") +
+               "><tpAmb>2</tpAmb><verAplic>SP_1</verAplic><ch" + letras + '>' + chave + "</ch" + letras +
+               "><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><nProt>" + nProt + "</nProt><digVal>" + digest +
+               "</digVal><cStat>" + QByteArray::number(cStat) + "</cStat><xMotivo>Uso " + QByteArray::number(cStat) +
+               "</xMotivo></infProt>";
+    }
+
+    QByteArray Prot(const QByteArray& chave, int cStat, const QByteArray& digest) const
+    {
+        return "<prot" + letras + " versao=\"" + versao + "\">" + Inf(chave, cStat, digest) + "</prot" + letras + '>';
+    }
+};
+
+/// Every file below the folder, relative to it, with the hash of its bytes.
+inline QString Guardado(const QString& pasta)
+{
+    QStringList arquivos;
+    for (QDirIterator arquivo(pasta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); arquivo.hasNext();) {
+        const QString caminho = arquivo.next();
+        arquivos << QDir(pasta).relativeFilePath(caminho) + '=' + QString::number(qHash(LerArquivo(caminho)));
+    }
+    arquivos.sort();
+    return arquivos.join(';');
+}
+
+/// The files below the folder that hold `trecho`.
+inline QString OsQueTem(const QString& pasta, const QByteArray& trecho)
+{
+    QStringList arquivos;
+    for (QDirIterator arquivo(pasta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); arquivo.hasNext();) {
+        const QString caminho = arquivo.next();
+        if (LerArquivo(caminho).contains(trecho))
+            arquivos << QDir(pasta).relativeFilePath(caminho);
+    }
+    arquivos.sort();
+    return arquivos.join(';');
+}
+
+inline void ApagarTudo(const QString& pasta)
+{
+    for (QDirIterator arquivo(pasta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); arquivo.hasNext();)
+        ApagarArquivo(arquivo.next());
 }
 
 inline constexpr const char* kDeclaracaoDoEnvelope = R"(<?xml version="1.0" encoding="utf-8"?>)";

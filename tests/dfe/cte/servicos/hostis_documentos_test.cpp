@@ -17,17 +17,7 @@ constexpr const char* kNs = "http://www.portalfiscal.inf.br/cte";
 constexpr const char* kNsNFe = "http://www.portalfiscal.inf.br/nfe";
 constexpr const char* kMomento = "2024-03-15T10:31:00-03:00";
 
-QByteArray InfProt(const QByteArray& chave, int cStat, const QByteArray& digest)
-{
-    return R"(<infProt Id="CTe135240000000001"><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>)" + Tag("chCTe", chave) +
-           Tag("dhRecbto", kMomento) + Tag("nProt", kProtocoloCTe) + Tag("digVal", digest) +
-           Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Uso %1").arg(cStat)) + "</infProt>";
-}
-
-QByteArray Protocolo(const QByteArray& chave, int cStat, const QByteArray& digest)
-{
-    return R"(<protCTe versao="3.00">)" + InfProt(chave, cStat, digest) + "</protCTe>";
-}
+const Protocolos kProtocolos{"CTe", "3.00", "CTe135240000000001", kProtocoloCTe};
 
 using DocumentosHostis = TesteComSefazCTe;
 
@@ -56,7 +46,7 @@ TEST_F(DocumentosHostis, AProcessedCTeOS)
     const QString vTPrest = QString::number(os.CTe.vPrest.vTPrest.ToDouble());
     const QString vRec = QString::number(os.CTe.vPrest.vRec.ToDouble());
     componente.Conhecimentos.Clear();
-    const QByteArray prot = Protocolo(chave, 100, digest);
+    const QByteArray prot = kProtocolos.Prot(chave, 100, digest);
     const auto processado = [&](const QByteArray& cte, const QByteArray& protocolos) {
         return QByteArray(kDeclaracaoDoEnvelope) + "\n<cteOSProc versao=\"3.00\" xmlns=\"" + kNs + "\">\n" + cte +
                "\n" + protocolos + "\n</cteOSProc>\n";
@@ -64,7 +54,7 @@ TEST_F(DocumentosHostis, AProcessedCTeOS)
     const QByteArray base = processado(elemento, prot);
     EXPECT_TRUE(XmllintAceita(base, Schema("procCTeOS_v3.00")));
     const QByteArray chaveOutra = QByteArray(chave).replace(25, 9, "000000999");
-    const QByteArray deOutra = Protocolo(chaveOutra, 100, digest);
+    const QByteArray deOutra = kProtocolos.Prot(chaveOutra, 100, digest);
     const QByteArray abre = elemento.first(elemento.indexOf('>') + 1);
     const QByteArray vPrest = "<vPrest>" + Entre(elemento, "<vPrest>", "</vPrest>") + "</vPrest>";
     const int linhaDoCTe = 3, linhaDoProtocolo = 4;
@@ -76,7 +66,8 @@ TEST_F(DocumentosHostis, AProcessedCTeOS)
         {"a status in an instruction of the protocol",
          processado(elemento, Trocar(prot, "<cStat>", "<?x <cStat>101</cStat>?><cStat>")), Lido(lido)},
         {"a protocol in CDATA of the protocol's reason",
-         processado(elemento, Trocar(prot, "Uso 100", "Uso 100<![CDATA[" + Protocolo(chave, 101, digest) + "]]>")),
+         processado(elemento,
+                    Trocar(prot, "Uso 100", "Uso 100<![CDATA[" + kProtocolos.Prot(chave, 101, digest) + "]]>")),
          LidoOuRecusado(lido)},
         {"the protocol under a prefix that it declares",
          processado(elemento, QByteArray(prot)
@@ -97,10 +88,11 @@ TEST_F(DocumentosHostis, AProcessedCTeOS)
                     deOutra),
          RecusaNa(linhaDoProtocolo, chaveOutra)},
         {"two protocols of the key, authorised and cancelled",
-         processado(elemento, prot + "\n" + Protocolo(chave, 101, digest)), RecusaNa(linhaDoProtocolo + 1, "protCTe")},
+         processado(elemento, prot + "\n" + kProtocolos.Prot(chave, 101, digest)),
+         RecusaNa(linhaDoProtocolo + 1, "protCTe")},
         {"two infProt, denied and then authorised",
-         processado(elemento, "<protCTe versao=\"3.00\">" + InfProt(chave, 301, digest) + "\n" +
-                                  InfProt(chave, 100, digest) + "</protCTe>"),
+         processado(elemento, "<protCTe versao=\"3.00\">" + kProtocolos.Inf(chave, 301, digest) + "\n" +
+                                  kProtocolos.Inf(chave, 100, digest) + "</protCTe>"),
          RecusaNa(linhaDoProtocolo + 1, "infProt")},
         {"a CT-e OS without vPrest", processado(Trocar(elemento, vPrest, ""), prot), RecusaNa(linhaDoCTe, "vPrest")},
     };

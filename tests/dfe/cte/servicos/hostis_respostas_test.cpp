@@ -29,17 +29,7 @@ QByteArray Raiz(const QByteArray& raiz, int cStat, const QByteArray& meio, const
            '>';
 }
 
-QByteArray InfProt(const QByteArray& chave, int cStat, const QByteArray& digest)
-{
-    return R"(<infProt Id="CTe135240000000001"><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>)" + Tag("chCTe", chave) +
-           Tag("dhRecbto", kMomento) + Tag("nProt", kProtocoloCTe) + Tag("digVal", digest) +
-           Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Uso %1").arg(cStat)) + "</infProt>";
-}
-
-QByteArray Protocolo(const QByteArray& chave, int cStat, const QByteArray& digest)
-{
-    return R"(<protCTe versao="3.00">)" + InfProt(chave, cStat, digest) + "</protCTe>";
-}
+const Protocolos kProtocolos{"CTe", "3.00", "CTe135240000000001", kProtocoloCTe};
 
 struct RespostasHostis : TesteComSefazCTe {
     void SetUp() override
@@ -69,32 +59,6 @@ struct RespostasHostis : TesteComSefazCTe {
         ASSERT_TRUE(XmllintAceita(resposta, Schema(schema)));
     }
 
-    /// Every file in the program's folder with its bytes.
-    QString Guardado() const
-    {
-        QString tudo;
-        for (const QString& nome : Arquivos())
-            tudo += nome + '=' + QString::number(qHash(LerArquivo(pasta.Caminho(nome)))) + ';';
-        return tudo;
-    }
-
-    /// The files that hold a protocol: sending stores the signed CT-e before it is sent.
-    QString Autorizacoes() const
-    {
-        QStringList nomes;
-        for (const QString& nome : Arquivos()) {
-            if (LerArquivo(pasta.Caminho(nome)).contains("protCTe"))
-                nomes << nome;
-        }
-        return nomes.join(';');
-    }
-
-    void ApagarTudo()
-    {
-        for (const QString& nome : Arquivos())
-            ApagarArquivo(pasta.Caminho(nome));
-    }
-
     /// The signed CT-e element of the list.
     QByteArray ElementoCTe()
     {
@@ -119,12 +83,12 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
             const auto& s = servicos.StatusServico;
             return QString("%1|%2|%3|%4").arg(s.cStat).arg(s.verAplic, s.xMotivo).arg(s.TMed);
         },
-        [&] { return Guardado(); });
+        [&] { return Guardado(pasta.Caminho()); });
 }
 
 TEST_F(RespostasHostis, TheConsultationOfACTe)
 {
-    const QByteArray prot = Protocolo(chave, 100, digest);
+    const QByteArray prot = kProtocolos.Prot(chave, 100, digest);
     const QByteArray resposta = Raiz("retConsSitCTe", 100, {}, "<cUF>35</cUF>\n" + prot);
     const QByteArray cancelada = Raiz("retConsSitCTe", 101, {}, "<cUF>35</cUF>");
     Valido(resposta, "retConsSitCTe_v3.00");
@@ -132,7 +96,7 @@ TEST_F(RespostasHostis, TheConsultationOfACTe)
     const QByteArray deCancelada = RespostaSoap("cteConsultaCTResult", cancelada);
     const QString lido = QString("100|%1|100|%2").arg(kProtocoloCTe, chave);
     const QString cancelado = "101||0|";
-    const QByteArray infProt = InfProt(chave, 100, digest);
+    const QByteArray infProt = kProtocolos.Inf(chave, 100, digest);
 
     std::vector<Linha> linhas{
         {"a valid answer", corpo, Lido(lido)},
@@ -148,8 +112,8 @@ TEST_F(RespostasHostis, TheConsultationOfACTe)
                 "</infProt>" + Assinatura("<SignatureValue>AA==</SignatureValue>") + "</protCTe>"),
          Lido(lido)},
         RecusadaEm("a second protocol of the CT-e's key, cancelled", corpo, "</retConsSitCTe>",
-                   Protocolo(chave, 101, digest), "protCTe"),
-        RecusadaEm("a second infProt, cancelled", corpo, "</protCTe>", InfProt(chave, 101, digest), "infProt"),
+                   kProtocolos.Prot(chave, 101, digest), "protCTe"),
+        RecusadaEm("a second infProt, cancelled", corpo, "</protCTe>", kProtocolos.Inf(chave, 101, digest), "infProt"),
         RecusadaEm("<CSTAT> before the protocol's cStat", corpo, "<cStat>100</cStat><xMotivo>Uso", "<CSTAT>101</CSTAT>",
                    "CSTAT"),
         RecusadaEm("a number of another namespace before nProt", corpo, "<nProt>",
@@ -161,7 +125,8 @@ TEST_F(RespostasHostis, TheConsultationOfACTe)
     };
     {
         const auto [texto, linha] = NumaLinha(corpo, "<protCTe", "");
-        linhas.push_back({"the protocol of another key", Trocar(texto, infProt, InfProt(outraChave, 100, digest)),
+        linhas.push_back({"the protocol of another key",
+                          Trocar(texto, infProt, kProtocolos.Inf(outraChave, 100, digest)),
                           RecusaNa(linha, outraChave)});
         linhas.push_back({"a protocol without infProt", Trocar(texto, infProt, ""), RecusaNa(linha, "infProt")});
         linhas.push_back({"an infProt without its Id",
@@ -185,7 +150,7 @@ TEST_F(RespostasHostis, TheConsultationOfACTe)
             return QString("%1|%2|%3|%4").arg(c.cStat).arg(c.Protocolo).arg(c.protCTe.cStat).arg(c.protCTe.chCTe);
         },
         [&] {
-            return Guardado() +
+            return Guardado(pasta.Caminho()) +
                    QString("|%1|%2").arg(conhecimento->CTe.procCTe.cStat).arg(conhecimento->CTe.procCTe.nProt);
         });
 }
@@ -199,12 +164,12 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
                                 Tag("nRec", kReciboCTe) + Tag("dhRecbto", kMomento) +
                                 "<tMed>1</tMed></infRec></retEnviCte>";
     Valido(recebido, "retEnviCTe_v3.00");
-    const QByteArray prot = Protocolo(chave, 100, "DIGEST");
+    const QByteArray prot = kProtocolos.Prot(chave, 100, "DIGEST");
     const QByteArray resposta = Raiz("retConsReciCTe", 104, Tag("nRec", kReciboCTe), "<cUF>35</cUF>\n" + prot);
     Valido(QByteArray(resposta).replace("DIGEST", digest), "retConsReciCTe_v3.00");
     const QByteArray corpo = RespostaSoap("cteRetRecepcaoResult", resposta);
     const QString lido = QString("100|%1|1").arg(kProtocoloCTe);
-    const QByteArray negado = Protocolo(chave, 301, "DIGEST");
+    const QByteArray negado = kProtocolos.Prot(chave, 301, "DIGEST");
 
     std::vector<Linha> linhas{
         {"a valid answer", corpo, Lido(lido)},
@@ -213,7 +178,7 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
         LidaCom("a denial in a comment", corpo, "<protCTe", "<!-- " + negado + " -->", lido),
         {"every element under a prefix of the CT-e's namespace", Prefixado(corpo, "c"), Lido(lido)},
         RecusadaEm("a second protocol of the CT-e's key, denied", corpo, "</retConsReciCTe>", negado, "protCTe"),
-        RecusadaEm("a second infProt, denied", corpo, "</protCTe>", InfProt(chave, 301, "DIGEST"), "infProt"),
+        RecusadaEm("a second infProt, denied", corpo, "</protCTe>", kProtocolos.Inf(chave, 301, "DIGEST"), "infProt"),
         RecusadaEm("<CSTAT> before the protocol's cStat", corpo, "<cStat>100</cStat><xMotivo>Uso", "<CSTAT>301</CSTAT>",
                    "CSTAT"),
         RecusadaEm("a status of another namespace in the protocol", corpo, "<cStat>100</cStat><xMotivo>Uso",
@@ -229,7 +194,7 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
         [&](const QByteArray& corpoDaLinha) {
             componente.Conhecimentos.Clear();
             conhecimento = &Adicionar();
-            ApagarTudo();
+            ApagarTudo(pasta.Caminho());
             ReceberLote();
             sefaz.ResponderCom([this, corpoDaLinha](const PedidoHttp&) {
                 return RespostaRoteirizada{
@@ -245,7 +210,7 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
                 .arg(conhecimento->Confirmado());
         },
         [&] {
-            return Autorizacoes() +
+            return OsQueTem(pasta.Caminho(), "<prot") +
                    QString("|%1|%2").arg(conhecimento->CTe.procCTe.cStat).arg(conhecimento->Confirmado());
         });
 }
@@ -311,7 +276,7 @@ TEST_F(RespostasHostis, TheAnswerToAnEvent)
             const TRetInfEvento& r = lote.at(0).RetInfEvento;
             return QString("%1|%2|%3|%4").arg(r.cStat).arg(r.nProt, ParaCodigo(r.tpEvento)).arg(r.nSeqEvento);
         },
-        [&] { return Guardado() + QString("|%1").arg(lote.at(0).RetInfEvento.cStat); });
+        [&] { return Guardado(pasta.Caminho()) + QString("|%1").arg(lote.at(0).RetInfEvento.cStat); });
 }
 
 constexpr const char* kUltNSU = "000000000000041";
@@ -334,7 +299,7 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
 {
     // The processed CT-e on lines of its own: cteProc, CTe and protCTe.
     const QByteArray elemento = ElementoCTe();
-    const QByteArray prot = Protocolo(chave, 100, digest);
+    const QByteArray prot = kProtocolos.Prot(chave, 100, digest);
     const auto processado = [&](const QByteArray& cte, const QByteArray& protocolos) {
         return "<cteProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"3.00\">\n" + cte + "\n" + protocolos +
                "\n</cteProc>";
@@ -352,8 +317,8 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
     const QString xNome = conhecimento->CTe.emit.xNome;
     const QString lido = QString("%1|1|%2|%3|").arg(kUltNSU, chave, xNome);
     const QByteArray falso =
-        DocZip("procCTe_v3.00.xsd", processado(elemento, Protocolo(chave, 101, digest)), "000000000000040");
-    const QByteArray deOutra = Protocolo(outraChave, 100, digest);
+        DocZip("procCTe_v3.00.xsd", processado(elemento, kProtocolos.Prot(chave, 101, digest)), "000000000000040");
+    const QByteArray deOutra = kProtocolos.Prot(outraChave, 100, digest);
     const QByteArray vPrest = "<vPrest>" + Entre(elemento, "<vPrest>", "</vPrest>") + "</vPrest>";
     const QByteArray abreCTe = "<CTe xmlns=\"" + QByteArray(kNs) + "\">";
     const QByteArray evento =
@@ -405,7 +370,8 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
                                     deOutra))),
          RecusaNa(3, outraChave)},
         {"a processed CT-e with two protocols of its key, authorised and cancelled",
-         corpoCom(DocZip("procCTe_v3.00.xsd", processado(elemento, prot + "\n" + Protocolo(chave, 101, digest)))),
+         corpoCom(
+             DocZip("procCTe_v3.00.xsd", processado(elemento, prot + "\n" + kProtocolos.Prot(chave, 101, digest)))),
          RecusaNa(4, "protCTe")},
         {"two vPrest in the CT-e", doCTe(vPrest, vPrest + "\n" + vPrest), RecusaNa(3, "vPrest")},
         {"a signature inside emit holding an issuer",
@@ -425,7 +391,7 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
         RecusadaEm("two ultNSU", corpo, "<maxNSU>", "<ultNSU>000000000000099</ultNSU>", "ultNSU"),
         RecusadaEm("a docZip of another namespace", corpo, "<docZip",
                    "<docZip xmlns=\"urn:outro\" NSU=\"000000000000040\" schema=\"procCTe_v3.00.xsd\">" +
-                       Compactado(processado(elemento, Protocolo(chave, 101, digest))) + "</docZip>",
+                       Compactado(processado(elemento, kProtocolos.Prot(chave, 101, digest))) + "</docZip>",
                    "docZip"),
     };
     for (Linha& linha : LinhasDaCodificacao(corpo, "Documento localizado"))
@@ -451,7 +417,7 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
                 .arg(d.resCTe.chCTe.isEmpty() ? d.procEvento.chCTe : d.resCTe.chCTe, d.resCTe.xNome, doEvento);
         },
         [&] {
-            return Guardado() +
+            return Guardado(pasta.Caminho()) +
                    QString("|%1|%2").arg(componente.RetDistDFeInt.ultNSU).arg(componente.RetDistDFeInt.docZip.size());
         });
 }

@@ -32,17 +32,7 @@ QByteArray TodoPrefixado(const QByteArray& xml, const QByteArray& prefixo)
            xml.sliced(inicio, fim - inicio) + prefixar(xml.sliced(fim));
 }
 
-QByteArray InfProt(const QByteArray& chave, int cStat, const QByteArray& digest)
-{
-    return R"(<infProt Id="ID135240000000001"><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>)" + Tag("chNFe", chave) +
-           Tag("dhRecbto", kMomento) + Tag("nProt", kProtocolo) + Tag("digVal", digest) +
-           Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Uso %1").arg(cStat)) + "</infProt>";
-}
-
-QByteArray Protocolo(const QByteArray& chave, int cStat, const QByteArray& digest)
-{
-    return R"(<protNFe versao="4.00">)" + InfProt(chave, cStat, digest) + "</protNFe>";
-}
+const Protocolos kProtocolos{"NFe", "4.00", "ID135240000000001", kProtocolo};
 
 struct DocumentosHostis : TesteComSefaz {
     void SetUp() override
@@ -83,7 +73,7 @@ TEST_F(DocumentosHostis, AProcessedNFCe)
     const QByteArray chave = Entre(elemento, "Id=\"NFe", "\"");
     const QByteArray digest = Entre(elemento, "<DigestValue>", "<");
     componente.NotasFiscais.Clear();
-    const QByteArray prot = Protocolo(chave, 100, digest);
+    const QByteArray prot = kProtocolos.Prot(chave, 100, digest);
     const auto processada = [&](const QByteArray& nfe, const QByteArray& protocolos) {
         return Declarado("<nfeProc versao=\"4.00\" xmlns=\"" + QByteArray(kNs) + "\">\n" + nfe + "\n" + protocolos +
                          "\n</nfeProc>");
@@ -119,25 +109,26 @@ TEST_F(DocumentosHostis, AProcessedNFCe)
          Lido(lido)},
         {"every element of the note under a prefix of its namespace", TodoPrefixado(base, "n"), Lido(lido)},
         {"the signature under the ds: prefix", processada(AssinaturaPrefixada(elemento), prot), Lido(lido)},
-        {"a protocol of another key, after the note", processada(elemento, Protocolo(kOutraChave, 100, digest)),
+        {"a protocol of another key, after the note", processada(elemento, kProtocolos.Prot(kOutraChave, 100, digest)),
          RecusaNa(linhaDoProtocolo, kOutraChave)},
         {"a protocol of another key, before the note",
          Declarado("<nfeProc versao=\"4.00\" xmlns=\"" + QByteArray(kNs) + "\">\n" +
-                   Protocolo(kOutraChave, 100, digest) + "\n" + elemento + "\n</nfeProc>"),
+                   kProtocolos.Prot(kOutraChave, 100, digest) + "\n" + elemento + "\n</nfeProc>"),
          RecusaNa(3, kOutraChave)},
         {"an Id on NFe and the protocol of that other key",
          processada(Trocar(elemento, abreNFe, "<NFe Id=\"NFe" + QByteArray(kOutraChave) + "\" xmlns=\"" + kNs + "\">"),
-                    Protocolo(kOutraChave, 100, digest)),
+                    kProtocolos.Prot(kOutraChave, 100, digest)),
          RecusaNa(linhaDoProtocolo, kOutraChave)},
         {"the key's letters in an attribute of the wrapper",
          Trocar(base, "<nfeProc versao=\"4.00\"",
                 "<nfeProc x=\"infNFe Id='NFe" + QByteArray(kOutraChave) + "'\" versao=\"4.00\""),
          LidoOuRecusado(lido)},
         {"two protocols of the note's key, authorised and cancelled",
-         processada(elemento, prot + "\n" + Protocolo(chave, 101, digest)), RecusaNa(linhaDoProtocolo + 1, "protNFe")},
+         processada(elemento, prot + "\n" + kProtocolos.Prot(chave, 101, digest)),
+         RecusaNa(linhaDoProtocolo + 1, "protNFe")},
         {"two infProt, denied and then authorised",
-         processada(elemento, "<protNFe versao=\"4.00\">" + InfProt(chave, 110, digest) + "\n" +
-                                  InfProt(chave, 100, digest) + "</protNFe>"),
+         processada(elemento, "<protNFe versao=\"4.00\">" + kProtocolos.Inf(chave, 110, digest) + "\n" +
+                                  kProtocolos.Inf(chave, 100, digest) + "</protNFe>"),
          RecusaNa(linhaDoProtocolo + 1, "infProt")},
         {"a note without total", naNota("<total>" + Entre(elemento, "<total>", "</total>") + "</total>", ""),
          RecusaNa(linhaDaNota, "total")},

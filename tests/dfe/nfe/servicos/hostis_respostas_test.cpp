@@ -24,17 +24,7 @@ QByteArray Prefixado(const QByteArray& xml, const QByteArray& prefixo)
     return hostis::Prefixado(xml, prefixo, kNs);
 }
 
-QByteArray InfProt(const QByteArray& chave, int cStat, const QByteArray& digest)
-{
-    return R"(<infProt Id="ID135240000000001"><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>)" + Tag("chNFe", chave) +
-           Tag("dhRecbto", kMomento) + Tag("nProt", kProtocolo) + Tag("digVal", digest) +
-           Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Uso %1").arg(cStat)) + "</infProt>";
-}
-
-QByteArray Protocolo(const QByteArray& chave, int cStat, const QByteArray& digest)
-{
-    return R"(<protNFe versao="4.00">)" + InfProt(chave, cStat, digest) + "</protNFe>";
-}
+const Protocolos kProtocolos{"NFe", "4.00", "ID135240000000001", kProtocolo};
 
 /// An answer's root of layout 4.00 with its common fields in the schema's order; `meio` goes after the version of
 /// the application and `fim` after the state.
@@ -66,26 +56,6 @@ struct RespostasHostis : TesteComSefaz {
         ASSERT_TRUE(XmllintAceita(resposta, Schema(schema)));
     }
 
-    /// Every file in the program's folder with its bytes.
-    QString Guardado() const
-    {
-        QString tudo;
-        for (const QString& nome : Arquivos())
-            tudo += nome + '=' + QString::number(qHash(LerArquivo(pasta.Caminho(nome)))) + ';';
-        return tudo;
-    }
-
-    /// The files that hold a protocol: sending stores the signed note before it is sent.
-    QString Autorizacoes() const
-    {
-        QStringList nomes;
-        for (const QString& nome : Arquivos()) {
-            if (LerArquivo(pasta.Caminho(nome)).contains("protNFe"))
-                nomes << nome;
-        }
-        return nomes.join(';');
-    }
-
     std::function<void(const QByteArray&)> Resposta()
     {
         return [this](const QByteArray& corpo) { sefaz.Responder(corpo); };
@@ -108,14 +78,14 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
             const auto& s = servicos.StatusServico;
             return QString("%1|%2|%3|%4").arg(s.cStat).arg(s.verAplic, s.xMotivo).arg(s.TMed);
         },
-        [&] { return Guardado(); });
+        [&] { return Guardado(pasta.Caminho()); });
 }
 
 // The issue's example: a cancelled note's answer whose application version holds an authorisation.
 TEST_F(RespostasHostis, TheConsultationOfANote)
 {
     const QByteArray cabeca = "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + Tag("chNFe", chave);
-    const QByteArray prot = Protocolo(chave, 100, digest);
+    const QByteArray prot = kProtocolos.Prot(chave, 100, digest);
     const QByteArray resposta = Raiz("retConsSitNFe", 100, {}, cabeca + prot);
     const QByteArray cancelada = Raiz("retConsSitNFe", 101, {}, cabeca);
     Valido(resposta, "retConsSitNFe_v4.00");
@@ -124,8 +94,8 @@ TEST_F(RespostasHostis, TheConsultationOfANote)
     const QByteArray deCancelada = RespostaSoap("nfeConsultaNF2Result", "\n" + cancelada);
     const QString lido = QString("100|%1|100|%2").arg(kProtocolo, chave);
     const QString cancelado = "101||0|";
-    const QByteArray infProt = InfProt(chave, 100, digest);
-    const QByteArray segundo = "<protNFe versao=\"4.00\">" + InfProt(chave, 101, digest) + "</protNFe>";
+    const QByteArray infProt = kProtocolos.Inf(chave, 100, digest);
+    const QByteArray segundo = "<protNFe versao=\"4.00\">" + kProtocolos.Inf(chave, 101, digest) + "</protNFe>";
 
     std::vector<Linha> linhas{
         {"a valid answer", corpo, Lido(lido)},
@@ -146,7 +116,7 @@ TEST_F(RespostasHostis, TheConsultationOfANote)
                 "</infProt>" + Assinatura("<SignatureValue>AA==</SignatureValue>") + "</protNFe>"),
          Lido(lido)},
         RecusadaEm("a second protocol of the note's key, cancelled", corpo, "</retConsSitNFe>", segundo, "protNFe"),
-        RecusadaEm("a second infProt, cancelled", corpo, "</protNFe>", InfProt(chave, 101, digest), "infProt"),
+        RecusadaEm("a second infProt, cancelled", corpo, "</protNFe>", kProtocolos.Inf(chave, 101, digest), "infProt"),
         RecusadaEm("<CSTAT> before the protocol's cStat", corpo, "<cStat>100</cStat><xMotivo>Uso", "<CSTAT>101</CSTAT>",
                    "CSTAT"),
         RecusadaEm("<ChNFe> after the answer's chNFe", corpo, "<protNFe",
@@ -158,7 +128,8 @@ TEST_F(RespostasHostis, TheConsultationOfANote)
     };
     {
         const auto [texto, linha] = NumaLinha(corpo, "<protNFe", "");
-        linhas.push_back({"the protocol of another key", Trocar(texto, infProt, InfProt(kOutraChave, 100, digest)),
+        linhas.push_back({"the protocol of another key",
+                          Trocar(texto, infProt, kProtocolos.Inf(kOutraChave, 100, digest)),
                           RecusaNa(linha, kOutraChave)});
         linhas.push_back({"a protocol without infProt", Trocar(texto, infProt, ""), RecusaNa(linha, "infProt")});
         linhas.push_back(
@@ -182,7 +153,10 @@ TEST_F(RespostasHostis, TheConsultationOfANote)
             const TNFeConsulta& c = servicos.Consulta;
             return QString("%1|%2|%3|%4").arg(c.cStat).arg(c.Protocolo).arg(c.protNFe.cStat).arg(c.protNFe.chNFe);
         },
-        [&] { return Guardado() + QString("|%1|%2").arg(nota->NFe.procNFe.cStat).arg(nota->NFe.procNFe.nProt); });
+        [&] {
+            return Guardado(pasta.Caminho()) +
+                   QString("|%1|%2").arg(nota->NFe.procNFe.cStat).arg(nota->NFe.procNFe.nProt);
+        });
 }
 
 // A cancelled note's answer carries the cancellation, a processed event whose registration is read at its place.
@@ -202,7 +176,7 @@ TEST_F(RespostasHostis, TheConsultationOfACancelledNote)
     const auto resposta = [&](const QByteArray& oEvento) {
         return RespostaSoap(
             "nfeConsultaNF2Result",
-            Raiz("retConsSitNFe", 101, {}, cabeca + Protocolo(daNota, 100, digestDaNota) + "\n" + oEvento));
+            Raiz("retConsSitNFe", 101, {}, cabeca + kProtocolos.Prot(daNota, 100, digestDaNota) + "\n" + oEvento));
     };
     const auto noRegistro = [&](const QByteArray& de, const QByteArray& para) {
         return resposta(Trocar(evento, registro, Trocar(registro, de, para)));
@@ -233,7 +207,7 @@ TEST_F(RespostasHostis, TheConsultationOfACancelledNote)
                 .arg(c.protNFe.cStat)
                 .arg(c.procEventoNFe.size());
         },
-        [&] { return Guardado() + QString("|%1").arg(autorizada.NFe.procNFe.cStat); });
+        [&] { return Guardado(pasta.Caminho()) + QString("|%1").arg(autorizada.NFe.procNFe.cStat); });
 }
 
 TEST_F(RespostasHostis, TheReceiptOfABatch)
@@ -242,13 +216,13 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
                                      "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<infRec>" + Tag("nRec", kRecibo) +
                                          "<tMed>1</tMed></infRec>");
     Valido(recebido, "retEnviNFe_v4.00");
-    const QByteArray prot = Protocolo(chave, 100, "DIGEST");
+    const QByteArray prot = kProtocolos.Prot(chave, 100, "DIGEST");
     const QByteArray resposta =
         Raiz("retConsReciNFe", 104, Tag("nRec", kRecibo), "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "\n" + prot);
     Valido(QByteArray(resposta).replace("DIGEST", digest), "retConsReciNFe_v4.00");
     const QByteArray corpo = RespostaSoap("nfeRetAutorizacaoResult", resposta);
     const QString lido = QString("100|%1|1").arg(kProtocolo);
-    const QByteArray negado = "<protNFe versao=\"4.00\">" + InfProt(chave, 110, "DIGEST") + "</protNFe>";
+    const QByteArray negado = "<protNFe versao=\"4.00\">" + kProtocolos.Inf(chave, 110, "DIGEST") + "</protNFe>";
 
     std::vector<Linha> linhas{
         {"a valid answer", corpo, Lido(lido)},
@@ -257,7 +231,7 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
         LidaCom("a denial in a comment", corpo, "<protNFe", "<!-- " + negado + " -->", lido),
         {"every element under a prefix of the NF-e's namespace", Prefixado(corpo, "n"), Lido(lido)},
         RecusadaEm("a second protocol of the note's key, denied", corpo, "</retConsReciNFe>", negado, "protNFe"),
-        RecusadaEm("a second infProt, denied", corpo, "</protNFe>", InfProt(chave, 110, "DIGEST"), "infProt"),
+        RecusadaEm("a second infProt, denied", corpo, "</protNFe>", kProtocolos.Inf(chave, 110, "DIGEST"), "infProt"),
         RecusadaEm("<CSTAT> before the protocol's cStat", corpo, "<cStat>100</cStat><xMotivo>Uso", "<CSTAT>110</CSTAT>",
                    "CSTAT"),
         RecusadaEm("a status of another namespace in the protocol", corpo, "<cStat>100</cStat><xMotivo>Uso",
@@ -280,8 +254,7 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
         [&](const QByteArray& corpoDaLinha) {
             componente.NotasFiscais.Clear();
             nota = &Adicionar();
-            for (const QString& nome : Arquivos())
-                ApagarArquivo(pasta.Caminho(nome));
+            ApagarTudo(pasta.Caminho());
             Responder("nfeAutorizacaoLoteResult", recebido);
             sefaz.ResponderCom([this, corpoDaLinha](const PedidoHttp&) {
                 return RespostaRoteirizada{
@@ -296,7 +269,10 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
                 .arg(nota->NFe.procNFe.nProt)
                 .arg(nota->Confirmada());
         },
-        [&] { return Autorizacoes() + QString("|%1|%2").arg(nota->NFe.procNFe.cStat).arg(nota->Confirmada()); });
+        [&] {
+            return OsQueTem(pasta.Caminho(), "<prot") +
+                   QString("|%1|%2").arg(nota->NFe.procNFe.cStat).arg(nota->Confirmada());
+        });
 }
 
 QByteArray RetEventoAssim(const QByteArray& chave, int cStat, const QByteArray& tipo)
@@ -368,7 +344,7 @@ TEST_F(RespostasHostis, TheAnswerToAnEvent)
             const TRetInfEvento& r = lote.at(0).RetInfEvento;
             return QString("%1|%2|%3|%4").arg(r.cStat).arg(r.nProt, ParaCodigo(r.tpEvento)).arg(r.nSeqEvento);
         },
-        [&] { return Guardado() + QString("|%1").arg(lote.at(0).RetInfEvento.cStat); });
+        [&] { return Guardado(pasta.Caminho()) + QString("|%1").arg(lote.at(0).RetInfEvento.cStat); });
 }
 
 constexpr const char* kUltNSU = "000000000000041";
@@ -416,7 +392,7 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
     const auto processada = [&](const QByteArray& antes, const QByteArray& depois) {
         return "<nfeProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"4.00\">" + antes + elemento + depois + "</nfeProc>";
     };
-    const QByteArray deOutra = Protocolo(kOutraChave, 100, digest);
+    const QByteArray deOutra = kProtocolos.Prot(kOutraChave, 100, digest);
 
     std::vector<Linha> linhas{
         {"a valid answer", corpo, Lido(lido)},
@@ -453,8 +429,8 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
         {"a processed note whose protocol names another key, before it",
          corpoCom(DocZip("procNFe_v4.00.xsd", processada("\n" + deOutra + "\n", {}))), RecusaNa(2, kOutraChave)},
         {"a processed note with two protocols of its key, authorised and cancelled",
-         corpoCom(DocZip("procNFe_v4.00.xsd",
-                         processada({}, Protocolo(chave, 100, digest) + "\n" + Protocolo(chave, 101, digest)))),
+         corpoCom(DocZip("procNFe_v4.00.xsd", processada({}, kProtocolos.Prot(chave, 100, digest) + "\n" +
+                                                                 kProtocolos.Prot(chave, 101, digest)))),
          RecusaNa(2, "protNFe")},
     };
     // A summary of an event and a processed event: each field at its place.
@@ -507,7 +483,7 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
                 .arg(d.resNFe.vNF.ToDouble())
                 .arg(d.resNFe.xNome, evento);
         },
-        [&] { return Guardado() + QString("|%1|%2").arg(retorno.ultNSU).arg(retorno.docZip.size()); });
+        [&] { return Guardado(pasta.Caminho()) + QString("|%1|%2").arg(retorno.ultNSU).arg(retorno.docZip.size()); });
 }
 
 } // namespace
