@@ -24,22 +24,10 @@ using namespace test::hostis;
 
 constexpr const char* kNsNFe = "http://www.portalfiscal.inf.br/nfe";
 constexpr const char* kNsCTe = "http://www.portalfiscal.inf.br/cte";
-constexpr const char* kMomento = "2024-03-15T10:31:00-03:00";
 constexpr const char* kProtocolo = "135240000000077";
 
-QByteArray ProtNFe(const QByteArray& chave, int cStat, const QByteArray& digest)
-{
-    return "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>" + Tag("chNFe", chave) +
-           Tag("dhRecbto", kMomento) + Tag("nProt", kProtocolo) + Tag("digVal", digest) +
-           Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Uso %1").arg(cStat)) + "</infProt></protNFe>";
-}
-
-QByteArray ProtCTe(const QByteArray& chave, int cStat, const QByteArray& digest)
-{
-    return "<protCTe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>" + Tag("chCTe", chave) +
-           Tag("dhRecbto", kMomento) + Tag("nProt", kProtocolo) + Tag("digVal", digest) +
-           Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Uso %1").arg(cStat)) + "</infProt></protCTe>";
-}
+const Protocolos kDaNFe{"NFe", "4.00", {}, kProtocolo};
+const Protocolos kDoCTe{"CTe", "3.00", {}, kProtocolo};
 
 class ImportacaoHostil : public TesteComBanco {
 protected:
@@ -48,6 +36,7 @@ protected:
         nfes.Configuracoes.Arquivos.Salvar = false;
         InstalarCertificado(nfes);
         fornecedor = db.Insert("contato", {{"NOME", "FORNECEDOR"}, {"CNPJ_CPF", kCnpjDoEmitente}});
+        produto = db.Insert("produtos", {{"DESCRICAO", "PRODUTO"}});
     }
 
     /// A signed note of layout 4.00 with two items.
@@ -86,7 +75,8 @@ protected:
     QString ImportarNotas(const QByteArray& texto)
     {
         for (const nfe::TNFe& nota : LerNotasDoFornecedor(pasta.Gravar("fornecedor.xml", texto)))
-            ImportaNota(compras, nota, ContatoDoDocumento(db, nota.Emit.CNPJCPF), std::vector<int>(nota.Det.size(), 0));
+            ImportaNota(compras, nota, ContatoDoDocumento(db, nota.Emit.CNPJCPF),
+                        std::vector<int>(nota.Det.size(), produto));
         return Guardadas();
     }
 
@@ -106,7 +96,7 @@ protected:
     RelogioFixo relogioDosDocumentos;
     nfe::TVEVaNFe nfes{{pasta.Caminho("nfe"), relogioDosDocumentos}};
     Compras compras{ctx};
-    int fornecedor = 0;
+    int fornecedor = 0, produto = 0;
 };
 
 std::vector<Linha> LinhasDaNota(const QByteArray& elemento, const QString& guardado)
@@ -114,7 +104,7 @@ std::vector<Linha> LinhasDaNota(const QByteArray& elemento, const QString& guard
     const QByteArray chave = Entre(elemento, "Id=\"NFe", "\"");
     const QByteArray digest = Entre(elemento, "<DigestValue>", "<");
     const QByteArray outraChave = QByteArray(chave).replace(25, 9, "000000999");
-    const QByteArray prot = ProtNFe(chave, 100, digest);
+    const QByteArray prot = kDaNFe.Prot(chave, 100, digest);
     const auto processada = [&](const QByteArray& nfe, const QByteArray& protocolos) {
         return QByteArray(kDeclaracaoDoEnvelope) + "\n<nfeProc versao=\"4.00\" xmlns=\"" + kNsNFe + "\">\n" + nfe +
                "\n" + protocolos + "\n</nfeProc>\n";
@@ -143,14 +133,15 @@ std::vector<Linha> LinhasDaNota(const QByteArray& elemento, const QString& guard
         {"the signature under the ds: prefix", processada(AssinaturaPrefixada(elemento), prot), Lido(guardado)},
         {"an Id on NFe and the protocol of that other key",
          processada(Trocar(elemento, abre, QByteArray(abre).replace("<NFe ", "<NFe Id=\"NFe" + outraChave + "\" ")),
-                    ProtNFe(outraChave, 100, digest)),
+                    kDaNFe.Prot(outraChave, 100, digest)),
          RecusaNa(linhaDoProtocolo, outraChave)},
         {"the protocol of another key before the note",
          QByteArray(kDeclaracaoDoEnvelope) + "\n<nfeProc versao=\"4.00\" xmlns=\"" + kNsNFe + "\">\n" +
-             ProtNFe(outraChave, 100, digest) + "\n" + elemento + "\n</nfeProc>\n",
+             kDaNFe.Prot(outraChave, 100, digest) + "\n" + elemento + "\n</nfeProc>\n",
          RecusaNa(3, outraChave)},
         {"two protocols of the note's key, authorised and cancelled",
-         processada(elemento, prot + "\n" + ProtNFe(chave, 101, digest)), RecusaNa(linhaDoProtocolo + 1, "protNFe")},
+         processada(elemento, prot + "\n" + kDaNFe.Prot(chave, 101, digest)),
+         RecusaNa(linhaDoProtocolo + 1, "protNFe")},
         {"the key's letters in an attribute of the wrapper",
          Trocar(base, "<nfeProc versao=\"4.00\"", "<nfeProc x=\"infNFe Id='NFe" + outraChave + "'\" versao=\"4.00\""),
          LidoOuRecusado(guardado)},
@@ -202,7 +193,9 @@ TEST_F(ImportacaoHostil, ASuppliersNFeOrNFCeIsStoredAsItsMarkupSays)
 
 TEST_F(ImportacaoHostil, ACarriersCTeIsStoredAsItsMarkupSays)
 {
-    const int transportadora = db.Insert("contato", {{"NOME", "TRANSPORTES"}, {"CNPJ_CPF", kCnpjDaTransportadora}});
+    // The carrier of the example is the supplier of the notes.
+    ASSERT_EQ(QString(kCnpjDaTransportadora), kCnpjDoEmitente);
+    const int transportadora = fornecedor;
     cte::TCTe modelo = CTeDeExemplo();
     cte::TCTeW escritor(modelo);
     escritor.Gerador.Opcoes.TimeZoneConf = {dfe::tzManual, "-03:00"};
@@ -214,7 +207,7 @@ TEST_F(ImportacaoHostil, ACarriersCTeIsStoredAsItsMarkupSays)
     const QByteArray chave = Entre(elemento, "Id=\"CTe", "\"");
     const QByteArray digest = Entre(elemento, "<DigestValue>", "<");
     const QByteArray outraChave = QByteArray(chave).replace(25, 9, "000000999");
-    const QByteArray prot = ProtCTe(chave, 100, digest);
+    const QByteArray prot = kDoCTe.Prot(chave, 100, digest);
     const auto processado = [&](const QByteArray& cte, const QByteArray& protocolos) {
         return QByteArray(kDeclaracaoDoEnvelope) + "\n<cteProc versao=\"3.00\" xmlns=\"" + kNsCTe + "\">\n" + cte +
                "\n" + protocolos + "\n</cteProc>\n";
@@ -240,14 +233,15 @@ TEST_F(ImportacaoHostil, ACarriersCTeIsStoredAsItsMarkupSays)
          Lido(guardado)},
         {"an Id on CTe and the protocol of that other key",
          processado(Trocar(elemento, abre, QByteArray(abre).replace("<CTe ", "<CTe Id=\"CTe" + outraChave + "\" ")),
-                    ProtCTe(outraChave, 100, digest)),
+                    kDoCTe.Prot(outraChave, 100, digest)),
          RecusaNa(linhaDoProtocolo, outraChave)},
         {"the protocol of another key before the CT-e",
          QByteArray(kDeclaracaoDoEnvelope) + "\n<cteProc versao=\"3.00\" xmlns=\"" + kNsCTe + "\">\n" +
-             ProtCTe(outraChave, 100, digest) + "\n" + elemento + "\n</cteProc>\n",
+             kDoCTe.Prot(outraChave, 100, digest) + "\n" + elemento + "\n</cteProc>\n",
          RecusaNa(3, outraChave)},
         {"two protocols of the CT-e's key, authorised and cancelled",
-         processado(elemento, prot + "\n" + ProtCTe(chave, 101, digest)), RecusaNa(linhaDoProtocolo + 1, "protCTe")},
+         processado(elemento, prot + "\n" + kDoCTe.Prot(chave, 101, digest)),
+         RecusaNa(linhaDoProtocolo + 1, "protCTe")},
     };
     const auto naLinha = [&](const char* caso, const QByteArray& antes, const QByteArray& hostil, const char* nome) {
         auto [cte, linha] = NumaLinha(elemento, antes, hostil);
