@@ -424,6 +424,16 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
                    "<docZip xmlns=\"urn:outro\" NSU=\"000000000000040\" schema=\"resNFe_v1.01.xsd\">" +
                        Compactado(Resumo(kOutraChave)) + "</docZip>",
                    "docZip"),
+        {"a valid processed note",
+         corpoCom(DocZip("procNFe_v4.00.xsd", processada({}, "\n" + kProtocolos.Prot(chave, 100, digest))
+                                                  .replace("versao=\"4.00\"", "versao=\"3.10\""))),
+         Lido(QString("%1|1|%2|10|Comercial Exemplo Ltda|").arg(kUltNSU, chave))},
+        {"an Id on NFe and the protocol of that other key",
+         corpoCom(DocZip("procNFe_v4.00.xsd",
+                         "<nfeProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"4.00\">" +
+                             Trocar(elemento, "<NFe xmlns=", "<NFe Id=\"NFe" + QByteArray(kOutraChave) + "\" xmlns=") +
+                             "\n" + deOutra + "</nfeProc>")),
+         RecusaNa(2, kOutraChave)},
         {"a processed note whose protocol names another key, after it",
          corpoCom(DocZip("procNFe_v4.00.xsd", processada({}, "\n" + deOutra))), RecusaNa(2, kOutraChave)},
         {"a processed note whose protocol names another key, before it",
