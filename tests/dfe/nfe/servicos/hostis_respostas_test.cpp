@@ -105,6 +105,12 @@ TEST_F(RespostasHostis, TheConsultationOfANote)
         LidaCom("an authorisation in CDATA", deCancelada, "</verAplic>", "<![CDATA[<cStat>100</cStat>]]>", cancelado),
         LidaCom("an authorisation in a comment", deCancelada, "</verAplic>", "<!-- <cStat>100</cStat> -->", cancelado),
         LidaCom("a protocol in CDATA of the reason", deCancelada, "</xMotivo>", "<![CDATA[" + prot + "]]>", cancelado),
+        LidaCom("another key in an instruction before chNFe", corpo, "<chNFe>",
+                "<?x <chNFe>" + QByteArray(kOutraChave) + "</chNFe>?>", lido),
+        LidaCom("another key in a comment before chNFe", corpo, "<chNFe>",
+                "<!-- <chNFe>" + QByteArray(kOutraChave) + "</chNFe> -->", lido),
+        LidaCom("another key in CDATA of the reason", corpo, "</xMotivo>",
+                "<![CDATA[</xMotivo><chNFe>" + QByteArray(kOutraChave) + "</chNFe>]]>", lido),
         {"every element under a prefix of the NF-e's namespace", Prefixado(corpo, "n"), Lido(lido)},
         {"the protocol under a prefix that the root declares",
          Trocar(
