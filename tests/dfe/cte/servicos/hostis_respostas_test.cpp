@@ -155,64 +155,73 @@ TEST_F(RespostasHostis, TheConsultationOfACTe)
         });
 }
 
-TEST_F(RespostasHostis, TheReceiptOfABatch)
+// A CT-e OS goes in a batch as a CT-e does, and its protocol comes in the same answer.
+TEST_F(RespostasHostis, TheReceiptOfABatchOfCTeOrCTeOS)
 {
-    // Here the state comes before the application's version.
-    const QByteArray recebido = "<retEnviCte xmlns=\"" + QByteArray(kNs) +
-                                "\" versao=\"3.00\"><tpAmb>2</tpAmb><cUF>35</cUF><verAplic>SP_1</verAplic>"
-                                "<cStat>103</cStat><xMotivo>Lote recebido</xMotivo><infRec>" +
-                                Tag("nRec", kReciboCTe) + Tag("dhRecbto", kMomento) +
-                                "<tMed>1</tMed></infRec></retEnviCte>";
-    Valido(recebido, "retEnviCTe_v3.00");
-    const QByteArray prot = kProtocolos.Prot(chave, 100, "DIGEST");
-    const QByteArray resposta = Raiz("retConsReciCTe", 104, Tag("nRec", kReciboCTe), "<cUF>35</cUF>\n" + prot);
-    Valido(QByteArray(resposta).replace("DIGEST", digest), "retConsReciCTe_v3.00");
-    const QByteArray corpo = RespostaSoap("cteRetRecepcaoResult", resposta);
-    const QString lido = QString("100|%1|1").arg(kProtocoloCTe);
-    const QByteArray negado = kProtocolos.Prot(chave, 301, "DIGEST");
+    for (const bool os : {false, true}) {
+        SCOPED_TRACE(os ? "CT-e OS" : "CT-e");
+        conf.Geral.ModeloDF = os ? moCTeOS : moCTe;
+        const TCTe modelo = os ? CTeOSDeExemplo() : CTeDeExemplo();
+        componente.Conhecimentos.Clear();
+        const QByteArray chave = Adicionar(modelo).NumID().toUtf8();
+        // Here the state comes before the application's version.
+        const QByteArray recebido = "<retEnviCte xmlns=\"" + QByteArray(kNs) +
+                                    "\" versao=\"3.00\"><tpAmb>2</tpAmb><cUF>35</cUF><verAplic>SP_1</verAplic>"
+                                    "<cStat>103</cStat><xMotivo>Lote recebido</xMotivo><infRec>" +
+                                    Tag("nRec", kReciboCTe) + Tag("dhRecbto", kMomento) +
+                                    "<tMed>1</tMed></infRec></retEnviCte>";
+        Valido(recebido, "retEnviCTe_v3.00");
+        const QByteArray prot = kProtocolos.Prot(chave, 100, "DIGEST");
+        const QByteArray resposta = Raiz("retConsReciCTe", 104, Tag("nRec", kReciboCTe), "<cUF>35</cUF>\n" + prot);
+        Valido(QByteArray(resposta).replace("DIGEST", digest), "retConsReciCTe_v3.00");
+        const QByteArray corpo = RespostaSoap("cteRetRecepcaoResult", resposta);
+        const QString lido = QString("100|%1|1").arg(kProtocoloCTe);
+        const QByteArray negado = kProtocolos.Prot(chave, 301, "DIGEST");
 
-    std::vector<Linha> linhas{
-        {"a valid answer", corpo, Lido(lido)},
-        LidaCom("a denial in CDATA of the reason", corpo, "</xMotivo>", "<![CDATA[" + negado + "]]>", lido),
-        LidaCom("a denial in an instruction", corpo, "<protCTe", "<?x " + negado + "?>", lido),
-        LidaCom("a denial in a comment", corpo, "<protCTe", "<!-- " + negado + " -->", lido),
-        {"every element under a prefix of the CT-e's namespace", Prefixado(corpo, "c"), Lido(lido)},
-        RecusadaEm("a second protocol of the CT-e's key, denied", corpo, "</retConsReciCTe>", negado, "protCTe"),
-        RecusadaEm("a second infProt, denied", corpo, "</protCTe>", kProtocolos.Inf(chave, 301, "DIGEST"), "infProt"),
-        RecusadaEm("<CSTAT> before the protocol's cStat", corpo, "<cStat>100</cStat><xMotivo>Uso", "<CSTAT>301</CSTAT>",
-                   "CSTAT"),
-        RecusadaEm("a status of another namespace in the protocol", corpo, "<cStat>100</cStat><xMotivo>Uso",
-                   R"(<cStat xmlns="urn:outro">301</cStat>)", "cStat"),
-        RecusadaEm("a signature inside infProt holding a status", corpo, "<cStat>100</cStat><xMotivo>Uso",
-                   Assinatura("<cStat>301</cStat>"), "Signature"),
-        RecusadaEm("two cStat in the answer", corpo, "<xMotivo>Motivo 104", "<cStat>105</cStat>", "cStat"),
-    };
-    for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 104"))
-        linhas.push_back(std::move(linha));
-    Julgar(
-        linhas,
-        [&](const QByteArray& corpoDaLinha) {
-            componente.Conhecimentos.Clear();
-            conhecimento = &Adicionar();
-            ApagarTudo(pasta.Caminho());
-            ReceberLote();
-            sefaz.ResponderCom([this, corpoDaLinha](const PedidoHttp&) {
-                return RespostaRoteirizada{
-                    QByteArray(corpoDaLinha)
-                        .replace("DIGEST", componente.Conhecimentos[0].CTe.signature.DigestValue.toUtf8())};
+        std::vector<Linha> linhas{
+            {"a valid answer", corpo, Lido(lido)},
+            LidaCom("a denial in CDATA of the reason", corpo, "</xMotivo>", "<![CDATA[" + negado + "]]>", lido),
+            LidaCom("a denial in an instruction", corpo, "<protCTe", "<?x " + negado + "?>", lido),
+            LidaCom("a denial in a comment", corpo, "<protCTe", "<!-- " + negado + " -->", lido),
+            {"every element under a prefix of the CT-e's namespace", Prefixado(corpo, "c"), Lido(lido)},
+            RecusadaEm("a second protocol of the CT-e's key, denied", corpo, "</retConsReciCTe>", negado, "protCTe"),
+            RecusadaEm("a second infProt, denied", corpo, "</protCTe>", kProtocolos.Inf(chave, 301, "DIGEST"),
+                       "infProt"),
+            RecusadaEm("<CSTAT> before the protocol's cStat", corpo, "<cStat>100</cStat><xMotivo>Uso",
+                       "<CSTAT>301</CSTAT>", "CSTAT"),
+            RecusadaEm("a status of another namespace in the protocol", corpo, "<cStat>100</cStat><xMotivo>Uso",
+                       R"(<cStat xmlns="urn:outro">301</cStat>)", "cStat"),
+            RecusadaEm("a signature inside infProt holding a status", corpo, "<cStat>100</cStat><xMotivo>Uso",
+                       Assinatura("<cStat>301</cStat>"), "Signature"),
+            RecusadaEm("two cStat in the answer", corpo, "<xMotivo>Motivo 104", "<cStat>105</cStat>", "cStat"),
+        };
+        for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 104"))
+            linhas.push_back(std::move(linha));
+        Julgar(
+            linhas,
+            [&](const QByteArray& corpoDaLinha) {
+                componente.Conhecimentos.Clear();
+                conhecimento = &Adicionar(modelo);
+                ApagarTudo(pasta.Caminho());
+                ReceberLote();
+                sefaz.ResponderCom([this, corpoDaLinha](const PedidoHttp&) {
+                    return RespostaRoteirizada{
+                        QByteArray(corpoDaLinha)
+                            .replace("DIGEST", componente.Conhecimentos[0].CTe.signature.DigestValue.toUtf8())};
+                });
+            },
+            [&] {
+                componente.Enviar(1, false);
+                return QString("%1|%2|%3")
+                    .arg(conhecimento->CTe.procCTe.cStat)
+                    .arg(conhecimento->CTe.procCTe.nProt)
+                    .arg(conhecimento->Confirmado());
+            },
+            [&] {
+                return OsQueTem(pasta.Caminho(), "<prot") +
+                       QString("|%1|%2").arg(conhecimento->CTe.procCTe.cStat).arg(conhecimento->Confirmado());
             });
-        },
-        [&] {
-            componente.Enviar(1, false);
-            return QString("%1|%2|%3")
-                .arg(conhecimento->CTe.procCTe.cStat)
-                .arg(conhecimento->CTe.procCTe.nProt)
-                .arg(conhecimento->Confirmado());
-        },
-        [&] {
-            return OsQueTem(pasta.Caminho(), "<prot") +
-                   QString("|%1|%2").arg(conhecimento->CTe.procCTe.cStat).arg(conhecimento->Confirmado());
-        });
+    }
 }
 
 QByteArray InfEvento(const QByteArray& chave, int cStat, const QByteArray& tipo)
