@@ -259,9 +259,15 @@ inline void Julgar(const std::vector<Linha>& linhas, const std::function<void(co
             recusa = MensagemDe(erro);
             recusado = true;
         }
-        if (linha.esperado.linha == 0) {
-            EXPECT_FALSE(recusado) << recusa.toStdString();
-            EXPECT_EQ(lido, linha.esperado.lido);
+        if (linha.esperado.linha <= 0) {
+            if (linha.esperado.linha == 0) {
+                EXPECT_FALSE(recusado) << recusa.toStdString();
+            }
+            if (recusado) {
+                EXPECT_EQ(estado(), antes);
+            } else {
+                EXPECT_EQ(lido, linha.esperado.lido);
+            }
             continue;
         }
         EXPECT_TRUE(recusado) << "read " << lido.toStdString();
@@ -276,31 +282,21 @@ inline void Julgar(const std::vector<Linha>& linhas, const std::function<void(co
     }
 }
 
-/// Runs each row through the text and through a file, as Julgar does, with the rows that may be either.
+/// Runs each row through the text and through a file, as Julgar does.
 inline void JulgarDeAmbos(const std::vector<Linha>& linhas, const std::function<void()>& limpar,
                           const std::function<QString(const QByteArray&, bool)>& ler,
                           const std::function<QString()>& estado)
 {
-    std::vector<Linha> certas, livres;
-    for (const Linha& linha : linhas)
-        (linha.esperado.linha < 0 ? livres : certas).push_back(linha);
     for (const bool deArquivo : {false, true}) {
         SCOPED_TRACE(deArquivo ? "from a file" : "from a text");
         QByteArray texto;
         Julgar(
-            certas,
+            linhas,
             [&](const QByteArray& corpo) {
                 texto = corpo;
                 limpar();
             },
             [&] { return ler(texto, deArquivo); }, estado);
-        for (const Linha& linha : livres) {
-            SCOPED_TRACE(linha.caso);
-            try {
-                EXPECT_EQ(ler(linha.corpo, deArquivo), linha.esperado.lido);
-            } catch (const Erro&) {
-            }
-        }
     }
 }
 

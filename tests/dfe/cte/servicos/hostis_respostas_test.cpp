@@ -253,6 +253,9 @@ TEST_F(RespostasHostis, TheAnswerToAnEvent)
         {"a signature where the schema puts it, after infEvento",
          Trocar(corpo, "</infEvento>", "</infEvento>" + Assinatura("<SignatureValue>AA==</SignatureValue>")),
          Lido(lido)},
+        // The registration of another CT-e's event is none of this one's.
+        {"a registration of another key", Trocar(corpo, Tag("chCTe", chave), Tag("chCTe", outraChave)),
+         LidoOuRecusado("0||110110|0")},
         RecusadaEm("two tpEvento in one registration", corpo, "<xEvento>", "<tpEvento>110111</tpEvento>", "tpEvento"),
         RecusadaEm("<CStat> before the registration's cStat", corpo, "<cStat>135", "<CStat>573</CStat>", "CStat"),
         RecusadaEm("a status of another namespace in the registration", corpo, "<cStat>135",

@@ -308,6 +308,9 @@ TEST_F(RespostasHostis, TheAnswerToAnEvent)
         LidaCom("a refusal in an instruction", corpo, "<retEvento", "<?x " + outro + "?>", lido),
         LidaCom("a refusal in a comment", corpo, "<retEvento", "<!-- " + outro + " -->", lido),
         {"every element under a prefix of the NF-e's namespace", Prefixado(corpo, "n"), Lido(lido)},
+        // The registration of another note's event is none of this one's.
+        {"a registration of another key", Trocar(corpo, Tag("chNFe", chave), Tag("chNFe", kOutraChave)),
+         LidoOuRecusado("0||110110|0")},
         RecusadaEm("two tpEvento in one registration", corpo, "<xEvento>", "<tpEvento>110111</tpEvento>", "tpEvento"),
         RecusadaEm("<CStat> before the registration's cStat", corpo, "<cStat>135", "<CStat>573</CStat>", "CStat"),
         RecusadaEm("a status of another namespace in the registration", corpo, "<cStat>135",
