@@ -3,10 +3,12 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/erro.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/texto_de_documentos.h"
 #include "dfe/validadores.h"
 #include "dfe/xml/documento_xml.h"
 #include "dfe/xml/gerador.h"
+#include "dfe/xml/namespaces.h"
 #include "dfe/xml/texto_xml.h"
 
 #include <QFile>
@@ -27,19 +29,6 @@ QByteArray ElementoSeHouver(const QByteArray& tag, const QString& texto)
     return texto.isEmpty() ? QByteArray() : ElementoDeTexto(tag, texto);
 }
 
-QByteArray ConteudoDe(const QByteArray& xml, const QByteArray& tag)
-{
-    return RetornarConteudoEntre(xml, QByteArray('<' + tag + '>'), QByteArray("</" + tag + '>'));
-}
-
-QByteArray Copiar(const QByteArray& xml, std::initializer_list<QByteArray> tags)
-{
-    QByteArray copia;
-    for (const QByteArray& tag : tags)
-        copia += Elemento(tag, ConteudoDe(xml, tag));
-    return copia;
-}
-
 /// The digits of the signed element's Id ("NFe3524…").
 QString ChaveDoId(const QString& id)
 {
@@ -53,14 +42,19 @@ QString ChaveDoId(const QString& id)
 
 CamposDoProtocolo ProcessadoDe::Ler(const Trecho& infProt) const
 {
-    return {infProt.Campo("tpAmb").Codigo<TdfeTipoAmbiente>(),
-            infProt.Campo("verAplic").Texto(),
-            infProt.Campo(familia_.Tag("ch")).Texto(),
-            infProt.Campo("dhRecbto").DataHora(),
-            infProt.Campo("nProt").Texto(),
-            infProt.Campo("digVal").Texto(),
-            infProt.Campo("cStat").Inteiro(),
-            infProt.Campo("xMotivo").Texto()};
+    // Given the protocol element, its one infProt.
+    const std::string_view nome = infProt.Nome();
+    const bool doProtocolo =
+        !nome.empty() && QByteArrayView(nome.data(), qsizetype(nome.size())) == familia_.Protocolo();
+    const CamposDoGrupo campos(doProtocolo ? CamposDoGrupo(infProt).Exigido("infProt") : infProt);
+    return {campos.Codigo<TdfeTipoAmbiente>("tpAmb"),
+            campos.Texto("verAplic"),
+            campos.Texto(familia_.Tag("ch").c_str()),
+            campos.DataHora("dhRecbto"),
+            campos.Texto("nProt"),
+            campos.Texto("digVal"),
+            campos.Inteiro("cStat"),
+            campos.Texto("xMotivo")};
 }
 
 QByteArray ProcessadoDe::Elementos(const CamposDoProtocolo& campos, const QString& fuso) const
@@ -119,8 +113,9 @@ QString ProcessadoDe::Chave(const QByteArray& documento, TGerador& alertas) cons
         const std::vector<DocumentoRecebido> documentos = SepararDocumentos(documento, documento_);
         if (documentos.empty())
             return {};
-        const DocumentoXml lido(documentos.front().lido);
-        return ChaveDoId(lido.Tudo().Atributo("Id=", '<' + std::string(documento_.Sigla)).Texto());
+        // The Id of the document's own signed element.
+        const Trecho documento = documentos.front().Indexado()->Tudo().Grupo(documento_.Sigla);
+        return ChaveDoId(documento.Filho(documento_.ElementoAssinado().toStdString()).Atributo("Id").Texto());
     } catch (const EVEVaDFeErro& erro) {
         alertas.wAlerta({"XR04", familia_.Sigla, familia_.Sigla}, erro.Mensagem());
         return {};
@@ -138,10 +133,9 @@ QByteArray ProcessadoDe::ProtocoloDoRecibo(const QString& caminho, CamposDoProto
     try {
         for (const DocumentoRecebido& recebido :
              ElementosDoNameSpace(LerArquivo(caminho), familia_, familia_.Protocolo())) {
-            const DocumentoXml lido(recebido.lido);
-            const Trecho protocolo = lido.Tudo();
-            if (protocolo.Campo(chave).Texto() == campos.chave && !protocolo.Campo("nProt").Vazio()) {
-                campos.nProt = protocolo.Campo("nProt").Texto();
+            const CamposDoProtocolo lidos = Ler(recebido.Indexado()->Tudo().Grupo(familia_.Protocolo().toStdString()));
+            if (lidos.chave == campos.chave && !lidos.nProt.isEmpty()) {
+                campos.nProt = lidos.nProt;
                 return recebido.Elemento();
             }
         }
@@ -159,20 +153,32 @@ QByteArray ProcessadoDe::ProtocoloDaConsulta(const QString& caminho, const std::
         return {};
     }
 
-    QByteArray consulta;
     try {
-        consulta = LerMensagem(LerArquivo(caminho), familia_).lido;
+        // The consultation's own fields, and those of its protocol or of its cancellation, each at its place.
+        const DocumentoRecebido recebido = LerMensagem(LerArquivo(caminho), familia_);
+        const std::shared_ptr<const DocumentoXml> indexado = recebido.Indexado();
+        const Trecho consulta = indexado->Tudo().Grupo(RaizDoDocumento(recebido.lido).nome.toStdString());
+        const CamposDoGrupo daConsulta(consulta);
+        const bool cancelamento = cancelada(daConsulta.Inteiro("cStat"));
+        const Trecho grupo = cancelamento ? daConsulta.Abaixo("infCanc") : daConsulta.Abaixo("infProt");
+        const CamposDoGrupo doProtocolo(grupo);
+        const QString chave = QString::fromStdString(familia_.Tag("ch"));
+        // Each text as the gate escaped it.
+        const auto copiar = [](const CamposDoGrupo& campos, std::initializer_list<const char*> tags) {
+            QByteArray copia;
+            for (const char* tag : tags)
+                copia += Elemento(tag, campos.Escapado(tag).toUtf8());
+            return copia;
+        };
+        const QByteArray tagDaChave = chave.toUtf8();
+        return Protocolo("ID" + doProtocolo.Texto("nProt"),
+                         copiar(daConsulta, {"tpAmb", "verAplic", tagDaChave.constData()}) +
+                             copiar(doProtocolo, {"dhRecbto", "nProt"}) +
+                             copiar(daConsulta, {"digVal", "cStat", "xMotivo"}));
     } catch (const EVEVaDFeErro& erro) {
         alertas.wAlerta({"XR06", "SITUAÇÃO", "SITUAÇÃO"}, erro.Mensagem());
         return {};
     }
-    const QByteArray protocolo = cancelada(ConteudoDe(consulta, "cStat").toInt())
-                                     ? RetornarConteudoEntre(consulta, "<infCanc", "</infCanc>")
-                                     : RetornarConteudoEntre(consulta, "<infProt", "</infProt>");
-    const QByteArray chave = QByteArray::fromStdString(familia_.Tag("ch"));
-    return Protocolo("ID" + ConteudoDe(protocolo, "nProt"), Copiar(consulta, {"tpAmb", "verAplic", chave}) +
-                                                                Copiar(protocolo, {"dhRecbto", "nProt"}) +
-                                                                Copiar(consulta, {"digVal", "cStat", "xMotivo"}));
 }
 
 std::optional<QByteArray> ProcessadoDe::Juntar(const Metades& metades, TGerador& alertas) const

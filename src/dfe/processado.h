@@ -54,6 +54,7 @@ public:
     {
     }
 
+    /// Of infProt, or of the one infProt of the protocol element ("protNFe") given, each field once.
     CamposDoProtocolo Ler(const Trecho& infProt) const;
     /// The fields as the elements of infProt. `fuso` follows dhRecbto and may be empty.
     QByteArray Elementos(const CamposDoProtocolo& campos, const QString& fuso) const;

@@ -52,7 +52,9 @@ bool TServicoDFe::TratarResposta()
 void TServicoDFe::Anotar(bool lido, const RetornoDFe& retorno)
 {
     if (!lido)
-        RecusarResposta("A resposta do servidor não pôde ser lida.");
+        RecusarResposta(retorno.MotivoDaRecusa.isEmpty()
+                            ? QString("A resposta do servidor não pôde ser lida.")
+                            : "A resposta do servidor não pôde ser lida: " + retorno.MotivoDaRecusa);
     static_cast<RetornoDFe&>(*this) = retorno;
     Msg = xMotivo;
 }

@@ -156,6 +156,12 @@ private:
 
 /// Offsets turned into the file's lines and columns, walking forward, so that a file costs one pass however many
 /// places it names.
+/// UTF-8 letters, each counted by its first byte.
+int Letras(QByteArrayView trecho)
+{
+    return int(std::ranges::count_if(trecho, [](char letra) { return (uchar(letra) & 0xC0) != 0x80; }));
+}
+
 class Lugares {
 public:
     /// `colunasTrocadas` is what the text's first line gained when its declaration was written anew.
@@ -177,12 +183,6 @@ public:
     }
 
 private:
-    /// UTF-8 letters, each counted by its first byte.
-    static int Letras(QByteArrayView trecho)
-    {
-        return int(std::ranges::count_if(trecho, [](char letra) { return (uchar(letra) & 0xC0) != 0x80; }));
-    }
-
     const QByteArray& texto_;
     int colunasTrocadas_;
     qsizetype lugar_ = 0;
@@ -451,6 +451,23 @@ private:
         return {onde_.linha + linha - 1, linha == 1 ? onde_.coluna + coluna - 1 : coluna};
     }
 
+    /// Where the start tag that the parser has just read begins, its "<": the parser stands past its name and
+    /// attributes, on the same line unless they span lines.
+    Posicao LugarDaAbertura() const
+    {
+        // One look back over the tag: its letters, and whether it spans lines.
+        const char* texto = texto_.constData();
+        qsizetype inicio = Aqui();
+        int letras = 0;
+        while (inicio > 0 && texto[--inicio] != '<') {
+            if (texto[inicio] == '\n')
+                return lugares_->Em(texto_.lastIndexOf('<', inicio));
+            letras += (uchar(texto[inicio]) & 0xC0) != 0x80;
+        }
+        const Posicao fim = LugarDoParser();
+        return {fim.linha, fim.coluna - letras - 1};
+    }
+
     /// The parser gives each declaration's namespace as one string, so the last one found to be the family's is
     /// known by its address.
     bool NoNameSpaceDaFamilia(const xmlChar* nameSpace)
@@ -645,7 +662,7 @@ private:
         }
         const bool comAtributos = lido.Tamanho() > depoisDoNome;
         lido.append('>');
-        lido.Marcas().Abertura(marca, lido.Tamanho(), local, comAtributos, nivel - eu.documento_, eu.LugarDoParser());
+        lido.Marcas().Abertura(marca, lido.Tamanho(), local, comAtributos, nivel - eu.documento_, eu.LugarDaAbertura());
     }
 
     static void Fechar(void* contexto, const xmlChar* nome, const xmlChar*, const xmlChar*)

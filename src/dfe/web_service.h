@@ -6,7 +6,7 @@
 //         "sta"};
 //
 //     void DefinirDadosMsg() override { DadosMsg = ...; }
-//     bool TratarResposta() override { TLeitor leitor(Resposta()); ...; return cStat == 107; }
+//     bool TratarResposta() override { retorno.LerXml(Resposta()); ...; return cStat == 107; }
 #pragma once
 
 #include "dfe/dfe.h"

@@ -11,7 +11,7 @@ namespace velvora::cte {
 
 using namespace dfe;
 
-inline constexpr Familia kFamiliaCTe{"CTe", "http://www.portalfiscal.inf.br/cte", "CT-e", "o"};
+inline constexpr Familia kFamiliaCTe{"CTe", "http://www.portalfiscal.inf.br/cte", "CT-e", "o", "infCte"};
 inline constexpr const char* kNameSpaceCTe = "http://www.portalfiscal.inf.br/cte";
 /// The CT-e OS's document element, in the texts that are looked through for one.
 inline constexpr Familia kFamiliaCTeOS{"CTeOS", kNameSpaceCTe, "CT-e OS", "o", "infCte"};

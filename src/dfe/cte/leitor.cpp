@@ -42,6 +42,21 @@ void TCTeR::LerConexao(const Trecho& documento)
     conexao.dhConexao = abertura.Tudo().Atributo("dhConexao=").DataHora();
 }
 
+/// The wrapper, the document's element and the protocol are read by hand, each child at its place.
+void TCTeR::ConferirEnvoltorio(const Trecho& documento)
+{
+    const Trecho raiz = documento.PrimeiroFilho();
+    const bool envolvido = raiz.Nome() != "CTe" && raiz.Nome() != "CTeOS";
+    if (envolvido)
+        ConferirFilhos(raiz, {"CTe", "CTeOS", "protCTe"});
+    const Trecho elemento = envolvido ? (raiz.Filho("CTe") ? raiz.Filho("CTe") : raiz.Filho("CTeOS")) : raiz;
+    ConferirFilhos(elemento, {"infCte", "infCTeSupl", "Signature"});
+    const Trecho protocolo = envolvido ? raiz.Filho("protCTe") : Trecho();
+    ConferirFilhos(protocolo, {"infProt", "infFisco", "Signature"});
+    ConferirFilhos(protocolo.Filho("infProt"),
+                   {"tpAmb", "verAplic", "chCTe", "dhRecbto", "nProt", "digVal", "cStat", "xMotivo"});
+}
+
 bool TCTeR::LerXml()
 {
     return LerXml(dfe::LerDocumento(Leitor.Arquivo(), FamiliaDoTexto(Leitor.Arquivo())));
@@ -68,9 +83,11 @@ bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
             throw EVEVaDFeErro(GrupoQueFalta(infCte, grupo));
     }
 
+    ConferirEnvoltorio(documento);
     Leitor.Grupo = infCte;
     const OpcoesDoEscritor semUso;
-    DescreverInfCte(LeiauteCTe(Leiaute(Leitor), CTe, semUso), CTe);
+    const LeiauteCTe xml(Leiaute(Leitor), CTe, semUso);
+    xml.LerOGrupo([&] { DescreverInfCte(xml, CTe); });
 
     // The CT-e's own signature, not its protocol's, wherever the protocol stands.
     const Trecho elemento = documento.Grupo("CTe") ? documento.Grupo("CTe") : documento.Grupo("CTeOS");

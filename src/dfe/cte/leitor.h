@@ -25,7 +25,8 @@ public:
     /// EVEVaDFeErro for what the gate refuses (a text that is no well-formed XML, whose root is not the CT-e's in
     /// its namespace, or with an element of another namespace; one under a prefix of the CT-e's is read as the
     /// plain one), one without the document's Id ("Não encontrei o atributo: Id") or version ("Não encontrei o
-    /// atributo: versao"), one that lacks a group that every CT-e has, and a date or number that cannot be read.
+    /// atributo: versao"), one that lacks a group that every CT-e has, one with an element that the layout does not
+    /// have where it stands, and a date or number that cannot be read.
     /// What a CDATA section holds is text. `Leitor` is left holding the text as the gate gave it.
     bool LerXml();
     /// A document that the gate has read.
@@ -34,6 +35,7 @@ public:
 private:
     /// The attributes of cteProc (cteOSProc) that say where the document came from.
     void LerConexao(const Trecho& documento);
+    static void ConferirEnvoltorio(const Trecho& documento);
 };
 
 } // namespace velvora::cte

@@ -1,42 +1,44 @@
 #include "dfe/mensagens/cadastro.h"
 
 #include "base/texto.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/validadores.h"
 
 namespace velvora::dfe {
 namespace {
 
 /// Some states drop a document's leading zeros.
-QString Documento(const Conteudo& campo, int digitos)
+QString Documento(const QString& numero, int digitos)
 {
-    return campo.Vazio() ? QString() : ZerosEsquerda(campo.Texto(), digitos);
+    return numero.isEmpty() ? QString() : ZerosEsquerda(numero, digitos);
 }
 
-TInfCad LerContribuinte(const Trecho& grupo)
+TInfCad LerContribuinte(const Trecho& infCad)
 {
-    return {.IE = grupo.Campo("IE").Texto(),
-            .CNPJ = Documento(grupo.Campo("CNPJ"), kDigitosDoCnpj),
-            .CPF = Documento(grupo.Campo("CPF"), kDigitosDoCpf),
-            .UF = grupo.Campo("UF").Texto(),
-            .cSit = grupo.Campo("cSit").Inteiro(),
-            .indCredNFe = grupo.Campo("indCredNFe").Inteiro(),
-            .indCredCTe = grupo.Campo("indCredCTe").Inteiro(),
-            .xNome = grupo.Campo("xNome").Texto(),
-            .xFant = grupo.Campo("xFant").Texto(),
-            .xRegApur = grupo.Campo("xRegApur").Texto(),
-            .CNAE = grupo.Campo("CNAE").Inteiro(),
-            .dIniAtiv = grupo.Campo("dIniAtiv").Data(),
-            .dUltSit = grupo.Campo("dUltSit").Data(),
-            .dBaixa = grupo.Campo("dBaixa").Data(),
-            .IEUnica = grupo.Campo("IEUnica").Texto(),
-            .IEAtual = grupo.Campo("IEAtual").Texto(),
-            .xLgr = grupo.Campo("xLgr").Texto(),
-            .nro = grupo.Campo("nro").Texto(),
-            .xCpl = grupo.Campo("xCpl").Texto(),
-            .xBairro = grupo.Campo("xBairro").Texto(),
-            .cMun = grupo.Campo("cMun").Inteiro(),
-            .xMun = grupo.Campo("xMun").Texto(),
-            .CEP = grupo.Campo("CEP").Inteiro()};
+    const CamposDoGrupo grupo(infCad);
+    return {.IE = grupo.Texto("IE"),
+            .CNPJ = Documento(grupo.Texto("CNPJ"), kDigitosDoCnpj),
+            .CPF = Documento(grupo.Texto("CPF"), kDigitosDoCpf),
+            .UF = grupo.Texto("UF"),
+            .cSit = grupo.Inteiro("cSit"),
+            .indCredNFe = grupo.Inteiro("indCredNFe"),
+            .indCredCTe = grupo.Inteiro("indCredCTe"),
+            .xNome = grupo.Texto("xNome"),
+            .xFant = grupo.Texto("xFant"),
+            .xRegApur = grupo.Texto("xRegApur"),
+            .CNAE = grupo.Inteiro("CNAE"),
+            .dIniAtiv = grupo.Data("dIniAtiv").date(),
+            .dUltSit = grupo.Data("dUltSit").date(),
+            .dBaixa = grupo.Data("dBaixa").date(),
+            .IEUnica = grupo.Texto("IEUnica"),
+            .IEAtual = grupo.Texto("IEAtual"),
+            .xLgr = grupo.Texto("xLgr"),
+            .nro = grupo.Texto("nro"),
+            .xCpl = grupo.Texto("xCpl"),
+            .xBairro = grupo.Texto("xBairro"),
+            .cMun = grupo.Inteiro("cMun"),
+            .xMun = grupo.Texto("xMun"),
+            .CEP = grupo.Inteiro("CEP")};
 }
 
 } // namespace
@@ -59,19 +61,20 @@ bool TConsCad::GerarXML()
 
 bool TRetConsCad::LerXML(const QByteArray& xml)
 {
-    return TentarLer(xml, [&](const Trecho& documento) {
+    return Tentar(xml, [&](const Trecho& documento) {
         const Trecho grupo = documento.Grupo("infCons");
         if (!grupo)
             return false;
         LerCabecalho(grupo);
+        const CamposDoGrupo campos(grupo);
         versao = documento.Atributo("versao").Texto();
-        CNPJ = Documento(grupo.Campo("CNPJ"), kDigitosDoCnpj);
-        CPF = Documento(grupo.Campo("CPF"), kDigitosDoCpf);
-        UF = grupo.Campo("UF").Texto();
-        IE = grupo.Campo("IE").Texto();
-        dhCons = grupo.Campo("dhCons").DataHora();
+        CNPJ = Documento(campos.Texto("CNPJ"), kDigitosDoCnpj);
+        CPF = Documento(campos.Texto("CPF"), kDigitosDoCpf);
+        UF = campos.Texto("UF");
+        IE = campos.Texto("IE");
+        dhCons = campos.DataHora("dhCons");
 
-        for (const Trecho& item : grupo.Grupos("infCad")) {
+        for (const Trecho& item : grupo.Filhos("infCad")) {
             InfCad.push_back(LerContribuinte(item));
             CNPJ = InfCad.back().CNPJ;
             CPF = InfCad.back().CPF;

@@ -2,6 +2,7 @@
 
 #include "base/texto.h"
 #include "dfe/erro.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/mensagens/gzip.h"
 #include "dfe/resposta_recebida.h"
 
@@ -65,12 +66,47 @@ DocumentoRecebido DocumentoDistribuido::Legivel(const Familia& familia) const
         return LerDocumento(InfZip, familia);
     if (NomeDoSchema.startsWith("proc"))
         return LerMensagem(InfZip, familia);
-    // A summary, read as the answer that brought it: by its local names, in the family's namespace or in none.
-    QByteArray lido = LerResposta(InfZip);
-    if (const QByteArray nameSpace = NameSpaceDaRaiz(lido); !nameSpace.isEmpty() && nameSpace != familia.NameSpace)
-        throw EVEVaDFeErro(QString(R"(O documento de NSU %1 é do namespace "%2", e não do namespace "%3" %4.)")
-                               .arg(NSU, QString::fromUtf8(nameSpace), familia.NameSpace, familia.Nome));
-    return {InfZip, std::move(lido), {}, {}};
+    // A summary, read as the answer that brought it: by its structure, all of it in the family's namespace or in
+    // none.
+    std::shared_ptr<const DocumentoXml> indexado = RespostaIndexada(InfZip);
+    ConferirNameSpace(*indexado, familia);
+    DocumentoRecebido documento{InfZip, indexado->Texto(), {}, {}};
+    documento.indexado_ = std::move(indexado);
+    return documento;
+}
+
+void DocumentoDistribuido::ConferirNameSpace(const DocumentoXml& resumo, const Familia& familia) const
+{
+    const QByteArray& lido = resumo.Texto();
+    const auto recusar = [&](const QByteArray& nameSpace, const QString& onde) {
+        throw EVEVaDFeErro(QString(R"(O documento de NSU %1 é do namespace "%2"%3, e não do namespace "%4" %5.)")
+                               .arg(NSU, QString::fromUtf8(nameSpace), onde, familia.NameSpace, familia.Nome));
+    };
+    if (const QByteArray daRaiz = NameSpaceDaRaiz(lido); !daRaiz.isEmpty() && daRaiz != familia.NameSpace)
+        recusar(daRaiz, {});
+
+    // The gate declares a namespace on the start tag of each element where it changes, right after the name.
+    constexpr QByteArrayView kDeclaracao = " xmlns=\"";
+    for (qsizetype onde = lido.indexOf('>'); (onde = lido.indexOf(kDeclaracao, onde)) >= 0; ++onde) {
+        const qsizetype abertura = lido.lastIndexOf('<', onde);
+        const QByteArray nome = lido.sliced(abertura + 1, onde - abertura - 1);
+        if (nome.contains('>') || nome.contains(' '))
+            continue;
+        const qsizetype inicio = onde + kDeclaracao.size();
+        const QByteArray nameSpace = lido.sliced(inicio, lido.indexOf('"', inicio) - inicio);
+        if (nameSpace == familia.NameSpace)
+            continue;
+        for (const Trecho& elemento : resumo.Tudo().Grupos(nome.toStdString())) {
+            if (elemento.Interior().Bytes().data() > lido.constData() + onde) {
+                const Posicao lugar = elemento.Lugar();
+                recusar(nameSpace, QString(" no elemento <%1>, na linha %2, coluna %3")
+                                       .arg(QString::fromUtf8(nome))
+                                       .arg(lugar.linha)
+                                       .arg(lugar.coluna));
+            }
+        }
+        recusar(nameSpace, QString(" no elemento <%1>").arg(QString::fromUtf8(nome)));
+    }
 }
 
 bool RetornoDaDistribuicao::LerXml(const QByteArray& xml,
@@ -82,32 +118,37 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml,
     if (!grupo)
         return false;
 
-    LerCabecalho(grupo);
-    dhResp = grupo.Campo("dhResp").DataHora();
-    ultNSU = grupo.Campo("ultNSU").Texto();
-    maxNSU = grupo.Campo("maxNSU").Texto();
-    for (const Trecho& item : grupo.Grupos("docZip"))
+    // The documents first: one that is refused leaves the numbers as they were, so that the next request asks for it
+    // again.
+    const CamposDoGrupo campos(grupo);
+    const Trecho lote = campos.Filho("loteDistDFeInt");
+    for (const Trecho& item : (lote ? lote : grupo).Filhos("docZip"))
         receber({item.Atributo("NSU=").Texto(), item.Atributo("schema=").Texto(), Descompactar(InteriorDe(item))});
+    LerCabecalho(grupo);
+    dhResp = campos.DataHora("dhResp");
+    ultNSU = campos.Texto("ultNSU");
+    maxNSU = campos.Texto("maxNSU");
     return true;
 }
 
 void TprocEvento_DetEvento::Ler(const Trecho& detEvento)
 {
+    const CamposDoGrupo campos(detEvento);
     versao = detEvento.Atributo("versao").Texto();
-    descEvento = detEvento.Campo("descEvento").Texto();
-    nProt = detEvento.Campo("nProt").Texto();
-    xJust = detEvento.Campo("xJust").Texto();
-    xCorrecao = detEvento.Campo("xCorrecao").Texto();
+    descEvento = campos.Texto("descEvento");
+    nProt = campos.Texto("nProt");
+    xJust = campos.Texto("xJust");
+    xCorrecao = campos.Texto("xCorrecao");
 
-    const Trecho conhecimento = detEvento.Grupo("CTe");
-    CTe = {.chCTe = conhecimento.Campo("chCTe").Texto(),
-           .modal = conhecimento.Campo("modal").Codigo<TcteModal>(),
-           .dhEmi = conhecimento.Campo("dhEmi").DataHora(),
-           .nProt = conhecimento.Campo("nProt").Texto(),
-           .dhRecbto = conhecimento.Campo("dhRecbto").DataHora()};
+    const CamposDoGrupo conhecimento(campos.Abaixo("CTe"));
+    CTe = {.chCTe = conhecimento.Texto("chCTe"),
+           .modal = conhecimento.Codigo<TcteModal>("modal"),
+           .dhEmi = conhecimento.DataHora("dhEmi"),
+           .nProt = conhecimento.Texto("nProt"),
+           .dhRecbto = conhecimento.DataHora("dhRecbto")};
 
-    const Trecho emitente = detEvento.Grupo("emit");
-    emit = {emitente.Campo("CNPJ").Texto(), emitente.Campo("IE").Texto(), emitente.Campo("xNome").Texto()};
+    const CamposDoGrupo emitente(campos.Abaixo("emit"));
+    emit = {emitente.Texto("CNPJ"), emitente.Texto("IE"), emitente.Texto("xNome")};
 }
 
 } // namespace velvora::dfe

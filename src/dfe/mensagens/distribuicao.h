@@ -35,8 +35,12 @@ struct DocumentoDistribuido {
 
     /// Every document passes the gate that a file does, which refuses it saying why: a processed document
     /// ("procNFe") as an import reads one, its protocol held to its key; an event as a message of the family; a
-    /// summary as the answer that brought it, by its local names, refused in a namespace not the family's.
+    /// summary as the answer that brought it, indexed by its structure, refused when it or an element inside it is
+    /// of a namespace not the family's.
     DocumentoRecebido Legivel(const Familia& familia) const;
+
+private:
+    void ConferirNameSpace(const DocumentoXml& resumo, const Familia& familia) const;
 };
 
 struct RetornoDaDistribuicao : RetornoDFe {

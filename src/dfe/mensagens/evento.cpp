@@ -1,6 +1,7 @@
 #include "dfe/mensagens/evento.h"
 
 #include "base/texto.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/validadores.h"
 
 namespace velvora::dfe {
@@ -28,33 +29,59 @@ int DadosDoEvento::OrgaoPara(const QString& chave) const
 
 void DadosDoEvento::Ler(const Trecho& infEvento)
 {
+    const CamposDoGrupo campos(infEvento);
     id = infEvento.Atributo("Id=").Texto();
-    cOrgao = infEvento.Campo("cOrgao").Inteiro();
-    tpAmb = infEvento.Campo("tpAmb").Codigo<TdfeTipoAmbiente>();
-    // The details further on may hold somebody else's number.
-    CNPJ = infEvento.CampoCNPJCPF("tpEvento");
-    dhEvento = infEvento.Campo("dhEvento").DataHora();
-    tpEvento = infEvento.Campo("tpEvento").Codigo<TdfeTpEvento>();
-    nSeqEvento = infEvento.Campo("nSeqEvento").Inteiro();
+    cOrgao = campos.Inteiro("cOrgao");
+    tpAmb = campos.Codigo<TdfeTipoAmbiente>("tpAmb");
+    // The author's own number: the details inside may hold somebody else's.
+    CNPJ = campos.CNPJCPF();
+    dhEvento = campos.DataHora("dhEvento");
+    tpEvento = campos.Codigo<TdfeTpEvento>("tpEvento");
+    nSeqEvento = campos.Inteiro("nSeqEvento");
+}
+
+QString DadosDoEvento::LerSeConstruido(const Trecho& infEvento)
+{
+    QString codigo = TipoNaoConstruido(infEvento);
+    if (codigo.isEmpty())
+        Ler(infEvento);
+    else
+        id = infEvento.Atributo("Id").Texto();
+    return codigo;
 }
 
 void RegistroDoEvento::Ler(const Trecho& infEvento)
 {
+    const CamposDoGrupo campos(infEvento);
     XML = infEvento.Xml();
     Id = infEvento.Atributo("Id=").Texto();
-    tpAmb = infEvento.Campo("tpAmb").Codigo<TdfeTipoAmbiente>();
-    verAplic = infEvento.Campo("verAplic").Texto();
-    cOrgao = infEvento.Campo("cOrgao").Inteiro();
-    cStat = infEvento.Campo("cStat").Inteiro();
-    xMotivo = infEvento.Campo("xMotivo").Texto();
-    tpEvento = infEvento.Campo("tpEvento").Codigo<TdfeTpEvento>();
-    xEvento = infEvento.Campo("xEvento").Texto();
-    nSeqEvento = infEvento.Campo("nSeqEvento").Inteiro();
-    CNPJDest = infEvento.Campo(infEvento.Campo("CNPJDest").Vazio() ? "CPFDest" : "CNPJDest").Texto();
-    emailDest = infEvento.Campo("emailDest").Texto();
-    cOrgaoAutor = infEvento.Campo("cOrgaoAutor").Inteiro();
-    dhRegEvento = infEvento.Campo("dhRegEvento").DataHora();
-    nProt = infEvento.Campo("nProt").Texto();
+    tpAmb = campos.Codigo<TdfeTipoAmbiente>("tpAmb");
+    verAplic = campos.Texto("verAplic");
+    cOrgao = campos.Inteiro("cOrgao");
+    cStat = campos.Inteiro("cStat");
+    xMotivo = campos.Texto("xMotivo");
+    tpEvento = campos.Codigo<TdfeTpEvento>("tpEvento");
+    xEvento = campos.Texto("xEvento");
+    nSeqEvento = campos.Inteiro("nSeqEvento");
+    CNPJDest = campos.Um("CNPJDest", "CPFDest");
+    emailDest = campos.Texto("emailDest");
+    cOrgaoAutor = campos.Inteiro("cOrgaoAutor");
+    dhRegEvento = campos.DataHora("dhRegEvento");
+    nProt = campos.Texto("nProt");
+}
+
+QString TipoNaoConstruido(const Trecho& evento)
+{
+    const QString codigo = CamposDoGrupo(evento).Texto("tpEvento");
+    return codigo.isEmpty() || ProcurarCodigo<TdfeTpEvento>(codigo) ? QString() : codigo;
+}
+
+PartesDoEvento PartesDoEventoProcessado(const Trecho& processado, const QByteArray& raiz)
+{
+    const CamposDoGrupo partes(processado);
+    const QByteArray doRegistro = "ret" + raiz.left(1).toUpper() + raiz.mid(1);
+    return {CamposDoGrupo(partes.Exigido(raiz.constData())).Exigido("infEvento"),
+            CamposDoGrupo(partes.Exigido(doRegistro.constData())).Exigido("infEvento")};
 }
 
 bool LoteDeEventos::EscreverLote(const Familia& familia, const std::function<void()>& eventos)

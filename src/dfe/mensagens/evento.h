@@ -32,6 +32,9 @@ struct DadosDoEvento {
 
 protected:
     void Ler(const Trecho& infEvento);
+    /// The same, for an event that only comes to be kept: one of a type that is not built here is not read but for
+    /// its Id, and its type is given as it came; empty for one that was read.
+    QString LerSeConstruido(const Trecho& infEvento);
     /// Throws when neither cOrgao nor the key names one.
     int OrgaoPara(const QString& chave) const;
 };
@@ -85,6 +88,17 @@ protected:
     /// With the offset from UTC of that state.
     void EscreverMomento(const Rotulo& rotulo, const QDateTime& momento, int codigoUF);
 };
+
+/// The type of the event, or of the first event inside the group, as it came ("110180") when it is none of those
+/// built here; empty when it is one, or absent. Such an event is kept as it came, and never read as another type.
+QString TipoNaoConstruido(const Trecho& evento);
+
+/// The infEvento of a processed event's event ("evento", "eventoCTe") and that of its registration ("retEvento"),
+/// each where it must be, and once.
+struct PartesDoEvento {
+    Trecho evento, registro;
+};
+PartesDoEvento PartesDoEventoProcessado(const Trecho& processado, const QByteArray& raiz);
 
 /// The signed event, whose root is `raiz`, joined to the content of its registration: "procEventoNFe".
 QByteArray EventoProcessado(const Familia& familia, const QString& versao, QByteArrayView raiz,

@@ -1,6 +1,7 @@
 #include "dfe/mensagens/inutilizacao.h"
 
 #include "base/texto.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/validadores.h"
 
 namespace velvora::dfe {
@@ -8,7 +9,7 @@ namespace velvora::dfe {
 bool RetornoDaInutilizacao::LerXml(const QByteArray& xml, const Familia& familia,
                                    const std::function<void(const Trecho&)>& numeros)
 {
-    return TentarLer(xml, [&](const Trecho& documento) {
+    return Tentar(xml, [&](const Trecho& documento) {
         Id = documento.Grupo(familia.Tag("inut")).Atributo("Id=", "infInut").Texto();
         const Trecho primeiro = documento.Grupo("infInut");
         const Trecho resposta = documento.Grupo(familia.Tag("retInut"));
@@ -17,14 +18,15 @@ bool RetornoDaInutilizacao::LerXml(const QByteArray& xml, const Familia& familia
             return false;
 
         LerCabecalho(grupo);
-        ano = grupo.Campo("ano").Inteiro();
-        CNPJ = grupo.Campo("CNPJ").Texto();
-        Modelo = grupo.Campo("mod").Inteiro();
-        Serie = grupo.Campo("serie").Inteiro();
+        const CamposDoGrupo campos(grupo);
+        ano = campos.Inteiro("ano");
+        CNPJ = campos.Texto("CNPJ");
+        Modelo = campos.Inteiro("mod");
+        Serie = campos.Inteiro("serie");
         numeros(grupo);
-        dhRecbto = grupo.Campo("dhRecbto").DataHora();
-        nProt = grupo.Campo("nProt").Texto();
-        xJust = primeiro.Campo("xJust").Texto();
+        dhRecbto = campos.DataHora("dhRecbto");
+        nProt = campos.Texto("nProt");
+        xJust = CamposDoGrupo(primeiro).Texto("xJust");
         return true;
     });
 }
@@ -81,14 +83,15 @@ void PedidoDeInutilizacao::EscreverFaixa(Numero inicial, Numero final)
 
 void PedidoDeInutilizacao::LerFaixa(const Trecho& infInut)
 {
+    const CamposDoGrupo campos(infInut);
     ID = infInut.Atributo("Id=").Texto();
-    tpAmb = infInut.Campo("tpAmb").Codigo<TdfeTipoAmbiente>();
-    cUF = infInut.Campo("cUF").Inteiro();
-    ano = infInut.Campo("ano").Inteiro();
-    CNPJ = infInut.Campo("CNPJ").Texto();
-    modelo = infInut.Campo("mod").Inteiro();
-    serie = infInut.Campo("serie").Inteiro();
-    xJust = infInut.Campo("xJust").Texto();
+    tpAmb = campos.Codigo<TdfeTipoAmbiente>("tpAmb");
+    cUF = campos.Inteiro("cUF");
+    ano = campos.Inteiro("ano");
+    CNPJ = campos.Texto("CNPJ");
+    modelo = campos.Inteiro("mod");
+    serie = campos.Inteiro("serie");
+    xJust = campos.Texto("xJust");
 }
 
 } // namespace velvora::dfe

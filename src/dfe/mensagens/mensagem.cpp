@@ -4,6 +4,7 @@
 #include "base/erro.h"
 #include "base/texto.h"
 #include "dfe/chave.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/resposta_recebida.h"
 #include "dfe/validadores.h"
 
@@ -72,17 +73,18 @@ void PedidoDFe::EscreverChave(QByteArrayView id, const Familia& familia, const Q
 
 void RetornoDFe::LerCabecalho(const Trecho& grupo)
 {
+    const CamposDoGrupo campos(grupo);
     versao = grupo.Atributo("versao").Texto();
-    tpAmb = grupo.Campo("tpAmb").Codigo<TdfeTipoAmbiente>();
-    verAplic = grupo.Campo("verAplic").Texto();
-    cStat = grupo.Campo("cStat").Inteiro();
-    xMotivo = grupo.Campo("xMotivo").Texto();
-    cUF = grupo.Campo("cUF").Inteiro();
+    tpAmb = campos.Codigo<TdfeTipoAmbiente>("tpAmb");
+    verAplic = campos.Texto("verAplic");
+    cStat = campos.Inteiro("cStat");
+    xMotivo = campos.Texto("xMotivo");
+    cUF = campos.Inteiro("cUF");
 }
 
 bool RetornoDFe::Ler(const QByteArray& xml, std::string_view raiz, const std::function<void(const Trecho&)>& campos)
 {
-    return TentarLer(xml, [&](const Trecho& documento) {
+    return Tentar(xml, [&](const Trecho& documento) {
         const Trecho grupo = documento.Grupo(raiz);
         if (!grupo)
             return false;
@@ -92,12 +94,20 @@ bool RetornoDFe::Ler(const QByteArray& xml, std::string_view raiz, const std::fu
     });
 }
 
-bool TentarLer(const QByteArray& xml, const std::function<bool(const Trecho&)>& leitura)
+bool RetornoDFe::Tentar(const QByteArray& xml, const std::function<bool(const Trecho&)>& leitura)
+{
+    MotivoDaRecusa.clear();
+    return TentarLer(xml, leitura, &MotivoDaRecusa);
+}
+
+bool TentarLer(const QByteArray& xml, const std::function<bool(const Trecho&)>& leitura, QString* recusa)
 {
     try {
         const std::shared_ptr<const DocumentoXml> documento = RespostaIndexada(xml);
         return leitura(documento->Tudo());
-    } catch (const Erro&) {
+    } catch (const Erro& erro) {
+        if (recusa)
+            *recusa = erro.Mensagem();
         return false;
     }
 }

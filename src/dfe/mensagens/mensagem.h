@@ -50,17 +50,23 @@ struct RetornoDFe {
     int cStat = 0;
     QString xMotivo;
     int cUF = 0; ///< In the answers that name a state.
+    /// Why the answer could not be read, naming the element and its place; empty when it was read, or was no such
+    /// answer.
+    QString MotivoDaRecusa;
 
     void LerCabecalho(const Trecho& grupo);
 
 protected:
     /// Finds the root, reads the fields above and hands it to `campos`.
     bool Ler(const QByteArray& xml, std::string_view raiz, const std::function<void(const Trecho&)>& campos);
+    /// TentarLer, keeping in MotivoDaRecusa why the answer was refused.
+    bool Tentar(const QByteArray& xml, const std::function<bool(const Trecho& documento)>& leitura);
 };
 
 /// False when `leitura` says so or meets a value that it cannot read, and for a text that the gate of answers
 /// refuses: the fields are read from what it gives.
-bool TentarLer(const QByteArray& xml, const std::function<bool(const Trecho& documento)>& leitura);
+bool TentarLer(const QByteArray& xml, const std::function<bool(const Trecho& documento)>& leitura,
+               QString* recusa = nullptr);
 
 /// "20240315103000-ped-sta.xml".
 QString NomeComCarimbo(const QDateTime& momento, const QString& sufixo);

@@ -1,15 +1,17 @@
 #include "dfe/mensagens/recibo.h"
 
 #include "base/texto.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 
 namespace velvora::dfe {
 
 bool RetornoDoEnvio::LerXml(const QByteArray& xml, std::string_view raiz)
 {
     return Ler(xml, raiz, [&](const Trecho& grupo) {
-        infRec.nRec = grupo.Campo("nRec").Texto();
-        infRec.dhRecbto = grupo.Campo("dhRecbto").DataHora();
-        infRec.tMed = grupo.Campo("tMed").Inteiro();
+        const CamposDoGrupo campos(grupo);
+        infRec.nRec = campos.Texto("nRec");
+        infRec.dhRecbto = campos.DataHora("dhRecbto");
+        infRec.tMed = campos.Inteiro("tMed");
     });
 }
 
@@ -30,9 +32,10 @@ bool RetornoDoRecibo::LerXml(const QByteArray& xml, const Familia& familia,
                              const std::function<void(const Trecho&)>& protocolo)
 {
     return Ler(xml, familia.Tag("retConsReci"), [&](const Trecho& grupo) {
-        nRec = grupo.Campo("nRec").Texto();
-        cMsg = grupo.Campo("cMsg").Inteiro();
-        xMsg = grupo.Campo("xMsg").Texto();
+        const CamposDoGrupo campos(grupo);
+        nRec = campos.Texto("nRec");
+        cMsg = campos.Inteiro("cMsg");
+        xMsg = campos.Texto("xMsg");
         if (cStat == kLoteProcessado)
             std::ranges::for_each(grupo.Grupos(familia.Tag("prot")), protocolo);
     });

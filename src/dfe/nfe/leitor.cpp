@@ -23,12 +23,14 @@ void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
     TLeitor leitor(recebido.Indexado());
     const Trecho documento = leitor.Tudo();
     LerIdentidade(documento);
+    ConferirEnvoltorio(documento);
 
     // Each group at its place: the note's own, not one of that name inside another.
     const Trecho infNFe = documento.Grupo("infNFe");
     leitor.Grupo = infNFe;
     const OpcoesDoEscritor semUso;
-    DescreverInfNFe(LeiauteNFe(Leiaute(leitor), nota_, semUso), nota_);
+    const LeiauteNFe xml(Leiaute(leitor), nota_, semUso);
+    xml.LerOGrupo([&] { DescreverInfNFe(xml, nota_); });
     for (const char* grupo : kGruposObrigatorios) {
         if (!infNFe.Filho(grupo))
             throw EVEVaDFeErro(GrupoQueFalta(infNFe, grupo));
@@ -37,11 +39,26 @@ void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
     // The note's own signature, not its protocol's, wherever the protocol stands.
     nota_.signature = TSignature::Ler(documento.Grupo("NFe").Filho("Signature"));
     if (const Trecho suplemento = documento.Grupo("infNFeSupl")) {
+        ConferirFilhos(suplemento, {"qrCode", "urlChave"});
         nota_.infNFeSupl.qrCode = suplemento.Campo("qrCode").Texto();
         nota_.infNFeSupl.urlChave = suplemento.Campo("urlChave").Texto();
     }
     if (const Trecho protocolo = documento.Grupo("protNFe"))
         nota_.procNFe.Ler(protocolo);
+}
+
+/// The wrapper, the note's element and the protocol are read by hand, each child at its place.
+void TNFeR::ConferirEnvoltorio(const Trecho& documento)
+{
+    const Trecho raiz = documento.PrimeiroFilho();
+    const bool envolvida = raiz.Nome() != "NFe";
+    if (envolvida)
+        ConferirFilhos(raiz, {"NFe", "protNFe"});
+    ConferirFilhos(envolvida ? raiz.Filho("NFe") : raiz, {"infNFe", "infNFeSupl", "Signature"});
+    const Trecho protocolo = envolvida ? raiz.Filho("protNFe") : Trecho();
+    ConferirFilhos(protocolo, {"infProt", "Signature"});
+    ConferirFilhos(protocolo.Filho("infProt"),
+                   {"tpAmb", "verAplic", "chNFe", "dhRecbto", "nProt", "digVal", "cStat", "xMotivo", "cMsg", "xMsg"});
 }
 
 void TNFeR::LerIdentidade(const Trecho& documento)

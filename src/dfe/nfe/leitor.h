@@ -1,6 +1,7 @@
 // Fills a note from its XML, bare or inside nfeProc, in any layout from 2.00 to today's 4.00. Each group is read at
-// its place in the layout. Tags that the model lacks are passed over, and an optional group that the text lacks
-// stays as it was; a note without a group that every note has is refused.
+// its place in the layout. An element that the layout does not have where it stands is refused at its line and
+// column, and an optional group that the text lacks stays as it was; a note without a group that every note has is
+// refused.
 #pragma once
 
 #include "dfe/nfe/nfe.h"
@@ -21,6 +22,7 @@ public:
 
 private:
     void LerIdentidade(const Trecho& documento);
+    static void ConferirEnvoltorio(const Trecho& documento);
 
     TNFe& nota_;
 };

@@ -429,16 +429,6 @@ Conteudo Trecho::Interior() const
     return Conteudo(documento_->Entre(documento_->marcas_[primeira_].fim, documento_->marcas_[fim_ - 1].inicio));
 }
 
-bool Trecho::Estruturado() const
-{
-    return documento_ && documento_->estruturado_;
-}
-
-unsigned Trecho::ProfundidadeDosFilhos() const
-{
-    return elemento_ ? documento_->marcas_[primeira_].profundidade + 1U : 0U;
-}
-
 Trecho Trecho::DoElemento(uint32_t abertura) const
 {
     const uint32_t fechamento = documento_->FechamentoDe(abertura, fim_);
@@ -466,6 +456,37 @@ Trecho Trecho::Elemento(std::string_view tag) const
     return abertura == fim_ ? Trecho() : DoElemento(abertura);
 }
 
+std::pair<Trecho, Trecho> Trecho::ElementoERepetido(std::string_view tag, bool soFilhos) const
+{
+    if (!Estruturado() || !elemento_ || Nome() == tag)
+        return {soFilhos ? Filho(tag) : Elemento(tag), Repetido(tag)};
+    const DocumentoXml::Faixa faixa{primeira_ + 1, fim_};
+    const unsigned profundidade = ProfundidadeDosFilhos();
+    // As Elemento, a child of the name in another case, before or after it, refuses the document.
+    uint32_t primeiro = fim_, segundo = fim_;
+    for (const uint32_t marca : DocumentoXml::Desde(documento_->ComChave(ChaveDe(tag)), faixa.primeira)) {
+        if (marca >= fim_)
+            break;
+        const auto& m = documento_->marcas_[marca];
+        if (m.forma == DocumentoXml::Forma::Fechamento || m.profundidade != profundidade)
+            continue;
+        const std::string_view escrito = documento_->NomeDa(marca);
+        if (escrito != tag) {
+            if (IguaisSemCaixa(escrito, tag))
+                documento_->RecusarOutraCaixa(marca, tag);
+        } else if (primeiro == fim_) {
+            primeiro = marca;
+        } else if (segundo == fim_) {
+            segundo = marca;
+        }
+    }
+    if (primeiro == fim_) {
+        const uint32_t abaixo = soFilhos ? fim_ : documento_->ProcurarElemento(faixa, tag, 0);
+        return {abaixo == fim_ ? Trecho() : DoElemento(abaixo), {}};
+    }
+    return {DoElemento(primeiro), segundo == fim_ ? Trecho() : DoElemento(segundo)};
+}
+
 Trecho Trecho::Repetido(std::string_view tag) const
 {
     if (!Estruturado() || !elemento_)
@@ -489,6 +510,14 @@ Posicao Trecho::Lugar() const
 std::string_view Trecho::Nome() const
 {
     return elemento_ ? documento_->NomeDa(primeira_) : std::string_view();
+}
+
+Trecho Trecho::PrimeiroFilho() const
+{
+    const uint32_t primeira = primeira_ + (elemento_ ? 1 : 0);
+    if (!Estruturado() || primeira >= fim_ || documento_->marcas_[primeira].forma == DocumentoXml::Forma::Fechamento)
+        return {};
+    return DoElemento(primeira);
 }
 
 Trecho Trecho::Grupo(std::string_view tag, std::string_view tagFim) const

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -124,10 +125,22 @@ public:
     Trecho Repetido(std::string_view tag) const;
     /// The element `tag`, first among the children and else below, as Campo finds it.
     Trecho Elemento(std::string_view tag) const;
+    /// In a document from the gate, Elemento (among the children alone, with `soFilhos`) and Repetido at once, with
+    /// one look at the name's tags after the first.
+    std::pair<Trecho, Trecho> ElementoERepetido(std::string_view tag, bool soFilhos) const;
+    /// Whether the text came through the gate, whose tags know their depth and place.
+    bool Estruturado() const;
     /// Where the element's start tag lies in the file that it came in; line 0 when that is not known.
     Posicao Lugar() const;
     /// The element's name as written; empty for a stretch of text.
     std::string_view Nome() const;
+    /// In a document from the gate, the element's first child element (of the whole text, its root); nothing
+    /// elsewhere.
+    Trecho PrimeiroFilho() const;
+    /// In a document from the gate, the first of the element's own children whose name as written `conhecido` does
+    /// not take, in one pass over its tags; nothing when it takes every one, and in any other text.
+    template <std::predicate<std::string_view> Conhecido>
+    Trecho FilhoDesconhecido(Conhecido conhecido) const;
 
 private:
     friend class DocumentoXml;
@@ -143,7 +156,6 @@ private:
     /// What follows the first closing tag of that name; nothing when there is none.
     Trecho Depois(std::string_view tagFim) const;
 
-    bool Estruturado() const;
     /// The depth of this element's children, or 0 (any) for a stretch of text.
     unsigned ProfundidadeDosFilhos() const;
     /// The element from the start tag `abertura` to its own closing tag.
@@ -291,5 +303,33 @@ private:
     bool temPrefixos_ = false;
     bool estruturado_ = false;
 };
+
+/// Each tag knows its depth, so the children are the start tags one deeper than the element, found by a look at
+/// each tag inside it and no search.
+template <std::predicate<std::string_view> Conhecido>
+Trecho Trecho::FilhoDesconhecido(Conhecido conhecido) const
+{
+    if (!Estruturado())
+        return {};
+    const auto& marcas = documento_->marcas_;
+    const unsigned profundidade = elemento_ ? ProfundidadeDosFilhos() : 1U;
+    for (uint32_t marca = primeira_ + (elemento_ ? 1 : 0); marca < fim_; ++marca) {
+        const auto& m = marcas[marca];
+        if (m.profundidade == profundidade && m.forma != DocumentoXml::Forma::Fechamento &&
+            !conhecido(documento_->NomeDa(marca)))
+            return DoElemento(marca);
+    }
+    return {};
+}
+
+inline bool Trecho::Estruturado() const
+{
+    return documento_ && documento_->estruturado_;
+}
+
+inline unsigned Trecho::ProfundidadeDosFilhos() const
+{
+    return elemento_ ? documento_->marcas_[primeira_].profundidade + 1U : 0U;
+}
 
 } // namespace velvora::dfe

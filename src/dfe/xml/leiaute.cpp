@@ -3,15 +3,102 @@
 #include "base/numeros.h"
 #include "dfe/erro.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace velvora::dfe {
+
+/// A group's children stand in the order in which the description reads them, so the search starts past the name
+/// found last and goes round, and each is found at once.
+bool Leiaute::Lidos::Tem(size_t desde, std::string_view nome, size_t& cursor) const
+{
+    for (size_t i = cursor; i < fins.size(); ++i) {
+        if (EhONome(i, nome))
+            return cursor = i, true;
+    }
+    for (size_t i = desde; i < cursor; ++i) {
+        if (EhONome(i, nome))
+            return cursor = i, true;
+    }
+    return false;
+}
+
+bool Leiaute::Lidos::EhONome(size_t i, std::string_view nome) const
+{
+    const uint32_t inicio = i == 0 ? 0 : fins[i - 1];
+    return fins[i] - inicio == nome.size() && std::memcmp(letras.data() + inicio, nome.data(), nome.size()) == 0;
+}
+
+void Leiaute::Lidos::Voltar(size_t quantos)
+{
+    fins.resize(quantos);
+    letras.resize(quantos == 0 ? 0 : fins.back());
+}
+
+namespace {
+
+QString Nomeado(std::string_view nome)
+{
+    return QString::fromUtf8(nome.data(), qsizetype(nome.size()));
+}
+
+[[noreturn]] void RecusarDesconhecido(const Trecho& filho, const Trecho& grupo)
+{
+    const Posicao onde = filho.Lugar();
+    throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> não é nenhum dos que o "
+                               "leiaute tem em <%4>.")
+                           .arg(onde.linha)
+                           .arg(onde.coluna)
+                           .arg(Nomeado(filho.Nome()), Nomeado(grupo.Nome())));
+}
+
+} // namespace
+
+void ConferirFilhos(const Trecho& grupo, std::initializer_list<std::string_view> conhecidos)
+{
+    const Trecho filho = grupo.FilhoDesconhecido(
+        [&](std::string_view nome) { return std::ranges::find(conhecidos, nome) != conhecidos.end(); });
+    if (filho)
+        RecusarDesconhecido(filho, grupo);
+}
+
+Leiaute::Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo), lidos_(std::make_shared<Lidos>()) {}
+
+Leiaute::Nivel::Nivel(const Leiaute& leiaute)
+    : leiaute_(leiaute), inicio_(leiaute.lidos_ ? leiaute.lidos_->fins.size() : 0)
+{
+}
+
+Leiaute::Nivel::~Nivel()
+{
+    if (leiaute_.lidos_)
+        leiaute_.lidos_->Voltar(inicio_);
+}
+
+void Leiaute::Nivel::Conferir() const
+{
+    if (!leiaute_.lidos_ || !leiaute_.grupo_)
+        return;
+    const Trecho& grupo = *leiaute_.grupo_;
+    const Lidos& lidos = *leiaute_.lidos_;
+    size_t cursor = inicio_;
+    const Trecho filho =
+        grupo.FilhoDesconhecido([&](std::string_view nome) { return lidos.Tem(inicio_, nome, cursor); });
+    if (filho)
+        RecusarDesconhecido(filho, grupo);
+}
 
 void Leiaute::CNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, QString& membro, Ocorrencia ocorrencia,
                       Zeros zeros) const
 {
     if (gerador_)
         gerador_->wCampoCNPJCPF(idCNPJ, idCPF, membro, ocorrencia, zeros);
-    else if (grupo_)
-        membro = grupo_->CampoCNPJCPF();
+    else {
+        Conhecer("CNPJ");
+        Conhecer("CPF");
+        if (grupo_)
+            membro = grupo_->CampoCNPJCPF();
+    }
 }
 
 bool Leiaute::Conservar(const Marca& marca) const
@@ -41,32 +128,29 @@ void Leiaute::Alerta(const Rotulo& rotulo, const QString& mensagem) const
         gerador_->wAlerta(rotulo, mensagem);
 }
 
-namespace {
-
-QString Nomeado(std::string_view nome)
-{
-    return QString::fromUtf8(nome.data(), qsizetype(nome.size()));
-}
-
-} // namespace
-
 Conteudo Leiaute::Ler(const Tags& tags) const
 {
+    Conhecer(tags);
     for (const QByteArrayView tag : tags.Todas()) {
-        const Conteudo lido = filhos_ ? grupo_->CampoFilho(Vista(tag)) : grupo_->Campo(Vista(tag));
-        if (!lido.Vazio()) {
-            ConferirUnico(tag);
-            return lido;
+        if (grupo_->Estruturado()) {
+            const auto [campo, outro] = grupo_->ElementoERepetido(Vista(tag), filhos_);
+            const Conteudo lido = campo.Interior();
+            if (!lido.Vazio()) {
+                if (outro)
+                    RecusarRepetido(outro);
+                return lido;
+            }
+            continue;
         }
+        const Conteudo lido = filhos_ ? grupo_->CampoFilho(Vista(tag)) : grupo_->Campo(Vista(tag));
+        if (!lido.Vazio())
+            return lido;
     }
     return {};
 }
 
-void Leiaute::ConferirUnico(QByteArrayView tag) const
+void Leiaute::RecusarRepetido(const Trecho& outro) const
 {
-    const Trecho outro = grupo_->Repetido(Vista(tag));
-    if (!outro)
-        return;
     const Posicao onde = outro.Lugar();
     throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> aparece outra vez em <%4>, "
                                "que o tem uma só vez.")
@@ -87,13 +171,55 @@ void Leiaute::RecusarCodigo(const Conteudo& lido, const Tags& tags) const
 
 Trecho Leiaute::Achar(const Tags& tags) const
 {
+    Conhecer(tags);
     if (!grupo_)
         return {};
-    for (const QByteArrayView tag : tags.Todas())
-        if (const Trecho achado = filhos_ ? grupo_->Filho(Vista(tag)) : grupo_->Grupo(Vista(tag))) {
-            ConferirUnico(tag);
+    for (const QByteArrayView tag : tags.Todas()) {
+        if (grupo_->Estruturado()) {
+            const auto [achado, outro] = grupo_->ElementoERepetido(Vista(tag), filhos_);
+            if (outro)
+                RecusarRepetido(outro);
+            if (achado)
+                return achado;
+        } else if (const Trecho achado = filhos_ ? grupo_->Filho(Vista(tag)) : grupo_->Grupo(Vista(tag))) {
             return achado;
         }
+    }
+    return {};
+}
+
+Trecho Leiaute::Escolhido(std::span<const char* const> tags) const
+{
+    if (!grupo_)
+        return {};
+    const auto daEscolha = [&](std::string_view nome) {
+        return std::ranges::any_of(tags, [&](const char* tag) { return nome == tag; });
+    };
+    // In a document from the gate, one look at each tag of the group finds the choice's element, and another finds
+    // a second.
+    const Trecho escolhido = grupo_->FilhoDesconhecido([&](std::string_view nome) { return !daEscolha(nome); });
+    bool visto = false;
+    const Trecho segundo = escolhido ? grupo_->FilhoDesconhecido([&](std::string_view nome) {
+        if (!daEscolha(nome))
+            return true;
+        return !std::exchange(visto, true);
+    })
+                                     : Trecho();
+    if (segundo) {
+        const Posicao onde = segundo.Lugar();
+        throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> está em <%4> com <%5>, e "
+                                   "o leiaute tem só um deles ali.")
+                               .arg(onde.linha)
+                               .arg(onde.coluna)
+                               .arg(Nomeado(segundo.Nome()), Nomeado(grupo_->Nome()), Nomeado(escolhido.Nome())));
+    }
+    if (escolhido)
+        return escolhido;
+    // In any other text, the first that a search finds.
+    for (const char* tag : tags) {
+        if (const Trecho achado = filhos_ ? grupo_->Filho(tag) : grupo_->Grupo(tag))
+            return achado;
+    }
     return {};
 }
 

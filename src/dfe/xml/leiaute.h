@@ -23,6 +23,12 @@
 // Groups take other names the same way. Where the generator has a Prefixo, every element and group is written
 // under it; reading takes the names as they are.
 //
+// In a document from the gate, every child of a group that is read must be an element that the description reads
+// there, under any of its tags, as a field, a group or a list; one that it does not (another case, an element of
+// another place, a name that the layout lacks) refuses the document at its line and column. What a reader takes
+// by hand from GrupoLido() it names with Conhecer(), so that the check knows it at that place; SoEscrito() makes
+// what it writes known there too.
+//
 // A group that the layout makes optional is written only when it holds something, whatever its fields' own
 // occurrences: SeTiver().Grupo(...) drops the group, and its alerts, when no element inside it has a value. A code
 // that may be absent is held as std::optional: it is read as empty when the element is missing, and an optional one
@@ -35,8 +41,11 @@
 #include <QScopedValueRollback>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace velvora::dfe {
 
@@ -109,10 +118,14 @@ private:
     const T& valor_;
 };
 
+/// Refuses, at its line and column, the first child of `grupo` whose name is none of `conhecidos`, in a document from
+/// the gate, for the groups that a reader reads by hand; the layout's reading checks its own groups.
+void ConferirFilhos(const Trecho& grupo, std::initializer_list<std::string_view> conhecidos);
+
 class Leiaute {
 public:
     explicit Leiaute(TGerador& gerador) : gerador_(&gerador) {}
-    explicit Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo) {}
+    explicit Leiaute(TLeitor& leitor);
 
     bool Escrevendo() const { return gerador_ != nullptr; }
     bool Lendo() const { return grupo_ != nullptr; }
@@ -122,11 +135,11 @@ public:
     const Trecho& GrupoLido() const { return *grupo_; }
 
     /// What follows is written only when the condition holds, and always read.
-    Leiaute Se(bool condicao) const { return {condicao ? gerador_ : nullptr, grupo_, filhos_}; }
+    Leiaute Se(bool condicao) const { return {condicao ? gerador_ : nullptr, grupo_, filhos_, lidos_}; }
 
     /// What follows is written only when the condition holds, and never read: the description reads it at another
     /// place, where the layout's other variants have it.
-    Leiaute SoEscrito(bool condicao) const { return {condicao ? gerador_ : nullptr, nullptr, filhos_}; }
+    Leiaute SoEscrito(bool condicao) const { return {condicao ? gerador_ : nullptr, nullptr, filhos_, lidos_}; }
 
     /// The next group is written only when some element inside it has a value, if `opcional` holds; a group that
     /// the layout requires is always written, so that the alerts of its empty fields stand.
@@ -139,7 +152,42 @@ public:
 
     /// What follows is read only among the current group's direct children, where a nested group has an element
     /// of the same name. It is written the same.
-    Leiaute SoFilhos() const { return {gerador_, grupo_, true}; }
+    Leiaute SoFilhos() const { return {gerador_, grupo_, true, lidos_}; }
+
+    /// Reads the current group by `campos` as Grupo reads a group inside it, for the group where a reading starts:
+    /// each of its own children must be one that `campos` reads.
+    void LerOGrupo(std::invocable auto campos) const
+    {
+        const Nivel nivel(*this);
+        campos();
+        nivel.Conferir();
+    }
+
+    /// Makes elements that the reader takes by hand from the current group known to the check at this place.
+    void Conhecer(const Tags& tags) const
+    {
+        if (lidos_) {
+            for (const QByteArrayView tag : tags.Todas())
+                lidos_->Anotar(tag);
+        }
+    }
+
+    /// Reads the one group of a choice that the current group holds, whichever of `tags` it is, by `campos`; the
+    /// others are known there, and a second of them refuses the document. Gives whether there was one. A writer
+    /// names the group that it writes, with Grupo.
+    bool Escolha(std::span<const char* const> tags, std::invocable auto campos) const
+    {
+        for (const char* tag : tags)
+            Conhecer(tag);
+        const Trecho achado = Escolhido(tags);
+        if (achado) {
+            const QScopedValueRollback dentro(*grupo_, achado);
+            const Nivel nivel(*this);
+            campos();
+            nivel.Conferir();
+        }
+        return static_cast<bool>(achado);
+    }
 
     /// The member may be a text, a number, a date or time, or an enumeration with codes.
     template <class T>
@@ -154,7 +202,8 @@ public:
             if constexpr (ComCodigo<T>)
                 ConferirCodigo<T>(lido, tags);
             Converter(lido, tipo, membro);
-        }
+        } else
+            Conhecer(tags);
         return {gerador_, {id, tag, descricao}, membro};
     }
 
@@ -178,7 +227,8 @@ public:
                 membro.reset();
             else
                 Converter(lido, tipo, membro.emplace());
-        }
+        } else if (!gerador_)
+            Conhecer(tags);
         return {gerador_, {id, tag, descricao}, membro};
     }
 
@@ -223,7 +273,9 @@ public:
         const Trecho achado = Achar(tags);
         if (achado) {
             const QScopedValueRollback dentro(*grupo_, achado);
+            const Nivel nivel(*this);
             campos();
+            nivel.Conferir();
         }
         return static_cast<bool>(achado);
     }
@@ -236,22 +288,61 @@ public:
             for (auto& item : itens)
                 Grupo(tag, id, [&] { campos(item); });
         } else if (grupo_) {
+            Conhecer(tag);
             const std::vector<Trecho> achados = filhos_ ? grupo_->Filhos(Vista(tag)) : grupo_->Grupos(Vista(tag));
             itens.clear();
             if constexpr (requires { itens.reserve(1); })
                 itens.reserve(achados.size());
             for (const Trecho& achado : achados) {
                 const QScopedValueRollback dentro(*grupo_, achado);
+                const Nivel nivel(*this);
                 campos(itens.emplace_back());
+                nivel.Conferir();
             }
-        }
+        } else
+            Conhecer(tag);
         return {gerador_, {id, tag, {}}, itens};
     }
 
     void Alerta(const Rotulo& rotulo, const QString& mensagem) const;
 
 private:
-    Leiaute(TGerador* gerador, Trecho* grupo, bool filhos) : gerador_(gerador), grupo_(grupo), filhos_(filhos) {}
+    /// The names that the description reads in each group being read, the innermost last, one after another in
+    /// one text, so that noting one costs no allocation once the first groups are read.
+    struct Lidos {
+        std::string letras;
+        std::vector<uint32_t> fins; ///< where each name ends in `letras`
+
+        void Anotar(QByteArrayView nome)
+        {
+            letras.append(nome.data(), size_t(nome.size()));
+            fins.push_back(uint32_t(letras.size()));
+        }
+        /// Whether the name is among those noted from the `desde`-th on; the search starts at `cursor`.
+        bool Tem(size_t desde, std::string_view nome, size_t& cursor) const;
+        bool EhONome(size_t i, std::string_view nome) const;
+        void Voltar(size_t quantos);
+    };
+
+    Leiaute(TGerador* gerador, Trecho* grupo, bool filhos, std::shared_ptr<Lidos> lidos)
+        : gerador_(gerador), grupo_(grupo), filhos_(filhos), lidos_(std::move(lidos))
+    {
+    }
+
+    /// A group being read: what the description reads while it lasts is known at the group's place.
+    class Nivel {
+    public:
+        explicit Nivel(const Leiaute& leiaute);
+        ~Nivel();
+        Q_DISABLE_COPY_MOVE(Nivel)
+
+        /// Refuses the first of the group's own children that the description has not read there.
+        void Conferir() const;
+
+    private:
+        const Leiaute& leiaute_;
+        size_t inicio_ = 0;
+    };
 
     /// Where the writing stood before a group.
     struct Marca {
@@ -266,7 +357,7 @@ private:
     /// The first of the tags that is filled. In a document from the gate, an element that the layout has once
     /// and the group holds twice refuses the document, at the second.
     Conteudo Ler(const Tags& tags) const;
-    void ConferirUnico(QByteArrayView tag) const;
+    [[noreturn]] void RecusarRepetido(const Trecho& outro) const;
     /// A code that is not in its table refuses the document, at the element, rather than be read as another.
     template <ComCodigo E>
     void ConferirCodigo(const Conteudo& lido, const Tags& tags) const
@@ -277,6 +368,8 @@ private:
     [[noreturn]] void RecusarCodigo(const Conteudo& lido, const Tags& tags) const;
     /// The group under the first of the tags that is there.
     Trecho Achar(const Tags& tags) const;
+    /// Of a choice's groups, the one that the current group holds; nothing when it holds none.
+    Trecho Escolhido(std::span<const char* const> tags) const;
     void Escrever(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag, int minimo, int maximo,
                   Ocorrencia ocorrencia, const Valor& valor, QByteArrayView descricao) const;
     std::string Abrir(QByteArrayView tag, QByteArrayView id) const;
@@ -302,6 +395,7 @@ private:
     Trecho* grupo_ = nullptr;
     bool filhos_ = false;
     bool seTiver_ = false;
+    std::shared_ptr<Lidos> lidos_; ///< only when reading
 };
 
 } // namespace velvora::dfe

@@ -734,8 +734,9 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
                    QByteArray(rodo).replace("</rodo>", "<emit><CNPJ>00000000000000</CNPJ><xNome>OUTRO</xNome></emit>"
                                                        "<infCte Id=\"CTe" +
                                                            ChaveDoCTe(124) + "\" versao=\"3.00\"/></rodo>"));
+        // The wrapper's schema skips the mode's group, but the mode's own schema has neither there.
         Valido(modal, "schemas/cte/procCTe_v3.00.xsd");
-        casos.push_back({"an issuer and an infCte inside the modal's free group", modal, Le(b)});
+        casos.push_back({"an issuer and an infCte inside the modal's free group", modal, Recusa(3)});
     }
     casos.push_back({"a comment of 12 MB inside the CT-e",
                      Trocar(base, "<emit>", "<!--" + QByteArray(12 << 20, 'c') + "--><emit>"), Le(b)});

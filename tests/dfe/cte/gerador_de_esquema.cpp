@@ -211,6 +211,16 @@ void No::DefinirAtributo(const QByteArray& nomeDoAtributo, const QString& valor)
         atributos.emplace_back(nomeDoAtributo, valor);
 }
 
+No Elemento(const char* ns, const QByteArray& nome, std::vector<No> filhos, QString texto)
+{
+    No no;
+    no.ns = ns;
+    no.nome = nome;
+    no.filhos = std::move(filhos);
+    no.texto = std::move(texto);
+    return no;
+}
+
 QByteArray Serializar(const No& raiz)
 {
     QByteArray saida = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
@@ -372,6 +382,8 @@ No Gerador::Elemento(xmlNodePtr elemento, const QByteArray& caminho)
         }
         return Elemento(global, caminho);
     }
+    if (const auto proprio = proprios.find(Atrib(elemento, "name")); proprio != proprios.end())
+        return proprio->second();
     No no;
     no.nome = Atrib(elemento, "name");
     no.ns = esquemas_.Namespace(elemento);

@@ -34,6 +34,9 @@ struct No {
     void DefinirAtributo(const QByteArray& nomeDoAtributo, const QString& valor);
 };
 
+/// An element of that namespace and name, with its children or its text.
+No Elemento(const char* ns, const QByteArray& nome, std::vector<No> filhos = {}, QString texto = {});
+
 /// With its declaration; each element whose namespace is not its parent's declares it.
 QByteArray Serializar(const No& raiz);
 /// Reads a text back into elements; empty (no name) when it is not well-formed.
@@ -94,7 +97,8 @@ public:
     No GerarElemento(const QByteArray& nome, const QByteArray& caminho);
 
     std::map<QByteArray, Qualquer> qualquer; ///< by the name of the element that holds the xs:any
-    /// Elements that the caller makes itself, by name, such as a signature of another schema.
+    /// Elements that the caller makes itself, by name, such as a signature of another schema or a group whose
+    /// patterns are beyond the generator.
     std::map<QByteArray, std::function<No()>> proprios;
     std::vector<Decisao> decisoes; ///< of the last Gerar, in the order first met
 

@@ -202,6 +202,58 @@ TEST(LeitorDoCTe, TheNamespaceDecidesAndACDataSectionIsText)
     }
 }
 
+/// Each element where the layout has none of that name, at every depth of a CT-e, of a CT-e OS and around them, is
+/// refused at its own line and column, naming it and the group that holds it.
+TEST(LeitorDoCTe, AnElementThatTheLayoutDoesNotHaveWhereItStandsIsRefusedAtItsPlace)
+{
+    const QByteArray cte = CTeEscritoAMaoComChaveCerta("3.00");
+    const QByteArray os = Escrever(CTeOSDeExemplo());
+    const struct {
+        const char* caso;
+        const QByteArray& documento;
+        const char* antes; ///< what the element is put before
+        const char* elemento;
+        const char* recusa; ///< what the message says after the place
+    } casos[] = {
+        {"an unknown element in the CT-e's own group", cte, "<compl>", "<foo/>",
+         "o elemento <foo> não é nenhum dos que o leiaute tem em <infCte>"},
+        {"an unknown element in the payer's group", cte, "<toma>", "<foo/>",
+         "<foo> não é nenhum dos que o leiaute tem em <toma3>"},
+        {"an unknown element in the tax situation", cte, "<vICMS>", "<foo>1</foo>",
+         "<foo> não é nenhum dos que o leiaute tem em <ICMS00>"},
+        {"an unknown element after accented letters on its line", cte, "<mod>", "<foo/>",
+         "<foo> não é nenhum dos que o leiaute tem em <ide>"},
+        {"the service's value among the taxes", cte, "<ICMS>", "<vTPrest>1.00</vTPrest>",
+         "<vTPrest> não é nenhum dos que o leiaute tem em <imp>"},
+        {"the issuer inside the sender", cte, "<xNome>INDUSTRIA", "<emit><CNPJ>00000000000000</CNPJ></emit>",
+         "<emit> não é nenhum dos que o leiaute tem em <rem>"},
+        {"a name that differs from the layout's only in case", cte, "<CNPJ>44555666000199",
+         "<CNpJ>00000000000000</CNpJ>", "<CNpJ> em <rem> não é o <CNPJ>"},
+        {"an unknown element in the wrapper", cte, "<protCTe", "<foo/>",
+         "<foo> não é nenhum dos que o leiaute tem em <cteProc>"},
+        {"an unknown element beside the CT-e's information", cte, "</CTe>", "<foo/>",
+         "<foo> não é nenhum dos que o leiaute tem em <CTe>"},
+        {"an unknown element in the protocol's information", cte, "<cStat>", "<foo/>",
+         "<foo> não é nenhum dos que o leiaute tem em <infProt>"},
+        {"an unknown element in the CT-e OS's road group", os, "<TAF>", "<foo/>",
+         "<foo> não é nenhum dos que o leiaute tem em <rodoOS>"},
+        {"a CT-e's sender in a CT-e OS", os, "<vPrest>", "<rem><CNPJ>44555666000199</CNPJ></rem>",
+         "<rem> não é nenhum dos que o leiaute tem em <infCte>"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const qsizetype onde = caso.documento.indexOf(caso.antes);
+        ASSERT_GT(onde, 0);
+        TCTe lido;
+        TCTeR leitor(lido);
+        const QByteArray xml = QByteArray(caso.documento).insert(onde, caso.elemento);
+        leitor.Leitor.DefinirArquivo(xml);
+        const QString recusa = MensagemLancada<dfe::EVEVaDFeErro>([&] { leitor.LerXml(); });
+        EXPECT_THAT(recusa, Contem(LugarNoTexto(xml, onde) + ", "));
+        EXPECT_THAT(recusa, Contem(caso.recusa));
+    }
+}
+
 TEST(LeitorDoCTe, BadTextIsRefusedSayingWhy)
 {
     const QByteArray bom = CTeEscritoAMao();

@@ -168,16 +168,6 @@ std::vector<QByteArray> Ignorados()
     return ignorados;
 }
 
-No Elemento(const char* ns, const QByteArray& nome, std::vector<No> filhos = {}, QString texto = {})
-{
-    No no;
-    no.ns = ns;
-    no.nome = nome;
-    no.filhos = std::move(filhos);
-    no.texto = std::move(texto);
-    return no;
-}
-
 No ComAlgoritmo(const QByteArray& nome, const char* algoritmo)
 {
     No no = Elemento(kNsAssinatura, nome);

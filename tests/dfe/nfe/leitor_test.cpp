@@ -226,6 +226,79 @@ TEST(LeitorNFe, RefusesWhatIsNoWholeNote)
     EXPECT_THROW(Ler("<det nItem='x'></det>"), Erro);
 }
 
+/// A processed note of every group that a note must have, a line for each, to be spoiled at one place.
+const QByteArray kNotaEmLinhas = R"(<nfeProc versao="4.00" xmlns="http://www.portalfiscal.inf.br/nfe"><NFe>
+<infNFe Id="NFe35240311222333000181550010000000011000000014" versao="4.00">
+<ide><cUF>35</cUF><natOp>OPERAÇÃO DE VENDA</natOp><nNF>1</nNF></ide>
+<emit><CNPJ>11222333000181</CNPJ><xNome>EMITENTE</xNome></emit>
+<det nItem="1"><prod><xProd>PARAFUSO</xProd><vProd>10.00</vProd></prod>
+<imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vICMS>1.80</vICMS></ICMS00></ICMS></imposto></det>
+<total><ICMSTot><vNF>10.00</vNF></ICMSTot></total>
+<transp><modFrete>9</modFrete></transp>
+</infNFe>
+<infNFeSupl><qrCode>https://qrcode</qrCode></infNFeSupl>
+</NFe>
+<protNFe versao="4.00"><infProt><chNFe>35240311222333000181550010000000011000000014</chNFe><cStat>100</cStat>
+</infProt></protNFe></nfeProc>)";
+
+/// Each element where the layout has none of that name, at every depth, in the note and around it, is refused at
+/// its own line and column, naming it and the group that holds it; nothing of it is read.
+TEST(LeitorNFe, AnElementThatTheLayoutDoesNotHaveWhereItStandsIsRefusedAtItsPlace)
+{
+    TNFe lida;
+    TNFeR(lida).LerXml(kNotaEmLinhas);
+    ASSERT_EQ(lida.Total.ICMSTot.vNF, 10);
+
+    constexpr const char* kAssinatura = R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo/>)"
+                                        "<SignatureValue>YQ==</SignatureValue></Signature>";
+    const struct {
+        const char* caso;
+        const char* antes; ///< what the element is put before
+        QByteArray elemento;
+        const char* recusa; ///< what the message says after the place
+    } casos[] = {
+        {"an unknown element in the note's own group", "<ide>", "<foo/>",
+         "o elemento <foo> não é nenhum dos que o leiaute tem em <infNFe>"},
+        {"an unknown element after accented letters on its line", "<nNF>", "<foo/>",
+         "<foo> não é nenhum dos que o leiaute tem em <ide>"},
+        {"an unknown element whose start tag spans lines", "<ide>", "<foo\n  a=\"1\"/>",
+         "<foo> não é nenhum dos que o leiaute tem em <infNFe>"},
+        {"an unknown element in an item's product", "<vProd>", "<foo>1</foo>",
+         "<foo> não é nenhum dos que o leiaute tem em <prod>"},
+        {"an unknown element in a tax situation, six levels down", "<vICMS>", "<foo>1</foo>",
+         "<foo> não é nenhum dos que o leiaute tem em <ICMS00>"},
+        {"the issuer inside an item", "<imposto>", "<emit><CNPJ>00000000000000</CNPJ></emit>",
+         "<emit> não é nenhum dos que o leiaute tem em <det>"},
+        {"the note's total beside its group of totals", "<ICMSTot>", "<vNF>99999.99</vNF>",
+         "<vNF> não é nenhum dos que o leiaute tem em <total>"},
+        {"a product's name among the item's own", "<imposto>", "<xProd>OUTRO</xProd>",
+         "<xProd> não é nenhum dos que o leiaute tem em <det>"},
+        {"a name that differs from the layout's only in case", "<xProd>", "<XPROD>OUTRO</XPROD>",
+         "<XPROD> em <prod> não é o <xProd>"},
+        {"an unknown element in the wrapper", "<protNFe", "<foo/>",
+         "<foo> não é nenhum dos que o leiaute tem em <nfeProc>"},
+        {"an unknown element beside the note's information", "<infNFeSupl>", "<foo/>",
+         "<foo> não é nenhum dos que o leiaute tem em <NFe>"},
+        {"an unknown element in the supplement", "<qrCode>", "<foo/>",
+         "<foo> não é nenhum dos que o leiaute tem em <infNFeSupl>"},
+        {"an unknown element in the protocol's information", "<cStat>", "<chave>1</chave>",
+         "<chave> não é nenhum dos que o leiaute tem em <infProt>"},
+        {"an element of another namespace in the product", "<vProd>", R"(<x:vProd xmlns:x="urn:outro">99.00</x:vProd>)",
+         "o elemento <x:vProd> é"},
+        {"a signature inside the issuer", "<xNome>", kAssinatura, "a assinatura (<Signature>) está dentro de <emit>"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const qsizetype onde = kNotaEmLinhas.indexOf(caso.antes);
+        ASSERT_GT(onde, 0);
+        const QByteArray xml = QByteArray(kNotaEmLinhas).insert(onde, caso.elemento);
+        TNFe nota;
+        const QString recusa = test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(nota).LerXml(xml); });
+        EXPECT_THAT(recusa, Contem(test::LugarNoTexto(xml, onde) + ", "));
+        EXPECT_THAT(recusa, Contem(caso.recusa));
+    }
+}
+
 constexpr const char* kNameSpace = "http://www.portalfiscal.inf.br/nfe";
 
 class ProcNFe : public testing::Test {

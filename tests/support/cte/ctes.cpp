@@ -181,7 +181,7 @@ QByteArray CTeEscritoAMao(const QByteArray& versao)
       <cMunEnv>3550308</cMunEnv><xMunEnv>SAO PAULO</xMunEnv><UFEnv>SP</UFEnv><modal>01</modal><tpServ>0</tpServ>
       <cMunIni>3550308</cMunIni><xMunIni>SAO PAULO</xMunIni><UFIni>SP</UFIni><cMunFim>3509502</cMunFim>
       <xMunFim>CAMPINAS</xMunFim><UFFim>SP</UFFim><retira>1</retira><indIEToma>1</indIEToma>
-      <toma3><toma>0</toma></toma3><novoCampo>ignorado</novoCampo></ide>
+      <toma3><toma>0</toma></toma3></ide>
     <compl><ObsCont  xCampo = 'Pedido &amp;lt;A&amp;gt;'><xTexto>&lt;xNome&gt;Outro&lt;/xNome&gt;</xTexto></ObsCont></compl>
     <emit><CNPJ>11222333000181</CNPJ><IE>111222333444</IE><xNome>TRANSPORTES IRMÃOS &amp; CIA</xNome>
       <enderEmit><xLgr>RUA A</xLgr><nro>100</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun>

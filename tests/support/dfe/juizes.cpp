@@ -34,4 +34,13 @@ testing::AssertionResult XmllintAceita(const QByteArray& xml, const QString& arq
     return Julgar("xmllint", {"--noout", "--nonet", "--schema", arqSchema}, xml);
 }
 
+QString LugarNoTexto(const QByteArray& texto, qsizetype onde)
+{
+    const QByteArrayView antes = QByteArrayView(texto).first(onde);
+    const qsizetype inicioDaLinha = antes.lastIndexOf('\n') + 1;
+    return QString("na linha %1, coluna %2")
+        .arg(antes.count('\n') + 1)
+        .arg(QString::fromUtf8(antes.sliced(inicioDaLinha)).size() + 1);
+}
+
 } // namespace velvora::test

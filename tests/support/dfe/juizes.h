@@ -18,4 +18,7 @@ testing::AssertionResult XmlsecAceita(const QByteArray& xml, const QString& elem
 /// Runs `xmllint --schema`.
 testing::AssertionResult XmllintAceita(const QByteArray& xml, const QString& arqSchema);
 
+/// "na linha 3, coluna 17": where the byte `onde` of a UTF-8 text lies, counted in characters as an editor counts.
+QString LugarNoTexto(const QByteArray& texto, qsizetype onde);
+
 } // namespace velvora::test

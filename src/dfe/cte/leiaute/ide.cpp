@@ -100,6 +100,9 @@ void DescreverIde(const LeiauteCTe& xml, TIde& ide)
     const LeiauteCTe emContingencia = xml.Se(ide.dhCont.isValid() || Algum({ide.xJust}));
     emContingencia.Momento("#057", "dhCont", ide.dhCont, "Data e Hora de entrada em contingencia");
     emContingencia.Texto("#058", "xJust", 15, 256, Obrigatorio, ide.xJust, "Justificativa de entrada em contingencia");
+    // The states that a CT-e OS's journey crosses, which the model does not keep.
+    if (xml.EhCTeOS())
+        xml.Conhecer("infPercurso");
 }
 
 void DescreverCompl(const LeiauteCTe& xml, TCompl& compl_)

@@ -145,6 +145,8 @@ void DescreverRodoOS(const LeiauteCTe& xml, TRodoOS& rodo)
         // Not the owner's, which comes first.
         xml.SoFilhos().Texto(Id(16), "UF", 2, 2, Opcional, veiculo.UF, kCodigoDaUF);
     });
+    // The chartering's details, which the model does not keep.
+    xml.Conhecer("infFretamento");
 }
 
 /// Repeated elements of one value each, such as the handling codes.
@@ -152,6 +154,7 @@ void DescreverRepetido(const LeiauteCTe& xml, QByteArrayView id, QByteArrayView 
                        std::vector<int>& valores, QByteArrayView rotulo)
 {
     if (xml.Lendo()) {
+        xml.Conhecer(tag);
         valores.clear();
         for (const Trecho& elemento : xml.GrupoLido().Grupos({tag.data(), static_cast<size_t>(tag.size())}))
             valores.push_back(elemento.Interior().Inteiro());
@@ -312,6 +315,9 @@ void DescreverFerrov(const LeiauteCTe& xml, TFerrov& ferrov)
                        "Chave de acesso do CT-e emitido pelo ferrovia de origem");
         if (xml.Escrevendo())
             descreverFerrovias(desde300);
+        // Read below with the mode's own, wherever they stand.
+        xml.Conhecer("vFrete");
+        xml.Conhecer("ferroEnv");
     });
     if (xml.Lendo())
         mutuo.ausenteNoLido = !achado;
@@ -352,6 +358,8 @@ void DescreverModal(const LeiauteCTe& xml, TInfCTeNorm& normal)
         xml.Texto(Id(2), "COTM", 1, 255, Obrigatorio, multimodal.COTM,
                   "Número do Certificado do Operador de Transporte Multimodal");
         xml.Codigo(Id(3), "indNegociavel", multimodal.indNegociavel, "Indicador Negociável");
+        // The operator's insurance, which the model does not keep.
+        xml.Conhecer("seg");
     });
 }
 

@@ -285,7 +285,8 @@ void DescreverNormalDoCTe(const LeiauteCTe& xml, TCTe& cte)
                   [&](TEmiDocAnt& emissor) { DescreverEmissorAnterior(xml, emissor); });
         xml.Maximo("#345", "emiDocAnt", normal.docAnt.emiDocAnt.size(), 990, "Emissor do documento anterior");
     });
-    DescreverSeguros(xml.Se(peloCTeOS || xml.Versao() == 2), normal.seg);
+    // Its own, not the insurance of a multimodal transport inside the mode.
+    DescreverSeguros(xml.Se(peloCTeOS || xml.Versao() == 2).SoFilhos(), normal.seg);
 
     const TVersaoCTe versao = DblToVersaoCTe(xml.Versao());
     // The CT-e OS's mode is optional, and holds only the road group.
@@ -303,7 +304,8 @@ void DescreverNormalDoCTe(const LeiauteCTe& xml, TCTe& cte)
             DescreverSubstituicao(xml, normal.infCteSub);
         });
     };
-    DescreverPerigosos(doCTe.Em200(), normal.peri);
+    // Its own, not the dangerous goods of the air mode.
+    DescreverPerigosos(doCTe.Em200().SoFilhos(), normal.peri);
     DescreverVeiculosNovos(doCTe, normal.veicNovos);
     if (xml.Escrevendo())
         substituicao(doCTeOS);
@@ -314,6 +316,12 @@ void DescreverNormalDoCTe(const LeiauteCTe& xml, TCTe& cte)
         xml.Texto("#387", "xObs", 15, 256, Obrigatorio, normal.infGlobalizado.xObs, "Observações Gerais");
     });
     std::vector<TinfCTeMultimodal>& vinculados = normal.infServVinc.infCTeMultimodal;
+    // The CT-e OS's cancelled CT-e that it replaces and its transport documents of valuables, which the model does
+    // not keep.
+    if (peloCTeOS) {
+        xml.Conhecer("refCTeCanc");
+        xml.Conhecer("infGTVe");
+    }
     desde300.Se(!vinculados.empty()).Grupo("infServVinc", "#388", [&] {
         xml.Lista("infCTeMultimodal", "#389", vinculados, [&](TinfCTeMultimodal& vinculado) {
             xml.Texto("#390", "chCTeMultimodal", 44, 44, Obrigatorio, vinculado.chCTeMultimodal,
@@ -362,6 +370,9 @@ void DescreverAnexos(const LeiauteCTe& xml, TCTe& cte)
     xml.Lista("autXML", "#415", cte.autXML,
               [&](TautXML& autorizado) { xml.CNPJCPF("#416", "#417", autorizado.CNPJCPF); });
     xml.Maximo("#415", "autXML", cte.autXML.size(), 10, "Autorizados para download do XML do DF-e");
+    // The layout ends with the technical contact and the request of a tax note, which the model does not keep.
+    xml.Conhecer("infRespTec");
+    xml.Conhecer("infSolicNFF");
 }
 
 } // namespace velvora::cte

@@ -126,6 +126,10 @@ void DescreverPartes(const LeiauteCTe& xml, TCTe& cte)
         xml.Texto("#100", "xNome", 2, 60, Obrigatorio, emit.xNome, "Razão Social ou Nome");
         xml.Texto("#101", "xFant", 2, 60, Opcional, emit.xFant, "Nome de Fantasia");
         xml.Grupo("enderEmit", "#102", [&] { DescreverEndereco(xml, 103, emit.enderEmit, TipoDeEndereco::Emitente); });
+        // The layout has them here, though the model keeps neither: the substitute's registration, and the tax
+        // regime that layout 4.00 adds.
+        xml.Conhecer("IEST");
+        xml.Conhecer("CRT");
     });
 
     // A CT-e OS has its payer where the CT-e has the four parties; "toma" of a CT-e stands inside toma3.

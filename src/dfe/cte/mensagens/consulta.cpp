@@ -2,6 +2,7 @@
 
 #include "base/texto.h"
 #include "dfe/chave.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/validadores.h"
 
 namespace velvora::cte {
@@ -25,7 +26,7 @@ QString TConsSitCTe::ObterNomeArquivo() const
 
 bool TRetCancCTe::LerXml(const QByteArray& xml)
 {
-    return TentarLer(xml, [&](const Trecho& documento) {
+    return Tentar(xml, [&](const Trecho& documento) {
         const Trecho infCanc = documento.Grupo("infCanc");
         if (!infCanc)
             return false;
@@ -37,13 +38,14 @@ bool TRetCancCTe::LerXml(const QByteArray& xml)
 
 void TRetCancCTe::LerGrupo(const Trecho& infCanc)
 {
+    const CamposDoGrupo campos(infCanc);
     LerCabecalho(infCanc);
-    Id = infCanc.Atributo("Id=").Texto();
+    Id = infCanc.Atributo("Id").Texto();
     if (!CstatCanceladoCTe(cStat))
         return;
-    chCTe = infCanc.Campo("chCTe").Texto();
-    dhRecbto = infCanc.Campo("dhRecbto").DataHora();
-    nProt = infCanc.Campo("nProt").Texto();
+    chCTe = campos.Texto("chCTe");
+    dhRecbto = campos.DataHora("dhRecbto");
+    nProt = campos.Texto("nProt");
 }
 
 bool SituacaoComProtocolo(int cStat)
@@ -56,21 +58,28 @@ bool TRetConsSitCTe::LerXml(const QByteArray& xml)
 {
     cStat = protCTe.cStat = retCancCTe.cStat = 0;
     return Ler(xml, "retConsSitCTe", [&](const Trecho& grupo) {
+        const CamposDoGrupo campos(grupo);
         if (SituacaoComProtocolo(cStat)) {
-            if (const Trecho protocolo = grupo.Grupo("protCTe")) {
+            if (const Trecho protocolo = campos.Abaixo("protCTe")) {
                 protCTe = LerProtocolo(protocolo);
                 chCTe = protCTe.chCTe;
             }
         }
         if (CstatCanceladoCTe(cStat)) {
-            if (const Trecho infCanc = grupo.Grupo("infCanc")) {
+            if (const Trecho infCanc = campos.Abaixo("infCanc")) {
                 retCancCTe.LerGrupo(infCanc);
                 chCTe = retCancCTe.chCTe;
             }
         }
         procEventoCTe.clear();
-        for (const Trecho& evento : grupo.Grupos("procEventoCTe"))
+        registros.clear();
+        for (const Trecho& evento : grupo.Filhos("procEventoCTe")) {
             procEventoCTe.push_back(evento.Xml());
+            const CamposDoGrupo registro(
+                CamposDoGrupo(CamposDoGrupo(evento).Exigido("retEventoCTe")).Exigido("infEvento"));
+            registros.push_back({registro.Texto("tpEvento"), registro.Texto("nProt"), registro.Texto("xMotivo"),
+                                 registro.DataHora("dhRegEvento")});
+        }
     });
 }
 

@@ -25,11 +25,19 @@ struct TRetCancCTe : RetornoDFe {
 /// The statuses whose answer carries the CT-e's protocol: authorised, denied or cancelled, in any of their forms.
 bool SituacaoComProtocolo(int cStat);
 
+/// What a consultation takes of an event's registration. The type is kept as it came: a CT-e may have events of
+/// types that are not built here (a delivery proof), which are none of those that the consultation looks for.
+struct RegistroNaConsulta {
+    QString tpEvento, nProt, xMotivo;
+    QDateTime dhRegEvento;
+};
+
 struct TRetConsSitCTe : RetornoDFe {
     QString chCTe;
     TProcCTe protCTe; ///< Filled only under a status that comes with a protocol; XML_prot as received.
     TRetCancCTe retCancCTe;
-    std::vector<QByteArray> procEventoCTe; ///< Each processed event, as received.
+    std::vector<QByteArray> procEventoCTe;     ///< Each processed event, as received.
+    std::vector<RegistroNaConsulta> registros; ///< Of each processed event, in the same order.
 
     bool LerXml(const QByteArray& xml);
 };

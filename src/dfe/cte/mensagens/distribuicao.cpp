@@ -3,38 +3,44 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "dfe/chave.h"
+#include "dfe/cte/leitor.h"
+#include "dfe/mensagens/campos_do_grupo.h"
+#include "dfe/xml/namespaces.h"
 #include "dfe/xml/texto_xml.h"
 
 namespace velvora::cte {
 namespace {
 
-TresCTe ResumirConhecimento(const Trecho& cteProc)
+/// What the CT-e's own reader gives: the key of infCte, the protocol of the key.
+TresCTe ResumirConhecimento(const dfe::DocumentoRecebido& cteProc)
 {
-    const Trecho emitente = cteProc.Grupo("emit"), protocolo = cteProc.Grupo("infProt");
-    const QString id = cteProc.Grupo("infCte").Atributo("Id=").Texto();
+    TCTe conhecimento;
+    TCTeR(conhecimento).LerXml(cteProc);
+    const QString& id = conhecimento.infCTe.Id;
+    const TProcCTe& protocolo = conhecimento.procCTe;
     return {.chCTe = id.startsWith("CTe") ? id.mid(3, kTamanhoDaChave) : QString(),
-            .CNPJCPF = emitente.CampoCNPJCPF(),
-            .xNome = emitente.Campo("xNome").Texto(),
-            .IE = emitente.Campo("IE").Texto(),
-            .dhEmi = cteProc.Grupo("ide").Campo("dhEmi").DataHora(),
-            .digVal = protocolo.Campo("digVal").Texto(),
-            .dhRecbto = protocolo.Campo("dhRecbto").DataHora(),
-            .nProt = protocolo.Campo("nProt").Texto(),
-            .cSitCTe = SituacaoDoProtocolo(protocolo.Campo("cStat").Inteiro())};
+            .CNPJCPF = conhecimento.emit.CNPJ,
+            .xNome = conhecimento.emit.xNome,
+            .IE = conhecimento.emit.IE,
+            .dhEmi = conhecimento.ide.dhEmi,
+            .digVal = protocolo.digVal,
+            .dhRecbto = protocolo.dhRecbto,
+            .nProt = protocolo.nProt,
+            .cSitCTe = SituacaoDoProtocolo(protocolo.cStat)};
 }
 
 TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 {
     TdocZip item{recebido, StrToSchemaCTe(recebido.NomeDoSchema).value_or(schErro)};
     const dfe::DocumentoRecebido lido = recebido.Legivel(kFamiliaCTe);
-    const DocumentoXml documento(lido.lido);
-    if (const Trecho grupo = documento.Tudo().Grupo("cteProc")) {
+    // Each kind by the document's root alone.
+    const QByteArray raiz = RaizDoDocumento(lido.lido).nome;
+    if (raiz == kFamiliaCTe.Processado()) {
         item.XML = ComDeclaracaoUtf8(lido.xml);
-        item.resCTe = ResumirConhecimento(grupo);
-    }
-    if (const Trecho grupo = documento.Tudo().Grupo("procEventoCTe")) {
+        item.resCTe = ResumirConhecimento(lido);
+    } else if (raiz == "procEventoCTe") {
         item.XML = ComDeclaracaoUtf8(lido.xml);
-        item.procEvento.Ler(grupo);
+        item.procEvento.Ler(lido.Indexado()->Tudo().Grupo("procEventoCTe"));
     }
     return item;
 }
@@ -43,12 +49,16 @@ TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 
 void TprocEvento::Ler(const Trecho& procEventoCTe)
 {
-    DadosDoEvento::Ler(procEventoCTe);
-    chCTe = procEventoCTe.Campo("chCTe").Texto();
-    verEvento = procEventoCTe.Campo("verEvento").Texto();
-    detEvento.Ler(procEventoCTe.Grupo("detEvento"));
-    detEvento.versao = procEventoCTe.Grupo("detEvento").Atributo("versaoEvento").Texto();
-    RetinfEvento.Ler(procEventoCTe.Grupo("retEventoCTe").Grupo("infEvento"));
+    const auto [evento, registro] = PartesDoEventoProcessado(procEventoCTe, "eventoCTe");
+    const CamposDoGrupo infEvento(evento);
+    chCTe = infEvento.Texto("chCTe");
+    if (CodigoDoEvento = LerSeConstruido(evento); !CodigoDoEvento.isEmpty())
+        return;
+    verEvento = infEvento.Texto("verEvento");
+    const Trecho detalhes = infEvento.Exigido("detEvento");
+    detEvento.Ler(DetalhesDoTipo(detalhes));
+    detEvento.versao = detalhes.Atributo("versaoEvento").Texto();
+    RetinfEvento.Ler(registro);
 }
 
 bool TRetDistDFeInt::LerXml(const QByteArray& xml)

@@ -25,6 +25,9 @@ struct TresCTe {
 
 struct TprocEvento : DadosDoEvento {
     QString chCTe, verEvento;
+    /// As received, for a type that is not built here (a delivery proof, 110180): the event is then kept as it
+    /// came, and only its Id and key are read.
+    QString CodigoDoEvento;
     TprocEvento_DetEvento detEvento;
     TRetInfEvento RetinfEvento;
 

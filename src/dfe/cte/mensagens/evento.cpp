@@ -4,6 +4,7 @@
 #include "base/texto.h"
 #include "dfe/chave.h"
 #include "dfe/fuso_horario.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/texto_de_documentos.h"
 #include "dfe/validadores.h"
 #include "dfe/xml/leitor.h"
@@ -74,26 +75,31 @@ QString Inscricao(const QString& IE)
 
 TInfRemDest LerParte(const Trecho& grupo)
 {
-    return {grupo.CampoCNPJCPF(), grupo.Campo("IE").Texto(), grupo.Campo("UF").Texto(), grupo.Campo("xNome").Texto()};
+    const CamposDoGrupo campos(grupo);
+    return {campos.CNPJCPF(), campos.Texto("IE"), campos.Texto("UF"), campos.Texto("xNome")};
 }
 
 TInfGTV LerGuia(const Trecho& grupo)
 {
-    TInfGTV guia{.nDoc = grupo.Campo("nDoc").Texto(),
-                 .id = grupo.Campo("id").Texto(),
-                 .serie = grupo.Campo("serie").Texto(),
-                 .subserie = grupo.Campo("subserie").Texto(),
-                 .dEmi = grupo.Campo("dEmi").Data(),
-                 .nDV = grupo.Campo("nDV").Texto(),
-                 .qCarga = grupo.Campo("qCarga").Moeda(),
-                 .rem = LerParte(grupo.Filho("rem")),
-                 .dest = LerParte(grupo.Filho("dest")),
-                 .placa = grupo.Filho("placa").Interior().Texto(),
+    const CamposDoGrupo campos(grupo);
+    const auto proprio = [&](const char* tag) { return grupo.Filho(tag) ? campos.Texto(tag) : QString(); };
+    TInfGTV guia{.nDoc = campos.Texto("nDoc"),
+                 .id = campos.Texto("id"),
+                 .serie = campos.Texto("serie"),
+                 .subserie = campos.Texto("subserie"),
+                 .dEmi = campos.Data("dEmi").date(),
+                 .nDV = campos.Texto("nDV"),
+                 .qCarga = campos.Moeda("qCarga"),
+                 .rem = LerParte(campos.Filho("rem")),
+                 .dest = LerParte(campos.Filho("dest")),
+                 .placa = proprio("placa"),
                  // The guide's own state, not its sender's or its receiver's.
-                 .UF = grupo.Filho("UF").Interior().Texto(),
-                 .RNTRC = grupo.Filho("RNTRC").Interior().Texto()};
-    for (const Trecho& especie : grupo.Grupos("infEspecie"))
-        guia.infEspecie.push_back({especie.Campo("tpEspecie").Codigo<TEspecie>(), especie.Campo("vEspecie").Moeda()});
+                 .UF = proprio("UF"),
+                 .RNTRC = proprio("RNTRC")};
+    for (const Trecho& especie : grupo.Filhos("infEspecie")) {
+        const CamposDoGrupo daEspecie(especie);
+        guia.infEspecie.push_back({daEspecie.Codigo<TEspecie>("tpEspecie"), daEspecie.Moeda("vEspecie")});
+    }
     return guia;
 }
 
@@ -105,6 +111,16 @@ QString ComoLido(const QString& lido, const QString& proprio)
 }
 
 } // namespace
+
+Trecho DetalhesDoTipo(const Trecho& grupo)
+{
+    const CamposDoGrupo detEvento(grupo);
+    for (const char* tipo : {"evCCeCTe", "evCancCTe", "evEPECCTe", "evRegMultimodal", "evPrestDesacordo", "evGTV"}) {
+        if (const Trecho achado = detEvento.Filho(tipo))
+            return achado;
+    }
+    return grupo;
+}
 
 const char* const kCondicaoDeUso =
     "A Carta de Correcao e disciplinada pelo Art. 58-B do CONVENIO/SINIEF 06/89: Fica permitida a utilizacao de carta "
@@ -137,57 +153,65 @@ QString TInfEvento::DescricaoTipoEvento(TdfeTpEvento tipo)
 
 void TInfEvento::Ler(const Trecho& infEvento)
 {
+    const CamposDoGrupo campos(infEvento);
     DadosDoEvento::Ler(infEvento);
-    chCTe = infEvento.Campo("chCTe").Texto();
-    const Trecho detalhes = infEvento.Grupo("detEvento");
-    if (!detalhes)
-        return;
-    versaoEvento = detalhes.Atributo("versaoEvento").Texto();
-    detEvento = {.descEvento = detalhes.Campo("descEvento").Texto(),
-                 .nProt = detalhes.Campo("nProt").Texto(),
-                 .xJust = detalhes.Campo("xJust").Texto(),
-                 .xOBS = detalhes.Campo("xObs").Texto(),
-                 .vICMS = detalhes.Campo("vICMS").Moeda(),
-                 .vICMSST = detalhes.Campo("vICMSST").Moeda(),
-                 .vTPrest = detalhes.Campo("vTPrest").Moeda(),
-                 .vCarga = detalhes.Campo("vCarga").Moeda(),
-                 .toma = detalhes.Campo("toma").Codigo<TcteTomador>(),
-                 .UF = detalhes.Campo("UF").Texto(),
-                 .CNPJCPF = detalhes.CampoCNPJCPF(),
-                 .IE = detalhes.Campo("IE").Texto(),
-                 .modal = detalhes.Campo("modal").Codigo<TcteModal>(),
-                 .UFIni = detalhes.Campo("UFIni").Texto(),
-                 .UFFim = detalhes.Campo("UFFim").Texto(),
-                 .dhEmi = detalhes.Campo("dhEmi").DataHora(),
-                 .xRegistro = detalhes.Campo("xRegistro").Texto(),
-                 .nDoc = detalhes.Campo("nDoc").Texto(),
-                 .xCondUso = detalhes.Campo("xCondUso").Texto()};
-    for (const Trecho& correcao : detalhes.Grupos("infCorrecao"))
-        detEvento.infCorrecao.push_back(
-            {correcao.Campo("grupoAlterado").Texto(), correcao.Campo("campoAlterado").Texto(),
-             correcao.Campo("valorAlterado").Texto(), correcao.Campo("nroItemAlterado").Inteiro()});
-    for (const Trecho& guia : detalhes.Grupos("infGTV"))
+    chCTe = campos.Texto("chCTe");
+    const Trecho grupo = campos.Exigido("detEvento");
+    versaoEvento = grupo.Atributo("versaoEvento").Texto();
+    const CamposDoGrupo detalhes(DetalhesDoTipo(grupo));
+    const Trecho toma4 = detalhes.Filho("toma4"), toma04 = detalhes.Filho("toma04");
+    const CamposDoGrupo tomador(toma4 ? toma4 : toma04 ? toma04 : detalhes.Grupo());
+    detEvento = {.descEvento = detalhes.Texto("descEvento"),
+                 .nProt = detalhes.Texto("nProt"),
+                 .xJust = detalhes.Texto("xJust"),
+                 .xOBS = detalhes.Texto("xObs"),
+                 .vICMS = detalhes.Moeda("vICMS"),
+                 .vICMSST = detalhes.Moeda("vICMSST"),
+                 .vTPrest = detalhes.Moeda("vTPrest"),
+                 .vCarga = detalhes.Moeda("vCarga"),
+                 .toma = detalhes.Codigo<TcteTomador>("toma"),
+                 .UF = detalhes.Texto("UF"),
+                 .CNPJCPF = tomador.CNPJCPF(),
+                 .IE = detalhes.Texto("IE"),
+                 .modal = detalhes.Codigo<TcteModal>("modal"),
+                 .UFIni = detalhes.Texto("UFIni"),
+                 .UFFim = detalhes.Texto("UFFim"),
+                 .dhEmi = detalhes.DataHora("dhEmi"),
+                 .xRegistro = detalhes.Texto("xRegistro"),
+                 .nDoc = detalhes.Texto("nDoc"),
+                 .xCondUso = detalhes.Texto("xCondUso")};
+    for (const Trecho& correcao : detalhes.Grupo().Filhos("infCorrecao")) {
+        const CamposDoGrupo alterado(correcao);
+        detEvento.infCorrecao.push_back({alterado.Texto("grupoAlterado"), alterado.Texto("campoAlterado"),
+                                         alterado.Texto("valorAlterado"), alterado.Inteiro("nroItemAlterado")});
+    }
+    for (const Trecho& guia : detalhes.Grupo().Filhos("infGTV"))
         detEvento.infGTV.push_back(LerGuia(guia));
 }
 
 void TRetInfEvento::Ler(const Trecho& infEvento)
 {
     RegistroDoEvento::Ler(infEvento);
-    chCTe = infEvento.Campo("chCTe").Texto();
+    chCTe = CamposDoGrupo(infEvento).Texto("chCTe");
 }
 
 bool TRetEventoCTe::LerXml(const QByteArray& xml)
 {
-    return TentarLer(xml, [&](const Trecho& documento) { return Ler(documento); });
+    return Tentar(xml, [&](const Trecho& documento) { return Ler(documento); });
 }
 
 bool TRetEventoCTe::Ler(const Trecho& documento)
 {
-    const Trecho evento = documento.Grupo("eventoCTe") ? documento.Grupo("eventoCTe") : documento.Grupo("evento");
-    if (const Trecho infEvento = evento.Grupo("infEvento"))
-        InfEvento.Ler(infEvento);
+    // A processed event has one event and one registration, each with its one infEvento.
+    const Trecho processado = documento.Grupo("procEventoCTe");
+    const CamposDoGrupo partes(processado);
+    const Trecho evento = processado                     ? partes.Exigido("eventoCTe")
+                          : documento.Grupo("eventoCTe") ? documento.Grupo("eventoCTe")
+                                                         : documento.Grupo("evento");
+    if (evento)
+        InfEvento.Ler(CamposDoGrupo(evento).Exigido("infEvento"));
 
-    Trecho grupo;
+    Trecho grupo = processado ? partes.Exigido("retEventoCTe") : Trecho();
     for (const char* raiz : {"retEnvEvento", "retEventoCTe", "retEvento"}) {
         if (!grupo)
             grupo = documento.Grupo(raiz);
@@ -195,13 +219,18 @@ bool TRetEventoCTe::Ler(const Trecho& documento)
     if (!grupo)
         return false;
     versao = grupo.Atributo("versao").Texto();
-    for (const Trecho& infEvento : grupo.Grupos("infEvento")) {
+    const auto registrar = [&](const Trecho& infEvento) {
         TRetInfEvento& registro = retEvento.emplace_back();
         registro.Ler(infEvento);
         tpAmb = registro.tpAmb;
         cStat = registro.cStat;
         xMotivo = registro.xMotivo;
-    }
+    };
+    const CamposDoGrupo registros(grupo);
+    if (grupo.Nome() == "retEnvEvento")
+        std::ranges::for_each(grupo.Grupos("infEvento"), registrar);
+    else if (const Trecho infEvento = processado ? registros.Exigido("infEvento") : registros.Filho("infEvento"))
+        registrar(infEvento);
     if (retEvento.empty())
         retEvento.emplace_back();
     return true;
@@ -382,28 +411,13 @@ bool TEventoCTe::LerXML(const QString& CaminhoArquivo)
     return LerXMLFromString(LerArquivo(CaminhoArquivo));
 }
 
-namespace {
-
-/// An event of a type that is not built here would be read as the first type there is, and written back as it, its
-/// own data lost, so it is refused at its type.
-void ConferirTipoDoEvento(const Trecho& documento)
-{
-    const Trecho tipo = documento.Grupo("infEvento").Elemento("tpEvento");
-    const QString codigo = tipo ? tipo.Interior().Texto() : QString();
-    if (codigo.isEmpty() || ProcurarCodigo<TdfeTpEvento>(codigo))
-        return;
-    throw EVEVaDFeErro(CodigoForaDaTabela(tipo, "tpEvento", codigo));
-}
-
-} // namespace
-
 bool TEventoCTe::LerXMLFromString(const QByteArray& xml)
 {
     XML = xml;
     TRetEventoCTe documento;
     // An event from outside passes the gate that a CT-e does.
+    // A type that is not built here is refused at its place: read as another, it would be written back as that one.
     const TLeitor leitor(dfe::LerMensagem(xml, kFamiliaCTe).Indexado());
-    ConferirTipoDoEvento(leitor.Tudo());
     const bool comResposta = documento.Ler(leitor.Tudo());
     TEventoDoLote& item = Evento.emplace_back();
     item.InfEvento.id = documento.InfEvento.id;

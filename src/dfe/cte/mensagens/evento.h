@@ -59,6 +59,10 @@ struct TDetEvento {
     std::vector<TInfGTV> infGTV;
 };
 
+/// The group of a type's own details inside detEvento ("evCancCTe"), where their fields stand once each; detEvento
+/// itself for a type whose group is none of those written here.
+Trecho DetalhesDoTipo(const Trecho& detEvento);
+
 struct TInfEvento : DadosDoEvento {
     QString chCTe;
     TDetEvento detEvento;

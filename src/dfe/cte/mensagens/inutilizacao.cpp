@@ -1,6 +1,7 @@
 #include "dfe/cte/mensagens/inutilizacao.h"
 
 #include "base/arquivos.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/xml/texto_xml.h"
 
 namespace velvora::cte {
@@ -9,8 +10,9 @@ bool TRetInutCTe::LerXml(const QByteArray& xml)
 {
     const TRetInutCTe anterior = *this;
     const bool lido = RetornoDaInutilizacao::LerXml(xml, kFamiliaCTe, [&](const Trecho& grupo) {
-        nCTIni = grupo.Campo("nCTIni").Inteiro();
-        nCTFin = grupo.Campo("nCTFin").Inteiro();
+        const CamposDoGrupo campos(grupo);
+        nCTIni = campos.Inteiro("nCTIni");
+        nCTFin = campos.Inteiro("nCTFin");
     });
     // The range and the protocol are the authority's word only once it has given the numbers up.
     if (lido && cStat != kInutilizacaoHomologada) {
@@ -44,8 +46,9 @@ bool TinutCTe::LerXMLFromString(const QByteArray& xml)
         if (const Trecho infInut = documento.Grupo("infInut")) {
             LerFaixa(infInut);
             Versao = documento.Grupo("inutCTe").Atributo("versao").Texto();
-            nCTIni = infInut.Campo("nCTIni").Inteiro();
-            nCTFin = infInut.Campo("nCTFin").Inteiro();
+            const CamposDoGrupo campos(infInut);
+            nCTIni = campos.Inteiro("nCTIni");
+            nCTFin = campos.Inteiro("nCTFin");
         }
         return true;
     });

@@ -34,6 +34,7 @@ void TCTeConsulta::Clear()
     protCTe = {};
     retCancCTe = {};
     procEventoCTe.clear();
+    RegistrosDosEventos.clear();
     RetCTeDFe.clear();
 }
 
@@ -77,6 +78,7 @@ bool TCTeConsulta::LerResposta()
     protCTe = retorno.protCTe;
     retCancCTe = retorno.retCancCTe;
     procEventoCTe = retorno.procEventoCTe;
+    RegistrosDosEventos = retorno.registros;
     EscolherProtocolo();
 
     if (encontrado) {
@@ -98,12 +100,9 @@ void TCTeConsulta::EscolherProtocolo()
         escolher(protCTe.nProt, protCTe.dhRecbto, protCTe.xMotivo);
     if (retCancCTe.cStat > 0)
         escolher(retCancCTe.nProt, retCancCTe.dhRecbto, xMotivo);
-    for (const QByteArray& evento : procEventoCTe) {
-        const DocumentoXml documento(evento);
-        const Trecho registro = documento.Tudo().Grupo("retEventoCTe").Grupo("infEvento");
-        if (registro.Campo("tpEvento").Codigo<TdfeTpEvento>() == teCancelamento)
-            escolher(registro.Campo("nProt").Texto(), registro.Campo("dhRegEvento").DataHora(),
-                     registro.Campo("xMotivo").Texto());
+    for (const RegistroNaConsulta& registro : RegistrosDosEventos) {
+        if (registro.tpEvento == ParaCodigo(teCancelamento))
+            escolher(registro.nProt, registro.dhRegEvento, registro.xMotivo);
     }
 }
 

@@ -23,8 +23,9 @@ public:
 
     TProcCTe protCTe;
     TRetCancCTe retCancCTe;
-    std::vector<QByteArray> procEventoCTe; ///< Each processed event, as received.
-    QByteArray RetCTeDFe;                  ///< The list's CT-e together with its events; empty when it has none.
+    std::vector<QByteArray> procEventoCTe;               ///< Each processed event, as received.
+    std::vector<RegistroNaConsulta> RegistrosDosEventos; ///< Of each processed event, in the same order.
+    QByteArray RetCTeDFe; ///< The list's CT-e together with its events; empty when it has none.
 
 private:
     void Clear() override;

@@ -5,6 +5,7 @@
 #include "base/uf.h"
 #include "dfe/chave.h"
 #include "dfe/cte/componente.h"
+#include "dfe/texto_de_documentos.h"
 #include "dfe/xml/texto_xml.h"
 
 namespace velvora::cte {
@@ -38,8 +39,8 @@ std::optional<TSchemaCTe> SchemaDosDetalhes(TdfeTpEvento tipo)
 /// The one element inside detEvento, declaring the namespace that it inherits.
 QByteArray DetalhesComNameSpace(const QByteArray& evento)
 {
-    const DocumentoXml documento(evento);
-    QByteArray detalhes = InteriorDe(documento.Tudo().Grupo("detEvento"));
+    const std::shared_ptr<const DocumentoXml> documento = LerMensagem(evento, kFamiliaCTe).Indexado();
+    QByteArray detalhes = InteriorDe(documento->Tudo().Grupo("eventoCTe").Filho("infEvento").Filho("detEvento"));
     const qsizetype fimDoNome = detalhes.indexOf('>');
     if (fimDoNome > 0)
         detalhes.insert(fimDoNome, QByteArray(" xmlns=\"") + kNameSpaceCTe + '"');

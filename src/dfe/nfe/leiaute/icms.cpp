@@ -60,11 +60,23 @@ constexpr CampoICMS ComID(const char* id, CampoICMS campo)
     return campo;
 }
 
+/// The groups of the choice inside ICMS, one for each tax situation.
+constexpr std::array kGruposDoICMS{"ICMS00",    "ICMS10",    "ICMS20",    "ICMS30",    "ICMS40",   "ICMS51",
+                                   "ICMS60",    "ICMS70",    "ICMS90",    "ICMSPart",  "ICMSST",   "ICMSSN101",
+                                   "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900"};
+
 class GrupoICMS {
 public:
     GrupoICMS(const LeiauteNFe& xml, TICMS& icms) : xml_(xml), icms_(icms) {}
 
+    /// The group of the choice that the item has.
     void Ler()
+    {
+        xml_.Escolha(kGruposDoICMS, [&] { LerCampos(); });
+    }
+
+private:
+    void LerCampos()
     {
         Origem();
         Situacao();
@@ -77,13 +89,17 @@ public:
                   pFCP,      vFCP,   pMVAST,  pRedBCST,    vBCST,      pICMSST,    vICMSST,     vBCFCPST,
                   pFCPST,    vFCPST, pBCOp,   vBCSTRet,    vICMSSTRet, vICMSDeson, vBCFCPSTRet, pFCPSTRet,
                   vFCPSTRet, pST,    pCredSN, vCredICMSSN, vBCSTDest,  vICMSSTDest});
+        // The effective base and rate of a situation whose tax was withheld before, which the model does not keep.
+        for (const char* tag : {"pRedBCEfet", "vBCEfet", "pICMSEfet", "vICMSEfet"})
+            xml_.Conhecer(tag);
         // The group of passed-on tax bears the CST of the plain group, 41 or 60.
-        const bool repasse = static_cast<bool>(xml_.GrupoLido().Grupo("ICMSST"));
+        const bool repasse = xml_.GrupoLido().Nome() == "ICMSST";
         AjustarCSTICMS(!icms_.UFST.isEmpty(), repasse);
         if (icms_.CST == cst60 && repasse)
             icms_.CST = cstRep60;
     }
 
+public:
     void EscreverRegimeNormal()
     {
         const bool repasse =

@@ -74,6 +74,7 @@ struct NomesDoTributo {
     const char *idAliq, *idQtde, *idNT, *idOutr;
     const char* rotuloOutr;
     NomesDosCampos campos;
+    std::array<const char*, 4> grupos; ///< of the choice inside the group, as read
 };
 
 constexpr NomesDoTributo kPIS{"PIS",
@@ -84,7 +85,8 @@ constexpr NomesDoTributo kPIS{"PIS",
                               "Q04",
                               "Q05",
                               "Grupo PIS outras operações",
-                              {"pPIS", "vPIS", "Q07", "Q08", "Q10", "Q11", "Q09"}};
+                              {"pPIS", "vPIS", "Q07", "Q08", "Q10", "Q11", "Q09"},
+                              {"PISAliq", "PISQtde", "PISNT", "PISOutr"}};
 constexpr NomesDoTributo kCOFINS{"COFINS",
                                  "S01",
                                  "S06",
@@ -93,7 +95,8 @@ constexpr NomesDoTributo kCOFINS{"COFINS",
                                  "S04",
                                  "S05",
                                  "Grupo COFINS outras operações",
-                                 {"pCOFINS", "vCOFINS", "S07", "S08", "S09", "S10", "S11"}};
+                                 {"pCOFINS", "vCOFINS", "S07", "S08", "S09", "S10", "S11"},
+                                 {"COFINSAliq", "COFINSQtde", "COFINSNT", "COFINSOutr"}};
 constexpr NomesDosCampos kCamposPISST{"pPIS", "vPIS", "R02", "R03", "R04", "R05", "R06"};
 constexpr NomesDosCampos kCamposCOFINSST{"pCOFINS", "vCOFINS", "T02", "T03", "T04", "T05", "T06"};
 
@@ -137,7 +140,7 @@ void DescreverContribuicao(const LeiauteNFe& xml, const NomesDoTributo& nomes, a
             DescreverCalculo(xml, nomes.campos, numeros, *calculo);
     };
     if (xml.Lendo()) {
-        xml.Grupo(nomes.tag, nomes.id, [&] { campos(Calculo::PorValor); });
+        xml.Grupo(nomes.tag, nomes.id, [&] { xml.Escolha(nomes.grupos, [&] { campos(Calculo::PorValor); }); });
         return;
     }
 

@@ -40,12 +40,15 @@ void DescreverForma(const LeiauteNFe& xml, Tpag& pagamento)
     // Forms newer than our list (PIX, transfers) are read as "others": they must not pass for cash, nor refuse a
     // note that the schema takes.
     if (xml.Lendo()) {
+        xml.Conhecer("tPag");
         const Conteudo tPag = xml.GrupoLido().Campo("tPag");
         pagamento.tPag = tPag.Vazio() ? tPag.Codigo<TdfeFormaPagamento>()
                                       : ProcurarCodigo<TdfeFormaPagamento>(tPag.Bytes()).value_or(fpOutro);
     } else {
         xml.Codigo("YA02", "tPag", pagamento.tPag, "Forma de pagamento", 2);
     }
+    // Whether a payment of layout 4.00 is in cash or in instalments, which the model keeps only for older layouts.
+    xml.Conhecer("indPag");
     xml.Dinheiro("YA03", "vPag", Obrigatorio, pagamento.vPag, "Valor do pagamento");
 
     const bool cartao = pagamento.tPag == fpCartaoCredito || pagamento.tPag == fpCartaoDebito;

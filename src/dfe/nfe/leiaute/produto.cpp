@@ -9,6 +9,7 @@ void DescreverNVE(const LeiauteNFe& xml, std::vector<TNVE>& codigos)
 {
     const Rotulo rotulo{"I05a", "NVE", "Nomenclatura de valor aduaneiro e estatística"};
     if (xml.Lendo()) {
+        xml.Conhecer(rotulo.Tag);
         for (const Trecho& codigo : xml.GrupoLido().Grupos("NVE"))
             codigos.push_back({codigo.Interior().Texto()});
         return;
@@ -198,6 +199,9 @@ void DescreverMercadoria(const LeiauteNFe& xml, TProd& prod)
     xml.Campo(tcStr, "I05", "NCM", 2, 8, ObrigatorioSe(desde200), prod.NCM, "Código NCM");
     DescreverNVE(xml, prod.NVE);
     xml.Campo(tcStr, "I05w", "CEST", 7, 7, Opcional, Digitos(prod.CEST), "Código CEST");
+    // The scale of production, its maker and the code of a tax benefit, which the model does not keep.
+    for (const char* tag : {"indEscala", "CNPJFab", "cBenef"})
+        xml.Conhecer(tag);
     xml.Campo(tcStr, "I06", "EXTIPI", 2, 3, Opcional, prod.EXTIPI, "Exceção da TIPI");
     xml.Campo(tcEsp, "I08", "CFOP", 4, 4, Obrigatorio, Digitos(prod.CFOP), "CFOP");
     xml.Campo(tcStr, "I09", "uCom", 1, 6, Obrigatorio, prod.uCom, "Unidade comercial");
@@ -228,7 +232,11 @@ void DescreverProduto(const LeiauteNFe& xml, TProd& prod)
     xml.Campo(tcStr, "I31", "nItemPed", 1, 6, Opcional, Digitos(prod.nItemPed), "Item do pedido de compra");
     xml.Campo(tcStr, "I70", "nFCI", 36, 36, Opcional, prod.nFCI, "Número de controle da FCI");
 
-    const auto descreverRastro = [&](Trastro& lote) { DescreverLote(xml, {"I81", "I82", "I83", "I84"}, lote); };
+    const auto descreverRastro = [&](Trastro& lote) {
+        DescreverLote(xml, {"I81", "I82", "I83", "I84"}, lote);
+        // The code of aggregation, which the model does not keep.
+        xml.Conhecer("cAgreg");
+    };
     xml.Desde(4).Lista("rastro", "I80", prod.rastro, descreverRastro).NoMaximo(500, "Lotes");
     xml.Se(Algum({prod.veicProd.chassi})).Grupo("veicProd", "J01", [&] { DescreverVeiculo(xml, prod.veicProd); });
     xml.Lista("med", "K01", prod.med, [&](Tmed& med) { DescreverMedicamento(xml, med); }).NoMaximo(500, "Medicamentos");

@@ -5,7 +5,7 @@ namespace velvora::nfe {
 TProcNFe LerProtocolo(const Trecho& protNFe)
 {
     TProcNFe protocolo;
-    protocolo.Ler(protNFe.Grupo("infProt"));
+    protocolo.Ler(protNFe);
     protocolo.XML_prot = protNFe.Xml();
     return protocolo;
 }

@@ -2,6 +2,7 @@
 
 #include "base/texto.h"
 #include "dfe/chave.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/nfe/componente.h"
 
 namespace velvora::nfe {
@@ -30,28 +31,32 @@ bool TRetCancNFe::LerXml(const QByteArray& xml)
 
 void TRetCancNFe::LerGrupo(const Trecho& infCanc)
 {
+    const CamposDoGrupo campos(infCanc);
     LerCabecalho(infCanc);
-    chNFE = infCanc.Campo("chNFe").Texto();
-    dhRecbto = infCanc.Campo("dhRecbto").DataHora();
-    nProt = infCanc.Campo("nProt").Texto();
+    chNFE = campos.Texto("chNFe");
+    dhRecbto = campos.DataHora("dhRecbto");
+    nProt = campos.Texto("nProt");
 }
 
 bool TRetConsSitNFe::LerXml(const QByteArray& xml, std::string_view raiz)
 {
     return Ler(xml, raiz, [&](const Trecho& grupo) {
-        nRec = grupo.Campo("nRec").Texto();
-        dhRecbto = grupo.Campo("dhRecbto").DataHora();
-        chNfe = grupo.Campo("chNFe").Texto();
+        const CamposDoGrupo campos(grupo);
+        nRec = campos.Texto("nRec");
+        dhRecbto = campos.DataHora("dhRecbto");
+        chNfe = campos.Texto("chNFe");
 
         const bool comProtocolo = cStat == kLoteProcessado || CstatProcessado(cStat) || CstatCancelada(cStat);
-        protNFe = LerProtocolo(comProtocolo ? grupo.Grupo("protNFe") : Trecho());
-        retCancNFe.LerGrupo(CstatCancelada(cStat) ? grupo.Grupo("infCanc") : Trecho());
+        protNFe = LerProtocolo(comProtocolo ? campos.Abaixo("protNFe") : Trecho());
+        retCancNFe.LerGrupo(CstatCancelada(cStat) ? campos.Abaixo("infCanc") : Trecho());
 
         procEventoNFe.clear();
-        for (const Trecho& elemento : grupo.Grupos("procEventoNFe")) {
+        for (const Trecho& elemento : grupo.Filhos("procEventoNFe")) {
             TRetEventoNFe& evento = procEventoNFe.emplace_back();
             evento.XML = elemento.Xml();
-            evento.LerXml(evento.XML);
+            // Read where it stands, once; one of a type not built here is kept as it came.
+            if (TipoNaoConstruido(elemento).isEmpty())
+                evento.Ler(elemento);
         }
     });
 }

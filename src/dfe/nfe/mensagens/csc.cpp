@@ -1,5 +1,7 @@
 #include "dfe/nfe/mensagens/csc.h"
 
+#include "dfe/mensagens/campos_do_grupo.h"
+
 #include <QRegularExpression>
 
 namespace velvora::nfe {
@@ -22,9 +24,11 @@ bool TAdmCSCNFCe::GerarXML()
 bool TRetAdmCSCNFCe::LerXml(const QByteArray& xml)
 {
     return Ler(xml, "retAdmCscNFCe", [&](const Trecho& grupo) {
-        indOP = grupo.Campo("indOp").Codigo<TdfeIndOperacao>();
-        for (const Trecho& item : grupo.Grupos("dadosCsc"))
-            dadosCsc.push_back({item.Campo("idCsc").Inteiro(), item.Campo("codigoCsc").Texto()});
+        indOP = CamposDoGrupo(grupo).Codigo<TdfeIndOperacao>("indOp");
+        for (const Trecho& item : grupo.Filhos("dadosCsc")) {
+            const CamposDoGrupo csc(item);
+            dadosCsc.push_back({csc.Inteiro("idCsc"), csc.Texto("codigoCsc")});
+        }
         if (dadosCsc.empty())
             dadosCsc.emplace_back();
     });

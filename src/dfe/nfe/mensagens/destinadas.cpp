@@ -1,25 +1,29 @@
 #include "dfe/nfe/mensagens/destinadas.h"
 
+#include "dfe/mensagens/campos_do_grupo.h"
+
 namespace velvora::nfe {
 namespace {
 
 ResumoDeDestinada LerResumo(const Trecho& grupo)
 {
-    return {ResumoDeNota::De(grupo), grupo.Atributo("NSU=").Texto(), grupo.Campo("dEmi").Data(),
-            grupo.Campo("cSitConf").Codigo<TdfeSituacaoManifDest>()};
+    const CamposDoGrupo campos(grupo);
+    return {ResumoDeNota::De(grupo), grupo.Atributo("NSU=").Texto(), campos.Data("dEmi").date(),
+            campos.Codigo<TdfeSituacaoManifDest>("cSitConf")};
 }
 
 TresCCe LerCorrecao(const Trecho& grupo)
 {
+    const CamposDoGrupo campos(grupo);
     return {.NSU = grupo.Atributo("NSU=").Texto(),
-            .chNFe = grupo.Campo("chNFe").Texto(),
-            .dhEvento = grupo.Campo("dhEvento").DataHora(),
-            .tpEvento = grupo.Campo("tpEvento").Codigo<TdfeTpEvento>(),
-            .nSeqEvento = grupo.Campo("nSeqEvento").Inteiro(),
-            .descEvento = grupo.Campo("descEvento").Texto(),
-            .xCorrecao = grupo.Campo("xCorrecao").Texto(),
-            .tpNF = grupo.Campo("tpNF").Codigo<TdfeTipoNFe>(),
-            .dhRecbto = grupo.Campo("dhRecbto").DataHora()};
+            .chNFe = campos.Texto("chNFe"),
+            .dhEvento = campos.DataHora("dhEvento"),
+            .tpEvento = campos.Codigo<TdfeTpEvento>("tpEvento"),
+            .nSeqEvento = campos.Inteiro("nSeqEvento"),
+            .descEvento = campos.Texto("descEvento"),
+            .xCorrecao = campos.Texto("xCorrecao"),
+            .tpNF = campos.Codigo<TdfeTipoNFe>("tpNF"),
+            .dhRecbto = campos.DataHora("dhRecbto")};
 }
 
 } // namespace
@@ -41,12 +45,15 @@ bool TRetConsNFeDest::LerXml(const QByteArray& xml)
 {
     XML = xml;
     return Ler(xml, "retConsNFeDest", [&](const Trecho& grupo) {
-        dhResp = grupo.Campo("dhResp").DataHora();
-        indCont = grupo.Campo("indCont").Codigo<TdfeIndicadorContinuacao>();
-        ultNSU = grupo.Campo("ultNSU").Texto();
-        for (const Trecho& item : grupo.Grupos("ret"))
-            ret.push_back(
-                {LerResumo(item.Grupo("resNFe")), LerResumo(item.Grupo("resCanc")), LerCorrecao(item.Grupo("resCCe"))});
+        const CamposDoGrupo campos(grupo);
+        dhResp = campos.DataHora("dhResp");
+        indCont = campos.Codigo<TdfeIndicadorContinuacao>("indCont");
+        ultNSU = campos.Texto("ultNSU");
+        for (const Trecho& item : grupo.Filhos("ret")) {
+            const CamposDoGrupo documento(item);
+            ret.push_back({LerResumo(documento.Filho("resNFe")), LerResumo(documento.Filho("resCanc")),
+                           LerCorrecao(documento.Filho("resCCe"))});
+        }
         if (ret.empty())
             ret.emplace_back();
     });

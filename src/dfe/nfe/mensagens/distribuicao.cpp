@@ -1,61 +1,102 @@
 #include "dfe/nfe/mensagens/distribuicao.h"
 
 #include "base/arquivos.h"
+#include "base/numeros.h"
 #include "base/texto.h"
 #include "dfe/chave.h"
+#include "dfe/mensagens/campos_do_grupo.h"
+#include "dfe/nfe/leiaute/leiaute_nfe.h"
+#include "dfe/xml/namespaces.h"
 
 namespace velvora::nfe {
 namespace {
 
-TresNFe ResumirNota(const Trecho& nfeProc)
+/// The groups without which no note is whole.
+constexpr std::array kGruposDaNota{"ide", "emit", "det", "total", "transp"};
+
+/// What a summary tells of a whole note, read by the note's own layout at the places that its reader reads: the key
+/// of infNFe's Id, the issuer and the identification, the total of infNFe's own total, and the protocol, which the
+/// gate has held to the key. The items, which no summary tells of, are left to the reader of an import.
+TresNFe ResumirNota(const dfe::DocumentoRecebido& nfeProc)
 {
-    const Trecho emitente = nfeProc.Grupo("emit"), ide = nfeProc.Grupo("ide"), protocolo = nfeProc.Grupo("infProt");
-    return {{.chNFe = SomenteNumeros(nfeProc.Grupo("infNFe").Atributo("Id=").Texto()).left(kTamanhoDaChave),
-             .CNPJCPF = emitente.CampoCNPJCPF(),
-             .xNome = emitente.Campo("xNome").Texto(),
-             .IE = emitente.Campo("IE").Texto(),
-             .tpNF = ide.Campo("tpNF").Codigo<TdfeTipoNFe>(),
-             .vNF = nfeProc.Grupo("total").Campo("vNF").Moeda(),
-             .digVal = protocolo.Campo("digVal").Texto(),
-             .dhRecbto = protocolo.Campo("dhRecbto").DataHora(),
-             .cSitNFe = SituacaoDoProtocolo(protocolo.Campo("cStat").Inteiro())},
-            EmissaoDaNota(ide),
-            protocolo.Campo("nProt").Texto()};
+    TLeitor leitor(nfeProc.Indexado());
+    const CamposDoGrupo processado(leitor.Tudo().Grupo("nfeProc"));
+    const Trecho infNFe = CamposDoGrupo(processado.Exigido("NFe")).Exigido("infNFe");
+    TNFe nota;
+    nota.infNFe.ID = infNFe.Atributo("Id").Texto();
+    if (nota.infNFe.Chave().isEmpty())
+        throw EVEVaDFeErro("Não encontrei o atributo: Id");
+    nota.infNFe.Versao = LerDouble(infNFe.Atributo("versao").Texto()).value_or(nota.infNFe.Versao);
+    for (const char* grupo : kGruposDaNota) {
+        if (!infNFe.Filho(grupo))
+            throw EVEVaDFeErro(GrupoQueFalta(infNFe, grupo));
+    }
+
+    leitor.Grupo = infNFe;
+    const OpcoesDoEscritor semUso;
+    const LeiauteNFe xml(Leiaute(leitor), nota, semUso);
+    xml.Grupo("ide", "B01", [&] { DescreverIde(xml, nota.Ide); });
+    DescreverPartes(xml, nota);
+    xml.Grupo("total", "W01", [&] { DescreverTotal(xml, nota.Total); });
+    nota.procNFe.Ler(processado.Filho("protNFe"));
+
+    const TProcNFe& protocolo = nota.procNFe;
+    return {{.chNFe = nota.infNFe.Chave().left(kTamanhoDaChave),
+             .CNPJCPF = nota.Emit.CNPJCPF,
+             .xNome = nota.Emit.xNome,
+             .IE = nota.Emit.IE,
+             .tpNF = nota.Ide.tpNF,
+             .vNF = nota.Total.ICMSTot.vNF,
+             .digVal = protocolo.digVal,
+             .dhRecbto = protocolo.dhRecbto,
+             .cSitNFe = SituacaoDoProtocolo(protocolo.cStat)},
+            nota.Ide.dEmi,
+            protocolo.nProt};
 }
 
+/// A summary tells of an event whose type may be newer than this program, so its code is kept as it came.
 TresEvento LerResumoDeEvento(const Trecho& grupo)
 {
-    return {.cOrgao = grupo.Campo("cOrgao").Inteiro(),
-            .CNPJCPF = grupo.CampoCNPJCPF(),
-            .chNFe = grupo.Campo("chNFe").Texto(),
-            .dhEvento = grupo.Campo("dhEvento").DataHora(),
-            .tpEvento = grupo.Campo("tpEvento").Codigo<TdfeTpEvento>(),
-            .CodigoDoEvento = grupo.Campo("tpEvento").Texto(),
-            .nSeqEvento = grupo.Campo("nSeqEvento").Inteiro(),
-            .xEvento = grupo.Campo("xEvento").Texto(),
-            .dhRecbto = grupo.Campo("dhRecbto").DataHora(),
-            .nProt = grupo.Campo("nProt").Texto()};
+    const CamposDoGrupo campos(grupo);
+    const QString codigo = campos.Texto("tpEvento");
+    return {.cOrgao = campos.Inteiro("cOrgao"),
+            .CNPJCPF = campos.CNPJCPF(),
+            .chNFe = campos.Texto("chNFe"),
+            .dhEvento = campos.DataHora("dhEvento"),
+            .tpEvento = DoCodigo<TdfeTpEvento>(codigo),
+            .CodigoDoEvento = codigo,
+            .nSeqEvento = campos.Inteiro("nSeqEvento"),
+            .xEvento = campos.Texto("xEvento"),
+            .dhRecbto = campos.DataHora("dhRecbto"),
+            .nProt = campos.Texto("nProt")};
 }
+
+/// The root of the documents of each schema that is read here, which names the file that one is stored in.
+constexpr std::pair<TSchemaNFe, const char*> kRaizes[] = {
+    {schresNFe, "resNFe"}, {schresEvento, "resEvento"}, {schprocNFe, "nfeProc"}, {schprocEventoNFe, "procEventoNFe"}};
 
 TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 {
     TdocZip item{recebido, StrToSchemaNFe(recebido.NomeDoSchema)};
     const dfe::DocumentoRecebido lido = recebido.Legivel(kFamiliaNFe);
-    const DocumentoXml documento(lido.lido);
-    const auto procurar = [&](std::string_view raiz) {
-        const Trecho grupo = documento.Tudo().Grupo(raiz);
-        if (grupo)
-            item.XML = ComDeclaracaoUtf8(lido.xml);
-        return grupo;
-    };
-
-    if (const Trecho grupo = procurar("resNFe"))
-        item.resNFe = {ResumoDeNota::De(grupo), EmissaoDaNota(grupo), grupo.Campo("nProt").Texto()};
-    if (const Trecho grupo = procurar("resEvento"))
+    const std::shared_ptr<const DocumentoXml> documento = lido.Indexado();
+    // Each kind by the document's root alone, which must be the one that its schema says.
+    const QByteArray raiz = RaizDoDocumento(lido.lido).nome;
+    for (const auto& [schema, esperada] : kRaizes) {
+        if (item.schema == schema && raiz != esperada)
+            throw EVEVaDFeErro(QString("O documento de NSU %1 é um <%2>, e não um <%3> como diz o seu schema, %4.")
+                                   .arg(recebido.NSU, QString::fromUtf8(raiz), esperada, recebido.NomeDoSchema));
+    }
+    const Trecho grupo = documento->Tudo().Grupo(raiz.toStdString());
+    if (raiz == "resNFe" || raiz == "resEvento" || raiz == "nfeProc" || raiz == "procEventoNFe")
+        item.XML = ComDeclaracaoUtf8(lido.xml);
+    if (raiz == "resNFe")
+        item.resNFe = {ResumoDeNota::De(grupo), EmissaoDaNota(grupo), CamposDoGrupo(grupo).Texto("nProt")};
+    else if (raiz == "resEvento")
         item.resEvento = LerResumoDeEvento(grupo);
-    if (const Trecho grupo = procurar("nfeProc"))
-        item.resNFe = ResumirNota(grupo);
-    if (const Trecho grupo = procurar("procEventoNFe"))
+    else if (raiz == "nfeProc")
+        item.resNFe = ResumirNota(lido);
+    else if (raiz == "procEventoNFe")
         item.procEvento.Ler(grupo);
     return item;
 }
@@ -64,30 +105,35 @@ TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 
 QDateTime EmissaoDaNota(const Trecho& nota)
 {
-    const QDateTime momento = nota.Campo("dhEmi").DataHora();
-    return momento.isValid() ? momento : nota.Campo("dEmi").Data().startOfDay();
+    const CamposDoGrupo campos(nota);
+    const QDateTime momento = campos.DataHora("dhEmi");
+    return momento.isValid() ? momento : campos.Data("dEmi");
 }
 
 ResumoDeNota ResumoDeNota::De(const Trecho& resumo)
 {
-    return {.chNFe = resumo.Campo("chNFe").Texto(),
-            .CNPJCPF = resumo.CampoCNPJCPF(),
-            .xNome = resumo.Campo("xNome").Texto(),
-            .IE = resumo.Campo("IE").Texto(),
-            .tpNF = resumo.Campo("tpNF").Codigo<TdfeTipoNFe>(),
-            .vNF = resumo.Campo("vNF").Moeda(),
-            .digVal = resumo.Campo("digVal").Texto(),
-            .dhRecbto = resumo.Campo("dhRecbto").DataHora(),
-            .cSitNFe = resumo.Campo("cSitNFe").Codigo<TSituacaoDFe>()};
+    const CamposDoGrupo campos(resumo);
+    return {.chNFe = campos.Texto("chNFe"),
+            .CNPJCPF = campos.CNPJCPF(),
+            .xNome = campos.Texto("xNome"),
+            .IE = campos.Texto("IE"),
+            .tpNF = campos.Codigo<TdfeTipoNFe>("tpNF"),
+            .vNF = campos.Moeda("vNF"),
+            .digVal = campos.Texto("digVal"),
+            .dhRecbto = campos.DataHora("dhRecbto"),
+            .cSitNFe = campos.Codigo<TSituacaoDFe>("cSitNFe")};
 }
 
 void TprocEvento::Ler(const Trecho& procEventoNFe)
 {
-    DadosDoEvento::Ler(procEventoNFe);
-    chNFe = procEventoNFe.Campo("chNFe").Texto();
-    verEvento = procEventoNFe.Campo("verEvento").Texto();
-    detEvento.Ler(procEventoNFe.Grupo("detEvento"));
-    RetinfEvento.Ler(procEventoNFe.Grupo("retEvento").Grupo("infEvento"));
+    const auto [evento, registro] = PartesDoEventoProcessado(procEventoNFe, "evento");
+    const CamposDoGrupo infEvento(evento);
+    chNFe = infEvento.Texto("chNFe");
+    if (CodigoDoEvento = LerSeConstruido(evento); !CodigoDoEvento.isEmpty())
+        return;
+    verEvento = infEvento.Texto("verEvento");
+    detEvento.Ler(infEvento.Exigido("detEvento"));
+    RetinfEvento.Ler(registro);
 }
 
 bool TRetDistDFeInt::LerXml(const QByteArray& xml)

@@ -47,6 +47,9 @@ struct TresEvento {
 
 struct TprocEvento : DadosDoEvento {
     QString chNFe, verEvento;
+    /// As received, for a type that is not built here: the event is then kept as it came, and only its Id and key
+    /// are read.
+    QString CodigoDoEvento;
     TprocEvento_DetEvento detEvento;
     TRetInfEvento RetinfEvento;
 

@@ -2,40 +2,51 @@
 
 #include "base/arquivos.h"
 #include "dfe/chave.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/mensagens/gzip.h"
+#include "dfe/nfe/leitor.h"
 #include "dfe/nfe/mensagens/distribuicao.h"
 #include "dfe/texto_de_documentos.h"
+#include "dfe/xml/namespaces.h"
 
 namespace velvora::nfe {
 namespace {
 
 constexpr int kMaximoDeChaves = 10;
 
+/// The note and its protocol, packed apart, joined as the processed note; each half passes the gate first.
 QByteArray JuntarNotaEProtocolo(const QByteArray& nota, const QByteArray& protocolo)
 {
-    const DocumentoXml daNota(nota), doProtocolo(protocolo);
-    return ElementoComVersao("nfeProc", daNota.Tudo().Atributo("versao=").Texto().left(4),
-                             RetirarDeclaracao(nota) + doProtocolo.Tudo().Grupo("protNFe").Xml(), kNameSpaceNFe);
+    const dfe::DocumentoRecebido lida = dfe::LerDocumento(nota, kFamiliaNFe);
+    const QString versao = lida.Indexado()->Tudo().Grupo("infNFe").Atributo("versao").Texto();
+    dfe::ConferirXmlBemFormado(protocolo);
+    if (RaizDoDocumento(protocolo).nome != kFamiliaNFe.Protocolo())
+        throw EVEVaDFeErro("O protocolo da NF-e baixada não é um elemento <protNFe>.");
+    return ElementoComVersao("nfeProc", versao.left(4), lida.Elemento() + RetirarDeclaracao(protocolo).trimmed(),
+                             kNameSpaceNFe);
 }
 
 NotaBaixada LerNota(const Trecho& grupo)
 {
-    NotaBaixada nota{grupo.Campo("chNFe").Texto(), grupo.Campo("cStat").Inteiro(), grupo.Campo("xMotivo").Texto()};
-    if (const Trecho partes = grupo.Grupo("procNFeGrupoZip")) {
-        nota.NFeZip = Descompactar(InteriorDe(partes.Grupo("NFeZip")));
-        nota.ProtNFeZip = Descompactar(InteriorDe(partes.Grupo("protNFeZip")));
+    const CamposDoGrupo campos(grupo);
+    NotaBaixada nota{campos.Texto("chNFe"), campos.Inteiro("cStat"), campos.Texto("xMotivo")};
+    if (const Trecho partes = campos.Filho("procNFeGrupoZip")) {
+        const CamposDoGrupo zips(partes);
+        nota.NFeZip = Descompactar(InteriorDe(zips.Exigido("NFeZip")));
+        nota.ProtNFeZip = Descompactar(InteriorDe(zips.Exigido("protNFeZip")));
         nota.procNFe = JuntarNotaEProtocolo(nota.NFeZip, nota.ProtNFeZip);
-    } else if (const Trecho compactada = grupo.Grupo("procNFeZip")) {
+    } else if (const Trecho compactada = campos.Filho("procNFeZip")) {
         nota.NFeZip = Descompactar(InteriorDe(compactada));
         nota.procNFe = RetirarDeclaracao(nota.NFeZip);
     } else {
-        nota.procNFe = RetirarDeclaracao(InteriorDe(grupo.Grupo("procNFe")));
+        nota.procNFe = RetirarDeclaracao(InteriorDe(campos.Filho("procNFe")));
     }
 
-    // The note taken out of the answer passes the gate that a file does.
+    // The note taken out of the answer passes the gate that a file does, and is read as an import reads it.
     if (!nota.procNFe.isEmpty()) {
-        const DocumentoXml documento(dfe::LerDocumento(nota.procNFe, kFamiliaNFe).lido);
-        nota.dhEmi = EmissaoDaNota(documento.Tudo());
+        TNFe lida;
+        TNFeR(lida).LerXml(nota.procNFe);
+        nota.dhEmi = lida.Ide.dEmi;
     }
     return nota;
 }
@@ -64,8 +75,8 @@ bool TRetDownloadNFe::LerXml(const QByteArray& xml)
 {
     XML = xml;
     return Ler(xml, "retDownloadNFe", [&](const Trecho& grupo) {
-        dhResp = grupo.Campo("dhResp").DataHora();
-        for (const Trecho& item : grupo.Grupos("retNFe"))
+        dhResp = CamposDoGrupo(grupo).DataHora("dhResp");
+        for (const Trecho& item : grupo.Filhos("retNFe"))
             retNFe.push_back(LerNota(item));
     });
 }

@@ -1,6 +1,7 @@
 #include "dfe/nfe/mensagens/evento.h"
 
 #include "base/arquivos.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/texto_de_documentos.h"
 
 namespace velvora::nfe {
@@ -8,63 +9,73 @@ namespace {
 
 TDetEvento LerDetalhes(const Trecho& grupo)
 {
-    const Trecho dest = grupo.Grupo("dest");
+    const CamposDoGrupo campos(grupo);
+    const CamposDoGrupo dest(campos.Filho("dest"));
     return {.versao = grupo.Atributo("versao").Texto(),
-            .descEvento = grupo.Campo("descEvento").Texto(),
-            .xCorrecao = grupo.Campo("xCorrecao").Texto(),
-            .xCondUso = CondicaoDeUso(grupo.Campo("xCondUso").Texto()),
-            .nProt = grupo.Campo("nProt").Texto(),
-            .xJust = grupo.Campo("xJust").Texto(),
-            .cOrgaoAutor = grupo.Campo("cOrgaoAutor").Inteiro(),
-            .tpAutor = grupo.Campo("tpAutor").Codigo<TdfeTipoAutor>(),
-            .verAplic = grupo.Campo("verAplic").Texto(),
-            .dhEmi = grupo.Campo("dhEmi").DataHora(),
-            .tpNF = grupo.Campo("tpNF").Codigo<TdfeTipoNFe>(),
-            .IE = grupo.Campo("IE").Texto(),
-            .dest = {dest.Campo("UF").Texto(), dest.CampoCNPJCPF(), dest.Campo("idEstrangeiro").Texto(),
-                     dest.Campo("IE").Texto()},
+            .descEvento = campos.Texto("descEvento"),
+            .xCorrecao = campos.Texto("xCorrecao"),
+            .xCondUso = CondicaoDeUso(campos.Texto("xCondUso")),
+            .nProt = campos.Texto("nProt"),
+            .xJust = campos.Texto("xJust"),
+            .cOrgaoAutor = campos.Inteiro("cOrgaoAutor"),
+            .tpAutor = campos.Codigo<TdfeTipoAutor>("tpAutor"),
+            .verAplic = campos.Texto("verAplic"),
+            .dhEmi = campos.DataHora("dhEmi"),
+            .tpNF = campos.Codigo<TdfeTipoNFe>("tpNF"),
+            .IE = campos.Texto("IE"),
+            .dest = {dest.Texto("UF"), dest.CNPJCPF(), dest.Texto("idEstrangeiro"), dest.Texto("IE")},
             // An NF-e has these inside dest, and an NFC-e after it.
-            .vNF = grupo.Campo("vNF").Moeda(),
-            .vICMS = grupo.Campo("vICMS").Moeda(),
-            .vST = grupo.Campo("vST").Moeda()};
+            .vNF = campos.Moeda("vNF"),
+            .vICMS = campos.Moeda("vICMS"),
+            .vST = campos.Moeda("vST")};
 }
 
 } // namespace
 
 void TInfEvento::Ler(const Trecho& infEvento)
 {
-    chNFe = infEvento.Campo("chNFe").Texto();
+    const CamposDoGrupo campos(infEvento);
+    chNFe = campos.Texto("chNFe");
     DadosDoEvento::Ler(infEvento);
-    detEvento = LerDetalhes(infEvento.Grupo("detEvento"));
+    detEvento = LerDetalhes(campos.Exigido("detEvento"));
 }
 
 void TRetInfEvento::Ler(const Trecho& infEvento)
 {
     RegistroDoEvento::Ler(infEvento);
-    chNFe = infEvento.Campo("chNFe").Texto();
-    for (const Trecho& pendente : infEvento.Grupos("chNFePend"))
+    chNFe = CamposDoGrupo(infEvento).Texto("chNFe");
+    for (const Trecho& pendente : infEvento.Filhos("chNFePend"))
         chNFePend << pendente.Interior().Texto();
 }
 
 bool TRetEventoNFe::LerXml(const QByteArray& xml)
 {
-    return TentarLer(xml, [&](const Trecho& documento) { return Ler(documento); });
+    return Tentar(xml, [&](const Trecho& documento) { return Ler(documento); });
 }
 
 bool TRetEventoNFe::Ler(const Trecho& documento)
 {
-    if (const Trecho infEvento = documento.Grupo("evento").Grupo("infEvento"))
-        InfEvento.Ler(infEvento);
+    // A processed event has one event and one registration, each with its one infEvento.
+    const Trecho processado = documento.Grupo("procEventoNFe");
+    const PartesDoEvento partes = processado ? PartesDoEventoProcessado(processado, "evento") : PartesDoEvento{};
+    const Trecho sozinho = processado ? Trecho() : documento.Grupo("evento");
+    if (const Trecho evento = processado ? partes.evento : CamposDoGrupo(sozinho).Filho("infEvento"))
+        InfEvento.Ler(evento);
+    else if (sozinho)
+        throw EVEVaDFeErro(GrupoQueFalta(sozinho, "infEvento"));
 
     const Trecho lote = documento.Grupo("retEnvEvento");
     const Trecho grupo = lote ? lote : documento.Grupo("retEvento");
     if (!grupo)
         return false;
     LerCabecalho(grupo);
-    idLote = grupo.Campo("idLote").Inteiro();
-    cOrgao = grupo.Campo("cOrgao").Inteiro();
-    for (const Trecho& infEvento : grupo.Grupos("infEvento"))
-        retEvento.emplace_back().Ler(infEvento);
+    const CamposDoGrupo campos(grupo);
+    idLote = campos.Inteiro("idLote");
+    cOrgao = campos.Inteiro("cOrgao");
+    if (!lote)
+        retEvento.emplace_back().Ler(processado ? partes.registro : campos.Exigido("infEvento"));
+    for (const Trecho& registro : lote.Filhos("retEvento"))
+        retEvento.emplace_back().Ler(CamposDoGrupo(registro).Exigido("infEvento"));
     return true;
 }
 

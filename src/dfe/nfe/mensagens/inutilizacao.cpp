@@ -2,6 +2,7 @@
 
 #include "base/arquivos.h"
 #include "base/texto.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/resposta_recebida.h"
 
 namespace velvora::nfe {
@@ -9,8 +10,9 @@ namespace velvora::nfe {
 bool TRetInutNFe::LerXml(const QByteArray& xml)
 {
     return RetornoDaInutilizacao::LerXml(xml, kFamiliaNFe, [&](const Trecho& grupo) {
-        nNFIni = grupo.Campo("nNFIni").Inteiro();
-        nNFFin = grupo.Campo("nNFFin").Inteiro();
+        const CamposDoGrupo campos(grupo);
+        nNFIni = campos.Inteiro("nNFIni");
+        nNFFin = campos.Inteiro("nNFFin");
     });
 }
 
@@ -30,8 +32,9 @@ bool TinutNFe::LerXMLFromString(const QByteArray& xml)
     if (const Trecho infInut = documento->Tudo().Grupo("infInut")) {
         LerFaixa(infInut);
         Versao = documento->Tudo().Atributo("versao").Texto();
-        nNFIni = infInut.Campo("nNFIni").Inteiro();
-        nNFFin = infInut.Campo("nNFFin").Inteiro();
+        const CamposDoGrupo campos(infInut);
+        nNFIni = campos.Inteiro("nNFIni");
+        nNFFin = campos.Inteiro("nNFFin");
     }
 
     RetInutNFe = {};

@@ -6,6 +6,7 @@
 #include "dfe/nfe/componente.h"
 #include "dfe/nfe/servicos/protocolo.h"
 #include "dfe/nfe/texto_de_notas.h"
+#include "dfe/xml/namespaces.h"
 
 namespace velvora::nfe {
 namespace {
@@ -66,10 +67,11 @@ bool TNFeRecepcao::LerResposta()
 {
     const QByteArray resposta = Resposta();
     if (Sincrono && ConfiguracaoAdmiteSincrono()) {
+        // The answer is read once, as the answer that its root says it is.
+        const QByteArray raiz = RaizDoDocumento(resposta).nome;
+        const bool doLote = raiz == "retEnviNFe" || raiz == "retConsReciNFe";
         TRetConsSitNFe retorno;
-        Anotar(retorno.LerXml(resposta, "retEnviNFe") || retorno.LerXml(resposta, "retConsReciNFe") ||
-                   retorno.LerXml(resposta),
-               retorno);
+        Anotar(doLote ? retorno.LerXml(resposta, raiz.toStdString()) : retorno.LerXml(resposta), retorno);
         // A server may queue a batch that it was asked to answer at once.
         if (cStat != kLoteRecebido)
             return AplicarRespostaSincrona(respostaSincrona_.emplace(retorno));

@@ -7,6 +7,7 @@
 #include "dfe/nfe/componente.h"
 #include "dfe/nfe/servicos/protocolo.h"
 #include "dfe/nfe/texto_de_notas.h"
+#include "dfe/texto_de_documentos.h"
 
 namespace velvora::nfe {
 
@@ -133,8 +134,11 @@ QByteArray TNFeConsulta::NotaComEventos(const NotaFiscal& nota) const
         return {};
 
     // Both parts declare the namespace that the signed elements inside them may have inherited.
-    const DocumentoXml documento(nota.XMLOriginal());
-    const QByteArray comProtocolo = ElementoNFe(nota.XMLOriginal()) + documento.Tudo().Grupo("protNFe").Xml();
+    // The note's own protocol, as the gate finds it: the element of its wrapper, whatever its prefix.
+    const QByteArray& original = nota.XMLOriginal();
+    const std::vector<DocumentoRecebido> protocolos = ElementosDoNameSpace(original, kFamiliaNFe, "protNFe");
+    const QByteArray comProtocolo =
+        ElementoNFe(original) + (protocolos.empty() ? QByteArray() : protocolos.front().Elemento());
     return kDeclaracaoUtf8 + ("<NFeDFe>" + ElementoComVersao("procNFe", versao, comProtocolo, kNameSpaceNFe) +
                               ElementoComVersao("procEventoNFe", versao, eventos, kNameSpaceNFe) + "</NFeDFe>");
 }

@@ -23,8 +23,9 @@ QByteArray ConhecimentoDeOutro(const QString& chave, const QString& xNome, int c
 {
     return R"(<cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><CTe><infCte Id="CTe)" +
            chave.toUtf8() + R"(" versao="3.00"><ide><dhEmi>2024-03-10T08:00:00-03:00</dhEmi></ide><emit>)" +
-           Tag("CNPJ", "11222333000181") + Tag("xNome", xNome) + "</emit></infCte></CTe>" + ProtCTe(chave, cStat) +
-           "</cteProc>";
+           Tag("CNPJ", "11222333000181") + Tag("xNome", xNome) +
+           "</emit><vPrest><vTPrest>150.00</vTPrest><vRec>150.00</vRec></vPrest></infCte></CTe>" +
+           ProtCTe(chave, cStat) + "</cteProc>";
 }
 
 QByteArray Distribuidos(const QByteArray& documentos)
@@ -43,7 +44,9 @@ TEST_F(Distribuicao, TheDocumentsOfAPartyAreStoredInsideTheDownloadFolder)
         R"(<procEventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><eventoCTe versao="3.00">)"
         R"(<infEvento Id="ID110111)" +
         chave.toUtf8() + R"(01"><cOrgao>35</cOrgao><tpAmb>2</tpAmb>)" + Tag("chCTe", chave) +
-        "<tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento></infEvento></eventoCTe></procEventoCTe>";
+        "<tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"3.00\"><evCancCTe>"
+        "<descEvento>Cancelamento</descEvento></evCancCTe></detEvento></infEvento></eventoCTe>"
+        "<retEventoCTe versao=\"3.00\"><infEvento><cStat>135</cStat></infEvento></retEventoCTe></procEventoCTe>";
     Responder("cteDistDFeInteresseResult",
               Distribuidos(DocZip("000000000000001", "procCTe_v3.00.xsd", ConhecimentoDeOutro(chave, "../X S/A")) +
                            DocZip("000000000000002", "procEventoCTe_v3.00.xsd", evento)));

@@ -21,7 +21,8 @@ QByteArray NotaAntiga()
 {
     return R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"><infNFe versao="2.00" Id="NFe)" + QByteArray(kChave) +
            R"("><ide><dEmi>2012-05-06</dEmi><tpNF>1</tpNF></ide><emit><CNPJ>11444777000161</CNPJ>)"
-           "<xNome>A &amp; B</xNome></emit><total><vNF>12.30</vNF></total></infNFe></NFe>";
+           "<xNome>A &amp; B</xNome></emit><det nItem=\"1\"><prod><xProd>Um</xProd></prod></det>"
+           "<total><ICMSTot><vNF>12.30</vNF></ICMSTot></total><transp><modFrete>9</modFrete></transp></infNFe></NFe>";
 }
 
 QByteArray NfeProc(int cStat = 100)

@@ -1,0 +1,57 @@
+// A group of a message read as the layouts read a document's groups, for the messages that have no layout of their
+// own (events, protocols, summaries): each field is the first of its name among the group's own children, or else
+// below them; one that the group holds twice refuses the message at the second, a code that is none of its table's
+// at its place, and a group that every such message has, where it should be. Each refusal is an EVEVaDFeErro that
+// names the element, its line and its column.
+#pragma once
+
+#include "dfe/xml/leiaute.h"
+
+namespace velvora::dfe {
+
+class CamposDoGrupo {
+public:
+    explicit CamposDoGrupo(const Trecho& grupo);
+
+    const Trecho& Grupo() const { return leitor_.Grupo; }
+
+    QString Texto(const char* tag) const { return Ler<QString>(tcStr, tag); }
+    /// As written, its references unresolved.
+    QString Escapado(const char* tag) const { return Ler<QString>(tcEsp, tag); }
+    int Inteiro(const char* tag) const { return Ler<int>(tcInt, tag); }
+    Currency Moeda(const char* tag) const { return Ler<Currency>(tcDe2, tag); }
+    QDateTime DataHora(const char* tag) const { return Ler<QDateTime>(tcStr, tag); }
+    /// A date alone, as the start of its day.
+    QDateTime Data(const char* tag) const { return Ler<QDateTime>(tcDat, tag); }
+    /// Empty, the table's first value, as an absent field of every kind reads empty.
+    template <ComCodigo E>
+    E Codigo(const char* tag) const
+    {
+        return Ler<E>(tcStr, tag);
+    }
+    /// The group's own CNPJ or, when it has none, its own CPF: never a number of a group inside it.
+    QString CNPJCPF() const;
+    /// The same of two tags of the group's own ("CNPJDest", "CPFDest").
+    QString Um(const char* tag, const char* outra) const;
+
+    /// The group of that name, once at most; nothing when it is not there.
+    Trecho Filho(const char* tag) const;
+    /// The same, where every such message has it.
+    Trecho Exigido(const char* tag) const;
+    /// The group of that name among the group's own children, else the first below them, as a field is found.
+    Trecho Abaixo(const char* tag) const;
+
+private:
+    template <class T>
+    T Ler(TdfeTipoCampo tipo, const char* tag, bool soFilhos = false) const
+    {
+        T valor{};
+        const Leiaute leitura(leitor_);
+        (soFilhos ? leitura.SoFilhos() : leitura).Campo(tipo, {}, tag, 0, 0, Opcional, valor);
+        return valor;
+    }
+
+    mutable TLeitor leitor_;
+};
+
+} // namespace velvora::dfe

@@ -1,0 +1,151 @@
+// The CT-e's answers and events whose fields are not where the layout has them: a field given twice, a group
+// missing, a type that is not built here. Each is refused naming its place, or kept as it came, and nothing is stored.
+#include "sefaz.h"
+
+#include "dfe/cte/mensagens/evento.h"
+
+namespace velvora::cte {
+namespace {
+
+using namespace test;
+using LidosNoLugar = TesteComSefazCTe;
+
+constexpr const char* kChave = "35240311222333000181570010000001231123456785";
+
+QByteArray Trocar(QByteArray texto, const QByteArray& de, const QByteArray& para)
+{
+    const qsizetype onde = texto.indexOf(de);
+    EXPECT_GE(onde, 0) << de.toStdString();
+    return onde < 0 ? texto : texto.replace(onde, de.size(), para);
+}
+
+QByteArray ProcEvento(const QString& chave, const QByteArray& tipo = "110111")
+{
+    const QByteArray ch = chave.toUtf8();
+    return R"(<procEventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><eventoCTe versao="3.00">)"
+           R"(<infEvento Id="ID)" +
+           tipo + ch + R"(01"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ>)" + Tag("chCTe", ch) +
+           "<dhEvento>2024-03-16T10:00:00-03:00</dhEvento><tpEvento>" + tipo +
+           "</tpEvento><nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"3.00\"><evCancCTe><descEvento>"
+           "Cancelamento</descEvento><nProt>135240000000001</nProt><xJust>Frete lancado em duplicidade</xJust>"
+           "</evCancCTe></detEvento></infEvento></eventoCTe><retEventoCTe versao=\"3.00\"><infEvento><tpAmb>2</tpAmb>"
+           "<verAplic>SP_1</verAplic><cOrgao>35</cOrgao><cStat>135</cStat><xMotivo>Evento registrado</xMotivo>" +
+           Tag("chCTe", ch) + "<tpEvento>" + tipo +
+           "</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>2024-03-16T10:01:00-03:00</dhRegEvento>" +
+           Tag("nProt", kProtocoloDoEventoCTe) + "</infEvento></retEventoCTe></procEventoCTe>";
+}
+
+TEST_F(LidosNoLugar, AConsultationIsReadAtItsPlaceOrRefusedThereLeavingTheCTeAsItWas)
+{
+    Conhecimento& conhecimento = Adicionar();
+    conhecimento.Assinar();
+    const QString chave = conhecimento.NumID();
+    const QByteArray assinado = conhecimento.XMLOriginal();
+    const QByteArray protocolo = ProtCTe(chave, 101, conhecimento.CTe.signature.DigestValue);
+    const std::pair<QByteArray, const char*> casos[] = {
+        {protocolo + Trocar(ProcEvento(chave), "</procEventoCTe>", "<retEventoCTe/></procEventoCTe>"),
+         "o elemento <retEventoCTe> aparece outra vez em <procEventoCTe>"},
+        {Trocar(protocolo, "<nProt>", "<nProt>1</nProt><nProt>"), "o elemento <nProt> aparece outra vez em <infProt>"},
+        {protocolo + Trocar(ProcEvento(chave), "<dhRegEvento>", "<nProt>1</nProt><dhRegEvento>"),
+         "o elemento <nProt> aparece outra vez em <infEvento>"},
+    };
+    for (const auto& [campos, recusa] : casos) {
+        ResponderConsulta(chave, 101, campos);
+        EXPECT_THAT(MensagemLancada([&] { componente.Consultar(); }), Contem(recusa));
+        EXPECT_EQ(conhecimento.CTe.procCTe.cStat, 0);
+        EXPECT_EQ(conhecimento.XMLOriginal(), assinado);
+    }
+
+    // A delivery proof, a type not built here, is no cancellation and no refusal; the cancellation after it is. A
+    // protocol whose infProt has no Id has none, whatever its signature's.
+    const QByteArray semId =
+        Trocar(protocolo, R"(<infProt Id="CTe135240000000001">)", "<infProt>")
+            .replace("</infProt>",
+                     R"(</infProt><Signature xmlns="http://www.w3.org/2000/09/xmldsig#" Id="Assinatura"/>)");
+    ResponderConsulta(chave, 101, semId + ProcEvento(chave, "110180") + ProcEvento(chave));
+    ASSERT_TRUE(componente.Consultar());
+    EXPECT_EQ(servicos.Consulta.Protocolo, kProtocoloDoEventoCTe);
+    EXPECT_TRUE(servicos.Consulta.protCTe.Id.isEmpty());
+    ASSERT_EQ(servicos.Consulta.RegistrosDosEventos.size(), 2U);
+    EXPECT_EQ(servicos.Consulta.RegistrosDosEventos[0].tpEvento, "110180");
+}
+
+TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothingStored)
+{
+    const auto docZip = [](const QByteArray& schema, const QByteArray& documento) {
+        return R"(<docZip NSU="000000000000001" schema=")" + schema + R"(">)" + Compactado(documento) + "</docZip>";
+    };
+    const auto distribuicao = [](const QByteArray& documentos) {
+        return RetornoCTe("retDistDFeInt", 138,
+                          "<ultNSU>000000000000002</ultNSU><maxNSU>000000000000002</maxNSU><loteDistDFeInt>" +
+                              documentos + "</loteDistDFeInt>");
+    };
+    const QByteArray conhecimento =
+        R"(<cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><CTe><infCte Id="CTe)" +
+        QByteArray(kChave) +
+        R"(" versao="3.00"><ide><dhEmi>2024-03-10T08:00:00-03:00</dhEmi></ide><emit><CNPJ>11222333000181</CNPJ>)"
+        "<xNome>Outra</xNome></emit><vPrest><vTPrest>150.00</vTPrest><vRec>150.00</vRec></vPrest></infCte></CTe>" +
+        ProtCTe(kChave, 100) + "</cteProc>";
+    conf.Geral.Salvar = false;
+    const std::pair<QByteArray, const char*> casos[] = {
+        {docZip("procCTe_v3.00.xsd",
+                Trocar(conhecimento, "</vPrest>", "</vPrest><vPrest><vTPrest>99999.99</vTPrest></vPrest>")),
+         "o elemento <vPrest> aparece outra vez em <infCte>"},
+        {docZip("procCTe_v3.00.xsd",
+                Trocar(conhecimento, "<cStat>100</cStat>", "<cStat>110</cStat><cStat>100</cStat>")),
+         "o elemento <cStat> aparece outra vez em <infProt>"},
+        {docZip("procEventoCTe_v3.00.xsd", Trocar(ProcEvento(kChave), "<evCancCTe>", "<evCancCTe><nProt>1</nProt>")),
+         "o elemento <nProt> aparece outra vez em <evCancCTe>"},
+        {docZip("procEventoCTe_v3.00.xsd",
+                Trocar(ProcEvento(kChave), "<tpAmb>2</tpAmb>", "<tpAmb>2</tpAmb><tpAmb>1</tpAmb>")),
+         "o elemento <tpAmb> aparece outra vez em <infEvento>"},
+    };
+    for (const auto& [documento, recusa] : casos) {
+        const QStringList antes = Arquivos();
+        Responder("cteDistDFeInteresseResult", distribuicao(docZip("procCTe_v3.00.xsd", conhecimento) + documento));
+        EXPECT_THAT(MensagemLancada([&] { componente.DistribuicaoDFePorUltNSU(35, "11222333000181", "0"); }),
+                    Contem(recusa));
+        EXPECT_EQ(Arquivos(), antes);
+        EXPECT_TRUE(componente.RetDistDFeInt.ultNSU.isEmpty());
+    }
+
+    Responder("cteDistDFeInteresseResult",
+              distribuicao(docZip("procCTe_v3.00.xsd", conhecimento) +
+                           docZip("procEventoCTe_v3.00.xsd", ProcEvento(kChave, "110180"))));
+    ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, "11222333000181", "0"));
+    ASSERT_EQ(componente.RetDistDFeInt.docZip.size(), 2U);
+    EXPECT_EQ(componente.RetDistDFeInt.docZip[0].resCTe.chCTe, kChave);
+    EXPECT_EQ(componente.RetDistDFeInt.docZip[1].procEvento.CodigoDoEvento, "110180");
+    EXPECT_EQ(componente.RetDistDFeInt.docZip[1].XML, kDeclaracaoUtf8 + ProcEvento(kChave, "110180"));
+}
+
+TEST(EventosLidosNoLugar, AnEventFileIsReadAtItsPlaceOrRefusedThere)
+{
+    const QByteArray evento = ProcEvento(kChave);
+    const std::pair<QByteArray, const char*> casos[] = {
+        {ProcEvento(kChave, "110180"), "o elemento <tpEvento> tem o código \"110180\""},
+        {Trocar(evento, "<nSeqEvento>", "<tpEvento>110110</tpEvento><nSeqEvento>"),
+         "o elemento <tpEvento> aparece outra vez em <infEvento>"},
+        {Trocar(evento, "<xJust>", "<xJust>Outra justificativa</xJust><xJust>"),
+         "o elemento <xJust> aparece outra vez em <evCancCTe>"},
+        {Trocar(evento, "</eventoCTe>", "<infEvento/></eventoCTe>"),
+         "o elemento <infEvento> aparece outra vez em <eventoCTe>"},
+        {QByteArray(evento).replace(
+             QByteArray(evento).mid(evento.indexOf("<detEvento"),
+                                    evento.indexOf("</detEvento>") + 12 - evento.indexOf("<detEvento")),
+             ""),
+         "não tem o grupo obrigatório detEvento em <infEvento>"},
+    };
+    for (const auto& [texto, recusa] : casos) {
+        TEventoCTe eventos;
+        EXPECT_THAT(MensagemLancada([&] { eventos.LerXMLFromString(texto); }), Contem(recusa)) << texto.toStdString();
+        EXPECT_TRUE(eventos.Evento.empty());
+    }
+    TEventoCTe eventos;
+    ASSERT_TRUE(eventos.LerXMLFromString(evento));
+    EXPECT_EQ(eventos.Evento[0].InfEvento.detEvento.xJust, "Frete lancado em duplicidade");
+    EXPECT_EQ(eventos.Evento[0].RetInfEvento.nProt, kProtocoloDoEventoCTe);
+}
+
+} // namespace
+} // namespace velvora::cte
