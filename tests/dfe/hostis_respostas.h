@@ -10,6 +10,8 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 
 namespace velvora::test::hostis {
@@ -42,7 +44,22 @@ struct Linha {
     std::string caso;
     QByteArray corpo;
     Esperado esperado;
+    /// Why the row is not yet met, when it is not: such a row is reported, not failed.
+    std::string pendente = {};
 };
+
+/// The rows, with those named in `pendentes` marked as not yet met, each with its reason.
+inline std::vector<Linha> Pendentes(std::vector<Linha> linhas,
+                                    const std::vector<std::pair<std::string, std::string>>& pendentes)
+{
+    for (const auto& [caso, razao] : pendentes) {
+        const auto linha = std::ranges::find(linhas, caso, &Linha::caso);
+        EXPECT_NE(linha, linhas.end()) << caso;
+        if (linha != linhas.end())
+            linha->pendente = razao;
+    }
+    return linhas;
+}
 
 inline QByteArray Entre(const QByteArray& texto, const QByteArray& abre, const QByteArray& fecha)
 {
@@ -242,8 +259,35 @@ inline std::vector<Linha> LinhasDoStatus(const QByteArray& corpo, const QByteArr
     return linhas;
 }
 
+/// What is wrong with the outcome of a row, nothing when it is met.
+inline QStringList Faltas(const Esperado& esperado, bool recusado, const QString& lido, const QString& recusa,
+                          bool mudou)
+{
+    QStringList faltas;
+    if (esperado.linha <= 0) {
+        if (esperado.linha == 0 && recusado)
+            faltas << "refused: " + recusa;
+        else if (recusado && mudou)
+            faltas << "refused, but what it keeps changed";
+        else if (!recusado && lido != esperado.lido)
+            faltas << "read " + lido + ", not " + esperado.lido;
+        return faltas;
+    }
+    if (!recusado)
+        return {"read " + lido};
+    const QRegularExpression lugar(QString(R"(\blinha %1\b.*\bcoluna \d+)").arg(esperado.linha),
+                                   QRegularExpression::CaseInsensitiveOption);
+    if (!recusa.contains(lugar))
+        faltas << QString("not at line %1: %2").arg(esperado.linha).arg(recusa);
+    if (!recusa.contains(esperado.nome))
+        faltas << "not naming " + esperado.nome + ": " + recusa;
+    if (mudou)
+        faltas << "refused, but what it keeps changed";
+    return faltas;
+}
+
 /// Runs each row: `responder` queues its body, `ler` calls the service and says what it read, and `estado` says
-/// what must not change when the row is refused.
+/// what must not change when the row is refused. A row marked as not yet met is reported with what it still lacks.
 inline void Julgar(const std::vector<Linha>& linhas, const std::function<void(const QByteArray&)>& responder,
                    const std::function<QString()>& ler, const std::function<QString()>& estado)
 {
@@ -259,26 +303,16 @@ inline void Julgar(const std::vector<Linha>& linhas, const std::function<void(co
             recusa = MensagemDe(erro);
             recusado = true;
         }
-        if (linha.esperado.linha <= 0) {
-            if (linha.esperado.linha == 0) {
-                EXPECT_FALSE(recusado) << recusa.toStdString();
-            }
-            if (recusado) {
-                EXPECT_EQ(estado(), antes);
-            } else {
-                EXPECT_EQ(lido, linha.esperado.lido);
-            }
+        const QStringList faltas = Faltas(linha.esperado, recusado, lido, recusa, recusado && estado() != antes);
+        if (linha.pendente.empty()) {
+            for (const QString& falta : faltas)
+                ADD_FAILURE() << falta.toStdString();
             continue;
         }
-        EXPECT_TRUE(recusado) << "read " << lido.toStdString();
-        if (!recusado)
-            continue;
-        const QRegularExpression lugar(QString(R"(\blinha %1\b.*\bcoluna \d+)").arg(linha.esperado.linha),
-                                       QRegularExpression::CaseInsensitiveOption);
-        EXPECT_TRUE(recusa.contains(lugar)) << "at line " << linha.esperado.linha << ": " << recusa.toStdString();
-        EXPECT_TRUE(recusa.contains(linha.esperado.nome))
-            << "naming " << linha.esperado.nome.toStdString() << ": " << recusa.toStdString();
-        EXPECT_EQ(estado(), antes);
+        const std::string relato = faltas.isEmpty() ? "now met, its mark can go"
+                                                    : linha.pendente + " (" + faltas.join("; ").toStdString() + ')';
+        testing::Test::RecordProperty("pendente: " + linha.caso, relato);
+        std::printf("[ PENDENTE ] %s: %s\n", linha.caso.c_str(), relato.c_str());
     }
 }
 

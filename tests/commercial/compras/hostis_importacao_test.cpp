@@ -34,6 +34,9 @@ protected:
     ImportacaoHostil()
     {
         nfes.Configuracoes.Arquivos.Salvar = false;
+        // An NFC-e is signed with its QR code, whose address the service table gives.
+        nfes.Configuracoes.WebServices.Params = "[NFCe_SP_H]\nURL-QRCode=https://sefaz.example/qrcode\n"
+                                                "URL-ConsultaNFCe=https://sefaz.example/consulta\n";
         InstalarCertificado(nfes);
         fornecedor = db.Insert("contato", {{"NOME", "FORNECEDOR"}, {"CNPJ_CPF", kCnpjDoEmitente}});
         produto = db.Insert("produtos", {{"DESCRICAO", "PRODUTO"}});
