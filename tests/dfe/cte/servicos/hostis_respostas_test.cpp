@@ -79,7 +79,6 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
         Pendentes(LinhasDoStatus(RespostaSoap("cteStatusServicoCTResult", resposta), "retConsStatServCte", kNs, kNsNFe),
                   {{"an answer without cStat", "an answer without cStat is read as status 0"},
                    {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-                   {"a signature holding a status", "a Signature holding a cStat in a status answer is still accepted"},
                    {"an environment out of its table",
                     "the answers' gate places the code at the parser's stand, not on its line"}}),
         [&](const QByteArray& corpo) { sefaz.Responder(corpo); },
@@ -146,7 +145,6 @@ TEST_F(RespostasHostis, TheConsultationOfACTe)
     Julgar(
         Pendentes(linhas,
                   {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-                   {"a signature inside infProt holding a status", "a Signature inside infProt is still accepted"},
                    {"the protocol of another key", "the refusal of another CT-e's protocol names no place"}}),
         [&](const QByteArray& corpoDaLinha) {
             Novo();
@@ -206,10 +204,8 @@ TEST_F(RespostasHostis, TheReceiptOfABatchOfCTeOrCTeOS)
         for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 104"))
             linhas.push_back(std::move(linha));
         Julgar(
-            Pendentes(
-                linhas,
-                {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-                 {"a signature inside infProt holding a status", "a Signature inside infProt is still accepted"}}),
+            Pendentes(linhas,
+                      {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
             [&](const QByteArray& corpoDaLinha) {
                 componente.Conhecimentos.Clear();
                 conhecimento = &Adicionar(modelo);
@@ -287,7 +283,6 @@ TEST_F(RespostasHostis, TheAnswerToAnEvent)
     Julgar(
         Pendentes(linhas,
                   {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-                   {"a signature inside infEvento holding a status", "a Signature inside infEvento is still accepted"},
                    {"an answer without infEvento", "an answer without infEvento is refused with an empty message"}}),
         [&](const QByteArray& corpoDaLinha) {
             lote.clear();

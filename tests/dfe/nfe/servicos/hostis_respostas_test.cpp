@@ -75,7 +75,6 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
         Pendentes(LinhasDoStatus(corpo, "retConsStatServ", kNs, kNsCTe),
                   {{"an answer without cStat", "an answer without cStat is read as status 0"},
                    {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-                   {"a signature holding a status", "a Signature holding a cStat in a status answer is still accepted"},
                    {"an environment out of its table",
                     "the answers' gate places the code at the parser's stand, not on its line"}}),
         Resposta(),
@@ -159,7 +158,7 @@ TEST_F(RespostasHostis, TheConsultationOfANote)
              {"<ChNFe> after the answer's chNFe",
               "the answers' gate places the element where the parser stood, a line early"},
              {"a signature inside infProt holding a status",
-              "a Signature inside infProt is refused by the note's reading, at the answer's line 2"},
+              "the answers' gate places the element where the parser stood, a line early"},
              {"an environment out of its table in the protocol",
               "the answers' gate places the element where the parser stood, a line early"},
              {"a second protocol of the note's key, cancelled",
@@ -226,9 +225,7 @@ TEST_F(RespostasHostis, TheConsultationOfACancelledNote)
          RecusaNa(2, "tpEvento")},
     };
     Julgar(
-        Pendentes(linhas, {{"a signature inside the registration holding a status",
-                            "a Signature inside the cancellation's registration is still accepted"},
-                           {"a registration of another key",
+        Pendentes(linhas, {{"a registration of another key",
                             "a cancelled note's registration of another key is still accepted"}}),
         Resposta(),
         [&] {
@@ -289,8 +286,7 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
         linhas.push_back(std::move(linha));
     Julgar(
         Pendentes(linhas,
-                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-                   {"a signature inside infProt holding a status", "a Signature inside infProt is still accepted"}}),
+                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
         [&](const QByteArray& corpoDaLinha) {
             componente.NotasFiscais.Clear();
             nota = &Adicionar();
@@ -375,10 +371,8 @@ TEST_F(RespostasHostis, TheAnswerToAnEvent)
         linhas.push_back(std::move(linha));
     std::deque<TEventoDoLote>& lote = componente.EventoNFe.Evento;
     Julgar(
-        Pendentes(
-            linhas,
-            {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-             {"a signature inside infEvento holding a status", "a Signature inside infEvento is still accepted"}}),
+        Pendentes(linhas,
+                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
         [&](const QByteArray& corpoDaLinha) {
             lote.clear();
             TInfEvento& evento = lote.emplace_back().InfEvento;
