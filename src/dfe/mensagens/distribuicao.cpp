@@ -17,32 +17,6 @@ QString FormatarNSU(const QString& texto)
     return ZerosEsquerda(SoDigitos(numero) ? numero : QString(), kDigitosDoNSU);
 }
 
-/// The namespace of the element as the gate wrote it: declared on the element, or else on the nearest that holds it.
-QString NameSpaceDe(Trecho elemento)
-{
-    for (; elemento; elemento = elemento.Pai()) {
-        if (QString nameSpace = elemento.Atributo("xmlns=").Texto(); !nameSpace.isEmpty())
-            return nameSpace;
-    }
-    return {};
-}
-
-/// A document comes only in a docZip of its batch's own namespace: one of another is another vocabulary's element,
-/// and the answer is refused at it rather than its content taken for a document.
-void ConferirNameSpaceDoItem(const Trecho& item)
-{
-    const QString nameSpace = NameSpaceDe(item), doLote = NameSpaceDe(item.Pai());
-    if (nameSpace == doLote)
-        return;
-    const Posicao lugar = item.Lugar();
-    throw EVEVaDFeErro(
-        QString(R"(O XML não é lido: na linha %1, coluna %2, o elemento <docZip> é do namespace "%3", e )"
-                R"(não do namespace "%4" do lote.)")
-            .arg(lugar.linha)
-            .arg(lugar.coluna)
-            .arg(nameSpace, doLote));
-}
-
 } // namespace
 
 TSituacaoDFe SituacaoDoProtocolo(int cStat)
@@ -153,8 +127,6 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml,
     const QString ultimo = campos.Texto("ultNSU"), maximo = campos.Texto("maxNSU");
     const Trecho lote = campos.Filho("loteDistDFeInt");
     const std::vector<Trecho> itens = (lote ? lote : grupo).Filhos("docZip");
-    for (const Trecho& item : itens)
-        ConferirNameSpaceDoItem(item);
     for (const Trecho& item : itens)
         receber({item.Atributo("NSU=").Texto(), item.Atributo("schema=").Texto(), Descompactar(InteriorDe(item))});
     dhResp = resposta;

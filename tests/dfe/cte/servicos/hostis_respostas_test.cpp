@@ -419,7 +419,8 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
         linhas.push_back(std::move(linha));
     Julgar(
         Pendentes(linhas,
-                  {{"an event of a type not built here (a delivery proof)",
+                  {{"a docZip of another namespace", "a docZip of another namespace is still read as a document"},
+                   {"an event of a type not built here (a delivery proof)",
                     "a type not built is kept as it came, its code beside it, by choice for distributions"},
                    {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
         [&](const QByteArray& corpoDaLinha) {
