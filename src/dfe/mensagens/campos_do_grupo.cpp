@@ -4,9 +4,35 @@
 
 namespace velvora::dfe {
 
+namespace {
+
+/// A signature follows what it signs, as a child of the element whose first child is its information group
+/// ("protNFe" after "infProt", "retEvento" after "infEvento"). Anywhere else, inside a group that it does not sign,
+/// the fields that it holds would pass for the group's, so the message is refused at it.
+void RecusarAssinaturaForaDoLugar(const Trecho& grupo)
+{
+    if (!grupo.Estruturado())
+        return;
+    const Trecho assinatura = grupo.Filho("Signature");
+    if (!assinatura || assinatura.Nome() != "Signature")
+        return;
+    const auto deInformacoes = [](std::string_view nome) { return nome.starts_with("inf"); };
+    if (!deInformacoes(grupo.Nome()) && deInformacoes(grupo.PrimeiroFilho().Nome()))
+        return;
+    const Posicao onde = assinatura.Lugar();
+    throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, a assinatura (<Signature>) está dentro de "
+                               "<%3>, onde não há assinatura.")
+                           .arg(onde.linha)
+                           .arg(onde.coluna)
+                           .arg(QString::fromUtf8(grupo.Nome().data(), qsizetype(grupo.Nome().size()))));
+}
+
+} // namespace
+
 CamposDoGrupo::CamposDoGrupo(const Trecho& grupo)
 {
     leitor_.Grupo = grupo;
+    RecusarAssinaturaForaDoLugar(grupo);
 }
 
 QString CamposDoGrupo::CNPJCPF() const

@@ -118,16 +118,20 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml,
     if (!grupo)
         return false;
 
-    // The documents first: one that is refused leaves the numbers as they were, so that the next request asks for it
+    // The answer's own fields are read before any document is taken, so that one refused takes none; the documents
+    // then before the numbers, so that one refused leaves the numbers as they were and the next request asks for it
     // again.
     const CamposDoGrupo campos(grupo);
-    const Trecho lote = campos.Filho("loteDistDFeInt");
-    for (const Trecho& item : (lote ? lote : grupo).Filhos("docZip"))
-        receber({item.Atributo("NSU=").Texto(), item.Atributo("schema=").Texto(), Descompactar(InteriorDe(item))});
     LerCabecalho(grupo);
-    dhResp = campos.DataHora("dhResp");
-    ultNSU = campos.Texto("ultNSU");
-    maxNSU = campos.Texto("maxNSU");
+    const QDateTime resposta = campos.DataHora("dhResp");
+    const QString ultimo = campos.Texto("ultNSU"), maximo = campos.Texto("maxNSU");
+    const Trecho lote = campos.Filho("loteDistDFeInt");
+    const std::vector<Trecho> itens = (lote ? lote : grupo).Filhos("docZip");
+    for (const Trecho& item : itens)
+        receber({item.Atributo("NSU=").Texto(), item.Atributo("schema=").Texto(), Descompactar(InteriorDe(item))});
+    dhResp = resposta;
+    ultNSU = ultimo;
+    maxNSU = maximo;
     return true;
 }
 

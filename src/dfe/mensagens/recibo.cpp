@@ -1,7 +1,10 @@
 #include "dfe/mensagens/recibo.h"
 
 #include "base/texto.h"
+#include "dfe/erro.h"
 #include "dfe/mensagens/campos_do_grupo.h"
+
+#include <QSet>
 
 namespace velvora::dfe {
 
@@ -28,6 +31,32 @@ QString ConsultaDeRecibo::ObterNomeArquivo() const
     return SomenteNumeros(nRec) + "-ped-rec.xml";
 }
 
+namespace {
+
+/// A batch answers once for each document: a second protocol of a key would leave which of them holds to the order
+/// of the answer, so the answer is refused at that protocol.
+void RecusarChaveRepetida(const std::vector<Trecho>& protocolos, const Familia& familia)
+{
+    const std::string tagDaChave = familia.Tag("ch");
+    QSet<QString> chaves;
+    for (const Trecho& protocolo : protocolos) {
+        const QString chave = SomenteNumeros(protocolo.Filho("infProt").CampoFilho(tagDaChave).Texto());
+        if (chave.isEmpty())
+            continue;
+        if (chaves.contains(chave)) {
+            const Posicao onde = protocolo.Lugar();
+            throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> é outro protocolo da "
+                                       "chave %4, que o lote responde uma só vez.")
+                                   .arg(onde.linha)
+                                   .arg(onde.coluna)
+                                   .arg(QString::fromStdString(familia.Tag("prot")), chave));
+        }
+        chaves.insert(chave);
+    }
+}
+
+} // namespace
+
 bool RetornoDoRecibo::LerXml(const QByteArray& xml, const Familia& familia,
                              const std::function<void(const Trecho&)>& protocolo)
 {
@@ -36,8 +65,11 @@ bool RetornoDoRecibo::LerXml(const QByteArray& xml, const Familia& familia,
         nRec = campos.Texto("nRec");
         cMsg = campos.Inteiro("cMsg");
         xMsg = campos.Texto("xMsg");
-        if (cStat == kLoteProcessado)
-            std::ranges::for_each(grupo.Grupos(familia.Tag("prot")), protocolo);
+        if (cStat != kLoteProcessado)
+            return;
+        const std::vector<Trecho> protocolos = grupo.Grupos(familia.Tag("prot"));
+        RecusarChaveRepetida(protocolos, familia);
+        std::ranges::for_each(protocolos, protocolo);
     });
 }
 

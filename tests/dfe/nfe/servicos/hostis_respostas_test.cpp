@@ -1,0 +1,548 @@
+// The NF-e services' answers, each valid by its published schema and then changed in one way that XML's rules or the
+// schema decide: status, consultation, receipt, events and distribution, through the component and the loopback
+// authority. Each row reads what the markup holds at its place, or is refused at its line with nothing kept.
+#include "base/arquivos.h"
+#include "dfe/hostis_respostas.h"
+#include "dfe/nfe/texto_de_notas.h"
+#include "sefaz.h"
+
+#include <QRegularExpression>
+
+namespace velvora::nfe {
+namespace {
+
+using namespace test;
+using namespace test::hostis;
+
+constexpr const char* kNs = "http://www.portalfiscal.inf.br/nfe";
+constexpr const char* kNsCTe = "http://www.portalfiscal.inf.br/cte";
+constexpr const char* kMomento = "2024-03-15T10:31:00-03:00";
+constexpr const char* kOutraChave = "35240311444777000161550010000000021000000020";
+
+QByteArray Prefixado(const QByteArray& xml, const QByteArray& prefixo)
+{
+    return hostis::Prefixado(xml, prefixo, kNs);
+}
+
+const Protocolos kProtocolos{"NFe", "4.00", "ID135240000000001", kProtocolo};
+
+/// An answer's root of layout 4.00 with its common fields in the schema's order; `meio` goes after the version of
+/// the application and `fim` after the state.
+QByteArray Raiz(const QByteArray& raiz, int cStat, const QByteArray& meio, const QByteArray& fim,
+                const QByteArray& versao = "4.00")
+{
+    return '<' + raiz + " xmlns=\"" + kNs + "\" versao=\"" + versao + "\"><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>" +
+           meio + Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Motivo %1").arg(cStat)) + fim + "</" +
+           raiz + '>';
+}
+
+struct RespostasHostis : TesteComSefaz {
+    void SetUp() override
+    {
+        TesteComSefaz::SetUp();
+        if (IsSkipped())
+            return;
+        conf.Geral.Salvar = false;
+        conf.WebServices.Salvar = false;
+        nota = &Adicionar();
+        nota->Assinar();
+        chave = nota->NumID().toUtf8();
+        digest = nota->NFe.signature.DigestValue.toUtf8();
+    }
+
+    /// The answer is valid by its published schema, so that every change a row makes is the row's alone.
+    void Valido(const QByteArray& resposta, const QString& schema)
+    {
+        ASSERT_TRUE(XmllintAceita(resposta, Schema(schema)));
+    }
+
+    std::function<void(const QByteArray&)> Resposta()
+    {
+        return [this](const QByteArray& corpo) { sefaz.Responder(corpo); };
+    }
+
+    NotaFiscal* nota = nullptr;
+    QByteArray chave, digest;
+};
+
+TEST_F(RespostasHostis, TheStatusOfTheService)
+{
+    const QByteArray resposta =
+        Raiz("retConsStatServ", 107, {}, "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<tMed>3</tMed>");
+    Valido(resposta, "retConsStatServ_v4.00");
+    const QByteArray corpo = RespostaSoap("nfeStatusServicoNF2Result", resposta);
+    Julgar(
+        Pendentes(LinhasDoStatus(corpo, "retConsStatServ", kNs, kNsCTe),
+                  {{"an answer without cStat", "an answer without cStat is read as status 0"},
+                   {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
+                   {"an environment out of its table",
+                    "the answers' gate places the code at the parser's stand, not on its line"}}),
+        Resposta(),
+        [&] {
+            servicos.StatusServico.Executar();
+            const auto& s = servicos.StatusServico;
+            return QString("%1|%2|%3|%4").arg(s.cStat).arg(s.verAplic, s.xMotivo).arg(s.TMed);
+        },
+        [&] { return Guardado(pasta.Caminho()); });
+}
+
+// The issue's example: a cancelled note's answer whose application version holds an authorisation.
+TEST_F(RespostasHostis, TheConsultationOfANote)
+{
+    const QByteArray cabeca = "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + Tag("chNFe", chave);
+    const QByteArray prot = kProtocolos.Prot(chave, 100, digest);
+    const QByteArray resposta = Raiz("retConsSitNFe", 100, {}, cabeca + prot);
+    const QByteArray cancelada = Raiz("retConsSitNFe", 101, {}, cabeca);
+    Valido(resposta, "retConsSitNFe_v4.00");
+    Valido(cancelada, "retConsSitNFe_v4.00");
+    const QByteArray corpo = RespostaSoap("nfeConsultaNF2Result", "\n" + resposta);
+    const QByteArray deCancelada = RespostaSoap("nfeConsultaNF2Result", "\n" + cancelada);
+    const QString lido = QString("100|%1|100|%2").arg(kProtocolo, chave);
+    const QString cancelado = "101||0|";
+    const QByteArray infProt = kProtocolos.Inf(chave, 100, digest);
+    const QByteArray segundo = "<protNFe versao=\"4.00\">" + kProtocolos.Inf(chave, 101, digest) + "</protNFe>";
+
+    std::vector<Linha> linhas{
+        {"a valid answer", corpo, Lido(lido)},
+        {"a valid answer of a cancelled note", deCancelada, Lido(cancelado)},
+        LidaCom("an authorisation in an instruction", deCancelada, "</verAplic>", "<?x <cStat>100</cStat>?>",
+                cancelado),
+        LidaCom("an authorisation in CDATA", deCancelada, "</verAplic>", "<![CDATA[<cStat>100</cStat>]]>", cancelado),
+        LidaCom("an authorisation in a comment", deCancelada, "</verAplic>", "<!-- <cStat>100</cStat> -->", cancelado),
+        LidaCom("a protocol in CDATA of the reason", deCancelada, "</xMotivo>", "<![CDATA[" + prot + "]]>", cancelado),
+        LidaCom("another key in an instruction before chNFe", corpo, "<chNFe>",
+                "<?x <chNFe>" + QByteArray(kOutraChave) + "</chNFe>?>", lido),
+        LidaCom("another key in a comment before chNFe", corpo, "<chNFe>",
+                "<!-- <chNFe>" + QByteArray(kOutraChave) + "</chNFe> -->", lido),
+        LidaCom("another key in CDATA of the reason", corpo, "</xMotivo>",
+                "<![CDATA[</xMotivo><chNFe>" + QByteArray(kOutraChave) + "</chNFe>]]>", lido),
+        {"every element under a prefix of the NF-e's namespace", Prefixado(corpo, "n"), Lido(lido)},
+        {"the protocol under a prefix that the root declares",
+         Trocar(
+             Trocar(corpo, " versao=\"4.00\"><tpAmb>", " versao=\"4.00\" xmlns:n=\"" + QByteArray(kNs) + "\"><tpAmb>"),
+             prot, QByteArray(prot).replace("</", "\x01").replace("<", "<n:").replace("\x01", "</n:")),
+         Lido(lido)},
+        {"a signature where the schema puts it, after infProt",
+         Trocar(corpo, "</infProt></protNFe>",
+                "</infProt>" + Assinatura("<SignatureValue>AA==</SignatureValue>") + "</protNFe>"),
+         Lido(lido)},
+        RecusadaEm("a second protocol of the note's key, cancelled", corpo, "</retConsSitNFe>", segundo, "protNFe"),
+        RecusadaEm("a second infProt, cancelled", corpo, "</protNFe>", kProtocolos.Inf(chave, 101, digest), "infProt"),
+        RecusadaEm("<CSTAT> before the protocol's cStat", corpo, "<cStat>100</cStat><xMotivo>Uso", "<CSTAT>101</CSTAT>",
+                   "CSTAT"),
+        RecusadaEm("<ChNFe> after the answer's chNFe", corpo, "<protNFe",
+                   "<ChNFe>" + QByteArray(kOutraChave) + "</ChNFe>", "ChNFe"),
+        RecusadaEm("a number of another namespace before nProt", corpo, "<nProt>",
+                   R"(<nProt xmlns="urn:outro">999999999999999</nProt>)", "nProt"),
+        RecusadaEm("a signature inside infProt holding a status", corpo, "<cStat>100</cStat><xMotivo>Uso",
+                   Assinatura("<cStat>101</cStat>"), "Signature"),
+    };
+    {
+        const auto [texto, linha] = NumaLinha(corpo, "<protNFe", "");
+        linhas.push_back({"the protocol of another key",
+                          Trocar(texto, infProt, kProtocolos.Inf(kOutraChave, 100, digest)),
+                          RecusaNa(linha, kOutraChave)});
+        linhas.push_back({"a protocol without infProt", Trocar(texto, infProt, ""), RecusaNa(linha, "infProt")});
+        linhas.push_back(
+            {"an environment out of its table in the protocol",
+             Trocar(texto, "<infProt Id=\"ID135240000000001\"><tpAmb>2", "<infProt Id=\"ID135240000000001\"><tpAmb>5"),
+             RecusaNa(linha, "tpAmb")});
+    }
+    for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 100"))
+        linhas.push_back(std::move(linha));
+    Julgar(
+        Pendentes(
+            linhas,
+            {{"a second infProt, cancelled",
+              "the answers' gate places the element where the parser stood, a line early"},
+             {"<ChNFe> after the answer's chNFe",
+              "the answers' gate places the element where the parser stood, a line early"},
+             {"a signature inside infProt holding a status",
+              "the answers' gate places the element where the parser stood, a line early"},
+             {"an environment out of its table in the protocol",
+              "the answers' gate places the element where the parser stood, a line early"},
+             {"a second protocol of the note's key, cancelled",
+              "the answers' gate places the element where the parser stood, a line early"},
+             {"<CSTAT> before the protocol's cStat",
+              "the answers' gate places the element where the parser stood, a line early"},
+             {"a number of another namespace before nProt",
+              "the answers' gate places the element where the parser stood, a line early"},
+             {"the protocol of another key", "the refusal of another note's protocol names no place"},
+             {"a protocol without infProt", "the answers' gate places the group where the parser stood, a line early"},
+             {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
+        [&](const QByteArray& corpoDaLinha) {
+            componente.NotasFiscais.Clear();
+            nota = &Adicionar();
+            nota->Assinar();
+            sefaz.Responder(corpoDaLinha);
+        },
+        [&] {
+            servicos.Consulta.SetNFeChave(QString(chave));
+            servicos.Consulta.Executar();
+            const TNFeConsulta& c = servicos.Consulta;
+            return QString("%1|%2|%3|%4").arg(c.cStat).arg(c.Protocolo).arg(c.protNFe.cStat).arg(c.protNFe.chNFe);
+        },
+        [&] {
+            return Guardado(pasta.Caminho()) +
+                   QString("|%1|%2").arg(nota->NFe.procNFe.cStat).arg(nota->NFe.procNFe.nProt);
+        });
+}
+
+// A cancelled note's answer carries the cancellation, a processed event whose registration is read at its place.
+TEST_F(RespostasHostis, TheConsultationOfACancelledNote)
+{
+    componente.NotasFiscais.Clear();
+    NotaFiscal& autorizada = Autorizada();
+    const QByteArray daNota = autorizada.NumID().toUtf8();
+    const QByteArray digestDaNota = autorizada.NFe.signature.DigestValue.toUtf8();
+    ResponderConsulta(autorizada, 100);
+    ResponderEventos(RetEvento(QString(daNota), 135, "110111"));
+    ASSERT_TRUE(componente.Cancelamento(kJustificativa));
+    const QByteArray evento = componente.EventoNFe.Evento[0].RetInfEvento.XML;
+    ASSERT_TRUE(evento.startsWith("<procEventoNFe")) << evento.left(80).toStdString();
+    const QByteArray registro = "<retEvento" + Entre(evento, "<retEvento", "</retEvento>") + "</retEvento>";
+    const QByteArray cabeca = "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + Tag("chNFe", daNota);
+    const auto resposta = [&](const QByteArray& oEvento) {
+        return RespostaSoap(
+            "nfeConsultaNF2Result",
+            Raiz("retConsSitNFe", 101, {}, cabeca + kProtocolos.Prot(daNota, 100, digestDaNota) + "\n" + oEvento));
+    };
+    const auto noRegistro = [&](const QByteArray& de, const QByteArray& para) {
+        return resposta(Trocar(evento, registro, Trocar(registro, de, para)));
+    };
+    const QString lido = QString("101|%1|100|1").arg(kProtocoloDoEvento);
+    const std::vector<Linha> linhas{
+        {"a valid answer with the cancellation", resposta(evento), Lido(lido)},
+        {"a status in an instruction of the registration", noRegistro("<cStat>", "<?x <cStat>573</cStat>?><cStat>"),
+         Lido(lido)},
+        {"a registration of another key", noRegistro(Tag("chNFe", daNota), Tag("chNFe", kOutraChave)),
+         RecusaNa(2, kOutraChave)},
+        {"two cStat in the registration", noRegistro("<xMotivo>", "<cStat>573</cStat><xMotivo>"), RecusaNa(2, "cStat")},
+        {"<CSTAT> in the registration", noRegistro("<cStat>", "<CSTAT>573</CSTAT><cStat>"), RecusaNa(2, "CSTAT")},
+        {"a signature inside the registration holding a status",
+         noRegistro("<cStat>", Assinatura("<cStat>573</cStat>") + "<cStat>"), RecusaNa(2, "Signature")},
+        {"two tpEvento in the registration", noRegistro("<nSeqEvento>", "<tpEvento>110110</tpEvento><nSeqEvento>"),
+         RecusaNa(2, "tpEvento")},
+    };
+    Julgar(
+        Pendentes(linhas, {{"a registration of another key",
+                            "a cancelled note's registration of another key is still accepted"}}),
+        Resposta(),
+        [&] {
+            servicos.Consulta.SetNFeChave(QString(daNota));
+            servicos.Consulta.Executar();
+            const TNFeConsulta& c = servicos.Consulta;
+            return QString("%1|%2|%3|%4")
+                .arg(c.cStat)
+                .arg(c.Protocolo)
+                .arg(c.protNFe.cStat)
+                .arg(c.procEventoNFe.size());
+        },
+        [&] { return Guardado(pasta.Caminho()) + QString("|%1").arg(autorizada.NFe.procNFe.cStat); });
+}
+
+TEST_F(RespostasHostis, TheReceiptOfABatch)
+{
+    const QByteArray recebido = Raiz("retEnviNFe", 103, {},
+                                     "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<infRec>" + Tag("nRec", kRecibo) +
+                                         "<tMed>1</tMed></infRec>");
+    Valido(recebido, "retEnviNFe_v4.00");
+    const QByteArray prot = kProtocolos.Prot(chave, 100, "DIGEST");
+    const QByteArray resposta =
+        Raiz("retConsReciNFe", 104, Tag("nRec", kRecibo), "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "\n" + prot);
+    Valido(QByteArray(resposta).replace("DIGEST", digest), "retConsReciNFe_v4.00");
+    const QByteArray corpo = RespostaSoap("nfeRetAutorizacaoResult", resposta);
+    const QString lido = QString("100|%1|1").arg(kProtocolo);
+    const QByteArray negado = "<protNFe versao=\"4.00\">" + kProtocolos.Inf(chave, 110, "DIGEST") + "</protNFe>";
+
+    std::vector<Linha> linhas{
+        {"a valid answer", corpo, Lido(lido)},
+        LidaCom("a denial in CDATA of the reason", corpo, "</xMotivo>", "<![CDATA[" + negado + "]]>", lido),
+        LidaCom("a denial in an instruction", corpo, "<protNFe", "<?x " + negado + "?>", lido),
+        LidaCom("a denial in a comment", corpo, "<protNFe", "<!-- " + negado + " -->", lido),
+        {"every element under a prefix of the NF-e's namespace", Prefixado(corpo, "n"), Lido(lido)},
+        {"a signature where the schema puts it, after infProt",
+         Trocar(corpo, "</infProt></protNFe>",
+                "</infProt>" + Assinatura("<SignatureValue>AA==</SignatureValue>") + "</protNFe>"),
+         Lido(lido)},
+        RecusadaEm("a second protocol of the note's key, denied", corpo, "</retConsReciNFe>", negado, "protNFe"),
+        RecusadaEm("a second infProt, denied", corpo, "</protNFe>", kProtocolos.Inf(chave, 110, "DIGEST"), "infProt"),
+        RecusadaEm("<CSTAT> before the protocol's cStat", corpo, "<cStat>100</cStat><xMotivo>Uso", "<CSTAT>110</CSTAT>",
+                   "CSTAT"),
+        RecusadaEm("a status of another namespace in the protocol", corpo, "<cStat>100</cStat><xMotivo>Uso",
+                   R"(<cStat xmlns="urn:outro">110</cStat>)", "cStat"),
+        RecusadaEm("a signature inside infProt holding a status", corpo, "<cStat>100</cStat><xMotivo>Uso",
+                   Assinatura("<cStat>110</cStat>"), "Signature"),
+        RecusadaEm("two cStat in the answer", corpo, "<xMotivo>Motivo 104", "<cStat>105</cStat>", "cStat"),
+    };
+    {
+        const auto [texto, linha] = NumaLinha(corpo, "<infProt", "");
+        linhas.push_back(
+            {"an environment out of its table in the protocol",
+             Trocar(texto, "<infProt Id=\"ID135240000000001\"><tpAmb>2", "<infProt Id=\"ID135240000000001\"><tpAmb>5"),
+             RecusaNa(linha, "tpAmb")});
+    }
+    for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 104"))
+        linhas.push_back(std::move(linha));
+    Julgar(
+        Pendentes(linhas,
+                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
+        [&](const QByteArray& corpoDaLinha) {
+            componente.NotasFiscais.Clear();
+            nota = &Adicionar();
+            ApagarTudo(pasta.Caminho());
+            Responder("nfeAutorizacaoLoteResult", recebido);
+            sefaz.ResponderCom([this, corpoDaLinha](const PedidoHttp&) {
+                return RespostaRoteirizada{
+                    QByteArray(corpoDaLinha)
+                        .replace("DIGEST", componente.NotasFiscais[0].NFe.signature.DigestValue.toUtf8())};
+            });
+        },
+        [&] {
+            componente.Enviar(1);
+            return QString("%1|%2|%3")
+                .arg(nota->NFe.procNFe.cStat)
+                .arg(nota->NFe.procNFe.nProt)
+                .arg(nota->Confirmada());
+        },
+        [&] {
+            return OsQueTem(pasta.Caminho(), "<prot") +
+                   QString("|%1|%2").arg(nota->NFe.procNFe.cStat).arg(nota->Confirmada());
+        });
+}
+
+QByteArray RetEventoAssim(const QByteArray& chave, int cStat, const QByteArray& tipo)
+{
+    return R"(<retEvento versao="1.00"><infEvento><tpAmb>2</tpAmb><verAplic>SP_1</verAplic><cOrgao>35</cOrgao>)" +
+           Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Evento %1").arg(cStat)) +
+           Tag("chNFe", chave) + Tag("tpEvento", tipo) + "<xEvento>Carta de Correcao</xEvento>" +
+           "<nSeqEvento>1</nSeqEvento>" + Tag("dhRegEvento", kMomento) + Tag("nProt", kProtocoloDoEvento) +
+           "</infEvento></retEvento>";
+}
+
+TEST_F(RespostasHostis, TheAnswerToAnEvent)
+{
+    const QByteArray registro = RetEventoAssim(chave, 135, "110110");
+    const QByteArray resposta = QByteArray("<retEnvEvento xmlns=\"") + kNs +
+                                "\" versao=\"1.00\"><idLote>1</idLote><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>"
+                                "<cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>Lote de evento processado</xMotivo>\n" +
+                                registro + "</retEnvEvento>";
+    Valido(resposta, "retEnvEvento_v1.00");
+    const QByteArray corpo = RespostaSoap("nfeRecepcaoEventoResult", resposta);
+    const QString lido = QString("135|%1|110110|1").arg(kProtocoloDoEvento);
+    const QByteArray outro = RetEventoAssim(chave, 573, "110110");
+
+    std::vector<Linha> linhas{
+        {"a valid answer", corpo, Lido(lido)},
+        LidaCom("a refusal in CDATA of the reason", corpo, "</xMotivo>\n", "<![CDATA[" + outro + "]]>", lido),
+        LidaCom("a refusal in an instruction", corpo, "<retEvento", "<?x " + outro + "?>", lido),
+        LidaCom("a refusal in a comment", corpo, "<retEvento", "<!-- " + outro + " -->", lido),
+        {"every element under a prefix of the NF-e's namespace", Prefixado(corpo, "n"), Lido(lido)},
+        {"a signature where the schema puts it, after infEvento",
+         Trocar(corpo, "</infEvento></retEvento>",
+                "</infEvento>" + Assinatura("<SignatureValue>AA==</SignatureValue>") + "</retEvento>"),
+         Lido(lido)},
+        // The registration of another note's event is none of this one's.
+        {"a registration of another key", Trocar(corpo, Tag("chNFe", chave), Tag("chNFe", kOutraChave)),
+         LidoOuRecusado("0||110110|0")},
+        RecusadaEm("two tpEvento in one registration", corpo, "<xEvento>", "<tpEvento>110111</tpEvento>", "tpEvento"),
+        RecusadaEm("<CStat> before the registration's cStat", corpo, "<cStat>135", "<CStat>573</CStat>", "CStat"),
+        RecusadaEm("a status of another namespace in the registration", corpo, "<cStat>135",
+                   R"(<cStat xmlns="urn:outro">573</cStat>)", "cStat"),
+        RecusadaEm("a signature inside infEvento holding a status", corpo, "<cStat>135",
+                   Assinatura("<cStat>573</cStat>"), "Signature"),
+        RecusadaEm("a second infEvento in the registration", corpo, "</retEvento>",
+                   "<infEvento" + hostis::Trocar(outro, "<retEvento versao=\"1.00\"><infEvento", "")
+                                      .replace("</infEvento></retEvento>", "</infEvento>"),
+                   "infEvento"),
+    };
+    {
+        const auto [texto, linha] = NumaLinha(corpo, "<tpEvento>", "");
+        linhas.push_back({"an event type not in its table", Trocar(texto, "<tpEvento>110110", "<tpEvento>999999"),
+                          RecusaNa(linha, "tpEvento")});
+    }
+    {
+        const auto [texto, linha] = NumaLinha(corpo, "<retEvento", "");
+        linhas.push_back({"a registration without infEvento",
+                          Trocar(texto, registro, "<retEvento versao=\"1.00\"></retEvento>"),
+                          RecusaNa(linha, "infEvento")});
+    }
+    for (Linha& linha : LinhasDaCodificacao(corpo, "Lote de evento"))
+        linhas.push_back(std::move(linha));
+    std::deque<TEventoDoLote>& lote = componente.EventoNFe.Evento;
+    Julgar(
+        Pendentes(linhas,
+                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
+        [&](const QByteArray& corpoDaLinha) {
+            lote.clear();
+            TInfEvento& evento = lote.emplace_back().InfEvento;
+            evento.tpEvento = teCCe;
+            evento.chNFe = QString(chave);
+            evento.nSeqEvento = 1;
+            evento.dhEvento = relogio.Agora();
+            evento.detEvento = {.xCorrecao = kJustificativa};
+            sefaz.Responder(corpoDaLinha);
+        },
+        [&] {
+            componente.EnviarEvento(1);
+            const TRetInfEvento& r = lote.at(0).RetInfEvento;
+            return QString("%1|%2|%3|%4").arg(r.cStat).arg(r.nProt, ParaCodigo(r.tpEvento)).arg(r.nSeqEvento);
+        },
+        [&] { return Guardado(pasta.Caminho()) + QString("|%1").arg(lote.at(0).RetInfEvento.cStat); });
+}
+
+constexpr const char* kUltNSU = "000000000000041";
+
+QByteArray DocZip(const QByteArray& schema, const QByteArray& documento, const QByteArray& nsu = kUltNSU)
+{
+    return "<docZip NSU=\"" + nsu + "\" schema=\"" + schema + "\">" + Compactado(documento) + "</docZip>";
+}
+
+QByteArray Resumo(const QByteArray& chave)
+{
+    return "<resNFe xmlns=\"" + QByteArray(kNs) + "\" versao=\"1.01\">" + Tag("chNFe", chave) +
+           "<CNPJ>11444777000161</CNPJ><xNome>Fornecedor A</xNome><IE>110042490114</IE>" + Tag("dhEmi", kMomento) +
+           "<tpNF>1</tpNF>\n<vNF>7.50</vNF>" + Tag("dhRecbto", kMomento) + Tag("nProt", kProtocolo) +
+           "<cSitNFe>1</cSitNFe></resNFe>";
+}
+
+QByteArray Distribuicao(const QByteArray& documentos)
+{
+    return QByteArray("<retDistDFeInt xmlns=\"") + kNs +
+           "\" versao=\"1.01\"><tpAmb>2</tpAmb><verAplic>AN_1</verAplic><cStat>138</cStat>"
+           "<xMotivo>Documento localizado</xMotivo>" +
+           Tag("dhResp", kMomento) + "\n<ultNSU>" + kUltNSU + "</ultNSU><maxNSU>" + kUltNSU +
+           "</maxNSU><loteDistDFeInt>\n" + documentos + "</loteDistDFeInt></retDistDFeInt>";
+}
+
+TEST_F(RespostasHostis, TheDistributionOfDocuments)
+{
+    const QByteArray resumo = Resumo(chave);
+    Valido(resumo, "resNFe_v1.01");
+    const QByteArray resposta = Distribuicao(DocZip("resNFe_v1.01.xsd", resumo));
+    Valido(resposta, "retDistDFeInt_v1.01");
+    const auto corpoCom = [](const QByteArray& documentos) {
+        return RespostaSoap("nfeDistDFeInteresseResult", Distribuicao(documentos));
+    };
+    const QByteArray corpo = corpoCom(DocZip("resNFe_v1.01.xsd", resumo));
+    const QString lido = QString("%1|1|%2|7.5|Fornecedor A|").arg(kUltNSU, chave);
+    const QByteArray falso = DocZip("resNFe_v1.01.xsd", Resumo(kOutraChave), "000000000000040");
+    const auto doResumo = [&](const QByteArray& de, const QByteArray& para) {
+        return corpoCom(DocZip("resNFe_v1.01.xsd", Trocar(resumo, de, para)));
+    };
+    const int linhaDoVNF = 2;
+    // A processed note whose protocol names another key, before or after the note.
+    const QByteArray elemento = ElementoNFe(nota->XMLAssinado());
+    const auto processada = [&](const QByteArray& antes, const QByteArray& depois) {
+        return "<nfeProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"4.00\">" + antes + elemento + depois + "</nfeProc>";
+    };
+    const QByteArray deOutra = kProtocolos.Prot(kOutraChave, 100, digest);
+
+    std::vector<Linha> linhas{
+        {"a valid answer", corpo, Lido(lido)},
+        LidaCom("a docZip in an instruction of the reason", corpo, "</xMotivo>", "<?x " + falso + "?>", lido),
+        LidaCom("a docZip in CDATA of the reason", corpo, "</xMotivo>", "<![CDATA[" + falso + "]]>", lido),
+        LidaCom("a docZip in a comment", corpo, "<docZip", "<!-- " + falso + " -->", lido),
+        {"every element of the answer under a prefix of the NF-e's namespace", Prefixado(corpo, "n"), Lido(lido)},
+        {"every element of the summary under a prefix of the NF-e's namespace",
+         corpoCom(DocZip("resNFe_v1.01.xsd", Prefixado(resumo, "r"))), Lido(lido)},
+        {"a total in an instruction of the summary", doResumo("\n<vNF>", "\n<?x <vNF>99999.99</vNF>?><vNF>"),
+         Lido(lido)},
+        {"a total in CDATA of the summary's name",
+         doResumo("Fornecedor A</xNome>", "Fornecedor A<![CDATA[</xNome><vNF>99999.99</vNF>]]></xNome>"),
+         Lido(QString(lido).replace("Fornecedor A", "Fornecedor A</xNome><vNF>99999.99</vNF>"))},
+        {"<VNF> before the summary's vNF", doResumo("\n<vNF>", "\n<VNF>99999.99</VNF><vNF>"),
+         RecusaNa(linhaDoVNF, "VNF")},
+        {"two vNF in the summary", doResumo("\n<vNF>7.50</vNF>", "\n<vNF>7.50</vNF><vNF>99999.99</vNF>"),
+         RecusaNa(linhaDoVNF, "vNF")},
+        {"a total of another namespace in the summary",
+         doResumo("\n<vNF>", "\n<vNF xmlns=\"urn:outro\">99999.99</vNF><vNF>"), RecusaNa(linhaDoVNF, "vNF")},
+        {"a signature in the summary holding a total",
+         doResumo("\n<vNF>", "\n" + Assinatura("<vNF>99999.99</vNF>") + "<vNF>"), RecusaNa(linhaDoVNF, "Signature")},
+        {"a summary without its key", doResumo(Tag("chNFe", chave), ""), RecusaNa(1, "chNFe")},
+        {"a summary of another namespace",
+         corpoCom(DocZip("resNFe_v1.01.xsd", QByteArray(resumo).replace(kNs, "urn:outro"))), RecusaNa(1, "resNFe")},
+        RecusadaEm("<ULTNSU> before ultNSU", corpo, "<ultNSU>", "<ULTNSU>000000000000099</ULTNSU>", "ULTNSU"),
+        RecusadaEm("two ultNSU", corpo, "<maxNSU>", "<ultNSU>000000000000099</ultNSU>", "ultNSU"),
+        RecusadaEm("a docZip of another namespace", corpo, "<docZip",
+                   "<docZip xmlns=\"urn:outro\" NSU=\"000000000000040\" schema=\"resNFe_v1.01.xsd\">" +
+                       Compactado(Resumo(kOutraChave)) + "</docZip>",
+                   "docZip"),
+        {"a valid processed note",
+         corpoCom(DocZip("procNFe_v4.00.xsd", processada({}, "\n" + kProtocolos.Prot(chave, 100, digest))
+                                                  .replace("versao=\"4.00\"", "versao=\"3.10\""))),
+         Lido(QString("%1|1|%2|10|Comercial Exemplo Ltda|").arg(kUltNSU, chave))},
+        {"an Id on NFe and the protocol of that other key",
+         corpoCom(DocZip("procNFe_v4.00.xsd",
+                         "<nfeProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"4.00\">" +
+                             Trocar(elemento, "<NFe xmlns=", "<NFe Id=\"NFe" + QByteArray(kOutraChave) + "\" xmlns=") +
+                             "\n" + deOutra + "</nfeProc>")),
+         RecusaNa(2, kOutraChave)},
+        {"a processed note whose protocol names another key, after it",
+         corpoCom(DocZip("procNFe_v4.00.xsd", processada({}, "\n" + deOutra))), RecusaNa(2, kOutraChave)},
+        {"a processed note whose protocol names another key, before it",
+         corpoCom(DocZip("procNFe_v4.00.xsd", processada("\n" + deOutra + "\n", {}))), RecusaNa(2, kOutraChave)},
+        {"a processed note with two protocols of its key, authorised and cancelled",
+         corpoCom(DocZip("procNFe_v4.00.xsd", processada({}, kProtocolos.Prot(chave, 100, digest) + "\n" +
+                                                                 kProtocolos.Prot(chave, 101, digest)))),
+         RecusaNa(2, "protNFe")},
+    };
+    // A summary of an event and a processed event: each field at its place.
+    const QByteArray resumoDeEvento = "<resEvento xmlns=\"" + QByteArray(kNs) +
+                                      "\" versao=\"1.01\"><cOrgao>35</cOrgao>"
+                                      "<CNPJ>11444777000161</CNPJ>" +
+                                      Tag("chNFe", chave) + Tag("dhEvento", kMomento) +
+                                      "\n<tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento>"
+                                      "<xEvento>Cancelamento</xEvento>" +
+                                      Tag("dhRecbto", kMomento) + Tag("nProt", kProtocoloDoEvento) + "</resEvento>";
+    Valido(resumoDeEvento, "resEvento_v1.01");
+    const auto doEvento = [&](const QByteArray& de, const QByteArray& para) {
+        return corpoCom(DocZip("resEvento_v1.01.xsd", Trocar(resumoDeEvento, de, para)));
+    };
+    const QString eventoLido = QString("%1|1|%2|0||110111/%3").arg(kUltNSU, chave, kProtocoloDoEvento);
+    linhas.push_back(
+        {"a valid summary of an event", corpoCom(DocZip("resEvento_v1.01.xsd", resumoDeEvento)), Lido(eventoLido)});
+    linhas.push_back(
+        {"a summary of an event with two tpEvento",
+         doEvento("\n<tpEvento>110111</tpEvento>", "\n<tpEvento>110111</tpEvento><tpEvento>110110</tpEvento>"),
+         RecusaNa(2, "tpEvento")});
+    linhas.push_back({"<NPROT> before the event summary's nProt", doEvento("<nProt>", "\n<NPROT>1</NPROT><nProt>"),
+                      RecusaNa(3, "NPROT")});
+    linhas.push_back(
+        {"a protocol number in CDATA of the event's name",
+         doEvento("Cancelamento</xEvento>", "Cancelamento<![CDATA[</xEvento><nProt>1</nProt>]]></xEvento>"),
+         Lido(eventoLido)});
+    for (Linha& linha : LinhasDaCodificacao(corpo, "Documento localizado"))
+        linhas.push_back(std::move(linha));
+    TRetDistDFeInt& retorno = servicos.DistribuicaoDFe.retDistDFeInt;
+    Julgar(
+        Pendentes(linhas,
+                  {{"a docZip of another namespace", "a docZip of another namespace is still read as a document"},
+                   {"a summary without its key", "a summary without chNFe is still stored"},
+                   {"a summary of another namespace", "the refusal of a summary of another namespace names no place"},
+                   {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
+        [&](const QByteArray& corpoDaLinha) {
+            retorno = {};
+            sefaz.Responder(corpoDaLinha);
+        },
+        [&] {
+            componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "40");
+            if (retorno.docZip.empty())
+                return QString("%1|0").arg(retorno.ultNSU);
+            const TdocZip& d = retorno.docZip[0];
+            const QString evento = d.schema == schresEvento ? d.resEvento.CodigoDoEvento + '/' + d.resEvento.nProt
+                                   : d.schema == schprocEventoNFe
+                                       ? d.procEvento.TipoEvento() + '/' + d.procEvento.RetinfEvento.nProt
+                                       : QString();
+            return QString("%1|%2|%3|%4|%5|%6")
+                .arg(retorno.ultNSU)
+                .arg(retorno.docZip.size())
+                .arg(d.schema == schresEvento ? d.resEvento.chNFe : d.resNFe.chNFe)
+                .arg(d.resNFe.vNF.ToDouble())
+                .arg(d.resNFe.xNome, evento);
+        },
+        [&] { return Guardado(pasta.Caminho()) + QString("|%1|%2").arg(retorno.ultNSU).arg(retorno.docZip.size()); });
+}
+
+} // namespace
+} // namespace velvora::nfe
