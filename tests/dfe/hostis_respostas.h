@@ -334,4 +334,29 @@ inline void JulgarDeAmbos(const std::vector<Linha>& linhas, const std::function<
     }
 }
 
+/// Runs each row as a family's event file, read from a text and from a file: the one event that it holds, as
+/// "type|key|sequence|detail|status|protocol" with `chave` and `detalhe` taking the family's own fields, or how many
+/// it holds.
+template <class Eventos, class Chave, class Detalhe>
+void JulgarArquivosDeEvento(const std::vector<Linha>& linhas, Eventos& eventos, const PastaTemporaria& pasta,
+                            Chave chave, Detalhe detalhe)
+{
+    JulgarDeAmbos(
+        linhas, [&] { eventos.Evento.clear(); },
+        [&](const QByteArray& texto, bool deArquivo) {
+            eventos.Evento.clear();
+            deArquivo ? eventos.LerXML(pasta.Gravar("evento.xml", texto)) : eventos.LerXMLFromString(texto);
+            if (eventos.Evento.size() != 1)
+                return QString("%1 eventos").arg(eventos.Evento.size());
+            const auto& [evento, r] = eventos.Evento[0];
+            return QString("%1|%2|%3|%4|%5|%6")
+                .arg(evento.TipoEvento(), chave(evento))
+                .arg(evento.nSeqEvento)
+                .arg(detalhe(evento))
+                .arg(r.cStat)
+                .arg(r.nProt);
+        },
+        [&] { return QString("%1").arg(eventos.Evento.size()); });
+}
+
 } // namespace velvora::test::hostis

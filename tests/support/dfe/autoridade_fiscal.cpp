@@ -25,6 +25,11 @@ QByteArray Compactado(const QByteArray& xml)
     return Executar("gzip", {"-c"}, xml).saida.toBase64();
 }
 
+QByteArray DocZip(const QByteArray& nsu, const QByteArray& schema, const QByteArray& documento)
+{
+    return "<docZip NSU=\"" + nsu + "\" schema=\"" + schema + "\">" + Compactado(documento) + "</docZip>";
+}
+
 QString TesteComAutoridade::TabelaDeServicos(const QStringList& secoes, const QStringList& chaves,
                                              const QString& extra) const
 {

@@ -17,6 +17,8 @@ QByteArray RetornoDeAutoridade(const QByteArray& nameSpace, const QByteArray& ve
 
 /// Packed by the gzip program, in base64, as the authorities send documents.
 QByteArray Compactado(const QByteArray& xml);
+/// A distribution's document of number `nsu` under its schema's name, packed as `Compactado` packs it.
+QByteArray DocZip(const QByteArray& nsu, const QByteArray& schema, const QByteArray& documento);
 
 class TesteComAutoridade : public testing::Test {
 protected:

@@ -13,11 +13,6 @@ using testing::Contains;
 using testing::Not;
 using Distribuicao = TesteComSefazCTe;
 
-QByteArray DocZip(const QByteArray& nsu, const QByteArray& schema, const QByteArray& documento)
-{
-    return "<docZip NSU=\"" + nsu + "\" schema=\"" + schema + "\">" + Compactado(documento) + "</docZip>";
-}
-
 /// A processed CT-e of another carrier, under `xNome`, with its protocol of status `cStat`.
 QByteArray ConhecimentoDeOutro(const QString& chave, const QString& xNome, int cStat = 100)
 {

@@ -302,9 +302,9 @@ TEST_F(RespostasHostis, TheAnswerToAnEvent)
 
 constexpr const char* kUltNSU = "000000000000041";
 
-QByteArray DocZip(const QByteArray& schema, const QByteArray& documento, const QByteArray& nsu = kUltNSU)
+QByteArray Distribuido(const QByteArray& schema, const QByteArray& documento, const QByteArray& nsu = kUltNSU)
 {
-    return "<docZip NSU=\"" + nsu + "\" schema=\"" + schema + "\">" + Compactado(documento) + "</docZip>";
+    return test::DocZip(nsu, schema, documento);
 }
 
 QByteArray Distribuicao(const QByteArray& documentos)
@@ -331,14 +331,14 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
         return RespostaSoap("cteDistDFeInteresseResult", Distribuicao(documentos));
     };
     const auto doCTe = [&](const QByteArray& de, const QByteArray& para) {
-        return corpoCom(DocZip("procCTe_v3.00.xsd", processado(Trocar(elemento, de, para), prot)));
+        return corpoCom(Distribuido("procCTe_v3.00.xsd", processado(Trocar(elemento, de, para), prot)));
     };
-    const QByteArray corpo = corpoCom(DocZip("procCTe_v3.00.xsd", cteProc));
-    Valido(Distribuicao(DocZip("procCTe_v3.00.xsd", cteProc)), "retDistDFeInt_v1.00");
+    const QByteArray corpo = corpoCom(Distribuido("procCTe_v3.00.xsd", cteProc));
+    Valido(Distribuicao(Distribuido("procCTe_v3.00.xsd", cteProc)), "retDistDFeInt_v1.00");
     const QString xNome = conhecimento->CTe.emit.xNome;
     const QString lido = QString("%1|1|%2|%3|").arg(kUltNSU, chave, xNome);
     const QByteArray falso =
-        DocZip("procCTe_v3.00.xsd", processado(elemento, kProtocolos.Prot(chave, 101, digest)), "000000000000040");
+        Distribuido("procCTe_v3.00.xsd", processado(elemento, kProtocolos.Prot(chave, 101, digest)), "000000000000040");
     const QByteArray deOutra = kProtocolos.Prot(outraChave, 100, digest);
     const QByteArray vPrest = "<vPrest>" + Entre(elemento, "<vPrest>", "</vPrest>") + "</vPrest>";
     const QByteArray abreCTe = "<CTe xmlns=\"" + QByteArray(kNs) + "\">";
@@ -359,7 +359,7 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
         "</detEvento></infEvento></eventoCTe><retEventoCTe versao=\"3.00\">" +
         InfEvento(chave, 135, "110110") + "</retEventoCTe></procEventoCTe>";
     const auto doEvento = [&](const QByteArray& de, const QByteArray& para) {
-        return corpoCom(DocZip("procEventoCTe_v3.00.xsd", Trocar(evento, de, para)));
+        return corpoCom(Distribuido("procEventoCTe_v3.00.xsd", Trocar(evento, de, para)));
     };
     const int linhaDoEvento = 2;
 
@@ -370,7 +370,7 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
         LidaCom("a docZip in a comment", corpo, "<docZip", "<!-- " + falso + " -->", lido),
         {"every element of the answer under a prefix of the CT-e's namespace", Prefixado(corpo, "c"), Lido(lido)},
         {"the processed CT-e's protocol under a prefix of the CT-e's namespace",
-         corpoCom(DocZip(
+         corpoCom(Distribuido(
              "procCTe_v3.00.xsd",
              processado(elemento, QByteArray(prot)
                                       .replace("</", "\x01")
@@ -379,20 +379,20 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
                                       .replace("<c:protCTe ", "<c:protCTe xmlns:c=\"" + QByteArray(kNs) + "\" ")))),
          Lido(lido)},
         {"a processed CT-e whose protocol names another key, after it",
-         corpoCom(DocZip("procCTe_v3.00.xsd", processado(elemento, deOutra))), RecusaNa(3, outraChave)},
+         corpoCom(Distribuido("procCTe_v3.00.xsd", processado(elemento, deOutra))), RecusaNa(3, outraChave)},
         {"a processed CT-e whose protocol names another key, before it",
-         corpoCom(DocZip("procCTe_v3.00.xsd", "<cteProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"3.00\">\n" +
-                                                  deOutra + "\n" + elemento + "\n</cteProc>")),
+         corpoCom(Distribuido("procCTe_v3.00.xsd", "<cteProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"3.00\">\n" +
+                                                       deOutra + "\n" + elemento + "\n</cteProc>")),
          RecusaNa(2, outraChave)},
         {"an Id on CTe and the protocol of that other key",
-         corpoCom(DocZip("procCTe_v3.00.xsd",
-                         processado(Trocar(elemento, abreCTe,
-                                           "<CTe Id=\"CTe" + outraChave + "\" xmlns=\"" + QByteArray(kNs) + "\">"),
-                                    deOutra))),
+         corpoCom(Distribuido("procCTe_v3.00.xsd",
+                              processado(Trocar(elemento, abreCTe,
+                                                "<CTe Id=\"CTe" + outraChave + "\" xmlns=\"" + QByteArray(kNs) + "\">"),
+                                         deOutra))),
          RecusaNa(3, outraChave)},
         {"a processed CT-e with two protocols of its key, authorised and cancelled",
-         corpoCom(
-             DocZip("procCTe_v3.00.xsd", processado(elemento, prot + "\n" + kProtocolos.Prot(chave, 101, digest)))),
+         corpoCom(Distribuido("procCTe_v3.00.xsd",
+                              processado(elemento, prot + "\n" + kProtocolos.Prot(chave, 101, digest)))),
          RecusaNa(4, "protCTe")},
         {"two vPrest in the CT-e", doCTe(vPrest, vPrest + "\n" + vPrest), RecusaNa(3, "vPrest")},
         {"a signature inside emit holding an issuer",
@@ -400,7 +400,7 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
          RecusaNa(3, "Signature")},
         {"<XNOME> before the issuer's xNome", doCTe("<emit>", "<emit>\n<XNOME>EMITENTE FALSO</XNOME>"),
          RecusaNa(3, "XNOME")},
-        {"a valid event", corpoCom(DocZip("procEventoCTe_v3.00.xsd", evento)),
+        {"a valid event", corpoCom(Distribuido("procEventoCTe_v3.00.xsd", evento)),
          Lido(QString("%1|1|%2||110110/%3").arg(kUltNSU, chave, kProtocoloDoEventoCTe))},
         {"two tpEvento in the event",
          doEvento("\n<tpEvento>110110</tpEvento>", "\n<tpEvento>110110</tpEvento><tpEvento>110111</tpEvento>"),

@@ -263,24 +263,11 @@ TEST_F(DocumentosHostis, AProcessedNFeEvent)
         linhas.push_back(std::move(linha));
 
     TEventoNFe eventos;
-    JulgarDeAmbos(
+    JulgarArquivosDeEvento(
         Pendentes(linhas, {{"a registration of another key",
                             "an event file whose registration names another key is still accepted"}}),
-        [&] { eventos.Evento.clear(); },
-        [&](const QByteArray& texto, bool deArquivo) {
-            eventos.Evento.clear();
-            deArquivo ? eventos.LerXML(pasta.Gravar("evento.xml", texto)) : eventos.LerXMLFromString(texto);
-            if (eventos.Evento.size() != 1)
-                return QString("%1 eventos").arg(eventos.Evento.size());
-            const auto& [evento, r] = eventos.Evento[0];
-            return QString("%1|%2|%3|%4|%5|%6")
-                .arg(evento.TipoEvento(), evento.chNFe)
-                .arg(evento.nSeqEvento)
-                .arg(evento.detEvento.xCorrecao)
-                .arg(r.cStat)
-                .arg(r.nProt);
-        },
-        [&] { return QString("%1").arg(eventos.Evento.size()); });
+        eventos, pasta, [](const auto& evento) { return evento.chNFe; },
+        [](const auto& evento) { return evento.detEvento.xCorrecao; });
 }
 
 } // namespace

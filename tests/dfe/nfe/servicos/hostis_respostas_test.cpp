@@ -393,9 +393,9 @@ TEST_F(RespostasHostis, TheAnswerToAnEvent)
 
 constexpr const char* kUltNSU = "000000000000041";
 
-QByteArray DocZip(const QByteArray& schema, const QByteArray& documento, const QByteArray& nsu = kUltNSU)
+QByteArray Distribuido(const QByteArray& schema, const QByteArray& documento, const QByteArray& nsu = kUltNSU)
 {
-    return "<docZip NSU=\"" + nsu + "\" schema=\"" + schema + "\">" + Compactado(documento) + "</docZip>";
+    return test::DocZip(nsu, schema, documento);
 }
 
 QByteArray Resumo(const QByteArray& chave)
@@ -419,16 +419,16 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
 {
     const QByteArray resumo = Resumo(chave);
     Valido(resumo, "resNFe_v1.01");
-    const QByteArray resposta = Distribuicao(DocZip("resNFe_v1.01.xsd", resumo));
+    const QByteArray resposta = Distribuicao(Distribuido("resNFe_v1.01.xsd", resumo));
     Valido(resposta, "retDistDFeInt_v1.01");
     const auto corpoCom = [](const QByteArray& documentos) {
         return RespostaSoap("nfeDistDFeInteresseResult", Distribuicao(documentos));
     };
-    const QByteArray corpo = corpoCom(DocZip("resNFe_v1.01.xsd", resumo));
+    const QByteArray corpo = corpoCom(Distribuido("resNFe_v1.01.xsd", resumo));
     const QString lido = QString("%1|1|%2|7.5|Fornecedor A|").arg(kUltNSU, chave);
-    const QByteArray falso = DocZip("resNFe_v1.01.xsd", Resumo(kOutraChave), "000000000000040");
+    const QByteArray falso = Distribuido("resNFe_v1.01.xsd", Resumo(kOutraChave), "000000000000040");
     const auto doResumo = [&](const QByteArray& de, const QByteArray& para) {
-        return corpoCom(DocZip("resNFe_v1.01.xsd", Trocar(resumo, de, para)));
+        return corpoCom(Distribuido("resNFe_v1.01.xsd", Trocar(resumo, de, para)));
     };
     const int linhaDoVNF = 2;
     // A processed note whose protocol names another key, before or after the note.
@@ -445,7 +445,7 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
         LidaCom("a docZip in a comment", corpo, "<docZip", "<!-- " + falso + " -->", lido),
         {"every element of the answer under a prefix of the NF-e's namespace", Prefixado(corpo, "n"), Lido(lido)},
         {"every element of the summary under a prefix of the NF-e's namespace",
-         corpoCom(DocZip("resNFe_v1.01.xsd", Prefixado(resumo, "r"))), Lido(lido)},
+         corpoCom(Distribuido("resNFe_v1.01.xsd", Prefixado(resumo, "r"))), Lido(lido)},
         {"a total in an instruction of the summary", doResumo("\n<vNF>", "\n<?x <vNF>99999.99</vNF>?><vNF>"),
          Lido(lido)},
         {"a total in CDATA of the summary's name",
@@ -461,7 +461,8 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
          doResumo("\n<vNF>", "\n" + Assinatura("<vNF>99999.99</vNF>") + "<vNF>"), RecusaNa(linhaDoVNF, "Signature")},
         {"a summary without its key", doResumo(Tag("chNFe", chave), ""), RecusaNa(1, "chNFe")},
         {"a summary of another namespace",
-         corpoCom(DocZip("resNFe_v1.01.xsd", QByteArray(resumo).replace(kNs, "urn:outro"))), RecusaNa(1, "resNFe")},
+         corpoCom(Distribuido("resNFe_v1.01.xsd", QByteArray(resumo).replace(kNs, "urn:outro"))),
+         RecusaNa(1, "resNFe")},
         RecusadaEm("<ULTNSU> before ultNSU", corpo, "<ultNSU>", "<ULTNSU>000000000000099</ULTNSU>", "ULTNSU"),
         RecusadaEm("two ultNSU", corpo, "<maxNSU>", "<ultNSU>000000000000099</ultNSU>", "ultNSU"),
         RecusadaEm("a docZip of another namespace", corpo, "<docZip",
@@ -469,22 +470,22 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
                        Compactado(Resumo(kOutraChave)) + "</docZip>",
                    "docZip"),
         {"a valid processed note",
-         corpoCom(DocZip("procNFe_v4.00.xsd", processada({}, "\n" + kProtocolos.Prot(chave, 100, digest))
-                                                  .replace("versao=\"4.00\"", "versao=\"3.10\""))),
+         corpoCom(Distribuido("procNFe_v4.00.xsd", processada({}, "\n" + kProtocolos.Prot(chave, 100, digest))
+                                                       .replace("versao=\"4.00\"", "versao=\"3.10\""))),
          Lido(QString("%1|1|%2|10|Comercial Exemplo Ltda|").arg(kUltNSU, chave))},
         {"an Id on NFe and the protocol of that other key",
-         corpoCom(DocZip("procNFe_v4.00.xsd",
-                         "<nfeProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"4.00\">" +
-                             Trocar(elemento, "<NFe xmlns=", "<NFe Id=\"NFe" + QByteArray(kOutraChave) + "\" xmlns=") +
-                             "\n" + deOutra + "</nfeProc>")),
+         corpoCom(Distribuido("procNFe_v4.00.xsd", "<nfeProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"4.00\">" +
+                                                       Trocar(elemento, "<NFe xmlns=",
+                                                              "<NFe Id=\"NFe" + QByteArray(kOutraChave) + "\" xmlns=") +
+                                                       "\n" + deOutra + "</nfeProc>")),
          RecusaNa(2, kOutraChave)},
         {"a processed note whose protocol names another key, after it",
-         corpoCom(DocZip("procNFe_v4.00.xsd", processada({}, "\n" + deOutra))), RecusaNa(2, kOutraChave)},
+         corpoCom(Distribuido("procNFe_v4.00.xsd", processada({}, "\n" + deOutra))), RecusaNa(2, kOutraChave)},
         {"a processed note whose protocol names another key, before it",
-         corpoCom(DocZip("procNFe_v4.00.xsd", processada("\n" + deOutra + "\n", {}))), RecusaNa(2, kOutraChave)},
+         corpoCom(Distribuido("procNFe_v4.00.xsd", processada("\n" + deOutra + "\n", {}))), RecusaNa(2, kOutraChave)},
         {"a processed note with two protocols of its key, authorised and cancelled",
-         corpoCom(DocZip("procNFe_v4.00.xsd", processada({}, kProtocolos.Prot(chave, 100, digest) + "\n" +
-                                                                 kProtocolos.Prot(chave, 101, digest)))),
+         corpoCom(Distribuido("procNFe_v4.00.xsd", processada({}, kProtocolos.Prot(chave, 100, digest) + "\n" +
+                                                                      kProtocolos.Prot(chave, 101, digest)))),
          RecusaNa(2, "protNFe")},
     };
     // A summary of an event and a processed event: each field at its place.
@@ -497,11 +498,11 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
                                       Tag("dhRecbto", kMomento) + Tag("nProt", kProtocoloDoEvento) + "</resEvento>";
     Valido(resumoDeEvento, "resEvento_v1.01");
     const auto doEvento = [&](const QByteArray& de, const QByteArray& para) {
-        return corpoCom(DocZip("resEvento_v1.01.xsd", Trocar(resumoDeEvento, de, para)));
+        return corpoCom(Distribuido("resEvento_v1.01.xsd", Trocar(resumoDeEvento, de, para)));
     };
     const QString eventoLido = QString("%1|1|%2|0||110111/%3").arg(kUltNSU, chave, kProtocoloDoEvento);
-    linhas.push_back(
-        {"a valid summary of an event", corpoCom(DocZip("resEvento_v1.01.xsd", resumoDeEvento)), Lido(eventoLido)});
+    linhas.push_back({"a valid summary of an event", corpoCom(Distribuido("resEvento_v1.01.xsd", resumoDeEvento)),
+                      Lido(eventoLido)});
     linhas.push_back(
         {"a summary of an event with two tpEvento",
          doEvento("\n<tpEvento>110111</tpEvento>", "\n<tpEvento>110111</tpEvento><tpEvento>110110</tpEvento>"),

@@ -67,7 +67,7 @@ QByteArray ProcEvento(const QByteArray& tipo = "110111")
 
 QByteArray DocZip(const QByteArray& schema, const QByteArray& documento)
 {
-    return R"(<docZip NSU="000000000000007" schema=")" + schema + R"(">)" + Compactado(documento) + "</docZip>";
+    return test::DocZip("000000000000007", schema, documento);
 }
 
 QByteArray Distribuicao(const QByteArray& documentos)
