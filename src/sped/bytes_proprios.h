@@ -1,6 +1,6 @@
 // The characters that are their own bytes in Windows-1252, ASCII and U+00A0 to U+00FF, copied in runs: the line
 // builders take most of a text this way before they look at each character of what remains.
-// And numbers' digits, written two at a time, which both kinds of line take.
+// And numbers' digits, written two at a time or a field's four or eight at once, which both kinds of line take.
 #pragma once
 
 #include <QtGlobal>
@@ -182,6 +182,64 @@ inline constexpr char kParesDeDigitos[201] =
     } else
         *--fim = char('0' + resto);
     return fim;
+}
+
+/// The four digits of a number below 10,000 at `destino`, zeros on the left included, with no branch: its pairs and
+/// then each digit are split in the lanes of one word, a multiplication for each split (x * 103 >> 10 is x / 10 for
+/// every x below 100).
+[[gnu::always_inline]] inline void QuatroDigitos(char* destino, quint32 numero)
+{
+    if constexpr (std::endian::native != std::endian::little) {
+        std::memset(destino, '0', 4);
+        DigitosAte(destino + 4, numero);
+    } else {
+        quint32 pares = numero / 100 | numero % 100 << 16;
+        const quint32 dezenas = (pares * 103 >> 10) & 0x000F'000F;
+        pares = dezenas | (pares - 10 * dezenas) << 8;
+        pares |= 0x3030'3030;
+        std::memcpy(destino, &pares, 4);
+    }
+}
+
+/// The same for eight digits of a number below 100,000,000: its halves, then their pairs and then each digit (x *
+/// 10486 >> 20 is x / 100 for every x below 10,000).
+[[gnu::always_inline]] inline void OitoDigitos(char* destino, quint32 numero)
+{
+    if constexpr (std::endian::native != std::endian::little) {
+        std::memset(destino, '0', 8);
+        DigitosAte(destino + 8, numero);
+    } else {
+        quint64 metades = numero / 10'000 | quint64(numero % 10'000) << 32;
+        const quint64 centenas = (metades * 10'486 >> 20) & 0x0000'007F'0000'007F;
+        const quint64 pares = centenas | (metades - 100 * centenas) << 16;
+        const quint64 dezenas = (pares * 103 >> 10) & 0x000F'000F'000F'000F;
+        metades = (dezenas | (pares - 10 * dezenas) << 8) | 0x3030'3030'3030'3030;
+        std::memcpy(destino, &metades, 8);
+    }
+}
+
+/// Writes the number's digits so that they end at `fim`, in a field of `largura` positions that the number fits and
+/// whose positions left of its digits hold zeros already. A number of the field's last four or eight positions, as
+/// nearly every amount, count and date is, is written in one piece with no branch on its digits.
+template <int largura>
+[[gnu::always_inline]] inline void DigitosNoCampo(char* fim, quint64 numero)
+{
+    if constexpr (largura >= 8) {
+        constexpr quint64 oito = 100'000'000;
+        if (numero < oito) [[likely]] {
+            OitoDigitos(fim - 8, quint32(numero));
+            return;
+        }
+        OitoDigitos(fim - 8, quint32(numero % oito));
+        DigitosAte(fim - 8, numero / oito);
+    } else if constexpr (largura >= 4) {
+        if (numero < 10'000) [[likely]] {
+            QuatroDigitos(fim - 4, quint32(numero));
+            return;
+        }
+        DigitosAte(fim, numero);
+    } else
+        DigitosAte(fim, numero);
 }
 
 } // namespace velvora::sped

@@ -17,6 +17,16 @@ qint64 Reduzir(qint64 valor, Arredondamento modo)
     return sobe ? quociente + (valor < 0 ? -1 : 1) : quociente;
 }
 
+/// What Reduzir makes of money with halves away from zero, less its sign: one division of the absolute value, a
+/// half of the divisor added first, for a field that holds no sign.
+template <qint64 divisor>
+quint64 ReduzidoSemSinal(qint64 valor)
+{
+    static_assert(divisor % 2 == 0);
+    const quint64 absoluto = valor < 0 ? 0 - quint64(valor) : quint64(valor);
+    return (absoluto + divisor / 2) / divisor;
+}
+
 /// Money with `casas` decimals, as a whole number. Above money's four, the caller makes sure that it fits.
 inline qint64 EmCasas(qint64 dinheiro, int casas, Arredondamento modo)
 {

@@ -412,7 +412,7 @@ Q_ALWAYS_INLINE bool Direto(char* campo, qint64 numero)
             return false;
     } else
         return false;
-    DigitosAte(campo + largura, quint64(numero));
+    DigitosNoCampo<largura>(campo + largura, quint64(numero));
     return true;
 }
 
@@ -420,11 +420,14 @@ template <Forma forma, int largura>
 Q_ALWAYS_INLINE bool Direto(char* campo, Currency valor)
 {
     static_assert(largura < int(kPotencias.size()));
-    const qint64 escalado = EmCasas(valor.Bruto(), forma == Forma::Milesimos ? 3 : 2, Arredondamento::MeioFora);
-    const quint64 absoluto = escalado < 0 ? 0 - quint64(escalado) : quint64(escalado);
+    static_assert(Currency::casas == 4);
+    const quint64 absoluto =
+        forma == Forma::Milesimos ? ReduzidoSemSinal<10>(valor.Bruto()) : ReduzidoSemSinal<100>(valor.Bruto());
     if (absoluto >= quint64(kPotencias[largura]))
         return false;
-    DigitosAte(campo + largura, absoluto);
+    // The model holds zeros where an amount goes, and many amounts of a record, such as its discount, are nothing.
+    if (absoluto != 0)
+        DigitosNoCampo<largura>(campo + largura, absoluto);
     return true;
 }
 
@@ -437,7 +440,7 @@ Q_ALWAYS_INLINE bool Direto(char* campo, QDate data)
     OuDiaZero(data).getDate(&ano, &mes, &dia);
     if (ano < 1 || ano > 9999)
         return false;
-    DigitosAte(campo + 8, quint64(ano) * 10'000 + quint64(mes) * 100 + quint64(dia));
+    OitoDigitos(campo, quint32(ano * 10'000 + mes * 100 + dia));
     return true;
 }
 

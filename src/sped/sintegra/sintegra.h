@@ -51,6 +51,8 @@ class ListaDeRegistros {
 
     static constexpr size_t Capacidade(size_t bloco) { return bloco < blocosPequenos ? porBloco : porBlocoGrande; }
 
+    /// Holds where the block in hand ends, so that a step within it is one increment and one compare: a loop that
+    /// writes lines through a char* would otherwise load the block's bounds again after every line.
     template <class Registro>
     class Iterador {
         using Blocos = std::conditional_t<std::is_const_v<Registro>, const std::vector<Bloco>, std::vector<Bloco>>;
@@ -60,15 +62,15 @@ class ListaDeRegistros {
         using difference_type = std::ptrdiff_t;
 
         Iterador() = default;
-        Iterador(Blocos* blocos, size_t bloco) : blocos_(blocos), bloco_(bloco) {}
+        Iterador(Blocos* blocos, size_t bloco) : blocos_(blocos), bloco_(bloco) { Entrar(); }
 
-        Registro& operator*() const { return (*blocos_)[bloco_][posicao_]; }
-        Registro* operator->() const { return &**this; }
+        Registro& operator*() const { return *registro_; }
+        Registro* operator->() const { return registro_; }
         Iterador& operator++()
         {
-            if (++posicao_ == (*blocos_)[bloco_].size()) {
+            if (++registro_ == fimDoBloco_) {
                 ++bloco_;
-                posicao_ = 0;
+                Entrar();
             }
             return *this;
         }
@@ -78,11 +80,24 @@ class ListaDeRegistros {
             ++*this;
             return antes;
         }
-        friend bool operator==(const Iterador&, const Iterador&) = default;
+        /// Past the last record, every iterator is the end.
+        friend bool operator==(const Iterador& a, const Iterador& b) { return a.registro_ == b.registro_; }
 
     private:
+        void Entrar()
+        {
+            if (bloco_ < blocos_->size()) {
+                auto& bloco = (*blocos_)[bloco_];
+                registro_ = bloco.data();
+                fimDoBloco_ = registro_ + bloco.size();
+            } else
+                registro_ = fimDoBloco_ = nullptr;
+        }
+
         Blocos* blocos_ = nullptr;
-        size_t bloco_ = 0, posicao_ = 0;
+        size_t bloco_ = 0;
+        Registro* registro_ = nullptr;
+        Registro* fimDoBloco_ = nullptr;
     };
 
 public:

@@ -251,6 +251,96 @@ TEST(TextoCurto, KeepsTheTextAndItsRecordsLineIsTheLongWays)
         EXPECT_EQ(porTexto.value(TextoCurto<24>(texto)), texto);
 }
 
+/// Amounts, counts and dates on each side of the digits that a field takes at once, of the field's width and of a
+/// half: where the usual record's line is formed directly, it is the line of the long way, and the usual values are.
+TEST(FormarDireto, NumbersAndDatesAreTheLongWays)
+{
+    const auto direto = [&]<class R>(const R& registro) {
+        char linhaDireta[kLarguraDoRegistro];
+        LinhaFixa linha;
+        FormarRegistro<leiaute<R>>(linha, registro);
+        if (!FormarDireto<leiaute<R>>(linhaDireta, registro))
+            return false;
+        EXPECT_EQ(QByteArrayView(linhaDireta, kLarguraDoRegistro), linha.Vista());
+        return true;
+    };
+    const int inteiros[] = {0,
+                            1,
+                            9,
+                            10,
+                            99,
+                            100,
+                            999,
+                            1'000,
+                            9'999,
+                            10'000,
+                            99'999,
+                            100'000,
+                            9'999'999,
+                            10'000'000,
+                            99'999'999,
+                            100'000'000,
+                            123'456'789,
+                            999'999'999,
+                            1'000'000'000,
+                            2'147'483'647,
+                            -1};
+    for (const int numero : inteiros) {
+        const bool diretos =
+            direto(TRegistro55{.Banco = numero, .Agencia = numero}) &
+            direto(TRegistro60M{.NumOrdem = numero, .ModeloDoc = "2D", .CooInicial = numero, .CRZ = numero}) &
+            direto(TRegistro76{.Modelo = numero, .Numero = numero, .Aliquota = numero});
+        EXPECT_TRUE(diretos || numero < 0 || numero >= 100) << numero;
+    }
+    // In ten-thousandths: halves, carries and the largest amounts of 4, 8, 11, 12 and 13 digits.
+    const qint64 brutos[] = {0,
+                             1,
+                             49,
+                             50,
+                             149,
+                             150,
+                             99'949,
+                             99'950,
+                             999'949,
+                             999'950,
+                             9'999'950,
+                             999'999'994'999,
+                             999'999'995'000,
+                             1'000'000'000'000,
+                             99'999'999'995'000,
+                             99'999'999'994'999,
+                             999'999'999'994'999,
+                             999'999'999'995'000,
+                             -50,
+                             -999'999'995'000,
+                             std::numeric_limits<qint64>::max(),
+                             std::numeric_limits<qint64>::min()};
+    for (const qint64 bruto : brutos) {
+        const Currency valor = Currency::DeBruto(bruto);
+        const bool diretos =
+            direto(TRegistro54{.Quantidade = valor, .Valor = valor, .BaseST = valor, .Aliquota = valor}) &
+            direto(TRegistro50{.ValorContabil = valor, .Icms = valor, .Aliquota = valor});
+        // The rate's four digits hold less than a hundred.
+        EXPECT_TRUE(diretos || bruto < 0 || bruto >= 999'950) << bruto;
+    }
+    for (const QDate dia : {QDate(), QDate(1, 1, 1), QDate(999, 12, 31), QDate(2017, 3, 1), QDate(9999, 12, 31),
+                            QDate(10'000, 1, 1), QDate(-1, 1, 1)})
+        EXPECT_TRUE(direto(TRegistro76{.DataDocumento = dia}) || dia.year() < 1 || dia.year() > 9999) << dia.year();
+
+    // The digits a field takes at once, against the standard library's.
+    for (quint32 numero = 0; numero < 100'000'000; numero += numero < 100'000 ? 1 : 9'973) {
+        char oito[8], esperados[9];
+        OitoDigitos(oito, numero);
+        std::snprintf(esperados, sizeof esperados, "%08u", numero);
+        ASSERT_EQ(QByteArrayView(oito, 8), QByteArrayView(esperados, 8));
+        if (numero < 10'000) {
+            char quatro[4];
+            QuatroDigitos(quatro, numero);
+            ASSERT_EQ(QByteArrayView(quatro, 4), QByteArrayView(esperados + 4, 4));
+        }
+    }
+}
+
 TEST_F(Sintegra, ABadRecordWritesNothingAndTheNextRunIsClean)
 {
     const QByteArray anterior = "o arquivo anterior\r\n";
