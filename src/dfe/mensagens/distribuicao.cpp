@@ -155,16 +155,16 @@ DocumentoRecebido DocumentoDistribuido::Legivel(const Familia& familia) const
     return documento;
 }
 
-void ExigirCampos(const Trecho& resumo, std::initializer_list<std::initializer_list<const char*>> campos)
+void ExigirCampos(const Trecho& grupo, std::initializer_list<std::initializer_list<const char*>> campos)
 {
-    ConferirAtributos(resumo, {"versao"});
-    const CamposDoGrupo lidos(resumo);
+    ConferirAtributos(grupo, {"versao"});
+    const CamposDoGrupo lidos(grupo);
     for (const std::initializer_list<const char*>& escolha : campos) {
         if (std::ranges::none_of(escolha, [&](const char* campo) { return !lidos.Texto(campo).isEmpty(); })) {
             QStringList nomes;
             for (const char* campo : escolha)
                 nomes << QString("<%1>").arg(campo);
-            RecusarFalta(resumo, nomes.join(" nem "));
+            RecusarFalta(grupo, nomes.join(" nem "));
         }
     }
 }
@@ -178,6 +178,8 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml, const Familia& familia
     if (!grupo)
         return false;
     ConferirNameSpaces(grupo, familia, "da resposta");
+    // Without its numbers the next request would ask from the start again.
+    ExigirCampos(grupo, {{"ultNSU"}, {"maxNSU"}});
 
     // The answer's own fields are read before any document is taken, so that one refused takes none; the documents
     // then before the numbers, so that one refused leaves the numbers as they were and the next request asks for it

@@ -44,9 +44,10 @@ struct DocumentoDistribuido {
     DocumentoRecebido Legivel(const Familia& familia) const;
 };
 
-/// Refuses a summary, at its place, that lacks its version or a field that its published schema requires of it
-/// (each given as the names of which it must hold one, "CNPJ" or "CPF"), or holds one empty.
-void ExigirCampos(const Trecho& resumo, std::initializer_list<std::initializer_list<const char*>> campos);
+/// Refuses a group (a summary, the answer), at its place, that lacks its version or one of the fields that its
+/// published schema requires of it (each given as the names of which it must hold one, "CNPJ" or "CPF"), or holds
+/// one empty.
+void ExigirCampos(const Trecho& grupo, std::initializer_list<std::initializer_list<const char*>> campos);
 
 struct RetornoDaDistribuicao : RetornoDFe {
     QDateTime dhResp;
@@ -56,8 +57,8 @@ struct RetornoDaDistribuicao : RetornoDFe {
 protected:
     /// False for a text that is no such answer. A document that cannot be read throws, since asking on from ultNSU
     /// would lose it. The answer and every element of it are of the family's namespace, as its published schema
-    /// has them: one of another namespace, or of none, is refused at its place, and a docZip without the NSU or
-    /// the schema that it must name, at its own.
+    /// has them: one of another namespace, or of none, is refused at its place; so is an answer without ultNSU or
+    /// maxNSU, and a docZip without the NSU or the schema that it must name.
     bool LerXml(const QByteArray& xml, const Familia& familia,
                 const std::function<void(const DocumentoDistribuido&)>& receber);
 };

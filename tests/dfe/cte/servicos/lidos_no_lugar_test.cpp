@@ -143,14 +143,20 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
     EXPECT_EQ(Salvo("110180" + QString(kChave) + "01-procEventoCTe.xml"),
               kDeclaracaoUtf8 + ProcEvento(kChave, "110180"));
 
-    // An answer of no namespace is none that the published schema has.
-    const QStringList antes = Arquivos();
-    Responder("cteDistDFeInteresseResult",
-              Trocar(distribuicao(docZip("procCTe_v3.00.xsd", conhecimento)),
-                     R"(<retDistDFeInt xmlns="http://www.portalfiscal.inf.br/cte")", "<retDistDFeInt"));
-    EXPECT_THAT(MensagemLancada([&] { componente.DistribuicaoDFePorUltNSU(35, "11222333000181", "0"); }),
-                Contem("o elemento <retDistDFeInt> não é de namespace algum"));
-    EXPECT_EQ(Arquivos(), antes);
+    // An answer of no namespace is none that the published schema has, and one without its numbers would have the
+    // next request ask from the start again.
+    const QByteArray valida = distribuicao(docZip("procCTe_v3.00.xsd", conhecimento));
+    for (const auto& [resposta, recusa] :
+         {std::pair(Trocar(valida, R"(<retDistDFeInt xmlns="http://www.portalfiscal.inf.br/cte")", "<retDistDFeInt"),
+                    "o elemento <retDistDFeInt> não é de namespace algum"),
+          std::pair(Trocar(valida, "<maxNSU>000000000000002</maxNSU>", ""),
+                    "o elemento <retDistDFeInt> não tem <maxNSU>, que o seu schema exige")}) {
+        const QStringList antes = Arquivos();
+        Responder("cteDistDFeInteresseResult", resposta);
+        EXPECT_THAT(MensagemLancada([&] { componente.DistribuicaoDFePorUltNSU(35, "11222333000181", "0"); }),
+                    Contem(recusa));
+        EXPECT_EQ(Arquivos(), antes);
+    }
 }
 
 TEST(EventosLidosNoLugar, AnEventFileIsReadAtItsPlaceOrRefusedThere)

@@ -158,6 +158,15 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
         EXPECT_TRUE(servicos.DistribuicaoDFe.retDistDFeInt.ultNSU.isEmpty());
     }
 
+    // Without its numbers, the next request would ask from the start again.
+    {
+        const QStringList antes = Arquivos();
+        Responder("nfeDistDFeInteresseResult", Trocar(Distribuicao(valido), "<ultNSU>000000000000008</ultNSU>", ""));
+        EXPECT_THAT(MensagemLancada([&] { componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "0"); }),
+                    Contem("o elemento <retDistDFeInt> não tem <ultNSU>, que o seu schema exige"));
+        EXPECT_EQ(Arquivos(), antes);
+    }
+
     // Valid, the same documents are read and stored; an event of a type not built here is kept as it came.
     Responder("nfeDistDFeInteresseResult", Distribuicao(valido + DocZip("procNFe_v4.00.xsd", NfeProc()) +
                                                         DocZip("procEventoNFe_v1.00.xsd", ProcEvento("110180"))));

@@ -31,6 +31,9 @@ QByteArray NfeProc(int cStat = 100)
            ProtNFe(kChave, cStat) + "</nfeProc>";
 }
 
+/// A distribution's numbers, without which an answer is refused.
+const QByteArray kNumeros = "<ultNSU>000000000000007</ultNSU><maxNSU>000000000000007</maxNSU>";
+
 constexpr const char* kDoResumo = R"(xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.01")";
 
 /// A summary of a note, as its published schema has it, whose key, issuer and name are `partes`.
@@ -64,7 +67,8 @@ TEST_F(Recebidas, DistributedDocumentsAreReadAndStoredInsideTheirFolder)
         RetEvento(kChave, 135, "610600") + "</procEventoNFe>";
     Responder("nfeDistDFeInteresseResult",
               Retorno("retDistDFeInt", 138,
-                      Tag("maxNSU", "000000000000009") + DocZip("procNFe", Compactado(NfeProc()).insert(40, "\r\n")) +
+                      Tag("ultNSU", "000000000000009") + Tag("maxNSU", "000000000000009") +
+                          DocZip("procNFe", Compactado(NfeProc()).insert(40, "\r\n")) +
                           DocZip("resNFe", Compactado(resumo)) + DocZip("resEvento", Compactado(novidade)) +
                           DocZip("procEventoNFe", Compactado(evento)) +
                           DocZip("outro", Compactado(QByteArray("<outro ") + kDoResumo + "/>"))));
@@ -152,7 +156,7 @@ TEST(Distribuicao, AWholeNoteTellsItsSituation)
     for (const auto& [cStat, situacao] :
          {std::pair{150, snAutorizado}, {110, snDenegado}, {302, snDenegado}, {101, snCancelado}, {155, snCancelado}}) {
         TRetDistDFeInt retorno;
-        retorno.LerXml(Retorno("retDistDFeInt", 138, DocZip("procNFe", Compactado(NfeProc(cStat)))));
+        retorno.LerXml(Retorno("retDistDFeInt", 138, kNumeros + DocZip("procNFe", Compactado(NfeProc(cStat)))));
         EXPECT_EQ(retorno.docZip.at(0).resNFe.cSitNFe, situacao) << cStat;
     }
 }
@@ -166,7 +170,7 @@ TEST(Distribuicao, ADamagedOrEnormousDocumentIsAnError)
                                    QByteArray(), Compactado(QByteArray(20 << 20, ' '))}) {
         TRetDistDFeInt retorno;
         const QByteArray xml =
-            Retorno("retDistDFeInt", 138, DocZip("procNFe", inteiro.toBase64()) + DocZip("procNFe", ruim));
+            Retorno("retDistDFeInt", 138, kNumeros + DocZip("procNFe", inteiro.toBase64()) + DocZip("procNFe", ruim));
         EXPECT_THAT(MensagemLancada([&] { retorno.LerXml(xml); }), Contem("descompactar"));
         EXPECT_EQ(retorno.docZip.size(), 1u);
     }
