@@ -5,6 +5,12 @@
 #include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/mensagens/gzip.h"
 #include "dfe/resposta_recebida.h"
+#include "dfe/xml/texto_xml.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
 
 namespace velvora::dfe {
 namespace {
@@ -15,6 +21,80 @@ QString FormatarNSU(const QString& texto)
 {
     const QString numero = texto.trimmed();
     return ZerosEsquerda(SoDigitos(numero) ? numero : QString(), kDigitosDoNSU);
+}
+
+/// Refuses the element at its place, saying what is wrong with it.
+[[noreturn]] void Recusar(const Trecho& elemento, const QString& motivo)
+{
+    const Posicao onde = elemento.Lugar();
+    const std::string_view nome = elemento.Nome();
+    throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> %4")
+                           .arg(onde.linha)
+                           .arg(onde.coluna)
+                           .arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())), motivo));
+}
+
+/// The namespace that the gate declared on the element's start tag, where it writes one right after the name: on
+/// the root it came with, and on any other element whose namespace is not its parent's. Nothing when it declared
+/// none there, and the element is of its parent's.
+std::optional<QString> NameSpaceDeclarado(const Trecho& elemento)
+{
+    // The gate escapes every "<" of an attribute's value, so the start tag begins at the last "<" before the
+    // element's content.
+    const std::string_view miolo = elemento.Miolo();
+    if (!miolo.data())
+        return std::nullopt;
+    const char* inicio = miolo.data();
+    while (*--inicio != '<') {
+    }
+    const std::string_view tag(inicio, size_t(miolo.data() - inicio));
+    constexpr std::string_view kDeclaracao = " xmlns=\"";
+    const size_t valor = 1 + elemento.Nome().size() + kDeclaracao.size();
+    if (tag.substr(1 + elemento.Nome().size(), kDeclaracao.size()) != kDeclaracao)
+        return std::nullopt;
+    const std::string_view declarado = tag.substr(valor, tag.find('"', valor) - valor);
+    return ResolverReferencias(QString::fromUtf8(declarado.data(), qsizetype(declarado.size())));
+}
+
+/// Refuses, at its place, the first element from `elemento` down that is not of the family's namespace: the
+/// published schemas put the answer, every document that it hands out and every element of either in it.
+void ConferirNameSpaces(const Trecho& elemento, const Familia& familia, const QString& deQue,
+                        std::optional<QString> doPai = std::nullopt)
+{
+    if (!doPai) {
+        // The element at which the check begins is of the namespace of the nearest one that declares it.
+        doPai = QString();
+        for (Trecho acima = elemento.Pai(); acima; acima = acima.Pai()) {
+            if (std::optional<QString> declarado = NameSpaceDeclarado(acima)) {
+                doPai = std::move(declarado);
+                break;
+            }
+        }
+    }
+    const QString nameSpace = NameSpaceDeclarado(elemento).value_or(*doPai);
+    if (nameSpace != QLatin1StringView(familia.NameSpace)) {
+        Recusar(elemento, QString(R"(%1, e não do namespace "%2" %3 da distribuição de %4.)")
+                              .arg(nameSpace.isEmpty() ? QString("não é de namespace algum")
+                                                       : QString(R"(é do namespace "%1")").arg(nameSpace),
+                                   QString::fromUtf8(familia.NameSpace), deQue, QString::fromUtf8(familia.Nome)));
+    }
+    for (const Trecho& filho : elemento.Elementos())
+        ConferirNameSpaces(filho, familia, deQue, nameSpace);
+}
+
+/// Refuses the element, at its place, for lacking what its schema requires of it.
+[[noreturn]] void RecusarFalta(const Trecho& elemento, const QString& falta)
+{
+    Recusar(elemento, QString("não tem %1, que o seu schema exige.").arg(falta));
+}
+
+/// Refuses, at its place, an element without one of the attributes that its schema requires of it.
+void ConferirAtributos(const Trecho& elemento, std::initializer_list<const char*> atributos)
+{
+    for (const char* atributo : atributos) {
+        if (elemento.Atributo(atributo).Vazio())
+            RecusarFalta(elemento, QString("o atributo %1").arg(atributo));
+    }
 }
 
 } // namespace
@@ -66,50 +146,30 @@ DocumentoRecebido DocumentoDistribuido::Legivel(const Familia& familia) const
         return LerDocumento(InfZip, familia);
     if (NomeDoSchema.startsWith("proc"))
         return LerMensagem(InfZip, familia);
-    // A summary, read as the answer that brought it: by its structure, all of it in the family's namespace or in
-    // none.
+    // A summary, read as the answer that brought it: by its structure, all of it in the family's namespace.
     std::shared_ptr<const DocumentoXml> indexado = RespostaIndexada(InfZip);
-    ConferirNameSpace(*indexado, familia);
+    if (const Trecho raiz = indexado->Tudo().PrimeiroFilho())
+        ConferirNameSpaces(raiz, familia, QString("do documento de NSU %1").arg(NSU));
     DocumentoRecebido documento{InfZip, indexado->Texto(), {}, {}};
     documento.indexado_ = std::move(indexado);
     return documento;
 }
 
-void DocumentoDistribuido::ConferirNameSpace(const DocumentoXml& resumo, const Familia& familia) const
+void ExigirCampos(const Trecho& grupo, std::initializer_list<std::initializer_list<const char*>> campos)
 {
-    const QByteArray& lido = resumo.Texto();
-    const auto recusar = [&](const QByteArray& nameSpace, const QString& onde) {
-        throw EVEVaDFeErro(QString(R"(O documento de NSU %1 é do namespace "%2"%3, e não do namespace "%4" %5.)")
-                               .arg(NSU, QString::fromUtf8(nameSpace), onde, familia.NameSpace, familia.Nome));
-    };
-    if (const QByteArray daRaiz = NameSpaceDaRaiz(lido); !daRaiz.isEmpty() && daRaiz != familia.NameSpace)
-        recusar(daRaiz, {});
-
-    // The gate declares a namespace on the start tag of each element where it changes, right after the name.
-    constexpr QByteArrayView kDeclaracao = " xmlns=\"";
-    for (qsizetype onde = lido.indexOf('>'); (onde = lido.indexOf(kDeclaracao, onde)) >= 0; ++onde) {
-        const qsizetype abertura = lido.lastIndexOf('<', onde);
-        const QByteArray nome = lido.sliced(abertura + 1, onde - abertura - 1);
-        if (nome.contains('>') || nome.contains(' '))
-            continue;
-        const qsizetype inicio = onde + kDeclaracao.size();
-        const QByteArray nameSpace = lido.sliced(inicio, lido.indexOf('"', inicio) - inicio);
-        if (nameSpace == familia.NameSpace)
-            continue;
-        for (const Trecho& elemento : resumo.Tudo().Grupos(nome.toStdString())) {
-            if (elemento.Interior().Bytes().data() > lido.constData() + onde) {
-                const Posicao lugar = elemento.Lugar();
-                recusar(nameSpace, QString(" no elemento <%1>, na linha %2, coluna %3")
-                                       .arg(QString::fromUtf8(nome))
-                                       .arg(lugar.linha)
-                                       .arg(lugar.coluna));
-            }
+    ConferirAtributos(grupo, {"versao"});
+    const CamposDoGrupo lidos(grupo);
+    for (const std::initializer_list<const char*>& escolha : campos) {
+        if (std::ranges::none_of(escolha, [&](const char* campo) { return !lidos.Texto(campo).isEmpty(); })) {
+            QStringList nomes;
+            for (const char* campo : escolha)
+                nomes << QString("<%1>").arg(campo);
+            RecusarFalta(grupo, nomes.join(" nem "));
         }
-        recusar(nameSpace, QString(" no elemento <%1>").arg(QString::fromUtf8(nome)));
     }
 }
 
-bool RetornoDaDistribuicao::LerXml(const QByteArray& xml,
+bool RetornoDaDistribuicao::LerXml(const QByteArray& xml, const Familia& familia,
                                    const std::function<void(const DocumentoDistribuido&)>& receber)
 {
     XML = xml;
@@ -117,6 +177,9 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml,
     const Trecho grupo = documento->Tudo().Grupo("retDistDFeInt");
     if (!grupo)
         return false;
+    ConferirNameSpaces(grupo, familia, "da resposta");
+    // Without its numbers the next request would ask from the start again.
+    ExigirCampos(grupo, {{"ultNSU"}, {"maxNSU"}});
 
     // The answer's own fields are read before any document is taken, so that one refused takes none; the documents
     // then before the numbers, so that one refused leaves the numbers as they were and the next request asks for it
@@ -127,6 +190,8 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml,
     const QString ultimo = campos.Texto("ultNSU"), maximo = campos.Texto("maxNSU");
     const Trecho lote = campos.Filho("loteDistDFeInt");
     const std::vector<Trecho> itens = (lote ? lote : grupo).Filhos("docZip");
+    for (const Trecho& item : itens)
+        ConferirAtributos(item, {"NSU", "schema"});
     for (const Trecho& item : itens)
         receber({item.Atributo("NSU=").Texto(), item.Atributo("schema=").Texto(), Descompactar(InteriorDe(item))});
     dhResp = resposta;

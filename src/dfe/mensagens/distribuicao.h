@@ -4,8 +4,11 @@
 
 #include "dfe/codigos/eventos.h"
 #include "dfe/codigos/transporte.h"
+#include "dfe/mensagens/evento.h"
 #include "dfe/mensagens/mensagem.h"
 #include "dfe/texto_de_documentos.h"
+
+#include <initializer_list>
 
 namespace velvora::dfe {
 
@@ -35,13 +38,16 @@ struct DocumentoDistribuido {
 
     /// Every document passes the gate that a file does, which refuses it saying why: a processed document
     /// ("procNFe") as an import reads one, its protocol held to its key; an event as a message of the family; a
-    /// summary as the answer that brought it, indexed by its structure, refused when it or an element inside it is
-    /// of a namespace not the family's.
+    /// summary as the answer that brought it, indexed by its structure. A summary is of the family's namespace, as
+    /// its published schema has it, and so is every element inside it: one of another namespace, or of none, is
+    /// refused at its place.
     DocumentoRecebido Legivel(const Familia& familia) const;
-
-private:
-    void ConferirNameSpace(const DocumentoXml& resumo, const Familia& familia) const;
 };
+
+/// Refuses a group (a summary, the answer), at its place, that lacks its version or one of the fields that its
+/// published schema requires of it (each given as the names of which it must hold one, "CNPJ" or "CPF"), or holds
+/// one empty.
+void ExigirCampos(const Trecho& grupo, std::initializer_list<std::initializer_list<const char*>> campos);
 
 struct RetornoDaDistribuicao : RetornoDFe {
     QDateTime dhResp;
@@ -50,8 +56,20 @@ struct RetornoDaDistribuicao : RetornoDFe {
 
 protected:
     /// False for a text that is no such answer. A document that cannot be read throws, since asking on from ultNSU
-    /// would lose it.
-    bool LerXml(const QByteArray& xml, const std::function<void(const DocumentoDistribuido&)>& receber);
+    /// would lose it. The answer and every element of it are of the family's namespace, as its published schema
+    /// has them: one of another namespace, or of none, is refused at its place; so is an answer without ultNSU or
+    /// maxNSU, and a docZip without the NSU or the schema that it must name.
+    bool LerXml(const QByteArray& xml, const Familia& familia,
+                const std::function<void(const DocumentoDistribuido&)>& receber);
+};
+
+/// A processed event that a distribution brings. One of a type that is not built here is kept as it came, its code
+/// beside it, and read for its Id and its key alone, never as a type that it is not: `tpEvento` then says nothing.
+struct EventoDistribuido : DadosDoEvento {
+    QString CodigoDoEvento; ///< As received, for a type not built here; empty for one that was read.
+
+    /// The six-digit code of the type that was read, or the one that the event came with.
+    QString TipoEvento() const { return CodigoDoEvento.isEmpty() ? DadosDoEvento::TipoEvento() : CodigoDoEvento; }
 };
 
 /// The CT-e that an event tells of, and its emitter.

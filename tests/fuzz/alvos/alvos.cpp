@@ -83,8 +83,15 @@ QByteArrayList Respostas()
                              campos + "</infEvento></retEvento><infInut>" + campos +
                              "</infInut><infCons><infCad></infCad></infCons>";
     QByteArrayList respostas{
-        R"(<retDistDFeInt><loteDistDFeInt><docZip NSU="1" schema="resNFe_v1.01.xsd">)"
-        "H4sIAAAAAAAAA7MpSi32c0u1s0nOAFGGNvoQhk2Zn5udoZ6BgY0+iGWjD1UHAO3yE9cwAAAA</docZip></loteDistDFeInt></retDistDFeInt>"};
+        // A distribution and its summary, each valid by its published schema and so of the NF-e's namespace.
+        R"(<retDistDFeInt xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.01"><tpAmb>2</tpAmb>)"
+        "<verAplic>AN_1</verAplic><cStat>138</cStat><xMotivo>Documento localizado</xMotivo>"
+        "<dhResp>2024-03-15T10:31:00-03:00</dhResp><ultNSU>000000000000001</ultNSU><maxNSU>000000000000001</maxNSU>"
+        R"(<loteDistDFeInt><docZip NSU="000000000000001" schema="resNFe_v1.01.xsd">)"
+        "H4sIAAAAAAACA11QQW6DMBD8SsQ99i6YoqKNL1GQ2gOK2n6AECOQwEbGCnl+bZxUSn3wzo53ZjUmq5a6Urv7NOrlkPTOzSXn67qy2VjXjN2wtM3I"
+        "Bt2xi+W6U8nupuzSmEOCDDCR1PZeL7M8FZAhCiGKogAAfMM89wUeB58IgXjU0LE+f8pXDfGNpHttJiUrY7Vq1dVY4pGhj5MMViIV795TEPcEXfvT"
+        "NMgUUrGHbI/5D0KZQQngW38TjwPk5rqSfsdW6RYaFp4D8iZfqr04898HX3weM6TP1jiJW+6/jMQjTe334EJEzzwh8fjV8hfVptaucwEAAA=="
+        "</docZip></loteDistDFeInt></retDistDFeInt>"};
     for (const QByteArray raiz : {"retConsStatServ", "retConsCad", "retEnviNFe", "retConsReciNFe", "retConsSitNFe",
                                   "retEnvEvento", "retInutNFe", "retAdmCscNFCe", "retConsNFeDest", "retDownloadNFe"})
         respostas << '<' + raiz + " versao=\"3.10\">" + miolo + "</" + raiz + '>';

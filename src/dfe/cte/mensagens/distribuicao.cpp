@@ -64,7 +64,7 @@ void TprocEvento::Ler(const Trecho& procEventoCTe)
 bool TRetDistDFeInt::LerXml(const QByteArray& xml)
 {
     return RetornoDaDistribuicao::LerXml(
-        xml, [&](const DocumentoDistribuido& recebido) { docZip.push_back(LerDocumento(recebido)); });
+        xml, kFamiliaCTe, [&](const DocumentoDistribuido& recebido) { docZip.push_back(LerDocumento(recebido)); });
 }
 
 bool TRetDistDFeInt::LerXMLFromFile(const QString& caminho)

@@ -23,11 +23,8 @@ struct TresCTe {
     TSituacaoDFe cSitCTe = snAutorizado;
 };
 
-struct TprocEvento : DadosDoEvento {
+struct TprocEvento : EventoDistribuido {
     QString chCTe, verEvento;
-    /// As received, for a type that is not built here (a delivery proof, 110180): the event is then kept as it
-    /// came, and only its Id and key are read.
-    QString CodigoDoEvento;
     TprocEvento_DetEvento detEvento;
     TRetInfEvento RetinfEvento;
 

@@ -71,6 +71,14 @@ TresEvento LerResumoDeEvento(const Trecho& grupo)
             .nProt = campos.Texto("nProt")};
 }
 
+/// What the published schemas require of each summary, in their order: every field but digVal, the issuer by
+/// CNPJ or CPF.
+constexpr std::initializer_list<std::initializer_list<const char*>> kCamposDoResumoDeNota{
+    {"chNFe"}, {"CNPJ", "CPF"}, {"xNome"}, {"IE"}, {"dhEmi"}, {"tpNF"}, {"vNF"}, {"dhRecbto"}, {"nProt"}, {"cSitNFe"}};
+constexpr std::initializer_list<std::initializer_list<const char*>> kCamposDoResumoDeEvento{
+    {"cOrgao"},     {"CNPJ", "CPF"}, {"chNFe"},    {"dhEvento"}, {"tpEvento"},
+    {"nSeqEvento"}, {"xEvento"},     {"dhRecbto"}, {"nProt"}};
+
 /// The root of the documents of each schema that is read here, which names the file that one is stored in.
 constexpr std::pair<TSchemaNFe, const char*> kRaizes[] = {
     {schresNFe, "resNFe"}, {schresEvento, "resEvento"}, {schprocNFe, "nfeProc"}, {schprocEventoNFe, "procEventoNFe"}};
@@ -90,11 +98,13 @@ TdocZip LerDocumento(const DocumentoDistribuido& recebido)
     const Trecho grupo = documento->Tudo().Grupo(raiz.toStdString());
     if (raiz == "resNFe" || raiz == "resEvento" || raiz == "nfeProc" || raiz == "procEventoNFe")
         item.XML = ComDeclaracaoUtf8(lido.xml);
-    if (raiz == "resNFe")
+    if (raiz == "resNFe") {
+        ExigirCampos(grupo, kCamposDoResumoDeNota);
         item.resNFe = {ResumoDeNota::De(grupo), EmissaoDaNota(grupo), CamposDoGrupo(grupo).Texto("nProt")};
-    else if (raiz == "resEvento")
+    } else if (raiz == "resEvento") {
+        ExigirCampos(grupo, kCamposDoResumoDeEvento);
         item.resEvento = LerResumoDeEvento(grupo);
-    else if (raiz == "nfeProc")
+    } else if (raiz == "nfeProc")
         item.resNFe = ResumirNota(lido);
     else if (raiz == "procEventoNFe")
         item.procEvento.Ler(grupo);
@@ -139,7 +149,7 @@ void TprocEvento::Ler(const Trecho& procEventoNFe)
 bool TRetDistDFeInt::LerXml(const QByteArray& xml)
 {
     return RetornoDaDistribuicao::LerXml(
-        xml, [&](const DocumentoDistribuido& recebido) { docZip.push_back(LerDocumento(recebido)); });
+        xml, kFamiliaNFe, [&](const DocumentoDistribuido& recebido) { docZip.push_back(LerDocumento(recebido)); });
 }
 
 bool TRetDistDFeInt::LerXMLFromFile(const QString& caminho)

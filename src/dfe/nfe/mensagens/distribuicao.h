@@ -45,11 +45,8 @@ struct TresEvento {
     QString nProt;
 };
 
-struct TprocEvento : DadosDoEvento {
+struct TprocEvento : EventoDistribuido {
     QString chNFe, verEvento;
-    /// As received, for a type that is not built here: the event is then kept as it came, and only its Id and key
-    /// are read.
-    QString CodigoDoEvento;
     TprocEvento_DetEvento detEvento;
     TRetInfEvento RetinfEvento;
 

@@ -405,9 +405,11 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
         {"two tpEvento in the event",
          doEvento("\n<tpEvento>110110</tpEvento>", "\n<tpEvento>110110</tpEvento><tpEvento>110111</tpEvento>"),
          RecusaNa(linhaDoEvento, "tpEvento")},
+        // Kept as it came, its own code beside it, and read as no other type: refused, it would stall the
+        // distribution at its NSU for good.
         {"an event of a type not built here (a delivery proof)",
          doEvento("\n<tpEvento>110110</tpEvento>", "\n<tpEvento>110180</tpEvento>"),
-         RecusaNa(linhaDoEvento, "tpEvento")},
+         Lido(QString("%1|1|%2||110180/").arg(kUltNSU, chave))},
         RecusadaEm("<ULTNSU> before ultNSU", corpo, "<ultNSU>", "<ULTNSU>000000000000099</ULTNSU>", "ULTNSU"),
         RecusadaEm("two ultNSU", corpo, "<maxNSU>", "<ultNSU>000000000000099</ultNSU>", "ultNSU"),
         RecusadaEm("a docZip of another namespace", corpo, "<docZip",
@@ -419,10 +421,7 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
         linhas.push_back(std::move(linha));
     Julgar(
         Pendentes(linhas,
-                  {{"a docZip of another namespace", "a docZip of another namespace is still read as a document"},
-                   {"an event of a type not built here (a delivery proof)",
-                    "a type not built is kept as it came, its code beside it, by choice for distributions"},
-                   {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
+                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
         [&](const QByteArray& corpoDaLinha) {
             componente.RetDistDFeInt = {};
             servicos.DistribuicaoDFe.retDistDFeInt = {};

@@ -108,6 +108,15 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
         {docZip("procEventoCTe_v3.00.xsd",
                 Trocar(ProcEvento(kChave), "<tpAmb>2</tpAmb>", "<tpAmb>2</tpAmb><tpAmb>1</tpAmb>")),
          "o elemento <tpAmb> aparece outra vez em <infEvento>"},
+        // The answer and each of its elements are of the CT-e's namespace, by its published schema.
+        {Trocar(docZip("procCTe_v3.00.xsd", conhecimento), "<docZip ", "<docZip xmlns=\"\" "),
+         "o elemento <docZip> não é de namespace algum, e não do namespace \"http://www.portalfiscal.inf.br/cte\" da "
+         "resposta"},
+        {Trocar(docZip("procCTe_v3.00.xsd", conhecimento), "<docZip ",
+                "<docZip xmlns=\"http://www.portalfiscal.inf.br/nfe\" "),
+         "o elemento <docZip> é do namespace \"http://www.portalfiscal.inf.br/nfe\""},
+        {Trocar(docZip("procCTe_v3.00.xsd", conhecimento), " schema=", " esquema="),
+         "o elemento <docZip> não tem o atributo schema"},
     };
     for (const auto& [documento, recusa] : casos) {
         const QStringList antes = Arquivos();
@@ -124,8 +133,30 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
     ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, "11222333000181", "0"));
     ASSERT_EQ(componente.RetDistDFeInt.docZip.size(), 2U);
     EXPECT_EQ(componente.RetDistDFeInt.docZip[0].resCTe.chCTe, kChave);
-    EXPECT_EQ(componente.RetDistDFeInt.docZip[1].procEvento.CodigoDoEvento, "110180");
+    // The delivery proof is kept as it came under its own code, and nothing of it is read as another type.
+    const TprocEvento& entrega = componente.RetDistDFeInt.docZip[1].procEvento;
+    EXPECT_EQ(std::tuple(entrega.CodigoDoEvento, entrega.TipoEvento(), entrega.id),
+              std::tuple(QString("110180"), QString("110180"), "ID110180" + QString(kChave) + "01"));
+    EXPECT_EQ(std::tuple(entrega.detEvento.descEvento, entrega.detEvento.xJust, entrega.RetinfEvento.nProt),
+              std::tuple(QString(), QString(), QString()));
     EXPECT_EQ(componente.RetDistDFeInt.docZip[1].XML, kDeclaracaoUtf8 + ProcEvento(kChave, "110180"));
+    EXPECT_EQ(Salvo("110180" + QString(kChave) + "01-procEventoCTe.xml"),
+              kDeclaracaoUtf8 + ProcEvento(kChave, "110180"));
+
+    // An answer of no namespace is none that the published schema has, and one without its numbers would have the
+    // next request ask from the start again.
+    const QByteArray valida = distribuicao(docZip("procCTe_v3.00.xsd", conhecimento));
+    for (const auto& [resposta, recusa] :
+         {std::pair(Trocar(valida, R"(<retDistDFeInt xmlns="http://www.portalfiscal.inf.br/cte")", "<retDistDFeInt"),
+                    "o elemento <retDistDFeInt> não é de namespace algum"),
+          std::pair(Trocar(valida, "<maxNSU>000000000000002</maxNSU>", ""),
+                    "o elemento <retDistDFeInt> não tem <maxNSU>, que o seu schema exige")}) {
+        const QStringList antes = Arquivos();
+        Responder("cteDistDFeInteresseResult", resposta);
+        EXPECT_THAT(MensagemLancada([&] { componente.DistribuicaoDFePorUltNSU(35, "11222333000181", "0"); }),
+                    Contem(recusa));
+        EXPECT_EQ(Arquivos(), antes);
+    }
 }
 
 TEST(EventosLidosNoLugar, AnEventFileIsReadAtItsPlaceOrRefusedThere)

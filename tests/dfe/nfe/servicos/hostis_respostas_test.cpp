@@ -518,10 +518,7 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
     TRetDistDFeInt& retorno = servicos.DistribuicaoDFe.retDistDFeInt;
     Julgar(
         Pendentes(linhas,
-                  {{"a docZip of another namespace", "a docZip of another namespace is still read as a document"},
-                   {"a summary without its key", "a summary without chNFe is still stored"},
-                   {"a summary of another namespace", "the refusal of a summary of another namespace names no place"},
-                   {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
+                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
         [&](const QByteArray& corpoDaLinha) {
             retorno = {};
             sefaz.Responder(corpoDaLinha);

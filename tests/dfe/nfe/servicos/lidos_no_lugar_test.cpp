@@ -50,8 +50,19 @@ QByteArray NfeProc()
 QByteArray Resumo()
 {
     return R"(<resNFe xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.01">)" + Tag("chNFe", kChave) +
-           "<CNPJ>11444777000161</CNPJ><xNome>Fornecedor</xNome><tpNF>1</tpNF><vNF>7.50</vNF>"
-           "<cSitNFe>1</cSitNFe></resNFe>";
+           "<CNPJ>11444777000161</CNPJ><xNome>Fornecedor</xNome><IE>110042490114</IE>"
+           "<dhEmi>2024-03-15T10:30:00-03:00</dhEmi><tpNF>1</tpNF><vNF>7.50</vNF>"
+           "<dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><nProt>135240000000001</nProt><cSitNFe>1</cSitNFe></resNFe>";
+}
+
+QByteArray ResumoDeEvento()
+{
+    return R"(<resEvento xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.01">)"
+           "<cOrgao>35</cOrgao><CNPJ>11444777000161</CNPJ>" +
+           Tag("chNFe", kChave) +
+           "<dhEvento>2024-03-15T10:30:00-03:00</dhEvento><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento>"
+           "<xEvento>Cancelamento</xEvento><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>" +
+           Tag("nProt", kProtocoloDoEvento) + "</resEvento>";
 }
 
 QByteArray ProcEvento(const QByteArray& tipo = "110111")
@@ -86,10 +97,10 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
         const char* recusa;
     } casos[] = {
         {"a summary's total twice", DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), "<vNF>", "<vNF>1</vNF><vNF>")),
-         "linha 1, coluna 207, o elemento <vNF> aparece outra vez em <resNFe>"},
+         "linha 1, coluna 268, o elemento <vNF> aparece outra vez em <resNFe>"},
         {"a summary's element of another namespace",
          DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), "<vNF>7.50</vNF>", R"(<x:vNF xmlns:x="urn:x">7.50</x:vNF>)")),
-         R"(é do namespace "urn:x" no elemento <vNF>, na linha 1, coluna 213)"},
+         R"(na linha 1, coluna 274, o elemento <vNF> é do namespace "urn:x", e não do namespace)"},
         {"a summary under a prefix of another namespace",
          DocZip("resNFe_v1.01.xsd", Resumo()
                                         .replace("</", "<#/y:")
@@ -121,6 +132,21 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
         {"an event's registration with its protocol twice",
          DocZip("procEventoNFe_v1.00.xsd", Trocar(ProcEvento(), "<nProt>", "<nProt>1</nProt><nProt>")),
          "o elemento <nProt> aparece outra vez em <infEvento>"},
+        // What the published schemas require of a summary and of the answer's documents.
+        {"a summary without its issuer",
+         DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), "<CNPJ>11444777000161</CNPJ>", "")),
+         "na linha 1, coluna 65, o elemento <resNFe> não tem <CNPJ> nem <CPF>"},
+        {"a summary without its version", DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), R"( versao="1.01")", "")),
+         "não tem o atributo versao"},
+        {"a summary of an event without its protocol",
+         DocZip("resEvento_v1.01.xsd", Trocar(ResumoDeEvento(), Tag("nProt", kProtocoloDoEvento), "")),
+         "na linha 1, coluna 68, o elemento <resEvento> não tem <nProt>"},
+        {"a summary of no namespace",
+         DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), R"( xmlns="http://www.portalfiscal.inf.br/nfe")", "")),
+         "na linha 1, coluna 22, o elemento <resNFe> não é de namespace algum"},
+        {"a docZip without its NSU",
+         Trocar(DocZip("resNFe_v1.01.xsd", Resumo()), R"(NSU="000000000000007")", R"(NSUX="7")"),
+         "o elemento <docZip> não tem o atributo NSU"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -130,6 +156,15 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
                     Contem(caso.recusa));
         EXPECT_EQ(Arquivos(), antes);
         EXPECT_TRUE(servicos.DistribuicaoDFe.retDistDFeInt.ultNSU.isEmpty());
+    }
+
+    // Without its numbers, the next request would ask from the start again.
+    {
+        const QStringList antes = Arquivos();
+        Responder("nfeDistDFeInteresseResult", Trocar(Distribuicao(valido), "<ultNSU>000000000000008</ultNSU>", ""));
+        EXPECT_THAT(MensagemLancada([&] { componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "0"); }),
+                    Contem("o elemento <retDistDFeInt> não tem <ultNSU>, que o seu schema exige"));
+        EXPECT_EQ(Arquivos(), antes);
     }
 
     // Valid, the same documents are read and stored; an event of a type not built here is kept as it came.
@@ -142,7 +177,7 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
     EXPECT_EQ(retorno.docZip[0].resNFe.vNF, Currency(7.5));
     EXPECT_EQ(std::tuple(retorno.docZip[1].resNFe.chNFe, retorno.docZip[1].resNFe.vNF, retorno.docZip[1].resNFe.xNome),
               std::tuple(QString(kChave), Currency(12.3), QString("Fornecedor")));
-    EXPECT_EQ(retorno.docZip[2].procEvento.CodigoDoEvento, "110180");
+    EXPECT_EQ(retorno.docZip[2].procEvento.TipoEvento(), "110180");
     EXPECT_EQ(retorno.docZip[2].XML, kDeclaracaoUtf8 + ProcEvento("110180"));
     EXPECT_EQ(Arquivos().size(), 3);
 }

@@ -31,6 +31,20 @@ QByteArray NfeProc(int cStat = 100)
            ProtNFe(kChave, cStat) + "</nfeProc>";
 }
 
+/// A distribution's numbers, without which an answer is refused.
+const QByteArray kNumeros = "<ultNSU>000000000000007</ultNSU><maxNSU>000000000000007</maxNSU>";
+
+constexpr const char* kDoResumo = R"(xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.01")";
+
+/// A summary of a note, as its published schema has it, whose key, issuer and name are `partes`.
+QByteArray ResumoDeNota(const QByteArray& partes)
+{
+    return "<resNFe " + QByteArray(kDoResumo) + '>' + partes +
+           "<IE>110042490114</IE><dhEmi>2024-03-15T10:30:00-03:00</dhEmi><tpNF>1</tpNF><vNF>7.50</vNF>"
+           "<dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>" +
+           Tag("nProt", kProtocolo) + "<cSitNFe>1</cSitNFe></resNFe>";
+}
+
 QByteArray DocZip(const QByteArray& schema, const QByteArray& base64)
 {
     return R"(<docZip NSU="000000000000007" schema=")" + schema + R"(_v1.00.xsd">)" + base64 + "</docZip>";
@@ -39,18 +53,25 @@ QByteArray DocZip(const QByteArray& schema, const QByteArray& base64)
 TEST_F(Recebidas, DistributedDocumentsAreReadAndStoredInsideTheirFolder)
 {
     conf.Arquivos.DownloadNFe.SepararPorNome = true;
-    const QByteArray resumo = "<resNFe>" + Tag("chNFe", "../../1") + Tag("xNome", "../../fora") + "</resNFe>";
+    const QByteArray resumo =
+        ResumoDeNota(Tag("chNFe", "../../1") + "<CNPJ>11444777000161</CNPJ>" + Tag("xNome", "../../fora"));
     const QByteArray novidade =
-        "<resEvento>" + Tag("chNFe", kChave) + "<tpEvento>610614</tpEvento><nSeqEvento>1</nSeqEvento></resEvento>";
+        QByteArray("<resEvento ") + kDoResumo + "><cOrgao>91</cOrgao><CNPJ>11444777000161</CNPJ>" +
+        Tag("chNFe", kChave) +
+        "<dhEvento>2024-03-15T10:30:00-03:00</dhEvento><tpEvento>610614</tpEvento><nSeqEvento>1</nSeqEvento>"
+        "<xEvento>MDF-e Autorizado</xEvento><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>" +
+        Tag("nProt", kProtocoloDoEvento) + "</resEvento>";
     const QByteArray evento =
         R"(<procEventoNFe xmlns="http://www.portalfiscal.inf.br/nfe"><evento><infEvento Id="ID42"><detEvento><CTe><modal>02</modal></CTe>)"
         "<emit><xNome>Frete</xNome></emit></detEvento></infEvento></evento>" +
         RetEvento(kChave, 135, "610600") + "</procEventoNFe>";
     Responder("nfeDistDFeInteresseResult",
               Retorno("retDistDFeInt", 138,
-                      Tag("maxNSU", "000000000000009") + DocZip("procNFe", Compactado(NfeProc()).insert(40, "\r\n")) +
+                      Tag("ultNSU", "000000000000009") + Tag("maxNSU", "000000000000009") +
+                          DocZip("procNFe", Compactado(NfeProc()).insert(40, "\r\n")) +
                           DocZip("resNFe", Compactado(resumo)) + DocZip("resEvento", Compactado(novidade)) +
-                          DocZip("procEventoNFe", Compactado(evento)) + DocZip("outro", Compactado("<outro/>"))));
+                          DocZip("procEventoNFe", Compactado(evento)) +
+                          DocZip("outro", Compactado(QByteArray("<outro ") + kDoResumo + "/>"))));
 
     ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "98765432101"));
     EXPECT_EQ(UltimoDestino(), "/NFe_AN_H/NFeDistribuicaoDFe");
@@ -75,8 +96,12 @@ TEST_F(Recebidas, DistributedDocumentsAreReadAndStoredInsideTheirFolder)
 // key is refused, and nothing of that answer is stored.
 TEST_F(Recebidas, OnlyWhatTheAnswersMarkupHoldsIsADistributedDocument)
 {
-    const QByteArray resumo = R"(<n:resNFe xmlns:n="http://www.portalfiscal.inf.br/nfe" versao="1.01">)" +
-                              Tag("n:chNFe", kChave) + "<n:xNome>A</n:xNome><n:vNF>7.50</n:vNF></n:resNFe>";
+    static const QRegularExpression sobPrefixo(R"(<(/?)(\w+)([ >]))");
+    const QByteArray resumo =
+        QString::fromUtf8(ResumoDeNota(Tag("chNFe", kChave) + "<CNPJ>11444777000161</CNPJ><xNome>A</xNome>"))
+            .replace(sobPrefixo, "<\\1n:\\2\\3")
+            .replace("xmlns=", "xmlns:n=")
+            .toUtf8();
     const QByteArray outro = DocZip("resNFe", Compactado("<resNFe><chNFe>9</chNFe><vNF>99999.99</vNF></resNFe>"));
     const auto distribuicao = [&](const QByteArray& motivo, const QByteArray& documentos) {
         return Retorno("retDistDFeInt", 138, "<ultNSU>000000000000007</ultNSU>" + Tag("maxNSU", "000000000000009"))
@@ -131,7 +156,7 @@ TEST(Distribuicao, AWholeNoteTellsItsSituation)
     for (const auto& [cStat, situacao] :
          {std::pair{150, snAutorizado}, {110, snDenegado}, {302, snDenegado}, {101, snCancelado}, {155, snCancelado}}) {
         TRetDistDFeInt retorno;
-        retorno.LerXml(Retorno("retDistDFeInt", 138, DocZip("procNFe", Compactado(NfeProc(cStat)))));
+        retorno.LerXml(Retorno("retDistDFeInt", 138, kNumeros + DocZip("procNFe", Compactado(NfeProc(cStat)))));
         EXPECT_EQ(retorno.docZip.at(0).resNFe.cSitNFe, situacao) << cStat;
     }
 }
@@ -145,7 +170,7 @@ TEST(Distribuicao, ADamagedOrEnormousDocumentIsAnError)
                                    QByteArray(), Compactado(QByteArray(20 << 20, ' '))}) {
         TRetDistDFeInt retorno;
         const QByteArray xml =
-            Retorno("retDistDFeInt", 138, DocZip("procNFe", inteiro.toBase64()) + DocZip("procNFe", ruim));
+            Retorno("retDistDFeInt", 138, kNumeros + DocZip("procNFe", inteiro.toBase64()) + DocZip("procNFe", ruim));
         EXPECT_THAT(MensagemLancada([&] { retorno.LerXml(xml); }), Contem("descompactar"));
         EXPECT_EQ(retorno.docZip.size(), 1u);
     }
