@@ -86,10 +86,10 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
         const char* recusa;
     } casos[] = {
         {"a summary's total twice", DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), "<vNF>", "<vNF>1</vNF><vNF>")),
-         "linha 1, coluna 207, o elemento <vNF> aparece outra vez em <resNFe>"},
+         "linha 1, coluna 203, o elemento <vNF> aparece outra vez em <resNFe>"},
         {"a summary's element of another namespace",
          DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), "<vNF>7.50</vNF>", R"(<x:vNF xmlns:x="urn:x">7.50</x:vNF>)")),
-         R"(é do namespace "urn:x" no elemento <vNF>, na linha 1, coluna 213)"},
+         R"(é do namespace "urn:x" no elemento <vNF>, na linha 1, coluna 191)"},
         {"a summary under a prefix of another namespace",
          DocZip("resNFe_v1.01.xsd", Resumo()
                                         .replace("</", "<#/y:")
