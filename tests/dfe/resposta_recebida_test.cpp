@@ -236,6 +236,22 @@ TEST(Resposta, TheResultCarriesItsDocumentAsMarkupAsEscapedTextOrInCData)
     EXPECT_EQ(LerDocumentoInterno("<a>1</a><b/>"), "<a>1</a><b></b>");
 }
 
+// What this program writes is cut out at an element's own tags, whatever its prefix and the case of its name.
+TEST(Resposta, AnElementOfTheProgramsOwnTextIsCutAtItsOwnTags)
+{
+    const std::pair<QByteArray, QByteArray> casos[] = {
+        {R"(<soap:Envelope><soap:Body a="1">x<b/></soap:Body></soap:Envelope>)", "x<b/>"},
+        {"<BODY>1</BODY>", "1"},
+        {"<Body/><Bodyx>2</Bodyx><n:body>3</n:body>", "3"},
+        {"<a:b:Body>4</a:b:Body><:Body>5</:Body>", ""},
+        {"<Body>sem fim", ""},
+    };
+    for (const auto& [texto, conteudo] : casos) {
+        SCOPED_TRACE(texto.toStdString());
+        EXPECT_EQ(SeparaDados(texto, "soap:Body"), conteudo);
+    }
+}
+
 TEST(Resposta, ASoapFaultReachesTheUserWholeInWhateverEncodingItCame)
 {
     const QString falha =
