@@ -20,36 +20,59 @@ namespace {
 /// The markers of the root that lets elements side by side be read as one document; none of them is written out.
 constexpr QByteArrayView kAbertura = "<r>", kFechamento = "</r>";
 
+[[noreturn]] void RecusarDoctype(Posicao onde)
+{
+    throw EVEVaDFeErro(QString("XML inválido: Linha %1, coluna %2: a declaração DOCTYPE não é permitida.")
+                           .arg(onde.linha)
+                           .arg(onde.coluna));
+}
+
+/// The result that the gate indexed last as it read an answer, while what asked for it holds it: a reader given its
+/// text reads that index, with the answer's own places, rather than parse the text again.
+thread_local std::weak_ptr<const DocumentoXml> ultimoResultado;
+
+/// Where the text that a gate's parser reads lies in what came in: from `origem` on, with `colunasTrocadas` letters
+/// more on its first line than came there (the declaration that TextoRecebido wrote).
+struct Situacao {
+    libxml::Origem origem = {};
+    int colunasTrocadas = 0;
+};
+
 /// Writes what libxml2's SAX interface gives, plain, as it comes.
 class Portao {
 public:
     /// `envolvido`: the text is wrapped in a root of ours, which is left out of what is written. `resultados`: the
-    /// local names, in any case, of the element whose content is noted as it is written. Both must outlive it.
-    Portao(const QByteArray& texto, bool envolvido, std::initializer_list<QByteArrayView> resultados = {})
-        : texto_(texto), envolvido_(envolvido), resultados_(resultados)
+    /// local names, in any case, of the element whose content is noted and indexed as it is written, in place of the
+    /// whole. Both must outlive it. `situacao` places the text in what came in, for every place that the gate names.
+    Portao(const QByteArray& texto, bool envolvido, std::initializer_list<QByteArrayView> resultados = {},
+           Situacao situacao = {})
+        : texto_(texto), envolvido_(envolvido), resultados_(resultados), origem_(situacao.origem),
+          lugares_(texto, situacao.colunasTrocadas)
     {
     }
     /// Written as `forma` says, and indexed to be read with names in any case.
-    Portao(const QByteArray& texto, bool envolvido, const FormaDoLido& forma)
-        : texto_(texto), envolvido_(envolvido), forma_(&forma)
+    Portao(const QByteArray& texto, bool envolvido, const FormaDoLido& forma, Situacao situacao)
+        : texto_(texto), envolvido_(envolvido), forma_(&forma), origem_(situacao.origem),
+          lugares_(texto, situacao.colunasTrocadas)
     {
         marcas_.NomesSemCaixa();
     }
 
-    /// The first element of one of the names given, after Ler: where its content lies in what was written, and
-    /// whether it holds elements.
+    /// The first element of one of the names given, after Ler: where its content lies in what was written, from
+    /// its first letter that is not a blank, and whether it holds elements.
     struct Resultado {
         qsizetype inicio = -1, fim = -1;
         int nivel = 0;
         bool comElementos = false;
     };
     const Resultado& ResultadoLido() const { return resultado_; }
-    /// The tags of what Ler wrote, each with its depth and place in the answer.
+    /// The tags of what Ler wrote (of the result's content alone, when a result was sought), each with its depth and
+    /// its place in the answer.
     DocumentoXml::Marcas TomarMarcas() { return std::move(marcas_); }
 
     QByteArray Ler()
     {
-        const libxml::ColetorDeErros erros;
+        const libxml::ColetorDeErros erros(origem_);
         const ParserSax contexto =
             AbrirParserSax(texto_.constData(), texto_.size(),
                            {&Portao::Abrir, &Portao::Fechar, &Portao::Texto, &Portao::Doctype}, this);
@@ -58,7 +81,7 @@ public:
         xmlParseDocument(contexto.get());
         contexto_ = nullptr;
         if (doctype_)
-            throw EVEVaDFeErro("XML inválido: a declaração DOCTYPE não é permitida.");
+            RecusarDoctype(NoArquivo(lugares_.Em(texto_.lastIndexOf("<!DOCTYPE", doctype_))));
         if (!recusa_.isEmpty())
             throw EVEVaDFeErro(recusa_);
         if (!erros.Vazio())
@@ -75,18 +98,42 @@ private:
     static void Doctype(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*)
     {
         Portao& eu = De(contexto);
-        eu.doctype_ = true;
+        eu.doctype_ = std::max<qsizetype>(1, xmlByteConsumed(eu.contexto_));
         xmlStopParser(eu.contexto_);
     }
 
     bool Escrito(int nivel) const { return !envolvido_ || nivel > 1; }
     int Profundidade(int nivel) const { return envolvido_ ? nivel - 1 : nivel; }
 
-    /// Where the parser stands, just after the tag that it gave.
-    Posicao LugarDoParser() const
+    /// Where what lies at `lugar` in the text that the parser reads lies in what came in.
+    Posicao NoArquivo(Posicao lugar) const
     {
-        const xmlParserInput* entrada = contexto_ ? contexto_->input : nullptr;
-        return entrada ? Posicao{entrada->line, entrada->col} : Posicao{};
+        const auto [linha, coluna] = origem_.NoArquivo(lugar.linha, lugar.coluna);
+        return {linha, coluna};
+    }
+
+    /// Where the start tag that the parser has just given begins in what came in: its "<".
+    Posicao LugarDaAbertura() { return NoArquivo(lugares_.Em(AberturaDaTag(contexto_, texto_.constData()))); }
+
+    /// Whether the element about to be written at `nivel` is noted: every one, or those inside the result alone.
+    bool Anotado(int nivel) const
+    {
+        return resultados_.size() == 0 || (resultado_.nivel > 0 && resultado_.fim < 0 && nivel > resultado_.nivel);
+    }
+    /// Where what is noted begins in what is written, and how much deeper than its own the depth of what is noted.
+    qsizetype BaseDasMarcas() const { return resultados_.size() == 0 ? 0 : resultado_.inicio; }
+    int NiveisAcima() const { return resultados_.size() == 0 ? 0 : resultado_.nivel - (envolvido_ ? 1 : 0); }
+
+    /// The result's content is noted from its first letter that is not a blank, which the first tag inside it fixes.
+    void FixarInicioDoResultado()
+    {
+        Resultado& resultado = resultado_;
+        if (resultado.nivel == 0 || resultado.fim >= 0 || resultado.comElementos)
+            return;
+        // The blanks that QByteArray::trimmed takes off.
+        const auto branco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        while (resultado.inicio < lido_.size() && branco(lido_[resultado.inicio]))
+            ++resultado.inicio;
     }
 
     static void Abrir(void* contexto, const xmlChar* nome, const xmlChar* prefixo, const xmlChar* nameSpace,
@@ -102,7 +149,7 @@ private:
         if (eu.forma_ && eu.forma_->recusa && eu.recusa_.isEmpty()) {
             const QString motivo = eu.forma_->recusa(libxml::DeXml(nome), nameSpace ? libxml::DeXml(nameSpace) : "");
             if (!motivo.isEmpty()) {
-                const Posicao onde = eu.LugarDoParser();
+                const Posicao onde = eu.LugarDaAbertura();
                 eu.recusa_ = QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> %4")
                                  .arg(onde.linha)
                                  .arg(onde.coluna)
@@ -111,6 +158,7 @@ private:
                 return;
             }
         }
+        eu.FixarInicioDoResultado();
         Resultado& resultado = eu.resultado_;
         if (resultado.nivel > 0 && resultado.fim < 0)
             resultado.comElementos = true;
@@ -143,9 +191,13 @@ private:
             lido.append('"');
         }
         lido.append('>');
-        eu.marcas_.Abertura(inicio, lido.size(),
-                            DocumentoXml::Marcas::Conhecer(std::string_view(escrito.data(), size_t(escrito.size()))),
-                            lido.size() - 1 > fimDoNome, eu.Profundidade(nivel), eu.LugarDoParser());
+        if (eu.Anotado(nivel)) {
+            const qsizetype base = eu.BaseDasMarcas();
+            eu.marcas_.Abertura(
+                inicio - base, lido.size() - base,
+                DocumentoXml::Marcas::Conhecer(std::string_view(escrito.data(), size_t(escrito.size()))),
+                lido.size() - 1 > fimDoNome, eu.Profundidade(nivel) - eu.NiveisAcima(), eu.LugarDaAbertura());
+        }
         if (resultado.nivel == 0 && eu.EhResultado(nome)) {
             resultado.nivel = nivel;
             resultado.inicio = lido.size();
@@ -183,10 +235,13 @@ private:
             const qsizetype inicio = eu.lido_.size();
             const QByteArrayView escrito = eu.NomeEscrito(nome);
             eu.lido_.append("</", 2).append(escrito).append('>');
-            eu.marcas_.Fechamento(
-                inicio, eu.lido_.size(),
-                DocumentoXml::Marcas::Conhecer(std::string_view(escrito.data(), size_t(escrito.size()))),
-                eu.Profundidade(nivel));
+            if (eu.Anotado(nivel)) {
+                const qsizetype base = eu.BaseDasMarcas();
+                eu.marcas_.Fechamento(
+                    inicio - base, eu.lido_.size() - base,
+                    DocumentoXml::Marcas::Conhecer(std::string_view(escrito.data(), size_t(escrito.size()))),
+                    eu.Profundidade(nivel) - eu.NiveisAcima());
+            }
         }
         eu.nameSpaces_.pop_back();
         if (eu.nameSpaces_.empty())
@@ -209,12 +264,15 @@ private:
     bool envolvido_;
     std::initializer_list<QByteArrayView> resultados_;
     const FormaDoLido* forma_ = nullptr;
+    libxml::Origem origem_;
+    Lugares lugares_;
     Resultado resultado_;
     xmlParserCtxtPtr contexto_ = nullptr;
     std::vector<const xmlChar*> nameSpaces_; ///< of each element open
     QByteArray lido_;
     DocumentoXml::Marcas marcas_;
-    bool doctype_ = false, fechado_ = false;
+    qsizetype doctype_ = 0; ///< where the parser stood in a DOCTYPE, when it met one
+    bool fechado_ = false;
     QString recusa_;
 };
 
@@ -249,6 +307,12 @@ bool JaEmUtf8(const QByteArray& bytes)
     return declarada.isEmpty() || declarada == "utf-8" || declarada == "utf8";
 }
 
+/// What EmUtf8 adds to the first line of the bytes.
+int ColunasTrocadasEmUtf8(const QByteArray& bytes)
+{
+    return JaEmUtf8(bytes) ? 0 : ColunasTrocadas(bytes);
+}
+
 QByteArray EmUtf8(const QByteArray& bytes)
 {
     ConferirCodificacao(bytes);
@@ -267,8 +331,11 @@ QByteArray LerResposta(const QByteArray& bytes)
 
 std::shared_ptr<const DocumentoXml> RespostaIndexada(const QByteArray& bytes)
 {
+    if (std::shared_ptr<const DocumentoXml> resultado = ultimoResultado.lock();
+        resultado && resultado->Texto().constData() == bytes.constData() && resultado->Texto().size() == bytes.size())
+        return resultado;
     const QByteArray emUtf8 = EmUtf8(bytes);
-    Portao portao(emUtf8, false);
+    Portao portao(emUtf8, false, {}, {.colunasTrocadas = ColunasTrocadasEmUtf8(bytes)});
     QByteArray lido = portao.Ler();
     return std::make_shared<const DocumentoXml>(std::move(lido), portao.TomarMarcas());
 }
@@ -276,7 +343,7 @@ std::shared_ptr<const DocumentoXml> RespostaIndexada(const QByteArray& bytes)
 RespostaLida ResultadoDaResposta(const QByteArray& bytes, std::initializer_list<QByteArrayView> nomes)
 {
     const QByteArray emUtf8 = EmUtf8(bytes);
-    Portao portao(emUtf8, false, nomes);
+    Portao portao(emUtf8, false, nomes, {.colunasTrocadas = ColunasTrocadasEmUtf8(bytes)});
     RespostaLida lida{portao.Ler(), {}};
     const auto& resultado = portao.ResultadoLido();
     if (resultado.nivel == 0)
@@ -285,6 +352,8 @@ RespostaLida ResultadoDaResposta(const QByteArray& bytes, std::initializer_list<
         QByteArrayView(lida.lido).sliced(resultado.inicio, resultado.fim - resultado.inicio).trimmed();
     if (resultado.comElementos) {
         lida.resultado = escrito.toByteArray();
+        lida.indexado = std::make_shared<const DocumentoXml>(lida.resultado, portao.TomarMarcas());
+        ultimoResultado = lida.indexado;
         return lida;
     }
     // The element's text as the parser gave it; some servers escape the document twice over, and each level is
@@ -298,9 +367,17 @@ RespostaLida ResultadoDaResposta(const QByteArray& bytes, std::initializer_list<
 
 namespace {
 
-/// The text after its declaration, wrapped in the root that lets elements stand side by side.
-QByteArray Envolvido(const QByteArray& texto)
+/// A text wrapped in the root that lets elements stand side by side, and where it lay in what came in.
+struct TextoEnvolvido {
+    QByteArray texto;
+    Situacao situacao;
+};
+
+/// The text after its declaration, wrapped in the root that lets elements stand side by side. `colunasTrocadas` are
+/// the letters that its first line gained when it was turned into UTF-8.
+TextoEnvolvido Envolvido(const QByteArray& texto, int colunasTrocadas = 0)
 {
+    Lugares lugares(texto, colunasTrocadas);
     const DeclaracaoXml declaracao = LerDeclaracao(texto);
     const qsizetype inicio = declaracao.fim > 0 ? declaracao.fim : texto.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     // Inside the root that lets elements stand side by side, a DOCTYPE would be refused as mere bad markup.
@@ -311,7 +388,7 @@ QByteArray Envolvido(const QByteArray& texto)
             continue;
         }
         if (resto.startsWith("<!DOCTYPE"))
-            throw EVEVaDFeErro("XML inválido: a declaração DOCTYPE não é permitida.");
+            RecusarDoctype(lugares.Em(lugar));
         const char* fecho = resto.startsWith("<!--") ? "-->" : resto.startsWith("<?") ? "?>" : nullptr;
         const qsizetype fim = fecho ? resto.indexOf(fecho) : -1;
         if (fim < 0)
@@ -321,14 +398,17 @@ QByteArray Envolvido(const QByteArray& texto)
     QByteArray envolvido;
     envolvido.reserve(texto.size() - inicio + kAbertura.size() + kFechamento.size());
     envolvido.append(kAbertura).append(QByteArrayView(texto).sliced(inicio)).append(kFechamento);
-    return envolvido;
+    // What follows the root's start tag lies where the text after its declaration began.
+    const Posicao onde = lugares.Em(inicio);
+    return {std::move(envolvido), {{onde.linha, onde.coluna, 1, int(kAbertura.size()) + 1}}};
 }
 
 } // namespace
 
 QByteArray LerDocumentoInterno(const QByteArray& texto)
 {
-    return Portao(Envolvido(texto), true).Ler().trimmed();
+    const TextoEnvolvido envolvido = Envolvido(texto);
+    return Portao(envolvido.texto, true, {}, envolvido.situacao).Ler().trimmed();
 }
 
 std::shared_ptr<const DocumentoXml> DocumentoSemCaixa(const QByteArray& texto, const FormaDoLido& forma, bool bytes)
@@ -338,8 +418,8 @@ std::shared_ptr<const DocumentoXml> DocumentoSemCaixa(const QByteArray& texto, c
         nenhuma.NomesSemCaixa();
         return std::make_shared<const DocumentoXml>(texto, std::move(nenhuma));
     }
-    const QByteArray envolvido = Envolvido(bytes ? EmUtf8(texto) : texto);
-    Portao portao(envolvido, true, forma);
+    const TextoEnvolvido envolvido = bytes ? Envolvido(EmUtf8(texto), ColunasTrocadasEmUtf8(texto)) : Envolvido(texto);
+    Portao portao(envolvido.texto, true, forma, envolvido.situacao);
     QByteArray lido = portao.Ler();
     // Blanks after the last element lie past every tag noted.
     while (!lido.isEmpty() && QChar::isSpace(uchar(lido.back())))

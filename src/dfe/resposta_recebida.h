@@ -31,9 +31,12 @@ QByteArray LerDocumentoInterno(const QByteArray& texto);
 /// An answer read by LerResposta, and the content of the first element of one of the local names asked for, in any
 /// case and under any prefix, as a document: its elements, or the document that it carries as text (escaped or in a
 /// CDATA section) read through the gate as one of its own. `resultado` is empty when there is no such element, and
-/// the element's text itself when that is no document.
+/// the element's text itself when that is no document. When it holds elements, `indexado` is `resultado` indexed as
+/// RespostaIndexada indexes it, each element placed where it lies in the answer, from the one parse of the answer;
+/// and while it lives, RespostaIndexada given `resultado` itself (the same bytes, not a copy) gives it.
 struct RespostaLida {
     QByteArray lido, resultado;
+    std::shared_ptr<const DocumentoXml> indexado = {};
 };
 RespostaLida ResultadoDaResposta(const QByteArray& bytes, std::initializer_list<QByteArrayView> nomes);
 

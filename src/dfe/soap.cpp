@@ -5,29 +5,86 @@
 #include "dfe/xml/documento_xml.h"
 #include "dfe/xml/texto_xml.h"
 
-#include <QRegularExpression>
-
 #include <memory>
 #include <vector>
 
 namespace velvora::dfe {
 namespace {
 
-/// Latin-1 keeps one character to a byte, so positions in the match are positions in the answer.
-QRegularExpressionMatch Procurar(const QString& padrao, const QByteArray& resposta)
+/// A letter of a name as this reading takes one: ASCII letters and digits, "_", "." and "-".
+bool LetraDeNome(char c)
 {
-    return QRegularExpression(padrao, QRegularExpression::CaseInsensitiveOption).match(QString::fromLatin1(resposta));
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+           c == '-';
 }
 
-QRegularExpressionMatch ProcurarAbertura(const QByteArray& resposta, const QByteArray& elemento)
+bool Branco(char c)
 {
-    const QString nome = QRegularExpression::escape(QString::fromLatin1(elemento.mid(elemento.indexOf(':') + 1)));
-    return Procurar(R"(<((?:[\w.-]+:)?)" + nome + R"()(?:\s[^<>]*)?(?<!/)>)", resposta);
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-qsizetype PosicaoDoFechamento(const QByteArray& resposta, const QRegularExpressionMatch& abertura)
+/// A start tag found in a text: its name as written, prefix and all, and where it ends.
+struct Abertura {
+    QByteArrayView nome;
+    qsizetype fim = -1;
+};
+
+/// The first start tag, not closed in itself, of an element whose local name is that of `elemento` in any case,
+/// under a prefix or none; none (`fim` < 0) when there is no such tag. One look at each "<", with no copy of the text.
+Abertura ProcurarAbertura(QByteArrayView texto, QByteArrayView elemento)
 {
-    return resposta.indexOf("</" + abertura.captured(1).toLatin1() + '>', abertura.capturedEnd());
+    const QByteArrayView local = elemento.sliced(elemento.indexOf(':') + 1);
+    for (qsizetype lugar = texto.indexOf('<'); lugar >= 0; lugar = texto.indexOf('<', lugar + 1)) {
+        qsizetype fimDoNome = lugar + 1, doisPontos = -1;
+        for (; fimDoNome < texto.size(); ++fimDoNome) {
+            const char c = texto[fimDoNome];
+            if (c == ':' && doisPontos < 0 && fimDoNome > lugar + 1)
+                doisPontos = fimDoNome;
+            else if (!LetraDeNome(c))
+                break;
+        }
+        const qsizetype inicioDoLocal = doisPontos < 0 ? lugar + 1 : doisPontos + 1;
+        if (texto.sliced(inicioDoLocal, fimDoNome - inicioDoLocal).compare(local, Qt::CaseInsensitive) != 0 ||
+            fimDoNome == texto.size() || (texto[fimDoNome] != '>' && !Branco(texto[fimDoNome])))
+            continue;
+        // Its attributes hold no "<" or ">", and it ends at the first ">".
+        const qsizetype fecho = texto.indexOf('>', fimDoNome), outra = texto.indexOf('<', fimDoNome);
+        if (fecho < 0 || (outra >= 0 && outra < fecho) || texto[fecho - 1] == '/')
+            continue;
+        return {texto.sliced(lugar + 1, fimDoNome - lugar - 1), fecho + 1};
+    }
+    return {};
+}
+
+/// Where the element that begins at `abertura` closes, at "</"; -1 when it does not.
+qsizetype PosicaoDoFechamento(QByteArrayView texto, const Abertura& abertura)
+{
+    const QByteArray fechamento = "</" + abertura.nome.toByteArray() + '>';
+    return abertura.fim < 0 ? -1 : texto.indexOf(fechamento, abertura.fim);
+}
+
+/// Whether the text has the start of a web page: a DOCTYPE of HTML, or an html or body element, in any case.
+bool TemPaginaDaWeb(QByteArrayView texto)
+{
+    const auto comeca = [](QByteArrayView resto, QByteArrayView inicio) {
+        return resto.size() >= inicio.size() && resto.first(inicio.size()).compare(inicio, Qt::CaseInsensitive) == 0;
+    };
+    const auto terminaONome = [](QByteArrayView resto, qsizetype fim) {
+        return fim < resto.size() && (resto[fim] == '>' || Branco(resto[fim]));
+    };
+    for (qsizetype lugar = texto.indexOf('<'); lugar >= 0; lugar = texto.indexOf('<', lugar + 1)) {
+        QByteArrayView resto = texto.sliced(lugar + 1);
+        if (comeca(resto, "!doctype") && resto.size() > 8 && Branco(resto[8])) {
+            resto = resto.sliced(8);
+            while (!resto.isEmpty() && Branco(resto.front()))
+                resto = resto.sliced(1);
+            if (comeca(resto, "html") && terminaONome(resto, 4))
+                return true;
+        } else if ((comeca(resto, "html") || comeca(resto, "body")) && terminaONome(resto, 4)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -43,19 +100,19 @@ QByteArray ExigirRespostaSoap(const net::RespostaHttp& resposta, const QString& 
     if (corpo.trimmed().isEmpty())
         falhar("O servidor enviou uma resposta vazia.");
 
-    const QRegularExpressionMatch envelope = ProcurarAbertura(corpo, "Envelope");
-    if (envelope.hasMatch() && PosicaoDoFechamento(corpo, envelope) < 0)
+    const Abertura envelope = ProcurarAbertura(corpo, "Envelope");
+    if (envelope.fim >= 0 && PosicaoDoFechamento(corpo, envelope) < 0)
         falhar("A resposta do servidor chegou incompleta.");
-    if (!envelope.hasMatch() && Procurar(R"(<(!doctype\s+html|html|body)[\s>])", corpo).hasMatch())
+    if (envelope.fim < 0 && TemPaginaDaWeb(corpo))
         falhar("O servidor respondeu com uma página da web em vez de um XML:\r\n" + resposta.Resumo());
     return corpo;
 }
 
 QByteArray SeparaDados(const QByteArray& resposta, const QByteArray& elemento)
 {
-    const QRegularExpressionMatch abertura = ProcurarAbertura(resposta, elemento);
-    const qsizetype fim = abertura.hasMatch() ? PosicaoDoFechamento(resposta, abertura) : -1;
-    return fim < 0 ? QByteArray() : resposta.mid(abertura.capturedEnd(), fim - abertura.capturedEnd());
+    const Abertura abertura = ProcurarAbertura(resposta, elemento);
+    const qsizetype fim = PosicaoDoFechamento(resposta, abertura);
+    return fim < 0 ? QByteArray() : resposta.mid(abertura.fim, fim - abertura.fim);
 }
 
 QByteArray DocumentoDoResultado(const QByteArray& resultado)

@@ -154,56 +154,6 @@ private:
     DocumentoXml::Marcas marcas_;
 };
 
-/// Offsets turned into the file's lines and columns, walking forward, so that a file costs one pass however many
-/// places it names.
-/// UTF-8 letters, each counted by its first byte.
-int Letras(QByteArrayView trecho)
-{
-    return int(std::ranges::count_if(trecho, [](char letra) { return (uchar(letra) & 0xC0) != 0x80; }));
-}
-
-class Lugares {
-public:
-    /// `colunasTrocadas` is what the text's first line gained when its declaration was written anew.
-    Lugares(const QByteArray& texto, int colunasTrocadas) : texto_(texto), colunasTrocadas_(colunasTrocadas) {}
-
-    Posicao Em(qsizetype lugar)
-    {
-        if (lugar < lugar_)
-            lugar_ = 0, linha_ = 1, coluna_ = 1;
-        const QByteArrayView trecho = QByteArrayView(texto_).sliced(lugar_, lugar - lugar_);
-        if (const qsizetype quebras = trecho.count('\n')) {
-            linha_ += int(quebras);
-            coluna_ = 1 + Letras(trecho.sliced(trecho.lastIndexOf('\n') + 1));
-        } else {
-            coluna_ += Letras(trecho);
-        }
-        lugar_ = lugar;
-        return {linha_, linha_ == 1 ? std::max(1, coluna_ - colunasTrocadas_) : coluna_};
-    }
-
-private:
-    const QByteArray& texto_;
-    int colunasTrocadas_;
-    qsizetype lugar_ = 0;
-    int linha_ = 1, coluna_ = 1;
-};
-
-/// What TextoRecebido did to the first line: the declaration that it wrote in place of the file's.
-int ColunasTrocadas(const QByteArray& recebido)
-{
-    QByteArrayView texto = recebido;
-    if (texto.startsWith("\xEF\xBB\xBF"))
-        texto = texto.sliced(3);
-    qsizetype declaracao = 0;
-    if (texto.trimmed().startsWith("<?xml ")) {
-        const qsizetype fim = texto.indexOf("?>");
-        if (fim >= 0 && !texto.first(fim).contains('\n'))
-            declaracao = fim + 2;
-    }
-    return int(std::strlen(kDeclaracaoUtf8) - declaracao);
-}
-
 /// Whether the text is to be read as UTF-8 as it stands: it says so, or says nothing and is valid as such.
 bool EmUtf8(const QByteArray& texto)
 {
@@ -448,25 +398,19 @@ private:
     Posicao LugarDoParser() const
     {
         const xmlParserInput* entrada = contexto_->input;
-        const int linha = entrada ? entrada->line : 1, coluna = entrada ? entrada->col : 1;
-        return {onde_.linha + linha - 1, linha == 1 ? onde_.coluna + coluna - 1 : coluna};
+        return NoArquivo(entrada ? Posicao{entrada->line, entrada->col} : Posicao{});
     }
 
-    /// Where the start tag that the parser has just read begins, its "<": the parser stands past its name and
-    /// attributes, on the same line unless they span lines.
+    /// The file's line and column of what lies at `lugar` in the text that the parser reads.
+    Posicao NoArquivo(Posicao lugar) const
+    {
+        return {onde_.linha + lugar.linha - 1, lugar.linha == 1 ? onde_.coluna + lugar.coluna - 1 : lugar.coluna};
+    }
+
+    /// Where the start tag that the parser has just read begins, its "<".
     Posicao LugarDaAbertura() const
     {
-        // One look back over the tag: its letters, and whether it spans lines.
-        const char* texto = texto_.constData();
-        qsizetype inicio = Aqui();
-        int letras = 0;
-        while (inicio > 0 && texto[--inicio] != '<') {
-            if (texto[inicio] == '\n')
-                return lugares_->Em(texto_.lastIndexOf('<', inicio));
-            letras += (uchar(texto[inicio]) & 0xC0) != 0x80;
-        }
-        const Posicao fim = LugarDoParser();
-        return {fim.linha, fim.coluna - letras - 1};
+        return lugares_->Em(inicio_ + AberturaDaTag(contexto_, texto_.constData() + inicio_));
     }
 
     /// The parser gives each declaration's namespace as one string, so the last one found to be the family's is

@@ -81,6 +81,7 @@ void TDFeWebService::Clear()
     DadosMsg.clear();
     RetornoWS.clear();
     RetWS.clear();
+    indexado_.reset();
     Msg.clear();
 }
 
@@ -148,6 +149,7 @@ QByteArray TDFeWebService::GerarVersaoDadosSoap()
 void TDFeWebService::EnviarDados()
 {
     RetWS.clear();
+    indexado_.reset();
     RetornoWS.clear();
     if (!XmlEstaAssinado(EnvelopeSoap))
         EnvelopeSoap = ComDeclaracaoUtf8(EnvelopeSoap);
@@ -172,7 +174,9 @@ void TDFeWebService::SepararResultado()
     if (!*Descricao.Resultado || RetornoWS.isEmpty())
         return;
     try {
-        RetWS = ResultadoDaResposta(RetornoWS, {Descricao.Resultado, Descricao.ResultadoAlternativo}).resultado;
+        RespostaLida lida = ResultadoDaResposta(RetornoWS, {Descricao.Resultado, Descricao.ResultadoAlternativo});
+        RetWS = std::move(lida.resultado);
+        indexado_ = std::move(lida.indexado);
     } catch (const EVEVaDFeErro& erro) {
         SalvarResposta();
         throw EVEVaDFeErro("A resposta do servidor não pôde ser lida. " + erro.Mensagem());

@@ -11,7 +11,11 @@
 
 #include "dfe/dfe.h"
 
+#include <memory>
+
 namespace velvora::dfe {
+
+class DocumentoXml;
 
 struct DescricaoDoServico {
     const char* Nome = "";         ///< For the log and for errors.
@@ -135,6 +139,8 @@ protected:
 
 private:
     bool recusado_ = false, registrado_ = false;
+    /// RetWS as the gate indexed it from the one parse of the answer, which its reader then reads.
+    std::shared_ptr<const DocumentoXml> indexado_;
     void AnotarRecusaRegistrada(const ERecusaRegistrada& recusa);
     bool Trocar();
     void SepararResultado();

@@ -200,7 +200,7 @@ TEST(Leitor, ADocumentReadWithoutRegardToCaseKeepsToItsStructure)
         {"<P><Endereco><Cnpj>9</Cnpj></Endereco><CNPJ>1</CNPJ></P>", campo("P", "cnpj"), "1"},
         {"<P><A><Cnpj>1</Cnpj></A><B><CNPJ>2</CNPJ></B></P>", campo("P", "Cnpj"), "1"},
         {"<P><Cnpj>1</Cnpj>\n<CNPJ>2</CNPJ></P>", campo("P", "Cnpj"),
-         "!na linha 2, coluna 6, o elemento <CNPJ> aparece outra vez em <P>"},
+         "!na linha 2, coluna 1, o elemento <CNPJ> aparece outra vez em <P>"},
         {"<P><Numero>1</Numero><Numero>2</Numero></P>", campo("P", "numero"), "!o elemento <Numero> aparece outra vez"},
         {"<Endereco><Endereco>Rua A</Endereco><Numero>1</Numero></Endereco>", campo("Endereco", "Endereco"), "Rua A"},
         {"<R><Msg><![CDATA[<Numero>5</Numero>]]></Msg></R>", campo("R", "Numero"), ""},

@@ -140,11 +140,52 @@ TEST(Resposta, AnAnswerIsReadByItsStructure)
     }
 }
 
+// The places that a reader names are the answer's as it came: each element's "<", on its own line, even where the
+// result that the reader is given begins lines into the answer, or a start tag spans lines.
+TEST(Resposta, EachElementIsPlacedWhereItsTagBeginsInTheAnswer)
+{
+    const QByteArray resposta = "<?xml version=\"1.0\"?>\n<s:Envelope xmlns:s=\"urn:s\"><s:Body>\n"
+                                "  <R:resultado xmlns:R=\"urn:r\">\n"
+                                "    <ret versao=\"1\"><cStat>107</cStat>\n"
+                                "      <prot\n versao=\"1\"><nProt>1</nProt></prot><ação>é</ação>  <fim/></ret>\n"
+                                "  </R:resultado></s:Body></s:Envelope>";
+    const RespostaLida lida = ResultadoDaResposta(resposta, {"resultado"});
+    ASSERT_TRUE(lida.indexado);
+    EXPECT_EQ(lida.indexado->Texto(), lida.resultado);
+    const Trecho ret = lida.indexado->Tudo().Grupo("ret");
+    const auto lugar = [](const Trecho& elemento) {
+        return QString("%1:%2").arg(elemento.Lugar().linha).arg(elemento.Lugar().coluna);
+    };
+    EXPECT_EQ(lugar(ret), "4:5");
+    EXPECT_EQ(lugar(ret.Filho("cStat")), "4:21");
+    EXPECT_EQ(lugar(ret.Filho("prot")), "5:7");
+    EXPECT_EQ(lugar(ret.Grupo("prot").Filho("nProt")), "6:13");
+    EXPECT_EQ(lugar(ret.Filho("ação")), "6:36");
+    EXPECT_EQ(lugar(ret.Filho("fim")), "6:52");
+    // The reader given the result reads what the gate indexed as it read the answer, not a second parse of it; a
+    // copy of the text is read alike, placed in itself.
+    EXPECT_EQ(RespostaIndexada(lida.resultado), lida.indexado);
+    const QByteArray copia(lida.resultado.constData(), lida.resultado.size());
+    const auto relida = RespostaIndexada(copia);
+    EXPECT_NE(relida, lida.indexado);
+    EXPECT_EQ(relida->Tudo().Grupo("ret").Campo("cStat").Texto(), "107");
+    EXPECT_EQ(relida->Tudo().Grupo("ret").Lugar().linha, 1);
+    // A document that the gate reads alone is placed in its own text, past the declaration that it takes off.
+    const FormaDoLido recusaB{.recusa = [](QByteArrayView local, QByteArrayView) {
+        return local == "b" ? QString("não é lido.") : QString();
+    }};
+    EXPECT_THAT(MensagemLancada([&] { DocumentoSemCaixa("<?xml version=\"1.0\"?><a><b/></a>", recusaB); }),
+                Contem("na linha 1, coluna 25, o elemento <b>"));
+    EXPECT_THAT(MensagemLancada([&] { DocumentoSemCaixa("<?xml version=\"1.0\"?>\n<a>\n\t<c/><b/></a>", recusaB); }),
+                Contem("na linha 3, coluna 6, o elemento <b>"));
+}
+
 TEST(Resposta, HostileAnswersAreRefusedSayingWhere)
 {
     const std::pair<QByteArray, const char*> casos[] = {
-        {R"(<!DOCTYPE a [<!ENTITY e "x">]><a>&e;</a>)", "DOCTYPE"},
-        {R"(<!DOCTYPE a SYSTEM "http://127.0.0.1:1/x.dtd"><a/>)", "DOCTYPE"},
+        {R"(<!DOCTYPE a [<!ENTITY e "x">]><a>&e;</a>)", "Linha 1, coluna 1: a declaração DOCTYPE"},
+        {"<?xml version=\"1.0\"?>\n  <!DOCTYPE a SYSTEM \"http://127.0.0.1:1/x.dtd\"><a/>",
+         "Linha 2, coluna 3: a declaração DOCTYPE"},
         {"<a>&e;</a>", "XML inválido: Linha 1"},
         {"<a><b></a>", "XML inválido: Linha 1"},
         {"<a>", "XML inválido"},
@@ -193,6 +234,22 @@ TEST(Resposta, TheResultCarriesItsDocumentAsMarkupAsEscapedTextOrInCData)
                 Contem("DOCTYPE"));
     // Some providers put their elements side by side.
     EXPECT_EQ(LerDocumentoInterno("<a>1</a><b/>"), "<a>1</a><b></b>");
+}
+
+// What this program writes is cut out at an element's own tags, whatever its prefix and the case of its name.
+TEST(Resposta, AnElementOfTheProgramsOwnTextIsCutAtItsOwnTags)
+{
+    const std::pair<QByteArray, QByteArray> casos[] = {
+        {R"(<soap:Envelope><soap:Body a="1">x<b/></soap:Body></soap:Envelope>)", "x<b/>"},
+        {"<BODY>1</BODY>", "1"},
+        {"<Body/><Bodyx>2</Bodyx><n:body>3</n:body>", "3"},
+        {"<a:b:Body>4</a:b:Body><:Body>5</:Body>", ""},
+        {"<Body>sem fim", ""},
+    };
+    for (const auto& [texto, conteudo] : casos) {
+        SCOPED_TRACE(texto.toStdString());
+        EXPECT_EQ(SeparaDados(texto, "soap:Body"), conteudo);
+    }
 }
 
 TEST(Resposta, ASoapFaultReachesTheUserWholeInWhateverEncodingItCame)

@@ -4,10 +4,13 @@
 
 #include "dfe/erro.h"
 #include "dfe/seguranca/dono.h"
+#include "dfe/xml/documento_xml.h"
+#include "dfe/xml/texto_xml.h"
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace velvora::dfe {
@@ -42,6 +45,66 @@ inline ParserSax AbrirParserSax(const char* texto, qsizetype tamanho, const Cham
     xmlSwitchEncoding(contexto.get(), XML_CHAR_ENCODING_UTF8);
     xmlCtxtUseOptions(contexto.get(), XML_PARSE_NONET | (tamanho > XML_MAX_TEXT_LENGTH ? XML_PARSE_HUGE : 0));
     return contexto;
+}
+
+/// UTF-8 letters, each counted by its first byte.
+inline int Letras(QByteArrayView trecho)
+{
+    return int(std::count_if(trecho.begin(), trecho.end(), [](char letra) { return (uchar(letra) & 0xC0) != 0x80; }));
+}
+
+/// Where the start tag that the parser has just given begins in `texto`, what it reads: the "<" before where it
+/// stands, past the tag's name and attributes, in which no "<" may lie.
+inline qsizetype AberturaDaTag(xmlParserCtxt* contexto, const char* texto)
+{
+    qsizetype lugar = xmlByteConsumed(contexto);
+    while (lugar > 0 && texto[--lugar] != '<') {
+    }
+    return lugar;
+}
+
+/// Offsets turned into the file's lines and columns, walking forward, so that a file costs one pass however many
+/// places it names.
+class Lugares {
+public:
+    /// `colunasTrocadas` is what the text's first line gained when its declaration was written anew.
+    Lugares(const QByteArray& texto, int colunasTrocadas) : texto_(texto), colunasTrocadas_(colunasTrocadas) {}
+
+    Posicao Em(qsizetype lugar)
+    {
+        if (lugar < lugar_)
+            lugar_ = 0, linha_ = 1, coluna_ = 1;
+        const QByteArrayView trecho = QByteArrayView(texto_).sliced(lugar_, lugar - lugar_);
+        if (const qsizetype quebras = trecho.count('\n')) {
+            linha_ += int(quebras);
+            coluna_ = 1 + Letras(trecho.sliced(trecho.lastIndexOf('\n') + 1));
+        } else {
+            coluna_ += Letras(trecho);
+        }
+        lugar_ = lugar;
+        return {linha_, linha_ == 1 ? std::max(1, coluna_ - colunasTrocadas_) : coluna_};
+    }
+
+private:
+    const QByteArray& texto_;
+    int colunasTrocadas_;
+    qsizetype lugar_ = 0;
+    int linha_ = 1, coluna_ = 1;
+};
+
+/// What TextoRecebido did to the first line: the declaration that it wrote in place of the file's.
+inline int ColunasTrocadas(const QByteArray& recebido)
+{
+    QByteArrayView texto = recebido;
+    if (texto.startsWith("\xEF\xBB\xBF"))
+        texto = texto.sliced(3);
+    qsizetype declaracao = 0;
+    if (texto.trimmed().startsWith("<?xml ")) {
+        const qsizetype fim = texto.indexOf("?>");
+        if (fim >= 0 && !texto.first(fim).contains('\n'))
+            declaracao = fim + 2;
+    }
+    return int(std::strlen(kDeclaracaoUtf8) - declaracao);
 }
 
 } // namespace velvora::dfe

@@ -214,7 +214,7 @@ TEST(LeitorNFSe, ANoteInANamespaceOfNoAnswerIsRefusedAtItsPlace)
             "</CompNfse></ListaNfse></Resposta>"),
          "9"},
         {em(R"(<CompNfse xmlns="http://outro.example.invalid/x">)", "</CompNfse>"),
-         "!na linha 1, coluna 52, o elemento <CompNfse> está no namespace \"http://outro.example.invalid/x\""},
+         "!na linha 1, coluna 1, o elemento <CompNfse> está no namespace \"http://outro.example.invalid/x\""},
         {em(R"(<Resposta xmlns="http://nfse.example.invalid/ws"><ListaNfse xmlns="http://outro.example.invalid/x">)",
             "</ListaNfse></Resposta>"),
          "!o elemento <ListaNfse> está no namespace"},

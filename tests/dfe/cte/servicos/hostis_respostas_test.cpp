@@ -77,10 +77,7 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
     Valido(resposta, "retConsStatServCTe_v3.00");
     Julgar(
         Pendentes(LinhasDoStatus(RespostaSoap("cteStatusServicoCTResult", resposta), "retConsStatServCte", kNs, kNsNFe),
-                  {{"an answer without cStat", "an answer without cStat is read as status 0"},
-                   {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-                   {"an environment out of its table",
-                    "the answers' gate places the code at the parser's stand, not on its line"}}),
+                  {{"an answer without cStat", "an answer without cStat is read as status 0"}}),
         [&](const QByteArray& corpo) { sefaz.Responder(corpo); },
         [&] {
             servicos.StatusServico.Executar();
@@ -143,9 +140,7 @@ TEST_F(RespostasHostis, TheConsultationOfACTe)
     for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 100"))
         linhas.push_back(std::move(linha));
     Julgar(
-        Pendentes(linhas,
-                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-                   {"the protocol of another key", "the refusal of another CT-e's protocol names no place"}}),
+        Pendentes(linhas, {{"the protocol of another key", "the refusal of another CT-e's protocol names no place"}}),
         [&](const QByteArray& corpoDaLinha) {
             Novo();
             sefaz.Responder(corpoDaLinha);
@@ -204,8 +199,7 @@ TEST_F(RespostasHostis, TheReceiptOfABatchOfCTeOrCTeOS)
         for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 104"))
             linhas.push_back(std::move(linha));
         Julgar(
-            Pendentes(linhas,
-                      {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
+            linhas,
             [&](const QByteArray& corpoDaLinha) {
                 componente.Conhecimentos.Clear();
                 conhecimento = &Adicionar(modelo);
@@ -282,8 +276,7 @@ TEST_F(RespostasHostis, TheAnswerToAnEvent)
     std::deque<TEventoDoLote>& lote = componente.EventoCTe.Evento;
     Julgar(
         Pendentes(linhas,
-                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-                   {"an answer without infEvento", "an answer without infEvento is refused with an empty message"}}),
+                  {{"an answer without infEvento", "an answer without infEvento is refused with an empty message"}}),
         [&](const QByteArray& corpoDaLinha) {
             lote.clear();
             TInfEvento& evento = lote.emplace_back().InfEvento;
@@ -420,8 +413,7 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
     for (Linha& linha : LinhasDaCodificacao(corpo, "Documento localizado"))
         linhas.push_back(std::move(linha));
     Julgar(
-        Pendentes(linhas,
-                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
+        linhas,
         [&](const QByteArray& corpoDaLinha) {
             componente.RetDistDFeInt = {};
             servicos.DistribuicaoDFe.retDistDFeInt = {};

@@ -73,10 +73,7 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
     const QByteArray corpo = RespostaSoap("nfeStatusServicoNF2Result", resposta);
     Julgar(
         Pendentes(LinhasDoStatus(corpo, "retConsStatServ", kNs, kNsCTe),
-                  {{"an answer without cStat", "an answer without cStat is read as status 0"},
-                   {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-                   {"an environment out of its table",
-                    "the answers' gate places the code at the parser's stand, not on its line"}}),
+                  {{"an answer without cStat", "an answer without cStat is read as status 0"}}),
         Resposta(),
         [&] {
             servicos.StatusServico.Executar();
@@ -151,25 +148,7 @@ TEST_F(RespostasHostis, TheConsultationOfANote)
     for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 100"))
         linhas.push_back(std::move(linha));
     Julgar(
-        Pendentes(
-            linhas,
-            {{"a second infProt, cancelled",
-              "the answers' gate places the element where the parser stood, a line early"},
-             {"<ChNFe> after the answer's chNFe",
-              "the answers' gate places the element where the parser stood, a line early"},
-             {"a signature inside infProt holding a status",
-              "the answers' gate places the element where the parser stood, a line early"},
-             {"an environment out of its table in the protocol",
-              "the answers' gate places the element where the parser stood, a line early"},
-             {"a second protocol of the note's key, cancelled",
-              "the answers' gate places the element where the parser stood, a line early"},
-             {"<CSTAT> before the protocol's cStat",
-              "the answers' gate places the element where the parser stood, a line early"},
-             {"a number of another namespace before nProt",
-              "the answers' gate places the element where the parser stood, a line early"},
-             {"the protocol of another key", "the refusal of another note's protocol names no place"},
-             {"a protocol without infProt", "the answers' gate places the group where the parser stood, a line early"},
-             {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
+        Pendentes(linhas, {{"the protocol of another key", "the refusal of another note's protocol names no place"}}),
         [&](const QByteArray& corpoDaLinha) {
             componente.NotasFiscais.Clear();
             nota = &Adicionar();
@@ -285,8 +264,7 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
     for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 104"))
         linhas.push_back(std::move(linha));
     Julgar(
-        Pendentes(linhas,
-                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
+        linhas,
         [&](const QByteArray& corpoDaLinha) {
             componente.NotasFiscais.Clear();
             nota = &Adicionar();
@@ -371,8 +349,7 @@ TEST_F(RespostasHostis, TheAnswerToAnEvent)
         linhas.push_back(std::move(linha));
     std::deque<TEventoDoLote>& lote = componente.EventoNFe.Evento;
     Julgar(
-        Pendentes(linhas,
-                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
+        linhas,
         [&](const QByteArray& corpoDaLinha) {
             lote.clear();
             TInfEvento& evento = lote.emplace_back().InfEvento;
@@ -517,8 +494,7 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
         linhas.push_back(std::move(linha));
     TRetDistDFeInt& retorno = servicos.DistribuicaoDFe.retDistDFeInt;
     Julgar(
-        Pendentes(linhas,
-                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
+        linhas,
         [&](const QByteArray& corpoDaLinha) {
             retorno = {};
             sefaz.Responder(corpoDaLinha);
