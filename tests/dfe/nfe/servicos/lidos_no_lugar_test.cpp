@@ -97,10 +97,10 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
         const char* recusa;
     } casos[] = {
         {"a summary's total twice", DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), "<vNF>", "<vNF>1</vNF><vNF>")),
-         "linha 1, coluna 268, o elemento <vNF> aparece outra vez em <resNFe>"},
+         "linha 1, coluna 264, o elemento <vNF> aparece outra vez em <resNFe>"},
         {"a summary's element of another namespace",
          DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), "<vNF>7.50</vNF>", R"(<x:vNF xmlns:x="urn:x">7.50</x:vNF>)")),
-         R"(na linha 1, coluna 274, o elemento <vNF> é do namespace "urn:x", e não do namespace)"},
+         R"(na linha 1, coluna 252, o elemento <vNF> é do namespace "urn:x", e não do namespace)"},
         {"a summary under a prefix of another namespace",
          DocZip("resNFe_v1.01.xsd", Resumo()
                                         .replace("</", "<#/y:")
@@ -135,15 +135,15 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
         // What the published schemas require of a summary and of the answer's documents.
         {"a summary without its issuer",
          DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), "<CNPJ>11444777000161</CNPJ>", "")),
-         "na linha 1, coluna 65, o elemento <resNFe> não tem <CNPJ> nem <CPF>"},
+         "na linha 1, coluna 1, o elemento <resNFe> não tem <CNPJ> nem <CPF>"},
         {"a summary without its version", DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), R"( versao="1.01")", "")),
          "não tem o atributo versao"},
         {"a summary of an event without its protocol",
          DocZip("resEvento_v1.01.xsd", Trocar(ResumoDeEvento(), Tag("nProt", kProtocoloDoEvento), "")),
-         "na linha 1, coluna 68, o elemento <resEvento> não tem <nProt>"},
+         "na linha 1, coluna 1, o elemento <resEvento> não tem <nProt>"},
         {"a summary of no namespace",
          DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), R"( xmlns="http://www.portalfiscal.inf.br/nfe")", "")),
-         "na linha 1, coluna 22, o elemento <resNFe> não é de namespace algum"},
+         "na linha 1, coluna 1, o elemento <resNFe> não é de namespace algum"},
         {"a docZip without its NSU",
          Trocar(DocZip("resNFe_v1.01.xsd", Resumo()), R"(NSU="000000000000007")", R"(NSUX="7")"),
          "o elemento <docZip> não tem o atributo NSU"},
