@@ -76,11 +76,12 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
         Raiz("retConsStatServCte", 107, {}, "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<tMed>3</tMed>");
     Valido(resposta, "retConsStatServCTe_v3.00");
     Julgar(
-        Pendentes(LinhasDoStatus(RespostaSoap("cteStatusServicoCTResult", resposta), "retConsStatServCte", kNs, kNsNFe),
-                  {{"an answer without cStat", "an answer without cStat is read as status 0"},
-                   {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-                   {"an environment out of its table",
-                    "the answers' gate places the code at the parser's stand, not on its line"}}),
+        Pendentes(
+            LinhasDoStatus(RespostaSoap("cteStatusServicoCTResult", resposta), "retConsStatServCte", kNs, kNsNFe),
+            {{"an answer without cStat", "the answers' gate places the code at the parser's stand, not on its line"},
+             {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
+             {"an environment out of its table",
+              "the answers' gate places the code at the parser's stand, not on its line"}}),
         [&](const QByteArray& corpo) { sefaz.Responder(corpo); },
         [&] {
             servicos.StatusServico.Executar();
@@ -140,12 +141,17 @@ TEST_F(RespostasHostis, TheConsultationOfACTe)
                                  "<infProt Id=\"CTe135240000000001\"><tpAmb>5"),
                           RecusaNa(linha, "tpAmb")});
     }
+    {
+        // The protocol's status is not the answer's; the refusal stands where the status belongs.
+        const auto [texto, linha] = NumaLinha(corpo, "<xMotivo>Motivo 100", "");
+        linhas.push_back({"an answer without cStat, its protocol with one", Trocar(texto, "<cStat>100</cStat>\n", "\n"),
+                          RecusaNa(linha, "cStat")});
+    }
     for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 100"))
         linhas.push_back(std::move(linha));
     Julgar(
         Pendentes(linhas,
-                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-                   {"the protocol of another key", "the refusal of another CT-e's protocol names no place"}}),
+                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
         [&](const QByteArray& corpoDaLinha) {
             Novo();
             sefaz.Responder(corpoDaLinha);
@@ -282,8 +288,7 @@ TEST_F(RespostasHostis, TheAnswerToAnEvent)
     std::deque<TEventoDoLote>& lote = componente.EventoCTe.Evento;
     Julgar(
         Pendentes(linhas,
-                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-                   {"an answer without infEvento", "an answer without infEvento is refused with an empty message"}}),
+                  {{"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
         [&](const QByteArray& corpoDaLinha) {
             lote.clear();
             TInfEvento& evento = lote.emplace_back().InfEvento;

@@ -72,11 +72,12 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
     Valido(resposta, "retConsStatServ_v4.00");
     const QByteArray corpo = RespostaSoap("nfeStatusServicoNF2Result", resposta);
     Julgar(
-        Pendentes(LinhasDoStatus(corpo, "retConsStatServ", kNs, kNsCTe),
-                  {{"an answer without cStat", "an answer without cStat is read as status 0"},
-                   {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-                   {"an environment out of its table",
-                    "the answers' gate places the code at the parser's stand, not on its line"}}),
+        Pendentes(
+            LinhasDoStatus(corpo, "retConsStatServ", kNs, kNsCTe),
+            {{"an answer without cStat", "the answers' gate places the code at the parser's stand, not on its line"},
+             {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
+             {"an environment out of its table",
+              "the answers' gate places the code at the parser's stand, not on its line"}}),
         Resposta(),
         [&] {
             servicos.StatusServico.Executar();
@@ -167,7 +168,8 @@ TEST_F(RespostasHostis, TheConsultationOfANote)
               "the answers' gate places the element where the parser stood, a line early"},
              {"a number of another namespace before nProt",
               "the answers' gate places the element where the parser stood, a line early"},
-             {"the protocol of another key", "the refusal of another note's protocol names no place"},
+             {"the protocol of another key",
+              "the answers' gate places the element where the parser stood, a line early"},
              {"a protocol without infProt", "the answers' gate places the group where the parser stood, a line early"},
              {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"}}),
         [&](const QByteArray& corpoDaLinha) {
@@ -225,9 +227,7 @@ TEST_F(RespostasHostis, TheConsultationOfACancelledNote)
          RecusaNa(2, "tpEvento")},
     };
     Julgar(
-        Pendentes(linhas, {{"a registration of another key",
-                            "a cancelled note's registration of another key is still accepted"}}),
-        Resposta(),
+        linhas, Resposta(),
         [&] {
             servicos.Consulta.SetNFeChave(QString(daNota));
             servicos.Consulta.Executar();
@@ -281,6 +281,12 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
             {"an environment out of its table in the protocol",
              Trocar(texto, "<infProt Id=\"ID135240000000001\"><tpAmb>2", "<infProt Id=\"ID135240000000001\"><tpAmb>5"),
              RecusaNa(linha, "tpAmb")});
+    }
+    {
+        // The protocol's status is not the answer's; the refusal stands where the status belongs.
+        const auto [texto, linha] = NumaLinha(corpo, "<xMotivo>Motivo 104", "");
+        linhas.push_back({"an answer without cStat, its protocol with one", Trocar(texto, "<cStat>104</cStat>", ""),
+                          RecusaNa(linha, "cStat")});
     }
     for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 104"))
         linhas.push_back(std::move(linha));
