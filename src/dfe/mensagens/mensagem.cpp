@@ -92,20 +92,15 @@ void RetornoDFe::LerCabecalhoDaResposta(const Trecho& grupo)
     const std::string_view nome = grupo.Nome();
     const QString raiz = QString::fromUtf8(nome.data(), qsizetype(nome.size()));
     // Placed, as a schema places an element that it misses, at the one that stands where it belongs.
-    if (const Trecho seguinte = grupo.Filho("xMotivo")) {
-        const Posicao onde = seguinte.Lugar();
-        throw EVEVaDFeErro(QString("O XML não é lido: <%1> não tem o campo obrigatório <cStat>, que viria antes de "
-                                   "<xMotivo>, na linha %2, coluna %3.")
-                               .arg(raiz)
-                               .arg(onde.linha)
-                               .arg(onde.coluna));
-    }
-    const Posicao onde = grupo.Lugar();
-    throw EVEVaDFeErro(QString("O XML não é lido: <%1>, que começa na linha %2, coluna %3, não tem o campo "
-                               "obrigatório <cStat>.")
-                           .arg(raiz)
-                           .arg(onde.linha)
-                           .arg(onde.coluna));
+    const Trecho seguinte = grupo.Filho("xMotivo");
+    const Posicao onde = (seguinte ? seguinte : grupo).Lugar();
+    const QString lugar = QString("na linha %1, coluna %2").arg(onde.linha).arg(onde.coluna);
+    throw EVEVaDFeErro(
+        seguinte
+            ? QString("O XML não é lido: <%1> não tem o campo obrigatório <cStat>, que viria antes "
+                      "de <xMotivo>, %2.")
+                  .arg(raiz, lugar)
+            : QString("O XML não é lido: <%1>, que começa %2, não tem o campo obrigatório <cStat>.").arg(raiz, lugar));
 }
 
 bool RetornoDFe::Ler(const QByteArray& xml, std::string_view raiz, const std::function<void(const Trecho&)>& campos)
