@@ -76,12 +76,12 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
         Raiz("retConsStatServCte", 107, {}, "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<tMed>3</tMed>");
     Valido(resposta, "retConsStatServCTe_v3.00");
     Julgar(
-        Pendentes(
-            LinhasDoStatus(RespostaSoap("cteStatusServicoCTResult", resposta), "retConsStatServCte", kNs, kNsNFe),
-            {{"an answer without cStat", "the answers' gate places the code at the parser's stand, not on its line"},
-             {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-             {"an environment out of its table",
-              "the answers' gate places the code at the parser's stand, not on its line"}}),
+        Pendentes(LinhasDoStatus(RespostaSoap("cteStatusServicoCTResult", resposta), "retConsStatServCte", kNs, kNsNFe),
+                  {{"an answer without cStat",
+                    "refused naming cStat, but the answers' gate places the answer's first line a line early"},
+                   {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
+                   {"an environment out of its table",
+                    "the answers' gate places the code at the parser's stand, not on its line"}}),
         [&](const QByteArray& corpo) { sefaz.Responder(corpo); },
         [&] {
             servicos.StatusServico.Executar();

@@ -72,12 +72,12 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
     Valido(resposta, "retConsStatServ_v4.00");
     const QByteArray corpo = RespostaSoap("nfeStatusServicoNF2Result", resposta);
     Julgar(
-        Pendentes(
-            LinhasDoStatus(corpo, "retConsStatServ", kNs, kNsCTe),
-            {{"an answer without cStat", "the answers' gate places the code at the parser's stand, not on its line"},
-             {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
-             {"an environment out of its table",
-              "the answers' gate places the code at the parser's stand, not on its line"}}),
+        Pendentes(LinhasDoStatus(corpo, "retConsStatServ", kNs, kNsCTe),
+                  {{"an answer without cStat",
+                    "refused naming cStat, but the answers' gate places the answer's first line a line early"},
+                   {"a DOCTYPE that defines the status", "the answers' gate refuses a DOCTYPE without its place"},
+                   {"an environment out of its table",
+                    "the answers' gate places the code at the parser's stand, not on its line"}}),
         Resposta(),
         [&] {
             servicos.StatusServico.Executar();
