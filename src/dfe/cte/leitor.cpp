@@ -43,7 +43,7 @@ void TCTeR::LerConexao(const Trecho& documento)
 }
 
 /// The wrapper, the document's element and the protocol are read by hand, each child at its place.
-void TCTeR::ConferirEnvoltorio(const Trecho& documento)
+Trecho TCTeR::ConferirEnvoltorio(const Trecho& documento)
 {
     const Trecho raiz = documento.PrimeiroFilho();
     const bool envolvido = raiz.Nome() != "CTe" && raiz.Nome() != "CTeOS";
@@ -55,6 +55,7 @@ void TCTeR::ConferirEnvoltorio(const Trecho& documento)
     ConferirFilhos(protocolo, {"infProt", "infFisco", "Signature"});
     ConferirFilhos(protocolo.Filho("infProt"),
                    {"tpAmb", "verAplic", "chCTe", "dhRecbto", "nProt", "digVal", "cStat", "xMotivo"});
+    return elemento;
 }
 
 bool TCTeR::LerXml()
@@ -83,7 +84,10 @@ bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
             throw EVEVaDFeErro(GrupoQueFalta(infCte, grupo));
     }
 
-    ConferirEnvoltorio(documento);
+    // The model of the document's element, which the description holds its mod to.
+    std::string_view nome = ConferirEnvoltorio(documento).Nome();
+    nome.remove_prefix(nome.find(':') == std::string_view::npos ? 0 : nome.find(':') + 1);
+    CTe.ide.modelo = nome == kFamiliaCTeOS.Sigla ? kModeloCTeOS : kModeloCTe;
     Leitor.Grupo = infCte;
     const OpcoesDoEscritor semUso;
     const LeiauteCTe xml(Leiaute(Leitor), CTe, semUso);

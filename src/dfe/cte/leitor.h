@@ -35,7 +35,8 @@ public:
 private:
     /// The attributes of cteProc (cteOSProc) that say where the document came from.
     void LerConexao(const Trecho& documento);
-    static void ConferirEnvoltorio(const Trecho& documento);
+    /// The wrapper's and the document's children, each at its place. Gives the document's element, CTe or CTeOS.
+    static Trecho ConferirEnvoltorio(const Trecho& documento);
 };
 
 } // namespace velvora::cte

@@ -65,7 +65,7 @@ bool TRetConsCad::LerXML(const QByteArray& xml)
         const Trecho grupo = documento.Grupo("infCons");
         if (!grupo)
             return false;
-        LerCabecalho(grupo);
+        LerCabecalhoDaResposta(grupo);
         const CamposDoGrupo campos(grupo);
         versao = documento.Atributo("versao").Texto();
         CNPJ = Documento(campos.Texto("CNPJ"), kDigitosDoCnpj);

@@ -46,6 +46,20 @@ QString CamposDoGrupo::Um(const char* tag, const char* outra) const
     return primeiro.isEmpty() ? Ler<QString>(tcStr, outra, true) : primeiro;
 }
 
+QString CamposDoGrupo::OutraChave(const char* tag, const QString& chave) const
+{
+    const QString lida = Texto(tag);
+    if (lida.isEmpty() || lida == chave)
+        return {};
+    const Trecho elemento = Grupo().Elemento(tag);
+    const std::string_view nome = elemento ? elemento.Nome() : std::string_view(tag);
+    const Posicao onde = elemento.Lugar();
+    const QString lugar =
+        onde.linha > 0 ? QString("na linha %1, coluna %2, ").arg(onde.linha).arg(onde.coluna) : QString();
+    return lugar +
+           QString("o elemento <%1> dá a chave %2").arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())), lida);
+}
+
 Trecho CamposDoGrupo::Filho(const char* tag) const
 {
     Trecho achado;

@@ -34,6 +34,10 @@ public:
     /// The same of two tags of the group's own ("CNPJDest", "CPFDest").
     QString Um(const char* tag, const char* outra) const;
 
+    /// Where the group's key `tag` ("chNFe") gives another key than `chave`, as a refusal says it: "na linha 3,
+    /// coluna 5, o elemento <chNFe> dá a chave 3524…"; empty when it gives that one, or none.
+    QString OutraChave(const char* tag, const QString& chave) const;
+
     /// The group of that name, once at most; nothing when it is not there.
     Trecho Filho(const char* tag) const;
     /// The same, where every such message has it.

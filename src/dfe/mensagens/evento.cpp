@@ -80,8 +80,19 @@ PartesDoEvento PartesDoEventoProcessado(const Trecho& processado, const QByteArr
 {
     const CamposDoGrupo partes(processado);
     const QByteArray doRegistro = "ret" + raiz.left(1).toUpper() + raiz.mid(1);
-    return {CamposDoGrupo(partes.Exigido(raiz.constData())).Exigido("infEvento"),
-            CamposDoGrupo(partes.Exigido(doRegistro.constData())).Exigido("infEvento")};
+    const PartesDoEvento lidas{CamposDoGrupo(partes.Exigido(raiz.constData())).Exigido("infEvento"),
+                               CamposDoGrupo(partes.Exigido(doRegistro.constData())).Exigido("infEvento")};
+    // The registration is of the event that it stands beside: one that names another document's key than the
+    // event's registers nothing of this one. The family's letters end the event's root ("eventoCTe"), but for the
+    // NF-e's ("evento").
+    const QByteArray letras = raiz == "evento" ? QByteArray("NFe") : raiz.mid(qsizetype(strlen("evento")));
+    const QByteArray tag = "ch" + letras;
+    const QString doEvento = CamposDoGrupo(lidas.evento).Texto(tag.constData());
+    const QString outra =
+        doEvento.isEmpty() ? QString() : CamposDoGrupo(lidas.registro).OutraChave(tag.constData(), doEvento);
+    if (!outra.isEmpty())
+        throw EVEVaDFeErro("O XML não é lido: " + outra + ", que não é a do evento que ele registra.");
+    return lidas;
 }
 
 bool LoteDeEventos::EscreverLote(const Familia& familia, const std::function<void()>& eventos)

@@ -4,6 +4,7 @@
 #include "base/erro.h"
 #include "base/texto.h"
 #include "dfe/chave.h"
+#include "dfe/erro.h"
 #include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/resposta_recebida.h"
 #include "dfe/validadores.h"
@@ -82,13 +83,33 @@ void RetornoDFe::LerCabecalho(const Trecho& grupo)
     cUF = campos.Inteiro("cUF");
 }
 
+void RetornoDFe::LerCabecalhoDaResposta(const Trecho& grupo)
+{
+    LerCabecalho(grupo);
+    // Its own child: a protocol's status inside it is not the answer's.
+    if (!grupo.Estruturado() || grupo.Filho("cStat"))
+        return;
+    const std::string_view nome = grupo.Nome();
+    const QString raiz = QString::fromUtf8(nome.data(), qsizetype(nome.size()));
+    // Placed, as a schema places an element that it misses, at the one that stands where it belongs.
+    const Trecho seguinte = grupo.Filho("xMotivo");
+    const Posicao onde = (seguinte ? seguinte : grupo).Lugar();
+    const QString lugar = QString("na linha %1, coluna %2").arg(onde.linha).arg(onde.coluna);
+    throw EVEVaDFeErro(
+        seguinte
+            ? QString("O XML não é lido: <%1> não tem o campo obrigatório <cStat>, que viria antes "
+                      "de <xMotivo>, %2.")
+                  .arg(raiz, lugar)
+            : QString("O XML não é lido: <%1>, que começa %2, não tem o campo obrigatório <cStat>.").arg(raiz, lugar));
+}
+
 bool RetornoDFe::Ler(const QByteArray& xml, std::string_view raiz, const std::function<void(const Trecho&)>& campos)
 {
     return Tentar(xml, [&](const Trecho& documento) {
         const Trecho grupo = documento.Grupo(raiz);
         if (!grupo)
             return false;
-        LerCabecalho(grupo);
+        LerCabecalhoDaResposta(grupo);
         campos(grupo);
         return true;
     });

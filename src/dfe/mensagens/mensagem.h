@@ -55,6 +55,9 @@ struct RetornoDFe {
     QString MotivoDaRecusa;
 
     void LerCabecalho(const Trecho& grupo);
+    /// LerCabecalho of the group that holds the answer's status, which every answer has: one without it is refused
+    /// at the group's place, rather than be read as status 0.
+    void LerCabecalhoDaResposta(const Trecho& grupo);
 
 protected:
     /// Finds the root, reads the fields above and hands it to `campos`.

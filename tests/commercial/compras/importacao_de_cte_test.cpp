@@ -2,6 +2,7 @@
 #include "base/pagina_de_codigo.h"
 #include "commercial/compras/compras.h"
 #include "commercial/compras/importacao/conhecimento_do_transportador.h"
+#include "dfe/chave.h"
 #include "dfe/cte/escritor.h"
 #include "dfe/seguranca/assinatura_xml.h"
 #include "support/cte/ctes.h"
@@ -276,20 +277,23 @@ TEST_F(ImportacaoDeCTe, AKeyThatDisagreesWithItsCTeIsRefusedNamingTheKeyAndWhatD
     QByteArray digito = bom;
     digito.replace("Id=\"CTe" + chave, "Id=\"CTe" + chave.first(43) + "4");
     const auto trocado = [&](const char* de, const char* para) { return QByteArray(bom).replace(de, para); };
+    // A CT-e OS's key on this CT-e and its protocol: a mod out of its table is refused at the element instead.
+    const QByteArray daOS = chave.first(20) + "67" + chave.sliced(22, 21);
+    const QByteArray modelo =
+        QByteArray(bom).replace(chave, daOS + QByteArray::number(dfe::GerarDigito(QString(daOS)).value_or(0)));
     for (const auto& [caso, xml, divergencia] : std::initializer_list<std::tuple<const char*, QByteArray, const char*>>{
              {"check digit", digito, "o dígito verificador é 4, e o certo é 5"},
              {"state", trocado("<cUF>35</cUF>", "<cUF>41</cUF>"), "a UF (cUF) é 35 na chave e 41 no CT-e"},
              {"month", trocado("<dhEmi>2024-03-15", "<dhEmi>2024-04-15"), "(dhEmi) é 2403 na chave e 2404 no CT-e"},
              {"issuer", trocado("<CNPJ>11222333000181", "<CNPJ>11444777000161"),
               "o CNPJ do emitente é 11222333000181 na chave e 11444777000161 no CT-e"},
-             {"model", trocado("<mod>57</mod>", "<mod>58</mod>"), "o modelo (mod) é 57 na chave e 58 no CT-e"},
+             {"model", modelo, "o modelo (mod) é 67 na chave e 57 no CT-e"},
              {"series", trocado("<serie>1</serie>", "<serie>2</serie>"), "a série (serie) é 001 na chave e 002"},
              {"number", trocado("<nCT>123</nCT>", "<nCT>124</nCT>"), "o número (nCT) é 000000123 na chave e 000000124"},
          }) {
         SCOPED_TRACE(caso);
-        EXPECT_THAT(
-            test::MensagemLancada<Recusa>([&] { Importar(xml); }),
-            AllOf(Contem("A chave de acesso 3524031122233300018157001000000123112345678"), Contem(divergencia)));
+        EXPECT_THAT(test::MensagemLancada<Recusa>([&] { Importar(xml); }),
+                    AllOf(Contem("A chave de acesso 35240311222333000181"), Contem(divergencia)));
     }
     EXPECT_EQ(Lancadas(), 0);
 }

@@ -1,6 +1,7 @@
 // The identification of the CT-e with its payer, and the complementary data.
 #include "dfe/chave.h"
 #include "dfe/cte/leiaute/leiaute_cte.h"
+#include "dfe/erro.h"
 
 namespace velvora::cte {
 namespace {
@@ -27,6 +28,18 @@ void DescreverLugar(const LeiauteCTe& xml, int primeiro, QByteArrayView sufixo, 
         .Exigir(ValidarMunicipio);
     xml.Texto(IdDoCampo(primeiro + 1), nome, 2, 60, ocorrencia, xMun, "Nome do Município");
     xml.Se(!opcional || Algum({uf})).UF(IdDoCampo(primeiro + 2), estado, uf);
+}
+
+/// Read, a model that the document gives must be that of the document's element (CTe or CTeOS), which the reader
+/// sets before: the layout that reads the rest is chosen by it, so one out of its table is refused at its own element.
+void DescreverModelo(const LeiauteCTe& xml, int& modelo)
+{
+    const int doElemento = modelo;
+    xml.Campo(tcInt, "#010", "mod", 2, 2, Obrigatorio, modelo, "Modelo");
+    if (!xml.Lendo() || modelo == doElemento)
+        return;
+    if (const Trecho mod = xml.GrupoLido().Elemento("mod"); mod && !mod.Interior().Vazio())
+        throw EVEVaDFeErro(CodigoForaDaTabela(mod, "mod", mod.Interior().Texto()));
 }
 
 void DescreverTomador(const LeiauteCTe& xml, TIde& ide)
@@ -67,7 +80,7 @@ void DescreverIde(const LeiauteCTe& xml, TIde& ide)
     xml.Campo(tcInt, "#007", "CFOP", 4, 4, Obrigatorio, ide.CFOP, "CFOP");
     xml.Texto("#008", "natOp", 1, 60, Obrigatorio, ide.natOp, "Descrição da Natureza da Operação");
     xml.Em200().Codigo("#009", "forPag", ide.forPag, "Indicador da forma de pagamento");
-    xml.Campo(tcInt, "#010", "mod", 2, 2, Obrigatorio, ide.modelo, "Modelo");
+    DescreverModelo(xml, ide.modelo);
     xml.Campo(tcInt, "#011", "serie", 1, 3, Obrigatorio, ide.serie, "Série do Documento Fiscal");
     xml.Campo(tcInt, "#012", "nCT", 1, 9, Obrigatorio, ide.nCT, "Número do Documento Fiscal");
     xml.Momento("#013", "dhEmi", ide.dhEmi, "Data de emissão");

@@ -3,6 +3,7 @@
 #include "base/texto.h"
 #include "dfe/chave.h"
 #include "dfe/mensagens/campos_do_grupo.h"
+#include "dfe/mensagens/evento.h"
 #include "dfe/validadores.h"
 
 namespace velvora::cte {
@@ -57,26 +58,34 @@ bool SituacaoComProtocolo(int cStat)
 bool TRetConsSitCTe::LerXml(const QByteArray& xml)
 {
     cStat = protCTe.cStat = retCancCTe.cStat = 0;
+    OutraChave.clear();
+    // Where a group that gives the key gives another than the one asked about, the first such place.
+    const auto conferir = [&](const Trecho& comChave) {
+        if (OutraChave.isEmpty() && !chaveConsultada.isEmpty())
+            OutraChave = CamposDoGrupo(comChave).OutraChave("chCTe", chaveConsultada);
+    };
     return Ler(xml, "retConsSitCTe", [&](const Trecho& grupo) {
         const CamposDoGrupo campos(grupo);
         if (SituacaoComProtocolo(cStat)) {
             if (const Trecho protocolo = campos.Abaixo("protCTe")) {
                 protCTe = LerProtocolo(protocolo);
                 chCTe = protCTe.chCTe;
+                if (const Trecho infProt = CamposDoGrupo(protocolo).Filho("infProt"))
+                    conferir(infProt);
             }
         }
         if (CstatCanceladoCTe(cStat)) {
             if (const Trecho infCanc = campos.Abaixo("infCanc")) {
                 retCancCTe.LerGrupo(infCanc);
                 chCTe = retCancCTe.chCTe;
+                conferir(infCanc);
             }
         }
         procEventoCTe.clear();
         registros.clear();
         for (const Trecho& evento : grupo.Filhos("procEventoCTe")) {
             procEventoCTe.push_back(evento.Xml());
-            const CamposDoGrupo registro(
-                CamposDoGrupo(CamposDoGrupo(evento).Exigido("retEventoCTe")).Exigido("infEvento"));
+            const CamposDoGrupo registro(PartesDoEventoProcessado(evento, "eventoCTe").registro);
             registros.push_back({registro.Texto("tpEvento"), registro.Texto("nProt"), registro.Texto("xMotivo"),
                                  registro.DataHora("dhRegEvento")});
         }

@@ -38,6 +38,11 @@ struct TRetConsSitCTe : RetornoDFe {
     TRetCancCTe retCancCTe;
     std::vector<QByteArray> procEventoCTe;     ///< Each processed event, as received.
     std::vector<RegistroNaConsulta> registros; ///< Of each processed event, in the same order.
+    /// The key asked about, when it is set before reading: OutraChave then says where the protocol or the
+    /// cancellation gives another ("na linha 3, coluna 5, o elemento <chCTe> dá a chave …"), and is empty when
+    /// neither does.
+    QString chaveConsultada;
+    QString OutraChave;
 
     bool LerXml(const QByteArray& xml);
 };

@@ -202,16 +202,18 @@ bool TRetEventoCTe::LerXml(const QByteArray& xml)
 
 bool TRetEventoCTe::Ler(const Trecho& documento)
 {
-    // A processed event has one event and one registration, each with its one infEvento.
+    // A processed event has one event and one registration, each with its one infEvento, of one key.
     const Trecho processado = documento.Grupo("procEventoCTe");
-    const CamposDoGrupo partes(processado);
-    const Trecho evento = processado                     ? partes.Exigido("eventoCTe")
-                          : documento.Grupo("eventoCTe") ? documento.Grupo("eventoCTe")
-                                                         : documento.Grupo("evento");
-    if (evento)
-        InfEvento.Ler(CamposDoGrupo(evento).Exigido("infEvento"));
+    const PartesDoEvento partes = processado ? PartesDoEventoProcessado(processado, "eventoCTe") : PartesDoEvento{};
+    const Trecho sozinho = processado                     ? Trecho()
+                           : documento.Grupo("eventoCTe") ? documento.Grupo("eventoCTe")
+                                                          : documento.Grupo("evento");
+    if (processado)
+        InfEvento.Ler(partes.evento);
+    else if (sozinho)
+        InfEvento.Ler(CamposDoGrupo(sozinho).Exigido("infEvento"));
 
-    Trecho grupo = processado ? partes.Exigido("retEventoCTe") : Trecho();
+    Trecho grupo = processado ? CamposDoGrupo(processado).Exigido("retEventoCTe") : Trecho();
     for (const char* raiz : {"retEnvEvento", "retEventoCTe", "retEvento"}) {
         if (!grupo)
             grupo = documento.Grupo(raiz);
@@ -226,11 +228,11 @@ bool TRetEventoCTe::Ler(const Trecho& documento)
         cStat = registro.cStat;
         xMotivo = registro.xMotivo;
     };
-    const CamposDoGrupo registros(grupo);
+    // A batch's answer may register none of its events; the answer to one event is its registration.
     if (grupo.Nome() == "retEnvEvento")
         std::ranges::for_each(grupo.Grupos("infEvento"), registrar);
-    else if (const Trecho infEvento = processado ? registros.Exigido("infEvento") : registros.Filho("infEvento"))
-        registrar(infEvento);
+    else
+        registrar(processado ? partes.registro : CamposDoGrupo(grupo).Exigido("infEvento"));
     if (retEvento.empty())
         retEvento.emplace_back();
     return true;

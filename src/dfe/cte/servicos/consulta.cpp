@@ -82,11 +82,12 @@ QByteArray TCTeConsulta::GerarUFSoap()
 bool TCTeConsulta::LerResposta()
 {
     TRetConsSitCTe retorno;
+    retorno.chaveConsultada = chave_;
     const bool lido = retorno.LerXml(Resposta());
     const bool encontrado = cStatProcessado(retorno.cStat) || cStatCancelado(retorno.cStat);
     const auto deOutro = [&](const QString& chave) { return !chave.isEmpty() && SomenteNumeros(chave) != chave_; };
     if (encontrado && (deOutro(retorno.chCTe) || deOutro(retorno.protCTe.chCTe)))
-        RecusarResposta("A resposta do servidor é de outro conhecimento.");
+        RecusarResposta("A resposta do servidor é de outro conhecimento: " + retorno.OutraChave + '.');
 
     Anotar(lido, retorno);
     protCTe = retorno.protCTe;

@@ -38,6 +38,20 @@ void TRetCancNFe::LerGrupo(const Trecho& infCanc)
     nProt = campos.Texto("nProt");
 }
 
+namespace {
+
+/// Where the answer's key, or else its protocol's, is not the one asked about.
+QString ChaveDeOutraNota(const Trecho& resposta, const Trecho& protocolo, const QString& consultada)
+{
+    if (consultada.isEmpty())
+        return {};
+    const QString daResposta = CamposDoGrupo(resposta).OutraChave("chNFe", consultada);
+    const Trecho infProt = protocolo ? CamposDoGrupo(protocolo).Filho("infProt") : Trecho();
+    return daResposta.isEmpty() && infProt ? CamposDoGrupo(infProt).OutraChave("chNFe", consultada) : daResposta;
+}
+
+} // namespace
+
 bool TRetConsSitNFe::LerXml(const QByteArray& xml, std::string_view raiz)
 {
     return Ler(xml, raiz, [&](const Trecho& grupo) {
@@ -47,7 +61,9 @@ bool TRetConsSitNFe::LerXml(const QByteArray& xml, std::string_view raiz)
         chNfe = campos.Texto("chNFe");
 
         const bool comProtocolo = cStat == kLoteProcessado || CstatProcessado(cStat) || CstatCancelada(cStat);
-        protNFe = LerProtocolo(comProtocolo ? campos.Abaixo("protNFe") : Trecho());
+        const Trecho protocolo = comProtocolo ? campos.Abaixo("protNFe") : Trecho();
+        protNFe = LerProtocolo(protocolo);
+        OutraChave = ChaveDeOutraNota(grupo, protocolo, chaveConsultada);
         retCancNFe.LerGrupo(CstatCancelada(cStat) ? campos.Abaixo("infCanc") : Trecho());
 
         procEventoNFe.clear();

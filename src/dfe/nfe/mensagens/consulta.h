@@ -30,6 +30,10 @@ struct TRetConsSitNFe : RetornoDFe {
     TProcNFe protNFe; ///< Filled only under a status that comes with a protocol.
     TRetCancNFe retCancNFe;
     std::vector<TRetEventoNFe> procEventoNFe;
+    /// The key asked about, when it is set before reading: OutraChave then says where the answer or its protocol
+    /// gives another ("na linha 3, coluna 5, o elemento <chNFe> dá a chave …"), and is empty when neither does.
+    QString chaveConsultada;
+    QString OutraChave;
 
     /// The answer to a synchronous batch has the same fields under another root.
     bool LerXml(const QByteArray& xml, std::string_view raiz = "retConsSitNFe");

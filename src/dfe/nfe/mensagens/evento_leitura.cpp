@@ -68,7 +68,11 @@ bool TRetEventoNFe::Ler(const Trecho& documento)
     const Trecho grupo = lote ? lote : documento.Grupo("retEvento");
     if (!grupo)
         return false;
-    LerCabecalho(grupo);
+    // A batch's answer holds its status; a registration alone holds it inside its infEvento.
+    if (lote)
+        LerCabecalhoDaResposta(grupo);
+    else
+        LerCabecalho(grupo);
     const CamposDoGrupo campos(grupo);
     idLote = campos.Inteiro("idLote");
     cOrgao = campos.Inteiro("cOrgao");

@@ -74,13 +74,14 @@ QByteArray TNFeConsulta::GerarUFSoap()
 bool TNFeConsulta::LerResposta()
 {
     TRetConsSitNFe retorno;
+    retorno.chaveConsultada = chave_;
     const bool lido = retorno.LerXml(Resposta());
     const bool encontrada = CstatProcessado(retorno.cStat) || CstatCancelada(retorno.cStat);
     const auto deOutraNota = [&](const QString& chave) {
         return chave.size() == kTamanhoDaChave && SoDigitos(chave) && chave != chave_;
     };
     if (encontrada && (deOutraNota(retorno.chNfe) || deOutraNota(retorno.protNFe.chNFe)))
-        RecusarResposta("A resposta do servidor é de outra nota.");
+        RecusarResposta("A resposta do servidor é de outra nota: " + retorno.OutraChave + '.');
 
     Anotar(lido, retorno);
     if (deOutraNota(retorno.chNfe))

@@ -115,6 +115,9 @@ TEST_F(DocumentosHostis, AProcessedCTeOS)
         auto [cte, linha] = NumaLinha(elemento, "<mod>", "");
         linhas.push_back({"a model out of its table", processado(Trocar(cte, "<mod>67", "<mod>68"), prot),
                           RecusaNa(linha + 2, "mod")});
+        // The CT-e's model is in the CT-e's table, not in the CT-e OS's.
+        linhas.push_back({"the CT-e's model in a CT-e OS", processado(Trocar(cte, "<mod>67", "<mod>57"), prot),
+                          RecusaNa(linha + 2, "mod")});
     }
     for (Linha& linha : LinhasDaCodificacao(base, "<xNome>" + Entre(elemento, "<xNome>", "<") + "<"))
         linhas.push_back(std::move(linha));
@@ -123,9 +126,7 @@ TEST_F(DocumentosHostis, AProcessedCTeOS)
     // bytes.
     TConhecimentos& lista = componente.Conhecimentos;
     JulgarDeAmbos(
-        Pendentes(linhas,
-                  {{"a model out of its table", "a CT-e OS of model 68 is refused at <toma>, not at its model"}}),
-        [&] { lista.Clear(); },
+        linhas, [&] { lista.Clear(); },
         [&](const QByteArray& texto, bool deArquivo) {
             lista.Clear();
             Conhecimento& entrada = lista.Add();
@@ -218,9 +219,7 @@ TEST_F(DocumentosHostis, AProcessedCTeEvent)
 
     TEventoCTe eventos;
     JulgarArquivosDeEvento(
-        Pendentes(linhas, {{"a registration of another key",
-                            "an event file whose registration names another key is still accepted"}}),
-        eventos, pasta, [](const auto& evento) { return evento.chCTe; },
+        linhas, eventos, pasta, [](const auto& evento) { return evento.chCTe; },
         [](const auto& evento) { return evento.detEvento.xJust; });
 }
 

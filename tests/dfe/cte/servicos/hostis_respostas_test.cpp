@@ -137,6 +137,12 @@ TEST_F(RespostasHostis, TheConsultationOfACTe)
                                  "<infProt Id=\"CTe135240000000001\"><tpAmb>5"),
                           RecusaNa(linha, "tpAmb")});
     }
+    {
+        // The protocol's status is not the answer's; the refusal stands where the status belongs.
+        const auto [texto, linha] = NumaLinha(corpo, "<xMotivo>Motivo 100", "");
+        linhas.push_back({"an answer without cStat, its protocol with one", Trocar(texto, "<cStat>100</cStat>\n", "\n"),
+                          RecusaNa(linha, "cStat")});
+    }
     for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 100"))
         linhas.push_back(std::move(linha));
     Julgar(

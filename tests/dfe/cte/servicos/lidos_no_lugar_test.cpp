@@ -20,6 +20,7 @@ struct LidosNoLugar : TesteComSefazCTe {
 };
 
 constexpr const char* kChave = "35240311222333000181570010000001231123456785";
+constexpr const char* kOutraChave = "35240311222333000181570010000009991123456780";
 
 QByteArray Trocar(QByteArray texto, const QByteArray& de, const QByteArray& para)
 {
@@ -57,6 +58,10 @@ TEST_F(LidosNoLugar, AConsultationIsReadAtItsPlaceOrRefusedThereLeavingTheCTeAsI
         {Trocar(protocolo, "<nProt>", "<nProt>1</nProt><nProt>"), "o elemento <nProt> aparece outra vez em <infProt>"},
         {protocolo + Trocar(ProcEvento(chave), "<dhRegEvento>", "<nProt>1</nProt><dhRegEvento>"),
          "o elemento <nProt> aparece outra vez em <infEvento>"},
+        // The registration of another CT-e's cancellation cancels nothing of this one.
+        {protocolo + Trocar(ProcEvento(chave), "registrado</xMotivo>" + Tag("chCTe", chave.toUtf8()),
+                            "registrado</xMotivo>" + Tag("chCTe", kOutraChave)),
+         "o elemento <chCTe> dá a chave 35240311222333000181570010000009991123456780"},
     };
     for (const auto& [campos, recusa] : casos) {
         ResponderConsulta(chave, 101, campos);

@@ -264,9 +264,7 @@ TEST_F(DocumentosHostis, AProcessedNFeEvent)
 
     TEventoNFe eventos;
     JulgarArquivosDeEvento(
-        Pendentes(linhas, {{"a registration of another key",
-                            "an event file whose registration names another key is still accepted"}}),
-        eventos, pasta, [](const auto& evento) { return evento.chNFe; },
+        linhas, eventos, pasta, [](const auto& evento) { return evento.chNFe; },
         [](const auto& evento) { return evento.detEvento.xCorrecao; });
 }
 

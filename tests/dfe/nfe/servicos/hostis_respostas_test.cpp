@@ -204,9 +204,7 @@ TEST_F(RespostasHostis, TheConsultationOfACancelledNote)
          RecusaNa(2, "tpEvento")},
     };
     Julgar(
-        Pendentes(linhas, {{"a registration of another key",
-                            "a cancelled note's registration of another key is still accepted"}}),
-        Resposta(),
+        linhas, Resposta(),
         [&] {
             servicos.Consulta.SetNFeChave(QString(daNota));
             servicos.Consulta.Executar();
@@ -260,6 +258,12 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
             {"an environment out of its table in the protocol",
              Trocar(texto, "<infProt Id=\"ID135240000000001\"><tpAmb>2", "<infProt Id=\"ID135240000000001\"><tpAmb>5"),
              RecusaNa(linha, "tpAmb")});
+    }
+    {
+        // The protocol's status is not the answer's; the refusal stands where the status belongs.
+        const auto [texto, linha] = NumaLinha(corpo, "<xMotivo>Motivo 104", "");
+        linhas.push_back({"an answer without cStat, its protocol with one", Trocar(texto, "<cStat>104</cStat>", ""),
+                          RecusaNa(linha, "cStat")});
     }
     for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 104"))
         linhas.push_back(std::move(linha));
