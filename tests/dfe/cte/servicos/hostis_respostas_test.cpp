@@ -76,8 +76,7 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
         Raiz("retConsStatServCte", 107, {}, "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<tMed>3</tMed>");
     Valido(resposta, "retConsStatServCTe_v3.00");
     Julgar(
-        Pendentes(LinhasDoStatus(RespostaSoap("cteStatusServicoCTResult", resposta), "retConsStatServCte", kNs, kNsNFe),
-                  {{"an answer without cStat", "an answer without cStat is read as status 0"}}),
+        LinhasDoStatus(RespostaSoap("cteStatusServicoCTResult", resposta), "retConsStatServCte", kNs, kNsNFe),
         [&](const QByteArray& corpo) { sefaz.Responder(corpo); },
         [&] {
             servicos.StatusServico.Executar();
@@ -146,7 +145,7 @@ TEST_F(RespostasHostis, TheConsultationOfACTe)
     for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 100"))
         linhas.push_back(std::move(linha));
     Julgar(
-        Pendentes(linhas, {{"the protocol of another key", "the refusal of another CT-e's protocol names no place"}}),
+        linhas,
         [&](const QByteArray& corpoDaLinha) {
             Novo();
             sefaz.Responder(corpoDaLinha);
@@ -281,8 +280,7 @@ TEST_F(RespostasHostis, TheAnswerToAnEvent)
         linhas.push_back(std::move(linha));
     std::deque<TEventoDoLote>& lote = componente.EventoCTe.Evento;
     Julgar(
-        Pendentes(linhas,
-                  {{"an answer without infEvento", "an answer without infEvento is refused with an empty message"}}),
+        linhas,
         [&](const QByteArray& corpoDaLinha) {
             lote.clear();
             TInfEvento& evento = lote.emplace_back().InfEvento;

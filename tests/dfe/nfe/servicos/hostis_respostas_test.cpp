@@ -72,9 +72,7 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
     Valido(resposta, "retConsStatServ_v4.00");
     const QByteArray corpo = RespostaSoap("nfeStatusServicoNF2Result", resposta);
     Julgar(
-        Pendentes(LinhasDoStatus(corpo, "retConsStatServ", kNs, kNsCTe),
-                  {{"an answer without cStat", "an answer without cStat is read as status 0"}}),
-        Resposta(),
+        LinhasDoStatus(corpo, "retConsStatServ", kNs, kNsCTe), Resposta(),
         [&] {
             servicos.StatusServico.Executar();
             const auto& s = servicos.StatusServico;
@@ -148,7 +146,7 @@ TEST_F(RespostasHostis, TheConsultationOfANote)
     for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 100"))
         linhas.push_back(std::move(linha));
     Julgar(
-        Pendentes(linhas, {{"the protocol of another key", "the refusal of another note's protocol names no place"}}),
+        linhas,
         [&](const QByteArray& corpoDaLinha) {
             componente.NotasFiscais.Clear();
             nota = &Adicionar();
