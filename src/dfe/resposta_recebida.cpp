@@ -149,19 +149,24 @@ private:
         if (eu.forma_ && eu.forma_->recusa && eu.recusa_.isEmpty()) {
             const QString motivo = eu.forma_->recusa(libxml::DeXml(nome), nameSpace ? libxml::DeXml(nameSpace) : "");
             if (!motivo.isEmpty()) {
-                const Posicao onde = eu.LugarDaAbertura();
-                eu.recusa_ = QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> %4")
-                                 .arg(onde.linha)
-                                 .arg(onde.coluna)
-                                 .arg(QString::fromUtf8(libxml::DeXml(nome)), motivo);
-                xmlStopParser(eu.contexto_);
+                eu.Recusar(libxml::DeXml(nome), motivo);
                 return;
             }
         }
         eu.FixarInicioDoResultado();
         Resultado& resultado = eu.resultado_;
-        if (resultado.nivel > 0 && resultado.fim < 0)
+        const bool noResultado = resultado.nivel > 0 && resultado.fim < 0;
+        if (noResultado)
             resultado.comElementos = true;
+        else
+            eu.NotarEnvelope(nome, nivel);
+        // Without an envelope the first result anywhere is read, and what follows it is not looked at.
+        const bool candidato = !noResultado && eu.EhResultado(nome) && eu.NoLugarDeResultado(nivel) &&
+                               (resultado.nivel == 0 || eu.envelope_);
+        if (candidato && resultado.nivel > 0) {
+            eu.Recusar(libxml::DeXml(nome), "é um segundo resultado da resposta, que já trouxe o seu.");
+            return;
+        }
         QByteArray& lido = eu.lido_;
         const qsizetype inicio = lido.size();
         const QByteArrayView escrito = eu.NomeEscrito(nome);
@@ -173,7 +178,8 @@ private:
         bool declara = prefixo != nullptr;
         for (int i = 0; i < quantosNameSpaces; ++i)
             declara = declara || !nameSpaces[2 * i];
-        const bool raiz = nivel == (eu.envolvido_ ? 2 : 1);
+        // The result's own elements say theirs always, wherever it was declared: they are what is cut out.
+        const bool raiz = nivel == (eu.envolvido_ ? 2 : 1) || (noResultado && nivel == resultado.nivel + 1);
         if ((raiz ? nameSpace != nullptr : !xmlStrEqual(nameSpace, doPai) || (declara && nameSpace)) &&
             !eu.Omitido(nameSpace)) {
             lido.append(" xmlns=\"");
@@ -198,10 +204,46 @@ private:
                 DocumentoXml::Marcas::Conhecer(std::string_view(escrito.data(), size_t(escrito.size()))),
                 lido.size() - 1 > fimDoNome, eu.Profundidade(nivel) - eu.NiveisAcima(), eu.LugarDaAbertura());
         }
-        if (resultado.nivel == 0 && eu.EhResultado(nome)) {
+        if (candidato) {
             resultado.nivel = nivel;
             resultado.inicio = lido.size();
+        } else if (!noResultado && eu.nivelDoCorpo_ > 0 && eu.nivelDaFalha_ == 0 && Chamado(nome, "Fault")) {
+            eu.nivelDaFalha_ = nivel;
         }
+    }
+
+    static bool Chamado(const xmlChar* nome, QByteArrayView local)
+    {
+        return QByteArrayView(libxml::DeXml(nome)).compare(local, Qt::CaseInsensitive) == 0;
+    }
+
+    /// Refuses the element whose start tag the parser has just given, at its place, and stops the parser.
+    void Recusar(QByteArrayView nome, const QString& motivo)
+    {
+        const Posicao onde = LugarDaAbertura();
+        recusa_ = QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> %4")
+                      .arg(onde.linha)
+                      .arg(onde.coluna)
+                      .arg(QString::fromUtf8(nome), motivo);
+        xmlStopParser(contexto_);
+    }
+
+    /// Whether a result may lie at `nivel`, where the elements open are those on the stack: in an envelope, only
+    /// its Body or inside it, and not inside a fault; in an answer without one, anywhere.
+    bool NoLugarDeResultado(int nivel) const
+    {
+        if (!envelope_)
+            return true;
+        return nivelDoCorpo_ > 0 && nivel >= nivelDoCorpo_ && nivelDaFalha_ == 0;
+    }
+
+    /// Notes the envelope's root and its Body as they open, outside the result.
+    void NotarEnvelope(const xmlChar* nome, int nivel)
+    {
+        if (nivel == 1 && resultados_.size() > 0 && Chamado(nome, "Envelope"))
+            envelope_ = true;
+        else if (envelope_ && nivel == 2 && nivelDoCorpo_ == 0 && Chamado(nome, "Body"))
+            nivelDoCorpo_ = nivel;
     }
 
     QByteArrayView NomeEscrito(const xmlChar* nome) const
@@ -231,6 +273,10 @@ private:
         const int nivel = int(eu.nameSpaces_.size());
         if (eu.resultado_.nivel == nivel && eu.resultado_.fim < 0)
             eu.resultado_.fim = eu.lido_.size();
+        if (eu.nivelDaFalha_ == nivel)
+            eu.nivelDaFalha_ = 0;
+        if (eu.nivelDoCorpo_ == nivel)
+            eu.nivelDoCorpo_ = 0;
         if (eu.Escrito(nivel)) {
             const qsizetype inicio = eu.lido_.size();
             const QByteArrayView escrito = eu.NomeEscrito(nome);
@@ -274,6 +320,9 @@ private:
     qsizetype doctype_ = 0; ///< where the parser stood in a DOCTYPE, when it met one
     bool fechado_ = false;
     QString recusa_;
+    bool envelope_ = false; ///< a result is sought, and the answer's root is a SOAP envelope
+    int nivelDoCorpo_ = 0;  ///< of the envelope's Body, while it is open
+    int nivelDaFalha_ = 0;  ///< of a fault in the Body, while it is open outside the result
 };
 
 /// A text as the gate escaped it (only "&", "<" and ">", see Escapar) back as the parser gave it, without a copy of

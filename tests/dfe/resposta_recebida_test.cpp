@@ -236,6 +236,92 @@ TEST(Resposta, TheResultCarriesItsDocumentAsMarkupAsEscapedTextOrInCData)
     EXPECT_EQ(LerDocumentoInterno("<a>1</a><b/>"), "<a>1</a><b></b>");
 }
 
+// The result cut out of an answer says its namespace wherever the answer declared it, by default or under a prefix:
+// it reads as the same result with the declaration on itself.
+TEST(Resposta, TheResultCutOutCarriesItsNamespaceWhereverItWasDeclared)
+{
+    const QByteArray soap = R"(xmlns:s="http://schemas.xmlsoap.org/soap/envelope/")";
+    const QByteArray casos[] = {
+        // The declaration on the result itself, as the others must read.
+        "<s:Envelope " + soap +
+            R"(><s:Body><nfeResultMsg xmlns="urn:w">)"
+            R"(<retConsStatServ xmlns="urn:n"><cStat>107</cStat></retConsStatServ></nfeResultMsg>)",
+        // By default on the envelope, on the Body and on the result's wrapper, each the wrapper's as well.
+        "<s:Envelope " + soap +
+            R"( xmlns="urn:n"><s:Body><nfeResultMsg><retConsStatServ><cStat>107</cStat>)"
+            "</retConsStatServ></nfeResultMsg>",
+        "<s:Envelope " + soap +
+            R"(><s:Body xmlns="urn:n"><nfeResultMsg><retConsStatServ><cStat>107</cStat>)"
+            "</retConsStatServ></nfeResultMsg>",
+        "<s:Envelope " + soap +
+            R"(><s:Body><nfeResultMsg xmlns="urn:n"><retConsStatServ><cStat>107</cStat>)"
+            "</retConsStatServ></nfeResultMsg>",
+        // Under a prefix on the envelope, for the result alone or for its wrapper too.
+        "<s:Envelope " + soap +
+            R"( xmlns:n="urn:n"><s:Body><nfeResultMsg><n:retConsStatServ><n:cStat>107)"
+            "</n:cStat></n:retConsStatServ></nfeResultMsg>",
+        "<s:Envelope " + soap +
+            R"( xmlns:n="urn:n"><s:Body><n:nfeResultMsg><n:retConsStatServ><n:cStat>107)"
+            "</n:cStat></n:retConsStatServ></n:nfeResultMsg>",
+    };
+    for (const QByteArray& inicio : casos) {
+        const QByteArray resposta = inicio + "</s:Body></s:Envelope>";
+        SCOPED_TRACE(resposta.toStdString());
+        const RespostaLida lida = ResultadoDaResposta(resposta, {"nfeResultMsg"});
+        EXPECT_EQ(NameSpaceDaRaiz(lida.resultado), "urn:n");
+        ASSERT_TRUE(lida.indexado);
+        EXPECT_EQ(lida.indexado->Tudo().Grupo("retConsStatServ").Filho("cStat").Interior().Texto(), "107");
+        // Read again on its own, as a reader given a copy reads it, it is of the same namespace.
+        EXPECT_EQ(NameSpaceDaRaiz(LerResposta(QByteArray(lida.resultado.constData(), lida.resultado.size()))), "urn:n");
+    }
+    // Elements side by side in the result each say theirs; one of no namespace says none.
+    const RespostaLida lado = ResultadoDaResposta(
+        "<s:Envelope " + soap + R"( xmlns="urn:n"><s:Body><r><a/><b xmlns=""/></r></s:Body></s:Envelope>)", {"r"});
+    EXPECT_EQ(lado.resultado, R"(<a xmlns="urn:n"></a><b></b>)");
+}
+
+// In an envelope the result is the one in its Body: not one in its Header, in a fault's detail or inside the result
+// itself; a second one is refused at its place. An answer without an envelope reads its first anywhere.
+TEST(Resposta, TheResultIsTheOneInTheEnvelopesBody)
+{
+    const auto envelope = [](const QByteArray& cabecalho, const QByteArray& corpo) {
+        return R"(<S:Envelope xmlns:S="http://www.w3.org/2003/05/soap-envelope"><S:Header>)" + cabecalho +
+               "</S:Header><S:Body>" + corpo + "</S:Body></S:Envelope>";
+    };
+    const QByteArray detalhe = "<S:Fault><S:Detail><Result>falso</Result></S:Detail></S:Fault>";
+    const std::pair<QByteArray, QByteArray> lidos[] = {
+        {envelope("<Result>falso</Result>", "<Result>1</Result>"), "1"},
+        {envelope("", "<Resposta><Result>2</Result></Resposta>"), "2"},
+        {envelope("", detalhe + "<Result>3</Result>"), "3"},
+        {envelope("<Result>falso</Result>", detalhe), ""},
+        {envelope("", "<Result><x><RESULT>4</RESULT></x></Result>"), "<x><RESULT>4</RESULT></x>"},
+        {"<a><Header><Result>5</Result></Header><Result>6</Result></a>", "5"},
+        {"<Envelope><Body/></Envelope><!-- <Result>7</Result> -->", ""},
+    };
+    for (const auto& [resposta, resultado] : lidos) {
+        SCOPED_TRACE(resposta.toStdString());
+        EXPECT_EQ(ResultadoDaResposta(resposta, {"Result", "Alternativo"}).resultado, resultado);
+    }
+    // The Body itself and a fault in it may be what is sought; a fault in the Header is not the answer's.
+    EXPECT_EQ(ResultadoDaResposta(envelope("", "<a>8</a>"), {"Body"}).resultado, "<a>8</a>");
+    EXPECT_EQ(MotivoDaFalhaSoap(envelope("<S:Fault><S:Reason><S:Text>falso</S:Text></S:Reason></S:Fault>", "")), "");
+    const QByteArray segundos[] = {
+        envelope("", "<Result>1</Result>\n<Result>2</Result>"),
+        envelope("", "<Result>1</Result>\n<x><alternativo>2</alternativo></x>"),
+    };
+    for (const QByteArray& resposta : segundos) {
+        SCOPED_TRACE(resposta.toStdString());
+        EXPECT_THAT(MensagemLancada([&] {
+                        ResultadoDaResposta(resposta, {"Result", "Alternativo"});
+                    }),
+                    Contem("na linha 2, coluna"));
+        EXPECT_THAT(MensagemLancada([&] {
+                        ResultadoDaResposta(resposta, {"Result", "Alternativo"});
+                    }),
+                    Contem("segundo resultado"));
+    }
+}
+
 // What this program writes is cut out at an element's own tags, whatever its prefix and the case of its name.
 TEST(Resposta, AnElementOfTheProgramsOwnTextIsCutAtItsOwnTags)
 {

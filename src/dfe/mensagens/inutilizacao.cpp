@@ -13,11 +13,17 @@ bool RetornoDaInutilizacao::LerXml(const QByteArray& xml, const Familia& familia
         Id = documento.Grupo(familia.Tag("inut")).Atributo("Id=", "infInut").Texto();
         const Trecho primeiro = documento.Grupo("infInut");
         const Trecho resposta = documento.Grupo(familia.Tag("retInut"));
-        const Trecho grupo = resposta ? resposta : primeiro;
+        // The answer says its status inside its own infInut, which holds every field of it.
+        const Trecho grupo = resposta ? CamposDoGrupo(resposta).Exigido("infInut") : primeiro;
         if (!grupo)
             return false;
 
-        LerCabecalho(grupo);
+        if (resposta) {
+            LerCabecalhoDaResposta(grupo);
+            versao = resposta.Atributo("versao").Texto();
+        } else {
+            LerCabecalho(grupo);
+        }
         const CamposDoGrupo campos(grupo);
         ano = campos.Inteiro("ano");
         CNPJ = campos.Texto("CNPJ");

@@ -17,6 +17,15 @@ using Consultas = TesteComSefazCTe;
 
 constexpr const char* kJustificativa = "Numeros pulados & perdidos na serie";
 
+/// An inutilisation's answer: its status and fields inside its infInut, as its schema has them.
+QByteArray RetInutCTe(int cStat, const QByteArray& campos = {})
+{
+    return R"(<retInutCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><infInut>)"
+           "<tpAmb>2</tpAmb><verAplic>SP_1</verAplic>" +
+           Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Motivo %1").arg(cStat)) + "<cUF>35</cUF>" +
+           campos + "</infInut></retInutCTe>";
+}
+
 TEST_F(Consultas, AConsultationBringsTheProtocolIntoTheListsCTe)
 {
     Conhecimento& conhecimento = Adicionar();
@@ -98,12 +107,12 @@ TEST_F(Consultas, ConsultarIsTrueOnlyWhenEveryConsultationFoundItsCTe)
 
 TEST_F(Consultas, ARangeIsGivenUpWithItsProof)
 {
-    ResponderDepois("cteInutilizacaoCTResult", [] {
-        return RetornoCTe("retInutCTe", 102,
-                          "<ano>24</ano><CNPJ>11222333000181</CNPJ><mod>57</mod><serie>1</serie><nCTIni>10</nCTIni>"
-                          "<nCTFin>12</nCTFin><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>" +
-                              Tag("nProt", kProtocoloCTe));
-    });
+    const QByteArray resposta = RetInutCTe(102, "<ano>24</ano><CNPJ>11222333000181</CNPJ><mod>57</mod><serie>1</serie>"
+                                                "<nCTIni>10</nCTIni><nCTFin>12</nCTFin>"
+                                                "<dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>" +
+                                                    Tag("nProt", kProtocoloCTe));
+    ASSERT_TRUE(XmllintAceita(resposta, Schema("retInutCTe_v3.00")));
+    ResponderDepois("cteInutilizacaoCTResult", [resposta] { return resposta; });
     ASSERT_TRUE(componente.Inutilizar("11.222.333/0001-81", kJustificativa, {2024, 1, 10, 12}));
     TCTeInutilizacao& inutilizacao = servicos.Inutilizacao;
     EXPECT_EQ(UltimaAcao(), "CteInutilizacao/cteInutilizacaoCT");
@@ -125,14 +134,19 @@ TEST_F(Consultas, ARangeIsGivenUpWithItsProof)
 TEST_F(Consultas, ARangeGivenUpBeforeKeepsItsProofAndIsNoSuccess)
 {
     TratarErros();
-    Responder("cteInutilizacaoCTResult", RetornoCTe("retInutCTe", 563));
+    Responder("cteInutilizacaoCTResult", RetInutCTe(563));
     EXPECT_FALSE(componente.Inutilizar("11222333000181", kJustificativa, {24, 1, 10, 12}));
     EXPECT_THAT(servicos.Inutilizacao.XML_procInutCTe, Contem("<ProcInutCTe "));
     EXPECT_THAT(erros, ElementsAre("Motivo 563"));
+    // A status beside infInut, not inside it, is not the answer's.
+    Responder("cteInutilizacaoCTResult", RetornoCTe("retInutCTe", 102, "<infInut><tpAmb>2</tpAmb></infInut>"));
+    erros.clear();
+    EXPECT_FALSE(componente.Inutilizar("11222333000181", kJustificativa, {24, 1, 10, 12}));
+    EXPECT_THAT(erros.join('\n'), Contem("<infInut>, que começa na linha"));
 
     EXPECT_THROW(componente.Inutilizar("11222333000182", kJustificativa, {24, 1, 10, 12}), EVEVaCTeException);
     erros.clear();
-    Responder("cteInutilizacaoCTResult", RetornoCTe("retInutCTe", 102));
+    Responder("cteInutilizacaoCTResult", RetInutCTe(102));
     componente.Inutilizar("11222333000181", "  curta  ", {24, 1, 10, 12});
     EXPECT_THAT(erros, Contains(Contem("deve ter no minimo 15 caracteres")));
 }

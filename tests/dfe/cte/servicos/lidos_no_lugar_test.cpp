@@ -152,7 +152,8 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
     // next request ask from the start again.
     const QByteArray valida = distribuicao(docZip("procCTe_v3.00.xsd", conhecimento));
     for (const auto& [resposta, recusa] :
-         {std::pair(Trocar(valida, R"(<retDistDFeInt xmlns="http://www.portalfiscal.inf.br/cte")", "<retDistDFeInt"),
+         {std::pair(Trocar(valida, R"(<retDistDFeInt xmlns="http://www.portalfiscal.inf.br/cte")",
+                           R"(<retDistDFeInt xmlns="")"),
                     "o elemento <retDistDFeInt> não é de namespace algum"),
           std::pair(Trocar(valida, "<maxNSU>000000000000002</maxNSU>", ""),
                     "o elemento <retDistDFeInt> não tem <maxNSU>, que o seu schema exige")}) {

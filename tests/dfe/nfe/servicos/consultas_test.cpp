@@ -197,6 +197,12 @@ TEST_F(Consultas, ARangeIsInutilisedAndItsProofReadsBack)
     responder(241);
     EXPECT_FALSE(inutilizar());
     EXPECT_THAT(LerArquivo(prova), Not(Contem("<cStat>241")));
+    // The answer's status is the one inside its infInut, not one beside it.
+    Responder("nfeInutilizacaoNF2Result", R"(<retInutNFe versao="3.10"><cStat>102</cStat><infInut><tpAmb>2</tpAmb>)"
+                                          "<xMotivo>Homologado</xMotivo></infInut></retInutNFe>");
+    EXPECT_FALSE(inutilizar());
+    EXPECT_THAT(erros.join('\n'),
+                Contem("<infInut> não tem o campo obrigatório <cStat>, que viria antes de <xMotivo>"));
 }
 
 TEST_F(Consultas, TheRegistryIsAskedInTheTaxpayersState)
