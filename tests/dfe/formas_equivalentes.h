@@ -218,4 +218,43 @@ inline std::vector<Linha> Formas(const QByteArray& resultado, const QByteArray& 
     return linhas;
 }
 
+/// The forms of a document carried whole in an answer (a distribution's docZip), whose root declares its family's
+/// namespace `ns` as its default: a declaration, comments and instructions around the root and between its children,
+/// the root under a prefix and its attributes in another order and quotes. These leave what stands below the root's
+/// children as it is, so that a signed document stays signed. When `campo` names a text field of the root's own
+/// children, that field is also given in CDATA and by a character reference, and every element under a prefix.
+inline std::vector<std::pair<std::string, QByteArray>>
+FormasDoDocumento(const QByteArray& documento, const QByteArray& ns, const QByteArray& campo = {})
+{
+    const QByteArray raiz = RaizDe(documento);
+    const QByteArray abre = documento.first(documento.indexOf('>') + 1);
+    const QByteArray padrao = "xmlns=\"" + ns + '"';
+    const QByteArray versao = hostis::Entre(abre, "versao=\"", "\"");
+    const auto de = [&](const QByteArray& de, const QByteArray& para) { return hostis::Trocar(documento, de, para); };
+    std::vector<std::pair<std::string, QByteArray>> formas{
+        {"a declaration before the document", R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                                              "\n" +
+                                                  documento},
+        {"comments and instructions around the document's root", "<!-- a -->\n<?pi b?>" + documento + "\n<!-- c -->"},
+        {"a comment and an instruction among the root's children", de(abre, abre + "\n<!-- c -->\n<?pi d?>\n")},
+        {"the document's root under a prefix, its children by default",
+         hostis::Trocar(de('<' + raiz + ' ' + padrao, "<d:" + raiz + " xmlns:d=\"" + ns + "\" " + padrao),
+                        "</" + raiz + '>', "</d:" + raiz + '>')},
+        {"the document's root attributes in another order and single quotes",
+         de(abre, '<' + raiz + "\n versao='" + versao + "' xmlns='" + ns + "'\n>")},
+    };
+    if (!campo.isEmpty()) {
+        const QByteArray texto = TextoDe(documento, campo);
+        formas.emplace_back("every element of the document under a prefix", hostis::Prefixado(documento, "r", ns));
+        formas.emplace_back("a field of the document in CDATA",
+                            de('<' + campo + '>' + texto, '<' + campo + "><![CDATA[" + texto + "]]>"));
+        formas.emplace_back("a field's first letter by a character reference",
+                            de('<' + campo + '>' + texto,
+                               '<' + campo + ">&#" + QByteArray::number(int(texto[0])) + ';' + texto.sliced(1)));
+    }
+    for (const auto& [caso, forma] : formas)
+        EXPECT_TRUE(BemFormado(forma)) << caso << ": " << forma.toStdString();
+    return formas;
+}
+
 } // namespace velvora::test::formas

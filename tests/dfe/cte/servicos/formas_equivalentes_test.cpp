@@ -159,9 +159,19 @@ TEST_F(FormasEquivalentes, TheDistributionOfDocuments)
                                 kUltNSU + "</ultNSU><maxNSU>" + kUltNSU + "</maxNSU><loteDistDFeInt>" +
                                 DocZip(kUltNSU, "procCTe_v3.00.xsd", cteProc) + "</loteDistDFeInt></retDistDFeInt>";
     Valido(resposta, "retDistDFeInt_v1.00");
+    const QString lido = QString("%1|1|%2|%3").arg(kUltNSU, chave, conhecimento->CTe.emit.xNome);
+    std::vector<Linha> linhas = Formas("cteDistDFeInteresseResult", resposta, lido);
+    for (auto& [caso, forma] : FormasDoDocumento(cteProc, kNs)) {
+        EXPECT_TRUE(XmllintAceita(forma, DadoCompartilhado("schemas/cte/procCTe_v3.00.xsd"))) << caso;
+        linhas.push_back(
+            {"the processed CT-e: " + caso,
+             RespostaSoap("cteDistDFeInteresseResult",
+                          hostis::Trocar(resposta, hostis::Entre(resposta, "<loteDistDFeInt>", "</loteDistDFeInt>"),
+                                         DocZip(kUltNSU, "procCTe_v3.00.xsd", forma))),
+             Lido(lido)});
+    }
     hostis::Julgar(
-        Formas("cteDistDFeInteresseResult", resposta,
-               QString("%1|1|%2|%3").arg(kUltNSU, chave, conhecimento->CTe.emit.xNome)),
+        linhas,
         [&](const QByteArray& corpo) {
             componente.RetDistDFeInt = {};
             servicos.DistribuicaoDFe.retDistDFeInt = {};

@@ -183,6 +183,23 @@ TEST_F(FormasEquivalentes, TheDistributionOfDocuments)
         linha.caso += ", with a processed note";
         linhas.push_back(std::move(linha));
     }
+    const auto formasDe = [&](const QByteArray& documento, const QByteArray& schema, const QByteArray& campo,
+                              const QString& lido) {
+        // The example note is of an earlier layout than the published processed note's schema, which then does
+        // not cover it; where the schema covers the plain document, it covers each form.
+        const QString arquivo = Schema(schema.first(schema.indexOf(".xsd")));
+        const bool coberto = XmllintAceita(documento, arquivo);
+        for (auto& [caso, forma] : FormasDoDocumento(documento, kNs, campo)) {
+            if (coberto) {
+                EXPECT_TRUE(XmllintAceita(forma, arquivo)) << caso;
+            }
+            linhas.push_back({"the document: " + caso,
+                              RespostaSoap("nfeDistDFeInteresseResult", resposta(DocZip(kUltNSU, schema, forma))),
+                              Lido(lido)});
+        }
+    };
+    formasDe(resumo, "resNFe_v1.01.xsd", "xNome", QString("%1|1|%2|7.5|Fornecedor A").arg(kUltNSU, chave));
+    formasDe(processada, "procNFe_v4.00.xsd", {}, QString("%1|1|%2|10|Comercial Exemplo Ltda").arg(kUltNSU, chave));
     TRetDistDFeInt& retorno = servicos.DistribuicaoDFe.retDistDFeInt;
     hostis::Julgar(
         linhas,
