@@ -222,5 +222,31 @@ TEST_F(FormasEquivalentes, TheDistributionOfDocuments)
         [&] { return hostis::Guardado(pasta.Caminho()); });
 }
 
+// A download carries the processed note packed; what is stored from each form is what the plain answer stores.
+TEST_F(FormasEquivalentes, TheDownloadOfANote)
+{
+    conf.Arquivos.Salvar = false;
+    componente.DownloadNFe.Download.CNPJ = kCnpjDoEmitente;
+    componente.DownloadNFe.Download.Chaves = QStringList{QString(chave)};
+    const QByteArray processada = "<nfeProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"3.10\">" +
+                                  ElementoNFe(nota->XMLAssinado()) + kProtocolos.Prot(chave, 100, digest) +
+                                  "</nfeProc>";
+    const QByteArray resposta = Raiz("retDownloadNFe", 139, {},
+                                     Tag("dhResp", kMomento) + "<retNFe>" + Tag("chNFe", chave) + "<cStat>140</cStat>" +
+                                         Tag("procNFeZip", Compactado(processada)) + "</retNFe>",
+                                     "1.00");
+    const auto baixar = [&] {
+        hostis::ApagarTudo(pasta.Caminho());
+        const bool baixou = componente.Download();
+        return QString("%1|%2").arg(baixou).arg(hostis::Guardado(pasta.Caminho()));
+    };
+    sefaz.Responder(RespostaSoap("nfeDownloadNFResult", resposta));
+    const QString lido = baixar();
+    ASSERT_TRUE(lido.contains("-nfe.xml")) << lido.toStdString();
+    hostis::Julgar(
+        Formas("nfeDownloadNFResult", resposta, lido), [&](const QByteArray& corpo) { sefaz.Responder(corpo); }, baixar,
+        [] { return QString(); });
+}
+
 } // namespace
 } // namespace velvora::nfe
