@@ -247,6 +247,13 @@ inline std::vector<Linha> LinhasDoStatus(const QByteArray& corpo, const QByteArr
         RecusadaEm("two cStat", corpo, "<xMotivo>", "<cStat>100</cStat>", "cStat"),
         RecusadaEm("a signature holding a status", corpo, "<cStat>", Assinatura("<cStat>100</cStat>"), "Signature"),
     };
+    // The result is the one in the envelope's Body: another in the Header is not read, a second in the Body refused.
+    const QByteArray resultado = Entre(corpo, "<soap:Body>", "</soap:Body>");
+    const QByteArray falso = Trocar(resultado, "<cStat>107</cStat>", "<cStat>100</cStat>");
+    linhas.push_back({"another result in the SOAP Header",
+                      Trocar(corpo, "<soap:Body>", "<soap:Header>" + falso + "</soap:Header><soap:Body>"), Lido(lido)});
+    linhas.push_back(RecusadaEm("a second result in the SOAP Body", corpo, "</soap:Body>", falso,
+                                QString::fromUtf8(Entre(resultado, "<", " "))));
     {
         auto [texto, linha] = NumaLinha(corpo, "<" + raiz, "");
         linhas.push_back(
