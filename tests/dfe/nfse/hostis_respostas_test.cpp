@@ -444,14 +444,7 @@ TEST_F(RespostasHostis, ABatchIsTakenOnlyOnItsOwnReceipt)
                                    ? ComAtributos(proprio, " xmlns=\"" + QByteArray(kOutroNameSpace) + "\"")
                                    : QByteArray(proprio).replace(f.nameSpace, QByteArray(kOutroNameSpace)));
          },
-         false,
-         {},
-         false,
-         {{"CONAM", kSemNameSpace},
-          {"EL", kSemNameSpace},
-          {"Equiplano", kSemNameSpace},
-          {"Friburgo", kSemNameSpace},
-          {"NFSeBrasil", kSemNameSpace}}},
+         false},
         {"a second protocol in the receipt",
          [=](F f) { return f.envelope(recibo(f, f.esperado + "</" + f.protocolo + "><" + f.protocolo + ">P78")); }},
         {"an empty protocol", [=](F f) { return f.envelope(recibo(f, "")); }},
