@@ -1060,16 +1060,22 @@ bool Responde(const TNFSe& rps, const TNFSe& lida, const PedidosNFSe& regras, bo
     return porRps || porId;
 }
 
-/// What names the RPS that an NFS-e read was issued for: its RPS's number, series and kind, or, where the layout
-/// names no RPS, the access key that the RPS gave the note and the note repeats (Infisc's); empty where it names
-/// neither.
-QString RpsDaNota(const TNFSe& lida)
-{
-    const TIdentificacaoRps& rps = lida.IdentificacaoRps;
-    if (!rps.Numero.trimmed().isEmpty())
-        return QString("%1 (série %2, tipo %3)").arg(rps.Numero.trimmed(), rps.Serie.trimmed()).arg(int(rps.Tipo));
-    return lida.ChaveNFSe.trimmed().isEmpty() ? QString() : "de chave " + lida.ChaveNFSe.trimmed();
-}
+/// The RPS that an NFS-e read was issued for, as the user reads it (`chave` is what tells it apart: its number,
+/// series and kind): by its number and series, or, where the layout names no RPS, by the access key that the RPS
+/// gave the note and the note repeats (Infisc's); empty where it names neither.
+struct RpsDaNota {
+    explicit RpsDaNota(const TNFSe& lida)
+    {
+        const TIdentificacaoRps& rps = lida.IdentificacaoRps;
+        if (!rps.Numero.trimmed().isEmpty()) {
+            nome = QString("%1 da série \"%2\"").arg(rps.Numero.trimmed(), rps.Serie.trimmed());
+            chave = nome + QChar(u'\x1F') + QString::number(int(rps.Tipo));
+        } else if (!lida.ChaveNFSe.trimmed().isEmpty()) {
+            nome = chave = "de chave " + lida.ChaveNFSe.trimmed();
+        }
+    }
+    QString nome, chave;
+};
 
 /// A registration as its digits and letters, without the zeros before them, in one case.
 QString SemPontuacao(const QString& texto)
@@ -1246,13 +1252,13 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
             }
             // An RPS becomes one note, whether or not it is among the notes asked for (a consult by period asks
             // for none).
-            if (const QString rps = RpsDaNota(item.NFSe); !rps.isEmpty()) {
-                if (rpsDasNotas.contains(rps)) {
-                    Msg =
-                        QString("A resposta traz mais de uma NFS-e para o RPS %1; nenhuma NFS-e foi aceita.").arg(rps);
+            if (const RpsDaNota rps(item.NFSe); !rps.chave.isEmpty()) {
+                if (rpsDasNotas.contains(rps.chave)) {
+                    Msg = QString("A resposta traz mais de uma NFS-e para o RPS %1; nenhuma NFS-e foi aceita.")
+                              .arg(rps.nome);
                     return recusar();
                 }
-                rpsDasNotas << rps;
+                rpsDasNotas << rps.chave;
             }
             for (size_t i = 0; i < notas.size(); ++i) {
                 TNFSe& candidata = notas[i].NFSe;
