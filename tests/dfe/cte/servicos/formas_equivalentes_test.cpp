@@ -10,11 +10,6 @@ namespace {
 using namespace test;
 using namespace test::formas;
 
-std::vector<Linha> Formas(const QByteArray& resultado, const QByteArray& resposta, const QString& lido)
-{
-    return formas::Formas(resultado, resposta, kNs, "cteCabecMsg", lido);
-}
-
 struct FormasEquivalentes : RespostasDoCTe {};
 
 TEST_F(FormasEquivalentes, TheStatusOfTheService)
@@ -22,22 +17,20 @@ TEST_F(FormasEquivalentes, TheStatusOfTheService)
     const QByteArray resposta =
         Raiz("retConsStatServCte", 107, {}, "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<tMed>3</tMed>");
     Valido(resposta, "retConsStatServCTe_v3.00");
-    hostis::Julgar(
-        Formas("cteStatusServicoCTResult", resposta, "107|SP_1|Motivo 107|3"), Resposta(), [&] { return Status(); },
-        [&] { return Guardado(); });
+    JulgarLido(Formas("cteStatusServicoCTResult", resposta, "107|SP_1|Motivo 107|3"), [&] { return Status(); });
 }
 
 TEST_F(FormasEquivalentes, TheConsultationOfACTe)
 {
     const QByteArray resposta = Raiz("retConsSitCTe", 100, {}, "<cUF>35</cUF>" + kProtocolos.Prot(chave, 100, digest));
     Valido(resposta, "retConsSitCTe_v3.00");
-    hostis::Julgar(
+    JulgarLido(
         Formas("cteConsultaCTResult", resposta, QString("100|%1|100|%2").arg(kProtocoloCTe, chave)),
         [&](const QByteArray& corpo) {
             Novo();
             sefaz.Responder(corpo);
         },
-        [&] { return Consulta(); }, [&] { return Guardado(); });
+        [&] { return Consulta(); });
 }
 
 TEST_F(FormasEquivalentes, TheReceiptOfABatch)
@@ -61,10 +54,9 @@ TEST_F(FormasEquivalentes, TheAnswerToAnEvent)
         "<nSeqEvento>1</nSeqEvento>" + Tag("dhRegEvento", kMomento) + Tag("nProt", kProtocoloDoEventoCTe) +
         "</infEvento></retEventoCTe>";
     Valido(resposta, "retEventoCTe_v3.00");
-    hostis::Julgar(
+    JulgarLido(
         Formas("cteRecepcaoEventoResult", resposta, QString("135|%1|110110|1").arg(kProtocoloDoEventoCTe)),
-        [&](const QByteArray& corpo) { ResponderACorrecao(corpo); }, [&] { return Evento(); },
-        [&] { return Guardado(); });
+        [&](const QByteArray& corpo) { ResponderACorrecao(corpo); }, [&] { return Evento(); });
 }
 
 TEST_F(FormasEquivalentes, TheDistributionOfDocuments)
@@ -88,24 +80,11 @@ TEST_F(FormasEquivalentes, TheDistributionOfDocuments)
                                          DocZip(kUltNSU, "procCTe_v3.00.xsd", forma))),
              Lido(lido)});
     }
-    hostis::Julgar(
-        linhas,
-        [&](const QByteArray& corpo) {
-            componente.RetDistDFeInt = {};
-            servicos.DistribuicaoDFe.retDistDFeInt = {};
-            sefaz.Responder(corpo);
-        },
+    JulgarLido(
+        linhas, [&](const QByteArray& corpo) { ResponderADistribuicao(corpo); },
         [&] {
-            componente.DistribuicaoDFePorUltNSU(35, kCnpjDaTransportadora, "40");
-            const TRetDistDFeInt& r = componente.RetDistDFeInt;
-            if (r.docZip.empty())
-                return QString("%1|0").arg(r.ultNSU);
-            return QString("%1|%2|%3|%4")
-                .arg(r.ultNSU)
-                .arg(r.docZip.size())
-                .arg(r.docZip[0].resCTe.chCTe, r.docZip[0].resCTe.xNome);
-        },
-        [&] { return Guardado(); });
+            return Distribuir([](const TdocZip& d) { return QString("%1|%2").arg(d.resCTe.chCTe, d.resCTe.xNome); });
+        });
 }
 
 } // namespace

@@ -36,9 +36,8 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
     const QByteArray resposta =
         Raiz("retConsStatServCte", 107, {}, "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<tMed>3</tMed>");
     Valido(resposta, "retConsStatServCTe_v3.00");
-    Julgar(
-        LinhasDoStatus(RespostaSoap("cteStatusServicoCTResult", resposta), "retConsStatServCte", kNs, kNsNFe),
-        Resposta(), [&] { return Status(); }, [&] { return Guardado(); });
+    JulgarLido(LinhasDoStatus(RespostaSoap("cteStatusServicoCTResult", resposta), "retConsStatServCte", kNs, kNsNFe),
+               [&] { return Status(); });
 }
 
 TEST_F(RespostasHostis, TheConsultationOfACTe)
@@ -336,24 +335,15 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
     for (Linha& linha : LinhasDaCodificacao(corpo, "Documento localizado"))
         linhas.push_back(std::move(linha));
     Julgar(
-        linhas,
-        [&](const QByteArray& corpoDaLinha) {
-            componente.RetDistDFeInt = {};
-            servicos.DistribuicaoDFe.retDistDFeInt = {};
-            sefaz.Responder(corpoDaLinha);
-        },
+        linhas, [&](const QByteArray& corpoDaLinha) { ResponderADistribuicao(corpoDaLinha); },
         [&] {
-            componente.DistribuicaoDFePorUltNSU(35, kCnpjDaTransportadora, "40");
-            const TRetDistDFeInt& r = componente.RetDistDFeInt;
-            if (r.docZip.empty())
-                return QString("%1|0").arg(r.ultNSU);
-            const TdocZip& d = r.docZip[0];
-            const QString doEvento =
-                d.schema == schprocEventoCTe ? d.procEvento.TipoEvento() + '/' + d.procEvento.RetinfEvento.nProt : "";
-            return QString("%1|%2|%3|%4|%5")
-                .arg(r.ultNSU)
-                .arg(r.docZip.size())
-                .arg(d.resCTe.chCTe.isEmpty() ? d.procEvento.chCTe : d.resCTe.chCTe, d.resCTe.xNome, doEvento);
+            return Distribuir([](const TdocZip& d) {
+                const QString doEvento = d.schema == schprocEventoCTe
+                                             ? d.procEvento.TipoEvento() + '/' + d.procEvento.RetinfEvento.nProt
+                                             : "";
+                return QString("%1|%2|%3")
+                    .arg(d.resCTe.chCTe.isEmpty() ? d.procEvento.chCTe : d.resCTe.chCTe, d.resCTe.xNome, doEvento);
+            });
         },
         [&] {
             return Guardado() +

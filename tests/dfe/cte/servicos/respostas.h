@@ -17,12 +17,12 @@ inline const test::hostis::Protocolos kProtocolos{"CTe", "3.00", "CTe13524000000
 /// the application and `fim` after the reason.
 inline QByteArray Raiz(const QByteArray& raiz, int cStat, const QByteArray& meio, const QByteArray& fim)
 {
-    return '<' + raiz + " xmlns=\"" + kNs + "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>" + meio +
-           test::Tag("cStat", QString::number(cStat)) + test::Tag("xMotivo", QString("Motivo %1").arg(cStat)) + fim +
-           "</" + raiz + '>';
+    return test::RaizDeResposta(kNs, "3.00", raiz, cStat, meio, fim);
 }
 
 struct RespostasDoCTe : test::RespostasDosServicos<test::TesteComSefazCTe> {
+    RespostasDoCTe() : RespostasDosServicos(kNs, "cteCabecMsg") {}
+
     void SetUp() override
     {
         RespostasDosServicos::SetUp();
@@ -93,6 +93,21 @@ struct RespostasDoCTe : test::RespostasDosServicos<test::TesteComSefazCTe> {
     }
 
     QString Evento() { return RespostasDosServicos::Evento(componente.EventoCTe.Evento); }
+
+    /// Nothing was distributed before the authority answers `corpo`.
+    void ResponderADistribuicao(const QByteArray& corpo)
+    {
+        componente.RetDistDFeInt = {};
+        servicos.DistribuicaoDFe.retDistDFeInt = {};
+        sefaz.Responder(corpo);
+    }
+
+    /// Asks the documents of the carrier's CNPJ after NSU 40 and reads them as LidoDaDistribuicao does.
+    QString Distribuir(const std::function<QString(const TdocZip&)>& documento)
+    {
+        componente.DistribuicaoDFePorUltNSU(35, test::kCnpjDaTransportadora, "40");
+        return LidoDaDistribuicao(componente.RetDistDFeInt, documento);
+    }
 
     Conhecimento* conhecimento = nullptr;
     QByteArray chave, digest;

@@ -11,11 +11,6 @@ namespace {
 using namespace test;
 using namespace test::formas;
 
-std::vector<Linha> Formas(const QByteArray& resultado, const QByteArray& resposta, const QString& lido)
-{
-    return formas::Formas(resultado, resposta, kNs, "nfeCabecMsg", lido);
-}
-
 struct FormasEquivalentes : RespostasDaNFe {};
 
 TEST_F(FormasEquivalentes, TheStatusOfTheService)
@@ -23,9 +18,7 @@ TEST_F(FormasEquivalentes, TheStatusOfTheService)
     const QByteArray resposta =
         Raiz("retConsStatServ", 107, {}, "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<tMed>3</tMed>");
     Valido(resposta, "retConsStatServ_v4.00");
-    hostis::Julgar(
-        Formas("nfeStatusServicoNF2Result", resposta, "107|SP_1|Motivo 107|3"), Resposta(), [&] { return Status(); },
-        [&] { return Guardado(); });
+    JulgarLido(Formas("nfeStatusServicoNF2Result", resposta, "107|SP_1|Motivo 107|3"), [&] { return Status(); });
 }
 
 TEST_F(FormasEquivalentes, TheConsultationOfANote)
@@ -34,13 +27,13 @@ TEST_F(FormasEquivalentes, TheConsultationOfANote)
         Raiz("retConsSitNFe", 100, {},
              "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + Tag("chNFe", chave) + kProtocolos.Prot(chave, 100, digest));
     Valido(resposta, "retConsSitNFe_v4.00");
-    hostis::Julgar(
+    JulgarLido(
         Formas("nfeConsultaNF2Result", resposta, QString("100|%1|100|%2").arg(kProtocolo, chave)),
         [&](const QByteArray& corpo) {
             NovaNota();
             sefaz.Responder(corpo);
         },
-        [&] { return Consulta(); }, [&] { return Guardado(); });
+        [&] { return Consulta(); });
 }
 
 TEST_F(FormasEquivalentes, TheReceiptOfABatch)
@@ -71,10 +64,9 @@ TEST_F(FormasEquivalentes, TheAnswerToAnEvent)
                                 "<cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>Lote de evento processado</xMotivo>" +
                                 registro + "</retEnvEvento>";
     Valido(resposta, "retEnvEvento_v1.00");
-    hostis::Julgar(
+    JulgarLido(
         Formas("nfeRecepcaoEventoResult", resposta, QString("135|%1|110110|1").arg(kProtocoloDoEvento)),
-        [&](const QByteArray& corpo) { ResponderACorrecao(corpo); }, [&] { return Evento(); },
-        [&] { return Guardado(); });
+        [&](const QByteArray& corpo) { ResponderACorrecao(corpo); }, [&] { return Evento(); });
 }
 
 TEST_F(FormasEquivalentes, TheDistributionOfDocuments)
@@ -120,26 +112,13 @@ TEST_F(FormasEquivalentes, TheDistributionOfDocuments)
     };
     formasDe(resumo, "resNFe_v1.01.xsd", "xNome", QString("%1|1|%2|7.5|Fornecedor A").arg(kUltNSU, chave));
     formasDe(processada, "procNFe_v4.00.xsd", {}, QString("%1|1|%2|10|Comercial Exemplo Ltda").arg(kUltNSU, chave));
-    TRetDistDFeInt& retorno = servicos.DistribuicaoDFe.retDistDFeInt;
-    hostis::Julgar(
-        linhas,
-        [&](const QByteArray& corpo) {
-            retorno = {};
-            sefaz.Responder(corpo);
-        },
+    JulgarLido(
+        linhas, [&](const QByteArray& corpo) { ResponderADistribuicao(corpo); },
         [&] {
-            componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "40");
-            if (retorno.docZip.empty())
-                return QString("%1|0").arg(retorno.ultNSU);
-            const TdocZip& d = retorno.docZip[0];
-            return QString("%1|%2|%3|%4|%5")
-                .arg(retorno.ultNSU)
-                .arg(retorno.docZip.size())
-                .arg(d.resNFe.chNFe)
-                .arg(d.resNFe.vNF.ToDouble())
-                .arg(d.resNFe.xNome);
-        },
-        [&] { return Guardado(); });
+            return Distribuir([](const TdocZip& d) {
+                return QString("%1|%2|%3").arg(d.resNFe.chNFe).arg(d.resNFe.vNF.ToDouble()).arg(d.resNFe.xNome);
+            });
+        });
 }
 
 // A download carries the processed note packed; what is stored from each form is what the plain answer stores.

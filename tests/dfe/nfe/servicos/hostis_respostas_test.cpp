@@ -29,9 +29,7 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
         Raiz("retConsStatServ", 107, {}, "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<tMed>3</tMed>");
     Valido(resposta, "retConsStatServ_v4.00");
     const QByteArray corpo = RespostaSoap("nfeStatusServicoNF2Result", resposta);
-    Julgar(
-        LinhasDoStatus(corpo, "retConsStatServ", kNs, kNsCTe), Resposta(), [&] { return Status(); },
-        [&] { return Guardado(); });
+    JulgarLido(LinhasDoStatus(corpo, "retConsStatServ", kNs, kNsCTe), [&] { return Status(); });
 }
 
 // The example: a cancelled note's answer whose application version holds an authorisation.
@@ -403,28 +401,20 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
          Lido(eventoLido)});
     for (Linha& linha : LinhasDaCodificacao(corpo, "Documento localizado"))
         linhas.push_back(std::move(linha));
-    TRetDistDFeInt& retorno = servicos.DistribuicaoDFe.retDistDFeInt;
+    const TRetDistDFeInt& retorno = servicos.DistribuicaoDFe.retDistDFeInt;
     Julgar(
-        linhas,
-        [&](const QByteArray& corpoDaLinha) {
-            retorno = {};
-            sefaz.Responder(corpoDaLinha);
-        },
+        linhas, [&](const QByteArray& corpoDaLinha) { ResponderADistribuicao(corpoDaLinha); },
         [&] {
-            componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "40");
-            if (retorno.docZip.empty())
-                return QString("%1|0").arg(retorno.ultNSU);
-            const TdocZip& d = retorno.docZip[0];
-            const QString evento = d.schema == schresEvento ? d.resEvento.CodigoDoEvento + '/' + d.resEvento.nProt
-                                   : d.schema == schprocEventoNFe
-                                       ? d.procEvento.TipoEvento() + '/' + d.procEvento.RetinfEvento.nProt
-                                       : QString();
-            return QString("%1|%2|%3|%4|%5|%6")
-                .arg(retorno.ultNSU)
-                .arg(retorno.docZip.size())
-                .arg(d.schema == schresEvento ? d.resEvento.chNFe : d.resNFe.chNFe)
-                .arg(d.resNFe.vNF.ToDouble())
-                .arg(d.resNFe.xNome, evento);
+            return Distribuir([](const TdocZip& d) {
+                const QString evento = d.schema == schresEvento ? d.resEvento.CodigoDoEvento + '/' + d.resEvento.nProt
+                                       : d.schema == schprocEventoNFe
+                                           ? d.procEvento.TipoEvento() + '/' + d.procEvento.RetinfEvento.nProt
+                                           : QString();
+                return QString("%1|%2|%3|%4")
+                    .arg(d.schema == schresEvento ? d.resEvento.chNFe : d.resNFe.chNFe)
+                    .arg(d.resNFe.vNF.ToDouble())
+                    .arg(d.resNFe.xNome, evento);
+            });
         },
         [&] { return Guardado() + QString("|%1|%2").arg(retorno.ultNSU).arg(retorno.docZip.size()); });
 }

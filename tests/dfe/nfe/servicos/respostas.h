@@ -18,12 +18,12 @@ inline const test::hostis::Protocolos kProtocolos{"NFe", "4.00", "ID135240000000
 inline QByteArray Raiz(const QByteArray& raiz, int cStat, const QByteArray& meio, const QByteArray& fim,
                        const QByteArray& versao = "4.00")
 {
-    return '<' + raiz + " xmlns=\"" + kNs + "\" versao=\"" + versao + "\"><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>" +
-           meio + test::Tag("cStat", QString::number(cStat)) + test::Tag("xMotivo", QString("Motivo %1").arg(cStat)) +
-           fim + "</" + raiz + '>';
+    return test::RaizDeResposta(kNs, versao, raiz, cStat, meio, fim);
 }
 
 struct RespostasDaNFe : test::RespostasDosServicos<test::TesteComSefaz> {
+    RespostasDaNFe() : RespostasDosServicos(kNs, "nfeCabecMsg") {}
+
     void SetUp() override
     {
         RespostasDosServicos::SetUp();
@@ -88,6 +88,20 @@ struct RespostasDaNFe : test::RespostasDosServicos<test::TesteComSefaz> {
     }
 
     QString Evento() { return RespostasDosServicos::Evento(componente.EventoNFe.Evento); }
+
+    /// Nothing was distributed before the authority answers `corpo`.
+    void ResponderADistribuicao(const QByteArray& corpo)
+    {
+        servicos.DistribuicaoDFe.retDistDFeInt = {};
+        sefaz.Responder(corpo);
+    }
+
+    /// Asks the documents of the issuer's CNPJ after NSU 40 and reads them as LidoDaDistribuicao does.
+    QString Distribuir(const std::function<QString(const TdocZip&)>& documento)
+    {
+        componente.DistribuicaoDFePorUltNSU(35, test::kCnpjDoEmitente, "40");
+        return LidoDaDistribuicao(servicos.DistribuicaoDFe.retDistDFeInt, documento);
+    }
 
     NotaFiscal* nota = nullptr;
     QByteArray chave, digest;
