@@ -389,6 +389,7 @@ bool TNFSeEnviarLoteRPS::LerRecibo()
         return recusar();
     RetEnvLote.Leitor.DefinirRecebido(RetWS);
     RetEnvLote.Provedor = Provedor;
+    RetEnvLote.NameSpaces = NameSpacesDaResposta();
     RetEnvLote.LerXml();
     if (!RetEnvLote.Recusa.isEmpty()) {
         Msg = "A resposta do provedor não pôde ser lida: " + RetEnvLote.Recusa;
@@ -666,6 +667,7 @@ bool TNFSeConsultarSituacaoLoteRPS::LerResposta()
         return recusar();
     RetSitLote.Leitor.DefinirRecebido(RetWS);
     RetSitLote.Provedor = Provedor;
+    RetSitLote.NameSpaces = NameSpacesDaResposta();
     RetSitLote.LerXml();
     if (!RetSitLote.Recusa.isEmpty()) {
         Msg = "A resposta do provedor não pôde ser lida: " + RetSitLote.Recusa;
@@ -907,11 +909,17 @@ bool TNFSeAbrirSessao::LerResposta()
     TretAbrirSessao sessao;
     sessao.Leitor.DefinirRecebido(RetWS);
     sessao.Provedor = Provedor;
+    sessao.NameSpaces = NameSpacesDaResposta();
     sessao.LerXml();
     HashIdent = sessao.InfAbrirSessao.HashIdent;
     RetWS = ExtrairGrupoResposta(Grupo());
     Msg.clear();
     aMsg.clear();
+    if (!sessao.Recusa.isEmpty()) {
+        HashIdent.clear();
+        Msg = "A resposta do provedor não pôde ser lida: " + sessao.Recusa;
+        return false;
+    }
     AnotarMensagens(sessao.InfAbrirSessao.MsgRetorno, true);
     // A session without an identifier cannot carry a batch.
     if (HashIdent.isEmpty())
@@ -1057,6 +1065,7 @@ bool TNFSeCancelarNFSe::LerResposta()
         return false;
     RetCancNFSe.Leitor.DefinirRecebido(RetWS);
     RetCancNFSe.Provedor = Provedor;
+    RetCancNFSe.NameSpaces = NameSpacesDaResposta();
     RetCancNFSe.VersaoXML = VersaoXML;
     RetCancNFSe.LerXml();
     if (!RetCancNFSe.Recusa.isEmpty()) {
@@ -1158,6 +1167,7 @@ bool TNFSeSubstituirNFSe::LerResposta()
     TretSubsNFSe resposta;
     resposta.Leitor.DefinirRecebido(RetWS);
     resposta.Provedor = Provedor;
+    resposta.NameSpaces = NameSpacesDaResposta();
     resposta.LerXml();
     if (!resposta.Recusa.isEmpty()) {
         Msg = "A resposta do provedor não pôde ser lida: " + resposta.Recusa;

@@ -12,7 +12,7 @@ constexpr RaizesNFSe kRaizesInfisc = {.Lote = "envioLote",
                                       .ConsultaDeNFSe = "pedidoLoteNFSe",
                                       .Cancelamento = "pedCancelaNFSe"};
 constexpr TransacoesNFSe kTransacoesInfisc = {.Respostas = RespostasNFSe::Infisc,
-                                              .NotasNaLista = {"resPedidoLoteNFSe"},
+                                              .NotasNaLista = {"NFS-e"},
                                               .SemConsultaAposLote = true,
                                               .SemConsultaAposSincrono = true,
                                               .SemAssinaturaDoRps = "a NFS-e do RPS não tem lugar para a assinatura, "
@@ -709,7 +709,7 @@ constexpr ProvedorNFSe tabela[] = {
      {.SemRaiz = svLote | svPorRps | svCancelamento,
       .Raizes = {.ConsultaDeNFSe = "ConsultaCancelamento", .ConsultaDeNFSeNoPrefixo4 = true},
       .Transacoes = {.Respostas = RespostasNFSe::Governa,
-                     .NotasNaLista = {"InfRetConsultaNotCan"},
+                     .NotasNaLista = {"tcInfRetConsultaNotCan", "InfRetConsultaNotCan"},
                      .NotasNoRecibo = true,
                      .SemSituacaoAposLote = true,
                      .SemConsultaAposLote = true,

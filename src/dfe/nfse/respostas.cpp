@@ -2,6 +2,8 @@
 
 #include "dfe/resposta_recebida.h"
 
+#include <QXmlStreamReader>
+
 #include <algorithm>
 #include <optional>
 
@@ -69,40 +71,78 @@ bool EhDoEnvelope(QByteArrayView valor)
 bool DeNotas(QByteArrayView local)
 {
     constexpr QByteArrayView kNomes[] = {
-        "ListaNfse", "CompNfse", "tcCompNfse",   "ComplNfse", "Nfse",      "InfNfse",          "NFS-e",
-        "Notas",     "Nota",     "ConsultaNFSe", "NFe",       "Reg20Item", "NotasConsultadas", "listaNfse"};
+        "ListaNfse",      "CompNfse",   "tcCompNfse",   "ComplNfse", "Nfse",      "InfNfse",          "NFS-e",
+        "Notas",          "Nota",       "ConsultaNFSe", "NFe",       "Reg20Item", "NotasConsultadas", "listaNfse",
+        "EmitirResponse", "tcInfRetRps"};
     return std::ranges::any_of(kNomes,
                                [&](QByteArrayView nome) { return local.compare(nome, Qt::CaseInsensitive) == 0; });
 }
 
-/// A note or a list of notes stands in no namespace, in the answer's own (that of its first element outside the
-/// envelope that is no note), the provider's or the settings', or in one that the layouts or the envelope use.
+/// The SOAP envelope's own elements, by their names, whatever namespace they came in.
+bool DoEnvelope(QByteArrayView local)
+{
+    return local == "Envelope" || local == "Header" || local == "Body" || local == "Fault";
+}
+
+/// An element that only carries the answer document from the service: its result wrapper.
+bool DoServico(QByteArrayView local)
+{
+    return local == "return" || local == "outputXML" || local == "RetornoXML" || local.endsWith("Response") ||
+           local.endsWith("Result");
+}
+
+/// Where an answer may stand: none, one of the providers' layouts (see NameSpaceConhecido), the provider's, or one of
+/// `outros` (the settings' and the service's, whose wrappers the answer's elements may inherit). In an answer
+/// (`daRaiz`), each element below the envelope down to the answer's root (the service's wrappers, then the first
+/// element that is none) stands there, as every note and list of notes does; a wrapper in another namespace is taken
+/// for the root. In a document of notes, the notes stand there or in the namespace of the document's first element.
 class RegraDeNameSpace {
 public:
-    RegraDeNameSpace(TnfseProvedor provedor, const QByteArray& nameSpace)
-        : doProvedor_(Perfil(provedor).NameSpaceDasRespostas), dasConfiguracoes_(nameSpace)
+    RegraDeNameSpace(TnfseProvedor provedor, QByteArrayList outros, bool daRaiz)
+        : doProvedor_(Perfil(provedor).NameSpaceDasRespostas), outros_(std::move(outros)), daRaiz_(daRaiz),
+          raizVista_(!daRaiz)
     {
     }
 
     QString operator()(QByteArrayView local, QByteArrayView nameSpace)
     {
-        if (!DeNotas(local)) {
-            if (!daResposta_ && !EhDoEnvelope(nameSpace))
-                daResposta_ = nameSpace.toByteArray();
+        if (!daRaiz_ && !DeNotas(local)) {
+            // A document of notes is held to the namespace of its first element too.
+            if (!doDocumento_ && !EhDoEnvelope(nameSpace))
+                doDocumento_ = nameSpace.toByteArray();
             return {};
         }
-        if (nameSpace.isEmpty() || NameSpaceConhecido(nameSpace) || (daResposta_ && nameSpace == *daResposta_) ||
-            (doProvedor_ && nameSpace == QByteArrayView(doProvedor_)) ||
-            (!dasConfiguracoes_.isEmpty() && nameSpace == dasConfiguracoes_))
+        if (raizVista_ && !DeNotas(local))
             return {};
-        return QString("está no namespace \"%1\", que as respostas do provedor não usam.")
-            .arg(QString::fromUtf8(nameSpace));
+        if (!raizVista_ && (EhDoEnvelope(nameSpace) || DoEnvelope(local))) {
+            // What the SOAP header carries, before the body, is the envelope's and no answer.
+            noCabecalho_ = local == "Header" || (noCabecalho_ && local != "Body");
+            return {};
+        }
+        if (noCabecalho_)
+            return {};
+        if (doDocumento_ && nameSpace == *doDocumento_)
+            return {};
+        if (!Permitido(nameSpace))
+            return QString("está no namespace \"%1\", que as respostas do provedor não usam.")
+                .arg(QString::fromUtf8(nameSpace));
+        raizVista_ = raizVista_ || !DoServico(local);
+        return {};
     }
 
 private:
+    bool Permitido(QByteArrayView nameSpace) const
+    {
+        return nameSpace.isEmpty() || NameSpaceConhecido(nameSpace) ||
+               (doProvedor_ && nameSpace == QByteArrayView(doProvedor_)) ||
+               std::ranges::any_of(outros_,
+                                   [&](const QByteArray& outro) { return !outro.isEmpty() && outro == nameSpace; });
+    }
+
     const char* doProvedor_;
-    QByteArray dasConfiguracoes_;
-    std::optional<QByteArray> daResposta_;
+    QByteArrayList outros_;
+    bool daRaiz_, raizVista_, noCabecalho_ = false;
+    std::optional<QByteArray> doDocumento_;
 };
 
 } // namespace
@@ -119,18 +159,39 @@ QByteArray RetirarPrefixosNFSe(QByteArray texto, TnfseProvedor provedor)
 }
 
 std::shared_ptr<const dfe::DocumentoXml> RespostaNFSe(const QByteArray& texto, TnfseProvedor provedor,
-                                                      const QByteArray& nameSpace)
+                                                      const QByteArrayList& nameSpaces)
 {
-    dfe::FormaDoLido forma{.nameSpaceOmitido = Retirado, .recusa = RegraDeNameSpace(provedor, nameSpace)};
-    if (Perfil(provedor).Transacoes.Respostas == RespostasNFSe::Governa)
-        forma.nome = NomeGoverna;
-    return dfe::DocumentoSemCaixa(texto, forma);
+    return dfe::DocumentoSemCaixa(
+        texto, {.nameSpaceOmitido = Retirado, .recusa = RegraDeNameSpace(provedor, nameSpaces, true)});
+}
+
+QByteArrayList NameSpacesDoServico(const QByteArray& lido, std::initializer_list<QByteArrayView> resultados)
+{
+    QByteArrayList nameSpaces;
+    QXmlStreamReader leitor(lido);
+    while (leitor.readNext() != QXmlStreamReader::Invalid && !leitor.atEnd()) {
+        if (leitor.tokenType() != QXmlStreamReader::StartElement)
+            continue;
+        const QByteArray nameSpace = leitor.namespaceUri().toUtf8(), local = leitor.name().toUtf8();
+        const bool resultado = std::ranges::any_of(resultados, [&](QByteArrayView nome) {
+            return local.compare(nome.sliced(nome.indexOf(':') + 1), Qt::CaseInsensitive) == 0;
+        });
+        if (!resultado && (EhDoEnvelope(nameSpace) || DoEnvelope(local)))
+            continue;
+        if (!resultado && !DoServico(local))
+            break;
+        if (!nameSpace.isEmpty() && !nameSpaces.contains(nameSpace))
+            nameSpaces << nameSpace;
+        if (resultado)
+            break;
+    }
+    return nameSpaces;
 }
 
 std::shared_ptr<const dfe::DocumentoXml> DocumentoNFSe(const QByteArray& texto, TnfseProvedor provedor,
                                                        const QByteArray& nameSpace, bool bytes)
 {
-    return dfe::DocumentoSemCaixa(texto, {.recusa = RegraDeNameSpace(provedor, nameSpace)}, bytes);
+    return dfe::DocumentoSemCaixa(texto, {.recusa = RegraDeNameSpace(provedor, {nameSpace}, false)}, bytes);
 }
 
 QByteArray NomesLocais(const QByteArray& texto)

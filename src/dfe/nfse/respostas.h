@@ -6,7 +6,9 @@
 #include "dfe/xml/documento_xml.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 
+#include <initializer_list>
 #include <memory>
 
 namespace velvora::nfse {
@@ -18,14 +20,22 @@ namespace velvora::nfse {
 QByteArray RetirarPrefixosNFSe(QByteArray texto, TnfseProvedor provedor);
 
 /// The answer through the gate, indexed as it is written, to be read by its structure with names in any case: its
-/// text is what RetirarPrefixosNFSe and then RetirarNameSpacesNFSe give. A note or a list of notes in a namespace that
-/// no answer of the provider uses (none, the answer's own, the provider's, its settings' `nameSpace`, the published
-/// layouts', SOAP's and the signature's) refuses the answer, naming the element and its place.
+/// text is what RetirarPrefixosNFSe and then RetirarNameSpacesNFSe give, but for Governa's names, which stay as
+/// written. The answer's root (the first element below the envelope and the service's wrappers), and every note or
+/// list of notes, stand in a namespace that the provider's answers use: none, the published layouts', the
+/// provider's, or one of `nameSpaces` (its settings' and the service's, whose wrappers the answer may inherit). One
+/// in any other refuses the answer, naming the element and its place.
 std::shared_ptr<const dfe::DocumentoXml> RespostaNFSe(const QByteArray& texto, TnfseProvedor provedor,
-                                                      const QByteArray& nameSpace = {});
+                                                      const QByteArrayList& nameSpaces = {});
 
-/// A note or an RPS that comes in as text (a file, a text given to the list), through the same gate and held to the
-/// same rule of namespaces, with its own namespace declarations as they came; `bytes` as DocumentoSemCaixa takes it.
+/// The namespaces of the service's wrappers (its "...Response", "...Result") round the answer in `lido`, an answer
+/// as the gate wrote it, down to the element that holds the answer, of one of the names `resultados`: the answer's
+/// elements inherit them where they declare none of their own.
+QByteArrayList NameSpacesDoServico(const QByteArray& lido, std::initializer_list<QByteArrayView> resultados);
+
+/// A note or an RPS that comes in as text (a file, a text given to the list), through the same gate, its notes held
+/// to the same rule of namespaces (the settings' `nameSpace` among them), with its own namespace declarations as
+/// they came; `bytes` as DocumentoSemCaixa takes it.
 std::shared_ptr<const dfe::DocumentoXml> DocumentoNFSe(const QByteArray& texto, TnfseProvedor provedor,
                                                        const QByteArray& nameSpace = {}, bool bytes = true);
 

@@ -145,10 +145,10 @@ RespostasNFSe Familia(TnfseProvedor provedor)
 /// Puts the reader's answer through the gate, indexed to be read by its structure, and runs the family's reading,
 /// which lets no error out.
 template <class Ler>
-bool LerLimpo(dfe::TLeitor& leitor, TnfseProvedor provedor, QString& recusa, Ler ler, const QByteArray& nameSpace = {})
+bool LerLimpo(dfe::TLeitor& leitor, TnfseProvedor provedor, const QByteArrayList& nameSpaces, QString& recusa, Ler ler)
 {
     try {
-        leitor.DefinirDocumento(RespostaNFSe(leitor.Arquivo(), provedor, nameSpace));
+        leitor.DefinirDocumento(RespostaNFSe(leitor.Arquivo(), provedor, nameSpaces));
         return ler();
     } catch (const dfe::EVEVaDFeErro& erro) {
         recusa = erro.Mensagem();
@@ -208,11 +208,30 @@ bool RaizEnvolve(const dfe::Trecho& tudo)
            Envoltorio(NomeLocal(QString::fromUtf8(raizes[0].Nome().data(), qsizetype(raizes[0].Nome().size()))));
 }
 
+/// The name as Governa's answer writes it: with the "tc" of its groups or the "ts" of its fields before it (`nome`),
+/// or, where the answer has no element of that name, without them.
+std::string_view NomeGoverna(const dfe::Trecho& onde, std::string_view nome)
+{
+    const std::string_view semPrefixo = nome.substr(2);
+    return !onde.Grupo(nome) && onde.Grupo(semPrefixo) ? semPrefixo : nome;
+}
+
+std::vector<dfe::Trecho> GruposGoverna(const dfe::Trecho& onde, std::string_view nome)
+{
+    return onde.Grupos(NomeGoverna(onde, nome));
+}
+
+/// A field of Governa's, which its group has once.
+dfe::Conteudo CampoGoverna(const dfe::Trecho& onde, std::string_view nome)
+{
+    return CampoUnico(onde, NomeGoverna(onde, nome));
+}
+
 } // namespace
 
 bool TretSubsNFSe::LerXml()
 {
-    return LerLimpo(Leitor, Provedor, Recusa, [this] {
+    return LerLimpo(Leitor, Provedor, NameSpaces, Recusa, [this] {
         switch (Familia(Provedor)) {
         // The families that have no substitution.
         case RespostasNFSe::ISSDSF:
@@ -245,7 +264,7 @@ bool TretSubsNFSe::LerXml_ABRASF()
 
 bool TretAbrirSessao::LerXml()
 {
-    return LerLimpo(Leitor, Provedor, Recusa,
+    return LerLimpo(Leitor, Provedor, NameSpaces, Recusa,
                     [this] { return Familia(Provedor) == RespostasNFSe::EL && LerXML_proEL(); });
 }
 
@@ -268,7 +287,7 @@ bool TretSitLote::LerXml()
     Reconhecida = familia == RespostasNFSe::ISSDSF || familia == RespostasNFSe::NFSeBrasil ||
                   familia == RespostasNFSe::Equiplano || familia == RespostasNFSe::EL ||
                   familia == RespostasNFSe::Infisc;
-    return LerLimpo(Leitor, Provedor, Recusa, [this, familia] {
+    return LerLimpo(Leitor, Provedor, NameSpaces, Recusa, [this, familia] {
         switch (familia) {
         case RespostasNFSe::ISSDSF:
         case RespostasNFSe::NFSeBrasil: return false;
@@ -403,7 +422,7 @@ QDateTime Momento(const dfe::Conteudo& conteudo)
 
 bool TretCancNFSe::LerXml()
 {
-    return LerLimpo(Leitor, Provedor, Recusa, [this] {
+    return LerLimpo(Leitor, Provedor, NameSpaces, Recusa, [this] {
         switch (Familia(Provedor)) {
         case RespostasNFSe::ISSDSF: return LerXml_proISSDSF();
         case RespostasNFSe::Equiplano: return LerXML_proEquiplano();
@@ -570,12 +589,13 @@ bool TretCancNFSe::LerXml_proCONAM()
 
 bool TretCancNFSe::LerXml_proGoverna()
 {
-    const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"RetornoLoteCancelamento"});
-    for (const dfe::Trecho& nota : (retorno ? retorno : Leitor.Tudo()).Grupos("InfRetNotCan")) {
-        InfCanc.Sucesso = nota.Campo("FlgRet").Texto();
+    const dfe::Trecho retorno = GrupoDaResposta(Leitor, {"tcRetornoLoteCancelamento", "RetornoLoteCancelamento"});
+    const dfe::Trecho onde = retorno ? retorno : Leitor.Tudo();
+    for (const dfe::Trecho& nota : GruposGoverna(onde, "tcInfRetNotCan")) {
+        InfCanc.Sucesso = CampoGoverna(nota, "tsFlgRet").Texto();
         if (InfCanc.Sucesso == "V")
             InfCanc.DataHora = Agora();
-        for (const dfe::Trecho& ocorrencia : nota.Grupos("DesOco")) {
+        for (const dfe::Trecho& ocorrencia : GruposGoverna(nota, "tsDesOco")) {
             const QString texto = ocorrencia.Interior().Texto();
             if (texto.contains("ja cancelada"))
                 InfCanc.DataHora = Agora();
@@ -610,7 +630,7 @@ bool TretEnvLote::LerXml()
     // The families whose receipt has no group of its own; the other readers say whether they found theirs.
     Reconhecida =
         familia == RespostasNFSe::Equiplano || familia == RespostasNFSe::EL || familia == RespostasNFSe::Friburgo;
-    return LerLimpo(Leitor, Provedor, Recusa, [this, familia] {
+    return LerLimpo(Leitor, Provedor, NameSpaces, Recusa, [this, familia] {
         switch (familia) {
         case RespostasNFSe::ISSDSF: return LerXml_proISSDSF();
         case RespostasNFSe::Equiplano: return LerXml_proEquiplano();
@@ -754,23 +774,23 @@ bool TretEnvLote::LerXml_proCONAM()
 
 bool TretEnvLote::LerXml_proGoverna()
 {
-    for (const dfe::Trecho& retorno : Leitor.Tudo().Grupos("RetornoLoteRps")) {
+    for (const dfe::Trecho& retorno : GruposGoverna(Leitor.Tudo(), "tcRetornoLoteRps")) {
         Reconhecida = true;
-        for (const dfe::Trecho& ocorrencia : retorno.Grupos("DesOco")) {
+        for (const dfe::Trecho& ocorrencia : GruposGoverna(retorno, "tsDesOco")) {
             const QString texto = ocorrencia.Interior().Texto();
             if (!texto.contains("OK!") && !texto.contains("importado com sucesso"))
                 InfRec.MsgRetorno.emplace_back().Mensagem = texto;
         }
-        for (const dfe::Trecho& rps : retorno.Grupos("InfRetRps")) {
-            if (rps.Campo("FlgRet").Texto() != "V")
+        for (const dfe::Trecho& rps : GruposGoverna(retorno, "tcInfRetRps")) {
+            if (CampoGoverna(rps, "tsFlgRet").Texto() != "V")
                 continue;
             InfRec.DataRecebimento = Agora();
             InfRec.Protocolo = "0";
             InfRec.Sucesso = "V";
             // Each RPS taken names its one note, by a number.
             const dfe::Posicao lugar = rps.Lugar();
-            const QString numeroRps = CampoUnico(rps, "NumRPS").Texto();
-            const QString numero = CampoUnico(rps, "NumNot").Texto();
+            const QString numeroRps = CampoGoverna(rps, "tsNumRPS").Texto();
+            const QString numero = CampoGoverna(rps, "tsNumNot").Texto();
             if (numero.isEmpty() || numero.startsWith('-'))
                 throw dfe::EVEVaDFeErro(QString("na linha %1, coluna %2, o RPS %3 vem com a NFS-e sem número válido "
                                                 "(\"%4\").")
@@ -785,7 +805,7 @@ bool TretEnvLote::LerXml_proGoverna()
                                                 .arg(numeroRps));
             TChaveNFeRPS& chave = InfRec.ListaChaveNFeRPS.emplace_back();
             chave.Numero = numero;
-            chave.CodigoVerificacao = rps.Campo("CodVer").Texto();
+            chave.CodigoVerificacao = CampoGoverna(rps, "tsCodVer").Texto();
             chave.NumeroRPS = numeroRps;
         }
     }
@@ -824,43 +844,41 @@ QByteArray InteriorDoElemento(const dfe::Trecho& elemento, std::string_view nome
 
 bool TRetornoNFSe::LerXml()
 {
-    return LerLimpo(
-        Leitor, Provedor, Recusa,
-        [this] {
-            const dfe::Trecho tudo = Leitor.Tudo();
-            const QString versao = ContemTagCidade(Leitor.Arquivo());
-            const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"GerarNfseResposta",
-                                                                  "GerarNfseResponse",
-                                                                  "RecepcionarLoteRpsResult",
-                                                                  "EnviarLoteRpsSincronoResposta",
-                                                                  "ConsultarLoteRpsResposta",
-                                                                  "ConsultarLoteRpsResult",
-                                                                  "ConsultarNfseRpsResposta",
-                                                                  "ConsultarNfsePorRpsResult",
-                                                                  "ConsultarNfseResposta",
-                                                                  "ConsultarNfseResponse",
-                                                                  "ConsultarNfseFaixaResposta",
-                                                                  "ConsultarNfseServicoPrestadoResponse",
-                                                                  "resPedidoLoteNFSe",
-                                                                  "CancelarNfseResult",
-                                                                  "RetornoConsultaRPS",
-                                                                  "listaNfse",
-                                                                  "ListaNfse",
-                                                                  "nfse",
-                                                                  "RetornoConsultaLote",
-                                                                  "RetornoConsultaNFSeRPS",
-                                                                  "RetornoEnvioRPS",
-                                                                  "Sdt_consultanotasprotocoloout",
-                                                                  "WS_ConsultaNfsePorRps.ExecuteResponse",
-                                                                  "RecepcionarConsultaNotaCanceladaResult",
-                                                                  "RespostaLoteRps",
-                                                                  "RetornoConsulta"});
-            Reconhecida = bool(resposta);
-            bool resultado = resposta ? LerNotas(resposta, versao) : true;
-            LerMensagens(tudo);
-            return LerSecaoDoProvedor(tudo, resultado);
-        },
-        NameSpace);
+    return LerLimpo(Leitor, Provedor, NameSpaces, Recusa, [this] {
+        const dfe::Trecho tudo = Leitor.Tudo();
+        const QString versao = ContemTagCidade(Leitor.Arquivo());
+        const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"GerarNfseResposta",
+                                                              "GerarNfseResponse",
+                                                              "RecepcionarLoteRpsResult",
+                                                              "EnviarLoteRpsSincronoResposta",
+                                                              "ConsultarLoteRpsResposta",
+                                                              "ConsultarLoteRpsResult",
+                                                              "ConsultarNfseRpsResposta",
+                                                              "ConsultarNfsePorRpsResult",
+                                                              "ConsultarNfseResposta",
+                                                              "ConsultarNfseResponse",
+                                                              "ConsultarNfseFaixaResposta",
+                                                              "ConsultarNfseServicoPrestadoResponse",
+                                                              "resPedidoLoteNFSe",
+                                                              "CancelarNfseResult",
+                                                              "RetornoConsultaRPS",
+                                                              "listaNfse",
+                                                              "ListaNfse",
+                                                              "nfse",
+                                                              "RetornoConsultaLote",
+                                                              "RetornoConsultaNFSeRPS",
+                                                              "RetornoEnvioRPS",
+                                                              "Sdt_consultanotasprotocoloout",
+                                                              "WS_ConsultaNfsePorRps.ExecuteResponse",
+                                                              "RecepcionarConsultaNotaCanceladaResult",
+                                                              "RespostaLoteRps",
+                                                              "RetornoConsulta",
+                                                              "tcRetornoConsulta"});
+        Reconhecida = bool(resposta);
+        bool resultado = resposta ? LerNotas(resposta, versao) : true;
+        LerMensagens(tudo);
+        return LerSecaoDoProvedor(tudo, resultado);
+    });
 }
 
 bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
@@ -988,7 +1006,7 @@ bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
     switch (Familia(Provedor)) {
     case RespostasNFSe::Governa: {
         bool recusa = bool(tudo.Grupo("Fault"));
-        for (const dfe::Trecho& ocorrencia : tudo.Grupos("DesOco")) {
+        for (const dfe::Trecho& ocorrencia : GruposGoverna(tudo, "tsDesOco")) {
             const QString texto = ocorrencia.Interior().Texto();
             if (texto.contains("OK!") || texto.contains(QString::fromUtf8("RPS já Importado")) ||
                 texto.contains("Sucesso"))
@@ -996,10 +1014,10 @@ bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
             mensagens.emplace_back().Mensagem = texto;
             recusa = true;
         }
-        for (const dfe::Trecho& nota : tudo.Grupos("InfRetConsultaNotCan")) {
-            mensagens.emplace_back().Mensagem =
-                QString::fromUtf8(nota.Campo("SitCan").Texto() == "N" ? "Nota não cancelada!" : "Nota cancelada!");
-            if (const QString data = nota.Campo("DatCan").Texto(); !data.isEmpty())
+        for (const dfe::Trecho& nota : GruposGoverna(tudo, "tcInfRetConsultaNotCan")) {
+            mensagens.emplace_back().Mensagem = QString::fromUtf8(
+                CampoGoverna(nota, "tsSitCan").Texto() == "N" ? "Nota não cancelada!" : "Nota cancelada!");
+            if (const QString data = CampoGoverna(nota, "tsDatCan").Texto(); !data.isEmpty())
                 mensagens.emplace_back().Mensagem = "Data de Cancelamento: " + data;
         }
         // An answer with none of Governa's groups is no answer of its own, and dates nothing.
@@ -1012,16 +1030,20 @@ bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
         return !recusa;
     }
     case RespostasNFSe::EGoverneISS:
-        if (const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"EmitirResponse"})) {
-            if (resposta.Campo("Erro").Texto() != "false") {
+        // Its answer is its note, each field once; every one that the answer holds is read, so that two are seen.
+        for (const dfe::Trecho& resposta : Leitor.Tudo().Grupos("EmitirResponse")) {
+            if (!NoLugarDeResposta(resposta))
+                continue;
+            if (CampoUnico(resposta, "Erro").Texto() != "false") {
                 TMsgRetorno& msg = mensagens.emplace_back();
                 msg.Codigo = "Erro";
-                msg.Mensagem = resposta.Campo("MensagemErro").Texto();
+                msg.Mensagem = CampoUnico(resposta, "MensagemErro").Texto();
             } else {
-                TNFSe& nota = ListaNFSe.CompNFSe.emplace_back().NFSe;
-                nota.Autenticador = resposta.Campo("Autenticador").Texto();
-                nota.Link = resposta.Campo("Link").Texto();
-                nota.Numero = resposta.Campo("Numero").Texto();
+                TLerListaNFSeItem& item = ListaNFSe.CompNFSe.emplace_back();
+                item.Elemento = resposta.Xml();
+                item.NFSe.Autenticador = CampoUnico(resposta, "Autenticador").Texto();
+                item.NFSe.Link = CampoUnico(resposta, "Link").Texto();
+                item.NFSe.Numero = CampoUnico(resposta, "Numero").Texto();
             }
         }
         return resultado;

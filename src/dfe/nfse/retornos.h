@@ -13,6 +13,8 @@
 #include "dfe/nfse/provedores.h"
 #include "dfe/xml/leitor.h"
 
+#include <QByteArrayList>
+
 #include <span>
 #include <vector>
 
@@ -72,6 +74,9 @@ public:
     TnfseProvedor Provedor = proNenhum;
     /// Why the gate refused the answer, naming the place; empty when it was read.
     QString Recusa;
+    /// Where else the answer may stand than in the namespaces of the provider's layouts: the settings' and the
+    /// service's (see RespostaNFSe).
+    QByteArrayList NameSpaces;
     std::vector<TMsgRetorno> MsgRetorno;
     std::vector<TNotaSubstituidora> NotaSubstituidora; ///< the providers' answers name none that is read
     /// The answer holds the substitution's own answer group: without it, no message means no answer at all.
@@ -96,6 +101,9 @@ public:
     TnfseProvedor Provedor = proNenhum;
     /// Why the gate refused the answer, naming the place; empty when it was read.
     QString Recusa;
+    /// Where else the answer may stand than in the namespaces of the provider's layouts: the settings' and the
+    /// service's (see RespostaNFSe).
+    QByteArrayList NameSpaces;
     TInfAbrirSessao InfAbrirSessao;
 
 private:
@@ -128,7 +136,9 @@ public:
     TnfseProvedor Provedor = proNenhum;
     /// Why the gate refused the answer, naming the place; empty when it was read.
     QString Recusa;
-    QByteArray NameSpace; ///< the settings' namespace, where the answer's notes may also stand
+    /// Where else the answer may stand than in the namespaces of the provider's layouts: the settings' and the
+    /// service's (see RespostaNFSe).
+    QByteArrayList NameSpaces;
     bool TabServicosExt = false;
     QString PathIniCidades;
     QString PastaDoPrograma; ///< where the user's list of services lies; empty for the program's folder
@@ -167,6 +177,9 @@ public:
     TnfseProvedor Provedor = proNenhum;
     /// Why the gate refused the answer, naming the place; empty when it was read.
     QString Recusa;
+    /// Where else the answer may stand than in the namespaces of the provider's layouts: the settings' and the
+    /// service's (see RespostaNFSe).
+    QByteArrayList NameSpaces;
     TInfRec InfRec;
     /// The answer holds the group that the provider's receipts come in; true for a family whose receipt has no
     /// group of its own.
@@ -203,6 +216,9 @@ public:
     TnfseProvedor Provedor = proNenhum;
     /// Why the gate refused the answer, naming the place; empty when it was read.
     QString Recusa;
+    /// Where else the answer may stand than in the namespaces of the provider's layouts: the settings' and the
+    /// service's (see RespostaNFSe).
+    QByteArrayList NameSpaces;
     TInfSit InfSit;
     /// The answer holds the group that the provider's situations come in; true for a family whose answer has no
     /// group of its own.
@@ -242,6 +258,9 @@ public:
     TnfseProvedor Provedor = proNenhum;
     /// Why the gate refused the answer, naming the place; empty when it was read.
     QString Recusa;
+    /// Where else the answer may stand than in the namespaces of the provider's layouts: the settings' and the
+    /// service's (see RespostaNFSe).
+    QByteArrayList NameSpaces;
     QString VersaoXML;
     TInfCanc InfCanc;
 

@@ -7,6 +7,7 @@
 #include "dfe/nfse/gerador.h"
 #include "dfe/nfse/leitor.h"
 #include "dfe/nfse/notas_fiscais.h"
+#include "dfe/nfse/respostas.h"
 #include "dfe/nfse/retornos.h"
 #include "dfe/resposta_recebida.h"
 #include "dfe/seguranca/assinatura_xml.h"
@@ -998,6 +999,7 @@ QByteArray TNFSeWebService::ExtrairRetornoWS(const QString& GrupoMsg)
     for (const char* ruido : {"&#xD;", "&#xd;", "#9#9#9#9"})
         RetornoWS.replace(ruido, "");
     recusaDaResposta_.clear();
+    nameSpacesDoServico_.clear();
     // Every field is read from what the gate of answers gives: the first of the result's elements that the answer
     // holds, as a document of its own when it carries one as text.
     const QByteArray grupo = GrupoMsg.toUtf8();
@@ -1005,13 +1007,25 @@ QByteArray TNFSeWebService::ExtrairRetornoWS(const QString& GrupoMsg)
         dfe::RespostaLida lida = GrupoMsg.isEmpty()
                                      ? dfe::ResultadoDaResposta(RetornoWS, {"return", "outputXML", "RetornoXML"})
                                      : dfe::ResultadoDaResposta(RetornoWS, {grupo});
-        if (lida.resultado.isEmpty() && GrupoMsg.isEmpty())
+        nameSpacesDoServico_ = GrupoMsg.isEmpty()
+                                   ? NameSpacesDoServico(lida.lido, {"return", "outputXML", "RetornoXML"})
+                                   : NameSpacesDoServico(lida.lido, {grupo});
+        if (lida.resultado.isEmpty() && GrupoMsg.isEmpty()) {
             lida = dfe::ResultadoDaResposta(RetornoWS, {"Body"});
+            nameSpacesDoServico_ = NameSpacesDoServico(lida.lido, {});
+        }
         return SemQuebrasEntreElementos(lida.resultado.isEmpty() ? lida.lido : lida.resultado);
     } catch (const dfe::EVEVaDFeErro& erro) {
         recusaDaResposta_ = erro.Mensagem();
         return {};
     }
+}
+
+QByteArrayList TNFSeWebService::NameSpacesDaResposta() const
+{
+    QByteArrayList nameSpaces = nameSpacesDoServico_;
+    nameSpaces << ConfiguracoesNFSe.Geral.ConfigXML.NameSpace.toUtf8() << NameSpace.toUtf8();
+    return nameSpaces;
 }
 
 QByteArray TNFSeWebService::ExtrairGrupoResposta(const QString& Grupo) const
@@ -1045,6 +1059,23 @@ bool Responde(const TNFSe& rps, const TNFSe& lida, const PedidosNFSe& regras, bo
     const bool porId = !jaRespondida && (unica || !rps.InfID.ID.isEmpty()) && rps.InfID.ID == lida.InfID.ID;
     return porRps || porId;
 }
+
+/// The RPS that an NFS-e read was issued for, as the user reads it (`chave` is what tells it apart: its number,
+/// series and kind): by its number and series, or, where the layout names no RPS, by the access key that the RPS
+/// gave the note and the note repeats (Infisc's); empty where it names neither.
+struct RpsDaNota {
+    explicit RpsDaNota(const TNFSe& lida)
+    {
+        const TIdentificacaoRps& rps = lida.IdentificacaoRps;
+        if (!rps.Numero.trimmed().isEmpty()) {
+            nome = QString("%1 da série \"%2\"").arg(rps.Numero.trimmed(), rps.Serie.trimmed());
+            chave = nome + QChar(u'\x1F') + QString::number(int(rps.Tipo));
+        } else if (!lida.ChaveNFSe.trimmed().isEmpty()) {
+            nome = chave = "de chave " + lida.ChaveNFSe.trimmed();
+        }
+    }
+    QString nome, chave;
+};
 
 /// A registration as its digits and letters, without the zeros before them, in one case.
 QString SemPontuacao(const QString& texto)
@@ -1149,7 +1180,7 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
         return recusar();
     retorno.Leitor.DefinirRecebido(RetWS);
     retorno.Provedor = provedor;
-    retorno.NameSpace = conf.Geral.ConfigXML.NameSpace.toUtf8();
+    retorno.NameSpaces = NameSpacesDaResposta();
     retorno.TabServicosExt = conf.Arquivos.TabServicosExt;
     retorno.PathIniCidades = conf.Geral.PathIniCidades;
     retorno.PastaDoPrograma = conf.Geral.PastaDoPrograma;
@@ -1210,6 +1241,7 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
         };
         constexpr size_t kNenhuma = size_t(-1);
         std::vector<size_t> destinos;
+        QStringList rpsDasNotas;
         for (const TLerListaNFSeItem& item : itens) {
             destinos.push_back(kNenhuma);
             if (item.SemNota)
@@ -1217,6 +1249,16 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
             if (const QString impedimento = NumeroInvalido(item.NFSe); !impedimento.isEmpty()) {
                 Msg = impedimento;
                 return recusar();
+            }
+            // An RPS becomes one note, whether or not it is among the notes asked for (a consult by period asks
+            // for none).
+            if (const RpsDaNota rps(item.NFSe); !rps.chave.isEmpty()) {
+                if (rpsDasNotas.contains(rps.chave)) {
+                    Msg = QString("A resposta traz mais de uma NFS-e para o RPS %1; nenhuma NFS-e foi aceita.")
+                              .arg(rps.nome);
+                    return recusar();
+                }
+                rpsDasNotas << rps.chave;
             }
             for (size_t i = 0; i < notas.size(); ++i) {
                 TNFSe& candidata = notas[i].NFSe;

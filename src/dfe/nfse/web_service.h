@@ -117,6 +117,9 @@ protected:
     /// its own where an element carries it as text (escaped, or in a CDATA section). Empty for an answer that the
     /// gate refuses, whose reason RespostaLegivel then gives.
     QByteArray ExtrairRetornoWS(const QString& GrupoMsg);
+    /// Where the last answer may stand besides the namespaces of the provider's layouts: the settings' and those of
+    /// the service's wrappers round it (RespostaNFSe).
+    QByteArrayList NameSpacesDaResposta() const;
     /// The content of `Grupo` in RetWS, or RetWS itself.
     QByteArray ExtrairGrupoResposta(const QString& Grupo) const;
     /// Reads RetWS into RetornoNFSe and brings each NFS-e into its note, or into a new one, confirms it and keeps its
@@ -157,9 +160,10 @@ protected:
     QByteArray vNotas;
 
 private:
-    bool rpsAAssinar_ = false;        ///< IncluirNotas left signed notes' RPS unsigned in vNotas
-    bool rpsAssinadosAParte_ = false; ///< IncluirNotas put RPS signed apart into vNotas
-    QString recusaDaResposta_;        ///< why the gate of answers refused the last answer
+    bool rpsAAssinar_ = false;           ///< IncluirNotas left signed notes' RPS unsigned in vNotas
+    bool rpsAssinadosAParte_ = false;    ///< IncluirNotas put RPS signed apart into vNotas
+    QString recusaDaResposta_;           ///< why the gate of answers refused the last answer
+    QByteArrayList nameSpacesDoServico_; ///< of the service's wrappers round the last answer
 };
 
 } // namespace velvora::nfse

@@ -587,16 +587,6 @@ inline QByteArray Elemento(const QByteArray& nome, const QByteArray& texto)
     return "<" + nome + ">" + texto + "</" + nome + ">";
 }
 
-/// Why a family's answer in another namespace still passes: its reader fixes no namespace for its answers.
-inline constexpr char kSemNameSpace[] = "no namespace is fixed for the family's answers, so one in another passes";
-/// Why Governa's rows of a second number are not yet judged: its answer is read with the written prefix "ts" taken
-/// off its names, so that a message names <NumNot> for <tsNumNot>, and <TSNUMNOT> is no copy of it.
-inline constexpr char kPrefixoGoverna[] =
-    "Governa's answer is read without its names' prefix \"ts\", which messages omit";
-/// Why EGoverneISS's and Governa's notes in another namespace still pass: their readers take the note outside the
-/// layout's checks.
-inline constexpr char kNotaSemLeiaute[] = "the family's reader takes the note outside the layout's checks";
-
 /// The rows, the same for every family.
 inline const std::vector<LinhaHostil>& LinhasHostis()
 {
@@ -639,15 +629,13 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
          Desfecho::Nada,
          {},
          LinhaHostil::Sempre,
-         [](F f) { return Raiz(f.nota({})); },
-         {{"EGoverneISS", kNotaSemLeiaute}, {"Governa", kNotaSemLeiaute}}},
+         [](F f) { return Raiz(f.nota({})); }},
         {"the note in another namespace, under a prefix",
          [=](F f, C c) { return com(f, f.documento(SobPrefixoAlheio(f.nota(c)))); },
          Desfecho::Nada,
          {},
          LinhaHostil::Sempre,
-         [](F f) { return Raiz(f.nota({})); },
-         {{"EGoverneISS", kNotaSemLeiaute}, {"Governa", kNotaSemLeiaute}}},
+         [](F f) { return Raiz(f.nota({})); }},
         {"the list of notes in another namespace",
          [=](F f, C c) {
              const QByteArray lista = ListaDe(f);
@@ -667,16 +655,7 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
                  documento = ComAtributos(documento, " xmlns=\"" + QByteArray(kOutroNameSpace) + "\"");
              return com(f, documento);
          },
-         Desfecho::Nada,
-         {},
-         LinhaHostil::Sempre,
-         {},
-         {{"CONAM", kSemNameSpace},
-          {"EGoverneISS", kSemNameSpace},
-          {"Equiplano", kSemNameSpace},
-          {"Friburgo", kSemNameSpace},
-          {"Governa", kSemNameSpace},
-          {"Infisc", kSemNameSpace}}},
+         Desfecho::Nada},
         {"the number in another case before the right one",
          [=](F f, C c) {
              return com(f, f.documento(f.nota(mudando(c, [&](CamposDaNota& n) {
@@ -686,19 +665,13 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
          Desfecho::Nada,
          {},
          LinhaHostil::Sempre,
-         [](F f) { return QByteArray(f.numero).toUpper(); },
-         {{"Governa", kPrefixoGoverna}}},
+         [](F f) { return QByteArray(f.numero).toUpper(); }},
         // A second copy.
         {"two notes for one RPS",
          [=](F f, C c) {
              return com(f, f.documento(f.nota(c) + f.nota(mudando(c, [](CamposDaNota& n) { n.numero = "77"; }))));
          },
-         Desfecho::Nada,
-         {},
-         LinhaHostil::Sempre,
-         {},
-         {{"EGoverneISS", kNotaSemLeiaute},
-          {"Infisc", "Infisc's notes name no RPS, and a consult by period has no number of RPS to hold them to"}}},
+         Desfecho::Nada},
         {"two numbers in one note",
          [=](F f, C c) {
              return com(f, f.documento(f.nota(
@@ -707,8 +680,7 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
          Desfecho::Nada,
          {},
          LinhaHostil::Sempre,
-         [](F f) { return QByteArray(f.numero); },
-         {{"Governa", kPrefixoGoverna}}},
+         [](F f) { return QByteArray(f.numero); }},
         // A note that is not one, or not ours.
         {"an empty number",
          [=](F f, C c) { return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.numero = ""; })))); },

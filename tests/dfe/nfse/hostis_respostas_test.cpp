@@ -245,6 +245,35 @@ TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGiv
     }
 }
 
+TEST_F(RespostasHostis, AConsultByPeriodKeepsEachNoteOfItsOwnRpsAndNoneWhereTwoNameOne)
+{
+    // Infisc's notes name no RPS but the access key that the RPS gave them: two keys are two RPS, whose notes are
+    // both kept; two notes of one key are two notes for one RPS, and neither is.
+    const std::vector<FamiliaHostil> familias = TodasAsFamilias();
+    const auto infisc = std::ranges::find_if(
+        familias, [](const FamiliaHostil& familia) { return QByteArray(familia.nome) == "Infisc"; });
+    ASSERT_NE(infisc, familias.end());
+    for (const QByteArray& outraChave : {QByteArray("102"), QByteArray("101")}) {
+        SCOPED_TRACE(outraChave.toStdString());
+        Prepara(*infisc);
+        ApagaNotasSalvas();
+        Atende(infisc->envelope(infisc->documento(
+            NotaInfisc({}) + NotaInfisc({.numero = "902", .codigo = "QW12ER35", .rps = outraChave}))));
+        const std::string falha = Consulta(*infisc);
+        const auto confirmadas =
+            std::ranges::count_if(componente.NotasFiscais, [](const NotaFiscal& nota) { return nota.Confirmada; });
+        if (outraChave == "102") {
+            EXPECT_EQ(falha, "");
+            EXPECT_EQ(confirmadas, 2);
+            EXPECT_EQ(NotasSalvas().size(), 2);
+        } else {
+            EXPECT_THAT(falha, HasSubstr("mais de uma NFS-e para o RPS de chave 101"));
+            EXPECT_EQ(confirmadas, 0);
+            EXPECT_EQ(NotasSalvas(), QStringList());
+        }
+    }
+}
+
 /// A family's receipt of a batch, through one provider of it.
 struct FamiliaDoRecibo {
     const char* nome;
@@ -444,14 +473,7 @@ TEST_F(RespostasHostis, ABatchIsTakenOnlyOnItsOwnReceipt)
                                    ? ComAtributos(proprio, " xmlns=\"" + QByteArray(kOutroNameSpace) + "\"")
                                    : QByteArray(proprio).replace(f.nameSpace, QByteArray(kOutroNameSpace)));
          },
-         false,
-         {},
-         false,
-         {{"CONAM", kSemNameSpace},
-          {"EL", kSemNameSpace},
-          {"Equiplano", kSemNameSpace},
-          {"Friburgo", kSemNameSpace},
-          {"NFSeBrasil", kSemNameSpace}}},
+         false},
         {"a second protocol in the receipt",
          [=](F f) { return f.envelope(recibo(f, f.esperado + "</" + f.protocolo + "><" + f.protocolo + ">P78")); }},
         {"an empty protocol", [=](F f) { return f.envelope(recibo(f, "")); }},

@@ -1,6 +1,7 @@
 #include "dfe/nfse/retornos.h"
 
 #include "leitura_de_teste.h"
+#include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +43,13 @@ const QByteArray kFalha =
 TEST(RetornosNFSe, TheSubstitutionAnswerGivesItsListThenItsFaults)
 {
     TretSubsNFSe retorno = Substituicao(
-        proGINFES, R"(<soap:Envelope xmlns:soap="urn:s"><soap:Body><ns2:SubstituirNfseResposta xmlns:ns2="urn:n">)"
-                   "<ns2:ListaMensagemRetorno><ns2:MensagemRetorno><ns2:Codigo>E1</ns2:Codigo><ns2:Mensagem>Um"
-                   "</ns2:Mensagem><ns2:Correcao>Corrija</ns2:Correcao></ns2:MensagemRetorno><ns2:MensagemRetorno>"
-                   "<ns2:Codigo>E2</ns2:Codigo><ns2:Mensagem>Dois</ns2:Mensagem></ns2:MensagemRetorno>"
-                   "</ns2:ListaMensagemRetorno></ns2:SubstituirNfseResposta><soap:Fault><faultcode>F</faultcode>"
-                   "<faultstring>Falhou</faultstring></soap:Fault></soap:Body></soap:Envelope>");
+        proGINFES,
+        R"(<soap:Envelope xmlns:soap="urn:s"><soap:Body><ns2:SubstituirNfseResposta xmlns:ns2="http://www.ginfes.com.br/tipos_v03.xsd">)"
+        "<ns2:ListaMensagemRetorno><ns2:MensagemRetorno><ns2:Codigo>E1</ns2:Codigo><ns2:Mensagem>Um"
+        "</ns2:Mensagem><ns2:Correcao>Corrija</ns2:Correcao></ns2:MensagemRetorno><ns2:MensagemRetorno>"
+        "<ns2:Codigo>E2</ns2:Codigo><ns2:Mensagem>Dois</ns2:Mensagem></ns2:MensagemRetorno>"
+        "</ns2:ListaMensagemRetorno></ns2:SubstituirNfseResposta><soap:Fault><faultcode>F</faultcode>"
+        "<faultstring>Falhou</faultstring></soap:Fault></soap:Body></soap:Envelope>");
     EXPECT_TRUE(retorno.LerXml());
     EXPECT_TRUE(retorno.Respondida);
     EXPECT_EQ(Textos(retorno.MsgRetorno),
@@ -96,6 +98,7 @@ TEST(RetornosNFSe, TheELSessionGivesItsIdentifierAndMessages)
     const auto sessao = [](TnfseProvedor provedor, const QByteArray& resposta) {
         TretAbrirSessao retorno;
         retorno.Provedor = provedor;
+        retorno.NameSpaces = {"urn:e"}; // the service's, which the web service gives
         retorno.Leitor.DefinirArquivo(resposta);
         const bool lido = retorno.LerXml();
         return std::pair{lido, retorno.InfAbrirSessao};
@@ -132,9 +135,10 @@ TInfRec Recibo(TnfseProvedor provedor, const QByteArray& resposta, bool lido = t
 
 TEST(RetornosNFSe, TheCommonBatchReceiptGivesTheProtocolTheMomentAndEveryMessage)
 {
-    const QByteArray recebido = "<ns3:EnviarLoteRpsResposta xmlns:ns3=\"urn:g\"><ns3:NumeroLote>45</ns3:NumeroLote>"
-                                "<ns3:DataRecebimento>%1</ns3:DataRecebimento><ns3:Protocolo>PR-9</ns3:Protocolo>"
-                                "</ns3:EnviarLoteRpsResposta>";
+    const QByteArray recebido =
+        "<ns3:EnviarLoteRpsResposta xmlns:ns3=\"http://www.ginfes.com.br/tipos_v03.xsd\"><ns3:NumeroLote>45</ns3:NumeroLote>"
+        "<ns3:DataRecebimento>%1</ns3:DataRecebimento><ns3:Protocolo>PR-9</ns3:Protocolo>"
+        "</ns3:EnviarLoteRpsResposta>";
     const TInfRec comHora = Recibo(proGINFES, QByteArray(recebido).replace("%1", "2026-12-28T10:20:30"));
     EXPECT_EQ(comHora.NumeroLote, "45");
     EXPECT_EQ(comHora.Protocolo, "PR-9");
@@ -251,7 +255,7 @@ QByteArray SituacaoABRASF(const QByteArray& codigos)
         mensagens += "<MensagemRetorno><Codigo>" + codigo +
                      "</Codigo><Mensagem>m</Mensagem><IdentificacaoRps>"
                      "<Numero>7</Numero><Serie>A</Serie><Tipo>2</Tipo></IdentificacaoRps></MensagemRetorno>";
-    return "<ns2:ConsultarSituacaoLoteRpsResposta xmlns:ns2=\"urn:x\"><ns2:NumeroLote>45</ns2:NumeroLote>"
+    return "<ns2:ConsultarSituacaoLoteRpsResposta xmlns:ns2=\"http://www.ginfes.com.br/tipos_v03.xsd\"><ns2:NumeroLote>45</ns2:NumeroLote>"
            "<ns2:Situacao>4</ns2:Situacao><ListaMensagemRetorno>" +
            mensagens + "</ListaMensagemRetorno></ns2:ConsultarSituacaoLoteRpsResposta>";
 }
@@ -360,7 +364,7 @@ TEST(RetornosNFSe, TheCommonCancellationAnswerGivesTheMomentAndTheEchoedRequest)
 {
     const TInfCanc confirmado = Cancelamento(
         proWebISS,
-        R"(<ns2:CancelarNfseResposta xmlns:ns2="urn:x"><ns2:Cancelamento><ns2:Confirmacao Id="C1"><ns2:Pedido>)"
+        R"(<ns2:CancelarNfseResposta xmlns:ns2="http://www.abrasf.org.br/nfse.xsd"><ns2:Cancelamento><ns2:Confirmacao Id="C1"><ns2:Pedido>)"
         R"(<ns2:InfPedidoCancelamento id="P9"><ns2:IdentificacaoNfse><ns2:Numero>15</ns2:Numero><ns2:Cnpj>1</ns2:Cnpj>)"
         "<ns2:InscricaoMunicipal>2</ns2:InscricaoMunicipal><ns2:CodigoMunicipio>3</ns2:CodigoMunicipio>"
         "</ns2:IdentificacaoNfse><ns2:CodigoCancelamento>1</ns2:CodigoCancelamento></ns2:InfPedidoCancelamento>"
@@ -497,7 +501,7 @@ QByteArray CompNfse(const QByteArray& numero)
 TEST(RetornosNFSe, TheNFSeListGivesEachNoteItsOwnTextAndTheAnswersValues)
 {
     const QByteArray resposta =
-        R"(<ns2:ConsultarLoteRpsResposta xmlns:ns2="urn:g"><ns2:Situacao>4</ns2:Situacao><ListaNfse>)" +
+        R"(<ns2:ConsultarLoteRpsResposta xmlns:ns2="http://www.ginfes.com.br/tipos_v03.xsd"><ns2:Situacao>4</ns2:Situacao><ListaNfse>)" +
         CompNfse("101") + CompNfse("103") +
         "</ListaNfse><ListaMensagemRetorno><MensagemRetorno><Codigo>A1</Codigo><Mensagem>Aviso</Mensagem>"
         "</MensagemRetorno></ListaMensagemRetorno></ns2:ConsultarLoteRpsResposta>" +
@@ -700,6 +704,89 @@ TEST(RetornosNFSe, AnAnswerInsideAnUnknownRootIsNoneOfItsService)
                                     "</CancelarNfseResposta>";
     EXPECT_TRUE(Cancelamento(proWebISS, envolvida(cancelamento)).DataHora.isValid());
     EXPECT_FALSE(Lido<TretCancNFSe>(proWebISS, desconhecida(cancelamento), true).InfCanc.DataHora.isValid());
+}
+
+/// Why the reader `Retorno` of `provedor` refused `resposta`, its answer to a request whose service's wrappers stood in
+/// `nameSpaces`; empty when it was read.
+template <class Retorno>
+QString RecusaDe(TnfseProvedor provedor, const QByteArray& resposta, const QByteArrayList& nameSpaces = {})
+{
+    Retorno retorno;
+    retorno.Provedor = provedor;
+    retorno.NameSpaces = nameSpaces;
+    retorno.Leitor.DefinirArquivo(resposta);
+    retorno.LerXml();
+    return retorno.Recusa;
+}
+
+TEST(RetornosNFSe, EveryKindOfAnswerWhoseRootIsInAnotherNamespaceIsRefusedAtItsRoot)
+{
+    using testing::AllOf;
+    // Families whose answers are in no namespace, each with an answer of a kind that the hostile tables of consults
+    // and receipts do not take: the root in another namespace, by default or under a prefix, is refused where it
+    // stands; in the settings' or the service's namespace, which its wrappers pass on, it is read.
+    using Leitura = QString (*)(TnfseProvedor, const QByteArray&, const QByteArrayList&);
+    const struct {
+        TnfseProvedor provedor;
+        Leitura ler;
+        QByteArray raiz, corpo;
+    } casos[] = {
+        {proEquiplano, RecusaDe<TretSitLote>, "esConsultarSituacaoLoteRpsResposta",
+         "<nrLoteRps>15</nrLoteRps><stLote>4</stLote>"},
+        {proEL, RecusaDe<TretSitLote>, "retornoConsultaSituacao", "<numeroLote>15</numeroLote>"},
+        {proEgoverneISS, RecusaDe<TretCancNFSe>, "CancelarResponse", "<Erro>false</Erro>"},
+        {proCONAM, RecusaDe<TretCancNFSe>, "Sdt_retornocancelanfe", "<Retorno>true</Retorno>"},
+        {proGoverna, RecusaDe<TretCancNFSe>, "tcRetornoLoteCancelamento",
+         "<tcInfRetNotCan><tsFlgRet>V</tsFlgRet></tcInfRetNotCan>"},
+        {proFriburgo, RecusaDe<TretSubsNFSe>, "SubstituirNfseResposta", "<RetSubstituicao/>"},
+        {proEL, RecusaDe<TretAbrirSessao>, "autenticarContribuinteResponse", "<return>a1b2</return>"},
+    };
+    constexpr char kOutro[] = "http://outro.example.invalid/nfse", kServico[] = "http://ws.example.invalid/";
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.raiz.toStdString());
+        const auto sob = [&](const QByteArray& abertura, const QByteArray& fecho) {
+            return abertura + caso.corpo + fecho;
+        };
+        const QByteArray raiz = caso.raiz;
+        EXPECT_EQ(caso.ler(caso.provedor, sob("<" + raiz + ">", "</" + raiz + ">"), {}), "");
+        // What a SOAP header carries is the envelope's, in whatever namespace.
+        EXPECT_EQ(caso.ler(caso.provedor,
+                           "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Header><h:Cabecalho "
+                           "xmlns:h=\"" +
+                               QByteArray(kOutro) + "\"><h:Versao>1</h:Versao></h:Cabecalho></s:Header><s:Body>" +
+                               sob("<" + raiz + ">", "</" + raiz + ">") + "</s:Body></s:Envelope>",
+                           {}),
+                  "");
+        EXPECT_EQ(
+            caso.ler(caso.provedor, sob("<" + raiz + " xmlns=\"" + kServico + "\">", "</" + raiz + ">"), {kServico}),
+            "");
+        EXPECT_EQ(caso.ler(caso.provedor,
+                           "<r:Resposta xmlns:r=\"" + QByteArray(kServico) + "\"><r:return xmlns=\"" + kServico +
+                               "\">" + sob("<" + raiz + ">", "</" + raiz + ">") + "</r:return></r:Resposta>",
+                           {kServico}),
+                  "");
+        const QString esperado =
+            QString("o elemento <%1> está no namespace \"%2\"").arg(QString::fromUtf8(raiz), kOutro);
+        EXPECT_THAT(caso.ler(caso.provedor, sob("<" + raiz + " xmlns=\"" + kOutro + "\">", "</" + raiz + ">"), {}),
+                    AllOf(velvora::test::Contem("na linha 1, coluna "), velvora::test::Contem(esperado)));
+        EXPECT_THAT(caso.ler(caso.provedor, sob("<o:" + raiz + " xmlns:o=\"" + kOutro + "\">", "</o:" + raiz + ">"),
+                             {kServico}),
+                    AllOf(velvora::test::Contem("na linha 1, coluna "), velvora::test::Contem(esperado)));
+    }
+}
+
+TEST(RetornosNFSe, GovernasFieldGivenTwiceIsRefusedUnderTheNameThatTheAnswerWrote)
+{
+    using testing::AllOf;
+    const QString recusa = RecusaDe<TretCancNFSe>(
+        proGoverna, "<tcRetornoLoteCancelamento><tcInfRetNotCan><tsFlgRet>F</tsFlgRet><tsFlgRet>V</tsFlgRet>"
+                    "</tcInfRetNotCan></tcRetornoLoteCancelamento>");
+    EXPECT_THAT(recusa, AllOf(velvora::test::Contem("na linha 1, coluna "),
+                              velvora::test::Contem("o elemento <tsFlgRet> aparece outra vez")));
+    // The names without their letters are Governa's too, and read alike.
+    EXPECT_TRUE(Cancelamento(proGoverna, "<RetornoLoteCancelamento><InfRetNotCan><FlgRet>V</FlgRet></InfRetNotCan>"
+                                         "</RetornoLoteCancelamento>")
+                    .DataHora.isValid());
 }
 
 } // namespace

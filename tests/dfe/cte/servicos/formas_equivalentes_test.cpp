@@ -2,7 +2,7 @@
 // namespace declared above the root or under other prefixes, comments, white space, references and CDATA. Each form
 // reads exactly what the plain answer reads, through the component and the loopback authority.
 #include "dfe/formas_equivalentes.h"
-#include "sefaz.h"
+#include "respostas.h"
 
 namespace velvora::cte {
 namespace {
@@ -10,85 +10,27 @@ namespace {
 using namespace test;
 using namespace test::formas;
 
-constexpr const char* kNs = "http://www.portalfiscal.inf.br/cte";
-constexpr const char* kMomento = "2024-03-15T10:31:00-03:00";
-constexpr const char* kUltNSU = "000000000000041";
-
-const hostis::Protocolos kProtocolos{"CTe", "3.00", "CTe135240000000001", kProtocoloCTe};
-
-QByteArray Raiz(const QByteArray& raiz, int cStat, const QByteArray& meio, const QByteArray& fim)
-{
-    return '<' + raiz + " xmlns=\"" + kNs + "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>" + meio +
-           Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Motivo %1").arg(cStat)) + fim + "</" + raiz +
-           '>';
-}
-
-std::vector<Linha> Formas(const QByteArray& resultado, const QByteArray& resposta, const QString& lido)
-{
-    return formas::Formas(resultado, resposta, kNs, "cteCabecMsg", lido);
-}
-
-struct FormasEquivalentes : TesteComSefazCTe {
-    void SetUp() override
-    {
-        TesteComSefazCTe::SetUp();
-        if (IsSkipped())
-            return;
-        conf.Geral.Salvar = false;
-        conf.WebServices.Salvar = false;
-        Novo();
-        chave = conhecimento->NumID().toUtf8();
-        digest = conhecimento->CTe.signature.DigestValue.toUtf8();
-    }
-
-    void Novo()
-    {
-        componente.Conhecimentos.Clear();
-        conhecimento = &Adicionar();
-        conhecimento->Assinar();
-    }
-
-    void Valido(const QByteArray& resposta, const QString& schema)
-    {
-        ASSERT_TRUE(XmllintAceita(resposta, Schema(schema)));
-    }
-
-    Conhecimento* conhecimento = nullptr;
-    QByteArray chave, digest;
-};
+struct FormasEquivalentes : RespostasDoCTe {};
 
 TEST_F(FormasEquivalentes, TheStatusOfTheService)
 {
     const QByteArray resposta =
         Raiz("retConsStatServCte", 107, {}, "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<tMed>3</tMed>");
     Valido(resposta, "retConsStatServCTe_v3.00");
-    hostis::Julgar(
-        Formas("cteStatusServicoCTResult", resposta, "107|SP_1|Motivo 107|3"),
-        [&](const QByteArray& corpo) { sefaz.Responder(corpo); },
-        [&] {
-            servicos.StatusServico.Executar();
-            const auto& s = servicos.StatusServico;
-            return QString("%1|%2|%3|%4").arg(s.cStat).arg(s.verAplic, s.xMotivo).arg(s.TMed);
-        },
-        [&] { return hostis::Guardado(pasta.Caminho()); });
+    JulgarLido(Formas("cteStatusServicoCTResult", resposta, "107|SP_1|Motivo 107|3"), [&] { return Status(); });
 }
 
 TEST_F(FormasEquivalentes, TheConsultationOfACTe)
 {
     const QByteArray resposta = Raiz("retConsSitCTe", 100, {}, "<cUF>35</cUF>" + kProtocolos.Prot(chave, 100, digest));
     Valido(resposta, "retConsSitCTe_v3.00");
-    hostis::Julgar(
+    JulgarLido(
         Formas("cteConsultaCTResult", resposta, QString("100|%1|100|%2").arg(kProtocoloCTe, chave)),
         [&](const QByteArray& corpo) {
             Novo();
             sefaz.Responder(corpo);
         },
-        [&] {
-            componente.Consultar(QString(chave));
-            const TCTeConsulta& c = servicos.Consulta;
-            return QString("%1|%2|%3|%4").arg(c.cStat).arg(c.Protocolo).arg(c.protCTe.cStat).arg(c.protCTe.chCTe);
-        },
-        [&] { return hostis::Guardado(pasta.Caminho()); });
+        [&] { return Consulta(); });
 }
 
 TEST_F(FormasEquivalentes, TheReceiptOfABatch)
@@ -98,23 +40,7 @@ TEST_F(FormasEquivalentes, TheReceiptOfABatch)
     Valido(QByteArray(resposta).replace("DIGEST", digest), "retConsReciCTe_v3.00");
     hostis::Julgar(
         Formas("cteRetRecepcaoResult", resposta, QString("100|%1|1").arg(kProtocoloCTe)),
-        [&](const QByteArray& corpo) {
-            componente.Conhecimentos.Clear();
-            conhecimento = &Adicionar();
-            hostis::ApagarTudo(pasta.Caminho());
-            ReceberLote();
-            sefaz.ResponderCom([this, corpo](const PedidoHttp&) {
-                return RespostaRoteirizada{QByteArray(corpo).replace(
-                    "DIGEST", componente.Conhecimentos[0].CTe.signature.DigestValue.toUtf8())};
-            });
-        },
-        [&] {
-            componente.Enviar(1, false);
-            return QString("%1|%2|%3")
-                .arg(conhecimento->CTe.procCTe.cStat)
-                .arg(conhecimento->CTe.procCTe.nProt)
-                .arg(conhecimento->Confirmado());
-        },
+        [&](const QByteArray& corpo) { ResponderAoLote(corpo); }, [&] { return Autorizacao(); },
         [&] { return hostis::OsQueTem(pasta.Caminho(), "<prot"); });
 }
 
@@ -128,31 +54,15 @@ TEST_F(FormasEquivalentes, TheAnswerToAnEvent)
         "<nSeqEvento>1</nSeqEvento>" + Tag("dhRegEvento", kMomento) + Tag("nProt", kProtocoloDoEventoCTe) +
         "</infEvento></retEventoCTe>";
     Valido(resposta, "retEventoCTe_v3.00");
-    std::deque<TEventoDoLote>& lote = componente.EventoCTe.Evento;
-    hostis::Julgar(
+    JulgarLido(
         Formas("cteRecepcaoEventoResult", resposta, QString("135|%1|110110|1").arg(kProtocoloDoEventoCTe)),
-        [&](const QByteArray& corpo) {
-            lote.clear();
-            TInfEvento& evento = lote.emplace_back().InfEvento;
-            evento.tpEvento = teCCe;
-            evento.dhEvento = relogio.Agora();
-            evento.detEvento.infCorrecao = {{"ide", "natOp", "Frete de retorno", 0}};
-            sefaz.Responder(corpo);
-        },
-        [&] {
-            componente.EnviarEvento(1);
-            const TRetInfEvento& r = lote.at(0).RetInfEvento;
-            return QString("%1|%2|%3|%4").arg(r.cStat).arg(r.nProt, ParaCodigo(r.tpEvento)).arg(r.nSeqEvento);
-        },
-        [&] { return hostis::Guardado(pasta.Caminho()); });
+        [&](const QByteArray& corpo) { ResponderACorrecao(corpo); }, [&] { return Evento(); });
 }
 
 TEST_F(FormasEquivalentes, TheDistributionOfDocuments)
 {
-    const QByteArray& assinado = conhecimento->XMLAssinado();
-    const QByteArray cteProc = "<cteProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"3.00\">" +
-                               assinado.sliced(assinado.indexOf("<CTe")) + kProtocolos.Prot(chave, 100, digest) +
-                               "</cteProc>";
+    const QByteArray cteProc = "<cteProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"3.00\">" + ElementoCTe() +
+                               kProtocolos.Prot(chave, 100, digest) + "</cteProc>";
     const QByteArray resposta = QByteArray("<retDistDFeInt xmlns=\"") + kNs +
                                 "\" versao=\"1.00\"><tpAmb>2</tpAmb><verAplic>AN_1</verAplic><cStat>138</cStat>"
                                 "<xMotivo>Documento localizado</xMotivo><dhResp>2024-03-15T10:31:00</dhResp><ultNSU>" +
@@ -170,24 +80,11 @@ TEST_F(FormasEquivalentes, TheDistributionOfDocuments)
                                          DocZip(kUltNSU, "procCTe_v3.00.xsd", forma))),
              Lido(lido)});
     }
-    hostis::Julgar(
-        linhas,
-        [&](const QByteArray& corpo) {
-            componente.RetDistDFeInt = {};
-            servicos.DistribuicaoDFe.retDistDFeInt = {};
-            sefaz.Responder(corpo);
-        },
+    JulgarLido(
+        linhas, [&](const QByteArray& corpo) { ResponderADistribuicao(corpo); },
         [&] {
-            componente.DistribuicaoDFePorUltNSU(35, kCnpjDaTransportadora, "40");
-            const TRetDistDFeInt& r = componente.RetDistDFeInt;
-            if (r.docZip.empty())
-                return QString("%1|0").arg(r.ultNSU);
-            return QString("%1|%2|%3|%4")
-                .arg(r.ultNSU)
-                .arg(r.docZip.size())
-                .arg(r.docZip[0].resCTe.chCTe, r.docZip[0].resCTe.xNome);
-        },
-        [&] { return hostis::Guardado(pasta.Caminho()); });
+            return Distribuir([](const TdocZip& d) { return QString("%1|%2").arg(d.resCTe.chCTe, d.resCTe.xNome); });
+        });
 }
 
 } // namespace

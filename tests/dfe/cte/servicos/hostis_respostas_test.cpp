@@ -3,7 +3,7 @@
 // authority. Each row reads what the markup holds at its place, or is refused at its line with nothing kept.
 #include "base/arquivos.h"
 #include "dfe/hostis_respostas.h"
-#include "sefaz.h"
+#include "respostas.h"
 
 namespace velvora::cte {
 namespace {
@@ -11,63 +11,24 @@ namespace {
 using namespace test;
 using namespace test::hostis;
 
-constexpr const char* kNs = "http://www.portalfiscal.inf.br/cte";
 constexpr const char* kNsNFe = "http://www.portalfiscal.inf.br/nfe";
-constexpr const char* kMomento = "2024-03-15T10:31:00-03:00";
 
 QByteArray Prefixado(const QByteArray& xml, const QByteArray& prefixo)
 {
     return hostis::Prefixado(xml, prefixo, kNs);
 }
 
-/// An answer's root of layout 3.00 with its common fields in the schema's order; `meio` goes after the version of
-/// the application and `fim` after the reason.
-QByteArray Raiz(const QByteArray& raiz, int cStat, const QByteArray& meio, const QByteArray& fim)
-{
-    return '<' + raiz + " xmlns=\"" + kNs + "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>" + meio +
-           Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Motivo %1").arg(cStat)) + fim + "</" + raiz +
-           '>';
-}
-
-const Protocolos kProtocolos{"CTe", "3.00", "CTe135240000000001", kProtocoloCTe};
-
-struct RespostasHostis : TesteComSefazCTe {
+struct RespostasHostis : RespostasDoCTe {
     void SetUp() override
     {
-        TesteComSefazCTe::SetUp();
+        RespostasDoCTe::SetUp();
         if (IsSkipped())
             return;
-        conf.Geral.Salvar = false;
-        conf.WebServices.Salvar = false;
-        Novo();
-        chave = conhecimento->NumID().toUtf8();
-        digest = conhecimento->CTe.signature.DigestValue.toUtf8();
         outraChave = Adicionar(CTeDeExemplo(), 124).NumID().toUtf8();
         Novo();
     }
 
-    /// The list holds the example CT-e alone, signed.
-    void Novo()
-    {
-        componente.Conhecimentos.Clear();
-        conhecimento = &Adicionar();
-        conhecimento->Assinar();
-    }
-
-    void Valido(const QByteArray& resposta, const QString& schema)
-    {
-        ASSERT_TRUE(XmllintAceita(resposta, Schema(schema)));
-    }
-
-    /// The signed CT-e element of the list.
-    QByteArray ElementoCTe()
-    {
-        const QByteArray& assinado = conhecimento->XMLAssinado();
-        return assinado.sliced(assinado.indexOf("<CTe"));
-    }
-
-    Conhecimento* conhecimento = nullptr;
-    QByteArray chave, digest, outraChave;
+    QByteArray outraChave;
 };
 
 TEST_F(RespostasHostis, TheStatusOfTheService)
@@ -75,15 +36,8 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
     const QByteArray resposta =
         Raiz("retConsStatServCte", 107, {}, "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<tMed>3</tMed>");
     Valido(resposta, "retConsStatServCTe_v3.00");
-    Julgar(
-        LinhasDoStatus(RespostaSoap("cteStatusServicoCTResult", resposta), "retConsStatServCte", kNs, kNsNFe),
-        [&](const QByteArray& corpo) { sefaz.Responder(corpo); },
-        [&] {
-            servicos.StatusServico.Executar();
-            const auto& s = servicos.StatusServico;
-            return QString("%1|%2|%3|%4").arg(s.cStat).arg(s.verAplic, s.xMotivo).arg(s.TMed);
-        },
-        [&] { return Guardado(pasta.Caminho()); });
+    JulgarLido(LinhasDoStatus(RespostaSoap("cteStatusServicoCTResult", resposta), "retConsStatServCte", kNs, kNsNFe),
+               [&] { return Status(); });
 }
 
 TEST_F(RespostasHostis, TheConsultationOfACTe)
@@ -150,13 +104,9 @@ TEST_F(RespostasHostis, TheConsultationOfACTe)
             Novo();
             sefaz.Responder(corpoDaLinha);
         },
+        [&] { return Consulta(); },
         [&] {
-            componente.Consultar(QString(chave));
-            const TCTeConsulta& c = servicos.Consulta;
-            return QString("%1|%2|%3|%4").arg(c.cStat).arg(c.Protocolo).arg(c.protCTe.cStat).arg(c.protCTe.chCTe);
-        },
-        [&] {
-            return Guardado(pasta.Caminho()) +
+            return Guardado() +
                    QString("|%1|%2").arg(conhecimento->CTe.procCTe.cStat).arg(conhecimento->CTe.procCTe.nProt);
         });
 }
@@ -204,25 +154,8 @@ TEST_F(RespostasHostis, TheReceiptOfABatchOfCTeOrCTeOS)
         for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 104"))
             linhas.push_back(std::move(linha));
         Julgar(
-            linhas,
-            [&](const QByteArray& corpoDaLinha) {
-                componente.Conhecimentos.Clear();
-                conhecimento = &Adicionar(modelo);
-                ApagarTudo(pasta.Caminho());
-                ReceberLote();
-                sefaz.ResponderCom([this, corpoDaLinha](const PedidoHttp&) {
-                    return RespostaRoteirizada{
-                        QByteArray(corpoDaLinha)
-                            .replace("DIGEST", componente.Conhecimentos[0].CTe.signature.DigestValue.toUtf8())};
-                });
-            },
-            [&] {
-                componente.Enviar(1, false);
-                return QString("%1|%2|%3")
-                    .arg(conhecimento->CTe.procCTe.cStat)
-                    .arg(conhecimento->CTe.procCTe.nProt)
-                    .arg(conhecimento->Confirmado());
-            },
+            linhas, [&](const QByteArray& corpoDaLinha) { ResponderAoLote(corpoDaLinha, modelo); },
+            [&] { return Autorizacao(); },
             [&] {
                 return OsQueTem(pasta.Caminho(), "<prot") +
                        QString("|%1|%2").arg(conhecimento->CTe.procCTe.cStat).arg(conhecimento->Confirmado());
@@ -278,26 +211,11 @@ TEST_F(RespostasHostis, TheAnswerToAnEvent)
     linhas.push_back({"an answer without infEvento", Trocar(corpo, infEvento, ""), RecusaNa(1, "infEvento")});
     for (Linha& linha : LinhasDaCodificacao(corpo, "Evento 135"))
         linhas.push_back(std::move(linha));
-    std::deque<TEventoDoLote>& lote = componente.EventoCTe.Evento;
+    const std::deque<TEventoDoLote>& lote = componente.EventoCTe.Evento;
     Julgar(
-        linhas,
-        [&](const QByteArray& corpoDaLinha) {
-            lote.clear();
-            TInfEvento& evento = lote.emplace_back().InfEvento;
-            evento.tpEvento = teCCe;
-            evento.dhEvento = relogio.Agora();
-            evento.detEvento.infCorrecao = {{"ide", "natOp", "Frete de retorno", 0}};
-            sefaz.Responder(corpoDaLinha);
-        },
-        [&] {
-            componente.EnviarEvento(1);
-            const TRetInfEvento& r = lote.at(0).RetInfEvento;
-            return QString("%1|%2|%3|%4").arg(r.cStat).arg(r.nProt, ParaCodigo(r.tpEvento)).arg(r.nSeqEvento);
-        },
-        [&] { return Guardado(pasta.Caminho()) + QString("|%1").arg(lote.at(0).RetInfEvento.cStat); });
+        linhas, [&](const QByteArray& corpoDaLinha) { ResponderACorrecao(corpoDaLinha); }, [&] { return Evento(); },
+        [&] { return Guardado() + QString("|%1").arg(lote.at(0).RetInfEvento.cStat); });
 }
-
-constexpr const char* kUltNSU = "000000000000041";
 
 QByteArray Distribuido(const QByteArray& schema, const QByteArray& documento, const QByteArray& nsu = kUltNSU)
 {
@@ -417,27 +335,18 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
     for (Linha& linha : LinhasDaCodificacao(corpo, "Documento localizado"))
         linhas.push_back(std::move(linha));
     Julgar(
-        linhas,
-        [&](const QByteArray& corpoDaLinha) {
-            componente.RetDistDFeInt = {};
-            servicos.DistribuicaoDFe.retDistDFeInt = {};
-            sefaz.Responder(corpoDaLinha);
+        linhas, [&](const QByteArray& corpoDaLinha) { ResponderADistribuicao(corpoDaLinha); },
+        [&] {
+            return Distribuir([](const TdocZip& d) {
+                const QString doEvento = d.schema == schprocEventoCTe
+                                             ? d.procEvento.TipoEvento() + '/' + d.procEvento.RetinfEvento.nProt
+                                             : "";
+                return QString("%1|%2|%3")
+                    .arg(d.resCTe.chCTe.isEmpty() ? d.procEvento.chCTe : d.resCTe.chCTe, d.resCTe.xNome, doEvento);
+            });
         },
         [&] {
-            componente.DistribuicaoDFePorUltNSU(35, kCnpjDaTransportadora, "40");
-            const TRetDistDFeInt& r = componente.RetDistDFeInt;
-            if (r.docZip.empty())
-                return QString("%1|0").arg(r.ultNSU);
-            const TdocZip& d = r.docZip[0];
-            const QString doEvento =
-                d.schema == schprocEventoCTe ? d.procEvento.TipoEvento() + '/' + d.procEvento.RetinfEvento.nProt : "";
-            return QString("%1|%2|%3|%4|%5")
-                .arg(r.ultNSU)
-                .arg(r.docZip.size())
-                .arg(d.resCTe.chCTe.isEmpty() ? d.procEvento.chCTe : d.resCTe.chCTe, d.resCTe.xNome, doEvento);
-        },
-        [&] {
-            return Guardado(pasta.Caminho()) +
+            return Guardado() +
                    QString("|%1|%2").arg(componente.RetDistDFeInt.ultNSU).arg(componente.RetDistDFeInt.docZip.size());
         });
 }

@@ -3,7 +3,7 @@
 // reads exactly what the plain answer reads, through the component and the loopback authority.
 #include "dfe/formas_equivalentes.h"
 #include "dfe/nfe/texto_de_notas.h"
-#include "sefaz.h"
+#include "respostas.h"
 
 namespace velvora::nfe {
 namespace {
@@ -11,62 +11,14 @@ namespace {
 using namespace test;
 using namespace test::formas;
 
-constexpr const char* kNs = "http://www.portalfiscal.inf.br/nfe";
-constexpr const char* kMomento = "2024-03-15T10:31:00-03:00";
-constexpr const char* kUltNSU = "000000000000041";
-
-const hostis::Protocolos kProtocolos{"NFe", "4.00", "ID135240000000001", kProtocolo};
-
-QByteArray Raiz(const QByteArray& raiz, int cStat, const QByteArray& meio, const QByteArray& fim,
-                const QByteArray& versao = "4.00")
-{
-    return '<' + raiz + " xmlns=\"" + kNs + "\" versao=\"" + versao + "\"><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>" +
-           meio + Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Motivo %1").arg(cStat)) + fim + "</" +
-           raiz + '>';
-}
-
-std::vector<Linha> Formas(const QByteArray& resultado, const QByteArray& resposta, const QString& lido)
-{
-    return formas::Formas(resultado, resposta, kNs, "nfeCabecMsg", lido);
-}
-
-struct FormasEquivalentes : TesteComSefaz {
-    void SetUp() override
-    {
-        TesteComSefaz::SetUp();
-        if (IsSkipped())
-            return;
-        conf.Geral.Salvar = false;
-        conf.WebServices.Salvar = false;
-        nota = &Adicionar();
-        nota->Assinar();
-        chave = nota->NumID().toUtf8();
-        digest = nota->NFe.signature.DigestValue.toUtf8();
-    }
-
-    void Valido(const QByteArray& resposta, const QString& schema)
-    {
-        ASSERT_TRUE(XmllintAceita(resposta, Schema(schema)));
-    }
-
-    NotaFiscal* nota = nullptr;
-    QByteArray chave, digest;
-};
+struct FormasEquivalentes : RespostasDaNFe {};
 
 TEST_F(FormasEquivalentes, TheStatusOfTheService)
 {
     const QByteArray resposta =
         Raiz("retConsStatServ", 107, {}, "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<tMed>3</tMed>");
     Valido(resposta, "retConsStatServ_v4.00");
-    hostis::Julgar(
-        Formas("nfeStatusServicoNF2Result", resposta, "107|SP_1|Motivo 107|3"),
-        [&](const QByteArray& corpo) { sefaz.Responder(corpo); },
-        [&] {
-            servicos.StatusServico.Executar();
-            const auto& s = servicos.StatusServico;
-            return QString("%1|%2|%3|%4").arg(s.cStat).arg(s.verAplic, s.xMotivo).arg(s.TMed);
-        },
-        [&] { return hostis::Guardado(pasta.Caminho()); });
+    JulgarLido(Formas("nfeStatusServicoNF2Result", resposta, "107|SP_1|Motivo 107|3"), [&] { return Status(); });
 }
 
 TEST_F(FormasEquivalentes, TheConsultationOfANote)
@@ -75,21 +27,13 @@ TEST_F(FormasEquivalentes, TheConsultationOfANote)
         Raiz("retConsSitNFe", 100, {},
              "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + Tag("chNFe", chave) + kProtocolos.Prot(chave, 100, digest));
     Valido(resposta, "retConsSitNFe_v4.00");
-    hostis::Julgar(
+    JulgarLido(
         Formas("nfeConsultaNF2Result", resposta, QString("100|%1|100|%2").arg(kProtocolo, chave)),
         [&](const QByteArray& corpo) {
-            componente.NotasFiscais.Clear();
-            nota = &Adicionar();
-            nota->Assinar();
+            NovaNota();
             sefaz.Responder(corpo);
         },
-        [&] {
-            servicos.Consulta.SetNFeChave(QString(chave));
-            servicos.Consulta.Executar();
-            const TNFeConsulta& c = servicos.Consulta;
-            return QString("%1|%2|%3|%4").arg(c.cStat).arg(c.Protocolo).arg(c.protNFe.cStat).arg(c.protNFe.chNFe);
-        },
-        [&] { return hostis::Guardado(pasta.Caminho()); });
+        [&] { return Consulta(); });
 }
 
 TEST_F(FormasEquivalentes, TheReceiptOfABatch)
@@ -103,23 +47,7 @@ TEST_F(FormasEquivalentes, TheReceiptOfABatch)
     Valido(QByteArray(resposta).replace("DIGEST", digest), "retConsReciNFe_v4.00");
     hostis::Julgar(
         Formas("nfeRetAutorizacaoResult", resposta, QString("100|%1|1").arg(kProtocolo)),
-        [&](const QByteArray& corpo) {
-            componente.NotasFiscais.Clear();
-            nota = &Adicionar();
-            hostis::ApagarTudo(pasta.Caminho());
-            Responder("nfeAutorizacaoLoteResult", recebido);
-            sefaz.ResponderCom([this, corpo](const PedidoHttp&) {
-                return RespostaRoteirizada{
-                    QByteArray(corpo).replace("DIGEST", componente.NotasFiscais[0].NFe.signature.DigestValue.toUtf8())};
-            });
-        },
-        [&] {
-            componente.Enviar(1);
-            return QString("%1|%2|%3")
-                .arg(nota->NFe.procNFe.cStat)
-                .arg(nota->NFe.procNFe.nProt)
-                .arg(nota->Confirmada());
-        },
+        [&](const QByteArray& corpo) { ResponderAoLote(recebido, corpo); }, [&] { return Autorizacao(); },
         [&] { return hostis::OsQueTem(pasta.Caminho(), "<prot"); });
 }
 
@@ -136,25 +64,9 @@ TEST_F(FormasEquivalentes, TheAnswerToAnEvent)
                                 "<cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>Lote de evento processado</xMotivo>" +
                                 registro + "</retEnvEvento>";
     Valido(resposta, "retEnvEvento_v1.00");
-    std::deque<TEventoDoLote>& lote = componente.EventoNFe.Evento;
-    hostis::Julgar(
+    JulgarLido(
         Formas("nfeRecepcaoEventoResult", resposta, QString("135|%1|110110|1").arg(kProtocoloDoEvento)),
-        [&](const QByteArray& corpo) {
-            lote.clear();
-            TInfEvento& evento = lote.emplace_back().InfEvento;
-            evento.tpEvento = teCCe;
-            evento.chNFe = QString(chave);
-            evento.nSeqEvento = 1;
-            evento.dhEvento = relogio.Agora();
-            evento.detEvento = {.xCorrecao = kJustificativa};
-            sefaz.Responder(corpo);
-        },
-        [&] {
-            componente.EnviarEvento(1);
-            const TRetInfEvento& r = lote.at(0).RetInfEvento;
-            return QString("%1|%2|%3|%4").arg(r.cStat).arg(r.nProt, ParaCodigo(r.tpEvento)).arg(r.nSeqEvento);
-        },
-        [&] { return hostis::Guardado(pasta.Caminho()); });
+        [&](const QByteArray& corpo) { ResponderACorrecao(corpo); }, [&] { return Evento(); });
 }
 
 TEST_F(FormasEquivalentes, TheDistributionOfDocuments)
@@ -200,26 +112,13 @@ TEST_F(FormasEquivalentes, TheDistributionOfDocuments)
     };
     formasDe(resumo, "resNFe_v1.01.xsd", "xNome", QString("%1|1|%2|7.5|Fornecedor A").arg(kUltNSU, chave));
     formasDe(processada, "procNFe_v4.00.xsd", {}, QString("%1|1|%2|10|Comercial Exemplo Ltda").arg(kUltNSU, chave));
-    TRetDistDFeInt& retorno = servicos.DistribuicaoDFe.retDistDFeInt;
-    hostis::Julgar(
-        linhas,
-        [&](const QByteArray& corpo) {
-            retorno = {};
-            sefaz.Responder(corpo);
-        },
+    JulgarLido(
+        linhas, [&](const QByteArray& corpo) { ResponderADistribuicao(corpo); },
         [&] {
-            componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "40");
-            if (retorno.docZip.empty())
-                return QString("%1|0").arg(retorno.ultNSU);
-            const TdocZip& d = retorno.docZip[0];
-            return QString("%1|%2|%3|%4|%5")
-                .arg(retorno.ultNSU)
-                .arg(retorno.docZip.size())
-                .arg(d.resNFe.chNFe)
-                .arg(d.resNFe.vNF.ToDouble())
-                .arg(d.resNFe.xNome);
-        },
-        [&] { return hostis::Guardado(pasta.Caminho()); });
+            return Distribuir([](const TdocZip& d) {
+                return QString("%1|%2|%3").arg(d.resNFe.chNFe).arg(d.resNFe.vNF.ToDouble()).arg(d.resNFe.xNome);
+            });
+        });
 }
 
 // A download carries the processed note packed; what is stored from each form is what the plain answer stores.
@@ -238,14 +137,12 @@ TEST_F(FormasEquivalentes, TheDownloadOfANote)
     const auto baixar = [&] {
         hostis::ApagarTudo(pasta.Caminho());
         const bool baixou = componente.Download();
-        return QString("%1|%2").arg(baixou).arg(hostis::Guardado(pasta.Caminho()));
+        return QString("%1|%2").arg(baixou).arg(Guardado());
     };
     sefaz.Responder(RespostaSoap("nfeDownloadNFResult", resposta));
     const QString lido = baixar();
     ASSERT_TRUE(lido.contains("-nfe.xml")) << lido.toStdString();
-    hostis::Julgar(
-        Formas("nfeDownloadNFResult", resposta, lido), [&](const QByteArray& corpo) { sefaz.Responder(corpo); }, baixar,
-        [] { return QString(); });
+    hostis::Julgar(Formas("nfeDownloadNFResult", resposta, lido), Resposta(), baixar, [] { return QString(); });
 }
 
 } // namespace

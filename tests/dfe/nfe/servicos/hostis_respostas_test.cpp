@@ -2,9 +2,8 @@
 // schema decide: status, consultation, receipt, events and distribution, through the component and the loopback
 // authority. Each row reads what the markup holds at its place, or is refused at its line with nothing kept.
 #include "base/arquivos.h"
-#include "dfe/hostis_respostas.h"
 #include "dfe/nfe/texto_de_notas.h"
-#include "sefaz.h"
+#include "respostas.h"
 
 #include <QRegularExpression>
 
@@ -14,9 +13,7 @@ namespace {
 using namespace test;
 using namespace test::hostis;
 
-constexpr const char* kNs = "http://www.portalfiscal.inf.br/nfe";
 constexpr const char* kNsCTe = "http://www.portalfiscal.inf.br/cte";
-constexpr const char* kMomento = "2024-03-15T10:31:00-03:00";
 constexpr const char* kOutraChave = "35240311444777000161550010000000021000000020";
 
 QByteArray Prefixado(const QByteArray& xml, const QByteArray& prefixo)
@@ -24,46 +21,7 @@ QByteArray Prefixado(const QByteArray& xml, const QByteArray& prefixo)
     return hostis::Prefixado(xml, prefixo, kNs);
 }
 
-const Protocolos kProtocolos{"NFe", "4.00", "ID135240000000001", kProtocolo};
-
-/// An answer's root of layout 4.00 with its common fields in the schema's order; `meio` goes after the version of
-/// the application and `fim` after the state.
-QByteArray Raiz(const QByteArray& raiz, int cStat, const QByteArray& meio, const QByteArray& fim,
-                const QByteArray& versao = "4.00")
-{
-    return '<' + raiz + " xmlns=\"" + kNs + "\" versao=\"" + versao + "\"><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>" +
-           meio + Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Motivo %1").arg(cStat)) + fim + "</" +
-           raiz + '>';
-}
-
-struct RespostasHostis : TesteComSefaz {
-    void SetUp() override
-    {
-        TesteComSefaz::SetUp();
-        if (IsSkipped())
-            return;
-        conf.Geral.Salvar = false;
-        conf.WebServices.Salvar = false;
-        nota = &Adicionar();
-        nota->Assinar();
-        chave = nota->NumID().toUtf8();
-        digest = nota->NFe.signature.DigestValue.toUtf8();
-    }
-
-    /// The answer is valid by its published schema, so that every change a row makes is the row's alone.
-    void Valido(const QByteArray& resposta, const QString& schema)
-    {
-        ASSERT_TRUE(XmllintAceita(resposta, Schema(schema)));
-    }
-
-    std::function<void(const QByteArray&)> Resposta()
-    {
-        return [this](const QByteArray& corpo) { sefaz.Responder(corpo); };
-    }
-
-    NotaFiscal* nota = nullptr;
-    QByteArray chave, digest;
-};
+struct RespostasHostis : RespostasDaNFe {};
 
 TEST_F(RespostasHostis, TheStatusOfTheService)
 {
@@ -71,14 +29,7 @@ TEST_F(RespostasHostis, TheStatusOfTheService)
         Raiz("retConsStatServ", 107, {}, "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<tMed>3</tMed>");
     Valido(resposta, "retConsStatServ_v4.00");
     const QByteArray corpo = RespostaSoap("nfeStatusServicoNF2Result", resposta);
-    Julgar(
-        LinhasDoStatus(corpo, "retConsStatServ", kNs, kNsCTe), Resposta(),
-        [&] {
-            servicos.StatusServico.Executar();
-            const auto& s = servicos.StatusServico;
-            return QString("%1|%2|%3|%4").arg(s.cStat).arg(s.verAplic, s.xMotivo).arg(s.TMed);
-        },
-        [&] { return Guardado(pasta.Caminho()); });
+    JulgarLido(LinhasDoStatus(corpo, "retConsStatServ", kNs, kNsCTe), [&] { return Status(); });
 }
 
 // The example: a cancelled note's answer whose application version holds an authorisation.
@@ -148,21 +99,11 @@ TEST_F(RespostasHostis, TheConsultationOfANote)
     Julgar(
         linhas,
         [&](const QByteArray& corpoDaLinha) {
-            componente.NotasFiscais.Clear();
-            nota = &Adicionar();
-            nota->Assinar();
+            NovaNota();
             sefaz.Responder(corpoDaLinha);
         },
-        [&] {
-            servicos.Consulta.SetNFeChave(QString(chave));
-            servicos.Consulta.Executar();
-            const TNFeConsulta& c = servicos.Consulta;
-            return QString("%1|%2|%3|%4").arg(c.cStat).arg(c.Protocolo).arg(c.protNFe.cStat).arg(c.protNFe.chNFe);
-        },
-        [&] {
-            return Guardado(pasta.Caminho()) +
-                   QString("|%1|%2").arg(nota->NFe.procNFe.cStat).arg(nota->NFe.procNFe.nProt);
-        });
+        [&] { return Consulta(); },
+        [&] { return Guardado() + QString("|%1|%2").arg(nota->NFe.procNFe.cStat).arg(nota->NFe.procNFe.nProt); });
 }
 
 // A cancelled note's answer carries the cancellation, a processed event whose registration is read at its place.
@@ -213,7 +154,7 @@ TEST_F(RespostasHostis, TheConsultationOfACancelledNote)
                 .arg(c.protNFe.cStat)
                 .arg(c.procEventoNFe.size());
         },
-        [&] { return Guardado(pasta.Caminho()) + QString("|%1").arg(autorizada.NFe.procNFe.cStat); });
+        [&] { return Guardado() + QString("|%1").arg(autorizada.NFe.procNFe.cStat); });
 }
 
 TEST_F(RespostasHostis, TheReceiptOfABatch)
@@ -266,25 +207,8 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
     for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 104"))
         linhas.push_back(std::move(linha));
     Julgar(
-        linhas,
-        [&](const QByteArray& corpoDaLinha) {
-            componente.NotasFiscais.Clear();
-            nota = &Adicionar();
-            ApagarTudo(pasta.Caminho());
-            Responder("nfeAutorizacaoLoteResult", recebido);
-            sefaz.ResponderCom([this, corpoDaLinha](const PedidoHttp&) {
-                return RespostaRoteirizada{
-                    QByteArray(corpoDaLinha)
-                        .replace("DIGEST", componente.NotasFiscais[0].NFe.signature.DigestValue.toUtf8())};
-            });
-        },
-        [&] {
-            componente.Enviar(1);
-            return QString("%1|%2|%3")
-                .arg(nota->NFe.procNFe.cStat)
-                .arg(nota->NFe.procNFe.nProt)
-                .arg(nota->Confirmada());
-        },
+        linhas, [&](const QByteArray& corpoDaLinha) { ResponderAoLote(recebido, corpoDaLinha); },
+        [&] { return Autorizacao(); },
         [&] {
             return OsQueTem(pasta.Caminho(), "<prot") +
                    QString("|%1|%2").arg(nota->NFe.procNFe.cStat).arg(nota->Confirmada());
@@ -349,28 +273,11 @@ TEST_F(RespostasHostis, TheAnswerToAnEvent)
     }
     for (Linha& linha : LinhasDaCodificacao(corpo, "Lote de evento"))
         linhas.push_back(std::move(linha));
-    std::deque<TEventoDoLote>& lote = componente.EventoNFe.Evento;
+    const std::deque<TEventoDoLote>& lote = componente.EventoNFe.Evento;
     Julgar(
-        linhas,
-        [&](const QByteArray& corpoDaLinha) {
-            lote.clear();
-            TInfEvento& evento = lote.emplace_back().InfEvento;
-            evento.tpEvento = teCCe;
-            evento.chNFe = QString(chave);
-            evento.nSeqEvento = 1;
-            evento.dhEvento = relogio.Agora();
-            evento.detEvento = {.xCorrecao = kJustificativa};
-            sefaz.Responder(corpoDaLinha);
-        },
-        [&] {
-            componente.EnviarEvento(1);
-            const TRetInfEvento& r = lote.at(0).RetInfEvento;
-            return QString("%1|%2|%3|%4").arg(r.cStat).arg(r.nProt, ParaCodigo(r.tpEvento)).arg(r.nSeqEvento);
-        },
-        [&] { return Guardado(pasta.Caminho()) + QString("|%1").arg(lote.at(0).RetInfEvento.cStat); });
+        linhas, [&](const QByteArray& corpoDaLinha) { ResponderACorrecao(corpoDaLinha); }, [&] { return Evento(); },
+        [&] { return Guardado() + QString("|%1").arg(lote.at(0).RetInfEvento.cStat); });
 }
-
-constexpr const char* kUltNSU = "000000000000041";
 
 QByteArray Distribuido(const QByteArray& schema, const QByteArray& documento, const QByteArray& nsu = kUltNSU)
 {
@@ -494,30 +401,22 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
          Lido(eventoLido)});
     for (Linha& linha : LinhasDaCodificacao(corpo, "Documento localizado"))
         linhas.push_back(std::move(linha));
-    TRetDistDFeInt& retorno = servicos.DistribuicaoDFe.retDistDFeInt;
+    const TRetDistDFeInt& retorno = servicos.DistribuicaoDFe.retDistDFeInt;
     Julgar(
-        linhas,
-        [&](const QByteArray& corpoDaLinha) {
-            retorno = {};
-            sefaz.Responder(corpoDaLinha);
-        },
+        linhas, [&](const QByteArray& corpoDaLinha) { ResponderADistribuicao(corpoDaLinha); },
         [&] {
-            componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "40");
-            if (retorno.docZip.empty())
-                return QString("%1|0").arg(retorno.ultNSU);
-            const TdocZip& d = retorno.docZip[0];
-            const QString evento = d.schema == schresEvento ? d.resEvento.CodigoDoEvento + '/' + d.resEvento.nProt
-                                   : d.schema == schprocEventoNFe
-                                       ? d.procEvento.TipoEvento() + '/' + d.procEvento.RetinfEvento.nProt
-                                       : QString();
-            return QString("%1|%2|%3|%4|%5|%6")
-                .arg(retorno.ultNSU)
-                .arg(retorno.docZip.size())
-                .arg(d.schema == schresEvento ? d.resEvento.chNFe : d.resNFe.chNFe)
-                .arg(d.resNFe.vNF.ToDouble())
-                .arg(d.resNFe.xNome, evento);
+            return Distribuir([](const TdocZip& d) {
+                const QString evento = d.schema == schresEvento ? d.resEvento.CodigoDoEvento + '/' + d.resEvento.nProt
+                                       : d.schema == schprocEventoNFe
+                                           ? d.procEvento.TipoEvento() + '/' + d.procEvento.RetinfEvento.nProt
+                                           : QString();
+                return QString("%1|%2|%3|%4")
+                    .arg(d.schema == schresEvento ? d.resEvento.chNFe : d.resNFe.chNFe)
+                    .arg(d.resNFe.vNF.ToDouble())
+                    .arg(d.resNFe.xNome, evento);
+            });
         },
-        [&] { return Guardado(pasta.Caminho()) + QString("|%1|%2").arg(retorno.ultNSU).arg(retorno.docZip.size()); });
+        [&] { return Guardado() + QString("|%1|%2").arg(retorno.ultNSU).arg(retorno.docZip.size()); });
 }
 
 } // namespace
