@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 
 namespace velvora::test::hostis {
@@ -44,22 +43,7 @@ struct Linha {
     std::string caso;
     QByteArray corpo;
     Esperado esperado;
-    /// Why the row is not yet met, when it is not: such a row is reported, not failed.
-    std::string pendente = {};
 };
-
-/// The rows, with those named in `pendentes` marked as not yet met, each with its reason.
-inline std::vector<Linha> Pendentes(std::vector<Linha> linhas,
-                                    const std::vector<std::pair<std::string, std::string>>& pendentes)
-{
-    for (const auto& [caso, razao] : pendentes) {
-        const auto linha = std::ranges::find(linhas, caso, &Linha::caso);
-        EXPECT_NE(linha, linhas.end()) << caso;
-        if (linha != linhas.end())
-            linha->pendente = razao;
-    }
-    return linhas;
-}
 
 inline QByteArray Entre(const QByteArray& texto, const QByteArray& abre, const QByteArray& fecha)
 {
@@ -294,7 +278,7 @@ inline QStringList Faltas(const Esperado& esperado, bool recusado, const QString
 }
 
 /// Runs each row: `responder` queues its body, `ler` calls the service and says what it read, and `estado` says
-/// what must not change when the row is refused. A row marked as not yet met is reported with what it still lacks.
+/// what must not change when the row is refused.
 inline void Julgar(const std::vector<Linha>& linhas, const std::function<void(const QByteArray&)>& responder,
                    const std::function<QString()>& ler, const std::function<QString()>& estado)
 {
@@ -310,16 +294,8 @@ inline void Julgar(const std::vector<Linha>& linhas, const std::function<void(co
             recusa = MensagemDe(erro);
             recusado = true;
         }
-        const QStringList faltas = Faltas(linha.esperado, recusado, lido, recusa, recusado && estado() != antes);
-        if (linha.pendente.empty()) {
-            for (const QString& falta : faltas)
-                ADD_FAILURE() << falta.toStdString();
-            continue;
-        }
-        const std::string relato = faltas.isEmpty() ? "now met, its mark can go"
-                                                    : linha.pendente + " (" + faltas.join("; ").toStdString() + ')';
-        testing::Test::RecordProperty("pendente: " + linha.caso, relato);
-        std::printf("[ PENDENTE ] %s: %s\n", linha.caso.c_str(), relato.c_str());
+        for (const QString& falta : Faltas(linha.esperado, recusado, lido, recusa, recusado && estado() != antes))
+            ADD_FAILURE() << falta.toStdString();
     }
 }
 

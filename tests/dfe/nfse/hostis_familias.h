@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -507,18 +506,6 @@ struct LinhaHostil {
     enum Requer { Sempre, Cnpj, Im, Lista } requer = Sempre;
     /// For an answer that the layout refuses, the element that the refusal names, with its line and column.
     std::function<QByteArray(const FamiliaHostil&)> elemento = {};
-    /// The families whose readers do not yet read this row soundly, each with why: the row is reported for them,
-    /// not judged.
-    std::vector<std::pair<std::string_view, const char*>> naoMendada = {};
-
-    /// Why the row is not yet mended for `familia`; none where it is judged.
-    const char* NaoMendada(std::string_view familia) const
-    {
-        for (const auto& [nome, motivo] : naoMendada)
-            if (nome == familia)
-                return motivo;
-        return nullptr;
-    }
 
     bool Cabe(const FamiliaHostil& familia) const
     {
@@ -547,14 +534,6 @@ struct LinhaHostil {
         return testing::AssertionSuccess();
     }
 };
-
-/// Reports a row that is not yet mended for a family, in place of judging it.
-inline void ReportaNaoMendada(std::string_view familia, std::string_view linha, const char* motivo)
-{
-    const std::string texto = std::string(familia) + ": " + std::string(linha) + ": " + motivo;
-    testing::Test::RecordProperty("nao_mendada", texto);
-    std::printf("NOT YET MENDED: %s\n", texto.c_str());
-}
 
 /// The bytes of a SOAP 1.2 fault whose reason is "Serviço indisponível", in UTF-16 (little end first) with its
 /// byte-order mark and declaration.

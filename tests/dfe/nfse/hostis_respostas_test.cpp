@@ -190,10 +190,6 @@ TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGiv
         for (const LinhaHostil& linha : LinhasHostis()) {
             if (!linha.Cabe(familia))
                 continue;
-            if (const char* motivo = linha.NaoMendada(familia.nome)) {
-                ReportaNaoMendada(familia.nome, linha.nome, motivo);
-                continue;
-            }
             SCOPED_TRACE(std::string(familia.nome) + ": " + linha.nome);
             Prepara(familia);
             ApagaNotasSalvas();
@@ -446,8 +442,6 @@ struct ReciboHostil {
     bool aceito = false;
     QString naMensagem = {};
     bool soQuandoNomeia = false; ///< the row has a place only where the receipt names its batch
-    /// The families whose receipts do not yet read this row soundly, each with why: reported, not judged.
-    std::vector<std::pair<std::string_view, const char*>> naoMendada = {};
 };
 
 TEST_F(RespostasHostis, ABatchIsTakenOnlyOnItsOwnReceipt)
@@ -488,12 +482,6 @@ TEST_F(RespostasHostis, ABatchIsTakenOnlyOnItsOwnReceipt)
         for (const ReciboHostil& linha : linhas) {
             if (linha.soQuandoNomeia && !familia.nomeiaOLote)
                 continue;
-            if (const auto mendada = std::ranges::find(linha.naoMendada, std::string_view(familia.nome),
-                                                       &std::pair<std::string_view, const char*>::first);
-                mendada != linha.naoMendada.end()) {
-                ReportaNaoMendada(familia.nome, linha.nome, mendada->second);
-                continue;
-            }
             SCOPED_TRACE(std::string(familia.nome) + ": " + linha.nome);
             UsarProvedor(familia.provedor, familia.arquivo());
             conf.Geral.ConfigSchemas.Validar = false;

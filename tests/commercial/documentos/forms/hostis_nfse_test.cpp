@@ -128,10 +128,6 @@ protected:
         for (const LinhaHostil& linha : LinhasHostis()) {
             if (!linha.Cabe(familia))
                 continue;
-            if (const char* motivo = linha.NaoMendada(familia.nome)) {
-                ReportaNaoMendada(familia.nome, linha.nome, motivo);
-                continue;
-            }
             SCOPED_TRACE(std::string(familia.nome) + (momento == Momento::Geracao ? " (generation)" : "") + ": " +
                          linha.nome);
             const int rps = ++ultimoRps;
