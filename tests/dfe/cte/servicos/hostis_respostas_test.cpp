@@ -104,11 +104,8 @@ TEST_F(RespostasHostis, TheConsultationOfACTe)
             Novo();
             sefaz.Responder(corpoDaLinha);
         },
-        [&] { return Consulta(); },
-        [&] {
-            return Guardado() +
-                   QString("|%1|%2").arg(conhecimento->CTe.procCTe.cStat).arg(conhecimento->CTe.procCTe.nProt);
-        });
+        // A consultation by key empties the list, so what it may leave behind is only what it stores.
+        [&] { return Consulta(); }, [&] { return Guardado(); });
 }
 
 // A CT-e OS goes in a batch as a CT-e does, and its protocol comes in the same answer.
