@@ -66,6 +66,7 @@ public:
     std::function<void()> BeforePost;  // checks and completes the row; MD5REGISTRO is stamped after it
     std::function<void()> AfterScroll; // also after Open, Append, Delete and a cancelled insert
     std::function<void(const AppliedChange&)> AfterApply; // for each row, inside the save's transaction
+    std::function<void(const Row&)> BeforeDelete; // for each row, as held, inside the save's transaction before it goes
     // The commonest OnNewRecord: a new key and these constant values.
     void NewRowsGet(const Params& defaults = {});
 

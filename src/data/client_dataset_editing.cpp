@@ -228,8 +228,11 @@ void GravaDados(ClientDataSet& dataset)
     Transaction transaction(*impl.db);
     dataset.Post();
     std::vector<AppliedChange> applied;
-    for (const RowStore::Change& change : impl.Read().rows.Changes())
+    for (const RowStore::Change& change : impl.Read().rows.Changes()) {
+        if (!change.after && change.before && dataset.BeforeDelete)
+            dataset.BeforeDelete(*change.before);
         applied.push_back(impl.Apply(change));
+    }
     impl.Write().rows.AcceptChanges();
     if (dataset.AfterApply)
         std::ranges::for_each(applied, dataset.AfterApply);

@@ -213,6 +213,24 @@ QString RpsDeOutraNota(Connection& db, const QString& numero, const nfse::TNFSe&
                    "NFS-e dela.";
 }
 
+/// The company's RPS numbers are kept one station at a time, under the lock of the company's row, held until the
+/// transaction ends: between a station's look for a number among the other orders and its commit, no other station
+/// keeps one, whether or not the database holds the unique index of RPS numbers. A station that waited for the lock
+/// is refused it once the other commits, since the other's lock changed the row, and takes it again.
+void TravaRpsDaEmpresa(Connection& db, const Value& idEmpresa)
+{
+    constexpr int tentativas = 20;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            db.SelectRow("select id from empresa where id = :id with lock", {{"id", idEmpresa}});
+            return;
+        } catch (const DatabaseError&) {
+            if (tentativa == tentativas)
+                throw;
+        }
+    }
+}
+
 } // namespace
 
 DonoDaNota DonoDaOrdem(const Row& ordem, const Row& cliente)
@@ -279,6 +297,24 @@ void ConfereAlteracaoDaNota(Connection& db, int idOrdem, const QStringList& muda
                               EmUmaFrase(mudancas)));
 }
 
+void ConfereExclusaoDaNota(Connection& db, int idOrdem)
+{
+    if (db.InTransaction())
+        db.SelectRow("select id from ord_servico where id = :id with lock", {{"id", idOrdem}});
+    const NFSeDaOrdem nfse = LeNFSeDaOrdem(db, idOrdem);
+    if (nfse.Estado == EstadoDaNFSe::RpsEnviado)
+        throw Recusa(QString("O RPS %1 desta OS foi enviado ao provedor, e ainda não se sabe se a NFS-e dele foi "
+                             "emitida: a OS não pode ser excluída. Clique em \"Emitir NFS-e\", que consulta o "
+                             "provedor; se a NFS-e tiver sido emitida, cancele-a no provedor e clique em \"Emitir "
+                             "NFS-e\" de novo, que confirma o cancelamento, antes de excluir a OS.")
+                         .arg(nfse.Rps.Numero));
+    if (nfse.Estado == EstadoDaNFSe::NotaGuardada)
+        throw Recusa(QString("Esta OS guarda a NFS-e %1%2, e não pode ser excluída: a NFS-e ficaria sem OS. Cancele "
+                             "primeiro a NFS-e no provedor e clique em \"Emitir NFS-e\", que confirma o "
+                             "cancelamento; depois exclua a OS.")
+                         .arg(nfse.Chave, nfse.Rps.Numero.isEmpty() ? QString() : ", do RPS " + nfse.Rps.Numero));
+}
+
 void MarcaNotaCancelada(Connection& db, int idOrdem)
 {
     Transaction transacao(db);
@@ -315,6 +351,9 @@ void GuardaRpsEnviado(Connection& db, int idOrdem, const RpsEnviado& rps)
     const auto recusaSeDeOutra = [&] { ExigeRpsDaOrdem(db, idOrdem, rps.Numero); };
     try {
         Transaction transacao(db);
+        const Row ordem = db.SelectRow("select idempresa from ord_servico where id = :id", {{"id", idOrdem}});
+        if (ordem.Exists())
+            TravaRpsDaEmpresa(db, ordem["IDEMPRESA"]);
         recusaSeDeOutra();
         const int gravadas =
             db.Update("ord_servico", {{"ID", idOrdem}},
@@ -364,9 +403,20 @@ void ExigeProvedorDeNFSe(const nfse::TVEVaNFSe& componente)
 std::optional<NotaDoRps> ProcuraNotaDoRps(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps,
                                           const QDateTime& envio, const DonoDaNota& dono)
 {
-    if (std::optional<NotaDoRps> achada = ArquivoDaNota(componente, db, rps, envio, dono))
-        return achada;
-    return ConsultaNotaDoRps(componente, db, rps, dono);
+    const std::optional<NotaDoRps> salva = ArquivoDaNota(componente, db, rps, envio, dono);
+    // Another's note is never this order's, whatever became of it.
+    if (salva && !salva->DaOrdem)
+        return salva;
+    // The saved file tells what the provider answered once; only the provider knows whether the note was cancelled
+    // since.
+    std::optional<NotaDoRps> consultada = ConsultaNotaDoRps(componente, db, rps, dono);
+    if (!consultada && salva)
+        throw Recusa(QString("A NFS-e %1 do RPS %2 desta OS foi salva em %3 quando o provedor a emitiu, mas agora o "
+                             "provedor responde que não tem NFS-e desse RPS: confira-a no provedor e clique em "
+                             "\"Emitir NFS-e\" de novo mais tarde. Enquanto o provedor não a confirmar, a OS não a "
+                             "guarda e nenhum RPS desta OS é enviado.")
+                         .arg(salva->NFSe.Numero, rps.IdentificacaoRps.Numero, salva->Arquivo));
+    return consultada;
 }
 
 std::optional<NotaDoRps> ConsultaNotaGuardada(nfse::TVEVaNFSe& componente, const nfse::TNFSe& rps)

@@ -1,11 +1,12 @@
 // One NFS-e for one service order, whatever stops the program while the note is being issued, whatever is edited
 // afterwards, and an RPS number for one order only. The RPS is kept on the order, committed, before it goes out, and
 // stays with the order's note. The order owns every RPS that it sent: until it stores the note's key, a later issue
-// first looks for that RPS's note, in the files that the component saved and then at the provider, and keeps it,
-// whatever was edited since, unless another order keeps that note or shares that RPS and the note is the other's.
-// When the provider answers that it has no note, the same RPS goes out again, so that a provider that knows it
-// refuses it as a duplicate. While the order has an RPS out or keeps a note, what the note says cannot be edited;
-// a note cancelled at the provider leaves the order free, and its RPS number stays the cancelled note's.
+// first looks for that RPS's note, in the files that the component saved and at the provider, and keeps it once the
+// provider confirms that it stands, whatever was edited since, unless another order keeps that note or shares that RPS
+// and the note is the other's. When the provider answers that it has no note, the same RPS goes out again, so that a
+// provider that knows it refuses it as a duplicate. While the order has an RPS out or keeps a note, what the note says
+// cannot be edited; a note cancelled at the provider leaves the order free, and its RPS number stays the cancelled
+// note's.
 #pragma once
 
 #include "base/currency.h"
@@ -70,6 +71,11 @@ QStringList OQueMudaNaNota(const ClientDataSet& ordem);
 /// and `mudancas` (as OQueMudaNaNota gives them) is not empty.
 void ConfereAlteracaoDaNota(Connection& db, int idOrdem, const QStringList& mudancas);
 
+/// Throws Recusa, naming the RPS or the note and what to do first, when the order has an RPS out or keeps a note:
+/// deleted, it would leave a note that no order keeps. Inside a transaction it locks the order's row first, so that
+/// no station keeps an RPS or a note on it before the transaction ends.
+void ConfereExclusaoDaNota(Connection& db, int idOrdem);
+
 /// The order learnt that its note was cancelled at the provider: it keeps the note no longer, and keeps its RPS
 /// number, which no other note of the order or of another order may take.
 void MarcaNotaCancelada(Connection& db, int idOrdem);
@@ -81,9 +87,11 @@ bool Cancelada(const nfse::TNFSe& nota);
 /// amount; otherwise a sentence that puts what the note says beside what the order now says.
 QString DiferencaDaNota(const nfse::TNFSe& nota, const Row& ordem, const Row& cliente);
 
-/// Keeps the RPS on the order in a transaction of its own, committed before the RPS goes out. Throws Recusa for an
-/// order that is not stored yet and, naming it, for a number that another order of the company keeps; Erro inside a
-/// transaction already under way, which would keep it from lasting.
+/// Keeps the RPS on the order in a transaction of its own, committed before the RPS goes out, under a lock that the
+/// stations of the company take one at a time, so that no two orders keep one number even where the database lacks
+/// the unique index of RPS numbers. Throws Recusa for an order that is not stored yet and, naming it, for a number
+/// that another order of the company keeps; Erro inside a transaction already under way, which would keep it from
+/// lasting.
 void GuardaRpsEnviado(Connection& db, int idOrdem, const RpsEnviado& rps);
 
 /// Lets go of the RPS that the order sent, in a transaction of its own: the number is another note's.
@@ -103,12 +111,13 @@ struct NotaDoRps {
     bool DaOrdem = false;
 };
 
-/// The NFS-e that the provider issued for `rps`, which `dono`'s order sent at `envio`: first among the files that the
-/// component saved, where the order's comes before another's, then by the provider's consult by RPS. The note is the
-/// order's unless another order keeps it, or, when another order keeps the same RPS number, unless it is not for
-/// `dono`'s customer and amount. The note list is left holding what was read. Nothing when the provider answered
-/// without a note for it; throws Recusa when the consult could not be made or read, since then whether the note
-/// exists is not known.
+/// The NFS-e that the provider issued for `rps`, which `dono`'s order sent at `envio`. A file that the component saved
+/// with another's note answers at once; the order's own note is always the provider's answer to a consult by RPS,
+/// which alone says whether it was cancelled since. The note is the order's unless another order keeps it, or, when
+/// another order keeps the same RPS number, unless it is not for `dono`'s customer and amount. The note list is left
+/// holding what was read. Nothing when the provider answered without a note for it and none was saved; throws Recusa
+/// when the consult could not be made or read, or denies a note that a saved file holds, since then whether the note
+/// stands is not known.
 std::optional<NotaDoRps> ProcuraNotaDoRps(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps,
                                           const QDateTime& envio, const DonoDaNota& dono);
 

@@ -25,6 +25,8 @@ OrdensDeServico::OrdensDeServico(Contexto& ctx)
 {
     CdsOS.OnNewRecord = [this] { NovaOrdem(); };
     CdsOS.BeforePost = [this] { AntesDeGravarOrdem(); };
+    // However it is deleted, an order never leaves a note that no order keeps.
+    CdsOS.BeforeDelete = [this](const Row& ordem) { ConfereExclusaoDaNota(ctx_.db, ordem["ID"].Int()); };
     CdsOS.AfterScroll = [this] {
         // Reading the same order again must not drop the hours being typed.
         if (!HaHorasPorGravar() || CdsOSHoras["ID_OS"].Int() != Id())
@@ -194,6 +196,7 @@ void OrdensDeServico::ConfereExclusao() const
 {
     if (Fechada())
         throw Recusa(jaFechada);
+    ConfereExclusaoDaNota(ctx_.db, Id());
 }
 
 void OrdensDeServico::MarcaFinalizado()

@@ -191,18 +191,17 @@ TEST(Siafi, ThePositionsSpreadOverTheStatesAsTheDocumentsKnowThem)
         uf.ate999 += posicao <= 999;
         uf.de9000 += posicao >= 9000;
         ++porMilhar[posicao / 1000];
-        if (posicao >= 1000 && posicao % 2 == 0 && posicao > 1176)
+        if (posicao >= 1000 && posicao % 2 == 0)
             paresPreenchidas << posicao;
     }
 
-    // BA's lowest is 1110 where the documents have 1112: see docs/nfse.md.
     const QMap<QString, Figuras> esperado{
         {"RO", {52, 1, 981, 52, 0}},      {"AC", {22, 105, 661, 22, 0}},    {"AM", {62, 201, 9851, 53, 9}},
         {"RR", {15, 26, 315, 15, 0}},     {"PA", {143, 40, 641, 143, 0}},   {"AP", {16, 70, 673, 16, 0}},
         {"TO", {139, 72, 9733, 59, 80}},  {"MA", {217, 104, 1287, 213, 0}}, {"PI", {222, 266, 9767, 76, 1}},
         {"CE", {184, 983, 9917, 6, 4}},   {"RN", {167, 412, 3003, 14, 0}},  {"PB", {223, 440, 2243, 52, 0}},
         {"PE", {184, 544, 2639, 8, 0}},   {"AL", {102, 560, 2891, 3, 0}},   {"SE", {75, 2647, 3251, 0, 0}},
-        {"BA", {417, 1110, 9859, 0, 1}},  {"MG", {853, 564, 5731, 97, 0}},  {"ES", {78, 758, 6011, 6, 0}},
+        {"BA", {417, 1112, 9859, 0, 1}},  {"MG", {853, 564, 5731, 97, 0}},  {"ES", {78, 758, 6011, 6, 0}},
         {"RJ", {92, 770, 6009, 10, 0}},   {"SP", {645, 790, 7273, 20, 0}},  {"PR", {399, 830, 9983, 28, 11}},
         {"SC", {293, 886, 9991, 34, 17}}, {"RS", {496, 952, 9829, 24, 5}},  {"MS", {77, 141, 9997, 5, 72}},
         {"MT", {139, 89, 9937, 21, 84}},  {"GO", {245, 31, 9995, 21, 211}}, {"DF", {1, 9701, 9701, 0, 1}},
@@ -224,20 +223,21 @@ TEST(Siafi, ThePositionsSpreadOverTheStatesAsTheDocumentsKnowThem)
     for (const QList<int>& capital : capitais)
         EXPECT_EQ(CodSiafiToCodIBGE(QString::number(capital[0])), QString::number(capital[1]));
 
-    // Where the documents have 3077, 4196 and 5238 filled and 4053 and 4509 empty, three municipalities keep
-    // the codes of the public table: see docs/nfse.md.
-    EXPECT_EQ(vazias, (QList<int>{3001, 3077, 6089, 6091, 6093, 6095, 6097, 6099, 6253, 7229, 7261, 7269, 7271,
+    EXPECT_EQ(vazias, (QList<int>{3001, 4053, 4509, 6089, 6091, 6093, 6095, 6097, 6099, 6253, 7229, 7261, 7269, 7271,
                                   7275, 7277, 7279, 7281, 7283, 7285, 7287, 7289, 7291, 9707, 9709, 9745, 9987}));
-    EXPECT_EQ(paresPreenchidas, QList<int>{9806});
-    for (const int par : {1060, 1106, 1160})
-        EXPECT_EQ(CodSiafiToCodIBGE(QString::number(par)), "-1") << par;
+    QList<int> pares;
     for (int par = 1000; par <= 1176; par += 2) {
-        if (par != 1060 && par != 1106 && par != 1160) {
-            EXPECT_NE(CodSiafiToCodIBGE(QString::number(par)), "-1") << par;
-        }
+        if (par != 1060 && par != 1106 && par != 1110 && par != 1160)
+            pares << par;
     }
+    pares << 4196 << 5238 << 9806;
+    EXPECT_EQ(paresPreenchidas, pares);
     EXPECT_EQ(QList<int>(std::begin(porMilhar), std::end(porMilhar)),
-              (QList<int>{998, 586, 500, 498, 500, 500, 493, 487, 500, 496}));
+              (QList<int>{998, 585, 500, 499, 499, 501, 493, 487, 500, 496}));
+
+    // Three municipalities that the public table lists under other codes answer by the documents' codes.
+    for (const auto& [siafi, ibge] : {std::pair{3077, 2903276}, {4196, 3102704}, {5238, 3125507}})
+        EXPECT_EQ(CodSiafiToCodIBGE(QString::number(siafi)), QString::number(ibge)) << siafi;
 }
 
 } // namespace

@@ -53,7 +53,11 @@ void TDistribuicaoDFe::DefinirURL()
 
 void TDistribuicaoDFe::DefinirDadosMsg()
 {
-    TDistDFeInt pedido{{{}, cUFAutor, CNPJCPF, ultNSU.trimmed(), NSU.trimmed()}};
+    TDistDFeInt pedido;
+    pedido.cUFAutor = cUFAutor;
+    pedido.CNPJCPF = CNPJCPF;
+    pedido.ultNSU = ultNSU.trimmed();
+    pedido.NSU = NSU.trimmed();
     Preparar(pedido);
     pedido.GerarXML();
     DadosMsg = pedido.Xml();

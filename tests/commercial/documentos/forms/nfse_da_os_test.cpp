@@ -403,7 +403,13 @@ TEST_F(NFSeDaOS, ANoteIssuedButNotKeptIsFoundAgainAndNeverIssuedTwice)
     // The fault where a kill would strike: after the provider's answer and its file, before the order's save.
     db.ExecuteDirect("alter table ord_servico add constraint sem_chave check (chave_nfse is null)");
     LancaOrdem();
-    sefaz.ResponderCom([](const PedidoHttp& pedido) { return RespostaRoteirizada{NFSeDaGeracao(pedido.Corpo)}; });
+    QByteArray emitida;
+    sefaz.ResponderSempreCom([&](const PedidoHttp& pedido) {
+        if (!pedido.Corpo.contains("GerarNfseEnvio"))
+            return RespostaRoteirizada{NotaDoRps(emitida)};
+        emitida = NFSeDaGeracao(pedido.Corpo);
+        return RespostaRoteirizada{emitida};
+    });
     Emite();
     EXPECT_THAT(operador.Ok(), Contem("SEM_CHAVE"));
     EXPECT_EQ(Isql("select chave_nfse, rps_nfse from ord_servico;"), "CHAVE_NFSE <null>\nRPS_NFSE 501");
@@ -422,7 +428,8 @@ TEST_F(NFSeDaOS, ANoteIssuedButNotKeptIsFoundAgainAndNeverIssuedTwice)
                                                          }});
     operador.Executa([&] { dados.ordensDeServico->Dados_OS(ordem); });
 
-    // Issued again, even under another control number, the order keeps the note that its RPS made.
+    // Issued again, even under another control number, the order keeps the note that its RPS made, once the
+    // provider confirms it.
     operador.Preenche("Numero de Controle", "777");
     operador.Tecla(Qt::Key_F4);
     operador.Clica("Emitir NFS-e");
@@ -435,8 +442,6 @@ TEST_F(NFSeDaOS, ANoteIssuedButNotKeptIsFoundAgainAndNeverIssuedTwice)
     EXPECT_TRUE(operador.Le("Dados").startsWith("Arquivo Carregado de: "));
 
     // A second note for an order that keeps one is not issued while the provider says that the first stands.
-    QByteArray emitida = NotaDoRps(NFSeDaGeracao(sefaz.Pedidos().front().Corpo));
-    sefaz.ResponderSempreCom([&](const PedidoHttp&) { return RespostaRoteirizada{emitida}; });
     operador.Clica("Emitir NFS-e");
     EXPECT_EQ(operador.Ok(), "Esta OS guarda a NFS-e 123, do RPS 501, que o provedor confirma: nenhuma outra foi "
                              "emitida. Para emitir outra, cancele esta no provedor primeiro.");
@@ -464,17 +469,23 @@ QStringList NotasSalvas(const QString& pasta)
     return notas;
 }
 
-TEST_F(NFSeDaOS, AKillBetweenTheProvidersAnswerAndTheOrdersSaveLeavesOneNoteAndTheOrderItsKey)
+/// A kill between the provider's answer and the order's save, after which the note stands at the provider or is
+/// cancelled there.
+class QuedaAposAResposta : public NFSeDaOS, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuedaAposAResposta, LeavesOneNoteAndTheOrderItsKeyOnlyWhileTheProviderSaysItStands)
 {
+    const bool cancelada = GetParam();
     LancaOrdem();
     operador.FechaJanela();
     const int ordem = db.Scalar("select id from ord_servico").Int();
     provedor.Usar(nfse.Configuracoes, "Fiorilli", ProvedorDeExemplo("Fiorilli"));
     pasta.Gravar("empresa.pfx", AutoridadeDeTeste::Padrao().EmitirPfx());
     QByteArray emitida;
+    std::atomic<bool> cancelou = false;
     sefaz.ResponderSempreCom([&](const PedidoHttp& pedido) {
         if (!pedido.Corpo.contains("GerarNfseEnvio"))
-            return RespostaRoteirizada{NotaDoRps(emitida)};
+            return RespostaRoteirizada{cancelou ? Cancelada(NotaDoRps(emitida), "123") : NotaDoRps(emitida)};
         emitida = NFSeDaGeracao(pedido.Corpo);
         return RespostaRoteirizada{emitida};
     });
@@ -496,19 +507,102 @@ TEST_F(NFSeDaOS, AKillBetweenTheProvidersAnswerAndTheOrdersSaveLeavesOneNoteAndT
 
     EXPECT_EQ(Isql("drop trigger sem_fim;\ncommit;\nselect chave_nfse, rps_nfse from ord_servico;"),
               "CHAVE_NFSE <null>\nRPS_NFSE 501");
+    cancelou = cancelada;
     QProcess segundo;
     IniciaEmissor(segundo, *this, ordem);
     ASSERT_TRUE(segundo.waitForFinished(-1));
     EXPECT_EQ(segundo.exitCode(), 0);
+    // The saved file holds the note as it was issued; the provider is asked whether it still stands.
     EXPECT_EQ(QString::fromUtf8(segundo.readAllStandardOutput()).trimmed(),
-              "A NFS-e do RPS 501 desta OS já tinha sido emitida, mas a OS não a guardara. Ela foi guardada agora, e "
-              "nenhuma outra foi emitida.");
-    // Found in its file: the provider was asked nothing more.
+              cancelada ? "A NFS-e 123, do RPS 501, desta OS foi cancelada no provedor, e a OS não a guarda mais. A "
+                          "próxima NFS-e da OS precisa de outro Numero de Controle, pois o RPS 501 é o da NFS-e "
+                          "cancelada: altere-o e emita a NFS-e de novo."
+                        : "A NFS-e do RPS 501 desta OS já tinha sido emitida, mas a OS não a guardara. Ela foi "
+                          "guardada agora, e nenhuma outra foi emitida.");
     EXPECT_EQ(Geracoes(), 1);
-    EXPECT_EQ(sefaz.Pedidos().size(), 1u);
+    ASSERT_EQ(sefaz.Pedidos().size(), 2u);
+    EXPECT_THAT(sefaz.Pedidos().back().Corpo.toStdString(), HasSubstr("ConsultarNfseRpsEnvio"));
     EXPECT_EQ(NotasSalvas(instalacao.Pasta()).size(), 1);
     EXPECT_EQ(Isql("select chave_nfse, rps_nfse, envio_rps_nfse from ord_servico;"),
-              "CHAVE_NFSE nfse123\nRPS_NFSE 501\nENVIO_RPS_NFSE <null>");
+              QString("CHAVE_NFSE %1\nRPS_NFSE 501\nENVIO_RPS_NFSE <null>").arg(cancelada ? "<null>" : "nfse123"));
+}
+
+INSTANTIATE_TEST_SUITE_P(NoProvedor, QuedaAposAResposta, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& cancelada) {
+                             return cancelada.param ? "Cancelada" : "Valida";
+                         });
+
+TEST_F(NFSeDaOS, ANoteCancelledAtTheProviderIsNeverSaidToBeKeptWhateverItsSavedFileSays)
+{
+    AtendeComoProvedor();
+    const int ordem = PrimeiraOrdem();
+    // As two stations racing on the order leave it: one stored the note's key, while the other, which had found no
+    // note yet, sent the RPS again. The note's file is saved, and the note is then cancelled at the provider.
+    db.Update("ord_servico", {{"ID", ordem}}, {{"RPS_PEDIDO_NFSE", 501}, {"ENVIO_RPS_NFSE", relogio.Agora()}});
+    canceladas.insert("501");
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Ok(), "A NFS-e 501, do RPS 501, desta OS foi cancelada no provedor, e a OS não a guarda mais. A "
+                             "próxima NFS-e da OS precisa de outro Numero de Controle, pois o RPS 501 é o da NFS-e "
+                             "cancelada: altere-o e emita a NFS-e de novo.");
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse, envio_rps_nfse from ord_servico;"),
+              "CHAVE_NFSE <null>\nRPS_NFSE 501\nENVIO_RPS_NFSE <null>");
+
+    // A provider that denies the note that a file holds leaves the order waiting for its word, the RPS out.
+    db.Update("ord_servico", {{"ID", ordem}}, {{"RPS_PEDIDO_NFSE", 501}, {"ENVIO_RPS_NFSE", relogio.Agora()}});
+    {
+        const std::lock_guard trava(emitidasTrava);
+        emitidas.clear();
+    }
+    operador.Clica("Emitir NFS-e");
+    EXPECT_THAT(operador.Ok(), AllOf(Contem("A NFS-e 501 do RPS 501 desta OS foi salva em "),
+                                     Contem("mas agora o provedor responde que não tem NFS-e desse RPS")));
+    EXPECT_EQ(Geracoes(), 1);
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse from ord_servico;"), "CHAVE_NFSE <null>\nRPS_NFSE 501");
+}
+
+TEST_F(NFSeDaOS, AnOrderWithAnRpsOutOrALiveNoteIsNotDeletedUntilTheProviderConfirmsItsCancellation)
+{
+    AtendeComoProvedor();
+    LancaOrdem();
+    const int ordem = db.Scalar("select id from ord_servico").Int();
+    falhaDaGeracao = FalhaDaGeracao::PerdeResposta;
+    Emite();
+    EXPECT_THAT(operador.Ok(), Contem("Falha na comunicação"));
+    operador.Tecla(Qt::Key_F3);
+    EXPECT_EQ(operador.Ok(), "O RPS 501 desta OS foi enviado ao provedor, e ainda não se sabe se a NFS-e dele foi "
+                             "emitida: a OS não pode ser excluída. Clique em \"Emitir NFS-e\", que consulta o "
+                             "provedor; se a NFS-e tiver sido emitida, cancele-a no provedor e clique em \"Emitir "
+                             "NFS-e\" de novo, que confirma o cancelamento, antes de excluir a OS.");
+
+    operador.Clica("Emitir NFS-e");
+    EXPECT_THAT(operador.Ok(), Contem("A NFS-e do RPS 501 desta OS já tinha sido emitida"));
+    const QString guarda = "Esta OS guarda a NFS-e nfse501, do RPS 501, e não pode ser excluída: a NFS-e ficaria sem "
+                           "OS. Cancele primeiro a NFS-e no provedor e clique em \"Emitir NFS-e\", que confirma o "
+                           "cancelamento; depois exclua a OS.";
+    operador.Tecla(Qt::Key_F3);
+    EXPECT_EQ(operador.Ok(), guarda);
+    // Nor does the dataset's own delete let it go.
+    QString recusa;
+    operador.Executa([&] {
+        ClientDataSet& ordens = dados.ordensDeServico->CdsOS;
+        try {
+            ordens.Delete();
+            GravaDados(ordens);
+        } catch (const Recusa& erro) {
+            recusa = erro.Mensagem();
+        }
+        dados.ordensDeServico->Dados_OS(ordem);
+    });
+    EXPECT_EQ(recusa, guarda);
+    EXPECT_EQ(Isql("select chave_nfse from ord_servico;"), "CHAVE_NFSE nfse501");
+
+    // Cancelled at the provider, and the cancellation confirmed, the order goes.
+    canceladas.insert("501");
+    operador.Clica("Emitir NFS-e");
+    EXPECT_THAT(operador.Ok(), Contem("foi cancelada no provedor, e a OS não a guarda mais"));
+    operador.Tecla(Qt::Key_F3);
+    operador.Sim();
+    EXPECT_EQ(Isql("select count(*) from ord_servico;"), "COUNT 0");
 }
 
 TEST_F(NFSeDaOS, ANoteWhoseAnswerWasLostIsAskedOfTheProviderAndAnRpsWithoutOneGoesOutAgain)
