@@ -178,9 +178,11 @@ private:
         bool declara = prefixo != nullptr;
         for (int i = 0; i < quantosNameSpaces; ++i)
             declara = declara || !nameSpaces[2 * i];
-        // The result's own elements say theirs always, wherever it was declared: they are what is cut out.
+        // The result's own elements say theirs always, wherever it was declared: they are what is cut out. One of
+        // no namespace inside a parent of one says so too, or it would fall into its parent's where it stands.
         const bool raiz = nivel == (eu.envolvido_ ? 2 : 1) || (noResultado && nivel == resultado.nivel + 1);
-        if ((raiz ? nameSpace != nullptr : !xmlStrEqual(nameSpace, doPai) || (declara && nameSpace)) &&
+        const bool diferente = !xmlStrEqual(nameSpace, doPai);
+        if ((raiz ? nameSpace != nullptr || diferente : diferente || (declara && nameSpace)) &&
             !eu.Omitido(nameSpace)) {
             lido.append(" xmlns=\"");
             if (nameSpace)

@@ -21,5 +21,14 @@ TEST(TesteRapido, ChecksOnlyTheDigits)
     EXPECT_FALSE(ValidaEAN13("96385074"));
 }
 
+TEST(TesteRapido, AGtinHasOneOfItsLengthsItsDigitAndNothingElse)
+{
+    for (const char* gtin : {"96385074", "036000291452", "4006381333931", "10012345678902"})
+        EXPECT_TRUE(GtinValido(gtin)) << gtin;
+    for (const char* outro : {"", "SEM GTIN", "0000000000003", "4006381333932", "400638133393", "9638507", "0096385074",
+                              "400638133393 1", "100123456789020"})
+        EXPECT_FALSE(GtinValido(outro)) << outro;
+}
+
 } // namespace
 } // namespace velvora

@@ -113,7 +113,11 @@ TEST_F(SchemaUpgradeTest, EveryEarlierReleaseGainsWhatItLacksAndKeepsEveryRow)
     const std::vector<Release> releases = Releases();
     ASSERT_GE(releases.size(), 10u);
     const QString today = Isql(Fresh(), structure);
-    for (const auto& [name, ddl] : releases) {
+    QStringList previous;
+    for (const auto& [name, version, ddl] : releases) {
+        // Only the number changed.
+        if (std::exchange(previous, ddl) == ddl)
+            continue;
         SCOPED_TRACE(name.toStdString());
         const QString path = Build(ddl, 1, rows);
         const QString before = Isql(path, rowsRead);
@@ -128,6 +132,26 @@ TEST_F(SchemaUpgradeTest, EveryEarlierReleaseGainsWhatItLacksAndKeepsEveryRow)
                   "VERSAO " + QString::number(schema::version));
         EXPECT_EQ(Isql(path, "select count(*) as cidades from cod_mun_ibge where cod_uf = '35'"), "CIDADES 645");
         EXPECT_THAT(Upgrade(path).statements, testing::IsEmpty());
+    }
+}
+
+// A database records only the number, so a description that changed under the number of a recorded one would be taken
+// for it: by the upgrade, which would then not add what changed, and by an earlier program, which would not know it
+// for newer.
+TEST(SchemaVersion, TheDescriptionChangesOnlyUnderANewNumber)
+{
+    const std::vector<Release> releases = Releases();
+    ASSERT_FALSE(releases.empty());
+    const QStringList today = schema::CreateStatements();
+    for (const Release& release : releases) {
+        EXPECT_LE(release.version, schema::version) << release.name.toStdString() << " is of a higher number";
+        if (release.version != schema::version || release.statements == today)
+            continue;
+        const auto [recorded, described] = std::ranges::mismatch(release.statements, today);
+        ADD_FAILURE() << "the description differs from " << release.name.toStdString() << ", recorded under version "
+                      << schema::version << ": raise schema::version, commit, and run scripts/schema-history.\n"
+                      << "recorded:  " << (recorded == release.statements.end() ? "" : recorded->toStdString())
+                      << "\ndescribed: " << (described == today.end() ? "" : described->toStdString());
     }
 }
 

@@ -73,7 +73,7 @@ private:
     bool LerResposta() override
     {
         TRetConsStatServ retorno;
-        Anotar(retorno.LerXml(Resposta(), "retConsStatServDoc"), retorno);
+        Anotar(retorno.LerXml(Resposta(), kFamiliaDoc, "retConsStatServDoc"), retorno);
         return cStat == kServicoEmOperacao;
     }
 

@@ -274,10 +274,11 @@ TEST(Resposta, TheResultCutOutCarriesItsNamespaceWhereverItWasDeclared)
         // Read again on its own, as a reader given a copy reads it, it is of the same namespace.
         EXPECT_EQ(NameSpaceDaRaiz(LerResposta(QByteArray(lida.resultado.constData(), lida.resultado.size()))), "urn:n");
     }
-    // Elements side by side in the result each say theirs; one of no namespace says none.
+    // Elements side by side in the result each say theirs; one of no namespace says so, as it does where it stands.
     const RespostaLida lado = ResultadoDaResposta(
         "<s:Envelope " + soap + R"( xmlns="urn:n"><s:Body><r><a/><b xmlns=""/></r></s:Body></s:Envelope>)", {"r"});
-    EXPECT_EQ(lado.resultado, R"(<a xmlns="urn:n"></a><b></b>)");
+    EXPECT_EQ(lado.resultado, R"(<a xmlns="urn:n"></a><b xmlns=""></b>)");
+    EXPECT_TRUE(lado.lido.contains(R"(<a xmlns="urn:n"></a><b xmlns=""></b></r>)")) << lado.lido.toStdString();
 }
 
 // In an envelope the result is the one in its Body: not one in its Header, in a fault's detail or inside the result
@@ -303,7 +304,7 @@ TEST(Resposta, TheResultIsTheOneInTheEnvelopesBody)
         EXPECT_EQ(ResultadoDaResposta(resposta, {"Result", "Alternativo"}).resultado, resultado);
     }
     // The Body itself and a fault in it may be what is sought; a fault in the Header is not the answer's.
-    EXPECT_EQ(ResultadoDaResposta(envelope("", "<a>8</a>"), {"Body"}).resultado, "<a>8</a>");
+    EXPECT_EQ(ResultadoDaResposta(envelope("", "<a>8</a>"), {"Body"}).resultado, R"(<a xmlns="">8</a>)");
     EXPECT_EQ(MotivoDaFalhaSoap(envelope("<S:Fault><S:Reason><S:Text>falso</S:Text></S:Reason></S:Fault>", "")), "");
     const QByteArray segundos[] = {
         envelope("", "<Result>1</Result>\n<Result>2</Result>"),

@@ -134,6 +134,7 @@ void PaginaGeral::DescreveOutras(ui::Painel& pagina)
     dias.VisivelSe([this] { return config_["TIPO_COMISSAO"].As<ModoDeComissao>() == ModoDeComissao::DoFuncionario; });
     for (const auto& [legenda, coluna, _] : diasDeComissao)
         dias.Marca(legenda, coluna, "T", "F");
+    dias.Linha().Rotulo("Nos pedidos dos dias sem marca, o vendedor recebe metade da comissão.");
 
     ui::Painel& indices = pagina.Grupo(" Indice p/ Calculos ");
     indices.VisivelSe([this] { return config_["TIPO_EMPRESA"].As<RamoDaEmpresa>() == RamoDaEmpresa::BarERestaurante; });

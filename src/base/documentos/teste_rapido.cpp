@@ -42,4 +42,11 @@ bool ValidaEAN13(const QString& texto)
     return texto.size() == 13 && SoDigitos(texto) && texto.right(1) == DigitoGTIN(texto.first(12));
 }
 
+bool GtinValido(const QString& texto)
+{
+    const qsizetype tamanho = texto.size();
+    return (tamanho == 8 || (tamanho >= 12 && tamanho <= 14)) && SoDigitos(texto) &&
+           texto.right(1) == DigitoGTIN(texto.chopped(1));
+}
+
 } // namespace velvora

@@ -15,4 +15,7 @@ bool CpfOuCnpjValido(const QString& texto);
 
 bool ValidaEAN13(const QString& texto);
 
+/// A GTIN as the tax files take one: 8, 12, 13 or 14 digits and nothing else, the last of them its GS1 digit.
+bool GtinValido(const QString& texto);
+
 } // namespace velvora

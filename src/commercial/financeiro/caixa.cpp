@@ -32,10 +32,10 @@ void ExigeDiaAberto(const Row& dia)
 Caixa::Caixa(Contexto& ctx) : CdsCaixa(ctx.db, "caixa"), CdsCaixaMov(ctx.db, "caixa_mov"), ctx_(ctx)
 {
     CdsCaixa.OnNewRecord = [this] { NovoDia(); };
-    CdsCaixa.SetDisplayFormat({"VALOR_ABERTURA", "VALOR_FECHAMENTO"}, ctx.paf.gMascaraDec());
+    CdsCaixa.SetDisplayFormat({"VALOR_ABERTURA", "VALOR_FECHAMENTO"}, mascaraDeCentavos);
     CdsCaixa.SetDisplayFormat({"HORA_ABERTURA", "HORA_FECHAMENTO"}, "hh:mm");
     CdsCaixaMov.OnNewRecord = [this] { NovoMovimento(); };
-    CdsCaixaMov.SetDisplayFormat({"VALOR"}, ctx.paf.gMascaraDec());
+    CdsCaixaMov.SetDisplayFormat({"VALOR"}, mascaraDeCentavos);
 }
 
 void Caixa::NovoDia()

@@ -12,7 +12,9 @@ constexpr std::array ajustes{"VALOR_DESCONTO", "VALOR_ACRESCIMO", "JUROS", "MULT
 
 enum class Operacao { Quitacao, Estorno };
 
-MovimentoDeCaixa MovimentoDe(Operacao operacao, const Row& conta)
+constexpr char foraDoCaixa[] = "QUITACAO_FORA_CAIXA";
+
+MovimentoDeCaixa MovimentoDe(Operacao operacao, const Row& conta, Currency valor)
 {
     const bool pagar = conta["TIPO"].As<TipoConta>() == TipoConta::Pagar;
     const bool estorno = operacao == Operacao::Estorno;
@@ -23,20 +25,21 @@ MovimentoDeCaixa MovimentoDe(Operacao operacao, const Row& conta)
             modelo.arg(verbo, conta["NUMCONTA"].Text(), conta["SERIE"].Text(), FormatarData(conta["DATA_VENC"].Date())),
         .origem = pagar ? "CONTAS A PAGAR" : "CONTAS A RECEBER",
         .direcao = pagar == estorno ? Direcao::Entrada : Direcao::Saida,
-        .valor = conta["VALOR_QUITATO"].Money(),
+        .valor = valor,
     };
 }
 
+// Marked as having reached no cash: a settlement at the desk marks afterwards whether its entry was written.
 Params Quitacao(QDate data, Currency valorPago, StatusConta status = StatusConta::Quitada)
 {
-    return {{"DATA_QUIT", data}, {"STATUS", status}, {"VALOR_QUITATO", valorPago}};
+    return {{"DATA_QUIT", data}, {"STATUS", status}, {"VALOR_QUITATO", valorPago}, {foraDoCaixa, "S"}};
 }
 
-void ConferePagamento(const Row& conta, Currency valorPago)
+void ConferePagamento(const Row& conta, Currency jaPago, Currency valorPago)
 {
     for (const char* ajuste : ajustes)
         ExigeValorNaoNegativo(conta[ajuste].Money());
-    const Currency devido = ValorDevido(conta);
+    const Currency devido = ValorDevido(conta) - jaPago;
     if (devido < 0)
         throw Recusa("O desconto é maior que o valor da conta. Verifique!!!");
     // Paying nothing settles only what a discount has wiped out.
@@ -74,11 +77,23 @@ void RecusaSeQuitada(const Row& conta)
         throw Recusa("Esta conta já se encontra quitada no sistema. Verifique!!!");
 }
 
+bool PagaEmParte(const Row& conta)
+{
+    const Currency pago = conta["VALOR_QUITATO"].Money();
+    return conta["STATUS"].As<StatusConta>() != StatusConta::Quitada && pago > 0 && pago < ValorDevido(conta);
+}
+
+void RecusaSeNadaARestar(const Row& conta)
+{
+    if (!PagaEmParte(conta))
+        RecusaSeQuitada(conta);
+}
+
 Contas::Contas(Contexto& ctx, Caixa& caixa) : CdsContas(ctx.db, "contas"), ctx_(ctx), caixa_(caixa)
 {
     CdsContas.OnNewRecord = [this] { NovaConta(); };
     CdsContas.SetDisplayFormat({"VALOR_CONTA", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "VALOR_QUITATO", "JUROS", "MULTA"},
-                               ctx.paf.gMascaraDec());
+                               mascaraDeCentavos);
 }
 
 void Contas::NovaConta()
@@ -125,26 +140,55 @@ void Contas::GravaConta()
     transacao.Commit();
 }
 
+Currency Contas::Restante() const
+{
+    return ValorDevido(CdsContas.Current()) - CdsContas.OldValue("VALOR_QUITATO").Money();
+}
+
 NoCaixa Contas::Quita(Currency valorPago)
 {
     valorPago = EmCentavos(valorPago);
-    ConferePagamento(CdsContas.Current(), valorPago);
+    const Currency jaPago = CdsContas.OldValue("VALOR_QUITATO").Money();
+    ConferePagamento(CdsContas.Current(), jaPago, valorPago);
 
     Transaction transacao(ctx_.db);
-    const Row gravada = TravaEmAberto(CdsContas["ID"].Int());
+    const Row gravada = Trava(CdsContas["ID"].Int());
+    RecusaSeNadaARestar(gravada);
     const auto mudou = [&](const char* coluna) { return gravada[coluna] != CdsContas.OldValue(coluna); };
-    if (mudou("VALOR_CONTA") || std::ranges::any_of(ajustes, mudou))
+    if (mudou("VALOR_CONTA") || mudou("VALOR_QUITATO") || std::ranges::any_of(ajustes, mudou))
         throw Recusa("O valor desta conta foi alterado em outra estação. Abra a conta novamente!!!");
 
     CdsContas.Edit();
-    CdsContas.Set(Quitacao(ctx_.relogio.DataAtual(), valorPago));
-    GravaDados(CdsContas);
+    if (jaPago == 0) {
+        CdsContas.Set(Quitacao(ctx_.relogio.DataAtual(), valorPago));
+        GravaDados(CdsContas);
+        const NoCaixa lancamento = RecebeNoCaixa(CdsContas.Current(), valorPago);
+        transacao.Commit();
+        return lancamento;
+    }
 
-    const Row conta = CdsContas.Current();
+    // The payment by hand keeps its day, and the rest is settled as a remainder of its own, which is what the cash
+    // receives and what a reversal at the desk gives back.
+    const Currency resto = Restante();
+    CdsContas.Set({{"STATUS", StatusConta::Quitada}, {"VALOR_QUITATO", jaPago}, {foraDoCaixa, "S"}});
+    GravaDados(CdsContas);
+    NoCaixa lancamento = NoCaixa::ForaDoCaixa; // a discount took what was left
+    if (resto > 0) {
+        const int restante = GravaContaAdicionalPagtoParcial(CdsContas.Current(), resto);
+        ctx_.db.Update("contas", {{"ID", restante}}, Quitacao(ctx_.relogio.DataAtual(), valorPago));
+        lancamento = RecebeNoCaixa(Trava(restante), valorPago);
+    }
+    transacao.Commit();
+    return lancamento;
+}
+
+// After a settlement at the desk: what it fell short of becomes a remainder, and the payment enters the cash.
+NoCaixa Contas::RecebeNoCaixa(const Row& conta, Currency valorPago)
+{
     if (const Currency restante = ValorDevido(conta) - valorPago; restante > 0)
         GravaContaAdicionalPagtoParcial(conta, restante);
-    const NoCaixa lancamento = LancaNoCaixa(MovimentoDe(Operacao::Quitacao, conta));
-    transacao.Commit();
+    const NoCaixa lancamento = LancaNoCaixa(MovimentoDe(Operacao::Quitacao, conta, valorPago));
+    ctx_.db.Update("contas", {{"ID", conta["ID"]}}, {{foraDoCaixa, lancamento == NoCaixa::Lancado ? "N" : "S"}});
     return lancamento;
 }
 
@@ -156,13 +200,13 @@ NoCaixa Contas::LancaNoCaixa(const MovimentoDeCaixa& movimento)
 }
 
 // The remainder keeps the document and its dates, so it is listed beside the account. It has no bank slip of its own.
-void Contas::GravaContaAdicionalPagtoParcial(const Row& conta, Currency restante)
+int Contas::GravaContaAdicionalPagtoParcial(const Row& conta, Currency restante)
 {
     Params colunas{{"IDCTAVINCULADA", conta["ID"]}, {"VALOR_CONTA", restante}, {"STATUS", StatusConta::EmAberto}};
     for (const char* coluna : {"IDCONTATO", "CONTATO", "DOC_CONTATO", "TIPO", "ORIGEM", "IDPEDIDO", "IDOS", "NUMCONTA",
                                "SERIE", "PARCELAS", "DATA_LANC", "DATA_VENC", "IDEMPRESA"})
         colunas.push_back({coluna, conta[coluna]});
-    ctx_.db.Insert("contas", colunas);
+    return ctx_.db.Insert("contas", colunas);
 }
 
 NoCaixa Contas::RemoveQuitacao(int id)
@@ -174,8 +218,10 @@ NoCaixa Contas::RemoveQuitacao(int id)
 
     ExcluiRestantes(id);
     ctx_.db.Update("contas", {{"ID", id}},
-                   {{"DATA_QUIT", {}}, {"VALOR_QUITATO", 0}, {"STATUS", StatusConta::EmAberto}});
-    const NoCaixa lancamento = LancaNoCaixa(MovimentoDe(Operacao::Estorno, conta));
+                   {{"DATA_QUIT", {}}, {"VALOR_QUITATO", 0}, {"STATUS", StatusConta::EmAberto}, {foraDoCaixa, {}}});
+    const NoCaixa lancamento =
+        conta[foraDoCaixa].Flag() ? NoCaixa::ForaDoCaixa
+                                  : LancaNoCaixa(MovimentoDe(Operacao::Estorno, conta, conta["VALOR_QUITATO"].Money()));
     transacao.Commit();
     return lancamento;
 }

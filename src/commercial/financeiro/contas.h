@@ -15,6 +15,7 @@ enum class NoCaixa {
     Lancado,      // into this desk's day of today
     SemDiaAberto, // nowhere: this desk has not opened today
     DiaJaFechado, // nowhere: this desk's day of today has been closed
+    ForaDoCaixa,  // nowhere: the payment being reversed had entered no cash
 };
 
 // The amount with its surcharge, interest and fine, less its discount, in cents.
@@ -22,6 +23,10 @@ Currency ValorDevido(const Row& conta);
 // By its status, its settlement date or a paid amount: any of them will do.
 bool EstaQuitada(const Row& conta);
 void RecusaSeQuitada(const Row& conta);
+// Paid by hand short of what it owes: still open, with what was paid and no remainder, so it can receive the rest.
+bool PagaEmParte(const Row& conta);
+// Refuses one that has nothing left to receive: settled, or paid in full.
+void RecusaSeNadaARestar(const Row& conta);
 
 class Contas {
 public:
@@ -32,10 +37,14 @@ public:
 
     // Checks and saves the account that the user typed into CdsContas.
     void GravaConta();
+    // What CdsContas has left to pay, with the discount and charges that it holds, less what was paid by hand.
+    Currency Restante() const;
     // Settles the account of CdsContas today, with the discount and charges that it holds. What is left unpaid
-    // becomes a remainder account, and the payment enters this desk's cash when that is open today.
+    // becomes a remainder account, and the payment enters this desk's cash when that is open today. An account
+    // paid in part by hand keeps that payment and is settled with it: the rest becomes a remainder account, which
+    // this payment settles in the same way.
     NoCaixa Quita(Currency valorPago);
-    // Reopens the account, deletes its remainder and takes the payment out of the cash again.
+    // Reopens the account, deletes its remainder and takes the payment out of the cash again, when it had entered one.
     NoCaixa RemoveQuitacao(int id);
     // Refuses a settled account.
     void Exclui(int id);
@@ -54,8 +63,9 @@ private:
     Row Trava(int id);
     // Refuses one that has been settled or paid.
     Row TravaEmAberto(int id);
-    void GravaContaAdicionalPagtoParcial(const Row& conta, Currency restante);
+    int GravaContaAdicionalPagtoParcial(const Row& conta, Currency restante);
     NoCaixa LancaNoCaixa(const MovimentoDeCaixa& movimento);
+    NoCaixa RecebeNoCaixa(const Row& conta, Currency valorPago);
     void ExcluiRestantes(int id);
 
     Contexto& ctx_;

@@ -6,6 +6,9 @@
 
 namespace velvora {
 
+// Accounts and cash hold whole cents, whatever the decimals of the prices, and are shown so.
+inline constexpr char mascaraDeCentavos[] = "###,###,###,##0.00";
+
 // Rounds as the screen does: an amount stored with fractions of a cent is owed as it is shown.
 inline Currency EmCentavos(Decimal valor)
 {

@@ -61,7 +61,7 @@ bool TConsCad::GerarXML()
 
 bool TRetConsCad::LerXML(const QByteArray& xml)
 {
-    return Tentar(xml, [&](const Trecho& documento) {
+    return Tentar(xml, kFamiliaNFe, [&](const Trecho& documento) {
         const Trecho grupo = documento.Grupo("infCons");
         if (!grupo)
             return false;

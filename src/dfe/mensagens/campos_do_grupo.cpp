@@ -1,6 +1,9 @@
 #include "dfe/mensagens/campos_do_grupo.h"
 
 #include "dfe/erro.h"
+#include "dfe/xml/texto_xml.h"
+
+#include <optional>
 
 namespace velvora::dfe {
 
@@ -27,7 +30,66 @@ void RecusarAssinaturaForaDoLugar(const Trecho& grupo)
                            .arg(QString::fromUtf8(grupo.Nome().data(), qsizetype(grupo.Nome().size()))));
 }
 
+/// The namespace that the gate declared on the element's start tag, where it writes one right after the name: on
+/// the root it came with, and on any other element whose namespace is not its parent's. Nothing when it declared
+/// none there, and the element is of its parent's.
+std::optional<QString> NameSpaceDeclarado(const Trecho& elemento)
+{
+    // The gate escapes every "<" of an attribute's value, so the start tag begins at the last "<" before the
+    // element's content.
+    const std::string_view miolo = elemento.Miolo();
+    if (!miolo.data())
+        return std::nullopt;
+    const char* inicio = miolo.data();
+    while (*--inicio != '<') {
+    }
+    const std::string_view tag(inicio, size_t(miolo.data() - inicio));
+    constexpr std::string_view kDeclaracao = " xmlns=\"";
+    const size_t valor = 1 + elemento.Nome().size() + kDeclaracao.size();
+    if (tag.substr(1 + elemento.Nome().size(), kDeclaracao.size()) != kDeclaracao)
+        return std::nullopt;
+    const std::string_view declarado = tag.substr(valor, tag.find('"', valor) - valor);
+    return ResolverReferencias(QString::fromUtf8(declarado.data(), qsizetype(declarado.size())));
+}
+
+constexpr QLatin1StringView kNameSpaceDaAssinatura("http://www.w3.org/2000/09/xmldsig#");
+
+void ConferirDesde(const Trecho& elemento, const Familia& familia, const QString& deQue, const QString& doPai)
+{
+    const QString nameSpace = NameSpaceDeclarado(elemento).value_or(doPai);
+    if (nameSpace == kNameSpaceDaAssinatura && elemento.Nome() == "Signature")
+        return;
+    if (nameSpace != QLatin1StringView(familia.NameSpace)) {
+        const Posicao onde = elemento.Lugar();
+        const std::string_view nome = elemento.Nome();
+        throw EVEVaDFeErro(
+            QString(
+                R"(O XML não é lido: na linha %1, coluna %2, o elemento <%3> %4, e não do namespace "%5" %6 de %7.)")
+                .arg(onde.linha)
+                .arg(onde.coluna)
+                .arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())),
+                     nameSpace.isEmpty() ? QString("não é de namespace algum")
+                                         : QString(R"(é do namespace "%1")").arg(nameSpace),
+                     QString::fromUtf8(familia.NameSpace), deQue, QString::fromUtf8(familia.Nome)));
+    }
+    for (const Trecho& filho : elemento.Elementos())
+        ConferirDesde(filho, familia, deQue, nameSpace);
+}
+
 } // namespace
+
+void ConferirNameSpaces(const Trecho& elemento, const Familia& familia, const QString& deQue)
+{
+    // The element at which the check begins is of the namespace of the nearest one that declares it.
+    QString doPai;
+    for (Trecho acima = elemento.Pai(); acima; acima = acima.Pai()) {
+        if (std::optional<QString> declarado = NameSpaceDeclarado(acima)) {
+            doPai = std::move(*declarado);
+            break;
+        }
+    }
+    ConferirDesde(elemento, familia, deQue, doPai);
+}
 
 CamposDoGrupo::CamposDoGrupo(const Trecho& grupo)
 {

@@ -5,7 +5,10 @@
 // names the element, its line and its column.
 #pragma once
 
+#include "dfe/familia.h"
 #include "dfe/xml/leiaute.h"
+
+#include <QString>
 
 namespace velvora::dfe {
 
@@ -57,5 +60,11 @@ private:
 
     mutable TLeitor leitor_;
 };
+
+/// Refuses, at its place, the first element from `elemento` down that is not of the family's namespace, where the
+/// published schemas put every element of the family's messages: one of another namespace, or of none, would pass
+/// for the family's field of its name. A signature of the signatures' namespace is passed over whole, its place
+/// being CamposDoGrupo's to judge. `deQue` names what is checked in the refusal ("da resposta").
+void ConferirNameSpaces(const Trecho& elemento, const Familia& familia, const QString& deQue);
 
 } // namespace velvora::dfe

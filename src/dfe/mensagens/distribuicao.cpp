@@ -5,12 +5,10 @@
 #include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/mensagens/gzip.h"
 #include "dfe/resposta_recebida.h"
-#include "dfe/xml/texto_xml.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <optional>
 
 namespace velvora::dfe {
 namespace {
@@ -32,54 +30,6 @@ QString FormatarNSU(const QString& texto)
                            .arg(onde.linha)
                            .arg(onde.coluna)
                            .arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())), motivo));
-}
-
-/// The namespace that the gate declared on the element's start tag, where it writes one right after the name: on
-/// the root it came with, and on any other element whose namespace is not its parent's. Nothing when it declared
-/// none there, and the element is of its parent's.
-std::optional<QString> NameSpaceDeclarado(const Trecho& elemento)
-{
-    // The gate escapes every "<" of an attribute's value, so the start tag begins at the last "<" before the
-    // element's content.
-    const std::string_view miolo = elemento.Miolo();
-    if (!miolo.data())
-        return std::nullopt;
-    const char* inicio = miolo.data();
-    while (*--inicio != '<') {
-    }
-    const std::string_view tag(inicio, size_t(miolo.data() - inicio));
-    constexpr std::string_view kDeclaracao = " xmlns=\"";
-    const size_t valor = 1 + elemento.Nome().size() + kDeclaracao.size();
-    if (tag.substr(1 + elemento.Nome().size(), kDeclaracao.size()) != kDeclaracao)
-        return std::nullopt;
-    const std::string_view declarado = tag.substr(valor, tag.find('"', valor) - valor);
-    return ResolverReferencias(QString::fromUtf8(declarado.data(), qsizetype(declarado.size())));
-}
-
-/// Refuses, at its place, the first element from `elemento` down that is not of the family's namespace: the
-/// published schemas put the answer, every document that it hands out and every element of either in it.
-void ConferirNameSpaces(const Trecho& elemento, const Familia& familia, const QString& deQue,
-                        std::optional<QString> doPai = std::nullopt)
-{
-    if (!doPai) {
-        // The element at which the check begins is of the namespace of the nearest one that declares it.
-        doPai = QString();
-        for (Trecho acima = elemento.Pai(); acima; acima = acima.Pai()) {
-            if (std::optional<QString> declarado = NameSpaceDeclarado(acima)) {
-                doPai = std::move(declarado);
-                break;
-            }
-        }
-    }
-    const QString nameSpace = NameSpaceDeclarado(elemento).value_or(*doPai);
-    if (nameSpace != QLatin1StringView(familia.NameSpace)) {
-        Recusar(elemento, QString(R"(%1, e não do namespace "%2" %3 da distribuição de %4.)")
-                              .arg(nameSpace.isEmpty() ? QString("não é de namespace algum")
-                                                       : QString(R"(é do namespace "%1")").arg(nameSpace),
-                                   QString::fromUtf8(familia.NameSpace), deQue, QString::fromUtf8(familia.Nome)));
-    }
-    for (const Trecho& filho : elemento.Elementos())
-        ConferirNameSpaces(filho, familia, deQue, nameSpace);
 }
 
 /// Refuses the element, at its place, for lacking what its schema requires of it.
@@ -149,7 +99,7 @@ DocumentoRecebido DocumentoDistribuido::Legivel(const Familia& familia) const
     // A summary, read as the answer that brought it: by its structure, all of it in the family's namespace.
     std::shared_ptr<const DocumentoXml> indexado = RespostaIndexada(InfZip);
     if (const Trecho raiz = indexado->Tudo().PrimeiroFilho())
-        ConferirNameSpaces(raiz, familia, QString("do documento de NSU %1").arg(NSU));
+        ConferirNameSpaces(raiz, familia, QString("do documento de NSU %1 da distribuição").arg(NSU));
     DocumentoRecebido documento{InfZip, indexado->Texto(), {}, {}};
     documento.indexado_ = std::move(indexado);
     return documento;
@@ -177,7 +127,7 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml, const Familia& familia
     const Trecho grupo = documento->Tudo().Grupo("retDistDFeInt");
     if (!grupo)
         return false;
-    ConferirNameSpaces(grupo, familia, "da resposta");
+    ConferirNameSpaces(grupo, familia, "da resposta da distribuição");
     // Without its numbers the next request would ask from the start again.
     ExigirCampos(grupo, {{"ultNSU"}, {"maxNSU"}});
 

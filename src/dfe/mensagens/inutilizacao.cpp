@@ -9,7 +9,7 @@ namespace velvora::dfe {
 bool RetornoDaInutilizacao::LerXml(const QByteArray& xml, const Familia& familia,
                                    const std::function<void(const Trecho&)>& numeros)
 {
-    return Tentar(xml, [&](const Trecho& documento) {
+    return Tentar(xml, familia, [&](const Trecho& documento) {
         Id = documento.Grupo(familia.Tag("inut")).Atributo("Id=", "infInut").Texto();
         const Trecho primeiro = documento.Grupo("infInut");
         const Trecho resposta = documento.Grupo(familia.Tag("retInut"));

@@ -103,9 +103,10 @@ void RetornoDFe::LerCabecalhoDaResposta(const Trecho& grupo)
             : QString("O XML não é lido: <%1>, que começa %2, não tem o campo obrigatório <cStat>.").arg(raiz, lugar));
 }
 
-bool RetornoDFe::Ler(const QByteArray& xml, std::string_view raiz, const std::function<void(const Trecho&)>& campos)
+bool RetornoDFe::Ler(const QByteArray& xml, const Familia& familia, std::string_view raiz,
+                     const std::function<void(const Trecho&)>& campos)
 {
-    return Tentar(xml, [&](const Trecho& documento) {
+    return Tentar(xml, familia, [&](const Trecho& documento) {
         const Trecho grupo = documento.Grupo(raiz);
         if (!grupo)
             return false;
@@ -115,16 +116,20 @@ bool RetornoDFe::Ler(const QByteArray& xml, std::string_view raiz, const std::fu
     });
 }
 
-bool RetornoDFe::Tentar(const QByteArray& xml, const std::function<bool(const Trecho&)>& leitura)
+bool RetornoDFe::Tentar(const QByteArray& xml, const Familia& familia,
+                        const std::function<bool(const Trecho&)>& leitura)
 {
     MotivoDaRecusa.clear();
-    return TentarLer(xml, leitura, &MotivoDaRecusa);
+    return TentarLer(xml, familia, leitura, &MotivoDaRecusa);
 }
 
-bool TentarLer(const QByteArray& xml, const std::function<bool(const Trecho&)>& leitura, QString* recusa)
+bool TentarLer(const QByteArray& xml, const Familia& familia, const std::function<bool(const Trecho&)>& leitura,
+               QString* recusa)
 {
     try {
         const std::shared_ptr<const DocumentoXml> documento = RespostaIndexada(xml);
+        for (const Trecho& raiz : documento->Tudo().Elementos())
+            ConferirNameSpaces(raiz, familia, "da resposta");
         return leitura(documento->Tudo());
     } catch (const Erro& erro) {
         if (recusa)

@@ -61,15 +61,19 @@ struct RetornoDFe {
 
 protected:
     /// Finds the root, reads the fields above and hands it to `campos`.
-    bool Ler(const QByteArray& xml, std::string_view raiz, const std::function<void(const Trecho&)>& campos);
+    bool Ler(const QByteArray& xml, const Familia& familia, std::string_view raiz,
+             const std::function<void(const Trecho&)>& campos);
     /// TentarLer, keeping in MotivoDaRecusa why the answer was refused.
-    bool Tentar(const QByteArray& xml, const std::function<bool(const Trecho& documento)>& leitura);
+    bool Tentar(const QByteArray& xml, const Familia& familia,
+                const std::function<bool(const Trecho& documento)>& leitura);
 };
 
 /// False when `leitura` says so or meets a value that it cannot read, and for a text that the gate of answers
-/// refuses: the fields are read from what it gives.
-bool TentarLer(const QByteArray& xml, const std::function<bool(const Trecho& documento)>& leitura,
-               QString* recusa = nullptr);
+/// refuses: the fields are read from what it gives. Every element of the text is of the family's namespace, as the
+/// published schemas have each of its messages, or a signature: one of another namespace, or of none, refuses the
+/// text at its place before anything of it is read.
+bool TentarLer(const QByteArray& xml, const Familia& familia,
+               const std::function<bool(const Trecho& documento)>& leitura, QString* recusa = nullptr);
 
 /// "20240315103000-ped-sta.xml".
 QString NomeComCarimbo(const QDateTime& momento, const QString& sufixo);

@@ -8,9 +8,9 @@
 
 namespace velvora::dfe {
 
-bool RetornoDoEnvio::LerXml(const QByteArray& xml, std::string_view raiz)
+bool RetornoDoEnvio::LerXml(const QByteArray& xml, const Familia& familia, std::string_view raiz)
 {
-    return Ler(xml, raiz, [&](const Trecho& grupo) {
+    return Ler(xml, familia, raiz, [&](const Trecho& grupo) {
         const CamposDoGrupo campos(grupo);
         infRec.nRec = campos.Texto("nRec");
         infRec.dhRecbto = campos.DataHora("dhRecbto");
@@ -60,7 +60,7 @@ void RecusarChaveRepetida(const std::vector<Trecho>& protocolos, const Familia& 
 bool RetornoDoRecibo::LerXml(const QByteArray& xml, const Familia& familia,
                              const std::function<void(const Trecho&)>& protocolo)
 {
-    return Ler(xml, familia.Tag("retConsReci"), [&](const Trecho& grupo) {
+    return Ler(xml, familia, familia.Tag("retConsReci"), [&](const Trecho& grupo) {
         const CamposDoGrupo campos(grupo);
         nRec = campos.Texto("nRec");
         cMsg = campos.Inteiro("cMsg");

@@ -22,7 +22,7 @@ struct RetornoDoEnvio : RetornoDFe {
 
 protected:
     /// `raiz` is the family's: "retEnviNFe", "retEnviCte".
-    bool LerXml(const QByteArray& xml, std::string_view raiz);
+    bool LerXml(const QByteArray& xml, const Familia& familia, std::string_view raiz);
 };
 
 struct ConsultaDeRecibo : PedidoDFe {

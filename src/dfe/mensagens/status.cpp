@@ -1,5 +1,7 @@
 #include "dfe/mensagens/status.h"
 
+#include "dfe/mensagens/campos_do_grupo.h"
+
 namespace velvora::dfe {
 
 bool ConsultaDeStatus::GerarXML(QByteArrayView raiz, const Familia& familia, ComUF comUF)
@@ -12,13 +14,14 @@ bool ConsultaDeStatus::GerarXML(QByteArrayView raiz, const Familia& familia, Com
     });
 }
 
-bool TRetConsStatServ::LerXml(const QByteArray& xml, std::string_view raiz)
+bool TRetConsStatServ::LerXml(const QByteArray& xml, const Familia& familia, std::string_view raiz)
 {
-    return Ler(xml, raiz, [&](const Trecho& grupo) {
-        dhRecbto = grupo.Campo("dhRecbto").DataHora();
-        tMed = grupo.Campo("tMed").Inteiro();
-        dhRetorno = grupo.Campo("dhRetorno").DataHora();
-        xObs = grupo.Campo("xObs").Texto();
+    return Ler(xml, familia, raiz, [&](const Trecho& grupo) {
+        const CamposDoGrupo campos(grupo);
+        dhRecbto = campos.DataHora("dhRecbto");
+        tMed = campos.Inteiro("tMed");
+        dhRetorno = campos.DataHora("dhRetorno");
+        xObs = campos.Texto("xObs");
     });
 }
 

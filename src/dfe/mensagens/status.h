@@ -25,7 +25,8 @@ struct TRetConsStatServ : RetornoDFe {
     QDateTime dhRetorno; ///< When a stopped service expects to be back.
     QString xObs;
 
-    bool LerXml(const QByteArray& xml, std::string_view raiz = "retConsStatServ");
+    /// `raiz` is the family's: "retConsStatServ", "retConsStatServCte".
+    bool LerXml(const QByteArray& xml, const Familia& familia, std::string_view raiz);
 };
 
 } // namespace velvora::dfe

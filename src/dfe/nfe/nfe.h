@@ -39,6 +39,12 @@ struct TNFe {
     TinfNFeSupl infNFeSupl;
     TSignature signature;
     TProcNFe procNFe;
+
+    /// In cash, in instalments or otherwise. Layout 4.00 has no indPag in its head, so there the instalments tell.
+    TdfeIndicadorPagamento IndicadorDePagamento() const
+    {
+        return infNFe.Versao >= 4.0 && Ide.indPag == ipVista && !Cobr.Dup.empty() ? ipPrazo : Ide.indPag;
+    }
 };
 
 } // namespace velvora::nfe

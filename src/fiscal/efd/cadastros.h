@@ -3,6 +3,7 @@
 // lists, which is its first use unless the builder says otherwise.
 #pragma once
 
+#include "base/documentos/teste_rapido.h"
 #include "base/texto.h"
 #include "fiscal/efd/movimento.h"
 #include "sped/codigos_comuns.h"
@@ -177,9 +178,18 @@ private:
             return;
         }
         registro.TIPO_ITEM = sped::TVEVaTipoItem::tiMercadoriaRevenda;
-        registro.COD_BARRA = item.barras;
+        registro.COD_BARRA = Gtin(*item.produto, item.barras);
         registro.UNID_INV = item.produto->unidade;
         registro.COD_NCM = item.produto->ncm;
+    }
+
+    /// A GTIN, or nothing: neither a note's "SEM GTIN" nor the code that the product register makes of the
+    /// product's id for a product saved without one.
+    static QString Gtin(const Produto& produto, const QString& barras)
+    {
+        if (!GtinValido(barras) || barras.toLongLong() == produto.id)
+            return {};
+        return barras;
     }
 
     Dono& dono_;

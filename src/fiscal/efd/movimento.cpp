@@ -201,10 +201,26 @@ constexpr ColunaDoDocumento compraAntes[] = {
     chave,
     status,
     devolucao};
+/// The kind that a column holds as its position, or none for an empty column or a number outside the kinds.
+template <typename Enumeracao>
+std::optional<Enumeracao> Enumerado(const Value& valor, Enumeracao ultimo)
+{
+    if (valor.IsNull())
+        return {};
+    const int codigo = valor.Int();
+    if (codigo < 0 || codigo > static_cast<int>(ultimo))
+        return {};
+    return static_cast<Enumeracao>(codigo);
+}
+
 constexpr ColunaDoDocumento compraDepois[] = {
     {"d.nota", [](Leitor& l, Documento& d) { d.numero = l.Valor(); }},
     {"d.idplanoconta", [](Leitor& l, Documento& d) { d.planoDeContas = l.Valor(); }},
-    {"d.idcentrocusto", [](Leitor& l, Documento& d) { d.centroDeCusto = l.Inteiro(); }}};
+    {"d.idcentrocusto", [](Leitor& l, Documento& d) { d.centroDeCusto = l.Inteiro(); }},
+    {"d.serie", [](Leitor& l, Documento& d) { d.serie = l.Comum(); }},
+    {"d.ind_pag", [](Leitor& l, Documento& d) { d.pagamento = Enumerado(l.Valor(), Pagamento::Outros); }},
+    {"d.tipo_frete",
+     [](Leitor& l, Documento& d) { d.modalidadeDoFrete = Enumerado(l.Valor(), ModalidadeDoFrete::SemFrete); }}};
 constexpr auto daCompra = Juntas(compraAntes, valoresDaNota, compraDepois);
 
 constexpr ColunaDoDocumento diaDoPedido{"d.data_entrega", [](Leitor& l, Documento& d) { d.data = l.Valor().Date(); }};

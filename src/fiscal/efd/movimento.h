@@ -57,6 +57,10 @@ struct Item {
 
 enum class Operacao { Entrada, Saida };
 
+/// How a note was paid, and who paid for its transport, in the order of the purchases' columns.
+enum class Pagamento { AVista, APrazo, Outros };
+enum class ModalidadeDoFrete { DoEmitente, DoDestinatario, DeTerceiros, SemFrete };
+
 struct Documento {
     int id = 0;
     Operacao operacao = Operacao::Saida;
@@ -74,6 +78,9 @@ struct Documento {
 
     // Purchases only.
     int centroDeCusto = 0;
+    /// As the supplier's note gave them; a purchase typed by hand has neither.
+    std::optional<Pagamento> pagamento;
+    std::optional<ModalidadeDoFrete> modalidadeDoFrete;
 
     // Orders only.
     int coo = 0, ccf = 0;

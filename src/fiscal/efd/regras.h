@@ -36,6 +36,36 @@ Enumeracao DaLista(int posicao, Enumeracao ultimo)
     return posicao >= 0 && posicao <= static_cast<int>(ultimo) ? static_cast<Enumeracao>(posicao) : Enumeracao{};
 }
 
+/// IND_PGTO of a note: in instalments unless its purchase kept how the supplier's note was paid. A file whose codes
+/// have no "others" takes "without payment", which writes the same code.
+template <typename IndPgto>
+IndPgto IndicadorDePagamento(std::optional<Pagamento> pagamento)
+{
+    switch (pagamento.value_or(Pagamento::APrazo)) {
+    case Pagamento::AVista: return IndPgto::tpVista;
+    case Pagamento::APrazo: return IndPgto::tpPrazo;
+    case Pagamento::Outros:
+        if constexpr (requires { IndPgto::tpOutros; })
+            return IndPgto::tpOutros;
+        else
+            return IndPgto::tpSemPagamento;
+    }
+    return IndPgto::tpPrazo;
+}
+
+/// IND_FRT of a note: without transport unless its purchase says who paid for it.
+inline sped::TVEVaIndFrt IndicadorDeFrete(std::optional<ModalidadeDoFrete> modalidade)
+{
+    using enum sped::TVEVaIndFrt;
+    switch (modalidade.value_or(ModalidadeDoFrete::SemFrete)) {
+    case ModalidadeDoFrete::DoEmitente: return tfPorContaEmitente;
+    case ModalidadeDoFrete::DoDestinatario: return tfPorContaDestinatario;
+    case ModalidadeDoFrete::DeTerceiros: return tfPorContaTerceiros;
+    case ModalidadeDoFrete::SemFrete: return tfSemCobrancaFrete;
+    }
+    return tfSemCobrancaFrete;
+}
+
 template <typename RegistroC100>
 void PreencheNota(RegistroC100& nota, const Documento& documento, bool verificaSTIPI)
 {
@@ -47,8 +77,9 @@ void PreencheNota(RegistroC100& nota, const Documento& documento, bool verificaS
     nota.NUM_DOC = NumeroDaNota(documento);
     nota.CHV_NFE = documento.chave;
     nota.DT_DOC = nota.DT_E_S = documento.data;
-    nota.IND_PGTO = decltype(nota.IND_PGTO)::tpPrazo;
-    nota.IND_FRT = sped::TVEVaIndFrt::tfSemCobrancaFrete;
+    nota.SER = documento.serie;
+    nota.IND_PGTO = IndicadorDePagamento<decltype(nota.IND_PGTO)>(documento.pagamento);
+    nota.IND_FRT = IndicadorDeFrete(documento.modalidadeDoFrete);
 
     nota.VL_DOC = documento.total - documento.ipi.valor;
     nota.VL_DESC = documento.desconto;

@@ -1,5 +1,9 @@
 #include "shell/rotinas/comissao.h"
 
+#include "base/arredondamento.h"
+
+#include <algorithm>
+
 namespace velvora {
 namespace {
 
@@ -51,6 +55,16 @@ Currency CalculaComissaoPedido(const Contexto& ctx, int pedido)
     case ModoDeComissao::PorFaixa: return ComissaoDosItens(ctx, pedido, daFaixa);
     }
     return 0;
+}
+
+int CasasDaComissao(const Contexto& ctx)
+{
+    return std::min(ctx.paf.gDecimais, Currency::casas);
+}
+
+Currency ComissaoDoPedidoArredondada(const Contexto& ctx, int pedido)
+{
+    return Arredondar(CalculaComissaoPedido(ctx, pedido), CasasDaComissao(ctx), Arredondamento::MeioFora);
 }
 
 } // namespace velvora

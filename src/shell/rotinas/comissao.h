@@ -10,5 +10,9 @@ double PercComissaoProduto(const Contexto& ctx, int produto);
 double ComissaoPorFaixa(const Contexto& ctx, int produto, Currency valor);
 /// 0 for an order that does not exist.
 Currency CalculaComissaoPedido(const Contexto& ctx, int pedido);
+/// The decimals of the program's money, in which reports show a commission.
+int CasasDaComissao(const Contexto& ctx);
+/// As reports show it and add it up: in those decimals, half away from zero.
+Currency ComissaoDoPedidoArredondada(const Contexto& ctx, int pedido);
 
 } // namespace velvora

@@ -37,7 +37,10 @@ TDmPosto::TDmPosto(Contexto& contexto)
     CdsConfigPosto.BeforePost = [this] { ConfereOpcoes(); };
 
     CdsTanques.NewRowsGet({{"ESTOQUE_INICIAL", 0}});
-    CdsTanques.BeforePost = [this] { ConfereTanque(); };
+    CdsTanques.BeforePost = [this] {
+        ConfereTanque();
+        MarcaInicioDoTanque();
+    };
     CdsTanques.AfterApply = [this](const AppliedChange& alteracao) {
         for (const Row& tanque : {alteracao.before, alteracao.after})
             AtualizaEstoqueDoCombustivel(tanque["ID_PRODUTO"].Int());
@@ -108,6 +111,18 @@ void TDmPosto::ConfereTanque() const
     Exige(CdsTanques["ID_PRODUTO"].Int() > 0, "Informe o combustível do tanque.");
     Exige(capacidade > 0, "Informe a capacidade do tanque.");
     Exige(estoque >= 0 && estoque <= capacidade, "O estoque inicial deve ficar entre zero e a capacidade do tanque.");
+}
+
+// A tank that joins a fuel which has tanks already is in its book from today, holding its initial stock then, so
+// that what the other tanks held before stays as it was; a fuel's first tank holds its whole history.
+void TDmPosto::MarcaInicioDoTanque()
+{
+    if (!Alterado(CdsTanques, "ID_PRODUTO"))
+        return;
+    const bool juntaSeAOutros =
+        ctx.db.Exists("select 1 from tanques_abastec where id_produto = :produto and id is distinct from :id",
+                      {{"produto", CdsTanques["ID_PRODUTO"]}, {"id", CdsTanques["ID"]}});
+    CdsTanques.Set("DATA_INICIO", juntaSeAOutros ? Value(ctx.relogio.DataAtual()) : Value());
 }
 
 void TDmPosto::ConfereBomba() const

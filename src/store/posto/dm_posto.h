@@ -52,6 +52,7 @@ public:
 private:
     void ConfereOpcoes() const;
     void ConfereTanque() const;
+    void MarcaInicioDoTanque();
     void ConfereBomba() const;
     void ConfereBico();
     bool TemAbastecimentos(const Value& numBico) const;

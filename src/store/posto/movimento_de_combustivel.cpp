@@ -51,12 +51,17 @@ QString SqlVendasAnteriores(bool desdeUmFechamento)
 // A database made before the book kept its closings has no table for them.
 constexpr char sqlGuardaFechamentos[] = "select 1 from rdb$relations where rdb$relation_name = 'ESTOQUE_TANQUES'";
 
-// The latest that still stands, by walking the descending index from the period's start.
-constexpr char sqlUltimoFechamento[] = R"(
-    select first 1 e.dia, e.estoque from estoque_tanques e
-    where e.id_tanque = :tanque and e.idempresa = :empresa and e.dia < :inicio and e.configuracao = :configuracao
-      and exists (select 1 from fechamento_est f where f.id = e.id_fechamento)
-    order by e.id_tanque desc, e.idempresa desc, e.dia desc)";
+// The latest that still stands before `ate`, and from `desde` when the tanks changed that day, by walking the
+// descending index from `ate`.
+QString SqlUltimoFechamento(bool desdeUmaMudanca)
+{
+    return QString(R"(
+        select first 1 e.dia, e.estoque from estoque_tanques e
+        where e.id_tanque = :tanque and e.idempresa = :empresa and e.dia < :ate %1 and e.configuracao = :configuracao
+          and exists (select 1 from fechamento_est f where f.id = e.id_fechamento)
+        order by e.id_tanque desc, e.idempresa desc, e.dia desc)")
+        .arg(desdeUmaMudanca ? "and e.dia >= :desde" : "");
+}
 
 constexpr char sqlFechamentoDoMes[] =
     "select first 1 id from fechamento_est where idempresa = :empresa and ano = :ano and mes = :mes";
@@ -110,29 +115,38 @@ struct Tanque {
     int numero = 0;
     double capacidade = 0;
     double estoque = 0; // at the end of the last day written
+    // The day on which it joined a fuel that had tanks already; invalid for one that holds the fuel's whole history.
+    QDate inicio = {};
+    QString configuracao = {}; // what its shares of the purchases and its sales depend on
     std::map<QDate, double> entradas = {};
     std::vector<Bico> bicos = {};
+
+    // Whether it was in the book on `dia`; an invalid day stands for the time before any tank joined.
+    bool Em(QDate dia) const { return !inicio.isValid() || (dia.isValid() && inicio <= dia); }
 };
 
-// The book of one fuel: it starts at the eve of the period and is written day after day.
+// The book of one fuel: it starts at the eve of the period and is written day after day. A tank that joins the fuel
+// is in it from the day it joined, holding its initial stock then; the days before it are as they were without it.
 class Livro {
 public:
     Livro(Connection& db, int produto, Periodo periodo, int empresa)
         : db_(db), produto_(produto), empresa_(empresa), inicio_(periodo.inicio), depois_(periodo.fim.addDays(1))
     {
-        for (const Row& linha : db.Select(sqlTanques, {{"produto", produto}}))
-            tanques_.push_back(LeTanque(linha));
+        LeTanques(db.Select(sqlTanques, {{"produto", produto}}));
         guardaFechamentos_ = db_.Exists(sqlGuardaFechamentos);
         const std::optional<QDate> fechamento = AbreDoFechamento();
         const QDate desde = fechamento ? fechamento->addDays(1) : QDate();
 
         for (Tanque& tanque : tanques_) {
+            if (tanque.inicio.isValid() && tanque.inicio >= inicio_)
+                continue;
+            const QDate vendasDesde = std::max(desde, tanque.inicio);
             for (const Bico& bico : tanque.bicos) {
                 Params anteriores{
                     {"bico", bico.numero}, {"inicio", inicio_}, {"afericao", StatusAbastecimento::Afericao}};
-                if (fechamento)
-                    anteriores.push_back({"desde", desde});
-                tanque.estoque -= db_.Scalar(SqlVendasAnteriores(fechamento.has_value()), anteriores).Float();
+                if (vendasDesde.isValid())
+                    anteriores.push_back({"desde", vendasDesde});
+                tanque.estoque -= db_.Scalar(SqlVendasAnteriores(vendasDesde.isValid()), anteriores).Float();
             }
         }
         Params entradas{{"produto", produto}, {"depois", depois_}, {"empresa", empresa}};
@@ -161,6 +175,8 @@ public:
         movimento.ID_PRODUTO = produto_;
         movimento.DATA_EMISSAO = dia;
         for (Tanque& tanque : tanques_) {
+            if (!tanque.Em(dia))
+                continue;
             const MovimentoDoTanque& doTanque = movimento.tanques.emplace_back(Escritura(tanque, dia));
             movimento.EST_ABERTURA += doTanque.EST_ABERTURA;
             movimento.VOL_ENTRADA += doTanque.VOL_ENTRADA;
@@ -171,48 +187,100 @@ public:
     }
 
 private:
-    Tanque LeTanque(const Row& linha)
+    // The fuel's first tanks hold its whole history, even once a later one has been registered in their place; a
+    // tank that joins after the period is not in its book.
+    void LeTanques(const Query& linhas)
+    {
+        std::optional<QDate> primeiro;
+        for (const Row& linha : linhas) {
+            const QDate inicio = linha["DATA_INICIO"].Date();
+            primeiro = primeiro ? std::min(*primeiro, inicio) : inicio;
+        }
+        for (const Row& linha : linhas) {
+            const QDate inicio = linha["DATA_INICIO"].Date();
+            if (inicio == primeiro)
+                tanques_.push_back(LeTanque(linha, {}));
+            else if (inicio < depois_)
+                tanques_.push_back(LeTanque(linha, inicio));
+        }
+    }
+
+    Tanque LeTanque(const Row& linha, QDate inicio)
     {
         Tanque tanque{linha["ID"].Int(), linha["TANQUE_NUMERO"].Int(), linha["CAPACIDADE"].Float(),
-                      linha["ESTOQUE_INICIAL"].Float()};
-        configuracao_ +=
+                      linha["ESTOQUE_INICIAL"].Float(), inicio};
+        tanque.configuracao =
             QString("%1:%2:%3").arg(tanque.id).arg(tanque.capacidade, 0, 'g', 17).arg(tanque.estoque, 0, 'g', 17);
+        if (inicio.isValid())
+            tanque.configuracao += '@' + inicio.toString(Qt::ISODate);
+        const QDate leDesde = std::max(inicio_, inicio);
         for (const Row& bico : db_.Select(sqlBicos, {{"tanque", tanque.id}})) {
             const QString numero = bico["BICO_CONCENTRADOR"].Text();
-            configuracao_ += ':' + numero;
-            tanque.bicos.push_back(LeBico(bico["ID"].Int(), numero));
+            tanque.configuracao += ':' + numero;
+            tanque.bicos.push_back(LeBico(bico["ID"].Int(), numero, leDesde));
         }
-        configuracao_ += ';';
+        tanque.configuracao += ';';
         return tanque;
     }
 
-    // The digest of what the shares of the purchases and the sales of each tank depend on.
-    QString Configuracao() const
+    // The digest of what the tanks that were in the book on `dia` held at its end depends on.
+    QString Configuracao(QDate dia) const
     {
-        return QCryptographicHash::hash(configuracao_.toUtf8(), QCryptographicHash::Md5).toHex();
+        QString configuracao;
+        for (const Tanque& tanque : tanques_) {
+            if (tanque.Em(dia))
+                configuracao += tanque.configuracao;
+        }
+        return QCryptographicHash::hash(configuracao.toUtf8(), QCryptographicHash::Md5).toHex();
     }
 
-    // The day of the latest closing that every tank of the fuel has kept, with each tank's stock then; none, and
-    // each tank at its initial stock, when there is none.
+    // The day of the latest closing that stands for every tank that was in the book that day, with each one's stock
+    // then; none, and each tank at its initial stock, when there is none. A closing kept before a tank joined stands
+    // after it: the tank had no part in it.
     std::optional<QDate> AbreDoFechamento()
     {
         if (!guardaFechamentos_ || tanques_.empty())
             return std::nullopt;
-        std::vector<Row> fechamentos;
+        // The days on which the tanks changed, the latest first: a closing of each stretch between them was worked
+        // out with the tanks of that stretch.
+        std::set<QDate, std::greater<>> mudancas{QDate()};
         for (const Tanque& tanque : tanques_) {
-            fechamentos.push_back(db_.SelectRow(
-                sqlUltimoFechamento,
-                {{"tanque", tanque.id}, {"empresa", empresa_}, {"inicio", inicio_}, {"configuracao", Configuracao()}}));
-            if (!fechamentos.back().Exists() || fechamentos.back()["DIA"].Date() != fechamentos.front()["DIA"].Date())
-                return std::nullopt;
+            if (tanque.inicio.isValid() && tanque.inicio < inicio_)
+                mudancas.insert(tanque.inicio);
         }
-        for (size_t i = 0; i < tanques_.size(); ++i)
-            tanques_[i].estoque = fechamentos[i]["ESTOQUE"].Float();
-        return fechamentos.front()["DIA"].Date();
+        QDate ate = inicio_;
+        for (const QDate desde : mudancas) {
+            if (const std::optional<QDate> dia = FechamentoEntre(desde, ate))
+                return dia;
+            ate = desde;
+        }
+        return std::nullopt;
     }
 
-    // Keeps each tank's stock at the end of `dia`, the last of a month, when the company has closed that month's
-    // stock: nothing can be bought into a closed month, so the stock stands while that closing does.
+    std::optional<QDate> FechamentoEntre(QDate desde, QDate ate)
+    {
+        std::vector<std::pair<Tanque*, Row>> fechamentos;
+        for (Tanque& tanque : tanques_) {
+            if (!tanque.Em(desde))
+                continue;
+            Params params{
+                {"tanque", tanque.id}, {"empresa", empresa_}, {"ate", ate}, {"configuracao", Configuracao(desde)}};
+            if (desde.isValid())
+                params.push_back({"desde", desde});
+            Row fechamento = db_.SelectRow(SqlUltimoFechamento(desde.isValid()), params);
+            if (!fechamento.Exists() ||
+                (!fechamentos.empty() && fechamento["DIA"].Date() != fechamentos.front().second["DIA"].Date()))
+                return std::nullopt;
+            fechamentos.emplace_back(&tanque, std::move(fechamento));
+        }
+        for (auto& [tanque, fechamento] : fechamentos)
+            tanque->estoque = fechamento["ESTOQUE"].Float();
+        return fechamentos.front().second["DIA"].Date();
+    }
+
+    // Keeps the stock at the end of `dia`, the last of a month, of each tank that was in the book then, when the
+    // company has closed that month's stock: nothing can be bought into a closed month, so the stock stands while
+    // that closing does.
     void GuardaFechamento(QDate dia)
     {
         if (!guardaFechamentos_ || tanques_.empty())
@@ -222,8 +290,11 @@ private:
             {{"empresa", empresa_}, {"ano", QString::number(dia.year())}, {"mes", ZerosEsquerda(dia.month(), 2)}});
         if (fechamentoDoMes.IsNull())
             return;
+        const QString configuracao = Configuracao(dia);
         Transaction transacao(db_);
         for (const Tanque& tanque : tanques_) {
+            if (!tanque.Em(dia))
+                continue;
             db_.Execute("delete from estoque_tanques where id_tanque = :tanque and idempresa = :empresa and dia = :dia",
                         {{"tanque", tanque.id}, {"empresa", empresa_}, {"dia", dia}});
             db_.Insert("estoque_tanques", {{"ID_TANQUE", tanque.id},
@@ -231,18 +302,19 @@ private:
                                            {"DIA", dia},
                                            {"ESTOQUE", Litros(tanque.estoque)},
                                            {"ID_FECHAMENTO", fechamentoDoMes},
-                                           {"CONFIGURACAO", Configuracao()}});
+                                           {"CONFIGURACAO", configuracao}});
         }
         transacao.Commit();
     }
 
-    Bico LeBico(int id, const QString& numero)
+    // Its fuellings from `desde` to the period's end.
+    Bico LeBico(int id, const QString& numero, QDate desde)
     {
         Bico bico{numero, EncerranteAnterior(numero)};
         // In the order of the days, so a day's entry is looked up only when the day changes.
         QDate dia;
         MovimentoDoBico* movimento = nullptr;
-        const Params doPeriodo{{"bico", numero}, {"inicio", inicio_}, {"depois", depois_}};
+        const Params doPeriodo{{"bico", numero}, {"inicio", desde}, {"depois", depois_}};
         db_.ForEach(sqlAbastecimentos, doPeriodo, [&](const FetchedRow& linha) {
             const double encerrante = linha.Float(1);
             const double litros = linha.Float(2);
@@ -271,13 +343,18 @@ private:
         return db_.Scalar(sqlEncerranteDoDia, {{"bico", numero}, {"dia", dia}}).Float();
     }
 
-    // Each tank takes its share of what is left, so the shares add up to the whole.
+    // The tanks that were in the book that day share it, and each takes its share of what is left, so the shares
+    // add up to the whole.
     void ReparteEntrada(QDate dia, double litros)
     {
         double capacidade = 0;
-        for (const Tanque& tanque : tanques_)
-            capacidade += tanque.capacidade;
+        for (const Tanque& tanque : tanques_) {
+            if (tanque.Em(dia))
+                capacidade += tanque.capacidade;
+        }
         for (Tanque& tanque : tanques_) {
+            if (!tanque.Em(dia))
+                continue;
             const double parte =
                 tanque.capacidade < capacidade ? Litros(litros * tanque.capacidade / capacidade) : litros;
             (dia < inicio_ ? tanque.estoque : tanque.entradas[dia]) += parte;
@@ -326,7 +403,6 @@ private:
     QDate depois_;
     std::vector<Tanque> tanques_;
     std::set<QDate> dias_;
-    QString configuracao_;
     bool guardaFechamentos_ = false;
 };
 

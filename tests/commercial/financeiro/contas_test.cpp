@@ -142,7 +142,7 @@ TEST_F(ContasECaixa, WhatAnotherWorkstationDidMeanwhileIsSeen)
     contas.Dados_Contas(id);
     Contas(ctx, caixa).GravaQuitacaoDocumento(id, Currency(12.5));
     EXPECT_EQ(Quitadas(), 0);
-    EXPECT_THAT(MensagemLancada([&] { contas.Quita(150); }), Contem("já se encontra quitada"));
+    EXPECT_THAT(MensagemLancada([&] { contas.Quita(150); }), Contem("alterado em outra estação"));
     EXPECT_THROW(contas.GravaConta(), Recusa);
     EXPECT_THROW(contas.Exclui(id), Recusa);
 }
@@ -184,6 +184,67 @@ TEST_F(ContasECaixa, APartPaymentByHandKeepsTheAccountOpenWithWhatWasPaid)
         EXPECT_EQ(filtro.Totais(db).emAberto, Currency(caso.emAberto)) << caso.pago;
         EXPECT_THROW(contas.GravaQuitacaoDocumento(id, 1), Recusa);
     }
+}
+
+// The desk receives the rest of a part payment by hand into its cash, as a remainder settled on its own: giving it
+// back leaves the payment by hand as it was, and a rest paid short leaves a remainder of its own.
+TEST_F(ContasECaixa, APartPaymentByHandReceivesItsRestAtTheDesk)
+{
+    AbreCaixa();
+    const int id = CriaConta(100);
+    contas.GravaQuitacaoDocumento(id, 30);
+    contas.Dados_Contas(id);
+    EXPECT_EQ(contas.Restante(), 70);
+    contas.CdsContas.Edit();
+    contas.CdsContas.Set("JUROS", 2); // paid late
+    EXPECT_EQ(contas.Restante(), 72);
+    EXPECT_EQ(contas.Quita(50), NoCaixa::Lancado);
+
+    const Row conta = db.SelectRow("select * from contas where id = :id", {{"id", id}});
+    EXPECT_EQ(conta["STATUS"].As<StatusConta>(), StatusConta::Quitada);
+    EXPECT_EQ(conta["VALOR_QUITATO"].Money(), 30);
+    const Row resto = RestanteDe(id);
+    EXPECT_EQ(resto["VALOR_CONTA"].Money(), 72);
+    EXPECT_EQ(resto["VALOR_QUITATO"].Money(), 50);
+    EXPECT_EQ(RestanteDe(resto["ID"].Int())["VALOR_CONTA"].Money(), 22);
+    const FiltroDeContas filtro{.periodo = {relogio.DataAtual(), relogio.DataAtual()}};
+    EXPECT_EQ(filtro.Totais(db).emAberto, 22);
+    EXPECT_EQ(filtro.Totais(db).quitado, 80);
+    EXPECT_THAT(MensagemLancada([&] { contas.GravaQuitacaoDocumento(id, 1); }), Contem("já se encontra quitada"));
+
+    EXPECT_EQ(contas.RemoveQuitacao(resto["ID"].Int()), NoCaixa::Lancado);
+    EXPECT_EQ(RestanteDe(id)["STATUS"].As<StatusConta>(), StatusConta::EmAberto);
+    EXPECT_EQ(contas.RemoveQuitacao(id), NoCaixa::ForaDoCaixa);
+    EXPECT_EQ(Movimentos(), QStringList({"C 50 RECBTO CONTA No 0000000077/2, VENC: 10/04/2024",
+                                         "D 50 ESTORNO DE CONTA No 0000000077/2, VENC: 10/04/2024"}));
+    EXPECT_FALSE(RestanteDe(id).Exists());
+}
+
+// Money that reached no cash, by a bank, by hand or at a desk without its day, is given back outside the cash too.
+TEST_F(ContasECaixa, APaymentThatEnteredNoCashIsReversedOutsideIt)
+{
+    const int peloBanco = CriaConta(100);
+    contas.GravaQuitacaoConta(peloBanco, QDate(2024, 4, 9), 60);
+    const int aMao = CriaConta(100);
+    contas.GravaQuitacaoDocumento(aMao, 100);
+    const int semDia = CriaConta(100);
+    contas.Quita(100);
+    AbreCaixa();
+    const int noCaixa = CriaConta(100);
+    contas.Quita(100);
+
+    for (const int id : {peloBanco, aMao, semDia})
+        EXPECT_EQ(contas.RemoveQuitacao(id), NoCaixa::ForaDoCaixa) << id;
+    EXPECT_FALSE(RestanteDe(peloBanco).Exists());
+    EXPECT_EQ(contas.RemoveQuitacao(noCaixa), NoCaixa::Lancado);
+    EXPECT_EQ(Movimentos().size(), 2);
+
+    // Settled again at the desk, it is given back through the cash.
+    contas.Dados_Contas(peloBanco);
+    contas.Quita(100);
+    EXPECT_EQ(contas.RemoveQuitacao(peloBanco), NoCaixa::Lancado);
+    EXPECT_EQ(Movimentos().size(), 4);
+    EXPECT_EQ(Quitadas(), 0);
 }
 
 // The day that this desk closed receives nothing more, and the one who settles is told; the account is settled all

@@ -145,6 +145,79 @@ TEST_F(Posto, TanksOfOneFuelShareAPurchaseByCapacity)
     EXPECT_EQ(dia.VOL_ENTRADA, 1000);
 }
 
+/// Each day's figures of the fuel and of each tank in its book: opening + purchases - sales = closing.
+QStringList PorTanque(Connection& db, QDate inicio, QDate fim)
+{
+    const auto conta = [](const posto::Volumes& v) {
+        return QString("%1+%2-%3=%4").arg(v.EST_ABERTURA).arg(v.VOL_ENTRADA).arg(v.VOL_SAIDA).arg(v.EST_ESCRITURAL);
+    };
+    QStringList dias;
+    for (const posto::MovimentoDoCombustivel& dia : posto::RetornaMovCombustivel(db, {inicio, fim}, 1)) {
+        QString linha = dia.DATA_EMISSAO.toString("dd/MM ") + conta(dia) + " |";
+        for (const posto::MovimentoDoTanque& tanque : dia.tanques)
+            linha += QString(" T%1 ").arg(tanque.NUM_TANQUE) + conta(tanque);
+        dias << linha;
+    }
+    return dias;
+}
+
+/// A tank registered for a fuel with years behind it is in the book from that day on, holding what the user said it
+/// held, and shares only the purchases from then: the first tank's figures are what they would have been without
+/// it, and the closing kept before it joined still stands.
+TEST_F(Posto, ATankThatJoinsAFuelWithHistoryLeavesWhatTheOthersHeldBeforeIt)
+{
+    int nota = 0;
+    const auto compra = [&](QDate dia, double litros) {
+        const int id =
+            db.Insert("compras", {{"IDEMPRESA", 1}, {"CONFIRMADA", "S"}, {"NOTA", ++nota}, {"DATA_COMPRA", dia}});
+        db.Insert("compras_itens", {{"IDCOMPRA", id}, {"IDPRODUTO", 1}, {"QUANTIDADE", litros}});
+    };
+    const auto fecha = [&](const char* mes) {
+        db.Insert("fechamento_est",
+                  {{"MES", mes}, {"ANO", "2024"}, {"ID_PRODUTO", 1}, {"QUANTIDADE", 0}, {"IDEMPRESA", 1}});
+    };
+    // From January 2020, 3,000 litres bought on each 5th and 2,950 sold on each 20th: tank 1 (of 10,000 litres, 1,000
+    // at the start) holds 1,000 + 50 months x 50 = 3,500 at the end of February 2024.
+    double encerrante = 0;
+    for (QDate mes(2020, 1, 1); mes < QDate(2024, 3, 1); mes = mes.addMonths(1)) {
+        compra(mes.addDays(4), 3000);
+        Abastece(db, "01", {mes.addDays(19), QTime(9, 0)}, encerrante += 2950, 2950);
+    }
+    fecha("02");
+    compra(Marco(5).date(), 3000);
+    ASSERT_EQ(PorTanque(db, Marco(1).date(), Marco(9).date()),
+              QStringList("05/03 3500+3000-0=6500 | T1 3500+3000-0=6500"));
+
+    // On the 10th, tank 2 (2,500 litres, 800 in it) joins behind nozzle 03.
+    relogio.agora = Marco(10);
+    posto.Dados_Tanques();
+    posto.CdsTanques.Append({{"TANQUE_NUMERO", 2}, {"ID_PRODUTO", 1}, {"CAPACIDADE", 2500}, {"ESTOQUE_INICIAL", 800}});
+    posto.CdsTanques.Post();
+    GravaDados(posto.CdsTanques);
+    const int tanque2 = db.Scalar("select id from tanques_abastec where tanque_numero = 2").Int();
+    db.Insert("bicos_abastec", {{"BICO_CONCENTRADOR", "03"}, {"ID_TANQUE", tanque2}, {"ID_BOMBA", 1}});
+    // 2,000 litres shared 10,000 to 2,500: 1,600 and 400.
+    compra(Marco(15).date(), 2000);
+    Abastece(db, "01", Marco(20), encerrante += 2950, 2950);
+    Abastece(db, "03", Marco(20), 300, 300);
+    // Behind the book's back: seen only by a book that works the history out again.
+    db.Execute("update abastecimentos set litros = 1 where data_abast = '2020-01-20'");
+
+    EXPECT_EQ(PorTanque(db, Marco(1).date(), Marco(31).date()),
+              QStringList({"05/03 3500+3000-0=6500 | T1 3500+3000-0=6500",
+                           "15/03 7300+2000-0=9300 | T1 6500+1600-0=8100 T2 800+400-0=1200",
+                           "20/03 9300+0-3250=6050 | T1 8100+0-2950=5150 T2 1200+0-300=900"}));
+    EXPECT_EQ(posto::EstoqueEscritural(db, 1, Marco(31).date(), 1), 6050);
+
+    // April's book keeps the end of March for both tanks, and shares its purchase four to one.
+    fecha("03");
+    compra({2024, 4, 5}, 2500);
+    EXPECT_EQ(PorTanque(db, {2024, 4, 1}, {2024, 4, 30}),
+              QStringList("05/04 6050+2500-0=8550 | T1 5150+2000-0=7150 T2 900+500-0=1400"));
+    EXPECT_THAT(Linhas(db, "select dia, estoque, id_tanque from estoque_tanques where dia > '2024-03-01' order by 3"),
+                ElementsAre("31/03/2024 5150 1", QString("31/03/2024 900 %1").arg(tanque2)));
+}
+
 TEST_F(Posto, TheConcentratorIsOpenedOnceAndAgainAfterAFailure)
 {
     const ConcentradorDeTeste concentrador(pasta, "01 00123456\n");

@@ -20,10 +20,12 @@ QStringList Statements(const QString& script)
     return statements;
 }
 
-// Each script but the first writes "-- as in the one before: A-B" for a run of the statements of the one before it.
+// Each script opens with "-- version N", and each but the first writes "-- as in the one before: A-B" for a run of
+// the statements of the one before it.
 std::vector<Release> Releases()
 {
     static const QRegularExpression same("^-- as in the one before: (\\d+)-(\\d+)$");
+    static const QRegularExpression version("^-- version (\\d+)$");
     const QDir history(DoProjeto("tests/data/schema/history"));
     std::vector<Release> releases;
     QStringList before;
@@ -31,7 +33,12 @@ std::vector<Release> Releases()
         QFile file(history.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         QStringList statements;
+        int recorded = 0;
         for (const QString& statement : Statements(QString::fromUtf8(file.readAll()))) {
+            if (const QRegularExpressionMatch number = version.match(statement); number.hasMatch()) {
+                recorded = number.captured(1).toInt();
+                continue;
+            }
             const QRegularExpressionMatch run = same.match(statement);
             if (!run.hasMatch()) {
                 statements << statement;
@@ -41,7 +48,8 @@ std::vector<Release> Releases()
             EXPECT_LE(last, before.size()) << name;
             statements << before.mid(first - 1, last - first + 1);
         }
-        releases.push_back({name, statements});
+        EXPECT_GT(recorded, 0) << name << " records no version";
+        releases.push_back({name, recorded, statements});
         before = statements;
     }
     return releases;

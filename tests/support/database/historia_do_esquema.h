@@ -16,7 +16,8 @@ QString IsqlInBlocks(const QString& banco, const QString& comandos);
 QStringList Statements(const QString& script);
 
 struct Release {
-    QString name; // its file's, which orders the releases
+    QString name;    // its file's, which orders the releases
+    int version = 0; // schema::version as it stood
     QStringList statements;
 };
 

@@ -66,6 +66,17 @@ Value TipoDeFreteDa(const nfe::TNFe& nota)
     }
 }
 
+/// The supplier's exit CFOP as the buyer books the entry: a sale within the state (5xxx) is a purchase within it
+/// (1xxx), one from another state (6xxx) a purchase from there (2xxx), and one abroad (7xxx) an import (3xxx).
+QString CfopDeEntrada(const QString& cfop)
+{
+    constexpr int deSaidaParaEntrada = '5' - '1';
+    QString entrada = cfop.trimmed();
+    if (!entrada.isEmpty() && entrada[0] >= u'5' && entrada[0] <= u'7')
+        entrada[0] = QChar(entrada[0].unicode() - deSaidaParaEntrada);
+    return entrada;
+}
+
 Params ColunasDoCabecalho(const nfe::TNFe& nota)
 {
     const nfe::TIde& ide = nota.Ide;
@@ -76,6 +87,8 @@ Params ColunasDoCabecalho(const nfe::TNFe& nota)
             {"HORA_EMISSAO", ide.dEmi.time()},
             {"DATA_COMPRA", (ide.dSaiEnt.isValid() ? ide.dSaiEnt : ide.dEmi).date()},
             {"NOTA", ZerosEsquerda(ide.nNF, digitosDaNota)},
+            {"SERIE", QString::number(ide.serie)},
+            {"IND_PAG", static_cast<int>(nota.IndicadorDePagamento())},
             {"CHAVE_NFE", nota.infNFe.Chave()},
             {"STATUS_NFE", QString::number(nota.procNFe.cStat)},
             {"NATOP", ide.natOp},
@@ -109,7 +122,7 @@ Params ColunasDoItem(const nfe::TDet& item, int produto)
             {"DESCRICAO", prod.xProd},
             {"UNIDADE", prod.uCom},
             {"CST", CstDoItem(item)},
-            {"CFOP", prod.CFOP},
+            {"CFOP", CfopDeEntrada(prod.CFOP)},
             {"QUANTIDADE", prod.qCom},
             {"VALOR", prod.vUnCom},
             {"DESCONTO", prod.vDesc},

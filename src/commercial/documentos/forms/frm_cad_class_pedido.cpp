@@ -18,7 +18,14 @@ TFrmCadClassPedido::TFrmCadClassPedido(TDmViduDad& dados)
     ficha.Campo("Série", "SERIE").Lista("Natureza", "NATOP", cadastros_.CdsCFOP, "CFNOME", {"CFNOME"}).Estica();
 
     ui::Painel& opcoes = ficha.Grupo("Opções");
-    opcoes.Marca("Gerar Movimento de Contas", "GERAR_MOVIMENTO").Linha().Marca("Movimenta Estoque", "BAIXAR_ESTOQUE");
+    // Nothing else in the window says that the reports count only these, nor where the accounts come from.
+    const QStringList movimento{"Só os pedidos e as compras destas classificações entram no Relatorio de Vendas",
+                                "e Comissões e no Resultado Financeiro do Período. As contas a receber e a pagar",
+                                "vêm da forma de pagamento, com ou sem esta marca."};
+    opcoes.Marca("Gerar Movimento de Contas", "GERAR_MOVIMENTO").Dica(movimento.join(' '));
+    for (const QString& linha : movimento)
+        opcoes.Linha().Rotulo(linha);
+    opcoes.Linha().Marca("Movimenta Estoque", "BAIXAR_ESTOQUE");
     opcoes.Linha().Marca("Devolução de mercadorias", "DEVOLUCAO");
     opcoes.Linha().Marca("Apropriar ICMS de Apuração", "APROPRIAR_ICMS_AP");
     opcoes.Linha().Marca("Exibir na lista", "EXIBE_LISTA");

@@ -79,7 +79,7 @@ void TFrmCadContas::DescreveValores(ui::Painel& grupo)
     grupo.Moeda("Valor Pago (=)", "VALOR_QUITATO").Negrito().HabilitadoSe(quitando);
     grupo.AoEntrar([this] {
         ui::Controle& pago = Campo("VALOR_QUITATO");
-        pago.Define(ValorDevido(DataWork.Current()));
+        pago.Define(dados_.contas->Restante());
         pago.Foca(); // selects the proposal, so that a part payment is typed over it
     });
 }
@@ -90,6 +90,8 @@ void TFrmCadContas::FormShow()
         DataWork.Edit();
     else
         DataWork.Append({{"TIPO", tipo_}});
+    if (Quitando())
+        Campo("VALOR_QUITATO").Define(dados_.contas->Restante());
     Campo(Quitando() ? "VALOR_DESCONTO" : "NUMCONTA").Foca();
 }
 

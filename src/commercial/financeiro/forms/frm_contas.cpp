@@ -4,6 +4,7 @@
 #include "commercial/dm_vidu_dad.h"
 #include "commercial/financeiro/caixa.h"
 #include "commercial/financeiro/contas.h"
+#include "commercial/financeiro/valores.h"
 #include "commercial/relatorios/print/financeiros.h"
 
 namespace velvora {
@@ -26,15 +27,14 @@ TFrmContas::TFrmContas(TDmViduDad& dados, report::Output& saida, TipoConta tipo)
 
 void TFrmContas::DescreveLista()
 {
-    constexpr char milesimos[] = "###,###,###0.000";
     GridDados.DefineColunas({{"Data de Emissão", "DATA_LANC"},
                              {"Nº da conta", "NUMCONTA"},
                              {"Série", "SERIE"},
                              {"Nome", "CONTATO"},
                              {"Data Vencimento", "DATA_VENC"},
-                             ui::Coluna("Valor da conta", "VALOR_CONTA").Formato(milesimos),
+                             ui::Coluna("Valor da conta", "VALOR_CONTA").Formato(mascaraDeCentavos),
                              {"Data Quitação", "DATA_QUIT"},
-                             ui::Coluna("Valor Quitado", "VALOR_QUITATO").Formato(milesimos)});
+                             ui::Coluna("Valor Quitado", "VALOR_QUITATO").Formato(mascaraDeCentavos)});
     GridDados.AoEscolher([this] { ActAlterarExecute(); });
 
     ui::Painel& totais = Corpo().Linha();
@@ -96,7 +96,7 @@ void TFrmContas::QuitaConta()
         throw Recusa("É necessário selecionar a conta a ser quitada!!!");
     if (!dados_.contas->Dados_Contas(IdSelecionado()))
         throw Recusa("É foi localizado a conta a ser quitada!!!");
-    RecusaSeQuitada(dados_.contas->CdsContas.Current());
+    RecusaSeNadaARestar(dados_.contas->CdsContas.Current());
     if (dados_.ctx.config.ConfirmaLancCaixa && !dados_.caixa->Dados_Caixa(dados_.ctx.relogio.DataAtual()))
         throw Recusa("Favor proceder a abertura do caixa diário!!!");
     AbreConta(TFrmCadContas::Uso::Quitacao, IdSelecionado());

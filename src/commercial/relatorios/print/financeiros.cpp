@@ -130,10 +130,10 @@ Document MovimentoFinanceiro(const Contexto& ctx, const Periodo& periodo)
     if (entradas.IsEmpty() && saidas.IsEmpty())
         throw Recusa("Não foram encontrados dados no período!!!");
 
+    // Each order's as the commission report shows it, so that both give the same total.
     Currency comissoes;
     for (const Row& pedido : ctx.db.Select(Movimentados("d.id", "pedido", "data_pedido", periodo)))
-        comissoes += CalculaComissaoPedido(ctx, pedido["ID"].Int());
-    comissoes = EmCentavos(comissoes);
+        comissoes += ComissaoDoPedidoArredondada(ctx, pedido["ID"].Int());
 
     Listing relatorio(Cabecalho(ctx, "Movimento Financeiro", periodo));
     const Currency compras = ImprimeClassificacoes(relatorio, "Entradas (compras)", entradas);

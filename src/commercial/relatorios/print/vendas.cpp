@@ -78,12 +78,6 @@ double PercentualDoItem(const Contexto& ctx, const Row& vendedor, const Row& ped
     return vendedor["PERC_COMISSAO"].Float() * (ctx.config.TemComissaoIntegral(pedido["DATA_PEDIDO"].Date()) ? 1 : 0.5);
 }
 
-// The decimals of the report's amounts.
-int Casas(const Contexto& ctx)
-{
-    return std::min(ctx.paf.gDecimais, Currency::casas);
-}
-
 // `total`, a whole number of places of `casas` decimals, shared out in proportion to the weights: each share is its
 // exact part cut down, and the places that the cutting left go to the shares that came nearest to one more. So the
 // shares add up to the total, and none is a whole place from its exact part.
@@ -131,7 +125,7 @@ void ImprimeItens(const Contexto& ctx, Table& tabela, const Row& vendedor, const
         percentuais.push_back(PercentualDoItem(ctx, vendedor, pedido, item));
         ganhos.push_back(item["VALOR_TOTAL"].Float() * percentuais.back() / 100);
     }
-    const std::vector<Currency> partes = Reparte(comissao, ganhos, Casas(ctx));
+    const std::vector<Currency> partes = Reparte(comissao, ganhos, CasasDaComissao(ctx));
     for (size_t i = 0; i < itens.size(); ++i) {
         const Row& item = itens[i];
         tabela.SubRow({item["DESCRICAO"].Text(), item["QUANTIDADE"].Float(), item["VALOR"].Float(),
@@ -203,8 +197,7 @@ Document RelatorioDeComissoes(const Contexto& ctx, const FiltroDeComissoes& filt
         // The rows read are let go once they are in the table, before its pages are laid out.
         ItensPorPedido itens = filtro.comItens ? ItensDasVendas(ctx, filtro) : ItensPorPedido();
         for (const Row& pedido : VendasDoVendedor(ctx, filtro)) {
-            const Currency comissao =
-                Arredondar(CalculaComissaoPedido(ctx, pedido["ID"].Int()), Casas(ctx), Arredondamento::MeioFora);
+            const Currency comissao = ComissaoDoPedidoArredondada(ctx, pedido["ID"].Int());
             tabela.Row({pedido["DATA_PEDIDO"].Date(), pedido["PEDIDO_NUM"].Text(), pedido["CLIENTE"].Text(),
                         pedido["VALOR_TOTAL"].Money(), comissao});
             if (filtro.comItens)

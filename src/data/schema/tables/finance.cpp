@@ -34,6 +34,9 @@ Table Contas()
         Text("NOSSO_NUMERO", 30),
         FixedText("BOLETO_IMPRESSO", 3),
         FixedText("REMESSA_ENVIADA", 3),
+        // "S" when the money of its settlement entered no cash: a bank's return, a payment by hand, a desk whose day
+        // was not open. Empty for an account settled before this was kept, which counts as settled at the desk.
+        Flag("QUITACAO_FORA_CAIXA"),
     };
     return {"CONTAS",
             columns,

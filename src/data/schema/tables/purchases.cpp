@@ -63,6 +63,10 @@ Table Compras()
         Text("TRANSP_UF_END", 2),
         Text("TRANSP_CEP_END", 10),
         Text("TRANSP_TELEFONE", 14),
+        // The supplier's note's series, and whether it was paid in cash (0), in instalments (1) or otherwise (2);
+        // a purchase typed by hand leaves them empty.
+        Text("SERIE", 3),
+        Integer("IND_PAG"),
     };
     return {"COMPRAS",
             columns,

@@ -25,8 +25,11 @@ Table TanquesAbastec()
         Integer("TANQUE_NUMERO"),
         Integer("ID_PRODUTO").Uses("PRODUTOS"),
         Float("CAPACIDADE"),
-        // The litres that it held before the first purchase or fuelling on record
+        // The litres that it held before the first purchase or fuelling on record, or, for a tank that joined a fuel
+        // that already had tanks, when it joined
         Float("ESTOQUE_INICIAL").Default(0),
+        // The day on which it joined such a fuel; none for the fuel's first tanks, which hold its whole history
+        Date("DATA_INICIO"),
     };
     return {"TANQUES_ABASTEC", columns, {}, "tanques"};
 }

@@ -13,11 +13,11 @@ struct TConsStatServ : ConsultaDeStatus {
 };
 
 struct TRetConsStatServ : dfe::TRetConsStatServ {
-    bool LerXml(const QByteArray& xml) { return dfe::TRetConsStatServ::LerXml(xml, "retConsStatServCte"); }
+    bool LerXml(const QByteArray& xml) { return dfe::TRetConsStatServ::LerXml(xml, kFamiliaCTe, "retConsStatServCte"); }
 };
 
 struct TretEnvCTe : RetornoDoEnvio {
-    bool LerXml(const QByteArray& xml) { return RetornoDoEnvio::LerXml(xml, "retEnviCte"); }
+    bool LerXml(const QByteArray& xml) { return RetornoDoEnvio::LerXml(xml, kFamiliaCTe, "retEnviCte"); }
 };
 
 struct TConsReciCTe : ConsultaDeRecibo {

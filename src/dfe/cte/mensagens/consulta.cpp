@@ -27,7 +27,7 @@ QString TConsSitCTe::ObterNomeArquivo() const
 
 bool TRetCancCTe::LerXml(const QByteArray& xml)
 {
-    return Tentar(xml, [&](const Trecho& documento) {
+    return Tentar(xml, kFamiliaCTe, [&](const Trecho& documento) {
         const Trecho infCanc = documento.Grupo("infCanc");
         if (!infCanc)
             return false;
@@ -64,7 +64,7 @@ bool TRetConsSitCTe::LerXml(const QByteArray& xml)
         if (OutraChave.isEmpty() && !chaveConsultada.isEmpty())
             OutraChave = CamposDoGrupo(comChave).OutraChave("chCTe", chaveConsultada);
     };
-    return Ler(xml, "retConsSitCTe", [&](const Trecho& grupo) {
+    return Ler(xml, kFamiliaCTe, "retConsSitCTe", [&](const Trecho& grupo) {
         const CamposDoGrupo campos(grupo);
         if (SituacaoComProtocolo(cStat)) {
             if (const Trecho protocolo = campos.Abaixo("protCTe")) {

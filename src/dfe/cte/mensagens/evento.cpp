@@ -197,7 +197,7 @@ void TRetInfEvento::Ler(const Trecho& infEvento)
 
 bool TRetEventoCTe::LerXml(const QByteArray& xml)
 {
-    return Tentar(xml, [&](const Trecho& documento) { return Ler(documento); });
+    return Tentar(xml, kFamiliaCTe, [&](const Trecho& documento) { return Ler(documento); });
 }
 
 bool TRetEventoCTe::Ler(const Trecho& documento)

@@ -42,7 +42,7 @@ bool TinutCTe::LerXML(const QString& CaminhoArquivo)
 
 bool TinutCTe::LerXMLFromString(const QByteArray& xml)
 {
-    const bool legivel = TentarLer(xml, [&](const Trecho& documento) {
+    const bool legivel = TentarLer(xml, kFamiliaCTe, [&](const Trecho& documento) {
         if (const Trecho infInut = documento.Grupo("infInut")) {
             LerFaixa(infInut);
             Versao = documento.Grupo("inutCTe").Atributo("versao").Texto();

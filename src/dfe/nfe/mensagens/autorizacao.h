@@ -11,8 +11,12 @@ struct TConsStatServ : ConsultaDeStatus {
     bool GerarXML() { return ConsultaDeStatus::GerarXML("consStatServ", kFamiliaNFe, ComUF::Sim); }
 };
 
+struct TRetConsStatServ : dfe::TRetConsStatServ {
+    bool LerXml(const QByteArray& xml) { return dfe::TRetConsStatServ::LerXml(xml, kFamiliaNFe, "retConsStatServ"); }
+};
+
 struct TretEnvNFe : RetornoDoEnvio {
-    bool LerXml(const QByteArray& xml) { return RetornoDoEnvio::LerXml(xml, "retEnviNFe"); }
+    bool LerXml(const QByteArray& xml) { return RetornoDoEnvio::LerXml(xml, kFamiliaNFe, "retEnviNFe"); }
 };
 
 struct TConsReciNFe : ConsultaDeRecibo {

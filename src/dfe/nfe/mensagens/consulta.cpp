@@ -23,7 +23,7 @@ QString TConsSitNFe::ObterNomeArquivo() const
 
 bool TRetCancNFe::LerXml(const QByteArray& xml)
 {
-    return Ler(xml, "infCanc", [&](const Trecho& grupo) {
+    return Ler(xml, kFamiliaNFe, "infCanc", [&](const Trecho& grupo) {
         if (CstatCancelada(cStat))
             LerGrupo(grupo);
     });
@@ -54,7 +54,7 @@ QString ChaveDeOutraNota(const Trecho& resposta, const Trecho& protocolo, const 
 
 bool TRetConsSitNFe::LerXml(const QByteArray& xml, std::string_view raiz)
 {
-    return Ler(xml, raiz, [&](const Trecho& grupo) {
+    return Ler(xml, kFamiliaNFe, raiz, [&](const Trecho& grupo) {
         const CamposDoGrupo campos(grupo);
         nRec = campos.Texto("nRec");
         dhRecbto = campos.DataHora("dhRecbto");

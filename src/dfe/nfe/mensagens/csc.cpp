@@ -23,7 +23,7 @@ bool TAdmCSCNFCe::GerarXML()
 
 bool TRetAdmCSCNFCe::LerXml(const QByteArray& xml)
 {
-    return Ler(xml, "retAdmCscNFCe", [&](const Trecho& grupo) {
+    return Ler(xml, kFamiliaNFe, "retAdmCscNFCe", [&](const Trecho& grupo) {
         indOP = CamposDoGrupo(grupo).Codigo<TdfeIndOperacao>("indOp");
         for (const Trecho& item : grupo.Filhos("dadosCsc")) {
             const CamposDoGrupo csc(item);

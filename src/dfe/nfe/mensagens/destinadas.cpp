@@ -44,7 +44,7 @@ bool TConsNFeDest::GerarXML()
 bool TRetConsNFeDest::LerXml(const QByteArray& xml)
 {
     XML = xml;
-    return Ler(xml, "retConsNFeDest", [&](const Trecho& grupo) {
+    return Ler(xml, kFamiliaNFe, "retConsNFeDest", [&](const Trecho& grupo) {
         const CamposDoGrupo campos(grupo);
         dhResp = campos.DataHora("dhResp");
         indCont = campos.Codigo<TdfeIndicadorContinuacao>("indCont");

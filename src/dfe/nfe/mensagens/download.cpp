@@ -74,7 +74,7 @@ bool TDownloadNFe::GerarXML()
 bool TRetDownloadNFe::LerXml(const QByteArray& xml)
 {
     XML = xml;
-    return Ler(xml, "retDownloadNFe", [&](const Trecho& grupo) {
+    return Ler(xml, kFamiliaNFe, "retDownloadNFe", [&](const Trecho& grupo) {
         dhResp = CamposDoGrupo(grupo).DataHora("dhResp");
         for (const Trecho& item : grupo.Filhos("retNFe"))
             retNFe.push_back(LerNota(item));

@@ -50,7 +50,7 @@ void TRetInfEvento::Ler(const Trecho& infEvento)
 
 bool TRetEventoNFe::LerXml(const QByteArray& xml)
 {
-    return Tentar(xml, [&](const Trecho& documento) { return Ler(documento); });
+    return Tentar(xml, kFamiliaNFe, [&](const Trecho& documento) { return Ler(documento); });
 }
 
 bool TRetEventoNFe::Ler(const Trecho& documento)

@@ -235,9 +235,7 @@ DadosDoDANFE::DadosDoDANFE(const TNFe& original, const Impressao& opcoes)
             DadosProdutos.emplace_back(nota, item, opcoes);
     }
 
-    // Layout 4.00 has no indPag in its head, so there the instalments tell.
-    const bool aPrazo = nota.infNFe.Versao >= 4.0 && nota.Ide.indPag == ipVista && !nota.Cobr.Dup.empty();
-    const TdfeIndicadorPagamento forma = aPrazo ? ipPrazo : nota.Ide.indPag;
+    const TdfeIndicadorPagamento forma = nota.IndicadorDePagamento();
     if (opcoes.retrato.ExibeCampoFatura)
         FormaDaFatura = std::array{"PAGAMENTO À VISTA", "PAGAMENTO À PRAZO", "OUTROS"}.at(forma);
     if (!opcoes.retrato.ExibeCampoFatura || forma != ipVista)

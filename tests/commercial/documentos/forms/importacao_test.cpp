@@ -102,6 +102,10 @@ TEST_F(Importacao, BothSampleNotesImportAsXmllintReadsThem)
         const Row compra = db.Select("select * from compras order by id").Last();
         EXPECT_EQ(compra["IDFORNECEDOR"], 4);
         EXPECT_EQ(compra["NOTA"], Xpath(arquivo, "nNF").rightJustified(6, '0'));
+        EXPECT_EQ(compra["SERIE"], Xpath(arquivo, "ide/serie"));
+        // Both notes have instalments, and a freight mode whose number is the purchase's own.
+        EXPECT_EQ(compra["IND_PAG"], 1);
+        EXPECT_EQ(compra["TIPO_FRETE"], Xpath(arquivo, "modFrete").toInt());
         ConfereComXmllint(arquivo, compra, 0,
                           {{"CHAVE_NFE", "chNFe"},
                            {"STATUS_NFE", "cStat"},
@@ -124,7 +128,6 @@ TEST_F(Importacao, BothSampleNotesImportAsXmllintReadsThem)
             ConfereComXmllint(arquivo, linha, ++item,
                               {{"DESCRICAO", "xProd"},
                                {"UNIDADE", "uCom"},
-                               {"CFOP", "CFOP"},
                                {"QUANTIDADE", "qCom"},
                                {"VALOR", "vUnCom"},
                                {"DESCONTO", "vDesc"},
@@ -140,6 +143,10 @@ TEST_F(Importacao, BothSampleNotesImportAsXmllintReadsThem)
             EXPECT_NEAR(linha["VALOR_TOTAL"].Float(), liquido, 1e-9) << item;
             const QString cst = Xpath(arquivo, "ICMS/CST", item);
             EXPECT_EQ(linha["CST"].Text(), cst.isEmpty() ? cst : "0" + cst);
+            // The supplier's exit is the shop's entry: 5102 is booked as 1102, 6102 as 2102.
+            QString cfop = Xpath(arquivo, "prod/CFOP", item);
+            cfop[0] = QChar(cfop[0].unicode() - 4);
+            EXPECT_EQ(linha["CFOP"].Text(), cfop) << item;
         }
         EXPECT_EQ(item, quantos);
     }

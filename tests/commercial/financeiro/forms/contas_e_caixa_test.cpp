@@ -1,6 +1,7 @@
 #include "base/arquivos.h"
 #include "base/numeros.h"
 #include "commercial/dm_vidu_dad.h"
+#include "commercial/financeiro/contas.h"
 #include "commercial/financeiro/forms/frm_cad_cheques.h"
 #include "commercial/financeiro/forms/frm_caixa_diario.h"
 #include "commercial/financeiro/forms/frm_contas.h"
@@ -92,7 +93,7 @@ TEST_F(JanelasFinanceiras, ADayOfPartPaymentSettlementAndReversalAgreesToTheCent
     EXPECT_EQ(operador.Le("Valor Pago (=)"), "98,10");
     operador.Digita("60,33");
     operador.Tecla(Qt::Key_F4);
-    EXPECT_EQ(operador.Coluna("Valor da conta"), QStringList{"37,770"});
+    EXPECT_EQ(operador.Coluna("Valor da conta"), QStringList{"37,77"});
     Confere(37.77, 60.33);
 
     ListaContas("0 - Em Aberto");
@@ -105,11 +106,11 @@ TEST_F(JanelasFinanceiras, ADayOfPartPaymentSettlementAndReversalAgreesToTheCent
     operador.Clica("Imprimir");
     EXPECT_THAT(saida.Last().Text(), Contem("Relatorio de Contas"));
     EXPECT_THAT(saida.Last().Text(), testing::AllOf(Contem("60,33"), Contem("37,77"), testing::Not(Contem("Total"))));
-    operador.ClicaLinha("60,330");
+    operador.ClicaLinha("60,33");
     operador.Clica("Remover Quitação");
     operador.Sim();
     EXPECT_THAT(operador.Ok(), Contem("saldo restante desta conta já foi quitado"));
-    operador.ClicaLinha("37,770");
+    operador.ClicaLinha("37,77");
     operador.Clica("Remover Quitação");
     operador.Sim();
     Confere(37.77, 60.33);
@@ -146,12 +147,45 @@ TEST_F(JanelasFinanceiras, ASettlementAfterTheDayWasClosedSaysSo)
                              "em nenhum caixa.");
     operador.Clica("Fechar");
     ListaContas("1 - Quitado");
-    operador.ClicaLinha("100,000");
+    operador.ClicaLinha("100,00");
     operador.Clica("Remover Quitação");
-    operador.Sim();
-    EXPECT_THAT(operador.Ok(), Contem("a retirada da quitação foi gravada na conta"));
+    operador.Sim(); // what entered no cash is given back outside it, and nothing is said
     EXPECT_FALSE(db.Exists("select 1 from caixa_mov"));
     EXPECT_FALSE(db.Exists("select 1 from contas where status = 1"));
+}
+
+// What a customer paid by hand at the charges window leaves the account open; the desk receives the rest into its
+// cash, and giving that back takes out of the cash only what entered it.
+TEST_F(JanelasFinanceiras, APartPaymentByHandReceivesItsRestAtTheDesk)
+{
+    AbreODiaComUmaConta("100");
+    operador.Tecla(Qt::Key_F10);
+    const int id = db.Scalar("select id from contas").Int();
+    dados.contas->GravaQuitacaoDocumento(id, 30);
+
+    ListaContas("0 - Em Aberto");
+    EXPECT_EQ(operador.Coluna("Valor Quitado"), QStringList{"30,00"});
+    operador.Clica("Quitar conta");
+    EXPECT_EQ(operador.Le("Valor Pago (=)"), "70,00");
+    operador.Tecla(Qt::Key_F4);
+    EXPECT_TRUE(operador.Linhas().isEmpty());
+    EXPECT_TRUE(operador.Exibe("100,00"));
+    EXPECT_EQ(db.Scalar("select count(*) from contas where status = 1 and (id = :id and valor_quitato = 30 or "
+                        "idctavinculada = :id and valor_conta = 70 and valor_quitato = 70)",
+                        {{"id", id}})
+                  .Int(),
+              2);
+    EXPECT_EQ(Soma("select sum(iif(dc = 'C', valor, -valor)) from caixa_mov"), 70);
+
+    ListaContas("1 - Quitado");
+    EXPECT_EQ(operador.Coluna("Valor Quitado"), QStringList({"30,00", "70,00"}));
+    operador.ClicaLinha("70,00");
+    operador.Clica("Remover Quitação");
+    operador.Sim();
+    operador.ClicaLinha("30,00");
+    operador.Clica("Remover Quitação");
+    operador.Sim();
+    Confere(100, 0);
 }
 
 TEST_F(JanelasFinanceiras, TheCashDeskTakesOnlySoundMovementsOfToday)

@@ -200,8 +200,8 @@ TEST_F(Relatorios, TheFinancialMovementLeavesCancelledDocumentsOut)
     operador.Abre<TFrmMovFinanceiro>(dados, saida);
     const QString texto = Imprime("Confirmar");
     EXPECT_THAT(texto, Contem("Vendas (+) " + Somas("select sum(p.valor_total)" + vendasDeMarco)));
-    EXPECT_THAT(texto,
-                Contem("Comissões (-) " + Somas("select sum(p.valor_total * f.perc_comissao / 100)" + vendasDeMarco)));
+    EXPECT_THAT(texto, Contem("Comissões (-) " +
+                              Somas("select sum(round(p.valor_total * f.perc_comissao / 100, 2))" + vendasDeMarco)));
     EXPECT_THAT(texto,
                 Contem("Compras (-) " +
                        Somas("select sum(valor_total) from compras where cancelado = 'N' and data_compra" + emMarco)));

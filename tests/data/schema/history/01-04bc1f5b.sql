@@ -1,3 +1,4 @@
+-- version 1;
 create generator TIPOENDERECO_ID;
 create generator EMPRESA_ID;
 create generator CONTADOR_ID;

@@ -1,3 +1,4 @@
+-- version 1;
 -- as in the one before: 1-197;
 create table TANQUES_ABASTEC (
   ID integer not null,

@@ -1,3 +1,4 @@
+-- version 1;
 -- as in the one before: 1-175;
 create table BANCOS (
   ID integer not null,

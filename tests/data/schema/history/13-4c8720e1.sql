@@ -1,3 +1,4 @@
+-- version 1;
 -- as in the one before: 1-154;
 create table ORD_SERVICO (
   ID integer not null,

@@ -60,7 +60,9 @@ TEST_F(Autorizacao, TheStatusIsReadAtItsPlace)
         return QByteArray(parado).replace("<cStat>", texto + "<cStat>");
     };
     const QByteArray prefixado = QByteArray(parado)
-                                     .replace("<retConsStatServCte xmlns=", "<c:retConsStatServCte xmlns:c=")
+                                     .replace("<retConsStatServCte xmlns=\"" + QByteArray(kNameSpaceCTe) + '"',
+                                              "<c:retConsStatServCte xmlns=\"" + QByteArray(kNameSpaceCTe) +
+                                                  "\" xmlns:c=\"" + kNameSpaceCTe + '"')
                                      .replace("</retConsStatServCte>", "</c:retConsStatServCte>")
                                      .replace("<cStat>108</cStat>", "<c:cStat>108</c:cStat>");
     for (const QByteArray& resposta : {antes("<?x <cStat>107</cStat>?>"), antes("<!-- <cStat>107</cStat> -->"),

@@ -22,7 +22,7 @@ constexpr const char* kChaveValida = "352403112223330001815700100000012311234567
 
 QByteArray RetEventoCTe(const QString& chave, int cStat, const QString& tipo)
 {
-    return R"(<retEventoCTe versao="3.00"><infEvento><tpAmb>2</tpAmb><verAplic>SP_1</verAplic><cOrgao>35</cOrgao>)" +
+    return R"(<retEventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><infEvento><tpAmb>2</tpAmb><verAplic>SP_1</verAplic><cOrgao>35</cOrgao>)" +
            Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Evento %1 & cia").arg(cStat)) +
            Tag("chCTe", chave) + Tag("tpEvento", tipo) + "<xEvento>Registrado</xEvento><nSeqEvento>1</nSeqEvento>" +
            "<dhRegEvento>2024-03-15T10:31:00-03:00</dhRegEvento>" + Tag("nProt", kProtocoloDoEventoCTe) +

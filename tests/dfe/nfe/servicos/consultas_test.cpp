@@ -45,11 +45,13 @@ TEST_F(Consultas, TheStatusOfAnAnswerIsReadAtItsPlace)
         return resposta.replace("<verAplic>SP_1</verAplic>", "<verAplic>SP_1" + antes + "</verAplic>");
     };
     const QByteArray cancelada = Retorno("retConsSitNFe", 101, Tag("chNFe", chave));
-    const QByteArray prefixada = QByteArray(cancelada)
-                                     .replace("<retConsSitNFe xmlns=", "<n:retConsSitNFe xmlns:n=")
-                                     .replace("</retConsSitNFe>", "</n:retConsSitNFe>")
-                                     .replace("<cStat>", "<n:cStat>")
-                                     .replace("</cStat>", "</n:cStat>");
+    const QByteArray prefixada =
+        QByteArray(cancelada)
+            .replace("<retConsSitNFe xmlns=\"" + QByteArray(kNameSpaceNFe) + '"',
+                     "<n:retConsSitNFe xmlns=\"" + QByteArray(kNameSpaceNFe) + "\" xmlns:n=\"" + kNameSpaceNFe + '"')
+            .replace("</retConsSitNFe>", "</n:retConsSitNFe>")
+            .replace("<cStat>", "<n:cStat>")
+            .replace("</cStat>", "</n:cStat>");
     const struct {
         const char* caso;
         QByteArray resposta;
@@ -167,7 +169,7 @@ TEST_F(Consultas, ARangeIsInutilisedAndItsProofReadsBack)
     conf.Arquivos.PathInu = pasta.Caminho("Inu");
     const auto responder = [&](int cStat) {
         Responder("nfeInutilizacaoNF2Result",
-                  R"(<retInutNFe versao="3.10">)" +
+                  "<retInutNFe xmlns=\"" + QByteArray(kNameSpaceNFe) + "\" versao=\"3.10\">" +
                       Retorno("infInut", cStat, "<nNFIni>10</nNFIni>" + Tag("nProt", kProtocolo)) + "</retInutNFe>");
     };
     const auto inutilizar = [&](const QString& cnpj = "11.222.333/0001-81", const QString& motivo = kJustificativa) {
@@ -198,8 +200,9 @@ TEST_F(Consultas, ARangeIsInutilisedAndItsProofReadsBack)
     EXPECT_FALSE(inutilizar());
     EXPECT_THAT(LerArquivo(prova), Not(Contem("<cStat>241")));
     // The answer's status is the one inside its infInut, not one beside it.
-    Responder("nfeInutilizacaoNF2Result", R"(<retInutNFe versao="3.10"><cStat>102</cStat><infInut><tpAmb>2</tpAmb>)"
-                                          "<xMotivo>Homologado</xMotivo></infInut></retInutNFe>");
+    Responder("nfeInutilizacaoNF2Result", "<retInutNFe xmlns=\"" + QByteArray(kNameSpaceNFe) +
+                                              R"(" versao="3.10"><cStat>102</cStat><infInut><tpAmb>2</tpAmb>)"
+                                              "<xMotivo>Homologado</xMotivo></infInut></retInutNFe>");
     EXPECT_FALSE(inutilizar());
     EXPECT_THAT(erros.join('\n'),
                 Contem("<infInut> não tem o campo obrigatório <cStat>, que viria antes de <xMotivo>"));

@@ -1,0 +1,2 @@
+-- version 2;
+-- as in the one before: 1-221;
