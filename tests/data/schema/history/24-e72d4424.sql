@@ -1,0 +1,2 @@
+-- version 4;
+-- as in the one before: 1-225;
