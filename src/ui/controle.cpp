@@ -56,6 +56,15 @@ void Controle::SomenteLeitura(bool somenteLeitura)
     Bloqueia(somenteLeitura);
 }
 
+void Controle::PintaSomenteLeitura(QWidget& caixa, bool somenteLeitura)
+{
+    caixa.setFocusPolicy(somenteLeitura ? Qt::ClickFocus : Qt::StrongFocus);
+    QPalette cores;
+    if (somenteLeitura)
+        cores.setColor(QPalette::Base, cores.color(QPalette::Window));
+    caixa.setPalette(cores);
+}
+
 void Controle::DefineLegenda(const QString& legenda)
 {
     widget_->setAccessibleName(legenda.trimmed());

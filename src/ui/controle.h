@@ -66,6 +66,8 @@ protected:
     virtual Value Le() const = 0;
     virtual void Exibe(const Value& valor) = 0;
     virtual void Bloqueia(bool bloqueado) { widget_->setEnabled(!bloqueado); }
+    /// A box that takes no typing has the window's colour and is passed over by Tab; one that does, the base's.
+    static void PintaSomenteLeitura(QWidget& caixa, bool somenteLeitura);
 
     /// Subclasses report the user's changes with one of these.
     void Digitou();

@@ -219,7 +219,7 @@ QString RpsDeOutraNota(Connection& db, const QString& numero, const nfse::TNFSe&
 /// is refused it once the other commits, since the other's lock changed the row, and takes it again.
 void TravaRpsDaEmpresa(Connection& db, const Value& idEmpresa)
 {
-    constexpr int tentativas = 20;
+    constexpr int tentativas = 5;
     for (int tentativa = 1;; ++tentativa) {
         try {
             db.SelectRow("select id from empresa where id = :id with lock", {{"id", idEmpresa}});

@@ -104,11 +104,7 @@ void CaixaDeTexto::Bloqueia(bool bloqueado)
     if (bloqueado == caixa_.isReadOnly())
         return;
     caixa_.setReadOnly(bloqueado);
-    caixa_.setFocusPolicy(bloqueado ? Qt::ClickFocus : Qt::StrongFocus);
-    QPalette cores;
-    if (bloqueado)
-        cores.setColor(QPalette::Base, cores.color(QPalette::Window));
-    caixa_.setPalette(cores);
+    PintaSomenteLeitura(caixa_, bloqueado);
 }
 
 bool CaixaDeTexto::eventFilter(QObject* alvo, QEvent* evento)

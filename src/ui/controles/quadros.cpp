@@ -70,8 +70,10 @@ void CaixaDeMemo::Exibe(const Value& valor)
 
 void CaixaDeMemo::Bloqueia(bool bloqueado)
 {
-    if (bloqueado != memo_.isReadOnly())
-        memo_.setReadOnly(bloqueado);
+    if (bloqueado == memo_.isReadOnly())
+        return;
+    memo_.setReadOnly(bloqueado);
+    PintaSomenteLeitura(memo_, bloqueado);
 }
 
 void CaixaDeMemo::AoEditar()

@@ -292,6 +292,12 @@ bool Operador::Habilitado(const QString& alvo)
     return widget.isEnabled() && !SomenteLeitura(widget);
 }
 
+bool Operador::PareceEditavel(const QString& alvo)
+{
+    const QPalette& cores = tela::Localiza(Formulario(), alvo).palette();
+    return cores.color(QPalette::Base) != cores.color(QPalette::Window);
+}
+
 bool Operador::Visivel(const QString& alvo)
 {
     const QWidget* widget = tela::Procura(Formulario(), alvo);

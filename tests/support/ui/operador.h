@@ -98,6 +98,8 @@ public:
     QStringList Opcoes(const QString& alvo);
     bool Habilitado(const QString& alvo);
     bool Visivel(const QString& alvo);
+    /// Whether the box has the colour of one that takes typing, rather than the window's.
+    bool PareceEditavel(const QString& alvo);
     // Whether a label of the window shows this text.
     bool Exibe(const QString& texto);
     QString Foco();

@@ -336,5 +336,34 @@ TEST_F(Documentos, AServiceOrderIsWorkedClosedReportedAndReleased)
     EXPECT_EQ(operador.Le("Status da oS"), "4 - Em Execução");
 }
 
+TEST_F(Documentos, EachBoxOfTheServiceOrderLooksAsItTakesTypingOrNot)
+{
+    operador.Abre<TFrmCadOS>(dados, saida, Emissor());
+    operador.Tecla(Qt::Key_F2);
+    Responde("501");
+    Responde("2");
+    operador.Aba("Informações do Serviço");
+    for (const auto& [caixa, editavel] :
+         std::initializer_list<std::pair<QString, bool>>{{"ID", false},
+                                                         {"Nome do Cliente", false},
+                                                         {"Tempo Gasto", false},
+                                                         {"Valor da OS", true},
+                                                         {"Problema reclamado pelo Cliente", true},
+                                                         {"Problema constatado pelo Técnico", true},
+                                                         {"Serviço realizado pelo Técnico", false}}) {
+        EXPECT_EQ(operador.PareceEditavel(caixa), editavel) << caixa.toStdString();
+        EXPECT_EQ(operador.Habilitado(caixa), editavel) << caixa.toStdString();
+    }
+
+    // The service done, the hours' work texts, is passed over by Tab and takes no typing when clicked.
+    operador.Preenche("Problema constatado pelo Técnico", "Placa solta");
+    operador.Tecla(Qt::Key_Tab);
+    EXPECT_NE(operador.Foco(), "Serviço realizado pelo Técnico");
+    operador.Clica("Serviço realizado pelo Técnico");
+    ASSERT_EQ(operador.Foco(), "Serviço realizado pelo Técnico");
+    operador.Digita("Troca");
+    EXPECT_EQ(operador.Le("Serviço realizado pelo Técnico"), "");
+}
+
 } // namespace
 } // namespace velvora::test

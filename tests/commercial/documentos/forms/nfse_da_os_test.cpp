@@ -1,6 +1,7 @@
 #include "base/arquivos.h"
 #include "base/texto.h"
 #include "commercial/documentos/forms/janelas_de_documentos.h"
+#include "commercial/servicos/nfse_da_ordem.h"
 #include "data/database_error.h"
 #include "dfe/nfse/print/impressora_de_danfse.h"
 #include "dfe/xml/texto_xml.h"
@@ -9,7 +10,10 @@
 #include "support/nfse/provedor.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -17,6 +21,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <random>
 #include <set>
 
 #include <unistd.h>
@@ -1119,6 +1124,125 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(Edicao::Valor, Edicao::Cliente, Edicao::Ambos, Edicao::Desfeita,
                                      Edicao::CadastroCorrigido, Edicao::ForaDoRps)),
     NomeDoCaso);
+
+/// A seeded history of one order: issues whose generation is answered, lost, timed out or never reaches the provider,
+/// consults that find nothing yet, cancellations at the provider, and new control numbers, in any order.
+class HistoriaDaOS : public NFSeDaOS, public testing::WithParamInterface<int> {
+protected:
+    /// Clicks "Emitir NFS-e" and answers every box that follows, as a user would; answers the messages shown.
+    QStringList Emite()
+    {
+        operador.Clica("Emitir NFS-e");
+        QStringList mensagens;
+        while (!operador.Mensagem().isEmpty()) {
+            QWidget* topo = operador.JanelaDoTopo();
+            if (const auto* entrada = qobject_cast<QInputDialog*>(topo)) {
+                const QString pergunta = entrada->labelText();
+                if (pergunta == "Numero do RPS")
+                    operador.Informa(QString::number(controle));
+                else if (pergunta == "Codigo")
+                    operador.Cancela();
+                else
+                    operador.Informa("0107");
+            } else if (const auto* botoes = topo->findChild<QDialogButtonBox*>();
+                       botoes && botoes->button(QDialogButtonBox::Yes)) {
+                mensagens << (Sorteia(2) ? operador.Sim() : operador.Nao());
+            } else {
+                mensagens << operador.Ok();
+            }
+        }
+        return mensagens;
+    }
+
+    int Sorteia(int casos) { return std::uniform_int_distribution(0, casos - 1)(sorte); }
+
+    std::mt19937 sorte{std::mt19937::result_type(GetParam())};
+    int controle = 501;
+};
+
+TEST_P(HistoriaDaOS, KeepsOneLiveNoteAndNeverSaysThatTheOrderKeepsACancelledOne)
+{
+    AtendeComoProvedor();
+    LancaOrdem();
+    const int ordem = db.Scalar("select id from ord_servico").Int();
+    QStringList historia;
+    for (int passo = 0; passo < 12 && !HasFailure(); ++passo) {
+        SCOPED_TRACE(historia.join(" | ").toStdString());
+        switch (Sorteia(7)) {
+        case 0:
+        case 1:
+        case 2: {
+            // The generation fails as drawn; or it is answered and the order's save of the key fails after the
+            // note's file, where a kill would strike.
+            const int falha = Sorteia(5);
+            {
+                const std::lock_guard trava(emitidasTrava);
+                falhaDaGeracao = falha < 4 ? FalhaDaGeracao(falha) : FalhaDaGeracao::Nenhuma;
+                consultasAtrasadas = Sorteia(3) == 0 ? 1 : 0;
+            }
+            if (falha == 4)
+                db.ExecuteDirect("alter table ord_servico add constraint sem_chave check (chave_nfse is null)");
+            const QStringList mensagens = Emite();
+            if (falha == 4)
+                db.ExecuteDirect("alter table ord_servico drop constraint sem_chave");
+            historia << QString("emite (falha %1): %2").arg(falha).arg(mensagens.join(" / "));
+            for (const QString& mensagem : mensagens) {
+                // What tells the user that the order keeps a note names one that stands at the provider.
+                static const QRegularExpression guarda(
+                    "NFS-e (nfse)?(\\d+), que ela já guarda|do RPS (\\d+) desta OS já tinha sido emitida|"
+                    "guarda a NFS-e (\\d+), do RPS \\d+, que o provedor confirma");
+                if (const QRegularExpressionMatch dita = guarda.match(mensagem); dita.hasMatch()) {
+                    const QString rps = dita.captured(2) + dita.captured(3) + dita.captured(4);
+                    const std::lock_guard trava(emitidasTrava);
+                    EXPECT_FALSE(canceladas.contains(rps.toUtf8())) << mensagem.toStdString();
+                }
+            }
+            const std::lock_guard trava(emitidasTrava);
+            consultasAtrasadas = 0;
+            break;
+        }
+        case 3: {
+            // The provider cancels the note that it issued last.
+            const std::lock_guard trava(emitidasTrava);
+            if (!emitidas.empty())
+                canceladas.insert(std::prev(emitidas.end())->first);
+            historia << "cancela";
+            break;
+        }
+        case 4:
+            operador.Preenche("Numero de Controle", QString::number(++controle));
+            operador.Tecla(Qt::Key_F4);
+            historia << "controle " + QString::number(controle);
+            break;
+        case 5:
+            // As another station racing on the order leaves it: it sent the RPS again after this one kept its note.
+            if (const NFSeDaOrdem nfse = LeNFSeDaOrdem(db, ordem); nfse.Estado == EstadoDaNFSe::NotaGuardada) {
+                db.Update("ord_servico", {{"ID", ordem}},
+                          {{"RPS_PEDIDO_NFSE", nfse.Rps.Numero.toInt()}, {"ENVIO_RPS_NFSE", relogio.Agora()}});
+                historia << "reenviado em outra estação";
+            }
+            break;
+        case 6: {
+            // F3 asks whether to delete only an order that neither waits for a note nor keeps one; it is not.
+            const EstadoDaNFSe estado = LeNFSeDaOrdem(db, ordem).Estado;
+            operador.Tecla(Qt::Key_F3);
+            const bool livre = estado == EstadoDaNFSe::SemNota || estado == EstadoDaNFSe::NotaCancelada;
+            historia << "F3: " + (livre ? operador.Nao() : operador.Ok());
+            break;
+        }
+        }
+
+        // One live note for the service, and none that the order neither keeps nor still waits for.
+        const NFSeDaOrdem nfse = LeNFSeDaOrdem(db, ordem);
+        const QStringList vivas = NotasVivas();
+        EXPECT_LE(vivas.size(), 1) << vivas.join(", ").toStdString();
+        if (nfse.Estado != EstadoDaNFSe::RpsEnviado && !vivas.isEmpty()) {
+            EXPECT_EQ(nfse.Chave, vivas.front());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sementes, HistoriaDaOS, testing::Range(0, 32));
 
 } // namespace
 } // namespace velvora::test
