@@ -62,7 +62,7 @@ namespace {
 
 void LerResposta(const QByteArray& entrada)
 {
-    dfe::TRetConsStatServ().LerXml(entrada);
+    nfe::TRetConsStatServ().LerXml(entrada);
     dfe::TRetConsCad().LerXML(entrada);
     nfe::TretEnvNFe().LerXml(entrada);
     nfe::TRetConsReciNFe().LerXML(entrada);
