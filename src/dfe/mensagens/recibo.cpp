@@ -63,6 +63,8 @@ bool RetornoDoRecibo::LerXml(const QByteArray& xml, const Familia& familia,
     return Ler(xml, familia, familia.Tag("retConsReci"), [&](const Trecho& grupo) {
         const CamposDoGrupo campos(grupo);
         nRec = campos.Texto("nRec");
+        OutroRecibo = reciboConsultado.isEmpty() ? QString() : campos.Outro("nRec", reciboConsultado, "o recibo");
+        dhRecbto = campos.DataHora("dhRecbto");
         cMsg = campos.Inteiro("cMsg");
         xMsg = campos.Texto("xMsg");
         if (cStat != kLoteProcessado)
