@@ -95,6 +95,38 @@ TEST_F(RespostasConferidas, TheReceiptOfABatchOfCTeOrCTeOS)
                        QString("|%1|%2").arg(conhecimento->CTe.procCTe.cStat).arg(conhecimento->Confirmado());
             });
     }
+    // The batch's own answer, which gives the receipt to ask about.
+    const QByteArray recebido =
+        RetornoCTe("retEnviCte", 103,
+                   "<infRec>" + Tag("nRec", kReciboCTe) + Tag("dhRecbto", kMomento) + "<tMed>1</tMed></infRec>")
+            .replace("<cUF>35</cUF>", "");
+    const std::vector<Linha> doLote = Juntas({
+        {{"a valid answer to the batch", recebido, Lido(QString("100|%1|1").arg(kProtocoloCTe))}},
+        LinhasDaRaizForaDoNameSpace(recebido, "retEnviCte", kNs, kNsNFe),
+        LinhasForaDoNameSpace("the receipt's group", recebido, {}, "<infRec>", kNsNFe),
+        LinhasForaDoNameSpace("the receipt", recebido, {}, "<nRec>", kNsNFe),
+        LinhasDeSegundos(recebido, {Tag("nRec", kReciboCTe), "<tMed>1</tMed>", Tag("dhRecbto", kMomento)}),
+    });
+    conf.Geral.ModeloDF = moCTe;
+    Julgar(
+        doLote,
+        [&](const QByteArray& recebidoDaLinha) {
+            // The receipt's result answers whatever is not queued, so that a batch refused leaves nothing queued.
+            componente.Conhecimentos.Clear();
+            conhecimento = &Adicionar();
+            ApagarTudo(pasta.Caminho());
+            Responder("cteRecepcaoLoteResult", recebidoDaLinha);
+            sefaz.ResponderSempreCom([this, corpo](const PedidoHttp&) {
+                return RespostaRoteirizada{QByteArray(corpo).replace(
+                    "DIGEST", componente.Conhecimentos[0].CTe.signature.DigestValue.toUtf8())};
+            });
+        },
+        [&] { return Autorizacao(); },
+        [&] {
+            return OsQueTem(pasta.Caminho(), "<prot") +
+                   QString("|%1|%2").arg(conhecimento->CTe.procCTe.cStat).arg(conhecimento->Confirmado());
+        });
+
     // The receipt asked about by itself: another one's result is refused naming its number.
     JulgarLido({{"a valid answer", corpo, Lido("104|" + QString(kReciboCTe))},
                 {"the result of another receipt", deOutro, RecusaNa(linhaDoRecibo, "<nRec> dá o recibo")}},

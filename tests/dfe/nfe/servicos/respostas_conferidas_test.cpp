@@ -84,13 +84,37 @@ TEST_F(RespostasConferidas, TheReceiptOfABatch)
         LinhasForaDoNameSpace("the protocol's status", corpo, "<infProt", "<cStat>", kNsCTe),
         LinhasDeSegundos(corpo, {Tag("nRec", kRecibo), Tag("dhRecbto", kMomento)}),
     });
+    const auto estado = [&] {
+        return OsQueTem(pasta.Caminho(), "<prot") +
+               QString("|%1|%2").arg(nota->NFe.procNFe.cStat).arg(nota->Confirmada());
+    };
     Julgar(
         linhas, [&](const QByteArray& corpoDaLinha) { ResponderAoLote(recebido, corpoDaLinha); },
-        [&] { return Autorizacao(); },
-        [&] {
-            return OsQueTem(pasta.Caminho(), "<prot") +
-                   QString("|%1|%2").arg(nota->NFe.procNFe.cStat).arg(nota->Confirmada());
-        });
+        [&] { return Autorizacao(); }, estado);
+
+    // The batch's own answer, which gives the receipt to ask about.
+    Valido(recebido, "retEnviNFe_v4.00");
+    const std::vector<Linha> doLote = Juntas({
+        {{"a valid answer to the batch", recebido, Lido(QString("100|%1|1").arg(kProtocolo))}},
+        LinhasDaRaizForaDoNameSpace(recebido, "retEnviNFe", kNs, kNsCTe),
+        LinhasForaDoNameSpace("the receipt's group", recebido, {}, "<infRec>", kNsCTe),
+        LinhasForaDoNameSpace("the receipt", recebido, {}, "<nRec>", kNsCTe),
+        LinhasDeSegundos(recebido, {Tag("nRec", kRecibo), "<tMed>1</tMed>", Tag("dhRecbto", kMomento)}),
+    });
+    Julgar(
+        doLote,
+        [&](const QByteArray& recebidoDaLinha) {
+            // The receipt's result answers whatever is not queued, so that a batch refused leaves nothing queued.
+            componente.NotasFiscais.Clear();
+            nota = &Adicionar();
+            ApagarTudo(pasta.Caminho());
+            Responder("nfeAutorizacaoLoteResult", recebidoDaLinha);
+            sefaz.ResponderSempreCom([this, corpo](const PedidoHttp&) {
+                return RespostaRoteirizada{
+                    QByteArray(corpo).replace("DIGEST", nota->NFe.signature.DigestValue.toUtf8())};
+            });
+        },
+        [&] { return Autorizacao(); }, estado);
 
     // The receipt asked about by itself, of either model: another one's result is refused naming its number.
     for (const TdfeModeloDF modelo : {moNFe, moNFCe}) {
