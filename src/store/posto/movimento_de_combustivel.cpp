@@ -326,9 +326,13 @@ private:
                 dias_.insert(dia);
             }
             movimento->VAL_FECHA = encerrante;
-            double& volume = afericao ? movimento->VOL_AFERI : movimento->VOL_VENDAS;
-            volume = Litros(volume + litros);
+            (afericao ? movimento->VOL_AFERI : movimento->VOL_VENDAS) += litros;
         });
+        // Once a day rather than at each fuelling, which a month of them made a twentieth of the book's cost.
+        for (auto& [dia, movimento] : bico.dias) {
+            movimento.VOL_AFERI = Litros(movimento.VOL_AFERI);
+            movimento.VOL_VENDAS = Litros(movimento.VOL_VENDAS);
+        }
         for (const Row& linha : db_.Select(sqlIntervencoes, {{"bico", id}, {"inicio", inicio_}, {"depois", depois_}}))
             bico.intervencoes.try_emplace(linha["DATA"].Date(), linha);
         return bico;
