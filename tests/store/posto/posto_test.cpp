@@ -134,6 +134,10 @@ TEST_F(Posto, ABookOpensFromTheLatestClosedMonthWhileItsClosingAndTheTanksStand)
               {{"MES", "02"}, {"ANO", "2024"}, {"ID_PRODUTO", 1}, {"QUANTIDADE", 0}, {"IDEMPRESA", 1}});
     const QStringList semOAbastecimento = Livro(db, Marco(1).date(), Marco(31).date());
     db.Execute("update tanques_abastec set estoque_inicial = 900 where tanque_numero = 1");
+    // The first book after the change keeps the end of February for the tanks as they are now, whatever its period:
+    // 900 + 2,000 + 667 - 100.5 - 40.25 - 1 in the first, and 1,000 + 333.5 in the second.
+    Livro(db, Marco(10).date(), Marco(20).date());
+    EXPECT_THAT(guardados(), ElementsAre("29/02/2024 3425,25 1", "29/02/2024 1333,5 2"));
     const QStringList comMenos = Livro(db, Marco(1).date(), Marco(31).date());
     EXPECT_NE(comMenos, semOAbastecimento);
     db.Execute("delete from estoque_tanques");
