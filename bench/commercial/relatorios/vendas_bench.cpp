@@ -5,11 +5,10 @@
 #include "support/database/instalacao_de_teste.h"
 #include "support/goal.h"
 #include "support/pico_do_heap.h"
+#include "support/texto_do_pdf.h"
 
 #include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
 #include <cmath>
 #include <cstdio>
@@ -74,16 +73,12 @@ void Relatorio(benchmark::State& state)
 /// for them, are left out: a sale's last cell, an item's last two and the grand total's last.
 std::optional<std::vector<QStringList>> LinhasDoPdf(const QByteArray& pdf)
 {
-    QTemporaryFile arquivo;
-    if (!arquivo.open() || arquivo.write(pdf) != pdf.size() || !arquivo.flush())
-        return std::nullopt;
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", arquivo.fileName(), "-"});
-    if (!pdftotext.waitForFinished(120'000) || pdftotext.exitCode() != 0)
+    const std::optional<QString> texto = bench::TextoDoPdf(pdf);
+    if (!texto)
         return std::nullopt;
     static const QRegularExpression celulas(" {2,}"), valor("^-?[0-9.]+,[0-9]{2}$");
     std::vector<QStringList> linhas;
-    for (const QString& linha : QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\n')) {
+    for (const QString& linha : texto->split('\n')) {
         const QStringList lidas = linha.trimmed().split(celulas, Qt::SkipEmptyParts);
         if (lidas.isEmpty() || !valor.match(lidas.back()).hasMatch())
             continue;

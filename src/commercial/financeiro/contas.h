@@ -15,7 +15,7 @@ enum class NoCaixa {
     Lancado,      // into this desk's day of today
     SemDiaAberto, // nowhere: this desk has not opened today
     DiaJaFechado, // nowhere: this desk's day of today has been closed
-    ForaDoCaixa,  // nowhere: the payment being reversed had entered no cash
+    ForaDoCaixa,  // nowhere, nor due: the payment reversed had entered no cash, or a discount left nothing to pay
 };
 
 // The amount with its surcharge, interest and fine, less its discount, in cents.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
 #include <thread>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace velvora::firebird {
@@ -80,6 +82,30 @@ void RemoveAbandoned(const QDir& user, const QString& ours)
     }
 }
 
+// Whether a process other than this one holds the file, as the system's table of locks names each holder: this
+// process's own engine holds the start's file while it sets up, for longer on a busy machine. Unknown where the table
+// cannot be read or names no holder of the file (one let go meanwhile, or a file system that numbers its devices
+// otherwise).
+std::optional<bool> HeldByAnotherProcess(const QByteArray& file)
+{
+    struct stat found {};
+    QFile table("/proc/locks");
+    if (stat(file.constData(), &found) != 0 || !table.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // "1: FLOCK  ADVISORY  WRITE 4999 fe:00:10954330 0 EOF"; a waiter's line has "->" after the number.
+    const QByteArray key = QString::asprintf("%02x:%02x:%llu", major(found.st_dev), minor(found.st_dev),
+                                             static_cast<unsigned long long>(found.st_ino))
+                               .toLatin1();
+    const QByteArray ours = QByteArray::number(getpid());
+    std::optional<bool> another;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 6 && fields[1] != "->" && fields[5] == key)
+            another = another.value_or(false) || fields[4] != ours;
+    }
+    return another;
+}
+
 } // namespace
 
 void UsePrivateLockFolder(const QString& databaseFile)
@@ -104,13 +130,14 @@ bool EngineStartHeld()
     const QString folder = qEnvironmentVariable("FIREBIRD_LOCK");
     if (folder.isEmpty())
         return false;
-    const int descriptor = open(QFile::encodeName(folder + "/" + kStartFile).constData(), O_RDONLY | O_CLOEXEC);
+    const QByteArray file = QFile::encodeName(folder + "/" + kStartFile);
+    const int descriptor = open(file.constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return false;
     // A shared hold conflicts only with the exclusive one of an engine that sets up; it is let go at once.
     const bool held = flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     close(descriptor);
-    return held;
+    return held && HeldByAnotherProcess(file).value_or(true);
 }
 
 QString EngineStartHeldMessage()

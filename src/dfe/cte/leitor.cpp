@@ -72,11 +72,12 @@ bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
     // The attributes of infCte's own start tag, not those of a protocol or signature further on.
     CTe.infCTe.Id = infCte.Atributo("Id=").Texto();
     if (!TemDigito(CTe.infCTe.Id))
-        throw EVEVaDFeErro("Não encontrei o atributo: Id");
+        throw EVEVaDFeErro(infCte ? AtributoQueFalta(infCte, "Id")
+                                  : GrupoQueFalta(documento.PrimeiroFilho(), "infCte"));
     // Numbers are compared, so a layout newer than any that is written is read as the latest.
     const std::optional<double> versao = LerDouble(infCte.Atributo("versao=").Texto());
     if (!versao)
-        throw EVEVaDFeErro("Não encontrei o atributo: versao");
+        throw EVEVaDFeErro(AtributoQueFalta(infCte, "versao"));
     CTe.infCTe.versao = *versao;
 
     for (const char* grupo : kGruposObrigatorios) {

@@ -24,8 +24,8 @@ public:
     /// Reads `Leitor.Arquivo()`, through the documents' gate, into a freshly made model and returns true. Raises
     /// EVEVaDFeErro for what the gate refuses (a text that is no well-formed XML, whose root is not the CT-e's in
     /// its namespace, or with an element of another namespace; one under a prefix of the CT-e's is read as the
-    /// plain one), one without the document's Id ("Não encontrei o atributo: Id") or version ("Não encontrei o
-    /// atributo: versao"), one that lacks a group that every CT-e has, one with an element that the layout does not
+    /// plain one), one without the document's Id ("Não encontrei o atributo: Id em <infCte>", and where it begins)
+    /// or version, one that lacks a group that every CT-e has, one with an element that the layout does not
     /// have where it stands, and a date or number that cannot be read.
     /// What a CDATA section holds is text. `Leitor` is left holding the text as the gate gave it.
     bool LerXml();

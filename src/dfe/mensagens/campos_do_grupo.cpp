@@ -108,10 +108,10 @@ QString CamposDoGrupo::Um(const char* tag, const char* outra) const
     return primeiro.isEmpty() ? Ler<QString>(tcStr, outra, true) : primeiro;
 }
 
-QString CamposDoGrupo::OutraChave(const char* tag, const QString& chave) const
+QString CamposDoGrupo::Outro(const char* tag, const QString& valor, const char* oQue) const
 {
     const QString lida = Texto(tag);
-    if (lida.isEmpty() || lida == chave)
+    if (lida.isEmpty() || lida == valor)
         return {};
     const Trecho elemento = Grupo().Elemento(tag);
     const std::string_view nome = elemento ? elemento.Nome() : std::string_view(tag);
@@ -119,7 +119,7 @@ QString CamposDoGrupo::OutraChave(const char* tag, const QString& chave) const
     const QString lugar =
         onde.linha > 0 ? QString("na linha %1, coluna %2, ").arg(onde.linha).arg(onde.coluna) : QString();
     return lugar +
-           QString("o elemento <%1> dá a chave %2").arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())), lida);
+           QString("o elemento <%1> dá %2 %3").arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())), oQue, lida);
 }
 
 Trecho CamposDoGrupo::Filho(const char* tag) const

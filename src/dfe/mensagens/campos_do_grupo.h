@@ -39,7 +39,10 @@ public:
 
     /// Where the group's key `tag` ("chNFe") gives another key than `chave`, as a refusal says it: "na linha 3,
     /// coluna 5, o elemento <chNFe> dá a chave 3524…"; empty when it gives that one, or none.
-    QString OutraChave(const char* tag, const QString& chave) const;
+    QString OutraChave(const char* tag, const QString& chave) const { return Outro(tag, chave, "a chave"); }
+    /// The same of any number that names what the answer is about: "o elemento <nRec> dá o recibo 3510…" where
+    /// `oQue` is "o recibo".
+    QString Outro(const char* tag, const QString& valor, const char* oQue) const;
 
     /// The group of that name, once at most; nothing when it is not there.
     Trecho Filho(const char* tag) const;

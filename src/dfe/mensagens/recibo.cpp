@@ -11,10 +11,16 @@ namespace velvora::dfe {
 bool RetornoDoEnvio::LerXml(const QByteArray& xml, const Familia& familia, std::string_view raiz)
 {
     return Ler(xml, familia, raiz, [&](const Trecho& grupo) {
+        // Each field in the group that holds it, so that a second of it there is refused: the receipt's own, and
+        // the moment in it (the CT-e's) or else beside it (the NF-e's). An answer without the group gives them
+        // beside the status.
         const CamposDoGrupo campos(grupo);
-        infRec.nRec = campos.Texto("nRec");
-        infRec.dhRecbto = campos.DataHora("dhRecbto");
-        infRec.tMed = campos.Inteiro("tMed");
+        const Trecho doRecibo = campos.Filho("infRec");
+        const CamposDoGrupo recibo(doRecibo ? doRecibo : grupo);
+        infRec.nRec = recibo.Texto("nRec");
+        const QDateTime noRecibo = recibo.DataHora("dhRecbto");
+        infRec.dhRecbto = noRecibo.isValid() ? noRecibo : campos.DataHora("dhRecbto");
+        infRec.tMed = recibo.Inteiro("tMed");
     });
 }
 
@@ -63,6 +69,8 @@ bool RetornoDoRecibo::LerXml(const QByteArray& xml, const Familia& familia,
     return Ler(xml, familia, familia.Tag("retConsReci"), [&](const Trecho& grupo) {
         const CamposDoGrupo campos(grupo);
         nRec = campos.Texto("nRec");
+        OutroRecibo = reciboConsultado.isEmpty() ? QString() : campos.Outro("nRec", reciboConsultado, "o recibo");
+        dhRecbto = campos.DataHora("dhRecbto");
         cMsg = campos.Inteiro("cMsg");
         xMsg = campos.Texto("xMsg");
         if (cStat != kLoteProcessado)

@@ -36,8 +36,13 @@ protected:
 
 struct RetornoDoRecibo : RetornoDFe {
     QString nRec;
+    QDateTime dhRecbto;
     int cMsg = 0; ///< With xMsg, a free notice from the authority.
     QString xMsg;
+    /// The receipt asked about, when it is set before reading: OutroRecibo then says where the answer names another
+    /// ("na linha 3, coluna 5, o elemento <nRec> dá o recibo 3510…"), empty when it names that one or none.
+    QString reciboConsultado;
+    QString OutroRecibo;
 
 protected:
     /// `protocolo` is given each protocol of a processed batch.

@@ -63,13 +63,16 @@ void TNFeR::ConferirEnvoltorio(const Trecho& documento)
 
 void TNFeR::LerIdentidade(const Trecho& documento)
 {
-    nota_.infNFe.ID = documento.Atributo("Id=", "infNFe").Texto();
+    const Trecho infNFe = documento.Grupo("infNFe");
+    if (!infNFe)
+        throw EVEVaDFeErro(GrupoQueFalta(documento.Grupo("NFe"), "infNFe"));
+    nota_.infNFe.ID = infNFe.Atributo("Id").Texto();
     if (nota_.infNFe.Chave().isEmpty())
-        throw EVEVaDFeErro("Não encontrei o atributo: Id");
+        throw EVEVaDFeErro(AtributoQueFalta(infNFe, "Id"));
 
-    const std::optional<double> versao = LerDouble(documento.Atributo("versao=", "infNFe").Texto());
+    const std::optional<double> versao = LerDouble(infNFe.Atributo("versao").Texto());
     if (!versao)
-        throw EVEVaDFeErro("Não encontrei o atributo: versao");
+        throw EVEVaDFeErro(AtributoQueFalta(infNFe, "versao"));
     nota_.infNFe.Versao = *versao > 0 ? *versao : TInfNFe().Versao;
 }
 

@@ -834,17 +834,31 @@ QString CodigoForaDaTabela(const Trecho& elemento, const QString& nome, const QS
         .arg(lugar, tag, codigo);
 }
 
-QString GrupoQueFalta(const Trecho& grupo, const char* filho)
+namespace {
+
+/// `texto` followed by the element that lacks what it says, and where that element begins.
+QString NoElemento(QString texto, const Trecho& elemento)
 {
-    const std::string_view nome = grupo.Nome();
-    QString texto = QString("O XML não tem o grupo obrigatório %1").arg(filho);
+    const std::string_view nome = elemento.Nome();
     if (nome.empty())
         return texto + '.';
     texto += QString(" em <%1>").arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())));
-    const Posicao onde = grupo.Lugar();
+    const Posicao onde = elemento.Lugar();
     if (onde.linha > 0)
         texto += QString(", que começa na linha %1, coluna %2").arg(onde.linha).arg(onde.coluna);
     return texto + '.';
+}
+
+} // namespace
+
+QString GrupoQueFalta(const Trecho& grupo, const char* filho)
+{
+    return NoElemento(QString("O XML não tem o grupo obrigatório %1").arg(filho), grupo);
+}
+
+QString AtributoQueFalta(const Trecho& elemento, const char* atributo)
+{
+    return NoElemento(QString("Não encontrei o atributo: %1").arg(atributo), elemento);
 }
 
 } // namespace velvora::dfe

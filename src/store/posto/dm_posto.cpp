@@ -113,16 +113,23 @@ void TDmPosto::ConfereTanque() const
     Exige(estoque >= 0 && estoque <= capacidade, "O estoque inicial deve ficar entre zero e a capacidade do tanque.");
 }
 
-// A tank that joins a fuel which has tanks already is in its book from today, holding its initial stock then, so
-// that what the other tanks held before stays as it was; a fuel's first tank holds its whole history.
+// A tank that joins a fuel which has tanks and a history already is in its book from today, holding its initial
+// stock then, so that what the other tanks held before stays as it was. The tanks of a fuel that has not moved yet, as
+// at a station being set up, hold its whole history, purchases typed in later for earlier days included.
 void TDmPosto::MarcaInicioDoTanque()
 {
     if (!Alterado(CdsTanques, "ID_PRODUTO"))
         return;
-    const bool juntaSeAOutros =
-        ctx.db.Exists("select 1 from tanques_abastec where id_produto = :produto and id is distinct from :id",
-                      {{"produto", CdsTanques["ID_PRODUTO"]}, {"id", CdsTanques["ID"]}});
-    CdsTanques.Set("DATA_INICIO", juntaSeAOutros ? Value(ctx.relogio.DataAtual()) : Value());
+    const auto sqlHistoria = R"(
+        select 1 from rdb$database
+        where exists (select 1 from tanques_abastec where id_produto = :produto and id is distinct from :id)
+          and (exists (select 1 from compras_itens i join compras c on c.id = i.idcompra
+                       where i.idproduto = :produto and i.cancelado = 'N' and c.confirmada = 'S' and c.cancelado = 'N')
+               or exists (select 1 from tanques_abastec t join bicos_abastec b on b.id_tanque = t.id
+                          join abastecimentos a on a.num_bico = b.bico_concentrador where t.id_produto = :produto)))";
+    const bool juntaSeAUmaHistoria =
+        ctx.db.Exists(sqlHistoria, {{"produto", CdsTanques["ID_PRODUTO"]}, {"id", CdsTanques["ID"]}});
+    CdsTanques.Set("DATA_INICIO", juntaSeAUmaHistoria ? Value(ctx.relogio.DataAtual()) : Value());
 }
 
 void TDmPosto::ConfereBomba() const

@@ -63,6 +63,10 @@ QString SqlUltimoFechamento(bool desdeUmaMudanca)
         .arg(desdeUmaMudanca ? "and e.dia >= :desde" : "");
 }
 
+// By walking the index on the company and the month.
+constexpr char sqlPrimeiroFechamento[] =
+    "select first 1 ano, mes from fechamento_est where idempresa = :empresa order by idempresa, ano, mes";
+
 constexpr char sqlFechamentoDoMes[] =
     "select first 1 id from fechamento_est where idempresa = :empresa and ano = :ano and mes = :mes";
 
@@ -114,7 +118,8 @@ struct Tanque {
     int id = 0;
     int numero = 0;
     double capacidade = 0;
-    double estoque = 0; // at the end of the last day written
+    double estoque = 0;      // at the end of the last day written
+    double noFechamento = 0; // at the end of the closed month that the book keeps on its way, if any
     // The day on which it joined a fuel that had tanks already; invalid for one that holds the fuel's whole history.
     QDate inicio = {};
     QString configuracao = {}; // what its shares of the purchases and its sales depend on
@@ -136,27 +141,37 @@ public:
         guardaFechamentos_ = db_.Exists(sqlGuardaFechamentos);
         const std::optional<QDate> fechamento = AbreDoFechamento();
         const QDate desde = fechamento ? fechamento->addDays(1) : QDate();
+        // What the tanks held at the end of the latest closed month that the book works through is kept on the way,
+        // so that the next book, whatever its period, opens from there.
+        const std::optional<FechamentoDoMes> aGuardar = UltimoMesFechado(desde);
+        const auto ateOFechamento = [&](const Tanque& tanque) { return aGuardar && tanque.Em(aGuardar->dia); };
 
         for (Tanque& tanque : tanques_) {
+            tanque.noFechamento = tanque.estoque;
             if (tanque.inicio.isValid() && tanque.inicio >= inicio_)
                 continue;
             const QDate vendasDesde = std::max(desde, tanque.inicio);
-            for (const Bico& bico : tanque.bicos) {
-                Params anteriores{
-                    {"bico", bico.numero}, {"inicio", inicio_}, {"afericao", StatusAbastecimento::Afericao}};
-                if (vendasDesde.isValid())
-                    anteriores.push_back({"desde", vendasDesde});
-                tanque.estoque -= db_.Scalar(SqlVendasAnteriores(vendasDesde.isValid()), anteriores).Float();
+            if (!ateOFechamento(tanque)) {
+                for (const Bico& bico : tanque.bicos)
+                    tanque.estoque -= Vendas(bico.numero, vendasDesde, inicio_);
+                continue;
             }
+            const QDate depoisDoFechamento = aGuardar->dia.addDays(1);
+            double vendasDepois = 0;
+            for (const Bico& bico : tanque.bicos) {
+                tanque.noFechamento -= Vendas(bico.numero, vendasDesde, depoisDoFechamento);
+                vendasDepois += Vendas(bico.numero, depoisDoFechamento, inicio_);
+            }
+            tanque.estoque = tanque.noFechamento - vendasDepois;
         }
         Params entradas{{"produto", produto}, {"depois", depois_}, {"empresa", empresa}};
         if (fechamento)
             entradas.push_back({"desde", desde});
         for (const Row& entrada : db.Select(SqlEntradasPorDia(fechamento.has_value()), entradas))
-            ReparteEntrada(entrada["DIA"].Date(), entrada["LITROS"].Float());
+            ReparteEntrada(entrada["DIA"].Date(), entrada["LITROS"].Float(), aGuardar ? aGuardar->dia : QDate());
 
-        if (const QDate vespera = inicio_.addDays(-1); fechamento != vespera && inicio_.day() == 1)
-            GuardaFechamento(vespera);
+        if (aGuardar)
+            GuardaFechamento(*aGuardar);
     }
 
     const std::set<QDate>& DiasComMovimento() const { return dias_; }
@@ -187,6 +202,20 @@ public:
     }
 
 private:
+    struct FechamentoDoMes {
+        QDate dia; // the month's last
+        Value id;
+    };
+
+    // The litres sold through the nozzle from `desde` (from its first fuelling when invalid) to the day before `ate`.
+    double Vendas(const QString& bico, QDate desde, QDate ate)
+    {
+        Params params{{"bico", bico}, {"inicio", ate}, {"afericao", StatusAbastecimento::Afericao}};
+        if (desde.isValid())
+            params.push_back({"desde", desde});
+        return db_.Scalar(SqlVendasAnteriores(desde.isValid()), params).Float();
+    }
+
     // The fuel's first tanks hold its whole history, even once a later one has been registered in their place; a
     // tank that joins after the period is not in its book.
     void LeTanques(const Query& linhas)
@@ -207,8 +236,11 @@ private:
 
     Tanque LeTanque(const Row& linha, QDate inicio)
     {
-        Tanque tanque{linha["ID"].Int(), linha["TANQUE_NUMERO"].Int(), linha["CAPACIDADE"].Float(),
-                      linha["ESTOQUE_INICIAL"].Float(), inicio};
+        Tanque tanque{.id = linha["ID"].Int(),
+                      .numero = linha["TANQUE_NUMERO"].Int(),
+                      .capacidade = linha["CAPACIDADE"].Float(),
+                      .estoque = linha["ESTOQUE_INICIAL"].Float(),
+                      .inicio = inicio};
         tanque.configuracao =
             QString("%1:%2:%3").arg(tanque.id).arg(tanque.capacidade, 0, 'g', 17).arg(tanque.estoque, 0, 'g', 17);
         if (inicio.isValid())
@@ -278,30 +310,46 @@ private:
         return fechamentos.front().second["DIA"].Date();
     }
 
-    // Keeps the stock at the end of `dia`, the last of a month, of each tank that was in the book then, when the
-    // company has closed that month's stock: nothing can be bought into a closed month, so the stock stands while
-    // that closing does.
-    void GuardaFechamento(QDate dia)
+    // The latest month before the period whose stock the company has closed, from the month of `desde` (the day
+    // after the kept closing that the book opens from; from the company's first closing when it is invalid). Nothing
+    // can be bought into a closed month, so what the tanks held at its end stands while that closing does.
+    std::optional<FechamentoDoMes> UltimoMesFechado(QDate desde)
     {
         if (!guardaFechamentos_ || tanques_.empty())
-            return;
-        const Value fechamentoDoMes = db_.Scalar(
-            sqlFechamentoDoMes,
-            {{"empresa", empresa_}, {"ano", QString::number(dia.year())}, {"mes", ZerosEsquerda(dia.month(), 2)}});
-        if (fechamentoDoMes.IsNull())
-            return;
-        const QString configuracao = Configuracao(dia);
+            return std::nullopt;
+        QDate primeiro = desde;
+        if (!primeiro.isValid()) {
+            const Row fechamento = db_.SelectRow(sqlPrimeiroFechamento, {{"empresa", empresa_}});
+            if (!fechamento.Exists())
+                return std::nullopt;
+            primeiro = QDate(fechamento["ANO"].Text().toInt(), fechamento["MES"].Text().toInt(), 1);
+        }
+        for (QDate mes = QDate(inicio_.year(), inicio_.month(), 1).addMonths(-1); mes >= primeiro;
+             mes = mes.addMonths(-1)) {
+            const Value id = db_.Scalar(
+                sqlFechamentoDoMes,
+                {{"empresa", empresa_}, {"ano", QString::number(mes.year())}, {"mes", ZerosEsquerda(mes.month(), 2)}});
+            if (!id.IsNull())
+                return FechamentoDoMes{mes.addMonths(1).addDays(-1), id};
+        }
+        return std::nullopt;
+    }
+
+    // Keeps the stock at the end of that month of each tank that was in the book then.
+    void GuardaFechamento(const FechamentoDoMes& fechamento)
+    {
+        const QString configuracao = Configuracao(fechamento.dia);
         Transaction transacao(db_);
         for (const Tanque& tanque : tanques_) {
-            if (!tanque.Em(dia))
+            if (!tanque.Em(fechamento.dia))
                 continue;
             db_.Execute("delete from estoque_tanques where id_tanque = :tanque and idempresa = :empresa and dia = :dia",
-                        {{"tanque", tanque.id}, {"empresa", empresa_}, {"dia", dia}});
+                        {{"tanque", tanque.id}, {"empresa", empresa_}, {"dia", fechamento.dia}});
             db_.Insert("estoque_tanques", {{"ID_TANQUE", tanque.id},
                                            {"IDEMPRESA", empresa_},
-                                           {"DIA", dia},
-                                           {"ESTOQUE", Litros(tanque.estoque)},
-                                           {"ID_FECHAMENTO", fechamentoDoMes},
+                                           {"DIA", fechamento.dia},
+                                           {"ESTOQUE", Litros(tanque.noFechamento)},
+                                           {"ID_FECHAMENTO", fechamento.id},
                                            {"CONFIGURACAO", configuracao}});
         }
         transacao.Commit();
@@ -326,9 +374,13 @@ private:
                 dias_.insert(dia);
             }
             movimento->VAL_FECHA = encerrante;
-            double& volume = afericao ? movimento->VOL_AFERI : movimento->VOL_VENDAS;
-            volume = Litros(volume + litros);
+            (afericao ? movimento->VOL_AFERI : movimento->VOL_VENDAS) += litros;
         });
+        // Once a day rather than at each fuelling, which a month of them made a twentieth of the book's cost.
+        for (auto& [dia, movimento] : bico.dias) {
+            movimento.VOL_AFERI = Litros(movimento.VOL_AFERI);
+            movimento.VOL_VENDAS = Litros(movimento.VOL_VENDAS);
+        }
         for (const Row& linha : db_.Select(sqlIntervencoes, {{"bico", id}, {"inicio", inicio_}, {"depois", depois_}}))
             bico.intervencoes.try_emplace(linha["DATA"].Date(), linha);
         return bico;
@@ -344,8 +396,8 @@ private:
     }
 
     // The tanks that were in the book that day share it, and each takes its share of what is left, so the shares
-    // add up to the whole.
-    void ReparteEntrada(QDate dia, double litros)
+    // add up to the whole. A purchase up to `fechamento` is also in the stock kept for that day.
+    void ReparteEntrada(QDate dia, double litros, QDate fechamento)
     {
         double capacidade = 0;
         for (const Tanque& tanque : tanques_) {
@@ -358,6 +410,8 @@ private:
             const double parte =
                 tanque.capacidade < capacidade ? Litros(litros * tanque.capacidade / capacidade) : litros;
             (dia < inicio_ ? tanque.estoque : tanque.entradas[dia]) += parte;
+            if (dia <= fechamento)
+                tanque.noFechamento += parte;
             litros -= parte;
             capacidade -= tanque.capacidade;
         }

@@ -217,9 +217,16 @@ TEST(LeitorNFe, RefusesWhatIsNoWholeNote)
         return test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(nota).LerXml(xml); });
     };
     EXPECT_EQ(erro("<html>502</html>"), "O XML não contém uma NF-e.");
-    EXPECT_EQ(erro(kNFe + QByteArray("<infNFe></infNFe></NFe>")), "Não encontrei o atributo: Id");
+    // A missing attribute or group is named with the place of the element that lacks it.
+    EXPECT_EQ(erro(kNFe + QByteArray("<infNFe></infNFe></NFe>")),
+              "Não encontrei o atributo: Id em <infNFe>, que começa na linha 1, coluna 49.");
+    EXPECT_EQ(erro(kNFe + QByteArray("\n  <infNFe ID=\"NFe35240311222333000181550010000001231123456786\" "
+                                     "versao=\"4.00\"></infNFe></NFe>")),
+              "Não encontrei o atributo: Id em <infNFe>, que começa na linha 2, coluna 3.");
     EXPECT_EQ(erro(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao=""></infNFe></NFe>)")),
-              "Não encontrei o atributo: versao");
+              "Não encontrei o atributo: versao em <infNFe>, que começa na linha 1, coluna 49.");
+    EXPECT_EQ(erro(kNFe + QByteArray("</NFe>")),
+              "O XML não tem o grupo obrigatório infNFe em <NFe>, que começa na linha 1, coluna 1.");
     EXPECT_THAT(erro(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao="4.00"><ide></ide><det nItem="1"><pro)")),
                 Contem("falta o '>' que fecha uma tag."));
     EXPECT_THROW(Ler("<ide><dhEmi>ontem</dhEmi></ide>"), Erro);

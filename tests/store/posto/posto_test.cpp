@@ -34,6 +34,17 @@ protected:
             dados.compras->Finalizar();
     }
 
+    // Through the register, on the clock's day.
+    int RegistraTanque(int numero, double capacidade, double estoque = 0)
+    {
+        posto.Dados_Tanques();
+        posto.CdsTanques.Append(
+            {{"TANQUE_NUMERO", numero}, {"ID_PRODUTO", 1}, {"CAPACIDADE", capacidade}, {"ESTOQUE_INICIAL", estoque}});
+        posto.CdsTanques.Post();
+        GravaDados(posto.CdsTanques);
+        return db.Scalar("select id from tanques_abastec where tanque_numero = :numero", {{"numero", numero}}).Int();
+    }
+
     TDmViduDad dados{ctx};
     TDmPosto posto{ctx};
 };
@@ -123,6 +134,10 @@ TEST_F(Posto, ABookOpensFromTheLatestClosedMonthWhileItsClosingAndTheTanksStand)
               {{"MES", "02"}, {"ANO", "2024"}, {"ID_PRODUTO", 1}, {"QUANTIDADE", 0}, {"IDEMPRESA", 1}});
     const QStringList semOAbastecimento = Livro(db, Marco(1).date(), Marco(31).date());
     db.Execute("update tanques_abastec set estoque_inicial = 900 where tanque_numero = 1");
+    // The first book after the change keeps the end of February for the tanks as they are now, whatever its period:
+    // 900 + 2,000 + 667 - 100.5 - 40.25 - 1 in the first, and 1,000 + 333.5 in the second.
+    Livro(db, Marco(10).date(), Marco(20).date());
+    EXPECT_THAT(guardados(), ElementsAre("29/02/2024 3425,25 1", "29/02/2024 1333,5 2"));
     const QStringList comMenos = Livro(db, Marco(1).date(), Marco(31).date());
     EXPECT_NE(comMenos, semOAbastecimento);
     db.Execute("delete from estoque_tanques");
@@ -133,9 +148,12 @@ TEST_F(Posto, ABookOpensFromTheLatestClosedMonthWhileItsClosingAndTheTanksStand)
     EXPECT_EQ(Livro(db, Marco(1).date(), Marco(31).date()), comMenos);
 }
 
+/// At a station being set up, a tank registered before its fuel moved shares even the purchases typed in later for
+/// earlier days.
 TEST_F(Posto, TanksOfOneFuelShareAPurchaseByCapacity)
 {
-    db.Insert("tanques_abastec", {{"TANQUE_NUMERO", 2}, {"ID_PRODUTO", 1}, {"CAPACIDADE", 20'000}});
+    relogio.agora = Marco(20);
+    RegistraTanque(2, 20'000);
     Compra(5, 1000);
 
     const auto dia = posto::RetornaMovCombustivel(db, {Marco(5).date(), Marco(5).date()}, 1).at(0);
@@ -190,11 +208,7 @@ TEST_F(Posto, ATankThatJoinsAFuelWithHistoryLeavesWhatTheOthersHeldBeforeIt)
 
     // On the 10th, tank 2 (2,500 litres, 800 in it) joins behind nozzle 03.
     relogio.agora = Marco(10);
-    posto.Dados_Tanques();
-    posto.CdsTanques.Append({{"TANQUE_NUMERO", 2}, {"ID_PRODUTO", 1}, {"CAPACIDADE", 2500}, {"ESTOQUE_INICIAL", 800}});
-    posto.CdsTanques.Post();
-    GravaDados(posto.CdsTanques);
-    const int tanque2 = db.Scalar("select id from tanques_abastec where tanque_numero = 2").Int();
+    const int tanque2 = RegistraTanque(2, 2500, 800);
     db.Insert("bicos_abastec", {{"BICO_CONCENTRADOR", "03"}, {"ID_TANQUE", tanque2}, {"ID_BOMBA", 1}});
     // 2,000 litres shared 10,000 to 2,500: 1,600 and 400.
     compra(Marco(15).date(), 2000);

@@ -93,7 +93,11 @@ void TCTeRecibo::DefinirDadosMsg()
 
 bool TCTeRecibo::LerResposta()
 {
-    Anotar(CTeRetorno.LerXML(Resposta()), CTeRetorno);
+    CTeRetorno.reciboConsultado = Recibo.trimmed();
+    const bool lido = CTeRetorno.LerXML(Resposta());
+    if (!CTeRetorno.OutroRecibo.isEmpty())
+        RecusarResposta("A resposta do servidor é de outro recibo: " + CTeRetorno.OutroRecibo + '.');
+    Anotar(lido, CTeRetorno);
     cMsg = CTeRetorno.cMsg;
     xMsg = CTeRetorno.xMsg;
     return cStat == kLoteProcessado;

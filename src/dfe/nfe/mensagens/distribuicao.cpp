@@ -25,7 +25,7 @@ TresNFe ResumirNota(const dfe::DocumentoRecebido& nfeProc)
     TNFe nota;
     nota.infNFe.ID = infNFe.Atributo("Id").Texto();
     if (nota.infNFe.Chave().isEmpty())
-        throw EVEVaDFeErro("Não encontrei o atributo: Id");
+        throw EVEVaDFeErro(AtributoQueFalta(infNFe, "Id"));
     nota.infNFe.Versao = LerDouble(infNFe.Atributo("versao").Texto()).value_or(nota.infNFe.Versao);
     for (const char* grupo : kGruposDaNota) {
         if (!infNFe.Filho(grupo))

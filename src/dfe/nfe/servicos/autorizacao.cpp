@@ -165,7 +165,11 @@ void TNFeRecibo::DefinirDadosMsg()
 
 bool TNFeRecibo::LerResposta()
 {
-    Anotar(NFeRetorno.LerXML(Resposta()), NFeRetorno);
+    NFeRetorno.reciboConsultado = Recibo.trimmed();
+    const bool lido = NFeRetorno.LerXML(Resposta());
+    if (!NFeRetorno.OutroRecibo.isEmpty())
+        RecusarResposta("A resposta do servidor é de outro recibo: " + NFeRetorno.OutroRecibo + '.');
+    Anotar(lido, NFeRetorno);
     cMsg = NFeRetorno.cMsg;
     xMsg = NFeRetorno.xMsg;
     return cStat == kLoteProcessado;

@@ -15,7 +15,7 @@ TFrmCadTanques::TFrmCadTanques(TDmPosto& posto)
     tanque.Inteiro("Número", "TANQUE_NUMERO").Lista("Combustível", "ID_PRODUTO", combustiveis_, "ID", {"DESCRICAO"});
     tanque.Linha().Campo("Capacidade (litros)", "CAPACIDADE").Campo("Estoque inicial (litros)", "ESTOQUE_INICIAL");
     tanque.Dica("O que havia no tanque antes da primeira compra ou abastecimento registrados; no tanque que se junta "
-                "a outros do mesmo combustível, o que havia nele ao ser cadastrado");
+                "a um combustível já movimentado, o que havia nele ao ser cadastrado");
     Corpo().Grade(DataWork, {{"Tanque", "TANQUE_NUMERO"},
                              {"Combustível", "COMBUSTIVEL"},
                              {"Capacidade", "CAPACIDADE"},

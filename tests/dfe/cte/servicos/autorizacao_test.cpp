@@ -136,7 +136,7 @@ TEST_F(Autorizacao, AReceiptNumberNamesNoFileOutsideItsFolder)
 {
     Adicionar();
     ReceberLote("../../x/351000000000001");
-    ProcessarLote({100});
+    ProcessarLote({100}, "../../x/351000000000001");
     ASSERT_TRUE(componente.Enviar(5, false));
     for (const QString& nome : Arquivos())
         EXPECT_FALSE(nome.startsWith("..") || nome.contains("/x/")) << nome.toStdString();

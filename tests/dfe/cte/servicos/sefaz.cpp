@@ -44,7 +44,7 @@ void TesteComSefazCTe::ReceberLote(const QString& recibo)
               RetornoCTe("retEnviCte", 103, "<infRec>" + Tag("nRec", recibo) + "<tMed>1</tMed></infRec>"));
 }
 
-void TesteComSefazCTe::ProcessarLote(std::vector<int> situacoes)
+void TesteComSefazCTe::ProcessarLote(std::vector<int> situacoes, const QString& recibo)
 {
     ResponderDepois("cteRetRecepcaoResult", [=, this] {
         QByteArray protocolos;
@@ -52,7 +52,7 @@ void TesteComSefazCTe::ProcessarLote(std::vector<int> situacoes)
             const cte::Conhecimento& conhecimento = componente.Conhecimentos[i];
             protocolos.prepend(ProtCTe(conhecimento.NumID(), situacoes[i], conhecimento.CTe.signature.DigestValue));
         }
-        return RetornoCTe("retConsReciCTe", 104, Tag("nRec", kReciboCTe) + protocolos);
+        return RetornoCTe("retConsReciCTe", 104, Tag("nRec", recibo) + protocolos);
     });
 }
 

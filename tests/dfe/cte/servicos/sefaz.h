@@ -21,7 +21,7 @@ protected:
 
     void ReceberLote(const QString& recibo = kReciboCTe);
     /// With each CT-e of the list under the status given for it.
-    void ProcessarLote(std::vector<int> situacoes);
+    void ProcessarLote(std::vector<int> situacoes, const QString& recibo = kReciboCTe);
     void ResponderConsulta(const QString& chave, int cStat, const QByteArray& campos);
 
     /// With its key already made.

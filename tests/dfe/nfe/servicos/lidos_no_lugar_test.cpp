@@ -119,6 +119,8 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
         {"a note with a second issuer",
          DocZip("procNFe_v4.00.xsd", Trocar(NfeProc(), "<det ", "<emit><xNome>Falso</xNome></emit><det ")),
          "o elemento <emit> aparece outra vez em <infNFe>"},
+        {"a note whose key is written ID=", DocZip("procNFe_v4.00.xsd", Trocar(NfeProc(), " Id=\"NFe", " ID=\"NFe")),
+         "Não encontrei o atributo: Id em <infNFe>, que começa na linha 1, coluna"},
         {"a protocol with its status twice",
          DocZip("procNFe_v4.00.xsd", Trocar(NfeProc(), "<cStat>100</cStat>", "<cStat>110</cStat><cStat>100</cStat>")),
          "o elemento <cStat> aparece outra vez em <infProt>"},

@@ -1,0 +1,93 @@
+// Rows that hold a family's answer to what its published schema says of each element that a reader takes: the
+// family's namespace (the root's and every element's below it), one of each element that the schema has once at
+// most, and the number that the request asked about. They are made from the text of a valid answer alone, so they
+// serve every message of both families.
+#pragma once
+
+#include "dfe/hostis_respostas.h"
+
+#include <initializer_list>
+
+namespace velvora::test::hostis {
+
+inline constexpr const char* kOutroNameSpace = "urn:outro";
+
+/// The line, from 1, at which the text's byte `onde` lies.
+inline int LinhaEm(const QByteArray& texto, qsizetype onde)
+{
+    return int(texto.first(std::max<qsizetype>(onde, 0)).count('\n')) + 1;
+}
+
+/// The answer's root `raiz`, which declares `ns` as its default namespace, put on a line of its own and in another
+/// namespace: with none of its own, so that it is of the SOAP result around it; of none; of the other family's.
+/// Each is refused at the root's line, naming it.
+inline std::vector<Linha> LinhasDaRaizForaDoNameSpace(const QByteArray& corpo, const QByteArray& raiz,
+                                                      const QByteArray& ns, const QByteArray& outroNs)
+{
+    const QByteArray declarada = '<' + raiz + " xmlns=\"" + ns + '"';
+    const auto com = [&](const QByteArray& declaracao) { return Trocar(corpo, declarada, "\n<" + raiz + declaracao); };
+    const int linha = LinhaDe(corpo, declarada) + 1;
+    return {
+        {"the root without a namespace of its own, inside the SOAP result", com({}), RecusaNa(linha, raiz)},
+        {"the root of no namespace", com(R"( xmlns="")"), RecusaNa(linha, raiz)},
+        {"the root of another namespace", com(" xmlns=\"" + QByteArray(kOutroNameSpace) + '"'), RecusaNa(linha, raiz)},
+        {"the root of the other family's namespace", com(" xmlns=\"" + outroNs + '"'), RecusaNa(linha, raiz)},
+    };
+}
+
+/// The element whose start tag begins `elemento` ("<cStat>", "<infEvento "), the first at or after `depois`, put on
+/// a line of its own and in another namespace: none, another, the other family's; and, where it is an element of
+/// text alone, under a prefix bound to another namespace. Each is refused at that line, naming it.
+inline std::vector<Linha> LinhasForaDoNameSpace(const std::string& caso, const QByteArray& corpo,
+                                                const QByteArray& depois, const QByteArray& elemento,
+                                                const QByteArray& outroNs)
+{
+    const qsizetype onde = corpo.indexOf(elemento, depois.isEmpty() ? 0 : corpo.indexOf(depois));
+    EXPECT_GE(onde, 0) << elemento.toStdString();
+    const QByteArray nome = elemento.sliced(1).split(' ').front().split('>').front();
+    const int linha = LinhaEm(corpo, onde) + 1;
+    const auto com = [&](const QByteArray& ns) {
+        QByteArray texto = corpo;
+        texto.insert(onde + 1 + nome.size(), " xmlns=\"" + ns + '"');
+        return texto.insert(onde, '\n');
+    };
+    std::vector<Linha> linhas{
+        {caso + " of no namespace", com({}), RecusaNa(linha, nome)},
+        {caso + " of another namespace", com(kOutroNameSpace), RecusaNa(linha, nome)},
+        {caso + " of the other family's namespace", com(outroNs), RecusaNa(linha, nome)},
+    };
+    const QByteArray fecho = "</" + nome + '>';
+    const qsizetype fim = corpo.indexOf(fecho, onde);
+    if (elemento.endsWith('>') && fim > 0 &&
+        !corpo.sliced(onde + elemento.size(), fim - onde - elemento.size()).contains('<')) {
+        QByteArray texto = corpo;
+        texto.replace(fim, fecho.size(), "</o:" + nome + '>');
+        texto.replace(onde, elemento.size(), "\n<o:" + nome + " xmlns:o=\"" + kOutroNameSpace + "\">");
+        linhas.push_back({caso + " under a prefix of another namespace", texto, RecusaNa(linha, nome)});
+    }
+    return linhas;
+}
+
+/// Each of `elementos` (whole, as the answer holds it: "<tMed>3</tMed>") given a second, on the next line: refused
+/// at the second's line, naming it.
+inline std::vector<Linha> LinhasDeSegundos(const QByteArray& corpo, std::initializer_list<QByteArray> elementos)
+{
+    std::vector<Linha> linhas;
+    for (const QByteArray& elemento : elementos) {
+        const QByteArray nome = elemento.sliced(1, elemento.indexOf('>') - 1);
+        linhas.push_back({"a second " + nome.toStdString(), Trocar(corpo, elemento, elemento + '\n' + elemento),
+                          RecusaNa(LinhaDe(corpo, elemento) + 1, nome)});
+    }
+    return linhas;
+}
+
+/// The rows of every table, one after the other.
+inline std::vector<Linha> Juntas(std::initializer_list<std::vector<Linha>> tabelas)
+{
+    std::vector<Linha> linhas;
+    for (const std::vector<Linha>& tabela : tabelas)
+        linhas.insert(linhas.end(), tabela.begin(), tabela.end());
+    return linhas;
+}
+
+} // namespace velvora::test::hostis
