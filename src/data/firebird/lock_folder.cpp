@@ -15,7 +15,6 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace velvora::firebird {
@@ -83,9 +82,9 @@ void RemoveAbandoned(const QDir& user, const QString& ours)
 }
 
 // Whether a process other than this one holds the file, as the system's table of locks names each holder: this
-// process's own engine holds the start's file while it sets up, for longer on a busy machine. Unknown where the table
-// cannot be read or names no holder of the file (one let go meanwhile, or a file system that numbers its devices
-// otherwise).
+// process's own engine takes and lets go the start's file again and again while it sets up, for longer on a busy
+// machine. The file is known by its number, since some file systems (btrfs) number their devices in the table
+// otherwise than for the file. Unknown where the table cannot be read.
 std::optional<bool> HeldByAnotherProcess(const QByteArray& file)
 {
     struct stat found {};
@@ -93,17 +92,14 @@ std::optional<bool> HeldByAnotherProcess(const QByteArray& file)
     if (stat(file.constData(), &found) != 0 || !table.open(QIODevice::ReadOnly))
         return std::nullopt;
     // "1: FLOCK  ADVISORY  WRITE 4999 fe:00:10954330 0 EOF"; a waiter's line has "->" after the number.
-    const QByteArray key = QString::asprintf("%02x:%02x:%llu", major(found.st_dev), minor(found.st_dev),
-                                             static_cast<unsigned long long>(found.st_ino))
-                               .toLatin1();
+    const QByteArray inode = ':' + QByteArray::number(static_cast<qulonglong>(found.st_ino));
     const QByteArray ours = QByteArray::number(getpid());
-    std::optional<bool> another;
     for (const QByteArray& line : table.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() >= 6 && fields[1] != "->" && fields[5] == key)
-            another = another.value_or(false) || fields[4] != ours;
+        if (fields.size() >= 6 && fields[1] != "->" && fields[5].endsWith(inode) && fields[4] != ours)
+            return true;
     }
-    return another;
+    return false;
 }
 
 } // namespace

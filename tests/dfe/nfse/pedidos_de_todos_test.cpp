@@ -348,8 +348,19 @@ const std::vector<std::pair<const char*, Preparo>>& PreparosDoPasseio()
     return preparos;
 }
 
-TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhereTheyTravel)
+/// One way of setting up the files, over one part of the providers: the walk is cut into parts that each take a
+/// short while, and together walk every provider in every way.
+struct Trecho {
+    size_t preparo = 0;
+    int parte = 0;
+};
+constexpr int kPartesDosProvedores = 5;
+
+class PasseioDeTodos : public PedidosDeTodos, public testing::WithParamInterface<Trecho> {};
+
+TEST_P(PasseioDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhereTheyTravel)
 {
+    const auto& [nomeDoPreparo, preparo] = PreparosDoPasseio().at(GetParam().preparo);
     // VELVORA_NFSE_JULGAR may name the providers to walk, separated by commas; VELVORA_NFSE_PEDIDOS keeps the
     // requests judged and the refusals, so that a change can be followed provider by provider.
     const QString escolhidos = qEnvironmentVariable("VELVORA_NFSE_JULGAR", "1");
@@ -357,7 +368,8 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
         [](const PedidoHttp&) { return RespostaRoteirizada{RespostaSoap("r", "<return>sessao-42</return>")}; });
     conf.WebServices.Tentativas = 0;
     const QString guardados = qEnvironmentVariable("VELVORA_NFSE_PEDIDOS");
-    const QString julgados = (guardados.isEmpty() ? pasta.Caminho() : guardados) + "/julgados/";
+    const QString julgados = (guardados.isEmpty() ? pasta.Caminho() : guardados) +
+                             QString("/julgados-%1-%2/").arg(GetParam().preparo).arg(GetParam().parte);
     QDir().mkpath(julgados);
     QString recusas;
     QStringList documentos;
@@ -388,41 +400,45 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
             quantas += guardar(interno, oQue + ", the document carried as text");
         return quantas;
     };
-    for (const ProvedorNFSe& provedor : Provedores()) {
-        if (provedor.valor == proNenhum ||
-            (escolhidos != "1" && !escolhidos.split(',').contains(QString(provedor.texto))))
-            continue;
-        for (const auto& [nomeDoPreparo, preparo] : PreparosDoPasseio()) {
-            const std::string setup = provedor.texto + std::string(nomeDoPreparo);
-            const std::vector<Operacao> operacoes = Preparar(provedor, preparo);
-            for (const auto& [nome, operacao] : operacoes) {
-                const size_t antes = sefaz.Pedidos().size();
-                const QString erro = RecusaDe(operacao);
-                const std::vector<PedidoHttp> enviados = sefaz.Pedidos();
-                if (enviados.size() == antes) {
-                    recusas += QString::fromStdString(setup) + ", " + nome + ": " + erro + '\n';
-                    if (erro.isEmpty())
-                        ADD_FAILURE() << setup << ", " << nome << ": neither sent nor refused";
-                    else if (!NomeiaOQueMudar(erro))
-                        ADD_FAILURE() << setup << ", " << nome
-                                      << ": refused without naming what to change: " << erro.toStdString();
-                    else if (SoPalavrasDaBiblioteca(erro))
-                        ADD_FAILURE() << setup << ", " << nome
-                                      << ": refused without saying why: " << erro.toStdString();
-                }
-                for (size_t i = antes; i < enviados.size(); ++i) {
-                    const std::string oQue = setup + ", " + nome + " (" + enviados[i].Caminho.toStdString() + ')';
-                    const int quantas = guardar(enviados[i].Corpo, oQue);
-                    // A signature asked for is made or refused, never left out; the session's requests have none.
-                    const bool sessao = enviados[i].Caminho.contains("Sessao");
-                    if (preparo.assinatura == Assinatura::Pedido && !sessao && quantas == 0)
-                        ADD_FAILURE() << oQue << ": sent without the signature that [Assinar] asks for";
-                    enviadosAssinados += quantas > 0;
-                }
+    std::vector<ProvedorNFSe> daParte;
+    for (const ProvedorNFSe& provedor : Provedores())
+        if (provedor.valor != proNenhum &&
+            static_cast<int>(provedor.valor) % kPartesDosProvedores == GetParam().parte &&
+            (escolhidos == "1" || escolhidos.split(',').contains(QString(provedor.texto))))
+            daParte.push_back(provedor);
+    if (daParte.empty())
+        GTEST_SKIP() << "no provider chosen in VELVORA_NFSE_JULGAR is in this part";
+    for (const ProvedorNFSe& provedor : daParte) {
+        const std::string setup = provedor.texto + std::string(nomeDoPreparo);
+        const std::vector<Operacao> operacoes = Preparar(provedor, preparo);
+        for (const auto& [nome, operacao] : operacoes) {
+            const size_t antes = sefaz.Pedidos().size();
+            const QString erro = RecusaDe(operacao);
+            const std::vector<PedidoHttp> enviados = sefaz.Pedidos();
+            if (enviados.size() == antes) {
+                recusas += QString::fromStdString(setup) + ", " + nome + ": " + erro + '\n';
+                if (erro.isEmpty())
+                    ADD_FAILURE() << setup << ", " << nome << ": neither sent nor refused";
+                else if (!NomeiaOQueMudar(erro))
+                    ADD_FAILURE() << setup << ", " << nome
+                                  << ": refused without naming what to change: " << erro.toStdString();
+                else if (SoPalavrasDaBiblioteca(erro))
+                    ADD_FAILURE() << setup << ", " << nome << ": refused without saying why: " << erro.toStdString();
+            }
+            for (size_t i = antes; i < enviados.size(); ++i) {
+                const std::string oQue = setup + ", " + nome + " (" + enviados[i].Caminho.toStdString() + ')';
+                const int quantas = guardar(enviados[i].Corpo, oQue);
+                // A signature asked for is made or refused, never left out; the session's requests have none.
+                const bool sessao = enviados[i].Caminho.contains("Sessao");
+                if (preparo.assinatura == Assinatura::Pedido && !sessao && quantas == 0)
+                    ADD_FAILURE() << oQue << ": sent without the signature that [Assinar] asks for";
+                enviadosAssinados += quantas > 0;
             }
         }
     }
-    ASSERT_GT(documentos.size(), escolhidos == "1" ? 700 : 0);
+    // On the average each provider sends more than one request, and in each way of signing more than one signed.
+    const auto provedores = static_cast<qsizetype>(daParte.size());
+    ASSERT_GT(documentos.size(), provedores);
     if (!guardados.isEmpty()) {
         QFile arquivo(julgados + "recusas.txt");
         ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
@@ -450,9 +466,26 @@ TEST_F(PedidosDeTodos, EveryRequestIsXmlWithItsPrefixesAndItsSignaturesVerifyWhe
                           << " does not verify where it travels:\n"
                           << erro.toStdString();
     }
-    EXPECT_GT(verificadas, escolhidos == "1" ? 500 : 0);
-    EXPECT_GT(enviadosAssinados, escolhidos == "1" ? 300 : 0);
+    if (preparo.assinatura != Assinatura::Nenhuma) {
+        EXPECT_GT(verificadas, provedores);
+        EXPECT_GT(enviadosAssinados, provedores);
+    }
 }
+
+std::vector<Trecho> Trechos()
+{
+    std::vector<Trecho> trechos;
+    for (size_t preparo = 0; preparo < PreparosDoPasseio().size(); ++preparo)
+        for (int parte = 0; parte < kPartesDosProvedores; ++parte)
+            trechos.push_back({preparo, parte});
+    return trechos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Trechos, PasseioDeTodos, testing::ValuesIn(Trechos()),
+                         [](const testing::TestParamInfo<Trecho>& trecho) {
+                             return "Preparo" + std::to_string(trecho.param.preparo) + "Parte" +
+                                    std::to_string(trecho.param.parte);
+                         });
 
 // The providers whose requests write under Prefixo3 and Prefixo4, and EgoverneISS under prefixes of its own, need
 // their envelopes to declare them: where they do not, a request that uses one is refused before anything is sent,
