@@ -16,6 +16,9 @@ QString Documento(const QString& numero, int digitos)
 TInfCad LerContribuinte(const Trecho& infCad)
 {
     const CamposDoGrupo grupo(infCad);
+    // The address in its own group, so that a second of a field there is refused; beside the rest without one.
+    const Trecho ender = grupo.Filho("ender");
+    const CamposDoGrupo endereco(ender ? ender : infCad);
     return {.IE = grupo.Texto("IE"),
             .CNPJ = Documento(grupo.Texto("CNPJ"), kDigitosDoCnpj),
             .CPF = Documento(grupo.Texto("CPF"), kDigitosDoCpf),
@@ -32,13 +35,13 @@ TInfCad LerContribuinte(const Trecho& infCad)
             .dBaixa = grupo.Data("dBaixa").date(),
             .IEUnica = grupo.Texto("IEUnica"),
             .IEAtual = grupo.Texto("IEAtual"),
-            .xLgr = grupo.Texto("xLgr"),
-            .nro = grupo.Texto("nro"),
-            .xCpl = grupo.Texto("xCpl"),
-            .xBairro = grupo.Texto("xBairro"),
-            .cMun = grupo.Inteiro("cMun"),
-            .xMun = grupo.Texto("xMun"),
-            .CEP = grupo.Inteiro("CEP")};
+            .xLgr = endereco.Texto("xLgr"),
+            .nro = endereco.Texto("nro"),
+            .xCpl = endereco.Texto("xCpl"),
+            .xBairro = endereco.Texto("xBairro"),
+            .cMun = endereco.Inteiro("cMun"),
+            .xMun = endereco.Texto("xMun"),
+            .CEP = endereco.Inteiro("CEP")};
 }
 
 } // namespace

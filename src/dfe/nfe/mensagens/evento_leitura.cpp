@@ -10,7 +10,10 @@ namespace {
 TDetEvento LerDetalhes(const Trecho& grupo)
 {
     const CamposDoGrupo campos(grupo);
-    const CamposDoGrupo dest(campos.Filho("dest"));
+    const Trecho doDestinatario = campos.Filho("dest");
+    const CamposDoGrupo dest(doDestinatario);
+    // An NF-e has the amounts inside dest, and an NFC-e after it: each read in the group that holds it.
+    const CamposDoGrupo& valores = doDestinatario.Filho("vNF") ? dest : campos;
     return {.versao = grupo.Atributo("versao").Texto(),
             .descEvento = campos.Texto("descEvento"),
             .xCorrecao = campos.Texto("xCorrecao"),
@@ -24,10 +27,9 @@ TDetEvento LerDetalhes(const Trecho& grupo)
             .tpNF = campos.Codigo<TdfeTipoNFe>("tpNF"),
             .IE = campos.Texto("IE"),
             .dest = {dest.Texto("UF"), dest.CNPJCPF(), dest.Texto("idEstrangeiro"), dest.Texto("IE")},
-            // An NF-e has these inside dest, and an NFC-e after it.
-            .vNF = campos.Moeda("vNF"),
-            .vICMS = campos.Moeda("vICMS"),
-            .vST = campos.Moeda("vST")};
+            .vNF = valores.Moeda("vNF"),
+            .vICMS = valores.Moeda("vICMS"),
+            .vST = valores.Moeda("vST")};
 }
 
 } // namespace

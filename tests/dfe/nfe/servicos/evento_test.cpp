@@ -185,6 +185,20 @@ TEST(RegistrosDeEvento, AnEPECOfAnNFCeKeepsItsValuesOutsideTheRecipient)
               R"(O XML não é uma mensagem da NF-e: o seu elemento raiz não é do namespace )"
               R"("http://www.portalfiscal.inf.br/nfe".)");
 
+    // An NF-e's amounts stand inside its recipient, and are read there: a second of one is refused at its place.
+    const QByteArray daNFe =
+        QByteArray(lote.Xml())
+            .replace("</dest><vNF>10.00</vNF><vICMS>1.80</vICMS>", "<vNF>10.00</vNF><vICMS>1.80</vICMS></dest>");
+    ASSERT_TRUE(daNFe.contains("<vICMS>1.80</vICMS></dest>"));
+    lido.Evento.clear();
+    lido.LerXMLFromString(daNFe);
+    EXPECT_EQ(lido.Evento.at(0).InfEvento.detEvento.vICMS, Currency(1.8));
+    EXPECT_THAT(MensagemLancada([&] {
+                    lido.LerXMLFromString(
+                        QByteArray(daNFe).replace("<vNF>10.00</vNF>", "<vNF>10.00</vNF><vNF>99</vNF>"));
+                }),
+                Contem("o elemento <vNF> aparece outra vez em <dest>"));
+
     evento.tpEvento = teGTV;
     EXPECT_EQ(MensagemLancada([&] { lote.GerarXML(); }), "Descrição do Evento não Implementado!");
 }

@@ -179,6 +179,39 @@ TEST_F(RespostasConferidas, TheInutilisationOfARange)
     });
 }
 
+// The registry answers in the NF-e's namespace whoever asks; a taxpayer's address is read in its own group.
+TEST_F(RespostasConferidas, TheRegistryOfTaxpayers)
+{
+    const QByteArray resposta = "<retConsCad xmlns=\"" + QByteArray(kNs) +
+                                "\" versao=\"2.00\"><infCons><verAplic>BA_1</verAplic><cStat>111</cStat>"
+                                "<xMotivo>Consulta cadastro com uma ocorrencia</xMotivo><UF>BA</UF>"
+                                "<CNPJ>11222333000181</CNPJ>" +
+                                Tag("dhCons", kMomento) +
+                                "<cUF>29</cUF>\n<infCad><IE>12345678</IE><CNPJ>11222333000181</CNPJ><UF>BA</UF>"
+                                "<cSit>1</cSit><indCredNFe>1</indCredNFe><indCredCTe>4</indCredCTe>"
+                                "<xNome>Comercial Exemplo</xNome>\n<ender><xLgr>Rua A</xLgr><nro>10</nro>"
+                                "<cMun>2927408</cMun><xMun>Salvador</xMun><CEP>40000000</CEP></ender></infCad>"
+                                "</infCons></retConsCad>";
+    const QByteArray corpo = RespostaSoap("consultaCadastro2Result", resposta);
+    const std::vector<Linha> linhas = Juntas({
+        {{"a valid answer", corpo, Lido("111|12345678|Rua A|2927408")}},
+        LinhasDaRaizForaDoNameSpace(corpo, "retConsCad", kNs, kNsCTe),
+        LinhasForaDoNameSpace("the answer's infCons", corpo, {}, "<infCons>", kNsCTe),
+        LinhasForaDoNameSpace("the taxpayer's situation", corpo, {}, "<cSit>", kNsCTe),
+        LinhasForaDoNameSpace("the taxpayer's street", corpo, {}, "<xLgr>", kNsCTe),
+        LinhasDeSegundos(corpo,
+                         {"<xLgr>Rua A</xLgr>", "<cMun>2927408</cMun>", "<cSit>1</cSit>", Tag("dhCons", kMomento)}),
+    });
+    JulgarLido(linhas, [&] {
+        TNFeConsultaCadastro& cadastro = servicos.ConsultaCadastro;
+        cadastro.UF = "BA";
+        cadastro.SetCNPJ(kCnpjDoEmitente);
+        cadastro.Executar();
+        const TInfCad& achado = cadastro.RetConsCad.InfCad.at(0);
+        return QString("%1|%2|%3|%4").arg(cadastro.cStat).arg(achado.IE, achado.xLgr).arg(achado.cMun);
+    });
+}
+
 TEST_F(RespostasConferidas, TheDistributionOfDocuments)
 {
     const QByteArray resposta = QByteArray("<retDistDFeInt xmlns=\"") + kNs +
