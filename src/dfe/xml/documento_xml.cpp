@@ -616,27 +616,14 @@ std::pair<Trecho, Trecho> Trecho::ElementoERepetido(std::string_view tag, bool s
             return achados(primeiro == fim_ && !soFilhos ? documento_->ProcurarElemento(faixa, tag, 0) : fim_);
         primeiro = segundo = fim_;
     }
-    for (const uint32_t marca : DocumentoXml::Desde(documento_->ComChave(ChaveDe(tag)), faixa.primeira)) {
+    for (const uint32_t marca : DocumentoXml::Desde(documento_->ComChave(chave), faixa.primeira)) {
         if (marca >= fim_)
             break;
-        const auto& m = documento_->marcas_[marca];
-        if (m.forma == DocumentoXml::Forma::Fechamento || m.profundidade != profundidade)
-            continue;
-        const std::string_view escrito = documento_->NomeDa(marca);
-        if (escrito != tag) {
-            if (IguaisSemCaixa(escrito, tag))
-                documento_->RecusarOutraCaixa(marca, tag);
-        } else if (primeiro == fim_) {
-            primeiro = marca;
-        } else if (segundo == fim_) {
-            segundo = marca;
-        }
+        const auto& m = marcas[marca];
+        if (m.forma != DocumentoXml::Forma::Fechamento && m.profundidade == profundidade)
+            achar(marca);
     }
-    if (primeiro == fim_) {
-        const uint32_t abaixo = soFilhos ? fim_ : documento_->ProcurarElemento(faixa, tag, 0);
-        return {abaixo == fim_ ? Trecho() : DoElemento(abaixo), {}};
-    }
-    return {DoElemento(primeiro), segundo == fim_ ? Trecho() : DoElemento(segundo)};
+    return achados(primeiro == fim_ && !soFilhos ? documento_->ProcurarElemento(faixa, tag, 0) : fim_);
 }
 
 Trecho Trecho::Repetido(std::string_view tag) const
