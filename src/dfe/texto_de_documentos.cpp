@@ -407,11 +407,8 @@ private:
         return {onde_.linha + lugar.linha - 1, lugar.linha == 1 ? onde_.coluna + lugar.coluna - 1 : lugar.coluna};
     }
 
-    /// Where the start tag that the parser has just read begins, its "<".
-    Posicao LugarDaAbertura() const
-    {
-        return lugares_->Em(inicio_ + AberturaDaTag(contexto_, texto_.constData() + inicio_));
-    }
+    /// Where the start tag that the parser has just read begins in the file, its "<".
+    qsizetype LugarDaAbertura() const { return inicio_ + AberturaDaTag(contexto_, texto_.constData() + inicio_); }
 
     /// The parser gives each declaration's namespace as one string, so the last one found to be the family's is
     /// known by its address.
@@ -550,6 +547,7 @@ private:
             // A file's first document may well be all of it; each after it, some as long as the one before.
             const qsizetype resto = eu.texto_.size() - comeco;
             eu.plano_.Comecar(eu.tamanhoAnterior_ > 0 ? std::min(resto, 2 * eu.tamanhoAnterior_) : resto);
+            eu.plano_.Marcas().LugaresSobDemanda(eu.lugares_->SobDemanda());
         }
         const int nivel = ++eu.profundidade_;
         if (!eu.abertos_.empty() && !eu.abertos_.back().primeiroFilho)
@@ -634,7 +632,8 @@ private:
             lido.Marcas().Fechamento(marca, lido.Tamanho(), local, nivel - eu.documento_);
             if (eu.assinatura_ == nivel)
                 eu.assinatura_ = -1;
-            if (eu.achado_.fimDoElemento < 0 && eu.achado_.inicioDoElemento >= 0 && Igual(nome, eu.elemento_))
+            if (eu.achado_.fimDoElemento < 0 && eu.achado_.inicioDoElemento >= 0 && nivel == eu.elementoNivel_ &&
+                Igual(nome, eu.elemento_))
                 eu.achado_.fimDoElemento = aqui();
             if (eu.profundidade_ == eu.documento_) {
                 if (eu.conferirProtocolo_ && !eu.ConferirProtocolo())

@@ -1,4 +1,5 @@
-// The largest note that the layout allows, against what libxml2 and libcrypto alone need for the same bytes.
+// The largest note that the layout allows, against what libxml2 and libcrypto alone need for the same bytes; and the
+// reading of notes of other sizes, against libxml2's parse of them.
 #include "dfe/nfe/componente.h"
 #include "dfe/seguranca/assinatura_xml.h"
 #include "dfe/seguranca/dono.h"
@@ -15,6 +16,7 @@
 #include <openssl/sha.h>
 #include <openssl/x509.h>
 
+#include <map>
 #include <string>
 
 namespace velvora::nfe {
@@ -34,15 +36,32 @@ QString Schema()
     return test::DadoCompartilhado("schemas/nfe/nfe_v3.10.xsd");
 }
 
+QByteArray Assinada(TNFe nota)
+{
+    TNFeW escritor(nota);
+    escritor.GerarXml();
+    return AssinarXml(escritor.Gerador.ArquivoFormatoXML, {"NFe", "infNFe"}, CertificadoDaEmpresa());
+}
+
 const QByteArray& NotaAssinada()
 {
-    static const QByteArray xml = [] {
-        TNFe nota = test::NotaDeExemplo(kItens);
-        TNFeW escritor(nota);
-        escritor.GerarXml();
-        return AssinarXml(escritor.Gerador.ArquivoFormatoXML, {"NFe", "infNFe"}, CertificadoDaEmpresa());
-    }();
+    static const QByteArray xml = Assinada(test::NotaDeExemplo(kItens));
     return xml;
+}
+
+/// The signed texts of `notas` notes of `itens` items each, every one of its own number and key.
+const QByteArrayList& NotasAssinadas(int notas, int itens)
+{
+    static std::map<std::pair<int, int>, QByteArrayList> feitas;
+    QByteArrayList& textos = feitas[{notas, itens}];
+    if (textos.isEmpty() && notas == 1 && itens == kItens)
+        textos = {NotaAssinada()};
+    for (int numero = 1; textos.size() < notas; ++numero) {
+        TNFe nota = test::NotaDeExemplo(itens);
+        nota.Ide.nNF = numero;
+        textos.append(Assinada(nota));
+    }
+    return textos;
 }
 
 Dono<xmlDoc, &xmlFreeDoc> Analisar(const QByteArray& xml)
@@ -50,21 +69,89 @@ Dono<xmlDoc, &xmlFreeDoc> Analisar(const QByteArray& xml)
     return Dono<xmlDoc, &xmlFreeDoc>(xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), nullptr, nullptr, 0));
 }
 
+xmlNode* Filho(xmlNode* pai, const char* nome)
+{
+    for (xmlNode* filho = pai ? xmlFirstElementChild(pai) : nullptr; filho; filho = xmlNextElementSibling(filho))
+        if (xmlStrEqual(filho->name, BAD_CAST nome))
+            return filho;
+    return nullptr;
+}
+
+QString Texto(xmlChar* texto)
+{
+    const QString lido = QString::fromUtf8(reinterpret_cast<const char*>(texto));
+    xmlFree(texto);
+    return lido;
+}
+
+/// The text of the first child of `pai` named `nome`; empty when there is none.
+QString TextoDoFilho(xmlNode* pai, const char* nome)
+{
+    xmlNode* filho = Filho(pai, nome);
+    return filho ? Texto(xmlNodeGetContent(filho)) : QString();
+}
+
+/// Empty when the floor's tree holds the note that ours read: its key and, of every item in order, its number and
+/// its product's code, name, NCM, CFOP, unit, quantity and value; otherwise what differs.
+QString DiferencaDaArvore(xmlDoc* documento, const TNFe& nota)
+{
+    xmlNode* infNFe = Filho(xmlDocGetRootElement(documento), "infNFe");
+    if (!infNFe)
+        return "the floor's tree has no infNFe";
+    if (const QString id = Texto(xmlGetProp(infNFe, BAD_CAST "Id")); id != nota.infNFe.ID)
+        return QString("the floor's note is %1, ours %2").arg(id, nota.infNFe.ID);
+    size_t item = 0;
+    for (xmlNode* det = Filho(infNFe, "det"); det && xmlStrEqual(det->name, BAD_CAST "det");
+         det = xmlNextElementSibling(det)) {
+        if (item == nota.Det.size())
+            return QString("the floor's tree has more than our %1 items").arg(nota.Det.size());
+        const TProd& nosso = nota.Det[item++].Prod;
+        xmlNode* prod = Filho(det, "prod");
+        const bool igual = Texto(xmlGetProp(det, BAD_CAST "nItem")).toInt() == nosso.nItem &&
+                           TextoDoFilho(prod, "cProd") == nosso.cProd && TextoDoFilho(prod, "xProd") == nosso.xProd &&
+                           TextoDoFilho(prod, "NCM") == nosso.NCM && TextoDoFilho(prod, "CFOP") == nosso.CFOP &&
+                           TextoDoFilho(prod, "uCom") == nosso.uCom &&
+                           Currency(TextoDoFilho(prod, "qCom").toDouble()) == nosso.qCom &&
+                           Currency(TextoDoFilho(prod, "vProd").toDouble()) == nosso.vProd;
+        if (!igual)
+            return QString("the floor's item %1 differs from ours").arg(item);
+    }
+    if (item != nota.Det.size())
+        return QString("the floor's tree has %1 items, ours %2").arg(item).arg(nota.Det.size());
+    return {};
+}
+
+/// Each of `notas` notes of `itens` items read from its own text, as a folder of notes is imported.
+template <int notas, int itens>
 void Ler(benchmark::State& state)
 {
-    const QByteArray& xml = NotaAssinada();
+    const QByteArrayList& textos = NotasAssinadas(notas, itens);
     TVEVaNFe componente({});
     for (auto _ : state) {
         componente.NotasFiscais.Clear();
-        componente.NotasFiscais.LoadFromString(xml);
+        for (const QByteArray& xml : textos)
+            componente.NotasFiscais.LoadFromString(xml);
     }
 }
 
+/// The floor: libxml2's tree of each text, checked once it is timed to hold every note that ours read.
+template <int notas, int itens>
 void SoAnalisar(benchmark::State& state)
 {
-    const QByteArray& xml = NotaAssinada();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Analisar(xml));
+    const QByteArrayList& textos = NotasAssinadas(notas, itens);
+    for (auto _ : state) {
+        for (const QByteArray& xml : textos)
+            benchmark::DoNotOptimize(Analisar(xml));
+    }
+    TVEVaNFe componente({});
+    for (const QByteArray& xml : textos) {
+        componente.NotasFiscais.Clear();
+        componente.NotasFiscais.LoadFromString(xml);
+        const Dono<xmlDoc, &xmlFreeDoc> arvore = Analisar(xml);
+        if (const QString diferenca = DiferencaDaArvore(arvore.get(), componente.NotasFiscais[0].NFe);
+            !diferenca.isEmpty())
+            return state.SkipWithError(qPrintable(diferenca));
+    }
 }
 
 /// The component with its certificate and schemas, holding one note of the largest size, not yet signed.
@@ -261,7 +348,11 @@ void SoAssinarEValidar(benchmark::State& state)
         state.SkipWithError(qPrintable(diferenca));
 }
 
-const bench::Goal leitura{"nfe.read", 2, Ler, SoAnalisar};
+// Past libxml2's parse, reading a note costs a small share of it at every size: one large note, one of a common
+// size, and a folder of small ones, where what each note costs once weighs the most.
+const bench::Goal leitura{"nfe.read", 1.5, Ler<1, kItens>, SoAnalisar<1, kItens>};
+const bench::Goal leitura125{"nfe.read.125", 1.5, Ler<1, 125>, SoAnalisar<1, 125>};
+const bench::Goal leituraDeMil{"nfe.read.notes", 1.5, Ler<1'000, 3>, SoAnalisar<1'000, 3>};
 const bench::Goal emissao{"nfe.issue", 1.5, Emitir, SoAssinarEValidar};
 
 } // namespace

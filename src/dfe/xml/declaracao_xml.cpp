@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace velvora::dfe {
 namespace {
@@ -196,6 +198,13 @@ qsizetype ForaDoUtf8(QByteArrayView texto)
     const auto* bytes = reinterpret_cast<const uchar*>(texto.data());
     const qsizetype tamanho = texto.size();
     for (qsizetype i = 0; i < tamanho;) {
+        // Most of a document is ASCII, passed over eight bytes at a time.
+        constexpr uint64_t kBitsAltos = 0x8080808080808080ULL;
+        uint64_t oito = 0;
+        while (i + 8 <= tamanho && (std::memcpy(&oito, bytes + i, 8), (oito & kBitsAltos) == 0))
+            i += 8;
+        if (i == tamanho)
+            break;
         const uchar primeiro = bytes[i];
         if (primeiro < 0x80) {
             ++i;

@@ -3,6 +3,7 @@
 #include "dfe/erro.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <limits>
 
@@ -90,8 +91,8 @@ void DocumentoXml::Indexar(SecaoCData cdata)
         if (i == texto.size() || texto[i] == '<' || texto[i - 1] == '/')
             continue;
         const Forma abertura = i == fimDoNome ? Forma::Abertura : Forma::AberturaComAtributos;
-        marcas_.push_back(
-            {static_cast<uint32_t>(inicio), static_cast<uint32_t>(++i), fechamento ? Forma::Fechamento : abertura});
+        marcas_.push_back({static_cast<uint32_t>(inicio), static_cast<uint32_t>(++i),
+                           fechamento ? Forma::Fechamento : abertura, 0, chave});
         chaves.push_back(chave);
     }
     AgruparPorNome(chaves);
@@ -101,8 +102,13 @@ void DocumentoXml::Indexar(SecaoCData cdata)
 /// of `porNome_`, into which its tags go in order.
 void DocumentoXml::AgruparPorNome(std::vector<uint32_t> chaves)
 {
-    constexpr size_t kLugaresIniciais = 64;
-    nomes_.assign(kLugaresIniciais, {});
+    aberturas_.resize(marcas_.size());
+    for (size_t marca = 0; marca < marcas_.size(); ++marca)
+        aberturas_[marca] = marcas_[marca].forma == Forma::Fechamento ? 0 : marcas_[marca].chave;
+    // A document has some hundreds of names at most, however many tags: the table starts with room for as many as
+    // a document of its size is likely to have, so that it seldom grows.
+    constexpr size_t kLugaresIniciais = 64, kLugaresDeUmDocumento = 1024;
+    nomes_.assign(std::clamp(std::bit_ceil(chaves.size() / 2), kLugaresIniciais, kLugaresDeUmDocumento), {});
     // While the names are counted, a place's `quantas` holds its name's number plus one.
     std::vector<uint32_t> quantasDoNome;
     for (uint32_t& chave : chaves) {
@@ -158,17 +164,20 @@ std::span<const uint32_t> DocumentoXml::ComChave(uint32_t chave) const
 
 DocumentoXml::DocumentoXml(QByteArray texto, Marcas marcas)
     : texto_(std::move(texto)), marcas_(std::move(marcas.marcas_)), lugares_(std::move(marcas.lugares_)),
-      temPrefixos_(marcas.temPrefixos_), estruturado_(marcas.estruturado_), semCaixa_(marcas.semCaixa_)
+      noArquivo_(std::move(marcas.noArquivo_)), lugarDe_(std::move(marcas.lugarDe_)), temPrefixos_(marcas.temPrefixos_),
+      estruturado_(marcas.estruturado_), semCaixa_(marcas.semCaixa_)
 {
     if (texto_.size() > std::numeric_limits<int32_t>::max())
         throw EVEVaDFeErro("O documento XML é grande demais para ser lido.");
-    AgruparPorNome(std::move(marcas.chaves_));
+    std::vector<uint32_t> chaves(marcas_.size());
+    for (size_t marca = 0; marca < marcas_.size(); ++marca)
+        chaves[marca] = marcas_[marca].chave;
+    AgruparPorNome(std::move(chaves));
 }
 
 void DocumentoXml::Marcas::Reservar(size_t quantas)
 {
     marcas_.reserve(quantas);
-    chaves_.reserve(quantas);
 }
 
 DocumentoXml::Marcas::Nome DocumentoXml::Marcas::Conhecer(std::string_view nome)
@@ -197,20 +206,43 @@ void DocumentoXml::Marcas::Abertura(qsizetype inicio, qsizetype fim, const Nome&
     estruturado_ = true;
     lugares_.resize(marcas_.size());
     lugares_.push_back(lugar);
+    abertos_.push_back(uint32_t(marcas_.size()));
     Anotar(inicio, fim, nome, comAtributos ? Forma::AberturaComAtributos : Forma::Abertura, profundidade);
 }
 
+void DocumentoXml::Marcas::Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos,
+                                    int profundidade, qsizetype noArquivo)
+{
+    estruturado_ = true;
+    if (noArquivo_.size() < marcas_.size())
+        noArquivo_.resize(marcas_.size(), -1);
+    noArquivo_.push_back(noArquivo);
+    abertos_.push_back(uint32_t(marcas_.size()));
+    Anotar(inicio, fim, nome, comAtributos ? Forma::AberturaComAtributos : Forma::Abertura, profundidade);
+}
+
+/// Each closing tag is paired with the start tag of the innermost element open, when that is one of its depth.
 void DocumentoXml::Marcas::Fechamento(qsizetype inicio, qsizetype fim, const Nome& nome, int profundidade)
 {
+    const auto numero = uint32_t(marcas_.size());
+    if (!noArquivo_.empty())
+        noArquivo_.push_back(-1);
     Anotar(inicio, fim, nome, Forma::Fechamento, profundidade);
+    if (abertos_.empty())
+        return;
+    const uint32_t abertura = abertos_.back();
+    abertos_.pop_back();
+    if (marcas_[abertura].profundidade == marcas_.back().profundidade && marcas_[abertura].chave == nome.chave) {
+        marcas_[abertura].par = numero;
+        marcas_.back().par = abertura;
+    }
 }
 
 void DocumentoXml::Marcas::Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma, int profundidade)
 {
     temPrefixos_ |= nome.comPrefixo;
     marcas_.push_back({static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim), forma,
-                       static_cast<uint16_t>(std::clamp(profundidade, 0, 0xFFFF))});
-    chaves_.push_back(nome.chave);
+                       static_cast<uint16_t>(std::clamp(profundidade, 0, 0xFFFF)), nome.chave});
 }
 
 Trecho DocumentoXml::Tudo() const&
@@ -362,7 +394,7 @@ QString Escrito(std::string_view nome)
 
 void DocumentoXml::RecusarRepetido(uint32_t marca) const
 {
-    const Posicao onde = marca < lugares_.size() ? lugares_[marca] : Posicao{0, 0};
+    const Posicao onde = LugarDa(marca);
     const uint32_t pai = AberturaDoPai(marca);
     throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> aparece outra vez em <%4>, "
                                "que o tem uma só vez.")
@@ -376,7 +408,7 @@ void DocumentoXml::RecusarOutraCaixa(uint32_t marca, std::string_view nome) cons
     const auto texto = [](std::string_view v) { return Escrito(v); };
     const uint32_t pai = AberturaDoPai(marca);
     const QString grupo = pai == marca ? QString() : QString(" em <%1>").arg(texto(NomeDa(pai)));
-    const Posicao onde = marca < lugares_.size() ? lugares_[marca] : Posicao{0, 0};
+    const Posicao onde = LugarDa(marca);
     throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3>%4 não é o <%5> que o "
                                "leiaute tem ali; os nomes se distinguem pela caixa das letras.")
                            .arg(onde.linha)
@@ -384,9 +416,21 @@ void DocumentoXml::RecusarOutraCaixa(uint32_t marca, std::string_view nome) cons
                            .arg(texto(NomeDa(marca)), grupo, texto(nome)));
 }
 
-/// The closing tag is the first of the same name and depth after the start tag, the text being well formed.
+Posicao DocumentoXml::LugarDa(uint32_t marca) const
+{
+    if (marca < lugares_.size())
+        return lugares_[marca];
+    if (lugarDe_ && marca < noArquivo_.size() && noArquivo_[marca] >= 0)
+        return lugarDe_(noArquivo_[marca]);
+    return {0, 0};
+}
+
+/// The closing tag is the first of the same name and depth after the start tag, the text being well formed: the one
+/// paired with it, where the tags were noted with their depth.
 uint32_t DocumentoXml::FechamentoDe(uint32_t abertura, uint32_t fim) const
 {
+    if (const uint32_t par = marcas_[abertura].par; par != kSemPar)
+        return par > abertura && par < fim ? par : fim;
     const std::string_view nome = NomeDa(abertura);
     const uint16_t profundidade = marcas_[abertura].profundidade;
     for (const uint32_t marca : Desde(ComChave(ChaveDe(nome)), abertura + 1)) {
@@ -493,20 +537,36 @@ Trecho Trecho::Elemento(std::string_view tag) const
     return abertura == fim_ ? Trecho() : DoElemento(abertura);
 }
 
+bool Trecho::PodeTer(std::string_view tag) const
+{
+    return !Estruturado() || !elemento_ || fim_ - primeira_ > kPoucasMarcas || PodeTer(ChaveDe(tag));
+}
+
+/// A bit for each name among the group's start tags, noted at its first search.
+bool Trecho::PodeTer(uint32_t chave) const
+{
+    const auto bit = [](uint32_t chave) { return uint64_t(1) << (Espalhar(chave) >> 26); };
+    if (nomes_ == 0) {
+        const uint32_t* const aberturas = documento_->aberturas_.data();
+        for (uint32_t marca = primeira_ + 1; marca + 1 < fim_; ++marca)
+            nomes_ |= aberturas[marca] != 0 ? bit(aberturas[marca]) : 0;
+    }
+    return (nomes_ & bit(chave)) != 0;
+}
+
 std::pair<Trecho, Trecho> Trecho::ElementoERepetido(std::string_view tag, bool soFilhos) const
 {
-    if (!Estruturado() || !elemento_ || Nome() == tag)
+    if (!Estruturado() || !elemento_)
+        return {soFilhos ? Filho(tag) : Elemento(tag), Repetido(tag)};
+    const auto& marcas = documento_->marcas_;
+    const uint32_t chave = ChaveDe(tag);
+    if (marcas[primeira_].chave == chave && Nome() == tag)
         return {soFilhos ? Filho(tag) : Elemento(tag), Repetido(tag)};
     const DocumentoXml::Faixa faixa{primeira_ + 1, fim_};
     const unsigned profundidade = ProfundidadeDosFilhos();
     // As Elemento, a child of the name in another case, before or after it, refuses the document.
     uint32_t primeiro = fim_, segundo = fim_;
-    for (const uint32_t marca : DocumentoXml::Desde(documento_->ComChave(ChaveDe(tag)), faixa.primeira)) {
-        if (marca >= fim_)
-            break;
-        const auto& m = documento_->marcas_[marca];
-        if (m.forma == DocumentoXml::Forma::Fechamento || m.profundidade != profundidade)
-            continue;
+    const auto achar = [&](uint32_t marca) {
         const std::string_view escrito = documento_->NomeDa(marca);
         if (escrito != tag) {
             if (IguaisSemCaixa(escrito, tag))
@@ -516,12 +576,54 @@ std::pair<Trecho, Trecho> Trecho::ElementoERepetido(std::string_view tag, bool s
         } else if (segundo == fim_) {
             segundo = marca;
         }
+    };
+    const auto achados = [&](uint32_t abaixo) -> std::pair<Trecho, Trecho> {
+        if (primeiro == fim_)
+            return {soFilhos || abaixo == fim_ ? Trecho() : DoElemento(abaixo), {}};
+        return {DoElemento(primeiro), segundo == fim_ ? Trecho() : DoElemento(segundo)};
+    };
+    // A group of few tags is read in one look at each, below its children too, which costs less than a search in the
+    // index; one of no great size whose tags know their element's other tag, by a look at each of its own children.
+    constexpr uint32_t kMarcasDeUmGrupo = 512;
+    if (fim_ - primeira_ <= kPoucasMarcas) {
+        if (!PodeTer(chave))
+            return {};
+        const uint32_t* const aberturas = documento_->aberturas_.data();
+        uint32_t abaixo = fim_;
+        for (uint32_t marca = faixa.primeira; marca + 1 < fim_; ++marca) {
+            if (aberturas[marca] != chave)
+                continue;
+            const auto& m = marcas[marca];
+            if (m.forma == DocumentoXml::Forma::Fechamento)
+                continue;
+            if (m.profundidade == profundidade)
+                achar(marca);
+            else if (abaixo == fim_ && documento_->MesmoNome(documento_->NomeDa(marca), tag))
+                abaixo = marca;
+        }
+        return achados(abaixo);
     }
-    if (primeiro == fim_) {
-        const uint32_t abaixo = soFilhos ? fim_ : documento_->ProcurarElemento(faixa, tag, 0);
-        return {abaixo == fim_ ? Trecho() : DoElemento(abaixo), {}};
+    if (fim_ - primeira_ <= kMarcasDeUmGrupo && marcas[primeira_].par == fim_ - 1) {
+        uint32_t marca = faixa.primeira;
+        for (; marca + 1 < fim_; marca = marcas[marca].par + 1) {
+            const auto& m = marcas[marca];
+            if (m.forma == DocumentoXml::Forma::Fechamento || m.par == DocumentoXml::kSemPar || m.par <= marca)
+                break;
+            if (m.chave == chave)
+                achar(marca);
+        }
+        if (marca + 1 == fim_)
+            return achados(primeiro == fim_ && !soFilhos ? documento_->ProcurarElemento(faixa, tag, 0) : fim_);
+        primeiro = segundo = fim_;
     }
-    return {DoElemento(primeiro), segundo == fim_ ? Trecho() : DoElemento(segundo)};
+    for (const uint32_t marca : DocumentoXml::Desde(documento_->ComChave(chave), faixa.primeira)) {
+        if (marca >= fim_)
+            break;
+        const auto& m = marcas[marca];
+        if (m.forma != DocumentoXml::Forma::Fechamento && m.profundidade == profundidade)
+            achar(marca);
+    }
+    return achados(primeiro == fim_ && !soFilhos ? documento_->ProcurarElemento(faixa, tag, 0) : fim_);
 }
 
 Trecho Trecho::Repetido(std::string_view tag) const
@@ -539,9 +641,9 @@ Trecho Trecho::Repetido(std::string_view tag) const
 
 Posicao Trecho::Lugar() const
 {
-    if (!Estruturado() || !elemento_ || primeira_ >= documento_->lugares_.size())
+    if (!Estruturado() || !elemento_)
         return {0, 0};
-    return documento_->lugares_[primeira_];
+    return documento_->LugarDa(primeira_);
 }
 
 std::string_view Trecho::Nome() const

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -133,6 +134,9 @@ public:
     std::pair<Trecho, Trecho> ElementoERepetido(std::string_view tag, bool soFilhos) const;
     /// Whether the text came through the gate, whose tags know their depth and place.
     bool Estruturado() const;
+    /// In a small group from the gate, false when no element inside it, at any depth and in any case, is named
+    /// `tag`, known at a glance; true wherever that is not known so.
+    bool PodeTer(std::string_view tag) const;
     /// Where the element's start tag lies in the file that it came in; line 0 when that is not known.
     Posicao Lugar() const;
     /// The element's name as written; empty for a stretch of text.
@@ -166,6 +170,11 @@ private:
     /// What follows the first closing tag of that name; nothing when there is none.
     Trecho Depois(std::string_view tagFim) const;
 
+    /// Whether a name of that key may stand among the small group's tags.
+    bool PodeTer(uint32_t chave) const;
+    /// A group of so many tags or fewer knows at a glance which names it lacks.
+    static constexpr uint32_t kPoucasMarcas = 64;
+
     /// The depth of this element's children, or 0 (any) for a stretch of text.
     unsigned ProfundidadeDosFilhos() const;
     /// The element from the start tag `abertura` to its own closing tag.
@@ -176,6 +185,9 @@ private:
     uint32_t primeira_ = 0, fim_ = 0;
     std::string_view texto_;
     bool elemento_ = false; ///< from its own start tag to its own closing tag, and not a stretch of text
+    /// Of a small group being read, a bit for each name among its start tags, so that a field that it lacks, as most
+    /// of those that a layout may have there, is known absent at once; 0 until a search needs it.
+    mutable uint64_t nomes_ = 0;
 };
 
 /// "O XML não tem o grupo obrigatório <total> em <infNFe>", with the place of the group that lacks it.
@@ -194,11 +206,15 @@ enum class SecaoCData : uint8_t { Marcacao, Texto };
 class DocumentoXml {
     enum class Forma : uint8_t { Abertura, AberturaComAtributos, Fechamento };
 
+    static constexpr uint32_t kSemPar = UINT32_MAX;
+
     struct Marca {
         uint32_t inicio; ///< At "<".
         uint32_t fim;    ///< After ">".
         Forma forma;
         uint16_t profundidade = 0; ///< from 1 for the root, when the gate noted it; the same on both of its tags
+        uint32_t chave = 0;        ///< of its name, as the index takes it
+        uint32_t par = kSemPar;    ///< in a structured text, the number of the element's other tag
 
         /// The same tag, wherever the depth was noted or not.
         bool operator==(const Marca& outra) const
@@ -229,6 +245,16 @@ public:
         void Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos, int profundidade,
                       Posicao lugar);
         void Fechamento(qsizetype inicio, qsizetype fim, const Nome& nome, int profundidade);
+        /// The same with each start tag's place given as where its "<" lies in the file, which `lugarDe` turns into a
+        /// line and column only when a place is asked for, as for an error: most documents are read with none.
+        using LugarNoArquivo = std::function<Posicao(qsizetype)>;
+        void LugaresSobDemanda(LugarNoArquivo lugarDe)
+        {
+            lugarDe_ = std::move(lugarDe);
+            noArquivo_.reserve(marcas_.capacity());
+        }
+        void Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos, int profundidade,
+                      qsizetype noArquivo);
         /// The names of such a text are matched without regard to case, as the structured rules read them.
         void NomesSemCaixa() { semCaixa_ = true; }
 
@@ -238,8 +264,10 @@ public:
         void Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma, int profundidade = 0);
 
         std::vector<Marca> marcas_;
-        std::vector<uint32_t> chaves_;
-        std::vector<Posicao> lugares_; ///< of each tag, when the text is structured; a closing tag's is unused
+        std::vector<Posicao> lugares_;     ///< of each tag, when the text is structured; a closing tag's is unused
+        std::vector<qsizetype> noArquivo_; ///< the same, where each lies in the file, when placed on demand
+        LugarNoArquivo lugarDe_;
+        std::vector<uint32_t> abertos_; ///< the start tags of the elements open, to pair each with its closing tag
         bool temPrefixos_ = false;
         bool estruturado_ = false;
         bool semCaixa_ = false;
@@ -304,6 +332,8 @@ private:
     [[noreturn]] void RecusarRepetido(uint32_t marca) const;
     /// The start tag of the element that holds the one at `marca`; `marca` itself for the root.
     uint32_t AberturaDoPai(uint32_t marca) const;
+    /// Where the start tag `marca` lies in the file that the text came in; line 0 when that is not known.
+    Posicao LugarDa(uint32_t marca) const;
     /// Whether the written name `escrito` is `nome`, as this document matches names.
     bool MesmoNome(std::string_view escrito, std::string_view nome) const;
     /// Of a start tag, its name alone.
@@ -323,15 +353,18 @@ private:
     /// The numbers of the tags, grouped by a case-blind hash of their names and in the text's order within a group,
     /// so that a search visits only the tags that may match, however long the range.
     std::vector<uint32_t> porNome_;
-    std::vector<Nome> nomes_; ///< open addressing by hash; a free place has no tags
+    std::vector<uint32_t> aberturas_; ///< of each tag, its name's key when it is a start tag, else 0
+    std::vector<Nome> nomes_;         ///< open addressing by hash; a free place has no tags
     std::vector<Posicao> lugares_;
+    std::vector<qsizetype> noArquivo_;
+    Marcas::LugarNoArquivo lugarDe_;
     bool temPrefixos_ = false;
     bool estruturado_ = false;
     bool semCaixa_ = false;
 };
 
-/// Each tag knows its depth, so the children are the start tags one deeper than the element, found by a look at
-/// each tag inside it and no search.
+/// Each tag knows its depth and its element's other tag, so the children are the start tags one deeper than the
+/// element, found by a look at each and no search.
 template <std::predicate<std::string_view> Conhecido>
 Trecho Trecho::FilhoDesconhecido(Conhecido conhecido) const
 {
@@ -341,9 +374,13 @@ Trecho Trecho::FilhoDesconhecido(Conhecido conhecido) const
     const unsigned profundidade = elemento_ ? ProfundidadeDosFilhos() : 1U;
     for (uint32_t marca = primeira_ + (elemento_ ? 1 : 0); marca < fim_; ++marca) {
         const auto& m = marcas[marca];
-        if (m.profundidade == profundidade && m.forma != DocumentoXml::Forma::Fechamento &&
-            !conhecido(documento_->NomeDa(marca)))
+        if (m.profundidade != profundidade || m.forma == DocumentoXml::Forma::Fechamento)
+            continue;
+        if (!conhecido(documento_->NomeDa(marca)))
             return DoElemento(marca);
+        // The child's own tags hold no other child: the next one follows its closing tag.
+        if (m.par != DocumentoXml::kSemPar && m.par > marca)
+            marca = m.par;
     }
     return {};
 }

@@ -62,7 +62,13 @@ void ConferirFilhos(const Trecho& grupo, std::initializer_list<std::string_view>
         RecusarDesconhecido(filho, grupo);
 }
 
-Leiaute::Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo), lidos_(std::make_shared<Lidos>()) {}
+Leiaute::Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo), lidos_(std::make_shared<Lidos>())
+{
+    // Room for the names of the deepest groups of a document, so that a small one costs no growth.
+    constexpr size_t kLetras = 1024, kNomes = 128;
+    lidos_->letras.reserve(kLetras);
+    lidos_->fins.reserve(kNomes);
+}
 
 Leiaute::Nivel::Nivel(const Leiaute& leiaute)
     : leiaute_(leiaute), inicio_(leiaute.lidos_ ? leiaute.lidos_->fins.size() : 0)
@@ -130,23 +136,35 @@ void Leiaute::Alerta(const Rotulo& rotulo, const QString& mensagem) const
 
 Conteudo Leiaute::Ler(const Tags& tags) const
 {
-    Conhecer(tags);
+    Conteudo achado;
+    bool lido = false;
     for (const QByteArrayView tag : tags.Todas()) {
+        // Every tag is known at the group's place, but one that no element of the group bears needs no noting nor
+        // search.
+        if (!grupo_->PodeTer(Vista(tag)))
+            continue;
+        if (lidos_)
+            lidos_->Anotar(tag);
+        if (lido)
+            continue;
         if (grupo_->Estruturado()) {
             const auto [campo, outro] = grupo_->ElementoERepetido(Vista(tag), filhos_);
-            const Conteudo lido = campo.Interior();
-            if (!lido.Vazio()) {
+            const Conteudo conteudo = campo.Interior();
+            if (!conteudo.Vazio()) {
                 if (outro)
                     RecusarRepetido(outro);
-                return lido;
+                achado = conteudo;
+                lido = true;
             }
             continue;
         }
-        const Conteudo lido = filhos_ ? grupo_->CampoFilho(Vista(tag)) : grupo_->Campo(Vista(tag));
-        if (!lido.Vazio())
-            return lido;
+        const Conteudo conteudo = filhos_ ? grupo_->CampoFilho(Vista(tag)) : grupo_->Campo(Vista(tag));
+        if (!conteudo.Vazio()) {
+            achado = conteudo;
+            lido = true;
+        }
     }
-    return {};
+    return achado;
 }
 
 void Leiaute::RecusarRepetido(const Trecho& outro) const
@@ -175,6 +193,8 @@ Trecho Leiaute::Achar(const Tags& tags) const
     if (!grupo_)
         return {};
     for (const QByteArrayView tag : tags.Todas()) {
+        if (!grupo_->PodeTer(Vista(tag)))
+            continue;
         if (grupo_->Estruturado()) {
             const auto [achado, outro] = grupo_->ElementoERepetido(Vista(tag), filhos_);
             if (outro)

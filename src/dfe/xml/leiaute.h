@@ -170,8 +170,11 @@ public:
     /// Makes elements that the reader takes by hand from the current group known to the check at this place.
     void Conhecer(const Tags& tags) const
     {
-        if (lidos_) {
-            for (const QByteArrayView tag : tags.Todas())
+        if (!lidos_)
+            return;
+        for (const QByteArrayView tag : tags.Todas()) {
+            // A name that no element of the group bears needs no noting: the check meets no child of that name.
+            if (!grupo_ || grupo_->PodeTer(Vista(tag)))
                 lidos_->Anotar(tag);
         }
     }

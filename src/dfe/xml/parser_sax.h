@@ -85,6 +85,13 @@ public:
         return {linha_, linha_ == 1 ? std::max(1, coluna_ - colunasTrocadas_) : coluna_};
     }
 
+    /// The same for any place asked for later, each worked out from the text's start, holding the text meanwhile.
+    DocumentoXml::Marcas::LugarNoArquivo SobDemanda() const
+    {
+        return
+            [texto = texto_, colunas = colunasTrocadas_](qsizetype lugar) { return Lugares(texto, colunas).Em(lugar); };
+    }
+
 private:
     const QByteArray& texto_;
     int colunasTrocadas_;

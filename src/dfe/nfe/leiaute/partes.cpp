@@ -13,7 +13,10 @@ Localidade DefinirLocalidade(const OpcoesDoEscritor& opcoes, Localidade local, i
 /// The seven fields that all four addresses share. Their IDs run on from `letra` and `primeiro` (C06, C07...).
 void DescreverLogradouro(const LeiauteNFe& xml, char letra, int primeiro, auto& endereco, const Localidade& local)
 {
-    const auto id = [&](int passo) { return QByteArray(letra + ZerosEsquerda(primeiro + passo, 2).toLatin1()); };
+    // The fields' numbers name them in the writer's alerts alone.
+    const auto id = [&](int passo) {
+        return xml.Escrevendo() ? QByteArray(letra + ZerosEsquerda(primeiro + passo, 2).toLatin1()) : QByteArray();
+    };
     const QString numero = ExecutarAjusteTagNro(xml.Opcoes.AjustarTagNro, endereco.nro);
     const bool doEmitente = letra == 'C';
 
