@@ -1,11 +1,14 @@
 // A program killed at seeded moments of the upgrade of databases of earlier releases: after every kill, the next
 // opening brings the database up to date, with every row as it was, and leaves nothing of the killed run behind.
+#include "data/schema/ddl.h"
 #include "data/schema/schema.h"
 #include "support/database/historia_do_esquema.h"
+#include "support/database/instalacao_de_teste.h"
 #include "support/fixtures.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
@@ -117,6 +120,63 @@ void KillRounds(const QString& release, const QString& extra, int rounds, unsign
     // The moments fell on both sides of the file's taking its new name.
     EXPECT_GT(notBegun, 0);
     EXPECT_GT(done, 0);
+}
+
+// An earlier program changed the file in place: a kill while the engine committed a new table could leave pages that
+// keep the engine from ever making that table again. Such a database, made so by killing that very change, is brought
+// up to date by the next opening, every row whole.
+TEST(UpgradeKills, ADatabaseThatAKilledChangeInPlaceLeftStuckIsBroughtBack)
+{
+    const PastaTemporaria folder;
+    const test::Release made = test::ReleaseNamed("16-00002781");
+    const QString pristine = folder.Caminho("antes.fdb");
+    test::BuildDatabase(pristine, made.statements, made.version, rows);
+    QStringList table = schema::CreateStatements().filter("ESTOQUE_TANQUES");
+    ASSERT_GE(table.size(), 3);
+    const QString script =
+        folder.Gravar("tanques.sql", ("set autoddl off;\nset term ^;\n" + table.join("^\n") + "^\ncommit^\n").toUtf8());
+    const QString stuck = folder.Caminho("loja.fdb"), tried = folder.Caminho("tentativa.fdb");
+    // In place, as the earlier program did, killed after `seconds` when given.
+    const auto change = [&](const QString& database, const QString& seconds) {
+        QStringList command{"env", "FIREBIRD_LOCK=" + folder.Caminho()};
+        if (!seconds.isEmpty())
+            command << "timeout"
+                    << "-s"
+                    << "KILL" << seconds;
+        command << "isql-fb"
+                << "-q"
+                << "-u"
+                << "SYSDBA" << database << "-i" << script;
+        return test::Executar(command.takeFirst(), command);
+    };
+    QFile::copy(pristine, tried);
+    QElapsedTimer whole;
+    whole.start();
+    ASSERT_EQ(change(tried, {}).codigo, 0);
+    const qint64 micros = whole.nsecsElapsed() / 1000;
+
+    std::mt19937 random(5);
+    std::uniform_int_distribution<qint64> moment(0, micros);
+    bool found = false;
+    for (int attempt = 0; attempt < 40 && !found; ++attempt) {
+        QFile::remove(stuck);
+        QFile::copy(pristine, stuck);
+        change(stuck, QString::number(double(moment(random)) / 1e6, 'f', 6));
+        QFile::remove(tried);
+        QFile::copy(stuck, tried);
+        found = change(tried, {}).erros.contains("cannot create index PK_ESTOQUE_TANQUES");
+    }
+    ASSERT_TRUE(found) << "no kill left the database stuck";
+    // Stuck for good: the change fails again and again.
+    QFile::remove(tried);
+    QFile::copy(stuck, tried);
+    EXPECT_THAT(QString::fromUtf8(change(tried, {}).erros), test::Contem("cannot create index PK_ESTOQUE_TANQUES"));
+
+    const Opening next = Open(stuck);
+    EXPECT_EQ(next.version, schema::version);
+    EXPECT_EQ(next.after, next.before);
+    EXPECT_EQ(Open(stuck).versionBefore, schema::version);
+    EXPECT_EQ(test::Isql(stuck, "select count(*) as tanques from estoque_tanques;"), "TANQUES 0");
 }
 
 TEST(UpgradeKills, TheOldestRelease)
