@@ -3,6 +3,9 @@
 #include "support/goal.h"
 #include "support/same_rows.h"
 
+#include "data/schema/schema.h"
+#include "data/schema_upgrade.h"
+
 namespace velvora::bench {
 namespace {
 
@@ -82,8 +85,62 @@ void LookUpBare(benchmark::State& state)
         statement.Run({id++ % products + 1});
 }
 
+// A shop's database of this version with 4,000 service orders, whose RPS numbers either keep the unique index or, in
+// pairs, break it, so that the index is left out at every opening.
+constexpr int orders = 4'000;
+
+QString ShopOfOrders(bool breakingTheIndex)
+{
+    static std::vector<std::unique_ptr<test::InstalacaoDeTeste>> shops;
+    auto& shop = *shops.emplace_back(std::make_unique<test::InstalacaoDeTeste>());
+    Connection& db = shop.db;
+    if (breakingTheIndex)
+        db.ExecuteDirect("drop index " + db.Scalar("select trim(rdb$index_name) from rdb$indices where "
+                                                   "rdb$relation_name = 'ORD_SERVICO' and rdb$unique_flag = 1 and "
+                                                   "rdb$expression_source is not null")
+                                             .Text());
+    Transaction transaction(db);
+    for (int id = 1; id <= orders; ++id)
+        db.Execute("insert into ord_servico (id, idempresa, rps_nfse) values (:id, 1, :rps)",
+                   {{"id", id}, {"rps", breakingTheIndex ? id % (orders / 2) + 1 : id}});
+    transaction.Commit();
+    db.Close();
+    return db.Settings().path;
+}
+
+// Each round opens the database as the program's start does.
+void OpenOrders(benchmark::State& state, const QString& path, bool leftOut)
+{
+    static const bool checked = [&] {
+        Connection db({path});
+        return UpgradeSchema(db).leftOut.size() == (leftOut ? 1 : 0) &&
+               db.Scalar("select max(version) from schema_version").Int() == schema::version;
+    }();
+    if (!checked)
+        return state.SkipWithError("the opening did not tell what it should");
+    for (auto _ : state) {
+        Connection db({path});
+        benchmark::DoNotOptimize(UpgradeSchema(db));
+    }
+}
+
+void OpenOrdersBreakingTheIndex(benchmark::State& state)
+{
+    static const QString path = ShopOfOrders(true);
+    OpenOrders(state, path, true);
+}
+
+void OpenOrdersKeepingTheIndex(benchmark::State& state)
+{
+    static const QString path = ShopOfOrders(false);
+    OpenOrders(state, path, false);
+}
+
 const Goal open{"data.open", 2, OpenDataSet, FetchBare};
 const Goal lookup{"data.lookup", 2, LookUp, LookUpBare};
+// Against the same opening of the database whose rows keep the index: the rows that break it cost no more than the
+// work of naming them.
+const Goal openBroken{"data.open.index_left_out", 2, OpenOrdersBreakingTheIndex, OpenOrdersKeepingTheIndex};
 
 } // namespace
 } // namespace velvora::bench

@@ -1,14 +1,12 @@
 #include "data/create_database.h"
 
 #include "base/arquivos.h"
-#include "base/trava_de_arquivo.h"
 #include "data/schema/ddl.h"
 #include "data/schema/seeds.h"
 #include "data/transaction.h"
+#include "data/work_folder.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace velvora {
 
@@ -47,36 +45,31 @@ void InsertSeed(Connection& db, const schema::Seed& seed)
 
 void RemoveAbandonedCreations(const QString& folder)
 {
-    for (const QFileInfo& work :
-         QDir(folder).entryInfoList({QString(workFolders) + "??????"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const TravaDeArquivo held(work.absoluteFilePath());
-        if (held.Segura())
-            QDir(work.absoluteFilePath()).removeRecursively();
-    }
+    WorkFolder::RemoveAbandoned(folder, workFolders);
 }
 
 void CreateDatabase(const ConnectionSettings& settings)
 {
     const QString failure = "Não foi possível criar o banco de dados " + settings.path;
-    const QString folder = CriarPasta(QFileInfo(settings.path).absolutePath());
+    const QString folder = QFileInfo(settings.path).absolutePath();
+    try {
+        CriarPasta(folder);
+    } catch (const Erro&) {
+        throw WorkFolder::FolderNotWritable(failure, folder);
+    }
     RemoveAbandonedCreations(folder);
-    const QTemporaryDir workFolder(folder + "/" + workFolders + "XXXXXX");
-    if (!workFolder.isValid())
-        throw DatabaseError(QString("%1: a pasta %2 não pode ser gravada. Dê permissão de gravação nela ao usuário do "
-                                    "sistema, ou indique outra pasta.")
-                                .arg(failure, folder));
     // Held until the file has its name, so that another start does not take the work for one that a kill left.
-    const TravaDeArquivo working(workFolder.path());
-
-    QFile draft(workFolder.filePath("novo.fdb"));
+    const WorkFolder work(folder, workFolders, failure);
     {
-        Connection db({draft.fileName(), settings.user, settings.password}, Connection::Mode::CreateEmpty);
+        Connection db({work.FilePath("novo.fdb"), settings.user, settings.password}, Connection::Mode::CreateEmpty);
         CreateTables(db);
         InsertSeeds(db);
         db.SetForcedWrites(true);
     }
-    if (!draft.rename(settings.path))
-        throw DatabaseError(failure + ": " + draft.errorString());
+    // A file that is there is never replaced.
+    if (QFileInfo::exists(settings.path))
+        throw DatabaseError(failure + ": o arquivo já existe.");
+    work.Deliver("novo.fdb", settings.path);
 }
 
 } // namespace velvora

@@ -7,7 +7,25 @@ namespace velvora {
 
 class DatabaseError : public Erro {
 public:
-    using Erro::Erro;
+    // What a caller may want to tell apart.
+    enum class Cause {
+        Other,
+        DiskFull,
+        InUse, // an object that another connection uses, which the engine will not change meanwhile
+    };
+
+    // `engine` keeps the engine's own words, which go to the log, where the message says in Portuguese what to do.
+    explicit DatabaseError(const QString& message, Cause cause = Cause::Other, const QString& engine = {})
+        : Erro(message), cause_(cause), engine_(engine)
+    {
+    }
+
+    Cause Causa() const { return cause_; }
+    QString Engine() const { return engine_; }
+
+private:
+    Cause cause_;
+    QString engine_;
 };
 
 } // namespace velvora

@@ -1,15 +1,21 @@
 #include "data/schema_upgrade.h"
 
+#include "base/trava_de_arquivo.h"
 #include "data/catalogue.h"
 #include "data/create_database.h"
+#include "data/firebird/services.h"
 #include "data/schema/ddl.h"
 #include "data/schema/schema.h"
 #include "data/schema/seeds.h"
 #include "data/transaction.h"
+#include "data/work_folder.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 
 namespace velvora {
 namespace {
@@ -21,7 +27,16 @@ using schema::TableObject;
 // Enough of them for the user to find the rest.
 constexpr int rowsNamed = 20;
 
-// "ID 3" or "ID 3, ITEM 2" and then what they hold: "ID 3 (1/501)".
+// "ID 3" or "ID 3, ITEM 2" and then what it holds: "ID 3 (1/501)".
+QString RowText(const QStringList& keys, const std::vector<Value>& key, const QString& value)
+{
+    QStringList texts;
+    for (size_t i = 0; i < key.size(); ++i)
+        texts << keys[qsizetype(i)] + " " + key[i].Text();
+    return QString("%1 (%2)").arg(texts.join(", "), value);
+}
+
+// Those of `rows` that are named, and how many more there are.
 QString RowsText(const Query& rows, const QStringList& keys)
 {
     QStringList texts;
@@ -30,10 +45,10 @@ QString RowsText(const Query& rows, const QStringList& keys)
             texts << QString("e outras %1").arg(rows.ContaRegistros() - rowsNamed);
             break;
         }
-        QStringList key;
+        std::vector<Value> key;
         for (const QString& column : keys)
-            key << column + " " + row[column].Text();
-        texts << QString("%1 (%2)").arg(key.join(", "), row["VALOR"].Text());
+            key.push_back(row[column]);
+        texts << RowText(keys, key, row["VALOR"].Text());
     }
     return texts.join("; ");
 }
@@ -58,6 +73,65 @@ bool SameIndex(const CatalogueIndex& found, const schema::Index& wanted)
 QString TriggerSource(const TableObject& trigger)
 {
     return NormalisedSql(trigger.statement.mid(trigger.statement.indexOf(" as begin ") + 1));
+}
+
+// A row of `table` as Repeated reads it: the value that the index would hold, as the engine's bytes, and its key.
+struct KeyedValue {
+    QByteArray value;
+    std::vector<Value> key;
+};
+
+// In the order of the value, and then of the key, as the engine orders them: a number as a number.
+bool Before(const KeyedValue& left, const KeyedValue& right, const std::vector<bool>& numeric)
+{
+    if (left.value != right.value)
+        return left.value < right.value;
+    for (size_t i = 0; i < left.key.size(); ++i) {
+        if (numeric[i] && left.key[i].Int64() != right.key[i].Int64())
+            return left.key[i].Int64() < right.key[i].Int64();
+        if (!numeric[i] && left.key[i].Text() != right.key[i].Text())
+            return left.key[i].Text() < right.key[i].Text();
+    }
+    return false;
+}
+
+// What tells the user which rows of `table` repeat a value that the unique `index` would hold once, if any do. The
+// rows are read once and their values counted here: a grouping, or a join on one, would have the engine sort them.
+std::optional<QString> Repeated(Connection& db, const Table& table, const schema::Index& index)
+{
+    const QString value = index.computedBy.isEmpty() ? index.columns.join(" || '/' || ") : index.computedBy;
+    const QStringList keys = table.KeyColumns();
+    std::vector<KeyedValue> rows;
+    QHash<QByteArray, qint64> times;
+    db.ForEach(QString("select (%1), %2 from %3 where (%1) is not null").arg(value, keys.join(", "), table.name), {},
+               [&](const FetchedRow& row) {
+                   KeyedValue read{row.Bytes(0).toByteArray(), {}};
+                   if (read.value.isNull())
+                       read.value = row.Text(0).toUtf8();
+                   for (int i = 1; i < row.Count(); ++i)
+                       read.key.push_back(row.At(i));
+                   ++times[read.value];
+                   rows.push_back(std::move(read));
+               });
+    std::erase_if(rows, [&times](const KeyedValue& row) { return times.value(row.value) < 2; });
+    if (rows.empty())
+        return std::nullopt;
+    std::vector<bool> numeric;
+    for (const QString& key : keys)
+        numeric.push_back(table.FindColumn(key)->type == schema::ColumnType::Integer);
+    std::ranges::sort(
+        rows, [&numeric](const KeyedValue& left, const KeyedValue& right) { return Before(left, right, numeric); });
+    QStringList texts;
+    for (const KeyedValue& row : rows) {
+        if (texts.size() == rowsNamed) {
+            texts << QString("e outras %1").arg(rows.size() - rowsNamed);
+            break;
+        }
+        texts << RowText(keys, row.key, QString::fromUtf8(row.value));
+    }
+    return QString("O índice único de %1 em %2 não foi criado, porque estas linhas repetem um valor que deveria ser de "
+                   "uma só: %3. Corrija-as, e o índice será criado na próxima abertura.")
+        .arg(table.name, value, texts.join("; "));
 }
 
 class Planner {
@@ -182,16 +256,8 @@ private:
         if (std::ranges::any_of(existing.indexes, same))
             return;
         if (index.unique && !TouchesAdded(index, added)) {
-            const QString value = index.computedBy.isEmpty() ? index.columns.join(" || '/' || ") : index.computedBy;
-            const Query repeated =
-                db_.Select(QString("select %1, valor from (select %1, (%2) as valor from %3) where valor in "
-                                   "(select (%2) from %3 group by 1 having count(*) > 1) order by valor, %1")
-                               .arg(table.KeyColumns().join(", "), value, table.name));
-            if (!repeated.IsEmpty()) {
-                leftOut << QString(
-                               "O índice único de %1 em %2 não foi criado, porque estas linhas repetem um valor que "
-                               "deveria ser de uma só: %3. Corrija-as, e o índice será criado na próxima abertura.")
-                               .arg(table.name, value, RowsText(repeated, table.KeyColumns()));
+            if (const std::optional<QString> repeated = Repeated(db_, table, index)) {
+                leftOut << *repeated;
                 return;
             }
         }
@@ -264,8 +330,9 @@ void FillEmptySeedTables(Connection& db)
 }
 
 // How much of each kind a database holds, against what the description makes: a database of this version whose counts
-// agree has it all, which one statement tells at each start in place of reading the whole catalogue.
-bool CountsAgree(Connection& db)
+// agree has it all, which one statement tells at each start in place of reading the whole catalogue. Answers how many
+// indexes it lacks when that is all that differs, and nothing when anything else does.
+std::optional<qint64> IndexesLacking(Connection& db)
 {
     qint64 columns = 0, textLengths = 0, indexes = 0, triggers = 0;
     for (const Table& table : schema::Tables()) {
@@ -290,61 +357,238 @@ bool CountsAgree(Connection& db)
         "(select count(*) from rdb$triggers where coalesce(rdb$system_flag, 0) = 0) as gatilhos, "
         "(select count(*) from rdb$generators where coalesce(rdb$system_flag, 0) = 0) as geradores "
         "from rdb$database");
-    return found["COLUNAS"].Int64() == columns && found["TEXTOS"].Int64() == textLengths &&
-           found["INDICES"].Int64() == indexes && found["GATILHOS"].Int64() == triggers &&
-           found["GERADORES"].Int64() == schema::Generators().size();
+    if (found["COLUNAS"].Int64() != columns || found["TEXTOS"].Int64() != textLengths ||
+        found["GATILHOS"].Int64() != triggers || found["GERADORES"].Int64() != schema::Generators().size() ||
+        found["INDICES"].Int64() > indexes)
+        return std::nullopt;
+    return indexes - found["INDICES"].Int64();
+}
+
+// A database of this version that lacks only unique indexes, each of them for rows that still break it, has all that
+// it can have: what to tell of it, without reading the whole catalogue. Nothing when it may lack anything else.
+std::optional<QStringList> OnlyIndexesThatRowsBreak(Connection& db, qint64 lacking)
+{
+    QStringList names, told;
+    std::vector<std::pair<const Table*, const schema::Index*>> unique;
+    for (const Table& table : schema::Tables())
+        for (const TableObject& object : schema::ObjectsOf(table))
+            if (object.kind == TableObject::Kind::Index && object.index->unique) {
+                names << object.name;
+                unique.emplace_back(&table, object.index);
+            }
+    QSet<QString> present;
+    for (const Row& index : db.Select("select trim(rdb$index_name) as nome from rdb$indices where rdb$unique_flag = 1 "
+                                      "and coalesce(rdb$system_flag, 0) = 0"))
+        present << index["NOME"].Text();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (present.contains(names[i]))
+            continue;
+        const std::optional<QString> repeated = Repeated(db, *unique[size_t(i)].first, *unique[size_t(i)].second);
+        if (!repeated)
+            return std::nullopt;
+        told << *repeated;
+    }
+    if (told.size() != lacking)
+        return std::nullopt;
+    return told;
+}
+
+constexpr char upgradeFolders[] = "atualizando-";
+
+QString Failure(const QString& file)
+{
+    return QString("Não foi possível atualizar o banco de dados %1 para esta versão do programa").arg(file);
+}
+
+// What went wrong, with nothing of the database changed, and what to do about it.
+DatabaseError UpgradeFailure(const DatabaseError& error, const ConnectionSettings& settings)
+{
+    const QString file = QFileInfo(settings.path).fileName();
+    const QString failure = Failure(file) + ", e nada dele foi alterado";
+    switch (error.Causa()) {
+    case DatabaseError::Cause::DiskFull:
+        if (settings.IsRemote())
+            return DatabaseError(failure +
+                                     ": o disco do servidor está cheio. Libere espaço nele e abra o programa de novo.",
+                                 error.Causa(), error.Engine());
+        // The copy and its backup are made beside the database.
+        return DatabaseError(QString("%1: o disco está cheio. A atualização precisa de cerca de %2 MB livres na pasta "
+                                     "%3; libere esse espaço e abra o programa de novo.")
+                                 .arg(failure)
+                                 .arg(2 * QFileInfo(settings.path).size() / (1024 * 1024) + 1)
+                                 .arg(QFileInfo(settings.path).absolutePath()),
+                             error.Causa(), error.Engine());
+    case DatabaseError::Cause::InUse:
+        return DatabaseError(failure + ". Outra estação está usando o banco de dados, que só se altera sem ninguém "
+                                       "nele: feche o programa nas outras estações e abra-o de novo.",
+                             error.Causa(), error.Engine());
+    case DatabaseError::Cause::Other: break;
+    }
+    if (MensagemDe(error).startsWith(Failure(file)))
+        return error;
+    if (error.Engine() != MensagemDe(error))
+        return DatabaseError(failure + ". " + MensagemDe(error), error.Causa(), error.Engine());
+    qWarning("%s", qUtf8Printable(error.Engine()));
+    if (!settings.IsRemote())
+        return DatabaseError(failure + ". O motor do banco de dados recusou a alteração; os detalhes estão no registro "
+                                       "do programa.",
+                             error.Causa(), error.Engine());
+    // A server killed in the middle of an upgrade may have left what keeps every later one from being made; a copy
+    // restored from a backup has none of it.
+    const QString path = settings.path.section(':', 1);
+    return DatabaseError(
+        QString("%1. O servidor do banco de dados recusou a alteração (os detalhes estão no registro do "
+                "programa). Se uma atualização foi interrompida nele, refaça o banco de dados pela sua "
+                "cópia de segurança: feche o programa em todas as estações e, no servidor, execute\n"
+                "    gbak -backup -user SYSDBA %2 /tmp/loja.fbk\n"
+                "    gbak -create -user SYSDBA /tmp/loja.fbk %2.novo\n"
+                "e então troque o arquivo %2 pelo %2.novo, guardando o antigo, e abra o programa.")
+            .arg(failure, path),
+        error.Causa(), error.Engine());
+}
+
+// The version recorded, once the database is known for ours and not newer.
+int RecordedVersion(Connection& db)
+{
+    if (!db.Exists("select 1 from rdb$relations where rdb$relation_name = 'SCHEMA_VERSION'"))
+        throw NotOurDatabase(
+            QString("O arquivo %1 é um banco de dados do Firebird, mas não deste sistema: não tem as suas tabelas.")
+                .arg(db.Settings().path));
+    const int version = db.Scalar("select max(VERSION) from SCHEMA_VERSION").Int();
+    if (version > schema::version)
+        throw DatabaseError(QString("O banco de dados %1 é da versão %2, mais nova que a deste programa, que "
+                                    "conhece até a versão %3. Use o programa que o atualizou, ou atualize este.")
+                                .arg(QFileInfo(db.Settings().path).fileName())
+                                .arg(version)
+                                .arg(schema::version));
+    return version;
+}
+
+// What the database lacks, or the refusal that names what cannot be added.
+Planner Plan(Connection& db)
+{
+    Planner planner(db, Catalogue::Read(db));
+    planner.Plan();
+    if (!planner.differences.isEmpty())
+        throw DatabaseError(QString("O banco de dados %1 difere deste programa de um modo que não se pode "
+                                    "atualizar:\n- %2\nRestaure a cópia de segurança feita por este programa.")
+                                .arg(QFileInfo(db.Settings().path).fileName(), planner.differences.join(";\n- ")));
+    return planner;
+}
+
+// The changes in one transaction; then the code tables that are empty, and the version last, once the rest is there:
+// the new tables are known only once committed.
+void Apply(Connection& db, const QStringList& statements, int version)
+{
+    if (!statements.isEmpty()) {
+        Transaction transaction(db);
+        for (const QString& statement : statements)
+            db.ExecuteDirect(statement);
+        transaction.Commit();
+    }
+    Transaction transaction(db);
+    FillEmptySeedTables(db);
+    if (version != schema::version) {
+        db.Execute("delete from SCHEMA_VERSION");
+        db.Execute("insert into SCHEMA_VERSION (VERSION) values (:versao)", {{"versao", schema::version}});
+    }
+    transaction.Commit();
+}
+
+// Plans and applies the upgrade on the file `path`, and leaves it with forced writes. Meanwhile the engine writes
+// without waiting for the disk, which the file's delivery waits for once.
+void UpgradeFile(const QString& path, const ConnectionSettings& settings, SchemaUpgrade& upgrade)
+{
+    Connection file({path, settings.user, settings.password});
+    file.SetForcedWrites(false);
+    const Planner planner = Plan(file);
+    upgrade.statements = planner.Statements();
+    upgrade.leftOut = planner.leftOut;
+    Apply(file, upgrade.statements, upgrade.version);
+    file.SetForcedWrites(true);
+}
+
+// The copy of `work`'s file `name`, restored from a backup of it, which the engine rebuilds table by table: what an
+// interrupted change of the tables left in a file, and keeps the engine from making some of them again, it has not.
+void Rebuild(const WorkFolder& work, const QString& name, const QString& rebuilt, const ConnectionSettings& settings)
+{
+    firebird::CopyThroughBackup({work.FilePath(name), settings.user, settings.password}, work.FilePath("copia.fbk"),
+                                work.FilePath(rebuilt));
+    QFile::remove(work.FilePath("copia.fbk"));
+}
+
+// The engine's change of a table is not all or nothing on the disk: a process killed while it commits one may leave
+// pages that keep every later try from being made. So the file is changed as a copy of it, which takes the file's
+// name only once it is whole and on the disk. The engine lets go of a file when its last connection closes, and this
+// process then holds the same lock that the engine holds on an open file: no engine, of this process or another, opens
+// it until the copy has its name.
+void UpgradeCopy(Connection& db, SchemaUpgrade& upgrade)
+{
+    const ConnectionSettings settings = db.Settings();
+    const QString failure = Failure(QFileInfo(settings.path).fileName());
+    const WorkFolder work(QFileInfo(settings.path).absolutePath(), upgradeFolders, failure);
+    std::optional<DatabaseError> failed;
+    db.Close();
+    {
+        const TravaDeArquivo held(settings.path);
+        try {
+            if (!held.Segura())
+                throw DatabaseError(failure, DatabaseError::Cause::InUse);
+            work.CopyIn(settings.path, "novo.fdb");
+            QString made = "novo.fdb";
+            try {
+                UpgradeFile(work.FilePath(made), settings, upgrade);
+            } catch (const DatabaseError& error) {
+                if (error.Causa() != DatabaseError::Cause::Other)
+                    throw;
+                qWarning("%s", qUtf8Printable(MensagemDe(error)));
+                made = "refeito.fdb";
+                Rebuild(work, "novo.fdb", made, settings);
+                UpgradeFile(work.FilePath(made), settings, upgrade);
+            }
+            work.Deliver(made, settings.path);
+        } catch (const DatabaseError& error) {
+            failed = UpgradeFailure(error, settings);
+        }
+    }
+    db.Open();
+    if (failed)
+        throw *failed;
 }
 
 } // namespace
 
 SchemaUpgrade UpgradeSchema(Connection& db)
 {
-    const QString file = QFileInfo(db.Settings().path).fileName();
+    const ConnectionSettings& settings = db.Settings();
+    if (!settings.IsRemote())
+        WorkFolder::RemoveAbandoned(QFileInfo(settings.path).absolutePath(), upgradeFolders);
     SchemaUpgrade upgrade;
-    {
-        Transaction transaction(db);
-        if (!db.Exists("select 1 from rdb$relations where rdb$relation_name = 'SCHEMA_VERSION'"))
-            throw NotOurDatabase(
-                QString("O arquivo %1 é um banco de dados do Firebird, mas não deste sistema: não tem as suas tabelas.")
-                    .arg(db.Settings().path));
-        upgrade.version = db.Scalar("select max(VERSION) from SCHEMA_VERSION").Int();
-        if (upgrade.version > schema::version)
-            throw DatabaseError(QString("O banco de dados %1 é da versão %2, mais nova que a deste programa, que "
-                                        "conhece até a versão %3. Use o programa que o atualizou, ou atualize este.")
-                                    .arg(file)
-                                    .arg(upgrade.version)
-                                    .arg(schema::version));
-        if (upgrade.version == schema::version && CountsAgree(db))
-            return upgrade;
-
-        Planner planner(db, Catalogue::Read(db));
-        planner.Plan();
-        if (!planner.differences.isEmpty())
-            throw DatabaseError(QString("O banco de dados %1 difere deste programa de um modo que não se pode "
-                                        "atualizar:\n- %2\nRestaure a cópia de segurança feita por este programa.")
-                                    .arg(file, planner.differences.join(";\n- ")));
-        upgrade.statements = planner.Statements();
-        upgrade.leftOut = planner.leftOut;
-        try {
-            for (const QString& statement : upgrade.statements)
-                db.ExecuteDirect(statement);
-            transaction.Commit();
-        } catch (const DatabaseError& error) {
-            // The engine changes a table only while no other connection uses it.
-            throw DatabaseError(QString("Não foi possível atualizar o banco de dados %1 para esta versão do programa, "
-                                        "e nada dele foi alterado. Feche o programa nas outras estações e abra-o de "
-                                        "novo.\n\n%2")
-                                    .arg(file, MensagemDe(error)));
+    upgrade.version = RecordedVersion(db);
+    if (upgrade.version == schema::version) {
+        if (const std::optional<qint64> lacking = IndexesLacking(db)) {
+            if (*lacking == 0)
+                return upgrade;
+            if (const std::optional<QStringList> told = OnlyIndexesThatRowsBreak(db, *lacking)) {
+                upgrade.leftOut = *told;
+                return upgrade;
+            }
         }
     }
-    // The new tables are known only once committed. The version comes last, once the rest is there.
-    Transaction transaction(db);
-    FillEmptySeedTables(db);
-    if (upgrade.version != schema::version) {
-        db.Execute("delete from SCHEMA_VERSION");
-        db.Execute("insert into SCHEMA_VERSION (VERSION) values (:versao)", {{"versao", schema::version}});
+
+    const Planner planner = Plan(db);
+    upgrade.statements = planner.Statements();
+    upgrade.leftOut = planner.leftOut;
+    if (!upgrade.statements.isEmpty() && !settings.IsRemote()) {
+        UpgradeCopy(db, upgrade);
+        return upgrade;
     }
-    transaction.Commit();
+    // A server finishes or undoes the transaction whatever becomes of this process.
+    try {
+        Apply(db, upgrade.statements, upgrade.version);
+    } catch (const DatabaseError& error) {
+        throw UpgradeFailure(error, settings);
+    }
     return upgrade;
 }
 

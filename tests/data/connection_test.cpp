@@ -222,7 +222,7 @@ TEST_F(ConnectionTest, APlanTellsHowTheEngineWouldRunAStatement)
     EXPECT_THROW(db.Plan("select * from nenhuma"), DatabaseError);
 }
 
-TEST(ConnectionErrors, AFullDiskIsSaidBeforeTheEnginesOwnWords)
+TEST(ConnectionErrors, AFullDiskIsToldInPortugueseAndTheEnginesWordsKeptForTheLog)
 {
     const std::optional<QString> disco = test::DiscoPequeno(4096);
     if (!disco)
@@ -233,14 +233,16 @@ TEST(ConnectionErrors, AFullDiskIsSaidBeforeTheEnginesOwnWords)
     QString linha(8000, ' ');
     for (qsizetype i = 0; i < linha.size(); ++i)
         linha[i] = QChar(char16_t('a' + i * 7 % 26));
-    const QString mensagem = MensagemLancada<DatabaseError>([&] {
+    try {
         for (int i = 0; i < 2000; ++i)
             db.Execute("insert into texto values (:linha)", {{"linha", linha}});
-    });
-    EXPECT_THAT(mensagem.toStdString(),
-                testing::MatchesRegex("O disco do banco de dados está cheio\\. Libere espaço nesse disco e tente "
-                                      "novamente\\.\n\n.*I/O error.*"));
-    EXPECT_THAT(mensagem, Contem("No space left on device"));
+        ADD_FAILURE() << "the disk never filled";
+    } catch (const DatabaseError& erro) {
+        EXPECT_EQ(MensagemDe(erro),
+                  "O disco do banco de dados está cheio. Libere espaço nesse disco e tente novamente.");
+        EXPECT_EQ(erro.Causa(), DatabaseError::Cause::DiskFull);
+        EXPECT_THAT(erro.Engine(), Contem("No space left on device"));
+    }
 }
 
 TEST(ConnectionSettings, TellsAServerFromAFile)

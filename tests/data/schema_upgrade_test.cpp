@@ -8,9 +8,11 @@
 #include "support/database/instalacao_de_teste.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 namespace velvora {
 namespace {
@@ -256,6 +258,40 @@ TEST_F(SchemaUpgradeTest, ADatabaseThatCannotBeBroughtUpIsRefusedByName)
         EXPECT_EQ(Isql(path, "select max(version) as versao from schema_version"),
                   "VERSAO " + QString::number(c.version));
     }
+}
+
+// With too little room for the copy that the upgrade is made on.
+TEST(SchemaUpgradeDisk, AFullDiskLeavesTheDatabaseWholeAndIsToldInPortuguese)
+{
+    const std::optional<QString> disk = test::DiscoPequeno(40 * 1024);
+    if (!disk)
+        return;
+    const QString path = *disk + "/loja.fdb";
+    test::BuildDatabase(path, test::ReleaseNamed("16-00002781").statements, 2, rows);
+    const QString before = Isql(path, structure) + Isql(path, rowsRead);
+    const QString filler = *disk + "/ocupado";
+    {
+        const qint64 free = QStorageInfo(*disk).bytesAvailable() - (qint64(1) << 20);
+        ASSERT_TRUE(test::Executar("fallocate", {"-l", QString::number(free), filler}).codigo == 0);
+        try {
+            Connection db({path});
+            UpgradeSchema(db);
+            ADD_FAILURE() << "the upgrade fitted";
+        } catch (const DatabaseError& error) {
+            EXPECT_THAT(MensagemDe(error), Contem("Não foi possível atualizar o banco de dados loja.fdb para esta "
+                                                  "versão do programa, e nada dele foi alterado: o disco está cheio."));
+            EXPECT_THAT(MensagemDe(error), Contem("libere esse espaço e abra o programa de novo"));
+            EXPECT_THAT(MensagemDe(error), Not(Contem("estações")));
+            EXPECT_THAT(MensagemDe(error).toStdString(), Not(testing::ContainsRegex("[Ee]rror|space|device")));
+        }
+        EXPECT_EQ(Isql(path, structure) + Isql(path, rowsRead), before);
+        EXPECT_EQ(QDir(*disk).entryList({"atualizando-*"}, QDir::Dirs), QStringList());
+    }
+    QFile::remove(filler);
+    Connection db({path});
+    EXPECT_EQ(UpgradeSchema(db).version, 2);
+    EXPECT_EQ(db.Scalar("select max(version) from schema_version").Int(), schema::version);
+    EXPECT_EQ(db.Scalar("select descricao from produtos where id = 7").Text(), "PARAFUSO SEXTAVADO");
 }
 
 TEST_F(SchemaUpgradeTest, AnotherProgramsDatabaseIsNotOurs)

@@ -1,6 +1,6 @@
-// The engine's failures that a user can mend, told in Portuguese ahead of the engine's own words. Some cannot be
-// brought about here (a folder that the system refuses to root, a server's missing file), so their vectors are
-// written as the engine writes them.
+// The engine's failures that a user can mend, told in Portuguese alone, the engine's own words kept for the log. Some
+// cannot be brought about here (a folder that the system refuses to root, a server's missing file), so their vectors
+// are written as the engine writes them.
 #include "data/database_error.h"
 #include "data/firebird/status.h"
 #include "support/fixtures.h"
@@ -33,6 +33,14 @@ TEST(Status, AFileThatCannotBeWrittenOrFoundIsToldWithWhatToDo)
           isc_arg_unix, EROFS, isc_arg_end},
          "mude o banco para uma pasta que possa ser gravada e corrija a linha PATH= do config.ini"},
         {{isc_arg_gds, isc_read_only_database, isc_arg_end}, "O banco de dados não pode ser gravado"},
+        // A file that the engine could open only for reading (SQLSTATE 28000).
+        {{isc_arg_gds, isc_no_priv, isc_arg_string, Text("read-write"), isc_arg_string, Text("database"),
+          isc_arg_string, file, isc_arg_end},
+         "O banco de dados não pode ser gravado"},
+        // A server's user that may not read a table (SQLSTATE 28000 too).
+        {{isc_arg_gds, isc_no_priv, isc_arg_string, Text("SELECT"), isc_arg_string, Text("TABLE"), isc_arg_string,
+          Text("PRODUTOS"), isc_arg_end},
+         "O usuário do banco de dados indicado no config.ini (linha USUARIO=) não tem permissão"},
         {{isc_arg_gds, isc_io_error, isc_arg_string, Text("open"), isc_arg_string, file, isc_arg_gds, isc_io_open_err,
           isc_arg_win32, 5, isc_arg_end},
          "O banco de dados não pode ser gravado"},
@@ -46,11 +54,18 @@ TEST(Status, AFileThatCannotBeWrittenOrFoundIsToldWithWhatToDo)
     for (const auto& c : cases) {
         Status status;
         std::ranges::copy(c.vector, static_cast<ISC_STATUS*>(status));
-        const QString message = test::MensagemLancada<DatabaseError>([&] { status.Check(); });
-        EXPECT_THAT(message, Contem(c.message));
-        // The engine's words stay, for whoever has to look further.
-        if (std::ranges::find(c.vector, file) != c.vector.end()) {
-            EXPECT_THAT(message, Contem("/loja/Dados/DADOS.GDB"));
+        try {
+            status.Check();
+            ADD_FAILURE() << c.message;
+        } catch (const DatabaseError& error) {
+            EXPECT_THAT(MensagemDe(error), Contem(c.message));
+            // The engine's English reaches the log, never the user.
+            EXPECT_THAT(MensagemDe(error).toStdString(),
+                        testing::Not(testing::ContainsRegex("[Ee]rror|permission|access")));
+            EXPECT_FALSE(error.Engine().isEmpty());
+            if (std::ranges::find(c.vector, file) != c.vector.end()) {
+                EXPECT_THAT(error.Engine(), Contem("/loja/Dados/DADOS.GDB"));
+            }
         }
     }
 }

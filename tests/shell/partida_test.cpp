@@ -88,7 +88,7 @@ TEST(Partida, AnyOtherPathMustAlreadyOpen)
          "x\", indicado em %1 na linha 2, não foi encontrado."},
         {QByteArray("\0\0\xFE\xFF\0\0\0[", 8),
          "O arquivo %1 está gravado em UTF-32, codificação que o programa não lê."},
-        {"[DADOS]\nPATH=localhost/1:/dados/loja.gdb", "network"},
+        {"[DADOS]\nPATH=localhost/1:/dados/loja.gdb", "Não foi possível comunicar com o servidor do banco de dados"},
     };
     for (const auto& caso : casos) {
         const PastaTemporaria pasta;
@@ -96,6 +96,82 @@ TEST(Partida, AnyOtherPathMustAlreadyOpen)
         const QString mensagem = MensagemLancada([&] { TDmConexao conexao{Instalacao(pasta.Caminho())}; });
         EXPECT_THAT(mensagem, Contem(QString(caso.mensagem).replace("%1", pasta.Caminho("config.ini"))));
         EXPECT_EQ(QDir(pasta.Caminho()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"config.ini"});
+    }
+}
+
+// The engine's English words, which must reach only the log.
+void ExpectPortugueseAlone(QString message, const PastaTemporaria& pasta)
+{
+    message.replace(pasta.Caminho(), "PASTA");
+    EXPECT_THAT(message.toStdString(),
+                testing::Not(testing::ContainsRegex("(error|file|database|access|permission|space|device|operation|"
+                                                    "corrupt|page|wrong|unable|failed|read-write)")));
+}
+
+// Each bad database that PATH= names is told with what to do, in Portuguese alone.
+TEST(Partida, ABadDatabaseIsToldInPortugueseAlone)
+{
+    QFile modelo(QCoreApplication::applicationDirPath() + "/template.fdb");
+    ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
+    const QByteArray banco = modelo.readAll();
+    const auto estragado = [&banco](qsizetype de, qsizetype ate) {
+        QByteArray copia = banco;
+        for (qsizetype i = de; i < ate; ++i)
+            copia[i] = char(i * 131 + 7);
+        return copia;
+    };
+    const struct {
+        QByteArray conteudo;
+        QString mensagem;
+    } casos[] = {
+        {banco.left(banco.size() / 3), "está danificado: está cortado"},
+        {{}, "está danificado: está cortado"},
+        {estragado(0, 200000).left(200000), "não é um banco de dados, ou está danificado"},
+        {estragado(3 * 16384, 3 * 16384 + 4000), "está danificado"},
+        {estragado(100, 4000), "está danificado"},
+        {"outro", "é um banco de dados do Firebird, mas não deste sistema"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mensagem.toStdString());
+        const PastaTemporaria pasta;
+        if (caso.conteudo == "outro") {
+            ASSERT_EQ(Executar("isql-fb", {"-q", "-user", "SYSDBA"},
+                               ("create database '" + pasta.Caminho("loja.fdb") +
+                                "';\ncreate table empresas (id integer);\ncommit;\n")
+                                   .toUtf8())
+                          .codigo,
+                      0);
+        } else {
+            pasta.Gravar("loja.fdb", caso.conteudo);
+        }
+        pasta.Gravar("config.ini", "[DADOS]\nPATH=loja.fdb\n");
+        const QString mensagem = MensagemLancada([&] { TDmConexao conexao{Instalacao(pasta.Caminho())}; });
+        EXPECT_THAT(mensagem, Contem(caso.mensagem));
+        ExpectPortugueseAlone(mensagem, pasta);
+    }
+}
+
+// A database on a disk that is only read, and a first start in an installation there.
+TEST(Partida, AReadOnlyDatabaseOrInstallationIsToldInPortugueseAlone)
+{
+    const std::optional<QString> disco = DiscoPequeno(16 * 1024);
+    if (!disco)
+        return;
+    CriarPasta(*disco + "/loja");
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/template.fdb", *disco + "/loja/loja.fdb"));
+    GravarArquivo(*disco + "/loja/config.ini", "[DADOS]\nPATH=loja.fdb\n");
+    CriarPasta(*disco + "/nova");
+    ASSERT_EQ(Executar("mount", {"-o", "remount,ro", *disco}).codigo, 0);
+
+    const QString banco = MensagemLancada([&] { TDmConexao conexao{Instalacao(*disco + "/loja")}; });
+    EXPECT_THAT(banco, Contem("O banco de dados não pode ser gravado: o arquivo ou a sua pasta é só de leitura"));
+    const QString primeira = MensagemLancada([&] { TDmConexao conexao{Instalacao(*disco + "/nova")}; });
+    EXPECT_THAT(primeira, Contem("não pode ser gravad"));
+    for (QString mensagem : {banco, primeira}) {
+        mensagem.replace(*disco, "DISCO");
+        EXPECT_THAT(mensagem.toStdString(),
+                    testing::Not(testing::ContainsRegex("(error|file|database|access|permission|space|device|"
+                                                        "operation|read-write)")));
     }
 }
 

@@ -33,11 +33,25 @@ bool Mentions(const ISC_STATUS* vector, ISC_STATUS kind, std::initializer_list<I
 
 constexpr char restaure[] = "Restaure a última cópia de segurança do banco de dados.";
 
+// The first text that the vector gives after `code`, as in "no permission for read-write access to database".
+QString TextAfter(const ISC_STATUS* vector, ISC_STATUS code)
+{
+    for (bool found = false; vector[0] != isc_arg_end; vector += vector[0] == isc_arg_cstring ? 3 : 2) {
+        if (vector[0] == isc_arg_gds)
+            found = vector[1] == code;
+        else if (found && vector[0] == isc_arg_string)
+            return QString::fromUtf8(reinterpret_cast<const char*>(vector[1]));
+    }
+    return {};
+}
+
 // What is wrong with the file itself, as the engine found it when opening or reading it.
 QString FileExplanation(const ISC_STATUS* vector)
 {
-    // ERROR_ACCESS_DENIED and ERROR_WRITE_PROTECT on Windows.
+    // ERROR_ACCESS_DENIED and ERROR_WRITE_PROTECT on Windows. A file that the engine could open only for reading is
+    // refused as one that the user may not write.
     if (Mentions(vector, isc_arg_gds, {isc_read_only_database}) ||
+        (Mentions(vector, isc_arg_gds, {isc_no_priv}) && TextAfter(vector, isc_no_priv) == "read-write") ||
         Mentions(vector, isc_arg_unix, {EACCES, EPERM, EROFS}) || Mentions(vector, isc_arg_win32, {5, 19}))
         return "O banco de dados não pode ser gravado: o arquivo ou a sua pasta é só de leitura, ou o usuário do "
                "sistema não tem permissão de gravar nela. Dê essa permissão à pasta e ao arquivo do banco de dados, "
@@ -67,22 +81,27 @@ QString FileExplanation(const ISC_STATUS* vector)
     }
 }
 
-// The failures that a user can cause and mend get a sentence ahead of the driver's English.
+bool DiskFull(const ISC_STATUS* vector)
+{
+    // ERROR_HANDLE_DISK_FULL and ERROR_DISK_FULL on Windows.
+    return Mentions(vector, isc_arg_unix, {ENOSPC}) || Mentions(vector, isc_arg_win32, {39, 112});
+}
+
+// The failures that a user can cause and mend, told in Portuguese with what to do; empty for the others.
 QString Explanation(const ISC_STATUS* vector)
 {
     if (Mentions(vector, isc_arg_gds, {isc_already_opened}))
-        return "O banco de dados já está aberto em outro programa, ou o sistema já está em execução.\n\n";
-    // ERROR_HANDLE_DISK_FULL and ERROR_DISK_FULL on Windows.
-    if (Mentions(vector, isc_arg_unix, {ENOSPC}) || Mentions(vector, isc_arg_win32, {39, 112}))
-        return "O disco do banco de dados está cheio. Libere espaço nesse disco e tente novamente.\n\n";
+        return "O banco de dados já está aberto em outro programa, ou o sistema já está em execução. Feche o outro "
+               "programa e abra este de novo.";
+    if (DiskFull(vector))
+        return "O disco do banco de dados está cheio. Libere espaço nesse disco e tente novamente.";
     if (const QString file = FileExplanation(vector); !file.isEmpty())
-        return file + "\n\n";
+        return file;
 
     switch (vector[1]) {
-    case isc_foreign_key:
-        return "O registro está em uso por outro cadastro ou se refere a um registro que não existe.\n\n";
+    case isc_foreign_key: return "O registro está em uso por outro cadastro ou se refere a um registro que não existe.";
     case isc_unique_key_violation:
-    case isc_no_dup: return "Já existe um registro com esta identificação.\n\n";
+    case isc_no_dup: return "Já existe um registro com esta identificação.";
     case isc_network_error:
     case isc_net_read_err:
     case isc_net_write_err:
@@ -90,10 +109,23 @@ QString Explanation(const ISC_STATUS* vector)
     case isc_att_shutdown:
     case isc_shutdown:
         return "Não foi possível comunicar com o servidor do banco de dados. Verifique a rede, abra o programa "
-               "novamente e confira se a última operação foi gravada.\n\n";
-    case isc_login: return "O servidor do banco de dados recusou o usuário ou a senha. Verifique o config.ini.\n\n";
+               "novamente e confira se a última operação foi gravada.";
+    case isc_login: return "O servidor do banco de dados recusou o usuário ou a senha. Verifique o config.ini.";
+    // A user of the server's that the database does not let in.
+    case isc_no_priv:
+        return "O usuário do banco de dados indicado no config.ini (linha USUARIO=) não tem permissão para esta "
+               "operação no servidor. Indique o usuário dono do banco de dados, ou dê a esse usuário a permissão.";
     default: return {};
     }
+}
+
+DatabaseError::Cause CauseOf(const ISC_STATUS* vector)
+{
+    if (DiskFull(vector))
+        return DatabaseError::Cause::DiskFull;
+    if (Mentions(vector, isc_arg_gds, {isc_obj_in_use}))
+        return DatabaseError::Cause::InUse;
+    return DatabaseError::Cause::Other;
 }
 
 // Part of a day's work with several workstations, about which the driver has nothing of use to add.
@@ -110,7 +142,13 @@ void Status::Check() const
         return;
     if (IsConflict(vector_[1]))
         throw DatabaseError("O registro está sendo alterado em outra estação. Tente novamente.");
-    throw DatabaseError(Explanation(vector_) + DriverMessage(vector_));
+    const QString engine = DriverMessage(vector_);
+    const QString explanation = Explanation(vector_);
+    if (explanation.isEmpty())
+        throw DatabaseError(engine, CauseOf(vector_), engine);
+    // The user is told what to do; whoever has to look further finds the engine's words in the log.
+    qWarning("%s\n%s", qUtf8Printable(explanation), qUtf8Printable(engine));
+    throw DatabaseError(explanation, CauseOf(vector_), engine);
 }
 
 } // namespace velvora::firebird

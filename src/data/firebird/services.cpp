@@ -1,0 +1,111 @@
+#include "data/firebird/services.h"
+
+#include "data/firebird/status.h"
+
+#include <QtEndian>
+
+namespace velvora::firebird {
+
+namespace {
+
+// The parameters of a service's attachment or of a request: a tag, then a length or a number.
+class Parameters {
+public:
+    explicit Parameters(QByteArray start) : bytes(std::move(start)) {}
+
+    Parameters& Short(char tag, const QByteArray& text)
+    {
+        bytes.append(tag).append(static_cast<char>(text.size())).append(text);
+        return *this;
+    }
+
+    Parameters& Long(char tag, const QByteArray& text)
+    {
+        char length[2];
+        qToLittleEndian(quint16(text.size()), length);
+        bytes.append(tag).append(length, 2).append(text);
+        return *this;
+    }
+
+    Parameters& Flag(char tag)
+    {
+        bytes.append(tag);
+        return *this;
+    }
+
+    Parameters& Number(char tag, quint32 value)
+    {
+        char number[4];
+        qToLittleEndian(value, number);
+        bytes.append(tag).append(number, 4);
+        return *this;
+    }
+
+    QByteArray bytes;
+};
+
+class Service {
+public:
+    explicit Service(const ConnectionSettings& settings)
+    {
+        Parameters attach(QByteArray{char(isc_spb_version), char(isc_spb_current_version)});
+        attach.Short(isc_spb_user_name, settings.user.toUtf8());
+        if (!settings.password.isEmpty())
+            attach.Short(isc_spb_password, settings.password.toUtf8());
+        if (!settings.IsRemote())
+            attach.Short(isc_spb_config, "Providers=Engine12");
+        const QByteArray manager = settings.IsRemote() ? settings.path.section(':', 0, 0).toUtf8() + ":service_mgr"
+                                                       : QByteArray("service_mgr");
+        Status status;
+        isc_service_attach(status, 0, manager.constData(), &handle_, static_cast<unsigned short>(attach.bytes.size()),
+                           attach.bytes.constData());
+        status.Check();
+    }
+    ~Service() { isc_service_detach(Status(), &handle_); }
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
+
+    // Starts the request and reads what the service writes, a line at a time, until it ends; its failure is thrown.
+    void Run(const Parameters& request)
+    {
+        Status status;
+        isc_service_start(status, &handle_, nullptr, static_cast<unsigned short>(request.bytes.size()),
+                          request.bytes.constData());
+        status.Check();
+        const char wanted[] = {isc_info_svc_line};
+        char answer[1024];
+        for (;;) {
+            isc_service_query(status, &handle_, nullptr, 0, nullptr, sizeof wanted, wanted, sizeof answer, answer);
+            status.Check();
+            if (answer[0] != isc_info_svc_line || qFromLittleEndian<quint16>(answer + 1) == 0)
+                return;
+        }
+    }
+
+private:
+    isc_svc_handle handle_ = 0;
+};
+
+QByteArray FileName(const ConnectionSettings& settings, const QString& path)
+{
+    return (settings.IsRemote() ? path.section(':', 1) : path).toUtf8();
+}
+
+} // namespace
+
+void CopyThroughBackup(const ConnectionSettings& database, const QString& backup, const QString& copy)
+{
+    Service service(database);
+    service.Run(Parameters(QByteArray(1, isc_action_svc_backup))
+                    .Long(isc_spb_dbname, FileName(database, database.path))
+                    .Long(isc_spb_bkp_file, backup.toUtf8())
+                    .Number(isc_spb_options, isc_spb_bkp_no_garbage_collect)
+                    .Flag(isc_spb_verbose));
+    service.Run(Parameters(QByteArray(1, isc_action_svc_restore))
+                    .Long(isc_spb_bkp_file, backup.toUtf8())
+                    .Long(isc_spb_dbname, copy.toUtf8())
+                    .Number(isc_spb_options, isc_spb_res_create)
+                    .Flag(isc_spb_verbose));
+}
+
+} // namespace velvora::firebird

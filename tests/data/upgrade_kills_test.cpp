@@ -1,0 +1,203 @@
+// A program killed at seeded moments of the upgrade of databases of earlier releases: after every kill, the next
+// opening brings the database up to date, with every row as it was, and leaves nothing of the killed run behind.
+#include "data/schema/ddl.h"
+#include "data/schema/schema.h"
+#include "support/database/historia_do_esquema.h"
+#include "support/database/instalacao_de_teste.h"
+#include "support/fixtures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <mutex>
+#include <random>
+#include <thread>
+
+namespace velvora {
+namespace {
+
+using test::PastaTemporaria;
+
+// What a shop of each release would have typed, and, for one of them, some thousands of rows more.
+constexpr char rows[] = "insert into grupo (id, descricao) values (3, 'FERRAGENS')^\n"
+                        "insert into produtos (id, descricao) values (7, 'PARAFUSO SEXTAVADO')^\n"
+                        "insert into pedido (id) values (1)^\n"
+                        "insert into pedido_itens (id, idpedido, idproduto) values (1, 1, 7)^\n"
+                        "insert into ord_servico (id, n_controle, contato) values (5, '77', 'MARIA')^\n";
+constexpr char manyRows[] = "execute block as declare i integer = 100; begin while (i < 3100) do begin "
+                            "insert into produtos (id, descricao) values (:i, 'PRODUTO ' || :i); "
+                            "insert into pedido (id) values (:i); "
+                            "insert into pedido_itens (id, idpedido, idproduto) values (:i, :i, :i); "
+                            "insert into ord_servico (id, n_controle, contato) values (:i, :i, 'CLIENTE ' || :i); "
+                            "i = i + 1; end end^\n";
+
+// Rounds taken side by side, each worker in a folder of its own.
+constexpr int workers = 4;
+
+struct Opening {
+    QString before, after;
+    int versionBefore = 0, version = 0;
+    qint64 micros = 0; // that it took
+    bool killed = false;
+};
+
+Opening Open(const QString& database, std::optional<qint64> killAfter = {})
+{
+    QStringList arguments{database};
+    if (killAfter)
+        arguments << QString::number(*killAfter);
+    QProcess process;
+    process.start(QCoreApplication::applicationDirPath() + "/atualizador_de_teste", arguments);
+    // An opening that never ends is a failure of its own, and must not hold the test for ever.
+    if (!process.waitForFinished(60'000)) {
+        process.kill();
+        process.waitForFinished(-1);
+        ADD_FAILURE() << "the opening of " << database.toStdString() << " never ended";
+        return {};
+    }
+    if (process.exitStatus() == QProcess::CrashExit)
+        return {.killed = true};
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+    if (process.exitCode() != 0 || lines.size() < 5) {
+        ADD_FAILURE() << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return {lines[0], lines[1], lines[2].toInt(), lines[3].toInt(), lines[4].toLongLong()};
+}
+
+// Each round copies the database of `release` anew, kills an upgrade of it at a seeded moment between its start and
+// a little past its end, and opens it again.
+void KillRounds(const QString& release, const QString& extra, int rounds, unsigned seed)
+{
+    const PastaTemporaria folder;
+    const test::Release made = test::ReleaseNamed(release);
+    const QString pristine = folder.Caminho("antes.fdb");
+    test::BuildDatabase(pristine, made.statements, made.version, rows + extra);
+
+    const QString probe = folder.Caminho("medida/loja.fdb");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(probe).absolutePath()));
+    ASSERT_TRUE(QFile::copy(pristine, probe));
+    const Opening whole = Open(probe);
+    ASSERT_EQ(whole.version, schema::version);
+    ASSERT_EQ(whole.after, whole.before);
+    ASSERT_GT(whole.micros, 0);
+
+    std::mutex guard;
+    QStringList failures;
+    int notBegun = 0, done = 0;
+    const auto work = [&](int worker) {
+        std::mt19937 random(seed + unsigned(worker));
+        std::uniform_int_distribution<qint64> moment(0, whole.micros * 6 / 5);
+        const QString database = folder.Caminho(QString("estacao-%1/loja.fdb").arg(worker));
+        QDir().mkpath(QFileInfo(database).absolutePath());
+        for (int round = worker; round < rounds; round += workers) {
+            QFile::remove(database);
+            QFile::copy(pristine, database);
+            const qint64 at = moment(random);
+            Open(database, at);
+            const Opening next = Open(database);
+            const QStringList left =
+                QDir(QFileInfo(database).absolutePath()).entryList({"atualizando-*"}, QDir::Dirs | QDir::Files);
+            const std::scoped_lock lock(guard);
+            (next.versionBefore == schema::version ? done : notBegun) += 1;
+            if (next.version != schema::version || next.after != whole.before || !left.isEmpty())
+                failures << QString("killed at %1 us: version %2, rows %3, left %4")
+                                .arg(at)
+                                .arg(next.version)
+                                .arg(next.after, left.join(", "));
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int worker = 0; worker < workers; ++worker)
+        threads.emplace_back(work, worker);
+    for (std::thread& thread : threads)
+        thread.join();
+
+    EXPECT_EQ(failures.join('\n'), "") << "rows: " << whole.before.toStdString();
+    // The moments fell on both sides of the file's taking its new name.
+    EXPECT_GT(notBegun, 0);
+    EXPECT_GT(done, 0);
+}
+
+// An earlier program changed the file in place: a kill while the engine committed a new table could leave pages that
+// keep the engine from ever making that table again. Such a database, made so by killing that very change, is brought
+// up to date by the next opening, every row whole.
+TEST(UpgradeKills, ADatabaseThatAKilledChangeInPlaceLeftStuckIsBroughtBack)
+{
+    const PastaTemporaria folder;
+    const test::Release made = test::ReleaseNamed("16-00002781");
+    const QString pristine = folder.Caminho("antes.fdb");
+    test::BuildDatabase(pristine, made.statements, made.version, rows);
+    QStringList table = schema::CreateStatements().filter("ESTOQUE_TANQUES");
+    ASSERT_GE(table.size(), 3);
+    const QString script =
+        folder.Gravar("tanques.sql", ("set autoddl off;\nset term ^;\n" + table.join("^\n") + "^\ncommit^\n").toUtf8());
+    const QString stuck = folder.Caminho("loja.fdb"), tried = folder.Caminho("tentativa.fdb");
+    // In place, as the earlier program did, killed after `seconds` when given.
+    const auto change = [&](const QString& database, const QString& seconds) {
+        QStringList command{"env", "FIREBIRD_LOCK=" + folder.Caminho()};
+        if (!seconds.isEmpty())
+            command << "timeout"
+                    << "-s"
+                    << "KILL" << seconds;
+        command << "isql-fb"
+                << "-q"
+                << "-u"
+                << "SYSDBA" << database << "-i" << script;
+        return test::Executar(command.takeFirst(), command);
+    };
+    QFile::copy(pristine, tried);
+    QElapsedTimer whole;
+    whole.start();
+    ASSERT_EQ(change(tried, {}).codigo, 0);
+    const qint64 micros = whole.nsecsElapsed() / 1000;
+
+    std::mt19937 random(5);
+    std::uniform_int_distribution<qint64> moment(0, micros);
+    bool found = false;
+    for (int attempt = 0; attempt < 40 && !found; ++attempt) {
+        QFile::remove(stuck);
+        QFile::copy(pristine, stuck);
+        change(stuck, QString::number(double(moment(random)) / 1e6, 'f', 6));
+        QFile::remove(tried);
+        QFile::copy(stuck, tried);
+        found = change(tried, {}).erros.contains("cannot create index PK_ESTOQUE_TANQUES");
+    }
+    ASSERT_TRUE(found) << "no kill left the database stuck";
+    // Stuck for good: the change fails again and again.
+    QFile::remove(tried);
+    QFile::copy(stuck, tried);
+    EXPECT_THAT(QString::fromUtf8(change(tried, {}).erros), test::Contem("cannot create index PK_ESTOQUE_TANQUES"));
+
+    const Opening next = Open(stuck);
+    EXPECT_EQ(next.version, schema::version);
+    EXPECT_EQ(next.after, next.before);
+    EXPECT_EQ(Open(stuck).versionBefore, schema::version);
+    EXPECT_EQ(test::Isql(stuck, "select count(*) as tanques from estoque_tanques;"), "TANQUES 0");
+}
+
+TEST(UpgradeKills, TheOldestRelease)
+{
+    KillRounds("01-", {}, 75, 1);
+}
+
+TEST(UpgradeKills, TheReleaseThatKeptTheRpsOnTheOrder)
+{
+    KillRounds("13-4c8720e1", {}, 75, 2);
+}
+
+TEST(UpgradeKills, LastWeeksRelease)
+{
+    KillRounds("16-00002781", {}, 75, 3);
+}
+
+TEST(UpgradeKills, LastWeeksReleaseWithThousandsOfRows)
+{
+    KillRounds("16-00002781", manyRows, 75, 4);
+}
+
+} // namespace
+} // namespace velvora
