@@ -12,7 +12,9 @@
 #include <QScopeGuard>
 #include <QtEndian>
 
+#include <atomic>
 #include <future>
+#include <thread>
 #include <unordered_map>
 
 namespace velvora {
@@ -92,6 +94,10 @@ struct Connection::Impl {
     isc_tr_handle reader = 0;
     isc_tr_handle writer = 0;
     std::vector<UndoList> guards; // outermost first; each inner one is a savepoint
+    // The thread whose Transaction is under way. The services are built on the user-interface thread while the
+    // database opens, and its upgrade runs its transactions, on a thread of its own: what one thread's datasets ask of
+    // the guards must never reach the other's transaction, nor touch its list while that thread changes it.
+    std::atomic<std::thread::id> transacting;
     firebird::SharedTexts texts;
     std::unordered_map<QString, std::unique_ptr<Statement>> statements;
     std::future<void> describing;
@@ -305,7 +311,7 @@ void Connection::ExecuteDirect(const QString& sql)
 
 bool Connection::InTransaction() const
 {
-    return !impl_->guards.empty();
+    return impl_->transacting.load() == std::this_thread::get_id();
 }
 
 void Connection::OnRollback(const void* owner, const std::function<Undo()>& capture)
@@ -316,16 +322,21 @@ void Connection::OnRollback(const void* owner, const std::function<Undo()>& capt
 
 void Connection::Forget(const void* owner)
 {
+    // An owner of another thread was never given to this thread's guards.
+    if (!InTransaction())
+        return;
     for (UndoList& list : impl_->guards)
         std::erase_if(list, [owner](const auto& entry) { return entry.first == owner; });
 }
 
 void Connection::Begin()
 {
-    if (InTransaction())
+    if (InTransaction()) {
         impl_->RunDirect(Impl::Savepoint(impl_->guards.size()));
-    else
+    } else {
         impl_->Start(impl_->writer, {writerOptions, sizeof writerOptions});
+        impl_->transacting = std::this_thread::get_id();
+    }
     impl_->guards.emplace_back();
 }
 
@@ -345,12 +356,16 @@ void Connection::Commit()
         }
     }
     guards.pop_back();
+    if (guards.empty())
+        impl_->transacting = std::thread::id();
 }
 
 void Connection::Rollback() noexcept
 {
     const UndoList undoList = std::move(impl_->guards.back());
     impl_->guards.pop_back();
+    if (impl_->guards.empty())
+        impl_->transacting = std::thread::id();
 
     bool undone = false;
     if (InTransaction()) {

@@ -2,6 +2,9 @@
 
 #include "base/arquivos.h"
 
+#include <future>
+#include <thread>
+
 namespace velvora::test {
 namespace {
 
@@ -116,6 +119,34 @@ TEST_F(ConnectionTest, InnerGuardsJoinTheOuterOne)
     }
     outer.Commit();
     EXPECT_EQ(other.Scalar("select list(descricao) from grupo"), "kept");
+}
+
+// The services are built on one thread while the database opens, and is upgraded in its transactions, on another:
+// what a dataset of the first asks of the guards belongs to no transaction of the second.
+TEST_F(ConnectionTest, AnotherThreadsTransactionIsNotThisThreads)
+{
+    std::promise<void> begun, asked;
+    std::shared_future<void> askedDone = asked.get_future().share();
+    bool undone = false;
+    std::thread opening([&] {
+        Transaction transaction(db);
+        AddGroup("rolled back");
+        begun.set_value();
+        askedDone.wait();
+    });
+    begun.get_future().wait();
+    EXPECT_FALSE(db.InTransaction());
+    bool captured = false;
+    db.OnRollback(&undone, [&] {
+        captured = true;
+        return [&undone] { undone = true; };
+    });
+    db.Forget(&undone);
+    asked.set_value();
+    opening.join();
+    EXPECT_FALSE(captured);
+    EXPECT_FALSE(undone);
+    EXPECT_EQ(Groups(), 0);
 }
 
 // A column's repeated texts are decoded once and shared down the rows: near misses must never be taken for them.
