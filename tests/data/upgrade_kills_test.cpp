@@ -179,24 +179,35 @@ TEST(UpgradeKills, ADatabaseThatAKilledChangeInPlaceLeftStuckIsBroughtBack)
     EXPECT_EQ(test::Isql(stuck, "select count(*) as tanques from estoque_tanques;"), "TANQUES 0");
 }
 
+// 300 rounds in all, fifty to a test.
 TEST(UpgradeKills, TheOldestRelease)
 {
-    KillRounds("01-", {}, 75, 1);
+    KillRounds("01-", {}, 50, 1);
+}
+
+TEST(UpgradeKills, TheOldestReleaseWithThousandsOfRows)
+{
+    KillRounds("01-", manyRows, 50, 2);
 }
 
 TEST(UpgradeKills, TheReleaseThatKeptTheRpsOnTheOrder)
 {
-    KillRounds("13-4c8720e1", {}, 75, 2);
+    KillRounds("13-4c8720e1", {}, 50, 3);
+}
+
+TEST(UpgradeKills, TheReleaseThatKeptTheRpsOnTheOrderWithThousandsOfRows)
+{
+    KillRounds("13-4c8720e1", manyRows, 50, 4);
 }
 
 TEST(UpgradeKills, LastWeeksRelease)
 {
-    KillRounds("16-00002781", {}, 75, 3);
+    KillRounds("16-00002781", {}, 50, 5);
 }
 
 TEST(UpgradeKills, LastWeeksReleaseWithThousandsOfRows)
 {
-    KillRounds("16-00002781", manyRows, 75, 4);
+    KillRounds("16-00002781", manyRows, 50, 6);
 }
 
 } // namespace
